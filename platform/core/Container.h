@@ -1,0 +1,219 @@
+#pragma once
+// Sorted lists and indexed arrays with the semantics of the container library the
+// data model was written for:
+// - a new element goes before the first element that is not less than it, so equal
+//   keys are kept, the newest in front of the older equal ones;
+// - searches and removals take the first match, front to back;
+// - an indirect list either owns its elements (deletes them on Flush, Destroy and
+//   destruction) or only points to them.
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+enum TShouldDelete { NoDelete = 0, Delete = 1, DefDelete = 2 };
+
+// Sorted list of pointers, ordered by T's operator< and searched by T's operator==.
+template <class T> class TISListImp {
+public:
+    explicit TISListImp(bool owns = true) : owns_(owns) {}
+    TISListImp(const TISListImp&) = delete;
+    TISListImp& operator=(const TISListImp&) = delete;
+    ~TISListImp() { Flush(); }
+
+    void OwnsElements(bool owns) { owns_ = owns; }
+    bool OwnsElements() const { return owns_; }
+
+    // Inserts before the first element that is not less than t; returns 1.
+    int Add(T* t)
+    {
+        auto it = std::find_if(items_.begin(), items_.end(), [t](const T* e) { return !(*e < *t); });
+        items_.insert(it, t);
+        return 1;
+    }
+
+    // First element equal to the key, or nullptr.
+    T* Find(const T* key) const
+    {
+        for (T* e : items_)
+            if (*e == *key) return e;
+        return nullptr;
+    }
+    T* Find(const T& key) const { return Find(&key); }
+
+    // Takes the first element equal to the key out of the list; deletes it when asked
+    // (DefDelete: when the list owns its elements). Returns 1 if one was found.
+    int Detach(const T* key, int del = NoDelete)
+    {
+        for (auto it = items_.begin(); it != items_.end(); ++it) {
+            if (**it == *key) {
+                T* e = *it;
+                items_.erase(it);
+                if (ShouldDelete(del)) delete e;
+                return 1;
+            }
+        }
+        return 0;
+    }
+    // Takes exactly this object out of the list (by address).
+    int DetachPointer(const T* p, int del = NoDelete)
+    {
+        auto it = std::find(items_.begin(), items_.end(), p);
+        if (it == items_.end()) return 0;
+        T* e = *it;
+        items_.erase(it);
+        if (ShouldDelete(del)) delete e;
+        return 1;
+    }
+    int Destroy(const T* key) { return Detach(key, Delete); }
+
+    void Flush(int del = DefDelete)
+    {
+        if (ShouldDelete(del))
+            for (T* e : items_) delete e;
+        items_.clear();
+    }
+
+    unsigned GetItemsInContainer() const { return static_cast<unsigned>(items_.size()); }
+    bool IsEmpty() const { return items_.empty(); }
+    T* operator[](unsigned i) const { return items_[i]; }
+    T* At(unsigned i) const { return i < items_.size() ? items_[i] : nullptr; }
+
+    template <class Cond> T* FirstThat(Cond cond) const
+    {
+        for (T* e : items_)
+            if (cond(*e)) return e;
+        return nullptr;
+    }
+    T* FirstThat(bool (*cond)(const T&, void*), void* args) const
+    {
+        for (T* e : items_)
+            if (cond(*e, args)) return e;
+        return nullptr;
+    }
+    T* LastThat(bool (*cond)(const T&, void*), void* args) const
+    {
+        for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+            if (cond(**it, args)) return *it;
+        return nullptr;
+    }
+    template <class F> void ForEach(F f) const
+    {
+        for (T* e : items_) f(*e);
+    }
+
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    bool ShouldDelete(int del) const { return del == Delete || (del == DefDelete && owns_); }
+
+    std::vector<T*> items_;
+    bool owns_;
+};
+
+// Sorted list of values, same order and search rules.
+template <class T> class TSListImp {
+public:
+    int Add(const T& t)
+    {
+        auto it = std::find_if(items_.begin(), items_.end(), [&t](const T& e) { return !(e < t); });
+        items_.insert(it, t);
+        return 1;
+    }
+    T* Find(const T& key)
+    {
+        for (T& e : items_)
+            if (e == key) return &e;
+        return nullptr;
+    }
+    const T* Find(const T& key) const
+    {
+        for (const T& e : items_)
+            if (e == key) return &e;
+        return nullptr;
+    }
+    int Detach(const T& key)
+    {
+        for (auto it = items_.begin(); it != items_.end(); ++it)
+            if (*it == key) {
+                items_.erase(it);
+                return 1;
+            }
+        return 0;
+    }
+    void Flush() { items_.clear(); }
+    unsigned GetItemsInContainer() const { return static_cast<unsigned>(items_.size()); }
+    bool IsEmpty() const { return items_.empty(); }
+    T& operator[](unsigned i) { return items_[i]; }
+    const T& operator[](unsigned i) const { return items_[i]; }
+
+    template <class Cond> T* FirstThat(Cond cond)
+    {
+        for (T& e : items_)
+            if (cond(e)) return &e;
+        return nullptr;
+    }
+    T* FirstThat(bool (*cond)(const T&, void*), void* args)
+    {
+        for (T& e : items_)
+            if (cond(e, args)) return &e;
+        return nullptr;
+    }
+
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<T> items_;
+};
+
+// Indexed array of pointers with a lower bound; indexes outside the array read as
+// nullptr and writes outside it are refused, so a bad number from a file cannot
+// reach past the array.
+template <class T> class TIArrayAsVector {
+public:
+    TIArrayAsVector(int upper, int lower = 0, bool owns = false)
+        : lower_(lower), items_(upper >= lower ? static_cast<size_t>(upper - lower + 1) : 0, nullptr), owns_(owns) {}
+    TIArrayAsVector(const TIArrayAsVector& o) : lower_(o.lower_), items_(o.items_), owns_(false) {}
+    TIArrayAsVector& operator=(const TIArrayAsVector&) = delete;
+    ~TIArrayAsVector() { Flush(); }
+
+    void OwnsElements(bool owns) { owns_ = owns; }
+
+    int LowerBound() const { return lower_; }
+    int UpperBound() const { return lower_ + static_cast<int>(items_.size()) - 1; }
+    unsigned ArraySize() const { return static_cast<unsigned>(items_.size()); }
+    bool InRange(int i) const { return i >= lower_ && i <= UpperBound(); }
+
+    T* Get(int i) const { return InRange(i) ? items_[static_cast<size_t>(i - lower_)] : nullptr; }
+    T* operator[](int i) const { return Get(i); }
+    // Puts t at index i (replacing without deleting); false outside the array.
+    bool Set(int i, T* t)
+    {
+        if (!InRange(i)) return false;
+        items_[static_cast<size_t>(i - lower_)] = t;
+        return true;
+    }
+    unsigned GetItemsInContainer() const
+    {
+        return static_cast<unsigned>(std::count_if(items_.begin(), items_.end(), [](T* p) { return p != nullptr; }));
+    }
+    void Flush(int del = DefDelete)
+    {
+        if (del == Delete || (del == DefDelete && owns_))
+            for (T*& p : items_) {
+                delete p;
+                p = nullptr;
+            }
+        else
+            std::fill(items_.begin(), items_.end(), nullptr);
+    }
+
+private:
+    int lower_;
+    std::vector<T*> items_;
+    bool owns_;
+};

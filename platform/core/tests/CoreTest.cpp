@@ -1,0 +1,153 @@
+#include "Container.h"
+#include "ImageLayout.h"
+#include "Speicherbedarf.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct Eintrag {
+    int key;
+    int tag;
+    bool operator<(const Eintrag& o) const { return key < o.key; }
+    bool operator==(const Eintrag& o) const { return key == o.key; }
+};
+
+TEST(Container, NewElementGoesBeforeFirstNotLessAndFirstMatchWins)
+{
+    TISListImp<Eintrag> list;
+    list.Add(new Eintrag{2, 1});
+    list.Add(new Eintrag{1, 2});
+    list.Add(new Eintrag{2, 3}); // before the older 2
+    list.Add(new Eintrag{3, 4});
+    std::vector<int> tags;
+    for (auto* e : list) tags.push_back(e->tag);
+    EXPECT_EQ(tags, (std::vector<int>{2, 3, 1, 4}));
+
+    Eintrag key{2, 0};
+    EXPECT_EQ(list.Find(&key)->tag, 3);
+    EXPECT_EQ(list.Detach(&key, Delete), 1);
+    EXPECT_EQ(list.Find(&key)->tag, 1);
+    EXPECT_EQ(list.GetItemsInContainer(), 3u);
+    Eintrag none{9, 0};
+    EXPECT_EQ(list.Detach(&none), 0);
+}
+
+TEST(Container, NonOwningListLeavesElementsAlive)
+{
+    Eintrag a{1, 1}, b{1, 2};
+    {
+        TISListImp<Eintrag> list(false);
+        list.Add(&a);
+        list.Add(&b);
+        EXPECT_EQ(list[0], &b);
+        list.Flush();
+        EXPECT_TRUE(list.IsEmpty());
+    }
+    EXPECT_EQ(a.tag, 1);
+
+    TSListImp<Eintrag> values;
+    values.Add({5, 1});
+    values.Add({5, 2});
+    values.Add({4, 3});
+    EXPECT_EQ(values[0].tag, 3);
+    EXPECT_EQ(values[1].tag, 2);
+}
+
+TEST(Container, IndexedArrayRefusesIndexesOutside)
+{
+    TIArrayAsVector<Eintrag> arr(3, 0, true);
+    EXPECT_TRUE(arr.Set(3, new Eintrag{1, 1}));
+    Eintrag stray{0, 0};
+    EXPECT_FALSE(arr.Set(4, &stray));
+    EXPECT_FALSE(arr.Set(-1, &stray));
+    EXPECT_EQ(arr[7], nullptr);
+    EXPECT_EQ(arr[3]->key, 1);
+    EXPECT_EQ(arr.GetItemsInContainer(), 1u);
+}
+
+struct Satz {
+    int16_t Nummer;
+    char Name[6];
+    double Werte[2];
+    uint8_t Reserve[3];
+    char Zeilen[2][4];
+};
+
+const image::Layout<Satz, 2 + 6 + 16 + 3 + 4 + 8> satzLayout{
+    image::F<&Satz::Nummer>(0, -1),   image::F<&Satz::Name>(2, "abcdefgh"),
+    image::F<&Satz::Werte>(8, 1.5),   image::F<&Satz::Reserve>(24),
+    image::Luecke<Satz>(27, 4),       image::F<&Satz::Zeilen>(31, "xy"),
+};
+
+TEST(ImageLayout, TableIsContiguousAndRoundTripsByteForByte)
+{
+    std::string fehler;
+    EXPECT_TRUE(satzLayout.Pruefen(&fehler)) << fehler;
+
+    Satz s{};
+    satzLayout.Vorgaben(s);
+    EXPECT_EQ(s.Nummer, -1);
+    EXPECT_STREQ(s.Name, "abcde");
+    EXPECT_EQ(s.Werte[1], 1.5);
+    EXPECT_STREQ(s.Zeilen[1], "xy");
+
+    std::array<uint8_t, 39> img{};
+    for (size_t i = 0; i < img.size(); ++i) img[i] = static_cast<uint8_t>(i * 7 + 1);
+    img[7] = 0; // the name's last byte
+    img[34] = 0;
+    img[38] = 0;
+    for (size_t i = 27; i < 31; ++i) img[i] = 0; // the gap
+    Satz r{};
+    satzLayout.Lesen(r, img.data());
+    EXPECT_EQ(satzLayout.Bild(r), img);
+    EXPECT_EQ(r.Nummer, static_cast<int16_t>(img[0] | img[1] << 8));
+}
+
+TEST(ImageLayout, TextFieldsAreTerminatedWhateverTheFileHolds)
+{
+    std::array<uint8_t, 39> img;
+    img.fill('A');
+    Satz r{};
+    satzLayout.Lesen(r, img.data());
+    EXPECT_STREQ(r.Name, "AAAAA");
+    EXPECT_STREQ(r.Zeilen[0], "AAA");
+    EXPECT_STREQ(r.Zeilen[1], "AAA");
+}
+
+TEST(ImageLayout, ShortReadsAreToldFromEndOfFile)
+{
+    Satz r{};
+    satzLayout.Vorgaben(r);
+    std::string whole(reinterpret_cast<const char*>(satzLayout.Bild(r).data()), 39);
+    std::istringstream empty(""), cut(whole.substr(0, 20)), full(whole + whole.substr(0, 3));
+    Satz t{};
+    EXPECT_EQ(satzLayout.LesenStrom(t, empty), image::Lesestatus::Ende);
+    EXPECT_EQ(satzLayout.LesenStrom(t, cut), image::Lesestatus::Abgeschnitten);
+    EXPECT_EQ(satzLayout.LesenStrom(t, full), image::Lesestatus::Gelesen);
+    EXPECT_EQ(satzLayout.LesenStrom(t, full), image::Lesestatus::Abgeschnitten);
+
+    FILE* f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(satzLayout.SchreibenDatei(r, f));
+    std::fputc(0, f);
+    std::rewind(f);
+    EXPECT_EQ(satzLayout.LesenDatei(t, f), image::Lesestatus::Gelesen);
+    EXPECT_EQ(satzLayout.LesenDatei(t, f), image::Lesestatus::Abgeschnitten);
+    EXPECT_EQ(satzLayout.LesenDatei(t, f), image::Lesestatus::Ende);
+    std::fclose(f);
+}
+
+TEST(Speicherbedarf, ProductWithTheDoubleNearestTheFactorIsTruncated)
+{
+    struct Fall { long bytes; double faktor; long erwartet; };
+    for (const Fall& f : {Fall{1850, 1.2, 2219}, Fall{1686, 1.2, 2023}, Fall{579, 1.2, 694},
+                          Fall{10, 1.2, 11}, Fall{0, 1.2, 0}, Fall{100, 1.1, 110}, Fall{2219, 1.2, 2662}}) {
+        EXPECT_EQ(image::SpeicherProdukt(f.bytes, f.faktor), f.erwartet) << f.bytes << " x " << f.faktor;
+    }
+    EXPECT_EQ(static_cast<long>(1850 * 1.2), 2220); // plain double rounds up
+}
+
+} // namespace
