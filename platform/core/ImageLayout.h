@@ -12,6 +12,7 @@
 // Members may be scalars (int8..int64, uint8..uint64, float, double, bool as one byte)
 // or arrays of them in one or more dimensions; char arrays are texts whose innermost
 // dimension is the field width (terminated on reading), uint8_t arrays are raw bytes.
+// S<&R::member>() embeds a nested record, Basis<R, B>() the image of a base class.
 // Luecke() declares bytes with no member (stale pointers of the original images):
 // written as zeros, ignored on reading.
 
@@ -160,6 +161,51 @@ template <class R> Feld<R> Luecke(uint32_t off, uint32_t width)
     return f;
 }
 
+// A nested record member (or an array of them) at image offset `off`. The member's
+// type M provides `static const image::Layout<M, size>& ImageLayout();`.
+template <auto MP>
+Feld<typename MemberTraits<decltype(MP)>::Klasse> S(uint32_t off)
+{
+    using R = typename MemberTraits<decltype(MP)>::Klasse;
+    using M = typename MemberTraits<decltype(MP)>::Typ;
+    using E = std::remove_all_extents_t<M>;
+    constexpr size_t n = detail::Anzahl<M>();
+    const size_t w = E::ImageLayout().Groesse;
+    Feld<R> f;
+    f.offset = off;
+    f.width = static_cast<uint32_t>(n * w);
+    f.lesen = [](R& r, const uint8_t* img) {
+        E* p = reinterpret_cast<E*>(&(r.*MP));
+        const auto& l = E::ImageLayout();
+        for (size_t i = 0; i < n; ++i) l.Lesen(p[i], img + i * l.Groesse);
+    };
+    f.schreiben = [](const R& r, uint8_t* img) {
+        const E* p = reinterpret_cast<const E*>(&(r.*MP));
+        const auto& l = E::ImageLayout();
+        for (size_t i = 0; i < n; ++i) l.SchreibenOhneLoeschen(p[i], img + i * l.Groesse);
+    };
+    f.vorgabe = [](R& r, double, const char*) {
+        E* p = reinterpret_cast<E*>(&(r.*MP));
+        for (size_t i = 0; i < n; ++i) E::ImageLayout().Vorgaben(p[i]);
+    };
+    return f;
+}
+
+// The image of a base class B at the start (or any offset) of a derived record R:
+// a layer's image begins with its material's image.
+template <class R, class B>
+Feld<R> Basis(uint32_t off)
+{
+    static_assert(std::is_base_of_v<B, R>);
+    Feld<R> f;
+    f.offset = off;
+    f.width = static_cast<uint32_t>(B::ImageLayout().Groesse);
+    f.lesen = [](R& r, const uint8_t* img) { B::ImageLayout().Lesen(static_cast<B&>(r), img); };
+    f.schreiben = [](const R& r, uint8_t* img) { B::ImageLayout().SchreibenOhneLoeschen(static_cast<const B&>(r), img); };
+    f.vorgabe = [](R& r, double, const char*) { B::ImageLayout().Vorgaben(static_cast<B&>(r)); };
+    return f;
+}
+
 template <class R, size_t N> class Layout {
 public:
     static constexpr size_t Groesse = N;
@@ -178,6 +224,11 @@ public:
     void Schreiben(const R& r, uint8_t* img) const
     {
         std::memset(img, 0, N);
+        SchreibenOhneLoeschen(r, img);
+    }
+    // Writes the fields over an image that is already cleared (nested records).
+    void SchreibenOhneLoeschen(const R& r, uint8_t* img) const
+    {
         for (const auto& f : felder_)
             if (f.schreiben) f.schreiben(r, img + f.offset);
     }

@@ -151,3 +151,39 @@ TEST(Speicherbedarf, ProductWithTheDoubleNearestTheFactorIsTruncated)
 }
 
 } // namespace
+
+namespace {
+
+struct Teil {
+    int16_t a;
+    static const image::Layout<Teil, 2>& ImageLayout()
+    {
+        static const image::Layout<Teil, 2> l{image::F<&Teil::a>(0, 7)};
+        return l;
+    }
+};
+struct Abgeleitet : Teil {
+    Teil paar[2];
+    int32_t b;
+};
+
+TEST(ImageLayout, NestedRecordsAndBaseImagesComposeTheirTables)
+{
+    static const image::Layout<Abgeleitet, 10> l{image::Basis<Abgeleitet, Teil>(0),
+                                                  image::S<&Abgeleitet::paar>(2), image::F<&Abgeleitet::b>(6, -2)};
+    EXPECT_TRUE(l.Pruefen());
+    Abgeleitet x{};
+    l.Vorgaben(x);
+    EXPECT_EQ(x.a, 7);
+    EXPECT_EQ(x.paar[1].a, 7);
+    x.paar[1].a = 0x0102;
+    auto bild = l.Bild(x);
+    EXPECT_EQ(bild[4], 2);
+    EXPECT_EQ(bild[5], 1);
+    Abgeleitet y{};
+    l.Lesen(y, bild.data());
+    EXPECT_EQ(y.paar[1].a, 0x0102);
+    EXPECT_EQ(y.b, -2);
+}
+
+} // namespace
