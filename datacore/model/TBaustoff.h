@@ -1,0 +1,81 @@
+#pragma once
+// One material of the material library: a building material, an air layer or another
+// system component with its thermal, moisture, sound and fire values. Every layer of
+// a component carries a full copy (TSchicht derives from it and its image begins with
+// this one), so the image is part of the project file too.
+
+#include "ImageLayout.h"
+#include "TBaustoffSchluessel.h"
+#include "TTextString.h"
+
+#include <cstdint>
+#include <cstdio>
+
+class TBaustoffX2;
+
+class TBaustoff {
+public:
+    TBaustoffSchluessel Schluessel;
+    char Name[35];                  // material name, Windows-1252
+    double Rohdichte;               // density [kg/m3]
+    double Lambda;                  // thermal conductivity [W/(m K)]
+    double MuMin;                   // lower water-vapour diffusion resistance factor [-]
+    double MuMax;                   // upper water-vapour diffusion resistance factor [-]
+    double Dicke;                   // thickness [mm]
+    double SpezWaermekapazitaet;    // specific heat capacity [J/(kg K)]
+    double Sd;                      // diffusion-equivalent air-layer thickness [m]
+    int16_t SdVorgabe;              // 1: described by Sd instead of the two factors
+    double GTi;                     // transparent insulation: total solar energy transmittance [-]
+    uint8_t AbstrahlungInGTi;       // transparent insulation: 1 when long-wave emission is in GTi
+    double Absorptionsgrad;         // transparent insulation: absorption coefficient [-];
+                                    // slightly ventilated air layers after the 2008 rules: opening area [mm2]
+    char Herstellerzeilen[5][45];   // maker data
+    TTextListe* Beschreibung;       // comment lines, owned
+    int16_t Reserve1;               // kept and copied, never used
+    double Rw;                      // weighted sound reduction index [dB]
+    int16_t Baustoffklasse;         // 0 "k.A.", 1 "A1", 2 "A2", 3 "B1", 4 "B2", 5 "B3", 6 "AB"
+    int16_t Feuerwiderstandsklasse; // 0 "k.A.", 1 "F30" ... 5 "F180", 6 "W30" ... 10 "W180"
+    int16_t Schichtgrafik;          // hatch kind of the cross-section drawings
+    int16_t Reserve2;
+    int16_t Reserve3;
+    int32_t LambdaUnbekannt;        // 1: conductivity not known, a layer counts with resistance 0
+    int32_t Reserve4;
+
+    TBaustoff();
+    TBaustoff(const TBaustoff& o);
+    TBaustoff& operator=(const TBaustoff& o);
+    ~TBaustoff();
+
+    bool operator==(const TBaustoff& o) const { return Schluessel == o.Schluessel; }
+    bool operator<(const TBaustoff& o) const { return Schluessel < o.Schluessel; }
+
+    // One material at the file position: i16 line count, image, lines.
+    // 0 read, 1 no material begins here, -1 the file ends inside the material.
+    int Oeffnen(FILE* file);
+    // false when any part could not be written.
+    bool Speichern(FILE* file) const;
+    // Looks the material with this key up in the material file at the path:
+    // 1 found (this object holds it), 0 not found or no such file, -1 the file exists
+    // but cannot be opened or is no material file.
+    int Oeffnen(const TBaustoffSchluessel& key, const char* path);
+
+    int Speicherbedarf() const;
+
+    // SpezWaermekapazitaet from the material group.
+    void VoreinstellungSpezifischeWaermekapazitaet();
+    // New thickness d [mm] of an air layer after EN ISO 6946: sets Dicke and Lambda
+    // and returns the layer's thermal resistance [m2 K/W]; -1 and no change for any
+    // other material and for d < 0.
+    double LuftschichtdickeAendern(double d);
+
+    // Takes a record of the material database over.
+    void MitBSX2Belegen(TBaustoffX2 x2);
+    // A new record of the material database made from this material; the caller owns it.
+    TBaustoffX2* ConvertInX2() const;
+
+    static const image::Layout<TBaustoff, 379>& ImageLayout();
+
+protected:
+    // Empties the comment lines (deleting them).
+    void BeschreibungLoeschen();
+};

@@ -1,0 +1,6 @@
+#pragma once
+// Key of a window type, glazing or frame record.
+
+#include "TSchluessel.h"
+
+class TFensterSchluessel : public TSchluessel<TFensterSchluessel> {};
