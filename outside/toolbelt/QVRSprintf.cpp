@@ -24,14 +24,14 @@ locale_t CLocale()
 }
 
 template <typename... A>
-void Drucken(std::string& out, const std::string& spec, A... args)
+void Drucken(std::string& out, const std::string& muster, A... args)
 {
-    int n = std::snprintf(nullptr, 0, spec.c_str(), args...);
+    int n = std::snprintf(nullptr, 0, muster.c_str(), args...);
     if (n <= 0)
         return;
     size_t alt = out.size();
     out.resize(alt + static_cast<size_t>(n) + 1);
-    std::snprintf(&out[alt], static_cast<size_t>(n) + 1, spec.c_str(), args...);
+    std::snprintf(&out[alt], static_cast<size_t>(n) + 1, muster.c_str(), args...);
     out.resize(alt + static_cast<size_t>(n));
 }
 
@@ -43,7 +43,7 @@ struct Angabe {
     char art = 0;
 
     bool Flag(char f) const { return flags.find(f) != std::string::npos; }
-    std::string Spec(bool mitBreite, const std::string& fl, const std::string& len) const
+    std::string Muster(bool mitBreite, const std::string& fl, const std::string& len) const
     {
         std::string s = "%" + fl;
         if (mitBreite && breite >= 0)
@@ -96,11 +96,11 @@ int Zahl(const char*& f)
 }
 
 template <typename T>
-std::string ImCLocale(const std::string& spec, T wert)
+std::string ImCLocale(const std::string& muster, T wert)
 {
     std::string s;
     locale_t alt = uselocale(CLocale());
-    Drucken(s, spec, wert);
+    Drucken(s, muster, wert);
     uselocale(alt);
     return s;
 }
@@ -176,45 +176,45 @@ std::string QVR_vformat(const char* format, va_list args)
         case 'd':
         case 'i':
             if (L == "l")
-                Drucken(out, a.Spec(true, a.flags, L), va_arg(args, long));
+                Drucken(out, a.Muster(true, a.flags, L), va_arg(args, long));
             else if (L == "ll" || L == "q" || L == "L")
-                Drucken(out, a.Spec(true, a.flags, "ll"), va_arg(args, long long));
+                Drucken(out, a.Muster(true, a.flags, "ll"), va_arg(args, long long));
             else if (L == "j")
-                Drucken(out, a.Spec(true, a.flags, L), va_arg(args, intmax_t));
+                Drucken(out, a.Muster(true, a.flags, L), va_arg(args, intmax_t));
             else if (L == "z" || L == "t")
-                Drucken(out, a.Spec(true, a.flags, "t"), va_arg(args, ptrdiff_t));
+                Drucken(out, a.Muster(true, a.flags, "t"), va_arg(args, ptrdiff_t));
             else
-                Drucken(out, a.Spec(true, a.flags, L), va_arg(args, int));
+                Drucken(out, a.Muster(true, a.flags, L), va_arg(args, int));
             break;
         case 'o':
         case 'u':
         case 'x':
         case 'X':
             if (L == "l")
-                Drucken(out, a.Spec(true, a.flags, L), va_arg(args, unsigned long));
+                Drucken(out, a.Muster(true, a.flags, L), va_arg(args, unsigned long));
             else if (L == "ll" || L == "q" || L == "L")
-                Drucken(out, a.Spec(true, a.flags, "ll"), va_arg(args, unsigned long long));
+                Drucken(out, a.Muster(true, a.flags, "ll"), va_arg(args, unsigned long long));
             else if (L == "j")
-                Drucken(out, a.Spec(true, a.flags, L), va_arg(args, uintmax_t));
+                Drucken(out, a.Muster(true, a.flags, L), va_arg(args, uintmax_t));
             else if (L == "z" || L == "t")
-                Drucken(out, a.Spec(true, a.flags, "z"), va_arg(args, size_t));
+                Drucken(out, a.Muster(true, a.flags, "z"), va_arg(args, size_t));
             else
-                Drucken(out, a.Spec(true, a.flags, L), va_arg(args, unsigned int));
+                Drucken(out, a.Muster(true, a.flags, L), va_arg(args, unsigned int));
             break;
         case 'c':
             if (L == "l")
-                Drucken(out, a.Spec(true, a.flags, L), va_arg(args, wint_t));
+                Drucken(out, a.Muster(true, a.flags, L), va_arg(args, wint_t));
             else
-                Drucken(out, a.Spec(true, a.flags, ""), va_arg(args, int));
+                Drucken(out, a.Muster(true, a.flags, ""), va_arg(args, int));
             break;
         case 's':
             if (L == "l")
-                Drucken(out, a.Spec(true, a.flags, L), va_arg(args, const wchar_t*));
+                Drucken(out, a.Muster(true, a.flags, L), va_arg(args, const wchar_t*));
             else
-                Drucken(out, a.Spec(true, a.flags, ""), va_arg(args, const char*));
+                Drucken(out, a.Muster(true, a.flags, ""), va_arg(args, const char*));
             break;
         case 'p':
-            Drucken(out, a.Spec(true, a.flags, ""), va_arg(args, void*));
+            Drucken(out, a.Muster(true, a.flags, ""), va_arg(args, void*));
             break;
         default: { // floating conversions
             std::string fl;
@@ -222,12 +222,12 @@ std::string QVR_vformat(const char* format, va_list args)
                 if (c == '+' || c == ' ' || c == '#')
                     fl += c;
             if (L == "L")
-                Gleitzahl(out, a, ImCLocale(a.Spec(false, fl, "L"), va_arg(args, long double)));
+                Gleitzahl(out, a, ImCLocale(a.Muster(false, fl, "L"), va_arg(args, long double)));
             else {
                 double wert = va_arg(args, double);
                 if (a.art == 'f' || a.art == 'F')
                     wert = qvr_round(wert, a.genauigkeit < 0 ? 6 : a.genauigkeit);
-                Gleitzahl(out, a, ImCLocale(a.Spec(false, fl, ""), wert));
+                Gleitzahl(out, a, ImCLocale(a.Muster(false, fl, ""), wert));
             }
             break;
         }
