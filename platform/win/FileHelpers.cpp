@@ -1,0 +1,172 @@
+#include "FileHelpers.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Ordner(const std::string& pfad)
+{
+    const auto p = pfad.find_last_of('/');
+    if (p == std::string::npos) return ".";
+    if (p == 0) return "/";
+    return pfad.substr(0, p);
+}
+
+std::string Dateiteil(const std::string& pfad)
+{
+    const auto p = pfad.find_last_of('/');
+    return p == std::string::npos ? pfad : pfad.substr(p + 1);
+}
+
+mode_t NeueDateiRechte()
+{
+    // What fopen would give a new file: 0666 less the umask (read without changing it for long).
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return 0666 & ~maske;
+}
+
+void OrdnerSyncen(const std::string& ordner)
+{
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes through a temporary file beside the target and renames it into place.
+// `rechte` < 0: keep the target's permissions, or those of a new file.
+bool Speichern(const std::string& target, const std::function<bool(FILE*)>& write, bool ersetzen,
+               int rechte)
+{
+    if (target.empty() || target.back() == '/') return false;
+    // A file the user made read-only stays as it is, as it would on Windows.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
+    const std::string ordner = Ordner(target);
+    std::string vorlage = ordner + "/." + Dateiteil(target) + ".XXXXXX";
+    const int fd = ::mkstemp(vorlage.data());
+    if (fd < 0) return false;
+    const std::string temp = vorlage;
+
+    mode_t modus;
+    struct stat alt {};
+    if (rechte >= 0) modus = static_cast<mode_t>(rechte);
+    else if (::stat(target.c_str(), &alt) == 0) modus = alt.st_mode & 07777;
+    else modus = NeueDateiRechte();
+
+    FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    bool gut = ::fchmod(fd, modus) == 0;
+    if (gut) {
+        try {
+            gut = write(f);
+        } catch (...) {
+            gut = false;
+        }
+    }
+    gut = gut && !std::ferror(f) && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    gut = (std::fclose(f) == 0) && gut;
+    if (gut && !ersetzen && ::access(target.c_str(), F_OK) == 0) gut = false;
+    if (gut) gut = std::rename(temp.c_str(), target.c_str()) == 0;
+    if (!gut) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    OrdnerSyncen(ordner);
+    return true;
+}
+
+bool Umkopieren(FILE* von, FILE* nach)
+{
+    char puffer[65536];
+    size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, von)) > 0)
+        if (std::fwrite(puffer, 1, n, nach) != n) return false;
+    return !std::ferror(von);
+}
+
+bool Kopieren(const char* from, const char* to, bool ersetzen)
+{
+    struct stat quelle {}, ziel {};
+    if (::stat(from, &quelle) != 0 || !S_ISREG(quelle.st_mode)) return false;
+    if (::stat(to, &ziel) == 0) {
+        if (!ersetzen || S_ISDIR(ziel.st_mode)) return false;
+        if (ziel.st_dev == quelle.st_dev && ziel.st_ino == quelle.st_ino) return false; // onto itself
+    }
+    FILE* von = std::fopen(from, "rb");
+    if (!von) return false;
+    const bool gut = Speichern(to, [von](FILE* nach) { return Umkopieren(von, nach); }, ersetzen,
+                               static_cast<int>(quelle.st_mode & 07777));
+    std::fclose(von);
+    if (gut) {
+        const struct timespec zeiten[2] = {quelle.st_atim, quelle.st_mtim};
+        ::utimensat(AT_FDCWD, to, zeiten, 0);
+    }
+    return gut;
+}
+
+} // namespace
+
+DWORD GetFileAttributes(const char* path)
+{
+    struct stat s {};
+    if (!path || ::stat(path, &s) != 0) return INVALID_FILE_ATTRIBUTES;
+    if (S_ISDIR(s.st_mode)) return FILE_ATTRIBUTE_DIRECTORY;
+    return ::access(path, W_OK) == 0 ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
+}
+
+bool FileExists(const std::string& path)
+{
+    struct stat s {};
+    return ::stat(path.c_str(), &s) == 0 && !S_ISDIR(s.st_mode);
+}
+
+BOOL CopyFile(const char* from, const char* to, BOOL failIfExists)
+{
+    if (!from || !to) return FALSE;
+    return Kopieren(from, to, !failIfExists) ? TRUE : FALSE;
+}
+
+BOOL DeleteFile(const char* path)
+{
+    struct stat s {};
+    if (!path || ::lstat(path, &s) != 0 || S_ISDIR(s.st_mode)) return FALSE;
+    return ::unlink(path) == 0 ? TRUE : FALSE;
+}
+
+BOOL MoveFile(const char* from, const char* to)
+{
+    struct stat s {};
+    if (!from || !to || ::lstat(from, &s) != 0) return FALSE;
+    struct stat z {};
+    if (::lstat(to, &z) == 0) return FALSE;
+    if (std::rename(from, to) == 0) return TRUE;
+    if (errno != EXDEV || !S_ISREG(s.st_mode)) return FALSE;
+    if (!Kopieren(from, to, false)) return FALSE;
+    if (::unlink(from) != 0) {
+        ::unlink(to); // keep one copy only: the source, which could not be removed
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool AtomicSave(const std::string& target, const std::function<bool(FILE*)>& write)
+{
+    return Speichern(target, write, true, -1);
+}
+
+bool AtomicSave(const std::string& target, const std::string& bytes)
+{
+    return AtomicSave(target, [&bytes](FILE* f) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    });
+}

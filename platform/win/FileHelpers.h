@@ -1,0 +1,36 @@
+#pragma once
+// File services as the system's code calls them, and the one atomic save
+// through which every file writer of the suite goes.
+
+#include "WinTypes.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+// INVALID_FILE_ATTRIBUTES when the path names nothing, FILE_ATTRIBUTE_DIRECTORY for a
+// folder, FILE_ATTRIBUTE_READONLY for a file this user may not write, else FILE_ATTRIBUTE_NORMAL.
+DWORD GetFileAttributes(const char* path);
+
+// True when the path names an existing file (not a folder).
+bool FileExists(const std::string& path);
+
+// Copies the file's bytes, permissions and modification time. With failIfExists an existing
+// target is left alone and the call fails; otherwise the target is replaced atomically, so a
+// failed copy never leaves a half-written target behind.
+BOOL CopyFile(const char* from, const char* to, BOOL failIfExists);
+
+// Deletes a file; fails for a folder or a missing file.
+BOOL DeleteFile(const char* path);
+
+// Renames a file or folder; as in Windows it fails when the target exists. Files move
+// across file systems too (copied, then the source deleted).
+BOOL MoveFile(const char* from, const char* to);
+
+// Writes a file so that the target is either the old file or the complete new one: `write`
+// fills a temporary file in the target's folder, which is then flushed, synced and renamed
+// over the target (keeping an existing target's permissions). When `write` returns false,
+// throws, or any step fails, the temporary file is removed, the target stays untouched and
+// the result is false.
+bool AtomicSave(const std::string& target, const std::function<bool(FILE*)>& write);
+bool AtomicSave(const std::string& target, const std::string& bytes);

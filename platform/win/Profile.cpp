@@ -1,0 +1,320 @@
+#include "Profile.h"
+
+#include "Codepage1252.h"
+#include "FileHelpers.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Zeilen = std::vector<std::string>;
+
+enum class Laden { Gelesen, Fehlt, Fehler };
+
+Laden Lesen(const char* file, Zeilen& zeilen)
+{
+    zeilen.clear();
+    FILE* f = std::fopen(file, "rb");
+    if (!f) return errno == ENOENT ? Laden::Fehlt : Laden::Fehler;
+    std::string inhalt;
+    char puffer[8192];
+    size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt.append(puffer, n);
+    const bool fehler = std::ferror(f) != 0;
+    std::fclose(f);
+    if (fehler) return Laden::Fehler;
+
+    size_t start = 0;
+    while (start < inhalt.size()) {
+        size_t ende = inhalt.find('\n', start);
+        if (ende == std::string::npos) ende = inhalt.size();
+        size_t laenge = ende - start;
+        if (laenge > 0 && inhalt[start + laenge - 1] == '\r') --laenge;
+        zeilen.emplace_back(inhalt, start, laenge);
+        start = ende + 1;
+    }
+    return Laden::Gelesen;
+}
+
+bool Schreiben(const char* file, const Zeilen& zeilen)
+{
+    std::string inhalt;
+    for (const auto& z : zeilen) {
+        inhalt += z;
+        inhalt += "\r\n";
+    }
+    return AtomicSave(file, inhalt);
+}
+
+std::string_view Trim(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool GleichOhneFall(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Cp1252ToLower(static_cast<unsigned char>(a[i])) != Cp1252ToLower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool IstSektion(std::string_view zeile, std::string_view& name)
+{
+    zeile = Trim(zeile);
+    if (zeile.empty() || zeile.front() != '[') return false;
+    zeile.remove_prefix(1);
+    const auto zu = zeile.find(']');
+    name = Trim(zu == std::string_view::npos ? zeile : zeile.substr(0, zu));
+    return true;
+}
+
+bool IstKommentar(std::string_view zeile)
+{
+    zeile = Trim(zeile);
+    return !zeile.empty() && zeile.front() == ';';
+}
+
+bool IstSchluessel(std::string_view zeile, std::string_view& key, std::string_view& wert)
+{
+    if (IstKommentar(zeile)) return false;
+    const auto gleich = zeile.find('=');
+    if (gleich == std::string_view::npos) return false;
+    key = Trim(zeile.substr(0, gleich));
+    wert = Trim(zeile.substr(gleich + 1));
+    return true;
+}
+
+// Line range of a section: the header and the lines up to the next header.
+struct Bereich {
+    size_t kopf;
+    size_t ende;
+};
+
+std::vector<Bereich> Sektionen(const Zeilen& zeilen, const char* section)
+{
+    std::vector<Bereich> treffer;
+    const std::string_view gesucht = Trim(section);
+    std::string_view name;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        if (!IstSektion(zeilen[i], name) || !GleichOhneFall(name, gesucht)) continue;
+        size_t e = i + 1;
+        while (e < zeilen.size() && !IstSektion(zeilen[e], name)) ++e;
+        treffer.push_back({i, e});
+        i = e - 1;
+    }
+    return treffer;
+}
+
+// The first section of the name decides, as it does in Windows.
+bool WertFinden(const Zeilen& zeilen, const char* section, const char* key, std::string& wert)
+{
+    const auto sektionen = Sektionen(zeilen, section);
+    if (sektionen.empty()) return false;
+    const std::string_view gesucht = Trim(key);
+    std::string_view k, w;
+    for (size_t i = sektionen[0].kopf + 1; i < sektionen[0].ende; ++i)
+        if (IstSchluessel(zeilen[i], k, w) && GleichOhneFall(k, gesucht)) {
+            wert.assign(w);
+            return true;
+        }
+    return false;
+}
+
+std::string OhneAnfuehrung(std::string w)
+{
+    if (w.size() >= 2 && (w.front() == '"' || w.front() == '\'') && w.back() == w.front())
+        return w.substr(1, w.size() - 2);
+    return w;
+}
+
+DWORD TextKopieren(std::string_view text, char* buf, DWORD size)
+{
+    const DWORD n = text.size() < size - 1 ? static_cast<DWORD>(text.size()) : size - 1;
+    std::memcpy(buf, text.data(), n);
+    buf[n] = '\0';
+    return n;
+}
+
+DWORD ListeKopieren(const std::vector<std::string>& eintraege, char* buf, DWORD size)
+{
+    if (size < 2) {
+        buf[0] = '\0';
+        return 0;
+    }
+    DWORD pos = 0;
+    for (const auto& e : eintraege) {
+        const size_t noetig = e.size() + 1;
+        if (pos + noetig > size - 1) {
+            const DWORD rest = size - 2 > pos ? size - 2 - pos : 0;
+            std::memcpy(buf + pos, e.data(), rest);
+            buf[size - 2] = '\0';
+            buf[size - 1] = '\0';
+            return size - 2;
+        }
+        std::memcpy(buf + pos, e.data(), e.size());
+        buf[pos + e.size()] = '\0';
+        pos += static_cast<DWORD>(noetig);
+    }
+    buf[pos] = '\0';
+    if (pos == 0) buf[1] = '\0';
+    return pos;
+}
+
+std::vector<std::string> Sektionsnamen(const Zeilen& zeilen)
+{
+    std::vector<std::string> namen;
+    std::string_view name;
+    for (const auto& z : zeilen)
+        if (IstSektion(z, name)) namen.emplace_back(name);
+    return namen;
+}
+
+std::vector<std::string> Sektionszeilen(const Zeilen& zeilen, const char* section, bool nurSchluessel)
+{
+    std::vector<std::string> liste;
+    const auto sektionen = Sektionen(zeilen, section);
+    if (sektionen.empty()) return liste;
+    std::string_view k, w;
+    for (size_t i = sektionen[0].kopf + 1; i < sektionen[0].ende; ++i) {
+        if (IstSchluessel(zeilen[i], k, w)) {
+            liste.push_back(nurSchluessel ? std::string(k) : std::string(k) + "=" + std::string(w));
+        } else if (!nurSchluessel && !IstKommentar(zeilen[i]) && !Trim(zeilen[i]).empty()) {
+            liste.emplace_back(Trim(zeilen[i]));
+        }
+    }
+    return liste;
+}
+
+bool WertHolen(const char* section, const char* key, const char* file, std::string& wert)
+{
+    if (!section || !key || !file) return false;
+    Zeilen zeilen;
+    if (Lesen(file, zeilen) != Laden::Gelesen) return false;
+    if (!WertFinden(zeilen, section, key, wert)) return false;
+    wert = OhneAnfuehrung(wert);
+    return true;
+}
+
+} // namespace
+
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* def, char* buf, DWORD size,
+                              const char* file)
+{
+    if (!buf || size == 0) return 0;
+    Zeilen zeilen;
+    if (file) Lesen(file, zeilen);
+    if (!section) return ListeKopieren(Sektionsnamen(zeilen), buf, size);
+
+    std::string_view standard = def ? def : "";
+    while (!standard.empty() && (standard.back() == ' ' || standard.back() == '\t')) standard.remove_suffix(1);
+
+    if (!key) {
+        const auto schluessel = Sektionszeilen(zeilen, section, true);
+        if (!schluessel.empty()) return ListeKopieren(schluessel, buf, size);
+        const DWORD n = TextKopieren(standard, buf, size);
+        if (n + 1 < size) buf[n + 1] = '\0';
+        return n;
+    }
+    std::string wert;
+    if (file && WertFinden(zeilen, section, key, wert)) return TextKopieren(OhneAnfuehrung(wert), buf, size);
+    return TextKopieren(standard, buf, size);
+}
+
+UINT GetPrivateProfileInt(const char* section, const char* key, int def, const char* file)
+{
+    std::string wert;
+    if (!WertHolen(section, key, file, wert) || wert.empty()) return static_cast<UINT>(def);
+    size_t i = 0;
+    bool negativ = false;
+    if (wert[i] == '+' || wert[i] == '-') negativ = wert[i++] == '-';
+    UINT zahl = 0;
+    if (i + 1 < wert.size() && wert[i] == '0' && (wert[i + 1] == 'x' || wert[i + 1] == 'X')) {
+        for (i += 2; i < wert.size(); ++i) {
+            const char c = wert[i];
+            int ziffer;
+            if (c >= '0' && c <= '9') ziffer = c - '0';
+            else if (c >= 'a' && c <= 'f') ziffer = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F') ziffer = c - 'A' + 10;
+            else break;
+            zahl = zahl * 16 + static_cast<UINT>(ziffer);
+        }
+    } else {
+        for (; i < wert.size() && wert[i] >= '0' && wert[i] <= '9'; ++i) zahl = zahl * 10 + static_cast<UINT>(wert[i] - '0');
+    }
+    return negativ ? 0u - zahl : zahl;
+}
+
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file)
+{
+    if (!file) return FALSE;
+    // All three null asks Windows to flush its cache; there is none.
+    if (!section) return (!key && !value) ? TRUE : FALSE;
+
+    Zeilen zeilen;
+    const Laden status = Lesen(file, zeilen);
+    if (status == Laden::Fehler) return FALSE;
+    auto sektionen = Sektionen(zeilen, section);
+
+    if (!key || !value) {
+        // Deletion covers every section of the name, so no older duplicate shows up afterwards.
+        bool geaendert = false;
+        const std::string_view gesucht = key ? Trim(key) : std::string_view{};
+        for (auto s = sektionen.rbegin(); s != sektionen.rend(); ++s) {
+            if (!key) {
+                zeilen.erase(zeilen.begin() + s->kopf, zeilen.begin() + s->ende);
+                geaendert = true;
+                continue;
+            }
+            std::string_view k, w;
+            for (size_t i = s->ende; i-- > s->kopf + 1;)
+                if (IstSchluessel(zeilen[i], k, w) && GleichOhneFall(k, gesucht)) {
+                    zeilen.erase(zeilen.begin() + i);
+                    geaendert = true;
+                }
+        }
+        if (!geaendert) return TRUE;
+        return Schreiben(file, zeilen) ? TRUE : FALSE;
+    }
+
+    const std::string_view schluessel = Trim(key);
+    if (sektionen.empty()) {
+        zeilen.push_back("[" + std::string(Trim(section)) + "]");
+        zeilen.push_back(std::string(schluessel) + "=" + value);
+        return Schreiben(file, zeilen) ? TRUE : FALSE;
+    }
+    const Bereich s = sektionen[0];
+    std::string_view k, w;
+    for (size_t i = s.kopf + 1; i < s.ende; ++i)
+        if (IstSchluessel(zeilen[i], k, w) && GleichOhneFall(k, schluessel)) {
+            zeilen[i] = std::string(k) + "=" + value;
+            return Schreiben(file, zeilen) ? TRUE : FALSE;
+        }
+    // A new key goes after the section's last line that is not blank.
+    size_t nach = s.ende;
+    while (nach > s.kopf + 1 && Trim(zeilen[nach - 1]).empty()) --nach;
+    zeilen.insert(zeilen.begin() + nach, std::string(schluessel) + "=" + value);
+    return Schreiben(file, zeilen) ? TRUE : FALSE;
+}
+
+DWORD GetPrivateProfileSectionNames(char* buf, DWORD size, const char* file)
+{
+    return GetPrivateProfileString(nullptr, nullptr, nullptr, buf, size, file);
+}
+
+DWORD GetPrivateProfileSection(const char* section, char* buf, DWORD size, const char* file)
+{
+    if (!buf || size == 0) return 0;
+    Zeilen zeilen;
+    if (section && file) Lesen(file, zeilen);
+    return ListeKopieren(section ? Sektionszeilen(zeilen, section, false) : std::vector<std::string>{}, buf, size);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The private-profile INI functions with their Windows behaviour, over files in the
+// Windows INI format (CRLF on writing, LF accepted on reading). Texts are Windows-1252
+// bytes as the system holds them; section and key names compare without regard to case.
+// Every write rewrites the file through AtomicSave.
+
+#include "WinTypes.h"
+
+// Copies the value of key in section into buf, cut to size-1 bytes and terminated, and
+// returns the bytes copied (size-1 when cut). Surrounding blanks and one pair of enclosing
+// quotes are removed. A missing key gives def (nullptr = "") without its trailing blanks.
+// section nullptr: the section names, key nullptr: the keys of the section, each
+// terminated and the list closed by one more NUL; a list that does not fit is cut,
+// closed by two NULs, and size-2 is returned.
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* def, char* buf, DWORD size,
+                              const char* file);
+
+// The value as a number (decimal, or hexadecimal after "0x"; leading sign allowed; digits up
+// to the first other character; no digits give 0). A missing or empty value gives def.
+UINT GetPrivateProfileInt(const char* section, const char* key, int def, const char* file);
+
+// Sets key in section to value, creating the file and the section when needed. value
+// nullptr deletes the key, key nullptr deletes the whole section. FALSE when the file can
+// neither be read nor written; a file that cannot be read is never replaced.
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
+
+// The section names as a double-NUL-terminated list (the section nullptr form above).
+DWORD GetPrivateProfileSectionNames(char* buf, DWORD size, const char* file);
+
+// The lines "key=value" of section as a double-NUL-terminated list, comments and blank lines left out.
+DWORD GetPrivateProfileSection(const char* section, char* buf, DWORD size, const char* file);

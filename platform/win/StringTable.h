@@ -1,0 +1,61 @@
+#pragma once
+// String tables loaded by number, read from the STRINGTABLE blocks of resource scripts.
+//
+// The resource scripts (resources/<deliverable>/*.rc) are UTF-8 files; the texts are kept
+// and handed out in Windows-1252, as the system holds every text.
+//
+// How a program installs its table: at start, before any library loads a text, the program
+// reads its script (the build stages envelo's as ${PROGRAM_DIR}/resources/envelo.rc; a
+// program that embeds it as a Qt resource reads the resource's bytes) and calls
+//     LoadProgramStringTable(pfad)          or   SetProgramStringTableText(skriptText)
+// From then on LoadString(nullptr, ...) in datacore, upgrader and dewpoint serves that
+// table. A library with a table of its own (certdesk) installs it with SetModuleStringTable
+// and passes the handle it gets to LoadString. Tests install a table of their own the same way.
+
+#include "WinTypes.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+// One string table: numbers 0 to 65535 with their Windows-1252 texts.
+class TStringTable {
+public:
+    // Reads every STRINGTABLE block of a resource script and ignores all other resources.
+    // Accepted: BEGIN/END or { }, options before BEGIN, entries `id, "text"` or `id "text"`,
+    // ids as numbers, #define'd names or sums of them, C escapes and "" for a quote in the
+    // text (\xHH and octal escapes give Windows-1252 bytes), // and /* */ comments.
+    // On an error the result is false, fehler tells the line and what is wrong, and the
+    // table keeps the entries read before it. A number that occurs twice is an error; the first text stays.
+    bool Parse(std::string_view skript, std::string* fehler = nullptr);
+
+    void Setzen(UINT id, std::string cp1252Text);
+    // nullptr when the table has no text of that number.
+    const std::string* Finden(UINT id) const;
+    size_t Anzahl() const { return texte.size(); }
+    bool IsEmpty() const { return texte.empty(); }
+
+private:
+    std::map<UINT, std::string> texte;
+};
+
+// Windows' LoadString: copies the text with number id into buffer, cut to size-1 bytes and
+// terminated, and returns the bytes copied. A missing number gives "" and 0. instance
+// nullptr is the running program's table, otherwise a handle from SetModuleStringTable;
+// an unknown handle counts as a table without texts.
+int LoadString(HINSTANCE instance, UINT id, char* buffer, int size);
+
+// The same text, uncut, for callers that want a string ("" when missing).
+std::string LoadStringText(UINT id);
+std::string LoadStringText(HINSTANCE instance, UINT id);
+
+// Installing the running program's table. On a failure (unreadable file, script error)
+// the result is false, fehler tells why, and the table installed before stays in force.
+bool LoadProgramStringTable(const std::string& pfad, std::string* fehler = nullptr);
+bool SetProgramStringTableText(std::string_view skript, std::string* fehler = nullptr);
+void SetProgramStringTable(TStringTable table);
+const TStringTable& ProgramStringTable();
+
+// A module's own table under its name; installing under the same name again replaces the
+// texts and keeps the handle.
+HINSTANCE SetModuleStringTable(const std::string& modul, TStringTable table);

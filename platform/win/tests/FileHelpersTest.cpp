@@ -1,0 +1,119 @@
+#include "FileHelpers.h"
+
+#include "TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+mode_t Rechte(const std::string& pfad)
+{
+    struct stat s {};
+    ::stat(pfad.c_str(), &s);
+    return s.st_mode & 07777;
+}
+
+TEST(AtomicSave, WritesAndReplacesKeepingPermissions)
+{
+    TTempOrdner ordner;
+    const std::string ziel = ordner.Datei("projekt.pbt");
+    EXPECT_TRUE(AtomicSave(ziel, std::string("alt\0bytes", 9)));
+    EXPECT_EQ(Inhalt(ziel), std::string("alt\0bytes", 9));
+    ::chmod(ziel.c_str(), 0640);
+    EXPECT_TRUE(AtomicSave(ziel, [](FILE* f) { return std::fputs("neu", f) >= 0; }));
+    EXPECT_EQ(Inhalt(ziel), "neu");
+    EXPECT_EQ(Rechte(ziel), 0640u);
+    EXPECT_EQ(ordner.Eintraege(), 1u); // no temporary file left
+}
+
+TEST(AtomicSave, AFailedSaveLeavesTheGoodFileAndNoTemporaryFile)
+{
+    TTempOrdner ordner;
+    const std::string ziel = ordner.Datei("projekt.pbt");
+    Schreiben(ziel, "gut");
+    EXPECT_FALSE(AtomicSave(ziel, [](FILE* f) { std::fputs("halb", f); return false; }));
+    EXPECT_FALSE(AtomicSave(ziel, [](FILE* f) -> bool { std::fputs("halb", f); throw std::runtime_error("voll"); }));
+    EXPECT_FALSE(AtomicSave(ziel, [](FILE* f) { std::fputs("halb", f); std::fgetc(f); return true; })); // stream error
+    EXPECT_EQ(Inhalt(ziel), "gut");
+    EXPECT_EQ(ordner.Eintraege(), 1u);
+
+    EXPECT_FALSE(AtomicSave(ordner.Datei("fehlt/projekt.pbt"), "x"));
+    EXPECT_FALSE(AtomicSave(ordner.pfad, "x")); // a folder is no file
+    EXPECT_FALSE(AtomicSave("", "x"));
+    EXPECT_EQ(ordner.Eintraege(), 1u);
+}
+
+TEST(AtomicSave, LeavesAReadOnlyFileAlone)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write every file";
+    TTempOrdner ordner;
+    const std::string ziel = ordner.Datei("baustoffe.dat");
+    Schreiben(ziel, "gut");
+    ::chmod(ziel.c_str(), 0444);
+    EXPECT_FALSE(AtomicSave(ziel, "neu"));
+    EXPECT_EQ(Inhalt(ziel), "gut");
+}
+
+TEST(FileHelpers, AttributesAndExistence)
+{
+    TTempOrdner ordner;
+    const std::string datei = ordner.Datei("a.ini");
+    Schreiben(datei, "x");
+    EXPECT_EQ(GetFileAttributes(ordner.Datei("fehlt").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributes(ordner.pfad.c_str()), FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_EQ(GetFileAttributes(datei.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    EXPECT_EQ(GetFileAttributes(nullptr), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(FileExists(datei));
+    EXPECT_FALSE(FileExists(ordner.pfad));
+    EXPECT_FALSE(FileExists(ordner.Datei("fehlt")));
+}
+
+TEST(FileHelpers, CopyKeepsBytesAndPermissionsAndRespectsFailIfExists)
+{
+    TTempOrdner ordner;
+    const std::string quelle = ordner.Datei("projekt.pbt"), kopie = ordner.Datei("projekt.bak");
+    Schreiben(quelle, std::string("\x01\0\xFF", 3));
+    ::chmod(quelle.c_str(), 0600);
+    EXPECT_TRUE(CopyFile(quelle.c_str(), kopie.c_str(), TRUE));
+    EXPECT_EQ(Inhalt(kopie), Inhalt(quelle));
+    EXPECT_EQ(Rechte(kopie), 0600u);
+
+    Schreiben(kopie, "andere");
+    EXPECT_FALSE(CopyFile(quelle.c_str(), kopie.c_str(), TRUE));
+    EXPECT_EQ(Inhalt(kopie), "andere");
+    EXPECT_TRUE(CopyFile(quelle.c_str(), kopie.c_str(), FALSE));
+    EXPECT_EQ(Inhalt(kopie), Inhalt(quelle));
+
+    EXPECT_FALSE(CopyFile(quelle.c_str(), quelle.c_str(), FALSE)); // onto itself: refused, file intact
+    EXPECT_EQ(Inhalt(quelle), std::string("\x01\0\xFF", 3));
+    EXPECT_FALSE(CopyFile(ordner.Datei("fehlt").c_str(), ordner.Datei("neu").c_str(), FALSE));
+    EXPECT_FALSE(CopyFile(ordner.pfad.c_str(), ordner.Datei("neu").c_str(), FALSE));
+    EXPECT_FALSE(FileExists(ordner.Datei("neu")));
+    EXPECT_EQ(ordner.Eintraege(), 2u);
+}
+
+TEST(FileHelpers, DeleteAndMove)
+{
+    TTempOrdner ordner;
+    const std::string a = ordner.Datei("a.pb1"), b = ordner.Datei("b.pb1");
+    Schreiben(a, "a");
+    Schreiben(b, "b");
+    EXPECT_FALSE(MoveFile(a.c_str(), b.c_str())); // the target exists: both stay
+    EXPECT_EQ(Inhalt(a), "a");
+    EXPECT_EQ(Inhalt(b), "b");
+    EXPECT_TRUE(DeleteFile(b.c_str()));
+    EXPECT_FALSE(FileExists(b));
+    EXPECT_TRUE(MoveFile(a.c_str(), b.c_str()));
+    EXPECT_FALSE(FileExists(a));
+    EXPECT_EQ(Inhalt(b), "a");
+
+    EXPECT_FALSE(DeleteFile(a.c_str()));
+    EXPECT_FALSE(DeleteFile(ordner.pfad.c_str()));
+    EXPECT_FALSE(MoveFile(a.c_str(), ordner.Datei("c").c_str()));
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "Profile.h"
+
+#include "FileHelpers.h"
+
+#include "TempOrdner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Windows-made file with a comment, odd spacing, quotes, LF and CRLF line ends, a blank
+// line and a second section of the first one's name.
+const std::string Vorlage =
+    "; Einstellungen von Hand\r\n"
+    "[Einstellungen]\r\n"
+    "Statuszeile=1\r\n"
+    "  Symbolleiste = 0  \n"
+    "Pfad=\"C:\\Daten\"\n"
+    "Leer=\n"
+    "Text= 'x y' \n"
+    "Zahl=  -12abc\n"
+    "Hex=0x1F\n"
+    "\n"
+    "[Speichern]\n"
+    "Auto=1\n"
+    "[einstellungen]\n"
+    "Doppelt=2\n";
+
+class Profile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        datei = ordner.Datei("bauphys.ini");
+        Schreiben(datei, Vorlage);
+    }
+    TTempOrdner ordner;
+    std::string datei;
+};
+
+struct Lesefall {
+    const char* section;
+    const char* key;
+    const char* def;
+    DWORD size;
+    const char* text;
+    DWORD ergebnis;
+};
+
+TEST_F(Profile, ReadsValuesAsWindowsDoes)
+{
+    const Lesefall faelle[] = {
+        {"Einstellungen", "Statuszeile", "x", 9, "1", 1},
+        {"EINSTELLUNGEN", "statuszeile", "x", 9, "1", 1},  // names ignore case
+        {"Einstellungen", "Symbolleiste", "x", 9, "0", 1}, // blanks around key and value
+        {"Einstellungen", "Pfad", "", 64, "C:\\Daten", 8}, // enclosing quotes go
+        {"Einstellungen", "Text", "", 64, "x y", 3},
+        {"Einstellungen", "Leer", "abc", 9, "", 0},        // an empty value is a value
+        {"Einstellungen", "Fehlt", "abc  ", 9, "abc", 3},  // default without trailing blanks
+        {"Einstellungen", "Fehlt", nullptr, 9, "", 0},
+        {"Keine", "Statuszeile", "0,0,0,", 69, "0,0,0,", 6},
+        {"Einstellungen", "Doppelt", "-", 9, "-", 1},      // the first section of a name decides
+        {"Einstellungen", "Pfad", "", 4, "C:\\", 3},       // cut to size-1
+        {"Einstellungen", "Fehlt", "abcdef", 4, "abc", 3},
+        {"Einstellungen", "Pfad", "", 1, "", 0},
+    };
+    for (const auto& f : faelle) {
+        char buf[128];
+        std::memset(buf, 'x', sizeof buf);
+        const DWORD n = GetPrivateProfileString(f.section, f.key, f.def, buf, f.size, datei.c_str());
+        EXPECT_EQ(n, f.ergebnis) << f.section << "/" << f.key << " size " << f.size;
+        EXPECT_STREQ(buf, f.text) << f.section << "/" << f.key << " size " << f.size;
+    }
+
+    char buf[16] = "unberuehrt";
+    EXPECT_EQ(GetPrivateProfileString("Einstellungen", "Pfad", "", buf, 0, datei.c_str()), 0u);
+    EXPECT_STREQ(buf, "unberuehrt");
+    EXPECT_EQ(GetPrivateProfileString("A", "b", "Vorgabe", buf, sizeof buf, ordner.Datei("fehlt.ini").c_str()), 7u);
+    EXPECT_STREQ(buf, "Vorgabe");
+}
+
+TEST_F(Profile, ReadsNumbers)
+{
+    const char* f = datei.c_str();
+    EXPECT_EQ(GetPrivateProfileInt("Einstellungen", "Statuszeile", 9, f), 1u);
+    EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("Einstellungen", "Zahl", 9, f)), -12); // digits up to the letters
+    EXPECT_EQ(GetPrivateProfileInt("Einstellungen", "Hex", 9, f), 31u);
+    EXPECT_EQ(GetPrivateProfileInt("Einstellungen", "Text", 9, f), 0u);  // no digits
+    EXPECT_EQ(GetPrivateProfileInt("Einstellungen", "Leer", 7, f), 7u);  // empty gives the default
+    EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("Einstellungen", "Fehlt", -5, f)), -5);
+    EXPECT_EQ(GetPrivateProfileInt("Speichern", "Auto", 5, ordner.Datei("fehlt.ini").c_str()), 5u);
+}
+
+std::string Liste(const char* buf, DWORD n) { return std::string(buf, n + 1); }
+// A literal with its embedded NULs.
+template <size_t N> std::string Bytes(const char (&s)[N]) { return std::string(s, N - 1); }
+
+TEST_F(Profile, ListsSectionsKeysAndLines)
+{
+    char buf[256];
+    DWORD n = GetPrivateProfileSectionNames(buf, sizeof buf, datei.c_str());
+    EXPECT_EQ(Liste(buf, n), Bytes("Einstellungen\0Speichern\0einstellungen\0\0"));
+
+    n = GetPrivateProfileString("speichern", nullptr, "", buf, sizeof buf, datei.c_str());
+    EXPECT_EQ(Liste(buf, n), Bytes("Auto\0\0"));
+
+    n = GetPrivateProfileSection("Einstellungen", buf, sizeof buf, datei.c_str());
+    EXPECT_EQ(Liste(buf, n), Bytes("Statuszeile=1\0Symbolleiste=0\0Pfad=\"C:\\Daten\"\0Leer=\0"
+                                         "Text='x y'\0Zahl=-12abc\0Hex=0x1F\0\0"));
+
+    // A list that does not fit is cut and closed by two NULs; the result is size-2.
+    n = GetPrivateProfileSectionNames(buf, 10, datei.c_str());
+    EXPECT_EQ(n, 8u);
+    EXPECT_EQ(std::string(buf, 10), Bytes("Einstell\0\0"));
+    n = GetPrivateProfileSectionNames(buf, 16, datei.c_str());
+    EXPECT_EQ(n, 14u);
+    EXPECT_EQ(std::string(buf, 16), Bytes("Einstellungen\0\0") + '\0');
+
+    // No section: an empty list (or the default), still double-terminated.
+    n = GetPrivateProfileString("Keine", nullptr, "", buf, sizeof buf, datei.c_str());
+    EXPECT_EQ(n, 0u);
+    EXPECT_EQ(std::string(buf, 2), Bytes("\0\0"));
+    n = GetPrivateProfileSectionNames(buf, sizeof buf, ordner.Datei("fehlt.ini").c_str());
+    EXPECT_EQ(n, 0u);
+    EXPECT_EQ(std::string(buf, 2), Bytes("\0\0"));
+}
+
+TEST_F(Profile, WritesNewFileSectionsAndKeysWithCrlf)
+{
+    const std::string neu = ordner.Datei("neu.ini");
+    const char* f = neu.c_str();
+    EXPECT_TRUE(WritePrivateProfileString("Einstellungen", "Statuszeile", "1", f));
+    EXPECT_EQ(Inhalt(neu), "[Einstellungen]\r\nStatuszeile=1\r\n");
+    EXPECT_TRUE(WritePrivateProfileString("Speichern", "Auto", "0", f));
+    EXPECT_TRUE(WritePrivateProfileString("einstellungen", "STATUSZEILE", "0", f)); // keeps the file's spelling
+    EXPECT_TRUE(WritePrivateProfileString("Einstellungen", "DezimalstelleQP", "", f));
+    EXPECT_EQ(Inhalt(neu), "[Einstellungen]\r\nStatuszeile=0\r\nDezimalstelleQP=\r\n[Speichern]\r\nAuto=0\r\n");
+
+    // Windows-1252 names fold their case too.
+    EXPECT_TRUE(WritePrivateProfileString("\xC4nderungen", "Gr\xD6\xDF" "e", "1", f));
+    char buf[8];
+    EXPECT_EQ(GetPrivateProfileString("\xE4nderungen", "gr\xF6\xDF" "e", "", buf, sizeof buf, f), 1u);
+    EXPECT_EQ(GetPrivateProfileInt("\xE4NDERUNGEN", "GR\xD6\xDF" "E", 0, f), 1u);
+}
+
+TEST_F(Profile, ChangesAFileInPlaceKeepingItsOtherLines)
+{
+    const char* f = datei.c_str();
+    EXPECT_TRUE(WritePrivateProfileString("Einstellungen", "Neu", "5", f));
+    EXPECT_TRUE(WritePrivateProfileString("Einstellungen", "Symbolleiste", "1", f));
+    EXPECT_TRUE(WritePrivateProfileString("Einstellungen", "Leer", nullptr, f)); // null value deletes the key
+    EXPECT_TRUE(WritePrivateProfileString("einstellungen", "doppelt", nullptr, f)); // in every section of the name
+    EXPECT_EQ(Inhalt(datei),
+              "; Einstellungen von Hand\r\n"
+              "[Einstellungen]\r\n"
+              "Statuszeile=1\r\n"
+              "Symbolleiste=1\r\n"
+              "Pfad=\"C:\\Daten\"\r\n"
+              "Text= 'x y' \r\n"
+              "Zahl=  -12abc\r\n"
+              "Hex=0x1F\r\n"
+              "Neu=5\r\n" // after the section's last line, before the blank one
+              "\r\n"
+              "[Speichern]\r\n"
+              "Auto=1\r\n"
+              "[einstellungen]\r\n");
+
+    EXPECT_TRUE(WritePrivateProfileString("EINSTELLUNGEN", nullptr, nullptr, f)); // null key deletes the section
+    EXPECT_EQ(Inhalt(datei), "; Einstellungen von Hand\r\n[Speichern]\r\nAuto=1\r\n");
+}
+
+TEST_F(Profile, DeletingNothingChangesNothingAndFailuresLoseNothing)
+{
+    const char* f = datei.c_str();
+    EXPECT_TRUE(WritePrivateProfileString("Einstellungen", "Fehlt", nullptr, f));
+    EXPECT_TRUE(WritePrivateProfileString("Keine", nullptr, nullptr, f));
+    EXPECT_EQ(Inhalt(datei), Vorlage);
+    const std::string fehlt = ordner.Datei("fehlt.ini");
+    EXPECT_TRUE(WritePrivateProfileString("A", nullptr, nullptr, fehlt.c_str()));
+    EXPECT_FALSE(FileExists(fehlt));
+
+    EXPECT_FALSE(WritePrivateProfileString("A", "b", "c", ordner.Datei("kein/ordner.ini").c_str()));
+    EXPECT_FALSE(WritePrivateProfileString(nullptr, "b", "c", f));
+    // A path that cannot be read as a file is never replaced.
+    const std::string verzeichnis = ordner.Datei("ordner.ini");
+    ::mkdir(verzeichnis.c_str(), 0755);
+    EXPECT_FALSE(WritePrivateProfileString("A", "b", "c", verzeichnis.c_str()));
+    struct stat s {};
+    EXPECT_EQ(::stat(verzeichnis.c_str(), &s), 0);
+    EXPECT_TRUE(S_ISDIR(s.st_mode));
+    EXPECT_EQ(Inhalt(datei), Vorlage);
+}
+
+} // namespace
