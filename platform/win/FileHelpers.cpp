@@ -24,9 +24,25 @@ std::string Dateiteil(const std::string& pfad)
 
 mode_t NeueDateiRechte()
 {
-    // What fopen would give a new file: 0666 less the umask (read without changing it for long).
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
+    // What fopen would give a new file: 0666 less the umask. The kernel tells the umask
+    // without changing it; only where it does not is it set and restored.
+    mode_t maske = 022;
+    bool bekannt = false;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char zeile[256];
+        unsigned wert;
+        while (std::fgets(zeile, sizeof zeile, f))
+            if (std::sscanf(zeile, "Umask: %o", &wert) == 1) {
+                maske = static_cast<mode_t>(wert);
+                bekannt = true;
+                break;
+            }
+        std::fclose(f);
+    }
+    if (!bekannt) {
+        maske = ::umask(0);
+        ::umask(maske);
+    }
     return 0666 & ~maske;
 }
 

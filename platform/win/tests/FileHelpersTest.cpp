@@ -23,6 +23,9 @@ TEST(AtomicSave, WritesAndReplacesKeepingPermissions)
     const std::string ziel = ordner.Datei("projekt.pbt");
     EXPECT_TRUE(AtomicSave(ziel, std::string("alt\0bytes", 9)));
     EXPECT_EQ(Inhalt(ziel), std::string("alt\0bytes", 9));
+    const mode_t maske = ::umask(022);
+    ::umask(maske);
+    EXPECT_EQ(Rechte(ziel), 0666u & ~maske); // a new file as fopen would make it, not mkstemp's 0600
     ::chmod(ziel.c_str(), 0640);
     EXPECT_TRUE(AtomicSave(ziel, [](FILE* f) { return std::fputs("neu", f) >= 0; }));
     EXPECT_EQ(Inhalt(ziel), "neu");
