@@ -1,0 +1,192 @@
+#pragma once
+// One section of a component type: a layered build-up (layers from the inside out) or a
+// directly entered U-value, covering a share of the component's area, with the results
+// of every computation on it. The member functions of each computation live in their
+// own source file (TEinfachBauteilUWert.cpp, ...Temperatur, ...Heindl, ...Optimierung).
+
+#include "ImageLayout.h"
+#include "TDiffusion.h"
+#include "TKlima.h"
+#include "TSchicht.h"
+#include "TTaupunkt.h"
+#include "TTemperatur.h"
+
+#include <cstdint>
+#include <cstdio>
+
+class TBauteilGrafik;
+
+class TEinfachBauteil {
+public:
+    char Name[30];                    // name of the section
+    int16_t Nummer;                   // number in the component type; key of the section list
+    TBauteilGrafik* Grafik;           // the section's own cross-section drawing, owned
+    int16_t FeuchteschutzErfuellt;    // moisture proof passed
+    int16_t TauwasserUnbedenklich;    // the user judges a considerable condensate amount harmless
+    char Kurztext[50];                // kept and copied
+    int16_t ZusatzPruefung;           // further check: 0 none, 1 met, 2 not met
+    int16_t RollladenkastenPruefung;  // 0 not checked, 1 box layer R >= 1.0, 2 below
+    TSchichtListe Schichten;          // the layers, sorted by number
+    TSchicht Aussenoberflaeche;       // outer-surface node: temperatures and pressures there
+    double Flaechenanteil;            // area share of the section in the component [%]
+    int16_t Eingabeart;               // 0 layered build-up, 1 direct U-value entry
+    char UWertText[100];              // text of a directly entered U-value
+    int16_t EditorSchalter;           // switch of the component editor
+    double k_Wert;                    // U-value with corrections [W/(m2 K)]
+    double Waermedurchlasswiderstand; // R of the counted layers, no surface resistances [m2 K/W]
+    double RRollladenkasten;          // R of the roller-shutter-box layer [m2 K/W]
+    double SdGesamt;                  // total s_d [m]
+    TDiffusion Diffusion;             // Glaser results
+    TTaupunkt Taupunkt;               // dew-point output record
+    double DickeGesamt;               // total thickness of the visited layers [mm]
+    double Abstand;                   // distance from the component's reference line [mm]
+    int16_t GefachGeprueft;           // set by the component type's infill check
+    double Flaechenmasse;             // mass per area [kg/m2]
+    int16_t Reserve1159;              // kept and copied
+    double Reserve1161;               // kept and copied
+    double Reserve1169;               // kept and copied
+    int16_t RMinErfuellt;             // cleared by the component type's minimum-resistance check
+    int16_t TauwasserInVerdunstung;   // condensation in the evaporation period
+    double DeltaUUmkehrdach;          // inverted-roof surcharge, DIN 4108-2 table 4 [W/(m2 K)]
+    int16_t SchwachBelueftetSchicht;  // index of the first slightly ventilated air layer (2003 rule), -1 none
+    double RAussenBelueftet;          // resistance of the layers outside it [m2 K/W]
+    double DeltaUBelueftet;           // U increase from limiting that resistance to 0.15 [W/(m2 K)]
+    int16_t HeindlBerechnet;          // 1 periodic values computed
+    double UDynamisch;                // dynamic U-value [W/(m2 K)]
+    double Amplitudendaempfung;       // temperature amplitude damping, case I [-]
+    double Phasenverschiebung;        // phase shift, case I [h]
+    double AmplitudendaempfungII;     // temperature amplitude damping, case II [-]
+    double PhasenverschiebungII;      // phase shift, case II [h]
+    double ThetaSiOberflaeche;        // inner surface temperature, thaw period [°C]
+    double ThetaSiEcke;               // inner surface temperature in a corner [°C]
+    double PhiGrenzeOberflaeche;      // limiting inside humidity at the surface [-]
+    double PhiGrenzeEcke;             // limiting inside humidity in a corner [-]
+    uint8_t TWDSchicht;               // the section contains a transparent-insulation layer
+    double UTWD;                      // U-value from that layer outwards [W/(m2 K)]
+    double gTWD;                      // that layer's total solar energy transmittance [-]
+    double AlphaTWD;                  // that layer's absorption coefficient [-]
+    uint8_t LangwelligTWD;            // that layer's long-wave flag
+    uint8_t Gefach;                   // the section is an infill between frame members
+    double OberflaechentauwasserEcke; // surface condensate in a corner, thaw period [kg/m2]
+    uint8_t LuftspaltKorrektur;       // air-gap correction on
+    int16_t LuftspaltStufe;           // air-gap correction level 0, 1 or 2
+    int16_t LuftspaltSchicht;         // index of the layer with air gaps, -1 none
+    double DeltaUg;                   // air-gap correction [W/(m2 K)]
+    uint8_t BefestigungKorrektur;     // fastener correction, 2008 form, on
+    int32_t BefestigungVerfahren;     // 0 product of two entered values, 1 computed
+    double BefestigungFaktor1;        // first entered value (method 0)
+    double BefestigungFaktor2;        // second entered value (method 0)
+    int16_t BefestigungSchicht;       // index of the layer the fasteners cross, -1 none
+    uint8_t BefestigungDurchgehend;   // 1 the fasteners cross the whole layer, 0 recessed
+    double LambdaBefestigung;         // conductivity of a fastener [W/(m K)]
+    double AnzahlBefestigung;         // fasteners per area [1/m2]
+    double QuerschnittBefestigung;    // cross-section of one fastener [cm2]
+    double LaengeBefestigung;         // penetration length of a recessed fastener [mm]
+    uint8_t Befestigung2003Korrektur; // fastener correction, 2003 form, on
+    double DeltaUf;                   // fastener correction, 2008 form [W/(m2 K)]
+    int16_t Reserve1394;              // kept and copied
+    double Alpha2003;                 // factor alpha of the 2003 form [1/m]
+    double Anzahl2003;                // fasteners per area, 2003 form [1/m2]
+    double Lambda2003;                // conductivity of a fastener, 2003 form [W/(m K)]
+    double Querschnitt2003;           // cross-section of one fastener, 2003 form [cm2]
+    double DeltaUf2003;               // fastener correction, 2003 form [W/(m2 K)]
+    uint8_t UmkehrdachKorrektur;      // inverted-roof correction after EN ISO 6946 D.4 on
+    double Niederschlag;              // precipitation rate p [mm/d]
+    double Abflussfaktor;             // drainage factor f [-]
+    double FaktorX;                   // factor x [W d/(m2 K mm)]
+    double FaktorFX;                  // product f x entered directly [W d/(m2 K mm)]
+    double RUmkehrdachDaemmung;       // R of the insulation above the waterproofing [m2 K/W]
+    uint8_t FXDirekt;                 // 1 use FaktorFX, 0 Abflussfaktor x FaktorX
+    double DeltaUr;                   // inverted-roof correction, D.4 [W/(m2 K)]
+    uint8_t ZusatzKorrektur;          // free U correction on
+    double DeltaUZusatz;              // free U correction, may be negative [W/(m2 K)]
+    char ZusatzKorrekturText[100];    // reason of the free correction
+    int16_t AbdichtungSchicht;        // 1-based number of the waterproofing layer, 0 none
+    double DeltaUBelueftet2008;       // U change from the 2008 slightly ventilated rule [W/(m2 K)]
+    uint8_t Reserve1605;              // kept and copied
+    int16_t Reserve1606;              // kept and copied
+    int32_t Reserve1608;              // kept and copied
+    double Reserve1612;               // kept and copied
+    uint8_t Reserve1620[64];          // kept and copied
+
+    TEinfachBauteil();
+    TEinfachBauteil(const TEinfachBauteil& o);
+    TEinfachBauteil& operator=(const TEinfachBauteil& o);
+    ~TEinfachBauteil();
+
+    bool operator==(const TEinfachBauteil& o) const { return Nummer == o.Nummer; }
+    bool operator<(const TEinfachBauteil& o) const { return Nummer < o.Nummer; }
+
+    // i16 layer count, the 1684-byte image, the layers. False when the count, the image
+    // or a layer could not be read in full; the section keeps its own list (with the
+    // layers read so far) and drawing object. Layer numbers that do not run 0 to n-1
+    // are renumbered in list order.
+    bool Oeffnen(FILE* file);
+    bool Speichern(FILE* file) const;
+    int Speicherbedarf() const;
+
+    // Layer editing by number; numbers out of range change nothing. Nothing is recomputed.
+    void SchichtAendern(short n, const TBaustoff* baustoff);
+    void SchichtHinzufuegen(short n, const TBaustoff* baustoff);
+    void SchichtLoeschen(short n);
+
+    int AnzahlSchichten() const { return static_cast<int>(Schichten.GetItemsInContainer()); }
+    // The layer with this number, or nullptr.
+    TSchicht* SchichtMitNummer(int n);
+    const TSchicht* SchichtMitNummer(int n) const;
+    // Gives the layers the numbers 0 to n-1 in list order.
+    void SchichtenNummerieren();
+
+    // The working array of the moisture proof: capacity n + 2, copies of the layers at
+    // their numbers 0 to n-1, the outer-surface node at n. SchichtfeldZurueckgeben puts
+    // the copies back into the list in index order and frees them and the array.
+    TSchichtFeld* SchichtfeldAnlegen();
+    void SchichtfeldZurueckgeben(TSchichtFeld* feld);
+
+    // U-value (TEinfachBauteilUWert.cpp). rsi, rse [m2 K/W]; bauteilart and erdart are
+    // passed on unused; rollladen and rollladen2 switch the roller-shutter-box check on;
+    // umkehrdach the inverted-roof surcharge of DIN 4108-2 table 4.
+    void k_wertBerechnen(double rsi, double rse, int bauteilart, int erdart, int rollladen, bool umkehrdach,
+                         bool rollladen2);
+    void k_wertBerechnen_Elementar(double rsi, double rse, int bauteilart, int erdart, int rollladen,
+                                   bool umkehrdach, bool rollladen2);
+    // Index of the waterproofing layer below the insulation of an inverted roof, -1 none.
+    int UmkehrdachSchichtAbdichtung() const;
+    // umkehrdach: the inverted-roof surcharge counts as a correction.
+    bool IstUWertKorrigiert(bool umkehrdach) const;
+    double UWertOhneKorrektur(bool umkehrdach) const; // [W/(m2 K)]
+
+    // Temperatures (TEinfachBauteilTemperatur.cpp). rsi, rse [m2 K/W]. k_Wert is not changed.
+    void TemperaturVerlauf(TTemperatur temperaturen, double rsi, double rse, short umkehrdach);
+    void TemperaturSchichten(TKlima klima, double rsi, double rse, short umkehrdach);
+
+    // Periodic values (TEinfachBauteilHeindl.cpp): period t [h], rsi, rse [m2 K/W].
+    void WaermespeicherBerechnen(double t, double rsi, double rse);
+
+    // Display checks, layer optimisation, surface condensate (TEinfachBauteilOptimierung.cpp).
+    bool GlaserDiagrammAnzeigenMoeglich() const;
+    bool TemperaturVerlaufAnzeigenMoeglich() const;
+    // modus 0 thickness, 1 conductivity; uZiel [W/(m2 K)]; zielArt 0 uZiel, 1 no condensate
+    // in a corner, 2 none on the surface; rsi, rse [m2 K/W].
+    void SchichtOptimieren(int schicht, short modus, double uZiel, short zielArt, double rsi, double rse);
+    void OberflaechentauwassermengeBerechnen(TKlima klima);
+
+    static const image::Layout<TEinfachBauteil, 1684>& ImageLayout();
+
+private:
+    // U-value without the correction terms [W/(m2 K)], as the temperature computations use it.
+    double UOhneKorrekturterme(bool umkehrdach) const;
+
+    // The drawing object's life (TEinfachBauteilGrafik.cpp).
+    void GrafikAnlegen();
+    void GrafikKopieren(const TEinfachBauteil& o);
+    void GrafikFreigeben();
+};
+
+// List predicate: the section's number equals the i16 the key points to.
+bool EBListCondFunc1(const TEinfachBauteil& bereich, void* key);
+
+// U-value [W/(m2 K)] after DIN 4108-2 table 2: R interpolated over the mass per area
+// x [kg/m2] from 0 to 300 (times 1.1 with the surcharge) plus r1 and r2 [m2 K/W];
+// -1 for x outside 0 to 300.
+double InterpolationDINTabelle2(double x, double r1, double r2, bool zuschlag);

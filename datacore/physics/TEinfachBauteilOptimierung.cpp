@@ -1,0 +1,61 @@
+// Whether a section's Glaser diagram or temperature profile can be shown, the layer
+// optimisation of the component editor and the surface condensate of the thaw period.
+
+#include "Saettigungsdruck.h"
+#include "TEinfachBauteil.h"
+
+#include <algorithm>
+
+bool TEinfachBauteil::GlaserDiagrammAnzeigenMoeglich() const
+{
+    if (Eingabeart != 0 || Schichten.IsEmpty()) return false;
+    // Air layers do not prevent the diagram; the other system constructions do.
+    return std::none_of(Schichten.begin(), Schichten.end(), [](const TSchicht& s) {
+        return s.Schluessel.IsSystemBaustoff() && s.Schluessel.Gruppe != 9;
+    });
+}
+
+bool TEinfachBauteil::TemperaturVerlaufAnzeigenMoeglich() const { return Eingabeart == 0 && !Schichten.IsEmpty(); }
+
+void TEinfachBauteil::SchichtOptimieren(int schicht, short modus, double uZiel, short zielArt, double rsi, double rse)
+{
+    // Targets against surface condensate: inside air at 20 °C and 70 %, outside -10 °C.
+    double uz = uZiel; // target U-value [W/(m2 K)]
+    if (zielArt == 1 || zielArt == 2) {
+        const double thetaTau = TaupunktAusDampfdruck(0.7, 20.0); // [°C]
+        if (zielArt == 1) {
+            const double x = 30.0 / (20.0 - thetaTau) * 3.0 * rsi + rsi + rse - 3.0 * rsi; // [m2 K/W]
+            uz = x != 0 ? 1.0 / x : 9.999;
+        } else {
+            // Without an inner surface resistance the surface has the air's temperature
+            // and sets no target.
+            uz = rsi >= 1e-6 ? (20.0 - thetaTau) * (1.0 / 30.0) / rsi : 0.0;
+        }
+    }
+    if (!(uz > 0) || !(k_Wert > 0)) return;
+    if (modus != 0 && modus != 1) return;
+    TSchicht* s = SchichtMitNummer(schicht);
+    if (!s || !(s->Lambda > 0)) return;
+
+    const double rRest = 1.0 / k_Wert - 0.001 * s->Dicke / s->Lambda; // without this layer [m2 K/W]
+    const double fehlt = 1.0 / uz - rRest;                             // resistance still missing [m2 K/W]
+    if (fehlt > 0) {
+        if (modus == 0) s->Dicke = s->Lambda * fehlt * 1000.0;
+        else s->Lambda = s->Dicke * 0.001 / fehlt;
+    } else {
+        s->Dicke = 0; // the other layers reach the target alone
+    }
+}
+
+void TEinfachBauteil::OberflaechentauwassermengeBerechnen(TKlima k)
+{
+    const double thetaI = k.ThetaInnenTau; // [°C]
+    auto menge = [&](double thetaS) {      // inner surface temperature [°C] -> [kg/m2]
+        // Vapour transfer coefficient of the inner surface [kg/(m2 h Pa)].
+        const double beta = 1e-6 * (0.48 * thetaI + 91.0 + 0.01 * (thetaI - thetaS) * (thetaI + 246.0));
+        const double dp = k.PhiInnenTau * Saettigungsdruck(thetaI) - Saettigungsdruck(thetaS); // [Pa]
+        return dp > 0 ? dp * beta * k.DauerTau : 0.0;
+    };
+    if (!Schichten.IsEmpty()) Schichten[0].Tauwassermenge[0] = menge(ThetaSiOberflaeche);
+    OberflaechentauwasserEcke = menge(ThetaSiEcke);
+}

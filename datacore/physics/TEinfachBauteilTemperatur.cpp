@@ -1,0 +1,110 @@
+// Temperatures at the layer boundaries: the profile for winter and the two summer
+// cases, and the boundary temperatures of the moisture-proof climate. Both work with
+// the U-value without its correction terms and leave k_Wert as it is.
+
+#include "TEinfachBauteil.h"
+
+namespace {
+
+constexpr double kUGrenze = 100000; // U-value of a section without resistance [W/(m2 K)]
+
+// U' = 1 / (1/U0 - Rse): the transmittance up to the outer surface [W/(m2 K)].
+double UOhneRse(double u0, double rse)
+{
+    if (u0 < 1e-6) return 0.0;
+    const double r = 1.0 / u0 - rse; // [m2 K/W]
+    return r >= 1e-6 ? 1.0 / r : kUGrenze;
+}
+
+bool StarkBelueftet(const TSchicht& s) { return s.Schluessel.IsLuftschichtNachEN6946() == 3; }
+
+} // namespace
+
+void TEinfachBauteil::TemperaturVerlauf(TTemperatur t, double rsi, double rse, short umkehrdach)
+{
+    if (Eingabeart != 0) return;
+    const double u0 = UOhneKorrekturterme(umkehrdach != 0); // [W/(m2 K)]
+    const double u1 = UOhneRse(u0, rse);                     // [W/(m2 K)]
+    const double q[3] = {(t.TInnenWinter - t.TAussenWinter) * u0,       // winter [W/m2]
+                         (t.TInnenSommer - t.TOberflaecheHell) * u1,    // summer, light [W/m2]
+                         (t.TInnenSommer - t.TOberflaecheDunkel) * u1}; // summer, dark [W/m2]
+    if (Schichten.IsEmpty()) return;
+
+    Aussenoberflaeche.Temperaturverlauf[0] = t.TAussenWinter + rse * q[0];
+    Aussenoberflaeche.Temperaturverlauf[1] = t.TOberflaecheHell;
+    Aussenoberflaeche.Temperaturverlauf[2] = t.TOberflaecheDunkel;
+
+    const TSchicht* vorige = nullptr;
+    for (TSchicht& s : Schichten) {
+        for (int f = 0; f < 3; ++f) {
+            if (!vorige) {
+                s.Temperaturverlauf[f] = (f == 0 ? t.TInnenWinter : t.TInnenSommer) - rsi * q[f];
+            } else {
+                const double r = vorige->LambdaUnbekannt == 1 ? 0.0 : vorige->Waermedurchlasswiderstand(); // [m2 K/W]
+                s.Temperaturverlauf[f] = vorige->Temperaturverlauf[f] - r * q[f];
+            }
+        }
+        vorige = &s;
+    }
+}
+
+void TEinfachBauteil::TemperaturSchichten(TKlima k, double rsi, double rse, short umkehrdach)
+{
+    const double u0 = UOhneKorrekturterme(umkehrdach != 0);         // [W/(m2 K)]
+    const double dT = k.ThetaInnenTau - k.ThetaAussenTau;           // [K]
+    const double qT = dT * u0;                                      // thaw period [W/m2]
+
+    if (k.Eckformel == 0) {
+        ThetaSiEcke = k.ThetaInnenTau - 0.27 * u0 * dT;
+    } else if (u0 > 0) {
+        // The corner counts with three times the inner surface resistance.
+        const double x = 1.0 / u0 - rse - rsi + 3.0 * rsi; // [m2 K/W]
+        ThetaSiEcke = x > 0 ? k.ThetaInnenTau - dT / x * 3.0 * rsi : k.ThetaAussenTau;
+    } else {
+        ThetaSiEcke = k.ThetaInnenTau;
+    }
+
+    if (Eingabeart != 0) {
+        ThetaSiOberflaeche = k.ThetaInnenTau - rsi * qT;
+        return;
+    }
+
+    const bool ausluft = k.AussenluftVerdunstung != 0;
+    const double qV = ausluft ? (k.ThetaInnenVerdunstung - k.ThetaAussenVerdunstung) * u0
+                              : (k.ThetaInnenVerdunstung - k.ThetaOberflaecheVerdunstung) * UOhneRse(u0, rse); // [W/m2]
+    if (Schichten.IsEmpty()) return;
+
+    TSchicht& erste = Schichten[0];
+    erste.Temperatur[0] = k.ThetaInnenTau - rsi * qT;
+    ThetaSiOberflaeche = erste.Temperatur[0];
+    Aussenoberflaeche.Temperatur[0] = k.ThetaAussenTau + rse * qT;
+    erste.Temperatur[1] = k.ThetaInnenVerdunstung - rsi * qV;
+    Aussenoberflaeche.Temperatur[1] = ausluft ? k.ThetaAussenVerdunstung + rse * qV : k.ThetaOberflaecheVerdunstung;
+
+    // From layer ab outwards the layers carry the outside temperatures.
+    auto aussenAb = [&](unsigned ab, double tV) {
+        for (unsigned i = ab; i < Schichten.GetItemsInContainer(); ++i) {
+            Schichten[i].Temperatur[0] = k.ThetaAussenTau;
+            Schichten[i].Temperatur[1] = tV;
+        }
+        Aussenoberflaeche.Temperatur[0] = k.ThetaAussenTau;
+        Aussenoberflaeche.Temperatur[1] = tV;
+    };
+
+    if (StarkBelueftet(erste)) {
+        aussenAb(1, k.ThetaAussenVerdunstung);
+        return;
+    }
+    const unsigned n = Schichten.GetItemsInContainer();
+    for (unsigned i = 1; i < n; ++i) {
+        const TSchicht& vorige = Schichten[i - 1];
+        TSchicht& s = Schichten[i];
+        const double r = vorige.LambdaUnbekannt == 1 ? 0.0 : vorige.Waermedurchlasswiderstand(); // [m2 K/W]
+        s.Temperatur[0] = vorige.Temperatur[0] - r * qT;
+        s.Temperatur[1] = vorige.Temperatur[1] - r * qV;
+        if (StarkBelueftet(s) || (AbdichtungSchicht > 0 && static_cast<unsigned>(AbdichtungSchicht) == i)) {
+            aussenAb(i + 1, ausluft ? k.ThetaAussenVerdunstung : k.ThetaOberflaecheVerdunstung);
+            break;
+        }
+    }
+}

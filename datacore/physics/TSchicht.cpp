@@ -1,0 +1,103 @@
+#include "TSchicht.h"
+
+#include "Speicherbedarf.h"
+
+#include <cmath>
+
+const image::Layout<TSchicht, 629>& TSchicht::ImageLayout()
+{
+    using R = TSchicht;
+    static const image::Layout<R, 629> layout{
+        image::Basis<R, TBaustoff>(0),
+        image::F<&R::Temperatur>(379),
+        image::F<&R::Temperaturverlauf>(395),
+        image::F<&R::Saettigungsdampfdruck>(419),
+        image::F<&R::Dampfdruck>(435),
+        image::F<&R::MuRechenwert>(451),
+        image::F<&R::MuOberwert>(459),
+        image::F<&R::SdSchicht>(461),
+        image::F<&R::SdAussen>(469),
+        image::F<&R::SdTauebene>(477),
+        image::F<&R::DiffStromEin>(485),
+        image::F<&R::DiffStromAus>(501),
+        image::F<&R::Tauwassermenge>(517),
+        image::F<&R::VerdunstungsmengeEbene>(533),
+        image::F<&R::DauerInnenEbene>(541),
+        image::F<&R::DauerAussenEbene>(549),
+        image::F<&R::Tauebene>(557),
+        image::F<&R::Flaechenmasse>(561, -1.0),
+        image::F<&R::Nummer>(569, -1),
+        image::F<&R::HeindlStatus>(571, 2),
+        image::F<&R::RSchicht>(573),
+        image::F<&R::Waermeeindringkoeffizient>(581),
+        image::F<&R::LambdaDurchDelta>(589),
+        image::F<&R::ChCos>(597),
+        image::F<&R::ShSin>(605),
+        image::F<&R::ChSinPlusShCos>(613),
+        image::F<&R::ChSinMinusShCos>(621),
+    };
+    return layout;
+}
+
+TSchicht::TSchicht() { ImageLayout().Vorgaben(*this); }
+
+bool TSchicht::Oeffnen(FILE* file)
+{
+    BeschreibungLoeschen();
+    uint8_t zahl[2];
+    if (image::LeseBlock(file, zahl, 2) != image::Lesestatus::Gelesen) return false;
+    // The image's comment-list place carries no meaning: the layer keeps its own list.
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return false;
+    const int n = image::GetI16(zahl, 0);
+    return n <= 0 || AddTextStringToList(file, n, *Beschreibung);
+}
+
+bool TSchicht::Speichern(FILE* file) const
+{
+    const auto n = static_cast<int16_t>(Beschreibung->GetItemsInContainer());
+    uint8_t zahl[2];
+    image::PutI16(zahl, 0, n);
+    if (!image::SchreibeBlock(file, zahl, 2)) return false;
+    if (!ImageLayout().SchreibenDatei(*this, file)) return false;
+    return WriteTextStringListToFile(file, n, *Beschreibung);
+}
+
+int TSchicht::Speicherbedarf() const
+{
+    const long bytes = 131L * Beschreibung->GetItemsInContainer() + 631;
+    return static_cast<int>(image::SpeicherProdukt(bytes, 1.1));
+}
+
+double TSchicht::Waermedurchlasswiderstand() const
+{
+    return Lambda < 1e-6 ? Dicke * 1000.0 : 0.001 * Dicke / Lambda;
+}
+
+void TSchicht::WaermespeicherBerechnen(double t)
+{
+    RSchicht = Waermedurchlasswiderstand();
+    if (Schluessel.IsSystemBaustoff()) {
+        Waermeeindringkoeffizient = LambdaDurchDelta = 0.0;
+        ChCos = ShSin = ChSinPlusShCos = ChSinMinusShCos = 0.0;
+        // An air layer is a pure resistance; the other system constructions have no values.
+        HeindlStatus = Schluessel.Gruppe == 9 ? 1 : 2;
+        return;
+    }
+    HeindlStatus = 0;
+    const double lrc = Lambda * Rohdichte * SpezWaermekapazitaet / 3600.0; // [W2 h/(m4 K2)]
+    Waermeeindringkoeffizient = lrc >= 0.0 ? std::sqrt(lrc) : 0.0;
+    const double periode = t < 1e-6 ? 1e-6 : t; // [h]
+    LambdaDurchDelta = std::sqrt(3.141592654 / periode) * Waermeeindringkoeffizient;
+    const double xi = LambdaDurchDelta * RSchicht; // d / delta [-]
+    const double ch = std::cosh(xi), sh = std::sinh(xi), c = std::cos(xi), s = std::sin(xi);
+    ChCos = ch * c;
+    ShSin = sh * s;
+    ChSinPlusShCos = ch * s + sh * c;
+    ChSinMinusShCos = ch * s - sh * c;
+    if (LambdaDurchDelta < 1e-6) HeindlStatus = 2;
+}
+
+bool SchichtListCondFunc1(const TSchicht& schicht, void* key)
+{
+    return key && schicht.Nummer == *static_cast<const int16_t*>(key);
+}
