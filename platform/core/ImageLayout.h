@@ -90,6 +90,7 @@ template <class M> constexpr size_t TextBreite()
 
 // A field of member MP at image offset `off`; `def` is the default of every element.
 template <auto MP>
+    requires(!std::is_same_v<std::remove_all_extents_t<typename MemberTraits<decltype(MP)>::Typ>, char>)
 Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, double def = 0)
 {
     using R = typename MemberTraits<decltype(MP)>::Klasse;
@@ -127,7 +128,8 @@ Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, double def = 0
 
 // A text field (char array) of member MP at image offset `off`.
 template <auto MP>
-Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, const char* def)
+    requires(std::is_same_v<std::remove_all_extents_t<typename MemberTraits<decltype(MP)>::Typ>, char>)
+Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, const char* def = "")
 {
     using R = typename MemberTraits<decltype(MP)>::Klasse;
     using M = typename MemberTraits<decltype(MP)>::Typ;

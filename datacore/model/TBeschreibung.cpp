@@ -1,0 +1,80 @@
+#include "TBeschreibung.h"
+
+#include "FileHelpers.h"
+#include "TDateiKopf.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+const image::Layout<TBeschreibung, 6064>& TBeschreibung::ImageLayout()
+{
+    static const image::Layout<TBeschreibung, 6064> layout{
+        image::F<&TBeschreibung::Spalte1>(0, ""),        image::F<&TBeschreibung::Freitext>(1250, ""),
+        image::F<&TBeschreibung::Jahr>(3298, 2000),      image::F<&TBeschreibung::Einstellung1>(3300, 1),
+        image::F<&TBeschreibung::Einstellung2>(3302, 1), image::F<&TBeschreibung::Spalte2>(3304, ""),
+        image::F<&TBeschreibung::Spalte3>(4554, ""),     image::F<&TBeschreibung::Text260>(5804, ""),
+    };
+    return layout;
+}
+
+TBeschreibung::TBeschreibung()
+{
+    std::memset(this, 0, sizeof(*this));
+    ImageLayout().Vorgaben(*this);
+}
+
+int TBeschreibung::Oeffnen(const char* path)
+{
+    FILE* f = path ? std::fopen(path, "rb") : nullptr;
+    if (!f) return 1;
+    TDateiKopf kopf;
+    if (kopf.Lesen(f, 20, 0) != 1) {
+        std::fclose(f);
+        return 1;
+    }
+    auto bild = ImageLayout().Bild(*this);
+    std::fread(bild.data(), 1, bild.size(), f);
+    std::fclose(f);
+    ImageLayout().Lesen(*this, bild.data());
+    return 0;
+}
+
+bool TBeschreibung::Speichern(const char* path) const
+{
+    if (!path) return false;
+    TDateiKopf kopf;
+    kopf.Dateityp = 20;
+    image::SetField(kopf.Versionstext, "2.00");
+    return AtomicSave(path, [&](FILE* f) { return kopf.Schreiben(f) == 1 && ImageLayout().SchreibenDatei(*this, f); });
+}
+
+namespace {
+
+const int vorMonat[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+const char* const monate[12] = {". Januar", ". Februar", ". M\xE4rz",  ". April",     ". Mai",      ". Juni",
+                                ". Juli",   ". August",  ". September", ". Oktober", ". November", ". Dezember"};
+
+// The month of d = day + 1: the first whose upper bound d does not exceed; December takes the rest.
+int Monat(int d)
+{
+    for (int m = 0; m < 11; ++m)
+        if (d <= vorMonat[m + 1]) return m;
+    return 11;
+}
+
+int TagEinsBasiert(double tag) { return static_cast<int>(std::trunc(tag + 1.0)); }
+
+} // namespace
+
+int TagImMonat(double tag)
+{
+    int d = TagEinsBasiert(tag);
+    return d - vorMonat[Monat(d)];
+}
+
+void DatumstextAusTagDesJahres(double tag, char* ziel)
+{
+    int d = TagEinsBasiert(tag);
+    std::snprintf(ziel, 16, "%d%s", d - vorMonat[Monat(d)], monate[Monat(d)]);
+}

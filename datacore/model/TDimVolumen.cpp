@@ -1,0 +1,73 @@
+#include "TDimVolumen.h"
+
+#include "StringTable.h"
+
+const image::Layout<TDimVolumen, 56>& TDimVolumen::ImageLayout()
+{
+    static const image::Layout<TDimVolumen, 56> layout{
+        image::F<&TDimVolumen::Name>(0, ""),       image::F<&TDimVolumen::Nummer>(30, 0),
+        image::F<&TDimVolumen::Position>(34, -1),  image::F<&TDimVolumen::Wert>(36, 0),
+        image::F<&TDimVolumen::MitFormel>(44, 0),  image::F<&TDimVolumen::Grad>(46, 1),
+        image::Luecke<TDimVolumen>(48, 4),         image::Luecke<TDimVolumen>(52, 4),
+    };
+    return layout;
+}
+
+TDimVolumen::TDimVolumen() : Variablen(new TTextListe), Formel(new TTextListe)
+{
+    ImageLayout().Vorgaben(*this);
+    image::SetField(Name, LoadStringText(7182)); // "unbenannt"
+}
+
+TDimVolumen::TDimVolumen(const TDimVolumen& o) : Variablen(new TTextListe), Formel(new TTextListe)
+{
+    KopiereWerte(o);
+}
+
+TDimVolumen& TDimVolumen::operator=(const TDimVolumen& o)
+{
+    if (this != &o) {
+        Variablen->Flush();
+        Formel->Flush();
+        KopiereWerte(o);
+    }
+    return *this;
+}
+
+TDimVolumen::~TDimVolumen()
+{
+    delete Variablen;
+    delete Formel;
+}
+
+void TDimVolumen::KopiereWerte(const TDimVolumen& o)
+{
+    ImageLayout().Kopieren(o, *this);
+    InitTextListe(*Variablen, *o.Variablen);
+    InitTextListe(*Formel, *o.Formel);
+}
+
+bool TDimVolumen::Oeffnen(FILE* file)
+{
+    Variablen->Flush();
+    Formel->Flush();
+    uint8_t counts[4];
+    bool ganz = image::LeseBlock(file, counts, 4) == image::Lesestatus::Gelesen;
+    int nVariablen = ganz ? image::GetI16(counts, 0) : 0;
+    int nFormel = ganz ? image::GetI16(counts, 2) : 0;
+    // An entry cut off in its counts or its image is not read, whatever its lines say.
+    if (!ganz || ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return false;
+    AddTextStringToList(file, nVariablen, *Variablen);
+    return AddTextStringToList(file, nFormel, *Formel);
+}
+
+bool TDimVolumen::Speichern(FILE* file) const
+{
+    uint8_t counts[4];
+    image::PutI16(counts, 0, static_cast<int16_t>(Variablen->GetItemsInContainer()));
+    image::PutI16(counts, 2, static_cast<int16_t>(Formel->GetItemsInContainer()));
+    image::SchreibeBlock(file, counts, 4);
+    ImageLayout().SchreibenDatei(*this, file);
+    WriteTextStringListToFile(file, static_cast<int>(Variablen->GetItemsInContainer()), *Variablen);
+    return WriteTextStringListToFile(file, static_cast<int>(Formel->GetItemsInContainer()), *Formel);
+}

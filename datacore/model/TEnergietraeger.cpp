@@ -1,0 +1,70 @@
+#include "TEnergietraeger.h"
+
+#include "FileHelpers.h"
+#include "TDateiKopf.h"
+
+#include <array>
+#include <cstdio>
+
+const image::Layout<TEnergietraeger, 440>& TEnergietraeger::ImageLayout()
+{
+    static const image::Layout<TEnergietraeger, 440> layout{
+        image::F<&TEnergietraeger::Einheit>(0, 0),
+        image::F<&TEnergietraeger::Heizwert>(88, 1.0),
+        image::F<&TEnergietraeger::Preis>(264, 0),
+    };
+    return layout;
+}
+
+TEnergietraeger::TEnergietraeger()
+{
+    ImageLayout().Vorgaben(*this);
+    // Heating oil, natural gas, liquid gas, hard coal, lignite, firewood, wood chips,
+    // pellets; the rest (CHP, district and local heat, electricity, own factor) in kWh.
+    const int32_t einheiten[8] = {1, 2, 3, 3, 3, 4, 5, 3};
+    const double heizwerte[8] = {10.0, 10.0, 12.8, 8.0, 5.6, 1800.0, 800.0, 4.9};
+    for (int i = 0; i < 8; ++i) {
+        Einheit[i] = einheiten[i];
+        Heizwert[i] = heizwerte[i];
+    }
+}
+
+TEnergietraegerDatei::TEnergietraegerDatei(const char* folder)
+    : pfad_(std::string(folder ? folder : "") + "qvr_energietraeger.dat")
+{
+}
+
+int TEnergietraegerDatei::Oeffnen(TEnergietraeger* t)
+{
+    FILE* f = std::fopen(pfad_.c_str(), "rb");
+    if (!f) {
+        if (!FileExists(pfad_)) {
+            Speichern(t);
+            return 0;
+        }
+        return 1;
+    }
+    TDateiKopf kopf;
+    if (kopf.Lesen(f, 27, 0) != 1) {
+        std::fclose(f);
+        return 1;
+    }
+    // A file that ends early leaves the defaults for the part it lacks.
+    TEnergietraeger neu;
+    auto bild = TEnergietraeger::ImageLayout().Bild(neu);
+    std::fread(bild.data(), 1, bild.size(), f);
+    std::fclose(f);
+    TEnergietraeger::ImageLayout().Lesen(neu, bild.data());
+    *t = neu;
+    return 0;
+}
+
+int TEnergietraegerDatei::Speichern(const TEnergietraeger* t)
+{
+    TDateiKopf kopf;
+    kopf.Dateityp = 27;
+    bool ok = AtomicSave(pfad_, [&](FILE* f) {
+        return kopf.Schreiben(f) == 1 && TEnergietraeger::ImageLayout().SchreibenDatei(*t, f);
+    });
+    return ok ? 1 : 0;
+}

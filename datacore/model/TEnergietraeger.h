@@ -1,0 +1,39 @@
+#pragma once
+// The energy-carrier settings: for each of the 22 carriers the unit it is bought in,
+// its energy content per unit and its price per unit.
+
+#include "ImageLayout.h"
+
+#include <cstdint>
+#include <string>
+
+class TEnergietraeger {
+public:
+    static constexpr int Anzahl = 22;
+
+    int32_t Einheit[Anzahl];  // unit code: 0 kWh, 1 litre, 2 m3, 3 kg, 4 stacked m3 (rm), 5 bulk m3 (Srm)
+    double Heizwert[Anzahl];  // energy content of one unit [kWh/unit]
+    double Preis[Anzahl];     // price of one unit [currency/unit]
+
+    TEnergietraeger();
+
+    static const image::Layout<TEnergietraeger, 440>& ImageLayout();
+};
+
+// The user's default settings in "qvr_energietraeger.dat" of the data folder.
+class TEnergietraegerDatei {
+public:
+    // folder ends with a path separator.
+    explicit TEnergietraegerDatei(const char* folder);
+
+    // Fills t from the file: 0 done (also when the file did not exist and was created
+    // from t), 1 not readable (t unchanged).
+    int Oeffnen(TEnergietraeger* t);
+    // 1 written, 0 not (the file is then unchanged).
+    int Speichern(const TEnergietraeger* t);
+
+    const std::string& Pfad() const { return pfad_; }
+
+private:
+    std::string pfad_;
+};

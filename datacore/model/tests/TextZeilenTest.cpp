@@ -1,0 +1,123 @@
+#include "TDimVolumen.h"
+#include "TTextString.h"
+
+#include "StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// The texts the data model loads by number come from the running program's table.
+const bool tabelle = SetProgramStringTableText("STRINGTABLE\nBEGIN\n  7182, \"unbenannt\"\nEND\n");
+
+struct TempDatei {
+    FILE* f = tmpfile();
+    ~TempDatei() { if (f) std::fclose(f); }
+    long Groesse() { std::fflush(f); long p = std::ftell(f); std::fseek(f, 0, SEEK_END); long g = std::ftell(f); std::fseek(f, p, SEEK_SET); return g; }
+};
+
+std::vector<int> Nummern(const TTextListe& l)
+{
+    std::vector<int> n;
+    for (auto* z : l) n.push_back(z->Nummer);
+    return n;
+}
+
+TEST(TextZeilen, WrittenLinesReadBackAndAShortReadKeepsWhatWasRead)
+{
+    TTextListe quelle;
+    quelle.Add(new TTextString(2, "zwei"));
+    quelle.Add(new TTextString(0, "null"));
+    quelle.Add(new TTextString(1, "eins"));
+    TempDatei d;
+    ASSERT_TRUE(WriteTextStringListToFile(d.f, 3, quelle));
+    EXPECT_EQ(d.Groesse(), 3 * 131);
+    std::rewind(d.f);
+    TTextListe ziel;
+    EXPECT_FALSE(AddTextStringToList(d.f, 4, ziel));
+    EXPECT_EQ(Nummern(ziel), (std::vector<int>{0, 1, 2}));
+    EXPECT_STREQ(ziel[2]->Text, "zwei");
+
+    InitTextListe(ziel, quelle); // appends, duplicates kept
+    EXPECT_EQ(ziel.GetItemsInContainer(), 6u);
+}
+
+TEST(DimVolumen, DefaultEntryRoundTripsIn60Bytes)
+{
+    ASSERT_TRUE(tabelle);
+    TDimVolumen e;
+    EXPECT_STREQ(e.Name, "unbenannt");
+    EXPECT_EQ(e.Position, -1);
+    EXPECT_EQ(e.Grad, 1);
+    TempDatei d;
+    EXPECT_TRUE(e.Speichern(d.f));
+    EXPECT_EQ(d.Groesse(), 60);
+    std::rewind(d.f);
+    TDimVolumen r;
+    r.Wert = 5;
+    EXPECT_TRUE(r.Oeffnen(d.f));
+    EXPECT_STREQ(r.Name, e.Name);
+    EXPECT_EQ(r.Wert, 0);
+    EXPECT_EQ(r.Nummer, 0);
+    EXPECT_EQ(r.MitFormel, 0);
+    EXPECT_FALSE(r.Oeffnen(d.f)); // nothing more: not reported as read
+}
+
+TEST(DimVolumen, LinesGoBackIntoTheirListsAndCopiesOwnThem)
+{
+    TDimVolumen e;
+    image::SetField(e.Name, "Wand Nord mit einem sehr langen Namen");
+    EXPECT_EQ(std::string(e.Name).size(), 29u);
+    e.Variablen->Add(new TTextString(0, "a=2"));
+    e.Variablen->Add(new TTextString(1, "b=3"));
+    e.Formel->Add(new TTextString(0, "a*b"));
+    e.Wert = 6;
+    e.MitFormel = 1;
+    TempDatei d;
+    EXPECT_TRUE(e.Speichern(d.f));
+    EXPECT_EQ(d.Groesse(), 4 + 56 + 3 * 131);
+    std::rewind(d.f);
+    TDimVolumen r;
+    ASSERT_TRUE(r.Oeffnen(d.f));
+    EXPECT_EQ(Nummern(*r.Variablen), (std::vector<int>{0, 1}));
+    EXPECT_STREQ((*r.Formel)[0]->Text, "a*b");
+    EXPECT_EQ(r.Wert, 6);
+
+    TDimVolumen kopie(r);
+    r.Formel->Flush();
+    EXPECT_EQ(kopie.Formel->GetItemsInContainer(), 1u);
+
+    TDimVolumen leer;
+    kopie = leer;
+    EXPECT_EQ(kopie.Formel->GetItemsInContainer(), 0u);
+    EXPECT_EQ(kopie.Variablen->GetItemsInContainer(), 0u);
+    kopie = kopie;
+
+    TDimVolumen a, b;
+    a.Position = b.Position = 3;
+    a.Wert = 1;
+    EXPECT_TRUE(a == b);
+}
+
+TEST(DimVolumen, CutOffEntryIsNotReportedAsRead)
+{
+    TDimVolumen e;
+    e.Formel->Add(new TTextString(0, "1+1"));
+    TempDatei d;
+    e.Speichern(d.f);
+    for (long laenge : {2L, 30L, 100L}) {
+        FILE* g = tmpfile();
+        std::rewind(d.f);
+        std::vector<char> b(static_cast<size_t>(laenge));
+        ASSERT_EQ(std::fread(b.data(), 1, b.size(), d.f), b.size());
+        std::fwrite(b.data(), 1, b.size(), g);
+        std::rewind(g);
+        TDimVolumen r;
+        EXPECT_FALSE(r.Oeffnen(g)) << laenge;
+        std::fclose(g);
+    }
+}
+
+} // namespace
