@@ -1,0 +1,59 @@
+#include "TFormelSammlung.h"
+
+#include "TDateiKopf.h"
+
+#include <cstdio>
+#include <fstream>
+
+TFormelSammlung::TFormelSammlung(const char* folder) : pfad_(std::string(folder ? folder : "") + "formel.dat") {}
+
+namespace {
+
+// Characters up to the next NUL; false when the stream ends first.
+bool BisNull(std::istream& in, std::string& text)
+{
+    text.clear();
+    return static_cast<bool>(std::getline(in, text, '\0')) && !in.eof();
+}
+
+} // namespace
+
+int TFormelSammlung::Oeffnen()
+{
+    sperre_.Nehmen(pfad_);
+    std::ifstream in(pfad_, std::ios::binary);
+    if (!in) return -2;
+    TDateiKopf kopf;
+    int r = kopf.Lesen(in, 13, 33);
+    if (r != 1) return r;
+    for (;;) {
+        if (in.peek() == std::char_traits<char>::eof()) return 1;
+        TFormel f;
+        char einheit = 0;
+        if (!in.get(einheit)) return 0;
+        f.Winkeleinheit = einheit;
+        if (!BisNull(in, f.Name) || !BisNull(in, f.Formel) || !BisNull(in, f.Variablen)) return 0;
+        liste_.Add(new TFormel(f));
+    }
+}
+
+int TFormelSammlung::Speichern()
+{
+    sperre_.Freigeben();
+    TDateiKopf kopf;
+    kopf.Dateityp = 13;
+    bool ok = TDateiSperre::Schreiben(pfad_, [&](FILE* f) {
+        if (kopf.Schreiben(f) != 1) return false;
+        for (const TFormel* formel : liste_) {
+            std::fputc(formel->Winkeleinheit, f);
+            for (const std::string* t : {&formel->Name, &formel->Formel, &formel->Variablen}) {
+                std::fwrite(t->c_str(), 1, t->size(), f);
+                std::fputc('\0', f);
+            }
+            if (std::ferror(f)) return false;
+        }
+        return true;
+    });
+    sperre_.Nehmen(pfad_);
+    return ok ? 1 : 0;
+}
