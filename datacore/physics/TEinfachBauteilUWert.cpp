@@ -2,6 +2,7 @@
 // strongly ventilated air layer and at the waterproofing (DIN 4108-2, 5.3.3), both
 // rules for slightly ventilated air layers and the correction terms.
 
+#include "Numerik.h"
 #include "TEinfachBauteil.h"
 
 #include <algorithm>
@@ -283,7 +284,7 @@ double InterpolationDINTabelle2(double x, double r1, double r2, bool zuschlag)
     static constexpr double rs[] = {1.75, 1.4, 1.1, 0.8, 0.65, 0.6, 0.55}; // [m2 K/W]
     int i = 0;
     while (i < 5 && x >= xs[i + 1]) ++i; // x = 300 stays in the last segment
-    double r = rs[i] + (x - xs[i]) * (rs[i + 1] - rs[i]) / (xs[i + 1] - xs[i]); // [m2 K/W]
+    double r = LineareInterpolation(x, xs[i], xs[i + 1], rs[i], rs[i + 1]); // [m2 K/W]
     if (zuschlag) r *= 1.1;
     const double rT = r + r1 + r2; // [m2 K/W]
     return rT > kRMin ? 1.0 / rT : kUGrenze;
