@@ -1,11 +1,12 @@
 #include "TBaustoff.h"
 
 #include "TBaustoffX2.h"
+#include "FileHelpers.h"
+#include "Numerik.h"
 #include "TDateiKopf.h"
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -20,11 +21,6 @@ int Dateityp(int16_t datenbank)
     case DatenbankAlt: return 18;
     default: return -1;
     }
-}
-
-double LineareInterpolation(double x, double x1, double x2, double y1, double y2)
-{
-    return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
 }
 
 // Thermal resistance of unventilated air layers after EN ISO 6946, table 2 [m2 K/W],
@@ -141,8 +137,7 @@ int TBaustoff::Oeffnen(const TBaustoffSchluessel& key, const char* path)
     if (!path || typ < 0) return 0;
     FILE* f = std::fopen(path, "rb");
     if (!f) {
-        std::error_code ec;
-        return std::filesystem::exists(path, ec) ? -1 : 0;
+        return GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? 0 : -1;
     }
     TDateiKopf kopf;
     // An older version is not refused here: the libraries are upgraded at start-up.

@@ -1,0 +1,72 @@
+#include "TDateiSperre.h"
+
+#include "FileHelpers.h"
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A writer holds its exclusive lock only for the moment of the write; a reader that
+// meets it waits this long before it gives up its lock.
+constexpr int kVersuche = 200;
+constexpr auto kPause = std::chrono::milliseconds(10);
+
+bool GleicheDatei(int fd, const std::string& path)
+{
+    struct stat a {}, b {};
+    if (fstat(fd, &a) != 0 || stat(path.c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+bool TDateiSperre::Nehmen(const std::string& path)
+{
+    Freigeben();
+    for (int versuch = 0; versuch < kVersuche; ++versuch) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        if (flock(fd, LOCK_SH | LOCK_NB) != 0) {
+            close(fd);
+            if (errno != EWOULDBLOCK) return false;
+            std::this_thread::sleep_for(kPause);
+            continue;
+        }
+        // A writer may have renamed a new file over the one just opened: lock that one.
+        if (!GleicheDatei(fd, path)) {
+            close(fd);
+            continue;
+        }
+        fd_ = fd;
+        return true;
+    }
+    return false;
+}
+
+void TDateiSperre::Freigeben()
+{
+    if (fd_ >= 0) close(fd_); // closing drops the flock
+    fd_ = -1;
+}
+
+bool TDateiSperre::Schreiben(const std::string& path, const std::function<bool(FILE*)>& write)
+{
+    // The exclusive lock on the current file fails while any read lock is held, and
+    // keeps readers out until the new file has been renamed into place.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) return false; // an existing file nobody can check stays
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return false;
+    }
+    const bool ok = AtomicSave(path, write);
+    if (fd >= 0) close(fd);
+    return ok;
+}

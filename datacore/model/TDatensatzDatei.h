@@ -1,0 +1,282 @@
+#pragma once
+// The machinery of the record libraries (materials, window types, glazings, frames,
+// component types): one list of every record of every source in key order, a name
+// index over it, one file and one running-number counter per source, and the read
+// lock on the user file. The library classes only name their record, their index
+// pointer and their member table (TBibliotheksart).
+//
+// R needs: a default constructor, `Schluessel` (Datenbank, Gruppe, Untergruppe,
+// Nummer, LfdNummer), `Name`, operator== and operator<, `int Oeffnen(FILE*)` (0 read,
+// 1 end, -1 cut off) and `Speichern(FILE*)` (bool, or nothing for "not reported").
+//
+// A source whose file exists but was not read in full (cut off, foreign, unreadable)
+// is marked damaged: its next save first keeps the old file beside it and tells the
+// user, so a shortened list never silently replaces a file.
+
+#include "ByteImage.h"
+#include "Container.h"
+#include "FileHelpers.h"
+#include "MessageBox.h"
+#include "RecordIO.h"
+#include "TBibliotheksart.h"
+#include "TDateiKopf.h"
+#include "TDateiSperre.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+template <class R, class Z> class TDatensatzDatei {
+public:
+    static constexpr int AnzahlQuellen = 4;
+
+    // The members are public: the file upgrade fills names, counters and lists itself.
+    R* Arbeitsdatensatz;              // a default record of the library's kind
+    TISListImp<R> Liste;              // owns every record of every source, key order
+    TSListImp<Z> Index;               // one entry per record of Liste, name order
+    char Dateinamen[AnzahlQuellen][260]; // folder + file name per source; empty for a source the library lacks
+    int32_t LetzteNummer[AnzahlQuellen]; // last running number given per source; -1 until read
+    TDateiSperre Sperre;              // read lock on the user file
+    bool Beschaedigt[AnzahlQuellen];  // the source's file exists but was not read in full
+
+    TDatensatzDatei(const TBibliotheksart& art, const char* programmordner, const char* datenordner)
+        : Arbeitsdatensatz(new R()), Liste(true), art_(art)
+    {
+        for (int q = 0; q < AnzahlQuellen; ++q) {
+            Dateinamen[q][0] = '\0';
+            LetzteNummer[q] = -1;
+            Beschaedigt[q] = false;
+            if (!art.HatQuelle(q)) continue;
+            std::string pfad = art.Quellen[q].ImDatenordner ? (datenordner ? datenordner : "")
+                                                            : (programmordner ? programmordner : "");
+            if (!pfad.empty() && pfad.back() != '/') pfad += '/';
+            pfad += art.Quellen[q].Dateiname;
+            // A path too long for the field is left empty rather than cut to another file's name.
+            if (pfad.size() < sizeof Dateinamen[q]) image::SetField(Dateinamen[q], pfad);
+        }
+    }
+    TDatensatzDatei(const TDatensatzDatei&) = delete;
+    TDatensatzDatei& operator=(const TDatensatzDatei&) = delete;
+
+    ~TDatensatzDatei()
+    {
+        Sperre.Freigeben();
+        delete Arbeitsdatensatz;
+        Index.Flush();
+        Liste.Flush(Delete);
+    }
+
+    bool HatQuelle(int q) const { return art_.HatQuelle(q) && Dateinamen[q][0]; }
+
+    // Reads the source's file into the lists (which the caller empties first): 0 read,
+    // also when the file does not exist; 1 not readable, a foreign header or a file
+    // cut off inside a record (the records before the cut are kept); 2 to 22 the code
+    // of an older version, nothing read.
+    int Oeffnen(int q)
+    {
+        if (q < 0 || q >= AnzahlQuellen) return 1;
+        LetzteNummer[q] = -1;
+        Beschaedigt[q] = false;
+        if (!HatQuelle(q)) return 0;
+        const char* pfad = Dateinamen[q];
+        if (q == DatenbankAnwender) Sperre.Nehmen(pfad);
+        FILE* f = std::fopen(pfad, "rb");
+        if (!f) {
+            if (GetFileAttributes(pfad) == INVALID_FILE_ATTRIBUTES) return 0;
+            Beschaedigt[q] = true;
+            return 1;
+        }
+        TDateiKopf kopf;
+        const int k = kopf.Lesen(f, art_.Quellen[q].Dateityp, art_.Versionsmenge);
+        if (k != 1) {
+            std::fclose(f);
+            if (q == DatenbankAnwender && art_.SperreFreiBeiAbgelehntemKopf) Sperre.Freigeben();
+            const int code = k == -1 ? art_.Versionscode(kopf.Versionstext) : 1;
+            // An older file goes to the upgrade, which writes it anew; any other stays protected.
+            if (code == 1) Beschaedigt[q] = true;
+            return code;
+        }
+        uint8_t zaehler[4];
+        if (image::LeseBlock(f, zaehler, 4) != image::Lesestatus::Gelesen) {
+            std::fclose(f);
+            Beschaedigt[q] = true;
+            return 1;
+        }
+        LetzteNummer[q] = image::GetI32(zaehler, 0);
+        for (;;) {
+            R* r = new R();
+            const int e = r->Oeffnen(f);
+            if (e == 0) {
+                Liste.Add(r);
+                Index.Add(Z(r));
+                continue;
+            }
+            delete r;
+            if (e == -1) {
+                std::fclose(f);
+                Beschaedigt[q] = true;
+                return 1;
+            }
+            break;
+        }
+        std::fclose(f);
+        return 0;
+    }
+
+    // Writes the source's file from Liste: 1 written, 0 not written (the old file stays).
+    int Speichern(int q) { return SpeichernQuelle(q, true); }
+
+    // Takes a new record into the library of its source, numbers it and saves the
+    // source's file: 1 done (the library owns the record), 0 not saved, everything
+    // undone (the caller keeps the record).
+    int Einfuegen(R* r) { return EinfuegenSatz(r, true); }
+
+    // Removes the given records (the first equal one each) from the library and
+    // rewrites the file of source q: 1 done, 0 the file could not be written, nothing
+    // removed. The library's own records among them are deleted.
+    int Loeschen(const TISListImp<R>& saetze, int q)
+    {
+        if (!HatQuelle(q)) return 0;
+        std::vector<R*> rest(Liste.begin(), Liste.end());
+        std::vector<R*> weg;
+        for (R* p : saetze) {
+            auto it = std::find_if(rest.begin(), rest.end(), [p](const R* e) { return *e == *p; });
+            if (it == rest.end()) continue;
+            weg.push_back(*it);
+            rest.erase(it);
+        }
+        if (!Schreiben(q, true, &weg)) return 0;
+        bool indexNeu = false;
+        for (R* e : weg) {
+            const Z z(e);
+            const Z* erster = Index.Find(z);
+            if (erster && erster->Zeiger == e) Index.Detach(z);
+            else indexNeu = true; // another record of equal key comes first: rebuild below
+            Liste.DetachPointer(e, Delete);
+        }
+        if (indexNeu) IndexAufbauen();
+        return 1;
+    }
+
+protected:
+    int SpeichernQuelle(int q, bool sperreFreigeben) { return Schreiben(q, sperreFreigeben, nullptr) ? 1 : 0; }
+
+    int EinfuegenSatz(R* r, bool sperreFreigeben)
+    {
+        if (!r) return 0;
+        const int q = r->Schluessel.Datenbank;
+        const int32_t alteLfdNummer = r->Schluessel.LfdNummer;
+        Verschieben(*r, +1);
+        const bool zaehlen = art_.HatQuelle(q);
+        if (zaehlen) r->Schluessel.LfdNummer = ++LetzteNummer[q];
+        Liste.Add(r);
+        if (SpeichernQuelle(q, sperreFreigeben)) {
+            Index.Add(Z(r));
+            return 1;
+        }
+        Liste.DetachPointer(r);
+        if (zaehlen) {
+            --LetzteNummer[q];
+            r->Schluessel.LfdNummer = alteLfdNummer;
+        }
+        Verschieben(*r, -1);
+        return 0;
+    }
+
+    const TBibliotheksart& Art() const { return art_; }
+
+private:
+    // Moves the records of r's source, group and sub-group numbered from r's number on.
+    void Verschieben(const R& r, int um)
+    {
+        for (R* e : Liste) {
+            if (e == &r) continue;
+            auto& k = e->Schluessel;
+            if (k.Datenbank == r.Schluessel.Datenbank && k.Gruppe == r.Schluessel.Gruppe &&
+                k.Untergruppe == r.Schluessel.Untergruppe && k.Nummer >= r.Schluessel.Nummer)
+                k.Nummer = static_cast<int16_t>(k.Nummer + um);
+        }
+    }
+
+    void IndexAufbauen()
+    {
+        Index.Flush();
+        for (R* e : Liste) Index.Add(Z(e));
+    }
+
+    static bool SatzSchreiben(const R& r, FILE* f)
+    {
+        if constexpr (std::is_void_v<decltype(r.Speichern(f))>) {
+            r.Speichern(f);
+            return std::ferror(f) == 0;
+        } else {
+            return static_cast<bool>(r.Speichern(f));
+        }
+    }
+
+    // Header, counter and every record of source q except those in `ohne`, written
+    // atomically; a damaged source's old file is kept beside it first.
+    bool Schreiben(int q, bool sperreFreigeben, const std::vector<R*>* ohne)
+    {
+        if (!HatQuelle(q)) return false;
+        const std::string pfad = Dateinamen[q];
+        const bool anwender = q == DatenbankAnwender;
+        const bool hatteSperre = anwender && sperreFreigeben && Sperre.Gehalten();
+        if (anwender && sperreFreigeben) Sperre.Freigeben();
+        std::string aufbewahrt;
+        const bool ok = TDateiSperre::Schreiben(pfad, [&](FILE* f) {
+            if (Beschaedigt[q] && !Aufbewahren(pfad, aufbewahrt)) return false;
+            TDateiKopf kopf;
+            kopf.Dateityp = art_.Quellen[q].Dateityp;
+            if (kopf.Schreiben(f) != 1) return false;
+            uint8_t zaehler[4];
+            image::PutI32(zaehler, 0, LetzteNummer[q]);
+            if (!image::SchreibeBlock(f, zaehler, 4)) return false;
+            for (const R* e : Liste) {
+                if (e->Schluessel.Datenbank != q) continue;
+                if (ohne && std::find(ohne->begin(), ohne->end(), e) != ohne->end()) continue;
+                if (!SatzSchreiben(*e, f)) return false;
+            }
+            return true;
+        });
+        if (!ok) {
+            // Without the lock back, another copy could save over changes this copy still holds.
+            if (hatteSperre) Sperre.Nehmen(pfad);
+            return false;
+        }
+        if (Beschaedigt[q]) {
+            Beschaedigt[q] = false;
+            if (!aufbewahrt.empty()) Melden(pfad, aufbewahrt);
+        }
+        if (anwender && sperreFreigeben) Sperre.Nehmen(pfad);
+        return true;
+    }
+
+    // Copies the damaged file to the first free "<file>.defekt", "<file>.defekt1", ...
+    static bool Aufbewahren(const std::string& pfad, std::string& kopie)
+    {
+        if (!FileExists(pfad)) return true;
+        for (int i = 0; i < 100; ++i) {
+            const std::string name = pfad + ".defekt" + (i ? std::to_string(i) : std::string());
+            if (GetFileAttributes(name.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
+            if (!CopyFile(pfad.c_str(), name.c_str(), TRUE)) return false;
+            kopie = name;
+            return true;
+        }
+        return false;
+    }
+
+    static void Melden(const std::string& pfad, const std::string& kopie)
+    {
+        const std::string text = "Die Datei\n" + pfad +
+                                 "\nwar besch\xe4" "digt und wurde nicht vollst\xe4" "ndig gelesen.\n"
+                                 "Die alte Datei bleibt als\n" + kopie + "\nerhalten.";
+        MessageBox(0, text.c_str(), "Datenbank", MB_OK | MB_ICONWARNING);
+    }
+
+    const TBibliotheksart& art_;
+};

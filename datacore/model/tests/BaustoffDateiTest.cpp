@@ -1,0 +1,334 @@
+#include "ScriptedMessageBoxes.h"
+#include "TBaustoffDatei.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+TBaustoff* Stoff(int16_t db, int16_t gr, int16_t ug, int16_t nr, const char* name, int32_t lfd = -1)
+{
+    auto* b = new TBaustoff();
+    b->Schluessel.Datenbank = db;
+    b->Schluessel.Gruppe = gr;
+    b->Schluessel.Untergruppe = ug;
+    b->Schluessel.Nummer = nr;
+    b->Schluessel.LfdNummer = lfd;
+    image::SetField(b->Name, name);
+    b->Rohdichte = 1000 + nr;
+    b->Lambda = 0.5;
+    return b;
+}
+
+std::string Lesen(const std::string& pfad)
+{
+    std::ifstream f(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void Schreiben(const std::string& pfad, const std::string& bytes)
+{
+    std::ofstream f(pfad, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A library file as the suite writes it: header, counter, the records in the order given.
+std::string Datei(int16_t typ, int32_t zaehler, const std::vector<TBaustoff*>& stoffe,
+                  const char* version = "EN_20.00")
+{
+    FILE* f = tmpfile();
+    TDateiKopf kopf;
+    kopf.Dateityp = typ;
+    image::SetField(kopf.Versionstext, version);
+    kopf.Schreiben(f);
+    uint8_t z[4];
+    image::PutI32(z, 0, zaehler);
+    std::fwrite(z, 1, 4, f);
+    for (TBaustoff* b : stoffe) {
+        b->Speichern(f);
+        delete b;
+    }
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
+    std::fclose(f);
+    return s;
+}
+
+std::vector<int16_t> Nummern(const TBaustoffDatei& bib, int16_t db)
+{
+    std::vector<int16_t> n;
+    for (const TBaustoff* b : bib.Liste)
+        if (b->Schluessel.Datenbank == db) n.push_back(b->Schluessel.Nummer);
+    return n;
+}
+
+class BaustoffDateiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string vorlage = ::testing::TempDir() + "bibXXXXXX";
+        ASSERT_NE(mkdtemp(vorlage.data()), nullptr);
+        wurzel = vorlage;
+        prog = wurzel + "/prog/";
+        daten = wurzel + "/Datenbanken";
+        ASSERT_EQ(std::system(("mkdir -p '" + prog + "' '" + daten + "'").c_str()), 0);
+    }
+    void TearDown() override { std::system(("rm -rf '" + wurzel + "'").c_str()); }
+
+    std::string Pfad(int q) const
+    {
+        static const char* namen[] = {"bs_din.dat", "bs_qvr.dat", "bs_anw.dat", "bs_bak.dat"};
+        return (q == 2 ? daten + "/" : prog) + namen[q];
+    }
+
+    std::string wurzel, prog, daten;
+};
+
+TEST_F(BaustoffDateiTest, FileNamesFollowTheFoldersAndMissingFilesAreEmptySources)
+{
+    TBaustoffDatei bib(prog.c_str(), daten.c_str()); // data folder without separator
+    for (int q = 0; q < 4; ++q) {
+        EXPECT_EQ(bib.Dateinamen[q], Pfad(q));
+        EXPECT_EQ(bib.Oeffnen(q), 0);
+        EXPECT_EQ(bib.LetzteNummer[q], -1);
+    }
+    EXPECT_FALSE(bib.Sperre.Gehalten());
+    EXPECT_TRUE(bib.Liste.IsEmpty());
+}
+
+TEST_F(BaustoffDateiTest, FirstInsertCreatesTheUserFileAndTakesTheLock)
+{
+    TBaustoffDatei bib(prog.c_str(), daten.c_str());
+    ASSERT_EQ(bib.Oeffnen(2), 0);
+    TBaustoff* neu = Stoff(2, 4, 0, 0, "Ziegel");
+    ASSERT_EQ(bib.Einfuegen(neu), 1);
+    EXPECT_EQ(neu->Schluessel.LfdNummer, 0);
+    EXPECT_TRUE(bib.Sperre.Gehalten());
+    EXPECT_EQ(bib.Index.GetItemsInContainer(), 1u);
+    const std::string bytes = Lesen(Pfad(2));
+    ASSERT_EQ(bytes.size(), 512u + 4 + 2 + 379);
+    const auto* b = reinterpret_cast<const uint8_t*>(bytes.data());
+    EXPECT_EQ(image::GetI16(b, 90), 3);  // file type of the user library
+    EXPECT_EQ(image::GetI32(b, 512), 0); // the counter
+}
+
+TEST_F(BaustoffDateiTest, InsertMovesTheNumbersOfItsSubGroupOnlyInItsSource)
+{
+    Schreiben(Pfad(0), Datei(1, 3, {Stoff(0, 4, 1, 0, "a"), Stoff(0, 4, 1, 1, "b"), Stoff(0, 4, 1, 2, "c"),
+                                    Stoff(0, 4, 1, 3, "d")}));
+    Schreiben(Pfad(2), Datei(3, 7, {Stoff(2, 4, 1, 0, "e"), Stoff(2, 4, 1, 1, "f"), Stoff(2, 4, 1, 2, "g"),
+                                    Stoff(2, 4, 1, 3, "h"), Stoff(2, 4, 2, 2, "andere Untergruppe")}));
+    {
+        TBaustoffDatei bib(prog.c_str(), daten.c_str());
+        ASSERT_EQ(bib.Oeffnen(0), 0);
+        ASSERT_EQ(bib.Oeffnen(2), 0);
+        EXPECT_EQ(bib.LetzteNummer[0], 3);
+        EXPECT_EQ(bib.LetzteNummer[2], 7);
+        TBaustoff* neu = Stoff(2, 4, 1, 2, "neu");
+        ASSERT_EQ(bib.Einfuegen(neu), 1);
+        EXPECT_EQ(neu->Schluessel.LfdNummer, 8);
+        EXPECT_EQ(bib.LetzteNummer[2], 8);
+        EXPECT_EQ(Nummern(bib, 0), (std::vector<int16_t>{0, 1, 2, 3}));
+        EXPECT_EQ(Nummern(bib, 2), (std::vector<int16_t>{0, 1, 2, 3, 4, 2}));
+        EXPECT_STREQ(bib.Liste[6]->Name, "neu"); // after the standard entries of its sub-group
+        EXPECT_STREQ(bib.Liste[7]->Name, "g");
+    }
+    TBaustoffDatei wieder(prog.c_str(), daten.c_str());
+    ASSERT_EQ(wieder.Oeffnen(2), 0);
+    EXPECT_EQ(Nummern(wieder, 2), (std::vector<int16_t>{0, 1, 2, 3, 4, 2}));
+    EXPECT_EQ(wieder.LetzteNummer[2], 8);
+}
+
+TEST_F(BaustoffDateiTest, ASecondOpenerHoldsTheLockAndBlocksEverySave)
+{
+    Schreiben(Pfad(2), Datei(3, 1, {Stoff(2, 4, 0, 0, "a"), Stoff(2, 4, 0, 1, "b")}));
+    const std::string vorher = Lesen(Pfad(2));
+    TBaustoffDatei bib(prog.c_str(), daten.c_str());
+    ASSERT_EQ(bib.Oeffnen(2), 0);
+    {
+        TBaustoffDatei zweite(prog.c_str(), daten.c_str()); // its own descriptor, as another copy would
+        ASSERT_EQ(zweite.Oeffnen(2), 0);                     // reading is still allowed
+        EXPECT_EQ(zweite.Liste.GetItemsInContainer(), 2u);
+        EXPECT_TRUE(zweite.Sperre.Gehalten());
+
+        TBaustoff* neu = Stoff(2, 4, 0, 0, "neu");
+        EXPECT_EQ(bib.Einfuegen(neu), 0);
+        // Everything as before the call, the caller keeps the record.
+        EXPECT_EQ(Nummern(bib, 2), (std::vector<int16_t>{0, 1}));
+        EXPECT_EQ(bib.LetzteNummer[2], 1);
+        EXPECT_EQ(bib.Liste.GetItemsInContainer(), 2u);
+        EXPECT_EQ(bib.Index.GetItemsInContainer(), 2u);
+        EXPECT_EQ(neu->Schluessel.LfdNummer, -1);
+        EXPECT_TRUE(bib.Sperre.Gehalten()); // a failed save keeps this copy's lock
+        delete neu;
+
+        TISListImp<TBaustoff> weg(false);
+        weg.Add(bib.Liste[0]);
+        EXPECT_EQ(bib.Loeschen(weg, 2), 0);
+        EXPECT_EQ(bib.Liste.GetItemsInContainer(), 2u);
+        EXPECT_EQ(zweite.Speichern(2), 0); // neither copy can save
+        EXPECT_EQ(Lesen(Pfad(2)), vorher);
+    }
+    // The other copy has ended: saves work again and the lock is taken back.
+    EXPECT_EQ(bib.Einfuegen(Stoff(2, 4, 0, 0, "neu")), 1);
+    EXPECT_TRUE(bib.Sperre.Gehalten());
+    EXPECT_EQ(Nummern(bib, 2), (std::vector<int16_t>{0, 1, 2}));
+}
+
+TEST_F(BaustoffDateiTest, ALockHeldByAnotherProcessRefusesTheSave)
+{
+    Schreiben(Pfad(2), Datei(3, 0, {Stoff(2, 4, 0, 0, "a")}));
+    int zumKind[2], vomKind[2];
+    ASSERT_EQ(pipe(zumKind), 0);
+    ASSERT_EQ(pipe(vomKind), 0);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        TBaustoffDatei bib(prog.c_str(), daten.c_str());
+        const char bereit = (bib.Oeffnen(2) == 0 && bib.Sperre.Gehalten()) ? 'j' : 'n';
+        (void)!write(vomKind[1], &bereit, 1);
+        char ende;
+        (void)!read(zumKind[0], &ende, 1);
+        _exit(0);
+    }
+    char bereit = 0;
+    ASSERT_EQ(read(vomKind[0], &bereit, 1), 1);
+    ASSERT_EQ(bereit, 'j');
+
+    TBaustoffDatei bib(prog.c_str(), daten.c_str());
+    ASSERT_EQ(bib.Oeffnen(2), 0);
+    TBaustoff* neu = Stoff(2, 4, 0, 0, "neu");
+    EXPECT_EQ(bib.Einfuegen(neu), 0);
+    delete neu;
+
+    (void)!write(zumKind[1], "x", 1);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    EXPECT_EQ(bib.Einfuegen(Stoff(2, 4, 0, 0, "neu")), 1);
+    for (int fd : {zumKind[0], zumKind[1], vomKind[0], vomKind[1]}) close(fd);
+}
+
+TEST_F(BaustoffDateiTest, CutOffFileKeepsWhatWasReadAndKeepsTheOldFileBeforeTheNextSave)
+{
+    Schreiben(Pfad(0), Datei(1, 0, {Stoff(0, 2, 0, 0, "Beton")}));
+    const std::string ganz =
+        Datei(3, 2, {Stoff(2, 4, 0, 0, "a"), Stoff(2, 4, 0, 1, "b"), Stoff(2, 4, 0, 2, "c")});
+    const std::string kurz = ganz.substr(0, ganz.size() - 100);
+    Schreiben(Pfad(2), kurz);
+
+    TBaustoffDatei bib(prog.c_str(), daten.c_str());
+    ASSERT_EQ(bib.Oeffnen(0), 0);
+    EXPECT_EQ(bib.Oeffnen(2), 1); // damage reported
+    EXPECT_TRUE(bib.Beschaedigt[2]);
+    EXPECT_EQ(bib.Liste.GetItemsInContainer(), 3u); // Beton, a, b
+    EXPECT_EQ(bib.Index.GetItemsInContainer(), 3u);
+    EXPECT_EQ(bib.LetzteNummer[2], 2);
+
+    TScriptedMessageBoxes boxen;
+    ASSERT_EQ(bib.Einfuegen(Stoff(2, 4, 0, 2, "neu")), 1);
+    ASSERT_EQ(boxen.Anzahl(), 1u);
+    EXPECT_NE(boxen.Boxen()[0].text.find("bs_anw.dat.defekt"), std::string::npos);
+    EXPECT_EQ(Lesen(Pfad(2) + ".defekt"), kurz);
+    EXPECT_FALSE(bib.Beschaedigt[2]);
+
+    ASSERT_EQ(bib.Einfuegen(Stoff(2, 4, 0, 3, "noch einer")), 1);
+    EXPECT_EQ(boxen.Anzahl(), 1u); // told once
+
+    TBaustoffDatei wieder(prog.c_str(), daten.c_str());
+    EXPECT_EQ(wieder.Oeffnen(2), 0);
+    EXPECT_EQ(wieder.Liste.GetItemsInContainer(), 4u);
+}
+
+TEST_F(BaustoffDateiTest, HeadersThatAreRefused)
+{
+    struct Fall {
+        std::string bytes;
+        int ergebnis;
+    };
+    const std::string gut = Datei(3, 0, {Stoff(2, 4, 0, 0, "a")});
+    const Fall faelle[] = {
+        {Datei(3, 0, {Stoff(2, 4, 0, 0, "a")}, "6.00"), 2},
+        {Datei(3, 0, {Stoff(2, 4, 0, 0, "a")}, "7.00"), 3},
+        {Datei(3, 0, {Stoff(2, 4, 0, 0, "a")}, "5.00"), 1},
+        {Datei(3, 0, {Stoff(2, 4, 0, 0, "a")}, "EN_1.00"), 0},
+        {Datei(2, 0, {Stoff(2, 4, 0, 0, "a")}), 1}, // the maker's file type
+        {gut.substr(0, 300), 1},                    // shorter than a header
+        {gut.substr(0, 514), 1},                    // the counter cut off
+        {std::string(), 1},
+    };
+    for (const Fall& f : faelle) {
+        Schreiben(Pfad(2), f.bytes);
+        TBaustoffDatei bib(prog.c_str(), daten.c_str());
+        EXPECT_EQ(bib.Oeffnen(2), f.ergebnis) << f.bytes.size();
+        EXPECT_EQ(bib.Liste.GetItemsInContainer(), f.ergebnis == 0 ? 1u : 0u);
+        EXPECT_TRUE(bib.Sperre.Gehalten()); // the material library keeps its lock in every case
+        EXPECT_EQ(bib.Beschaedigt[2], f.ergebnis == 1);
+    }
+}
+
+TEST_F(BaustoffDateiTest, EverySourceRoundTripsByteForByte)
+{
+    const int16_t typen[] = {1, 2, 3, 18};
+    std::string original[4];
+    for (int16_t q = 0; q < 4; ++q) {
+        TBaustoff* mit = Stoff(q, 5, 0, 1, "D\xe4mmung");
+        mit->Beschreibung->Add(new TTextString(0, "Kommentar"));
+        original[q] = Datei(typen[q], 10 + q, {Stoff(q, 1, 0, 0, "Putz"), mit, Stoff(q, 5, 1, 0, "Kork")});
+        Schreiben(Pfad(q), original[q]);
+    }
+    TBaustoffDatei bib(prog.c_str(), daten.c_str());
+    ASSERT_EQ(bib.Oeffnen(3), 0);
+    EXPECT_EQ(bib.LetzteNummer[3], 13);
+    for (int q = 0; q < 3; ++q) EXPECT_EQ(bib.LetzteNummer[q], -1); // the backup leaves the others alone
+    for (int q = 0; q < 3; ++q) ASSERT_EQ(bib.Oeffnen(q), 0);
+    for (int q = 0; q < 4; ++q) {
+        std::remove(Pfad(q).c_str());
+        ASSERT_EQ(bib.Speichern(q), 1);
+        EXPECT_EQ(Lesen(Pfad(q)), original[q]) << q;
+    }
+}
+
+TEST_F(BaustoffDateiTest, DeleteRemovesTheFirstEqualRecordsAndKeepsTheCounter)
+{
+    Schreiben(Pfad(2), Datei(3, 4, {Stoff(2, 4, 0, 0, "a"), Stoff(2, 4, 0, 1, "b"), Stoff(2, 4, 0, 2, "c")}));
+    TBaustoffDatei bib(prog.c_str(), daten.c_str());
+    ASSERT_EQ(bib.Oeffnen(2), 0);
+    TISListImp<TBaustoff> weg(true);
+    weg.Add(Stoff(2, 4, 0, 1, "Schluessel wie b"));
+    weg.Add(Stoff(2, 4, 0, 9, "keiner"));
+    EXPECT_EQ(bib.Loeschen(weg, 2), 1);
+    EXPECT_EQ(Nummern(bib, 2), (std::vector<int16_t>{0, 2}));
+    ASSERT_EQ(bib.Index.GetItemsInContainer(), 2u);
+    EXPECT_STREQ(bib.Index[1].Zeiger->Name, "c");
+    EXPECT_TRUE(bib.Sperre.Gehalten());
+
+    TBaustoffDatei wieder(prog.c_str(), daten.c_str());
+    ASSERT_EQ(wieder.Oeffnen(2), 0);
+    EXPECT_EQ(Nummern(wieder, 2), (std::vector<int16_t>{0, 2}));
+    EXPECT_EQ(wieder.LetzteNummer[2], 4);
+}
+
+TEST_F(BaustoffDateiTest, FailedWriteLeavesTheOldFileAndReportsIt)
+{
+    // A program folder that does not exist: the maker file cannot be written.
+    TBaustoffDatei bib((wurzel + "/fehlt/").c_str(), daten.c_str());
+    ASSERT_EQ(bib.Oeffnen(1), 0);
+    TBaustoff* neu = Stoff(1, 4, 0, 0, "neu");
+    EXPECT_EQ(bib.Einfuegen(neu), 0);
+    EXPECT_EQ(bib.LetzteNummer[1], -1);
+    EXPECT_TRUE(bib.Liste.IsEmpty());
+    delete neu;
+    EXPECT_EQ(bib.Speichern(1), 0);
+}
+
+} // namespace

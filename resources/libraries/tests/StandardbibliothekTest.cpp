@@ -1,0 +1,67 @@
+#include "TBaustoffDatei.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace {
+
+std::string Programmordner()
+{
+    const char* p = std::getenv("PROGRAM_DIR");
+    return p ? p : ".";
+}
+
+TEST(Standardbibliothek, GeneratedLibrariesReadBackWithSoundValues)
+{
+    const std::string ordner = Programmordner();
+    TBaustoffDatei bib(ordner.c_str(), (ordner + "/fehlt").c_str());
+    ASSERT_EQ(bib.Oeffnen(0), 0);
+    const unsigned din = bib.Liste.GetItemsInContainer();
+    EXPECT_GE(din, 100u);
+    EXPECT_LE(din, 200u);
+    EXPECT_EQ(bib.LetzteNummer[0], static_cast<int32_t>(din) - 1);
+    ASSERT_EQ(bib.Oeffnen(1), 0);
+    EXPECT_EQ(bib.LetzteNummer[1], -1);
+    EXPECT_EQ(bib.Liste.GetItemsInContainer(), din); // the maker edition ships empty
+
+    std::set<int> gruppen, luftschichten;
+    for (const TBaustoff* b : bib.Liste) {
+        SCOPED_TRACE(b->Name);
+        EXPECT_EQ(b->Schluessel.Datenbank, 0);
+        EXPECT_GT(b->Rohdichte, 0);
+        EXPECT_GT(b->Lambda, 0);
+        EXPECT_GT(b->MuMin, 0);
+        EXPECT_GE(b->MuMax, b->MuMin);
+        EXPECT_FALSE(b->Beschreibung->IsEmpty()); // every record names its source
+        gruppen.insert(b->Schluessel.Gruppe);
+        if (b->Schluessel.Gruppe == 9) luftschichten.insert(b->Schluessel.Nummer);
+        if (b->Schluessel.Gruppe <= 8) {
+            EXPECT_GT(b->SpezWaermekapazitaet, 0);
+        }
+    }
+    EXPECT_EQ(gruppen, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13}));
+    EXPECT_EQ(luftschichten, (std::set<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(bib.Index.GetItemsInContainer(), din);
+}
+
+TEST(Standardbibliothek, AirLayersCarryTheResistanceOfTheirThickness)
+{
+    const std::string ordner = Programmordner();
+    TBaustoff b;
+    TBaustoffSchluessel k;
+    k.Datenbank = 0;
+    k.Gruppe = 9;
+    k.Untergruppe = 0;
+    k.Nummer = 6;
+    ASSERT_EQ(b.Oeffnen(k, (ordner + "/bs_din.dat").c_str()), 1);
+    EXPECT_NEAR(0.001 * b.Dicke / b.Lambda, 0.19, 1e-12); // 25 mm, heat flow downward
+    k.Nummer = 12;
+    ASSERT_EQ(b.Oeffnen(k, (ordner + "/bs_din.dat").c_str()), 1);
+    EXPECT_NEAR(0.001 * b.Dicke / b.Lambda, 0.19, 1e-12); // as its unventilated kind
+    EXPECT_EQ(b.Absorptionsgrad, 1000);                     // opening area [mm2 per m]
+}
+
+} // namespace
