@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -62,6 +64,24 @@ TEST(Standardbibliothek, AirLayersCarryTheResistanceOfTheirThickness)
     ASSERT_EQ(b.Oeffnen(k, (ordner + "/bs_din.dat").c_str()), 1);
     EXPECT_NEAR(0.001 * b.Dicke / b.Lambda, 0.19, 1e-12); // as its unventilated kind
     EXPECT_EQ(b.Absorptionsgrad, 1000);                     // opening area [mm2 per m]
+}
+
+std::string Bytes(const std::string& pfad)
+{
+    std::ifstream f(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TEST(Standardbibliothek, WrittenAgainByTheLibraryGivesTheSameBytes)
+{
+    const std::string ordner = Programmordner();
+    TBaustoffDatei bib(ordner.c_str(), ordner.c_str());
+    ASSERT_EQ(bib.Oeffnen(0), 0);
+    const std::string kopie = ::testing::TempDir() + "bs_din_kopie.dat";
+    image::SetField(bib.Dateinamen[0], kopie);
+    ASSERT_EQ(bib.Speichern(0), 1);
+    EXPECT_EQ(Bytes(kopie), Bytes(ordner + "/bs_din.dat"));
+    std::remove(kopie.c_str());
 }
 
 } // namespace
