@@ -1,0 +1,252 @@
+#include "TNormdaten.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string_view Trimmen(std::string_view s)
+{
+    const char* ws = " \t\r\n";
+    size_t a = s.find_first_not_of(ws);
+    if (a == std::string_view::npos) return {};
+    size_t b = s.find_last_not_of(ws);
+    return s.substr(a, b - a + 1);
+}
+
+std::vector<std::string_view> Woerter(std::string_view s)
+{
+    std::vector<std::string_view> w;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        size_t a = i;
+        while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
+        if (i > a) w.push_back(s.substr(a, i - a));
+    }
+    return w;
+}
+
+bool Zahl(std::string_view w, double& d)
+{
+    if (w == "-") {
+        d = normtables::KeinWert();
+        return true;
+    }
+    if (!w.empty() && w[0] == '+') w.remove_prefix(1);
+    auto r = std::from_chars(w.data(), w.data() + w.size(), d);
+    return r.ec == std::errc() && r.ptr == w.data() + w.size() && normtables::IstWert(d);
+}
+
+bool Ganzzahl(std::string_view w, int& n)
+{
+    if (!w.empty() && w[0] == '+') w.remove_prefix(1);
+    auto r = std::from_chars(w.data(), w.data() + w.size(), n);
+    return r.ec == std::errc() && r.ptr == w.data() + w.size();
+}
+
+bool IstZeilenschluessel(std::string_view k)
+{
+    return !k.empty() && (std::isdigit(static_cast<unsigned char>(k[0])) || k[0] == '-' || k[0] == '+');
+}
+
+std::string StandardOrdner()
+{
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    fs::path ordner = ec ? fs::path() : exe.parent_path() / "normtables";
+    if (!ordner.empty() && fs::is_directory(ordner, ec)) return ordner.string();
+    // Test programs run outside the program folder; the build tells them where it is.
+    if (const char* p = std::getenv("PROGRAM_DIR"); p && *p) return (fs::path(p) / "normtables").string();
+    return ordner.string();
+}
+
+} // namespace
+
+TNormdaten& TNormdaten::Instanz()
+{
+    static TNormdaten daten;
+    return daten;
+}
+
+void TNormdaten::DateiLesen(const std::string& pfad, std::map<std::string, TNormtabelle, std::less<>>& tabellen,
+                            std::vector<std::string>& meldungen)
+{
+    std::ifstream f(pfad, std::ios::binary);
+    const std::string dateiname = fs::path(pfad).filename().string();
+    if (!f) {
+        meldungen.push_back(dateiname + ": cannot be read");
+        return;
+    }
+    auto melden = [&](int nr, const std::string& text) {
+        meldungen.push_back(dateiname + ":" + std::to_string(nr) + ": " + text);
+    };
+
+    TNormtabelle* t = nullptr;
+    std::string zeile;
+    int nr = 0;
+    while (std::getline(f, zeile)) {
+        ++nr;
+        std::string_view z = zeile;
+        if (nr == 1 && z.substr(0, 3) == "\xEF\xBB\xBF") z.remove_prefix(3);
+        z = Trimmen(z);
+        if (z.empty() || z[0] == '#' || z[0] == ';') continue;
+
+        if (z.front() == '[') {
+            std::string_view name = z.back() == ']' ? Trimmen(z.substr(1, z.size() - 2)) : std::string_view();
+            if (name.empty()) {
+                melden(nr, "section without a name; its lines are skipped");
+                t = nullptr;
+                continue;
+            }
+            TNormtabelle neu;
+            neu.Name = std::string(name);
+            t = &(tabellen[neu.Name] = std::move(neu));
+            continue;
+        }
+
+        size_t gleich = z.find('=');
+        if (gleich == std::string_view::npos) {
+            melden(nr, "line without '=' skipped");
+            continue;
+        }
+        if (!t) {
+            melden(nr, "line outside a section skipped");
+            continue;
+        }
+        std::string_view schluessel = Trimmen(z.substr(0, gleich));
+        std::string_view wert = Trimmen(z.substr(gleich + 1));
+
+        if (IstZeilenschluessel(schluessel)) {
+            auto k = Woerter(schluessel);
+            TNormtabelle::Zeile r;
+            bool gut = true;
+            size_t codes = t->Zeilenachse.empty() ? k.size() : k.size() - 1;
+            if (!t->Zeilenachse.empty() && k.empty()) gut = false;
+            for (size_t i = 0; gut && i < codes; ++i) {
+                int n;
+                gut = Ganzzahl(k[i], n);
+                r.Codes.push_back(n);
+            }
+            if (gut && !t->Zeilenachse.empty()) gut = Zahl(k.back(), r.Position) && normtables::IstWert(r.Position);
+            if (!gut) {
+                melden(nr, "row key \"" + std::string(schluessel) + "\" is not a list of numbers; row skipped");
+                continue;
+            }
+            for (auto w : Woerter(wert)) {
+                double d;
+                if (!Zahl(w, d)) {
+                    gut = false;
+                    break;
+                }
+                r.Werte.push_back(d);
+            }
+            if (!gut || r.Werte.empty()) {
+                melden(nr, "row values are not numbers; row skipped");
+                continue;
+            }
+            if (!t->Spalten.empty() && r.Werte.size() != t->Spalten.size()) {
+                melden(nr, "row has " + std::to_string(r.Werte.size()) + " values for " +
+                               std::to_string(t->Spalten.size()) + " columns; row skipped");
+                continue;
+            }
+            auto gleicheZeile = std::find_if(t->Zeilen.begin(), t->Zeilen.end(), [&](const auto& a) {
+                return a.Codes == r.Codes && a.Position == r.Position;
+            });
+            if (gleicheZeile != t->Zeilen.end()) *gleicheZeile = std::move(r);
+            else t->Zeilen.push_back(std::move(r));
+            continue;
+        }
+
+        if (schluessel == "Quelle") {
+            t->Quelle = std::string(wert);
+        } else if (schluessel == "Spalten" || schluessel == "Zeilenachse") {
+            // The axes shape the rows: declared after a row they would change its meaning.
+            if (!t->Zeilen.empty()) {
+                melden(nr, std::string(schluessel) + " after the first row; table [" + t->Name + "] not used");
+                t->Fehlerhaft = true;
+                continue;
+            }
+            if (schluessel == "Zeilenachse") {
+                t->Zeilenachse = std::string(wert);
+                continue;
+            }
+            t->Spalten.clear();
+            bool gut = true;
+            for (auto w : Woerter(wert)) {
+                double d;
+                gut = gut && Zahl(w, d) && normtables::IstWert(d) && (t->Spalten.empty() || d > t->Spalten.back());
+                t->Spalten.push_back(d);
+            }
+            if (!gut) {
+                melden(nr, "columns must be ascending numbers; table [" + t->Name + "] not used");
+                t->Fehlerhaft = true;
+            }
+        } else {
+            t->Eigenschaften.emplace_back(std::string(schluessel), std::string(wert));
+        }
+    }
+}
+
+void TNormdaten::Laden()
+{
+    tabellen_.clear();
+    meldungen_.clear();
+    if (ordner_.empty()) ordner_ = StandardOrdner();
+    std::error_code ec;
+    std::vector<fs::path> dateien;
+    for (fs::directory_iterator it(ordner_, ec), ende; !ec && it != ende; it.increment(ec))
+        if (it->path().extension() == ".txt" && it->is_regular_file(ec)) dateien.push_back(it->path());
+    if (ec || !fs::is_directory(ordner_)) meldungen_.push_back(ordner_ + ": folder of the standard data tables not found");
+    std::sort(dateien.begin(), dateien.end());
+    for (const auto& d : dateien) DateiLesen(d.string(), tabellen_, meldungen_);
+    geladen_ = true;
+}
+
+const TNormtabelle* TNormdaten::Tabelle(std::string_view name)
+{
+    std::lock_guard<std::mutex> l(sperre_);
+    if (!geladen_) Laden();
+    auto it = tabellen_.find(name);
+    return it == tabellen_.end() ? nullptr : &it->second;
+}
+
+double TNormdaten::Wert(std::string_view tabelle, const std::vector<int>& codes, double spalte, double zeile,
+                        uint8_t& bereich)
+{
+    const TNormtabelle* t = Instanz().Tabelle(tabelle);
+    if (!t) {
+        bereich |= normtables::NichtVorhanden;
+        return normtables::KeinWert();
+    }
+    return t->Wert(codes, spalte, zeile, bereich);
+}
+
+void TNormdaten::SetOrdner(const std::string& ordner)
+{
+    std::lock_guard<std::mutex> l(sperre_);
+    ordner_ = ordner;
+    geladen_ = false;
+}
+
+std::string TNormdaten::Ordner()
+{
+    std::lock_guard<std::mutex> l(sperre_);
+    if (ordner_.empty()) ordner_ = StandardOrdner();
+    return ordner_;
+}
+
+std::vector<std::string> TNormdaten::Meldungen()
+{
+    std::lock_guard<std::mutex> l(sperre_);
+    if (!geladen_) Laden();
+    return meldungen_;
+}
+
+void SetNormtablesFolder(const std::string& ordner) { TNormdaten::Instanz().SetOrdner(ordner); }

@@ -1,0 +1,49 @@
+#pragma once
+// The standard data tables of the program: every "*.txt" file of the normtables folder,
+// read once on first use and kept. The folder is "normtables" in the program folder
+// (the folder of the running program); SetNormtablesFolder names another one.
+// The file format is described in resources/normtables/README.
+
+#include "TNormtabelle.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TNormdaten {
+public:
+    static TNormdaten& Instanz();
+
+    // The table of that name, or null when no data file holds it.
+    const TNormtabelle* Tabelle(std::string_view name);
+
+    // Look-up in one step: a missing table sets NichtVorhanden and gives KeinWert().
+    static double Wert(std::string_view tabelle, const std::vector<int>& codes, double spalte, double zeile,
+                       uint8_t& bereich);
+
+    // Takes another folder; the tables are read again from it on next use.
+    void SetOrdner(const std::string& ordner);
+    std::string Ordner();
+
+    // What the files held that could not be taken (file, line, reason), for the caller to show.
+    std::vector<std::string> Meldungen();
+
+    // Reads one data file into `tabellen`; a section replaces an earlier one of its name.
+    static void DateiLesen(const std::string& pfad, std::map<std::string, TNormtabelle, std::less<>>& tabellen,
+                           std::vector<std::string>& meldungen);
+
+private:
+    TNormdaten() = default;
+    void Laden(); // with the lock held
+
+    std::mutex sperre_;
+    bool geladen_ = false;
+    std::string ordner_;
+    std::map<std::string, TNormtabelle, std::less<>> tabellen_;
+    std::vector<std::string> meldungen_;
+};
+
+// The folder of the data files (tests use their own small files).
+void SetNormtablesFolder(const std::string& ordner);

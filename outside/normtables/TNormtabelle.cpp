@@ -1,0 +1,72 @@
+#include "TNormtabelle.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace normtables {
+double KeinWert() { return std::numeric_limits<double>::quiet_NaN(); }
+} // namespace normtables
+
+using normtables::IstWert;
+using normtables::KeinWert;
+
+namespace {
+
+// Linear between the two neighbours of x on an ascending axis; outside it the edge.
+template <class WertAn>
+double Interpolieren(const std::vector<double>& achse, double x, WertAn wertAn, uint8_t& bereich)
+{
+    if (x < achse.front()) {
+        bereich |= normtables::Ausserhalb;
+        return wertAn(0);
+    }
+    if (x > achse.back()) {
+        bereich |= normtables::Ausserhalb;
+        return wertAn(achse.size() - 1);
+    }
+    size_t i = 0;
+    while (i + 1 < achse.size() && achse[i + 1] <= x) ++i;
+    if (achse[i] == x) return wertAn(i);
+    double a = wertAn(i), b = wertAn(i + 1);
+    return a + (b - a) * (x - achse[i]) / (achse[i + 1] - achse[i]);
+}
+
+} // namespace
+
+double TNormtabelle::SpaltenWert(const Zeile& z, double spalte, uint8_t& bereich) const
+{
+    if (Spalten.empty()) return z.Werte.empty() ? KeinWert() : z.Werte[0];
+    if (!IstWert(spalte) || z.Werte.size() != Spalten.size()) return KeinWert();
+    return Interpolieren(Spalten, spalte, [&](size_t i) { return z.Werte[i]; }, bereich);
+}
+
+double TNormtabelle::Wert(const std::vector<int>& codes, double spalte, double zeile, uint8_t& bereich) const
+{
+    double v = KeinWert();
+    if (!Fehlerhaft) {
+        std::vector<const Zeile*> treffer;
+        for (const auto& z : Zeilen)
+            if (z.Codes == codes) treffer.push_back(&z);
+        if (!treffer.empty()) {
+            if (Zeilenachse.empty()) {
+                v = SpaltenWert(*treffer.back(), spalte, bereich);
+            } else if (IstWert(zeile)) {
+                std::stable_sort(treffer.begin(), treffer.end(),
+                                 [](const Zeile* a, const Zeile* b) { return a->Position < b->Position; });
+                std::vector<double> achse;
+                for (const Zeile* z : treffer) achse.push_back(z->Position);
+                v = Interpolieren(achse, zeile, [&](size_t i) { return SpaltenWert(*treffer[i], spalte, bereich); },
+                                  bereich);
+            }
+        }
+    }
+    if (!IstWert(v)) bereich |= normtables::NichtVorhanden;
+    return v;
+}
+
+const std::string* TNormtabelle::Eigenschaft(std::string_view key) const
+{
+    for (const auto& e : Eigenschaften)
+        if (e.first == key) return &e.second;
+    return nullptr;
+}
