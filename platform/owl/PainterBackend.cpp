@@ -42,26 +42,6 @@ QRawFont RawFont(const TFontFace& face)
     return raw;
 }
 
-Qt::BrushStyle Hatch(int hatch)
-{
-    switch (hatch) {
-    case HS_HORIZONTAL: return Qt::HorPattern;
-    case HS_VERTICAL: return Qt::VerPattern;
-    case HS_FDIAGONAL: return Qt::FDiagPattern;
-    case HS_BDIAGONAL: return Qt::BDiagPattern;
-    case HS_CROSS: return Qt::CrossPattern;
-    default: return Qt::DiagCrossPattern;
-    }
-}
-
-// Hatch lines 8 logical units apart, so that a hatch looks alike on screen and paper.
-QBrush HatchBrush(const TBrush& brush, const TMapping& m)
-{
-    QBrush b(Colour(brush.GetColor()), Hatch(brush.GetHatch()));
-    b.setTransform(QTransform::fromScale(std::max(1.0, std::abs(m.ScaleX())), std::max(1.0, std::abs(m.ScaleY()))));
-    return b;
-}
-
 // Parametric angle of a radial point on the ellipse, in degrees counter-clockwise on screen.
 double Angle(const QRectF& box, const QPointF& p)
 {
@@ -225,13 +205,42 @@ void TPainterBackend::SetPen(const TDCState& state, double dashPhase)
     Painter->setPen(q);
 }
 
-void TPainterBackend::SetBrush(const TBrush& brush, const TDCState& state)
+void TPainterBackend::Fill(const QPainterPath& area, const TBrush& brush, const TDCState& state)
 {
-    switch (brush.GetStyle()) {
-    case BS_NULL: Painter->setBrush(Qt::NoBrush); break;
-    case BS_HATCHED: Painter->setBrush(HatchBrush(brush, state.Mapping)); break;
-    default: Painter->setBrush(QBrush(Colour(brush.GetColor()))); break;
+    if (brush.GetStyle() == BS_NULL) return;
+    if (brush.GetStyle() != BS_HATCHED) {
+        Painter->fillPath(area, Colour(brush.GetColor()));
+        return;
     }
+    // Hatch lines of their own, 8 logical units apart from the device origin, so that a
+    // hatch looks alike on screen and paper (patterns of the PDF device ignore scaling).
+    if (state.BkMode == OPAQUE) Painter->fillPath(area, Colour(state.BkColor));
+    const double sx = std::abs(state.Mapping.ScaleX()), sy = std::abs(state.Mapping.ScaleY());
+    const double stepX = 8 * sx, stepY = 8 * sy; // [device pixels]
+    const QRectF box = area.boundingRect();
+    QPen pen(Colour(brush.GetColor()));
+    pen.setWidthF(std::max(1.0, std::round(sx)));
+    pen.setCapStyle(Qt::FlatCap);
+    Painter->save();
+    Painter->setClipPath(area, Qt::IntersectClip);
+    Painter->setPen(pen);
+    const int hatch = brush.GetHatch();
+    auto first = [](double from, double step) { return std::floor(from / step) * step; };
+    if (hatch == HS_HORIZONTAL || hatch == HS_CROSS) {
+        for (double y = first(box.top(), stepY); y <= box.bottom(); y += stepY) Painter->drawLine(QPointF(box.left(), y + 0.5), QPointF(box.right(), y + 0.5));
+    }
+    if (hatch == HS_VERTICAL || hatch == HS_CROSS) {
+        for (double x = first(box.left(), stepX); x <= box.right(); x += stepX) Painter->drawLine(QPointF(x + 0.5, box.top()), QPointF(x + 0.5, box.bottom()));
+    }
+    // Diagonals at 45 degrees in logical units: y - x (falling) or y + x (rising) constant.
+    const double h = box.height() * sx / sy; // the box's height measured in x [device pixels]
+    if (hatch == HS_FDIAGONAL || hatch == HS_DIAGCROSS) {
+        for (double c = first(box.left() - h, stepX); c <= box.right(); c += stepX) Painter->drawLine(QPointF(c, box.top()), QPointF(c + h, box.bottom()));
+    }
+    if (hatch == HS_BDIAGONAL || hatch == HS_DIAGCROSS) {
+        for (double c = first(box.left(), stepX); c <= box.right() + h; c += stepX) Painter->drawLine(QPointF(c, box.top()), QPointF(c - h, box.bottom()));
+    }
+    Painter->restore();
 }
 
 bool TPainterBackend::Draw(const TPrimitive& p, const TDCState& state)
@@ -245,51 +254,49 @@ bool TPainterBackend::Draw(const TPrimitive& p, const TDCState& state)
         return true;
     case TKind::Rectangle:
     case TKind::RoundRect:
-    case TKind::Ellipse: {
-        SetPen(state, 0);
-        SetBrush(state.Brush, state);
-        const QRectF box = Outline(m, p.Rect);
-        if (p.Kind == TKind::Rectangle) {
-            Painter->drawRect(box);
-        } else if (p.Kind == TKind::Ellipse) {
-            Painter->drawEllipse(box);
-        } else {
-            const double rx = std::abs(p.Corner.cx * m.ScaleX()) / 2, ry = std::abs(p.Corner.cy * m.ScaleY()) / 2;
-            Painter->drawRoundedRect(box, rx, ry, Qt::AbsoluteSize);
-        }
-        return true;
-    }
+    case TKind::Ellipse:
     case TKind::Arc:
     case TKind::Chord:
-    case TKind::Pie: {
-        SetPen(state, 0);
-        SetBrush(state.Brush, state);
-        const QRectF box = Outline(m, p.Rect);
-        const double start = Angle(box, Centre(m, p.Points[0]));
-        double sweep = Angle(box, Centre(m, p.Points[1])) - start;
-        while (sweep <= 1e-9) sweep += 360.0; // equal radial points draw the whole ellipse
-        QPainterPath path;
-        if (p.Kind == TKind::Pie) {
-            path.moveTo(box.center());
-            path.arcTo(box, start, sweep);
-            path.closeSubpath();
-        } else {
-            path.arcMoveTo(box, start);
-            path.arcTo(box, start, sweep);
-            if (p.Kind == TKind::Chord) path.closeSubpath();
-        }
-        if (p.Kind == TKind::Arc) Painter->strokePath(path, Painter->pen());
-        else Painter->drawPath(path);
-        return true;
-    }
+    case TKind::Pie:
     case TKind::Polygon:
     case TKind::Polyline: {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        const QRectF box = Outline(m, p.Rect);
+        switch (p.Kind) {
+        case TKind::Rectangle: path.addRect(box); break;
+        case TKind::Ellipse: path.addEllipse(box); break;
+        case TKind::RoundRect:
+            path.addRoundedRect(box, std::abs(p.Corner.cx * m.ScaleX()) / 2, std::abs(p.Corner.cy * m.ScaleY()) / 2);
+            break;
+        case TKind::Polygon:
+        case TKind::Polyline: {
+            QPolygonF poly;
+            for (const TPoint& pt : p.Points) poly << Centre(m, pt);
+            path.addPolygon(poly);
+            if (p.Kind == TKind::Polygon) path.closeSubpath();
+            break;
+        }
+        default: { // arcs run counter-clockwise from the start to the end radial line
+            const double start = Angle(box, Centre(m, p.Points[0]));
+            double sweep = Angle(box, Centre(m, p.Points[1])) - start;
+            while (sweep <= 1e-9) sweep += 360.0; // equal radial points give the whole ellipse
+            if (p.Kind == TKind::Pie) {
+                path.moveTo(box.center());
+                path.arcTo(box, start, sweep);
+                path.closeSubpath();
+            } else {
+                path.arcMoveTo(box, start);
+                path.arcTo(box, start, sweep);
+                if (p.Kind == TKind::Chord) path.closeSubpath();
+            }
+            break;
+        }
+        }
+        const bool open = p.Kind == TKind::Arc || p.Kind == TKind::Polyline;
+        if (!open) Fill(path, state.Brush, state);
         SetPen(state, 0);
-        SetBrush(state.Brush, state);
-        QPolygonF poly;
-        for (const TPoint& pt : p.Points) poly << Centre(m, pt);
-        if (p.Kind == TKind::Polygon) Painter->drawPolygon(poly, Qt::OddEvenFill);
-        else Painter->drawPolyline(poly);
+        Painter->strokePath(path, Painter->pen());
         return true;
     }
     case TKind::SetPixel: {
@@ -300,12 +307,9 @@ bool TPainterBackend::Draw(const TPrimitive& p, const TDCState& state)
     }
     case TKind::FillRect: {
         const TRect r = m.ToDevice(p.Rect);
-        const TBrush& b = *p.FillBrush;
-        if (b.GetStyle() == BS_HATCHED && state.BkMode == OPAQUE) {
-            Painter->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), Colour(state.BkColor));
-        }
-        const QBrush brush = b.GetStyle() == BS_HATCHED ? HatchBrush(b, m) : QBrush(Colour(b.GetColor()));
-        Painter->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), brush);
+        QPainterPath path;
+        path.addRect(QRectF(r.left, r.top, r.Width(), r.Height()));
+        Fill(path, *p.FillBrush, state);
         return true;
     }
     case TKind::Text:

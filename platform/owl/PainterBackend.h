@@ -9,6 +9,7 @@
 #include <QTransform>
 
 class QPaintDevice;
+class QPainterPath;
 
 namespace gdi {
 
@@ -28,7 +29,7 @@ private:
     explicit TPainterBackend(const TDeviceInfo& compatible); // memory context
     bool Prepare(const TDCState& state, const std::optional<TRect>& extraClip);
     void SetPen(const TDCState& state, double dashPhase);
-    void SetBrush(const TBrush& brush, const TDCState& state);
+    void Fill(const QPainterPath& area, const TBrush& brush, const TDCState& state);
     void DrawText(const TTextRun& run, const TDCState& state);
     QPointF Centre(const TMapping& m, const TPoint& p) const;
     QRectF Outline(const TMapping& m, const TRect& r) const;

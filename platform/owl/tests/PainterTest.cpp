@@ -60,6 +60,40 @@ TEST_F(Painter, RectanglesExcludeTheirRightAndBottomEdge)
     EXPECT_TRUE(White(40, 7));
 }
 
+TEST_F(Painter, ArcsChordsAndPiesRunCounterClockwise)
+{
+    {
+        TDC dc(image);
+        dc.SelectStockObject(BLACK_BRUSH);
+        dc.Arc(20, 20, 61, 61, 60, 40, 20, 40);      // from the right to the left: the top half
+        dc.Pie(100, 20, 141, 61, 120, 20, 140, 40);  // from the top to the right: three quarters
+        dc.Chord(20, 100, 61, 141, 20, 120, 60, 120); // from the left to the right: the lower half
+    }
+    EXPECT_TRUE(Black(40, 20));
+    EXPECT_TRUE(White(40, 60));
+    EXPECT_TRUE(Black(110, 30));  // upper left quarter
+    EXPECT_TRUE(Black(110, 50));
+    EXPECT_TRUE(Black(130, 50));
+    EXPECT_TRUE(White(132, 28));  // the quarter left out
+    EXPECT_TRUE(Black(40, 130));
+    EXPECT_TRUE(White(40, 110));
+}
+
+TEST_F(Painter, HatchLinesLieEightLogicalUnitsApart)
+{
+    {
+        TDC dc(image);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(TSize(1, 1));
+        dc.SetViewportExt(TSize(2, 2)); // 16 pixels apart on this device
+        dc.SetBkMode(TRANSPARENT);
+        dc.FillRect(TRect(0, 0, 50, 50), TBrush(TColor::Black, HS_HORIZONTAL));
+    }
+    EXPECT_TRUE(Black(50, 0) && Black(50, 16) && Black(50, 32));
+    EXPECT_TRUE(White(50, 8) && White(50, 24));
+    EXPECT_TRUE(White(120, 16)); // outside the area
+}
+
 TEST_F(Painter, ClipRegionLimitsDrawingAndRestoringItFreesThePage)
 {
     {

@@ -1,0 +1,15 @@
+#pragma once
+// toolbelt's line helpers on the device context. They stay out of the plain toolbelt
+// library, so that it does not depend on the drawing layer.
+
+#include "TDC.h"
+
+// A dashed line in the selected pen from the current position to `end`: dashes and gaps
+// of `dashLength` each, starting with a dash. The current position ends at `end`.
+void DashedLineTo(TDC& dc, const TPoint& end, unsigned dashLength); // dashLength [logical units]
+
+// A line in the selected pen from the current position to the end point, which becomes
+// the current position; curves are drawn by chaining calls. The last argument is kept
+// for the callers' sake and changes nothing.
+void DrawLineTo(TDC& dc, const TPoint& end, unsigned unused);
+void DrawLineToXY(TDC& dc, int x, int y, unsigned unused);
