@@ -2,6 +2,7 @@
 
 #include "FontMetrics.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QImage>
@@ -23,7 +24,16 @@ QColor Colour(const TColor& c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 // it with its character map (text in the PDF stays searchable).
 QRawFont RawFont(const TFontFace& face)
 {
-    static std::map<std::string, QRawFont> fonts;
+    // The cache goes with the application: fonts must not outlive Qt's font machinery.
+    static std::map<std::string, QRawFont>* cache = nullptr;
+    if (!cache) {
+        cache = new std::map<std::string, QRawFont>;
+        qAddPostRoutine([] {
+            delete cache;
+            cache = nullptr;
+        });
+    }
+    std::map<std::string, QRawFont>& fonts = *cache;
     const std::string key = face.Path() + (face.Bold() ? "b" : "") + (face.Italic() ? "i" : "");
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;

@@ -540,8 +540,8 @@ bool TDC::GetTextMetrics(TEXTMETRIC& metrics) const
 
 int TDC::DrawText(const char* text, int count, const TRect& rect, unsigned format)
 {
-    TRect copy = rect;
-    return DrawText(text, count, copy, format & ~DT_CALCRECT);
+    TRect copy = rect; // DT_CALCRECT still measures; the caller's rectangle stays as it is
+    return DrawText(text, count, copy, format);
 }
 
 int TDC::DrawText(const char* text, int count, TRect& rect, unsigned format)

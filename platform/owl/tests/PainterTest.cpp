@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 
@@ -113,6 +114,27 @@ TEST_F(Painter, ClipRegionLimitsDrawingAndRestoringItFreesThePage)
     EXPECT_TRUE(Black(19, 10));
     EXPECT_TRUE(White(20, 10));
     EXPECT_TRUE(Black(199, 20));
+}
+
+TEST_F(Painter, BorrowedPainterKeepsItsTransformAndClip)
+{
+    // A widget's paint event hands over a painter that may already be moved and clipped.
+    QPainter painter(&image);
+    painter.translate(50, 50);
+    painter.setClipRect(0, 0, 20, 20);
+    {
+        TDC dc(painter);
+        dc.FillRect(TRect(0, 0, 100, 5), TBrush(TColor::Black));
+        dc.SelectClipRgn(TRegion(TRect(0, 0, 10, 100)));
+        dc.FillRect(TRect(0, 10, 100, 15), TBrush(TColor::Black));
+        dc.SelectClipRgn(nullptr);
+        dc.FillRect(TRect(0, 15, 100, 17), TBrush(TColor::Black));
+    }
+    painter.end();
+    EXPECT_TRUE(Black(50, 50) && Black(69, 54));
+    EXPECT_TRUE(White(70, 50) && White(49, 50));
+    EXPECT_TRUE(Black(59, 60) && White(60, 60));
+    EXPECT_TRUE(Black(69, 65) && White(70, 65));
 }
 
 TEST_F(Painter, MappingScalesShapesPenWidthsAndPixels)

@@ -136,6 +136,10 @@ TEST_F(DrawTextLayout, CalcRectMeasuresWithoutDrawing)
     EXPECT_EQ(dc.DrawText("aaa bbb ccc", -1, single, DT_CALCRECT | DT_SINGLELINE), 14);
     EXPECT_EQ(single, TRect(0, 0, 79, 14)); // widened to the whole line
 
+    const TRect fixed(0, 0, 70, 5);
+    EXPECT_EQ(dc.DrawText("aaa bbb ccc", -1, fixed, DT_CALCRECT | DT_WORDBREAK), 28); // measures a copy
+    EXPECT_TRUE(dc.Records().empty());
+
     TRect empty(3, 4, 50, 60);
     EXPECT_EQ(dc.DrawText("", -1, empty, DT_CALCRECT | DT_WORDBREAK), 0);
     EXPECT_EQ(empty, TRect(3, 4, 3, 4));
