@@ -1,5 +1,7 @@
 #include "FontMetrics.h"
 
+#include "Codepage1252.h"
+
 #include "GdiConstants.h"
 
 #include <array>
@@ -32,11 +34,6 @@ constexpr std::array<int, 26> LetterWeights = {64, 14, 27, 35, 100, 20, 14, 42, 
                                                56, 56, 17, 4, 49, 56, 71, 31, 10, 18, 3, 18, 2};
 constexpr int BlankWeight = 166;
 
-constexpr char32_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 // The Symbol face's bytes 0x20 to 0xFF; 0 keeps the byte's Windows-1252 character.
 constexpr char32_t SymbolTable[224] = {
     0x0020, 0x0021, 0x2200, 0x0023, 0x2203, 0x0025, 0x0026, 0x220B, 0x0028, 0x0029, 0x2217, 0x002B,
@@ -68,11 +65,7 @@ std::string FaceNameLower(const LOGFONT& lf)
 
 } // namespace
 
-char32_t Cp1252Char(uint8_t c)
-{
-    if (c >= 0x80 && c < 0xA0) return Cp1252High[c - 0x80];
-    return c;
-}
+char32_t Cp1252Char(uint8_t c) { return Cp1252ToUnicode(c); }
 
 char32_t SymbolChar(uint8_t c)
 {

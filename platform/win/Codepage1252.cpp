@@ -12,10 +12,7 @@ constexpr char32_t Oben[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char32_t ZuUnicode(unsigned char b)
-{
-    return (b >= 0x80 && b < 0xA0) ? Oben[b - 0x80] : char32_t(b);
-}
+char32_t ZuUnicode(unsigned char b) { return Cp1252ToUnicode(b); }
 
 int ZuCp1252(char32_t u)
 {
@@ -40,6 +37,11 @@ void Utf8Anhaengen(std::string& out, char32_t u)
 }
 
 } // namespace
+
+char32_t Cp1252ToUnicode(unsigned char b)
+{
+    return (b >= 0x80 && b < 0xA0) ? Oben[b - 0x80] : char32_t(b);
+}
 
 std::string Cp1252ToUtf8(std::string_view text)
 {

@@ -7,6 +7,8 @@
 // Every byte has a character: the five bytes Windows leaves unassigned
 // (0x81 0x8D 0x8F 0x90 0x9D) become the control characters U+0081 ... as Windows does.
 std::string Cp1252ToUtf8(std::string_view text);
+// The Unicode character of one Windows-1252 byte.
+char32_t Cp1252ToUnicode(unsigned char b);
 
 // Characters without a Windows-1252 form, and broken UTF-8 sequences, become '?'.
 std::string Utf8ToCp1252(std::string_view text);
