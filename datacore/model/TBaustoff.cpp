@@ -108,28 +108,11 @@ void TBaustoff::BeschreibungLoeschen() { Beschreibung->Flush(Delete); }
 int TBaustoff::Oeffnen(FILE* file)
 {
     BeschreibungLoeschen();
-    uint8_t zahl[2];
-    switch (image::LeseBlock(file, zahl, 2)) {
-    case image::Lesestatus::Ende: return 1;
-    case image::Lesestatus::Abgeschnitten: return -1; // a stray byte is a damaged record, not the end
-    case image::Lesestatus::Gelesen: break;
-    }
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
-    // Lines cut off count as a cut-off record, so a damaged file is never taken as whole.
-    const int n = image::GetI16(zahl, 0);
-    if (n > 0 && !AddTextStringToList(file, n, *Beschreibung)) return -1;
-    return 0;
+    // A stray byte or cut-off lines make a damaged record, not the end of the file.
+    return image::Ergebnis(LesenMitZeilen(file, ImageLayout(), *this, *Beschreibung));
 }
 
-bool TBaustoff::Speichern(FILE* file) const
-{
-    const auto n = static_cast<int16_t>(Beschreibung->GetItemsInContainer());
-    uint8_t zahl[2];
-    image::PutI16(zahl, 0, n);
-    if (!image::SchreibeBlock(file, zahl, 2)) return false;
-    if (!ImageLayout().SchreibenDatei(*this, file)) return false;
-    return WriteTextStringListToFile(file, n, *Beschreibung);
-}
+bool TBaustoff::Speichern(FILE* file) const { return SpeichernMitZeilen(file, ImageLayout(), *this, *Beschreibung); }
 
 int TBaustoff::Oeffnen(const TBaustoffSchluessel& key, const char* path)
 {

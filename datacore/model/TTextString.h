@@ -31,3 +31,29 @@ bool AddTextStringToList(FILE* file, int n, TTextListe& list);
 bool WriteTextStringListToFile(FILE* file, int n, const TTextListe& list);
 // Adds a copy of every line of the source to the target, which is not emptied first.
 void InitTextListe(TTextListe& target, const TTextListe& source);
+
+// A record stored as the int16 count of its comment lines, its image and the lines.
+// Reading: Ende when nothing begins here, Abgeschnitten when the count, the image or a
+// line is cut off (the lines read before the cut stay in the list).
+template <class R, size_t N>
+image::Lesestatus LesenMitZeilen(FILE* file, const image::Layout<R, N>& layout, R& record, TTextListe& zeilen)
+{
+    uint8_t zahl[2];
+    image::Lesestatus s = image::LeseBlock(file, zahl, 2);
+    if (s != image::Lesestatus::Gelesen) return s;
+    if (layout.LesenDatei(record, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
+    const int n = image::GetI16(zahl, 0);
+    if (n > 0 && !AddTextStringToList(file, n, zeilen)) return image::Lesestatus::Abgeschnitten;
+    return image::Lesestatus::Gelesen;
+}
+
+template <class R, size_t N>
+bool SpeichernMitZeilen(FILE* file, const image::Layout<R, N>& layout, const R& record, const TTextListe& zeilen)
+{
+    const auto n = static_cast<int16_t>(zeilen.GetItemsInContainer());
+    uint8_t zahl[2];
+    image::PutI16(zahl, 0, n);
+    if (!image::SchreibeBlock(file, zahl, 2)) return false;
+    if (!layout.SchreibenDatei(record, file)) return false;
+    return WriteTextStringListToFile(file, n, zeilen);
+}

@@ -44,23 +44,11 @@ TSchicht::TSchicht() { ImageLayout().Vorgaben(*this); }
 bool TSchicht::Oeffnen(FILE* file)
 {
     BeschreibungLoeschen();
-    uint8_t zahl[2];
-    if (image::LeseBlock(file, zahl, 2) != image::Lesestatus::Gelesen) return false;
     // The image's comment-list place carries no meaning: the layer keeps its own list.
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return false;
-    const int n = image::GetI16(zahl, 0);
-    return n <= 0 || AddTextStringToList(file, n, *Beschreibung);
+    return LesenMitZeilen(file, ImageLayout(), *this, *Beschreibung) == image::Lesestatus::Gelesen;
 }
 
-bool TSchicht::Speichern(FILE* file) const
-{
-    const auto n = static_cast<int16_t>(Beschreibung->GetItemsInContainer());
-    uint8_t zahl[2];
-    image::PutI16(zahl, 0, n);
-    if (!image::SchreibeBlock(file, zahl, 2)) return false;
-    if (!ImageLayout().SchreibenDatei(*this, file)) return false;
-    return WriteTextStringListToFile(file, n, *Beschreibung);
-}
+bool TSchicht::Speichern(FILE* file) const { return SpeichernMitZeilen(file, ImageLayout(), *this, *Beschreibung); }
 
 int TSchicht::Speicherbedarf() const
 {
