@@ -173,6 +173,11 @@ public:
 
     static const image::Layout<TEinfachBauteil, 1684>& ImageLayout();
 
+    // --- cross-section drawing (TEinfachBauteilGrafik.cpp) ---
+    // Rebuilds the section's drawing from its layers and the component type's climate.
+    void SetBauteilGrafikNeu(const TKlima& klima);
+    // --- end of the cross-section drawing ---
+
 private:
     // U-value without the correction terms [W/(m2 K)], as the temperature computations use it.
     double UOhneKorrekturterme(bool umkehrdach) const;

@@ -1,11 +1,28 @@
-// The life of a section's cross-section drawing object. Each section owns exactly one;
-// until the drawing classes are built the section holds none, so these stay empty and
-// the drawing work replaces them without touching the section's image or its callers.
+// The life of a section's cross-section drawing object: each section owns exactly one,
+// copies get a copy of it, and reading a section keeps the reader's own.
 
 #include "TEinfachBauteil.h"
 
-void TEinfachBauteil::GrafikAnlegen() { Grafik = nullptr; }
+#include "TBauteilGrafik.h"
 
-void TEinfachBauteil::GrafikKopieren(const TEinfachBauteil&) { Grafik = nullptr; }
+void TEinfachBauteil::GrafikAnlegen() { Grafik = new TBauteilGrafik(); }
 
-void TEinfachBauteil::GrafikFreigeben() { Grafik = nullptr; }
+void TEinfachBauteil::GrafikKopieren(const TEinfachBauteil& o)
+{
+    Grafik = o.Grafik ? new TBauteilGrafik(*o.Grafik) : new TBauteilGrafik();
+}
+
+void TEinfachBauteil::GrafikFreigeben()
+{
+    delete Grafik;
+    Grafik = nullptr;
+}
+
+void TEinfachBauteil::SetBauteilGrafikNeu(const TKlima& klima)
+{
+    if (!Grafik)
+        GrafikAnlegen();
+    Grafik->Close();
+    Grafik->SetBauteilKlimaDaten(klima);
+    Grafik->Init(this);
+}
