@@ -173,6 +173,29 @@ public:
 
     static const image::Layout<TEinfachBauteil, 1684>& ImageLayout();
 
+    // --- Glaser moisture proof (TEinfachBauteilGlaser.cpp, ...Dampfdruck.cpp,
+    // ...Verdunstung.cpp, ...Taupunkt.cpp) ---
+    // The proof for the climate; rsi [m2 K/W] for the surface-condensation limit;
+    // tauwasserInVerdunstung non-zero counts condensation in the evaporation period.
+    void FeuchteBerechnen(TKlima klima, double rsi, int tauwasserInVerdunstung);
+    // The complete computation of the section: U-value, and with alles non-zero the
+    // boundary temperatures, the profile, the Glaser proof and the surface condensate.
+    // rsi, rse [m2 K/W].
+    void Berechnungen(TKlima klima, TTemperatur temperaturen, double rsi, double rse, int bauteilart, int erdart,
+                      bool umkehrdach, int rollladen, int tauwasserInVerdunstung, bool rollladen2, int alles);
+    // Vapour pressure curve and flux densities of one period on entries 0 to n; the
+    // saturation limit is on unless limit is 0 and periode 1.
+    void DampfdruckKurveBerechnen(TSchichtFeld& schichten, int n, int periode, int limit);
+    // The curve, then the condensation planes and zones of the period.
+    void TaupunkteBerechnen(TSchichtFeld& schichten, short n, TDiffusion& diffusion, int periode, int limit);
+    // Condensate of boundaries 1 to n-1 over the duration dauer [h].
+    void TauwasserBerechnen(TSchichtFeld& schichten, double dauer, int n, int periode);
+    // One stage of the evaporation period; t is the remaining time [h].
+    void VerdunstungBerechnen(TSchichtFeld& schichten, TDiffusion& diffusion, double& t, short n, int limit);
+    // Gathers the dew-point output record from the proof's array.
+    void TaupunktAusgabeAktualisieren(TSchichtFeld schichten, TKlima klima, int tauwasserInVerdunstung);
+    // --- end of the Glaser moisture proof ---
+
     // --- cross-section drawing (TEinfachBauteilGrafik.cpp) ---
     // Rebuilds the section's drawing from its layers and the component type's climate.
     void SetBauteilGrafikNeu(const TKlima& klima);

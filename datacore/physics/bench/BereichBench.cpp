@@ -1,5 +1,6 @@
 // The complete computation of one section of six layers: U-value, profile, boundary
-// temperatures for the climate and the periodic values.
+// temperatures for the climate and the periodic values; and the section's complete
+// computation with the Glaser proof of a wall with condensation in one plane.
 
 #include "StringTable.h"
 #include "TEinfachBauteil.h"
@@ -49,5 +50,41 @@ void BM_BereichBerechnen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BereichBerechnen);
+
+TBaustoff Schicht(double d, double lambda, double muMin, double muMax)
+{
+    TBaustoff b = Baustoff(d, lambda, 1000, 1000, 1);
+    b.MuMin = muMin;
+    b.MuMax = muMax;
+    return b;
+}
+
+// Plaster, masonry, mortar, mineral wool, a tight board and render: condensation in one
+// plane at the board's inner side.
+TEinfachBauteil GlaserWand()
+{
+    TEinfachBauteil eb;
+    const TBaustoff schichten[] = {Schicht(15, 0.7, 10, 10),  Schicht(175, 0.99, 5, 10), Schicht(10, 0.2, 15, 35),
+                                   Schicht(120, 0.035, 1, 1), Schicht(20, 0.13, 100, 200), Schicht(10, 0.87, 10, 20)};
+    for (const TBaustoff& b : schichten) eb.SchichtHinzufuegen(static_cast<short>(eb.AnzahlSchichten() - 1), &b);
+    return eb;
+}
+
+void BM_BereichBerechnungenGlaser(benchmark::State& state)
+{
+    TEinfachBauteil eb = GlaserWand();
+    const TTemperatur temperaturen;
+    const TKlima klima;
+    eb.Berechnungen(klima, temperaturen, 0.13, 0.04, 0, 0, false, 0, 0, false, 1);
+    if (eb.Taupunkt.Fall != 3) {
+        state.SkipWithError("the wall should have one condensation plane");
+        return;
+    }
+    for (auto _ : state) {
+        eb.Berechnungen(klima, temperaturen, 0.13, 0.04, 0, 0, false, 0, 0, false, 1);
+        benchmark::DoNotOptimize(eb.Diffusion.Verdunstungsmenge);
+    }
+}
+BENCHMARK(BM_BereichBerechnungenGlaser);
 
 } // namespace

@@ -1,0 +1,297 @@
+// One stage of the evaporation period: the first and the last condensation plane of the
+// thaw period (or the middles of their zones) held at saturation, the curves inside,
+// between and outside them, their evaporation rates, the time until the first of them
+// dries out, and the condensate that forms meanwhile.
+
+#include "GlaserKonstanten.h"
+#include "Saettigungsdruck.h"
+#include "TEinfachBauteil.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+using namespace glaser;
+
+namespace {
+
+bool Vollstaendig(const TSchichtFeld& s, int n)
+{
+    for (int i = 0; i <= n; ++i)
+        if (!s[i]) return false;
+    return true;
+}
+
+// The middle of a condensation zone: a node that splits layer m, or boundary m + 1
+// itself when the middle lies exactly on it.
+struct TZonenmitte {
+    TSchicht* Knoten = nullptr;
+    bool Eingefuegt = false; // Knoten is a node of its own, not a boundary of the array
+    int m = -1;              // layer holding the middle
+    double SdInnen = 0;      // s_d of layer m inside the middle [m]
+};
+
+} // namespace
+
+void TEinfachBauteil::VerdunstungBerechnen(TSchichtFeld& A, TDiffusion& diffusion, double& t, short n, int limit)
+{
+    if (n < 1 || !Vollstaendig(A, n)) return;
+    for (int i = 0; i < n; ++i) {
+        A[i]->Tauebene[1] = 0;
+        A[i]->Tauwassermenge[1] = 0;
+    }
+
+    // Condensate formed in the stage counts against the evaporation.
+    auto kondensatAbziehen = [&] {
+        for (int i = 0; i < n; ++i) {
+            const double w = A[i]->Tauwassermenge[1]; // [kg/m2]
+            diffusion.Verdunstungsmenge -= w;
+            A[i]->VerdunstungsmengeEbene -= w;
+            if (w > kTauwasserVerdunstung) TauwasserInVerdunstung = 1;
+        }
+    };
+
+    int f = diffusion.ErsteTauebene[0];
+    int l = diffusion.LetzteTauebene[0];
+    if (diffusion.AnzahlTauebenen[0] <= 0 || f < 1 || l < f || l > n - 1) {
+        TaupunkteBerechnen(A, n, diffusion, 1, limit);
+        TauwasserBerechnen(A, t, n, 1);
+        kondensatAbziehen();
+        t = 0;
+        return;
+    }
+
+    diffusion.AnzahlTauebenen[1] = 0;
+    diffusion.ErsteTauebene[1] = -1;
+    diffusion.LetzteTauebene[1] = -1;
+
+    // Planes found by a part are kept at their own boundary of the array; the first
+    // is the innermost, the last the outermost, as for the planes left wet below.
+    auto ebeneVermerken = [&](int b) {
+        int16_t& erste = diffusion.ErsteTauebene[1];
+        int16_t& letzte = diffusion.LetzteTauebene[1];
+        if (erste == -1 || b < erste) erste = static_cast<int16_t>(b);
+        if (letzte == -1 || b > letzte) letzte = static_cast<int16_t>(b);
+    };
+
+    // One part: its curve with the saturation limit of the stage, its planes merged.
+    // geteilt, when given, is the layer split at a zone middle for this part.
+    auto teilBerechnen = [&](const std::vector<TSchicht*>& knoten, const std::vector<int>& index,
+                             TSchicht* geteilt, double sdGeteilt) {
+        const int anzahl = static_cast<int>(knoten.size()) - 1;
+        if (anzahl < 1) return;
+        TSchichtFeld feld(anzahl, 0, false);
+        for (int i = 0; i <= anzahl; ++i) feld.Set(i, knoten[static_cast<size_t>(i)]);
+        double sdGanz = 0; // [m]
+        if (geteilt) {
+            sdGanz = geteilt->SdSchicht;
+            geteilt->SdSchicht = sdGeteilt;
+        }
+        TDiffusion lokal;
+        TaupunkteBerechnen(feld, static_cast<short>(anzahl), lokal, 1, limit);
+        if (geteilt) geteilt->SdSchicht = sdGanz;
+        if (lokal.AnzahlTauebenen[1] <= 0) return;
+        diffusion.AnzahlTauebenen[1] = static_cast<int16_t>(diffusion.AnzahlTauebenen[1] + lokal.AnzahlTauebenen[1]);
+        for (int pos : {static_cast<int>(lokal.ErsteTauebene[1]), static_cast<int>(lokal.LetzteTauebene[1])})
+            if (pos >= 0 && pos <= anzahl && index[static_cast<size_t>(pos)] >= 0)
+                ebeneVermerken(index[static_cast<size_t>(pos)]);
+    };
+
+    // A zone's first boundary keeps its middle in SdTauebene; a plane keeps its own
+    // SdAussen there. A middle outside the section's boundaries counts as a plane.
+    auto istZone = [&](int b) {
+        const double y = A[b]->SdTauebene; // [m]
+        return y != A[b]->SdAussen && y < A[b]->SdAussen && y > A[n - 1]->SdAussen;
+    };
+
+    std::optional<TSchicht> knoten1, knoten2;
+    auto mitteBilden = [&](int start, double y, std::optional<TSchicht>& eigen) {
+        TZonenmitte mi;
+        int m = start;
+        while (m + 1 <= n - 1 && A[m + 1]->SdAussen > y) ++m;
+        TSchicht& s = *A[m];
+        const double ganz = s.SdSchicht;                                     // [m]
+        const double innen = std::clamp(s.SdAussen - y, 0.0, std::max(ganz, 0.0)); // [m]
+        mi.m = m;
+        mi.SdInnen = innen;
+        if (!(ganz - innen > 0)) {
+            // The middle lies on boundary m + 1: it is held at saturation in the
+            // node's place, and the zone's rate is taken there.
+            mi.Knoten = A[m + 1];
+            mi.SdInnen = ganz;
+        } else {
+            eigen.emplace();
+            TSchicht& k = *eigen;
+            k.SdSchicht = ganz - innen;
+            k.SdAussen = y;
+            const double t0 = s.Temperatur[1], t1 = A[m + 1]->Temperatur[1]; // [°C]
+            k.Temperatur[1] = ganz > 0 ? t0 + innen * (t1 - t0) / ganz : t0;
+            k.Saettigungsdampfdruck[1] = Saettigungsdruck(k.Temperatur[1]);
+            mi.Knoten = &k;
+            mi.Eingefuegt = true;
+        }
+        mi.Knoten->Dampfdruck[1] = mi.Knoten->Saettigungsdampfdruck[1];
+        return mi;
+    };
+
+    std::vector<TSchicht*> knoten;
+    std::vector<int> index;
+    knoten.reserve(static_cast<size_t>(n) + 3);
+    index.reserve(static_cast<size_t>(n) + 3);
+
+    // Inner part: from the inner surface to the first plane or zone middle.
+    const bool zone1 = istZone(f);
+    TZonenmitte mitte1;
+    if (zone1) {
+        mitte1 = mitteBilden(f, A[f]->SdTauebene, knoten1);
+        for (int i = 0; i <= mitte1.m; ++i) {
+            knoten.push_back(A[i]);
+            index.push_back(i);
+        }
+        knoten.push_back(mitte1.Knoten);
+        index.push_back(mitte1.Eingefuegt ? -1 : mitte1.m + 1);
+    } else {
+        A[f]->Dampfdruck[1] = A[f]->Saettigungsdampfdruck[1];
+        for (int i = 0; i <= f; ++i) {
+            knoten.push_back(A[i]);
+            index.push_back(i);
+        }
+    }
+    // A last plane inside the first part's reach cannot be evaporated apart from it.
+    const int innenGrenze = !zone1 ? f : (mitte1.Eingefuegt ? mitte1.m : mitte1.m + 1); // last array boundary in it
+    if (l != f && l <= innenGrenze) l = f;
+    teilBerechnen(knoten, index, zone1 ? A[mitte1.m] : nullptr, mitte1.SdInnen);
+
+    // Outer part: from the last plane or zone middle to the outer surface.
+    const bool zweiEbenen = l != f;
+    const bool zone2 = zweiEbenen ? istZone(l) : zone1;
+    TZonenmitte mitte2 = mitte1; // one zone: the same middle carries both flux densities
+    if (zweiEbenen) {
+        if (zone2) mitte2 = mitteBilden(zone1 ? mitte1.m : f, A[l]->SdTauebene, knoten2);
+        else A[l]->Dampfdruck[1] = A[l]->Saettigungsdampfdruck[1];
+    }
+    knoten.clear();
+    index.clear();
+    if (zone2) {
+        if (mitte2.Eingefuegt) {
+            knoten.push_back(mitte2.Knoten);
+            index.push_back(-1);
+        }
+        for (int i = mitte2.m + 1; i <= n; ++i) {
+            knoten.push_back(A[i]);
+            index.push_back(i);
+        }
+    } else {
+        for (int i = l; i <= n; ++i) {
+            knoten.push_back(A[i]);
+            index.push_back(i);
+        }
+    }
+    teilBerechnen(knoten, index, nullptr, 0);
+
+    // Every node from the inner to the outer surface, the inserted middles in place.
+    std::vector<TSchicht*> sammlung;
+    std::vector<int> sammlungIndex;
+    sammlung.reserve(static_cast<size_t>(n) + 3);
+    sammlungIndex.reserve(static_cast<size_t>(n) + 3);
+    for (int i = 0; i <= n; ++i) {
+        sammlung.push_back(A[i]);
+        sammlungIndex.push_back(i);
+        if (zone1 && mitte1.Eingefuegt && i == mitte1.m) {
+            sammlung.push_back(mitte1.Knoten);
+            sammlungIndex.push_back(-1);
+        }
+        if (zweiEbenen && zone2 && mitte2.Eingefuegt && i == mitte2.m) {
+            sammlung.push_back(mitte2.Knoten);
+            sammlungIndex.push_back(-1);
+        }
+    }
+
+    TSchicht* erster = zone1 ? mitte1.Knoten : A[f];
+    TSchicht* letzter = zone2 ? mitte2.Knoten : A[l];
+
+    // Middle part: between the first and the last, both at saturation. Planes between
+    // them are ordinary boundaries here.
+    if (zweiEbenen) {
+        const auto von = std::find(sammlung.begin(), sammlung.end(), erster) - sammlung.begin();
+        const auto bis = std::find(sammlung.begin(), sammlung.end(), letzter) - sammlung.begin();
+        if (von < bis && bis < static_cast<long>(sammlung.size())) {
+            knoten.assign(sammlung.begin() + von, sammlung.begin() + bis + 1);
+            index.assign(sammlungIndex.begin() + von, sammlungIndex.begin() + bis + 1);
+            for (TSchicht* k : knoten) k->Dampfdruck[1] = k->Saettigungsdampfdruck[1];
+            const bool teilen = zone2 && mitte2.Eingefuegt;
+            teilBerechnen(knoten, index, teilen ? A[mitte2.m] : nullptr, mitte2.SdInnen);
+        }
+    }
+
+    // Rates and the stage's duration: until the first of the two planes dries out.
+    const double w1 = A[f]->Tauwassermenge[0]; // [kg/m2]
+    const double r1 = erster->DiffStromAus[1] - erster->DiffStromEin[1]; // [kg/(m2 h)]
+    double r2 = 0;                                                        // [kg/(m2 h)]
+    double t1 = 0, d = 0;                                                 // [h]
+    bool ersteTrocken = false, letzteTrocken = false;
+    if (erster->DiffStromEin[1] + kEpsilon < erster->DiffStromAus[1]) {
+        t1 = w1 / r1;
+        d = t1;
+        ersteTrocken = true;
+    }
+    if (zweiEbenen) {
+        r2 = letzter->DiffStromAus[1] - letzter->DiffStromEin[1];
+        if (letzter->DiffStromEin[1] + kEpsilon < letzter->DiffStromAus[1]) {
+            const double t2 = A[l]->Tauwassermenge[0] / r2; // [h]
+            if (d > 0 && t2 <= d) {
+                letzteTrocken = true;
+                ersteTrocken = t1 == t2;
+                d = t2;
+            } else if (!ersteTrocken) {
+                // The first plane does not dry at all: the last one ends the stage, it
+                // must not evaporate more than it holds.
+                letzteTrocken = true;
+                d = t2;
+            }
+        }
+    }
+    if (d <= 0) {
+        d = t;
+    } else if (d > t) {
+        d = t;
+        ersteTrocken = letzteTrocken = false;
+    }
+    t -= d;
+
+    diffusion.Verdunstungsmenge += r1 * d;
+    A[f]->VerdunstungsmengeEbene += r1 * d;
+    if (zone1) A[f]->DiffStromAus[1] = mitte1.Knoten->DiffStromAus[1];
+    if (zweiEbenen) {
+        diffusion.Verdunstungsmenge += r2 * d;
+        A[l]->VerdunstungsmengeEbene += r2 * d;
+        if (zone2) A[l]->DiffStromAus[1] = mitte2.Knoten->DiffStromAus[1];
+    }
+    A[f]->DauerInnenEbene += d;
+    A[l]->DauerAussenEbene += d;
+
+    TSchichtFeld alle(static_cast<int>(sammlung.size()) - 1, 0, false);
+    for (size_t i = 0; i < sammlung.size(); ++i) alle.Set(static_cast<int>(i), sammlung[i]);
+    TauwasserBerechnen(alle, d, static_cast<int>(sammlung.size()) - 1, 1);
+    kondensatAbziehen();
+
+    auto nochNass = [&](int b, double rest) {
+        A[b]->Tauwassermenge[1] += rest;
+        if (A[b]->Tauebene[1] != 0) return;
+        A[b]->Tauebene[1] = 1;
+        ++diffusion.AnzahlTauebenen[1];
+        ebeneVermerken(b);
+    };
+    if (!ersteTrocken) nochNass(f, w1 - r1 * d);
+    if (zweiEbenen && !letzteTrocken) nochNass(l, A[l]->Tauwassermenge[0] - r2 * d);
+
+    // All dry: the first plane's rate goes on for the rest of the period, so the amount
+    // is what the period could dry out.
+    if (diffusion.AnzahlTauebenen[1] == 0) {
+        diffusion.Verdunstungsmenge += r1 * t;
+        A[f]->VerdunstungsmengeEbene += r1 * t;
+        A[f]->DauerInnenEbene += t;
+        A[f]->DauerAussenEbene += t;
+        t = 0;
+    }
+}
