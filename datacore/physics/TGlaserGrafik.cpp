@@ -58,8 +58,8 @@ void TGlaserGrafik::FlipDoubleArray(std::vector<double>& feld)
 
 int TGlaserGrafik::CalculateMaxY(double p, int* anzahl, int* schritt) const
 {
-    // No number or beyond 32 bits: the scale of the nearest end.
-    long long v = std::isnan(p) ? 100 : static_cast<long long>(std::clamp(p, 0.0, 2.0e9));
+    // No number: the smallest scale; beyond 10^9 Pa the scale of 10^9, so every figure stays within 32 bits.
+    long long v = std::isnan(p) ? 100 : static_cast<long long>(std::clamp(p, 0.0, 1.0e9));
     v = std::max(v, 100LL);
     long long D = 1;
     for (long long rest = v; rest >= 10; rest /= 10)
