@@ -2,6 +2,8 @@
 #include "TDateiKopf.h"
 #include "TEnergietraeger.h"
 
+#include "TestDateien.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,32 +13,7 @@
 #include <sstream>
 #include <string>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-struct Ordner {
-    fs::path pfad;
-    Ordner() : pfad(fs::temp_directory_path() / ("einst-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        fs::remove_all(pfad);
-        fs::create_directories(pfad);
-    }
-    ~Ordner() { fs::remove_all(pfad); }
-    std::string Text() const { return pfad.string() + "/"; }
-};
-
-std::string Inhalt(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Schreibe(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream(p, std::ios::binary) << bytes;
-}
 
 std::string Kopf(int16_t typ)
 {
@@ -49,12 +26,12 @@ std::string Kopf(int16_t typ)
 
 TEST(Energietraeger, MissingFileIsCreatedFromTheSettingsPassedIn)
 {
-    Ordner o;
-    TEnergietraegerDatei datei(o.Text().c_str());
+    TTempOrdner o;
+    TEnergietraegerDatei datei(o.Ordnername.c_str());
     TEnergietraeger t;
     t.Preis[3] = 0.31;
     EXPECT_EQ(datei.Oeffnen(&t), 0);
-    EXPECT_EQ(fs::file_size(datei.Pfad()), 952u);
+    EXPECT_EQ(std::filesystem::file_size(datei.Pfad()), 952u);
     TEnergietraeger r;
     EXPECT_EQ(datei.Oeffnen(&r), 0);
     EXPECT_EQ(TEnergietraeger::ImageLayout().Bild(r), TEnergietraeger::ImageLayout().Bild(t));
@@ -64,12 +41,12 @@ TEST(Energietraeger, MissingFileIsCreatedFromTheSettingsPassedIn)
 
 TEST(Energietraeger, ShortFileTakesDefaultsAndForeignFileChangesNothing)
 {
-    Ordner o;
-    TEnergietraegerDatei datei(o.Text().c_str());
+    TTempOrdner o;
+    TEnergietraegerDatei datei(o.Ordnername.c_str());
     TEnergietraeger einheiten;
     for (auto& e : einheiten.Einheit) e = 5;
     auto bild = TEnergietraeger::ImageLayout().Bild(einheiten);
-    Schreibe(datei.Pfad(), Kopf(27) + std::string(reinterpret_cast<const char*>(bild.data()), 88));
+    Schreiben(datei.Pfad(), Kopf(27) + std::string(reinterpret_cast<const char*>(bild.data()), 88));
     TEnergietraeger r;
     r.Heizwert[0] = 99;
     EXPECT_EQ(datei.Oeffnen(&r), 0);
@@ -77,7 +54,7 @@ TEST(Energietraeger, ShortFileTakesDefaultsAndForeignFileChangesNothing)
     EXPECT_EQ(r.Heizwert[0], 10.0);
     EXPECT_EQ(r.Preis[21], 0);
 
-    Schreibe(datei.Pfad(), Kopf(1) + std::string(440, '\0'));
+    Schreiben(datei.Pfad(), Kopf(1) + std::string(440, '\0'));
     TEnergietraeger u;
     u.Preis[0] = 7;
     EXPECT_EQ(datei.Oeffnen(&u), 1);
@@ -93,8 +70,8 @@ TEST(Energietraeger, UnwritableFolderLeavesNoFileAndReportsIt)
 
 TEST(Beschreibung, SavedDescriptionReadsBackByteForByte)
 {
-    Ordner o;
-    std::string pfad = o.Text() + "projekt.pbe";
+    TTempOrdner o;
+    std::string pfad = o.Ordnername + "projekt.pbe";
     TBeschreibung b;
     image::SetField(b.Spalte1[2], "Bauvorhaben M\xFChlweg 3");
     image::SetField(b.Text260, "unterschrift.jpg");
@@ -107,16 +84,16 @@ TEST(Beschreibung, SavedDescriptionReadsBackByteForByte)
     EXPECT_EQ(r.Oeffnen(pfad.c_str()), 0);
     EXPECT_EQ(TBeschreibung::ImageLayout().Bild(r), TBeschreibung::ImageLayout().Bild(b));
 
-    Schreibe(pfad, Kopf(21) + datei.substr(512));
+    Schreiben(pfad, Kopf(21) + datei.substr(512));
     TBeschreibung u;
     EXPECT_EQ(u.Oeffnen(pfad.c_str()), 1);
     EXPECT_EQ(u.Jahr, 2000);
-    EXPECT_EQ(u.Oeffnen((o.Text() + "fehlt.pbe").c_str()), 1);
+    EXPECT_EQ(u.Oeffnen((o.Ordnername + "fehlt.pbe").c_str()), 1);
 
     // Another program's version text is read all the same.
     std::string fremdeVersion = datei;
     fremdeVersion.replace(80, 4, "3.10");
-    Schreibe(pfad, fremdeVersion.substr(0, 512 + 200));
+    Schreiben(pfad, fremdeVersion.substr(0, 512 + 200));
     TBeschreibung kurz;
     image::SetField(kurz.Freitext, "bleibt");
     EXPECT_EQ(kurz.Oeffnen(pfad.c_str()), 0);

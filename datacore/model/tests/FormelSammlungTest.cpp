@@ -1,6 +1,8 @@
 #include "TDateiKopf.h"
 #include "TFormelSammlung.h"
 
+#include "TestDateien.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,23 +10,7 @@
 #include <iterator>
 #include <sstream>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-struct Ordner {
-    fs::path pfad = fs::temp_directory_path() /
-                    ("formeln-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    Ordner() { fs::remove_all(pfad); fs::create_directories(pfad); }
-    ~Ordner() { fs::remove_all(pfad); }
-    std::string Text() const { return pfad.string() + "/"; }
-};
-
-std::string Inhalt(const std::string& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TFormel Formel(const char* name, const char* formel = "", const char* variablen = "", char einheit = '0')
 {
@@ -38,15 +24,15 @@ TFormel Formel(const char* name, const char* formel = "", const char* variablen 
 
 TEST(FormelSammlung, EmptyCollectionIsAHeaderAndFormulasGoInNameOrder)
 {
-    Ordner o;
+    TTempOrdner o;
     {
-        TFormelSammlung s(o.Text().c_str());
+        TFormelSammlung s(o.Ordnername.c_str());
         EXPECT_EQ(s.Oeffnen(), -2);
         EXPECT_EQ(s.Speichern(), 1);
-        EXPECT_EQ(fs::file_size(s.Pfad()), 512u);
+        EXPECT_EQ(std::filesystem::file_size(s.Pfad()), 512u);
     }
     {
-        TFormelSammlung s(o.Text().c_str());
+        TFormelSammlung s(o.Ordnername.c_str());
         EXPECT_EQ(s.Oeffnen(), 1);
         EXPECT_TRUE(s.Liste().IsEmpty());
         s.Liste().Add(new TFormel(Formel("b")));
@@ -54,7 +40,7 @@ TEST(FormelSammlung, EmptyCollectionIsAHeaderAndFormulasGoInNameOrder)
         EXPECT_EQ(s.Speichern(), 1);
         EXPECT_EQ(Inhalt(s.Pfad()).substr(512), std::string("1A\0a*b\r\nc\0a=1\0" "0b\0\0\0", 19));
     }
-    TFormelSammlung s(o.Text().c_str());
+    TFormelSammlung s(o.Ordnername.c_str());
     EXPECT_EQ(s.Oeffnen(), 1);
     ASSERT_EQ(s.Liste().GetItemsInContainer(), 2u);
     EXPECT_EQ(s.Liste()[0]->Formel, "a*b\r\nc");
@@ -64,18 +50,18 @@ TEST(FormelSammlung, EmptyCollectionIsAHeaderAndFormulasGoInNameOrder)
 
 TEST(FormelSammlung, DamagedFilesKeepWhatWasReadAndOldVersionsAreRefused)
 {
-    Ordner o;
+    TTempOrdner o;
     std::string pfad;
     {
-        TFormelSammlung s(o.Text().c_str());
+        TFormelSammlung s(o.Ordnername.c_str());
         s.Liste().Add(new TFormel(Formel("eins", "1", "x=1")));
         s.Liste().Add(new TFormel(Formel("zwei", "2", "y=2")));
         ASSERT_EQ(s.Speichern(), 1);
         pfad = s.Pfad();
     }
     std::string ganz = Inhalt(pfad);
-    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << ganz.substr(0, ganz.size() - 2); // inside "y=2"
-    TFormelSammlung s(o.Text().c_str());
+    Schreiben(pfad, ganz.substr(0, ganz.size() - 2)); // inside "y=2"
+    TFormelSammlung s(o.Ordnername.c_str());
     EXPECT_EQ(s.Oeffnen(), 0);
     ASSERT_EQ(s.Liste().GetItemsInContainer(), 1u);
     EXPECT_EQ(s.Liste()[0]->Name, "eins");
@@ -85,26 +71,26 @@ TEST(FormelSammlung, DamagedFilesKeepWhatWasReadAndOldVersionsAreRefused)
     image::SetField(alt.Versionstext, "4.00");
     std::ostringstream kopf;
     alt.Schreiben(kopf);
-    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << kopf.str();
-    TFormelSammlung t(o.Text().c_str());
+    Schreiben(pfad, kopf.str());
+    TFormelSammlung t(o.Ordnername.c_str());
     EXPECT_EQ(t.Oeffnen(), -1);
     alt.Dateityp = 1;
     std::ostringstream fremd;
     alt.Schreiben(fremd);
-    std::ofstream(pfad, std::ios::binary | std::ios::trunc) << fremd.str();
-    TFormelSammlung u(o.Text().c_str());
+    Schreiben(pfad, fremd.str());
+    TFormelSammlung u(o.Ordnername.c_str());
     EXPECT_EQ(u.Oeffnen(), 0);
 }
 
 TEST(FormelSammlung, NoCopyCanSaveWhileAnotherHoldsItsLock)
 {
-    Ordner o;
-    TFormelSammlung erste(o.Text().c_str());
+    TTempOrdner o;
+    TFormelSammlung erste(o.Ordnername.c_str());
     erste.Liste().Add(new TFormel(Formel("a")));
     ASSERT_EQ(erste.Speichern(), 1);
     std::string vorher = Inhalt(erste.Pfad());
 
-    TFormelSammlung zweite(o.Text().c_str());
+    TFormelSammlung zweite(o.Ordnername.c_str());
     EXPECT_EQ(zweite.Oeffnen(), 1);
     zweite.Liste().Add(new TFormel(Formel("b")));
     EXPECT_EQ(zweite.Speichern(), 0);

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override { TIniEinstellungenGroessen::SetProjektIniName(vorher); }
 
-    const char* F() const { return ordner.Pfad.c_str(); }
+    const char* F() const { return ordner.Ordnername.c_str(); }
 
     TOrdner ordner;
     TIniEinstellungenGroessen::TProjektIniName vorher = nullptr;
@@ -342,7 +342,7 @@ TEST_F(Einstellungen, OnlyAReadablePictureFileIsALogo)
     EXPECT_TRUE(IstLesbareBilddatei(ohneEndung.c_str())); // told by content
     EXPECT_FALSE(IstLesbareBilddatei(falsch.c_str()));
     EXPECT_FALSE(IstLesbareBilddatei(fifo.c_str()));      // would block on reading
-    EXPECT_FALSE(IstLesbareBilddatei(ordner.Pfad.c_str()));
+    EXPECT_FALSE(IstLesbareBilddatei(ordner.Ordnername.c_str()));
     EXPECT_FALSE(IstLesbareBilddatei(ordner.Datei("fehlt.png").c_str()));
     EXPECT_FALSE(IstLesbareBilddatei("/dev/zero"));
     EXPECT_FALSE(IstLesbareBilddatei(""));

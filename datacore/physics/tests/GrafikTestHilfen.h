@@ -3,6 +3,7 @@
 // picture readers need, and the program's string table with the drawing texts.
 
 #include "StringTable.h"
+#include "TestDateien.h"
 
 #include <QGuiApplication>
 
@@ -16,41 +17,9 @@
 
 namespace grafiktest {
 
-class TOrdner {
-public:
-    TOrdner()
-    {
-        std::string vorlage = (std::filesystem::temp_directory_path() / "grafik_XXXXXX").string();
-        Pfad = ::mkdtemp(vorlage.data()) ? vorlage + "/" : std::string();
-    }
-    ~TOrdner()
-    {
-        std::error_code ec;
-        if (!Pfad.empty()) std::filesystem::remove_all(Pfad, ec);
-    }
-    std::string Datei(const std::string& name) const { return Pfad + name; }
-    std::string Pfad; // ends with '/'
-};
-
-inline std::string Inhalt(const std::string& datei)
-{
-    std::string s;
-    if (FILE* f = std::fopen(datei.c_str(), "rb")) {
-        char b[4096];
-        size_t n;
-        while ((n = std::fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
-        std::fclose(f);
-    }
-    return s;
-}
-
-inline void Schreiben(const std::string& datei, const std::string& inhalt)
-{
-    FILE* f = std::fopen(datei.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(inhalt.data(), 1, inhalt.size(), f);
-    std::fclose(f);
-}
+using TOrdner = TTempOrdner;
+using ::Inhalt;
+using ::Schreiben;
 
 // One application for the whole program, and the calculation program's string table.
 class TUmgebung : public ::testing::Environment {

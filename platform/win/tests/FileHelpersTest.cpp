@@ -1,6 +1,6 @@
 #include "FileHelpers.h"
 
-#include "TempOrdner.h"
+#include "TestDateien.h"
 
 #include <gtest/gtest.h>
 

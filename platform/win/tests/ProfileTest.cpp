@@ -2,7 +2,7 @@
 
 #include "FileHelpers.h"
 
-#include "TempOrdner.h"
+#include "TestDateien.h"
 
 #include <gtest/gtest.h>
 

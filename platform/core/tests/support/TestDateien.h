@@ -1,5 +1,8 @@
 #pragma once
-// A fresh folder per test, removed with everything in it afterwards.
+// File helpers of the tests: a fresh folder per test, removed with everything in it
+// afterwards, and whole-file reading and writing.
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,24 +11,28 @@
 
 class TTempOrdner {
 public:
-    TTempOrdner()
+    explicit TTempOrdner(const char* praefix = "test")
     {
-        std::string vorlage = (std::filesystem::temp_directory_path() / "platform_win_XXXXXX").string();
+        std::string vorlage = (std::filesystem::temp_directory_path() / (std::string(praefix) + "_XXXXXX")).string();
         pfad = ::mkdtemp(vorlage.data()) ? vorlage : std::string();
+        Ordnername = pfad.empty() ? std::string() : pfad + "/";
     }
+    TTempOrdner(const TTempOrdner&) = delete;
+    TTempOrdner& operator=(const TTempOrdner&) = delete;
     ~TTempOrdner()
     {
         std::error_code ec;
         if (!pfad.empty()) std::filesystem::remove_all(pfad, ec);
     }
-    std::string Datei(const std::string& name) const { return pfad + "/" + name; }
+    std::string Datei(const std::string& name) const { return Ordnername + name; }
     size_t Eintraege() const
     {
         size_t n = 0;
         for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(pfad)) ++n;
         return n;
     }
-    std::string pfad;
+    std::string pfad;       // the folder, without a trailing '/'
+    std::string Ordnername; // the folder with a trailing '/', as the libraries take folders
 };
 
 inline std::string Inhalt(const std::string& datei)
@@ -43,6 +50,7 @@ inline std::string Inhalt(const std::string& datei)
 inline void Schreiben(const std::string& datei, const std::string& inhalt)
 {
     FILE* f = std::fopen(datei.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << datei;
     std::fwrite(inhalt.data(), 1, inhalt.size(), f);
     std::fclose(f);
 }
