@@ -156,9 +156,11 @@ public:
             const Z* erster = Index.Find(z);
             if (erster && erster->Zeiger == e) Index.Detach(z);
             else indexNeu = true; // another record of equal key comes first: rebuild below
-            Liste.DetachPointer(e, Delete);
+            Liste.DetachPointer(e);
         }
         if (indexNeu) IndexAufbauen();
+        // Deleted only now: an index entry left for the rebuild must never point to freed memory.
+        for (R* e : weg) delete e;
         return 1;
     }
 

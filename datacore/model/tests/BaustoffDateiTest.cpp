@@ -318,6 +318,26 @@ TEST_F(BaustoffDateiTest, DeleteRemovesTheFirstEqualRecordsAndKeepsTheCounter)
     EXPECT_EQ(wieder.LetzteNummer[2], 4);
 }
 
+TEST_F(BaustoffDateiTest, DeleteOfEqualKeysNeverTouchesADeletedRecord)
+{
+    // Two records of one key (an old file): the later one read comes first in the key
+    // list, the other first in the name index, so the index entry of the deleted one is
+    // not the first equal entry; the next record to delete must not meet it.
+    Schreiben(Pfad(2), Datei(3, 4, {Stoff(2, 4, 0, 1, "a-A"), Stoff(2, 4, 0, 1, "n-B"), Stoff(2, 4, 0, 2, "z-C"),
+                                    Stoff(2, 4, 0, 3, "d")}));
+    TBaustoffDatei bib(prog.c_str(), daten.c_str());
+    ASSERT_EQ(bib.Oeffnen(2), 0);
+    ASSERT_STREQ(bib.Liste[0]->Name, "n-B");
+    TISListImp<TBaustoff> weg(true);
+    weg.Add(Stoff(2, 4, 0, 1, "wie A und B"));
+    weg.Add(Stoff(2, 4, 0, 2, "wie C"));
+    EXPECT_EQ(bib.Loeschen(weg, 2), 1);
+    ASSERT_EQ(bib.Liste.GetItemsInContainer(), 2u);
+    ASSERT_EQ(bib.Index.GetItemsInContainer(), 2u);
+    EXPECT_STREQ(bib.Index[0].Zeiger->Name, "a-A");
+    EXPECT_STREQ(bib.Index[1].Zeiger->Name, "d");
+}
+
 TEST_F(BaustoffDateiTest, FailedWriteLeavesTheOldFileAndReportsIt)
 {
     // A program folder that does not exist: the maker file cannot be written.
