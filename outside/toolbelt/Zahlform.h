@@ -1,6 +1,7 @@
 #pragma once
 // The shape of a number typed into an edit, shared by the two validators (not public).
 
+#include <charconv>
 #include <string>
 
 namespace zahlform {
@@ -38,6 +39,30 @@ inline Form Lesen(const char* text, bool mitPunkt)
         ++p;
     f.gueltig = *p == '\0';
     return f;
+}
+
+// Input that may still become a number of a range with this lower end.
+inline bool GueltigeEingabe(const char* text, bool mitPunkt, bool negativErlaubt)
+{
+    Form f = Lesen(text, mitPunkt);
+    return f.gueltig && (!f.negativ || negativErlaubt);
+}
+
+// A finished text whose number lies in [min, max]; an empty text counts as 0.
+template <class T> bool ImBereich(const char* text, bool mitPunkt, T min, T max)
+{
+    Form f = Lesen(text, mitPunkt);
+    if (!f.gueltig)
+        return false;
+    T wert = 0;
+    if (!f.zahl.empty()) {
+        if (!f.ziffern)
+            return false;
+        auto [ende, fehler] = std::from_chars(f.zahl.data(), f.zahl.data() + f.zahl.size(), wert);
+        if (fehler != std::errc() || ende != f.zahl.data() + f.zahl.size())
+            return false;
+    }
+    return wert >= min && wert <= max;
 }
 
 } // namespace zahlform

@@ -186,3 +186,20 @@ bool AtomicSave(const std::string& target, const std::string& bytes)
         return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     });
 }
+
+int ReadWholeFile(const std::string& path, std::string& contents)
+{
+    contents.clear();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return errno;
+    char puffer[8192];
+    size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) contents.append(puffer, n);
+    const bool fehler = std::ferror(f) != 0;
+    std::fclose(f);
+    if (fehler) {
+        contents.clear();
+        return EIO;
+    }
+    return 0;
+}

@@ -27,6 +27,10 @@ BOOL DeleteFile(const char* path);
 // across file systems too (copied, then the source deleted).
 BOOL MoveFile(const char* from, const char* to);
 
+// Reads the whole file into `contents`: 0 on success, else the errno of the failed open
+// (ENOENT: no such file) or EIO when reading failed; `contents` then holds nothing.
+int ReadWholeFile(const std::string& path, std::string& contents);
+
 // Writes a file so that the target is either the old file or the complete new one: `write`
 // fills a temporary file in the target's folder, which is then flushed, synced and renamed
 // over the target (keeping an existing target's permissions). When `write` returns false,

@@ -19,15 +19,9 @@ enum class Laden { Gelesen, Fehlt, Fehler };
 Laden Lesen(const char* file, Zeilen& zeilen)
 {
     zeilen.clear();
-    FILE* f = std::fopen(file, "rb");
-    if (!f) return errno == ENOENT ? Laden::Fehlt : Laden::Fehler;
     std::string inhalt;
-    char puffer[8192];
-    size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt.append(puffer, n);
-    const bool fehler = std::ferror(f) != 0;
-    std::fclose(f);
-    if (fehler) return Laden::Fehler;
+    const int e = ReadWholeFile(file, inhalt);
+    if (e) return e == ENOENT ? Laden::Fehlt : Laden::Fehler;
 
     size_t start = 0;
     while (start < inhalt.size()) {

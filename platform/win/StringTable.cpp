@@ -1,6 +1,7 @@
 #include "StringTable.h"
 
 #include "Codepage1252.h"
+#include "FileHelpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -390,19 +391,9 @@ bool SetProgramStringTableText(std::string_view skript, std::string* fehler)
 
 bool LoadProgramStringTable(const std::string& pfad, std::string* fehler)
 {
-    FILE* f = std::fopen(pfad.c_str(), "rb");
-    if (!f) {
-        if (fehler) *fehler = pfad + ": " + std::strerror(errno);
-        return false;
-    }
     std::string inhalt;
-    char puffer[8192];
-    size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt.append(puffer, n);
-    const bool lesefehler = std::ferror(f) != 0;
-    std::fclose(f);
-    if (lesefehler) {
-        if (fehler) *fehler = pfad + ": read error";
+    if (const int e = ReadWholeFile(pfad, inhalt)) {
+        if (fehler) *fehler = pfad + ": " + (e == EIO ? std::string("read error") : std::strerror(e));
         return false;
     }
     std::string grund;
