@@ -1,9 +1,9 @@
-#include "TBaustoff.h"
+#include "model/TBaustoff.h"
 
-#include "TBaustoffX2.h"
-#include "FileHelpers.h"
-#include "Numerik.h"
-#include "TDateiKopf.h"
+#include "matbase/TBaustoffX2.h"
+#include "win/FileHelpers.h"
+#include "toolbelt/Numerik.h"
+#include "model/TDateiKopf.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,9 +4,9 @@
 // a component carries a full copy (TSchicht derives from it and its image begins with
 // this one), so the image is part of the project file too.
 
-#include "ImageLayout.h"
-#include "TBaustoffSchluessel.h"
-#include "TTextString.h"
+#include "core/ImageLayout.h"
+#include "model/TBaustoffSchluessel.h"
+#include "model/TTextString.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -2,9 +2,9 @@
 // The material library: standard "bs_din.dat", maker "bs_qvr.dat" and backup
 // "bs_bak.dat" in the program folder, the user's "bs_anw.dat" in the data folder.
 
-#include "TBaustoff.h"
-#include "TDatensatzDatei.h"
-#include "TIndexZeiger.h"
+#include "model/TBaustoff.h"
+#include "model/TDatensatzDatei.h"
+#include "model/TIndexZeiger.h"
 
 class TBaustoffDatei : public TDatensatzDatei<TBaustoff, TBSZeiger> {
 public:

@@ -2,7 +2,7 @@
 // Key of a material; knows which keys name the system materials the physics treats
 // by rule rather than by value.
 
-#include "TSchluessel.h"
+#include "model/TSchluessel.h"
 
 class TBaustoffSchluessel : public TSchluessel<TBaustoffSchluessel> {
 public:

@@ -1,6 +1,6 @@
-#include "TBaustoffSumme.h"
+#include "model/TBaustoffSumme.h"
 
-#include "ByteImage.h"
+#include "core/ByteImage.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Key of a component type; the component library sets its group to the kind + 1.
 
-#include "TSchluessel.h"
+#include "model/TSchluessel.h"
 
 class TBauteilSchluessel : public TSchluessel<TBauteilSchluessel> {};

@@ -1,7 +1,7 @@
-#include "TBeschreibung.h"
+#include "model/TBeschreibung.h"
 
-#include "FileHelpers.h"
-#include "TDateiKopf.h"
+#include "win/FileHelpers.h"
+#include "model/TDateiKopf.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // The project description: the texts that describe the project, kept in the
 // description file ".pbe" beside the project file and embedded in the project image.
 
-#include "ImageLayout.h"
+#include "core/ImageLayout.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "TBibliotheksart.h"
+#include "model/TBibliotheksart.h"
 
 #include <cstring>
 

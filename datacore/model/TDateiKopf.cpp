@@ -1,4 +1,4 @@
-#include "TDateiKopf.h"
+#include "model/TDateiKopf.h"
 
 #include <cstring>
 #include <istream>

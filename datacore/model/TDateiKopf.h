@@ -3,7 +3,7 @@
 // text, file version and file-type code. Readers use it to refuse foreign files and
 // files of another kind, and to learn the version of an older file.
 
-#include "ImageLayout.h"
+#include "core/ImageLayout.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "TDateiSperre.h"
+#include "model/TDateiSperre.h"
 
-#include "FileHelpers.h"
+#include "win/FileHelpers.h"
 
 #include <cerrno>
 #include <chrono>

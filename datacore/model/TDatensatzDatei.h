@@ -13,14 +13,14 @@
 // is marked damaged: its next save first keeps the old file beside it and tells the
 // user, so a shortened list never silently replaces a file.
 
-#include "ByteImage.h"
-#include "Container.h"
-#include "FileHelpers.h"
-#include "MessageBox.h"
-#include "RecordIO.h"
-#include "TBibliotheksart.h"
-#include "TDateiKopf.h"
-#include "TDateiSperre.h"
+#include "core/ByteImage.h"
+#include "core/Container.h"
+#include "win/FileHelpers.h"
+#include "win/MessageBox.h"
+#include "core/RecordIO.h"
+#include "model/TBibliotheksart.h"
+#include "model/TDateiKopf.h"
+#include "model/TDateiSperre.h"
 
 #include <algorithm>
 #include <cstdint>

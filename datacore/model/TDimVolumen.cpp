@@ -1,6 +1,6 @@
-#include "TDimVolumen.h"
+#include "model/TDimVolumen.h"
 
-#include "StringTable.h"
+#include "win/StringTable.h"
 
 const image::Layout<TDimVolumen, 56>& TDimVolumen::ImageLayout()
 {

@@ -1,7 +1,7 @@
-#include "TEnergietraeger.h"
+#include "model/TEnergietraeger.h"
 
-#include "FileHelpers.h"
-#include "TDateiKopf.h"
+#include "win/FileHelpers.h"
+#include "model/TDateiKopf.h"
 
 #include <array>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // The energy-carrier settings: for each of the 22 carriers the unit it is bought in,
 // its energy content per unit and its price per unit.
 
-#include "ImageLayout.h"
+#include "core/ImageLayout.h"
 
 #include <cstdint>
 #include <string>

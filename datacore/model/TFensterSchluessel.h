@@ -1,6 +1,6 @@
 #pragma once
 // Key of a window type, glazing or frame record.
 
-#include "TSchluessel.h"
+#include "model/TSchluessel.h"
 
 class TFensterSchluessel : public TSchluessel<TFensterSchluessel> {};

@@ -1,6 +1,6 @@
-#include "TFormelSammlung.h"
+#include "model/TFormelSammlung.h"
 
-#include "TDateiKopf.h"
+#include "model/TDateiKopf.h"
 
 #include <cstdio>
 #include <fstream>

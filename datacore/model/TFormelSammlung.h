@@ -2,8 +2,8 @@
 // The user's collection of area and volume formulas for reuse in the formula editor,
 // kept in "formel.dat" of the data folder under a read lock while it is loaded.
 
-#include "Container.h"
-#include "TDateiSperre.h"
+#include "core/Container.h"
+#include "model/TDateiSperre.h"
 
 #include <string>
 

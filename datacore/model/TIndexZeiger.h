@@ -2,7 +2,7 @@
 // Index pointers: the entries by which a library keeps its records in name order.
 // Each points to a record owned by the library's record list and owns nothing.
 
-#include "Lstrcmpi.h"
+#include "win/Lstrcmpi.h"
 
 template <class R> class TIndexZeiger {
 public:

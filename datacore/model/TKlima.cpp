@@ -1,6 +1,6 @@
-#include "TKlima.h"
+#include "model/TKlima.h"
 
-#include "StringTable.h"
+#include "win/StringTable.h"
 
 const image::Layout<TKlima, 212>& TKlima::ImageLayout()
 {

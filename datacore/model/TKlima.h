@@ -2,7 +2,7 @@
 // Climate of the moisture proof: the thaw (condensation) and the evaporation period,
 // passed by value to a section's computations.
 
-#include "ImageLayout.h"
+#include "core/ImageLayout.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // The three key classes share this layout and these rules; the template keeps them
 // apart as types, so a material key never compares with a window key by mistake.
 
-#include "ImageLayout.h"
+#include "core/ImageLayout.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "TTextString.h"
+#include "model/TTextString.h"
 
 const image::Layout<TTextString, 131>& TTextString::ImageLayout()
 {

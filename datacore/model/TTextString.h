@@ -2,8 +2,8 @@
 // A numbered comment or description line; records keep their texts as sorted lists
 // of owned lines and store them as consecutive 131-byte images.
 
-#include "Container.h"
-#include "ImageLayout.h"
+#include "core/Container.h"
+#include "core/ImageLayout.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "Saettigungsdruck.h"
+#include "physics/Saettigungsdruck.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "TDiffusion.h"
+#include "physics/TDiffusion.h"
 
 const image::Layout<TDiffusion, 46>& TDiffusion::ImageLayout()
 {

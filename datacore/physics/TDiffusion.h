@@ -2,7 +2,7 @@
 // Result record of a section's Glaser proof, held in the section image. Index [0] of the
 // per-period arrays is the thaw period, [1] the evaporation period.
 
-#include "ImageLayout.h"
+#include "core/ImageLayout.h"
 
 #include <cstdint>
 

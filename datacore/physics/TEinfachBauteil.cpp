@@ -1,7 +1,7 @@
-#include "TEinfachBauteil.h"
+#include "physics/TEinfachBauteil.h"
 
-#include "Speicherbedarf.h"
-#include "StringTable.h"
+#include "core/Speicherbedarf.h"
+#include "win/StringTable.h"
 
 const image::Layout<TEinfachBauteil, 1684>& TEinfachBauteil::ImageLayout()
 {

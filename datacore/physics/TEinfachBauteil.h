@@ -4,12 +4,12 @@
 // of every computation on it. The member functions of each computation live in their
 // own source file (TEinfachBauteilUWert.cpp, ...Temperatur, ...Heindl, ...Optimierung).
 
-#include "ImageLayout.h"
-#include "TDiffusion.h"
-#include "TKlima.h"
-#include "TSchicht.h"
-#include "TTaupunkt.h"
-#include "TTemperatur.h"
+#include "core/ImageLayout.h"
+#include "physics/TDiffusion.h"
+#include "model/TKlima.h"
+#include "physics/TSchicht.h"
+#include "physics/TTaupunkt.h"
+#include "physics/TTemperatur.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // of layer i; entry n ends the array (the outer surface, or the node ending a part).
 
 #include "GlaserKonstanten.h"
-#include "TEinfachBauteil.h"
+#include "physics/TEinfachBauteil.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // ...Verdunstung.cpp, the output record in ...Taupunkt.cpp.
 
 #include "GlaserKonstanten.h"
-#include "Numerik.h"
-#include "Saettigungsdruck.h"
-#include "TEinfachBauteil.h"
+#include "toolbelt/Numerik.h"
+#include "physics/Saettigungsdruck.h"
+#include "physics/TEinfachBauteil.h"
 
 #include <algorithm>
 

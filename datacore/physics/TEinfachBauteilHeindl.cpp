@@ -2,8 +2,8 @@
 // the two surface resistances multiplied, for case I (constant inside air temperature)
 // and case II (no heat flow at the inside).
 
-#include "TEinfachBauteil.h"
-#include "THeindlMatrix.h"
+#include "physics/TEinfachBauteil.h"
+#include "physics/THeindlMatrix.h"
 
 #include <cmath>
 #include <vector>

@@ -1,8 +1,8 @@
 // Whether a section's Glaser diagram or temperature profile can be shown, the layer
 // optimisation of the component editor and the surface condensate of the thaw period.
 
-#include "Saettigungsdruck.h"
-#include "TEinfachBauteil.h"
+#include "physics/Saettigungsdruck.h"
+#include "physics/TEinfachBauteil.h"
 
 #include <algorithm>
 

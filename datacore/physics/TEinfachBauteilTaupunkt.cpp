@@ -1,7 +1,7 @@
 // The dew-point output record: the figures of the Glaser proof that the Glaser sheet
 // prints, gathered from the proof's array after all evaporation stages.
 
-#include "TEinfachBauteil.h"
+#include "physics/TEinfachBauteil.h"
 
 void TEinfachBauteil::TaupunktAusgabeAktualisieren(TSchichtFeld s, TKlima, int tauwasserInVerdunstung)
 {

@@ -2,8 +2,8 @@
 // strongly ventilated air layer and at the waterproofing (DIN 4108-2, 5.3.3), both
 // rules for slightly ventilated air layers and the correction terms.
 
-#include "Numerik.h"
-#include "TEinfachBauteil.h"
+#include "toolbelt/Numerik.h"
+#include "physics/TEinfachBauteil.h"
 
 #include <algorithm>
 #include <cmath>

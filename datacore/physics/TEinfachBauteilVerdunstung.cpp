@@ -4,8 +4,8 @@
 // dries out, and the condensate that forms meanwhile.
 
 #include "GlaserKonstanten.h"
-#include "Saettigungsdruck.h"
-#include "TEinfachBauteil.h"
+#include "physics/Saettigungsdruck.h"
+#include "physics/TEinfachBauteil.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "THeindlMatrix.h"
+#include "physics/THeindlMatrix.h"
 
-#include "TSchicht.h"
+#include "physics/TSchicht.h"
 
 THeindlMatrix::THeindlMatrix() : M{} {}
 

@@ -1,6 +1,6 @@
-#include "TSchicht.h"
+#include "physics/TSchicht.h"
 
-#include "Speicherbedarf.h"
+#include "core/Speicherbedarf.h"
 
 #include <cmath>
 

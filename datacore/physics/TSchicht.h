@@ -3,9 +3,9 @@
 // number (0 adjoins the room) and the values the section's computations leave in it.
 // Index [0] of the per-period arrays is the thaw period, [1] the evaporation period.
 
-#include "Container.h"
-#include "ImageLayout.h"
-#include "TBaustoff.h"
+#include "core/Container.h"
+#include "core/ImageLayout.h"
+#include "model/TBaustoff.h"
 
 #include <cstdint>
 #include <cstdio>

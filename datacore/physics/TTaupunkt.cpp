@@ -1,4 +1,4 @@
-#include "TTaupunkt.h"
+#include "physics/TTaupunkt.h"
 
 const image::Layout<TTaupunkt, 216>& TTaupunkt::ImageLayout()
 {

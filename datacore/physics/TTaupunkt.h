@@ -3,7 +3,7 @@
 // sheet and diagram print. Index [k] is the condensation plane or zone k.
 // Z values are 1.5 s_d [10^6 m2 h Pa/kg].
 
-#include "ImageLayout.h"
+#include "core/ImageLayout.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "TTemperatur.h"
+#include "physics/TTemperatur.h"
 
 const image::Layout<TTemperatur, 56>& TTemperatur::ImageLayout()
 {

@@ -2,7 +2,7 @@
 // Temperature set of a component type's temperature profile (winter and summer with a
 // light and a dark outer surface), held by value in the component type.
 
-#include "ImageLayout.h"
+#include "core/ImageLayout.h"
 
 class TTemperatur {
 public:

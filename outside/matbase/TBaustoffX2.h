@@ -3,7 +3,7 @@
 // materials over from it and makes them into it, field by field at fixed offsets of
 // its 381-byte image; the comment text is one allocation that the record owns.
 
-#include "ImageLayout.h"
+#include "core/ImageLayout.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "Primaerenergiefaktor.h"
+#include "normtables/Primaerenergiefaktor.h"
 
-#include "TEmissionen.h"
-#include "TNormdaten.h"
+#include "normtables/TEmissionen.h"
+#include "normtables/TNormdaten.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "TAnlagenBeiblatt1.h"
+#include "normtables/TAnlagenBeiblatt1.h"
 
-#include "TNormdaten.h"
+#include "normtables/TNormdaten.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "TBeispielanlagen.h"
+#include "normtables/TBeispielanlagen.h"
 
-#include "TNormdaten.h"
+#include "normtables/TNormdaten.h"
 
 double TBeispielanlagen::ePBerechnen(int anlage, double q_h, double a_N)
 {

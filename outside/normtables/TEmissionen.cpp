@@ -1,6 +1,6 @@
-#include "TEmissionen.h"
+#include "normtables/TEmissionen.h"
 
-#include "TNormdaten.h"
+#include "normtables/TNormdaten.h"
 
 #include <charconv>
 #include <string>

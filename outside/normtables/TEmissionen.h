@@ -13,7 +13,7 @@
 //      655    120   Werte           15 doubles; the tenth (offset 727) is the CO2 equivalent
 // Bytes this program does not interpret stay as they were read, so a record round-trips unchanged.
 
-#include "ImageLayout.h"
+#include "core/ImageLayout.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "THeizung.h"
+#include "normtables/THeizung.h"
 
-#include "TNormdaten.h"
+#include "normtables/TNormdaten.h"
 
 THeizung::THeizung(double a_N) : A_N(a_N) {}
 

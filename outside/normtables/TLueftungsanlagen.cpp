@@ -1,6 +1,6 @@
-#include "TLueftungsanlagen.h"
+#include "normtables/TLueftungsanlagen.h"
 
-#include "TNormdaten.h"
+#include "normtables/TNormdaten.h"
 
 double TLueftungsanlagen::Tab(const char* name, std::initializer_list<int> codes, double spalte)
 {

@@ -1,6 +1,6 @@
-#include "TMeteorologischeDaten.h"
+#include "normtables/TMeteorologischeDaten.h"
 
-#include "TNormdaten.h"
+#include "normtables/TNormdaten.h"
 
 namespace {
 

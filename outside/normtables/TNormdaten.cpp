@@ -1,4 +1,4 @@
-#include "TNormdaten.h"
+#include "normtables/TNormdaten.h"
 
 #include <algorithm>
 #include <cctype>

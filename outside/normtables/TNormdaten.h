@@ -4,7 +4,7 @@
 // (the folder of the running program); SetNormtablesFolder names another one.
 // The file format is described in resources/normtables/README.
 
-#include "TNormtabelle.h"
+#include "normtables/TNormtabelle.h"
 
 #include <map>
 #include <mutex>

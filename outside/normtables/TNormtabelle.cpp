@@ -1,4 +1,4 @@
-#include "TNormtabelle.h"
+#include "normtables/TNormtabelle.h"
 
 #include <algorithm>
 #include <limits>

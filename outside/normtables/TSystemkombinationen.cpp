@@ -1,6 +1,6 @@
-#include "TSystemkombinationen.h"
+#include "normtables/TSystemkombinationen.h"
 
-#include "TNormdaten.h"
+#include "normtables/TNormdaten.h"
 
 double TSystemkombinationen::q_HEEBerechnen(int code1, int code2, double q_h, double a_N)
 {

@@ -1,6 +1,6 @@
-#include "TTrinkwarmwasser.h"
+#include "normtables/TTrinkwarmwasser.h"
 
-#include "TNormdaten.h"
+#include "normtables/TNormdaten.h"
 
 TTrinkwarmwasser::TTrinkwarmwasser(double a_N) : A_N(a_N) {}
 

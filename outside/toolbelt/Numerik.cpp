@@ -1,4 +1,4 @@
-#include "Numerik.h"
+#include "toolbelt/Numerik.h"
 
 #include <charconv>
 #include <cmath>

@@ -12,7 +12,7 @@
 // and return -1 when the whole text does not fit, since a cut INI value would read
 // back as different numbers.
 
-#include "GdiRecords.h"
+#include "gdi/GdiRecords.h"
 
 #include <cstddef>
 

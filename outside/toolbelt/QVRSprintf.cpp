@@ -1,6 +1,6 @@
-#include "QVRSprintf.h"
+#include "toolbelt/QVRSprintf.h"
 
-#include "Numerik.h"
+#include "toolbelt/Numerik.h"
 
 #include <climits>
 #include <clocale>

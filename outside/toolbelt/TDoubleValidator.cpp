@@ -1,6 +1,6 @@
-#include "TDoubleValidator.h"
+#include "toolbelt/TDoubleValidator.h"
 
-#include "Zahlform.h"
+#include "toolbelt/Zahlform.h"
 
 TDoubleValidator::TDoubleValidator(double min, double max) : Min(min), Max(max) {}
 

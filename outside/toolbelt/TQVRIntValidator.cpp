@@ -1,6 +1,6 @@
-#include "TQVRIntValidator.h"
+#include "toolbelt/TQVRIntValidator.h"
 
-#include "Zahlform.h"
+#include "toolbelt/Zahlform.h"
 
 TQVRIntValidator::TQVRIntValidator(int min, int max) : Min(min), Max(max) {}
 

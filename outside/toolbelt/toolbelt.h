@@ -1,9 +1,9 @@
 #pragma once
 // The whole utility library for callers that use several of its parts.
 
-#include "GdiRecords.h"
-#include "Numerik.h"
-#include "ProfileText.h"
-#include "QVRSprintf.h"
-#include "TDoubleValidator.h"
-#include "TQVRIntValidator.h"
+#include "gdi/GdiRecords.h"
+#include "toolbelt/Numerik.h"
+#include "toolbelt/ProfileText.h"
+#include "toolbelt/QVRSprintf.h"
+#include "toolbelt/TDoubleValidator.h"
+#include "toolbelt/TQVRIntValidator.h"

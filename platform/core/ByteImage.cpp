@@ -1,4 +1,4 @@
-#include "ByteImage.h"
+#include "core/ByteImage.h"
 
 namespace image {
 

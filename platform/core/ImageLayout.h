@@ -16,8 +16,8 @@
 // Luecke() declares bytes with no member (stale pointers of the original images):
 // written as zeros, ignored on reading.
 
-#include "ByteImage.h"
-#include "RecordIO.h"
+#include "core/ByteImage.h"
+#include "core/RecordIO.h"
 
 #include <array>
 #include <cstdio>

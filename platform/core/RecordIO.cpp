@@ -1,4 +1,4 @@
-#include "RecordIO.h"
+#include "core/RecordIO.h"
 
 #include <istream>
 #include <ostream>

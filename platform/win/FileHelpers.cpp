@@ -1,4 +1,4 @@
-#include "FileHelpers.h"
+#include "win/FileHelpers.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // File services as the system's code calls them, and the one atomic save
 // through which every file writer of the suite goes.
 
-#include "WinTypes.h"
+#include "win/WinTypes.h"
 
 #include <cstdio>
 #include <functional>

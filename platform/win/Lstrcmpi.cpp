@@ -1,6 +1,6 @@
-#include "Lstrcmpi.h"
+#include "win/Lstrcmpi.h"
 
-#include "Codepage1252.h"
+#include "win/Codepage1252.h"
 
 #include <cstdint>
 #include <vector>

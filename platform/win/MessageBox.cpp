@@ -1,6 +1,6 @@
-#include "MessageBox.h"
+#include "win/MessageBox.h"
 
-#include "Codepage1252.h"
+#include "win/Codepage1252.h"
 
 #include <cstdio>
 #include <vector>

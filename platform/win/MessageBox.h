@@ -3,7 +3,7 @@
 // through it; the program installs a handler that shows real boxes, tests install one that
 // answers from a script (TScriptedMessageBoxes).
 
-#include "WinTypes.h"
+#include "win/WinTypes.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "Profile.h"
+#include "win/Profile.h"
 
-#include "Codepage1252.h"
-#include "FileHelpers.h"
+#include "win/Codepage1252.h"
+#include "win/FileHelpers.h"
 
 #include <cerrno>
 #include <cstdio>

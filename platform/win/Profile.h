@@ -4,7 +4,7 @@
 // bytes as the system holds them; section and key names compare without regard to case.
 // Every write rewrites the file through AtomicSave.
 
-#include "WinTypes.h"
+#include "win/WinTypes.h"
 
 // Copies the value of key in section into buf, cut to size-1 bytes and terminated, and
 // returns the bytes copied (size-1 when cut). Surrounding blanks and one pair of enclosing

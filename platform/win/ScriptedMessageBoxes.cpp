@@ -1,4 +1,4 @@
-#include "ScriptedMessageBoxes.h"
+#include "win/ScriptedMessageBoxes.h"
 
 TScriptedMessageBoxes::TScriptedMessageBoxes(std::initializer_list<int> a) : antworten(a)
 {

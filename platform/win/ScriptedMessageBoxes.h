@@ -2,7 +2,7 @@
 // For tests: answers message boxes from a queue of button ids and records every box shown.
 // Installed for its lifetime; the handler installed before comes back on destruction.
 
-#include "MessageBox.h"
+#include "win/MessageBox.h"
 
 #include <deque>
 #include <initializer_list>

@@ -1,7 +1,7 @@
-#include "StringTable.h"
+#include "win/StringTable.h"
 
-#include "Codepage1252.h"
-#include "FileHelpers.h"
+#include "win/Codepage1252.h"
+#include "win/FileHelpers.h"
 
 #include <algorithm>
 #include <cctype>

@@ -12,7 +12,7 @@
 // table. A library with a table of its own (certdesk) installs it with SetModuleStringTable
 // and passes the handle it gets to LoadString. Tests install a table of their own the same way.
 
-#include "WinTypes.h"
+#include "win/WinTypes.h"
 
 #include <map>
 #include <string>

@@ -7,8 +7,8 @@
 // in the table stops with its line number and a non-zero exit, so the build fails rather
 // than ship a doubtful library.
 
-#include "Codepage1252.h"
-#include "TBaustoffDatei.h"
+#include "win/Codepage1252.h"
+#include "model/TBaustoffDatei.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,5 +1,5 @@
-#include "ScriptedMessageBoxes.h"
-#include "TBaustoffDatei.h"
+#include "win/ScriptedMessageBoxes.h"
+#include "model/TBaustoffDatei.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "TBaustoff.h"
-#include "TBaustoffSumme.h"
-#include "TBaustoffX2.h"
-#include "TBauteilSchluessel.h"
-#include "TDateiKopf.h"
-#include "TFensterSchluessel.h"
-#include "TIndexZeiger.h"
+#include "model/TBaustoff.h"
+#include "model/TBaustoffSumme.h"
+#include "matbase/TBaustoffX2.h"
+#include "model/TBauteilSchluessel.h"
+#include "model/TDateiKopf.h"
+#include "model/TFensterSchluessel.h"
+#include "model/TIndexZeiger.h"
 
 #include <gtest/gtest.h>
 

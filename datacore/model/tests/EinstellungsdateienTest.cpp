@@ -1,8 +1,8 @@
-#include "TBeschreibung.h"
-#include "TDateiKopf.h"
-#include "TEnergietraeger.h"
+#include "model/TBeschreibung.h"
+#include "model/TDateiKopf.h"
+#include "model/TEnergietraeger.h"
 
-#include "TestDateien.h"
+#include "support/TestDateien.h"
 
 #include <gtest/gtest.h>
 

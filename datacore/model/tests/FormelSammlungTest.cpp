@@ -1,7 +1,7 @@
-#include "TDateiKopf.h"
-#include "TFormelSammlung.h"
+#include "model/TDateiKopf.h"
+#include "model/TFormelSammlung.h"
 
-#include "TestDateien.h"
+#include "support/TestDateien.h"
 
 #include <gtest/gtest.h>
 

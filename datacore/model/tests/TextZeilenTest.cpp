@@ -1,7 +1,7 @@
-#include "TDimVolumen.h"
-#include "TTextString.h"
+#include "model/TDimVolumen.h"
+#include "model/TTextString.h"
 
-#include "StringTable.h"
+#include "win/StringTable.h"
 
 #include <gtest/gtest.h>
 

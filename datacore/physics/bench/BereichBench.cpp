@@ -2,8 +2,8 @@
 // temperatures for the climate and the periodic values; and the section's complete
 // computation with the Glaser proof of a wall with condensation in one plane.
 
-#include "StringTable.h"
-#include "TEinfachBauteil.h"
+#include "win/StringTable.h"
+#include "physics/TEinfachBauteil.h"
 
 #include <benchmark/benchmark.h>
 

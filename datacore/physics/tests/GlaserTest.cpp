@@ -3,7 +3,7 @@
 // Expected figures come from the standard's formulas written out below, not from the
 // code under test.
 
-#include "Testbauteile.h"
+#include "support/Testbauteile.h"
 
 #include <gtest/gtest.h>
 

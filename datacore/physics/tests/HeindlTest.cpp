@@ -3,8 +3,8 @@
 // lambda g sinh(g d), cosh(g d) with g = (1 + i) / delta and the periodic penetration
 // depth delta = sqrt(lambda T / (pi rho c)).
 
-#include "Testbauteile.h"
-#include "THeindlMatrix.h"
+#include "support/Testbauteile.h"
+#include "physics/THeindlMatrix.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Display checks, layer optimisation and surface condensate.
 
-#include "Saettigungsdruck.h"
-#include "Testbauteile.h"
+#include "physics/Saettigungsdruck.h"
+#include "support/Testbauteile.h"
 
 #include <gtest/gtest.h>
 

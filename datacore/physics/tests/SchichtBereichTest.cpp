@@ -1,10 +1,10 @@
 // Layers, sections and their records: images, defaults, editing, reading and writing.
 
-#include "Testbauteile.h"
-#include "TDiffusion.h"
-#include "TKlima.h"
-#include "TTaupunkt.h"
-#include "TTemperatur.h"
+#include "support/Testbauteile.h"
+#include "physics/TDiffusion.h"
+#include "model/TKlima.h"
+#include "physics/TTaupunkt.h"
+#include "physics/TTemperatur.h"
 
 #include <gtest/gtest.h>
 

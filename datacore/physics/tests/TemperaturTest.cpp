@@ -1,7 +1,7 @@
 // Saturation pressure, dew point and the temperatures at the layer boundaries.
 
-#include "Saettigungsdruck.h"
-#include "Testbauteile.h"
+#include "physics/Saettigungsdruck.h"
+#include "support/Testbauteile.h"
 
 #include <gtest/gtest.h>
 

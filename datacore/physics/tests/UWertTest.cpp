@@ -1,7 +1,7 @@
 // U-value of a section with its cuts and corrections. Expected values are worked out by
 // hand from the rules of EN ISO 6946 and DIN 4108-2; the comments give the numbers.
 
-#include "Testbauteile.h"
+#include "support/Testbauteile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TBaustoffX2.h"
+#include "matbase/TBaustoffX2.h"
 
 #include <gtest/gtest.h>
 

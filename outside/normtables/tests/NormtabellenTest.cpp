@@ -1,11 +1,11 @@
-#include "Primaerenergiefaktor.h"
-#include "TAnlagenBeiblatt1.h"
-#include "TEmissionen.h"
-#include "THeizung.h"
-#include "TLueftungsanlagen.h"
-#include "TMeteorologischeDaten.h"
-#include "TNormdaten.h"
-#include "TTrinkwarmwasser.h"
+#include "normtables/Primaerenergiefaktor.h"
+#include "normtables/TAnlagenBeiblatt1.h"
+#include "normtables/TEmissionen.h"
+#include "normtables/THeizung.h"
+#include "normtables/TLueftungsanlagen.h"
+#include "normtables/TMeteorologischeDaten.h"
+#include "normtables/TNormdaten.h"
+#include "normtables/TTrinkwarmwasser.h"
 
 #include <gtest/gtest.h>
 

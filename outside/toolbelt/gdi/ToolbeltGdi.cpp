@@ -1,4 +1,4 @@
-#include "ToolbeltGdi.h"
+#include "toolbelt/ToolbeltGdi.h"
 
 #include <cmath>
 

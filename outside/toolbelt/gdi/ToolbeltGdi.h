@@ -2,7 +2,7 @@
 // toolbelt's line helpers on the device context. They stay out of the plain toolbelt
 // library, so that it does not depend on the drawing layer.
 
-#include "TDC.h"
+#include "gdi/TDC.h"
 
 // A dashed line in the selected pen from the current position to `end`: dashes and gaps
 // of `dashLength` each, starting with a dash. The current position ends at `end`.

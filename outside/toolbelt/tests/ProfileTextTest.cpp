@@ -1,4 +1,4 @@
-#include "ProfileText.h"
+#include "toolbelt/ProfileText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "QVRSprintf.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "TDoubleValidator.h"
-#include "TQVRIntValidator.h"
+#include "toolbelt/TDoubleValidator.h"
+#include "toolbelt/TQVRIntValidator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Container.h"
-#include "ImageLayout.h"
-#include "Speicherbedarf.h"
+#include "core/Container.h"
+#include "core/ImageLayout.h"
+#include "core/Speicherbedarf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "FileHelpers.h"
+#include "win/FileHelpers.h"
 
-#include "TestDateien.h"
+#include "support/TestDateien.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Lstrcmpi.h"
+#include "win/Lstrcmpi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "MessageBox.h"
-#include "ScriptedMessageBoxes.h"
+#include "win/MessageBox.h"
+#include "win/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>
 

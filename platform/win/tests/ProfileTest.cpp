@@ -1,8 +1,8 @@
-#include "Profile.h"
+#include "win/Profile.h"
 
-#include "FileHelpers.h"
+#include "win/FileHelpers.h"
 
-#include "TestDateien.h"
+#include "support/TestDateien.h"
 
 #include <gtest/gtest.h>
 

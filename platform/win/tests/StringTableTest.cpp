@@ -1,6 +1,6 @@
-#include "StringTable.h"
+#include "win/StringTable.h"
 
-#include "TestDateien.h"
+#include "support/TestDateien.h"
 
 #include <gtest/gtest.h>
 

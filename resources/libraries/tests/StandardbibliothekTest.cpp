@@ -1,4 +1,4 @@
-#include "TBaustoffDatei.h"
+#include "model/TBaustoffDatei.h"
 
 #include <gtest/gtest.h>
 

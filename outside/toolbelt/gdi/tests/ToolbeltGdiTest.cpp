@@ -1,7 +1,7 @@
 // The line helpers, checked on the recording device.
 
-#include "RecordingBackend.h"
-#include "ToolbeltGdi.h"
+#include "gdi/RecordingBackend.h"
+#include "toolbelt/ToolbeltGdi.h"
 
 #include <gtest/gtest.h>
 

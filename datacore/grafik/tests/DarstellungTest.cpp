@@ -1,0 +1,94 @@
+// A typical external wall with condensation in one plane, drawn as a user prints it: the
+// cross-section with its Glaser diagram on screen (through the off-screen image, PNG) and
+// on a page (directly, PDF), lying and upright.
+
+#include "support/GrafikTestHilfen.h"
+#include "support/Testwand.h"
+
+#include "grafik/TBauteilGrafik.h"
+#include "einstellungen/TBtGrafikGroessen.h"
+#include "einstellungen/TBtSeitenGroessen.h"
+#include "gdi/TPrintDC.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPdfWriter>
+#include <QProcess>
+
+namespace {
+
+class Darstellung : public ::testing::Test {
+protected:
+    void SetUp() override { grafiktest::Aussenwand(wand, klima); }
+    TKlima klima;
+    TEinfachBauteil wand;
+    TBtGrafikGroessen gg;
+    TBtSeitenGroessen sg;
+};
+
+TEST_F(Darstellung, ScreenImageShowsSectionAndDiagram)
+{
+    QImage bild(1250, 480, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        TDC dc(bild);
+        TBauteilGrafik& g = *wand.Grafik;
+        g.SetPosition(0, 40);
+        g.PrepareDraw(dc, TRect(0, 0, 1250, 480), nullptr, false, false, false, &gg, &sg, false);
+        g.SetPosition(640, 80);
+        g.PrepareDraw(dc, TRect(0, 0, 1250, 480), nullptr, true, false, false, &gg, &sg, false);
+    }
+    ASSERT_TRUE(bild.save(QStringLiteral("bauteil_glaser.png")));
+    // Drawn, neither blank nor black, with the curves' colours in it.
+    int dunkel = 0, rot = 0, blau = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            dunkel += qGray(p) < 128 ? 1 : 0;
+            rot += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80 ? 1 : 0;
+            blau += qBlue(p) > 200 && qRed(p) < 80 && qGreen(p) < 80 ? 1 : 0;
+        }
+    EXPECT_GT(dunkel, 5000);
+    EXPECT_LT(dunkel, bild.width() * bild.height() / 4);
+    EXPECT_GT(rot, 300);
+    EXPECT_GT(blau, 300);
+}
+
+TEST_F(Darstellung, PrintedPageCarriesLabelsAndValues)
+{
+    const QString datei = QStringLiteral("bauteil_glaser.pdf");
+    QFile::remove(datei);
+    {
+        QPdfWriter pdf(datei);
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        TPrintDC dc(pdf);
+        // The page in 891 x 1260 units, as the data sheets lay it out.
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(TSize(891, 1260));
+        dc.SetViewportExt(TSize(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)));
+        dc.StartPage();
+        TBauteilGrafik& g = *wand.Grafik;
+        g.SetPosition(40, 60);
+        g.PrepareDraw(dc, TRect(0, 0, 891, 1260), nullptr, false, false, true, &gg, &sg, false);
+        g.SetPosition(40, 660);
+        g.PrepareDraw(dc, TRect(0, 0, 891, 1260), nullptr, true, true, true, &gg, &sg, false);
+        dc.EndPage();
+    }
+    ASSERT_TRUE(QFile::exists(datei));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), datei, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForStarted()) << "pdftotext (package poppler-utils, scripts/packages.txt) is missing";
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    ASSERT_EQ(pdftotext.exitCode(), 0);
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    char innen[32], flaeche[32];
+    std::snprintf(innen, sizeof innen, "%.1f°C", klima.ThetaInnenTau);
+    std::snprintf(flaeche, sizeof flaeche, "%.1f°C", wand.Schichten[0].Temperatur[0]);
+    for (const char* soll : std::initializer_list<const char*>{"Kalkgipsputz", "Kalksandstein 1800", "Mineralwolle 035", "Kunstharzputz", "innen", "außen",
+                             "Sättigungsdampfdruck / Temperatur", "Dampfdruck", "[Pa]", "-10.0°C", innen, flaeche})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(soll))) << soll << "\n" << text.toStdString();
+}
+
+} // namespace
