@@ -1,5 +1,7 @@
 #include "model/TBaustoff.h"
 
+#include "core/LayoutRegister.h"
+
 #include "matbase/TBaustoffX2.h"
 #include "win/FileHelpers.h"
 #include "toolbelt/Numerik.h"
@@ -52,10 +54,10 @@ double UnbelueftetR(double d, int richtung)
 
 } // namespace
 
-const image::Layout<TBaustoff, 379>& TBaustoff::ImageLayout()
+const image::LayoutVon<TBaustoff>& TBaustoff::ImageLayout()
 {
     using R = TBaustoff;
-    static const image::Layout<R, 379> layout{
+    static constexpr image::Feld<R> felder[] = {
         image::S<&R::Schluessel>(0),
         image::F<&R::Name>(12, ""),
         image::F<&R::Rohdichte>(47),
@@ -81,8 +83,11 @@ const image::Layout<TBaustoff, 379>& TBaustoff::ImageLayout()
         image::F<&R::LambdaUnbekannt>(371),
         image::F<&R::Reserve4>(375),
     };
+    static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TBaustoff>();
 
 TBaustoff::TBaustoff() : Beschreibung(new TTextListe(true)) { ImageLayout().Vorgaben(*this); }
 
@@ -145,7 +150,9 @@ int TBaustoff::Oeffnen(const TBaustoffSchluessel& key, const char* path)
 
 int TBaustoff::Speicherbedarf() const
 {
-    return 131 * static_cast<int>(Beschreibung->GetItemsInContainer()) + 381;
+    // The comment lines, the image and its i16 line count.
+    return static_cast<int>(image::LayoutVon<TTextString>::Groesse * Beschreibung->GetItemsInContainer() +
+                            image::LayoutVon<TBaustoff>::Groesse + 2);
 }
 
 void TBaustoff::VoreinstellungSpezifischeWaermekapazitaet()

@@ -1,5 +1,7 @@
 #include "model/TBeschreibung.h"
 
+#include "core/LayoutRegister.h"
+
 #include "win/FileHelpers.h"
 #include "model/TDateiKopf.h"
 
@@ -7,16 +9,19 @@
 #include <cstdio>
 #include <cstring>
 
-const image::Layout<TBeschreibung, 6064>& TBeschreibung::ImageLayout()
+const image::LayoutVon<TBeschreibung>& TBeschreibung::ImageLayout()
 {
-    static const image::Layout<TBeschreibung, 6064> layout{
+    static constexpr image::Feld<TBeschreibung> felder[] = {
         image::F<&TBeschreibung::Spalte1>(0, ""),        image::F<&TBeschreibung::Freitext>(1250, ""),
         image::F<&TBeschreibung::Jahr>(3298, 2000),      image::F<&TBeschreibung::Einstellung1>(3300, 1),
         image::F<&TBeschreibung::Einstellung2>(3302, 1), image::F<&TBeschreibung::Spalte2>(3304, ""),
         image::F<&TBeschreibung::Spalte3>(4554, ""),     image::F<&TBeschreibung::Text260>(5804, ""),
     };
+    static constexpr image::LayoutVon<TBeschreibung> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TBeschreibung>();
 
 TBeschreibung::TBeschreibung()
 {

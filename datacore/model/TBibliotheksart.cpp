@@ -1,6 +1,16 @@
 #include "model/TBibliotheksart.h"
 
+#include "core/LayoutRegister.h"
+#include "model/TBauteilSchluessel.h"
+#include "model/TBaustoffSchluessel.h"
+#include "model/TFensterSchluessel.h"
+
 #include <cstring>
+
+// The record keys of the libraries share one image; each kind is entered once.
+[[maybe_unused]] static const bool schluesselEingetragen = image::Registrieren<TBaustoffSchluessel>() &&
+                                                           image::Registrieren<TFensterSchluessel>() &&
+                                                           image::Registrieren<TBauteilSchluessel>();
 
 namespace {
 

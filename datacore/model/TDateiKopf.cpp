@@ -1,5 +1,7 @@
 #include "model/TDateiKopf.h"
 
+#include "core/LayoutRegister.h"
+
 #include <cstring>
 #include <istream>
 #include <ostream>
@@ -11,15 +13,18 @@
 // 13 formula collection; 20 project description ".pbe"; 21 to 23 glazing library
 // maker, user, backup; 24 to 26 frame library; 27 energy-carrier settings.
 
-const image::Layout<TDateiKopf, 512>& TDateiKopf::ImageLayout()
+const image::LayoutVon<TDateiKopf>& TDateiKopf::ImageLayout()
 {
-    static const image::Layout<TDateiKopf, 512> layout{
+    static constexpr image::Feld<TDateiKopf> felder[] = {
         image::F<&TDateiKopf::Firmentext>(0, ""),   image::F<&TDateiKopf::Programmtext>(50, ""),
         image::F<&TDateiKopf::Versionstext>(80, ""), image::F<&TDateiKopf::Dateityp>(90, 0),
         image::F<&TDateiKopf::Zusatztext>(92, ""),
     };
+    static constexpr image::LayoutVon<TDateiKopf> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TDateiKopf>();
 
 TDateiKopf::TDateiKopf()
 {

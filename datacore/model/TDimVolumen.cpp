@@ -1,17 +1,22 @@
 #include "model/TDimVolumen.h"
 
+#include "core/LayoutRegister.h"
+
 #include "win/StringTable.h"
 
-const image::Layout<TDimVolumen, 56>& TDimVolumen::ImageLayout()
+const image::LayoutVon<TDimVolumen>& TDimVolumen::ImageLayout()
 {
-    static const image::Layout<TDimVolumen, 56> layout{
+    static constexpr image::Feld<TDimVolumen> felder[] = {
         image::F<&TDimVolumen::Name>(0, ""),       image::F<&TDimVolumen::Nummer>(30, 0),
         image::F<&TDimVolumen::Position>(34, -1),  image::F<&TDimVolumen::Wert>(36, 0),
         image::F<&TDimVolumen::MitFormel>(44, 0),  image::F<&TDimVolumen::Grad>(46, 1),
         image::Luecke<TDimVolumen>(48, 4),         image::Luecke<TDimVolumen>(52, 4),
     };
+    static constexpr image::LayoutVon<TDimVolumen> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TDimVolumen>();
 
 TDimVolumen::TDimVolumen() : Variablen(new TTextListe), Formel(new TTextListe)
 {

@@ -1,20 +1,25 @@
 #include "model/TEnergietraeger.h"
 
+#include "core/LayoutRegister.h"
+
 #include "win/FileHelpers.h"
 #include "model/TDateiKopf.h"
 
 #include <array>
 #include <cstdio>
 
-const image::Layout<TEnergietraeger, 440>& TEnergietraeger::ImageLayout()
+const image::LayoutVon<TEnergietraeger>& TEnergietraeger::ImageLayout()
 {
-    static const image::Layout<TEnergietraeger, 440> layout{
+    static constexpr image::Feld<TEnergietraeger> felder[] = {
         image::F<&TEnergietraeger::Einheit>(0, 0),
         image::F<&TEnergietraeger::Heizwert>(88, 1.0),
         image::F<&TEnergietraeger::Preis>(264, 0),
     };
+    static constexpr image::LayoutVon<TEnergietraeger> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TEnergietraeger>();
 
 TEnergietraeger::TEnergietraeger()
 {

@@ -1,10 +1,12 @@
 #include "model/TKlima.h"
 
+#include "core/LayoutRegister.h"
+
 #include "win/StringTable.h"
 
-const image::Layout<TKlima, 212>& TKlima::ImageLayout()
+const image::LayoutVon<TKlima>& TKlima::ImageLayout()
 {
-    static const image::Layout<TKlima, 212> layout{
+    static constexpr image::Feld<TKlima> felder[] = {
         image::F<&TKlima::Nachweisart>(0),
         image::F<&TKlima::Grenze05>(2),
         image::F<&TKlima::ThetaInnenTau>(4, 20.0),
@@ -25,8 +27,11 @@ const image::Layout<TKlima, 212>& TKlima::ImageLayout()
         image::F<&TKlima::Name>(112, ""),
         image::F<&TKlima::Kommentar>(162, ""),
     };
+    static constexpr image::LayoutVon<TKlima> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TKlima>();
 
 TKlima::TKlima() { StandardDefinition(); }
 

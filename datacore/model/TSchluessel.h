@@ -41,13 +41,14 @@ public:
 
     static const image::Layout<TSchluessel, 12>& ImageLayout()
     {
-        static const image::Layout<TSchluessel, 12> layout{
+        static constexpr image::Feld<TSchluessel> felder[] = {
             image::F<&TSchluessel::Datenbank>(0, -1),
             image::F<&TSchluessel::Gruppe>(2, -1),
             image::F<&TSchluessel::Untergruppe>(4, -1),
             image::F<&TSchluessel::Nummer>(6, -1),
             image::F<&TSchluessel::LfdNummer>(8, -1),
         };
+        static constexpr image::LayoutVon<TSchluessel> layout{felder};
         return layout;
     }
 };

@@ -1,13 +1,18 @@
 #include "model/TTextString.h"
 
-const image::Layout<TTextString, 131>& TTextString::ImageLayout()
+#include "core/LayoutRegister.h"
+
+const image::LayoutVon<TTextString>& TTextString::ImageLayout()
 {
-    static const image::Layout<TTextString, 131> layout{
+    static constexpr image::Feld<TTextString> felder[] = {
         image::F<&TTextString::Nummer>(0, -1),
         image::F<&TTextString::Text>(2, ""),
     };
+    static constexpr image::LayoutVon<TTextString> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TTextString>();
 
 TTextString::TTextString() { ImageLayout().Vorgaben(*this); }
 

@@ -1,8 +1,10 @@
 #include "physics/TDiffusion.h"
 
-const image::Layout<TDiffusion, 46>& TDiffusion::ImageLayout()
+#include "core/LayoutRegister.h"
+
+const image::LayoutVon<TDiffusion>& TDiffusion::ImageLayout()
 {
-    static const image::Layout<TDiffusion, 46> layout{
+    static constexpr image::Feld<TDiffusion> felder[] = {
         image::F<&TDiffusion::UMaxOberflaeche>(0, 0.0),
         image::F<&TDiffusion::Verdunstungsmenge>(8, 0.0),
         image::F<&TDiffusion::Tauwassermenge>(16, 0.0),
@@ -11,8 +13,11 @@ const image::Layout<TDiffusion, 46>& TDiffusion::ImageLayout()
         image::F<&TDiffusion::LetzteTauebene>(32, -1),
         image::F<&TDiffusion::Meldungen>(36),
     };
+    static constexpr image::LayoutVon<TDiffusion> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TDiffusion>();
 
 TDiffusion::TDiffusion() { Neu(); }
 

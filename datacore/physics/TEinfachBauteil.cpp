@@ -1,12 +1,14 @@
 #include "physics/TEinfachBauteil.h"
 
+#include "core/LayoutRegister.h"
+
 #include "core/Speicherbedarf.h"
 #include "win/StringTable.h"
 
-const image::Layout<TEinfachBauteil, 1684>& TEinfachBauteil::ImageLayout()
+const image::LayoutVon<TEinfachBauteil>& TEinfachBauteil::ImageLayout()
 {
     using R = TEinfachBauteil;
-    static const image::Layout<R, 1684> layout{
+    static constexpr image::Feld<R> felder[] = {
         image::F<&R::Name>(0, ""),
         image::F<&R::Nummer>(30, -1),
         image::Luecke<R>(32, 4), // drawing object
@@ -98,8 +100,11 @@ const image::Layout<TEinfachBauteil, 1684>& TEinfachBauteil::ImageLayout()
         image::F<&R::Reserve1612>(1612),
         image::F<&R::Reserve1620>(1620),
     };
+    static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TEinfachBauteil>();
 
 TEinfachBauteil::TEinfachBauteil() : Grafik(nullptr)
 {
@@ -182,7 +187,7 @@ bool TEinfachBauteil::Speichern(FILE* file) const
 
 int TEinfachBauteil::Speicherbedarf() const
 {
-    long bytes = 1684 + 2;
+    long bytes = static_cast<long>(image::LayoutVon<TEinfachBauteil>::Groesse) + 2; // image and i16 layer count
     for (const TSchicht& schicht : Schichten) bytes += schicht.Speicherbedarf();
     return static_cast<int>(image::SpeicherProdukt(bytes, 1.2));
 }

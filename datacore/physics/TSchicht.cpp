@@ -1,13 +1,15 @@
 #include "physics/TSchicht.h"
 
+#include "core/LayoutRegister.h"
+
 #include "core/Speicherbedarf.h"
 
 #include <cmath>
 
-const image::Layout<TSchicht, 629>& TSchicht::ImageLayout()
+const image::LayoutVon<TSchicht>& TSchicht::ImageLayout()
 {
     using R = TSchicht;
-    static const image::Layout<R, 629> layout{
+    static constexpr image::Feld<R> felder[] = {
         image::Basis<R, TBaustoff>(0),
         image::F<&R::Temperatur>(379),
         image::F<&R::Temperaturverlauf>(395),
@@ -36,8 +38,11 @@ const image::Layout<TSchicht, 629>& TSchicht::ImageLayout()
         image::F<&R::ChSinPlusShCos>(613),
         image::F<&R::ChSinMinusShCos>(621),
     };
+    static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TSchicht>();
 
 TSchicht::TSchicht() { ImageLayout().Vorgaben(*this); }
 

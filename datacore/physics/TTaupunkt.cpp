@@ -1,8 +1,10 @@
 #include "physics/TTaupunkt.h"
 
-const image::Layout<TTaupunkt, 216>& TTaupunkt::ImageLayout()
+#include "core/LayoutRegister.h"
+
+const image::LayoutVon<TTaupunkt>& TTaupunkt::ImageLayout()
 {
-    static const image::Layout<TTaupunkt, 216> layout{
+    static constexpr image::Feld<TTaupunkt> felder[] = {
         image::F<&TTaupunkt::Fall>(0),         image::F<&TTaupunkt::Anfang>(2),
         image::F<&TTaupunkt::Ende>(6),         image::F<&TTaupunkt::Art>(10),
         image::F<&TTaupunkt::ZInnenT>(14),     image::F<&TTaupunkt::ZAussenT>(30),
@@ -13,8 +15,11 @@ const image::Layout<TTaupunkt, 216>& TTaupunkt::ImageLayout()
         image::F<&TTaupunkt::DauerAussen>(174), image::F<&TTaupunkt::TauwasserEbene>(190),
         image::F<&TTaupunkt::ZZwischen>(206),  image::F<&TTaupunkt::ZuerstTrocken>(214),
     };
+    static constexpr image::LayoutVon<TTaupunkt> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TTaupunkt>();
 
 TTaupunkt::TTaupunkt() { ImageLayout().Vorgaben(*this); }
 

@@ -1,8 +1,10 @@
 #include "physics/TTemperatur.h"
 
-const image::Layout<TTemperatur, 56>& TTemperatur::ImageLayout()
+#include "core/LayoutRegister.h"
+
+const image::LayoutVon<TTemperatur>& TTemperatur::ImageLayout()
 {
-    static const image::Layout<TTemperatur, 56> layout{
+    static constexpr image::Feld<TTemperatur> felder[] = {
         image::F<&TTemperatur::TReserve>(0, 12.0),
         image::F<&TTemperatur::TOberflaecheHell>(8, 25.0),
         image::F<&TTemperatur::TOberflaecheDunkel>(16, 65.0),
@@ -11,7 +13,10 @@ const image::Layout<TTemperatur, 56>& TTemperatur::ImageLayout()
         image::F<&TTemperatur::TInnenWinter>(40, 20.0),
         image::F<&TTemperatur::TInnenSommer>(48, 20.0),
     };
+    static constexpr image::LayoutVon<TTemperatur> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TTemperatur>();
 
 TTemperatur::TTemperatur() { ImageLayout().Vorgaben(*this); }

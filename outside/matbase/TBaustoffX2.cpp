@@ -1,11 +1,13 @@
 #include "matbase/TBaustoffX2.h"
 
+#include "core/LayoutRegister.h"
+
 #include <cstring>
 
-const image::Layout<TBaustoffX2, 381>& TBaustoffX2::ImageLayout()
+const image::LayoutVon<TBaustoffX2>& TBaustoffX2::ImageLayout()
 {
     using R = TBaustoffX2;
-    static const image::Layout<R, 381> layout{
+    static constexpr image::Feld<R> felder[] = {
         image::F<&R::Anwender>(0),
         image::F<&R::LfdNummer>(2, -1),
         image::F<&R::Datenbank>(6, -1),
@@ -35,8 +37,11 @@ const image::Layout<TBaustoffX2, 381>& TBaustoffX2::ImageLayout()
         image::F<&R::LambdaUnbekannt>(373),
         image::F<&R::Reserve4>(377),
     };
+    static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TBaustoffX2>();
 
 TBaustoffX2::TBaustoffX2() : Anmerkungen(nullptr) { ImageLayout().Vorgaben(*this); }
 

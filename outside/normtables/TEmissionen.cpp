@@ -1,5 +1,7 @@
 #include "normtables/TEmissionen.h"
 
+#include "core/LayoutRegister.h"
+
 #include "normtables/TNormdaten.h"
 
 #include <charconv>
@@ -31,9 +33,9 @@ std::string NachCp1252(const std::string& s)
 
 } // namespace
 
-const image::Layout<TEmissionen, 775>& TEmissionen::ImageLayout()
+const image::LayoutVon<TEmissionen>& TEmissionen::ImageLayout()
 {
-    static const image::Layout<TEmissionen, 775> layout{
+    static constexpr image::Feld<TEmissionen> felder[] = {
         image::F<&TEmissionen::Name>(0, ""),
         image::F<&TEmissionen::Reserve1>(50),
         image::F<&TEmissionen::Modus>(550),
@@ -41,8 +43,11 @@ const image::Layout<TEmissionen, 775>& TEmissionen::ImageLayout()
         image::F<&TEmissionen::Unvollstaendig>(654),
         image::F<&TEmissionen::Werte>(655),
     };
+    static constexpr image::LayoutVon<TEmissionen> layout{felder};
     return layout;
 }
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TEmissionen>();
 
 TEmissionen::TEmissionen() { Zuruecksetzen(); }
 

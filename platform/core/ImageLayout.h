@@ -1,31 +1,42 @@
 #pragma once
-// A record's file image declared once as a table of fields. The reader, the writer,
-// the defaults and the byte-exact copy all come from that table.
+// A record's file image declared once as a table of fields (image::Feld, image::Layout,
+// image::LayoutVon). The reader, the writer, the defaults and the byte-exact copy all
+// come from that table, and the compiler checks it where it is declared.
 //
-//   struct TBeispiel { int16_t Nummer; char Name[30]; double Werte[3]; uint8_t Reserve[4]; };
-//   static const image::Layout<TBeispiel, 44> layout{
-//       image::F<&TBeispiel::Nummer>(0, -1),
-//       image::F<&TBeispiel::Name>(2, "unbenannt"),
-//       image::F<&TBeispiel::Werte>(32),
-//       image::F<&TBeispiel::Reserve>(40)};          // would be 56: Pruefen() says so
+//   struct TBeispiel {
+//       int16_t Nummer; char Name[30]; double Werte[3]; uint8_t Reserve[4];
+//       static const image::Layout<TBeispiel, 44>& ImageLayout();   // the size, written once
+//   };
+//   const image::LayoutVon<TBeispiel>& TBeispiel::ImageLayout()
+//   {
+//       using R = TBeispiel;
+//       static constexpr image::Feld<R> felder[] = {
+//           image::F<&R::Nummer>(0, -1),
+//           image::F<&R::Name>(2, "unbenannt"),
+//           image::F<&R::Werte>(32),
+//           image::F<&R::Reserve>(40)};                // 56 instead of 44: does not compile
+//       static constexpr image::LayoutVon<R> layout{felder};
+//       return layout;
+//   }
 //
 // Members may be scalars (int8..int64, uint8..uint64, float, double, bool as one byte)
 // or arrays of them in one or more dimensions; char arrays are texts whose innermost
 // dimension is the field width (terminated on reading), uint8_t arrays are raw bytes.
 // S<&R::member>() embeds a nested record, Basis<R, B>() the image of a base class.
 // Luecke() declares bytes with no member (stale pointers of the original images):
-// written as zeros, ignored on reading.
+// written as zeros, ignored on reading. Every field knows its member's name, for
+// diagnostics and for carrying an old layout over into a new one member by member.
 
 #include "core/ByteImage.h"
 #include "core/RecordIO.h"
 
 #include <array>
 #include <cstdio>
-#include <initializer_list>
 #include <iosfwd>
+#include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace image {
 
@@ -35,6 +46,9 @@ template <class C, class M> struct MemberTraits<M C::*> {
     using Typ = M;
 };
 
+// What a field holds: numbers, a text, raw bytes, a nested record, a base image or a gap.
+enum class FeldArt : uint8_t { Zahl, Text, Bytes, Satz, Basis, Luecke };
+
 template <class R> struct Feld {
     uint32_t offset = 0;
     uint32_t width = 0;
@@ -43,6 +57,8 @@ template <class R> struct Feld {
     void (*vorgabe)(R&, double, const char*) = nullptr;
     double zahl = 0;            // default of numeric fields (every element)
     const char* text = nullptr; // default of text fields (every element)
+    std::string_view name;      // the member's name ("" for a gap)
+    FeldArt art = FeldArt::Luecke;
 };
 
 namespace detail {
@@ -77,6 +93,26 @@ template <class E> E Get(const uint8_t* p)
     else return static_cast<E>(GetU64(p, 0));
 }
 
+// The text after "key = " up to the next ';' or ']' of a function signature: the
+// template argument as the compiler spells it (g++ and clang agree on this form).
+constexpr std::string_view Argument(std::string_view signatur, std::string_view key)
+{
+    size_t a = signatur.find(key);
+    if (a == std::string_view::npos) return {};
+    a += key.size();
+    size_t e = signatur.find_first_of(";]", a);
+    return signatur.substr(a, e == std::string_view::npos ? std::string_view::npos : e - a);
+}
+
+template <auto MP> consteval std::string_view MemberName()
+{
+    std::string_view m = Argument(__PRETTY_FUNCTION__, "MP = ");
+    size_t p = m.rfind("::");
+    return p == std::string_view::npos ? m : m.substr(p + 2);
+}
+
+template <class T> consteval std::string_view TypName() { return Argument(__PRETTY_FUNCTION__, "T = "); }
+
 template <class M> constexpr size_t Anzahl() { return sizeof(M) / sizeof(std::remove_all_extents_t<M>); }
 
 // Innermost dimension of a char array: the width of one text.
@@ -91,7 +127,7 @@ template <class M> constexpr size_t TextBreite()
 // A field of member MP at image offset `off`; `def` is the default of every element.
 template <auto MP>
     requires(!std::is_same_v<std::remove_all_extents_t<typename MemberTraits<decltype(MP)>::Typ>, char>)
-Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, double def = 0)
+constexpr Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, double def = 0)
 {
     using R = typename MemberTraits<decltype(MP)>::Klasse;
     using M = typename MemberTraits<decltype(MP)>::Typ;
@@ -103,6 +139,8 @@ Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, double def = 0
     f.offset = off;
     f.width = static_cast<uint32_t>(n * w);
     f.zahl = def;
+    f.name = detail::MemberName<MP>();
+    f.art = std::is_same_v<E, uint8_t> && std::rank_v<M> > 0 ? FeldArt::Bytes : FeldArt::Zahl;
     f.lesen = [](R& r, const uint8_t* img) {
         if constexpr (std::is_same_v<E, uint8_t> && std::rank_v<M> > 0) {
             std::memcpy(&(r.*MP), img, n);
@@ -129,7 +167,7 @@ Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, double def = 0
 // A text field (char array) of member MP at image offset `off`.
 template <auto MP>
     requires(std::is_same_v<std::remove_all_extents_t<typename MemberTraits<decltype(MP)>::Typ>, char>)
-Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, const char* def = "")
+constexpr Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, const char* def = "")
 {
     using R = typename MemberTraits<decltype(MP)>::Klasse;
     using M = typename MemberTraits<decltype(MP)>::Typ;
@@ -141,6 +179,8 @@ Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, const char* de
     f.offset = off;
     f.width = static_cast<uint32_t>(n);
     f.text = def;
+    f.name = detail::MemberName<MP>();
+    f.art = FeldArt::Text;
     f.lesen = [](R& r, const uint8_t* img) {
         char* p = reinterpret_cast<char*>(&(r.*MP));
         std::memcpy(p, img, n);
@@ -155,7 +195,7 @@ Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, const char* de
 }
 
 // Bytes without a member: zeros in the file, ignored on reading.
-template <class R> Feld<R> Luecke(uint32_t off, uint32_t width)
+template <class R> constexpr Feld<R> Luecke(uint32_t off, uint32_t width)
 {
     Feld<R> f;
     f.offset = off;
@@ -163,28 +203,35 @@ template <class R> Feld<R> Luecke(uint32_t off, uint32_t width)
     return f;
 }
 
-// A nested record member (or an array of them) at image offset `off`. The member's
-// type M provides `static const image::Layout<M, size>& ImageLayout();`.
+template <class R, size_t N> class Layout;
+
+// The layout type of a record with `static const image::Layout<R, N>& ImageLayout();`,
+// so that the size is written once, in the record's declaration.
+template <class R> using LayoutVon = std::remove_cvref_t<decltype(R::ImageLayout())>;
+
+// A nested record member (or an array of them) at image offset `off`.
 template <auto MP>
-Feld<typename MemberTraits<decltype(MP)>::Klasse> S(uint32_t off)
+constexpr Feld<typename MemberTraits<decltype(MP)>::Klasse> S(uint32_t off)
 {
     using R = typename MemberTraits<decltype(MP)>::Klasse;
     using M = typename MemberTraits<decltype(MP)>::Typ;
     using E = std::remove_all_extents_t<M>;
     constexpr size_t n = detail::Anzahl<M>();
-    const size_t w = E::ImageLayout().Groesse;
+    constexpr size_t w = LayoutVon<E>::Groesse;
     Feld<R> f;
     f.offset = off;
     f.width = static_cast<uint32_t>(n * w);
+    f.name = detail::MemberName<MP>();
+    f.art = FeldArt::Satz;
     f.lesen = [](R& r, const uint8_t* img) {
         E* p = reinterpret_cast<E*>(&(r.*MP));
         const auto& l = E::ImageLayout();
-        for (size_t i = 0; i < n; ++i) l.Lesen(p[i], img + i * l.Groesse);
+        for (size_t i = 0; i < n; ++i) l.Lesen(p[i], img + i * w);
     };
     f.schreiben = [](const R& r, uint8_t* img) {
         const E* p = reinterpret_cast<const E*>(&(r.*MP));
         const auto& l = E::ImageLayout();
-        for (size_t i = 0; i < n; ++i) l.SchreibenOhneLoeschen(p[i], img + i * l.Groesse);
+        for (size_t i = 0; i < n; ++i) l.SchreibenOhneLoeschen(p[i], img + i * w);
     };
     f.vorgabe = [](R& r, double, const char*) {
         E* p = reinterpret_cast<E*>(&(r.*MP));
@@ -196,25 +243,61 @@ Feld<typename MemberTraits<decltype(MP)>::Klasse> S(uint32_t off)
 // The image of a base class B at the start (or any offset) of a derived record R:
 // a layer's image begins with its material's image.
 template <class R, class B>
-Feld<R> Basis(uint32_t off)
+constexpr Feld<R> Basis(uint32_t off)
 {
     static_assert(std::is_base_of_v<B, R>);
     Feld<R> f;
     f.offset = off;
-    f.width = static_cast<uint32_t>(B::ImageLayout().Groesse);
+    f.width = static_cast<uint32_t>(LayoutVon<B>::Groesse);
+    f.name = detail::TypName<B>();
+    f.art = FeldArt::Basis;
     f.lesen = [](R& r, const uint8_t* img) { B::ImageLayout().Lesen(static_cast<B&>(r), img); };
     f.schreiben = [](const R& r, uint8_t* img) { B::ImageLayout().SchreibenOhneLoeschen(static_cast<const B&>(r), img); };
     f.vorgabe = [](R& r, double, const char*) { B::ImageLayout().Vorgaben(static_cast<B&>(r)); };
     return f;
 }
 
+// Index of the first field that does not begin where the one before ends, the number
+// of fields when they end anywhere but at `groesse`, and -1 for a sound table.
+template <class R> constexpr long ErsterFehler(std::span<const Feld<R>> felder, size_t groesse)
+{
+    uint32_t pos = 0;
+    for (size_t i = 0; i < felder.size(); ++i) {
+        if (felder[i].offset != pos) return static_cast<long>(i);
+        pos += felder[i].width;
+    }
+    return pos == groesse ? -1 : static_cast<long>(felder.size());
+}
+
+namespace detail {
+// Called only when a table checked at compile time is not contiguous or does not end at
+// the record's size: being no constant expression, it makes the declaration fail to compile.
+inline void FeldtabelleNichtLueckenlosOderFalscheGroesse(long) {}
+} // namespace detail
+
+// For tables built on purpose at run time (tests of the diagnostics).
+struct UngeprueftTag {};
+inline constexpr UngeprueftTag ungeprueft{};
+
 template <class R, size_t N> class Layout {
 public:
     static constexpr size_t Groesse = N;
 
-    Layout(std::initializer_list<Feld<R>> felder) : felder_(felder) {}
+    // The table of a record: contiguous from 0 to N, checked by the compiler.
+    template <size_t K> consteval Layout(const Feld<R> (&felder)[K]) : felder_(felder, K)
+    {
+        if (long i = ErsterFehler<R>(felder_, N); i >= 0) detail::FeldtabelleNichtLueckenlosOderFalscheGroesse(i);
+    }
+    Layout(UngeprueftTag, std::span<const Feld<R>> felder) : felder_(felder) {}
 
-    const std::vector<Feld<R>>& Felder() const { return felder_; }
+    std::span<const Feld<R>> Felder() const { return felder_; }
+    // The field of a member by its name, or nullptr.
+    const Feld<R>* FeldNamens(std::string_view name) const
+    {
+        for (const auto& f : felder_)
+            if (f.name == name && f.art != FeldArt::Luecke) return &f;
+        return nullptr;
+    }
 
     // Takes a whole image over into the record.
     void Lesen(R& r, const uint8_t* img) const
@@ -280,28 +363,30 @@ public:
         return SchreibeBlock(s, b.data(), N);
     }
 
-    // The fields follow each other without gap or overlap and end at the record's size.
+    // The fields follow each other without gap or overlap and end at the record's size;
+    // the message names the record and the field.
     bool Pruefen(std::string* fehler = nullptr) const
     {
-        uint32_t pos = 0;
-        for (size_t i = 0; i < felder_.size(); ++i) {
-            if (felder_[i].offset != pos) {
-                if (fehler)
-                    *fehler = "field " + std::to_string(i) + " begins at " + std::to_string(felder_[i].offset) +
-                              ", expected " + std::to_string(pos);
-                return false;
+        long i = ErsterFehler<R>(felder_, N);
+        if (i < 0) return true;
+        if (fehler) {
+            std::string satz(detail::TypName<R>());
+            if (static_cast<size_t>(i) < felder_.size()) {
+                uint32_t erwartet = 0;
+                for (long j = 0; j < i; ++j) erwartet += felder_[j].width;
+                *fehler = satz + ": field " + std::to_string(i) + " '" + std::string(felder_[i].name) + "' begins at " +
+                          std::to_string(felder_[i].offset) + ", expected " + std::to_string(erwartet);
+            } else {
+                uint32_t ende = 0;
+                for (const auto& f : felder_) ende += f.width;
+                *fehler = satz + ": fields end at " + std::to_string(ende) + ", record size " + std::to_string(N);
             }
-            pos += felder_[i].width;
         }
-        if (pos != N) {
-            if (fehler) *fehler = "fields end at " + std::to_string(pos) + ", record size " + std::to_string(N);
-            return false;
-        }
-        return true;
+        return false;
     }
 
 private:
-    std::vector<Feld<R>> felder_;
+    std::span<const Feld<R>> felder_;
 };
 
 } // namespace image

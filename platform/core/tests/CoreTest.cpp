@@ -76,11 +76,35 @@ struct Satz {
     char Zeilen[2][4];
 };
 
-const image::Layout<Satz, 2 + 6 + 16 + 3 + 4 + 8> satzLayout{
+constexpr image::Feld<Satz> satzFelder[] = {
     image::F<&Satz::Nummer>(0, -1),   image::F<&Satz::Name>(2, "abcdefgh"),
     image::F<&Satz::Werte>(8, 1.5),   image::F<&Satz::Reserve>(24),
     image::Luecke<Satz>(27, 4),       image::F<&Satz::Zeilen>(31, "xy"),
 };
+constexpr image::Layout<Satz, 2 + 6 + 16 + 3 + 4 + 8> satzLayout{satzFelder};
+
+TEST(ImageLayout, FieldsKnowTheirMembersAndABadTableIsNamed)
+{
+    EXPECT_EQ(satzLayout.Felder()[1].name, "Name");
+    EXPECT_EQ(satzLayout.Felder()[4].name, "");
+    ASSERT_NE(satzLayout.FeldNamens("Reserve"), nullptr);
+    EXPECT_EQ(satzLayout.FeldNamens("Reserve")->offset, 24u);
+    EXPECT_EQ(satzLayout.FeldNamens("Reserve")->art, image::FeldArt::Bytes);
+    EXPECT_EQ(satzLayout.FeldNamens("Zeilen")->art, image::FeldArt::Text);
+    EXPECT_EQ(satzLayout.FeldNamens("Fehlt"), nullptr);
+
+    // Built at run time on purpose: at compile time neither table would be accepted.
+    static constexpr image::Feld<Satz> versetzt[] = {image::F<&Satz::Nummer>(0), image::F<&Satz::Name>(3)};
+    static constexpr image::Feld<Satz> kurz[] = {image::F<&Satz::Nummer>(0), image::F<&Satz::Name>(2)};
+    std::string fehler;
+    EXPECT_FALSE((image::Layout<Satz, 8>(image::ungeprueft, versetzt).Pruefen(&fehler)));
+    EXPECT_NE(fehler.find("field 1 'Name' begins at 3, expected 2"), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find("Satz"), std::string::npos) << fehler;
+    EXPECT_FALSE((image::Layout<Satz, 39>(image::ungeprueft, kurz).Pruefen(&fehler)));
+    EXPECT_NE(fehler.find("fields end at 8, record size 39"), std::string::npos) << fehler;
+    static_assert(image::ErsterFehler<Satz>(versetzt, 8) == 1 && image::ErsterFehler<Satz>(kurz, 39) == 2 &&
+                  image::ErsterFehler<Satz>(kurz, 8) == -1);
+}
 
 TEST(ImageLayout, TableIsContiguousAndRoundTripsByteForByte)
 {
@@ -158,7 +182,8 @@ struct Teil {
     int16_t a;
     static const image::Layout<Teil, 2>& ImageLayout()
     {
-        static const image::Layout<Teil, 2> l{image::F<&Teil::a>(0, 7)};
+        static constexpr image::Feld<Teil> felder[] = {image::F<&Teil::a>(0, 7)};
+        static constexpr image::LayoutVon<Teil> l{felder};
         return l;
     }
 };
@@ -169,8 +194,10 @@ struct Abgeleitet : Teil {
 
 TEST(ImageLayout, NestedRecordsAndBaseImagesComposeTheirTables)
 {
-    static const image::Layout<Abgeleitet, 10> l{image::Basis<Abgeleitet, Teil>(0),
-                                                  image::S<&Abgeleitet::paar>(2), image::F<&Abgeleitet::b>(6, -2)};
+    static constexpr image::Feld<Abgeleitet> felder[] = {
+        image::Basis<Abgeleitet, Teil>(0), image::S<&Abgeleitet::paar>(2), image::F<&Abgeleitet::b>(6, -2)};
+    static constexpr image::Layout<Abgeleitet, 10> l{felder};
+    EXPECT_TRUE(l.Felder()[0].name.ends_with("Teil")) << l.Felder()[0].name;
     EXPECT_TRUE(l.Pruefen());
     Abgeleitet x{};
     l.Vorgaben(x);

@@ -1,0 +1,57 @@
+#pragma once
+// The register of every record layout in the process (image::LayoutEintrag, image::Layouts,
+// image::Registrieren): each record's source enters its layout once, and one test walks
+// them all, so that a new record or an old version's layout is checked without a test of its own.
+
+#include "core/ImageLayout.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace image {
+
+struct LayoutEintrag {
+    std::string_view satz; // the record type's name
+    size_t groesse = 0;    // image size [bytes]
+    size_t felder = 0;     // number of fields
+    bool (*pruefen)(std::string* fehler) = nullptr;
+    // Defaults written, read into a fresh record and written again give the same bytes.
+    bool (*rundreise)(std::string* fehler) = nullptr;
+};
+
+// Enters a layout; returns true so that a source can enter it from a static initialiser.
+bool Eintragen(const LayoutEintrag& eintrag);
+const std::vector<LayoutEintrag>& Layouts();
+
+template <class R> bool RundreiseDerVorgaben(std::string* fehler)
+{
+    const auto& l = R::ImageLayout();
+    auto a = std::make_unique<R>();
+    l.Vorgaben(*a);
+    auto bild = l.Bild(*a);
+    auto b = std::make_unique<R>();
+    l.Lesen(*b, bild.data());
+    if (l.Bild(*b) == bild) return true;
+    if (fehler) {
+        auto zweites = l.Bild(*b);
+        size_t i = 0;
+        while (i < bild.size() && bild[i] == zweites[i]) ++i;
+        std::string feld;
+        for (const auto& f : l.Felder())
+            if (i >= f.offset && i < f.offset + f.width) feld = std::string(f.name);
+        *fehler = std::string(detail::TypName<R>()) + ": byte " + std::to_string(i) + " of field '" + feld +
+                  "' changes in a round trip of the defaults";
+    }
+    return false;
+}
+
+// Enters the layout of R, a record with `static const image::Layout<R, N>& ImageLayout();`.
+template <class R> bool Registrieren()
+{
+    return Eintragen({detail::TypName<R>(), LayoutVon<R>::Groesse, R::ImageLayout().Felder().size(),
+                      [](std::string* f) { return R::ImageLayout().Pruefen(f); }, &RundreiseDerVorgaben<R>});
+}
+
+} // namespace image
