@@ -12,6 +12,7 @@
 // table. A library with a table of its own (certdesk) installs it with SetModuleStringTable
 // and passes the handle it gets to LoadString. Tests install a table of their own the same way.
 
+#include "win/ResourceScript.h"
 #include "win/WinTypes.h"
 
 #include <map>
@@ -21,13 +22,17 @@
 // One string table: numbers 0 to 65535 with their Windows-1252 texts.
 class TStringTable {
 public:
-    // Reads every STRINGTABLE block of a resource script and ignores all other resources.
-    // Accepted: BEGIN/END or { }, options before BEGIN, entries `id, "text"` or `id "text"`,
-    // ids as numbers, #define'd names or sums of them, C escapes and "" for a quote in the
-    // text (\xHH and octal escapes give Windows-1252 bytes), // and /* */ comments.
-    // On an error the result is false, fehler tells the line and what is wrong, and the
+    TStringTable() = default;
+    // The STRINGTABLE entries of a script read by ParseResourceScript.
+    explicit TStringTable(const TResourceScript& skript);
+
+    // Reads a whole resource script (ResourceScript.h) and keeps its STRINGTABLE entries:
+    // `id, "text"` or `id "text"`, ids as numbers, #define'd names or expressions of them,
+    // C escapes and "" for a quote in the text (\xHH and octal escapes give Windows-1252
+    // bytes). The other resources must be well-formed too, as one reader serves them all.
+    // On an error the result is false, fehler reads "<name>, line <n>: <what>", and the
     // table keeps the entries read before it. A number that occurs twice is an error; the first text stays.
-    bool Parse(std::string_view skript, std::string* fehler = nullptr);
+    bool Parse(std::string_view skript, std::string* fehler = nullptr, const std::string& name = {});
 
     void Setzen(UINT id, std::string cp1252Text);
     // nullptr when the table has no text of that number.
