@@ -1,0 +1,248 @@
+#include "owl/TProgrammBotschaften.h"
+
+#include "support/TestDateien.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const Projektverwaltung = "QVR_SENDERPROJEKTVERWALTUNG_AN_ENEV";
+
+// Every test has a runtime folder of its own, which the helper programs inherit.
+class Programmbotschaften : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "platform_ipc_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    }
+    void SetUp() override { ::setenv("XDG_RUNTIME_DIR", laufzeit.pfad.c_str(), 1); }
+    void TearDown() override { ::unsetenv("XDG_RUNTIME_DIR"); }
+
+    // Runs the helper to its end while this program's event loop goes on; its output.
+    static std::string Helfer(const QStringList& argumente, const QString& programm = HELFER)
+    {
+        QProcess p;
+        p.start(programm, argumente);
+        EXPECT_TRUE(p.waitForStarted(5000)) << programm.toStdString();
+        QElapsedTimer uhr;
+        uhr.start();
+        while (p.state() != QProcess::NotRunning && uhr.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        p.waitForFinished(1000);
+        return p.readAllStandardOutput().trimmed().toStdString();
+    }
+    static void EreignisseBis(const std::function<bool()>& fertig, int ms = 3000)
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!fertig() && uhr.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    TTempOrdner laufzeit{"laufzeit"};
+    std::vector<TProgrammBotschaft> erhalten;
+    bool ausserhalbDesGuiThreads = false;
+    TProgrammBotschaften::Empfang Merken(LRESULT ergebnis)
+    {
+        return [this, ergebnis](const TProgrammBotschaft& m) {
+            if (QThread::currentThread() != QCoreApplication::instance()->thread()) ausserhalbDesGuiThreads = true;
+            erhalten.push_back(m);
+            return ergebnis;
+        };
+    }
+};
+
+struct Fall {
+    const char* botschaft;  // number: fixed, else the registered name
+    const char* wParam;
+    const char* lParam;
+    const char* wie;        // post or send
+    int anzahl;
+    UINT nachricht;
+    const char* name;
+    WPARAM w;
+    LPARAM l;
+    const char* ausgabe;    // of the helper
+};
+
+TEST_F(Programmbotschaften, MessagesOfASecondProgramReachTheCallbackInOrder)
+{
+    const Fall faelle[] = {
+        {Projektverwaltung, "1", "0", "post", 1, 0, Projektverwaltung, 1, 0, "genommen 1 ergebnis 0"},
+        {"53392", "0", "0", "post", 3, 53392, "", 0, 0, "genommen 3 ergebnis 0"},
+        {"53385", "0", "0", "send", 1, 53385, "", 0, 0, "genommen 1 ergebnis 42"},
+        {Projektverwaltung, "0xFFFFFFFFFFFFFFFE", "-5", "send", 1, 0, Projektverwaltung, ~WPARAM(1), -5,
+         "genommen 1 ergebnis 42"},
+    };
+    TProgrammBotschaften empfang("envelo", Merken(42));
+    ASSERT_TRUE(empfang.Bereit());
+    for (const auto& f : faelle) {
+        erhalten.clear();
+        const std::string ausgabe = Helfer({"senden", "envelo", f.botschaft, f.wParam, f.lParam, f.wie,
+                                            QString::number(f.anzahl)});
+        EXPECT_EQ(ausgabe, f.ausgabe) << f.botschaft << " " << f.wie;
+        EreignisseBis([&] { return int(erhalten.size()) >= f.anzahl; });
+        ASSERT_EQ(int(erhalten.size()), f.anzahl) << f.botschaft << " " << f.wie;
+        for (int i = 0; i < f.anzahl; ++i) {
+            EXPECT_EQ(erhalten[i].Nachricht, f.nachricht) << f.botschaft;
+            EXPECT_EQ(erhalten[i].Name, f.name) << f.botschaft;
+            EXPECT_EQ(erhalten[i].wParam, f.w + WPARAM(i)) << f.botschaft << " message " << i;
+            EXPECT_EQ(erhalten[i].lParam, f.l) << f.botschaft;
+        }
+    }
+    EXPECT_FALSE(ausserhalbDesGuiThreads);
+    const std::string pfad = empfang.SocketPfad();
+    EXPECT_EQ(pfad.rfind(laufzeit.pfad + "/hitzewacht/envelo.", 0), 0u) << pfad;
+    struct stat st {};
+    ASSERT_EQ(::stat((laufzeit.pfad + "/hitzewacht").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(Programmbotschaften, EveryRunningInstanceGetsTheMessageAndLeftSocketsAreSkipped)
+{
+    std::vector<TProgrammBotschaft> zweite, andere;
+    TProgrammBotschaften eins("envelo", Merken(1));
+    TProgrammBotschaften zwei("envelo", [&](const TProgrammBotschaft& m) { zweite.push_back(m); return LRESULT(2); });
+    auto fremd = std::make_unique<TProgrammBotschaften>(
+        "envelo2", [&](const TProgrammBotschaft& m) { andere.push_back(m); return LRESULT(3); });
+    // A socket whose program ended without closing it: nobody accepts there.
+    const std::string verwaist = laufzeit.pfad + "/hitzewacht/envelo.999999.1";
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un a {};
+        a.sun_family = AF_UNIX;
+        std::strncpy(a.sun_path, verwaist.c_str(), sizeof a.sun_path - 1);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ::close(fd);
+    }
+    EXPECT_EQ(Helfer({"senden", "envelo", "53385", "0", "0", "post"}), "genommen 2 ergebnis 0");
+    EreignisseBis([&] { return erhalten.size() == 1 && zweite.size() == 1; });
+    EXPECT_EQ(erhalten.size(), 1u);
+    EXPECT_EQ(zweite.size(), 1u);
+    EXPECT_TRUE(andere.empty()) << "a program whose name starts alike is another program";
+    EXPECT_FALSE(std::filesystem::exists(verwaist));
+
+    // From this program itself, waiting for both answers.
+    LRESULT r = 0;
+    EXPECT_EQ(SendProgramMessage("envelo", 53392u, 5, 6, &r), 2);
+    EXPECT_EQ(erhalten.size(), 2u);
+    EXPECT_EQ(zweite.size(), 2u);
+
+    const std::string pfad = fremd->SocketPfad();
+    ASSERT_TRUE(std::filesystem::exists(pfad));
+    fremd.reset();
+    EXPECT_FALSE(std::filesystem::exists(pfad)) << "an ended receiver leaves no socket";
+    EXPECT_EQ(PostProgramMessage("envelo2", 53385u, 0, 0), 0);
+}
+
+// The launcher's close request reaches the calculation program, whose handler tells the
+// launcher something before it returns: the launcher, waiting in its send, handles that
+// at once, as a waiting Windows thread handles the messages sent to it.
+TEST_F(Programmbotschaften, AProgramWaitingInASendHandlesTheMessagesSentToIt)
+{
+    TProgrammBotschaften launcher("frontdesk", Merken(0));
+    QProcess envelo;
+    envelo.start(HELFER, {"echo", "envelo", "frontdesk"});
+    ASSERT_TRUE(envelo.waitForReadyRead(5000));
+    ASSERT_EQ(envelo.readLine().trimmed().toStdString(), "bereit");
+
+    QElapsedTimer uhr;
+    uhr.start();
+    LRESULT r = 0;
+    EXPECT_EQ(SendProgramMessage("envelo", Projektverwaltung, 0, 9, &r), 1);
+    EXPECT_EQ(r, 7);
+    ASSERT_EQ(erhalten.size(), 1u) << "the answer came before the send returned";
+    EXPECT_EQ(erhalten[0].Nachricht, 53392u);
+    EXPECT_EQ(erhalten[0].wParam, 1u);
+    EXPECT_EQ(erhalten[0].lParam, 9);
+    EXPECT_LT(uhr.elapsed(), 4000) << "nobody waited for a time-out";
+    EXPECT_TRUE(envelo.waitForFinished(5000));
+    EXPECT_EQ(envelo.exitCode(), 0);
+}
+
+TEST_F(Programmbotschaften, APeerOfAnotherUserIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can run the sender as another user; the peer check itself is tested below";
+    if (QStandardPaths::findExecutable("setpriv").isEmpty()) GTEST_SKIP() << "setpriv (util-linux) is missing";
+    TProgrammBotschaften empfang("envelo", Merken(0));
+    ASSERT_TRUE(empfang.Bereit());
+    // Open the way for the other user, so that only the peer check stands between.
+    ::chmod(laufzeit.pfad.c_str(), 0711);
+    ::chmod((laufzeit.pfad + "/hitzewacht").c_str(), 0711);
+    ::chmod(empfang.SocketPfad().c_str(), 0777);
+    const QString socket = QString::fromStdString(empfang.SocketPfad());
+
+    EXPECT_EQ(Helfer({"--reuid=65534", "--regid=65534", "--clear-groups", HELFER, "senden", socket, "53385", "0", "0",
+                      "post"},
+                     "setpriv"),
+              "genommen 0 ergebnis 0");
+    EreignisseBis([&] { return !erhalten.empty(); }, 300);
+    EXPECT_TRUE(erhalten.empty());
+
+    EXPECT_EQ(Helfer({"senden", socket, "53385", "0", "0", "post"}), "genommen 1 ergebnis 0") << "the same way as this user";
+}
+
+TEST_F(Programmbotschaften, PeerCheckAndPrivateRuntimeFolder)
+{
+    int paar[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, paar), 0);
+    EXPECT_TRUE(PeerIstDerselbeBenutzer(paar[0]));
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    EXPECT_FALSE(PeerIstDerselbeBenutzer(rohr[0]));
+    EXPECT_FALSE(PeerIstDerselbeBenutzer(-1));
+    for (int fd : {paar[0], paar[1], rohr[0], rohr[1]}) ::close(fd);
+
+    for (const char* name : {"", "../envelo", "envelo.1", "en/velo"})
+        EXPECT_FALSE(TProgrammBotschaften(name, Merken(0)).Bereit()) << name;
+
+    // Without a runtime folder: one of the user's own in the temporary folder.
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::setenv("TMPDIR", laufzeit.pfad.c_str(), 1);
+    const std::string ersatz = laufzeit.pfad + "/hitzewacht-" + std::to_string(::geteuid());
+    EXPECT_EQ(ProgrammBotschaftenOrdner(), ersatz);
+    struct stat st {};
+    ASSERT_EQ(::stat(ersatz.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ::chmod(ersatz.c_str(), 0777);
+    EXPECT_EQ(ProgrammBotschaftenOrdner(), ersatz);
+    ASSERT_EQ(::stat(ersatz.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << "a folder of the user's own is made private again";
+
+    std::filesystem::remove(ersatz);
+    std::filesystem::create_directory(laufzeit.pfad + "/anderswo");
+    std::filesystem::create_directory_symlink(laufzeit.pfad + "/anderswo", ersatz);
+    EXPECT_EQ(ProgrammBotschaftenOrdner(), "") << "a link may lead into anyone's folder";
+    std::filesystem::remove(ersatz);
+    if (::geteuid() == 0) {
+        std::filesystem::create_directory(ersatz);
+        ASSERT_EQ(::chown(ersatz.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(ProgrammBotschaftenOrdner(), "") << "a folder of another user";
+        EXPECT_FALSE(TProgrammBotschaften("envelo", Merken(0)).Bereit());
+        EXPECT_EQ(PostProgramMessage("envelo", 53385u, 0, 0), 0);
+    }
+    ::unsetenv("TMPDIR");
+}
+
+} // namespace
