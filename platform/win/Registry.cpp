@@ -32,6 +32,11 @@ const Wurzel Wurzeln[] = {
     {0x80000002u, "HKEY_LOCAL_MACHINE", "hkey_local_machine"},
 };
 
+bool IstWurzel(const std::string& pfad) { return pfad.find('\\') == std::string::npos; }
+
+// A key missing from the store: a root has no values yet, any other key was removed.
+LONG Fehlt(const std::string& pfad) { return IstWurzel(pfad) ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED; }
+
 // The root of a folded full path, or nullptr.
 const Wurzel* WurzelVon(const std::string& gefaltet)
 {
@@ -297,6 +302,8 @@ public:
 private:
     // The key path a handle stands for; nullptr for an unknown handle.
     const std::string* PfadVon(HKEY h, REGSAM* rechte);
+    // The key path of a handle that has the access right.
+    LONG Zugang(HKEY h, REGSAM noetig, std::string& pfad);
     void Auffrischen();
     void Einlesen(const std::string& inhalt);
     bool Vorhanden(const std::string& gefaltet) const;
@@ -387,6 +394,7 @@ void Speicher::Einlesen(const std::string& inhalt)
         return;
     }
     Schluessel* aktuell = nullptr;
+    bool fremd = false; // below a key line not understood: its values are not this key's
     for (size_t n = 1; n < zeilen.size(); ++n) {
         const std::string& z = zeilen[n];
         if (z.empty()) continue;
@@ -394,12 +402,13 @@ void Speicher::Einlesen(const std::string& inhalt)
         if (!verstanden && z.size() > 2 && z.front() == '[' && z.back() == ']') {
             const std::string pfad = Utf8ToCp1252(z.substr(1, z.size() - 2));
             const bool leer = pfad.back() == '\\' || pfad.find("\\\\") != std::string::npos;
-            if (WurzelVon(Falten(pfad)) && !leer) {
+            fremd = !WurzelVon(Falten(pfad)) || leer;
+            if (!fremd) {
                 Einfuegen(pfad);
                 aktuell = &schluessel[Falten(pfad)];
                 continue;
             }
-        } else if (!verstanden && aktuell) {
+        } else if (!verstanden && aktuell && !fremd) {
             if (auto w = WertLesen(z)) {
                 aktuell->werte[Falten(w->name)] = std::move(*w);
                 continue;
@@ -429,7 +438,7 @@ std::string Speicher::Text() const
     for (const auto& z : kopf) t += z + "\n";
     for (auto it = schluessel.begin(); it != schluessel.end(); ++it) {
         const Schluessel& s = it->second;
-        if (s.pfad.find('\\') == std::string::npos && s.werte.empty() && s.zeilen.empty()) continue; // a root
+        if (IstWurzel(s.pfad) && s.werte.empty() && s.zeilen.empty()) continue;
         const std::string unter = it->first + "\\";
         const auto kind = schluessel.lower_bound(unter);
         const bool hatUnter = kind != schluessel.end() && kind->first.compare(0, unter.size(), unter) == 0;
@@ -453,6 +462,16 @@ const std::string* Speicher::PfadVon(HKEY h, REGSAM* rechte)
     if (it == handles.end()) return nullptr;
     if (rechte) *rechte = it->second.rechte;
     return &it->second.pfad;
+}
+
+LONG Speicher::Zugang(HKEY h, REGSAM noetig, std::string& pfad)
+{
+    REGSAM rechte = 0;
+    const std::string* p = PfadVon(h, &rechte);
+    if (!p) return ERROR_INVALID_HANDLE;
+    if (!(rechte & noetig)) return ERROR_ACCESS_DENIED;
+    pfad = *p;
+    return ERROR_SUCCESS;
 }
 
 template <class F> LONG Speicher::Aendern(F aenderung)
@@ -498,14 +517,14 @@ LONG Speicher::Oeffnen(HKEY basis, const char* unter, REGSAM rechte, bool anlege
     Auffrischen();
     const std::string* basisPfad = PfadVon(basis, nullptr);
     if (!basisPfad) return ERROR_INVALID_HANDLE;
-    const bool basisIstWurzel = basisPfad->find('\\') == std::string::npos;
+    const bool basisIstWurzel = IstWurzel(*basisPfad);
     if (!basisIstWurzel && !Vorhanden(*basisPfad)) return ERROR_KEY_DELETED;
     // The path of the base as created, so that a new subkey keeps the case of the keys above it.
     const std::string basisEcht = basisIstWurzel ? WurzelVon(*basisPfad)->name : schluessel[*basisPfad].pfad;
     std::string pfad;
     if (const LONG r = PfadBilden(basisEcht, unter, pfad); r != ERROR_SUCCESS) return r;
     const std::string gefaltet = Falten(pfad);
-    const bool istWurzel = pfad.find('\\') == std::string::npos;
+    const bool istWurzel = IstWurzel(pfad);
     DWORD wie = REG_OPENED_EXISTING_KEY;
     if (!istWurzel && !Vorhanden(gefaltet)) {
         if (!anlegen) return lesbar ? ERROR_FILE_NOT_FOUND : ERROR_CANTREAD;
@@ -529,12 +548,10 @@ LONG Speicher::Lesen(HKEY h, const char* name, DWORD* typ, BYTE* daten, DWORD* g
 {
     if (daten && !groesse) return ERROR_INVALID_PARAMETER;
     Auffrischen();
-    REGSAM rechte = 0;
-    const std::string* pfad = PfadVon(h, &rechte);
-    if (!pfad) return ERROR_INVALID_HANDLE;
-    if (!(rechte & KEY_QUERY_VALUE)) return ERROR_ACCESS_DENIED;
-    const auto s = schluessel.find(*pfad);
-    if (s == schluessel.end()) return pfad->find('\\') == std::string::npos ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+    std::string pfad;
+    if (const LONG r = Zugang(h, KEY_QUERY_VALUE, pfad); r != ERROR_SUCCESS) return r;
+    const auto s = schluessel.find(pfad);
+    if (s == schluessel.end()) return Fehlt(pfad);
     const auto w = s->second.werte.find(Falten(name ? name : ""));
     if (w == s->second.werte.end()) return ERROR_FILE_NOT_FOUND;
     const DWORD n = DWORD(w->second.daten.size());
@@ -551,13 +568,10 @@ LONG Speicher::Lesen(HKEY h, const char* name, DWORD* typ, BYTE* daten, DWORD* g
 LONG Speicher::Schreiben(HKEY h, const char* name, DWORD typ, const BYTE* daten, DWORD groesse)
 {
     if (!daten && groesse) return ERROR_INVALID_PARAMETER;
-    REGSAM rechte = 0;
-    const std::string* p = PfadVon(h, &rechte);
-    if (!p) return ERROR_INVALID_HANDLE;
-    if (!(rechte & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-    const std::string pfad = *p;
+    std::string pfad;
+    if (const LONG r = Zugang(h, KEY_SET_VALUE, pfad); r != ERROR_SUCCESS) return r;
     return Aendern([&] {
-        const bool wurzel = pfad.find('\\') == std::string::npos;
+        const bool wurzel = IstWurzel(pfad);
         if (!wurzel && !Vorhanden(pfad)) return ERROR_KEY_DELETED;
         Schluessel& s = schluessel[pfad];
         if (wurzel) s.pfad = WurzelVon(pfad)->name;
@@ -569,15 +583,11 @@ LONG Speicher::Schreiben(HKEY h, const char* name, DWORD typ, const BYTE* daten,
 
 LONG Speicher::Loeschen(HKEY h, const char* name)
 {
-    REGSAM rechte = 0;
-    const std::string* p = PfadVon(h, &rechte);
-    if (!p) return ERROR_INVALID_HANDLE;
-    if (!(rechte & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-    const std::string pfad = *p;
+    std::string pfad;
+    if (const LONG r = Zugang(h, KEY_SET_VALUE, pfad); r != ERROR_SUCCESS) return r;
     return Aendern([&] {
         const auto s = schluessel.find(pfad);
-        if (s == schluessel.end())
-            return pfad.find('\\') == std::string::npos ? ERROR_FILE_NOT_FOUND : ERROR_KEY_DELETED;
+        if (s == schluessel.end()) return Fehlt(pfad);
         return s->second.werte.erase(Falten(name ? name : "")) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
     });
 }

@@ -308,8 +308,11 @@ TEST_F(Registry, LinesNotUnderstoodAndCommentsStayInTheFile)
                                    "[HKEY_CURRENT_USER\\Software\\QVR\\Bauphysik\\START]\r\n"
                                    "\"Left\"=dword:00000010\r\n"
                                    "\"Top\"=dword:12\r\n"
-                                   "\"Width\"=\"800\r\n");
-    EXPECT_EQ(Lesen(HKEY_CURRENT_USER, "Software\\QVR\\Bauphysik\\START", "Left").second, Dword(16));
+                                   "\"Width\"=\"800\r\n"
+                                   "[HKEY_USERS\\Software]\r\n"
+                                   "\"Left\"=dword:00000020\r\n");
+    EXPECT_EQ(Lesen(HKEY_CURRENT_USER, "Software\\QVR\\Bauphysik\\START", "Left").second, Dword(16))
+        << "a value below a key not understood is not this key's";
     EXPECT_EQ(Lesen(HKEY_CURRENT_USER, "Software\\QVR\\Bauphysik\\START", "Top").second, "query 2");
     EXPECT_EQ(RegistryStoreFehler(), RegistryStorePath() + ":5: not understood: \"Top\"=dword:12");
 
@@ -323,7 +326,9 @@ TEST_F(Registry, LinesNotUnderstoodAndCommentsStayInTheFile)
                                            "\"Height\"=dword:00000258\n"
                                            "\"Left\"=dword:00000010\n"
                                            "\"Top\"=dword:12\n"
-                                           "\"Width\"=\"800\n");
+                                           "\"Width\"=\"800\n"
+                                           "[HKEY_USERS\\Software]\n"
+                                           "\"Left\"=dword:00000020\n");
 }
 
 } // namespace
