@@ -1,11 +1,15 @@
 // The vapour pressure curve of one period over a layer array, its condensation planes
 // and zones, and the condensate they collect. The array's entry i is the inner boundary
 // of layer i; entry n ends the array (the outer surface, or the node ending a part).
+// The curve under the saturation limit is the lower convex hull of the boundary points
+// over s_d: the tightest line from the inner to the outer pressure that touches the
+// saturation pressures only from below, built in one pass.
 
 #include "GlaserKonstanten.h"
 #include "physics/TEinfachBauteil.h"
 
 #include <algorithm>
+#include <vector>
 
 using glaser::kEpsilon;
 using glaser::kN;
@@ -20,11 +24,83 @@ bool Vollstaendig(const TSchichtFeld& s, int n)
     return true;
 }
 
-double SdSumme(const TSchichtFeld& s, int von, int bis) // layers von to bis [m]
+double SdSumme(const TSchichtFeld& s, int von, int bis) // layers von to bis, none below 0 [m]
 {
     double summe = 0;
-    for (int j = von; j <= bis; ++j) summe += s[j]->SdSchicht;
+    for (int j = von; j <= bis; ++j) summe += glaser::SdWirksam(s[j]->SdSchicht);
     return summe;
+}
+
+// Boundaries erste to letzte, joined by layers without s_d, at one s_d position.
+struct TGruppe {
+    double x;   // s_d from the inner boundary [m]
+    double y;   // the lowest pressure allowed there [Pa]
+    int erste;  // first boundary
+    int letzte; // last boundary
+};
+
+// Vapour pressures and flux densities of period p under the saturation limit. A group's
+// limit is its lowest saturation pressure; at the two ends the given pressure, held at
+// the saturation of a boundary that no s_d separates from it.
+void KurveUnterSaettigung(TSchichtFeld& s, int n, int p)
+{
+    static thread_local std::vector<TGruppe> gruppen;
+    static thread_local std::vector<int> huelle;
+    gruppen.clear();
+    huelle.clear();
+
+    // The pressure a boundary may take at most [Pa]: the ends keep theirs.
+    auto grenze = [&](int j) { return j == 0 || j == n ? s[j]->Dampfdruck[p] : s[j]->Saettigungsdampfdruck[p]; };
+    double x = 0; // [m]
+    for (int j = 0; j <= n;) {
+        TGruppe g{x, grenze(j), j, j};
+        while (g.letzte < n && !(s[g.letzte]->SdSchicht > 0)) {
+            ++g.letzte;
+            g.y = std::min(g.y, grenze(g.letzte));
+        }
+        if (g.letzte < n) x += s[g.letzte]->SdSchicht;
+        j = g.letzte + 1;
+
+        // Lower hull: the last point stays only where it lies below the line from its
+        // predecessor to the new point.
+        while (huelle.size() >= 2) {
+            const TGruppe& a = gruppen[static_cast<size_t>(huelle[huelle.size() - 2])];
+            const TGruppe& b = gruppen[static_cast<size_t>(huelle.back())];
+            if ((b.x - a.x) * (g.y - a.y) - (b.y - a.y) * (g.x - a.x) > 0) break;
+            huelle.pop_back();
+        }
+        huelle.push_back(static_cast<int>(gruppen.size()));
+        gruppen.push_back(g);
+    }
+
+    auto P = [&](int j) -> double& { return s[j]->Dampfdruck[p]; };
+    double gEin = 0; // flux density arriving at the group [kg/(m2 h)]
+    for (size_t h = 0; h + 1 < huelle.size(); ++h) {
+        const auto u = static_cast<size_t>(huelle[h]), v = static_cast<size_t>(huelle[h + 1]);
+        const double steigung = (gruppen[u].y - gruppen[v].y) / (gruppen[v].x - gruppen[u].x); // [Pa/m]
+        const double g = steigung / kN;                                                           // [kg/(m2 h)]
+        if (h == 0) gEin = g; // the inner group passes on what leaves it
+        for (size_t q = u; q < v; ++q) {
+            const TGruppe& gr = gruppen[q];
+            const double pq = q == u ? gr.y : gruppen[u].y - steigung * (gr.x - gruppen[u].x); // [Pa]
+            for (int j = gr.erste; j <= gr.letzte; ++j) {
+                if (j > 0) {
+                    P(j) = pq;
+                    s[j]->DiffStromEin[p] = gEin;
+                }
+                s[j]->DiffStromAus[p] = j == gr.letzte ? g : gEin;
+            }
+            gEin = g;
+        }
+    }
+    const TGruppe& ende = gruppen.back();
+    for (int j = ende.erste; j <= n; ++j) {
+        if (j < n) {
+            P(j) = ende.y;
+            s[j]->DiffStromAus[p] = gEin;
+        }
+        if (j > 0) s[j]->DiffStromEin[p] = gEin;
+    }
 }
 
 } // namespace
@@ -40,101 +116,30 @@ void TEinfachBauteil::DampfdruckKurveBerechnen(TSchichtFeld& s, int n, int p, in
         s[j]->Tauebene[p] = 0;
     }
     if (!(S > 0)) return;
+    if (begrenzt) {
+        KurveUnterSaettigung(s, n, p);
+        return;
+    }
 
+    // The plain line between the two ends; layers without s_d pass the flux on.
     auto P = [&](int j) -> double& { return s[j]->Dampfdruck[p]; };
     auto Ein = [&](int j) -> double& { return s[j]->DiffStromEin[p]; };
     auto Aus = [&](int j) -> double& { return s[j]->DiffStromAus[p]; };
-    auto Sd = [&](int j) { return s[j]->SdSchicht; };
+    auto Sd = [&](int j) { return glaser::SdWirksam(s[j]->SdSchicht); };
 
     const double pIn = P(0), pOut = P(n); // [Pa]
     double x = S;                         // s_d from boundary j to the end [m]
     for (int j = 1; j < n; ++j) {
         x -= Sd(j - 1);
-        double pj = x * (pIn - pOut) / S + pOut;
-        if (begrenzt && pj > s[j]->Saettigungsdampfdruck[p]) pj = s[j]->Saettigungsdampfdruck[p];
-        P(j) = pj;
+        P(j) = x * (pIn - pOut) / S + pOut;
     }
-
-    if (Sd(0) > 0) {
-        Aus(0) = (P(0) - P(1)) / (Sd(0) * kN);
-    } else {
-        // Layers without s_d pass the flux on: take it over the first layer that has one.
-        Aus(0) = 0;
-        double summe = 0;
-        for (int j = 0; j < n; ++j) {
-            summe += Sd(j);
-            if (summe > 0) {
-                Aus(0) = (P(0) - P(j + 1)) / (summe * kN);
-                break;
-            }
-        }
-    }
+    const double g = (pIn - pOut) / (S * kN); // [kg/(m2 h)]
+    Aus(0) = g;
     for (int j = 1; j < n; ++j) {
         Ein(j) = Sd(j - 1) > 0 ? (P(j - 1) - P(j)) / (Sd(j - 1) * kN) : Aus(j - 1);
         Aus(j) = Sd(j) > 0 ? (P(j) - P(j + 1)) / (Sd(j) * kN) : Ein(j);
     }
     Ein(n) = Aus(n - 1);
-
-    if (!begrenzt) return;
-
-    // Tangent construction: straighten until only support points on the saturation
-    // curve bend the line. Each pass is linear; the cap only stops a floating-point
-    // ping-pong, a real section needs a handful of passes.
-    const int maxDurchlaeufe = std::max(glaser::kMinDurchlaeufe, 100 * (n + 2) * (n + 2));
-    for (int durchlauf = 0; durchlauf < maxDurchlaeufe; ++durchlauf) {
-        if (pIn < pOut) {
-            // Vapour flows inwards: search from the outside.
-            int i = -1;
-            for (int j = n - 1; j >= 1; --j)
-                if (Aus(j) - kEpsilon > Ein(j)) {
-                    i = j;
-                    break;
-                }
-            if (i < 0) break;
-            int k = -1;
-            for (int j = i - 1; j >= 0; --j)
-                if (Ein(j) > Aus(j) + kEpsilon) {
-                    k = j;
-                    break;
-                }
-            if (k < 0) break;
-            const double summe = SdSumme(s, k, i); // [m]
-            if (!(summe > 0)) break;
-            const double steigung = (P(k) - P(i + 1)) / summe; // [Pa/m]
-            const double g = steigung / kN;                    // [kg/(m2 h)]
-            Aus(k) = g;
-            for (int j = k + 1; j <= i; ++j) {
-                P(j) = P(j - 1) - steigung * Sd(j - 1);
-                Ein(j) = Aus(j) = g;
-            }
-            Ein(i + 1) = g;
-        } else {
-            int i = -1;
-            for (int j = 1; j < n; ++j)
-                if (Ein(j) < Aus(j) - kEpsilon) {
-                    i = j;
-                    break;
-                }
-            if (i < 0) break;
-            int r = -1;
-            for (int j = i + 1; j <= n; ++j)
-                if (Ein(j) > Aus(j) + kEpsilon) {
-                    r = j;
-                    break;
-                }
-            if (r < 0) break;
-            const double summe = SdSumme(s, i - 1, r - 1); // [m]
-            if (!(summe > 0)) break;
-            const double steigung = (P(i - 1) - P(r)) / summe; // [Pa/m]
-            const double g = steigung / kN;                    // [kg/(m2 h)]
-            Aus(i - 1) = g;
-            for (int j = r - 1; j >= i; --j) {
-                P(j) = P(j + 1) + steigung * Sd(j);
-                Ein(j) = Aus(j) = g;
-            }
-            Ein(r) = g;
-        }
-    }
 }
 
 void TEinfachBauteil::TaupunkteBerechnen(TSchichtFeld& s, short n, TDiffusion& diffusion, int p, int limit)
@@ -148,16 +153,16 @@ void TEinfachBauteil::TaupunkteBerechnen(TSchichtFeld& s, short n, TDiffusion& d
     // Without s_d there is no curve, and the flux densities are not this period's.
     if (!(SdSumme(s, 0, n - 1) > 0)) return;
 
+    int f = 0; // first boundary of the last plane or zone
     for (int i = 1; i < n; ++i) {
         TSchicht& b = *s[i];
         if (!(b.DiffStromEin[p] > b.DiffStromAus[p] + kEpsilon)) continue;
         if (s[i - 1]->Tauebene[p] != 0) {
             // Next to a marked boundary: the zone grows, its middle moves.
             b.Tauebene[p] = -1;
-            int f = i - 1;
-            while (f > 0 && s[f]->Tauebene[p] != 1) --f;
             s[f]->SdTauebene = (s[f]->SdAussen + b.SdAussen) / 2;
         } else {
+            f = i;
             if (diffusion.AnzahlTauebenen[p] == 0) diffusion.ErsteTauebene[p] = static_cast<int16_t>(i);
             diffusion.LetzteTauebene[p] = static_cast<int16_t>(i);
             b.Tauebene[p] = 1;

@@ -9,6 +9,8 @@
 #include "physics/TEinfachBauteil.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 using namespace glaser;
 
@@ -33,6 +35,116 @@ void EbenenZuruecksetzen(TDiffusion& d)
     }
 }
 
+// A boundary point of the curve: s_d position [m] and pressure limit [Pa].
+struct TPunkt {
+    double x;
+    double y;
+};
+
+// Positive when b lies below the line from a to c (a left of c).
+double Kreuz(const TPunkt& a, const TPunkt& b, const TPunkt& c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// The thaw-period condensate flux of every split of the factors, without computing its
+// curve. Split k gives layers 0 to k their lower s_d sdMin, the others their upper sdMax
+// (all above 0) [m]; y holds the inner pressure, the saturation pressures of boundaries
+// 1 to nD-1 and the outer pressure [Pa]. The curve's lower hull gains as much as arrives
+// through its first edge and leaves through its last, so each split needs only the two
+// tangents from the end points. Those are found on the hull of the points inside the
+// split (built from the inside) and on the hull of those outside it (built from the
+// outside): the part whose s_d changes with k moves as one. strom[k] gets the
+// difference of the two flux densities [kg/(m2 h)], 0 where it is not above kEpsilon.
+void TeilungenBewerten(const std::vector<double>& sdMin, const std::vector<double>& sdMax,
+                       const std::vector<double>& y, int nD, std::vector<double>& strom)
+{
+    const auto N = static_cast<size_t>(nD);
+    std::vector<double> xMin(N + 1, 0.0), xMax(N + 1, 0.0); // s_d from the inside [m]
+    for (size_t i = 0; i < N; ++i) {
+        xMin[i + 1] = xMin[i] + sdMin[i];
+        xMax[i + 1] = xMax[i] + sdMax[i];
+    }
+    const double y0 = y[0], yE = y[N]; // [Pa]
+    const double inf = std::numeric_limits<double>::infinity();
+
+    // Steepest fall from the inner end to a boundary inside the split, and least fall
+    // to the outer end from a boundary outside it [Pa/m].
+    std::vector<double> vorneMax(N + 1, -inf), hintenMin(N + 1, inf);
+    for (size_t j = 1; j <= N; ++j) vorneMax[j] = std::max(vorneMax[j - 1], (y0 - y[j]) / xMin[j]);
+    for (size_t j = N - 1; j >= 1; --j) hintenMin[j] = std::min(hintenMin[j + 1], (y[j] - yE) / (xMax[N] - xMax[j]));
+
+    strom.assign(N, 0.0);
+    std::vector<double> ausInnen(N); // least fall to the outer end from inside the split [Pa/m]
+    std::vector<int> kette;
+    kette.reserve(N + 1);
+    auto innen = [&](size_t j) { return TPunkt{xMin[j], y[j]}; };
+    auto aussen = [&](size_t j) { return TPunkt{xMax[j], y[j]}; };
+
+    // From the inside: hull of boundaries 0 to min(k+1, nD-1); the tangent from the
+    // outer end, whose position moves with the split.
+    size_t aufgenommen = 0;
+    kette.push_back(0);
+    for (size_t k = 0; k < N; ++k) {
+        for (; aufgenommen < std::min(k + 1, N - 1); ) {
+            const TPunkt p = innen(++aufgenommen);
+            while (kette.size() >= 2 &&
+                   !(Kreuz(innen(static_cast<size_t>(kette[kette.size() - 2])), innen(static_cast<size_t>(kette.back())), p) > 0))
+                kette.pop_back();
+            kette.push_back(static_cast<int>(aufgenommen));
+        }
+        const TPunkt E{xMin[k + 1] + xMax[N] - xMax[k + 1], yE};
+        // The largest position whose point lies not above the line from its predecessor to E.
+        size_t lo = 0, hi = kette.size() - 1; // answer in [lo, hi]
+        while (lo < hi) {
+            const size_t mid = (lo + hi + 1) / 2;
+            if (Kreuz(innen(static_cast<size_t>(kette[mid - 1])), innen(static_cast<size_t>(kette[mid])), E) >= 0) lo = mid;
+            else hi = mid - 1;
+        }
+        const TPunkt q = innen(static_cast<size_t>(kette[lo]));
+        ausInnen[k] = (q.y - yE) / (E.x - q.x);
+    }
+
+    // From the outside: hull of boundaries k+1 to nD in the upper s_d, stored from the
+    // outer end; the tangent from the inner end, placed at the split's offset.
+    kette.clear();
+    kette.push_back(static_cast<int>(N));
+    for (size_t k = N; k-- > 0;) {
+        if (k + 1 < N) {
+            const TPunkt p = aussen(k + 1);
+            while (kette.size() >= 2 &&
+                   !(Kreuz(p, aussen(static_cast<size_t>(kette.back())), aussen(static_cast<size_t>(kette[kette.size() - 2]))) > 0))
+                kette.pop_back();
+            kette.push_back(static_cast<int>(k + 1));
+        }
+        const TPunkt Z{xMax[k + 1] - xMin[k + 1], y0};
+        const size_t m = kette.size() - 1; // position i from the inside is kette[m - i]
+        auto Q = [&](size_t i) { return aussen(static_cast<size_t>(kette[m - i])); };
+        size_t lo = 0, hi = m; // the first position whose successor lies not below the line from Z
+        while (lo < hi) {
+            const size_t mid = (lo + hi) / 2;
+            if (Kreuz(Z, Q(mid), Q(mid + 1)) >= 0) hi = mid;
+            else lo = mid + 1;
+        }
+        const TPunkt q = Q(lo);
+        const double ein = std::max(vorneMax[k + 1], (y0 - q.y) / (q.x - Z.x)); // [Pa/m]
+        const double aus = std::min(ausInnen[k], k + 2 <= N - 1 ? hintenMin[k + 2] : inf);
+        const double d = (ein - aus) / kN; // [kg/(m2 h)]
+        strom[k] = d > kEpsilon ? d : 0.0;
+    }
+}
+
+// The fields of the proof's boundaries that the further evaporation stages change and
+// that keep their first-stage values.
+struct TStufenwerte {
+    double Tauwasser[2];    // [kg/m2]
+    double Dampfdruck;      // [Pa]
+    double StromEin;        // [kg/(m2 h)]
+    double StromAus;        // [kg/(m2 h)]
+    double SdTauebene;      // [m]
+    int16_t Tauebene;
+};
+
 } // namespace
 
 void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerdunstung)
@@ -53,10 +165,14 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
     }
     if (Schichten.IsEmpty()) return;
 
-    TSchichtFeld* feld = SchichtfeldAnlegen();
-    TSchichtFeld& A = *feld;
+    // The proof works on the layers in place, at the index of their number, the outer
+    // surface behind them.
+    SchichtenNummerieren();
     const int n = AnzahlSchichten();
-    TSchicht& aussen = *A[n];
+    TSchichtFeld A(n, 0, false);
+    for (TSchicht& schicht : Schichten) A.Set(schicht.Nummer, &schicht);
+    A.Set(n, &Aussenoberflaeche);
+    TSchicht& aussen = Aussenoberflaeche;
 
     for (int i = 0; i <= n; ++i)
         for (int p = 0; p < 2; ++p) A[i]->Saettigungsdampfdruck[p] = Saettigungsdruck(A[i]->Temperatur[p]);
@@ -72,7 +188,6 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
     for (int i = 0; i < n; ++i) ohneWerte = ohneWerte || OhneDiffusionswerte(*A[i]);
     if (ohneWerte || k.Nachweisart != 0) {
         for (int i = 0; i <= n; ++i) A[i]->Dampfdruck[0] = A[i]->Dampfdruck[1] = 0;
-        SchichtfeldZurueckgeben(feld);
         Taupunkt.Fall = 0;
         return;
     }
@@ -113,6 +228,8 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
         aussen.DiffStromAus[p] = 0;
     }
 
+    auto sdVon = [](const TSchicht& s, double mu) { return s.SdVorgabe ? s.Sd : 0.001 * s.Dicke * mu; }; // [m]
+
     // Thaw period with the lower factor up to layer `teilung` and the upper one outside.
     auto tauperiode = [&](int teilung) {
         double sd = 0; // [m]
@@ -121,7 +238,7 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
             const bool ober = i > teilung;
             s.MuRechenwert = ober ? s.MuMax : s.MuMin;
             s.MuOberwert = ober ? 1 : 0;
-            s.SdSchicht = s.SdVorgabe ? s.Sd : 0.001 * s.Dicke * s.MuRechenwert;
+            s.SdSchicht = sdVon(s, s.MuRechenwert);
             sd += s.SdSchicht;
         }
         SdGesamt = sd;
@@ -129,6 +246,9 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
         for (int i = 0; i < nD; ++i) {
             TSchicht& s = *A[i];
             s.SdAussen = SdGesamt - innen;
+            // A boundary that is no plane keeps its own position here, not one of
+            // another split.
+            s.SdTauebene = s.SdAussen;
             innen += s.SdSchicht;
             s.VerdunstungsmengeEbene = s.DauerInnenEbene = s.DauerAussenEbene = 0;
         }
@@ -144,16 +264,41 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
         }
     };
 
-    // The unfavourable factors: the split with the most condensate, the inner one of equals.
-    int gewaehlt = n;
-    double groesste = 0; // [kg/m2]
-    for (int teilung = nD; teilung >= 0; --teilung) {
-        tauperiode(teilung);
-        if (Diffusion.Tauwassermenge > 0 && Diffusion.Tauwassermenge >= groesste) {
-            groesste = Diffusion.Tauwassermenge;
-            gewaehlt = teilung;
+    // The unfavourable factors: the split with the most condensate, the inner one of
+    // equals. Splits nD and nD-1 are the same.
+    std::vector<double> menge(static_cast<size_t>(nD) + 1, 0.0); // condensate of split k [kg/m2]
+    bool alleMitSd = nD > 0;
+    std::vector<double> sdMin, sdMax, grenzen;                   // [m], [m], [Pa]
+    for (int i = 0; i < nD && alleMitSd; ++i) {
+        sdMin.push_back(sdVon(*A[i], A[i]->MuMin));
+        sdMax.push_back(sdVon(*A[i], A[i]->MuMax));
+        alleMitSd = sdMin.back() > 0 && sdMax.back() > 0;
+    }
+    if (alleMitSd) {
+        grenzen.push_back(A[0]->Dampfdruck[0]);
+        for (int i = 1; i < nD; ++i) grenzen.push_back(A[i]->Saettigungsdampfdruck[0]);
+        grenzen.push_back(A[nD]->Dampfdruck[0]);
+        std::vector<double> strom; // [kg/(m2 h)]
+        TeilungenBewerten(sdMin, sdMax, grenzen, nD, strom);
+        for (size_t j = 0; j < strom.size(); ++j) menge[j] = strom[j] * k.DauerTau;
+        menge[static_cast<size_t>(nD)] = menge[static_cast<size_t>(nD) - 1];
+    } else {
+        // Layers without s_d join boundaries into groups that change with the split:
+        // every split's curve is computed.
+        for (int teilung = nD; teilung >= 0; --teilung) {
+            tauperiode(teilung);
+            menge[static_cast<size_t>(teilung)] = Diffusion.Tauwassermenge;
         }
     }
+    const double groesste = *std::max_element(menge.begin(), menge.end()); // [kg/m2]
+    int gewaehlt = n;
+    if (groesste > 0)
+        for (int teilung = 0; teilung <= nD; ++teilung)
+            if (menge[static_cast<size_t>(teilung)] > 0 &&
+                menge[static_cast<size_t>(teilung)] >= groesste - kGleichAnteil * groesste) {
+                gewaehlt = teilung;
+                break;
+            }
     tauperiode(gewaehlt);
 
     if (!(SdGesamt > 0)) {
@@ -189,25 +334,34 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
         }
 
         if (t > kRestzeit) {
-            // Further stages on copies, starting from the condensate the first stage
-            // left at every boundary.
-            TSchichtFeld kopien(n, 0, true);
-            for (int i = 0; i <= n; ++i) {
-                kopien.Set(i, new TSchicht(*A[i]));
-                kopien[i]->Tauwassermenge[0] = kopien[i]->Tauwassermenge[1];
+            // Further stages, starting from the condensate the first stage left at every
+            // boundary. The boundaries show the first stage's values afterwards, except
+            // for the evaporated amounts and times, which add up over all stages.
+            std::vector<TStufenwerte> erste(static_cast<size_t>(nD) + 1);
+            for (int i = 0; i <= nD; ++i) {
+                const TSchicht& b = *A[i];
+                erste[static_cast<size_t>(i)] = {{b.Tauwassermenge[0], b.Tauwassermenge[1]}, b.Dampfdruck[1],
+                                                 b.DiffStromEin[1], b.DiffStromAus[1], b.SdTauebene, b.Tauebene[1]};
+                A[i]->Tauwassermenge[0] = b.Tauwassermenge[1];
             }
             TDiffusion d = Diffusion;
             for (int stufe = 0; t > kRestzeit && stufe < kMaxStufen; ++stufe) {
                 d.AnzahlTauebenen[0] = d.AnzahlTauebenen[1];
                 d.ErsteTauebene[0] = d.ErsteTauebene[1];
                 d.LetzteTauebene[0] = d.LetzteTauebene[1];
-                VerdunstungBerechnen(kopien, d, t, static_cast<short>(nD), tauwasserInVerdunstung);
+                VerdunstungBerechnen(A, d, t, static_cast<short>(nD), tauwasserInVerdunstung);
                 Diffusion.Verdunstungsmenge = d.Verdunstungsmenge;
             }
             for (int i = 0; i <= nD; ++i) {
-                A[i]->VerdunstungsmengeEbene = kopien[i]->VerdunstungsmengeEbene;
-                A[i]->DauerInnenEbene = kopien[i]->DauerInnenEbene;
-                A[i]->DauerAussenEbene = kopien[i]->DauerAussenEbene;
+                TSchicht& b = *A[i];
+                const TStufenwerte& w = erste[static_cast<size_t>(i)];
+                b.Tauwassermenge[0] = w.Tauwasser[0];
+                b.Tauwassermenge[1] = w.Tauwasser[1];
+                b.Dampfdruck[1] = w.Dampfdruck;
+                b.DiffStromEin[1] = w.StromEin;
+                b.DiffStromAus[1] = w.StromAus;
+                b.SdTauebene = w.SdTauebene;
+                b.Tauebene[1] = w.Tauebene;
             }
         }
 
@@ -217,7 +371,6 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
     }
 
     TaupunktAusgabeAktualisieren(A, k, tauwasserInVerdunstung);
-    SchichtfeldZurueckgeben(feld);
 
     for (int i = 0; i < 5; ++i)
         if (Diffusion.Meldungen[i] && !(i == 1 && TauwasserUnbedenklich == 1)) FeuchteschutzErfuellt = 0;
