@@ -56,17 +56,10 @@ void TBaustoffGrafik::DrawBegrenzung(TDC& dc, int breite, bool hochkant) const
     const bool eigenerStift = breite > 1;
     if (eigenerStift)
         dc.SelectObject(TPen(TColor::Black, breite, PS_SOLID));
-    if (hochkant) {
-        dc.MoveTo(Links, Oben);
-        dc.LineTo(Links, Unten);
-        dc.MoveTo(Rechts, Oben);
-        dc.LineTo(Rechts, Unten);
-    } else {
-        dc.MoveTo(Links, Oben);
-        dc.LineTo(Rechts, Oben);
-        dc.MoveTo(Links, Unten);
-        dc.LineTo(Rechts, Unten);
-    }
+    const TLage lage(hochkant);
+    const TSpanne l = Laengs(lage), q = Quer(lage);
+    lage.Linie(dc, l.Anfang, q.Anfang, l.Ende, q.Anfang);
+    lage.Linie(dc, l.Anfang, q.Ende, l.Ende, q.Ende);
     if (eigenerStift)
         dc.RestorePen();
 }
@@ -86,10 +79,8 @@ int TBaustoffGrafik::ZufallModulo(int m) { return m > 0 ? Zufall31() % m : 0; }
 
 // ---- boundary only
 
-void TDefaultGrafik::Draw(TDC& dc, TRect, HINSTANCE, bool) { DrawBegrenzung(dc, 2, false); }
-void TDefaultGrafik::DrawHochkant(TDC& dc, TRect, HINSTANCE, bool) { DrawBegrenzung(dc, 2, true); }
-void TLuftschichtGrafik::Draw(TDC& dc, TRect, HINSTANCE, bool) { DrawBegrenzung(dc, 2, false); }
-void TLuftschichtGrafik::DrawHochkant(TDC& dc, TRect, HINSTANCE, bool) { DrawBegrenzung(dc, 2, true); }
+void TDefaultGrafik::Zeichnen(TDC& dc, const TLage& lage, bool) { DrawBegrenzung(dc, 2, lage.Hochkant); }
+void TLuftschichtGrafik::Zeichnen(TDC& dc, const TLage& lage, bool) { DrawBegrenzung(dc, 2, lage.Hochkant); }
 
 // ---- wood
 
@@ -128,37 +119,24 @@ void THolzLaengsGrafik::CalcRandomArguments(int i, int start, const Parameters& 
     v.Position = start + (i + 1) * p.Abstand;
 }
 
-void THolzLaengsGrafik::Linien(TDC& dc, bool hochkant)
+void THolzLaengsGrafik::Zeichnen(TDC& dc, const TLage& lage, bool)
 {
-    DrawBegrenzung(dc, 2, hochkant);
-    const int laenge = hochkant ? Breite() : Hoehe();
-    const int ausdehnung = hochkant ? Hoehe() : Breite();
+    DrawBegrenzung(dc, 2, lage.Hochkant);
+    const TSpanne l = Laengs(lage), q = Quer(lage);
     Parameters p;
-    const int anzahl = CalcParameters(laenge, ausdehnung, p);
+    const int anzahl = CalcParameters(q.Laenge(), l.Laenge(), p);
     if (anzahl <= 0)
         return;
     CalcRandomNumberArrays(static_cast<unsigned>(anzahl));
-    const double a = hochkant ? p.Abstand : p.Abstand * 0.5; // amplitude [logical units]
+    const double a = lage.Hochkant ? p.Abstand : p.Abstand * 0.5; // amplitude [logical units]
     for (int i = 0; i < anzahl; ++i) {
         RandomValues v;
-        CalcRandomArguments(i, hochkant ? Links : Oben, p, v);
-        const int quer0 = static_cast<int>(v.Position - std::sin(-v.Phase) * a);
-        if (hochkant)
-            dc.MoveTo(quer0, Oben);
-        else
-            dc.MoveTo(Links, quer0);
-        for (int j = 2; j < ausdehnung; j += 2) {
-            const int quer = static_cast<int>(v.Position - std::sin(j * v.Frequenz - v.Phase) * a);
-            if (hochkant)
-                dc.LineTo(quer, Oben + j);
-            else
-                dc.LineTo(Links + j, quer);
-        }
+        CalcRandomArguments(i, q.Anfang, p, v);
+        lage.MoveTo(dc, l.Anfang, static_cast<int>(v.Position - std::sin(-v.Phase) * a));
+        for (int j = 2; j < l.Laenge(); j += 2)
+            lage.LineTo(dc, l.Anfang + j, static_cast<int>(v.Position - std::sin(j * v.Frequenz - v.Phase) * a));
     }
 }
-
-void THolzLaengsGrafik::Draw(TDC& dc, TRect, HINSTANCE, bool) { Linien(dc, false); }
-void THolzLaengsGrafik::DrawHochkant(TDC& dc, TRect, HINSTANCE, bool) { Linien(dc, true); }
 
 // ---- sand
 
@@ -178,9 +156,10 @@ void TSandGrafik::CalcRandomNumberArrays(unsigned anzahl)
     ZufallBerechnet = true;
 }
 
-void TSandGrafik::Koerner(TDC& dc, bool hochkant)
+void TSandGrafik::Zeichnen(TDC& dc, const TLage& lage, bool)
 {
-    DrawBegrenzung(dc, 2, hochkant);
+    // The grains fall the same in both forms.
+    DrawBegrenzung(dc, 2, lage.Hochkant);
     const long long flaeche = static_cast<long long>(Breite()) * Hoehe(); // [logical units^2]
     const int anzahl = flaeche > 0 ? static_cast<int>(flaeche / 80) : 0;
     CalcRandomNumberArrays(static_cast<unsigned>(anzahl));
@@ -191,9 +170,6 @@ void TSandGrafik::Koerner(TDC& dc, bool hochkant)
     }
     dc.SelectStockObject(WHITE_BRUSH);
 }
-
-void TSandGrafik::Draw(TDC& dc, TRect, HINSTANCE, bool) { Koerner(dc, false); }
-void TSandGrafik::DrawHochkant(TDC& dc, TRect, HINSTANCE, bool) { Koerner(dc, true); }
 
 // ---- loose fill
 
@@ -232,36 +208,31 @@ void TSchuettungGrafik::VersatzBerechnen(unsigned anzahl, int modul)
     ZufallBerechnet = true;
 }
 
-void TSchuettungGrafik::Kacheln(TDC& dc, bool hochkant)
+void TSchuettungGrafik::Zeichnen(TDC& dc, const TLage& lage, bool)
 {
-    const int w = Breite(), h = Hoehe();
-    if (w >= 0 && h >= 0) {
-        const int spalten = w / 16 + 1, zeilen = h / 8 + 1;
+    const TSpanne l = Laengs(lage), q = Quer(lage);
+    if (l.Laenge() >= 0 && q.Laenge() >= 0) {
+        // The tile is not turned: it steps 16 in x and 8 in y in both forms, in rows lying
+        // and in columns upright, each row or column shifted along by its own random offset.
+        constexpr TPoint kSchritt(16, 8); // [logical units]
+        const int schrittL = lage.Laengs(kSchritt), schrittQ = lage.Quer(kSchritt);
+        const int reihen = q.Laenge() / schrittQ + 1, jeReihe = l.Laenge() / schrittL + 1;
         TMemoryDC speicher(dc);
         speicher.SelectObject(Kachel());
-        auto kachel = [&](int x, int y) { dc.BitBlt(x, y, KachelBreite, KachelHoehe, speicher, 0, 0, SRCCOPY); };
-        if (hochkant) {
-            VersatzBerechnen(static_cast<unsigned>(spalten), 8);
-            for (int k = 0; k < spalten; ++k) {
-                kachel(Links + 16 * k, Oben);
-                for (int i = 0; i < zeilen; ++i)
-                    kachel(Links + 16 * k, Oben + Versatz[k] + 8 * i);
-            }
-        } else {
-            VersatzBerechnen(static_cast<unsigned>(zeilen), 16);
-            for (int k = 0; k < zeilen; ++k) {
-                kachel(Links, Oben + 8 * k);
-                for (int i = 0; i < spalten; ++i)
-                    kachel(Links + Versatz[k] + 16 * i, Oben + 8 * k);
-            }
+        auto kachel = [&](int laengs, int quer) {
+            const TPoint p = lage.Punkt(laengs, quer);
+            dc.BitBlt(p.x, p.y, KachelBreite, KachelHoehe, speicher, 0, 0, SRCCOPY);
+        };
+        VersatzBerechnen(static_cast<unsigned>(reihen), schrittL);
+        for (int k = 0; k < reihen; ++k) {
+            kachel(l.Anfang, q.Anfang + schrittQ * k);
+            for (int i = 0; i < jeReihe; ++i)
+                kachel(l.Anfang + Versatz[k] + schrittL * i, q.Anfang + schrittQ * k);
         }
         speicher.RestoreBitmap();
     }
-    DrawBegrenzung(dc, 2, hochkant);
+    DrawBegrenzung(dc, 2, lage.Hochkant);
 }
-
-void TSchuettungGrafik::Draw(TDC& dc, TRect, HINSTANCE, bool) { Kacheln(dc, false); }
-void TSchuettungGrafik::DrawHochkant(TDC& dc, TRect, HINSTANCE, bool) { Kacheln(dc, true); }
 
 // ---- protective and sealing sheets
 
@@ -272,23 +243,14 @@ TSchutzbahnGrafik::TSchutzbahnGrafik(int dicke) : TBaustoffGrafik(dicke)
     Bahn = 1;
 }
 
-void TSchutzbahnGrafik::Draw(TDC& dc, TRect, HINSTANCE, bool)
+void TSchutzbahnGrafik::Zeichnen(TDC& dc, const TLage& lage, bool)
 {
     dc.SelectStockObject(BLACK_BRUSH);
-    const int s = Segmentlaenge, m = s > 0 ? Breite() / s : 0, v = bSchutzbahnVersetzen ? 1 : 0;
+    const TSpanne l = Laengs(lage), q = Quer(lage);
+    const int s = Segmentlaenge, m = s > 0 ? l.Laenge() / s : 0, v = bSchutzbahnVersetzen ? 1 : 0;
     for (int i = 0; i < 2 * m; i += 2)
-        dc.Rectangle(Links + (i + v) * s, Oben, Links + (i + v + 1) * s, Oben + Hoehe());
-    DrawBegrenzung(dc, 2, false);
-    dc.SelectStockObject(WHITE_BRUSH);
-}
-
-void TSchutzbahnGrafik::DrawHochkant(TDC& dc, TRect, HINSTANCE, bool)
-{
-    dc.SelectStockObject(BLACK_BRUSH);
-    const int s = Segmentlaenge, m = s > 0 ? Hoehe() / s : 0, v = bSchutzbahnVersetzen ? 1 : 0;
-    for (int i = 0; i < 2 * m; i += 2)
-        dc.Rectangle(Links, Oben + (i + v) * s, Links + Breite(), Oben + (i + v + 1) * s);
-    DrawBegrenzung(dc, 2, true);
+        dc.Rectangle(lage.Rechteck(l.Anfang + (i + v) * s, q.Anfang, l.Anfang + (i + v + 1) * s, q.Ende));
+    DrawBegrenzung(dc, 2, lage.Hochkant);
     dc.SelectStockObject(WHITE_BRUSH);
 }
 
@@ -299,32 +261,27 @@ TDaemmschichtGrafik::TDaemmschichtGrafik(int dicke) : TBaustoffGrafik(dicke)
     Bahn = 1;
 }
 
-void TDaemmschichtGrafik::Draw(TDC& dc, TRect, HINSTANCE, bool)
+void TDaemmschichtGrafik::Zeichnen(TDC& dc, const TLage&, bool)
 {
     dc.SelectStockObject(BLACK_BRUSH);
     dc.Rectangle(Links, Oben, Rechts, Unten);
-    DrawBegrenzung(dc, 2, true);
+    DrawBegrenzung(dc, 2, true); // the upright boundary in both forms
     dc.SelectStockObject(WHITE_BRUSH);
 }
 
-void TDaemmschichtGrafik::DrawHochkant(TDC& dc, TRect r, HINSTANCE modul, bool direkt) { Draw(dc, r, modul, direkt); }
-
 // ---- diagonal families
 
-void TDiagonalGrafik::Linien(TDC& dc, bool hochkant)
+void TDiagonalGrafik::Zeichnen(TDC& dc, const TLage& lage, bool)
 {
-    const int w = Breite(), h = Hoehe();
+    const TSpanne l = Laengs(lage), q = Quer(lage);
     dc.SelectObject(SchwarzerStift());
-    int pos = hochkant ? Oben : Links;
-    const int ende = hochkant ? Unten + w : Rechts + h;
+    int pos = l.Anfang;
+    const int ende = l.Ende + q.Laenge();
     for (int k = 0; pos < ende;) {
         if (SchrittZuerst())
             pos += Schritt(k);
-        if (hochkant)
-            dc.MoveTo(Links, pos);
-        else
-            dc.MoveTo(pos, Oben);
-        const TPoint ziel = hochkant ? TPoint(Rechts, pos - w) : TPoint(pos - h, Unten);
+        lage.MoveTo(dc, pos, q.Anfang);
+        const TPoint ziel = lage.Punkt(pos - q.Laenge(), q.Ende);
         if (Gestrichelt(k))
             DashedLineTo(dc, ziel, 5);
         else
@@ -334,42 +291,23 @@ void TDiagonalGrafik::Linien(TDC& dc, bool hochkant)
         ++k;
     }
     dc.RestorePen();
-    DrawBegrenzung(dc, 2, hochkant);
+    DrawBegrenzung(dc, 2, lage.Hochkant);
 }
-
-void TDiagonalGrafik::Draw(TDC& dc, TRect, HINSTANCE, bool) { Linien(dc, false); }
-void TDiagonalGrafik::DrawHochkant(TDC& dc, TRect, HINSTANCE, bool) { Linien(dc, true); }
 
 // ---- precast concrete
 
-void TBetonfertigteilGrafik::Gitter(TDC& dc, bool hochkant)
+void TBetonfertigteilGrafik::Zeichnen(TDC& dc, const TLage& lage, bool)
 {
+    const TSpanne l = Laengs(lage), q = Quer(lage);
     dc.SelectObject(SchwarzerStift());
-    auto senkrecht = [&] {
-        for (int x = Links; x < Rechts; x += 7) {
-            dc.MoveTo(x, Oben);
-            dc.LineTo(x, Unten);
-        }
-    };
-    auto waagerecht = [&] {
-        for (int y = Oben; y < Unten; y += 7) {
-            dc.MoveTo(Links, y);
-            dc.LineTo(Rechts, y);
-        }
-    };
-    if (hochkant) {
-        waagerecht();
-        senkrecht();
-    } else {
-        senkrecht();
-        waagerecht();
-    }
+    // The lines across the layer first, then the lines along it.
+    for (int a = l.Anfang; a < l.Ende; a += 7)
+        lage.Linie(dc, a, q.Anfang, a, q.Ende);
+    for (int b = q.Anfang; b < q.Ende; b += 7)
+        lage.Linie(dc, l.Anfang, b, l.Ende, b);
     dc.RestorePen();
-    DrawBegrenzung(dc, 2, hochkant);
+    DrawBegrenzung(dc, 2, lage.Hochkant);
 }
-
-void TBetonfertigteilGrafik::Draw(TDC& dc, TRect, HINSTANCE, bool) { Gitter(dc, false); }
-void TBetonfertigteilGrafik::DrawHochkant(TDC& dc, TRect, HINSTANCE, bool) { Gitter(dc, true); }
 
 // ---- dotted plaster
 
@@ -388,101 +326,61 @@ void TPutzGrafik2::DrawBoth(TDC& dc)
         dc.SetPixel(Links + xs[i], Oben + ys[i], TColor::Black);
 }
 
-void TPutzGrafik2::Draw(TDC& dc, TRect, HINSTANCE, bool)
+void TPutzGrafik2::Zeichnen(TDC& dc, const TLage& lage, bool)
 {
     DrawBoth(dc);
-    DrawBegrenzung(dc, 2, false);
-}
-
-void TPutzGrafik2::DrawHochkant(TDC& dc, TRect, HINSTANCE, bool)
-{
-    DrawBoth(dc);
-    DrawBegrenzung(dc, 2, true);
+    DrawBegrenzung(dc, 2, lage.Hochkant);
 }
 
 // ---- soft insulation
 
 TDaemmstoffGrafik::TDaemmstoffGrafik(int dicke) : TBaustoffGrafik(dicke) { Reserveflag = true; }
 
-namespace {
-
-void Linie(TDC& dc, int x0, int y0, int x1, int y1)
+void TDaemmstoffGrafik::Zeichnen(TDC& dc, const TLage& lage, bool)
 {
-    dc.MoveTo(x0, y0);
-    dc.LineTo(x1, y1);
-}
-
-} // namespace
-
-void TDaemmstoffGrafik::Draw(TDC& dc, TRect, HINSTANCE, bool)
-{
-    DrawBegrenzung(dc, 2, false);
-    const int w = Breite(), h = Hoehe();
-    const bool boegen = h >= 20;
-    const bool flach = h >= 20 && h <= 40;
-    const int q = flach ? 2 : 1;
+    DrawBegrenzung(dc, 2, lage.Hochkant);
+    const TSpanne l = Laengs(lage), q = Quer(lage);
+    const int h = q.Laenge();
+    // Lying, a layer under 20 units draws the diagonals alone and one up to 40 units gets
+    // loops twice as wide and half as high; upright the loops are always round.
+    const bool boegen = lage.Hochkant || h >= 20;
+    const bool flach = !lage.Hochkant && h >= 20 && h <= 40;
+    const int teiler = flach ? 2 : 1;
     int b = 2 * h / 5;
     if (flach)
         b *= 2;
     if (b < 1) // a layer under 3 units has no room for a loop
         return;
-    const int hb = b / 2, e = hb / q;
-    const int yU = Oben + e, yL = Oben + h - e;
-    Linie(dc, Links + b, yU, Links + b + hb, yL);
-    const int n = w / b;
-    TRect u(Links, Oben, Links + b, Oben + b / q);
-    TRect d(Links - hb, Oben + h - b / q, Links - hb + b, Oben + h);
-    const int yM = d.bottom - d.Height() / 2;
-    auto obenBogen = [&] {
+    const int hb = b / 2, e = hb / teiler;
+    const int qA = q.Anfang + e, qE = q.Anfang + h - e; // where the diagonals start and end across
+    lage.Linie(dc, l.Anfang + b, qA, l.Anfang + b + hb, qE);
+    const int n = l.Laenge() / b;
+    // The loops' boxes along and across: one at the start of the layer, one at its end.
+    TRect u(l.Anfang, q.Anfang, l.Anfang + b, q.Anfang + b / teiler);
+    TRect d(l.Anfang - hb, q.Anfang + h - b / teiler, l.Anfang - hb + b, q.Anfang + h);
+    const int qM = d.bottom - d.Height() / 2;
+    auto anfangsBogen = [&] {
         if (boegen)
-            dc.Arc(u, TPoint(u.right, yU), TPoint(u.left, yU));
+            lage.Arc(dc, u, TPoint(u.right, qA), TPoint(u.left, qA));
     };
-    auto untenBogen = [&] {
+    auto endBogen = [&] {
         if (boegen)
-            dc.Arc(d, TPoint(d.left, yM), TPoint(d.right, yM));
+            lage.Arc(dc, d, TPoint(d.left, qM), TPoint(d.right, qM));
     };
-    obenBogen();
-    untenBogen();
-    Linie(dc, u.left, yU, u.left + hb, yL);
+    anfangsBogen();
+    endBogen();
+    if (lage.Hochkant) { // upright the loops at the end start one step further on
+        d.Offset(b, 0);
+        endBogen();
+    }
+    lage.Linie(dc, u.left, qA, u.left + hb, qE);
     for (int i = 0; i < n; ++i) {
         u.Offset(b, 0);
-        obenBogen();
-        Linie(dc, u.right, yU, u.right + hb, yL);
-        Linie(dc, u.left, yU, u.left - hb, yL);
+        anfangsBogen();
+        lage.Linie(dc, u.right, qA, u.right + hb, qE);
+        lage.Linie(dc, u.left, qA, u.left - hb, qE);
         d.Offset(b, 0);
-        untenBogen();
-    }
-}
-
-void TDaemmstoffGrafik::DrawHochkant(TDC& dc, TRect, HINSTANCE, bool)
-{
-    DrawBegrenzung(dc, 2, true);
-    const int w = Breite(), h = Hoehe();
-    const int b = 2 * w / 5;
-    if (b < 1)
-        return;
-    const int hb = b / 2;
-    Linie(dc, Links + hb, Oben + b, Links + w - hb, Oben + b + hb);
-    const int n = h / b;
-    TRect u(Links, Oben, Links + b, Oben + b);
-    TRect d(Links + w - b, Oben - hb, Links + w, Oben - hb + b);
-    auto linkerBogen = [&] { dc.Arc(u, TPoint(Links + hb, u.top), TPoint(Links + hb, u.bottom)); };
-    auto rechterBogen = [&] {
-        const int xm = d.right - d.Width() / 2;
-        dc.Arc(d, TPoint(xm, d.bottom), TPoint(xm, d.top));
-    };
-    linkerBogen();
-    rechterBogen();
-    d.Offset(0, b);
-    rechterBogen();
-    Linie(dc, Links + hb, Oben, Links + w - hb, Oben + hb);
-    for (int i = 0; i < n; ++i) {
-        u.Offset(0, b);
-        linkerBogen();
-        Linie(dc, Links + hb, u.bottom, Links + w - hb, u.bottom + hb);
-        Linie(dc, Links + hb, u.top, Links + w - hb, u.top - hb);
-        d.Offset(0, b);
-        rechterBogen();
+        endBogen();
     }
 }
 
@@ -517,14 +415,8 @@ void THDaemmstoffGrafik::DoDraw(TDC& dc, TRect, HINSTANCE, bool direkt)
         dc.SelectClipRgn(nullptr);
 }
 
-void THDaemmstoffGrafik::Draw(TDC& dc, TRect r, HINSTANCE modul, bool direkt)
+void THDaemmstoffGrafik::Zeichnen(TDC& dc, const TLage& lage, bool direkt)
 {
-    DoDraw(dc, r, modul, direkt);
-    DrawBegrenzung(dc, 2, false);
-}
-
-void THDaemmstoffGrafik::DrawHochkant(TDC& dc, TRect r, HINSTANCE modul, bool direkt)
-{
-    DoDraw(dc, r, modul, direkt);
-    DrawBegrenzung(dc, 2, true);
+    DoDraw(dc, TRect(), nullptr, direkt); // the same honeycomb in both forms
+    DrawBegrenzung(dc, 2, lage.Hochkant);
 }

@@ -1,16 +1,40 @@
 #pragma once
-// The material hatches of the cross-section drawings: one object per drawn layer fills the
-// layer's rectangle with the pattern of its material kind, lying (layers stacked from top to
-// bottom) or upright (Hochkant: layers side by side), and draws the layer's two boundary
-// lines. Coordinates are logical units of the context drawn on; patterns may run past the
+// TBaustoffGrafik and its hatches (TDefaultGrafik, TLuftschichtGrafik, THolzLaengsGrafik,
+// TSandGrafik, TSchuettungGrafik, TSchutzbahnGrafik, TDaemmschichtGrafik, TDiagonalGrafik,
+// TBetonGrafik, TUnbewehrterBetonGrafik, TMauerwerkGrafik, TPutzGrafik,
+// TBetonfertigteilGrafik, TPutzGrafik2, TDaemmstoffGrafik, THDaemmstoffGrafik) and the hatch
+// class numbers TSchraffurKlasse: the material hatches of the cross-section drawings. One
+// object per drawn layer fills the layer's rectangle with the pattern of its material kind,
+// lying (layers stacked from top to bottom) or upright (Hochkant: layers side by side), and
+// draws the layer's two boundary lines. Each pattern is written once for both forms (TLage).
+// Coordinates are logical units of the context drawn on; patterns may run past the
 // rectangle, the cross-section drawing limits them.
 
 #include "gdi/TDC.h"
+#include "grafik/TLage.h"
 #include "win/WinTypes.h"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+// The hatch class numbers that the cross-section drawing creates its hatches by; every
+// number not named here draws the boundary lines only.
+enum TSchraffurKlasse : int {
+    KlassePutz = 1,
+    KlasseBeton = 4,
+    KlasseDaemmstoff = 5,
+    KlasseHolzLaengs = 6,
+    KlasseDaemmschicht = 7,
+    KlasseLuftschicht = 9,
+    KlasseMauerwerk = 13,
+    KlasseUnbewehrterBeton = 14,
+    KlasseBetonfertigteil = 15,
+    KlassePutz2 = 16,
+    KlasseHDaemmstoff = 17,
+    KlasseSchutzbahn = 18,
+    KlasseOhne = 19
+};
 
 class TBaustoffGrafik {
 public:
@@ -19,11 +43,11 @@ public:
     TBaustoffGrafik(const TBaustoffGrafik& o) = default;
     virtual ~TBaustoffGrafik() = default;
 
-    // The rectangle argument is not read; rectangle and switches come from the object.
-    // modul holds the tile of the fill hatch; direkt: the context is the target itself, so
-    // clip rectangles are converted to device units.
-    virtual void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) = 0;
-    virtual void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) = 0;
+    // The lying and the upright form. The rectangle and the module are not read; rectangle
+    // and switches come from the object. direkt: the context is the target itself, so clip
+    // rectangles are converted to device units.
+    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) { Zeichnen(dc, TLage(false), direkt); }
+    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) { Zeichnen(dc, TLage(true), direkt); }
     // The layer's two boundary lines, black, breite [logical units] wide when above 1.
     virtual void DrawBegrenzung(TDC& dc, int breite, bool hochkant) const;
 
@@ -61,6 +85,12 @@ public:
     static void SetZufallsstart(std::optional<unsigned> start);
 
 protected:
+    // The pattern in the form given, with its boundary lines.
+    virtual void Zeichnen(TDC& dc, const TLage& lage, bool direkt) = 0;
+    // The layer's rectangle, along and across.
+    TSpanne Laengs(const TLage& lage) const { return lage.Laengs(TRect(Links, Oben, Rechts, Unten)); }
+    TSpanne Quer(const TLage& lage) const { return lage.Quer(TRect(Links, Oben, Rechts, Unten)); }
+
     static void ZufallNeuStarten();
     static int Zufall31(); // 0 to 2^31 - 1
     static int Zufall15(); // 0 to 2^15 - 1
@@ -74,15 +104,15 @@ protected:
 class TDefaultGrafik : public TBaustoffGrafik {
 public:
     using TBaustoffGrafik::TBaustoffGrafik;
-    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
-    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
+protected:
+    void Zeichnen(TDC& dc, const TLage& lage, bool direkt) override;
 };
 
 class TLuftschichtGrafik : public TBaustoffGrafik {
 public:
     using TBaustoffGrafik::TBaustoffGrafik;
-    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
-    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
+protected:
+    void Zeichnen(TDC& dc, const TLage& lage, bool direkt) override;
 };
 
 // Wood along the grain: wavy lines with a random frequency and phase per line.
@@ -101,8 +131,6 @@ public:
 
     THolzLaengsGrafik() : THolzLaengsGrafik(0) {}
     explicit THolzLaengsGrafik(int dicke);
-    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
-    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
 
     // The number of lines for a layer of this length across the grain and extent along it.
     int CalcParameters(int laenge, int ausdehnung, Parameters& p) const;
@@ -115,23 +143,21 @@ public:
     std::vector<int> Vorzeichen;
     bool ZufallBerechnet = false;
 
-private:
-    void Linien(TDC& dc, bool hochkant);
+protected:
+    void Zeichnen(TDC& dc, const TLage& lage, bool direkt) override;
 };
 
 // Sand: random grains, some filled.
 class TSandGrafik : public TBaustoffGrafik {
 public:
     using TBaustoffGrafik::TBaustoffGrafik;
-    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
-    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
     void CalcRandomNumberArrays(unsigned anzahl);
 
     std::vector<int> KornX, KornY, KornBreite, KornHoehe, KornGefuellt; // [logical units]; filled 0 or 1
     bool ZufallBerechnet = false;
 
-private:
-    void Koerner(TDC& dc, bool hochkant);
+protected:
+    void Zeichnen(TDC& dc, const TLage& lage, bool direkt) override;
 };
 
 // Loose fill: a pebble tile in rows (lying) or columns (upright) with random shifts.
@@ -139,16 +165,16 @@ class TSchuettungGrafik : public TBaustoffGrafik {
 public:
     TSchuettungGrafik() : TSchuettungGrafik(0) {}
     explicit TSchuettungGrafik(int dicke);
-    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
-    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
 
     std::vector<int> Versatz; // [logical units]
     bool ZufallBerechnet = false;
     int KachelBreite = 16; // [logical units]
     int KachelHoehe = 8;   // [logical units]
 
+protected:
+    void Zeichnen(TDC& dc, const TLage& lage, bool direkt) override;
+
 private:
-    void Kacheln(TDC& dc, bool hochkant);
     void VersatzBerechnen(unsigned anzahl, int modul);
 };
 
@@ -157,39 +183,37 @@ class TSchutzbahnGrafik : public TBaustoffGrafik {
 public:
     TSchutzbahnGrafik() : TSchutzbahnGrafik(0) {}
     explicit TSchutzbahnGrafik(int dicke);
-    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
-    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
 
     int Segmentlaenge = 24; // [logical units]
+
+protected:
+    void Zeichnen(TDC& dc, const TLage& lage, bool direkt) override;
 };
 
-// Sealing sheet: a black band.
+// Sealing sheet: a black band, the same picture in both forms.
 class TDaemmschichtGrafik : public TBaustoffGrafik {
 public:
     TDaemmschichtGrafik() : TDaemmschichtGrafik(0) {}
     explicit TDaemmschichtGrafik(int dicke);
-    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
-    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
 
     int Segmentlaenge = 24; // [logical units]; not read
+
+protected:
+    void Zeichnen(TDC& dc, const TLage& lage, bool direkt) override;
 };
 
 // The diagonal line families at 45 degrees, 10 apart.
 class TDiagonalGrafik : public TBaustoffGrafik {
 public:
     using TBaustoffGrafik::TBaustoffGrafik;
-    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
-    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
 
 protected:
+    void Zeichnen(TDC& dc, const TLage& lage, bool direkt) override;
     // Line k of the walk is dashed.
     virtual bool Gestrichelt(int k) const = 0;
     virtual int Schritt(int k) const { return 10; }
     // The step comes before the line (plaster) or after it (the others).
     virtual bool SchrittZuerst() const { return false; }
-
-private:
-    void Linien(TDC& dc, bool hochkant);
 };
 
 class TBetonGrafik : public TDiagonalGrafik {
@@ -227,20 +251,19 @@ protected:
 class TBetonfertigteilGrafik : public TBaustoffGrafik {
 public:
     using TBaustoffGrafik::TBaustoffGrafik;
-    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
-    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
 
-private:
-    void Gitter(TDC& dc, bool hochkant);
+protected:
+    void Zeichnen(TDC& dc, const TLage& lage, bool direkt) override;
 };
 
 // Dotted plaster: random black dots, new at every drawing.
 class TPutzGrafik2 : public TBaustoffGrafik {
 public:
     using TBaustoffGrafik::TBaustoffGrafik;
-    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
-    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
     void DrawBoth(TDC& dc);
+
+protected:
+    void Zeichnen(TDC& dc, const TLage& lage, bool direkt) override;
 };
 
 // Soft insulation: the loops of the insulation symbol.
@@ -248,8 +271,9 @@ class TDaemmstoffGrafik : public TBaustoffGrafik {
 public:
     TDaemmstoffGrafik() : TDaemmstoffGrafik(0) {}
     explicit TDaemmstoffGrafik(int dicke);
-    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
-    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
+
+protected:
+    void Zeichnen(TDC& dc, const TLage& lage, bool direkt) override;
 };
 
 // Rigid insulation: a honeycomb of hexagons.
@@ -257,7 +281,8 @@ class THDaemmstoffGrafik : public TBaustoffGrafik {
 public:
     THDaemmstoffGrafik() : THDaemmstoffGrafik(0) {}
     explicit THDaemmstoffGrafik(int dicke);
-    void Draw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
-    void DrawHochkant(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt) override;
     void DoDraw(TDC& dc, TRect rechteck, HINSTANCE modul, bool direkt);
+
+protected:
+    void Zeichnen(TDC& dc, const TLage& lage, bool direkt) override;
 };

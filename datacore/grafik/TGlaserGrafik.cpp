@@ -102,119 +102,105 @@ void TGlaserGrafik::CalcTempParameters(TParams& P, const std::vector<double>& t,
     }
 }
 
-void TGlaserGrafik::DrawSkala(TDC& dc, int x0, int x1, int y, int anzahl, int schritt) const
+namespace {
+
+// Lying, the scales' marks and labels stand above their axis and the layers run down;
+// upright they stand to the right of it. The pressure runs along, the layers across.
+int Seite(const TLage& lage) { return lage.Hochkant ? 1 : -1; }
+
+} // namespace
+
+const TFont& TGlaserGrafik::SkalenFont(const TLage& lage) const
+{
+    // Lying, the scale texts run up the page.
+    return lage.Hochkant ? Einstellungen().KleinFont : Einstellungen().KleinVertikalFont;
+}
+
+void TGlaserGrafik::DruckSkala(TDC& dc, const TLage& lage, int a0, int a1, int achse, int anzahl, int schritt) const
 {
     if (anzahl < 1)
         return;
-    dc.SelectObject(Einstellungen().KleinVertikalFont);
+    const int s = Seite(lage);
+    dc.SelectObject(SkalenFont(lage));
     const int h = Schrifthoehe(dc);
-    const int c = (x1 - x0) / anzahl;
+    const int c = (a1 - a0) / anzahl;
     const double f = c * 0.2;
-    dc.TextOut(x0 + h, y - 10, "[Pa]");
-    char text[16];
-    auto marke = [&](int x, int wert) {
-        dc.MoveTo(x, y - 5);
-        dc.LineTo(x, y);
-        std::snprintf(text, sizeof text, "%d", wert);
-        dc.TextOut(x - h / 2, y - 8, text);
+    auto text = [&](int laengs, int quer, const char* t) {
+        const TPoint p = lage.Punkt(laengs, quer);
+        dc.TextOut(p.x, p.y, t);
+    };
+    text(a0 + h, achse + s * 10, "[Pa]");
+    char zahl[16];
+    // Every division a long mark with its figure and four short ones; the last mark is 0.
+    auto marke = [&](int a, int wert) {
+        lage.Linie(dc, a, achse + s * 5, a, achse);
+        std::snprintf(zahl, sizeof zahl, "%d", wert);
+        text(a - h / 2, achse + s * 8, zahl);
     };
     for (int i = 0; i < anzahl; ++i) {
-        const int xi = x0 + i * c;
-        dc.MoveTo(xi, y - 5);
-        dc.LineTo(xi, y);
+        const int ai = a0 + i * c;
+        lage.Linie(dc, ai, achse + s * 5, ai, achse);
         for (int j = 1; j <= 4; ++j) {
-            const int xj = xi + GrafikGanzzahl(j * f);
-            dc.MoveTo(xj, y - 2);
-            dc.LineTo(xj, y);
+            const int aj = ai + GrafikGanzzahl(j * f);
+            lage.Linie(dc, aj, achse + s * 2, aj, achse);
         }
-        std::snprintf(text, sizeof text, "%d", schritt * (anzahl - i));
-        dc.TextOut(xi - h / 2, y - 8, text);
+        std::snprintf(zahl, sizeof zahl, "%d", schritt * (anzahl - i));
+        text(ai - h / 2, achse + s * 8, zahl);
     }
-    marke(x0 + anzahl * c, 0);
-    dc.MoveTo(x0, y);
-    dc.LineTo(x1, y);
-    dc.TextOut(x0, y + 10, "p");
+    marke(a0 + anzahl * c, 0);
+    lage.Linie(dc, a0, achse, a1, achse);
+    text(a0, achse - s * 10, "p");
     dc.RestoreFont();
+}
+
+void TGlaserGrafik::DrawSkala(TDC& dc, int x0, int x1, int y, int anzahl, int schritt) const
+{
+    DruckSkala(dc, TLage(false), x0, x1, y, anzahl, schritt);
 }
 
 void TGlaserGrafik::DrawSkalaQuer(TDC& dc, int y0, int y1, int x, int anzahl, int schritt) const
 {
-    if (anzahl < 1)
-        return;
-    dc.SelectObject(Einstellungen().KleinFont);
-    const int h = Schrifthoehe(dc);
-    const int c = (y1 - y0) / anzahl;
-    const double f = c * 0.2;
-    dc.TextOut(x + 10, y0 + h, "[Pa]");
-    char text[16];
-    for (int i = 0; i < anzahl; ++i) {
-        const int yi = y0 + i * c;
-        dc.MoveTo(x + 5, yi);
-        dc.LineTo(x, yi);
-        for (int j = 1; j <= 4; ++j) {
-            const int yj = yi + GrafikGanzzahl(j * f);
-            dc.MoveTo(x + 2, yj);
-            dc.LineTo(x, yj);
-        }
-        std::snprintf(text, sizeof text, "%d", schritt * (anzahl - i));
-        dc.TextOut(x + 8, yi - h / 2, text);
-    }
-    const int yn = y0 + anzahl * c;
-    dc.MoveTo(x + 5, yn);
-    dc.LineTo(x, yn);
-    dc.TextOut(x + 8, yn - h / 2, "0");
-    dc.MoveTo(x, y0);
-    dc.LineTo(x, y1);
-    dc.TextOut(x - 10, y0, "p");
-    dc.RestoreFont();
+    DruckSkala(dc, TLage(true), y0, y1, x, anzahl, schritt);
 }
 
-namespace {
-
-void Marken(TDC& dc, const TGlaserGrafik::TParams& P, bool hochkant, int achse, int h)
+void TGlaserGrafik::TemperaturSkala(TDC& dc, const TLage& lage, const std::vector<double>& t, double pA, double pB,
+                                    int a, int b, int achse)
 {
-    const double f0 = TGlaserGrafik::F(P.TMin);
+    TParams P;
+    CalcTempParameters(P, t, pA, pB, a, b);
+    dc.SelectObject(SkalenFont(lage));
+    const int h = Schrifthoehe(dc);
+    const int s = Seite(lage);
+    const double f0 = F(P.TMin);
     char text[16];
+    // A whole degree's mark stands where its saturation pressure is plotted; every fifth is
+    // long and carries its figure.
     for (int i = 0; i < P.Anzahl; ++i) {
         const int e = P.ErsteMarke + i;
-        const int s = P.Start + GrafikGanzzahl(P.Spanne * (TGlaserGrafik::F(e) - f0) / P.DeltaP);
+        const int m = P.Start + GrafikGanzzahl(P.Spanne * (F(e) - f0) / P.DeltaP);
         const bool lang = e % 5 == 0;
         if (lang)
             std::snprintf(text, sizeof text, e == 0 ? "% 2d" : "%+2d", e);
-        if (hochkant) {
-            dc.MoveTo(achse, s);
-            if (lang)
-                dc.TextOut(achse + 7, s - h / 2, text);
-            dc.LineTo(achse - (lang ? 6 : 3), s);
-        } else {
-            dc.MoveTo(s, achse);
-            if (lang)
-                dc.TextOut(s - h / 2, achse - 7, text);
-            dc.LineTo(s, achse + (lang ? 6 : 3));
+        lage.MoveTo(dc, m, achse);
+        if (lang) {
+            const TPoint p = lage.Punkt(m - h / 2, achse + s * 7);
+            dc.TextOut(p.x, p.y, text);
         }
+        lage.LineTo(dc, m, achse - s * (lang ? 6 : 3));
     }
+    dc.RestoreFont();
 }
-
-} // namespace
 
 void TGlaserGrafik::DrawTemperaturSkala(TDC& dc, const std::vector<double>& t, double pA, double pB, int a, int b,
                                         int y)
 {
-    TParams P;
-    CalcTempParameters(P, t, pA, pB, a, b);
-    dc.SelectObject(Einstellungen().KleinVertikalFont);
-    Marken(dc, P, false, y, Schrifthoehe(dc));
-    dc.RestoreFont();
+    TemperaturSkala(dc, TLage(false), t, pA, pB, a, b, y);
 }
 
 void TGlaserGrafik::DrawTemperaturSkalaHochkant(TDC& dc, const std::vector<double>& t, double pA, double pB, int a,
                                                 int b, int x)
 {
-    TParams P;
-    CalcTempParameters(P, t, pA, pB, a, b);
-    dc.SelectObject(Einstellungen().KleinFont);
-    Marken(dc, P, true, x, Schrifthoehe(dc));
-    dc.RestoreFont();
+    TemperaturSkala(dc, TLage(true), t, pA, pB, a, b, x);
 }
 
 void TGlaserGrafik::DrawArray(TDC& dc, const TRect& rahmen, int achse, const std::vector<int>& pos,
@@ -225,10 +211,10 @@ void TGlaserGrafik::DrawArray(TDC& dc, const TRect& rahmen, int achse, const std
     const int n = static_cast<int>(pos.size()) - 1;
     if (n < 0 || N < n + 2)
         return;
-    auto P = [&](double p) {
-        return GrafikGanzzahl((hochkant ? rahmen.bottom : rahmen.right) - p * massstab);
-    };
-    auto punkt = [&](int entlang, int druck) { return hochkant ? TPoint(entlang, druck) : TPoint(druck, entlang); };
+    const TLage lage(hochkant);
+    const int null = lage.Laengs(rahmen).Ende; // where the pressure 0 is plotted [logical units]
+    auto P = [&](double p) { return GrafikGanzzahl(null - p * massstab); };
+    auto punkt = [&](int quer, int druck) { return lage.Punkt(druck, quer); };
     const TPoint start = punkt(achse, P(werte[N - 1]));
     const TPoint vorStapel = punkt(pos[0] - 10, P(werte[N - 1]));
     if (mitEnden) {
@@ -281,20 +267,17 @@ void TGlaserGrafik::Draw(TDC& dc, const TRect& r, const std::vector<int>& pos, b
     if (k < 1 || N < k + 1 || static_cast<int>(Dampfdruecke.size()) != N)
         return;
     const TBtGrafikGroessen& gg = Einstellungen();
+    const TLage lage(hochkant);
+    const TSpanne L = lage.Laengs(r), Q = lage.Quer(r);
     const double pMax = std::max(Saettigungsdruecke[0], Saettigungsdruecke[N - 1]); // [Pa]
     const int achse = hochkant ? r.left - 40 : pos[k - 1] + 40;
     int anzahl = 0, schritt = 0;
     const int m = CalculateMaxY(pMax, &anzahl, &schritt); // [Pa]
     if (m < 1)
         anzahl = 5, schritt = 1;
-    if (glaserZeigen) {
-        if (hochkant)
-            DrawSkalaQuer(dc, r.top, r.bottom, achse, anzahl, schritt);
-        else
-            DrawSkala(dc, r.left, r.right, achse, anzahl, schritt);
-    }
-    const int laenge = hochkant ? r.bottom - r.top : r.right - r.left;
-    const double massstab = m != 0 ? static_cast<double>(laenge) / m : 1.0; // [logical units per Pa]
+    if (glaserZeigen)
+        DruckSkala(dc, lage, L.Anfang, L.Ende, achse, anzahl, schritt);
+    const double massstab = m != 0 ? static_cast<double>(L.Laenge()) / m : 1.0; // [logical units per Pa]
 
     if (aussenZuerst) {
         FlipDoubleArray(Dampfdruecke);
@@ -318,23 +301,18 @@ void TGlaserGrafik::Draw(TDC& dc, const TRect& r, const std::vector<int>& pos, b
     if (!temperaturZeigen)
         return;
     const double pA = Saettigungsdruecke[0], pB = Saettigungsdruecke[N - 1]; // [Pa]
-    auto P = [&](double p) { return GrafikGanzzahl((hochkant ? r.bottom : r.right) - p * massstab); };
-    const int cA = P(pA), cB = P(pB);
-    if (hochkant) {
-        dc.MoveTo(r.right + 30, r.bottom);
-        dc.LineTo(r.right + 30, r.top);
-        dc.SelectObject(gg.KleinFont);
-        dc.TextOut(r.right + 35, r.top, "T");
-        dc.TextOut(r.right + 10, r.top, "[\xB0" "C]");
-        dc.RestoreFont();
-        DrawTemperaturSkalaHochkant(dc, Temperaturen, pA, pB, cA, cB, r.right + 30);
-    } else {
-        dc.MoveTo(r.left, r.top - 30);
-        dc.LineTo(r.right, r.top - 30);
-        dc.SelectObject(gg.KleinVertikalFont);
-        dc.TextOut(r.left, r.top - 35, "T");
-        dc.TextOut(r.left, r.top - 10, "[\xB0" "C]");
-        dc.RestoreFont();
-        DrawTemperaturSkala(dc, Temperaturen, pA, pB, cA, cB, r.top - 30);
-    }
+    auto P = [&](double p) { return GrafikGanzzahl(L.Ende - p * massstab); };
+    // The temperature axis 30 beyond the frame on the marks' side; upright it is drawn up
+    // from the pressure's zero.
+    const int tAchse = (hochkant ? Q.Ende : Q.Anfang) + Seite(lage) * 30;
+    if (hochkant)
+        lage.Linie(dc, L.Ende, tAchse, L.Anfang, tAchse);
+    else
+        lage.Linie(dc, L.Anfang, tAchse, L.Ende, tAchse);
+    dc.SelectObject(SkalenFont(lage));
+    const TPoint t = lage.Punkt(L.Anfang, tAchse + Seite(lage) * 5), einheit = lage.Punkt(L.Anfang, tAchse - Seite(lage) * 20);
+    dc.TextOut(t.x, t.y, "T");
+    dc.TextOut(einheit.x, einheit.y, "[\xB0" "C]");
+    dc.RestoreFont();
+    TemperaturSkala(dc, lage, Temperaturen, pA, pB, P(pA), P(pB), tAchse);
 }

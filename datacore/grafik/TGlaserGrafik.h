@@ -8,6 +8,7 @@
 // n + 1 the layer boundaries from the outermost to the innermost, n + 2 the inside air.
 
 #include "gdi/TDC.h"
+#include "grafik/TLage.h"
 
 #include <vector>
 
@@ -67,4 +68,10 @@ public:
 
 private:
     const TBtGrafikGroessen& Einstellungen() const;
+    const TFont& SkalenFont(const TLage& lage) const;
+    // The pressure scale from a0 to a1 along, its axis at achse across; the temperature
+    // scale with pA, pB [Pa] drawn at a and b along.
+    void DruckSkala(TDC& dc, const TLage& lage, int a0, int a1, int achse, int anzahl, int schritt) const;
+    void TemperaturSkala(TDC& dc, const TLage& lage, const std::vector<double>& temperaturen, double pA, double pB,
+                         int a, int b, int achse);
 };
