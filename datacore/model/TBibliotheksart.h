@@ -1,7 +1,8 @@
 #pragma once
-// What tells the five record libraries apart: their sources with file names, folders
-// and header file types, the version set their reader accepts, the codes of older
-// version texts, and whether a refused header releases the user file's lock.
+// TBibliotheksart, TBibliotheksquelle, TVersionscode: what tells the five record libraries
+// apart: their sources with file names, folders and header file types, the version set
+// their reader accepts, the codes of older version texts, and whether a refused header
+// releases the user file's lock.
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #pragma once
-// The user's collection of area and volume formulas for reuse in the formula editor,
-// kept in "formel.dat" of the data folder under a read lock while it is loaded.
+// TFormelSammlung, TFormel: the user's collection of area and volume formulas for reuse in
+// the formula editor, kept in "formel.dat" of the data folder under a read lock while it is
+// loaded.
 
 #include "core/Container.h"
 #include "model/TDateiSperre.h"

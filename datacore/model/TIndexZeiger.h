@@ -1,6 +1,7 @@
 #pragma once
-// Index pointers: the entries by which a library keeps its records in name order.
-// Each points to a record owned by the library's record list and owns nothing.
+// TIndexZeiger and TBSZeiger, TVerglasungZeiger, TRahmenZeiger, TRFensterZeiger, TBTZeiger:
+// index pointers, the entries by which a library keeps its records in name order. Each
+// points to a record owned by the library's record list and owns nothing.
 
 #include "win/Lstrcmpi.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The 12-byte key that every library record begins with: source, group, sub-group
-// and number within them, plus a running number that equality and order ignore.
-// The three key classes share this layout and these rules; the template keeps them
+// TSchluessel, TDatenbank: the 12-byte key that every library record begins with: source,
+// group, sub-group and number within them, plus a running number that equality and order
+// ignore. The three key classes share this layout and these rules; the template keeps them
 // apart as types, so a material key never compares with a window key by mistake.
 
 #include "core/ImageLayout.h"

@@ -1,7 +1,8 @@
 #pragma once
-// One layer of a section: a material placed with its thickness, followed by the layer's
-// number (0 adjoins the room) and the values the section's computations leave in it.
-// Index [0] of the per-period arrays is the thaw period, [1] the evaporation period.
+// TSchicht, TSchichtListe, TSchichtFeld: one layer of a section, a material placed with its
+// thickness, followed by the layer's number (0 adjoins the room) and the values the
+// section's computations leave in it. Index [0] of the per-period arrays is the thaw
+// period, [1] the evaporation period.
 
 #include "core/Container.h"
 #include "core/ImageLayout.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Sorted lists and indexed arrays with the semantics of the container library the
-// data model was written for:
+// TISListImp, TSListImp, TIArrayAsVector, TShouldDelete: sorted lists and indexed arrays
+// with the semantics of the container library the data model was written for:
 // - a new element goes before the first element that is not less than it, so equal
 //   keys are kept, the newest in front of the older equal ones;
 // - searches and removals take the first match, front to back;

@@ -1,6 +1,6 @@
 #pragma once
-// Reading and writing blocks of record images over FILE* and streams, telling
-// "nothing begins here" from "cut off inside the record".
+// image::Lesestatus, LeseBlock, SchreibeBlock: reading and writing blocks of record images
+// over FILE* and streams, telling "nothing begins here" from "cut off inside the record".
 
 #include <cstddef>
 #include <cstdio>

@@ -1,7 +1,8 @@
 #pragma once
-// Device-independent font metrics. Every backend measures and places text with these
-// numbers, taken from the unhinted design units of the font files, so that a text
-// measured on screen has the same width, line height and line breaks on paper.
+// TFontMetrics, TFontFace, TEXTMETRIC: device-independent font metrics. Every backend
+// measures and places text with these numbers, taken from the unhinted design units of the
+// font files, so that a text measured on screen has the same width, line height and line
+// breaks on paper.
 
 #include "gdi/GdiRecords.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The GDI objects: pens, brushes, fonts, bitmaps and rectangular regions. They are
-// values; a device context keeps a copy of what is selected into it, so an object may
-// go out of scope while it is still selected.
+// TPen, TBrush, TFont, TBitmap, TRegion: the GDI objects (pens, brushes, fonts, bitmaps and
+// rectangular regions). They are values; a device context keeps a copy of what is selected
+// into it, so an object may go out of scope while it is still selected.
 
 #include "gdi/GdiConstants.h"
 #include "gdi/GdiRecords.h"

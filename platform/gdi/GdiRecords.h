@@ -1,6 +1,7 @@
 #pragma once
-// The GDI value records that INI texts and the drawing layer share: colour, point,
-// pen and font description. Plain values; the drawing layer builds its objects from them.
+// COLORREF, POINT, LOGPEN, LOGFONT: the GDI value records that INI texts and the drawing
+// layer share (colour, point, pen and font description). Plain values; the drawing layer
+// builds its objects from them.
 
 #include <cstdint>
 

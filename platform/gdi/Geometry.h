@@ -1,6 +1,6 @@
 #pragma once
-// Points, sizes and rectangles of the drawing layer, in integer units. A rectangle
-// excludes its right and bottom edge, as in GDI.
+// TPoint, TSize, TRect: points, sizes and rectangles of the drawing layer, in integer
+// units. A rectangle excludes its right and bottom edge, as in GDI.
 
 #include "gdi/GdiRecords.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// A device that keeps every primitive with its integer coordinates, font, colours and
-// clip, so that tests can check a drawing against the coordinates it must have.
+// TRecordingDC, gdi::TRecordingBackend: a device that keeps every primitive with its
+// integer coordinates, font, colours and clip, so that tests can check a drawing against
+// the coordinates it must have.
 
 #include "gdi/TDC.h"
 #include "gdi/TDCBackend.h"

@@ -1,8 +1,9 @@
 #pragma once
-// The device context: one drawing interface for screen, images, printers and PDF files,
-// with the GDI calls the system draws with. Coordinates are logical units; the mapping
-// mode turns them into the device's units. Text is measured device-independently
-// (FontMetrics.h), so a layout made on one device holds on every other.
+// TDC, TMemoryDC: the device context, one drawing interface for screen, images, printers
+// and PDF files, with the GDI calls the system draws with. Coordinates are logical units;
+// the mapping mode turns them into the device's units. Text is measured
+// device-independently (FontMetrics.h), so a layout made on one device holds on every
+// other.
 
 #include "gdi/FontMetrics.h"
 #include "gdi/GdiObjects.h"

@@ -1,6 +1,7 @@
 #pragma once
-// What a device context hands to the device underneath: every drawing call as one
-// primitive in logical units, with the context's state at that moment. A backend over
+// gdi::TDCBackend, TDCState, TMapping, TPrimitive, TKind, TRecord, TTextRun, TBitmapData,
+// TDeviceInfo: what a device context hands to the device underneath, every drawing call as
+// one primitive in logical units, with the context's state at that moment. A backend over
 // QPainter turns them into pixels or PDF; the recording backend keeps them for tests.
 
 #include "gdi/GdiObjects.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Shared by the drawing tests: a fresh folder per test, the Qt application the fonts and
-// picture readers need, and the program's string table with the drawing texts.
+// grafiktest::TUmgebung, TOrdner: shared by the drawing tests, a fresh folder per test, the
+// Qt application the fonts and picture readers need, and the program's string table with
+// the drawing texts.
 
 #include "win/StringTable.h"
 #include "support/TestDateien.h"

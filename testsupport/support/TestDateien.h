@@ -1,6 +1,6 @@
 #pragma once
-// File helpers of the tests: a fresh folder per test, removed with everything in it
-// afterwards, and whole-file reading and writing.
+// TTempOrdner, Inhalt, Schreiben: file helpers of the tests, a fresh folder per test,
+// removed with everything in it afterwards, and whole-file reading and writing.
 
 #include <gtest/gtest.h>
 

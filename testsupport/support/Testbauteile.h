@@ -1,6 +1,7 @@
 #pragma once
-// Small builders for the physics tests: materials by value, sections by their layers,
-// and the string table with the section's and the climate's default names.
+// Baustoff, Luftschicht, Bereich, UWert, Texte: small builders for the physics tests,
+// materials by value, sections by their layers, and the string table with the section's and
+// the climate's default names.
 
 #include "win/StringTable.h"
 #include "model/TBaustoff.h"
