@@ -7,7 +7,7 @@
 #include "einstellungen/TBtGrafikGroessen.h"
 #include "einstellungen/TBtSeitenGroessen.h"
 #include "physics/TEinfachBauteil.h"
-#include "model/TKlima.h"
+#include "model/TRBauteil.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,8 +46,9 @@ void TBauteilGrafik::SetPosition(int x, int y)
     UrsprungY = y + 50;
 }
 
-void TBauteilGrafik::SetBauteilKlimaDaten(const TKlima& klima)
+void TBauteilGrafik::SetBauteilKlimaDaten(const TRBauteil& bauteil)
 {
+    const TKlima& klima = bauteil.Klima;
     ThetaInnen = klima.ThetaInnenTau;
     ThetaAussen = klima.ThetaAussenTau;
     PSattInnen = Saettigungsdruck(ThetaInnen);

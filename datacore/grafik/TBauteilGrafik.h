@@ -18,7 +18,7 @@
 class TBtGrafikGroessen;
 class TBtSeitenGroessen;
 class TEinfachBauteil;
-class TKlima;
+class TRBauteil;
 
 class TBauteilGrafik {
 public:
@@ -32,7 +32,7 @@ public:
 
     void SetPosition(int x, int y);
     // The climate of the thaw period of the component type.
-    void SetBauteilKlimaDaten(const TKlima& klima);
+    void SetBauteilKlimaDaten(const TRBauteil& bauteil);
     // Builds the hatches and the Glaser diagram from the section; the object must be empty.
     void Init(const TEinfachBauteil* bauteil);
     void Close();

@@ -4,6 +4,7 @@
 #include "physics/TEinfachBauteil.h"
 
 #include "grafik/TBauteilGrafik.h"
+#include "model/TRBauteil.h"
 
 void TEinfachBauteil::GrafikAnlegen() { Grafik = new TBauteilGrafik(); }
 
@@ -18,11 +19,11 @@ void TEinfachBauteil::GrafikFreigeben()
     Grafik = nullptr;
 }
 
-void TEinfachBauteil::SetBauteilGrafikNeu(const TKlima& klima)
+void TEinfachBauteil::SetBauteilGrafikNeu(const TRBauteil& bauteil)
 {
     if (!Grafik)
         GrafikAnlegen();
     Grafik->Close();
-    Grafik->SetBauteilKlimaDaten(klima);
+    Grafik->SetBauteilKlimaDaten(bauteil);
     Grafik->Init(this);
 }

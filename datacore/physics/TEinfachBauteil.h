@@ -15,6 +15,7 @@
 #include <cstdio>
 
 class TBauteilGrafik;
+class TRBauteil;
 
 class TEinfachBauteil {
 public:
@@ -198,7 +199,7 @@ public:
 
     // --- cross-section drawing (TEinfachBauteilGrafik.cpp) ---
     // Rebuilds the section's drawing from its layers and the component type's climate.
-    void SetBauteilGrafikNeu(const TKlima& klima);
+    void SetBauteilGrafikNeu(const TRBauteil& bauteil);
     // --- end of the cross-section drawing ---
 
 private:

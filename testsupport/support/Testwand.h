@@ -12,6 +12,7 @@
 #include "model/TBaustoff.h"
 #include "physics/TEinfachBauteil.h"
 #include "model/TKlima.h"
+#include "model/TRBauteil.h"
 #include "physics/TTemperatur.h"
 
 #include <cstring>
@@ -103,7 +104,9 @@ inline void Aussenwand(TEinfachBauteil& eb, const TKlima& k)
 {
     eb = Bereich(Wandschichten());
     eb.Berechnungen(k, TTemperatur(), kRsiTau, kRse, 0, 0, false, 0, 0, false, 1);
-    eb.SetBauteilGrafikNeu(k);
+    TRBauteil typ;
+    typ.Klima = k;
+    eb.SetBauteilGrafikNeu(typ);
 }
 
 } // namespace grafiktest

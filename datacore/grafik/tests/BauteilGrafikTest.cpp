@@ -47,7 +47,8 @@ protected:
         g.SetPosition(0, 0);
         g.PrepareDraw(dc, TRect(0, 0, 1000, 1000), nullptr, hochkant, aussenZuerst, direkt, &gg, &sg, false);
     }
-    TKlima klima;
+    TRBauteil typ;
+    const TKlima& klima = typ.Klima;
     TBtGrafikGroessen gg;
     TBtSeitenGroessen sg;
     TRecordingDC dc;
@@ -103,7 +104,7 @@ TEST_F(BauteilGrafik, InitTakesOneHatchPerLayerAndTheEntriesFromOutsideToInside)
 
     // A section without layers: no hatch, no diagram, nothing drawn.
     TEinfachBauteil leer;
-    leer.SetBauteilGrafikNeu(klima);
+    leer.SetBauteilGrafikNeu(typ);
     EXPECT_TRUE(leer.Grafik->Schraffuren.empty());
     EXPECT_FALSE(leer.Grafik->HatGlaserGrafik);
     Zeichnen(*leer.Grafik, false, false, true);
@@ -115,7 +116,7 @@ TEST_F(BauteilGrafik, LayersAreDrawnToScaleWithFloorsAndFixedSheets)
     // 311 mm in 140 units: 15 -> 6, 175 -> 78, 0 mm -> 10, 1 mm -> 3 (floor), a sheet -> 6.
     TEinfachBauteil eb = Bereich({{"Putz", 15, 0.7, 10, 1}, {"Mauerwerk", 175, 0.99, 15, 10}, {"Luft", 0, 0.1, 1, 9},
                                   {"Beton", 1, 2.0, 80, 4}, {"Bahn", 120, 0.2, 1000, 7}});
-    eb.SetBauteilGrafikNeu(klima);
+    eb.SetBauteilGrafikNeu(typ);
     TBauteilGrafik& g = *eb.Grafik;
     EXPECT_EQ(g.GetTotalActSize(), 311);
     EXPECT_DOUBLE_EQ(g.ScaleSize(311), 140.0 / 311);
@@ -143,7 +144,7 @@ TEST_F(BauteilGrafik, LayersAreDrawnToScaleWithFloorsAndFixedSheets)
 
     // All layers 0 mm: scale 1, every layer 10 units.
     TEinfachBauteil null = Bereich({{"A", 0, 0.7, 10, 1}, {"B", 0, 0.7, 10, 1}});
-    null.SetBauteilGrafikNeu(klima);
+    null.SetBauteilGrafikNeu(typ);
     EXPECT_DOUBLE_EQ(null.Grafik->ScaleSize(0), 1.0);
     Zeichnen(*null.Grafik, true, false, true);
     EXPECT_EQ(null.Grafik->Schraffuren[0]->Breite(), 10);
@@ -155,7 +156,7 @@ TEST_F(BauteilGrafik, SheetRunsAlternateTheirDashesWithinARun)
 {
     const TStoff bahn = {"Bahn", 2, 0.2, 1000, 7}, beton = {"Beton", 200, 2.0, 80, 4};
     TEinfachBauteil eb = Bereich({bahn, bahn, beton, bahn, bahn, bahn});
-    eb.SetBauteilGrafikNeu(klima);
+    eb.SetBauteilGrafikNeu(typ);
     TBaustoffGrafik::bSchutzbahnVersetzen = true; // reset at the start of every drawing
     Zeichnen(*eb.Grafik, false, false, true);
     std::vector<int> ersteLinks;
@@ -313,7 +314,7 @@ TEST_F(BauteilGrafik, SectionsOwnTheirDrawingAndCopiesStartEmpty)
     TEinfachBauteil ziel;
     ziel = eb;
     EXPECT_NE(ziel.Grafik, eb.Grafik);
-    ziel.SetBauteilGrafikNeu(klima);
+    ziel.SetBauteilGrafikNeu(typ);
     EXPECT_EQ(ziel.Grafik->Schraffuren.size(), 4u);
 
     // Reading keeps the reader's own drawing object.
