@@ -163,19 +163,19 @@ std::map<const QLocalSocket*, QByteArray>& Puffer()
 
 std::string ProgrammBotschaftenOrdner()
 {
-    std::string ordner;
+    std::vector<std::string> orte;
     const char* laufzeit = std::getenv("XDG_RUNTIME_DIR");
-    if (laufzeit && laufzeit[0] == '/') {
-        ordner = std::string(laufzeit) + "/hitzewacht";
-    } else {
-        const char* tmp = std::getenv("TMPDIR");
-        ordner = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/hitzewacht-" + std::to_string(::geteuid());
+    if (laufzeit && laufzeit[0] == '/') orte.push_back(std::string(laufzeit) + "/hitzewacht");
+    const char* tmp = std::getenv("TMPDIR");
+    orte.push_back(std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/hitzewacht-" + std::to_string(::geteuid()));
+    for (const std::string& ordner : orte) {
+        if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST) continue; // a runtime folder that is gone
+        struct stat st {};
+        if (::lstat(ordner.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return {};
+        if ((st.st_mode & 077) != 0 && ::chmod(ordner.c_str(), 0700) != 0) return {};
+        return ordner;
     }
-    if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    struct stat st {};
-    if (::lstat(ordner.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return {};
-    if ((st.st_mode & 077) != 0 && ::chmod(ordner.c_str(), 0700) != 0) return {};
-    return ordner;
+    return {};
 }
 
 bool PeerIstDerselbeBenutzer(int fd)

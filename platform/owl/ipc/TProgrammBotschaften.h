@@ -5,11 +5,11 @@
 // 53392 lie among the registered numbers). Both carry wParam and lParam in full.
 //
 // Each running program listens on a local socket of its own in the user's runtime folder
-// ($XDG_RUNTIME_DIR/hitzewacht, else $TMPDIR or /tmp "/hitzewacht-<uid>"), a folder of mode
+// ($XDG_RUNTIME_DIR/hitzewacht; without a runtime folder $TMPDIR or /tmp "/hitzewacht-<uid>"), a folder of mode
 // 0700 that must belong to the user. A message to a program goes to every running
 // instance of it, as a broadcast reaches every top-level window. A receiver takes
 // messages only from a process of the same user (the peer's credentials of the socket),
-// and closes any other connection unread.
+// and closes any other connection unread. Receivers and senders run on the GUI thread.
 
 #include "win/WinTypes.h"
 

@@ -217,10 +217,14 @@ TEST_F(Programmbotschaften, PeerCheckAndPrivateRuntimeFolder)
     for (const char* name : {"", "../envelo", "envelo.1", "en/velo"})
         EXPECT_FALSE(TProgrammBotschaften(name, Merken(0)).Bereit()) << name;
 
-    // Without a runtime folder: one of the user's own in the temporary folder.
-    ::unsetenv("XDG_RUNTIME_DIR");
+    // Without a runtime folder, or with one that is gone: one of the user's own in the
+    // temporary folder.
+    ::setenv("XDG_RUNTIME_DIR", (laufzeit.pfad + "/weg").c_str(), 1);
     ::setenv("TMPDIR", laufzeit.pfad.c_str(), 1);
     const std::string ersatz = laufzeit.pfad + "/hitzewacht-" + std::to_string(::geteuid());
+    EXPECT_EQ(ProgrammBotschaftenOrdner(), ersatz);
+    std::filesystem::remove(ersatz);
+    ::unsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(ProgrammBotschaftenOrdner(), ersatz);
     struct stat st {};
     ASSERT_EQ(::stat(ersatz.c_str(), &st), 0);
