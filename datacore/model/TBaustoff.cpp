@@ -8,6 +8,7 @@
 #include "model/TDateiKopf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -27,29 +28,19 @@ int Dateityp(int16_t datenbank)
 
 // Thermal resistance of unventilated air layers after EN ISO 6946, table 2 [m2 K/W],
 // by thickness [mm] and direction of heat flow.
-struct Luftschichtwert {
-    double d;     // thickness [mm]
-    double R[3];  // upward, horizontal, downward [m2 K/W]
+constexpr double kLuftschichtDicke[] = {0, 5, 7, 10, 15, 25, 50, 100, 300}; // [mm]
+constexpr double kLuftschichtR[][3] = {
+    // upward, horizontal, downward [m2 K/W]
+    {0.00, 0.00, 0.00}, {0.11, 0.11, 0.11}, {0.13, 0.13, 0.13}, {0.15, 0.15, 0.15}, {0.16, 0.17, 0.17},
+    {0.16, 0.18, 0.19}, {0.16, 0.18, 0.21}, {0.16, 0.18, 0.22}, {0.16, 0.18, 0.23},
 };
-constexpr Luftschichtwert kLuftschicht[] = {
-    {0, {0.00, 0.00, 0.00}},     {5, {0.11, 0.11, 0.11}},     {7, {0.13, 0.13, 0.13}},
-    {10, {0.15, 0.15, 0.15}},    {15, {0.16, 0.17, 0.17}},    {25, {0.16, 0.18, 0.19}},
-    {50, {0.16, 0.18, 0.21}},    {100, {0.16, 0.18, 0.22}},   {300, {0.16, 0.18, 0.23}},
-};
+static_assert(std::size(kLuftschichtDicke) == std::size(kLuftschichtR));
 
+// Beyond 300 mm the last value; a thickness that is no number has no resistance.
 double UnbelueftetR(double d, int richtung)
 {
-    constexpr size_t n = std::size(kLuftschicht);
-    if (d >= kLuftschicht[n - 1].d) return kLuftschicht[n - 1].R[richtung];
-    for (size_t i = 0; i + 1 < n; ++i) {
-        const Luftschichtwert& a = kLuftschicht[i];
-        const Luftschichtwert& b = kLuftschicht[i + 1];
-        if (d >= a.d && d < b.d) {
-            if (a.R[richtung] == b.R[richtung]) return a.R[richtung];
-            return LineareInterpolation(d, a.d, b.d, a.R[richtung], b.R[richtung]);
-        }
-    }
-    return 0.0;
+    if (std::isnan(d)) return 0.0;
+    return TabellenInterpolation(kLuftschichtDicke, d, [richtung](size_t i) { return kLuftschichtR[i][richtung]; });
 }
 
 } // namespace

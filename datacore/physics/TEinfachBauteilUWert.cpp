@@ -210,8 +210,8 @@ void TEinfachBauteil::k_wertBerechnen(double rsi, double rse, int bauteilart, in
     belueftet.k_wertBerechnen_Elementar(rsi, rse, bauteilart, erdart, rollladen, umkehrdach, rollladen2);
     k_wertBerechnen_Elementar(rsi, rse, bauteilart, erdart, rollladen, umkehrdach, rollladen2);
 
-    const double rT = (1500.0 - av) * 0.001 * (unbelueftet.Waermedurchlasswiderstand + rsi + rse) +
-                      (av - 500.0) * 0.001 * (belueftet.Waermedurchlasswiderstand + rsi + rse); // [m2 K/W]
+    const double rT = LineareInterpolation(av, 500.0, 1500.0, unbelueftet.Waermedurchlasswiderstand + rsi + rse,
+                                           belueftet.Waermedurchlasswiderstand + rsi + rse); // [m2 K/W]
     if (rT > 0) {
         DeltaUBelueftet2008 = 1.0 / rT - k_Wert;
         k_Wert = 1.0 / rT;
@@ -282,9 +282,7 @@ double InterpolationDINTabelle2(double x, double r1, double r2, bool zuschlag)
     if (x > 300 || x < 0) return -1;
     static constexpr double xs[] = {0, 20, 50, 100, 150, 200, 300};       // mass per area [kg/m2]
     static constexpr double rs[] = {1.75, 1.4, 1.1, 0.8, 0.65, 0.6, 0.55}; // [m2 K/W]
-    int i = 0;
-    while (i < 5 && x >= xs[i + 1]) ++i; // x = 300 stays in the last segment
-    double r = LineareInterpolation(x, xs[i], xs[i + 1], rs[i], rs[i + 1]); // [m2 K/W]
+    double r = TabellenInterpolation(xs, rs, x); // [m2 K/W]
     if (zuschlag) r *= 1.1;
     const double rT = r + r1 + r2; // [m2 K/W]
     return rT > kRMin ? 1.0 / rT : kUGrenze;

@@ -1,5 +1,7 @@
 #include "normtables/TNormtabelle.h"
 
+#include "toolbelt/Numerik.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -12,23 +14,14 @@ using normtables::KeinWert;
 
 namespace {
 
-// Linear between the two neighbours of x on an ascending axis; outside it the edge.
+// The table interpolation with the range flag of the tables.
 template <class WertAn>
 double Interpolieren(const std::vector<double>& achse, double x, WertAn wertAn, uint8_t& bereich)
 {
-    if (x < achse.front()) {
-        bereich |= normtables::Ausserhalb;
-        return wertAn(0);
-    }
-    if (x > achse.back()) {
-        bereich |= normtables::Ausserhalb;
-        return wertAn(achse.size() - 1);
-    }
-    size_t i = 0;
-    while (i + 1 < achse.size() && achse[i + 1] <= x) ++i;
-    if (achse[i] == x) return wertAn(i);
-    double a = wertAn(i), b = wertAn(i + 1);
-    return a + (b - a) * (x - achse[i]) / (achse[i + 1] - achse[i]);
+    bool ausserhalb = false;
+    const double v = TabellenInterpolation(achse, x, wertAn, &ausserhalb);
+    if (ausserhalb) bereich |= normtables::Ausserhalb;
+    return v;
 }
 
 } // namespace

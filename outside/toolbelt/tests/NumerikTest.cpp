@@ -95,4 +95,31 @@ TEST(LineareInterpolation, CoincidingSupportPointsGiveTheirValue)
     EXPECT_EQ(LineareInterpolation(26.0, 26.0, 26.0, 1.113, 0.917), 1.113);
 }
 
+TEST(TabellenInterpolation, BetweenNeighboursAtPointsAndAtTheEdges)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double achse[] = {0, 10, 20, 50};
+    const double werte[] = {1, 2, nan, 8};
+    struct Fall {
+        double x, erwartet;
+        bool ausserhalb;
+    };
+    const Fall faelle[] = {
+        {5, 1.5, false}, {0, 1, false},   {10, 2, false},   // a point next to a missing value keeps its own
+        {50, 8, false},  {-3, 1, true},   {51, 8, true},    // outside: the edge value
+    };
+    for (const Fall& f : faelle) {
+        bool ausserhalb = false;
+        EXPECT_EQ(TabellenInterpolation(achse, werte, f.x, &ausserhalb), f.erwartet) << f.x;
+        EXPECT_EQ(ausserhalb, f.ausserhalb) << f.x;
+    }
+    // Next to a missing value, and with no position: no number.
+    EXPECT_TRUE(std::isnan(TabellenInterpolation(achse, werte, 15)));
+    EXPECT_TRUE(std::isnan(TabellenInterpolation(achse, werte, 30)));
+    EXPECT_TRUE(std::isnan(TabellenInterpolation(achse, werte, nan)));
+    // One point: its value everywhere.
+    const double eins[] = {7};
+    EXPECT_EQ(TabellenInterpolation(eins, eins, 3), 7);
+}
+
 } // namespace
