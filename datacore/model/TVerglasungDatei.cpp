@@ -1,0 +1,4 @@
+#include "model/TVerglasungDatei.h"
+
+// The library machinery compiled once for this record kind.
+template class TDatensatzDatei<TVerglasung, TVerglasungZeiger>;
