@@ -19,7 +19,8 @@ TEST(LayoutRegister, EveryLayoutIsSoundAndRoundTripsItsDefaults)
     }
     // The layouts of the records of every library the model links.
     for (const char* satz : {"TBaustoff", "TBaustoffX2", "TEmissionen", "TKlima", "TSchicht", "TEinfachBauteil",
-                             "TDateiKopf", "TBeschreibung", "TBaustoffSchluessel",
+                             "TDateiKopf", "TBeschreibung", "TBaustoffSchluessel", "TTypNummer", "TRBauteil",
+                             "TPBauteil", "TFassade",
                              "TVerglasung", "TRahmen", "TBereichHA", "TBereichTWW", "TBereichLA"})
         EXPECT_EQ(namen.count(satz), 1u) << satz << " is not entered";
 }
