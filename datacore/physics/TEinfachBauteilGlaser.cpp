@@ -282,6 +282,15 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
         TeilungenBewerten(sdMin, sdMax, grenzen, nD, strom);
         for (size_t j = 0; j < strom.size(); ++j) menge[j] = strom[j] * k.DauerTau;
         menge[static_cast<size_t>(nD)] = menge[static_cast<size_t>(nD) - 1];
+        // Kinks not above kEpsilon collect no condensate, which the tangents cannot tell:
+        // the splits that may come out largest are computed in full.
+        const double oben = *std::max_element(menge.begin(), menge.end()); // [kg/m2]
+        const double spanne = kGleichAnteil * oben + nD * kEpsilon * std::abs(k.DauerTau);
+        for (int teilung = 0; teilung <= nD && oben > 0; ++teilung)
+            if (menge[static_cast<size_t>(teilung)] > 0 && menge[static_cast<size_t>(teilung)] >= oben - spanne) {
+                tauperiode(teilung);
+                menge[static_cast<size_t>(teilung)] = Diffusion.Tauwassermenge;
+            }
     } else {
         // Layers without s_d join boundaries into groups that change with the split:
         // every split's curve is computed.
