@@ -15,7 +15,9 @@
 
 namespace {
 
-const bool tabelle = SetProgramStringTableText("STRINGTABLE\nBEGIN\n  7182, \"unbenannt\"\nEND\n");
+// The same texts in every file of this test program, whichever is set last.
+const bool tabelle = SetProgramStringTableText(
+    "STRINGTABLE\nBEGIN\n  7182, \"unbenannt\"\n  7611, \"Ohne Sonnenschutzvorrichtungen\"\nEND\n");
 
 template <class R> std::vector<uint8_t> Bild(const R& r)
 {

@@ -21,6 +21,7 @@ TEST(LayoutRegister, EveryLayoutIsSoundAndRoundTripsItsDefaults)
     for (const char* satz : {"TBaustoff", "TBaustoffX2", "TEmissionen", "TKlima", "TSchicht", "TEinfachBauteil",
                              "TDateiKopf", "TBeschreibung", "TBaustoffSchluessel", "TTypNummer", "TRBauteil",
                              "TPBauteil", "TFassade",
-                             "TVerglasung", "TRahmen", "TBereichHA", "TBereichTWW", "TBereichLA"})
+                             "TVerglasung", "TRahmen", "TBereichHA", "TBereichTWW", "TBereichLA",
+                             "TRFenster", "TPFenster", "TSWFenster", "TSWRaum"})
         EXPECT_EQ(namen.count(satz), 1u) << satz << " is not entered";
 }
