@@ -283,13 +283,15 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
         for (size_t j = 0; j < strom.size(); ++j) menge[j] = strom[j] * k.DauerTau;
         menge[static_cast<size_t>(nD)] = menge[static_cast<size_t>(nD) - 1];
         // Kinks not above kEpsilon collect no condensate, which the tangents cannot tell:
-        // the splits that may come out largest are computed in full.
+        // the splits that may come out largest are computed in full, from the inside,
+        // until one keeps the largest amount (no later one can then pass it).
         const double oben = *std::max_element(menge.begin(), menge.end()); // [kg/m2]
         const double spanne = kGleichAnteil * oben + nD * kEpsilon * std::abs(k.DauerTau);
         for (int teilung = 0; teilung <= nD && oben > 0; ++teilung)
             if (menge[static_cast<size_t>(teilung)] > 0 && menge[static_cast<size_t>(teilung)] >= oben - spanne) {
                 tauperiode(teilung);
                 menge[static_cast<size_t>(teilung)] = Diffusion.Tauwassermenge;
+                if (Diffusion.Tauwassermenge >= oben - kGleichAnteil * oben) break;
             }
     } else {
         // Layers without s_d join boundaries into groups that change with the split:

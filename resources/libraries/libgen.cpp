@@ -1,14 +1,18 @@
-// libgen: builds a material library file of the suite's own data from a readable source
-// table, through the library's own writer, and reads it back to prove it.
+// libgen: builds a library file of the suite's own data from a readable source table,
+// through the library's own writer, and reads it back to prove it.
 //
-//   libgen <source 0|1> <table.csv> <program folder>
+//   libgen <source 0|1> <table.csv> <program folder>     materials: "bs_din.dat", "bs_qvr.dat"
+//   libgen verglasung <table.csv> <program folder>      glazings: "verg_qvr.dat"
+//   libgen rahmen <table.csv> <program folder>          frames: "rahmen_qvr.dat"
 //
-// Source 0 writes "bs_din.dat", source 1 "bs_qvr.dat" into the program folder. Any fault
-// in the table stops with its line number and a non-zero exit, so the build fails rather
-// than ship a doubtful library.
+// The glazing and frame libraries have no standard edition; the suite ships their maker
+// edition. Any fault in the table stops with its line number and a non-zero exit, so the
+// build fails rather than ship a doubtful library.
 
 #include "win/Codepage1252.h"
 #include "model/TBaustoffDatei.h"
+#include "model/TRahmenDatei.h"
+#include "model/TVerglasungDatei.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -127,39 +131,106 @@ TBaustoff* Material(const std::vector<std::string>& f, int16_t quelle)
     return b;
 }
 
-int Erzeugen(int16_t quelle, const std::string& tabelle, const std::string& ordner)
+// The source's text: "Quelle: <source>", then the optional note, one line each.
+std::string Beschreibung(const std::string& quelle, const std::string& hinweis, size_t max)
+{
+    if (quelle.empty()) throw std::string("Quelle fehlt");
+    std::string t = "Quelle: " + quelle;
+    if (!hinweis.empty()) t += "\r\n" + hinweis;
+    return Text(t, max, "Quelle und Hinweis");
+}
+
+// Key and name of a glazing or frame row: fields Gruppe, Untergruppe, Nummer, Name.
+template <class R> void SchluesselUndName(R& r, const std::vector<std::string>& f)
+{
+    r.Schluessel.Datenbank = DatenbankHersteller;
+    r.Schluessel.Gruppe = Ganz(f[0], "Gruppe");
+    r.Schluessel.Untergruppe = Ganz(f[1], "Untergruppe");
+    r.Schluessel.Nummer = f[2].empty() ? -1 : Ganz(f[2], "Nummer");
+    image::SetField(r.Name, Text(f[3], sizeof r.Name - 1, "Name"));
+    if (!r.Name[0]) throw std::string("Name fehlt");
+}
+
+// Gruppe;Untergruppe;Nummer;Name;Verglasungsart;U_g;g;Sonderverglasung;Quelle;Hinweis
+TVerglasung* Glasart(const std::vector<std::string>& f)
+{
+    auto* v = new TVerglasung();
+    try {
+        SchluesselUndName(*v, f);
+        v->Verglasungsart = Ganz(f[4], "Verglasungsart");
+        if (v->Verglasungsart < 0 || v->Verglasungsart > 4) throw std::string("Verglasungsart außerhalb 0 bis 4");
+        if (v->Verglasungsart == VerglasungEinscheiben) v->Scheibenklasse = 0;
+        v->U_g = Pflicht(f[5], "U_g");
+        v->g = Pflicht(f[6], "g");
+        v->Sonderverglasung = static_cast<uint8_t>(Ganz(f[7], "Sonderverglasung"));
+        if (v->U_g <= 0 || v->U_g > 6 || v->g <= 0 || v->g > 1 || v->Sonderverglasung > 1)
+            throw std::string("Wert außerhalb des sinnvollen Bereichs");
+        image::SetField(v->Beschreibungstext, Beschreibung(f[8], f[9], sizeof v->Beschreibungstext - 1));
+        v->WerteNachEingabeSetzen();
+    } catch (...) {
+        delete v;
+        throw;
+    }
+    return v;
+}
+
+// Gruppe;Untergruppe;Nummer;Name;Rahmenart;U_f;Quelle;Hinweis (U_f,BW is U_f)
+TRahmen* Rahmenart(const std::vector<std::string>& f)
+{
+    auto* r = new TRahmen();
+    try {
+        SchluesselUndName(*r, f);
+        r->Rahmenart = Ganz(f[4], "Rahmenart");
+        if (r->Rahmenart < 0 || r->Rahmenart > 2) throw std::string("Rahmenart außerhalb 0 bis 2");
+        r->U_f = Pflicht(f[5], "U_f");
+        if (r->U_f <= 0 || r->U_f > 10) throw std::string("Wert außerhalb des sinnvollen Bereichs");
+        r->U_fBW = r->U_f;
+        image::SetField(r->Beschreibungstext, Beschreibung(f[6], f[7], sizeof r->Beschreibungstext - 1));
+        r->WerteNachEingabeSetzen();
+    } catch (...) {
+        delete r;
+        throw;
+    }
+    return r;
+}
+
+// Reads the table row by row into a library of source `quelle`, numbering the rows of
+// each group and sub-group, writes the source's file and reads it back.
+template <class D, class Z, class R>
+int Erzeugen(int16_t quelle, const std::string& tabelle, const std::string& ordner, size_t felder,
+             R* (*zeile)(const std::vector<std::string>&, int16_t), const char* was)
 {
     std::ifstream ein(tabelle, std::ios::binary);
     if (!ein) {
         std::fprintf(stderr, "%s: nicht lesbar\n", tabelle.c_str());
         return 1;
     }
-    TBaustoffDatei bib(ordner.c_str(), ordner.c_str());
+    D bib(ordner.c_str(), ordner.c_str());
     std::map<std::pair<int16_t, int16_t>, int16_t> naechste; // next free number per group and sub-group
     std::set<std::tuple<int16_t, int16_t, int16_t>> vergeben;
     int32_t lfd = -1;
-    std::string zeile;
-    for (int nr = 1; std::getline(ein, zeile); ++nr) {
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        if (zeile.empty() || zeile[0] == '#') continue;
-        const auto felder = Zerlegen(zeile);
+    std::string text;
+    for (int nr = 1; std::getline(ein, text); ++nr) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.empty() || text[0] == '#') continue;
+        const auto f = Zerlegen(text);
         try {
-            if (felder.size() != kFelder)
-                throw std::string(std::to_string(felder.size()) + " Felder statt " + std::to_string(kFelder));
-            TBaustoff* b = Material(felder, quelle);
-            auto& k = b->Schluessel;
+            if (f.size() != felder)
+                throw std::string(std::to_string(f.size()) + " Felder statt " + std::to_string(felder));
+            R* r = zeile(f, quelle);
+            auto& k = r->Schluessel;
             auto& frei = naechste[{k.Gruppe, k.Untergruppe}];
             if (k.Nummer < 0) k.Nummer = frei;
             frei = std::max<int16_t>(frei, static_cast<int16_t>(k.Nummer + 1));
             if (!vergeben.insert({k.Gruppe, k.Untergruppe, k.Nummer}).second) {
-                delete b;
+                delete r;
                 throw std::string("Schlüssel doppelt vergeben");
             }
             k.LfdNummer = ++lfd;
-            bib.Liste.Add(b);
-            bib.Index.Add(TBSZeiger(b));
-        } catch (const std::string& text) {
-            std::fprintf(stderr, "%s:%d: %s\n", tabelle.c_str(), nr, text.c_str());
+            bib.Liste.Add(r);
+            bib.Index.Add(Z(r));
+        } catch (const std::string& fehler) {
+            std::fprintf(stderr, "%s:%d: %s\n", tabelle.c_str(), nr, fehler.c_str());
             return 1;
         }
     }
@@ -169,13 +240,13 @@ int Erzeugen(int16_t quelle, const std::string& tabelle, const std::string& ordn
         return 1;
     }
 
-    TBaustoffDatei probe(ordner.c_str(), ordner.c_str());
+    D probe(ordner.c_str(), ordner.c_str());
     if (probe.Oeffnen(quelle) != 0 || probe.Liste.GetItemsInContainer() != bib.Liste.GetItemsInContainer() ||
         probe.LetzteNummer[quelle] != lfd) {
         std::fprintf(stderr, "%s: lässt sich nicht zurücklesen\n", bib.Dateinamen[quelle]);
         return 1;
     }
-    std::printf("%s: %u Baustoffe\n", bib.Dateinamen[quelle], probe.Liste.GetItemsInContainer());
+    std::printf("%s: %u %s\n", bib.Dateinamen[quelle], probe.Liste.GetItemsInContainer(), was);
     return 0;
 }
 
@@ -183,9 +254,18 @@ int Erzeugen(int16_t quelle, const std::string& tabelle, const std::string& ordn
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 || (std::string(argv[1]) != "0" && std::string(argv[1]) != "1")) {
-        std::fprintf(stderr, "libgen <Quelle 0|1> <Tabelle.csv> <Programmordner>\n");
-        return 2;
-    }
-    return Erzeugen(static_cast<int16_t>(std::atoi(argv[1])), argv[2], argv[3]);
+    const std::string art = argc == 4 ? argv[1] : "";
+    if (art == "0" || art == "1")
+        return Erzeugen<TBaustoffDatei, TBSZeiger>(static_cast<int16_t>(std::atoi(argv[1])), argv[2], argv[3],
+                                                   kFelder, Material, "Baustoffe");
+    if (art == "verglasung")
+        return Erzeugen<TVerglasungDatei, TVerglasungZeiger>(
+            DatenbankHersteller, argv[2], argv[3], 10,
+            +[](const std::vector<std::string>& f, int16_t) { return Glasart(f); }, "Verglasungen");
+    if (art == "rahmen")
+        return Erzeugen<TRahmenDatei, TRahmenZeiger>(
+            DatenbankHersteller, argv[2], argv[3], 8,
+            +[](const std::vector<std::string>& f, int16_t) { return Rahmenart(f); }, "Rahmen");
+    std::fprintf(stderr, "libgen <Quelle 0|1 | verglasung | rahmen> <Tabelle.csv> <Programmordner>\n");
+    return 2;
 }

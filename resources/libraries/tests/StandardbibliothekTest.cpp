@@ -1,4 +1,6 @@
 #include "model/TBaustoffDatei.h"
+#include "model/TRahmenDatei.h"
+#include "model/TVerglasungDatei.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,32 @@ TEST(Standardbibliothek, WrittenAgainByTheLibraryGivesTheSameBytes)
     image::SetField(bib.Dateinamen[0], kopie);
     ASSERT_EQ(bib.Speichern(0), 1);
     EXPECT_EQ(Bytes(kopie), Bytes(ordner + "/bs_din.dat"));
+    std::remove(kopie.c_str());
+}
+
+TEST(Standardbibliothek, ShippedFramesAndGlazingsNameTheirSourceAndReadBackAsWritten)
+{
+    const std::string ordner = Programmordner();
+    TRahmenDatei rahmen(ordner.c_str(), (ordner + "/fehlt").c_str());
+    ASSERT_EQ(rahmen.Oeffnen(1), 0);
+    ASSERT_FALSE(rahmen.Liste.IsEmpty());
+    EXPECT_EQ(rahmen.LetzteNummer[1], static_cast<int32_t>(rahmen.Liste.GetItemsInContainer()) - 1);
+    for (const TRahmen* r : rahmen.Liste) {
+        SCOPED_TRACE(r->Name);
+        EXPECT_EQ(std::string(r->Beschreibungstext).rfind("Quelle: ", 0), 0u); // the source comes first
+        EXPECT_EQ(r->Schluessel.Datenbank, 1);
+        EXPECT_GT(r->U_f, 0);
+        EXPECT_EQ(r->U_fBW, r->U_f);
+    }
+    TVerglasungDatei verglasung(ordner.c_str(), (ordner + "/fehlt").c_str());
+    ASSERT_EQ(verglasung.Oeffnen(1), 0); // the edition exists, in the current version
+    for (const TVerglasung* v : verglasung.Liste)
+        EXPECT_EQ(std::string(v->Beschreibungstext).rfind("Quelle: ", 0), 0u) << v->Name;
+
+    const std::string kopie = ::testing::TempDir() + "rahmen_kopie.dat";
+    image::SetField(rahmen.Dateinamen[1], kopie);
+    ASSERT_EQ(rahmen.Speichern(1), 1);
+    EXPECT_EQ(Bytes(kopie), Bytes(ordner + "/rahmen_qvr.dat"));
     std::remove(kopie.c_str());
 }
 
