@@ -1,0 +1,767 @@
+#include "owl/Controls.h"
+
+#include "WidgetBridge.h"
+#include "owl/TModule.h"
+
+#include "win/Codepage1252.h"
+#include "win/ResourceScript.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+namespace {
+
+// Buttons that leave their check to the program (CHECKBOX, RADIOBUTTON without AUTO).
+template <class Base>
+class TManuell : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void nextCheckState() override {}
+};
+
+// A mnemonic's & is not shown in a label ("&&" shows one &).
+QString OhneMnemonik(const QString& text)
+{
+    QString r;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&') r += '&', ++i;
+            continue;
+        }
+        r += text[i];
+    }
+    return r;
+}
+
+std::map<std::string, TControlFactory>& Fabriken()
+{
+    static std::map<std::string, TControlFactory> f;
+    return f;
+}
+
+} // namespace
+
+void RegisterControlClass(const std::string& className, TControlFactory factory) { Fabriken()[className] = std::move(factory); }
+
+TControlFactory FindControlClass(const std::string& className)
+{
+    const auto it = Fabriken().find(className);
+    return it == Fabriken().end() ? TControlFactory() : it->second;
+}
+
+TControl::TControl(TWindow* parent, int resourceId, TModule* module) : TWindow(parent, nullptr, module), FromResource(true)
+{
+    FromTemplate = true;
+    Attr.Id = resourceId;
+    Attr.Style = WS_CHILD | WS_VISIBLE;
+}
+
+TControl::TControl(TWindow* parent, int id, const char* title, int x, int y, int w, int h, TModule* module)
+    : TWindow(parent, title, module), Text(title ? title : ""), FromResource(false)
+{
+    Attr.Id = id;
+    Attr.X = x, Attr.Y = y, Attr.W = w, Attr.H = h;
+    Attr.Style = WS_CHILD | WS_VISIBLE;
+}
+
+QWidget* TControl::CreateControl(const TControlTemplate* line, QWidget* parent)
+{
+    // A control of a class the layer does not know: a framed place with the class name.
+    auto* frame = new QLabel(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setAlignment(Qt::AlignCenter);
+    if (line) frame->setText(QString::fromStdString(line->ClassName));
+    return frame;
+}
+
+QWidget* TControl::CreateWidget(QWidget* parentWidget)
+{
+    QWidget* w = CreateControl(nullptr, parentWidget);
+    Attach(w, nullptr, false);
+    ShowText(Text);
+    return w;
+}
+
+bool TControl::CreateFromTemplate(const TControlTemplate& line, QWidget* parent, const QRect& rect)
+{
+    if (IsWindow()) return true;
+    Style = line.Style;
+    Attr.Style = line.Style;
+    Attr.X = rect.x(), Attr.Y = rect.y(), Attr.W = rect.width(), Attr.H = rect.height();
+    Filling = Creating = true;
+    QWidget* w = CreateControl(&line, parent);
+    if (!w) {
+        Filling = Creating = false;
+        return false;
+    }
+    w->setGeometry(rect);
+    Attach(w, nullptr, false);
+    if (Text.empty()) Text = Utf8ToCp1252(line.Text);
+    ShowText(Text);
+    w->setVisible(line.Style & WS_VISIBLE);
+    if (line.Style & WS_DISABLED) w->setEnabled(false);
+    w->setFocusPolicy(line.Style & WS_TABSTOP ? Qt::StrongFocus : (w->focusPolicy() == Qt::NoFocus ? Qt::NoFocus : Qt::ClickFocus));
+    Filling = Creating = false;
+    return true;
+}
+
+void TControl::SetCaption(const char* text)
+{
+    Text = text ? text : "";
+    Filling = true;
+    ShowText(Text);
+    Filling = false;
+}
+
+std::string TControl::GetCaption() const { return IsWindow() ? ReadText() : Text; }
+
+void TControl::Notify(UINT code)
+{
+    if (!Filling) NotifyParent(code);
+}
+
+// --- TStatic
+
+TStatic::TStatic(TWindow* parent, int resourceId, UINT textLimit, TModule* module)
+    : TControl(parent, resourceId, module), TextLimit(textLimit)
+{
+}
+
+QWidget* TStatic::CreateControl(const TControlTemplate* line, QWidget* parent)
+{
+    const DWORD art = Style & SS_TYPEMASK;
+    if (line && (art == SS_BITMAP || art == SS_ICON)) {
+        auto* bild = new QLabel(parent);
+        TModule* m = GetModule();
+        const TResId id(line->Text.c_str());
+        const QPixmap p = !m ? QPixmap() : art == SS_BITMAP ? m->LoadBitmap(id) : m->LoadIcon(id).pixmap(32, 32);
+        bild->setPixmap(p);
+        bild->setScaledContents(art == SS_BITMAP);
+        return bild;
+    }
+    if (art == SS_ETCHEDHORZ || art == SS_ETCHEDVERT || art == SS_ETCHEDFRAME || art == SS_BLACKFRAME || art == SS_GRAYFRAME) {
+        auto* f = new QFrame(parent);
+        f->setFrameStyle(art == SS_ETCHEDHORZ   ? QFrame::HLine | QFrame::Sunken
+                         : art == SS_ETCHEDVERT ? QFrame::VLine | QFrame::Sunken
+                         : art == SS_ETCHEDFRAME ? QFrame::Box | QFrame::Sunken
+                                                 : QFrame::Box | QFrame::Plain);
+        return f;
+    }
+    Label = new QLabel(parent);
+    const Qt::Alignment h = art == SS_CENTER ? Qt::AlignHCenter : art == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+    Label->setAlignment(h | Qt::AlignTop);
+    Label->setWordWrap(art == SS_LEFT || art == SS_CENTER || art == SS_RIGHT);
+    Label->setTextFormat(Qt::PlainText);
+    return Label;
+}
+
+void TStatic::ShowText(const std::string& text)
+{
+    if (Label) Label->setText(OhneMnemonik(FromCp1252(text)));
+}
+
+UINT TStatic::Transfer(void* buffer, TTransferDirection direction)
+{
+    if (!TextLimit) return 0;
+    if (direction == tdGetData) CopyText(GetCaption(), static_cast<char*>(buffer), static_cast<int>(TextLimit));
+    else if (direction == tdSetData) {
+        std::string t(static_cast<const char*>(buffer), strnlen(static_cast<const char*>(buffer), TextLimit));
+        SetCaption(t.c_str());
+    }
+    return TextLimit;
+}
+
+// --- TEdit
+
+TEdit::TEdit(TWindow* parent, int resourceId, UINT textLimit, TModule* module) : TStatic(parent, resourceId, textLimit, module)
+{
+    EnableTransfer();
+}
+
+QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
+{
+    const Qt::Alignment h = (Style & ES_RIGHT) ? Qt::AlignRight : (Style & ES_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (Style & ES_MULTILINE) {
+        Multi = new QPlainTextEdit(parent);
+        Multi->setReadOnly(Style & ES_READONLY);
+        Multi->setTabChangesFocus(true);
+        Multi->setVerticalScrollBarPolicy(Style & WS_VSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        QObject::connect(Multi, &QPlainTextEdit::textChanged, Multi, [this] {
+            if (!Creating) NotifyParent(EN_CHANGE);
+        });
+        return Multi;
+    }
+    Line = new QLineEdit;
+    Line->setAlignment(h | Qt::AlignVCenter);
+    Line->setReadOnly(Style & ES_READONLY);
+    if (Style & ES_PASSWORD) Line->setEchoMode(QLineEdit::Password);
+    if (!(Style & WS_BORDER)) Line->setFrame(false);
+    if (TextLimit > 1) Line->setMaxLength(static_cast<int>(TextLimit) - 1);
+    // An edit reports every change of its text, also one the program makes, as Windows does.
+    QObject::connect(Line, &QLineEdit::textChanged, Line, [this] {
+        if (!Creating) NotifyParent(EN_CHANGE);
+    });
+    if (!(Style & WS_VSCROLL)) {
+        Line->setParent(parent);
+        return Line;
+    }
+    // The edit's own scroll bar: its arrows step the value (WM_VSCROLL at the edit).
+    auto* box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Line);
+    Spin = new QScrollBar(Qt::Vertical, box);
+    Spin->setRange(-1, 1);
+    Spin->setValue(0);
+    Spin->setFixedWidth(16);
+    layout->addWidget(Spin);
+    QObject::connect(Spin, &QScrollBar::actionTriggered, Spin, [this](int action) {
+        UINT code = SB_ENDSCROLL;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+        case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+        case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+        case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+        case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
+        case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
+        default: return;
+        }
+        Spin->setSliderPosition(0);
+        SendMessage(WM_VSCROLL, MAKEWPARAM(static_cast<WORD>(code), 0), static_cast<LPARAM>(GetHandle()));
+    });
+    return box;
+}
+
+bool TEdit::HandleQtEvent(QObject* target, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn) Notify(EN_SETFOCUS);
+    else if (e->type() == QEvent::FocusOut) Notify(EN_KILLFOCUS);
+    return TStatic::HandleQtEvent(target, e);
+}
+
+void TEdit::ShowText(const std::string& text)
+{
+    if (Line) Line->setText(FromCp1252(text));
+    if (Multi) Multi->setPlainText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (auto* bridge = GetEventBridge()) {
+        if (Line && Line != GetWidget()) bridge->Watch(Line);
+    }
+}
+
+std::string TEdit::ReadText() const
+{
+    if (Line) return ToCp1252(Line->text());
+    // Multi-line texts come back with CR LF line ends, as the system stores them.
+    if (Multi) return ToCp1252(Multi->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    return Text;
+}
+
+void TEdit::SetReadOnly(bool readOnly)
+{
+    if (Line) Line->setReadOnly(readOnly);
+    if (Multi) Multi->setReadOnly(readOnly);
+}
+
+bool TEdit::IsModified() const
+{
+    if (Line) return Line->isModified();
+    if (Multi) return Multi->document()->isModified();
+    return false;
+}
+
+void TEdit::ClearModify()
+{
+    if (Line) Line->setModified(false);
+    if (Multi) Multi->document()->setModified(false);
+}
+
+void TEdit::SetSelection(int start, int end)
+{
+    if (Line) Line->setSelection(start, (end < 0 ? Line->text().size() : end) - start);
+}
+
+UINT TEdit::Transfer(void* buffer, TTransferDirection direction)
+{
+    // An edit without a text limit has no field in the record.
+    return TStatic::Transfer(buffer, direction);
+}
+
+// --- TButton, TGroupBox
+
+TButton::TButton(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module) {}
+
+QWidget* TButton::CreateControl(const TControlTemplate*, QWidget* parent)
+{
+    auto* b = new QPushButton(parent);
+    Default = (Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    b->setAutoDefault(false);
+    b->setDefault(Default);
+    QObject::connect(b, &QPushButton::clicked, b, [this] { Notify(BN_CLICKED); });
+    Button = b;
+    return b;
+}
+
+void TButton::ShowText(const std::string& text)
+{
+    if (Button) Button->setText(FromCp1252(text));
+}
+
+void TButton::Click()
+{
+    if (Button && Button->isEnabled()) Button->click();
+}
+
+TGroupBox::TGroupBox(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module) {}
+
+QWidget* TGroupBox::CreateControl(const TControlTemplate*, QWidget* parent)
+{
+    auto* g = new QGroupBox(parent);
+    g->setAttribute(Qt::WA_TransparentForMouseEvents);
+    g->setFocusPolicy(Qt::NoFocus);
+    return g;
+}
+
+void TGroupBox::ShowText(const std::string& text)
+{
+    if (auto* g = qobject_cast<QGroupBox*>(GetWidget())) g->setTitle(FromCp1252(text));
+}
+
+// --- TCheckBox, TRadioButton
+
+TCheckBox::TCheckBox(TWindow* parent, int resourceId, TGroupBox* group, TModule* module)
+    : TButton(parent, resourceId, module), Group(group)
+{
+    EnableTransfer();
+}
+
+QWidget* TCheckBox::CreateControl(const TControlTemplate*, QWidget* parent)
+{
+    const DWORD art = Style & BS_TYPEMASK;
+    const bool automatisch = art == BS_AUTOCHECKBOX || art == BS_AUTO3STATE;
+    QCheckBox* c = automatisch ? new QCheckBox(parent) : new TManuell<QCheckBox>(parent);
+    c->setTristate(art == BS_3STATE || art == BS_AUTO3STATE);
+    QObject::connect(c, &QCheckBox::clicked, c, [this] { Notify(BN_CLICKED); });
+    Button = c;
+    return c;
+}
+
+UINT TCheckBox::GetCheck() const
+{
+    if (!Button) return BF_UNCHECKED;
+    if (auto* c = qobject_cast<QCheckBox*>(Button); c && c->checkState() == Qt::PartiallyChecked) return BF_GRAYED;
+    return Button->isChecked() ? BF_CHECKED : BF_UNCHECKED;
+}
+
+void TCheckBox::SetCheck(UINT check)
+{
+    if (!Button) return;
+    // A program may clear every button of a group, which an exclusive group refuses.
+    QButtonGroup* gruppe = Button->group();
+    const bool exklusiv = gruppe && gruppe->exclusive();
+    if (exklusiv) gruppe->setExclusive(false);
+    if (auto* c = qobject_cast<QCheckBox*>(Button); c && check == BF_GRAYED) c->setCheckState(Qt::PartiallyChecked);
+    else Button->setChecked(check == BF_CHECKED);
+    if (exklusiv) gruppe->setExclusive(true);
+}
+
+UINT TCheckBox::Transfer(void* buffer, TTransferDirection direction)
+{
+    uint16_t wert = 0;
+    if (direction == tdGetData) {
+        wert = static_cast<uint16_t>(GetCheck());
+        std::memcpy(buffer, &wert, sizeof wert);
+    } else if (direction == tdSetData) {
+        std::memcpy(&wert, buffer, sizeof wert);
+        SetCheck(wert);
+    }
+    return sizeof wert;
+}
+
+TRadioButton::TRadioButton(TWindow* parent, int resourceId, TGroupBox* group, TModule* module)
+    : TCheckBox(parent, resourceId, group, module)
+{
+}
+
+QWidget* TRadioButton::CreateControl(const TControlTemplate*, QWidget* parent)
+{
+    const bool automatisch = (Style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+    QRadioButton* r = automatisch ? new QRadioButton(parent) : new TManuell<QRadioButton>(parent);
+    r->setAutoExclusive(false); // the dialog groups them by WS_GROUP
+    QObject::connect(r, &QRadioButton::clicked, r, [this] { Notify(BN_CLICKED); });
+    Button = r;
+    return r;
+}
+
+// --- TComboBox
+
+TComboBox::TComboBox(TWindow* parent, int resourceId, UINT textLimit, TModule* module)
+    : TControl(parent, resourceId, module), TextLimit(textLimit)
+{
+    EnableTransfer();
+}
+
+QWidget* TComboBox::CreateControl(const TControlTemplate*, QWidget* parent)
+{
+    Combo = new QComboBox(parent);
+    Combo->setEditable((Style & CBS_TYPEMASK) != CBS_DROPDOWNLIST);
+    Combo->setInsertPolicy(QComboBox::NoInsert);
+    if (Combo->lineEdit() && TextLimit > 1) Combo->lineEdit()->setMaxLength(static_cast<int>(TextLimit) - 1);
+    QObject::connect(Combo, &QComboBox::currentIndexChanged, Combo, [this] { Notify(CBN_SELCHANGE); });
+    if (Combo->lineEdit())
+        QObject::connect(Combo->lineEdit(), &QLineEdit::textEdited, Combo, [this] { Notify(CBN_EDITCHANGE); });
+    return Combo;
+}
+
+void TComboBox::ShowText(const std::string& text)
+{
+    if (Combo && Combo->isEditable()) Combo->setEditText(FromCp1252(text));
+}
+
+std::string TComboBox::ReadText() const
+{
+    if (!Combo) return Text;
+    return ToCp1252(Combo->isEditable() ? Combo->currentText() : Combo->currentIndex() >= 0 ? Combo->currentText() : QString());
+}
+
+int TComboBox::AddString(const char* text)
+{
+    if (!Combo) return -1;
+    Filling = true;
+    const QString t = FromCp1252(text);
+    int index = Combo->count();
+    if (Style & CBS_SORT)
+        for (int i = 0; i < Combo->count(); ++i)
+            if (QString::compare(t, Combo->itemText(i), Qt::CaseInsensitive) < 0) {
+                index = i;
+                break;
+            }
+    const QString alt = Combo->isEditable() ? Combo->currentText() : QString();
+    const int auswahl = Combo->currentIndex();
+    Combo->insertItem(index, t);
+    // Windows selects nothing when an entry comes in.
+    Combo->setCurrentIndex(auswahl >= index && auswahl >= 0 ? auswahl + 1 : auswahl);
+    if (auswahl < 0) Combo->setCurrentIndex(-1);
+    if (Combo->isEditable()) Combo->setEditText(alt);
+    Filling = false;
+    return index;
+}
+
+int TComboBox::InsertString(const char* text, int index)
+{
+    if (!Combo) return -1;
+    Filling = true;
+    const int i = index < 0 || index > Combo->count() ? Combo->count() : index;
+    const int auswahl = Combo->currentIndex();
+    Combo->insertItem(i, FromCp1252(text));
+    Combo->setCurrentIndex(auswahl >= i && auswahl >= 0 ? auswahl + 1 : auswahl);
+    Filling = false;
+    return i;
+}
+
+int TComboBox::DeleteString(int index)
+{
+    if (!Combo || index < 0 || index >= Combo->count()) return -1;
+    Filling = true;
+    Combo->removeItem(index);
+    Filling = false;
+    return Combo->count();
+}
+
+void TComboBox::ClearList()
+{
+    if (!Combo) return;
+    Filling = true;
+    Combo->clear();
+    Filling = false;
+}
+
+int TComboBox::GetCount() const { return Combo ? Combo->count() : 0; }
+int TComboBox::GetSelIndex() const { return Combo ? Combo->currentIndex() : -1; }
+
+int TComboBox::SetSelIndex(int index)
+{
+    if (!Combo) return -1;
+    Filling = true;
+    Combo->setCurrentIndex(index >= 0 && index < Combo->count() ? index : -1);
+    Filling = false;
+    return Combo->currentIndex();
+}
+
+std::string TComboBox::GetString(int index) const
+{
+    return Combo && index >= 0 && index < Combo->count() ? ToCp1252(Combo->itemText(index)) : std::string();
+}
+
+int TComboBox::GetString(char* buffer, int index) const
+{
+    if (!Combo || index < 0 || index >= Combo->count()) return -1;
+    const std::string s = GetString(index);
+    std::memcpy(buffer, s.c_str(), s.size() + 1);
+    return static_cast<int>(s.size());
+}
+
+int TComboBox::GetStringLen(int index) const
+{
+    return Combo && index >= 0 && index < Combo->count() ? static_cast<int>(GetString(index).size()) : -1;
+}
+
+UINT TComboBox::Transfer(void* buffer, TTransferDirection direction)
+{
+    auto* daten = static_cast<TComboBoxData*>(buffer);
+    if (direction == tdSetData) {
+        ClearList();
+        for (const auto& s : daten->GetStrings()) AddString(s.c_str());
+        SetSelIndex(daten->GetSelIndex());
+        if (Combo && Combo->isEditable()) SetCaption(daten->GetSelection().c_str());
+    } else if (direction == tdGetData) {
+        daten->Clear();
+        for (int i = 0; i < GetCount(); ++i) daten->AddString(GetString(i).c_str());
+        daten->Select(GetSelIndex());
+        if (Combo && Combo->isEditable()) daten->SetSelection(GetCaption());
+    }
+    return sizeof(TComboBoxData);
+}
+
+// --- TListBox
+
+TListBox::TListBox(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module) { EnableTransfer(); }
+
+QWidget* TListBox::CreateControl(const TControlTemplate*, QWidget* parent)
+{
+    List = new QListWidget(parent);
+    List->setSelectionMode(Style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
+                                                                       : QAbstractItemView::SingleSelection);
+    QObject::connect(List, &QListWidget::currentRowChanged, List, [this] {
+        if (Style & LBS_NOTIFY) Notify(LBN_SELCHANGE);
+    });
+    QObject::connect(List, &QListWidget::itemDoubleClicked, List, [this] {
+        if (Style & LBS_NOTIFY) Notify(LBN_DBLCLK);
+    });
+    return List;
+}
+
+int TListBox::AddString(const char* text)
+{
+    if (!List) return -1;
+    const QString t = FromCp1252(text);
+    int index = List->count();
+    if (Style & LBS_SORT)
+        for (int i = 0; i < List->count(); ++i)
+            if (QString::compare(t, List->item(i)->text(), Qt::CaseInsensitive) < 0) {
+                index = i;
+                break;
+            }
+    Filling = true;
+    List->insertItem(index, t);
+    Filling = false;
+    return index;
+}
+
+int TListBox::InsertString(const char* text, int index)
+{
+    if (!List) return -1;
+    const int i = index < 0 || index > List->count() ? List->count() : index;
+    Filling = true;
+    List->insertItem(i, FromCp1252(text));
+    Filling = false;
+    return i;
+}
+
+int TListBox::DeleteString(int index)
+{
+    if (!List || index < 0 || index >= List->count()) return -1;
+    Filling = true;
+    delete List->takeItem(index);
+    Filling = false;
+    return List->count();
+}
+
+void TListBox::ClearList()
+{
+    if (!List) return;
+    Filling = true;
+    List->clear();
+    Filling = false;
+}
+
+int TListBox::GetCount() const { return List ? List->count() : 0; }
+
+int TListBox::GetSelIndex() const
+{
+    if (!List) return -1;
+    const int r = List->currentRow();
+    return r >= 0 && List->item(r)->isSelected() ? r : -1;
+}
+
+int TListBox::SetSelIndex(int index)
+{
+    if (!List) return -1;
+    Filling = true;
+    List->clearSelection();
+    List->setCurrentRow(index >= 0 && index < List->count() ? index : -1);
+    Filling = false;
+    return GetSelIndex();
+}
+
+std::string TListBox::GetString(int index) const
+{
+    return List && index >= 0 && index < List->count() ? ToCp1252(List->item(index)->text()) : std::string();
+}
+
+int TListBox::GetString(char* buffer, int index) const
+{
+    if (!List || index < 0 || index >= List->count()) return -1;
+    const std::string s = GetString(index);
+    std::memcpy(buffer, s.c_str(), s.size() + 1);
+    return static_cast<int>(s.size());
+}
+
+int TListBox::GetStringLen(int index) const
+{
+    return List && index >= 0 && index < List->count() ? static_cast<int>(GetString(index).size()) : -1;
+}
+
+UINT TListBox::Transfer(void* buffer, TTransferDirection direction)
+{
+    auto* daten = static_cast<TListBoxData*>(buffer);
+    if (direction == tdSetData) {
+        ClearList();
+        for (const auto& s : daten->GetStrings()) AddString(s.c_str());
+        if (List) {
+            Filling = true;
+            for (int i : daten->GetSelIndices())
+                if (i >= 0 && i < List->count()) {
+                    if (List->selectionMode() == QAbstractItemView::SingleSelection) List->setCurrentRow(i);
+                    else List->item(i)->setSelected(true);
+                }
+            Filling = false;
+        }
+    } else if (direction == tdGetData) {
+        daten->Clear();
+        for (int i = 0; i < GetCount(); ++i) daten->AddString(GetString(i).c_str());
+        std::vector<int> auswahl;
+        if (List)
+            for (int i = 0; i < List->count(); ++i)
+                if (List->item(i)->isSelected()) auswahl.push_back(i);
+        daten->SetSelIndices(auswahl);
+    }
+    return sizeof(TListBoxData);
+}
+
+// --- TScrollBar
+
+TScrollBar::TScrollBar(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module) {}
+
+QWidget* TScrollBar::CreateControl(const TControlTemplate*, QWidget* parent)
+{
+    Bar = new QScrollBar(Style & SBS_VERT ? Qt::Vertical : Qt::Horizontal, parent);
+    QObject::connect(Bar, &QScrollBar::actionTriggered, Bar, [this](int action) {
+        UINT code = SB_ENDSCROLL;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
+        case QAbstractSlider::SliderSingleStepAdd: code = SB_LINEDOWN; break;
+        case QAbstractSlider::SliderPageStepSub: code = SB_PAGEUP; break;
+        case QAbstractSlider::SliderPageStepAdd: code = SB_PAGEDOWN; break;
+        case QAbstractSlider::SliderMove: code = SB_THUMBTRACK; break;
+        default: return;
+        }
+        if (GetParentO())
+            GetParentO()->SendMessage(Bar->orientation() == Qt::Vertical ? WM_VSCROLL : WM_HSCROLL,
+                                      MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(Bar->sliderPosition())),
+                                      static_cast<LPARAM>(GetHandle()));
+    });
+    return Bar;
+}
+
+void TScrollBar::SetRange(int minimum, int maximum)
+{
+    if (Bar) Bar->setRange(minimum, maximum);
+}
+
+void TScrollBar::SetPosition(int position)
+{
+    if (Bar) Bar->setValue(position);
+}
+
+int TScrollBar::GetPosition() const { return Bar ? Bar->value() : 0; }
+
+// --- TSpinEdit
+
+DEFINE_RESPONSE_TABLE1(TSpinEdit, TEdit)
+    EV_WM_VSCROLL,
+    EV_WM_KEYDOWN,
+END_RESPONSE_TABLE;
+
+TSpinEdit::TSpinEdit(TWindow* parent, int resourceId, UINT textLimit, TModule* module) : TEdit(parent, resourceId, textLimit, module) {}
+
+void TSpinEdit::SetupWindow()
+{
+    TEdit::SetupWindow();
+    SetValue(Value);
+}
+
+void TSpinEdit::SetValue(int v)
+{
+    Value = v;
+    if (Value < Minimum) Value = Minimum;
+    if (Value > Maximum) Value = Maximum;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", Value);
+    SetCaption(text);
+}
+
+void TSpinEdit::SetRange(int minimum, int maximum)
+{
+    Minimum = minimum;
+    Maximum = maximum;
+    SetValue(Value);
+}
+
+void TSpinEdit::EvVScroll(UINT code, UINT thumbPos, HWND)
+{
+    switch (code) {
+    case SB_LINEUP: SetValue(Value + SmallStep); break;
+    case SB_LINEDOWN: SetValue(Value - SmallStep); break;
+    case SB_PAGEUP: SetValue(Value + LargeStep); break;
+    case SB_PAGEDOWN: SetValue(Value - LargeStep); break;
+    case SB_THUMBPOSITION: SetValue(static_cast<int>(thumbPos)); break;
+    case SB_TOP: SetValue(Minimum); break;
+    case SB_BOTTOM: SetValue(Maximum); break;
+    default: return;
+    }
+    if (Line && !Line->hasFocus()) Line->setFocus();
+}
+
+void TSpinEdit::EvKeyDown(UINT key, UINT, UINT)
+{
+    switch (key) {
+    case VK_PRIOR: SetValue(Value + LargeStep); break;
+    case VK_NEXT: SetValue(Value - LargeStep); break;
+    case VK_END: SetValue(Minimum); break;
+    case VK_HOME: SetValue(Maximum); break;
+    case VK_UP: SetValue(Value + SmallStep); break;
+    case VK_DOWN: SetValue(Value - SmallStep); break;
+    default: DefaultProcessing(); return;
+    }
+    if (Line && !Line->hasFocus()) Line->setFocus();
+}

@@ -1,0 +1,241 @@
+#pragma once
+// Control wrappers by id. A wrapper constructed with its parent dialog and the control's
+// id before the dialog's window exists is bound to that control when the dialog is built
+// from its template; controls without a wrapper of the system's get one of the layer, so
+// every control can be found by id (GetDlgItem, ChildWithId). Controls send their
+// notifications (BN_CLICKED, EN_CHANGE, CBN_SELCHANGE, LBN_SELCHANGE, ...) to the control's
+// own table first, then to the dialog's. Texts are Windows-1252.
+//
+// Transfer: edits (a text of their text limit), check boxes and radio buttons (16 bits),
+// combo boxes (TComboBoxData) and list boxes (TListBoxData) take part in their dialog's
+// TransferData; statics, buttons and group boxes do not unless EnableTransfer is called.
+
+#include "owl/TWindow.h"
+#include "owl/TransferData.h"
+
+#include <functional>
+#include <string>
+
+class QWidget;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QAbstractButton;
+class QComboBox;
+class QListWidget;
+class QScrollBar;
+class QRect;
+struct TControlTemplate;
+
+class TControl : public TWindow {
+public:
+    // The control of that id in the parent's dialog template.
+    TControl(TWindow* parent, int resourceId, TModule* module = nullptr);
+    // A control made in code at a position in the parent's client area [pixels].
+    TControl(TWindow* parent, int id, const char* title, int x, int y, int w, int h, TModule* module = nullptr);
+
+    // The template class the wrapper accepts ("Edit", "Button", ...); "" accepts any.
+    virtual const char* TemplateClass() const { return ""; }
+    // Builds the widget for a template line (nullptr for a control made in code).
+    bool CreateFromTemplate(const TControlTemplate& line, QWidget* parent, const QRect& rect);
+    bool IsFromResource() const { return FromResource; }
+    DWORD GetStyle() const { return Style; }
+
+    void SetCaption(const char* text) override;
+    std::string GetCaption() const override;
+
+protected:
+    // The widget of this kind of control; `line` is null for a control made in code.
+    virtual QWidget* CreateControl(const TControlTemplate* line, QWidget* parent);
+    QWidget* CreateWidget(QWidget* parentWidget) override;
+    // Where the text of the control lives.
+    virtual void ShowText(const std::string& text) {}
+    virtual std::string ReadText() const { return Text; }
+    // Notifications to the parent only once the control is complete.
+    void Notify(UINT code);
+    std::string Text; // Windows-1252
+    bool FromResource;
+    DWORD Style = WS_CHILD | WS_VISIBLE;
+    bool Filling = false;  // the program sets values: no notification as from the user
+    bool Creating = false; // the widget is being built
+};
+
+class TStatic : public TControl {
+public:
+    TStatic(TWindow* parent, int resourceId, UINT textLimit = 0, TModule* module = nullptr);
+    const char* TemplateClass() const override { return "Static"; }
+    void SetText(const char* text) { SetCaption(text); }
+    int GetText(char* buffer, int size) const { return GetWindowText(buffer, size); }
+    int GetTextLen() const { return GetWindowTextLength(); }
+    void Clear() { SetCaption(""); }
+    UINT Transfer(void* buffer, TTransferDirection direction) override;
+
+protected:
+    QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
+    void ShowText(const std::string& text) override;
+    UINT TextLimit;
+    QLabel* Label = nullptr;
+};
+
+class TEdit : public TStatic {
+public:
+    TEdit(TWindow* parent, int resourceId, UINT textLimit = 0, TModule* module = nullptr);
+    const char* TemplateClass() const override { return "Edit"; }
+    void SetReadOnly(bool readOnly);
+    bool IsModified() const;
+    void ClearModify();
+    void SetSelection(int start, int end);
+    UINT Transfer(void* buffer, TTransferDirection direction) override;
+    bool HandleQtEvent(QObject* target, QEvent* event) override;
+
+protected:
+    QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
+    void ShowText(const std::string& text) override;
+    std::string ReadText() const override;
+    QLineEdit* Line = nullptr;
+    QPlainTextEdit* Multi = nullptr;
+    QScrollBar* Spin = nullptr; // a single-line edit with WS_VSCROLL: its arrows send WM_VSCROLL to the edit
+};
+
+class TButton : public TControl {
+public:
+    TButton(TWindow* parent, int resourceId, TModule* module = nullptr);
+    const char* TemplateClass() const override { return "Button"; }
+    bool IsDefault() const { return Default; }
+    // As a click does.
+    void Click();
+
+protected:
+    QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
+    void ShowText(const std::string& text) override;
+    QAbstractButton* Button = nullptr;
+    bool Default = false;
+};
+
+class TGroupBox : public TControl {
+public:
+    TGroupBox(TWindow* parent, int resourceId, TModule* module = nullptr);
+    const char* TemplateClass() const override { return "Button"; }
+
+protected:
+    QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
+    void ShowText(const std::string& text) override;
+};
+
+class TCheckBox : public TButton {
+public:
+    TCheckBox(TWindow* parent, int resourceId, TGroupBox* group = nullptr, TModule* module = nullptr);
+    UINT GetCheck() const;
+    void SetCheck(UINT check);
+    void Check() { SetCheck(BF_CHECKED); }
+    void Uncheck() { SetCheck(BF_UNCHECKED); }
+    void Toggle() { SetCheck(GetCheck() == BF_CHECKED ? BF_UNCHECKED : BF_CHECKED); }
+    UINT Transfer(void* buffer, TTransferDirection direction) override;
+
+protected:
+    QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
+    TGroupBox* Group;
+};
+
+class TRadioButton : public TCheckBox {
+public:
+    TRadioButton(TWindow* parent, int resourceId, TGroupBox* group = nullptr, TModule* module = nullptr);
+
+protected:
+    QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
+};
+
+class TComboBox : public TControl {
+public:
+    TComboBox(TWindow* parent, int resourceId, UINT textLimit = 0, TModule* module = nullptr);
+    const char* TemplateClass() const override { return "ComboBox"; }
+    // Index of the new entry (sorted in with CBS_SORT); -1 without a window.
+    int AddString(const char* text);
+    int InsertString(const char* text, int index);
+    int DeleteString(int index);
+    void ClearList();
+    int GetCount() const;
+    int GetSelIndex() const; // -1 for none
+    int SetSelIndex(int index);
+    int GetString(char* buffer, int index) const; // buffer holds at least GetStringLen + 1
+    int GetStringLen(int index) const;
+    std::string GetString(int index) const;
+    void SetText(const char* text) { SetCaption(text); }
+    int GetText(char* buffer, int size) const { return GetWindowText(buffer, size); }
+    UINT Transfer(void* buffer, TTransferDirection direction) override;
+
+protected:
+    QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
+    void ShowText(const std::string& text) override;
+    std::string ReadText() const override;
+    UINT TextLimit;
+    QComboBox* Combo = nullptr;
+};
+
+class TListBox : public TControl {
+public:
+    TListBox(TWindow* parent, int resourceId, TModule* module = nullptr);
+    const char* TemplateClass() const override { return "ListBox"; }
+    int AddString(const char* text);
+    int InsertString(const char* text, int index);
+    int DeleteString(int index);
+    void ClearList();
+    int GetCount() const;
+    int GetSelIndex() const;
+    int SetSelIndex(int index);
+    std::string GetString(int index) const;
+    int GetString(char* buffer, int index) const;
+    int GetStringLen(int index) const;
+    UINT Transfer(void* buffer, TTransferDirection direction) override;
+
+protected:
+    QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
+    QListWidget* List = nullptr;
+};
+
+class TScrollBar : public TControl {
+public:
+    TScrollBar(TWindow* parent, int resourceId, TModule* module = nullptr);
+    const char* TemplateClass() const override { return "ScrollBar"; }
+    void SetRange(int minimum, int maximum);
+    void SetPosition(int position);
+    int GetPosition() const;
+
+protected:
+    QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
+    QScrollBar* Bar = nullptr;
+};
+
+// An edit whose own vertical scroll bar (WS_VSCROLL in the template) and cursor keys step
+// a whole number within a range; the text always shows the value.
+class TSpinEdit : public TEdit {
+public:
+    TSpinEdit(TWindow* parent, int resourceId, UINT textLimit = 0, TModule* module = nullptr);
+    void SetupWindow() override;
+    // Clamped into minimum..maximum, the text rewritten with "%d".
+    void SetValue(int value);
+    int GetValue() const { return Value; }
+    void SetRange(int minimum, int maximum);
+    void GetRange(int& minimum, int& maximum) const
+    {
+        minimum = Minimum;
+        maximum = Maximum;
+    }
+    void EvVScroll(UINT scrollCode, UINT thumbPos, HWND control);
+    void EvKeyDown(UINT key, UINT repeatCount, UINT flags);
+
+    int SmallStep = 1;
+    int LargeStep = 10;
+    int Minimum = 0;
+    int Maximum = 1230;
+    int Value = 0;
+
+private:
+    DECLARE_RESPONSE_TABLE(TSpinEdit);
+};
+
+// Controls of other classes (CONTROL lines naming a class of platform/controls): the
+// factory makes the wrapper for a template line whose wrapper the dialog does not have.
+using TControlFactory = std::function<TControl*(TWindow* parent, const TControlTemplate& line)>;
+void RegisterControlClass(const std::string& className, TControlFactory factory);
+TControlFactory FindControlClass(const std::string& className);

@@ -1,0 +1,216 @@
+#include "owl/TApplication.h"
+
+#include "owl/TDialog.h"
+#include "owl/TFrameWindow.h"
+#include "owl/TModalHandler.h"
+
+#include "win/Codepage1252.h"
+#include "win/StringTable.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "WidgetBridge.h"
+#include "owl/TWindow.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TApplication*& Aktuell()
+{
+    static TApplication* app = nullptr;
+    return app;
+}
+
+struct TArgumente {
+    int argc = 1;
+    std::vector<std::string> texte{"program"};
+    std::vector<char*> zeiger;
+    std::string kommandozeile;
+};
+
+TArgumente& Argumente()
+{
+    static TArgumente a;
+    return a;
+}
+
+std::string Programmname()
+{
+    const QString pfad = QCoreApplication::applicationFilePath();
+    return pfad.isEmpty() ? std::string("program") : QFileInfo(pfad).fileName().toStdString();
+}
+
+} // namespace
+
+// Installs the Qt message boxes into the seam of platform/win (CommonDialogs.cpp).
+MessageBoxHandler InstallQtMessageBoxes();
+
+void SetProgramArguments(int argc, char** argv)
+{
+    auto& a = Argumente();
+    a.texte.clear();
+    for (int i = 0; i < argc; ++i) a.texte.emplace_back(argv[i] ? argv[i] : "");
+    if (a.texte.empty()) a.texte.emplace_back("program");
+    a.argc = static_cast<int>(a.texte.size());
+    a.kommandozeile.clear();
+    for (size_t i = 1; i < a.texte.size(); ++i) {
+        if (i > 1) a.kommandozeile += ' ';
+        a.kommandozeile += a.texte[i];
+    }
+    a.kommandozeile = Utf8ToCp1252(a.kommandozeile);
+}
+
+const char* GetCommandLine() { return Argumente().kommandozeile.c_str(); }
+
+namespace {
+
+QApplication* NeueQtAnwendung()
+{
+    auto& a = Argumente();
+    a.zeiger.clear();
+    for (auto& t : a.texte) a.zeiger.push_back(t.data());
+    a.zeiger.push_back(nullptr);
+    return new QApplication(a.argc, a.zeiger.data());
+}
+
+// The dispatcher says when the queue has run empty; the idle action runs then.
+class TIdleHook : public QObject {
+public:
+    explicit TIdleHook(TApplication* app) : App(app)
+    {
+        if (auto* d = QAbstractEventDispatcher::instance()) connect(d, &QAbstractEventDispatcher::aboutToBlock, this, [this] { App->RunIdle(); });
+    }
+    TApplication* App;
+};
+
+// Key presses reach ProcessAppMsg once each, before any window sees them.
+class TTastenFilter : public QObject {
+public:
+    explicit TTastenFilter(TApplication* app) : App(app) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !target->isWidgetType()) return false;
+        // The same event handed on to a parent widget is one key press, not another.
+        auto* ziel = static_cast<QWidget*>(target);
+        if (e == Letztes && LetztesZiel && ziel->isAncestorOf(LetztesZiel)) return false;
+        Letztes = e;
+        LetztesZiel = ziel;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const UINT vk = VirtualKey(k->key());
+        if (!vk) return false;
+        TWindow* w = TWindow::WindowOfWidget(static_cast<QWidget*>(target));
+        MSG msg{w ? w->GetHandle() : 0, WM_KEYDOWN, vk, MAKELPARAM(static_cast<WORD>(k->isAutoRepeat() ? 2 : 1), 0)};
+        return App->ProcessAppMsg(msg);
+    }
+    TApplication* App;
+    QEvent* Letztes = nullptr;
+    QPointer<QWidget> LetztesZiel;
+};
+
+MessageBoxHandler& VorigeBoxen()
+{
+    static MessageBoxHandler h;
+    return h;
+}
+
+} // namespace
+
+TApplication::TApplication(const char* name, const char* resourceFolder)
+    : TModule(name ? name : "", resourceFolder ? resourceFolder : (QCoreApplication::instance() ? Programmname() : std::string()))
+{
+    if (!QApplication::instance()) {
+        OwnApp.reset(NeueQtAnwendung());
+        if (!resourceFolder) LoadResources(Programmname());
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    Aktuell() = this;
+    VorigeBoxen() = InstallQtMessageBoxes();
+    // The program's texts serve the libraries that load them by number (datacore, dewpoint).
+    if (!Resources().Strings.empty()) SetProgramStringTable(TStringTable(Resources()));
+    IdleHook = std::make_unique<TIdleHook>(this);
+    KeyHook = std::make_unique<TTastenFilter>(this);
+}
+
+TApplication::~TApplication()
+{
+    IdleHook.reset();
+    KeyHook.reset();
+    SetMessageBoxHandler(std::move(VorigeBoxen()));
+    if (Aktuell() == this) Aktuell() = nullptr;
+}
+
+TApplication* TApplication::Current() { return Aktuell(); }
+
+void TApplication::InitMainWindow() {}
+
+void TApplication::InitInstance()
+{
+    InitMainWindow();
+    if (!MainWindow) return;
+    if (MainWindow->Create()) MainWindow->ShowWindow(nCmdShow);
+}
+
+bool TApplication::CanClose() { return !MainWindow || MainWindow->CanClose(); }
+
+bool TApplication::IdleAction(long idleCount)
+{
+    if (idleCount == 0 && MainWindow && MainWindow->IsWindow()) MainWindow->IdleAction(idleCount);
+    return false;
+}
+
+void TApplication::RunIdle()
+{
+    if (InIdle) return;
+    InIdle = true;
+    for (long n = 0; n < 100 && IdleAction(n); ++n) {
+    }
+    InIdle = false;
+}
+
+void TApplication::SetMainWindow(TFrameWindow* window) { MainWindow = window; }
+
+int TApplication::Run()
+{
+    InitInstance();
+    if (!MainWindow || !MainWindow->IsWindow()) return TermInstance(1);
+    return TermInstance(QApplication::exec());
+}
+
+int TApplication::BeginModal(TWindow* window, int)
+{
+    TModal modal{window};
+    ModalStack.push_back(&modal);
+    if (TModalHandler* h = TModalHandler::Current()) {
+        const auto* dlg = dynamic_cast<const TDialog*>(window);
+        const size_t eintrag = h->RunDialog(*window, dlg ? dlg->GetResId() : TResId());
+        const bool beantwortet = modal.Ended;
+        if (!modal.Ended) {
+            modal.Ended = true;
+            modal.Result = IDCANCEL;
+        }
+        h->DialogEnded(eintrag, modal.Result, beantwortet);
+    } else if (!modal.Ended) {
+        QEventLoop loop;
+        modal.Loop = &loop;
+        modal.Result = loop.exec();
+    }
+    ModalStack.pop_back();
+    return modal.Result;
+}
+
+void TApplication::EndModal(int result)
+{
+    if (ModalStack.empty()) return;
+    TModal* m = ModalStack.back();
+    m->Ended = true;
+    m->Result = result;
+    if (m->Loop) m->Loop->exit(result);
+}

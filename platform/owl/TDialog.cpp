@@ -1,0 +1,262 @@
+#include "owl/TDialog.h"
+
+#include "WidgetBridge.h"
+#include "owl/Controls.h"
+#include "owl/TApplication.h"
+#include "owl/TModule.h"
+
+#include "win/Codepage1252.h"
+#include "win/MessageBox.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFont>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+#include <map>
+
+DEFINE_RESPONSE_TABLE1(TDialog, TWindow)
+    EV_COMMAND(IDOK, CmOk),
+    EV_COMMAND(IDCANCEL, CmCancel),
+END_RESPONSE_TABLE;
+
+QFont DialogFont(const std::string& face, int points, int weight, bool italic)
+{
+    std::string f = face;
+    for (auto& c : f) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    QString familie = QStringLiteral("Liberation Sans");
+    if (f == "times new roman" || f == "times" || f == "ms serif") familie = QStringLiteral("Liberation Serif");
+    else if (f == "courier new" || f == "courier") familie = QStringLiteral("Liberation Mono");
+    QFont font(familie);
+    font.setPixelSize(((points > 0 ? points : 8) * 96 + 36) / 72);
+    font.setWeight(weight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(italic);
+    return font;
+}
+
+TDialog::TDialog(TWindow* parent, const TResId& resId, TModule* module) : TWindow(parent, nullptr, module), ResId(resId)
+{
+    Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+}
+
+const TDialogTemplate* TDialog::GetTemplate() const
+{
+    const TModule* m = GetModule();
+    const TDialogTemplate* t = m ? m->FindDialog(ResId) : nullptr;
+    // A dialog of a library module may stand in the program's resources.
+    if (!t && TApplication::Current() && m != TApplication::Current()) t = TApplication::Current()->FindDialog(ResId);
+    return t;
+}
+
+bool TDialog::Create()
+{
+    if (IsWindow()) return true;
+    if (!GetTemplate()) {
+        const TModule* m = GetModule();
+        const std::string text = "Der Dialog " + ResId.ToString() + " fehlt in den Ressourcen" +
+                                 (m && !m->GetResourceFolder().empty() ? " von " + m->GetResourceFolder() : std::string()) + ".";
+        MessageBox(0, text.c_str(), "Ressourcen", MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    return TWindow::Create();
+}
+
+QWidget* TDialog::CreateWidget(QWidget* parentWidget)
+{
+    const TDialogTemplate& t = *GetTemplate();
+    Attr.Style = t.Style;
+    const bool kind = (t.Style & WS_CHILD) != 0;
+    auto* w = new TBridge<QWidget>(this, kind ? parentWidget : (parentWidget ? parentWidget->window() : nullptr));
+    if (!kind) w->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (Title.empty()) Title = Utf8ToCp1252(t.Caption);
+    const QFont font = DialogFont(t.FontFace, t.FontSize, t.FontWeight, t.FontItalic);
+    w->setFont(font);
+    // Windows' dialog base units: the average width of the alphabet and the font's height.
+    const QFontMetrics fm(font);
+    BaseX = (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    BaseY = fm.height();
+    const TRect r = MapDialogRect(TRect(t.X, t.Y, t.X + t.Cx, t.Y + t.Cy));
+    if (kind || (t.Style & WS_THICKFRAME)) w->resize(r.Width(), r.Height());
+    else w->setFixedSize(r.Width(), r.Height());
+    if (kind) w->move(r.left, r.top);
+    Attr.W = Attr.H = 0; // the template decides the size
+    Attach(w);
+    if (!kind) {
+        // Centred over the owner (or the screen), as the class library places dialogs.
+        const QWidget* besitzer = w->parentWidget();
+        const QRect bereich = besitzer ? besitzer->geometry() : (w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768));
+        w->move(bereich.center() - QPoint(r.Width() / 2, r.Height() / 2));
+    }
+    BuildControls(t, w);
+    return w;
+}
+
+TRect TDialog::MapDialogRect(const TRect& u) const
+{
+    const auto x = [this](int v) { return (v * BaseX + (v >= 0 ? 2 : -2)) / 4; };
+    const auto y = [this](int v) { return (v * BaseY + (v >= 0 ? 4 : -4)) / 8; };
+    return TRect(x(u.left), y(u.top), x(u.right), y(u.bottom));
+}
+
+namespace {
+
+// The wrapper of the layer for a template line without one of the system's.
+TControl* Standardobjekt(TWindow* parent, const TControlTemplate& c)
+{
+    if (c.ClassName == "Static") return new TStatic(parent, c.Id);
+    if (c.ClassName == "Edit") return new TEdit(parent, c.Id);
+    if (c.ClassName == "ComboBox") return new TComboBox(parent, c.Id);
+    if (c.ClassName == "ListBox") return new TListBox(parent, c.Id);
+    if (c.ClassName == "ScrollBar") return new TScrollBar(parent, c.Id);
+    if (c.ClassName == "Button") {
+        switch (c.Style & BS_TYPEMASK) {
+        case BS_CHECKBOX: case BS_AUTOCHECKBOX: case BS_3STATE: case BS_AUTO3STATE: return new TCheckBox(parent, c.Id);
+        case BS_RADIOBUTTON: case BS_AUTORADIOBUTTON: return new TRadioButton(parent, c.Id);
+        case BS_GROUPBOX: return new TGroupBox(parent, c.Id);
+        default: return new TButton(parent, c.Id);
+        }
+    }
+    if (TControlFactory f = FindControlClass(c.ClassName)) return f(parent, c);
+    return new TControl(parent, c.Id);
+}
+
+bool IstRadio(const TControlTemplate& c)
+{
+    const DWORD art = c.Style & BS_TYPEMASK;
+    return c.ClassName == "Button" && (art == BS_RADIOBUTTON || art == BS_AUTORADIOBUTTON);
+}
+
+} // namespace
+
+void TDialog::BuildControls(const TDialogTemplate& t, QWidget* surface)
+{
+    DefaultId = IDOK;
+    std::string fehlt;
+    int gruppe = 0;
+    std::map<int, QButtonGroup*> gruppen;
+    std::vector<TControl*> angelegt;
+    for (const TControlTemplate& c : t.Controls) {
+        if (c.Style & WS_GROUP) ++gruppe;
+        // The system's wrapper of that id, not yet bound; id -1 (labels) never has one.
+        TControl* objekt = nullptr;
+        if (c.Id != -1)
+            for (TWindow* kind : GetChildren())
+                if (auto* k = dynamic_cast<TControl*>(kind); k && k->IsFromResource() && !k->IsWindow() && k->GetId() == c.Id) {
+                    objekt = k;
+                    break;
+                }
+        if (objekt && *objekt->TemplateClass() && c.ClassName != objekt->TemplateClass()) {
+            fehlt += "\nSteuerelement " + std::to_string(c.Id) + " ist " + c.ClassName + ", erwartet " + objekt->TemplateClass();
+            objekt = nullptr;
+        }
+        if (!objekt) {
+            objekt = Standardobjekt(this, c);
+            objekt->AutoCreated = true;
+        }
+        const TRect r = MapDialogRect(TRect(c.X, c.Y, c.X + c.Cx, c.Y + c.Cy));
+        QRect rechteck(r.left, r.top, r.Width(), r.Height());
+        if (c.ClassName == "ComboBox") rechteck.setHeight(std::min(r.Height(), MapDialogRect(TRect(0, 0, 0, 14)).bottom));
+        objekt->CreateFromTemplate(c, surface, rechteck);
+        angelegt.push_back(objekt);
+        if (c.ClassName == "Button" && (c.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) DefaultId = c.Id;
+        if (IstRadio(c) && (c.Style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
+            QButtonGroup*& g = gruppen[gruppe];
+            if (!g) g = new QButtonGroup(surface);
+            if (auto* b = qobject_cast<QAbstractButton*>(objekt->GetWidget())) g->addButton(b);
+        }
+        if (c.ClassName == "Button" && (c.Style & BS_TYPEMASK) == BS_GROUPBOX && objekt->GetWidget()) objekt->GetWidget()->lower();
+    }
+    // Wrappers of the system's whose control the template lacks.
+    for (TWindow* kind : GetChildren())
+        if (auto* k = dynamic_cast<TControl*>(kind); k && k->IsFromResource() && !k->IsWindow() && !k->AutoCreated)
+            fehlt += "\nSteuerelement " + std::to_string(k->GetId()) + " fehlt";
+    // Tab order follows the template.
+    for (size_t i = 1; i < angelegt.size(); ++i)
+        if (angelegt[i - 1]->GetWidget() && angelegt[i]->GetWidget())
+            QWidget::setTabOrder(angelegt[i - 1]->GetWidget(), angelegt[i]->GetWidget());
+    if (!fehlt.empty()) {
+        const std::string text = "Dialog " + ResId.ToString() + ":" + fehlt;
+        MessageBox(0, text.c_str(), "Ressourcen", MB_OK | MB_ICONSTOP);
+    }
+}
+
+void TDialog::SetupWindow()
+{
+    TWindow::SetupWindow();
+    // The controls of the template have their set-up too (a spin edit shows its value).
+    const auto kinder = GetChildren();
+    for (TWindow* c : kinder)
+        if (c->FromTemplate && c->IsWindow()) c->SetupWindow();
+    TransferData(tdSetData);
+}
+
+bool TDialog::EvInitDialog(HWND) { return true; }
+
+int TDialog::Execute() { return DoExecute(); }
+
+int TDialog::DoExecute()
+{
+    if (!Create()) return -1;
+    Modal = true;
+    GetWidget()->setWindowModality(Qt::ApplicationModal);
+    GetWidget()->show();
+    if (EvInitDialog(0))
+        for (TWindow* c : GetChildren())
+            if (c->GetWidget() && c->GetWidget()->focusPolicy() & Qt::TabFocus && c->IsWindowEnabled()) {
+                c->GetWidget()->setFocus();
+                break;
+            }
+    TApplication* app = GetApplication();
+    int ergebnis = IDCANCEL;
+    if (app) ergebnis = app->BeginModal(this);
+    Modal = false;
+    if (IsWindow()) TWindow::Destroy(ergebnis);
+    return ergebnis;
+}
+
+void TDialog::CmOk() { CloseWindow(IDOK); }
+
+void TDialog::CmCancel() { Destroy(IDCANCEL); }
+
+void TDialog::EvClose() { SendMessage(WM_COMMAND, IDCANCEL); }
+
+void TDialog::CloseWindow(int retVal)
+{
+    if (!CanClose()) return;
+    TransferData(tdGetData);
+    Destroy(retVal);
+}
+
+void TDialog::Destroy(int retVal)
+{
+    if (Modal) {
+        Modal = false;
+        if (TApplication* app = GetApplication()) app->EndModal(retVal);
+    }
+    TWindow::Destroy(retVal);
+}
+
+bool TDialog::HandleQtEvent(QObject* target, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && target == GetWidget()) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape) {
+            SendMessage(WM_COMMAND, IDCANCEL);
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // A focused push button is pressed; otherwise the default button.
+            int id = DefaultId;
+            if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget()))
+                if (TWindow* w = WindowOfWidget(b); w && w->GetParentO() == this) id = w->GetId();
+            if (TWindow* knopf = ChildWithId(id); knopf && !knopf->IsWindowEnabled()) return true;
+            SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED));
+            return true;
+        }
+    }
+    return TWindow::HandleQtEvent(target, e);
+}

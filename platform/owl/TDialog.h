@@ -1,0 +1,54 @@
+#pragma once
+// A dialog built from its template in the module's resources: positions and sizes in
+// dialog units become pixels through the dialog font's metrics (a unit is a quarter of the
+// average character width across and an eighth of the character height down). Execute runs
+// it modally and returns the id that ended it; Create makes it modeless. Set-up copies the
+// transfer buffer into the controls; OK asks CanClose, copies the controls back and ends
+// with IDOK; Cancel ends with IDCANCEL. Enter sends the default button's command, Esc
+// IDCANCEL. A template that does not exist is reported with its id, and Execute gives -1.
+
+#include "owl/TWindow.h"
+
+struct TDialogTemplate;
+class QFont;
+
+class TDialog : public TWindow {
+public:
+    TDialog(TWindow* parent, const TResId& resId, TModule* module = nullptr);
+
+    virtual int Execute();
+    virtual int DoExecute();
+    bool Create() override;
+    void SetupWindow() override;
+    // After the set-up; true lets the dialog put the focus on its first control.
+    virtual bool EvInitDialog(HWND focus);
+    virtual void CmOk();
+    virtual void CmCancel();
+    void CloseWindow(int retVal = IDCANCEL) override;
+    void Destroy(int retVal = 0) override;
+    void EvClose() override;
+
+    const TResId& GetResId() const { return ResId; }
+    const TDialogTemplate* GetTemplate() const;
+    bool IsModal() const { return Modal; }
+    // Pixels of a rectangle in dialog units, by the dialog font.
+    TRect MapDialogRect(const TRect& units) const;
+    // The default button's id (DEFPUSHBUTTON), IDOK when the template has none.
+    int GetDefaultId() const { return DefaultId; }
+    bool HandleQtEvent(QObject* target, QEvent* event) override;
+
+protected:
+    QWidget* CreateWidget(QWidget* parentWidget) override;
+
+private:
+    void BuildControls(const TDialogTemplate& t, QWidget* surface);
+    TResId ResId;
+    bool Modal = false;
+    int DefaultId = IDOK;
+    int BaseX = 6, BaseY = 13; // average character width and height of the dialog font [pixels]
+    DECLARE_RESPONSE_TABLE(TDialog);
+};
+
+// The dialog font of a template's FONT line: the Windows face names resolve to the
+// metric-compatible Liberation fonts; sizes in points at 96 pixels per inch.
+QFont DialogFont(const std::string& face, int points, int weight = 0, bool italic = false);

@@ -1,0 +1,127 @@
+#include "owl/TModalHandler.h"
+
+#include "owl/Printing.h"
+#include "owl/TApplication.h"
+#include "owl/TWindow.h"
+
+#include "win/Codepage1252.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPixmap>
+#include <QWidget>
+
+// Posted messages and window deletions not yet delivered (TWindow.cpp).
+int PendingPostedMessages();
+
+namespace {
+TModalHandler*& Installiert()
+{
+    static TModalHandler* h = nullptr;
+    return h;
+}
+} // namespace
+
+TModalHandler::TModalHandler() : Before(Installiert()) { Installiert() = this; }
+TModalHandler::~TModalHandler() { Installiert() = Before; }
+TModalHandler* TModalHandler::Current() { return Installiert(); }
+
+void TModalHandler::Dialog(TDialogStep step) { Dialogs.push_back(std::move(step)); }
+
+void TModalHandler::EndDialog(int id)
+{
+    Dialog([id](TWindow& dlg) {
+        if (TApplication* app = TApplication::Current()) app->EndModal(id);
+        (void)dlg;
+    });
+}
+
+void TModalHandler::MessageBoxAnswer(int id) { Boxes.push_back(id); }
+void TModalHandler::FileName(const std::string& path) { Files.push_back(path); }
+void TModalHandler::PrintDialog(bool ok, std::function<void(TPrintDialogData&)> step) { Prints.emplace_back(ok, std::move(step)); }
+
+size_t TModalHandler::RunDialog(TWindow& dialog, const TResId& resource)
+{
+    Records.push_back({TShown::Dialog, resource, Cp1252ToUtf8(dialog.GetCaption()), {}, 0, 0, true});
+    const size_t eintrag = Records.size() - 1;
+    if (Dialogs.empty()) return eintrag;
+    TDialogStep step = std::move(Dialogs.front());
+    Dialogs.pop_front();
+    step(dialog);
+    return eintrag;
+}
+
+void TModalHandler::DialogEnded(size_t record, int result, bool answered)
+{
+    if (record >= Records.size()) return;
+    Records[record].Result = result;
+    Records[record].Scripted = answered;
+}
+
+int TModalHandler::RunMessageBox(const std::string& text, const std::string& caption, UINT type)
+{
+    TShown s{TShown::MessageBox, TResId(), caption, text, type, 0, true};
+    if (Boxes.empty()) {
+        s.Result = DefaultButtonId(type);
+        s.Scripted = false;
+    } else {
+        s.Result = Boxes.front();
+        Boxes.pop_front();
+    }
+    Records.push_back(s);
+    return s.Result;
+}
+
+bool TModalHandler::RunFileDialog(bool save, const std::string& caption, std::string& path)
+{
+    TShown s{save ? TShown::FileSave : TShown::FileOpen, TResId(), caption, path, 0, 0, true};
+    bool ok = false;
+    if (Files.empty()) {
+        s.Scripted = false;
+    } else {
+        path = Files.front();
+        Files.pop_front();
+        ok = !path.empty();
+    }
+    s.Result = ok ? IDOK : IDCANCEL;
+    Records.push_back(s);
+    return ok;
+}
+
+bool TModalHandler::RunPrintDialog(TPrintDialogData& data)
+{
+    TShown s{TShown::Print, TResId(), "Drucken", {}, 0, 0, true};
+    bool ok = false;
+    if (Prints.empty()) {
+        s.Scripted = false;
+    } else {
+        auto [bestaetigt, step] = std::move(Prints.front());
+        Prints.pop_front();
+        if (step) step(data);
+        ok = bestaetigt;
+    }
+    s.Result = ok ? IDOK : IDCANCEL;
+    Records.push_back(s);
+    return ok;
+}
+
+void ProcessPendingEvents(int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (TApplication* app = TApplication::Current()) app->RunIdle();
+        // Done when a pass leaves no posted message and no queued deletion behind.
+        if (i > 0 && PendingPostedMessages() == 0) break;
+    }
+}
+
+bool RenderToPng(TWindow& window, const std::string& path)
+{
+    QWidget* w = window.GetWidget();
+    if (!w) return false;
+    if (!w->isVisible()) w->show();
+    ProcessPendingEvents();
+    return w->grab().save(QString::fromStdString(path), "PNG");
+}

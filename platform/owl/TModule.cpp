@@ -1,0 +1,88 @@
+#include "owl/TModule.h"
+
+#include "win/MessageBox.h"
+#include "win/StringTable.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <map>
+
+namespace {
+
+std::map<std::string, TModule*>& Module()
+{
+    static std::map<std::string, TModule*> m;
+    return m;
+}
+
+QString Pfad(const std::string& folder, const std::string& file)
+{
+    return QString::fromStdString(":/" + folder + "/" + file);
+}
+
+} // namespace
+
+TModule::TModule(const std::string& name, const std::string& resourceFolder) : Name(name)
+{
+    Module()[Name] = this;
+    LoadResources(resourceFolder.empty() ? name : resourceFolder);
+}
+
+TModule::~TModule()
+{
+    auto& m = Module();
+    if (const auto it = m.find(Name); it != m.end() && it->second == this) m.erase(it);
+}
+
+TModule* TModule::FindModule(const std::string& name)
+{
+    const auto& m = Module();
+    const auto it = m.find(name);
+    return it == m.end() ? nullptr : it->second;
+}
+
+bool TModule::LoadResources(const std::string& folder)
+{
+    Folder = folder;
+    Script = TResourceScript();
+    Error.clear();
+    const QDir dir(QString::fromStdString(":/" + folder));
+    for (const QString& datei : dir.entryList({"*.rc"}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(datei));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = f.readAll();
+        const std::string name = folder + "/" + datei.toStdString();
+        if (!ParseResourceScript(bytes.constData(), static_cast<size_t>(bytes.size()), name, Script, &Error)) break;
+    }
+    if (!Script.Strings.empty()) Instance = SetModuleStringTable(Name, TStringTable(Script));
+    if (Error.empty()) return true;
+    // The build's check of every script keeps this from a user's start; should a script
+    // still be damaged, the user learns where.
+    const std::string text = "Die Ressourcen sind fehlerhaft:\n" + Error;
+    MessageBox(0, text.c_str(), "Ressourcen", MB_OK | MB_ICONSTOP);
+    return false;
+}
+
+QPixmap TModule::LoadBitmap(const TResId& id) const
+{
+    const TImageResource* b = Script.FindBitmap(id);
+    return b ? QPixmap(Pfad(Folder, b->File)) : QPixmap();
+}
+
+QIcon TModule::LoadIcon(const TResId& id) const
+{
+    const TImageResource* i = Script.FindIcon(id);
+    return i ? QIcon(Pfad(Folder, i->File)) : QIcon();
+}
+
+int TModule::LoadString(UINT id, char* buffer, int size) const
+{
+    if (!Instance) {
+        if (buffer && size > 0) buffer[0] = '\0';
+        return 0;
+    }
+    return ::LoadString(Instance, id, buffer, size);
+}
+
+std::string TModule::LoadString(UINT id) const { return Instance ? LoadStringText(Instance, id) : std::string(); }

@@ -1,0 +1,53 @@
+#pragma once
+// A module's resources: the resource scripts of one deliverable, compiled into the program
+// as Qt resources under ":/<folder>/" (suite_resources in CMake), read once when the
+// module is made, and the images their BITMAP and ICON lines name.
+
+#include "win/ResourceScript.h"
+#include "win/WinTypes.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+#include <string>
+
+class TModule {
+public:
+    // Reads every "*.rc" of the resource folder (the name when no folder is given), in
+    // file-name order; a module without scripts has no resources. A malformed script is
+    // reported in a message box naming file and line; the resources read before it stay.
+    explicit TModule(const std::string& name, const std::string& resourceFolder = {});
+    virtual ~TModule();
+    TModule(const TModule&) = delete;
+    TModule& operator=(const TModule&) = delete;
+
+    const std::string& GetName() const { return Name; }
+    void SetName(const char* name) { Name = name ? name : ""; }
+    const std::string& GetResourceFolder() const { return Folder; }
+    // Reads the resources of another folder in place of the present ones; false (with
+    // ResourceError set) when a script is malformed.
+    bool LoadResources(const std::string& folder);
+    const TResourceScript& Resources() const { return Script; }
+    // "" when every script was read.
+    const std::string& ResourceError() const { return Error; }
+
+    const TDialogTemplate* FindDialog(const TResId& id) const { return Script.FindDialog(id); }
+    const TMenuTemplate* FindMenu(const TResId& id) const { return Script.FindMenu(id); }
+    // A null pixmap or icon when the module has no such image.
+    QPixmap LoadBitmap(const TResId& id) const;
+    QIcon LoadIcon(const TResId& id) const;
+    // The module's string table (Windows-1252), as LoadString of platform/win reads it.
+    int LoadString(UINT id, char* buffer, int size) const;
+    std::string LoadString(UINT id) const;
+    HINSTANCE GetInstance() const { return Instance; }
+
+    // The module of that name, made before; nullptr when there is none.
+    static TModule* FindModule(const std::string& name);
+
+private:
+    std::string Name;
+    std::string Folder;
+    TResourceScript Script;
+    std::string Error;
+    HINSTANCE Instance = nullptr;
+};

@@ -1,0 +1,746 @@
+#include "owl/TWindow.h"
+
+#include "WidgetBridge.h"
+#include "owl/Controls.h"
+#include "owl/TApplication.h"
+#include "owl/TFrameWindow.h"
+
+#include "gdi/TDC.h"
+#include "win/Codepage1252.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QTimerEvent>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <unordered_map>
+
+QString FromCp1252(const char* text) { return QString::fromStdString(Cp1252ToUtf8(text ? text : "")); }
+QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+std::string ToCp1252(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+
+int CopyText(const std::string& text, char* buffer, int size)
+{
+    if (!buffer || size <= 0) return 0;
+    const int n = std::min(static_cast<int>(text.size()), size - 1);
+    if (n > 0) std::memcpy(buffer, text.data(), static_cast<size_t>(n));
+    buffer[n] = '\0';
+    return n;
+}
+
+UINT VirtualKey(int k)
+{
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return static_cast<UINT>('A' + (k - Qt::Key_A));
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return static_cast<UINT>('0' + (k - Qt::Key_0));
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return VK_F1 + static_cast<UINT>(k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+    }
+}
+
+namespace {
+
+// The process-wide table of window handles. Handles count up and are not given again,
+// so a handle kept after its window died names no other window.
+struct THandles {
+    std::unordered_map<HWND, TWindow*> Fenster;
+    std::vector<TWindow*> Oben; // top-level windows in the order of their creation
+    HWND Naechster = 0x100;
+};
+
+THandles& Handles()
+{
+    static THandles h;
+    return h;
+}
+
+HWND NeuerHandle(TWindow* w)
+{
+    auto& h = Handles();
+    while (h.Naechster == 0 || h.Naechster == HWND_BROADCAST || h.Fenster.count(h.Naechster)) ++h.Naechster;
+    const HWND handle = h.Naechster++;
+    h.Fenster[handle] = w;
+    return handle;
+}
+
+TBroadcastHandler& Broadcast()
+{
+    static TBroadcastHandler handler;
+    return handler;
+}
+
+// Posted messages travel as events to one receiver, so the event loop keeps their order
+// across windows; a message for a window that died on the way is dropped.
+class TPostedMessage : public QEvent {
+public:
+    static QEvent::Type Typ()
+    {
+        static const auto t = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return t;
+    }
+    TPostedMessage(HWND h, UINT m, WPARAM w, LPARAM l) : QEvent(Typ()), Handle(h), Msg(m), W(w), L(l) {}
+    HWND Handle;
+    UINT Msg;
+    WPARAM W;
+    LPARAM L;
+};
+
+int& Unterwegs()
+{
+    static int n = 0;
+    return n;
+}
+
+class TPostHub : public QObject {
+public:
+    void customEvent(QEvent* e) override
+    {
+        if (e->type() != TPostedMessage::Typ()) return;
+        --Unterwegs();
+        const auto* m = static_cast<TPostedMessage*>(e);
+        if (m->Handle == HWND_BROADCAST) {
+            for (TWindow* w : TopLevelWindows()) w->SendMessage(m->Msg, m->W, m->L);
+            return;
+        }
+        if (TWindow* w = TWindow::GetWindowPtr(m->Handle)) w->SendMessage(m->Msg, m->W, m->L);
+    }
+};
+
+TPostHub& Hub()
+{
+    static TPostHub* hub = new TPostHub; // lives as long as the process
+    return *hub;
+}
+
+// Objects whose deletion is queued; one deleted before its turn is forgotten.
+std::set<TWindow*>& Vorgemerkt()
+{
+    static std::set<TWindow*> s;
+    return s;
+}
+
+class TLoescher : public QObject {
+public:
+    explicit TLoescher(TWindow* w) : Window(w) {}
+    ~TLoescher() override
+    {
+        if (Vorgemerkt().erase(Window)) delete Window;
+    }
+    TWindow* Window;
+};
+
+} // namespace
+
+int PendingPostedMessages() { return Unterwegs() + static_cast<int>(Vorgemerkt().size()); }
+
+void DeleteWindowLater(TWindow* window)
+{
+    if (!window || !Vorgemerkt().insert(window).second) return;
+    (new TLoescher(window))->deleteLater();
+}
+
+UINT TDropInfo::DragQueryFile(UINT index, char* buffer, UINT size) const
+{
+    if (index >= Files.size()) return 0;
+    const std::string text = Utf8ToCp1252(Files[index]);
+    if (buffer) CopyText(text, buffer, static_cast<int>(size));
+    return static_cast<UINT>(text.size());
+}
+
+TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
+    : Title(title ? title : ""), Module(module), Parent(parent)
+{
+    if (Parent) Parent->AddChild(this);
+    else Attr.Style = WS_OVERLAPPEDWINDOW;
+}
+
+TWindow::~TWindow()
+{
+    Vorgemerkt().erase(this);
+    TWindow::Destroy(0);
+    const auto kinder = Children;
+    for (TWindow* c : kinder) delete c;
+    if (Parent) Parent->RemoveChild(this);
+}
+
+void TWindow::AddChild(TWindow* child) { Children.push_back(child); }
+
+void TWindow::RemoveChild(TWindow* child)
+{
+    Children.erase(std::remove(Children.begin(), Children.end(), child), Children.end());
+}
+
+TWindow* TWindow::GetWindowPtr(HWND handle)
+{
+    const auto& f = Handles().Fenster;
+    const auto it = f.find(handle);
+    return it == f.end() ? nullptr : it->second;
+}
+
+TWindow* TWindow::WindowOfWidget(QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (auto* link = dynamic_cast<TBridgeLink*>(w); link && link->Owner) return link->Owner;
+        if (auto* filter = w->findChild<TEventBridge*>(QString(), Qt::FindDirectChildrenOnly); filter && filter->Owner)
+            return filter->Owner;
+    }
+    return nullptr;
+}
+
+TModule* TWindow::GetModule() const
+{
+    if (Module) return Module;
+    if (Parent) return Parent->GetModule();
+    return TApplication::Current();
+}
+
+TApplication* TWindow::GetApplication() const { return TApplication::Current(); }
+
+bool TWindow::IsMainWindow() const
+{
+    const TApplication* app = GetApplication();
+    return app && app->GetMainWindow() && static_cast<const TWindow*>(app->GetMainWindow()) == this;
+}
+
+QWidget* TWindow::CreateWidget(QWidget* parentWidget)
+{
+    auto* w = new TBridge<QWidget>(this, parentWidget);
+    if (!parentWidget) w->setWindowFlag(Qt::Window);
+    return w;
+}
+
+bool TWindow::Create()
+{
+    if (Widget) return true;
+    QWidget* eltern = nullptr;
+    if (Parent) {
+        if (!Parent->Widget) return false;
+        eltern = Parent->ParentWidgetFor(this);
+    }
+    QWidget* w = CreateWidget(eltern);
+    if (!w) return false;
+    if (!Widget) Attach(w);
+    WidgetCreated();
+    SetupWindow();
+    if (!Widget) return false; // the set-up gave up and destroyed the window
+    MINMAXINFO mmi;
+    LRESULT r = 0;
+    if (DispatchMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi), r) && mmi.ptMinTrackSize.x > 0)
+        Widget->setMinimumSize(mmi.ptMinTrackSize.x, mmi.ptMinTrackSize.y);
+    if (Attr.Style & WS_VISIBLE) Widget->show();
+    return true;
+}
+
+void TWindow::Attach(QWidget* widget, QWidget* surface, bool bridged)
+{
+    Widget = widget;
+    Surface = surface;
+    Bridged = bridged;
+    Handle = NeuerHandle(this);
+    if (!Parent) Handles().Oben.push_back(this);
+    if (bridged) Link = dynamic_cast<TBridgeLink*>(widget);
+    else Link = new TEventBridge(this, widget);
+    if (!Title.empty() || !Parent) widget->setWindowTitle(FromCp1252(Title));
+    if (Attr.W > 0 && Attr.H > 0) widget->resize(Attr.W, Attr.H);
+    if (Attr.X || Attr.Y) widget->move(Attr.X, Attr.Y);
+    if (Attr.Style & WS_DISABLED) widget->setEnabled(false);
+    if (Background) SetBkgndColor(*Background);
+    if (AcceptFiles || (Attr.ExStyle & WS_EX_ACCEPTFILES)) DragAcceptFiles(true);
+}
+
+TEventBridge* TWindow::GetEventBridge() const { return Bridged ? nullptr : static_cast<TEventBridge*>(Link); }
+
+void TWindow::SetupWindow()
+{
+    const auto kinder = Children;
+    for (TWindow* c : kinder)
+        if (!c->Widget && !c->FromTemplate && std::find(Children.begin(), Children.end(), c) != Children.end()) c->Create();
+}
+
+bool TWindow::CanClose()
+{
+    const auto kinder = Children;
+    for (TWindow* c : kinder)
+        if (c->Widget && !c->CanClose()) return false;
+    return true;
+}
+
+void TWindow::CloseWindow(int retVal)
+{
+    if (CanClose()) Destroy(retVal);
+}
+
+void TWindow::EvClose()
+{
+    if (IsMainWindow()) {
+        if (GetApplication()->CanClose()) Destroy(0);
+        return;
+    }
+    CloseWindow(0);
+}
+
+void TWindow::WidgetGone()
+{
+    if (!Widget) return;
+    Handles().Fenster.erase(Handle);
+    auto& oben = Handles().Oben;
+    oben.erase(std::remove(oben.begin(), oben.end(), this), oben.end());
+    Widget = Surface = nullptr;
+    Link = nullptr;
+    Handle = 0;
+    Timers.clear();
+}
+
+void TWindow::Destroy(int)
+{
+    if (!Widget || InDestroy) return;
+    InDestroy = true;
+    LRESULT r = 0;
+    DispatchMessage(WM_DESTROY, 0, 0, r);
+    const auto kinder = Children;
+    for (TWindow* c : kinder) c->Destroy(0);
+    std::vector<TWindow*> selbstGemacht;
+    for (TWindow* c : Children)
+        if (c->AutoCreated) selbstGemacht.push_back(c);
+    for (TWindow* c : selbstGemacht) delete c;
+    for (const auto& [id, qt] : Timers) Widget->killTimer(qt);
+    QWidget* w = Widget;
+    if (Link) Link->Owner = nullptr;
+    WidgetGone();
+    w->hide();
+    w->deleteLater(); // never inside the widget's own event: a click may end its dialog
+    InDestroy = false;
+    if (IsMainWindow()) QCoreApplication::exit(0);
+}
+
+void TWindow::SetParent(TWindow* neu)
+{
+    if (neu == Parent) return;
+    if (Parent) Parent->RemoveChild(this);
+    Parent = neu;
+    if (Parent) Parent->AddChild(this);
+    if (Widget && Parent && Parent->Widget) {
+        const bool sichtbar = Widget->isVisible();
+        Widget->setParent(Parent->GetClientWidget());
+        Widget->setWindowFlags(Qt::Widget);
+        Widget->setVisible(sichtbar);
+    }
+}
+
+TWindow* TWindow::ChildWithId(int id) const
+{
+    for (TWindow* c : Children)
+        if (c->Attr.Id == id) return c;
+    return nullptr;
+}
+
+void TWindow::Paint(TDC&, bool, TRect&) {}
+
+void TWindow::PaintWidget(QWidget* widget)
+{
+    QPainter painter(widget);
+    TDC dc(painter);
+    TRect r = GetClientRect();
+    Paint(dc, false, r);
+}
+
+bool TWindow::DispatchMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    TEventInfo info = TEventInfo::ForMessage(msg);
+    if (!Find(info)) return false;
+    result = Dispatch(info, wParam, lParam);
+    return true;
+}
+
+LRESULT TWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_COMMAND) {
+        EvCommand(LOWORD(wParam), static_cast<HWND>(lParam), HIWORD(wParam));
+        return 0;
+    }
+    LRESULT r = 0;
+    if (DispatchMessage(msg, wParam, lParam, r)) return r;
+    return DefWindowProc(msg, wParam, lParam);
+}
+
+LRESULT TWindow::SendMessage(UINT msg, WPARAM wParam, LPARAM lParam) { return HandleMessage(msg, wParam, lParam); }
+
+bool TWindow::PostMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (!Handle) return false;
+    return ::PostMessage(Handle, msg, wParam, lParam);
+}
+
+LRESULT TWindow::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    // The main window hands what it does not answer to the application's table.
+    if (IsMainWindow()) {
+        TEventInfo info = TEventInfo::ForMessage(msg);
+        if (GetApplication()->Find(info)) return Dispatch(info, wParam, lParam);
+    }
+    if (msg == WM_CLOSE) EvClose();
+    return 0;
+}
+
+void TWindow::EvCommand(UINT id, HWND control, UINT code)
+{
+    if (control) {
+        if (TWindow* c = GetWindowPtr(control)) {
+            TEventInfo an{TEventInfo::NotifyAtChild, 0, code};
+            if (c->Find(an)) {
+                Dispatch(an, code, 0);
+                return;
+            }
+        }
+        TEventInfo n = TEventInfo::ForNotify(id, code);
+        if (Find(n)) {
+            Dispatch(n, code, static_cast<LPARAM>(control));
+            return;
+        }
+        if (code != BN_CLICKED) return;
+    }
+    TEventInfo c = TEventInfo::ForCommand(id);
+    if (Find(c)) Dispatch(c, id, 0);
+}
+
+void TWindow::EvCommandEnable(TCommandEnabler& ce)
+{
+    TEventInfo e = TEventInfo::ForEnabler(ce.GetId());
+    if (Find(e)) {
+        Dispatch(e, 0, reinterpret_cast<LPARAM>(&ce));
+        return;
+    }
+    TEventInfo c = TEventInfo::ForCommand(ce.GetId());
+    ce.Enable(Find(c));
+}
+
+void TWindow::NotifyParent(UINT code)
+{
+    if (Parent && Handle) Parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(Attr.Id), static_cast<WORD>(code)), static_cast<LPARAM>(Handle));
+}
+
+bool TWindow::HandleQtEvent(QObject* target, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Close:
+        if (target != Widget) return false;
+        e->ignore();
+        SendMessage(WM_CLOSE);
+        return true;
+    case QEvent::Timer: {
+        const int qt = static_cast<QTimerEvent*>(e)->timerId();
+        for (const auto& [id, q] : Timers)
+            if (q == qt) {
+                SendMessage(WM_TIMER, id);
+                return true;
+            }
+        return false;
+    }
+    case QEvent::Resize:
+    case QEvent::Move:
+        if (target != Widget) return false;
+        if (!Parent && !Widget->isMaximized() && !Widget->isMinimized()) {
+            Attr.X = Widget->x();
+            Attr.Y = Widget->y();
+            Attr.W = Widget->width();
+            Attr.H = Widget->height();
+        }
+        if (e->type() == QEvent::Resize) {
+            const QWidget* c = GetClientWidget();
+            const UINT art = Widget->isMaximized() ? SIZE_MAXIMIZED : Widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
+            LRESULT r = 0;
+            DispatchMessage(WM_SIZE, art, MAKELPARAM(static_cast<WORD>(c->width()), static_cast<WORD>(c->height())), r);
+        }
+        return false;
+    case QEvent::DragEnter: {
+        auto* d = static_cast<QDragEnterEvent*>(e);
+        if (!AcceptFiles || !d->mimeData()->hasUrls()) return false;
+        d->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* d = static_cast<QDropEvent*>(e);
+        if (!AcceptFiles || !d->mimeData()->hasUrls()) return false;
+        std::vector<std::string> dateien;
+        for (const QUrl& url : d->mimeData()->urls())
+            if (url.isLocalFile()) dateien.push_back(url.toLocalFile().toStdString());
+        if (dateien.empty()) return false;
+        const QPoint p = d->position().toPoint();
+        const QWidget* c = GetClientWidget();
+        const QPoint pc = c->mapFrom(Widget, p);
+        TDropInfo info(std::move(dateien), TPoint(pc.x(), pc.y()), c->rect().contains(pc));
+        d->acceptProposedAction();
+        SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(&info));
+        return true;
+    }
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const UINT vk = VirtualKey(k->key());
+        if (!vk) return false;
+        WantDefault = false;
+        LRESULT r = 0;
+        if (!DispatchMessage(WM_KEYDOWN, vk, MAKELPARAM(static_cast<WORD>(k->isAutoRepeat() ? 2 : 1), 0), r)) return false;
+        return !WantDefault;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TWindow::SetTimer(UINT id, UINT ms)
+{
+    if (!Widget) return false;
+    KillTimer(id);
+    const int qt = Widget->startTimer(static_cast<int>(ms));
+    if (!qt) return false;
+    Timers[id] = qt;
+    return true;
+}
+
+bool TWindow::KillTimer(UINT id)
+{
+    const auto it = Timers.find(id);
+    if (it == Timers.end()) return false;
+    if (Widget) Widget->killTimer(it->second);
+    Timers.erase(it);
+    return true;
+}
+
+void TWindow::DragAcceptFiles(bool accept)
+{
+    AcceptFiles = accept;
+    if (Widget) Widget->setAcceptDrops(accept);
+}
+
+void TWindow::SetCaption(const char* title)
+{
+    Title = title ? title : "";
+    if (Widget) Widget->setWindowTitle(FromCp1252(Title));
+}
+
+int TWindow::GetWindowText(char* buffer, int size) const { return CopyText(GetCaption(), buffer, size); }
+
+bool TWindow::ShowWindow(int cmdShow)
+{
+    if (!Widget) return false;
+    const bool vorher = Widget->isVisible();
+    switch (cmdShow) {
+    case SW_HIDE: Widget->hide(); break;
+    case SW_SHOWMAXIMIZED: Widget->showMaximized(); break;
+    case SW_SHOWMINIMIZED: case SW_MINIMIZE: case SW_SHOWMINNOACTIVE: Widget->showMinimized(); break;
+    case SW_RESTORE: case SW_SHOWNORMAL: Widget->showNormal(); break;
+    default: Widget->show(); break;
+    }
+    return vorher;
+}
+
+bool TWindow::EnableWindow(bool enable)
+{
+    if (!Widget) return false;
+    const bool vorher = !Widget->isEnabled();
+    Widget->setEnabled(enable);
+    return vorher;
+}
+
+bool TWindow::IsWindowEnabled() const { return Widget && Widget->isEnabled(); }
+bool TWindow::IsWindowVisible() const { return Widget && Widget->isVisible(); }
+bool TWindow::IsIconic() const { return Widget && Widget->isMinimized(); }
+bool TWindow::IsZoomed() const { return Widget && Widget->isMaximized(); }
+
+void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint)
+{
+    Attr.X = x, Attr.Y = y, Attr.W = w, Attr.H = h;
+    if (!Widget) return;
+    Widget->setGeometry(x, y, w, h);
+    if (repaint) Widget->update();
+}
+
+TRect TWindow::GetClientRect() const
+{
+    const QWidget* c = GetClientWidget();
+    return c ? TRect(0, 0, c->width(), c->height()) : TRect();
+}
+
+TRect TWindow::GetWindowRect() const
+{
+    if (!Widget) return {};
+    const QPoint p = Widget->mapToGlobal(QPoint(0, 0));
+    return TRect(p.x(), p.y(), p.x() + Widget->width(), p.y() + Widget->height());
+}
+
+void TWindow::Invalidate(bool)
+{
+    if (QWidget* c = GetClientWidget()) c->update();
+}
+
+void TWindow::UpdateWindow()
+{
+    if (QWidget* c = GetClientWidget()) c->repaint();
+}
+
+void TWindow::SetFocus()
+{
+    if (Widget) Widget->setFocus(Qt::OtherFocusReason);
+}
+
+void TWindow::BringWindowToTop()
+{
+    if (!Widget) return;
+    Widget->raise();
+    Widget->activateWindow();
+}
+
+void TWindow::SetBkgndColor(const TColor& color)
+{
+    Background = std::make_unique<TColor>(color);
+    QWidget* c = GetClientWidget();
+    if (!c) return;
+    QPalette p = c->palette();
+    p.setColor(QPalette::Window, QColor(color.Red(), color.Green(), color.Blue()));
+    c->setPalette(p);
+    c->setAutoFillBackground(true);
+}
+
+HWND TWindow::GetDlgItem(int id) const
+{
+    const TWindow* c = ChildWithId(id);
+    return c ? c->Handle : 0;
+}
+
+UINT TWindow::GetDlgItemText(int id, char* buffer, int size) const
+{
+    return static_cast<UINT>(CopyText(GetDlgItemText(id), buffer, size));
+}
+
+std::string TWindow::GetDlgItemText(int id) const
+{
+    const TWindow* c = ChildWithId(id);
+    return c ? c->GetCaption() : std::string();
+}
+
+void TWindow::SetDlgItemText(int id, const char* text)
+{
+    if (TWindow* c = ChildWithId(id)) c->SetCaption(text);
+}
+
+UINT TWindow::IsDlgButtonChecked(int id) const
+{
+    const auto* c = dynamic_cast<const TCheckBox*>(ChildWithId(id));
+    return c ? c->GetCheck() : BF_UNCHECKED;
+}
+
+void TWindow::CheckDlgButton(int id, UINT check)
+{
+    if (auto* c = dynamic_cast<TCheckBox*>(ChildWithId(id))) c->SetCheck(check);
+}
+
+LRESULT TWindow::SendDlgItemMessage(int id, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    TWindow* c = ChildWithId(id);
+    return c ? c->SendMessage(msg, wParam, lParam) : 0;
+}
+
+void TWindow::TransferData(TTransferDirection direction)
+{
+    if (!TransferBuffer) return;
+    auto* p = static_cast<unsigned char*>(TransferBuffer);
+    for (TWindow* c : Children)
+        if (c->TransferOn) p += c->Transfer(p, direction);
+}
+
+bool TEventHandler::SearchEntries(const TResponseTableEntry* e, TEventInfo& info)
+{
+    for (; e && e->Dispatch; ++e) {
+        bool passt = false;
+        switch (info.Kind) {
+        case TEventInfo::Command: passt = e->Kind == TResponseTableEntry::Command && e->Number == info.Number; break;
+        case TEventInfo::CommandEnable: passt = e->Kind == TResponseTableEntry::CommandEnable && e->Number == info.Number; break;
+        case TEventInfo::Message:
+            passt = (e->Kind == TResponseTableEntry::Message && e->Number == info.Number) ||
+                    (e->Kind == TResponseTableEntry::Registered && info.Number >= WM_REGISTERED_FIRST &&
+                     RegisterWindowMessage(e->Name) == info.Number);
+            break;
+        case TEventInfo::Notify:
+            passt = (e->Kind == TResponseTableEntry::ChildNotify && e->Number == info.Number && e->Code == info.Code) ||
+                    (e->Kind == TResponseTableEntry::ChildNotifyAll && e->Number == info.Number);
+            break;
+        case TEventInfo::NotifyAtChild: passt = e->Kind == TResponseTableEntry::NotifyAtChild && e->Code == info.Code; break;
+        }
+        if (passt) {
+            info.Entry = e;
+            info.Object = this;
+            return true;
+        }
+    }
+    return false;
+}
+
+LRESULT TEventHandler::Dispatch(const TEventInfo& info, WPARAM wParam, LPARAM lParam)
+{
+    if (!info.Entry || !info.Object) return 0;
+    return info.Entry->Dispatch(*info.Object, wParam, lParam);
+}
+
+std::vector<TWindow*> TopLevelWindows() { return Handles().Oben; }
+
+TBroadcastHandler SetBroadcastHandler(TBroadcastHandler handler)
+{
+    TBroadcastHandler vorher = std::move(Broadcast());
+    Broadcast() = std::move(handler);
+    return vorher;
+}
+
+LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (window == HWND_BROADCAST) {
+        LRESULT r = 0;
+        for (TWindow* w : TopLevelWindows())
+            if (TWindow::GetWindowPtr(w->GetHandle()) == w) r = w->SendMessage(msg, wParam, lParam);
+        if (Broadcast()) {
+            TBroadcastHandler h = Broadcast();
+            h(msg, wParam, lParam, false);
+        }
+        return r;
+    }
+    TWindow* w = TWindow::GetWindowPtr(window);
+    return w ? w->SendMessage(msg, wParam, lParam) : 0;
+}
+
+bool PostMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (window != HWND_BROADCAST && !TWindow::GetWindowPtr(window)) return false;
+    QCoreApplication::postEvent(&Hub(), new TPostedMessage(window, msg, wParam, lParam));
+    ++Unterwegs();
+    if (window == HWND_BROADCAST && Broadcast()) {
+        TBroadcastHandler h = Broadcast();
+        h(msg, wParam, lParam, true);
+    }
+    return true;
+}

@@ -1,0 +1,239 @@
+#pragma once
+// A window of the class library over one QWidget. The object exists before and after
+// its window: Create makes the widget (and the windows of the children constructed with
+// this parent), SetupWindow runs once the widget exists and before it is shown, Destroy
+// removes the widget and keeps the object; deleting the object deletes its children.
+//
+// Every window gets a small integer handle from a process-wide table while its widget
+// exists, so records that keep a 4-byte window handle still hold one on 64-bit Linux.
+// Texts at this interface are Windows-1252, as the system keeps them.
+
+#include "owl/TEventHandler.h"
+
+#include "gdi/TColor.h"
+#include "win/ResourceScript.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+class QEvent;
+class QObject;
+class TApplication;
+class TDC;
+class TModule;
+struct TBridgeLink;
+class TEventBridge;
+
+enum TTransferDirection { tdGetData, tdSetData, tdSizeData };
+
+// The files dropped onto a window (WM_DROPFILES); valid while the handler runs.
+class TDropInfo {
+public:
+    TDropInfo(std::vector<std::string> files, const TPoint& point, bool inClientArea)
+        : Files(std::move(files)), Point(point), InClient(inClientArea) {}
+    UINT DragQueryFileCount() const { return static_cast<UINT>(Files.size()); }
+    // The name of file `index` in Windows-1252 into buffer (cut to size-1); the length of
+    // the whole name. A null buffer asks for the length alone.
+    UINT DragQueryFile(UINT index, char* buffer, UINT size) const;
+    const std::string& FileName(UINT index) const { return Files.at(index); } // UTF-8
+    // The drop point in the window's client coordinates; false when it lies outside the client area.
+    bool DragQueryPoint(TPoint& point) const
+    {
+        point = Point;
+        return InClient;
+    }
+    void DragFinish() {}
+
+private:
+    std::vector<std::string> Files;
+    TPoint Point;
+    bool InClient;
+};
+
+class TWindow : public TEventHandler {
+public:
+    struct TAttr {
+        DWORD Style = WS_CHILD | WS_VISIBLE;
+        DWORD ExStyle = 0;
+        int X = 0, Y = 0, W = 0, H = 0; // [pixels]; W or H 0: the widget's own size
+        int Id = 0;
+        TResId Menu;
+        bool HasMenu = false;
+    } Attr;
+
+    TWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
+    ~TWindow() override;
+    TWindow(const TWindow&) = delete;
+    TWindow& operator=(const TWindow&) = delete;
+
+    // Makes the widget and runs SetupWindow; true when the window exists afterwards.
+    virtual bool Create();
+    // The windows of the children; a derived class calls the base first, then its own set-up.
+    virtual void SetupWindow();
+    // Asked before the window closes; the base asks every child window.
+    virtual bool CanClose();
+    // Closes after asking CanClose.
+    virtual void CloseWindow(int retVal = 0);
+    // Removes the widget (and those of the children); the object stays.
+    virtual void Destroy(int retVal = 0);
+    // The window's drawing: the device context on the widget, in its client coordinates.
+    virtual void Paint(TDC& dc, bool erase, TRect& rect);
+
+    // Messages. SendMessage dispatches at once and returns the handler's result; a message
+    // no table answers goes to DefWindowProc. PostMessage queues it for the event loop,
+    // which delivers posted messages in the order they were posted.
+    LRESULT SendMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+    bool PostMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+    virtual LRESULT DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam);
+    // Inside a handler of an input message: let the widget handle the event as well.
+    void DefaultProcessing() { WantDefault = true; }
+    // A command (menu, tool bar, accelerator, posted WM_COMMAND) or a control's notification.
+    virtual void EvCommand(UINT id, HWND control, UINT notifyCode);
+    // Asks the enablers along the command route; without an enabler a command is enabled
+    // when some window of the route or the application handles it.
+    virtual void EvCommandEnable(TCommandEnabler& ce);
+    // The default WM_CLOSE: CloseWindow (the main window asks the application).
+    virtual void EvClose();
+
+    // Timers by id; WM_TIMER reaches the window's table from the event loop.
+    bool SetTimer(UINT id, UINT milliseconds);
+    bool KillTimer(UINT id);
+    // Files dropped onto the window arrive as WM_DROPFILES with a TDropInfo.
+    void DragAcceptFiles(bool accept);
+
+    HWND GetHandle() const { return Handle; }
+    operator HWND() const { return Handle; }
+    bool IsWindow() const { return Widget != nullptr; }
+    QWidget* GetWidget() const { return Widget; }
+    // The widget that children and painting use (the client area).
+    QWidget* GetClientWidget() const { return Surface ? Surface : Widget; }
+    static TWindow* GetWindowPtr(HWND handle);
+
+    TWindow* GetParentO() const { return Parent; }
+    HWND GetParent() const { return Parent ? Parent->Handle : 0; }
+    // Makes the window a child of another (its widget moves along when it exists).
+    void SetParent(TWindow* newParent);
+    const std::vector<TWindow*>& GetChildren() const { return Children; }
+    TWindow* ChildWithId(int id) const;
+    int GetId() const { return Attr.Id; }
+
+    TModule* GetModule() const;
+    TApplication* GetApplication() const;
+
+    // The window's text: a caption, or a control's text.
+    virtual void SetCaption(const char* title);
+    virtual std::string GetCaption() const { return Title; }
+    int GetWindowText(char* buffer, int size) const;
+    void SetWindowText(const char* text) { SetCaption(text); }
+    int GetWindowTextLength() const { return static_cast<int>(GetCaption().size()); }
+
+    bool ShowWindow(int cmdShow);
+    bool EnableWindow(bool enable);
+    bool IsWindowEnabled() const;
+    bool IsWindowVisible() const;
+    bool IsIconic() const;
+    bool IsZoomed() const;
+    void MoveWindow(int x, int y, int w, int h, bool repaint = false);
+    TRect GetClientRect() const;
+    TRect GetWindowRect() const; // in screen coordinates
+    void Invalidate(bool erase = true);
+    void UpdateWindow();
+    void SetFocus();
+    void BringWindowToTop();
+    void SetBkgndColor(const TColor& color);
+
+    // Controls of this window by id.
+    HWND GetDlgItem(int id) const;
+    UINT GetDlgItemText(int id, char* buffer, int size) const;
+    std::string GetDlgItemText(int id) const;
+    void SetDlgItemText(int id, const char* text);
+    UINT IsDlgButtonChecked(int id) const;
+    void CheckDlgButton(int id, UINT check);
+    LRESULT SendDlgItemMessage(int id, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // Transfer of control values to and from a caller's record: the children that take
+    // part, in the order they were constructed, each read or write their field at the
+    // running position of the buffer (a packed record laid out in that order).
+    void SetTransferBuffer(void* buffer) { TransferBuffer = buffer; }
+    void* GetTransferBuffer() const { return TransferBuffer; }
+    virtual void TransferData(TTransferDirection direction);
+    // The size of this window's field; writes or reads it at buffer.
+    virtual UINT Transfer(void* buffer, TTransferDirection direction) { return 0; }
+    void EnableTransfer() { TransferOn = true; }
+    void DisableTransfer() { TransferOn = false; }
+    bool IsTransferEnabled() const { return TransferOn; }
+
+    // For the event bridge of the widget: Qt events become the window's messages.
+    virtual bool HandleQtEvent(QObject* target, QEvent* event);
+    void PaintWidget(QWidget* widget);
+    // Windows whose widget Qt deleted (with a parent widget) forget it here.
+    void WidgetGone();
+    // The Qt parent for a child's widget: the client widget, or the frame itself for decorations.
+    virtual QWidget* ParentWidgetFor(TWindow* child) { return GetClientWidget(); }
+    // The window a widget belongs to, looking up through its parents; nullptr for none.
+    static TWindow* WindowOfWidget(QWidget* widget);
+
+protected:
+    // The widget of this kind of window, made by Create with the parent's client widget.
+    virtual QWidget* CreateWidget(QWidget* parentWidget);
+    // Hooks for the derived kinds after the widget exists and before SetupWindow.
+    virtual void WidgetCreated() {}
+    // Makes a widget this window's: handle, bridge or event filter, geometry and title.
+    // bridged: the widget is a TBridge of the layer; otherwise an event filter is installed.
+    void Attach(QWidget* widget, QWidget* surface = nullptr, bool bridged = true);
+    // The event filter of a control's widget (nullptr for bridged widgets).
+    TEventBridge* GetEventBridge() const;
+    // Searches this window's table for a message and dispatches it; false when no entry answers.
+    bool DispatchMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // A control's notification to this window (its parent).
+    void NotifyParent(UINT code);
+    bool IsMainWindow() const;
+    // Created by the layer (a dialog's control without an object of the system's):
+    // deleted when the parent's window is destroyed.
+    bool AutoCreated = false;
+    // A control of the parent's dialog template: made by the dialog, not by SetupWindow.
+    bool FromTemplate = false;
+    std::string Title; // Windows-1252
+    TModule* Module;
+
+private:
+    friend class TDialog;
+    void AddChild(TWindow* child);
+    void RemoveChild(TWindow* child);
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+
+    TWindow* Parent;
+    std::vector<TWindow*> Children;
+    QWidget* Widget = nullptr;
+    QWidget* Surface = nullptr;
+    TBridgeLink* Link = nullptr; // what the widget knows of this window
+    bool Bridged = true;
+    HWND Handle = 0;
+    void* TransferBuffer = nullptr;
+    bool TransferOn = false;
+    bool WantDefault = false;
+    std::map<UINT, int> Timers; // our id -> Qt's timer id
+    std::unique_ptr<TColor> Background;
+    bool AcceptFiles = false;
+    bool InDestroy = false;
+};
+
+// Messages by handle. HWND_BROADCAST sends or posts to every top-level window (the main
+// window hands what it does not answer to the application); SendMessage returns the last
+// result then. A handle without a window gives 0 (and false for PostMessage).
+LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+bool PostMessage(HWND window, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+// Deletes the window object once the event loop runs again (nothing when it is deleted before).
+void DeleteWindowLater(TWindow* window);
+
+// The top-level windows of the process, in the order they were created.
+std::vector<TWindow*> TopLevelWindows();
+
+// Messages to HWND_BROADCAST are also handed to this handler (the messages between
+// programs forward them to the other programs); returns the handler installed before.
+using TBroadcastHandler = std::function<void(UINT msg, WPARAM wParam, LPARAM lParam, bool posted)>;
+TBroadcastHandler SetBroadcastHandler(TBroadcastHandler handler);

@@ -1,0 +1,257 @@
+#include "OwlTestApp.h"
+
+#include "owl/Gadgets.h"
+#include "owl/TMDI.h"
+#include "owl/TModalHandler.h"
+
+#include "gdi/TDC.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+using TLog = std::vector<std::string>;
+
+class TBlatt : public TWindow {
+public:
+    explicit TBlatt(TLog& log) : TWindow(nullptr), Log(log) {}
+    void CmKopieren() { Log.push_back("Blatt 1072"); }
+    void CmNurClient() { Log.push_back("Blatt 1073"); }
+    void Paint(TDC& dc, bool, TRect&) override
+    {
+        dc.SelectObject(TFont("Arial", -16));
+        dc.TextOut(12, 10, "Au\xDF" "enwand AW 1");
+        dc.SelectObject(TPen(TColor(0, 0, 0), 1));
+        dc.SelectObject(TBrush(TColor(230, 200, 160)));
+        dc.Rectangle(12, 40, 60, 160);
+        dc.SelectObject(TBrush(TColor(250, 240, 120), HS_DIAGCROSS));
+        dc.Rectangle(60, 40, 140, 160);
+        dc.SelectObject(TBrush(TColor(200, 200, 200)));
+        dc.Rectangle(140, 40, 160, 160);
+    }
+    TLog& Log;
+    DECLARE_RESPONSE_TABLE(TBlatt);
+};
+DEFINE_RESPONSE_TABLE1(TBlatt, TWindow)
+    EV_COMMAND(1072, CmKopieren),
+    EV_COMMAND(1073, CmNurClient),
+END_RESPONSE_TABLE;
+
+class TKind : public TMDIChild {
+public:
+    TKind(TMDIClient& c, const char* titel, TLog& log) : TMDIChild(c, titel, new TBlatt(log)), Log(log) {}
+    void EvMDIActivate(HWND aktiviert, HWND deaktiviert)
+    {
+        Log.push_back(GetCaption() + (aktiviert == GetHandle() ? " an" : deaktiviert == GetHandle() ? " aus" : " ?"));
+    }
+    TLog& Log;
+    DECLARE_RESPONSE_TABLE(TKind);
+};
+DEFINE_RESPONSE_TABLE1(TKind, TMDIChild)
+    EV_WM_MDIACTIVATE,
+END_RESPONSE_TABLE;
+
+class THauptClient : public TMDIClient {
+public:
+    explicit THauptClient(TLog& log) : Log(log) {}
+    void CmKopieren() { Log.push_back("Client 1072"); }
+    void CeSpeichern(TCommandEnabler& ce) { ce.Enable(ProjektOffen); }
+    bool ProjektOffen = false;
+    TLog& Log;
+    DECLARE_RESPONSE_TABLE(THauptClient);
+};
+DEFINE_RESPONSE_TABLE1(THauptClient, TMDIClient)
+    EV_COMMAND(1072, CmKopieren),
+    EV_COMMAND_ENABLE(1010, CeSpeichern),
+END_RESPONSE_TABLE;
+
+class THauptrahmen : public TDecoratedMDIFrame {
+public:
+    THauptrahmen(TMDIClient& c, TLog& log) : TDecoratedMDIFrame("Testprogramm 5", 100, c, true), Log(log) {}
+    void CmSpeichern() { Log.push_back("Rahmen 1010"); }
+    void CmEinstellungen() { Log.push_back("Rahmen 5001"); }
+    TLog& Log;
+    DECLARE_RESPONSE_TABLE(THauptrahmen);
+};
+DEFINE_RESPONSE_TABLE1(THauptrahmen, TDecoratedMDIFrame)
+    EV_COMMAND(1010, CmSpeichern),
+    EV_COMMAND(5001, CmEinstellungen),
+END_RESPONSE_TABLE;
+
+struct TProgramm {
+    explicit TProgramm(TLog& log) : App(TestApp()), Client(new THauptClient(log)), Rahmen(*Client, log)
+    {
+        Rahmen.Attr.W = 760;
+        Rahmen.Attr.H = 480;
+        Leiste = new TControlBar(&Rahmen, TControlBar::Horizontal, new TGadgetWindowFont(10));
+        Leiste->Attr.Id = 32041;
+        Leiste->SetHintMode(TGadgetWindow::EnterHints);
+        for (int id : {1010, 0, 24337, 0, 5001, 24380}) {
+            if (id) Leiste->Insert(*new TButtonGadget(id, id, TButtonGadget::Command, false));
+            else Leiste->Insert(*new TSeparatorGadget(6));
+        }
+        Zeile = new TStatusBar(&Rahmen, TGadget::Recessed, 0, new TGadgetWindowFont(8));
+        Zeile->Attr.Id = 32040;
+        // Each at the front: the bar then shows changed, variant, file, message area.
+        Datei = new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, 20, "Kein Projekt offen");
+        Variante = new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, 10, "Variante 1");
+        Geaendert = new TTextGadget(0, TGadget::Recessed, TTextGadget::Center, 5, "Nicht ge\xE4ndert");
+        Zeile->Insert(*Datei, TGadgetWindow::Before);
+        Zeile->Insert(*Variante, TGadgetWindow::Before);
+        Zeile->Insert(*Geaendert, TGadgetWindow::Before);
+        Zeile->Insert(*new TTimeGadget);
+        Rahmen.Insert(*Leiste, TDecoratedFrame::Top);
+        Rahmen.Insert(*Zeile, TDecoratedFrame::Bottom);
+        TestApp().SetMainWindow(&Rahmen);
+        Rahmen.Create();
+        Rahmen.ShowWindow(SW_SHOW);
+        Rahmen.SetIcon(nullptr, 1001);
+    }
+    ~TProgramm() { TestApp().SetMainWindow(nullptr); }
+    TTestApp& App;
+    THauptClient* Client;
+    THauptrahmen Rahmen;
+    TControlBar* Leiste;
+    TStatusBar* Zeile;
+    TTextGadget *Datei, *Variante, *Geaendert;
+};
+
+TEST(Frame, CommandsRouteFromTheActiveChildThroughClientAndFrameToTheApplication)
+{
+    TLog log;
+    TProgramm p(log);
+    TestApp().Protokoll.clear();
+    const auto befehl = [&](UINT id) {
+        log.clear();
+        TestApp().Protokoll.clear();
+        p.Rahmen.SendMessage(WM_COMMAND, id);
+        std::vector<std::string> alle = log;
+        alle.insert(alle.end(), TestApp().Protokoll.begin(), TestApp().Protokoll.end());
+        return alle;
+    };
+    using V = std::vector<std::string>;
+    // No child: the MDI client, the frame, the application.
+    EXPECT_EQ(befehl(1072), V{"Client 1072"});
+    EXPECT_EQ(befehl(1073), V{});
+    auto* kind = new TKind(*p.Client, "Bauteil", log);
+    ASSERT_TRUE(kind->Create());
+    ProcessPendingEvents();
+    ASSERT_EQ(p.Client->GetActiveMDIChild(), kind);
+    ASSERT_EQ(p.Rahmen.GetCommandTarget(), kind->GetClientWindow());
+    // The active child's client window comes first.
+    EXPECT_EQ(befehl(1072), V{"Blatt 1072"});
+    EXPECT_EQ(befehl(1073), V{"Blatt 1073"});
+    EXPECT_EQ(befehl(5001), V{"Rahmen 5001"});
+    EXPECT_EQ(befehl(24380), V{"App 24380"});
+    // A posted command takes the same route, from the event loop.
+    log.clear();
+    p.Rahmen.PostMessage(WM_COMMAND, 5001);
+    EXPECT_TRUE(log.empty());
+    ProcessPendingEvents();
+    EXPECT_EQ(log, V{"Rahmen 5001"});
+    kind->CloseAndDelete();
+    ProcessPendingEvents();
+    EXPECT_TRUE(p.Client->GetMDIChildren().empty());
+}
+
+TEST(Frame, EnablersDecideMenuItemsAndButtonsElseAHandlerAnywhereOnTheRoute)
+{
+    TLog log;
+    TProgramm p(log);
+    const struct {
+        UINT id;
+        bool offen; // ProjektOffen of the client's enabler
+        bool erwartet;
+    } faelle[] = {
+        {1010, false, false}, // the enabler says no, though the frame handles it
+        {1010, true, true},
+        {5001, false, true},  // no enabler, the frame's handler
+        {24380, false, true}, // no enabler, the application's handler
+        {24337, false, false}, // nobody handles it
+        {24361, false, true}, // the MDI client's own
+    };
+    for (const auto& f : faelle) {
+        p.Client->ProjektOffen = f.offen;
+        p.Rahmen.UpdateMenuEnabling();
+        ASSERT_NE(p.Rahmen.FindMenuItem(f.id), nullptr) << f.id;
+        EXPECT_EQ(p.Rahmen.FindMenuItem(f.id)->isEnabled(), f.erwartet) << f.id;
+        TestApp().RunIdle(); // the tool bar asks the same enablers when the application is idle
+        if (auto* knopf = p.Leiste->GadgetWithId(static_cast<int>(f.id))) EXPECT_EQ(knopf->GetEnabled(), f.erwartet) << f.id;
+    }
+    // A decoration's id shows and hides it.
+    EXPECT_TRUE(p.Zeile->IsWindowVisible());
+    p.Rahmen.SendMessage(WM_COMMAND, 32040);
+    EXPECT_FALSE(p.Zeile->IsWindowVisible());
+    p.Rahmen.SendMessage(WM_COMMAND, 32040);
+    EXPECT_TRUE(p.Zeile->IsWindowVisible());
+    // The button sends its command; the hint is the string of its number.
+    p.Client->ProjektOffen = true;
+    TestApp().RunIdle();
+    log.clear();
+    static_cast<TButtonGadget*>(p.Leiste->GadgetWithId(1010))->Click();
+    EXPECT_EQ(log, std::vector<std::string>{"Rahmen 1010"});
+    p.Rahmen.ShowCommandHint(1010);
+    EXPECT_EQ(p.Zeile->GetText(), "Projekt speichern");
+    p.Rahmen.SetHintText(nullptr);
+    EXPECT_EQ(p.Zeile->GetText(), "");
+}
+
+TEST(Frame, StatusBarGadgetsInsertedAtTheFrontStandBeforeTheMessageArea)
+{
+    TLog log;
+    TProgramm p(log);
+    ProcessPendingEvents();
+    const int geaendert = p.Geaendert->GetWidget()->x();
+    const int variante = p.Variante->GetWidget()->x();
+    const int datei = p.Datei->GetWidget()->x();
+    const int meldung = p.Zeile->MessageGadget().GetWidget()->x();
+    EXPECT_LT(geaendert, variante);
+    EXPECT_LT(variante, datei);
+    EXPECT_LT(datei, meldung);
+    p.Zeile->SetText("Bereit");
+    EXPECT_EQ(p.Zeile->GetText(), "Bereit");
+}
+
+TEST(Frame, ChildrenAreActivatedArrangedAndRenderedAsATidyProgram)
+{
+    TLog log;
+    TProgramm p(log);
+    auto* eins = new TKind(*p.Client, "Au\xDF" "enwand", log);
+    auto* zwei = new TKind(*p.Client, "Dach", log);
+    ASSERT_TRUE(eins->Create());
+    ASSERT_TRUE(zwei->Create());
+    ProcessPendingEvents();
+    auto* area = qobject_cast<QMdiArea*>(p.Client->GetWidget());
+    ASSERT_NE(area, nullptr);
+    log.clear();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(eins->GetWidget()));
+    EXPECT_EQ(p.Client->GetActiveMDIChild(), eins);
+    EXPECT_EQ(log, (std::vector<std::string>{"Dach aus", "Au\xDF" "enwand an"}));
+
+    p.Rahmen.SendMessage(WM_COMMAND, CM_TILECHILDREN);
+    const QRect a = eins->GetWidget()->geometry(), b = zwei->GetWidget()->geometry();
+    EXPECT_EQ(a.y(), b.y());
+    EXPECT_NE(a.x(), b.x());
+    EXPECT_EQ(a.width() + b.width(), area->viewport()->width());
+    p.Rahmen.SendMessage(WM_COMMAND, CM_TILECHILDRENHORIZ);
+    EXPECT_EQ(eins->GetWidget()->x(), zwei->GetWidget()->x());
+    EXPECT_NE(eins->GetWidget()->y(), zwei->GetWidget()->y());
+
+    p.Datei->SetText("Projekt: Musterhaus.pbt");
+    p.Geaendert->SetText("Ge\xE4ndert");
+    p.Client->ProjektOffen = true;
+    TestApp().RunIdle();
+    EXPECT_TRUE(RenderToPng(p.Rahmen, BildDatei("owl_mdi.png")));
+
+    p.Rahmen.SendMessage(WM_COMMAND, CM_CLOSECHILDREN);
+    ProcessPendingEvents();
+    EXPECT_TRUE(p.Client->GetMDIChildren().empty());
+}
+
+} // namespace
