@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -35,6 +37,36 @@ constexpr double kLuftschichtR[][3] = {
     {0.16, 0.18, 0.19}, {0.16, 0.18, 0.21}, {0.16, 0.18, 0.22}, {0.16, 0.18, 0.23},
 };
 static_assert(std::size(kLuftschichtDicke) == std::size(kLuftschichtR));
+
+// The values a material and its record of the material database hold alike, as pairs of
+// members of the same type; both conversions walk this one list, each in its direction.
+constexpr auto kX2Felder = std::make_tuple(
+    std::pair{&TBaustoff::Rohdichte, &TBaustoffX2::Rohdichte}, std::pair{&TBaustoff::Lambda, &TBaustoffX2::Lambda},
+    std::pair{&TBaustoff::MuMin, &TBaustoffX2::MuMin}, std::pair{&TBaustoff::MuMax, &TBaustoffX2::MuMax},
+    std::pair{&TBaustoff::Dicke, &TBaustoffX2::Dicke},
+    std::pair{&TBaustoff::SpezWaermekapazitaet, &TBaustoffX2::SpezWaermekapazitaet},
+    std::pair{&TBaustoff::Sd, &TBaustoffX2::Sd}, std::pair{&TBaustoff::SdVorgabe, &TBaustoffX2::SdVorgabe},
+    std::pair{&TBaustoff::GTi, &TBaustoffX2::GTi},
+    std::pair{&TBaustoff::AbstrahlungInGTi, &TBaustoffX2::AbstrahlungInGTi},
+    std::pair{&TBaustoff::Absorptionsgrad, &TBaustoffX2::Absorptionsgrad},
+    std::pair{&TBaustoff::Reserve1, &TBaustoffX2::Reserve1}, std::pair{&TBaustoff::Rw, &TBaustoffX2::Rw},
+    std::pair{&TBaustoff::Baustoffklasse, &TBaustoffX2::Baustoffklasse},
+    std::pair{&TBaustoff::Feuerwiderstandsklasse, &TBaustoffX2::Feuerwiderstandsklasse},
+    std::pair{&TBaustoff::Schichtgrafik, &TBaustoffX2::Schichtgrafik},
+    std::pair{&TBaustoff::Reserve2, &TBaustoffX2::Reserve2}, std::pair{&TBaustoff::Reserve3, &TBaustoffX2::Reserve3},
+    std::pair{&TBaustoff::LambdaUnbekannt, &TBaustoffX2::LambdaUnbekannt},
+    std::pair{&TBaustoff::Reserve4, &TBaustoffX2::Reserve4});
+
+template <class F> void JedesX2Feld(F&& f)
+{
+    std::apply([&](const auto&... paar) { (f(paar.first, paar.second), ...); }, kX2Felder);
+}
+
+// The name, cut to the field and zero-filled, the same in both directions.
+template <size_t N, size_t M> void NameKopieren(char (&ziel)[N], const char (&quelle)[M])
+{
+    image::SetField(ziel, std::string_view(quelle, strnlen(quelle, M)));
+}
 
 // Beyond 300 mm the last value; a thickness that is no number has no resistance.
 double UnbelueftetR(double d, int richtung)
@@ -169,38 +201,19 @@ double TBaustoff::LuftschichtdickeAendern(double d)
     return r;
 }
 
-void TBaustoff::MitBSX2Belegen(TBaustoffX2 x2)
+void TBaustoff::MitBSX2Belegen(const TBaustoffX2& x2)
 {
-    image::SetField(Name, std::string_view(x2.Name, strnlen(x2.Name, sizeof x2.Name)));
+    NameKopieren(Name, x2.Name);
     Schluessel.Datenbank = x2.Datenbank;
     Schluessel.Gruppe = x2.Gruppe;
     Schluessel.Untergruppe = 0;
     Schluessel.Nummer = static_cast<int16_t>(x2.Nummer);
     Schluessel.LfdNummer = x2.LfdNummer;
-    Rohdichte = x2.Rohdichte;
-    Lambda = x2.Lambda;
-    MuMin = x2.MuMin;
-    MuMax = x2.MuMax;
-    Dicke = x2.Dicke;
-    SpezWaermekapazitaet = x2.SpezWaermekapazitaet;
-    Sd = x2.Sd;
-    SdVorgabe = x2.SdVorgabe;
-    GTi = x2.GTi;
-    AbstrahlungInGTi = x2.AbstrahlungInGTi;
-    Absorptionsgrad = x2.Absorptionsgrad;
+    JedesX2Feld([&](auto eigenes, auto fremdes) { this->*eigenes = x2.*fremdes; });
     for (int i = 0; i < 5; ++i) {
         std::strncpy(Herstellerzeilen[i], x2.Herstellerzeilen[i], 44);
         Herstellerzeilen[i][44] = '\0';
     }
-    Reserve1 = x2.Reserve1;
-    Rw = x2.Rw;
-    Baustoffklasse = x2.Baustoffklasse;
-    Feuerwiderstandsklasse = x2.Feuerwiderstandsklasse;
-    Schichtgrafik = x2.Schichtgrafik;
-    Reserve2 = x2.Reserve2;
-    Reserve3 = x2.Reserve3;
-    LambdaUnbekannt = x2.LambdaUnbekannt;
-    Reserve4 = x2.Reserve4;
 
     BeschreibungLoeschen();
     const std::string text = x2.AnmerkungenText();
@@ -216,28 +229,9 @@ TBaustoffX2* TBaustoff::ConvertInX2() const
     x2->Datenbank = Schluessel.Datenbank == -1 ? int16_t{DatenbankAnwender} : Schluessel.Datenbank;
     x2->Gruppe = Schluessel.Gruppe;
     x2->Nummer = Schluessel.Nummer;
-    image::SetField(x2->Name, std::string_view(Name, strnlen(Name, sizeof Name)));
-    x2->Rohdichte = Rohdichte;
-    x2->Lambda = Lambda;
-    x2->MuMin = MuMin;
-    x2->MuMax = MuMax;
-    x2->Dicke = Dicke;
-    x2->SpezWaermekapazitaet = SpezWaermekapazitaet;
-    x2->Sd = Sd;
-    x2->SdVorgabe = SdVorgabe;
-    x2->GTi = GTi;
-    x2->AbstrahlungInGTi = AbstrahlungInGTi;
-    x2->Absorptionsgrad = Absorptionsgrad;
+    NameKopieren(x2->Name, Name);
+    JedesX2Feld([&](auto eigenes, auto fremdes) { x2->*fremdes = this->*eigenes; });
     std::memcpy(x2->Herstellerzeilen, Herstellerzeilen, sizeof Herstellerzeilen);
-    x2->Reserve1 = Reserve1;
-    x2->Rw = Rw;
-    x2->Baustoffklasse = Baustoffklasse;
-    x2->Feuerwiderstandsklasse = Feuerwiderstandsklasse;
-    x2->Schichtgrafik = Schichtgrafik;
-    x2->Reserve2 = Reserve2;
-    x2->Reserve3 = Reserve3;
-    x2->LambdaUnbekannt = LambdaUnbekannt;
-    x2->Reserve4 = Reserve4;
 
     const int n = static_cast<int>(Beschreibung->GetItemsInContainer());
     char* text = x2->NewAnmerkungen(n * 129 + 1);

@@ -69,7 +69,7 @@ public:
     double LuftschichtdickeAendern(double d);
 
     // Takes a record of the material database over.
-    void MitBSX2Belegen(TBaustoffX2 x2);
+    void MitBSX2Belegen(const TBaustoffX2& x2);
     // A new record of the material database made from this material; the caller owns it.
     TBaustoffX2* ConvertInX2() const;
 
