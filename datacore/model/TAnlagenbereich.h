@@ -1,7 +1,7 @@
 #pragma once
-// What the heating, hot-water and ventilation areas share: each source of heat or energy
-// starts with its carrier's primary-energy factor and emission preset, and each area is
-// read and written as its whole image.
+// TAnlagenbereich: what the heating, hot-water and ventilation areas share. Each source
+// of heat or energy starts with its carrier's primary-energy factor and emission preset;
+// each area is read and written as its whole image and compared by its number.
 
 #include "core/ImageLayout.h"
 #include "normtables/Primaerenergiefaktor.h"
@@ -10,27 +10,33 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace anlagenbereich {
+// R: the area, with `Nummer` and its ImageLayout. The base holds nothing of the image.
+template <class R> class TAnlagenbereich {
+public:
+    friend bool operator==(const R& a, const R& b) { return a.Nummer == b.Nummer; }
+    friend bool operator<(const R& a, const R& b) { return a.Nummer < b.Nummer; }
 
-// The factor of the rules of 2007 (edition argument 0, not reduced; 1.1 for the own
-// carrier 21) and the carrier's emission preset.
-inline void QuelleVoreinstellen(int16_t traeger, double& f_p, TEmissionen& emissionen)
-{
-    f_p = GetPrimaerenergiefaktor(traeger, 0, 0, 1.1);
-    emissionen.StandardVexa(traeger);
-}
+    // The count of areas read: 1, or 0 at the end of the file (also inside the image;
+    // the area is then left as it was).
+    int Oeffnen(FILE* file)
+    {
+        return R::ImageLayout().LesenDatei(Bereich(), file) == image::Lesestatus::Gelesen ? 1 : 0;
+    }
+    // The count of areas written.
+    int Speichern(FILE* file) const { return R::ImageLayout().SchreibenDatei(Bereich(), file) ? 1 : 0; }
+    // The image size, without allowance.
+    int Speicherbedarf() const { return static_cast<int>(image::LayoutVon<R>::Groesse); }
 
-// The count of areas read: 1, or 0 when the file ends before or inside the image (the
-// area is then left as it was).
-template <class R> int Oeffnen(R& bereich, FILE* file)
-{
-    return R::ImageLayout().LesenDatei(bereich, file) == image::Lesestatus::Gelesen ? 1 : 0;
-}
+protected:
+    // The factor of the rules of 2007 (edition argument 0, not reduced; 1.1 for the own
+    // carrier 21) and the carrier's emission preset.
+    static void QuelleVoreinstellen(int16_t traeger, double& f_p, TEmissionen& emissionen)
+    {
+        f_p = GetPrimaerenergiefaktor(traeger, 0, 0, 1.1);
+        emissionen.StandardVexa(traeger);
+    }
 
-// The count of areas written.
-template <class R> int Speichern(const R& bereich, FILE* file)
-{
-    return R::ImageLayout().SchreibenDatei(bereich, file) ? 1 : 0;
-}
-
-} // namespace anlagenbereich
+private:
+    R& Bereich() { return static_cast<R&>(*this); }
+    const R& Bereich() const { return static_cast<const R&>(*this); }
+};

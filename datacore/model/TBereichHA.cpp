@@ -1,7 +1,6 @@
 #include "model/TBereichHA.h"
 
 #include "core/LayoutRegister.h"
-#include "model/TAnlagenbereich.h"
 #include "win/StringTable.h"
 
 const image::LayoutVon<TBereichHA>& TBereichHA::ImageLayout()
@@ -277,15 +276,9 @@ TBereichHA::TBereichHA()
     ImageLayout().Vorgaben(*this);
     image::SetField(Name, LoadStringText(7182)); // "unbenannt"
     aHg[0] = 1.0; // the first generator covers the whole demand until the balance says otherwise
-    anlagenbereich::QuelleVoreinstellen(Energietraeger1, f_p1, Emissionen1);
-    anlagenbereich::QuelleVoreinstellen(Energietraeger2, f_p2, Emissionen2);
-    anlagenbereich::QuelleVoreinstellen(Energietraeger3, f_p3, Emissionen3);
-    anlagenbereich::QuelleVoreinstellen(Energietraeger4, f_p4, Emissionen4);
-    anlagenbereich::QuelleVoreinstellen(Energietraeger5, f_p5, Emissionen5);
+    QuelleVoreinstellen(Energietraeger1, f_p1, Emissionen1);
+    QuelleVoreinstellen(Energietraeger2, f_p2, Emissionen2);
+    QuelleVoreinstellen(Energietraeger3, f_p3, Emissionen3);
+    QuelleVoreinstellen(Energietraeger4, f_p4, Emissionen4);
+    QuelleVoreinstellen(Energietraeger5, f_p5, Emissionen5);
 }
-
-int TBereichHA::Oeffnen(FILE* file) { return anlagenbereich::Oeffnen(*this, file); }
-
-int TBereichHA::Speichern(FILE* file) const { return anlagenbereich::Speichern(*this, file); }
-
-int TBereichHA::Speicherbedarf() const { return static_cast<int>(image::LayoutVon<TBereichHA>::Groesse); }

@@ -1,7 +1,6 @@
 #include "model/TBereichLA.h"
 
 #include "core/LayoutRegister.h"
-#include "model/TAnlagenbereich.h"
 #include "win/StringTable.h"
 
 const image::LayoutVon<TBereichLA>& TBereichLA::ImageLayout()
@@ -162,15 +161,9 @@ TBereichLA::TBereichLA()
 {
     ImageLayout().Vorgaben(*this);
     image::SetField(Name, LoadStringText(7182)); // "unbenannt"
-    anlagenbereich::QuelleVoreinstellen(Energietraeger1, f_p1, Emissionen1);
-    anlagenbereich::QuelleVoreinstellen(Energietraeger2, f_p2, Emissionen2);
-    anlagenbereich::QuelleVoreinstellen(Energietraeger3, f_p3, Emissionen3);
-    anlagenbereich::QuelleVoreinstellen(Energietraeger4, f_p4, Emissionen4);
-    anlagenbereich::QuelleVoreinstellen(Energietraeger5, f_p5, Emissionen5);
+    QuelleVoreinstellen(Energietraeger1, f_p1, Emissionen1);
+    QuelleVoreinstellen(Energietraeger2, f_p2, Emissionen2);
+    QuelleVoreinstellen(Energietraeger3, f_p3, Emissionen3);
+    QuelleVoreinstellen(Energietraeger4, f_p4, Emissionen4);
+    QuelleVoreinstellen(Energietraeger5, f_p5, Emissionen5);
 }
-
-int TBereichLA::Oeffnen(FILE* file) { return anlagenbereich::Oeffnen(*this, file); }
-
-int TBereichLA::Speichern(FILE* file) const { return anlagenbereich::Speichern(*this, file); }
-
-int TBereichLA::Speicherbedarf() const { return static_cast<int>(image::LayoutVon<TBereichLA>::Groesse); }

@@ -1,7 +1,6 @@
 #include "model/TBereichTWW.h"
 
 #include "core/LayoutRegister.h"
-#include "model/TAnlagenbereich.h"
 #include "win/StringTable.h"
 
 const image::LayoutVon<TBereichTWW>& TBereichTWW::ImageLayout()
@@ -180,13 +179,7 @@ TBereichTWW::TBereichTWW()
 {
     ImageLayout().Vorgaben(*this);
     image::SetField(Name, LoadStringText(7182)); // "unbenannt"
-    anlagenbereich::QuelleVoreinstellen(Energietraeger1, f_p1, Emissionen1);
-    anlagenbereich::QuelleVoreinstellen(Energietraeger2, f_p2, Emissionen2);
-    anlagenbereich::QuelleVoreinstellen(Energietraeger3, f_p3, Emissionen3);
+    QuelleVoreinstellen(Energietraeger1, f_p1, Emissionen1);
+    QuelleVoreinstellen(Energietraeger2, f_p2, Emissionen2);
+    QuelleVoreinstellen(Energietraeger3, f_p3, Emissionen3);
 }
-
-int TBereichTWW::Oeffnen(FILE* file) { return anlagenbereich::Oeffnen(*this, file); }
-
-int TBereichTWW::Speichern(FILE* file) const { return anlagenbereich::Speichern(*this, file); }
-
-int TBereichTWW::Speicherbedarf() const { return static_cast<int>(image::LayoutVon<TBereichTWW>::Groesse); }

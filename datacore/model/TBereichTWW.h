@@ -9,12 +9,13 @@
 // offset in their name (Eingabe<offset>); the comment names the table that reads them.
 
 #include "core/ImageLayout.h"
+#include "model/TAnlagenbereich.h"
 #include "normtables/TEmissionen.h"
 
 #include <cstdint>
 #include <cstdio>
 
-class TBereichTWW {
+class TBereichTWW : public TAnlagenbereich<TBereichTWW> {
 public:
     int16_t Nummer;                      // number of the area in its list; -1 new
     char Name[20];                       // text 7182 "unbenannt" when new
@@ -184,16 +185,7 @@ public:
     // the standard data, the result emission blocks reset.
     TBereichTWW();
 
-    bool operator==(const TBereichTWW& o) const { return Nummer == o.Nummer; }
-    bool operator<(const TBereichTWW& o) const { return Nummer < o.Nummer; }
-
-    // The count of areas read: 1, or 0 at the end of the file (also inside the image;
-    // the area is then left as it was).
-    int Oeffnen(FILE* file);
-    // The count of areas written.
-    int Speichern(FILE* file) const;
-    // The image size, without allowance.
-    int Speicherbedarf() const;
+    // Equality and order by Nummer, reading, writing and the storage estimate: TAnlagenbereich.
 
     static const image::Layout<TBereichTWW, 9445>& ImageLayout();
 };

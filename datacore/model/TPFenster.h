@@ -1,8 +1,9 @@
 #pragma once
-// One placement of a window type in a variant: count and area in a facade, orientation
-// and tilt, shading and sun-protection factors, and what its own calculation derives
-// from them (effective collecting area, edge supplement, irradiation and solar gains of
-// the simplified method) beside the figures the energy balance writes.
+// TPFenster, TPFensterListe, PFensterListCondFunc1: one placement of a window type in a
+// variant: count and area in a facade, orientation and tilt, shading and sun-protection
+// factors, and what its own calculation derives from them (effective collecting area, edge
+// supplement, irradiation and solar gains of the simplified method) beside the figures the
+// energy balance writes.
 
 #include "core/Container.h"
 #include "core/ImageLayout.h"

@@ -1,9 +1,9 @@
 #pragma once
-// A window construction: one glazing, one frame, the shares of frame and panel, U_w
-// with its corrections, the joint permeability class, the refurbishment measures and
-// the results of the requirement check. In a window library it is an entry known by
-// its key; in a variant it is a window type known by its number, to which every placed
-// window points.
+// TRFenster, TRFensterListe, TU_wVerfahren, RFensterListCondFunc1: a window construction,
+// one glazing, one frame, the shares of frame and panel, U_w with its corrections, the
+// joint permeability class, the refurbishment measures and the results of the requirement
+// check. In a window library it is an entry known by its key; in a variant it is a window
+// type known by its number, to which every placed window points.
 
 #include "core/Container.h"
 #include "core/ImageLayout.h"

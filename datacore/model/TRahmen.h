@@ -1,6 +1,7 @@
 #pragma once
-// A window frame: a record of the frame library and the frame embedded in every window
-// type. WerteNachEingabeSetzen puts U_f,BW into the classes of the window editor's tables.
+// TRahmen, TRahmenart: a window frame, a record of the frame library and the frame
+// embedded in every window type. WerteNachEingabeSetzen puts U_f,BW into the classes of
+// the window editor's tables.
 
 #include "core/ImageLayout.h"
 #include "model/TFensterSchluessel.h"

@@ -1,6 +1,7 @@
 #pragma once
-// One window of a room of the summer heat protection proof: its area, g value, sun
-// protection, orientation and tilt. It can be made from a placed window.
+// TSWFenster, TSWFensterListe, SWFensterListCondFunc1: one window of a room of the summer
+// heat protection proof: its area, g value, sun protection, orientation and tilt. It can
+// be made from a placed window.
 
 #include "core/Container.h"
 #include "core/ImageLayout.h"

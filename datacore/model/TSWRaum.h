@@ -1,10 +1,10 @@
 #pragma once
-// One room (or room zone) of the summer heat protection proof after DIN 4108-2: its
-// areas, construction class, night ventilation and sun protection, the entries of its
-// windows, and the results: the solar input value S, the permitted value with each of
-// its supplements and whether S stays within it. Two procedures: that of
-// DIN 4108-2:2001-03, and the newer one after DIN 4108-2:2003-07 or the draft
-// E DIN 4108-2/A1:2002-02.
+// TSWRaum, TSWRaumListe, SWRaumListCondFunc1: one room (or room zone) of the summer heat
+// protection proof after DIN 4108-2: its areas, construction class, night ventilation and
+// sun protection, the entries of its windows, and the results: the solar input value S,
+// the permitted value with each of its supplements and whether S stays within it. Two
+// procedures: that of DIN 4108-2:2001-03, and the newer one after DIN 4108-2:2003-07 or
+// the draft E DIN 4108-2/A1:2002-02.
 
 #include "core/Container.h"
 #include "core/ImageLayout.h"

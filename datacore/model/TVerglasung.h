@@ -1,7 +1,8 @@
 #pragma once
-// A glazing: a record of the glazing library and the glazing embedded in every window
-// type. The window editor fills U_g and the kind of glazing and then lets
-// WerteNachEingabeSetzen derive the rounded values and the row indices of its U_w tables.
+// TVerglasung, TVerglasungsart: a glazing, a record of the glazing library and the glazing
+// embedded in every window type. The window editor fills U_g and the kind of glazing and
+// then lets WerteNachEingabeSetzen derive the rounded values and the row indices of its
+// U_w tables.
 
 #include "core/ImageLayout.h"
 #include "model/TFensterSchluessel.h"

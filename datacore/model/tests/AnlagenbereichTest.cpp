@@ -6,6 +6,8 @@
 #include "normtables/Primaerenergiefaktor.h"
 #include "win/StringTable.h"
 
+#include "Dateibild.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,29 +125,21 @@ TEST(Anlagenbereich, CopiesAreEqualAndOrderByNumber)
     EXPECT_EQ(TBereichLA().Speicherbedarf(), 9247);
 }
 
-template <class R> void Rundreise(R& bereich)
+template <class R> void Rundreise(const R& bereich)
 {
-    FILE* f = tmpfile();
-    ASSERT_EQ(bereich.Speichern(f), 1);
-    ASSERT_EQ(bereich.Speichern(f), 1);
-    std::fflush(f);
-    const long ganz = std::ftell(f);
-    std::rewind(f);
+    const std::string eins = Dateibild(bereich);
+    ASSERT_EQ(eins.size(), image::LayoutVon<R>::Groesse);
+    FILE* f = Lesedatei(eins + eins);
     R a, b, c;
     EXPECT_EQ(a.Oeffnen(f), 1);
     EXPECT_EQ(b.Oeffnen(f), 1);
     EXPECT_EQ(c.Oeffnen(f), 0); // the end of the list
-    EXPECT_EQ(Bild(a), Bild(bereich));
-    EXPECT_EQ(Bild(b), Bild(bereich));
+    std::fclose(f);
+    EXPECT_EQ(Dateibild(a), eins);
+    EXPECT_EQ(Dateibild(b), eins);
     EXPECT_EQ(Bild(c), Bild(R()));
     // A file cut off inside the second area: it is not read and stays as it was.
-    std::rewind(f);
-    std::vector<uint8_t> bytes(static_cast<size_t>(ganz));
-    ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), f), bytes.size());
-    std::fclose(f);
-    f = tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size() - 1, f);
-    std::rewind(f);
+    f = Lesedatei(eins + eins.substr(0, eins.size() - 1));
     R d, e;
     EXPECT_EQ(d.Oeffnen(f), 1);
     EXPECT_EQ(e.Oeffnen(f), 0);

@@ -8,6 +8,8 @@
 #include "support/TestDateien.h"
 #include "win/StringTable.h"
 
+#include "Dateibild.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,25 +19,6 @@ namespace {
 
 const bool tabelle = SetProgramStringTableText(
     "STRINGTABLE\nBEGIN\n  7182, \"unbenannt\"\n  7611, \"Ohne Sonnenschutzvorrichtungen\"\nEND\n");
-
-template <class R> std::string Datei(const R& r)
-{
-    FILE* f = tmpfile();
-    EXPECT_TRUE(r.Speichern(f));
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s;
-}
-
-FILE* Lesedatei(const std::string& bytes)
-{
-    FILE* f = tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
 
 TEST(RFenster, FrameFactorAndRequirementsForChangedWindows)
 {
@@ -165,7 +148,7 @@ TRFenster Fensteraufbau()
 TEST(RFenster, RecordRoundTripsWithItsLinesAndPlacements)
 {
     const TRFenster r = Fensteraufbau();
-    const std::string bytes = Datei(r);
+    const std::string bytes = Dateibild(r);
     ASSERT_EQ(bytes.size(), 4u + 2218 + 2 * 131 + 2 * 4);
     const auto* b = reinterpret_cast<const uint8_t*>(bytes.data());
     EXPECT_EQ(image::GetI16(b, 0), 2); // comment lines
@@ -184,7 +167,7 @@ TEST(RFenster, RecordRoundTripsWithItsLinesAndPlacements)
     f = Lesedatei(bytes);
     EXPECT_EQ(gelesen.Oeffnen(f), 0);
     std::fclose(f);
-    EXPECT_EQ(Datei(gelesen), bytes);
+    EXPECT_EQ(Dateibild(gelesen), bytes);
 
     // Cut off in the second count, the image, a line or a placement: damaged.
     for (size_t n : {3ul, 100ul, 4ul + 2218 + 131, bytes.size() - 1}) {
@@ -209,7 +192,7 @@ TEST(RFenster, CopiesOwnTheirLinesAndCompareByNumberOrKey)
     EXPECT_TRUE(ziel.PFensterListe.IsEmpty());
     ziel = kopie;
     ziel = ziel;
-    EXPECT_EQ(Datei(ziel), Datei(kopie));
+    EXPECT_EQ(Dateibild(ziel), Dateibild(kopie));
 
     // Without a project number by key, with one by number alone.
     TRFenster andere = kopie;
@@ -227,16 +210,7 @@ TEST(RFenster, CopiesOwnTheirLinesAndCompareByNumberOrKey)
 
 std::string Bibliotheksdatei(int16_t typ, const char* version, const std::string& saetze)
 {
-    FILE* f = tmpfile();
-    TDateiKopf kopf;
-    kopf.Dateityp = typ;
-    image::SetField(kopf.Versionstext, version);
-    kopf.Schreiben(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s + std::string("\x05\0\0\0", 4) + saetze;
+    return Kopfbild(typ, version) + std::string("\x05\0\0\0", 4) + saetze;
 }
 
 TEST(RFenster, LooksARecordUpByKeyInALibraryFile)
@@ -247,7 +221,7 @@ TEST(RFenster, LooksARecordUpByKeyInALibraryFile)
     std::strcpy(b.Name, "gesucht");
     b.Schluessel.Nummer = 2;
     c.Schluessel.Nummer = 3;
-    const std::string saetze = Datei(a) + Datei(b) + Datei(c);
+    const std::string saetze = Dateibild(a) + Dateibild(b) + Dateibild(c);
     const std::string pfad = ordner.Datei("fnst_anw.dat");
     TFensterSchluessel key = b.Schluessel;
     key.LfdNummer = -5; // the running number is not compared
@@ -262,11 +236,11 @@ TEST(RFenster, LooksARecordUpByKeyInALibraryFile)
         std::string bytes;
         int ergebnis;
     };
-    const std::string kurz = Datei(a) + Datei(c) + Datei(b).substr(0, 1000);
+    const std::string kurz = Dateibild(a) + Dateibild(c) + Dateibild(b).substr(0, 1000);
     const Fall faelle[] = {
         {Bibliotheksdatei(6, "EN_6.00", saetze), 1},               // an older version of the set
         {Bibliotheksdatei(6, "EN_20.00", kurz), 0},                // the record is cut off
-        {Bibliotheksdatei(6, "EN_20.00", Datei(a)), 0},            // not there
+        {Bibliotheksdatei(6, "EN_20.00", Dateibild(a)), 0},            // not there
         {Bibliotheksdatei(22, "EN_20.00", saetze), -1},            // a glazing library
         {Bibliotheksdatei(6, "EN_5.00", saetze), -1},              // a version outside the set
         {std::string("kein Kopf"), -1},
@@ -440,9 +414,9 @@ TEST_F(PFensterRechnung, ShadingIsCappedAndFixedFactorsLastUntilTheNextCalculati
 
     TPFenster ohneTyp;
     ohneTyp.NettoFlaeche = 3.0;
-    const std::string vorher = Datei(ohneTyp);
+    const std::string vorher = Dateibild(ohneTyp);
     ohneTyp.EnEV(13, 1, true, true, 3, false, 0, true);
-    EXPECT_EQ(Datei(ohneTyp), vorher); // nothing to compute without a window type
+    EXPECT_EQ(Dateibild(ohneTyp), vorher); // nothing to compute without a window type
 }
 
 TEST(PFenster, DefaultsStorageEstimateAndRoundTrip)
@@ -480,8 +454,8 @@ TEST(PFenster, DefaultsStorageEstimateAndRoundTrip)
     const TPFenster kopie(p);
     EXPECT_EQ(kopie.RFenster, &typ);
     EXPECT_NE(kopie.DimListe[0], p.DimListe[0]);
-    const std::string bytes = Datei(p);
-    EXPECT_EQ(Datei(kopie), bytes);
+    const std::string bytes = Dateibild(p);
+    EXPECT_EQ(Dateibild(kopie), bytes);
 
     FILE* f = Lesedatei(bytes);
     TPFenster gelesen;
@@ -496,7 +470,7 @@ TEST(PFenster, DefaultsStorageEstimateAndRoundTrip)
     f = Lesedatei(bytes);
     gelesen.Oeffnen(f);
     std::fclose(f);
-    EXPECT_EQ(Datei(gelesen), bytes);
+    EXPECT_EQ(Dateibild(gelesen), bytes);
     int16_t nummer = 12;
     EXPECT_TRUE(PFensterListCondFunc1(gelesen, &nummer));
 

@@ -7,6 +7,8 @@
 #include "support/TestDateien.h"
 #include "win/ScriptedMessageBoxes.h"
 
+#include "Dateibild.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -89,23 +91,12 @@ protected:
     // A library file as the suite writes it: header, counter, the records given.
     static std::string Bytes(int q, const std::vector<Satz*>& saetze, const char* version = "EN_20.00")
     {
-        FILE* f = tmpfile();
-        TDateiKopf kopf;
-        kopf.Dateityp = A::Typen[q];
-        image::SetField(kopf.Versionstext, version);
-        kopf.Schreiben(f);
-        uint8_t z[4];
-        image::PutI32(z, 0, static_cast<int32_t>(saetze.size()) - 1);
-        std::fwrite(z, 1, 4, f);
+        std::string s = Kopfbild(A::Typen[q], version) + std::string(4, '\0');
+        image::PutI32(reinterpret_cast<uint8_t*>(s.data()), 512, static_cast<int32_t>(saetze.size()) - 1);
         for (Satz* r : saetze) {
-            r->Speichern(f);
+            s += Dateibild(*r);
             delete r;
         }
-        std::fflush(f);
-        std::rewind(f);
-        std::string s;
-        for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-        std::fclose(f);
         return s;
     }
 };

@@ -6,6 +6,8 @@
 #include "model/TSWRaum.h"
 #include "win/StringTable.h"
 
+#include "Dateibild.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -329,15 +331,6 @@ TEST(SWFenster, MadeFromAPlacedWindow)
     EXPECT_STREQ(w.Sonnenschutz, "Ohne Sonnenschutzvorrichtungen");
 }
 
-std::string Inhalt(FILE* f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    return s;
-}
-
 TEST(SWRaum, FileImagesOfRoomsAndWindows)
 {
     TSWRaum raum(false);
@@ -349,11 +342,9 @@ TEST(SWRaum, FileImagesOfRoomsAndWindows)
     raum.FensterListe.Add(TTypNummer(0, 4));
     raum.FensterListe.Add(TTypNummer(0, 1));
     EXPECT_EQ(raum.Speicherbedarf(), 4309);
-    FILE* f = tmpfile();
-    ASSERT_TRUE(raum.Speichern(f));
-    const std::string bytes = Inhalt(f);
+    const std::string bytes = Dateibild(raum);
     ASSERT_EQ(bytes.size(), 2u + 4301 + 8);
-    std::rewind(f);
+    FILE* f = Lesedatei(bytes);
     TSWRaum gelesen(true);
     EXPECT_EQ(gelesen.Oeffnen(f), 0);
     EXPECT_EQ(gelesen.Oeffnen(f), 1);
@@ -363,29 +354,19 @@ TEST(SWRaum, FileImagesOfRoomsAndWindows)
     // An older file's codes 0 and 1 become 10 and 11.
     for (int16_t alt : {0, 1, 10, 21}) {
         std::string b = bytes;
-        auto* p = reinterpret_cast<uint8_t*>(b.data());
-        image::PutI16(p, 2 + 2123, alt);
-        f = tmpfile();
-        std::fwrite(b.data(), 1, b.size(), f);
-        std::rewind(f);
+        image::PutI16(reinterpret_cast<uint8_t*>(b.data()), 2 + 2123, alt);
+        f = Lesedatei(b);
         ASSERT_EQ(gelesen.Oeffnen(f), 0);
         EXPECT_EQ(gelesen.Konvertierungscode, alt < 10 ? alt + 10 : alt);
         EXPECT_EQ(gelesen.FensterListe.GetItemsInContainer(), 2u);
         std::fclose(f);
     }
-    f = tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
+    f = Lesedatei(bytes);
     ASSERT_EQ(gelesen.Oeffnen(f), 0);
     std::fclose(f);
-    f = tmpfile();
-    gelesen.Speichern(f);
-    EXPECT_EQ(Inhalt(f), bytes); // byte for byte
-    std::fclose(f);
+    EXPECT_EQ(Dateibild(gelesen), bytes); // byte for byte
     for (size_t n : {1ul, 2000ul, bytes.size() - 3}) {
-        f = tmpfile();
-        std::fwrite(bytes.data(), 1, n, f);
-        std::rewind(f);
+        f = Lesedatei(bytes.substr(0, n));
         TSWRaum kurz(true);
         EXPECT_EQ(kurz.Oeffnen(f), -1) << n;
         std::fclose(f);
@@ -396,19 +377,14 @@ TEST(SWRaum, FileImagesOfRoomsAndWindows)
     w.RaumNummer = 2;
     w.A_w = 1.75;
     EXPECT_EQ(w.Speicherbedarf(), 160);
-    f = tmpfile();
-    EXPECT_EQ(w.Speichern(f), 1);
-    const std::string fenster = Inhalt(f);
+    const std::string fenster = Dateibild(w);
     ASSERT_EQ(fenster.size(), 160u);
-    std::rewind(f);
+    f = Lesedatei(fenster);
     TSWFenster g2;
     EXPECT_EQ(g2.Oeffnen(f), 1);
     EXPECT_EQ(g2.Oeffnen(f), 0);
     std::fclose(f);
-    f = tmpfile();
-    g2.Speichern(f);
-    EXPECT_EQ(Inhalt(f), fenster);
-    std::fclose(f);
+    EXPECT_EQ(Dateibild(g2), fenster);
     int16_t nummer = 3;
     EXPECT_TRUE(SWFensterListCondFunc1(g2, &nummer));
     nummer = 2;

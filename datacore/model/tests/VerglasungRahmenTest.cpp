@@ -3,6 +3,8 @@
 #include "model/TRahmen.h"
 #include "model/TVerglasung.h"
 
+#include "Dateibild.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -125,25 +127,6 @@ TEST(VerglasungRahmen, CopiesEndTheirTextsInsideTheField)
     EXPECT_EQ(std::strlen(ziel.Beschreibungstext), 499u);
 }
 
-template <class R> std::string Bild(const R& r)
-{
-    FILE* f = tmpfile();
-    EXPECT_EQ(r.Speichern(f), 1);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s;
-}
-
-template <class R> FILE* Datei(const std::string& bytes)
-{
-    FILE* f = tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
 TEST(VerglasungRahmen, ImagesRoundTripAndShortFilesAreReported)
 {
     TVerglasung v;
@@ -156,22 +139,22 @@ TEST(VerglasungRahmen, ImagesRoundTripAndShortFilesAreReported)
     v.Reserve1 = 0x01020304;
     v.Reserve2[1] = 0xfffefdfcu;
     v.WerteNachEingabeSetzen();
-    const std::string bytes = Bild(v);
+    const std::string bytes = Dateibild(v);
     ASSERT_EQ(bytes.size(), 848u);
 
-    FILE* f = Datei<TVerglasung>(bytes);
+    FILE* f = Lesedatei(bytes);
     TVerglasung gelesen;
     EXPECT_EQ(gelesen.Oeffnen(f), 0);
     EXPECT_EQ(gelesen.Oeffnen(f), 1); // nothing begins at the end
     std::fclose(f);
-    EXPECT_EQ(Bild(gelesen), bytes);
+    EXPECT_EQ(Dateibild(gelesen), bytes);
     EXPECT_TRUE(gelesen == v);
 
-    f = Datei<TVerglasung>(bytes.substr(0, 500));
+    f = Lesedatei(bytes.substr(0, 500));
     TVerglasung kurz;
     EXPECT_EQ(kurz.Oeffnen(f), -1);
     std::fclose(f);
-    EXPECT_EQ(Bild(kurz), Bild(TVerglasung())); // left as it was
+    EXPECT_EQ(Dateibild(kurz), Dateibild(TVerglasung())); // left as it was
 
     TRahmen r;
     r.Schluessel.Datenbank = 1;
@@ -180,12 +163,12 @@ TEST(VerglasungRahmen, ImagesRoundTripAndShortFilesAreReported)
     r.Abstandhalter = 1;
     std::strcpy(r.Herstellerzeilen[4], "Profil 82 mm");
     r.WerteNachEingabeSetzen();
-    const std::string rahmen = Bild(r);
+    const std::string rahmen = Dateibild(r);
     ASSERT_EQ(rahmen.size(), 811u);
-    f = Datei<TRahmen>(rahmen + rahmen.substr(0, 10));
+    f = Lesedatei(rahmen + rahmen.substr(0, 10));
     TRahmen g2;
     EXPECT_EQ(g2.Oeffnen(f), 0);
-    EXPECT_EQ(Bild(g2), rahmen);
+    EXPECT_EQ(Dateibild(g2), rahmen);
     EXPECT_EQ(g2.Oeffnen(f), -1);
     std::fclose(f);
 }
