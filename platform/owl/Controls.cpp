@@ -58,6 +58,16 @@ std::map<std::string, TControlFactory>& Fabriken()
     return f;
 }
 
+// An entry of a list into the caller's buffer (at least its length + 1); its length, -1 for no such entry.
+template <class TListe>
+int Eintrag(const TListe& liste, char* buffer, int index)
+{
+    if (index < 0 || index >= liste.GetCount()) return -1;
+    const std::string s = liste.GetString(index);
+    if (buffer) std::memcpy(buffer, s.c_str(), s.size() + 1);
+    return static_cast<int>(s.size());
+}
+
 } // namespace
 
 void RegisterControlClass(const std::string& className, TControlFactory factory) { Fabriken()[className] = std::move(factory); }
@@ -512,18 +522,8 @@ std::string TComboBox::GetString(int index) const
     return Combo && index >= 0 && index < Combo->count() ? ToCp1252(Combo->itemText(index)) : std::string();
 }
 
-int TComboBox::GetString(char* buffer, int index) const
-{
-    if (!Combo || index < 0 || index >= Combo->count()) return -1;
-    const std::string s = GetString(index);
-    std::memcpy(buffer, s.c_str(), s.size() + 1);
-    return static_cast<int>(s.size());
-}
-
-int TComboBox::GetStringLen(int index) const
-{
-    return Combo && index >= 0 && index < Combo->count() ? static_cast<int>(GetString(index).size()) : -1;
-}
+int TComboBox::GetString(char* buffer, int index) const { return Eintrag(*this, buffer, index); }
+int TComboBox::GetStringLen(int index) const { return Eintrag(*this, nullptr, index); }
 
 UINT TComboBox::Transfer(void* buffer, TTransferDirection direction)
 {
@@ -628,18 +628,8 @@ std::string TListBox::GetString(int index) const
     return List && index >= 0 && index < List->count() ? ToCp1252(List->item(index)->text()) : std::string();
 }
 
-int TListBox::GetString(char* buffer, int index) const
-{
-    if (!List || index < 0 || index >= List->count()) return -1;
-    const std::string s = GetString(index);
-    std::memcpy(buffer, s.c_str(), s.size() + 1);
-    return static_cast<int>(s.size());
-}
-
-int TListBox::GetStringLen(int index) const
-{
-    return List && index >= 0 && index < List->count() ? static_cast<int>(GetString(index).size()) : -1;
-}
+int TListBox::GetString(char* buffer, int index) const { return Eintrag(*this, buffer, index); }
+int TListBox::GetStringLen(int index) const { return Eintrag(*this, nullptr, index); }
 
 UINT TListBox::Transfer(void* buffer, TTransferDirection direction)
 {

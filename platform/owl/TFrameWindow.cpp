@@ -206,6 +206,8 @@ bool TFrameWindow::SetIcon(TModule* module, const TResId& iconId)
     const QIcon icon = m->LoadIcon(iconId);
     if (icon.isNull()) return false;
     if (GetWidget()) GetWidget()->setWindowIcon(icon);
+    // The main window's icon is the program's: the MDI children and dialogs show it too.
+    if (IsMainWindow() || !GetParentO()) QApplication::setWindowIcon(icon);
     return true;
 }
 
