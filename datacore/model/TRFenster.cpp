@@ -242,9 +242,9 @@ void TRFenster::Berechnen(int nachweis, int verfahren, bool normaleInnentemperat
     }
 }
 
-void TRFenster::FilterAenderungBauteile(bool (&filter)[AnzahlAenderungen]) const
+void TRFenster::FilterAenderungBauteile(bool filter[AnzahlAenderungen]) const
 {
-    for (bool& f : filter) f = false;
+    for (int i = 0; i < AnzahlAenderungen; ++i) filter[i] = false;
     for (int i = 0; i < 3; ++i)
         if (Massnahmen[i]) filter[ErsteMassnahme + i] = true;
 }

@@ -107,7 +107,7 @@ public:
     // (1: component procedure); normaleInnentemperatur: normal (true) or low inside temperatures.
     void Berechnen(int nachweis, int verfahren, bool normaleInnentemperatur);
     // Clears the filter and sets the entries of the measures marked for this type.
-    void FilterAenderungBauteile(bool (&filter)[AnzahlAenderungen]) const;
+    void FilterAenderungBauteile(bool filter[AnzahlAenderungen]) const;
 
     static const image::Layout<TRFenster, 2218>& ImageLayout();
 
