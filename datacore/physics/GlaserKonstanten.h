@@ -1,5 +1,15 @@
 #pragma once
-// Constants and small helpers shared by the steps of the Glaser moisture proof.
+// Constants, small helpers and the working memory shared by the steps of the Glaser
+// moisture proof. The steps work on plain arrays of boundary pointers: entry i is the
+// inner boundary of layer i, the entry behind the last ends the array.
+
+#include "physics/TDiffusion.h"
+#include "physics/TSchicht.h"
+
+#include <cstdint>
+#include <vector>
+
+class TEinfachBauteil;
 
 namespace glaser {
 
@@ -22,5 +32,68 @@ constexpr double kTauwasserOffen = -2000.0;
 
 // s_d as the curve counts it: a layer whose s_d is not above 0 has none [m].
 constexpr double SdWirksam(double sd) { return sd > 0 ? sd : 0.0; }
+
+// Boundaries erste to letzte, joined by layers without s_d, at one s_d position.
+struct TGruppe {
+    double x;   // s_d from the inner boundary [m]
+    double y;   // the lowest pressure allowed there [Pa]
+    int erste;  // first boundary
+    int letzte; // last boundary
+};
+
+// The fields of the proof's boundaries that the further evaporation stages change and
+// that keep their first-stage values.
+struct TStufenwerte {
+    double Tauwasser[2]; // [kg/m2]
+    double Dampfdruck;   // [Pa]
+    double StromEin;     // [kg/(m2 h)]
+    double StromAus;     // [kg/(m2 h)]
+    double SdTauebene;   // [m]
+    int16_t Tauebene;
+};
+
+// The condensation planes of one period as a curve leaves them.
+struct TEbenen {
+    int16_t& Anzahl;
+    int16_t& Erste;  // -1 none
+    int16_t& Letzte; // -1 none
+};
+
+// Working memory of the proof, one per thread and kept from one section to the next, so
+// that a proof allocates nothing once its buffers have grown to the largest section.
+// Each buffer belongs to one step; no step calls another that uses the same buffer.
+struct TArbeit {
+    std::vector<TSchicht*> Feld;                     // the section's boundaries
+    std::vector<TSchicht*> Zeiger;                   // an array handed in by a caller
+    std::vector<double> Menge, SdMin, SdMax, Grenzen; // per split and layer [kg/m2], [m], [m], [Pa]
+    std::vector<double> Strom;                       // [kg/(m2 h)]
+    std::vector<double> XMin, XMax, VorneMax, HintenMin, AusInnen; // [m], [m], [Pa/m] ...
+    std::vector<int> Kette;
+    std::vector<TStufenwerte> ErsteStufe;
+    std::vector<TGruppe> Gruppen;
+    std::vector<int> Huelle;
+    std::vector<TSchicht*> Knoten, Sammlung;
+    std::vector<int> Index, SammlungIndex;
+    TSchicht Mitte[2]; // nodes at the middles of the two outer zones of an evaporation stage
+};
+TArbeit& Arbeit();
+
+// The entries 0 to n of a caller's array, or nullptr when one of them is missing.
+TSchicht* const* Zeiger(TArbeit& w, const TSchichtFeld& s, int n);
+
+// The steps on arrays of n + 1 boundaries that are all there; p is 0 or 1.
+// Curve and flux densities of period p; the saturation limit is on unless limit is 0 and
+// p is 1. Returns the array's s_d [m].
+double Kurve(TArbeit& w, TSchicht* const* s, int n, int p, int limit);
+// The curve, then its planes and zones.
+void Taupunkte(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit);
+// Condensate of boundaries 1 to n-1 over dauer [h]; missing entries are skipped.
+void Tauwasser(TSchicht* const* s, double dauer, int n, int p);
+// One stage of the evaporation period on A (entries 0 to n); t is the remaining time
+// [h]. tauwasserInVerdunstung is set where condensate above kTauwasserVerdunstung forms.
+void Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, double& t, int n, int limit,
+                 int16_t& tauwasserInVerdunstung);
+// The section's dew-point output record from its boundaries s, entries 0 to obere.
+void TaupunktAusgabe(TEinfachBauteil& eb, TSchicht* const* s, int obere, int tauwasserInVerdunstung);
 
 } // namespace glaser

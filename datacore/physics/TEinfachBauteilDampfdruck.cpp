@@ -13,6 +13,7 @@
 
 using glaser::kEpsilon;
 using glaser::kN;
+using glaser::SdWirksam;
 
 namespace {
 
@@ -24,28 +25,13 @@ bool Vollstaendig(const TSchichtFeld& s, int n)
     return true;
 }
 
-double SdSumme(const TSchichtFeld& s, int von, int bis) // layers von to bis, none below 0 [m]
-{
-    double summe = 0;
-    for (int j = von; j <= bis; ++j) summe += glaser::SdWirksam(s[j]->SdSchicht);
-    return summe;
-}
-
-// Boundaries erste to letzte, joined by layers without s_d, at one s_d position.
-struct TGruppe {
-    double x;   // s_d from the inner boundary [m]
-    double y;   // the lowest pressure allowed there [Pa]
-    int erste;  // first boundary
-    int letzte; // last boundary
-};
-
 // Vapour pressures and flux densities of period p under the saturation limit. A group's
 // limit is its lowest saturation pressure; at the two ends the given pressure, held at
 // the saturation of a boundary that no s_d separates from it.
-void KurveUnterSaettigung(TSchichtFeld& s, int n, int p)
+void KurveUnterSaettigung(glaser::TArbeit& w, TSchicht* const* s, int n, int p)
 {
-    static thread_local std::vector<TGruppe> gruppen;
-    static thread_local std::vector<int> huelle;
+    std::vector<glaser::TGruppe>& gruppen = w.Gruppen;
+    std::vector<int>& huelle = w.Huelle;
     gruppen.clear();
     huelle.clear();
 
@@ -53,7 +39,7 @@ void KurveUnterSaettigung(TSchichtFeld& s, int n, int p)
     auto grenze = [&](int j) { return j == 0 || j == n ? s[j]->Dampfdruck[p] : s[j]->Saettigungsdampfdruck[p]; };
     double x = 0; // [m]
     for (int j = 0; j <= n;) {
-        TGruppe g{x, grenze(j), j, j};
+        glaser::TGruppe g{x, grenze(j), j, j};
         while (g.letzte < n && !(s[g.letzte]->SdSchicht > 0)) {
             ++g.letzte;
             g.y = std::min(g.y, grenze(g.letzte));
@@ -64,8 +50,8 @@ void KurveUnterSaettigung(TSchichtFeld& s, int n, int p)
         // Lower hull: the last point stays only where it lies below the line from its
         // predecessor to the new point.
         while (huelle.size() >= 2) {
-            const TGruppe& a = gruppen[static_cast<size_t>(huelle[huelle.size() - 2])];
-            const TGruppe& b = gruppen[static_cast<size_t>(huelle.back())];
+            const glaser::TGruppe& a = gruppen[static_cast<size_t>(huelle[huelle.size() - 2])];
+            const glaser::TGruppe& b = gruppen[static_cast<size_t>(huelle.back())];
             if ((b.x - a.x) * (g.y - a.y) - (b.y - a.y) * (g.x - a.x) > 0) break;
             huelle.pop_back();
         }
@@ -81,7 +67,7 @@ void KurveUnterSaettigung(TSchichtFeld& s, int n, int p)
         const double g = steigung / kN;                                                           // [kg/(m2 h)]
         if (h == 0) gEin = g; // the inner group passes on what leaves it
         for (size_t q = u; q < v; ++q) {
-            const TGruppe& gr = gruppen[q];
+            const glaser::TGruppe& gr = gruppen[q];
             const double pq = q == u ? gr.y : gruppen[u].y - steigung * (gr.x - gruppen[u].x); // [Pa]
             for (int j = gr.erste; j <= gr.letzte; ++j) {
                 if (j > 0) {
@@ -93,7 +79,7 @@ void KurveUnterSaettigung(TSchichtFeld& s, int n, int p)
             gEin = g;
         }
     }
-    const TGruppe& ende = gruppen.back();
+    const glaser::TGruppe& ende = gruppen.back();
     for (int j = ende.erste; j <= n; ++j) {
         if (j < n) {
             P(j) = ende.y;
@@ -105,27 +91,35 @@ void KurveUnterSaettigung(TSchichtFeld& s, int n, int p)
 
 } // namespace
 
-void TEinfachBauteil::DampfdruckKurveBerechnen(TSchichtFeld& s, int n, int p, int limit)
+TSchicht* const* glaser::Zeiger(TArbeit& w, const TSchichtFeld& s, int n)
 {
-    if (p < 0 || p > 1 || !Vollstaendig(s, n)) return;
+    if (!Vollstaendig(s, n)) return nullptr;
+    w.Zeiger.resize(static_cast<size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) w.Zeiger[static_cast<size_t>(i)] = s[i];
+    return w.Zeiger.data();
+}
+
+double glaser::Kurve(TArbeit& w, TSchicht* const* s, int n, int p, int limit)
+{
     const bool begrenzt = !(limit == 0 && p == 1);
 
-    const double S = SdSumme(s, 0, n - 1); // [m]
+    double S = 0; // [m]
+    for (int j = 0; j < n; ++j) S += SdWirksam(s[j]->SdSchicht);
     for (int j = 0; j <= n; ++j) {
         s[j]->Tauwassermenge[p] = 0;
         s[j]->Tauebene[p] = 0;
     }
-    if (!(S > 0)) return;
+    if (!(S > 0)) return S;
     if (begrenzt) {
-        KurveUnterSaettigung(s, n, p);
-        return;
+        KurveUnterSaettigung(w, s, n, p);
+        return S;
     }
 
     // The plain line between the two ends; layers without s_d pass the flux on.
     auto P = [&](int j) -> double& { return s[j]->Dampfdruck[p]; };
     auto Ein = [&](int j) -> double& { return s[j]->DiffStromEin[p]; };
     auto Aus = [&](int j) -> double& { return s[j]->DiffStromAus[p]; };
-    auto Sd = [&](int j) { return glaser::SdWirksam(s[j]->SdSchicht); };
+    auto Sd = [&](int j) { return SdWirksam(s[j]->SdSchicht); };
 
     const double pIn = P(0), pOut = P(n); // [Pa]
     double x = S;                         // s_d from boundary j to the end [m]
@@ -140,18 +134,18 @@ void TEinfachBauteil::DampfdruckKurveBerechnen(TSchichtFeld& s, int n, int p, in
         Aus(j) = Sd(j) > 0 ? (P(j) - P(j + 1)) / (Sd(j) * kN) : Ein(j);
     }
     Ein(n) = Aus(n - 1);
+    return S;
 }
 
-void TEinfachBauteil::TaupunkteBerechnen(TSchichtFeld& s, short n, TDiffusion& diffusion, int p, int limit)
+void glaser::Taupunkte(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit)
 {
-    DampfdruckKurveBerechnen(s, n, p, limit);
-    if (p < 0 || p > 1 || !Vollstaendig(s, n)) return;
+    const double S = Kurve(w, s, n, p, limit); // [m]
     s[0]->Tauebene[p] = 0;
-    diffusion.AnzahlTauebenen[p] = 0;
-    diffusion.ErsteTauebene[p] = -1;
-    diffusion.LetzteTauebene[p] = -1;
+    ebenen.Anzahl = 0;
+    ebenen.Erste = -1;
+    ebenen.Letzte = -1;
     // Without s_d there is no curve, and the flux densities are not this period's.
-    if (!(SdSumme(s, 0, n - 1) > 0)) return;
+    if (!(S > 0)) return;
 
     int f = 0; // first boundary of the last plane or zone
     for (int i = 1; i < n; ++i) {
@@ -163,21 +157,46 @@ void TEinfachBauteil::TaupunkteBerechnen(TSchichtFeld& s, short n, TDiffusion& d
             s[f]->SdTauebene = (s[f]->SdAussen + b.SdAussen) / 2;
         } else {
             f = i;
-            if (diffusion.AnzahlTauebenen[p] == 0) diffusion.ErsteTauebene[p] = static_cast<int16_t>(i);
-            diffusion.LetzteTauebene[p] = static_cast<int16_t>(i);
+            if (ebenen.Anzahl == 0) ebenen.Erste = static_cast<int16_t>(i);
+            ebenen.Letzte = static_cast<int16_t>(i);
             b.Tauebene[p] = 1;
             b.SdTauebene = b.SdAussen;
-            ++diffusion.AnzahlTauebenen[p];
+            ++ebenen.Anzahl;
         }
     }
 }
 
-void TEinfachBauteil::TauwasserBerechnen(TSchichtFeld& s, double dauer, int n, int p)
+void glaser::Tauwasser(TSchicht* const* s, double dauer, int n, int p)
 {
-    if (p < 0 || p > 1) return;
     for (int i = 1; i < n; ++i) {
         TSchicht* b = s[i];
         if (!b) continue;
         b->Tauwassermenge[p] = b->Tauebene[p] != 0 ? dauer * (b->DiffStromEin[p] - b->DiffStromAus[p]) : 0.0;
     }
+}
+
+void TEinfachBauteil::DampfdruckKurveBerechnen(TSchichtFeld& s, int n, int p, int limit)
+{
+    glaser::TArbeit& w = glaser::Arbeit();
+    TSchicht* const* z = glaser::Zeiger(w, s, n);
+    if (p < 0 || p > 1 || !z) return;
+    glaser::Kurve(w, z, n, p, limit);
+}
+
+void TEinfachBauteil::TaupunkteBerechnen(TSchichtFeld& s, short n, TDiffusion& diffusion, int p, int limit)
+{
+    glaser::TArbeit& w = glaser::Arbeit();
+    TSchicht* const* z = glaser::Zeiger(w, s, n);
+    if (p < 0 || p > 1 || !z) return;
+    glaser::Taupunkte(w, z, n, {diffusion.AnzahlTauebenen[p], diffusion.ErsteTauebene[p], diffusion.LetzteTauebene[p]},
+                      p, limit);
+}
+
+void TEinfachBauteil::TauwasserBerechnen(TSchichtFeld& s, double dauer, int n, int p)
+{
+    if (p < 0 || p > 1) return;
+    glaser::TArbeit& w = glaser::Arbeit();
+    w.Zeiger.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    for (int i = 1; i < n; ++i) w.Zeiger[static_cast<size_t>(i)] = s[i];
+    glaser::Tauwasser(w.Zeiger.data(), dauer, n, p);
 }

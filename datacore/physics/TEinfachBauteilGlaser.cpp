@@ -56,11 +56,14 @@ double Kreuz(const TPunkt& a, const TPunkt& b, const TPunkt& c)
 // split (built from the inside) and on the hull of those outside it (built from the
 // outside): the part whose s_d changes with k moves as one. strom[k] gets the
 // difference of the two flux densities [kg/(m2 h)], 0 where it is not above kEpsilon.
-void TeilungenBewerten(const std::vector<double>& sdMin, const std::vector<double>& sdMax,
+void TeilungenBewerten(TArbeit& w, const std::vector<double>& sdMin, const std::vector<double>& sdMax,
                        const std::vector<double>& y, int nD, std::vector<double>& strom)
 {
     const auto N = static_cast<size_t>(nD);
-    std::vector<double> xMin(N + 1, 0.0), xMax(N + 1, 0.0); // s_d from the inside [m]
+    std::vector<double>& xMin = w.XMin; // s_d from the inside [m]
+    std::vector<double>& xMax = w.XMax;
+    xMin.assign(N + 1, 0.0);
+    xMax.assign(N + 1, 0.0);
     for (size_t i = 0; i < N; ++i) {
         xMin[i + 1] = xMin[i] + sdMin[i];
         xMax[i + 1] = xMax[i] + sdMax[i];
@@ -70,14 +73,18 @@ void TeilungenBewerten(const std::vector<double>& sdMin, const std::vector<doubl
 
     // Steepest fall from the inner end to a boundary inside the split, and least fall
     // to the outer end from a boundary outside it [Pa/m].
-    std::vector<double> vorneMax(N + 1, -inf), hintenMin(N + 1, inf);
+    std::vector<double>& vorneMax = w.VorneMax;
+    std::vector<double>& hintenMin = w.HintenMin;
+    vorneMax.assign(N + 1, -inf);
+    hintenMin.assign(N + 1, inf);
     for (size_t j = 1; j <= N; ++j) vorneMax[j] = std::max(vorneMax[j - 1], (y0 - y[j]) / xMin[j]);
     for (size_t j = N - 1; j >= 1; --j) hintenMin[j] = std::min(hintenMin[j + 1], (y[j] - yE) / (xMax[N] - xMax[j]));
 
     strom.assign(N, 0.0);
-    std::vector<double> ausInnen(N); // least fall to the outer end from inside the split [Pa/m]
-    std::vector<int> kette;
-    kette.reserve(N + 1);
+    std::vector<double>& ausInnen = w.AusInnen; // least fall to the outer end from inside the split [Pa/m]
+    ausInnen.resize(N);
+    std::vector<int>& kette = w.Kette;
+    kette.clear();
     auto innen = [&](size_t j) { return TPunkt{xMin[j], y[j]}; };
     auto aussen = [&](size_t j) { return TPunkt{xMax[j], y[j]}; };
 
@@ -134,18 +141,13 @@ void TeilungenBewerten(const std::vector<double>& sdMin, const std::vector<doubl
     }
 }
 
-// The fields of the proof's boundaries that the further evaporation stages change and
-// that keep their first-stage values.
-struct TStufenwerte {
-    double Tauwasser[2];    // [kg/m2]
-    double Dampfdruck;      // [Pa]
-    double StromEin;        // [kg/(m2 h)]
-    double StromAus;        // [kg/(m2 h)]
-    double SdTauebene;      // [m]
-    int16_t Tauebene;
-};
-
 } // namespace
+
+glaser::TArbeit& glaser::Arbeit()
+{
+    static thread_local TArbeit arbeit;
+    return arbeit;
+}
 
 void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerdunstung)
 {
@@ -153,41 +155,49 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
     Diffusion.Verdunstungsmenge = kVerdunstungOffen;
     Diffusion.Tauwassermenge = kTauwasserOffen;
     FeuchteschutzErfuellt = 1;
-    Taupunkt.Init();
+    // The output record is reset where the proof stops early; a complete proof gathers
+    // it afresh at its end.
 
     const double psatInnen = Saettigungsdruck(k.ThetaInnenTau); // [Pa]
     PhiGrenzeOberflaeche = Saettigungsdruck(ThetaSiOberflaeche) / psatInnen;
     PhiGrenzeEcke = Saettigungsdruck(ThetaSiEcke) / psatInnen;
 
     if (Eingabeart != 0) {
+        Taupunkt.Init();
         Taupunkt.Fall = 0;
         return;
     }
-    if (Schichten.IsEmpty()) return;
+    if (Schichten.IsEmpty()) {
+        Taupunkt.Init();
+        return;
+    }
 
     // The proof works on the layers in place, at the index of their number, the outer
     // surface behind them.
     SchichtenNummerieren();
     const int n = AnzahlSchichten();
-    TSchichtFeld A(n, 0, false);
-    for (TSchicht& schicht : Schichten) A.Set(schicht.Nummer, &schicht);
-    A.Set(n, &Aussenoberflaeche);
+    TArbeit& w = Arbeit();
+    w.Feld.resize(static_cast<size_t>(n) + 1);
+    TSchicht** const A = w.Feld.data();
+    for (TSchicht& schicht : Schichten) A[schicht.Nummer] = &schicht;
+    A[n] = &Aussenoberflaeche;
     TSchicht& aussen = Aussenoberflaeche;
 
     for (int i = 0; i <= n; ++i)
         for (int p = 0; p < 2; ++p) A[i]->Saettigungsdampfdruck[p] = Saettigungsdruck(A[i]->Temperatur[p]);
-    auto randdruck = [](TSchicht& s, int p, double phi, double theta) {
-        s.Dampfdruck[p] = std::min(phi * Saettigungsdruck(theta), s.Saettigungsdampfdruck[p]);
+    auto randdruck = [](TSchicht& s, int p, double phi, double psat) {
+        s.Dampfdruck[p] = std::min(phi * psat, s.Saettigungsdampfdruck[p]);
     };
-    randdruck(*A[0], 0, k.PhiInnenTau, k.ThetaInnenTau);
-    randdruck(*A[0], 1, k.PhiInnenVerdunstung, k.ThetaInnenVerdunstung);
-    randdruck(aussen, 0, k.PhiAussenTau, k.ThetaAussenTau);
-    randdruck(aussen, 1, k.PhiAussenVerdunstung, k.ThetaAussenVerdunstung);
+    randdruck(*A[0], 0, k.PhiInnenTau, psatInnen);
+    randdruck(*A[0], 1, k.PhiInnenVerdunstung, Saettigungsdruck(k.ThetaInnenVerdunstung));
+    randdruck(aussen, 0, k.PhiAussenTau, Saettigungsdruck(k.ThetaAussenTau));
+    randdruck(aussen, 1, k.PhiAussenVerdunstung, Saettigungsdruck(k.ThetaAussenVerdunstung));
 
     bool ohneWerte = false;
     for (int i = 0; i < n; ++i) ohneWerte = ohneWerte || OhneDiffusionswerte(*A[i]);
     if (ohneWerte || k.Nachweisart != 0) {
         for (int i = 0; i <= n; ++i) A[i]->Dampfdruck[0] = A[i]->Dampfdruck[1] = 0;
+        Taupunkt.Init();
         Taupunkt.Fall = 0;
         return;
     }
@@ -256,8 +266,9 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
         Diffusion.Tauwassermenge = 0;
         Diffusion.Verdunstungsmenge = 0;
         if (SdGesamt > 0) {
-            TaupunkteBerechnen(A, static_cast<short>(nD), Diffusion, 0, 1);
-            TauwasserBerechnen(A, k.DauerTau, nD, 0);
+            Taupunkte(w, A, nD, {Diffusion.AnzahlTauebenen[0], Diffusion.ErsteTauebene[0], Diffusion.LetzteTauebene[0]},
+                      0, 1);
+            Tauwasser(A, k.DauerTau, nD, 0);
             double summe = 0; // [kg/m2]
             for (int i = 0; i < nD; ++i) summe += A[i]->Tauwassermenge[0];
             Diffusion.Tauwassermenge = summe;
@@ -266,9 +277,15 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
 
     // The unfavourable factors: the split with the most condensate, the inner one of
     // equals. Splits nD and nD-1 are the same.
-    std::vector<double> menge(static_cast<size_t>(nD) + 1, 0.0); // condensate of split k [kg/m2]
+    std::vector<double>& menge = w.Menge; // condensate of split k [kg/m2]
+    menge.assign(static_cast<size_t>(nD) + 1, 0.0);
     bool alleMitSd = nD > 0;
-    std::vector<double> sdMin, sdMax, grenzen;                   // [m], [m], [Pa]
+    std::vector<double>& sdMin = w.SdMin;     // [m]
+    std::vector<double>& sdMax = w.SdMax;     // [m]
+    std::vector<double>& grenzen = w.Grenzen; // [Pa]
+    sdMin.clear();
+    sdMax.clear();
+    grenzen.clear();
     for (int i = 0; i < nD && alleMitSd; ++i) {
         sdMin.push_back(sdVon(*A[i], A[i]->MuMin));
         sdMax.push_back(sdVon(*A[i], A[i]->MuMax));
@@ -278,8 +295,8 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
         grenzen.push_back(A[0]->Dampfdruck[0]);
         for (int i = 1; i < nD; ++i) grenzen.push_back(A[i]->Saettigungsdampfdruck[0]);
         grenzen.push_back(A[nD]->Dampfdruck[0]);
-        std::vector<double> strom; // [kg/(m2 h)]
-        TeilungenBewerten(sdMin, sdMax, grenzen, nD, strom);
+        std::vector<double>& strom = w.Strom; // [kg/(m2 h)]
+        TeilungenBewerten(w, sdMin, sdMax, grenzen, nD, strom);
         for (size_t j = 0; j < strom.size(); ++j) menge[j] = strom[j] * k.DauerTau;
         menge[static_cast<size_t>(nD)] = menge[static_cast<size_t>(nD) - 1];
         // Kinks not above kEpsilon collect no condensate, which the tangents cannot tell:
@@ -330,17 +347,20 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
         verdunstungNeu();
         TauwasserInVerdunstung = 0;
         double t = tV; // remaining evaporation time [h]
+        auto verdunsten = [&](TDiffusion& diffusion, int limit) {
+            Verdunstung(w, A, diffusion, t, nD, limit, TauwasserInVerdunstung);
+        };
 
         if (tauwasserInVerdunstung == 0) {
-            VerdunstungBerechnen(A, Diffusion, t, static_cast<short>(nD), 1);
+            verdunsten(Diffusion, 1);
             if (TauwasserInVerdunstung) {
                 // Condensation in the evaporation period is not counted: again without it.
                 verdunstungNeu();
                 t = tV;
-                VerdunstungBerechnen(A, Diffusion, t, static_cast<short>(nD), 0);
+                verdunsten(Diffusion, 0);
             }
         } else {
-            VerdunstungBerechnen(A, Diffusion, t, static_cast<short>(nD), 1);
+            verdunsten(Diffusion, 1);
             if (Diffusion.AnzahlTauebenen[1] > 0) TauwasserInVerdunstung = 1;
         }
 
@@ -348,7 +368,8 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
             // Further stages, starting from the condensate the first stage left at every
             // boundary. The boundaries show the first stage's values afterwards, except
             // for the evaporated amounts and times, which add up over all stages.
-            std::vector<TStufenwerte> erste(static_cast<size_t>(nD) + 1);
+            std::vector<TStufenwerte>& erste = w.ErsteStufe;
+            erste.resize(static_cast<size_t>(nD) + 1);
             for (int i = 0; i <= nD; ++i) {
                 const TSchicht& b = *A[i];
                 erste[static_cast<size_t>(i)] = {{b.Tauwassermenge[0], b.Tauwassermenge[1]}, b.Dampfdruck[1],
@@ -360,7 +381,7 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
                 d.AnzahlTauebenen[0] = d.AnzahlTauebenen[1];
                 d.ErsteTauebene[0] = d.ErsteTauebene[1];
                 d.LetzteTauebene[0] = d.LetzteTauebene[1];
-                VerdunstungBerechnen(A, d, t, static_cast<short>(nD), tauwasserInVerdunstung);
+                verdunsten(d, tauwasserInVerdunstung);
                 Diffusion.Verdunstungsmenge = d.Verdunstungsmenge;
             }
             for (int i = 0; i <= nD; ++i) {
@@ -377,11 +398,14 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
         }
 
         const double mT = Diffusion.Tauwassermenge, mV = Diffusion.Verdunstungsmenge; // [kg/m2]
-        if (mT > 0.0005 && qvr_round(mT, 3) > qvr_round(mV, 3)) Diffusion.Meldungen[0] = 1;
+        // Rounding to 3 places keeps the order and moves neither amount by more than 0.0005:
+        // it decides only where the two lie closer than that.
+        if (mT > 0.0005 && mT >= mV && (mT - mV > 0.0011 || qvr_round(mT, 3) > qvr_round(mV, 3)))
+            Diffusion.Meldungen[0] = 1;
         if (mT > (k.Grenze05 ? 0.5 : 1.0)) Diffusion.Meldungen[1] = 1;
     }
 
-    TaupunktAusgabeAktualisieren(A, k, tauwasserInVerdunstung);
+    TaupunktAusgabe(*this, A, n, tauwasserInVerdunstung);
 
     for (int i = 0; i < 5; ++i)
         if (Diffusion.Meldungen[i] && !(i == 1 && TauwasserUnbedenklich == 1)) FeuchteschutzErfuellt = 0;

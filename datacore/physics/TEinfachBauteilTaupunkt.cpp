@@ -1,11 +1,23 @@
 // The dew-point output record: the figures of the Glaser proof that the Glaser sheet
 // prints, gathered from the proof's array after all evaporation stages.
 
+#include "GlaserKonstanten.h"
 #include "physics/TEinfachBauteil.h"
 
 void TEinfachBauteil::TaupunktAusgabeAktualisieren(TSchichtFeld s, TKlima, int tauwasserInVerdunstung)
 {
-    TTaupunkt& tp = Taupunkt;
+    glaser::TArbeit& w = glaser::Arbeit();
+    const int obere = s.UpperBound();
+    w.Zeiger.assign(obere >= 0 ? static_cast<size_t>(obere) + 1 : 0, nullptr);
+    for (int i = 0; i <= obere; ++i) w.Zeiger[static_cast<size_t>(i)] = s[i];
+    glaser::TaupunktAusgabe(*this, w.Zeiger.data(), obere, tauwasserInVerdunstung);
+}
+
+void glaser::TaupunktAusgabe(TEinfachBauteil& eb, TSchicht* const* s, int obere, int tauwasserInVerdunstung)
+{
+    const TDiffusion& Diffusion = eb.Diffusion;
+    const int16_t TauwasserInVerdunstung = eb.TauwasserInVerdunstung;
+    TTaupunkt& tp = eb.Taupunkt;
     tp.Init();
     if (tauwasserInVerdunstung != 0 && TauwasserInVerdunstung == 1) {
         tp.Fall = 1;
@@ -26,10 +38,10 @@ void TEinfachBauteil::TaupunktAusgabeAktualisieren(TSchichtFeld s, TKlima, int t
         tp.Anfang[1] = Diffusion.LetzteTauebene[0];
     }
 
-    const double S = SdGesamt; // [m]
+    const double S = eb.SdGesamt; // [m]
     for (int k = 0; k < c; ++k) {
         const int a = tp.Anfang[k];
-        const TSchicht* sa = s[a];
+        const TSchicht* sa = a >= 0 && a <= obere ? s[a] : nullptr;
         if (!sa) {
             // No such boundary: the record stays as Init left it for this plane.
             tp.Anfang[k] = -1;
@@ -37,7 +49,7 @@ void TEinfachBauteil::TaupunktAusgabeAktualisieren(TSchichtFeld s, TKlima, int t
         }
         // The zone runs outwards over the following marked boundaries.
         int e = a;
-        while (e + 1 < s.UpperBound() && s[e + 1] && s[e + 1]->Tauebene[0] != 0) ++e;
+        while (e + 1 < obere && s[e + 1] && s[e + 1]->Tauebene[0] != 0) ++e;
         const TSchicht* se = s[e];
         tp.Ende[k] = static_cast<int16_t>(e);
         tp.ZInnenT[k] = (S - sa->SdAussen) * 1.5;

@@ -8,7 +8,6 @@
 #include "physics/TEinfachBauteil.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 using namespace glaser;
@@ -31,11 +30,32 @@ struct TZonenmitte {
     double SdInnen = 0;      // s_d of layer m inside the middle [m]
 };
 
+// A node of the working memory as a new layer holds the fields the curves read.
+void KnotenLeeren(TSchicht& k)
+{
+    for (int p = 0; p < 2; ++p) {
+        k.Temperatur[p] = k.Saettigungsdampfdruck[p] = k.Dampfdruck[p] = 0;
+        k.DiffStromEin[p] = k.DiffStromAus[p] = k.Tauwassermenge[p] = 0;
+        k.Tauebene[p] = 0;
+    }
+    k.MuRechenwert = 0;
+    k.MuOberwert = 0;
+    k.SdSchicht = k.SdAussen = k.SdTauebene = 0;
+    k.VerdunstungsmengeEbene = k.DauerInnenEbene = k.DauerAussenEbene = 0;
+}
+
 } // namespace
 
 void TEinfachBauteil::VerdunstungBerechnen(TSchichtFeld& A, TDiffusion& diffusion, double& t, short n, int limit)
 {
     if (n < 1 || !Vollstaendig(A, n)) return;
+    glaser::TArbeit& w = Arbeit();
+    Verdunstung(w, Zeiger(w, A, n), diffusion, t, n, limit, TauwasserInVerdunstung);
+}
+
+void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, double& t, int n, int limit,
+                         int16_t& tauwasserInVerdunstung)
+{
     for (int i = 0; i < n; ++i) {
         A[i]->Tauebene[1] = 0;
         A[i]->Tauwassermenge[1] = 0;
@@ -44,18 +64,19 @@ void TEinfachBauteil::VerdunstungBerechnen(TSchichtFeld& A, TDiffusion& diffusio
     // Condensate formed in the stage counts against the evaporation.
     auto kondensatAbziehen = [&] {
         for (int i = 0; i < n; ++i) {
-            const double w = A[i]->Tauwassermenge[1]; // [kg/m2]
-            diffusion.Verdunstungsmenge -= w;
-            A[i]->VerdunstungsmengeEbene -= w;
-            if (w > kTauwasserVerdunstung) TauwasserInVerdunstung = 1;
+            const double wasser = A[i]->Tauwassermenge[1]; // [kg/m2]
+            diffusion.Verdunstungsmenge -= wasser;
+            A[i]->VerdunstungsmengeEbene -= wasser;
+            if (wasser > kTauwasserVerdunstung) tauwasserInVerdunstung = 1;
         }
     };
 
     int f = diffusion.ErsteTauebene[0];
     int l = diffusion.LetzteTauebene[0];
     if (diffusion.AnzahlTauebenen[0] <= 0 || f < 1 || l < f || l > n - 1) {
-        TaupunkteBerechnen(A, n, diffusion, 1, limit);
-        TauwasserBerechnen(A, t, n, 1);
+        Taupunkte(w, A, n, {diffusion.AnzahlTauebenen[1], diffusion.ErsteTauebene[1], diffusion.LetzteTauebene[1]}, 1,
+                  limit);
+        Tauwasser(A, t, n, 1);
         kondensatAbziehen();
         t = 0;
         return;
@@ -76,25 +97,21 @@ void TEinfachBauteil::VerdunstungBerechnen(TSchichtFeld& A, TDiffusion& diffusio
 
     // One part: its curve with the saturation limit of the stage, its planes merged.
     // geteilt, when given, is the layer split at a zone middle for this part.
-    auto teilBerechnen = [&](const std::vector<TSchicht*>& knoten, const std::vector<int>& index,
-                             TSchicht* geteilt, double sdGeteilt) {
-        const int anzahl = static_cast<int>(knoten.size()) - 1;
+    auto teilBerechnen = [&](TSchicht* const* knoten, const int* index, int anzahl, TSchicht* geteilt,
+                             double sdGeteilt) {
         if (anzahl < 1) return;
-        TSchichtFeld feld(anzahl, 0, false);
-        for (int i = 0; i <= anzahl; ++i) feld.Set(i, knoten[static_cast<size_t>(i)]);
         double sdGanz = 0; // [m]
         if (geteilt) {
             sdGanz = geteilt->SdSchicht;
             geteilt->SdSchicht = sdGeteilt;
         }
-        TDiffusion lokal;
-        TaupunkteBerechnen(feld, static_cast<short>(anzahl), lokal, 1, limit);
+        int16_t anzahlLokal = 0, ersteLokal = -1, letzteLokal = -1;
+        Taupunkte(w, knoten, anzahl, {anzahlLokal, ersteLokal, letzteLokal}, 1, limit);
         if (geteilt) geteilt->SdSchicht = sdGanz;
-        if (lokal.AnzahlTauebenen[1] <= 0) return;
-        diffusion.AnzahlTauebenen[1] = static_cast<int16_t>(diffusion.AnzahlTauebenen[1] + lokal.AnzahlTauebenen[1]);
-        for (int pos : {static_cast<int>(lokal.ErsteTauebene[1]), static_cast<int>(lokal.LetzteTauebene[1])})
-            if (pos >= 0 && pos <= anzahl && index[static_cast<size_t>(pos)] >= 0)
-                ebeneVermerken(index[static_cast<size_t>(pos)]);
+        if (anzahlLokal <= 0) return;
+        diffusion.AnzahlTauebenen[1] = static_cast<int16_t>(diffusion.AnzahlTauebenen[1] + anzahlLokal);
+        for (int pos : {static_cast<int>(ersteLokal), static_cast<int>(letzteLokal)})
+            if (pos >= 0 && pos <= anzahl && index[pos] >= 0) ebeneVermerken(index[pos]);
     };
 
     // A zone's first boundary keeps its middle in SdTauebene; a plane keeps its own
@@ -104,13 +121,12 @@ void TEinfachBauteil::VerdunstungBerechnen(TSchichtFeld& A, TDiffusion& diffusio
         return y != A[b]->SdAussen && y < A[b]->SdAussen && y > A[n - 1]->SdAussen;
     };
 
-    std::optional<TSchicht> knoten1, knoten2;
-    auto mitteBilden = [&](int start, double y, std::optional<TSchicht>& eigen) {
+    auto mitteBilden = [&](int start, double y, TSchicht& eigen) {
         TZonenmitte mi;
         int m = start;
         while (m + 1 <= n - 1 && A[m + 1]->SdAussen > y) ++m;
         TSchicht& s = *A[m];
-        const double ganz = s.SdSchicht;                                     // [m]
+        const double ganz = s.SdSchicht;                                            // [m]
         const double innen = std::clamp(s.SdAussen - y, 0.0, std::max(ganz, 0.0)); // [m]
         mi.m = m;
         mi.SdInnen = innen;
@@ -120,8 +136,8 @@ void TEinfachBauteil::VerdunstungBerechnen(TSchichtFeld& A, TDiffusion& diffusio
             mi.Knoten = A[m + 1];
             mi.SdInnen = ganz;
         } else {
-            eigen.emplace();
-            TSchicht& k = *eigen;
+            TSchicht& k = eigen;
+            KnotenLeeren(k);
             k.SdSchicht = ganz - innen;
             k.SdAussen = y;
             const double t0 = s.Temperatur[1], t1 = A[m + 1]->Temperatur[1]; // [°C]
@@ -134,16 +150,16 @@ void TEinfachBauteil::VerdunstungBerechnen(TSchichtFeld& A, TDiffusion& diffusio
         return mi;
     };
 
-    std::vector<TSchicht*> knoten;
-    std::vector<int> index;
-    knoten.reserve(static_cast<size_t>(n) + 3);
-    index.reserve(static_cast<size_t>(n) + 3);
+    std::vector<TSchicht*>& knoten = w.Knoten;
+    std::vector<int>& index = w.Index;
+    knoten.clear();
+    index.clear();
 
     // Inner part: from the inner surface to the first plane or zone middle.
     const bool zone1 = istZone(f);
     TZonenmitte mitte1;
     if (zone1) {
-        mitte1 = mitteBilden(f, A[f]->SdTauebene, knoten1);
+        mitte1 = mitteBilden(f, A[f]->SdTauebene, w.Mitte[0]);
         for (int i = 0; i <= mitte1.m; ++i) {
             knoten.push_back(A[i]);
             index.push_back(i);
@@ -160,14 +176,15 @@ void TEinfachBauteil::VerdunstungBerechnen(TSchichtFeld& A, TDiffusion& diffusio
     // A last plane inside the first part's reach cannot be evaporated apart from it.
     const int innenGrenze = !zone1 ? f : (mitte1.Eingefuegt ? mitte1.m : mitte1.m + 1); // last array boundary in it
     if (l != f && l <= innenGrenze) l = f;
-    teilBerechnen(knoten, index, zone1 ? A[mitte1.m] : nullptr, mitte1.SdInnen);
+    teilBerechnen(knoten.data(), index.data(), static_cast<int>(knoten.size()) - 1, zone1 ? A[mitte1.m] : nullptr,
+                  mitte1.SdInnen);
 
     // Outer part: from the last plane or zone middle to the outer surface.
     const bool zweiEbenen = l != f;
     const bool zone2 = zweiEbenen ? istZone(l) : zone1;
     TZonenmitte mitte2 = mitte1; // one zone: the same middle carries both flux densities
     if (zweiEbenen) {
-        if (zone2) mitte2 = mitteBilden(zone1 ? mitte1.m : f, A[l]->SdTauebene, knoten2);
+        if (zone2) mitte2 = mitteBilden(zone1 ? mitte1.m : f, A[l]->SdTauebene, w.Mitte[1]);
         else A[l]->Dampfdruck[1] = A[l]->Saettigungsdampfdruck[1];
     }
     knoten.clear();
@@ -187,13 +204,13 @@ void TEinfachBauteil::VerdunstungBerechnen(TSchichtFeld& A, TDiffusion& diffusio
             index.push_back(i);
         }
     }
-    teilBerechnen(knoten, index, nullptr, 0);
+    teilBerechnen(knoten.data(), index.data(), static_cast<int>(knoten.size()) - 1, nullptr, 0);
 
     // Every node from the inner to the outer surface, the inserted middles in place.
-    std::vector<TSchicht*> sammlung;
-    std::vector<int> sammlungIndex;
-    sammlung.reserve(static_cast<size_t>(n) + 3);
-    sammlungIndex.reserve(static_cast<size_t>(n) + 3);
+    std::vector<TSchicht*>& sammlung = w.Sammlung;
+    std::vector<int>& sammlungIndex = w.SammlungIndex;
+    sammlung.clear();
+    sammlungIndex.clear();
     for (int i = 0; i <= n; ++i) {
         sammlung.push_back(A[i]);
         sammlungIndex.push_back(i);
@@ -216,11 +233,11 @@ void TEinfachBauteil::VerdunstungBerechnen(TSchichtFeld& A, TDiffusion& diffusio
         const auto von = std::find(sammlung.begin(), sammlung.end(), erster) - sammlung.begin();
         const auto bis = std::find(sammlung.begin(), sammlung.end(), letzter) - sammlung.begin();
         if (von < bis && bis < static_cast<long>(sammlung.size())) {
-            knoten.assign(sammlung.begin() + von, sammlung.begin() + bis + 1);
-            index.assign(sammlungIndex.begin() + von, sammlungIndex.begin() + bis + 1);
-            for (TSchicht* k : knoten) k->Dampfdruck[1] = k->Saettigungsdampfdruck[1];
+            for (auto i = von; i <= bis; ++i) sammlung[static_cast<size_t>(i)]->Dampfdruck[1] =
+                sammlung[static_cast<size_t>(i)]->Saettigungsdampfdruck[1];
             const bool teilen = zone2 && mitte2.Eingefuegt;
-            teilBerechnen(knoten, index, teilen ? A[mitte2.m] : nullptr, mitte2.SdInnen);
+            teilBerechnen(sammlung.data() + von, sammlungIndex.data() + von, static_cast<int>(bis - von),
+                          teilen ? A[mitte2.m] : nullptr, mitte2.SdInnen);
         }
     }
 
@@ -270,9 +287,7 @@ void TEinfachBauteil::VerdunstungBerechnen(TSchichtFeld& A, TDiffusion& diffusio
     A[f]->DauerInnenEbene += d;
     A[l]->DauerAussenEbene += d;
 
-    TSchichtFeld alle(static_cast<int>(sammlung.size()) - 1, 0, false);
-    for (size_t i = 0; i < sammlung.size(); ++i) alle.Set(static_cast<int>(i), sammlung[i]);
-    TauwasserBerechnen(alle, d, static_cast<int>(sammlung.size()) - 1, 1);
+    Tauwasser(sammlung.data(), d, static_cast<int>(sammlung.size()) - 1, 1);
     kondensatAbziehen();
 
     auto nochNass = [&](int b, double rest) {
