@@ -2,6 +2,7 @@
 
 #include "win/Codepage1252.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -11,6 +12,36 @@ MessageBoxHandler& Handler()
 {
     static MessageBoxHandler handler;
     return handler;
+}
+
+// The collected messages of one caption, Windows-1252 as the callers gave them.
+struct TGesammelt {
+    HWND owner;
+    std::string caption;
+    UINT type;
+    std::vector<std::string> texte;
+};
+
+int& Sammler()
+{
+    static int tiefe = 0;
+    return tiefe;
+}
+
+std::vector<TGesammelt>& Gesammelt()
+{
+    static std::vector<TGesammelt> meldungen;
+    return meldungen;
+}
+
+void Sammeln(HWND owner, const char* text, const char* caption, UINT type)
+{
+    const std::string t = text ? text : "";
+    const std::string c = caption ? caption : "Fehler";
+    auto& alle = Gesammelt();
+    auto gruppe = std::find_if(alle.begin(), alle.end(), [&c](const TGesammelt& g) { return g.caption == c; });
+    if (gruppe == alle.end()) gruppe = alle.insert(alle.end(), TGesammelt{owner, c, type, {}});
+    if (std::find(gruppe->texte.begin(), gruppe->texte.end(), t) == gruppe->texte.end()) gruppe->texte.push_back(t);
 }
 
 std::vector<int> Knoepfe(UINT type)
@@ -44,6 +75,10 @@ int DefaultButtonId(UINT type)
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type)
 {
+    if (Sammler() > 0 && (type & MB_TYPEMASK) == MB_OK) {
+        Sammeln(owner, text, caption, type);
+        return IDOK;
+    }
     const std::string t = Cp1252ToUtf8(text ? text : "");
     const std::string c = caption ? Cp1252ToUtf8(caption) : std::string("Fehler");
     if (Handler()) {
@@ -58,4 +93,19 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type)
 int MessageBoxEx(HWND owner, const char* text, const char* caption, UINT type, WORD)
 {
     return MessageBox(owner, text, caption, type);
+}
+
+TMeldungenSammeln::TMeldungenSammeln() { ++Sammler(); }
+
+TMeldungenSammeln::~TMeldungenSammeln()
+{
+    if (--Sammler() > 0) return;
+    // Taken out first: a box shown below may itself start a collector.
+    std::vector<TGesammelt> meldungen = std::move(Gesammelt());
+    Gesammelt().clear();
+    for (const TGesammelt& g : meldungen) {
+        std::string text;
+        for (const std::string& t : g.texte) text += (text.empty() ? "" : "\n\n") + t;
+        MessageBox(g.owner, text.c_str(), g.caption.c_str(), g.type);
+    }
 }

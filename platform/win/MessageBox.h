@@ -24,3 +24,17 @@ int MessageBoxEx(HWND owner, const char* text, const char* caption, UINT type, W
 // The id of the button that MB_DEFBUTTONn selects among the buttons of type (the first
 // button when n is beyond them).
 int DefaultButtonId(UINT type);
+
+// While an object of this class lives, plain messages (only an OK button, nothing to
+// decide) are collected instead of shown, and MessageBox returns IDOK for them: a bulk
+// recalculation (reading a project, recomputing every variant) then tells the user once
+// instead of once per record. When the outermost collector ends, the messages of each
+// caption are shown in one box, every text once, in the order they came. Questions are
+// shown at once as always.
+class TMeldungenSammeln {
+public:
+    TMeldungenSammeln();
+    ~TMeldungenSammeln();
+    TMeldungenSammeln(const TMeldungenSammeln&) = delete;
+    TMeldungenSammeln& operator=(const TMeldungenSammeln&) = delete;
+};

@@ -53,3 +53,28 @@ TEST(MessageBox, ScriptAnswersInOrderRecordsEveryBoxAndRestoresThePreviousHandle
     ASSERT_EQ(aussen.Anzahl(), 1u);
     EXPECT_EQ(aussen.Boxen()[0].text, "Danach");
 }
+
+TEST(MessageBox, CollectorShowsPlainMessagesOncePerCaptionAndAsksQuestionsAtOnce)
+{
+    TScriptedMessageBoxes boxen{IDNO};
+    {
+        TMeldungenSammeln sammeln;
+        {
+            TMeldungenSammeln innen; // nested: only the outermost shows
+            EXPECT_EQ(MessageBox(0, "Bauteil \x84" "A\x93 pr\xFC" "fen", "Erdber\xFChrt", MB_OK | MB_ICONWARNING), IDOK);
+        }
+        EXPECT_EQ(boxen.Anzahl(), 0u);
+        MessageBox(0, "Bauteil \x84" "B\x93 pr\xFC" "fen", "Erdber\xFChrt", MB_OK);
+        MessageBox(0, "Bauteil \x84" "A\x93 pr\xFC" "fen", "Erdber\xFChrt", MB_OK); // the same text again
+        MessageBox(0, "Andere", "Hinweis", MB_OK);
+        EXPECT_EQ(MessageBox(0, "Speichern?", "Frage", MB_YESNO), IDNO); // a question is asked at once
+        ASSERT_EQ(boxen.Anzahl(), 1u);
+    }
+    ASSERT_EQ(boxen.Anzahl(), 3u);
+    EXPECT_EQ(boxen.Boxen()[1].caption, "Erdberührt");
+    EXPECT_EQ(boxen.Boxen()[1].text, "Bauteil „A“ prüfen\n\nBauteil „B“ prüfen");
+    EXPECT_EQ(boxen.Boxen()[1].type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(boxen.Boxen()[2].text, "Andere");
+    MessageBox(0, "Danach", "Info", MB_OK); // shown at once again
+    EXPECT_EQ(boxen.Anzahl(), 4u);
+}
