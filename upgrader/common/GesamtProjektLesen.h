@@ -1,0 +1,110 @@
+#pragma once
+// upgrade::GesamtProjektLesen: reading a project file into the whole-project class of its
+// version, the same for every version: the 512-byte header, the variant count, the
+// whole-project image and the variants, each read by its class's Oeffnen.
+//
+// G provides: `static constexpr int Version` (n of "EN_n.00") and `Pruefcode` (the header
+// check code), `using Variante`, ImageLayout(), the image fields Dateiname,
+// BeschreibungsDateiname, AktVarianteMerken and AktVarianteIndex, the members Varianten
+// (sorted list owning its variants), AktVariante and Lesestelle. Variante provides
+// `bool Oeffnen(FILE*, upgrade::TLesestelle*)` (true when read in full).
+
+#include "core/Container.h"
+#include "core/ImageLayout.h"
+#include "model/TDateiKopf.h"
+#include "win/Codepage1252.h"
+#include "win/StringTable.h"
+#include "upgrader/common/Upgrade.h"
+
+#include <cstdio>
+#include <string>
+
+// What every whole-project class keeps outside its image: the variants, owned and
+// ordered by number, the current variant, and where the last read found damage.
+template <class V> class TGesamtProjektVarianten {
+public:
+    using Variante = V;
+
+    TISListImp<V> Varianten;        // owns its variants, ascending by variant number
+    V* AktVariante = nullptr;       // the current variant, or none
+    upgrade::TLesestelle Lesestelle; // where the last Oeffnen found the file damaged
+
+    TGesamtProjektVarianten() = default;
+    TGesamtProjektVarianten(const TGesamtProjektVarianten&) = delete;
+    TGesamtProjektVarianten& operator=(const TGesamtProjektVarianten&) = delete;
+};
+
+namespace upgrade {
+
+// The default file names of a new whole project: the folder, text 7182 ("unbenannt", at
+// most 29 characters) and ".pro" or ".pbe". Names the fields cannot hold stay empty.
+template <class G> void DateinamenVoreinstellen(G& g, const char* ordner)
+{
+    char wort[30];
+    LoadString(nullptr, 7182, wort, sizeof wort);
+    const std::string basis = std::string(ordner ? ordner : "") + Cp1252ToUtf8(wort);
+    g.Dateiname[0] = '\0';
+    g.BeschreibungsDateiname[0] = '\0';
+    PfadSetzen(g.Dateiname, basis + ".pro");
+    PfadSetzen(g.BeschreibungsDateiname, basis + ".pbe");
+}
+
+// 0 read; 1 unreadable (nothing changed when the path is refused or the file cannot be
+// opened); the code of an older version; -1 cut off: the file ends inside its counts, its
+// image or a variant, or counts more variants than it can hold. A file cut off is never
+// taken as read: the variants read before the damage stay in the list, the caller must
+// not carry them on, and Lesestelle tells where the damage lies.
+template <class G> int GesamtProjektLesen(G& g, const char* pfad)
+{
+    using V = typename G::Variante;
+    g.Lesestelle = TLesestelle();
+    if (!pfad) return Unlesbar;
+    std::string dateiname, beschreibung;
+    if (!PfadAlsFeldtext(pfad, dateiname) || !PfadAlsFeldtext(Beschreibungsname(pfad), beschreibung))
+        return Unlesbar;
+
+    FILE* f = std::fopen(pfad, "rb");
+    if (!f) return Unlesbar;
+    g.Varianten.Flush(Delete);
+    g.AktVariante = nullptr;
+
+    TDateiKopf kopf;
+    const int k = kopf.Lesen(f, 0, G::Pruefcode);
+    if (k != 1) {
+        std::fclose(f);
+        return k == -1 ? AeltereVersion(kopf.Versionstext, G::Version) : Unlesbar;
+    }
+
+    const auto abgeschnitten = [&](int variante, const char* teil, long position) {
+        g.Lesestelle.Setzen(variante, teil, -1, position);
+        std::fclose(f);
+        return Abgeschnitten;
+    };
+    long position = std::ftell(f);
+    int16_t anzahl = 0;
+    if (!LeseI16(f, anzahl)) return abgeschnitten(-1, "Variantenzahl", position);
+    position = std::ftell(f);
+    if (G::ImageLayout().LesenDatei(g, f) != image::Lesestatus::Gelesen) return abgeschnitten(-1, "Bild", position);
+    image::SetField(g.Dateiname, dateiname);
+    image::SetField(g.BeschreibungsDateiname, beschreibung);
+
+    // Each variant holds at least its 16 counts and its image.
+    constexpr long kleinsteVariante = 32 + static_cast<long>(image::LayoutVon<V>::Groesse);
+    if (!AnzahlPasst(f, anzahl, kleinsteVariante)) return abgeschnitten(0, "Variantenzahl", std::ftell(f));
+    for (int i = 0; i < anzahl; ++i) {
+        auto* v = new V();
+        if (!v->Oeffnen(f, &g.Lesestelle)) {
+            delete v;
+            g.Lesestelle.Variante = i;
+            std::fclose(f);
+            return Abgeschnitten;
+        }
+        g.Varianten.Add(v);
+        // The stored index counts the variants in file order; without the flag the first is current.
+        if (g.AktVarianteMerken ? i == g.AktVarianteIndex : i == 0) g.AktVariante = v;
+    }
+    std::fclose(f);
+    return Gelesen;
+}
+
+} // namespace upgrade
