@@ -1,0 +1,18 @@
+#pragma once
+// upgrade::ProjektAktualisieren: an older project file upgraded into the current model and
+// saved in the current format. The chain starts at the file's version and ends with
+// TConvert_InENVX5; a file that was not read in full is never saved, so a damaged file
+// never replaces the user's file with an empty or partial project.
+
+#include "model/TGesamtProjekt.h"
+
+namespace upgrade {
+
+// neu: freshly constructed, without variants; it holds the upgraded project afterwards.
+// ziel: where the project is saved (it may be the source). Results: Gelesen (upgraded and
+// saved), Unlesbar, Abgeschnitten (nothing saved, `neu` unchanged), NichtGespeichert (the
+// save failed; the file at ziel is unchanged), or the code of a version whose steps into
+// EN_19.00 this library does not hold yet (nothing saved).
+int ProjektAktualisieren(TGesamtProjekt& neu, const char* quelle, const char* ziel);
+
+} // namespace upgrade

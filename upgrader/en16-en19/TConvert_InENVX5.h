@@ -1,0 +1,50 @@
+#pragma once
+// TConvert_InENVX5: the last step of every upgrade chain, from a whole project of EN_19.00
+// (TGesamtProjektVersion26 with TProjektVersion26 variants) into the current TGesamtProjekt
+// with TProjekt variants, with the converters of the component and plant-area records.
+//
+// Every converter fills a record that its caller has just built with the default
+// constructor; whatever the converter does not write keeps that constructor's value. The
+// old records are only read.
+
+#include "model/TBereichHA.h"
+#include "model/TBereichLA.h"
+#include "model/TBereichTWW.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TPBauteil.h"
+#include "model/TProjekt.h"
+#include "model/TRBauteil.h"
+#include "physics/TEinfachBauteil.h"
+#include "upgrader/common/TUpgradeSchritt.h"
+#include "upgrader/en16-en19/TBereichV26.h"
+#include "upgrader/en16-en19/TGesamtProjektVersion26.h"
+#include "upgrader/en16-en19/TProjektVersion26.h"
+#include "upgrader/en16-en19/TRBauteilVersion26.h"
+
+class TConvert_InENVX5 : public TUpgradeSchritt {
+public:
+    // quelle: the source path; ziel: the name the upgraded project is saved under.
+    TConvert_InENVX5(const char* quelle, const char* ziel) : TUpgradeSchritt(quelle, ziel) {}
+
+    // Path form: reads the EN_19.00 file and fills `neu` from it only when it was read in
+    // full. Returns the reader's status (upgrade::Gelesen, Unlesbar, Abgeschnitten or the
+    // code of an older file); on any status but Gelesen `neu` stays as it was.
+    int ConvertGesamtProjekt(TGesamtProjekt* neu, const char* pfad);
+    // Memory form: `neu` freshly constructed, its variant list empty.
+    void ConvertGesamtProjekt(TGesamtProjekt* neu, const TGesamtProjektVersion26* alt);
+    // `neu` straight from TProjekt::TProjekt().
+    void ConvertProjekt(TProjekt* neu, const TProjektVersion26* alt);
+
+    void ConvertEinfachBauteil(TEinfachBauteil* neu, const TEinfachBauteilVersion26* alt);
+    void ConvertRBauteil(TRBauteil* neu, const TRBauteilVersion26* alt);
+    // variante: the variant receiving the placement; its component types are converted already.
+    void ConvertPBauteil(TPBauteil* neu, const TPBauteilVersion26* alt, TProjekt* variante);
+
+    // The transfer blocks, into the record offsets 2 on of the current plant areas.
+    void ConvertTBereichHATransfer(TBereichHA* neu, const TBereichHATransferV26* alt);
+    void ConvertTBereichTWWTransfer(TBereichTWW* neu, const TBereichTWWTransferV26* alt);
+    void ConvertTBereichLATransfer(TBereichLA* neu, const TBereichLATransferV26* alt);
+    void ConvertTBereichHA(TBereichHA* neu, const TBereichHAV26* alt);
+    void ConvertTBereichTWW(TBereichTWW* neu, const TBereichTWWV26* alt);
+    void ConvertTBereichLA(TBereichLA* neu, const TBereichLAV26* alt);
+};
