@@ -1,5 +1,6 @@
 #include "model/TBaustoff.h"
 
+#include "core/DateiHandle.h"
 #include "core/LayoutRegister.h"
 
 #include "matbase/TBaustoffX2.h"
@@ -145,30 +146,17 @@ bool TBaustoff::Speichern(FILE* file) const { return SpeichernMitZeilen(file, Im
 int TBaustoff::Oeffnen(const TBaustoffSchluessel& key, const char* path)
 {
     const int typ = Dateityp(key.Datenbank);
-    if (!path || typ < 0) return 0;
-    FILE* f = std::fopen(path, "rb");
-    if (!f) {
-        return GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? 0 : -1;
-    }
+    if (!path || typ < 0) return SatzNichtGefunden;
+    const TDateiHandle f(path, "rb");
+    if (!f) return GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? SatzNichtGefunden : SatzDateiUnlesbar;
     TDateiKopf kopf;
     // An older version is not refused here: the libraries are upgraded at start-up.
-    if (kopf.Lesen(f, typ, 32) == 0) {
-        std::fclose(f);
-        return -1;
-    }
+    if (kopf.Lesen(f, typ, 32) == TDateiKopf::Fremd) return SatzDateiUnlesbar;
     uint8_t zaehler[4];
-    if (image::LeseBlock(f, zaehler, 4) != image::Lesestatus::Gelesen) {
-        std::fclose(f);
-        return 0;
-    }
-    while (Oeffnen(f) == 0) {
-        if (Schluessel == key) {
-            std::fclose(f);
-            return 1;
-        }
-    }
-    std::fclose(f);
-    return 0;
+    if (image::LeseBlock(f, zaehler, 4) != image::Lesestatus::Gelesen) return SatzNichtGefunden;
+    while (Oeffnen(f) == image::SatzGelesen)
+        if (Schluessel == key) return SatzGefunden;
+    return SatzNichtGefunden;
 }
 
 int TBaustoff::Speicherbedarf() const
@@ -181,9 +169,10 @@ int TBaustoff::Speicherbedarf() const
 void TBaustoff::VoreinstellungSpezifischeWaermekapazitaet()
 {
     switch (Schluessel.Gruppe) {
-    case 1: case 2: case 3: case 4: case 8: case 9: SpezWaermekapazitaet = 1000; break;
-    case 5: case 7: SpezWaermekapazitaet = 1500; break;
-    case 6: SpezWaermekapazitaet = 2100; break;
+    case GruppePutze: case GruppeBeton: case GruppeBauplatten: case GruppeMauerwerk: case GruppeSonstigeStoffe:
+    case GruppeLuftschichten: SpezWaermekapazitaet = 1000; break;
+    case GruppeDaemmstoffe: case GruppeBelaege: SpezWaermekapazitaet = 1500; break;
+    case GruppeHolz: SpezWaermekapazitaet = 2100; break;
     default: SpezWaermekapazitaet = 0; break;
     }
 }

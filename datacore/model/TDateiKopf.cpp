@@ -110,17 +110,17 @@ bool TDateiKopf::InVersionsmenge(const char* version, int set)
 
 int TDateiKopf::Pruefen(int kind, int set) const
 {
-    if (std::strncmp(Firmentext, Firma, std::strlen(Firma)) != 0) return 0;
-    if (std::strncmp(Programmtext, Programm, std::strlen(Programm)) != 0) return 0;
-    if (Dateityp != kind) return 0;
-    return InVersionsmenge(Versionstext, set) ? 1 : -1;
+    if (std::strncmp(Firmentext, Firma, std::strlen(Firma)) != 0) return Fremd;
+    if (std::strncmp(Programmtext, Programm, std::strlen(Programm)) != 0) return Fremd;
+    if (Dateityp != kind) return Fremd;
+    return InVersionsmenge(Versionstext, set) ? Angenommen : AndereVersion;
 }
 
 int TDateiKopf::Lesen(FILE* file, int kind, int set)
 {
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) {
         std::memset(this, 0, sizeof(*this));
-        return 0;
+        return Fremd;
     }
     return Pruefen(kind, set);
 }
@@ -129,7 +129,7 @@ int TDateiKopf::Lesen(std::istream& stream, int kind, int set)
 {
     if (ImageLayout().LesenStrom(*this, stream) != image::Lesestatus::Gelesen) {
         std::memset(this, 0, sizeof(*this));
-        return 0;
+        return Fremd;
     }
     return Pruefen(kind, set);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The 512-byte header that opens every data file of the suite: maker text, program
-// text, file version and file-type code. Readers use it to refuse foreign files and
+// TDateiKopf, TDateiErgebnis: the 512-byte header that opens every data file of the suite
+// (maker text, program text, file version and file-type code), and the results of the data
+// files' readers and writers by name. Readers use the header to refuse foreign files and
 // files of another kind, and to learn the version of an older file.
 
 #include "core/ImageLayout.h"
@@ -8,6 +9,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <iosfwd>
+
+// The results of the readers and writers that open a data file of their own (the
+// description, the energy carriers, the record libraries, ...), by name.
+enum TDateiErgebnis : int {
+    DateiGelesen = 0,      // read
+    DateiNichtGelesen = 1, // not read: missing where it must exist, foreign, damaged
+    DateiGeschrieben = 1,  // written (with it, a record taken in or removed)
+    DateiNichtGeschrieben = 0 // not written; the file stays as it was
+};
 
 class TDateiKopf {
 public:
@@ -24,17 +34,21 @@ public:
     // The current texts, file type 0, every other byte zero.
     TDateiKopf();
 
-    // Reads 512 bytes at the current position and checks them: 1 accepted, 0 not a
-    // file of this kind (also a file shorter than a header), -1 a file of this kind
-    // whose version is not in the version set `set`. The header read stays in the
-    // object (a short read leaves it cleared), so a caller given -1 can look at
-    // Versionstext. The file stays open, positioned behind the header.
-    int Lesen(FILE* file, int kind, int set);
-    int Lesen(std::istream& stream, int kind, int set);
+    // Lesen's results.
+    static constexpr int Angenommen = 1;     // a file of this kind in a version of the set
+    static constexpr int Fremd = 0;          // not a file of this kind (also one shorter than a header)
+    static constexpr int AndereVersion = -1; // a file of this kind whose version is not in the set
+
+    // Reads 512 bytes at the current position and checks them against the file-type code
+    // `kind` and the version set `set`. The header read stays in the object (a short read
+    // leaves it cleared), so a caller given AndereVersion can look at Versionstext. The
+    // file stays open, positioned behind the header.
+    [[nodiscard]] int Lesen(FILE* file, int kind, int set);
+    [[nodiscard]] int Lesen(std::istream& stream, int kind, int set);
 
     // Writes the 512 bytes at the current position; the count of whole headers written.
-    int Schreiben(FILE* file) const;
-    int Schreiben(std::ostream& stream) const;
+    [[nodiscard]] int Schreiben(FILE* file) const;
+    [[nodiscard]] int Schreiben(std::ostream& stream) const;
 
     // Whether a version text lies in a version set (0 and codes outside 1 to 35: all).
     static bool InVersionsmenge(const char* version, int set);

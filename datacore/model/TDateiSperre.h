@@ -23,7 +23,7 @@ public:
 
     // Writes the file atomically, but only when nobody holds a read lock on it; false
     // when a lock is held or the write fails (the old file then stays as it was).
-    static bool Schreiben(const std::string& path, const std::function<bool(FILE*)>& write);
+    [[nodiscard]] static bool Schreiben(const std::string& path, const std::function<bool(FILE*)>& write);
 
 private:
     int fd_ = -1;

@@ -4,6 +4,7 @@
 // loaded.
 
 #include "core/Container.h"
+#include "model/TDateiKopf.h"
 #include "model/TDateiSperre.h"
 
 #include <string>
@@ -27,13 +28,18 @@ public:
     TFormelSammlung(const TFormelSammlung&) = delete;
     TFormelSammlung& operator=(const TFormelSammlung&) = delete;
 
-    // Loads the file into the list (which is not emptied first): 1 read, 0 not a formula
-    // file or a damaged formula (the formulas before it stay), -1 a version outside the
-    // accepted set, -2 the file cannot be opened (none exists yet, for example).
-    int Oeffnen();
-    // 1 written, 0 not: also while another copy of the program holds its read lock.
-    // A failed save leaves the old file as it was.
-    int Speichern();
+    // Oeffnen's results.
+    static constexpr int Gelesen = TDateiKopf::Angenommen;     // the whole file read
+    static constexpr int Fremd = TDateiKopf::Fremd;            // not a formula file, or a damaged formula
+    static constexpr int AndereVersion = TDateiKopf::AndereVersion; // a version outside the accepted set
+    static constexpr int NichtOffen = -2;                      // the file cannot be opened (none exists yet, ...)
+
+    // Loads the file into the list (which is not emptied first); after a damaged formula
+    // the formulas before it stay.
+    [[nodiscard]] int Oeffnen();
+    // DateiGeschrieben, or DateiNichtGeschrieben: also while another copy of the program
+    // holds its read lock. A failed save leaves the old file as it was.
+    [[nodiscard]] int Speichern();
 
     TISListImp<TFormel>& Liste() { return liste_; }
     const std::string& Pfad() const { return pfad_; }

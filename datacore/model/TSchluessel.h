@@ -1,8 +1,9 @@
 #pragma once
-// TSchluessel, TDatenbank: the 12-byte key that every library record begins with: source,
-// group, sub-group and number within them, plus a running number that equality and order
-// ignore. The three key classes share this layout and these rules; the template keeps them
-// apart as types, so a material key never compares with a window key by mistake.
+// TSchluessel, TDatenbank, TSuchergebnis: the 12-byte key that every library record begins
+// with: source, group, sub-group and number within them, plus a running number that
+// equality and order ignore. The three key classes share this layout and these rules; the
+// template keeps them apart as types, so a material key never compares with a window key by
+// mistake. Looking a record up by its key answers with a TSuchergebnis.
 
 #include "core/ImageLayout.h"
 
@@ -14,6 +15,15 @@ enum TDatenbank : int16_t {
     DatenbankHersteller = 1, // maker library
     DatenbankAnwender = 2,  // user library
     DatenbankAlt = 3        // backup library
+};
+
+// The results of looking a record up by its key in a library file (the Oeffnen(key, path)
+// of materials and window types), by name. 1 and 0 mean the opposite of the record
+// readers' results (image::SatzGelesen is 0), so both are always called by these names.
+enum TSuchergebnis : int {
+    SatzGefunden = 1,      // the record is read into the object
+    SatzNichtGefunden = 0, // not in the file, or no such file
+    SatzDateiUnlesbar = -1 // the file exists but cannot be opened or is no file of its kind
 };
 
 template <class Art> class TSchluessel {

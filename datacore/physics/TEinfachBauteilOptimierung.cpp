@@ -11,7 +11,7 @@ bool TEinfachBauteil::GlaserDiagrammAnzeigenMoeglich() const
     if (Eingabeart != 0 || Schichten.IsEmpty()) return false;
     // Air layers do not prevent the diagram; the other system constructions do.
     return std::none_of(Schichten.begin(), Schichten.end(), [](const TSchicht& s) {
-        return s.Schluessel.IsSystemBaustoff() && s.Schluessel.Gruppe != 9;
+        return s.Schluessel.IsSystemBaustoff() && s.Schluessel.Gruppe != GruppeLuftschichten;
     });
 }
 

@@ -69,7 +69,7 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(double rsi, double rse, int, int
         Flaechenmasse += s.Flaechenmasse;
         if (umkehrdach && j <= abdichtung) rIn += rj;
         if (SchwachBelueftetSchicht != -1 && SchwachBelueftetSchicht < j) RAussenBelueftet += rj;
-        if (s.Schluessel.Gruppe == 13) {
+        if (s.Schluessel.Gruppe == GruppeTransparenteDaemmung) {
             TWDSchicht = 1;
             UTWD = 0;
             gTWD = s.GTi;
@@ -77,7 +77,7 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(double rsi, double rse, int, int
             LangwelligTWD = s.AbstrahlungInGTi;
         }
         if (TWDSchicht) UTWD += rj;
-        if (s.Schluessel.Gruppe == 11) {
+        if (s.Schluessel.Gruppe == GruppeRollladenkaesten) {
             RRollladenkasten = rj;
             if ((rollladen != 0 || rollladen2) && RollladenkastenPruefung != 2)
                 RollladenkastenPruefung = rj >= 1.0 ? 1 : 2;

@@ -73,7 +73,7 @@ void TSchicht::WaermespeicherBerechnen(double t)
         Waermeeindringkoeffizient = LambdaDurchDelta = 0.0;
         ChCos = ShSin = ChSinPlusShCos = ChSinMinusShCos = 0.0;
         // An air layer is a pure resistance; the other system constructions have no values.
-        HeindlStatus = Schluessel.Gruppe == 9 ? 1 : 2;
+        HeindlStatus = Schluessel.Gruppe == GruppeLuftschichten ? 1 : 2;
         return;
     }
     HeindlStatus = 0;

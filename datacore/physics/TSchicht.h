@@ -50,9 +50,9 @@ public:
 
     // One layer at the file position: i16 comment-line count, the 629-byte image, the
     // lines. True only when all of it was read; a cut-off image leaves the layer as it was.
-    bool Oeffnen(FILE* file);
+    [[nodiscard]] bool Oeffnen(FILE* file);
     // False when any part could not be written.
-    bool Speichern(FILE* file) const;
+    [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;
 
     // Thermal resistance of the layer, with lambda below 1e-6 counted as 1e-6 [m2 K/W].

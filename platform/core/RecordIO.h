@@ -1,6 +1,7 @@
 #pragma once
-// image::Lesestatus, LeseBlock, SchreibeBlock: reading and writing blocks of record images
-// over FILE* and streams, telling "nothing begins here" from "cut off inside the record".
+// image::Lesestatus, LeseBlock, SchreibeBlock, SatzGelesen, SatzEnde, SatzAbgeschnitten:
+// reading and writing blocks of record images over FILE* and streams, telling "nothing
+// begins here" from "cut off inside the record", and the readers' results by name.
 
 #include <cstddef>
 #include <cstdio>
@@ -14,12 +15,18 @@ enum class Lesestatus {
     Abgeschnitten = -1 // the file ended inside the block
 };
 
-// The integer results of the record readers: 0 read, 1 end of file, -1 cut off.
-inline int Ergebnis(Lesestatus s) { return static_cast<int>(s); }
+// The integer results of the record readers (the Oeffnen(FILE*) of every record), by name.
+constexpr int SatzGelesen = 0;        // the record was read
+constexpr int SatzEnde = 1;           // no record begins here: the file ends
+constexpr int SatzAbgeschnitten = -1; // the file ends inside the record: a damaged file
 
-Lesestatus LeseBlock(FILE* f, void* buffer, size_t n);
-Lesestatus LeseBlock(std::istream& s, void* buffer, size_t n);
-bool SchreibeBlock(FILE* f, const void* buffer, size_t n);
-bool SchreibeBlock(std::ostream& s, const void* buffer, size_t n);
+[[nodiscard]] constexpr int Ergebnis(Lesestatus s) { return static_cast<int>(s); }
+static_assert(Ergebnis(Lesestatus::Gelesen) == SatzGelesen && Ergebnis(Lesestatus::Ende) == SatzEnde &&
+              Ergebnis(Lesestatus::Abgeschnitten) == SatzAbgeschnitten);
+
+[[nodiscard]] Lesestatus LeseBlock(FILE* f, void* buffer, size_t n);
+[[nodiscard]] Lesestatus LeseBlock(std::istream& s, void* buffer, size_t n);
+[[nodiscard]] bool SchreibeBlock(FILE* f, const void* buffer, size_t n);
+[[nodiscard]] bool SchreibeBlock(std::ostream& s, const void* buffer, size_t n);
 
 } // namespace image

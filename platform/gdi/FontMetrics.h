@@ -66,7 +66,7 @@ public:
 
 private:
     TFontFace(TFamily family, bool bold, bool italic);
-    bool Read(const std::string& path);
+    [[nodiscard]] bool Read(const std::string& path);
     uint16_t Glyph(char32_t c) const;
 
     std::string FilePath;

@@ -1,5 +1,7 @@
 #include "win/FileHelpers.h"
 
+#include "core/DateiHandle.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -28,7 +30,7 @@ mode_t NeueDateiRechte()
     // without changing it; only where it does not is it set and restored.
     mode_t maske = 022;
     bool bekannt = false;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    if (const TDateiHandle f{"/proc/self/status", "r"}) {
         char zeile[256];
         unsigned wert;
         while (std::fgets(zeile, sizeof zeile, f))
@@ -37,7 +39,6 @@ mode_t NeueDateiRechte()
                 bekannt = true;
                 break;
             }
-        std::fclose(f);
     }
     if (!bekannt) {
         maske = ::umask(0);
@@ -118,11 +119,10 @@ bool Kopieren(const char* from, const char* to, bool ersetzen)
         if (!ersetzen || S_ISDIR(ziel.st_mode)) return false;
         if (ziel.st_dev == quelle.st_dev && ziel.st_ino == quelle.st_ino) return false; // onto itself
     }
-    FILE* von = std::fopen(from, "rb");
+    TDateiHandle von(from, "rb");
     if (!von) return false;
-    const bool gut = Speichern(to, [von](FILE* nach) { return Umkopieren(von, nach); }, ersetzen,
+    const bool gut = Speichern(to, [&von](FILE* nach) { return Umkopieren(von, nach); }, ersetzen,
                                static_cast<int>(quelle.st_mode & 07777));
-    std::fclose(von);
     if (gut) {
         const struct timespec zeiten[2] = {quelle.st_atim, quelle.st_mtim};
         ::utimensat(AT_FDCWD, to, zeiten, 0);
@@ -190,13 +190,12 @@ bool AtomicSave(const std::string& target, const std::string& bytes)
 int ReadWholeFile(const std::string& path, std::string& contents)
 {
     contents.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
+    TDateiHandle f(path, "rb");
     if (!f) return errno;
     char puffer[8192];
     size_t n;
     while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) contents.append(puffer, n);
     const bool fehler = std::ferror(f) != 0;
-    std::fclose(f);
     if (fehler) {
         contents.clear();
         return EIO;

@@ -29,12 +29,12 @@ BOOL MoveFile(const char* from, const char* to);
 
 // Reads the whole file into `contents`: 0 on success, else the errno of the failed open
 // (ENOENT: no such file) or EIO when reading failed; `contents` then holds nothing.
-int ReadWholeFile(const std::string& path, std::string& contents);
+[[nodiscard]] int ReadWholeFile(const std::string& path, std::string& contents);
 
 // Writes a file so that the target is either the old file or the complete new one: `write`
 // fills a temporary file in the target's folder, which is then flushed, synced and renamed
 // over the target (keeping an existing target's permissions). When `write` returns false,
 // throws, or any step fails, the temporary file is removed, the target stays untouched and
 // the result is false.
-bool AtomicSave(const std::string& target, const std::function<bool(FILE*)>& write);
-bool AtomicSave(const std::string& target, const std::string& bytes);
+[[nodiscard]] bool AtomicSave(const std::string& target, const std::function<bool(FILE*)>& write);
+[[nodiscard]] bool AtomicSave(const std::string& target, const std::string& bytes);

@@ -2,6 +2,8 @@
 // TTempOrdner, Inhalt, Schreiben: file helpers of the tests, a fresh folder per test,
 // removed with everything in it afterwards, and whole-file reading and writing.
 
+#include "core/DateiHandle.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -35,22 +37,23 @@ public:
     std::string Ordnername; // the folder with a trailing '/', as the libraries take folders
 };
 
+// The file's bytes; nothing for a file that cannot be read.
 inline std::string Inhalt(const std::string& datei)
 {
     std::string s;
-    if (FILE* f = std::fopen(datei.c_str(), "rb")) {
+    if (const TDateiHandle f{datei, "rb"}) {
         char b[4096];
         size_t n;
         while ((n = std::fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
-        std::fclose(f);
     }
     return s;
 }
 
+// Replaces the file by the bytes; a file that cannot be written fails the test.
 inline void Schreiben(const std::string& datei, const std::string& inhalt)
 {
-    FILE* f = std::fopen(datei.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << datei;
-    std::fwrite(inhalt.data(), 1, inhalt.size(), f);
-    std::fclose(f);
+    TDateiHandle f(datei, "wb");
+    ASSERT_NE(f.get(), nullptr) << datei;
+    EXPECT_EQ(std::fwrite(inhalt.data(), 1, inhalt.size(), f), inhalt.size()) << datei;
+    EXPECT_TRUE(f.Schliessen()) << datei;
 }

@@ -3,6 +3,7 @@
 // on a page (directly, PDF), lying and upright.
 
 #include "support/GrafikTestHilfen.h"
+#include "support/PdfTestHilfen.h"
 #include "support/Testwand.h"
 
 #include "grafik/TBauteilGrafik.h"
@@ -12,8 +13,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QPdfWriter>
-#include <QProcess>
 
 namespace {
 
@@ -57,13 +56,9 @@ TEST_F(Darstellung, ScreenImageShowsSectionAndDiagram)
 TEST_F(Darstellung, PrintedPageCarriesLabelsAndValues)
 {
     const QString datei = QStringLiteral("bauteil_glaser.pdf");
-    QFile::remove(datei);
     {
-        QPdfWriter pdf(datei);
-        pdf.setResolution(600);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        TPrintDC dc(pdf);
+        const auto pdf = A4Pdf(datei, 600);
+        TPrintDC dc(*pdf);
         // The page in 891 x 1260 units, as the data sheets lay it out.
         dc.SetMapMode(MM_ANISOTROPIC);
         dc.SetWindowExt(TSize(891, 1260));
@@ -77,12 +72,10 @@ TEST_F(Darstellung, PrintedPageCarriesLabelsAndValues)
         dc.EndPage();
     }
     ASSERT_TRUE(QFile::exists(datei));
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), datei, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForStarted()) << "pdftotext (package poppler-utils, scripts/packages.txt) is missing";
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    ASSERT_EQ(pdftotext.exitCode(), 0);
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const TPdfText pdf = PdfText(datei);
+    ASSERT_TRUE(pdf.Gestartet) << "pdftotext (package poppler-utils, scripts/packages.txt) is missing";
+    ASSERT_TRUE(pdf.Gelesen);
+    const QString& text = pdf.Text;
     char innen[32], flaeche[32];
     std::snprintf(innen, sizeof innen, "%.1f°C", klima.ThetaInnenTau);
     std::snprintf(flaeche, sizeof flaeche, "%.1f°C", wand.Schichten[0].Temperatur[0]);

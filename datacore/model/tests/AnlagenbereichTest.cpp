@@ -6,7 +6,7 @@
 #include "normtables/Primaerenergiefaktor.h"
 #include "win/StringTable.h"
 
-#include "Dateibild.h"
+#include "support/Dateibilder.h"
 
 #include <gtest/gtest.h>
 

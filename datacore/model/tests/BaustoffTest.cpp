@@ -5,6 +5,7 @@
 #include "model/TDateiKopf.h"
 #include "model/TFensterSchluessel.h"
 #include "model/TIndexZeiger.h"
+#include "support/Dateibilder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,6 @@ TBaustoffSchluessel Key(int16_t db, int16_t gr, int16_t ug, int16_t nr, int32_t 
     k.Nummer = nr;
     k.LfdNummer = lfd;
     return k;
-}
-
-std::string Bytes(FILE* f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
-    return s;
 }
 
 TEST(Baustoff, ImageTablesAreContiguous)
@@ -226,19 +217,19 @@ TEST(Baustoff, FileRoundTripIsByteForByte)
     ASSERT_NE(f, nullptr);
     const TBaustoff a = Beispiel();
     ASSERT_TRUE(a.Speichern(f));
-    const std::string erst = Bytes(f);
+    const std::string erst = Dateiinhalt(f);
     ASSERT_EQ(erst.size(), 2u + 379 + 2 * 131);
     EXPECT_EQ(image::GetI16(reinterpret_cast<const uint8_t*>(erst.data()), 0), 2);
 
     std::rewind(f);
     TBaustoff b;
-    ASSERT_EQ(b.Oeffnen(f), 0);
+    ASSERT_EQ(b.Oeffnen(f), image::SatzGelesen);
     TBaustoff ende;
-    EXPECT_EQ(ende.Oeffnen(f), 1); // nothing more
+    EXPECT_EQ(ende.Oeffnen(f), image::SatzEnde); // nothing more
     std::fclose(f);
     FILE* g = tmpfile();
     ASSERT_TRUE(b.Speichern(g));
-    EXPECT_EQ(Bytes(g), erst);
+    EXPECT_EQ(Dateiinhalt(g), erst);
     std::fclose(g);
 }
 
@@ -246,15 +237,17 @@ TEST(Baustoff, CutOffMaterialIsToldFromTheEnd)
 {
     FILE* f = tmpfile();
     ASSERT_TRUE(Beispiel().Speichern(f));
-    const std::string ganz = Bytes(f);
+    const std::string ganz = Dateiinhalt(f);
     std::fclose(f);
     struct Fall {
         size_t laenge;
         int ergebnis;
     };
     // One byte of the count, inside the image, inside the comment lines.
-    for (const Fall& fall : {Fall{0, 1}, Fall{1, -1}, Fall{2, -1}, Fall{200, -1}, Fall{381, -1},
-                             Fall{381 + 131, -1}, Fall{ganz.size() - 1, -1}, Fall{ganz.size(), 0}}) {
+    constexpr int ende = image::SatzEnde, abgeschnitten = image::SatzAbgeschnitten;
+    for (const Fall& fall : {Fall{0, ende}, Fall{1, abgeschnitten}, Fall{2, abgeschnitten}, Fall{200, abgeschnitten},
+                             Fall{381, abgeschnitten}, Fall{381 + 131, abgeschnitten},
+                             Fall{ganz.size() - 1, abgeschnitten}, Fall{ganz.size(), image::SatzGelesen}}) {
         FILE* t = tmpfile();
         std::fwrite(ganz.data(), 1, fall.laenge, t);
         std::rewind(t);
@@ -273,7 +266,7 @@ TEST(Baustoff, TextFieldsFromAFileAreTerminatedInTheirField)
     std::fwrite(bild.data(), 1, bild.size(), f);
     std::rewind(f);
     TBaustoff b;
-    ASSERT_EQ(b.Oeffnen(f), 0);
+    ASSERT_EQ(b.Oeffnen(f), image::SatzGelesen);
     EXPECT_EQ(std::strlen(b.Name), 34u);
     for (auto& zeile : b.Herstellerzeilen) EXPECT_EQ(std::strlen(zeile), 44u);
     EXPECT_TRUE(b.Beschreibung->IsEmpty());
@@ -382,22 +375,6 @@ TEST(BaustoffSumme, StartsUnsummedAndOrdersByName)
     EXPECT_FALSE(b < a);
 }
 
-// Writes a material file of the given header type with the given materials.
-std::string MaterialDatei(int16_t typ, const std::vector<TBaustoff>& stoffe, const char* version = "EN_20.00")
-{
-    FILE* f = tmpfile();
-    TDateiKopf kopf;
-    kopf.Dateityp = typ;
-    image::SetField(kopf.Versionstext, version);
-    kopf.Schreiben(f);
-    uint8_t z[4];
-    image::PutI32(z, 0, 5);
-    std::fwrite(z, 1, 4, f);
-    for (const TBaustoff& b : stoffe) b.Speichern(f);
-    std::string s = Bytes(f);
-    std::fclose(f);
-    return s;
-}
 
 TEST(Baustoff, LookUpByKeyInAMaterialFile)
 {
@@ -407,16 +384,16 @@ TEST(Baustoff, LookUpByKeyInAMaterialFile)
     image::SetField(b.Name, "Gesucht");
     {
         FILE* f = std::fopen(pfad.c_str(), "wb");
-        const std::string s = MaterialDatei(3, {a, b}, "EN_5.00"); // an older version is still searched
+        const std::string s = Bibliotheksbild(3, 5, std::vector{a, b}, "EN_5.00"); // an older version is still searched
         std::fwrite(s.data(), 1, s.size(), f);
         std::fclose(f);
     }
     TBaustoff t;
-    EXPECT_EQ(t.Oeffnen(Key(2, 4, 1, 4), pfad.c_str()), 1);
+    EXPECT_EQ(t.Oeffnen(Key(2, 4, 1, 4), pfad.c_str()), SatzGefunden);
     EXPECT_STREQ(t.Name, "Gesucht");
-    EXPECT_EQ(t.Oeffnen(Key(2, 4, 1, 9), pfad.c_str()), 0);
-    EXPECT_EQ(t.Oeffnen(Key(1, 4, 1, 4), pfad.c_str()), -1); // header of the user file, not the maker's
-    EXPECT_EQ(t.Oeffnen(Key(2, 4, 1, 4), (pfad + ".fehlt").c_str()), 0);
+    EXPECT_EQ(t.Oeffnen(Key(2, 4, 1, 9), pfad.c_str()), SatzNichtGefunden);
+    EXPECT_EQ(t.Oeffnen(Key(1, 4, 1, 4), pfad.c_str()), SatzDateiUnlesbar); // header of the user file, not the maker's
+    EXPECT_EQ(t.Oeffnen(Key(2, 4, 1, 4), (pfad + ".fehlt").c_str()), SatzNichtGefunden);
     std::remove(pfad.c_str());
 }
 

@@ -8,7 +8,7 @@
 #include "support/TestDateien.h"
 #include "win/StringTable.h"
 
-#include "Dateibild.h"
+#include "support/Dateibilder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "support/TestDateien.h"
 #include "win/ScriptedMessageBoxes.h"
 
-#include "Dateibild.h"
+#include "support/Dateibilder.h"
 
 #include <gtest/gtest.h>
 
@@ -91,12 +91,8 @@ protected:
     // A library file as the suite writes it: header, counter, the records given.
     static std::string Bytes(int q, const std::vector<Satz*>& saetze, const char* version = "EN_20.00")
     {
-        std::string s = Kopfbild(A::Typen[q], version) + std::string(4, '\0');
-        image::PutI32(reinterpret_cast<uint8_t*>(s.data()), 512, static_cast<int32_t>(saetze.size()) - 1);
-        for (Satz* r : saetze) {
-            s += Dateibild(*r);
-            delete r;
-        }
+        std::string s = Bibliotheksbild(A::Typen[q], static_cast<int32_t>(saetze.size()) - 1, saetze, version);
+        for (Satz* r : saetze) delete r;
         return s;
     }
 };

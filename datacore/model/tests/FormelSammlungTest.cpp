@@ -1,6 +1,7 @@
 #include "model/TDateiKopf.h"
 #include "model/TFormelSammlung.h"
 
+#include "support/Dateibilder.h"
 #include "support/TestDateien.h"
 
 #include <gtest/gtest.h>
@@ -66,18 +67,10 @@ TEST(FormelSammlung, DamagedFilesKeepWhatWasReadAndOldVersionsAreRefused)
     ASSERT_EQ(s.Liste().GetItemsInContainer(), 1u);
     EXPECT_EQ(s.Liste()[0]->Name, "eins");
 
-    TDateiKopf alt;
-    alt.Dateityp = 13;
-    image::SetField(alt.Versionstext, "4.00");
-    std::ostringstream kopf;
-    alt.Schreiben(kopf);
-    Schreiben(pfad, kopf.str());
+    Schreiben(pfad, Kopfbild(13, "4.00"));
     TFormelSammlung t(o.Ordnername.c_str());
     EXPECT_EQ(t.Oeffnen(), -1);
-    alt.Dateityp = 1;
-    std::ostringstream fremd;
-    alt.Schreiben(fremd);
-    Schreiben(pfad, fremd.str());
+    Schreiben(pfad, Kopfbild(1, "4.00"));
     TFormelSammlung u(o.Ordnername.c_str());
     EXPECT_EQ(u.Oeffnen(), 0);
 }

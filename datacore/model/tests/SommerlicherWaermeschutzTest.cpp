@@ -6,7 +6,7 @@
 #include "model/TSWRaum.h"
 #include "win/StringTable.h"
 
-#include "Dateibild.h"
+#include "support/Dateibilder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "model/TRahmen.h"
 #include "model/TVerglasung.h"
 
-#include "Dateibild.h"
+#include "support/Dateibilder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "GuiApp.h"
 #include "gdi/RecordingBackend.h"
 #include "gdi/TPrintDC.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QFile>
 #include <QImage>
@@ -10,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -390,13 +390,9 @@ TEST_F(Painter, DemoDrawingAsPng)
 TEST_F(Painter, PdfPagesCarryTheirText)
 {
     const QString file = QStringLiteral("gdi_demo.pdf");
-    QFile::remove(file);
     {
-        QPdfWriter pdf(file);
-        pdf.setResolution(1200);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        TPrintDC dc(pdf);
+        const auto pdf = A4Pdf(file, 1200);
+        TPrintDC dc(*pdf);
         EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
         EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 1200);
         // A4 is 210 mm wide, the margins 10 mm: at 1200 dpi about 9920 and 472 pixels.
@@ -416,11 +412,10 @@ TEST_F(Painter, PdfPagesCarryTheirText)
         dc.EndPage();
     }
     ASSERT_TRUE(QFile::exists(file));
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
-    if (!process.waitForStarted()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const TPdfText pdf = PdfText(file);
+    if (!pdf.Gestartet) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_TRUE(pdf.Gelesen);
+    const QString& text = pdf.Text;
     EXPECT_TRUE(text.contains(QStringLiteral("12,5°C innen / außen"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Probleme mit"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Courier 0123")));
