@@ -2,7 +2,8 @@
 // the near-linear one is checked against: the curve straightened pass by pass, every
 // split of the diffusion resistance factors computed in full. A copy of the production
 // code as it stood before, with two additions for the comparison: the condensate of
-// every split and a hook after every curve under the saturation limit.
+// every split and a hook after every curve under the saturation limit. The straightening
+// passes run on plain copies of the boundaries' values, with the same arithmetic.
 
 #include "GlaserReferenz.h"
 
@@ -132,61 +133,88 @@ void TGlaserReferenz::DampfdruckKurveBerechnen(TSchichtFeld& s, int n, int p, in
 
     // Tangent construction: straighten until only support points on the saturation
     // curve bend the line. Each pass is linear; the cap only stops a floating-point
-    // ping-pong, a real section needs a handful of passes.
+    // ping-pong, a real section needs a handful of passes. The passes run on copies of
+    // the boundaries' values, put back at the end.
+    static thread_local std::vector<double> druck, ein, aus, sd; // [Pa], [kg/(m2 h)], [kg/(m2 h)], [m]
+    const auto N = static_cast<size_t>(n) + 1;
+    druck.resize(N);
+    ein.resize(N);
+    aus.resize(N);
+    sd.resize(N);
+    for (int j = 0; j <= n; ++j) {
+        druck[static_cast<size_t>(j)] = P(j);
+        ein[static_cast<size_t>(j)] = Ein(j);
+        aus[static_cast<size_t>(j)] = Aus(j);
+        sd[static_cast<size_t>(j)] = j < n ? Sd(j) : 0.0;
+    }
+    double* const pp = druck.data();
+    double* const pe = ein.data();
+    double* const pa = aus.data();
+    const double* const ps = sd.data();
+    auto summeVonBis = [ps](int von, int bis) { // layers von to bis [m]
+        double summe = 0;
+        for (int j = von; j <= bis; ++j) summe += ps[j];
+        return summe;
+    };
     const int maxDurchlaeufe = std::max(glaser::kMinDurchlaeufe, 100 * (n + 2) * (n + 2));
     for (int durchlauf = 0; durchlauf < maxDurchlaeufe; ++durchlauf) {
         if (pIn < pOut) {
             // Vapour flows inwards: search from the outside.
             int i = -1;
             for (int j = n - 1; j >= 1; --j)
-                if (Aus(j) - kEpsilon > Ein(j)) {
+                if (pa[j] - kEpsilon > pe[j]) {
                     i = j;
                     break;
                 }
             if (i < 0) break;
             int k = -1;
             for (int j = i - 1; j >= 0; --j)
-                if (Ein(j) > Aus(j) + kEpsilon) {
+                if (pe[j] > pa[j] + kEpsilon) {
                     k = j;
                     break;
                 }
             if (k < 0) break;
-            const double summe = SdSumme(s, k, i); // [m]
+            const double summe = summeVonBis(k, i); // [m]
             if (!(summe > 0)) break;
-            const double steigung = (P(k) - P(i + 1)) / summe; // [Pa/m]
-            const double g = steigung / kN;                    // [kg/(m2 h)]
-            Aus(k) = g;
+            const double steigung = (pp[k] - pp[i + 1]) / summe; // [Pa/m]
+            const double g = steigung / kN;                      // [kg/(m2 h)]
+            pa[k] = g;
             for (int j = k + 1; j <= i; ++j) {
-                P(j) = P(j - 1) - steigung * Sd(j - 1);
-                Ein(j) = Aus(j) = g;
+                pp[j] = pp[j - 1] - steigung * ps[j - 1];
+                pe[j] = pa[j] = g;
             }
-            Ein(i + 1) = g;
+            pe[i + 1] = g;
         } else {
             int i = -1;
             for (int j = 1; j < n; ++j)
-                if (Ein(j) < Aus(j) - kEpsilon) {
+                if (pe[j] < pa[j] - kEpsilon) {
                     i = j;
                     break;
                 }
             if (i < 0) break;
             int r = -1;
             for (int j = i + 1; j <= n; ++j)
-                if (Ein(j) > Aus(j) + kEpsilon) {
+                if (pe[j] > pa[j] + kEpsilon) {
                     r = j;
                     break;
                 }
             if (r < 0) break;
-            const double summe = SdSumme(s, i - 1, r - 1); // [m]
+            const double summe = summeVonBis(i - 1, r - 1); // [m]
             if (!(summe > 0)) break;
-            const double steigung = (P(i - 1) - P(r)) / summe; // [Pa/m]
-            const double g = steigung / kN;                    // [kg/(m2 h)]
-            Aus(i - 1) = g;
+            const double steigung = (pp[i - 1] - pp[r]) / summe; // [Pa/m]
+            const double g = steigung / kN;                      // [kg/(m2 h)]
+            pa[i - 1] = g;
             for (int j = r - 1; j >= i; --j) {
-                P(j) = P(j + 1) + steigung * Sd(j);
-                Ein(j) = Aus(j) = g;
+                pp[j] = pp[j + 1] + steigung * ps[j];
+                pe[j] = pa[j] = g;
             }
-            Ein(r) = g;
+            pe[r] = g;
         }
+    }
+    for (int j = 0; j <= n; ++j) {
+        P(j) = pp[j];
+        Ein(j) = pe[j];
+        Aus(j) = pa[j];
     }
     if (NachKurve) NachKurve(s, n, p);
 }

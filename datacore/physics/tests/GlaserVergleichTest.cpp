@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iostream>
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace testbau;
@@ -225,22 +227,46 @@ struct TErgebnis {
     std::string neuFehler;     // the new thaw curve is not the standard's
     std::string mitTeilung;    // difference left with the reference on the new split
                                // (kurvenfehler then tells what the reference did there)
+    // What the section exercised.
+    bool einwaerts = false, zone = false, mehrereEbenen = false, verdunstungsebene = false, nullSd = false;
 };
 
-TErgebnis Vergleichen(const TFall& f)
+// jedeKurve: every curve of the reference is checked against the standard's construction;
+// otherwise only where the results differ, the one place the random cases read it.
+TErgebnis Vergleichen(const TFall& f, bool jedeKurve = true)
 {
     TErgebnis e;
-    TEinfachBauteil neu = f.eb;
-    UWert(neu);
-    neu.TemperaturSchichten(f.klima, kRsi, kRse, 0);
-    const TEinfachBauteil vorher = neu;
-    TGlaserReferenz ref(vorher);
-    ref.NachKurve = [&e](const TSchichtFeld& feld, int n, int p) {
-        if (e.kurvenfehler.empty()) e.kurvenfehler = TangentenVerletzung(Knoten(feld, n), n, p);
+    // The section up to the proof; each computation is deterministic, so every
+    // reference run gets the same start.
+    auto vorbereitet = [&f] {
+        TEinfachBauteil eb = f.eb;
+        UWert(eb);
+        eb.TemperaturSchichten(f.klima, kRsi, kRse, 0);
+        return eb;
     };
+    auto kurvenPruefen = [&e](TGlaserReferenz& r) {
+        r.NachKurve = [&e](const TSchichtFeld& feld, int n, int p) {
+            if (e.kurvenfehler.empty()) e.kurvenfehler = TangentenVerletzung(Knoten(feld, n), n, p);
+        };
+    };
+    TEinfachBauteil neu = vorbereitet();
+    TGlaserReferenz ref(neu);
+    if (jedeKurve) kurvenPruefen(ref);
     neu.FeuchteBerechnen(f.klima, kRsi, f.tauwasserInVerdunstung);
     ref.FeuchteBerechnen(f.klima, kRsi, f.tauwasserInVerdunstung);
     e.unterschied = Unterschied(neu, ref);
+    if (!e.unterschied.empty() && !jedeKurve) {
+        TGlaserReferenz geprueft(vorbereitet());
+        kurvenPruefen(geprueft);
+        geprueft.FeuchteBerechnen(f.klima, kRsi, f.tauwasserInVerdunstung);
+    }
+
+    e.einwaerts = neu.Schichten[0].Dampfdruck[0] < neu.Aussenoberflaeche.Dampfdruck[0];
+    const TTaupunkt& tp = neu.Taupunkt;
+    e.zone = tp.Fall == 5 || tp.Fall == 7 || (tp.Fall == 6 && neu.Diffusion.AnzahlTauebenen[0] > 0);
+    e.mehrereEbenen = neu.Diffusion.AnzahlTauebenen[0] >= 2;
+    e.verdunstungsebene = neu.Diffusion.AnzahlTauebenen[1] > 0;
+    for (const TSchicht& s : neu.Schichten) e.nullSd = e.nullSd || !(s.SdSchicht > 0);
 
     const int nD = DiffusionsSchichten(neu);
     if (neu.Eingabeart == 0 && neu.AnzahlSchichten() > 0 && neu.SdGesamt > 0 && neu.Taupunkt.Fall != 0)
@@ -258,11 +284,9 @@ TErgebnis Vergleichen(const TFall& f)
         e.gleichstand = innerste >= 0 && innerste != ref.GewaehlteTeilung;
     }
     if (!e.unterschied.empty() && e.gleichstand) {
-        TGlaserReferenz erzwungen(vorher);
+        TGlaserReferenz erzwungen(vorbereitet());
         erzwungen.ErzwungeneTeilung = Teilung(neu, nD);
-        erzwungen.NachKurve = [&e](const TSchichtFeld& feld, int n, int p) {
-            if (e.kurvenfehler.empty()) e.kurvenfehler = TangentenVerletzung(Knoten(feld, n), n, p);
-        };
+        kurvenPruefen(erzwungen);
         erzwungen.FeuchteBerechnen(f.klima, kRsi, f.tauwasserInVerdunstung);
         e.mitTeilung = Unterschied(neu, erzwungen);
     }
@@ -348,16 +372,53 @@ TEST(GlaserVergleich, TheProjectsSectionsGiveTheSameResults)
 
 // --- Random sections ---
 
-TFall Zufallsfall(std::mt19937_64& zufall)
+// A random case as drawn: the numbers come from the one generator in order, the section
+// is built from them on any core.
+struct TZufallsplan {
+    struct TSchichtwerte {
+        double d, lambda;            // [mm], [W/(m K)]
+        int16_t SdVorgabe = 0;       // 1 s_d given, 0 the factors
+        double Sd = 0;               // [m]
+        double MuMin = 0, MuMax = 0; // [-]
+    };
+    std::vector<TSchichtwerte> schichten;
+    int16_t abdichtung = 0; // 0 none
+    TKlima klima;
+    int tauwasserInVerdunstung = 0;
+
+    TFall Bauen() const
+    {
+        TFall f;
+        for (const TSchichtwerte& w : schichten) {
+            TBaustoff b = Baustoff(w.d, w.lambda);
+            if (w.SdVorgabe) {
+                b.SdVorgabe = 1;
+                b.Sd = w.Sd;
+            } else {
+                b.MuMin = w.MuMin;
+                b.MuMax = w.MuMax;
+            }
+            Anhaengen(f.eb, b);
+        }
+        if (abdichtung > 0) f.eb.AbdichtungSchicht = abdichtung;
+        f.klima = klima;
+        f.tauwasserInVerdunstung = tauwasserInVerdunstung;
+        return f;
+    }
+};
+
+TZufallsplan::TSchichtwerte Werte(double d, double lambda) { return {d, lambda}; }
+
+TZufallsplan Zufallsfall(std::mt19937_64& zufall)
 {
     std::uniform_real_distribution<double> u(0.0, 1.0);
     auto zwischen = [&](double a, double b) { return a + (b - a) * u(zufall); };
     auto logZwischen = [&](double a, double b) { return a * std::pow(b / a, u(zufall)); };
-    TFall f;
+    TZufallsplan f;
     const int n = 1 + static_cast<int>(u(zufall) * 64);
     const bool mitNullen = u(zufall) < 0.4; // layers without s_d in some sections only
     for (int i = 0; i < n; ++i) {
-        TBaustoff b = Baustoff(zwischen(1, 300), logZwischen(0.02, 2.5));
+        TZufallsplan::TSchichtwerte b = Werte(zwischen(1, 300), logZwischen(0.02, 2.5));
         const double art = u(zufall);
         if (mitNullen && art < 0.1) {
             b.SdVorgabe = 1;
@@ -369,9 +430,9 @@ TFall Zufallsfall(std::mt19937_64& zufall)
             b.MuMin = logZwischen(1, 200);
             b.MuMax = u(zufall) < 0.3 ? b.MuMin : b.MuMin * zwischen(1, 3);
         }
-        Anhaengen(f.eb, b);
+        f.schichten.push_back(b);
     }
-    if (n > 1 && u(zufall) < 0.1) f.eb.AbdichtungSchicht = static_cast<int16_t>(1 + static_cast<int>(u(zufall) * (n - 1)));
+    if (n > 1 && u(zufall) < 0.1) f.abdichtung = static_cast<int16_t>(1 + static_cast<int>(u(zufall) * (n - 1)));
     if (u(zufall) < 0.5) {
         TKlima& k = f.klima;
         k.ThetaInnenTau = zwischen(15, 25);
@@ -391,28 +452,45 @@ TFall Zufallsfall(std::mt19937_64& zufall)
     return f;
 }
 
+// The comparisons of a batch of cases on all cores; the results in the cases' order.
+std::vector<TErgebnis> AlleVergleichen(const std::vector<TZufallsplan>& plaene)
+{
+    std::vector<TErgebnis> ergebnisse(plaene.size());
+    std::atomic<size_t> naechster{0};
+    auto arbeiten = [&] {
+        for (size_t i; (i = naechster++) < plaene.size();) ergebnisse[i] = Vergleichen(plaene[i].Bauen(), false);
+    };
+    std::vector<std::thread> faeden;
+    for (unsigned t = 1; t < std::max(1u, std::thread::hardware_concurrency()); ++t) faeden.emplace_back(arbeiten);
+    arbeiten();
+    for (std::thread& t : faeden) t.join();
+    return ergebnisse;
+}
+
 TEST(GlaserVergleich, RandomSectionsGiveTheSameResultsOrTheReferenceLeavesTheConstruction)
 {
     std::mt19937_64 zufall(20240611);
     constexpr int kAnzahl = 100000;
+    constexpr int kStapel = 2000; // cases made at a time, in order from the one generator
     int gleich = 0, gleichstaende = 0, einwaerts = 0, zonen = 0, mehrereEbenen = 0, ohneSd = 0, verdunstungsebenen = 0;
     std::map<std::string, int> kurvenfehler; // differences by the reference's fault
+    std::vector<TZufallsplan> plaene;
+    std::vector<TErgebnis> ergebnisse;
     for (int fall = 0; fall < kAnzahl; ++fall) {
-        const TFall f = Zufallsfall(zufall);
-        const TErgebnis e = Vergleichen(f);
+        const int imStapel = fall % kStapel;
+        if (imStapel == 0) {
+            plaene.clear();
+            for (int i = fall; i < std::min(fall + kStapel, kAnzahl); ++i) plaene.push_back(Zufallsfall(zufall));
+            ergebnisse = AlleVergleichen(plaene);
+        }
+        const TErgebnis& e = ergebnisse[static_cast<size_t>(imStapel)];
         ASSERT_EQ(e.neuFehler, "") << "case " << fall;
 
-        TEinfachBauteil eb = f.eb; // what the section exercised
-        UWert(eb);
-        eb.TemperaturSchichten(f.klima, kRsi, kRse, 0);
-        eb.FeuchteBerechnen(f.klima, kRsi, f.tauwasserInVerdunstung);
-        einwaerts += eb.Schichten[0].Dampfdruck[0] < eb.Aussenoberflaeche.Dampfdruck[0];
-        zonen += eb.Taupunkt.Fall == 5 || eb.Taupunkt.Fall == 7 || (eb.Taupunkt.Fall == 6 && eb.Diffusion.AnzahlTauebenen[0] > 0);
-        mehrereEbenen += eb.Diffusion.AnzahlTauebenen[0] >= 2;
-        verdunstungsebenen += eb.Diffusion.AnzahlTauebenen[1] > 0;
-        bool nullSd = false;
-        for (const TSchicht& s : eb.Schichten) nullSd = nullSd || !(s.SdSchicht > 0);
-        ohneSd += nullSd;
+        einwaerts += e.einwaerts;
+        zonen += e.zone;
+        mehrereEbenen += e.mehrereEbenen;
+        verdunstungsebenen += e.verdunstungsebene;
+        ohneSd += e.nullSd;
 
         if (e.unterschied.empty()) {
             ++gleich;
