@@ -53,6 +53,7 @@ void TFrameWindow::PlaceClient(QWidget* clientWidget)
     if (auto* main = qobject_cast<QMainWindow*>(GetWidget())) {
         QWidget* alt = main->centralWidget();
         main->setCentralWidget(clientWidget); // the old surface goes
+        SetClientWidget(clientWidget);
         if (alt && alt != clientWidget) {
             // The client's widget is now the surface of the frame.
             if (auto* link = dynamic_cast<TBridgeLink*>(alt)) link->Owner = nullptr;

@@ -185,6 +185,8 @@ protected:
     // Makes a widget this window's: handle, bridge or event filter, geometry and title.
     // bridged: the widget is a TBridge of the layer; otherwise an event filter is installed.
     void Attach(QWidget* widget, QWidget* surface = nullptr, bool bridged = true);
+    // The widget that now takes the client area (a frame's client replaced its surface).
+    void SetClientWidget(QWidget* surface) { Surface = surface; }
     // The event filter of a control's widget (nullptr for bridged widgets).
     TEventBridge* GetEventBridge() const;
     // Searches this window's table for a message and dispatches it; false when no entry answers.

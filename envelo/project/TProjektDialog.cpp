@@ -1,0 +1,281 @@
+#include "project/TProjektDialog.h"
+
+#include "project/TProjektWindow.h"
+
+#include "shell/AutoSicherung.h"
+#include "shell/Globale.h"
+#include "shell/bauphysMDIClient.h"
+
+#include "model/TGesamtProjekt.h"
+#include "model/TProjekt.h"
+
+#include "gdi/TDC.h"
+#include "win/FileHelpers.h"
+#include "win/MessageBox.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/statvfs.h>
+
+DEFINE_RESPONSE_TABLE1(TProjektDialog, TWindow)
+    EV_WM_TIMER,
+END_RESPONSE_TABLE;
+
+namespace {
+
+constexpr UINT AutoSpeichernTimer = 2;
+constexpr UINT Minute = 60000; // [ms]
+
+// The side files of a project: the data-sheet edit files per variant and the drawing settings.
+struct TSeitenArt {
+    const char* Arbeit;
+    const char* Sicherung;
+    bool Einzeln;
+};
+constexpr TSeitenArt SeitenArten[] = {{".pb", ".px", false}, {".eb", ".ex", false}, {".fb", ".fx", false}, {".ini", ".ixi", true}};
+
+std::string Basis(const TGesamtProjekt& p) { return AlsPfad(p.GetProjektPfad() + p.GetFileName(0)); }
+
+bool SicherungenLoeschen(const TGesamtProjekt& p, const std::string& basis)
+{
+    bool ok = true;
+    for (const auto& a : SeitenArten) ok = p.ZusatzFilesLoeschen(basis, a.Sicherung, a.Einzeln) && ok;
+    return ok;
+}
+
+bool ArbeitsdateienLoeschen(const TGesamtProjekt& p, const std::string& basis)
+{
+    bool ok = true;
+    for (const auto& a : SeitenArten) ok = p.ZusatzFilesLoeschen(basis, a.Arbeit, a.Einzeln) && ok;
+    return ok;
+}
+
+std::string Zahl(double wert, const char* format = "%.2f")
+{
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, format, wert);
+    std::string t = puffer;
+    for (char& c : t)
+        if (c == '.') c = ',';
+    return t;
+}
+
+} // namespace
+
+TProjektDialog::TProjektDialog(TWindow* parent, const TResId&)
+    : TWindow(parent),
+      SpeichernUnterDaten(OFN_EXPLORER | OFN_CREATEPROMPT | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                          "Projekt Dateien *.pbt |*.pbt|Alle Dateien *.* |*.*", nullptr, "pbt")
+{
+}
+
+TProjektDialog::~TProjektDialog() = default;
+
+void TProjektDialog::SetupWindow()
+{
+    TWindow::SetupWindow();
+    SetBkgndColor(TColor(255, 255, 255));
+    SpeichernUnterDaten.InitialDir = AlsText(ProgrammPfad);
+    if (AutoSpeichernEin) {
+        AutoSpeichernZaehler = 0;
+        if (!SetTimer(AutoSpeichernTimer, Minute)) Meldung(GetHandle(), 7003, 7004, MB_OK);
+    }
+}
+
+void TProjektDialog::EvTimer(UINT) { AutoSpeichern(); }
+
+void TProjektDialog::AutoSpeichern()
+{
+    if (++AutoSpeichernZaehler < AutoSpeichernIntervall || !AktGesamtProjekt) return;
+    AutoSpeichernZaehler = 0;
+    if (!AutoSicherungVorhanden || !FileExists(AutoSicherungsPfad)) {
+        AutoSicherungsPfad = AutoSicherungsDateiAnlegen();
+        if (AutoSicherungsPfad.empty()) {
+            AutoSicherungVorhanden = false;
+            Meldung(GetHandle(), 7341, 7004, MB_OK);
+            return;
+        }
+    }
+    std::string vorher;
+    if (AktStatuszeile) vorher = Text(7342);
+    bauphysMDIClient::DateiFeld(Text(7342));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A failed copy is not the user's concern now: the project and its file are unchanged.
+    TMeldungenSammeln stumm;
+    AktGesamtProjekt->Speichern(AutoSicherungsPfad);
+    QApplication::restoreOverrideCursor();
+    bauphysMDIClient::DateiFeld(Text(7062) + ": " + AktGesamtProjekt->GetFileName(1));
+    AutoSicherungVorhanden = true;
+}
+
+void TProjektDialog::AutoSicherungLoeschen()
+{
+    if (!AutoSicherungVorhanden) return;
+    DeleteFile(AutoSicherungsPfad.c_str());
+    if (AktGesamtProjekt) {
+        const std::string basis = std::filesystem::path(AutoSicherungsPfad).replace_extension().string();
+        ArbeitsdateienLoeschen(*AktGesamtProjekt, basis);
+    }
+    AutoSicherungVorhanden = false;
+}
+
+// Free space of the target's file system, counting the file it replaces.
+bool TProjektDialog::PlatzPruefen(const std::string& ziel)
+{
+    const auto ordner = std::filesystem::path(ziel).parent_path();
+    struct statvfs fs{};
+    if (::statvfs(ordner.empty() ? "." : ordner.c_str(), &fs) != 0) return true;
+    unsigned long long frei = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
+    std::error_code e;
+    if (const auto alt = std::filesystem::file_size(ziel, e); !e) frei += alt;
+    const auto noetig = static_cast<unsigned long long>(AktGesamtProjekt->Speicherbedarf());
+    if (frei >= noetig) return true;
+    char text[500];
+    std::snprintf(text, sizeof text, "Nicht gen\xfcgend Speicherkapazit\xe4t verf\xfc" "gbar!\nSpeicherbedarf: %llu kB\n"
+                  "Verf\xfc" "gbarer Speicher: %llu kB.", noetig / 1000, frei / 1000);
+    MessageBox(GetHandle(), text, "Projekt speichern", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+void TProjektDialog::SeitenDateienSichern(const std::string& basis)
+{
+    bool ok = true;
+    for (const auto& a : SeitenArten) ok = AktGesamtProjekt->ZusatzFilesKopieren(basis, basis, a.Arbeit, a.Sicherung, a.Einzeln) && ok;
+    if (!ok) Meldung(GetHandle(), 7006, 7004, MB_OK);
+}
+
+bool TProjektDialog::ProjektSpeichern()
+{
+    if (!AktGesamtProjekt) return false;
+    if (ProjektUnbenannt) return ProjektSpeichernUnter();
+    if (!PlatzPruefen(AktGesamtProjekt->Pfad().string())) return false;
+    if (!AktGesamtProjekt->Speichern()) return false;
+    const std::string basis = Basis(*AktGesamtProjekt);
+    if (!SicherungenLoeschen(*AktGesamtProjekt, basis)) Meldung(GetHandle(), 7181, 7004, MB_OK);
+    SeitenDateienSichern(basis);
+    ProjektGeaendert = 0;
+    bauphysMDIClient::GeaendertFeld(Text(7073));
+    AutoSicherungLoeschen();
+    return true;
+}
+
+bool TProjektDialog::ProjektSpeichernUnter()
+{
+    if (!AktGesamtProjekt) return false;
+    const std::string alteBasis = Basis(*AktGesamtProjekt);
+    const std::string alterName = AktGesamtProjekt->GetFileName(1);
+    image::SetField(SpeichernUnterDaten.FileName, alterName);
+    if (TFileSaveDialog(this, SpeichernUnterDaten).Execute() != IDOK) return false;
+    const std::string ziel = AlsPfad(SpeichernUnterDaten.FileName);
+    if (!PlatzPruefen(ziel)) return false;
+    if (!AktGesamtProjekt->SpeichernAls(ziel)) return false;
+    if (ProjektFenster) ProjektFenster->SetCaption(AktGesamtProjekt->Dateiname);
+    ProjektGeaendert = 0;
+    bauphysMDIClient::GeaendertFeld(Text(7073));
+    bauphysMDIClient::DateiFeld(Text(7062) + ": " + AktGesamtProjekt->GetFileName(1));
+    const std::string neueBasis = Basis(*AktGesamtProjekt);
+    if (neueBasis != alteBasis) {
+        bool ok = true;
+        for (const auto& a : SeitenArten) ok = AktGesamtProjekt->ZusatzFilesKopieren(alteBasis, neueBasis, a.Arbeit, a.Arbeit, a.Einzeln) && ok;
+        if (!ok) MessageBox(GetHandle(), "Datenblatt-Dateien konnten nicht kopiert werden", Text(7004).c_str(), MB_OK);
+    }
+    SeitenDateienSichern(neueBasis);
+    if (neueBasis != alteBasis && !SicherungenLoeschen(*AktGesamtProjekt, alteBasis))
+        MessageBox(GetHandle(), "Sicherungskopien der Datenblatt-Dateien des umbenannten Projekts konnten nicht gel\xf6scht werden",
+                   Text(7004).c_str(), MB_OK);
+    if (ProjektUnbenannt && !ArbeitsdateienLoeschen(*AktGesamtProjekt, ProgrammPfad + AlsPfad(Text(7182))))
+        Meldung(GetHandle(), 7183, 7004, MB_OK);
+    ProjektUnbenannt = 0;
+    AutoSicherungLoeschen();
+    return true;
+}
+
+bool TProjektDialog::CanClose()
+{
+    if (!AktGesamtProjekt) return true;
+    if (!TWindow::CanClose()) return false;
+    const auto schliessen = [this] {
+        AutoSicherungLoeschen();
+        delete AktGesamtProjekt;
+        AktGesamtProjekt = nullptr;
+        ProjektOffen = 0;
+        bauphysMDIClient::DateiFeld(Text(7074));
+        bauphysMDIClient::VarianteFeld("");
+    };
+    const std::string basis = Basis(*AktGesamtProjekt);
+    if (!ProjektGeaendert) {
+        if (!SicherungenLoeschen(*AktGesamtProjekt, basis)) Meldung(GetHandle(), 7181, 7004, MB_OK);
+        schliessen();
+        return true;
+    }
+    const std::string frage = TextMit(7002, AktGesamtProjekt->GetFileName(1));
+    const int antwort = MessageBox(GetHandle(), frage.c_str(), Text(7001).c_str(), MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (antwort == IDYES) {
+        if (!ProjektSpeichern()) return false;
+        if (!SicherungenLoeschen(*AktGesamtProjekt, basis)) Meldung(GetHandle(), 7181, 7004, MB_OK);
+        schliessen();
+        return true;
+    }
+    if (antwort != IDNO) return false;
+    // The changes are thrown away: the side files return to the state of the opening.
+    bauphysMDIClient::GeaendertFeld(Text(7073));
+    if (!ProjektUnbenannt) {
+        if (!ArbeitsdateienLoeschen(*AktGesamtProjekt, basis)) Meldung(GetHandle(), 7072, 7004, MB_OK);
+        bool ok = true;
+        for (const auto& a : SeitenArten)
+            ok = AktGesamtProjekt->ZusatzFilesKopieren(basis, basis, a.Sicherung, a.Arbeit, a.Einzeln) && ok;
+        if (!ok) Meldung(GetHandle(), 7184, 7004, MB_OK);
+        SicherungenLoeschen(*AktGesamtProjekt, basis);
+    } else if (!ArbeitsdateienLoeschen(*AktGesamtProjekt, ProgrammPfad + AlsPfad(Text(7182)))) {
+        Meldung(GetHandle(), 7183, 7004, MB_OK);
+    }
+    schliessen();
+    return true;
+}
+
+// The overview: the project's file and variants, and the figures of the current variant.
+void TProjektDialog::Paint(TDC& dc, bool, TRect&)
+{
+    const TGesamtProjekt* p = AktGesamtProjekt;
+    if (!p) return;
+    const TRect flaeche = GetClientRect();
+    dc.FillRect(TRect(0, 0, flaeche.right, 34), TBrush(TColor(232, 238, 246)));
+    dc.SelectObject(TPen(TColor(190, 200, 214)));
+    dc.MoveTo(0, 34);
+    dc.LineTo(flaeche.right, 34);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SelectObject(TFont("Arial", -15, 0, 0, 0, FW_BOLD));
+    dc.SetTextColor(TColor(30, 44, 70));
+    dc.TextOut(14, 9, p->GetFileName(1).c_str());
+
+    int y = 48;
+    const auto zeile = [&](const std::string& links, const std::string& rechts, bool fett = false) {
+        dc.SelectObject(TFont("Arial", -13, 0, 0, 0, fett ? FW_BOLD : FW_NORMAL));
+        dc.SetTextColor(TColor(40, 40, 40));
+        dc.TextOut(18, y, links.c_str());
+        if (!rechts.empty()) dc.TextOut(300, y, rechts.c_str());
+        y += 20;
+    };
+    zeile("Varianten", "", true);
+    for (const TProjekt* v : p->Varianten) {
+        std::string name = std::string(v == p->AktVariante ? "\x95 " : "   ") + v->Name;
+        zeile(name, v == p->AktVariante ? "aktuelle Variante" : "");
+    }
+    const TProjekt* v = p->AktVariante;
+    if (!v) return;
+    y += 8;
+    zeile(std::string("Variante \"") + v->Name + "\"", "", true);
+    zeile("W\xe4rme\xfc" "bertragende Umfassungsfl\xe4" "che A", Zahl(v->Huellflaeche) + " m\xb2");
+    zeile("Beheiztes Geb\xe4udevolumen V_e", Zahl(v->V_e) + " m\xb3");
+    zeile("Verh\xe4ltnis A/V_e", v->V_e > 0.001 ? Zahl(v->Huellflaeche / v->V_e) + " 1/m" : " -- ");
+    zeile("Geb\xe4udenutzfl\xe4" "che A_N", v->A_N > 0 ? Zahl(v->A_N) + " m\xb2" : " -- ");
+    zeile("Fensterfl\xe4" "chenanteil", Zahl(v->Fensterflaechenanteil * 100.0, "%.1f") + " %");
+    zeile("Bauteile / im Projekt platziert",
+          std::to_string(v->RBauteile.GetItemsInContainer()) + " / " + std::to_string(v->PBauteile.GetItemsInContainer()));
+    zeile("Fenster / im Projekt platziert", std::to_string(v->RFensterListe.GetItemsInContainer()) + " / " +
+                                                std::to_string(v->PFensterListe.GetItemsInContainer()));
+    zeile("H\xfcllfl\xe4" "chen", std::to_string(v->Fassaden.GetItemsInContainer()));
+}

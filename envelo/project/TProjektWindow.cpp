@@ -1,0 +1,34 @@
+#include "project/TProjektWindow.h"
+
+#include "project/TProjektDialog.h"
+
+#include "shell/Globale.h"
+#include "shell/bauphysMDIClient.h"
+
+#include "win/Profile.h"
+
+#include <string>
+
+TProjektWindow::TProjektWindow(TMDIClient& parent, TGesamtProjekt* projekt, TWindow* clientWnd)
+    : TMDIChild(parent, nullptr, clientWnd), Projekt(projekt)
+{
+    const char* ini = IniDateiPfad.c_str();
+    Attr.W = static_cast<int>(GetPrivateProfileInt("Einstellungen", "ProjektWindowX", 640, ini));
+    Attr.H = static_cast<int>(GetPrivateProfileInt("Einstellungen", "ProjektWindowY", 420, ini));
+    if (Attr.W < 200 || Attr.W > 8000) Attr.W = 640;
+    if (Attr.H < 150 || Attr.H > 8000) Attr.H = 420;
+}
+
+TProjektWindow::~TProjektWindow()
+{
+    if (IsWindow()) {
+        const TRect r = GetWindowRect();
+        const char* ini = IniDateiPfad.c_str();
+        WritePrivateProfileString("Einstellungen", "ProjektWindowX", std::to_string(r.right - r.left).c_str(), ini);
+        WritePrivateProfileString("Einstellungen", "ProjektWindowY", std::to_string(r.bottom - r.top).c_str(), ini);
+    }
+    Destroy(0);
+    if (AktProjektFenster == this) AktProjektFenster = nullptr;
+    if (auto* client = dynamic_cast<bauphysMDIClient*>(GetParentO()); client && client->AktProjektDialog == Dialog)
+        client->AktProjektDialog = nullptr;
+}

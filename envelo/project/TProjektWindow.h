@@ -1,0 +1,17 @@
+#pragma once
+// The project window: the MDI child through which the user works on the open project.
+// It hosts the project dialog and keeps its size in "bauphys.ini".
+
+#include "owl/TMDI.h"
+
+class TGesamtProjekt;
+class TProjektDialog;
+
+class TProjektWindow : public TMDIChild {
+public:
+    TProjektWindow(TMDIClient& parent, TGesamtProjekt* projekt, TWindow* clientWnd);
+    ~TProjektWindow() override;
+
+    TProjektDialog* Dialog = nullptr;
+    TGesamtProjekt* Projekt;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The choice for an automatically saved copy of the project (dialog 7792): restore it over
+// the project file, save it as a new project, or discard it. The three states (1 selected)
+// of the radio buttons 101, 102 and 103 travel in the caller's record.
+
+#include "owl/TDialog.h"
+
+#include <cstdint>
+
+struct TSicherungskopieWahl {
+    int16_t Wiederherstellen = 1;
+    int16_t AlsNeuesProjekt = 0;
+    int16_t Verwerfen = 0;
+};
+
+class TSicherungskopieDialog : public TDialog {
+public:
+    TSicherungskopieDialog(TWindow* parent, const TResId& resId, TSicherungskopieWahl* wahl);
+};

@@ -1,0 +1,38 @@
+#include "Desktop.h"
+
+#include "Globale.h"
+
+#include "win/FileHelpers.h"
+#include "win/MessageBox.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+bool DokumentOeffnen(const std::string& pfad)
+{
+    if (!FileExists(pfad)) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pfad)));
+}
+
+bool WinHelp(HWND owner, const std::string& hilfeDatei, UINT befehl, unsigned long kontext)
+{
+    if (befehl == HELP_QUIT) return true;
+    if (!FileExists(hilfeDatei)) {
+        MessageBox(owner, TextMit(7088, AlsText(hilfeDatei)).c_str(), Text(7004).c_str(), MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(hilfeDatei));
+    if (befehl == HELP_CONTEXT) url.setFragment(QString::number(kontext));
+    return QDesktopServices::openUrl(url);
+}
+
+bool TaschenrechnerStarten()
+{
+    for (const char* programm : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}) {
+        const QString pfad = QStandardPaths::findExecutable(programm);
+        if (!pfad.isEmpty() && QProcess::startDetached(pfad, {})) return true;
+    }
+    return false;
+}

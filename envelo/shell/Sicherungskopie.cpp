@@ -1,0 +1,120 @@
+// The offer of an automatically saved copy before a project is read: a copy left in the
+// user's automatic-save folder by a session that did not end normally is found by the
+// project path stored in it, and the user restores it, saves it as a new project or
+// discards it.
+
+#include "bauphysMDIClient.h"
+
+#include "AutoSicherung.h"
+#include "Globale.h"
+
+#include "project/TSicherungskopieDialog.h"
+
+#include "model/TDateiKopf.h"
+#include "model/TGesamtProjekt.h"
+
+#include "core/ByteImage.h"
+#include "win/FileHelpers.h"
+#include "win/MessageBox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Copies that begin with "BT0", in name order.
+std::vector<fs::path> Kandidaten(const std::string& ordner)
+{
+    std::vector<fs::path> dateien;
+    std::error_code e;
+    for (fs::directory_iterator it(ordner, e), ende; !e && it != ende; it.increment(e))
+        if (it->is_regular_file(e) && it->path().filename().string().rfind("BT0", 0) == 0) dateien.push_back(it->path());
+    std::sort(dateien.begin(), dateien.end());
+    return dateien;
+}
+
+// 1: a current project file of that project, 0: another file, -1: cannot be opened.
+int GehoertZu(const fs::path& kopie, const char* projektPfad)
+{
+    FILE* f = std::fopen(kopie.c_str(), "rb");
+    if (!f) return -1;
+    TDateiKopf kopf;
+    char gespeichert[2 + 260];
+    const bool passt = kopf.Lesen(f, 0, 35) == TDateiKopf::Angenommen &&
+                       std::fread(gespeichert, 1, sizeof gespeichert, f) == sizeof gespeichert;
+    std::fclose(f);
+    if (!passt) return 0;
+    gespeichert[sizeof gespeichert - 1] = '\0';
+    // Linux names files case-sensitively: a copy of "Haus.pbt" is no copy of "haus.pbt".
+    return std::strcmp(gespeichert + 2, projektPfad) == 0 ? 1 : 0;
+}
+
+struct TSeitenArt {
+    const char* Art;
+    bool Einzeln;
+};
+constexpr TSeitenArt SeitenArten[] = {{".pb", false}, {".eb", false}, {".fb", false}, {".ini", true}};
+
+std::string OhneEndung(const fs::path& p) { return fs::path(p).replace_extension().string(); }
+
+} // namespace
+
+int bauphysMDIClient::SicherungskopiePruefen(char* pfad)
+{
+    const std::string ordner = AutoSicherungsOrdner();
+    if (ordner.empty() || !AktGesamtProjekt) return 0;
+    fs::path kopie;
+    for (const fs::path& k : Kandidaten(ordner)) {
+        const int g = GehoertZu(k, pfad);
+        if (g < 0) {
+            Meldung(GetHandle(), 7052, 7004, MB_OK);
+            DeleteFile(k.c_str());
+            return 0;
+        }
+        if (g == 1) {
+            kopie = k;
+            break;
+        }
+    }
+    if (kopie.empty()) return 0;
+
+    TSicherungskopieWahl wahl;
+    TSicherungskopieDialog dialog(this, 7792, &wahl);
+    if (dialog.Execute() != IDOK) {
+        ProzessBeenden(0);
+        return -1;
+    }
+    const std::string quellBasis = OhneEndung(kopie);
+    std::string zielBasis;
+    if (wahl.Wiederherstellen || wahl.AlsNeuesProjekt) {
+        std::string ziel = AlsPfad(pfad);
+        if (wahl.AlsNeuesProjekt) {
+            TOpenSaveDialog::TData daten = ProjektDateiDaten;
+            daten.Flags &= ~(OFN_FILEMUSTEXIST | OFN_OVERWRITEPROMPT);
+            if (TFileSaveDialog(this, daten).Execute() != IDOK) return -1;
+            if (FileExists(AlsPfad(daten.FileName)) &&
+                Meldung(GetHandle(), 7053, 7004, MB_OKCANCEL) != IDOK)
+                return -1;
+            ziel = AlsPfad(daten.FileName);
+            std::memcpy(pfad, daten.FileName, sizeof daten.FileName);
+        }
+        // The copy goes only once it is back in place: a failed copy keeps it for the next start.
+        if (!CopyFile(kopie.c_str(), ziel.c_str(), FALSE)) {
+            MessageBox(GetHandle(), TextMit(9925, AlsText(ziel)).c_str(), Text(7004).c_str(),
+                       MB_OK | MB_ICONEXCLAMATION);
+            return -1;
+        }
+        DeleteFile(kopie.c_str());
+        zielBasis = OhneEndung(ziel);
+        for (const auto& a : SeitenArten) AktGesamtProjekt->ZusatzFilesKopieren(quellBasis, zielBasis, a.Art, a.Art, a.Einzeln);
+    } else {
+        DeleteFile(kopie.c_str());
+    }
+    for (const auto& a : SeitenArten) AktGesamtProjekt->ZusatzFilesLoeschen(quellBasis, a.Art, a.Einzeln);
+    return 0;
+}

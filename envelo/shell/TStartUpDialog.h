@@ -1,0 +1,15 @@
+#pragma once
+// The splash picture (dialog 4): shown while the libraries are read, 482 x 361 pixels in
+// the middle of the screen, closed by the first tick of its timer once the message loop runs.
+
+#include "owl/TDialog.h"
+
+class TStartUpDialog : public TDialog {
+public:
+    TStartUpDialog(TWindow* parent, const TResId& resId);
+    void SetupWindow() override;
+    void EvTimer(UINT id);
+
+private:
+    DECLARE_RESPONSE_TABLE(TStartUpDialog);
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The about box (dialog 22000): product name, version, legal notice and special build
+// from the program's version information.
+
+#include "owl/TDialog.h"
+
+class bauphysAboutDlg : public TDialog {
+public:
+    bauphysAboutDlg(TWindow* parent, const TResId& resId, TModule* module = nullptr);
+    ~bauphysAboutDlg() override;
+    void SetupWindow() override;
+};

@@ -1,0 +1,289 @@
+#include "bauphysApp.h"
+
+#include "Desktop.h"
+#include "Globale.h"
+#include "TStatusBarZeit.h"
+#include "bauphysAboutDlg.h"
+#include "bauphysMDIClient.h"
+
+#include "project/TProjektWindow.h"
+
+#include "owl/Gadgets.h"
+#include "owl/Printing.h"
+#include "owl/TMDI.h"
+#include "owl/TProgrammBotschaften.h"
+
+#include "win/Codepage1252.h"
+#include "win/MessageBox.h"
+#include "win/Registry.h"
+#include "win/StringTable.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+// The layer's Qt message boxes for the seam of platform/win (the application object installs them too).
+MessageBoxHandler InstallQtMessageBoxes();
+
+DEFINE_RESPONSE_TABLE1(bauphysApp, TApplication)
+    EV_COMMAND(24381, CmHelpContents),
+    EV_COMMAND(24382, CmHelpUsing),
+    EV_COMMAND(12500, CmEnEVInformation),
+    EV_COMMAND(24389, CmHelpAbout),
+    EV_WM_DROPFILES,
+    EV_REGISTERED(ProjektverwaltungNachricht, EvProjektverwaltungNachricht),
+END_RESPONSE_TABLE;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* StartSchluessel = "Software\\QVR\\Kalorium\\START";
+constexpr const char* ExtrasSchluessel = "Software\\QVR\\Kalorium\\EXTRAS";
+constexpr const char* OrdnerSchluessel = "Software\\QVR\\Bauphysik\\DIRECTORY";
+constexpr const char* DokumentSchluessel = "Kalorium.Document\\shell\\open\\command";
+
+std::string MitTrenner(std::string ordner)
+{
+    while (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
+    if (ordner != "/") ordner += '/';
+    return ordner;
+}
+
+// A string value read into a buffer of `groesse` bytes preset with the default.
+std::string Wert(HKEY key, const char* name, const char* vorgabe, DWORD groesse)
+{
+    std::string puffer(groesse, '\0');
+    std::strncpy(puffer.data(), vorgabe, groesse - 1);
+    DWORD n = groesse;
+    RegQueryValueEx(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(puffer.data()), &n);
+    puffer[groesse - 1] = '\0';
+    return puffer.c_str();
+}
+
+std::string Benutzerdatenordner()
+{
+    const char* daten = std::getenv("XDG_DATA_HOME");
+    if (daten && daten[0] == '/') return MitTrenner(daten) + "hitzewacht/";
+    const char* home = std::getenv("HOME");
+    return home && home[0] == '/' ? MitTrenner(home) + ".local/share/hitzewacht/" : std::string();
+}
+
+} // namespace
+
+void ProgrammTexteLaden()
+{
+    TModule texte("envelo-texte", "envelo");
+    if (!texte.Resources().Strings.empty()) SetProgramStringTable(TStringTable(texte.Resources()));
+}
+
+bool ProgrammaufrufPruefen(const char* kommandozeile)
+{
+    const std::string zeile = kommandozeile ? kommandozeile : "";
+    const auto trenner = zeile.find_last_of('/');
+    const std::string name = trenner == std::string::npos ? zeile : zeile.substr(trenner + 1);
+    const auto punkt = name.find_last_of('.');
+    const std::string endung = punkt == std::string::npos ? std::string() : name.substr(punkt);
+    if (endung.compare(0, 4, ".pbt") == 0 && endung.size() >= 4 && zeile.size() < MAX_PATH) return true;
+    MessageBox(0, Text(7080).c_str(), Text(7081).c_str(), MB_OK | MB_ICONSTOP);
+    return false;
+}
+
+bauphysApp::bauphysApp(const std::string& programmDatei) : TApplication("KALORIUM EnEV X", "envelo"), Programmdatei(programmDatei)
+{
+    SetName("KALORIUM EnEV X 5");
+    if (Programmdatei.empty()) Programmdatei = QCoreApplication::applicationFilePath().toStdString();
+    OrdnerFestlegen();
+    ProjektOffen = 0;
+}
+
+bauphysApp::~bauphysApp()
+{
+    Botschaften.reset();
+    if (Rahmen) {
+        Rahmen->Destroy(0);
+        SetMainWindow(nullptr);
+        Rahmen.reset();
+    }
+    delete Drucker;
+    AktStatuszeile = nullptr;
+}
+
+void bauphysApp::OrdnerFestlegen()
+{
+    const fs::path programm = fs::absolute(Programmdatei);
+    ProgrammPfad = MitTrenner(programm.parent_path().string());
+    const fs::path eltern = programm.parent_path().parent_path();
+    const std::string oben = MitTrenner(eltern.empty() ? programm.parent_path().string() : eltern.string());
+    FormularPfad = oben + "Formulare/";
+    DatenbankPfad = oben + "Datenbanken/";
+    HilfeDateiPfad = ProgrammPfad + "qvr_envelo.html";
+    DatenPfad.clear();
+
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, OrdnerSchluessel, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        const std::string daten2 = AlsPfad(Wert(key, "Daten2", "", MAX_PATH));
+        std::error_code e;
+        if (!daten2.empty() && fs::is_directory(daten2, e)) DatenbankPfad = MitTrenner(daten2);
+        const std::string daten3 = AlsPfad(Wert(key, "Daten3", "", MAX_PATH));
+        if (!daten3.empty()) DatenPfad = MitTrenner(daten3);
+        RegCloseKey(key);
+    }
+    // Without a data folder of the launcher's the INI file lives in the user's data folder,
+    // not in whatever folder the program was started from.
+    if (DatenPfad.empty()) DatenPfad = Benutzerdatenordner();
+    std::error_code e;
+    fs::create_directory(DatenbankPfad, e);
+    if (!DatenPfad.empty()) fs::create_directories(DatenPfad, e);
+    IniDateiPfad = DatenPfad + "bauphys.ini";
+}
+
+void bauphysApp::InitMainWindow()
+{
+    MdiClient = new bauphysMDIClient;
+    Rahmen = std::make_unique<TDecoratedMDIFrame>(GetName().c_str(), 100, *MdiClient, true, this);
+    TDecoratedMDIFrame& rahmen = *Rahmen;
+    rahmen.Attr.X = 0;
+    rahmen.Attr.Y = 0;
+    rahmen.Attr.W = 800;
+    rahmen.Attr.H = 600;
+    nCmdShow = SW_SHOWMAXIMIZED;
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, StartSchluessel, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        nCmdShow = Wert(key, "Maximal", "1", 10)[0] == '1' ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+        rahmen.Attr.X = std::atoi(Wert(key, "X", "0", 10).c_str());
+        rahmen.Attr.Y = std::atoi(Wert(key, "Y", "0", 10).c_str());
+        rahmen.Attr.H = std::atoi(Wert(key, "H", "600", 10).c_str());
+        rahmen.Attr.W = std::atoi(Wert(key, "W", "800", 10).c_str());
+        RegCloseKey(key);
+    }
+    Sonderausgabe = 0;
+    if (RegOpenKeyEx(HKEY_CURRENT_USER, ExtrasSchluessel, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        Sonderausgabe = Wert(key, "Pellora", "0", 10)[0] == '1' ? 1 : 0;
+        RegCloseKey(key);
+    }
+    rahmen.SetIcon(this, 1001);
+    SymbolleisteAnlegen(rahmen);
+    AktStatuszeile = new TStatusBarZeit(&rahmen);
+    rahmen.Insert(*AktStatuszeile, TDecoratedFrame::Bottom);
+    SetMainWindow(&rahmen);
+}
+
+void bauphysApp::SymbolleisteAnlegen(TDecoratedMDIFrame& rahmen)
+{
+    auto* leiste = new TControlBar(&rahmen, TControlBar::Horizontal, new TGadgetWindowFont(10));
+    leiste->Attr.Id = 32041;
+    leiste->SetHintMode(TGadgetWindow::EnterHints);
+    // 0 is a separator of 6 pixels.
+    static constexpr int knoepfe[] = {1211, 0, 1010, 0, 24337, 24340, 0, 5001, 5006, 0, 1190, 0, 0,
+                                      3030, 4010, 4000, 4005, 0, 0, 2495, 0, 24380};
+    for (int id : knoepfe) {
+        if (id) leiste->Insert(*new TButtonGadget(id, id, TButtonGadget::Command, false));
+        else leiste->Insert(*new TSeparatorGadget(6));
+    }
+    rahmen.Insert(*leiste, TDecoratedFrame::Top);
+}
+
+void bauphysApp::InitInstance()
+{
+    TApplication::InitInstance();
+    if (TFrameWindow* hauptfenster = GetMainWindow()) hauptfenster->DragAcceptFiles(true);
+    DokumenttypEintragen();
+    // The launcher reaches the program through the messages between programs.
+    Botschaften = std::make_unique<TProgrammBotschaften>("envelo", [this](const TProgrammBotschaft& b) -> LRESULT {
+        TFrameWindow* hauptfenster = GetMainWindow();
+        if (!hauptfenster || !hauptfenster->IsWindow()) return 0;
+        const UINT nummer = b.Name.empty() ? b.Nachricht : RegisterWindowMessage(b.Name.c_str());
+        return hauptfenster->SendMessage(nummer, b.wParam, b.lParam);
+    });
+}
+
+// The open command of the document type, written only when it differs from the stored one.
+void bauphysApp::DokumenttypEintragen()
+{
+    const std::string befehl = "\"" + AlsText(Programmdatei) + "\" \"%1\"";
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_CLASSES_ROOT, DokumentSchluessel, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
+        return;
+    if (Wert(key, nullptr, "", MAX_PATH + 16) != befehl)
+        RegSetValueEx(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(befehl.c_str()),
+                      static_cast<DWORD>(befehl.size() + 1));
+    RegCloseKey(key);
+}
+
+bool bauphysApp::CanClose()
+{
+    if (TFrameWindow* hauptfenster = GetMainWindow(); hauptfenster && hauptfenster->GetWidget()) {
+        const QWidget* w = hauptfenster->GetWidget();
+        const QRect normal = w->isMaximized() || w->isMinimized() ? w->normalGeometry() : w->geometry();
+        HKEY key = nullptr;
+        if (RegCreateKeyEx(HKEY_CURRENT_USER, StartSchluessel, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
+            ERROR_SUCCESS) {
+            const auto schreiben = [key](const char* name, const std::string& text) {
+                char puffer[10] = {};
+                std::strncpy(puffer, text.c_str(), sizeof puffer - 1);
+                RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(puffer), sizeof puffer);
+            };
+            schreiben("Maximal", w->isMaximized() ? "1" : "0");
+            schreiben("X", std::to_string(normal.x()));
+            schreiben("Y", std::to_string(normal.y()));
+            schreiben("H", std::to_string(normal.height()));
+            schreiben("W", std::to_string(normal.width()));
+            RegCloseKey(key);
+        }
+    }
+    const bool ok = TApplication::CanClose();
+    if (ok && HilfeBenutzt) WinHelp(0, HilfeDateiPfad, HELP_QUIT, 0);
+    return ok;
+}
+
+bool bauphysApp::ProcessAppMsg(MSG& msg)
+{
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1) {
+        WinHelp(GetMainWindow() ? GetMainWindow()->GetHandle() : 0, HilfeDateiPfad, HELP_INDEX, 0);
+        return true;
+    }
+    return false;
+}
+
+void bauphysApp::CmHelpContents()
+{
+    HilfeBenutzt = WinHelp(GetMainWindow()->GetHandle(), HilfeDateiPfad, HELP_FINDER, 0);
+}
+
+void bauphysApp::CmHelpUsing()
+{
+    HilfeBenutzt = WinHelp(GetMainWindow()->GetHandle(), HilfeDateiPfad, HELP_HELPONHELP, 0);
+}
+
+void bauphysApp::CmHelpAbout()
+{
+    bauphysAboutDlg dialog(GetMainWindow(), 22000);
+    dialog.Execute();
+}
+
+void bauphysApp::EvDropFiles(TDropInfo& drop)
+{
+    if (MdiClient)
+        for (UINT i = 0; i < drop.DragQueryFileCount(); ++i)
+            MdiClient->DateiFensterOeffnen(Utf8ToCp1252(drop.FileName(i)).c_str());
+    drop.DragFinish();
+}
+
+LRESULT bauphysApp::EvProjektverwaltungNachricht(WPARAM wParam, LPARAM)
+{
+    if (wParam == 0) {
+        if (ProjektGeaendert && AktProjektFenster) AktProjektFenster->BringWindowToTop();
+        if (MdiClient) MdiClient->CmProjektSchliessen();
+        // The launcher closed the project: with none left open the program ends at once.
+        if (!ProjektOffen) ProzessBeenden(0);
+    } else if (wParam == 1 && ProjektOffen && AktProjektFenster) {
+        AktProjektFenster->BringWindowToTop();
+    }
+    return 1;
+}

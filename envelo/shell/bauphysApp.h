@@ -1,0 +1,64 @@
+#pragma once
+// The calculation program's application object: it fixes the program's folders, INI file
+// and help file, builds the main window (MDI frame with menu 100, tool bar and status bar,
+// placed from the registry) and its client, registers the document type, answers the
+// launcher's messages and the help menu, and stores the window placement on closing.
+
+#include "owl/TApplication.h"
+
+#include <memory>
+#include <string>
+
+class bauphysMDIClient;
+class TDecoratedMDIFrame;
+class TDropInfo;
+class TPrinter;
+class TProgrammBotschaften;
+
+// The launcher's registered message.
+inline constexpr const char* ProjektverwaltungNachricht = "QVR_SENDERPROJEKTVERWALTUNG_AN_ENEV";
+
+// The command line names the project file: its extension must begin with ".pbt" (compared
+// case-sensitively, over four characters, as a quoted path ends in a quote) and the path
+// must fit the project path's 260 bytes. Otherwise says so (7080, 7081) and returns false.
+bool ProgrammaufrufPruefen(const char* kommandozeile);
+
+// Installs the program's string table before the application object exists, so that the
+// refusal of a wrong start can speak.
+void ProgrammTexteLaden();
+
+class bauphysApp : public TApplication {
+public:
+    // programmDatei: the program file; empty takes the running program's.
+    explicit bauphysApp(const std::string& programmDatei = {});
+    ~bauphysApp() override;
+
+    void InitMainWindow() override;
+    void InitInstance() override;
+    bool CanClose() override;
+    bool ProcessAppMsg(MSG& msg) override;
+
+    void CmHelpContents();
+    void CmHelpUsing();
+    void CmEnEVInformation() {}
+    void CmHelpAbout();
+    void EvDropFiles(TDropInfo& drop);
+    LRESULT EvProjektverwaltungNachricht(WPARAM wParam, LPARAM lParam);
+    void SymbolleisteAnlegen(TDecoratedMDIFrame& rahmen);
+
+    bauphysMDIClient* MdiClient = nullptr;
+    TPrinter* Drucker = nullptr;
+    int HilfeBenutzt = 0;
+    int KontextHilfeAktiv = 0;
+    int DruckAktiv = 0;
+
+    const std::string& ProgrammDatei() const { return Programmdatei; }
+
+private:
+    void OrdnerFestlegen();
+    void DokumenttypEintragen();
+    std::string Programmdatei;
+    std::unique_ptr<TDecoratedMDIFrame> Rahmen;
+    std::unique_ptr<TProgrammBotschaften> Botschaften;
+    DECLARE_RESPONSE_TABLE(bauphysApp);
+};

@@ -1,0 +1,10 @@
+#include "bauphysMDIChild.h"
+
+#include "Globale.h"
+
+bauphysMDIChild::bauphysMDIChild(TMDIClient& parent, const char* title)
+    : TMDIChild(parent, title, nullptr, false, nullptr), Projekt(AktGesamtProjekt)
+{
+}
+
+bauphysMDIChild::~bauphysMDIChild() { Destroy(0); }

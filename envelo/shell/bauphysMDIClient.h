@@ -1,0 +1,84 @@
+#pragma once
+// The main window's client: the parent of every child window, owner of the record
+// libraries, and the command table of the main menu. Its set-up reads the options and
+// the libraries behind the splash picture and then asks itself (WM_USER+509) to open the
+// project of the command line. It opens, creates and closes the one project
+// (ProjektOeffnen.cpp) and offers an automatically saved copy before a project is read
+// (Sicherungskopie.cpp).
+//
+// Commands whose windows come with parts of the program not built yet have an enabler
+// that keeps them disabled; the project commands are enabled exactly while a project is open.
+
+#include "owl/CommonDialogs.h"
+#include "owl/TMDI.h"
+
+#include <string>
+
+class TProjektDialog;
+class TStartUpDialog;
+
+constexpr UINT WM_KOMMANDOZEILE_OEFFNEN = WM_USER + 509;
+// The launcher's bring-to-front message and the program it listens as.
+constexpr UINT WM_PJVERW_NACH_VORNE = 53385;
+inline constexpr const char* LauncherProgramm = "frontdesk";
+
+class bauphysMDIClient : public TMDIClient {
+public:
+    bauphysMDIClient();
+    ~bauphysMDIClient() override;
+
+    void SetupWindow() override;
+    bool CanClose() override;
+
+    // --- the project (ProjektOeffnen.cpp) ---
+    void ProjektOeffnen();
+    void ProjektOeffnenKonvertieren();
+    void NeuesProjektAnlegen();
+    void CmProjektSchliessen();
+    void CmProjektNeu();
+    void CmProjektOeffnen();
+    void CmProjektLoeschen();
+    // The offer of an automatically saved copy of the project at `pfad` (Windows-1252,
+    // the client's project path, which "save as new" changes): 0 go on opening, -1 stop.
+    int SicherungskopiePruefen(char* pfad);
+
+    LRESULT EvKommandozeileOeffnen(WPARAM, LPARAM);
+    // A dropped file: an empty output window titled with its path.
+    void DateiFensterOeffnen(const char* pfad);
+    void DateiLaden();
+
+    // The project path (Windows-1252) and the open and save settings of the project files.
+    TOpenSaveDialog::TData ProjektDateiDaten;
+    TProjektDialog* AktProjektDialog = nullptr;
+    int HilfeBenutzt = 0;
+    TStartUpDialog* StartDialog = nullptr;
+    int FensterZaehler = 0;
+
+    // The status bar's three fields, where a status bar exists.
+    static void DateiFeld(const std::string& text);
+    static void VarianteFeld(const std::string& text);
+    static void GeaendertFeld(const std::string& text);
+
+private:
+    bool ProjektSchliessenFragen();
+    void ProjektFensterAnlegen();
+    void BibliothekenKonvertieren(int ergebnis, int art, int datei);
+    void SchriftenPruefen();
+
+    void CmSpeichern();
+    void CmSpeichernUnter();
+    void CmProjektverwaltung();
+    void CmProjektfensterNachVorne();
+    void CmTaschenrechner();
+    void CmHilfe();
+    void CmSommerschutzHinweis();
+    void CmFlaechenheizungHinweis();
+    void CmProjektDruckenHinweis();
+    void CmProjektSchliessenHinweis();
+    void CmEnergieDatenblatt() {}
+    void CmFormular(UINT id);
+    void CeProjektOffen(TCommandEnabler& ce);
+    void CeNichtVorhanden(TCommandEnabler& ce);
+
+    DECLARE_RESPONSE_TABLE(bauphysMDIClient);
+};

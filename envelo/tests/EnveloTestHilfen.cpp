@@ -1,0 +1,200 @@
+#include "EnveloTestHilfen.h"
+
+#include "shell/Globale.h"
+#include "shell/TStartUpDialog.h"
+#include "shell/bauphysMDIClient.h"
+
+#include "model/TFassade.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TProjekt.h"
+
+#include "core/ByteImage.h"
+#include "owl/TMDI.h"
+#include "win/Registry.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One Qt application for the whole test program; the application objects use it.
+void QtAnwendung()
+{
+    static int argc = 1;
+    static char name[] = "envelo_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    (void)app;
+}
+
+std::string ProgrammOrdner()
+{
+    const char* p = std::getenv("PROGRAM_DIR");
+    return p ? std::string(p) + "/" : std::string();
+}
+
+bool DokumenttypEingetragen()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_CLASSES_ROOT, "Kalorium.Document\\shell\\open\\command", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+} // namespace
+
+std::string DateiInhalt(const std::string& pfad)
+{
+    std::ifstream f(pfad, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void DateiSchreiben(const std::string& pfad, const std::string& inhalt)
+{
+    std::ofstream f(pfad, std::ios::binary | std::ios::trunc);
+    f << inhalt;
+    ASSERT_TRUE(f.good()) << pfad;
+}
+
+void BeispielprojektKopieren(const std::string& ziel)
+{
+    for (const char* name : {"projekte/Beispielprojekt.pbt", "Beispielprojekt.pbt", "Beispiel.pbt"}) {
+        const std::string beispiel = ProgrammOrdner() + name;
+        if (fs::is_regular_file(beispiel)) {
+            fs::copy_file(beispiel, ziel, fs::copy_options::overwrite_existing);
+            return;
+        }
+    }
+    TGesamtProjekt p(fs::path(ziel).parent_path().string() + "/");
+    auto* v = new TProjekt();
+    image::SetField(v->Name, "Bestand");
+    for (int i = 0; i < 3; ++i) {
+        auto* f = new TFassade();
+        f->Nummer = static_cast<int16_t>(i);
+        image::SetField(f->Name, i == 0 ? "Grundfl\xe4" "che" : i == 1 ? "Fassade Nord" : "Dach/Decke");
+        v->Fassaden.Add(f);
+    }
+    p.Varianten.Add(v);
+    p.AktVariante = v;
+    ASSERT_TRUE(p.SpeichernAls(ziel));
+    // Reading recalculates: the file then holds what a save of the read project writes.
+    TGesamtProjekt gelesen;
+    ASSERT_EQ(gelesen.Oeffnen(ziel), 0);
+    ASSERT_TRUE(gelesen.Speichern());
+}
+
+void TEnveloTest::SetUp()
+{
+    QtAnwendung();
+    std::string vorlage = (fs::temp_directory_path() / "envelo_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    Ordner = vorlage + "/";
+    for (const char* unter : {"home", "config", "state", "daten", "laufzeit"}) fs::create_directory(Ordner + unter);
+    ::chmod((Ordner + "laufzeit").c_str(), 0700);
+    ::setenv("HOME", (Ordner + "home").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (Ordner + "config").c_str(), 1);
+    ::setenv("XDG_STATE_HOME", (Ordner + "state").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (Ordner + "daten").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (Ordner + "laufzeit").c_str(), 1);
+    // The libraries of the test's own: the launcher's folder value, as a user's settings hold it.
+    fs::create_directory(Ordner + "Datenbanken");
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\QVR\\Bauphysik\\DIRECTORY", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const std::string daten2 = Ordner + "Datenbanken";
+    RegSetValueEx(key, "Daten2", 0, REG_SZ, reinterpret_cast<const BYTE*>(daten2.c_str()), daten2.size() + 1);
+    RegCloseKey(key);
+    SetProzessEnde([this](int code) { Prozessende.push_back(code); });
+}
+
+void TEnveloTest::TearDown()
+{
+    Beenden();
+    SetProzessEnde({});
+    std::error_code e;
+    fs::remove_all(Ordner, e);
+}
+
+void TEnveloTest::Starten(const std::string& kommandozeile, bool nachrichten)
+{
+    std::string programm = ProgrammOrdner() + "envelo";
+    std::vector<std::string> texte{programm, kommandozeile};
+    std::vector<char*> argv;
+    for (auto& t : texte) argv.push_back(t.data());
+    SetProgramArguments(static_cast<int>(argv.size()), argv.data());
+    App = std::make_unique<bauphysApp>(programm);
+    Dialoge = std::make_unique<TModalHandler>();
+    SetMessageBoxHandler([this](HWND, const std::string& text, const std::string& titel, UINT typ) {
+        int antwort = DefaultButtonId(typ);
+        if (!AntwortListe.empty()) {
+            antwort = AntwortListe.front();
+            AntwortListe.pop_front();
+        }
+        const auto* client = App ? App->MdiClient : nullptr;
+        const bool startbild = client && client->StartDialog && client->StartDialog->IsWindow() &&
+                               client->StartDialog->IsWindowVisible();
+        Boxen.push_back({text, titel, typ, antwort, startbild, DokumenttypEingetragen()});
+        return antwort;
+    });
+    App->InitInstance();
+    if (nachrichten) ProcessPendingEvents();
+}
+
+void TEnveloTest::Beenden()
+{
+    if (!App) return;
+    // Whatever is still open goes without questions.
+    if (App->MdiClient) {
+        ProjektGeaendert = 0;
+        App->MdiClient->CloseChildren();
+    }
+    ProcessPendingEvents();
+    App.reset();
+    Dialoge.reset();
+    SetMessageBoxHandler({});
+    delete AktGesamtProjekt;
+    AktGesamtProjekt = nullptr;
+    ProjektOffen = ProjektGeaendert = ProjektUnbenannt = 0;
+}
+
+std::vector<std::string> TEnveloTest::BoxTexte() const
+{
+    std::vector<std::string> t;
+    for (const auto& b : Boxen) t.push_back(b.Text);
+    return t;
+}
+
+TDecoratedMDIFrame* TEnveloTest::Rahmen() const
+{
+    return App ? dynamic_cast<TDecoratedMDIFrame*>(App->GetMainWindow()) : nullptr;
+}
+
+bool TEnveloTest::Befehl(UINT id)
+{
+    TDecoratedMDIFrame* r = Rahmen();
+    if (!r) return false;
+    r->SendMessage(WM_COMMAND, id);
+    ProcessPendingEvents();
+    return true;
+}
+
+bool TEnveloTest::Aktiviert(UINT id)
+{
+    TDecoratedMDIFrame* r = Rahmen();
+    if (!r) return false;
+    r->UpdateMenuEnabling();
+    const QAction* a = r->FindMenuItem(id);
+    return a && a->isEnabled();
+}

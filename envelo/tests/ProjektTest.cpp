@@ -1,0 +1,344 @@
+// The one project: opened from the command line, saved and closed through the program's
+// commands, created for a missing file, refused for a file it cannot read, and the
+// automatic-save copy written while it is open and offered at the next opening.
+
+#include "EnveloTestHilfen.h"
+
+#include "shell/AutoSicherung.h"
+#include "shell/Globale.h"
+#include "shell/TStatusBarZeit.h"
+#include "shell/bauphysMDIClient.h"
+
+#include "project/TProjektDialog.h"
+#include "project/TProjektWindow.h"
+
+#include "model/TDateiKopf.h"
+#include "model/TFassade.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TProjekt.h"
+
+#include "core/ByteImage.h"
+#include "owl/TMDI.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Feld(TTextGadget& g) { return g.GetText(); }
+
+class TProjekt_ : public TEnveloTest {
+protected:
+    void SetUp() override
+    {
+        TEnveloTest::SetUp();
+        Projekt = Datei("Haus.pbt");
+        BeispielprojektKopieren(Projekt);
+        Original = DateiInhalt(Projekt);
+        ASSERT_GT(Original.size(), 512u);
+    }
+    std::string Projekt, Original;
+};
+
+TEST_F(TProjekt_, OpenSaveAndCloseThroughCommandsLeaveTheFileByteForByte)
+{
+    DateiSchreiben(Datei("Haus.ini"), "[Grafik]\r\nFarbe=1\r\n");
+    Starten(Projekt);
+    ASSERT_EQ(ProjektOffen, 1);
+    ASSERT_NE(AktGesamtProjekt, nullptr);
+    EXPECT_TRUE(Boxen.empty()) << BoxTexte().front();
+    EXPECT_EQ(Feld(AktStatuszeile->DateiGadget()), "Projekt: Haus.pbt");
+    EXPECT_EQ(Feld(AktStatuszeile->VarianteGadget()), AktGesamtProjekt->AktVariante->Name);
+    EXPECT_EQ(Feld(AktStatuszeile->GeaendertGadget()), "Nicht ge\xe4ndert");
+    ASSERT_NE(AktProjektFenster, nullptr);
+    EXPECT_EQ(AktProjektFenster->GetCaption(), Projekt);
+    EXPECT_TRUE(DateiInhalt(Projekt) == Original);
+    EXPECT_TRUE(DateiInhalt(Datei("Haus.ixi")) == DateiInhalt(Datei("Haus.ini"))); // the settings' backup
+
+    EXPECT_TRUE(Aktiviert(1010));
+    Befehl(1010);
+    EXPECT_TRUE(Boxen.empty());
+    EXPECT_TRUE(DateiInhalt(Projekt) == Original);
+
+    Befehl(1030); // unchanged: closes without a question
+    EXPECT_TRUE(Boxen.empty());
+    EXPECT_EQ(ProjektOffen, 0);
+    EXPECT_EQ(AktGesamtProjekt, nullptr);
+    EXPECT_EQ(AktProjektFenster, nullptr);
+    EXPECT_EQ(Feld(AktStatuszeile->DateiGadget()), "Kein Projekt offen");
+    EXPECT_EQ(Feld(AktStatuszeile->VarianteGadget()), "");
+    EXPECT_FALSE(fs::exists(Datei("Haus.ixi")));
+    EXPECT_TRUE(DateiInhalt(Projekt) == Original);
+    EXPECT_FALSE(Aktiviert(1010));
+}
+
+TEST_F(TProjekt_, ClosingAChangedProjectAsksAndCancelKeepsItOpen)
+{
+    Starten(Projekt);
+    ASSERT_EQ(ProjektOffen, 1);
+    ProjektGeaendert = 1;
+    DateiSchreiben(Datei("Haus.ini"), "bearbeitet");
+    Antworten({IDCANCEL});
+    Befehl(1030);
+    ASSERT_EQ(BoxTexte(), std::vector<std::string>{"Projekt \"Haus.pbt\" wurde ver\u00e4ndert.\nProjekt speichern?"});
+    EXPECT_EQ(Boxen[0].Titel, "Projekt schlie\u00dfen");
+    EXPECT_EQ(ProjektOffen, 1);
+    EXPECT_NE(AktProjektFenster, nullptr);
+    EXPECT_EQ(Feld(AktStatuszeile->DateiGadget()), "Projekt: Haus.pbt");
+    // No throws the changes away: the file stays, the side file returns to its backup (none).
+    Antworten({IDNO});
+    Befehl(1030);
+    EXPECT_EQ(ProjektOffen, 0);
+    EXPECT_TRUE(DateiInhalt(Projekt) == Original);
+    EXPECT_FALSE(fs::exists(Datei("Haus.ini")));
+}
+
+TEST_F(TProjekt_, ASaveThatFailsKeepsTheProjectChangedAndOpen)
+{
+    Starten(Projekt);
+    ASSERT_EQ(ProjektOffen, 1);
+    ProjektGeaendert = 1;
+    // The file's place is taken by a folder: the save cannot replace it.
+    fs::remove(Projekt);
+    fs::create_directory(Projekt);
+    Antworten({IDOK, IDYES, IDOK});
+    Befehl(1010);
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_NE(Boxen[0].Text.find("konnte nicht gespeichert werden"), std::string::npos) << Boxen[0].Text;
+    EXPECT_EQ(ProjektGeaendert, 1);
+    Befehl(1030); // Yes, save: fails again, so the project stays open
+    EXPECT_EQ(ProjektOffen, 1);
+    EXPECT_NE(AktGesamtProjekt, nullptr);
+}
+
+TEST_F(TProjekt_, MissingFileBecomesANewProjectThatIsNeverWrittenUnasked)
+{
+    const std::string neu = Datei("Neubau.pbt");
+    Starten(neu);
+    ASSERT_EQ(ProjektOffen, 1);
+    EXPECT_TRUE(Boxen.empty());
+    const TProjekt& v = *AktGesamtProjekt->AktVariante;
+    ASSERT_EQ(v.Fassaden.GetItemsInContainer(), 6u);
+    const struct {
+        const char* name;
+        int16_t typ, orientierung;
+        uint8_t fassade;
+        double neigung; // [°]
+    } erwartet[] = {{"Grundfl\xe4" "che", 1, 0, 0, 90.0}, {"Fassade Nord", 0, 7, 1, 90.0}, {"Fassade West", 0, 4, 1, 90.0},
+                    {"Fassade S\xfc" "d", 0, 0, 1, 90.0}, {"Fassade Ost", 0, 3, 1, 90.0}, {"Dach/Decke", 0, 0, 0, 30.0}};
+    for (int i = 0; i < 6; ++i) {
+        const TFassade& f = *v.Fassaden.At(i);
+        EXPECT_EQ(f.Nummer, i);
+        EXPECT_STREQ(f.Name, erwartet[i].name);
+        EXPECT_EQ(f.Fassadentyp, erwartet[i].typ) << i;
+        EXPECT_EQ(f.Orientierung, erwartet[i].orientierung) << i;
+        EXPECT_EQ(f.IstFassade, erwartet[i].fassade) << i;
+        EXPECT_DOUBLE_EQ(f.Neigung, erwartet[i].neigung) << i;
+    }
+    EXPECT_STREQ(v.Name, "Standardprojekt");
+    EXPECT_EQ(ProjektGeaendert, 1);
+    EXPECT_EQ(ProjektUnbenannt, 0);
+    EXPECT_EQ(Feld(AktStatuszeile->DateiGadget()), "Projekt: Neubau.pbt");
+    EXPECT_EQ(Feld(AktStatuszeile->GeaendertGadget()), "Ge\xe4ndert");
+    EXPECT_EQ(AktProjektFenster->GetCaption(), neu);
+    EXPECT_FALSE(fs::exists(neu));
+    Antworten({IDNO});
+    Befehl(1030);
+    EXPECT_EQ(BoxTexte(), std::vector<std::string>{"Projekt \"Neubau.pbt\" wurde ver\u00e4ndert.\nProjekt speichern?"});
+    EXPECT_FALSE(fs::exists(neu));
+}
+
+TEST_F(TProjekt_, FilesThatCannotBeReadAreLeftAsTheyAre)
+{
+    // An older version, a foreign file, and a link whose target is not there: none opens,
+    // none becomes a new project that a later save would put in the file's place.
+    std::string alt = Original;
+    std::memset(alt.data() + 80, 0, 10);
+    std::memcpy(alt.data() + 80, "EN_12.00", 8);
+    DateiSchreiben(Datei("Alt.pbt"), alt);
+    DateiSchreiben(Datei("Fremd.pbt"), std::string(600, 'x'));
+    fs::create_symlink(Datei("Medium/Haus.pbt"), Datei("Verweis.pbt"));
+    const struct {
+        const char* name;
+        std::vector<std::string> meldungen;
+    } faelle[] = {
+        {"Alt.pbt", {"Das Projekt\n" + Datei("Alt.pbt") + "\nwurde mit einer \u00e4lteren Programmversion gespeichert. "
+                     "Diese Version kann es noch nicht umwandeln; die Datei bleibt unver\u00e4ndert."}},
+        {"Fremd.pbt", {"Fehler bei Projekt \u00f6ffnen:\n- Falsches Datei-Format!", "Projekt-Datei kann nicht ge\u00f6ffnet werden!"}},
+        {"Verweis.pbt", {"Fehler bei Projekt \u00f6ffnen:\n- Falsches Datei-Format!", "Projekt-Datei kann nicht ge\u00f6ffnet werden!"}},
+    };
+    for (const auto& f : faelle) {
+        const std::string vorher = DateiInhalt(Datei(f.name));
+        Boxen.clear();
+        Starten(Datei(f.name));
+        EXPECT_EQ(BoxTexte(), f.meldungen) << f.name;
+        EXPECT_EQ(ProjektOffen, 0) << f.name;
+        EXPECT_EQ(AktGesamtProjekt, nullptr) << f.name;
+        EXPECT_FALSE(Aktiviert(1010)) << f.name;
+        Beenden();
+        EXPECT_TRUE(DateiInhalt(Datei(f.name)) == vorher) << f.name;
+    }
+    EXPECT_TRUE(fs::is_symlink(Datei("Verweis.pbt")));
+    EXPECT_FALSE(fs::exists(Datei("Medium")));
+}
+
+TEST_F(TProjekt_, EnablersFollowTheOpenProjectAndKeepUnbuiltWindowsClosed)
+{
+    const struct {
+        UINT id;
+        bool ohne, mit; // enabled without and with an open project
+    } faelle[] = {
+        {1010, false, true},  // save
+        {2495, false, true},  // project window to the front
+        {1211, true, true},   // the launcher
+        {6500, true, true},   // calculator
+        {24380, true, true},  // help
+        {24381, true, true},  // help contents (the application)
+        {24389, true, true},  // about box (the application)
+        {24310, true, true},  // exit (the frame)
+        {18873, true, true},  // a form document
+        {24361, true, true},  // cascade (the MDI client)
+        {5001, false, false}, // project settings: the wizard is not built
+        {4000, false, false}, // material library: not built
+        {2492, false, false}, // project data sheet: not built
+        {2520, false, false}, // options dialog: not built
+        {24337, false, false}, // print: no sheet window
+    };
+    DateiSchreiben(Datei("Fremd.pbt"), "x");
+    Starten(Datei("Fremd.pbt"));
+    ASSERT_EQ(ProjektOffen, 0);
+    for (const auto& f : faelle) EXPECT_EQ(Aktiviert(f.id), f.ohne) << f.id;
+    Beenden();
+    Starten(Projekt);
+    ASSERT_EQ(ProjektOffen, 1);
+    for (const auto& f : faelle) EXPECT_EQ(Aktiviert(f.id), f.mit) << f.id;
+}
+
+// --- automatic save ---
+
+class TAutoSicherung : public TProjekt_ {
+protected:
+    // The copy a crashed session left: the project under its own path with a changed variant name.
+    std::string KopieAblegen(const char* variantenname)
+    {
+        TGesamtProjekt p;
+        EXPECT_EQ(p.Oeffnen(Projekt), 0);
+        image::SetField(p.AktVariante->Name, variantenname);
+        const std::string kopie = AutoSicherungsDateiAnlegen();
+        EXPECT_FALSE(kopie.empty());
+        EXPECT_TRUE(p.Speichern(kopie));
+        return kopie;
+    }
+    // Answers the recovery dialog with one of its radio buttons (101, 102, 103) or Cancel.
+    void Wahl(int knopf)
+    {
+        Dialoge->Dialog([knopf](TWindow& d) {
+            if (knopf == IDCANCEL) {
+                d.SendMessage(WM_COMMAND, IDCANCEL);
+                return;
+            }
+            for (int id : {101, 102, 103}) d.CheckDlgButton(id, id == knopf ? BF_CHECKED : BF_UNCHECKED);
+            d.SendMessage(WM_COMMAND, IDOK);
+        });
+    }
+    void StartenMitWahl(int knopf, const std::string& neuerPfad = {})
+    {
+        Starten(Projekt, false);
+        Wahl(knopf);
+        if (!neuerPfad.empty()) Dialoge->FileName(neuerPfad);
+        ProcessPendingEvents();
+    }
+};
+
+TEST_F(TAutoSicherung, TheTimerWritesACopyBesideNothingAndClosingRemovesIt)
+{
+    fs::create_directories(Ordner + "daten/hitzewacht");
+    DateiSchreiben(Ordner + "daten/hitzewacht/bauphys.ini", "[Speichern]\r\nAuto=1\r\nIntervall=2\r\n");
+    Starten(Projekt);
+    ASSERT_EQ(ProjektOffen, 1);
+    TProjektDialog& dialog = *App->MdiClient->AktProjektDialog;
+    dialog.AutoSpeichern();
+    EXPECT_FALSE(dialog.AutoSicherungVorhanden); // the first of two minutes
+    dialog.AutoSpeichern();
+    ASSERT_TRUE(dialog.AutoSicherungVorhanden);
+    const std::string kopie = dialog.AutoSicherungsPfad;
+    EXPECT_EQ(fs::path(kopie).parent_path().string() + "/", AutoSicherungsOrdner());
+    EXPECT_EQ(fs::path(kopie).filename().string().substr(0, 3), "BT0");
+    EXPECT_TRUE(DateiInhalt(kopie) == Original); // an unchanged project copies to the same bytes
+    EXPECT_EQ(ProjektGeaendert, 0);
+    EXPECT_EQ(Feld(AktStatuszeile->GeaendertGadget()), "Nicht ge\xe4ndert");
+    EXPECT_EQ(Feld(AktStatuszeile->DateiGadget()), "Projekt: Haus.pbt");
+    EXPECT_TRUE(DateiInhalt(Projekt) == Original);
+    Befehl(1030);
+    EXPECT_FALSE(fs::exists(kopie));
+}
+
+TEST_F(TAutoSicherung, RestoringPutsTheCopyInPlaceWithItsSideFilesBeforeReading)
+{
+    const std::string kopie = KopieAblegen("Wiederhergestellt");
+    const std::string kopieInhalt = DateiInhalt(kopie);
+    DateiSchreiben(fs::path(kopie).replace_extension(".ini").string(), "aus der Sicherung");
+    DateiSchreiben(Datei("Haus.ini"), "alt");
+    const std::string fremd = KopieAblegen("Fremd");
+    {
+        // A copy of another project stays where it is.
+        std::string anders = DateiInhalt(fremd);
+        anders[512 + 2 + fs::path(Projekt).string().size() - 5] = 'M';
+        DateiSchreiben(fremd, anders);
+    }
+    StartenMitWahl(101);
+    ASSERT_EQ(Dialoge->Shown().size(), 1u);
+    EXPECT_EQ(Dialoge->Shown()[0].Resource, TResId(7792));
+    ASSERT_EQ(ProjektOffen, 1);
+    EXPECT_STREQ(AktGesamtProjekt->AktVariante->Name, "Wiederhergestellt");
+    EXPECT_TRUE(DateiInhalt(Projekt) == kopieInhalt);
+    EXPECT_TRUE(DateiInhalt(Datei("Haus.ini")) == "aus der Sicherung");
+    EXPECT_FALSE(fs::exists(kopie));
+    EXPECT_FALSE(fs::exists(fs::path(kopie).replace_extension(".ini")));
+    EXPECT_TRUE(fs::exists(fremd));
+}
+
+TEST_F(TAutoSicherung, DiscardSaveAsNewAndCancelEachKeepTheProjectFile)
+{
+    // Discard: the copy goes, the file opens as it was.
+    std::string kopie = KopieAblegen("Verworfen");
+    StartenMitWahl(103);
+    EXPECT_EQ(ProjektOffen, 1);
+    EXPECT_FALSE(fs::exists(kopie));
+    EXPECT_TRUE(DateiInhalt(Projekt) == Original);
+    Beenden();
+
+    // Save as new: the copy becomes the new file, which opens; the old file stays.
+    kopie = KopieAblegen("Neue Datei");
+    const std::string kopieInhalt = DateiInhalt(kopie);
+    const std::string neu = Datei("Haus-gerettet.pbt");
+    StartenMitWahl(102, neu);
+    ASSERT_EQ(ProjektOffen, 1);
+    EXPECT_EQ(AktGesamtProjekt->Pfad(), neu);
+    EXPECT_TRUE(DateiInhalt(neu) == kopieInhalt);
+    EXPECT_FALSE(fs::exists(kopie));
+    EXPECT_TRUE(DateiInhalt(Projekt) == Original);
+    Beenden();
+
+    // Save as new into a folder that does not exist: the copy cannot go there and stays.
+    kopie = KopieAblegen("Bleibt");
+    StartenMitWahl(102, Datei("fehlt/Haus.pbt"));
+    EXPECT_EQ(ProjektOffen, 0);
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_NE(Boxen[0].Text.find("bleibt erhalten"), std::string::npos) << Boxen[0].Text;
+    EXPECT_TRUE(fs::exists(kopie));
+    Beenden();
+
+    // Cancel ends the program at once; nothing is opened, written or deleted.
+    Boxen.clear();
+    StartenMitWahl(IDCANCEL);
+    EXPECT_EQ(Prozessende, std::vector<int>{0});
+    EXPECT_EQ(ProjektOffen, 0);
+    EXPECT_TRUE(fs::exists(kopie));
+    EXPECT_TRUE(DateiInhalt(Projekt) == Original);
+}
+
+} // namespace
