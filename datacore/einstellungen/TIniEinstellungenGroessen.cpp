@@ -1,13 +1,13 @@
 #include "einstellungen/TIniEinstellungenGroessen.h"
 
+#include "model/TGesamtProjekt.h"
+
 #include "win/FileHelpers.h"
 #include "win/WinTypes.h"
 
 #include <cstring>
 
 namespace {
-
-TIniEinstellungenGroessen::TProjektIniName projektIniName = nullptr;
 
 std::string ImOrdner(const char* ordner, const char* datei) { return std::string(ordner ? ordner : "") + datei; }
 
@@ -25,18 +25,11 @@ bool Kopieren(const std::string& text, char* path)
 
 } // namespace
 
-TIniEinstellungenGroessen::TProjektIniName TIniEinstellungenGroessen::SetProjektIniName(TProjektIniName funktion)
-{
-    TProjektIniName vorher = projektIniName;
-    projektIniName = funktion;
-    return vorher;
-}
-
 std::string TIniEinstellungenGroessen::ProjektIniName(const TGesamtProjekt* gesamtProjekt)
 {
-    if (!gesamtProjekt || !projektIniName)
+    if (!gesamtProjekt)
         return {};
-    return projektIniName(gesamtProjekt);
+    return gesamtProjekt->ProjektIniPfad().string();
 }
 
 std::string TIniEinstellungenGroessen::ReadIniPath(bool global, bool projekt, const TGesamtProjekt* gesamtProjekt,

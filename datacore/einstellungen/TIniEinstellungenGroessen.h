@@ -28,10 +28,7 @@ public:
     static std::string WriteIniPath(bool global, bool projekt, const TGesamtProjekt* gesamtProjekt,
                                     const char* ordner);
 
-    // The project's settings file: its folder + its file name without extension + ".ini".
-    // The project class installs the function that asks it, as it is built after the
-    // settings; without one, or for a null project, the result is empty.
-    using TProjektIniName = std::string (*)(const TGesamtProjekt* gesamtProjekt);
-    static TProjektIniName SetProjektIniName(TProjektIniName funktion);
+    // The project's settings file: its folder + its file name without extension + ".ini";
+    // empty for a null project.
     static std::string ProjektIniName(const TGesamtProjekt* gesamtProjekt);
 };

@@ -11,6 +11,7 @@
 #include "einstellungen/TZahlenDarstellungGroessen.h"
 
 #include "einstellungen/LogFontVorgabe.h"
+#include "model/TGesamtProjekt.h"
 
 #include <QImage>
 
@@ -24,24 +25,15 @@ using grafiktest::TOrdner;
 
 namespace {
 
-// Stands in for the project: the settings ask only for its INI file name.
-std::string projektIni;
-std::string ProjektIni(const TGesamtProjekt*) { return projektIni; }
-TGesamtProjekt* const kProjekt = reinterpret_cast<TGesamtProjekt*>(&projektIni);
-
+// A new project in the test's folder: its settings file is "<folder>unbenannt.ini".
 class Einstellungen : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        vorher = TIniEinstellungenGroessen::SetProjektIniName(ProjektIni);
-        projektIni = ordner.Datei("haus.ini");
-    }
-    void TearDown() override { TIniEinstellungenGroessen::SetProjektIniName(vorher); }
-
     const char* F() const { return ordner.Ordnername.c_str(); }
 
     TOrdner ordner;
-    TIniEinstellungenGroessen::TProjektIniName vorher = nullptr;
+    TGesamtProjekt projekt{ordner.Ordnername};
+    TGesamtProjekt* const kProjekt = &projekt;
+    const std::string projektIni = ordner.Datei("unbenannt.ini");
 };
 
 bool GleicheSchrift(const LOGFONT& a, const LOGFONT& b) { return std::memcmp(&a, &b, sizeof a) == 0; }

@@ -22,6 +22,6 @@ TEST(LayoutRegister, EveryLayoutIsSoundAndRoundTripsItsDefaults)
                              "TDateiKopf", "TBeschreibung", "TBaustoffSchluessel", "TTypNummer", "TRBauteil",
                              "TPBauteil", "TFassade",
                              "TVerglasung", "TRahmen", "TBereichHA", "TBereichTWW", "TBereichLA",
-                             "TRFenster", "TPFenster", "TSWFenster", "TSWRaum"})
+                             "TRFenster", "TPFenster", "TSWFenster", "TSWRaum", "TProjekt", "TGesamtProjekt"})
         EXPECT_EQ(namen.count(satz), 1u) << satz << " is not entered";
 }

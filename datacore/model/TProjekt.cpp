@@ -1,0 +1,523 @@
+#include "model/TProjekt.h"
+
+#include "core/LayoutRegister.h"
+#include "model/TBereichHA.h"
+#include "model/TBereichLA.h"
+#include "model/TBereichTWW.h"
+#include "model/TPFenster.h"
+#include "model/TRFenster.h"
+#include "model/TSWFenster.h"
+#include "model/TSWRaum.h"
+#include "normtables/Primaerenergiefaktor.h"
+#include "normtables/TMeteorologischeDaten.h"
+#include "win/StringTable.h"
+
+const image::LayoutVon<TProjekt>& TProjekt::ImageLayout()
+{
+    using R = TProjekt;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Name>(0),
+        image::F<&R::Nummer>(30),
+        image::F<&R::NaechsteFensterNummer>(32),
+        image::F<&R::NaechsteBauteilNummer>(34),
+        image::F<&R::NaechsteSWFensterNummer2001>(36),
+        image::F<&R::NaechsteSWFensterNummer2003>(38),
+        image::F<&R::ArtVorhanden>(40),
+        image::F<&R::Fensterflaeche>(60),
+        image::F<&R::FensterflaecheFassaden>(68),
+        image::F<&R::BauteilflaecheFassaden>(76),
+        image::F<&R::Bauteilflaeche>(84),
+        image::F<&R::Huellflaeche>(92),
+        image::F<&R::V_e>(100),
+        image::F<&R::Wert108>(108),
+        image::F<&R::Wert116>(116),
+        image::F<&R::Fensterflaechenanteil>(118),
+        image::F<&R::VereinfachtesVerfahrenGewuenscht>(126),
+        image::F<&R::VereinfachtesVerfahrenMoeglich>(127),
+        image::F<&R::VereinfachtesVerfahren>(128),
+        image::F<&R::BestandSpezifisch>(129),
+        image::F<&R::SpezWaermeverlust>(130),
+        image::F<&R::SWZuPruefen>(138),
+        image::F<&R::NachweisErfuellt>(139, 1),
+        image::F<&R::EnEVErfuellt>(140, 1),
+        image::F<&R::Vorhangfassaden>(141),
+        image::F<&R::Fugendurchlaessigkeit>(143),
+        image::F<&R::MindestwaermeschutzRollladenkasten>(145),
+        image::F<&R::Wert147>(147),
+        image::F<&R::Mindestwaermeschutz>(151),
+        image::F<&R::Bauteilanforderungen>(153),
+        image::F<&R::SW2001Erfuellt>(155, 1),
+        image::F<&R::SW2003Erfuellt>(156, 1),
+        image::F<&R::SWErgebnis>(157),
+        image::F<&R::Wert159>(159),
+        image::F<&R::Wert165>(165),
+        image::F<&R::MinFugenklasse>(171, 2),
+        image::F<&R::Wert175>(175),
+        image::F<&R::Wert191>(191),
+        image::F<&R::Dachgauben>(194),
+        image::F<&R::Wert195>(195),
+        image::F<&R::DachgaubenWert>(199),
+        image::F<&R::Kellerabgaenge>(207),
+        image::F<&R::KellerabgaengeAnzahl>(208),
+        image::F<&R::Wert212>(212),
+        image::F<&R::Wert213>(213),
+        image::F<&R::Wert215>(215),
+        image::F<&R::EnEVAusgabe>(223),
+        image::F<&R::SonderfallAusgabe1>(225, 3),
+        image::F<&R::Wert227>(227, 10000),
+        image::F<&R::Wert231>(231),
+        image::F<&R::Bestandsgebaeude>(235),
+        image::F<&R::BestandMassnahme>(237),
+        image::F<&R::AVePruefung>(239),
+        image::F<&R::Wert240>(240),
+        image::F<&R::Wert241>(241),
+        image::F<&R::Wert243>(243),
+        image::F<&R::FesteFaktoren>(244),
+        image::F<&R::Wert245>(245),
+        image::F<&R::Text261>(261),
+        image::F<&R::Gebaeudetyp>(361),
+        image::F<&R::Text363>(363),
+        image::F<&R::Nutzung>(413),
+        image::F<&R::Wert415>(415),
+        image::F<&R::NormaleInnentemperatur>(417, 1),
+        image::F<&R::OrientierungWest>(418),
+        image::F<&R::Wert419>(419),
+        image::F<&R::KleinesGebaeude>(421),
+        image::F<&R::Sonderheizung>(422),
+        image::F<&R::Wert424>(424),
+        image::F<&R::Wert428>(428, 1),
+        image::F<&R::Wert430>(430),
+        image::F<&R::Waermespeicherfaehigkeit>(431, 50.0),
+        image::F<&R::Wert439>(439),
+        image::F<&R::Wert440>(440, 18.0),
+        image::F<&R::Wert448>(448),
+        image::F<&R::Wert450>(450),
+        image::F<&R::Wert452>(452),
+        image::F<&R::ErweiterungMin30m3>(456, 1),
+        image::F<&R::Wert457>(457),
+        image::F<&R::ErweiterungSonderfall>(458),
+        image::F<&R::Wert459>(459),
+        image::F<&R::Wert461>(461),
+        image::F<&R::Wert488>(488),
+        image::F<&R::Wert489>(489),
+        image::F<&R::Wert490>(490),
+        image::F<&R::Tabellenverfahren>(494),
+        image::F<&R::WaermebrueckenNachgewiesen>(496, 1),
+        image::F<&R::Wert497>(497),
+        image::F<&R::Wert499>(499),
+        image::F<&R::Wert507>(507),
+        image::F<&R::Wert509>(509),
+        image::F<&R::Wert517>(517),
+        image::F<&R::Wert5517>(5517),
+        image::F<&R::Wert7117>(7117),
+        image::F<&R::Wert9117>(9117, -1),
+        image::F<&R::Dichtheitsnachweis>(10717),
+        image::F<&R::ErhoehterLuftwechsel>(10718),
+        image::F<&R::FugenklasseZwei>(10719),
+        image::F<&R::Wert10720>(10720),
+        image::F<&R::Wert10721>(10721),
+        image::F<&R::SolareGewinneOpakerBauteile>(10729, 1),
+        image::F<&R::TransparenteDaemmung>(10730, 1),
+        image::F<&R::Wert10731>(10731),
+        image::F<&R::Wert10732>(10732),
+        image::F<&R::Wert10740>(10740),
+        image::F<&R::Wert10741>(10741),
+        image::F<&R::Wert10749>(10749, 11),
+        image::F<&R::Text10751>(10751),
+        image::F<&R::Wert10811>(10811),
+        image::F<&R::Text10813>(10813),
+        image::F<&R::Wert10863>(10863),
+        image::F<&R::Text10864>(10864),
+        image::F<&R::Wert10914>(10914),
+        image::F<&R::Wert10946>(10946),
+        image::F<&R::Ausweisschalter1>(10948, 1),
+        image::F<&R::Kesselanlage>(10949, 1),
+        image::F<&R::Kesselbrennstoff>(10950, 1),
+        image::F<&R::Kesselleistung>(10952, 1),
+        image::F<&R::Wert10954>(10954),
+        image::F<&R::Kesselausnahmen>(10955),
+        image::F<&R::CEKennzeichnungErfuellt>(10960, 1),
+        image::F<&R::NTBrennwertkessel>(10961, 1),
+        image::F<&R::PrimaerenergieAusnahmeErfuellt>(10962, 1),
+        image::F<&R::KesseldaemmungErfuellt>(10963),
+        image::F<&R::VerteilungVorhanden>(10964),
+        image::F<&R::VerteilungErfuellt>(10969),
+        image::F<&R::Daemmstoff035Angewandt>(10975),
+        image::F<&R::DaemmdickenVermindertAngewandt>(10976),
+        image::F<&R::RohrleitungenVorhanden>(10977),
+        image::F<&R::Daemmstoff035Erfuellt>(10978),
+        image::F<&R::DaemmdickenVermindertErfuellt>(10979),
+        image::F<&R::DaemmdickenTabelleErfuellt>(10980, 1),
+        image::F<&R::Anlagenverfahren>(10981),
+        image::F<&R::Wert10983>(10983),
+        image::F<&R::Wert10987>(10987),
+        image::F<&R::Wert10995>(10995),
+        image::F<&R::Wert11003>(11003),
+        image::F<&R::Wert11009>(11009),
+        image::F<&R::Wert11025>(11025, 90.0),
+        image::F<&R::Wert11033>(11033),
+        image::F<&R::Wert11035>(11035),
+        image::F<&R::Text11083>(11083),
+        image::F<&R::Wert12083>(12083),
+        image::F<&R::Wert12085>(12085),
+        image::F<&R::Wert12086>(12086),
+        image::F<&R::Wert12102>(12102, 10.0),
+        image::F<&R::AnlageGradtagzahl>(12110, 2900.0),
+        image::F<&R::Wert12118>(12118, 69.6),
+        image::F<&R::AnlageHeiztage>(12126, 185.0),
+        image::F<&R::Wert12134>(12134, 5.0),
+        image::F<&R::Wert12142>(12142),
+        image::F<&R::Wert12156>(12156),
+        image::F<&R::Wert12160>(12160),
+        image::F<&R::Wert12161>(12161),
+        image::F<&R::Wert12175>(12175),
+        image::F<&R::Wert12179>(12179),
+        image::F<&R::Wert12181>(12181),
+        image::S<&R::Emissionen12189>(12189),
+        image::S<&R::Emissionen12964>(12964),
+        image::F<&R::Wert13739>(13739, 1),
+        image::F<&R::Wert13740>(13740),
+        image::S<&R::Emissionen13746>(13746),
+        image::S<&R::Emissionen14521>(14521),
+        image::F<&R::Wert15296>(15296, 1),
+        image::F<&R::Wert15297>(15297),
+        image::F<&R::Text15299>(15299),
+        image::F<&R::Lueftungsanlage>(15349),
+        image::F<&R::Wert15351>(15351),
+        image::F<&R::WRGAngerechnet>(15353),
+        image::F<&R::Wert15354>(15354, 100.0),
+        image::F<&R::Wert15362>(15362, -1.0),
+        image::F<&R::Wert15370>(15370),
+        image::F<&R::Wert15378>(15378, 1),
+        image::F<&R::WRGKennwerteErfuellt>(15381, 1),
+        image::F<&R::NutzerBeeinflussungErfuellt>(15382, 1),
+        image::F<&R::WRGVorrangErfuellt>(15383, 1),
+        image::F<&R::Wert15384>(15384),
+        image::F<&R::Wert15386>(15386, 100.0),
+        image::F<&R::ZaWaermebruecken>(15394),
+        image::F<&R::ZaFugendurchlaessigkeit>(15396),
+        image::F<&R::ZaCEKennzeichnung>(15398),
+        image::F<&R::ZaNiedertemperaturkessel>(15400),
+        image::F<&R::ZaPrimaerenergiebedarf>(15402),
+        image::F<&R::ZaKesseldaemmung>(15404),
+        image::F<&R::ZaHeizkessel>(15406),
+        image::F<&R::ZaZentralheizung>(15408),
+        image::F<&R::ZaUmwaelzpumpe>(15410),
+        image::F<&R::ZaZirkulationspumpe>(15412),
+        image::F<&R::ZaWarmwasserspeicher>(15414),
+        image::F<&R::ZaRaumweiseRegelung>(15416),
+        image::F<&R::ZaVerteilung>(15418),
+        image::F<&R::ZaDaemmstoff035>(15420),
+        image::F<&R::ZaDaemmdickenVermindert>(15422),
+        image::F<&R::ZaDaemmdicken>(15424),
+        image::F<&R::ZaRohrleitungen>(15426),
+        image::F<&R::ZaDichtheit>(15428),
+        image::F<&R::ZaZuluftKuehlung>(15430),
+        image::F<&R::ZaLuftwechsel>(15432),
+        image::F<&R::ZaWRGKennwerte>(15434),
+        image::F<&R::ZaNutzerBeeinflussung>(15436),
+        image::F<&R::ZaWRGVorrang>(15438),
+        image::F<&R::ZaLueftung>(15440),
+        image::F<&R::ZusatzinfoBestand>(15441),
+        image::F<&R::ZusatzinfoWert1>(15442),
+        image::F<&R::ZusatzinfoWert2>(15443),
+        image::F<&R::ZusatzinfoWert3>(15444),
+        image::F<&R::ZusatzinfoBestand2>(15446),
+        image::F<&R::Ausweisschalter2>(15447),
+        image::F<&R::Wert15448>(15448, 1),
+        image::F<&R::Wert15450>(15450),
+        image::F<&R::Wert15451>(15451),
+        image::S<&R::Emissionen15453>(15453),
+        image::F<&R::Wert16228>(16228, 1),
+        image::F<&R::Wert16229>(16229),
+        image::F<&R::Wert16237>(16237, 1),
+        image::F<&R::Wert16238>(16238),
+        image::F<&R::Text16250>(16250, "-"),
+        image::S<&R::Klima>(19010),
+        image::S<&R::Temperaturen>(19222),
+        image::F<&R::Wert19278>(19278, 20.0),
+        image::F<&R::SWNachweisart>(19286),
+        image::F<&R::Wert19288>(19288),
+        image::F<&R::Text19292>(19292),
+        image::F<&R::SommerKlimaregion>(19342, 1),
+        image::F<&R::Wert19344>(19344, 1),
+        image::F<&R::Abweichung1>(19346),
+        image::F<&R::Abweichung2>(19348),
+        image::F<&R::EigeneTemperaturen>(19350),
+        image::F<&R::Text19454>(19454),
+        image::F<&R::Wert19504>(19504),
+        image::F<&R::EigeneStrahlung>(19506),
+        image::F<&R::Text22938>(22938),
+        image::F<&R::AnlagenVorgabe>(22988),
+        image::F<&R::AnlageHeiztageTagesmittel>(22990, 185.0),
+        image::F<&R::Wert22998>(22998, 2900.0),
+        image::F<&R::Wert23006>(23006, 69.6),
+        image::F<&R::AnlagenFaktor>(23014, 1.0),
+        image::F<&R::AnlagenSchalter>(23022),
+        image::F<&R::EigeneRandbedingungen>(23024),
+        image::F<&R::Innentemperatur>(23025, 19.0),
+        image::F<&R::InterneGewinne>(23033, 5.0),
+        image::F<&R::Nachtabschaltung>(23041, 7.0),
+        image::F<&R::Warmwasserbedarf>(23049, 12.5),
+        image::F<&R::Text23057>(23057),
+        image::Luecke<R>(25057, 76), // climate object and lists
+        image::F<&R::Verfahrensindex>(25133),
+        image::F<&R::Jahreswertindex>(25137, 12),
+        image::F<&R::Ergebnisse>(25141),
+        image::F<&R::Wert27813>(27813),
+        image::F<&R::H_T_Gruppen>(27825),
+        image::F<&R::Jahreswerte>(27953),
+        image::F<&R::Wert28017>(28017),
+        image::F<&R::HeizgrenztemperaturMonat>(28033),
+        image::F<&R::HeizperiodeBeginnTag>(28129, -1.0),
+        image::F<&R::HeizperiodeEndeTag>(28137, -1.0),
+        image::F<&R::HeizperiodeTage>(28145, -1.0),
+        image::F<&R::HeizperiodeBeginnText>(28153),
+        image::F<&R::HeizperiodeEndeText>(28173),
+        image::F<&R::Heizgrenztemperatur>(28193, 10.0),
+        image::F<&R::Heiztage>(28201, 185.0),
+        image::F<&R::Gradtagzahl>(28209, 2900.0),
+        image::F<&R::Heizgradstunden>(28217, 69.6),
+        image::F<&R::Wert28225>(28225),
+        image::F<&R::JahreswertZusatz>(28321),
+        image::F<&R::Wert28329>(28329),
+        image::F<&R::Wert28337>(28337),
+        image::F<&R::Wert28338>(28338),
+        image::F<&R::A_N>(28578, -1.0),
+        image::F<&R::Wert28586>(28586),
+        image::F<&R::Wert28594>(28594, 0.7),
+        image::F<&R::InnentemperaturHeizperiode>(28602, 19.0),
+        image::F<&R::Wert28610>(28610),
+        image::F<&R::Wert28626>(28626),
+        image::F<&R::Wert28627>(28627),
+        image::F<&R::GeschosshoeheEingegeben>(28635),
+        image::F<&R::Geschosshoehe>(28636, 2.7),
+        image::F<&R::ZentralheizungErfuellt2>(28644),
+        image::S<&R::Energietraeger>(28645),
+        image::F<&R::Wert29085>(29085, -2),
+        image::F<&R::Wert29091>(29091),
+        image::S<&R::Emissionen29251>(29251),
+        image::S<&R::Emissionen30026>(30026),
+        image::F<&R::Wert30801>(30801),
+        image::F<&R::Wert30977>(30977, -2),
+        image::F<&R::Wert30985>(30985),
+        image::F<&R::Wert30993>(30993),
+        image::F<&R::Wert31297>(31297),
+        image::F<&R::Wert31309>(31309),
+        image::F<&R::Wert31317>(31317),
+        image::F<&R::Wert31322>(31322),
+        image::F<&R::Wert31330>(31330),
+        image::F<&R::Text31331>(31331),
+        image::F<&R::Wert31481>(31481),
+        image::F<&R::Text31483>(31483),
+        image::F<&R::Wert31633>(31633),
+        image::F<&R::Text31635>(31635),
+        image::F<&R::Wert31785>(31785),
+        image::F<&R::Wert31786>(31786),
+        image::F<&R::Wert31788>(31788),
+        image::F<&R::SWBerechnungsvariante>(31796),
+        image::S<&R::Emissionen31797>(31797),
+        image::S<&R::Emissionen32572>(32572),
+        image::F<&R::Wert33347>(33347, 1),
+        image::F<&R::Wert33348>(33348),
+        image::F<&R::Wert33356>(33356),
+        image::F<&R::Wert33360>(33360),
+        image::F<&R::Wert33368>(33368),
+        image::F<&R::Wert33376>(33376),
+        image::F<&R::Luftwechsel>(33378, 0.7),
+        image::F<&R::Wert33386>(33386),
+        image::F<&R::Wert33394>(33394, 2),
+        image::F<&R::Wert33398>(33398, 1),
+        image::F<&R::Wert33402>(33402, 2),
+        image::F<&R::Wert33406>(33406, 1),
+        image::F<&R::Wert33410>(33410),
+        image::F<&R::Wert33424>(33424, 1),
+        image::F<&R::Wert33430>(33430),
+        image::F<&R::Wert33431>(33431),
+        image::F<&R::Wert33435>(33435),
+        image::F<&R::Wert33438>(33438),
+        image::F<&R::Wert33446>(33446),
+        image::F<&R::Wert33455>(33455, 1),
+        image::F<&R::Wert33456>(33456),
+        image::F<&R::Wert33457>(33457, 1),
+        image::F<&R::Wert33461>(33461),
+        image::F<&R::Wert33493>(33493),
+        image::F<&R::Wert33494>(33494),
+        image::F<&R::Wert33502>(33502),
+        image::F<&R::Wert33503>(33503),
+        image::F<&R::Wert33507>(33507),
+        image::F<&R::Wert33510>(33510),
+        image::F<&R::Wert33518>(33518),
+        image::F<&R::Wert33519>(33519),
+        image::F<&R::Wert33523>(33523),
+        image::F<&R::Wert33525>(33525),
+        image::F<&R::Wert33533>(33533),
+        image::F<&R::Wert33536>(33536),
+        image::F<&R::Wert33540>(33540, 1),
+        image::F<&R::Wert33541>(33541),
+        image::F<&R::Wert33543>(33543),
+        image::F<&R::Wert33555>(33555),
+        image::F<&R::Wert33557>(33557),
+        image::F<&R::Wert33573>(33573),
+        image::F<&R::Wert33574>(33574),
+        image::F<&R::Text33590>(33590),
+        image::F<&R::Wert33690>(33690, 1),
+        image::F<&R::Wert33691>(33691),
+        image::F<&R::Wert33694>(33694),
+        image::F<&R::Wert33706>(33706),
+        image::F<&R::Wert33708>(33708),
+        image::F<&R::Wert33724>(33724),
+        image::F<&R::Wert33725>(33725),
+        image::F<&R::Wert33765>(33765),
+        image::F<&R::Text33766>(33766),
+        image::F<&R::Wert33866>(33866),
+        image::F<&R::Wert33874>(33874),
+        image::F<&R::Wert33875>(33875),
+        image::F<&R::Wert33935>(33935),
+        image::F<&R::Wert33937>(33937),
+        image::F<&R::Wert33938>(33938),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+
+[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TProjekt>();
+
+namespace {
+
+// A deep copy of every element of a list, in list order.
+template <class T> void ElementeKopieren(const TISListImp<T>& von, TISListImp<T>& nach)
+{
+    for (const T* e : von) nach.Add(new T(*e));
+}
+
+void GesamtSetzen(TEmissionen& e)
+{
+    e.Zuruecksetzen();
+    image::SetField(e.Name, "Gesamt");
+}
+
+} // namespace
+
+TProjekt::TProjekt()
+{
+    ImageLayout().Vorgaben(*this);
+    // The carrier settings have defaults beyond their image table.
+    Energietraeger = TEnergietraeger();
+    LoadString(nullptr, 7618, Name, sizeof Name); // "Standardprojekt"
+    // Arrays whose elements differ in their defaults.
+    VerteilungVorhanden[4] = 1;
+    VerteilungErfuellt[4] = 1;
+    Klima.StandardDefinition();
+    LoadString(nullptr, 7620, Text10813, sizeof Text10813); // "zentral"
+    LoadString(nullptr, 7621, Text10864, sizeof Text10864); // "keine"
+    Wert10987 = GetPrimaerenergiefaktor(0, 0, EnEVAusgabe, 1.1);
+    Wert10995 = GetCO2Aequivalent(0, 311.0, nullptr);
+    Wert12181 = GetPrimaerenergiefaktor(0, 0, EnEVAusgabe, 1.1);
+    Emissionen12189.Zuruecksetzen();
+    Emissionen12964.StandardStrom();
+    Emissionen13746.Zuruecksetzen();
+    Emissionen14521.StandardStrom();
+    Emissionen15453.StandardStromVexa();
+    Wert16229 = GetPrimaerenergiefaktor(18, 0, EnEVAusgabe, 1.1);
+    GesamtSetzen(Emissionen29251);
+    GesamtSetzen(Emissionen30026);
+    Emissionen31797.Zuruecksetzen();
+    Emissionen32572.StandardStrom();
+    Wert33360 = GetPrimaerenergiefaktor(0, 0, EnEVAusgabe, 1.1);
+    Wert33368 = GetPrimaerenergiefaktor(18, 0, EnEVAusgabe, 1.1);
+    KlimadatenNeu();
+    BereicheHA.Add(new TBereichHA());
+    BereicheTWW.Add(new TBereichTWW());
+    BereicheLA.Add(new TBereichLA());
+}
+
+TProjekt::TProjekt(const TProjekt& o)
+{
+    ImageLayout().Kopieren(o, *this);
+    for (int16_t& w : Wert165) w = 0;
+    KlimadatenNeu();
+
+    ElementeKopieren(o.RBauteile, RBauteile);
+    ElementeKopieren(o.PBauteile, PBauteile);
+    ElementeKopieren(o.RFensterListe, RFensterListe);
+    ElementeKopieren(o.PFensterListe, PFensterListe);
+    for (const TTypNummer& t : o.TypNummern) TypNummern.Add(t);
+    InitTextListe(Textzeilen1, o.Textzeilen1);
+    InitTextListe(Textzeilen2, o.Textzeilen2);
+    ElementeKopieren(o.Fassaden, Fassaden);
+    ElementeKopieren(o.SWFenster2003, SWFenster2003);
+    ElementeKopieren(o.SWFenster2001, SWFenster2001);
+    ElementeKopieren(o.SWRaeume2001, SWRaeume2001);
+    ElementeKopieren(o.SWRaeume2003, SWRaeume2003);
+    ElementeKopieren(o.BereicheHA, BereicheHA);
+    ElementeKopieren(o.BereicheTWW, BereicheTWW);
+    ElementeKopieren(o.BereicheLA, BereicheLA);
+    ElementeKopieren(o.Gebaeudevolumen, Gebaeudevolumen);
+    ElementeKopieren(o.Luftvolumen, Luftvolumen);
+    for (const TBaustoffSumme& b : o.BaustoffSummen) BaustoffSummen.Add(b);
+
+    // The copies keep the source's type pointers; they must point to the copy's own types.
+    TypenVerknuepfen();
+}
+
+TProjekt::~TProjekt() { ListenLeeren(); }
+
+void TProjekt::ListenLeeren()
+{
+    // Placements before their types, so no placement outlives the type it points to.
+    TypNummern.Flush();
+    Fassaden.Flush();
+    SWRaeume2001.Flush();
+    SWRaeume2003.Flush();
+    SWFenster2001.Flush();
+    SWFenster2003.Flush();
+    BereicheHA.Flush();
+    BereicheTWW.Flush();
+    BereicheLA.Flush();
+    BaustoffSummen.Flush();
+    Gebaeudevolumen.Flush();
+    Luftvolumen.Flush();
+    PBauteile.Flush();
+    RBauteile.Flush();
+    PFensterListe.Flush();
+    RFensterListe.Flush();
+    Textzeilen1.Flush();
+    Textzeilen2.Flush();
+}
+
+void TProjekt::KlimadatenNeu()
+{
+    Klimadaten = std::make_unique<TMeteorologischeDaten>(Abweichung1, Abweichung2, EigeneTemperaturen, EigeneStrahlung);
+}
+
+void TProjekt::TypenVerknuepfen()
+{
+    for (TPBauteil* p : PBauteile) p->RBauteil = nullptr;
+    for (TPFenster* p : PFensterListe) p->RFenster = nullptr;
+    for (TRBauteil* t : RBauteile)
+        for (const TTypNummer& e : t->PBauteilListe)
+            if (!e.IstFenster())
+                if (TPBauteil* p = PBauteilMitNummer(PBauteile, e.Nummer)) p->RBauteil = t;
+    for (TRFenster* t : RFensterListe)
+        for (const TTypNummer& e : t->PFensterListe)
+            if (e.IstFenster())
+                for (TPFenster* p : PFensterListe)
+                    if (p->Nummer == e.Nummer) {
+                        p->RFenster = t;
+                        break;
+                    }
+    // A placement that its type does not list is linked by the number it names, as
+    // reading the copy back would link it; it never keeps a pointer into the source.
+    for (TPBauteil* p : PBauteile)
+        if (!p->RBauteil) p->Verknuepfen(RBauteile);
+    for (TPFenster* p : PFensterListe)
+        if (!p->RFenster) p->RFenster = RFensterMitNummer(p->RFensterNummer);
+}
+
+TRFenster* TProjekt::RFensterMitNummer(int nummer) const
+{
+    for (TRFenster* t : RFensterListe)
+        if (t->Nummer == nummer) return t;
+    return nullptr;
+}

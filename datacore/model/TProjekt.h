@@ -1,0 +1,652 @@
+#pragma once
+// A variant of the project: a complete building description with its settings, its lists
+// of component types, placed components, window types, placed windows, facades, summer
+// rooms, plant areas, volume entries and text lines, and every result of the component
+// physics and the energy balance. The project file stores it as its byte image (below)
+// followed by the elements of its lists (TProjektDatei.cpp); the envelope and volume
+// figures live in TProjektHuelle.cpp, the choice of the proof and the requirement checks
+// in TProjektNachweis.cpp, the recalculation in TProjektBerechnung.cpp.
+//
+// Fields that no operation of the data model names keep their image offset in their name
+// (Wert<offset>, Text<offset>, Emissionen<offset>): the energy balance, the plant and the
+// certificate module give them their meaning; here they are kept, copied and stored.
+
+#include "core/Container.h"
+#include "core/ImageLayout.h"
+#include "model/TBaustoffSumme.h"
+#include "model/TDimVolumen.h"
+#include "model/TEnergietraeger.h"
+#include "model/TFassade.h"
+#include "model/TKlima.h"
+#include "model/TPBauteil.h"
+#include "model/TRBauteil.h"
+#include "model/TTextString.h"
+#include "model/TTypNummer.h"
+#include "normtables/TEmissionen.h"
+#include "physics/TTemperatur.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+class TMeteorologischeDaten;
+class TBauteilDatei;     // used by the placement operations
+class TFensterDatei;     // used by the placement operations
+class TFensterSchluessel; // used by the placement operations
+class TRFenster;
+class TPFenster;
+class TSWFenster;
+class TSWRaum;
+class TBereichHA;
+class TBereichTWW;
+class TBereichLA;
+
+using TRFensterListe = TISListImp<TRFenster>;
+using TPFensterListe = TISListImp<TPFenster>;
+using TSWFensterListe = TISListImp<TSWFenster>;
+using TSWRaumListe = TISListImp<TSWRaum>;
+using TBereichHAListe = TISListImp<TBereichHA>;
+using TBereichTWWListe = TISListImp<TBereichTWW>;
+using TBereichLAListe = TISListImp<TBereichLA>;
+using TDimListe = TISListImp<TDimVolumen>;
+using TBaustoffSummenListe = TSListImp<TBaustoffSumme>;
+
+// Derived figures of a variant for the project and heat-demand sheets (SetPjGroessen).
+// Index s is the procedure: 0 monthly balance, 1 simplified heating-period procedure.
+struct PJStruct {
+    double AV;                  // (Bauteilflaeche + Fensterflaeche) / V_e; 0 without volume [1/m]
+    double Anteil[6][2];        // shares of the six annual figures in the heating demand [%]
+    double Verlustgruppe[2][8]; // shares of the loss groups in the transmission heat loss [%]
+    double Wert[6][2];          // the six annual figures of the balance
+};
+
+class TProjekt {
+public:
+    // --- the image (34,002 bytes) ---
+    char Name[30]; // name of the variant
+    int16_t Nummer; // variant number
+    int16_t NaechsteFensterNummer; // next number of window types and placed windows; never reused
+    int16_t NaechsteBauteilNummer; // next number of component types and placed components; never reused
+    int16_t NaechsteSWFensterNummer2001; // next number of summer windows of the DIN 4108-2:2001 group
+    int16_t NaechsteSWFensterNummer2003; // next number of summer windows of the newer group
+    int16_t ArtVorhanden[10]; // kinds 0 to 8 and windows present, marked by the imports
+    double Fensterflaeche; // window part of the envelope area [m2]
+    double FensterflaecheFassaden; // window area of the facades that count for the window share [m2]
+    double BauteilflaecheFassaden; // opaque area of the facades that count for the window share [m2]
+    double Bauteilflaeche; // opaque part of the envelope area [m2]
+    double Huellflaeche; // heat-transferring envelope area A [m2]
+    double V_e; // heated gross volume, the sum of the volume list [m3]
+    uint8_t Wert108[8];
+    int16_t Wert116;
+    double Fensterflaechenanteil; // window-area share of the counted facades [-]
+    uint8_t VereinfachtesVerfahrenGewuenscht; // the user asks for the simplified heating-period procedure
+    uint8_t VereinfachtesVerfahrenMoeglich; // result, the simplified procedure may be used
+    uint8_t VereinfachtesVerfahren; // result, the simplified procedure is used
+    uint8_t BestandSpezifisch; // existing building, no extension, edition code 0: irradiation by specific heat loss
+    double SpezWaermeverlust; // specific heat loss per useful floor area [W/(m2 K)]
+    uint8_t SWZuPruefen; // result, the summer heat protection must be proved
+    uint8_t NachweisErfuellt; // second overall result, set and cleared with EnEVErfuellt
+    uint8_t EnEVErfuellt; // overall result: EnEV sets 1, every failed check 0
+    int16_t Vorhangfassaden; // curtain-wall requirement result 0/1/2
+    int16_t Fugendurchlaessigkeit; // joint-permeability requirement result 0/1/2
+    int16_t MindestwaermeschutzRollladenkasten; // minimum insulation of roller-shutter boxes, result 0/1/2
+    int16_t Wert147[2];
+    int16_t Mindestwaermeschutz; // minimum insulation (DIN 4108-2) of the components, result 0/1/2
+    int16_t Bauteilanforderungen; // result of the component requirements in the component procedure 0/1/2
+    uint8_t SW2001Erfuellt; // every room of the DIN 4108-2:2001 group meets its limit
+    uint8_t SW2003Erfuellt; // every room of the DIN 4108-2:2003 group meets its limit
+    int16_t SWErgebnis; // summer heat protection result, 0 not required, 1 required and met, 2 required and not met
+    uint8_t Wert159[6];
+    int16_t Wert165[3];
+    int32_t MinFugenklasse; // minimum joint-permeability class of the windows, 2 or 3
+    int16_t Wert175[8];
+    uint8_t Wert191[3];
+    uint8_t Dachgauben; // volume surcharge for dormers switched on
+    int32_t Wert195;
+    double DachgaubenWert; // dormer value; the surcharge entry is 9 times it [m3]
+    uint8_t Kellerabgaenge; // volume surcharge for basement stairs switched on
+    int32_t KellerabgaengeAnzahl; // number of basement stairs; the surcharge entry is 35 m3 each
+    uint8_t Wert212;
+    int16_t Wert213;
+    int32_t Wert215[2];
+    int16_t EnEVAusgabe; // edition code of the regulation rules 0, 1, 2 (2: small building by volume, 30 % window share)
+    int16_t SonderfallAusgabe1; // with edition code 1, value 0 makes a building to be erected proof kind 4
+    int32_t Wert227;
+    int32_t Wert231;
+    int16_t Bestandsgebaeude; // 0 building to be erected, 1 existing building
+    int16_t BestandMassnahme; // 0 changes of components, 1 extension, 2 as to be erected, 3 A/Ve procedure
+    uint8_t AVePruefung; // with BestandMassnahme 0, check by the A/Ve procedure instead of component requirements
+    uint8_t Wert240;
+    int16_t Wert241;
+    uint8_t Wert243;
+    uint8_t FesteFaktoren; // windows with frame factor 0.6 and shading factor 0.9
+    int32_t Wert245[4];
+    char Text261[100];
+    int16_t Gebaeudetyp; // 0 normal, 1 low internal temperatures, 2 only the boiler rules apply
+    char Text363[50];
+    int16_t Nutzung; // use: 0 residential, 1 office, 2 other building
+    int16_t Wert415;
+    uint8_t NormaleInnentemperatur; // 1 normal, 0 low internal temperatures
+    uint8_t OrientierungWest; // every facade and window taken as facing west
+    uint8_t Wert419[2];
+    uint8_t KleinesGebaeude; // the user's option for a building of small volume or area
+    int16_t Sonderheizung; // special heating case 0 none, 1 to 4
+    int16_t Wert424[2];
+    int16_t Wert428;
+    uint8_t Wert430;
+    double Waermespeicherfaehigkeit; // effective heat capacity per heated volume [Wh/(m3 K)]
+    uint8_t Wert439;
+    double Wert440;
+    uint8_t Wert448[2];
+    int16_t Wert450;
+    uint8_t Wert452[4];
+    uint8_t ErweiterungMin30m3; // the extension of an existing building adds at least 30 m3 of heated volume
+    uint8_t Wert457;
+    uint8_t ErweiterungSonderfall; // edition code 0: an extension takes proof kind 5 without two boiler rules
+    int16_t Wert459;
+    uint8_t Wert461[27];
+    uint8_t Wert488;
+    uint8_t Wert489;
+    uint8_t Wert490[4];
+    int16_t Tabellenverfahren; // 1: the tables show the simplified procedure (GueltigerVerfahrensindex)
+    uint8_t WaermebrueckenNachgewiesen; // the user confirms that thermal bridges are dealt with
+    int16_t Wert497;
+    int32_t Wert499[2];
+    int16_t Wert507;
+    int32_t Wert509[2];
+    uint8_t Wert517[50][100];
+    double Wert5517[2][100];
+    uint8_t Wert7117[20][100];
+    int32_t Wert9117[4][100];
+    uint8_t Dichtheitsnachweis; // tightness of the building is proved (air change 0.6)
+    uint8_t ErhoehterLuftwechsel; // an air change of 1.0 applies
+    uint8_t FugenklasseZwei; // 0 raises the minimum joint-permeability class to 3
+    uint8_t Wert10720;
+    int32_t Wert10721[2];
+    uint8_t SolareGewinneOpakerBauteile; // switch passed to the facade recomputation (solar gains of opaque components)
+    uint8_t TransparenteDaemmung; // switch passed to the facade recomputation (transparent insulation)
+    uint8_t Wert10731;
+    int32_t Wert10732[2];
+    uint8_t Wert10740;
+    int32_t Wert10741[2];
+    int16_t Wert10749;
+    char Text10751[60];
+    int16_t Wert10811;
+    char Text10813[50];
+    uint8_t Wert10863;
+    char Text10864[50];
+    int32_t Wert10914[8];
+    int16_t Wert10946;
+    uint8_t Ausweisschalter1; // selects certificate kind 3 for the special-heating kinds
+    uint8_t Kesselanlage; // the heating has a boiler; the boiler requirements apply
+    int16_t Kesselbrennstoff; // boiler fuel code (1 liquid or gaseous fuel)
+    int16_t Kesselleistung; // boiler power code (2 removes the boiler requirements)
+    uint8_t Wert10954;
+    uint8_t Kesselausnahmen[5]; // five exception kinds of boilers
+    uint8_t CEKennzeichnungErfuellt; // confirmation of the CE-marking requirement
+    uint8_t NTBrennwertkessel; // a low-temperature or condensing boiler is installed
+    uint8_t PrimaerenergieAusnahmeErfuellt; // confirmation of the primary-energy exception
+    uint8_t KesseldaemmungErfuellt; // confirmation of the boiler-insulation requirement
+    uint8_t VerteilungVorhanden[5]; // installed: central heating, pump, circulation pump, storage, room-wise control
+    uint8_t VerteilungErfuellt[6]; // confirmed: central heating, pump, circulation pump, storage, room-wise control (two)
+    uint8_t Daemmstoff035Angewandt; // pipe insulation by conversion to 035
+    uint8_t DaemmdickenVermindertAngewandt; // pipe insulation with reduced thicknesses
+    uint8_t RohrleitungenVorhanden; // the pipe requirements apply
+    uint8_t Daemmstoff035Erfuellt; // confirmation of the 035 conversion requirement
+    uint8_t DaemmdickenVermindertErfuellt; // confirmation of the reduced-thickness requirement
+    uint8_t DaemmdickenTabelleErfuellt; // the table thicknesses are kept
+    int16_t Anlagenverfahren; // plant assessment method code 0..7
+    int16_t Wert10983[2];
+    double Wert10987;
+    double Wert10995;
+    uint8_t Wert11003[6];
+    int32_t Wert11009[4];
+    double Wert11025;
+    int16_t Wert11033;
+    int32_t Wert11035[12];
+    char Text11083[1000];
+    int16_t Wert12083;
+    uint8_t Wert12085;
+    int32_t Wert12086[4];
+    double Wert12102;
+    double AnlageGradtagzahl; // degree days of the plant calculation [Kd/a]
+    double Wert12118;
+    double AnlageHeiztage; // heating days of the plant calculation [d]
+    double Wert12134;
+    int16_t Wert12142[7];
+    int32_t Wert12156;
+    uint8_t Wert12160;
+    int16_t Wert12161[7];
+    int32_t Wert12175;
+    int16_t Wert12179;
+    double Wert12181;
+    TEmissionen Emissionen12189;
+    TEmissionen Emissionen12964;
+    uint8_t Wert13739;
+    int16_t Wert13740[3];
+    TEmissionen Emissionen13746;
+    TEmissionen Emissionen14521;
+    uint8_t Wert15296;
+    int16_t Wert15297;
+    char Text15299[50];
+    int16_t Lueftungsanlage; // the building has a mechanical ventilation system (non-zero)
+    int16_t Wert15351;
+    uint8_t WRGAngerechnet; // heat recovery of the ventilation system is credited
+    double Wert15354;
+    double Wert15362;
+    int32_t Wert15370[2];
+    uint8_t Wert15378[3];
+    uint8_t WRGKennwerteErfuellt; // confirmation of the heat-recovery characteristics requirement
+    uint8_t NutzerBeeinflussungErfuellt; // confirmation of the user-control requirement
+    uint8_t WRGVorrangErfuellt; // confirmation of the priority-of-recovered-heat requirement
+    int16_t Wert15384;
+    double Wert15386;
+    int16_t ZaWaermebruecken; // additional requirement thermal bridges, 0/1/2
+    int16_t ZaFugendurchlaessigkeit; // additional requirement joint permeability, 0/1/2
+    int16_t ZaCEKennzeichnung; // additional requirement CE marking of the boiler
+    int16_t ZaNiedertemperaturkessel; // additional requirement low-temperature or condensing boiler
+    int16_t ZaPrimaerenergiebedarf; // additional requirement primary-energy exception for the boiler rule
+    int16_t ZaKesseldaemmung; // additional requirement boiler insulation
+    int16_t ZaHeizkessel; // group result of the boiler requirements
+    int16_t ZaZentralheizung; // additional requirement central heating controls
+    int16_t ZaUmwaelzpumpe; // additional requirement heating circulation pump
+    int16_t ZaZirkulationspumpe; // additional requirement hot-water circulation pump
+    int16_t ZaWarmwasserspeicher; // additional requirement hot-water storage
+    int16_t ZaRaumweiseRegelung; // additional requirement room-wise temperature control
+    int16_t ZaVerteilung; // group result of the distribution and hot-water requirements
+    int16_t ZaDaemmstoff035; // additional requirement pipe insulation converted to 035
+    int16_t ZaDaemmdickenVermindert; // additional requirement reduced pipe insulation thicknesses
+    int16_t ZaDaemmdicken; // additional requirement pipe insulation thicknesses of the table
+    int16_t ZaRohrleitungen; // group result of the pipe requirements
+    int16_t ZaDichtheit; // ventilation requirement tightness proof
+    int16_t ZaZuluftKuehlung; // ventilation requirement cooled supply air
+    int16_t ZaLuftwechsel; // ventilation requirement air change
+    int16_t ZaWRGKennwerte; // ventilation requirement heat-recovery characteristics
+    int16_t ZaNutzerBeeinflussung; // ventilation requirement user control of air flows
+    int16_t ZaWRGVorrang; // ventilation requirement priority of recovered heat
+    uint8_t ZaLueftung; // group flag of the ventilation requirements (0 or 1)
+    uint8_t ZusatzinfoBestand; // set for an existing building whose Gebaeudetyp is not 2
+    uint8_t ZusatzinfoWert1; // copy of the byte at image offset 448
+    uint8_t ZusatzinfoWert2; // copy of the byte at image offset 449
+    int16_t ZusatzinfoWert3; // copy of the int16 at image offset 450
+    uint8_t ZusatzinfoBestand2; // set together with ZusatzinfoBestand
+    uint8_t Ausweisschalter2; // set by EnEV: selects certificate kind 5 for changes of components
+    uint8_t Wert15448[2];
+    uint8_t Wert15450;
+    int16_t Wert15451;
+    TEmissionen Emissionen15453;
+    uint8_t Wert16228;
+    double Wert16229;
+    uint8_t Wert16237;
+    int16_t Wert16238[6];
+    char Text16250[23][120];
+    TKlima Klima; // climate of the moisture proof
+    TTemperatur Temperaturen; // temperature set of the temperature profiles
+    double Wert19278;
+    int16_t SWNachweisart; // deciding room group: 0 newer, 1 2001, 4 and 5 never met, others always met
+    int16_t Wert19288[2];
+    char Text19292[50];
+    int16_t SommerKlimaregion; // summer climate region 0, 1 or 2 passed to every room computation
+    int16_t Wert19344;
+    int16_t Abweichung1; // radiation data set of the climate object; 1 or more: not under public law
+    int16_t Abweichung2; // temperature data set of the climate object; 1 or more: not under public law
+    double EigeneTemperaturen[13]; // own monthly outside temperatures and the year (temperature set 40) [°C]
+    char Text19454[50];
+    int16_t Wert19504;
+    double EigeneStrahlung[33][13]; // own irradiance rows, months and the year (radiation set 16) [W/m2]
+    char Text22938[50];
+    int16_t AnlagenVorgabe; // plant setting read with plant assessment methods 2 and 3
+    double AnlageHeiztageTagesmittel; // heating days by which the plant calculation divides annual values [d]
+    double Wert22998;
+    double Wert23006;
+    double AnlagenFaktor; // plant factor read with plant assessment method 3 (limit 1.0001)
+    int16_t AnlagenSchalter; // plant switch read with plant assessment method 3
+    uint8_t EigeneRandbedingungen; // the user's own calculation values below replace the standard ones
+    double Innentemperatur; // the user's internal temperature (standard 19) [°C]
+    double InterneGewinne; // the user's internal gains (standard 5 or 6 by use) [W/m2]
+    double Nachtabschaltung; // the user's night set-back (standard 7 or 10 by use) [h]
+    double Warmwasserbedarf; // the user's hot-water demand per useful area (standard 12.5 or 0 by use) [kWh/(m2 a)]
+    char Text23057[2000];
+    // 25057 to 25132: the climate object and the lists, below, outside the image
+    int32_t Verfahrensindex; // 0 monthly balance, 1 simplified procedure: index of the result pairs
+    int32_t Jahreswertindex; // index of the annual figure in the per-period result rows, 12 or 13
+    double Ergebnisse[334]; // results of the energy balance, pairs by procedure and rows of 14 period values
+    int16_t Wert27813[6];
+    double H_T_Gruppen[2][8]; // transmission heat loss per procedure and loss group [W/K]
+    double Jahreswerte[4][2]; // annual figures per procedure, computed by the balance
+    uint8_t Wert28017[16];
+    double HeizgrenztemperaturMonat[12]; // heating limit temperature of each month [°C]
+    double HeizperiodeBeginnTag; // first day of the heating period, day of the year from 0 [d]
+    double HeizperiodeEndeTag; // last day of the heating period [d]
+    double HeizperiodeTage; // length of the heating period, 365 - first day + last day [d]
+    char HeizperiodeBeginnText[20]; // date text of the first day ("1. Januar" for the whole year)
+    char HeizperiodeEndeText[20]; // date text of the last day ("31. Dezember" for the whole year)
+    double Heizgrenztemperatur; // monthly heating limit temperatures weighted by days [°C]
+    double Heiztage; // heating days, copy of HeizperiodeTage [d]
+    double Gradtagzahl; // degree days of the heating period [Kd/a]
+    double Heizgradstunden; // Gradtagzahl x 0.024 [kKh/a]
+    int32_t Wert28225[24];
+    double JahreswertZusatz; // further annual figure of the monthly balance, computed by the balance
+    int32_t Wert28329[2];
+    uint8_t Wert28337;
+    int32_t Wert28338[60];
+    double A_N; // usable floor area [m2]
+    int32_t Wert28586[2];
+    double Wert28594;
+    double InnentemperaturHeizperiode; // internal temperature of the heating-period computation [°C]
+    int32_t Wert28610[4];
+    uint8_t Wert28626;
+    int32_t Wert28627[2];
+    uint8_t GeschosshoeheEingegeben; // an average storey height has been entered
+    double Geschosshoehe; // average storey height h [m]
+    uint8_t ZentralheizungErfuellt2; // second confirmation of the central-heating requirement
+    TEnergietraeger Energietraeger; // the variant's energy-carrier settings
+    int16_t Wert29085[3];
+    int32_t Wert29091[40];
+    TEmissionen Emissionen29251;
+    TEmissionen Emissionen30026;
+    int32_t Wert30801[44];
+    int16_t Wert30977[4];
+    int16_t Wert30985[4];
+    int32_t Wert30993[76];
+    uint8_t Wert31297[12];
+    int32_t Wert31309[2];
+    uint8_t Wert31317[5];
+    int32_t Wert31322[2];
+    uint8_t Wert31330;
+    char Text31331[3][50];
+    uint8_t Wert31481[2];
+    char Text31483[3][50];
+    uint8_t Wert31633[2];
+    char Text31635[3][50];
+    uint8_t Wert31785;
+    int16_t Wert31786;
+    int32_t Wert31788[2];
+    uint8_t SWBerechnungsvariante; // switch passed last to every room computation
+    TEmissionen Emissionen31797;
+    TEmissionen Emissionen32572;
+    uint8_t Wert33347;
+    int32_t Wert33348[2];
+    int16_t Wert33356[2];
+    double Wert33360;
+    double Wert33368;
+    int16_t Wert33376;
+    double Luftwechsel; // the user's air change rate (standard 0.7, 0.6 or 1.0) [1/h]
+    int32_t Wert33386[2];
+    int32_t Wert33394;
+    int32_t Wert33398;
+    int32_t Wert33402;
+    int32_t Wert33406;
+    int16_t Wert33410[7];
+    int16_t Wert33424[3];
+    uint8_t Wert33430;
+    int32_t Wert33431;
+    uint8_t Wert33435[3];
+    int32_t Wert33438[2];
+    uint8_t Wert33446[9];
+    uint8_t Wert33455;
+    uint8_t Wert33456;
+    int32_t Wert33457;
+    int32_t Wert33461[8];
+    uint8_t Wert33493;
+    int32_t Wert33494[2];
+    uint8_t Wert33502;
+    int32_t Wert33503;
+    uint8_t Wert33507[3];
+    int32_t Wert33510[2];
+    uint8_t Wert33518;
+    int32_t Wert33519;
+    uint8_t Wert33523[2];
+    int32_t Wert33525[2];
+    uint8_t Wert33533[3];
+    int32_t Wert33536;
+    uint8_t Wert33540;
+    uint8_t Wert33541[2];
+    int32_t Wert33543[3];
+    uint8_t Wert33555[2];
+    int32_t Wert33557[4];
+    uint8_t Wert33573;
+    int32_t Wert33574[4];
+    char Text33590[100];
+    uint8_t Wert33690;
+    uint8_t Wert33691[3];
+    int32_t Wert33694[3];
+    uint8_t Wert33706[2];
+    int32_t Wert33708[4];
+    uint8_t Wert33724;
+    int32_t Wert33725[10];
+    uint8_t Wert33765;
+    char Text33766[100];
+    int32_t Wert33866[2];
+    uint8_t Wert33874;
+    int32_t Wert33875[15];
+    uint8_t Wert33935[2];
+    uint8_t Wert33937[1];
+    uint8_t Wert33938[64];
+
+    // --- outside the image: the variant's own objects, rebuilt or re-linked on reading ---
+    std::unique_ptr<TMeteorologischeDaten> Klimadaten; // built from the climate inputs above
+    TRBauteilListe RBauteile;         // component types
+    TPBauteilListe PBauteile;         // placed components
+    TRFensterListe RFensterListe;     // window types
+    TPFensterListe PFensterListe;     // placed windows
+    TTypNummerListe TypNummern;       // (kind, number) of every component type and (10, number) of every window type
+    TTextListe Textzeilen1;
+    TTextListe Textzeilen2;
+    TFassadenListe Fassaden;          // facades, numbered by their position
+    TSWFensterListe SWFenster2001;    // summer-protection windows of the DIN 4108-2:2001 room group
+    TSWRaumListe SWRaeume2001;        // rooms of that group
+    TSWFensterListe SWFenster2003;    // summer-protection windows of the newer room group
+    TSWRaumListe SWRaeume2003;        // rooms of that group
+    TBereichHAListe BereicheHA;       // heating plant areas
+    TBereichTWWListe BereicheTWW;     // hot-water plant areas
+    TBereichLAListe BereicheLA;       // ventilation plant areas
+    TDimListe Gebaeudevolumen;        // entries of the heated building volume
+    TDimListe Luftvolumen;            // entries of the air volume
+    TBaustoffSummenListe BaustoffSummen; // material quantities (Massenermittlung), not stored
+
+    // Every default, its own climate object, one default plant area of each kind.
+    TProjekt();
+    // A deep copy; the placed components and windows point to the copy's own types.
+    TProjekt(const TProjekt& o);
+    TProjekt& operator=(const TProjekt&) = delete;
+    ~TProjekt();
+
+    bool operator<(const TProjekt& o) const { return Nummer < o.Nummer; }
+    bool operator==(const TProjekt& o) const { return Nummer == o.Nummer; }
+
+    // --- the variant in the project file (TProjektDatei.cpp) ---
+    // Reads a variant block at the file position into this variant, re-links the
+    // placements, rebuilds the climate object and recalculates everything. False when the
+    // file ended inside the block: the variant then holds what could be read and the
+    // defaults for the rest (and is recalculated all the same).
+    bool Oeffnen(FILE* file);
+    // The 16 counts, the image and the elements; false when any of it was not written.
+    bool Speichern(FILE* file) const;
+    // The derived figures of the sheets; the variant does not change.
+    void SetPjGroessen(PJStruct& pj) const;
+
+    // --- envelope, volume, masses (TProjektHuelle.cpp) ---
+    void UmfassungsflaecheBerechnen();
+    // Keeps the two automatic surcharge entries of the volume list and sums V_e.
+    void Volumenberechnung();
+    void A_N_Berechnen();
+    // Rebuilds the material quantities from the placements and their types' layers.
+    void Massenermittlung();
+    // 1 when every component type passed its moisture proof, else 0.
+    int FeuchteBerechnen() const;
+    // Estimated bytes of the variant in the project file.
+    int Speicherbedarf() const;
+
+    // --- proof selection and requirement checks (TProjektNachweis.cpp) ---
+    // Proof kind 0 to 15, -1 for settings outside the listed values.
+    int WelcherNachweisEnEV() const;
+    // 0 energy-balance proof, 1 component procedure, 2 boiler rules only, -1 invalid.
+    int WelchesVerfahren() const;
+    // Certificate kind 0 to 5, -1 invalid.
+    int WelcherEnergiebedarfsausweis() const;
+    bool KleinesGebaeudeVerwenden() const;
+    void IstVereinfachtesVerfahrenMoeglich();
+    bool IstSommerlicherWaermeschutzZuPruefen();
+    // Computes every summer room, then the summer result; true when the proof is required.
+    bool SommerlicherWaermeschutzNachDIN();
+    void MinFugenklasseBerechnen();
+    // 0 the balance can start; 1 nothing placed; 2 no envelope area; 3 no volume.
+    int CanStartEnEV() const;
+    bool OeffentlichRechtlicherNachweis() const;
+    void ZusatzanforderungenBerechnen();
+    void ZusatzInfosSetzen();
+    void AnforderungBauteilePruefen();
+    void AnforderungFensterPruefen();
+    void AnforderungFassadePruefen();
+
+    // The index of a result pair and of the annual element as the tables read them: a
+    // stored value outside 0/1 (12/13) never reaches past the pairs (the rows).
+    int GueltigerVerfahrensindex() const;
+    int GueltigerJahreswertindex() const;
+    // The annual heating demand of the procedure in use [kWh/a].
+    double Jahresheizwaermebedarf() const;
+
+    // --- recalculation (TProjektBerechnung.cpp) ---
+    // Everything, in order: component types, joint class, windows, facades, EnEV.
+    void ProjektNeuBerechnen();
+    // Envelope, proof selection, additional requirements, the balance and the checks.
+    void EnEV();
+    // Transmission part of the balance: F_x, H_T of the placements, loss groups.
+    void H_T_Phi_S_Berechnen();
+    void Q_S_FassadenBerechnen();
+    void H_Berechnen();
+    // Sets an entry wherever a facade, a placed component's type or a placed window's
+    // type has it set in its change filter.
+    void FilterAenderungBauteile(bool (&filter)[TRBauteil::AnzahlAenderungen]) const;
+    // Runs the placed-window recomputation of every placement of the window type, and
+    // with fassaden the facade recomputation of their facades.
+    void PFensterNeuBerechnen(TRFenster* typ, int fenster, int fassaden);
+
+    // The window type, the facade with this number, or nullptr.
+    TRFenster* RFensterMitNummer(int nummer) const;
+    TFassade* FassadeMitNummer(int nummer) const;
+
+    // --- placement, facade, summer-room and import operations (TProjektPlatzierung.cpp,
+    //     TProjektFassaden.cpp, TProjektImport.cpp) ---
+    // Component types and placed components take their numbers from NaechsteBauteilNummer,
+    // window types and placed windows from NaechsteFensterNummer; a number is never given
+    // twice, and an operation that would need more numbers than the counter has left
+    // refuses before it changes anything. A number, facade or host that names nothing
+    // makes an operation change nothing and report 0, false or nullptr. `neuBerechnen`
+    // arguments: non-zero recomputes the facade, the envelope and the proof afterwards.
+
+    // A new type joins the variant (which owns it afterwards) with the next number. 1, or
+    // 0 when no number is left (the type stays the caller's).
+    int BauteilNeu(TRBauteil* typ);
+    int FensterNeu(TRFenster* typ);
+    // A copy of the library record with this key becomes a new type of the variant, with
+    // the variant's climate and temperatures; with a facade it is placed there once.
+    // 1 taken over; 0 for a key of no user or maker source (windows: of no source) or
+    // not in the library.
+    int BauteilEinfuegen(const TBauteilSchluessel& key, const TBauteilDatei& bibliothek, TFassade* fassade);
+    int FensterEinfuegen(const TFensterSchluessel& key, const TFensterDatei& bibliothek, TFassade* fassade);
+    // The edited copy replaces the type of its number (the copy stays the caller's); a
+    // changed kind moves the entries of its placements in facades, hosts and lists.
+    // Nothing is recomputed. 1, or 0 when no type has that number.
+    int BauteilUebernehmen(const TRBauteil& bearbeitet);
+    int BauteilUmbenennen(const char* name, int nummer);
+    // A new placement of the type on the facade, named after the type; nullptr when
+    // type or facade is missing or no number is left.
+    TPBauteil* PBauteilNeu(TRBauteil* typ, TFassade* fassade, int neuBerechnen);
+    TPFenster* PFensterNeu(TRFenster* typ, TFassade* fassade, int neuBerechnen);
+    // Numbers, names and enters a new placement (which the variant owns afterwards) on the
+    // facade; a window takes the facade's orientation and shading. Without a facade, a
+    // type or a free number nothing happens and the placement stays the caller's.
+    void PBauteilEinfuegen(TPBauteil* p, TFassade* fassade, int neuBerechnen);
+    void PFensterEinfuegen(TPFenster* w, TFassade* fassade, int neuBerechnen);
+    // A copy of the placement on the facade, with copies of everything set into it
+    // (at every depth); the copy hosts the copies. nullptr when nothing was copied.
+    TPBauteil* PBauteilKopieren(const TPBauteil* quelle, TFassade* fassade, int neuBerechnen);
+    TPFenster* PFensterKopieren(const TPFenster* quelle, TFassade* fassade, int neuBerechnen);
+    // A copy set into the host component or, without one, the host window, on the host's
+    // facade; the host's net area is recomputed.
+    void PBauteilKopieren(const TPBauteil* quelle, TPBauteil* traegerBauteil, TPFenster* traegerFenster);
+    void PFensterKopieren(const TPFenster* quelle, TPBauteil* traegerBauteil, TPFenster* traegerFenster);
+    // Recomputes the facades of the type's placed components (not the envelope or the proof).
+    void PBauteileNeuBerechnen(const TRBauteil* typ);
+    // Deletes the type with all its placements: 1, or 0 when a placement could not be
+    // deleted (those deleted before stay deleted, the type stays).
+    int RBauteilLoeschen(int nummer);
+    int RFensterLoeschen(int nummer);
+    // Deletes the placement with what is set into it (at every depth); a host's net area
+    // is recomputed first. 1, or 0 when it lies on no facade (what was set into it is
+    // deleted all the same, the placement stays).
+    int PBauteilLoeschen(int16_t nummer, int neuBerechnen);
+    int PFensterLoeschen(int16_t nummer, int neuBerechnen);
+    TPBauteil* FirstPBauteil(const TRBauteil* typ) const;
+    TPFenster* FirstPFenster(const TRFenster* typ) const;
+    // Net area from the gross area less what is set into it, up the chain of hosts; then
+    // the facades, the envelope and the proof.
+    void FlaecheBerechnen(TPBauteil* p);
+    void FlaecheBerechnen(TPFenster* w);
+    TRBauteil* RBauteilMitNummer(int nummer) const;
+    TPFenster* PFensterMitNummer(int nummer) const;
+
+    // Facades are numbered by their position, 0, 1, 2, ... without gaps.
+    // Replaces the first facade entry equal to alt by neu; nothing when none is equal.
+    void FassadenAktualisieren(TTypNummer alt, TTypNummer neu);
+    // Takes the first facade entry equal to the entry out: the facade that held it, or nullptr.
+    TFassade* BauteilAusFassadeLoeschen(TTypNummer eintrag);
+    void FassadeNummerInBauteileSetzen(const TFassade* fassade);
+    // Deletes the facade with its placements and closes the gap in the numbers.
+    void FassadeLoeschen(TFassade* fassade);
+    // Moves the facade to the position 0 ... count - 1; another position changes nothing.
+    void FassadeVerschieben(TFassade* fassade, int16_t position);
+    // A copy behind the last facade with copies of its placements; nullptr for none.
+    TFassade* FassadeKopieren(const TFassade* fassade);
+    // Summer rooms: neu false the DIN 4108-2:2001 group, true the newer one. Rooms are
+    // numbered by their position in their group.
+    // A new window of the room, from the placed window or empty; the room is not recomputed.
+    TSWFenster* SWFensterNeu(TSWRaum* raum, bool neu, const TPFenster* fenster);
+    bool SWFensterLoeschen(int16_t nummer, bool neu);
+    bool SWRaumLoeschen(int16_t nummer, bool neu);
+    void SWRRaumNummerInSWRFensterSetzen(const TSWRaum* raum, bool neu);
+    void SWFensterKopieren(const TSWFenster* fenster, TSWRaum* raum, bool neu);
+    // Copies the window into the room and deletes it where it was: the deletion's result.
+    bool SWFensterVerschieben(const TSWFenster* fenster, TSWRaum* raum, bool neu);
+    // Moves the room to the position 0 ... count - 1; another position changes nothing.
+    void SWRaumVerschieben(TSWRaum* raum, int16_t position, bool neu);
+    TSWRaum* SWRaumKopieren(const TSWRaum* raum, bool neu);
+
+    // Imports of the element records of the outside CAD and photo-measurement programs,
+    // one record's fields (Windows-1252 texts) in file order: 6 for a CAD element, 10 for
+    // a photo-measurement record, 4 for a CAD volume. Each element becomes a new type with
+    // one placement on the facade. A record with another number of fields or a number
+    // field that is not a number in its range is refused with a message, the variant
+    // unchanged (false); a photo-measurement record of another unit than m² is skipped
+    // silently (false). True when the element was made.
+    bool CadGlaserBauteilNeu(TFassade* fassade, std::span<const std::string> felder);
+    bool dtcFotoaufmassBauteilNeu(TFassade* fassade, std::span<const std::string> felder);
+    bool CadGlaserVolumenNeu(std::span<const std::string> felder);
+    // The text with every "," replaced by ".".
+    static std::string KommaInPunkt(const std::string& text);
+    // --- end of the placement, facade, summer-room and import operations ---
+
+    static const image::Layout<TProjekt, 34002>& ImageLayout();
+
+private:
+    // --- helpers of the placement operations (TProjektPlatzierung.cpp) ---
+    bool PBauteilAufnehmen(TPBauteil* p, TFassade* fassade, int neuBerechnen);
+    bool PFensterAufnehmen(TPFenster* w, TFassade* fassade, int neuBerechnen);
+    TPBauteil* PBauteilKopie(const TPBauteil& quelle, TFassade& fassade, int tiefe);
+    TPFenster* PFensterKopie(const TPFenster& quelle, TFassade& fassade, int tiefe);
+    void GehostetLoeschen(const TTypNummer& eintrag, int tiefe);
+    void FlaechenketteBerechnen(TTypNummer start);
+    void NachAenderungBerechnen(TFassade& fassade, bool huelle);
+    void FensterNeuBerechnen(TPFenster& w);
+    // --- end of the helpers ---
+    void NichtErfuellt(); // a failed check: both overall results 0
+    void Energiebilanz();
+    void ListenLeeren();
+    void KlimadatenNeu();
+    void TypenVerknuepfen();
+    void FassadeNeuBerechnen(TFassade& fassade);
+};
+
+using TProjektListe = TISListImp<TProjekt>;

@@ -1,0 +1,147 @@
+// The variant's geometric totals: envelope area and window share, heated volume with its
+// two automatic surcharge entries, usable floor area, material quantities, the moisture
+// state of the component types and the storage estimate.
+
+#include "model/TProjekt.h"
+
+#include "core/ByteImage.h"
+#include "model/TBereichHA.h"
+#include "model/TBereichLA.h"
+#include "model/TBereichTWW.h"
+#include "model/TPFenster.h"
+#include "model/TRFenster.h"
+#include "physics/TEinfachBauteil.h"
+#include "win/StringTable.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr double kDachgaubeVolumen = 9.0;     // volume surcharge per dormer value [m3]
+constexpr double kKellerabgangVolumen = 35.0; // volume surcharge per basement stair [m3]
+
+constexpr double MmInM(double mm) { return mm * 0.001; }
+
+} // namespace
+
+TFassade* TProjekt::FassadeMitNummer(int nummer) const
+{
+    for (TFassade* f : Fassaden)
+        if (f->Nummer == nummer) return f;
+    return nullptr;
+}
+
+void TProjekt::UmfassungsflaecheBerechnen()
+{
+    Bauteilflaeche = Fensterflaeche = BauteilflaecheFassaden = FensterflaecheFassaden = 0.0;
+    for (const TPBauteil* p : PBauteile) {
+        if (p->InUmfassung) Bauteilflaeche += p->NettoFlaeche;
+        if (const TFassade* f = FassadeMitNummer(p->FassadeNummer); f && f->Zaehlt)
+            BauteilflaecheFassaden += p->NettoFlaeche;
+    }
+    for (const TPFenster* w : PFensterListe) {
+        if (w->InUmfassung) Fensterflaeche += w->GesamtNettoFlaeche;
+        if (const TFassade* f = FassadeMitNummer(w->FassadeNummer); f && f->Zaehlt)
+            FensterflaecheFassaden += w->GesamtNettoFlaeche;
+    }
+    const double gezaehlt = BauteilflaecheFassaden + FensterflaecheFassaden;
+    Fensterflaechenanteil = gezaehlt > 0.001 ? FensterflaecheFassaden / gezaehlt : 0.0;
+    Huellflaeche = Bauteilflaeche + Fensterflaeche;
+    // A curtain wall counted on its own is not part of the envelope twice.
+    for (const TFassade* f : Fassaden)
+        if (f->IstFassade && f->VorhangfassadeZusatz) Huellflaeche -= f->FlaecheGesamt;
+}
+
+void TProjekt::Volumenberechnung()
+{
+    for (int i = 0; i < 2; ++i) {
+        char name[30];
+        LoadString(nullptr, i == 0 ? 8831 : 8832, name, sizeof name);
+        double wert = 0.0;
+        if (i == 0 && Dachgauben) wert = kDachgaubeVolumen * DachgaubenWert;
+        if (i == 1 && Kellerabgaenge) wert = kKellerabgangVolumen * KellerabgaengeAnzahl;
+
+        TDimVolumen* eintrag = nullptr;
+        for (TDimVolumen* d : Gebaeudevolumen)
+            if (std::strcmp(d->Name, name) == 0) {
+                eintrag = d;
+                break;
+            }
+        if (eintrag) eintrag->Wert = wert;
+        if (wert > 0 && !eintrag) {
+            auto* d = new TDimVolumen();
+            image::SetField(d->Name, name);
+            d->Position = static_cast<int16_t>(Gebaeudevolumen.GetItemsInContainer());
+            d->Wert = wert;
+            d->MitFormel = 0;
+            Gebaeudevolumen.Add(d);
+        } else if (wert == 0 && eintrag) {
+            const int16_t position = eintrag->Position;
+            Gebaeudevolumen.DetachPointer(eintrag, Delete);
+            for (TDimVolumen* d : Gebaeudevolumen)
+                if (d->Position > position) --d->Position;
+        }
+    }
+    V_e = 0.0;
+    for (const TDimVolumen* d : Gebaeudevolumen) V_e += d->Wert;
+}
+
+void TProjekt::A_N_Berechnen()
+{
+    A_N = 0.32 * V_e;
+    // Existing buildings with a storey height outside 2.5 to 3.0 m take the height's own factor.
+    const double h = Geschosshoehe;
+    if (EnEVAusgabe == 0 && Bestandsgebaeude == 1 && GeschosshoeheEingegeben && (h > 3.0 || h < 2.5) && h > 0.1)
+        A_N = (1.0 / h - 0.04) * V_e;
+}
+
+void TProjekt::Massenermittlung()
+{
+    BaustoffSummen.Flush();
+    for (const TPBauteil* p : PBauteile) {
+        if (!p->RBauteil) continue;
+        for (const TEinfachBauteil* b : p->RBauteil->Bereiche) {
+            const double a = p->NettoFlaeche * b->Flaechenanteil * 0.01; // [m2]
+            for (const TSchicht& s : b->Schichten) {
+                const double v = a * MmInM(s.Dicke); // [m3]
+                TBaustoffSumme summe(s.Name);
+                summe.Flaeche = a;
+                summe.Volumen = v;
+                summe.Masse = v * s.Rohdichte; // [kg]
+                if (const TBaustoffSumme* alt = BaustoffSummen.Find(summe)) {
+                    summe.Flaeche += alt->Flaeche;
+                    summe.Volumen += alt->Volumen;
+                    summe.Masse += alt->Masse;
+                    BaustoffSummen.Detach(summe);
+                }
+                BaustoffSummen.Add(summe);
+            }
+        }
+    }
+}
+
+int TProjekt::FeuchteBerechnen() const
+{
+    for (const TRBauteil* t : RBauteile)
+        if (t->FeuchteschutzErfuellt == 0) return 0;
+    return 1;
+}
+
+int TProjekt::Speicherbedarf() const
+{
+    constexpr int kVariante = image::LayoutVon<TProjekt>::Groesse + 4 + 512;
+    long n = kVariante;
+    n += static_cast<long>(Textzeilen1.GetItemsInContainer() + Textzeilen2.GetItemsInContainer()) *
+         static_cast<long>(image::LayoutVon<TTextString>::Groesse);
+    for (const TRBauteil* t : RBauteile) n += t->Speicherbedarf();
+    for (const TPBauteil* p : PBauteile) n += p->Speicherbedarf();
+    for (const TRFenster* t : RFensterListe) n += t->Speicherbedarf();
+    for (const TPFenster* p : PFensterListe) n += p->Speicherbedarf();
+    for (const TFassade* f : Fassaden) n += f->Speicherbedarf();
+    n += static_cast<long>(BereicheHA.GetItemsInContainer()) * image::LayoutVon<TBereichHA>::Groesse;
+    n += static_cast<long>(BereicheTWW.GetItemsInContainer()) * image::LayoutVon<TBereichTWW>::Groesse;
+    n += static_cast<long>(BereicheLA.GetItemsInContainer()) * image::LayoutVon<TBereichLA>::Groesse;
+    n += static_cast<long>(Gebaeudevolumen.GetItemsInContainer() + Luftvolumen.GetItemsInContainer()) *
+         static_cast<long>(image::LayoutVon<TDimVolumen>::Groesse);
+    return static_cast<int>(n);
+}
