@@ -4,7 +4,6 @@
 
 #include "win/FileHelpers.h"
 #include "model/TDateiKopf.h"
-#include "TeilBild.h"
 
 #include <cmath>
 #include <cstdio>
@@ -39,9 +38,10 @@ int TBeschreibung::Oeffnen(const char* path)
         std::fclose(f);
         return 1;
     }
-    // A file that ends early leaves the defaults, not the old texts, for the part it lacks.
-    LesenMitVorgaben(f, ImageLayout(), *this, path, "Projektbeschreibung");
+    auto bild = ImageLayout().Bild(*this);
+    std::fread(bild.data(), 1, bild.size(), f);
     std::fclose(f);
+    ImageLayout().Lesen(*this, bild.data());
     return 0;
 }
 
