@@ -18,6 +18,7 @@
 #include "model/TTextString.h"
 #include "model/TTypNummer.h"
 #include "normtables/TMeteorologischeDaten.h"
+#include "upgrader/common/Listenlesen.h"
 #include "upgrader/common/Upgrade.h"
 
 #include <array>
@@ -124,10 +125,7 @@ template <class V> bool VarianteLesen(V& v, FILE* f, TLesestelle* stelle)
     const auto ok = [](int e) { return e == 0; };
     const auto zeilen = [&](int n, TTextListe& liste, const char* teil) {
         position = std::ftell(f);
-        if (n <= 0 || (AnzahlPasst(f, n, static_cast<long>(image::LayoutVon<TTextString>::Groesse)) &&
-                       AddTextStringToList(f, n, liste)))
-            return true;
-        return fehler(teil);
+        return TextzeilenLesen(f, n, liste) || fehler(teil);
     };
     return detail::Elemente(
                f, c[0], v.RBauteile, "RBauteile", stelle, [] { return new RB(); },

@@ -2,6 +2,7 @@
 
 #include "core/LayoutRegister.h"
 #include "model/TDateiKopf.h"
+#include "upgrader/common/Listenlesen.h"
 #include "upgrader/common/Upgrade.h"
 #include "win/FileHelpers.h"
 #include "win/StringTable.h"
@@ -183,11 +184,8 @@ int TRFensterVersion21::Oeffnen(FILE* file)
     int16_t nZeilen = 0, nPlatzierungen = 0;
     if (!upgrade::LeseI16(file, nZeilen) || !upgrade::LeseI16(file, nPlatzierungen)) return -1;
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
-    if (nZeilen > 0 &&
-        (!upgrade::AnzahlPasst(file, nZeilen, 131) || !AddTextStringToList(file, nZeilen, Beschreibung)))
-        return -1;
-    if (nPlatzierungen > 0 &&
-        (!upgrade::AnzahlPasst(file, nPlatzierungen, 4) || !TypNummernLesen(file, nPlatzierungen, PFensterListe)))
+    if (!upgrade::TextzeilenLesen(file, nZeilen, Beschreibung) ||
+        !upgrade::PlatzierungenLesen(file, nPlatzierungen, PFensterListe))
         return -1;
     return 0;
 }
@@ -282,17 +280,8 @@ int TPFensterVersion21::Oeffnen(FILE* file)
     if (const int erste = upgrade::LeseErsteAnzahl(file, nDim); erste != 0) return erste;
     if (!upgrade::LeseI16(file, nPlatzierungen)) return -1;
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
-    if (!upgrade::AnzahlPasst(file, nDim, static_cast<long>(image::LayoutVon<TDimVolumen>::Groesse))) return -1;
-    for (int i = 0; i < nDim; ++i) {
-        auto* d = new TDimVolumen();
-        if (!d->Oeffnen(file)) {
-            delete d;
-            return -1;
-        }
-        DimListe.Add(d);
-    }
-    if (nPlatzierungen > 0 &&
-        (!upgrade::AnzahlPasst(file, nPlatzierungen, 4) || !TypNummernLesen(file, nPlatzierungen, PlatzierungListe)))
+    if (!upgrade::DimEintraegeLesen(file, nDim, DimListe) ||
+        !upgrade::PlatzierungenLesen(file, nPlatzierungen, PlatzierungListe))
         return -1;
     return 0;
 }

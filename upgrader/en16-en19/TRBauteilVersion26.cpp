@@ -1,6 +1,7 @@
 #include "upgrader/en16-en19/TRBauteilVersion26.h"
 
 #include "core/LayoutRegister.h"
+#include "upgrader/common/Listenlesen.h"
 #include "upgrader/common/Upgrade.h"
 #include "win/StringTable.h"
 
@@ -222,15 +223,10 @@ int TRBauteilVersion26::Oeffnen(FILE* file)
         }
         Bereiche.Add(b);
     }
-    if (nZeilen > 0 && (!upgrade::AnzahlPasst(file, nZeilen, 131) || !AddTextStringToList(file, nZeilen, Kommentare)))
+    // The placements carry the type's own kind, whatever the file held.
+    if (!upgrade::TextzeilenLesen(file, nZeilen, Kommentare) ||
+        !upgrade::PlatzierungenLesen(file, nPlatzierungen, PBauteilListe, Bauteilart))
         return -1;
-    if (!upgrade::AnzahlPasst(file, nPlatzierungen, 4)) return -1;
-    for (int i = 0; i < nPlatzierungen; ++i) {
-        TTypNummer t;
-        if (TTypNummer::ImageLayout().LesenDatei(t, file) != image::Lesestatus::Gelesen) return -1;
-        t.Typ = Bauteilart; // the type's own kind, whatever the file held
-        PBauteilListe.Add(t);
-    }
     return 0;
 }
 
@@ -322,17 +318,8 @@ int TPBauteilVersion26::Oeffnen(FILE* file)
     int16_t nDim = 0, nPlatzierungen = 0;
     if (!upgrade::LeseI16(file, nDim) || !upgrade::LeseI16(file, nPlatzierungen)) return -1;
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
-    if (!upgrade::AnzahlPasst(file, nDim, static_cast<long>(image::LayoutVon<TDimVolumen>::Groesse))) return -1;
-    for (int i = 0; i < nDim; ++i) {
-        auto* d = new TDimVolumen();
-        if (!d->Oeffnen(file)) {
-            delete d;
-            return -1;
-        }
-        DimListe.Add(d);
-    }
-    if (nPlatzierungen > 0 &&
-        (!upgrade::AnzahlPasst(file, nPlatzierungen, 4) || !TypNummernLesen(file, nPlatzierungen, PlatzierungListe)))
+    if (!upgrade::DimEintraegeLesen(file, nDim, DimListe) ||
+        !upgrade::PlatzierungenLesen(file, nPlatzierungen, PlatzierungListe))
         return -1;
     return 0;
 }

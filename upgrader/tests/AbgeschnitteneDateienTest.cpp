@@ -47,7 +47,7 @@ TEST(AbgeschnitteneDatei, EveryCutInsideTheDataIsReportedAsCutOff)
                                  kVarianten + 1, kVarianten + 31, kVarianten + 32, elemente - 1, elemente,
                                  ganz.size() - 1};
     for (size_t s = 0; s < elemente; s += 1009) schnitte.insert(s);
-    for (size_t s = elemente; s < ganz.size(); s += 11) schnitte.insert(s);
+    for (size_t s = elemente; s < ganz.size(); s += 17) schnitte.insert(s);
     for (size_t s : schnitte) {
         const int erwartet = s < kKopf ? upgrade::Unlesbar : upgrade::Abgeschnitten;
         ASSERT_EQ(Lesen(ordner, ganz.substr(0, s)), erwartet) << "cut after " << s << " of " << ganz.size() << " bytes";

@@ -172,6 +172,13 @@ TEST(Projektdatei, TheVariantReaderLinksPlacementsAndReplacesEveryList)
     ASSERT_NE(r.Klimadaten, nullptr);
     EXPECT_EQ(r.BereicheHA.GetItemsInContainer(), 0u) << "the constructor's default areas go";
 
+    // A copy's placements point to the copy's own types.
+    const TProjektVersion26 kopie(r);
+    ASSERT_EQ(kopie.PBauteile.GetItemsInContainer(), 2u);
+    for (const TPBauteilVersion26* p : kopie.PBauteile)
+        if (p->Nummer == 1) EXPECT_EQ(p->RBauteil, kopie.RBauteile[0]) << "the wall, kind 0, stands first";
+    EXPECT_EQ(kopie.PFensterListe[0]->RFenster, kopie.RFensterListe[0]);
+
     // Reading again into the same object leaves only what the file holds.
     ASSERT_EQ(gelesen.Oeffnen(pfad.c_str()), 0);
     EXPECT_EQ(gelesen.Varianten.GetItemsInContainer(), 1u);
@@ -199,4 +206,36 @@ TEST(Projektdatei, En16VariantsKeepTheSimplifiedProcedureOnlyWithTheCode2)
         ASSERT_EQ(gelesen.Oeffnen(pfad.c_str()), 0);
         EXPECT_EQ(gelesen.Varianten[0]->Wert126, fall.danach) << int(fall.byte126) << "/" << fall.wert341;
     }
+}
+
+TEST(Projektdatei, En14VariantsReadTheirOwnWindowsAndLinkThemByNumber)
+{
+    TProjektVersion21 v;
+    upgrade::VariantenlistenLeeren(v);
+    v.Nummer = 2;
+    auto* typ = new TRFensterVersion21();
+    typ->Nummer = 5;
+    typ->Verglasung.U_g[0] = 1.3;
+    typ->PFensterListe.Add(TTypNummer(10, 1));
+    v.RFensterListe.Add(typ);
+    for (int16_t nummer : {1, 2}) {
+        auto* p = new TPFensterVersion21();
+        p->Nummer = nummer;
+        p->RFensterNummer = nummer == 1 ? 5 : 6;
+        v.PFensterListe.Add(p);
+    }
+    FILE* f = std::tmpfile();
+    ASSERT_TRUE(alt::Variante(f, v));
+    std::rewind(f);
+    TProjektVersion21 gelesen;
+    upgrade::TLesestelle stelle;
+    ASSERT_TRUE(gelesen.Oeffnen(f, &stelle));
+    std::fclose(f);
+    EXPECT_EQ(gelesen.Nummer, 2);
+    ASSERT_EQ(gelesen.RFensterListe.GetItemsInContainer(), 1u);
+    EXPECT_DOUBLE_EQ(gelesen.RFensterListe[0]->Verglasung.U_g[0], 1.3);
+    ASSERT_EQ(gelesen.PFensterListe.GetItemsInContainer(), 2u);
+    EXPECT_EQ(gelesen.PFensterListe[0]->RFenster, gelesen.RFensterListe[0]);
+    EXPECT_EQ(gelesen.PFensterListe[1]->RFenster, nullptr);
+    EXPECT_EQ(gelesen.TypNummern.GetItemsInContainer(), 1u);
 }
