@@ -120,37 +120,18 @@ bool TRBauteil::operator<(const TRBauteil& o) const
     return Schluessel < o.Schluessel;
 }
 
-namespace {
-
-bool LeseI16(FILE* file, int16_t& wert)
-{
-    uint8_t b[2];
-    if (image::LeseBlock(file, b, 2) != image::Lesestatus::Gelesen) return false;
-    wert = image::GetI16(b, 0);
-    return true;
-}
-
-bool SchreibeI16(FILE* file, int wert)
-{
-    uint8_t b[2];
-    image::PutI16(b, 0, static_cast<int16_t>(wert));
-    return image::SchreibeBlock(file, b, 2);
-}
-
-} // namespace
-
 int TRBauteil::Oeffnen(FILE* file)
 {
     Bereiche.Flush(Delete);
     Kommentare.Flush(Delete);
     PBauteilListe.Flush();
-    uint8_t erstes[2];
-    const image::Lesestatus s = image::LeseBlock(file, erstes, 2);
+    uint8_t zahlen[6];
+    const image::Lesestatus s = image::LeseBlock(file, zahlen, 6);
     if (s != image::Lesestatus::Gelesen) return image::Ergebnis(s);
-    const int nBereiche = image::GetI16(erstes, 0);
-    int16_t nKommentare = 0, nPlatzierungen = 0;
-    if (!LeseI16(file, nKommentare) || !LeseI16(file, nPlatzierungen)) return -1;
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
+    const int nBereiche = image::GetI16(zahlen, 0);
+    const int nKommentare = image::GetI16(zahlen, 2);
+    const int nPlatzierungen = image::GetI16(zahlen, 4);
     // A cut-off section, line or placement makes the type damaged: what follows it in the
     // file is not the next type.
     for (int i = 0; i < nBereiche; ++i) {
@@ -171,10 +152,11 @@ int TRBauteil::Oeffnen(FILE* file)
 
 bool TRBauteil::Speichern(FILE* file) const
 {
-    if (!SchreibeI16(file, AnzahlBereiche()) || !SchreibeI16(file, static_cast<int>(Kommentare.GetItemsInContainer())) ||
-        !SchreibeI16(file, static_cast<int>(PBauteilListe.GetItemsInContainer())))
-        return false;
-    if (!ImageLayout().SchreibenDatei(*this, file)) return false;
+    uint8_t zahlen[6];
+    image::PutI16(zahlen, 0, static_cast<int16_t>(AnzahlBereiche()));
+    image::PutI16(zahlen, 2, static_cast<int16_t>(Kommentare.GetItemsInContainer()));
+    image::PutI16(zahlen, 4, static_cast<int16_t>(PBauteilListe.GetItemsInContainer()));
+    if (!image::SchreibeBlock(file, zahlen, 6) || !ImageLayout().SchreibenDatei(*this, file)) return false;
     for (const TEinfachBauteil* b : Bereiche)
         if (!b->Speichern(file)) return false;
     if (!WriteTextStringListToFile(file, static_cast<int>(Kommentare.GetItemsInContainer()), Kommentare)) return false;
