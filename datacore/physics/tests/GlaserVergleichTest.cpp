@@ -407,8 +407,6 @@ struct TZufallsplan {
     }
 };
 
-TZufallsplan::TSchichtwerte Werte(double d, double lambda) { return {d, lambda}; }
-
 TZufallsplan Zufallsfall(std::mt19937_64& zufall)
 {
     std::uniform_real_distribution<double> u(0.0, 1.0);
@@ -418,7 +416,9 @@ TZufallsplan Zufallsfall(std::mt19937_64& zufall)
     const int n = 1 + static_cast<int>(u(zufall) * 64);
     const bool mitNullen = u(zufall) < 0.4; // layers without s_d in some sections only
     for (int i = 0; i < n; ++i) {
-        TZufallsplan::TSchichtwerte b = Werte(zwischen(1, 300), logZwischen(0.02, 2.5));
+        // Drawn one after the other, so that every compiler makes the same cases.
+        const double lambda = logZwischen(0.02, 2.5); // [W/(m K)]
+        TZufallsplan::TSchichtwerte b{zwischen(1, 300), lambda};
         const double art = u(zufall);
         if (mitNullen && art < 0.1) {
             b.SdVorgabe = 1;
