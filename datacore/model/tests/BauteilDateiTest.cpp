@@ -13,7 +13,6 @@ using testbau::Baustoff;
 
 namespace {
 
-const auto* const texte = ::testing::AddGlobalTestEnvironment(new bauteiltest::TTexte);
 
 TRBauteil* Typ(int16_t db, int16_t gruppe, int16_t nr, const char* name, int16_t art = 0)
 {
@@ -28,27 +27,12 @@ TRBauteil* Typ(int16_t db, int16_t gruppe, int16_t nr, const char* name, int16_t
     return t;
 }
 
-// A library file as the suite writes it: header, counter, the types in the order given.
+// A library file as the suite writes it, the types freed afterwards.
 std::string Datei(int16_t dateityp, int32_t zaehler, const std::vector<TRBauteil*>& typen,
-                  const char* version = "EN_20.00")
+                  const char* version = TDateiKopf::Version)
 {
-    FILE* f = std::tmpfile();
-    TDateiKopf kopf;
-    kopf.Dateityp = dateityp;
-    image::SetField(kopf.Versionstext, version);
-    kopf.Schreiben(f);
-    uint8_t z[4];
-    image::PutI32(z, 0, zaehler);
-    std::fwrite(z, 1, 4, f);
-    for (TRBauteil* t : typen) {
-        t->Speichern(f);
-        delete t;
-    }
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    std::fclose(f);
+    std::string s = Bibliotheksbild(dateityp, zaehler, typen, version);
+    for (TRBauteil* t : typen) delete t;
     return s;
 }
 

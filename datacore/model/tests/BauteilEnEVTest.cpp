@@ -11,7 +11,6 @@ using testbau::kRsi;
 
 namespace {
 
-const auto* const texte = ::testing::AddGlobalTestEnvironment(new bauteiltest::TTexte);
 
 constexpr double kRs = kRsi + kRse; // [m2 K/W]
 

@@ -8,13 +8,11 @@
 #include <cstring>
 #include <vector>
 
-using bauteiltest::Bytes;
 using bauteiltest::Lesen;
 using testbau::Baustoff;
 
 namespace {
 
-const auto* const texte = ::testing::AddGlobalTestEnvironment(new bauteiltest::TTexte);
 
 constexpr size_t kBild = image::LayoutVon<TRBauteil>::Groesse;
 
@@ -51,7 +49,7 @@ TEST(Bauteil, DefaultTypeWrittenAndReadBackIsTheSame)
     const TRBauteil neu;
     EXPECT_STREQ(neu.Name, "unbenannt");
     EXPECT_STREQ(neu.Klima.Name, "Randbedingungen nach DIN 4108-3");
-    const std::string bytes = Bytes(neu);
+    const std::string bytes = Dateibild(neu);
     ASSERT_EQ(bytes.size(), 6 + kBild);
     TRBauteil gelesen;
     ASSERT_EQ(Lesen(gelesen, bytes), 0);
@@ -59,13 +57,13 @@ TEST(Bauteil, DefaultTypeWrittenAndReadBackIsTheSame)
     EXPECT_TRUE(gelesen.Kommentare.IsEmpty());
     EXPECT_TRUE(gelesen.PBauteilListe.IsEmpty());
     EXPECT_STREQ(gelesen.Klima.Kommentar, "");
-    EXPECT_EQ(Bytes(gelesen), bytes);
+    EXPECT_EQ(Dateibild(gelesen), bytes);
     EXPECT_EQ(neu.Speicherbedarf(), 724); // 604 x 1.2 = 724.8
 }
 
 TEST(Bauteil, FullTypeRoundTripsByteForByteWithItsReservedBytes)
 {
-    std::string bytes = Bytes(Kellerwand());
+    std::string bytes = Dateibild(Kellerwand());
     // Reserved bytes set by some other writer survive the round trip.
     bytes[6 + 515] = 7;
     bytes[6 + 540] = 9;
@@ -75,7 +73,7 @@ TEST(Bauteil, FullTypeRoundTripsByteForByteWithItsReservedBytes)
     EXPECT_EQ(t.Kommentare.GetItemsInContainer(), 2u);
     EXPECT_STREQ(t.Name, "Kellerwand D\xE4mmung");
     EXPECT_EQ(t.Reserve515, 7);
-    EXPECT_EQ(Bytes(t), bytes);
+    EXPECT_EQ(Dateibild(t), bytes);
     // ... but a copy and an assignment start them at zero, and copy everything else.
     const TRBauteil kopie(t);
     EXPECT_EQ(kopie.Reserve515, 0);
@@ -86,7 +84,7 @@ TEST(Bauteil, FullTypeRoundTripsByteForByteWithItsReservedBytes)
         std::string erwartet = bytes;
         erwartet[6 + 515] = 0;
         erwartet[6 + 540] = 0;
-        EXPECT_EQ(Bytes(*k), erwartet);
+        EXPECT_EQ(Dateibild(*k), erwartet);
         EXPECT_NE(k->Bereiche[0], t.Bereiche[0]); // sections of its own
         EXPECT_NE(k->Kommentare[0], t.Kommentare[0]);
     }
@@ -99,7 +97,7 @@ TEST(Bauteil, PlacementsComeBackWithTheTypesKind)
     t.PBauteilListe.Add(TTypNummer(0, 9));
     t.PBauteilListe.Add(TTypNummer(3, 2));
     TRBauteil gelesen;
-    ASSERT_EQ(Lesen(gelesen, Bytes(t)), 0);
+    ASSERT_EQ(Lesen(gelesen, Dateibild(t)), 0);
     ASSERT_EQ(gelesen.PBauteilListe.GetItemsInContainer(), 2u);
     EXPECT_EQ(gelesen.PBauteilListe[0], TTypNummer(5, 2)); // sorted again by number
     EXPECT_EQ(gelesen.PBauteilListe[1], TTypNummer(5, 9));
@@ -109,7 +107,7 @@ TEST(Bauteil, PlacementsComeBackWithTheTypesKind)
 
 TEST(Bauteil, AFileEndingInsideATypeIsReportedAsDamaged)
 {
-    const std::string ganz = Bytes(Kellerwand());
+    const std::string ganz = Dateibild(Kellerwand());
     const size_t ersterBereich = 6 + kBild;
     struct Fall {
         size_t laenge;

@@ -1,11 +1,11 @@
 #pragma once
-// bauteiltest: the calculation program's string table, the file form of any record as
-// bytes, and component types built from layers, for the tests of component types,
-// placements, facades and the component library.
+// bauteiltest: a record read from bytes, and component types built from layers, for the
+// tests of component types, placements, facades and the component library (the file
+// images and the string table come from the shared test support).
 
 #include "model/TRBauteil.h"
+#include "support/Dateibilder.h"
 #include "support/Testbauteile.h"
-#include "win/StringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -15,41 +15,10 @@
 
 namespace bauteiltest {
 
-class TTexte : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        std::string fehler;
-        ASSERT_TRUE(LoadProgramStringTable(ENVELO_RC, &fehler)) << fehler;
-    }
-};
-
-// What Speichern writes for the record.
-template <class R> std::string Bytes(const R& r)
-{
-    FILE* f = std::tmpfile();
-    r.Speichern(f);
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s;
-}
-
-// A file holding the bytes, at its start; the caller closes it.
-inline FILE* Datei(const std::string& bytes)
-{
-    FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
 // Reads a record of type R from the bytes: the reader's result.
 template <class R> int Lesen(R& r, const std::string& bytes)
 {
-    FILE* f = Datei(bytes);
+    FILE* f = Lesedatei(bytes);
     const int e = r.Oeffnen(f);
     std::fclose(f);
     return e;

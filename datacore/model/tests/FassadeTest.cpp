@@ -14,13 +14,11 @@
 #include <cmath>
 #include <memory>
 
-using bauteiltest::Bytes;
 using bauteiltest::Lesen;
 using testbau::Baustoff;
 
 namespace {
 
-const auto* const texte = ::testing::AddGlobalTestEnvironment(new bauteiltest::TTexte);
 
 constexpr int kTage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -94,14 +92,14 @@ TEST(PBauteil, RoundTripsByteForByteAndIsUnlinkedAfterReading)
     p.PlatzierungListe.Add(TTypNummer(0, 7)); // hosted entries keep their stored kinds
     p.F_x[1] = 0.6;
     p.Q_S_TWD[13] = 2.5;
-    std::string bytes = Bytes(p);
+    std::string bytes = Dateibild(p);
     bytes[4 + 405] = 1; // a reserved byte of another writer
     TPBauteil gelesen;
     gelesen.RBauteil = &typ;
     ASSERT_EQ(Lesen(gelesen, bytes), 0);
     EXPECT_EQ(gelesen.RBauteil, nullptr);
     EXPECT_EQ(gelesen.PlatzierungListe[0], TTypNummer(0, 7));
-    EXPECT_EQ(Bytes(gelesen), bytes);
+    EXPECT_EQ(Dateibild(gelesen), bytes);
     for (size_t n : {size_t{0}, size_t{3}, size_t{4 + 485}, bytes.size() - 1}) {
         TPBauteil kurz;
         EXPECT_EQ(Lesen(kurz, bytes.substr(0, n)), n == 0 ? 1 : -1) << n;
@@ -109,7 +107,7 @@ TEST(PBauteil, RoundTripsByteForByteAndIsUnlinkedAfterReading)
     const TPBauteil kopie(p);
     EXPECT_EQ(kopie.RBauteil, &typ); // a copy keeps its type
     EXPECT_NE(kopie.DimListe[0], p.DimListe[0]);
-    EXPECT_EQ(Bytes(kopie), Bytes(p));
+    EXPECT_EQ(Dateibild(kopie), Dateibild(p));
     EXPECT_EQ(TPBauteil().Speicherbedarf(), 583); // 486 x 1.2 = 583.2
 }
 
@@ -172,14 +170,14 @@ TEST(Fassade, RoundTripsByteForByteWithItsDefaults)
     f.PlatzierungListe.Add(TTypNummer(0, 1));
     f.Kommentare.Add(new TTextString(0, "Nordseite"));
     f.Reserve1560[1] = 5;
-    const std::string bytes = Bytes(f);
+    const std::string bytes = Dateibild(f);
     ASSERT_EQ(bytes.size(), 4u + 1563 + 8 + 131);
     TFassade gelesen;
     ASSERT_TRUE(bauteiltest::Lesen(gelesen, bytes) != 0); // Oeffnen says true
     EXPECT_EQ(gelesen.PlatzierungListe[0], TTypNummer(0, 1));
     EXPECT_EQ(gelesen.GetIndex(TTypNummer(10, 2)), 1);
-    EXPECT_EQ(Bytes(gelesen), bytes);
-    EXPECT_EQ(Bytes(TFassade(gelesen)), bytes); // the facade's reserved bytes are copied
+    EXPECT_EQ(Dateibild(gelesen), bytes);
+    EXPECT_EQ(Dateibild(TFassade(gelesen)), bytes); // the facade's reserved bytes are copied
     TFassade kurz;
     EXPECT_FALSE(bauteiltest::Lesen(kurz, bytes.substr(0, bytes.size() - 1)));
 }
