@@ -1,7 +1,8 @@
 #pragma once
-// A typical external wall for the drawing tests: interior plaster, sand-lime masonry,
-// mineral wool and a dense synthetic render outside, in the standard climate, so that
-// condensate falls in one plane, between the insulation and the render.
+// grafiktest::TStoff, Wandschichten, Aussenwand, GlaserVonHand: a typical external wall for
+// the drawing tests (interior plaster, sand-lime masonry, mineral wool and a dense synthetic
+// render outside) in the standard climate, so that condensate falls in one plane, between
+// the insulation and the render.
 //
 // The section's complete computation fills temperatures and pressures; GlaserVonHand gives
 // the same pressures by the Glaser construction for one plane (straight lines over the s_d
