@@ -7,6 +7,7 @@
 #include "einstellungen/TBtGrafikGroessen.h"
 #include "einstellungen/TBtSeitenGroessen.h"
 #include "physics/TEinfachBauteil.h"
+#include "model/TBaustoff.h"
 #include "model/TRBauteil.h"
 
 #include <algorithm>
@@ -59,25 +60,39 @@ void TBauteilGrafik::SetBauteilKlimaDaten(const TRBauteil& bauteil)
 
 int TBauteilGrafik::SetBaustoffGrafikKlasse(int schichtgrafik)
 {
-    static const int klassen[19] = {19, 1, 2, 3, 4, 5, 6, 18, 8, 9, 13, 19, 19, 16, 17, 14, 13, 15, 7};
-    return schichtgrafik >= 0 && schichtgrafik < 19 ? klassen[schichtgrafik] : 19;
+    switch (schichtgrafik) {
+    case SchichtgrafikPutz: return KlassePutz;
+    case SchichtgrafikBeton: return KlasseBeton;
+    case SchichtgrafikDaemmstoff: return KlasseDaemmstoff;
+    case SchichtgrafikHolz: return KlasseHolzLaengs;
+    case SchichtgrafikSperrschicht: return KlasseSchutzbahn;
+    case SchichtgrafikLuftschicht: return KlasseLuftschicht;
+    case SchichtgrafikMauerwerkAlt: case SchichtgrafikMauerwerk: return KlasseMauerwerk;
+    case SchichtgrafikPutz2: return KlassePutz2;
+    case SchichtgrafikHartdaemmstoff: return KlasseHDaemmstoff;
+    case SchichtgrafikUnbewehrterBeton: return KlasseUnbewehrterBeton;
+    case SchichtgrafikBetonfertigteil: return KlasseBetonfertigteil;
+    case SchichtgrafikDichtung: return KlasseDaemmschicht;
+    case 2: case 3: case 8: return schichtgrafik; // older codes keep their number, which draws no hatch
+    default: return KlasseOhne;
+    }
 }
 
 std::unique_ptr<TBaustoffGrafik> TBauteilGrafik::NeueSchraffur(int klasse, int dicke)
 {
     switch (klasse) {
-    case 1: return std::make_unique<TPutzGrafik>(dicke);
-    case 4: return std::make_unique<TBetonGrafik>(dicke);
-    case 5: return std::make_unique<TDaemmstoffGrafik>(dicke);
-    case 6: return std::make_unique<THolzLaengsGrafik>(dicke);
-    case 7: return std::make_unique<TDaemmschichtGrafik>(dicke);
-    case 9: return std::make_unique<TLuftschichtGrafik>(dicke);
-    case 13: return std::make_unique<TMauerwerkGrafik>(dicke);
-    case 14: return std::make_unique<TUnbewehrterBetonGrafik>(dicke);
-    case 15: return std::make_unique<TBetonfertigteilGrafik>(dicke);
-    case 16: return std::make_unique<TPutzGrafik2>(dicke);
-    case 17: return std::make_unique<THDaemmstoffGrafik>(dicke);
-    case 18: return std::make_unique<TSchutzbahnGrafik>(dicke);
+    case KlassePutz: return std::make_unique<TPutzGrafik>(dicke);
+    case KlasseBeton: return std::make_unique<TBetonGrafik>(dicke);
+    case KlasseDaemmstoff: return std::make_unique<TDaemmstoffGrafik>(dicke);
+    case KlasseHolzLaengs: return std::make_unique<THolzLaengsGrafik>(dicke);
+    case KlasseDaemmschicht: return std::make_unique<TDaemmschichtGrafik>(dicke);
+    case KlasseLuftschicht: return std::make_unique<TLuftschichtGrafik>(dicke);
+    case KlasseMauerwerk: return std::make_unique<TMauerwerkGrafik>(dicke);
+    case KlasseUnbewehrterBeton: return std::make_unique<TUnbewehrterBetonGrafik>(dicke);
+    case KlasseBetonfertigteil: return std::make_unique<TBetonfertigteilGrafik>(dicke);
+    case KlassePutz2: return std::make_unique<TPutzGrafik2>(dicke);
+    case KlasseHDaemmstoff: return std::make_unique<THDaemmstoffGrafik>(dicke);
+    case KlasseSchutzbahn: return std::make_unique<TSchutzbahnGrafik>(dicke);
     default: return std::make_unique<TDefaultGrafik>(dicke);
     }
 }

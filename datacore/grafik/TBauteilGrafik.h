@@ -37,7 +37,7 @@ public:
     void Init(const TEinfachBauteil* bauteil);
     void Close();
 
-    // The hatch class number of a material's hatch index.
+    // The hatch class number (TSchraffurKlasse) of a material's hatch code (TSchichtgrafik).
     static int SetBaustoffGrafikKlasse(int schichtgrafik);
     // A new hatch object of that class number with the thickness [mm].
     static std::unique_ptr<TBaustoffGrafik> NeueSchraffur(int klasse, int dicke);

@@ -1,8 +1,8 @@
 #pragma once
-// One material of the material library: a building material, an air layer or another
-// system component with its thermal, moisture, sound and fire values. Every layer of
-// a component carries a full copy (TSchicht derives from it and its image begins with
-// this one), so the image is part of the project file too.
+// TBaustoff, TSchichtgrafik: one material of the material library (a building material, an
+// air layer or another system component with its thermal, moisture, sound and fire values)
+// and its hatch codes. Every layer of a component carries a full copy (TSchicht derives
+// from it and its image begins with this one), so the image is part of the project file too.
 
 #include "core/ImageLayout.h"
 #include "model/TBaustoffSchluessel.h"
@@ -12,6 +12,26 @@
 #include <cstdio>
 
 class TBaustoffX2;
+
+// The hatch codes of a material (its Schichtgrafik), with the values the files store. The
+// material dialog offers them; the cross-section drawing makes its hatch from them. Codes
+// 0, 2, 3, 8, 11 and 12 come from older files and draw no hatch.
+enum TSchichtgrafik : int16_t {
+    SchichtgrafikPutz = 1,              // "Putz, Mörtel 1"
+    SchichtgrafikBeton = 4,             // "bew. Beton"
+    SchichtgrafikDaemmstoff = 5,        // "Dämmstoffe 1"
+    SchichtgrafikHolz = 6,              // "Holz"
+    SchichtgrafikSperrschicht = 7,      // "Sperrschicht": black dashes
+    SchichtgrafikLuftschicht = 9,       // "Luftschicht"
+    SchichtgrafikMauerwerkAlt = 10,     // the older masonry code, drawn as masonry
+    SchichtgrafikPutz2 = 13,            // "Putz, Mörtel 2"
+    SchichtgrafikHartdaemmstoff = 14,   // "Dämmstoffe 2"
+    SchichtgrafikUnbewehrterBeton = 15, // "unbew. Beton"
+    SchichtgrafikMauerwerk = 16,        // "Mauerwerk"
+    SchichtgrafikBetonfertigteil = 17,  // "Betonfertigteil"
+    SchichtgrafikDichtung = 18,         // a black band
+    SchichtgrafikKeine = 19             // "keine Grafik"
+};
 
 class TBaustoff {
 public:
@@ -35,7 +55,7 @@ public:
     double Rw;                      // weighted sound reduction index [dB]
     int16_t Baustoffklasse;         // 0 "k.A.", 1 "A1", 2 "A2", 3 "B1", 4 "B2", 5 "B3", 6 "AB"
     int16_t Feuerwiderstandsklasse; // 0 "k.A.", 1 "F30" ... 5 "F180", 6 "W30" ... 10 "W180"
-    int16_t Schichtgrafik;          // hatch kind of the cross-section drawings
+    int16_t Schichtgrafik;          // hatch code of the cross-section drawings, TSchichtgrafik
     int16_t Reserve2;
     int16_t Reserve3;
     int32_t LambdaUnbekannt;        // 1: conductivity not known, a layer counts with resistance 0
