@@ -296,6 +296,24 @@ TEST_F(BauteilGrafik, DrawingKeepsTheCallersClip)
         if (r.Prim.Kind == TKind::SetPixel) ADD_FAILURE() << "the render's dots lie outside the clip";
 }
 
+TEST_F(BauteilGrafik, EverySectionTakesTheClimateOfItsComponentType)
+{
+    typ.Klima.ThetaInnenTau = 22;
+    typ.Klima.PhiAussenTau = 0.9;
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new TEinfachBauteil(Bereich(grafiktest::Wandschichten()));
+        b->Nummer = static_cast<int16_t>(i);
+        typ.Bereiche.Add(b);
+    }
+    typ.SetEBGrafikDatenNeu();
+    for (const TEinfachBauteil* b : typ.Bereiche) {
+        EXPECT_DOUBLE_EQ(b->Grafik->ThetaInnen, 22);
+        EXPECT_DOUBLE_EQ(b->Grafik->ThetaAussen, typ.Klima.ThetaAussenTau);
+        EXPECT_DOUBLE_EQ(b->Grafik->PAussen, Saettigungsdruck(typ.Klima.ThetaAussenTau) * 0.9);
+        EXPECT_EQ(b->Grafik->Schraffuren.size(), 4u);
+    }
+}
+
 TEST_F(BauteilGrafik, SectionsOwnTheirDrawingAndCopiesStartEmpty)
 {
     TEinfachBauteil eb;
