@@ -4,6 +4,7 @@
 
 #include "win/FileHelpers.h"
 #include "model/TDateiKopf.h"
+#include "TeilBild.h"
 
 #include <cmath>
 #include <cstdio>
@@ -38,10 +39,9 @@ int TBeschreibung::Oeffnen(const char* path)
         std::fclose(f);
         return 1;
     }
-    auto bild = ImageLayout().Bild(*this);
-    std::fread(bild.data(), 1, bild.size(), f);
+    // A file that ends early leaves the defaults, not the old texts, for the part it lacks.
+    LesenMitVorgaben(f, ImageLayout(), *this, path, "Projektbeschreibung");
     std::fclose(f);
-    ImageLayout().Lesen(*this, bild.data());
     return 0;
 }
 

@@ -10,8 +10,9 @@
 // 1 end, -1 cut off) and `Speichern(FILE*)` (bool, or nothing for "not reported").
 //
 // A source whose file exists but was not read in full (cut off, foreign, unreadable)
-// is marked damaged: its next save first keeps the old file beside it and tells the
-// user, so a shortened list never silently replaces a file.
+// or held a record of another source (taken into this one) is marked damaged: its next
+// save first keeps the old file beside it and tells the user, so a shortened or changed
+// list never silently replaces a file.
 
 #include "core/ByteImage.h"
 #include "core/Container.h"
@@ -73,7 +74,8 @@ public:
     bool HatQuelle(int q) const { return art_.HatQuelle(q) && Dateinamen[q][0]; }
 
     // Reads the source's file into the lists (which the caller empties first): 0 read,
-    // also when the file does not exist; 1 not readable, a foreign header or a file
+    // also when the file does not exist (or held records of another source, now of this
+    // one, the source marked damaged); 1 not readable, a foreign header or a file
     // cut off inside a record (the records before the cut are kept); 2 to 22 the code
     // of an older version, nothing read.
     int Oeffnen(int q)
@@ -107,24 +109,37 @@ public:
             return 1;
         }
         LetzteNummer[q] = image::GetI32(zaehler, 0);
+        std::vector<R*> gelesen;
+        int ergebnis = 0;
         for (;;) {
             R* r = new R();
             const int e = r->Oeffnen(f);
             if (e == 0) {
-                Liste.Add(r);
-                Index.Add(Z(r));
+                // A record of another source would be left out of this file's next save:
+                // it is taken into this source, and the file counts as damaged, so that the
+                // save keeps the old file first and tells the user.
+                if (r->Schluessel.Datenbank != q) {
+                    r->Schluessel.Datenbank = static_cast<int16_t>(q);
+                    Beschaedigt[q] = true;
+                }
+                gelesen.push_back(r);
                 continue;
             }
             delete r;
             if (e == -1) {
-                std::fclose(f);
                 Beschaedigt[q] = true;
-                return 1;
+                ergebnis = 1;
             }
             break;
         }
         std::fclose(f);
-        return 0;
+        // The list puts a new record in front of those of its key: added from the last,
+        // records of equal keys keep their file order, so a save gives the file back.
+        for (auto it = gelesen.rbegin(); it != gelesen.rend(); ++it) {
+            Liste.Add(*it);
+            Index.Add(Z(*it));
+        }
+        return ergebnis;
     }
 
     // Writes the source's file from Liste: 1 written, 0 not written (the old file stays).
@@ -275,7 +290,7 @@ private:
     static void Melden(const std::string& pfad, const std::string& kopie)
     {
         const std::string text = "Die Datei\n" + pfad +
-                                 "\nwar besch\xe4" "digt und wurde nicht vollst\xe4" "ndig gelesen.\n"
+                                 "\nwar besch\xe4" "digt und wurde nicht unver\xe4" "ndert \xfc" "bernommen.\n"
                                  "Die alte Datei bleibt als\n" + kopie + "\nerhalten.";
         MessageBox(0, text.c_str(), "Datenbank", MB_OK | MB_ICONWARNING);
     }

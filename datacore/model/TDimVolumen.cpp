@@ -62,8 +62,8 @@ bool TDimVolumen::Oeffnen(FILE* file)
     int nFormel = ganz ? image::GetI16(counts, 2) : 0;
     // An entry cut off in its counts or its image is not read, whatever its lines say.
     if (!ganz || ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return false;
-    AddTextStringToList(file, nVariablen, *Variablen);
-    return AddTextStringToList(file, nFormel, *Formel);
+    // Cut-off variable lines make the entry damaged even when no formula line follows.
+    return AddTextStringToList(file, nVariablen, *Variablen) && AddTextStringToList(file, nFormel, *Formel);
 }
 
 bool TDimVolumen::Speichern(FILE* file) const
@@ -71,8 +71,7 @@ bool TDimVolumen::Speichern(FILE* file) const
     uint8_t counts[4];
     image::PutI16(counts, 0, static_cast<int16_t>(Variablen->GetItemsInContainer()));
     image::PutI16(counts, 2, static_cast<int16_t>(Formel->GetItemsInContainer()));
-    image::SchreibeBlock(file, counts, 4);
-    ImageLayout().SchreibenDatei(*this, file);
-    WriteTextStringListToFile(file, static_cast<int>(Variablen->GetItemsInContainer()), *Variablen);
-    return WriteTextStringListToFile(file, static_cast<int>(Formel->GetItemsInContainer()), *Formel);
+    return image::SchreibeBlock(file, counts, 4) && ImageLayout().SchreibenDatei(*this, file) &&
+           WriteTextStringListToFile(file, static_cast<int>(Variablen->GetItemsInContainer()), *Variablen) &&
+           WriteTextStringListToFile(file, static_cast<int>(Formel->GetItemsInContainer()), *Formel);
 }

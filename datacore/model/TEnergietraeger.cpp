@@ -4,6 +4,7 @@
 
 #include "win/FileHelpers.h"
 #include "model/TDateiKopf.h"
+#include "TeilBild.h"
 
 #include <array>
 #include <cstdio>
@@ -55,12 +56,8 @@ int TEnergietraegerDatei::Oeffnen(TEnergietraeger* t)
         return 1;
     }
     // A file that ends early leaves the defaults for the part it lacks.
-    TEnergietraeger neu;
-    auto bild = TEnergietraeger::ImageLayout().Bild(neu);
-    std::fread(bild.data(), 1, bild.size(), f);
+    LesenMitVorgaben(f, TEnergietraeger::ImageLayout(), *t, pfad_, "Energietr\xe4ger");
     std::fclose(f);
-    TEnergietraeger::ImageLayout().Lesen(neu, bild.data());
-    *t = neu;
     return 0;
 }
 

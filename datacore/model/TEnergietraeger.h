@@ -27,7 +27,8 @@ public:
     explicit TEnergietraegerDatei(const char* folder);
 
     // Fills t from the file: 0 done (also when the file did not exist and was created
-    // from t), 1 not readable (t unchanged).
+    // from t; a file that ends early gives the defaults for every field it does not hold
+    // in full, and the user is told), 1 not readable (t unchanged).
     int Oeffnen(TEnergietraeger* t);
     // 1 written, 0 not (the file is then unchanged).
     int Speichern(const TEnergietraeger* t);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 TFormelSammlung::TFormelSammlung(const char* folder) : pfad_(std::string(folder ? folder : "") + "formel.dat") {}
 
@@ -26,14 +27,21 @@ int TFormelSammlung::Oeffnen()
     TDateiKopf kopf;
     int r = kopf.Lesen(in, 13, 33);
     if (r != 1) return r;
+    // The list puts a new formula in front of those of its name: added from the last,
+    // formulas of equal names keep their file order, so a save gives the file back.
+    std::vector<TFormel*> gelesen;
+    auto aufnehmen = [&](int ergebnis) {
+        for (auto it = gelesen.rbegin(); it != gelesen.rend(); ++it) liste_.Add(*it);
+        return ergebnis;
+    };
     for (;;) {
-        if (in.peek() == std::char_traits<char>::eof()) return 1;
+        if (in.peek() == std::char_traits<char>::eof()) return aufnehmen(1);
         TFormel f;
         char einheit = 0;
-        if (!in.get(einheit)) return 0;
+        if (!in.get(einheit)) return aufnehmen(0);
         f.Winkeleinheit = einheit;
-        if (!BisNull(in, f.Name) || !BisNull(in, f.Formel) || !BisNull(in, f.Variablen)) return 0;
-        liste_.Add(new TFormel(f));
+        if (!BisNull(in, f.Name) || !BisNull(in, f.Formel) || !BisNull(in, f.Variablen)) return aufnehmen(0);
+        gelesen.push_back(new TFormel(f));
     }
 }
 

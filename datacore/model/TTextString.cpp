@@ -1,5 +1,7 @@
 #include "model/TTextString.h"
 
+#include <vector>
+
 #include "core/LayoutRegister.h"
 
 const image::LayoutVon<TTextString>& TTextString::ImageLayout()
@@ -24,15 +26,27 @@ TTextString::TTextString(int16_t nummer, const char* text) : TTextString()
 
 bool AddTextStringToList(FILE* file, int n, TTextListe& list)
 {
+    // The sorted list puts a new line in front of the equal ones, so lines of equal
+    // numbers would come back reversed at every read: the lines are numbered in order
+    // instead, those already in the list first, then the new ones in file order.
+    std::vector<TTextString*> zeilen(list.begin(), list.end());
+    bool ganz = true;
     for (int i = 0; i < n; ++i) {
         auto* line = new TTextString();
         if (TTextString::ImageLayout().LesenDatei(*line, file) != image::Lesestatus::Gelesen) {
             delete line;
-            return false;
+            ganz = false;
+            break;
         }
+        zeilen.push_back(line);
+    }
+    list.Flush(NoDelete);
+    int16_t nr = 0;
+    for (TTextString* line : zeilen) {
+        line->Nummer = nr++;
         list.Add(line);
     }
-    return true;
+    return ganz;
 }
 
 bool WriteTextStringListToFile(FILE* file, int n, const TTextListe& list)
@@ -46,5 +60,7 @@ bool WriteTextStringListToFile(FILE* file, int n, const TTextListe& list)
 
 void InitTextListe(TTextListe& target, const TTextListe& source)
 {
-    for (const TTextString* line : source) target.Add(new TTextString(*line));
+    // Added from the back, each copy goes in front of the equal ones added before it,
+    // so lines of equal numbers keep their order.
+    for (auto it = source.end(); it != source.begin();) target.Add(new TTextString(**--it));
 }

@@ -24,12 +24,14 @@ public:
 
 using TTextListe = TISListImp<TTextString>;
 
-// Reads n lines and adds them to the list; false at the first line that could not be
-// read in full (the lines read before it stay in the list).
+// Reads n lines and adds them behind the lines of the list, in file order, and numbers
+// every line of the list from 0 on; false at the first line that could not be read in
+// full (the lines read before it stay in the list).
 bool AddTextStringToList(FILE* file, int n, TTextListe& list);
 // Writes the first n lines in list order; false at the first line not written.
 bool WriteTextStringListToFile(FILE* file, int n, const TTextListe& list);
-// Adds a copy of every line of the source to the target, which is not emptied first.
+// Adds a copy of every line of the source to the target, which is not emptied first;
+// copies of equal numbers keep the source's order.
 void InitTextListe(TTextListe& target, const TTextListe& source);
 
 // A record stored as the int16 count of its comment lines, its image and the lines.

@@ -181,7 +181,8 @@ bool TEinfachBauteil::Speichern(FILE* file) const
 {
     if (!SchreibeI16(file, static_cast<int16_t>(AnzahlSchichten()))) return false;
     if (!ImageLayout().SchreibenDatei(*this, file)) return false;
-    for (const TSchicht& schicht : Schichten) schicht.Speichern(file);
+    for (const TSchicht& schicht : Schichten)
+        if (!schicht.Speichern(file)) return false;
     return true;
 }
 

@@ -123,6 +123,7 @@ public:
     // layers read so far) and drawing object. Layer numbers that do not run 0 to n-1
     // are renumbered in list order.
     bool Oeffnen(FILE* file);
+    // False when the count, the image or any layer could not be written.
     bool Speichern(FILE* file) const;
     int Speicherbedarf() const;
 

@@ -88,6 +88,10 @@ void TNormdaten::DateiLesen(const std::string& pfad, std::map<std::string, TNorm
         meldungen.push_back(dateiname + ":" + std::to_string(nr) + ": " + text);
     };
 
+    // The file's tables count only once its end line has been read: a file cut off in its
+    // last line could otherwise turn "2.7" into "2" without a word.
+    std::map<std::string, TNormtabelle, std::less<>> eigene;
+    bool ende = false;
     TNormtabelle* t = nullptr;
     std::string zeile;
     int nr = 0;
@@ -97,6 +101,14 @@ void TNormdaten::DateiLesen(const std::string& pfad, std::map<std::string, TNorm
         if (nr == 1 && z.substr(0, 3) == "\xEF\xBB\xBF") z.remove_prefix(3);
         z = Trimmen(z);
         if (z.empty() || z[0] == '#' || z[0] == ';') continue;
+        if (ende) {
+            melden(nr, "line after the end line skipped");
+            continue;
+        }
+        if (z == normtables::Endzeile) {
+            ende = true;
+            continue;
+        }
 
         if (z.front() == '[') {
             std::string_view name = z.back() == ']' ? Trimmen(z.substr(1, z.size() - 2)) : std::string_view();
@@ -107,7 +119,7 @@ void TNormdaten::DateiLesen(const std::string& pfad, std::map<std::string, TNorm
             }
             TNormtabelle neu;
             neu.Name = std::string(name);
-            t = &(tabellen[neu.Name] = std::move(neu));
+            t = &(eigene[neu.Name] = std::move(neu));
             continue;
         }
 
@@ -192,6 +204,12 @@ void TNormdaten::DateiLesen(const std::string& pfad, std::map<std::string, TNorm
             t->Eigenschaften.emplace_back(std::string(schluessel), std::string(wert));
         }
     }
+    if (!ende) {
+        meldungen.push_back(dateiname + ": cut off (no end line \"" + std::string(normtables::Endzeile) +
+                            "\"); its tables are not used");
+        return;
+    }
+    for (auto& [name, tabelle] : eigene) tabellen[name] = std::move(tabelle);
 }
 
 void TNormdaten::Laden()

@@ -12,6 +12,11 @@
 #include <string_view>
 #include <vector>
 
+namespace normtables {
+// The last line of every data file; a file without it was cut off.
+constexpr std::string_view Endzeile = "[Ende]";
+} // namespace normtables
+
 class TNormdaten {
 public:
     static TNormdaten& Instanz();
@@ -31,6 +36,7 @@ public:
     std::vector<std::string> Meldungen();
 
     // Reads one data file into `tabellen`; a section replaces an earlier one of its name.
+    // A file without its end line is reported as cut off and adds no table.
     static void DateiLesen(const std::string& pfad, std::map<std::string, TNormtabelle, std::less<>>& tabellen,
                            std::vector<std::string>& meldungen);
 

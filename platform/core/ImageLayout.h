@@ -52,6 +52,7 @@ enum class FeldArt : uint8_t { Zahl, Text, Bytes, Satz, Basis, Luecke };
 template <class R> struct Feld {
     uint32_t offset = 0;
     uint32_t width = 0;
+    uint32_t element = 0; // width of one number or one text of the field; 0: the field is one piece
     void (*lesen)(R&, const uint8_t*) = nullptr;
     void (*schreiben)(const R&, uint8_t*) = nullptr;
     void (*vorgabe)(R&, double, const char*) = nullptr;
@@ -138,6 +139,7 @@ constexpr Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, doub
     Feld<R> f;
     f.offset = off;
     f.width = static_cast<uint32_t>(n * w);
+    f.element = static_cast<uint32_t>(w);
     f.zahl = def;
     f.name = detail::MemberName<MP>();
     f.art = std::is_same_v<E, uint8_t> && std::rank_v<M> > 0 ? FeldArt::Bytes : FeldArt::Zahl;
@@ -178,6 +180,7 @@ constexpr Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, cons
     Feld<R> f;
     f.offset = off;
     f.width = static_cast<uint32_t>(n);
+    f.element = static_cast<uint32_t>(tw);
     f.text = def;
     f.name = detail::MemberName<MP>();
     f.art = FeldArt::Text;

@@ -249,6 +249,25 @@ TEST_F(BaustoffDateiTest, CutOffFileKeepsWhatWasReadAndKeepsTheOldFileBeforeTheN
     EXPECT_EQ(wieder.Liste.GetItemsInContainer(), 4u);
 }
 
+TEST_F(BaustoffDateiTest, ARecordOfAnotherSourceIsTakenInAndTheOldFileKept)
+{
+    const std::string datei = Datei(3, 1, {Stoff(0, 4, 0, 0, "aus der Standardquelle"), Stoff(2, 4, 0, 1, "b")});
+    Schreiben(Pfad(2), datei);
+    TBaustoffDatei bib(prog.c_str(), daten.c_str());
+    EXPECT_EQ(bib.Oeffnen(2), 0);
+    EXPECT_TRUE(bib.Beschaedigt[2]);
+    EXPECT_EQ(Nummern(bib, 2), (std::vector<int16_t>{0, 1}));
+
+    TScriptedMessageBoxes boxen;
+    ASSERT_EQ(bib.Speichern(2), 1);
+    EXPECT_EQ(boxen.Anzahl(), 1u);
+    EXPECT_EQ(Lesen(Pfad(2) + ".defekt"), datei);
+    TBaustoffDatei wieder(prog.c_str(), daten.c_str());
+    EXPECT_EQ(wieder.Oeffnen(2), 0);
+    EXPECT_FALSE(wieder.Beschaedigt[2]);
+    EXPECT_EQ(Nummern(wieder, 2), (std::vector<int16_t>{0, 1})) << "no record disappears";
+}
+
 TEST_F(BaustoffDateiTest, HeadersThatAreRefused)
 {
     struct Fall {
@@ -320,10 +339,10 @@ TEST_F(BaustoffDateiTest, DeleteRemovesTheFirstEqualRecordsAndKeepsTheCounter)
 
 TEST_F(BaustoffDateiTest, DeleteOfEqualKeysNeverTouchesADeletedRecord)
 {
-    // Two records of one key (an old file): the later one read comes first in the key
+    // Two records of one key (an old file): the first in the file comes first in the key
     // list, the other first in the name index, so the index entry of the deleted one is
     // not the first equal entry; the next record to delete must not meet it.
-    Schreiben(Pfad(2), Datei(3, 4, {Stoff(2, 4, 0, 1, "a-A"), Stoff(2, 4, 0, 1, "n-B"), Stoff(2, 4, 0, 2, "z-C"),
+    Schreiben(Pfad(2), Datei(3, 4, {Stoff(2, 4, 0, 1, "n-B"), Stoff(2, 4, 0, 1, "a-A"), Stoff(2, 4, 0, 2, "z-C"),
                                     Stoff(2, 4, 0, 3, "d")}));
     TBaustoffDatei bib(prog.c_str(), daten.c_str());
     ASSERT_EQ(bib.Oeffnen(2), 0);

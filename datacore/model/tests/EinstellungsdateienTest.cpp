@@ -3,6 +3,7 @@
 #include "model/TEnergietraeger.h"
 
 #include "support/TestDateien.h"
+#include "win/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,58 @@ TEST(Beschreibung, SavedDescriptionReadsBackByteForByte)
     image::SetField(kurz.Freitext, "bleibt");
     EXPECT_EQ(kurz.Oeffnen(pfad.c_str()), 0);
     EXPECT_STREQ(kurz.Spalte1[2], "Bauvorhaben M\xFChlweg 3");
-    EXPECT_STREQ(kurz.Freitext, "bleibt");
+    EXPECT_STREQ(kurz.Freitext, "") << "the part not read takes the defaults";
+}
+
+// A file that ends inside its image: every number and text held in full is read, the
+// rest takes its default (never what the object held), and the user is told once.
+TEST(KurzeDateien, WhatTheFileDoesNotHoldInFullTakesItsDefaults)
+{
+    TTempOrdner o;
+    TScriptedMessageBoxes boxen;
+
+    TEnergietraegerDatei datei(o.Ordnername.c_str());
+    TEnergietraeger voll;
+    for (int i = 0; i < TEnergietraeger::Anzahl; ++i) {
+        voll.Einheit[i] = 5;
+        voll.Heizwert[i] = 99.5;
+        voll.Preis[i] = 3.0;
+    }
+    auto bild = TEnergietraeger::ImageLayout().Bild(voll);
+    // The units, the first energy content and half of the second.
+    Schreiben(datei.Pfad(), Kopf(27) + std::string(reinterpret_cast<const char*>(bild.data()), 88 + 8 + 4));
+    TEnergietraeger t;
+    t.Heizwert[1] = 7.0;
+    t.Preis[5] = 1.0;
+    EXPECT_EQ(datei.Oeffnen(&t), 0);
+    EXPECT_EQ(t.Einheit[21], 5);
+    EXPECT_EQ(t.Heizwert[0], 99.5);
+    EXPECT_EQ(t.Heizwert[1], 10.0) << "half a number takes the default";
+    EXPECT_EQ(t.Preis[5], 0.0);
+    ASSERT_EQ(boxen.Anzahl(), 1u);
+    EXPECT_NE(boxen.Boxen()[0].text.find(datei.Pfad()), std::string::npos);
+
+    const std::string pfad = o.Ordnername + "projekt.pbe";
+    TBeschreibung b;
+    image::SetField(b.Spalte1[1], "ganz");
+    image::SetField(b.Spalte1[2], "halb abgeschnitten");
+    b.Jahr = 2026;
+    ASSERT_TRUE(b.Speichern(pfad.c_str()));
+    Schreiben(pfad, Inhalt(pfad).substr(0, 512 + 2 * 50 + 5));
+    TBeschreibung r;
+    image::SetField(r.Spalte1[2], "alt");
+    image::SetField(r.Text260, "alt.jpg");
+    r.Jahr = 1999;
+    EXPECT_EQ(r.Oeffnen(pfad.c_str()), 0);
+    EXPECT_STREQ(r.Spalte1[1], "ganz");
+    EXPECT_STREQ(r.Spalte1[2], "");
+    EXPECT_STREQ(r.Text260, "");
+    EXPECT_EQ(r.Jahr, 2000);
+    EXPECT_EQ(boxen.Anzahl(), 2u);
+
+    ASSERT_TRUE(b.Speichern(pfad.c_str()));
+    EXPECT_EQ(r.Oeffnen(pfad.c_str()), 0);
+    EXPECT_EQ(boxen.Anzahl(), 2u) << "a whole file is not reported";
 }
 
 TEST(Beschreibung, DayOfTheYearBecomesADateText)

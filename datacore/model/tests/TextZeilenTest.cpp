@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,6 +43,59 @@ TEST(TextZeilen, WrittenLinesReadBackAndAShortReadKeepsWhatWasRead)
 
     InitTextListe(ziel, quelle); // appends, duplicates kept
     EXPECT_EQ(ziel.GetItemsInContainer(), 6u);
+}
+
+// Bytes of a written list, then read back.
+std::string Bytes(const TTextListe& l)
+{
+    TempDatei d;
+    WriteTextStringListToFile(d.f, static_cast<int>(l.GetItemsInContainer()), l);
+    std::rewind(d.f);
+    std::string s;
+    for (int c; (c = std::fgetc(d.f)) != EOF;) s.push_back(static_cast<char>(c));
+    return s;
+}
+
+std::vector<std::string> Texte(const TTextListe& l)
+{
+    std::vector<std::string> t;
+    for (auto* z : l) t.push_back(z->Text);
+    return t;
+}
+
+TEST(TextZeilen, LinesOfEqualNumbersKeepTheirOrderThroughReadingSavingAndCopying)
+{
+    TTextListe quelle;
+    quelle.Add(new TTextString(0, "b"));
+    quelle.Add(new TTextString(0, "a")); // goes in front of the equal "b"
+    quelle.Add(new TTextString(1, "c"));
+    ASSERT_EQ(Texte(quelle), (std::vector<std::string>{"a", "b", "c"}));
+    const std::string datei = Bytes(quelle);
+
+    TTextListe kopie;
+    InitTextListe(kopie, quelle);
+    EXPECT_EQ(Texte(kopie), Texte(quelle));
+
+    TempDatei d;
+    std::fwrite(datei.data(), 1, datei.size(), d.f);
+    std::rewind(d.f);
+    TTextListe gelesen;
+    ASSERT_TRUE(AddTextStringToList(d.f, 3, gelesen));
+    EXPECT_EQ(Texte(gelesen), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(Nummern(gelesen), (std::vector<int>{0, 1, 2})) << "renumbered in file order";
+
+    // Saved and read again, the lines stay as they are.
+    const std::string gespeichert = Bytes(gelesen);
+    TempDatei e;
+    std::fwrite(gespeichert.data(), 1, gespeichert.size(), e.f);
+    std::rewind(e.f);
+    TTextListe wieder;
+    ASSERT_TRUE(AddTextStringToList(e.f, 3, wieder));
+    EXPECT_EQ(Bytes(wieder), gespeichert);
+
+    // A new line still goes in front of the equal ones.
+    wieder.Add(new TTextString(1, "neu"));
+    EXPECT_EQ(Texte(wieder), (std::vector<std::string>{"a", "neu", "b", "c"}));
 }
 
 TEST(DimVolumen, DefaultEntryRoundTripsIn60Bytes)
@@ -99,6 +153,25 @@ TEST(DimVolumen, LinesGoBackIntoTheirListsAndCopiesOwnThem)
     a.Position = b.Position = 3;
     a.Wert = 1;
     EXPECT_TRUE(a == b);
+}
+
+TEST(DimVolumen, CutOffVariableLinesAreReportedWithoutFormulaLines)
+{
+    TDimVolumen e;
+    e.Variablen->Add(new TTextString(0, "a=2"));
+    e.Variablen->Add(new TTextString(1, "b=3"));
+    TempDatei d;
+    ASSERT_TRUE(e.Speichern(d.f));
+    std::rewind(d.f);
+    std::vector<char> b(4 + 56 + 2 * 131);
+    ASSERT_EQ(std::fread(b.data(), 1, b.size(), d.f), b.size());
+    for (size_t laenge : {size_t{4 + 56}, size_t{4 + 56 + 131}, size_t{4 + 56 + 131 + 60}}) {
+        TempDatei g;
+        std::fwrite(b.data(), 1, laenge, g.f);
+        std::rewind(g.f);
+        TDimVolumen r;
+        EXPECT_FALSE(r.Oeffnen(g.f)) << laenge;
+    }
 }
 
 TEST(DimVolumen, CutOffEntryIsNotReportedAsRead)

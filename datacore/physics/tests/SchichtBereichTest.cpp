@@ -30,7 +30,7 @@ std::vector<uint8_t> Inhalt(FILE* f)
 FILE* DateiMit(const std::vector<uint8_t>& bytes)
 {
     FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f); // an empty vector's data() may be null
     std::rewind(f);
     return f;
 }
@@ -285,6 +285,24 @@ TEST(Datei, SectionWithLayersAndCommentLinesRoundTripsByteForByte)
     ASSERT_TRUE(gelesen.Speichern(g));
     EXPECT_EQ(Inhalt(g), bytes);
     std::fclose(g);
+}
+
+TEST(Datei, ALayerThatCannotBeWrittenFailsTheSave)
+{
+    const TEinfachBauteil eb = Bereich({Baustoff(10, 1), Baustoff(20, 1)});
+    const size_t ganz = 2 + 1684 + 2 * (2 + 629);
+    struct Fall {
+        size_t platz; // bytes the file can take
+        bool ergebnis;
+    };
+    for (const Fall& fall : {Fall{2 + 1684 + 631 + 100, false}, Fall{ganz - 1, false}, Fall{ganz, true}}) {
+        std::vector<char> puffer(fall.platz);
+        FILE* f = fmemopen(puffer.data(), puffer.size(), "w");
+        ASSERT_NE(f, nullptr);
+        std::setvbuf(f, nullptr, _IONBF, 0); // every write reaches the buffer, so a full one fails at once
+        EXPECT_EQ(eb.Speichern(f), fall.ergebnis) << fall.platz;
+        std::fclose(f);
+    }
 }
 
 TEST(Datei, EmptySectionReadsBackEmpty)

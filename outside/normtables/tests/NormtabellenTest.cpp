@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 namespace {
 
@@ -99,6 +102,52 @@ TEST_F(Testdaten, UnreadableLinesAreReportedAndTheRestIsKept)
 
     THeizung h(100);
     EXPECT_DOUBLE_EQ(h.GetTabC3_1(0, 0, 0), 4.4); // the later file replaces the section
+}
+
+TEST(Endzeile, AFileWithoutItIsReportedAsCutOffAndAddsNoTable)
+{
+    const std::string ordner = ::testing::TempDir() + "endzeile/";
+    std::filesystem::create_directories(ordner);
+    const std::string kopf = "[T]\nQuelle = Probe\n1 = 2.7\n";
+    struct Fall {
+        std::string text;
+        double wert;         // NaN: no table
+        const char* meldung; // nullptr: none
+    };
+    const Fall faelle[] = {
+        {kopf + "[Ende]\n", 2.7, nullptr},
+        {kopf + "[Ende]", 2.7, nullptr},
+        {kopf + "[Ende]\n# comment\n\n", 2.7, nullptr},
+        {kopf + "[Ende]\n2 = 1.0\n", 2.7, "t.txt:5: line after the end line skipped"},
+        {"[T]\nQuelle = Probe\n1 = 2", normtables::KeinWert(), "t.txt: cut off (no end line \"[Ende]\")"},
+        {kopf + "[Ende", normtables::KeinWert(), "t.txt: cut off"},
+        {"", normtables::KeinWert(), "t.txt: cut off"},
+    };
+    for (const Fall& f : faelle) {
+        {
+            std::ofstream out(ordner + "t.txt", std::ios::binary | std::ios::trunc);
+            out << f.text;
+        }
+        std::map<std::string, TNormtabelle, std::less<>> tabellen;
+        std::vector<std::string> meldungen;
+        TNormdaten::DateiLesen(ordner + "t.txt", tabellen, meldungen);
+        uint8_t bereich = 0;
+        const double w = tabellen.count("T") ? tabellen.at("T").Wert({1}, normtables::KeinWert(), 0, bereich)
+                                            : normtables::KeinWert();
+        if (std::isnan(f.wert)) {
+            EXPECT_TRUE(std::isnan(w)) << f.text;
+        } else {
+            EXPECT_EQ(w, f.wert) << f.text;
+        }
+        if (!f.meldung) {
+            EXPECT_TRUE(meldungen.empty()) << f.text << ::testing::PrintToString(meldungen);
+        } else {
+            EXPECT_TRUE(std::any_of(meldungen.begin(), meldungen.end(),
+                                    [&](const std::string& m) { return m.rfind(f.meldung, 0) == 0; }))
+                << f.text << ::testing::PrintToString(meldungen);
+        }
+    }
+    std::filesystem::remove_all(ordner);
 }
 
 TEST_F(Testdaten, PrimaryEnergyFactorAndCO2Equivalent)
