@@ -1,5 +1,6 @@
 #include "model/TBeschreibung.h"
 
+#include "core/DateiHandle.h"
 #include "core/LayoutRegister.h"
 
 #include "win/FileHelpers.h"
@@ -32,17 +33,13 @@ TBeschreibung::TBeschreibung()
 
 int TBeschreibung::Oeffnen(const char* path)
 {
-    FILE* f = path ? std::fopen(path, "rb") : nullptr;
-    if (!f) return 1;
+    const TDateiHandle f(path, "rb");
+    if (!f) return DateiNichtGelesen;
     TDateiKopf kopf;
-    if (kopf.Lesen(f, 20, 0) != 1) {
-        std::fclose(f);
-        return 1;
-    }
+    if (kopf.Lesen(f, 20, 0) != TDateiKopf::Angenommen) return DateiNichtGelesen;
     // A file that ends early leaves the defaults, not the old texts, for the part it lacks.
     LesenMitVorgaben(f, ImageLayout(), *this, path, "Projektbeschreibung");
-    std::fclose(f);
-    return 0;
+    return DateiGelesen;
 }
 
 bool TBeschreibung::Speichern(const char* path) const

@@ -19,13 +19,13 @@ public:
 
     TBeschreibung();
 
-    // 0 read, 1 not read (missing, foreign or another kind of file: the description
-    // stays as it was). A file that ends early gives the defaults for every field it
+    // DateiGelesen, or DateiNichtGelesen (missing, foreign or another kind of file: the
+    // description stays as it was). A file that ends early gives the defaults for every field it
     // does not hold in full, and the user is told.
-    int Oeffnen(const char* path);
+    [[nodiscard]] int Oeffnen(const char* path);
     // Writes the description file with file type 20 and version "2.00"; true when
     // written. A failed write leaves an existing file untouched.
-    bool Speichern(const char* path) const;
+    [[nodiscard]] bool Speichern(const char* path) const;
 
     static const image::Layout<TBeschreibung, 6064>& ImageLayout();
 };

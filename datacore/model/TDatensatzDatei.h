@@ -16,6 +16,7 @@
 
 #include "core/ByteImage.h"
 #include "core/Container.h"
+#include "core/DateiHandle.h"
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"
 #include "core/RecordIO.h"
@@ -73,48 +74,46 @@ public:
 
     bool HatQuelle(int q) const { return art_.HatQuelle(q) && Dateinamen[q][0]; }
 
-    // Reads the source's file into the lists (which the caller empties first): 0 read,
+    // Reads the source's file into the lists (which the caller empties first): DateiGelesen,
     // also when the file does not exist (or held records of another source, now of this
-    // one, the source marked damaged); 1 not readable, a foreign header or a file
-    // cut off inside a record (the records before the cut are kept); 2 to 22 the code
-    // of an older version, nothing read.
-    int Oeffnen(int q)
+    // one, the source marked damaged); DateiNichtGelesen: not readable, a foreign header or
+    // a file cut off inside a record (the records before the cut are kept); 2 to 22 the
+    // code of an older version (TBibliotheksart::Versionscode), nothing read.
+    [[nodiscard]] int Oeffnen(int q)
     {
-        if (q < 0 || q >= AnzahlQuellen) return 1;
+        if (q < 0 || q >= AnzahlQuellen) return DateiNichtGelesen;
         LetzteNummer[q] = -1;
         Beschaedigt[q] = false;
-        if (!HatQuelle(q)) return 0;
+        if (!HatQuelle(q)) return DateiGelesen;
         const char* pfad = Dateinamen[q];
         if (q == DatenbankAnwender) Sperre.Nehmen(pfad);
-        FILE* f = std::fopen(pfad, "rb");
+        TDateiHandle f(pfad, "rb");
         if (!f) {
-            if (GetFileAttributes(pfad) == INVALID_FILE_ATTRIBUTES) return 0;
+            if (GetFileAttributes(pfad) == INVALID_FILE_ATTRIBUTES) return DateiGelesen;
             Beschaedigt[q] = true;
-            return 1;
+            return DateiNichtGelesen;
         }
         TDateiKopf kopf;
         const int k = kopf.Lesen(f, art_.Quellen[q].Dateityp, art_.Versionsmenge);
-        if (k != 1) {
-            std::fclose(f);
+        if (k != TDateiKopf::Angenommen) {
             if (q == DatenbankAnwender && art_.SperreFreiBeiAbgelehntemKopf) Sperre.Freigeben();
-            const int code = k == -1 ? art_.Versionscode(kopf.Versionstext) : 1;
+            const int code = k == TDateiKopf::AndereVersion ? art_.Versionscode(kopf.Versionstext) : DateiNichtGelesen;
             // An older file goes to the upgrade, which writes it anew; any other stays protected.
-            if (code == 1) Beschaedigt[q] = true;
+            if (code == DateiNichtGelesen) Beschaedigt[q] = true;
             return code;
         }
         uint8_t zaehler[4];
         if (image::LeseBlock(f, zaehler, 4) != image::Lesestatus::Gelesen) {
-            std::fclose(f);
             Beschaedigt[q] = true;
-            return 1;
+            return DateiNichtGelesen;
         }
         LetzteNummer[q] = image::GetI32(zaehler, 0);
         std::vector<R*> gelesen;
-        int ergebnis = 0;
+        int ergebnis = DateiGelesen;
         for (;;) {
             R* r = new R();
             const int e = r->Oeffnen(f);
-            if (e == 0) {
+            if (e == image::SatzGelesen) {
                 // A record of another source would be left out of this file's next save:
                 // it is taken into this source, and the file counts as damaged, so that the
                 // save keeps the old file first and tells the user.
@@ -126,13 +125,12 @@ public:
                 continue;
             }
             delete r;
-            if (e == -1) {
+            if (e == image::SatzAbgeschnitten) {
                 Beschaedigt[q] = true;
-                ergebnis = 1;
+                ergebnis = DateiNichtGelesen;
             }
             break;
         }
-        std::fclose(f);
         // The list puts a new record in front of those of its key: added from the last,
         // records of equal keys keep their file order, so a save gives the file back.
         for (auto it = gelesen.rbegin(); it != gelesen.rend(); ++it) {
@@ -142,20 +140,21 @@ public:
         return ergebnis;
     }
 
-    // Writes the source's file from Liste: 1 written, 0 not written (the old file stays).
-    int Speichern(int q) { return SpeichernQuelle(q, true); }
+    // Writes the source's file from Liste: DateiGeschrieben, or DateiNichtGeschrieben (the
+    // old file stays).
+    [[nodiscard]] int Speichern(int q) { return SpeichernQuelle(q, true); }
 
     // Takes a new record into the library of its source, numbers it and saves the
-    // source's file: 1 done (the library owns the record), 0 not saved, everything
-    // undone (the caller keeps the record).
-    int Einfuegen(R* r) { return EinfuegenSatz(r, true); }
+    // source's file: DateiGeschrieben (the library owns the record), or
+    // DateiNichtGeschrieben, everything undone (the caller keeps the record).
+    [[nodiscard]] int Einfuegen(R* r) { return EinfuegenSatz(r, true); }
 
     // Removes the given records (the first equal one each) from the library and
-    // rewrites the file of source q: 1 done, 0 the file could not be written, nothing
-    // removed. The library's own records among them are deleted.
-    int Loeschen(const TISListImp<R>& saetze, int q)
+    // rewrites the file of source q: DateiGeschrieben, or DateiNichtGeschrieben (the file
+    // could not be written, nothing removed). The library's own records among them are deleted.
+    [[nodiscard]] int Loeschen(const TISListImp<R>& saetze, int q)
     {
-        if (!HatQuelle(q)) return 0;
+        if (!HatQuelle(q)) return DateiNichtGeschrieben;
         std::vector<R*> rest(Liste.begin(), Liste.end());
         std::vector<R*> weg;
         for (R* p : saetze) {
@@ -164,7 +163,7 @@ public:
             weg.push_back(*it);
             rest.erase(it);
         }
-        if (!Schreiben(q, true, &weg)) return 0;
+        if (!Schreiben(q, true, &weg)) return DateiNichtGeschrieben;
         bool indexNeu = false;
         for (R* e : weg) {
             const Z z(e);
@@ -176,24 +175,27 @@ public:
         if (indexNeu) IndexAufbauen();
         // Deleted only now: an index entry left for the rebuild must never point to freed memory.
         for (R* e : weg) delete e;
-        return 1;
+        return DateiGeschrieben;
     }
 
 protected:
-    int SpeichernQuelle(int q, bool sperreFreigeben) { return Schreiben(q, sperreFreigeben, nullptr) ? 1 : 0; }
-
-    int EinfuegenSatz(R* r, bool sperreFreigeben)
+    [[nodiscard]] int SpeichernQuelle(int q, bool sperreFreigeben)
     {
-        if (!r) return 0;
+        return Schreiben(q, sperreFreigeben, nullptr) ? DateiGeschrieben : DateiNichtGeschrieben;
+    }
+
+    [[nodiscard]] int EinfuegenSatz(R* r, bool sperreFreigeben)
+    {
+        if (!r) return DateiNichtGeschrieben;
         const int q = r->Schluessel.Datenbank;
         const int32_t alteLfdNummer = r->Schluessel.LfdNummer;
         Verschieben(*r, +1);
         const bool zaehlen = art_.HatQuelle(q);
         if (zaehlen) r->Schluessel.LfdNummer = ++LetzteNummer[q];
         Liste.Add(r);
-        if (SpeichernQuelle(q, sperreFreigeben)) {
+        if (SpeichernQuelle(q, sperreFreigeben) == DateiGeschrieben) {
             Index.Add(Z(r));
-            return 1;
+            return DateiGeschrieben;
         }
         Liste.DetachPointer(r);
         if (zaehlen) {
@@ -201,7 +203,7 @@ protected:
             r->Schluessel.LfdNummer = alteLfdNummer;
         }
         Verschieben(*r, -1);
-        return 0;
+        return DateiNichtGeschrieben;
     }
 
     const TBibliotheksart& Art() const { return art_; }

@@ -28,8 +28,8 @@ public:
 
     // One entry at the file position: two counts, the 56-byte image, the variable and
     // then the formula lines. False when any of it could not be read in full.
-    bool Oeffnen(FILE* file);
-    bool Speichern(FILE* file) const;
+    [[nodiscard]] bool Oeffnen(FILE* file);
+    [[nodiscard]] bool Speichern(FILE* file) const;
 
     static const image::Layout<TDimVolumen, 56>& ImageLayout();
 

@@ -1,5 +1,6 @@
 #include "model/TEnergietraeger.h"
 
+#include "core/DateiHandle.h"
 #include "core/LayoutRegister.h"
 
 #include "win/FileHelpers.h"
@@ -42,23 +43,20 @@ TEnergietraegerDatei::TEnergietraegerDatei(const char* folder)
 
 int TEnergietraegerDatei::Oeffnen(TEnergietraeger* t)
 {
-    FILE* f = std::fopen(pfad_.c_str(), "rb");
+    const TDateiHandle f(pfad_, "rb");
     if (!f) {
         if (!FileExists(pfad_)) {
-            Speichern(t);
-            return 0;
+            // The settings passed in stand whether or not their file could be made.
+            static_cast<void>(Speichern(t));
+            return DateiGelesen;
         }
-        return 1;
+        return DateiNichtGelesen;
     }
     TDateiKopf kopf;
-    if (kopf.Lesen(f, 27, 0) != 1) {
-        std::fclose(f);
-        return 1;
-    }
+    if (kopf.Lesen(f, 27, 0) != TDateiKopf::Angenommen) return DateiNichtGelesen;
     // A file that ends early leaves the defaults for the part it lacks.
     LesenMitVorgaben(f, TEnergietraeger::ImageLayout(), *t, pfad_, "Energietr\xe4ger");
-    std::fclose(f);
-    return 0;
+    return DateiGelesen;
 }
 
 int TEnergietraegerDatei::Speichern(const TEnergietraeger* t)
@@ -68,5 +66,5 @@ int TEnergietraegerDatei::Speichern(const TEnergietraeger* t)
     bool ok = AtomicSave(pfad_, [&](FILE* f) {
         return kopf.Schreiben(f) == 1 && TEnergietraeger::ImageLayout().SchreibenDatei(*t, f);
     });
-    return ok ? 1 : 0;
+    return ok ? DateiGeschrieben : DateiNichtGeschrieben;
 }

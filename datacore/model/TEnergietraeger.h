@@ -1,6 +1,7 @@
 #pragma once
-// The energy-carrier settings: for each of the 22 carriers the unit it is bought in,
-// its energy content per unit and its price per unit.
+// TEnergietraeger, TEnergietraegerDatei: the energy-carrier settings (for each of the 22
+// carriers the unit it is bought in, its energy content per unit and its price per unit)
+// and the file that keeps the user's defaults.
 
 #include "core/ImageLayout.h"
 
@@ -26,12 +27,12 @@ public:
     // folder ends with a path separator.
     explicit TEnergietraegerDatei(const char* folder);
 
-    // Fills t from the file: 0 done (also when the file did not exist and was created
+    // Fills t from the file: DateiGelesen (also when the file did not exist and was created
     // from t; a file that ends early gives the defaults for every field it does not hold
-    // in full, and the user is told), 1 not readable (t unchanged).
-    int Oeffnen(TEnergietraeger* t);
-    // 1 written, 0 not (the file is then unchanged).
-    int Speichern(const TEnergietraeger* t);
+    // in full, and the user is told), DateiNichtGelesen (t unchanged).
+    [[nodiscard]] int Oeffnen(TEnergietraeger* t);
+    // DateiGeschrieben, or DateiNichtGeschrieben (the file is then unchanged).
+    [[nodiscard]] int Speichern(const TEnergietraeger* t);
 
     const std::string& Pfad() const { return pfad_; }
 

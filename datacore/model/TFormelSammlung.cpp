@@ -23,10 +23,10 @@ int TFormelSammlung::Oeffnen()
 {
     sperre_.Nehmen(pfad_);
     std::ifstream in(pfad_, std::ios::binary);
-    if (!in) return -2;
+    if (!in) return NichtOffen;
     TDateiKopf kopf;
-    int r = kopf.Lesen(in, 13, 33);
-    if (r != 1) return r;
+    const int r = kopf.Lesen(in, 13, 33);
+    if (r != TDateiKopf::Angenommen) return r;
     // The list puts a new formula in front of those of its name: added from the last,
     // formulas of equal names keep their file order, so a save gives the file back.
     std::vector<TFormel*> gelesen;
@@ -35,12 +35,12 @@ int TFormelSammlung::Oeffnen()
         return ergebnis;
     };
     for (;;) {
-        if (in.peek() == std::char_traits<char>::eof()) return aufnehmen(1);
+        if (in.peek() == std::char_traits<char>::eof()) return aufnehmen(Gelesen);
         TFormel f;
         char einheit = 0;
-        if (!in.get(einheit)) return aufnehmen(0);
+        if (!in.get(einheit)) return aufnehmen(Fremd);
         f.Winkeleinheit = einheit;
-        if (!BisNull(in, f.Name) || !BisNull(in, f.Formel) || !BisNull(in, f.Variablen)) return aufnehmen(0);
+        if (!BisNull(in, f.Name) || !BisNull(in, f.Formel) || !BisNull(in, f.Variablen)) return aufnehmen(Fremd);
         gelesen.push_back(new TFormel(f));
     }
 }
@@ -63,5 +63,5 @@ int TFormelSammlung::Speichern()
         return true;
     });
     sperre_.Nehmen(pfad_);
-    return ok ? 1 : 0;
+    return ok ? DateiGeschrieben : DateiNichtGeschrieben;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A numbered comment or description line; records keep their texts as sorted lists
-// of owned lines and store them as consecutive 131-byte images.
+// TTextString, TTextListe, LesenMitZeilen, SpeichernMitZeilen: a numbered comment or
+// description line; records keep their texts as sorted lists of owned lines and store them
+// as consecutive 131-byte images behind their own image.
 
 #include "core/Container.h"
 #include "core/ImageLayout.h"
@@ -27,9 +28,9 @@ using TTextListe = TISListImp<TTextString>;
 // Reads n lines and adds them behind the lines of the list, in file order, and numbers
 // every line of the list from 0 on; false at the first line that could not be read in
 // full (the lines read before it stay in the list).
-bool AddTextStringToList(FILE* file, int n, TTextListe& list);
+[[nodiscard]] bool AddTextStringToList(FILE* file, int n, TTextListe& list);
 // Writes the first n lines in list order; false at the first line not written.
-bool WriteTextStringListToFile(FILE* file, int n, const TTextListe& list);
+[[nodiscard]] bool WriteTextStringListToFile(FILE* file, int n, const TTextListe& list);
 // Adds a copy of every line of the source to the target, which is not emptied first;
 // copies of equal numbers keep the source's order.
 void InitTextListe(TTextListe& target, const TTextListe& source);
@@ -38,7 +39,7 @@ void InitTextListe(TTextListe& target, const TTextListe& source);
 // Reading: Ende when nothing begins here, Abgeschnitten when the count, the image or a
 // line is cut off (the lines read before the cut stay in the list).
 template <class R, size_t N>
-image::Lesestatus LesenMitZeilen(FILE* file, const image::Layout<R, N>& layout, R& record, TTextListe& zeilen)
+[[nodiscard]] image::Lesestatus LesenMitZeilen(FILE* file, const image::Layout<R, N>& layout, R& record, TTextListe& zeilen)
 {
     uint8_t zahl[2];
     image::Lesestatus s = image::LeseBlock(file, zahl, 2);
@@ -50,7 +51,7 @@ image::Lesestatus LesenMitZeilen(FILE* file, const image::Layout<R, N>& layout, 
 }
 
 template <class R, size_t N>
-bool SpeichernMitZeilen(FILE* file, const image::Layout<R, N>& layout, const R& record, const TTextListe& zeilen)
+[[nodiscard]] bool SpeichernMitZeilen(FILE* file, const image::Layout<R, N>& layout, const R& record, const TTextListe& zeilen)
 {
     const auto n = static_cast<int16_t>(zeilen.GetItemsInContainer());
     uint8_t zahl[2];

@@ -122,9 +122,9 @@ public:
     // or a layer could not be read in full; the section keeps its own list (with the
     // layers read so far) and drawing object. Layer numbers that do not run 0 to n-1
     // are renumbered in list order.
-    bool Oeffnen(FILE* file);
+    [[nodiscard]] bool Oeffnen(FILE* file);
     // False when the count, the image or any layer could not be written.
-    bool Speichern(FILE* file) const;
+    [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;
 
     // Layer editing by number; numbers out of range change nothing. Nothing is recomputed.
@@ -159,8 +159,8 @@ public:
     double UWertOhneKorrektur(bool umkehrdach) const; // [W/(m2 K)]
 
     // Temperatures (TEinfachBauteilTemperatur.cpp). rsi, rse [m2 K/W]. k_Wert is not changed.
-    void TemperaturVerlauf(TTemperatur temperaturen, double rsi, double rse, short umkehrdach);
-    void TemperaturSchichten(TKlima klima, double rsi, double rse, short umkehrdach);
+    void TemperaturVerlauf(const TTemperatur& temperaturen, double rsi, double rse, short umkehrdach);
+    void TemperaturSchichten(const TKlima& klima, double rsi, double rse, short umkehrdach);
 
     // Periodic values (TEinfachBauteilHeindl.cpp): period t [h], rsi, rse [m2 K/W].
     void WaermespeicherBerechnen(double t, double rsi, double rse);
@@ -171,7 +171,7 @@ public:
     // modus 0 thickness, 1 conductivity; uZiel [W/(m2 K)]; zielArt 0 uZiel, 1 no condensate
     // in a corner, 2 none on the surface; rsi, rse [m2 K/W].
     void SchichtOptimieren(int schicht, short modus, double uZiel, short zielArt, double rsi, double rse);
-    void OberflaechentauwassermengeBerechnen(TKlima klima);
+    void OberflaechentauwassermengeBerechnen(const TKlima& klima);
 
     static const image::Layout<TEinfachBauteil, 1684>& ImageLayout();
 

@@ -47,7 +47,7 @@ void TEinfachBauteil::SchichtOptimieren(int schicht, short modus, double uZiel, 
     }
 }
 
-void TEinfachBauteil::OberflaechentauwassermengeBerechnen(TKlima k)
+void TEinfachBauteil::OberflaechentauwassermengeBerechnen(const TKlima& k)
 {
     const double thetaI = k.ThetaInnenTau; // [°C]
     auto menge = [&](double thetaS) {      // inner surface temperature [°C] -> [kg/m2]

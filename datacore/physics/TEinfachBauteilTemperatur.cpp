@@ -20,7 +20,7 @@ bool StarkBelueftet(const TSchicht& s) { return s.Schluessel.IsLuftschichtNachEN
 
 } // namespace
 
-void TEinfachBauteil::TemperaturVerlauf(TTemperatur t, double rsi, double rse, short umkehrdach)
+void TEinfachBauteil::TemperaturVerlauf(const TTemperatur& t, double rsi, double rse, short umkehrdach)
 {
     if (Eingabeart != 0) return;
     const double u0 = UOhneKorrekturterme(umkehrdach != 0); // [W/(m2 K)]
@@ -48,7 +48,7 @@ void TEinfachBauteil::TemperaturVerlauf(TTemperatur t, double rsi, double rse, s
     }
 }
 
-void TEinfachBauteil::TemperaturSchichten(TKlima k, double rsi, double rse, short umkehrdach)
+void TEinfachBauteil::TemperaturSchichten(const TKlima& k, double rsi, double rse, short umkehrdach)
 {
     const double u0 = UOhneKorrekturterme(umkehrdach != 0);         // [W/(m2 K)]
     const double dT = k.ThetaInnenTau - k.ThetaAussenTau;           // [K]

@@ -126,7 +126,8 @@ void bauphysMDIClient::NeuesProjektAnlegen()
     delete AktGesamtProjekt;
     AktGesamtProjekt = new TGesamtProjekt(ProgrammPfad);
     TEnergietraegerDatei traeger(DatenbankPfad.c_str());
-    traeger.Oeffnen(&AktGesamtProjekt->Energietraeger2);
+    // Settings that cannot be read leave the carriers' defaults.
+    static_cast<void>(traeger.Oeffnen(&AktGesamtProjekt->Energietraeger2));
     AktGesamtProjekt->Energietraeger1 = AktGesamtProjekt->Energietraeger2;
 
     auto* variante = new TProjekt();

@@ -25,7 +25,7 @@ std::string Kopfdatei(const TTempOrdner& ordner, const std::string& name, const 
     image::SetField(kopf.Versionstext, version);
     kopf.Dateityp = art;
     if (firma) image::SetField(kopf.Firmentext, firma);
-    kopf.Schreiben(f);
+    EXPECT_EQ(kopf.Schreiben(f), 1);
     if (bild) {
         alt::I16(f, 0);
         const std::string nullen(bild, '\0');

@@ -1,11 +1,12 @@
 #include "win/ScriptedMessageBoxes.h"
 #include "model/TBaustoffDatei.h"
+#include "support/Dateibilder.h"
+#include "support/TestDateien.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,39 +29,12 @@ TBaustoff* Stoff(int16_t db, int16_t gr, int16_t ug, int16_t nr, const char* nam
     return b;
 }
 
-std::string Lesen(const std::string& pfad)
-{
-    std::ifstream f(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void Schreiben(const std::string& pfad, const std::string& bytes)
-{
-    std::ofstream f(pfad, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// A library file as the suite writes it: header, counter, the records in the order given.
+// A library file as the suite writes it, the records freed afterwards.
 std::string Datei(int16_t typ, int32_t zaehler, const std::vector<TBaustoff*>& stoffe,
-                  const char* version = "EN_20.00")
+                  const char* version = TDateiKopf::Version)
 {
-    FILE* f = tmpfile();
-    TDateiKopf kopf;
-    kopf.Dateityp = typ;
-    image::SetField(kopf.Versionstext, version);
-    kopf.Schreiben(f);
-    uint8_t z[4];
-    image::PutI32(z, 0, zaehler);
-    std::fwrite(z, 1, 4, f);
-    for (TBaustoff* b : stoffe) {
-        b->Speichern(f);
-        delete b;
-    }
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    for (int c; (c = std::fgetc(f)) != EOF;) s.push_back(static_cast<char>(c));
-    std::fclose(f);
+    std::string s = Bibliotheksbild(typ, zaehler, stoffe, version);
+    for (TBaustoff* b : stoffe) delete b;
     return s;
 }
 
@@ -76,14 +50,12 @@ class BaustoffDateiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string vorlage = ::testing::TempDir() + "bibXXXXXX";
-        ASSERT_NE(mkdtemp(vorlage.data()), nullptr);
-        wurzel = vorlage;
-        prog = wurzel + "/prog/";
-        daten = wurzel + "/Datenbanken";
-        ASSERT_EQ(std::system(("mkdir -p '" + prog + "' '" + daten + "'").c_str()), 0);
+        ASSERT_FALSE(wurzel.pfad.empty());
+        prog = wurzel.Datei("prog/");
+        daten = wurzel.Datei("Datenbanken");
+        std::filesystem::create_directories(prog);
+        std::filesystem::create_directories(daten);
     }
-    void TearDown() override { std::system(("rm -rf '" + wurzel + "'").c_str()); }
 
     std::string Pfad(int q) const
     {
@@ -91,7 +63,8 @@ protected:
         return (q == 2 ? daten + "/" : prog) + namen[q];
     }
 
-    std::string wurzel, prog, daten;
+    TTempOrdner wurzel{"bib"};
+    std::string prog, daten;
 };
 
 TEST_F(BaustoffDateiTest, FileNamesFollowTheFoldersAndMissingFilesAreEmptySources)
@@ -115,7 +88,7 @@ TEST_F(BaustoffDateiTest, FirstInsertCreatesTheUserFileAndTakesTheLock)
     EXPECT_EQ(neu->Schluessel.LfdNummer, 0);
     EXPECT_TRUE(bib.Sperre.Gehalten());
     EXPECT_EQ(bib.Index.GetItemsInContainer(), 1u);
-    const std::string bytes = Lesen(Pfad(2));
+    const std::string bytes = Inhalt(Pfad(2));
     ASSERT_EQ(bytes.size(), 512u + 4 + 2 + 379);
     const auto* b = reinterpret_cast<const uint8_t*>(bytes.data());
     EXPECT_EQ(image::GetI16(b, 90), 3);  // file type of the user library
@@ -152,7 +125,7 @@ TEST_F(BaustoffDateiTest, InsertMovesTheNumbersOfItsSubGroupOnlyInItsSource)
 TEST_F(BaustoffDateiTest, ASecondOpenerHoldsTheLockAndBlocksEverySave)
 {
     Schreiben(Pfad(2), Datei(3, 1, {Stoff(2, 4, 0, 0, "a"), Stoff(2, 4, 0, 1, "b")}));
-    const std::string vorher = Lesen(Pfad(2));
+    const std::string vorher = Inhalt(Pfad(2));
     TBaustoffDatei bib(prog.c_str(), daten.c_str());
     ASSERT_EQ(bib.Oeffnen(2), 0);
     {
@@ -177,7 +150,7 @@ TEST_F(BaustoffDateiTest, ASecondOpenerHoldsTheLockAndBlocksEverySave)
         EXPECT_EQ(bib.Loeschen(weg, 2), 0);
         EXPECT_EQ(bib.Liste.GetItemsInContainer(), 2u);
         EXPECT_EQ(zweite.Speichern(2), 0); // neither copy can save
-        EXPECT_EQ(Lesen(Pfad(2)), vorher);
+        EXPECT_EQ(Inhalt(Pfad(2)), vorher);
     }
     // The other copy has ended: saves work again and the lock is taken back.
     EXPECT_EQ(bib.Einfuegen(Stoff(2, 4, 0, 0, "neu")), 1);
@@ -238,7 +211,7 @@ TEST_F(BaustoffDateiTest, CutOffFileKeepsWhatWasReadAndKeepsTheOldFileBeforeTheN
     ASSERT_EQ(bib.Einfuegen(Stoff(2, 4, 0, 2, "neu")), 1);
     ASSERT_EQ(boxen.Anzahl(), 1u);
     EXPECT_NE(boxen.Boxen()[0].text.find("bs_anw.dat.defekt"), std::string::npos);
-    EXPECT_EQ(Lesen(Pfad(2) + ".defekt"), kurz);
+    EXPECT_EQ(Inhalt(Pfad(2) + ".defekt"), kurz);
     EXPECT_FALSE(bib.Beschaedigt[2]);
 
     ASSERT_EQ(bib.Einfuegen(Stoff(2, 4, 0, 3, "noch einer")), 1);
@@ -261,7 +234,7 @@ TEST_F(BaustoffDateiTest, ARecordOfAnotherSourceIsTakenInAndTheOldFileKept)
     TScriptedMessageBoxes boxen;
     ASSERT_EQ(bib.Speichern(2), 1);
     EXPECT_EQ(boxen.Anzahl(), 1u);
-    EXPECT_EQ(Lesen(Pfad(2) + ".defekt"), datei);
+    EXPECT_EQ(Inhalt(Pfad(2) + ".defekt"), datei);
     TBaustoffDatei wieder(prog.c_str(), daten.c_str());
     EXPECT_EQ(wieder.Oeffnen(2), 0);
     EXPECT_FALSE(wieder.Beschaedigt[2]);
@@ -313,7 +286,7 @@ TEST_F(BaustoffDateiTest, EverySourceRoundTripsByteForByte)
     for (int q = 0; q < 4; ++q) {
         std::remove(Pfad(q).c_str());
         ASSERT_EQ(bib.Speichern(q), 1);
-        EXPECT_EQ(Lesen(Pfad(q)), original[q]) << q;
+        EXPECT_EQ(Inhalt(Pfad(q)), original[q]) << q;
     }
 }
 
@@ -360,7 +333,7 @@ TEST_F(BaustoffDateiTest, DeleteOfEqualKeysNeverTouchesADeletedRecord)
 TEST_F(BaustoffDateiTest, FailedWriteLeavesTheOldFileAndReportsIt)
 {
     // A program folder that does not exist: the maker file cannot be written.
-    TBaustoffDatei bib((wurzel + "/fehlt/").c_str(), daten.c_str());
+    TBaustoffDatei bib(wurzel.Datei("fehlt/").c_str(), daten.c_str());
     ASSERT_EQ(bib.Oeffnen(1), 0);
     TBaustoff* neu = Stoff(1, 4, 0, 0, "neu");
     EXPECT_EQ(bib.Einfuegen(neu), 0);

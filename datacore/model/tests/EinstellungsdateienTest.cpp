@@ -2,6 +2,7 @@
 #include "model/TDateiKopf.h"
 #include "model/TEnergietraeger.h"
 
+#include "support/Dateibilder.h"
 #include "support/TestDateien.h"
 #include "win/ScriptedMessageBoxes.h"
 
@@ -16,14 +17,7 @@
 
 namespace {
 
-std::string Kopf(int16_t typ)
-{
-    TDateiKopf k;
-    k.Dateityp = typ;
-    std::ostringstream out;
-    k.Schreiben(out);
-    return out.str();
-}
+std::string Kopf(int16_t typ) { return Kopfbild(typ); }
 
 TEST(Energietraeger, MissingFileIsCreatedFromTheSettingsPassedIn)
 {

@@ -49,7 +49,7 @@ TEST(TextZeilen, WrittenLinesReadBackAndAShortReadKeepsWhatWasRead)
 std::string Bytes(const TTextListe& l)
 {
     TempDatei d;
-    WriteTextStringListToFile(d.f, static_cast<int>(l.GetItemsInContainer()), l);
+    EXPECT_TRUE(WriteTextStringListToFile(d.f, static_cast<int>(l.GetItemsInContainer()), l));
     std::rewind(d.f);
     std::string s;
     for (int c; (c = std::fgetc(d.f)) != EOF;) s.push_back(static_cast<char>(c));
@@ -179,7 +179,7 @@ TEST(DimVolumen, CutOffEntryIsNotReportedAsRead)
     TDimVolumen e;
     e.Formel->Add(new TTextString(0, "1+1"));
     TempDatei d;
-    e.Speichern(d.f);
+    ASSERT_TRUE(e.Speichern(d.f));
     for (long laenge : {2L, 30L, 100L}) {
         FILE* g = tmpfile();
         std::rewind(d.f);

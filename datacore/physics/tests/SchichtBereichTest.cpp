@@ -321,7 +321,7 @@ TEST(Datei, EmptySectionReadsBackEmpty)
 TEST(Datei, CutOffFilesAreReportedAndKeepWhatWasRead)
 {
     FILE* f = std::tmpfile();
-    Beispiel().Speichern(f);
+    ASSERT_TRUE(Beispiel().Speichern(f));
     const auto bytes = Inhalt(f);
     std::fclose(f);
 
@@ -345,7 +345,7 @@ TEST(Datei, CutOffFilesAreReportedAndKeepWhatWasRead)
 TEST(Datei, LayerNumbersFromAFileAreMadeToRunFromZero)
 {
     FILE* f = std::tmpfile();
-    Beispiel().Speichern(f);
+    ASSERT_TRUE(Beispiel().Speichern(f));
     auto bytes = Inhalt(f);
     std::fclose(f);
     // Give the layers the numbers 5, 9 and -3 in the file.
