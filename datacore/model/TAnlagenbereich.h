@@ -18,12 +18,12 @@ public:
 
     // The count of areas read: 1, or 0 at the end of the file (also inside the image;
     // the area is then left as it was).
-    int Oeffnen(FILE* file)
+    [[nodiscard]] int Oeffnen(FILE* file)
     {
         return R::ImageLayout().LesenDatei(Bereich(), file) == image::Lesestatus::Gelesen ? 1 : 0;
     }
     // The count of areas written.
-    int Speichern(FILE* file) const { return R::ImageLayout().SchreibenDatei(Bereich(), file) ? 1 : 0; }
+    [[nodiscard]] int Speichern(FILE* file) const { return R::ImageLayout().SchreibenDatei(Bereich(), file) ? 1 : 0; }
     // The image size, without allowance.
     int Speicherbedarf() const { return static_cast<int>(image::LayoutVon<R>::Groesse); }
 

@@ -15,9 +15,9 @@ public:
         : TDatensatzDatei(BauteilBibliothek, programmordner, datenordner) {}
 
     // Writes the source's file: 1 written, 0 not written (the old file stays).
-    int Speichern(int q, bool sperreFreigeben) { return SpeichernQuelle(q, sperreFreigeben); }
+    [[nodiscard]] int Speichern(int q, bool sperreFreigeben) { return SpeichernQuelle(q, sperreFreigeben); }
     // As the library's insert, with the lock argument passed to the save.
-    int Einfuegen(TRBauteil* r, bool sperreFreigeben) { return EinfuegenSatz(r, sperreFreigeben); }
+    [[nodiscard]] int Einfuegen(TRBauteil* r, bool sperreFreigeben) { return EinfuegenSatz(r, sperreFreigeben); }
     // Moves a type of the library into the group of its kind (Gruppe := kind + 1) and
     // inserts it again: the result of the insert; on 0 the type is back where it was.
     int BauteilUebernehmen(TRBauteil* r);

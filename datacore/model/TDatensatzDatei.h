@@ -239,7 +239,7 @@ private:
 
     // Header, counter and every record of source q except those in `ohne`, written
     // atomically; a damaged source's old file is kept beside it first.
-    bool Schreiben(int q, bool sperreFreigeben, const std::vector<R*>* ohne)
+    [[nodiscard]] bool Schreiben(int q, bool sperreFreigeben, const std::vector<R*>* ohne)
     {
         if (!HatQuelle(q)) return false;
         const std::string pfad = Dateinamen[q];

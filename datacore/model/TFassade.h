@@ -141,8 +141,8 @@ public:
     int Speicherbedarf() const;
     // The two counts, the image, the placements and the comment lines. False when any of
     // it was cut off (the lists keep what was read).
-    bool Oeffnen(FILE* file);
-    bool Speichern(FILE* file) const;
+    [[nodiscard]] bool Oeffnen(FILE* file);
+    [[nodiscard]] bool Speichern(FILE* file) const;
 
     bool IsGlasvorbau() const;
     void FilterAenderungBauteile(bool filter[AnzahlFilter]) const;

@@ -188,14 +188,14 @@ public:
     // nothing changed when the file cannot be opened), 2 to 22 the code of an older
     // version (no variant read). A file cut off inside a variant is read as far as it
     // goes, reported by a message, and kept as "<file>.defekt" by the next save over it.
-    int Oeffnen(const std::filesystem::path& pfad);
+    [[nodiscard]] int Oeffnen(const std::filesystem::path& pfad);
     // Writes the project file through the atomic save, to Pfad() or to the path given
     // (Pfad() stays); false, with a message, when it was not written: the old file stays.
-    bool Speichern();
-    bool Speichern(const std::filesystem::path& pfad);
+    [[nodiscard]] bool Speichern();
+    [[nodiscard]] bool Speichern(const std::filesystem::path& pfad);
     // Names the project after the path and saves it there; false with a message for a path
     // the image cannot hold (nothing changed) or a failed save.
-    bool SpeichernAls(const std::filesystem::path& pfad);
+    [[nodiscard]] bool SpeichernAls(const std::filesystem::path& pfad);
     // Names the project after the path without writing it (a missing file opened as a new
     // project); false, with the old names kept, for a path the image cannot hold.
     bool DateinameSetzen(const std::filesystem::path& pfad)
@@ -204,7 +204,7 @@ public:
         return PfadSetzen(pfad) || (PfadSetzen(alt), false);
     }
     // Deletes the project file: 0 deleted, else -1.
-    int Loeschen() const;
+    [[nodiscard]] int Loeschen() const;
     // Bytes the project file needs, with a margin.
     int Speicherbedarf() const;
 

@@ -66,9 +66,9 @@ public:
 
     // The two counts, the image, the dimension entries and the hosted entries; the type
     // pointer becomes nullptr. 0 read, 1 nothing begins here, -1 cut off.
-    int Oeffnen(FILE* file);
+    [[nodiscard]] int Oeffnen(FILE* file);
     // False when any part could not be written.
-    bool Speichern(FILE* file) const;
+    [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;
 
     // Points RBauteil to the type numbered RBauteilNummer in the list; false (and nullptr)

@@ -92,9 +92,9 @@ public:
     // One placed window at the file position: the two counts, the image, the dimension
     // entries and the placements. 0 read, 1 nothing begins here, -1 cut off (in the
     // second count, the image, an entry or a placement). RFenster is null afterwards.
-    int Oeffnen(FILE* file);
+    [[nodiscard]] int Oeffnen(FILE* file);
     // False when any part could not be written.
-    bool Speichern(FILE* file) const;
+    [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;
 
     // Irradiation on the window in month 0 ... 11 (12 the year's mean) [W/m2]; 0 without

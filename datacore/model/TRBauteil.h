@@ -126,9 +126,9 @@ public:
     // One type at the file position: the three counts, the image, the sections, the
     // comment lines and the placements. 0 read, 1 nothing begins here, -1 cut off
     // (in the counts, the image, a section, a line or a placement).
-    int Oeffnen(FILE* file);
+    [[nodiscard]] int Oeffnen(FILE* file);
     // False when any part could not be written.
-    bool Speichern(FILE* file) const;
+    [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;
 
     // Appends a section numbered as the count before it and computes its U-value;

@@ -1,5 +1,7 @@
 #include "model/TRFenster.h"
 
+#include "core/DateiHandle.h"
+
 #include "core/LayoutRegister.h"
 #include "core/Speicherbedarf.h"
 #include "model/TDateiKopf.h"
@@ -159,25 +161,16 @@ bool TRFenster::Speichern(FILE* file) const
 int TRFenster::Oeffnen(const TFensterSchluessel& key, const char* path)
 {
     const int typ = Dateityp(key.Datenbank);
-    if (!path || typ < 0) return 0;
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? 0 : -1;
+    if (!path || typ < 0) return SatzNichtGefunden;
+    const TDateiHandle f(path, "rb");
+    if (!f) return GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? SatzNichtGefunden : SatzDateiUnlesbar;
     TDateiKopf kopf;
-    if (kopf.Lesen(f, typ, 31) != 1) {
-        std::fclose(f);
-        return -1;
-    }
+    if (kopf.Lesen(f, typ, 31) != TDateiKopf::Angenommen) return SatzDateiUnlesbar;
     uint8_t zaehler[4];
-    if (image::LeseBlock(f, zaehler, 4) == image::Lesestatus::Gelesen) {
-        while (Oeffnen(f) == 0) {
-            if (Schluessel == key) {
-                std::fclose(f);
-                return 1;
-            }
-        }
-    }
-    std::fclose(f);
-    return 0;
+    if (image::LeseBlock(f, zaehler, 4) == image::Lesestatus::Gelesen)
+        while (Oeffnen(f) == image::SatzGelesen)
+            if (Schluessel == key) return SatzGefunden;
+    return SatzNichtGefunden;
 }
 
 int TRFenster::GetIndexPFenster(int n) const

@@ -38,8 +38,8 @@ public:
     bool operator<(const TSWFenster& o) const { return Nummer < o.Nummer; }
 
     // The count of windows read or written: 1, or 0 (a window cut off is left as it was).
-    int Oeffnen(FILE* file);
-    int Speichern(FILE* file) const;
+    [[nodiscard]] int Oeffnen(FILE* file);
+    [[nodiscard]] int Speichern(FILE* file) const;
     int Speicherbedarf() const;
 
     static const image::Layout<TSWFenster, 160>& ImageLayout();

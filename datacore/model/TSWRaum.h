@@ -62,9 +62,9 @@ public:
 
     // One room at the file position: the count of entries, the image, the entries.
     // 0 read, 1 nothing begins here, -1 cut off; codes of older files below 10 get 10 added.
-    int Oeffnen(FILE* file);
+    [[nodiscard]] int Oeffnen(FILE* file);
     // False when any part could not be written.
-    bool Speichern(FILE* file) const;
+    [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;
 
     // S, the supplements and the permitted value. klimaregion: the variant's summer

@@ -56,9 +56,9 @@ public:
 
     // The image at the file position: 0 read, 1 nothing begins here, -1 the file ends
     // inside the image (the record is left as it was).
-    int Oeffnen(FILE* file);
+    [[nodiscard]] int Oeffnen(FILE* file);
     // The count of records written: 1, or 0 when the image could not be written.
-    int Speichern(FILE* file) const;
+    [[nodiscard]] int Speichern(FILE* file) const;
     int Speicherbedarf() const;
 
     // Pane class, rounded values and row indices from U_g and the kind of glazing.

@@ -105,7 +105,7 @@ void TProjektDialog::AutoSpeichern()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A failed copy is not the user's concern now: the project and its file are unchanged.
     TMeldungenSammeln stumm;
-    AktGesamtProjekt->Speichern(AutoSicherungsPfad);
+    static_cast<void>(AktGesamtProjekt->Speichern(AutoSicherungsPfad));
     QApplication::restoreOverrideCursor();
     bauphysMDIClient::DateiFeld(Text(7062) + ": " + AktGesamtProjekt->GetFileName(1));
     AutoSicherungVorhanden = true;

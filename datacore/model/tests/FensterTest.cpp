@@ -468,7 +468,7 @@ TEST(PFenster, DefaultsStorageEstimateAndRoundTrip)
     EXPECT_TRUE(gelesen.DimListe.IsEmpty());
     std::fclose(f);
     f = Lesedatei(bytes);
-    gelesen.Oeffnen(f);
+    EXPECT_EQ(gelesen.Oeffnen(f), image::SatzGelesen);
     std::fclose(f);
     EXPECT_EQ(Dateibild(gelesen), bytes);
     int16_t nummer = 12;
