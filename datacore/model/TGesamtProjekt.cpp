@@ -1,6 +1,7 @@
 #include "model/TGesamtProjekt.h"
 
 #include "core/ByteImage.h"
+#include "core/DateiHandle.h"
 #include "core/LayoutRegister.h"
 #include "core/RecordIO.h"
 #include "core/Speicherbedarf.h"
@@ -298,26 +299,22 @@ int TGesamtProjekt::Oeffnen(const fs::path& pfad)
 {
     if (!Darstellbar(pfad)) {
         PfadAbgelehnt(pfad);
-        return 1;
+        return DateiNichtGelesen;
     }
-    FILE* f = std::fopen(pfad.c_str(), "rb");
-    if (!f) return 1;
+    TDateiHandle f(pfad.string(), "rb");
+    if (!f) return DateiNichtGelesen;
     VariantenLoeschen();
     beschaedigt_.clear();
 
     TDateiKopf kopf;
     const int k = kopf.Lesen(f, 0, 35);
-    if (k != 1) {
-        std::fclose(f);
-        return k == -1 ? Versionscode(kopf.Versionstext) : 1;
-    }
+    if (k != TDateiKopf::Angenommen)
+        return k == TDateiKopf::AndereVersion ? Versionscode(kopf.Versionstext) : DateiNichtGelesen;
     uint8_t zahl[2];
     std::vector<uint8_t> bild(image::LayoutVon<TGesamtProjekt>::Groesse);
     if (image::LeseBlock(f, zahl, 2) != image::Lesestatus::Gelesen ||
-        image::LeseBlock(f, bild.data(), bild.size()) != image::Lesestatus::Gelesen) {
-        std::fclose(f);
-        return 1;
-    }
+        image::LeseBlock(f, bild.data(), bild.size()) != image::Lesestatus::Gelesen)
+        return DateiNichtGelesen;
     ImageLayout().Lesen(*this, bild.data());
     PfadSetzen(pfad);
 
@@ -340,7 +337,7 @@ int TGesamtProjekt::Oeffnen(const fs::path& pfad)
         if (AktVarianteMerken ? i == AktVarianteIndex : i == 0) AktVariante = v;
         if (!ganz) break;
     }
-    std::fclose(f);
+    static_cast<void>(f.Schliessen()); // only read
     if (!AktVariante) AktVariante = Varianten.At(0);
     if (!ganz) {
         beschaedigt_ = pfad;
@@ -349,7 +346,7 @@ int TGesamtProjekt::Oeffnen(const fs::path& pfad)
                "Beim n\xe4" "chsten Speichern bleibt die alte Datei als Kopie \"" + Anzeige(pfad.filename()) +
                ".defekt\" erhalten.");
     }
-    return 0;
+    return DateiGelesen;
 }
 
 bool TGesamtProjekt::Speichern() { return SpeichernNach(pfad_); }
