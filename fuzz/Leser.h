@@ -1,8 +1,8 @@
 #pragma once
-// Every reader of outside input as one function over a byte buffer, with sample files
-// made by the project's own writers. The libFuzzer targets, their seed corpora, the
-// regression inputs and the cut-at-every-byte sweep all go through this one table, so a
-// new reader is one line in it (and one name in fuzz/CMakeLists.txt).
+// TLeser, TMuster, Befund: every reader of outside input as one function over a byte
+// buffer, with sample files made by the project's own writers. The libFuzzer targets, their
+// seed corpora, the regression inputs and the cut-at-every-byte sweep all go through this
+// one table, so a new reader is one line in it (and one name in fuzz/CMakeLists.txt).
 
 #include <cstddef>
 #include <string>

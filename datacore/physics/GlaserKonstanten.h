@@ -1,7 +1,8 @@
 #pragma once
-// Constants, small helpers and the working memory shared by the steps of the Glaser
-// moisture proof. The steps work on plain arrays of boundary pointers: entry i is the
-// inner boundary of layer i, the entry behind the last ends the array.
+// TGruppe, TStufenwerte, TEbenen, TArbeit: constants, small helpers and the working memory
+// shared by the steps of the Glaser moisture proof. The steps work on plain arrays of
+// boundary pointers: entry i is the inner boundary of layer i, the entry behind the last
+// ends the array.
 
 #include "physics/TDiffusion.h"
 #include "physics/TSchicht.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The common file dialogs (open, save) on Qt's file dialog, with the class library's data
-// record; message boxes of platform/win's seam are shown as Qt message boxes once the
-// application exists. Both go through the modal handler in tests.
+// TFileOpenDialog, TFileSaveDialog, TOpenSaveDialog, TOpenSaveData: the common file dialogs
+// (open, save) on Qt's file dialog, with the class library's data record; message boxes of
+// platform/win's seam are shown as Qt message boxes once the application exists. Both go
+// through the modal handler in tests.
 
 #include "owl/TWindow.h"
 

@@ -1,10 +1,12 @@
 #pragma once
-// Control wrappers by id. A wrapper constructed with its parent dialog and the control's
-// id before the dialog's window exists is bound to that control when the dialog is built
-// from its template; controls without a wrapper of the system's get one of the layer, so
-// every control can be found by id (GetDlgItem, ChildWithId). Controls send their
-// notifications (BN_CLICKED, EN_CHANGE, CBN_SELCHANGE, LBN_SELCHANGE, ...) to the control's
-// own table first, then to the dialog's. Texts are Windows-1252.
+// TControl, TStatic, TEdit, TButton, TGroupBox, TCheckBox, TRadioButton, TComboBox,
+// TListBox, TScrollBar, TSpinEdit: control wrappers by id. A wrapper constructed with its
+// parent dialog and the control's id before the dialog's window exists is bound to that
+// control when the dialog is built from its template; controls without a wrapper of the
+// system's get one of the layer, so every control can be found by id (GetDlgItem,
+// ChildWithId). Controls send their notifications (BN_CLICKED, EN_CHANGE, CBN_SELCHANGE,
+// LBN_SELCHANGE, ...) to the control's own table first, then to the dialog's. Texts are
+// Windows-1252.
 //
 // Transfer: edits (a text of their text limit), check boxes and radio buttons (16 bits),
 // combo boxes (TComboBoxData) and list boxes (TListBoxData) take part in their dialog's

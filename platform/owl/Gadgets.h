@@ -1,8 +1,9 @@
 #pragma once
-// Tool bar and status bar: gadget windows holding gadgets in a row. Button gadgets carry
-// a command and the bitmap resource of the same number; text gadgets show a text of a
-// given width in characters; separators leave a gap; the time gadget is a clock.
-// A gadget window owns its gadgets.
+// TGadgetWindow, TControlBar, TStatusBar, TGadget, TSeparatorGadget, TTextGadget,
+// TTimeGadget, TButtonGadget, TGadgetWindowFont: tool bar and status bar: gadget windows
+// holding gadgets in a row. Button gadgets carry a command and the bitmap resource of the
+// same number; text gadgets show a text of a given width in characters; separators leave a
+// gap; the time gadget is a clock. A gadget window owns its gadgets.
 
 #include "owl/TWindow.h"
 

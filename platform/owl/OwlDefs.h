@@ -1,6 +1,7 @@
 #pragma once
-// Message numbers, notification codes, styles and command ids that the windows of the
-// suite are written in, with the values their resource scripts and records hold.
+// MSG, MINMAXINFO: message numbers, notification codes, styles and command ids that the
+// windows of the suite are written in, with the values their resource scripts and records
+// hold.
 
 #include "gdi/GdiRecords.h"
 #include "win/WinTypes.h"

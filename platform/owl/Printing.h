@@ -1,8 +1,9 @@
 #pragma once
-// Printing: a printout tells how many pages it has and paints one page onto the device
-// context it is given; the printer runs it on QPrinter (with the printer dialog, page
-// range and copies) or on QPdfWriter. Both devices get the same TPrintDC of the drawing
-// layer, so a page paints alike on paper, in a PDF and on screen.
+// TPrinter, TPrintout, TPrintDialog, TPrintDialogData: printing: a printout tells how many
+// pages it has and paints one page onto the device context it is given; the printer runs it
+// on QPrinter (with the printer dialog, page range and copies) or on QPdfWriter. Both
+// devices get the same TPrintDC of the drawing layer, so a page paints alike on paper, in a
+// PDF and on screen.
 
 #include "owl/TWindow.h"
 

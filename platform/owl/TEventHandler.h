@@ -1,6 +1,7 @@
 #pragma once
-// Response tables: each class that answers events declares a static table of entries,
-// searched in order and then its base class's table (through the virtual Find):
+// TEventHandler, TResponseTableEntry, TEventInfo, TCommandEnabler: response tables: each
+// class that answers events declares a static table of entries, searched in order and then
+// its base class's table (through the virtual Find):
 //
 //     class TMeinDialog : public TDialog {
 //         void CmSpeichern();

@@ -1,12 +1,12 @@
 #pragma once
-// Frames over QMainWindow: a client window, the menu bar from a MENU resource, and the
-// command route. A command (menu, tool bar, posted WM_COMMAND) goes to the window the
-// route starts at (GetCommandTarget), up through its parents to the frame, then to the
-// frame and last to the application; the first table with an entry handles it. Menus ask
-// the command enablers along the same route before they open, tool bars when the
-// application is idle; a command without an enabler is enabled when some table handles it.
-// TDecoratedFrame adds decorations (tool bars at the top, the status bar at the bottom);
-// a command with a decoration's id shows or hides it.
+// TFrameWindow, TDecoratedFrame: frames over QMainWindow: a client window, the menu bar
+// from a MENU resource, and the command route. A command (menu, tool bar, posted
+// WM_COMMAND) goes to the window the route starts at (GetCommandTarget), up through its
+// parents to the frame, then to the frame and last to the application; the first table with
+// an entry handles it. Menus ask the command enablers along the same route before they
+// open, tool bars when the application is idle; a command without an enabler is enabled
+// when some table handles it. TDecoratedFrame adds decorations (tool bars at the top, the
+// status bar at the bottom); a command with a decoration's id shows or hides it.
 
 #include "owl/TWindow.h"
 

@@ -1,8 +1,9 @@
 #pragma once
-// MDI: the client over QMdiArea holds the children (QMdiSubWindow); the decorated MDI frame
-// starts the command route at the active child (its client window first), then the MDI
-// client, the frame and the application. A child closed by the user or by "close all" is
-// destroyed and then deleted, as the class library's MDI children are.
+// TMDIClient, TMDIChild, TDecoratedMDIFrame: MDI: the client over QMdiArea holds the
+// children (QMdiSubWindow); the decorated MDI frame starts the command route at the active
+// child (its client window first), then the MDI client, the frame and the application. A
+// child closed by the user or by "close all" is destroyed and then deleted, as the class
+// library's MDI children are.
 
 #include "owl/TFrameWindow.h"
 

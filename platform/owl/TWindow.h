@@ -1,8 +1,9 @@
 #pragma once
-// A window of the class library over one QWidget. The object exists before and after
-// its window: Create makes the widget (and the windows of the children constructed with
-// this parent), SetupWindow runs once the widget exists and before it is shown, Destroy
-// removes the widget and keeps the object; deleting the object deletes its children.
+// TWindow, TDropInfo: a window of the class library over one QWidget. The object exists
+// before and after its window: Create makes the widget (and the windows of the children
+// constructed with this parent), SetupWindow runs once the widget exists and before it is
+// shown, Destroy removes the widget and keeps the object; deleting the object deletes its
+// children.
 //
 // Every window gets a small integer handle from a process-wide table while its widget
 // exists, so records that keep a 4-byte window handle still hold one on 64-bit Linux.

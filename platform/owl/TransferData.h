@@ -1,8 +1,9 @@
 #pragma once
-// The transfer data of combo boxes and list boxes: the entries' texts (Windows-1252) and
-// the selection. Dialogs exchange them inside byte-packed transfer records, so these
-// classes are byte-aligned: their state lives on the heap behind a pointer kept in bytes,
-// and a record packed to 1 never holds a misaligned member.
+// TComboBoxData, TListBoxData, TBytePointer: the transfer data of combo boxes and list
+// boxes: the entries' texts (Windows-1252) and the selection. Dialogs exchange them inside
+// byte-packed transfer records, so these classes are byte-aligned: their state lives on the
+// heap behind a pointer kept in bytes, and a record packed to 1 never holds a misaligned
+// member.
 
 #include <cstring>
 #include <string>

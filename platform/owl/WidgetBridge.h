@@ -1,6 +1,7 @@
 #pragma once
-// Private: the widgets the layer makes for its windows hand their events to the window;
-// widgets of Qt's own classes (controls) do it through an event filter.
+// TBridge, TBridgeLink, TEventBridge: private: the widgets the layer makes for its windows
+// hand their events to the window; widgets of Qt's own classes (controls) do it through an
+// event filter.
 
 #include "owl/TWindow.h"
 

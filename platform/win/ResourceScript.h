@@ -1,6 +1,8 @@
 #pragma once
-// The resource-script reader: string tables, menus, dialog templates and the image files
-// that BITMAP and ICON lines name, read from the UTF-8 scripts in resources/<deliverable>/.
+// TResourceScript, TResId, TDialogTemplate, TControlTemplate, TMenuTemplate,
+// TMenuItemTemplate, TImageResource: the resource-script reader: string tables, menus,
+// dialog templates and the image files that BITMAP and ICON lines name, read from the UTF-8
+// scripts in resources/<deliverable>/.
 //
 // The reader uses the standard library alone, so that datacore can read string tables
 // without the window classes; the window layer builds menus and dialogs from its result.

@@ -1,8 +1,9 @@
 #pragma once
-// Window messages between the suite's programs (launcher and calculation program): a
-// registered message travels by its name, since each process numbers registered messages
-// for itself; a fixed message by its number, whatever its range (the launcher's 53385 and
-// 53392 lie among the registered numbers). Both carry wParam and lParam in full.
+// TProgrammBotschaften, TProgrammBotschaft: window messages between the suite's programs
+// (launcher and calculation program): a registered message travels by its name, since each
+// process numbers registered messages for itself; a fixed message by its number, whatever
+// its range (the launcher's 53385 and 53392 lie among the registered numbers). Both carry
+// wParam and lParam in full.
 //
 // Each running program listens on a local socket of its own in the user's runtime folder
 // ($XDG_RUNTIME_DIR/hitzewacht; without a runtime folder $TMPDIR or /tmp "/hitzewacht-<uid>"), a folder of mode
