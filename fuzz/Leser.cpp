@@ -176,7 +176,8 @@ std::string ProgrammDatei(const std::string& name)
 {
     const char* p = std::getenv("PROGRAM_DIR");
     std::string s;
-    if (p && *p) ReadWholeFile(std::string(p) + "/" + name, s);
+    // A file the program folder lacks gives no sample (the content stays empty).
+    if (p && *p) static_cast<void>(ReadWholeFile(std::string(p) + "/" + name, s));
     return s;
 }
 
@@ -207,10 +208,11 @@ std::vector<TMuster> BaustoffMuster()
     m.Kopf = 512;
     {
         TBaustoffDatei bib(prog.c_str(), daten.c_str());
-        bib.Oeffnen(DatenbankAnwender);
-        bib.Einfuegen(Stoff(4, 0, "Kalksandstein", {}));
-        bib.Einfuegen(Stoff(5, 0, "Holzfaserplatte", {"Hersteller: eigene Angabe", "zweite Zeile"}));
-        bib.Einfuegen(Stoff(5, 1, "Zellulose", {"eingeblasen"}));
+        if (bib.Oeffnen(DatenbankAnwender) != DateiGelesen) Verletzt("baustoffdatei", "cannot start the sample library");
+        for (TBaustoff* b : {Stoff(4, 0, "Kalksandstein", {}),
+                             Stoff(5, 0, "Holzfaserplatte", {"Hersteller: eigene Angabe", "zweite Zeile"}),
+                             Stoff(5, 1, "Zellulose", {"eingeblasen"})})
+            if (bib.Einfuegen(b) != DateiGeschrieben) Verletzt("baustoffdatei", "cannot write the sample library");
         size_t ende = 512 + 4;
         m.Grenzen.push_back(ende);
         for (const TBaustoff* b : bib.Liste) {
@@ -321,7 +323,7 @@ std::vector<TMuster> FormelMuster()
         formel("Dachflaeche", "a*b/cos(w)", "a=12\r\nb=8\r\nw=35", '1');
         formel("Giebel", "b*h/2", "b=8\r\nh=4.5", '0');
         formel("Kreis", "pi*r^2", "r=1.5", '0');
-        s.Speichern();
+        if (s.Speichern() != DateiGeschrieben) Verletzt("formelsammlung", "cannot write the sample");
         size_t ende = 512;
         m.Grenzen.push_back(ende);
         for (const TFormel* f : s.Liste()) {
@@ -483,7 +485,7 @@ std::vector<TMuster> EnergieMuster()
     TEnergietraeger t;
     t.Preis[0] = 0.85;
     t.Preis[1] = 0.07;
-    datei.Speichern(&t);
+    if (datei.Speichern(&t) != DateiGeschrieben) Verletzt("energietraeger", "cannot write the sample");
     return {{DateiLesen(datei.Pfad()), {}, 512}};
 }
 
@@ -513,7 +515,7 @@ std::vector<TMuster> BeschreibungMuster()
     image::SetField(b.Spalte2[1], "Planer");
     image::SetField(b.Text260, "unterschrift.jpg");
     b.Jahr = 2026;
-    b.Speichern(pfad.c_str());
+    if (!b.Speichern(pfad.c_str())) Verletzt("beschreibung", "cannot write the sample");
     return {{DateiLesen(pfad), {}, 512}};
 }
 
