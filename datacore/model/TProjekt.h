@@ -634,9 +634,15 @@ private:
     // --- helpers of the placement operations (TProjektPlatzierung.cpp) ---
     bool PBauteilAufnehmen(TPBauteil* p, TFassade* fassade, int neuBerechnen);
     bool PFensterAufnehmen(TPFenster* w, TFassade* fassade, int neuBerechnen);
-    TPBauteil* PBauteilKopie(const TPBauteil& quelle, TFassade& fassade, int tiefe);
-    TPFenster* PFensterKopie(const TPFenster& quelle, TFassade& fassade, int tiefe);
+    // Copies of the placement the entry names and of what is set into it; the copy's
+    // entry, number -1 when nothing was copied.
+    TTypNummer KopieAnlegen(const TTypNummer& quelle, TFassade& fassade);
+    TTypNummer PlatzierungKopieren(const TTypNummer& quelle, TFassade& fassade, int tiefe);
+    void KopieEinsetzen(const TTypNummer& quelle, TPBauteil* traegerBauteil, TPFenster* traegerFenster);
+    int PlatzierungLoeschen(TTypNummer eintrag, int neuBerechnen);
     void GehostetLoeschen(const TTypNummer& eintrag, int tiefe);
+    // Takes the placement out of its type's and its host's lists and deletes it (not out of its facade).
+    void PlatzierungEntfernen(const TTypNummer& eintrag);
     void FlaechenketteBerechnen(TTypNummer start);
     void NachAenderungBerechnen(TFassade& fassade, bool huelle);
     void FensterNeuBerechnen(TPFenster& w);

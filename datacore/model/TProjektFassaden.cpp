@@ -86,30 +86,9 @@ void TProjekt::FassadeLoeschen(TFassade* fassade)
 {
     if (!fassade || !Fassaden.DetachPointer(fassade)) return;
     const int16_t nummer = fassade->Nummer;
-    for (const TTypNummer& e : fassade->PlatzierungListe) {
-        // A host on another facade (a damaged file) keeps no entry of what is deleted here.
-        const auto ausTraegerLoeschen = [&](int16_t art, int16_t traeger) {
-            if (traeger < 0) return;
-            if (art == TTypNummer::Fenster) {
-                if (TPFenster* h = PFensterMitNummer(traeger)) h->PlatzierungListe.Detach(e);
-            } else if (TPBauteil* h = PBauteilMitNummer(PBauteile, traeger)) {
-                h->PlatzierungListe.Detach(e);
-            }
-        };
-        if (e.IstFenster()) {
-            TPFenster* w = PFensterMitNummer(e.Nummer);
-            if (!w) continue;
-            if (w->RFenster) w->RFenster->PFensterListe.Detach(e);
-            ausTraegerLoeschen(w->TraegerArt, w->TraegerNummer);
-            PFensterListe.DetachPointer(w, Delete);
-        } else {
-            TPBauteil* p = PBauteilMitNummer(PBauteile, e.Nummer);
-            if (!p) continue;
-            if (p->RBauteil) p->RBauteil->PBauteilListe.Detach(e);
-            ausTraegerLoeschen(p->TraegerArt, p->TraegerNummer);
-            PBauteile.DetachPointer(p, Delete);
-        }
-    }
+    // Hosted placements lie on the same facade and go the same way; a host on another
+    // facade (a damaged file) keeps no entry of what is deleted here.
+    for (const TTypNummer& e : fassade->PlatzierungListe) PlatzierungEntfernen(e);
     delete fassade;
     for (TFassade* f : Fassaden)
         if (f->Nummer > nummer) {

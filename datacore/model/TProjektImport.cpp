@@ -79,8 +79,8 @@ std::optional<double> Feld(const std::string& element, const std::string& text, 
     const std::optional<double> wert = ZahlLesen(text);
     if (wert && *wert >= 0.0 && *wert <= max) return wert;
     char grund[200];
-    std::snprintf(grund, sizeof grund, "%s \"%s\" ist keine Zahl von 0 bis %.0f%s%s.", feld,
-                  Gekuerzt(text, 40).c_str(), max, *einheit ? " " : "", einheit);
+    std::snprintf(grund, sizeof grund, "%s \"%s\" ist keine Zahl von 0 bis %.0f%s.", feld, Gekuerzt(text, 40).c_str(),
+                  max, einheit);
     Ablehnen(element, grund);
     return std::nullopt;
 }
@@ -279,7 +279,7 @@ bool TProjekt::CadGlaserBauteilNeu(TFassade* fassade, std::span<const std::strin
     std::optional<double> neigung = 0.0;
     if (fenster || dach) neigung = Feld(element, t[3], "Neigung", kMaxNeigung, "\xb0");
     if (!neigung) return false;
-    const std::optional<double> flaeche = Feld(element, t[5], "Fl\xe4" "che", kMaxFlaeche, "m\xb2");
+    const std::optional<double> flaeche = Feld(element, t[5], "Fl\xe4" "che", kMaxFlaeche, " m\xb2");
     if (!flaeche) return false;
 
     if (fenster) {
@@ -325,7 +325,7 @@ bool TProjekt::dtcFotoaufmassBauteilNeu(TFassade* fassade, std::span<const std::
     if (const TFensterCode* fc = Suchen(kFotoFenster, code)) {
         const std::optional<double> neigung = Feld(element, KommaInPunkt(t[3]), "Neigung", kMaxNeigung, "\xb0");
         if (!neigung) return false;
-        const std::optional<double> flaeche = Feld(element, KommaInPunkt(t[5]), "Fl\xe4" "che", kMaxFlaeche, "m\xb2");
+        const std::optional<double> flaeche = Feld(element, KommaInPunkt(t[5]), "Fl\xe4" "che", kMaxFlaeche, " m\xb2");
         if (!flaeche) return false;
         const std::optional<double> anzahl = Feld(element, KommaInPunkt(t[6]), "Anzahl", kMaxAnzahl, "");
         if (!anzahl || !NummernFuerElement(NaechsteFensterNummer, element)) return false;
@@ -349,10 +349,11 @@ bool TProjekt::dtcFotoaufmassBauteilNeu(TFassade* fassade, std::span<const std::
         ProjektNeuBerechnen();
     } else {
         // Area and count of one element go into the formula; they must be numbers too.
-        if (!Feld(element, KommaInPunkt(t[5]), "Fl\xe4" "che", kMaxFlaeche, "m\xb2") ||
+        if (!Feld(element, KommaInPunkt(t[5]), "Fl\xe4" "che", kMaxFlaeche, " m\xb2") ||
             !Feld(element, KommaInPunkt(t[6]), "Anzahl", kMaxAnzahl, ""))
             return false;
-        const std::optional<double> gesamt = Feld(element, KommaInPunkt(t[7]), "Gesamtfl\xe4" "che", kMaxFlaeche, "m\xb2");
+        const std::optional<double> gesamt =
+            Feld(element, KommaInPunkt(t[7]), "Gesamtfl\xe4" "che", kMaxFlaeche, " m\xb2");
         if (!gesamt || !NummernFuerElement(NaechsteBauteilNummer, element)) return false;
 
         // An unknown code keeps the settings of an external wall and the type's default name.
@@ -379,7 +380,7 @@ bool TProjekt::dtcFotoaufmassBauteilNeu(TFassade* fassade, std::span<const std::
 bool TProjekt::CadGlaserVolumenNeu(std::span<const std::string> c)
 {
     if (!FelderPruefen(c, kFelderVolumen)) return false;
-    const std::optional<double> volumen = Feld(c[0], c[3], "Volumen", kMaxVolumen, "m\xb3");
+    const std::optional<double> volumen = Feld(c[0], c[3], "Volumen", kMaxVolumen, " m\xb3");
     if (!volumen) return false;
     auto* d = new TDimVolumen();
     image::SetField(d->Name, c[0]);

@@ -40,11 +40,54 @@ void PlatzierungBenennen(char (&name)[30], const char (&typName)[30], unsigned b
     image::SetField(name, n);
 }
 
-// Numbers a copy of a placement and everything set into it needs: components, windows.
-struct Bedarf {
-    int bauteile = 0;
-    int fenster = 0;
+// A placed component or placed window named by its entry, with what both kinds have.
+struct TPlatzierung {
+    TPBauteil* p = nullptr;
+    TPFenster* w = nullptr;
+
+    explicit operator bool() const { return p || w; }
+    TTypNummerListe& Gehostet() const { return p ? p->PlatzierungListe : w->PlatzierungListe; }
+    int16_t& TraegerArt() const { return p ? p->TraegerArt : w->TraegerArt; }
+    int16_t& TraegerNummer() const { return p ? p->TraegerNummer : w->TraegerNummer; }
+    int16_t FassadeNummer() const { return p ? p->FassadeNummer : w->FassadeNummer; }
+    TTypNummer Traeger() const { return TTypNummer(TraegerArt(), TraegerNummer()); }
+    // Its type's placement list; nullptr without a linked type.
+    TTypNummerListe* TypListe() const
+    {
+        if (p) return p->RBauteil ? &p->RBauteil->PBauteilListe : nullptr;
+        return w->RFenster ? &w->RFenster->PFensterListe : nullptr;
+    }
 };
+
+TPlatzierung Platzierung(const TProjekt& v, const TTypNummer& e)
+{
+    if (e.Nummer == kKeinTraeger) return {};
+    if (e.IstFenster()) return {nullptr, v.PFensterMitNummer(e.Nummer)};
+    return {PBauteilMitNummer(v.PBauteile, e.Nummer), nullptr};
+}
+
+TTypNummer Eintrag(const TPBauteil& p) { return TTypNummer(static_cast<int16_t>(p.Art()), p.Nummer); }
+TTypNummer Eintrag(const TPFenster& w) { return TTypNummer(TTypNummer::Fenster, w.Nummer); }
+
+// The first record of the library with the key, or nullptr.
+template <class Bibliothek, class Schluessel> auto Satz(const Bibliothek& bibliothek, const Schluessel& key)
+{
+    for (auto* r : bibliothek.Liste)
+        if (r->Schluessel == key) return r;
+    return decltype(bibliothek.Liste[0]){nullptr};
+}
+
+// Deletes the placements of a type's list one by one: false at an entry of the other kind
+// or a placement that could not be deleted.
+template <class Loeschen> bool PlatzierungenLoeschen(TTypNummerListe& liste, bool fenster, Loeschen loeschen)
+{
+    while (!liste.IsEmpty()) {
+        const TTypNummer e = liste[0];
+        if (e.IstFenster() != fenster || !loeschen(e)) return false;
+        liste.Detach(e); // an entry naming nothing of this type is only dropped
+    }
+    return true;
+}
 
 } // namespace
 
@@ -86,12 +129,7 @@ int TProjekt::BauteilEinfuegen(const TBauteilSchluessel& key, const TBauteilDate
 {
     // Component libraries have no standard source: a key below the maker's names none.
     if (key.Datenbank < DatenbankHersteller) return 0;
-    const TRBauteil* satz = nullptr;
-    for (const TRBauteil* r : bibliothek.Liste)
-        if (r->Schluessel == key) {
-            satz = r;
-            break;
-        }
+    const TRBauteil* satz = Satz(bibliothek, key);
     if (!satz || !NummernFrei(NaechsteBauteilNummer, fassade ? 2 : 1)) return 0;
 
     auto* typ = new TRBauteil(*satz);
@@ -111,12 +149,7 @@ int TProjekt::BauteilEinfuegen(const TBauteilSchluessel& key, const TBauteilDate
 int TProjekt::FensterEinfuegen(const TFensterSchluessel& key, const TFensterDatei& bibliothek, TFassade* fassade)
 {
     if (key.Datenbank < DatenbankDIN) return 0;
-    const TRFenster* satz = nullptr;
-    for (const TRFenster* r : bibliothek.Liste)
-        if (r->Schluessel == key) {
-            satz = r;
-            break;
-        }
+    const TRFenster* satz = Satz(bibliothek, key);
     if (!satz || !NummernFrei(NaechsteFensterNummer, fassade ? 2 : 1)) return 0;
 
     auto* typ = new TRFenster(*satz); // keeps its key: the type still names its library record
@@ -157,27 +190,16 @@ int TProjekt::BauteilUebernehmen(const TRBauteil& bearbeitet)
 
     // A host's kind is written into everything set into it.
     for (const TPBauteil* p : PBauteile)
-        for (const TTypNummer& h : p->PlatzierungListe) {
-            if (h.IstFenster()) {
-                if (TPFenster* w = PFensterMitNummer(h.Nummer)) {
-                    w->TraegerArt = static_cast<int16_t>(p->Art());
-                    w->TraegerNummer = p->Nummer;
-                }
-            } else if (TPBauteil* q = PBauteilMitNummer(PBauteile, h.Nummer)) {
-                q->TraegerArt = static_cast<int16_t>(p->Art());
-                q->TraegerNummer = p->Nummer;
+        for (const TTypNummer& h : p->PlatzierungListe)
+            if (const TPlatzierung x = Platzierung(*this, h)) {
+                x.TraegerArt() = static_cast<int16_t>(p->Art());
+                x.TraegerNummer() = p->Nummer;
             }
-        }
     // And the type's placements that are set into a host get their new kind there.
     for (const TPBauteil* p : PBauteile) {
-        if (p->RBauteilNummer != nummer || p->TraegerNummer < 0) continue;
-        TTypNummerListe* liste = nullptr;
-        if (p->TraegerArt == TTypNummer::Fenster) {
-            if (TPFenster* w = PFensterMitNummer(p->TraegerNummer)) liste = &w->PlatzierungListe;
-        } else if (TPBauteil* h = PBauteilMitNummer(PBauteile, p->TraegerNummer)) {
-            liste = &h->PlatzierungListe;
-        }
-        if (liste && liste->Detach(TTypNummer(altArt, p->Nummer))) liste->Add(TTypNummer(neuArt, p->Nummer));
+        if (p->RBauteilNummer != nummer) continue;
+        const TPlatzierung h = Platzierung(*this, TTypNummer(p->TraegerArt, p->TraegerNummer));
+        if (h && h.Gehostet().Detach(TTypNummer(altArt, p->Nummer))) h.Gehostet().Add(TTypNummer(neuArt, p->Nummer));
     }
     return 1;
 }
@@ -283,101 +305,69 @@ bool TProjekt::PFensterAufnehmen(TPFenster* w, TFassade* fassade, int neuBerechn
 
 namespace {
 
-// Counts what a copy of the entry's placement takes, everything set into it included.
-void BedarfZaehlen(const TProjekt& v, const TTypNummer& e, int tiefe, Bedarf& b)
+// Counts the numbers a copy of the entry's placement takes, everything set into it included.
+void BedarfZaehlen(const TProjekt& v, const TTypNummer& e, int tiefe, int& bauteile, int& fenster)
 {
-    const TTypNummerListe* gehostet = nullptr;
-    if (e.IstFenster()) {
-        const TPFenster* w = v.PFensterMitNummer(e.Nummer);
-        if (!w) return;
-        ++b.fenster;
-        gehostet = &w->PlatzierungListe;
-    } else {
-        const TPBauteil* p = PBauteilMitNummer(v.PBauteile, e.Nummer);
-        if (!p) return;
-        ++b.bauteile;
-        gehostet = &p->PlatzierungListe;
-    }
+    const TPlatzierung x = Platzierung(v, e);
+    if (!x) return;
+    ++(x.w ? fenster : bauteile);
     if (tiefe >= kMaxTiefe) return;
-    for (const TTypNummer& h : *gehostet) BedarfZaehlen(v, h, tiefe + 1, b);
-}
-
-bool KopieMoeglich(const TProjekt& v, const TTypNummerListe& gehostet, Bedarf b)
-{
-    for (const TTypNummer& h : gehostet) BedarfZaehlen(v, h, 1, b);
-    return NummernFrei(v.NaechsteBauteilNummer, b.bauteile) && NummernFrei(v.NaechsteFensterNummer, b.fenster);
+    for (const TTypNummer& h : x.Gehostet()) BedarfZaehlen(v, h, tiefe + 1, bauteile, fenster);
 }
 
 } // namespace
 
-TPBauteil* TProjekt::PBauteilKopie(const TPBauteil& quelle, TFassade& fassade, int tiefe)
+TTypNummer TProjekt::KopieAnlegen(const TTypNummer& quelle, TFassade& fassade)
 {
-    auto* c = new TPBauteil(quelle);
-    if (!PBauteilAufnehmen(c, &fassade, 0)) {
-        delete c;
-        return nullptr;
-    }
-    c->PlatzierungListe.Flush();
-    c->TraegerArt = c->TraegerNummer = kKeinTraeger;
-    if (tiefe >= kMaxTiefe) return c;
-    const auto art = static_cast<int16_t>(c->Art());
-    for (const TTypNummer& h : quelle.PlatzierungListe) {
-        if (h.IstFenster()) {
-            const TPFenster* w = PFensterMitNummer(h.Nummer);
-            TPFenster* k = w ? PFensterKopie(*w, fassade, tiefe + 1) : nullptr;
-            if (!k) continue;
-            k->TraegerArt = art;
-            k->TraegerNummer = c->Nummer;
-            c->PlatzierungListe.Add(TTypNummer(TTypNummer::Fenster, k->Nummer));
-        } else {
-            const TPBauteil* p = PBauteilMitNummer(PBauteile, h.Nummer);
-            TPBauteil* k = p ? PBauteilKopie(*p, fassade, tiefe + 1) : nullptr;
-            if (!k) continue;
-            k->TraegerArt = art;
-            k->TraegerNummer = c->Nummer;
-            c->PlatzierungListe.Add(TTypNummer(static_cast<int16_t>(k->Art()), k->Nummer));
-        }
-    }
-    return c;
+    int bauteile = 0, fenster = 0;
+    BedarfZaehlen(*this, quelle, 0, bauteile, fenster);
+    if ((bauteile == 0 && fenster == 0) || !NummernFrei(NaechsteBauteilNummer, bauteile) ||
+        !NummernFrei(NaechsteFensterNummer, fenster))
+        return TTypNummer(0, kKeinTraeger);
+    return PlatzierungKopieren(quelle, fassade, 0);
 }
 
-TPFenster* TProjekt::PFensterKopie(const TPFenster& quelle, TFassade& fassade, int tiefe)
+TTypNummer TProjekt::PlatzierungKopieren(const TTypNummer& quelle, TFassade& fassade, int tiefe)
 {
-    auto* c = new TPFenster(quelle);
-    if (!PFensterAufnehmen(c, &fassade, 0)) {
-        delete c;
-        return nullptr;
-    }
-    c->PlatzierungListe.Flush();
-    c->TraegerArt = c->TraegerNummer = kKeinTraeger;
-    if (tiefe >= kMaxTiefe) return c;
-    for (const TTypNummer& h : quelle.PlatzierungListe) {
-        if (h.IstFenster()) {
-            const TPFenster* w = PFensterMitNummer(h.Nummer);
-            TPFenster* k = w ? PFensterKopie(*w, fassade, tiefe + 1) : nullptr;
-            if (!k) continue;
-            k->TraegerArt = TTypNummer::Fenster;
-            k->TraegerNummer = c->Nummer;
-            c->PlatzierungListe.Add(TTypNummer(TTypNummer::Fenster, k->Nummer));
-        } else {
-            const TPBauteil* p = PBauteilMitNummer(PBauteile, h.Nummer);
-            TPBauteil* k = p ? PBauteilKopie(*p, fassade, tiefe + 1) : nullptr;
-            if (!k) continue;
-            k->TraegerArt = TTypNummer::Fenster;
-            k->TraegerNummer = c->Nummer;
-            c->PlatzierungListe.Add(TTypNummer(static_cast<int16_t>(k->Art()), k->Nummer));
+    const TTypNummer keine(0, kKeinTraeger);
+    const TPlatzierung q = Platzierung(*this, quelle);
+    TPlatzierung c;
+    if (q.w) {
+        c.w = new TPFenster(*q.w);
+        if (!PFensterAufnehmen(c.w, &fassade, 0)) {
+            delete c.w;
+            return keine;
         }
+    } else if (q.p) {
+        c.p = new TPBauteil(*q.p);
+        if (!PBauteilAufnehmen(c.p, &fassade, 0)) {
+            delete c.p;
+            return keine;
+        }
+    } else {
+        return keine;
     }
-    return c;
+    const TTypNummer kopie = c.w ? Eintrag(*c.w) : Eintrag(*c.p);
+    c.Gehostet().Flush();
+    c.TraegerArt() = c.TraegerNummer() = kKeinTraeger;
+    if (tiefe >= kMaxTiefe) return kopie;
+    // The source's hosted list is read through its entry: the source stays where it is.
+    const std::vector<TTypNummer> gehostet(q.Gehostet().begin(), q.Gehostet().end());
+    for (const TTypNummer& h : gehostet) {
+        const TTypNummer k = PlatzierungKopieren(h, fassade, tiefe + 1);
+        const TPlatzierung x = Platzierung(*this, k);
+        if (!x) continue;
+        x.TraegerArt() = kopie.Typ;
+        x.TraegerNummer() = kopie.Nummer;
+        Platzierung(*this, kopie).Gehostet().Add(k);
+    }
+    return kopie;
 }
 
 TPBauteil* TProjekt::PBauteilKopieren(const TPBauteil* quelle, TFassade* fassade, int neuBerechnen)
 {
     if (!quelle || !fassade) return nullptr;
-    Bedarf b;
-    b.bauteile = 1;
-    if (!KopieMoeglich(*this, quelle->PlatzierungListe, b)) return nullptr;
-    TPBauteil* c = PBauteilKopie(*quelle, *fassade, 0);
+    TPBauteil* c = Platzierung(*this, KopieAnlegen(Eintrag(*quelle), *fassade)).p;
     if (c && neuBerechnen) NachAenderungBerechnen(*fassade, true);
     return c;
 }
@@ -385,58 +375,37 @@ TPBauteil* TProjekt::PBauteilKopieren(const TPBauteil* quelle, TFassade* fassade
 TPFenster* TProjekt::PFensterKopieren(const TPFenster* quelle, TFassade* fassade, int neuBerechnen)
 {
     if (!quelle || !fassade) return nullptr;
-    Bedarf b;
-    b.fenster = 1;
-    if (!KopieMoeglich(*this, quelle->PlatzierungListe, b)) return nullptr;
-    TPFenster* c = PFensterKopie(*quelle, *fassade, 0);
+    TPFenster* c = Platzierung(*this, KopieAnlegen(Eintrag(*quelle), *fassade)).w;
     if (c && neuBerechnen) NachAenderungBerechnen(*fassade, true);
     return c;
 }
 
 void TProjekt::PBauteilKopieren(const TPBauteil* quelle, TPBauteil* traegerBauteil, TPFenster* traegerFenster)
 {
-    if (!quelle || (!traegerBauteil && !traegerFenster)) return;
-    const int16_t fassadeNummer = traegerBauteil ? traegerBauteil->FassadeNummer : traegerFenster->FassadeNummer;
-    TFassade* fassade = FassadeMitNummer(fassadeNummer);
-    TPBauteil* c = fassade ? PBauteilKopieren(quelle, fassade, 0) : nullptr;
-    if (!c) return;
-    const TTypNummer eintrag(static_cast<int16_t>(c->Art()), c->Nummer);
-    if (traegerBauteil) {
-        c->TraegerArt = static_cast<int16_t>(traegerBauteil->Art());
-        c->TraegerNummer = traegerBauteil->Nummer;
-        traegerBauteil->PlatzierungListe.Add(eintrag);
-        FlaecheBerechnen(traegerBauteil);
-        traegerBauteil->IstTraeger = 1;
-    } else {
-        c->TraegerArt = TTypNummer::Fenster;
-        c->TraegerNummer = traegerFenster->Nummer;
-        traegerFenster->PlatzierungListe.Add(eintrag);
-        FlaecheBerechnen(traegerFenster);
-        traegerFenster->IstTraeger = 1;
-    }
+    if (quelle) KopieEinsetzen(Eintrag(*quelle), traegerBauteil, traegerFenster);
 }
 
 void TProjekt::PFensterKopieren(const TPFenster* quelle, TPBauteil* traegerBauteil, TPFenster* traegerFenster)
 {
-    if (!quelle || (!traegerBauteil && !traegerFenster)) return;
-    const int16_t fassadeNummer = traegerBauteil ? traegerBauteil->FassadeNummer : traegerFenster->FassadeNummer;
-    TFassade* fassade = FassadeMitNummer(fassadeNummer);
-    TPFenster* c = fassade ? PFensterKopieren(quelle, fassade, 0) : nullptr;
+    if (quelle) KopieEinsetzen(Eintrag(*quelle), traegerBauteil, traegerFenster);
+}
+
+void TProjekt::KopieEinsetzen(const TTypNummer& quelle, TPBauteil* traegerBauteil, TPFenster* traegerFenster)
+{
+    // The host component if given, else the host window.
+    const TPlatzierung traeger =
+        traegerBauteil ? TPlatzierung{traegerBauteil, nullptr} : TPlatzierung{nullptr, traegerFenster};
+    if (!traeger) return;
+    TFassade* fassade = FassadeMitNummer(traeger.FassadeNummer());
+    const TPlatzierung c = fassade ? Platzierung(*this, KopieAnlegen(quelle, *fassade)) : TPlatzierung{};
     if (!c) return;
-    const TTypNummer eintrag(TTypNummer::Fenster, c->Nummer);
-    if (traegerBauteil) {
-        c->TraegerArt = static_cast<int16_t>(traegerBauteil->Art());
-        c->TraegerNummer = traegerBauteil->Nummer;
-        traegerBauteil->PlatzierungListe.Add(eintrag);
-        FlaecheBerechnen(traegerBauteil);
-        traegerBauteil->IstTraeger = 1;
-    } else {
-        c->TraegerArt = TTypNummer::Fenster;
-        c->TraegerNummer = traegerFenster->Nummer;
-        traegerFenster->PlatzierungListe.Add(eintrag);
-        FlaecheBerechnen(traegerFenster);
-        traegerFenster->IstTraeger = 1;
-    }
+    const TTypNummer wirt = traeger.p ? Eintrag(*traeger.p) : Eintrag(*traeger.w);
+    c.TraegerArt() = wirt.Typ;
+    c.TraegerNummer() = wirt.Nummer;
+    traeger.Gehostet().Add(c.w ? Eintrag(*c.w) : Eintrag(*c.p));
+    FlaechenketteBerechnen(wirt);
+    if (traeger.p) traeger.p->IstTraeger = 1;
+    else traeger.w->IstTraeger = 1;
 }
 
 // --- areas and recomputation ---
@@ -530,94 +499,65 @@ void TProjekt::PBauteileNeuBerechnen(const TRBauteil* typ)
 
 // --- deletion ---
 
-namespace {
-
-// The placement list of the host named by kind and number, or nullptr.
-TTypNummerListe* TraegerListe(const TProjekt& v, int16_t art, int16_t nummer)
+void TProjekt::PlatzierungEntfernen(const TTypNummer& eintrag)
 {
-    if (nummer == kKeinTraeger) return nullptr;
-    if (art == TTypNummer::Fenster) {
-        TPFenster* w = v.PFensterMitNummer(nummer);
-        return w ? &w->PlatzierungListe : nullptr;
-    }
-    TPBauteil* p = PBauteilMitNummer(v.PBauteile, nummer);
-    return p ? &p->PlatzierungListe : nullptr;
+    const TPlatzierung x = Platzierung(*this, eintrag);
+    if (!x) return;
+    if (TTypNummerListe* typ = x.TypListe()) typ->Detach(eintrag);
+    if (const TPlatzierung h = Platzierung(*this, x.Traeger())) h.Gehostet().Detach(eintrag);
+    if (x.w) PFensterListe.DetachPointer(x.w, Delete);
+    else PBauteile.DetachPointer(x.p, Delete);
 }
-
-} // namespace
 
 void TProjekt::GehostetLoeschen(const TTypNummer& eintrag, int tiefe)
 {
-    const TTypNummerListe* gehostet = TraegerListe(*this, eintrag.Typ, eintrag.Nummer);
-    if (!gehostet) return;
+    const TPlatzierung x = Platzierung(*this, eintrag);
+    if (!x) return;
     if (tiefe < kMaxTiefe) {
-        const std::vector<TTypNummer> innen(gehostet->begin(), gehostet->end());
+        const std::vector<TTypNummer> innen(x.Gehostet().begin(), x.Gehostet().end());
         for (const TTypNummer& h : innen) GehostetLoeschen(h, tiefe + 1);
     }
-    // Looked up again: in a circle of hosts from a damaged file it may be gone already.
+    // PlatzierungEntfernen looks it up again: in a circle of hosts from a damaged file it
+    // may be gone already.
     BauteilAusFassadeLoeschen(eintrag);
-    if (eintrag.IstFenster()) {
-        if (TPFenster* w = PFensterMitNummer(eintrag.Nummer)) {
-            if (w->RFenster) w->RFenster->PFensterListe.Detach(eintrag);
-            PFensterListe.DetachPointer(w, Delete);
-        }
-    } else if (TPBauteil* p = PBauteilMitNummer(PBauteile, eintrag.Nummer)) {
-        if (p->RBauteil) p->RBauteil->PBauteilListe.Detach(eintrag);
-        PBauteile.DetachPointer(p, Delete);
-    }
+    PlatzierungEntfernen(eintrag);
 }
 
 int TProjekt::PBauteilLoeschen(int16_t nummer, int neuBerechnen)
 {
-    TPBauteil* p = PBauteilMitNummer(PBauteile, nummer);
-    if (!p) return 0;
-    // An orphan's entry keeps the kind it was entered with.
-    int16_t art = static_cast<int16_t>(p->Art());
-    if (!p->RBauteil)
-        if (const TFassade* f = FassadeMitNummer(p->FassadeNummer))
-            for (const TTypNummer& e : f->PlatzierungListe)
-                if (!e.IstFenster() && e.Nummer == nummer) art = e.Typ;
-    const TTypNummer eintrag(art, nummer);
-
-    if (TTypNummerListe* liste = TraegerListe(*this, p->TraegerArt, p->TraegerNummer)) {
-        liste->Detach(eintrag);
-        if (p->TraegerArt == TTypNummer::Fenster) FlaecheBerechnen(PFensterMitNummer(p->TraegerNummer));
-        else FlaecheBerechnen(PBauteilMitNummer(PBauteile, p->TraegerNummer));
-    }
-    const std::vector<TTypNummer> gehostet(p->PlatzierungListe.begin(), p->PlatzierungListe.end());
-    for (const TTypNummer& h : gehostet) GehostetLoeschen(h, 1);
-    // In a circle of hosts from a damaged file the placement itself may have gone with them.
-    if (!(p = PBauteilMitNummer(PBauteile, nummer))) return 1;
-    p->PlatzierungListe.Flush(); // none of them is left
-
-    TFassade* fassade = BauteilAusFassadeLoeschen(eintrag);
-    if (!fassade) return 0;
-    if (p->RBauteil) p->RBauteil->PBauteilListe.Detach(eintrag);
-    PBauteile.DetachPointer(p, Delete);
-    if (neuBerechnen) FassadeNeuBerechnen(*fassade);
-    return 1;
+    return PlatzierungLoeschen(TTypNummer(BauteilartAussenwand, nummer), neuBerechnen);
 }
 
 int TProjekt::PFensterLoeschen(int16_t nummer, int neuBerechnen)
 {
-    TPFenster* w = PFensterMitNummer(nummer);
-    if (!w) return 0;
-    const TTypNummer eintrag(TTypNummer::Fenster, nummer);
+    return PlatzierungLoeschen(TTypNummer(TTypNummer::Fenster, nummer), neuBerechnen);
+}
 
-    if (TTypNummerListe* liste = TraegerListe(*this, w->TraegerArt, w->TraegerNummer)) {
-        liste->Detach(eintrag);
-        if (w->TraegerArt == TTypNummer::Fenster) FlaecheBerechnen(PFensterMitNummer(w->TraegerNummer));
-        else FlaecheBerechnen(PBauteilMitNummer(PBauteile, w->TraegerNummer));
+int TProjekt::PlatzierungLoeschen(TTypNummer eintrag, int neuBerechnen)
+{
+    TPlatzierung x = Platzierung(*this, eintrag);
+    if (!x) return 0;
+    if (x.p) {
+        // A component's entry has its type's kind; an orphan's the kind it was entered with.
+        eintrag.Typ = static_cast<int16_t>(x.p->Art());
+        if (!x.p->RBauteil)
+            if (const TFassade* f = FassadeMitNummer(x.p->FassadeNummer))
+                for (const TTypNummer& e : f->PlatzierungListe)
+                    if (!e.IstFenster() && e.Nummer == eintrag.Nummer) eintrag.Typ = e.Typ;
     }
-    const std::vector<TTypNummer> gehostet(w->PlatzierungListe.begin(), w->PlatzierungListe.end());
+    if (const TPlatzierung h = Platzierung(*this, x.Traeger())) {
+        h.Gehostet().Detach(eintrag);
+        FlaechenketteBerechnen(x.Traeger());
+    }
+    const std::vector<TTypNummer> gehostet(x.Gehostet().begin(), x.Gehostet().end());
     for (const TTypNummer& h : gehostet) GehostetLoeschen(h, 1);
-    if (!(w = PFensterMitNummer(nummer))) return 1;
-    w->PlatzierungListe.Flush();
+    // In a circle of hosts from a damaged file the placement itself may have gone with them.
+    if (!(x = Platzierung(*this, eintrag))) return 1;
+    x.Gehostet().Flush(); // none of them is left
 
     TFassade* fassade = BauteilAusFassadeLoeschen(eintrag);
     if (!fassade) return 0;
-    if (w->RFenster) w->RFenster->PFensterListe.Detach(eintrag);
-    PFensterListe.DetachPointer(w, Delete);
+    PlatzierungEntfernen(eintrag);
     if (neuBerechnen) FassadeNeuBerechnen(*fassade);
     return 1;
 }
@@ -626,14 +566,11 @@ int TProjekt::RBauteilLoeschen(int nummer)
 {
     TRBauteil* typ = RBauteilMitNummer(nummer);
     if (!typ) return 0;
-    while (!typ->PBauteilListe.IsEmpty()) {
-        const TTypNummer e = typ->PBauteilListe[0];
-        if (e.IstFenster()) return 0;
+    const bool geloescht = PlatzierungenLoeschen(typ->PBauteilListe, false, [&](const TTypNummer& e) {
         const TPBauteil* p = PBauteilMitNummer(PBauteile, e.Nummer);
-        // An entry naming a placement of another type (a damaged file) is only dropped.
-        if (p && p->RBauteil == typ && !PBauteilLoeschen(e.Nummer, 1)) return 0;
-        typ->PBauteilListe.Detach(e);
-    }
+        return !p || p->RBauteil != typ || PBauteilLoeschen(e.Nummer, 1);
+    });
+    if (!geloescht) return 0;
     TypNummern.Detach(TTypNummer(typ->Bauteilart, typ->Nummer));
     // A placement that points to the type without being listed becomes an orphan rather
     // than keep a pointer to a deleted type.
@@ -647,13 +584,11 @@ int TProjekt::RFensterLoeschen(int nummer)
 {
     TRFenster* typ = RFensterMitNummer(nummer);
     if (!typ) return 0;
-    while (!typ->PFensterListe.IsEmpty()) {
-        const TTypNummer e = typ->PFensterListe[0];
-        if (!e.IstFenster()) return 0;
+    const bool geloescht = PlatzierungenLoeschen(typ->PFensterListe, true, [&](const TTypNummer& e) {
         const TPFenster* w = PFensterMitNummer(e.Nummer);
-        if (w && w->RFenster == typ && !PFensterLoeschen(e.Nummer, 1)) return 0;
-        typ->PFensterListe.Detach(e);
-    }
+        return !w || w->RFenster != typ || PFensterLoeschen(e.Nummer, 1);
+    });
+    if (!geloescht) return 0;
     TypNummern.Detach(TTypNummer(TTypNummer::Fenster, typ->Nummer));
     for (TPFenster* w : PFensterListe)
         if (w->RFenster == typ) w->RFenster = nullptr;

@@ -20,6 +20,25 @@ namespace {
 TTypNummer Eintrag(const TPBauteil& p) { return TTypNummer(static_cast<int16_t>(p.Art()), p.Nummer); }
 TTypNummer Eintrag(const TPFenster& w) { return TTypNummer(TTypNummer::Fenster, w.Nummer); }
 
+// A wall of 20 m2 on the north facade, a door of 2 m2 set into it and a window of 0.5 m2
+// set into the door.
+struct WandMitTuer : ::testing::Test {
+    TProjekt v;
+    TFassade& f = Fassade(v, "Nord", 7);
+    TRBauteil& wand = Typ(v, "Wand");
+    TRBauteil& tuer = Typ(v, "T\xfcr", BauteilartAussentuer);
+    TRFenster& r = Fenstertyp(v, "Fenster");
+    TPBauteil& p = Bauteil(v, wand, f, 20.0);
+    TPBauteil& d = Bauteil(v, tuer, f, 2.0);
+    TPFenster& oberlicht = Fenster(v, r, f, 0.5);
+
+    WandMitTuer()
+    {
+        Einsetzen(v, d, oberlicht);
+        Einsetzen(v, p, d);
+    }
+};
+
 } // namespace
 
 TEST(Platzierung, NameCountsTheTypesCurrentPlacementsAndNeverExceeds29Characters)
@@ -189,21 +208,9 @@ TEST(Platzierung, AChangedKindMovesEveryEntryOfThePlacementsAndKeepsTheirNumbers
     EXPECT_EQ(v.BauteilUebernehmen(fremd), 0);
 }
 
-TEST(Platzierung, DeletingTakesWhatIsSetIntoItAndTheHostLosesNoArea)
+TEST_F(WandMitTuer, DeletingTakesWhatIsSetIntoItAndTheHostLosesNoArea)
 {
-    // A wall of 20 m2 with a door of 2 m2 in it, a window of 0.5 m2 in the door and one
-    // of 3 m2 in the wall.
-    TProjekt v;
-    TFassade& f = Fassade(v, "Nord");
-    TRBauteil& wand = Typ(v, "Wand");
-    TRBauteil& tuer = Typ(v, "T\xfcr", BauteilartAussentuer);
-    TRFenster& r = Fenstertyp(v, "Fenster");
-    TPBauteil& p = Bauteil(v, wand, f, 20.0);
-    TPBauteil& d = Bauteil(v, tuer, f, 2.0);
-    TPFenster& oberlicht = Fenster(v, r, f, 0.5);
     TPFenster& fenster = Fenster(v, r, f, 3.0);
-    Einsetzen(v, d, oberlicht);
-    Einsetzen(v, p, d);
     Einsetzen(v, p, fenster);
     EXPECT_DOUBLE_EQ(d.NettoFlaeche, 1.5);
     EXPECT_DOUBLE_EQ(p.NettoFlaeche, 20.0 - 1.5 - 3.0);
@@ -229,29 +236,21 @@ TEST(Platzierung, DeletingTakesWhatIsSetIntoItAndTheHostLosesNoArea)
     EXPECT_EQ(v.RBauteilMitNummer(wand.Nummer), &wand);
     EXPECT_EQ(PBauteilMitNummer(v.PBauteile, wandNummer), nullptr);
     wand.PBauteilListe.Detach(TTypNummer(TTypNummer::Fenster, 0));
-    ASSERT_EQ(v.RBauteilLoeschen(wand.Nummer), 1);
-    EXPECT_EQ(v.RBauteilMitNummer(wand.Nummer), nullptr);
+    const int16_t typNummer = wand.Nummer;
+    ASSERT_EQ(v.RBauteilLoeschen(typNummer), 1);
+    EXPECT_EQ(v.RBauteilMitNummer(typNummer), nullptr);
     EXPECT_TRUE(f.PlatzierungListe.IsEmpty());
     EXPECT_EQ(v.TypNummern.GetItemsInContainer(), 1u); // the door type's
 }
 
-TEST(Platzierung, ACopyHostsCopiesOfEverythingSetIntoTheSourceAtEveryDepth)
+TEST_F(WandMitTuer, ACopyHostsCopiesOfEverythingSetIntoTheSourceAtEveryDepth)
 {
-    TProjekt v;
-    TFassade& nord = Fassade(v, "Nord", 7);
+    TFassade& nord = f;
     TFassade& sued = Fassade(v, "S\xfc" "d", 0);
-    TRBauteil& wand = Typ(v, "Wand");
-    TRBauteil& tuer = Typ(v, "T\xfcr", BauteilartAussentuer);
-    TRFenster& r = Fenstertyp(v, "Fenster");
-    TPBauteil& p = Bauteil(v, wand, nord, 20.0);
     TPFenster& w1 = Fenster(v, r, nord, 1.0);
     TPFenster& w2 = Fenster(v, r, nord, 2.0);
-    TPBauteil& d = Bauteil(v, tuer, nord, 2.5);
-    TPFenster& oberlicht = Fenster(v, r, nord, 0.5);
     Einsetzen(v, p, w1);
     Einsetzen(v, p, w2);
-    Einsetzen(v, d, oberlicht);
-    Einsetzen(v, p, d);
 
     TPBauteil* c = v.PBauteilKopieren(&p, &sued, 1);
     ASSERT_NE(c, nullptr);
@@ -358,27 +357,17 @@ TEST(Platzierung, HostsThatNameEachOtherInADamagedFileEndWithoutHarm)
         for (const TTypNummer& e : p->PlatzierungListe) EXPECT_NE(e.Nummer, na);
 }
 
-TEST(Platzierung, AHostedPlacementsNetAreaClimbsTheChainOfHosts)
+TEST_F(WandMitTuer, AHostedPlacementsNetAreaClimbsTheChainOfHosts)
 {
-    TProjekt v;
-    TFassade& f = Fassade(v, "Nord");
-    TRBauteil& wand = Typ(v, "Wand");
-    TRBauteil& tuer = Typ(v, "T\xfcr", BauteilartAussentuer);
-    TRFenster& r = Fenstertyp(v, "Fenster");
-    TPBauteil& p = Bauteil(v, wand, f, 20.0);
-    TPBauteil& d = Bauteil(v, tuer, f, 3.0);
-    TPFenster& w = Fenster(v, r, f, 0.5, 2);
-    Einsetzen(v, p, d);
-    Einsetzen(v, d, w);
-    EXPECT_DOUBLE_EQ(w.GesamtNettoFlaeche, 1.0);
-    EXPECT_DOUBLE_EQ(d.NettoFlaeche, 2.0);
-    EXPECT_DOUBLE_EQ(p.NettoFlaeche, 18.0);
+    EXPECT_DOUBLE_EQ(d.NettoFlaeche, 1.5);
+    EXPECT_DOUBLE_EQ(p.NettoFlaeche, 18.5);
 
-    w.Anzahl = 4; // 2 m2 of windows in the door now
-    v.FlaecheBerechnen(&w);
-    EXPECT_DOUBLE_EQ(d.NettoFlaeche, 1.0);
-    EXPECT_DOUBLE_EQ(p.NettoFlaeche, 19.0);
-    EXPECT_DOUBLE_EQ(f.FlaecheGesamt, 19.0 + 1.0 + 2.0);
+    oberlicht.Anzahl = 3; // 1.5 m2 of windows in the door now
+    v.FlaecheBerechnen(&oberlicht);
+    EXPECT_DOUBLE_EQ(oberlicht.GesamtNettoFlaeche, 1.5);
+    EXPECT_DOUBLE_EQ(d.NettoFlaeche, 0.5);
+    EXPECT_DOUBLE_EQ(p.NettoFlaeche, 19.5);
+    EXPECT_DOUBLE_EQ(f.FlaecheGesamt, 19.5 + 0.5 + 1.5);
     EXPECT_EQ(v.FirstPBauteil(&tuer), &d);
-    EXPECT_EQ(v.FirstPFenster(&r), &w);
+    EXPECT_EQ(v.FirstPFenster(&r), &oberlicht);
 }
