@@ -69,7 +69,7 @@ void DateiSchreiben(const std::string& pfad, const std::string& inhalt)
 
 void BeispielprojektKopieren(const std::string& ziel)
 {
-    for (const char* name : {"projekte/Beispielprojekt.pbt", "Beispielprojekt.pbt", "Beispiel.pbt"}) {
+    for (const char* name : {"Beispielhaus.pbt"}) {
         const std::string beispiel = ProgrammOrdner() + name;
         if (fs::is_regular_file(beispiel)) {
             fs::copy_file(beispiel, ziel, fs::copy_options::overwrite_existing);

@@ -208,8 +208,9 @@ TWindow* TWindow::WindowOfWidget(QWidget* w)
 {
     for (; w; w = w->parentWidget()) {
         if (auto* link = dynamic_cast<TBridgeLink*>(w); link && link->Owner) return link->Owner;
-        if (auto* filter = w->findChild<TEventBridge*>(QString(), Qt::FindDirectChildrenOnly); filter && filter->Owner)
-            return filter->Owner;
+        // The bridge has no meta-object of its own, so it is found by a checked cast.
+        for (QObject* kind : w->children())
+            if (auto* filter = dynamic_cast<TEventBridge*>(kind); filter && filter->Owner) return filter->Owner;
     }
     return nullptr;
 }
