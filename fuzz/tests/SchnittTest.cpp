@@ -58,7 +58,7 @@ std::vector<std::string> Fremde()
     TDateiKopf kopf;
     kopf.Dateityp = 99; // a header of no kind the suite reads
     FILE* f = std::tmpfile();
-    kopf.Schreiben(f);
+    EXPECT_EQ(kopf.Schreiben(f), 1);
     std::string andererTyp(512, '\0');
     std::rewind(f);
     andererTyp.resize(std::fread(andererTyp.data(), 1, 512, f));

@@ -620,11 +620,13 @@ void TWindow::BringWindowToTop()
 
 void TWindow::SetBkgndColor(const TColor& color)
 {
-    Background = std::make_unique<TColor>(color);
+    // The colour may be the window's own (Attach applies it again): keep it before replacing it.
+    const TColor farbe = color;
+    Background = std::make_unique<TColor>(farbe);
     QWidget* c = GetClientWidget();
     if (!c) return;
     QPalette p = c->palette();
-    p.setColor(QPalette::Window, QColor(color.Red(), color.Green(), color.Blue()));
+    p.setColor(QPalette::Window, QColor(farbe.Red(), farbe.Green(), farbe.Blue()));
     c->setPalette(p);
     c->setAutoFillBackground(true);
 }
