@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -26,7 +27,7 @@ TEST_F(TBild, MainWindowWithTheSampleProjectRendersAsATidyProgram)
                              nullptr, &key, nullptr),
               ERROR_SUCCESS);
     for (const auto& [name, wert] : {std::pair{"Maximal", "0"}, {"W", "1024"}, {"H", "700"}})
-        RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(wert), 10);
+        RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(wert), static_cast<DWORD>(std::strlen(wert) + 1));
     RegCloseKey(key);
     const std::string projekt = Datei("Musterhaus.pbt");
     BeispielprojektKopieren(projekt);

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -110,7 +111,7 @@ TEST_F(TStart, FoldersRegistryAndOptionsFixTheMainWindow)
                              nullptr, &key, nullptr),
               ERROR_SUCCESS);
     for (const auto& [name, wert] : {std::pair{"Maximal", "0"}, {"X", "30"}, {"Y", "20"}, {"W", "900"}, {"H", "640"}})
-        RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(wert), 10);
+        RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(wert), static_cast<DWORD>(std::strlen(wert) + 1));
     RegCloseKey(key);
     const std::string ini = Ordner + "daten/hitzewacht/bauphys.ini";
     fs::create_directories(Ordner + "daten/hitzewacht");
