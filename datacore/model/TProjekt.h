@@ -628,6 +628,26 @@ public:
     static std::string KommaInPunkt(const std::string& text);
     // --- end of the placement, facade, summer-room and import operations ---
 
+    // --- energy balance (balance/TProjektBilanz.cpp, balance/TProjektAnforderungen.cpp) ---
+    // --- end of the energy balance ---
+
+    // --- plant driver and table procedures (balance/TProjektAnlagen.cpp) ---
+    // --- end of the plant driver ---
+
+    // --- plant result texts, detailed hot-water and ventilation procedures
+    //     (balance/TProjektAnlagenTexte.cpp, balance/TProjektAnlagenDetailTWWLA.cpp) ---
+    // The own steps of plant procedures 2 and 3 for one area, run by TWW_Berechnen and
+    // LA_Berechnen between their common frame and the generator tail. a is the usable
+    // area handed down, a1 the area in force. True when the generator tail runs after.
+    bool TWW_BerechnenDetailliert(double a, double a1, TBereichTWW* bereich);
+    bool LA_BerechnenDetailliert(double a, double a1, TBereichLA* bereich);
+    // --- end of the detailed hot-water and ventilation procedures ---
+
+    // --- detailed and existing-building heating procedures (balance/TProjektAnlagenDetailHA.cpp) ---
+    // The own steps of plant procedures 2 and 3 for one heating area, as above.
+    bool HA_BerechnenDetailliert(double a, double a1, TBereichHA* bereich);
+    // --- end of the detailed heating procedures ---
+
     static const image::Layout<TProjekt, 34002>& ImageLayout();
 
 private:
