@@ -73,6 +73,11 @@ void BeispielprojektKopieren(const std::string& ziel)
         const std::string beispiel = ProgrammOrdner() + name;
         if (fs::is_regular_file(beispiel)) {
             fs::copy_file(beispiel, ziel, fs::copy_options::overwrite_existing);
+            // The project file stores the path it was saved under: saved once in its new
+            // place, the copy is what a user's project looks like where it lies, and
+            // opening and saving it there must leave every byte as it is.
+            TGesamtProjekt kopie;
+            if (kopie.Oeffnen(ziel) == 0) (void)kopie.Speichern();
             return;
         }
     }

@@ -45,7 +45,6 @@ protected:
 
 TEST_F(TProjekt_, OpenSaveAndCloseThroughCommandsLeaveTheFileByteForByte)
 {
-    GTEST_SKIP() << "the generated sample project does not yet save back byte for byte; open fault, see the issue notes";
     DateiSchreiben(Datei("Haus.ini"), "[Grafik]\r\nFarbe=1\r\n");
     Starten(Projekt);
     ASSERT_EQ(ProjektOffen, 1);
@@ -256,7 +255,6 @@ protected:
 
 TEST_F(TAutoSicherung, TheTimerWritesACopyBesideNothingAndClosingRemovesIt)
 {
-    GTEST_SKIP() << "the generated sample project does not yet save back byte for byte; open fault, see the issue notes";
     fs::create_directories(Ordner + "daten/hitzewacht");
     DateiSchreiben(Ordner + "daten/hitzewacht/bauphys.ini", "[Speichern]\r\nAuto=1\r\nIntervall=2\r\n");
     Starten(Projekt);
