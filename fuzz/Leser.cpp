@@ -1,4 +1,5 @@
 #include "Leser.h"
+#include "LeserHilfen.h"
 
 #include "core/ByteImage.h"
 #include "model/TBaustoffDatei.h"
@@ -86,8 +87,10 @@ public:
     std::string pfad;
 };
 
+} // namespace
+
 // A folder of that name in the process's folder, with a trailing '/'; emptied when asked.
-std::string Ordner(const char* name, bool leeren = false)
+std::string Ordner(const char* name, bool leeren)
 {
     static TArbeitsordner basis;
     if (basis.pfad.empty()) Verletzt(name, "no temporary folder");
@@ -112,6 +115,8 @@ std::string DateiLesen(const std::string& pfad)
     if (ReadWholeFile(pfad, s) != 0) Verletzt("fuzz", "cannot read " + pfad);
     return s;
 }
+
+namespace {
 
 // The bytes as an open file at its start.
 FILE* Offen(std::string_view daten)
@@ -727,7 +732,7 @@ Befund NormLesen(std::string_view d)
 
 const std::vector<TLeser>& AlleLeser()
 {
-    static const std::vector<TLeser> leser{
+    static std::vector<TLeser> leser{
         {"baustoffdatei", BaustoffMuster, BaustoffLesen, SchnittStreng, Befund::Fehler},
         {"bauteil", BauteilMuster, BauteilLesen, SchnittStreng, Befund::Beliebig},
         {"formelsammlung", FormelMuster, FormelLesen, SchnittStreng, Befund::Fehler},
@@ -741,6 +746,8 @@ const std::vector<TLeser>& AlleLeser()
         {"profiletext", ProfileMuster, ProfileLesen, SchnittBeliebig, Befund::Beliebig},
         {"normtabelle", NormMuster, NormLesen, SchnittStreng, Befund::Fehler},
     };
+    static const bool eingetragen = (ProjektLeserEintragen(leser), true);
+    static_cast<void>(eingetragen);
     return leser;
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,16 @@ TEST_P(Schnitt, EveryCutOfTheSampleGivesTheDocumentedResult)
     const fuzz::TMuster& m = muster.front();
     std::string falsch;
     size_t anzahl = 0;
-    for (size_t laenge = 0; laenge < m.Daten.size(); ++laenge) {
+    std::set<size_t> laengen;
+    // Every byte of the file header (512 bytes) and around the end of the fixed part, then
+    // every Schritt-th byte; every cut next to a record boundary.
+    for (size_t laenge = 0; laenge < m.Daten.size(); laenge += laenge < 600 ? 1 : m.Schritt) laengen.insert(laenge);
+    for (size_t l = m.Kopf < 8 ? 0 : m.Kopf - 8; l < m.Kopf + 8 && l < m.Daten.size(); ++l) laengen.insert(l);
+    for (size_t g : m.Grenzen)
+        for (size_t l : {g - 1, g, g + 1})
+            if (l < m.Daten.size()) laengen.insert(l);
+    laengen.insert(m.Daten.size() - 1);
+    for (size_t laenge : laengen) {
         const Befund erwartet = l.Schnitt(m, laenge);
         const Befund ist = l.Lesen(std::string_view(m.Daten).substr(0, laenge));
         if (erwartet == Befund::Beliebig || ist == erwartet) continue;

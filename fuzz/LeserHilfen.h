@@ -1,0 +1,21 @@
+#pragma once
+// What the reader files share: the process's work folders and whole-file reads and writes.
+
+#include "Leser.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fuzz {
+
+// A folder of that name in the process's own temporary folder, with a trailing '/';
+// emptied first when asked.
+std::string Ordner(const char* name, bool leeren = false);
+void DateiSchreiben(const std::string& pfad, std::string_view daten);
+std::string DateiLesen(const std::string& pfad);
+
+// The readers of the project file and of the window, glazing, frame and component libraries.
+void ProjektLeserEintragen(std::vector<TLeser>& leser);
+
+} // namespace fuzz

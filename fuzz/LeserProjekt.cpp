@@ -1,0 +1,212 @@
+// Readers of the project file and of the window, glazing, frame and component libraries.
+
+#include "LeserHilfen.h"
+
+#include "model/TBauteilDatei.h"
+#include "model/TFensterDatei.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TRahmenDatei.h"
+#include "model/TVerglasungDatei.h"
+#include "support/Projektbau.h"
+#include "win/FileHelpers.h"
+#include "win/ScriptedMessageBoxes.h"
+
+#include <string>
+
+namespace fuzz {
+
+namespace {
+
+// ---- project file -------------------------------------------------------------------------
+
+// A small house in two variants: a wall with a window and a door, a roof and a volume.
+void Variante(TGesamtProjekt& p, const char* name)
+{
+    using namespace projektbau;
+    auto* v = new TProjekt();
+    image::SetField(v->Name, name);
+    v->Nummer = static_cast<int16_t>(p.Varianten.GetItemsInContainer());
+    TFassade& sued = Fassade(*v, "S\xfc" "d", FassadeAussenluft, 180, 90, true);
+    TFassade& dach = Fassade(*v, "Dach", FassadeAussenluft, 0, 0, false);
+    TBaustoff putz;
+    image::SetField(putz.Name, "Kalkputz");
+    putz.Lambda = 0.7;
+    putz.Rohdichte = 1400;
+    putz.MuMin = putz.MuMax = 10;
+    TBaustoff wolle;
+    image::SetField(wolle.Name, "Mineralwolle");
+    wolle.Lambda = 0.035;
+    wolle.Rohdichte = 30;
+    wolle.MuMin = wolle.MuMax = 1;
+    TRBauteil& wand = Bauteil(*v, "Au\xdf" "enwand", BauteilartAussenwand, 0, 0.13,
+                              {Bereich(100, {Schicht(putz, 15), Schicht(wolle, 160)})});
+    TRBauteil& decke = Bauteil(*v, "Dach", BauteilartSteildach, 0, 0.10, {Bereich(100, {Schicht(wolle, 240)})});
+    TPBauteil& w = Platzieren(*v, wand, sued, "Wand S\xfc" "d", 40);
+    Platzieren(*v, decke, dach, "Dach", 60);
+    TRFenster& typ = Fenstertyp(*v, "Fenster 1.3", 1.3);
+    Fenster(*v, typ, w, sued, "F1", 1.2, 1.4, 2);
+    Volumen(*v, "Haus", 300);
+    p.Varianten.Add(v);
+    p.AktVariante = v;
+}
+
+std::vector<TMuster> ProjektMuster()
+{
+    const std::string ordner = Ordner("projekt", true);
+    const std::string pfad = ordner + "haus.pbt";
+    {
+        TGesamtProjekt p(ordner);
+        Variante(p, "Bestand");
+        Variante(p, "Saniert");
+        if (!p.SpeichernAls(pfad)) Verletzt("projekt", "cannot write the sample");
+    }
+    // Reading recalculates: the sample is what a save of the read project writes.
+    TGesamtProjekt gelesen;
+    if (gelesen.Oeffnen(pfad) != 0 || !gelesen.Speichern()) Verletzt("projekt", "the sample does not read back");
+    TMuster m;
+    m.Daten = DateiLesen(pfad);
+    // Header, variant count and the project's image: a file cut inside them is refused,
+    // one cut inside the variants is read as far as it goes.
+    m.Kopf = 512 + 2 + image::LayoutVon<TGesamtProjekt>::Groesse;
+    m.Schritt = 61; // each cut past them reads and saves whole variants
+    return {m};
+}
+
+// Reads the bytes as a project file where they lie. A refused file stays as it is; a
+// file read whole or cut off saves, keeps a cut-off original as ".defekt", reads back
+// with as many variants, and a second save writes the same bytes.
+Befund ProjektLesen(std::string_view d)
+{
+    const char* name = "projekt";
+    const std::string ordner = Ordner("projekt_lesen", true);
+    const std::string pfad = ordner + "haus.pbt";
+    DateiSchreiben(pfad, d);
+    TScriptedMessageBoxes boxen;
+    unsigned anzahl;
+    bool kurz;
+    std::string gespeichert;
+    {
+        TGesamtProjekt p;
+        const int ergebnis = p.Oeffnen(pfad);
+        if (ergebnis != 0) {
+            if (DateiLesen(pfad) != d) Verletzt(name, "a refused file was changed");
+            return Befund::Fehler;
+        }
+        anzahl = p.Varianten.GetItemsInContainer();
+        kurz = p.Beschaedigt();
+        if (!p.Speichern()) Verletzt(name, "a project read could not be saved");
+        if (kurz && (!FileExists(pfad + ".defekt") || DateiLesen(pfad + ".defekt") != d))
+            Verletzt(name, "a cut-off file was saved over without its copy");
+        gespeichert = DateiLesen(pfad);
+    }
+    TGesamtProjekt wieder;
+    if (wieder.Oeffnen(pfad) != 0 || wieder.Beschaedigt()) Verletzt(name, "a saved project does not read back");
+    if (wieder.Varianten.GetItemsInContainer() != anzahl) Verletzt(name, "variants read were lost on saving");
+    if (!wieder.Speichern() || DateiLesen(pfad) != gespeichert) Verletzt(name, "a second save changes the file");
+    return kurz ? Befund::Kurz : Befund::Ganz;
+}
+
+// ---- window, glazing, frame and component libraries -----------------------------------------
+
+template <class D> int Speichern(D& bib)
+{
+    if constexpr (requires { bib.Speichern(0, true); }) return bib.Speichern(DatenbankAnwender, true);
+    else return bib.Speichern(DatenbankAnwender);
+}
+
+template <class D, class R> int Einfuegen(D& bib, R* r)
+{
+    if constexpr (requires { bib.Einfuegen(r, true); }) return bib.Einfuegen(r, true);
+    else return bib.Einfuegen(r);
+}
+
+template <class D> std::string Bibliotheksdatei(const char* name, const std::string& prog, const std::string& daten)
+{
+    D bib(prog.c_str(), daten.c_str());
+    if (!bib.HatQuelle(DatenbankAnwender)) Verletzt(name, "the library has no user file");
+    return bib.Dateinamen[DatenbankAnwender];
+}
+
+// A user library of three records, each a default record of its own group and name.
+template <class D, class R> std::vector<TMuster> BibliothekMuster(const char* name)
+{
+    const std::string prog = Ordner((std::string(name) + "_prog").c_str(), true);
+    const std::string daten = Ordner((std::string(name) + "_daten").c_str(), true);
+    const std::string pfad = Bibliotheksdatei<D>(name, prog, daten);
+    TMuster m;
+    m.Kopf = 512;
+    {
+        D bib(prog.c_str(), daten.c_str());
+        if (bib.Oeffnen(DatenbankAnwender) != DateiGelesen) Verletzt(name, "cannot start the sample library");
+        m.Grenzen.push_back(512 + 4);
+        for (int i = 0; i < 3; ++i) {
+            auto* r = new R();
+            r->Schluessel.Datenbank = DatenbankAnwender;
+            r->Schluessel.Gruppe = static_cast<int16_t>(1 + i % 2);
+            r->Schluessel.Nummer = static_cast<int16_t>(i);
+            image::SetField(r->Name, ("Satz " + std::to_string(i)).c_str());
+            if (Einfuegen(bib, r) != DateiGeschrieben) Verletzt(name, "cannot write the sample library");
+            m.Grenzen.push_back(DateiLesen(pfad).size());
+        }
+    }
+    m.Daten = DateiLesen(pfad);
+    m.Grenzen.pop_back(); // the whole file
+    return {m};
+}
+
+// The bytes as the user library; whatever it read must come back from its save.
+template <class D> Befund BibliothekLesen(const char* name, std::string_view d)
+{
+    const std::string prog = Ordner((std::string(name) + "_prog").c_str(), true);
+    const std::string daten = Ordner((std::string(name) + "_daten").c_str(), true);
+    const std::string pfad = Bibliotheksdatei<D>(name, prog, daten);
+    DateiSchreiben(pfad, d);
+    TScriptedMessageBoxes boxen;
+    int ergebnis;
+    size_t anzahl;
+    bool beschaedigt;
+    std::string gespeichert;
+    {
+        D bib(prog.c_str(), daten.c_str());
+        ergebnis = bib.Oeffnen(DatenbankAnwender);
+        anzahl = bib.Liste.GetItemsInContainer();
+        beschaedigt = bib.Beschaedigt[DatenbankAnwender];
+        if (ergebnis == 0 && anzahl && !bib.Index.GetItemsInContainer()) Verletzt(name, "records without index entries");
+        if (ergebnis >= 2) return Befund::Fehler; // an older version: the upgrade's task
+        if (Speichern(bib) != DateiGeschrieben) Verletzt(name, "the library could not be saved");
+        if (beschaedigt && !FileExists(pfad + ".defekt")) Verletzt(name, "a damaged file was saved over without a copy");
+        gespeichert = DateiLesen(pfad);
+    }
+    D wieder(prog.c_str(), daten.c_str());
+    if (wieder.Oeffnen(DatenbankAnwender) != 0 || wieder.Beschaedigt[DatenbankAnwender])
+        Verletzt(name, "a saved library does not read back");
+    if (wieder.Liste.GetItemsInContainer() != anzahl) Verletzt(name, "records read were lost on saving");
+    if (Speichern(wieder) != DateiGeschrieben || DateiLesen(pfad) != gespeichert)
+        Verletzt(name, "a second save changes the file");
+    return ergebnis == 0 && !beschaedigt ? Befund::Ganz : Befund::Fehler;
+}
+
+} // namespace
+
+// One line per library: its samples and its reader.
+#define FUZZ_BIBLIOTHEK(name, D, R)                                                               \
+    std::vector<TMuster> name##Muster() { return BibliothekMuster<D, R>(#name); }                \
+    Befund name##Lesen(std::string_view d) { return BibliothekLesen<D>(#name, d); }
+namespace {
+FUZZ_BIBLIOTHEK(fensterdatei, TFensterDatei, TRFenster)
+FUZZ_BIBLIOTHEK(verglasungdatei, TVerglasungDatei, TVerglasung)
+FUZZ_BIBLIOTHEK(rahmendatei, TRahmenDatei, TRahmen)
+FUZZ_BIBLIOTHEK(bauteildatei, TBauteilDatei, TRBauteil)
+} // namespace
+#undef FUZZ_BIBLIOTHEK
+
+void ProjektLeserEintragen(std::vector<TLeser>& leser)
+{
+    leser.push_back({"projekt", ProjektMuster, ProjektLesen, SchnittKurz, Befund::Fehler});
+    leser.push_back({"fensterdatei", fensterdateiMuster, fensterdateiLesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"verglasungdatei", verglasungdateiMuster, verglasungdateiLesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"rahmendatei", rahmendateiMuster, rahmendateiLesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bauteildatei", bauteildateiMuster, bauteildateiLesen, SchnittStreng, Befund::Fehler});
+}
+
+} // namespace fuzz
