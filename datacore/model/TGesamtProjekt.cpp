@@ -124,7 +124,6 @@ const image::LayoutVon<TGesamtProjekt>& TGesamtProjekt::ImageLayout()
         image::F<&R::Text51169>(51169),
         image::F<&R::Wert51297>(51297, 1),
         image::F<&R::Text51299>(51299, "Verwaltungsgeb\xe4ude bis 3.500 m\xb2NGF"),
-        image::F<&R::Wert51426>(51426),
         image::F<&R::Wert51427>(51427, 130.0),
         image::F<&R::Wert51435>(51435, 35.0),
         image::F<&R::Wert51443>(51443, -1),

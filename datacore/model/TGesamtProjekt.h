@@ -126,8 +126,7 @@ public:
     char Text51164[5];
     char Text51169[128];
     int16_t Wert51297;
-    char Text51299[127]; // building category of the comparison values
-    uint8_t Wert51426;
+    char Text51299[128]; // building category of the comparison values (at most 127 characters)
     double Wert51427;
     double Wert51435;
     int16_t Wert51443[3];

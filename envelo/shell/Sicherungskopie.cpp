@@ -14,6 +14,7 @@
 #include "model/TGesamtProjekt.h"
 
 #include "core/ByteImage.h"
+#include "core/DateiHandle.h"
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"
 
@@ -41,14 +42,13 @@ std::vector<fs::path> Kandidaten(const std::string& ordner)
 // 1: a current project file of that project, 0: another file, -1: cannot be opened.
 int GehoertZu(const fs::path& kopie, const char* projektPfad)
 {
-    FILE* f = std::fopen(kopie.c_str(), "rb");
+    TDateiHandle f(kopie.string(), "rb");
     if (!f) return -1;
     TDateiKopf kopf;
     char gespeichert[2 + 260];
-    const bool passt = kopf.Lesen(f, 0, 35) == TDateiKopf::Angenommen &&
-                       std::fread(gespeichert, 1, sizeof gespeichert, f) == sizeof gespeichert;
-    std::fclose(f);
-    if (!passt) return 0;
+    if (kopf.Lesen(f, 0, 35) != TDateiKopf::Angenommen ||
+        std::fread(gespeichert, 1, sizeof gespeichert, f) != sizeof gespeichert)
+        return 0;
     gespeichert[sizeof gespeichert - 1] = '\0';
     // Linux names files case-sensitively: a copy of "Haus.pbt" is no copy of "haus.pbt".
     return std::strcmp(gespeichert + 2, projektPfad) == 0 ? 1 : 0;

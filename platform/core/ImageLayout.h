@@ -341,14 +341,14 @@ public:
 
     // Reads one image at the file position: Gelesen, Ende (nothing begins here)
     // or Abgeschnitten (the file ends inside the image; the record is unchanged).
-    Lesestatus LesenDatei(R& r, FILE* f) const
+    [[nodiscard]] Lesestatus LesenDatei(R& r, FILE* f) const
     {
         std::array<uint8_t, N> b;
         Lesestatus s = LeseBlock(f, b.data(), N);
         if (s == Lesestatus::Gelesen) Lesen(r, b.data());
         return s;
     }
-    bool SchreibenDatei(const R& r, FILE* f) const
+    [[nodiscard]] bool SchreibenDatei(const R& r, FILE* f) const
     {
         auto b = Bild(r);
         return SchreibeBlock(f, b.data(), N);

@@ -56,7 +56,7 @@ std::string LoadStringText(HINSTANCE instance, UINT id);
 
 // Installing the running program's table. On a failure (unreadable file, script error)
 // the result is false, fehler tells why, and the table installed before stays in force.
-bool LoadProgramStringTable(const std::string& pfad, std::string* fehler = nullptr);
+[[nodiscard]] bool LoadProgramStringTable(const std::string& pfad, std::string* fehler = nullptr);
 bool SetProgramStringTableText(std::string_view skript, std::string* fehler = nullptr);
 void SetProgramStringTable(TStringTable table);
 const TStringTable& ProgramStringTable();
