@@ -22,6 +22,7 @@
 #include "model/TRBauteil.h"
 #include "model/TTextString.h"
 #include "model/TTypNummer.h"
+#include "balance/TEnergietraegerFelder.h"
 #include "normtables/TEmissionen.h"
 #include "physics/TTemperatur.h"
 
@@ -40,6 +41,7 @@ class TSWRaum;
 class TBereichHA;
 class TBereichTWW;
 class TBereichLA;
+struct TProjekteinstellungenDaten;
 
 using TRFensterListe = TISListImp<TRFenster>;
 using TPFensterListe = TISListImp<TPFenster>;
@@ -60,7 +62,9 @@ struct PJStruct {
     double Wert[6][2];          // the six annual figures of the balance
 };
 
-class TProjekt {
+// The energy-carrier results and the certificate procedures' inputs that the image does
+// not hold come with the base record (balance/TEnergietraegerFelder.h).
+class TProjekt : public TEnergietraegerFelder {
 public:
     // --- the image (34,002 bytes) ---
     char Name[30]; // name of the variant
@@ -76,8 +80,8 @@ public:
     double Bauteilflaeche; // opaque part of the envelope area [m2]
     double Huellflaeche; // heat-transferring envelope area A [m2]
     double V_e; // heated gross volume, the sum of the volume list [m3]
-    uint8_t Wert108[8];
-    int16_t Wert116;
+    double V_Luft; // entered air volume [m3]
+    int16_t V_LuftEingegeben; // the air volume V_Luft is entered, not derived from V_e
     double Fensterflaechenanteil; // window-area share of the counted facades [-]
     uint8_t VereinfachtesVerfahrenGewuenscht; // the user asks for the simplified heating-period procedure
     uint8_t VereinfachtesVerfahrenMoeglich; // result, the simplified procedure may be used
@@ -100,9 +104,10 @@ public:
     int16_t Wert165[3];
     int32_t MinFugenklasse; // minimum joint-permeability class of the windows, 2 or 3
     int16_t Wert175[8];
-    uint8_t Wert191[3];
+    uint8_t Wert191[2];
+    uint8_t ZuschlagFuenfProzent; // projections measured over: 5 % transmission allowance
     uint8_t Dachgauben; // volume surcharge for dormers switched on
-    int32_t Wert195;
+    int32_t ZuschlagA_Anzahl; // number of dormers measured over, 20 W/K transmission allowance each with Dachgauben
     double DachgaubenWert; // dormer value; the surcharge entry is 9 times it [m3]
     uint8_t Kellerabgaenge; // volume surcharge for basement stairs switched on
     int32_t KellerabgaengeAnzahl; // number of basement stairs; the surcharge entry is 35 m3 each
@@ -116,11 +121,12 @@ public:
     int16_t Bestandsgebaeude; // 0 building to be erected, 1 existing building
     int16_t BestandMassnahme; // 0 changes of components, 1 extension, 2 as to be erected, 3 A/Ve procedure
     uint8_t AVePruefung; // with BestandMassnahme 0, check by the A/Ve procedure instead of component requirements
-    uint8_t Wert240;
-    int16_t Wert241;
+    uint8_t SanierungMinus; // renovation to new-building level with lowered limits
+    int16_t SanierungMinusStufe; // with SanierungMinus: 0 limits lowered by 30 %, otherwise by 50 %
     uint8_t Wert243;
     uint8_t FesteFaktoren; // windows with frame factor 0.6 and shading factor 0.9
-    int32_t Wert245[4];
+    double Prozent_QP; // own lowering of the permitted primary energy (additional requirement 4) [%]
+    double Prozent_HT; // own lowering of the permitted H_T' (additional requirement 4) [%]
     char Text261[100];
     int16_t Gebaeudetyp; // 0 normal, 1 low internal temperatures, 2 only the boiler rules apply
     char Text363[50];
@@ -128,7 +134,8 @@ public:
     int16_t Wert415;
     uint8_t NormaleInnentemperatur; // 1 normal, 0 low internal temperatures
     uint8_t OrientierungWest; // every facade and window taken as facing west
-    uint8_t Wert419[2];
+    uint8_t WarmwasserElektrisch; // hot water mainly by electricity
+    uint8_t BisDreiGeschosse; // building of at most three full storeys
     uint8_t KleinesGebaeude; // the user's option for a building of small volume or area
     int16_t Sonderheizung; // special heating case 0 none, 1 to 4
     int16_t Wert424[2];
@@ -136,24 +143,24 @@ public:
     uint8_t Wert430;
     double Waermespeicherfaehigkeit; // effective heat capacity per heated volume [Wh/(m3 K)]
     uint8_t Wert439;
-    double Wert440;
+    double c_wirk_NA; // heat capacity per heated volume for the night set-back [Wh/(m3 K)]
     uint8_t Wert448[2];
     int16_t Wert450;
     uint8_t Wert452[4];
     uint8_t ErweiterungMin30m3; // the extension of an existing building adds at least 30 m3 of heated volume
-    uint8_t Wert457;
+    uint8_t ErweiterungUeber50; // the extension enlarges the heated volume by more than 50 %
     uint8_t ErweiterungSonderfall; // edition code 0: an extension takes proof kind 5 without two boiler rules
     int16_t Wert459;
     uint8_t Wert461[27];
-    uint8_t Wert488;
-    uint8_t Wert489;
+    uint8_t MehrAlsZweiErneuerungen; // with BestandMassnahme 0: more than two renewal measures
+    uint8_t KesselAustausch; // with BestandMassnahme 0: a boiler is replaced or the energy carrier changes
     uint8_t Wert490[4];
     int16_t Tabellenverfahren; // 1: the tables show the simplified procedure (GueltigerVerfahrensindex)
     uint8_t WaermebrueckenNachgewiesen; // the user confirms that thermal bridges are dealt with
-    int16_t Wert497;
-    int32_t Wert499[2];
+    int16_t WBVerfahren; // thermal bridges: 0 to 2 lump-sum 0.10/0.15/0.05 W/(m2 K), 3 H_WB_Detail1, 4 H_WB_Detail2
+    double H_WB_Detail1; // thermal-bridge term of the detailed proof, method 3 [W/K]
     int16_t Wert507;
-    int32_t Wert509[2];
+    double H_WB_Detail2; // thermal-bridge term of the detailed proof, method 4 [W/K]
     uint8_t Wert517[50][100];
     double Wert5517[2][100];
     uint8_t Wert7117[20][100];
@@ -161,8 +168,8 @@ public:
     uint8_t Dichtheitsnachweis; // tightness of the building is proved (air change 0.6)
     uint8_t ErhoehterLuftwechsel; // an air change of 1.0 applies
     uint8_t FugenklasseZwei; // 0 raises the minimum joint-permeability class to 3
-    uint8_t Wert10720;
-    int32_t Wert10721[2];
+    uint8_t q_i_Eigen; // other buildings: the own internal gains q_i_Eingabe apply
+    double q_i_Eingabe; // own internal gains of other buildings [W/m2]
     uint8_t SolareGewinneOpakerBauteile; // switch passed to the facade recomputation (solar gains of opaque components)
     uint8_t TransparenteDaemmung; // switch passed to the facade recomputation (transparent insulation)
     uint8_t Wert10731;
@@ -196,28 +203,33 @@ public:
     uint8_t DaemmdickenVermindertErfuellt; // confirmation of the reduced-thickness requirement
     uint8_t DaemmdickenTabelleErfuellt; // the table thicknesses are kept
     int16_t Anlagenverfahren; // plant assessment method code 0..7
-    int16_t Wert10983[2];
+    int16_t BeispielanlageNr; // example plant number (plant procedure 7)
+    int16_t Wert10985;
     double Wert10987;
     double Wert10995;
-    uint8_t Wert11003[6];
-    int32_t Wert11009[4];
+    uint8_t eP_AusserhalbBereich[2]; // per balance: the diagram or example plant reported inputs outside its range
+    uint8_t TabV_AusserhalbBereich[2]; // per balance: a table look-up of annex C lay outside the tables' range
+    uint8_t Wert11007[2];
+    double eP_Vorgabe; // expenditure factor entered by the user (plant procedure 5) [-]
+    double ZuschlagProzent; // procedure 6: deviation from the permitted primary energy [%]
     double Wert11025;
-    int16_t Wert11033;
+    int16_t QP_Wahl; // procedure 6: 0 fit to the permitted primary energy, 1 to 60, 2 to 40 kWh/(m2 a)
     int32_t Wert11035[12];
     char Text11083[1000];
-    int16_t Wert12083;
-    uint8_t Wert12085;
-    int32_t Wert12086[4];
-    double Wert12102;
-    double AnlageGradtagzahl; // degree days of the plant calculation [Kd/a]
-    double Wert12118;
-    double AnlageHeiztage; // heating days of the plant calculation [d]
-    double Wert12134;
+    int16_t HeizwaermeQuelle; // heating demand of the plant: 0 each balance's own, 1 the heating-period one for both, 2 entered
+    uint8_t Q_hAlternativ; // rate the plant for the demands without night set-back instead of without heat-recovery credit
+    double A_N_Vorgabe; // entered usable area (HeizwaermeQuelle 2) [m2]
+    double q_hVorgabe; // entered specific heating demand (HeizwaermeQuelle 2) [kWh/(m2 a)]
+    double Heizgrenztemperatur; // heating-limit temperature of the plant calculation [°C]
+    double G_tAnlage; // degree days of the plant calculation [Kd/a]
+    double HGTAnlage; // heating degree hours of the plant calculation [kKh/a]
+    double t_HPAnlage; // heating days of the plant calculation [d/a]
+    double theta_e_HPAnlage; // mean outside temperature of the plant's heating period [°C]
     int16_t Wert12142[7];
-    int32_t Wert12156;
-    uint8_t Wert12160;
+    int32_t AnlageNrBeiblatt1; // plant number of the older supplement-1 diagram (procedure 0)
+    uint8_t AnlageNrBeiblatt1Zusatz; // adds 58 to AnlageNrBeiblatt1
     int16_t Wert12161[7];
-    int32_t Wert12175;
+    int32_t AnlageNrBeiblatt2007; // plant number of supplement 1 edition 2007-02 (procedure 0)
     int16_t Wert12179;
     double Wert12181;
     TEmissionen Emissionen12189;
@@ -232,15 +244,17 @@ public:
     int16_t Lueftungsanlage; // the building has a mechanical ventilation system (non-zero)
     int16_t Wert15351;
     uint8_t WRGAngerechnet; // heat recovery of the ventilation system is credited
-    double Wert15354;
-    double Wert15362;
-    int32_t Wert15370[2];
-    uint8_t Wert15378[3];
+    double Anteil_LA; // share of the building served by the ventilation system [%]
+    double eta_WRG_Angabe; // a heat-recovery efficiency is given when above 0 [-]
+    double eta_WRG; // heat-recovery efficiency of the ventilation system [-]
+    uint8_t LA_BedingungA; // ventilation condition met: airtightness proven
+    uint8_t LA_BedingungB; // ventilation condition met: supply air not cooled
+    uint8_t LA_BedingungC; // ventilation condition met: required air change
     uint8_t WRGKennwerteErfuellt; // confirmation of the heat-recovery characteristics requirement
     uint8_t NutzerBeeinflussungErfuellt; // confirmation of the user-control requirement
     uint8_t WRGVorrangErfuellt; // confirmation of the priority-of-recovered-heat requirement
-    int16_t Wert15384;
-    double Wert15386;
+    int16_t Kuehlung; // cooling system kind 0 none, 1 to 5
+    double Anteil_Kuehlung; // cooled share of the usable floor area [%]
     int16_t ZaWaermebruecken; // additional requirement thermal bridges, 0/1/2
     int16_t ZaFugendurchlaessigkeit; // additional requirement joint permeability, 0/1/2
     int16_t ZaCEKennzeichnung; // additional requirement CE marking of the boiler
@@ -271,15 +285,23 @@ public:
     int16_t ZusatzinfoWert3; // copy of the int16 at image offset 450
     uint8_t ZusatzinfoBestand2; // set together with ZusatzinfoBestand
     uint8_t Ausweisschalter2; // set by EnEV: selects certificate kind 5 for changes of components
-    uint8_t Wert15448[2];
-    uint8_t Wert15450;
-    int16_t Wert15451;
-    TEmissionen Emissionen15453;
+    uint8_t MitHA; // the variant has heating plant areas
+    uint8_t MitTWW; // the variant has hot-water plant areas
+    uint8_t MitLA; // the variant has ventilation plant areas
+    int16_t StromfaktorRegel; // 0: electric storage heating of 80 % rates electricity with 2.0
+    TEmissionen EmissionenStrom; // emission factors of electricity
     uint8_t Wert16228;
-    double Wert16229;
-    uint8_t Wert16237;
-    int16_t Wert16238[6];
-    char Text16250[23][120];
+    double f_p_Strom; // primary-energy factor of electricity [-]
+    uint8_t Speicherheizung80; // the building is heated at least 80 % by electric storage heating
+    int16_t ModusHA; // area mode of heating: 0 first area for all, 1 share of the area, 2 share of the demand
+    int16_t Wert16240;
+    int16_t ModusTWW; // area mode of hot water, as ModusHA
+    int16_t Wert16244;
+    int16_t ModusLA; // area mode of ventilation, as ModusHA
+    int16_t Wert16248;
+    char TabVText[17][120]; // text cells of the plant tables (TabVStringsBerechnen), "-" when empty
+    char AnteilTextHA[3][120]; // printed shares of the heating generators
+    char AnteilTextTWW[3][120]; // printed shares of the hot-water generators
     TKlima Klima; // climate of the moisture proof
     TTemperatur Temperaturen; // temperature set of the temperature profiles
     double Wert19278;
@@ -295,12 +317,12 @@ public:
     int16_t Wert19504;
     double EigeneStrahlung[33][13]; // own irradiance rows, months and the year (radiation set 16) [W/m2]
     char Text22938[50];
-    int16_t AnlagenVorgabe; // plant setting read with plant assessment methods 2 and 3
-    double AnlageHeiztageTagesmittel; // heating days by which the plant calculation divides annual values [d]
-    double Wert22998;
-    double Wert23006;
-    double AnlagenFaktor; // plant factor read with plant assessment method 3 (limit 1.0001)
-    int16_t AnlagenSchalter; // plant switch read with plant assessment method 3
+    int16_t HeizgrenzWahl; // procedures 2 and 3: heating limit 0 10, 1 12, 2 15 °C; 3 heating period from the climate
+    double t_HP_Vorgabe; // entered heating days; annual values divided by it give daily values [d/a]
+    double G_t_Vorgabe; // entered degree days [Kd/a]
+    double HGT_Vorgabe; // entered heating degree hours [kKh/a]
+    double Ueberdimensionierung; // oversizing of the heating surfaces, divisor of the load in the existing-building procedure (above 1.0001 not under public law) [-]
+    int16_t Heizkreiskorrektur; // 1: existing-building correction of the heating-circuit temperatures (procedure 3)
     uint8_t EigeneRandbedingungen; // the user's own calculation values below replace the standard ones
     double Innentemperatur; // the user's internal temperature (standard 19) [°C]
     double InterneGewinne; // the user's internal gains (standard 5 or 6 by use) [W/m2]
@@ -310,43 +332,108 @@ public:
     // 25057 to 25132: the climate object and the lists, below, outside the image
     int32_t Verfahrensindex; // 0 monthly balance, 1 simplified procedure: index of the result pairs
     int32_t Jahreswertindex; // index of the annual figure in the per-period result rows, 12 or 13
-    double Ergebnisse[334]; // results of the energy balance, pairs by procedure and rows of 14 period values
-    int16_t Wert27813[6];
-    double H_T_Gruppen[2][8]; // transmission heat loss per procedure and loss group [W/K]
-    double Jahreswerte[4][2]; // annual figures per procedure, computed by the balance
+    // Results of the energy balance. Pairs are indexed by the balance (0 monthly, 1
+    // heating period); rows of 14 hold January to December, the year of the monthly
+    // balance (12) and the heating-period value (13).
+    double H_T_ohneWB[2]; // transmission heat transfer without thermal bridges and allowances [W/K]
+    double H_T[2]; // transmission heat transfer coefficient [W/K]
+    double H_WB_pauschal[2]; // lump-sum thermal-bridge terms of all placements [W/K]
+    double H_WB[2]; // thermal-bridge part of H_T [W/K]
+    double H_T_Zuschlag[2]; // further transmission allowances [W/K]
+    double H_V[2]; // ventilation heat transfer coefficient [W/K]
+    double H[2]; // H_T + H_V [W/K]
+    double Q_i[14]; // internal gains [kWh]
+    double Q_i_genutzt[14]; // utilised internal gains [kWh]
+    double Phi_S_Fenster[14]; // mean solar heat flow through the windows, 12 the sum of the months [W]
+    double Q_S_TWD[14]; // gains of transparent insulation [kWh]
+    double Q_S_TWD_genutzt[14]; // utilised gains of transparent insulation [kWh]
+    double Q_S_Fenster[14]; // solar gains through windows [kWh]
+    double Q_S_Fenster_genutzt[14]; // utilised solar gains through windows [kWh]
+    double Q_S[14]; // solar gains, windows and transparent insulation [kWh]
+    double Q_S_genutzt[14]; // utilised solar gains [kWh]
+    double Q_S_opak[14]; // solar gains of opaque components [kWh]
+    double Q_l[14]; // total losses [kWh]
+    double Q_V[14]; // ventilation losses [kWh]
+    double Q_h[14]; // heating demand, 12 the year of the monthly balance, 13 the heating-period balance [kWh]
+    double eta_ohneWRG[14]; // monthly utilisation factors of the losses without heat recovery (0 to 11) [-]
+    double eta_ohneNA[14]; // monthly utilisation factors of the losses without night set-back (0 to 11) [-]
+    double Q_l_ohneWRG[14]; // losses without heat-recovery credit [kWh]
+    double Q_h_ohneWRG[14]; // heating demand without heat-recovery credit [kWh]
+    double Q_l_ohneNA[14]; // losses without heat recovery and night set-back [kWh]
+    double Q_h_ohneNA[14]; // heating demand without heat recovery and night set-back [kWh]
+    double Wert27381[2];
+    double Q_T[14]; // transmission losses [kWh]
+    double Q_W; // hot-water heat demand [kWh/a]
+    double Q[2]; // Q_h + Q_W [kWh/a]
+    double Q_WRG; // heat credited to ventilation heat recovery [kWh/a]
+    double Q_P[2]; // annual primary energy demand [kWh/a]
+    double q_P_Kuehlung; // cooling surcharge per usable floor area [kWh/(m2 a)]
+    double Q_P_Kuehlung; // primary energy of the cooling surcharge [kWh/a]
+    double Q_E_Kuehlung; // electricity of the cooling surcharge [kWh/a]
+    double e_P[2]; // plant expenditure factor [-]
+    double eta[12]; // monthly utilisation factors of the balance [-]
+    double eta_Mittel; // mean utilisation factor of the monthly balance [-]
+    double Wert27701;
+    double QPDoppelStrich[2]; // specific primary energy demand per usable floor area [kWh/(m2 a)]
+    double QPStrich[2]; // specific primary energy demand per heated volume [kWh/(m3 a)]
+    double HTStrich[2]; // specific transmission heat loss H_T / A [W/(m2 K)]
+    double QPZuschlagKuehlung; // cooling surcharge in the permitted Q_P'' [kWh/(m2 a)]
+    double QPDoppelStrichMax[2]; // permitted Q_P'' [kWh/(m2 a)]
+    double QPMarker; // marker of the permitted Q_P''
+    double QPStrichMax; // permitted Q_P' [kWh/(m3 a)]
+    double HTStrichMax[2]; // permitted H_T' [W/(m2 K)]
+    int16_t PruefungQP[2]; // check code of Q_P per balance
+    int16_t PruefungHT[2]; // check code of H_T' per balance
+    int16_t PruefungGesamt[2]; // overall check code per balance
+    double H_T_Gruppen[2][8]; // transmission heat loss per balance and loss group (6 thermal bridges, 7 allowances) [W/K]
+    double Q_T_Summe[2]; // transmission losses of the heating months [kWh/a]
+    double Q_V_Summe[2]; // ventilation losses of the heating months [kWh/a]
+    double Q_i_genutzt_Summe[2]; // utilised internal gains of the heating months [kWh/a]
+    double Q_S_genutzt_Summe[2]; // utilised solar gains of the heating months [kWh/a]
     uint8_t Wert28017[16];
-    double HeizgrenztemperaturMonat[12]; // heating limit temperature of each month [°C]
-    double HeizperiodeBeginnTag; // first day of the heating period, day of the year from 0 [d]
-    double HeizperiodeEndeTag; // last day of the heating period [d]
-    double HeizperiodeTage; // length of the heating period, 365 - first day + last day [d]
-    char HeizperiodeBeginnText[20]; // date text of the first day ("1. Januar" for the whole year)
-    char HeizperiodeEndeText[20]; // date text of the last day ("31. Dezember" for the whole year)
-    double Heizgrenztemperatur; // monthly heating limit temperatures weighted by days [°C]
-    double Heiztage; // heating days, copy of HeizperiodeTage [d]
-    double Gradtagzahl; // degree days of the heating period [Kd/a]
-    double Heizgradstunden; // Gradtagzahl x 0.024 [kKh/a]
-    int32_t Wert28225[24];
-    double JahreswertZusatz; // further annual figure of the monthly balance, computed by the balance
-    int32_t Wert28329[2];
-    uint8_t Wert28337;
-    int32_t Wert28338[60];
+    double Theta_HG[12]; // heating limit temperature of each month [°C]
+    double HP_Beginn; // first day of the heating period, day of the year from 0, -1 for none [d]
+    double HP_Ende; // last day of the heating period, -1 for none [d]
+    double t_HP; // length of the heating period, 365 - first day + last day [d]
+    char HP_BeginnText[20]; // date text of the first day ("1. Januar" for the whole year)
+    char HP_EndeText[20]; // date text of the last day ("31. Dezember" for the whole year)
+    double Theta_HG_Mittel; // monthly heating limit temperatures weighted by days [°C]
+    double t_HP_Kopie; // heating days, copy of t_HP [d]
+    double Gt; // degree days of the heating period [Kd/a]
+    double HGT; // Gt x 0.024 [kKh/a]
+    double Q_NA[14]; // reduction of the losses by night set-back, 12 the negative of the year [kWh]
+    uint8_t NA_berechnet; // the night set-back has been computed
+    int32_t Wert28338[58];
+    double V; // heated air volume [m3]
     double A_N; // usable floor area [m2]
     int32_t Wert28586[2];
-    double Wert28594;
-    double InnentemperaturHeizperiode; // internal temperature of the heating-period computation [°C]
-    int32_t Wert28610[4];
-    uint8_t Wert28626;
+    double n; // air change rate of the monthly balance [1/h]
+    double Theta_i; // inside temperature of the balance [°C]
+    double q_i_A_N; // internal heat flow q_i x A_N [W]
+    double e_P_Anzeige; // expenditure factor shown for the monthly balance [-]
+    uint8_t EinZweifamilienhaus; // one- or two-family house (1.03 on the permitted Q_P'' of the 2002/2004 rules)
     int32_t Wert28627[2];
     uint8_t GeschosshoeheEingegeben; // an average storey height has been entered
     double Geschosshoehe; // average storey height h [m]
     uint8_t ZentralheizungErfuellt2; // second confirmation of the central-heating requirement
     TEnergietraeger Energietraeger; // the variant's energy-carrier settings
     int16_t Wert29085[3];
-    int32_t Wert29091[40];
-    TEmissionen Emissionen29251;
-    TEmissionen Emissionen30026;
-    int32_t Wert30801[44];
-    int16_t Wert30977[4];
+    double q_h_TW_Summe; // heat of the hot-water areas recoverable for heating [kWh/(m2 a)]
+    double q_TW_Summe; // heat the hot-water generators deliver, over the areas [kWh/(m2 a)]
+    double q_tw; // useful heat for hot water [kWh/(m2 a)]
+    double q_h_L_Summe[3]; // ventilation areas: net credit, heat credit, correction [kWh/(m2 a)]
+    double q_h_Bezug; // heating demand of the balance in force per m2 [kWh/(m2 a)]
+    double Wert29147[6];
+    double QP_Hilfsenergie; // primary energy of the auxiliary energy [kWh/a]
+    double qP_TabV; // primary energy of the plant per m2 [kWh/(m2 a)]
+    double QE_TabV; // final energy of the plant [kWh/a]
+    double QHE_TabV; // auxiliary energy of the plant [kWh/a]
+    double QP_TabV; // primary energy of the plant [kWh/a]
+    double eP_TabV[2]; // expenditure factor of the plant calculation per balance [-]
+    TEmissionen EmissionenTabV; // emissions of the whole plant [t/a]
+    TEmissionen EmissionenTabVSpezifisch; // emissions of the plant per m2 of A_N
+    double Ausweis_QE_Traeger[22]; // certificate: final energy per carrier code [kWh/a]
+    int16_t Ausweis_Code[4]; // certificate: carrier code of each row, -2 empty, 22 further carriers
     int16_t Wert30985[4];
     int32_t Wert30993[76];
     uint8_t Wert31297[12];
@@ -372,7 +459,7 @@ public:
     double Wert33368;
     int16_t Wert33376;
     double Luftwechsel; // the user's air change rate (standard 0.7, 0.6 or 1.0) [1/h]
-    int32_t Wert33386[2];
+    double Zusatzanforderung; // additional requirement code 0 none, 1 renewable-heat replacement, 2 and 3 funding levels 60 and 40, 4 own, 5 and 6 efficiency houses 70 and 55
     int32_t Wert33394;
     int32_t Wert33398;
     int32_t Wert33402;
@@ -426,6 +513,7 @@ public:
 
     // --- outside the image: the variant's own objects, rebuilt or re-linked on reading ---
     std::unique_ptr<TMeteorologischeDaten> Klimadaten; // built from the climate inputs above
+    double Q_hAnlage[2] = {0.0, 0.0}; // heating demand the plant is rated for, per balance [kWh/a]
     TRBauteilListe RBauteile;         // component types
     TPBauteilListe PBauteile;         // placed components
     TRFensterListe RFensterListe;     // window types
@@ -629,9 +717,77 @@ public:
     // --- end of the placement, facade, summer-room and import operations ---
 
     // --- energy balance (balance/TProjektBilanz.cpp, balance/TProjektAnforderungen.cpp) ---
+    // Permitted values of the regulation edition in force and the checks of Q_P'' (Q_P')
+    // and H_T' against them. pruefen false skips the primary-energy checks of the proof
+    // kinds 0, 2 and 6 (the plant fitting of procedure 6 only needs the maxima).
+    void ZulaessigeWerteBerechnen(bool pruefen);
+    // The plain limits for the sheets: permitted Q_P'' [kWh/(m2 a)] (0 without volume)
+    // and permitted H_T' [W/(m2 K)] (0 without envelope area).
+    double QPDoppelSTrichMaxStandardBerechnen() const;
+    double HTSTrichMaxStandardBerechnen() const;
+    // The 76 % rule on H_T' of the proof kinds 4, 5 and 7.
+    bool ProzentRegelHTStrichAnwenden() const;
+    // The place for raised requirements; it changes nothing.
+    void ErhoehteAnforderungenBerechnen();
+    // Q[1] and Q_P of both balances with the cooling surcharge, and the cooling
+    // electricity's emissions (balance/TProjektEnergietraeger.cpp).
+    void Q_P_Berechnen();
+    // The plant sheets' list of carriers from the plant areas (a_N the usable area in
+    // force [m2]); the caller clears Traeger_QP before.
+    void EnergietraegerBerechnen(double a_N);
+    // The certificate's carrier table for every plant procedure (a_N as above).
+    void EnergietraegerBerechnenEPass(double a_N);
+    // Its part for the procedures computed by plant areas (1, 2, 3 and 6).
+    void AusweisAusBereichen(double a_N);
+    // The certificate's final energy for heat and for auxiliary electricity [kWh/a].
+    double Endenergiebedarf1() const;
+    double Endenergiebedarf2() const;
+    // The agency's quality-seal carrier code of a carrier code.
+    static int Energietraeger_Vexa_Guetesiegel_Setzen(int code);
+    // Copies the plant settings and the leading blocks of the plant areas (at most 30 of
+    // each kind) into the settings record of the wizard.
+    void TabVDatenLesen(TProjekteinstellungenDaten& daten);
     // --- end of the energy balance ---
 
     // --- plant driver and table procedures (balance/TProjektAnlagen.cpp) ---
+    // The plant expenditure factor e_P of both balances by the chosen plant procedure
+    // (Anlagenverfahren 0 to 7), with every plant result of that procedure; run by the
+    // balance once the heating demands are known.
+    void eP_Bestimmen();
+    // The heating-period figures of the plant calculation (Heizgrenztemperatur, G_tAnlage,
+    // HGTAnlage, t_HPAnlage, theta_e_HPAnlage); fixed values outside procedures 2 and 3.
+    void SetHeizgrenztemperatur();
+    // Procedures 1 to 3: every plant area, the totals, e_P of the plant; a the usable area
+    // in force [m2].
+    void TabVBerechnen(double a);
+    // One plant area each: common frame, the procedure's own steps, the generator tail.
+    // a the usable area handed down [m2].
+    void TWW_Berechnen(double a, TBereichTWW* bereich);
+    void LA_Berechnen(double a, TBereichLA* bereich);
+    void HA_Berechnen(double a, TBereichHA* bereich);
+    // The generator tail of a hot-water and of a heating area: final, auxiliary and primary
+    // energy and emissions from the generators' shares and factors; a1 the area in force
+    // [m2], f_el the factor of the auxiliary electricity [-].
+    void TWW_Erzeugerabschluss(TBereichTWW& b, double a1, double f_el) const;
+    void HA_Erzeugerabschluss(TBereichHA& b, double a1, double f_el) const;
+    // The closing step of a ventilation area (auxiliary energy, kWh/a figures, emission
+    // sums); a_L the ventilated area [m2].
+    void LA_Abschluss(TBereichLA& b, double a_L, double f_el) const;
+    // Factor of the electricity [-] and whether the reduced-factor rule of electric
+    // storage heating applies, for an area (dezentral: the hot-water rule's extra
+    // condition of a decentral distribution; true for ventilation and heating).
+    struct Stromfaktor {
+        double f_el; // [-]
+        bool reduziert;
+    };
+    Stromfaktor StromfaktorBestimmen(bool dezentral) const;
+    // Procedure 6: e_P chosen so that the primary energy deviates by ZuschlagProzent from
+    // the permitted one (or from 60 or 40 kWh/(m2 a)).
+    void eP_Angepasst();
+    // The emissions of auxiliary electricity Q_HE [kWh/a] by the variant's EmissionenStrom.
+    void StromEmissionen(double Q_HE, TEmissionen& e) const;
+    // The balance in force (BilanzIndex) as an index 0 or 1.
+    int PlantBilanz() const;
     // --- end of the plant driver ---
 
     // --- plant result texts, detailed hot-water and ventilation procedures
@@ -641,11 +797,94 @@ public:
     // area handed down, a1 the area in force. True when the generator tail runs after.
     bool TWW_BerechnenDetailliert(double a, double a1, TBereichTWW* bereich);
     bool LA_BerechnenDetailliert(double a, double a1, TBereichLA* bereich);
+    // Agency codes of the first heating and hot-water area's generator kind and carrier
+    // (not in the image: the consumption certificate's record takes them after each run).
+    int32_t CodeErzeugerHA = 0;
+    int32_t CodeTraegerHA = 0;
+    int32_t CodeErzeugerTWW = 0;
+    int32_t CodeTraegerTWW = 0;
+    // Completes a hot-water area of procedure 2 whose generator is the biomass boiler of a
+    // heating area (kind 17), after every heating area; runs the generator tail itself.
+    void TWW_BerechnenBiomasse(double a, TBereichTWW* bereich);
+    // The text cells, generator shares and agency codes of the first area of each kind.
+    void TabVStringsBerechnen();
+    // The multi-line description of the plant system ("" for procedures 7 and above).
+    std::string AnlagensystemBeschreibung() const;
+
+    // Tables of the detailed procedures. A row or column outside its table gives NaN.
+    // Orientation factor f_NA of a collector: i tilt row 0..6, j orientation column 0..8 [-].
+    static double Getf_NA(int16_t i, int16_t j);
+    // Heat-loss coefficient of hot-water pipes by age class and part (0 distribution,
+    // 1 risers, 2 connection lines) [W/(m K)].
+    static double GetPAS1027Tabelle5_2_1U_RTWW(int16_t klasse, int16_t teil);
+    // Efficiency factor f_g of a heat exchanger of efficiency eta [-], limited to 0 ... 1.
+    static double GetTab5_2_3(double eta);
+    // Fan power surcharge of a fan step 0..12 [W/(m3/h)].
+    static double GetTab5_2_4(int16_t stufe);
+    // Running hours of an air heat pump or air heater: x the ratio of its heat to the
+    // demand's design figure [-], q the reduced heating demand [kWh/(m2 a)], klasse the
+    // heating-limit choice (3: from the mean heating-limit temperature) [h/a].
+    double GetTab5_2_7(double x, double q, int16_t klasse) const;
+    // Correction of an air heat pump's coefficient by its class 0..6 [-].
+    static double GetTab5_2_9(int16_t klasse);
+    // Weight of the coefficient at operating point 0..2 of a heat pump with a heat
+    // exchanger: art 0 without, above 0 with one; class 0..6 [-].
+    static double GetTab5_2_10(int16_t art, int16_t klasse, int16_t punkt);
+    // Air temperature in a duct: plant kind, heat-exchanger efficiency eta [-], air class
+    // (column), location (0 outside air of the heating period, 1 13 °C, 2 inside) [°C].
+    static double GetTab5_3(int16_t art, double eta, int16_t luftKlasse, int16_t lage);
+    // Heat loss of one duct section over the heating period [kWh/a]: plant kind, air heating
+    // present, specific heat-pump power P [W/m2], eta [-], section present, air class,
+    // location, U [W/(m K)], length L [m], heat-pump power P_WP [W/m2].
+    double GetQ_LdWE(int16_t art, bool luftheizung, double P, double eta, bool vorhanden, int16_t luftKlasse,
+                     int16_t lage, double U, double L, double P_WP) const;
+
+    // The own steps of each detailed procedure (a1 the area in force, a_L the ventilated
+    // area [m2]); the ventilation steps share the heat pump, the air heater's heat and the
+    // electric air heater.
+    bool TWW_Verfahren2(double a1, TBereichTWW& b);
+    bool TWW_Verfahren3(double a1, TBereichTWW& b);
+    bool LA_Verfahren2(double a, double a_L, TBereichLA& b);
+    bool LA_Verfahren3(double a, double a_L, TBereichLA& b);
+    void LA_Waermepumpe(TBereichLA& b, double a_L, double q_h, double n, double P, bool abzug, double epsilon,
+                        int16_t traeger, double f_p, const TEmissionen& vorgabe, double& Q_WP, double& t_L);
+    double LA_Luftheizwaerme(const TBereichLA& b, double q_h, double n, double theta_Zuluft, double eta,
+                             bool waermepumpe, double Q_WP, double t_L) const;
+    void LA_ElektroLuftheizung(TBereichLA& b, double a_L);
     // --- end of the detailed hot-water and ventilation procedures ---
 
     // --- detailed and existing-building heating procedures (balance/TProjektAnlagenDetailHA.cpp) ---
     // The own steps of plant procedures 2 and 3 for one heating area, as above.
     bool HA_BerechnenDetailliert(double a, double a1, TBereichHA* bereich);
+    // The own steps of the existing-building procedure (3) for one heating area.
+    void HA_BerechnenBestand(double a1, TBereichHA& bereich);
+    // Expenditure factor and auxiliary energy of generator 0 of a heating area in the
+    // detailed procedure (eHg[0], qHgHE[0]); a1 is the area in force [m2].
+    void AufwandszahlGrundheizung(double a1, TBereichHA* bereich);
+    // Mean heating-circuit temperature at the mean load of the heating period [°C].
+    // a false: the mean of flow and return; a true: chosen by modus (0 70 °C, 1 mean,
+    // 2 return, 3 return plus the design spread, 4 flow). flaeche: surface heating
+    // (exponent 1.1). thetaR, thetaV: design return and flow temperatures [°C].
+    double MittlereHeizkreistemperatur(bool a, bool flaeche, double thetaR, double thetaV, int16_t modus) const;
+    // DIN V 4701-10 table 5.3-1: transfer loss by transfer kind, position and controller
+    // class [kWh/(m2 a)].
+    static double GetTab5_3_1(int16_t art, int16_t lage, int16_t klasse);
+    // DIN V 4701-10 tables 5.3-7 (brine, class 0 to 5) and 5.3-9 (water, class 0 to 4):
+    // correction of the heat pump's coefficient for the heating-circuit temperature theta
+    // [°C], between its values at 26 and 38 °C; theta <= -99 takes the 38 °C value when
+    // spalte is true, else the 26 °C value [-].
+    static double GetTab5_3_7(int16_t klasse, bool spalte, double theta);
+    static double GetTab5_3_9(int16_t klasse, bool spalte, double theta);
+    // DIN V 4701-10 table 5.3-8: correction of a heat pump's coefficient for other
+    // source and sink temperatures, row 0 to 7, column 0 to 12; 1.0 without the switch [-].
+    static double GetTab5_3_8(bool schalter, int16_t zeile, int16_t spalte);
+    // PAS 1027 table 5.2-1 for heating pipes: heat-loss coefficient U_R [W/(m K)] and
+    // factor f_a [-] by age class and pipe part (0 distribution, 1 risers, 2 connection
+    // lines).
+    static double GetPAS1027Tabelle5_2_1U_RHA(int16_t klasse, int16_t teil, bool option, int16_t straenge,
+                                              int16_t typ, bool sonderfall);
+    static double GetPAS1027Tabelle5_2_1f_aHA(int16_t klasse, int16_t teil, bool option, int16_t straenge,
+                                              bool sonderfall, int16_t lage);
     // --- end of the detailed heating procedures ---
 
     static const image::Layout<TProjekt, 34002>& ImageLayout();

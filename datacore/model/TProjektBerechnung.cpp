@@ -12,6 +12,7 @@
 #include "model/TRFenster.h"
 
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -71,11 +72,11 @@ void TProjekt::EnEV()
     IstVereinfachtesVerfahrenMoeglich();
     SommerlicherWaermeschutzNachDIN();
     if (WelchesVerfahren() == 1) Bauteilanforderungen = 1;
-    for (int16_t& w : Wert27813) w = 0;
+    for (int b = 0; b < 2; ++b) PruefungQP[b] = PruefungHT[b] = PruefungGesamt[b] = 0;
     ZusatzanforderungenBerechnen();
     ZusatzInfosSetzen();
-    Ausweisschalter2 = Bestandsgebaeude == 1 && ((BestandMassnahme == 1 && Wert457) ||
-                                                 (BestandMassnahme == 0 && Wert488 && Wert489))
+    Ausweisschalter2 = Bestandsgebaeude == 1 && ((BestandMassnahme == 1 && ErweiterungUeber50) ||
+                                                 (BestandMassnahme == 0 && MehrAlsZweiErneuerungen && KesselAustausch))
                            ? 1
                            : 0;
     MinFugenklasseBerechnen();
@@ -91,9 +92,11 @@ void TProjekt::EnEV()
 
 void TProjekt::Energiebilanz()
 {
-    for (double& e : Ergebnisse) e = kNichtBerechnet;
-    for (auto& paar : Jahreswerte) paar[0] = paar[1] = kNichtBerechnet;
-    JahreswertZusatz = kNichtBerechnet;
+    for (std::span<double> r : {std::span<double>(H_T_ohneWB), std::span<double>(H_T), std::span<double>(H_V),
+                                 std::span<double>(H), std::span<double>(Q_S_genutzt), std::span<double>(Q_S_opak),
+                                 std::span<double>(Q_h), std::span<double>(Q_T_Summe), std::span<double>(Q_V_Summe),
+                                 std::span<double>(Q_i_genutzt_Summe), std::span<double>(Q_S_genutzt_Summe), std::span<double>(Q_NA)})
+        for (double& e : r) e = kNichtBerechnet;
     H_T_Phi_S_Berechnen();
     Q_S_FassadenBerechnen();
     H_Berechnen();
@@ -137,7 +140,7 @@ void TProjekt::Q_S_FassadenBerechnen()
 
 void TProjekt::H_Berechnen()
 {
-    const double h = Ergebnisse[3] + Ergebnisse[11];
+    const double h = H_T[1] + H_V[1];
     // Without a computed loss no specific heat loss is passed on to facades and windows.
     SpezWaermeverlust = A_N > 0.01 && h == h ? h / A_N : 0.0;
 }

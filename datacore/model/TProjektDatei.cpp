@@ -174,19 +174,19 @@ void TProjekt::SetPjGroessen(PJStruct& pj) const
 {
     pj.AV = V_e > 0 ? (Bauteilflaeche + Fensterflaeche) / V_e : 0.0;
     for (int s = 0; s < 2; ++s) {
-        pj.Wert[0][s] = Jahreswerte[0][s];
-        pj.Wert[1][s] = Jahreswerte[1][s];
-        pj.Wert[2][s] = Jahreswerte[2][s];
-        pj.Wert[3][s] = Ergebnisse[138 + s];
-        pj.Wert[4][s] = Ergebnisse[152 + s];
+        pj.Wert[0][s] = Q_T_Summe[s];
+        pj.Wert[1][s] = Q_V_Summe[s];
+        pj.Wert[2][s] = Q_i_genutzt_Summe[s];
+        pj.Wert[3][s] = Q_S_genutzt[12 + s];
+        pj.Wert[4][s] = Q_S_opak[12 + s];
     }
-    pj.Wert[5][0] = JahreswertZusatz;
+    pj.Wert[5][0] = Q_NA[12];
     pj.Wert[5][1] = 0.0;
     for (int s = 0; s < 2; ++s)
         for (int j = 0; j < 8; ++j) {
             // A positive loss with a zero total gives no finite share: 0.
-            const double gesamt = Ergebnisse[2 + s];
-            pj.Verlustgruppe[s][j] = Ergebnisse[s] > 0 && gesamt != 0 ? H_T_Gruppen[s][j] / gesamt * 100.0 : 0.0;
+            const double gesamt = H_T[s];
+            pj.Verlustgruppe[s][j] = H_T_ohneWB[s] > 0 && gesamt != 0 ? H_T_Gruppen[s][j] / gesamt * 100.0 : 0.0;
         }
     const auto nurErsterWert = [&pj] {
         for (int s = 0; s < 2; ++s)
@@ -194,7 +194,7 @@ void TProjekt::SetPjGroessen(PJStruct& pj) const
     };
     if (NormaleInnentemperatur) {
         for (int s = 0; s < 2; ++s) {
-            const double q = Ergebnisse[194 + s];
+            const double q = Q_h[12 + s];
             if (q > 0)
                 for (int k = 0; k < 6; ++k) pj.Anteil[k][s] = pj.Wert[k][s] / q * 100.0;
         }

@@ -181,8 +181,8 @@ constexpr int kMassnahmenOffset = 482; // the three measure marks of a new windo
 uint8_t Vorgabe(const TProjekt& v, int offset)
 {
     if (offset >= 461 && offset < 461 + static_cast<int>(sizeof v.Wert461)) return v.Wert461[offset - 461];
-    if (offset == 488) return v.Wert488;
-    if (offset == 489) return v.Wert489;
+    if (offset == 488) return v.MehrAlsZweiErneuerungen;
+    if (offset == 489) return v.KesselAustausch;
     if (offset >= 490 && offset < 490 + static_cast<int>(sizeof v.Wert490)) return v.Wert490[offset - 490];
     return 0;
 }

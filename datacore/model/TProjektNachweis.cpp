@@ -206,8 +206,8 @@ bool TProjekt::OeffentlichRechtlicherNachweis() const
             if (Luftwechsel != standard) return false;
         }
     }
-    if ((Anlagenverfahren == 2 || Anlagenverfahren == 3) && AnlagenVorgabe >= 1) return false;
-    if (Anlagenverfahren == 3 && (AnlagenFaktor > 1.0001 || AnlagenSchalter == 1)) return false;
+    if ((Anlagenverfahren == 2 || Anlagenverfahren == 3) && HeizgrenzWahl >= 1) return false;
+    if (Anlagenverfahren == 3 && (Ueberdimensionierung > 1.0001 || Heizkreiskorrektur == 1)) return false;
     return true;
 }
 
@@ -480,4 +480,4 @@ int TProjekt::GueltigerVerfahrensindex() const
 
 int TProjekt::GueltigerJahreswertindex() const { return Jahreswertindex == 13 ? 13 : 12; }
 
-double TProjekt::Jahresheizwaermebedarf() const { return Ergebnisse[182 + GueltigerJahreswertindex()]; }
+double TProjekt::Jahresheizwaermebedarf() const { return Q_h[GueltigerJahreswertindex()]; }

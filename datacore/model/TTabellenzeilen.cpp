@@ -127,21 +127,21 @@ double Huelle(const TProjekt& v) { return v.Bauteilflaeche + v.Fensterflaeche; }
 
 std::array<std::optional<double>, 3> BTAnteile(const TPBauteil& p, const TProjekt& v)
 {
-    return {Anteil(p.NettoFlaeche, Huelle(v)), Anteil(p.H_T[0], v.Ergebnisse[0]), Anteil(p.H_T[1], v.Ergebnisse[1])};
+    return {Anteil(p.NettoFlaeche, Huelle(v)), Anteil(p.H_T[0], v.H_T_ohneWB[0]), Anteil(p.H_T[1], v.H_T_ohneWB[1])};
 }
 
 std::array<std::optional<double>, 6> FassAnteile(const TFassade& f, const TProjekt& v)
 {
     return {Anteil(f.FlaecheFenster, f.FlaecheGesamt), Anteil(f.FlaecheGesamt, Huelle(v)),
-            Anteil(f.H_T[0], v.Ergebnisse[0]),         Anteil(f.H_T[1], v.Ergebnisse[1]),
-            Anteil(f.Q_S[0], v.Ergebnisse[138]),       Anteil(f.Q_S[1], v.Ergebnisse[139])};
+            Anteil(f.H_T[0], v.H_T_ohneWB[0]),         Anteil(f.H_T[1], v.H_T_ohneWB[1]),
+            Anteil(f.Q_S[0], v.Q_S_genutzt[12]),       Anteil(f.Q_S[1], v.Q_S_genutzt[13])};
 }
 
 std::array<std::optional<double>, 6> FensterAnteile(const TPFenster& w, const TProjekt& v)
 {
     return {Anteil(w.GesamtNettoFlaeche, Huelle(v)),  Anteil(w.GesamtNettoFlaeche, v.Fensterflaeche),
-            Anteil(w.H_T[0], v.Ergebnisse[0]),        Anteil(w.H_T[1], v.Ergebnisse[1]),
-            Anteil(w.Q_SMonat, v.Ergebnisse[138]),    Anteil(w.Q_SVereinfacht, v.Ergebnisse[139])};
+            Anteil(w.H_T[0], v.H_T_ohneWB[0]),        Anteil(w.H_T[1], v.H_T_ohneWB[1]),
+            Anteil(w.Q_SMonat, v.Q_S_genutzt[12]),    Anteil(w.Q_SVereinfacht, v.Q_S_genutzt[13])};
 }
 
 template <size_t N> void Fuellen(double (&ziel)[N], const std::array<std::optional<double>, N>& anteile)
@@ -224,7 +224,7 @@ void SetEBGroessen(const TEinfachBauteil& bereich, const TPBauteil* p, EBStruct&
     const TRBauteil* typ = p->RBauteil;
     for (int i = 0; i < 2; ++i) {
         eb.Wert[2 + i] = typ && typ->k_Wert > 0 ? p->H_T[i] * anteil * bereich.k_Wert / typ->k_Wert : 0.0;
-        eb.Wert[4 + i] = Anteil(eb.Wert[2 + i], v->Ergebnisse[i]).value_or(0.0);
+        eb.Wert[4 + i] = Anteil(eb.Wert[2 + i], v->H_T_ohneWB[i]).value_or(0.0);
     }
 }
 
@@ -239,7 +239,7 @@ TReferenzsummen BauteilflaechenanteilBerechnen(const TProjekt& v, const TRBautei
                 s.H_T += p->H_T[c];
             }
     s.Flaechenanteil = Anteil(s.Flaeche, Huelle(v));
-    s.Verlustanteil = Anteil(s.H_T, v.Ergebnisse[c]);
+    s.Verlustanteil = Anteil(s.H_T, v.H_T_ohneWB[c]);
     return s;
 }
 
@@ -254,7 +254,7 @@ TReferenzsummen FensterflaechenanteilBerechnen(const TProjekt& v, const TRFenste
                 s.H_T += w->H_T[c];
             }
     s.Flaechenanteil = Anteil(s.Flaeche, Huelle(v));
-    s.Verlustanteil = Anteil(s.H_T, v.Ergebnisse[c]);
+    s.Verlustanteil = Anteil(s.H_T, v.H_T_ohneWB[c]);
     return s;
 }
 
@@ -346,7 +346,7 @@ bool FormatFassadenBauteilDaten(const TGesamtProjekt* projekt, const TFassade& f
         z.Setzen(13, p->TWDFaktor > 0 ? Zahl(p->TWDFaktor, F31, t) : kOhneWert);
         if (p->Q_S_TWD[j] > 0 && v->NormaleInnentemperatur) {
             z.Setzen(14, Zahl(p->Q_S_TWD[j], F31, t));
-            z.Setzen(15, Prozent(Anteil(p->Q_S_TWD[j], v->Ergebnisse[j + 126]), t));
+            z.Setzen(15, Prozent(Anteil(p->Q_S_TWD[j], v->Q_S_genutzt[j]), t));
         }
     }
     return true;

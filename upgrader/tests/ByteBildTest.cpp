@@ -129,7 +129,7 @@ TEST(ByteBild, AnEn19FileWrittenFromTheFormatArrivesInTheCurrentModel)
     EXPECT_EQ(v.Wert33356[0], 2);
     EXPECT_DOUBLE_EQ(v.Emissionen31797.Werte[TEmissionen::CO2Aequivalent], 77.0);
     double auswahl;
-    std::memcpy(&auswahl, v.Wert33386, sizeof auswahl);
+    std::memcpy(&auswahl, &v.Zusatzanforderung, sizeof auswahl);
     EXPECT_DOUBLE_EQ(auswahl, 2.0);
 
     ASSERT_EQ(v.RBauteile.GetItemsInContainer(), 1u);

@@ -226,9 +226,9 @@ TEST(Variante, EmissionPresetsFollowTheOldVariant)
         EXPECT_EQ(Bild(neu->Emissionen31797), Bild(e)) << "preset by the old carrier index " << fall.traegerindex;
         EXPECT_EQ(neu->Wert33356[0], fall.traegerindex);
         EXPECT_DOUBLE_EQ(neu->Emissionen32572.Werte[TEmissionen::CO2Aequivalent], 456.0);
-        EXPECT_DOUBLE_EQ(neu->Emissionen15453.Werte[TEmissionen::CO2Aequivalent], 789.0);
-        EXPECT_DOUBLE_EQ(neu->Emissionen29251.Werte[TEmissionen::CO2Aequivalent], 11.0);
-        EXPECT_STREQ(neu->Emissionen29251.Name, "Gesamt");
+        EXPECT_DOUBLE_EQ(neu->EmissionenStrom.Werte[TEmissionen::CO2Aequivalent], 789.0);
+        EXPECT_DOUBLE_EQ(neu->EmissionenTabV.Werte[TEmissionen::CO2Aequivalent], 11.0);
+        EXPECT_STREQ(neu->EmissionenTabV.Name, "Gesamt");
     }
 }
 
@@ -249,7 +249,7 @@ TEST(Variante, CodeMapsOfTheSelections)
         auto neu = Konvertiert(*alt);
         EXPECT_EQ(neu->Wert31786, codes[i].neu);
         double d;
-        std::memcpy(&d, neu->Wert33386, sizeof d);
+        std::memcpy(&d, &neu->Zusatzanforderung, sizeof d);
         EXPECT_EQ(d, auswahl[i].neu);
         EXPECT_EQ(neu->Wert165[1], 0);
     }

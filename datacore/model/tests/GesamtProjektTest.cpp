@@ -396,12 +396,12 @@ TEST(Varianten, KfWCO2Figure)
 
     TProjekt& vorher = *g.Varianten[0];
     vorher.V_e = 1000.0;
-    vorher.Ergebnisse[182 + 12] = 50000.0; // Q_h [kWh/a]
+    vorher.Q_h[12] = 50000.0; // Q_h [kWh/a]
     EXPECT_EQ(g.KfWCO2Berechnen(), 2);
     TProjekt& nachher = *g.Varianten[1];
     nachher.V_e = 1000.0;
     nachher.Jahreswertindex = 13;
-    nachher.Ergebnisse[182 + 13] = 25000.0;
+    nachher.Q_h[13] = 25000.0;
     ASSERT_EQ(g.KfWCO2Berechnen(), 0);
     EXPECT_DOUBLE_EQ(g.KfWEmission[0][0], 126.5625); // 50,000 x 0.81 / 320
     EXPECT_DOUBLE_EQ(g.KfWEmission[0][3], 126.5625);
@@ -428,7 +428,7 @@ TEST(Varianten, KfWCO2Figure)
     g.KfWDeckungsanteil[0][1] = 10.0;
     ASSERT_EQ(g.KfWCO2Berechnen(), 0);
     EXPECT_DOUBLE_EQ(g.KfWEmission[0][3], 126.5625 + 50000.0 * 0.5 * 0.1 / 320.0 - 3.0);
-    vorher.Ergebnisse[194] = 0.0;
+    vorher.Q_h[12] = 0.0;
     ASSERT_EQ(g.KfWCO2Berechnen(), 0);
     EXPECT_EQ(g.KfWEmission[0][3], 0.0);
     // A position no variant has counts as a variant without volume.

@@ -89,8 +89,8 @@ TEST(Variante, DefaultsOfANewVariant)
     EXPECT_EQ(v.Waermespeicherfaehigkeit, 50.0);
     EXPECT_STREQ(v.Text10813, "zentral");
     EXPECT_STREQ(v.Text10864, "keine");
-    EXPECT_STREQ(v.Text16250[22], "-");
-    EXPECT_STREQ(v.Emissionen29251.Name, "Gesamt");
+    EXPECT_STREQ(v.AnteilTextTWW[2], "-");
+    EXPECT_STREQ(v.EmissionenTabV.Name, "Gesamt");
     EXPECT_EQ(v.Wert9117[3][99], -1);
     // Arrays whose last elements have defaults of their own.
     EXPECT_EQ(v.VerteilungVorhanden[3], 0);
@@ -122,7 +122,7 @@ TEST(Variante, ACopyIsDeepAndLinksItsOwnTypes)
     TProjekt& q = *k.v;
     q.Wert165[0] = q.Wert165[1] = q.Wert165[2] = 7;
     q.Wert33435[1] = 1;
-    q.Ergebnisse[196] = 123.5; // the row at 26,709
+    q.eta_ohneWRG[0] = 123.5; // the row at 26,709
     auto kopie = std::make_unique<TProjekt>(q);
 
     auto a = Bild(q), b = Bild(*kopie);
@@ -131,7 +131,7 @@ TEST(Variante, ACopyIsDeepAndLinksItsOwnTypes)
     EXPECT_EQ(a, b);
     EXPECT_EQ(kopie->Wert33435[0], 0);
     EXPECT_EQ(kopie->Wert33435[1], 1);
-    EXPECT_EQ(kopie->Ergebnisse[196], 123.5);
+    EXPECT_EQ(kopie->eta_ohneWRG[0], 123.5);
 
     ASSERT_EQ(kopie->PBauteile.GetItemsInContainer(), 1u);
     ASSERT_EQ(kopie->PFensterListe.GetItemsInContainer(), 1u);
@@ -231,19 +231,19 @@ TEST(Variante, DerivedFiguresOfTheSheets)
     v.Bauteilflaeche = 300.0;
     v.Fensterflaeche = 40.0;
     for (int s = 0; s < 2; ++s) {
-        v.Jahreswerte[0][s] = 100.0 * (s + 1);
-        v.Jahreswerte[1][s] = 50.0;
-        v.Jahreswerte[2][s] = 25.0;
-        v.Ergebnisse[138 + s] = 20.0;
-        v.Ergebnisse[152 + s] = 5.0;
-        v.Ergebnisse[s] = 1.0;
-        v.Ergebnisse[2 + s] = 200.0;
+        v.Q_T_Summe[s] = 100.0 * (s + 1);
+        v.Q_V_Summe[s] = 50.0;
+        v.Q_i_genutzt_Summe[s] = 25.0;
+        v.Q_S_genutzt[12 + s] = 20.0;
+        v.Q_S_opak[12 + s] = 5.0;
+        v.H_T_ohneWB[s] = 1.0;
+        v.H_T[s] = 200.0;
         v.H_T_Gruppen[s][0] = 50.0;
         v.H_T_Gruppen[s][5] = 150.0;
     }
-    v.JahreswertZusatz = 10.0;
-    v.Ergebnisse[194] = 500.0;
-    v.Ergebnisse[195] = 0.0; // no demand of the simplified procedure: its shares stay
+    v.Q_NA[12] = 10.0;
+    v.Q_h[12] = 500.0;
+    v.Q_h[13] = 0.0; // no demand of the simplified procedure: its shares stay
 
     PJStruct pj;
     for (auto& a : pj.Anteil) a[0] = a[1] = -7.0;
@@ -257,8 +257,8 @@ TEST(Variante, DerivedFiguresOfTheSheets)
     EXPECT_DOUBLE_EQ(pj.Verlustgruppe[1][5], 75.0);
 
     // No transmission loss, or a zero total: no group shares.
-    v.Ergebnisse[0] = 0.0;
-    v.Ergebnisse[3] = 0.0;
+    v.H_T_ohneWB[0] = 0.0;
+    v.H_T[1] = 0.0;
     v.SetPjGroessen(pj);
     EXPECT_EQ(pj.Verlustgruppe[0][5], 0.0);
     EXPECT_EQ(pj.Verlustgruppe[1][5], 0.0);
@@ -731,7 +731,7 @@ TEST(Nachweis, IndicesFromAFileNeverReachPastTheRows)
     v.Jahreswertindex = 400;
     v.Verfahrensindex = -3;
     v.Tabellenverfahren = 2;
-    v.Ergebnisse[194] = 1234.0;
+    v.Q_h[12] = 1234.0;
     EXPECT_EQ(v.GueltigerJahreswertindex(), 12);
     EXPECT_EQ(v.GueltigerVerfahrensindex(), 0);
     EXPECT_EQ(v.Jahresheizwaermebedarf(), 1234.0);

@@ -103,8 +103,8 @@ TEST(Tabellenzeilen, TheSampleProjectsRowsShowTheFiguresOfTheHouse)
     EXPECT_EQ(z[9], QVR_format("%3.2lf ", wandSued));
     EXPECT_EQ(z[10], QVR_format("%3.1lf ", wandSued / huelle * 100.0));
     EXPECT_EQ(z[11], QVR_format("%3.2lf ", wandSued * uWand));
-    if (v.Ergebnisse[c] > 0) {
-        EXPECT_EQ(z[12], QVR_format("%3.1lf ", wandSued * uWand / v.Ergebnisse[c] * 100.0));
+    if (v.H_T_ohneWB[c] > 0) {
+        EXPECT_EQ(z[12], QVR_format("%3.1lf ", wandSued * uWand / v.H_T_ohneWB[c] * 100.0));
     } else {
         EXPECT_STREQ(z[12], " -- "); // no computed loss: no share
     }
@@ -256,7 +256,8 @@ TEST(Tabellenzeilen, NoValueOverflowsAColumnAndAShareOfNothingIsNoShare)
     TFassade& f = Fassade(*pr.v, "Nord", 7);
     TRBauteil& t = Typ(*pr.v, "Wand");
     TPBauteil& p = Bauteil(*pr.v, t, f, 0.0);
-    for (double& e : pr.v->Ergebnisse) e = 0.0;
+    for (double& e : pr.v->H_T_ohneWB) e = 0.0;
+    for (double& e : pr.v->Q_S_genutzt) e = 0.0;
     BTStruct b;
     SetBTGroessen(p, b, &pr.g);
     EXPECT_EQ(b.Anteil[0], 0.0);
@@ -301,8 +302,8 @@ TEST(Tabellenzeilen, ASectionsShareIsItsPartOfThePlacementsAreaAndLoss)
     p.H_T[0] = p.H_T[1] = 5.0; // 20 m2 at 0.25 W/(m2 K)
     v.Bauteilflaeche = 40.0;
     v.Fensterflaeche = 0.0;
-    v.Ergebnisse[0] = 10.0;
-    v.Ergebnisse[1] = 0.0;
+    v.H_T_ohneWB[0] = 10.0;
+    v.H_T_ohneWB[1] = 0.0;
     EBStruct eb;
     SetEBGroessen(*holz, &p, eb, &pr.g);
     EXPECT_DOUBLE_EQ(eb.Wert[0], 5.0);                   // a quarter of 20 m2
