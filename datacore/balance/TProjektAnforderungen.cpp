@@ -1,1 +1,251 @@
+// The permitted values of the regulation for a variant and the checks of its own values
+// against them: Q_P'' (residential) or Q_P' (other buildings) and H_T', by the ratio A/V_e,
+// the building kind, the regulation edition, the hot-water rule, the 76 % rule and the
+// additional requirements of funding levels and renovation targets.
+
 #include "model/TProjekt.h"
+
+#include "toolbelt/Numerik.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Code of a check: met or not met.
+constexpr int16_t kErfuellt = 1;
+constexpr int16_t kNichtErfuellt = 2;
+
+// Marker of Q_P'' while the usable floor area is not known [kWh/(m2 a)].
+constexpr double kQPOhneFlaeche = 1000.0;
+
+// Surcharge of the cooled usable floor area on the permitted Q_P'' [kWh/(m2 a)].
+constexpr double kKuehlungZuschlag = 16.2;
+
+bool Regeln2002(const TProjekt& p) { return p.EnEVAusgabe == 2; }
+
+// A = opaque + window envelope area [m2].
+double Huelle(const TProjekt& p) { return p.Bauteilflaeche + p.Fensterflaeche; }
+
+// The standard permitted Q_P'' with its parts: the formula for residential buildings
+// without electric hot water sets the marker, the cooling surcharge is reported apart.
+struct QPMax {
+    double wert = 0.0;     // [kWh/(m2 a)]
+    bool marker = false;   // the first formula applied
+    double zuschlag = 0.0; // cooling surcharge included in wert [kWh/(m2 a)]
+};
+
+QPMax QPDoppelStrichMaxStandard(const TProjekt& p)
+{
+    QPMax m;
+    if (p.V_e < 0.01) return m;
+    const double r = Huelle(p) / p.V_e; // [1/m]
+    if (!p.WarmwasserElektrisch) {
+        // A usable floor area not yet computed (-1) still gives a finite term.
+        const double nenner = 100.0 + p.A_N; // [m2]
+        const double b = nenner > 1.0 ? 2600.0 / nenner : 0.0;
+        m.wert = std::clamp(50.94 + 75.29 * r + b, 66.0 + b, 130.0 + b);
+        m.marker = true;
+    } else if (Regeln2002(p)) {
+        m.wert = std::clamp(72.94 + 75.29 * r, 88.0, 152.0);
+    } else {
+        m.wert = std::clamp(68.74 + 75.29 * r, 83.8, 147.79);
+    }
+    if (Regeln2002(p)) {
+        if (p.EinZweifamilienhaus) m.wert *= 1.03;
+    } else if (p.Kuehlung != 0) {
+        m.zuschlag = p.Anteil_Kuehlung * 0.01 * kKuehlungZuschlag;
+        m.wert += m.zuschlag;
+    }
+    return m;
+}
+
+double QPStrichMaxStandard(const TProjekt& p)
+{
+    if (p.V_e < 0.01) return 0.0;
+    const double r = Huelle(p) / p.V_e;
+    return std::clamp(9.9 + 24.1 * r, 14.72, 35.21);
+}
+
+// H_T' by the formula of the buildings' kind: 0.15 / r written as 0.15 V_e / A, so that
+// no ratio is divided by. With begrenzt false the limits of the standard do not apply.
+double HTStrichFormel(const TProjekt& p, bool begrenzt)
+{
+    const double a = Huelle(p);
+    if (a < 0.01) return 0.0;
+    const double eins_durch_r = std::max(p.V_e, 0.0) / a; // [m]
+    if (p.Nutzung != 0 && p.Fensterflaechenanteil > 0.3) {
+        const double h = 0.35 + 0.24 * eins_durch_r;
+        return begrenzt ? std::clamp(h, 0.58, 1.55) : h;
+    }
+    const double h = 0.3 + 0.15 * eins_durch_r;
+    return begrenzt ? std::clamp(h, 0.44, 1.05) : h;
+}
+
+// Q_P'' of a balance; the marker 1000 while A_N or A is missing. A primary energy that
+// was not computed stays NaN.
+double QPDoppelStrichVon(const TProjekt& p, int b)
+{
+    if (p.A_N <= 0.0 || Huelle(p) <= 0.01) return kQPOhneFlaeche;
+    return p.Q_P[b] / p.A_N;
+}
+
+double QPStrichVon(const TProjekt& p, int b) { return p.V_e > 0.01 ? p.Q_P[b] / p.V_e : 0.0; }
+
+// The rounded comparison of the regulation: met while the rounded maximum is not below
+// the rounded value. A value that was not computed (NaN) never meets its limit.
+bool Erfuellt(double wert, double maximum, int stellen)
+{
+    if (std::isnan(wert) || std::isnan(maximum)) return false;
+    return !(qvr_round(maximum, stellen) < qvr_round(wert, stellen));
+}
+
+// Factor of the renovation to new-building level with lowered limits, 1 otherwise.
+double SanierungFaktor(const TProjekt& p)
+{
+    if (p.BestandMassnahme != 2 || !p.SanierungMinus) return 1.0;
+    return p.SanierungMinusStufe != 0 ? 0.5 : 0.7;
+}
+
+} // namespace
+
+double TProjekt::QPDoppelSTrichMaxStandardBerechnen() const { return QPDoppelStrichMaxStandard(*this).wert; }
+
+double TProjekt::HTSTrichMaxStandardBerechnen() const { return HTStrichFormel(*this, true); }
+
+bool TProjekt::ProzentRegelHTStrichAnwenden() const
+{
+    const int k = WelcherNachweisEnEV();
+    if (k != 4 && k != 5 && k != 7) return false;
+    if (Sonderheizung == 3 && Regeln2002(*this)) return true;
+    if (Sonderheizung == 4) return true;
+    return EnEVAusgabe == 0 && Bestandsgebaeude == 1 && BestandMassnahme == 1 && ErweiterungSonderfall &&
+           DachraumAusbau;
+}
+
+void TProjekt::ErhoehteAnforderungenBerechnen() {}
+
+void TProjekt::ZulaessigeWerteBerechnen(bool pruefen)
+{
+    for (int b = 0; b < 2; ++b) QPDoppelStrich[b] = QPStrich[b] = 0.0;
+    QPMarker = QPZuschlagKuehlung = QPStrichMax = 0.0;
+    QPDoppelStrichMax[0] = QPDoppelStrichMax[1] = 0.0;
+    HTStrichMax[0] = HTStrichMax[1] = 0.0;
+    if (!(V_e > 0.01)) return;
+
+    const int16_t gesamt = WelchesVerfahren() == 1 ? 0 : kErfuellt;
+    PruefungGesamt[0] = PruefungGesamt[1] = gesamt;
+    const int k = WelcherNachweisEnEV();
+    for (int b = 0; b < 2; ++b) {
+        QPDoppelStrich[b] = QPDoppelStrichVon(*this, b);
+        QPStrich[b] = QPStrichVon(*this, b);
+    }
+
+    const bool wohngebaeude = Nutzung == 0;
+    const bool neubau = Bestandsgebaeude == 0;
+    const int zusatz = static_cast<int>(Zusatzanforderung);
+    double qpMax = 0.0;  // permitted Q_P'' [kWh/(m2 a)]
+    double qpsMax = 0.0; // permitted Q_P' [kWh/(m3 a)]
+    double htMax = 0.0;  // permitted H_T' [W/(m2 K)]
+
+    // A failed check of balance b; the proof fails when b is the balance in force.
+    const auto fehlschlag = [&](int b) {
+        PruefungGesamt[b] = kNichtErfuellt;
+        if (b == (VereinfachtesVerfahren ? 1 : 0)) NachweisErfuellt = 0;
+    };
+    const auto htPruefen = [&](int b) {
+        if (Erfuellt(HTStrich[b], htMax, 3)) {
+            PruefungHT[b] = kErfuellt;
+        } else {
+            PruefungHT[b] = kNichtErfuellt;
+            fehlschlag(b);
+        }
+    };
+
+    if (k == 0 || k == 2 || k == 6) {
+        if (wohngebaeude) {
+            const QPMax m = QPDoppelStrichMaxStandard(*this);
+            qpMax = m.wert;
+            QPZuschlagKuehlung = m.zuschlag;
+            if (m.marker) QPMarker = -999.0;
+        } else {
+            qpsMax = QPStrichMaxStandard(*this);
+        }
+        htMax = HTStrichFormel(*this, true);
+        if (neubau) {
+            if (wohngebaeude) {
+                switch (zusatz) {
+                case 1: qpMax *= 0.85; htMax *= 0.85; break;
+                case 2: qpMax = 60.0; htMax *= 0.7; break;
+                case 3: qpMax = 40.0; htMax *= 0.55; break;
+                case 5: qpMax = std::min(qpMax * 0.7, 60.0); htMax *= 0.7; break;
+                case 6: qpMax = std::min(qpMax * 0.55, 40.0); htMax *= 0.55; break;
+                default: break;
+                }
+            }
+            if (zusatz == 4) {
+                qpMax *= (100.0 - Prozent_QP) / 100.0;
+                qpsMax *= (100.0 - Prozent_QP) / 100.0;
+                htMax *= (100.0 - Prozent_HT) / 100.0;
+            }
+        }
+        if (k == 6) {
+            qpMax *= 1.4;
+            qpsMax *= 1.4;
+            htMax *= 1.4;
+        }
+        const double s = SanierungFaktor(*this);
+        qpMax *= s;
+        qpsMax *= s;
+        htMax *= s;
+        if (BestandMassnahme == 3) qpMax = qpsMax = htMax = 0.0;
+        if (pruefen) {
+            for (int b = 0; b < 2; ++b) {
+                const bool erfuellt = wohngebaeude ? Erfuellt(QPDoppelStrich[b], qpMax, 2)
+                                                   : Erfuellt(QPStrich[b], qpsMax, 2);
+                if (erfuellt) {
+                    PruefungQP[b] = kErfuellt;
+                } else {
+                    PruefungQP[b] = kNichtErfuellt;
+                    fehlschlag(b);
+                }
+                htPruefen(b);
+            }
+        }
+    } else if (k == 4 || k == 5 || k == 7) {
+        if (EnEVAusgabe == 1 && Gebaeudetyp == 0) htMax = HTStrichFormel(*this, false);
+        else htMax = HTStrichFormel(*this, true);
+        if (ProzentRegelHTStrichAnwenden()) htMax *= 0.76;
+        if (neubau) {
+            if (wohngebaeude) {
+                switch (zusatz) {
+                case 1: htMax *= 0.85; break;
+                case 2: case 5: htMax *= 0.7; break;
+                case 3: case 6: htMax *= 0.55; break;
+                default: break;
+                }
+            }
+            if (zusatz == 4) htMax *= (100.0 - Prozent_HT) / 100.0;
+        }
+        if (k == 7) htMax *= 1.4;
+        htMax *= SanierungFaktor(*this);
+        if (BestandMassnahme == 3) htMax = 0.0;
+        for (int b = 0; b < 2; ++b) htPruefen(b);
+    } else if (k == 1 || k == 3 || k == 8) {
+        const double a = Huelle(*this);
+        const double eins_durch_r = a > 0.01 ? std::max(V_e, 0.0) / a : 0.0; // [m]
+        if (EnEVAusgabe == 1) htMax = (0.7 + 0.13 * eins_durch_r) * 0.76;
+        else htMax = std::clamp(0.53 + 0.1 * eins_durch_r, 0.63, 1.03);
+        if (k == 8) htMax *= 1.5;
+        if (Erfuellt(HTStrich[0], htMax, 3)) {
+            PruefungHT[0] = kErfuellt;
+        } else {
+            PruefungHT[0] = kNichtErfuellt;
+            PruefungGesamt[0] = kNichtErfuellt;
+            NachweisErfuellt = 0;
+        }
+    }
+    QPDoppelStrichMax[0] = qpMax;
+    QPStrichMax = qpsMax;
+    HTStrichMax[0] = htMax;
+}

@@ -22,6 +22,7 @@ TEST(LayoutRegister, EveryLayoutIsSoundAndRoundTripsItsDefaults)
                              "TDateiKopf", "TBeschreibung", "TBaustoffSchluessel", "TTypNummer", "TRBauteil",
                              "TPBauteil", "TFassade",
                              "TVerglasung", "TRahmen", "TBereichHA", "TBereichTWW", "TBereichLA",
-                             "TRFenster", "TPFenster", "TSWFenster", "TSWRaum", "TProjekt", "TGesamtProjekt"})
+                             "TRFenster", "TPFenster", "TSWFenster", "TSWRaum", "TProjekt", "TGesamtProjekt",
+                             "TProjekteinstellungenDaten"})
         EXPECT_EQ(namen.count(satz), 1u) << satz << " is not entered";
 }

@@ -1,0 +1,150 @@
+// The plant part of the settings record: its image, its filling from the variant with
+// the leading blocks of the plant areas, and the variant's change filter.
+
+#include "balance/TProjekteinstellungenDaten.h"
+
+#include "model/TBereichHA.h"
+#include "model/TBereichLA.h"
+#include "model/TBereichTWW.h"
+#include "model/TProjekt.h"
+#include "support/Projektbau.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Daten = TProjekteinstellungenDaten;
+
+// The image bytes of an area after its 16-bit number.
+template <class B> std::vector<uint8_t> Block(const B& b, size_t laenge)
+{
+    std::vector<uint8_t> bild(image::LayoutVon<B>::Groesse);
+    B::ImageLayout().Schreiben(b, bild.data());
+    return {bild.begin() + 2, bild.begin() + 2 + static_cast<long>(laenge)};
+}
+
+TEST(Projekteinstellungen, Bildlage)
+{
+    // The counts and first blocks sit where the record's readers expect them.
+    auto d = std::make_unique<Daten>();
+    d->Anlagenverfahren = 3;
+    d->Anteil_LA = 75.0;
+    d->f_p_Strom = 2.7;
+    d->AnzahlHA = 2;
+    d->BloeckeHA[0][0] = 0xab;
+    d->AnzahlTWW = 1;
+    d->BloeckeTWW[29][Daten::BlockTWW - 1] = 0xcd;
+    d->AnzahlLA = 30;
+    std::vector<uint8_t> bild(image::LayoutVon<Daten>::Groesse);
+    Daten::ImageLayout().Schreiben(*d, bild.data());
+    EXPECT_EQ(bild[0], 3);
+    double anteil, f_p;
+    std::memcpy(&anteil, &bild[17], 8);
+    std::memcpy(&f_p, &bild[803], 8);
+    EXPECT_EQ(anteil, 75.0);
+    EXPECT_EQ(f_p, 2.7);
+    EXPECT_EQ(bild[812], 2);
+    EXPECT_EQ(bild[816], 0xab);
+    EXPECT_EQ(bild[143346], 1);
+    EXPECT_EQ(bild[143350 + 30 * Daten::BlockTWW - 1], 0xcd);
+    EXPECT_EQ(bild[230140], 30);
+    EXPECT_EQ(bild.size(), 359894u);
+
+    auto zurueck = std::make_unique<Daten>();
+    Daten::ImageLayout().Lesen(*zurueck, bild.data());
+    std::vector<uint8_t> wieder(bild.size());
+    Daten::ImageLayout().Schreiben(*zurueck, wieder.data());
+    EXPECT_EQ(wieder, bild);
+}
+
+TEST(Projekteinstellungen, TabVDatenLesen)
+{
+    TProjekt p;
+    p.Anlagenverfahren = 2;
+    p.MitHA = 1;
+    p.MitTWW = 0;
+    p.MitLA = 1;
+    p.ModusHA = 1;
+    p.ModusTWW = 2;
+    p.ModusLA = 0;
+    p.Anteil_LA = 60.0;
+    p.StromfaktorRegel = 1;
+    p.f_p_Strom = 2.6;
+    p.Speicherheizung80 = 1;
+    p.EmissionenStrom.Werte[9] = 537.0;
+    auto* zweiter = new TBereichHA();
+    zweiter->Nummer = 1;
+    image::SetField(zweiter->Name, "Zweiter");
+    p.BereicheHA.Add(zweiter);
+    image::SetField(p.BereicheTWW[0]->Name, "Warmwasser");
+
+    auto d = std::make_unique<Daten>();
+    p.TabVDatenLesen(*d);
+    EXPECT_EQ(d->Anlagenverfahren, 2);
+    EXPECT_EQ(d->MitHA, 1);
+    EXPECT_EQ(d->MitTWW, 0);
+    EXPECT_EQ(d->MitLA, 1);
+    EXPECT_EQ(d->Modi[0], 1);
+    EXPECT_EQ(d->Modi[2], 2);
+    EXPECT_EQ(d->Modi[4], 0);
+    EXPECT_EQ(d->Anteil_LA, 60.0);
+    EXPECT_EQ(d->EmissionenStrom.Werte[9], 537.0);
+    EXPECT_EQ(d->EmissionenStromSchalter, p.Wert16228);
+    EXPECT_EQ(d->StromfaktorRegel, 1);
+    EXPECT_EQ(d->f_p_Strom, 2.6);
+    EXPECT_EQ(d->Speicherheizung80, 1);
+    ASSERT_EQ(d->AnzahlHA, 2);
+    EXPECT_EQ(d->AnzahlTWW, 1);
+    EXPECT_EQ(d->AnzahlLA, 1);
+    const auto ha = Block(*zweiter, Daten::BlockHA);
+    EXPECT_EQ(std::memcmp(d->BloeckeHA[1], ha.data(), ha.size()), 0);
+    const auto tww = Block(*p.BereicheTWW[0], Daten::BlockTWW);
+    EXPECT_EQ(std::memcmp(d->BloeckeTWW[0], tww.data(), tww.size()), 0);
+    const auto la = Block(*p.BereicheLA[0], Daten::BlockLA);
+    EXPECT_EQ(std::memcmp(d->BloeckeLA[0], la.data(), la.size()), 0);
+}
+
+TEST(Projekteinstellungen, HoechstensDreissigBereiche)
+{
+    // More areas than the record holds: the first 30, and nothing past its arrays.
+    TProjekt p;
+    for (int i = 1; i < 33; ++i) {
+        auto* b = new TBereichLA();
+        b->Nummer = static_cast<int16_t>(i);
+        image::SetField(b->Name, std::to_string(i).c_str());
+        p.BereicheLA.Add(b);
+    }
+    auto d = std::make_unique<Daten>();
+    d->AnzahlHA = 77;
+    p.TabVDatenLesen(*d);
+    EXPECT_EQ(d->AnzahlLA, 30);
+    EXPECT_EQ(d->AnzahlHA, 1);
+    const auto letzter = Block(*p.BereicheLA[29], Daten::BlockLA);
+    EXPECT_EQ(std::memcmp(d->BloeckeLA[29], letzter.data(), letzter.size()), 0);
+}
+
+TEST(Aenderungsfilter, LeerUndFensterAllein)
+{
+    TProjekt p;
+    bool filter[TRBauteil::AnzahlAenderungen];
+    std::memset(filter, 1, sizeof filter);
+    p.FilterAenderungBauteile(filter);
+    for (bool f : filter) EXPECT_FALSE(f);
+
+    // A window type whose measure a is marked sets entry 6 even when no component does.
+    TFassade& f = projektbau::Fassade(p, "Sued", FassadeAussenluft, 0, 90.0, true);
+    TRBauteil& wand = projektbau::Bauteil(p, "Wand", BauteilartAussenwand, 0, 0.13, {});
+    TPBauteil& w = projektbau::Platzieren(p, wand, f, "Wand", 20.0);
+    TRFenster& typ = projektbau::Fenstertyp(p, "Fenster", 1.3);
+    typ.Massnahmen[0] = 1;
+    projektbau::Fenster(p, typ, w, f, "F1", 1.0, 1.0);
+    p.FilterAenderungBauteile(filter);
+    for (int i = 0; i < TRBauteil::AnzahlAenderungen; ++i) EXPECT_EQ(filter[i], i == 6) << i;
+}
+
+} // namespace
