@@ -56,8 +56,8 @@ public:
         PFensterListe.Flush(Delete);
     }
 
-protected:
-    // Every list with a copy of every element of the other variant's lists, in list order.
+    // Every list with a copy of every element of the other variant's lists, in list order
+    // (the version steps and the copy constructors; the lists must be empty).
     void ListenKopieren(const TVariantenlisten& o)
     {
         Kopien(o.RBauteile, RBauteile);

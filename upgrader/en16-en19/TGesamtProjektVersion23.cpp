@@ -3,6 +3,9 @@
 #include "GesamtProjektVorgaben.h"
 #include "core/LayoutRegister.h"
 
+#include <cstdlib>
+#include <cstring>
+
 
 const image::LayoutVon<TGesamtProjektVersion23>& TGesamtProjektVersion23::ImageLayout()
 {
@@ -107,3 +110,41 @@ TGesamtProjektVersion25::TGesamtProjektVersion25(const char* ordner)
 int TGesamtProjektVersion23::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
 int TGesamtProjektVersion24::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
 int TGesamtProjektVersion25::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+
+bool TGesamtProjektVersion24::IstNameVorhanden(const std::string& name, int position) const
+{
+    int i = 0;
+    for (const TProjektVersion24* v : Varianten) {
+        if (i != position && name == std::string(v->Name, ::strnlen(v->Name, sizeof v->Name))) return true;
+        ++i;
+    }
+    return false;
+}
+
+std::string TGesamtProjektVersion24::GueltigenNamenSetzen(const std::string& name, int position) const
+{
+    constexpr size_t breite = sizeof(TProjektVersion24::Name) - 1; // 29 characters
+    const std::string gegeben = name.substr(0, breite);
+    if (!IstNameVorhanden(gegeben, position)) return gegeben;
+    // A number in brackets at the end is counted on; any other name gets "(1)".
+    std::string stamm = gegeben;
+    long zaehler = 0;
+    const size_t auf = gegeben.size() >= 2 && gegeben.back() == ')' ? gegeben.rfind('(', gegeben.size() - 2)
+                                                                     : std::string::npos;
+    if (auf != std::string::npos) {
+        const std::string innen = gegeben.substr(auf + 1, gegeben.size() - auf - 2);
+        const double wert = std::strtod(innen.c_str(), nullptr);
+        if (wert >= 1.0 && wert < 1e6) {
+            zaehler = static_cast<long>(wert);
+            stamm = gegeben.substr(0, auf);
+        }
+    }
+    // Each round gives a name no earlier round gave, so one more round than there are
+    // variants always ends.
+    for (size_t runde = 0; runde <= Varianten.GetItemsInContainer(); ++runde) {
+        const std::string nummer = "(" + std::to_string(++zaehler) + ")";
+        const std::string kandidat = stamm.substr(0, breite - nummer.size()) + nummer;
+        if (!IstNameVorhanden(kandidat, position)) return kandidat;
+    }
+    return gegeben;
+}

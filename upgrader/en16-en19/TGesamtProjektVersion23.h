@@ -11,6 +11,7 @@
 #include "upgrader/en16-en19/TProjektVersion23.h"
 
 #include <cstdint>
+#include <string>
 
 class TGesamtProjektVersion23 : public TGesamtProjektVarianten<TProjektVersion23> {
 public:
@@ -106,6 +107,14 @@ public:
 
     explicit TGesamtProjektVersion24(const char* ordner = "");
     int Oeffnen(const char* pfad);
+
+    // Whether a variant other than the one at list position `position` (-1: none) has
+    // exactly this name.
+    bool IstNameVorhanden(const std::string& name, int position) const;
+    // The name, or when another variant has it, the name with its number in brackets
+    // appended or counted on ("Haus" -> "Haus(1)", "Haus(9)" -> "Haus(10)"), shortened only
+    // as far as the 29 characters of the name field require.
+    std::string GueltigenNamenSetzen(const std::string& name, int position) const;
 
     static const image::Layout<TGesamtProjektVersion24, 63581>& ImageLayout();
 };

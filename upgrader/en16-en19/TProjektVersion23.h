@@ -1,13 +1,19 @@
 #pragma once
 // TProjektVersion23, TProjektVersion24, TProjektVersion25: the variants of project files of
-// EN_15.00 and EN_16.00, of EN_17.00 and of EN_18.00 as the whole-project readers read them.
-// Their images are declared as far as reading needs them: the name, the variant number,
-// the climate inputs and the block of references; the runs between are carried whole until
-// the steps out of these versions name their fields.
+// EN_15.00 and EN_16.00, of EN_17.00 and of EN_18.00, with their climate-data object and
+// eighteen lists outside the images. Components and plant areas are of their EN_19.00
+// layouts, windows and every other element of the current model.
+//
+// The three share the names of the fields their constructors set; fields that no
+// operation here interprets carry their image offset in their name, and the steps out of
+// these versions carry them by their offsets.
 
 #include "core/ImageLayout.h"
+#include "model/TEnergietraeger.h"
+#include "model/TKlima.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
+#include "physics/TTemperatur.h"
 #include "upgrader/common/TVariantenlisten.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/en16-en19/TBereichV26.h"
@@ -19,42 +25,206 @@
 using TVariantenlistenVersion26 = TVariantenlisten<TRBauteilVersion26, TPBauteilVersion26, TRFenster, TPFenster,
                                                    TBereichHAV26, TBereichTWWV26, TBereichLAV26>;
 
+// EN_15.00 and EN_16.00, 20,780 bytes.
 class TProjektVersion23 : public TVariantenlistenVersion26 {
 public:
-    char Name[30];
-    int16_t Nummer;            // variant number; order of the variant list
+    char Name[30];                  // name of the variant
+    int16_t Nummer;                 // variant number; order of the variant list
     uint8_t Wert32[94];
-    uint8_t Wert126;           // cleared after reading unless the int16 at 341 is 2
-    uint8_t Wert127[214];
+    uint8_t Wert126;                // cleared after reading unless the int16 at 341 is 2
+    uint8_t Wert127[32];
+    uint8_t Wert159[6];             // set by no operation
+    int16_t Wert165[3];
+    int32_t Wert171;
+    int16_t Wert175[8];
+    int16_t Ausgabe;                // edition code of the primary-energy factors and plant rules
+    int32_t Wert193;
+    uint8_t Wert197[6];
+    uint8_t Wert203[4];
+    char Text207[50];
+    uint8_t Wert257[84];
     int16_t Wert341;
-    uint8_t Wert343[14949];
-    int16_t Klimaregion;       // radiation data set of the climate data
-    int16_t Wetterstation;     // temperature data set of the climate data
-    double Klimawerte[13];     // own monthly outside temperatures and the year [°C]
-    uint8_t Wert15400[121];
-    uint8_t Wert15597[5183];
+    uint8_t Wert343[8618];
+    int32_t Wert8961[400];
+    uint8_t Wert10561[34];
+    char Text10595[60];
+    int16_t Wert10655;
+    char TextZentral[50];           // preset: string 7620 "zentral"
+    uint8_t Wert10707;
+    char TextKeine[50];             // preset: string 7621 "keine"
+    uint8_t Wert10758[41];
+    int16_t Anlagenaufwand;         // method of the plant expenditure figure e_P
+    uint8_t Wert10801[4];
+    double Faktor1;                 // primary-energy factor of carrier 0 [-]
+    double CO2_1;                   // its CO2 equivalent [g/kWh]
+    uint8_t Wert10821[20];
+    double Wert10841;
+    uint8_t Wert10849[50];
+    char Text10899[1000];           // description of the plant system
+    uint8_t Wert11899[98];
+    double Faktor2;                 // carrier 0 [-]
+    double CO2_2;                   // [g/kWh]
+    int16_t Wert12013;
+    char Text12015[50];
+    uint8_t Wert12065[33];
+    int16_t Wert12098;
+    double Wert12100;
+    uint8_t Wert12108[59];
+    double Faktor3;                 // carrier 18, electricity [-]
+    double CO2_3;                   // [g/kWh]
+    uint8_t Wert12183[13];
+    char Texte[23][120];
+    TKlima Klima;                   // climate of the moisture proof
+    TTemperatur Temperaturen;
+    uint8_t Wert15224[14];
+    char Text15238[50];
+    int16_t Wert15288[2];
+    int16_t Klimaregion;            // radiation data set of the climate data
+    int16_t Wetterstation;          // temperature data set of the climate data
+    double Klimawerte[13];          // own monthly outside temperatures and the year [°C]
+    char Text15400[50];
+    uint8_t Wert15450[71];
+    int32_t Wert15597;
+    int32_t Wert15601;
+    uint8_t Wert15605[2828];
+    uint8_t Wert18433[16];          // set by no operation
+    uint8_t Wert18449[120];
+    char Text18569[20];
+    char Text18589[20];
+    uint8_t Wert18609[434];
+    uint8_t Wert19043;
+    TEnergietraeger Energietraeger;
+    uint8_t Wert19484[182];
+    uint8_t Wert19666[176];
+    int16_t Wert19842[4];
+    uint8_t Wert19850[8];
+    uint8_t Wert19858[32];
+    uint8_t Wert19890[128];
+    uint8_t Wert20018[32];
+    uint8_t Wert20050[112];
+    uint8_t Wert20162[34];
+    char Text20196[3][50];
+    uint8_t Wert20346[2];
+    char Text20348[3][50];
+    uint8_t Wert20498[2];
+    char Text20500[3][50];
+    uint8_t Wert20650;
+    int16_t Auswahl;                // selection code, 1 to 3 in use
+    uint8_t Wert20653[21];
+    double Faktor4;                 // carrier 0 [-]
+    double CO2_4;                   // [g/kWh]
+    double Faktor5;                 // carrier 18 [-]
+    double CO2_5;                   // [g/kWh]
+    int16_t Wert20706;
+    char Text20708[56];
+    double Luftwechsel;             // air-change rate [1/h]
+    double Wert20772;
 
+    // Defaults, a climate-data object and one default plant area in each plant-area list.
     TProjektVersion23();
+    // A deep copy whose placements point to the copy's own types; the three int16 at 165
+    // and the reserved bytes are not carried.
+    TProjektVersion23(const TProjektVersion23& o);
+    TProjektVersion23& operator=(const TProjektVersion23&) = delete;
+
     bool operator<(const TProjektVersion23& o) const { return Nummer < o.Nummer; }
     bool operator==(const TProjektVersion23& o) const { return Nummer == o.Nummer; }
+    // One variant at the file position; true when read in full, else `stelle` tells where
+    // the file is damaged.
     bool Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
     const double (*KlimatabelleZeilen() const)[13] { return nullptr; }
 
     static const image::Layout<TProjektVersion23, 20780>& ImageLayout();
 };
 
+// EN_17.00, 22,893 bytes.
 class TProjektVersion24 : public TVariantenlistenVersion26 {
 public:
     char Name[30];
     int16_t Nummer;
-    uint8_t Wert32[15308];
+    uint8_t Wert32[127];
+    uint8_t Wert159[6];             // set by no operation
+    int16_t Wert165[3];
+    uint8_t Wert171[52];
+    int16_t Ausgabe;                // edition code
+    int16_t Wert225;
+    uint8_t Wert227[18];
+    int16_t Wert245;
+    char Text247[50];
+    uint8_t Wert297[10338];
+    char Text10635[60];
+    int16_t Wert10695;
+    char TextZentral[50];           // preset: string 7620 "zentral"
+    uint8_t Wert10747;
+    char TextKeine[50];             // preset: string 7621 "keine"
+    uint8_t Wert10798[41];
+    int16_t Anlagenaufwand;         // method of the plant expenditure figure e_P
+    uint8_t Wert10841[4];
+    double Faktor1;                 // carrier 0 [-]
+    double CO2_1;                   // [g/kWh]
+    uint8_t Wert10861[80];
+    char Text10941[1000];           // description of the plant system
+    uint8_t Wert11941[98];
+    double Faktor2;                 // carrier 0 [-]
+    double CO2_2;                   // [g/kWh]
+    uint8_t Wert12055[8];
+    char Text12063[50];
+    uint8_t Wert12113[102];
+    double Faktor3;                 // carrier 18 [-]
+    double CO2_3;                   // [g/kWh]
+    uint8_t Wert12231[13];
+    char Texte[23][120];
+    TKlima Klima;
+    TTemperatur Temperaturen;
+    uint8_t Wert15272[14];
+    char Text15286[50];
+    int16_t Wert15336[2];
     int16_t Klimaregion;
     int16_t Wetterstation;
-    double Klimawerte[13];     // [°C]
-    uint8_t Wert15448[2121];
-    uint8_t Wert17645[5248];
+    double Klimawerte[13];          // [°C]
+    char Text15448[50];
+    int16_t Wert15498;
+    uint8_t Wert15500[69];
+    char Text15569[2000];           // the lines of the second text list as one text
+    uint8_t Wert17645[2884];
+    uint8_t Wert20529[16];          // set by no operation
+    uint8_t Wert20545[120];
+    char Text20665[20];
+    char Text20685[20];
+    uint8_t Wert20705[434];
+    uint8_t Wert21139;
+    double Wert21140;
+    uint8_t Wert21148;
+    TEnergietraeger Energietraeger;
+    uint8_t Wert21589[182];
+    uint8_t Wert21771[176];
+    int16_t Wert21947[4];
+    uint8_t Wert21955[8];
+    uint8_t Wert21963[32];
+    uint8_t Wert21995[128];
+    uint8_t Wert22123[32];
+    uint8_t Wert22155[112];
+    uint8_t Wert22267[34];
+    char Text22301[3][50];
+    uint8_t Wert22451[2];
+    char Text22453[3][50];
+    uint8_t Wert22603[2];
+    char Text22605[3][50];
+    uint8_t Wert22755;
+    int16_t Auswahl;                // selection code
+    uint8_t Wert22758[21];
+    double Faktor4;                 // carrier 0 [-]
+    double CO2_4;                   // [g/kWh]
+    double Faktor5;                 // carrier 18 [-]
+    double CO2_5;                   // [g/kWh]
+    int16_t Wert22811;
+    uint8_t Wert22813[64];
+    uint8_t Wert22877[16];
 
     TProjektVersion24();
+    TProjektVersion24(const TProjektVersion24& o);
+    TProjektVersion24& operator=(const TProjektVersion24&) = delete;
+
     bool operator<(const TProjektVersion24& o) const { return Nummer < o.Nummer; }
     bool operator==(const TProjektVersion24& o) const { return Nummer == o.Nummer; }
     bool Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
@@ -63,20 +233,95 @@ public:
     static const image::Layout<TProjektVersion24, 22893>& ImageLayout();
 };
 
+// EN_18.00, 26,491 bytes.
 class TProjektVersion25 : public TVariantenlistenVersion26 {
 public:
     char Name[30];
     int16_t Nummer;
-    uint8_t Wert32[15424];
+    uint8_t Wert32[127];
+    uint8_t Wert159[6];             // set by no operation
+    int16_t Wert165[3];
+    uint8_t Wert171[52];
+    int16_t Ausgabe;                // edition code
+    uint8_t Wert225[20];
+    double Wert245[2];              // two percentages [%]
+    char Text261[100];
+    int16_t Wert361;
+    char Text363[50];
+    uint8_t Wert413[10338];
+    char Text10751[60];
+    int16_t Wert10811;
+    char TextZentral[50];           // preset: string 7620 "zentral"
+    uint8_t Wert10863;
+    char TextKeine[50];             // preset: string 7621 "keine"
+    uint8_t Wert10914[47];
+    double Faktor1;                 // carrier 0 [-]
+    double CO2_1;                   // [g/kWh]
+    uint8_t Wert10977[80];
+    char Text11057[1000];           // description of the plant system
+    uint8_t Wert12057[98];
+    double Faktor2;                 // carrier 0 [-]
+    double CO2_2;                   // [g/kWh]
+    uint8_t Wert12171[8];
+    char Text12179[50];
+    uint8_t Wert12229[102];
+    double Faktor3;                 // carrier 18 [-]
+    double CO2_3;                   // [g/kWh]
+    uint8_t Wert12347[13];
+    char Texte[23][120];
+    TKlima Klima;
+    TTemperatur Temperaturen;
+    uint8_t Wert15388[14];
+    char Text15402[50];
+    int16_t Wert15452[2];
     int16_t Klimaregion;
     int16_t Wetterstation;
-    double Klimawerte[13];     // [°C]
-    uint8_t Wert15564[52];
-    double Klimatabelle[33][13]; // own irradiance rows [W/m2]
-    uint8_t Wert19048[2119];
-    uint8_t Wert21243[5248];
+    double Klimawerte[13];          // [°C]
+    char Text15564[50];
+    int16_t Wert15614;
+    double Klimatabelle[33][13];    // own irradiance rows [W/m2]
+    char Text19048[50];
+    uint8_t Wert19098[69];
+    char Text19167[2000];           // description of the variant
+    uint8_t Wert21243[2884];
+    uint8_t Wert24127[16];          // set by no operation
+    uint8_t Wert24143[120];
+    char Text24263[20];
+    char Text24283[20];
+    uint8_t Wert24303[434];
+    uint8_t Wert24737;
+    double Wert24738;
+    uint8_t Wert24746;
+    TEnergietraeger Energietraeger;
+    uint8_t Wert25187[182];
+    uint8_t Wert25369[176];
+    int16_t Wert25545[4];
+    uint8_t Wert25553[8];
+    uint8_t Wert25561[32];
+    uint8_t Wert25593[128];
+    uint8_t Wert25721[32];
+    uint8_t Wert25753[112];
+    uint8_t Wert25865[34];
+    char Text25899[3][50];
+    uint8_t Wert26049[2];
+    char Text26051[3][50];
+    uint8_t Wert26201[2];
+    char Text26203[3][50];
+    uint8_t Wert26353;
+    int16_t Auswahl;                // selection code
+    uint8_t Wert26356[21];
+    double Faktor4;                 // carrier 0 [-]
+    double CO2_4;                   // [g/kWh]
+    double Faktor5;                 // carrier 18 [-]
+    double CO2_5;                   // [g/kWh]
+    int16_t Wert26409;
+    uint8_t Wert26411[64];
+    uint8_t Wert26475[16];
 
     TProjektVersion25();
+    TProjektVersion25(const TProjektVersion25& o);
+    TProjektVersion25& operator=(const TProjektVersion25&) = delete;
+
     bool operator<(const TProjektVersion25& o) const { return Nummer < o.Nummer; }
     bool operator==(const TProjektVersion25& o) const { return Nummer == o.Nummer; }
     bool Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);

@@ -1,5 +1,6 @@
 #include "upgrader/en16-en19/TProjektVersion26.h"
 
+#include "VariantenVorgaben.h"
 #include "core/LayoutRegister.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "upgrader/common/VarianteLesen.h"
@@ -105,23 +106,6 @@ const image::LayoutVon<TProjektVersion26>& TProjektVersion26::ImageLayout()
 
 [[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TProjektVersion26>();
 
-namespace {
-
-template <class B> B* StandardBereich()
-{
-    auto* b = new B();
-    b->Nummer = 0;
-    image::SetField(b->Transfer.Name, LoadStringText(7610)); // "Bereich 1"
-    // The share of the area, the first double of every transfer block [%].
-    std::vector<uint8_t> bild(image::LayoutVon<B>::Groesse);
-    B::ImageLayout().Schreiben(*b, bild.data());
-    image::PutF64(bild.data(), 22, 100.0);
-    B::ImageLayout().Lesen(*b, bild.data());
-    return b;
-}
-
-} // namespace
-
 TProjektVersion26::TProjektVersion26()
 {
     ImageLayout().Vorgaben(*this);
@@ -142,9 +126,7 @@ TProjektVersion26::TProjektVersion26()
     Wert26527[3] = 1;
     upgrade::KlimadatenNeu(*this);
     std::memcpy(Klimawerte, Klimadaten->Temperatur, sizeof Klimawerte);
-    BereicheHA.Add(StandardBereich<TBereichHAV26>());
-    BereicheTWW.Add(StandardBereich<TBereichTWWV26>());
-    BereicheLA.Add(StandardBereich<TBereichLAV26>());
+    upgrade::StandardBereicheAnlegen(*this);
 }
 
 TProjektVersion26::TProjektVersion26(const TProjektVersion26& o) : TVariantenlisten()

@@ -118,10 +118,14 @@ TEST(AbgeschnitteneDatei, ATruncatedFileNeverYieldsASavedProject)
 TEST(AbgeschnitteneDatei, OlderVersionsAreNamedAndNotWritten)
 {
     TTempOrdner ordner("aelter");
-    const std::string quelle = ordner.Datei("en18.pbt"), ziel = ordner.Datei("ziel.pbt");
-    TGesamtProjektVersion25 en18;
-    ASSERT_TRUE(alt::Projektdatei(quelle, en18));
+    // EN_10.00 and older are not carried by this library: the code names the version.
+    const std::string quelle = ordner.Datei("en10.pbt"), ziel = ordner.Datei("ziel.pbt");
+    FILE* f = std::fopen(quelle.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const bool geschrieben = alt::Kopf(f, "EN_10.00") && alt::I16(f, 0);
+    ASSERT_EQ(std::fclose(f), 0);
+    ASSERT_TRUE(geschrieben);
     TGesamtProjekt neu(ordner.Ordnername);
-    EXPECT_EQ(upgrade::ProjektAktualisieren(neu, quelle.c_str(), ziel.c_str()), 21);
+    EXPECT_EQ(upgrade::ProjektAktualisieren(neu, quelle.c_str(), ziel.c_str()), 13);
     EXPECT_FALSE(FileExists(ziel));
 }

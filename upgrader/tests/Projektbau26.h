@@ -39,8 +39,9 @@ inline TEinfachBauteilVersion26* Bereich(const char* name, int16_t nummer, doubl
     return b;
 }
 
-inline TRBauteilVersion26& Bauteiltyp(TProjektVersion26& v, const char* name, int16_t nummer, int16_t art,
-                                      std::initializer_list<TEinfachBauteilVersion26*> bereiche)
+template <class V>
+TRBauteilVersion26& Bauteiltyp(V& v, const char* name, int16_t nummer, int16_t art,
+                               std::initializer_list<TEinfachBauteilVersion26*> bereiche)
 {
     auto* t = new TRBauteilVersion26();
     image::SetField(t->Name, name);
@@ -53,8 +54,8 @@ inline TRBauteilVersion26& Bauteiltyp(TProjektVersion26& v, const char* name, in
 }
 
 // flaeche: gross area [m2]
-inline TPBauteilVersion26& Platzieren(TProjektVersion26& v, TRBauteilVersion26& typ, int16_t nummer,
-                                      const char* name, double flaeche)
+template <class V>
+TPBauteilVersion26& Platzieren(V& v, TRBauteilVersion26& typ, int16_t nummer, const char* name, double flaeche)
 {
     auto* p = new TPBauteilVersion26();
     p->Nummer = nummer;
@@ -69,7 +70,7 @@ inline TPBauteilVersion26& Platzieren(TProjektVersion26& v, TRBauteilVersion26& 
 }
 
 // U_g, U_f [W/(m2 K)]
-inline TRFenster& Fenstertyp(TProjektVersion26& v, const char* name, int16_t nummer, double U_g, double U_f)
+template <class V> TRFenster& Fenstertyp(V& v, const char* name, int16_t nummer, double U_g, double U_f)
 {
     auto* t = new TRFenster();
     image::SetField(t->Name, name);
@@ -84,7 +85,7 @@ inline TRFenster& Fenstertyp(TProjektVersion26& v, const char* name, int16_t num
 }
 
 // flaeche: area of one window [m2]
-inline TPFenster& Fenster(TProjektVersion26& v, TRFenster& typ, int16_t nummer, const char* name, double flaeche)
+template <class V> TPFenster& Fenster(V& v, TRFenster& typ, int16_t nummer, const char* name, double flaeche)
 {
     auto* p = new TPFenster();
     p->Nummer = nummer;
@@ -97,7 +98,7 @@ inline TPFenster& Fenster(TProjektVersion26& v, TRFenster& typ, int16_t nummer, 
     return *p;
 }
 
-inline TFassade& Fassade(TProjektVersion26& v, const char* name, int16_t nummer)
+template <class V> TFassade& Fassade(V& v, const char* name, int16_t nummer)
 {
     auto* f = new TFassade();
     image::SetField(f->Name, name);
@@ -115,10 +116,11 @@ template <class B> B& Bereich(TISListImp<B>& liste, const char* name, int16_t nu
     return *b;
 }
 
-// An empty variant: no element in any list, not even the constructor's plant areas.
-inline TProjektVersion26* LeereVariante(int16_t nummer, const char* name)
+// An empty variant (of any layout from EN_15.00 on): no element in any list, not even the
+// constructor's plant areas.
+template <class V = TProjektVersion26> V* LeereVariante(int16_t nummer, const char* name)
 {
-    auto* v = new TProjektVersion26();
+    auto* v = new V();
     upgrade::VariantenlistenLeeren(*v);
     v->Nummer = nummer;
     image::SetField(v->Name, name);

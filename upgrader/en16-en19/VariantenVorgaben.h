@@ -1,0 +1,64 @@
+#pragma once
+// What the variant constructors of EN_15.00 to EN_19.00 share: the default plant area
+// of each plant-area list and the presets of the fields that every layout of this range
+// names alike (name, the two texts of strings 7620 and 7621, the moisture-proof climate,
+// temperatures, energy-carrier settings, five primary-energy factors with their CO2
+// equivalents and the climate-data object).
+
+#include "core/ByteImage.h"
+#include "model/TEnergietraeger.h"
+#include "normtables/Primaerenergiefaktor.h"
+#include "physics/TTemperatur.h"
+#include "upgrader/common/VarianteLesen.h"
+#include "win/StringTable.h"
+
+#include <cstring>
+#include <vector>
+
+namespace upgrade {
+
+// A plant area as the variant constructors add it: number 0, "Bereich 1", share 100 %.
+template <class B> B* StandardBereich()
+{
+    auto* b = new B();
+    b->Nummer = 0;
+    image::SetField(b->Transfer.Name, LoadStringText(7610)); // "Bereich 1"
+    // The share of the area, the first double of every transfer block [%].
+    std::vector<uint8_t> bild(image::LayoutVon<B>::Groesse);
+    B::ImageLayout().Schreiben(*b, bild.data());
+    image::PutF64(bild.data(), 22, 100.0);
+    B::ImageLayout().Lesen(*b, bild.data());
+    return b;
+}
+
+template <class V> void StandardBereicheAnlegen(V& v)
+{
+    v.BereicheHA.Add(StandardBereich<typename V::BereichHA>());
+    v.BereicheTWW.Add(StandardBereich<typename V::BereichTWW>());
+    v.BereicheLA.Add(StandardBereich<typename V::BereichLA>());
+}
+
+// The layout's own defaults, then the presets named above; the factors are looked up
+// with the edition code the record holds (the layout's default, 0).
+template <class V> void VarianteVoreinstellen(V& v)
+{
+    V::ImageLayout().Vorgaben(v);
+    v.Energietraeger = TEnergietraeger();
+    v.Klima.StandardDefinition();
+    v.Temperaturen = TTemperatur();
+    LoadString(nullptr, 7618, v.Name, sizeof v.Name);               // "Standardprojekt"
+    LoadString(nullptr, 7620, v.TextZentral, sizeof v.TextZentral); // "zentral"
+    LoadString(nullptr, 7621, v.TextKeine, sizeof v.TextKeine);     // "keine"
+    double* faktor[5] = {&v.Faktor1, &v.Faktor2, &v.Faktor3, &v.Faktor4, &v.Faktor5};
+    double* co2[5] = {&v.CO2_1, &v.CO2_2, &v.CO2_3, &v.CO2_4, &v.CO2_5};
+    const int traeger[5] = {0, 0, 18, 0, 18};
+    for (int i = 0; i < 5; ++i) {
+        *faktor[i] = GetPrimaerenergiefaktor(traeger[i], 0, v.Ausgabe, 1.1);
+        *co2[i] = GetCO2Aequivalent(traeger[i], 311.0, nullptr);
+    }
+    KlimadatenNeu(v);
+    std::memcpy(v.Klimawerte, v.Klimadaten->Temperatur, sizeof v.Klimawerte);
+    StandardBereicheAnlegen(v);
+}
+
+} // namespace upgrade
