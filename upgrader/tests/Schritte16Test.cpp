@@ -370,3 +370,25 @@ TEST(Variantenschritte, CopiesAreDeepAndLinkedToTheirOwnTypes)
     EXPECT_EQ(kopie.BereicheHA.GetItemsInContainer(), 1u);
     EXPECT_DOUBLE_EQ(kopie.Temperaturen.TInnenWinter, alt16::InnenWinter);
 }
+
+TEST(Variantenschritte, TheClimateDataAreBuiltFromTheNewRecordsOwnFields)
+{
+    TProjektVersion24 v24;
+    v24.Klimaregion = TMeteorologischeDaten::EigeneStrahlung;
+    v24.Wetterstation = TMeteorologischeDaten::EigeneTemperatur;
+    v24.Klimawerte[0] = -7.5;
+    // Whatever the old object holds plays no part.
+    v24.Klimadaten = std::make_unique<TMeteorologischeDaten>(0, 0, nullptr, nullptr);
+    const auto v25 = Nach18(v24);
+    ASSERT_TRUE(v25->Klimadaten);
+    EXPECT_NE(v25->Klimadaten.get(), v24.Klimadaten.get());
+    EXPECT_EQ(v25->Klimadaten->Temperaturdatensatz, TMeteorologischeDaten::EigeneTemperatur);
+    EXPECT_DOUBLE_EQ(v25->Klimadaten->Temperatur[0], -7.5);
+    EXPECT_EQ(v25->Klimadaten->Strahlungsdatensatz, TMeteorologischeDaten::EigeneStrahlung);
+    EXPECT_DOUBLE_EQ(v25->Klimadaten->Strahlung[0][0], 0.0) << "EN_17.00 has no table: the new one's zeros";
+
+    v25->Klimatabelle[0][0] = 123.0; // [W/m2]
+    const auto v26 = Nach19(*v25);
+    EXPECT_DOUBLE_EQ(v26->Klimadaten->Strahlung[0][0], 123.0);
+    EXPECT_DOUBLE_EQ(v26->Klimadaten->Temperatur[0], -7.5);
+}
