@@ -19,7 +19,7 @@ class TBereichTWW : public TAnlagenbereich<TBereichTWW> {
 public:
     int16_t Nummer;                      // number of the area in its list; -1 new
     char Name[20];                       // text 7182 "unbenannt" when new
-    double Anteil;                       // share of the area [%]
+    double AnteilFlaeche;                // share of the usable area [%]
     int16_t Eingabe30;
     int16_t Eingabe32;
     int16_t Eingabe34;
@@ -30,7 +30,7 @@ public:
     double Eingabe44[4];
     uint8_t Eingabe76;
     int16_t Eingabe77;
-    int16_t Eingabe79;                   // code of the tables C.1-3a and C.1-3b
+    int16_t Speicherart;                 // storage: 0 indirect, 1 night, 2 day, 3 small electric, 4 bivalent solar, 5 gas
     uint8_t Eingabe81;
     int16_t Eingabe82;
     int16_t Energietraeger1;             // carrier code of this source
@@ -44,7 +44,7 @@ public:
     int16_t Eingabe877;
     int16_t Eingabe879;
     uint8_t Eingabe881;
-    uint8_t Eingabe882;
+    uint8_t DezentralTW;                  // procedure 2: decentral hot-water heating (also the electricity rule)
     uint8_t Eingabe883;
     int16_t Eingabe884;
     int16_t Eingabe886;
@@ -63,123 +63,156 @@ public:
     uint8_t Eingabe932;
     double Eingabe933;
     double Eingabe941;
-    double Eingabe949;
-    uint8_t Eingabe957;
-    int16_t Eingabe958;
-    int16_t Eingabe960;
-    double Eingabe962;
-    uint8_t Eingabe970;
-    double Eingabe971;
-    double Eingabe979;
-    uint8_t Eingabe987;
-    int16_t Eingabe988;
+    double P_Zirkulation;                 // procedure 2: circulation pump power [W]
+    uint8_t SpeicherD;                    // procedure 2: a storage exists
+    int16_t SpeicherInnenD;               // 1: storage inside the thermal envelope
+    int16_t SpeicherartD;                 // 0 indirectly heated, 1 bivalent solar, 2 electric, 3 gas-fired
+    double q_B_S;                         // standby loss of the storage [kWh/d]
+    uint8_t SpeicherKorrektur;            // standby loss x 5/6 for the bivalent solar storage
+    double P_Speicherladung;              // charging power of the storage [kW]
+    double P_Ladepumpe;                   // charging pump power [W]
+    uint8_t OhneLadepumpe;                // no charging pump energy
+    int16_t ErzeugerD;                    // procedure 2: generator kind 0 to 17 (texts 9721 to 9738)
     int16_t Eingabe990;
-    int16_t Energietraeger2;             // carrier code of this source
+    int16_t Energietraeger2;             // carrier code of this source (procedure 2: EnergietraegerD)
     double f_p2;                         // primary-energy factor of that carrier [-]
     TEmissionen Emissionen2;             // emission preset of that carrier
     uint8_t Eingabe1777;
-    double Eingabe1778;
-    double Eingabe1786;
-    double Eingabe1794;
-    double Eingabe1802;
+    double P_Kessel;                      // boiler: nominal power [kW]
+    double eta_Kessel;                    // boiler: efficiency [-]
+    double q_B_Kessel;                    // boiler: standby loss [-]
+    double P_KesselHilfs;                 // boiler: auxiliary power [kW]
     uint8_t Eingabe1810;
     int16_t Eingabe1811;                 // code of TProjekt::GetTab5_3_7
     uint8_t Eingabe1813[2];
     uint8_t Eingabe1815;
-    double Eingabe1816;
-    double Eingabe1824;
-    double Eingabe1832;
-    double Eingabe1840;
-    double Eingabe1848;
-    double Eingabe1856;
-    double Eingabe1864;
-    double Eingabe1872;
-    double Eingabe1880;
-    double Eingabe1888;
-    double Eingabe1896;
-    double Eingabe1904;
-    double Eingabe1912;
-    uint8_t Eingabe1920;
+    double COP_TW;                        // hot-water heat pump: coefficient of performance [-]
+    double COP_Faktor;                    // hot-water heat pump: factor of the coefficient [-]
+    double KellerluftFaktor;              // basement-air heat pump factor [-]
+    double Q_TW_Abzug;                    // exhaust-air heat pump: deduction [kWh/(m2 a)]
+    double Luftvolumen[4][2];             // exhaust-air heat pump: four air streams, each a pair whose product counts
+    double eta_Gasspeicher;               // gas-fired storage water heater: efficiency [-]
+    uint8_t SolarD;                       // procedure 2: solar plant
     uint8_t Eingabe1921;
     int16_t Eingabe1922;
     int16_t Eingabe1924;
-    double Eingabe1926;
-    double Eingabe1934;
-    double Eingabe1942;
-    double Eingabe1950;
-    double Eingabe1958;
-    double Eingabe1966;
-    int16_t Eingabe1974;
-    int16_t Eingabe1976;
-    double Eingabe1978;
-    double Eingabe1986;
-    double Eingabe1994;
-    double Eingabe2002;
-    double Eingabe2010;
-    double Eingabe2018;
-    int16_t Eingabe2026;
-    int16_t Eingabe2028;
-    int16_t Eingabe2030;
-    uint8_t Eingabe2032;
-    uint8_t Eingabe2033;
-    int16_t Eingabe2034;                 // code of TProjekt::GetPAS1027Tabelle5_2_1U_RTWW
-    uint8_t Eingabe2036[4];
-    double Eingabe2040[4];
-    uint8_t Eingabe2072;
-    int16_t Eingabe2073;
-    int16_t Eingabe2075;
-    double Eingabe2077;
-    int16_t Eingabe2085;
-    int16_t Eingabe2087;
-    int16_t Eingabe2089;
-    int16_t Eingabe2091;
-    int16_t Eingabe2093;
-    int16_t Eingabe2095;
+    double KollektorKennwert[5];             // collector values k1 to k5 of the solar yield
+    double A_Kollektor;                   // collector area [m2]
+    int16_t NeigungIndex;                 // row (tilt) of the orientation table f_NA
+    int16_t AusrichtungIndex;             // column (orientation) of the orientation table f_NA
+    double V_Solar;                       // solar storage volume [l]
+    double P_Solarpumpe;                  // solar pump power [W]
+    double t_Solarpumpe;                  // solar pump running hours [h/a]
+    double Neigung;                       // collector tilt [deg]
+    double V_Speicher;                    // storage volume of the solar yield [l]
+    double q_B_Solar;                     // standby loss of that storage [kWh/d]
+    int16_t VerteilungArtB;               // procedure 3: 0 central distribution, otherwise decentral groups
+    int16_t ZirkulationB;                 // 0 with circulation
+    int16_t VerteilungInnenB;             // 1 distribution inside the thermal envelope
+    uint8_t BegleitheizungB;              // trace heating instead of circulation
+    uint8_t AnschlussKurz;                // shorter connection lines
+    int16_t BaualtersklasseLeitung;       // age class of the pipes (PAS 1027 table 5.2-1)
+    uint8_t DezentralB[4];                // decentral heater groups 0 to 3 present
+    double DezentralAnteilB[4];           // their shares [%]
+    uint8_t SpeicherB;                    // procedure 3: a storage exists
+    int16_t SpeicherAussenB;              // 0 in 13 degC surroundings, nothing recoverable; otherwise 20 degC
+    int16_t SpeicherartB;                 // 0 indirectly heated, 1 electric, 2 gas-fired
+    double V_SpeicherB;                   // storage volume [l]
+    int16_t SpeicherKlasseIndirekt;       // age class of an indirectly heated storage
+    int16_t SpeicherKlasseElektrisch;     // age class of an electric storage
+    int16_t SpeicherKlasseGas;            // age class of a gas-fired storage
+    int16_t ErzeugerB;                    // procedure 3: generator kind 0 to 8
+    int16_t WPVarianteB;                  // heat-pump variant 0 to 3
+    int16_t WPOptionB;                    // heat-pump option
     int16_t Eingabe2097;
     uint8_t Eingabe2099;
     int16_t Eingabe2100;
     int16_t Eingabe2102;
     int16_t Eingabe2104;
-    int16_t Energietraeger3;             // carrier code of this source
+    int16_t Energietraeger3;             // carrier code of this source (procedure 3: EnergietraegerB)
     double f_p3;                         // primary-energy factor of that carrier [-]
     TEmissionen Emissionen3;             // emission preset of that carrier
     uint8_t Eingabe2891;
-    uint8_t Eingabe2892;
-    int16_t Eingabe2893;
+    uint8_t SolarB;                       // procedure 3: solar plant
+    int16_t KollektorArtB;                // 0 flat-plate, otherwise evacuated-tube collector
 
     // Results, written by the energy balance.
-    double qtw;                          // hot-water heat demand q_tw [kWh/(m2 a)]
-    double qTWce;                        // losses of heat transfer q_TW,ce [kWh/(m2 a)]
-    double qTWd;                         // losses of distribution q_TW,d [kWh/(m2 a)]
-    double qTWs;                         // losses of storage q_TW,s [kWh/(m2 a)]
-    double qTWStern;                     // heat the generators deliver q*_TW [kWh/(m2 a)]
-    double qhTWd;                        // heating credit of the distribution q_h,TW,d [kWh/(m2 a)]
-    double qhTWs;                        // heating credit of the storage q_h,TW,s [kWh/(m2 a)]
-    double qhTW;                         // heating credit q_h,TW taken over by the heating area [kWh/(m2 a)]
-    double aTWg[3];                      // share of generator i [-]
-    double eTWg[3];                      // expenditure factor of generator i [-]
-    double qTWEi[3];                     // final energy of generator i [kWh/(m2 a)]
-    double fPi[3];                       // primary-energy factor of generator i's carrier [-]
-    double qTWPi[3];                     // primary energy of generator i [kWh/(m2 a)]
+    double q_tw;                          // hot-water heat demand q_tw [kWh/(m2 a)]
+    double q_TW_ce;                        // losses of heat transfer q_TW,ce [kWh/(m2 a)]
+    double q_TW_d;                         // losses of distribution q_TW,d [kWh/(m2 a)]
+    double q_TW_s;                         // losses of storage q_TW,s [kWh/(m2 a)]
+    double q_TW_Erzeugung;                     // heat the generators deliver q*_TW [kWh/(m2 a)]
+    double q_h_TW_d;                        // heating credit of the distribution q_h,TW,d [kWh/(m2 a)]
+    double q_h_TW_s;                        // heating credit of the storage q_h,TW,s [kWh/(m2 a)]
+    double q_h_TW;                         // heating credit q_h,TW taken over by the heating area [kWh/(m2 a)]
+    double alpha_TW[3];                      // share of generator i [-]
+    double e_TW[3];                      // expenditure factor of generator i [-]
+    double q_TWE[3];                     // final energy of generator i [kWh/(m2 a)]
+    double f_p_TW[3];                       // primary-energy factor of generator i's carrier [-]
+    double q_TWP[3];                     // primary energy of generator i [kWh/(m2 a)]
     TEmissionen EmissionenErzeuger[3];   // emission preset of each generator
-    double QTWWEE[3];                    // final energy of generator i [kWh/a]
-    double qTWE;                         // final energy over the generators [kWh/(m2 a)]
-    double qTWP;                         // primary energy over the generators [kWh/(m2 a)]
+    double Q_TWE_i[3];                    // final energy of generator i [kWh/a]
+    double q_TWE_Summe;                         // final energy over the generators [kWh/(m2 a)]
+    double q_TWP_Summe;                         // primary energy over the generators [kWh/(m2 a)]
     TEmissionen EmissionenErgebnis[3];   // emissions of each generator
-    int16_t Energietraeger[3];           // carrier code of generator i
-    double qTWceHE;                      // auxiliary energy of transfer [kWh/(m2 a)]
-    double qTWdHE;                       // auxiliary energy of distribution [kWh/(m2 a)]
-    double qTWsHE;                       // auxiliary energy of storage [kWh/(m2 a)]
-    double qTWgHE[3];                    // auxiliary energy of generator i [kWh/(m2 a)]
-    double aqTWgHE[3];                   // share times auxiliary energy of generator i [kWh/(m2 a)]
-    double qTWHEE;                       // auxiliary final energy q_TW,HE,E [kWh/(m2 a)]
-    double fPHE;                         // primary-energy factor of the auxiliary electricity [-]
-    double qTWHEP;                       // auxiliary primary energy q_TW,HE,P [kWh/(m2 a)]
-    double qTWUngedruckt;                // written by the balance, not printed
-    double QTWHEE;                       // auxiliary final energy [kWh/a]
-    double QTWP;                         // primary energy of the area [kWh/a]
+    int16_t TraegerTW[3];                // carrier code of generator i
+    double q_TW_ce_HE;                      // auxiliary energy of transfer [kWh/(m2 a)]
+    double q_TW_d_HE;                       // auxiliary energy of distribution [kWh/(m2 a)]
+    double q_TW_s_HE;                       // auxiliary energy of storage [kWh/(m2 a)]
+    double q_TW_g_HE[3];                    // auxiliary energy of generator i [kWh/(m2 a)]
+    double q_TW_g_HE_anteilig[3];                   // share times auxiliary energy of generator i [kWh/(m2 a)]
+    double q_TW_HE;                       // auxiliary final energy q_TW,HE,E [kWh/(m2 a)]
+    double f_p_Hilfsenergie;                         // primary-energy factor of the auxiliary electricity [-]
+    double q_TW_HE_P;                       // auxiliary primary energy q_TW,HE,P [kWh/(m2 a)]
+    double Q_TWE;                        // final energy of the area [kWh/a]
+    double Q_TW_HE;                       // auxiliary final energy [kWh/a]
+    double Q_TWP;                         // primary energy of the area [kWh/a]
     TEmissionen EmissionenSumme;         // emissions over the generators
     TEmissionen EmissionenHilfsenergie;  // emissions of the auxiliary energy
+
+    // Inputs of the table procedure that the file does not store yet (their place in the
+    // image is not known); they start at their defaults with every new or read area.
+    int16_t VerteilungArt = 0;           // 0 central, 1 decentral or per-dwelling distribution
+    int16_t Zirkulation = 0;             // 0 with circulation, 1 without
+    int16_t VerteilungInnen = 0;         // 0 distribution outside the thermal envelope, 1 inside
+    bool VerteilungHalbiert = false;     // halves the loss of a circulating distribution inside the envelope
+    bool VerteilungAbzug = false;        // distribution loss less 0.5, its recoverable part less 0.13 [kWh/(m2 a)]
+    bool Dezentral[4] = {};              // decentral heater groups 0 to 3 present
+    double DezentralAnteil[4] = {};      // their shares [%]
+    bool Speicher = true;                // a storage exists
+    int16_t SpeicherAussen = 0;          // 0 storage inside the thermal envelope, otherwise outside
+    bool VerteilungOhneHilfsenergie = false; // storage kinds 0 and 4: no distribution auxiliary energy
+    int16_t Erzeuger = 0;                // generator kind 0 to 12
+    int16_t Kesselart = 0;               // boiler kind 0 to 7 of generator kind 0
+    int16_t WPQuelle = 0;                // heat-pump variant of generator kinds 6 and 7
+    int16_t WPQuelleTW = 0;              // heat-pump variant of generator kind 8
+    bool Solar = false;                  // solar hot-water heating
+    int16_t SolarSchalterA = 0;          // first option of the solar table
+    int16_t SolarSchalterB = 0;          // second option of the solar table
+    bool SolarKlein = false;             // solar share + 0.01 for an area of at most 200 m2
+
+    // Inputs of the detailed procedures that the file does not store yet: where the
+    // Part's fields and the image's slots do not agree one to one, they are kept here with
+    // the values a new record holds in those slots.
+    // A pipe section of procedure 2.
+    struct Leitung {
+        bool Vorhanden;                  // the section exists
+        int16_t LeitungArt;              // 0 branch line, 1 circulation line, 2 trace-heated line
+        bool LeitungInnen;               // inside the thermal envelope
+        double Laenge;                   // length [m]
+        double U_Leitung;                // heat-loss coefficient [W/(m K)]
+    };
+    Leitung LeitungTW[3] = {{true, 0, true, 30.0, 0.2}, {true, 1, true, 15.0, 0.2}, {true, 2, false, 15.0, 0.2}};
+    int16_t HAIndexWP = 0;               // position of the heating area whose heat pump heats the water (kinds 4 to 7)
+    bool ElektroErgaenzung = false;      // kinds 4 to 7 with an electric supplement
+    int16_t HAIndexBiomasse = 0;         // position of the heating area whose biomass boiler heats the water (kind 17)
+    bool BiomasseOhneSommer = false;     // no summer split for the biomass boiler
+    int16_t KollektorArt = 0;            // 0 flat-plate, otherwise evacuated-tube collector
+    int16_t StandardkesselAlt = 0;       // procedure 3: 0 older, otherwise newer standard boiler
+    int16_t NTKesselArt = 0;             // procedure 3: kind 0 to 2 of a low-temperature boiler
+    bool KesselPlus = false;             // procedure 3: higher efficiency line
+    int16_t LeistungsKlasse = 0;         // procedure 3: 0 to 2, nominal-power formula and boiler class
+    int16_t DurchlaufNeu = 0;            // procedure 3: 0 instantaneous heater 1.01, otherwise 1.0
 
     // Every field at its default; each source's carrier factor and emission preset from
     // the standard data, the result emission blocks reset.

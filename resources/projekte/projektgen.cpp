@@ -126,7 +126,7 @@ void Bauen(TGesamtProjekt& g, TBaustoffDatei& baustoffe, TRahmenDatei& rahmen)
         bereich.Emissionen1.StandardVexa(kErdgas);
         return bereich;
     };
-    mitGas(*v->BereicheHA[0], "Heizung").Eingabe59 = kBrennwertkessel5545;
+    mitGas(*v->BereicheHA[0], "Heizung").Erzeuger = kBrennwertkessel5545;
     mitGas(*v->BereicheTWW[0], "Trinkwarmwasser").Eingabe870 = kBrennwertHeizkessel;
 
     v->ProjektNeuBerechnen();

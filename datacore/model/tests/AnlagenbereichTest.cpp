@@ -102,7 +102,7 @@ template <class R> void KopieUndOrdnung()
 {
     R a;
     a.Nummer = 3;
-    a.Anteil = 40.0;
+    a.AnteilFlaeche = 40.0;
     const R kopie(a);
     EXPECT_TRUE(kopie == a);
     EXPECT_EQ(Bild(kopie), Bild(a));
@@ -151,20 +151,20 @@ TEST(Anlagenbereich, ImagesRoundTripByteForByte)
 {
     TBereichHA ha;
     ha.Nummer = 2;
-    ha.Eingabe3958 = 7.5;
-    ha.qHEi[2] = 12.25;
-    ha.Energietraeger[1] = -1;
+    ha.P_NB = 7.5;
+    ha.q_HE[2] = 12.25;
+    ha.TraegerH[1] = -1;
     ha.EmissionenErgebnis[1].Werte[9] = 250.0;
     ha.Eingabe42 = 0xff;
     Rundreise(ha);
     TBereichTWW tww;
     tww.Eingabe40[3] = 1;
-    tww.QTWP = 1234.5;
+    tww.Q_TWP = 1234.5;
     Rundreise(tww);
     TBereichLA la;
-    la.AnteilBelueftet = 80.0;
-    la.HeizregisterVorhanden = 1;
-    la.EmissionenBereich[1].Modus = 1;
+    la.AnteilLueftung = 80.0;
+    la.LuftheizungKopie = 1;
+    la.EmissionenHilfsenergie.Modus = 1;
     Rundreise(la);
 }
 
