@@ -746,7 +746,8 @@ const std::vector<TLeser>& AlleLeser()
         {"profiletext", ProfileMuster, ProfileLesen, SchnittBeliebig, Befund::Beliebig},
         {"normtabelle", NormMuster, NormLesen, SchnittStreng, Befund::Fehler},
     };
-    static const bool eingetragen = (ProjektLeserEintragen(leser), Upgrade16LeserEintragen(leser), true);
+    static const bool eingetragen = (ProjektLeserEintragen(leser), Upgrade16LeserEintragen(leser),
+                                     Upgrade11LeserEintragen(leser), true);
     static_cast<void>(eingetragen);
     return leser;
 }

@@ -19,5 +19,7 @@ std::string DateiLesen(const std::string& pfad);
 void ProjektLeserEintragen(std::vector<TLeser>& leser);
 // The upgrade's readers of project files of EN_16.00 to EN_18.00.
 void Upgrade16LeserEintragen(std::vector<TLeser>& leser);
+// The upgrade's readers of project files of EN_11.00 to EN_15.00.
+void Upgrade11LeserEintragen(std::vector<TLeser>& leser);
 
 } // namespace fuzz

@@ -43,8 +43,10 @@ double Uebergabeverlust(TProjekt& p, int16_t uebergabe, int16_t regelung, int16_
 bool TProjekt::LA_BerechnenDetailliert(double a, double a1, TBereichLA* bereich)
 {
     if (bereich == nullptr) return false;
-    if (Anlagenverfahren == 2) return LA_Verfahren2(a, a1, *bereich);
-    if (Anlagenverfahren == 3) return LA_Verfahren3(a, a1, *bereich);
+    // Heating demand of the balance in force per m2 of the usable area [kWh/(m2 a)].
+    const double q_h = a > 0.01 ? Q_hAnlage[GueltigerVerfahrensindex()] / a : 0.0;
+    if (Anlagenverfahren == 2) return LA_Verfahren2(q_h, a1, *bereich);
+    if (Anlagenverfahren == 3) return LA_Verfahren3(q_h, a1, *bereich);
     return false;
 }
 
@@ -100,9 +102,8 @@ void TProjekt::LA_ElektroLuftheizung(TBereichLA& b, double a_L)
     b.q_LP_Erzeuger = b.f_p_L_Erzeuger * b.q_LE_Erzeuger;
 }
 
-bool TProjekt::LA_Verfahren2(double a, double a_L, TBereichLA& b)
+bool TProjekt::LA_Verfahren2(double q_h, double a_L, TBereichLA& b)
 {
-    const double q_h = a > 0.01 ? Q_hAnlage[GueltigerVerfahrensindex()] / a : 0.0;
     const double H = b.HGTAnlage;
     const double t_HP = t_HPAnlage;
     const double n = b.n_LuftD;
@@ -166,9 +167,8 @@ bool TProjekt::LA_Verfahren2(double a, double a_L, TBereichLA& b)
     return schluss;
 }
 
-bool TProjekt::LA_Verfahren3(double a, double a_L, TBereichLA& b)
+bool TProjekt::LA_Verfahren3(double q_h, double a_L, TBereichLA& b)
 {
-    const double q_h = a > 0.01 ? Q_hAnlage[GueltigerVerfahrensindex()] / a : 0.0;
     const double H = b.HGTAnlage;
     const double t_HP = t_HPAnlage;
     const double n = b.n_LuftB;

@@ -518,6 +518,7 @@ TProjekt::TProjekt(const TProjekt& o) : TEnergietraegerFelder(o)
     for (int16_t& w : Wert165) w = 0;
     CodeErzeugerHA = o.CodeErzeugerHA, CodeTraegerHA = o.CodeTraegerHA;
     CodeErzeugerTWW = o.CodeErzeugerTWW, CodeTraegerTWW = o.CodeTraegerTWW;
+    AnlagenbeschreibungText = o.AnlagenbeschreibungText;
     KlimadatenNeu();
 
     ElementeKopieren(o.RBauteile, RBauteile);

@@ -803,6 +803,8 @@ public:
     int32_t CodeTraegerHA = 0;
     int32_t CodeErzeugerTWW = 0;
     int32_t CodeTraegerTWW = 0;
+    // The user's description of an entered plant (procedure 5), Windows-1252; not stored yet.
+    std::string AnlagenbeschreibungText;
     // Completes a hot-water area of procedure 2 whose generator is the biomass boiler of a
     // heating area (kind 17), after every heating area; runs the generator tail itself.
     void TWW_BerechnenBiomasse(double a, TBereichTWW* bereich);
@@ -840,12 +842,12 @@ public:
                      int16_t lage, double U, double L, double P_WP) const;
 
     // The own steps of each detailed procedure (a1 the area in force, a_L the ventilated
-    // area [m2]); the ventilation steps share the heat pump, the air heater's heat and the
-    // electric air heater.
+    // area [m2], q_h the heating demand per m2 [kWh/(m2 a)]); the ventilation steps share
+    // the heat pump, the air heater's heat and the electric air heater.
     bool TWW_Verfahren2(double a1, TBereichTWW& b);
     bool TWW_Verfahren3(double a1, TBereichTWW& b);
-    bool LA_Verfahren2(double a, double a_L, TBereichLA& b);
-    bool LA_Verfahren3(double a, double a_L, TBereichLA& b);
+    bool LA_Verfahren2(double q_h, double a_L, TBereichLA& b);
+    bool LA_Verfahren3(double q_h, double a_L, TBereichLA& b);
     void LA_Waermepumpe(TBereichLA& b, double a_L, double q_h, double n, double P, bool abzug, double epsilon,
                         int16_t traeger, double f_p, const TEmissionen& vorgabe, double& Q_WP, double& t_L);
     double LA_Luftheizwaerme(const TBereichLA& b, double q_h, double n, double theta_Zuluft, double eta,

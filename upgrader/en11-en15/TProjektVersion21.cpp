@@ -2,7 +2,11 @@
 
 #include "core/LayoutRegister.h"
 #include "upgrader/common/VarianteLesen.h"
+#include "upgrader/en11-en15/Verknuepfen.h"
 #include "win/StringTable.h"
+
+#include <cstring>
+#include <vector>
 
 const image::LayoutVon<TProjektVersion21>& TProjektVersion21::ImageLayout()
 {
@@ -12,7 +16,7 @@ const image::LayoutVon<TProjektVersion21>& TProjektVersion21::ImageLayout()
         image::F<&R::Klimaregion>(15230), image::F<&R::Wetterstation>(15232), image::F<&R::Klimawerte>(15234),
         image::F<&R::Wert15338>(15338),
         image::Luecke<R>(15459, 76), // climate-data object and the eighteen lists
-        image::F<&R::Wert15535>(15535),
+        image::F<&R::Wert15535>(15535),   image::S<&R::Energietraeger>(18950), image::F<&R::Wert19390>(19390),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
@@ -25,6 +29,18 @@ TProjektVersion21::TProjektVersion21()
     ImageLayout().Vorgaben(*this);
     LoadString(nullptr, 7618, Name, sizeof Name); // "Standardprojekt"
     upgrade::KlimadatenNeu(*this);
+}
+
+TProjektVersion21::TProjektVersion21(const TProjektVersion21& o)
+{
+    std::vector<uint8_t> bild(image::LayoutVon<TProjektVersion21>::Groesse);
+    ImageLayout().Schreiben(o, bild.data());
+    std::memset(bild.data() + 150, 0, 12);   // six reserved bytes, then the three int16 every copy resets
+    std::memset(bild.data() + 18339, 0, 16); // reserved
+    ImageLayout().Lesen(*this, bild.data());
+    upgrade::KlimadatenNeu(*this);
+    ListenKopieren(o);
+    upgrade::PlatzierteVerknuepfen(*this, true);
 }
 
 bool TProjektVersion21::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)

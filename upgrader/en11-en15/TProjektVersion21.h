@@ -6,6 +6,7 @@
 // between travel whole until the step out of this layout names their fields.
 
 #include "core/ImageLayout.h"
+#include "model/TEnergietraeger.h"
 #include "upgrader/common/TVariantenlisten.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/en11-en15/TRFensterVersion21.h"
@@ -25,9 +26,16 @@ public:
     int16_t Wetterstation;     // temperature data set of the climate data
     double Klimawerte[13];     // own monthly outside temperatures and the year [°C]
     uint8_t Wert15338[121];
-    uint8_t Wert15535[5063];
+    uint8_t Wert15535[3415];
+    TEnergietraeger Energietraeger; // the variant's energy-carrier settings
+    uint8_t Wert19390[1208];
 
     TProjektVersion21();
+    // An independent copy: the image but the reserved bytes at 150 and 18339 (the three
+    // int16 at 156 set to 0), a new climate-data object, copies of every element, and the
+    // copied placements linked to the copied types.
+    TProjektVersion21(const TProjektVersion21& o);
+    TProjektVersion21& operator=(const TProjektVersion21&) = delete;
     bool operator<(const TProjektVersion21& o) const { return Nummer < o.Nummer; }
     bool operator==(const TProjektVersion21& o) const { return Nummer == o.Nummer; }
     // One variant at the file position; true when read in full.

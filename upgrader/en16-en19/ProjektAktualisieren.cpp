@@ -1,5 +1,6 @@
 #include "upgrader/en16-en19/ProjektAktualisieren.h"
 
+#include "upgrader/en11-en15/BisEN16.h"
 #include "upgrader/en16-en19/Kette16.h"
 #include "upgrader/en16-en19/TConvert_InENVX5.h"
 
@@ -12,6 +13,12 @@ int ProjektAktualisieren(TGesamtProjekt& neu, const char* quelle, const char* zi
     int status = schritt.ConvertGesamtProjekt(&neu, quelle);
     // EN_16.00 to EN_18.00: read with their own classes and carried on step by step.
     if (status >= 16 + 3 && status <= 18 + 3) status = DateiAbVersion16(neu, status, quelle, ziel);
+    // EN_11.00 to EN_15.00: carried into the records of EN_16.00 first.
+    if (status >= ErsterCodeBisEN16 && status <= LetzterCodeBisEN16) {
+        TGesamtProjektVersion23 en16;
+        status = BisEN16(en16, quelle, ziel, status);
+        if (status == Gelesen && !AbVersion16(neu, en16, quelle, ziel)) status = Unlesbar;
+    }
     if (status != Gelesen) return status;
     return neu.SpeichernAls(ziel) ? Gelesen : NichtGespeichert;
 }

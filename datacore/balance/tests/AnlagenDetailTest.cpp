@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -155,6 +156,35 @@ TEST(WarmwasserVerfahren2, SolarMitElektrischerErgaenzung)
     EXPECT_EQ(b.TraegerTW[2], -1);
     EXPECT_EQ(b.e_TW[1], 1.0);
     EXPECT_NEAR(b.e_TW[0], 1.0 / 3.0, 1e-12);
+}
+
+TEST(WarmwasserVerfahren2, AbluftWaermepumpeNachLaufzeit)
+{
+    TProjekt p;
+    Vorbereiten(p, 2);
+    const double a1 = 150.0;
+    // Air streams of 10 and 90 m3/h x 0.5 (pairs 0 and 3) give L = 5 + 45 = 50; or only pair 3.
+    for (const double zweiterStrom : {0.0, 90.0}) {
+        TBereichTWW b = Warmwasser(12.5);
+        for (auto& l : b.LeitungTW) l.Vorhanden = false;
+        b.SpeicherD = 0;
+        b.ErzeugerD = 11, b.COP_TW = 3.0, b.COP_Faktor = 1.0, b.Q_TW_Abzug = 0.0;
+        for (auto& paar : b.Luftvolumen) paar[0] = paar[1] = 0.0;
+        b.Luftvolumen[0][0] = 10.0, b.Luftvolumen[0][1] = 0.5;
+        b.Luftvolumen[3][0] = zweiterStrom, b.Luftvolumen[3][1] = 0.5;
+        ASSERT_TRUE(p.TWW_BerechnenDetailliert(a1, a1, &b));
+
+        // Daily hours z = ((1 - e') q_tw 0.95 / L 1000 / 8400) a' with e' = 1 / (3 x 0.96).
+        const double L = 5.0 + zweiterStrom * 0.5;
+        const double z = ((1 - 1 / (3.0 * 0.96)) * 12.5 * 0.95 / L * 1000 / 8400) * a1;
+        const double k = z >= 3 ? 0.9 : 0.96 - 0.02 * z;
+        const double anteil = z >= 3 ? 3 / z - 0.05 : 0.95;
+        EXPECT_NEAR(b.alpha_TW[0], anteil, 1e-12) << z;
+        EXPECT_NEAR(b.alpha_TW[1], 1 - anteil, 1e-12);
+        EXPECT_NEAR(b.e_TW[0], 1 / (3.0 * k), 1e-12);
+        // The cooled air (pairs 1 and 3) takes heat from the building.
+        EXPECT_NEAR(b.q_h_TW, -(zweiterStrom * 0.5) * std::min(z, 3.0) / (a1 * 1000) * t_HP * 24, 1e-12);
+    }
 }
 
 TEST(WarmwasserVerfahren3, ZentralMitZirkulationUndGrossemSpeicher)
@@ -322,4 +352,41 @@ TEST(LueftungVerfahren3, BestandMitWaermeuebertrager)
     const double Q1 = std::fabs(c * (16.7 * 0.6 + 3.3 - theta_e) * 0.45 * (0.02 * a_L + 10) * t_HP * 24);
     const double Q2 = std::fabs(c * (20 - theta_e) * 0.45 * (0.02 * a_L + 7.5) * t_HP * 24);
     EXPECT_NEAR(b.q_L_d, (Q1 + Q2) / a_L, 1e-12);
+}
+
+TEST(WarmwasserVerfahren2, DurchDenRahmenBisZurPrimaerenergie)
+{
+    // The whole area through the common frame and the generator tail: a boiler with
+    // storage and circulation ends in finite figures per m2 and per year.
+    TProjekt p;
+    Vorbereiten(p, 2);
+    p.ModusTWW = 0;
+    p.q_tw = 12.5;
+    TBereichTWW& b = *p.BereicheTWW[0];
+    b.ErzeugerD = 3, b.P_Kessel = 20.0, b.eta_Kessel = 0.98, b.q_B_Kessel = 0.013, b.P_KesselHilfs = 0.063;
+    p.TWW_Berechnen(150.0, &b);
+    EXPECT_NEAR(b.q_tw, 12.5, 1e-12);
+    EXPECT_GT(b.q_TW_Erzeugung, 12.5);
+    EXPECT_GT(b.Q_TWE, 0.0);
+    EXPECT_NEAR(b.Q_TWE, b.q_TW_Erzeugung * b.e_TW[0] * 150.0, 1e-9);
+    EXPECT_GT(b.Q_TW_HE, 0.0);
+    if (std::isfinite(b.f_p_TW[0])) EXPECT_TRUE(std::isfinite(b.Q_TWP));
+}
+
+TEST(LueftungVerfahren2, DurchDenRahmenBisZurPrimaerenergie)
+{
+    // A heat-exchanger plant through the common frame and its closing step: the fans'
+    // auxiliary energy per year is the specific one times the ventilated area.
+    TProjekt p;
+    Vorbereiten(p, 2);
+    p.Q_hAnlage[0] = p.Q_hAnlage[1] = 150.0 * 50.0;
+    TBereichLA& b = *p.BereicheLA[0];
+    b.AnteilFlaeche = 100.0, b.AnteilLueftung = 80.0;
+    b.AnlagenArtD = 1, b.n_LuftD = 0.5, b.eta_WUET = 0.8;
+    p.LA_Berechnen(150.0, &b);
+    const double a_L = 150.0 * 0.8;
+    EXPECT_GT(b.q_L_HE_Teile[0], 0.0);
+    EXPECT_NEAR(b.Q_L_HE, b.q_L_HE * a_L, 1e-9);
+    EXPECT_GE(b.q_L_HE, b.q_L_HE_Teile[0]);
+    EXPECT_GT(b.q_L_Gutschrift, 0.0);
 }

@@ -1,0 +1,21 @@
+#pragma once
+// upgrade::BisEN16: a project file of EN_11.00 to EN_15.00 read with the classes of its own
+// version and carried step by step into the whole-project record of EN_16.00, from which the
+// steps of the newer range go on.
+
+#include "upgrader/en16-en19/TGesamtProjektVersion23.h"
+
+namespace upgrade {
+
+// The first version code this range reads (EN_11.00) and the last (EN_15.00).
+inline constexpr int ErsterCodeBisEN16 = 14;
+inline constexpr int LetzterCodeBisEN16 = 18;
+
+// ziel: freshly constructed, without variants. versionscode: the code of the file's version
+// as a reader of a newer version reported it (EN_n.00 gives n + 3). zielname: the name the
+// upgraded project will be saved under. Returns the status of the read of the file:
+// Gelesen (ziel holds the project), Unlesbar, Abgeschnitten, or the code of a version
+// older than EN_11.00; on anything but Gelesen `ziel` is unchanged.
+int BisEN16(TGesamtProjektVersion23& ziel, const char* quelle, const char* zielname, int versionscode);
+
+} // namespace upgrade
