@@ -8,7 +8,8 @@
 // (external dimensions) with a gross storey height of 2.75 m on a slab on the ground,
 // a top-floor ceiling under an unheated roof space, external walls of sand-lime brick with
 // an external thermal insulation composite system, windows on all four sides, a timber
-// entrance door, a gas condensing boiler with central hot water. The window share stays
+// entrance door, a gas condensing boiler with central hot water and storage, rated in the
+// detailed plant procedure of DIN V 4701-10 chapter 5. The window share stays
 // far below 30 %, so the simplified heating-period procedure applies. A material or frame
 // missing from the libraries stops the build rather than ship a different house.
 
@@ -38,6 +39,9 @@ struct Fehler {
 constexpr int16_t kErdgas = 1;            // carrier code of natural gas
 constexpr int16_t kBrennwertkessel5545 = 5; // heating generator "Brennwertkessel 55/45°C"
 constexpr int16_t kBrennwertHeizkessel = 3; // hot-water generator "Brennwert-Heizkessel"
+constexpr int16_t kDetailliertesVerfahren = 2; // plant procedure: detailed procedure of DIN V 4701-10
+constexpr int16_t kBrennwertkessel5545D = 5; // detailed heating generator "Brennwertkessel 55/45°C"
+constexpr int16_t kBrennwertHeizkesselD = 3; // detailed hot-water generator "Brennwert-Heizkessel"
 
 // A library record by its name, as the library holds it (Windows-1252).
 template <class Bibliothek> auto& Satz(Bibliothek& bibliothek, const char* name, const char* was)
@@ -128,6 +132,42 @@ void Bauen(TGesamtProjekt& g, TBaustoffDatei& baustoffe, TRahmenDatei& rahmen)
     };
     mitGas(*v->BereicheHA[0], "Heizung").Erzeuger = kBrennwertkessel5545;
     mitGas(*v->BereicheTWW[0], "Trinkwarmwasser").Eingabe870 = kBrennwertHeizkessel;
+
+    // The plant in the detailed procedure of DIN V 4701-10 chapter 5, so that the proof
+    // shows each loss and generator figure of the house's own plant.
+    v->Anlagenverfahren = kDetailliertesVerfahren;
+    TBereichHA& heizung = *v->BereicheHA[0];
+    heizung.UebergabeD = 0;       // free heating surfaces (radiators) ...
+    heizung.UebergabeLageD = 0;   // ... on inside walls, not in front of glazing
+    heizung.ReglerFreiD = 1;      // thermostatic valves, P-controller 1 K
+    heizung.HeizkreisTemperatur = 2; // 55/45 °C
+    heizung.OhnePumpe = 0;
+    heizung.P_Pumpe = 25.0;       // high-efficiency circulating pump [W] ...
+    heizung.PumpeUngeregeltD = 0; // ... with its own speed control
+    heizung.PufferD = 0;          // no buffer storage
+    heizung.ErzeugerD = kBrennwertkessel5545D;
+    heizung.P_N = 11.0;           // nominal power of the wall-hung boiler [kW]
+    heizung.Erzeuger2D = 0;       // one generator for the whole heating
+    heizung.Energietraeger3 = kErdgas; // its carrier, factor and emission preset
+    heizung.f_p3 = GetPrimaerenergiefaktor(kErdgas, 0, 0, 1.1);
+    heizung.Emissionen3.StandardVexa(kErdgas);
+
+    TBereichTWW& wasser = *v->BereicheTWW[0];
+    wasser.DezentralTW = 0;       // central hot water with circulation
+    wasser.P_Zirkulation = 25.0;  // circulation pump [W]
+    wasser.SpeicherD = 1;         // an indirectly heated storage of 150 l ...
+    wasser.SpeicherInnenD = 1;    // ... inside the thermal envelope
+    wasser.SpeicherartD = 0;
+    wasser.q_B_S = 1.4;           // its standby loss as declared for the product [kWh/d]
+    wasser.P_Speicherladung = 11.0; // charged by the boiler [kW] ...
+    wasser.P_Ladepumpe = 25.0;    // ... through its charging pump [W]
+    wasser.OhneLadepumpe = 0;
+    wasser.ErzeugerD = kBrennwertHeizkesselD;
+    wasser.P_Kessel = 11.0;       // the same boiler [kW]
+    wasser.SolarD = 0;
+    wasser.Energietraeger2 = kErdgas;
+    wasser.f_p2 = GetPrimaerenergiefaktor(kErdgas, 0, 0, 1.1);
+    wasser.Emissionen2.StandardVexa(kErdgas);
 
     v->ProjektNeuBerechnen();
     g.Varianten.Add(v);
