@@ -519,6 +519,7 @@ TProjekt::TProjekt(const TProjekt& o) : TEnergietraegerFelder(o)
     CodeErzeugerHA = o.CodeErzeugerHA, CodeTraegerHA = o.CodeTraegerHA;
     CodeErzeugerTWW = o.CodeErzeugerTWW, CodeTraegerTWW = o.CodeTraegerTWW;
     AnlagenbeschreibungText = o.AnlagenbeschreibungText;
+    BilanzZusatz = o.BilanzZusatz;
     KlimadatenNeu();
 
     ElementeKopieren(o.RBauteile, RBauteile);

@@ -22,6 +22,7 @@
 #include "model/TRBauteil.h"
 #include "model/TTextString.h"
 #include "model/TTypNummer.h"
+#include "balance/TBilanzZusatz.h"
 #include "balance/TEnergietraegerFelder.h"
 #include "normtables/TEmissionen.h"
 #include "physics/TTemperatur.h"
@@ -514,6 +515,7 @@ public:
     // --- outside the image: the variant's own objects, rebuilt or re-linked on reading ---
     std::unique_ptr<TMeteorologischeDaten> Klimadaten; // built from the climate inputs above
     double Q_hAnlage[2] = {0.0, 0.0}; // heating demand the plant is rated for, per balance [kWh/a]
+    TBilanzZusatz BilanzZusatz;       // balance figures without a place in the image
     TRBauteilListe RBauteile;         // component types
     TPBauteilListe PBauteile;         // placed components
     TRFensterListe RFensterListe;     // window types
@@ -598,12 +600,6 @@ public:
     // --- recalculation (TProjektBerechnung.cpp) ---
     // Everything, in order: component types, joint class, windows, facades, EnEV.
     void ProjektNeuBerechnen();
-    // Envelope, proof selection, additional requirements, the balance and the checks.
-    void EnEV();
-    // Transmission part of the balance: F_x, H_T of the placements, loss groups.
-    void H_T_Phi_S_Berechnen();
-    void Q_S_FassadenBerechnen();
-    void H_Berechnen();
     // Sets an entry wherever a facade, a placed component's type or a placed window's
     // type has it set in its change filter.
     void FilterAenderungBauteile(bool (&filter)[TRBauteil::AnzahlAenderungen]) const;
@@ -717,6 +713,43 @@ public:
     // --- end of the placement, facade, summer-room and import operations ---
 
     // --- energy balance (balance/TProjektBilanz.cpp, balance/TProjektAnforderungen.cpp) ---
+    // The balance on the component, window and facade values in place: envelope, proof
+    // selection, additional requirements, then (when it can start) heat transfer, gains,
+    // night set-back, heating demand, plant, primary energy, heating period, permitted
+    // values and the requirement checks. Two calls in a row give the same results.
+    void EnEV();
+    // Transmission heat transfer of both balances with thermal bridges and allowances,
+    // the windows' solar heat flows and the facades' sums.
+    void H_T_Phi_S_Berechnen();
+    // Ventilation heat transfer; ohneWRG: the system's air change without the credit
+    // for heat recovery (the first of the balance's two passes).
+    void H_V_Berechnen(bool ohneWRG);
+    // H = H_T + H_V, A_N and the specific heat loss h_HP (SpezWaermeverlust).
+    void H_Berechnen();
+    void Q_i_Berechnen();
+    void Q_S_Berechnen();
+    // The utilised solar gains of each placed window (Q_SMonat), each placed component's
+    // transparent insulation (Q_S_TWD[12]) and each facade (Q_S[0]), from eta.
+    void Q_S_PFensterBerechnen();
+    void Q_S_TWDBerechnen();
+    void Q_S_FassadenBerechnen();
+    // Night set-back, heating demand of both balances, hot water, Q with the cooling
+    // surcharge, and the heating period with its degree days (TProjektHeizwaerme.cpp).
+    void NachtabschaltungBerechnen();
+    void Q_h_Berechnen();
+    void Q_W_Berechnen();
+    void Q_Berechnen();
+    void HeizperiodenlaengeBerechnen();
+    // The climate data hold irradiance and outside temperatures for every month.
+    bool MonatsbilanzMoeglich() const;
+    // Outside temperature of month 0 to 11, NaN without climate data [°C].
+    double AussenTemperatur(int monat) const;
+    // 19 °C or the own inside temperature [°C].
+    double BilanzInnentemperatur() const;
+    // Air change of window ventilation, and with a credited ventilation system mixed by
+    // its share Anteil_LA [1/h].
+    double Grundluftwechsel() const;
+    double BilanzLuftwechsel(double n_Basis) const;
     // Permitted values of the regulation edition in force and the checks of Q_P'' (Q_P')
     // and H_T' against them. pruefen false skips the primary-energy checks of the proof
     // kinds 0, 2 and 6 (the plant fitting of procedure 6 only needs the maxima).
@@ -733,7 +766,7 @@ public:
     // electricity's emissions (balance/TProjektEnergietraeger.cpp).
     void Q_P_Berechnen();
     // The plant sheets' list of carriers from the plant areas (a_N the usable area in
-    // force [m2]); the caller clears Traeger_QP before.
+    // force [m2]); it starts from empty slots, Traeger_QP included.
     void EnergietraegerBerechnen(double a_N);
     // The certificate's carrier table for every plant procedure (a_N as above).
     void EnergietraegerBerechnenEPass(double a_N);
@@ -909,8 +942,12 @@ private:
     void FensterNeuBerechnen(TPFenster& w);
     // --- end of the helpers ---
     void NichtErfuellt(); // a failed check: both overall results 0
-    void Energiebilanz();
     void ListenLeeren();
+    // The plant's expenditure factor and the primary energy; e_P is NaN unless the plant
+    // procedure computes it.
+    void PlantBerechnen();
+    // Tells once when the monthly balance in force lacks climate data.
+    void KlimadatenMelden();
     void KlimadatenNeu();
     void TypenVerknuepfen();
     void FassadeNeuBerechnen(TFassade& fassade);

@@ -1,7 +1,7 @@
 // A project of one variant with 100 component types (two sections of six layers each),
 // 300 placed components, 50 window types, 150 placed windows and 8 facades: reading it
-// with the variant's full recalculation, writing it, and the heap the reading needs at
-// its peak compared with the file's size.
+// with the variant's full recalculation, the recalculation alone, writing it, and the heap
+// the reading needs at its peak compared with the file's size.
 
 #include "model/TGesamtProjekt.h"
 #include "support/Projektbau.h"
@@ -127,6 +127,24 @@ void BM_ProjektLesenUndBerechnen(benchmark::State& state)
     state.counters["Spitze_je_Datei"] = static_cast<double>(hoechste) / dateigroesse;
 }
 BENCHMARK(BM_ProjektLesenUndBerechnen)->Unit(benchmark::kMillisecond);
+
+// The variant's full recalculation on one core: component types, windows, facades and the
+// energy balance with both of its passes (a ventilation system with heat recovery), the
+// plant and the permitted values.
+void BM_ProjektNeuBerechnen(benchmark::State& state)
+{
+    TGesamtProjekt g;
+    if (g.Oeffnen(Projektdatei()) != 0) state.SkipWithError("not read");
+    TProjekt& v = *g.AktVariante;
+    v.Lueftungsanlage = 2;
+    v.eta_WRG_Angabe = 1.0;
+    v.eta_WRG = 0.8;
+    for (auto _ : state) {
+        v.ProjektNeuBerechnen();
+        benchmark::DoNotOptimize(v.Q_h[13]);
+    }
+}
+BENCHMARK(BM_ProjektNeuBerechnen)->Unit(benchmark::kMillisecond);
 
 void BM_ProjektSchreiben(benchmark::State& state)
 {

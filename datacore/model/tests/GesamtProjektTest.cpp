@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <csignal>
 
@@ -181,10 +182,18 @@ TEST_F(Projektdatei, AFileCutOffInsideAVariantIsReportedAndKept)
     Schreiben(Datei("haus.pbt"), kurz);
 
     TScriptedMessageBoxes boxen;
+    // The boxes besides the balance's note on the climate data of each variant read.
+    std::vector<std::string> texte;
+    const auto andere = [&] {
+        texte.clear();
+        for (const auto& box : boxen.Boxen())
+            if (box.caption != "Energiebilanz") texte.push_back(box.text);
+        return texte.size();
+    };
     TGesamtProjekt h;
     ASSERT_EQ(h.Oeffnen(Datei("haus.pbt")), 0);
-    ASSERT_EQ(boxen.Anzahl(), 1u);
-    EXPECT_NE(boxen.Boxen()[0].text.find("beschädigt"), std::string::npos);
+    ASSERT_EQ(andere(), 1u);
+    EXPECT_NE(texte[0].find("beschädigt"), std::string::npos);
     EXPECT_TRUE(h.Beschaedigt());
     ASSERT_EQ(h.Varianten.GetItemsInContainer(), 2u);
     EXPECT_EQ(h.Varianten[0]->PBauteile.GetItemsInContainer(), 1u);
@@ -192,18 +201,18 @@ TEST_F(Projektdatei, AFileCutOffInsideAVariantIsReportedAndKept)
 
     // Saving over it keeps the damaged file first and says so.
     ASSERT_TRUE(h.Speichern());
-    EXPECT_EQ(boxen.Anzahl(), 2u);
+    EXPECT_EQ(andere(), 2u);
     EXPECT_EQ(Inhalt(Datei("haus.pbt.defekt")), kurz);
     EXPECT_FALSE(h.Beschaedigt());
     ASSERT_TRUE(h.Speichern());
-    EXPECT_EQ(boxen.Anzahl(), 2u);
+    EXPECT_EQ(andere(), 2u);
 
     // Cut before the image is complete: unreadable, no variants.
     Schreiben(Datei("kopf.pbt"), ganz.substr(0, 512 + 2 + 1000));
     TGesamtProjekt k;
     EXPECT_EQ(k.Oeffnen(Datei("kopf.pbt")), 1);
     EXPECT_TRUE(k.Varianten.IsEmpty());
-    EXPECT_EQ(boxen.Anzahl(), 2u);
+    EXPECT_EQ(andere(), 2u);
 
     // A count far beyond the variants the file holds makes none up.
     std::string viele = ganz;

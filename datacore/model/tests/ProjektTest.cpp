@@ -700,7 +700,7 @@ TEST(Nachweis, RequirementChecksOfComponentsWindowsAndCurtainWalls)
     }
 }
 
-TEST(Nachweis, RecalculationFillsTheEnvelopeAndMarksTheBalanceNotComputed)
+TEST(Nachweis, RecalculationFillsTheEnvelopeAndMarksTheMonthlyBalanceNotComputed)
 {
     Klein k;
     TProjekt& v = *k.v;
@@ -714,9 +714,12 @@ TEST(Nachweis, RecalculationFillsTheEnvelopeAndMarksTheBalanceNotComputed)
     EXPECT_NEAR(k.wandtyp->k_Wert, u, 1e-9);
     EXPECT_NEAR(k.wand->H_T[0], 10.5 * u, 1e-9);
     EXPECT_NEAR(v.H_T_Gruppen[0][0], 10.5 * u, 1e-9);
+    // The monthly balance in force lacks the irradiance that no climate data set ships:
+    // its heating demand is not computed, while the heat transfer of both balances is.
     EXPECT_TRUE(std::isnan(v.Jahresheizwaermebedarf()));
-    EXPECT_TRUE(std::isnan(v.H_T_Gruppen[0][1]));
-    EXPECT_EQ(v.SpezWaermeverlust, 0.0);
+    EXPECT_FALSE(std::isnan(v.H_T_Gruppen[0][1]));
+    EXPECT_NEAR(v.H_V[1], 0.19 * 36.0, 1e-9);
+    EXPECT_NEAR(v.SpezWaermeverlust, (v.H_T[1] + v.H_V[1]) / (0.32 * 36.0), 1e-9);
 
     // Without volume the balance does not start; nothing placed at all gives 1.
     TProjekt leer;
