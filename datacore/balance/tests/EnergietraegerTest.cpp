@@ -7,10 +7,12 @@
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
 #include "model/TProjekt.h"
+#include "support/Projektbau.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -282,6 +284,54 @@ TEST(Primaerenergie, NichtBerechneteAnlageBleibtNaN)
     p.Q_P_Berechnen();
     EXPECT_TRUE(std::isnan(p.Q_P[0]));
     EXPECT_TRUE(std::isnan(p.Q_P[1]));
+}
+
+// The variant's image and its carrier results as bytes, for comparing two runs.
+std::vector<uint8_t> Ergebnisbild(const TProjekt& p)
+{
+    std::vector<uint8_t> bild(image::LayoutVon<TProjekt>::Groesse);
+    TProjekt::ImageLayout().Schreiben(p, bild.data());
+    const auto dazu = [&bild](const auto& feld) {
+        const auto* b = reinterpret_cast<const uint8_t*>(&feld);
+        bild.insert(bild.end(), b, b + sizeof feld);
+    };
+    dazu(p.Traeger_Code), dazu(p.Traeger_QE), dazu(p.Traeger_QP), dazu(p.Ausweis_Kennung);
+    dazu(p.Ausweis_QE), dazu(p.Ausweis_QE_F1), dazu(p.Ausweis_q), dazu(p.Ausweis_q_F1);
+    dazu(p.Ausweis_q_Heizung), dazu(p.Ausweis_q_Warmwasser), dazu(p.Ausweis_q_Hilfsenergie);
+    dazu(p.Ausweis_QP), dazu(p.Ausweis_qP), dazu(p.Ausweis_Heizung), dazu(p.Ausweis_Warmwasser);
+    dazu(p.Ausweis_Hilfsenergie), dazu(p.Ausweis_QP_Summe), dazu(p.Ausweis_QP_Summe_AN), dazu(p.n_Ausweis);
+    dazu(p.SK_AusserhalbBereich);
+    return bild;
+}
+
+TEST(Primaerenergie, EnEVZweimalGleichFuerJedesAnlagenverfahren)
+{
+    for (int verfahren = 0; verfahren <= 7; ++verfahren) {
+        TProjekt v;
+        TFassade& f = projektbau::Fassade(v, "Sued", FassadeAussenluft, 0, 90.0, true);
+        TBaustoff mauer;
+        mauer.Lambda = 0.5;
+        mauer.Rohdichte = 1200.0;
+        TRBauteil& wand = projektbau::Bauteil(v, "Wand", BauteilartAussenwand, 0, 0.13,
+                                              {projektbau::Bereich(100, {projektbau::Schicht(mauer, 240)})});
+        TPBauteil& w = projektbau::Platzieren(v, wand, f, "Wand", 120.0);
+        TRFenster& typ = projektbau::Fenstertyp(v, "Fenster", 1.3);
+        projektbau::Fenster(v, typ, w, f, "F", 1.5, 1.2, 4);
+        projektbau::Volumen(v, "Haus", 400.0);
+        v.Volumenberechnung();
+        v.Anlagenverfahren = static_cast<int16_t>(verfahren);
+        v.Kuehlung = 1;
+        v.Anteil_Kuehlung = 50.0;
+        v.eP_Vorgabe = 1.2;
+        v.eta_Vorgabe = 90.0;
+        v.ProjektNeuBerechnen();
+        ASSERT_EQ(v.CanStartEnEV(), 0);
+        ASSERT_GT(v.Q_h[13], 0.0);
+        ASSERT_GT(v.Q_E_Kuehlung, 0.0);
+        const std::vector<uint8_t> erst = Ergebnisbild(v);
+        v.EnEV();
+        EXPECT_EQ(Ergebnisbild(v), erst) << "procedure " << verfahren;
+    }
 }
 
 TEST(Energietraeger, Guetesiegelcodes)
