@@ -440,13 +440,3 @@ void TProjekt::Q_S_FassadenBerechnen()
             f->Q_S[0] += kMonatstage[m] * f->Monatswerte[m] * kKWhJeWKTag * eta[m] + f->Q_S_TWD[m] * eta[m];
     }
 }
-
-// Stand-ins until the plant driver and the primary-energy step are linked in: without them
-// the plant is not computed and the primary energy says so (NaN). Their own definitions
-// take precedence over these.
-[[gnu::weak]] void TProjekt::eP_Bestimmen() {}
-[[gnu::weak]] void TProjekt::Q_P_Berechnen()
-{
-    Q[1] = Q_h[13] + Q_W;
-    Q_P[0] = Q_P[1] = kNichtBerechnet;
-}
