@@ -229,41 +229,6 @@ std::vector<TMuster> BaustoffMuster()
     return {m};
 }
 
-// Reads the bytes as the user library; whatever it read must come back from its save.
-Befund BaustoffLesen(std::string_view d)
-{
-    const char* name = "baustoffdatei";
-    // Emptied each time: a damaged file leaves its ".defekt" copy.
-    const std::string prog = Ordner("baustoff_prog", true), daten = Ordner("baustoff_daten", true);
-    const std::string pfad = daten + "bs_anw.dat";
-    DateiSchreiben(pfad, d);
-    TScriptedMessageBoxes boxen;
-    int ergebnis;
-    size_t anzahl;
-    bool beschaedigt;
-    std::string gespeichert;
-    {
-        TBaustoffDatei bib(prog.c_str(), daten.c_str());
-        ergebnis = bib.Oeffnen(DatenbankAnwender);
-        anzahl = bib.Liste.GetItemsInContainer();
-        beschaedigt = bib.Beschaedigt[DatenbankAnwender];
-        if (ergebnis == 0 && anzahl && !bib.Index.GetItemsInContainer()) Verletzt(name, "records without index entries");
-        if (ergebnis >= 2) return Befund::Fehler; // an older version: the upgrade's task
-        if (bib.Speichern(DatenbankAnwender) != 1) Verletzt(name, "the library could not be saved");
-        if (beschaedigt && !FileExists(pfad + ".defekt")) Verletzt(name, "a damaged file was saved over without a copy");
-        gespeichert = DateiLesen(pfad);
-    }
-    TBaustoffDatei wieder(prog.c_str(), daten.c_str());
-    if (wieder.Oeffnen(DatenbankAnwender) != 0 || wieder.Beschaedigt[DatenbankAnwender])
-        Verletzt(name, "a saved library does not read back");
-    if (wieder.Liste.GetItemsInContainer() != anzahl)
-        Verletzt(name, "records read were lost on saving (" + std::to_string(anzahl) + " read, " +
-                           std::to_string(wieder.Liste.GetItemsInContainer()) + " saved)");
-    if (wieder.Speichern(DatenbankAnwender) != 1 || DateiLesen(pfad) != gespeichert)
-        Verletzt(name, "a second save changes the file");
-    return ergebnis == 0 && !beschaedigt ? Befund::Ganz : Befund::Fehler;
-}
-
 // ---- section ----------------------------------------------------------------------------
 
 TBaustoff Schichtstoff(double d, double lambda, double rho, double mu, const char* name, const char* zeile)
@@ -733,7 +698,7 @@ Befund NormLesen(std::string_view d)
 const std::vector<TLeser>& AlleLeser()
 {
     static std::vector<TLeser> leser{
-        {"baustoffdatei", BaustoffMuster, BaustoffLesen, SchnittStreng, Befund::Fehler},
+        {"baustoffdatei", BaustoffMuster, BaustoffdateiLesen, SchnittStreng, Befund::Fehler},
         {"bauteil", BauteilMuster, BauteilLesen, SchnittStreng, Befund::Beliebig},
         {"formelsammlung", FormelMuster, FormelLesen, SchnittStreng, Befund::Fehler},
         {"dateikopf", KopfMuster, KopfLesen, SchnittStreng, Befund::Fehler},

@@ -17,6 +17,8 @@ std::string DateiLesen(const std::string& pfad);
 
 // The readers of the project file and of the window, glazing, frame and component libraries.
 void ProjektLeserEintragen(std::vector<TLeser>& leser);
+// The material library's user file; whatever it read must come back from its save.
+Befund BaustoffdateiLesen(std::string_view d);
 // The upgrade's readers of project files of EN_16.00 to EN_18.00.
 void Upgrade16LeserEintragen(std::vector<TLeser>& leser);
 // The upgrade's readers of project files of EN_11.00 to EN_15.00.

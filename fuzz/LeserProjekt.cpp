@@ -1,7 +1,8 @@
-// Readers of the project file and of the window, glazing, frame and component libraries.
+// Readers of the project file and of the material, window, glazing, frame and component libraries.
 
 #include "LeserHilfen.h"
 
+#include "model/TBaustoffDatei.h"
 #include "model/TBauteilDatei.h"
 #include "model/TFensterDatei.h"
 #include "model/TGesamtProjekt.h"
@@ -157,6 +158,7 @@ template <class D, class R> std::vector<TMuster> BibliothekMuster(const char* na
 // The bytes as the user library; whatever it read must come back from its save.
 template <class D> Befund BibliothekLesen(const char* name, std::string_view d)
 {
+    // Emptied each time: a damaged file leaves its ".defekt" copy.
     const std::string prog = Ordner((std::string(name) + "_prog").c_str(), true);
     const std::string daten = Ordner((std::string(name) + "_daten").c_str(), true);
     const std::string pfad = Bibliotheksdatei<D>(name, prog, daten);
@@ -180,7 +182,9 @@ template <class D> Befund BibliothekLesen(const char* name, std::string_view d)
     D wieder(prog.c_str(), daten.c_str());
     if (wieder.Oeffnen(DatenbankAnwender) != 0 || wieder.Beschaedigt[DatenbankAnwender])
         Verletzt(name, "a saved library does not read back");
-    if (wieder.Liste.GetItemsInContainer() != anzahl) Verletzt(name, "records read were lost on saving");
+    if (wieder.Liste.GetItemsInContainer() != anzahl)
+        Verletzt(name, "records read were lost on saving (" + std::to_string(anzahl) + " read, " +
+                           std::to_string(wieder.Liste.GetItemsInContainer()) + " saved)");
     if (Speichern(wieder) != DateiGeschrieben || DateiLesen(pfad) != gespeichert)
         Verletzt(name, "a second save changes the file");
     return ergebnis == 0 && !beschaedigt ? Befund::Ganz : Befund::Fehler;
@@ -199,6 +203,8 @@ FUZZ_BIBLIOTHEK(rahmendatei, TRahmenDatei, TRahmen)
 FUZZ_BIBLIOTHEK(bauteildatei, TBauteilDatei, TRBauteil)
 } // namespace
 #undef FUZZ_BIBLIOTHEK
+
+Befund BaustoffdateiLesen(std::string_view d) { return BibliothekLesen<TBaustoffDatei>("baustoffdatei", d); }
 
 void ProjektLeserEintragen(std::vector<TLeser>& leser)
 {
