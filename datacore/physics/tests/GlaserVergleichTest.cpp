@@ -467,10 +467,23 @@ std::vector<TErgebnis> AlleVergleichen(const std::vector<TZufallsplan>& plaene)
     return ergebnisse;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnterSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnterSanitizer = true;
+#else
+constexpr bool kUnterSanitizer = false;
+#endif
+#else
+constexpr bool kUnterSanitizer = false;
+#endif
+
 TEST(GlaserVergleich, RandomSectionsGiveTheSameResultsOrTheReferenceLeavesTheConstruction)
 {
     std::mt19937_64 zufall(20240611);
-    constexpr int kAnzahl = 100000;
+    // Under the sanitizers every case costs some twenty times as much: a fifth of the cases.
+    constexpr int kAnzahl = kUnterSanitizer ? 20000 : 100000;
     constexpr int kStapel = 2000; // cases made at a time, in order from the one generator
     int gleich = 0, gleichstaende = 0, einwaerts = 0, zonen = 0, mehrereEbenen = 0, ohneSd = 0, verdunstungsebenen = 0;
     std::map<std::string, int> kurvenfehler; // differences by the reference's fault
@@ -512,11 +525,11 @@ TEST(GlaserVergleich, RandomSectionsGiveTheSameResultsOrTheReferenceLeavesTheCon
     std::cout << "\ninward flow " << einwaerts << ", zones " << zonen << ", two or more planes " << mehrereEbenen
               << ", planes in the evaporation period " << verdunstungsebenen << ", layers without s_d " << ohneSd << "\n";
     // The random sections reach every kind of result.
-    EXPECT_GT(einwaerts, 1000);
-    EXPECT_GT(zonen, 1000);
-    EXPECT_GT(mehrereEbenen, 1000);
-    EXPECT_GT(verdunstungsebenen, 1000);
-    EXPECT_GT(ohneSd, 1000);
+    EXPECT_GT(einwaerts, kAnzahl / 100);
+    EXPECT_GT(zonen, kAnzahl / 100);
+    EXPECT_GT(mehrereEbenen, kAnzahl / 100);
+    EXPECT_GT(verdunstungsebenen, kAnzahl / 100);
+    EXPECT_GT(ohneSd, kAnzahl / 100);
 }
 
 } // namespace
