@@ -40,7 +40,9 @@ bool ElementeLesen(int n, TISListImp<T>& liste, Neu neu, Lesen lesen, Danach dan
         }
         // Linked before it is added: a placement sorts by its type's kind.
         danach(*e);
-        liste.Add(e);
+        // Elements of equal keys (a damaged file) keep their file order, or every save
+        // would write them reversed.
+        liste.AddNachGleichen(e);
     }
     return true;
 }

@@ -32,6 +32,15 @@ public:
         return 1;
     }
 
+    // Inserts behind the elements equal to t, so that equal keys keep the order they came
+    // in (a list read back from a file then saves in the file's order); returns 1.
+    int AddNachGleichen(T* t)
+    {
+        auto it = std::find_if(items_.begin(), items_.end(), [t](const T* e) { return *t < *e; });
+        items_.insert(it, t);
+        return 1;
+    }
+
     // First element equal to the key, or nullptr.
     T* Find(const T* key) const
     {
