@@ -776,6 +776,7 @@ void TTreeListView::mousePressEvent(QMouseEvent* e)
     if (owner->IsEditMode()) {
         // A click beside the editor takes the edit over; the click itself does nothing else,
         // so the host still finds the row it edits selected.
+        Swallowed = true;
         owner->NotifyCell(TLN_EDITACCEPT, Spalte(indexAt(e->position().toPoint())));
         e->accept();
         return;
@@ -783,6 +784,7 @@ void TTreeListView::mousePressEvent(QMouseEvent* e)
     const QPoint pos = e->position().toPoint();
     const QModelIndex i = indexAt(pos);
     if (e->button() == Qt::LeftButton && AufKnopf(i, pos)) {
+        Swallowed = true;
         owner->UserAction(true);
         selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         owner->UserAction(false);
@@ -824,7 +826,11 @@ void TTreeListView::mouseReleaseEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    if (Owner && Owner->IsEditMode()) return e->accept();
+    // The release of a press the list answered itself is its own too.
+    if (Swallowed || (Owner && Owner->IsEditMode())) {
+        Swallowed = false;
+        return e->accept();
+    }
     if (!Owner) return QTreeView::mouseReleaseEvent(e);
     Owner->UserAction(true);
     QTreeView::mouseReleaseEvent(e);
@@ -878,6 +884,9 @@ void TTreeListView::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Enter:
         if (zeile >= 0) owner->NotifyCell(TLN_RETURN, spalte);
         e->ignore(); // the dialog's default button still gets Enter
+        return;
+    case Qt::Key_Asterisk: // would open the whole branch behind the host's back
+        e->accept();
         return;
     case Qt::Key_Plus:
     case Qt::Key_Minus:

@@ -125,6 +125,7 @@ private:
     int Spalte(const QModelIndex& index) const; // the list's column of an index (-1: row header)
     bool AufKnopf(const QModelIndex& index, const QPoint& pos) const;
     bool Pressed = false; // the left button went down on a row of a drag source
+    bool Swallowed = false; // the list answered the last press itself
     QPoint PressPos;
     QPoint LastGlobal;
 };

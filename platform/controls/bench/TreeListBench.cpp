@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,7 @@ void Fuellen(benchmark::State& state)
     fenster.Attr.H = 400;
     auto* baum = new TTreeList(&fenster, 200, "", 0, 0, 600, 400);
     fenster.Create();
+    fenster.GetWidget()->show(); // a list on the screen repaints what changes
     baum->SetColumns({{250, TAusrichtung::Links, TAusrichtung::Links, "Bauteil"},
                       {90, TAusrichtung::Rechts, TAusrichtung::Rechts, "U-Wert"},
                       {-1, TAusrichtung::Rechts, TAusrichtung::Rechts, "Dicke"}});
@@ -47,6 +49,7 @@ void Fuellen(benchmark::State& state)
             if (i % 10 == 0) baum->OpenRow(r, true);
         }
         benchmark::DoNotOptimize(baum->GetTopRow()); // lays the rows out
+        QApplication::processEvents();               // and paints them
     }
     state.SetItemsProcessed(state.iterations() * zeilen);
 }

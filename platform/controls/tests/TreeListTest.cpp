@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -310,6 +311,10 @@ TEST(TreeList, GesturesReachTheParentWithTheirCodes)
         for (auto& e : erwartet) e = id + e;
         EXPECT_EQ(g.Fenster.Meldungen, erwartet) << geste;
     };
+    pruefen("the focus", [&] {
+        QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&Ansicht(b), &e);
+    }, {"3"});
     pruefen("a click on a cell selects its row", [&] { QTest::mouseClick(g.Flaeche(), Qt::LeftButton, {}, g.Mitte(1, 1)); }, {"5"});
     EXPECT_EQ(b.GetCurrentRow(), 1);
     EXPECT_EQ(b.GetCurrentColumn(), 1);
@@ -330,6 +335,7 @@ TEST(TreeList, GesturesReachTheParentWithTheirCodes)
     EXPECT_FALSE(Ansicht(b).isExpanded(Ansicht(b).currentIndex().siblingAtColumn(0)));
     pruefen("plus on a closed row", [&] { QTest::keyClick(&Ansicht(b), Qt::Key_Plus); }, {"43"});
     pruefen("minus on a closed row", [&] { QTest::keyClick(&Ansicht(b), Qt::Key_Minus); }, {});
+    pruefen("the asterisk opens nothing", [&] { QTest::keyClick(&Ansicht(b), Qt::Key_Asterisk); }, {});
     pruefen("right on a closed row", [&] { QTest::keyClick(&Ansicht(b), Qt::Key_Right); }, {"43"});
     EXPECT_FALSE(b.IsRowOpen(3));
     b.OpenRow(3, true); // the host answers
