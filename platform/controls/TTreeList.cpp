@@ -49,9 +49,15 @@ void KlasseAnmelden()
     (void)angemeldet;
 }
 
-const bool Angemeldet = (KlasseAnmelden(), true);
+[[maybe_unused]] const bool Angemeldet = (KlasseAnmelden(), true);
+
+constexpr UINT CancelModeMessage = 0x001F; // WM_CANCELMODE
 
 } // namespace
+
+DEFINE_RESPONSE_TABLE1(TTreeList, TControl)
+    EV_MESSAGE(CancelModeMessage, EvCancelMode),
+END_RESPONSE_TABLE;
 
 TTreeList::TTreeList(TWindow* parent, int resourceId, TModule* module)
     : TControl(parent, resourceId, module), Model(std::make_unique<TTreeListModel>()),
@@ -567,14 +573,9 @@ int TTreeList::SetRowSelected(int row, bool select)
 std::vector<int> TTreeList::GetSelectedRows() const
 {
     std::set<int> zeilen;
-    for (const QItemSelectionRange& r : Selection->selection()) {
-        const TZeile* eltern = r.parent().isValid() ? Model->Knoten(r.parent()) : nullptr;
-        for (int i = r.top(); i <= r.bottom(); ++i) {
-            const TZeile* z = Model->Knoten(Model->index(i, 0, r.parent()));
-            if (z) zeilen.insert(z->Index);
-        }
-        (void)eltern;
-    }
+    for (const QItemSelectionRange& r : Selection->selection())
+        for (int i = r.top(); i <= r.bottom(); ++i)
+            if (const TZeile* z = Model->Knoten(Model->index(i, 0, r.parent()))) zeilen.insert(z->Index);
     return {zeilen.begin(), zeilen.end()};
 }
 
@@ -690,6 +691,12 @@ void TTreeList::CancelMode()
 {
     if (View) View->ResetPress();
     if (Dragging) EndDrag(TLN_DRAGCANCEL);
+}
+
+LRESULT TTreeList::EvCancelMode(WPARAM, LPARAM)
+{
+    CancelMode();
+    return 0;
 }
 
 void TTreeList::FillDragRecord(const QPoint& global, bool copy)
@@ -831,10 +838,11 @@ void TTreeListView::mouseReleaseEvent(QMouseEvent* e)
         Swallowed = false;
         return e->accept();
     }
-    if (!Owner) return QTreeView::mouseReleaseEvent(e);
-    Owner->UserAction(true);
+    TTreeList* owner = Owner;
+    if (!owner) return QTreeView::mouseReleaseEvent(e);
+    owner->UserAction(true);
     QTreeView::mouseReleaseEvent(e);
-    if (Owner) Owner->UserAction(false);
+    owner->UserAction(false);
 }
 
 void TTreeListView::mouseDoubleClickEvent(QMouseEvent* e)
@@ -907,9 +915,10 @@ void TTreeListView::keyPressEvent(QKeyEvent* e)
     }
     default: break;
     }
+    // Handlers end windows with Destroy and never delete them, so the owner outlives the event.
     owner->UserAction(true);
     QTreeView::keyPressEvent(e);
-    if (Owner) Owner->UserAction(false);
+    owner->UserAction(false);
 }
 
 void TTreeListView::keyReleaseEvent(QKeyEvent* e)

@@ -114,6 +114,9 @@ public:
     TPoint ScreenToClient(const TPoint& screen) const override;
     void CancelMode() override;
 
+    // WM_CANCELMODE: as CancelMode.
+    LRESULT EvCancelMode(WPARAM, LPARAM);
+
     // For the view: what the user did.
     void UserAction(bool begin);
     void NotifyCell(UINT code, int column);
@@ -164,4 +167,5 @@ private:
     int NotifyColumn = -1;
     int UserDepth = 0;      // nesting of user actions of the view
     bool SelectionMoved = false; // the user changed the current or selected rows
+    DECLARE_RESPONSE_TABLE(TTreeList);
 };

@@ -378,6 +378,14 @@ TEST_F(TZiehFixture, EscOrTheHostCancelsTheDrag)
     EXPECT_EQ(Dialog.Protokoll, (std::vector<std::string>{"über Ziel", "abgebrochen"})) << "no drop after a cancel";
     EXPECT_EQ(Texte(*Dialog.Auswahl), (std::vector<std::string>{"Flachdach"}));
 
+    // WM_CANCELMODE ends a drag as Esc does.
+    Dialog.Protokoll.clear();
+    Druecken(1);
+    Bewegen(*Dialog.Auswahl, 0);
+    quelle.SendMessage(0x001F); // WM_CANCELMODE
+    Loslassen(*Dialog.Auswahl, 0);
+    EXPECT_EQ(Dialog.Protokoll, (std::vector<std::string>{"über Ziel", "abgebrochen"}));
+
     // A row the host will not let go is cancelled at the first step of its drag.
     Dialog.Protokoll.clear();
     Dialog.AbbrechenBeiZeile = 0;
@@ -388,6 +396,17 @@ TEST_F(TZiehFixture, EscOrTheHostCancelsTheDrag)
     EXPECT_EQ(Dialog.Protokoll, (std::vector<std::string>{"über Ziel", "abgebrochen"}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Texte(*Dialog.Auswahl), (std::vector<std::string>{"Flachdach"}));
+}
+
+TEST(TreeListVorlage, AListOfATemplateWithoutAWrapperIsATreeListToo)
+{
+    TestApp();
+    TDialog dialog(nullptr, 100);
+    ASSERT_TRUE(dialog.Create());
+    auto* liste = dynamic_cast<TTreeList*>(dialog.ChildWithId(201));
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->AddRow("Flachdach"), 0);
+    EXPECT_TRUE(dynamic_cast<QTreeView*>(liste->GetWidget()));
 }
 
 } // namespace

@@ -474,7 +474,7 @@ TEST(TreeList, LooksAsATreeAndAsATable)
     const char* zeilen[][5] = {{"0", "Nordfassade", "", "Fassade", "86.40"},       {"1", "Außenwand Nord", "AW-N", "Außenwand", "61.20"},
                                {"2", "Fenster Küche", "F1", "Fenster", "2.25"},    {"1", "Haustür", "HT", "Außentür", "(2.40)"},
                                {"0", "Bodenplatte", "", "Bodenplatte auf Erdreich", "-4.00"}, {"1", "Kellerdecke", "KD", "Kellerdecke", "92.00"},
-                               {"0", "Dach", "", "Fassade", "110.00"}};
+                               {"0", "Dach", "", "Fassade", "110.00"},          {"1", "Steildach", "SD", "Steildach", "110.00"}};
     for (const auto& z : zeilen) {
         const int r = baum->AddRow(Utf8ToCp1252(z[1]).c_str(), z[0][0] - '0');
         for (int c = 1; c < 4; ++c) baum->SetCellText(r, c, Utf8ToCp1252(z[c + 1]).c_str());
