@@ -66,6 +66,21 @@ TEST(XmlDokument, ReadsTheSectionsAndRepeatedElementsInDocumentOrder)
     EXPECT_EQ(nummern, "257");
 }
 
+TEST(XmlDokument, TextsComeAsWindows1252WhateverTheFileIsEncodedIn)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"<a>M\xc3\xbc \xe2\x82\xac</a>", "M\xfc \x80"}, // UTF-8
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>M\xfc \x80</a>", "M\xfc \x80"},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>M\xfc</a>", "M\xfc"},
+        {"<a>&#x4E2D;&#228;</a>", "?\xe4"}, // a character Windows-1252 lacks
+    };
+    for (const auto& [datei, text] : faelle) {
+        TXmlDokument d;
+        ASSERT_TRUE(d.Lesen(datei)) << datei << ": " << d.Fehler();
+        EXPECT_EQ(d.Wurzel()->Text, text) << datei;
+    }
+}
+
 std::string Geschachtelt(size_t tiefe)
 {
     std::string s;
