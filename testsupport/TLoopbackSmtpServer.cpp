@@ -51,17 +51,22 @@ std::string InKlammern(const std::string& z)
 void TLoopbackSmtpServer::Bedienen(TVerbindung& v)
 {
     TSmtpSitzung s;
-    // Records what the session has so far, also when the client leaves in the middle.
-    struct TAblage {
-        TLoopbackSmtpServer& server;
-        TSmtpSitzung& s;
-        ~TAblage()
+    size_t nr;
+    {
+        std::lock_guard<std::mutex> g(m);
+        nr = sitzungen.size();
+        sitzungen.emplace_back();
+    }
+    // The record follows the session before every reply, so a client that has its answer
+    // finds the session recorded, also one it left in the middle.
+    auto schreiben = [&](std::string_view text) {
         {
-            std::lock_guard<std::mutex> g(server.m);
-            server.sitzungen.push_back(s);
+            std::lock_guard<std::mutex> g(m);
+            sitzungen[nr] = s;
         }
-    } ablage{*this, s};
-    if (!v.Schreiben("220 loopback ESMTP\r\n")) return;
+        return v.Schreiben(text);
+    };
+    if (!schreiben("220 loopback ESMTP\r\n")) return;
     for (std::string zeile; v.Zeile(zeile);) {
         const std::string verb = Gross(zeile.substr(0, zeile.find(' ')));
         const std::string rest = zeile.size() > verb.size() + 1 ? zeile.substr(verb.size() + 1) : std::string();
@@ -76,7 +81,7 @@ void TLoopbackSmtpServer::Bedienen(TVerbindung& v)
         } else if (verb == "HELO") {
             antwort = "250 loopback\r\n";
         } else if (verb == "STARTTLS" && skript.StartTls && !v.Tls()) {
-            if (!v.Schreiben("220 ready\r\n") || !v.TlsAnnehmen(tls->kontext)) return;
+            if (!schreiben("220 ready\r\n") || !v.TlsAnnehmen(tls->kontext)) return;
             continue;
         } else if (verb == "AUTH" && skript.Auth) {
             std::istringstream w(rest);
@@ -84,7 +89,7 @@ void TLoopbackSmtpServer::Bedienen(TVerbindung& v)
             w >> s.AuthMechanismus >> erstes;
             s.AuthMechanismus = Gross(s.AuthMechanismus);
             if (s.AuthMechanismus == "PLAIN") {
-                if (erstes.empty() && (!v.Schreiben("334 \r\n") || !v.Zeile(erstes))) return;
+                if (erstes.empty() && (!schreiben("334 \r\n") || !v.Zeile(erstes))) return;
                 const std::string d = netz::Base64Dekodieren(erstes);
                 const size_t a = d.find('\0'), b = d.find('\0', a + 1);
                 if (a != std::string::npos && b != std::string::npos) {
@@ -93,8 +98,8 @@ void TLoopbackSmtpServer::Bedienen(TVerbindung& v)
                 }
             } else if (s.AuthMechanismus == "LOGIN") {
                 std::string b = erstes, p;
-                if (b.empty() && (!v.Schreiben("334 VXNlcm5hbWU6\r\n") || !v.Zeile(b))) return;
-                if (!v.Schreiben("334 UGFzc3dvcmQ6\r\n") || !v.Zeile(p)) return;
+                if (b.empty() && (!schreiben("334 VXNlcm5hbWU6\r\n") || !v.Zeile(b))) return;
+                if (!schreiben("334 UGFzc3dvcmQ6\r\n") || !v.Zeile(p)) return;
                 s.AuthBenutzer = netz::Base64Dekodieren(b);
                 s.AuthPasswort = netz::Base64Dekodieren(p);
             } else {
@@ -112,7 +117,7 @@ void TLoopbackSmtpServer::Bedienen(TVerbindung& v)
             if (skript.DataAntwort != 354) {
                 antwort = std::to_string(skript.DataAntwort) + " refused\r\n";
             } else {
-                if (!v.Schreiben("354 go on\r\n")) return;
+                if (!schreiben("354 go on\r\n")) return;
                 for (std::string z;;) {
                     if (!v.Zeile(z, 4 * 1024 * 1024)) return;
                     if (z == ".") break;
@@ -123,12 +128,12 @@ void TLoopbackSmtpServer::Bedienen(TVerbindung& v)
         } else if (verb == "RSET" || verb == "NOOP") {
             antwort = "250 ok\r\n";
         } else if (verb == "QUIT") {
-            static_cast<void>(v.Schreiben("221 bye\r\n"));
+            static_cast<void>(schreiben("221 bye\r\n"));
             return;
         } else {
             antwort = "502 not here\r\n";
         }
-        if (!v.Schreiben(antwort)) return;
+        if (!schreiben(antwort)) return;
     }
 }
 
