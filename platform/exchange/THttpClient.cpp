@@ -1,0 +1,163 @@
+#include "exchange/THttpClient.h"
+
+#include "CurlGemeinsam.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace exchange {
+
+using detail::TListe;
+
+struct THttpClient::TCurl {
+    detail::TEasy easy;
+    TListe kopf;
+};
+
+namespace {
+
+struct TEmpfang {
+    std::string text;
+    bool zuLang = false;
+};
+
+size_t Empfangen(char* daten, size_t groesse, size_t anzahl, void* ziel)
+{
+    auto& e = *static_cast<TEmpfang*>(ziel);
+    const size_t n = groesse * anzahl;
+    if (e.text.size() + n > THttpClient::MaxAntwort) {
+        e.zuLang = true;
+        return 0; // ends the transfer
+    }
+    e.text.append(daten, n);
+    return n;
+}
+
+bool DateiLesen(const std::string& pfad, std::string& inhalt)
+{
+    std::ifstream f(pfad, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream s;
+    s << f.rdbuf();
+    inhalt = s.str();
+    return !f.bad();
+}
+
+} // namespace
+
+THttpClient::THttpClient(std::string ca) : curl(nullptr), caDatei(std::move(ca))
+{
+    detail::CurlStarten();
+    curl = new TCurl;
+    CURL* h = curl->easy.h;
+    if (!h) return;
+    curl->kopf.Anhaengen(std::string("Accept: ") + Accept);
+    curl->kopf.Anhaengen("Expect:"); // the body goes at once, without waiting for 100 Continue
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, curl->kopf.l);
+    curl_easy_setopt(h, CURLOPT_USERAGENT, BenutzerAgent);
+    curl_easy_setopt(h, CURLOPT_COOKIEFILE, ""); // cookies in memory, for this client's life
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https"); // never from https to http
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, MaxUmleitungen);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caDatei.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, caDatei.c_str());
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Empfangen);
+}
+
+THttpClient::~THttpClient() { delete curl; }
+
+void THttpClient::SetProxy(const std::string& host, int port)
+{
+    proxyHost = host;
+    proxyPort = port;
+}
+
+THttpAntwort THttpClient::Get(const std::string& url) { return Ausfuehren(url, nullptr); }
+
+THttpAntwort THttpClient::Post(const std::string& url, const std::vector<TFormFeld>& felder)
+{
+    return Ausfuehren(url, &felder);
+}
+
+THttpAntwort THttpClient::Ausfuehren(const std::string& url, const std::vector<TFormFeld>* felder)
+{
+    THttpAntwort a;
+    std::string schema, host;
+    if (!detail::AdresseZerlegen(url, schema, host)) {
+        a.Fehler = "not a web address";
+        return a;
+    }
+    // Passwords travel as form fields: nothing goes out unencrypted.
+    if (schema != "https") {
+        a.Fehler = host + ": only https addresses are accepted";
+        return a;
+    }
+    CURL* h = curl->easy.h;
+    if (!h) {
+        a.Fehler = host + ": the HTTP library could not be started";
+        return a;
+    }
+
+    curl_mime* form = nullptr;
+    if (felder) {
+        form = curl_mime_init(h);
+        for (const TFormFeld& f : *felder) {
+            curl_mimepart* teil = curl_mime_addpart(form);
+            curl_mime_name(teil, f.Name.c_str());
+            if (f.Dateipfad.empty()) {
+                curl_mime_data(teil, f.Wert.data(), f.Wert.size());
+                continue;
+            }
+            std::string inhalt;
+            if (!DateiLesen(f.Dateipfad, inhalt)) {
+                curl_mime_free(form);
+                a.Fehler = host + ": cannot read the file " + std::filesystem::path(f.Dateipfad).filename().string();
+                return a;
+            }
+            curl_mime_data(teil, inhalt.data(), inhalt.size());
+            curl_mime_filename(teil, std::filesystem::path(f.Dateipfad).filename().string().c_str());
+            curl_mime_type(teil, f.Inhaltstyp.c_str());
+        }
+        curl_easy_setopt(h, CURLOPT_MIMEPOST, form);
+    } else {
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
+
+    TEmpfang empfang;
+    char fehler[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &empfang);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, fehler);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(zeitgrenzen.Verbindung.count()));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(zeitgrenzen.Gesamt.count()));
+    // Only the proxy of the settings: "" also keeps out one from the environment.
+    curl_easy_setopt(h, CURLOPT_PROXY, proxyHost.c_str());
+    curl_easy_setopt(h, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    curl_easy_setopt(h, CURLOPT_PROXYPORT, static_cast<long>(proxyPort));
+
+    const CURLcode code = curl_easy_perform(h);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
+    if (form) {
+        curl_easy_setopt(h, CURLOPT_MIMEPOST, nullptr);
+        curl_mime_free(form);
+    }
+    if (empfang.zuLang) {
+        a.Fehler = host + ": the reply is longer than 1 MiB";
+        return a;
+    }
+    if (code != CURLE_OK) {
+        a.Fehler = detail::FehlerText(host, code, fehler);
+        return a;
+    }
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &a.Status);
+    a.Gemacht = true;
+    a.Text = std::move(empfang.text);
+    return a;
+}
+
+} // namespace exchange
