@@ -486,6 +486,12 @@ TEST(Dialog, EnterClicksTheDefaultButtonSoThatItsNotificationEntryAnswers)
     ASSERT_TRUE(frage.Create());
     Taste(frage.GetWidget(), Qt::Key_Return);
     EXPECT_FALSE(frage.IsWindow());
+    // The button's own click ends the dialog from inside the button's signal, whose
+    // connection goes with the window.
+    ASSERT_TRUE(frage.Create());
+    qobject_cast<QAbstractButton*>(TWindow::GetWindowPtr(frage.GetDlgItem(IDOK))->GetWidget())->click();
+    EXPECT_FALSE(frage.IsWindow());
+    ProcessPendingEvents();
 }
 
 TEST(Dialog, EveryKeyPressReachesTheApplicationOnceWhateverItsAddress)
