@@ -9,6 +9,10 @@
 
 #include <string>
 
+DEFINE_RESPONSE_TABLE1(TProjektWindow, TMDIChild)
+    EV_WM_DESTROY,
+END_RESPONSE_TABLE;
+
 TProjektWindow::TProjektWindow(TMDIClient& parent, TGesamtProjekt* projekt, TWindow* clientWnd)
     : TMDIChild(parent, nullptr, clientWnd), Projekt(projekt)
 {
@@ -19,15 +23,17 @@ TProjektWindow::TProjektWindow(TMDIClient& parent, TGesamtProjekt* projekt, TWin
     if (Attr.H < 150 || Attr.H > 8000) Attr.H = 420;
 }
 
+// The size is kept while the window is whole, however it goes.
+void TProjektWindow::EvDestroy()
+{
+    const TRect r = GetWindowRect();
+    const char* ini = IniDateiPfad.c_str();
+    WritePrivateProfileString("Einstellungen", "ProjektWindowX", std::to_string(r.right - r.left).c_str(), ini);
+    WritePrivateProfileString("Einstellungen", "ProjektWindowY", std::to_string(r.bottom - r.top).c_str(), ini);
+}
+
 TProjektWindow::~TProjektWindow()
 {
-    if (IsWindow()) {
-        const TRect r = GetWindowRect();
-        const char* ini = IniDateiPfad.c_str();
-        WritePrivateProfileString("Einstellungen", "ProjektWindowX", std::to_string(r.right - r.left).c_str(), ini);
-        WritePrivateProfileString("Einstellungen", "ProjektWindowY", std::to_string(r.bottom - r.top).c_str(), ini);
-    }
-    Destroy(0);
     if (AktProjektFenster == this) AktProjektFenster = nullptr;
     if (auto* client = dynamic_cast<bauphysMDIClient*>(GetParentO()); client && client->AktProjektDialog == Dialog)
         client->AktProjektDialog = nullptr;

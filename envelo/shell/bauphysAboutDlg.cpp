@@ -11,8 +11,6 @@ bauphysAboutDlg::bauphysAboutDlg(TWindow* parent, const TResId& resId, TModule* 
     new TStatic(this, 22003, 255);
 }
 
-bauphysAboutDlg::~bauphysAboutDlg() { Destroy(IDCANCEL); }
-
 void bauphysAboutDlg::SetupWindow()
 {
     TDialog::SetupWindow();

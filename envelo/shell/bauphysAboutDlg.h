@@ -7,6 +7,5 @@
 class bauphysAboutDlg : public TDialog {
 public:
     bauphysAboutDlg(TWindow* parent, const TResId& resId, TModule* module = nullptr);
-    ~bauphysAboutDlg() override;
     void SetupWindow() override;
 };

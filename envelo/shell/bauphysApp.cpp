@@ -105,7 +105,6 @@ bauphysApp::~bauphysApp()
 {
     Botschaften.reset();
     if (Rahmen) {
-        Rahmen->Destroy(0);
         SetMainWindow(nullptr);
         Rahmen.reset();
     }

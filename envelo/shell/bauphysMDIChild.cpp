@@ -6,5 +6,3 @@ bauphysMDIChild::bauphysMDIChild(TMDIClient& parent, const char* title)
     : TMDIChild(parent, title, nullptr, false, nullptr), Projekt(AktGesamtProjekt)
 {
 }
-
-bauphysMDIChild::~bauphysMDIChild() { Destroy(0); }

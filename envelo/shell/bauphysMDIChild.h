@@ -10,7 +10,6 @@ class TGesamtProjekt;
 class bauphysMDIChild : public TMDIChild {
 public:
     bauphysMDIChild(TMDIClient& parent, const char* title);
-    ~bauphysMDIChild() override;
     void Paint(TDC& dc, bool erase, TRect& rect) override {}
 
     // The project the window was made on (nullptr when none was open).

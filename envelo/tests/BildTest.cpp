@@ -37,7 +37,8 @@ TEST_F(TBild, MainWindowWithTheSampleProjectRendersAsATidyProgram)
     const std::string datei = (std::filesystem::current_path() / "envelo_hauptfenster.png").string();
     ASSERT_TRUE(RenderToPng(*Rahmen(), datei));
     const QImage bild(QString::fromStdString(datei));
-    EXPECT_EQ(bild.width(), 1024);
+    EXPECT_EQ(Rahmen()->GetWindowRect().Width(), 1024); // the frame; the picture shows the window inside it
+    EXPECT_EQ(bild.width(), Rahmen()->GetWidget()->width());
 
     Dialoge->Dialog([](TWindow& d) {
         EXPECT_TRUE(RenderToPng(d, (std::filesystem::current_path() / "envelo_info.png").string()));

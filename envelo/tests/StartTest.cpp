@@ -131,7 +131,7 @@ TEST_F(TStart, FoldersRegistryAndOptionsFixTheMainWindow)
     ASSERT_NE(Rahmen(), nullptr);
     EXPECT_EQ(Rahmen()->GetCaption(), "KALORIUM EnEV X 5");
     EXPECT_FALSE(Rahmen()->GetWidget()->isMaximized());
-    EXPECT_EQ(Rahmen()->GetWidget()->width(), 900);
+    EXPECT_EQ(Rahmen()->GetWindowRect().Width(), 900); // the stored size is the frame's
     EXPECT_TRUE(AktStatuszeile->IsWindowVisible());
     EXPECT_FALSE(Rahmen()->ChildWithId(32041)->IsWindowVisible()); // the tool bar is switched off
 

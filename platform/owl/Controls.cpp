@@ -186,7 +186,17 @@ QWidget* TStatic::CreateControl(const TControlTemplate* line, QWidget* parent)
 
 void TStatic::ShowText(const std::string& text)
 {
-    if (Label) Label->setText(OhneMnemonik(FromCp1252(text)));
+    if (!Label) return;
+    // Qt shows a label's & as a mnemonic only with a buddy to move to; else it is left out.
+    const QString t = FromCp1252(text);
+    Label->setText(Label->buddy() ? t : OhneMnemonik(t));
+}
+
+void TStatic::SetBuddy(QWidget* control)
+{
+    if (!Label) return;
+    Label->setBuddy(control);
+    ShowText(Text);
 }
 
 UINT TStatic::Transfer(void* buffer, TTransferDirection direction)
@@ -215,7 +225,7 @@ QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
         Multi->setReadOnly(Style & ES_READONLY);
         Multi->setTabChangesFocus(true);
         Multi->setVerticalScrollBarPolicy(Style & WS_VSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        QObject::connect(Multi, &QPlainTextEdit::textChanged, Multi, [this] {
+        QObject::connect(Multi.data(), &QPlainTextEdit::textChanged, Context(), [this] {
             if (!Creating) NotifyParent(EN_CHANGE);
         });
         return Multi;
@@ -227,7 +237,7 @@ QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
     if (!(Style & WS_BORDER)) Line->setFrame(false);
     if (TextLimit > 1) Line->setMaxLength(static_cast<int>(TextLimit) - 1);
     // An edit reports every change of its text, also one the program makes, as Windows does.
-    QObject::connect(Line, &QLineEdit::textChanged, Line, [this] {
+    QObject::connect(Line.data(), &QLineEdit::textChanged, Context(), [this] {
         if (!Creating) NotifyParent(EN_CHANGE);
     });
     if (!(Style & WS_VSCROLL)) {
@@ -245,7 +255,7 @@ QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
     Spin->setValue(0);
     Spin->setFixedWidth(16);
     layout->addWidget(Spin);
-    QObject::connect(Spin, &QScrollBar::actionTriggered, Spin, [this](int action) {
+    QObject::connect(Spin.data(), &QScrollBar::actionTriggered, Context(), [this](int action) {
         UINT code = SB_ENDSCROLL;
         switch (action) {
         case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;
@@ -276,6 +286,14 @@ void TEdit::ShowText(const std::string& text)
     if (auto* bridge = GetEventBridge()) {
         if (Line && Line != GetWidget()) bridge->Watch(Line);
     }
+}
+
+void TEdit::ForgetWidgets()
+{
+    Line = nullptr;
+    Multi = nullptr;
+    Spin = nullptr;
+    TStatic::ForgetWidgets();
 }
 
 std::string TEdit::ReadText() const
@@ -326,7 +344,7 @@ QWidget* TButton::CreateControl(const TControlTemplate*, QWidget* parent)
     Default = (Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     b->setAutoDefault(false);
     b->setDefault(Default);
-    QObject::connect(b, &QPushButton::clicked, b, [this] { Notify(BN_CLICKED); });
+    QObject::connect(b, &QPushButton::clicked, Context(), [this] { Notify(BN_CLICKED); });
     Button = b;
     return b;
 }
@@ -370,7 +388,7 @@ QWidget* TCheckBox::CreateControl(const TControlTemplate*, QWidget* parent)
     const bool automatisch = art == BS_AUTOCHECKBOX || art == BS_AUTO3STATE;
     QCheckBox* c = automatisch ? new QCheckBox(parent) : new TManuell<QCheckBox>(parent);
     c->setTristate(art == BS_3STATE || art == BS_AUTO3STATE);
-    QObject::connect(c, &QCheckBox::clicked, c, [this] { Notify(BN_CLICKED); });
+    QObject::connect(c, &QCheckBox::clicked, Context(), [this] { Notify(BN_CLICKED); });
     Button = c;
     return c;
 }
@@ -417,7 +435,7 @@ QWidget* TRadioButton::CreateControl(const TControlTemplate*, QWidget* parent)
     const bool automatisch = (Style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
     QRadioButton* r = automatisch ? new QRadioButton(parent) : new TManuell<QRadioButton>(parent);
     r->setAutoExclusive(false); // the dialog groups them by WS_GROUP
-    QObject::connect(r, &QRadioButton::clicked, r, [this] { Notify(BN_CLICKED); });
+    QObject::connect(r, &QRadioButton::clicked, Context(), [this] { Notify(BN_CLICKED); });
     Button = r;
     return r;
 }
@@ -436,9 +454,9 @@ QWidget* TComboBox::CreateControl(const TControlTemplate*, QWidget* parent)
     Combo->setEditable((Style & CBS_TYPEMASK) != CBS_DROPDOWNLIST);
     Combo->setInsertPolicy(QComboBox::NoInsert);
     if (Combo->lineEdit() && TextLimit > 1) Combo->lineEdit()->setMaxLength(static_cast<int>(TextLimit) - 1);
-    QObject::connect(Combo, &QComboBox::currentIndexChanged, Combo, [this] { Notify(CBN_SELCHANGE); });
+    QObject::connect(Combo.data(), &QComboBox::currentIndexChanged, Context(), [this] { Notify(CBN_SELCHANGE); });
     if (Combo->lineEdit())
-        QObject::connect(Combo->lineEdit(), &QLineEdit::textEdited, Combo, [this] { Notify(CBN_EDITCHANGE); });
+        QObject::connect(Combo->lineEdit(), &QLineEdit::textEdited, Context(), [this] { Notify(CBN_EDITCHANGE); });
     return Combo;
 }
 
@@ -551,10 +569,10 @@ QWidget* TListBox::CreateControl(const TControlTemplate*, QWidget* parent)
     List = new QListWidget(parent);
     List->setSelectionMode(Style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
                                                                        : QAbstractItemView::SingleSelection);
-    QObject::connect(List, &QListWidget::currentRowChanged, List, [this] {
+    QObject::connect(List.data(), &QListWidget::currentRowChanged, Context(), [this] {
         if (Style & LBS_NOTIFY) Notify(LBN_SELCHANGE);
     });
-    QObject::connect(List, &QListWidget::itemDoubleClicked, List, [this] {
+    QObject::connect(List.data(), &QListWidget::itemDoubleClicked, Context(), [this] {
         if (Style & LBS_NOTIFY) Notify(LBN_DBLCLK);
     });
     return List;
@@ -665,7 +683,7 @@ TScrollBar::TScrollBar(TWindow* parent, int resourceId, TModule* module) : TCont
 QWidget* TScrollBar::CreateControl(const TControlTemplate*, QWidget* parent)
 {
     Bar = new QScrollBar(Style & SBS_VERT ? Qt::Vertical : Qt::Horizontal, parent);
-    QObject::connect(Bar, &QScrollBar::actionTriggered, Bar, [this](int action) {
+    QObject::connect(Bar.data(), &QScrollBar::actionTriggered, Context(), [this](int action) {
         UINT code = SB_ENDSCROLL;
         switch (action) {
         case QAbstractSlider::SliderSingleStepSub: code = SB_LINEUP; break;

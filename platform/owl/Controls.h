@@ -18,14 +18,14 @@
 #include <functional>
 #include <string>
 
-class QWidget;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QAbstractButton;
-class QComboBox;
-class QListWidget;
-class QScrollBar;
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 class QRect;
 struct TControlTemplate;
 
@@ -71,12 +71,15 @@ public:
     int GetTextLen() const { return GetWindowTextLength(); }
     void Clear() { SetCaption(""); }
     UINT Transfer(void* buffer, TTransferDirection direction) override;
+    // The control a mnemonic of the label's text moves the focus to; the & is then kept.
+    void SetBuddy(QWidget* control);
 
 protected:
     QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
     void ShowText(const std::string& text) override;
+    void ForgetWidgets() override { Label = nullptr; }
     UINT TextLimit;
-    QLabel* Label = nullptr;
+    QPointer<QLabel> Label;
 };
 
 class TEdit : public TStatic {
@@ -94,9 +97,10 @@ protected:
     QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
     void ShowText(const std::string& text) override;
     std::string ReadText() const override;
-    QLineEdit* Line = nullptr;
-    QPlainTextEdit* Multi = nullptr;
-    QScrollBar* Spin = nullptr; // a single-line edit with WS_VSCROLL: its arrows send WM_VSCROLL to the edit
+    void ForgetWidgets() override;
+    QPointer<QLineEdit> Line;
+    QPointer<QPlainTextEdit> Multi;
+    QPointer<QScrollBar> Spin; // a single-line edit with WS_VSCROLL: its arrows send WM_VSCROLL to the edit
 };
 
 class TButton : public TControl {
@@ -110,7 +114,8 @@ public:
 protected:
     QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
     void ShowText(const std::string& text) override;
-    QAbstractButton* Button = nullptr;
+    void ForgetWidgets() override { Button = nullptr; }
+    QPointer<QAbstractButton> Button;
     bool Default = false;
 };
 
@@ -170,8 +175,9 @@ protected:
     QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
     void ShowText(const std::string& text) override;
     std::string ReadText() const override;
+    void ForgetWidgets() override { Combo = nullptr; }
     UINT TextLimit;
-    QComboBox* Combo = nullptr;
+    QPointer<QComboBox> Combo;
 };
 
 class TListBox : public TControl {
@@ -192,7 +198,8 @@ public:
 
 protected:
     QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
-    QListWidget* List = nullptr;
+    void ForgetWidgets() override { List = nullptr; }
+    QPointer<QListWidget> List;
 };
 
 class TScrollBar : public TControl {
@@ -205,7 +212,8 @@ public:
 
 protected:
     QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
-    QScrollBar* Bar = nullptr;
+    void ForgetWidgets() override { Bar = nullptr; }
+    QPointer<QScrollBar> Bar;
 };
 
 // An edit whose own vertical scroll bar (WS_VSCROLL in the template) and cursor keys step

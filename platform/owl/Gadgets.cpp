@@ -76,14 +76,21 @@ TGadget::~TGadget()
 
 void TGadget::Loesen()
 {
-    if (Hint) static_cast<THinweis*>(Hint)->Gadget = nullptr;
-    Hint = nullptr;
-    if (!Widget) return;
     // The widget may outlive the gadget until the event loop deletes it: nothing of it calls back.
-    QObject::disconnect(Widget, nullptr, nullptr, nullptr);
-    Widget->hide();
-    Widget->deleteLater();
+    if (Hint) static_cast<THinweis*>(Hint.data())->Gadget = nullptr;
+    Hint = nullptr;
+    ContextObject.reset();
+    if (!Widget) return;
+    QWidget* w = Widget;
     Widget = nullptr;
+    w->hide();
+    w->deleteLater();
+}
+
+QObject* TGadget::Context()
+{
+    if (!ContextObject) ContextObject = std::make_unique<QObject>();
+    return ContextObject.get();
 }
 
 void TGadget::Made(QWidget* w)
@@ -91,7 +98,6 @@ void TGadget::Made(QWidget* w)
     Widget = w;
     w->setEnabled(Enabled);
     w->setVisible(Visible);
-    QObject::connect(w, &QObject::destroyed, w, [this] { Widget = nullptr; });
 }
 
 void TGadget::SetEnabled(bool enabled)
@@ -152,19 +158,12 @@ QWidget* TTimeGadget::CreateWidget(QWidget* parent)
 {
     QWidget* w = TTextGadget::CreateWidget(parent);
     Timer = new QTimer(w);
-    QObject::connect(Timer, &QObject::destroyed, [this] { Timer = nullptr; });
-    QObject::connect(Timer, &QTimer::timeout, w, [this] { Tick(); });
+    QObject::connect(Timer, &QTimer::timeout, Context(), [this] { Tick(); });
     Timer->start(1000);
     return w;
 }
 
-TTimeGadget::~TTimeGadget()
-{
-    if (Timer) {
-        Timer->stop();
-        QObject::disconnect(Timer, nullptr, nullptr, nullptr);
-    }
-}
+TTimeGadget::~TTimeGadget() = default;
 
 void TTimeGadget::Tick()
 {
@@ -192,7 +191,7 @@ QWidget* TButtonGadget::CreateWidget(QWidget* parent)
     b->setAutoRaise(true);
     b->setCheckable(Type != Command);
     b->setChecked(State == Down);
-    QObject::connect(b, &QToolButton::clicked, b, [this] { Click(); });
+    QObject::connect(b, &QToolButton::clicked, Context(), [this] { Click(); });
     Hint = new THinweis(this, b);
     return b;
 }
@@ -269,6 +268,13 @@ void TGadgetWindow::Insert(TGadget& gadget, TPlacement placement, TGadget* sibli
         gadget.Made(gadget.CreateWidget(GetWidget()));
         PlaceGadget(gadget, index);
     }
+}
+
+void TGadgetWindow::Destroy(int retVal)
+{
+    // The gadgets' widgets go with the window's; their hints must not reach the frame meanwhile.
+    for (TGadget* g : List) g->Loesen();
+    TWindow::Destroy(retVal);
 }
 
 TGadget* TGadgetWindow::Remove(TGadget& gadget)

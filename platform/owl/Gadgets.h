@@ -3,7 +3,8 @@
 // TTimeGadget, TButtonGadget, TGadgetWindowFont: tool bar and status bar: gadget windows
 // holding gadgets in a row. Button gadgets carry a command and the bitmap resource of the
 // same number; text gadgets show a text of a given width in characters; separators leave a
-// gap; the time gadget is a clock. A gadget window owns its gadgets.
+// gap; the time gadget is a clock. A gadget window owns its gadgets; destroying it lets
+// every gadget's widget, hint and connections go, so nothing of Qt calls a gadget after.
 
 #include "owl/TWindow.h"
 
@@ -13,8 +14,8 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-class QTimer;
+#include <QTimer>
+
 class TGadgetWindow;
 
 // The font of a gadget window [points].
@@ -39,7 +40,7 @@ public:
     void SetVisible(bool visible);
     bool IsVisible() const { return Visible; }
     TGadgetWindow* GetGadgetWindow() const { return Window; }
-    QWidget* GetWidget() const { return Widget; }
+    QWidget* GetWidget() const { return Widget.data(); }
     // The enabling of the gadget's command (button gadgets).
     virtual void CommandEnable() {}
 
@@ -49,13 +50,16 @@ protected:
     void Made(QWidget* widget);
     // Lets the widget go: it is deleted by the event loop and calls nothing of the gadget.
     void Loesen();
-    QObject* Hint = nullptr;
+    // The receiver of the gadget's connections; Loesen deletes it.
+    QObject* Context();
+    QPointer<QObject> Hint;
     int Id;
     TBorderStyle Border;
     bool Enabled = true;
     bool Visible = true;
     TGadgetWindow* Window = nullptr;
-    QWidget* Widget = nullptr;
+    QPointer<QWidget> Widget;
+    std::unique_ptr<QObject> ContextObject;
 };
 
 class TSeparatorGadget : public TGadget {
@@ -96,7 +100,7 @@ protected:
 
 private:
     void Tick();
-    QTimer* Timer = nullptr;
+    QPointer<QTimer> Timer;
 };
 
 class TButtonGadget : public TGadget {
@@ -128,6 +132,7 @@ public:
     enum THintMode { PressHints, EnterHints, NoHints };
     TGadgetWindow(TWindow* parent, TGadgetWindowFont* font, TModule* module);
     ~TGadgetWindow() override;
+    void Destroy(int retVal = 0) override;
 
     // Inserts the gadget before or after the sibling; with no sibling at the front
     // (Before) or the end (After). The window owns the gadget from then on.

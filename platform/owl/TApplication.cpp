@@ -18,6 +18,7 @@
 #include "WidgetBridge.h"
 #include "owl/TWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,11 +100,10 @@ public:
     {
         if (e->type() != QEvent::KeyPress || !target->isWidgetType()) return false;
         // The same event handed on to a parent widget is one key press, not another.
-        auto* ziel = static_cast<QWidget*>(target);
-        if (e == Letztes && LetztesZiel && ziel->isAncestorOf(LetztesZiel)) return false;
-        Letztes = e;
-        LetztesZiel = ziel;
-        const auto* k = static_cast<QKeyEvent*>(e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        const unsigned long long nummer = KeyPressDelivered(target, k);
+        if (nummer == Letzte) return false;
+        Letzte = nummer;
         const UINT vk = VirtualKey(k->key());
         if (!vk) return false;
         TWindow* w = TWindow::WindowOfWidget(static_cast<QWidget*>(target));
@@ -111,8 +111,7 @@ public:
         return App->ProcessAppMsg(msg);
     }
     TApplication* App;
-    QEvent* Letztes = nullptr;
-    QPointer<QWidget> LetztesZiel;
+    unsigned long long Letzte = 0;
 };
 
 MessageBoxHandler& VorigeBoxen()
@@ -190,7 +189,7 @@ int TApplication::BeginModal(TWindow* window, int)
     ModalStack.push_back(&modal);
     if (TModalHandler* h = TModalHandler::Current()) {
         const auto* dlg = dynamic_cast<const TDialog*>(window);
-        const size_t eintrag = h->RunDialog(*window, dlg ? dlg->GetResId() : TResId());
+        const size_t eintrag = h->RunDialog(*window, dlg ? dlg->GetResId() : TResId(), modal.Ended);
         const bool beantwortet = modal.Ended;
         if (!modal.Ended) {
             modal.Ended = true;
@@ -200,17 +199,35 @@ int TApplication::BeginModal(TWindow* window, int)
     } else if (!modal.Ended) {
         QEventLoop loop;
         modal.Loop = &loop;
-        modal.Result = loop.exec();
+        loop.exec();
+        // A loop the application's end stopped (QCoreApplication::exit ends every loop) is cancelled.
+        if (!modal.Ended) modal.Result = IDCANCEL;
     }
-    ModalStack.pop_back();
+    ModalStack.erase(std::find(ModalStack.begin(), ModalStack.end(), &modal));
     return modal.Result;
 }
 
-void TApplication::EndModal(int result)
+void TApplication::EndModal(int result, TWindow* window)
 {
-    if (ModalStack.empty()) return;
-    TModal* m = ModalStack.back();
+    // The loop of that window, or the innermost one still running.
+    auto ziel = ModalStack.end();
+    for (auto it = ModalStack.rbegin(); it != ModalStack.rend(); ++it)
+        if (!(*it)->Ended && (!window || (*it)->Window == window)) {
+            ziel = std::prev(it.base());
+            break;
+        }
+    if (ziel == ModalStack.end()) return;
+    // Loops opened above it cannot outlive it: they end first, with IDCANCEL.
+    for (auto it = ModalStack.end(); it != ziel + 1;) {
+        --it;
+        if ((*it)->Ended) continue;
+        (*it)->Ended = true;
+        (*it)->Result = IDCANCEL;
+        if ((*it)->Loop) (*it)->Loop->exit(IDCANCEL);
+    }
+    TModal* m = *ziel;
     m->Ended = true;
     m->Result = result;
+    m->Window = nullptr;
     if (m->Loop) m->Loop->exit(result);
 }

@@ -45,7 +45,9 @@ public:
     // Runs a modal loop for a window until EndModal; its value. With a modal handler
     // installed (TModalHandler.h) the handler answers instead.
     int BeginModal(TWindow* window, int flags = 0);
-    void EndModal(int result);
+    // Ends the loop of that window (nullptr: the innermost loop running) with the result;
+    // loops opened above it end first with IDCANCEL. Nothing when it runs no loop.
+    void EndModal(int result, TWindow* window = nullptr);
     bool InModal() const { return !ModalStack.empty(); }
 
     int nCmdShow = SW_SHOWNORMAL;

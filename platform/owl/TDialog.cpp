@@ -43,6 +43,9 @@ TDialog::TDialog(TWindow* parent, const TResId& resId, TModule* module) : TWindo
     Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
 }
 
+// The dialog's own teardown while its part of the object is whole: a loop it runs ends.
+TDialog::~TDialog() { TDialog::Destroy(IDCANCEL); }
+
 const TDialogTemplate* TDialog::GetTemplate() const
 {
     const TModule* m = GetModule();
@@ -156,6 +159,8 @@ void TDialog::BuildControls(const TDialogTemplate& t, QWidget* surface)
         if (!objekt) {
             objekt = Standardobjekt(this, c);
             objekt->AutoCreated = true;
+            // No record of the caller's has a field for a control the code does not know.
+            objekt->DisableTransfer();
         }
         const TRect r = MapDialogRect(TRect(c.X, c.Y, c.X + c.Cx, c.Y + c.Cy));
         QRect rechteck(r.left, r.top, r.Width(), r.Height());
@@ -178,6 +183,14 @@ void TDialog::BuildControls(const TDialogTemplate& t, QWidget* surface)
     for (size_t i = 1; i < angelegt.size(); ++i)
         if (angelegt[i - 1]->GetWidget() && angelegt[i]->GetWidget())
             QWidget::setTabOrder(angelegt[i - 1]->GetWidget(), angelegt[i]->GetWidget());
+    // A label's mnemonic moves the focus to the next control that takes it, as in a dialog of Windows.
+    for (size_t i = 0; i < angelegt.size(); ++i)
+        if (auto* label = dynamic_cast<TStatic*>(angelegt[i]))
+            for (size_t j = i + 1; j < angelegt.size(); ++j)
+                if (QWidget* w = angelegt[j]->GetWidget(); w && (w->focusPolicy() & Qt::TabFocus)) {
+                    label->SetBuddy(w);
+                    break;
+                }
     if (!fehlt.empty()) {
         const std::string text = "Dialog " + ResId.ToString() + ":" + fehlt;
         MessageBox(0, text.c_str(), "Ressourcen", MB_OK | MB_ICONSTOP);
@@ -190,7 +203,14 @@ void TDialog::SetupWindow()
     // The controls of the template have their set-up too (a spin edit shows its value).
     const auto kinder = GetChildren();
     for (TWindow* c : kinder)
-        if (c->FromTemplate && c->IsWindow()) c->SetupWindow();
+        if (HasChild(c) && c->FromTemplate && c->IsWindow()) c->SetupWindow();
+    if (GetTransferBuffer() && TransferDataSize() != GetTransferBufferSize()) {
+        // Fields and record disagree: the transfer would read or write past the record, so it stays off.
+        const std::string text = "Dialog " + ResId.ToString() + ": der \xDC" "bertragungspuffer hat " +
+                                 std::to_string(GetTransferBufferSize()) + " Bytes, die Steuerelemente brauchen " +
+                                 std::to_string(TransferDataSize()) + " Bytes.";
+        MessageBox(0, text.c_str(), "Ressourcen", MB_OK | MB_ICONSTOP);
+    }
     TransferData(tdSetData);
 }
 
@@ -200,6 +220,7 @@ int TDialog::Execute() { return DoExecute(); }
 
 int TDialog::DoExecute()
 {
+    const auto lebt = AliveToken();
     if (!Create()) return -1;
     Modal = true;
     GetWidget()->setWindowModality(Qt::ApplicationModal);
@@ -213,8 +234,10 @@ int TDialog::DoExecute()
     TApplication* app = GetApplication();
     int ergebnis = IDCANCEL;
     if (app) ergebnis = app->BeginModal(this);
+    // The dialog may have been deleted inside its own loop: then nothing of it is touched.
+    if (!*lebt) return ergebnis;
     Modal = false;
-    if (IsWindow()) TWindow::Destroy(ergebnis);
+    if (IsWindow()) Destroy(ergebnis);
     return ergebnis;
 }
 
@@ -234,8 +257,9 @@ void TDialog::CloseWindow(int retVal)
 void TDialog::Destroy(int retVal)
 {
     if (Modal) {
+        // Its own loop ends, whatever loop runs innermost; a dialog its owner destroys is cancelled.
         Modal = false;
-        if (TApplication* app = GetApplication()) app->EndModal(retVal);
+        if (TApplication* app = GetApplication()) app->EndModal(retVal ? retVal : IDCANCEL, this);
     }
     TWindow::Destroy(retVal);
 }
@@ -249,12 +273,14 @@ bool TDialog::HandleQtEvent(QObject* target, QEvent* e)
             return true;
         }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            // A focused push button is pressed; otherwise the default button.
+            // A focused push button is pressed; otherwise the default button. It arrives as the
+            // button's own click, so that the notification entries of its id answer.
             int id = DefaultId;
             if (auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget()))
                 if (TWindow* w = WindowOfWidget(b); w && w->GetParentO() == this) id = w->GetId();
-            if (TWindow* knopf = ChildWithId(id); knopf && !knopf->IsWindowEnabled()) return true;
-            SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED));
+            TWindow* knopf = ChildWithId(id);
+            if (knopf && !knopf->IsWindowEnabled()) return true;
+            SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), knopf ? static_cast<LPARAM>(knopf->GetHandle()) : 0);
             return true;
         }
     }

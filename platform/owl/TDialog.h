@@ -4,8 +4,10 @@
 // average character width across and an eighth of the character height down). Execute runs
 // it modally and returns the id that ended it; Create makes it modeless. Set-up copies the
 // transfer buffer into the controls; OK asks CanClose, copies the controls back and ends
-// with IDOK; Cancel ends with IDCANCEL. Enter sends the default button's command, Esc
-// IDCANCEL. A template that does not exist is reported with its id, and Execute gives -1.
+// with IDOK; Cancel ends with IDCANCEL. Enter clicks the focused or the default button
+// (WM_COMMAND with BN_CLICKED and its handle), Esc sends IDCANCEL. A template that does not
+// exist is reported with its id, and Execute gives -1. Destroying a dialog ends its own modal
+// loop (and those opened above it), also when it is deleted inside its loop.
 
 #include "owl/TWindow.h"
 
@@ -15,6 +17,7 @@ class QFont;
 class TDialog : public TWindow {
 public:
     TDialog(TWindow* parent, const TResId& resId, TModule* module = nullptr);
+    ~TDialog() override;
 
     virtual int Execute();
     virtual int DoExecute();

@@ -25,7 +25,8 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWn
     if (ClientWnd) ClientWnd->SetParent(this);
 }
 
-TFrameWindow::~TFrameWindow() = default;
+// The frame's own teardown while its part of the object is whole.
+TFrameWindow::~TFrameWindow() { TFrameWindow::Destroy(0); }
 
 QWidget* TFrameWindow::CreateWidget(QWidget* parentWidget)
 {
@@ -111,8 +112,8 @@ void TFrameWindow::BuildMenu()
     if (!main || !t) return;
     MenuBar = new QMenuBar(main);
     const auto verbinden = [this](QMenu* menu) {
-        QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { EnableMenu(menu); });
-        QObject::connect(menu, &QMenu::hovered, menu, [this](QAction* a) {
+        QObject::connect(menu, &QMenu::aboutToShow, Context(), [this, menu] { EnableMenu(menu); });
+        QObject::connect(menu, &QMenu::hovered, Context(), [this](QAction* a) {
             if (TrackMenuSelection && a->data().isValid()) MenuItemHovered(a->data().toUInt());
         });
     };
@@ -126,7 +127,7 @@ void TFrameWindow::BuildMenu()
             a->setData(item.Id);
         }
     }
-    QObject::connect(MenuBar, &QMenuBar::triggered, MenuBar, [this](QAction* a) {
+    QObject::connect(MenuBar, &QMenuBar::triggered, Context(), [this](QAction* a) {
         if (a->data().isValid()) SendMessage(WM_COMMAND, a->data().toUInt());
     });
     main->setMenuBar(MenuBar);

@@ -10,11 +10,12 @@
 
 #include "owl/TWindow.h"
 
+#include <QMenuBar>
+
 #include <vector>
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class TStatusBar;
 class TGadgetWindow;
 
@@ -41,7 +42,7 @@ public:
     void UpdateMenuEnabling();
     // The menu item of a command; nullptr when the menu has none.
     QAction* FindMenuItem(UINT id) const;
-    QMenuBar* GetMenuBar() const { return MenuBar; }
+    QMenuBar* GetMenuBar() const { return MenuBar.data(); }
 
     void CmExit();
 
@@ -61,7 +62,7 @@ protected:
 private:
     void BuildMenu();
     void EnableMenu(QMenu* menu);
-    QMenuBar* MenuBar = nullptr;
+    QPointer<QMenuBar> MenuBar;
     bool MenuAssigned = false;
     DECLARE_RESPONSE_TABLE(TFrameWindow);
 };

@@ -27,7 +27,7 @@ QWidget* TMDIClient::CreateWidget(QWidget* parentWidget)
     auto* area = new TBridge<QMdiArea>(this, parentWidget);
     area->PaintsOwner = false;
     area->setBackground(QColor(128, 128, 128));
-    QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
+    QObject::connect(area, &QMdiArea::subWindowActivated, Context(), [this](QMdiSubWindow* sub) {
         TWindow* w = sub ? WindowOfWidget(sub) : nullptr;
         Activated(dynamic_cast<TMDIChild*>(w));
     });

@@ -2,6 +2,7 @@
 
 #include "owl/Printing.h"
 #include "owl/TApplication.h"
+#include "owl/TDialog.h"
 #include "owl/TWindow.h"
 
 #include "win/Codepage1252.h"
@@ -30,9 +31,13 @@ void TModalHandler::Dialog(TDialogStep step) { Dialogs.push_back(std::move(step)
 
 void TModalHandler::EndDialog(int id)
 {
-    Dialog([id](TWindow& dlg) {
-        if (TApplication* app = TApplication::Current()) app->EndModal(id);
-        (void)dlg;
+    Dialog([id](TWindow& w) {
+        if (auto* dlg = dynamic_cast<TDialog*>(&w)) {
+            if (id == IDOK) dlg->TransferData(tdGetData);
+            dlg->Destroy(id);
+        } else if (TApplication* app = TApplication::Current()) {
+            app->EndModal(id, &w);
+        }
     });
 }
 
@@ -40,14 +45,20 @@ void TModalHandler::MessageBoxAnswer(int id) { Boxes.push_back(id); }
 void TModalHandler::FileName(const std::string& path) { Files.push_back(path); }
 void TModalHandler::PrintDialog(bool ok, std::function<void(TPrintDialogData&)> step) { Prints.emplace_back(ok, std::move(step)); }
 
-size_t TModalHandler::RunDialog(TWindow& dialog, const TResId& resource)
+size_t TModalHandler::RunDialog(TWindow& dialog, const TResId& resource, const bool& ended)
 {
     Records.push_back({TShown::Dialog, resource, Cp1252ToUtf8(dialog.GetCaption()), {}, 0, 0, true});
     const size_t eintrag = Records.size() - 1;
+    const auto lebt = dialog.AliveToken();
+    // What the dialog posted itself in its set-up arrives before the person would act.
+    ProcessPendingEvents();
     if (Dialogs.empty()) return eintrag;
     TDialogStep step = std::move(Dialogs.front());
     Dialogs.pop_front();
+    if (!*lebt) return eintrag; // deleted before the person came: its step goes with it
     step(dialog);
+    // A command the step posted ends the dialog as the loop would deliver it.
+    if (!ended && *lebt) ProcessPendingEvents();
     return eintrag;
 }
 
@@ -115,6 +126,13 @@ void ProcessPendingEvents(int rounds)
         // Done when a pass leaves no posted message and no queued deletion behind.
         if (i > 0 && PendingPostedMessages() == 0) break;
     }
+}
+
+bool FireTimer(TWindow& window, UINT id)
+{
+    if (!window.HasTimer(id)) return false;
+    window.SendMessage(WM_TIMER, id);
+    return true;
 }
 
 bool RenderToPng(TWindow& window, const std::string& path)

@@ -3,9 +3,11 @@
 // modal dialog, message box, file dialog and printer dialog as it opens, in place of the
 // user: scripted steps (one per window, each kind in its own queue) read and set the
 // controls by id, send commands and end the dialog with an id. Everything shown is
-// recorded. A dialog that its step leaves open, or that no step awaits, ends with
-// IDCANCEL; an unscripted message box gets its default button; an unscripted file or
-// printer dialog is cancelled.
+// recorded. As the modal loop would, the handler delivers the posted messages and the timers
+// that are due before the step and after it while the dialog stays open, so a message a
+// dialog posts itself in its set-up arrives. A dialog that its step leaves open, or that no
+// step awaits, ends with IDCANCEL; an unscripted message box gets its default button; an
+// unscripted file or printer dialog is cancelled.
 
 #include "owl/OwlDefs.h"
 
@@ -42,7 +44,8 @@ public:
     // The next modal window: the step works on it and ends it (SendMessage WM_COMMAND IDOK,
     // or the dialog's Destroy/CloseWindow with an id).
     void Dialog(TDialogStep step);
-    // Ends the next modal window with that id, after setting nothing.
+    // Ends the next modal window with that id, after setting nothing, as its buttons do:
+    // IDOK copies the controls into the transfer record first.
     void EndDialog(int id);
     void MessageBoxAnswer(int id);
     // The next file dialog: that path (UTF-8) is chosen; an empty path cancels.
@@ -55,8 +58,9 @@ public:
     size_t Pending() const { return Dialogs.size() + Boxes.size() + Files.size() + Prints.size(); }
 
     // Called by the layer as the windows open.
-    // RunDialog returns the record's index, for the result once the dialog has ended.
-    size_t RunDialog(TWindow& dialog, const TResId& resource);
+    // RunDialog returns the record's index, for the result once the dialog has ended;
+    // `ended` turns true when the dialog's loop is ended.
+    size_t RunDialog(TWindow& dialog, const TResId& resource, const bool& ended);
     void DialogEnded(size_t record, int result, bool answered);
     int RunMessageBox(const std::string& text, const std::string& caption, UINT type);
     bool RunFileDialog(bool save, const std::string& caption, std::string& path);
@@ -76,6 +80,9 @@ private:
 // Processes posted events and runs the idle action until nothing is left (at most
 // `rounds` rounds, so that a timer of interval 0 cannot hold a test forever).
 void ProcessPendingEvents(int rounds = 100);
+// The timer of that id of the window ticks now (WM_TIMER from the event loop's side); false
+// when the window has no such timer.
+bool FireTimer(TWindow& window, UINT id);
 // Renders the window (its widget with the children) to a PNG file; false when it has no
 // window or the file cannot be written.
 bool RenderToPng(TWindow& window, const std::string& path);

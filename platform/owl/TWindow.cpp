@@ -118,6 +118,19 @@ int& Unterwegs()
     return n;
 }
 
+// A broadcast's receivers: the handles of the top-level windows as it starts; each is
+// looked up before it is sent to, so a handler that destroys or deletes a window (its own or
+// another) only takes that window off the list.
+LRESULT AnAlleOben(UINT msg, WPARAM w, LPARAM l)
+{
+    std::vector<HWND> handles;
+    for (TWindow* f : Handles().Oben) handles.push_back(f->GetHandle());
+    LRESULT r = 0;
+    for (HWND h : handles)
+        if (TWindow* f = TWindow::GetWindowPtr(h)) r = f->SendMessage(msg, w, l);
+    return r;
+}
+
 class TPostHub : public QObject {
 public:
     void customEvent(QEvent* e) override
@@ -126,12 +139,34 @@ public:
         --Unterwegs();
         const auto* m = static_cast<TPostedMessage*>(e);
         if (m->Handle == HWND_BROADCAST) {
-            for (TWindow* w : TopLevelWindows()) w->SendMessage(m->Msg, m->W, m->L);
+            AnAlleOben(m->Msg, m->W, m->L);
             return;
         }
         if (TWindow* w = TWindow::GetWindowPtr(m->Handle)) w->SendMessage(m->Msg, m->W, m->L);
     }
 };
+
+// The key press under way: the event, the stamp it was given and the widget it reached last.
+struct TTastendruck {
+    const QEvent* Ereignis = nullptr;
+    quint64 Stempel = 0;
+    QPointer<QObject> Ziel;
+    unsigned long long Nummer = 0;
+};
+
+TTastendruck& Tastendruck()
+{
+    static TTastendruck t;
+    return t;
+}
+
+bool IstVorfahr(QObject* vorfahr, QObject* kind)
+{
+    if (!vorfahr || !kind || vorfahr == kind) return false;
+    for (QObject* o = kind->parent(); o; o = o->parent())
+        if (o == vorfahr) return true;
+    return false;
+}
 
 TPostHub& Hub()
 {
@@ -160,6 +195,32 @@ public:
 
 int PendingPostedMessages() { return Unterwegs() + static_cast<int>(Vorgemerkt().size()); }
 
+unsigned long long KeyPressDelivered(QObject* target, QKeyEvent* e)
+{
+    auto& t = Tastendruck();
+    // Qt hands an event nobody took on to the parent widgets: the same object, the same
+    // stamp, a receiver above the last one. Anything else is a new press, whatever its address.
+    if (e == t.Ereignis && e->timestamp() == t.Stempel && t.Ziel && IstVorfahr(target, t.Ziel)) {
+        t.Ziel = target;
+        return t.Nummer;
+    }
+    ++t.Nummer;
+    // A stamp no window system gives (the top bit set), so a new event never looks like this one.
+    t.Stempel = (quint64(1) << 63) | t.Nummer;
+    e->setTimestamp(t.Stempel);
+    t.Ereignis = e;
+    t.Ziel = target;
+    return t.Nummer;
+}
+
+unsigned long long CurrentKeyPress(QKeyEvent* e)
+{
+    const auto& t = Tastendruck();
+    if (e == t.Ereignis && e->timestamp() == t.Stempel) return t.Nummer;
+    // An event that did not pass the application's filter (no application object).
+    return KeyPressDelivered(nullptr, e);
+}
+
 void DeleteWindowLater(TWindow* window)
 {
     if (!window || !Vorgemerkt().insert(window).second) return;
@@ -175,7 +236,7 @@ UINT TDropInfo::DragQueryFile(UINT index, char* buffer, UINT size) const
 }
 
 TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
-    : Title(title ? title : ""), Module(module), Parent(parent)
+    : Title(title ? title : ""), Module(module), Parent(parent), Alive(std::make_shared<TWindow*>(this))
 {
     if (Parent) Parent->AddChild(this);
     else Attr.Style = WS_OVERLAPPEDWINDOW;
@@ -184,10 +245,28 @@ TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
 TWindow::~TWindow()
 {
     Vorgemerkt().erase(this);
+    // The owner should have destroyed the window while it was whole; this is the last resort.
     TWindow::Destroy(0);
+    if (Widget) Release(); // destroyed from a handler of its own WM_DESTROY
+    *Alive = nullptr;
     const auto kinder = Children;
     for (TWindow* c : kinder) delete c;
     if (Parent) Parent->RemoveChild(this);
+}
+
+QObject* TWindow::Context()
+{
+    if (!ContextObject) ContextObject = std::make_unique<QObject>();
+    return ContextObject.get();
+}
+
+void TWindow::AddBridge(QObject* object, TBridgeLink* link) { Bridges.push_back({object, link}); }
+
+void TWindow::BridgeGone(QObject* object)
+{
+    Bridges.erase(std::remove_if(Bridges.begin(), Bridges.end(), [object](const TBridgeEntry& b) { return !b.Object || b.Object == object; }),
+                  Bridges.end());
+    if (object == Widget.data()) WidgetGone();
 }
 
 void TWindow::AddChild(TWindow* child) { Children.push_back(child); }
@@ -240,6 +319,7 @@ QWidget* TWindow::CreateWidget(QWidget* parentWidget)
 bool TWindow::Create()
 {
     if (Widget) return true;
+    const auto lebt = Alive;
     QWidget* eltern = nullptr;
     if (Parent) {
         if (!Parent->Widget) return false;
@@ -250,7 +330,7 @@ bool TWindow::Create()
     if (!Widget) Attach(w);
     WidgetCreated();
     SetupWindow();
-    if (!Widget) return false; // the set-up gave up and destroyed the window
+    if (!*lebt || !Widget) return false; // the set-up gave up and destroyed the window
     MINMAXINFO mmi;
     LRESULT r = 0;
     if (DispatchMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi), r) && mmi.ptMinTrackSize.x > 0)
@@ -259,37 +339,46 @@ bool TWindow::Create()
     return true;
 }
 
+namespace {
+// Children waiting for their deletion are not made again.
+bool Vorgemerkt(const TWindow* w) { return Vorgemerkt().count(const_cast<TWindow*>(w)) != 0; }
+} // namespace
+
 void TWindow::Attach(QWidget* widget, QWidget* surface, bool bridged)
 {
     Widget = widget;
     Surface = surface;
-    Bridged = bridged;
     Handle = NeuerHandle(this);
     if (!Parent) Handles().Oben.push_back(this);
-    if (bridged) Link = dynamic_cast<TBridgeLink*>(widget);
-    else Link = new TEventBridge(this, widget);
+    if (!bridged) Filter = new TEventBridge(this, widget);
     if (!Title.empty() || !Parent) widget->setWindowTitle(FromCp1252(Title));
-    if (Attr.W > 0 && Attr.H > 0) widget->resize(Attr.W, Attr.H);
-    if (Attr.X || Attr.Y) widget->move(Attr.X, Attr.Y);
+    if (!Parent && Attr.W > 0 && Attr.H > 0) {
+        MoveWindow(Attr.X, Attr.Y, Attr.W, Attr.H);
+    } else {
+        if (Attr.W > 0 && Attr.H > 0) widget->resize(Attr.W, Attr.H);
+        if (Attr.X || Attr.Y) widget->move(Attr.X, Attr.Y);
+    }
     if (Attr.Style & WS_DISABLED) widget->setEnabled(false);
     if (Background) SetBkgndColor(*Background);
     if (AcceptFiles || (Attr.ExStyle & WS_EX_ACCEPTFILES)) DragAcceptFiles(true);
 }
 
-TEventBridge* TWindow::GetEventBridge() const { return Bridged ? nullptr : static_cast<TEventBridge*>(Link); }
+TEventBridge* TWindow::GetEventBridge() const { return Filter.data(); }
+
+bool TWindow::HasChild(const TWindow* child) const { return std::find(Children.begin(), Children.end(), child) != Children.end(); }
 
 void TWindow::SetupWindow()
 {
     const auto kinder = Children;
     for (TWindow* c : kinder)
-        if (!c->Widget && !c->FromTemplate && std::find(Children.begin(), Children.end(), c) != Children.end()) c->Create();
+        if (HasChild(c) && !c->Widget && !c->FromTemplate && !Vorgemerkt(c)) c->Create();
 }
 
 bool TWindow::CanClose()
 {
     const auto kinder = Children;
     for (TWindow* c : kinder)
-        if (c->Widget && !c->CanClose()) return false;
+        if (HasChild(c) && c->Widget && !c->CanClose()) return false;
     return true;
 }
 
@@ -309,36 +398,56 @@ void TWindow::EvClose()
 
 void TWindow::WidgetGone()
 {
-    if (!Widget) return;
-    Handles().Fenster.erase(Handle);
-    auto& oben = Handles().Oben;
-    oben.erase(std::remove(oben.begin(), oben.end(), this), oben.end());
-    Widget = Surface = nullptr;
-    Link = nullptr;
+    // Nothing of Qt calls into the object from here on: the bridges forget their owner, the
+    // connections go with the context object.
+    for (const TBridgeEntry& b : Bridges)
+        if (b.Object) b.Link->Owner = nullptr;
+    Bridges.clear();
+    ContextObject.reset();
+    if (Handle) {
+        Handles().Fenster.erase(Handle);
+        auto& oben = Handles().Oben;
+        oben.erase(std::remove(oben.begin(), oben.end(), this), oben.end());
+    }
+    Widget = nullptr;
+    Surface = nullptr;
+    Filter = nullptr;
     Handle = 0;
     Timers.clear();
+    FramePending = false;
+    ForgetWidgets();
 }
 
 void TWindow::Destroy(int)
 {
     if (!Widget || InDestroy) return;
     InDestroy = true;
+    const auto lebt = Alive;
     LRESULT r = 0;
     DispatchMessage(WM_DESTROY, 0, 0, r);
+    if (!*lebt) return; // a handler deleted the window; its destructor did the rest
     const auto kinder = Children;
-    for (TWindow* c : kinder) c->Destroy(0);
+    for (TWindow* c : kinder)
+        if (HasChild(c)) c->Destroy(0);
     std::vector<TWindow*> selbstGemacht;
     for (TWindow* c : Children)
         if (c->AutoCreated) selbstGemacht.push_back(c);
     for (TWindow* c : selbstGemacht) delete c;
-    for (const auto& [id, qt] : Timers) Widget->killTimer(qt);
-    QWidget* w = Widget;
-    if (Link) Link->Owner = nullptr;
-    WidgetGone();
-    w->hide();
-    w->deleteLater(); // never inside the widget's own event: a click may end its dialog
+    Release();
     InDestroy = false;
     if (IsMainWindow()) QCoreApplication::exit(0);
+}
+
+void TWindow::Release()
+{
+    QWidget* w = Widget;
+    if (w)
+        for (const auto& [id, qt] : Timers) w->killTimer(qt);
+    WidgetGone();
+    if (w) {
+        w->hide();
+        w->deleteLater(); // never inside the widget's own event: a click may end its dialog
+    }
 }
 
 void TWindow::SetParent(TWindow* neu)
@@ -447,6 +556,14 @@ void TWindow::NotifyParent(UINT code)
     if (Parent && Handle) Parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(Attr.Id), static_cast<WORD>(code)), static_cast<LPARAM>(Handle));
 }
 
+bool TWindow::KeyPressSeen(QKeyEvent* e)
+{
+    const unsigned long long n = CurrentKeyPress(e);
+    if (n == LastKeyPress) return true;
+    LastKeyPress = n;
+    return false;
+}
+
 bool TWindow::HandleQtEvent(QObject* target, QEvent* e)
 {
     switch (e->type()) {
@@ -464,14 +581,22 @@ bool TWindow::HandleQtEvent(QObject* target, QEvent* e)
             }
         return false;
     }
+    case QEvent::Show:
+        // The frame of a window is known once it is shown: the rectangle asked for before is set now.
+        if (target == Widget && FramePending) {
+            FramePending = false;
+            if (!Widget->isMaximized() && !Widget->isMinimized()) MoveWindow(Wanted.left, Wanted.top, Wanted.Width(), Wanted.Height());
+        }
+        return false;
     case QEvent::Resize:
     case QEvent::Move:
         if (target != Widget) return false;
-        if (!Parent && !Widget->isMaximized() && !Widget->isMinimized()) {
-            Attr.X = Widget->x();
-            Attr.Y = Widget->y();
-            Attr.W = Widget->width();
-            Attr.H = Widget->height();
+        if (!Parent && !FramePending && !Widget->isMaximized() && !Widget->isMinimized()) {
+            const QRect rahmen = Widget->frameGeometry();
+            Attr.X = rahmen.x();
+            Attr.Y = rahmen.y();
+            Attr.W = rahmen.width();
+            Attr.H = rahmen.height();
         }
         if (e->type() == QEvent::Resize) {
             const QWidget* c = GetClientWidget();
@@ -504,7 +629,7 @@ bool TWindow::HandleQtEvent(QObject* target, QEvent* e)
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
         const UINT vk = VirtualKey(k->key());
-        if (!vk) return false;
+        if (!vk || KeyPressSeen(k)) return false;
         WantDefault = false;
         LRESULT r = 0;
         if (!DispatchMessage(WM_KEYDOWN, vk, MAKELPARAM(static_cast<WORD>(k->isAutoRepeat() ? 2 : 1), 0), r)) return false;
@@ -579,7 +704,17 @@ void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint)
 {
     Attr.X = x, Attr.Y = y, Attr.W = w, Attr.H = h;
     if (!Widget) return;
-    Widget->setGeometry(x, y, w, h);
+    if (Widget->isWindow()) {
+        // A window's position is its frame's; its size without the frame is the widget's. The
+        // frame of a window not yet shown is unknown: the rectangle is set again when it shows.
+        FramePending = !Widget->testAttribute(Qt::WA_WState_Created);
+        Wanted = TRect(x, y, x + w, y + h);
+        const QSize rand = Widget->frameGeometry().size() - Widget->size();
+        Widget->resize(std::max(w - rand.width(), 0), std::max(h - rand.height(), 0));
+        Widget->move(x, y);
+    } else {
+        Widget->setGeometry(x, y, w, h);
+    }
     if (repaint) Widget->update();
 }
 
@@ -592,6 +727,10 @@ TRect TWindow::GetClientRect() const
 TRect TWindow::GetWindowRect() const
 {
     if (!Widget) return {};
+    if (Widget->isWindow()) {
+        const QRect r = Widget->frameGeometry();
+        return TRect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
+    }
     const QPoint p = Widget->mapToGlobal(QPoint(0, 0));
     return TRect(p.x(), p.y(), p.x() + Widget->width(), p.y() + Widget->height());
 }
@@ -670,11 +809,22 @@ LRESULT TWindow::SendDlgItemMessage(int id, UINT msg, WPARAM wParam, LPARAM lPar
     return c ? c->SendMessage(msg, wParam, lParam) : 0;
 }
 
+size_t TWindow::TransferDataSize()
+{
+    size_t n = 0;
+    for (TWindow* c : Children)
+        if (c->TransferOn) n += c->Transfer(nullptr, tdSizeData);
+    return n;
+}
+
 void TWindow::TransferData(TTransferDirection direction)
 {
     if (!TransferBuffer) return;
+    // A record of another size than the fields would be read or written past its end.
+    if (TransferDataSize() != TransferSize) return;
     auto* p = static_cast<unsigned char*>(TransferBuffer);
-    for (TWindow* c : Children)
+    const auto kinder = Children;
+    for (TWindow* c : kinder)
         if (c->TransferOn) p += c->Transfer(p, direction);
 }
 
@@ -723,9 +873,7 @@ TBroadcastHandler SetBroadcastHandler(TBroadcastHandler handler)
 LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (window == HWND_BROADCAST) {
-        LRESULT r = 0;
-        for (TWindow* w : TopLevelWindows())
-            if (TWindow::GetWindowPtr(w->GetHandle()) == w) r = w->SendMessage(msg, wParam, lParam);
+        const LRESULT r = AnAlleOben(msg, wParam, lParam);
         if (Broadcast()) {
             TBroadcastHandler h = Broadcast();
             h(msg, wParam, lParam, false);

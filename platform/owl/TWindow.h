@@ -5,6 +5,21 @@
 // shown, Destroy removes the widget and keeps the object; deleting the object deletes its
 // children.
 //
+// Lifetime. A window object has one owner: its parent window, or for a window without a
+// parent the code that made it; Qt's parents of the widgets own nothing of the layer's.
+// A handler never deletes a window: it calls Destroy, or DeleteWindowLater for the object.
+// Destroy is the one teardown: it runs while the object is whole (owners call it before
+// they delete; the destructors of TWindow, TDialog and TFrameWindow call their own as a
+// last resort) and cuts every link from Qt to the object: the owner of each bridge and
+// event filter, and every connection, as all of a window's connections have the window's
+// context object (Context) as receiver, which Destroy deletes. Every pointer the layer keeps
+// into Qt is a QPointer or is cleared by Destroy. Settings are saved in EvDestroy or
+// CanClose, never in a destructor. Broadcasts take a snapshot of the handles and look each
+// one up before sending.
+//
+// Geometry: the window rectangle is the frame (GetWindowRect, MoveWindow, Attr.X/Y/W/H),
+// the client rectangle the client area (GetClientRect, painting, WM_SIZE).
+//
 // Every window gets a small integer handle from a process-wide table while its widget
 // exists, so records that keep a 4-byte window handle still hold one on 64-bit Linux.
 // Texts at this interface are Windows-1252, as the system keeps them.
@@ -14,20 +29,23 @@
 #include "gdi/TColor.h"
 #include "win/ResourceScript.h"
 
+#include <QPointer>
+#include <QWidget>
+
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-class QWidget;
 class QEvent;
-class QObject;
 class TApplication;
 class TDC;
 class TModule;
 struct TBridgeLink;
 class TEventBridge;
+class QKeyEvent;
 
 enum TTransferDirection { tdGetData, tdSetData, tdSizeData };
 
@@ -60,7 +78,7 @@ public:
     struct TAttr {
         DWORD Style = WS_CHILD | WS_VISIBLE;
         DWORD ExStyle = 0;
-        int X = 0, Y = 0, W = 0, H = 0; // [pixels]; W or H 0: the widget's own size
+        int X = 0, Y = 0, W = 0, H = 0; // the window (frame) rectangle [pixels]; W or H 0: the widget's own size
         int Id = 0;
         TResId Menu;
         bool HasMenu = false;
@@ -79,7 +97,8 @@ public:
     virtual bool CanClose();
     // Closes after asking CanClose.
     virtual void CloseWindow(int retVal = 0);
-    // Removes the widget (and those of the children); the object stays.
+    // Removes the widget (and those of the children) and cuts every link from Qt to the
+    // object; the object stays and may be created again.
     virtual void Destroy(int retVal = 0);
     // The window's drawing: the device context on the widget, in its client coordinates.
     virtual void Paint(TDC& dc, bool erase, TRect& rect);
@@ -103,15 +122,18 @@ public:
     // Timers by id; WM_TIMER reaches the window's table from the event loop.
     bool SetTimer(UINT id, UINT milliseconds);
     bool KillTimer(UINT id);
+    bool HasTimer(UINT id) const { return Timers.count(id) != 0; }
     // Files dropped onto the window arrive as WM_DROPFILES with a TDropInfo.
     void DragAcceptFiles(bool accept);
 
     HWND GetHandle() const { return Handle; }
     operator HWND() const { return Handle; }
     bool IsWindow() const { return Widget != nullptr; }
-    QWidget* GetWidget() const { return Widget; }
+    QWidget* GetWidget() const { return Widget.data(); }
     // The widget that children and painting use (the client area).
-    QWidget* GetClientWidget() const { return Surface ? Surface : Widget; }
+    QWidget* GetClientWidget() const { return Surface ? Surface.data() : Widget.data(); }
+    // The receiver of every connection the window makes, so that Destroy cuts them all at once.
+    QObject* Context();
     static TWindow* GetWindowPtr(HWND handle);
 
     TWindow* GetParentO() const { return Parent; }
@@ -138,9 +160,11 @@ public:
     bool IsWindowVisible() const;
     bool IsIconic() const;
     bool IsZoomed() const;
+    // The window rectangle: x, y in the parent's client coordinates (the screen's for a
+    // window without a parent), w and h the frame's size.
     void MoveWindow(int x, int y, int w, int h, bool repaint = false);
-    TRect GetClientRect() const;
-    TRect GetWindowRect() const; // in screen coordinates
+    TRect GetClientRect() const; // the client area, at 0, 0
+    TRect GetWindowRect() const; // the frame, in screen coordinates
     void Invalidate(bool erase = true);
     void UpdateWindow();
     void SetFocus();
@@ -158,9 +182,23 @@ public:
 
     // Transfer of control values to and from a caller's record: the children that take
     // part, in the order they were constructed, each read or write their field at the
-    // running position of the buffer (a packed record laid out in that order).
-    void SetTransferBuffer(void* buffer) { TransferBuffer = buffer; }
+    // running position of the buffer (a packed record laid out in that order). The record's
+    // size must be the sum of the fields; a record of another size is never read or written
+    // (a dialog reports it at set-up with its id).
+    void SetTransferBuffer(void* buffer, size_t size)
+    {
+        TransferBuffer = buffer;
+        TransferSize = buffer ? size : 0;
+    }
+    template <class TRecord>
+    void SetTransferBuffer(TRecord* record)
+    {
+        SetTransferBuffer(static_cast<void*>(record), sizeof(TRecord));
+    }
     void* GetTransferBuffer() const { return TransferBuffer; }
+    size_t GetTransferBufferSize() const { return TransferSize; }
+    // The sum of the fields of the children that take part [bytes].
+    size_t TransferDataSize();
     virtual void TransferData(TTransferDirection direction);
     // The size of this window's field; writes or reads it at buffer.
     virtual UINT Transfer(void* buffer, TTransferDirection direction) { return 0; }
@@ -168,11 +206,13 @@ public:
     void DisableTransfer() { TransferOn = false; }
     bool IsTransferEnabled() const { return TransferOn; }
 
-    // For the event bridge of the widget: Qt events become the window's messages.
+    // For the event bridges of the widgets: Qt events become the window's messages.
     virtual bool HandleQtEvent(QObject* target, QEvent* event);
     void PaintWidget(QWidget* widget);
-    // Windows whose widget Qt deleted (with a parent widget) forget it here.
-    void WidgetGone();
+    // A bridge or event filter made for this window; Destroy clears its owner.
+    void AddBridge(QObject* object, TBridgeLink* link);
+    // A bridge Qt deleted; when it was the window's widget, the window forgets its widget.
+    void BridgeGone(QObject* object);
     // The Qt parent for a child's widget: the client widget, or the frame itself for decorations.
     virtual QWidget* ParentWidgetFor(TWindow* child) { return GetClientWidget(); }
     // The window a widget belongs to, looking up through its parents; nullptr for none.
@@ -194,6 +234,10 @@ protected:
     bool DispatchMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // A control's notification to this window (its parent).
     void NotifyParent(UINT code);
+    // Whether this window has already dispatched this key press (handed on to a parent widget).
+    bool KeyPressSeen(QKeyEvent* event);
+    // Lets the widgets of the derived kind go (Destroy, or the widget deleted by Qt).
+    virtual void ForgetWidgets() {}
     bool IsMainWindow() const;
     // Created by the layer (a dialog's control without an object of the system's):
     // deleted when the parent's window is destroyed.
@@ -208,21 +252,41 @@ private:
     void AddChild(TWindow* child);
     void RemoveChild(TWindow* child);
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    // The widget is gone or going: handle, timers, bridges and connections let go.
+    void WidgetGone();
+    // Lets the widget go (hidden, deleted by the event loop) after WidgetGone.
+    void Release();
+    bool HasChild(const TWindow* child) const;
 
     TWindow* Parent;
     std::vector<TWindow*> Children;
-    QWidget* Widget = nullptr;
-    QWidget* Surface = nullptr;
-    TBridgeLink* Link = nullptr; // what the widget knows of this window
-    bool Bridged = true;
+    QPointer<QWidget> Widget;
+    QPointer<QWidget> Surface;
+    QPointer<TEventBridge> Filter; // the event filter of a widget of Qt's own class
+    struct TBridgeEntry {
+        QPointer<QObject> Object;
+        TBridgeLink* Link;
+    };
+    std::vector<TBridgeEntry> Bridges;
+    std::unique_ptr<QObject> ContextObject;
     HWND Handle = 0;
     void* TransferBuffer = nullptr;
+    size_t TransferSize = 0; // [bytes]
     bool TransferOn = false;
     bool WantDefault = false;
     std::map<UINT, int> Timers; // our id -> Qt's timer id
     std::unique_ptr<TColor> Background;
     bool AcceptFiles = false;
     bool InDestroy = false;
+    unsigned long long LastKeyPress = 0; // the number of the key press dispatched last
+    bool FramePending = false; // the window rectangle waits for the frame of the first showing
+    TRect Wanted;
+    // Set to nullptr when the object dies, for code that must not touch a deleted window.
+    std::shared_ptr<TWindow*> Alive;
+
+public:
+    // A token that reads nullptr once the window object is deleted.
+    std::shared_ptr<TWindow* const> AliveToken() const { return Alive; }
 };
 
 // Messages by handle. HWND_BROADCAST sends or posts to every top-level window (the main

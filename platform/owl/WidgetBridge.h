@@ -1,17 +1,19 @@
 #pragma once
 // TBridge, TBridgeLink, TEventBridge: private: the widgets the layer makes for its windows
 // hand their events to the window; widgets of Qt's own classes (controls) do it through an
-// event filter.
+// event filter. Each registers with its window, whose Destroy clears every owner, so no
+// widget that outlives the window's teardown calls into it.
 
 #include "owl/TWindow.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QObject>
 #include <QPaintEvent>
 #include <QString>
 #include <QWidget>
 
-// What a window's widget knows of its window; cleared when the window lets the widget go.
+// What a bridge knows of its window; cleared when the window lets its widgets go.
 struct TBridgeLink {
     TWindow* Owner = nullptr;
 };
@@ -23,10 +25,11 @@ public:
     explicit TBridge(TWindow* owner, A&&... args) : Base(std::forward<A>(args)...)
     {
         Owner = owner;
+        owner->AddBridge(this, this);
     }
     ~TBridge() override
     {
-        if (Owner) Owner->WidgetGone();
+        if (Owner) Owner->BridgeGone(this);
     }
     bool PaintsOwner = true;
 
@@ -48,11 +51,12 @@ public:
     TEventBridge(TWindow* owner, QWidget* widget) : QObject(widget)
     {
         Owner = owner;
+        owner->AddBridge(this, this);
         widget->installEventFilter(this);
     }
     ~TEventBridge() override
     {
-        if (Owner) Owner->WidgetGone();
+        if (Owner) Owner->BridgeGone(this);
     }
     // Further widgets of the same control (the edit inside a combo box) report here too.
     void Watch(QObject* part) { part->installEventFilter(this); }
@@ -69,3 +73,10 @@ std::string ToCp1252(const QString& text);
 int CopyText(const std::string& text, char* buffer, int size);
 // The virtual key of a Qt key, 0 for keys the system does not test.
 UINT VirtualKey(int qtKey);
+
+// Key presses by the event itself: the application's key filter starts each delivery of a
+// key event to a widget (KeyPressDelivered), and gets the same number for the one event
+// handed on to the widget's parents, a new one for every new press, also one made at the
+// same address. Windows then ask for the number of the press under way.
+unsigned long long KeyPressDelivered(QObject* target, QKeyEvent* event);
+unsigned long long CurrentKeyPress(QKeyEvent* event);

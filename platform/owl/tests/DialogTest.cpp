@@ -16,8 +16,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <new>
 
 namespace {
 
@@ -138,6 +142,12 @@ TEST(Dialog, EveryControlOfTheTemplateIsFoundByIdAndPlacedInDialogUnits)
     EXPECT_EQ(knopf->geometry(), QRect(ok.left, ok.top, ok.Width(), ok.Height()));
     const TRect ganz = dlg.MapDialogRect(TRect(0, 0, 232, 156));
     EXPECT_EQ(dlg.GetClientRect(), ganz);
+
+    // A label keeps its mnemonic, which moves the focus to the control after it.
+    const auto labels = dlg.GetWidget()->findChildren<QLabel*>();
+    const auto bezeichnung = std::find_if(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "&Bezeichnung:"; });
+    ASSERT_NE(bezeichnung, labels.end());
+    EXPECT_EQ((*bezeichnung)->buddy(), dlg.Name->GetWidget());
 
     EXPECT_TRUE(RenderToPng(dlg, BildDatei("owl_dialog.png")));
     dlg.Destroy();
@@ -352,6 +362,303 @@ TEST(Dialog, TheModalHandlerAnswersDialogsAndMessageBoxesAndRecordsThem)
     EXPECT_EQ(s[2].Result, IDYES);
     EXPECT_EQ(s[3].Result, IDCANCEL);
     EXPECT_FALSE(s[3].Scripted);
+}
+
+#pragma pack(push, 1)
+struct TNurName {
+    char Name[20];
+};
+struct TArtUndName {
+    TComboBoxData Art;
+    char Name[20];
+};
+#pragma pack(pop)
+
+// Only the system's wrappers take part in transfer, in the order they were constructed; a
+// record of another size than their fields is reported with the dialog's id and never
+// read or written.
+TEST(Dialog, TheTransferRecordMustHoldExactlyTheFieldsOfTheWrappedControls)
+{
+    TestApp();
+    TNurName name{};
+    TArtUndName artUndName;
+    const struct {
+        const char* fall;
+        std::function<void(TDialog&)> objekte;
+        void* satz;
+        size_t groesse;
+        std::function<void()> fuellen;
+        const char* meldung; // "" for none
+        std::function<void(TDialog&)> pruefen;
+    } faelle[] = {
+        {"only the edit wrapped: the layer's check box, radio buttons, combo and list box have no field",
+         [](TDialog& d) { new TEdit(&d, 101, sizeof(TNurName::Name)); }, &name, sizeof name,
+         [&] { std::strcpy(name.Name, "Dach"); }, "",
+         [&](TDialog& d) {
+             EXPECT_EQ(d.GetDlgItemText(101), "Dach");
+             EXPECT_EQ(d.IsDlgButtonChecked(102), BF_UNCHECKED);
+             d.SetDlgItemText(101, "Wand");
+             d.TransferData(tdGetData);
+             EXPECT_STREQ(name.Name, "Wand");
+         }},
+        {"wrappers constructed in another order than the template's: the record follows the construction",
+         [](TDialog& d) {
+             new TComboBox(&d, 105);
+             new TEdit(&d, 101, sizeof(TArtUndName::Name));
+         },
+         &artUndName, sizeof artUndName,
+         [&] {
+             artUndName.Art.Clear();
+             artUndName.Art.AddString("Massiv");
+             artUndName.Art.AddString("Holzbau", true);
+             std::strcpy(artUndName.Name, "Decke");
+         },
+         "",
+         [&](TDialog& d) {
+             EXPECT_EQ(d.GetDlgItemText(101), "Decke");
+             EXPECT_EQ(d.GetDlgItemText(105), "Holzbau");
+         }},
+        {"a record two bytes short of the edit and the check box",
+         [](TDialog& d) {
+             new TEdit(&d, 101, sizeof(TNurName::Name));
+             new TCheckBox(&d, 102);
+         },
+         &name, sizeof name, [&] { std::strcpy(name.Name, "Boden"); },
+         "Dialog 200: der \xC3\x9C" "bertragungspuffer hat 20 Bytes, die Steuerelemente brauchen 22 Bytes.",
+         [&](TDialog& d) {
+             EXPECT_EQ(d.GetDlgItemText(101), "");
+             d.SetDlgItemText(101, "anders");
+             d.TransferData(tdGetData);
+             EXPECT_STREQ(name.Name, "Boden");
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        TModalHandler handler;
+        f.fuellen();
+        TDialog dlg(nullptr, 200);
+        f.objekte(dlg);
+        dlg.SetTransferBuffer(f.satz, f.groesse);
+        ASSERT_TRUE(dlg.Create());
+        if (*f.meldung) {
+            ASSERT_EQ(handler.Shown().size(), 1u);
+            EXPECT_EQ(handler.Shown()[0].Text, f.meldung);
+        } else {
+            EXPECT_TRUE(handler.Shown().empty()) << handler.Shown()[0].Text;
+        }
+        f.pruefen(dlg);
+        dlg.Destroy();
+    }
+}
+
+class TKnopfDialog : public TDialog {
+public:
+    TKnopfDialog() : TDialog(nullptr, 200) {}
+    void EvOkGeklickt() { Log.push_back("1 BN_CLICKED"); }
+    std::vector<std::string> Log;
+    DECLARE_RESPONSE_TABLE(TKnopfDialog);
+};
+DEFINE_RESPONSE_TABLE1(TKnopfDialog, TDialog)
+    EV_BN_CLICKED(IDOK, EvOkGeklickt),
+END_RESPONSE_TABLE;
+
+void Taste(QWidget* ziel, int key)
+{
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &e);
+}
+
+TEST(Dialog, EnterClicksTheDefaultButtonSoThatItsNotificationEntryAnswers)
+{
+    TestApp();
+    TKnopfDialog dlg;
+    ASSERT_TRUE(dlg.Create());
+    Taste(dlg.GetWidget(), Qt::Key_Return);
+    EXPECT_EQ(dlg.Log, std::vector<std::string>{"1 BN_CLICKED"});
+    EXPECT_TRUE(dlg.IsWindow()); // the entry took the click; no OK followed
+    TWindow::GetWindowPtr(dlg.GetDlgItem(IDOK))->EnableWindow(false);
+    Taste(dlg.GetWidget(), Qt::Key_Enter);
+    EXPECT_EQ(dlg.Log.size(), 1u); // a disabled default button is not pressed
+    dlg.Destroy();
+
+    // Without an entry the click is the button's command: OK closes.
+    TDialog frage(nullptr, 300);
+    ASSERT_TRUE(frage.Create());
+    Taste(frage.GetWidget(), Qt::Key_Return);
+    EXPECT_FALSE(frage.IsWindow());
+    // The button's own click ends the dialog from inside the button's signal, whose
+    // connection goes with the window.
+    ASSERT_TRUE(frage.Create());
+    qobject_cast<QAbstractButton*>(TWindow::GetWindowPtr(frage.GetDlgItem(IDOK))->GetWidget())->click();
+    EXPECT_FALSE(frage.IsWindow());
+    ProcessPendingEvents();
+}
+
+TEST(Dialog, EveryKeyPressReachesTheApplicationOnceWhateverItsAddress)
+{
+    TestApp();
+    TBauteilDaten daten{};
+    Fuellen(daten);
+    TBauteilDialog dlg(nullptr, &daten);
+    ASSERT_TRUE(dlg.Create());
+    QWidget* edit = dlg.Name->GetWidget();
+    // Three presses made one after the other in the same place; the edit hands F1 on to the
+    // dialog, which is the same press.
+    alignas(QKeyEvent) unsigned char platz[sizeof(QKeyEvent)];
+    const int vorher = TestApp().HilfeTasten;
+    for (QWidget* ziel : {edit, dlg.GetWidget(), edit}) {
+        auto* e = new (platz) QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QCoreApplication::sendEvent(ziel, e);
+        e->~QKeyEvent();
+    }
+    EXPECT_EQ(TestApp().HilfeTasten - vorher, 3);
+    dlg.Destroy();
+}
+
+TEST(Dialog, AControlUsedAfterItsDialogWasDestroyedAnswersAsOneWithoutAWindow)
+{
+    TestApp();
+    TBauteilDaten daten{};
+    Fuellen(daten);
+    TBauteilDialog dlg(nullptr, &daten);
+    ASSERT_TRUE(dlg.Create());
+    dlg.Destroy();
+    for (const char* wann : {"before the event loop ran", "after it deleted the widgets"}) {
+        SCOPED_TRACE(wann);
+        EXPECT_EQ(dlg.Art->GetSelIndex(), -1);
+        EXPECT_EQ(dlg.Art->AddString("Neu"), -1);
+        EXPECT_EQ(dlg.Art->GetCount(), 0);
+        EXPECT_EQ(dlg.Schichten->SetSelIndex(1), -1);
+        EXPECT_EQ(dlg.Aktiv->GetCheck(), BF_UNCHECKED);
+        dlg.Aktiv->SetCheck(BF_CHECKED);
+        EXPECT_FALSE(dlg.Name->IsModified());
+        dlg.Name->SetCaption("Sockel");
+        EXPECT_EQ(dlg.GetDlgItemText(101), "Sockel");
+        dlg.Anzahl->SetValue(3);
+        ProcessPendingEvents();
+    }
+    // Made again, the dialog is whole and fills its controls from the record once more.
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_EQ(dlg.Art->GetSelIndex(), 1);
+    EXPECT_EQ(dlg.GetDlgItemText(101), "Au\xDF" "enwand");
+    dlg.Destroy();
+}
+
+// A dialog that posts itself a message in its set-up and starts two timers, one due at once.
+class TSelbstDialog : public TDialog {
+public:
+    TSelbstDialog(TWindow* parent, const TResId& id) : TDialog(parent, id) {}
+    void SetupWindow() override
+    {
+        TDialog::SetupWindow();
+        PostMessage(WM_USER + 7);
+        SetTimer(5, 60000);
+        SetTimer(6, 0);
+    }
+    LRESULT EvNachricht(WPARAM, LPARAM)
+    {
+        ++Nachrichten;
+        if (BeiNachricht) BeiNachricht(*this);
+        return 0;
+    }
+    void EvTimer(UINT id)
+    {
+        Ticks.push_back(id);
+        if (id == 6) KillTimer(6);
+    }
+    int Nachrichten = 0;
+    std::vector<UINT> Ticks;
+    std::function<void(TSelbstDialog&)> BeiNachricht;
+    DECLARE_RESPONSE_TABLE(TSelbstDialog);
+};
+DEFINE_RESPONSE_TABLE1(TSelbstDialog, TDialog)
+    EV_MESSAGE(WM_USER + 7, EvNachricht),
+    EV_WM_TIMER,
+END_RESPONSE_TABLE;
+
+TEST(Dialog, UnderTheModalHandlerPostedMessagesAndTimersArriveAndEndDialogTransfers)
+{
+    TestApp();
+    TModalHandler handler;
+    handler.Dialog([](TWindow& w) {
+        auto& d = static_cast<TSelbstDialog&>(w);
+        EXPECT_EQ(d.Nachrichten, 1);
+        EXPECT_EQ(d.Ticks, std::vector<UINT>{6});
+        EXPECT_TRUE(FireTimer(d, 5));
+        EXPECT_FALSE(FireTimer(d, 6)); // killed at its tick
+        EXPECT_EQ(d.Ticks, (std::vector<UINT>{6, 5}));
+        d.PostMessage(WM_COMMAND, IDOK); // delivered as the loop would: it ends the dialog
+    });
+    TSelbstDialog erster(nullptr, 300);
+    EXPECT_EQ(erster.Execute(), IDOK);
+
+    TNurName satz{};
+    std::strcpy(satz.Name, "alt");
+    TSelbstDialog zweiter(nullptr, 200);
+    new TEdit(&zweiter, 101, sizeof satz.Name);
+    zweiter.SetTransferBuffer(&satz);
+    zweiter.BeiNachricht = [](TSelbstDialog& d) { d.SetDlgItemText(101, "gesetzt"); };
+    handler.EndDialog(IDCANCEL);
+    EXPECT_EQ(zweiter.Execute(), IDCANCEL);
+    EXPECT_STREQ(satz.Name, "alt");
+    handler.EndDialog(IDOK);
+    EXPECT_EQ(zweiter.Execute(), IDOK);
+    EXPECT_STREQ(satz.Name, "gesetzt");
+
+    ASSERT_EQ(handler.Shown().size(), 3u);
+    for (const auto& s : handler.Shown()) EXPECT_TRUE(s.Scripted);
+    EXPECT_EQ(handler.Pending(), 0u);
+}
+
+// Ends every loop with a failure when a modal loop would hang the test.
+struct TWachhund {
+    TWachhund()
+    {
+        QTimer::singleShot(5000, &Ziel, [] {
+            ADD_FAILURE() << "a modal loop did not end";
+            QCoreApplication::exit(1);
+        });
+    }
+    QObject Ziel;
+};
+
+TEST(Dialog, DestroyingTheOwnerOfTwoNestedDialogsEndsBothLoops)
+{
+    TestApp();
+    TWachhund wachhund;
+    auto* besitzer = new TWindow(nullptr, "Besitzer");
+    ASSERT_TRUE(besitzer->Create());
+    auto* aussen = new TSelbstDialog(besitzer, 300);
+    int innen = 0;
+    aussen->BeiNachricht = [&](TSelbstDialog& d) {
+        auto* inneres = new TSelbstDialog(&d, 300);
+        inneres->BeiNachricht = [&](TSelbstDialog&) { besitzer->Destroy(); };
+        innen = inneres->Execute();
+    };
+    EXPECT_EQ(aussen->Execute(), IDCANCEL);
+    EXPECT_EQ(innen, IDCANCEL);
+    EXPECT_FALSE(aussen->IsWindow());
+    EXPECT_FALSE(TestApp().InModal());
+    delete besitzer; // the dialogs are its children
+    ProcessPendingEvents();
+}
+
+TEST(Dialog, ADialogDeletedInItsOwnLoopEndsItAndIsNotTouchedAfter)
+{
+    TestApp();
+    TWachhund wachhund;
+    auto* dlg = new TSelbstDialog(nullptr, 300);
+    dlg->BeiNachricht = [](TSelbstDialog& d) { DeleteWindowLater(&d); };
+    EXPECT_EQ(dlg->Execute(), IDCANCEL);
+    EXPECT_FALSE(TestApp().InModal());
+
+    // The same under the modal handler: its step deletes the dialog.
+    TModalHandler handler;
+    handler.Dialog([](TWindow& w) { delete &w; });
+    EXPECT_EQ((new TSelbstDialog(nullptr, 300))->Execute(), IDCANCEL);
+    ASSERT_EQ(handler.Shown().size(), 1u);
+    EXPECT_TRUE(handler.Shown()[0].Scripted);
+    ProcessPendingEvents();
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -252,6 +255,112 @@ TEST(Frame, ChildrenAreActivatedArrangedAndRenderedAsATidyProgram)
     p.Rahmen.SendMessage(WM_COMMAND, CM_CLOSECHILDREN);
     ProcessPendingEvents();
     EXPECT_TRUE(p.Client->GetMDIChildren().empty());
+}
+
+// Closing the main frame while the pointer rests on a tool-bar button: the hint that the
+// button's leaving shows reaches nothing of a window that is gone, and deleting the frame
+// after the event loop deleted the widgets touches none of them.
+TEST(Frame, ClosingTheFrameWithThePointerOnAToolBarButtonLeavesNothingBehind)
+{
+    TLog log;
+    TProgramm p(log);
+    p.Client->ProjektOffen = true;
+    TestApp().RunIdle();
+    QPointer<QWidget> knopf = p.Leiste->GadgetWithId(1010)->GetWidget();
+    ASSERT_TRUE(knopf);
+    QEnterEvent hinein(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
+    QCoreApplication::sendEvent(knopf, &hinein);
+    EXPECT_EQ(p.Zeile->GetText(), "Projekt speichern");
+
+    p.Rahmen.Destroy();
+    EXPECT_FALSE(p.Leiste->IsWindow());
+    EXPECT_EQ(p.Leiste->GadgetWithId(1010)->GetWidget(), nullptr);
+    ASSERT_TRUE(knopf); // still waiting for the event loop
+    QEvent hinaus(QEvent::Leave);
+    QCoreApplication::sendEvent(knopf, &hinaus);
+    EXPECT_EQ(p.Zeile->GetText(), "Projekt speichern"); // the hint went with the window
+    ProcessPendingEvents();
+    EXPECT_FALSE(knopf);
+    // TProgramm deletes the frame with its decorations and gadgets now.
+}
+
+// A window destroyed and made again is whole: the widgets of its first life, deleted later
+// by the event loop, take nothing of its second.
+TEST(Frame, AnMdiChildAndTheFrameMadeAgainKeepTheirNewWindows)
+{
+    TLog log;
+    TProgramm p(log);
+    auto* kind = new TKind(*p.Client, "Bauteil", log);
+    ASSERT_TRUE(kind->Create());
+    ProcessPendingEvents();
+    for (int runde = 0; runde < 2; ++runde) {
+        kind->Destroy();
+        EXPECT_FALSE(kind->IsWindow());
+        ASSERT_TRUE(kind->Create());
+        ProcessPendingEvents();
+        ASSERT_TRUE(kind->IsWindow()) << runde;
+        EXPECT_EQ(TWindow::GetWindowPtr(kind->GetHandle()), kind);
+        ASSERT_TRUE(kind->GetClientWindow()->IsWindow());
+        log.clear();
+        p.Rahmen.SendMessage(WM_COMMAND, 1072);
+        EXPECT_EQ(log, std::vector<std::string>{"Blatt 1072"}) << runde;
+    }
+
+    kind->CloseAndDelete();
+    p.Rahmen.Destroy();
+    ASSERT_TRUE(p.Rahmen.Create());
+    ProcessPendingEvents();
+    ASSERT_TRUE(p.Rahmen.IsWindow());
+    EXPECT_TRUE(p.Client->IsWindow());
+    EXPECT_TRUE(p.Leiste->IsWindow());
+    EXPECT_NE(p.Rahmen.GetMenuBar(), nullptr);
+    auto* neu = new TKind(*p.Client, "Dach", log);
+    ASSERT_TRUE(neu->Create());
+    ProcessPendingEvents();
+    log.clear();
+    p.Rahmen.SendMessage(WM_COMMAND, 1072);
+    EXPECT_EQ(log, std::vector<std::string>{"Blatt 1072"});
+    static_cast<TButtonGadget*>(p.Leiste->GadgetWithId(5001))->Click();
+    EXPECT_EQ(log.back(), "Rahmen 5001");
+    EXPECT_TRUE(RenderToPng(p.Rahmen, BildDatei("owl_mdi_neu.png")));
+}
+
+// The frame's window rectangle is its frame and its client rectangle the client area below
+// the menu, tool bar and above the status bar; a rectangle read back and given to a new
+// frame makes the same rectangle.
+TEST(Frame, WindowRectangleIsTheFrameAndSurvivesASaveAndRestore)
+{
+    TLog log;
+    TProgramm p(log);
+    p.Rahmen.MoveWindow(40, 30, 700, 500);
+    ProcessPendingEvents();
+    const TRect r = p.Rahmen.GetWindowRect();
+    EXPECT_EQ(r, TRect(40, 30, 740, 530));
+    EXPECT_EQ(p.Rahmen.Attr.W, 700);
+    const TRect c = p.Rahmen.GetClientRect();
+    EXPECT_EQ(c.left, 0);
+    EXPECT_LT(c.Height(), r.Height()); // menu, tool bar and status bar lie outside it
+    EXPECT_EQ(c, TRect(0, 0, p.Client->GetWidget()->width(), p.Client->GetWidget()->height()));
+
+    p.Rahmen.Destroy();
+    ASSERT_TRUE(p.Rahmen.Create());
+    ProcessPendingEvents();
+    EXPECT_EQ(p.Rahmen.GetWindowRect(), r);
+
+    TFrameWindow zweiter(nullptr, "Zweiter");
+    zweiter.Attr.X = r.left, zweiter.Attr.Y = r.top, zweiter.Attr.W = r.Width(), zweiter.Attr.H = r.Height();
+    ASSERT_TRUE(zweiter.Create());
+    zweiter.ShowWindow(SW_SHOW);
+    ProcessPendingEvents();
+    EXPECT_EQ(zweiter.GetWindowRect(), r);
+    // A child's rectangle: in its parent's client coordinates when moved, on the screen when read.
+    TWindow kind(&zweiter);
+    ASSERT_TRUE(kind.Create());
+    kind.MoveWindow(10, 20, 100, 50);
+    const QPoint ursprung = zweiter.GetClientWidget()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(kind.GetWindowRect(), TRect(ursprung.x() + 10, ursprung.y() + 20, ursprung.x() + 110, ursprung.y() + 70));
+    EXPECT_EQ(kind.GetClientRect(), TRect(0, 0, 100, 50));
+    zweiter.Destroy();
 }
 
 } // namespace

@@ -178,4 +178,51 @@ TEST(Messages, AWindowClosesOnlyWhenCanCloseAgrees)
     EXPECT_FALSE(a.IsWindow());
 }
 
+// A broadcast's handler that deletes its own window (or another receiver): the broadcast
+// goes on to the windows that are left, sent or posted.
+class TSelbstloescher : public TWindow {
+public:
+    TSelbstloescher(const char* name, std::vector<std::string>& log) : TWindow(nullptr, name), Log(log) {}
+    LRESULT EvNachricht(WPARAM, LPARAM)
+    {
+        Log.push_back(GetCaption());
+        TWindow* opfer = Opfer;
+        Opfer = nullptr;
+        delete opfer; // nothing of the object is touched after
+        return 1;
+    }
+    std::vector<std::string>& Log;
+    TWindow* Opfer = nullptr;
+    DECLARE_RESPONSE_TABLE(TSelbstloescher);
+};
+DEFINE_RESPONSE_TABLE1(TSelbstloescher, TWindow)
+    EV_MESSAGE(WM_USER + 3, EvNachricht),
+END_RESPONSE_TABLE;
+
+TEST(Messages, ABroadcastWhoseHandlerDeletesAWindowReachesTheOthers)
+{
+    TestApp();
+    for (const bool gepostet : {false, true}) {
+        SCOPED_TRACE(gepostet ? "posted" : "sent");
+        std::vector<std::string> log;
+        auto* a = new TSelbstloescher("a", log);
+        auto* b = new TSelbstloescher("b", log);
+        auto* c = new TSelbstloescher("c", log);
+        auto* d = new TSelbstloescher("d", log);
+        for (TWindow* w : {a, b, c, d}) ASSERT_TRUE(w->Create());
+        b->Opfer = b; // deletes itself
+        a->Opfer = c; // deletes a window the broadcast has not reached yet
+        if (gepostet) {
+            PostMessage(HWND_BROADCAST, WM_USER + 3);
+            ProcessPendingEvents();
+        } else {
+            SendMessage(HWND_BROADCAST, WM_USER + 3);
+        }
+        EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "d"}));
+        delete a;
+        delete d;
+        ProcessPendingEvents();
+    }
+}
+
 } // namespace

@@ -11,7 +11,14 @@ class TTestApp : public TApplication {
 public:
     TTestApp() : TApplication("Testprogramm", "owltest") {}
     void CmHilfe() { Protokoll.push_back("App 24380"); }
+    // Counts the F1 presses, as a program's help key would see them.
+    bool ProcessAppMsg(MSG& msg) override
+    {
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1) ++HilfeTasten;
+        return false;
+    }
     std::vector<std::string> Protokoll;
+    int HilfeTasten = 0;
     DECLARE_RESPONSE_TABLE(TTestApp);
 };
 
