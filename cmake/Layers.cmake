@@ -19,3 +19,19 @@ function(suite_headers target root)
     target_include_directories(${target} PUBLIC ${dir})
   endif()
 endfunction()
+
+# suite_string_table(<target> <symbol> <script>): compiles the bytes of a resource script into
+# the target as `extern const unsigned char <symbol>[]` (terminated by a zero byte) and
+# `extern const std::size_t <symbol>Groesse`, for a library that installs a string table of
+# its own and must not depend on files of a program's folder. Call it in the folder that
+# makes the target, where the generated source's rule belongs.
+function(suite_string_table target symbol script)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DEINGABE=${script} -DAUSGABE=${out} -DSYMBOL=${symbol}
+            -P ${CMAKE_SOURCE_DIR}/cmake/Einbetten.cmake
+    DEPENDS ${script} ${CMAKE_SOURCE_DIR}/cmake/Einbetten.cmake
+    COMMENT "Compiling ${script} into ${target}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()

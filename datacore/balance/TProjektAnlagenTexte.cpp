@@ -9,7 +9,8 @@
 #include "model/TBereichTWW.h"
 #include "model/TProjekt.h"
 #include "win/Codepage1252.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -25,10 +26,10 @@ void Setzen(Zelle& z, std::string_view utf8)
     image::SetField(z, Utf8ToCp1252(utf8));
 }
 
-// A text of the program's string table (already Windows-1252).
+// A text of datacore's string table (already Windows-1252).
 void SetzenAusTabelle(Zelle& z, unsigned id)
 {
-    image::SetField(z, LoadStringText(id));
+    image::SetField(z, DatacoreText(id));
 }
 
 void Anhaengen(Zelle& z, std::string_view utf8)
@@ -174,12 +175,12 @@ void TProjekt::TabVStringsBerechnen()
             if (ha->PufferD) SpeicherTextHA(TabVText[7], ha->PufferAussenD != 0, ha->PufferTemperatur);
             const int16_t e = ha->ErzeugerD;
             if (e >= 0 && e <= 21) {
-                SetzenAusTabelle(TabVText[11], 9651 + e);
+                SetzenAusTabelle(TabVText[11], IDS_ERZEUGER_HEIZUNG_ERSTER + e);
                 static constexpr int codes[] = {2, 3, 3, 3, 4, 4, 4, 3, 3, 3, 11, 11, 13, 13, 10, 10, 12, 12, 5, 19, 6, 15};
                 CodeErzeugerHA = e == 21 ? EinzelfeuerstaetteCode(traeger) : codes[e];
             } else if (e == 22 && ha->KesselKlasse >= 0 && ha->KesselKlasse <= 4) {
                 char text[120];
-                std::snprintf(text, sizeof text, LoadStringText(9741 + ha->KesselKlasse).c_str(), ha->theta_Vorlauf,
+                std::snprintf(text, sizeof text, DatacoreText(IDS_KESSELKLASSE_ERSTER + ha->KesselKlasse).c_str(), ha->theta_Vorlauf,
                               ha->theta_Ruecklauf);
                 image::SetField(TabVText[11], text);
                 static constexpr int klassen[] = {2, 3, 4};
@@ -187,7 +188,7 @@ void TProjekt::TabVStringsBerechnen()
                 if (ha->KesselKlasse <= 2) CodeErzeugerHA = klassen[ha->KesselKlasse];
                 else CodeErzeugerHA = ha->WPVarianteD >= 0 && ha->WPVarianteD <= 3 ? varianten[ha->WPVarianteD] : 10;
             }
-            if (ha->Erzeuger2D && ha->ErzeugerD2 >= 0 && ha->ErzeugerD2 <= 21) SetzenAusTabelle(TabVText[12], 9651 + ha->ErzeugerD2);
+            if (ha->Erzeuger2D && ha->ErzeugerD2 >= 0 && ha->ErzeugerD2 <= 21) SetzenAusTabelle(TabVText[12], IDS_ERZEUGER_HEIZUNG_ERSTER + ha->ErzeugerD2);
             if (ha->SolarHeizung) Setzen(TabVText[13], "Solar");
         } else {
             Setzen(AnteilTextHA[0], "1.00");
@@ -267,7 +268,7 @@ void TProjekt::TabVStringsBerechnen()
             }
             const int16_t e = tww->ErzeugerD;
             if (e >= 0 && e <= 17) {
-                SetzenAusTabelle(TabVText[8], 9721 + e);
+                SetzenAusTabelle(TabVText[8], IDS_ERZEUGER_TWW_ERSTER + e);
                 static constexpr int codes[] = {2, 2, 3, 4, 11, 13, 10, 12, 12, 12, 12, 10, 6, 8, 1, 5, 19, 3};
                 CodeErzeugerTWW = codes[e];
             }
@@ -306,7 +307,7 @@ void TProjekt::TabVStringsBerechnen()
     } else if (la != nullptr && verfahren == 2) {
         AuslaesseText(TabVText[2], la->AuslaesseD, la->RegelungD);
         const int16_t art = la->AnlagenArtD;
-        if (art >= 0 && art <= 3) SetzenAusTabelle(TabVText[5], 9751 + art);
+        if (art >= 0 && art <= 3) SetzenAusTabelle(TabVText[5], IDS_LUEFTUNGSANLAGE_ERSTER + art);
         Setzen(TabVText[14], art == 1 || art == 3 ? "WÜT " + Zahl("%3.2lf", la->eta_WUET) : std::string("ohne"));
         if (art == 2 || art == 3) {
             const double leistung = art == 2 ? la->P_WPspezifisch : la->P_WPEingabe; // [W/m2]
@@ -328,7 +329,7 @@ namespace {
 std::string Formatiert(unsigned id, double a, double b = 0.0)
 {
     char puffer[1024];
-    std::snprintf(puffer, sizeof puffer, LoadStringText(id).c_str(), a, b);
+    std::snprintf(puffer, sizeof puffer, DatacoreText(id).c_str(), a, b);
     return puffer;
 }
 
@@ -370,15 +371,15 @@ std::string TProjekt::AnlagensystemBeschreibung() const
     // The modified factor is shown for a monthly balance with a credited heat recovery.
     const bool mitStern = NormaleInnentemperatur != 0 && Lueftungsanlage != 0 && eta_WRG_Angabe > 0.0 &&
                           VereinfachtesVerfahren == 0;
-    const std::string system = LoadStringText(7901);
+    const std::string system = DatacoreText(IDS_SYSTEMBESCHREIBUNG);
     std::string text;
     switch (Anlagenverfahren) {
     case 1:
     case 2:
     case 3: {
-        static constexpr unsigned kopf[] = {7893, 8620, 8626};
+        static constexpr unsigned kopf[] = {IDS_EP_TABELLENVERFAHREN, IDS_EP_DETAILLIERT, IDS_EP_DETAILLIERT_4701_12};
         text = "\n" + Formatiert(kopf[Anlagenverfahren - 1], e) + " ";
-        if (mitStern) text += "\n" + Formatiert(7894, e_P_Anzeige);
+        if (mitStern) text += "\n" + Formatiert(IDS_EP_STERN, e_P_Anzeige);
         // The description of the plant from its result cells (the table texts of the
         // first area of each kind).
         std::string beschreibung;
@@ -389,34 +390,34 @@ std::string TProjekt::AnlagensystemBeschreibung() const
         break;
     }
     case 4:
-        text = "\n" + Formatiert(8838, e) + " \n\n" + system + ":\n\n" + LoadStringText(8840 + SK_Code1) + "\n" +
-               LoadStringText(8850 + SK_Code2) + Cp("\nEnergieträger: ") + LoadStringText(9501 + SK_Heizoel);
+        text = "\n" + Formatiert(IDS_EP_SYSTEMKOMBINATION, e) + " \n\n" + system + ":\n\n" + DatacoreText(IDS_SYSTEMKOMBINATION_ERSTER + SK_Code1) + "\n" +
+               DatacoreText(IDS_BAUALTERSKLASSE_ERSTER + SK_Code2) + Cp("\nEnergieträger: ") + DatacoreText(IDS_ENERGIETRAEGER_ERSTER + SK_Heizoel);
         break;
     case 5:
-        text = "\n" + LoadStringText(7895) + ": \n" + AnlagenbeschreibungText + "\n" + Formatiert(7896, e);
-        if (mitStern) text += "\n" + Formatiert(7897, e_P_Anzeige);
+        text = "\n" + DatacoreText(IDS_ANLAGENBESCHREIBUNG) + ": \n" + AnlagenbeschreibungText + "\n" + Formatiert(IDS_EP_EINGABE, e);
+        if (mitStern) text += "\n" + Formatiert(IDS_EP_STERN_EINGABE, e_P_Anzeige);
         break;
     case 6:
-        text = "\n" + Formatiert(7898, ZuschlagProzent, e);
-        if (mitStern) text += "\n" + Formatiert(7897, e_P_Anzeige);
+        text = "\n" + Formatiert(IDS_EP_ANGEPASST, ZuschlagProzent, e);
+        if (mitStern) text += "\n" + Formatiert(IDS_EP_STERN_EINGABE, e_P_Anzeige);
         break;
     case 0:
         if (EnEVAusgabe == 0 || EnEVAusgabe == 1) {
             const std::string nr = std::to_string(AnlageNrBeiblatt2007);
-            text = "\r\n" + LoadStringText(10017) + "\r\n" + Cp("Anlage ") + nr + "\r\n\r\n" + system + ":\r\n\r\n" +
+            text = "\r\n" + DatacoreText(IDS_ANLAGE_BEIBLATT1_2007) + "\r\n" + Cp("Anlage ") + nr + "\r\n\r\n" + system + ":\r\n\r\n" +
                    Cp("Anlagensystem ") + nr + Cp(" des Beiblatts 1 zu DIN V 4701-10 (2007-02)");
         } else {
             const long nr = AnlageNrBeiblatt1;
             const std::string bezeichnung = Beiblatt1Bezeichnung(nr);
             text = "\r\n";
-            if (bezeichnung == "60a" || bezeichnung == "61a") text += "\r\n" + LoadStringText(7900);
+            if (bezeichnung == "60a" || bezeichnung == "61a") text += "\r\n" + DatacoreText(IDS_AUSNAHME_STROM);
             char kopf[256];
-            std::snprintf(kopf, sizeof kopf, LoadStringText(7899).c_str(), bezeichnung.c_str());
+            std::snprintf(kopf, sizeof kopf, DatacoreText(IDS_ANLAGE_BEIBLATT1).c_str(), bezeichnung.c_str());
             text += kopf + Cp("Anlage ") + bezeichnung;
-            if (AnlageNrBeiblatt1Zusatz) text += "\r\n" + LoadStringText(8617);
+            if (AnlageNrBeiblatt1Zusatz) text += "\r\n" + DatacoreText(IDS_PRODUKTKENNWERTE);
             const std::string teil = Cp("nach Anlage ") + bezeichnung + Cp(" des Beiblatts 1");
-            text += "\r\n\r\n" + system + ":\r\n\r\n" + LoadStringText(7902) + ":\r\n" + teil + "\r\n\r\n" +
-                    LoadStringText(7903) + ":\r\n" + teil + "\r\n\r\n" + LoadStringText(7904) + ":\r\n" + teil;
+            text += "\r\n\r\n" + system + ":\r\n\r\n" + DatacoreText(IDS_TRINKWASSERERWAERMUNG) + ":\r\n" + teil + "\r\n\r\n" +
+                    DatacoreText(IDS_LUEFTUNG) + ":\r\n" + teil + "\r\n\r\n" + DatacoreText(IDS_HEIZUNG) + ":\r\n" + teil;
         }
         break;
     default: break;

@@ -3,6 +3,8 @@
 #include "GrafikGanzzahl.h"
 #include "win/MessageBox.h"
 #include "physics/Saettigungsdruck.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 #include "win/StringTable.h"
 #include "einstellungen/TBtGrafikGroessen.h"
 #include "einstellungen/TBtSeitenGroessen.h"
@@ -248,8 +250,8 @@ void TBauteilGrafik::PrepareDraw(TDC& dc, const TRect& rechteck, HINSTANCE modul
                                             s->Rechts - rechteck.left, s->Unten - rechteck.top, true);
             if (ergebnis == 0) {
                 char text[256], titel[64];
-                LoadString(nullptr, 7625, text, sizeof text);
-                LoadString(nullptr, 7628, titel, sizeof titel);
+                LoadString(DatacoreTexte(), IDS_RESSOURCEN_FEHLER, text, sizeof text);
+                LoadString(DatacoreTexte(), IDS_DAMPFDRUCK, titel, sizeof titel);
                 MessageBox(0, text, titel, MB_OK | MB_ICONWARNING);
                 continue;
             }

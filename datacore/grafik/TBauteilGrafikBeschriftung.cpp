@@ -4,6 +4,8 @@
 
 #include "grafik/TBauteilGrafik.h"
 
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 #include "win/StringTable.h"
 #include "einstellungen/TBtGrafikGroessen.h"
 
@@ -17,7 +19,7 @@ namespace {
 std::string Text(UINT id)
 {
     char text[31];
-    LoadString(nullptr, id, text, sizeof text);
+    LoadString(DatacoreTexte(), id, text, sizeof text);
     return text;
 }
 
@@ -166,7 +168,7 @@ void TBauteilGrafik::Numerierung(TDC& dc, TPoint p, int o, bool mitEnden)
         dc.TextOut(rechtsDavon ? x : x - e.cx / 2 - 25, p.y - e.cy / 2 + 10, t.c_str());
     };
     if (mitEnden)
-        ende(AussenZuerst ? 7623 : 7624, p.x, false);
+        ende(AussenZuerst ? IDS_AUSSEN : IDS_INNEN, p.x, false);
     for (size_t i = 0; i < folge.size() && i < Beschriftungspositionen.size(); ++i) {
         const TBaustoffGrafik* s = folge[i];
         const int m = s->Links + (s->Rechts - s->Links) / 2 + o;
@@ -176,7 +178,7 @@ void TBauteilGrafik::Numerierung(TDC& dc, TPoint p, int o, bool mitEnden)
         DrawTextWithCircle(dc, Beschriftungspositionen[i], p.y + 25, Zahl(static_cast<int>(i) + 1).c_str());
     }
     if (mitEnden && !folge.empty())
-        ende(AussenZuerst ? 7624 : 7623, o + folge.back()->Rechts + 20, true);
+        ende(AussenZuerst ? IDS_INNEN : IDS_AUSSEN, o + folge.back()->Rechts + 20, true);
 }
 
 void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int unten, int o, bool hochkant)
@@ -187,7 +189,7 @@ void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int unten, int o, bool hoch
     if (hochkant) {
         yPosBeschriftungBestimmen(Schraffuren.front()->Oben, Schraffuren.front()->Unten, o, Textgroesse);
     } else {
-        const std::string t = Text(AussenZuerst ? 7623 : 7624);
+        const std::string t = Text(AussenZuerst ? IDS_AUSSEN : IDS_INNEN);
         const TSize e = dc.GetTextExtent(t.c_str());
         dc.TextOut(q.x - e.cx / 2, q.y - 2 * e.cy, t.c_str());
         Zeilenpositionen = Beschriftungspositionen;
@@ -207,7 +209,7 @@ void TBauteilGrafik::Beschriftung(TDC& dc, TPoint q, int unten, int o, bool hoch
         DrawTextWithCircle(dc, q.x, zeile, Zahl(static_cast<int>(i) + 1).c_str());
     }
     if (!hochkant) {
-        const std::string t = Text(AussenZuerst ? 7624 : 7623);
+        const std::string t = Text(AussenZuerst ? IDS_INNEN : IDS_AUSSEN);
         const TSize e = dc.GetTextExtent(t.c_str());
         dc.TextOut(q.x - e.cx / 2, std::max(unten + e.cy, Zeilenpositionen.back() + e.cy), t.c_str());
     }

@@ -1,6 +1,8 @@
 #include "grafik/TGlaserGrafik.h"
 
 #include "GrafikGanzzahl.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 #include "win/StringTable.h"
 #include "einstellungen/TBtGrafikGroessen.h"
 #include "toolbelt/ToolbeltGdi.h"
@@ -20,7 +22,7 @@ constexpr int kMaxMarken = 500;
 std::string Text(UINT id)
 {
     char text[101];
-    LoadString(nullptr, id, text, sizeof text);
+    LoadString(DatacoreTexte(), id, text, sizeof text);
     return text;
 }
 
@@ -247,13 +249,13 @@ void TGlaserGrafik::DrawLegende(TDC& dc, int x, int y, bool hochkant, bool glase
     };
     dc.SelectObject(Einstellungen().SaettigungPen);
     if (glaserZeigen)
-        eintrag(Y, 7626);
+        eintrag(Y, IDS_SAETTIGUNGSDAMPFDRUCK);
     else if (temperaturZeigen)
-        eintrag(hochkant ? Y : Y - 20, 7627);
+        eintrag(hochkant ? Y : Y - 20, IDS_TEMPERATUR);
     dc.RestorePen();
     if (glaserZeigen) {
         dc.SelectObject(Einstellungen().DampfPen);
-        eintrag(y + 35, 7628);
+        eintrag(y + 35, IDS_DAMPFDRUCK);
         dc.RestorePen();
     }
 }

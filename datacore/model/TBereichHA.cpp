@@ -1,7 +1,8 @@
 #include "model/TBereichHA.h"
 
 #include "core/LayoutRegister.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 const image::LayoutVon<TBereichHA>& TBereichHA::ImageLayout()
 {
@@ -270,7 +271,7 @@ const image::LayoutVon<TBereichHA>& TBereichHA::ImageLayout()
 TBereichHA::TBereichHA()
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, LoadStringText(7182)); // "unbenannt"
+    image::SetField(Name, DatacoreText(IDS_UNBENANNT)); // "unbenannt"
     alpha_H[0] = 1.0; // the first generator covers the whole demand until the balance says otherwise
     COP_Luft[1] = COP_Luft2[1] = 3.1;
     COP_Luft[2] = COP_Luft2[2] = 4.0;

@@ -1,7 +1,8 @@
 #include "model/TBereichLA.h"
 
 #include "core/LayoutRegister.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 const image::LayoutVon<TBereichLA::Kanalabschnitt>& TBereichLA::Kanalabschnitt::ImageLayout()
 {
@@ -154,7 +155,7 @@ const image::LayoutVon<TBereichLA>& TBereichLA::ImageLayout()
 TBereichLA::TBereichLA()
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, LoadStringText(7182)); // "unbenannt"
+    image::SetField(Name, DatacoreText(IDS_UNBENANNT)); // "unbenannt"
     QuelleVoreinstellen(Energietraeger1, f_p1, Emissionen1);
     QuelleVoreinstellen(Energietraeger2, f_p2, Emissionen2);
     QuelleVoreinstellen(Energietraeger3, f_p3, Emissionen3);

@@ -1,7 +1,8 @@
 #include "model/TBereichTWW.h"
 
 #include "core/LayoutRegister.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 #include <cstring>
 
@@ -169,7 +170,7 @@ const image::LayoutVon<TBereichTWW>& TBereichTWW::ImageLayout()
 TBereichTWW::TBereichTWW()
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, LoadStringText(7182)); // "unbenannt"
+    image::SetField(Name, DatacoreText(IDS_UNBENANNT)); // "unbenannt"
     QuelleVoreinstellen(Energietraeger1, f_p1, Emissionen1);
     QuelleVoreinstellen(Energietraeger2, f_p2, Emissionen2);
     QuelleVoreinstellen(Energietraeger3, f_p3, Emissionen3);

@@ -2,7 +2,8 @@
 
 #include "core/LayoutRegister.h"
 
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 const image::LayoutVon<TDimVolumen>& TDimVolumen::ImageLayout()
 {
@@ -21,7 +22,7 @@ const image::LayoutVon<TDimVolumen>& TDimVolumen::ImageLayout()
 TDimVolumen::TDimVolumen() : Variablen(new TTextListe), Formel(new TTextListe)
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, LoadStringText(7182)); // "unbenannt"
+    image::SetField(Name, DatacoreText(IDS_UNBENANNT)); // "unbenannt"
 }
 
 TDimVolumen::TDimVolumen(const TDimVolumen& o) : Variablen(new TTextListe), Formel(new TTextListe)

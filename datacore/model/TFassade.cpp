@@ -4,7 +4,8 @@
 #include "core/Speicherbedarf.h"
 #include "normtables/TMeteorologischeDaten.h"
 #include "normtables/TNormtabelle.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 const image::LayoutVon<TFassade>& TFassade::ImageLayout()
 {
@@ -111,7 +112,7 @@ namespace {
 // A default text of the string table, cut to 79 characters as its 80-byte buffer holds them.
 template <size_t N> void TextVorgabe(char (&feld)[N], unsigned id)
 {
-    std::string t = LoadStringText(id);
+    std::string t = DatacoreText(id);
     if (t.size() > 79) t.resize(79);
     image::SetField(feld, t);
 }
@@ -121,7 +122,7 @@ template <size_t N> void TextVorgabe(char (&feld)[N], unsigned id)
 TFassade::TFassade() : Kommentare(true)
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, LoadStringText(7182)); // "unbenannt"
+    image::SetField(Name, DatacoreText(IDS_UNBENANNT)); // "unbenannt"
     TextVorgabe(Sonnenschutz1, 7611);            // "Ohne Sonnenschutzvorrichtungen"
     TextVorgabe(Sonnenschutz2, 7611);
     TextVorgabe(GlasvorbauVerglasungText, 7613); // "Wärmeschutzverglasung"

@@ -10,7 +10,8 @@
 #include "normtables/TMeteorologischeDaten.h"
 #include "normtables/TNormtabelle.h"
 #include "win/MessageBox.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 #include <cmath>
 #include <string>
@@ -201,9 +202,9 @@ double TFassade::F_xErdberuehrteBTSetzen(TPBauteil* p, bool normaleInnentemperat
     };
 
     if (typ.Bauteilart != BauteilartErdberuehrt) {
-        std::string text = LoadStringText(7617);
+        std::string text = DatacoreText(IDS_ERDBERUEHRT_FALSCHER_TYP);
         if (const size_t i = text.find("%s"); i != std::string::npos) text.replace(i, 2, p->Name);
-        const std::string titel = LoadStringText(7616); // "Erdberührtes Bauteil"
+        const std::string titel = DatacoreText(IDS_ERDBERUEHRTES_BAUTEIL); // "Erdberührtes Bauteil"
         MessageBox(0, text.c_str(), titel.c_str(), MB_OK);
         return standard();
     }

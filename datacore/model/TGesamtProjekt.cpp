@@ -9,6 +9,8 @@
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 #include "win/StringTable.h"
 
 #include <cstdio>
@@ -269,7 +271,7 @@ TGesamtProjekt::TGesamtProjekt(const fs::path& basis)
             KfWDeckungsanteil[s][j] = j == 0 ? 100.0 : 0.0;
         }
     char wort[30];
-    LoadString(nullptr, 7182, wort, sizeof wort); // "unbenannt"
+    LoadString(DatacoreTexte(), IDS_UNBENANNT, wort, sizeof wort); // "unbenannt"
     const std::string name = basis.string() + Cp1252ToUtf8(wort);
     // A base the fields cannot hold leaves them empty; saving there is refused with a message.
     PfadSetzen(name + ".pro");
@@ -487,7 +489,7 @@ bool TGesamtProjekt::ProjektKopieren(int position)
     kopie->Nummer = static_cast<int16_t>(anzahl);
     // "Variante %d": only the number is put in, whatever else the text holds.
     char muster[30];
-    LoadString(nullptr, 7622, muster, sizeof muster);
+    LoadString(DatacoreTexte(), IDS_VARIANTE_NR, muster, sizeof muster);
     std::string name = muster;
     if (const size_t d = name.find("%d"); d != std::string::npos) name.replace(d, 2, std::to_string(anzahl));
     image::SetField(kopie->Name, GueltigenNamenSetzen(name.c_str(), -1));

@@ -2,7 +2,8 @@
 
 #include "core/LayoutRegister.h"
 
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 const image::LayoutVon<TKlima>& TKlima::ImageLayout()
 {
@@ -38,5 +39,5 @@ TKlima::TKlima() { StandardDefinition(); }
 void TKlima::StandardDefinition()
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, LoadStringText(7612)); // "Randbedingungen nach DIN 4108-3"
+    image::SetField(Name, DatacoreText(IDS_KLIMA_DIN4108_3)); // "Randbedingungen nach DIN 4108-3"
 }

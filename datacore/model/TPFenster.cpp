@@ -4,7 +4,8 @@
 #include "core/Speicherbedarf.h"
 #include "model/TRFenster.h"
 #include "normtables/TMeteorologischeDaten.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 const image::LayoutVon<TPFenster>& TPFenster::ImageLayout()
 {
@@ -69,7 +70,7 @@ const image::LayoutVon<TPFenster>& TPFenster::ImageLayout()
 TPFenster::TPFenster() : RFenster(nullptr)
 {
     ImageLayout().Vorgaben(*this);
-    const std::string ohne = LoadStringText(7611); // "Ohne Sonnenschutzvorrichtungen"
+    const std::string ohne = DatacoreText(IDS_OHNE_SONNENSCHUTZ); // "Ohne Sonnenschutzvorrichtungen"
     image::SetField(Sonnenschutz1, ohne);
     image::SetField(Sonnenschutz2, ohne);
 }

@@ -10,6 +10,8 @@
 #include "model/TSWRaum.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "normtables/TMeteorologischeDaten.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 #include "win/StringTable.h"
 
 const image::LayoutVon<TProjekt>& TProjekt::ImageLayout()
@@ -484,13 +486,13 @@ TProjekt::TProjekt()
     ImageLayout().Vorgaben(*this);
     // The carrier settings have defaults beyond their image table.
     Energietraeger = TEnergietraeger();
-    LoadString(nullptr, 7618, Name, sizeof Name); // "Standardprojekt"
+    LoadString(DatacoreTexte(), IDS_STANDARDPROJEKT, Name, sizeof Name); // "Standardprojekt"
     // Arrays whose elements differ in their defaults.
     VerteilungVorhanden[4] = 1;
     VerteilungErfuellt[4] = 1;
     Klima.StandardDefinition();
-    LoadString(nullptr, 7620, Text10813, sizeof Text10813); // "zentral"
-    LoadString(nullptr, 7621, Text10864, sizeof Text10864); // "keine"
+    LoadString(DatacoreTexte(), IDS_ZENTRAL, Text10813, sizeof Text10813); // "zentral"
+    LoadString(DatacoreTexte(), IDS_KEINE, Text10864, sizeof Text10864); // "keine"
     Wert10987 = GetPrimaerenergiefaktor(0, 0, EnEVAusgabe, 1.1);
     Wert10995 = GetCO2Aequivalent(0, 311.0, nullptr);
     Wert12181 = GetPrimaerenergiefaktor(0, 0, EnEVAusgabe, 1.1);

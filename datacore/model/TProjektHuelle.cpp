@@ -11,6 +11,8 @@
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 #include "physics/TEinfachBauteil.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 #include "win/StringTable.h"
 
 #include <cstring>
@@ -56,7 +58,7 @@ void TProjekt::Volumenberechnung()
 {
     for (int i = 0; i < 2; ++i) {
         char name[30];
-        LoadString(nullptr, i == 0 ? 8831 : 8832, name, sizeof name);
+        LoadString(DatacoreTexte(), i == 0 ? IDS_VOLUMEN_DACHGAUBEN : IDS_VOLUMEN_KELLERABGAENGE, name, sizeof name);
         double wert = 0.0;
         if (i == 0 && Dachgauben) wert = kDachgaubeVolumen * DachgaubenWert;
         if (i == 1 && Kellerabgaenge) wert = kKellerabgangVolumen * KellerabgaengeAnzahl;

@@ -15,7 +15,8 @@
 #include "model/TRFenster.h"
 #include "physics/TEinfachBauteil.h"
 #include "win/MessageBox.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 #include <charconv>
 #include <cmath>
@@ -190,7 +191,7 @@ uint8_t Vorgabe(const TProjekt& v, int offset)
 // "Bereich %d" of the string table with the number put in, without printf over a table text.
 std::string Bereichsname(int n)
 {
-    std::string text = LoadStringText(7481);
+    std::string text = DatacoreText(IDS_BEREICH_NR);
     if (const size_t p = text.find("%d"); p != std::string::npos) text.replace(p, 2, std::to_string(n));
     return text;
 }
@@ -245,7 +246,7 @@ TPFenster* FensterAnlegen(TProjekt& v, TFassade* fassade, const std::string& nam
 TDimVolumen& Flaechenangabe(TDimListe& liste, double wert)
 {
     auto* d = new TDimVolumen();
-    image::SetField(d->Name, LoadStringText(7109) + " 1"); // "Fläche"
+    image::SetField(d->Name, DatacoreText(IDS_FLAECHE) + " 1"); // "Fläche"
     d->Position = static_cast<int16_t>(liste.GetItemsInContainer());
     d->Wert = wert;
     liste.Add(d);

@@ -2,7 +2,8 @@
 
 #include "core/LayoutRegister.h"
 #include "core/Speicherbedarf.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 #include <cstring>
 
@@ -79,8 +80,8 @@ const image::LayoutVon<TRBauteil>& TRBauteil::ImageLayout()
 TRBauteil::TRBauteil() : Kommentare(true), Bereiche(true)
 {
     ImageLayout().Vorgaben(*this); // the climate's and the temperatures' own defaults with it
-    image::SetField(Name, LoadStringText(7182)); // "unbenannt"
-    image::SetField(Klima.Name, LoadStringText(7612));
+    image::SetField(Name, DatacoreText(IDS_UNBENANNT)); // "unbenannt"
+    image::SetField(Klima.Name, DatacoreText(IDS_KLIMA_DIN4108_3));
 }
 
 TRBauteil::TRBauteil(const TRBauteil& o) : Kommentare(true), Bereiche(true) { WerteKopieren(o); }

@@ -3,7 +3,8 @@
 #include "core/LayoutRegister.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 #include <cstring>
 
@@ -33,8 +34,8 @@ const image::LayoutVon<TSWFenster>& TSWFenster::ImageLayout()
 TSWFenster::TSWFenster()
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, LoadStringText(7182));         // "unbenannt"
-    image::SetField(Sonnenschutz, LoadStringText(7611)); // "Ohne Sonnenschutzvorrichtungen"
+    image::SetField(Name, DatacoreText(IDS_UNBENANNT));         // "unbenannt"
+    image::SetField(Sonnenschutz, DatacoreText(IDS_OHNE_SONNENSCHUTZ)); // "Ohne Sonnenschutzvorrichtungen"
 }
 
 TSWFenster::TSWFenster(const TPFenster& p) : TSWFenster()

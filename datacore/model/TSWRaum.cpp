@@ -1,7 +1,8 @@
 #include "model/TSWRaum.h"
 
 #include "core/LayoutRegister.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 #include <algorithm>
 
@@ -58,7 +59,7 @@ TSWRaum::TSWRaum(bool neuesVerfahren)
 {
     ImageLayout().Vorgaben(*this);
     // The name keeps its last byte free, as the room dialog expects.
-    image::SetField(Name, sizeof Name - 1, LoadStringText(7182)); // "unbenannt"
+    image::SetField(Name, sizeof Name - 1, DatacoreText(IDS_UNBENANNT)); // "unbenannt"
     Sonnenschutzverglasung = neuesVerfahren ? 1 : 0;
     Konvertierungscode = neuesVerfahren ? 20 : 10;
 }
@@ -256,7 +257,7 @@ bool TSWRaum::SWOptimierenAusfuehren(short klimaregion, TSWFensterListe& fenster
 
     const double gMittel = SWMittleres_g_Berechnen(fenster);
     const double fcMittel = SWMittleres_F_C_Berechnen(fenster);
-    const std::string ohne = LoadStringText(7611); // "Ohne Sonnenschutzvorrichtungen"
+    const std::string ohne = DatacoreText(IDS_OHNE_SONNENSCHUTZ); // "Ohne Sonnenschutzvorrichtungen"
     FensterDurchlaufen(fenster, [&](TSWFenster& w) {
         switch (art) {
         case 0:

@@ -5,7 +5,8 @@
 #include "model/TRFenster.h"
 #include "physics/TEinfachBauteil.h"
 #include "toolbelt/QVRSprintf.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 #include <cmath>
 #include <cstdio>
@@ -54,7 +55,7 @@ std::string Text(const std::string& s) { return " " + s; }
 
 std::string Stringtext(UINT id, size_t max)
 {
-    std::string s = LoadStringText(id);
+    std::string s = DatacoreText(id);
     if (s.size() > max) s.resize(max);
     return s;
 }
@@ -62,22 +63,22 @@ std::string Stringtext(UINT id, size_t max)
 std::string OrientierungText(int16_t orientierung)
 {
     if (orientierung < 0 || orientierung > TPFenster::UntenAussenluft) return {};
-    return Stringtext(7528 + static_cast<UINT>(orientierung), 29);
+    return Stringtext(IDS_ORIENTIERUNG_ERSTER + static_cast<UINT>(orientierung), 29);
 }
 
 std::string FassadentypText(const TFassade& f)
 {
     UINT id = 0;
     switch (f.Fassadentyp) {
-    case FassadeAussenluft: id = f.IstFassade ? 7242 : 7307; break;
+    case FassadeAussenluft: id = f.IstFassade ? IDS_FASSADE : IDS_HUELLFLAECHE; break;
     case FassadeErdreich:
-        if (f.Erdreichart >= 0 && f.Erdreichart <= 2) id = 7244;
-        else if (f.Erdreichart >= 3 && f.Erdreichart <= 6) id = 7245 + static_cast<UINT>(f.Erdreichart - 3);
+        if (f.Erdreichart >= 0 && f.Erdreichart <= 2) id = IDS_BODENPLATTE_AUF_ERDREICH;
+        else if (f.Erdreichart >= 3 && f.Erdreichart <= 6) id = IDS_AUFGESTAENDERTE_BODENPLATTE + static_cast<UINT>(f.Erdreichart - 3);
         break;
     case FassadeUnbeheizt:
-        if (f.Unbeheiztart >= 0 && f.Unbeheiztart <= 2) id = 7249 + static_cast<UINT>(f.Unbeheiztart);
+        if (f.Unbeheiztart >= 0 && f.Unbeheiztart <= 2) id = IDS_HUELLE_UNBEHEIZTER_RAUM + static_cast<UINT>(f.Unbeheiztart);
         break;
-    case FassadeNachbargebaeude: id = 7144; break;
+    case FassadeNachbargebaeude: id = IDS_GEBAEUDETRENNWAND; break;
     default: break;
     }
     return id ? Stringtext(id, 49) : std::string();
@@ -99,24 +100,24 @@ struct TArtZeile {
 TArtZeile ArtZeile(const TRBauteil& t)
 {
     switch (t.Bauteilart) {
-    case BauteilartAussenwand: return {" AW ", t.Hinterlueftet ? 8066u : 8065u};
-    case BauteilartAbseitenwand: return {" AW ", 8066};
-    case BauteilartSteildach: return {" D ", 8065};
-    case BauteilartFlachdach: return {" D ", 8067};
+    case BauteilartAussenwand: return {" AW ", t.Hinterlueftet ? IDS_AUSSENLUFT_HINTERLUEFTET : IDS_AUSSENLUFT};
+    case BauteilartAbseitenwand: return {" AW ", IDS_AUSSENLUFT_HINTERLUEFTET};
+    case BauteilartSteildach: return {" D ", IDS_AUSSENLUFT};
+    case BauteilartFlachdach: return {" D ", IDS_AUSSENLUFT_NACH_OBEN};
     case BauteilartDecke:
         switch (t.Deckenart) {
-        case DeckeNachObenAussenluft: return {" D ", 8067};
-        case DeckeNachUntenAussenluft: return {" DL ", 8068};
-        case DeckeUnterDachraum: return {" D ", 8069};
-        case DeckeNachObenUnbeheizt: return {" D ", 8070};
-        case DeckeNachUntenUnbeheizt: return {" G ", 8070};
+        case DeckeNachObenAussenluft: return {" D ", IDS_AUSSENLUFT_NACH_OBEN};
+        case DeckeNachUntenAussenluft: return {" DL ", IDS_AUSSENLUFT_NACH_UNTEN};
+        case DeckeUnterDachraum: return {" D ", IDS_DACHRAUM};
+        case DeckeNachObenUnbeheizt: return {" D ", IDS_NIEDRIG_UNBEHEIZTER_RAUM};
+        case DeckeNachUntenUnbeheizt: return {" G ", IDS_NIEDRIG_UNBEHEIZTER_RAUM};
         default: return {};
         }
-    case BauteilartErdberuehrt: return {" G ", 8071};
-    case BauteilartTrennwand: return {" AB ", 8072};
-    case BauteilartGebaeudetrennwand: return {" AB ", 8073};
-    case BauteilartAussentuer: return {" AW ", 8065};
-    case BauteilartSonstige: return {" AW ", 8065};
+    case BauteilartErdberuehrt: return {" G ", IDS_ERDREICH};
+    case BauteilartTrennwand: return {" AB ", IDS_UNBEHEIZTER_RAUM};
+    case BauteilartGebaeudetrennwand: return {" AB ", IDS_NACHBARGEBAEUDE};
+    case BauteilartAussentuer: return {" AW ", IDS_AUSSENLUFT};
+    case BauteilartSonstige: return {" AW ", IDS_AUSSENLUFT};
     default: return {};
     }
 }
@@ -168,7 +169,7 @@ void BauteilSpalten(const TProjekt& v, const TPBauteil& p, const TArtnamen& artn
     z.Setzen(0, art.kuerzel);
     z.Setzen(1, "  " + Artname(artnamen, typ ? typ->Bauteilart : -1));
     z.Setzen(2, Text(Feldtext(p.Name)));
-    z.Setzen(3, art.grenze ? "  " + LoadStringText(art.grenze) : std::string());
+    z.Setzen(3, art.grenze ? "  " + DatacoreText(art.grenze) : std::string());
     if (typ && typ->RMin > 0) {
         z.Setzen(4, Zahl(typ->RMin, F32, t));
         const double r = typ->k_Wert > 0.001 ? 1.0 / typ->k_Wert - typ->Rsi - typ->Rse : 0.0;
@@ -182,7 +183,7 @@ void BauteilSpalten(const TProjekt& v, const TPBauteil& p, const TArtnamen& artn
                          ((mitNachweisart && nachweis >= 9 && nachweis <= 12) || GeaenderterBestand(v));
     if (!mitUmax) z.Setzen(6, kOhneWertBreit);
     else if (mitNachweisart && typ->AnforderungAlsErfuellt)
-        z.Setzen(6, " " + LoadStringText(7748) + ": \xa7\xa7" "16,17 "); // "Härtefall"
+        z.Setzen(6, " " + DatacoreText(IDS_HAERTEFALL) + ": \xa7\xa7" "16,17 "); // "Härtefall"
     else z.Setzen(6, Zahl(typ->UMax, F32, t));
     z.Setzen(7, typ ? Zahl(typ->k_Wert, F43, t) : kOhneWert);
     z.Setzen(8, Zahl(p.F_x[c], F32, t));
@@ -305,7 +306,7 @@ bool FormatFassadenBauteilDaten(const TGesamtProjekt* projekt, const TFassade& f
         const double gewinn = c == 0 ? w->Q_SMonat : w->Q_SVereinfacht; // [kWh/a]
         const bool gewinne = v->NormaleInnentemperatur && gewinn > 0;
         const double F_S = Verschattung(w->F_h, w->F_o, w->F_f);
-        z.Setzen(0, Text(LoadStringText(7087))); // "Fenster"
+        z.Setzen(0, Text(DatacoreText(IDS_FENSTER))); // "Fenster"
         z.Setzen(1, Text(Feldtext(w->Name)));
         z.Setzen(2, Text(OrientierungText(w->Orientierung)));
         z.Setzen(3, Zahl(w->GesamtNettoFlaeche, F32, t));
@@ -374,7 +375,7 @@ bool FormatBauteilDaten(const TGesamtProjekt* projekt, const TTypNummer& platzie
     const TRFenster* r = w->RFenster;
     const auto s = FensterAnteile(*w, *v);
     z.Setzen(0, " F ");
-    z.Setzen(1, Text(LoadStringText(7087))); // "Fenster"
+    z.Setzen(1, Text(DatacoreText(IDS_FENSTER))); // "Fenster"
     z.Setzen(2, Text(Feldtext(w->Name)));
     z.Setzen(3, kOhneWert);
     z.Setzen(4, kOhneWertBreit);
@@ -442,7 +443,7 @@ namespace {
 void ReferenzZeile(const std::string& name, const TReferenzsummen& s, TTabellenzeile& z, double t)
 {
     z.Setzen(0, " ");
-    z.Setzen(1, Text(LoadStringText(8063))); // "Bauteilaufbau"
+    z.Setzen(1, Text(DatacoreText(IDS_BAUTEILAUFBAU))); // "Bauteilaufbau"
     z.Setzen(2, Text(name));
     z.Setzen(3, kOhneWert);
     for (int i = 4; i <= 8; ++i) z.Setzen(i, kOhneWertBreit);

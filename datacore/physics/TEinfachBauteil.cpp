@@ -3,7 +3,8 @@
 #include "core/LayoutRegister.h"
 
 #include "core/Speicherbedarf.h"
-#include "win/StringTable.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 const image::LayoutVon<TEinfachBauteil>& TEinfachBauteil::ImageLayout()
 {
@@ -109,7 +110,7 @@ const image::LayoutVon<TEinfachBauteil>& TEinfachBauteil::ImageLayout()
 TEinfachBauteil::TEinfachBauteil() : Grafik(nullptr)
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, LoadStringText(7610)); // "Bereich 1"
+    image::SetField(Name, DatacoreText(IDS_BEREICH_1)); // "Bereich 1"
     GrafikAnlegen();
 }
 

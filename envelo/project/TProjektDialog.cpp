@@ -2,9 +2,10 @@
 
 #include "project/TProjektWindow.h"
 
-#include "shell/AutoSicherung.h"
-#include "shell/Globale.h"
-#include "shell/bauphysMDIClient.h"
+#include "programm/AutoSicherung.h"
+#include "programm/EnveloIds.h"
+#include "programm/TProgrammZustand.h"
+#include "programm/Texte.h"
 
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
@@ -65,8 +66,8 @@ std::string Zahl(double wert, const char* format = "%.2f")
 
 } // namespace
 
-TProjektDialog::TProjektDialog(TWindow* parent, const TResId&)
-    : TWindow(parent),
+TProjektDialog::TProjektDialog(TWindow* parent, const TResId&, TProgrammZustand& zustand)
+    : TWindow(parent), Zustand(zustand),
       SpeichernUnterDaten(OFN_EXPLORER | OFN_CREATEPROMPT | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                           "Projekt Dateien *.pbt |*.pbt|Alle Dateien *.* |*.*", nullptr, "pbt")
 {
@@ -78,10 +79,10 @@ void TProjektDialog::SetupWindow()
 {
     TWindow::SetupWindow();
     SetBkgndColor(TColor(255, 255, 255));
-    SpeichernUnterDaten.InitialDir = AlsText(ProgrammPfad);
-    if (AutoSpeichernEin) {
+    SpeichernUnterDaten.InitialDir = AlsText(Zustand.ProgrammPfad);
+    if (Zustand.AutoSpeichernEin) {
         AutoSpeichernZaehler = 0;
-        if (!SetTimer(AutoSpeichernTimer, Minute)) Meldung(GetHandle(), 7003, 7004, MB_OK);
+        if (!SetTimer(AutoSpeichernTimer, Minute)) Meldung(GetHandle(), IDS_KEIN_ZEITGEBER, IDS_INFO, MB_OK);
     }
 }
 
@@ -89,25 +90,26 @@ void TProjektDialog::EvTimer(UINT) { AutoSpeichern(); }
 
 void TProjektDialog::AutoSpeichern()
 {
-    if (++AutoSpeichernZaehler < AutoSpeichernIntervall || !AktGesamtProjekt) return;
+    TGesamtProjekt* projekt = Zustand.Projekt();
+    if (++AutoSpeichernZaehler < Zustand.AutoSpeichernIntervall || !projekt) return;
     AutoSpeichernZaehler = 0;
     if (!AutoSicherungVorhanden || !FileExists(AutoSicherungsPfad)) {
         AutoSicherungsPfad = AutoSicherungsDateiAnlegen();
         if (AutoSicherungsPfad.empty()) {
             AutoSicherungVorhanden = false;
-            Meldung(GetHandle(), 7341, 7004, MB_OK);
+            Meldung(GetHandle(), IDS_TEMPORAERE_DATEI_FEHLT, IDS_INFO, MB_OK);
             return;
         }
     }
     std::string vorher;
-    if (AktStatuszeile) vorher = Text(7342);
-    bauphysMDIClient::DateiFeld(Text(7342));
+    if (Zustand.Statuszeile) vorher = Text(IDS_AUTOMATISCHES_SPEICHERN);
+    Zustand.DateiFeld(Text(IDS_AUTOMATISCHES_SPEICHERN));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A failed copy is not the user's concern now: the project and its file are unchanged.
     TMeldungenSammeln stumm;
-    static_cast<void>(AktGesamtProjekt->Speichern(AutoSicherungsPfad));
+    static_cast<void>(projekt->Speichern(AutoSicherungsPfad));
     QApplication::restoreOverrideCursor();
-    bauphysMDIClient::DateiFeld(Text(7062) + ": " + AktGesamtProjekt->GetFileName(1));
+    Zustand.DateiFeld(Text(IDS_PROJEKT) + ": " + projekt->GetFileName(1));
     AutoSicherungVorhanden = true;
 }
 
@@ -115,9 +117,9 @@ void TProjektDialog::AutoSicherungLoeschen()
 {
     if (!AutoSicherungVorhanden) return;
     DeleteFile(AutoSicherungsPfad.c_str());
-    if (AktGesamtProjekt) {
+    if (const TGesamtProjekt* projekt = Zustand.Projekt()) {
         const std::string basis = std::filesystem::path(AutoSicherungsPfad).replace_extension().string();
-        ArbeitsdateienLoeschen(*AktGesamtProjekt, basis);
+        ArbeitsdateienLoeschen(*projekt, basis);
     }
     AutoSicherungVorhanden = false;
 }
@@ -131,7 +133,7 @@ bool TProjektDialog::PlatzPruefen(const std::string& ziel)
     unsigned long long frei = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
     std::error_code e;
     if (const auto alt = std::filesystem::file_size(ziel, e); !e) frei += alt;
-    const auto noetig = static_cast<unsigned long long>(AktGesamtProjekt->Speicherbedarf());
+    const auto noetig = static_cast<unsigned long long>(Zustand.Projekt()->Speicherbedarf());
     if (frei >= noetig) return true;
     char text[500];
     std::snprintf(text, sizeof text, "Nicht gen\xfcgend Speicherkapazit\xe4t verf\xfc" "gbar!\nSpeicherbedarf: %llu kB\n"
@@ -143,94 +145,99 @@ bool TProjektDialog::PlatzPruefen(const std::string& ziel)
 void TProjektDialog::SeitenDateienSichern(const std::string& basis)
 {
     bool ok = true;
-    for (const auto& a : SeitenArten) ok = AktGesamtProjekt->ZusatzFilesKopieren(basis, basis, a.Arbeit, a.Sicherung, a.Einzeln) && ok;
-    if (!ok) Meldung(GetHandle(), 7006, 7004, MB_OK);
+    TGesamtProjekt& projekt = *Zustand.Projekt();
+    for (const auto& a : SeitenArten) ok = projekt.ZusatzFilesKopieren(basis, basis, a.Arbeit, a.Sicherung, a.Einzeln) && ok;
+    if (!ok) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_ANGELEGT, IDS_INFO, MB_OK);
 }
 
 bool TProjektDialog::ProjektSpeichern()
 {
-    if (!AktGesamtProjekt) return false;
-    if (ProjektUnbenannt) return ProjektSpeichernUnter();
-    if (!PlatzPruefen(AktGesamtProjekt->Pfad().string())) return false;
-    if (!AktGesamtProjekt->Speichern()) return false;
-    const std::string basis = Basis(*AktGesamtProjekt);
-    if (!SicherungenLoeschen(*AktGesamtProjekt, basis)) Meldung(GetHandle(), 7181, 7004, MB_OK);
+    TGesamtProjekt* projekt = Zustand.Projekt();
+    if (!projekt) return false;
+    if (Zustand.ProjektUnbenannt()) return ProjektSpeichernUnter();
+    if (!PlatzPruefen(projekt->Pfad().string())) return false;
+    if (!projekt->Speichern()) return false;
+    const std::string basis = Basis(*projekt);
+    if (!SicherungenLoeschen(*projekt, basis)) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
     SeitenDateienSichern(basis);
-    ProjektGeaendert = 0;
-    bauphysMDIClient::GeaendertFeld(Text(7073));
+    Zustand.SetGeaendert(false);
+    Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
     AutoSicherungLoeschen();
     return true;
 }
 
 bool TProjektDialog::ProjektSpeichernUnter()
 {
-    if (!AktGesamtProjekt) return false;
-    const std::string alteBasis = Basis(*AktGesamtProjekt);
-    const std::string alterName = AktGesamtProjekt->GetFileName(1);
+    TGesamtProjekt* projekt = Zustand.Projekt();
+    if (!projekt) return false;
+    const std::string alteBasis = Basis(*projekt);
+    const std::string alterName = projekt->GetFileName(1);
     image::SetField(SpeichernUnterDaten.FileName, alterName);
     if (TFileSaveDialog(this, SpeichernUnterDaten).Execute() != IDOK) return false;
     const std::string ziel = AlsPfad(SpeichernUnterDaten.FileName);
     if (!PlatzPruefen(ziel)) return false;
-    if (!AktGesamtProjekt->SpeichernAls(ziel)) return false;
-    if (ProjektFenster) ProjektFenster->SetCaption(AktGesamtProjekt->Dateiname);
-    ProjektGeaendert = 0;
-    bauphysMDIClient::GeaendertFeld(Text(7073));
-    bauphysMDIClient::DateiFeld(Text(7062) + ": " + AktGesamtProjekt->GetFileName(1));
-    const std::string neueBasis = Basis(*AktGesamtProjekt);
+    if (!projekt->SpeichernAls(ziel)) return false;
+    if (ProjektFenster) ProjektFenster->SetCaption(projekt->Dateiname);
+    Zustand.SetGeaendert(false);
+    Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
+    Zustand.DateiFeld(Text(IDS_PROJEKT) + ": " + projekt->GetFileName(1));
+    const std::string neueBasis = Basis(*projekt);
     if (neueBasis != alteBasis) {
         bool ok = true;
-        for (const auto& a : SeitenArten) ok = AktGesamtProjekt->ZusatzFilesKopieren(alteBasis, neueBasis, a.Arbeit, a.Arbeit, a.Einzeln) && ok;
-        if (!ok) MessageBox(GetHandle(), "Datenblatt-Dateien konnten nicht kopiert werden", Text(7004).c_str(), MB_OK);
+        for (const auto& a : SeitenArten) ok = projekt->ZusatzFilesKopieren(alteBasis, neueBasis, a.Arbeit, a.Arbeit, a.Einzeln) && ok;
+        if (!ok) MessageBox(GetHandle(), "Datenblatt-Dateien konnten nicht kopiert werden", Text(IDS_INFO).c_str(), MB_OK);
     }
     SeitenDateienSichern(neueBasis);
-    if (neueBasis != alteBasis && !SicherungenLoeschen(*AktGesamtProjekt, alteBasis))
+    if (neueBasis != alteBasis && !SicherungenLoeschen(*projekt, alteBasis))
         MessageBox(GetHandle(), "Sicherungskopien der Datenblatt-Dateien des umbenannten Projekts konnten nicht gel\xf6scht werden",
-                   Text(7004).c_str(), MB_OK);
-    if (ProjektUnbenannt && !ArbeitsdateienLoeschen(*AktGesamtProjekt, ProgrammPfad + AlsPfad(Text(7182))))
-        Meldung(GetHandle(), 7183, 7004, MB_OK);
-    ProjektUnbenannt = 0;
+                   Text(IDS_INFO).c_str(), MB_OK);
+    if (Zustand.ProjektUnbenannt() &&
+        !ArbeitsdateienLoeschen(*projekt, Zustand.ProgrammPfad + AlsPfad(Text(IDS_UNBENANNT))))
+        Meldung(GetHandle(), IDS_UNBENANNT_NICHT_ENTFERNT, IDS_INFO, MB_OK);
+    Zustand.SetUnbenannt(false);
     AutoSicherungLoeschen();
     return true;
 }
 
 bool TProjektDialog::CanClose()
 {
-    if (!AktGesamtProjekt) return true;
+    TGesamtProjekt* projekt = Zustand.Projekt();
+    if (!projekt) return true;
     if (!TWindow::CanClose()) return false;
     const auto schliessen = [this] {
         AutoSicherungLoeschen();
-        delete AktGesamtProjekt;
-        AktGesamtProjekt = nullptr;
-        ProjektOffen = 0;
-        bauphysMDIClient::DateiFeld(Text(7074));
-        bauphysMDIClient::VarianteFeld("");
+        Zustand.ProjektSchliessen();
+        Zustand.DateiFeld(Text(IDS_KEIN_PROJEKT_OFFEN));
+        Zustand.VarianteFeld("");
     };
-    const std::string basis = Basis(*AktGesamtProjekt);
-    if (!ProjektGeaendert) {
-        if (!SicherungenLoeschen(*AktGesamtProjekt, basis)) Meldung(GetHandle(), 7181, 7004, MB_OK);
+    const std::string basis = Basis(*projekt);
+    if (!Zustand.ProjektGeaendert()) {
+        if (!SicherungenLoeschen(*projekt, basis)) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
         schliessen();
         return true;
     }
-    const std::string frage = TextMit(7002, AktGesamtProjekt->GetFileName(1));
-    const int antwort = MessageBox(GetHandle(), frage.c_str(), Text(7001).c_str(), MB_YESNOCANCEL | MB_ICONQUESTION);
+    const std::string frage = TextMit(IDS_PROJEKT_GEAENDERT_SPEICHERN, projekt->GetFileName(1));
+    const int antwort =
+        MessageBox(GetHandle(), frage.c_str(), Text(IDS_PROJEKT_SCHLIESSEN).c_str(), MB_YESNOCANCEL | MB_ICONQUESTION);
     if (antwort == IDYES) {
         if (!ProjektSpeichern()) return false;
-        if (!SicherungenLoeschen(*AktGesamtProjekt, basis)) Meldung(GetHandle(), 7181, 7004, MB_OK);
+        if (!SicherungenLoeschen(*projekt, basis)) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
         schliessen();
         return true;
     }
     if (antwort != IDNO) return false;
     // The changes are thrown away: the side files return to the state of the opening.
-    bauphysMDIClient::GeaendertFeld(Text(7073));
-    if (!ProjektUnbenannt) {
-        if (!ArbeitsdateienLoeschen(*AktGesamtProjekt, basis)) Meldung(GetHandle(), 7072, 7004, MB_OK);
+    Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
+    if (!Zustand.ProjektUnbenannt()) {
+        if (!ArbeitsdateienLoeschen(*projekt, basis))
+            Meldung(GetHandle(), IDS_DATENBLATTDATEIEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
         bool ok = true;
         for (const auto& a : SeitenArten)
-            ok = AktGesamtProjekt->ZusatzFilesKopieren(basis, basis, a.Sicherung, a.Arbeit, a.Einzeln) && ok;
-        if (!ok) Meldung(GetHandle(), 7184, 7004, MB_OK);
-        SicherungenLoeschen(*AktGesamtProjekt, basis);
-    } else if (!ArbeitsdateienLoeschen(*AktGesamtProjekt, ProgrammPfad + AlsPfad(Text(7182)))) {
-        Meldung(GetHandle(), 7183, 7004, MB_OK);
+            ok = projekt->ZusatzFilesKopieren(basis, basis, a.Sicherung, a.Arbeit, a.Einzeln) && ok;
+        if (!ok) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_WIEDERHERGESTELLT, IDS_INFO, MB_OK);
+        SicherungenLoeschen(*projekt, basis);
+    } else if (!ArbeitsdateienLoeschen(*projekt, Zustand.ProgrammPfad + AlsPfad(Text(IDS_UNBENANNT)))) {
+        Meldung(GetHandle(), IDS_UNBENANNT_NICHT_ENTFERNT, IDS_INFO, MB_OK);
     }
     schliessen();
     return true;
@@ -239,7 +246,7 @@ bool TProjektDialog::CanClose()
 // The overview: the project's file and variants, and the figures of the current variant.
 void TProjektDialog::Paint(TDC& dc, bool, TRect&)
 {
-    const TGesamtProjekt* p = AktGesamtProjekt;
+    const TGesamtProjekt* p = Zustand.Projekt();
     if (!p) return;
     const TRect flaeche = GetClientRect();
     dc.FillRect(TRect(0, 0, flaeche.right, 34), TBrush(TColor(232, 238, 246)));

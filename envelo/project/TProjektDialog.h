@@ -12,12 +12,12 @@
 
 #include <string>
 
+class TProgrammZustand;
 class TProjektWindow;
-class bauphysMDIClient;
 
 class TProjektDialog : public TWindow {
 public:
-    TProjektDialog(TWindow* parent, const TResId& resId);
+    TProjektDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand);
     ~TProjektDialog() override;
 
     void SetupWindow() override;
@@ -33,8 +33,8 @@ public:
     // One tick of the automatic save (timer 2).
     void AutoSpeichern();
 
+    TProgrammZustand& Zustand;
     TProjektWindow* ProjektFenster = nullptr;
-    bauphysMDIClient* Client = nullptr;
     // The automatic-save copy: its path once written, the ticks since the last copy.
     std::string AutoSicherungsPfad;
     bool AutoSicherungVorhanden = false;

@@ -2,8 +2,7 @@
 
 #include "project/TProjektDialog.h"
 
-#include "shell/Globale.h"
-#include "shell/bauphysMDIClient.h"
+#include "programm/TProgrammZustand.h"
 
 #include "win/Profile.h"
 
@@ -13,10 +12,10 @@ DEFINE_RESPONSE_TABLE1(TProjektWindow, TMDIChild)
     EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
-TProjektWindow::TProjektWindow(TMDIClient& parent, TGesamtProjekt* projekt, TWindow* clientWnd)
-    : TMDIChild(parent, nullptr, clientWnd), Projekt(projekt)
+TProjektWindow::TProjektWindow(TMDIClient& parent, TProgrammZustand& zustand, TWindow* clientWnd)
+    : TMDIChild(parent, nullptr, clientWnd), Zustand(zustand), Projekt(zustand.Projekt())
 {
-    const char* ini = IniDateiPfad.c_str();
+    const char* ini = Zustand.IniDateiPfad.c_str();
     Attr.W = static_cast<int>(GetPrivateProfileInt("Einstellungen", "ProjektWindowX", 640, ini));
     Attr.H = static_cast<int>(GetPrivateProfileInt("Einstellungen", "ProjektWindowY", 420, ini));
     if (Attr.W < 200 || Attr.W > 8000) Attr.W = 640;
@@ -27,14 +26,13 @@ TProjektWindow::TProjektWindow(TMDIClient& parent, TGesamtProjekt* projekt, TWin
 void TProjektWindow::EvDestroy()
 {
     const TRect r = GetWindowRect();
-    const char* ini = IniDateiPfad.c_str();
+    const char* ini = Zustand.IniDateiPfad.c_str();
     WritePrivateProfileString("Einstellungen", "ProjektWindowX", std::to_string(r.right - r.left).c_str(), ini);
     WritePrivateProfileString("Einstellungen", "ProjektWindowY", std::to_string(r.bottom - r.top).c_str(), ini);
 }
 
 TProjektWindow::~TProjektWindow()
 {
-    if (AktProjektFenster == this) AktProjektFenster = nullptr;
-    if (auto* client = dynamic_cast<bauphysMDIClient*>(GetParentO()); client && client->AktProjektDialog == Dialog)
-        client->AktProjektDialog = nullptr;
+    if (Zustand.ProjektFenster == this) Zustand.ProjektFenster = nullptr;
+    if (Zustand.ProjektDialog == Dialog) Zustand.ProjektDialog = nullptr;
 }

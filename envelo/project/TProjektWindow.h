@@ -5,14 +5,17 @@
 #include "owl/TMDI.h"
 
 class TGesamtProjekt;
+class TProgrammZustand;
 class TProjektDialog;
 
 class TProjektWindow : public TMDIChild {
 public:
-    TProjektWindow(TMDIClient& parent, TGesamtProjekt* projekt, TWindow* clientWnd);
+    // The window shows the state's open project.
+    TProjektWindow(TMDIClient& parent, TProgrammZustand& zustand, TWindow* clientWnd);
     ~TProjektWindow() override;
     void EvDestroy();
 
+    TProgrammZustand& Zustand;
     TProjektDialog* Dialog = nullptr;
     TGesamtProjekt* Projekt;
 

@@ -1,8 +1,8 @@
 #pragma once
 // TSicherungskopieDialog, TSicherungskopieWahl: the choice for an automatically saved copy
-// of the project (dialog 7792): restore it over the project file, save it as a new project,
-// or discard it. The three states (1 selected) of the radio buttons 101, 102 and 103 travel
-// in the caller's record.
+// of the project (dialog IDD_SICHERUNGSKOPIE): restore it over the project file, save it as
+// a new project, or discard it. The three states (1 selected) of the radio buttons
+// IDC_WIEDERHERSTELLEN, IDC_ALS_NEUES_PROJEKT and IDC_VERWERFEN travel in the caller's record.
 
 #include "owl/TDialog.h"
 

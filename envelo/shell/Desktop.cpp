@@ -1,6 +1,7 @@
-#include "Desktop.h"
+#include "shell/Desktop.h"
 
-#include "Globale.h"
+#include "programm/EnveloIds.h"
+#include "programm/Texte.h"
 
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"
@@ -20,7 +21,7 @@ bool WinHelp(HWND owner, const std::string& hilfeDatei, UINT befehl, unsigned lo
 {
     if (befehl == HELP_QUIT) return true;
     if (!FileExists(hilfeDatei)) {
-        MessageBox(owner, TextMit(7088, AlsText(hilfeDatei)).c_str(), Text(7004).c_str(), MB_OK | MB_ICONINFORMATION);
+        MessageBox(owner, TextMit(IDS_HILFEDATEI_FEHLT, AlsText(hilfeDatei)).c_str(), Text(IDS_INFO).c_str(), MB_OK | MB_ICONINFORMATION);
         return false;
     }
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(hilfeDatei));

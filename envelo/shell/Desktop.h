@@ -17,8 +17,8 @@ constexpr UINT HELP_INDEX = 0x0003;
 constexpr UINT HELP_HELPONHELP = 0x0004;
 constexpr UINT HELP_FINDER = 0x000B;
 
-// Opens the help file (HilfeDateiPfad) through the desktop, a context as the page's
-// anchor "#<context>"; without an installed help file it says so (message 7088) and
+// Opens the help file through the desktop, a context as the page's
+// anchor "#<context>"; without an installed help file it says so and
 // returns false. HELP_QUIT does nothing: the desktop's viewer is the user's.
 bool WinHelp(HWND owner, const std::string& hilfeDatei, UINT befehl, unsigned long kontext);
 

@@ -1,6 +1,6 @@
-#include "Optionen.h"
+#include "shell/Optionen.h"
 
-#include "Globale.h"
+#include "programm/TProgrammZustand.h"
 
 #include "win/Profile.h"
 
@@ -10,48 +10,48 @@
 
 namespace {
 
-std::string Lesen(const char* sektion, const char* schluessel, const char* vorgabe)
+std::string Lesen(const TProgrammZustand& z, const char* sektion, const char* schluessel, const char* vorgabe)
 {
     char puffer[9];
-    GetPrivateProfileString(sektion, schluessel, vorgabe, puffer, sizeof puffer, IniDateiPfad.c_str());
+    GetPrivateProfileString(sektion, schluessel, vorgabe, puffer, sizeof puffer, z.IniDateiPfad.c_str());
     return puffer;
 }
 
 // atol, then compared as an unsigned number, so that a negative value counts as huge.
 unsigned long AlsVorzeichenlos(const std::string& text) { return static_cast<unsigned long>(std::atol(text.c_str())); }
 
-void FormateSetzen()
+void FormateSetzen(TProgrammZustand& z)
 {
-    FormatQP = DezimalstellenQP == 1 ? "%2.1lf" : DezimalstellenQP == 3 ? "%4.3lf" : "%3.2lf";
-    FormatHT = DezimalstellenHT == 3 ? "%4.3lf" : DezimalstellenHT == 4 ? "%5.4lf" : "%3.2lf";
+    z.FormatQP = z.DezimalstellenQP == 1 ? "%2.1lf" : z.DezimalstellenQP == 3 ? "%4.3lf" : "%3.2lf";
+    z.FormatHT = z.DezimalstellenHT == 3 ? "%4.3lf" : z.DezimalstellenHT == 4 ? "%5.4lf" : "%3.2lf";
 }
 
 } // namespace
 
 bool OptionIstEin(const char* text) { return std::string(text) == "1" || strcasecmp(text, "true") == 0; }
 
-void OptionenLesen()
+void OptionenLesen(TProgrammZustand& z)
 {
-    StatuszeileAnzeigen = OptionIstEin(Lesen("Einstellungen", "Statuszeile", "1").c_str());
-    SymbolleisteAnzeigen = OptionIstEin(Lesen("Einstellungen", "Symbolleiste", "1").c_str());
-    AutoSpeichernEin = OptionIstEin(Lesen("Speichern", "Auto", "").c_str());
-    const unsigned long intervall = AlsVorzeichenlos(Lesen("Speichern", "Intervall", "1"));
-    AutoSpeichernIntervall = intervall > 60 ? 60 : static_cast<int>(intervall);
-    const unsigned long qp = AlsVorzeichenlos(Lesen("Einstellungen", "DezimalstelleQP", "2"));
-    DezimalstellenQP = qp == 0 ? 1 : qp > 3 ? 3 : static_cast<int>(qp);
-    const unsigned long ht = AlsVorzeichenlos(Lesen("Einstellungen", "DezimalstelleHT", "2"));
-    DezimalstellenHT = ht < 2 ? 2 : ht > 4 ? 4 : static_cast<int>(ht);
-    FormateSetzen();
+    z.StatuszeileAnzeigen = OptionIstEin(Lesen(z, "Einstellungen", "Statuszeile", "1").c_str());
+    z.SymbolleisteAnzeigen = OptionIstEin(Lesen(z, "Einstellungen", "Symbolleiste", "1").c_str());
+    z.AutoSpeichernEin = OptionIstEin(Lesen(z, "Speichern", "Auto", "").c_str());
+    const unsigned long intervall = AlsVorzeichenlos(Lesen(z, "Speichern", "Intervall", "1"));
+    z.AutoSpeichernIntervall = intervall > 60 ? 60 : static_cast<int>(intervall);
+    const unsigned long qp = AlsVorzeichenlos(Lesen(z, "Einstellungen", "DezimalstelleQP", "2"));
+    z.DezimalstellenQP = qp == 0 ? 1 : qp > 3 ? 3 : static_cast<int>(qp);
+    const unsigned long ht = AlsVorzeichenlos(Lesen(z, "Einstellungen", "DezimalstelleHT", "2"));
+    z.DezimalstellenHT = ht < 2 ? 2 : ht > 4 ? 4 : static_cast<int>(ht);
+    FormateSetzen(z);
 }
 
-void OptionenSchreiben()
+void OptionenSchreiben(TProgrammZustand& z)
 {
-    const char* ini = IniDateiPfad.c_str();
-    WritePrivateProfileString("Einstellungen", "Statuszeile", StatuszeileAnzeigen ? "1" : "0", ini);
-    WritePrivateProfileString("Einstellungen", "Symbolleiste", SymbolleisteAnzeigen ? "1" : "0", ini);
-    WritePrivateProfileString("Speichern", "Auto", AutoSpeichernEin ? "1" : "0", ini);
-    WritePrivateProfileString("Speichern", "Intervall", std::to_string(AutoSpeichernIntervall).c_str(), ini);
-    WritePrivateProfileString("Einstellungen", "DezimalstelleQP", std::to_string(DezimalstellenQP).c_str(), ini);
-    WritePrivateProfileString("Einstellungen", "DezimalstelleHT", std::to_string(DezimalstellenHT).c_str(), ini);
-    FormateSetzen();
+    const char* ini = z.IniDateiPfad.c_str();
+    WritePrivateProfileString("Einstellungen", "Statuszeile", z.StatuszeileAnzeigen ? "1" : "0", ini);
+    WritePrivateProfileString("Einstellungen", "Symbolleiste", z.SymbolleisteAnzeigen ? "1" : "0", ini);
+    WritePrivateProfileString("Speichern", "Auto", z.AutoSpeichernEin ? "1" : "0", ini);
+    WritePrivateProfileString("Speichern", "Intervall", std::to_string(z.AutoSpeichernIntervall).c_str(), ini);
+    WritePrivateProfileString("Einstellungen", "DezimalstelleQP", std::to_string(z.DezimalstellenQP).c_str(), ini);
+    WritePrivateProfileString("Einstellungen", "DezimalstelleHT", std::to_string(z.DezimalstellenHT).c_str(), ini);
+    FormateSetzen(z);
 }

@@ -1,8 +1,10 @@
 // Opening, creating, closing and deleting the one project of the calculation program.
 
-#include "bauphysMDIClient.h"
+#include "shell/bauphysMDIClient.h"
 
-#include "Globale.h"
+#include "programm/EnveloIds.h"
+#include "programm/TProgrammZustand.h"
+#include "programm/Texte.h"
 
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
@@ -45,53 +47,50 @@ constexpr TSeitenArt SeitenArten[] = {{".pb", ".px", false}, {".eb", ".ex", fals
 
 void bauphysMDIClient::ProjektFensterAnlegen()
 {
-    AktProjektDialog = new TProjektDialog(nullptr, 1002);
-    AktProjektFenster = new TProjektWindow(*this, AktGesamtProjekt, AktProjektDialog);
-    AktProjektFenster->Dialog = AktProjektDialog;
-    AktProjektDialog->ProjektFenster = AktProjektFenster;
-    AktProjektDialog->Client = this;
-    AktProjektFenster->SetCaption(AktGesamtProjekt->Dateiname);
-    AktProjektFenster->SetIcon(GetModule(), 1001);
-    AktProjektFenster->Create();
+    auto* dialog = new TProjektDialog(nullptr, IDD_PROJEKT, Zustand);
+    auto* fenster = new TProjektWindow(*this, Zustand, dialog);
+    Zustand.ProjektDialog = dialog;
+    Zustand.ProjektFenster = fenster;
+    fenster->Dialog = dialog;
+    dialog->ProjektFenster = fenster;
+    fenster->SetCaption(Zustand.Projekt()->Dateiname);
+    fenster->SetIcon(GetModule(), IDI_ENVELO);
+    fenster->Create();
 }
 
 void bauphysMDIClient::ProjektOeffnen()
 {
     ProjektOeffnenKonvertieren();
-    if (!AktGesamtProjekt) return;
-    const std::string basis = Basis(*AktGesamtProjekt);
+    TGesamtProjekt* projekt = Zustand.Projekt();
+    if (!projekt) return;
+    const std::string basis = Basis(*projekt);
     bool ok = true;
-    for (const auto& a : SeitenArten) ok = AktGesamtProjekt->ZusatzFilesKopieren(basis, basis, a.Arbeit, a.Sicherung, a.Einzeln) && ok;
-    if (!ok) Meldung(GetHandle(), 7006, 7004, MB_OK);
+    for (const auto& a : SeitenArten) ok = projekt->ZusatzFilesKopieren(basis, basis, a.Arbeit, a.Sicherung, a.Einzeln) && ok;
+    if (!ok) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_ANGELEGT, IDS_INFO, MB_OK);
 }
 
 void bauphysMDIClient::ProjektOeffnenKonvertieren()
 {
     const std::string pfad = AlsPfad(ProjektDateiDaten.FileName);
-    AktGesamtProjekt = new TGesamtProjekt(ProgrammPfad);
-    ProjektOffen = 1;
-    const auto aufgeben = [] {
-        delete AktGesamtProjekt;
-        AktGesamtProjekt = nullptr;
-        ProjektOffen = 0;
-    };
+    Zustand.ProjektAnlegen(false);
+    const auto aufgeben = [this] { Zustand.ProjektSchliessen(); };
 
     if (FehltDatei(pfad)) {
         NeuesProjektAnlegen();
         // A path the project file cannot hold is refused rather than kept as another name.
-        if (!AktGesamtProjekt->DateinameSetzen(pfad)) {
+        if (!Zustand.Projekt()->DateinameSetzen(pfad)) {
             CloseChildren();
             aufgeben();
-            DateiFeld(Text(7074));
-            VarianteFeld("");
-            Meldung(GetHandle(), 7017, 7014, MB_OK | MB_ICONEXCLAMATION);
+            Zustand.DateiFeld(Text(IDS_KEIN_PROJEKT_OFFEN));
+            Zustand.VarianteFeld("");
+            Meldung(GetHandle(), IDS_PROJEKTDATEI_NICHT_LESBAR, IDS_PROJEKTDATEI_OEFFNEN, MB_OK | MB_ICONEXCLAMATION);
             return;
         }
-        ProjektUnbenannt = 0;
-        ProjektGeaendert = 1;
-        GeaendertFeld(Text(7061));
-        DateiFeld(Text(7062) + ": " + AktGesamtProjekt->GetFileName(1));
-        if (AktProjektFenster) AktProjektFenster->SetCaption(AktGesamtProjekt->Dateiname);
+        Zustand.SetUnbenannt(false);
+        Zustand.SetGeaendert(true);
+        Zustand.GeaendertFeld(Text(IDS_GEAENDERT));
+        Zustand.DateiFeld(Text(IDS_PROJEKT) + ": " + Zustand.Projekt()->GetFileName(1));
+        if (Zustand.ProjektFenster) Zustand.ProjektFenster->SetCaption(Zustand.Projekt()->Dateiname);
         return;
     }
 
@@ -99,39 +98,39 @@ void bauphysMDIClient::ProjektOeffnenKonvertieren()
         aufgeben();
         return;
     }
-    const int r = AktGesamtProjekt->Oeffnen(AlsPfad(ProjektDateiDaten.FileName));
+    TGesamtProjekt& projekt = *Zustand.Projekt();
+    const int r = projekt.Oeffnen(AlsPfad(ProjektDateiDaten.FileName));
     if (r == 0) {
-        ProjektUnbenannt = 0;
-        ProjektGeaendert = 0;
+        Zustand.SetUnbenannt(false);
+        Zustand.SetGeaendert(false);
         ProjektFensterAnlegen();
-        DateiFeld(Text(7062) + ": " + AktGesamtProjekt->GetFileName(1));
-        VarianteFeld(AktGesamtProjekt->AktVariante ? AktGesamtProjekt->AktVariante->Name : "");
-        GeaendertFeld(Text(7073));
+        Zustand.DateiFeld(Text(IDS_PROJEKT) + ": " + projekt.GetFileName(1));
+        Zustand.VarianteFeld(projekt.AktVariante ? projekt.AktVariante->Name : "");
+        Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
         return;
     }
     aufgeben();
     if (r >= 2 && r <= 22) {
         // The upgrade of older project files comes with the file upgrade; until then the
         // file stays exactly as it is.
-        MessageBox(GetHandle(), TextMit(9924, ProjektDateiDaten.FileName).c_str(), Text(7014).c_str(),
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(GetHandle(), TextMit(IDS_ALTE_VERSION, ProjektDateiDaten.FileName).c_str(),
+                   Text(IDS_PROJEKTDATEI_OEFFNEN).c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (r == 1) Meldung(GetHandle(), 7016, 7014, MB_OK | MB_ICONEXCLAMATION);
-    Meldung(GetHandle(), 7017, 7014, MB_OK | MB_ICONEXCLAMATION);
+    if (r == 1) Meldung(GetHandle(), IDS_FALSCHES_FORMAT, IDS_PROJEKTDATEI_OEFFNEN, MB_OK | MB_ICONEXCLAMATION);
+    Meldung(GetHandle(), IDS_PROJEKTDATEI_NICHT_LESBAR, IDS_PROJEKTDATEI_OEFFNEN, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void bauphysMDIClient::NeuesProjektAnlegen()
 {
-    delete AktGesamtProjekt;
-    AktGesamtProjekt = new TGesamtProjekt(ProgrammPfad);
-    TEnergietraegerDatei traeger(DatenbankPfad.c_str());
+    TGesamtProjekt& projekt = Zustand.ProjektAnlegen(true);
+    TEnergietraegerDatei traeger(Zustand.DatenbankPfad.c_str());
     // Settings that cannot be read leave the carriers' defaults.
-    static_cast<void>(traeger.Oeffnen(&AktGesamtProjekt->Energietraeger2));
-    AktGesamtProjekt->Energietraeger1 = AktGesamtProjekt->Energietraeger2;
+    static_cast<void>(traeger.Oeffnen(&projekt.Energietraeger2));
+    projekt.Energietraeger1 = projekt.Energietraeger2;
 
     auto* variante = new TProjekt();
-    variante->Energietraeger = AktGesamtProjekt->Energietraeger1;
+    variante->Energietraeger = projekt.Energietraeger1;
     struct TNeueFlaeche {
         UINT Name;
         int16_t Typ;
@@ -140,8 +139,8 @@ void bauphysMDIClient::NeuesProjektAnlegen()
         double Neigung; // [°]; 0 keeps the facade's default
     };
     static constexpr TNeueFlaeche flaechen[] = {
-        {7054, 1, 0, 0, 0}, {7055, 0, 1, 7, 0}, {7056, 0, 1, 4, 0},
-        {7057, 0, 1, 0, 0}, {7058, 0, 1, 3, 0}, {7059, 0, 0, 0, 30.0},
+        {IDS_GRUNDFLAECHE, 1, 0, 0, 0}, {IDS_FASSADE_NORD, 0, 1, 7, 0}, {IDS_FASSADE_WEST, 0, 1, 4, 0},
+        {IDS_FASSADE_SUED, 0, 1, 0, 0}, {IDS_FASSADE_OST, 0, 1, 3, 0}, {IDS_DACH_DECKE, 0, 0, 0, 30.0},
     };
     int16_t nummer = 0;
     for (const TNeueFlaeche& f : flaechen) {
@@ -154,30 +153,23 @@ void bauphysMDIClient::NeuesProjektAnlegen()
         if (f.Neigung > 0) fassade->Neigung = f.Neigung;
         variante->Fassaden.Add(fassade);
     }
-    AktGesamtProjekt->Varianten.Add(variante);
-    AktGesamtProjekt->AktVariante = variante;
-    ProjektOffen = 1;
-    ProjektUnbenannt = 1;
-    ProjektGeaendert = 0;
+    projekt.Varianten.Add(variante);
+    projekt.AktVariante = variante;
     ProjektFensterAnlegen();
-    DateiFeld(Text(7060));
-    VarianteFeld(variante->Name);
-    GeaendertFeld(Text(7073));
+    Zustand.DateiFeld(Text(IDS_PROJEKT_UNBENANNT));
+    Zustand.VarianteFeld(variante->Name);
+    Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
 }
 
 bool bauphysMDIClient::ProjektSchliessenFragen()
 {
-    if (ProjektOffen && AktGesamtProjekt) {
-        const std::string frage = TextMit(7005, AktGesamtProjekt->GetFileName(1));
-        if (MessageBox(GetHandle(), frage.c_str(), Text(7001).c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (const TGesamtProjekt* projekt = Zustand.Projekt()) {
+        const std::string frage = TextMit(IDS_PROJEKT_SCHLIESSEN_FRAGE, projekt->GetFileName(1));
+        if (MessageBox(GetHandle(), frage.c_str(), Text(IDS_PROJEKT_SCHLIESSEN).c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES)
             return false;
     }
     if (!CloseChildren()) return false;
-    if (ProjektOffen) {
-        delete AktGesamtProjekt;
-        AktGesamtProjekt = nullptr;
-        ProjektOffen = 0;
-    }
+    if (Zustand.ProjektOffen()) Zustand.ProjektSchliessen();
     return true;
 }
 
@@ -195,28 +187,30 @@ void bauphysMDIClient::CmProjektOeffnen()
 void bauphysMDIClient::CmProjektSchliessen()
 {
     if (!CloseChildren()) return;
-    DateiFeld(Text(7074));
-    VarianteFeld("");
+    Zustand.DateiFeld(Text(IDS_KEIN_PROJEKT_OFFEN));
+    Zustand.VarianteFeld("");
 }
 
 void bauphysMDIClient::CmProjektLoeschen()
 {
-    if (!AktGesamtProjekt) return;
-    const std::string frage = TextMit(7071, AktGesamtProjekt->GetFileName(1));
-    if (MessageBox(GetHandle(), frage.c_str(), Text(7070).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return;
-    const std::string basis = Basis(*AktGesamtProjekt);
-    const fs::path datei = AktGesamtProjekt->Pfad();
+    const TGesamtProjekt* projekt = Zustand.Projekt();
+    if (!projekt) return;
+    const std::string frage = TextMit(IDS_PROJEKT_LOESCHEN_FRAGE, projekt->GetFileName(1));
+    if (MessageBox(GetHandle(), frage.c_str(), Text(IDS_PROJEKT_LOESCHEN).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        return;
+    const std::string basis = Basis(*projekt);
+    const fs::path datei = projekt->Pfad();
     bool ok = true;
-    for (const auto& a : SeitenArten) ok = AktGesamtProjekt->ZusatzFilesLoeschen(basis, a.Arbeit, a.Einzeln) && ok;
-    if (!ok) Meldung(GetHandle(), 7072, 7004, MB_OK);
+    for (const auto& a : SeitenArten) ok = projekt->ZusatzFilesLoeschen(basis, a.Arbeit, a.Einzeln) && ok;
+    if (!ok) Meldung(GetHandle(), IDS_DATENBLATTDATEIEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
     ok = true;
-    for (const auto& a : SeitenArten) ok = AktGesamtProjekt->ZusatzFilesLoeschen(basis, a.Sicherung, a.Einzeln) && ok;
-    if (!ok) Meldung(GetHandle(), 7072, 7004, MB_OK);
+    for (const auto& a : SeitenArten) ok = projekt->ZusatzFilesLoeschen(basis, a.Sicherung, a.Einzeln) && ok;
+    if (!ok) Meldung(GetHandle(), IDS_DATENBLATTDATEIEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
     if (!CloseChildren()) return;
-    ProjektGeaendert = 0;
+    Zustand.SetGeaendert(false);
     std::error_code e;
     fs::remove(datei, e);
-    GeaendertFeld(Text(7073));
-    DateiFeld(Text(7074));
-    VarianteFeld("");
+    Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
+    Zustand.DateiFeld(Text(IDS_KEIN_PROJEKT_OFFEN));
+    Zustand.VarianteFeld("");
 }

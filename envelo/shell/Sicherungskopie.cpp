@@ -3,10 +3,14 @@
 // project path stored in it, and the user restores it, saves it as a new project or
 // discards it.
 
-#include "bauphysMDIClient.h"
+#include "shell/bauphysMDIClient.h"
 
-#include "AutoSicherung.h"
-#include "Globale.h"
+#include "shell/ProzessEnde.h"
+
+#include "programm/AutoSicherung.h"
+#include "programm/EnveloIds.h"
+#include "programm/TProgrammZustand.h"
+#include "programm/Texte.h"
 
 #include "project/TSicherungskopieDialog.h"
 
@@ -67,12 +71,13 @@ std::string OhneEndung(const fs::path& p) { return fs::path(p).replace_extension
 int bauphysMDIClient::SicherungskopiePruefen(char* pfad)
 {
     const std::string ordner = AutoSicherungsOrdner();
-    if (ordner.empty() || !AktGesamtProjekt) return 0;
+    TGesamtProjekt* projekt = Zustand.Projekt();
+    if (ordner.empty() || !projekt) return 0;
     fs::path kopie;
     for (const fs::path& k : Kandidaten(ordner)) {
         const int g = GehoertZu(k, pfad);
         if (g < 0) {
-            Meldung(GetHandle(), 7052, 7004, MB_OK);
+            Meldung(GetHandle(), IDS_TEMPORAERDATEI_FEHLER, IDS_INFO, MB_OK);
             DeleteFile(k.c_str());
             return 0;
         }
@@ -84,7 +89,7 @@ int bauphysMDIClient::SicherungskopiePruefen(char* pfad)
     if (kopie.empty()) return 0;
 
     TSicherungskopieWahl wahl;
-    TSicherungskopieDialog dialog(this, 7792, &wahl);
+    TSicherungskopieDialog dialog(this, IDD_SICHERUNGSKOPIE, &wahl);
     if (dialog.Execute() != IDOK) {
         ProzessBeenden(0);
         return -1;
@@ -98,23 +103,23 @@ int bauphysMDIClient::SicherungskopiePruefen(char* pfad)
             daten.Flags &= ~(OFN_FILEMUSTEXIST | OFN_OVERWRITEPROMPT);
             if (TFileSaveDialog(this, daten).Execute() != IDOK) return -1;
             if (FileExists(AlsPfad(daten.FileName)) &&
-                Meldung(GetHandle(), 7053, 7004, MB_OKCANCEL) != IDOK)
+                Meldung(GetHandle(), IDS_UEBERSCHREIBEN, IDS_INFO, MB_OKCANCEL) != IDOK)
                 return -1;
             ziel = AlsPfad(daten.FileName);
             std::memcpy(pfad, daten.FileName, sizeof daten.FileName);
         }
         // The copy goes only once it is back in place: a failed copy keeps it for the next start.
         if (!CopyFile(kopie.c_str(), ziel.c_str(), FALSE)) {
-            MessageBox(GetHandle(), TextMit(9925, AlsText(ziel)).c_str(), Text(7004).c_str(),
+            MessageBox(GetHandle(), TextMit(IDS_SICHERUNGSKOPIE_NICHT_KOPIERT, AlsText(ziel)).c_str(), Text(IDS_INFO).c_str(),
                        MB_OK | MB_ICONEXCLAMATION);
             return -1;
         }
         DeleteFile(kopie.c_str());
         zielBasis = OhneEndung(ziel);
-        for (const auto& a : SeitenArten) AktGesamtProjekt->ZusatzFilesKopieren(quellBasis, zielBasis, a.Art, a.Art, a.Einzeln);
+        for (const auto& a : SeitenArten) projekt->ZusatzFilesKopieren(quellBasis, zielBasis, a.Art, a.Art, a.Einzeln);
     } else {
         DeleteFile(kopie.c_str());
     }
-    for (const auto& a : SeitenArten) AktGesamtProjekt->ZusatzFilesLoeschen(quellBasis, a.Art, a.Einzeln);
+    for (const auto& a : SeitenArten) projekt->ZusatzFilesLoeschen(quellBasis, a.Art, a.Einzeln);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "TProjectRCVersion.h"
+#include "shell/TProjectRCVersion.h"
 
 #include "owl/TModule.h"
 

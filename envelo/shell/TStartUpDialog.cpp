@@ -1,4 +1,6 @@
-#include "TStartUpDialog.h"
+#include "shell/TStartUpDialog.h"
+
+#include "programm/EnveloIds.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,7 +20,7 @@ void TStartUpDialog::SetupWindow()
     const QRect flaeche = schirm ? schirm->geometry() : QRect(0, 0, 1024, 768);
     MoveWindow((flaeche.width() - breite) / 2, (flaeche.height() - hoehe) / 2, breite, hoehe);
     // The picture covers the whole window, whatever size the dialog font gives the template.
-    if (TWindow* bild = ChildWithId(101)) bild->MoveWindow(0, 0, breite, hoehe);
+    if (TWindow* bild = ChildWithId(IDC_STARTBILD)) bild->MoveWindow(0, 0, breite, hoehe);
 }
 
 void TStartUpDialog::EvTimer(UINT)

@@ -1,14 +1,16 @@
-#include "bauphysAboutDlg.h"
+#include "shell/bauphysAboutDlg.h"
 
-#include "TProjectRCVersion.h"
+#include "shell/TProjectRCVersion.h"
+
+#include "programm/EnveloIds.h"
 
 #include "owl/Controls.h"
 
 bauphysAboutDlg::bauphysAboutDlg(TWindow* parent, const TResId& resId, TModule* module) : TDialog(parent, resId, module)
 {
-    new TStatic(this, 22001, 255);
-    new TStatic(this, 22002, 255);
-    new TStatic(this, 22003, 255);
+    new TStatic(this, IDC_INFO_VERSION, 255);
+    new TStatic(this, IDC_INFO_RECHTE, 255);
+    new TStatic(this, IDC_INFO_SONDERAUSGABE, 255);
 }
 
 void bauphysAboutDlg::SetupWindow()
@@ -18,9 +20,9 @@ void bauphysAboutDlg::SetupWindow()
     const char *name = nullptr, *nummer = nullptr, *text = nullptr;
     if (version.ProductName(name) && version.ProductVersion(nummer)) {
         char wort[129];
-        GetDlgItemText(22001, wort, sizeof wort);
-        SetDlgItemText(22001, (std::string(name) + " " + wort + " " + nummer).c_str());
+        GetDlgItemText(IDC_INFO_VERSION, wort, sizeof wort);
+        SetDlgItemText(IDC_INFO_VERSION, (std::string(name) + " " + wort + " " + nummer).c_str());
     }
-    if (version.LegalCopyright(text)) SetDlgItemText(22002, text);
-    if (version.SpecialBuild(text)) SetDlgItemText(22003, text);
+    if (version.LegalCopyright(text)) SetDlgItemText(IDC_INFO_RECHTE, text);
+    if (version.SpecialBuild(text)) SetDlgItemText(IDC_INFO_SONDERAUSGABE, text);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The about box (dialog 22000): product name, version, legal notice and special build
+// The about box (dialog IDD_INFO): product name, version, legal notice and special build
 // from the program's version information.
 
 #include "owl/TDialog.h"

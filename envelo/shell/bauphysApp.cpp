@@ -1,10 +1,14 @@
-#include "bauphysApp.h"
+#include "shell/bauphysApp.h"
 
-#include "Desktop.h"
-#include "Globale.h"
-#include "TStatusBarZeit.h"
-#include "bauphysAboutDlg.h"
-#include "bauphysMDIClient.h"
+#include "shell/Desktop.h"
+#include "shell/ProzessEnde.h"
+#include "shell/bauphysAboutDlg.h"
+#include "shell/bauphysMDIClient.h"
+
+#include "programm/EnveloIds.h"
+#include "programm/TProgrammZustand.h"
+#include "programm/TStatusBarZeit.h"
+#include "programm/Texte.h"
 
 #include "project/TProjektWindow.h"
 
@@ -30,10 +34,10 @@
 MessageBoxHandler InstallQtMessageBoxes();
 
 DEFINE_RESPONSE_TABLE1(bauphysApp, TApplication)
-    EV_COMMAND(24381, CmHelpContents),
-    EV_COMMAND(24382, CmHelpUsing),
-    EV_COMMAND(12500, CmEnEVInformation),
-    EV_COMMAND(24389, CmHelpAbout),
+    EV_COMMAND(CM_HILFE_INHALT, CmHelpContents),
+    EV_COMMAND(CM_HILFE_VERWENDEN, CmHelpUsing),
+    EV_COMMAND(CM_ENEV_INFORMATION, CmEnEVInformation),
+    EV_COMMAND(CM_INFO, CmHelpAbout),
     EV_WM_DROPFILES,
     EV_REGISTERED(ProjektverwaltungNachricht, EvProjektverwaltungNachricht),
 END_RESPONSE_TABLE;
@@ -89,16 +93,17 @@ bool ProgrammaufrufPruefen(const char* kommandozeile)
     const auto punkt = name.find_last_of('.');
     const std::string endung = punkt == std::string::npos ? std::string() : name.substr(punkt);
     if (endung.compare(0, 4, ".pbt") == 0 && endung.size() >= 4 && zeile.size() < MAX_PATH) return true;
-    MessageBox(0, Text(7080).c_str(), Text(7081).c_str(), MB_OK | MB_ICONSTOP);
+    MessageBox(0, Text(IDS_PROGRAMM_NICHT_DIREKT).c_str(), Text(IDS_PROGRAMMAUFRUF).c_str(), MB_OK | MB_ICONSTOP);
     return false;
 }
 
-bauphysApp::bauphysApp(const std::string& programmDatei) : TApplication("KALORIUM EnEV X", "envelo"), Programmdatei(programmDatei)
+bauphysApp::bauphysApp(const std::string& programmDatei)
+    : TApplication("KALORIUM EnEV X", "envelo"), Programmdatei(programmDatei),
+      ProgrammZustand(std::make_unique<TProgrammZustand>())
 {
     SetName("KALORIUM EnEV X 5");
     if (Programmdatei.empty()) Programmdatei = QCoreApplication::applicationFilePath().toStdString();
     OrdnerFestlegen();
-    ProjektOffen = 0;
 }
 
 bauphysApp::~bauphysApp()
@@ -109,42 +114,44 @@ bauphysApp::~bauphysApp()
         Rahmen.reset();
     }
     delete Drucker;
-    AktStatuszeile = nullptr;
+    ProgrammZustand->Statuszeile = nullptr;
 }
 
 void bauphysApp::OrdnerFestlegen()
 {
+    TProgrammZustand& z = *ProgrammZustand;
     const fs::path programm = fs::absolute(Programmdatei);
-    ProgrammPfad = MitTrenner(programm.parent_path().string());
+    z.ProgrammPfad = MitTrenner(programm.parent_path().string());
     const fs::path eltern = programm.parent_path().parent_path();
     const std::string oben = MitTrenner(eltern.empty() ? programm.parent_path().string() : eltern.string());
-    FormularPfad = oben + "Formulare/";
-    DatenbankPfad = oben + "Datenbanken/";
-    HilfeDateiPfad = ProgrammPfad + "qvr_envelo.html";
-    DatenPfad.clear();
+    z.FormularPfad = oben + "Formulare/";
+    z.DatenbankPfad = oben + "Datenbanken/";
+    z.HilfeDateiPfad = z.ProgrammPfad + "qvr_envelo.html";
+    z.DatenPfad.clear();
 
     HKEY key = nullptr;
     if (RegOpenKeyEx(HKEY_CURRENT_USER, OrdnerSchluessel, 0, KEY_READ, &key) == ERROR_SUCCESS) {
         const std::string daten2 = AlsPfad(Wert(key, "Daten2", "", MAX_PATH));
         std::error_code e;
-        if (!daten2.empty() && fs::is_directory(daten2, e)) DatenbankPfad = MitTrenner(daten2);
+        if (!daten2.empty() && fs::is_directory(daten2, e)) z.DatenbankPfad = MitTrenner(daten2);
         const std::string daten3 = AlsPfad(Wert(key, "Daten3", "", MAX_PATH));
-        if (!daten3.empty()) DatenPfad = MitTrenner(daten3);
+        if (!daten3.empty()) z.DatenPfad = MitTrenner(daten3);
         RegCloseKey(key);
     }
     // Without a data folder of the launcher's the INI file lives in the user's data folder,
     // not in whatever folder the program was started from.
-    if (DatenPfad.empty()) DatenPfad = Benutzerdatenordner();
+    if (z.DatenPfad.empty()) z.DatenPfad = Benutzerdatenordner();
     std::error_code e;
-    fs::create_directory(DatenbankPfad, e);
-    if (!DatenPfad.empty()) fs::create_directories(DatenPfad, e);
-    IniDateiPfad = DatenPfad + "bauphys.ini";
+    fs::create_directory(z.DatenbankPfad, e);
+    if (!z.DatenPfad.empty()) fs::create_directories(z.DatenPfad, e);
+    z.IniDateiPfad = z.DatenPfad + "bauphys.ini";
 }
 
 void bauphysApp::InitMainWindow()
 {
-    MdiClient = new bauphysMDIClient;
-    Rahmen = std::make_unique<TDecoratedMDIFrame>(GetName().c_str(), 100, *MdiClient, true, this);
+    TProgrammZustand& z = *ProgrammZustand;
+    MdiClient = new bauphysMDIClient(z);
+    Rahmen = std::make_unique<TDecoratedMDIFrame>(GetName().c_str(), IDM_HAUPTMENUE, *MdiClient, true, this);
     TDecoratedMDIFrame& rahmen = *Rahmen;
     rahmen.Attr.X = 0;
     rahmen.Attr.Y = 0;
@@ -160,27 +167,29 @@ void bauphysApp::InitMainWindow()
         rahmen.Attr.W = std::atoi(Wert(key, "W", "800", 10).c_str());
         RegCloseKey(key);
     }
-    Sonderausgabe = 0;
+    z.Sonderausgabe = 0;
     if (RegOpenKeyEx(HKEY_CURRENT_USER, ExtrasSchluessel, 0, KEY_READ, &key) == ERROR_SUCCESS) {
-        Sonderausgabe = Wert(key, "Pellora", "0", 10)[0] == '1' ? 1 : 0;
+        z.Sonderausgabe = Wert(key, "Pellora", "0", 10)[0] == '1' ? 1 : 0;
         RegCloseKey(key);
     }
-    rahmen.SetIcon(this, 1001);
+    rahmen.SetIcon(this, IDI_ENVELO);
     SymbolleisteAnlegen(rahmen);
-    AktStatuszeile = new TStatusBarZeit(&rahmen);
-    rahmen.Insert(*AktStatuszeile, TDecoratedFrame::Bottom);
+    z.Statuszeile = new TStatusBarZeit(&rahmen);
+    rahmen.Insert(*z.Statuszeile, TDecoratedFrame::Bottom);
     SetMainWindow(&rahmen);
 }
 
 void bauphysApp::SymbolleisteAnlegen(TDecoratedMDIFrame& rahmen)
 {
     auto* leiste = new TControlBar(&rahmen, TControlBar::Horizontal, new TGadgetWindowFont(10));
-    leiste->Attr.Id = 32041;
+    leiste->Attr.Id = IDW_SYMBOLLEISTE;
     leiste->SetHintMode(TGadgetWindow::EnterHints);
     // 0 is a separator of 6 pixels.
-    static constexpr int knoepfe[] = {1211, 0, 1010, 0, 24337, 24340, 0, 5001, 5006, 0, 1190, 0, 0,
-                                      3030, 4010, 4000, 4005, 0, 0, 2495, 0, 24380};
-    for (int id : knoepfe) {
+    static constexpr UINT knoepfe[] = {CM_PROJEKTVERWALTUNG, 0, CM_PROJEKT_SPEICHERN, 0, CM_DRUCKEN, CM_DRUCKVORSCHAU, 0,
+                                       CM_PROJEKTEINSTELLUNGEN, CM_GEBAEUDEVOLUMEN, 0, CM_NACHWEISE, 0, 0,
+                                       CM_IN_DATENBANK_SPEICHERN, CM_BAUTEILDATENBANK, CM_BAUSTOFFDATENBANK,
+                                       CM_FENSTERDATENBANK, 0, 0, CM_PROJEKTFENSTER_NACH_VORNE, 0, CM_HILFE};
+    for (UINT id : knoepfe) {
         if (id) leiste->Insert(*new TButtonGadget(id, id, TButtonGadget::Command, false));
         else leiste->Insert(*new TSeparatorGadget(6));
     }
@@ -237,14 +246,14 @@ bool bauphysApp::CanClose()
         }
     }
     const bool ok = TApplication::CanClose();
-    if (ok && HilfeBenutzt) WinHelp(0, HilfeDateiPfad, HELP_QUIT, 0);
+    if (ok && HilfeBenutzt) WinHelp(0, ProgrammZustand->HilfeDateiPfad, HELP_QUIT, 0);
     return ok;
 }
 
 bool bauphysApp::ProcessAppMsg(MSG& msg)
 {
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1) {
-        WinHelp(GetMainWindow() ? GetMainWindow()->GetHandle() : 0, HilfeDateiPfad, HELP_INDEX, 0);
+        WinHelp(GetMainWindow() ? GetMainWindow()->GetHandle() : 0, ProgrammZustand->HilfeDateiPfad, HELP_INDEX, 0);
         return true;
     }
     return false;
@@ -252,17 +261,17 @@ bool bauphysApp::ProcessAppMsg(MSG& msg)
 
 void bauphysApp::CmHelpContents()
 {
-    HilfeBenutzt = WinHelp(GetMainWindow()->GetHandle(), HilfeDateiPfad, HELP_FINDER, 0);
+    HilfeBenutzt = WinHelp(GetMainWindow()->GetHandle(), ProgrammZustand->HilfeDateiPfad, HELP_FINDER, 0);
 }
 
 void bauphysApp::CmHelpUsing()
 {
-    HilfeBenutzt = WinHelp(GetMainWindow()->GetHandle(), HilfeDateiPfad, HELP_HELPONHELP, 0);
+    HilfeBenutzt = WinHelp(GetMainWindow()->GetHandle(), ProgrammZustand->HilfeDateiPfad, HELP_HELPONHELP, 0);
 }
 
 void bauphysApp::CmHelpAbout()
 {
-    bauphysAboutDlg dialog(GetMainWindow(), 22000);
+    bauphysAboutDlg dialog(GetMainWindow(), IDD_INFO);
     dialog.Execute();
 }
 
@@ -276,13 +285,14 @@ void bauphysApp::EvDropFiles(TDropInfo& drop)
 
 LRESULT bauphysApp::EvProjektverwaltungNachricht(WPARAM wParam, LPARAM)
 {
+    const TProgrammZustand& z = *ProgrammZustand;
     if (wParam == 0) {
-        if (ProjektGeaendert && AktProjektFenster) AktProjektFenster->BringWindowToTop();
+        if (z.ProjektGeaendert() && z.ProjektFenster) z.ProjektFenster->BringWindowToTop();
         if (MdiClient) MdiClient->CmProjektSchliessen();
         // The launcher closed the project: with none left open the program ends at once.
-        if (!ProjektOffen) ProzessBeenden(0);
-    } else if (wParam == 1 && ProjektOffen && AktProjektFenster) {
-        AktProjektFenster->BringWindowToTop();
+        if (!z.ProjektOffen()) ProzessBeenden(0);
+    } else if (wParam == 1 && z.ProjektOffen() && z.ProjektFenster) {
+        z.ProjektFenster->BringWindowToTop();
     }
     return 1;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The calculation program's application object: it fixes the program's folders, INI file
-// and help file, builds the main window (MDI frame with menu 100, tool bar and status bar,
-// placed from the registry) and its client, registers the document type, answers the
-// launcher's messages and the help menu, and stores the window placement on closing.
+// The calculation program's application object: it owns the program's state, fixes the
+// program's folders, INI file and help file, builds the main window (MDI frame with the main
+// menu, tool bar and status bar, placed from the registry) and its client, registers the
+// document type, answers the launcher's messages and the help menu, and stores the window
+// placement on closing.
 
 #include "owl/TApplication.h"
 
@@ -11,6 +12,7 @@
 
 class bauphysMDIClient;
 class TDecoratedMDIFrame;
+class TProgrammZustand;
 class TDropInfo;
 class TPrinter;
 class TProgrammBotschaften;
@@ -20,7 +22,7 @@ inline constexpr const char* ProjektverwaltungNachricht = "QVR_SENDERPROJEKTVERW
 
 // The command line names the project file: its extension must begin with ".pbt" (compared
 // case-sensitively, over four characters, as a quoted path ends in a quote) and the path
-// must fit the project path's 260 bytes. Otherwise says so (7080, 7081) and returns false.
+// must fit the project path's 260 bytes. Otherwise says so and returns false.
 bool ProgrammaufrufPruefen(const char* kommandozeile);
 
 // Installs the program's string table before the application object exists, so that the
@@ -53,11 +55,14 @@ public:
     int DruckAktiv = 0;
 
     const std::string& ProgrammDatei() const { return Programmdatei; }
+    TProgrammZustand& Zustand() const { return *ProgrammZustand; }
 
 private:
     void OrdnerFestlegen();
     void DokumenttypEintragen();
     std::string Programmdatei;
+    // Declared before the windows, so that it outlives them.
+    std::unique_ptr<TProgrammZustand> ProgrammZustand;
     std::unique_ptr<TDecoratedMDIFrame> Rahmen;
     std::unique_ptr<TProgrammBotschaften> Botschaften;
     DECLARE_RESPONSE_TABLE(bauphysApp);

@@ -1,8 +1,8 @@
-#include "bauphysMDIChild.h"
+#include "shell/bauphysMDIChild.h"
 
-#include "Globale.h"
+#include "programm/TProgrammZustand.h"
 
-bauphysMDIChild::bauphysMDIChild(TMDIClient& parent, const char* title)
-    : TMDIChild(parent, title, nullptr, false, nullptr), Projekt(AktGesamtProjekt)
+bauphysMDIChild::bauphysMDIChild(TMDIClient& parent, const char* title, TProgrammZustand& zustand)
+    : TMDIChild(parent, title, nullptr, false, nullptr), Zustand(zustand), Projekt(zustand.Projekt())
 {
 }

@@ -1,11 +1,13 @@
-#include "bauphysMDIClient.h"
+#include "shell/bauphysMDIClient.h"
 
-#include "Desktop.h"
-#include "Globale.h"
-#include "Optionen.h"
-#include "TStartUpDialog.h"
-#include "TStatusBarZeit.h"
-#include "bauphysMDIChild.h"
+#include "shell/Desktop.h"
+#include "shell/Optionen.h"
+#include "shell/TStartUpDialog.h"
+#include "shell/bauphysMDIChild.h"
+
+#include "programm/EnveloIds.h"
+#include "programm/TProgrammZustand.h"
+#include "programm/Texte.h"
 
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
@@ -32,111 +34,97 @@
 DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_MESSAGE(WM_KOMMANDOZEILE_OEFFNEN, EvKommandozeileOeffnen),
     // The project.
-    EV_COMMAND(999, CmProjektNeu),
-    EV_COMMAND(1000, CmProjektOeffnen),
-    EV_COMMAND(1010, CmSpeichern),
-    EV_COMMAND_ENABLE(1010, CeProjektOffen),
-    EV_COMMAND(1020, CmSpeichernUnter),
-    EV_COMMAND_ENABLE(1020, CeProjektOffen),
-    EV_COMMAND(1030, CmProjektSchliessen),
-    EV_COMMAND(1040, CmProjektLoeschen),
-    EV_COMMAND(1211, CmProjektverwaltung),
-    EV_COMMAND(2495, CmProjektfensterNachVorne),
-    EV_COMMAND_ENABLE(2495, CeProjektOffen),
+    EV_COMMAND(CM_PROJEKT_NEU, CmProjektNeu),
+    EV_COMMAND(CM_PROJEKT_OEFFNEN, CmProjektOeffnen),
+    EV_COMMAND(CM_PROJEKT_SPEICHERN, CmSpeichern),
+    EV_COMMAND_ENABLE(CM_PROJEKT_SPEICHERN, CeProjektOffen),
+    EV_COMMAND(CM_PROJEKT_SPEICHERN_UNTER, CmSpeichernUnter),
+    EV_COMMAND_ENABLE(CM_PROJEKT_SPEICHERN_UNTER, CeProjektOffen),
+    EV_COMMAND(CM_PROJEKT_SCHLIESSEN, CmProjektSchliessen),
+    EV_COMMAND(CM_PROJEKT_LOESCHEN, CmProjektLoeschen),
+    EV_COMMAND(CM_PROJEKTVERWALTUNG, CmProjektverwaltung),
+    EV_COMMAND(CM_PROJEKTFENSTER_NACH_VORNE, CmProjektfensterNachVorne),
+    EV_COMMAND_ENABLE(CM_PROJEKTFENSTER_NACH_VORNE, CeProjektOffen),
     // Notices and the commands that do nothing.
-    EV_COMMAND(1090, CmSommerschutzHinweis),
-    EV_COMMAND(1091, CmFlaechenheizungHinweis),
-    EV_COMMAND(1200, CmProjektDruckenHinweis),
-    EV_COMMAND(1300, CmProjektSchliessenHinweis),
-    EV_COMMAND(11844, CmEnergieDatenblatt),
+    EV_COMMAND(CM_SOMMERSCHUTZ_HINWEIS, CmSommerschutzHinweis),
+    EV_COMMAND(CM_FLAECHENHEIZUNG_HINWEIS, CmFlaechenheizungHinweis),
+    EV_COMMAND(CM_PROJEKT_DRUCKEN_HINWEIS, CmProjektDruckenHinweis),
+    EV_COMMAND(CM_PROJEKT_SCHLIESSEN_HINWEIS, CmProjektSchliessenHinweis),
+    EV_COMMAND(CM_ENERGIEDATENBLATT, CmEnergieDatenblatt),
     // Desktop services.
-    EV_COMMAND(6500, CmTaschenrechner),
-    EV_COMMAND(24380, CmHilfe),
-    EV_COMMAND_AND_ID(18873, CmFormular),
-    EV_COMMAND_AND_ID(18881, CmFormular),
-    EV_COMMAND_AND_ID(18876, CmFormular),
-    EV_COMMAND_AND_ID(18877, CmFormular),
-    EV_COMMAND_AND_ID(18878, CmFormular),
-    EV_COMMAND_AND_ID(18879, CmFormular),
-    EV_COMMAND_AND_ID(18880, CmFormular),
+    EV_COMMAND(CM_TASCHENRECHNER, CmTaschenrechner),
+    EV_COMMAND(CM_HILFE, CmHilfe),
+    EV_COMMAND_AND_ID(CM_FORMULAR_AUFNAHME_PDF, CmFormular),
+    EV_COMMAND_AND_ID(CM_FORMULAR_AUFNAHME_XLS, CmFormular),
+    EV_COMMAND_AND_ID(CM_FORMULAR_TGA, CmFormular),
+    EV_COMMAND_AND_ID(CM_FORMULAR_KFW, CmFormular),
+    EV_COMMAND_AND_ID(CM_FORMULAR_VOB_RICHTLINIE, CmFormular),
+    EV_COMMAND_AND_ID(CM_FORMULAR_VOB_CHECKLISTE, CmFormular),
+    EV_COMMAND_AND_ID(CM_FORMULAR_VOB_ANERKENNUNG, CmFormular),
     // Windows and wizards of the project editor, the component, window and library
     // editors, the sheets, the certificate module and the chart: not built yet.
-    EV_COMMAND_ENABLE(6100, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(12106, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(12107, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(1070, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(1071, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(1072, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(1073, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(11845, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(1074, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(1080, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(1081, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(1082, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(1083, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(4013, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(5001, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(5008, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(5006, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(5012, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(6102, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(6101, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2607, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(6103, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(6104, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(6105, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(6106, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(6107, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2606, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(4011, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2621, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(4000, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(4005, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(4006, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(4007, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(4008, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(4009, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(4010, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(4012, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(1190, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2496, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2600, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2491, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2492, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2493, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2494, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2497, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2482, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2499, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(2520, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(1050, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_VARIANTENMANAGER, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_IMPORT_CAD, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_IMPORT_FOTOAUFMASS, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_BAUTEIL_NEU, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_BAUTEIL_AENDERN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_BAUTEIL_KOPIEREN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_BAUTEIL_LOESCHEN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_BAUTEIL_NAME_KOPIEREN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_BAUTEIL_AUS_DATENBANK, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_FLAECHE_NEU, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_FLAECHE_AENDERN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_FLAECHE_KOPIEREN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_FLAECHE_LOESCHEN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_WAERMEBRUECKEN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_PROJEKTEINSTELLUNGEN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_VEREINFACHUNGEN_AUFMASS, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_GEBAEUDEVOLUMEN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_LUFTVOLUMEN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_ANLAGENASSISTENT, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_PROJEKTEINSTELLUNGEN_AUFRUFEN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_ENERGIEAUSWEIS, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_SOMMER_RAUMLISTE_2001, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_SOMMER_RAUMLISTE, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_SOMMER_DATENBLATT_2001, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_SOMMER_DATENBLATT, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_KFW_CO2_NACHWEIS, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_ENERGIEBERATUNG, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_ENERGIETRAEGER_PREISE, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_EEWAERMEG, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_BAUSTOFFDATENBANK, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_FENSTERDATENBANK, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_VERGLASUNGSDATENBANK, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_RAHMENDATENBANK, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_ENERGIETRAEGERDATENBANK, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_BAUTEILDATENBANK_PAUSCHAL, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_BAUTEILDATENBANK, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_BAUTEILDATENBANK_PAUSCHAL_IWU, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_NACHWEISE, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_ANLAGENBEWERTUNG, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_ENERGIEBEDARFSAUSWEIS, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_HUELLFLAECHENDATEN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_PROJEKTDATEN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_VOLUMENDATEN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_BAUTEILUEBERSICHT, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_MASSENERMITTLUNG, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_BAUTEILVERGLEICH, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_DIAGRAMMFENSTER, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_OPTIONEN, CeNichtVorhanden),
+    EV_COMMAND_ENABLE(CM_UNBELEGT, CeNichtVorhanden),
 END_RESPONSE_TABLE;
 
-bauphysMDIClient::bauphysMDIClient()
-    : ProjektDateiDaten(OFN_EXPLORER | OFN_CREATEPROMPT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+bauphysMDIClient::bauphysMDIClient(TProgrammZustand& zustand)
+    : Zustand(zustand),
+      ProjektDateiDaten(OFN_EXPLORER | OFN_CREATEPROMPT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                         "Projekt Dateien *.pbt |*.pbt|Alle Dateien *.* |*.*", nullptr, "pbt")
 {
     SetBkgndColor(TColor(192, 192, 192));
-    AktBaustoffDatei = new TBaustoffDatei(ProgrammPfad.c_str(), DatenbankPfad.c_str());
-    AktFensterDatei = new TFensterDatei(ProgrammPfad.c_str(), DatenbankPfad.c_str());
-    AktVerglasungDatei = new TVerglasungDatei(ProgrammPfad.c_str(), DatenbankPfad.c_str());
-    AktRahmenDatei = new TRahmenDatei(ProgrammPfad.c_str(), DatenbankPfad.c_str());
-    AktBauteilDatei = new TBauteilDatei(ProgrammPfad.c_str(), DatenbankPfad.c_str());
+    Zustand.BibliothekenAnlegen();
 }
 
-bauphysMDIClient::~bauphysMDIClient()
-{
-    delete AktBaustoffDatei;
-    delete AktFensterDatei;
-    delete AktVerglasungDatei;
-    delete AktRahmenDatei;
-    delete AktBauteilDatei;
-    AktBaustoffDatei = nullptr;
-    AktFensterDatei = nullptr;
-    AktVerglasungDatei = nullptr;
-    AktRahmenDatei = nullptr;
-    AktBauteilDatei = nullptr;
-}
+// The libraries live as long as the client that reads them, as the windows using them do.
+bauphysMDIClient::~bauphysMDIClient() { Zustand.BibliothekenFreigeben(); }
 
 namespace {
 
@@ -153,28 +141,28 @@ template <class D> void Lesen(D* bibliothek, std::initializer_list<int> dateien,
 void bauphysMDIClient::SetupWindow()
 {
     char banding[9];
-    GetPrivateProfileString("Drucker", "Banding", "", banding, sizeof banding, IniDateiPfad.c_str());
-    DruckerBanding = OptionIstEin(banding);
-    OptionenLesen();
+    GetPrivateProfileString("Drucker", "Banding", "", banding, sizeof banding, Zustand.IniDateiPfad.c_str());
+    Zustand.DruckerBanding = OptionIstEin(banding);
+    OptionenLesen(Zustand);
     TMDIClient::SetupWindow();
-    ProjektDateiDaten.InitialDir = AlsText(ProgrammPfad);
+    ProjektDateiDaten.InitialDir = AlsText(Zustand.ProgrammPfad);
     DragAcceptFiles(true);
 
-    StartDialog = new TStartUpDialog(this, 4);
+    StartDialog = new TStartUpDialog(this, IDD_STARTBILD);
     StartDialog->Create();
     StartDialog->ShowWindow(SW_SHOW);
 
     const auto konvertieren = [this](int e, int art, int datei) { BibliothekenKonvertieren(e, art, datei); };
-    Lesen(AktBaustoffDatei, {0, 1, 2, 3}, 0, konvertieren);
-    Lesen(AktFensterDatei, {0, 1, 2, 3}, 2, konvertieren);
-    Lesen(AktVerglasungDatei, {1, 2, 3}, 3, konvertieren);
-    Lesen(AktRahmenDatei, {1, 2, 3}, 4, konvertieren);
-    Lesen(AktBauteilDatei, {1, 2}, 1, konvertieren);
+    Lesen(Zustand.Baustoffe(), {0, 1, 2, 3}, 0, konvertieren);
+    Lesen(Zustand.Fenster(), {0, 1, 2, 3}, 2, konvertieren);
+    Lesen(Zustand.Verglasungen(), {1, 2, 3}, 3, konvertieren);
+    Lesen(Zustand.Rahmen(), {1, 2, 3}, 4, konvertieren);
+    Lesen(Zustand.Bauteile(), {1, 2}, 1, konvertieren);
 
     SchriftenPruefen();
     if (TWindow* rahmen = GetParentO()) {
-        if (!StatuszeileAnzeigen) rahmen->PostMessage(WM_COMMAND, 32040);
-        if (!SymbolleisteAnzeigen) rahmen->PostMessage(WM_COMMAND, 32041);
+        if (!Zustand.StatuszeileAnzeigen) rahmen->PostMessage(WM_COMMAND, IDW_STATUSZEILE);
+        if (!Zustand.SymbolleisteAnzeigen) rahmen->PostMessage(WM_COMMAND, IDW_SYMBOLLEISTE);
     }
     PostMessage(WM_KOMMANDOZEILE_OEFFNEN);
 }
@@ -186,14 +174,14 @@ void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei
     if (ergebnis < 2 || ergebnis > 22) return;
     const char* name = nullptr;
     switch (art) {
-    case 0: name = AktBaustoffDatei->Dateinamen[datei]; break;
-    case 1: name = AktBauteilDatei->Dateinamen[datei]; break;
-    case 2: name = AktFensterDatei->Dateinamen[datei]; break;
-    case 3: name = AktVerglasungDatei->Dateinamen[datei]; break;
-    case 4: name = AktRahmenDatei->Dateinamen[datei]; break;
+    case 0: name = Zustand.Baustoffe()->Dateinamen[datei]; break;
+    case 1: name = Zustand.Bauteile()->Dateinamen[datei]; break;
+    case 2: name = Zustand.Fenster()->Dateinamen[datei]; break;
+    case 3: name = Zustand.Verglasungen()->Dateinamen[datei]; break;
+    case 4: name = Zustand.Rahmen()->Dateinamen[datei]; break;
     default: return;
     }
-    MessageBox(GetHandle(), TextMit(9924, AlsText(name ? name : "")).c_str(), Text(7004).c_str(),
+    MessageBox(GetHandle(), TextMit(IDS_ALTE_VERSION, AlsText(name ? name : "")).c_str(), Text(IDS_INFO).c_str(),
                MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -201,13 +189,13 @@ void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei
 void bauphysMDIClient::SchriftenPruefen()
 {
     const QFont arial("Liberation Sans");
-    if (QFontInfo(arial).family() != "Liberation Sans") Meldung(GetHandle(), 7067, 7004, MB_OK);
+    if (QFontInfo(arial).family() != "Liberation Sans") Meldung(GetHandle(), IDS_ARIAL_FEHLT, IDS_INFO, MB_OK);
 }
 
 bool bauphysMDIClient::CanClose()
 {
     const bool ok = TMDIClient::CanClose();
-    if (ok && HilfeBenutzt) WinHelp(GetHandle(), HilfeDateiPfad, HELP_QUIT, 0);
+    if (ok && HilfeBenutzt) WinHelp(GetHandle(), Zustand.HilfeDateiPfad, HELP_QUIT, 0);
     return ok;
 }
 
@@ -221,33 +209,18 @@ LRESULT bauphysMDIClient::EvKommandozeileOeffnen(WPARAM, LPARAM)
     return 0;
 }
 
-void bauphysMDIClient::DateiFeld(const std::string& text)
-{
-    if (AktStatuszeile) AktStatuszeile->DateiGadget().SetText(text.c_str());
-}
-
-void bauphysMDIClient::VarianteFeld(const std::string& text)
-{
-    if (AktStatuszeile) AktStatuszeile->VarianteGadget().SetText(text.c_str());
-}
-
-void bauphysMDIClient::GeaendertFeld(const std::string& text)
-{
-    if (AktStatuszeile) AktStatuszeile->GeaendertGadget().SetText(text.c_str());
-}
-
-void bauphysMDIClient::CeProjektOffen(TCommandEnabler& ce) { ce.Enable(ProjektOffen != 0); }
+void bauphysMDIClient::CeProjektOffen(TCommandEnabler& ce) { ce.Enable(Zustand.ProjektOffen()); }
 
 void bauphysMDIClient::CeNichtVorhanden(TCommandEnabler& ce) { ce.Enable(false); }
 
 void bauphysMDIClient::CmSpeichern()
 {
-    if (AktProjektDialog) AktProjektDialog->ProjektSpeichern();
+    if (Zustand.ProjektDialog) Zustand.ProjektDialog->ProjektSpeichern();
 }
 
 void bauphysMDIClient::CmSpeichernUnter()
 {
-    if (AktProjektDialog) AktProjektDialog->ProjektSpeichernUnter();
+    if (Zustand.ProjektDialog) Zustand.ProjektDialog->ProjektSpeichernUnter();
 }
 
 void bauphysMDIClient::CmProjektverwaltung()
@@ -258,19 +231,19 @@ void bauphysMDIClient::CmProjektverwaltung()
 
 void bauphysMDIClient::CmProjektfensterNachVorne()
 {
-    if (ProjektOffen && AktProjektFenster) AktProjektFenster->BringWindowToTop();
+    if (Zustand.ProjektOffen() && Zustand.ProjektFenster) Zustand.ProjektFenster->BringWindowToTop();
 }
 
 void bauphysMDIClient::CmTaschenrechner()
 {
-    if (!TaschenrechnerStarten()) Meldung(0, 7022, 7021, MB_OK | MB_ICONSTOP);
+    if (!TaschenrechnerStarten()) Meldung(0, IDS_TASCHENRECHNER_FEHLT, IDS_FEHLER, MB_OK | MB_ICONSTOP);
 }
 
 void bauphysMDIClient::CmHilfe()
 {
     TMDIChild* aktiv = GetActiveMDIChild();
-    const bool projekt = aktiv && aktiv == AktProjektFenster;
-    HilfeBenutzt = WinHelp(GetHandle(), HilfeDateiPfad, projekt ? HELP_CONTEXT : HELP_FINDER, projekt ? 1120 : 0);
+    const bool projekt = aktiv && aktiv == Zustand.ProjektFenster;
+    HilfeBenutzt = WinHelp(GetHandle(), Zustand.HilfeDateiPfad, projekt ? HELP_CONTEXT : HELP_FINDER, projekt ? 1120 : 0);
 }
 
 void bauphysMDIClient::CmSommerschutzHinweis()
@@ -283,9 +256,15 @@ void bauphysMDIClient::CmFlaechenheizungHinweis()
     MessageBox(GetHandle(), "Fl\xe4" "chenheizung noch nicht implementiert!", "Info", MB_OK);
 }
 
-void bauphysMDIClient::CmProjektDruckenHinweis() { Meldung(GetHandle(), 7019, 7018, MB_OK | MB_ICONEXCLAMATION); }
+void bauphysMDIClient::CmProjektDruckenHinweis()
+{
+    Meldung(GetHandle(), IDS_PROJEKTDATEN_GEDRUCKT, IDS_PROJEKT_DRUCKEN, MB_OK | MB_ICONEXCLAMATION);
+}
 
-void bauphysMDIClient::CmProjektSchliessenHinweis() { Meldung(GetHandle(), 7020, 7001, MB_OK | MB_ICONEXCLAMATION); }
+void bauphysMDIClient::CmProjektSchliessenHinweis()
+{
+    Meldung(GetHandle(), IDS_PROJEKT_WIRD_GESCHLOSSEN, IDS_PROJEKT_SCHLIESSEN, MB_OK | MB_ICONEXCLAMATION);
+}
 
 void bauphysMDIClient::CmFormular(UINT id)
 {
@@ -295,17 +274,17 @@ void bauphysMDIClient::CmFormular(UINT id)
         UINT Meldung;
     };
     static const TFormular formulare[] = {
-        {18873, "Geb\xc3\xa4udeaufnahme.pdf", 9922},
-        {18881, "Geb\xc3\xa4udeaufnahme.xls", 9923},
-        {18876, "tga-2.pdf", 9922},
-        {18877, "KfW 141638_Bestaet_130.pdf", 9922},
-        {18878, "energie_vob_rl.pdf", 9922},
-        {18879, "energie_vob_checkliste.pdf", 9922},
-        {18880, "energie_vob_berater_anerkennung.pdf", 9922},
+        {CM_FORMULAR_AUFNAHME_PDF, "Geb\xc3\xa4udeaufnahme.pdf", IDS_PDF_NICHT_GEOEFFNET},
+        {CM_FORMULAR_AUFNAHME_XLS, "Geb\xc3\xa4udeaufnahme.xls", IDS_XLS_NICHT_GEOEFFNET},
+        {CM_FORMULAR_TGA, "tga-2.pdf", IDS_PDF_NICHT_GEOEFFNET},
+        {CM_FORMULAR_KFW, "KfW 141638_Bestaet_130.pdf", IDS_PDF_NICHT_GEOEFFNET},
+        {CM_FORMULAR_VOB_RICHTLINIE, "energie_vob_rl.pdf", IDS_PDF_NICHT_GEOEFFNET},
+        {CM_FORMULAR_VOB_CHECKLISTE, "energie_vob_checkliste.pdf", IDS_PDF_NICHT_GEOEFFNET},
+        {CM_FORMULAR_VOB_ANERKENNUNG, "energie_vob_berater_anerkennung.pdf", IDS_PDF_NICHT_GEOEFFNET},
     };
     for (const TFormular& f : formulare)
-        if (f.Befehl == id && !DokumentOeffnen(FormularPfad + f.Datei))
-            Meldung(GetHandle(), f.Meldung, 9921, MB_OK | MB_ICONEXCLAMATION);
+        if (f.Befehl == id && !DokumentOeffnen(Zustand.FormularPfad + f.Datei))
+            Meldung(GetHandle(), f.Meldung, IDS_FORMULARE, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void bauphysMDIClient::DateiFensterOeffnen(const char* pfad)
@@ -316,8 +295,8 @@ void bauphysMDIClient::DateiFensterOeffnen(const char* pfad)
         std::memcpy(ProjektDateiDaten.FileName, p.c_str(), p.size() + 1);
     }
     TMDIChild* aktiv = GetActiveMDIChild();
-    auto* fenster = new bauphysMDIChild(*this, ProjektDateiDaten.FileName);
-    fenster->SetIcon(GetModule(), 1002);
+    auto* fenster = new bauphysMDIChild(*this, ProjektDateiDaten.FileName, Zustand);
+    fenster->SetIcon(GetModule(), IDI_AUSGABE);
     if (aktiv && aktiv->IsZoomed()) fenster->Attr.Style |= WS_MAXIMIZE;
     fenster->Create();
     DateiLaden();

@@ -1,7 +1,7 @@
 #pragma once
-// The main window's client: the parent of every child window, owner of the record
-// libraries, and the command table of the main menu. Its set-up reads the options and
-// the libraries behind the splash picture and then asks itself (WM_USER+509) to open the
+// The main window's client: the parent of every child window and the command table of the
+// main menu. Its set-up makes and reads the program state's record libraries and the options
+// behind the splash picture and then asks itself (WM_KOMMANDOZEILE_OEFFNEN) to open the
 // project of the command line. It opens, creates and closes the one project
 // (ProjektOeffnen.cpp) and offers an automatically saved copy before a project is read
 // (Sicherungskopie.cpp).
@@ -14,17 +14,15 @@
 
 #include <string>
 
-class TProjektDialog;
+class TProgrammZustand;
 class TStartUpDialog;
 
-constexpr UINT WM_KOMMANDOZEILE_OEFFNEN = WM_USER + 509;
-// The launcher's bring-to-front message and the program it listens as.
-constexpr UINT WM_PJVERW_NACH_VORNE = 53385;
+// The program the launcher listens as.
 inline constexpr const char* LauncherProgramm = "frontdesk";
 
 class bauphysMDIClient : public TMDIClient {
 public:
-    bauphysMDIClient();
+    explicit bauphysMDIClient(TProgrammZustand& zustand);
     ~bauphysMDIClient() override;
 
     void SetupWindow() override;
@@ -47,17 +45,12 @@ public:
     void DateiFensterOeffnen(const char* pfad);
     void DateiLaden();
 
+    TProgrammZustand& Zustand;
     // The project path (Windows-1252) and the open and save settings of the project files.
     TOpenSaveDialog::TData ProjektDateiDaten;
-    TProjektDialog* AktProjektDialog = nullptr;
     int HilfeBenutzt = 0;
     TStartUpDialog* StartDialog = nullptr;
     int FensterZaehler = 0;
-
-    // The status bar's three fields, where a status bar exists.
-    static void DateiFeld(const std::string& text);
-    static void VarianteFeld(const std::string& text);
-    static void GeaendertFeld(const std::string& text);
 
 private:
     bool ProjektSchliessenFragen();

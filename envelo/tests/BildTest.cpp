@@ -3,7 +3,7 @@
 
 #include "EnveloTestHilfen.h"
 
-#include "shell/Globale.h"
+#include "programm/TProgrammZustand.h"
 #include "shell/TStartUpDialog.h"
 #include "shell/bauphysMDIClient.h"
 
@@ -32,7 +32,7 @@ TEST_F(TBild, MainWindowWithTheSampleProjectRendersAsATidyProgram)
     const std::string projekt = Datei("Musterhaus.pbt");
     BeispielprojektKopieren(projekt);
     Starten(projekt);
-    ASSERT_EQ(ProjektOffen, 1);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
     App->RunIdle();
     const std::string datei = (std::filesystem::current_path() / "envelo_hauptfenster.png").string();
     ASSERT_TRUE(RenderToPng(*Rahmen(), datei));

@@ -1,8 +1,10 @@
 #include "EnveloTestHilfen.h"
 
-#include "shell/Globale.h"
+#include "shell/ProzessEnde.h"
 #include "shell/TStartUpDialog.h"
 #include "shell/bauphysMDIClient.h"
+
+#include "programm/TProgrammZustand.h"
 
 #include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
@@ -162,16 +164,14 @@ void TEnveloTest::Beenden()
     if (!App) return;
     // Whatever is still open goes without questions.
     if (App->MdiClient) {
-        ProjektGeaendert = 0;
+        Zustand().SetGeaendert(false);
         App->MdiClient->CloseChildren();
     }
     ProcessPendingEvents();
+    // The program's state, and a project still open in it, go with the application.
     App.reset();
     Dialoge.reset();
     SetMessageBoxHandler({});
-    delete AktGesamtProjekt;
-    AktGesamtProjekt = nullptr;
-    ProjektOffen = ProjektGeaendert = ProjektUnbenannt = 0;
 }
 
 std::vector<std::string> TEnveloTest::BoxTexte() const

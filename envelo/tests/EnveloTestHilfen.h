@@ -18,6 +18,7 @@
 #include <vector>
 
 class TDecoratedMDIFrame;
+class TProgrammZustand;
 
 std::string DateiInhalt(const std::string& pfad);
 void DateiSchreiben(const std::string& pfad, const std::string& inhalt);
@@ -50,6 +51,8 @@ protected:
     std::vector<std::string> BoxTexte() const;
 
     TDecoratedMDIFrame* Rahmen() const;
+    // The running program's state.
+    TProgrammZustand& Zustand() const { return App->Zustand(); }
     bool Befehl(UINT id); // sends the command to the main window; false without one
     bool Aktiviert(UINT id); // the menu item's state after the enablers ran
 

@@ -4,9 +4,9 @@
 
 #include "EnveloTestHilfen.h"
 
-#include "shell/AutoSicherung.h"
-#include "shell/Globale.h"
-#include "shell/TStatusBarZeit.h"
+#include "programm/AutoSicherung.h"
+#include "programm/TProgrammZustand.h"
+#include "programm/TStatusBarZeit.h"
 #include "shell/bauphysMDIClient.h"
 
 #include "project/TProjektDialog.h"
@@ -47,14 +47,14 @@ TEST_F(TProjekt_, OpenSaveAndCloseThroughCommandsLeaveTheFileByteForByte)
 {
     DateiSchreiben(Datei("Haus.ini"), "[Grafik]\r\nFarbe=1\r\n");
     Starten(Projekt);
-    ASSERT_EQ(ProjektOffen, 1);
-    ASSERT_NE(AktGesamtProjekt, nullptr);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    ASSERT_NE(Zustand().Projekt(), nullptr);
     EXPECT_TRUE(Boxen.empty()) << BoxTexte().front();
-    EXPECT_EQ(Feld(AktStatuszeile->DateiGadget()), "Projekt: Haus.pbt");
-    EXPECT_EQ(Feld(AktStatuszeile->VarianteGadget()), AktGesamtProjekt->AktVariante->Name);
-    EXPECT_EQ(Feld(AktStatuszeile->GeaendertGadget()), "Nicht ge\xe4ndert");
-    ASSERT_NE(AktProjektFenster, nullptr);
-    EXPECT_EQ(AktProjektFenster->GetCaption(), Projekt);
+    EXPECT_EQ(Feld(Zustand().Statuszeile->DateiGadget()), "Projekt: Haus.pbt");
+    EXPECT_EQ(Feld(Zustand().Statuszeile->VarianteGadget()), Zustand().Projekt()->AktVariante->Name);
+    EXPECT_EQ(Feld(Zustand().Statuszeile->GeaendertGadget()), "Nicht ge\xe4ndert");
+    ASSERT_NE(Zustand().ProjektFenster, nullptr);
+    EXPECT_EQ(Zustand().ProjektFenster->GetCaption(), Projekt);
     EXPECT_TRUE(DateiInhalt(Projekt) == Original);
     EXPECT_TRUE(DateiInhalt(Datei("Haus.ixi")) == DateiInhalt(Datei("Haus.ini"))); // the settings' backup
 
@@ -65,11 +65,11 @@ TEST_F(TProjekt_, OpenSaveAndCloseThroughCommandsLeaveTheFileByteForByte)
 
     Befehl(1030); // unchanged: closes without a question
     EXPECT_TRUE(Boxen.empty());
-    EXPECT_EQ(ProjektOffen, 0);
-    EXPECT_EQ(AktGesamtProjekt, nullptr);
-    EXPECT_EQ(AktProjektFenster, nullptr);
-    EXPECT_EQ(Feld(AktStatuszeile->DateiGadget()), "Kein Projekt offen");
-    EXPECT_EQ(Feld(AktStatuszeile->VarianteGadget()), "");
+    EXPECT_EQ(Zustand().ProjektOffen(), 0);
+    EXPECT_EQ(Zustand().Projekt(), nullptr);
+    EXPECT_EQ(Zustand().ProjektFenster, nullptr);
+    EXPECT_EQ(Feld(Zustand().Statuszeile->DateiGadget()), "Kein Projekt offen");
+    EXPECT_EQ(Feld(Zustand().Statuszeile->VarianteGadget()), "");
     EXPECT_FALSE(fs::exists(Datei("Haus.ixi")));
     EXPECT_TRUE(DateiInhalt(Projekt) == Original);
     EXPECT_FALSE(Aktiviert(1010));
@@ -78,20 +78,20 @@ TEST_F(TProjekt_, OpenSaveAndCloseThroughCommandsLeaveTheFileByteForByte)
 TEST_F(TProjekt_, ClosingAChangedProjectAsksAndCancelKeepsItOpen)
 {
     Starten(Projekt);
-    ASSERT_EQ(ProjektOffen, 1);
-    ProjektGeaendert = 1;
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    Zustand().SetGeaendert(true);
     DateiSchreiben(Datei("Haus.ini"), "bearbeitet");
     Antworten({IDCANCEL});
     Befehl(1030);
     ASSERT_EQ(BoxTexte(), std::vector<std::string>{"Projekt \"Haus.pbt\" wurde ver\u00e4ndert.\nProjekt speichern?"});
     EXPECT_EQ(Boxen[0].Titel, "Projekt schlie\u00dfen");
-    EXPECT_EQ(ProjektOffen, 1);
-    EXPECT_NE(AktProjektFenster, nullptr);
-    EXPECT_EQ(Feld(AktStatuszeile->DateiGadget()), "Projekt: Haus.pbt");
+    EXPECT_EQ(Zustand().ProjektOffen(), 1);
+    EXPECT_NE(Zustand().ProjektFenster, nullptr);
+    EXPECT_EQ(Feld(Zustand().Statuszeile->DateiGadget()), "Projekt: Haus.pbt");
     // No throws the changes away: the file stays, the side file returns to its backup (none).
     Antworten({IDNO});
     Befehl(1030);
-    EXPECT_EQ(ProjektOffen, 0);
+    EXPECT_EQ(Zustand().ProjektOffen(), 0);
     EXPECT_TRUE(DateiInhalt(Projekt) == Original);
     EXPECT_FALSE(fs::exists(Datei("Haus.ini")));
 }
@@ -99,8 +99,8 @@ TEST_F(TProjekt_, ClosingAChangedProjectAsksAndCancelKeepsItOpen)
 TEST_F(TProjekt_, ASaveThatFailsKeepsTheProjectChangedAndOpen)
 {
     Starten(Projekt);
-    ASSERT_EQ(ProjektOffen, 1);
-    ProjektGeaendert = 1;
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    Zustand().SetGeaendert(true);
     // The file's place is taken by a folder: the save cannot replace it.
     fs::remove(Projekt);
     fs::create_directory(Projekt);
@@ -108,19 +108,19 @@ TEST_F(TProjekt_, ASaveThatFailsKeepsTheProjectChangedAndOpen)
     Befehl(1010);
     ASSERT_EQ(Boxen.size(), 1u);
     EXPECT_NE(Boxen[0].Text.find("konnte nicht gespeichert werden"), std::string::npos) << Boxen[0].Text;
-    EXPECT_EQ(ProjektGeaendert, 1);
+    EXPECT_EQ(Zustand().ProjektGeaendert(), 1);
     Befehl(1030); // Yes, save: fails again, so the project stays open
-    EXPECT_EQ(ProjektOffen, 1);
-    EXPECT_NE(AktGesamtProjekt, nullptr);
+    EXPECT_EQ(Zustand().ProjektOffen(), 1);
+    EXPECT_NE(Zustand().Projekt(), nullptr);
 }
 
 TEST_F(TProjekt_, MissingFileBecomesANewProjectThatIsNeverWrittenUnasked)
 {
     const std::string neu = Datei("Neubau.pbt");
     Starten(neu);
-    ASSERT_EQ(ProjektOffen, 1);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
     EXPECT_TRUE(Boxen.empty());
-    const TProjekt& v = *AktGesamtProjekt->AktVariante;
+    const TProjekt& v = *Zustand().Projekt()->AktVariante;
     ASSERT_EQ(v.Fassaden.GetItemsInContainer(), 6u);
     const struct {
         const char* name;
@@ -139,11 +139,11 @@ TEST_F(TProjekt_, MissingFileBecomesANewProjectThatIsNeverWrittenUnasked)
         EXPECT_DOUBLE_EQ(f.Neigung, erwartet[i].neigung) << i;
     }
     EXPECT_STREQ(v.Name, "Standardprojekt");
-    EXPECT_EQ(ProjektGeaendert, 1);
-    EXPECT_EQ(ProjektUnbenannt, 0);
-    EXPECT_EQ(Feld(AktStatuszeile->DateiGadget()), "Projekt: Neubau.pbt");
-    EXPECT_EQ(Feld(AktStatuszeile->GeaendertGadget()), "Ge\xe4ndert");
-    EXPECT_EQ(AktProjektFenster->GetCaption(), neu);
+    EXPECT_EQ(Zustand().ProjektGeaendert(), 1);
+    EXPECT_EQ(Zustand().ProjektUnbenannt(), 0);
+    EXPECT_EQ(Feld(Zustand().Statuszeile->DateiGadget()), "Projekt: Neubau.pbt");
+    EXPECT_EQ(Feld(Zustand().Statuszeile->GeaendertGadget()), "Ge\xe4ndert");
+    EXPECT_EQ(Zustand().ProjektFenster->GetCaption(), neu);
     EXPECT_FALSE(fs::exists(neu));
     Antworten({IDNO});
     Befehl(1030);
@@ -175,8 +175,8 @@ TEST_F(TProjekt_, FilesThatCannotBeReadAreLeftAsTheyAre)
         Boxen.clear();
         Starten(Datei(f.name));
         EXPECT_EQ(BoxTexte(), f.meldungen) << f.name;
-        EXPECT_EQ(ProjektOffen, 0) << f.name;
-        EXPECT_EQ(AktGesamtProjekt, nullptr) << f.name;
+        EXPECT_EQ(Zustand().ProjektOffen(), 0) << f.name;
+        EXPECT_EQ(Zustand().Projekt(), nullptr) << f.name;
         EXPECT_FALSE(Aktiviert(1010)) << f.name;
         Beenden();
         EXPECT_TRUE(DateiInhalt(Datei(f.name)) == vorher) << f.name;
@@ -209,11 +209,11 @@ TEST_F(TProjekt_, EnablersFollowTheOpenProjectAndKeepUnbuiltWindowsClosed)
     };
     DateiSchreiben(Datei("Fremd.pbt"), "x");
     Starten(Datei("Fremd.pbt"));
-    ASSERT_EQ(ProjektOffen, 0);
+    ASSERT_EQ(Zustand().ProjektOffen(), 0);
     for (const auto& f : faelle) EXPECT_EQ(Aktiviert(f.id), f.ohne) << f.id;
     Beenden();
     Starten(Projekt);
-    ASSERT_EQ(ProjektOffen, 1);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
     for (const auto& f : faelle) EXPECT_EQ(Aktiviert(f.id), f.mit) << f.id;
 }
 
@@ -258,8 +258,8 @@ TEST_F(TAutoSicherung, TheTimerWritesACopyBesideNothingAndClosingRemovesIt)
     fs::create_directories(Ordner + "daten/hitzewacht");
     DateiSchreiben(Ordner + "daten/hitzewacht/bauphys.ini", "[Speichern]\r\nAuto=1\r\nIntervall=2\r\n");
     Starten(Projekt);
-    ASSERT_EQ(ProjektOffen, 1);
-    TProjektDialog& dialog = *App->MdiClient->AktProjektDialog;
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    TProjektDialog& dialog = *Zustand().ProjektDialog;
     dialog.AutoSpeichern();
     EXPECT_FALSE(dialog.AutoSicherungVorhanden); // the first of two minutes
     dialog.AutoSpeichern();
@@ -268,9 +268,9 @@ TEST_F(TAutoSicherung, TheTimerWritesACopyBesideNothingAndClosingRemovesIt)
     EXPECT_EQ(fs::path(kopie).parent_path().string() + "/", AutoSicherungsOrdner());
     EXPECT_EQ(fs::path(kopie).filename().string().substr(0, 3), "BT0");
     EXPECT_TRUE(DateiInhalt(kopie) == Original); // an unchanged project copies to the same bytes
-    EXPECT_EQ(ProjektGeaendert, 0);
-    EXPECT_EQ(Feld(AktStatuszeile->GeaendertGadget()), "Nicht ge\xe4ndert");
-    EXPECT_EQ(Feld(AktStatuszeile->DateiGadget()), "Projekt: Haus.pbt");
+    EXPECT_EQ(Zustand().ProjektGeaendert(), 0);
+    EXPECT_EQ(Feld(Zustand().Statuszeile->GeaendertGadget()), "Nicht ge\xe4ndert");
+    EXPECT_EQ(Feld(Zustand().Statuszeile->DateiGadget()), "Projekt: Haus.pbt");
     EXPECT_TRUE(DateiInhalt(Projekt) == Original);
     Befehl(1030);
     EXPECT_FALSE(fs::exists(kopie));
@@ -292,8 +292,8 @@ TEST_F(TAutoSicherung, RestoringPutsTheCopyInPlaceWithItsSideFilesBeforeReading)
     StartenMitWahl(101);
     ASSERT_EQ(Dialoge->Shown().size(), 1u);
     EXPECT_EQ(Dialoge->Shown()[0].Resource, TResId(7792));
-    ASSERT_EQ(ProjektOffen, 1);
-    EXPECT_STREQ(AktGesamtProjekt->AktVariante->Name, "Wiederhergestellt");
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    EXPECT_STREQ(Zustand().Projekt()->AktVariante->Name, "Wiederhergestellt");
     EXPECT_TRUE(DateiInhalt(Projekt) == kopieInhalt);
     EXPECT_TRUE(DateiInhalt(Datei("Haus.ini")) == "aus der Sicherung");
     EXPECT_FALSE(fs::exists(kopie));
@@ -306,7 +306,7 @@ TEST_F(TAutoSicherung, DiscardSaveAsNewAndCancelEachKeepTheProjectFile)
     // Discard: the copy goes, the file opens as it was.
     std::string kopie = KopieAblegen("Verworfen");
     StartenMitWahl(103);
-    EXPECT_EQ(ProjektOffen, 1);
+    EXPECT_EQ(Zustand().ProjektOffen(), 1);
     EXPECT_FALSE(fs::exists(kopie));
     EXPECT_TRUE(DateiInhalt(Projekt) == Original);
     Beenden();
@@ -316,8 +316,8 @@ TEST_F(TAutoSicherung, DiscardSaveAsNewAndCancelEachKeepTheProjectFile)
     const std::string kopieInhalt = DateiInhalt(kopie);
     const std::string neu = Datei("Haus-gerettet.pbt");
     StartenMitWahl(102, neu);
-    ASSERT_EQ(ProjektOffen, 1);
-    EXPECT_EQ(AktGesamtProjekt->Pfad(), neu);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    EXPECT_EQ(Zustand().Projekt()->Pfad(), neu);
     EXPECT_TRUE(DateiInhalt(neu) == kopieInhalt);
     EXPECT_FALSE(fs::exists(kopie));
     EXPECT_TRUE(DateiInhalt(Projekt) == Original);
@@ -326,7 +326,7 @@ TEST_F(TAutoSicherung, DiscardSaveAsNewAndCancelEachKeepTheProjectFile)
     // Save as new into a folder that does not exist: the copy cannot go there and stays.
     kopie = KopieAblegen("Bleibt");
     StartenMitWahl(102, Datei("fehlt/Haus.pbt"));
-    EXPECT_EQ(ProjektOffen, 0);
+    EXPECT_EQ(Zustand().ProjektOffen(), 0);
     ASSERT_EQ(Boxen.size(), 1u);
     EXPECT_NE(Boxen[0].Text.find("bleibt erhalten"), std::string::npos) << Boxen[0].Text;
     EXPECT_TRUE(fs::exists(kopie));
@@ -336,7 +336,7 @@ TEST_F(TAutoSicherung, DiscardSaveAsNewAndCancelEachKeepTheProjectFile)
     Boxen.clear();
     StartenMitWahl(IDCANCEL);
     EXPECT_EQ(Prozessende, std::vector<int>{0});
-    EXPECT_EQ(ProjektOffen, 0);
+    EXPECT_EQ(Zustand().ProjektOffen(), 0);
     EXPECT_TRUE(fs::exists(kopie));
     EXPECT_TRUE(DateiInhalt(Projekt) == Original);
 }

@@ -3,11 +3,11 @@
 
 #include "EnveloTestHilfen.h"
 
-#include "shell/AutoSicherung.h"
-#include "shell/Globale.h"
+#include "programm/AutoSicherung.h"
+#include "programm/TProgrammZustand.h"
 #include "shell/TProjectRCVersion.h"
 #include "shell/TStartUpDialog.h"
-#include "shell/TStatusBarZeit.h"
+#include "programm/TStatusBarZeit.h"
 #include "shell/bauphysMDIClient.h"
 
 #include "model/TDateiKopf.h"
@@ -85,7 +85,7 @@ TEST_F(TStart, SetUpReadsBehindTheSplashAndTheProjectOpensFromTheMessageLoop)
     EXPECT_NE(Boxen[0].Text.find("bs_anw.dat"), std::string::npos) << Boxen[0].Text;
     EXPECT_TRUE(Boxen[0].StartbildSichtbar);
     EXPECT_FALSE(Boxen[0].DokumenttypBekannt);
-    EXPECT_EQ(AktGesamtProjekt, nullptr);
+    EXPECT_EQ(Zustand().Projekt(), nullptr);
     ASSERT_NE(Rahmen(), nullptr);
     EXPECT_TRUE(Rahmen()->IsWindowVisible());
 
@@ -95,8 +95,8 @@ TEST_F(TStart, SetUpReadsBehindTheSplashAndTheProjectOpensFromTheMessageLoop)
     EXPECT_EQ(Boxen[2].Text, "Projekt-Datei kann nicht ge\u00f6ffnet werden!");
     EXPECT_EQ(Boxen[2].Titel, "Projekt-Datei \u00f6ffnen");
     EXPECT_TRUE(Boxen[1].DokumenttypBekannt);
-    EXPECT_EQ(ProjektOffen, 0);
-    EXPECT_EQ(AktGesamtProjekt, nullptr);
+    EXPECT_EQ(Zustand().ProjektOffen(), 0);
+    EXPECT_EQ(Zustand().Projekt(), nullptr);
     // The splash closes at its first tick; neither file was touched.
     EXPECT_FALSE(App->MdiClient->StartDialog->IsWindow());
     EXPECT_TRUE(DateiInhalt(Datei("Notiz.pbt")) == "keine Projektdatei, nur Text\n");
@@ -120,19 +120,19 @@ TEST_F(TStart, FoldersRegistryAndOptionsFixTheMainWindow)
     Starten(Datei("Neu.pbt"));
 
     const std::string programm = std::getenv("PROGRAM_DIR");
-    EXPECT_EQ(ProgrammPfad, programm + "/");
-    EXPECT_EQ(FormularPfad, fs::path(programm).parent_path().string() + "/Formulare/");
-    EXPECT_EQ(DatenbankPfad, Ordner + "Datenbanken/"); // the launcher's Daten2
-    EXPECT_EQ(IniDateiPfad, ini);                       // no Daten3: the user's data folder
-    EXPECT_TRUE(StatuszeileAnzeigen);
-    EXPECT_FALSE(SymbolleisteAnzeigen);
-    EXPECT_EQ(AutoSpeichernIntervall, 60);
-    EXPECT_TRUE(DruckerBanding);
+    EXPECT_EQ(Zustand().ProgrammPfad, programm + "/");
+    EXPECT_EQ(Zustand().FormularPfad, fs::path(programm).parent_path().string() + "/Formulare/");
+    EXPECT_EQ(Zustand().DatenbankPfad, Ordner + "Datenbanken/"); // the launcher's Daten2
+    EXPECT_EQ(Zustand().IniDateiPfad, ini);                       // no Daten3: the user's data folder
+    EXPECT_TRUE(Zustand().StatuszeileAnzeigen);
+    EXPECT_FALSE(Zustand().SymbolleisteAnzeigen);
+    EXPECT_EQ(Zustand().AutoSpeichernIntervall, 60);
+    EXPECT_TRUE(Zustand().DruckerBanding);
     ASSERT_NE(Rahmen(), nullptr);
     EXPECT_EQ(Rahmen()->GetCaption(), "KALORIUM EnEV X 5");
     EXPECT_FALSE(Rahmen()->GetWidget()->isMaximized());
     EXPECT_EQ(Rahmen()->GetWindowRect().Width(), 900); // the stored size is the frame's
-    EXPECT_TRUE(AktStatuszeile->IsWindowVisible());
+    EXPECT_TRUE(Zustand().Statuszeile->IsWindowVisible());
     EXPECT_FALSE(Rahmen()->ChildWithId(32041)->IsWindowVisible()); // the tool bar is switched off
 
     // The document type's open command, quoted; written once, not at every start.
@@ -145,7 +145,7 @@ TEST_F(TStart, FoldersRegistryAndOptionsFixTheMainWindow)
 
     // Closing the main window keeps its placement, ten bytes a value.
     Rahmen()->GetWidget()->move(44, 33);
-    ProjektGeaendert = 0;
+    Zustand().SetGeaendert(false);
     EXPECT_TRUE(App->CanClose());
     ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\QVR\\Kalorium\\START", 0, KEY_READ, &key), ERROR_SUCCESS);
     char x[16] = {};

@@ -2,7 +2,7 @@
 // from the materials of the standard material library and the frames of the frame
 // library, through the project's own writer, and reads it back to prove it.
 //
-//   projektgen <program folder> <string table (envelo.rc)>
+//   projektgen <program folder>
 //
 // Writes "<program folder>/Beispielhaus.pbt". The house: two full storeys of 10 m x 8 m
 // (external dimensions) with a gross storey height of 2.75 m on a slab on the ground,
@@ -21,7 +21,6 @@
 #include "normtables/Primaerenergiefaktor.h"
 #include "support/Projektbau.h"
 #include "win/MessageBox.h"
-#include "win/StringTable.h"
 
 #include <cstdio>
 #include <cstring>
@@ -179,8 +178,8 @@ void Bauen(TGesamtProjekt& g, TBaustoffDatei& baustoffe, TRahmenDatei& rahmen)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "projektgen <Programmordner> <envelo.rc>\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "projektgen <Programmordner>\n");
         return 2;
     }
     // Any message box (a damaged library, a refused path) fails the build.
@@ -191,11 +190,6 @@ int main(int argc, char** argv)
         return IDOK;
     });
     const std::filesystem::path ordner = argv[1];
-    std::string fehler;
-    if (!LoadProgramStringTable(argv[2], &fehler)) {
-        std::fprintf(stderr, "projektgen: %s\n", fehler.c_str());
-        return 1;
-    }
     const std::string o = ordner.string() + "/";
     TBaustoffDatei baustoffe(o.c_str(), o.c_str());
     TRahmenDatei rahmen(o.c_str(), o.c_str());

@@ -1,9 +1,7 @@
 #pragma once
 // grafiktest::TUmgebung, TOrdner: shared by the drawing tests, a fresh folder per test, the
-// Qt application the fonts and picture readers need, and the program's string table with
-// the drawing texts.
+// Qt application the fonts and picture readers need (the drawing texts are datacore's own).
 
-#include "win/StringTable.h"
 #include "support/TestDateien.h"
 
 #include <QGuiApplication>
@@ -22,7 +20,7 @@ using TOrdner = TTempOrdner;
 using ::Inhalt;
 using ::Schreiben;
 
-// One application for the whole program, and the calculation program's string table.
+// One application for the whole program.
 class TUmgebung : public ::testing::Environment {
 public:
     void SetUp() override
@@ -32,8 +30,6 @@ public:
         static char* argv[] = {name, nullptr};
         if (!QGuiApplication::instance())
             App = std::make_unique<QGuiApplication>(argc, argv);
-        std::string fehler;
-        ASSERT_TRUE(LoadProgramStringTable(ENVELO_RC, &fehler)) << fehler;
     }
     void TearDown() override { App.reset(); }
 

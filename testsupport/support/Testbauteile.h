@@ -57,14 +57,4 @@ inline void UWert(TEinfachBauteil& eb, bool umkehrdach = false, double rsi = kRs
     eb.k_wertBerechnen(rsi, rse, 0, 0, 0, umkehrdach, false);
 }
 
-// The program's string table as far as the sections and climates read it.
-class Texte : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(SetProgramStringTableText("STRINGTABLE\nBEGIN\n 7610, \"Bereich 1\"\n"
-                                              " 7612, \"Randbedingungen nach DIN 4108-3\"\nEND\n"));
-    }
-};
-
 } // namespace testbau

@@ -13,6 +13,8 @@
 #include "core/ImageLayout.h"
 #include "model/TDateiKopf.h"
 #include "win/Codepage1252.h"
+#include "upgrader/common/UpgraderIds.h"
+#include "upgrader/common/UpgraderTexte.h"
 #include "win/StringTable.h"
 #include "upgrader/common/Upgrade.h"
 
@@ -41,7 +43,7 @@ namespace upgrade {
 template <class G> void DateinamenVoreinstellen(G& g, const char* ordner)
 {
     char wort[30];
-    LoadString(nullptr, 7182, wort, sizeof wort);
+    LoadString(upgrade::Texte(), upgrade::IDS_UNBENANNT, wort, sizeof wort);
     const std::string basis = std::string(ordner ? ordner : "") + Cp1252ToUtf8(wort);
     g.Dateiname[0] = '\0';
     g.BeschreibungsDateiname[0] = '\0';

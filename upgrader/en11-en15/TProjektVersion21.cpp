@@ -3,6 +3,8 @@
 #include "core/LayoutRegister.h"
 #include "upgrader/common/VarianteLesen.h"
 #include "upgrader/en11-en15/Verknuepfen.h"
+#include "upgrader/common/UpgraderIds.h"
+#include "upgrader/common/UpgraderTexte.h"
 #include "win/StringTable.h"
 
 #include <cstring>
@@ -27,7 +29,7 @@ const image::LayoutVon<TProjektVersion21>& TProjektVersion21::ImageLayout()
 TProjektVersion21::TProjektVersion21()
 {
     ImageLayout().Vorgaben(*this);
-    LoadString(nullptr, 7618, Name, sizeof Name); // "Standardprojekt"
+    LoadString(upgrade::Texte(), upgrade::IDS_STANDARDPROJEKT, Name, sizeof Name); // "Standardprojekt"
     upgrade::KlimadatenNeu(*this);
 }
 

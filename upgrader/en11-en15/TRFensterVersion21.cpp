@@ -5,7 +5,8 @@
 #include "upgrader/common/Listenlesen.h"
 #include "upgrader/common/Upgrade.h"
 #include "win/FileHelpers.h"
-#include "win/StringTable.h"
+#include "upgrader/common/UpgraderIds.h"
+#include "upgrader/common/UpgraderTexte.h"
 
 const image::LayoutVon<TVerglasungVersion21>& TVerglasungVersion21::ImageLayout()
 {
@@ -225,7 +226,7 @@ int TRFensterVersion21::Oeffnen(TFensterSchluessel key, const char* path)
 TPFensterVersion21::TPFensterVersion21() : RFenster(nullptr), DimListe(true)
 {
     ImageLayout().Vorgaben(*this);
-    const std::string schutz = LoadStringText(7611); // "Ohne Sonnenschutzvorrichtungen"
+    const std::string schutz = upgrade::Text(upgrade::IDS_OHNE_SONNENSCHUTZ); // "Ohne Sonnenschutzvorrichtungen"
     image::SetField(Sonnenschutz1, 80, schutz);
     image::SetField(Sonnenschutz2, 80, schutz);
     const double werte[13] = {0.9, 1.0, 1.0, 0, 0, 0, 0.9, 1.0, 0.9, 0, 0, 0, 0};

@@ -3,7 +3,8 @@
 #include "core/LayoutRegister.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "upgrader/common/Bildvorgaben.h"
-#include "win/StringTable.h"
+#include "upgrader/common/UpgraderIds.h"
+#include "upgrader/common/UpgraderTexte.h"
 
 #include <cstring>
 #include <vector>
@@ -122,7 +123,7 @@ void VorgabenLesen(R& r, std::initializer_list<Vorgabe> vorgaben, std::initializ
 {
     std::vector<uint8_t> bild(image::LayoutVon<R>::Groesse, 0);
     image::PutI16(bild.data(), 0, -1);
-    image::PutText(bild.data(), 2, 20, LoadStringText(7182));
+    image::PutText(bild.data(), 2, 20, upgrade::Text(upgrade::IDS_UNBENANNT));
     VorgabenSchreiben(bild.data(), std::span<const Vorgabe>(vorgaben.begin(), vorgaben.size()));
     if (weitere) weitere(bild.data());
     for (uint32_t t : traeger) {

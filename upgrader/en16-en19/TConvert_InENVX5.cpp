@@ -8,7 +8,8 @@
 #include "normtables/TMeteorologischeDaten.h"
 #include "upgrader/common/Bildvorgaben.h"
 #include "upgrader/common/Lauftabelle.h"
-#include "win/StringTable.h"
+#include "upgrader/common/UpgraderIds.h"
+#include "upgrader/common/UpgraderTexte.h"
 
 #include <memory>
 
@@ -211,12 +212,12 @@ const upgrade::LauftabelleVon<TGesamtProjektVersion26, TGesamtProjekt>& GesamtPr
     return t;
 }
 
-// The name of an energy carrier: main-program string 9501 + code for the codes 0 to 22;
+// The name of an energy carrier: the upgrade's text of its code, for the codes 0 to 22;
 // a code outside them names no carrier and gives an empty name.
 std::string Energietraegername(int code)
 {
     if (code < 0 || code > 22) return {};
-    return LoadStringText(static_cast<UINT>(9501 + code));
+    return upgrade::Text(upgrade::IDS_ENERGIETRAEGER_ERSTER + static_cast<UINT>(code));
 }
 
 template <class T> void ElementeKopieren(const TISListImp<T>& von, TISListImp<T>& nach)

@@ -4,6 +4,8 @@
 #include "core/LayoutRegister.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "upgrader/common/VarianteLesen.h"
+#include "upgrader/common/UpgraderIds.h"
+#include "upgrader/common/UpgraderTexte.h"
 #include "win/StringTable.h"
 
 #include <cstring>
@@ -112,9 +114,9 @@ TProjektVersion26::TProjektVersion26()
     Energietraeger = TEnergietraeger();
     Klima.StandardDefinition();
     Temperaturen = TTemperatur();
-    LoadString(nullptr, 7618, Name, sizeof Name);             // "Standardprojekt"
-    LoadString(nullptr, 7620, Text10813, sizeof Text10813); // "zentral"
-    LoadString(nullptr, 7621, Text10864, sizeof Text10864); // "keine"
+    LoadString(upgrade::Texte(), upgrade::IDS_STANDARDPROJEKT, Name, sizeof Name);             // "Standardprojekt"
+    LoadString(upgrade::Texte(), upgrade::IDS_ZENTRAL, Text10813, sizeof Text10813); // "zentral"
+    LoadString(upgrade::Texte(), upgrade::IDS_KEINE, Text10864, sizeof Text10864); // "keine"
     const int ausgabe = image::GetI16(Wert171, 223 - 171);  // the edition code at 223
     Wert10987 = Wert12181 = Wert26413 = GetPrimaerenergiefaktor(0, 0, ausgabe, 1.1);
     Wert10995 = CO2_12189 = CO2_26421 = GetCO2Aequivalent(0, 311.0, nullptr);

@@ -3,7 +3,8 @@
 #include "core/LayoutRegister.h"
 #include "upgrader/common/Listenlesen.h"
 #include "upgrader/common/Upgrade.h"
-#include "win/StringTable.h"
+#include "upgrader/common/UpgraderIds.h"
+#include "upgrader/common/UpgraderTexte.h"
 
 #include <cstring>
 
@@ -64,7 +65,7 @@ const image::LayoutVon<TEinfachBauteilVersion26>& TEinfachBauteilVersion26::Imag
 TEinfachBauteilVersion26::TEinfachBauteilVersion26()
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, LoadStringText(7610)); // "Bereich 1"
+    image::SetField(Name, upgrade::Text(upgrade::IDS_BEREICH_1)); // "Bereich 1"
     Diffusion.Neu();
     Wert1332[0] = 6.0;
     Wert1332[1] = 1.0;
@@ -158,7 +159,7 @@ const image::LayoutVon<TRBauteilVersion26>& TRBauteilVersion26::ImageLayout()
 TRBauteilVersion26::TRBauteilVersion26() : Kommentare(true), Bereiche(true)
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, LoadStringText(7182)); // "unbenannt"
+    image::SetField(Name, upgrade::Text(upgrade::IDS_UNBENANNT)); // "unbenannt"
     Klima.StandardDefinition();
     Temperaturen = TTemperatur();
     Wert48[2] = Wert48[3] = Wert48[5] = Wert48[7] = 1; // the int16 at 52, 54, 58 and 62

@@ -10,6 +10,8 @@
 #include "normtables/Primaerenergiefaktor.h"
 #include "physics/TTemperatur.h"
 #include "upgrader/common/VarianteLesen.h"
+#include "upgrader/common/UpgraderIds.h"
+#include "upgrader/common/UpgraderTexte.h"
 #include "win/StringTable.h"
 
 #include <cstring>
@@ -22,7 +24,7 @@ template <class B> B* StandardBereich()
 {
     auto* b = new B();
     b->Nummer = 0;
-    image::SetField(b->Transfer.Name, LoadStringText(7610)); // "Bereich 1"
+    image::SetField(b->Transfer.Name, upgrade::Text(upgrade::IDS_BEREICH_1)); // "Bereich 1"
     // The share of the area, the first double of every transfer block [%].
     std::vector<uint8_t> bild(image::LayoutVon<B>::Groesse);
     B::ImageLayout().Schreiben(*b, bild.data());
@@ -46,9 +48,9 @@ template <class V> void VarianteVoreinstellen(V& v)
     v.Energietraeger = TEnergietraeger();
     v.Klima.StandardDefinition();
     v.Temperaturen = TTemperatur();
-    LoadString(nullptr, 7618, v.Name, sizeof v.Name);               // "Standardprojekt"
-    LoadString(nullptr, 7620, v.TextZentral, sizeof v.TextZentral); // "zentral"
-    LoadString(nullptr, 7621, v.TextKeine, sizeof v.TextKeine);     // "keine"
+    LoadString(upgrade::Texte(), upgrade::IDS_STANDARDPROJEKT, v.Name, sizeof v.Name);               // "Standardprojekt"
+    LoadString(upgrade::Texte(), upgrade::IDS_ZENTRAL, v.TextZentral, sizeof v.TextZentral); // "zentral"
+    LoadString(upgrade::Texte(), upgrade::IDS_KEINE, v.TextKeine, sizeof v.TextKeine);     // "keine"
     double* faktor[5] = {&v.Faktor1, &v.Faktor2, &v.Faktor3, &v.Faktor4, &v.Faktor5};
     double* co2[5] = {&v.CO2_1, &v.CO2_2, &v.CO2_3, &v.CO2_4, &v.CO2_5};
     const int traeger[5] = {0, 0, 18, 0, 18};

@@ -9,6 +9,7 @@
 #include "einstellungen/TRahmenGroessen.h"
 #include "einstellungen/TUnterlegungsGroessen.h"
 #include "einstellungen/TZahlenDarstellungGroessen.h"
+#include "win/WinTypes.h"
 
 #include "einstellungen/LogFontVorgabe.h"
 #include "model/TGesamtProjekt.h"

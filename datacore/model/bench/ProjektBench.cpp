@@ -5,7 +5,6 @@
 
 #include "model/TGesamtProjekt.h"
 #include "support/Projektbau.h"
-#include "win/StringTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,7 +78,6 @@ std::vector<TBaustoff> SechsSchichten(int i)
 const std::filesystem::path& Projektdatei()
 {
     static const std::filesystem::path pfad = [] {
-        SetProgramStringTableText("STRINGTABLE\nBEGIN\n 7182, \"unbenannt\"\nEND\n");
         const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "projekt_bench";
         std::filesystem::create_directories(ordner);
         TGesamtProjekt g(ordner.string() + "/");

@@ -4,7 +4,6 @@
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
 #include "normtables/Primaerenergiefaktor.h"
-#include "win/StringTable.h"
 
 #include "support/Dateibilder.h"
 
@@ -16,10 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The same texts in every file of this test program, whichever is set last.
-const bool tabelle = SetProgramStringTableText(
-    "STRINGTABLE\nBEGIN\n  7182, \"unbenannt\"\n  7611, \"Ohne Sonnenschutzvorrichtungen\"\nEND\n");
 
 template <class R> std::vector<uint8_t> Bild(const R& r)
 {
@@ -60,7 +55,6 @@ void ErgebnisNull(const std::vector<uint8_t>& b, size_t von, const std::vector<s
 
 TEST(Anlagenbereich, NewHeatingAreaHasItsCarriersTemperaturesAndAnEmptyResult)
 {
-    ASSERT_TRUE(tabelle);
     TBereichHA ha;
     const auto b = Bild(ha);
     ASSERT_EQ(b.size(), 11295u);

@@ -6,7 +6,6 @@
 #include "model/TRFenster.h"
 #include "normtables/TMeteorologischeDaten.h"
 #include "support/TestDateien.h"
-#include "win/StringTable.h"
 
 #include "support/Dateibilder.h"
 
@@ -16,9 +15,6 @@
 #include <string>
 
 namespace {
-
-const bool tabelle = SetProgramStringTableText(
-    "STRINGTABLE\nBEGIN\n  7182, \"unbenannt\"\n  7611, \"Ohne Sonnenschutzvorrichtungen\"\nEND\n");
 
 TEST(RFenster, FrameFactorAndRequirementsForChangedWindows)
 {
@@ -421,7 +417,6 @@ TEST_F(PFensterRechnung, ShadingIsCappedAndFixedFactorsLastUntilTheNextCalculati
 
 TEST(PFenster, DefaultsStorageEstimateAndRoundTrip)
 {
-    ASSERT_TRUE(tabelle);
     TPFenster p;
     EXPECT_STREQ(p.Sonnenschutz1, "Ohne Sonnenschutzvorrichtungen");
     EXPECT_STREQ(p.Sonnenschutz2, "Ohne Sonnenschutzvorrichtungen");

@@ -4,7 +4,6 @@
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 #include "model/TSWRaum.h"
-#include "win/StringTable.h"
 
 #include "support/Dateibilder.h"
 
@@ -14,9 +13,6 @@
 #include <string>
 
 namespace {
-
-const bool tabelle = SetProgramStringTableText(
-    "STRINGTABLE\nBEGIN\n  7182, \"unbenannt\"\n  7611, \"Ohne Sonnenschutzvorrichtungen\"\nEND\n");
 
 // A group of windows and a room holding those it is given.
 struct Gruppe {
@@ -45,7 +41,6 @@ struct Gruppe {
 
 TEST(SWRaum, NewProcedureWithoutWindows)
 {
-    ASSERT_TRUE(tabelle);
     TSWRaum raum(true);
     EXPECT_STREQ(raum.Name, "unbenannt");
     raum.A_G = 20;

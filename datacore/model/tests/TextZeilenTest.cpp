@@ -1,7 +1,6 @@
 #include "model/TDimVolumen.h"
 #include "model/TTextString.h"
 
-#include "win/StringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +8,6 @@
 #include <vector>
 
 namespace {
-
-// The texts the data model loads by number come from the running program's table.
-const bool tabelle = SetProgramStringTableText("STRINGTABLE\nBEGIN\n  7182, \"unbenannt\"\nEND\n");
 
 struct TempDatei {
     FILE* f = tmpfile();
@@ -100,7 +96,6 @@ TEST(TextZeilen, LinesOfEqualNumbersKeepTheirOrderThroughReadingSavingAndCopying
 
 TEST(DimVolumen, DefaultEntryRoundTripsIn60Bytes)
 {
-    ASSERT_TRUE(tabelle);
     TDimVolumen e;
     EXPECT_STREQ(e.Name, "unbenannt");
     EXPECT_EQ(e.Position, -1);

@@ -140,10 +140,10 @@ TEST(StringTable, ModuleTablesAreSeparateFromTheProgramTable)
     EXPECT_EQ(LoadString(&fremd, 115, buf, sizeof buf), 0); // unknown handle: no texts
 }
 
-TEST(StringTable, TheCalculationProgramsScriptHoldsTheTextsTheLibrariesLoad)
+TEST(StringTable, DatacoresScriptReadsAsATableOfTheTextsTheRecordsLoad)
 {
     std::string fehler;
-    ASSERT_TRUE(LoadProgramStringTable(ENVELO_RC, &fehler)) << fehler;
+    ASSERT_TRUE(LoadProgramStringTable(DATACORE_RC, &fehler)) << fehler;
     EXPECT_EQ(LoadStringText(7182), "unbenannt");
     EXPECT_EQ(LoadStringText(7610), "Bereich 1");
     EXPECT_EQ(LoadStringText(7618), "Standardprojekt");

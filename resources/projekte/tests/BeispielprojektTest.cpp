@@ -6,7 +6,6 @@
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 #include "win/ScriptedMessageBoxes.h"
-#include "win/StringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,6 @@ std::filesystem::path Programmordner()
 
 TEST(Beispielprojekt, ReadsBackWithTheFiguresOfTheHouse)
 {
-    ASSERT_TRUE(LoadProgramStringTable((Programmordner() / "resources" / "envelo.rc").string()));
     TScriptedMessageBoxes boxen;
     TGesamtProjekt g;
     ASSERT_EQ(g.Oeffnen(Programmordner() / "Beispielhaus.pbt"), 0);

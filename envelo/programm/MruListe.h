@@ -1,8 +1,8 @@
 #pragma once
 // The list of recently used files: entries of a fixed size, the newest on top, shown as
 // numbered items of a menu from the first menu id + 1 on, stored in an INI section or a
-// registry key as "File1", "File2", ... The program keeps no such list yet (AktMruListe
-// stays null), as its menu has no place for one.
+// registry key as "File1", "File2", ... The program keeps no such list yet (the program
+// state's stays empty), as its menu has no place for one.
 
 #include "win/WinTypes.h"
 
@@ -19,8 +19,6 @@ struct TMruListe {
     WORD ErsteMenueId = 0; // the separator's command; entry i has ErsteMenueId + 1 + i
     std::vector<std::string> Texte; // Windows-1252
 };
-
-extern TMruListe* AktMruListe;
 
 // nullptr when a list of that shape cannot be made (capacity or entry size 0).
 TMruListe* MruAnlegen(WORD angezeigt, WORD kapazitaet, WORD eintragsgroesse, WORD ersteMenueId);

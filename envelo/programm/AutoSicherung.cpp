@@ -1,4 +1,4 @@
-#include "AutoSicherung.h"
+#include "programm/AutoSicherung.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,14 +1,15 @@
-#include "TStatusBarZeit.h"
+#include "programm/TStatusBarZeit.h"
 
-#include "Globale.h"
+#include "programm/EnveloIds.h"
+#include "programm/Texte.h"
 
 TStatusBarZeit::TStatusBarZeit(TWindow* parent)
     : TStatusBar(parent, TGadget::Recessed, 0, new TGadgetWindowFont(8)),
-      Datei(new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, 20, Text(7074).c_str())),
+      Datei(new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, 20, Text(IDS_KEIN_PROJEKT_OFFEN).c_str())),
       Variante(new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, 10, "")),
-      Geaendert(new TTextGadget(0, TGadget::Recessed, TTextGadget::Center, 5, Text(7073).c_str()))
+      Geaendert(new TTextGadget(0, TGadget::Recessed, TTextGadget::Center, 5, Text(IDS_NICHT_GEAENDERT).c_str()))
 {
-    Attr.Id = 32040;
+    Attr.Id = IDW_STATUSZEILE;
 }
 
 TStatusBarZeit::~TStatusBarZeit()

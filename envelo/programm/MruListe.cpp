@@ -1,4 +1,4 @@
-#include "MruListe.h"
+#include "programm/MruListe.h"
 
 #include "win/Codepage1252.h"
 #include "win/Lstrcmpi.h"
@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cstring>
-
-TMruListe* AktMruListe = nullptr;
 
 namespace {
 
