@@ -6,8 +6,8 @@
 #include "win/StringTable.h"
 #include "einstellungen/TBtGrafikGroessen.h"
 #include "einstellungen/TBtSeitenGroessen.h"
-#include "physics/TEinfachBauteil.h"
-#include "model/TBaustoff.h"
+#include "records/TEinfachBauteil.h"
+#include "records/TBaustoff.h"
 #include "model/TRBauteil.h"
 
 #include <algorithm>

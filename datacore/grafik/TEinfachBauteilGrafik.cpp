@@ -1,7 +1,7 @@
 // The life of a section's cross-section drawing object: each section owns exactly one,
 // copies get a copy of it, and reading a section keeps the reader's own.
 
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include "grafik/TBauteilGrafik.h"
 #include "model/TRBauteil.h"

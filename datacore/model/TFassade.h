@@ -14,7 +14,7 @@
 #include "core/Container.h"
 #include "core/ImageLayout.h"
 #include "model/TPBauteil.h"
-#include "model/TTextString.h"
+#include "records/TTextString.h"
 #include "model/TTypNummer.h"
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "model/TBereichTWW.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 #include "win/StringTable.h"
 
 #include <cstring>

@@ -9,11 +9,11 @@
 #include "core/Container.h"
 #include "core/ImageLayout.h"
 #include "model/TBauteilSchluessel.h"
-#include "model/TKlima.h"
-#include "model/TTextString.h"
+#include "records/TKlima.h"
+#include "records/TTextString.h"
 #include "model/TTypNummer.h"
-#include "physics/TEinfachBauteil.h"
-#include "physics/TTemperatur.h"
+#include "records/TEinfachBauteil.h"
+#include "records/TTemperatur.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "GlaserKonstanten.h"
 #include "toolbelt/Numerik.h"
 #include "physics/Saettigungsdruck.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 // optimisation of the component editor and the surface condensate of the thaw period.
 
 #include "physics/Saettigungsdruck.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // prints, gathered from the proof's array after all evaporation stages.
 
 #include "GlaserKonstanten.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 void TEinfachBauteil::TaupunktAusgabeAktualisieren(TSchichtFeld s, TKlima, int tauwasserInVerdunstung)
 {

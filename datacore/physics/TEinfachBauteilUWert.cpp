@@ -3,7 +3,7 @@
 // rules for slightly ventilated air layers and the correction terms.
 
 #include "toolbelt/Numerik.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include <algorithm>
 #include <cmath>

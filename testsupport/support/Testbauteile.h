@@ -4,8 +4,8 @@
 // the climate's default names.
 
 #include "win/StringTable.h"
-#include "model/TBaustoff.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TBaustoff.h"
+#include "records/TEinfachBauteil.h"
 
 #include <gtest/gtest.h>
 

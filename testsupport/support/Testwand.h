@@ -10,11 +10,11 @@
 // surface), so the drawing is checked against values known in the test.
 
 #include "physics/Saettigungsdruck.h"
-#include "model/TBaustoff.h"
-#include "physics/TEinfachBauteil.h"
-#include "model/TKlima.h"
+#include "records/TBaustoff.h"
+#include "records/TEinfachBauteil.h"
+#include "records/TKlima.h"
 #include "model/TRBauteil.h"
-#include "physics/TTemperatur.h"
+#include "records/TTemperatur.h"
 
 #include <cstring>
 #include <vector>

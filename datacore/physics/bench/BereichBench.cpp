@@ -3,7 +3,7 @@
 // computation with the Glaser proof of a wall with condensation in one plane.
 
 #include "win/StringTable.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include <benchmark/benchmark.h>
 

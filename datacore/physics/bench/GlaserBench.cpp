@@ -1,7 +1,7 @@
 // The complete computation of layered walls with condensation, by layer count: the
 // cost of the Glaser proof as the wall grows.
 
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include <benchmark/benchmark.h>
 

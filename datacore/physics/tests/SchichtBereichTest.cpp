@@ -1,10 +1,10 @@
 // Layers, sections and their records: images, defaults, editing, reading and writing.
 
 #include "support/Testbauteile.h"
-#include "physics/TDiffusion.h"
-#include "model/TKlima.h"
-#include "physics/TTaupunkt.h"
-#include "physics/TTemperatur.h"
+#include "records/TDiffusion.h"
+#include "records/TKlima.h"
+#include "records/TTaupunkt.h"
+#include "records/TTemperatur.h"
 
 #include <gtest/gtest.h>
 

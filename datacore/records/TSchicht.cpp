@@ -1,4 +1,4 @@
-#include "physics/TSchicht.h"
+#include "records/TSchicht.h"
 
 #include "core/LayoutRegister.h"
 

@@ -1,4 +1,4 @@
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include "core/LayoutRegister.h"
 

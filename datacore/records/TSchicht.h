@@ -6,7 +6,7 @@
 
 #include "core/Container.h"
 #include "core/ImageLayout.h"
-#include "model/TBaustoff.h"
+#include "records/TBaustoff.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "model/TBaustoff.h"
+#include "records/TBaustoff.h"
 
 #include "core/DateiHandle.h"
 #include "core/LayoutRegister.h"
@@ -6,7 +6,7 @@
 #include "matbase/TBaustoffX2.h"
 #include "win/FileHelpers.h"
 #include "toolbelt/Numerik.h"
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,11 +5,11 @@
 // own source file (TEinfachBauteilUWert.cpp, ...Temperatur, ...Heindl, ...Optimierung).
 
 #include "core/ImageLayout.h"
-#include "physics/TDiffusion.h"
-#include "model/TKlima.h"
-#include "physics/TSchicht.h"
-#include "physics/TTaupunkt.h"
-#include "physics/TTemperatur.h"
+#include "records/TDiffusion.h"
+#include "records/TKlima.h"
+#include "records/TSchicht.h"
+#include "records/TTaupunkt.h"
+#include "records/TTemperatur.h"
 
 #include <cstdint>
 #include <cstdio>
