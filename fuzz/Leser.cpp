@@ -258,7 +258,7 @@ std::vector<TMuster> BauteilMuster()
         Schichtstoff(120, 0.035, 30, 1, "Mineralwolle", "zwischen den Latten"),
     };
     for (const TBaustoff& s : schichten) eb.SchichtHinzufuegen(static_cast<short>(eb.AnzahlSchichten() - 1), &s);
-    eb.k_wertBerechnen(0.13, 0.04, 0, 0, 0, false, false);
+    eb.k_wertBerechnen({.Rsi = 0.13, .Rse = 0.04});
     return {{Gespeichert(eb), {}, 0}};
 }
 
@@ -269,7 +269,7 @@ Befund BauteilLesen(std::string_view d)
     long gelesen = 0;
     if (!RundLesen("bauteil", d, eb, gelesen)) return Befund::Fehler;
     // What the program does with a section it has read.
-    eb.k_wertBerechnen(0.13, 0.04, 0, 0, 0, false, false);
+    eb.k_wertBerechnen({.Rsi = 0.13, .Rse = 0.04});
     return Befund::Ganz;
 }
 

@@ -39,6 +39,12 @@ TBauteilGrafik::TBauteilGrafik(const TBauteilGrafik& o)
     }
 }
 
+TBauteilGrafik::TBauteilGrafik(const TEinfachBauteil& bereich, const TRBauteil& bauteil)
+{
+    SetBauteilKlimaDaten(bauteil);
+    Init(&bereich);
+}
+
 void TBauteilGrafik::SetPosition(int x, int y)
 {
     PosX = x;

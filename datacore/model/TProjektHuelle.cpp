@@ -10,6 +10,7 @@
 #include "model/TBereichTWW.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
+#include "records/SchichtWiderstand.h"
 #include "records/TEinfachBauteil.h"
 #include "win/StringTable.h"
 
@@ -20,7 +21,6 @@ namespace {
 constexpr double kDachgaubeVolumen = 9.0;     // volume surcharge per dormer value [m3]
 constexpr double kKellerabgangVolumen = 35.0; // volume surcharge per basement stair [m3]
 
-constexpr double MmInM(double mm) { return mm * 0.001; }
 
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "GlaserKonstanten.h"
 #include "records/TEinfachBauteil.h"
 
-void TEinfachBauteil::TaupunktAusgabeAktualisieren(TSchichtFeld s, TKlima, int tauwasserInVerdunstung)
+void TEinfachBauteil::TaupunktAusgabeAktualisieren(const TSchichtFeld& s, const TKlima&, int tauwasserInVerdunstung)
 {
     glaser::TArbeit& w = glaser::Arbeit();
     const int obere = s.UpperBound();

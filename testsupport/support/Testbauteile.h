@@ -54,7 +54,7 @@ inline TEinfachBauteil Bereich(std::initializer_list<TBaustoff> schichten)
 
 inline void UWert(TEinfachBauteil& eb, bool umkehrdach = false, double rsi = kRsi, double rse = kRse)
 {
-    eb.k_wertBerechnen(rsi, rse, 0, 0, 0, umkehrdach, false);
+    eb.k_wertBerechnen({.Rsi = rsi, .Rse = rse, .Umkehrdach = umkehrdach});
 }
 
 // The program's string table as far as the sections and climates read it.

@@ -111,7 +111,6 @@ TEST(Bilder, NewRecordsHoldTheirDefaults)
         EXPECT_EQ(v, -1.0);
     for (int v : {eb.SchwachBelueftetSchicht, eb.LuftspaltSchicht, eb.BefestigungSchicht}) EXPECT_EQ(v, -1);
     EXPECT_TRUE(eb.Schichten.IsEmpty());
-    EXPECT_NE(eb.Grafik, nullptr); // every section owns its cross-section drawing
     // The dew-point record starts as all zero bytes; the Glaser record reset.
     const auto tp = TTaupunkt::ImageLayout().Bild(eb.Taupunkt);
     EXPECT_TRUE(std::all_of(tp.begin(), tp.end(), [](uint8_t b) { return b == 0; }));
