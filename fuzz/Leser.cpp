@@ -4,13 +4,13 @@
 #include "core/ByteImage.h"
 #include "model/TBaustoffDatei.h"
 #include "model/TBeschreibung.h"
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "model/TDimVolumen.h"
 #include "model/TEnergietraeger.h"
 #include "model/TFormelSammlung.h"
-#include "model/TTextString.h"
+#include "records/TTextString.h"
 #include "normtables/TNormdaten.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 #include "toolbelt/ProfileText.h"
 #include "win/FileHelpers.h"
 #include "win/Profile.h"
@@ -258,7 +258,7 @@ std::vector<TMuster> BauteilMuster()
         Schichtstoff(120, 0.035, 30, 1, "Mineralwolle", "zwischen den Latten"),
     };
     for (const TBaustoff& s : schichten) eb.SchichtHinzufuegen(static_cast<short>(eb.AnzahlSchichten() - 1), &s);
-    eb.k_wertBerechnen(0.13, 0.04, 0, 0, 0, false, false);
+    eb.k_wertBerechnen({.Rsi = 0.13, .Rse = 0.04});
     return {{Gespeichert(eb), {}, 0}};
 }
 
@@ -269,7 +269,7 @@ Befund BauteilLesen(std::string_view d)
     long gelesen = 0;
     if (!RundLesen("bauteil", d, eb, gelesen)) return Befund::Fehler;
     // What the program does with a section it has read.
-    eb.k_wertBerechnen(0.13, 0.04, 0, 0, 0, false, false);
+    eb.k_wertBerechnen({.Rsi = 0.13, .Rse = 0.04});
     return Befund::Ganz;
 }
 

@@ -12,7 +12,7 @@
 #include "balance/BilanzKonstanten.h"
 #include "model/TBeschreibung.h"
 #include "model/TPFenster.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include <cmath>
 #include <cstring>

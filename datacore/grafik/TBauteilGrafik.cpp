@@ -8,8 +8,8 @@
 #include "win/StringTable.h"
 #include "einstellungen/TBtGrafikGroessen.h"
 #include "einstellungen/TBtSeitenGroessen.h"
-#include "physics/TEinfachBauteil.h"
-#include "model/TBaustoff.h"
+#include "records/TEinfachBauteil.h"
+#include "records/TBaustoff.h"
 #include "model/TRBauteil.h"
 
 #include <algorithm>
@@ -39,6 +39,12 @@ TBauteilGrafik::TBauteilGrafik(const TBauteilGrafik& o)
         GlaserGrafik = std::make_unique<TGlaserGrafik>(*o.GlaserGrafik);
         HatGlaserGrafik = true;
     }
+}
+
+TBauteilGrafik::TBauteilGrafik(const TEinfachBauteil& bereich, const TRBauteil& bauteil)
+{
+    SetBauteilKlimaDaten(bauteil);
+    Init(&bereich);
 }
 
 void TBauteilGrafik::SetPosition(int x, int y)

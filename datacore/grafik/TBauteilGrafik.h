@@ -23,6 +23,9 @@ class TRBauteil;
 class TBauteilGrafik {
 public:
     TBauteilGrafik() = default;
+    // The drawing of a section for the climate of its component type; whoever shows the
+    // section builds it again after the section or the climate changed.
+    TBauteilGrafik(const TEinfachBauteil& bereich, const TRBauteil& bauteil);
     // A copy has no hatches and no climate values until it is initialised again.
     TBauteilGrafik(const TBauteilGrafik& o);
     TBauteilGrafik& operator=(const TBauteilGrafik&) = delete;

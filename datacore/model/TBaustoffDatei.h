@@ -2,7 +2,7 @@
 // The material library: standard "bs_din.dat", maker "bs_qvr.dat" and backup
 // "bs_bak.dat" in the program folder, the user's "bs_anw.dat" in the data folder.
 
-#include "model/TBaustoff.h"
+#include "records/TBaustoff.h"
 #include "model/TDatensatzDatei.h"
 #include "model/TIndexZeiger.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/LayoutRegister.h"
 #include "model/TBauteilSchluessel.h"
-#include "model/TBaustoffSchluessel.h"
+#include "records/TBaustoffSchluessel.h"
 #include "model/TFensterSchluessel.h"
 
 #include <cstring>

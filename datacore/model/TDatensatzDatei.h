@@ -21,7 +21,7 @@
 #include "win/MessageBox.h"
 #include "core/RecordIO.h"
 #include "model/TBibliotheksart.h"
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "model/TDateiSperre.h"
 
 #include <algorithm>

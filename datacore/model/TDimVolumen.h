@@ -2,7 +2,7 @@
 // One line of an area or volume take-off: a named value, optionally the result of a
 // formula with variables.
 
-#include "model/TTextString.h"
+#include "records/TTextString.h"
 
 #include <cstdint>
 #include <cstdio>

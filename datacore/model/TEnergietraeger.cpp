@@ -4,7 +4,7 @@
 #include "core/LayoutRegister.h"
 
 #include "win/FileHelpers.h"
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "TeilBild.h"
 
 #include <array>

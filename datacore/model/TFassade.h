@@ -14,7 +14,7 @@
 #include "core/Container.h"
 #include "core/ImageLayout.h"
 #include "model/TPBauteil.h"
-#include "model/TTextString.h"
+#include "records/TTextString.h"
 #include "model/TTypNummer.h"
 
 #include <cstdint>
@@ -30,6 +30,20 @@ enum TFassadentyp : int16_t {
     FassadeErdreich = 1,
     FassadeUnbeheizt = 2,
     FassadeNachbargebaeude = 3
+};
+
+// The variant's settings that a facade's recomputation takes.
+struct TFassadenVorgaben {
+    int Nachweis = 0;                         // proof kind (TProjekt::WelcherNachweisEnEV)
+    int Verfahren = 0;                        // procedure class (TProjekt::WelchesVerfahren)
+    int NormaleInnentemperatur = 0;           // non-zero: building with normal inside temperatures
+    int OrientierungWest = 0;                 // non-zero: the facade and its windows taken as facing west
+    int MinFugenklasse = 0;                   // minimum joint permeability class of the windows
+    bool SolareGewinneOpakerBauteile = false; // solar gains of the opaque components count
+    bool TransparenteDaemmung = false;        // gains of transparent insulation count
+    bool BestandSpezifisch = false;           // existing building whose irradiation set follows SpezWaermeverlust
+    double SpezWaermeverlust = 0;             // heat-loss coefficient per useful area [W/(m2 K)]
+    bool FesteFaktoren = false;               // fixed frame and shading factors of the windows (F_F 0.6, F_S 0.9)
 };
 
 class TFassade {
@@ -152,14 +166,11 @@ public:
     double I_S(const TMeteorologischeDaten* klima, int monat) const;
 
     // --- recomputation and energy-balance figures (TFassadeEnEV.cpp) ---
-    // The facade recomputation; the arguments after the lists are the variant's settings.
-    // False when solar gains were asked for but the irradiance is not available (the
-    // gains are then NaN); areas and U_Mittel are computed in any case.
+    // The facade recomputation with the variant's settings. False when solar gains were
+    // asked for but the irradiance is not available (the gains are then NaN); areas and
+    // U_Mittel are computed in any case.
     bool GroessenBerechnenEnEV(const TPBauteilListe& pbauteile, const TPFensterListe& pfenster,
-                               const TMeteorologischeDaten* klima, int nachweis, int verfahren,
-                               int normaleInnentemperatur, int orientierungWest, int minFugenklasse,
-                               bool solareGewinneOpakerBauteile, bool transparenteDaemmung, bool bestandSpezifisch,
-                               double spezWaermeverlust, bool festeFaktoren);
+                               const TMeteorologischeDaten* klima, const TFassadenVorgaben& v);
     // Ground areas and the characteristic dimension B'.
     void PerimeterBerechnen(const TPBauteilListe& pbauteile);
     // Ground temperature-correction factor of a ground-contact placement of this facade [-].

@@ -53,11 +53,14 @@ bool OpakeGewinneMoeglich(const TRBauteil& t)
 } // namespace
 
 bool TFassade::GroessenBerechnenEnEV(const TPBauteilListe& pbauteile, const TPFensterListe& pfenster,
-                                     const TMeteorologischeDaten* klima, int nachweis, int verfahren,
-                                     int normaleInnentemperatur, int orientierungWest, int minFugenklasse,
-                                     bool solareGewinneOpakerBauteile, bool transparenteDaemmung,
-                                     bool bestandSpezifisch, double spezWaermeverlust, bool festeFaktoren)
+                                     const TMeteorologischeDaten* klima, const TFassadenVorgaben& v)
 {
+    const int nachweis = v.Nachweis, verfahren = v.Verfahren, minFugenklasse = v.MinFugenklasse;
+    const int normaleInnentemperatur = v.NormaleInnentemperatur, orientierungWest = v.OrientierungWest;
+    const bool solareGewinneOpakerBauteile = v.SolareGewinneOpakerBauteile;
+    const bool transparenteDaemmung = v.TransparenteDaemmung;
+    const bool bestandSpezifisch = v.BestandSpezifisch, festeFaktoren = v.FesteFaktoren;
+    const double spezWaermeverlust = v.SpezWaermeverlust; // [W/(m2 K)]
     FlaecheGesamt = FlaecheFenster = FassadenWert1 = FassadenWert2 = U_Mittel = 0;
     for (int m = 0; m < 14; ++m) Q_S_Opak[m] = Q_S_TWD[m] = 0;
     double ua = 0; // [W/K]

@@ -1,6 +1,6 @@
 #pragma once
 // Key of a window type, glazing or frame record.
 
-#include "model/TSchluessel.h"
+#include "records/TSchluessel.h"
 
 class TFensterSchluessel : public TSchluessel<TFensterSchluessel> {};

@@ -1,6 +1,6 @@
 #include "model/TFormelSammlung.h"
 
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 
 #include <cstdio>
 #include <fstream>

@@ -4,7 +4,7 @@
 // loaded.
 
 #include "core/Container.h"
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "model/TDateiSperre.h"
 
 #include <string>

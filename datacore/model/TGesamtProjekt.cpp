@@ -5,7 +5,7 @@
 #include "core/LayoutRegister.h"
 #include "core/RecordIO.h"
 #include "core/Speicherbedarf.h"
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"

@@ -17,15 +17,15 @@
 #include "model/TDimVolumen.h"
 #include "model/TEnergietraeger.h"
 #include "model/TFassade.h"
-#include "model/TKlima.h"
+#include "records/TKlima.h"
 #include "model/TPBauteil.h"
 #include "model/TRBauteil.h"
-#include "model/TTextString.h"
+#include "records/TTextString.h"
 #include "model/TTypNummer.h"
-#include "balance/TBilanzZusatz.h"
-#include "balance/TEnergietraegerFelder.h"
+#include "model/TBilanzZusatz.h"
+#include "model/TEnergietraegerFelder.h"
 #include "normtables/TEmissionen.h"
-#include "physics/TTemperatur.h"
+#include "records/TTemperatur.h"
 
 #include <cstdint>
 #include <cstdio>

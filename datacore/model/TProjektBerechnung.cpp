@@ -24,9 +24,17 @@ void TProjekt::ProjektNeuBerechnen()
 
 void TProjekt::FassadeNeuBerechnen(TFassade& f)
 {
-    f.GroessenBerechnenEnEV(PBauteile, PFensterListe, Klimadaten.get(), WelcherNachweisEnEV(), WelchesVerfahren(),
-                            NormaleInnentemperatur, OrientierungWest, MinFugenklasse, SolareGewinneOpakerBauteile != 0,
-                            TransparenteDaemmung != 0, BestandSpezifisch != 0, SpezWaermeverlust, FesteFaktoren != 0);
+    f.GroessenBerechnenEnEV(PBauteile, PFensterListe, Klimadaten.get(),
+                            {.Nachweis = WelcherNachweisEnEV(),
+                             .Verfahren = WelchesVerfahren(),
+                             .NormaleInnentemperatur = NormaleInnentemperatur,
+                             .OrientierungWest = OrientierungWest,
+                             .MinFugenklasse = MinFugenklasse,
+                             .SolareGewinneOpakerBauteile = SolareGewinneOpakerBauteile != 0,
+                             .TransparenteDaemmung = TransparenteDaemmung != 0,
+                             .BestandSpezifisch = BestandSpezifisch != 0,
+                             .SpezWaermeverlust = SpezWaermeverlust,
+                             .FesteFaktoren = FesteFaktoren != 0});
 }
 
 void TProjekt::PFensterNeuBerechnen(TRFenster* typ, int fenster, int fassaden)

@@ -10,7 +10,8 @@
 #include "model/TBereichTWW.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/SchichtWiderstand.h"
+#include "records/TEinfachBauteil.h"
 #include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"
 #include "win/StringTable.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr double kDachgaubeVolumen = 9.0;     // volume surcharge per dormer value [m3]
 constexpr double kKellerabgangVolumen = 35.0; // volume surcharge per basement stair [m3]
 
-constexpr double MmInM(double mm) { return mm * 0.001; }
 
 } // namespace
 

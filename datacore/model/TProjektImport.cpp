@@ -13,7 +13,7 @@
 #include "core/ByteImage.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 #include "win/MessageBox.h"
 #include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"

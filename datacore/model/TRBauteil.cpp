@@ -177,7 +177,13 @@ void TRBauteil::FlaechenanteilNeu(bool rollladen)
 {
     auto* b = new TEinfachBauteil();
     b->Nummer = static_cast<int16_t>(AnzahlBereiche());
-    b->k_wertBerechnen(Rsi, Rse, Bauteilart, Erdart, rollladen, Umkehrdach != 0, RollladenkastenPruefen != 0);
+    b->k_wertBerechnen({.Rsi = Rsi,
+                        .Rse = Rse,
+                        .Bauteilart = Bauteilart,
+                        .Erdart = Erdart,
+                        .Rollladen = rollladen ? 1 : 0,
+                        .Umkehrdach = Umkehrdach != 0,
+                        .Rollladen2 = RollladenkastenPruefen != 0});
     Bereiche.Add(b);
 }
 
@@ -205,11 +211,6 @@ int TRBauteil::GetIndexPBauteil(int n) const
         ++i;
     }
     return -1;
-}
-
-void TRBauteil::SetEBGrafikDatenNeu()
-{
-    for (TEinfachBauteil* b : Bereiche) b->SetBauteilGrafikNeu(*this);
 }
 
 void TRBauteil::FilterAenderungBauteile(bool filter[AnzahlAenderungen]) const

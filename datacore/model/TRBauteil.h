@@ -9,11 +9,11 @@
 #include "core/Container.h"
 #include "core/ImageLayout.h"
 #include "model/TBauteilSchluessel.h"
-#include "model/TKlima.h"
-#include "model/TTextString.h"
+#include "records/TKlima.h"
+#include "records/TTextString.h"
 #include "model/TTypNummer.h"
-#include "physics/TEinfachBauteil.h"
-#include "physics/TTemperatur.h"
+#include "records/TEinfachBauteil.h"
+#include "records/TTemperatur.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -141,9 +141,6 @@ public:
     int AnzahlBereiche() const { return static_cast<int>(Bereiche.GetItemsInContainer()); }
     // Position in PBauteilListe of the first entry numbered n, -1 when none.
     int GetIndexPBauteil(int n) const;
-
-    // Rebuilds the cross-section drawing of every section from this type's climate.
-    void SetEBGrafikDatenNeu();
     // Clears the filter and sets the entries of the measures marked for this type.
     void FilterAenderungBauteile(bool filter[AnzahlAenderungen]) const;
     // The standard outer surface resistance of the kind [m2 K/W]; the caller stores it.

@@ -84,10 +84,18 @@ void TRBauteil::EnEV(int nachweis, int verfahren, bool normaleInnentemperatur)
     const bool normal = normaleInnentemperatur;
     const bool umkehrdach = Umkehrdach != 0;
 
+    const TUWertVorgaben vorgaben{.Rsi = Rsi,
+                                  .Rse = Rse,
+                                  .Bauteilart = Bauteilart,
+                                  .Erdart = Erdart,
+                                  .Rollladen = normal ? 1 : 0,
+                                  .Umkehrdach = umkehrdach,
+                                  .Rollladen2 = RollladenkastenPruefen != 0};
+
     BereichMarkiert = 0;
     gTWDBauteil = -1;
     for (TEinfachBauteil* b : Bereiche) {
-        b->k_wertBerechnen(Rsi, Rse, Bauteilart, Erdart, normal ? 1 : 0, umkehrdach, RollladenkastenPruefen != 0);
+        b->k_wertBerechnen(vorgaben);
         if (b->EditorSchalter) BereichMarkiert = 1;
         // One section with transparent insulation gives its g; a second one cancels it.
         if (b->TWDSchicht) gTWDBauteil = gTWDBauteil >= 0 ? -1 : b->gTWD;

@@ -4,7 +4,7 @@
 
 #include "core/LayoutRegister.h"
 #include "core/Speicherbedarf.h"
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "toolbelt/Numerik.h"
 #include "win/FileHelpers.h"
 

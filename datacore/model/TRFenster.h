@@ -9,7 +9,7 @@
 #include "core/ImageLayout.h"
 #include "model/TFensterSchluessel.h"
 #include "model/TRahmen.h"
-#include "model/TTextString.h"
+#include "records/TTextString.h"
 #include "model/TTypNummer.h"
 #include "model/TVerglasung.h"
 

@@ -3,7 +3,7 @@
 #include "model/TGesamtProjekt.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 #include "toolbelt/QVRSprintf.h"
 #include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"

@@ -4,8 +4,8 @@
 // boundary pointers: entry i is the inner boundary of layer i, the entry behind the last
 // ends the array.
 
-#include "physics/TDiffusion.h"
-#include "physics/TSchicht.h"
+#include "records/TDiffusion.h"
+#include "records/TSchicht.h"
 
 #include <cstdint>
 #include <vector>

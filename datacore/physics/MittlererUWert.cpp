@@ -1,5 +1,7 @@
 #include "physics/MittlererUWert.h"
 
+#include "records/SchichtWiderstand.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -107,7 +109,7 @@ bool UntererGrenzwertR(const TBereichListe& bereiche, double rsi, double rse, bo
             }
         }
         if (auslassen) continue;
-        r += (bis - von) * 0.001 / std::max(g, kKleinsterWert);
+        r += SchichtWiderstand(bis - von, g);
     }
     r += rsi + rse;
     return true;

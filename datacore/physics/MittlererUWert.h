@@ -5,7 +5,7 @@
 // takes their mean as its U-value.
 
 #include "core/Container.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 using TBereichListe = TISListImp<TEinfachBauteil>;
 

@@ -6,7 +6,7 @@
 // saturation pressures only from below, built in one pass.
 
 #include "GlaserKonstanten.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,7 +6,8 @@
 #include "GlaserKonstanten.h"
 #include "toolbelt/Numerik.h"
 #include "physics/Saettigungsdruck.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/SchichtWiderstand.h"
+#include "records/TEinfachBauteil.h"
 
 #include <algorithm>
 #include <limits>
@@ -149,7 +150,7 @@ glaser::TArbeit& glaser::Arbeit()
     return arbeit;
 }
 
-void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerdunstung)
+void TEinfachBauteil::FeuchteBerechnen(const TKlima& k, double rsi, int tauwasserInVerdunstung)
 {
     std::fill(std::begin(Diffusion.Meldungen), std::end(Diffusion.Meldungen), int16_t{0});
     Diffusion.Verdunstungsmenge = kVerdunstungOffen;
@@ -238,7 +239,7 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
         aussen.DiffStromAus[p] = 0;
     }
 
-    auto sdVon = [](const TSchicht& s, double mu) { return s.SdVorgabe ? s.Sd : 0.001 * s.Dicke * mu; }; // [m]
+    auto sdVon = [](const TSchicht& s, double mu) { return s.SdVorgabe ? s.Sd : MmInM(s.Dicke) * mu; }; // [m]
 
     // Thaw period with the lower factor up to layer `teilung` and the upper one outside.
     auto tauperiode = [&](int teilung) {
@@ -411,14 +412,13 @@ void TEinfachBauteil::FeuchteBerechnen(TKlima k, double rsi, int tauwasserInVerd
         if (Diffusion.Meldungen[i] && !(i == 1 && TauwasserUnbedenklich == 1)) FeuchteschutzErfuellt = 0;
 }
 
-void TEinfachBauteil::Berechnungen(TKlima klima, TTemperatur temperaturen, double rsi, double rse, int bauteilart,
-                                   int erdart, bool umkehrdach, int rollladen, int tauwasserInVerdunstung,
-                                   bool rollladen2, int alles)
+void TEinfachBauteil::Berechnungen(const TKlima& klima, const TTemperatur& temperaturen, const TBerechnungsvorgaben& v)
 {
-    k_wertBerechnen(rsi, rse, bauteilart, erdart, rollladen, umkehrdach, rollladen2);
-    if (alles == 0) return;
-    TemperaturSchichten(klima, rsi, rse, umkehrdach);
-    TemperaturVerlauf(temperaturen, rsi, rse, umkehrdach);
-    FeuchteBerechnen(klima, rsi, tauwasserInVerdunstung);
+    const TUWertVorgaben& u = v.UWert;
+    k_wertBerechnen(u);
+    if (!v.Alles) return;
+    TemperaturSchichten(klima, u.Rsi, u.Rse, u.Umkehrdach);
+    TemperaturVerlauf(temperaturen, u.Rsi, u.Rse, u.Umkehrdach);
+    FeuchteBerechnen(klima, u.Rsi, v.TauwasserInVerdunstung);
     OberflaechentauwassermengeBerechnen(klima);
 }

@@ -2,7 +2,7 @@
 // the two surface resistances multiplied, for case I (constant inside air temperature)
 // and case II (no heat flow at the inside).
 
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 #include "physics/THeindlMatrix.h"
 
 #include <cmath>

@@ -2,7 +2,8 @@
 // optimisation of the component editor and the surface condensate of the thaw period.
 
 #include "physics/Saettigungsdruck.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/SchichtWiderstand.h"
+#include "records/TEinfachBauteil.h"
 
 #include <algorithm>
 
@@ -37,11 +38,11 @@ void TEinfachBauteil::SchichtOptimieren(int schicht, short modus, double uZiel, 
     TSchicht* s = SchichtMitNummer(schicht);
     if (!s || !(s->Lambda > 0)) return;
 
-    const double rRest = 1.0 / k_Wert - 0.001 * s->Dicke / s->Lambda; // without this layer [m2 K/W]
+    const double rRest = 1.0 / k_Wert - SchichtWiderstand(s->Dicke, s->Lambda); // without this layer [m2 K/W]
     const double fehlt = 1.0 / uz - rRest;                             // resistance still missing [m2 K/W]
     if (fehlt > 0) {
         if (modus == 0) s->Dicke = s->Lambda * fehlt * 1000.0;
-        else s->Lambda = s->Dicke * 0.001 / fehlt;
+        else s->Lambda = MmInM(s->Dicke) / fehlt;
     } else {
         s->Dicke = 0; // the other layers reach the target alone
     }

@@ -2,9 +2,9 @@
 // prints, gathered from the proof's array after all evaporation stages.
 
 #include "GlaserKonstanten.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
-void TEinfachBauteil::TaupunktAusgabeAktualisieren(TSchichtFeld s, TKlima, int tauwasserInVerdunstung)
+void TEinfachBauteil::TaupunktAusgabeAktualisieren(const TSchichtFeld& s, const TKlima&, int tauwasserInVerdunstung)
 {
     glaser::TArbeit& w = glaser::Arbeit();
     const int obere = s.UpperBound();

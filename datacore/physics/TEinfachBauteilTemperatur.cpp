@@ -2,7 +2,7 @@
 // cases, and the boundary temperatures of the moisture-proof climate. Both work with
 // the U-value without its correction terms and leave k_Wert as it is.
 
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 namespace {
 

@@ -3,25 +3,25 @@
 // rules for slightly ventilated air layers and the correction terms.
 
 #include "toolbelt/Numerik.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/SchichtWiderstand.h"
+#include "records/TEinfachBauteil.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double kLambdaMin = 1e-6; // smallest conductivity a layer counts with [W/(m K)]
 constexpr double kRMin = 1e-6;      // smallest total resistance [m2 K/W]
 constexpr double kRTeiler = 0.0001; // smallest R the correction ratios divide by [m2 K/W]
 constexpr double kUGrenze = 100000; // U-value of a section without resistance [W/(m2 K)]
 
-double GuardLambda(double lambda) { return lambda < kLambdaMin ? kLambdaMin : lambda; } // [W/(m K)]
-
 } // namespace
 
-void TEinfachBauteil::k_wertBerechnen_Elementar(double rsi, double rse, int, int, int rollladen, bool umkehrdach,
-                                                bool rollladen2)
+void TEinfachBauteil::k_wertBerechnen_Elementar(const TUWertVorgaben& v)
 {
+    const double rsi = v.Rsi, rse = v.Rse; // [m2 K/W]
+    const int rollladen = v.Rollladen;
+    const bool umkehrdach = v.Umkehrdach, rollladen2 = v.Rollladen2;
     ZusatzPruefung = 0;
     RollladenkastenPruefung = 0;
     RMinErfuellt = 1;
@@ -60,12 +60,12 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(double rsi, double rse, int, int
                 break;
             }
         }
-        const double rj = s.LambdaUnbekannt == 1 ? 0.0 : 0.001 * s.Dicke / s.Lambda; // [m2 K/W]
+        const double rj = s.LambdaUnbekannt == 1 ? 0.0 : SchichtWiderstand(s.Dicke, s.Lambda); // [m2 K/W]
         if (AbdichtungSchicht <= 0 || j <= AbdichtungSchicht - 1) {
             rT += rj;
             Waermedurchlasswiderstand += rj;
         }
-        s.Flaechenmasse = s.Rohdichte * s.Dicke * 0.001;
+        s.Flaechenmasse = MmInM(s.Rohdichte * s.Dicke); // rho d, d in metres [kg/m2]
         Flaechenmasse += s.Flaechenmasse;
         if (umkehrdach && j <= abdichtung) rIn += rj;
         if (SchwachBelueftetSchicht != -1 && SchwachBelueftetSchicht < j) RAussenBelueftet += rj;
@@ -120,7 +120,7 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(double rsi, double rse, int, int
                            (schnitt == -1 || LuftspaltSchicht < schnitt);
     if (luftspalt && LuftspaltSchicht >= 0 && LuftspaltSchicht < anzahl) {
         if (const TSchicht* s = SchichtMitNummer(LuftspaltSchicht)) {
-            const double r1 = 0.001 * s->Dicke / GuardLambda(s->Lambda); // [m2 K/W]
+            const double r1 = SchichtWiderstand(s->Dicke, s->Lambda); // [m2 K/W]
             const double stufe = LuftspaltStufe == 1 ? 0.01 : LuftspaltStufe == 2 ? 0.04 : 0.0; // [W/(m2 K)]
             if (r > kRTeiler) DeltaUg = stufe * (r1 / r) * (r1 / r);
         }
@@ -134,17 +134,16 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(double rsi, double rse, int, int
         } else if (BefestigungVerfahren == 1 && BefestigungSchicht >= 0 && BefestigungSchicht < anzahl) {
             if (const TSchicht* s = SchichtMitNummer(BefestigungSchicht)) {
                 const double d0 = s->Dicke;                   // [mm]
-                const double lambda = GuardLambda(s->Lambda); // [W/(m K)]
                 double alpha = 0.8;                           // [-]
-                double r1 = 0.001 * d0 / lambda;              // [m2 K/W]
+                double r1 = SchichtWiderstand(d0, s->Lambda); // [m2 K/W]
                 if (d0 > 0) {
                     if (!BefestigungDurchgehend && LaengeBefestigung < d0) {
                         alpha = 0.8 * LaengeBefestigung / d0;
-                        r1 = 0.001 * LaengeBefestigung / lambda;
+                        r1 = SchichtWiderstand(LaengeBefestigung, s->Lambda);
                     }
                     if (r > kRTeiler)
                         DeltaUf = alpha * LambdaBefestigung * AnzahlBefestigung * (0.0001 * QuerschnittBefestigung) /
-                                  (0.001 * d0) * (r1 / r) * (r1 / r);
+                                  MmInM(d0) * (r1 / r) * (r1 / r);
                 }
             }
         }
@@ -170,15 +169,14 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(double rsi, double rse, int, int
     if (ZusatzKorrektur) k_Wert += DeltaUZusatz;
 }
 
-void TEinfachBauteil::k_wertBerechnen(double rsi, double rse, int bauteilart, int erdart, int rollladen,
-                                      bool umkehrdach, bool rollladen2)
+void TEinfachBauteil::k_wertBerechnen(const TUWertVorgaben& v)
 {
     DeltaUBelueftet2008 = 0;
     const bool mit2008 = std::any_of(Schichten.begin(), Schichten.end(), [](const TSchicht& s) {
         return s.Schluessel.IsSchwachBeluefteteLuftschichtNachEN6946_2008();
     });
     if (!mit2008 || Eingabeart != 0) {
-        k_wertBerechnen_Elementar(rsi, rse, bauteilart, erdart, rollladen, umkehrdach, rollladen2);
+        k_wertBerechnen_Elementar(v);
         return;
     }
 
@@ -206,12 +204,12 @@ void TEinfachBauteil::k_wertBerechnen(double rsi, double rse, int bauteilart, in
     // unventilated or strongly ventilated, and the straight line must not run on.
     const double av = std::clamp(summe / anzahl, 500.0, 1500.0); // mean opening area [mm2]
 
-    unbelueftet.k_wertBerechnen_Elementar(rsi, rse, bauteilart, erdart, rollladen, umkehrdach, rollladen2);
-    belueftet.k_wertBerechnen_Elementar(rsi, rse, bauteilart, erdart, rollladen, umkehrdach, rollladen2);
-    k_wertBerechnen_Elementar(rsi, rse, bauteilart, erdart, rollladen, umkehrdach, rollladen2);
+    unbelueftet.k_wertBerechnen_Elementar(v);
+    belueftet.k_wertBerechnen_Elementar(v);
+    k_wertBerechnen_Elementar(v);
 
-    const double rT = LineareInterpolation(av, 500.0, 1500.0, unbelueftet.Waermedurchlasswiderstand + rsi + rse,
-                                           belueftet.Waermedurchlasswiderstand + rsi + rse); // [m2 K/W]
+    const double rT = LineareInterpolation(av, 500.0, 1500.0, unbelueftet.Waermedurchlasswiderstand + v.Rsi + v.Rse,
+                                           belueftet.Waermedurchlasswiderstand + v.Rsi + v.Rse); // [m2 K/W]
     if (rT > 0) {
         DeltaUBelueftet2008 = 1.0 / rT - k_Wert;
         k_Wert = 1.0 / rT;
@@ -225,13 +223,13 @@ int TEinfachBauteil::UmkehrdachSchichtAbdichtung() const
     int daemmung = -1;
     for (int j = 0; j < n; ++j) {
         const TSchicht& s = Schichten[static_cast<unsigned>(j)];
-        const double rj = s.Lambda > 0 ? 0.001 * s.Dicke / s.Lambda : 1.0; // [m2 K/W]
+        const double rj = SchichtWiderstand(s.Dicke, s.Lambda); // [m2 K/W]
         if (s.Lambda < 0.1 && rj > 0.25) daemmung = j;
     }
     if (daemmung == -1) return -1;
     for (int j = daemmung - 1; j >= 0; --j) {
         const TSchicht& s = Schichten[static_cast<unsigned>(j)];
-        if (s.MuMin * s.Dicke * 0.001 > 10.0) return j; // s_d above 10 m
+        if (MmInM(s.MuMin * s.Dicke) > 10.0) return j; // s_d above 10 m
     }
     return -1;
 }

@@ -5,7 +5,7 @@
 
 #include "GlaserKonstanten.h"
 #include "physics/Saettigungsdruck.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "physics/THeindlMatrix.h"
 
-#include "physics/TSchicht.h"
+#include "records/TSchicht.h"
 
 THeindlMatrix::THeindlMatrix() : M{} {}
 

@@ -14,7 +14,7 @@
 
 #include "project/TSicherungskopieDialog.h"
 
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "model/TGesamtProjekt.h"
 
 #include "core/ByteImage.h"

@@ -12,7 +12,7 @@
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
 
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"

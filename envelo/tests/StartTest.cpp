@@ -10,7 +10,7 @@
 #include "programm/TStatusBarZeit.h"
 #include "shell/bauphysMDIClient.h"
 
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 
 #include "owl/TMDI.h"
 #include "win/Profile.h"

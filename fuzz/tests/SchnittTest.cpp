@@ -4,7 +4,7 @@
 
 #include "fuzz/Leser.h"
 
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "win/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>

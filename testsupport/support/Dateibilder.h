@@ -4,7 +4,7 @@
 // and a whole library file (header, counter, records) as the suite writes them, and bytes
 // handed to a reader as a file. A writer that fails marks the test failed.
 
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include <initializer_list>
 #include <vector>

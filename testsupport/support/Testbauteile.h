@@ -4,8 +4,8 @@
 // the climate's default names.
 
 #include "win/StringTable.h"
-#include "model/TBaustoff.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TBaustoff.h"
+#include "records/TEinfachBauteil.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ inline TEinfachBauteil Bereich(std::initializer_list<TBaustoff> schichten)
 
 inline void UWert(TEinfachBauteil& eb, bool umkehrdach = false, double rsi = kRsi, double rse = kRse)
 {
-    eb.k_wertBerechnen(rsi, rse, 0, 0, 0, umkehrdach, false);
+    eb.k_wertBerechnen({.Rsi = rsi, .Rse = rse, .Umkehrdach = umkehrdach});
 }
 
 } // namespace testbau

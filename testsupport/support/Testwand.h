@@ -9,14 +9,16 @@
 // values from the inner surface to the plane at its saturation pressure and on to the outer
 // surface), so the drawing is checked against values known in the test.
 
+#include "grafik/TBauteilGrafik.h"
 #include "physics/Saettigungsdruck.h"
-#include "model/TBaustoff.h"
-#include "physics/TEinfachBauteil.h"
-#include "model/TKlima.h"
+#include "records/TBaustoff.h"
+#include "records/TEinfachBauteil.h"
+#include "records/TKlima.h"
 #include "model/TRBauteil.h"
-#include "physics/TTemperatur.h"
+#include "records/TTemperatur.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace grafiktest {
@@ -76,7 +78,7 @@ constexpr double kRse = 0.04;    // [m2 K/W]
 // period; the plane lies at the inner boundary of layer `ebene`.
 inline void GlaserVonHand(TEinfachBauteil& eb, const TKlima& k, int ebene)
 {
-    eb.k_wertBerechnen(kRsiTau, kRse, 0, 0, 0, false, false);
+    eb.k_wertBerechnen({.Rsi = kRsiTau, .Rse = kRse});
     eb.TemperaturSchichten(k, kRsiTau, kRse, 0);
     const int n = eb.AnzahlSchichten();
     for (int j = 0; j < n; ++j)
@@ -100,14 +102,14 @@ inline void GlaserVonHand(TEinfachBauteil& eb, const TKlima& k, int ebene)
     eb.Aussenoberflaeche.Dampfdruck[0] = pe;
 }
 
-// The wall computed, with its drawing built (a copied section's drawing is empty until rebuilt).
-inline void Aussenwand(TEinfachBauteil& eb, const TKlima& k)
+// The wall computed, and its drawing built from it.
+inline std::unique_ptr<TBauteilGrafik> Aussenwand(TEinfachBauteil& eb, const TKlima& k)
 {
     eb = Bereich(Wandschichten());
-    eb.Berechnungen(k, TTemperatur(), kRsiTau, kRse, 0, 0, false, 0, 0, false, 1);
+    eb.Berechnungen(k, TTemperatur(), {.UWert = {.Rsi = kRsiTau, .Rse = kRse}});
     TRBauteil typ;
     typ.Klima = k;
-    eb.SetBauteilGrafikNeu(typ);
+    return std::make_unique<TBauteilGrafik>(eb, typ);
 }
 
 } // namespace grafiktest

@@ -11,7 +11,7 @@
 
 #include "core/Container.h"
 #include "core/ImageLayout.h"
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "win/Codepage1252.h"
 #include "upgrader/common/UpgraderIds.h"
 #include "upgrader/common/UpgraderTexte.h"

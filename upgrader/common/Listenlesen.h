@@ -5,7 +5,7 @@
 
 #include "core/Container.h"
 #include "model/TDimVolumen.h"
-#include "model/TTextString.h"
+#include "records/TTextString.h"
 #include "model/TTypNummer.h"
 
 #include <cstdio>

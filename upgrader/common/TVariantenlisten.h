@@ -10,7 +10,7 @@
 #include "model/TFassade.h"
 #include "model/TSWFenster.h"
 #include "model/TSWRaum.h"
-#include "model/TTextString.h"
+#include "records/TTextString.h"
 #include "model/TTypNummer.h"
 #include "normtables/TMeteorologischeDaten.h"
 

@@ -15,7 +15,7 @@
 #include "model/TFassade.h"
 #include "model/TSWFenster.h"
 #include "model/TSWRaum.h"
-#include "model/TTextString.h"
+#include "records/TTextString.h"
 #include "model/TTypNummer.h"
 #include "normtables/TMeteorologischeDaten.h"
 #include "upgrader/common/Listenlesen.h"

@@ -1,7 +1,7 @@
 #include "upgrader/en11-en15/TRFensterVersion21.h"
 
 #include "core/LayoutRegister.h"
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "upgrader/common/Listenlesen.h"
 #include "upgrader/common/Upgrade.h"
 #include "win/FileHelpers.h"

@@ -11,7 +11,7 @@
 #include "core/ImageLayout.h"
 #include "model/TDimVolumen.h"
 #include "model/TFensterSchluessel.h"
-#include "model/TTextString.h"
+#include "records/TTextString.h"
 #include "model/TTypNummer.h"
 
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include "model/TPBauteil.h"
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 #include "upgrader/common/TUpgradeSchritt.h"
 #include "upgrader/en16-en19/TBereichV26.h"
 #include "upgrader/en16-en19/TGesamtProjektVersion26.h"

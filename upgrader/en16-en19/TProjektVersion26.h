@@ -8,10 +8,10 @@
 
 #include "core/ImageLayout.h"
 #include "model/TEnergietraeger.h"
-#include "model/TKlima.h"
+#include "records/TKlima.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
-#include "physics/TTemperatur.h"
+#include "records/TTemperatur.h"
 #include "upgrader/common/TVariantenlisten.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/en16-en19/TBereichV26.h"

@@ -12,13 +12,13 @@
 #include "core/ImageLayout.h"
 #include "model/TBauteilSchluessel.h"
 #include "model/TDimVolumen.h"
-#include "model/TKlima.h"
-#include "model/TTextString.h"
+#include "records/TKlima.h"
+#include "records/TTextString.h"
 #include "model/TTypNummer.h"
-#include "physics/TDiffusion.h"
-#include "physics/TSchicht.h"
-#include "physics/TTaupunkt.h"
-#include "physics/TTemperatur.h"
+#include "records/TDiffusion.h"
+#include "records/TSchicht.h"
+#include "records/TTaupunkt.h"
+#include "records/TTemperatur.h"
 
 #include <cstdint>
 #include <cstdio>

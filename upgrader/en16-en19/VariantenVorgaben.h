@@ -8,7 +8,7 @@
 #include "core/ByteImage.h"
 #include "model/TEnergietraeger.h"
 #include "normtables/Primaerenergiefaktor.h"
-#include "physics/TTemperatur.h"
+#include "records/TTemperatur.h"
 #include "upgrader/common/VarianteLesen.h"
 #include "upgrader/common/UpgraderIds.h"
 #include "upgrader/common/UpgraderTexte.h"

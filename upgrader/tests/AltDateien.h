@@ -13,7 +13,7 @@
 #include "upgrader/en16-en19/TRBauteilVersion26.h"
 
 #include "core/ByteImage.h"
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 
 #include <cstdio>
 #include <string>

@@ -71,8 +71,8 @@ TEST_F(BauteilGrafik, HatchIndexesMapToTheirClasses)
 TEST_F(BauteilGrafik, InitTakesOneHatchPerLayerAndTheEntriesFromOutsideToInside)
 {
     TEinfachBauteil eb;
-    grafiktest::Aussenwand(eb, klima);
-    const TBauteilGrafik& g = *eb.Grafik;
+    const auto grafik = grafiktest::Aussenwand(eb, klima);
+    const TBauteilGrafik& g = *grafik;
     ASSERT_EQ(g.Schraffuren.size(), 4u);
     EXPECT_NE(dynamic_cast<TPutzGrafik*>(g.Schraffuren[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<TMauerwerkGrafik*>(g.Schraffuren[1].get()), nullptr);
@@ -104,10 +104,10 @@ TEST_F(BauteilGrafik, InitTakesOneHatchPerLayerAndTheEntriesFromOutsideToInside)
 
     // A section without layers: no hatch, no diagram, nothing drawn.
     TEinfachBauteil leer;
-    leer.SetBauteilGrafikNeu(typ);
-    EXPECT_TRUE(leer.Grafik->Schraffuren.empty());
-    EXPECT_FALSE(leer.Grafik->HatGlaserGrafik);
-    Zeichnen(*leer.Grafik, false, false, true);
+    const auto leerGrafik = std::make_unique<TBauteilGrafik>(leer, typ);
+    EXPECT_TRUE(leerGrafik->Schraffuren.empty());
+    EXPECT_FALSE(leerGrafik->HatGlaserGrafik);
+    Zeichnen(*leerGrafik, false, false, true);
     EXPECT_TRUE(dc.Records().empty());
 }
 
@@ -116,8 +116,8 @@ TEST_F(BauteilGrafik, LayersAreDrawnToScaleWithFloorsAndFixedSheets)
     // 311 mm in 140 units: 15 -> 6, 175 -> 78, 0 mm -> 10, 1 mm -> 3 (floor), a sheet -> 6.
     TEinfachBauteil eb = Bereich({{"Putz", 15, 0.7, 10, 1}, {"Mauerwerk", 175, 0.99, 15, 10}, {"Luft", 0, 0.1, 1, 9},
                                   {"Beton", 1, 2.0, 80, 4}, {"Bahn", 120, 0.2, 1000, 7}});
-    eb.SetBauteilGrafikNeu(typ);
-    TBauteilGrafik& g = *eb.Grafik;
+    const auto grafik = std::make_unique<TBauteilGrafik>(eb, typ);
+    TBauteilGrafik& g = *grafik;
     EXPECT_EQ(g.GetTotalActSize(), 311);
     EXPECT_DOUBLE_EQ(g.ScaleSize(311), 140.0 / 311);
     Zeichnen(g, false, false, true);
@@ -144,21 +144,21 @@ TEST_F(BauteilGrafik, LayersAreDrawnToScaleWithFloorsAndFixedSheets)
 
     // All layers 0 mm: scale 1, every layer 10 units.
     TEinfachBauteil null = Bereich({{"A", 0, 0.7, 10, 1}, {"B", 0, 0.7, 10, 1}});
-    null.SetBauteilGrafikNeu(typ);
-    EXPECT_DOUBLE_EQ(null.Grafik->ScaleSize(0), 1.0);
-    Zeichnen(*null.Grafik, true, false, true);
-    EXPECT_EQ(null.Grafik->Schraffuren[0]->Breite(), 10);
-    EXPECT_EQ(null.Grafik->Schraffuren[1]->Links, 70);
-    EXPECT_EQ(null.Grafik->Schraffuren[1]->Oben, 20); // upright: 30 higher
+    const auto nullGrafik = std::make_unique<TBauteilGrafik>(null, typ);
+    EXPECT_DOUBLE_EQ(nullGrafik->ScaleSize(0), 1.0);
+    Zeichnen(*nullGrafik, true, false, true);
+    EXPECT_EQ(nullGrafik->Schraffuren[0]->Breite(), 10);
+    EXPECT_EQ(nullGrafik->Schraffuren[1]->Links, 70);
+    EXPECT_EQ(nullGrafik->Schraffuren[1]->Oben, 20); // upright: 30 higher
 }
 
 TEST_F(BauteilGrafik, SheetRunsAlternateTheirDashesWithinARun)
 {
     const TStoff bahn = {"Bahn", 2, 0.2, 1000, 7}, beton = {"Beton", 200, 2.0, 80, 4};
     TEinfachBauteil eb = Bereich({bahn, bahn, beton, bahn, bahn, bahn});
-    eb.SetBauteilGrafikNeu(typ);
+    const auto grafik = std::make_unique<TBauteilGrafik>(eb, typ);
     TBaustoffGrafik::bSchutzbahnVersetzen = true; // reset at the start of every drawing
-    Zeichnen(*eb.Grafik, false, false, true);
+    Zeichnen(*grafik, false, false, true);
     std::vector<int> ersteLinks;
     int oben = -1;
     for (const TRecord& r : dc.Records())
@@ -173,13 +173,13 @@ TEST_F(BauteilGrafik, SheetRunsAlternateTheirDashesWithinARun)
 TEST_F(BauteilGrafik, OffScreenImageCopiesOnlyTheLayerStack)
 {
     TEinfachBauteil eb;
-    grafiktest::Aussenwand(eb, klima);
-    Zeichnen(*eb.Grafik, false, false, false);
+    const auto grafik = grafiktest::Aussenwand(eb, klima);
+    Zeichnen(*grafik, false, false, false);
     const TRecord* kopie = nullptr;
     for (const TRecord& r : dc.Records())
         if (r.Prim.Kind == TKind::BitBlt) kopie = &r;
     ASSERT_NE(kopie, nullptr);
-    const TBauteilGrafik& g = *eb.Grafik;
+    const TBauteilGrafik& g = *grafik;
     const int stapel = g.Schraffuren.back()->Unten; // in the image's coordinates
     EXPECT_EQ(kopie->Prim.Rect, TRect(60, 50, 60 + 270, 50 + stapel));
     // The hatches drew into the image from its origin; the labels went to dc in its coordinates.
@@ -195,8 +195,8 @@ TEST_F(BauteilGrafik, OffScreenImageCopiesOnlyTheLayerStack)
 TEST_F(BauteilGrafik, LyingTemperaturesSkipBoundariesWithinOneKelvin)
 {
     TEinfachBauteil eb;
-    grafiktest::Aussenwand(eb, klima);
-    TBauteilGrafik& g = *eb.Grafik;
+    const auto grafik = grafiktest::Aussenwand(eb, klima);
+    TBauteilGrafik& g = *grafik;
     std::vector<int> flags;
     g.CalcObTemperaturZeichnen(flags);
     // The plaster's outer boundary is less than 1 K below the inner surface.
@@ -215,7 +215,7 @@ TEST_F(BauteilGrafik, LyingTemperaturesSkipBoundariesWithinOneKelvin)
     EXPECT_EQ(werte.front(), " 20.0\xB0" "C");
     // The inside air above the stack, the outside air below it.
     EXPECT_LT(Suche(t, wert(6))->Ort.y, 50);
-    EXPECT_GT(Suche(t, wert(0))->Ort.y, eb.Grafik->Schraffuren.back()->Unten);
+    EXPECT_GT(Suche(t, wert(0))->Ort.y, grafik->Schraffuren.back()->Unten);
 
     // Upright: every boundary, the flags are not consulted.
     Zeichnen(g, true, false, true);
@@ -228,8 +228,8 @@ TEST_F(BauteilGrafik, LyingTemperaturesSkipBoundariesWithinOneKelvin)
 TEST_F(BauteilGrafik, OutsideFirstStartsWithTheOutsideAir)
 {
     TEinfachBauteil eb;
-    grafiktest::Aussenwand(eb, klima);
-    TBauteilGrafik& g = *eb.Grafik;
+    const auto grafik = grafiktest::Aussenwand(eb, klima);
+    TBauteilGrafik& g = *grafik;
     Zeichnen(g, false, true, true);
     EXPECT_EQ(g.Schraffuren[3]->Oben, 50); // the render is drawn first
     const auto t = Texte(dc.Records());
@@ -253,8 +253,8 @@ TEST_F(BauteilGrafik, OutsideFirstStartsWithTheOutsideAir)
 TEST_F(BauteilGrafik, PageSwitchesAndNoGlaserChooseTheCurves)
 {
     TEinfachBauteil eb;
-    grafiktest::Aussenwand(eb, klima);
-    TBauteilGrafik& g = *eb.Grafik;
+    const auto grafik = grafiktest::Aussenwand(eb, klima);
+    TBauteilGrafik& g = *grafik;
     sg.Glasergrafik = 0;
     Zeichnen(g, false, false, true);
     EXPECT_FALSE(g.GlasergrafikZeigen);
@@ -276,11 +276,11 @@ TEST_F(BauteilGrafik, PageSwitchesAndNoGlaserChooseTheCurves)
 TEST_F(BauteilGrafik, DrawingKeepsTheCallersClip)
 {
     TEinfachBauteil eb;
-    grafiktest::Aussenwand(eb, klima);
+    const auto grafik = grafiktest::Aussenwand(eb, klima);
     dc.Clear();
     dc.SelectClipRgn(TRegion(TRect(0, 0, 1000, 100))); // the stack reaches below 100
-    eb.Grafik->SetPosition(0, 0);
-    eb.Grafik->PrepareDraw(dc, TRect(0, 0, 1000, 1000), nullptr, false, false, true, &gg, &sg, false);
+    grafik->SetPosition(0, 0);
+    grafik->PrepareDraw(dc, TRect(0, 0, 1000, 1000), nullptr, false, false, true, &gg, &sg, false);
     TRegion danach;
     ASSERT_EQ(dc.GetClipRgn(danach), 1);
     EXPECT_EQ(danach.Rect(), TRect(0, 0, 1000, 100));
@@ -290,7 +290,7 @@ TEST_F(BauteilGrafik, DrawingKeepsTheCallersClip)
         }
     }
     // A layer wholly outside the caller's clip is skipped without a word.
-    const TBaustoffGrafik& unten = *eb.Grafik->Schraffuren[3];
+    const TBaustoffGrafik& unten = *grafik->Schraffuren[3];
     ASSERT_GT(unten.Oben, 100);
     for (const TRecord& r : dc.Records())
         if (r.Prim.Kind == TKind::SetPixel) ADD_FAILURE() << "the render's dots lie outside the clip";
@@ -305,45 +305,32 @@ TEST_F(BauteilGrafik, EverySectionTakesTheClimateOfItsComponentType)
         b->Nummer = static_cast<int16_t>(i);
         typ.Bereiche.Add(b);
     }
-    typ.SetEBGrafikDatenNeu();
     for (const TEinfachBauteil* b : typ.Bereiche) {
-        EXPECT_DOUBLE_EQ(b->Grafik->ThetaInnen, 22);
-        EXPECT_DOUBLE_EQ(b->Grafik->ThetaAussen, typ.Klima.ThetaAussenTau);
-        EXPECT_DOUBLE_EQ(b->Grafik->PAussen, Saettigungsdruck(typ.Klima.ThetaAussenTau) * 0.9);
-        EXPECT_EQ(b->Grafik->Schraffuren.size(), 4u);
+        const TBauteilGrafik g(*b, typ);
+        EXPECT_DOUBLE_EQ(g.ThetaInnen, 22);
+        EXPECT_DOUBLE_EQ(g.ThetaAussen, typ.Klima.ThetaAussenTau);
+        EXPECT_DOUBLE_EQ(g.PAussen, Saettigungsdruck(typ.Klima.ThetaAussenTau) * 0.9);
+        EXPECT_EQ(g.Schraffuren.size(), 4u);
     }
 }
 
-TEST_F(BauteilGrafik, SectionsOwnTheirDrawingAndCopiesStartEmpty)
+TEST_F(BauteilGrafik, ACopiedDrawingKeepsTheDiagramButNotTheHatches)
 {
     TEinfachBauteil eb;
-    grafiktest::Aussenwand(eb, klima);
-    ASSERT_NE(eb.Grafik, nullptr);
-    const TEinfachBauteil kopie(eb);
-    ASSERT_NE(kopie.Grafik, nullptr);
-    EXPECT_NE(kopie.Grafik, eb.Grafik);
-    EXPECT_TRUE(kopie.Grafik->Schraffuren.empty());
-    EXPECT_TRUE(kopie.Grafik->HatGlaserGrafik); // the diagram is copied, the hatches are not
-    EXPECT_EQ(kopie.Grafik->GlaserGrafik->Temperaturen, eb.Grafik->GlaserGrafik->Temperaturen);
-    EXPECT_DOUBLE_EQ(kopie.Grafik->PInnen, 0.0);
-    Zeichnen(*kopie.Grafik, false, false, true);
+    const auto grafik = grafiktest::Aussenwand(eb, klima);
+    TBauteilGrafik kopie(*grafik);
+    EXPECT_TRUE(kopie.Schraffuren.empty());
+    EXPECT_TRUE(kopie.HatGlaserGrafik); // the diagram is copied, the hatches are not
+    EXPECT_EQ(kopie.GlaserGrafik->Temperaturen, grafik->GlaserGrafik->Temperaturen);
+    EXPECT_NE(kopie.GlaserGrafik.get(), grafik->GlaserGrafik.get());
+    EXPECT_DOUBLE_EQ(kopie.PInnen, 0.0);
+    Zeichnen(kopie, false, false, true);
     EXPECT_TRUE(dc.Records().empty());
 
+    // A copied section draws as its original.
     TEinfachBauteil ziel;
     ziel = eb;
-    EXPECT_NE(ziel.Grafik, eb.Grafik);
-    ziel.SetBauteilGrafikNeu(typ);
-    EXPECT_EQ(ziel.Grafik->Schraffuren.size(), 4u);
-
-    // Reading keeps the reader's own drawing object.
-    FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(eb.Speichern(f));
-    std::rewind(f);
-    TBauteilGrafik* eigene = ziel.Grafik;
-    ASSERT_TRUE(ziel.Oeffnen(f));
-    std::fclose(f);
-    EXPECT_EQ(ziel.Grafik, eigene);
+    EXPECT_EQ(TBauteilGrafik(ziel, typ).Schraffuren.size(), 4u);
 }
 
 } // namespace

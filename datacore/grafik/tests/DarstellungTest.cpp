@@ -18,9 +18,10 @@ namespace {
 
 class Darstellung : public ::testing::Test {
 protected:
-    void SetUp() override { grafiktest::Aussenwand(wand, klima); }
+    void SetUp() override { grafik = grafiktest::Aussenwand(wand, klima); }
     TKlima klima;
     TEinfachBauteil wand;
+    std::unique_ptr<TBauteilGrafik> grafik;
     TBtGrafikGroessen gg;
     TBtSeitenGroessen sg;
 };
@@ -31,7 +32,7 @@ TEST_F(Darstellung, ScreenImageShowsSectionAndDiagram)
     bild.fill(Qt::white);
     {
         TDC dc(bild);
-        TBauteilGrafik& g = *wand.Grafik;
+        TBauteilGrafik& g = *grafik;
         g.SetPosition(0, 40);
         g.PrepareDraw(dc, TRect(0, 0, 1250, 480), nullptr, false, false, false, &gg, &sg, false);
         g.SetPosition(640, 80);
@@ -64,7 +65,7 @@ TEST_F(Darstellung, PrintedPageCarriesLabelsAndValues)
         dc.SetWindowExt(TSize(891, 1260));
         dc.SetViewportExt(TSize(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)));
         dc.StartPage();
-        TBauteilGrafik& g = *wand.Grafik;
+        TBauteilGrafik& g = *grafik;
         g.SetPosition(40, 60);
         g.PrepareDraw(dc, TRect(0, 0, 891, 1260), nullptr, false, false, true, &gg, &sg, false);
         g.SetPosition(40, 660);

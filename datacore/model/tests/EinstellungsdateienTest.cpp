@@ -1,5 +1,5 @@
 #include "model/TBeschreibung.h"
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "model/TEnergietraeger.h"
 
 #include "support/Dateibilder.h"

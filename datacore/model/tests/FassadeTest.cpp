@@ -73,8 +73,9 @@ struct TVariante {
     }
     bool Berechnen(const TMeteorologischeDaten* klima, bool opak = false, bool normal = true, bool west = false)
     {
-        return fassade.GroessenBerechnenEnEV(bauteile, fenster, klima, 0, 0, normal, west, 0, opak, false, false, 0,
-                                             false);
+        return fassade.GroessenBerechnenEnEV(
+            bauteile, fenster, klima,
+            {.NormaleInnentemperatur = normal, .OrientierungWest = west, .SolareGewinneOpakerBauteile = opak});
     }
 };
 

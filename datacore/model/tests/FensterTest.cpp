@@ -1,7 +1,7 @@
 // Window types and placed windows: frame factor, U_w correction and requirement check,
 // the irradiation look-ups by orientation and tilt, the window's own calculation, and
 // the records' file images with their lines, entries and placements.
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 #include "normtables/TMeteorologischeDaten.h"

@@ -3,7 +3,7 @@
 
 #include "model/TGesamtProjekt.h"
 
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 #include "support/Projektbau.h"
 #include "support/TestDateien.h"
 #include "win/ScriptedMessageBoxes.h"

@@ -3,7 +3,7 @@
 
 #include "PlatzierungTestHilfen.h"
 
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 #include "support/Dateibilder.h"
 #include "win/ScriptedMessageBoxes.h"
 

@@ -1,5 +1,5 @@
 #include "model/TDimVolumen.h"
-#include "model/TTextString.h"
+#include "records/TTextString.h"
 
 
 #include <gtest/gtest.h>

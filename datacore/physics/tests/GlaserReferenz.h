@@ -2,7 +2,7 @@
 // Reference implementation of the Glaser proof for the tests: today's straightforward
 // construction (GlaserReferenz.cpp), run on a copy of a section.
 
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include <functional>
 #include <vector>

@@ -53,7 +53,8 @@ TBaustoff Stoff(double d, double lambda, double muMin, double muMax)
 
 void Rechnen(TEinfachBauteil& eb, const TKlima& k = TKlima(), int tauwasserInVerdunstung = 0)
 {
-    eb.Berechnungen(k, TTemperatur(), kRsi, kRse, 0, 0, false, 0, tauwasserInVerdunstung, false, 1);
+    eb.Berechnungen(k, TTemperatur(),
+                    {.UWert = {.Rsi = kRsi, .Rse = kRse}, .TauwasserInVerdunstung = tauwasserInVerdunstung});
 }
 
 const TSchicht& L(const TEinfachBauteil& eb, int i) { return *eb.SchichtMitNummer(i); }
@@ -392,7 +393,7 @@ TEST(Glaser, LargestUValueWithoutSurfaceCondensate)
         TKlima k;
         k.ThetaAussenTau = f.thetaE;
         TEinfachBauteil eb = EineEbene();
-        eb.k_wertBerechnen(kRsi, kRse, 0, 0, 0, false, false);
+        eb.k_wertBerechnen({.Rsi = kRsi, .Rse = kRse});
         eb.TemperaturSchichten(k, kRsi, kRse, 0);
         eb.FeuchteBerechnen(k, f.rsi, 0);
         EXPECT_NEAR(eb.Diffusion.UMaxOberflaeche, f.uMax, 1e-9);
@@ -564,7 +565,7 @@ TEST(Glaser, BerechnungenRunsTheComputationsInOrder)
     TEinfachBauteil schritte = eb;
     Rechnen(eb);
     const TKlima k;
-    schritte.k_wertBerechnen(kRsi, kRse, 0, 0, 0, false, false);
+    schritte.k_wertBerechnen({.Rsi = kRsi, .Rse = kRse});
     schritte.TemperaturSchichten(k, kRsi, kRse, 0);
     schritte.TemperaturVerlauf(TTemperatur(), kRsi, kRse, 0);
     schritte.FeuchteBerechnen(k, kRsi, 0);
@@ -577,7 +578,7 @@ TEST(Glaser, BerechnungenRunsTheComputationsInOrder)
 
     // Without the further computations only the U-value is computed.
     TEinfachBauteil nurU = EineEbene();
-    nurU.Berechnungen(k, TTemperatur(), kRsi, kRse, 0, 0, false, 0, 0, false, 0);
+    nurU.Berechnungen(k, TTemperatur(), {.UWert = {.Rsi = kRsi, .Rse = kRse}, .Alles = false});
     EXPECT_EQ(nurU.k_Wert, eb.k_Wert);
     EXPECT_EQ(nurU.Taupunkt.Fall, 0);
     EXPECT_EQ(nurU.Diffusion.Tauwassermenge, 0);

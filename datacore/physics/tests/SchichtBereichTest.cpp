@@ -1,10 +1,10 @@
 // Layers, sections and their records: images, defaults, editing, reading and writing.
 
 #include "support/Testbauteile.h"
-#include "physics/TDiffusion.h"
-#include "model/TKlima.h"
-#include "physics/TTaupunkt.h"
-#include "physics/TTemperatur.h"
+#include "records/TDiffusion.h"
+#include "records/TKlima.h"
+#include "records/TTaupunkt.h"
+#include "records/TTemperatur.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,6 @@ TEST(Bilder, NewRecordsHoldTheirDefaults)
         EXPECT_EQ(v, -1.0);
     for (int v : {eb.SchwachBelueftetSchicht, eb.LuftspaltSchicht, eb.BefestigungSchicht}) EXPECT_EQ(v, -1);
     EXPECT_TRUE(eb.Schichten.IsEmpty());
-    EXPECT_NE(eb.Grafik, nullptr); // every section owns its cross-section drawing
     // The dew-point record starts as all zero bytes; the Glaser record reset.
     const auto tp = TTaupunkt::ImageLayout().Bild(eb.Taupunkt);
     EXPECT_TRUE(std::all_of(tp.begin(), tp.end(), [](uint8_t b) { return b == 0; }));

@@ -103,7 +103,7 @@ TEST(UWert, RollerShutterBoxAndTransparentInsulation)
     };
     for (const Kasten& k : {Kasten{120, 1, 1}, Kasten{100, 1, 1}, Kasten{80, 1, 2}, Kasten{80, 0, 0}}) {
         TEinfachBauteil eb = Bereich({Baustoff(k.d, 0.1, 0, 0, 11, 1)});
-        eb.k_wertBerechnen(kRsi, kRse, 0, 0, k.schalter, false, false);
+        eb.k_wertBerechnen({.Rsi = kRsi, .Rse = kRse, .Rollladen = k.schalter});
         EXPECT_EQ(eb.RollladenkastenPruefung, k.pruefung) << k.d;
         EXPECT_NEAR(eb.RRollladenkasten, k.d / 100, kEps);
     }

@@ -1,4 +1,4 @@
-#include "model/TTextString.h"
+#include "records/TTextString.h"
 
 #include <vector>
 

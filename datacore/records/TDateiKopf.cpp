@@ -1,4 +1,4 @@
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
 
 #include "core/LayoutRegister.h"
 

@@ -1,4 +1,4 @@
-#include "physics/TTemperatur.h"
+#include "records/TTemperatur.h"
 
 #include "core/LayoutRegister.h"
 

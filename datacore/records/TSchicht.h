@@ -6,7 +6,7 @@
 
 #include "core/Container.h"
 #include "core/ImageLayout.h"
-#include "model/TBaustoff.h"
+#include "records/TBaustoff.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -55,9 +55,9 @@ public:
     [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;
 
-    // Thermal resistance of the layer, with lambda below 1e-6 counted as 1e-6 [m2 K/W].
+    // The layer's physics (datacore/physics, TSchichtHeindl.cpp).
+    // Thermal resistance of the layer, SchichtWiderstand of its thickness and lambda [m2 K/W].
     double Waermedurchlasswiderstand() const;
-
     // Periodic values of the layer for the period t [h].
     void WaermespeicherBerechnen(double t);
 

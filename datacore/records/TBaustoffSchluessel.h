@@ -3,7 +3,7 @@
 // names; the key knows which keys name the system materials the physics treats by rule
 // rather than by value.
 
-#include "model/TSchluessel.h"
+#include "records/TSchluessel.h"
 
 // The material groups (the key's Gruppe), with the values the files store.
 enum TBaustoffgruppe : int16_t {

@@ -1,7 +1,7 @@
 // The complete computation of layered walls with condensation, by layer count: the
 // cost of the Glaser proof as the wall grows.
 
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,13 +49,13 @@ void BM_GlaserWand(benchmark::State& state)
     TEinfachBauteil eb = Wand(n);
     const TTemperatur temperaturen;
     const TKlima klima;
-    eb.Berechnungen(klima, temperaturen, 0.13, 0.04, 0, 0, false, 0, 0, false, 1);
+    eb.Berechnungen(klima, temperaturen, {.UWert = {.Rsi = 0.13, .Rse = 0.04}});
     if (eb.AnzahlSchichten() != n || !(eb.Diffusion.Tauwassermenge > 0)) {
         state.SkipWithError("the wall should have condensation");
         return;
     }
     for (auto _ : state) {
-        eb.Berechnungen(klima, temperaturen, 0.13, 0.04, 0, 0, false, 0, 0, false, 1);
+        eb.Berechnungen(klima, temperaturen, {.UWert = {.Rsi = 0.13, .Rse = 0.04}});
         benchmark::DoNotOptimize(eb.Diffusion.Verdunstungsmenge);
     }
     state.SetLabel("case " + std::to_string(eb.Taupunkt.Fall) + ", " + std::to_string(eb.Diffusion.AnzahlTauebenen[0]) +

@@ -1,4 +1,4 @@
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include "core/LayoutRegister.h"
 
@@ -107,19 +107,17 @@ const image::LayoutVon<TEinfachBauteil>& TEinfachBauteil::ImageLayout()
 
 [[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TEinfachBauteil>();
 
-TEinfachBauteil::TEinfachBauteil() : Grafik(nullptr)
+TEinfachBauteil::TEinfachBauteil()
 {
     ImageLayout().Vorgaben(*this);
     image::SetField(Name, DatacoreText(IDS_BEREICH_1)); // "Bereich 1"
-    GrafikAnlegen();
 }
 
-TEinfachBauteil::TEinfachBauteil(const TEinfachBauteil& o) : Grafik(nullptr)
+TEinfachBauteil::TEinfachBauteil(const TEinfachBauteil& o)
 {
     ImageLayout().Kopieren(o, *this);
     Aussenoberflaeche = o.Aussenoberflaeche; // with its comment lines
     Schichten = o.Schichten;
-    GrafikKopieren(o);
 }
 
 TEinfachBauteil& TEinfachBauteil::operator=(const TEinfachBauteil& o)
@@ -129,12 +127,10 @@ TEinfachBauteil& TEinfachBauteil::operator=(const TEinfachBauteil& o)
     Aussenoberflaeche = o.Aussenoberflaeche;
     Schichten.Flush();
     Schichten = o.Schichten;
-    GrafikFreigeben();
-    GrafikKopieren(o);
     return *this;
 }
 
-TEinfachBauteil::~TEinfachBauteil() { GrafikFreigeben(); }
+TEinfachBauteil::~TEinfachBauteil() = default;
 
 namespace {
 

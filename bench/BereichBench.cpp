@@ -3,7 +3,7 @@
 // computation with the Glaser proof of a wall with condensation in one plane.
 
 #include "win/StringTable.h"
-#include "physics/TEinfachBauteil.h"
+#include "records/TEinfachBauteil.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,7 +41,7 @@ void BM_BereichBerechnen(benchmark::State& state)
     const TTemperatur temperaturen;
     const TKlima klima;
     for (auto _ : state) {
-        eb.k_wertBerechnen(0.13, 0.04, 0, 0, 0, false, false);
+        eb.k_wertBerechnen({.Rsi = 0.13, .Rse = 0.04});
         eb.TemperaturVerlauf(temperaturen, 0.13, 0.04, 0);
         eb.TemperaturSchichten(klima, 0.13, 0.04, 0);
         eb.WaermespeicherBerechnen(24, 0.13, 0.04);
@@ -75,13 +75,13 @@ void BM_BereichBerechnungenGlaser(benchmark::State& state)
     TEinfachBauteil eb = GlaserWand();
     const TTemperatur temperaturen;
     const TKlima klima;
-    eb.Berechnungen(klima, temperaturen, 0.13, 0.04, 0, 0, false, 0, 0, false, 1);
+    eb.Berechnungen(klima, temperaturen, {.UWert = {.Rsi = 0.13, .Rse = 0.04}});
     if (eb.Taupunkt.Fall != 3) {
         state.SkipWithError("the wall should have one condensation plane");
         return;
     }
     for (auto _ : state) {
-        eb.Berechnungen(klima, temperaturen, 0.13, 0.04, 0, 0, false, 0, 0, false, 1);
+        eb.Berechnungen(klima, temperaturen, {.UWert = {.Rsi = 0.13, .Rse = 0.04}});
         benchmark::DoNotOptimize(eb.Diffusion.Verdunstungsmenge);
     }
 }

@@ -5,8 +5,8 @@
 // from it and its image begins with this one), so the image is part of the project file too.
 
 #include "core/ImageLayout.h"
-#include "model/TBaustoffSchluessel.h"
-#include "model/TTextString.h"
+#include "records/TBaustoffSchluessel.h"
+#include "records/TTextString.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "model/TBaustoff.h"
+#include "records/TBaustoff.h"
 
 #include "core/DateiHandle.h"
 #include "core/LayoutRegister.h"
@@ -6,7 +6,8 @@
 #include "matbase/TBaustoffX2.h"
 #include "win/FileHelpers.h"
 #include "toolbelt/Numerik.h"
-#include "model/TDateiKopf.h"
+#include "records/TDateiKopf.h"
+#include "records/SchichtWiderstand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,7 +187,7 @@ double TBaustoff::LuftschichtdickeAendern(double d)
     if (k >= 7) r *= 0.5;
     r = std::max(r, 0.0001);
     Dicke = d;
-    Lambda = 0.001 * d / r;
+    Lambda = MmInM(d) / r;
     return r;
 }
 

@@ -1,4 +1,4 @@
-#include "model/TKlima.h"
+#include "records/TKlima.h"
 
 #include "core/LayoutRegister.h"
 

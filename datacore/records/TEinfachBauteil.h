@@ -1,27 +1,42 @@
 #pragma once
 // One section of a component type: a layered build-up (layers from the inside out) or a
 // directly entered U-value, covering a share of the component's area, with the results
-// of every computation on it. The member functions of each computation live in their
-// own source file (TEinfachBauteilUWert.cpp, ...Temperatur, ...Heindl, ...Optimierung).
+// of every computation on it. The record's own functions (image, reading, writing, copying,
+// layer editing) are defined here; each computation lives in its own source file in
+// datacore/physics (TEinfachBauteilUWert.cpp, ...Temperatur, ...Heindl, ...Optimierung, ...Glaser).
 
 #include "core/ImageLayout.h"
-#include "physics/TDiffusion.h"
-#include "model/TKlima.h"
-#include "physics/TSchicht.h"
-#include "physics/TTaupunkt.h"
-#include "physics/TTemperatur.h"
+#include "records/TDiffusion.h"
+#include "records/TKlima.h"
+#include "records/TSchicht.h"
+#include "records/TTaupunkt.h"
+#include "records/TTemperatur.h"
 
 #include <cstdint>
 #include <cstdio>
 
-class TBauteilGrafik;
-class TRBauteil;
+// What a section's U-value takes from its component type besides the layers.
+struct TUWertVorgaben {
+    double Rsi = 0;          // inner surface resistance [m2 K/W]
+    double Rse = 0;          // outer surface resistance [m2 K/W]
+    int Bauteilart = 0;      // kind of component type; passed on, not used
+    int Erdart = 0;          // kind of ground contact; passed on, not used
+    int Rollladen = 0;       // non-zero: check a roller-shutter-box layer against R >= 1.0
+    bool Umkehrdach = false; // inverted roof: the surcharge of DIN 4108-2 table 4
+    bool Rollladen2 = false; // the type's second switch of the roller-shutter-box check
+};
+
+// What the complete computation of a section takes besides the climate and temperatures.
+struct TBerechnungsvorgaben {
+    TUWertVorgaben UWert;           // surface resistances and switches of the U-value
+    int TauwasserInVerdunstung = 0; // non-zero: condensation in the evaporation period counts
+    bool Alles = true;              // false: the U-value alone
+};
 
 class TEinfachBauteil {
 public:
     char Name[30];                    // name of the section
     int16_t Nummer;                   // number in the component type; key of the section list
-    TBauteilGrafik* Grafik;           // the section's own cross-section drawing, owned
     int16_t FeuchteschutzErfuellt;    // moisture proof passed
     int16_t TauwasserUnbedenklich;    // the user judges a considerable condensate amount harmless
     char Kurztext[50];                // kept and copied
@@ -120,7 +135,7 @@ public:
 
     // i16 layer count, the 1684-byte image, the layers. False when the count, the image
     // or a layer could not be read in full; the section keeps its own list (with the
-    // layers read so far) and drawing object. Layer numbers that do not run 0 to n-1
+    // layers read so far). Layer numbers that do not run 0 to n-1
     // are renumbered in list order.
     [[nodiscard]] bool Oeffnen(FILE* file);
     // False when the count, the image or any layer could not be written.
@@ -145,13 +160,9 @@ public:
     TSchichtFeld* SchichtfeldAnlegen();
     void SchichtfeldZurueckgeben(TSchichtFeld* feld);
 
-    // U-value (TEinfachBauteilUWert.cpp). rsi, rse [m2 K/W]; bauteilart and erdart are
-    // passed on unused; rollladen and rollladen2 switch the roller-shutter-box check on;
-    // umkehrdach the inverted-roof surcharge of DIN 4108-2 table 4.
-    void k_wertBerechnen(double rsi, double rse, int bauteilart, int erdart, int rollladen, bool umkehrdach,
-                         bool rollladen2);
-    void k_wertBerechnen_Elementar(double rsi, double rse, int bauteilart, int erdart, int rollladen,
-                                   bool umkehrdach, bool rollladen2);
+    // U-value (TEinfachBauteilUWert.cpp).
+    void k_wertBerechnen(const TUWertVorgaben& v);
+    void k_wertBerechnen_Elementar(const TUWertVorgaben& v);
     // Index of the waterproofing layer below the insulation of an inverted roof, -1 none.
     int UmkehrdachSchichtAbdichtung() const;
     // umkehrdach: the inverted-roof surcharge counts as a correction.
@@ -179,12 +190,10 @@ public:
     // ...Verdunstung.cpp, ...Taupunkt.cpp) ---
     // The proof for the climate; rsi [m2 K/W] for the surface-condensation limit;
     // tauwasserInVerdunstung non-zero counts condensation in the evaporation period.
-    void FeuchteBerechnen(TKlima klima, double rsi, int tauwasserInVerdunstung);
-    // The complete computation of the section: U-value, and with alles non-zero the
-    // boundary temperatures, the profile, the Glaser proof and the surface condensate.
-    // rsi, rse [m2 K/W].
-    void Berechnungen(TKlima klima, TTemperatur temperaturen, double rsi, double rse, int bauteilart, int erdart,
-                      bool umkehrdach, int rollladen, int tauwasserInVerdunstung, bool rollladen2, int alles);
+    void FeuchteBerechnen(const TKlima& klima, double rsi, int tauwasserInVerdunstung);
+    // The complete computation of the section: U-value, and with v.Alles the boundary
+    // temperatures, the profile, the Glaser proof and the surface condensate.
+    void Berechnungen(const TKlima& klima, const TTemperatur& temperaturen, const TBerechnungsvorgaben& v);
     // Vapour pressure curve and flux densities of one period on entries 0 to n; the
     // saturation limit is on unless limit is 0 and periode 1.
     void DampfdruckKurveBerechnen(TSchichtFeld& schichten, int n, int periode, int limit);
@@ -195,23 +204,12 @@ public:
     // One stage of the evaporation period; t is the remaining time [h].
     void VerdunstungBerechnen(TSchichtFeld& schichten, TDiffusion& diffusion, double& t, short n, int limit);
     // Gathers the dew-point output record from the proof's array.
-    void TaupunktAusgabeAktualisieren(TSchichtFeld schichten, TKlima klima, int tauwasserInVerdunstung);
+    void TaupunktAusgabeAktualisieren(const TSchichtFeld& schichten, const TKlima& klima, int tauwasserInVerdunstung);
     // --- end of the Glaser moisture proof ---
-
-    // --- cross-section drawing (TEinfachBauteilGrafik.cpp) ---
-    // Rebuilds the section's drawing from its layers and the component type's climate.
-    void SetBauteilGrafikNeu(const TRBauteil& bauteil);
-    // --- end of the cross-section drawing ---
 
 private:
     // U-value without the correction terms [W/(m2 K)], as the temperature computations use it.
-    double UOhneKorrekturterme(bool umkehrdach) const;
-
-    // The drawing object's life (TEinfachBauteilGrafik.cpp).
-    void GrafikAnlegen();
-    void GrafikKopieren(const TEinfachBauteil& o);
-    void GrafikFreigeben();
-};
+    double UOhneKorrekturterme(bool umkehrdach) const;};
 
 // List predicate: the section's number equals the i16 the key points to.
 bool EBListCondFunc1(const TEinfachBauteil& bereich, void* key);

@@ -1,10 +1,8 @@
-#include "physics/TSchicht.h"
+#include "records/TSchicht.h"
 
 #include "core/LayoutRegister.h"
 
 #include "core/Speicherbedarf.h"
-
-#include <cmath>
 
 const image::LayoutVon<TSchicht>& TSchicht::ImageLayout()
 {
@@ -59,35 +57,6 @@ int TSchicht::Speicherbedarf() const
 {
     const long bytes = 131L * Beschreibung->GetItemsInContainer() + 631;
     return static_cast<int>(image::SpeicherProdukt(bytes, 1.1));
-}
-
-double TSchicht::Waermedurchlasswiderstand() const
-{
-    return Lambda < 1e-6 ? Dicke * 1000.0 : 0.001 * Dicke / Lambda;
-}
-
-void TSchicht::WaermespeicherBerechnen(double t)
-{
-    RSchicht = Waermedurchlasswiderstand();
-    if (Schluessel.IsSystemBaustoff()) {
-        Waermeeindringkoeffizient = LambdaDurchDelta = 0.0;
-        ChCos = ShSin = ChSinPlusShCos = ChSinMinusShCos = 0.0;
-        // An air layer is a pure resistance; the other system constructions have no values.
-        HeindlStatus = Schluessel.Gruppe == GruppeLuftschichten ? 1 : 2;
-        return;
-    }
-    HeindlStatus = 0;
-    const double lrc = Lambda * Rohdichte * SpezWaermekapazitaet / 3600.0; // [W2 h/(m4 K2)]
-    Waermeeindringkoeffizient = lrc >= 0.0 ? std::sqrt(lrc) : 0.0;
-    const double periode = t < 1e-6 ? 1e-6 : t; // [h]
-    LambdaDurchDelta = std::sqrt(3.141592654 / periode) * Waermeeindringkoeffizient;
-    const double xi = LambdaDurchDelta * RSchicht; // d / delta [-]
-    const double ch = std::cosh(xi), sh = std::sinh(xi), c = std::cos(xi), s = std::sin(xi);
-    ChCos = ch * c;
-    ShSin = sh * s;
-    ChSinPlusShCos = ch * s + sh * c;
-    ChSinMinusShCos = ch * s - sh * c;
-    if (LambdaDurchDelta < 1e-6) HeindlStatus = 2;
 }
 
 bool SchichtListCondFunc1(const TSchicht& schicht, void* key)

@@ -1,4 +1,4 @@
-#include "physics/TTaupunkt.h"
+#include "records/TTaupunkt.h"
 
 #include "core/LayoutRegister.h"
 

@@ -1,4 +1,4 @@
-#include "physics/TDiffusion.h"
+#include "records/TDiffusion.h"
 
 #include "core/LayoutRegister.h"
 
