@@ -239,7 +239,7 @@ const image::LayoutVon<TProjekt>& TProjekt::ImageLayout()
         image::F<&R::MitLA>(15450),
         image::F<&R::StromfaktorRegel>(15451),
         image::S<&R::EmissionenStrom>(15453),
-        image::F<&R::Wert16228>(16228, 1),
+        image::F<&R::EmissionenStromSchalter>(16228, 1),
         image::F<&R::f_p_Strom>(16229),
         image::F<&R::Speicherheizung80>(16237, 1),
         image::F<&R::ModusHA>(16238),
