@@ -7,12 +7,12 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 TNachweisstatus Status(int16_t gespeichert) { return static_cast<TNachweisstatus>(gespeichert); }
 
-template <size_t N>
-std::array<double, N> Reihe(const double (&werte)[N])
+template <size_t N> std::array<double, N> Reihe(const double (&werte)[N])
 {
     std::array<double, N> r;
     std::copy(std::begin(werte), std::end(werte), r.begin());

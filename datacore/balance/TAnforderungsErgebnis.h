@@ -17,19 +17,19 @@ using TNachweisPaar = std::array<TNachweisstatus, 2>;
 
 struct TAnforderungsErgebnis {
     // --- actual and permitted values ---
-    std::array<double, 2> QPDoppelStrich{};    // Q_P'' per usable floor area [kWh/(m2 a)]
+    std::array<double, 2> QPDoppelStrich{}; // Q_P'' per usable floor area [kWh/(m2 a)]
     std::array<double, 2> QPDoppelStrichMax{}; // permitted Q_P'' [kWh/(m2 a)]
-    double QPZuschlagKuehlung = 0.0;           // cooling surcharge in the permitted Q_P'' [kWh/(m2 a)]
-    std::array<double, 2> QPStrich{};          // Q_P' per heated volume [kWh/(m3 a)]
-    double QPStrichMax = 0.0;                  // permitted Q_P' [kWh/(m3 a)]
-    std::array<double, 2> HTStrich{};          // H_T / A [W/(m2 K)]
-    std::array<double, 2> HTStrichMax{};       // permitted H_T' [W/(m2 K)]
-    TNachweisPaar PruefungQP{};      // the primary-energy check
-    TNachweisPaar PruefungHT{};      // the H_T' check
-    TNachweisPaar PruefungGesamt{};  // both checks of the balance
+    double QPZuschlagKuehlung = 0.0; // cooling surcharge in the permitted Q_P'' [kWh/(m2 a)]
+    std::array<double, 2> QPStrich{}; // Q_P' per heated volume [kWh/(m3 a)]
+    double QPStrichMax = 0.0; // permitted Q_P' [kWh/(m3 a)]
+    std::array<double, 2> HTStrich{}; // H_T / A [W/(m2 K)]
+    std::array<double, 2> HTStrichMax{}; // permitted H_T' [W/(m2 K)]
+    TNachweisPaar PruefungQP{}; // the primary-energy check
+    TNachweisPaar PruefungHT{}; // the H_T' check
+    TNachweisPaar PruefungGesamt{}; // both checks of the balance
 
     // --- requirements of components, windows and facades ---
-    TNachweisstatus Mindestwaermeschutz = NachweisEntfaellt;                // minimum insulation (DIN 4108-2)
+    TNachweisstatus Mindestwaermeschutz = NachweisEntfaellt; // minimum insulation (DIN 4108-2)
     TNachweisstatus MindestwaermeschutzRollladenkasten = NachweisEntfaellt; // of roller-shutter boxes
     TNachweisstatus Bauteilanforderungen = NachweisEntfaellt; // component requirements of the component procedure
     TNachweisstatus Fugendurchlaessigkeit = NachweisEntfaellt;
@@ -63,7 +63,7 @@ struct TAnforderungsErgebnis {
     TNachweisstatus ZaLueftung = NachweisEntfaellt; // the ventilation group
 
     // --- overall ---
-    bool EnEVErfuellt = false;     // every check met
+    bool EnEVErfuellt = false; // every check met
     bool NachweisErfuellt = false; // the second overall result, set and cleared with it
 };
 

@@ -10,7 +10,8 @@
 
 class TProjekt;
 
-class TAnforderungspruefung {
+class TAnforderungspruefung
+{
 public:
     explicit TAnforderungspruefung(TProjekt& variante) : v(variante) {}
 

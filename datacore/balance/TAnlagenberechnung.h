@@ -16,7 +16,8 @@ class TBereichTWW;
 class TBereichLA;
 struct TEmissionen;
 
-class TAnlagenberechnung {
+class TAnlagenberechnung
+{
 public:
     explicit TAnlagenberechnung(TProjekt& variante) : v(variante) {}
 
@@ -146,8 +147,8 @@ public:
     // PAS 1027 table 5.2-1 for heating pipes: heat-loss coefficient U_R [W/(m K)] and
     // factor f_a [-] by age class and pipe part (0 distribution, 1 risers, 2 connection
     // lines).
-    static double GetPAS1027Tabelle5_2_1U_RHA(int16_t klasse, int16_t teil, bool option, int16_t straenge,
-                                              int16_t typ, bool sonderfall);
+    static double GetPAS1027Tabelle5_2_1U_RHA(int16_t klasse, int16_t teil, bool option, int16_t straenge, int16_t typ,
+                                              bool sonderfall);
     static double GetPAS1027Tabelle5_2_1f_aHA(int16_t klasse, int16_t teil, bool option, int16_t straenge,
                                               bool sonderfall, int16_t lage);
 

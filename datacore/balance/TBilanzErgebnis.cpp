@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
-template <class Ziel, class Quelle>
-void Kopieren(Ziel& ziel, const Quelle& quelle)
+template <class Ziel, class Quelle> void Kopieren(Ziel& ziel, const Quelle& quelle)
 {
     static_assert(sizeof(ziel) == sizeof(quelle));
     std::copy(std::begin(quelle), std::end(quelle), std::begin(ziel));

@@ -10,7 +10,8 @@
 
 class TProjekt;
 
-class TEnergiebilanz {
+class TEnergiebilanz
+{
 public:
     explicit TEnergiebilanz(TProjekt& variante) : v(variante) {}
 

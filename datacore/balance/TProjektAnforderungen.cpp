@@ -14,10 +14,6 @@
 
 namespace {
 
-// Code of a check: met or not met.
-constexpr int16_t kErfuellt = 1;
-constexpr int16_t kNichtErfuellt = 2;
-
 // Marker of Q_P'' while the usable floor area is not known [kWh/(m2 a)].
 constexpr double kQPOhneFlaeche = 1000.0;
 
@@ -122,7 +118,7 @@ bool TAnforderungspruefung::ProzentRegelHTStrichAnwenden() const
     if (v.Sonderheizung == 3 && Regeln2002(v)) return true;
     if (v.Sonderheizung == 4) return true;
     return v.EnEVAusgabe == 0 && v.Bestandsgebaeude == 1 && v.BestandMassnahme == 1 && v.ErweiterungSonderfall &&
-           v.DachraumAusbau;
+        v.DachraumAusbau;
 }
 
 void TAnforderungspruefung::ErhoehteAnforderungenBerechnen() {}
@@ -135,7 +131,7 @@ void TAnforderungspruefung::ZulaessigeWerteBerechnen(bool pruefen)
     v.HTStrichMax[0] = v.HTStrichMax[1] = 0.0;
     if (!(v.V_e > 0.01)) return;
 
-    const int16_t gesamt = v.WelchesVerfahren() == 1 ? 0 : kErfuellt;
+    const TNachweisstatus gesamt = v.WelchesVerfahren() == 1 ? NachweisEntfaellt : NachweisErfuellt;
     v.PruefungGesamt[0] = v.PruefungGesamt[1] = gesamt;
     const int k = v.WelcherNachweisEnEV();
     for (int b = 0; b < 2; ++b) {
@@ -152,14 +148,14 @@ void TAnforderungspruefung::ZulaessigeWerteBerechnen(bool pruefen)
 
     // A failed check of balance b; the proof fails when b is the balance in force.
     const auto fehlschlag = [&](int b) {
-        v.PruefungGesamt[b] = kNichtErfuellt;
+        v.PruefungGesamt[b] = NachweisNichtErfuellt;
         if (b == (v.VereinfachtesVerfahren ? 1 : 0)) v.NachweisErfuellt = 0;
     };
     const auto htPruefen = [&](int b) {
         if (Erfuellt(v.HTStrich[b], htMax, 3)) {
-            v.PruefungHT[b] = kErfuellt;
+            v.PruefungHT[b] = NachweisErfuellt;
         } else {
-            v.PruefungHT[b] = kNichtErfuellt;
+            v.PruefungHT[b] = NachweisNichtErfuellt;
             fehlschlag(b);
         }
     };
@@ -203,12 +199,12 @@ void TAnforderungspruefung::ZulaessigeWerteBerechnen(bool pruefen)
         if (v.BestandMassnahme == 3) qpMax = qpsMax = htMax = 0.0;
         if (pruefen) {
             for (int b = 0; b < 2; ++b) {
-                const bool erfuellt = wohngebaeude ? Erfuellt(v.QPDoppelStrich[b], qpMax, 2)
-                                                   : Erfuellt(v.QPStrich[b], qpsMax, 2);
+                const bool erfuellt =
+                    wohngebaeude ? Erfuellt(v.QPDoppelStrich[b], qpMax, 2) : Erfuellt(v.QPStrich[b], qpsMax, 2);
                 if (erfuellt) {
-                    v.PruefungQP[b] = kErfuellt;
+                    v.PruefungQP[b] = NachweisErfuellt;
                 } else {
-                    v.PruefungQP[b] = kNichtErfuellt;
+                    v.PruefungQP[b] = NachweisNichtErfuellt;
                     fehlschlag(b);
                 }
                 htPruefen(b);
@@ -240,10 +236,10 @@ void TAnforderungspruefung::ZulaessigeWerteBerechnen(bool pruefen)
         else htMax = std::clamp(0.53 + 0.1 * eins_durch_r, 0.63, 1.03);
         if (k == 8) htMax *= 1.5;
         if (Erfuellt(v.HTStrich[0], htMax, 3)) {
-            v.PruefungHT[0] = kErfuellt;
+            v.PruefungHT[0] = NachweisErfuellt;
         } else {
-            v.PruefungHT[0] = kNichtErfuellt;
-            v.PruefungGesamt[0] = kNichtErfuellt;
+            v.PruefungHT[0] = NachweisNichtErfuellt;
+            v.PruefungGesamt[0] = NachweisNichtErfuellt;
             v.NachweisErfuellt = 0;
         }
     }

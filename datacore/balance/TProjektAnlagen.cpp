@@ -69,9 +69,7 @@ void TAnlagenberechnung::eP_Bestimmen()
         v.Q_hAnlage[0] = quelle[12];
         v.Q_hAnlage[1] = quelle[13];
         break;
-    case 1:
-        v.Q_hAnlage[0] = v.Q_hAnlage[1] = quelle[13];
-        break;
+    case 1: v.Q_hAnlage[0] = v.Q_hAnlage[1] = quelle[13]; break;
     case 2:
         a = v.A_N_Vorgabe;
         v.Q_hAnlage[0] = v.Q_hAnlage[1] = v.q_hVorgabe * v.A_N_Vorgabe;
@@ -97,10 +95,8 @@ void TAnlagenberechnung::eP_Bestimmen()
 
     switch (v.Anlagenverfahren) {
     case 0:
-        if (v.EnEVAusgabe == 0 || v.EnEVAusgabe == 1)
-            diagramm(beiblatt2007, v.AnlageNrBeiblatt2007);
-        else
-            diagramm(beiblatt, v.AnlageNrBeiblatt1 + (v.AnlageNrBeiblatt1Zusatz ? 58 : 0));
+        if (v.EnEVAusgabe == 0 || v.EnEVAusgabe == 1) diagramm(beiblatt2007, v.AnlageNrBeiblatt2007);
+        else diagramm(beiblatt, v.AnlageNrBeiblatt1 + (v.AnlageNrBeiblatt1Zusatz ? 58 : 0));
         break;
     case 1:
     case 2:
@@ -119,9 +115,7 @@ void TAnlagenberechnung::eP_Bestimmen()
     case 6:
         eP_Angepasst();
         break;
-    case 7:
-        diagramm(beispiel, v.BeispielanlageNr);
-        break;
+    case 7: diagramm(beispiel, v.BeispielanlageNr); break;
     default:
         break;
     }
@@ -136,10 +130,8 @@ void TAnlagenberechnung::eP_Angepasst()
 
     double e;
     const double p_A = v.QPDoppelStrichMax[0];
-    if (p_A > 0.001)
-        e = v.QP_Wahl == 1 ? 60.0 * v.A_N : v.QP_Wahl == 2 ? 40.0 * v.A_N : p_A * v.A_N;
-    else
-        e = v.QP_Wahl == 1 ? 19.2 * v.V_e : v.QP_Wahl == 2 ? 12.8 * v.V_e : v.QPStrichMax * v.V_e;
+    if (p_A > 0.001) e = v.QP_Wahl == 1 ? 60.0 * v.A_N : v.QP_Wahl == 2 ? 40.0 * v.A_N : p_A * v.A_N;
+    else e = v.QP_Wahl == 1 ? 19.2 * v.V_e : v.QP_Wahl == 2 ? 12.8 * v.V_e : v.QPStrichMax * v.V_e;
     const double q = e * (1.0 + 0.01 * v.ZuschlagProzent);
     v.Q[0] = v.Q_h[12] + v.Q_W;
     v.Q[1] = v.Q_h[13] + v.Q_W;
@@ -258,7 +250,8 @@ void TAnlagenberechnung::TabVBerechnen(double a)
     for (double& w : v.EmissionenTabV.Werte) w *= 0.001; // [g/a] to [kg/a]
     if (a > 0.0) {
         v.qP_TabV = v.QP_TabV / a;
-        for (int i = 0; i < TEmissionen::AnzahlWerte; ++i) v.EmissionenTabVSpezifisch.Werte[i] = v.EmissionenTabV.Werte[i] / a;
+        for (int i = 0; i < TEmissionen::AnzahlWerte; ++i)
+            v.EmissionenTabVSpezifisch.Werte[i] = v.EmissionenTabV.Werte[i] / a;
         v.EmissionenTabVSpezifisch.Unvollstaendig = v.EmissionenTabV.Unvollstaendig;
     }
 

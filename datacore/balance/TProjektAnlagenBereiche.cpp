@@ -280,10 +280,8 @@ void TAnlagenberechnung::LA_Berechnen(double a, TBereichLA* bereich)
 
     THeizung heizung(a_L);
     double wert = 0.0;
-    if (b.LuftErzeuger < 10)
-        wert = heizung.GetTabC3_4b_oben(b.LuftErzeuger, 0);
-    else if (b.LuftErzeuger <= 12)
-        wert = heizung.GetTabC3_4f(b.LuftErzeuger);
+    if (b.LuftErzeuger < 10) wert = heizung.GetTabC3_4b_oben(b.LuftErzeuger, 0);
+    else if (b.LuftErzeuger <= 12) wert = heizung.GetTabC3_4f(b.LuftErzeuger);
     b.e_L_Erzeuger = lueftung.GetTabC2_3g(b.LuftErzeuger, wert);
 
     // A generator that delivers no heat needs no factor: a missing table of it changes nothing.
@@ -415,8 +413,8 @@ void TAnlagenberechnung::HA_Berechnen(double a, TBereichHA* bereich)
     // The halved distribution loss of a circulating hot-water system inside the envelope
     // counts as auxiliary energy of the heating distribution, in every heating area.
     if (v.MitTWW) {
-        const unsigned n = v.ModusTWW == 0 ? std::min(1u, v.BereicheTWW.GetItemsInContainer())
-                                         : v.BereicheTWW.GetItemsInContainer();
+        const unsigned n =
+            v.ModusTWW == 0 ? std::min(1u, v.BereicheTWW.GetItemsInContainer()) : v.BereicheTWW.GetItemsInContainer();
         for (unsigned i = 0; i < n; ++i) {
             const TBereichTWW& w = *v.BereicheTWW[i];
             if (w.VerteilungHalbiert && w.Zirkulation == 0 && w.VerteilungInnen == 1) b.q_H_d_HE += w.q_TW_d;

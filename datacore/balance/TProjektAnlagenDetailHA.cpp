@@ -208,7 +208,7 @@ double TAnlagenberechnung::GetTab5_3_8(bool schalter, int16_t zeile, int16_t spa
 // PAS 1027 Tabelle 5.2-1, heating pipes: U_R by age class; class 0 in the special case by
 // the pipe type.
 double TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(int16_t klasse, int16_t teil, bool option, int16_t straenge,
-                                             int16_t typ, bool sonderfall)
+                                                       int16_t typ, bool sonderfall)
 {
     if (klasse == 0 && sonderfall) {
         switch (typ) {
@@ -232,7 +232,7 @@ double TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(int16_t klasse, int16_t t
 
 // PAS 1027 Tabelle 5.2-1, heating pipes: the factor f_a of the part.
 double TAnlagenberechnung::GetPAS1027Tabelle5_2_1f_aHA(int16_t klasse, int16_t teil, bool option, int16_t straenge,
-                                             bool sonderfall, int16_t lage)
+                                                       bool sonderfall, int16_t lage)
 {
     switch (teil) {
     case 0: return lage == 0 ? 1.0 : 0.15;
@@ -246,7 +246,8 @@ double TAnlagenberechnung::GetPAS1027Tabelle5_2_1f_aHA(int16_t klasse, int16_t t
     }
 }
 
-double TAnlagenberechnung::MittlereHeizkreistemperatur(bool a, bool flaeche, double thetaR, double thetaV, int16_t modus) const
+double TAnlagenberechnung::MittlereHeizkreistemperatur(bool a, bool flaeche, double thetaR, double thetaV,
+                                                       int16_t modus) const
 {
     double thetaIV = 20.0;
     const double n = flaeche ? 1.1 : 1.3;
@@ -398,24 +399,26 @@ void Generator1Berechnen(const TProjekt& p, TBereichHA& h, double a1, double Q_B
     } else if (k <= 17) {
         double eps = 0.0;
         if (k <= 11) {
-            eps = TAnlagenberechnung::GetTab5_3_7(h.SoleKlasse2, k != 11, -100.0) * h.COP_Sole2
-                  * TAnlagenberechnung::GetTab5_3_8(h.KorrekturSole2 != 0, h.KorrekturSoleZeile2, h.KorrekturSoleSpalte2);
+            eps = TAnlagenberechnung::GetTab5_3_7(h.SoleKlasse2, k != 11, -100.0) * h.COP_Sole2 *
+                TAnlagenberechnung::GetTab5_3_8(h.KorrekturSole2 != 0, h.KorrekturSoleZeile2, h.KorrekturSoleSpalte2);
             const double beta = h.P_WPSole2 > 0.0 ? (Q_B * alpha1 / 24.0) / h.P_WPSole2 : 0.0;
             if (a1 > 0.0) hilfs = beta * 24.0 * h.P_HilfsSole2 / a1;
         } else if (k <= 13) {
-            eps = h.COP_Wasser2 * TAnlagenberechnung::GetTab5_3_9(h.WasserKlasse2, k != 13, -100.0)
-                  * TAnlagenberechnung::GetTab5_3_8(h.KorrekturWasser2 != 0, h.KorrekturWasserZeile2, h.KorrekturWasserSpalte2);
+            eps = h.COP_Wasser2 * TAnlagenberechnung::GetTab5_3_9(h.WasserKlasse2, k != 13, -100.0) *
+                TAnlagenberechnung::GetTab5_3_8(h.KorrekturWasser2 != 0, h.KorrekturWasserZeile2,
+                                                h.KorrekturWasserSpalte2);
             if (!h.OhneBrunnenpumpe2) {
                 const double beta = h.P_WPWasser2 > 0.0 ? (Q_B * alpha1 / 24.0) / h.P_WPWasser2 : 0.0;
                 if (a1 > 0.0) hilfs = beta * 24.0 * c * h.P_HilfsWasser2 / a1;
             }
         } else if (k <= 15) {
             const double* w = k == 15 ? luftGewichte15 : luftGewichte14;
-            eps = (w[0] * h.COP_Luft2[0] + w[1] * h.COP_Luft2[1] + w[2] * h.COP_Luft2[2])
-                  * TAnlagenberechnung::GetTab5_3_8(h.KorrekturLuft2 != 0, h.KorrekturLuftZeile2, h.KorrekturLuftSpalte2);
+            eps = (w[0] * h.COP_Luft2[0] + w[1] * h.COP_Luft2[1] + w[2] * h.COP_Luft2[2]) *
+                TAnlagenberechnung::GetTab5_3_8(h.KorrekturLuft2 != 0, h.KorrekturLuftZeile2, h.KorrekturLuftSpalte2);
         } else {
-            eps = h.COP_Abluft2 * (k == 17 ? abluftFaktor17 : abluftFaktor16)
-                  * TAnlagenberechnung::GetTab5_3_8(h.KorrekturAbluft2 != 0, h.KorrekturAbluftZeile2, h.KorrekturAbluftSpalte2);
+            eps = h.COP_Abluft2 * (k == 17 ? abluftFaktor17 : abluftFaktor16) *
+                TAnlagenberechnung::GetTab5_3_8(h.KorrekturAbluft2 != 0, h.KorrekturAbluftZeile2,
+                                                h.KorrekturAbluftSpalte2);
         }
         if (eps > 0.0) e = 1.0 / eps;
     } else if (k == 18) {

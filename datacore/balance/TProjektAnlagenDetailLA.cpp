@@ -55,8 +55,9 @@ bool TAnlagenberechnung::LA_BerechnenDetailliert(double a, double a1, TBereichLA
 // Heat and final, yearly and primary energy of the heat pump (generator 0): P the specific
 // heat-pump power [W/m2], epsilon its coefficient [-]. Returns Q_WP [W/m2] and its running
 // hours t_L [h/a] for the air heater after it.
-void TAnlagenberechnung::LA_Waermepumpe(TBereichLA& b, double a_L, double q_h, double n, double P, bool abzug, double epsilon,
-                              int16_t traeger, double f_p, const TEmissionen& vorgabe, double& Q_WP, double& t_L)
+void TAnlagenberechnung::LA_Waermepumpe(TBereichLA& b, double a_L, double q_h, double n, double P, bool abzug,
+                                        double epsilon, int16_t traeger, double f_p, const TEmissionen& vorgabe,
+                                        double& Q_WP, double& t_L)
 {
     b.WRGKopie = 1;
     Q_WP = P * n * 2.5 - (abzug ? 2.0 : 0.0);
@@ -79,7 +80,7 @@ void TAnlagenberechnung::LA_Waermepumpe(TBereichLA& b, double a_L, double q_h, d
 // temperature [°C], eta the heat-exchanger efficiency that lowers it [-]; with a heat pump
 // its heat Q_WP [W/m2] over its hours t_L [h/a] is taken off.
 double TAnlagenberechnung::LA_Luftheizwaerme(const TBereichLA& b, double q_h, double n, double theta_Zuluft, double eta,
-                                   bool waermepumpe, double Q_WP, double t_L) const
+                                             bool waermepumpe, double Q_WP, double t_L) const
 {
     const double y = std::max(0.0, q_h - b.q_L_Gutschrift + b.q_L_Korrektur);
     const double D = Auslegung(y);
@@ -100,7 +101,8 @@ void TAnlagenberechnung::LA_ElektroLuftheizung(TBereichLA& b, double a_L)
     b.EmissionenErzeuger[1] = v.EmissionenStrom;
     b.q_LE_Erzeuger = b.q_L_Erzeuger * b.e_L_Erzeuger;
     b.Q_LE_Erzeuger = b.q_LE_Erzeuger * a_L;
-    anlagendetail::ErzeugerEmissionen(v.EmissionenStrom, b.q_L_Erzeuger * a_L, b.Q_LE_Erzeuger, b.EmissionenErgebnis[1]);
+    anlagendetail::ErzeugerEmissionen(v.EmissionenStrom, b.q_L_Erzeuger * a_L, b.Q_LE_Erzeuger,
+                                      b.EmissionenErgebnis[1]);
     b.q_LP_Erzeuger = b.f_p_L_Erzeuger * b.q_LE_Erzeuger;
 }
 

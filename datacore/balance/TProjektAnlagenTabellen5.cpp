@@ -147,10 +147,7 @@ double TAnlagenberechnung::GetTab5_2_7(double x, double q, int16_t klasse) const
     return stunden;
 }
 
-double TAnlagenberechnung::GetTab5_2_9(int16_t klasse)
-{
-    return klasse >= 0 && klasse < 7 ? kTab5_2_9[klasse] : 1.0;
-}
+double TAnlagenberechnung::GetTab5_2_9(int16_t klasse) { return klasse >= 0 && klasse < 7 ? kTab5_2_9[klasse] : 1.0; }
 
 double TAnlagenberechnung::GetTab5_2_10(int16_t art, int16_t klasse, int16_t punkt)
 {
@@ -177,8 +174,8 @@ double TAnlagenberechnung::GetTab5_3(int16_t art, double eta, int16_t luftKlasse
 }
 
 // Duct loss over the heating period. Source: DIN V 4701-10, section 5.2.2.2.
-double TAnlagenberechnung::GetQ_LdWE(int16_t art, bool luftheizung, double P, double eta, bool vorhanden, int16_t luftKlasse,
-                           int16_t lage, double U, double L, double P_WP) const
+double TAnlagenberechnung::GetQ_LdWE(int16_t art, bool luftheizung, double P, double eta, bool vorhanden,
+                                     int16_t luftKlasse, int16_t lage, double U, double L, double P_WP) const
 {
     if (!vorhanden) return 0.0;
     double f = 1.0;                  // share of the loss not recovered [-]

@@ -160,9 +160,11 @@ void TAnlagenberechnung::TabVStringsBerechnen()
             else if (e >= 13 && e <= 16) {
                 static constexpr int codes[] = {13, 11, 10, 12};
                 Setzen(v.TabVText[11], "Elektro-WP"), v.CodeErzeugerHA = codes[e - 13];
-            } else if (e == 17) Setzen(v.TabVText[11], "Nah-/ Fernwärme"), v.CodeErzeugerHA = traeger == 14 || traeger == 15 ? 19 : 5;
+            } else if (e == 17)
+                Setzen(v.TabVText[11], "Nah-/ Fernwärme"), v.CodeErzeugerHA = traeger == 14 || traeger == 15 ? 19 : 5;
             else if (e == 18) Setzen(v.TabVText[11], "Elektro-Hzg"), v.CodeErzeugerHA = 6;
-            else if (e == 19) Setzen(v.TabVText[11], "Einzelfeuerstätte"), v.CodeErzeugerHA = EinzelfeuerstaetteCode(traeger);
+            else if (e == 19)
+                Setzen(v.TabVText[11], "Einzelfeuerstätte"), v.CodeErzeugerHA = EinzelfeuerstaetteCode(traeger);
             if (ha->Erzeuger2Vorhanden) {
                 const int16_t e2 = ha->Erzeuger2;
                 if (e2 >= 0 && e2 <= 12) Setzen(v.TabVText[12], kErzeugerHA[e2].text);
@@ -189,7 +191,8 @@ void TAnlagenberechnung::TabVStringsBerechnen()
                 if (ha->KesselKlasse <= 2) v.CodeErzeugerHA = klassen[ha->KesselKlasse];
                 else v.CodeErzeugerHA = ha->WPVarianteD >= 0 && ha->WPVarianteD <= 3 ? varianten[ha->WPVarianteD] : 10;
             }
-            if (ha->Erzeuger2D && ha->ErzeugerD2 >= 0 && ha->ErzeugerD2 <= 21) SetzenAusTabelle(v.TabVText[12], 9651 + ha->ErzeugerD2);
+            if (ha->Erzeuger2D && ha->ErzeugerD2 >= 0 && ha->ErzeugerD2 <= 21)
+                SetzenAusTabelle(v.TabVText[12], 9651 + ha->ErzeugerD2);
             if (ha->SolarHeizung) Setzen(v.TabVText[13], "Solar");
         } else {
             Setzen(v.AnteilTextHA[0], "1.00");
@@ -239,7 +242,8 @@ void TAnlagenberechnung::TabVStringsBerechnen()
                     Setzen(v.TabVText[8], kessel[tww->Kesselart].text), v.CodeErzeugerTWW = kessel[tww->Kesselart].code;
             } else if (e == 1) Setzen(v.TabVText[8], "Stückholz- Feuerung"), v.CodeErzeugerTWW = 3;
             else if (e == 2 || e == 3) Setzen(v.TabVText[8], "Pellet- Feuerung"), v.CodeErzeugerTWW = 3;
-            else if (e == 4) Setzen(v.TabVText[8], "Nah-/ Fernwärme"), v.CodeErzeugerTWW = traeger == 14 || traeger == 15 ? 19 : 5;
+            else if (e == 4)
+                Setzen(v.TabVText[8], "Nah-/ Fernwärme"), v.CodeErzeugerTWW = traeger == 14 || traeger == 15 ? 19 : 5;
             else if (e == 5) Setzen(v.TabVText[8], "Dezentrale KWK"), v.CodeErzeugerTWW = 19;
             else if (e == 6 || e == 7) {
                 Setzen(v.TabVText[8], "El. Heizungs-WP");
@@ -252,7 +256,8 @@ void TAnlagenberechnung::TabVStringsBerechnen()
             else if (e == 12) Setzen(v.TabVText[8], "Gas-Speicherwass- ererwärmer"), v.CodeErzeugerTWW = 1;
             if (tww->Solar) Setzen(v.TabVText[9], "Solare TWW");
         } else if (verfahren == 2) {
-            Setzen(v.TabVText[3], tww->DezentralTW ? "Dezentrale Trinkwarmwasserbereitung" : "Zentrale Trinkwarmwasserbereitung");
+            Setzen(v.TabVText[3],
+                   tww->DezentralTW ? "Dezentrale Trinkwarmwasserbereitung" : "Zentrale Trinkwarmwasserbereitung");
             bool zirkulation = false, begleit = false;
             for (const TBereichTWW::Leitung& l : tww->LeitungTW) {
                 if (!l.Vorhanden) continue;
@@ -277,7 +282,8 @@ void TAnlagenberechnung::TabVStringsBerechnen()
             if (ergaenzung) Setzen(v.TabVText[9], "elektrische Ergänzungsheizung");
             if (tww->SolarD) Setzen(v.TabVText[ergaenzung ? 10 : 9], "Solar");
         } else {
-            VerteilungTextTWW(v.TabVText[3], tww->VerteilungArtB == 0, tww->VerteilungInnenB == 1, tww->ZirkulationB == 0);
+            VerteilungTextTWW(v.TabVText[3], tww->VerteilungArtB == 0, tww->VerteilungInnenB == 1,
+                              tww->ZirkulationB == 0);
             if (tww->SpeicherB) {
                 static constexpr const char* arten[] = {"indirekt beheizter Speicher", "elektrisch beheizter Speicherr",
                                                         "Gasbeheizter Trinkwasserspeicher"};
@@ -296,7 +302,9 @@ void TAnlagenberechnung::TabVStringsBerechnen()
 
     if (la != nullptr && verfahren == 1) {
         AuslaesseText(v.TabVText[2], la->Auslaesse, la->Regelung);
-        Setzen(v.TabVText[5], la->KanalAnteil[2] <= 50.0 ? "Verteilleitung außerhalb th. Hülle" : "Verteilleitung innerhalb th. Hülle");
+        Setzen(v.TabVText[5],
+               la->KanalAnteil[2] <= 50.0 ? "Verteilleitung außerhalb th. Hülle"
+                                          : "Verteilleitung innerhalb th. Hülle");
         static constexpr const char* uebertrager[] = {"ohne", "WÜT 0,6", "WÜT 0,8"};
         if (la->UebertragerArt >= 0 && la->UebertragerArt <= 2) Setzen(v.TabVText[14], uebertrager[la->UebertragerArt]);
         if (la->WRG) Setzen(v.TabVText[15], la->Ventilatorart == 0 ? "AC- Ventilator" : "DC- Ventilator");
@@ -371,7 +379,7 @@ std::string TAnlagenberechnung::AnlagensystemBeschreibung() const
     const double e = v.e_P[bilanz];
     // The modified factor is shown for a monthly balance with a credited heat recovery.
     const bool mitStern = v.NormaleInnentemperatur != 0 && v.Lueftungsanlage != 0 && v.eta_WRG_Angabe > 0.0 &&
-                          v.VereinfachtesVerfahren == 0;
+        v.VereinfachtesVerfahren == 0;
     const std::string system = LoadStringText(7901);
     std::string text;
     switch (v.Anlagenverfahren) {
@@ -384,15 +392,17 @@ std::string TAnlagenberechnung::AnlagensystemBeschreibung() const
         // The description of the plant from its result cells (the table texts of the
         // first area of each kind).
         std::string beschreibung;
-        Zeile(beschreibung, "Heizung", {v.TabVText[11], v.TabVText[12], v.TabVText[13], v.TabVText[1], v.TabVText[4], v.TabVText[7]});
-        Zeile(beschreibung, "Trinkwassererwärmung", {v.TabVText[8], v.TabVText[9], v.TabVText[10], v.TabVText[3], v.TabVText[6]});
+        Zeile(beschreibung, "Heizung",
+              {v.TabVText[11], v.TabVText[12], v.TabVText[13], v.TabVText[1], v.TabVText[4], v.TabVText[7]});
+        Zeile(beschreibung, "Trinkwassererwärmung",
+              {v.TabVText[8], v.TabVText[9], v.TabVText[10], v.TabVText[3], v.TabVText[6]});
         Zeile(beschreibung, "Lüftung", {v.TabVText[5], v.TabVText[14], v.TabVText[15], v.TabVText[16], v.TabVText[2]});
         text += "\n\n" + system + ":\n\n" + beschreibung;
         break;
     }
     case 4:
         text = "\n" + Formatiert(8838, e) + " \n\n" + system + ":\n\n" + LoadStringText(8840 + v.SK_Code1) + "\n" +
-               LoadStringText(8850 + v.SK_Code2) + Cp("\nEnergieträger: ") + LoadStringText(9501 + v.SK_Heizoel);
+            LoadStringText(8850 + v.SK_Code2) + Cp("\nEnergieträger: ") + LoadStringText(9501 + v.SK_Heizoel);
         break;
     case 5:
         text = "\n" + LoadStringText(7895) + ": \n" + v.AnlagenbeschreibungText + "\n" + Formatiert(7896, e);

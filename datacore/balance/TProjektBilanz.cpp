@@ -123,16 +123,17 @@ void TEnergiebilanz::Laufen()
     for (int b = 0; b < 2; ++b) v.PruefungQP[b] = v.PruefungHT[b] = v.PruefungGesamt[b] = NachweisEntfaellt;
     v.ZusatzanforderungenBerechnen();
     v.ZusatzInfosSetzen();
-    v.Ausweisschalter2 = v.Bestandsgebaeude == 1 && ((v.BestandMassnahme == 1 && v.ErweiterungUeber50) ||
-                                                 (v.BestandMassnahme == 0 && v.MehrAlsZweiErneuerungen && v.KesselAustausch))
-                           ? 1
-                           : 0;
+    v.Ausweisschalter2 = v.Bestandsgebaeude == 1 &&
+            ((v.BestandMassnahme == 1 && v.ErweiterungUeber50) ||
+             (v.BestandMassnahme == 0 && v.MehrAlsZweiErneuerungen && v.KesselAustausch))
+        ? 1
+        : 0;
     v.MinFugenklasseBerechnen();
 
     if (v.CanStartEnEV() != 0) {
         // The plant sheets stay filled when the heating demand is entered.
-        if (v.HeizwaermeQuelle == 2 && (v.Anlagenverfahren == 0 || v.Anlagenverfahren == 1 || v.Anlagenverfahren == 2 ||
-                                      v.Anlagenverfahren == 7))
+        if (v.HeizwaermeQuelle == 2 &&
+            (v.Anlagenverfahren == 0 || v.Anlagenverfahren == 1 || v.Anlagenverfahren == 2 || v.Anlagenverfahren == 7))
             PlantBerechnen();
         return;
     }
@@ -246,8 +247,9 @@ void TEnergiebilanz::H_T_Phi_S_Berechnen()
                     w->F_x[0] = f->Fassadentyp == FassadeAussenluft ? 1.0 : F;
                     w->F_x[1] = 1.0;
                 }
-                w->EnEV(v.WelcherNachweisEnEV(), v.WelchesVerfahren(), v.NormaleInnentemperatur != 0, v.OrientierungWest != 0,
-                        v.MinFugenklasse, v.BestandSpezifisch != 0, v.SpezWaermeverlust, v.FesteFaktoren != 0);
+                w->EnEV(v.WelcherNachweisEnEV(), v.WelchesVerfahren(), v.NormaleInnentemperatur != 0,
+                        v.OrientierungWest != 0, v.MinFugenklasse, v.BestandSpezifisch != 0, v.SpezWaermeverlust,
+                        v.FesteFaktoren != 0);
                 const double A_w = w->GesamtNettoFlaeche;                    // [m2]
                 const double U = w->RFenster->U_wBW + w->DeltaU_Psi;        // [W/(m2 K)]
                 for (int b = 0; b < 2; ++b) {
@@ -297,7 +299,8 @@ void TEnergiebilanz::H_T_Phi_S_Berechnen()
                 f->H_T[b] += p->H_T[b];
                 v.H_T[b] += p->H_T[b];
                 // A loss group outside the table (a damaged file) is left out of the groups.
-                if (t.Verlustkategorie >= 0 && t.Verlustkategorie < 8) v.H_T_Gruppen[b][t.Verlustkategorie] += p->H_T[b];
+                if (t.Verlustkategorie >= 0 && t.Verlustkategorie < 8)
+                    v.H_T_Gruppen[b][t.Verlustkategorie] += p->H_T[b];
             }
             v.BilanzZusatz.H_T_Summe += p->H_T[0];
             f->H_TZusatz2 += p->H_T[0];
@@ -315,7 +318,8 @@ void TEnergiebilanz::H_T_Phi_S_Berechnen()
     for (int b = 0; b < 2; ++b) {
         v.H_T[b] += v.H_WB[b];
         v.H_T_Gruppen[b][6] = v.H_WB[b];
-        v.H_T_Zuschlag[b] = (v.Dachgauben ? v.ZuschlagA_Anzahl * 20.0 : 0.0) + (v.Kellerabgaenge ? v.KellerabgaengeAnzahl * 50.0 : 0.0);
+        v.H_T_Zuschlag[b] =
+            (v.Dachgauben ? v.ZuschlagA_Anzahl * 20.0 : 0.0) + (v.Kellerabgaenge ? v.KellerabgaengeAnzahl * 50.0 : 0.0);
         v.H_T[b] += v.H_T_Zuschlag[b];
         if (v.ZuschlagFuenfProzent) {
             const double fuenf = 0.05 * v.H_T[b]; // [W/K]
@@ -460,7 +464,8 @@ TBilanzErgebnis ProjektNeuBerechnen(TProjekt& variante)
     return TEnergiebilanz(variante).Berechnen();
 }
 
-namespace {
+namespace
+{
 
 // The data model's operations that recompute (reading a variant, placing, deleting,
 // importing) run the balance through this seam.

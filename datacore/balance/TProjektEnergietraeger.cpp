@@ -92,10 +92,10 @@ void TAnlagenberechnung::Q_P_Berechnen()
     v.Q_P[0] += v.Q_P_Kuehlung;
     v.Q_P[1] += v.Q_P_Kuehlung;
 
-    const TEmissionen& strom = verfahren == 0   ? v.EmissionenBeiblattStrom
-                               : verfahren == 5 ? v.EmissionenVorgabeStrom
-                               : verfahren == 4 ? v.EmissionenSKStrom
-                                        : v.EmissionenStrom;
+    const TEmissionen& strom = verfahren == 0 ? v.EmissionenBeiblattStrom
+        : verfahren == 5                      ? v.EmissionenVorgabeStrom
+        : verfahren == 4                      ? v.EmissionenSKStrom
+                                              : v.EmissionenStrom;
     const double spezifisch = v.A_N > 0.0 ? v.Q_E_Kuehlung / v.A_N : 0.0; // [kWh/(m2 a)]
     for (int i = 0; i < TEmissionen::AnzahlWerte; ++i) {
         v.EmissionenTabV.Werte[i] += v.Q_E_Kuehlung * strom.Werte[i] * 0.001;
@@ -266,11 +266,12 @@ void TAnlagenberechnung::EnergietraegerBerechnenEPass(double a_N)
         // The name, mode and flag of the totals stay as they are here.
         const TEmissionen& tr = v.EmissionenBeiblattTraeger;
         const TEmissionen& st = v.EmissionenBeiblattStrom;
-        const double d = warmwasserElektrisch ? (v.qP_TabV - (q0 + q1) * f_el) / (f - f_el) : 0.0; // fuel part [kWh/(m2 a)]
+        const double d =
+            warmwasserElektrisch ? (v.qP_TabV - (q0 + q1) * f_el) / (f - f_el) : 0.0; // fuel part [kWh/(m2 a)]
         for (int i = 0; i < TEmissionen::AnzahlWerte; ++i) {
             v.EmissionenTabVSpezifisch.Werte[i] = warmwasserElektrisch
-                                                    ? (d * tr.Werte[i] + (q0 - d + q1) * st.Werte[i]) * 0.001
-                                                    : (q0 + q1) * tr.Werte[i] * 0.001;
+                ? (d * tr.Werte[i] + (q0 - d + q1) * st.Werte[i]) * 0.001
+                : (q0 + q1) * tr.Werte[i] * 0.001;
             v.EmissionenTabV.Werte[i] = v.EmissionenTabVSpezifisch.Werte[i] * a_N;
         }
         v.n_Ausweis = 0.4;
@@ -374,9 +375,9 @@ void TAnlagenberechnung::AusweisAusBereichen(double a_N)
             const TBereichLA& b = *v.BereicheLA[k];
             buchen(b.TraegerL[0], b.Q_LE_WRG, v.Ausweis_q_Heizung, v.Ausweis_Heizung);
             buchen(b.TraegerL[1], b.Q_LE_Erzeuger, v.Ausweis_q_Heizung, v.Ausweis_Heizung);
-            const double n_L = v.Anlagenverfahren == 1 ? 0.4 + 0.1 * b.LuftwechselStufe
-                               : v.Anlagenverfahren == 2 || v.Anlagenverfahren == 3 ? b.n_Anlage
-                                                                                : 0.0; // [1/h]
+            const double n_L = v.Anlagenverfahren == 1               ? 0.4 + 0.1 * b.LuftwechselStufe
+                : v.Anlagenverfahren == 2 || v.Anlagenverfahren == 3 ? b.n_Anlage
+                                                                     : 0.0; // [1/h]
             v.n_Ausweis += 0.01 * b.AnteilFlaeche * n_L;
         }
 
@@ -443,12 +444,9 @@ double TAnlagenberechnung::Endenergiebedarf1(const TProjekt& v)
         break;
     case 1:
     case 2:
-    case 3:
-        return v.QE_TabV;
+    case 3: return v.QE_TabV;
     case 4:
-    case 5:
-        q = v.Ausweis_q[0];
-        break;
+    case 5: q = v.Ausweis_q[0]; break;
     case 7: {
         TBeispielanlagen t;
         q = t.q_WEEBerechnen(v.BeispielanlageNr, q_h, v.A_N);
@@ -470,18 +468,17 @@ double TAnlagenberechnung::Endenergiebedarf2(const TProjekt& v)
         if (!(v.q_h_Bezug >= 40.0 && v.q_h_Bezug <= 90.0)) return 0.0;
         if (v.EnEVAusgabe == 2) {
             TAnlagenBeiblatt1 t;
-            return t.q_HEEBerechnen(v.AnlageNrBeiblatt1 + (v.AnlageNrBeiblatt1Zusatz ? 58 : 0), v.A_N) * v.A_N + v.Q_E_Kuehlung;
+            return t.q_HEEBerechnen(v.AnlageNrBeiblatt1 + (v.AnlageNrBeiblatt1Zusatz ? 58 : 0), v.A_N) * v.A_N +
+                v.Q_E_Kuehlung;
         } else {
             TAnlagenBeiblatt1_2007 t;
             return t.q_HEEBerechnen(v.AnlageNrBeiblatt2007, q_h, v.A_N) * v.A_N;
         }
     case 1:
     case 2:
-    case 3:
-        return v.QHE_TabV;
+    case 3: return v.QHE_TabV;
     case 4:
-    case 5:
-        return v.Ausweis_q[1] * v.A_N;
+    case 5: return v.Ausweis_q[1] * v.A_N;
     case 7: {
         TBeispielanlagen t;
         return t.q_HEEBerechnen(v.BeispielanlageNr, v.A_N) * v.A_N + v.Q_E_Kuehlung;

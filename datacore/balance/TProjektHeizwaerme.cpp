@@ -99,7 +99,8 @@ void TEnergiebilanz::Q_h_Berechnen()
 {
     for (int b = 0; b < 2; ++b) v.Q_T_Summe[b] = v.Q_V_Summe[b] = v.Q_i_genutzt_Summe[b] = v.Q_S_genutzt_Summe[b] = 0.0;
     if (!v.NormaleInnentemperatur) {
-        for (double* r : {v.Q_l, v.Q_T, v.Q_S_opak, v.Q_S_TWD, v.Q_V, v.Q_h, v.Q_l_ohneWRG, v.Q_h_ohneWRG, v.Q_l_ohneNA, v.Q_h_ohneNA})
+        for (double* r : {v.Q_l, v.Q_T, v.Q_S_opak, v.Q_S_TWD, v.Q_V, v.Q_h, v.Q_l_ohneWRG, v.Q_h_ohneWRG, v.Q_l_ohneNA,
+                          v.Q_h_ohneNA})
             for (int m = 0; m < 14; ++m) r[m] = 0.0;
         return;
     }
@@ -124,8 +125,8 @@ void TEnergiebilanz::Q_h_Berechnen()
     v.Q_i_genutzt_Summe[1] = v.Q_i_genutzt[13] = eta_HP * v.Q_i[13];
     v.Q_S_genutzt_Summe[1] = v.Q_S_genutzt[13] = v.Q_S[13];
 
-    for (double* r : {v.Q_l, v.Q_h, v.Q_l_ohneWRG, v.Q_h_ohneWRG, v.Q_l_ohneNA, v.Q_h_ohneNA, v.Q_V, v.Q_T, v.Q_i_genutzt, v.Q_S_TWD_genutzt,
-                      v.Q_S_Fenster_genutzt, v.Q_S_genutzt})
+    for (double* r : {v.Q_l, v.Q_h, v.Q_l_ohneWRG, v.Q_h_ohneWRG, v.Q_l_ohneNA, v.Q_h_ohneNA, v.Q_V, v.Q_T,
+                      v.Q_i_genutzt, v.Q_S_TWD_genutzt, v.Q_S_Fenster_genutzt, v.Q_S_genutzt})
         r[12] = 0.0;
     v.eta_Mittel = 0.0;
 
@@ -140,11 +141,13 @@ void TEnergiebilanz::Q_h_Berechnen()
     const double H_V_Basis = BilanzLuftwechsel(Grundluftwechsel()) * kLuftWaerme * v.V; // without heat recovery [W/K]
 
     if (!MonatsbilanzMoeglich()) {
-        for (double* r : {v.Q_l, v.Q_T, v.Q_V, v.Q_h, v.Q_l_ohneWRG, v.Q_h_ohneWRG, v.Q_l_ohneNA, v.Q_h_ohneNA, v.Q_i_genutzt,
-                          v.Q_S_genutzt, v.Q_S_TWD_genutzt, v.Q_S_Fenster_genutzt, v.eta_ohneWRG, v.eta_ohneNA})
+        for (double* r :
+             {v.Q_l, v.Q_T, v.Q_V, v.Q_h, v.Q_l_ohneWRG, v.Q_h_ohneWRG, v.Q_l_ohneNA, v.Q_h_ohneNA, v.Q_i_genutzt,
+              v.Q_S_genutzt, v.Q_S_TWD_genutzt, v.Q_S_Fenster_genutzt, v.eta_ohneWRG, v.eta_ohneNA})
             for (int m = 0; m <= 12; ++m) r[m] = kNichtBerechnet;
         for (double& e : v.eta) e = kNichtBerechnet;
-        v.Q_T_Summe[0] = v.Q_V_Summe[0] = v.Q_i_genutzt_Summe[0] = v.Q_S_genutzt_Summe[0] = v.eta_Mittel = kNichtBerechnet;
+        v.Q_T_Summe[0] = v.Q_V_Summe[0] = v.Q_i_genutzt_Summe[0] = v.Q_S_genutzt_Summe[0] = v.eta_Mittel =
+            kNichtBerechnet;
         return;
     }
 
@@ -154,7 +157,8 @@ void TEnergiebilanz::Q_h_Berechnen()
     const double a_ohne = 1.0 + v.Waermespeicherfaehigkeit * v.V_e / std::max(v.H_T[0] + H_V_Basis, 0.0001) / 16.0;
 
     for (int m = 0; m < 12; ++m) {
-        const double G_m = std::max(0.0, kMonatstage[m] * (v.Theta_i - AussenTemperatur(m)) * kKWhJeWKTag); // [kWh/(W/K)]
+        const double G_m =
+            std::max(0.0, kMonatstage[m] * (v.Theta_i - AussenTemperatur(m)) * kKWhJeWKTag); // [kWh/(W/K)]
         v.Q_V[m] = G_m * v.H_V[0];
         v.Q_V[12] += v.Q_V[m];
         v.Q_T[m] = G_m * v.H_T[0];
@@ -277,7 +281,7 @@ void TEnergiebilanz::HeizperiodenlaengeBerechnen()
         const int next = (m + 1) % 12;
         const int g = kMonatstage[m] / 2 + kMonatstage[next] / 2; // [d]
         const double d_e = te[next] - te[m];                     // [K]
-        const double d_HG = v.Theta_HG[next] - v.Theta_HG[m];        // [K]
+        const double d_HG = v.Theta_HG[next] - v.Theta_HG[m]; // [K]
         if (d_e == d_HG) return;
         D += kMonatstage[m] / 2.0;
         const double x = (v.Theta_HG[m] - te[m]) / (d_e - d_HG) * g + D; // [d]

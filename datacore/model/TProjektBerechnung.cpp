@@ -7,7 +7,8 @@
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 
-namespace {
+namespace
+{
 
 // Set once by the balance library when it is loaded; constant-initialised, so no static
 // initialiser of another library can see it unset after it was set.

@@ -125,7 +125,8 @@ TEST(Standardwerte, HTStrichNachGebaeudeartUndFensteranteil)
         Gebaeude(p, 100.0, 100.0 / f.r, 100.0);
         p.Nutzung = f.nutzung;
         p.Fensterflaechenanteil = f.f_Fenster;
-        EXPECT_NEAR(TAnforderungspruefung(p).HTSTrichMaxStandardBerechnen(), f.erwartet, 1e-12) << f.nutzung << " " << f.r;
+        EXPECT_NEAR(TAnforderungspruefung(p).HTSTrichMaxStandardBerechnen(), f.erwartet, 1e-12)
+            << f.nutzung << " " << f.r;
     }
 }
 
@@ -231,6 +232,31 @@ TEST(ZulaessigeWerte, GerundeterVergleich)
         }
         EXPECT_EQ(p.NachweisErfuellt, f.qp == 2 || f.ht == 2 ? 0 : 1);
     }
+}
+
+// The proof's record reads the stored check codes by their names, beside the values they
+// judge: here Q_P'' met and H_T' failed in both balances.
+TEST(ZulaessigeWerte, ErgebnisMitBenanntenUrteilen)
+{
+    TProjekt p;
+    Gebaeude(p, 120.0, 100.0, 100.0);
+    p.Zusatzanforderung = 2;
+    p.Q_P[0] = p.Q_P[1] = 5000.0;
+    p.HTStrich[0] = p.HTStrich[1] = 0.4;
+    p.EnEVErfuellt = p.NachweisErfuellt = 1;
+    TAnforderungspruefung(p).ZulaessigeWerteBerechnen(true);
+    const TAnforderungsErgebnis e = AnforderungsErgebnis(p);
+    for (int b = 0; b < 2; ++b) {
+        EXPECT_EQ(e.PruefungQP[b], NachweisErfuellt);
+        EXPECT_EQ(e.PruefungHT[b], NachweisNichtErfuellt);
+        EXPECT_EQ(e.PruefungGesamt[b], NachweisNichtErfuellt);
+        EXPECT_DOUBLE_EQ(e.QPDoppelStrich[b], 50.0);
+        EXPECT_DOUBLE_EQ(e.HTStrich[b], 0.4);
+    }
+    EXPECT_DOUBLE_EQ(e.QPDoppelStrichMax[0], 60.0);
+    EXPECT_NEAR(e.HTStrichMax[0], 0.308, 1e-12);
+    EXPECT_FALSE(e.NachweisErfuellt);
+    EXPECT_EQ(e.ZaLueftung, NachweisEntfaellt);
 }
 
 TEST(ZulaessigeWerte, StandardHTStrichGerundet)

@@ -46,7 +46,8 @@ TEST(Tabellen5_3, TransferLossByKindPositionAndControllerClass)
         {5, 1, 3, 9.6}, {6, 0, 0, 0.0},                       // single-room furnaces; unknown kind
     };
     for (const auto& f : faelle)
-        EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_1(f.art, f.lage, f.klasse), f.q) << f.art << " " << f.lage << " " << f.klasse;
+        EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_1(f.art, f.lage, f.klasse), f.q)
+            << f.art << " " << f.lage << " " << f.klasse;
 }
 
 TEST(Tabellen5_3, HeatPumpCorrectionsAt26And38DegreesAndBetween)
@@ -54,7 +55,8 @@ TEST(Tabellen5_3, HeatPumpCorrectionsAt26And38DegreesAndBetween)
     // 5.3-7 class 2: (1.087, 0.89); 5.3-9 class 4: (1.03, 0.815).
     EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_7(2, false, -100), 1.087);
     EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_7(2, true, -100), 0.89);
-    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_7(2, true, 20), 1.087); // below 26 °C: the first value, whatever the column
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_7(2, true, 20),
+                     1.087); // below 26 °C: the first value, whatever the column
     EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_7(2, false, 45), 0.89);
     EXPECT_NEAR(TAnlagenberechnung::GetTab5_3_7(2, false, 32), (1.087 + 0.89) / 2, 1e-12);
     EXPECT_NEAR(TAnlagenberechnung::GetTab5_3_9(4, false, 35), 1.03 + (0.815 - 1.03) * 9.0 / 12.0, 1e-12);
@@ -79,7 +81,8 @@ TEST(PAS1027Tabelle5_2_1, PipeCoefficientsAndFactorsOfTheHeating)
     // class, part, option, risers, type, special case -> U_R
     EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(0, 1, false, 0, 2, true), 2.0);
     EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(0, 0, false, 0, 7, true), 3.0);
-    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(1, 0, false, 0, 0, true), 0.2); // special case only in class 0
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(1, 0, false, 0, 0, true),
+                     0.2); // special case only in class 0
     EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(0, 0, false, 0, 0, false), 0.4);
     EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(1, 1, false, 1, 0, false), 2.0);
     EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(3, 1, false, 1, 0, false), 0.255);
@@ -106,8 +109,10 @@ TEST(MittlereHeizkreistemperatur, MeanFlowAndReturnAtTheMeanLoad)
     EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(false, false, 45, 55, 4), 38.17095545252363, 1e-9);
     EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(true, false, 45, 55, 1), 38.17095545252363, 1e-9);
     EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(false, false, 70, 90, -1), 56.34191090504724, 1e-9);
-    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(false, true, 28, 35, -1), 26.358645650862417, 1e-9); // n = 1.1
-    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(true, false, 55, 70, 2), 41.19944802794423, 1e-9);  // return only
+    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(false, true, 28, 35, -1), 26.358645650862417,
+                1e-9); // n = 1.1
+    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(true, false, 55, 70, 2), 41.19944802794423,
+                1e-9); // return only
     EXPECT_DOUBLE_EQ(TAnlagenberechnung(p).MittlereHeizkreistemperatur(true, false, 55, 70, 0), 70.0);
     const double ruecklauf = TAnlagenberechnung(p).MittlereHeizkreistemperatur(true, false, 55, 70, 2);
     EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(true, false, 55, 70, 3), ruecklauf + 15.0, 1e-12);
@@ -120,8 +125,8 @@ TEST(MittlereHeizkreistemperatur, MeanFlowAndReturnAtTheMeanLoad)
     // beta = 0.521115/2; return 45 + 0.5 x 10 = 50, inner flow temperature 0.3 x 55 + 14 = 30.5:
     // beta^(1/1.3) = 0.354306; return 30 x 0.354306 + 20, flow 24.5 x 0.354306 + 30.5.
     const double l = std::pow(0.5211148648648649 / 2.0, 1.0 / 1.3);
-    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(false, false, 45, 55, 1), ((24.5 * l + 30.5) + (30.0 * l + 20.0)) / 2,
-                1e-9);
+    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(false, false, 45, 55, 1),
+                ((24.5 * l + 30.5) + (30.0 * l + 20.0)) / 2, 1e-9);
 }
 
 // Procedure 2: a gas condensing boiler (kind 5) on a 55/45 °C circuit over 150 m2, the

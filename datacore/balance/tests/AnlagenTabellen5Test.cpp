@@ -23,15 +23,16 @@ TEST(Tabellen5, OrientierungsfaktorUndLeitungen)
     struct Fall { int16_t klasse, teil; double u; };
     for (const Fall f : {Fall{0, 0, 0.4}, {1, 0, 0.2}, {0, 1, 2.0}, {1, 1, 2.0}, {2, 1, 0.2}, {2, 2, 1.4},
                          {3, 2, 0.2}, {0, 3, 0.2}, {5, -1, 0.2}})
-        EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RTWW(f.klasse, f.teil), f.u) << f.klasse << "/" << f.teil;
+        EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RTWW(f.klasse, f.teil), f.u)
+            << f.klasse << "/" << f.teil;
 }
 
 TEST(Tabellen5, WaermeuebertragerVentilatorWaermepumpe)
 {
     EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_2_3(0.6), 0.95);
     EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_2_3(0.8), 0.95 - 0.2 * 0.2);
-    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_2_3(0.2), 1.0);  // 1.03 limited
-    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_2_3(6.0), 0.0);  // negative limited
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_2_3(0.2), 1.0); // 1.03 limited
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_2_3(6.0), 0.0); // negative limited
 
     EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_2_4(0), 0.13);
     EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_2_4(12), 5.52);
@@ -99,11 +100,15 @@ TEST(Tabellen5, KanalTemperaturUndVerlust)
     //   0.001 (35 - 4) 0.5 10 1.0 200 24 = 744 kWh/a
     EXPECT_NEAR(TAnlagenberechnung(p).GetQ_LdWE(1, false, 0.0, 0.8, true, 0, 0, 0.5, 10.0, 0.0), 744.0, 1e-9);
     // Inside the envelope: 20 °C surroundings, 15 % of it: 0.001 (29 - 20) 0.5 10 0.15 200 24
-    EXPECT_NEAR(TAnlagenberechnung(p).GetQ_LdWE(1, false, 0.0, 0.8, true, 1, 2, 0.5, 10.0, 0.0), 0.001 * 9 * 0.5 * 10 * 0.15 * 4800, 1e-9);
+    EXPECT_NEAR(TAnlagenberechnung(p).GetQ_LdWE(1, false, 0.0, 0.8, true, 1, 2, 0.5, 10.0, 0.0),
+                0.001 * 9 * 0.5 * 10 * 0.15 * 4800, 1e-9);
     // Heat pump without air heating, air class below 3: the air temperature follows its
     // power: kind 2 2.5 P + 6 = 21 °C at 13 °C surroundings; kind 3 2.5 P_WP + 6 + 14 eta.
-    EXPECT_NEAR(TAnlagenberechnung(p).GetQ_LdWE(2, false, 6.0, 0.0, true, 1, 1, 0.5, 10.0, 0.0), 0.001 * 8 * 5 * 4800, 1e-9);
-    EXPECT_NEAR(TAnlagenberechnung(p).GetQ_LdWE(3, false, 0.0, 0.5, true, 2, 1, 0.5, 10.0, 4.0), 0.001 * (23.0 - 13.0) * 5 * 4800, 1e-9);
+    EXPECT_NEAR(TAnlagenberechnung(p).GetQ_LdWE(2, false, 6.0, 0.0, true, 1, 1, 0.5, 10.0, 0.0), 0.001 * 8 * 5 * 4800,
+                1e-9);
+    EXPECT_NEAR(TAnlagenberechnung(p).GetQ_LdWE(3, false, 0.0, 0.5, true, 2, 1, 0.5, 10.0, 4.0),
+                0.001 * (23.0 - 13.0) * 5 * 4800, 1e-9);
     // With air heating the table applies; a loss below the surroundings counts as its size.
-    EXPECT_NEAR(TAnlagenberechnung(p).GetQ_LdWE(2, true, 6.0, 0.0, true, 2, 1, 0.5, 10.0, 0.0), 0.001 * (13.0 - 3.3) * 5 * 4800, 1e-9);
+    EXPECT_NEAR(TAnlagenberechnung(p).GetQ_LdWE(2, true, 6.0, 0.0, true, 2, 1, 0.5, 10.0, 0.0),
+                0.001 * (13.0 - 3.3) * 5 * 4800, 1e-9);
 }

@@ -218,6 +218,32 @@ TEST(Bilanz, TwoCallsInARowGiveTheSameResults)
         EXPECT_NEAR(v.e_P_Anzeige * v.Q[0] + v.Q_P_Kuehlung, v.Q_P[0], 1e-6 * v.Q_P[0]);
 }
 
+// The data model's operations that recompute run the balance above it: a placement copied
+// and a facade copied leave the results a full recalculation gives, and the balance's record
+// shows them.
+TEST(Bilanz, TheModelsOperationsRunTheBalance)
+{
+    Haus h;
+    TProjekt& v = *h.v;
+    ProjektNeuBerechnen(v);
+    const TBilanzErgebnis vorher = BilanzErgebnis(v);
+
+    ASSERT_NE(v.PBauteilKopieren(h.wand, h.sued, 1), nullptr);
+    const TBilanzErgebnis nachKopie = BilanzErgebnis(v);
+    EXPECT_DOUBLE_EQ(nachKopie.H_T[0], 2.0 * vorher.H_T[0]);
+    EXPECT_GT(nachKopie.Q_h[12], vorher.Q_h[12]);
+    EXPECT_EQ(nachKopie.Verfahrensindex, 0);
+    std::vector<uint8_t> bild = Bild(v);
+    ProjektNeuBerechnen(v);
+    EXPECT_EQ(Bild(v), bild);
+
+    ASSERT_NE(v.FassadeKopieren(h.sued), nullptr);
+    EXPECT_DOUBLE_EQ(BilanzErgebnis(v).H_T[0], 4.0 * vorher.H_T[0]);
+    bild = Bild(v);
+    ProjektNeuBerechnen(v);
+    EXPECT_EQ(Bild(v), bild);
+}
+
 TEST(Bilanz, MonthlyBalanceWithoutIrradianceIsNotComputedAndSaysSoOnce)
 {
     Haus h;
