@@ -164,7 +164,7 @@ void TAnlagenberechnung::SetHeizgrenztemperatur()
 
 void TAnlagenberechnung::TabVBerechnen(double a)
 {
-    for (int16_t& c : v.Wert29085) c = -2;
+    for (int16_t& c : v.TabVTraegerCode) c = TEnergietraegerFelder::TraegerLeer;
     for (double& s : v.Wert29147) s = 0.0;
     v.q_h_TW_Summe = v.q_TW_Summe = v.q_h_Bezug = 0.0;
     for (double& s : v.q_h_L_Summe) s = 0.0;

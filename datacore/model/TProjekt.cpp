@@ -363,7 +363,7 @@ const image::LayoutVon<TProjekt>& TProjekt::ImageLayout()
         image::F<&R::Geschosshoehe>(28636, 2.7),
         image::F<&R::ZentralheizungErfuellt2>(28644),
         image::S<&R::Energietraeger>(28645),
-        image::F<&R::Wert29085>(29085, -2),
+        image::F<&R::TabVTraegerCode>(29085, -2),
         image::F<&R::q_h_TW_Summe>(29091),
         image::F<&R::q_TW_Summe>(29099),
         image::F<&R::q_tw>(29107),

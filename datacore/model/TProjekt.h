@@ -420,7 +420,7 @@ public:
     double Geschosshoehe; // average storey height h [m]
     uint8_t ZentralheizungErfuellt2; // second confirmation of the central-heating requirement
     TEnergietraeger Energietraeger; // the variant's energy-carrier settings
-    int16_t Wert29085[3];
+    int16_t TabVTraegerCode[3]; // carrier slots of the table procedure, emptied (TraegerLeer, -2) by each of its runs
     double q_h_TW_Summe; // heat of the hot-water areas recoverable for heating [kWh/(m2 a)]
     double q_TW_Summe; // heat the hot-water generators deliver, over the areas [kWh/(m2 a)]
     double q_tw; // useful heat for hot water [kWh/(m2 a)]
