@@ -6,7 +6,6 @@
 #include "balance/TAnforderungspruefung.h"
 
 #include "model/TProjekt.h"
-
 #include "toolbelt/Numerik.h"
 
 #include <algorithm>

@@ -6,12 +6,10 @@
 #include "balance/TAnlagenberechnung.h"
 
 #include "balance/TAnforderungspruefung.h"
-
-#include "model/TProjekt.h"
-
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
+#include "model/TProjekt.h"
 #include "normtables/TAnlagenBeiblatt1.h"
 #include "normtables/TBeispielanlagen.h"
 

@@ -13,11 +13,10 @@
 
 #include "balance/TAnlagenberechnung.h"
 
-#include "model/TProjekt.h"
-
 #include "AnlagenDetail.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
+#include "model/TProjekt.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "normtables/THeizung.h"
 #include "toolbelt/Numerik.h"

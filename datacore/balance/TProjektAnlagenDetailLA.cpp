@@ -8,10 +8,10 @@
 // Figures are per m2 of the ventilated area a_L; heat-pump and fan powers are in W per m2
 // (per m3/h for fans), so c = 0.001 turns W h into kWh.
 
-#include "AnlagenDetail.h"
-#include "model/TBereichLA.h"
 #include "balance/TAnlagenberechnung.h"
 
+#include "AnlagenDetail.h"
+#include "model/TBereichLA.h"
 #include "model/TProjekt.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "normtables/TLueftungsanlagen.h"

@@ -7,11 +7,11 @@
 //
 // Every division is guarded: a figure whose divisor is not positive keeps its reset value.
 
+#include "balance/TAnlagenberechnung.h"
+
 #include "AnlagenDetail.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichTWW.h"
-#include "balance/TAnlagenberechnung.h"
-
 #include "model/TProjekt.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "normtables/TTrinkwarmwasser.h"

@@ -5,9 +5,9 @@
 // A row or column that a table does not have gives NaN, so that a wrong setting shows as
 // "not computed" instead of reading past the table.
 
-#include "AnlagenDetail.h"
 #include "balance/TAnlagenberechnung.h"
 
+#include "AnlagenDetail.h"
 #include "model/TProjekt.h"
 
 #include <cmath>

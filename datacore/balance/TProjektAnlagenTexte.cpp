@@ -4,11 +4,11 @@
 // of the plant system. Texts are kept in Windows-1252 like every text of the records; the
 // literals below are written in UTF-8 and converted where they are set.
 
+#include "balance/TAnlagenberechnung.h"
+
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
-#include "balance/TAnlagenberechnung.h"
-
 #include "model/TProjekt.h"
 #include "win/Codepage1252.h"
 #include "win/StringTable.h"

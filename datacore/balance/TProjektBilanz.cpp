@@ -5,13 +5,11 @@
 
 #include "balance/TEnergiebilanz.h"
 
+#include "balance/BilanzKonstanten.h"
 #include "balance/TAnforderungspruefung.h"
 #include "balance/TAnlagenberechnung.h"
-
-#include "model/TProjekt.h"
-
-#include "balance/BilanzKonstanten.h"
 #include "model/TPFenster.h"
+#include "model/TProjekt.h"
 #include "model/TRFenster.h"
 #include "normtables/TMeteorologischeDaten.h"
 #include "win/MessageBox.h"

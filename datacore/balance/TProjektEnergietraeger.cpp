@@ -8,11 +8,10 @@
 
 #include "balance/TAnlagenberechnung.h"
 
-#include "model/TProjekt.h"
-
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
+#include "model/TProjekt.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "normtables/TAnlagenBeiblatt1.h"
 #include "normtables/TBeispielanlagen.h"

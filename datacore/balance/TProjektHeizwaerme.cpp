@@ -9,11 +9,10 @@
 
 #include "balance/TEnergiebilanz.h"
 
-#include "model/TProjekt.h"
-
 #include "balance/BilanzKonstanten.h"
 #include "model/TBeschreibung.h"
 #include "model/TPFenster.h"
+#include "model/TProjekt.h"
 #include "physics/TEinfachBauteil.h"
 
 #include <cmath>
