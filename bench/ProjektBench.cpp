@@ -3,6 +3,7 @@
 // with the variant's full recalculation, the recalculation alone, writing it, and the heap
 // the reading needs at its peak compared with the file's size.
 
+#include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
 #include "support/Projektbau.h"
 
@@ -96,7 +97,7 @@ const std::filesystem::path& Projektdatei()
             pb::Fenster(*v, *fenster[i % 50], *waende[i], *fassaden[i % 8], "F", 1.2, 1.3);
         pb::Volumen(*v, "Haus", 2000.0);
         v->Volumenberechnung();
-        v->ProjektNeuBerechnen();
+        ProjektNeuBerechnen(*v);
         g.Varianten.Add(v);
         const std::filesystem::path datei = ordner / "bench.pbt";
         if (!g.SpeichernAls(datei)) std::abort();
@@ -138,7 +139,7 @@ void BM_ProjektNeuBerechnen(benchmark::State& state)
     v.eta_WRG_Angabe = 1.0;
     v.eta_WRG = 0.8;
     for (auto _ : state) {
-        v.ProjektNeuBerechnen();
+        ProjektNeuBerechnen(v);
         benchmark::DoNotOptimize(v.Q_h[13]);
     }
 }

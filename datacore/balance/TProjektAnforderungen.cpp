@@ -3,18 +3,15 @@
 // the building kind, the regulation edition, the hot-water rule, the 76 % rule and the
 // additional requirements of funding levels and renovation targets.
 
-#include "model/TProjekt.h"
+#include "balance/TAnforderungspruefung.h"
 
+#include "model/TProjekt.h"
 #include "toolbelt/Numerik.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Code of a check: met or not met.
-constexpr int16_t kErfuellt = 1;
-constexpr int16_t kNichtErfuellt = 2;
 
 // Marker of Q_P'' while the usable floor area is not known [kWh/(m2 a)].
 constexpr double kQPOhneFlaeche = 1000.0;
@@ -109,69 +106,69 @@ double SanierungFaktor(const TProjekt& p)
 
 } // namespace
 
-double TProjekt::QPDoppelSTrichMaxStandardBerechnen() const { return QPDoppelStrichMaxStandard(*this).wert; }
+double TAnforderungspruefung::QPDoppelSTrichMaxStandardBerechnen() const { return QPDoppelStrichMaxStandard(v).wert; }
 
-double TProjekt::HTSTrichMaxStandardBerechnen() const { return HTStrichFormel(*this, true); }
+double TAnforderungspruefung::HTSTrichMaxStandardBerechnen() const { return HTStrichFormel(v, true); }
 
-bool TProjekt::ProzentRegelHTStrichAnwenden() const
+bool TAnforderungspruefung::ProzentRegelHTStrichAnwenden() const
 {
-    const int k = WelcherNachweisEnEV();
+    const int k = v.WelcherNachweisEnEV();
     if (k != 4 && k != 5 && k != 7) return false;
-    if (Sonderheizung == 3 && Regeln2002(*this)) return true;
-    if (Sonderheizung == 4) return true;
-    return EnEVAusgabe == 0 && Bestandsgebaeude == 1 && BestandMassnahme == 1 && ErweiterungSonderfall &&
-           DachraumAusbau;
+    if (v.Sonderheizung == 3 && Regeln2002(v)) return true;
+    if (v.Sonderheizung == 4) return true;
+    return v.EnEVAusgabe == 0 && v.Bestandsgebaeude == 1 && v.BestandMassnahme == 1 && v.ErweiterungSonderfall &&
+        v.DachraumAusbau;
 }
 
-void TProjekt::ErhoehteAnforderungenBerechnen() {}
+void TAnforderungspruefung::ErhoehteAnforderungenBerechnen() {}
 
-void TProjekt::ZulaessigeWerteBerechnen(bool pruefen)
+void TAnforderungspruefung::ZulaessigeWerteBerechnen(bool pruefen)
 {
-    for (int b = 0; b < 2; ++b) QPDoppelStrich[b] = QPStrich[b] = 0.0;
-    QPMarker = QPZuschlagKuehlung = QPStrichMax = 0.0;
-    QPDoppelStrichMax[0] = QPDoppelStrichMax[1] = 0.0;
-    HTStrichMax[0] = HTStrichMax[1] = 0.0;
-    if (!(V_e > 0.01)) return;
+    for (int b = 0; b < 2; ++b) v.QPDoppelStrich[b] = v.QPStrich[b] = 0.0;
+    v.QPMarker = v.QPZuschlagKuehlung = v.QPStrichMax = 0.0;
+    v.QPDoppelStrichMax[0] = v.QPDoppelStrichMax[1] = 0.0;
+    v.HTStrichMax[0] = v.HTStrichMax[1] = 0.0;
+    if (!(v.V_e > 0.01)) return;
 
-    const int16_t gesamt = WelchesVerfahren() == 1 ? 0 : kErfuellt;
-    PruefungGesamt[0] = PruefungGesamt[1] = gesamt;
-    const int k = WelcherNachweisEnEV();
+    const TNachweisstatus gesamt = v.WelchesVerfahren() == 1 ? NachweisEntfaellt : NachweisErfuellt;
+    v.PruefungGesamt[0] = v.PruefungGesamt[1] = gesamt;
+    const int k = v.WelcherNachweisEnEV();
     for (int b = 0; b < 2; ++b) {
-        QPDoppelStrich[b] = QPDoppelStrichVon(*this, b);
-        QPStrich[b] = QPStrichVon(*this, b);
+        v.QPDoppelStrich[b] = QPDoppelStrichVon(v, b);
+        v.QPStrich[b] = QPStrichVon(v, b);
     }
 
-    const bool wohngebaeude = Nutzung == 0;
-    const bool neubau = Bestandsgebaeude == 0;
-    const int zusatz = static_cast<int>(Zusatzanforderung);
+    const bool wohngebaeude = v.Nutzung == 0;
+    const bool neubau = v.Bestandsgebaeude == 0;
+    const int zusatz = static_cast<int>(v.Zusatzanforderung);
     double qpMax = 0.0;  // permitted Q_P'' [kWh/(m2 a)]
     double qpsMax = 0.0; // permitted Q_P' [kWh/(m3 a)]
     double htMax = 0.0;  // permitted H_T' [W/(m2 K)]
 
     // A failed check of balance b; the proof fails when b is the balance in force.
     const auto fehlschlag = [&](int b) {
-        PruefungGesamt[b] = kNichtErfuellt;
-        if (b == (VereinfachtesVerfahren ? 1 : 0)) NachweisErfuellt = 0;
+        v.PruefungGesamt[b] = NachweisNichtErfuellt;
+        if (b == (v.VereinfachtesVerfahren ? 1 : 0)) v.NachweisErfuellt = 0;
     };
     const auto htPruefen = [&](int b) {
-        if (Erfuellt(HTStrich[b], htMax, 3)) {
-            PruefungHT[b] = kErfuellt;
+        if (Erfuellt(v.HTStrich[b], htMax, 3)) {
+            v.PruefungHT[b] = NachweisErfuellt;
         } else {
-            PruefungHT[b] = kNichtErfuellt;
+            v.PruefungHT[b] = NachweisNichtErfuellt;
             fehlschlag(b);
         }
     };
 
     if (k == 0 || k == 2 || k == 6) {
         if (wohngebaeude) {
-            const QPMax m = QPDoppelStrichMaxStandard(*this);
+            const QPMax m = QPDoppelStrichMaxStandard(v);
             qpMax = m.wert;
-            QPZuschlagKuehlung = m.zuschlag;
-            if (m.marker) QPMarker = -999.0;
+            v.QPZuschlagKuehlung = m.zuschlag;
+            if (m.marker) v.QPMarker = -999.0;
         } else {
-            qpsMax = QPStrichMaxStandard(*this);
+            qpsMax = QPStrichMaxStandard(v);
         }
-        htMax = HTStrichFormel(*this, true);
+        htMax = HTStrichFormel(v, true);
         if (neubau) {
             if (wohngebaeude) {
                 switch (zusatz) {
@@ -184,9 +181,9 @@ void TProjekt::ZulaessigeWerteBerechnen(bool pruefen)
                 }
             }
             if (zusatz == 4) {
-                qpMax *= (100.0 - Prozent_QP) / 100.0;
-                qpsMax *= (100.0 - Prozent_QP) / 100.0;
-                htMax *= (100.0 - Prozent_HT) / 100.0;
+                qpMax *= (100.0 - v.Prozent_QP) / 100.0;
+                qpsMax *= (100.0 - v.Prozent_QP) / 100.0;
+                htMax *= (100.0 - v.Prozent_HT) / 100.0;
             }
         }
         if (k == 6) {
@@ -194,27 +191,27 @@ void TProjekt::ZulaessigeWerteBerechnen(bool pruefen)
             qpsMax *= 1.4;
             htMax *= 1.4;
         }
-        const double s = SanierungFaktor(*this);
+        const double s = SanierungFaktor(v);
         qpMax *= s;
         qpsMax *= s;
         htMax *= s;
-        if (BestandMassnahme == 3) qpMax = qpsMax = htMax = 0.0;
+        if (v.BestandMassnahme == 3) qpMax = qpsMax = htMax = 0.0;
         if (pruefen) {
             for (int b = 0; b < 2; ++b) {
-                const bool erfuellt = wohngebaeude ? Erfuellt(QPDoppelStrich[b], qpMax, 2)
-                                                   : Erfuellt(QPStrich[b], qpsMax, 2);
+                const bool erfuellt =
+                    wohngebaeude ? Erfuellt(v.QPDoppelStrich[b], qpMax, 2) : Erfuellt(v.QPStrich[b], qpsMax, 2);
                 if (erfuellt) {
-                    PruefungQP[b] = kErfuellt;
+                    v.PruefungQP[b] = NachweisErfuellt;
                 } else {
-                    PruefungQP[b] = kNichtErfuellt;
+                    v.PruefungQP[b] = NachweisNichtErfuellt;
                     fehlschlag(b);
                 }
                 htPruefen(b);
             }
         }
     } else if (k == 4 || k == 5 || k == 7) {
-        if (EnEVAusgabe == 1 && Gebaeudetyp == 0) htMax = HTStrichFormel(*this, false);
-        else htMax = HTStrichFormel(*this, true);
+        if (v.EnEVAusgabe == 1 && v.Gebaeudetyp == 0) htMax = HTStrichFormel(v, false);
+        else htMax = HTStrichFormel(v, true);
         if (ProzentRegelHTStrichAnwenden()) htMax *= 0.76;
         if (neubau) {
             if (wohngebaeude) {
@@ -225,27 +222,27 @@ void TProjekt::ZulaessigeWerteBerechnen(bool pruefen)
                 default: break;
                 }
             }
-            if (zusatz == 4) htMax *= (100.0 - Prozent_HT) / 100.0;
+            if (zusatz == 4) htMax *= (100.0 - v.Prozent_HT) / 100.0;
         }
         if (k == 7) htMax *= 1.4;
-        htMax *= SanierungFaktor(*this);
-        if (BestandMassnahme == 3) htMax = 0.0;
+        htMax *= SanierungFaktor(v);
+        if (v.BestandMassnahme == 3) htMax = 0.0;
         for (int b = 0; b < 2; ++b) htPruefen(b);
     } else if (k == 1 || k == 3 || k == 8) {
-        const double a = Huelle(*this);
-        const double eins_durch_r = a > 0.01 ? std::max(V_e, 0.0) / a : 0.0; // [m]
-        if (EnEVAusgabe == 1) htMax = (0.7 + 0.13 * eins_durch_r) * 0.76;
+        const double a = Huelle(v);
+        const double eins_durch_r = a > 0.01 ? std::max(v.V_e, 0.0) / a : 0.0; // [m]
+        if (v.EnEVAusgabe == 1) htMax = (0.7 + 0.13 * eins_durch_r) * 0.76;
         else htMax = std::clamp(0.53 + 0.1 * eins_durch_r, 0.63, 1.03);
         if (k == 8) htMax *= 1.5;
-        if (Erfuellt(HTStrich[0], htMax, 3)) {
-            PruefungHT[0] = kErfuellt;
+        if (Erfuellt(v.HTStrich[0], htMax, 3)) {
+            v.PruefungHT[0] = NachweisErfuellt;
         } else {
-            PruefungHT[0] = kNichtErfuellt;
-            PruefungGesamt[0] = kNichtErfuellt;
-            NachweisErfuellt = 0;
+            v.PruefungHT[0] = NachweisNichtErfuellt;
+            v.PruefungGesamt[0] = NachweisNichtErfuellt;
+            v.NachweisErfuellt = 0;
         }
     }
-    QPDoppelStrichMax[0] = qpMax;
-    QPStrichMax = qpsMax;
-    HTStrichMax[0] = htMax;
+    v.QPDoppelStrichMax[0] = qpMax;
+    v.QPStrichMax = qpsMax;
+    v.HTStrichMax[0] = htMax;
 }

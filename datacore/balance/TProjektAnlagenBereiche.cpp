@@ -3,11 +3,12 @@
 // that close every area of every procedure. The detailed procedures' own steps live in
 // TProjektAnlagenDetailTWWLA.cpp and TProjektAnlagenDetailHA.cpp.
 
-#include "model/TProjekt.h"
+#include "balance/TAnlagenberechnung.h"
 
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
+#include "model/TProjekt.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "normtables/THeizung.h"
 #include "normtables/TLueftungsanlagen.h"
@@ -72,17 +73,17 @@ std::pair<double, double> Erzeugerschleife(const Erzeuger& g, double q_erzeugung
 
 } // namespace
 
-void TProjekt::StromEmissionen(double Q_HE, TEmissionen& e) const
+void TAnlagenberechnung::StromEmissionen(double Q_HE, TEmissionen& e) const
 {
-    for (int k = 0; k < TEmissionen::AnzahlWerte; ++k) e.Werte[k] = Q_HE * EmissionenStrom.Werte[k];
-    e.Unvollstaendig = EmissionenStrom.Unvollstaendig;
+    for (int k = 0; k < TEmissionen::AnzahlWerte; ++k) e.Werte[k] = Q_HE * v.EmissionenStrom.Werte[k];
+    e.Unvollstaendig = v.EmissionenStrom.Unvollstaendig;
 }
 
-int TProjekt::PlantBilanz() const { return Verfahrensindex == 1 ? 1 : 0; }
+int TAnlagenberechnung::PlantBilanz() const { return v.Verfahrensindex == 1 ? 1 : 0; }
 
 // --- hot water ---
 
-void TProjekt::TWW_Berechnen(double a, TBereichTWW* bereich)
+void TAnlagenberechnung::TWW_Berechnen(double a, TBereichTWW* bereich)
 {
     TBereichTWW& b = *bereich;
     b.q_tw = b.q_TW_ce = b.q_TW_d = b.q_TW_s = b.q_TW_Erzeugung = 0.0;
@@ -96,19 +97,19 @@ void TProjekt::TWW_Berechnen(double a, TBereichTWW* bereich)
     b.q_TW_HE = b.f_p_Hilfsenergie = b.q_TW_HE_P = b.Q_TWE = b.Q_TW_HE = b.Q_TWP = 0.0;
     b.EmissionenSumme.Zuruecksetzen();
     b.EmissionenHilfsenergie.Zuruecksetzen();
-    if (!MitTWW) return;
+    if (!v.MitTWW) return;
 
-    const double a1 = ModusTWW == 1 ? a * 0.01 * b.AnteilFlaeche : a;
-    b.q_tw = q_tw * (ModusTWW == 2 ? 0.01 * b.AnteilFlaeche : 1.0);
+    const double a1 = v.ModusTWW == 1 ? a * 0.01 * b.AnteilFlaeche : a;
+    b.q_tw = v.q_tw * (v.ModusTWW == 2 ? 0.01 * b.AnteilFlaeche : 1.0);
 
-    if (Anlagenverfahren == 2 || Anlagenverfahren == 3) {
+    if (v.Anlagenverfahren == 2 || v.Anlagenverfahren == 3) {
         // The detailed procedures name the decentral hot-water plant by a field of their own.
         const Stromfaktor strom = StromfaktorBestimmen(b.DezentralTW != 0);
         if (TWW_BerechnenDetailliert(a, a1, &b)) TWW_Erzeugerabschluss(b, a1, strom.f_el);
         return;
     }
     const Stromfaktor strom = StromfaktorBestimmen(b.VerteilungArt == 1);
-    if (Anlagenverfahren != 1) return;
+    if (v.Anlagenverfahren != 1) return;
 
     TTrinkwarmwasser tw(a1);
     if (b.VerteilungArt == 0) {
@@ -159,7 +160,7 @@ void TProjekt::TWW_Berechnen(double a, TBereichTWW* bereich)
         b.e_TW[2] = 1.0;
         b.TraegerTW[2] = 18;
         b.f_p_TW[2] = strom.f_el;
-        b.EmissionenErzeuger[2] = EmissionenStrom;
+        b.EmissionenErzeuger[2] = v.EmissionenStrom;
     }
 
     THeizung heizung(a1);
@@ -201,15 +202,15 @@ void TProjekt::TWW_Berechnen(double a, TBereichTWW* bereich)
     default:
         break;
     }
-    b.f_p_TW[0] = GetPrimaerenergiefaktor(b.Energietraeger1, strom.reduziert, EnEVAusgabe, b.f_p1);
+    b.f_p_TW[0] = GetPrimaerenergiefaktor(b.Energietraeger1, strom.reduziert, v.EnEVAusgabe, b.f_p1);
     b.EmissionenErzeuger[0] = b.Emissionen1;
     // The wood-firing rows come from the heating tables: their range counts as well.
-    if (tw.AusserhalbBereich || heizung.AusserhalbBereich) TabV_AusserhalbBereich[PlantBilanz()] = 1;
+    if (tw.AusserhalbBereich || heizung.AusserhalbBereich) v.TabV_AusserhalbBereich[PlantBilanz()] = 1;
 
     TWW_Erzeugerabschluss(b, a1, strom.f_el);
 }
 
-void TProjekt::TWW_Erzeugerabschluss(TBereichTWW& b, double a1, double f_el) const
+void TAnlagenberechnung::TWW_Erzeugerabschluss(TBereichTWW& b, double a1, double f_el) const
 {
     b.q_TW_HE = b.q_TW_ce_HE + b.q_TW_d_HE + b.q_TW_s_HE;
     const Erzeuger g{b.alpha_TW, b.e_TW, b.f_p_TW, b.q_TW_g_HE, b.EmissionenErzeuger,
@@ -227,7 +228,7 @@ void TProjekt::TWW_Erzeugerabschluss(TBereichTWW& b, double a1, double f_el) con
 
 // --- ventilation ---
 
-void TProjekt::LA_Berechnen(double a, TBereichLA* bereich)
+void TAnlagenberechnung::LA_Berechnen(double a, TBereichLA* bereich)
 {
     TBereichLA& b = *bereich;
     b.HGTAnlage = b.n_Anlage = b.f_WUET = 0.0;
@@ -242,19 +243,19 @@ void TProjekt::LA_Berechnen(double a, TBereichLA* bereich)
     b.q_L_HE = b.f_p_Hilfsenergie = b.q_L_HE_P = b.Q_LE = b.Q_L_HE = b.Q_LP = 0.0;
     b.EmissionenSumme.Zuruecksetzen();
     b.EmissionenHilfsenergie.Zuruecksetzen();
-    if (!MitLA) return;
+    if (!v.MitLA) return;
 
     const Stromfaktor strom = StromfaktorBestimmen(true);
-    const double q_h = a > 0.01 ? Q_hAnlage[PlantBilanz()] / a : 0.0;
-    b.HGTAnlage = HGTAnlage;
+    const double q_h = a > 0.01 ? v.Q_hAnlage[PlantBilanz()] / a : 0.0;
+    b.HGTAnlage = v.HGTAnlage;
     b.f_WUET = 1.0;
     const double a_L = 0.01 * 0.01 * a * b.AnteilFlaeche * b.AnteilLueftung;
 
-    if (Anlagenverfahren == 2 || Anlagenverfahren == 3) {
+    if (v.Anlagenverfahren == 2 || v.Anlagenverfahren == 3) {
         if (LA_BerechnenDetailliert(a, a_L, &b)) LA_Abschluss(b, a_L, strom.f_el);
         return;
     }
-    if (Anlagenverfahren != 1) return;
+    if (v.Anlagenverfahren != 1) return;
 
     TLueftungsanlagen lueftung;
     const int stufe = b.LuftwechselStufe;
@@ -277,12 +278,10 @@ void TProjekt::LA_Berechnen(double a, TBereichLA* bereich)
     b.e_L_WRG = lueftung.GetTabC2_3e(b.Ventilatorart + 1);
 
     THeizung heizung(a_L);
-    double v = 0.0;
-    if (b.LuftErzeuger < 10)
-        v = heizung.GetTabC3_4b_oben(b.LuftErzeuger, 0);
-    else if (b.LuftErzeuger <= 12)
-        v = heizung.GetTabC3_4f(b.LuftErzeuger);
-    b.e_L_Erzeuger = lueftung.GetTabC2_3g(b.LuftErzeuger, v);
+    double wert = 0.0;
+    if (b.LuftErzeuger < 10) wert = heizung.GetTabC3_4b_oben(b.LuftErzeuger, 0);
+    else if (b.LuftErzeuger <= 12) wert = heizung.GetTabC3_4f(b.LuftErzeuger);
+    b.e_L_Erzeuger = lueftung.GetTabC2_3g(b.LuftErzeuger, wert);
 
     // A generator that delivers no heat needs no factor: a missing table of it changes nothing.
     b.q_LE_WRG = b.q_L_WRG != 0.0 ? b.q_L_WRG * b.e_L_WRG : 0.0;
@@ -293,8 +292,8 @@ void TProjekt::LA_Berechnen(double a, TBereichLA* bereich)
 
     b.TraegerL[0] = b.Energietraeger1;
     b.TraegerL[1] = b.Energietraeger2;
-    b.f_p_L_WRG = GetPrimaerenergiefaktor(b.Energietraeger1, strom.reduziert, EnEVAusgabe, b.f_p1);
-    b.f_p_L_Erzeuger = GetPrimaerenergiefaktor(b.Energietraeger2, strom.reduziert, EnEVAusgabe, b.f_p2);
+    b.f_p_L_WRG = GetPrimaerenergiefaktor(b.Energietraeger1, strom.reduziert, v.EnEVAusgabe, b.f_p1);
+    b.f_p_L_Erzeuger = GetPrimaerenergiefaktor(b.Energietraeger2, strom.reduziert, v.EnEVAusgabe, b.f_p2);
     b.EmissionenErzeuger[0] = b.Emissionen1;
     b.EmissionenErzeuger[1] = b.Emissionen2;
     Emissionen(b.EmissionenErzeuger[0], b.q_L_WRG * a_L, b.Q_LE_WRG, b.EmissionenErgebnis[0]);
@@ -305,12 +304,12 @@ void TProjekt::LA_Berechnen(double a, TBereichLA* bereich)
 
     b.q_L_HE_Teile[0] = b.UebertragerArt == 0 ? lueftung.GetTabC2_3c(b.HilfsArtOhneWUT, stufe)
                                               : lueftung.GetTabC2_3b(b.HilfsArtMitWUT, stufe);
-    if (lueftung.AusserhalbBereich || heizung.AusserhalbBereich) TabV_AusserhalbBereich[PlantBilanz()] = 1;
+    if (lueftung.AusserhalbBereich || heizung.AusserhalbBereich) v.TabV_AusserhalbBereich[PlantBilanz()] = 1;
 
     LA_Abschluss(b, a_L, strom.f_el);
 }
 
-void TProjekt::LA_Abschluss(TBereichLA& b, double a_L, double f_el) const
+void TAnlagenberechnung::LA_Abschluss(TBereichLA& b, double a_L, double f_el) const
 {
     b.q_L_HE = 0.0;
     for (double teil : b.q_L_HE_Teile) b.q_L_HE += teil;
@@ -326,7 +325,7 @@ void TProjekt::LA_Abschluss(TBereichLA& b, double a_L, double f_el) const
 
 // --- heating ---
 
-void TProjekt::HA_Berechnen(double a, TBereichHA* bereich)
+void TAnlagenberechnung::HA_Berechnen(double a, TBereichHA* bereich)
 {
     TBereichHA& b = *bereich;
     // Every result but the generator shares, which the procedures take as entered.
@@ -341,13 +340,13 @@ void TProjekt::HA_Berechnen(double a, TBereichHA* bereich)
     b.q_H_HE = b.f_p_Hilfsenergie = b.q_H_HE_P = b.Q_HE = b.Q_H_HE = b.Q_HP = 0.0;
     b.EmissionenSumme.Zuruecksetzen();
     b.EmissionenHilfsenergie.Zuruecksetzen();
-    if (!MitHA) return;
+    if (!v.MitHA) return;
 
-    const double a1 = ModusHA == 1 ? a * 0.01 * b.AnteilFlaeche : a;
-    if (a > 0.01) b.q_h = Q_hAnlage[PlantBilanz()] / a;
-    b.q_h_TW_Abzug = q_h_TW_Summe;
-    b.q_h_L_Abzug = q_h_L_Summe[0];
-    if (ModusHA == 2) {
+    const double a1 = v.ModusHA == 1 ? a * 0.01 * b.AnteilFlaeche : a;
+    if (a > 0.01) b.q_h = v.Q_hAnlage[PlantBilanz()] / a;
+    b.q_h_TW_Abzug = v.q_h_TW_Summe;
+    b.q_h_L_Abzug = v.q_h_L_Summe[0];
+    if (v.ModusHA == 2) {
         const double anteil = 0.01 * b.AnteilFlaeche;
         b.q_h *= anteil;
         b.q_h_TW_Abzug *= anteil;
@@ -355,11 +354,11 @@ void TProjekt::HA_Berechnen(double a, TBereichHA* bereich)
     }
     const Stromfaktor strom = StromfaktorBestimmen(true);
 
-    if (Anlagenverfahren == 2 || Anlagenverfahren == 3) {
+    if (v.Anlagenverfahren == 2 || v.Anlagenverfahren == 3) {
         if (HA_BerechnenDetailliert(a, a1, &b)) HA_Erzeugerabschluss(b, a1, strom.f_el);
         return;
     }
-    if (Anlagenverfahren != 1) return;
+    if (v.Anlagenverfahren != 1) return;
 
     std::copy(std::begin(b.AnteilErzeuger), std::end(b.AnteilErzeuger), std::begin(b.alpha_H));
     b.TraegerH[0] = b.Energietraeger1;
@@ -400,10 +399,10 @@ void TProjekt::HA_Berechnen(double a, TBereichHA* bereich)
         else if (b.Erzeuger2 == 13)
             b.e_H[1] = 1.0;
     }
-    b.f_p_H[0] = GetPrimaerenergiefaktor(b.Energietraeger1, strom.reduziert, EnEVAusgabe, b.f_p1);
+    b.f_p_H[0] = GetPrimaerenergiefaktor(b.Energietraeger1, strom.reduziert, v.EnEVAusgabe, b.f_p1);
     b.EmissionenErzeuger[0] = b.Emissionen1;
     if (b.Erzeuger2Vorhanden) {
-        b.f_p_H[1] = GetPrimaerenergiefaktor(b.Energietraeger2, strom.reduziert, EnEVAusgabe, b.f_p2);
+        b.f_p_H[1] = GetPrimaerenergiefaktor(b.Energietraeger2, strom.reduziert, v.EnEVAusgabe, b.f_p2);
         b.EmissionenErzeuger[1] = b.Emissionen2;
         b.TraegerH[1] = b.Energietraeger2;
     }
@@ -412,11 +411,11 @@ void TProjekt::HA_Berechnen(double a, TBereichHA* bereich)
     if (!b.LeitungDezentral) b.q_H_d_HE = heizung.GetTabC3_2c(b.PumpeUngeregelt, b.Systemtemperatur);
     // The halved distribution loss of a circulating hot-water system inside the envelope
     // counts as auxiliary energy of the heating distribution, in every heating area.
-    if (MitTWW) {
-        const unsigned n = ModusTWW == 0 ? std::min(1u, BereicheTWW.GetItemsInContainer())
-                                         : BereicheTWW.GetItemsInContainer();
+    if (v.MitTWW) {
+        const unsigned n =
+            v.ModusTWW == 0 ? std::min(1u, v.BereicheTWW.GetItemsInContainer()) : v.BereicheTWW.GetItemsInContainer();
         for (unsigned i = 0; i < n; ++i) {
-            const TBereichTWW& w = *BereicheTWW[i];
+            const TBereichTWW& w = *v.BereicheTWW[i];
             if (w.VerteilungHalbiert && w.Zirkulation == 0 && w.VerteilungInnen == 1) b.q_H_d_HE += w.q_TW_d;
         }
     }
@@ -425,12 +424,12 @@ void TProjekt::HA_Berechnen(double a, TBereichHA* bereich)
         if (b.PufferHilfsenergieErhoeht) b.q_H_s_HE *= 2.6;
         if (b.PufferOhneHilfsenergie) b.q_H_s_HE = 0.0;
     }
-    if (heizung.AusserhalbBereich) TabV_AusserhalbBereich[PlantBilanz()] = 1;
+    if (heizung.AusserhalbBereich) v.TabV_AusserhalbBereich[PlantBilanz()] = 1;
 
     HA_Erzeugerabschluss(b, a1, strom.f_el);
 }
 
-void TProjekt::HA_Erzeugerabschluss(TBereichHA& b, double a1, double f_el) const
+void TAnlagenberechnung::HA_Erzeugerabschluss(TBereichHA& b, double a1, double f_el) const
 {
     b.q_H_HE = b.q_H_ce_HE + b.q_H_d_HE + b.q_H_s_HE;
     const Erzeuger g{b.alpha_H, b.e_H, b.f_p_H, b.q_H_g_HE, b.EmissionenErzeuger,

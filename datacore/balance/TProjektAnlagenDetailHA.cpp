@@ -11,11 +11,12 @@
 // calculation fixed for this run (t_HPAnlage, from the entered figures or from the
 // climate), never the entered days alone, and none divides by a period of 0 or less.
 
-#include "model/TProjekt.h"
+#include "balance/TAnlagenberechnung.h"
 
 #include "AnlagenDetail.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
+#include "model/TProjekt.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "normtables/THeizung.h"
 #include "toolbelt/Numerik.h"
@@ -172,7 +173,7 @@ template <class F> void VersorgteLuftheizungen(TProjekt& p, int16_t nummer, F f)
 
 } // namespace
 
-double TProjekt::GetTab5_3_1(int16_t art, int16_t lage, int16_t klasse)
+double TAnlagenberechnung::GetTab5_3_1(int16_t art, int16_t lage, int16_t klasse)
 {
     if (art == 5) return tab5_3_1Einzelofen;
     const double p = (lage == 1 && art != 1 && art != 4) ? tab5_3_1Lage : 0.0;
@@ -186,17 +187,17 @@ double TProjekt::GetTab5_3_1(int16_t art, int16_t lage, int16_t klasse)
     }
 }
 
-double TProjekt::GetTab5_3_7(int16_t klasse, bool spalte, double theta)
+double TAnlagenberechnung::GetTab5_3_7(int16_t klasse, bool spalte, double theta)
 {
     return Tab5_3_7oder9(tab5_3_7, 6, klasse, spalte, theta);
 }
 
-double TProjekt::GetTab5_3_9(int16_t klasse, bool spalte, double theta)
+double TAnlagenberechnung::GetTab5_3_9(int16_t klasse, bool spalte, double theta)
 {
     return Tab5_3_7oder9(tab5_3_9, 5, klasse, spalte, theta);
 }
 
-double TProjekt::GetTab5_3_8(bool schalter, int16_t zeile, int16_t spalte)
+double TAnlagenberechnung::GetTab5_3_8(bool schalter, int16_t zeile, int16_t spalte)
 {
     if (!schalter) return 1.0;
     if (zeile < 0 || zeile >= 8 || spalte < 0 || spalte >= 13) return nichtBerechnet;
@@ -205,8 +206,8 @@ double TProjekt::GetTab5_3_8(bool schalter, int16_t zeile, int16_t spalte)
 
 // PAS 1027 Tabelle 5.2-1, heating pipes: U_R by age class; class 0 in the special case by
 // the pipe type.
-double TProjekt::GetPAS1027Tabelle5_2_1U_RHA(int16_t klasse, int16_t teil, bool option, int16_t straenge,
-                                             int16_t typ, bool sonderfall)
+double TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(int16_t klasse, int16_t teil, bool option, int16_t straenge,
+                                                       int16_t typ, bool sonderfall)
 {
     if (klasse == 0 && sonderfall) {
         switch (typ) {
@@ -229,8 +230,8 @@ double TProjekt::GetPAS1027Tabelle5_2_1U_RHA(int16_t klasse, int16_t teil, bool 
 }
 
 // PAS 1027 Tabelle 5.2-1, heating pipes: the factor f_a of the part.
-double TProjekt::GetPAS1027Tabelle5_2_1f_aHA(int16_t klasse, int16_t teil, bool option, int16_t straenge,
-                                             bool sonderfall, int16_t lage)
+double TAnlagenberechnung::GetPAS1027Tabelle5_2_1f_aHA(int16_t klasse, int16_t teil, bool option, int16_t straenge,
+                                                       bool sonderfall, int16_t lage)
 {
     switch (teil) {
     case 0: return lage == 0 ? 1.0 : 0.15;
@@ -244,20 +245,21 @@ double TProjekt::GetPAS1027Tabelle5_2_1f_aHA(int16_t klasse, int16_t teil, bool 
     }
 }
 
-double TProjekt::MittlereHeizkreistemperatur(bool a, bool flaeche, double thetaR, double thetaV, int16_t modus) const
+double TAnlagenberechnung::MittlereHeizkreistemperatur(bool a, bool flaeche, double thetaR, double thetaV,
+                                                       int16_t modus) const
 {
     double thetaIV = 20.0;
     const double n = flaeche ? 1.1 : 1.3;
     double m = 1.0;
-    if (Anlagenverfahren == 3) {
-        if (Ueberdimensionierung > 0.0) m = Ueberdimensionierung;
-        if (Heizkreiskorrektur == 1) {
+    if (v.Anlagenverfahren == 3) {
+        if (v.Ueberdimensionierung > 0.0) m = v.Ueberdimensionierung;
+        if (v.Heizkreiskorrektur == 1) {
             thetaIV = 0.3 * thetaV + 14.0;
             thetaR = thetaR + 0.5 * (thetaV - thetaR);
         }
     }
     // Mean outside temperature of the heating period; 5 °C where no period is known.
-    const double thetaE = t_HPAnlage > 0.0 ? 19.0 - G_tAnlage / t_HPAnlage : 5.0;
+    const double thetaE = v.t_HPAnlage > 0.0 ? 19.0 - v.G_tAnlage / v.t_HPAnlage : 5.0;
     const double beta = std::max(0.0, ((20.0 - thetaE) / (20.0 - (-12.0))) / m);
     const double last = std::pow(beta, 1.0 / n);
     const double thetaRm = (thetaR - 20.0) * last + 20.0;
@@ -273,7 +275,7 @@ double TProjekt::MittlereHeizkreistemperatur(bool a, bool flaeche, double thetaR
     }
 }
 
-void TProjekt::AufwandszahlGrundheizung(double a1, TBereichHA* bereich)
+void TAnlagenberechnung::AufwandszahlGrundheizung(double a1, TBereichHA* bereich)
 {
     TBereichHA& h = *bereich;
     h.e_H[0] = 0.0;
@@ -293,10 +295,10 @@ void TProjekt::AufwandszahlGrundheizung(double a1, TBereichHA* bereich)
         }
     }
 
-    const double t = t_HPAnlage;
+    const double t = v.t_HPAnlage;
     const double Q_B = (h.q_h + h.q_H_ce + h.q_H_d + h.q_H_s - h.q_h_TW_Abzug - h.q_h_L_Abzug) * a1;
     double L = 0.0; // heat of the air heaters this area supplies [kWh/(m2 a)]
-    VersorgteLuftheizungen(*this, h.Nummer, [&](const TBereichLA& l) { L += l.q_L_Erzeuger; });
+    VersorgteLuftheizungen(v, h.Nummer, [&](const TBereichLA& l) { L += l.q_L_Erzeuger; });
     const double alpha0 = h.alpha_H[0];
     // Mean temperature of the own design, for the generators of kind 22.
     const double theta22 =
@@ -324,8 +326,8 @@ void TProjekt::AufwandszahlGrundheizung(double a1, TBereichHA* bereich)
         if (a1 > 0.0) h.q_H_g_HE[0] = t * 24.0 * h.P_KesselHilfsD / a1 * (10.0 / 3.0) * beta;
     } else if (k <= 9) {
         const double Q_H = Q_B + L * a1;
-        const double Q_W = q_TW_Summe * a1;
-        const double y = h.q_h - q_h_L_Summe[1] + q_h_L_Summe[2];
+        const double Q_W = v.q_TW_Summe * a1;
+        const double y = h.q_h - v.q_h_L_Summe[1] + v.q_h_L_Summe[2];
         BiomasseBerechnen(Generator0Biomasse(h), Q_H, Q_W, y, h.q_h, a1, t, h.e_H[0], h.q_H_g_HE[0]);
     } else if (k <= 11) {
         const double theta = h.ErzeugerD == 22 ? theta22 : -100.0;
@@ -396,24 +398,26 @@ void Generator1Berechnen(const TProjekt& p, TBereichHA& h, double a1, double Q_B
     } else if (k <= 17) {
         double eps = 0.0;
         if (k <= 11) {
-            eps = TProjekt::GetTab5_3_7(h.SoleKlasse2, k != 11, -100.0) * h.COP_Sole2
-                  * TProjekt::GetTab5_3_8(h.KorrekturSole2 != 0, h.KorrekturSoleZeile2, h.KorrekturSoleSpalte2);
+            eps = TAnlagenberechnung::GetTab5_3_7(h.SoleKlasse2, k != 11, -100.0) * h.COP_Sole2 *
+                TAnlagenberechnung::GetTab5_3_8(h.KorrekturSole2 != 0, h.KorrekturSoleZeile2, h.KorrekturSoleSpalte2);
             const double beta = h.P_WPSole2 > 0.0 ? (Q_B * alpha1 / 24.0) / h.P_WPSole2 : 0.0;
             if (a1 > 0.0) hilfs = beta * 24.0 * h.P_HilfsSole2 / a1;
         } else if (k <= 13) {
-            eps = h.COP_Wasser2 * TProjekt::GetTab5_3_9(h.WasserKlasse2, k != 13, -100.0)
-                  * TProjekt::GetTab5_3_8(h.KorrekturWasser2 != 0, h.KorrekturWasserZeile2, h.KorrekturWasserSpalte2);
+            eps = h.COP_Wasser2 * TAnlagenberechnung::GetTab5_3_9(h.WasserKlasse2, k != 13, -100.0) *
+                TAnlagenberechnung::GetTab5_3_8(h.KorrekturWasser2 != 0, h.KorrekturWasserZeile2,
+                                                h.KorrekturWasserSpalte2);
             if (!h.OhneBrunnenpumpe2) {
                 const double beta = h.P_WPWasser2 > 0.0 ? (Q_B * alpha1 / 24.0) / h.P_WPWasser2 : 0.0;
                 if (a1 > 0.0) hilfs = beta * 24.0 * c * h.P_HilfsWasser2 / a1;
             }
         } else if (k <= 15) {
             const double* w = k == 15 ? luftGewichte15 : luftGewichte14;
-            eps = (w[0] * h.COP_Luft2[0] + w[1] * h.COP_Luft2[1] + w[2] * h.COP_Luft2[2])
-                  * TProjekt::GetTab5_3_8(h.KorrekturLuft2 != 0, h.KorrekturLuftZeile2, h.KorrekturLuftSpalte2);
+            eps = (w[0] * h.COP_Luft2[0] + w[1] * h.COP_Luft2[1] + w[2] * h.COP_Luft2[2]) *
+                TAnlagenberechnung::GetTab5_3_8(h.KorrekturLuft2 != 0, h.KorrekturLuftZeile2, h.KorrekturLuftSpalte2);
         } else {
-            eps = h.COP_Abluft2 * (k == 17 ? abluftFaktor17 : abluftFaktor16)
-                  * TProjekt::GetTab5_3_8(h.KorrekturAbluft2 != 0, h.KorrekturAbluftZeile2, h.KorrekturAbluftSpalte2);
+            eps = h.COP_Abluft2 * (k == 17 ? abluftFaktor17 : abluftFaktor16) *
+                TAnlagenberechnung::GetTab5_3_8(h.KorrekturAbluft2 != 0, h.KorrekturAbluftZeile2,
+                                                h.KorrekturAbluftSpalte2);
         }
         if (eps > 0.0) e = 1.0 / eps;
     } else if (k == 18) {
@@ -427,16 +431,16 @@ void Generator1Berechnen(const TProjekt& p, TBereichHA& h, double a1, double Q_B
 
 } // namespace
 
-bool TProjekt::HA_BerechnenDetailliert(double a, double a1, TBereichHA* bereich)
+bool TAnlagenberechnung::HA_BerechnenDetailliert(double a, double a1, TBereichHA* bereich)
 {
     (void)a;
     TBereichHA& h = *bereich;
-    if (Anlagenverfahren == 3) {
+    if (v.Anlagenverfahren == 3) {
         HA_BerechnenBestand(a1, h);
         return true;
     }
     const bool reduziert = StromfaktorBestimmen(true).reduziert;
-    const double t = t_HPAnlage;
+    const double t = v.t_HPAnlage;
 
     for (int i = 0; i < 3; ++i) h.alpha_H[i] = h.AnteilErzeuger[i];
     h.TraegerH[0] = h.Energietraeger3;
@@ -493,20 +497,20 @@ bool TProjekt::HA_BerechnenDetailliert(double a, double a1, TBereichHA* bereich)
     if (h.Erzeuger2D) {
         h.TraegerH[1] = h.Energietraeger4;
         const double Q_B = (h.q_h + h.q_H_ce + h.q_H_d + h.q_H_s - h.q_h_TW_Abzug - h.q_h_L_Abzug) * a1;
-        Generator1Berechnen(*this, h, a1, Q_B);
+        Generator1Berechnen(v, h, a1, Q_B);
     }
 
-    h.f_p_H[0] = GetPrimaerenergiefaktor(h.Energietraeger3, reduziert, EnEVAusgabe, h.f_p3);
+    h.f_p_H[0] = GetPrimaerenergiefaktor(h.Energietraeger3, reduziert, v.EnEVAusgabe, h.f_p3);
     h.EmissionenErzeuger[0] = h.Emissionen3;
     if (h.Erzeuger2D) {
-        h.f_p_H[1] = GetPrimaerenergiefaktor(h.Energietraeger4, reduziert, EnEVAusgabe, h.f_p4);
+        h.f_p_H[1] = GetPrimaerenergiefaktor(h.Energietraeger4, reduziert, v.EnEVAusgabe, h.f_p4);
         h.EmissionenErzeuger[1] = h.Emissionen4;
     }
 
     // The air heaters this area supplies take its generator 0 and are completed here: their
     // ventilation area left final, primary and auxiliary figures open.
     const double f_el = StromfaktorBestimmen(true).f_el;
-    VersorgteLuftheizungen(*this, h.Nummer, [&](TBereichLA& l) {
+    VersorgteLuftheizungen(v, h.Nummer, [&](TBereichLA& l) {
         const double a_L = 0.01 * 0.01 * a * l.AnteilFlaeche * l.AnteilLueftung;
         l.e_L_Erzeuger = l.LuftheizungArt == 1 ? h.e_H[0] * 1.2 : h.e_H[0];
         l.q_L_HE_Teile[1] = 0.0;
@@ -530,10 +534,10 @@ bool TProjekt::HA_BerechnenDetailliert(double a, double a1, TBereichHA* bereich)
     return true;
 }
 
-void TProjekt::HA_BerechnenBestand(double a1, TBereichHA& h)
+void TAnlagenberechnung::HA_BerechnenBestand(double a1, TBereichHA& h)
 {
     const bool reduziert = StromfaktorBestimmen(true).reduziert;
-    const double t = t_HPAnlage;
+    const double t = v.t_HPAnlage;
     const bool zentral = !h.LeitungDezentralB;
 
     h.TraegerH[0] = h.Energietraeger5;
@@ -582,7 +586,7 @@ void TProjekt::HA_BerechnenBestand(double a1, TBereichHA& h)
     if (h.PufferB && a1 > 0.01) {
         const double thetaU = h.PufferAussenB == 1 ? 13.0 : 20.0;
         const double f = h.PufferAussenB == 1 ? 1.0 : 0.15;
-        const double V = A_N > 0.0 ? 4.0 * std::pow(A_N, 0.7) : 0.0; // buffer volume [l]
+        const double V = v.A_N > 0.0 ? 4.0 * std::pow(v.A_N, 0.7) : 0.0; // buffer volume [l]
         const double teile = std::floor(V / 1000.0);
         const double rest = V - 1000.0 * teile;
         const double q_B = teile * (0.5 + 0.25 * std::pow(1000.0, 0.4)) + (0.5 + 0.25 * std::pow(rest, 0.4));
@@ -594,7 +598,7 @@ void TProjekt::HA_BerechnenBestand(double a1, TBereichHA& h)
     }
 
     h.q_H_Erzeugung = h.q_h - (h.q_h_TW_Abzug + h.q_h_L_Abzug) + h.q_H_ce + h.q_H_d + h.q_H_s;
-    if (heizung.AusserhalbBereich != 0) TabV_AusserhalbBereich[GueltigerVerfahrensindex()] = 1;
+    if (heizung.AusserhalbBereich != 0) v.TabV_AusserhalbBereich[v.GueltigerVerfahrensindex()] = 1;
 
     const double Q_B = (h.q_h + h.q_H_ce + h.q_H_d + h.q_H_s - h.q_h_TW_Abzug - h.q_h_L_Abzug) * a1;
     double& e = h.e_H[0];
@@ -707,6 +711,6 @@ void TProjekt::HA_BerechnenBestand(double a1, TBereichHA& h)
     default: break;
     }
 
-    h.f_p_H[0] = GetPrimaerenergiefaktor(h.Energietraeger5, reduziert, EnEVAusgabe, h.f_p5);
+    h.f_p_H[0] = GetPrimaerenergiefaktor(h.Energietraeger5, reduziert, v.EnEVAusgabe, h.f_p5);
     h.EmissionenErzeuger[0] = h.Emissionen5;
 }

@@ -8,6 +8,8 @@
 // Figures are per m2 of the ventilated area a_L; heat-pump and fan powers are in W per m2
 // (per m3/h for fans), so c = 0.001 turns W h into kWh.
 
+#include "balance/TAnlagenberechnung.h"
+
 #include "AnlagenDetail.h"
 #include "model/TBereichLA.h"
 #include "model/TProjekt.h"
@@ -40,32 +42,33 @@ double Uebergabeverlust(TProjekt& p, int16_t uebergabe, int16_t regelung, int16_
 
 } // namespace
 
-bool TProjekt::LA_BerechnenDetailliert(double a, double a1, TBereichLA* bereich)
+bool TAnlagenberechnung::LA_BerechnenDetailliert(double a, double a1, TBereichLA* bereich)
 {
     if (bereich == nullptr) return false;
     // Heating demand of the balance in force per m2 of the usable area [kWh/(m2 a)].
-    const double q_h = a > 0.01 ? Q_hAnlage[GueltigerVerfahrensindex()] / a : 0.0;
-    if (Anlagenverfahren == 2) return LA_Verfahren2(q_h, a1, *bereich);
-    if (Anlagenverfahren == 3) return LA_Verfahren3(q_h, a1, *bereich);
+    const double q_h = a > 0.01 ? v.Q_hAnlage[v.GueltigerVerfahrensindex()] / a : 0.0;
+    if (v.Anlagenverfahren == 2) return LA_Verfahren2(q_h, a1, *bereich);
+    if (v.Anlagenverfahren == 3) return LA_Verfahren3(q_h, a1, *bereich);
     return false;
 }
 
 // Heat and final, yearly and primary energy of the heat pump (generator 0): P the specific
 // heat-pump power [W/m2], epsilon its coefficient [-]. Returns Q_WP [W/m2] and its running
 // hours t_L [h/a] for the air heater after it.
-void TProjekt::LA_Waermepumpe(TBereichLA& b, double a_L, double q_h, double n, double P, bool abzug, double epsilon,
-                              int16_t traeger, double f_p, const TEmissionen& vorgabe, double& Q_WP, double& t_L)
+void TAnlagenberechnung::LA_Waermepumpe(TBereichLA& b, double a_L, double q_h, double n, double P, bool abzug,
+                                        double epsilon, int16_t traeger, double f_p, const TEmissionen& vorgabe,
+                                        double& Q_WP, double& t_L)
 {
     b.WRGKopie = 1;
     Q_WP = P * n * 2.5 - (abzug ? 2.0 : 0.0);
     const double y = std::max(0.0, q_h - b.q_L_Gutschrift + b.q_L_Korrektur);
     const double D = Auslegung(y);
     const double verhaeltnis = D > 0.0 ? Q_WP / D : 1.0;
-    t_L = GetTab5_2_7(verhaeltnis, y, HeizgrenzWahl);
+    t_L = GetTab5_2_7(verhaeltnis, y, v.HeizgrenzWahl);
     b.q_L_WRG = c * Q_WP * t_L;
     if (epsilon > 0.0) b.e_L_WRG = 1.0 / epsilon;
     b.TraegerL[0] = traeger;
-    b.f_p_L_WRG = GetPrimaerenergiefaktor(traeger, 0, EnEVAusgabe, f_p); // not reduced
+    b.f_p_L_WRG = GetPrimaerenergiefaktor(traeger, 0, v.EnEVAusgabe, f_p); // not reduced
     b.EmissionenErzeuger[0] = vorgabe;
     b.q_LE_WRG = b.q_L_WRG * b.e_L_WRG;
     b.Q_LE_WRG = b.q_LE_WRG * a_L;
@@ -76,14 +79,14 @@ void TProjekt::LA_Waermepumpe(TBereichLA& b, double a_L, double q_h, double n, d
 // Heat of the air heater (generator 1) after the heat recovery: theta_Zuluft the supply-air
 // temperature [°C], eta the heat-exchanger efficiency that lowers it [-]; with a heat pump
 // its heat Q_WP [W/m2] over its hours t_L [h/a] is taken off.
-double TProjekt::LA_Luftheizwaerme(const TBereichLA& b, double q_h, double n, double theta_Zuluft, double eta,
-                                   bool waermepumpe, double Q_WP, double t_L) const
+double TAnlagenberechnung::LA_Luftheizwaerme(const TBereichLA& b, double q_h, double n, double theta_Zuluft, double eta,
+                                             bool waermepumpe, double Q_WP, double t_L) const
 {
     const double y = std::max(0.0, q_h - b.q_L_Gutschrift + b.q_L_Korrektur);
     const double D = Auslegung(y);
     const double Q_H = (theta_Zuluft + 12.0 - 32.0 * eta) * 0.34 * n * 2.5; // [W/m2]
     const double verhaeltnis = D > 0.0 ? Q_H / D : 0.0;
-    double q = c * Q_H * GetTab5_2_7(verhaeltnis, y, HeizgrenzWahl);
+    double q = c * Q_H * GetTab5_2_7(verhaeltnis, y, v.HeizgrenzWahl);
     // What the heat pump already covers is not heated again; a heat pump that covers more
     // leaves the air heater nothing, not a negative heat.
     if (waermepumpe) q -= c * Q_WP * t_L;
@@ -91,25 +94,26 @@ double TProjekt::LA_Luftheizwaerme(const TBereichLA& b, double q_h, double n, do
 }
 
 // An electric air heater: final, yearly and primary energy and emissions of generator 1.
-void TProjekt::LA_ElektroLuftheizung(TBereichLA& b, double a_L)
+void TAnlagenberechnung::LA_ElektroLuftheizung(TBereichLA& b, double a_L)
 {
     b.e_L_Erzeuger = 1.0;
     b.f_p_L_Erzeuger = StromfaktorBestimmen(true).f_el;
-    b.EmissionenErzeuger[1] = EmissionenStrom;
+    b.EmissionenErzeuger[1] = v.EmissionenStrom;
     b.q_LE_Erzeuger = b.q_L_Erzeuger * b.e_L_Erzeuger;
     b.Q_LE_Erzeuger = b.q_LE_Erzeuger * a_L;
-    anlagendetail::ErzeugerEmissionen(EmissionenStrom, b.q_L_Erzeuger * a_L, b.Q_LE_Erzeuger, b.EmissionenErgebnis[1]);
+    anlagendetail::ErzeugerEmissionen(v.EmissionenStrom, b.q_L_Erzeuger * a_L, b.Q_LE_Erzeuger,
+                                      b.EmissionenErgebnis[1]);
     b.q_LP_Erzeuger = b.f_p_L_Erzeuger * b.q_LE_Erzeuger;
 }
 
-bool TProjekt::LA_Verfahren2(double q_h, double a_L, TBereichLA& b)
+bool TAnlagenberechnung::LA_Verfahren2(double q_h, double a_L, TBereichLA& b)
 {
     const double H = b.HGTAnlage;
-    const double t_HP = t_HPAnlage;
+    const double t_HP = v.t_HPAnlage;
     const double n = b.n_LuftD;
     const int16_t art = b.AnlagenArtD;
     b.n_Anlage = n;
-    b.q_L_ce = Uebergabeverlust(*this, b.Uebergabe1D, b.RegelungD, b.AuslaesseD);
+    b.q_L_ce = Uebergabeverlust(v, b.Uebergabe1D, b.RegelungD, b.AuslaesseD);
 
     double P_WP = b.P_WPEingabe; // [W/m2]
     if (art == 3 && !b.P_WPVorgegeben) P_WP = (b.P_WPTeil1 + b.P_WPTeil2) * b.P_WPFaktor - 7.8 * b.eta_WUET;
@@ -167,14 +171,14 @@ bool TProjekt::LA_Verfahren2(double q_h, double a_L, TBereichLA& b)
     return schluss;
 }
 
-bool TProjekt::LA_Verfahren3(double q_h, double a_L, TBereichLA& b)
+bool TAnlagenberechnung::LA_Verfahren3(double q_h, double a_L, TBereichLA& b)
 {
     const double H = b.HGTAnlage;
-    const double t_HP = t_HPAnlage;
+    const double t_HP = v.t_HPAnlage;
     const double n = b.n_LuftB;
     const int16_t art = b.AnlagenArtB;
     b.n_Anlage = n;
-    b.q_L_ce = Uebergabeverlust(*this, b.Uebergabe1B, b.RegelungB, b.AuslaesseB);
+    b.q_L_ce = Uebergabeverlust(v, b.Uebergabe1B, b.RegelungB, b.AuslaesseB);
 
     // Typical fan power [W/(m3/h)], heat-exchanger efficiency [-] and heat-pump power [W/m2].
     const bool wenig = b.VentilatorArtB == 2;

@@ -7,6 +7,8 @@
 //
 // Every division is guarded: a figure whose divisor is not positive keeps its reset value.
 
+#include "balance/TAnlagenberechnung.h"
+
 #include "AnlagenDetail.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichTWW.h"
@@ -50,8 +52,8 @@ Solarfaktoren SolarfaktorenBerechnen(bool roehre, double Q, double A, double V_s
     if (Q <= 0.0) return s;
     if (!roehre) {
         if (A > 0.0) s.a1 = -2.73 - 0.6 * std::log(A / Q);
-        const double v = V_s / Q;
-        s.b = 5.305 * v + 0.8 - 27.02 * v * v;
+        const double verhaeltnis = V_s / Q;
+        s.b = 5.305 * verhaeltnis + 0.8 - 27.02 * verhaeltnis * verhaeltnis;
         s.c1 = 1.12 - 2.36 * V / Q;
         if (V > 0.0) s.d = 1.22 - 0.464 * std::sqrt(Q) * q_B / V;
     } else {
@@ -91,19 +93,19 @@ double KesselTemperatur(double a1)
 
 } // namespace
 
-bool TProjekt::TWW_BerechnenDetailliert(double a, double a1, TBereichTWW* bereich)
+bool TAnlagenberechnung::TWW_BerechnenDetailliert(double a, double a1, TBereichTWW* bereich)
 {
     (void)a;
     if (bereich == nullptr) return false;
-    if (Anlagenverfahren == 2) return TWW_Verfahren2(a1, *bereich);
-    if (Anlagenverfahren == 3) return TWW_Verfahren3(a1, *bereich);
+    if (v.Anlagenverfahren == 2) return TWW_Verfahren2(a1, *bereich);
+    if (v.Anlagenverfahren == 3) return TWW_Verfahren3(a1, *bereich);
     return false;
 }
 
-bool TProjekt::TWW_Verfahren2(double a1, TBereichTWW& b)
+bool TAnlagenberechnung::TWW_Verfahren2(double a1, TBereichTWW& b)
 {
     const Stromfaktor strom = StromfaktorBestimmen(b.DezentralTW != 0);
-    const double t_HP = t_HPAnlage;
+    const double t_HP = v.t_HPAnlage;
 
     // Circulation time [h/d].
     double t_Z = a1 > 0.0 ? 1.0 / (50.0 / a1 + 0.07) + 10.0 : 10.0;
@@ -145,7 +147,7 @@ bool TProjekt::TWW_Verfahren2(double a1, TBereichTWW& b)
         if (art != 11) b.alpha_TW[0] = 0.95, b.alpha_TW[1] = 0.05;
         b.e_TW[1] = 1.0;
         b.f_p_TW[1] = strom.f_el;
-        b.EmissionenErzeuger[1] = EmissionenStrom;
+        b.EmissionenErzeuger[1] = v.EmissionenStrom;
         n = 2;
     }
 
@@ -181,7 +183,7 @@ bool TProjekt::TWW_Verfahren2(double a1, TBereichTWW& b)
         const Solarfaktoren f = SolarfaktorenBerechnen(roehre, Q, b.A_Kollektor, b.V_Solar, b.V_Speicher, b.q_B_Solar);
         const double s = b.SpeicherartD == 2 ? 1.0 : 5.0 / 6.0;
         const double phi = Getf_NA(b.NeigungIndex, b.AusrichtungIndex);
-        if (std::isnan(phi)) TabV_AusserhalbBereich[GueltigerVerfahrensindex()] = 1;
+        if (std::isnan(phi)) v.TabV_AusserhalbBereich[v.GueltigerVerfahrensindex()] = 1;
         if (Q > 0.0)
             sigma = (b.q_TW_s * a1 * 47.0 / (50.0 - su.theta_u) * 365.0 / kTage * s +
                      phi * X * f.a1 * (1.037 - 0.00185 * b.Neigung) * f.b * f.c1 * f.d) /
@@ -201,7 +203,7 @@ bool TProjekt::TWW_Verfahren2(double a1, TBereichTWW& b)
         if (a1 > 0.0) h = beta * kTage * 24.0 * b.P_KesselHilfs / a1;
     } else if (art >= 4 && art <= 7) {
         // The heat pump of a heating area also heats the water.
-        const TBereichHA* ha = b.HAIndexWP >= 0 ? BereicheHA.At(static_cast<unsigned>(b.HAIndexWP)) : nullptr;
+        const TBereichHA* ha = b.HAIndexWP >= 0 ? v.BereicheHA.At(static_cast<unsigned>(b.HAIndexWP)) : nullptr;
         double eps = 0.0;
         if (ha != nullptr) {
             switch (art) {
@@ -234,7 +236,7 @@ bool TProjekt::TWW_Verfahren2(double a1, TBereichTWW& b)
     } else if (art >= 8 && art <= 11) {
         // Hot-water heat pumps.
         double k = 1.0;
-        if (art == 10 && t_HP > 0.0) k = 1.0 - (G_tAnlage / t_HP) * 0.02 * b.KellerluftFaktor * t_HP / kTage;
+        if (art == 10 && t_HP > 0.0) k = 1.0 - (v.G_tAnlage / t_HP) * 0.02 * b.KellerluftFaktor * t_HP / kTage;
         if (art == 11) {
             double q_s = 0.0; // storage part [kWh/(m2 a)]
             if (b.SpeicherD && a1 > 0.0) q_s = kEin45 * (50.0 - su.theta_u) * kTage * b.q_B_S / a1;
@@ -274,16 +276,16 @@ bool TProjekt::TWW_Verfahren2(double a1, TBereichTWW& b)
         !b.OhneLadepumpe)
         b.q_TW_s_HE = c * b.P_Ladepumpe * (b.q_TW_Erzeugung * a1 / b.P_Speicherladung) * b.alpha_TW[0] / a1;
 
-    b.f_p_TW[0] = GetPrimaerenergiefaktor(b.Energietraeger2, strom.reduziert, EnEVAusgabe, b.f_p2);
+    b.f_p_TW[0] = GetPrimaerenergiefaktor(b.Energietraeger2, strom.reduziert, v.EnEVAusgabe, b.f_p2);
     b.EmissionenErzeuger[0] = b.Emissionen2;
     // The biomass boiler of a heating area is rated after the heating areas.
     return art != 17;
 }
 
-bool TProjekt::TWW_Verfahren3(double a1, TBereichTWW& b)
+bool TAnlagenberechnung::TWW_Verfahren3(double a1, TBereichTWW& b)
 {
     const Stromfaktor strom = StromfaktorBestimmen(b.VerteilungArt == 1);
-    const double t_HP = t_HPAnlage;
+    const double t_HP = v.t_HPAnlage;
     TTrinkwarmwasser tabelle(a1);
 
     if (b.VerteilungArtB == 0) {
@@ -411,26 +413,26 @@ bool TProjekt::TWW_Verfahren3(double a1, TBereichTWW& b)
         e = b.DurchlaufNeu == 0 ? 1.01 : 1.0;
     }
 
-    b.f_p_TW[0] = GetPrimaerenergiefaktor(b.Energietraeger3, strom.reduziert, EnEVAusgabe, b.f_p3);
+    b.f_p_TW[0] = GetPrimaerenergiefaktor(b.Energietraeger3, strom.reduziert, v.EnEVAusgabe, b.f_p3);
     b.EmissionenErzeuger[0] = b.Emissionen3;
-    if (tabelle.AusserhalbBereich != 0) TabV_AusserhalbBereich[GueltigerVerfahrensindex()] = 1;
+    if (tabelle.AusserhalbBereich != 0) v.TabV_AusserhalbBereich[v.GueltigerVerfahrensindex()] = 1;
     return true;
 }
 
-void TProjekt::TWW_BerechnenBiomasse(double a, TBereichTWW* bereich)
+void TAnlagenberechnung::TWW_BerechnenBiomasse(double a, TBereichTWW* bereich)
 {
-    if (bereich == nullptr || !MitTWW || Anlagenverfahren != 2 || bereich->ErzeugerD != 17) return;
+    if (bereich == nullptr || !v.MitTWW || v.Anlagenverfahren != 2 || bereich->ErzeugerD != 17) return;
     TBereichTWW& b = *bereich;
-    const double a1 = ModusTWW == 1 ? a * 0.01 * b.AnteilFlaeche : a;
+    const double a1 = v.ModusTWW == 1 ? a * 0.01 * b.AnteilFlaeche : a;
     const Stromfaktor strom = StromfaktorBestimmen(b.DezentralTW != 0);
-    TBereichHA* ha = b.HAIndexBiomasse >= 0 ? BereicheHA.At(static_cast<unsigned>(b.HAIndexBiomasse)) : nullptr;
+    TBereichHA* ha = b.HAIndexBiomasse >= 0 ? v.BereicheHA.At(static_cast<unsigned>(b.HAIndexBiomasse)) : nullptr;
     if (ha == nullptr) return; // no boiler to rate: the area keeps e = 0
 
-    const double anteil = ModusHA == 2 ? 0.01 * ha->AnteilFlaeche : 1.0;
-    ha->q_h_TW_Abzug = q_h_TW_Summe * anteil;
-    ha->q_h_L_Abzug = q_h_L_Summe[0] * anteil;
+    const double anteil = v.ModusHA == 2 ? 0.01 * ha->AnteilFlaeche : 1.0;
+    ha->q_h_TW_Abzug = v.q_h_TW_Summe * anteil;
+    ha->q_h_L_Abzug = v.q_h_L_Summe[0] * anteil;
 
-    const double t_HP = t_HPAnlage;
+    const double t_HP = v.t_HPAnlage;
     double x = 0.0;   // summer share of the hot-water heat [-]
     double e_S = 0.0; // expenditure factor of the boiler in summer [-]
     if (!b.BiomasseOhneSommer) {

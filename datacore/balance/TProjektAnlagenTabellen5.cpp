@@ -5,6 +5,8 @@
 // A row or column that a table does not have gives NaN, so that a wrong setting shows as
 // "not computed" instead of reading past the table.
 
+#include "balance/TAnlagenberechnung.h"
+
 #include "AnlagenDetail.h"
 #include "model/TProjekt.h"
 
@@ -79,7 +81,7 @@ constexpr double kTab5_2_7Grenze0 = 4440.0; // the 10 °C table ends at this man
 
 } // namespace
 
-double TProjekt::Getf_NA(int16_t i, int16_t j)
+double TAnlagenberechnung::Getf_NA(int16_t i, int16_t j)
 {
     if (i < 0 || i >= 7 || j < 0 || j >= 9) return kNaN;
     return kf_NA[i][j];
@@ -87,7 +89,7 @@ double TProjekt::Getf_NA(int16_t i, int16_t j)
 
 // Heat-loss coefficients of hot-water pipes in existing buildings [W/(m K)].
 // Source: PAS 1027, table 5.2-1 (hot water).
-double TProjekt::GetPAS1027Tabelle5_2_1U_RTWW(int16_t klasse, int16_t teil)
+double TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RTWW(int16_t klasse, int16_t teil)
 {
     switch (teil) {
     case 0: return klasse == 0 ? 0.4 : 0.2;               // distribution
@@ -98,21 +100,21 @@ double TProjekt::GetPAS1027Tabelle5_2_1U_RTWW(int16_t klasse, int16_t teil)
 }
 
 // Source: DIN V 4701-10, table 5.2-3.
-double TProjekt::GetTab5_2_3(double eta)
+double TAnlagenberechnung::GetTab5_2_3(double eta)
 {
     const double f = 0.95 - 0.2 * (eta - 0.6);
     return f < 0.0 ? 0.0 : (f > 1.0 ? 1.0 : f);
 }
 
-double TProjekt::GetTab5_2_4(int16_t stufe)
+double TAnlagenberechnung::GetTab5_2_4(int16_t stufe)
 {
     return stufe >= 0 && stufe < 13 ? kTab5_2_4[stufe] : kTab5_2_4[0];
 }
 
-double TProjekt::GetTab5_2_7(double x, double q, int16_t klasse) const
+double TAnlagenberechnung::GetTab5_2_7(double x, double q, int16_t klasse) const
 {
     if (!std::isfinite(x) || !std::isfinite(q)) return kNaN;
-    if (klasse == 3) klasse = Theta_HG_Mittel <= 11.0 ? 0 : (Theta_HG_Mittel <= 13.5 ? 1 : 2);
+    if (klasse == 3) klasse = v.Theta_HG_Mittel <= 11.0 ? 0 : (v.Theta_HG_Mittel <= 13.5 ? 1 : 2);
     if (klasse < 0 || klasse > 2) klasse = 0;
     x = x < 0.2 ? 0.2 : (x > 1.0 ? 1.0 : x);
 
@@ -140,17 +142,14 @@ double TProjekt::GetTab5_2_7(double x, double q, int16_t klasse) const
     const auto zeile = [&](int s) { return t[r][s] + 10.0 * (x_u - x) * (t[r + 1][s] - t[r][s]); };
     const double links = zeile(c);
     const double rechts = zeile(c + 1);
-    double v = links + (q_u - q) * (rechts - links) / delta;
-    if (klasse == 0 && v > kTab5_2_7Grenze0) v = kTab5_2_7Grenze0;
-    return v;
+    double stunden = links + (q_u - q) * (rechts - links) / delta;
+    if (klasse == 0 && stunden > kTab5_2_7Grenze0) stunden = kTab5_2_7Grenze0;
+    return stunden;
 }
 
-double TProjekt::GetTab5_2_9(int16_t klasse)
-{
-    return klasse >= 0 && klasse < 7 ? kTab5_2_9[klasse] : 1.0;
-}
+double TAnlagenberechnung::GetTab5_2_9(int16_t klasse) { return klasse >= 0 && klasse < 7 ? kTab5_2_9[klasse] : 1.0; }
 
-double TProjekt::GetTab5_2_10(int16_t art, int16_t klasse, int16_t punkt)
+double TAnlagenberechnung::GetTab5_2_10(int16_t art, int16_t klasse, int16_t punkt)
 {
     if (art < 0 || klasse < 0 || klasse >= 7 || punkt < 0 || punkt > 2) return 0.0;
     if (art > 0) {
@@ -161,7 +160,7 @@ double TProjekt::GetTab5_2_10(int16_t art, int16_t klasse, int16_t punkt)
 }
 
 // Duct air temperatures by air class. Source: DIN V 4701-10, section 5.2.2.2.
-double TProjekt::GetTab5_3(int16_t art, double eta, int16_t luftKlasse, int16_t lage)
+double TAnlagenberechnung::GetTab5_3(int16_t art, double eta, int16_t luftKlasse, int16_t lage)
 {
     switch (luftKlasse) {
     case 0: return 35.0;
@@ -175,12 +174,12 @@ double TProjekt::GetTab5_3(int16_t art, double eta, int16_t luftKlasse, int16_t 
 }
 
 // Duct loss over the heating period. Source: DIN V 4701-10, section 5.2.2.2.
-double TProjekt::GetQ_LdWE(int16_t art, bool luftheizung, double P, double eta, bool vorhanden, int16_t luftKlasse,
-                           int16_t lage, double U, double L, double P_WP) const
+double TAnlagenberechnung::GetQ_LdWE(int16_t art, bool luftheizung, double P, double eta, bool vorhanden,
+                                     int16_t luftKlasse, int16_t lage, double U, double L, double P_WP) const
 {
     if (!vorhanden) return 0.0;
     double f = 1.0;                  // share of the loss not recovered [-]
-    double theta_u = theta_e_HPAnlage; // surroundings of the duct [°C]
+    double theta_u = v.theta_e_HPAnlage; // surroundings of the duct [°C]
     if (lage == 1) theta_u = 13.0;
     if (lage == 2) f = 0.15, theta_u = 20.0;
 
@@ -189,7 +188,7 @@ double TProjekt::GetQ_LdWE(int16_t art, bool luftheizung, double P, double eta, 
         theta_L = art == 2 ? 2.5 * P + 6.0 : 2.5 * P_WP + 6.0 + 14.0 * eta;
     else
         theta_L = GetTab5_3(art, eta, luftKlasse, lage);
-    return std::fabs(0.001 * (theta_L - theta_u) * U * L * f * t_HPAnlage * 24.0);
+    return std::fabs(0.001 * (theta_L - theta_u) * U * L * f * v.t_HPAnlage * 24.0);
 }
 
 namespace anlagendetail {

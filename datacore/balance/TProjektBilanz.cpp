@@ -3,10 +3,13 @@
 // consumes. Every quantity is computed for both balances side by side: 0 the monthly
 // balance after DIN V 4108-6, 1 the simplified heating-period procedure.
 
-#include "model/TProjekt.h"
+#include "balance/TEnergiebilanz.h"
 
 #include "balance/BilanzKonstanten.h"
+#include "balance/TAnforderungspruefung.h"
+#include "balance/TAnlagenberechnung.h"
 #include "model/TPFenster.h"
+#include "model/TProjekt.h"
 #include "model/TRFenster.h"
 #include "normtables/TMeteorologischeDaten.h"
 #include "win/MessageBox.h"
@@ -70,58 +73,65 @@ bool AnlageZaehlt(const TProjekt& v)
 
 } // namespace
 
-double TProjekt::AussenTemperatur(int monat) const
+double TEnergiebilanz::AussenTemperatur(int monat) const
 {
-    if (!Klimadaten || monat < 0 || monat > 11) return kNichtBerechnet;
-    return Klimadaten->Temperatur[monat];
+    if (!v.Klimadaten || monat < 0 || monat > 11) return kNichtBerechnet;
+    return v.Klimadaten->Temperatur[monat];
 }
 
-bool TProjekt::MonatsbilanzMoeglich() const
+bool TEnergiebilanz::MonatsbilanzMoeglich() const
 {
-    return Klimadaten && Klimadaten->StrahlungVorhanden && Klimadaten->TemperaturVorhanden;
+    return v.Klimadaten && v.Klimadaten->StrahlungVorhanden && v.Klimadaten->TemperaturVorhanden;
 }
 
-double TProjekt::BilanzInnentemperatur() const { return EigeneRandbedingungen ? Innentemperatur : 19.0; }
+double TEnergiebilanz::BilanzInnentemperatur() const { return v.EigeneRandbedingungen ? v.Innentemperatur : 19.0; }
 
-double TProjekt::Grundluftwechsel() const
+double TEnergiebilanz::Grundluftwechsel() const
 {
-    double n_Basis = Dichtheitsnachweis ? 0.6 : 0.7; // [1/h]
-    if (Bestandsgebaeude != 0 && ErhoehterLuftwechsel) n_Basis = 1.0;
-    if (EigeneRandbedingungen) n_Basis = Luftwechsel;
+    double n_Basis = v.Dichtheitsnachweis ? 0.6 : 0.7; // [1/h]
+    if (v.Bestandsgebaeude != 0 && v.ErhoehterLuftwechsel) n_Basis = 1.0;
+    if (v.EigeneRandbedingungen) n_Basis = v.Luftwechsel;
     return n_Basis;
 }
 
-double TProjekt::BilanzLuftwechsel(double n_Basis) const
+double TEnergiebilanz::BilanzLuftwechsel(double n_Basis) const
 {
-    if (!AnlageZaehlt(*this)) return n_Basis;
-    const double s = Anteil_LA; // [%]
-    const double n_sys = Lueftungsanlage == 1 ? 0.55 : Lueftungsanlage == 2 ? 0.6 : n_Basis;
+    if (!AnlageZaehlt(v)) return n_Basis;
+    const double s = v.Anteil_LA; // [%]
+    const double n_sys = v.Lueftungsanlage == 1 ? 0.55 : v.Lueftungsanlage == 2 ? 0.6 : n_Basis;
     return (s * n_sys + (100.0 - s) * n_Basis) / 100.0;
 }
 
-void TProjekt::EnEV()
+TBilanzErgebnis TEnergiebilanz::Berechnen()
 {
-    EnEVErfuellt = NachweisErfuellt = 1;
-    Vorhangfassaden = Fugendurchlaessigkeit = MindestwaermeschutzRollladenkasten = 0;
-    Wert147[0] = Wert147[1] = 0;
-    Mindestwaermeschutz = Bauteilanforderungen = ZaFugendurchlaessigkeit = 0;
-    UmfassungsflaecheBerechnen();
-    IstVereinfachtesVerfahrenMoeglich();
-    SommerlicherWaermeschutzNachDIN();
-    if (WelchesVerfahren() == 1) Bauteilanforderungen = 1;
-    for (int b = 0; b < 2; ++b) PruefungQP[b] = PruefungHT[b] = PruefungGesamt[b] = 0;
-    ZusatzanforderungenBerechnen();
-    ZusatzInfosSetzen();
-    Ausweisschalter2 = Bestandsgebaeude == 1 && ((BestandMassnahme == 1 && ErweiterungUeber50) ||
-                                                 (BestandMassnahme == 0 && MehrAlsZweiErneuerungen && KesselAustausch))
-                           ? 1
-                           : 0;
-    MinFugenklasseBerechnen();
+    Laufen();
+    return BilanzErgebnis(v);
+}
 
-    if (CanStartEnEV() != 0) {
+void TEnergiebilanz::Laufen()
+{
+    v.EnEVErfuellt = v.NachweisErfuellt = 1;
+    v.Vorhangfassaden = v.Fugendurchlaessigkeit = v.MindestwaermeschutzRollladenkasten = NachweisEntfaellt;
+    v.Wert147[0] = v.Wert147[1] = 0;
+    v.Mindestwaermeschutz = v.Bauteilanforderungen = v.ZaFugendurchlaessigkeit = NachweisEntfaellt;
+    v.UmfassungsflaecheBerechnen();
+    v.IstVereinfachtesVerfahrenMoeglich();
+    v.SommerlicherWaermeschutzNachDIN();
+    if (v.WelchesVerfahren() == 1) v.Bauteilanforderungen = NachweisErfuellt;
+    for (int b = 0; b < 2; ++b) v.PruefungQP[b] = v.PruefungHT[b] = v.PruefungGesamt[b] = NachweisEntfaellt;
+    v.ZusatzanforderungenBerechnen();
+    v.ZusatzInfosSetzen();
+    v.Ausweisschalter2 = v.Bestandsgebaeude == 1 &&
+            ((v.BestandMassnahme == 1 && v.ErweiterungUeber50) ||
+             (v.BestandMassnahme == 0 && v.MehrAlsZweiErneuerungen && v.KesselAustausch))
+        ? 1
+        : 0;
+    v.MinFugenklasseBerechnen();
+
+    if (v.CanStartEnEV() != 0) {
         // The plant sheets stay filled when the heating demand is entered.
-        if (HeizwaermeQuelle == 2 && (Anlagenverfahren == 0 || Anlagenverfahren == 1 || Anlagenverfahren == 2 ||
-                                      Anlagenverfahren == 7))
+        if (v.HeizwaermeQuelle == 2 &&
+            (v.Anlagenverfahren == 0 || v.Anlagenverfahren == 1 || v.Anlagenverfahren == 2 || v.Anlagenverfahren == 7))
             PlantBerechnen();
         return;
     }
@@ -139,7 +149,7 @@ void TProjekt::EnEV()
     };
     // First pass: the ventilation system with its air change and without the heat-recovery
     // credit; the primary energy rests on it.
-    const bool ersterDurchgang = NormaleInnentemperatur && Lueftungsanlage != 0;
+    const bool ersterDurchgang = v.NormaleInnentemperatur && v.Lueftungsanlage != 0;
     if (ersterDurchgang) {
         durchgang(true);
         PlantBerechnen();
@@ -150,117 +160,120 @@ void TProjekt::EnEV()
     HeizperiodenlaengeBerechnen();
     if (!ersterDurchgang) {
         PlantBerechnen();
-        e_P_Anzeige = e_P[0];
+        v.e_P_Anzeige = v.e_P[0];
     } else {
-        e_P_Anzeige = Q[0] > 0.001 ? (Q_P[0] - Q_P_Kuehlung) / Q[0] : e_P[0];
+        v.e_P_Anzeige = v.Q[0] > 0.001 ? (v.Q_P[0] - v.Q_P_Kuehlung) / v.Q[0] : v.e_P[0];
     }
     KlimadatenMelden();
 
-    ZulaessigeWerteBerechnen(true);
+    TAnforderungspruefung anforderungen(v);
+    anforderungen.ZulaessigeWerteBerechnen(true);
     Q_S_PFensterBerechnen();
     Q_S_TWDBerechnen();
     Q_S_FassadenBerechnen();
 
-    AnforderungBauteilePruefen();
-    AnforderungFensterPruefen();
-    AnforderungFassadePruefen();
-    ErhoehteAnforderungenBerechnen();
+    v.AnforderungBauteilePruefen();
+    v.AnforderungFensterPruefen();
+    v.AnforderungFassadePruefen();
+    anforderungen.ErhoehteAnforderungenBerechnen();
 }
 
-void TProjekt::PlantBerechnen()
+void TEnergiebilanz::PlantBerechnen()
 {
     // A plant procedure that computes nothing leaves no stale or zero factor behind.
-    e_P[0] = e_P[1] = kNichtBerechnet;
-    eP_Bestimmen();
-    Q_P_Berechnen();
+    v.e_P[0] = v.e_P[1] = kNichtBerechnet;
+    TAnlagenberechnung anlage(v);
+    anlage.eP_Bestimmen();
+    anlage.Q_P_Berechnen();
 }
 
-void TProjekt::KlimadatenMelden()
+void TEnergiebilanz::KlimadatenMelden()
 {
-    const bool fehlen = NormaleInnentemperatur && GueltigerVerfahrensindex() == 0 && !MonatsbilanzMoeglich();
+    const bool fehlen = v.NormaleInnentemperatur && v.GueltigerVerfahrensindex() == 0 && !MonatsbilanzMoeglich();
     // Told once when it arises, not after every edit; a bulk recalculation collects it.
-    if (fehlen && !BilanzZusatz.KlimadatenFehlen)
+    if (fehlen && !v.BilanzZusatz.KlimadatenFehlen)
         MessageBox(0,
                    "F\xfcr das Monatsbilanzverfahren fehlen in den Klimadaten die Strahlungs- oder Temperaturwerte. "
                    "Die Ergebnisse der Monatsbilanz sind nicht berechnet; geben Sie eigene Klimadaten ein oder "
                    "w\xe4hlen Sie das vereinfachte Heizperiodenverfahren.",
                    "Energiebilanz", MB_OK | MB_ICONWARNING);
-    BilanzZusatz.KlimadatenFehlen = fehlen;
+    v.BilanzZusatz.KlimadatenFehlen = fehlen;
 }
 
-void TProjekt::H_T_Phi_S_Berechnen()
+void TEnergiebilanz::H_T_Phi_S_Berechnen()
 {
     for (int b = 0; b < 2; ++b) {
-        H_T[b] = H_WB_pauschal[b] = 0.0;
-        for (double& h : H_T_Gruppen[b]) h = 0.0;
+        v.H_T[b] = v.H_WB_pauschal[b] = 0.0;
+        for (double& h : v.H_T_Gruppen[b]) h = 0.0;
     }
-    BilanzZusatz.H_T_Summe = BilanzZusatz.H_T_ohneArt5 = 0.0;
-    Q_S[13] = 0.0;
-    for (int m = 0; m <= 12; ++m) Phi_S_Fenster[m] = Q_S_opak[m] = Q_S_TWD[m] = 0.0;
-    const double dU_WB[2] = {DeltaU_WB(WBVerfahren), kDeltaU_WB_HP}; // [W/(m2 K)]
-    const TMeteorologischeDaten* klima = Klimadaten.get();
+    v.BilanzZusatz.H_T_Summe = v.BilanzZusatz.H_T_ohneArt5 = 0.0;
+    v.Q_S[13] = 0.0;
+    for (int m = 0; m <= 12; ++m) v.Phi_S_Fenster[m] = v.Q_S_opak[m] = v.Q_S_TWD[m] = 0.0;
+    const double dU_WB[2] = {DeltaU_WB(v.WBVerfahren), kDeltaU_WB_HP}; // [W/(m2 K)]
+    const TMeteorologischeDaten* klima = v.Klimadaten.get();
 
-    for (TFassade* f : Fassaden) {
+    for (TFassade* f : v.Fassaden) {
         // The facade's sums: UA per balance (H_T), without kind 5 (H_TZusatz), of every
         // component (H_TZusatz2), the windows' heating-period gains (Q_S[1]) and the mean
         // solar heat flow through its windows (Monatswerte).
         f->H_T[0] = f->H_T[1] = f->H_TZusatz = f->H_TZusatz2 = f->Q_S[1] = 0.0;
         for (double& phi : f->Monatswerte) phi = 0.0;
         for (int m = 0; m < 12; ++m) {
-            Q_S_opak[m] += f->Q_S_Opak[m];
-            Q_S_TWD[m] += f->Q_S_TWD[m];
+            v.Q_S_opak[m] += f->Q_S_Opak[m];
+            v.Q_S_TWD[m] += f->Q_S_TWD[m];
         }
-        Q_S_opak[12] += f->Q_S_Opak[12];
-        Q_S_TWD[12] += f->Q_S_TWD[12];
+        v.Q_S_opak[12] += f->Q_S_Opak[12];
+        v.Q_S_TWD[12] += f->Q_S_TWD[12];
 
         const double F = Korrekturfaktor(*f); // [-]
         const bool glasvorbau = f->IsGlasvorbau();
         if (glasvorbau) {
-            f->SolareGewinneGlasvorbau(PFensterListe, PBauteile, klima);
+            f->SolareGewinneGlasvorbau(v.PFensterListe, v.PBauteile, klima);
             for (int m = 0; m < 12; ++m) {
                 f->Monatswerte[m] = f->Q_S_Glasvorbau[m];
-                Phi_S_Fenster[m] += f->Q_S_Glasvorbau[m];
-                Phi_S_Fenster[12] += f->Q_S_Glasvorbau[m];
+                v.Phi_S_Fenster[m] += f->Q_S_Glasvorbau[m];
+                v.Phi_S_Fenster[12] += f->Q_S_Glasvorbau[m];
             }
         }
         const bool ohneWB = OhneWaermebruecken(*f);
 
         for (const TTypNummer& e : f->PlatzierungListe) {
             if (e.IstFenster()) {
-                TPFenster* w = PFensterMitNummer(e.Nummer);
+                TPFenster* w = v.PFensterMitNummer(e.Nummer);
                 if (!w || !w->RFenster) continue; // an orphan takes part in no computation
                 if (!w->F_xEigen) {
                     w->F_x[0] = f->Fassadentyp == FassadeAussenluft ? 1.0 : F;
                     w->F_x[1] = 1.0;
                 }
-                w->EnEV(WelcherNachweisEnEV(), WelchesVerfahren(), NormaleInnentemperatur != 0, OrientierungWest != 0,
-                        MinFugenklasse, BestandSpezifisch != 0, SpezWaermeverlust, FesteFaktoren != 0);
+                w->EnEV(v.WelcherNachweisEnEV(), v.WelchesVerfahren(), v.NormaleInnentemperatur != 0,
+                        v.OrientierungWest != 0, v.MinFugenklasse, v.BestandSpezifisch != 0, v.SpezWaermeverlust,
+                        v.FesteFaktoren != 0);
                 const double A_w = w->GesamtNettoFlaeche;                    // [m2]
                 const double U = w->RFenster->U_wBW + w->DeltaU_Psi;        // [W/(m2 K)]
                 for (int b = 0; b < 2; ++b) {
                     w->H_T[b] = U * w->F_x[b] * A_w;
                     w->H_WB[b] = ohneWB ? 0.0 : A_w * dU_WB[b];
-                    H_WB_pauschal[b] += w->H_WB[b];
+                    v.H_WB_pauschal[b] += w->H_WB[b];
                     f->H_T[b] += w->H_T[b];
-                    H_T[b] += w->H_T[b];
-                    H_T_Gruppen[b][1] += w->H_T[b];
+                    v.H_T[b] += w->H_T[b];
+                    v.H_T_Gruppen[b][1] += w->H_T[b];
                 }
-                BilanzZusatz.H_T_ohneArt5 += w->H_T[0];
-                BilanzZusatz.H_T_Summe += w->H_T[0];
+                v.BilanzZusatz.H_T_ohneArt5 += w->H_T[0];
+                v.BilanzZusatz.H_T_Summe += w->H_T[0];
                 f->H_TZusatz += w->H_T[0];
                 f->H_TZusatz2 += w->H_T[0];
                 f->Q_S[1] += w->Q_SVereinfacht;
-                Q_S[13] += w->Q_SVereinfacht;
+                v.Q_S[13] += w->Q_SVereinfacht;
                 if (!glasvorbau)
                     for (int m = 0; m < 12; ++m) {
                         const double phi = w->Anzahl * w->A_Eff * w->I_S(klima, m); // [W]
                         f->Monatswerte[m] += phi;
-                        Phi_S_Fenster[m] += phi;
-                        Phi_S_Fenster[12] += phi;
+                        v.Phi_S_Fenster[m] += phi;
+                        v.Phi_S_Fenster[12] += phi;
                     }
                 continue;
             }
-            TPBauteil* p = PBauteilMitNummer(PBauteile, e.Nummer);
+            TPBauteil* p = PBauteilMitNummer(v.PBauteile, e.Nummer);
             if (!p || !p->RBauteil) continue;
             const TRBauteil& t = *p->RBauteil;
             p->F_xSetzen();
@@ -273,142 +286,144 @@ void TProjekt::H_T_Phi_S_Berechnen()
                     if (!(t.Bauteilart == BauteilartDecke && t.Deckenart == DeckeUnterDachraum)) p->F_x[0] = F;
                 } else if (f->Fassadentyp == FassadeErdreich) {
                     p->F_x[1] = 0.6;
-                    p->F_x[0] = f->F_xErdberuehrteBTSetzen(p, NormaleInnentemperatur != 0, PBauteile);
+                    p->F_x[0] = f->F_xErdberuehrteBTSetzen(p, v.NormaleInnentemperatur != 0, v.PBauteile);
                 }
             }
             const double A = p->NettoFlaeche; // [m2]
             for (int b = 0; b < 2; ++b) {
                 p->H_T[b] = p->F_x[b] * A * t.k_Wert + (t.BereichMarkiert ? p->H_Zusatz[b] : 0.0);
                 p->H_WB[b] = ohneWB ? 0.0 : A * dU_WB[b];
-                H_WB_pauschal[b] += p->H_WB[b];
+                v.H_WB_pauschal[b] += p->H_WB[b];
                 f->H_T[b] += p->H_T[b];
-                H_T[b] += p->H_T[b];
+                v.H_T[b] += p->H_T[b];
                 // A loss group outside the table (a damaged file) is left out of the groups.
-                if (t.Verlustkategorie >= 0 && t.Verlustkategorie < 8) H_T_Gruppen[b][t.Verlustkategorie] += p->H_T[b];
+                if (t.Verlustkategorie >= 0 && t.Verlustkategorie < 8)
+                    v.H_T_Gruppen[b][t.Verlustkategorie] += p->H_T[b];
             }
-            BilanzZusatz.H_T_Summe += p->H_T[0];
+            v.BilanzZusatz.H_T_Summe += p->H_T[0];
             f->H_TZusatz2 += p->H_T[0];
             if (t.Bauteilart != BauteilartErdberuehrt) {
-                BilanzZusatz.H_T_ohneArt5 += p->H_T[0];
+                v.BilanzZusatz.H_T_ohneArt5 += p->H_T[0];
                 f->H_TZusatz += p->H_T[0];
             }
         }
     }
 
-    for (int b = 0; b < 2; ++b) H_T_ohneWB[b] = H_T[b];
-    H_WB[0] = WBVerfahren == 3 ? H_WB_Detail1 : WBVerfahren == 4 ? H_WB_Detail2 : H_WB_pauschal[0];
-    H_WB[1] = H_WB_pauschal[1];
-    const double A = Fensterflaeche + Bauteilflaeche; // envelope area [m2]
+    for (int b = 0; b < 2; ++b) v.H_T_ohneWB[b] = v.H_T[b];
+    v.H_WB[0] = v.WBVerfahren == 3 ? v.H_WB_Detail1 : v.WBVerfahren == 4 ? v.H_WB_Detail2 : v.H_WB_pauschal[0];
+    v.H_WB[1] = v.H_WB_pauschal[1];
+    const double A = v.Fensterflaeche + v.Bauteilflaeche; // envelope area [m2]
     for (int b = 0; b < 2; ++b) {
-        H_T[b] += H_WB[b];
-        H_T_Gruppen[b][6] = H_WB[b];
-        H_T_Zuschlag[b] = (Dachgauben ? ZuschlagA_Anzahl * 20.0 : 0.0) + (Kellerabgaenge ? KellerabgaengeAnzahl * 50.0 : 0.0);
-        H_T[b] += H_T_Zuschlag[b];
-        if (ZuschlagFuenfProzent) {
-            const double fuenf = 0.05 * H_T[b]; // [W/K]
-            H_T[b] += fuenf;
-            H_T_Zuschlag[b] += fuenf;
+        v.H_T[b] += v.H_WB[b];
+        v.H_T_Gruppen[b][6] = v.H_WB[b];
+        v.H_T_Zuschlag[b] =
+            (v.Dachgauben ? v.ZuschlagA_Anzahl * 20.0 : 0.0) + (v.Kellerabgaenge ? v.KellerabgaengeAnzahl * 50.0 : 0.0);
+        v.H_T[b] += v.H_T_Zuschlag[b];
+        if (v.ZuschlagFuenfProzent) {
+            const double fuenf = 0.05 * v.H_T[b]; // [W/K]
+            v.H_T[b] += fuenf;
+            v.H_T_Zuschlag[b] += fuenf;
         }
-        H_T_Gruppen[b][7] = H_T_Zuschlag[b];
-        HTStrich[b] = A > 0.0 ? H_T[b] / A : 0.0;
+        v.H_T_Gruppen[b][7] = v.H_T_Zuschlag[b];
+        v.HTStrich[b] = A > 0.0 ? v.H_T[b] / A : 0.0;
     }
 }
 
-void TProjekt::H_V_Berechnen(bool ohneWRG)
+void TEnergiebilanz::H_V_Berechnen(bool ohneWRG)
 {
-    Q_WRG = 0.0;
-    if (!NormaleInnentemperatur) {
-        H_V[0] = H_V[1] = 0.0;
+    v.Q_WRG = 0.0;
+    if (!v.NormaleInnentemperatur) {
+        v.H_V[0] = v.H_V[1] = 0.0;
         return;
     }
-    if (!V_LuftEingegeben) V = std::max(0.0, V_e * (BisDreiGeschosse ? 0.76 : 0.8));
-    else V = std::max(V_Luft, 10.0);
+    if (!v.V_LuftEingegeben) v.V = std::max(0.0, v.V_e * (v.BisDreiGeschosse ? 0.76 : 0.8));
+    else v.V = std::max(v.V_Luft, 10.0);
 
-    H_V[1] = (Dichtheitsnachweis ? 0.163 : 0.19) * V_e;
-    if (BestandSpezifisch && ErhoehterLuftwechsel) H_V[1] = 0.27 * V_e;
+    v.H_V[1] = (v.Dichtheitsnachweis ? 0.163 : 0.19) * v.V_e;
+    if (v.BestandSpezifisch && v.ErhoehterLuftwechsel) v.H_V[1] = 0.27 * v.V_e;
     const double n_Basis = Grundluftwechsel(); // [1/h]
-    const bool zaehlt = AnlageZaehlt(*this);
-    const double s = Anteil_LA; // [%]
+    const bool zaehlt = AnlageZaehlt(v);
+    const double s = v.Anteil_LA; // [%]
 
     if (ohneWRG) {
-        H_V[0] = BilanzLuftwechsel(n_Basis) * kLuftWaerme * V; // n itself is not stored here
+        v.H_V[0] = BilanzLuftwechsel(n_Basis) * kLuftWaerme * v.V; // n itself is not stored here
         return;
     }
     double nBilanz = n_Basis; // [1/h]
-    if (Lueftungsanlage != 0) {
-        nBilanz = LA_BedingungA ? 0.6 : 0.7;
+    if (v.Lueftungsanlage != 0) {
+        nBilanz = v.LA_BedingungA ? 0.6 : 0.7;
         if (zaehlt) {
-            const double n_sys = Lueftungsanlage == 1 ? 0.55 : Lueftungsanlage == 2 ? 0.6 : 0.7;
+            const double n_sys = v.Lueftungsanlage == 1 ? 0.55 : v.Lueftungsanlage == 2 ? 0.6 : 0.7;
             nBilanz = (s * n_sys + (100.0 - s) * n_Basis) / 100.0;
-            if (eta_WRG_Angabe > 0.0) {
-                if (Lueftungsanlage == 2)
-                    nBilanz = (s * ((1.0 - eta_WRG) * 0.4 + 0.2) + (100.0 - s) * n_Basis) / 100.0;
-                Theta_i = BilanzInnentemperatur();
+            if (v.eta_WRG_Angabe > 0.0) {
+                if (v.Lueftungsanlage == 2)
+                    nBilanz = (s * ((1.0 - v.eta_WRG) * 0.4 + 0.2) + (100.0 - s) * n_Basis) / 100.0;
+                v.Theta_i = BilanzInnentemperatur();
                 // Degree days of January to March and October to December [Kd].
                 double gradtage = 0.0;
-                for (int m : {0, 1, 2, 9, 10, 11}) gradtage += kMonatstage[m] * (Theta_i - AussenTemperatur(m));
-                Q_WRG = gradtage * 0.01 * 0.4 * eta_WRG * s * V * kLuftWaerme * kKWhJeWKTag;
+                for (int m : {0, 1, 2, 9, 10, 11}) gradtage += kMonatstage[m] * (v.Theta_i - AussenTemperatur(m));
+                v.Q_WRG = gradtage * 0.01 * 0.4 * v.eta_WRG * s * v.V * kLuftWaerme * kKWhJeWKTag;
             }
         }
     }
-    n = nBilanz;
-    H_V[0] = n * kLuftWaerme * V;
+    v.n = nBilanz;
+    v.H_V[0] = v.n * kLuftWaerme * v.V;
 }
 
-void TProjekt::H_Berechnen()
+void TEnergiebilanz::H_Berechnen()
 {
-    for (int b = 0; b < 2; ++b) H[b] = H_T[b] + H_V[b];
-    A_N_Berechnen();
-    SpezWaermeverlust = A_N > 0.01 ? (H_T[1] + H_V[1]) / A_N : 0.0;
+    for (int b = 0; b < 2; ++b) v.H[b] = v.H_T[b] + v.H_V[b];
+    v.A_N_Berechnen();
+    v.SpezWaermeverlust = v.A_N > 0.01 ? (v.H_T[1] + v.H_V[1]) / v.A_N : 0.0;
     // The windows' heating-period gains depend on the specific heat loss.
-    if (VereinfachtesVerfahren) H_T_Phi_S_Berechnen();
+    if (v.VereinfachtesVerfahren) H_T_Phi_S_Berechnen();
 }
 
-void TProjekt::Q_i_Berechnen()
+void TEnergiebilanz::Q_i_Berechnen()
 {
-    A_N = -1.0;
-    if (!NormaleInnentemperatur) {
-        for (int m = 0; m < 14; ++m) Q_i[m] = Q_i_genutzt[m] = 0.0;
-        q_i_A_N = 0.0;
+    v.A_N = -1.0;
+    if (!v.NormaleInnentemperatur) {
+        for (int m = 0; m < 14; ++m) v.Q_i[m] = v.Q_i_genutzt[m] = 0.0;
+        v.q_i_A_N = 0.0;
         return;
     }
-    A_N_Berechnen();
+    v.A_N_Berechnen();
     double q_i = 5.0; // [W/m2]
-    if (Nutzung == 1) q_i = 6.0;
-    if (Nutzung == 2 && q_i_Eigen) q_i = q_i_Eingabe;
-    if (EigeneRandbedingungen) q_i = InterneGewinne;
+    if (v.Nutzung == 1) q_i = 6.0;
+    if (v.Nutzung == 2 && v.q_i_Eigen) q_i = v.q_i_Eingabe;
+    if (v.EigeneRandbedingungen) q_i = v.InterneGewinne;
 
     double q_HP = 22.0; // [kWh/(m2 a)]
-    if (BestandSpezifisch && SpezWaermeverlust >= 2.0) q_HP = SpezWaermeverlust <= 4.0 ? 29.0 : 36.0;
-    Q_i[13] = q_HP * A_N;
+    if (v.BestandSpezifisch && v.SpezWaermeverlust >= 2.0) q_HP = v.SpezWaermeverlust <= 4.0 ? 29.0 : 36.0;
+    v.Q_i[13] = q_HP * v.A_N;
 
-    q_i_A_N = q_i * A_N;
-    Q_i[12] = 0.0;
+    v.q_i_A_N = q_i * v.A_N;
+    v.Q_i[12] = 0.0;
     for (int m = 0; m < 12; ++m) {
-        Q_i[m] = kMonatstage[m] * q_i_A_N * kKWhJeWKTag;
-        Q_i[12] += Q_i[m];
+        v.Q_i[m] = kMonatstage[m] * v.q_i_A_N * kKWhJeWKTag;
+        v.Q_i[12] += v.Q_i[m];
     }
 }
 
-void TProjekt::Q_S_Berechnen()
+void TEnergiebilanz::Q_S_Berechnen()
 {
-    Q_S_Fenster[12] = Q_S_Fenster_genutzt[12] = Q_S[12] = Q_S_genutzt[12] = 0.0;
-    if (!NormaleInnentemperatur) {
-        for (int m = 0; m < 12; ++m) Q_S_Fenster[m] = Q_S_Fenster_genutzt[m] = Q_S[m] = Q_S_genutzt[m] = 0.0;
+    v.Q_S_Fenster[12] = v.Q_S_Fenster_genutzt[12] = v.Q_S[12] = v.Q_S_genutzt[12] = 0.0;
+    if (!v.NormaleInnentemperatur) {
+        for (int m = 0; m < 12; ++m) v.Q_S_Fenster[m] = v.Q_S_Fenster_genutzt[m] = v.Q_S[m] = v.Q_S_genutzt[m] = 0.0;
         return;
     }
     for (int m = 0; m < 12; ++m) {
-        Q_S_Fenster[m] = kMonatstage[m] * Phi_S_Fenster[m] * kKWhJeWKTag;
-        Q_S[m] = Q_S_Fenster[m] + Q_S_TWD[m];
-        Q_S[12] += Q_S[m];
+        v.Q_S_Fenster[m] = kMonatstage[m] * v.Phi_S_Fenster[m] * kKWhJeWKTag;
+        v.Q_S[m] = v.Q_S_Fenster[m] + v.Q_S_TWD[m];
+        v.Q_S[12] += v.Q_S[m];
     }
 }
 
-void TProjekt::Q_S_PFensterBerechnen()
+void TEnergiebilanz::Q_S_PFensterBerechnen()
 {
-    const TMeteorologischeDaten* klima = Klimadaten.get();
-    for (TPFenster* w : PFensterListe) {
-        const TFassade* f = FassadeMitNummer(w->FassadeNummer);
+    const TMeteorologischeDaten* klima = v.Klimadaten.get();
+    for (TPFenster* w : v.PFensterListe) {
+        const TFassade* f = v.FassadeMitNummer(w->FassadeNummer);
         double faktor = w->A_Eff; // one window behind no sunspace [m2]
         if (f && f->IsGlasvorbau()) {
             if (!w->RFenster) continue;
@@ -417,26 +432,42 @@ void TProjekt::Q_S_PFensterBerechnen()
                      f->GlasvorbauF_C;
         }
         double q = 0.0; // [kWh/a]
-        for (int m = 0; m < 12; ++m) q += kMonatstage[m] * w->I_S(klima, m) * eta[m] * kKWhJeWKTag * faktor;
+        for (int m = 0; m < 12; ++m) q += kMonatstage[m] * w->I_S(klima, m) * v.eta[m] * kKWhJeWKTag * faktor;
         w->Q_SMonat = q;
     }
 }
 
-void TProjekt::Q_S_TWDBerechnen()
+void TEnergiebilanz::Q_S_TWDBerechnen()
 {
-    for (TPBauteil* p : PBauteile) {
+    for (TPBauteil* p : v.PBauteile) {
         double q = 0.0; // [kWh/a]
-        for (int m = 0; m < 12; ++m) q += p->Q_S_TWD[m] * eta[m];
+        for (int m = 0; m < 12; ++m) q += p->Q_S_TWD[m] * v.eta[m];
         p->Q_S_TWD[12] = q;
     }
 }
 
-void TProjekt::Q_S_FassadenBerechnen()
+void TEnergiebilanz::Q_S_FassadenBerechnen()
 {
-    for (TFassade* f : Fassaden) {
+    for (TFassade* f : v.Fassaden) {
         f->Q_S[0] = 0.0;
-        if (!NormaleInnentemperatur) continue;
+        if (!v.NormaleInnentemperatur) continue;
         for (int m = 0; m < 12; ++m)
-            f->Q_S[0] += kMonatstage[m] * f->Monatswerte[m] * kKWhJeWKTag * eta[m] + f->Q_S_TWD[m] * eta[m];
+            f->Q_S[0] += kMonatstage[m] * f->Monatswerte[m] * kKWhJeWKTag * v.eta[m] + f->Q_S_TWD[m] * v.eta[m];
     }
 }
+
+TBilanzErgebnis ProjektNeuBerechnen(TProjekt& variante)
+{
+    variante.ModellNeuBerechnen();
+    return TEnergiebilanz(variante).Berechnen();
+}
+
+namespace
+{
+
+// The data model's operations that recompute (reading a variant, placing, deleting,
+// importing) run the balance through this seam.
+[[maybe_unused]] const bool bilanzEingetragen =
+    (TProjekt::BilanzlaufSetzen([](TProjekt& variante) { TEnergiebilanz(variante).Berechnen(); }), true);
+
+} // namespace

@@ -66,21 +66,21 @@ int32_t BloeckeKopieren(const Liste& liste, uint8_t (&bloecke)[TProjekteinstellu
 
 } // namespace
 
-void TProjekt::TabVDatenLesen(TProjekteinstellungenDaten& daten)
+void TabVDatenLesen(const TProjekt& v, TProjekteinstellungenDaten& daten)
 {
-    daten.Anlagenverfahren = Anlagenverfahren;
-    daten.MitHA = MitHA;
-    daten.MitTWW = MitTWW;
-    daten.MitLA = MitLA;
-    const int16_t modi[6] = {ModusHA, Wert16240, ModusTWW, Wert16244, ModusLA, Wert16248};
+    daten.Anlagenverfahren = v.Anlagenverfahren;
+    daten.MitHA = v.MitHA;
+    daten.MitTWW = v.MitTWW;
+    daten.MitLA = v.MitLA;
+    const int16_t modi[6] = {v.ModusHA, v.Wert16240, v.ModusTWW, v.Wert16244, v.ModusLA, v.Wert16248};
     std::copy(std::begin(modi), std::end(modi), daten.Modi);
-    daten.Anteil_LA = Anteil_LA;
-    daten.EmissionenStrom = EmissionenStrom;
-    daten.EmissionenStromSchalter = Wert16228;
-    daten.StromfaktorRegel = StromfaktorRegel;
-    daten.f_p_Strom = f_p_Strom;
-    daten.Speicherheizung80 = Speicherheizung80;
-    daten.AnzahlHA = BloeckeKopieren<TBereichHA>(BereicheHA, daten.BloeckeHA);
-    daten.AnzahlTWW = BloeckeKopieren<TBereichTWW>(BereicheTWW, daten.BloeckeTWW);
-    daten.AnzahlLA = BloeckeKopieren<TBereichLA>(BereicheLA, daten.BloeckeLA);
+    daten.Anteil_LA = v.Anteil_LA;
+    daten.EmissionenStrom = v.EmissionenStrom;
+    daten.EmissionenStromSchalter = v.EmissionenStromSchalter;
+    daten.StromfaktorRegel = v.StromfaktorRegel;
+    daten.f_p_Strom = v.f_p_Strom;
+    daten.Speicherheizung80 = v.Speicherheizung80;
+    daten.AnzahlHA = BloeckeKopieren<TBereichHA>(v.BereicheHA, daten.BloeckeHA);
+    daten.AnzahlTWW = BloeckeKopieren<TBereichTWW>(v.BereicheTWW, daten.BloeckeTWW);
+    daten.AnzahlLA = BloeckeKopieren<TBereichLA>(v.BereicheLA, daten.BloeckeLA);
 }

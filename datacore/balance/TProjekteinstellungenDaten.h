@@ -21,6 +21,8 @@
 
 #include <cstdint>
 
+class TProjekt;
+
 struct TProjekteinstellungenDaten {
     static constexpr int MaxBereiche = 30;
     static constexpr int BlockHA = 4751;
@@ -49,3 +51,7 @@ struct TProjekteinstellungenDaten {
 
     static const image::Layout<TProjekteinstellungenDaten, 359894>& ImageLayout();
 };
+
+// Copies the variant's plant settings and the leading blocks of its plant areas (at most
+// 30 of each kind) into the settings record of the wizard.
+void TabVDatenLesen(const TProjekt& v, TProjekteinstellungenDaten& daten);

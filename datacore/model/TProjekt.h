@@ -5,7 +5,10 @@
 // physics and the energy balance. The project file stores it as its byte image (below)
 // followed by the elements of its lists (TProjektDatei.cpp); the envelope and volume
 // figures live in TProjektHuelle.cpp, the choice of the proof and the requirement checks
-// in TProjektNachweis.cpp, the recalculation in TProjektBerechnung.cpp.
+// in TProjektNachweis.cpp, the recalculation in TProjektBerechnung.cpp. The energy
+// balance, the plant calculation and the permitted values are procedures of their own
+// over the variant (balance/TEnergiebilanz.h, TAnlagenberechnung.h, TAnforderungspruefung.h),
+// which write their results into the image and hand them on as named result records.
 //
 // Fields that no operation of the data model names keep their image offset in their name
 // (Wert<offset>, Text<offset>, Emissionen<offset>): the energy balance, the plant and the
@@ -42,7 +45,6 @@ class TSWRaum;
 class TBereichHA;
 class TBereichTWW;
 class TBereichLA;
-struct TProjekteinstellungenDaten;
 
 using TRFensterListe = TISListImp<TRFenster>;
 using TPFensterListe = TISListImp<TPFenster>;
@@ -64,7 +66,7 @@ struct PJStruct {
 };
 
 // The energy-carrier results and the certificate procedures' inputs that the image does
-// not hold come with the base record (balance/TEnergietraegerFelder.h).
+// not hold come with the base record (model/TEnergietraegerFelder.h).
 class TProjekt : public TEnergietraegerFelder {
 public:
     // --- the image (34,002 bytes) ---
@@ -91,7 +93,7 @@ public:
     double SpezWaermeverlust; // specific heat loss per useful floor area [W/(m2 K)]
     uint8_t SWZuPruefen; // result, the summer heat protection must be proved
     uint8_t NachweisErfuellt; // second overall result, set and cleared with EnEVErfuellt
-    uint8_t EnEVErfuellt; // overall result: EnEV sets 1, every failed check 0
+    uint8_t EnEVErfuellt; // overall result: the balance sets 1, every failed check 0
     int16_t Vorhangfassaden; // curtain-wall requirement result 0/1/2
     int16_t Fugendurchlaessigkeit; // joint-permeability requirement result 0/1/2
     int16_t MindestwaermeschutzRollladenkasten; // minimum insulation of roller-shutter boxes, result 0/1/2
@@ -285,13 +287,13 @@ public:
     uint8_t ZusatzinfoWert2; // copy of the byte at image offset 449
     int16_t ZusatzinfoWert3; // copy of the int16 at image offset 450
     uint8_t ZusatzinfoBestand2; // set together with ZusatzinfoBestand
-    uint8_t Ausweisschalter2; // set by EnEV: selects certificate kind 5 for changes of components
+    uint8_t Ausweisschalter2; // set by the balance: selects certificate kind 5 for changes of components
     uint8_t MitHA; // the variant has heating plant areas
     uint8_t MitTWW; // the variant has hot-water plant areas
     uint8_t MitLA; // the variant has ventilation plant areas
     int16_t StromfaktorRegel; // 0: electric storage heating of 80 % rates electricity with 2.0
     TEmissionen EmissionenStrom; // emission factors of electricity
-    uint8_t Wert16228;
+    uint8_t EmissionenStromSchalter; // the switch byte after the electricity emissions, handed to the plant settings
     double f_p_Strom; // primary-energy factor of electricity [-]
     uint8_t Speicherheizung80; // the building is heated at least 80 % by electric storage heating
     int16_t ModusHA; // area mode of heating: 0 first area for all, 1 share of the area, 2 share of the demand
@@ -418,7 +420,7 @@ public:
     double Geschosshoehe; // average storey height h [m]
     uint8_t ZentralheizungErfuellt2; // second confirmation of the central-heating requirement
     TEnergietraeger Energietraeger; // the variant's energy-carrier settings
-    int16_t Wert29085[3];
+    int16_t TabVTraegerCode[3]; // carrier slots of the table procedure, emptied (TraegerLeer, -2) by each of its runs
     double q_h_TW_Summe; // heat of the hot-water areas recoverable for heating [kWh/(m2 a)]
     double q_TW_Summe; // heat the hot-water generators deliver, over the areas [kWh/(m2 a)]
     double q_tw; // useful heat for hot water [kWh/(m2 a)]
@@ -598,8 +600,15 @@ public:
     double Jahresheizwaermebedarf() const;
 
     // --- recalculation (TProjektBerechnung.cpp) ---
-    // Everything, in order: component types, joint class, windows, facades, EnEV.
-    void ProjektNeuBerechnen();
+    // The data model's part, in order: component types, joint class, windows, facades.
+    // The whole variant with its energy balance is balance/TEnergiebilanz.h's
+    // ProjektNeuBerechnen.
+    void ModellNeuBerechnen();
+    // The energy balance lies above the data model and enters its run here once its library
+    // is loaded, so that reading a variant and the operations below that recompute leave no
+    // balance result of an earlier state. Without one they compute the model's part alone.
+    using TBilanzlauf = void (*)(TProjekt& variante);
+    static void BilanzlaufSetzen(TBilanzlauf lauf);
     // Sets an entry wherever a facade, a placed component's type or a placed window's
     // type has it set in its change filter.
     void FilterAenderungBauteile(bool (&filter)[TRBauteil::AnzahlAenderungen]) const;
@@ -712,124 +721,7 @@ public:
     static std::string KommaInPunkt(const std::string& text);
     // --- end of the placement, facade, summer-room and import operations ---
 
-    // --- energy balance (balance/TProjektBilanz.cpp, balance/TProjektAnforderungen.cpp) ---
-    // The balance on the component, window and facade values in place: envelope, proof
-    // selection, additional requirements, then (when it can start) heat transfer, gains,
-    // night set-back, heating demand, plant, primary energy, heating period, permitted
-    // values and the requirement checks. Two calls in a row give the same results.
-    void EnEV();
-    // Transmission heat transfer of both balances with thermal bridges and allowances,
-    // the windows' solar heat flows and the facades' sums.
-    void H_T_Phi_S_Berechnen();
-    // Ventilation heat transfer; ohneWRG: the system's air change without the credit
-    // for heat recovery (the first of the balance's two passes).
-    void H_V_Berechnen(bool ohneWRG);
-    // H = H_T + H_V, A_N and the specific heat loss h_HP (SpezWaermeverlust).
-    void H_Berechnen();
-    void Q_i_Berechnen();
-    void Q_S_Berechnen();
-    // The utilised solar gains of each placed window (Q_SMonat), each placed component's
-    // transparent insulation (Q_S_TWD[12]) and each facade (Q_S[0]), from eta.
-    void Q_S_PFensterBerechnen();
-    void Q_S_TWDBerechnen();
-    void Q_S_FassadenBerechnen();
-    // Night set-back, heating demand of both balances, hot water, Q with the cooling
-    // surcharge, and the heating period with its degree days (TProjektHeizwaerme.cpp).
-    void NachtabschaltungBerechnen();
-    void Q_h_Berechnen();
-    void Q_W_Berechnen();
-    void Q_Berechnen();
-    void HeizperiodenlaengeBerechnen();
-    // The climate data hold irradiance and outside temperatures for every month.
-    bool MonatsbilanzMoeglich() const;
-    // Outside temperature of month 0 to 11, NaN without climate data [°C].
-    double AussenTemperatur(int monat) const;
-    // 19 °C or the own inside temperature [°C].
-    double BilanzInnentemperatur() const;
-    // Air change of window ventilation, and with a credited ventilation system mixed by
-    // its share Anteil_LA [1/h].
-    double Grundluftwechsel() const;
-    double BilanzLuftwechsel(double n_Basis) const;
-    // Permitted values of the regulation edition in force and the checks of Q_P'' (Q_P')
-    // and H_T' against them. pruefen false skips the primary-energy checks of the proof
-    // kinds 0, 2 and 6 (the plant fitting of procedure 6 only needs the maxima).
-    void ZulaessigeWerteBerechnen(bool pruefen);
-    // The plain limits for the sheets: permitted Q_P'' [kWh/(m2 a)] (0 without volume)
-    // and permitted H_T' [W/(m2 K)] (0 without envelope area).
-    double QPDoppelSTrichMaxStandardBerechnen() const;
-    double HTSTrichMaxStandardBerechnen() const;
-    // The 76 % rule on H_T' of the proof kinds 4, 5 and 7.
-    bool ProzentRegelHTStrichAnwenden() const;
-    // The place for raised requirements; it changes nothing.
-    void ErhoehteAnforderungenBerechnen();
-    // Q[1] and Q_P of both balances with the cooling surcharge, and the cooling
-    // electricity's emissions (balance/TProjektEnergietraeger.cpp).
-    void Q_P_Berechnen();
-    // The plant sheets' list of carriers from the plant areas (a_N the usable area in
-    // force [m2]); it starts from empty slots, Traeger_QP included.
-    void EnergietraegerBerechnen(double a_N);
-    // The certificate's carrier table for every plant procedure (a_N as above).
-    void EnergietraegerBerechnenEPass(double a_N);
-    // Its part for the procedures computed by plant areas (1, 2, 3 and 6).
-    void AusweisAusBereichen(double a_N);
-    // The certificate's final energy for heat and for auxiliary electricity [kWh/a].
-    double Endenergiebedarf1() const;
-    double Endenergiebedarf2() const;
-    // The agency's quality-seal carrier code of a carrier code.
-    static int Energietraeger_Vexa_Guetesiegel_Setzen(int code);
-    // Copies the plant settings and the leading blocks of the plant areas (at most 30 of
-    // each kind) into the settings record of the wizard.
-    void TabVDatenLesen(TProjekteinstellungenDaten& daten);
-    // --- end of the energy balance ---
-
-    // --- plant driver and table procedures (balance/TProjektAnlagen.cpp) ---
-    // The plant expenditure factor e_P of both balances by the chosen plant procedure
-    // (Anlagenverfahren 0 to 7), with every plant result of that procedure; run by the
-    // balance once the heating demands are known.
-    void eP_Bestimmen();
-    // The heating-period figures of the plant calculation (Heizgrenztemperatur, G_tAnlage,
-    // HGTAnlage, t_HPAnlage, theta_e_HPAnlage); fixed values outside procedures 2 and 3.
-    void SetHeizgrenztemperatur();
-    // Procedures 1 to 3: every plant area, the totals, e_P of the plant; a the usable area
-    // in force [m2].
-    void TabVBerechnen(double a);
-    // One plant area each: common frame, the procedure's own steps, the generator tail.
-    // a the usable area handed down [m2].
-    void TWW_Berechnen(double a, TBereichTWW* bereich);
-    void LA_Berechnen(double a, TBereichLA* bereich);
-    void HA_Berechnen(double a, TBereichHA* bereich);
-    // The generator tail of a hot-water and of a heating area: final, auxiliary and primary
-    // energy and emissions from the generators' shares and factors; a1 the area in force
-    // [m2], f_el the factor of the auxiliary electricity [-].
-    void TWW_Erzeugerabschluss(TBereichTWW& b, double a1, double f_el) const;
-    void HA_Erzeugerabschluss(TBereichHA& b, double a1, double f_el) const;
-    // The closing step of a ventilation area (auxiliary energy, kWh/a figures, emission
-    // sums); a_L the ventilated area [m2].
-    void LA_Abschluss(TBereichLA& b, double a_L, double f_el) const;
-    // Factor of the electricity [-] and whether the reduced-factor rule of electric
-    // storage heating applies, for an area (dezentral: the hot-water rule's extra
-    // condition of a decentral distribution; true for ventilation and heating).
-    struct Stromfaktor {
-        double f_el; // [-]
-        bool reduziert;
-    };
-    Stromfaktor StromfaktorBestimmen(bool dezentral) const;
-    // Procedure 6: e_P chosen so that the primary energy deviates by ZuschlagProzent from
-    // the permitted one (or from 60 or 40 kWh/(m2 a)).
-    void eP_Angepasst();
-    // The emissions of auxiliary electricity Q_HE [kWh/a] by the variant's EmissionenStrom.
-    void StromEmissionen(double Q_HE, TEmissionen& e) const;
-    // The balance in force (BilanzIndex) as an index 0 or 1.
-    int PlantBilanz() const;
-    // --- end of the plant driver ---
-
-    // --- plant result texts, detailed hot-water and ventilation procedures
-    //     (balance/TProjektAnlagenTexte.cpp, balance/TProjektAnlagenDetailTWWLA.cpp) ---
-    // The own steps of plant procedures 2 and 3 for one area, run by TWW_Berechnen and
-    // LA_Berechnen between their common frame and the generator tail. a is the usable
-    // area handed down, a1 the area in force. True when the generator tail runs after.
-    bool TWW_BerechnenDetailliert(double a, double a1, TBereichTWW* bereich);
-    bool LA_BerechnenDetailliert(double a, double a1, TBereichLA* bereich);
+    // --- results of the plant run without a place in the image ---
     // Agency codes of the first heating and hot-water area's generator kind and carrier
     // (not in the image: the consumption certificate's record takes them after each run).
     int32_t CodeErzeugerHA = 0;
@@ -838,89 +730,6 @@ public:
     int32_t CodeTraegerTWW = 0;
     // The user's description of an entered plant (procedure 5), Windows-1252; not stored yet.
     std::string AnlagenbeschreibungText;
-    // Completes a hot-water area of procedure 2 whose generator is the biomass boiler of a
-    // heating area (kind 17), after every heating area; runs the generator tail itself.
-    void TWW_BerechnenBiomasse(double a, TBereichTWW* bereich);
-    // The text cells, generator shares and agency codes of the first area of each kind.
-    void TabVStringsBerechnen();
-    // The multi-line description of the plant system ("" for procedures 7 and above).
-    std::string AnlagensystemBeschreibung() const;
-
-    // Tables of the detailed procedures. A row or column outside its table gives NaN.
-    // Orientation factor f_NA of a collector: i tilt row 0..6, j orientation column 0..8 [-].
-    static double Getf_NA(int16_t i, int16_t j);
-    // Heat-loss coefficient of hot-water pipes by age class and part (0 distribution,
-    // 1 risers, 2 connection lines) [W/(m K)].
-    static double GetPAS1027Tabelle5_2_1U_RTWW(int16_t klasse, int16_t teil);
-    // Efficiency factor f_g of a heat exchanger of efficiency eta [-], limited to 0 ... 1.
-    static double GetTab5_2_3(double eta);
-    // Fan power surcharge of a fan step 0..12 [W/(m3/h)].
-    static double GetTab5_2_4(int16_t stufe);
-    // Running hours of an air heat pump or air heater: x the ratio of its heat to the
-    // demand's design figure [-], q the reduced heating demand [kWh/(m2 a)], klasse the
-    // heating-limit choice (3: from the mean heating-limit temperature) [h/a].
-    double GetTab5_2_7(double x, double q, int16_t klasse) const;
-    // Correction of an air heat pump's coefficient by its class 0..6 [-].
-    static double GetTab5_2_9(int16_t klasse);
-    // Weight of the coefficient at operating point 0..2 of a heat pump with a heat
-    // exchanger: art 0 without, above 0 with one; class 0..6 [-].
-    static double GetTab5_2_10(int16_t art, int16_t klasse, int16_t punkt);
-    // Air temperature in a duct: plant kind, heat-exchanger efficiency eta [-], air class
-    // (column), location (0 outside air of the heating period, 1 13 °C, 2 inside) [°C].
-    static double GetTab5_3(int16_t art, double eta, int16_t luftKlasse, int16_t lage);
-    // Heat loss of one duct section over the heating period [kWh/a]: plant kind, air heating
-    // present, specific heat-pump power P [W/m2], eta [-], section present, air class,
-    // location, U [W/(m K)], length L [m], heat-pump power P_WP [W/m2].
-    double GetQ_LdWE(int16_t art, bool luftheizung, double P, double eta, bool vorhanden, int16_t luftKlasse,
-                     int16_t lage, double U, double L, double P_WP) const;
-
-    // The own steps of each detailed procedure (a1 the area in force, a_L the ventilated
-    // area [m2], q_h the heating demand per m2 [kWh/(m2 a)]); the ventilation steps share
-    // the heat pump, the air heater's heat and the electric air heater.
-    bool TWW_Verfahren2(double a1, TBereichTWW& b);
-    bool TWW_Verfahren3(double a1, TBereichTWW& b);
-    bool LA_Verfahren2(double q_h, double a_L, TBereichLA& b);
-    bool LA_Verfahren3(double q_h, double a_L, TBereichLA& b);
-    void LA_Waermepumpe(TBereichLA& b, double a_L, double q_h, double n, double P, bool abzug, double epsilon,
-                        int16_t traeger, double f_p, const TEmissionen& vorgabe, double& Q_WP, double& t_L);
-    double LA_Luftheizwaerme(const TBereichLA& b, double q_h, double n, double theta_Zuluft, double eta,
-                             bool waermepumpe, double Q_WP, double t_L) const;
-    void LA_ElektroLuftheizung(TBereichLA& b, double a_L);
-    // --- end of the detailed hot-water and ventilation procedures ---
-
-    // --- detailed and existing-building heating procedures (balance/TProjektAnlagenDetailHA.cpp) ---
-    // The own steps of plant procedures 2 and 3 for one heating area, as above.
-    bool HA_BerechnenDetailliert(double a, double a1, TBereichHA* bereich);
-    // The own steps of the existing-building procedure (3) for one heating area.
-    void HA_BerechnenBestand(double a1, TBereichHA& bereich);
-    // Expenditure factor and auxiliary energy of generator 0 of a heating area in the
-    // detailed procedure (eHg[0], qHgHE[0]); a1 is the area in force [m2].
-    void AufwandszahlGrundheizung(double a1, TBereichHA* bereich);
-    // Mean heating-circuit temperature at the mean load of the heating period [°C].
-    // a false: the mean of flow and return; a true: chosen by modus (0 70 °C, 1 mean,
-    // 2 return, 3 return plus the design spread, 4 flow). flaeche: surface heating
-    // (exponent 1.1). thetaR, thetaV: design return and flow temperatures [°C].
-    double MittlereHeizkreistemperatur(bool a, bool flaeche, double thetaR, double thetaV, int16_t modus) const;
-    // DIN V 4701-10 table 5.3-1: transfer loss by transfer kind, position and controller
-    // class [kWh/(m2 a)].
-    static double GetTab5_3_1(int16_t art, int16_t lage, int16_t klasse);
-    // DIN V 4701-10 tables 5.3-7 (brine, class 0 to 5) and 5.3-9 (water, class 0 to 4):
-    // correction of the heat pump's coefficient for the heating-circuit temperature theta
-    // [°C], between its values at 26 and 38 °C; theta <= -99 takes the 38 °C value when
-    // spalte is true, else the 26 °C value [-].
-    static double GetTab5_3_7(int16_t klasse, bool spalte, double theta);
-    static double GetTab5_3_9(int16_t klasse, bool spalte, double theta);
-    // DIN V 4701-10 table 5.3-8: correction of a heat pump's coefficient for other
-    // source and sink temperatures, row 0 to 7, column 0 to 12; 1.0 without the switch [-].
-    static double GetTab5_3_8(bool schalter, int16_t zeile, int16_t spalte);
-    // PAS 1027 table 5.2-1 for heating pipes: heat-loss coefficient U_R [W/(m K)] and
-    // factor f_a [-] by age class and pipe part (0 distribution, 1 risers, 2 connection
-    // lines).
-    static double GetPAS1027Tabelle5_2_1U_RHA(int16_t klasse, int16_t teil, bool option, int16_t straenge,
-                                              int16_t typ, bool sonderfall);
-    static double GetPAS1027Tabelle5_2_1f_aHA(int16_t klasse, int16_t teil, bool option, int16_t straenge,
-                                              bool sonderfall, int16_t lage);
-    // --- end of the detailed heating procedures ---
 
     static const image::Layout<TProjekt, 34002>& ImageLayout();
 
@@ -943,14 +752,11 @@ private:
     // --- end of the helpers ---
     void NichtErfuellt(); // a failed check: both overall results 0
     void ListenLeeren();
-    // The plant's expenditure factor and the primary energy; e_P is NaN unless the plant
-    // procedure computes it.
-    void PlantBerechnen();
-    // Tells once when the monthly balance in force lacks climate data.
-    void KlimadatenMelden();
     void KlimadatenNeu();
     void TypenVerknuepfen();
     void FassadeNeuBerechnen(TFassade& fassade);
+    // The registered energy balance on this variant; nothing without one.
+    void BilanzNeuBerechnen();
 };
 
 using TProjektListe = TISListImp<TProjekt>;

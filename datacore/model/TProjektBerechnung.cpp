@@ -1,13 +1,29 @@
-// The variant's full recalculation: component types, windows and facades, then the energy
-// balance and the proof (TProjekt::EnEV, balance/TProjektBilanz.cpp); and the change
-// filter of the variant's components.
+// The data model's part of the variant's recalculation: component types, windows and
+// facades; the seam through which the energy balance above it runs after the model's
+// operations; and the change filter of the variant's components.
 
 #include "model/TProjekt.h"
 
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 
-void TProjekt::ProjektNeuBerechnen()
+namespace
+{
+
+// Set once by the balance library when it is loaded; constant-initialised, so no static
+// initialiser of another library can see it unset after it was set.
+TProjekt::TBilanzlauf bilanzlauf = nullptr;
+
+} // namespace
+
+void TProjekt::BilanzlaufSetzen(TBilanzlauf lauf) { bilanzlauf = lauf; }
+
+void TProjekt::BilanzNeuBerechnen()
+{
+    if (bilanzlauf) bilanzlauf(*this);
+}
+
+void TProjekt::ModellNeuBerechnen()
 {
     // The requirement check computes the sections' U-values, which the moisture proof's
     // temperatures take: checked first, the proof never works on the U-values of an
@@ -19,7 +35,6 @@ void TProjekt::ProjektNeuBerechnen()
     MinFugenklasseBerechnen();
     for (TRFenster* t : RFensterListe) PFensterNeuBerechnen(t, 1, 0);
     for (TFassade* f : Fassaden) FassadeNeuBerechnen(*f);
-    EnEV();
 }
 
 void TProjekt::FassadeNeuBerechnen(TFassade& f)

@@ -132,7 +132,8 @@ bool TProjekt::Oeffnen(FILE* file)
                    n[LLuftvolumen], Luftvolumen, [] { return new TDimVolumen(); },
                    [&](TDimVolumen& d) { return d.Oeffnen(file); });
 
-    ProjektNeuBerechnen();
+    ModellNeuBerechnen();
+    BilanzNeuBerechnen();
     return ganz;
 }
 

@@ -96,7 +96,7 @@ void TProjekt::FassadeLoeschen(TFassade* fassade)
             FassadeNummerInBauteileSetzen(f);
         }
     UmfassungsflaecheBerechnen();
-    EnEV();
+    BilanzNeuBerechnen();
 }
 
 void TProjekt::FassadeVerschieben(TFassade* fassade, int16_t position)
@@ -130,7 +130,7 @@ TFassade* TProjekt::FassadeKopieren(const TFassade* fassade)
     }
     FassadeNeuBerechnen(*c);
     UmfassungsflaecheBerechnen();
-    EnEV();
+    BilanzNeuBerechnen();
     return c;
 }
 

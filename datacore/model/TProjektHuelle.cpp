@@ -1,8 +1,10 @@
 // The variant's geometric totals: envelope area and window share, heated volume with its
 // two automatic surcharge entries, usable floor area, material quantities, the moisture
-// state of the component types and the storage estimate.
+// state of the component types and the storage estimate; the record of the sums.
 
 #include "model/TProjekt.h"
+
+#include "model/THuellErgebnis.h"
 
 #include "core/ByteImage.h"
 #include "model/TBereichHA.h"
@@ -52,6 +54,21 @@ void TProjekt::UmfassungsflaecheBerechnen()
     // A curtain wall counted on its own is not part of the envelope twice.
     for (const TFassade* f : Fassaden)
         if (f->IstFassade && f->VorhangfassadeZusatz) Huellflaeche -= f->FlaecheGesamt;
+}
+
+THuellErgebnis HuellErgebnis(const TProjekt& v)
+{
+    THuellErgebnis e;
+    e.Huellflaeche = v.Huellflaeche;
+    e.Bauteilflaeche = v.Bauteilflaeche;
+    e.Fensterflaeche = v.Fensterflaeche;
+    e.BauteilflaecheFassaden = v.BauteilflaecheFassaden;
+    e.FensterflaecheFassaden = v.FensterflaecheFassaden;
+    e.Fensterflaechenanteil = v.Fensterflaechenanteil;
+    e.V_e = v.V_e;
+    e.AV = v.V_e > 0 ? (v.Bauteilflaeche + v.Fensterflaeche) / v.V_e : 0.0;
+    e.A_N = v.A_N;
+    return e;
 }
 
 void TProjekt::Volumenberechnung()

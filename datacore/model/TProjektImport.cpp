@@ -293,7 +293,8 @@ bool TProjekt::CadGlaserBauteilNeu(TFassade* fassade, std::span<const std::strin
         w->Neigung = *neigung;
         if (const auto* o = Suchen(kCadOrientierungen, t[4])) w->Orientierung = o->code;
         // The whole variant: no proof result keeps the orientation taken from the facade.
-        ProjektNeuBerechnen();
+        ModellNeuBerechnen();
+        BilanzNeuBerechnen();
     } else {
         if (!NummernFuerElement(NaechsteBauteilNummer, element)) return false;
         TBauteilEinstellung e{};
@@ -347,7 +348,8 @@ bool TProjekt::dtcFotoaufmassBauteilNeu(TFassade* fassade, std::span<const std::
         for (const auto& v : kVerschattung)
             if (t[9] == v.stufe) w->F_h = v.F_h;
         // The whole variant: no proof result keeps the orientation taken from the facade.
-        ProjektNeuBerechnen();
+        ModellNeuBerechnen();
+        BilanzNeuBerechnen();
     } else {
         // Area and count of one element go into the formula; they must be numbers too.
         if (!Feld(element, KommaInPunkt(t[5]), "Fl\xe4" "che", kMaxFlaeche, " m\xb2") ||
@@ -391,6 +393,7 @@ bool TProjekt::CadGlaserVolumenNeu(std::span<const std::string> c)
     d->Formel->Add(new TTextString(0, (c[1] + " * " + c[2]).c_str()));
     Gebaeudevolumen.Add(d);
     V_e += d->Wert;
-    ProjektNeuBerechnen();
+    ModellNeuBerechnen();
+    BilanzNeuBerechnen();
     return true;
 }

@@ -1,7 +1,8 @@
 // Which proof of the regulation a variant takes, with its procedure class and certificate
 // kind, the simplified procedure and the small-building rule, the summer heat protection,
 // the additional requirements, and the checks of the placements against the requirements.
-// Result states: 0 the requirement does not apply, 1 met, 2 not met.
+// Result states are TNachweisstatus values, stored as their numbers: 0 the requirement
+// does not apply, 1 met, 2 not met.
 
 #include "model/TProjekt.h"
 
@@ -14,14 +15,20 @@
 
 namespace {
 
+// The verdicts by their names; inside the variant's members its overall result
+// NachweisErfuellt hides the enumerator of that name.
+constexpr TNachweisstatus kEntfaellt = NachweisEntfaellt;
+constexpr TNachweisstatus kErfuellt = NachweisErfuellt;
+constexpr TNachweisstatus kVerfehlt = NachweisNichtErfuellt;
+
 // Sets a group result to "met" unless it is already set.
 void Anheben(int16_t& gruppe)
 {
-    if (gruppe == 0) gruppe = 1;
+    if (gruppe == kEntfaellt) gruppe = kErfuellt;
 }
 void Anheben(uint8_t& gruppe)
 {
-    if (gruppe == 0) gruppe = 1;
+    if (gruppe == kEntfaellt) gruppe = kErfuellt;
 }
 
 bool IstEinerVon(int k, std::initializer_list<int> werte)
@@ -151,20 +158,18 @@ bool TProjekt::SommerlicherWaermeschutzNachDIN()
         r->SWBerechnen(SommerKlimaregion, SWFenster2003, true, SWBerechnungsvariante != 0);
         if (!r->Erfuellt) SW2003Erfuellt = 0;
     }
-    SWErgebnis = 0;
+    SWErgebnis = kEntfaellt;
     if (!IstSommerlicherWaermeschutzZuPruefen()) return false;
-    SWErgebnis = 1;
+    SWErgebnis = kErfuellt;
     switch (SWNachweisart) {
     case 0:
-        if (!SW2003Erfuellt) SWErgebnis = 2;
+        if (!SW2003Erfuellt) SWErgebnis = kVerfehlt;
         break;
     case 1:
-        if (!SW2001Erfuellt) SWErgebnis = 2;
+        if (!SW2001Erfuellt) SWErgebnis = kVerfehlt;
         break;
     case 4:
-    case 5:
-        SWErgebnis = 2;
-        break;
+    case 5: SWErgebnis = kVerfehlt; break;
     default:
         break;
     }
@@ -213,27 +218,29 @@ bool TProjekt::OeffentlichRechtlicherNachweis() const
 
 void TProjekt::ZusatzanforderungenBerechnen()
 {
-    ZaWaermebruecken = 0;
-    ZaCEKennzeichnung = ZaNiedertemperaturkessel = ZaPrimaerenergiebedarf = ZaKesseldaemmung = ZaHeizkessel = 0;
-    ZaZentralheizung = ZaUmwaelzpumpe = ZaZirkulationspumpe = ZaWarmwasserspeicher = ZaRaumweiseRegelung = 1;
-    ZaVerteilung = 0;
-    ZaDaemmstoff035 = ZaDaemmdickenVermindert = ZaDaemmdicken = ZaRohrleitungen = 1;
-    ZaDichtheit = ZaZuluftKuehlung = ZaLuftwechsel = ZaWRGKennwerte = ZaNutzerBeeinflussung = ZaWRGVorrang = 0;
-    ZaLueftung = 0;
+    ZaWaermebruecken = kEntfaellt;
+    ZaCEKennzeichnung = ZaNiedertemperaturkessel = ZaPrimaerenergiebedarf = ZaKesseldaemmung = ZaHeizkessel =
+        kEntfaellt;
+    ZaZentralheizung = ZaUmwaelzpumpe = ZaZirkulationspumpe = ZaWarmwasserspeicher = ZaRaumweiseRegelung = kErfuellt;
+    ZaVerteilung = kEntfaellt;
+    ZaDaemmstoff035 = ZaDaemmdickenVermindert = ZaDaemmdicken = ZaRohrleitungen = kErfuellt;
+    ZaDichtheit = ZaZuluftKuehlung = ZaLuftwechsel = ZaWRGKennwerte = ZaNutzerBeeinflussung = ZaWRGVorrang = kEntfaellt;
+    ZaLueftung = kEntfaellt;
 
     const int k = WelcherNachweisEnEV();
     const bool kessel = Kesselanlage != 0;
     const bool lueftung = Lueftungsanlage != 0;
     const auto kesselregeln = [&] {
-        if (kessel) ZaCEKennzeichnung = ZaKesseldaemmung = 1;
+        if (kessel) ZaCEKennzeichnung = ZaKesseldaemmung = kErfuellt;
     };
     const auto lueftungsregeln = [&] {
         if (lueftung)
-            ZaDichtheit = ZaZuluftKuehlung = ZaLuftwechsel = ZaWRGKennwerte = ZaNutzerBeeinflussung = ZaWRGVorrang = 1;
+            ZaDichtheit = ZaZuluftKuehlung = ZaLuftwechsel = ZaWRGKennwerte = ZaNutzerBeeinflussung = ZaWRGVorrang =
+                kErfuellt;
     };
-    const auto huelle = [&] { ZaWaermebruecken = ZaFugendurchlaessigkeit = 1; };
+    const auto huelle = [&] { ZaWaermebruecken = ZaFugendurchlaessigkeit = kErfuellt; };
     const auto niedertemperatur = [&] {
-        if (kessel) ZaNiedertemperaturkessel = 1;
+        if (kessel) ZaNiedertemperaturkessel = kErfuellt;
     };
 
     if (k == 0 || k == 2) {
@@ -250,7 +257,7 @@ void TProjekt::ZusatzanforderungenBerechnen()
         kesselregeln();
         if (kessel) {
             const bool ausnahme = EnEVAusgabe == 0 && ErweiterungSonderfall;
-            ZaNiedertemperaturkessel = ZaPrimaerenergiebedarf = ausnahme ? 0 : 1;
+            ZaNiedertemperaturkessel = ZaPrimaerenergiebedarf = ausnahme ? kEntfaellt : kErfuellt;
         }
         lueftungsregeln();
     } else if (k == 6 || k == 7) {
@@ -260,16 +267,17 @@ void TProjekt::ZusatzanforderungenBerechnen()
         niedertemperatur();
     } else if (k == 11 || k == 13) {
         kesselregeln();
-        if (kessel) ZaNiedertemperaturkessel = ZaPrimaerenergiebedarf = 1;
+        if (kessel) ZaNiedertemperaturkessel = ZaPrimaerenergiebedarf = kErfuellt;
     } else if (k == 15) {
         kesselregeln();
         niedertemperatur();
-        ZaZentralheizung = ZaUmwaelzpumpe = ZaZirkulationspumpe = ZaWarmwasserspeicher = ZaRaumweiseRegelung = 0;
+        ZaZentralheizung = ZaUmwaelzpumpe = ZaZirkulationspumpe = ZaWarmwasserspeicher = ZaRaumweiseRegelung =
+            kEntfaellt;
     }
 
     // Thermal bridges.
-    if (ZaWaermebruecken == 1 && !WaermebrueckenNachgewiesen) {
-        ZaWaermebruecken = 2;
+    if (ZaWaermebruecken == kErfuellt && !WaermebrueckenNachgewiesen) {
+        ZaWaermebruecken = kVerfehlt;
         NichtErfuellt();
     }
 
@@ -277,34 +285,34 @@ void TProjekt::ZusatzanforderungenBerechnen()
     bool ausnahmen = false;
     for (uint8_t a : Kesselausnahmen) ausnahmen = ausnahmen || a != 0;
     if (!(Kesselbrennstoff == 1 && Kesselleistung != 2))
-        ZaCEKennzeichnung = ZaNiedertemperaturkessel = ZaPrimaerenergiebedarf = 0;
-    if (ausnahmen) ZaCEKennzeichnung = 0;
+        ZaCEKennzeichnung = ZaNiedertemperaturkessel = ZaPrimaerenergiebedarf = kEntfaellt;
+    if (ausnahmen) ZaCEKennzeichnung = kEntfaellt;
     const auto kesselVerfehlt = [&](int16_t& feld) {
-        feld = 2;
-        ZaHeizkessel = 2;
+        feld = kVerfehlt;
+        ZaHeizkessel = kVerfehlt;
         NichtErfuellt();
     };
-    if (ZaCEKennzeichnung == 1) {
+    if (ZaCEKennzeichnung == kErfuellt) {
         Anheben(ZaHeizkessel);
         if (!CEKennzeichnungErfuellt) kesselVerfehlt(ZaCEKennzeichnung);
     }
-    if (ZaNiedertemperaturkessel == 1) {
+    if (ZaNiedertemperaturkessel == kErfuellt) {
         Anheben(ZaHeizkessel);
         if (NTBrennwertkessel) {
-            ZaPrimaerenergiebedarf = 0;
-        } else if (ZaPrimaerenergiebedarf == 1) {
+            ZaPrimaerenergiebedarf = kEntfaellt;
+        } else if (ZaPrimaerenergiebedarf == kErfuellt) {
             if (PrimaerenergieAusnahmeErfuellt) {
-                ZaNiedertemperaturkessel = 0;
+                ZaNiedertemperaturkessel = kEntfaellt;
             } else {
-                ZaPrimaerenergiebedarf = 2;
+                ZaPrimaerenergiebedarf = kVerfehlt;
                 kesselVerfehlt(ZaNiedertemperaturkessel);
             }
         } else {
             kesselVerfehlt(ZaNiedertemperaturkessel);
         }
     }
-    if (ZaKesseldaemmung == 1 && !ausnahmen && Kesselbrennstoff == 1) ZaKesseldaemmung = 0;
-    if (ZaKesseldaemmung == 1) {
+    if (ZaKesseldaemmung == kErfuellt && !ausnahmen && Kesselbrennstoff == 1) ZaKesseldaemmung = kEntfaellt;
+    if (ZaKesseldaemmung == kErfuellt) {
         Anheben(ZaHeizkessel);
         if (!KesseldaemmungErfuellt) kesselVerfehlt(ZaKesseldaemmung);
     }
@@ -323,38 +331,38 @@ void TProjekt::ZusatzanforderungenBerechnen()
         {ZaRaumweiseRegelung, VerteilungVorhanden[4], VerteilungErfuellt[4] || VerteilungErfuellt[5]},
     };
     for (const Verteilung& v : verteilung)
-        if (!v.vorhanden) v.feld = 0;
+        if (!v.vorhanden) v.feld = kEntfaellt;
     for (const Verteilung& v : verteilung) {
-        if (v.feld != 1) continue;
+        if (v.feld != kErfuellt) continue;
         Anheben(ZaVerteilung);
         if (!v.erfuellt) {
-            v.feld = 2;
-            ZaVerteilung = 2;
+            v.feld = kVerfehlt;
+            ZaVerteilung = kVerfehlt;
             NichtErfuellt();
         }
     }
 
     // Pipes and fittings.
     if (!RohrleitungenVorhanden || k == 15) {
-        ZaDaemmstoff035 = ZaDaemmdickenVermindert = ZaDaemmdicken = ZaRohrleitungen = 0;
+        ZaDaemmstoff035 = ZaDaemmdickenVermindert = ZaDaemmdicken = ZaRohrleitungen = kEntfaellt;
     } else if (DaemmdickenTabelleErfuellt) {
         Anheben(ZaRohrleitungen);
-        ZaDaemmstoff035 = 0;
-        ZaDaemmdickenVermindert = 0;
+        ZaDaemmstoff035 = kEntfaellt;
+        ZaDaemmdickenVermindert = kEntfaellt;
     } else {
         if (!Daemmstoff035Angewandt && !DaemmdickenVermindertAngewandt) {
-            ZaDaemmdicken = 2;
-            ZaRohrleitungen = 2;
+            ZaDaemmdicken = kVerfehlt;
+            ZaRohrleitungen = kVerfehlt;
             NichtErfuellt();
         }
-        if (!Daemmstoff035Angewandt) ZaDaemmstoff035 = 0;
-        if (!DaemmdickenVermindertAngewandt) ZaDaemmdickenVermindert = 0;
+        if (!Daemmstoff035Angewandt) ZaDaemmstoff035 = kEntfaellt;
+        if (!DaemmdickenVermindertAngewandt) ZaDaemmdickenVermindert = kEntfaellt;
         const auto rohr = [&](int16_t& feld, uint8_t erfuellt) {
-            if (feld != 1) return;
+            if (feld != kErfuellt) return;
             Anheben(ZaRohrleitungen);
             if (!erfuellt) {
-                feld = 2;
-                ZaRohrleitungen = 2;
+                feld = kVerfehlt;
+                ZaRohrleitungen = kVerfehlt;
                 NichtErfuellt();
             }
         };
@@ -364,13 +372,13 @@ void TProjekt::ZusatzanforderungenBerechnen()
 
     // Mechanical ventilation: a failed requirement marks its group as not met, as in the
     // other groups.
-    ZaDichtheit = ZaZuluftKuehlung = ZaLuftwechsel = 0;
+    ZaDichtheit = ZaZuluftKuehlung = ZaLuftwechsel = kEntfaellt;
     const auto lueftungsregel = [&](int16_t& feld, bool verfehlt) {
-        if (feld != 1) return;
+        if (feld != kErfuellt) return;
         Anheben(ZaLueftung);
         if (verfehlt) {
-            feld = 2;
-            ZaLueftung = 2;
+            feld = kVerfehlt;
+            ZaLueftung = kVerfehlt;
             NichtErfuellt();
         }
     };
@@ -378,7 +386,7 @@ void TProjekt::ZusatzanforderungenBerechnen()
     lueftungsregel(ZaNutzerBeeinflussung, !NutzerBeeinflussungErfuellt);
     lueftungsregel(ZaWRGVorrang, WRGAngerechnet && !WRGVorrangErfuellt);
 
-    if (SWErgebnis == 2) NichtErfuellt();
+    if (SWErgebnis == kVerfehlt) NichtErfuellt();
 }
 
 void TProjekt::ZusatzInfosSetzen()
@@ -401,20 +409,20 @@ void TProjekt::AnforderungBauteilePruefen()
         if (!t) continue;
         if (p == 0) {
             Anheben(Mindestwaermeschutz);
-            if (t->MindestwaermeschutzNachweis == 2) {
-                Mindestwaermeschutz = 2;
+            if (t->MindestwaermeschutzNachweis == kVerfehlt) {
+                Mindestwaermeschutz = kVerfehlt;
                 NichtErfuellt();
             }
-            if (t->RollladenkastenNachweis == 2) {
-                MindestwaermeschutzRollladenkasten = 2;
+            if (t->RollladenkastenNachweis == kVerfehlt) {
+                MindestwaermeschutzRollladenkasten = kVerfehlt;
                 NichtErfuellt();
-            } else if (t->RollladenkastenNachweis == 1 && MindestwaermeschutzRollladenkasten != 2) {
-                MindestwaermeschutzRollladenkasten = 1;
+            } else if (t->RollladenkastenNachweis == kErfuellt && MindestwaermeschutzRollladenkasten != kVerfehlt) {
+                MindestwaermeschutzRollladenkasten = kErfuellt;
             }
         } else if (p == 1) {
             const TFassade* f = FassadeMitNummer(pb->FassadeNummer);
-            if ((!f || !f->AnforderungAusgenommen) && t->AnforderungAenderung == 2) {
-                Bauteilanforderungen = 2;
+            if ((!f || !f->AnforderungAusgenommen) && t->AnforderungAenderung == kVerfehlt) {
+                Bauteilanforderungen = kVerfehlt;
                 NichtErfuellt();
             }
         }
@@ -427,13 +435,14 @@ void TProjekt::AnforderungFensterPruefen()
     for (const TPFenster* w : PFensterListe) {
         const TRFenster* r = w->RFenster;
         if (!r) continue;
-        if (r->AnforderungU_g == 2) {
-            Bauteilanforderungen = 2;
+        if (r->AnforderungU_g == kVerfehlt) {
+            Bauteilanforderungen = kVerfehlt;
             NichtErfuellt();
         }
         const TFassade* f = FassadeMitNummer(w->FassadeNummer);
-        if (r->AnforderungU_w != 0 && (!f || !f->AnforderungAusgenommen) && r->U_wBW + w->DeltaU_Psi > r->U_wMax) {
-            Bauteilanforderungen = 2;
+        if (r->AnforderungU_w != kEntfaellt && (!f || !f->AnforderungAusgenommen) &&
+            r->U_wBW + w->DeltaU_Psi > r->U_wMax) {
+            Bauteilanforderungen = kVerfehlt;
             NichtErfuellt();
         }
     }
@@ -443,16 +452,16 @@ void TProjekt::AnforderungFassadePruefen()
 {
     const int p = WelchesVerfahren();
     const int k = WelcherNachweisEnEV();
-    if (!PFensterListe.IsEmpty()) Fugendurchlaessigkeit = ZaFugendurchlaessigkeit = 1;
+    if (!PFensterListe.IsEmpty()) Fugendurchlaessigkeit = ZaFugendurchlaessigkeit = kErfuellt;
     for (TFassade* f : Fassaden) {
-        f->VorhangfassadePruefung = 0;
+        f->VorhangfassadePruefung = kEntfaellt;
         f->U_MaxVorhangfassade = -1.0;
-        if (p == 0 && Fugendurchlaessigkeit != 0) {
+        if (p == 0 && Fugendurchlaessigkeit != kEntfaellt) {
             if (f->FensterFugenklasseErfuellt == 0) {
-                Fugendurchlaessigkeit = ZaFugendurchlaessigkeit = 2;
+                Fugendurchlaessigkeit = ZaFugendurchlaessigkeit = kVerfehlt;
                 NichtErfuellt();
-            } else if (Fugendurchlaessigkeit != 2) {
-                Fugendurchlaessigkeit = ZaFugendurchlaessigkeit = 1;
+            } else if (Fugendurchlaessigkeit != kVerfehlt) {
+                Fugendurchlaessigkeit = ZaFugendurchlaessigkeit = kErfuellt;
             }
         } else if (p == 1 && f->Vorhangfassade) {
             if (f->VorhangfassadeErsetzt || f->FuellungErsetzt || IstEinerVon(k, {9, 10, 11, 12}))
@@ -460,13 +469,13 @@ void TProjekt::AnforderungFassadePruefen()
             if (f->VorhangfassadeSonderverglasung) f->U_MaxVorhangfassade = NormaleInnentemperatur ? 2.3 : 3.0;
             if (f->U_MaxVorhangfassade < 0) continue;
             if (f->U_Vorhangfassade > f->U_MaxVorhangfassade) {
-                f->VorhangfassadePruefung = 2;
-                Vorhangfassaden = 2;
-                Bauteilanforderungen = 2;
+                f->VorhangfassadePruefung = kVerfehlt;
+                Vorhangfassaden = kVerfehlt;
+                Bauteilanforderungen = kVerfehlt;
                 NichtErfuellt();
             } else {
-                f->VorhangfassadePruefung = 1;
-                if (Vorhangfassaden != 2) Vorhangfassaden = 1;
+                f->VorhangfassadePruefung = kErfuellt;
+                if (Vorhangfassaden != kVerfehlt) Vorhangfassaden = kErfuellt;
             }
         }
     }

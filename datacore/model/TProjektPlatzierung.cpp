@@ -420,7 +420,7 @@ void TProjekt::NachAenderungBerechnen(TFassade& fassade, bool huelle)
 {
     FassadeNeuBerechnen(fassade);
     if (huelle) UmfassungsflaecheBerechnen();
-    EnEV();
+    BilanzNeuBerechnen();
 }
 
 void TProjekt::FlaecheBerechnen(TPBauteil* p)
@@ -481,7 +481,7 @@ void TProjekt::FlaechenketteBerechnen(TTypNummer glied)
     for (int16_t n : fassaden)
         if (TFassade* f = FassadeMitNummer(n)) FassadeNeuBerechnen(*f);
     UmfassungsflaecheBerechnen();
-    EnEV();
+    BilanzNeuBerechnen();
 }
 
 void TProjekt::PBauteileNeuBerechnen(const TRBauteil* typ)

@@ -13,6 +13,7 @@
 // far below 30 %, so the simplified heating-period procedure applies. A material or frame
 // missing from the libraries stops the build rather than ship a different house.
 
+#include "balance/TEnergiebilanz.h"
 #include "model/TBaustoffDatei.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichTWW.h"
@@ -168,7 +169,7 @@ void Bauen(TGesamtProjekt& g, TBaustoffDatei& baustoffe, TRahmenDatei& rahmen)
     wasser.f_p2 = GetPrimaerenergiefaktor(kErdgas, 0, 0, 1.1);
     wasser.Emissionen2.StandardVexa(kErdgas);
 
-    v->ProjektNeuBerechnen();
+    ProjektNeuBerechnen(*v);
     g.Varianten.Add(v);
     g.AktVariante = v;
     image::SetField(g.Beschreibung.Spalte1[2], "Einfamilienhaus (Beispielprojekt)");

@@ -2,6 +2,7 @@
 // both editions, the additional requirements, the renovation and low-temperature rules,
 // the rounded comparison and a primary energy that was not computed.
 
+#include "balance/TAnforderungspruefung.h"
 #include "model/TProjekt.h"
 
 #include <gtest/gtest.h>
@@ -73,11 +74,11 @@ TEST_P(QPDoppelStrichMax, StandardwertNachFormel)
     p.EinZweifamilienhaus = f.einZweifamilienhaus;
     p.Kuehlung = f.kuehlung;
     p.Anteil_Kuehlung = f.anteilKuehlung;
-    EXPECT_NEAR(p.QPDoppelSTrichMaxStandardBerechnen(), f.erwartet, 1e-9);
+    EXPECT_NEAR(TAnforderungspruefung(p).QPDoppelSTrichMaxStandardBerechnen(), f.erwartet, 1e-9);
 
     // The permitted value of the proof is the standard one with its marker and surcharge.
     p.Q_P[0] = p.Q_P[1] = 50.0 * f.a_N;
-    p.ZulaessigeWerteBerechnen(true);
+    TAnforderungspruefung(p).ZulaessigeWerteBerechnen(true);
     EXPECT_NEAR(p.QPDoppelStrichMax[0], f.erwartet, 1e-9);
     EXPECT_EQ(p.QPMarker, f.warmwasserElektrisch ? 0.0 : -999.0);
     const double zuschlag = f.ausgabe != 2 && f.kuehlung ? f.anteilKuehlung * 0.01 * 16.2 : 0.0;
@@ -96,9 +97,9 @@ TEST(Standardwerte, OhneVolumenUndOhneHuelleNull)
 {
     TProjekt p;
     Gebaeude(p, 100.0, 0.005, 100.0);
-    EXPECT_EQ(p.QPDoppelSTrichMaxStandardBerechnen(), 0.0);
+    EXPECT_EQ(TAnforderungspruefung(p).QPDoppelSTrichMaxStandardBerechnen(), 0.0);
     Gebaeude(p, 0.005, 500.0, 100.0);
-    EXPECT_EQ(p.HTSTrichMaxStandardBerechnen(), 0.0);
+    EXPECT_EQ(TAnforderungspruefung(p).HTSTrichMaxStandardBerechnen(), 0.0);
 }
 
 TEST(Standardwerte, HTStrichNachGebaeudeartUndFensteranteil)
@@ -124,7 +125,8 @@ TEST(Standardwerte, HTStrichNachGebaeudeartUndFensteranteil)
         Gebaeude(p, 100.0, 100.0 / f.r, 100.0);
         p.Nutzung = f.nutzung;
         p.Fensterflaechenanteil = f.f_Fenster;
-        EXPECT_NEAR(p.HTSTrichMaxStandardBerechnen(), f.erwartet, 1e-12) << f.nutzung << " " << f.r;
+        EXPECT_NEAR(TAnforderungspruefung(p).HTSTrichMaxStandardBerechnen(), f.erwartet, 1e-12)
+            << f.nutzung << " " << f.r;
     }
 }
 
@@ -151,7 +153,7 @@ TEST(ZulaessigeWerte, ZusatzanforderungenDesNeubaus)
         p.Zusatzanforderung = f.zusatz;
         p.Prozent_QP = 20.0;
         p.Prozent_HT = 10.0;
-        p.ZulaessigeWerteBerechnen(false);
+        TAnforderungspruefung(p).ZulaessigeWerteBerechnen(false);
         EXPECT_NEAR(p.QPDoppelStrichMax[0], f.qpMax, 1e-9) << f.zusatz;
         EXPECT_NEAR(p.HTStrichMax[0], f.htMax, 1e-12) << f.zusatz;
     }
@@ -167,17 +169,17 @@ TEST(ZulaessigeWerte, SanierungUndKeineBaumassnahme)
     p.SanierungMinus = 1;
     p.SanierungMinusStufe = 1;
     ASSERT_EQ(p.WelcherNachweisEnEV(), 0);
-    p.ZulaessigeWerteBerechnen(false);
+    TAnforderungspruefung(p).ZulaessigeWerteBerechnen(false);
     EXPECT_NEAR(p.QPDoppelStrichMax[0], 39.5, 1e-9);
     EXPECT_NEAR(p.HTStrichMax[0], 0.525, 1e-12);
     // Minus 30 %.
     p.SanierungMinusStufe = 0;
-    p.ZulaessigeWerteBerechnen(false);
+    TAnforderungspruefung(p).ZulaessigeWerteBerechnen(false);
     EXPECT_NEAR(p.QPDoppelStrichMax[0], 79.0 * 0.7, 1e-9);
 
     // Other building: Q_P' = 9.9 + 24.1 x 0.2 = 14.72; minus 30 %.
     p.Nutzung = 2;
-    p.ZulaessigeWerteBerechnen(false);
+    TAnforderungspruefung(p).ZulaessigeWerteBerechnen(false);
     EXPECT_EQ(p.QPDoppelStrichMax[0], 0.0);
     EXPECT_NEAR(p.QPStrichMax, 14.72 * 0.7, 1e-9);
 
@@ -188,13 +190,13 @@ TEST(ZulaessigeWerte, SanierungUndKeineBaumassnahme)
     q.BestandMassnahme = 0;
     q.AVePruefung = 1;
     ASSERT_EQ(q.WelcherNachweisEnEV(), 6);
-    q.ZulaessigeWerteBerechnen(false);
+    TAnforderungspruefung(q).ZulaessigeWerteBerechnen(false);
     EXPECT_NEAR(q.QPDoppelStrichMax[0], 79.0 * 1.4, 1e-9);
     EXPECT_NEAR(q.HTStrichMax[0], 1.05 * 1.4, 1e-12);
     // No construction work: nothing is permitted.
     q.BestandMassnahme = 3;
     ASSERT_EQ(q.WelcherNachweisEnEV(), 6);
-    q.ZulaessigeWerteBerechnen(false);
+    TAnforderungspruefung(q).ZulaessigeWerteBerechnen(false);
     EXPECT_EQ(q.QPDoppelStrichMax[0], 0.0);
     EXPECT_EQ(q.HTStrichMax[0], 0.0);
 }
@@ -221,7 +223,7 @@ TEST(ZulaessigeWerte, GerundeterVergleich)
         p.Q_P[0] = p.Q_P[1] = f.qpDoppelStrich * 100.0;
         p.HTStrich[0] = p.HTStrich[1] = f.htStrich;
         p.NachweisErfuellt = 1;
-        p.ZulaessigeWerteBerechnen(true);
+        TAnforderungspruefung(p).ZulaessigeWerteBerechnen(true);
         ASSERT_NEAR(p.HTStrichMax[0], 0.308, 1e-12);
         for (int b = 0; b < 2; ++b) {
             EXPECT_EQ(p.PruefungQP[b], f.qp) << f.qpDoppelStrich;
@@ -232,6 +234,31 @@ TEST(ZulaessigeWerte, GerundeterVergleich)
     }
 }
 
+// The proof's record reads the stored check codes by their names, beside the values they
+// judge: here Q_P'' met and H_T' failed in both balances.
+TEST(ZulaessigeWerte, ErgebnisMitBenanntenUrteilen)
+{
+    TProjekt p;
+    Gebaeude(p, 120.0, 100.0, 100.0);
+    p.Zusatzanforderung = 2;
+    p.Q_P[0] = p.Q_P[1] = 5000.0;
+    p.HTStrich[0] = p.HTStrich[1] = 0.4;
+    p.EnEVErfuellt = p.NachweisErfuellt = 1;
+    TAnforderungspruefung(p).ZulaessigeWerteBerechnen(true);
+    const TAnforderungsErgebnis e = AnforderungsErgebnis(p);
+    for (int b = 0; b < 2; ++b) {
+        EXPECT_EQ(e.PruefungQP[b], NachweisErfuellt);
+        EXPECT_EQ(e.PruefungHT[b], NachweisNichtErfuellt);
+        EXPECT_EQ(e.PruefungGesamt[b], NachweisNichtErfuellt);
+        EXPECT_DOUBLE_EQ(e.QPDoppelStrich[b], 50.0);
+        EXPECT_DOUBLE_EQ(e.HTStrich[b], 0.4);
+    }
+    EXPECT_DOUBLE_EQ(e.QPDoppelStrichMax[0], 60.0);
+    EXPECT_NEAR(e.HTStrichMax[0], 0.308, 1e-12);
+    EXPECT_FALSE(e.NachweisErfuellt);
+    EXPECT_EQ(e.ZaLueftung, NachweisEntfaellt);
+}
+
 TEST(ZulaessigeWerte, StandardHTStrichGerundet)
 {
     // r = 1.2: the standard H_T' is the lower limit 0.44.
@@ -240,7 +267,7 @@ TEST(ZulaessigeWerte, StandardHTStrichGerundet)
         Gebaeude(p, 120.0, 100.0, 100.0);
         p.Q_P[0] = p.Q_P[1] = 0.0;
         p.HTStrich[0] = p.HTStrich[1] = ht;
-        p.ZulaessigeWerteBerechnen(true);
+        TAnforderungspruefung(p).ZulaessigeWerteBerechnen(true);
         EXPECT_EQ(p.PruefungHT[0], code) << ht;
     }
 }
@@ -252,7 +279,7 @@ TEST(ZulaessigeWerte, OhneNutzflaecheUndOhnePruefung)
     p.Q_P[0] = p.Q_P[1] = 5000.0;
     p.HTStrich[0] = p.HTStrich[1] = 0.5;
     p.NachweisErfuellt = 1;
-    p.ZulaessigeWerteBerechnen(true);
+    TAnforderungspruefung(p).ZulaessigeWerteBerechnen(true);
     // The marker 1000 fails its check and with it the proof.
     EXPECT_EQ(p.QPDoppelStrich[0], 1000.0);
     EXPECT_EQ(p.QPStrich[0], 10.0);
@@ -262,7 +289,7 @@ TEST(ZulaessigeWerte, OhneNutzflaecheUndOhnePruefung)
     // pruefen false: maxima without checks.
     TProjekt q;
     Gebaeude(q, 100.0, 500.0, 100.0);
-    q.ZulaessigeWerteBerechnen(false);
+    TAnforderungspruefung(q).ZulaessigeWerteBerechnen(false);
     EXPECT_NEAR(q.QPDoppelStrichMax[0], 79.0, 1e-9);
     EXPECT_EQ(q.PruefungQP[0], 0);
     EXPECT_EQ(q.PruefungHT[0], 0);
@@ -275,9 +302,9 @@ TEST(ZulaessigeWerte, NurHTStrichNachgewiesen)
     Gebaeude(p, 100.0, 200.0, 100.0); // r = 0.5
     p.Sonderheizung = 4;
     ASSERT_EQ(p.WelcherNachweisEnEV(), 4);
-    EXPECT_TRUE(p.ProzentRegelHTStrichAnwenden());
+    EXPECT_TRUE(TAnforderungspruefung(p).ProzentRegelHTStrichAnwenden());
     p.HTStrich[0] = p.HTStrich[1] = 0.46;
-    p.ZulaessigeWerteBerechnen(false);
+    TAnforderungspruefung(p).ZulaessigeWerteBerechnen(false);
     // (0.3 + 0.15 / 0.5) x 0.76 = 0.456; checked whatever pruefen says.
     EXPECT_NEAR(p.HTStrichMax[0], 0.456, 1e-12);
     EXPECT_EQ(p.QPDoppelStrichMax[0], 0.0);
@@ -286,7 +313,7 @@ TEST(ZulaessigeWerte, NurHTStrichNachgewiesen)
 
     // Renewable energies count for the 76 % rule under the 2002/2004 rules only.
     p.Sonderheizung = 3;
-    EXPECT_FALSE(p.ProzentRegelHTStrichAnwenden());
+    EXPECT_FALSE(TAnforderungspruefung(p).ProzentRegelHTStrichAnwenden());
 }
 
 TEST(ZulaessigeWerte, NiedrigeInnentemperaturen)
@@ -298,13 +325,13 @@ TEST(ZulaessigeWerte, NiedrigeInnentemperaturen)
     ASSERT_EQ(p.WelcherNachweisEnEV(), 1);
     p.HTStrich[0] = 0.7;
     p.HTStrich[1] = 5.0;
-    p.ZulaessigeWerteBerechnen(true);
+    TAnforderungspruefung(p).ZulaessigeWerteBerechnen(true);
     EXPECT_NEAR(p.HTStrichMax[0], 0.73, 1e-12);
     EXPECT_EQ(p.PruefungHT[0], 1);
     EXPECT_EQ(p.PruefungHT[1], 0);
     // Edition code 1: (0.7 + 0.13 / 0.5) x 0.76.
     p.EnEVAusgabe = 1;
-    p.ZulaessigeWerteBerechnen(true);
+    TAnforderungspruefung(p).ZulaessigeWerteBerechnen(true);
     EXPECT_NEAR(p.HTStrichMax[0], 0.96 * 0.76, 1e-12);
 }
 
@@ -316,7 +343,7 @@ TEST(ZulaessigeWerte, BauteilverfahrenOhneMaxima)
     p.Bestandsgebaeude = 1;
     p.BestandMassnahme = 0;
     ASSERT_EQ(p.WelcherNachweisEnEV(), 13);
-    p.ZulaessigeWerteBerechnen(true);
+    TAnforderungspruefung(p).ZulaessigeWerteBerechnen(true);
     EXPECT_EQ(p.PruefungGesamt[0], 0);
     EXPECT_EQ(p.PruefungGesamt[1], 0);
     EXPECT_EQ(p.QPDoppelStrichMax[0], 0.0);

@@ -2,6 +2,7 @@
 // hand computation of the procedure's formulas written out below (figures per m2 of the
 // area in force, t_HP = 185 d of the plant's heating period).
 
+#include "balance/TAnlagenberechnung.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
@@ -58,7 +59,7 @@ TEST(WarmwasserVerfahren2, LeitungenSpeicherKessel)
     b.ErzeugerD = 2; // low-temperature boiler
     b.P_Kessel = 20.0, b.eta_Kessel = 0.95, b.q_B_Kessel = 0.013, b.P_KesselHilfs = 0.063;
     b.SolarD = 0;
-    ASSERT_TRUE(p.TWW_BerechnenDetailliert(a1, a1, &b));
+    ASSERT_TRUE(TAnlagenberechnung(p).TWW_BerechnenDetailliert(a1, a1, &b));
 
     // Circulation time: 1 / (50/150 + 0.07) + 10 h.
     const double t_Z = 1.0 / (50.0 / 150.0 + 0.07) + 10.0;
@@ -100,7 +101,7 @@ TEST(WarmwasserVerfahren2, OhneFlaecheUndBiomasse)
     Vorbereiten(p, 2);
     TBereichTWW b = Warmwasser(12.5);
     // With no area in force nothing is divided: the losses stay 0.
-    EXPECT_TRUE(p.TWW_BerechnenDetailliert(0.0, 0.0, &b));
+    EXPECT_TRUE(TAnlagenberechnung(p).TWW_BerechnenDetailliert(0.0, 0.0, &b));
     EXPECT_EQ(b.q_TW_d, 0.0);
     EXPECT_EQ(b.q_TW_s, 0.0);
     EXPECT_EQ(b.q_TW_d_HE, 0.0);
@@ -108,7 +109,7 @@ TEST(WarmwasserVerfahren2, OhneFlaecheUndBiomasse)
     // The biomass boiler of a heating area waits for the heating areas: no tail now.
     TBereichTWW bio = Warmwasser(12.5);
     bio.ErzeugerD = 17;
-    EXPECT_FALSE(p.TWW_BerechnenDetailliert(150.0, 150.0, &bio));
+    EXPECT_FALSE(TAnlagenberechnung(p).TWW_BerechnenDetailliert(150.0, 150.0, &bio));
 }
 
 TEST(WarmwasserVerfahren2, SolarMitElektrischerErgaenzung)
@@ -129,7 +130,7 @@ TEST(WarmwasserVerfahren2, SolarMitElektrischerErgaenzung)
     b.A_Kollektor = 6.0, b.V_Solar = 250.0, b.V_Speicher = 300.0, b.q_B_Solar = 1.8;
     b.NeigungIndex = 2, b.AusrichtungIndex = 4, b.Neigung = 45.0;
     b.P_Solarpumpe = 40.0, b.t_Solarpumpe = 1750.0;
-    ASSERT_TRUE(p.TWW_BerechnenDetailliert(a1, a1, &b));
+    ASSERT_TRUE(TAnlagenberechnung(p).TWW_BerechnenDetailliert(a1, a1, &b));
 
     // Bivalent storage outside (13 °C), corrected by 5/6.
     const double q_s = (37.0 / 45.0) * 1.2 * 350 * 1.8 / a1 * 5.0 / 6.0;
@@ -172,7 +173,7 @@ TEST(WarmwasserVerfahren2, AbluftWaermepumpeNachLaufzeit)
         for (auto& paar : b.Luftvolumen) paar[0] = paar[1] = 0.0;
         b.Luftvolumen[0][0] = 10.0, b.Luftvolumen[0][1] = 0.5;
         b.Luftvolumen[3][0] = zweiterStrom, b.Luftvolumen[3][1] = 0.5;
-        ASSERT_TRUE(p.TWW_BerechnenDetailliert(a1, a1, &b));
+        ASSERT_TRUE(TAnlagenberechnung(p).TWW_BerechnenDetailliert(a1, a1, &b));
 
         // Daily hours z = ((1 - e') q_tw 0.95 / L 1000 / 8400) a' with e' = 1 / (3 x 0.96).
         const double L = 5.0 + zweiterStrom * 0.5;
@@ -199,7 +200,7 @@ TEST(WarmwasserVerfahren3, ZentralMitZirkulationUndGrossemSpeicher)
     b.SpeicherB = 1, b.SpeicherAussenB = 1, b.SpeicherartB = 0, b.V_SpeicherB = 2500.0, b.SpeicherKlasseIndirekt = 0;
     b.ErzeugerB = 4, b.LeistungsKlasse = 0; // condensing boiler
     b.SolarB = 0;
-    ASSERT_TRUE(p.TWW_BerechnenDetailliert(a1, a1, &b));
+    ASSERT_TRUE(TAnlagenberechnung(p).TWW_BerechnenDetailliert(a1, a1, &b));
 
     const double t_Z = 1.0 / (7.0 / a1 + 0.06) + 7.5;
     // Lengths with circulation; PAS 1027 coefficients of age class 0: 0.4, 2.0, 1.4 W/(m K).
@@ -237,7 +238,7 @@ TEST(WarmwasserVerfahren3, OhneZirkulationUndErzeuger)
     b.VerteilungArtB = 0, b.ZirkulationB = 1, b.VerteilungInnenB = 0, b.BaualtersklasseLeitung = 0;
     b.SpeicherB = 0;
     b.ErzeugerB = 6, b.WPVarianteB = 1, b.WPOptionB = 0; // heat pump variant 1
-    ASSERT_TRUE(p.TWW_BerechnenDetailliert(a1, a1, &b));
+    ASSERT_TRUE(TAnlagenberechnung(p).TWW_BerechnenDetailliert(a1, a1, &b));
     // Without circulation: 32 °C where U <= 1.0 (distribution 0.4), 26 °C above (risers 2.0,
     // connection lines 1.4); the distribution outside lies in 13 °C.
     const double t_Z = 1.0 / (7.0 / a1 + 0.06) + 7.5;
@@ -263,7 +264,7 @@ TEST(LueftungVerfahren2, WaermeuebertragerMitKanaelen)
     b.Kanal[0] = {1, 0, 1, 0.5, 20.0}; // supply air 35 °C in 13 °C
     b.Kanal[1] = {1, 3, 2, 0.4, 10.0}; // 20 °C air inside: no difference
     b.LuftheizungD = 0;
-    ASSERT_TRUE(p.LA_BerechnenDetailliert(a_L, a_L, &b));
+    ASSERT_TRUE(TAnlagenberechnung(p).LA_BerechnenDetailliert(a_L, a_L, &b));
 
     EXPECT_EQ(b.n_Anlage, 0.5);
     EXPECT_NEAR(b.q_L_Korrektur, (0.5 - 0.4) * 69.6 * 0.85, 1e-12);
@@ -290,20 +291,20 @@ TEST(LueftungVerfahren2, WaermepumpeUndLuftheizung)
     b.P_WPspezifisch = 10.0, b.WPAbzug = 0, b.COP_WP = 3.0, b.WPKlasse = 4;
     for (auto& k : b.Kanal) k.Vorhanden = 0;
     b.LuftheizungD = 1, b.LuftheizungArt = 0, b.theta_Zuluft = 45.0;
-    ASSERT_TRUE(p.LA_BerechnenDetailliert(a, a_L, &b));
+    ASSERT_TRUE(TAnlagenberechnung(p).LA_BerechnenDetailliert(a, a_L, &b));
 
     // Reduced demand y = 40 (no credit, no correction at n = 0.4); design figure
     // D = 3 y / (y^0.25 + 2.4). Heat-pump heat 10 x 0.4 x 2.5 = 10 W/m2.
     const double y = 40.0;
     const double D = 3 * y / (std::pow(y, 0.25) + 2.4);
-    const double t_L = p.GetTab5_2_7(10.0 / D, y, 0);
+    const double t_L = TAnlagenberechnung(p).GetTab5_2_7(10.0 / D, y, 0);
     EXPECT_NEAR(b.q_L_WRG, c * 10.0 * t_L, 1e-9);
     EXPECT_NEAR(b.e_L_WRG, 1.0 / (1.0 * 3.0), 1e-12); // class 4 weighs 1.0
     EXPECT_EQ(b.WRGKopie, 1);
     // The air heater lifts the air to 45 + 12 °C: Q_H = 57 x 0.34 x 0.4 x 2.5 W/m2 at its
     // own ratio, less what the heat pump covers; electric.
     const double Q_H = 57 * 0.34 * 0.4 * 2.5;
-    const double q_H = c * Q_H * p.GetTab5_2_7(Q_H / D, y, 0) - c * 10.0 * t_L;
+    const double q_H = c * Q_H * TAnlagenberechnung(p).GetTab5_2_7(Q_H / D, y, 0) - c * 10.0 * t_L;
     ASSERT_GT(q_H, 0.0);
     EXPECT_NEAR(b.q_L_Erzeuger, q_H, 1e-9);
     EXPECT_EQ(b.e_L_Erzeuger, 1.0);
@@ -317,13 +318,13 @@ TEST(LueftungVerfahren2, WaermepumpeUndLuftheizung)
     b.AnlagenArtD = 2, b.n_LuftD = 0.4, b.P_WPspezifisch = 40.0, b.COP_WP = 3.0, b.WPKlasse = 4;
     for (auto& k : b.Kanal) k.Vorhanden = 0;
     b.LuftheizungD = 1, b.LuftheizungArt = 0, b.theta_Zuluft = 45.0;
-    ASSERT_TRUE(p.LA_BerechnenDetailliert(a, a_L, &b));
+    ASSERT_TRUE(TAnlagenberechnung(p).LA_BerechnenDetailliert(a, a_L, &b));
     EXPECT_NEAR(b.q_L_WRG, c * 40.0 * 1639.0, 1e-9);
     EXPECT_EQ(b.q_L_Erzeuger, 0.0);
 
     // Fed by the heating system, the air heater is completed by the heating area.
     b.LuftheizungArt = 1;
-    EXPECT_FALSE(p.LA_BerechnenDetailliert(a, a_L, &b));
+    EXPECT_FALSE(TAnlagenberechnung(p).LA_BerechnenDetailliert(a, a_L, &b));
 }
 
 TEST(LueftungVerfahren3, BestandMitWaermeuebertrager)
@@ -335,7 +336,7 @@ TEST(LueftungVerfahren3, BestandMitWaermeuebertrager)
     const double a_L = 100.0;
     b.AnlagenArtB = 1, b.n_LuftB = 0.6, b.VentilatorArtB = 0, b.KanalLageB = 2, b.KanalLage2B = 0;
     b.LuftheizungB = 0;
-    ASSERT_TRUE(p.LA_BerechnenDetailliert(a_L, a_L, &b));
+    ASSERT_TRUE(TAnlagenberechnung(p).LA_BerechnenDetailliert(a_L, a_L, &b));
 
     const double f_g = 0.95; // efficiency 0.6
     EXPECT_NEAR(b.f_WUET, f_g, 1e-12);
@@ -347,7 +348,7 @@ TEST(LueftungVerfahren3, BestandMitWaermeuebertrager)
     // Outside (location 0), the first section of class 2 carries 16.7 x 0.6 + 3.3 = 13.32 °C
     // air in the heating period's outside air; the second (class 3, 20 °C) lies at KanalLage2B.
     b.KanalLageB = 0;
-    ASSERT_TRUE(p.LA_BerechnenDetailliert(a_L, a_L, &b));
+    ASSERT_TRUE(TAnlagenberechnung(p).LA_BerechnenDetailliert(a_L, a_L, &b));
     const double theta_e = p.theta_e_HPAnlage;
     const double Q1 = std::fabs(c * (16.7 * 0.6 + 3.3 - theta_e) * 0.45 * (0.02 * a_L + 10) * t_HP * 24);
     const double Q2 = std::fabs(c * (20 - theta_e) * 0.45 * (0.02 * a_L + 7.5) * t_HP * 24);
@@ -364,7 +365,7 @@ TEST(WarmwasserVerfahren2, DurchDenRahmenBisZurPrimaerenergie)
     p.q_tw = 12.5;
     TBereichTWW& b = *p.BereicheTWW[0];
     b.ErzeugerD = 3, b.P_Kessel = 20.0, b.eta_Kessel = 0.98, b.q_B_Kessel = 0.013, b.P_KesselHilfs = 0.063;
-    p.TWW_Berechnen(150.0, &b);
+    TAnlagenberechnung(p).TWW_Berechnen(150.0, &b);
     EXPECT_NEAR(b.q_tw, 12.5, 1e-12);
     EXPECT_GT(b.q_TW_Erzeugung, 12.5);
     EXPECT_GT(b.Q_TWE, 0.0);
@@ -383,7 +384,7 @@ TEST(LueftungVerfahren2, DurchDenRahmenBisZurPrimaerenergie)
     TBereichLA& b = *p.BereicheLA[0];
     b.AnteilFlaeche = 100.0, b.AnteilLueftung = 80.0;
     b.AnlagenArtD = 1, b.n_LuftD = 0.5, b.eta_WUET = 0.8;
-    p.LA_Berechnen(150.0, &b);
+    TAnlagenberechnung(p).LA_Berechnen(150.0, &b);
     const double a_L = 150.0 * 0.8;
     EXPECT_GT(b.q_L_HE_Teile[0], 0.0);
     EXPECT_NEAR(b.Q_L_HE, b.q_L_HE * a_L, 1e-9);

@@ -3,6 +3,7 @@
 // heating-circuit temperature, one area of each procedure against a hand computation, and
 // the guard against a heating period of 0 days.
 
+#include "balance/TAnlagenberechnung.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
@@ -45,56 +46,59 @@ TEST(Tabellen5_3, TransferLossByKindPositionAndControllerClass)
         {5, 1, 3, 9.6}, {6, 0, 0, 0.0},                       // single-room furnaces; unknown kind
     };
     for (const auto& f : faelle)
-        EXPECT_DOUBLE_EQ(TProjekt::GetTab5_3_1(f.art, f.lage, f.klasse), f.q) << f.art << " " << f.lage << " " << f.klasse;
+        EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_1(f.art, f.lage, f.klasse), f.q)
+            << f.art << " " << f.lage << " " << f.klasse;
 }
 
 TEST(Tabellen5_3, HeatPumpCorrectionsAt26And38DegreesAndBetween)
 {
     // 5.3-7 class 2: (1.087, 0.89); 5.3-9 class 4: (1.03, 0.815).
-    EXPECT_DOUBLE_EQ(TProjekt::GetTab5_3_7(2, false, -100), 1.087);
-    EXPECT_DOUBLE_EQ(TProjekt::GetTab5_3_7(2, true, -100), 0.89);
-    EXPECT_DOUBLE_EQ(TProjekt::GetTab5_3_7(2, true, 20), 1.087); // below 26 °C: the first value, whatever the column
-    EXPECT_DOUBLE_EQ(TProjekt::GetTab5_3_7(2, false, 45), 0.89);
-    EXPECT_NEAR(TProjekt::GetTab5_3_7(2, false, 32), (1.087 + 0.89) / 2, 1e-12);
-    EXPECT_NEAR(TProjekt::GetTab5_3_9(4, false, 35), 1.03 + (0.815 - 1.03) * 9.0 / 12.0, 1e-12);
-    EXPECT_DOUBLE_EQ(TProjekt::GetTab5_3_9(0, true, -99), 0.892);
-    EXPECT_TRUE(std::isnan(TProjekt::GetTab5_3_7(6, false, 30)));
-    EXPECT_TRUE(std::isnan(TProjekt::GetTab5_3_9(5, false, 30)));
-    EXPECT_TRUE(std::isnan(TProjekt::GetTab5_3_9(-1, false, 30)));
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_7(2, false, -100), 1.087);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_7(2, true, -100), 0.89);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_7(2, true, 20),
+                     1.087); // below 26 °C: the first value, whatever the column
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_7(2, false, 45), 0.89);
+    EXPECT_NEAR(TAnlagenberechnung::GetTab5_3_7(2, false, 32), (1.087 + 0.89) / 2, 1e-12);
+    EXPECT_NEAR(TAnlagenberechnung::GetTab5_3_9(4, false, 35), 1.03 + (0.815 - 1.03) * 9.0 / 12.0, 1e-12);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_9(0, true, -99), 0.892);
+    EXPECT_TRUE(std::isnan(TAnlagenberechnung::GetTab5_3_7(6, false, 30)));
+    EXPECT_TRUE(std::isnan(TAnlagenberechnung::GetTab5_3_9(5, false, 30)));
+    EXPECT_TRUE(std::isnan(TAnlagenberechnung::GetTab5_3_9(-1, false, 30)));
 
     // 5.3-8: each row is the one above shifted one column to the right.
-    EXPECT_DOUBLE_EQ(TProjekt::GetTab5_3_8(false, 99, 99), 1.0);
-    EXPECT_DOUBLE_EQ(TProjekt::GetTab5_3_8(true, 0, 12), 0.877);
-    EXPECT_DOUBLE_EQ(TProjekt::GetTab5_3_8(true, 3, 5), 0.98); // row 0 column 2
-    EXPECT_DOUBLE_EQ(TProjekt::GetTab5_3_8(true, 7, 0), 1.072);
-    EXPECT_DOUBLE_EQ(TProjekt::GetTab5_3_8(true, 7, 1), 1.061);
-    EXPECT_DOUBLE_EQ(TProjekt::GetTab5_3_8(true, 7, 12), 0.949);
-    EXPECT_TRUE(std::isnan(TProjekt::GetTab5_3_8(true, 8, 0)));
-    EXPECT_TRUE(std::isnan(TProjekt::GetTab5_3_8(true, 0, 13)));
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_8(false, 99, 99), 1.0);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_8(true, 0, 12), 0.877);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_8(true, 3, 5), 0.98); // row 0 column 2
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_8(true, 7, 0), 1.072);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_8(true, 7, 1), 1.061);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetTab5_3_8(true, 7, 12), 0.949);
+    EXPECT_TRUE(std::isnan(TAnlagenberechnung::GetTab5_3_8(true, 8, 0)));
+    EXPECT_TRUE(std::isnan(TAnlagenberechnung::GetTab5_3_8(true, 0, 13)));
 }
 
 TEST(PAS1027Tabelle5_2_1, PipeCoefficientsAndFactorsOfTheHeating)
 {
     // class, part, option, risers, type, special case -> U_R
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1U_RHA(0, 1, false, 0, 2, true), 2.0);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1U_RHA(0, 0, false, 0, 7, true), 3.0);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1U_RHA(1, 0, false, 0, 0, true), 0.2); // special case only in class 0
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1U_RHA(0, 0, false, 0, 0, false), 0.4);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1U_RHA(1, 1, false, 1, 0, false), 2.0);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1U_RHA(3, 1, false, 1, 0, false), 0.255);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1U_RHA(1, 1, true, 0, 0, false), 1.0);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1U_RHA(1, 1, false, 0, 0, false), 1.4);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1U_RHA(2, 2, false, 0, 0, false), 0.3);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1U_RHA(2, 5, false, 0, 0, false), 0.2);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(0, 1, false, 0, 2, true), 2.0);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(0, 0, false, 0, 7, true), 3.0);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(1, 0, false, 0, 0, true),
+                     0.2); // special case only in class 0
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(0, 0, false, 0, 0, false), 0.4);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(1, 1, false, 1, 0, false), 2.0);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(3, 1, false, 1, 0, false), 0.255);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(1, 1, true, 0, 0, false), 1.0);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(1, 1, false, 0, 0, false), 1.4);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(2, 2, false, 0, 0, false), 0.3);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1U_RHA(2, 5, false, 0, 0, false), 0.2);
     // class, part, option, risers, special case, location -> f_a
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1f_aHA(3, 0, false, 0, false, 0), 1.0);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1f_aHA(3, 0, false, 0, false, 1), 0.15);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1f_aHA(0, 1, false, 0, true, 0), 0.15);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1f_aHA(0, 1, false, 0, false, 0), 1.4);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1f_aHA(1, 1, true, 0, false, 0), 0.21);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1f_aHA(2, 2, false, 0, false, 0), 0.32);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1f_aHA(2, 2, false, 1, false, 0), 0.1);
-    EXPECT_DOUBLE_EQ(TProjekt::GetPAS1027Tabelle5_2_1f_aHA(2, 3, false, 1, false, 0), 1.0);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1f_aHA(3, 0, false, 0, false, 0), 1.0);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1f_aHA(3, 0, false, 0, false, 1), 0.15);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1f_aHA(0, 1, false, 0, true, 0), 0.15);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1f_aHA(0, 1, false, 0, false, 0), 1.4);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1f_aHA(1, 1, true, 0, false, 0), 0.21);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1f_aHA(2, 2, false, 0, false, 0), 0.32);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1f_aHA(2, 2, false, 1, false, 0), 0.1);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::GetPAS1027Tabelle5_2_1f_aHA(2, 3, false, 1, false, 0), 1.0);
 }
 
 TEST(MittlereHeizkreistemperatur, MeanFlowAndReturnAtTheMeanLoad)
@@ -102,25 +106,27 @@ TEST(MittlereHeizkreistemperatur, MeanFlowAndReturnAtTheMeanLoad)
     TProjekt p;
     Heizperiode(p, 2);
     // 55/45 °C, n = 1.3: beta^(1/1.3) = 0.605966; return 25 x 0.605966 + 20, flow 35 x 0.605966 + 20.
-    EXPECT_NEAR(p.MittlereHeizkreistemperatur(false, false, 45, 55, 4), 38.17095545252363, 1e-9);
-    EXPECT_NEAR(p.MittlereHeizkreistemperatur(true, false, 45, 55, 1), 38.17095545252363, 1e-9);
-    EXPECT_NEAR(p.MittlereHeizkreistemperatur(false, false, 70, 90, -1), 56.34191090504724, 1e-9);
-    EXPECT_NEAR(p.MittlereHeizkreistemperatur(false, true, 28, 35, -1), 26.358645650862417, 1e-9); // n = 1.1
-    EXPECT_NEAR(p.MittlereHeizkreistemperatur(true, false, 55, 70, 2), 41.19944802794423, 1e-9);  // return only
-    EXPECT_DOUBLE_EQ(p.MittlereHeizkreistemperatur(true, false, 55, 70, 0), 70.0);
-    const double ruecklauf = p.MittlereHeizkreistemperatur(true, false, 55, 70, 2);
-    EXPECT_NEAR(p.MittlereHeizkreistemperatur(true, false, 55, 70, 3), ruecklauf + 15.0, 1e-12);
+    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(false, false, 45, 55, 4), 38.17095545252363, 1e-9);
+    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(true, false, 45, 55, 1), 38.17095545252363, 1e-9);
+    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(false, false, 70, 90, -1), 56.34191090504724, 1e-9);
+    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(false, true, 28, 35, -1), 26.358645650862417,
+                1e-9); // n = 1.1
+    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(true, false, 55, 70, 2), 41.19944802794423,
+                1e-9); // return only
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung(p).MittlereHeizkreistemperatur(true, false, 55, 70, 0), 70.0);
+    const double ruecklauf = TAnlagenberechnung(p).MittlereHeizkreistemperatur(true, false, 55, 70, 2);
+    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(true, false, 55, 70, 3), ruecklauf + 15.0, 1e-12);
 
     // The oversizing and the existing-building correction count only in procedure 3.
     p.Ueberdimensionierung = 2.0;
     p.Heizkreiskorrektur = 1;
-    EXPECT_NEAR(p.MittlereHeizkreistemperatur(false, false, 45, 55, 1), 38.17095545252363, 1e-9);
+    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(false, false, 45, 55, 1), 38.17095545252363, 1e-9);
     p.Anlagenverfahren = 3;
     // beta = 0.521115/2; return 45 + 0.5 x 10 = 50, inner flow temperature 0.3 x 55 + 14 = 30.5:
     // beta^(1/1.3) = 0.354306; return 30 x 0.354306 + 20, flow 24.5 x 0.354306 + 30.5.
     const double l = std::pow(0.5211148648648649 / 2.0, 1.0 / 1.3);
-    EXPECT_NEAR(p.MittlereHeizkreistemperatur(false, false, 45, 55, 1), ((24.5 * l + 30.5) + (30.0 * l + 20.0)) / 2,
-                1e-9);
+    EXPECT_NEAR(TAnlagenberechnung(p).MittlereHeizkreistemperatur(false, false, 45, 55, 1),
+                ((24.5 * l + 30.5) + (30.0 * l + 20.0)) / 2, 1e-9);
 }
 
 // Procedure 2: a gas condensing boiler (kind 5) on a 55/45 °C circuit over 150 m2, the
@@ -145,7 +151,7 @@ TEST(DetailliertesVerfahren, GasBoilerAreaAgainstTheHandComputation)
     ASSERT_EQ(h.ErzeugerD, 5);
     ASSERT_EQ(h.Energietraeger3, 1); // natural gas: no 1.05 on the efficiency
 
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &h));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &h));
 
     // Transfer: table 5.3-1, free surfaces, electronic controller: 0.7.
     EXPECT_DOUBLE_EQ(h.q_H_ce, 0.7);
@@ -180,7 +186,7 @@ TEST(DetailliertesVerfahren, EdgeCasesOfTheCircuitAndTheDeductions)
     h.q_h = 60.0;
     h.HeizkreisTemperatur = 5;
     h.LeitungHA[2].LeitungInnen = false;
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &h));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &h));
     const double Q = 0.001 * 4440 * ((56 - 20) * 40 * 0.2 * 0.1 * 0.8 + (56 - 20) * 15 * 0.255 * 0.15 + (56 - 13) * 110 * 0.255);
     EXPECT_NEAR(h.q_H_d, Q / 150.0, 1e-9);
 
@@ -190,7 +196,7 @@ TEST(DetailliertesVerfahren, EdgeCasesOfTheCircuitAndTheDeductions)
     g.q_h = 20.0;
     g.q_h_TW_Abzug = 15.0;
     g.q_h_L_Abzug = 10.0;
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &g));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &g));
     EXPECT_DOUBLE_EQ(g.q_H_ce, 0.0);
     EXPECT_DOUBLE_EQ(g.q_H_d, 0.0);
     EXPECT_DOUBLE_EQ(g.q_H_d_HE, 0.0);
@@ -209,8 +215,8 @@ TEST(DetailliertesVerfahren, EdgeCasesOfTheCircuitAndTheDeductions)
     TBereichHA vier;
     vier.q_h = 60.0;
     vier.ErzeugerD = 4;
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &eigen));
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &vier));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &eigen));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &vier));
     EXPECT_GT(vier.e_H[0], 0.0);
     EXPECT_DOUBLE_EQ(eigen.e_H[0], vier.e_H[0]);
     EXPECT_DOUBLE_EQ(eigen.q_H_g_HE[0], vier.q_H_g_HE[0]);
@@ -234,7 +240,7 @@ TEST(DetailliertesVerfahren, HeatPumpsAndTheSecondGenerator)
     h.ErzeugerD2 = 20; // electric heater, e = 1
     h.AnteilErzeuger[0] = 0.9;
     h.AnteilErzeuger[1] = 0.1;
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &h));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &h));
     EXPECT_NEAR(h.e_H[0], 1.0 / (1.087 * 4.0 * 0.959), 1e-12);
     // Running hours Q_B x 0.9 / 8 kW times 0.14 kW of auxiliary power, per m2.
     const double Q_B = (50.0 + h.q_H_ce + h.q_H_d + h.q_H_s) * 150.0;
@@ -249,7 +255,7 @@ TEST(DetailliertesVerfahren, HeatPumpsAndTheSecondGenerator)
     w.ErzeugerD = 13;
     w.P_WPWasser = 10.0;
     ASSERT_DOUBLE_EQ(w.P_HilfsWasser, 235.0);
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &w));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &w));
     EXPECT_NEAR(w.e_H[0], 1.0 / (4.9 * 1.068 * 0.959), 1e-12);
     const double Q_Bw = (50.0 + w.q_H_ce + w.q_H_d + w.q_H_s) * 150.0;
     EXPECT_NEAR(w.q_H_g_HE[0], Q_Bw / 10.0 * 0.235 / 150.0, 1e-9);
@@ -275,7 +281,7 @@ TEST(DetailliertesVerfahren, AirHeaterSuppliedByTheHeatingArea)
 
     TBereichHA ohne; // number -1: supplies nothing
     ohne.q_h = 60.0;
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &ohne));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &ohne));
     EXPECT_DOUBLE_EQ(l.e_L_Erzeuger, 0.0);
 
     TBereichHA h;
@@ -284,7 +290,7 @@ TEST(DetailliertesVerfahren, AirHeaterSuppliedByTheHeatingArea)
     h.Energietraeger3 = 21; // own factor, independent of the standard data
     h.f_p3 = 1.1;
     p.f_p_Strom = 2.6;
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &h));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &h));
     // The boiler's auxiliary energy grows with its load: Q_B + 5 x 150 over Q_B.
     const double Q_B = (60.0 + h.q_H_ce + h.q_H_d + h.q_H_s) * 150.0;
     EXPECT_NEAR(h.q_H_g_HE[0], ohne.q_H_g_HE[0] * (Q_B + 750.0) / Q_B, 1e-9);
@@ -350,7 +356,7 @@ TEST_F(Bestandsverfahren, CondensingBoilerAreaAgainstTheHandComputation)
     h.alpha_H[0] = 0.7; // the shares stay as they are
     h.alpha_H[1] = 0.3;
 
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &h));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &h));
 
     EXPECT_DOUBLE_EQ(h.q_H_ce, 1.1); // no 3.0: the system is not 90/70 °C
     // theta_HK = mean of 70/55 = 45.74219 °C; L_V = 0.025 x 150 + 27.5 = 31.25 m;
@@ -388,7 +394,7 @@ TEST_F(Bestandsverfahren, OtherGeneratorsAndTheDecentralSystem)
     wp.q_h = 50.0;
     wp.ErzeugerHB = 6;
     wp.WPVarianteHB = 1;
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(100.0, 100.0, &wp));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(100.0, 100.0, &wp));
     EXPECT_DOUBLE_EQ(wp.e_H[0], 0.33);
     EXPECT_NEAR(wp.q_H_g_HE[0], 1.9 * std::pow(100.0, -0.1), 1e-12);
 
@@ -401,7 +407,7 @@ TEST_F(Bestandsverfahren, OtherGeneratorsAndTheDecentralSystem)
     dez.ErzeugerHB = 5;
     dez.DezentralArtB = 1;
     dez.DezentralOptionB = 1;
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &dez));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &dez));
     const double q_B = 0.5 + 0.25 * std::pow(4.0 * std::pow(150.0, 0.7), 0.4);
     EXPECT_NEAR(dez.q_H_s, (1.0 / 45.0) * (56.0 - 13.0) * 1.2 * 1.0 * 185.0 * q_B / 150.0, 1e-12);
     EXPECT_DOUBLE_EQ(dez.q_H_d, 0.0);
@@ -412,7 +418,7 @@ TEST_F(Bestandsverfahren, OtherGeneratorsAndTheDecentralSystem)
     TBereichHA fehlt;
     fehlt.q_h = 50.0;
     fehlt.UebergabeB = 3;
-    ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &fehlt));
+    ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &fehlt));
     EXPECT_TRUE(std::isnan(fehlt.q_H_ce));
     EXPECT_EQ(p.TabV_AusserhalbBereich[p.GueltigerVerfahrensindex()], 1);
 }
@@ -437,7 +443,7 @@ TEST_F(Bestandsverfahren, NoHeatingPeriodGivesFiniteFiguresInBothProcedures)
                 h.PufferB = 1;
                 h.Erzeuger2D = 1;
                 h.ErzeugerD2 = static_cast<int16_t>(erzeuger % 22);
-                ASSERT_TRUE(p.HA_BerechnenDetailliert(150.0, 150.0, &h));
+                ASSERT_TRUE(TAnlagenberechnung(p).HA_BerechnenDetailliert(150.0, 150.0, &h));
                 for (const double w : {h.q_H_ce, h.q_H_d, h.q_H_d_HE, h.q_H_s, h.q_H_s_HE, h.q_H_Erzeugung, h.e_H[0],
                                        h.e_H[1], h.q_H_g_HE[0], h.q_H_g_HE[1]})
                     EXPECT_TRUE(std::isfinite(w)) << "days " << tage << ", procedure " << verfahren << ", kind "

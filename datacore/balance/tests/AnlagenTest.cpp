@@ -4,6 +4,7 @@
 // test's own (daten_anlagen/anlagen_test.txt); every expected figure is worked out by hand
 // below from those tables.
 
+#include "balance/TAnlagenberechnung.h"
 #include "model/TProjekt.h"
 
 #include "model/TBereichHA.h"
@@ -63,7 +64,7 @@ protected:
 // e_P = (5656.5 + 13011) / (12.5 x 150 + 9000) = 18667.5 / 10875.
 TEST_F(Anlage, TableProcedureRatesHotWaterAndHeatingAreas)
 {
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     ASSERT_EQ(v->BereicheTWW.GetItemsInContainer(), 1u);
 
     const TBereichTWW& w = tww();
@@ -109,7 +110,7 @@ TEST_F(Anlage, HalvedHotWaterDistributionLossCountsAsHeatingAuxiliaryEnergy)
 {
     tww().VerteilungInnen = 1;
     tww().VerteilungHalbiert = true;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_DOUBLE_EQ(tww().q_TW_d, 2.0);
     EXPECT_DOUBLE_EQ(ha().q_H_d_HE, 3.5);
 }
@@ -125,7 +126,7 @@ TEST_F(Anlage, DecentralHotWaterDistributionIgnoresTheCentralSwitches)
     w.VerteilungHalbiert = true;
     w.Dezentral[0] = w.Dezentral[2] = true;
     w.DezentralAnteil[0] = w.DezentralAnteil[2] = 50.0;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_DOUBLE_EQ(w.q_TW_d, 3.0);
     EXPECT_DOUBLE_EQ(w.q_h_TW_d, 2.0);
     EXPECT_EQ(w.q_TW_d_HE, 0.0);
@@ -139,7 +140,7 @@ TEST_F(Anlage, HeatPumpForHotWaterLeavesFivePercentToTheElectricBackUp)
     TBereichTWW& w = tww();
     w.Erzeuger = 7;
     w.WPQuelle = 1;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_DOUBLE_EQ(w.alpha_TW[0], 0.95);
     EXPECT_NEAR(w.alpha_TW[2], 0.05, 1e-15);
     EXPECT_EQ(w.TraegerTW[2], 18);
@@ -161,7 +162,7 @@ TEST_F(Anlage, SmallSolarPlantAddsOnePercentUpTo200SquareMetres)
         w.Solar = true;
         w.SolarSchalterA = 1;
         w.SolarKlein = true;
-        v->eP_Bestimmen();
+        TAnlagenberechnung(*v).eP_Bestimmen();
         EXPECT_NEAR(w.alpha_TW[1], f.sigma, 1e-12) << f.a_N;
         EXPECT_NEAR(w.alpha_TW[0], 1.0 - f.sigma, 1e-12) << f.a_N;
         EXPECT_EQ(w.TraegerTW[1], -1);
@@ -186,7 +187,7 @@ TEST_F(Anlage, VentilationAreaAndPlantWithoutHeating)
     l.WRG = true;
     l.Ventilatorart = 1;
     l.KanalAnteil[0] = 100.0; // plant kind 0: ducts lose nothing
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
 
     EXPECT_DOUBLE_EQ(l.n_Anlage, 0.5);
     EXPECT_DOUBLE_EQ(l.q_h_L, 12.0);
@@ -200,7 +201,7 @@ TEST_F(Anlage, VentilationAreaAndPlantWithoutHeating)
 
     // No share of the area ventilated: the specific figures stay, the annual ones are 0.
     l.AnteilLueftung = 0.0;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_DOUBLE_EQ(l.q_h_L, 12.0);
     EXPECT_EQ(l.Q_LP, 0.0);
 }
@@ -216,7 +217,7 @@ TEST_F(Anlage, VentilationCreditLowersTheHeatToBeGenerated)
     l.UebertragerArt = 1;
     l.WRG = true;
     l.Ventilatorart = 1;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_DOUBLE_EQ(ha().q_h_L_Abzug, 9.6);
     EXPECT_NEAR(ha().q_H_Erzeugung, 57.4, 1e-12);
 }
@@ -230,7 +231,7 @@ TEST_F(Anlage, AreaModes)
         b->q_tw = 99.0;
         v->BereicheTWW.Add(b);
     }
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_EQ(v->BereicheTWW[1]->q_tw, 99.0);
     EXPECT_EQ(v->BereicheTWW[2]->q_tw, 99.0);
     EXPECT_NEAR(v->QP_TabV, 18667.5, 1e-9);
@@ -240,7 +241,7 @@ TEST_F(Anlage, AreaModes)
     SetUp();
     v->ModusHA = 2;
     ha().AnteilFlaeche = 40.0;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_DOUBLE_EQ(ha().q_h, 24.0);
     EXPECT_DOUBLE_EQ(ha().q_h_TW_Abzug, 1.6);
     EXPECT_DOUBLE_EQ(ha().q_H_Erzeugung, 33.4);
@@ -250,16 +251,16 @@ TEST_F(Anlage, AreaModes)
     SetUp();
     v->ModusTWW = 2;
     tww().AnteilFlaeche = 40.0;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_DOUBLE_EQ(tww().q_tw, 5.0);
     EXPECT_DOUBLE_EQ(tww().q_TW_d, 10.0);
 }
 
 TEST_F(Anlage, WithoutPlantKindTheAreaIsCleared)
 {
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     v->MitTWW = 0;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_EQ(tww().Q_TWP, 0.0);
     EXPECT_EQ(tww().q_TW_d, 0.0);
     EXPECT_EQ(tww().TraegerTW[0], -2);
@@ -271,14 +272,14 @@ TEST_F(Anlage, WithoutPlantKindTheAreaIsCleared)
 TEST_F(Anlage, RangeFlagAndMissingTable)
 {
     v->A_N = 250.0;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_EQ(v->TabV_AusserhalbBereich[0], 1);
     EXPECT_DOUBLE_EQ(tww().q_TW_d, 8.0);
     EXPECT_FALSE(std::isnan(v->e_P[0]));
 
     SetUp();
     ha().Erzeuger = 13; // heat pump: table C3_4c is not in the file
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_EQ(v->TabV_AusserhalbBereich[0], 1);
     EXPECT_TRUE(std::isnan(v->e_P[0]));
 
@@ -286,7 +287,7 @@ TEST_F(Anlage, RangeFlagAndMissingTable)
     SetUp();
     v->Verfahrensindex = 1;
     v->A_N = 250.0;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_EQ(v->TabV_AusserhalbBereich[0], 0);
     EXPECT_EQ(v->TabV_AusserhalbBereich[1], 1);
 }
@@ -305,7 +306,7 @@ TEST_F(Anlage, HeatingDemandOfThePlant)
     for (const Fall& f : faelle) {
         v->HeizwaermeQuelle = f.quelle;
         v->Q_hAlternativ = f.alternativ;
-        v->eP_Bestimmen();
+        TAnlagenberechnung(*v).eP_Bestimmen();
         EXPECT_EQ(v->Q_hAnlage[0], f.q0) << f.quelle << f.alternativ;
         EXPECT_EQ(v->Q_hAnlage[1], f.q1) << f.quelle << f.alternativ;
     }
@@ -315,7 +316,7 @@ TEST_F(Anlage, HeatingDemandOfThePlant)
     v->HeizwaermeQuelle = 2;
     v->A_N_Vorgabe = 100.0;
     v->q_hVorgabe = 50.0;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_EQ(v->Q_hAnlage[0], 5000.0);
     EXPECT_DOUBLE_EQ(ha().q_h, 50.0);
     EXPECT_DOUBLE_EQ(tww().q_TW_d, 12.0);
@@ -329,7 +330,7 @@ TEST_F(Anlage, SupplementAndExamplePlants)
 {
     v->Anlagenverfahren = 0;
     v->AnlageNrBeiblatt2007 = 5;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_NEAR(v->e_P[0], 1.14, 1e-12);
     EXPECT_NEAR(v->e_P[1], 1.06, 1e-12);
     EXPECT_EQ(v->eP_AusserhalbBereich[0], 0);
@@ -339,7 +340,7 @@ TEST_F(Anlage, SupplementAndExamplePlants)
     v->Anlagenverfahren = 7;
     v->BeispielanlageNr = 3;
     v->A_N = 0.05;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_DOUBLE_EQ(v->e_P[0], 2.0);
     EXPECT_EQ(v->eP_AusserhalbBereich[0], 1);
 
@@ -347,7 +348,7 @@ TEST_F(Anlage, SupplementAndExamplePlants)
     v->Anlagenverfahren = 0;
     v->EnEVAusgabe = 2;
     v->A_N = 150.0;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_TRUE(std::isnan(v->e_P[0]));
     EXPECT_NE(v->eP_AusserhalbBereich[0], 0);
 }
@@ -356,7 +357,7 @@ TEST_F(Anlage, EnteredAndFittedExpenditureFactor)
 {
     v->Anlagenverfahren = 5;
     v->eP_Vorgabe = 1.37;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_EQ(v->e_P[0], 1.37);
     EXPECT_EQ(v->e_P[1], 1.37);
 
@@ -365,7 +366,7 @@ TEST_F(Anlage, EnteredAndFittedExpenditureFactor)
     v->Anlagenverfahren = 6;
     v->QP_Wahl = 1;
     v->ZuschlagProzent = 10.0;
-    v->eP_Bestimmen();
+    TAnlagenberechnung(*v).eP_Bestimmen();
     const int k = v->WelcherNachweisEnEV();
     if (k == 0 || k == 2 || k == 6) {
         const double e = (v->QPDoppelStrichMax[0] > 0.001 ? 60.0 * 150.0 : 19.2 * 500.0) * 1.1;
@@ -387,7 +388,7 @@ TEST_F(Anlage, FittedFactorStaysOneForOtherProofKinds)
             v->BestandMassnahme = massnahme;
             const int k = v->WelcherNachweisEnEV();
             if (k == 0 || k == 2 || k == 6 || ((k == 4 || k == 5 || k == 7) && v->Ausweisschalter1)) continue;
-            v->eP_Bestimmen();
+            TAnlagenberechnung(*v).eP_Bestimmen();
             EXPECT_EQ(v->e_P[0], 1.0) << k;
             EXPECT_EQ(v->e_P[1], 1.0) << k;
         }
@@ -398,7 +399,7 @@ TEST_F(Anlage, HeatingPeriodOfThePlant)
     // Outside procedures 2 and 3 the fixed figures, whatever the climate.
     v->t_HP = 220.0;
     v->HeizgrenzWahl = 3;
-    v->SetHeizgrenztemperatur();
+    TAnlagenberechnung(*v).SetHeizgrenztemperatur();
     EXPECT_EQ(v->t_HPAnlage, 185.0);
     EXPECT_EQ(v->theta_e_HPAnlage, 5.0);
     EXPECT_EQ(v->G_tAnlage, 2900.0);
@@ -408,7 +409,7 @@ TEST_F(Anlage, HeatingPeriodOfThePlant)
     v->Anlagenverfahren = 2;
     v->Gt = 3300.0;
     v->HGT = 79.2;
-    v->SetHeizgrenztemperatur();
+    TAnlagenberechnung(*v).SetHeizgrenztemperatur();
     EXPECT_EQ(v->t_HPAnlage, 220.0);
     EXPECT_EQ(v->HGTAnlage, 79.2);
     EXPECT_DOUBLE_EQ(v->theta_e_HPAnlage, 4.0);
@@ -418,7 +419,7 @@ TEST_F(Anlage, HeatingPeriodOfThePlant)
     v->HeizgrenzWahl = 1;
     v->t_HP_Vorgabe = 0.0;
     v->G_t_Vorgabe = 2000.0;
-    v->SetHeizgrenztemperatur();
+    TAnlagenberechnung(*v).SetHeizgrenztemperatur();
     EXPECT_EQ(v->Heizgrenztemperatur, 12.0);
     EXPECT_EQ(v->G_tAnlage, 2000.0);
     EXPECT_EQ(v->theta_e_HPAnlage, 5.0);

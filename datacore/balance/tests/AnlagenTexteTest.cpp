@@ -1,6 +1,7 @@
 // The plant result texts and agency codes of a small plant of each procedure, and the
 // plant description that the primary-energy page prints.
 
+#include "balance/TAnlagenberechnung.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
@@ -48,7 +49,7 @@ TEST(AnlagenTexte, Tabellenverfahren)
     tww.Solar = true;
     tww.alpha_TW[0] = 0.57, tww.alpha_TW[1] = 0.03, tww.alpha_TW[2] = 0.4;
     p.MitLA = 0; // no ventilation areas: their cells stay "-"
-    p.TabVStringsBerechnen();
+    TAnlagenberechnung(p).TabVStringsBerechnen();
 
     EXPECT_EQ(Text(p.TabVText[0]), "-");
     EXPECT_EQ(Text(p.TabVText[1]), "Integrierte Heizflächen, Regler 0,5K");
@@ -91,7 +92,7 @@ TEST(AnlagenTexte, DetailliertesVerfahren)
     la.AuslaesseD = 1, la.RegelungD = 2;
     la.AnlagenArtD = 3, la.eta_WUET = 0.85, la.P_WPEingabe = 7.3;
     la.LuftheizungD = 1, la.LuftheizungArt = 1;
-    p.TabVStringsBerechnen();
+    TAnlagenberechnung(p).TabVStringsBerechnen();
 
     EXPECT_EQ(Text(p.TabVText[1]), "Freie Heizflächen, elektr. Regeleinr.");
     EXPECT_EQ(Text(p.TabVText[4]), "Zentrales Leitungssystem, Pumpe ungeregelt");
@@ -122,7 +123,7 @@ TEST(AnlagenTexte, BestandUndBeschreibung)
     ha.UebergabeB = 5;
     TBereichTWW& tww = *p.BereicheTWW[0];
     tww.VerteilungArtB = 1, tww.SpeicherB = 1, tww.SpeicherartB = 1, tww.SpeicherAussenB = 1, tww.ErzeugerB = 8;
-    p.TabVStringsBerechnen();
+    TAnlagenberechnung(p).TabVStringsBerechnen();
 
     // The existing-building procedure prints one generator whatever the shares hold.
     EXPECT_EQ(Text(p.AnteilTextHA[0]), "1.00");
@@ -139,7 +140,7 @@ TEST(AnlagenTexte, BestandUndBeschreibung)
 
     // The description names the procedure, e_P and the system from the cells.
     p.e_P[0] = p.e_P[1] = 1.23;
-    const std::string d = Text(p.AnlagensystemBeschreibung().c_str());
+    const std::string d = Text(TAnlagenberechnung(p).AnlagensystemBeschreibung().c_str());
     EXPECT_NE(d.find("in Verbindung mit der DIN V4701-12"), std::string::npos) << d;
     EXPECT_NE(d.find("eP = 1.23"), std::string::npos) << d;
     EXPECT_NE(d.find("Systembeschreibung:\n\nHeizung: Elektro-Heizungs- Wärmepumpe; Dezentrale Einzelfeuerstätten"),
@@ -148,5 +149,5 @@ TEST(AnlagenTexte, BestandUndBeschreibung)
     EXPECT_NE(d.find("Trinkwassererwärmung: Elektro- Durchlauferhitzer"), std::string::npos) << d;
 
     p.Anlagenverfahren = 7;
-    EXPECT_EQ(p.AnlagensystemBeschreibung(), "");
+    EXPECT_EQ(TAnlagenberechnung(p).AnlagensystemBeschreibung(), "");
 }

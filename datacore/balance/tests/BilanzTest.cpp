@@ -5,6 +5,7 @@
 // the sample project of the program folder. Expected figures are worked out here from the
 // buildings' own areas, U-values and factors.
 
+#include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
@@ -111,8 +112,8 @@ TEST(Monatsbilanz, HeatingDemandOfASmallHouseOnItsOwnClimate)
 {
     Haus h;
     TProjekt& v = *h.v;
-    v.ProjektNeuBerechnen();
-    ASSERT_TRUE(v.MonatsbilanzMoeglich());
+    ProjektNeuBerechnen(v);
+    ASSERT_TRUE(TEnergiebilanz(v).MonatsbilanzMoeglich());
 
     const double U = 1.0 / (0.13 + 0.2 / 0.04 + 0.04); // [W/(m2 K)]
     const double H_T = U * 90.0 + 1.3 * 10.0 + 0.10 * 100.0;
@@ -205,16 +206,42 @@ TEST(Bilanz, TwoCallsInARowGiveTheSameResults)
     v.Kuehlung = 1;
     v.Anteil_Kuehlung = 50.0;
     v.SolareGewinneOpakerBauteile = 1;
-    v.ProjektNeuBerechnen();
+    ProjektNeuBerechnen(v);
     const auto erst = Bild(v);
-    v.EnEV();
+    TEnergiebilanz(v).Berechnen();
     EXPECT_EQ(Bild(v), erst);
-    v.EnEV();
+    TEnergiebilanz(v).Berechnen();
     EXPECT_EQ(Bild(v), erst);
     // The shown factor relates the primary energy of the first pass to the demand with
     // the heat-recovery credit.
     if (std::isfinite(v.Q_P[0]) && v.Q[0] > 0.001)
         EXPECT_NEAR(v.e_P_Anzeige * v.Q[0] + v.Q_P_Kuehlung, v.Q_P[0], 1e-6 * v.Q_P[0]);
+}
+
+// The data model's operations that recompute run the balance above it: a placement copied
+// and a facade copied leave the results a full recalculation gives, and the balance's record
+// shows them.
+TEST(Bilanz, TheModelsOperationsRunTheBalance)
+{
+    Haus h;
+    TProjekt& v = *h.v;
+    ProjektNeuBerechnen(v);
+    const TBilanzErgebnis vorher = BilanzErgebnis(v);
+
+    ASSERT_NE(v.PBauteilKopieren(h.wand, h.sued, 1), nullptr);
+    const TBilanzErgebnis nachKopie = BilanzErgebnis(v);
+    EXPECT_DOUBLE_EQ(nachKopie.H_T[0], 2.0 * vorher.H_T[0]);
+    EXPECT_GT(nachKopie.Q_h[12], vorher.Q_h[12]);
+    EXPECT_EQ(nachKopie.Verfahrensindex, 0);
+    std::vector<uint8_t> bild = Bild(v);
+    ProjektNeuBerechnen(v);
+    EXPECT_EQ(Bild(v), bild);
+
+    ASSERT_NE(v.FassadeKopieren(h.sued), nullptr);
+    EXPECT_DOUBLE_EQ(BilanzErgebnis(v).H_T[0], 4.0 * vorher.H_T[0]);
+    bild = Bild(v);
+    ProjektNeuBerechnen(v);
+    EXPECT_EQ(Bild(v), bild);
 }
 
 TEST(Bilanz, MonthlyBalanceWithoutIrradianceIsNotComputedAndSaysSoOnce)
@@ -224,7 +251,7 @@ TEST(Bilanz, MonthlyBalanceWithoutIrradianceIsNotComputedAndSaysSoOnce)
     v.Klimadaten = std::make_unique<TMeteorologischeDaten>(0, 0, nullptr, nullptr); // the shipped data set
     ASSERT_FALSE(v.Klimadaten->StrahlungVorhanden);
     TScriptedMessageBoxes boxen;
-    v.ProjektNeuBerechnen();
+    ProjektNeuBerechnen(v);
     ASSERT_EQ(v.GueltigerVerfahrensindex(), 0);
     ASSERT_EQ(boxen.Anzahl(), 1u);
     EXPECT_EQ(boxen.Boxen()[0].caption, "Energiebilanz");
@@ -234,12 +261,12 @@ TEST(Bilanz, MonthlyBalanceWithoutIrradianceIsNotComputedAndSaysSoOnce)
     EXPECT_EQ(v.t_HP, -1.0);
     EXPECT_TRUE(std::isfinite(v.Q_h[13]));
     EXPECT_GT(v.Q_h[13], 0.0);
-    v.EnEV();
+    TEnergiebilanz(v).Berechnen();
     EXPECT_EQ(boxen.Anzahl(), 1u); // not again after the next edit
 
     // Own irradiance rows: the balance computes again.
     h.Klima(kTemperatur);
-    v.EnEV();
+    TEnergiebilanz(v).Berechnen();
     EXPECT_FALSE(v.BilanzZusatz.KlimadatenFehlen);
     EXPECT_GT(v.Q_h[12], 0.0);
 }
@@ -261,7 +288,7 @@ TEST(Bilanz, CoolingSurcharge)
         v.Kuehlung = f.kuehlung;
         v.Anteil_Kuehlung = f.anteil;
         v.A_N = f.a_N;
-        v.Q_Berechnen();
+        TEnergiebilanz(v).Q_Berechnen();
         EXPECT_NEAR(v.Q_P_Kuehlung, f.Q_P, 1e-9) << f.kuehlung;
         EXPECT_NEAR(v.Q_E_Kuehlung, f.Q_E, 1e-9) << f.kuehlung;
     }
@@ -282,12 +309,12 @@ TEST(Heizperiodenbilanz, ExistingBuildingsByTheirSpecificHeatLoss)
     };
     Haus h;
     TProjekt& v = *h.v;
-    v.ProjektNeuBerechnen();
+    ProjektNeuBerechnen(v);
     for (const Fall& f : faelle) {
         v.BestandSpezifisch = f.staffel;
         v.SpezWaermeverlust = f.h_HP;
-        v.Q_i_Berechnen();
-        v.Q_h_Berechnen();
+        TEnergiebilanz(v).Q_i_Berechnen();
+        TEnergiebilanz(v).Q_h_Berechnen();
         EXPECT_NEAR(v.Q_i[13], f.q_HP * 160.0, 1e-9) << f.h_HP;
         EXPECT_NEAR(v.Q_T[13], f.G * v.H_T[1], 1e-9) << f.h_HP;
         EXPECT_NEAR(v.Q_h[13], f.G * (v.H_T[1] + v.H_V[1]) - f.eta * v.Q_i[13] - v.Q_S[13], 1e-6) << f.h_HP;
@@ -311,14 +338,14 @@ TEST(Lueftung, AirChangeByTheVentilationSystemAndItsConditions)
     };
     Haus h;
     TProjekt& v = *h.v;
-    v.ProjektNeuBerechnen();
+    ProjektNeuBerechnen(v);
     for (const Fall& f : faelle) {
         v.Lueftungsanlage = f.art;
         v.LA_BedingungA = f.a;
         v.LA_BedingungC = f.c;
         v.eta_WRG_Angabe = f.eta_WRG_Angabe;
         v.eta_WRG = 0.8;
-        v.H_V_Berechnen(false);
+        TEnergiebilanz(v).H_V_Berechnen(false);
         EXPECT_NEAR(v.n, f.n, 1e-12) << f.art << " " << int(f.a) << int(f.c);
         EXPECT_NEAR(v.H_V[0], f.n * 0.34 * 400.0, 1e-9);
     }
@@ -326,7 +353,7 @@ TEST(Lueftung, AirChangeByTheVentilationSystemAndItsConditions)
     v.Lueftungsanlage = 0;
     v.V_LuftEingegeben = 1;
     v.V_Luft = 5.0;
-    v.H_V_Berechnen(false);
+    TEnergiebilanz(v).H_V_Berechnen(false);
     EXPECT_EQ(v.V, 10.0);
 }
 
@@ -334,11 +361,11 @@ TEST(Transmission, ThermalBridgesFacadesAndEnvelope)
 {
     Haus h;
     TProjekt& v = *h.v;
-    v.ProjektNeuBerechnen();
+    ProjektNeuBerechnen(v);
     // A detailed thermal-bridge term replaces the lump sum of the monthly balance only.
     v.WBVerfahren = 3;
     v.H_WB_Detail1 = 12.5;
-    v.H_T_Phi_S_Berechnen();
+    TEnergiebilanz(v).H_T_Phi_S_Berechnen();
     EXPECT_NEAR(v.H_T[0], v.H_T_ohneWB[0] + 12.5, 1e-12);
     EXPECT_NEAR(v.H_T[1], v.H_T_ohneWB[1] + 0.05 * 100.0, 1e-12);
     EXPECT_NEAR(v.H_T_Gruppen[0][6], 12.5, 1e-12);
@@ -347,14 +374,14 @@ TEST(Transmission, ThermalBridgesFacadesAndEnvelope)
     v.Dachgauben = 1;
     v.ZuschlagA_Anzahl = 1;
     v.ZuschlagFuenfProzent = 1;
-    v.H_T_Phi_S_Berechnen();
+    TEnergiebilanz(v).H_T_Phi_S_Berechnen();
     EXPECT_NEAR(v.H_T[0], (v.H_T_ohneWB[0] + 12.5 + 20.0) * 1.05, 1e-9);
     EXPECT_NEAR(v.H_T_Zuschlag[0], v.H_T[0] - v.H_T_ohneWB[0] - 12.5, 1e-9);
 
     // A party wall that does not count: no transfer, no thermal bridges.
     h.sued->Fassadentyp = FassadeNachbargebaeude;
     h.sued->TrennwandZaehlt = 0;
-    v.H_T_Phi_S_Berechnen();
+    TEnergiebilanz(v).H_T_Phi_S_Berechnen();
     EXPECT_EQ(h.wand->F_x[0], 0.0);
     EXPECT_EQ(h.wand->F_x[1], 0.0);
     EXPECT_EQ(h.fenster->F_x[0], 0.0);
@@ -365,7 +392,7 @@ TEST(Transmission, ThermalBridgesFacadesAndEnvelope)
 
     // No envelope area: no specific transmission heat loss.
     v.Fensterflaeche = v.Bauteilflaeche = 0.0;
-    v.H_T_Phi_S_Berechnen();
+    TEnergiebilanz(v).H_T_Phi_S_Berechnen();
     EXPECT_EQ(v.HTStrich[0], 0.0);
     EXPECT_EQ(v.HTStrich[1], 0.0);
 }
@@ -379,7 +406,7 @@ TEST(Monatsbilanz, SummerMonthsAndTheHeatingPeriod)
     std::memcpy(warm, kTemperatur, sizeof warm);
     warm[6] = 25.0;
     h.Klima(warm);
-    v.ProjektNeuBerechnen();
+    ProjektNeuBerechnen(v);
     EXPECT_EQ(v.Q_l[6], 0.0);
     EXPECT_EQ(v.eta[6], 0.0);
     EXPECT_EQ(v.Q_h[6], 0.0);
@@ -393,7 +420,7 @@ TEST(Monatsbilanz, SummerMonthsAndTheHeatingPeriod)
     // Heating all year.
     const double kalt[12] = {-10, -10, -10, -10, -10, -10, -10, -10, -10, -10, -10, -10};
     h.Klima(kalt);
-    v.EnEV();
+    TEnergiebilanz(v).Berechnen();
     EXPECT_EQ(v.t_HP, 365.0);
     EXPECT_STREQ(v.HP_BeginnText, "1. Januar");
     EXPECT_STREQ(v.HP_EndeText, "31. Dezember");
@@ -402,7 +429,7 @@ TEST(Monatsbilanz, SummerMonthsAndTheHeatingPeriod)
     // Never heating: no heating period rather than a whole year of one.
     const double heiss[12] = {30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
     h.Klima(heiss);
-    v.EnEV();
+    TEnergiebilanz(v).Berechnen();
     EXPECT_EQ(v.t_HP, 0.0);
     EXPECT_EQ(v.Gt, 0.0);
     EXPECT_EQ(v.Q_h[12], 0.0);
@@ -413,7 +440,7 @@ TEST(Bilanz, LowInsideTemperaturesProveTheTransmissionOnly)
     Haus h;
     TProjekt& v = *h.v;
     v.NormaleInnentemperatur = 0;
-    v.ProjektNeuBerechnen();
+    ProjektNeuBerechnen(v);
     EXPECT_EQ(v.A_N, -1.0);
     EXPECT_EQ(v.H_V[0], 0.0);
     EXPECT_EQ(v.H_V[1], 0.0);
@@ -429,13 +456,13 @@ TEST(Monatsbilanz, GainsEqualToLossesTakeTheLimitOfTheUtilisationFactor)
 {
     Haus h;
     TProjekt& v = *h.v;
-    v.ProjektNeuBerechnen();
+    ProjektNeuBerechnen(v);
     // Internal gains of January raised until gains equal the losses.
     const double Q_l = v.Q_l[0], Q_S = v.Q_S[0];
     v.EigeneRandbedingungen = 1;
     v.InterneGewinne = (Q_l - Q_S) / (31 * 0.024 * 160.0);
-    v.Q_i_Berechnen();
-    v.Q_h_Berechnen();
+    TEnergiebilanz(v).Q_i_Berechnen();
+    TEnergiebilanz(v).Q_h_Berechnen();
     const double a = 1.0 + 50.0 * 500.0 / v.H[0] / 16.0;
     EXPECT_NEAR(v.eta[0], a / (a + 1.0), 1e-12);
 }

@@ -84,7 +84,7 @@ TEST(Projekteinstellungen, TabVDatenLesen)
     image::SetField(p.BereicheTWW[0]->Name, "Warmwasser");
 
     auto d = std::make_unique<Daten>();
-    p.TabVDatenLesen(*d);
+    TabVDatenLesen(p, *d);
     EXPECT_EQ(d->Anlagenverfahren, 2);
     EXPECT_EQ(d->MitHA, 1);
     EXPECT_EQ(d->MitTWW, 0);
@@ -94,7 +94,7 @@ TEST(Projekteinstellungen, TabVDatenLesen)
     EXPECT_EQ(d->Modi[4], 0);
     EXPECT_EQ(d->Anteil_LA, 60.0);
     EXPECT_EQ(d->EmissionenStrom.Werte[9], 537.0);
-    EXPECT_EQ(d->EmissionenStromSchalter, p.Wert16228);
+    EXPECT_EQ(d->EmissionenStromSchalter, p.EmissionenStromSchalter);
     EXPECT_EQ(d->StromfaktorRegel, 1);
     EXPECT_EQ(d->f_p_Strom, 2.6);
     EXPECT_EQ(d->Speicherheizung80, 1);
@@ -121,7 +121,7 @@ TEST(Projekteinstellungen, HoechstensDreissigBereiche)
     }
     auto d = std::make_unique<Daten>();
     d->AnzahlHA = 77;
-    p.TabVDatenLesen(*d);
+    TabVDatenLesen(p, *d);
     EXPECT_EQ(d->AnzahlLA, 30);
     EXPECT_EQ(d->AnzahlHA, 1);
     const auto letzter = Block(*p.BereicheLA[29], Daten::BlockLA);

@@ -3,6 +3,8 @@
 // the final-energy totals and the quality-seal codes. The carrier settings and emission
 // records are the test's own, so no standard table is needed.
 
+#include "balance/TAnlagenberechnung.h"
+#include "balance/TEnergiebilanz.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
@@ -72,7 +74,7 @@ TEST(Energietraeger, ListeDerAnlagenblaetter)
     TProjekt p;
     Bereiche(p);
     for (double& q : p.Traeger_QP) q = 0.0;
-    p.EnergietraegerBerechnen(100.0);
+    TAnlagenberechnung(p).EnergietraegerBerechnen(100.0);
     // The first two carriers keep their codes, the third slot collects 5 and 8 under 22.
     EXPECT_EQ(p.Traeger_Code[0], 0);
     EXPECT_EQ(p.Traeger_Code[1], 2);
@@ -95,10 +97,10 @@ TEST(Energietraeger, ListeNurBerechneteBereiche)
     auto* zweiter = new TBereichHA(*p.BereicheHA[0]);
     zweiter->TraegerH[0] = 7;
     p.BereicheHA.Add(zweiter);
-    p.EnergietraegerBerechnen(100.0);
+    TAnlagenberechnung(p).EnergietraegerBerechnen(100.0);
     EXPECT_DOUBLE_EQ(p.Traeger_QE[0], 1000.0);
     p.ModusHA = 1;
-    p.EnergietraegerBerechnen(100.0);
+    TAnlagenberechnung(p).EnergietraegerBerechnen(100.0);
     // Both areas: carrier 2 twice in slot 1; 5, 7, 5 again and 8 in slot 2.
     EXPECT_DOUBLE_EQ(p.Traeger_QE[0], 1000.0);
     EXPECT_DOUBLE_EQ(p.Traeger_QE[1], 1000.0);
@@ -111,7 +113,7 @@ TEST(Energietraeger, AusweisAusBereichenMitZusammenlegung)
     Traegereinstellungen(p);
     Bereiche(p);
     p.Anlagenverfahren = 1;
-    p.EnergietraegerBerechnenEPass(100.0);
+    TAnlagenberechnung(p).EnergietraegerBerechnenEPass(100.0);
     // Rows 0, 2, 5 and 22 (carrier 8); the auxiliary electricity then merges rows 2 and 3
     // into row 2 (coded 22) and takes row 3.
     EXPECT_EQ(p.Ausweis_Code[0], 0);
@@ -150,7 +152,7 @@ TEST(Energietraeger, HilfsenergieInDerStromzeile)
     p.BereicheHA[0]->TraegerH[1] = 18;
     p.Energietraeger.Heizwert[5] = 0.0;
     p.Anlagenverfahren = 2;
-    p.EnergietraegerBerechnenEPass(100.0);
+    TAnlagenberechnung(p).EnergietraegerBerechnenEPass(100.0);
     EXPECT_EQ(p.Ausweis_Code[1], 18);
     EXPECT_DOUBLE_EQ(p.Ausweis_QE[1], 540.0);
     EXPECT_EQ(p.Ausweis_Code[2], 5);
@@ -181,7 +183,7 @@ TEST(Energietraeger, EingegebeneAnlage)
 {
     TProjekt p;
     EingegebeneAnlage(p);
-    p.EnergietraegerBerechnenEPass(100.0);
+    TAnlagenberechnung(p).EnergietraegerBerechnenEPass(100.0);
 
     const double qP = (80.0 + 12.5) * 1.3;         // 120.25
     const double q0 = (80.0 + 12.5) / 0.9;         // 102.777...
@@ -207,11 +209,11 @@ TEST(Energietraeger, EingegebeneAnlage)
     EXPECT_STREQ(p.EmissionenTabVSpezifisch.Name, "Gesamt");
     // The final energies of the certificate's first page.
     p.A_N = 100.0;
-    EXPECT_DOUBLE_EQ(p.Endenergiebedarf1(), q0 * 100.0);
-    EXPECT_DOUBLE_EQ(p.Endenergiebedarf2(), q1 * 100.0);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::Endenergiebedarf1(p), q0 * 100.0);
+    EXPECT_DOUBLE_EQ(TAnlagenberechnung::Endenergiebedarf2(p), q1 * 100.0);
     p.HeizwaermeQuelle = 2;
-    EXPECT_EQ(p.Endenergiebedarf1(), 0.0);
-    EXPECT_EQ(p.Endenergiebedarf2(), 0.0);
+    EXPECT_EQ(TAnlagenberechnung::Endenergiebedarf1(p), 0.0);
+    EXPECT_EQ(TAnlagenberechnung::Endenergiebedarf2(p), 0.0);
 }
 
 TEST(Energietraeger, WiederholteBerechnungGleich)
@@ -219,9 +221,9 @@ TEST(Energietraeger, WiederholteBerechnungGleich)
     // Two runs of the certificate table on the same inputs give the same table.
     TProjekt p;
     EingegebeneAnlage(p);
-    p.EnergietraegerBerechnenEPass(100.0);
+    TAnlagenberechnung(p).EnergietraegerBerechnenEPass(100.0);
     const double qp = p.Ausweis_QP_Summe, e = p.EmissionenTabV.Werte[3];
-    p.EnergietraegerBerechnenEPass(100.0);
+    TAnlagenberechnung(p).EnergietraegerBerechnenEPass(100.0);
     EXPECT_EQ(p.Ausweis_QP_Summe, qp);
     EXPECT_EQ(p.EmissionenTabV.Werte[3], e);
 }
@@ -248,7 +250,7 @@ TEST(Primaerenergie, KuehlungUndIhreEmissionen)
         // The plant run of the procedure leaves reset totals (procedures 6 and 7 none).
         p.EmissionenTabV.Zuruecksetzen();
         p.EmissionenTabVSpezifisch.Zuruecksetzen();
-        p.Q_P_Berechnen();
+        TAnlagenberechnung(p).Q_P_Berechnen();
         EXPECT_DOUBLE_EQ(p.Q[1], 10875.0) << verfahren;
         EXPECT_DOUBLE_EQ(p.Q_P[0], 12000.0 + 1215.0) << verfahren;
         EXPECT_DOUBLE_EQ(p.Q_P[1], 10875.0 * 1.1 + 1215.0) << verfahren;
@@ -257,7 +259,7 @@ TEST(Primaerenergie, KuehlungUndIhreEmissionen)
         EXPECT_DOUBLE_EQ(p.EmissionenTabVSpezifisch.Werte[1], 0.003) << verfahren;
         if (verfahren >= 6) {
             // No plant run rebuilds these totals: a second call must not add again.
-            p.Q_P_Berechnen();
+            TAnlagenberechnung(p).Q_P_Berechnen();
             EXPECT_DOUBLE_EQ(p.EmissionenTabV.Werte[1], 0.45) << verfahren;
             EXPECT_DOUBLE_EQ(p.Q_P[0], 13215.0) << verfahren;
         }
@@ -272,7 +274,7 @@ TEST(Primaerenergie, OhneKuehlungsZuschlagNachRegeln2002)
     p.Q_P_Kuehlung = 1215.0;
     p.Q[0] = 10000.0;
     p.e_P[0] = 1.2;
-    p.Q_P_Berechnen();
+    TAnlagenberechnung(p).Q_P_Berechnen();
     EXPECT_DOUBLE_EQ(p.Q_P[0], 12000.0);
 }
 
@@ -281,7 +283,7 @@ TEST(Primaerenergie, NichtBerechneteAnlageBleibtNaN)
     TProjekt p;
     p.Q[0] = 10000.0;
     p.e_P[0] = p.e_P[1] = std::nan("");
-    p.Q_P_Berechnen();
+    TAnlagenberechnung(p).Q_P_Berechnen();
     EXPECT_TRUE(std::isnan(p.Q_P[0]));
     EXPECT_TRUE(std::isnan(p.Q_P[1]));
 }
@@ -324,12 +326,12 @@ TEST(Primaerenergie, EnEVZweimalGleichFuerJedesAnlagenverfahren)
         v.Anteil_Kuehlung = 50.0;
         v.eP_Vorgabe = 1.2;
         v.eta_Vorgabe = 90.0;
-        v.ProjektNeuBerechnen();
+        ProjektNeuBerechnen(v);
         ASSERT_EQ(v.CanStartEnEV(), 0);
         ASSERT_GT(v.Q_h[13], 0.0);
         ASSERT_GT(v.Q_E_Kuehlung, 0.0);
         const std::vector<uint8_t> erst = Ergebnisbild(v);
-        v.EnEV();
+        TEnergiebilanz(v).Berechnen();
         EXPECT_EQ(Ergebnisbild(v), erst) << "procedure " << verfahren;
     }
 }
@@ -340,7 +342,7 @@ TEST(Energietraeger, Guetesiegelcodes)
                                           {7, 11},  {8, 15},  {17, 15}, {18, 14}, {20, 14}, {21, 16}, {22, 16},
                                           {23, 1},  {-1, 1},  {-2, 1}};
     for (const auto& [code, siegel] : faelle)
-        EXPECT_EQ(TProjekt::Energietraeger_Vexa_Guetesiegel_Setzen(code), siegel) << code;
+        EXPECT_EQ(TAnlagenberechnung::Energietraeger_Vexa_Guetesiegel_Setzen(code), siegel) << code;
 }
 
 } // namespace

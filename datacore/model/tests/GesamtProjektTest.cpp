@@ -1,6 +1,7 @@
 // The whole project: the project file with its variants, damaged and old files, saving,
 // variant names, numbers and references, file names, companion files and the CO2 figure.
 
+#include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
 
 #include "records/TDateiKopf.h"
@@ -47,7 +48,7 @@ TProjekt* Variante(TGesamtProjekt& g, const char* name, double volumen)
     pb::Fenster(*v, pb::Fenstertyp(*v, "Fenster", 1.1), w, f, "F", 1.2, 1.4, 2);
     pb::Volumen(*v, "Haus", volumen);
     v->Volumenberechnung();
-    v->ProjektNeuBerechnen();
+    ProjektNeuBerechnen(*v);
     g.Varianten.Add(v);
     return v;
 }

@@ -1,6 +1,7 @@
 // The import of CAD and photo-measurement element records: what each element becomes, and
 // that a record from a damaged or foreign file is refused with a message, the variant as it was.
 
+#include "balance/TEnergiebilanz.h"
 #include "PlatzierungTestHilfen.h"
 
 #include "records/TEinfachBauteil.h"
@@ -120,7 +121,7 @@ TEST_F(Import, ACadWindowTakesItsOwnOrientationOnlyFromAKnownTextAndLeavesTheVar
     EXPECT_EQ(v.ArtVorhanden[9], 1);
     // The variant as a full recalculation of it leaves it: nothing kept from the facade's orientation.
     TProjekt neu(v);
-    neu.ProjektNeuBerechnen();
+    ProjektNeuBerechnen(neu);
     EXPECT_EQ(Dateibild(neu), Dateibild(v));
 
     ASSERT_TRUE(Cad({"Fenster 2", "Fenster_Aussen", "", "60", "nord", "1.5"}));

@@ -1,6 +1,7 @@
 // The variant: defaults, deep copy, its block in the project file, the derived figures,
 // envelope, volume and masses, the proof selection and the requirement checks.
 
+#include "balance/TEnergiebilanz.h"
 #include "model/TProjekt.h"
 
 #include "model/TBereichHA.h"
@@ -146,7 +147,7 @@ TEST(Variante, ACopyIsDeepAndLinksItsOwnTypes)
     auto zweite = std::make_unique<TProjekt>(q);
     k.v.reset();
     EXPECT_EQ(zweite->PBauteile[0]->RBauteil, zweite->RBauteile[0]);
-    zweite->ProjektNeuBerechnen(); // runs on the copy's own objects alone
+    ProjektNeuBerechnen(*zweite); // runs on the copy's own objects alone
 }
 
 TEST(Variante, BlockRoundTripKeepsCountsNumbersAndLinks)
@@ -164,7 +165,7 @@ TEST(Variante, BlockRoundTripKeepsCountsNumbersAndLinks)
     for (int i = 0; i < 4; ++i) pb::Fenster(v, i % 2 ? f2 : f1, *wände[i], f, "F", 1.0, 1.0);
     v.Textzeilen1.Add(new TTextString(0, "Zeile"));
     pb::Volumen(v, "Haus", 300.0);
-    v.ProjektNeuBerechnen();
+    ProjektNeuBerechnen(v);
 
     bool ganz = false;
     std::string block;
@@ -706,7 +707,7 @@ TEST(Nachweis, RecalculationFillsTheEnvelopeAndMarksTheMonthlyBalanceNotComputed
     TProjekt& v = *k.v;
     pb::Volumen(v, "Raum", 36.0);
     v.Volumenberechnung();
-    v.ProjektNeuBerechnen();
+    ProjektNeuBerechnen(v);
     EXPECT_EQ(v.CanStartEnEV(), 0);
     EXPECT_DOUBLE_EQ(v.Huellflaeche, 12.0);
     // The wall's U-value after its one layer: 1 / (0.13 + 0.24 / 0.5 + 0.04).

@@ -1,0 +1,71 @@
+#pragma once
+// The results of a variant's proof as the proof sheets and certificates read them: the
+// actual and the permitted values with the verdict of each check, the verdicts of the
+// component, additional and plant requirements, and the overall result. The variant's
+// image holds the verdicts as their stored numbers (0 not applicable, 1 met, 2 not met);
+// here they carry their names. This record is a copy taken after a run
+// (AnforderungsErgebnis).
+// Pairs are indexed by the balance: 0 the monthly balance, 1 the heating-period procedure.
+
+#include "model/TRBauteil.h"
+
+#include <array>
+
+class TProjekt;
+
+using TNachweisPaar = std::array<TNachweisstatus, 2>;
+
+struct TAnforderungsErgebnis {
+    // --- actual and permitted values ---
+    std::array<double, 2> QPDoppelStrich{}; // Q_P'' per usable floor area [kWh/(m2 a)]
+    std::array<double, 2> QPDoppelStrichMax{}; // permitted Q_P'' [kWh/(m2 a)]
+    double QPZuschlagKuehlung = 0.0; // cooling surcharge in the permitted Q_P'' [kWh/(m2 a)]
+    std::array<double, 2> QPStrich{}; // Q_P' per heated volume [kWh/(m3 a)]
+    double QPStrichMax = 0.0; // permitted Q_P' [kWh/(m3 a)]
+    std::array<double, 2> HTStrich{}; // H_T / A [W/(m2 K)]
+    std::array<double, 2> HTStrichMax{}; // permitted H_T' [W/(m2 K)]
+    TNachweisPaar PruefungQP{}; // the primary-energy check
+    TNachweisPaar PruefungHT{}; // the H_T' check
+    TNachweisPaar PruefungGesamt{}; // both checks of the balance
+
+    // --- requirements of components, windows and facades ---
+    TNachweisstatus Mindestwaermeschutz = NachweisEntfaellt; // minimum insulation (DIN 4108-2)
+    TNachweisstatus MindestwaermeschutzRollladenkasten = NachweisEntfaellt; // of roller-shutter boxes
+    TNachweisstatus Bauteilanforderungen = NachweisEntfaellt; // component requirements of the component procedure
+    TNachweisstatus Fugendurchlaessigkeit = NachweisEntfaellt;
+    TNachweisstatus Vorhangfassaden = NachweisEntfaellt;
+    TNachweisstatus SommerlicherWaermeschutz = NachweisEntfaellt;
+
+    // --- additional requirements: envelope, boiler, distribution, pipes, ventilation ---
+    TNachweisstatus ZaWaermebruecken = NachweisEntfaellt;
+    TNachweisstatus ZaFugendurchlaessigkeit = NachweisEntfaellt;
+    TNachweisstatus ZaCEKennzeichnung = NachweisEntfaellt;
+    TNachweisstatus ZaNiedertemperaturkessel = NachweisEntfaellt;
+    TNachweisstatus ZaPrimaerenergiebedarf = NachweisEntfaellt;
+    TNachweisstatus ZaKesseldaemmung = NachweisEntfaellt;
+    TNachweisstatus ZaHeizkessel = NachweisEntfaellt; // the boiler group
+    TNachweisstatus ZaZentralheizung = NachweisEntfaellt;
+    TNachweisstatus ZaUmwaelzpumpe = NachweisEntfaellt;
+    TNachweisstatus ZaZirkulationspumpe = NachweisEntfaellt;
+    TNachweisstatus ZaWarmwasserspeicher = NachweisEntfaellt;
+    TNachweisstatus ZaRaumweiseRegelung = NachweisEntfaellt;
+    TNachweisstatus ZaVerteilung = NachweisEntfaellt; // the distribution and hot-water group
+    TNachweisstatus ZaDaemmstoff035 = NachweisEntfaellt;
+    TNachweisstatus ZaDaemmdickenVermindert = NachweisEntfaellt;
+    TNachweisstatus ZaDaemmdicken = NachweisEntfaellt;
+    TNachweisstatus ZaRohrleitungen = NachweisEntfaellt; // the pipe group
+    TNachweisstatus ZaDichtheit = NachweisEntfaellt;
+    TNachweisstatus ZaZuluftKuehlung = NachweisEntfaellt;
+    TNachweisstatus ZaLuftwechsel = NachweisEntfaellt;
+    TNachweisstatus ZaWRGKennwerte = NachweisEntfaellt;
+    TNachweisstatus ZaNutzerBeeinflussung = NachweisEntfaellt;
+    TNachweisstatus ZaWRGVorrang = NachweisEntfaellt;
+    TNachweisstatus ZaLueftung = NachweisEntfaellt; // the ventilation group
+
+    // --- overall ---
+    bool EnEVErfuellt = false; // every check met
+    bool NachweisErfuellt = false; // the second overall result, set and cleared with it
+};
+
+// The proof results the variant holds now.
+[[nodiscard]] TAnforderungsErgebnis AnforderungsErgebnis(const TProjekt& variante);
