@@ -23,5 +23,7 @@ Befund BaustoffdateiLesen(std::string_view d);
 void Upgrade16LeserEintragen(std::vector<TLeser>& leser);
 // The upgrade's readers of project files of EN_11.00 to EN_15.00.
 void Upgrade11LeserEintragen(std::vector<TLeser>& leser);
+// certprint's PDF templates and the picture files of every part.
+void PdfLeserEintragen(std::vector<TLeser>& leser);
 
 } // namespace fuzz
