@@ -494,6 +494,7 @@ void TPdfDokument::NewDocument()
     Sicher(
         [&] {
             auto pdf = std::make_unique<QPDF>();
+            pdf->setSuppressWarnings(true);
             pdf->emptyPDF();
             pdf->addPage(NeueSeite(*pdf), false);
             d->Pdf = std::move(pdf);
@@ -611,6 +612,7 @@ int TPdfDokument::SaveToFile(const char* datei)
             w.setCompressStreams(true);
             w.setPreserveEncryption(false);
             w.setDeterministicID(true);
+            w.setMinimumPDFVersion("1.4"); // transparency groups and soft masks
             w.write();
             std::unique_ptr<Buffer> b(w.getBuffer());
             const std::string bytes(reinterpret_cast<const char*>(b->getBuffer()), b->getSize());
