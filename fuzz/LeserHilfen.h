@@ -25,5 +25,7 @@ void Upgrade16LeserEintragen(std::vector<TLeser>& leser);
 void Upgrade11LeserEintragen(std::vector<TLeser>& leser);
 // The reader of XML interface files.
 void XmlLeserEintragen(std::vector<TLeser>& leser);
+// certprint's PDF templates and the picture files of every part.
+void PdfLeserEintragen(std::vector<TLeser>& leser);
 
 } // namespace fuzz

@@ -1,0 +1,119 @@
+// The bounded picture reader: the four formats by their content, everything else, cut or
+// oversized files refused with their result.
+
+#include "GuiApp.h"
+#include "gdi/Bilddatei.h"
+#include "support/TestDateien.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using gdi::TBild;
+using gdi::TBildErgebnis;
+
+QByteArray Geschrieben(const char* format, int breite = 40, int hoehe = 30)
+{
+    QImage b(breite, hoehe, QImage::Format_RGB32);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x) b.setPixel(x, y, qRgb(x * 6, y * 8, 90));
+    QByteArray d;
+    QBuffer puffer(&d);
+    puffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QImageWriter(&puffer, format).write(b)) << format;
+    return d;
+}
+
+// A BMP header of 24 bits per pixel announcing the size, with no rows behind it.
+QByteArray BmpKopf(int32_t breite, int32_t hoehe)
+{
+    QByteArray d(54, '\0');
+    auto u32 = [&](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) d[at + i] = static_cast<char>(v >> (8 * i));
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    u32(2, 54);
+    u32(10, 54);
+    u32(14, 40);
+    u32(18, static_cast<uint32_t>(breite));
+    u32(22, static_cast<uint32_t>(hoehe));
+    d[26] = 1;
+    d[28] = 24;
+    return d;
+}
+
+class Bilddatei : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { GuiAppSicherstellen(); }
+    TTempOrdner ordner{"bilddatei"};
+};
+
+TEST_F(Bilddatei, TheFourFormatsAreReadByTheirContent)
+{
+    for (const char* f : {"jpeg", "png", "bmp", "ico"}) {
+        const QByteArray d = Geschrieben(f);
+        // Named as something else: the content decides.
+        const std::string datei = ordner.Datei(std::string("bild_") + f + ".wmf");
+        Schreiben(datei, d.toStdString());
+        TBild b;
+        ASSERT_EQ(gdi::BildLesen(datei.c_str(), b), TBildErgebnis::Gelesen) << f;
+        EXPECT_EQ(b.Format, f);
+        EXPECT_EQ(b.Bild.size(), QSize(40, 30)) << f;
+        EXPECT_EQ(b.Daten, d);
+        EXPECT_EQ(b.JpegKomponenten, std::string(f) == "jpeg" ? 3 : 0);
+    }
+}
+
+TEST_F(Bilddatei, OtherCutAndOversizedPicturesAreRefused)
+{
+    const QByteArray jpeg = Geschrieben("jpeg"), bmp = Geschrieben("bmp"), png = Geschrieben("png");
+    QByteArray emf(88, '\0');
+    emf[0] = 1;
+    emf.replace(40, 4, " EMF");
+    struct {
+        const char* Name;
+        QByteArray Daten;
+        TBildErgebnis Ergebnis;
+    } const faelle[] = {
+        {"leer", {}, TBildErgebnis::NichtLesbar},
+        {"Text", "kein Bild", TBildErgebnis::NichtLesbar},
+        {"EMF", emf, TBildErgebnis::NichtLesbar},
+        {"GIF", QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b"),
+         TBildErgebnis::NichtLesbar},
+        {"JPEG halb", jpeg.left(jpeg.size() / 2), TBildErgebnis::NichtLesbar},
+        {"JPEG ohne Endmarke", jpeg.left(jpeg.size() - 2), TBildErgebnis::NichtLesbar},
+        {"JPEG nur Kopf", jpeg.left(200), TBildErgebnis::NichtLesbar},
+        {"BMP ohne letzte Zeile", bmp.left(bmp.size() - 40 * 3), TBildErgebnis::NichtLesbar},
+        {"PNG halb", png.left(png.size() / 2), TBildErgebnis::NichtLesbar},
+        {"BMP 65 Megapixel", BmpKopf(65000, 1000), TBildErgebnis::ZuGross},
+        {"BMP ohne Zeilen", BmpKopf(100, 100), TBildErgebnis::NichtLesbar},
+    };
+    for (const auto& f : faelle) {
+        TBild b;
+        EXPECT_EQ(gdi::BildAusDaten(f.Daten, b), f.Ergebnis) << f.Name;
+        EXPECT_TRUE(b.Bild.isNull() && b.Daten.isEmpty()) << f.Name;
+        const std::string datei = ordner.Datei("bild");
+        Schreiben(datei, f.Daten.toStdString());
+        EXPECT_EQ(gdi::BildLesen(datei.c_str(), b), f.Ergebnis) << f.Name;
+    }
+}
+
+TEST_F(Bilddatei, AFileOver64MBIsRefusedUnread)
+{
+    const std::string datei = ordner.Datei("gross.bmp");
+    Schreiben(datei, Geschrieben("bmp").toStdString());
+    std::filesystem::resize_file(datei, gdi::BildHoechstBytes + 1);
+    TBild b;
+    EXPECT_EQ(gdi::BildLesen(datei.c_str(), b), TBildErgebnis::ZuGross);
+    EXPECT_EQ(gdi::BildLesen(ordner.Datei("fehlt.png").c_str(), b), TBildErgebnis::NichtLesbar);
+    EXPECT_EQ(gdi::BildLesen(ordner.pfad.c_str(), b), TBildErgebnis::NichtLesbar);
+    EXPECT_EQ(gdi::BildLesen("", b), TBildErgebnis::NichtLesbar);
+}
+
+} // namespace
