@@ -99,8 +99,8 @@ void bauphysMDIClient::ProjektOeffnenKonvertieren()
         aufgeben();
         return;
     }
-    const int r = AktGesamtProjekt->Oeffnen(AlsPfad(ProjektDateiDaten.FileName));
-    if (r == 0) {
+    const TDateiErgebnis r = AktGesamtProjekt->Oeffnen(AlsPfad(ProjektDateiDaten.FileName));
+    if (r == DateiGelesen) {
         ProjektUnbenannt = 0;
         ProjektGeaendert = 0;
         ProjektFensterAnlegen();
@@ -110,14 +110,14 @@ void bauphysMDIClient::ProjektOeffnenKonvertieren()
         return;
     }
     aufgeben();
-    if (r >= 2 && r <= 22) {
+    if (IstAeltereVersion(r)) {
         // The upgrade of older project files comes with the file upgrade; until then the
         // file stays exactly as it is.
         MessageBox(GetHandle(), TextMit(9924, ProjektDateiDaten.FileName).c_str(), Text(7014).c_str(),
                    MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (r == 1) Meldung(GetHandle(), 7016, 7014, MB_OK | MB_ICONEXCLAMATION);
+    if (r == DateiNichtGelesen) Meldung(GetHandle(), 7016, 7014, MB_OK | MB_ICONEXCLAMATION);
     Meldung(GetHandle(), 7017, 7014, MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -242,12 +242,13 @@ void bauphysMDIClient::CeNichtVorhanden(TCommandEnabler& ce) { ce.Enable(false);
 
 void bauphysMDIClient::CmSpeichern()
 {
-    if (AktProjektDialog) AktProjektDialog->ProjektSpeichern();
+    // A failed save has told the user, and the project stays changed.
+    if (AktProjektDialog) static_cast<void>(AktProjektDialog->ProjektSpeichern());
 }
 
 void bauphysMDIClient::CmSpeichernUnter()
 {
-    if (AktProjektDialog) AktProjektDialog->ProjektSpeichernUnter();
+    if (AktProjektDialog) static_cast<void>(AktProjektDialog->ProjektSpeichernUnter());
 }
 
 void bauphysMDIClient::CmProjektverwaltung()

@@ -341,7 +341,7 @@ TEST_F(BauteilGrafik, SectionsOwnTheirDrawingAndCopiesStartEmpty)
     ASSERT_TRUE(eb.Speichern(f));
     std::rewind(f);
     TBauteilGrafik* eigene = ziel.Grafik;
-    ASSERT_TRUE(ziel.Oeffnen(f));
+    ASSERT_EQ(ziel.Oeffnen(f), image::Lesestatus::Gelesen);
     std::fclose(f);
     EXPECT_EQ(ziel.Grafik, eigene);
 }
