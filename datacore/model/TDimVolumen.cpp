@@ -61,7 +61,8 @@ image::Lesestatus TDimVolumen::Oeffnen(FILE* file)
     int nVariablen = ganz ? image::GetI16(counts, 0) : 0;
     int nFormel = ganz ? image::GetI16(counts, 2) : 0;
     // An entry cut off in its counts or its image is not read, whatever its lines say.
-    if (!ganz || ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
+    if (!ganz || ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen)
+        return image::Lesestatus::Abgeschnitten;
     // Cut-off variable lines make the entry damaged even when no formula line follows.
     return AddTextStringToList(file, nVariablen, *Variablen) && AddTextStringToList(file, nFormel, *Formel)
                ? image::Lesestatus::Gelesen

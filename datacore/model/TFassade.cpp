@@ -169,7 +169,8 @@ image::Lesestatus TFassade::Oeffnen(FILE* file)
     const int nPlatzierungen = image::GetI16(zahlen, 0);
     const int nKommentare = image::GetI16(zahlen, 2);
     if (!TypNummernLesen(file, nPlatzierungen, PlatzierungListe)) return image::Lesestatus::Abgeschnitten;
-    return nKommentare <= 0 || AddTextStringToList(file, nKommentare, Kommentare) ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
+    return nKommentare <= 0 || AddTextStringToList(file, nKommentare, Kommentare) ? image::Lesestatus::Gelesen
+                                                                                  : image::Lesestatus::Abgeschnitten;
 }
 
 bool TFassade::Speichern(FILE* file) const

@@ -117,7 +117,8 @@ image::Lesestatus TPBauteil::Oeffnen(FILE* file)
         }
         DimListe.Add(d);
     }
-    return TypNummernLesen(file, nPlatzierungen, PlatzierungListe) ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
+    return TypNummernLesen(file, nPlatzierungen, PlatzierungListe) ? image::Lesestatus::Gelesen
+                                                                   : image::Lesestatus::Abgeschnitten;
 }
 
 bool TPBauteil::Speichern(FILE* file) const

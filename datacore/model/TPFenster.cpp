@@ -131,7 +131,8 @@ image::Lesestatus TPFenster::Oeffnen(FILE* file)
         DimListe.Add(d);
     }
     const int nPlatzierungen = image::GetI16(zahlen, 2);
-    if (nPlatzierungen > 0 && !TypNummernLesen(file, nPlatzierungen, PlatzierungListe)) return image::Lesestatus::Abgeschnitten;
+    if (nPlatzierungen > 0 && !TypNummernLesen(file, nPlatzierungen, PlatzierungListe))
+        return image::Lesestatus::Abgeschnitten;
     return image::Lesestatus::Gelesen;
 }
 

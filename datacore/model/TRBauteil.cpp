@@ -143,7 +143,8 @@ image::Lesestatus TRBauteil::Oeffnen(FILE* file)
     if (nKommentare > 0 && !AddTextStringToList(file, nKommentare, Kommentare)) return image::Lesestatus::Abgeschnitten;
     for (int i = 0; i < nPlatzierungen; ++i) {
         TTypNummer t;
-        if (TTypNummer::ImageLayout().LesenDatei(t, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
+        if (TTypNummer::ImageLayout().LesenDatei(t, file) != image::Lesestatus::Gelesen)
+            return image::Lesestatus::Abgeschnitten;
         t.Typ = Bauteilart; // the type's own kind, whatever was stored
         PBauteilListe.Add(t);
     }

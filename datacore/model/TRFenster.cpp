@@ -145,7 +145,8 @@ image::Lesestatus TRFenster::Oeffnen(FILE* file)
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     // A cut-off line or placement makes the record damaged: what follows it is not the next record.
     if (nZeilen > 0 && !AddTextStringToList(file, nZeilen, Beschreibung)) return image::Lesestatus::Abgeschnitten;
-    if (nPlatzierungen > 0 && !TypNummernLesen(file, nPlatzierungen, PFensterListe)) return image::Lesestatus::Abgeschnitten;
+    if (nPlatzierungen > 0 && !TypNummernLesen(file, nPlatzierungen, PFensterListe))
+        return image::Lesestatus::Abgeschnitten;
     return image::Lesestatus::Gelesen;
 }
 

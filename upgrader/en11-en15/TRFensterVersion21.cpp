@@ -131,14 +131,16 @@ TVerglasungVersion21::TVerglasungVersion21()
 
 image::Lesestatus TVerglasungVersion21::Oeffnen(FILE* file)
 {
-    return ImageLayout().LesenDatei(*this, file) == image::Lesestatus::Gelesen ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
+    return ImageLayout().LesenDatei(*this, file) == image::Lesestatus::Gelesen ? image::Lesestatus::Gelesen
+                                                                               : image::Lesestatus::Abgeschnitten;
 }
 
 TRahmenVersion21::TRahmenVersion21() { ImageLayout().Vorgaben(*this); }
 
 image::Lesestatus TRahmenVersion21::Oeffnen(FILE* file)
 {
-    return ImageLayout().LesenDatei(*this, file) == image::Lesestatus::Gelesen ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
+    return ImageLayout().LesenDatei(*this, file) == image::Lesestatus::Gelesen ? image::Lesestatus::Gelesen
+                                                                               : image::Lesestatus::Abgeschnitten;
 }
 
 // ---------------------------------------------------------------- window types
@@ -183,7 +185,8 @@ image::Lesestatus TRFensterVersion21::Oeffnen(FILE* file)
     Beschreibung.Flush(Delete);
     PFensterListe.Flush();
     int16_t nZeilen = 0, nPlatzierungen = 0;
-    if (!upgrade::LeseI16(file, nZeilen) || !upgrade::LeseI16(file, nPlatzierungen)) return image::Lesestatus::Abgeschnitten;
+    if (!upgrade::LeseI16(file, nZeilen) || !upgrade::LeseI16(file, nPlatzierungen))
+        return image::Lesestatus::Abgeschnitten;
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     if (!upgrade::TextzeilenLesen(file, nZeilen, Beschreibung) ||
         !upgrade::PlatzierungenLesen(file, nPlatzierungen, PFensterListe))
@@ -272,7 +275,8 @@ image::Lesestatus TPFensterVersion21::Oeffnen(FILE* file)
     PlatzierungListe.Flush();
     RFenster = nullptr;
     int16_t nDim = 0, nPlatzierungen = 0;
-    if (const image::Lesestatus erste = upgrade::LeseErsteAnzahl(file, nDim); erste != image::Lesestatus::Gelesen) return erste;
+    if (const image::Lesestatus erste = upgrade::LeseErsteAnzahl(file, nDim); erste != image::Lesestatus::Gelesen)
+        return erste;
     if (!upgrade::LeseI16(file, nPlatzierungen)) return image::Lesestatus::Abgeschnitten;
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     if (!upgrade::DimEintraegeLesen(file, nDim, DimListe) ||

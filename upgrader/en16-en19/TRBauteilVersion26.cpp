@@ -98,7 +98,8 @@ image::Lesestatus TEinfachBauteilVersion26::Oeffnen(FILE* file)
     int16_t anzahl = 0;
     if (!upgrade::LeseI16(file, anzahl)) return image::Lesestatus::Abgeschnitten;
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
-    if (!upgrade::AnzahlPasst(file, anzahl, 2 + static_cast<long>(image::LayoutVon<TSchicht>::Groesse))) return image::Lesestatus::Abgeschnitten;
+    if (!upgrade::AnzahlPasst(file, anzahl, 2 + static_cast<long>(image::LayoutVon<TSchicht>::Groesse)))
+        return image::Lesestatus::Abgeschnitten;
     TSchicht schicht;
     for (int i = 0; i < anzahl; ++i) {
         // A cut-off layer damages the section: what follows it is not the next record.
@@ -209,8 +210,10 @@ image::Lesestatus TRBauteilVersion26::Oeffnen(FILE* file)
     Kommentare.Flush(Delete);
     PBauteilListe.Flush();
     int16_t nBereiche = 0, nZeilen = 0, nPlatzierungen = 0;
-    if (const image::Lesestatus erste = upgrade::LeseErsteAnzahl(file, nBereiche); erste != image::Lesestatus::Gelesen) return erste;
-    if (!upgrade::LeseI16(file, nZeilen) || !upgrade::LeseI16(file, nPlatzierungen)) return image::Lesestatus::Abgeschnitten;
+    if (const image::Lesestatus erste = upgrade::LeseErsteAnzahl(file, nBereiche); erste != image::Lesestatus::Gelesen)
+        return erste;
+    if (!upgrade::LeseI16(file, nZeilen) || !upgrade::LeseI16(file, nPlatzierungen))
+        return image::Lesestatus::Abgeschnitten;
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
 
     constexpr long kleinsterBereich = 2 + static_cast<long>(image::LayoutVon<TEinfachBauteilVersion26>::Groesse);
@@ -316,7 +319,8 @@ image::Lesestatus TPBauteilVersion26::Oeffnen(FILE* file)
     PlatzierungListe.Flush();
     RBauteil = nullptr;
     int16_t nDim = 0, nPlatzierungen = 0;
-    if (!upgrade::LeseI16(file, nDim) || !upgrade::LeseI16(file, nPlatzierungen)) return image::Lesestatus::Abgeschnitten;
+    if (!upgrade::LeseI16(file, nDim) || !upgrade::LeseI16(file, nPlatzierungen))
+        return image::Lesestatus::Abgeschnitten;
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     if (!upgrade::DimEintraegeLesen(file, nDim, DimListe) ||
         !upgrade::PlatzierungenLesen(file, nPlatzierungen, PlatzierungListe))
