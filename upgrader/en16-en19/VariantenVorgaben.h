@@ -50,7 +50,8 @@ template <class V> void VarianteVoreinstellen(V& v)
     auto& kopf = v.Anlagenkopf;
     LoadString(nullptr, 7620, kopf.TextZentral, sizeof kopf.TextZentral); // "zentral"
     LoadString(nullptr, 7621, kopf.TextKeine, sizeof kopf.TextKeine);     // "keine"
-    auto &b = v.Anlagenbeschreibung, &t = v.Anlagentexte;
+    auto& b = v.Anlagenbeschreibung;
+    auto& t = v.Anlagentexte;
     auto& l = v.Traegerlauf;
     double* faktor[5] = {&kopf.Faktor1, &b.Faktor2, &t.Faktor3, &l.Faktor4, &l.Faktor5};
     double* co2[5] = {&kopf.CO2_1, &b.CO2_2, &t.CO2_3, &l.CO2_4, &l.CO2_5};
