@@ -157,7 +157,7 @@ template <class R> std::string Gespeichert(const R& r)
 template <class R> bool RundLesen(const char* name, std::string_view d, R& r, long& gelesen)
 {
     FILE* f = Offen(d);
-    const bool ganz = r.Oeffnen(f);
+    const bool ganz = r.Oeffnen(f) == image::Lesestatus::Gelesen;
     gelesen = std::ftell(f);
     std::fclose(f);
     if (!ganz) return false;
@@ -165,7 +165,7 @@ template <class R> bool RundLesen(const char* name, std::string_view d, R& r, lo
     if (static_cast<long>(s1.size()) != gelesen) Verletzt(name, "the save differs in length from what was read");
     FILE* g = Offen(s1);
     R wieder;
-    if (!wieder.Oeffnen(g)) Verletzt(name, "a saved record does not read back");
+    if (wieder.Oeffnen(g) != image::Lesestatus::Gelesen) Verletzt(name, "a saved record does not read back");
     std::fclose(g);
     if (Gespeichert(wieder) != s1) Verletzt(name, "a second read changes the record");
     return true;
@@ -310,19 +310,18 @@ Befund FormelLesen(std::string_view d)
     const char* name = "formelsammlung";
     const std::string ordner = Ordner("formel");
     DateiSchreiben(ordner + "formel.dat", d);
-    int ergebnis;
     size_t anzahl;
     std::string s1;
     {
         TFormelSammlung s(ordner.c_str());
-        ergebnis = s.Oeffnen();
+        const TFormelSammlung::Ergebnis ergebnis = s.Oeffnen();
         anzahl = s.Liste().GetItemsInContainer();
-        if (ergebnis != 1) return Befund::Fehler;
+        if (ergebnis != TFormelSammlung::Gelesen) return Befund::Fehler;
         if (s.Speichern() != 1) Verletzt(name, "the collection could not be saved");
         s1 = DateiLesen(ordner + "formel.dat");
     }
     TFormelSammlung wieder(ordner.c_str());
-    if (wieder.Oeffnen() != 1 || wieder.Liste().GetItemsInContainer() != anzahl)
+    if (wieder.Oeffnen() != TFormelSammlung::Gelesen || wieder.Liste().GetItemsInContainer() != anzahl)
         Verletzt(name, "a saved collection does not read back");
     if (wieder.Speichern() != 1 || DateiLesen(ordner + "formel.dat") != s1)
         Verletzt(name, "a second read changes the collection");
@@ -344,16 +343,16 @@ Befund KopfLesen(std::string_view d)
     const char* name = "dateikopf";
     FILE* f = Offen(d);
     TDateiKopf a;
-    const int ra = a.Lesen(f, 3, 32);
+    const TDateiKopf::Pruefung ra = a.Lesen(f, 3, 32);
     std::fclose(f);
     std::istringstream in{std::string(d)};
     TDateiKopf b;
-    const int rb = b.Lesen(in, 3, 32);
+    const TDateiKopf::Pruefung rb = b.Lesen(in, 3, 32);
     if (ra != rb || Bild(a) != Bild(b)) Verletzt(name, "file and stream reading disagree");
-    if (ra != 1) return Befund::Fehler;
+    if (ra != TDateiKopf::Angenommen) return Befund::Fehler;
     FILE* g = Offen(Geschrieben([&](FILE* h) { return a.Schreiben(h) == 1; }));
     TDateiKopf c;
-    if (c.Lesen(g, 3, 32) != 1 || Bild(c) != Bild(a)) Verletzt(name, "a written header does not read back");
+    if (c.Lesen(g, 3, 32) != TDateiKopf::Angenommen || Bild(c) != Bild(a)) Verletzt(name, "a written header does not read back");
     std::fclose(g);
     return Befund::Ganz;
 }

@@ -51,9 +51,9 @@ template <class G> Befund Lesen11(const char* name, std::string_view d)
     const std::string pfad = ordner + "alt.pbt", ziel = ordner + "neu.pbt";
     DateiSchreiben(pfad, d);
     G g(ordner.c_str());
-    const int ergebnis = g.Oeffnen(pfad.c_str());
+    const upgrade::Ergebnis ergebnis = g.Oeffnen(pfad.c_str());
     TGesamtProjektVersion23 en16(ordner.c_str());
-    const int kette = upgrade::BisEN16(en16, pfad.c_str(), ziel.c_str(), G::Version + 3);
+    const upgrade::Ergebnis kette = upgrade::BisEN16(en16, pfad.c_str(), ziel.c_str(), G::Version + 3);
     if (DateiLesen(pfad) != d) Verletzt(name, "the reader changed the file");
     if (kette != ergebnis) Verletzt(name, "the chain and the reader disagree on the file");
     if (ergebnis != upgrade::Gelesen) {
@@ -63,7 +63,8 @@ template <class G> Befund Lesen11(const char* name, std::string_view d)
         return Befund::Fehler;
     }
     TGesamtProjekt neu(ordner);
-    if (!upgrade::AbVersion16(neu, en16, pfad.c_str(), ziel.c_str())) Verletzt(name, "the steps refused a read project");
+    if (upgrade::AbVersion16(neu, en16, pfad.c_str(), ziel.c_str()) != upgrade::Gelesen)
+        Verletzt(name, "the steps refused a read project");
     if (en16.Varianten.GetItemsInContainer() != g.Varianten.GetItemsInContainer() ||
         neu.Varianten.GetItemsInContainer() != g.Varianten.GetItemsInContainer())
         Verletzt(name, "variants were lost on the way into the current model");

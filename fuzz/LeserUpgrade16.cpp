@@ -32,13 +32,13 @@ template <class G> std::vector<TMuster> UpgradeMuster(const char* name, std::uni
 // whole read travels through every step into the current model.
 template <class G>
 Befund UpgradeLesen(const char* name, std::string_view d,
-                    bool (*ab)(TGesamtProjekt&, const G&, const char*, const char*))
+                    upgrade::Ergebnis (*ab)(TGesamtProjekt&, const G&, const char*, const char*))
 {
     const std::string ordner = Ordner(name, true);
     const std::string pfad = ordner + "alt.pbt";
     DateiSchreiben(pfad, d);
     G g(ordner.c_str());
-    const int ergebnis = g.Oeffnen(pfad.c_str());
+    const upgrade::Ergebnis ergebnis = g.Oeffnen(pfad.c_str());
     if (DateiLesen(pfad) != d) Verletzt(name, "the reader changed the file");
     if (ergebnis != upgrade::Gelesen) {
         if (ergebnis == upgrade::Abgeschnitten && g.Lesestelle.Teil[0] == '\0')
@@ -46,7 +46,8 @@ Befund UpgradeLesen(const char* name, std::string_view d,
         return Befund::Fehler;
     }
     TGesamtProjekt neu(ordner);
-    if (!ab(neu, g, pfad.c_str(), (ordner + "neu.pbt").c_str())) Verletzt(name, "the steps refused a read project");
+    if (ab(neu, g, pfad.c_str(), (ordner + "neu.pbt").c_str()) != upgrade::Gelesen)
+        Verletzt(name, "the steps refused a read project");
     if (neu.Varianten.GetItemsInContainer() != g.Varianten.GetItemsInContainer())
         Verletzt(name, "variants were lost on the way into the current model");
     return Befund::Ganz;

@@ -16,12 +16,8 @@ public:
     friend bool operator==(const R& a, const R& b) { return a.Nummer == b.Nummer; }
     friend bool operator<(const R& a, const R& b) { return a.Nummer < b.Nummer; }
 
-    // The count of areas read: 1, or 0 at the end of the file (also inside the image;
-    // the area is then left as it was).
-    [[nodiscard]] int Oeffnen(FILE* file)
-    {
-        return R::ImageLayout().LesenDatei(Bereich(), file) == image::Lesestatus::Gelesen ? 1 : 0;
-    }
+    // One area at the file position; cut off inside the image, the area is left as it was.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file) { return R::ImageLayout().LesenDatei(Bereich(), file); }
     // The count of areas written.
     [[nodiscard]] int Speichern(FILE* file) const { return R::ImageLayout().SchreibenDatei(Bereich(), file) ? 1 : 0; }
     // The image size, without allowance.

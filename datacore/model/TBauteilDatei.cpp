@@ -4,25 +4,25 @@
 // every member checked and out of the callers' objects.
 template class TDatensatzDatei<TRBauteil, TBTZeiger>;
 
-int TBauteilDatei::BauteilUebernehmen(TRBauteil* r)
+TSpeicherergebnis TBauteilDatei::BauteilUebernehmen(TRBauteil* r)
 {
-    if (!r) return 0;
+    if (!r) return DateiNichtGeschrieben;
     TRBauteil* eigener = Liste.Find(r);
-    if (!eigener) return 0;
+    if (!eigener) return DateiNichtGeschrieben;
     IndexEintragEntfernen(eigener);
     Liste.DetachPointer(eigener);
     const TBauteilSchluessel alterSchluessel = r->Schluessel;
     r->Schluessel.Gruppe = static_cast<int16_t>(r->Bauteilart + 1);
-    if (EinfuegenSatz(r, true)) {
+    if (EinfuegenSatz(r, true) == DateiGeschrieben) {
         // A caller's object of equal key takes the place of the library's own record.
         if (eigener != r) delete eigener;
-        return 1;
+        return DateiGeschrieben;
     }
     // Not saved: the library's record goes back where it was; a caller's object stays the caller's.
     r->Schluessel = alterSchluessel;
     Liste.Add(eigener);
     Index.Add(TBTZeiger(eigener));
-    return 0;
+    return DateiNichtGeschrieben;
 }
 
 void TBauteilDatei::IndexEintragEntfernen(const TRBauteil* r)

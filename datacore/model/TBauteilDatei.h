@@ -14,13 +14,16 @@ public:
     TBauteilDatei(const char* programmordner, const char* datenordner)
         : TDatensatzDatei(BauteilBibliothek, programmordner, datenordner) {}
 
-    // Writes the source's file: 1 written, 0 not written (the old file stays).
-    [[nodiscard]] int Speichern(int q, bool sperreFreigeben) { return SpeichernQuelle(q, sperreFreigeben); }
+    // Writes the source's file: DateiGeschrieben, or DateiNichtGeschrieben (the old file stays).
+    [[nodiscard]] TSpeicherergebnis Speichern(int q, bool sperreFreigeben) { return SpeichernQuelle(q, sperreFreigeben); }
     // As the library's insert, with the lock argument passed to the save.
-    [[nodiscard]] int Einfuegen(TRBauteil* r, bool sperreFreigeben) { return EinfuegenSatz(r, sperreFreigeben); }
+    [[nodiscard]] TSpeicherergebnis Einfuegen(TRBauteil* r, bool sperreFreigeben)
+    {
+        return EinfuegenSatz(r, sperreFreigeben);
+    }
     // Moves a type of the library into the group of its kind (Gruppe := kind + 1) and
-    // inserts it again: the result of the insert; on 0 the type is back where it was.
-    int BauteilUebernehmen(TRBauteil* r);
+    // inserts it again: the result of the insert; when not written the type is back where it was.
+    [[nodiscard]] TSpeicherergebnis BauteilUebernehmen(TRBauteil* r);
 
 private:
     // Takes the index entry that points to r out of the index.

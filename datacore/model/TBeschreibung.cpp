@@ -31,24 +31,26 @@ TBeschreibung::TBeschreibung()
     ImageLayout().Vorgaben(*this);
 }
 
-int TBeschreibung::Oeffnen(const char* path)
+TDateiErgebnis TBeschreibung::Oeffnen(const char* path)
 {
     const TDateiHandle f(path, "rb");
     if (!f) return DateiNichtGelesen;
     TDateiKopf kopf;
     if (kopf.Lesen(f, 20, 0) != TDateiKopf::Angenommen) return DateiNichtGelesen;
     // A file that ends early leaves the defaults, not the old texts, for the part it lacks.
-    LesenMitVorgaben(f, ImageLayout(), *this, path, "Projektbeschreibung");
+    static_cast<void>(LesenMitVorgaben(f, ImageLayout(), *this, path, "Projektbeschreibung"));
     return DateiGelesen;
 }
 
-bool TBeschreibung::Speichern(const char* path) const
+TSpeicherergebnis TBeschreibung::Speichern(const char* path) const
 {
-    if (!path) return false;
+    if (!path) return DateiNichtGeschrieben;
     TDateiKopf kopf;
     kopf.Dateityp = 20;
     image::SetField(kopf.Versionstext, "2.00");
-    return AtomicSave(path, [&](FILE* f) { return kopf.Schreiben(f) == 1 && ImageLayout().SchreibenDatei(*this, f); });
+    const bool ok =
+        AtomicSave(path, [&](FILE* f) { return kopf.Schreiben(f) == 1 && ImageLayout().SchreibenDatei(*this, f); });
+    return ok ? DateiGeschrieben : DateiNichtGeschrieben;
 }
 
 namespace {

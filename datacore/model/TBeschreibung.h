@@ -3,6 +3,7 @@
 // description file ".pbe" beside the project file and embedded in the project image.
 
 #include "core/ImageLayout.h"
+#include "records/TDateiKopf.h"
 
 #include <cstdint>
 
@@ -22,10 +23,10 @@ public:
     // DateiGelesen, or DateiNichtGelesen (missing, foreign or another kind of file: the
     // description stays as it was). A file that ends early gives the defaults for every field it
     // does not hold in full, and the user is told.
-    [[nodiscard]] int Oeffnen(const char* path);
-    // Writes the description file with file type 20 and version "2.00"; true when
-    // written. A failed write leaves an existing file untouched.
-    [[nodiscard]] bool Speichern(const char* path) const;
+    [[nodiscard]] TDateiErgebnis Oeffnen(const char* path);
+    // Writes the description file with file type 20 and version "2.00": DateiGeschrieben,
+    // or DateiNichtGeschrieben (an existing file stays untouched).
+    [[nodiscard]] TSpeicherergebnis Speichern(const char* path) const;
 
     static const image::Layout<TBeschreibung, 6064>& ImageLayout();
 };

@@ -35,11 +35,11 @@ const TVersionscode kBauteilVersionen[] = {
 
 } // namespace
 
-int TBibliotheksart::Versionscode(const char* versionstext) const
+TDateiErgebnis TBibliotheksart::Versionscode(const char* versionstext) const
 {
     for (const TVersionscode* v = Versionen; v && v->Text; ++v)
-        if (std::strncmp(versionstext, v->Text, std::strlen(v->Text)) == 0) return v->Code;
-    return 1;
+        if (std::strncmp(versionstext, v->Text, std::strlen(v->Text)) == 0) return AeltereDateiversion(v->Code);
+    return DateiNichtGelesen;
 }
 
 const TBibliotheksart BaustoffBibliothek{

@@ -4,6 +4,8 @@
 // their reader accepts, the codes of older version texts, and whether a refused header
 // releases the user file's lock.
 
+#include "records/TDateiKopf.h"
+
 #include <cstdint>
 
 // An older version text and the code the reader returns for it; the text is compared
@@ -26,7 +28,7 @@ struct TBibliotheksart {
     bool SperreFreiBeiAbgelehntemKopf;
 
     bool HatQuelle(int q) const { return q >= 0 && q < 4 && Quellen[q].Dateiname; }
-    int Versionscode(const char* versionstext) const;
+    [[nodiscard]] TDateiErgebnis Versionscode(const char* versionstext) const;
 };
 
 extern const TBibliotheksart BaustoffBibliothek;

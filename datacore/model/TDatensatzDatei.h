@@ -6,8 +6,8 @@
 // pointer and their member table (TBibliotheksart).
 //
 // R needs: a default constructor, `Schluessel` (Datenbank, Gruppe, Untergruppe,
-// Nummer, LfdNummer), `Name`, operator== and operator<, `int Oeffnen(FILE*)` (0 read,
-// 1 end, -1 cut off) and `Speichern(FILE*)` (bool, or nothing for "not reported").
+// Nummer, LfdNummer), `Name`, operator== and operator<, `image::Lesestatus Oeffnen(FILE*)`
+// and `Speichern(FILE*)` (bool, or nothing for "not reported").
 //
 // A source whose file exists but was not read in full (cut off, foreign, unreadable)
 // or held a record of another source (taken into this one) is marked damaged: its next
@@ -79,7 +79,7 @@ public:
     // one, the source marked damaged); DateiNichtGelesen: not readable, a foreign header or
     // a file cut off inside a record (the records before the cut are kept); 2 to 22 the
     // code of an older version (TBibliotheksart::Versionscode), nothing read.
-    [[nodiscard]] int Oeffnen(int q)
+    [[nodiscard]] TDateiErgebnis Oeffnen(int q)
     {
         if (q < 0 || q >= AnzahlQuellen) return DateiNichtGelesen;
         LetzteNummer[q] = -1;
@@ -94,10 +94,11 @@ public:
             return DateiNichtGelesen;
         }
         TDateiKopf kopf;
-        const int k = kopf.Lesen(f, art_.Quellen[q].Dateityp, art_.Versionsmenge);
+        const TDateiKopf::Pruefung k = kopf.Lesen(f, art_.Quellen[q].Dateityp, art_.Versionsmenge);
         if (k != TDateiKopf::Angenommen) {
             if (q == DatenbankAnwender && art_.SperreFreiBeiAbgelehntemKopf) Sperre.Freigeben();
-            const int code = k == TDateiKopf::AndereVersion ? art_.Versionscode(kopf.Versionstext) : DateiNichtGelesen;
+            const TDateiErgebnis code =
+                k == TDateiKopf::AndereVersion ? art_.Versionscode(kopf.Versionstext) : DateiNichtGelesen;
             // An older file goes to the upgrade, which writes it anew; any other stays protected.
             if (code == DateiNichtGelesen) Beschaedigt[q] = true;
             return code;
@@ -109,11 +110,11 @@ public:
         }
         LetzteNummer[q] = image::GetI32(zaehler, 0);
         std::vector<R*> gelesen;
-        int ergebnis = DateiGelesen;
+        TDateiErgebnis ergebnis = DateiGelesen;
         for (;;) {
             R* r = new R();
-            const int e = r->Oeffnen(f);
-            if (e == image::SatzGelesen) {
+            const image::Lesestatus e = r->Oeffnen(f);
+            if (e == image::Lesestatus::Gelesen) {
                 // A record of another source would be left out of this file's next save:
                 // it is taken into this source, and the file counts as damaged, so that the
                 // save keeps the old file first and tells the user.
@@ -125,7 +126,7 @@ public:
                 continue;
             }
             delete r;
-            if (e == image::SatzAbgeschnitten) {
+            if (e == image::Lesestatus::Abgeschnitten) {
                 Beschaedigt[q] = true;
                 ergebnis = DateiNichtGelesen;
             }
@@ -142,17 +143,17 @@ public:
 
     // Writes the source's file from Liste: DateiGeschrieben, or DateiNichtGeschrieben (the
     // old file stays).
-    [[nodiscard]] int Speichern(int q) { return SpeichernQuelle(q, true); }
+    [[nodiscard]] TSpeicherergebnis Speichern(int q) { return SpeichernQuelle(q, true); }
 
     // Takes a new record into the library of its source, numbers it and saves the
     // source's file: DateiGeschrieben (the library owns the record), or
     // DateiNichtGeschrieben, everything undone (the caller keeps the record).
-    [[nodiscard]] int Einfuegen(R* r) { return EinfuegenSatz(r, true); }
+    [[nodiscard]] TSpeicherergebnis Einfuegen(R* r) { return EinfuegenSatz(r, true); }
 
     // Removes the given records (the first equal one each) from the library and
     // rewrites the file of source q: DateiGeschrieben, or DateiNichtGeschrieben (the file
     // could not be written, nothing removed). The library's own records among them are deleted.
-    [[nodiscard]] int Loeschen(const TISListImp<R>& saetze, int q)
+    [[nodiscard]] TSpeicherergebnis Loeschen(const TISListImp<R>& saetze, int q)
     {
         if (!HatQuelle(q)) return DateiNichtGeschrieben;
         std::vector<R*> rest(Liste.begin(), Liste.end());
@@ -179,12 +180,12 @@ public:
     }
 
 protected:
-    [[nodiscard]] int SpeichernQuelle(int q, bool sperreFreigeben)
+    [[nodiscard]] TSpeicherergebnis SpeichernQuelle(int q, bool sperreFreigeben)
     {
         return Schreiben(q, sperreFreigeben, nullptr) ? DateiGeschrieben : DateiNichtGeschrieben;
     }
 
-    [[nodiscard]] int EinfuegenSatz(R* r, bool sperreFreigeben)
+    [[nodiscard]] TSpeicherergebnis EinfuegenSatz(R* r, bool sperreFreigeben)
     {
         if (!r) return DateiNichtGeschrieben;
         const int q = r->Schluessel.Datenbank;

@@ -53,7 +53,7 @@ void TDimVolumen::KopiereWerte(const TDimVolumen& o)
     InitTextListe(*Formel, *o.Formel);
 }
 
-bool TDimVolumen::Oeffnen(FILE* file)
+image::Lesestatus TDimVolumen::Oeffnen(FILE* file)
 {
     Variablen->Flush();
     Formel->Flush();
@@ -62,9 +62,12 @@ bool TDimVolumen::Oeffnen(FILE* file)
     int nVariablen = ganz ? image::GetI16(counts, 0) : 0;
     int nFormel = ganz ? image::GetI16(counts, 2) : 0;
     // An entry cut off in its counts or its image is not read, whatever its lines say.
-    if (!ganz || ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return false;
+    if (!ganz || ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen)
+        return image::Lesestatus::Abgeschnitten;
     // Cut-off variable lines make the entry damaged even when no formula line follows.
-    return AddTextStringToList(file, nVariablen, *Variablen) && AddTextStringToList(file, nFormel, *Formel);
+    return AddTextStringToList(file, nVariablen, *Variablen) && AddTextStringToList(file, nFormel, *Formel)
+               ? image::Lesestatus::Gelesen
+               : image::Lesestatus::Abgeschnitten;
 }
 
 bool TDimVolumen::Speichern(FILE* file) const

@@ -27,8 +27,8 @@ public:
     bool operator<(const TDimVolumen& o) const { return Position < o.Position; }
 
     // One entry at the file position: two counts, the 56-byte image, the variable and
-    // then the formula lines. False when any of it could not be read in full.
-    [[nodiscard]] bool Oeffnen(FILE* file);
+    // then the formula lines. Abgeschnitten when any of it could not be read in full.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
     [[nodiscard]] bool Speichern(FILE* file) const;
 
     static const image::Layout<TDimVolumen, 56>& ImageLayout();

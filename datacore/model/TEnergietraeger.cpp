@@ -41,7 +41,7 @@ TEnergietraegerDatei::TEnergietraegerDatei(const char* folder)
 {
 }
 
-int TEnergietraegerDatei::Oeffnen(TEnergietraeger* t)
+TDateiErgebnis TEnergietraegerDatei::Oeffnen(TEnergietraeger* t)
 {
     const TDateiHandle f(pfad_, "rb");
     if (!f) {
@@ -55,11 +55,11 @@ int TEnergietraegerDatei::Oeffnen(TEnergietraeger* t)
     TDateiKopf kopf;
     if (kopf.Lesen(f, 27, 0) != TDateiKopf::Angenommen) return DateiNichtGelesen;
     // A file that ends early leaves the defaults for the part it lacks.
-    LesenMitVorgaben(f, TEnergietraeger::ImageLayout(), *t, pfad_, "Energietr\xe4ger");
+    static_cast<void>(LesenMitVorgaben(f, TEnergietraeger::ImageLayout(), *t, pfad_, "Energietr\xe4ger"));
     return DateiGelesen;
 }
 
-int TEnergietraegerDatei::Speichern(const TEnergietraeger* t)
+TSpeicherergebnis TEnergietraegerDatei::Speichern(const TEnergietraeger* t)
 {
     TDateiKopf kopf;
     kopf.Dateityp = 27;

@@ -4,6 +4,7 @@
 // and the file that keeps the user's defaults.
 
 #include "core/ImageLayout.h"
+#include "records/TDateiKopf.h"
 
 #include <cstdint>
 #include <string>
@@ -30,9 +31,9 @@ public:
     // Fills t from the file: DateiGelesen (also when the file did not exist and was created
     // from t; a file that ends early gives the defaults for every field it does not hold
     // in full, and the user is told), DateiNichtGelesen (t unchanged).
-    [[nodiscard]] int Oeffnen(TEnergietraeger* t);
+    [[nodiscard]] TDateiErgebnis Oeffnen(TEnergietraeger* t);
     // DateiGeschrieben, or DateiNichtGeschrieben (the file is then unchanged).
-    [[nodiscard]] int Speichern(const TEnergietraeger* t);
+    [[nodiscard]] TSpeicherergebnis Speichern(const TEnergietraeger* t);
 
     const std::string& Pfad() const { return pfad_; }
 

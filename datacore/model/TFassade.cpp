@@ -159,18 +159,19 @@ int TFassade::Speicherbedarf() const
     return static_cast<int>(image::SpeicherProdukt(bytes, 1.2));
 }
 
-bool TFassade::Oeffnen(FILE* file)
+image::Lesestatus TFassade::Oeffnen(FILE* file)
 {
     PlatzierungListe.Flush();
     Kommentare.Flush(Delete);
     uint8_t zahlen[4];
     // A facade cut off in its counts or image is not read, and says so.
-    if (image::LeseBlock(file, zahlen, 4) != image::Lesestatus::Gelesen) return false;
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return false;
+    if (image::LeseBlock(file, zahlen, 4) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     const int nPlatzierungen = image::GetI16(zahlen, 0);
     const int nKommentare = image::GetI16(zahlen, 2);
-    if (!TypNummernLesen(file, nPlatzierungen, PlatzierungListe)) return false;
-    return nKommentare <= 0 || AddTextStringToList(file, nKommentare, Kommentare);
+    if (!TypNummernLesen(file, nPlatzierungen, PlatzierungListe)) return image::Lesestatus::Abgeschnitten;
+    return nKommentare <= 0 || AddTextStringToList(file, nKommentare, Kommentare) ? image::Lesestatus::Gelesen
+                                                                                  : image::Lesestatus::Abgeschnitten;
 }
 
 bool TFassade::Speichern(FILE* file) const

@@ -153,9 +153,9 @@ public:
     // Position of the first placement entry equal to t, -1 when none.
     int GetIndex(const TTypNummer& t) const;
     int Speicherbedarf() const;
-    // The two counts, the image, the placements and the comment lines. False when any of
-    // it was cut off (the lists keep what was read).
-    [[nodiscard]] bool Oeffnen(FILE* file);
+    // The two counts, the image, the placements and the comment lines. Abgeschnitten when
+    // any of it was cut off (the lists keep what was read).
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
     [[nodiscard]] bool Speichern(FILE* file) const;
 
     bool IsGlasvorbau() const;

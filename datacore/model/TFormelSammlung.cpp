@@ -19,18 +19,21 @@ bool BisNull(std::istream& in, std::string& text)
 
 } // namespace
 
-int TFormelSammlung::Oeffnen()
+TFormelSammlung::Ergebnis TFormelSammlung::Oeffnen()
 {
     sperre_.Nehmen(pfad_);
     std::ifstream in(pfad_, std::ios::binary);
     if (!in) return NichtOffen;
     TDateiKopf kopf;
-    const int r = kopf.Lesen(in, 13, 33);
-    if (r != TDateiKopf::Angenommen) return r;
+    switch (kopf.Lesen(in, 13, 33)) {
+    case TDateiKopf::Angenommen: break;
+    case TDateiKopf::Fremd: return Fremd;
+    case TDateiKopf::AndereVersion: return AndereVersion;
+    }
     // The list puts a new formula in front of those of its name: added from the last,
     // formulas of equal names keep their file order, so a save gives the file back.
     std::vector<TFormel*> gelesen;
-    auto aufnehmen = [&](int ergebnis) {
+    auto aufnehmen = [&](Ergebnis ergebnis) {
         for (auto it = gelesen.rbegin(); it != gelesen.rend(); ++it) liste_.Add(*it);
         return ergebnis;
     };
@@ -45,7 +48,7 @@ int TFormelSammlung::Oeffnen()
     }
 }
 
-int TFormelSammlung::Speichern()
+TSpeicherergebnis TFormelSammlung::Speichern()
 {
     sperre_.Freigeben();
     TDateiKopf kopf;

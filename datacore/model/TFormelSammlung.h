@@ -28,18 +28,24 @@ public:
     TFormelSammlung(const TFormelSammlung&) = delete;
     TFormelSammlung& operator=(const TFormelSammlung&) = delete;
 
-    // Oeffnen's results.
-    static constexpr int Gelesen = TDateiKopf::Angenommen;     // the whole file read
-    static constexpr int Fremd = TDateiKopf::Fremd;            // not a formula file, or a damaged formula
-    static constexpr int AndereVersion = TDateiKopf::AndereVersion; // a version outside the accepted set
-    static constexpr int NichtOffen = -2;                      // the file cannot be opened (none exists yet, ...)
+    // Oeffnen's results: those of the header check, and one for a file that cannot be opened.
+    enum class Ergebnis {
+        Gelesen = 1,        // the whole file read
+        Fremd = 0,          // not a formula file, or a damaged formula
+        AndereVersion = -1, // a version outside the accepted set
+        NichtOffen = -2     // the file cannot be opened (none exists yet, ...)
+    };
+    static constexpr Ergebnis Gelesen = Ergebnis::Gelesen;
+    static constexpr Ergebnis Fremd = Ergebnis::Fremd;
+    static constexpr Ergebnis AndereVersion = Ergebnis::AndereVersion;
+    static constexpr Ergebnis NichtOffen = Ergebnis::NichtOffen;
 
     // Loads the file into the list (which is not emptied first); after a damaged formula
     // the formulas before it stay.
-    [[nodiscard]] int Oeffnen();
+    [[nodiscard]] Ergebnis Oeffnen();
     // DateiGeschrieben, or DateiNichtGeschrieben: also while another copy of the program
     // holds its read lock. A failed save leaves the old file as it was.
-    [[nodiscard]] int Speichern();
+    [[nodiscard]] TSpeicherergebnis Speichern();
 
     TISListImp<TFormel>& Liste() { return liste_; }
     const std::string& Pfad() const { return pfad_; }

@@ -220,15 +220,15 @@ void PfadAbgelehnt(const fs::path& p)
 // The code of an older project version: "6.00" 2, "7.00" 3, "EN_1.00" to "EN_19.00" 4 to
 // 22; any other text 1. Texts are compared over 4, 7 or 8 characters, so "EN_1.00" never
 // matches "EN_10.00".
-int Versionscode(const char* version)
+TDateiErgebnis Versionscode(const char* version)
 {
-    if (std::strncmp(version, "6.00", 4) == 0) return 2;
-    if (std::strncmp(version, "7.00", 4) == 0) return 3;
+    if (std::strncmp(version, "6.00", 4) == 0) return AeltereDateiversion(2);
+    if (std::strncmp(version, "7.00", 4) == 0) return AeltereDateiversion(3);
     for (int n = 1; n <= 19; ++n) {
         const std::string text = "EN_" + std::to_string(n) + ".00";
-        if (std::strncmp(version, text.c_str(), text.size()) == 0) return n + 3;
+        if (std::strncmp(version, text.c_str(), text.size()) == 0) return AeltereDateiversion(n + 3);
     }
-    return 1;
+    return DateiNichtGelesen;
 }
 
 // A path beside the project: the base (folder and base name) and a suffix.
@@ -296,7 +296,7 @@ bool TGesamtProjekt::PfadSetzen(const fs::path& pfad)
     return ok;
 }
 
-int TGesamtProjekt::Oeffnen(const fs::path& pfad)
+TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
 {
     if (!Darstellbar(pfad)) {
         PfadAbgelehnt(pfad);
@@ -308,7 +308,7 @@ int TGesamtProjekt::Oeffnen(const fs::path& pfad)
     beschaedigt_.clear();
 
     TDateiKopf kopf;
-    const int k = kopf.Lesen(f, 0, 35);
+    const TDateiKopf::Pruefung k = kopf.Lesen(f, 0, 35);
     if (k != TDateiKopf::Angenommen)
         return k == TDateiKopf::AndereVersion ? Versionscode(kopf.Versionstext) : DateiNichtGelesen;
     uint8_t zahl[2];
@@ -331,7 +331,7 @@ int TGesamtProjekt::Oeffnen(const fs::path& pfad)
         }
         std::ungetc(c, f);
         auto* v = new TProjekt();
-        if (!v->Oeffnen(f)) ganz = false;
+        if (v->Oeffnen(f) != image::Lesestatus::Gelesen) ganz = false;
         // Numbers are list positions; a file with other numbers would break every reference.
         v->Nummer = static_cast<int16_t>(i);
         Varianten.Add(v);
@@ -350,15 +350,15 @@ int TGesamtProjekt::Oeffnen(const fs::path& pfad)
     return DateiGelesen;
 }
 
-bool TGesamtProjekt::Speichern() { return SpeichernNach(pfad_); }
+TSpeicherergebnis TGesamtProjekt::Speichern() { return SpeichernNach(pfad_); }
 
-bool TGesamtProjekt::Speichern(const fs::path& pfad) { return SpeichernNach(pfad); }
+TSpeicherergebnis TGesamtProjekt::Speichern(const fs::path& pfad) { return SpeichernNach(pfad); }
 
-bool TGesamtProjekt::SpeichernAls(const fs::path& pfad)
+TSpeicherergebnis TGesamtProjekt::SpeichernAls(const fs::path& pfad)
 {
     if (!Darstellbar(pfad)) {
         PfadAbgelehnt(pfad);
-        return false;
+        return DateiNichtGeschrieben;
     }
     // The description file's name follows only when the project is opened again.
     const fs::path bleibt = beschreibungsPfad_;
@@ -370,11 +370,11 @@ bool TGesamtProjekt::SpeichernAls(const fs::path& pfad)
     return SpeichernNach(pfad_);
 }
 
-bool TGesamtProjekt::SpeichernNach(const fs::path& ziel)
+TSpeicherergebnis TGesamtProjekt::SpeichernNach(const fs::path& ziel)
 {
     if (Dateiname[0] == '\0') {
         PfadAbgelehnt(pfad_);
-        return false;
+        return DateiNichtGeschrieben;
     }
     const bool ueberBeschaedigte = !beschaedigt_.empty() && GleicheDatei(ziel, beschaedigt_);
     if (ueberBeschaedigte && FileExists(ziel.string())) {
@@ -382,7 +382,7 @@ bool TGesamtProjekt::SpeichernNach(const fs::path& ziel)
         if (!Aufbewahren(ziel, kopie)) {
             Melden("Die besch\xe4" "digte Projektdatei\n" + Anzeige(ziel) +
                    "\nkonnte nicht gesichert werden und wird nicht \xfc" "berschrieben.");
-            return false;
+            return DateiNichtGeschrieben;
         }
         Melden("Die besch\xe4" "digte Projektdatei\n" + Anzeige(ziel) + "\nbleibt als\n" + Anzeige(kopie) +
                "\nerhalten.");
@@ -405,10 +405,10 @@ bool TGesamtProjekt::SpeichernNach(const fs::path& ziel)
     if (!ok) {
         Melden("Die Projektdatei\n" + Anzeige(ziel) +
                "\nkonnte nicht gespeichert werden. Die bisherige Datei bleibt unver\xe4ndert.");
-        return false;
+        return DateiNichtGeschrieben;
     }
     if (ueberBeschaedigte) beschaedigt_.clear();
-    return true;
+    return DateiGeschrieben;
 }
 
 int TGesamtProjekt::Loeschen() const { return DeleteFile(pfad_.c_str()) ? 0 : -1; }

@@ -183,21 +183,22 @@ public:
     TGesamtProjekt& operator=(const TGesamtProjekt&) = delete;
     ~TGesamtProjekt();
 
-    // Reads the project file: 0 read, 1 unreadable (also a path the image cannot hold;
-    // nothing changed when the file cannot be opened), 2 to 22 the code of an older
+    // Reads the project file: DateiGelesen, DateiNichtGelesen (also a path the image cannot
+    // hold; nothing changed when the file cannot be opened), or the code 2 to 22 of an older
     // version (no variant read). A file cut off inside a variant is read as far as it
     // goes, reported by a message, and kept as "<file>.defekt" by the next save over it.
-    [[nodiscard]] int Oeffnen(const std::filesystem::path& pfad);
+    [[nodiscard]] TDateiErgebnis Oeffnen(const std::filesystem::path& pfad);
     // Writes the project file through the atomic save, to Pfad() or to the path given
-    // (Pfad() stays); false, with a message, when it was not written: the old file stays.
-    [[nodiscard]] bool Speichern();
-    [[nodiscard]] bool Speichern(const std::filesystem::path& pfad);
-    // Names the project after the path and saves it there; false with a message for a path
-    // the image cannot hold (nothing changed) or a failed save.
-    [[nodiscard]] bool SpeichernAls(const std::filesystem::path& pfad);
+    // (Pfad() stays); DateiNichtGeschrieben, with a message, when it was not written: the
+    // old file stays.
+    [[nodiscard]] TSpeicherergebnis Speichern();
+    [[nodiscard]] TSpeicherergebnis Speichern(const std::filesystem::path& pfad);
+    // Names the project after the path and saves it there; DateiNichtGeschrieben with a
+    // message for a path the image cannot hold (nothing changed) or a failed save.
+    [[nodiscard]] TSpeicherergebnis SpeichernAls(const std::filesystem::path& pfad);
     // Names the project after the path without writing it (a missing file opened as a new
     // project); false, with the old names kept, for a path the image cannot hold.
-    bool DateinameSetzen(const std::filesystem::path& pfad)
+    [[nodiscard]] bool DateinameSetzen(const std::filesystem::path& pfad)
     {
         const std::filesystem::path alt = pfad_;
         return PfadSetzen(pfad) || (PfadSetzen(alt), false);
@@ -242,12 +243,12 @@ public:
 
     // --- companion files: base (folder and base name) + kind (extension with its point)
     // [+ variant number 0 to 29]; a missing file is never a failure ---
-    bool ZusatzFilesKopieren(const std::filesystem::path& quellBasis, const std::filesystem::path& zielBasis,
+    [[nodiscard]] bool ZusatzFilesKopieren(const std::filesystem::path& quellBasis, const std::filesystem::path& zielBasis,
                              const std::string& quellArt, const std::string& zielArt, bool einzeln) const;
-    bool ZusatzFilesLoeschen(const std::filesystem::path& basis, const std::string& art, bool einzeln) const;
+    [[nodiscard]] bool ZusatzFilesLoeschen(const std::filesystem::path& basis, const std::string& art, bool einzeln) const;
     // After the variant `nummer` was deleted: its files go, the files behind it move down one number.
-    bool ZusatzFilesUmbenennenVariante(int nummer, const std::string& name, const std::string& art) const;
-    bool ZusatzFilesKopierenVariante(const std::string& name, const std::string& art, int von, int nach) const;
+    [[nodiscard]] bool ZusatzFilesUmbenennenVariante(int nummer, const std::string& name, const std::string& art) const;
+    [[nodiscard]] bool ZusatzFilesKopierenVariante(const std::string& name, const std::string& art, int von, int nach) const;
 
     // The CO2 comparison of the variants before and after modernisation: 0 computed; 1 the
     // variant before, 2 the one after, 3 both without volume (nothing changed).
@@ -260,7 +261,7 @@ public:
 private:
     bool PfadSetzen(const std::filesystem::path& pfad);
     void VariantenLoeschen();
-    bool SpeichernNach(const std::filesystem::path& ziel);
+    [[nodiscard]] TSpeicherergebnis SpeichernNach(const std::filesystem::path& ziel);
 
     std::filesystem::path pfad_;
     std::filesystem::path beschreibungsPfad_;

@@ -98,26 +98,27 @@ bool TPBauteil::operator<(const TPBauteil& o) const
 
 int TPBauteil::Art() const { return RBauteil ? RBauteil->Bauteilart : -1; }
 
-int TPBauteil::Oeffnen(FILE* file)
+image::Lesestatus TPBauteil::Oeffnen(FILE* file)
 {
     DimListe.Flush(Delete);
     PlatzierungListe.Flush();
     RBauteil = nullptr;
     uint8_t zahlen[4];
     const image::Lesestatus s = image::LeseBlock(file, zahlen, 4);
-    if (s != image::Lesestatus::Gelesen) return image::Ergebnis(s);
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
+    if (s != image::Lesestatus::Gelesen) return s;
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     const int nDim = image::GetI16(zahlen, 0);
     const int nPlatzierungen = image::GetI16(zahlen, 2);
     for (int i = 0; i < nDim; ++i) {
         auto* d = new TDimVolumen();
-        if (!d->Oeffnen(file)) {
+        if (d->Oeffnen(file) != image::Lesestatus::Gelesen) {
             delete d;
-            return -1;
+            return image::Lesestatus::Abgeschnitten;
         }
         DimListe.Add(d);
     }
-    return TypNummernLesen(file, nPlatzierungen, PlatzierungListe) ? 0 : -1;
+    return TypNummernLesen(file, nPlatzierungen, PlatzierungListe) ? image::Lesestatus::Gelesen
+                                                                   : image::Lesestatus::Abgeschnitten;
 }
 
 bool TPBauteil::Speichern(FILE* file) const

@@ -65,8 +65,8 @@ public:
     bool operator<(const TPBauteil& o) const;
 
     // The two counts, the image, the dimension entries and the hosted entries; the type
-    // pointer becomes nullptr. 0 read, 1 nothing begins here, -1 cut off.
-    [[nodiscard]] int Oeffnen(FILE* file);
+    // pointer becomes nullptr. Gelesen, Ende (nothing begins here) or Abgeschnitten.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
     // False when any part could not be written.
     [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;

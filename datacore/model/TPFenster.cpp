@@ -111,29 +111,30 @@ bool PFensterListCondFunc1(const TPFenster& fenster, void* key)
     return key && fenster.Nummer == *static_cast<const int16_t*>(key);
 }
 
-int TPFenster::Oeffnen(FILE* file)
+image::Lesestatus TPFenster::Oeffnen(FILE* file)
 {
     DimListe.Flush(Delete);
     PlatzierungListe.Flush();
     RFenster = nullptr;
     uint8_t zahlen[4];
     const image::Lesestatus s = image::LeseBlock(file, zahlen, 2);
-    if (s != image::Lesestatus::Gelesen) return image::Ergebnis(s);
-    if (image::LeseBlock(file, zahlen + 2, 2) != image::Lesestatus::Gelesen) return -1;
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
+    if (s != image::Lesestatus::Gelesen) return s;
+    if (image::LeseBlock(file, zahlen + 2, 2) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     // No entry is made of bytes that were never read: a cut-off entry ends the record as damaged.
     const int nDim = image::GetI16(zahlen, 0);
     for (int i = 0; i < nDim; ++i) {
         auto* d = new TDimVolumen();
-        if (!d->Oeffnen(file)) {
+        if (d->Oeffnen(file) != image::Lesestatus::Gelesen) {
             delete d;
-            return -1;
+            return image::Lesestatus::Abgeschnitten;
         }
         DimListe.Add(d);
     }
     const int nPlatzierungen = image::GetI16(zahlen, 2);
-    if (nPlatzierungen > 0 && !TypNummernLesen(file, nPlatzierungen, PlatzierungListe)) return -1;
-    return 0;
+    if (nPlatzierungen > 0 && !TypNummernLesen(file, nPlatzierungen, PlatzierungListe))
+        return image::Lesestatus::Abgeschnitten;
+    return image::Lesestatus::Gelesen;
 }
 
 bool TPFenster::Speichern(FILE* file) const

@@ -90,9 +90,9 @@ public:
     bool operator<(const TPFenster& o) const;
 
     // One placed window at the file position: the two counts, the image, the dimension
-    // entries and the placements. 0 read, 1 nothing begins here, -1 cut off (in the
-    // second count, the image, an entry or a placement). RFenster is null afterwards.
-    [[nodiscard]] int Oeffnen(FILE* file);
+    // entries and the placements. Gelesen, Ende (nothing begins here) or Abgeschnitten
+    // (in the second count, the image, an entry or a placement). RFenster is null afterwards.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
     // False when any part could not be written.
     [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;

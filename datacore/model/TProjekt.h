@@ -552,9 +552,9 @@ public:
     // placements, rebuilds the climate object and recalculates everything. False when the
     // file ended inside the block: the variant then holds what could be read and the
     // defaults for the rest (and is recalculated all the same).
-    bool Oeffnen(FILE* file);
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
     // The 16 counts, the image and the elements; false when any of it was not written.
-    bool Speichern(FILE* file) const;
+    [[nodiscard]] bool Speichern(FILE* file) const;
     // The derived figures of the sheets; the variant does not change.
     void SetPjGroessen(PJStruct& pj) const;
 

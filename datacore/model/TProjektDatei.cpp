@@ -62,7 +62,7 @@ template <class T, class Schreiben> bool ElementeSchreiben(const TISListImp<T>& 
 
 } // namespace
 
-bool TProjekt::Oeffnen(FILE* file)
+image::Lesestatus TProjekt::Oeffnen(FILE* file)
 {
     ListenLeeren();
 
@@ -78,7 +78,7 @@ bool TProjekt::Oeffnen(FILE* file)
     if (ganz && ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) ganz = false;
     KlimadatenNeu();
 
-    const auto ok = [](int e) { return e == 0; };
+    const auto ok = [](image::Lesestatus e) { return e == image::Lesestatus::Gelesen; };
     if (ganz)
         ganz = ElementeLesen(
                    n[LRBauteile], RBauteile, [] { return new TRBauteil(); },
@@ -103,38 +103,38 @@ bool TProjekt::Oeffnen(FILE* file)
                (n[LText2] <= 0 || AddTextStringToList(file, n[LText2], Textzeilen2)) &&
                ElementeLesen(
                    n[LFassaden], Fassaden, [] { return new TFassade(); },
-                   [&](TFassade& f) { return f.Oeffnen(file); }) &&
+                   [&](TFassade& f) { return ok(f.Oeffnen(file)); }) &&
                ElementeLesen(
                    n[LSWFenster2001], SWFenster2001, [] { return new TSWFenster(); },
-                   [&](TSWFenster& f) { return f.Oeffnen(file) == 1; }) &&
+                   [&](TSWFenster& f) { return ok(f.Oeffnen(file)); }) &&
                ElementeLesen(
                    n[LSWRaeume2001], SWRaeume2001, [] { return new TSWRaum(false); },
                    [&](TSWRaum& r) { return ok(r.Oeffnen(file)); }) &&
                ElementeLesen(
                    n[LSWFenster2003], SWFenster2003, [] { return new TSWFenster(); },
-                   [&](TSWFenster& f) { return f.Oeffnen(file) == 1; }) &&
+                   [&](TSWFenster& f) { return ok(f.Oeffnen(file)); }) &&
                ElementeLesen(
                    n[LSWRaeume2003], SWRaeume2003, [] { return new TSWRaum(true); },
                    [&](TSWRaum& r) { return ok(r.Oeffnen(file)); }) &&
                ElementeLesen(
                    n[LHA], BereicheHA, [] { return new TBereichHA(); },
-                   [&](TBereichHA& b) { return b.Oeffnen(file) == 1; }) &&
+                   [&](TBereichHA& b) { return ok(b.Oeffnen(file)); }) &&
                ElementeLesen(
                    n[LTWW], BereicheTWW, [] { return new TBereichTWW(); },
-                   [&](TBereichTWW& b) { return b.Oeffnen(file) == 1; }) &&
+                   [&](TBereichTWW& b) { return ok(b.Oeffnen(file)); }) &&
                ElementeLesen(
                    n[LLA], BereicheLA, [] { return new TBereichLA(); },
-                   [&](TBereichLA& b) { return b.Oeffnen(file) == 1; }) &&
+                   [&](TBereichLA& b) { return ok(b.Oeffnen(file)); }) &&
                ElementeLesen(
                    n[LGebaeudevolumen], Gebaeudevolumen, [] { return new TDimVolumen(); },
-                   [&](TDimVolumen& d) { return d.Oeffnen(file); }) &&
+                   [&](TDimVolumen& d) { return ok(d.Oeffnen(file)); }) &&
                ElementeLesen(
                    n[LLuftvolumen], Luftvolumen, [] { return new TDimVolumen(); },
-                   [&](TDimVolumen& d) { return d.Oeffnen(file); });
+                   [&](TDimVolumen& d) { return ok(d.Oeffnen(file)); });
 
     ModellNeuBerechnen();
     BilanzNeuBerechnen();
-    return ganz;
+    return ganz ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
 }
 
 bool TProjekt::Speichern(FILE* file) const

@@ -121,15 +121,15 @@ bool TRBauteil::operator<(const TRBauteil& o) const
     return Schluessel < o.Schluessel;
 }
 
-int TRBauteil::Oeffnen(FILE* file)
+image::Lesestatus TRBauteil::Oeffnen(FILE* file)
 {
     Bereiche.Flush(Delete);
     Kommentare.Flush(Delete);
     PBauteilListe.Flush();
     uint8_t zahlen[6];
     const image::Lesestatus s = image::LeseBlock(file, zahlen, 6);
-    if (s != image::Lesestatus::Gelesen) return image::Ergebnis(s);
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
+    if (s != image::Lesestatus::Gelesen) return s;
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     const int nBereiche = image::GetI16(zahlen, 0);
     const int nKommentare = image::GetI16(zahlen, 2);
     const int nPlatzierungen = image::GetI16(zahlen, 4);
@@ -137,18 +137,19 @@ int TRBauteil::Oeffnen(FILE* file)
     // file is not the next type.
     for (int i = 0; i < nBereiche; ++i) {
         auto* b = new TEinfachBauteil();
-        const bool ganz = b->Oeffnen(file);
+        const bool ganz = b->Oeffnen(file) == image::Lesestatus::Gelesen;
         Bereiche.Add(b);
-        if (!ganz) return -1;
+        if (!ganz) return image::Lesestatus::Abgeschnitten;
     }
-    if (nKommentare > 0 && !AddTextStringToList(file, nKommentare, Kommentare)) return -1;
+    if (nKommentare > 0 && !AddTextStringToList(file, nKommentare, Kommentare)) return image::Lesestatus::Abgeschnitten;
     for (int i = 0; i < nPlatzierungen; ++i) {
         TTypNummer t;
-        if (TTypNummer::ImageLayout().LesenDatei(t, file) != image::Lesestatus::Gelesen) return -1;
+        if (TTypNummer::ImageLayout().LesenDatei(t, file) != image::Lesestatus::Gelesen)
+            return image::Lesestatus::Abgeschnitten;
         t.Typ = Bauteilart; // the type's own kind, whatever was stored
         PBauteilListe.Add(t);
     }
-    return 0;
+    return image::Lesestatus::Gelesen;
 }
 
 bool TRBauteil::Speichern(FILE* file) const

@@ -124,9 +124,9 @@ public:
     bool operator<(const TRBauteil& o) const;
 
     // One type at the file position: the three counts, the image, the sections, the
-    // comment lines and the placements. 0 read, 1 nothing begins here, -1 cut off
-    // (in the counts, the image, a section, a line or a placement).
-    [[nodiscard]] int Oeffnen(FILE* file);
+    // comment lines and the placements. Gelesen, Ende (nothing begins here) or
+    // Abgeschnitten (in the counts, the image, a section, a line or a placement).
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
     // False when any part could not be written.
     [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;

@@ -132,21 +132,22 @@ bool RFensterListCondFunc1(const TRFenster& fenster, void* key)
     return key && fenster.Nummer == *static_cast<const int16_t*>(key);
 }
 
-int TRFenster::Oeffnen(FILE* file)
+image::Lesestatus TRFenster::Oeffnen(FILE* file)
 {
     Beschreibung.Flush(Delete);
     PFensterListe.Flush();
     uint8_t erstes[2];
     const image::Lesestatus s = image::LeseBlock(file, erstes, 2);
-    if (s != image::Lesestatus::Gelesen) return image::Ergebnis(s);
+    if (s != image::Lesestatus::Gelesen) return s;
     const int nZeilen = image::GetI16(erstes, 0);
     int16_t nPlatzierungen = 0;
-    if (!LeseZahl(file, nPlatzierungen)) return -1;
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
+    if (!LeseZahl(file, nPlatzierungen)) return image::Lesestatus::Abgeschnitten;
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     // A cut-off line or placement makes the record damaged: what follows it is not the next record.
-    if (nZeilen > 0 && !AddTextStringToList(file, nZeilen, Beschreibung)) return -1;
-    if (nPlatzierungen > 0 && !TypNummernLesen(file, nPlatzierungen, PFensterListe)) return -1;
-    return 0;
+    if (nZeilen > 0 && !AddTextStringToList(file, nZeilen, Beschreibung)) return image::Lesestatus::Abgeschnitten;
+    if (nPlatzierungen > 0 && !TypNummernLesen(file, nPlatzierungen, PFensterListe))
+        return image::Lesestatus::Abgeschnitten;
+    return image::Lesestatus::Gelesen;
 }
 
 bool TRFenster::Speichern(FILE* file) const
@@ -158,19 +159,21 @@ bool TRFenster::Speichern(FILE* file) const
     return TypNummernSchreiben(file, PFensterListe);
 }
 
-int TRFenster::Oeffnen(const TFensterSchluessel& key, const char* path)
+TSuchergebnis TRFenster::Oeffnen(const TFensterSchluessel& key, const char* path)
 {
     const int typ = Dateityp(key.Datenbank);
-    if (!path || typ < 0) return SatzNichtGefunden;
+    if (!path || typ < 0) return TSuchergebnis::NichtGefunden;
     const TDateiHandle f(path, "rb");
-    if (!f) return GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? SatzNichtGefunden : SatzDateiUnlesbar;
+    if (!f)
+        return GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? TSuchergebnis::NichtGefunden
+                                                                  : TSuchergebnis::DateiUnlesbar;
     TDateiKopf kopf;
-    if (kopf.Lesen(f, typ, 31) != TDateiKopf::Angenommen) return SatzDateiUnlesbar;
+    if (kopf.Lesen(f, typ, 31) != TDateiKopf::Angenommen) return TSuchergebnis::DateiUnlesbar;
     uint8_t zaehler[4];
     if (image::LeseBlock(f, zaehler, 4) == image::Lesestatus::Gelesen)
-        while (Oeffnen(f) == image::SatzGelesen)
-            if (Schluessel == key) return SatzGefunden;
-    return SatzNichtGefunden;
+        while (Oeffnen(f) == image::Lesestatus::Gelesen)
+            if (Schluessel == key) return TSuchergebnis::Gefunden;
+    return TSuchergebnis::NichtGefunden;
 }
 
 int TRFenster::GetIndexPFenster(int n) const

@@ -86,16 +86,15 @@ public:
     bool operator<(const TRFenster& o) const;
 
     // One record at the file position: the counts of comment lines and placements, the
-    // image, the lines and the placements. image::SatzGelesen, SatzEnde (nothing begins
-    // here) or SatzAbgeschnitten (in the counts, the image, a line or a placement).
-    [[nodiscard]] int Oeffnen(FILE* file);
+    // image, the lines and the placements. Gelesen, Ende (nothing begins here) or
+    // Abgeschnitten (in the counts, the image, a line or a placement).
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
     // False when any part could not be written.
     [[nodiscard]] bool Speichern(FILE* file) const;
-    // Looks the record with this key up in the window library file at the path:
-    // SatzGefunden (this object holds it), SatzNichtGefunden (also: no such file) or
-    // SatzDateiUnlesbar (the file exists but cannot be read as a window library of the
-    // key's source). Its 1 and 0 mean the opposite of the reader's: call both by the names.
-    [[nodiscard]] int Oeffnen(const TFensterSchluessel& key, const char* path);
+    // Looks the record with this key up in the window library file at the path: Gefunden
+    // (this object holds it), NichtGefunden (also: no such file) or DateiUnlesbar (the file
+    // exists but cannot be read as a window library of the key's source).
+    [[nodiscard]] TSuchergebnis Oeffnen(const TFensterSchluessel& key, const char* path);
 
     // Position (from 0) of the first placement numbered n, whatever its kind; -1 none.
     int GetIndexPFenster(int n) const;

@@ -41,7 +41,7 @@ TRahmen& TRahmen::operator=(const TRahmen& o)
     return *this;
 }
 
-int TRahmen::Oeffnen(FILE* file) { return image::Ergebnis(ImageLayout().LesenDatei(*this, file)); }
+image::Lesestatus TRahmen::Oeffnen(FILE* file) { return ImageLayout().LesenDatei(*this, file); }
 
 int TRahmen::Speichern(FILE* file) const { return ImageLayout().SchreibenDatei(*this, file) ? 1 : 0; }
 

@@ -45,9 +45,9 @@ public:
     bool operator==(const TRahmen& o) const { return Schluessel == o.Schluessel; }
     bool operator<(const TRahmen& o) const { return Schluessel < o.Schluessel; }
 
-    // The image at the file position: 0 read, 1 nothing begins here, -1 the file ends
-    // inside the image (the record is left as it was).
-    [[nodiscard]] int Oeffnen(FILE* file);
+    // The image at the file position: Gelesen, Ende (nothing begins here) or
+    // Abgeschnitten (the file ends inside the image; the record is left as it was).
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
     // The count of records written: 1, or 0 when the image could not be written.
     [[nodiscard]] int Speichern(FILE* file) const;
     int Speicherbedarf() const;

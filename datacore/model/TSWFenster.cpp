@@ -53,10 +53,7 @@ TSWFenster::TSWFenster(const TPFenster& p) : TSWFenster()
     }
 }
 
-int TSWFenster::Oeffnen(FILE* file)
-{
-    return ImageLayout().LesenDatei(*this, file) == image::Lesestatus::Gelesen ? 1 : 0;
-}
+image::Lesestatus TSWFenster::Oeffnen(FILE* file) { return ImageLayout().LesenDatei(*this, file); }
 
 int TSWFenster::Speichern(FILE* file) const { return ImageLayout().SchreibenDatei(*this, file) ? 1 : 0; }
 

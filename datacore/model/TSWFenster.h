@@ -37,8 +37,9 @@ public:
     bool operator==(const TSWFenster& o) const { return Nummer == o.Nummer; }
     bool operator<(const TSWFenster& o) const { return Nummer < o.Nummer; }
 
-    // The count of windows read or written: 1, or 0 (a window cut off is left as it was).
-    [[nodiscard]] int Oeffnen(FILE* file);
+    // One window at the file position (a window cut off is left as it was).
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
+    // The count of windows written: 1, or 0.
     [[nodiscard]] int Speichern(FILE* file) const;
     int Speicherbedarf() const;
 

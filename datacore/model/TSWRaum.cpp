@@ -84,17 +84,17 @@ bool SWRaumListCondFunc1(const TSWRaum& raum, void* key)
     return key && raum.Nummer == *static_cast<const int16_t*>(key);
 }
 
-int TSWRaum::Oeffnen(FILE* file)
+image::Lesestatus TSWRaum::Oeffnen(FILE* file)
 {
     FensterListe.Flush();
     uint8_t zahl[2];
     const image::Lesestatus s = image::LeseBlock(file, zahl, 2);
-    if (s != image::Lesestatus::Gelesen) return image::Ergebnis(s);
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
+    if (s != image::Lesestatus::Gelesen) return s;
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     if (Konvertierungscode < 10) Konvertierungscode = static_cast<int16_t>(Konvertierungscode + 10); // older files
     const int n = image::GetI16(zahl, 0);
-    if (n > 0 && !TypNummernLesen(file, n, FensterListe)) return -1;
-    return 0;
+    if (n > 0 && !TypNummernLesen(file, n, FensterListe)) return image::Lesestatus::Abgeschnitten;
+    return image::Lesestatus::Gelesen;
 }
 
 bool TSWRaum::Speichern(FILE* file) const

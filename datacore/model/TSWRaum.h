@@ -61,8 +61,8 @@ public:
     bool operator<(const TSWRaum& o) const { return Nummer < o.Nummer; }
 
     // One room at the file position: the count of entries, the image, the entries.
-    // 0 read, 1 nothing begins here, -1 cut off; codes of older files below 10 get 10 added.
-    [[nodiscard]] int Oeffnen(FILE* file);
+    // Gelesen, Ende (nothing begins here) or Abgeschnitten; codes of older files below 10 get 10 added.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
     // False when any part could not be written.
     [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;

@@ -31,8 +31,8 @@ using TTypNummerListe = TSListImp<TTypNummer>;
 
 // Reads n entries into the sorted list; false at the first entry cut off (the entries
 // read before it stay).
-bool TypNummernLesen(FILE* file, int n, TTypNummerListe& liste);
+[[nodiscard]] bool TypNummernLesen(FILE* file, int n, TTypNummerListe& liste);
 // Writes every entry in list order; false when one could not be written.
-bool TypNummernSchreiben(FILE* file, const TTypNummerListe& liste);
+[[nodiscard]] bool TypNummernSchreiben(FILE* file, const TTypNummerListe& liste);
 // Position (from 0) of the first entry equal to the key, -1 when none.
 int TypNummerIndex(const TTypNummerListe& liste, const TTypNummer& key);

@@ -64,7 +64,7 @@ TVerglasung& TVerglasung::operator=(const TVerglasung& o)
     return *this;
 }
 
-int TVerglasung::Oeffnen(FILE* file) { return image::Ergebnis(ImageLayout().LesenDatei(*this, file)); }
+image::Lesestatus TVerglasung::Oeffnen(FILE* file) { return ImageLayout().LesenDatei(*this, file); }
 
 int TVerglasung::Speichern(FILE* file) const { return ImageLayout().SchreibenDatei(*this, file) ? 1 : 0; }
 

@@ -16,7 +16,7 @@
 // Reads up to N bytes into r, which starts from the defaults of R's constructor;
 // false when the file ended before the image did (the user has then been told).
 template <class R, size_t N>
-bool LesenMitVorgaben(FILE* f, const image::Layout<R, N>& layout, R& r, const std::string& pfad, const char* titel)
+[[nodiscard]] bool LesenMitVorgaben(FILE* f, const image::Layout<R, N>& layout, R& r, const std::string& pfad, const char* titel)
 {
     const R vorgabe;
     std::array<uint8_t, N> bild = layout.Bild(vorgabe);

@@ -135,29 +135,31 @@ TBaustoff::~TBaustoff() { delete Beschreibung; }
 
 void TBaustoff::BeschreibungLoeschen() { Beschreibung->Flush(Delete); }
 
-int TBaustoff::Oeffnen(FILE* file)
+image::Lesestatus TBaustoff::Oeffnen(FILE* file)
 {
     BeschreibungLoeschen();
     // A stray byte or cut-off lines make a damaged record, not the end of the file.
-    return image::Ergebnis(LesenMitZeilen(file, ImageLayout(), *this, *Beschreibung));
+    return LesenMitZeilen(file, ImageLayout(), *this, *Beschreibung);
 }
 
 bool TBaustoff::Speichern(FILE* file) const { return SpeichernMitZeilen(file, ImageLayout(), *this, *Beschreibung); }
 
-int TBaustoff::Oeffnen(const TBaustoffSchluessel& key, const char* path)
+TSuchergebnis TBaustoff::Oeffnen(const TBaustoffSchluessel& key, const char* path)
 {
     const int typ = Dateityp(key.Datenbank);
-    if (!path || typ < 0) return SatzNichtGefunden;
+    if (!path || typ < 0) return TSuchergebnis::NichtGefunden;
     const TDateiHandle f(path, "rb");
-    if (!f) return GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? SatzNichtGefunden : SatzDateiUnlesbar;
+    if (!f)
+        return GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? TSuchergebnis::NichtGefunden
+                                                                  : TSuchergebnis::DateiUnlesbar;
     TDateiKopf kopf;
     // An older version is not refused here: the libraries are upgraded at start-up.
-    if (kopf.Lesen(f, typ, 32) == TDateiKopf::Fremd) return SatzDateiUnlesbar;
+    if (kopf.Lesen(f, typ, 32) == TDateiKopf::Fremd) return TSuchergebnis::DateiUnlesbar;
     uint8_t zaehler[4];
-    if (image::LeseBlock(f, zaehler, 4) != image::Lesestatus::Gelesen) return SatzNichtGefunden;
-    while (Oeffnen(f) == image::SatzGelesen)
-        if (Schluessel == key) return SatzGefunden;
-    return SatzNichtGefunden;
+    if (image::LeseBlock(f, zaehler, 4) != image::Lesestatus::Gelesen) return TSuchergebnis::NichtGefunden;
+    while (Oeffnen(f) == image::Lesestatus::Gelesen)
+        if (Schluessel == key) return TSuchergebnis::Gefunden;
+    return TSuchergebnis::NichtGefunden;
 }
 
 int TBaustoff::Speicherbedarf() const

@@ -69,17 +69,15 @@ public:
     bool operator==(const TBaustoff& o) const { return Schluessel == o.Schluessel; }
     bool operator<(const TBaustoff& o) const { return Schluessel < o.Schluessel; }
 
-    // One material at the file position: i16 line count, image, lines. image::SatzGelesen,
-    // image::SatzEnde (no material begins here) or image::SatzAbgeschnitten (the file
-    // ends inside the material).
-    [[nodiscard]] int Oeffnen(FILE* file);
+    // One material at the file position: i16 line count, image, lines. Gelesen, Ende (no
+    // material begins here) or Abgeschnitten (the file ends inside the material).
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
     // false when any part could not be written.
     [[nodiscard]] bool Speichern(FILE* file) const;
-    // Looks the material with this key up in the material file at the path: SatzGefunden
-    // (this object holds it), SatzNichtGefunden (also: no such file) or SatzDateiUnlesbar
-    // (the file exists but cannot be opened or is no material file). Its 1 and 0 mean the
-    // opposite of the reader's above: call both by the names.
-    [[nodiscard]] int Oeffnen(const TBaustoffSchluessel& key, const char* path);
+    // Looks the material with this key up in the material file at the path: Gefunden (this
+    // object holds it), NichtGefunden (also: no such file) or DateiUnlesbar (the file exists
+    // but cannot be opened or is no material file).
+    [[nodiscard]] TSuchergebnis Oeffnen(const TBaustoffSchluessel& key, const char* path);
 
     int Speicherbedarf() const;
 

@@ -108,7 +108,7 @@ bool TDateiKopf::InVersionsmenge(const char* version, int set)
     return false;
 }
 
-int TDateiKopf::Pruefen(int kind, int set) const
+TDateiKopf::Pruefung TDateiKopf::Pruefen(int kind, int set) const
 {
     if (std::strncmp(Firmentext, Firma, std::strlen(Firma)) != 0) return Fremd;
     if (std::strncmp(Programmtext, Programm, std::strlen(Programm)) != 0) return Fremd;
@@ -116,7 +116,7 @@ int TDateiKopf::Pruefen(int kind, int set) const
     return InVersionsmenge(Versionstext, set) ? Angenommen : AndereVersion;
 }
 
-int TDateiKopf::Lesen(FILE* file, int kind, int set)
+TDateiKopf::Pruefung TDateiKopf::Lesen(FILE* file, int kind, int set)
 {
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) {
         std::memset(this, 0, sizeof(*this));
@@ -125,7 +125,7 @@ int TDateiKopf::Lesen(FILE* file, int kind, int set)
     return Pruefen(kind, set);
 }
 
-int TDateiKopf::Lesen(std::istream& stream, int kind, int set)
+TDateiKopf::Pruefung TDateiKopf::Lesen(std::istream& stream, int kind, int set)
 {
     if (ImageLayout().LesenStrom(*this, stream) != image::Lesestatus::Gelesen) {
         std::memset(this, 0, sizeof(*this));

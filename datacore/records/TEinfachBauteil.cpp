@@ -151,19 +151,19 @@ bool SchreibeI16(FILE* file, int16_t wert)
 
 } // namespace
 
-bool TEinfachBauteil::Oeffnen(FILE* file)
+image::Lesestatus TEinfachBauteil::Oeffnen(FILE* file)
 {
     // The image's pointer places carry no meaning: the section keeps its own layer
     // list, drawing object and the outer-surface node's comment lines.
     Schichten.Flush();
     int16_t anzahl = 0;
-    if (!LeseI16(file, anzahl)) return false;
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return false;
+    if (!LeseI16(file, anzahl)) return image::Lesestatus::Abgeschnitten;
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     bool vollstaendig = true;
     TSchicht schicht;
     for (int i = 0; i < anzahl; ++i) {
         // A cut-off layer ends the list: what follows it is not a layer.
-        if (!schicht.Oeffnen(file)) {
+        if (schicht.Oeffnen(file) != image::Lesestatus::Gelesen) {
             vollstaendig = false;
             break;
         }
@@ -171,7 +171,7 @@ bool TEinfachBauteil::Oeffnen(FILE* file)
     }
     // Every computation finds layers by number; a damaged file must not break that.
     SchichtenNummerieren();
-    return vollstaendig;
+    return vollstaendig ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
 }
 
 bool TEinfachBauteil::Speichern(FILE* file) const

@@ -133,11 +133,11 @@ public:
     bool operator==(const TEinfachBauteil& o) const { return Nummer == o.Nummer; }
     bool operator<(const TEinfachBauteil& o) const { return Nummer < o.Nummer; }
 
-    // i16 layer count, the 1684-byte image, the layers. False when the count, the image
+    // i16 layer count, the 1684-byte image, the layers. Abgeschnitten when the count, the image
     // or a layer could not be read in full; the section keeps its own list (with the
     // layers read so far). Layer numbers that do not run 0 to n-1
     // are renumbered in list order.
-    [[nodiscard]] bool Oeffnen(FILE* file);
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
     // False when the count, the image or any layer could not be written.
     [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;

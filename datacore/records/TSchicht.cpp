@@ -44,11 +44,11 @@ const image::LayoutVon<TSchicht>& TSchicht::ImageLayout()
 
 TSchicht::TSchicht() { ImageLayout().Vorgaben(*this); }
 
-bool TSchicht::Oeffnen(FILE* file)
+image::Lesestatus TSchicht::Oeffnen(FILE* file)
 {
     BeschreibungLoeschen();
     // The image's comment-list place carries no meaning: the layer keeps its own list.
-    return LesenMitZeilen(file, ImageLayout(), *this, *Beschreibung) == image::Lesestatus::Gelesen;
+    return LesenMitZeilen(file, ImageLayout(), *this, *Beschreibung);
 }
 
 bool TSchicht::Speichern(FILE* file) const { return SpeichernMitZeilen(file, ImageLayout(), *this, *Beschreibung); }

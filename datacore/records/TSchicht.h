@@ -49,8 +49,8 @@ public:
     bool operator<(const TSchicht& o) const { return Nummer < o.Nummer; }
 
     // One layer at the file position: i16 comment-line count, the 629-byte image, the
-    // lines. True only when all of it was read; a cut-off image leaves the layer as it was.
-    [[nodiscard]] bool Oeffnen(FILE* file);
+    // lines. Gelesen only when all of it was read; a cut-off image leaves the layer as it was.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
     // False when any part could not be written.
     [[nodiscard]] bool Speichern(FILE* file) const;
     int Speicherbedarf() const;

@@ -18,12 +18,11 @@ enum TDatenbank : int16_t {
 };
 
 // The results of looking a record up by its key in a library file (the Oeffnen(key, path)
-// of materials and window types), by name. 1 and 0 mean the opposite of the record
-// readers' results (image::SatzGelesen is 0), so both are always called by these names.
-enum TSuchergebnis : int {
-    SatzGefunden = 1,      // the record is read into the object
-    SatzNichtGefunden = 0, // not in the file, or no such file
-    SatzDateiUnlesbar = -1 // the file exists but cannot be opened or is no file of its kind
+// of materials and window types).
+enum class TSuchergebnis {
+    Gefunden = 1,      // the record is read into the object
+    NichtGefunden = 0, // not in the file, or no such file
+    DateiUnlesbar = -1 // the file exists but cannot be opened or is no file of its kind
 };
 
 template <class Art> class TSchluessel {

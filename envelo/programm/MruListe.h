@@ -32,7 +32,7 @@ bool MruEintragLoeschen(TMruListe* liste, int index, bool istBefehl);
 // Removes the list's items from the menu and, for a list that is not empty, inserts the
 // separator and the numbered entries before the item of command `vorBefehl`.
 void MruMenueAufbauen(const TMruListe* liste, QMenu* menue, UINT vorBefehl);
-bool MruInIniSpeichern(const TMruListe* liste, const char* sektion, const char* iniDatei);
-bool MruAusIniLaden(TMruListe* liste, const char* sektion, const char* iniDatei);
-bool MruInRegistrySpeichern(const TMruListe* liste, const char* schluessel);
-bool MruAusRegistryLaden(TMruListe* liste, const char* schluessel);
+[[nodiscard]] bool MruInIniSpeichern(const TMruListe* liste, const char* sektion, const char* iniDatei);
+[[nodiscard]] bool MruAusIniLaden(TMruListe* liste, const char* sektion, const char* iniDatei);
+[[nodiscard]] bool MruInRegistrySpeichern(const TMruListe* liste, const char* schluessel);
+[[nodiscard]] bool MruAusRegistryLaden(TMruListe* liste, const char* schluessel);

@@ -26,8 +26,8 @@ public:
 
     // False when a project without a file of its own was not named, or the file could not
     // be written (the project then stays changed and its automatic-save copy stays).
-    bool ProjektSpeichern();
-    bool ProjektSpeichernUnter();
+    [[nodiscard]] bool ProjektSpeichern();
+    [[nodiscard]] bool ProjektSpeichernUnter();
     void AutoSicherungLoeschen();
     void EvTimer(UINT id);
     // One tick of the automatic save (timer 2).

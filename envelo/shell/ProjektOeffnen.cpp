@@ -99,8 +99,8 @@ void bauphysMDIClient::ProjektOeffnenKonvertieren()
         return;
     }
     TGesamtProjekt& projekt = *Zustand.Projekt();
-    const int r = projekt.Oeffnen(AlsPfad(ProjektDateiDaten.FileName));
-    if (r == 0) {
+    const TDateiErgebnis r = projekt.Oeffnen(AlsPfad(ProjektDateiDaten.FileName));
+    if (r == DateiGelesen) {
         Zustand.SetUnbenannt(false);
         Zustand.SetGeaendert(false);
         ProjektFensterAnlegen();
@@ -110,14 +110,14 @@ void bauphysMDIClient::ProjektOeffnenKonvertieren()
         return;
     }
     aufgeben();
-    if (r >= 2 && r <= 22) {
+    if (IstAeltereVersion(r)) {
         // The upgrade of older project files comes with the file upgrade; until then the
         // file stays exactly as it is.
         MessageBox(GetHandle(), TextMit(IDS_ALTE_VERSION, ProjektDateiDaten.FileName).c_str(),
                    Text(IDS_PROJEKTDATEI_OEFFNEN).c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (r == 1) Meldung(GetHandle(), IDS_FALSCHES_FORMAT, IDS_PROJEKTDATEI_OEFFNEN, MB_OK | MB_ICONEXCLAMATION);
+    if (r == DateiNichtGelesen) Meldung(GetHandle(), IDS_FALSCHES_FORMAT, IDS_PROJEKTDATEI_OEFFNEN, MB_OK | MB_ICONEXCLAMATION);
     Meldung(GetHandle(), IDS_PROJEKTDATEI_NICHT_LESBAR, IDS_PROJEKTDATEI_OEFFNEN, MB_OK | MB_ICONEXCLAMATION);
 }
 

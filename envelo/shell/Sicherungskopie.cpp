@@ -108,18 +108,21 @@ int bauphysMDIClient::SicherungskopiePruefen(char* pfad)
             ziel = AlsPfad(daten.FileName);
             std::memcpy(pfad, daten.FileName, sizeof daten.FileName);
         }
-        // The copy goes only once it is back in place: a failed copy keeps it for the next start.
-        if (!CopyFile(kopie.c_str(), ziel.c_str(), FALSE)) {
+        // The copy and its side files go only once all of them are back in place: a failed
+        // copy keeps them for the next start.
+        zielBasis = OhneEndung(ziel);
+        bool zurueck = CopyFile(kopie.c_str(), ziel.c_str(), FALSE);
+        for (const auto& a : SeitenArten)
+            zurueck = zurueck && projekt->ZusatzFilesKopieren(quellBasis, zielBasis, a.Art, a.Art, a.Einzeln);
+        if (!zurueck) {
             MessageBox(GetHandle(), TextMit(IDS_SICHERUNGSKOPIE_NICHT_KOPIERT, AlsText(ziel)).c_str(), Text(IDS_INFO).c_str(),
                        MB_OK | MB_ICONEXCLAMATION);
             return -1;
         }
-        DeleteFile(kopie.c_str());
-        zielBasis = OhneEndung(ziel);
-        for (const auto& a : SeitenArten) projekt->ZusatzFilesKopieren(quellBasis, zielBasis, a.Art, a.Art, a.Einzeln);
-    } else {
-        DeleteFile(kopie.c_str());
     }
-    for (const auto& a : SeitenArten) projekt->ZusatzFilesLoeschen(quellBasis, a.Art, a.Einzeln);
+    DeleteFile(kopie.c_str());
+    // Side files left behind in the copies' folder hurt nobody: no copy names them any more.
+    for (const auto& a : SeitenArten)
+        static_cast<void>(projekt->ZusatzFilesLoeschen(quellBasis, a.Art, a.Einzeln));
     return 0;
 }

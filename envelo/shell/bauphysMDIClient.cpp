@@ -215,12 +215,13 @@ void bauphysMDIClient::CeNichtVorhanden(TCommandEnabler& ce) { ce.Enable(false);
 
 void bauphysMDIClient::CmSpeichern()
 {
-    if (Zustand.ProjektDialog) Zustand.ProjektDialog->ProjektSpeichern();
+    // A failed save has told the user, and the project stays changed.
+    if (Zustand.ProjektDialog) static_cast<void>(Zustand.ProjektDialog->ProjektSpeichern());
 }
 
 void bauphysMDIClient::CmSpeichernUnter()
 {
-    if (Zustand.ProjektDialog) Zustand.ProjektDialog->ProjektSpeichernUnter();
+    if (Zustand.ProjektDialog) static_cast<void>(Zustand.ProjektDialog->ProjektSpeichernUnter());
 }
 
 void bauphysMDIClient::CmProjektverwaltung()

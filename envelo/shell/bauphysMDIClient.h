@@ -38,7 +38,7 @@ public:
     void CmProjektLoeschen();
     // The offer of an automatically saved copy of the project at `pfad` (Windows-1252,
     // the client's project path, which "save as new" changes): 0 go on opening, -1 stop.
-    int SicherungskopiePruefen(char* pfad);
+    [[nodiscard]] int SicherungskopiePruefen(char* pfad);
 
     LRESULT EvKommandozeileOeffnen(WPARAM, LPARAM);
     // A dropped file: an empty output window titled with its path.

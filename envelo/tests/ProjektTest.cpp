@@ -301,6 +301,20 @@ TEST_F(TAutoSicherung, RestoringPutsTheCopyInPlaceWithItsSideFilesBeforeReading)
     EXPECT_TRUE(fs::exists(fremd));
 }
 
+TEST_F(TAutoSicherung, ASideFileThatCannotGoBackKeepsTheCopyWithItsSideFiles)
+{
+    const std::string kopie = KopieAblegen("Bleibt");
+    const std::string seite = fs::path(kopie).replace_extension(".ini").string();
+    DateiSchreiben(seite, "aus der Sicherung");
+    fs::create_directories(Datei("Haus.ini")); // no file is copied over a folder
+    StartenMitWahl(101);
+    EXPECT_EQ(ProjektOffen, 0);
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_NE(Boxen[0].Text.find("bleibt erhalten"), std::string::npos) << Boxen[0].Text;
+    EXPECT_TRUE(fs::exists(kopie));
+    EXPECT_TRUE(DateiInhalt(seite) == "aus der Sicherung");
+}
+
 TEST_F(TAutoSicherung, DiscardSaveAsNewAndCancelEachKeepTheProjectFile)
 {
     // Discard: the copy goes, the file opens as it was.

@@ -47,11 +47,13 @@ template <class R> bool RundreiseDerVorgaben(std::string* fehler)
     return false;
 }
 
-// Enters the layout of R, a record with `static const image::Layout<R, N>& ImageLayout();`.
-template <class R> bool Registrieren()
+// Enters the layout of R, a record with `static const image::Layout<R, N>& ImageLayout();`,
+// under its type's name, or under `satz` (an instance of a record template is known by its alias).
+template <class R> bool Registrieren(std::string_view satz)
 {
-    return Eintragen({detail::TypName<R>(), LayoutVon<R>::Groesse, R::ImageLayout().Felder().size(),
+    return Eintragen({satz, LayoutVon<R>::Groesse, R::ImageLayout().Felder().size(),
                       [](std::string* f) { return R::ImageLayout().Pruefen(f); }, &RundreiseDerVorgaben<R>});
 }
+template <class R> bool Registrieren() { return Registrieren<R>(detail::TypName<R>()); }
 
 } // namespace image

@@ -7,9 +7,10 @@
 // check code), `using Variante`, ImageLayout(), the image fields Dateiname,
 // BeschreibungsDateiname, AktVarianteMerken and AktVarianteIndex, the members Varianten
 // (sorted list owning its variants), AktVariante and Lesestelle. Variante provides
-// `bool Oeffnen(FILE*, upgrade::TLesestelle*)` (true when read in full).
+// `image::Lesestatus Oeffnen(FILE*, upgrade::TLesestelle*)`.
 
 #include "core/Container.h"
+#include "core/DateiHandle.h"
 #include "core/ImageLayout.h"
 #include "records/TDateiKopf.h"
 #include "win/Codepage1252.h"
@@ -47,8 +48,9 @@ template <class G> void DateinamenVoreinstellen(G& g, const char* ordner)
     const std::string basis = std::string(ordner ? ordner : "") + Cp1252ToUtf8(wort);
     g.Dateiname[0] = '\0';
     g.BeschreibungsDateiname[0] = '\0';
-    PfadSetzen(g.Dateiname, basis + ".pro");
-    PfadSetzen(g.BeschreibungsDateiname, basis + ".pbe");
+    // A refused name leaves its field empty, as said above.
+    static_cast<void>(PfadSetzen(g.Dateiname, basis + ".pro"));
+    static_cast<void>(PfadSetzen(g.BeschreibungsDateiname, basis + ".pbe"));
 }
 
 // 0 read; 1 unreadable (nothing changed when the path is refused or the file cannot be
@@ -56,7 +58,7 @@ template <class G> void DateinamenVoreinstellen(G& g, const char* ordner)
 // image or a variant, or counts more variants than it can hold. A file cut off is never
 // taken as read: the variants read before the damage stay in the list, the caller must
 // not carry them on, and Lesestelle tells where the damage lies.
-template <class G> int GesamtProjektLesen(G& g, const char* pfad)
+template <class G> [[nodiscard]] Ergebnis GesamtProjektLesen(G& g, const char* pfad)
 {
     using V = typename G::Variante;
     g.Lesestelle = TLesestelle();
@@ -65,21 +67,18 @@ template <class G> int GesamtProjektLesen(G& g, const char* pfad)
     if (!PfadAlsFeldtext(pfad, dateiname) || !PfadAlsFeldtext(Beschreibungsname(pfad), beschreibung))
         return Unlesbar;
 
-    FILE* f = std::fopen(pfad, "rb");
+    const TDateiHandle f(pfad, "rb");
     if (!f) return Unlesbar;
     g.Varianten.Flush(Delete);
     g.AktVariante = nullptr;
 
     TDateiKopf kopf;
-    const int k = kopf.Lesen(f, 0, G::Pruefcode);
-    if (k != 1) {
-        std::fclose(f);
-        return k == -1 ? AeltereVersion(kopf.Versionstext, G::Version) : Unlesbar;
-    }
+    const TDateiKopf::Pruefung k = kopf.Lesen(f, 0, G::Pruefcode);
+    if (k != TDateiKopf::Angenommen)
+        return k == TDateiKopf::AndereVersion ? AeltereVersion(kopf.Versionstext, G::Version) : Unlesbar;
 
     const auto abgeschnitten = [&](int variante, const char* teil, long position) {
         g.Lesestelle.Setzen(variante, teil, -1, position);
-        std::fclose(f);
         return Abgeschnitten;
     };
     long position = std::ftell(f);
@@ -95,17 +94,15 @@ template <class G> int GesamtProjektLesen(G& g, const char* pfad)
     if (!AnzahlPasst(f, anzahl, kleinsteVariante)) return abgeschnitten(0, "Variantenzahl", std::ftell(f));
     for (int i = 0; i < anzahl; ++i) {
         auto* v = new V();
-        if (!v->Oeffnen(f, &g.Lesestelle)) {
+        if (v->Oeffnen(f, &g.Lesestelle) != image::Lesestatus::Gelesen) {
             delete v;
             g.Lesestelle.Variante = i;
-            std::fclose(f);
             return Abgeschnitten;
         }
         g.Varianten.Add(v);
         // The stored index counts the variants in file order; without the flag the first is current.
         if (g.AktVarianteMerken ? i == g.AktVarianteIndex : i == 0) g.AktVariante = v;
     }
-    std::fclose(f);
     return Gelesen;
 }
 

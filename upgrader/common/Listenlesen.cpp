@@ -16,7 +16,7 @@ bool DimEintraegeLesen(FILE* file, int anzahl, TISListImp<TDimVolumen>& liste)
     if (!AnzahlPasst(file, anzahl, static_cast<long>(image::LayoutVon<TDimVolumen>::Groesse))) return false;
     for (int i = 0; i < anzahl; ++i) {
         auto* d = new TDimVolumen();
-        if (!d->Oeffnen(file)) {
+        if (d->Oeffnen(file) != image::Lesestatus::Gelesen) {
             delete d;
             return false;
         }

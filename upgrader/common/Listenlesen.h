@@ -12,9 +12,9 @@
 
 namespace upgrade {
 
-bool TextzeilenLesen(FILE* file, int anzahl, TTextListe& liste);
-bool DimEintraegeLesen(FILE* file, int anzahl, TISListImp<TDimVolumen>& liste);
+[[nodiscard]] bool TextzeilenLesen(FILE* file, int anzahl, TTextListe& liste);
+[[nodiscard]] bool DimEintraegeLesen(FILE* file, int anzahl, TISListImp<TDimVolumen>& liste);
 // art >= 0 replaces the kind of every entry (a component type's placements carry its own kind).
-bool PlatzierungenLesen(FILE* file, int anzahl, TTypNummerListe& liste, int art = -1);
+[[nodiscard]] bool PlatzierungenLesen(FILE* file, int anzahl, TTypNummerListe& liste, int art = -1);
 
 } // namespace upgrade

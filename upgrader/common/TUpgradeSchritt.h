@@ -27,11 +27,11 @@ protected:
     // by Oeffnen(path)), `speicherform` the step's memory form called with the target and
     // the source. Returns the reader's status; upgrade::Unlesbar for a step with refused names.
     template <class Q, class Z, class Speicherform>
-    int PfadForm(Z* ziel, const char* pfad, Speicherform speicherform)
+    [[nodiscard]] upgrade::Ergebnis PfadForm(Z* ziel, const char* pfad, Speicherform speicherform)
     {
         if (!ziel || !pfad || !namenGueltig_) return upgrade::Unlesbar;
         auto quelle = std::make_unique<Q>(pfad);
-        const int status = quelle->Oeffnen(pfad);
+        const upgrade::Ergebnis status = quelle->Oeffnen(pfad);
         if (status == upgrade::Gelesen) speicherform(ziel, quelle.get());
         return status;
     }

@@ -9,17 +9,17 @@
 
 namespace upgrade {
 
-int AeltereVersion(const char* versionstext, int eigeneVersion)
+Ergebnis AeltereVersion(const char* versionstext, int eigeneVersion)
 {
     if (!versionstext) return Unlesbar;
     // The header's field is 10 bytes; the comparison never reads past it.
     char text[11] = {};
     std::strncpy(text, versionstext, 10);
-    if (std::strncmp(text, "6.00", 4) == 0) return 2;
-    if (std::strncmp(text, "7.00", 4) == 0) return 3;
+    if (std::strncmp(text, "6.00", 4) == 0) return AeltereVersion(2);
+    if (std::strncmp(text, "7.00", 4) == 0) return AeltereVersion(3);
     for (int n = 1; n < eigeneVersion; ++n) {
         const std::string version = "EN_" + std::to_string(n) + ".00";
-        if (std::strncmp(text, version.c_str(), version.size()) == 0) return n + 3;
+        if (std::strncmp(text, version.c_str(), version.size()) == 0) return AeltereVersion(n + 3);
     }
     return Unlesbar;
 }
@@ -55,12 +55,12 @@ bool LeseI16(FILE* file, int16_t& wert)
     return true;
 }
 
-int LeseErsteAnzahl(FILE* file, int16_t& wert)
+image::Lesestatus LeseErsteAnzahl(FILE* file, int16_t& wert)
 {
     uint8_t b[2];
     const image::Lesestatus s = image::LeseBlock(file, b, 2);
     if (s == image::Lesestatus::Gelesen) wert = image::GetI16(b, 0);
-    return image::Ergebnis(s);
+    return s;
 }
 
 bool LeseBlock(FILE* file, void* ziel, size_t bytes)

@@ -98,7 +98,7 @@ template <class V> void KlimadatenNeu(V& v)
 
 // True when the variant was read in full. Otherwise the variant holds the elements read
 // before the damage and `stelle` says where it lies; the caller must not carry it on.
-template <class V> bool VarianteLesen(V& v, FILE* f, TLesestelle* stelle)
+template <class V> [[nodiscard]] bool VarianteLesen(V& v, FILE* f, TLesestelle* stelle)
 {
     using RB = typename V::RBauteil;
     using PB = typename V::PBauteil;
@@ -122,7 +122,7 @@ template <class V> bool VarianteLesen(V& v, FILE* f, TLesestelle* stelle)
     if (V::ImageLayout().LesenDatei(v, f) != image::Lesestatus::Gelesen) return fehler("Bild");
     KlimadatenNeu(v);
 
-    const auto ok = [](int e) { return e == 0; };
+    const auto ok = [](image::Lesestatus e) { return e == image::Lesestatus::Gelesen; };
     const auto zeilen = [&](int n, TTextListe& liste, const char* teil) {
         position = std::ftell(f);
         return TextzeilenLesen(f, n, liste) || fehler(teil);
@@ -154,34 +154,34 @@ template <class V> bool VarianteLesen(V& v, FILE* f, TLesestelle* stelle)
            zeilen(c[4], v.Textzeilen1, "Textzeilen1") && zeilen(c[5], v.Textzeilen2, "Textzeilen2") &&
            detail::Elemente(
                f, c[6], v.Fassaden, "Fassaden", stelle, [] { return new TFassade(); },
-               [&](TFassade& e) { return e.Oeffnen(f); }) &&
+               [&](TFassade& e) { return ok(e.Oeffnen(f)); }) &&
            detail::Elemente(
                f, c[7], v.SWFenster2001, "SWFenster2001", stelle, [] { return new TSWFenster(); },
-               [&](TSWFenster& e) { return e.Oeffnen(f) == 1; }) &&
+               [&](TSWFenster& e) { return ok(e.Oeffnen(f)); }) &&
            detail::Elemente(
                f, c[8], v.SWRaeume2001, "SWRaeume2001", stelle, [] { return new TSWRaum(false); },
                [&](TSWRaum& e) { return ok(e.Oeffnen(f)); }) &&
            detail::Elemente(
                f, c[9], v.SWFenster2003, "SWFenster2003", stelle, [] { return new TSWFenster(); },
-               [&](TSWFenster& e) { return e.Oeffnen(f) == 1; }) &&
+               [&](TSWFenster& e) { return ok(e.Oeffnen(f)); }) &&
            detail::Elemente(
                f, c[10], v.SWRaeume2003, "SWRaeume2003", stelle, [] { return new TSWRaum(true); },
                [&](TSWRaum& e) { return ok(e.Oeffnen(f)); }) &&
            detail::Elemente(
                f, c[11], v.BereicheHA, "BereicheHA", stelle, [] { return new HA(); },
-               [&](HA& e) { return e.Oeffnen(f) == 1; }) &&
+               [&](HA& e) { return ok(e.Oeffnen(f)); }) &&
            detail::Elemente(
                f, c[12], v.BereicheTWW, "BereicheTWW", stelle, [] { return new TWW(); },
-               [&](TWW& e) { return e.Oeffnen(f) == 1; }) &&
+               [&](TWW& e) { return ok(e.Oeffnen(f)); }) &&
            detail::Elemente(
                f, c[13], v.BereicheLA, "BereicheLA", stelle, [] { return new LA(); },
-               [&](LA& e) { return e.Oeffnen(f) == 1; }) &&
+               [&](LA& e) { return ok(e.Oeffnen(f)); }) &&
            detail::Elemente(
                f, c[14], v.Gebaeudevolumen, "Gebaeudevolumen", stelle, [] { return new TDimVolumen(); },
-               [&](TDimVolumen& e) { return e.Oeffnen(f); }) &&
+               [&](TDimVolumen& e) { return ok(e.Oeffnen(f)); }) &&
            detail::Elemente(
                f, c[15], v.Luftvolumen, "Luftvolumen", stelle, [] { return new TDimVolumen(); },
-               [&](TDimVolumen& e) { return e.Oeffnen(f); });
+               [&](TDimVolumen& e) { return ok(e.Oeffnen(f)); });
 }
 
 } // namespace upgrade

@@ -53,10 +53,10 @@ struct TKette {
     }
 
     // The file read with the class of its version; the chain runs only on a whole read.
-    template <class G> int Lesen() const
+    template <class G> Ergebnis Lesen() const
     {
         auto g = std::make_unique<G>(ordner.c_str());
-        const int status = g->Oeffnen(quelle);
+        const Ergebnis status = g->Oeffnen(quelle);
         if (status == Gelesen) Weiter(*g);
         return status;
     }
@@ -64,7 +64,7 @@ struct TKette {
 
 } // namespace
 
-int BisEN16(TGesamtProjektVersion23& ziel, const char* quelle, const char* zielname, int versionscode)
+Ergebnis BisEN16(TGesamtProjektVersion23& ziel, const char* quelle, const char* zielname, int versionscode)
 {
     if (!quelle || !zielname) return Unlesbar;
     // A step refuses names its fields cannot hold; so does the chain, before reading anything.

@@ -16,6 +16,7 @@ inline constexpr int LetzterCodeBisEN16 = 18;
 // upgraded project will be saved under. Returns the status of the read of the file:
 // Gelesen (ziel holds the project), Unlesbar, Abgeschnitten, or the code of a version
 // older than EN_11.00; on anything but Gelesen `ziel` is unchanged.
-int BisEN16(TGesamtProjektVersion23& ziel, const char* quelle, const char* zielname, int versionscode);
+[[nodiscard]] Ergebnis BisEN16(TGesamtProjektVersion23& ziel, const char* quelle, const char* zielname,
+                             int versionscode);
 
 } // namespace upgrade

@@ -169,7 +169,7 @@ TDatum DatumAusText(const char* text, size_t breite)
 
 } // namespace upgrade
 
-int TConvert_InENVX21::ConvertGesamtProjekt(TGesamtProjektVersion19* neu, const char* pfad)
+upgrade::Ergebnis TConvert_InENVX21::ConvertGesamtProjekt(TGesamtProjektVersion19* neu, const char* pfad)
 {
     return PfadForm<TGesamtProjektVersion18>(
         neu, pfad, [this](TGesamtProjektVersion19* z, const TGesamtProjektVersion18* q) { ConvertGesamtProjekt(z, q); });
@@ -180,7 +180,7 @@ void TConvert_InENVX21::ConvertGesamtProjekt(TGesamtProjektVersion19* neu, const
     GesamtProjektFortschreiben(Zielname, neu, alt, Laeufe21(), [](uint8_t*, const uint8_t*) {});
 }
 
-int TConvert_InENVX22::ConvertGesamtProjekt(TGesamtProjektVersion20* neu, const char* pfad)
+upgrade::Ergebnis TConvert_InENVX22::ConvertGesamtProjekt(TGesamtProjektVersion20* neu, const char* pfad)
 {
     return PfadForm<TGesamtProjektVersion19>(
         neu, pfad, [this](TGesamtProjektVersion20* z, const TGesamtProjektVersion19* q) { ConvertGesamtProjekt(z, q); });
@@ -191,7 +191,7 @@ void TConvert_InENVX22::ConvertGesamtProjekt(TGesamtProjektVersion20* neu, const
     GesamtProjektFortschreiben(Zielname, neu, alt, Laeufe22(), [](uint8_t*, const uint8_t*) {});
 }
 
-int TConvert_InENVX23::ConvertGesamtProjekt(TGesamtProjektVersion21* neu, const char* pfad)
+upgrade::Ergebnis TConvert_InENVX23::ConvertGesamtProjekt(TGesamtProjektVersion21* neu, const char* pfad)
 {
     return PfadForm<TGesamtProjektVersion20>(
         neu, pfad, [this](TGesamtProjektVersion21* z, const TGesamtProjektVersion20* q) { ConvertGesamtProjekt(z, q); });

@@ -15,21 +15,21 @@ class TConvert_InENVX21 : public TUpgradeSchritt {
 public:
     TConvert_InENVX21(const char* quelle, const char* ziel) : TUpgradeSchritt(quelle, ziel) {}
     // Path form: reads the EN_11.00 file; `neu` is filled only when it was read in full.
-    int ConvertGesamtProjekt(TGesamtProjektVersion19* neu, const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis ConvertGesamtProjekt(TGesamtProjektVersion19* neu, const char* pfad);
     void ConvertGesamtProjekt(TGesamtProjektVersion19* neu, const TGesamtProjektVersion18* alt);
 };
 
 class TConvert_InENVX22 : public TUpgradeSchritt {
 public:
     TConvert_InENVX22(const char* quelle, const char* ziel) : TUpgradeSchritt(quelle, ziel) {}
-    int ConvertGesamtProjekt(TGesamtProjektVersion20* neu, const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis ConvertGesamtProjekt(TGesamtProjektVersion20* neu, const char* pfad);
     void ConvertGesamtProjekt(TGesamtProjektVersion20* neu, const TGesamtProjektVersion19* alt);
 };
 
 class TConvert_InENVX23 : public TUpgradeSchritt {
 public:
     TConvert_InENVX23(const char* quelle, const char* ziel) : TUpgradeSchritt(quelle, ziel) {}
-    int ConvertGesamtProjekt(TGesamtProjektVersion21* neu, const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis ConvertGesamtProjekt(TGesamtProjektVersion21* neu, const char* pfad);
     void ConvertGesamtProjekt(TGesamtProjektVersion21* neu, const TGesamtProjektVersion20* alt);
 };
 

@@ -203,7 +203,7 @@ int16_t AnlagenbeispielEN15(int16_t auswahl)
 
 // ---------------------------------------------------------------- whole project
 
-int TConvert_InENVX3::ConvertGesamtProjekt(TGesamtProjektVersion22* neu, const char* pfad)
+upgrade::Ergebnis TConvert_InENVX3::ConvertGesamtProjekt(TGesamtProjektVersion22* neu, const char* pfad)
 {
     return PfadForm<TGesamtProjektVersion21>(
         neu, pfad, [this](TGesamtProjektVersion22* z, const TGesamtProjektVersion21* q) { ConvertGesamtProjekt(z, q); });

@@ -24,7 +24,7 @@ public:
 
     // Path form: reads the EN_14.00 file and fills `neu` only when it was read in full.
     // Returns the reader's status; on any status but Gelesen `neu` stays as it was.
-    int ConvertGesamtProjekt(TGesamtProjektVersion22* neu, const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis ConvertGesamtProjekt(TGesamtProjektVersion22* neu, const char* pfad);
     // Memory form: `neu` freshly constructed, its variant list empty.
     void ConvertGesamtProjekt(TGesamtProjektVersion22* neu, const TGesamtProjektVersion21* alt);
     // `neu` straight from TProjektVersion23::TProjektVersion23().

@@ -41,7 +41,7 @@ double LuftwechselEN16(const TProjektVersion23& v)
 
 } // namespace upgrade
 
-int TConvert_InENVX31::ConvertGesamtProjekt(TGesamtProjektVersion23* neu, const char* pfad)
+upgrade::Ergebnis TConvert_InENVX31::ConvertGesamtProjekt(TGesamtProjektVersion23* neu, const char* pfad)
 {
     return PfadForm<TGesamtProjektVersion22>(
         neu, pfad, [this](TGesamtProjektVersion23* z, const TGesamtProjektVersion22* q) { ConvertGesamtProjekt(z, q); });

@@ -13,7 +13,7 @@ public:
     TConvert_InENVX31(const char* quelle, const char* ziel) : TUpgradeSchritt(quelle, ziel) {}
 
     // Path form: reads the EN_15.00 file and fills `neu` only when it was read in full.
-    int ConvertGesamtProjekt(TGesamtProjektVersion23* neu, const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis ConvertGesamtProjekt(TGesamtProjektVersion23* neu, const char* pfad);
     // Memory form: `neu` freshly constructed, its variant list empty.
     void ConvertGesamtProjekt(TGesamtProjektVersion23* neu, const TGesamtProjektVersion22* alt);
 };

@@ -41,17 +41,10 @@ template <class R, size_t N> const image::LayoutVon<R>& ElfBisDreizehn()
 }
 } // namespace
 
-const image::LayoutVon<TGesamtProjektVersion18>& TGesamtProjektVersion18::ImageLayout()
+template <int V, size_t Rest>
+const image::Layout<TGesamtProjektBis13<V, Rest>, 11840 + Rest + 8>& TGesamtProjektBis13<V, Rest>::ImageLayout()
 {
-    return ElfBisDreizehn<TGesamtProjektVersion18, 44582>();
-}
-const image::LayoutVon<TGesamtProjektVersion19>& TGesamtProjektVersion19::ImageLayout()
-{
-    return ElfBisDreizehn<TGesamtProjektVersion19, 46657>();
-}
-const image::LayoutVon<TGesamtProjektVersion20>& TGesamtProjektVersion20::ImageLayout()
-{
-    return ElfBisDreizehn<TGesamtProjektVersion20, 51898>();
+    return ElfBisDreizehn<TGesamtProjektBis13, 11840 + Rest + 8>();
 }
 const image::LayoutVon<TGesamtProjektVersion21>& TGesamtProjektVersion21::ImageLayout()
 {
@@ -76,8 +69,9 @@ const image::LayoutVon<TGesamtProjektVersion22>& TGesamtProjektVersion22::ImageL
 }
 
 [[maybe_unused]] static const bool layoutsEingetragen =
-    image::Registrieren<TBeschreibungVersion22>() && image::Registrieren<TGesamtProjektVersion18>() &&
-    image::Registrieren<TGesamtProjektVersion19>() && image::Registrieren<TGesamtProjektVersion20>() &&
+    image::Registrieren<TBeschreibungVersion22>() && image::Registrieren<TGesamtProjektVersion18>("TGesamtProjektVersion18") &&
+    image::Registrieren<TGesamtProjektVersion19>("TGesamtProjektVersion19") &&
+    image::Registrieren<TGesamtProjektVersion20>("TGesamtProjektVersion20") &&
     image::Registrieren<TGesamtProjektVersion21>() && image::Registrieren<TGesamtProjektVersion22>();
 
 namespace {
@@ -213,9 +207,10 @@ template <class G> void VoreinstellenBis13(G& g, const char* ordner)
 
 } // namespace
 
-TGesamtProjektVersion18::TGesamtProjektVersion18(const char* ordner) { VoreinstellenBis13(*this, ordner); }
-TGesamtProjektVersion19::TGesamtProjektVersion19(const char* ordner) { VoreinstellenBis13(*this, ordner); }
-TGesamtProjektVersion20::TGesamtProjektVersion20(const char* ordner) { VoreinstellenBis13(*this, ordner); }
+template <int V, size_t Rest> TGesamtProjektBis13<V, Rest>::TGesamtProjektBis13(const char* ordner)
+{
+    VoreinstellenBis13(*this, ordner);
+}
 
 TGesamtProjektVersion21::TGesamtProjektVersion21(const char* ordner)
 {
@@ -237,8 +232,13 @@ TGesamtProjektVersion22::TGesamtProjektVersion22(const char* ordner)
     });
 }
 
-int TGesamtProjektVersion18::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
-int TGesamtProjektVersion19::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
-int TGesamtProjektVersion20::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
-int TGesamtProjektVersion21::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
-int TGesamtProjektVersion22::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+template <int V, size_t Rest> upgrade::Ergebnis TGesamtProjektBis13<V, Rest>::Oeffnen(const char* pfad)
+{
+    return upgrade::GesamtProjektLesen(*this, pfad);
+}
+upgrade::Ergebnis TGesamtProjektVersion21::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+upgrade::Ergebnis TGesamtProjektVersion22::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+
+template class TGesamtProjektBis13<11, 32734>;
+template class TGesamtProjektBis13<12, 34809>;
+template class TGesamtProjektBis13<13, 40050>;

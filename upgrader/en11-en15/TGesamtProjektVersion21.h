@@ -46,7 +46,7 @@ public:
 
     explicit TGesamtProjektVersion21(const char* ordner = "");
     // 0 read, 1 unreadable, 2 to 16 the code of an older file, -1 cut off.
-    int Oeffnen(const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis Oeffnen(const char* pfad);
 
     static const image::Layout<TGesamtProjektVersion21, 51568>& ImageLayout();
 };
@@ -70,7 +70,7 @@ public:
 
     explicit TGesamtProjektVersion22(const char* ordner = "");
     // 0 read, 1 unreadable, 2 to 17 the code of an older file, -1 cut off.
-    int Oeffnen(const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis Oeffnen(const char* pfad);
 
     static const image::Layout<TGesamtProjektVersion22, 51708>& ImageLayout();
 };

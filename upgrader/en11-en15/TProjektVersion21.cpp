@@ -45,7 +45,7 @@ TProjektVersion21::TProjektVersion21(const TProjektVersion21& o)
     upgrade::PlatzierteVerknuepfen(*this, true);
 }
 
-bool TProjektVersion21::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)
+image::Lesestatus TProjektVersion21::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)
 {
-    return upgrade::VarianteLesen(*this, file, stelle);
+    return upgrade::VarianteLesen(*this, file, stelle) ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
 }

@@ -38,8 +38,8 @@ public:
     TProjektVersion21& operator=(const TProjektVersion21&) = delete;
     bool operator<(const TProjektVersion21& o) const { return Nummer < o.Nummer; }
     bool operator==(const TProjektVersion21& o) const { return Nummer == o.Nummer; }
-    // One variant at the file position; true when read in full.
-    bool Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
+    // One variant at the file position; Gelesen when read in full, else Abgeschnitten.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
     const double (*KlimatabelleZeilen() const)[13] { return nullptr; }
 
     static const image::Layout<TProjektVersion21, 20598>& ImageLayout();

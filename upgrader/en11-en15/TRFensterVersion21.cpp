@@ -1,5 +1,6 @@
 #include "upgrader/en11-en15/TRFensterVersion21.h"
 
+#include "core/DateiHandle.h"
 #include "core/LayoutRegister.h"
 #include "records/TDateiKopf.h"
 #include "upgrader/common/Listenlesen.h"
@@ -129,16 +130,18 @@ TVerglasungVersion21::TVerglasungVersion21()
     Wert93[1] = 18;
 }
 
-int TVerglasungVersion21::Oeffnen(FILE* file)
+image::Lesestatus TVerglasungVersion21::Oeffnen(FILE* file)
 {
-    return ImageLayout().LesenDatei(*this, file) == image::Lesestatus::Gelesen ? 0 : -1;
+    return ImageLayout().LesenDatei(*this, file) == image::Lesestatus::Gelesen ? image::Lesestatus::Gelesen
+                                                                               : image::Lesestatus::Abgeschnitten;
 }
 
 TRahmenVersion21::TRahmenVersion21() { ImageLayout().Vorgaben(*this); }
 
-int TRahmenVersion21::Oeffnen(FILE* file)
+image::Lesestatus TRahmenVersion21::Oeffnen(FILE* file)
 {
-    return ImageLayout().LesenDatei(*this, file) == image::Lesestatus::Gelesen ? 0 : -1;
+    return ImageLayout().LesenDatei(*this, file) == image::Lesestatus::Gelesen ? image::Lesestatus::Gelesen
+                                                                               : image::Lesestatus::Abgeschnitten;
 }
 
 // ---------------------------------------------------------------- window types
@@ -178,20 +181,21 @@ int TRFensterVersion21::operator<(const TRFensterVersion21& o) const
     return Nummer < o.Nummer;
 }
 
-int TRFensterVersion21::Oeffnen(FILE* file)
+image::Lesestatus TRFensterVersion21::Oeffnen(FILE* file)
 {
     Beschreibung.Flush(Delete);
     PFensterListe.Flush();
     int16_t nZeilen = 0, nPlatzierungen = 0;
-    if (!upgrade::LeseI16(file, nZeilen) || !upgrade::LeseI16(file, nPlatzierungen)) return -1;
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
+    if (!upgrade::LeseI16(file, nZeilen) || !upgrade::LeseI16(file, nPlatzierungen))
+        return image::Lesestatus::Abgeschnitten;
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     if (!upgrade::TextzeilenLesen(file, nZeilen, Beschreibung) ||
         !upgrade::PlatzierungenLesen(file, nPlatzierungen, PFensterListe))
-        return -1;
-    return 0;
+        return image::Lesestatus::Abgeschnitten;
+    return image::Lesestatus::Gelesen;
 }
 
-int TRFensterVersion21::Oeffnen(TFensterSchluessel key, const char* path)
+TSuchergebnis TRFensterVersion21::Oeffnen(TFensterSchluessel key, const char* path)
 {
     int kind = -1;
     switch (key.Datenbank) {
@@ -199,26 +203,20 @@ int TRFensterVersion21::Oeffnen(TFensterSchluessel key, const char* path)
     case 1: kind = 5; break;
     case 2: kind = 6; break;
     case 3: kind = 19; break;
-    default: return 0;
+    default: return TSuchergebnis::NichtGefunden;
     }
-    if (!path) return 0;
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? 0 : -1;
+    if (!path) return TSuchergebnis::NichtGefunden;
+    const TDateiHandle f(path, "rb");
+    if (!f)
+        return GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? TSuchergebnis::NichtGefunden
+                                                                  : TSuchergebnis::DateiUnlesbar;
     TDateiKopf kopf;
     uint8_t zaehler[4];
-    if (kopf.Lesen(f, kind, 31) != 1 || !upgrade::LeseBlock(f, zaehler, sizeof zaehler)) {
-        std::fclose(f);
-        return -1;
-    }
-    int ergebnis = 0;
-    while (Oeffnen(f) == 0) {
-        if (Schluessel == key) {
-            ergebnis = 1;
-            break;
-        }
-    }
-    std::fclose(f);
-    return ergebnis;
+    if (kopf.Lesen(f, kind, 31) != TDateiKopf::Angenommen || !upgrade::LeseBlock(f, zaehler, sizeof zaehler))
+        return TSuchergebnis::DateiUnlesbar;
+    while (Oeffnen(f) == image::Lesestatus::Gelesen)
+        if (Schluessel == key) return TSuchergebnis::Gefunden;
+    return TSuchergebnis::NichtGefunden;
 }
 
 // ---------------------------------------------------------------- placed windows
@@ -272,19 +270,20 @@ int TPFensterVersion21::operator<(const TPFensterVersion21& o) const
     return Nummer < o.Nummer;
 }
 
-int TPFensterVersion21::Oeffnen(FILE* file)
+image::Lesestatus TPFensterVersion21::Oeffnen(FILE* file)
 {
     DimListe.Flush(Delete);
     PlatzierungListe.Flush();
     RFenster = nullptr;
     int16_t nDim = 0, nPlatzierungen = 0;
-    if (const int erste = upgrade::LeseErsteAnzahl(file, nDim); erste != 0) return erste;
-    if (!upgrade::LeseI16(file, nPlatzierungen)) return -1;
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
+    if (const image::Lesestatus erste = upgrade::LeseErsteAnzahl(file, nDim); erste != image::Lesestatus::Gelesen)
+        return erste;
+    if (!upgrade::LeseI16(file, nPlatzierungen)) return image::Lesestatus::Abgeschnitten;
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     if (!upgrade::DimEintraegeLesen(file, nDim, DimListe) ||
         !upgrade::PlatzierungenLesen(file, nPlatzierungen, PlatzierungListe))
-        return -1;
-    return 0;
+        return image::Lesestatus::Abgeschnitten;
+    return image::Lesestatus::Gelesen;
 }
 
 int RFensterListCondFunc1Version21(const TRFensterVersion21& fenster, void* key)

@@ -45,8 +45,8 @@ public:
     int operator==(const TVerglasungVersion21& o) const { return Schluessel == o.Schluessel; }
     int operator<(const TVerglasungVersion21& o) const { return Schluessel < o.Schluessel; }
 
-    // The image in one piece: 0 read whole, -1 otherwise.
-    int Oeffnen(FILE* file);
+    // The image in one piece: Gelesen, or Abgeschnitten when it is not read whole.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
 
     static const image::Layout<TVerglasungVersion21, 838>& ImageLayout();
 };
@@ -79,7 +79,7 @@ public:
     int operator==(const TRahmenVersion21& o) const { return Schluessel == o.Schluessel; }
     int operator<(const TRahmenVersion21& o) const { return Schluessel < o.Schluessel; }
 
-    int Oeffnen(FILE* file);
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
 
     static const image::Layout<TRahmenVersion21, 808>& ImageLayout();
 };
@@ -128,12 +128,12 @@ public:
     int operator<(const TRFensterVersion21& o) const;
 
     // Counts of comment lines and placements, the image, the lines and the placements:
-    // 0 read, -1 anything cut off or counted beyond what the file holds.
-    int Oeffnen(FILE* file);
-    // The window type of that key in a window library file of this layout: 1 found (this
-    // object holds it), 0 not found or no such file, -1 the file exists but cannot be read
-    // as a library of that source.
-    int Oeffnen(TFensterSchluessel key, const char* path);
+    // Gelesen, or Abgeschnitten: anything cut off or counted beyond what the file holds.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
+    // The window type of that key in a window library file of this layout: Gefunden (this
+    // object holds it), NichtGefunden (also no such file), DateiUnlesbar (the file exists
+    // but cannot be read as a library of that source).
+    [[nodiscard]] TSuchergebnis Oeffnen(TFensterSchluessel key, const char* path);
 
     static const image::Layout<TRFensterVersion21, 2205>& ImageLayout();
 };
@@ -180,9 +180,9 @@ public:
     int operator==(const TPFensterVersion21& o) const;
     int operator<(const TPFensterVersion21& o) const;
 
-    // Counts, image, dimension entries and placements: 0 read, 1 the file ends before the
-    // record, -1 cut off inside it. The window-type reference is cleared.
-    int Oeffnen(FILE* file);
+    // Counts, image, dimension entries and placements: Gelesen, Ende (the file ends before
+    // the record) or Abgeschnitten. The window-type reference is cleared.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
 
     static const image::Layout<TPFensterVersion21, 605>& ImageLayout();
 };

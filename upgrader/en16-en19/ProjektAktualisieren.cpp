@@ -6,21 +6,21 @@
 
 namespace upgrade {
 
-int ProjektAktualisieren(TGesamtProjekt& neu, const char* quelle, const char* ziel)
+Ergebnis ProjektAktualisieren(TGesamtProjekt& neu, const char* quelle, const char* ziel)
 {
     if (!quelle || !ziel) return Unlesbar;
     TConvert_InENVX5 schritt(quelle, ziel);
-    int status = schritt.ConvertGesamtProjekt(&neu, quelle);
+    Ergebnis status = schritt.ConvertGesamtProjekt(&neu, quelle);
     // EN_16.00 to EN_18.00: read with their own classes and carried on step by step.
     if (status >= 16 + 3 && status <= 18 + 3) status = DateiAbVersion16(neu, status, quelle, ziel);
     // EN_11.00 to EN_15.00: carried into the records of EN_16.00 first.
     if (status >= ErsterCodeBisEN16 && status <= LetzterCodeBisEN16) {
         TGesamtProjektVersion23 en16;
         status = BisEN16(en16, quelle, ziel, status);
-        if (status == Gelesen && !AbVersion16(neu, en16, quelle, ziel)) status = Unlesbar;
+        if (status == Gelesen) status = AbVersion16(neu, en16, quelle, ziel);
     }
     if (status != Gelesen) return status;
-    return neu.SpeichernAls(ziel) ? Gelesen : NichtGespeichert;
+    return neu.SpeichernAls(ziel) == DateiGeschrieben ? Gelesen : NichtGespeichert;
 }
 
 } // namespace upgrade

@@ -5,6 +5,7 @@
 // never replaces the user's file with an empty or partial project.
 
 #include "model/TGesamtProjekt.h"
+#include "upgrader/common/Upgrade.h"
 
 namespace upgrade {
 
@@ -13,6 +14,6 @@ namespace upgrade {
 // saved), Unlesbar, Abgeschnitten (nothing saved, `neu` unchanged), NichtGespeichert (the
 // save failed; the file at ziel is unchanged), or the code of a version whose steps into
 // EN_19.00 this library does not hold yet (nothing saved).
-int ProjektAktualisieren(TGesamtProjekt& neu, const char* quelle, const char* ziel);
+[[nodiscard]] Ergebnis ProjektAktualisieren(TGesamtProjekt& neu, const char* quelle, const char* ziel);
 
 } // namespace upgrade

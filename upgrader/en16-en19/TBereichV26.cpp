@@ -134,10 +134,7 @@ void VorgabenLesen(R& r, std::initializer_list<Vorgabe> vorgaben, std::initializ
     R::ImageLayout().Lesen(r, bild.data());
 }
 
-template <class R> int BildLesen(R& r, FILE* file)
-{
-    return R::ImageLayout().LesenDatei(r, file) == image::Lesestatus::Gelesen ? 1 : 0;
-}
+template <class R> image::Lesestatus BildLesen(R& r, FILE* file) { return R::ImageLayout().LesenDatei(r, file); }
 
 template <class R> int BildSchreiben(const R& r, FILE* file) { return R::ImageLayout().SchreibenDatei(r, file) ? 1 : 0; }
 
@@ -169,7 +166,7 @@ TBereichHAV26::TBereichHAV26()
         });
 }
 
-int TBereichHAV26::Oeffnen(FILE* file) { return BildLesen(*this, file); }
+image::Lesestatus TBereichHAV26::Oeffnen(FILE* file) { return BildLesen(*this, file); }
 int TBereichHAV26::Speichern(FILE* file) const { return BildSchreiben(*this, file); }
 int TBereichHAV26::Speicherbedarf() const { return static_cast<int>(image::LayoutVon<TBereichHAV26>::Groesse); }
 
@@ -193,7 +190,7 @@ TBereichTWWV26::TBereichTWWV26()
         });
 }
 
-int TBereichTWWV26::Oeffnen(FILE* file) { return BildLesen(*this, file); }
+image::Lesestatus TBereichTWWV26::Oeffnen(FILE* file) { return BildLesen(*this, file); }
 int TBereichTWWV26::Speichern(FILE* file) const { return BildSchreiben(*this, file); }
 int TBereichTWWV26::Speicherbedarf() const { return static_cast<int>(image::LayoutVon<TBereichTWWV26>::Groesse); }
 
@@ -218,6 +215,6 @@ TBereichLAV26::TBereichLAV26()
         });
 }
 
-int TBereichLAV26::Oeffnen(FILE* file) { return BildLesen(*this, file); }
+image::Lesestatus TBereichLAV26::Oeffnen(FILE* file) { return BildLesen(*this, file); }
 int TBereichLAV26::Speichern(FILE* file) const { return BildSchreiben(*this, file); }
 int TBereichLAV26::Speicherbedarf() const { return static_cast<int>(image::LayoutVon<TBereichLAV26>::Groesse); }

@@ -112,9 +112,10 @@ public:
     bool operator==(const TBereichHAV26& o) const { return Nummer == o.Nummer; }
     bool operator<(const TBereichHAV26& o) const { return Nummer < o.Nummer; }
 
-    // The whole image in one block: the number of complete records read or written (1 or 0).
-    int Oeffnen(FILE* file);
-    int Speichern(FILE* file) const;
+    // The whole image in one block. Reading: Gelesen, Ende or Abgeschnitten; writing: the
+    // number of complete records written (1 or 0).
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
+    [[nodiscard]] int Speichern(FILE* file) const;
     int Speicherbedarf() const;
 
     static const image::Layout<TBereichHAV26, 1319>& ImageLayout();
@@ -140,8 +141,8 @@ public:
     bool operator==(const TBereichTWWV26& o) const { return Nummer == o.Nummer; }
     bool operator<(const TBereichTWWV26& o) const { return Nummer < o.Nummer; }
 
-    int Oeffnen(FILE* file);
-    int Speichern(FILE* file) const;
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
+    [[nodiscard]] int Speichern(FILE* file) const;
     int Speicherbedarf() const;
 
     static const image::Layout<TBereichTWWV26, 1005>& ImageLayout();
@@ -165,8 +166,8 @@ public:
     bool operator==(const TBereichLAV26& o) const { return Nummer == o.Nummer; }
     bool operator<(const TBereichLAV26& o) const { return Nummer < o.Nummer; }
 
-    int Oeffnen(FILE* file);
-    int Speichern(FILE* file) const;
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
+    [[nodiscard]] int Speichern(FILE* file) const;
     int Speicherbedarf() const;
 
     static const image::Layout<TBereichLAV26, 805>& ImageLayout();

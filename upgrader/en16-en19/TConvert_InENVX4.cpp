@@ -99,7 +99,7 @@ void ZeilenZusammenfassen(char (&text)[2000], const TTextListe& zeilen)
 
 } // namespace
 
-int TConvert_InENVX4::ConvertGesamtProjekt(TGesamtProjektVersion24* neu, const char* pfad)
+upgrade::Ergebnis TConvert_InENVX4::ConvertGesamtProjekt(TGesamtProjektVersion24* neu, const char* pfad)
 {
     return PfadForm<TGesamtProjektVersion23>(
         neu, pfad, [this](TGesamtProjektVersion24* z, const TGesamtProjektVersion23* q) { ConvertGesamtProjekt(z, q); });

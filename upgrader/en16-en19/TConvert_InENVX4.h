@@ -13,7 +13,7 @@ public:
     TConvert_InENVX4(const char* quelle, const char* ziel) : TUpgradeSchritt(quelle, ziel) {}
 
     // Path form: the reader's status; `neu` is filled only from a file read in full.
-    int ConvertGesamtProjekt(TGesamtProjektVersion24* neu, const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis ConvertGesamtProjekt(TGesamtProjektVersion24* neu, const char* pfad);
     void ConvertGesamtProjekt(TGesamtProjektVersion24* neu, const TGesamtProjektVersion23* alt);
     // The old variant's heating plant areas are adjusted on their copies in `neu`.
     void ConvertProjekt(TProjektVersion24* neu, const TProjektVersion23* alt);

@@ -53,7 +53,7 @@ const upgrade::LauftabelleVon<TGesamtProjektVersion24, TGesamtProjektVersion25>&
 
 } // namespace
 
-int TConvert_InENVX41::ConvertGesamtProjekt(TGesamtProjektVersion25* neu, const char* pfad)
+upgrade::Ergebnis TConvert_InENVX41::ConvertGesamtProjekt(TGesamtProjektVersion25* neu, const char* pfad)
 {
     return PfadForm<TGesamtProjektVersion24>(
         neu, pfad, [this](TGesamtProjektVersion25* z, const TGesamtProjektVersion24* q) { ConvertGesamtProjekt(z, q); });

@@ -12,7 +12,7 @@ public:
     TConvert_InENVX41(const char* quelle, const char* ziel) : TUpgradeSchritt(quelle, ziel) {}
 
     // Path form: the reader's status; `neu` is filled only from a file read in full.
-    int ConvertGesamtProjekt(TGesamtProjektVersion25* neu, const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis ConvertGesamtProjekt(TGesamtProjektVersion25* neu, const char* pfad);
     void ConvertGesamtProjekt(TGesamtProjektVersion25* neu, const TGesamtProjektVersion24* alt);
     void ConvertProjekt(TProjektVersion25* neu, const TProjektVersion24* alt);
 };

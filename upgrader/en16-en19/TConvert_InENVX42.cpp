@@ -54,7 +54,7 @@ const upgrade::LauftabelleVon<TGesamtProjektVersion25, TGesamtProjektVersion26>&
 
 } // namespace
 
-int TConvert_InENVX42::ConvertGesamtProjekt(TGesamtProjektVersion26* neu, const char* pfad)
+upgrade::Ergebnis TConvert_InENVX42::ConvertGesamtProjekt(TGesamtProjektVersion26* neu, const char* pfad)
 {
     return PfadForm<TGesamtProjektVersion25>(
         neu, pfad, [this](TGesamtProjektVersion26* z, const TGesamtProjektVersion25* q) { ConvertGesamtProjekt(z, q); });

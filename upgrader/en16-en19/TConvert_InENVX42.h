@@ -15,7 +15,7 @@ public:
 
     // Path form: reads the EN_18.00 file and fills `neu` only when it was read in full;
     // returns the reader's status (`neu` unchanged on any other than upgrade::Gelesen).
-    int ConvertGesamtProjekt(TGesamtProjektVersion26* neu, const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis ConvertGesamtProjekt(TGesamtProjektVersion26* neu, const char* pfad);
     // Memory form: `neu` freshly constructed, its variant list empty.
     void ConvertGesamtProjekt(TGesamtProjektVersion26* neu, const TGesamtProjektVersion25* alt);
     void ConvertProjekt(TProjektVersion26* neu, const TProjektVersion25* alt);

@@ -230,7 +230,7 @@ template <class T> void ElementeKopieren(const TISListImp<T>& von, TISListImp<T>
 
 // ---------------------------------------------------------------- whole project
 
-int TConvert_InENVX5::ConvertGesamtProjekt(TGesamtProjekt* neu, const char* pfad)
+upgrade::Ergebnis TConvert_InENVX5::ConvertGesamtProjekt(TGesamtProjekt* neu, const char* pfad)
 {
     return PfadForm<TGesamtProjektVersion26>(
         neu, pfad, [this](TGesamtProjekt* z, const TGesamtProjektVersion26* q) { ConvertGesamtProjekt(z, q); });

@@ -29,7 +29,7 @@ public:
     // Path form: reads the EN_19.00 file and fills `neu` from it only when it was read in
     // full. Returns the reader's status (upgrade::Gelesen, Unlesbar, Abgeschnitten or the
     // code of an older file); on any status but Gelesen `neu` stays as it was.
-    int ConvertGesamtProjekt(TGesamtProjekt* neu, const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis ConvertGesamtProjekt(TGesamtProjekt* neu, const char* pfad);
     // Memory form: `neu` freshly constructed, its variant list empty.
     void ConvertGesamtProjekt(TGesamtProjekt* neu, const TGesamtProjektVersion26* alt);
     // `neu` straight from TProjekt::TProjekt().

@@ -107,9 +107,9 @@ TGesamtProjektVersion25::TGesamtProjektVersion25(const char* ordner)
     upgrade::GesamtProjektVoreinstellen(*this, ordner, {10690, 10702, 11002, 11216, 50806, 51247, 12123, 49333, 49342, true});
 }
 
-int TGesamtProjektVersion23::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
-int TGesamtProjektVersion24::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
-int TGesamtProjektVersion25::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+upgrade::Ergebnis TGesamtProjektVersion23::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+upgrade::Ergebnis TGesamtProjektVersion24::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+upgrade::Ergebnis TGesamtProjektVersion25::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
 
 bool TGesamtProjektVersion24::IstNameVorhanden(const std::string& name, int position) const
 {

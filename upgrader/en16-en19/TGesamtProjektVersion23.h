@@ -69,7 +69,7 @@ public:
     uint8_t Wert56814[13];
 
     explicit TGesamtProjektVersion23(const char* ordner = "");
-    int Oeffnen(const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis Oeffnen(const char* pfad);
 
     static const image::Layout<TGesamtProjektVersion23, 56835>& ImageLayout();
 };
@@ -106,7 +106,7 @@ public:
     uint8_t Wert63560[13];
 
     explicit TGesamtProjektVersion24(const char* ordner = "");
-    int Oeffnen(const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis Oeffnen(const char* pfad);
 
     // Whether a variant other than the one at list position `position` (-1: none) has
     // exactly this name.
@@ -150,7 +150,7 @@ public:
     uint8_t Wert63570[13];
 
     explicit TGesamtProjektVersion25(const char* ordner = "");
-    int Oeffnen(const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis Oeffnen(const char* pfad);
 
     static const image::Layout<TGesamtProjektVersion25, 63591>& ImageLayout();
 };

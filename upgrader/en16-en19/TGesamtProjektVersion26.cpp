@@ -76,4 +76,4 @@ TGesamtProjektVersion26::TGesamtProjektVersion26(const char* ordner)
     upgrade::GesamtProjektVoreinstellen(*this, ordner, {10690, 10702, 11002, 11216, 50806, 51247, 12123, 49333, 49342, true});
 }
 
-int TGesamtProjektVersion26::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+upgrade::Ergebnis TGesamtProjektVersion26::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }

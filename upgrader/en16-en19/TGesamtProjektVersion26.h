@@ -79,7 +79,7 @@ public:
 
     // Reads the project file: 0 read, 1 unreadable, 2 to 21 the code of an older file,
     // -1 cut off (see upgrade::GesamtProjektLesen).
-    int Oeffnen(const char* pfad);
+    [[nodiscard]] upgrade::Ergebnis Oeffnen(const char* pfad);
 
     static const image::Layout<TGesamtProjektVersion26, 63617>& ImageLayout();
 };

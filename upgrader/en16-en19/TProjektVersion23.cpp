@@ -7,6 +7,81 @@
 
 #include <cstring>
 
+const image::LayoutVon<TAnlagenkopfV23>& TAnlagenkopfV23::ImageLayout()
+{
+    using R = TAnlagenkopfV23;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Text0>(0),         image::F<&R::Wert60>(60),          image::F<&R::TextZentral>(62),
+        image::F<&R::Wert112>(112),     image::F<&R::TextKeine>(113),      image::F<&R::Wert163>(163),
+        image::F<&R::Anlagenaufwand>(204), image::F<&R::Wert206>(206),     image::F<&R::Faktor1>(210),
+        image::F<&R::CO2_1>(218),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+
+const image::LayoutVon<TAnlagenbeschreibungV23>& TAnlagenbeschreibungV23::ImageLayout()
+{
+    using R = TAnlagenbeschreibungV23;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Text0>(0), image::F<&R::Wert1000>(1000), image::F<&R::Faktor2>(1098), image::F<&R::CO2_2>(1106),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+
+const image::LayoutVon<TAnlagentexteV23>& TAnlagentexteV23::ImageLayout()
+{
+    using R = TAnlagentexteV23;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Faktor3>(0), image::F<&R::CO2_3>(8), image::F<&R::Wert16>(16), image::F<&R::Texte>(29, "-"),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+
+const image::LayoutVon<TZwischenlaufV23>& TZwischenlaufV23::ImageLayout()
+{
+    using R = TZwischenlaufV23;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Wert0>(0),     image::F<&R::Wert16>(16),   image::F<&R::Text136>(136),
+        image::F<&R::Text156>(156), image::F<&R::Wert176>(176), image::F<&R::Wert610>(610),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+
+const image::LayoutVon<TTraegerlaufV23>& TTraegerlaufV23::ImageLayout()
+{
+    using R = TTraegerlaufV23;
+    static constexpr image::Feld<R> felder[] = {
+        image::S<&R::Energietraeger>(0),
+        image::F<&R::Wert440>(440),
+        image::F<&R::Wert622>(622),
+        image::F<&R::Wert798>(798, -2),
+        image::F<&R::Wert806>(806),
+        image::F<&R::Wert814>(814),
+        image::F<&R::Wert846>(846),
+        image::F<&R::Wert974>(974),
+        image::F<&R::Wert1006>(1006),
+        image::F<&R::Wert1118>(1118),
+        image::F<&R::Text1152>(1152),
+        image::F<&R::Wert1302>(1302),
+        image::F<&R::Text1304>(1304),
+        image::F<&R::Wert1454>(1454),
+        image::F<&R::Text1456>(1456),
+        image::F<&R::Wert1606>(1606),
+        image::F<&R::Auswahl>(1607),
+        image::F<&R::Wert1609>(1609),
+        image::F<&R::Faktor4>(1630),
+        image::F<&R::CO2_4>(1638),
+        image::F<&R::Faktor5>(1646),
+        image::F<&R::CO2_5>(1654),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+
 const image::LayoutVon<TProjektVersion23>& TProjektVersion23::ImageLayout()
 {
     using R = TProjektVersion23;
@@ -30,33 +105,18 @@ const image::LayoutVon<TProjektVersion23>& TProjektVersion23::ImageLayout()
         image::F<&R::Wert343>(343),
         image::F<&R::Wert8961>(8961, -1),
         image::F<&R::Wert10561>(10561),
-        image::F<&R::Text10595>(10595),
-        image::F<&R::Wert10655>(10655),
-        image::F<&R::TextZentral>(10657),
-        image::F<&R::Wert10707>(10707),
-        image::F<&R::TextKeine>(10708),
-        image::F<&R::Wert10758>(10758),
-        image::F<&R::Anlagenaufwand>(10799),
-        image::F<&R::Wert10801>(10801),
-        image::F<&R::Faktor1>(10805),
-        image::F<&R::CO2_1>(10813),
+        image::S<&R::Anlagenkopf>(10595),
         image::F<&R::Wert10821>(10821),
         image::F<&R::Wert10841>(10841, 90.0),
         image::F<&R::Wert10849>(10849),
-        image::F<&R::Text10899>(10899),
-        image::F<&R::Wert11899>(11899),
-        image::F<&R::Faktor2>(11997),
-        image::F<&R::CO2_2>(12005),
+        image::S<&R::Anlagenbeschreibung>(10899),
         image::F<&R::Wert12013>(12013),
         image::F<&R::Text12015>(12015),
         image::F<&R::Wert12065>(12065),
         image::F<&R::Wert12098>(12098),
         image::F<&R::Wert12100>(12100, 100.0),
         image::F<&R::Wert12108>(12108),
-        image::F<&R::Faktor3>(12167),
-        image::F<&R::CO2_3>(12175),
-        image::F<&R::Wert12183>(12183),
-        image::F<&R::Texte>(12196, "-"),
+        image::S<&R::Anlagentexte>(12167),
         image::S<&R::Klima>(14956),
         image::S<&R::Temperaturen>(15168),
         image::F<&R::Wert15224>(15224),
@@ -71,34 +131,8 @@ const image::LayoutVon<TProjektVersion23>& TProjektVersion23::ImageLayout()
         image::F<&R::Wert15597>(15597),
         image::F<&R::Wert15601>(15601, 12),
         image::F<&R::Wert15605>(15605),
-        image::F<&R::Wert18433>(18433),
-        image::F<&R::Wert18449>(18449),
-        image::F<&R::Text18569>(18569),
-        image::F<&R::Text18589>(18589),
-        image::F<&R::Wert18609>(18609),
-        image::F<&R::Wert19043>(19043),
-        image::S<&R::Energietraeger>(19044),
-        image::F<&R::Wert19484>(19484),
-        image::F<&R::Wert19666>(19666),
-        image::F<&R::Wert19842>(19842, -2),
-        image::F<&R::Wert19850>(19850),
-        image::F<&R::Wert19858>(19858),
-        image::F<&R::Wert19890>(19890),
-        image::F<&R::Wert20018>(20018),
-        image::F<&R::Wert20050>(20050),
-        image::F<&R::Wert20162>(20162),
-        image::F<&R::Text20196>(20196),
-        image::F<&R::Wert20346>(20346),
-        image::F<&R::Text20348>(20348),
-        image::F<&R::Wert20498>(20498),
-        image::F<&R::Text20500>(20500),
-        image::F<&R::Wert20650>(20650),
-        image::F<&R::Auswahl>(20651),
-        image::F<&R::Wert20653>(20653),
-        image::F<&R::Faktor4>(20674),
-        image::F<&R::CO2_4>(20682),
-        image::F<&R::Faktor5>(20690),
-        image::F<&R::CO2_5>(20698),
+        image::S<&R::Zwischenlauf>(18433),
+        image::S<&R::Traegerlauf>(19044),
         image::F<&R::Wert20706>(20706),
         image::F<&R::Text20708>(20708),
         image::F<&R::Luftwechsel>(20764, 0.7),
@@ -124,28 +158,13 @@ const image::LayoutVon<TProjektVersion24>& TProjektVersion24::ImageLayout()
         image::F<&R::Wert245>(245),
         image::F<&R::Text247>(247),
         image::F<&R::Wert297>(297),
-        image::F<&R::Text10635>(10635),
-        image::F<&R::Wert10695>(10695),
-        image::F<&R::TextZentral>(10697),
-        image::F<&R::Wert10747>(10747),
-        image::F<&R::TextKeine>(10748),
-        image::F<&R::Wert10798>(10798),
-        image::F<&R::Anlagenaufwand>(10839),
-        image::F<&R::Wert10841>(10841),
-        image::F<&R::Faktor1>(10845),
-        image::F<&R::CO2_1>(10853),
+        image::S<&R::Anlagenkopf>(10635),
         image::F<&R::Wert10861>(10861),
-        image::F<&R::Text10941>(10941),
-        image::F<&R::Wert11941>(11941),
-        image::F<&R::Faktor2>(12039),
-        image::F<&R::CO2_2>(12047),
+        image::S<&R::Anlagenbeschreibung>(10941),
         image::F<&R::Wert12055>(12055),
         image::F<&R::Text12063>(12063),
         image::F<&R::Wert12113>(12113),
-        image::F<&R::Faktor3>(12215),
-        image::F<&R::CO2_3>(12223),
-        image::F<&R::Wert12231>(12231),
-        image::F<&R::Texte>(12244, "-"),
+        image::S<&R::Anlagentexte>(12215),
         image::S<&R::Klima>(15004),
         image::S<&R::Temperaturen>(15216),
         image::F<&R::Wert15272>(15272),
@@ -160,36 +179,10 @@ const image::LayoutVon<TProjektVersion24>& TProjektVersion24::ImageLayout()
         image::F<&R::Text15569>(15569),
         image::Luecke<R>(17569, 76), // climate-data object and the eighteen lists
         image::F<&R::Wert17645>(17645),
-        image::F<&R::Wert20529>(20529),
-        image::F<&R::Wert20545>(20545),
-        image::F<&R::Text20665>(20665),
-        image::F<&R::Text20685>(20685),
-        image::F<&R::Wert20705>(20705),
-        image::F<&R::Wert21139>(21139),
+        image::S<&R::Zwischenlauf>(20529),
         image::F<&R::Wert21140>(21140, 2.7),
         image::F<&R::Wert21148>(21148),
-        image::S<&R::Energietraeger>(21149),
-        image::F<&R::Wert21589>(21589),
-        image::F<&R::Wert21771>(21771),
-        image::F<&R::Wert21947>(21947, -2),
-        image::F<&R::Wert21955>(21955),
-        image::F<&R::Wert21963>(21963),
-        image::F<&R::Wert21995>(21995),
-        image::F<&R::Wert22123>(22123),
-        image::F<&R::Wert22155>(22155),
-        image::F<&R::Wert22267>(22267),
-        image::F<&R::Text22301>(22301),
-        image::F<&R::Wert22451>(22451),
-        image::F<&R::Text22453>(22453),
-        image::F<&R::Wert22603>(22603),
-        image::F<&R::Text22605>(22605),
-        image::F<&R::Wert22755>(22755),
-        image::F<&R::Auswahl>(22756),
-        image::F<&R::Wert22758>(22758),
-        image::F<&R::Faktor4>(22779),
-        image::F<&R::CO2_4>(22787),
-        image::F<&R::Faktor5>(22795),
-        image::F<&R::CO2_5>(22803),
+        image::S<&R::Traegerlauf>(21149),
         image::F<&R::Wert22811>(22811),
         image::F<&R::Wert22813>(22813),
         image::F<&R::Wert22877>(22877),
@@ -215,26 +208,13 @@ const image::LayoutVon<TProjektVersion25>& TProjektVersion25::ImageLayout()
         image::F<&R::Wert361>(361),
         image::F<&R::Text363>(363),
         image::F<&R::Wert413>(413),
-        image::F<&R::Text10751>(10751),
-        image::F<&R::Wert10811>(10811),
-        image::F<&R::TextZentral>(10813),
-        image::F<&R::Wert10863>(10863),
-        image::F<&R::TextKeine>(10864),
-        image::F<&R::Wert10914>(10914),
-        image::F<&R::Faktor1>(10961),
-        image::F<&R::CO2_1>(10969),
+        image::S<&R::Anlagenkopf>(10751),
         image::F<&R::Wert10977>(10977),
-        image::F<&R::Text11057>(11057),
-        image::F<&R::Wert12057>(12057),
-        image::F<&R::Faktor2>(12155),
-        image::F<&R::CO2_2>(12163),
+        image::S<&R::Anlagenbeschreibung>(11057),
         image::F<&R::Wert12171>(12171),
         image::F<&R::Text12179>(12179),
         image::F<&R::Wert12229>(12229),
-        image::F<&R::Faktor3>(12331),
-        image::F<&R::CO2_3>(12339),
-        image::F<&R::Wert12347>(12347),
-        image::F<&R::Texte>(12360, "-"),
+        image::S<&R::Anlagentexte>(12331),
         image::S<&R::Klima>(15120),
         image::S<&R::Temperaturen>(15332),
         image::F<&R::Wert15388>(15388),
@@ -251,36 +231,10 @@ const image::LayoutVon<TProjektVersion25>& TProjektVersion25::ImageLayout()
         image::F<&R::Text19167>(19167),
         image::Luecke<R>(21167, 76), // climate-data object and the eighteen lists
         image::F<&R::Wert21243>(21243),
-        image::F<&R::Wert24127>(24127),
-        image::F<&R::Wert24143>(24143),
-        image::F<&R::Text24263>(24263),
-        image::F<&R::Text24283>(24283),
-        image::F<&R::Wert24303>(24303),
-        image::F<&R::Wert24737>(24737),
+        image::S<&R::Zwischenlauf>(24127),
         image::F<&R::Wert24738>(24738),
         image::F<&R::Wert24746>(24746),
-        image::S<&R::Energietraeger>(24747),
-        image::F<&R::Wert25187>(25187),
-        image::F<&R::Wert25369>(25369),
-        image::F<&R::Wert25545>(25545, -2),
-        image::F<&R::Wert25553>(25553),
-        image::F<&R::Wert25561>(25561),
-        image::F<&R::Wert25593>(25593),
-        image::F<&R::Wert25721>(25721),
-        image::F<&R::Wert25753>(25753),
-        image::F<&R::Wert25865>(25865),
-        image::F<&R::Text25899>(25899),
-        image::F<&R::Wert26049>(26049),
-        image::F<&R::Text26051>(26051),
-        image::F<&R::Wert26201>(26201),
-        image::F<&R::Text26203>(26203),
-        image::F<&R::Wert26353>(26353),
-        image::F<&R::Auswahl>(26354),
-        image::F<&R::Wert26356>(26356),
-        image::F<&R::Faktor4>(26377),
-        image::F<&R::CO2_4>(26385),
-        image::F<&R::Faktor5>(26393),
-        image::F<&R::CO2_5>(26401),
+        image::S<&R::Traegerlauf>(24747),
         image::F<&R::Wert26409>(26409),
         image::F<&R::Wert26411>(26411),
         image::F<&R::Wert26475>(26475),
@@ -289,7 +243,10 @@ const image::LayoutVon<TProjektVersion25>& TProjektVersion25::ImageLayout()
     return layout;
 }
 
-[[maybe_unused]] static const bool layoutsEingetragen = image::Registrieren<TProjektVersion23>() &&
+[[maybe_unused]] static const bool layoutsEingetragen =
+    image::Registrieren<TAnlagenkopfV23>() && image::Registrieren<TAnlagenbeschreibungV23>() &&
+    image::Registrieren<TAnlagentexteV23>() && image::Registrieren<TZwischenlaufV23>() &&
+    image::Registrieren<TTraegerlaufV23>() && image::Registrieren<TProjektVersion23>() &&
                                                         image::Registrieren<TProjektVersion24>() &&
                                                         image::Registrieren<TProjektVersion25>();
 
@@ -315,7 +272,7 @@ TProjektVersion25::TProjektVersion25() { upgrade::VarianteVoreinstellen(*this); 
 TProjektVersion23::TProjektVersion23(const TProjektVersion23& o) : TVariantenlisten()
 {
     BildKopieren(*this, o);
-    std::memset(Wert18433, 0, sizeof Wert18433);
+    std::memset(Zwischenlauf.Wert0, 0, sizeof Zwischenlauf.Wert0);
     ListenKopieren(o);
     upgrade::NeuVerknuepfen(*this);
 }
@@ -323,7 +280,7 @@ TProjektVersion23::TProjektVersion23(const TProjektVersion23& o) : TVariantenlis
 TProjektVersion24::TProjektVersion24(const TProjektVersion24& o) : TVariantenlisten()
 {
     BildKopieren(*this, o);
-    std::memset(Wert20529, 0, sizeof Wert20529);
+    std::memset(Zwischenlauf.Wert0, 0, sizeof Zwischenlauf.Wert0);
     Wert22813[sizeof Wert22813 - 1] = 0;
     ListenKopieren(o);
     upgrade::NeuVerknuepfen(*this);
@@ -332,26 +289,26 @@ TProjektVersion24::TProjektVersion24(const TProjektVersion24& o) : TVariantenlis
 TProjektVersion25::TProjektVersion25(const TProjektVersion25& o) : TVariantenlisten()
 {
     BildKopieren(*this, o);
-    std::memset(Wert24127, 0, sizeof Wert24127);
+    std::memset(Zwischenlauf.Wert0, 0, sizeof Zwischenlauf.Wert0);
     Wert26411[sizeof Wert26411 - 1] = 0;
     ListenKopieren(o);
     upgrade::NeuVerknuepfen(*this);
 }
 
-bool TProjektVersion23::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)
+image::Lesestatus TProjektVersion23::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)
 {
-    if (!upgrade::VarianteLesen(*this, file, stelle)) return false;
+    if (!upgrade::VarianteLesen(*this, file, stelle)) return image::Lesestatus::Abgeschnitten;
     // The flag at 126 of EN_15.00 and EN_16.00 files holds only together with the code 2 at 341.
     if (Wert126 != 0 && Wert341 != 2) Wert126 = 0;
-    return true;
+    return image::Lesestatus::Gelesen;
 }
 
-bool TProjektVersion24::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)
+image::Lesestatus TProjektVersion24::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)
 {
-    return upgrade::VarianteLesen(*this, file, stelle);
+    return upgrade::VarianteLesen(*this, file, stelle) ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
 }
 
-bool TProjektVersion25::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)
+image::Lesestatus TProjektVersion25::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)
 {
-    return upgrade::VarianteLesen(*this, file, stelle);
+    return upgrade::VarianteLesen(*this, file, stelle) ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
 }

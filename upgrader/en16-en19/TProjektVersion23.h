@@ -4,9 +4,10 @@
 // eighteen lists outside the images. Components and plant areas are of their EN_19.00
 // layouts, windows and every other element of the current model.
 //
-// The three share the names of the fields their constructors set; fields that no
-// operation here interprets carry their image offset in their name, and the steps out of
-// these versions carry them by their offsets.
+// The three share the names of the fields their constructors set, and the runs alike in
+// all three are records of their own; fields that no operation here interprets carry
+// their image offset in their name, and the steps out of these versions carry them by
+// their offsets.
 
 #include "core/ImageLayout.h"
 #include "model/TEnergietraeger.h"
@@ -24,6 +25,91 @@
 
 using TVariantenlistenVersion26 = TVariantenlisten<TRBauteilVersion26, TPBauteilVersion26, TRFenster, TPFenster,
                                                    TBereichHAV26, TBereichTWWV26, TBereichLAV26>;
+
+// The runs that the three layouts share, each a record at one offset of every layout; a
+// field that no operation interprets carries its offset within the run in its name.
+
+// The plant's head: two texts, the method of e_P and the factors of carrier 0, 226 bytes.
+class TAnlagenkopfV23 {
+public:
+    char Text0[60];
+    int16_t Wert60;
+    char TextZentral[50];           // preset: string 7620 "zentral"
+    uint8_t Wert112;
+    char TextKeine[50];             // preset: string 7621 "keine"
+    uint8_t Wert163[41];
+    int16_t Anlagenaufwand;         // method of the plant expenditure figure e_P
+    uint8_t Wert206[4];
+    double Faktor1;                 // primary-energy factor of carrier 0 [-]
+    double CO2_1;                   // its CO2 equivalent [g/kWh]
+
+    static const image::Layout<TAnlagenkopfV23, 226>& ImageLayout();
+};
+
+// The description of the plant system and the second factors of carrier 0, 1,114 bytes.
+class TAnlagenbeschreibungV23 {
+public:
+    char Text0[1000];               // description of the plant system
+    uint8_t Wert1000[98];
+    double Faktor2;                 // carrier 0 [-]
+    double CO2_2;                   // [g/kWh]
+
+    static const image::Layout<TAnlagenbeschreibungV23, 1114>& ImageLayout();
+};
+
+// The factors of electricity and the plant text cells, 2,789 bytes.
+class TAnlagentexteV23 {
+public:
+    double Faktor3;                 // carrier 18, electricity [-]
+    double CO2_3;                   // [g/kWh]
+    uint8_t Wert16[13];
+    char Texte[23][120];            // plant text cells
+
+    static const image::Layout<TAnlagentexteV23, 2789>& ImageLayout();
+};
+
+// A run behind the eighteen lists that no step interprets, 611 bytes.
+class TZwischenlaufV23 {
+public:
+    uint8_t Wert0[16];              // set by no operation
+    uint8_t Wert16[120];
+    char Text136[20];
+    char Text156[20];
+    uint8_t Wert176[434];
+    uint8_t Wert610;
+
+    static const image::Layout<TZwischenlaufV23, 611>& ImageLayout();
+};
+
+// The energy-carrier settings, the selection code and the last two pairs of factors,
+// 1,662 bytes.
+class TTraegerlaufV23 {
+public:
+    TEnergietraeger Energietraeger;
+    uint8_t Wert440[182];
+    uint8_t Wert622[176];
+    int16_t Wert798[4];
+    uint8_t Wert806[8];
+    uint8_t Wert814[32];
+    uint8_t Wert846[128];
+    uint8_t Wert974[32];
+    uint8_t Wert1006[112];
+    uint8_t Wert1118[34];
+    char Text1152[3][50];
+    uint8_t Wert1302[2];
+    char Text1304[3][50];
+    uint8_t Wert1454[2];
+    char Text1456[3][50];
+    uint8_t Wert1606;
+    int16_t Auswahl;                // selection code, 1 to 3 in use
+    uint8_t Wert1609[21];
+    double Faktor4;                 // carrier 0 [-]
+    double CO2_4;                   // [g/kWh]
+    double Faktor5;                 // carrier 18 [-]
+    double CO2_5;                   // [g/kWh]
+
+    static const image::Layout<TTraegerlaufV23, 1662>& ImageLayout();
+};
 
 // EN_15.00 and EN_16.00, 20,780 bytes.
 class TProjektVersion23 : public TVariantenlistenVersion26 {
@@ -47,33 +133,18 @@ public:
     uint8_t Wert343[8618];
     int32_t Wert8961[400];
     uint8_t Wert10561[34];
-    char Text10595[60];
-    int16_t Wert10655;
-    char TextZentral[50];           // preset: string 7620 "zentral"
-    uint8_t Wert10707;
-    char TextKeine[50];             // preset: string 7621 "keine"
-    uint8_t Wert10758[41];
-    int16_t Anlagenaufwand;         // method of the plant expenditure figure e_P
-    uint8_t Wert10801[4];
-    double Faktor1;                 // primary-energy factor of carrier 0 [-]
-    double CO2_1;                   // its CO2 equivalent [g/kWh]
+    TAnlagenkopfV23 Anlagenkopf;    // at 10595
     uint8_t Wert10821[20];
     double Wert10841;
     uint8_t Wert10849[50];
-    char Text10899[1000];           // description of the plant system
-    uint8_t Wert11899[98];
-    double Faktor2;                 // carrier 0 [-]
-    double CO2_2;                   // [g/kWh]
+    TAnlagenbeschreibungV23 Anlagenbeschreibung; // at 10899
     int16_t Wert12013;
     char Text12015[50];
     uint8_t Wert12065[33];
     int16_t Wert12098;
     double Wert12100;
     uint8_t Wert12108[59];
-    double Faktor3;                 // carrier 18, electricity [-]
-    double CO2_3;                   // [g/kWh]
-    uint8_t Wert12183[13];
-    char Texte[23][120];
+    TAnlagentexteV23 Anlagentexte;  // at 12167
     TKlima Klima;                   // climate of the moisture proof
     TTemperatur Temperaturen;
     uint8_t Wert15224[14];
@@ -87,34 +158,8 @@ public:
     int32_t Wert15597;
     int32_t Wert15601;
     uint8_t Wert15605[2828];
-    uint8_t Wert18433[16];          // set by no operation
-    uint8_t Wert18449[120];
-    char Text18569[20];
-    char Text18589[20];
-    uint8_t Wert18609[434];
-    uint8_t Wert19043;
-    TEnergietraeger Energietraeger;
-    uint8_t Wert19484[182];
-    uint8_t Wert19666[176];
-    int16_t Wert19842[4];
-    uint8_t Wert19850[8];
-    uint8_t Wert19858[32];
-    uint8_t Wert19890[128];
-    uint8_t Wert20018[32];
-    uint8_t Wert20050[112];
-    uint8_t Wert20162[34];
-    char Text20196[3][50];
-    uint8_t Wert20346[2];
-    char Text20348[3][50];
-    uint8_t Wert20498[2];
-    char Text20500[3][50];
-    uint8_t Wert20650;
-    int16_t Auswahl;                // selection code, 1 to 3 in use
-    uint8_t Wert20653[21];
-    double Faktor4;                 // carrier 0 [-]
-    double CO2_4;                   // [g/kWh]
-    double Faktor5;                 // carrier 18 [-]
-    double CO2_5;                   // [g/kWh]
+    TZwischenlaufV23 Zwischenlauf;  // at 18433
+    TTraegerlaufV23 Traegerlauf;    // at 19044
     int16_t Wert20706;
     char Text20708[56];
     double Luftwechsel;             // air-change rate [1/h]
@@ -129,9 +174,9 @@ public:
 
     bool operator<(const TProjektVersion23& o) const { return Nummer < o.Nummer; }
     bool operator==(const TProjektVersion23& o) const { return Nummer == o.Nummer; }
-    // One variant at the file position; true when read in full, else `stelle` tells where
-    // the file is damaged.
-    bool Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
+    // One variant at the file position; Gelesen when read in full, else Abgeschnitten and
+    // `stelle` tells where the file is damaged.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
     const double (*KlimatabelleZeilen() const)[13] { return nullptr; }
 
     static const image::Layout<TProjektVersion23, 20780>& ImageLayout();
@@ -152,28 +197,13 @@ public:
     int16_t Wert245;
     char Text247[50];
     uint8_t Wert297[10338];
-    char Text10635[60];
-    int16_t Wert10695;
-    char TextZentral[50];           // preset: string 7620 "zentral"
-    uint8_t Wert10747;
-    char TextKeine[50];             // preset: string 7621 "keine"
-    uint8_t Wert10798[41];
-    int16_t Anlagenaufwand;         // method of the plant expenditure figure e_P
-    uint8_t Wert10841[4];
-    double Faktor1;                 // carrier 0 [-]
-    double CO2_1;                   // [g/kWh]
+    TAnlagenkopfV23 Anlagenkopf;    // at 10635
     uint8_t Wert10861[80];
-    char Text10941[1000];           // description of the plant system
-    uint8_t Wert11941[98];
-    double Faktor2;                 // carrier 0 [-]
-    double CO2_2;                   // [g/kWh]
+    TAnlagenbeschreibungV23 Anlagenbeschreibung; // at 10941
     uint8_t Wert12055[8];
     char Text12063[50];
     uint8_t Wert12113[102];
-    double Faktor3;                 // carrier 18 [-]
-    double CO2_3;                   // [g/kWh]
-    uint8_t Wert12231[13];
-    char Texte[23][120];
+    TAnlagentexteV23 Anlagentexte;  // at 12215
     TKlima Klima;
     TTemperatur Temperaturen;
     uint8_t Wert15272[14];
@@ -187,36 +217,10 @@ public:
     uint8_t Wert15500[69];
     char Text15569[2000];           // the lines of the second text list as one text
     uint8_t Wert17645[2884];
-    uint8_t Wert20529[16];          // set by no operation
-    uint8_t Wert20545[120];
-    char Text20665[20];
-    char Text20685[20];
-    uint8_t Wert20705[434];
-    uint8_t Wert21139;
+    TZwischenlaufV23 Zwischenlauf;  // at 20529
     double Wert21140;
     uint8_t Wert21148;
-    TEnergietraeger Energietraeger;
-    uint8_t Wert21589[182];
-    uint8_t Wert21771[176];
-    int16_t Wert21947[4];
-    uint8_t Wert21955[8];
-    uint8_t Wert21963[32];
-    uint8_t Wert21995[128];
-    uint8_t Wert22123[32];
-    uint8_t Wert22155[112];
-    uint8_t Wert22267[34];
-    char Text22301[3][50];
-    uint8_t Wert22451[2];
-    char Text22453[3][50];
-    uint8_t Wert22603[2];
-    char Text22605[3][50];
-    uint8_t Wert22755;
-    int16_t Auswahl;                // selection code
-    uint8_t Wert22758[21];
-    double Faktor4;                 // carrier 0 [-]
-    double CO2_4;                   // [g/kWh]
-    double Faktor5;                 // carrier 18 [-]
-    double CO2_5;                   // [g/kWh]
+    TTraegerlaufV23 Traegerlauf;    // at 21149
     int16_t Wert22811;
     uint8_t Wert22813[64];
     uint8_t Wert22877[16];
@@ -227,7 +231,7 @@ public:
 
     bool operator<(const TProjektVersion24& o) const { return Nummer < o.Nummer; }
     bool operator==(const TProjektVersion24& o) const { return Nummer == o.Nummer; }
-    bool Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
     const double (*KlimatabelleZeilen() const)[13] { return nullptr; }
 
     static const image::Layout<TProjektVersion24, 22893>& ImageLayout();
@@ -249,26 +253,13 @@ public:
     int16_t Wert361;
     char Text363[50];
     uint8_t Wert413[10338];
-    char Text10751[60];
-    int16_t Wert10811;
-    char TextZentral[50];           // preset: string 7620 "zentral"
-    uint8_t Wert10863;
-    char TextKeine[50];             // preset: string 7621 "keine"
-    uint8_t Wert10914[47];
-    double Faktor1;                 // carrier 0 [-]
-    double CO2_1;                   // [g/kWh]
+    TAnlagenkopfV23 Anlagenkopf;    // at 10751
     uint8_t Wert10977[80];
-    char Text11057[1000];           // description of the plant system
-    uint8_t Wert12057[98];
-    double Faktor2;                 // carrier 0 [-]
-    double CO2_2;                   // [g/kWh]
+    TAnlagenbeschreibungV23 Anlagenbeschreibung; // at 11057
     uint8_t Wert12171[8];
     char Text12179[50];
     uint8_t Wert12229[102];
-    double Faktor3;                 // carrier 18 [-]
-    double CO2_3;                   // [g/kWh]
-    uint8_t Wert12347[13];
-    char Texte[23][120];
+    TAnlagentexteV23 Anlagentexte;  // at 12331
     TKlima Klima;
     TTemperatur Temperaturen;
     uint8_t Wert15388[14];
@@ -284,36 +275,10 @@ public:
     uint8_t Wert19098[69];
     char Text19167[2000];           // description of the variant
     uint8_t Wert21243[2884];
-    uint8_t Wert24127[16];          // set by no operation
-    uint8_t Wert24143[120];
-    char Text24263[20];
-    char Text24283[20];
-    uint8_t Wert24303[434];
-    uint8_t Wert24737;
+    TZwischenlaufV23 Zwischenlauf;  // at 24127
     double Wert24738;
     uint8_t Wert24746;
-    TEnergietraeger Energietraeger;
-    uint8_t Wert25187[182];
-    uint8_t Wert25369[176];
-    int16_t Wert25545[4];
-    uint8_t Wert25553[8];
-    uint8_t Wert25561[32];
-    uint8_t Wert25593[128];
-    uint8_t Wert25721[32];
-    uint8_t Wert25753[112];
-    uint8_t Wert25865[34];
-    char Text25899[3][50];
-    uint8_t Wert26049[2];
-    char Text26051[3][50];
-    uint8_t Wert26201[2];
-    char Text26203[3][50];
-    uint8_t Wert26353;
-    int16_t Auswahl;                // selection code
-    uint8_t Wert26356[21];
-    double Faktor4;                 // carrier 0 [-]
-    double CO2_4;                   // [g/kWh]
-    double Faktor5;                 // carrier 18 [-]
-    double CO2_5;                   // [g/kWh]
+    TTraegerlaufV23 Traegerlauf;    // at 24747
     int16_t Wert26409;
     uint8_t Wert26411[64];
     uint8_t Wert26475[16];
@@ -324,7 +289,7 @@ public:
 
     bool operator<(const TProjektVersion25& o) const { return Nummer < o.Nummer; }
     bool operator==(const TProjektVersion25& o) const { return Nummer == o.Nummer; }
-    bool Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
     const double (*KlimatabelleZeilen() const)[13] { return Klimatabelle; }
 
     static const image::Layout<TProjektVersion25, 26491>& ImageLayout();

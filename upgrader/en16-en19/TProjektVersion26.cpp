@@ -146,7 +146,7 @@ TProjektVersion26::TProjektVersion26(const TProjektVersion26& o) : TVariantenlis
     upgrade::PlatzierungenVerknuepfen(*this);
 }
 
-bool TProjektVersion26::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)
+image::Lesestatus TProjektVersion26::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)
 {
-    return upgrade::VarianteLesen(*this, file, stelle);
+    return upgrade::VarianteLesen(*this, file, stelle) ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
 }

@@ -120,9 +120,9 @@ public:
     bool operator<(const TProjektVersion26& o) const { return Nummer < o.Nummer; }
     bool operator==(const TProjektVersion26& o) const { return Nummer == o.Nummer; }
 
-    // One variant at the file position; true when read in full, else `stelle` tells where
-    // the file is damaged.
-    bool Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
+    // One variant at the file position; Gelesen when read in full, else Abgeschnitten and
+    // `stelle` tells where the file is damaged.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
 
     const double (*KlimatabelleZeilen() const)[13] { return Klimatabelle; }
 

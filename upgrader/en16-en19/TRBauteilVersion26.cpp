@@ -93,20 +93,21 @@ TEinfachBauteilVersion26& TEinfachBauteilVersion26::operator=(const TEinfachBaut
     return *this;
 }
 
-bool TEinfachBauteilVersion26::Oeffnen(FILE* file)
+image::Lesestatus TEinfachBauteilVersion26::Oeffnen(FILE* file)
 {
     Schichten.Flush();
     int16_t anzahl = 0;
-    if (!upgrade::LeseI16(file, anzahl)) return false;
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return false;
-    if (!upgrade::AnzahlPasst(file, anzahl, 2 + static_cast<long>(image::LayoutVon<TSchicht>::Groesse))) return false;
+    if (!upgrade::LeseI16(file, anzahl)) return image::Lesestatus::Abgeschnitten;
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
+    if (!upgrade::AnzahlPasst(file, anzahl, 2 + static_cast<long>(image::LayoutVon<TSchicht>::Groesse)))
+        return image::Lesestatus::Abgeschnitten;
     TSchicht schicht;
     for (int i = 0; i < anzahl; ++i) {
         // A cut-off layer damages the section: what follows it is not the next record.
-        if (!schicht.Oeffnen(file)) return false;
+        if (schicht.Oeffnen(file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
         Schichten.Add(schicht);
     }
-    return true;
+    return image::Lesestatus::Gelesen;
 }
 
 // ---------------------------------------------------------------- component types
@@ -204,31 +205,33 @@ bool TRBauteilVersion26::operator<(const TRBauteilVersion26& o) const
     return Bauteilart != o.Bauteilart ? Bauteilart < o.Bauteilart : Nummer < o.Nummer;
 }
 
-int TRBauteilVersion26::Oeffnen(FILE* file)
+image::Lesestatus TRBauteilVersion26::Oeffnen(FILE* file)
 {
     Bereiche.Flush(Delete);
     Kommentare.Flush(Delete);
     PBauteilListe.Flush();
     int16_t nBereiche = 0, nZeilen = 0, nPlatzierungen = 0;
-    if (const int erste = upgrade::LeseErsteAnzahl(file, nBereiche); erste != 0) return erste;
-    if (!upgrade::LeseI16(file, nZeilen) || !upgrade::LeseI16(file, nPlatzierungen)) return -1;
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
+    if (const image::Lesestatus erste = upgrade::LeseErsteAnzahl(file, nBereiche); erste != image::Lesestatus::Gelesen)
+        return erste;
+    if (!upgrade::LeseI16(file, nZeilen) || !upgrade::LeseI16(file, nPlatzierungen))
+        return image::Lesestatus::Abgeschnitten;
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
 
     constexpr long kleinsterBereich = 2 + static_cast<long>(image::LayoutVon<TEinfachBauteilVersion26>::Groesse);
-    if (!upgrade::AnzahlPasst(file, nBereiche, kleinsterBereich)) return -1;
+    if (!upgrade::AnzahlPasst(file, nBereiche, kleinsterBereich)) return image::Lesestatus::Abgeschnitten;
     for (int i = 0; i < nBereiche; ++i) {
         auto* b = new TEinfachBauteilVersion26();
-        if (!b->Oeffnen(file)) {
+        if (b->Oeffnen(file) != image::Lesestatus::Gelesen) {
             delete b;
-            return -1;
+            return image::Lesestatus::Abgeschnitten;
         }
         Bereiche.Add(b);
     }
     // The placements carry the type's own kind, whatever the file held.
     if (!upgrade::TextzeilenLesen(file, nZeilen, Kommentare) ||
         !upgrade::PlatzierungenLesen(file, nPlatzierungen, PBauteilListe, Bauteilart))
-        return -1;
-    return 0;
+        return image::Lesestatus::Abgeschnitten;
+    return image::Lesestatus::Gelesen;
 }
 
 // ---------------------------------------------------------------- placed components
@@ -311,18 +314,19 @@ bool TPBauteilVersion26::operator<(const TPBauteilVersion26& o) const
     return a != b ? a < b : Nummer < o.Nummer;
 }
 
-int TPBauteilVersion26::Oeffnen(FILE* file)
+image::Lesestatus TPBauteilVersion26::Oeffnen(FILE* file)
 {
     DimListe.Flush(Delete);
     PlatzierungListe.Flush();
     RBauteil = nullptr;
     int16_t nDim = 0, nPlatzierungen = 0;
-    if (!upgrade::LeseI16(file, nDim) || !upgrade::LeseI16(file, nPlatzierungen)) return -1;
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return -1;
+    if (!upgrade::LeseI16(file, nDim) || !upgrade::LeseI16(file, nPlatzierungen))
+        return image::Lesestatus::Abgeschnitten;
+    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
     if (!upgrade::DimEintraegeLesen(file, nDim, DimListe) ||
         !upgrade::PlatzierungenLesen(file, nPlatzierungen, PlatzierungListe))
-        return -1;
-    return 0;
+        return image::Lesestatus::Abgeschnitten;
+    return image::Lesestatus::Gelesen;
 }
 
 bool RBTListCondFunc1Version26(const TRBauteilVersion26& bauteil, void* key)

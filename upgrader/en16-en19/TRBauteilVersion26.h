@@ -78,9 +78,9 @@ public:
     bool operator==(const TEinfachBauteilVersion26& o) const { return Nummer == o.Nummer; }
     bool operator<(const TEinfachBauteilVersion26& o) const { return Nummer < o.Nummer; }
 
-    // The i16 layer count, the image and the layers; false when any of them is cut off
-    // (the layers read before stay in the list).
-    bool Oeffnen(FILE* file);
+    // The i16 layer count, the image and the layers; Abgeschnitten when any of them is cut
+    // off (the layers read before stay in the list).
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
 
     static const image::Layout<TEinfachBauteilVersion26, 1612>& ImageLayout();
 };
@@ -136,9 +136,10 @@ public:
     bool operator<(const TRBauteilVersion26& o) const;
 
     // Counts of sections, comment lines and placements, the image, the sections, the lines
-    // and the placements (each given the type's own kind). 0 read; 1 the file ends before
-    // the type; -1 cut off inside it, or it counts more than the file can hold.
-    int Oeffnen(FILE* file);
+    // and the placements (each given the type's own kind). Gelesen; Ende (the file ends
+    // before the type); Abgeschnitten (cut off inside it, or it counts more than the file
+    // can hold).
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
 
     static const image::Layout<TRBauteilVersion26, 598>& ImageLayout();
 };
@@ -181,8 +182,8 @@ public:
     bool operator<(const TPBauteilVersion26& o) const;
 
     // The two counts, the image, the take-off entries and the placed entries; the type
-    // reference is cleared. 0 read, -1 anything cut off.
-    int Oeffnen(FILE* file);
+    // reference is cleared. Gelesen, or Abgeschnitten when anything is cut off.
+    [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
 
     static const image::Layout<TPBauteilVersion26, 486>& ImageLayout();
 };

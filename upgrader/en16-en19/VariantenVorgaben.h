@@ -45,14 +45,18 @@ template <class V> void StandardBereicheAnlegen(V& v)
 template <class V> void VarianteVoreinstellen(V& v)
 {
     V::ImageLayout().Vorgaben(v);
-    v.Energietraeger = TEnergietraeger();
+    v.Traegerlauf.Energietraeger = TEnergietraeger();
     v.Klima.StandardDefinition();
     v.Temperaturen = TTemperatur();
     LoadString(upgrade::Texte(), upgrade::IDS_STANDARDPROJEKT, v.Name, sizeof v.Name);               // "Standardprojekt"
-    LoadString(upgrade::Texte(), upgrade::IDS_ZENTRAL, v.TextZentral, sizeof v.TextZentral); // "zentral"
-    LoadString(upgrade::Texte(), upgrade::IDS_KEINE, v.TextKeine, sizeof v.TextKeine);     // "keine"
-    double* faktor[5] = {&v.Faktor1, &v.Faktor2, &v.Faktor3, &v.Faktor4, &v.Faktor5};
-    double* co2[5] = {&v.CO2_1, &v.CO2_2, &v.CO2_3, &v.CO2_4, &v.CO2_5};
+    auto& kopf = v.Anlagenkopf;
+    LoadString(upgrade::Texte(), upgrade::IDS_ZENTRAL, kopf.TextZentral, sizeof kopf.TextZentral); // "zentral"
+    LoadString(upgrade::Texte(), upgrade::IDS_KEINE, kopf.TextKeine, sizeof kopf.TextKeine);     // "keine"
+    auto& b = v.Anlagenbeschreibung;
+    auto& t = v.Anlagentexte;
+    auto& l = v.Traegerlauf;
+    double* faktor[5] = {&kopf.Faktor1, &b.Faktor2, &t.Faktor3, &l.Faktor4, &l.Faktor5};
+    double* co2[5] = {&kopf.CO2_1, &b.CO2_2, &t.CO2_3, &l.CO2_4, &l.CO2_5};
     const int traeger[5] = {0, 0, 18, 0, 18};
     for (int i = 0; i < 5; ++i) {
         *faktor[i] = GetPrimaerenergiefaktor(traeger[i], 0, v.Ausgabe, 1.1);

@@ -45,6 +45,14 @@ void VariantenUebertragen(Z& neu, const Q& alt, Konvertieren konvertieren, Danac
     }
 }
 
+// The energy-carrier settings of a variant: in the carrier run of EN_15.00 to EN_18.00,
+// a member of its own in EN_19.00.
+template <class V> auto& EnergietraegerVon(V& v)
+{
+    if constexpr (requires { v.Traegerlauf; }) return v.Traegerlauf.Energietraeger;
+    else return v.Energietraeger;
+}
+
 // A variant step: the image by the table, the three int16 at 165 zero, the selection code
 // at `auswahl` (new offset) mapped 4 -> 3, then `nachher` on the new image; the energy-
 // carrier settings assigned and the lists carried.
@@ -56,7 +64,7 @@ void VarianteUebertragen(N& neu, const A& alt, const LauftabelleVon<A, N>& laeuf
         if (image::GetI16(bild, auswahl) == 4) image::PutI16(bild, auswahl, 3);
         nachher(bild, altBild);
     });
-    neu.Energietraeger = alt.Energietraeger;
+    EnergietraegerVon(neu) = EnergietraegerVon(alt);
     ListenUebertragen(neu, alt);
 }
 

@@ -11,18 +11,18 @@ void Text(char* feld, size_t breite, const char* text) { image::SetField(feld, b
 // The plant description and, where the layout has it, the variant's description text.
 void Texte(TProjektVersion23& v)
 {
-    Text(v.Text10899, sizeof v.Text10899, Anlagentext);
+    Text(v.Anlagenbeschreibung.Text0, sizeof v.Anlagenbeschreibung.Text0, Anlagentext);
     v.Ausgabe = 1; // an EN_16.00 edition code 1 is code 2 from EN_17.00 on
 }
 void Texte(TProjektVersion24& v)
 {
-    Text(v.Text10941, sizeof v.Text10941, Anlagentext);
+    Text(v.Anlagenbeschreibung.Text0, sizeof v.Anlagenbeschreibung.Text0, Anlagentext);
     Text(v.Text15569, sizeof v.Text15569, Variantentext);
     v.Ausgabe = 2;
 }
 void Texte(TProjektVersion25& v)
 {
-    Text(v.Text11057, sizeof v.Text11057, Anlagentext);
+    Text(v.Anlagenbeschreibung.Text0, sizeof v.Anlagenbeschreibung.Text0, Anlagentext);
     Text(v.Text19167, sizeof v.Text19167, Variantentext);
     v.Ausgabe = 2;
 }
@@ -45,12 +45,12 @@ template <class V> V* Variante(int16_t nummer)
     v->Textzeilen1.Add(new TTextString(0, "Kommentar zur Variante"));
     v->Textzeilen2.Add(new TTextString(0, "Zweite Liste, erste Zeile"));
     v->Textzeilen2.Add(new TTextString(1, "Zweite Liste, zweite Zeile"));
-    v->Energietraeger.Preis[0] = VariantenPreis0;
+    v->Traegerlauf.Energietraeger.Preis[0] = VariantenPreis0;
     v->Temperaturen.TInnenWinter = InnenWinter;
     v->Klimaregion = Klimaregion;
     v->Wetterstation = Wetterstation;
     v->Klimawerte[0] = Januar;
-    v->Auswahl = 4; // the selection code 4 is 3 from EN_18.00 on
+    v->Traegerlauf.Auswahl = 4; // the selection code 4 is 3 from EN_18.00 on
     Texte(*v);
     return v;
 }

@@ -195,7 +195,8 @@ TEST(AlteBauteile, SectionCopyLeavesStoredOnlyBytes)
 
 TEST(AlteAnlagenbereiche, FreshRecordsRoundTripEveryByteAndCompareByNumber)
 {
-    const auto lesen = [](auto& r, FILE* f) { return r.Oeffnen(f); };
+    // The count of areas read whole, as the areas' readers once answered.
+    const auto lesen = [](auto& r, FILE* f) { return r.Oeffnen(f) == image::Lesestatus::Gelesen ? 1 : 0; };
     const TBereichHAV26 ha;
     auto gha = Rundreise(ha, lesen);
     EXPECT_EQ(gha.ergebnis, 1);
@@ -333,12 +334,12 @@ TEST(AlteFenster, LookUpByKeyInALibraryFile)
         return pfad;
     };
     TRFensterVersion21 t;
-    EXPECT_EQ(t.Oeffnen(gesucht.Schluessel, bibliothek("user.fen", "EN_9.00", 6).c_str()), 1);
+    EXPECT_EQ(t.Oeffnen(gesucht.Schluessel, bibliothek("user.fen", "EN_9.00", 6).c_str()), TSuchergebnis::Gefunden);
     EXPECT_STREQ(t.Name, "gesucht");
     TFensterSchluessel fehlt = gesucht.Schluessel;
     fehlt.Nummer = 4;
-    EXPECT_EQ(t.Oeffnen(fehlt, bibliothek("user2.fen", "EN_9.00", 6).c_str()), 0);
-    EXPECT_EQ(t.Oeffnen(gesucht.Schluessel, bibliothek("maker.fen", "EN_9.00", 5).c_str()), -1) << "another kind";
-    EXPECT_EQ(t.Oeffnen(gesucht.Schluessel, bibliothek("alt.fen", "EN_5.00", 6).c_str()), -1) << "an older version";
-    EXPECT_EQ(t.Oeffnen(gesucht.Schluessel, ordner.Datei("fehlt.fen").c_str()), 0);
+    EXPECT_EQ(t.Oeffnen(fehlt, bibliothek("user2.fen", "EN_9.00", 6).c_str()), TSuchergebnis::NichtGefunden);
+    EXPECT_EQ(t.Oeffnen(gesucht.Schluessel, bibliothek("maker.fen", "EN_9.00", 5).c_str()), TSuchergebnis::DateiUnlesbar) << "another kind";
+    EXPECT_EQ(t.Oeffnen(gesucht.Schluessel, bibliothek("alt.fen", "EN_5.00", 6).c_str()), TSuchergebnis::DateiUnlesbar) << "an older version";
+    EXPECT_EQ(t.Oeffnen(gesucht.Schluessel, ordner.Datei("fehlt.fen").c_str()), TSuchergebnis::NichtGefunden);
 }

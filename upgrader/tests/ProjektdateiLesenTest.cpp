@@ -229,7 +229,7 @@ TEST(Projektdatei, En14VariantsReadTheirOwnWindowsAndLinkThemByNumber)
     std::rewind(f);
     TProjektVersion21 gelesen;
     upgrade::TLesestelle stelle;
-    ASSERT_TRUE(gelesen.Oeffnen(f, &stelle));
+    ASSERT_EQ(gelesen.Oeffnen(f, &stelle), image::Lesestatus::Gelesen);
     std::fclose(f);
     EXPECT_EQ(gelesen.Nummer, 2);
     ASSERT_EQ(gelesen.RFensterListe.GetItemsInContainer(), 1u);

@@ -69,12 +69,12 @@ TEST(Variantenschritte, CodeMapsOfTheStepOutOfEn16)
     for (const auto& f : faelle) {
         TProjektVersion23 alt;
         alt.Ausgabe = f.ausgabe;
-        alt.Anlagenaufwand = f.methode;
-        alt.Auswahl = f.auswahl;
+        alt.Anlagenkopf.Anlagenaufwand = f.methode;
+        alt.Traegerlauf.Auswahl = f.auswahl;
         const auto neu = Nach17(alt);
         EXPECT_EQ(neu->Ausgabe, f.ausgabeNeu) << f.ausgabe;
-        EXPECT_EQ(neu->Anlagenaufwand, f.methodeNeu) << f.methode;
-        EXPECT_EQ(neu->Auswahl, f.auswahlNeu) << f.auswahl;
+        EXPECT_EQ(neu->Anlagenkopf.Anlagenaufwand, f.methodeNeu) << f.methode;
+        EXPECT_EQ(neu->Traegerlauf.Auswahl, f.auswahlNeu) << f.auswahl;
     }
 }
 
@@ -82,10 +82,10 @@ TEST(Variantenschritte, TheSelectionCodeFourBecomesThreeInTheLaterSteps)
 {
     for (int16_t code : {0, 1, 2, 3, 4, 5}) {
         TProjektVersion24 v24;
-        v24.Auswahl = code;
-        EXPECT_EQ(Nach18(v24)->Auswahl, code == 4 ? 3 : code);
+        v24.Traegerlauf.Auswahl = code;
+        EXPECT_EQ(Nach18(v24)->Traegerlauf.Auswahl, code == 4 ? 3 : code);
         TProjektVersion25 v25;
-        v25.Auswahl = code;
+        v25.Traegerlauf.Auswahl = code;
         EXPECT_EQ(Nach19(v25)->Auswahl26390, code == 4 ? 3 : code);
     }
 }
@@ -110,13 +110,13 @@ TEST(Variantenschritte, TextsStayWithinTheirFields)
 {
     const std::string t59(59, 'a'), t49(49, 'b');
     TProjektVersion24 v24;
-    image::SetField(v24.Text10635, t59);
-    image::SetField(v24.TextZentral, t49);
+    image::SetField(v24.Anlagenkopf.Text0, t59);
+    image::SetField(v24.Anlagenkopf.TextZentral, t49);
     std::memset(v24.Text15569, 'x', sizeof v24.Text15569); // no terminator in the field
     std::memset(v24.Wert22813, 'y', sizeof v24.Wert22813);
     const auto v25 = Nach18(v24);
-    EXPECT_EQ(std::string(v25->Text10751), t59);
-    EXPECT_EQ(std::string(v25->TextZentral), t49);
+    EXPECT_EQ(std::string(v25->Anlagenkopf.Text0), t59);
+    EXPECT_EQ(std::string(v25->Anlagenkopf.TextZentral), t49);
     EXPECT_EQ(std::string(v25->Text19167), std::string(1999, 'x'));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(v25->Wert26411), 63), std::string(63, 'y'));
     EXPECT_EQ(v25->Wert26411[63], 0);
@@ -144,16 +144,16 @@ TEST(Variantenschritte, Co2OfElectricityIsLookedUpAnewAndTheFactorCarried)
     const double co2 = GetCO2Aequivalent(18, 311.0, nullptr);
     const auto wieNachgeschlagen = [co2](double x) { return std::isnan(co2) ? std::isnan(x) : x == co2; };
     TProjektVersion23 v23;
-    v23.CO2_3 = 999.0;
-    v23.Faktor3 = 2.9;
+    v23.Anlagentexte.CO2_3 = 999.0;
+    v23.Anlagentexte.Faktor3 = 2.9;
     const auto v24 = Nach17(v23);
-    EXPECT_TRUE(wieNachgeschlagen(v24->CO2_3)) << v24->CO2_3;
-    EXPECT_DOUBLE_EQ(v24->Faktor3, 2.9);
-    v24->CO2_3 = 998.0;
+    EXPECT_TRUE(wieNachgeschlagen(v24->Anlagentexte.CO2_3)) << v24->Anlagentexte.CO2_3;
+    EXPECT_DOUBLE_EQ(v24->Anlagentexte.Faktor3, 2.9);
+    v24->Anlagentexte.CO2_3 = 998.0;
     const auto v25 = Nach18(*v24);
-    EXPECT_TRUE(wieNachgeschlagen(v25->CO2_3)) << v25->CO2_3;
-    EXPECT_DOUBLE_EQ(v25->Faktor3, 2.9);
-    v25->CO2_3 = 997.0;
+    EXPECT_TRUE(wieNachgeschlagen(v25->Anlagentexte.CO2_3)) << v25->Anlagentexte.CO2_3;
+    EXPECT_DOUBLE_EQ(v25->Anlagentexte.Faktor3, 2.9);
+    v25->Anlagentexte.CO2_3 = 997.0;
     const auto v26 = Nach19(*v25);
     EXPECT_TRUE(wieNachgeschlagen(v26->CO2_12367)) << v26->CO2_12367;
     EXPECT_DOUBLE_EQ(v26->Wert12359, 2.9);
@@ -163,18 +163,18 @@ TEST(Variantenschritte, RunsNotCarriedHoldTheNewConstructorsValues)
 {
     TProjektVersion24 v24;
     TProjektVersion25 v25;
-    std::memset(v24.Wert21771, 0xab, sizeof v24.Wert21771);
-    std::memset(v24.Wert21955, 0xab, sizeof v24.Wert21955);
-    std::memset(v24.Wert21995, 0xab, sizeof v24.Wert21995);
-    std::memset(v24.Wert22155, 0xab, sizeof v24.Wert22155);
-    std::memset(v24.Wert21963, 0x11, sizeof v24.Wert21963); // row 1 of the table of nine: carried
-    std::memset(v25.Wert25369, 0xab, sizeof v25.Wert25369);
-    std::memset(v25.Wert25553, 0xab, sizeof v25.Wert25553);
-    std::memset(v25.Wert25593, 0xab, sizeof v25.Wert25593);
-    std::memset(v25.Wert25753, 0xab, sizeof v25.Wert25753);
+    std::memset(v24.Traegerlauf.Wert622, 0xab, sizeof v24.Traegerlauf.Wert622);
+    std::memset(v24.Traegerlauf.Wert806, 0xab, sizeof v24.Traegerlauf.Wert806);
+    std::memset(v24.Traegerlauf.Wert846, 0xab, sizeof v24.Traegerlauf.Wert846);
+    std::memset(v24.Traegerlauf.Wert1006, 0xab, sizeof v24.Traegerlauf.Wert1006);
+    std::memset(v24.Traegerlauf.Wert814, 0x11, sizeof v24.Traegerlauf.Wert814); // row 1 of the table of nine: carried
+    std::memset(v25.Traegerlauf.Wert622, 0xab, sizeof v25.Traegerlauf.Wert622);
+    std::memset(v25.Traegerlauf.Wert806, 0xab, sizeof v25.Traegerlauf.Wert806);
+    std::memset(v25.Traegerlauf.Wert846, 0xab, sizeof v25.Traegerlauf.Wert846);
+    std::memset(v25.Traegerlauf.Wert1006, 0xab, sizeof v25.Traegerlauf.Wert1006);
     const auto n25 = Nach18(v24);
     EXPECT_TRUE(Null(*n25, 25369, 176) && Null(*n25, 25553, 8) && Null(*n25, 25593, 128) && Null(*n25, 25753, 112));
-    EXPECT_EQ(n25->Wert25561[0], 0x11);
+    EXPECT_EQ(n25->Traegerlauf.Wert814[0], 0x11);
     const auto n26 = Nach19(v25);
     EXPECT_TRUE(Null(*n26, 25405, 176) && Null(*n26, 25589, 8) && Null(*n26, 25629, 128) && Null(*n26, 25789, 112));
     // Fields new in EN_19.00 hold its constructor's values.

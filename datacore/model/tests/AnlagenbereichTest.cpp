@@ -125,9 +125,9 @@ template <class R> void Rundreise(const R& bereich)
     ASSERT_EQ(eins.size(), image::LayoutVon<R>::Groesse);
     FILE* f = Lesedatei(eins + eins);
     R a, b, c;
-    EXPECT_EQ(a.Oeffnen(f), 1);
-    EXPECT_EQ(b.Oeffnen(f), 1);
-    EXPECT_EQ(c.Oeffnen(f), 0); // the end of the list
+    EXPECT_EQ(a.Oeffnen(f), image::Lesestatus::Gelesen);
+    EXPECT_EQ(b.Oeffnen(f), image::Lesestatus::Gelesen);
+    EXPECT_EQ(c.Oeffnen(f), image::Lesestatus::Ende); // the end of the list
     std::fclose(f);
     EXPECT_EQ(Dateibild(a), eins);
     EXPECT_EQ(Dateibild(b), eins);
@@ -135,8 +135,8 @@ template <class R> void Rundreise(const R& bereich)
     // A file cut off inside the second area: it is not read and stays as it was.
     f = Lesedatei(eins + eins.substr(0, eins.size() - 1));
     R d, e;
-    EXPECT_EQ(d.Oeffnen(f), 1);
-    EXPECT_EQ(e.Oeffnen(f), 0);
+    EXPECT_EQ(d.Oeffnen(f), image::Lesestatus::Gelesen);
+    EXPECT_EQ(e.Oeffnen(f), image::Lesestatus::Abgeschnitten);
     EXPECT_EQ(Bild(e), Bild(R()));
     std::fclose(f);
 }

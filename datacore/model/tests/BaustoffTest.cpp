@@ -223,9 +223,9 @@ TEST(Baustoff, FileRoundTripIsByteForByte)
 
     std::rewind(f);
     TBaustoff b;
-    ASSERT_EQ(b.Oeffnen(f), image::SatzGelesen);
+    ASSERT_EQ(b.Oeffnen(f), image::Lesestatus::Gelesen);
     TBaustoff ende;
-    EXPECT_EQ(ende.Oeffnen(f), image::SatzEnde); // nothing more
+    EXPECT_EQ(ende.Oeffnen(f), image::Lesestatus::Ende); // nothing more
     std::fclose(f);
     FILE* g = tmpfile();
     ASSERT_TRUE(b.Speichern(g));
@@ -241,13 +241,13 @@ TEST(Baustoff, CutOffMaterialIsToldFromTheEnd)
     std::fclose(f);
     struct Fall {
         size_t laenge;
-        int ergebnis;
+        image::Lesestatus ergebnis;
     };
     // One byte of the count, inside the image, inside the comment lines.
-    constexpr int ende = image::SatzEnde, abgeschnitten = image::SatzAbgeschnitten;
+    constexpr auto ende = image::Lesestatus::Ende, abgeschnitten = image::Lesestatus::Abgeschnitten;
     for (const Fall& fall : {Fall{0, ende}, Fall{1, abgeschnitten}, Fall{2, abgeschnitten}, Fall{200, abgeschnitten},
                              Fall{381, abgeschnitten}, Fall{381 + 131, abgeschnitten},
-                             Fall{ganz.size() - 1, abgeschnitten}, Fall{ganz.size(), image::SatzGelesen}}) {
+                             Fall{ganz.size() - 1, abgeschnitten}, Fall{ganz.size(), image::Lesestatus::Gelesen}}) {
         FILE* t = tmpfile();
         std::fwrite(ganz.data(), 1, fall.laenge, t);
         std::rewind(t);
@@ -266,7 +266,7 @@ TEST(Baustoff, TextFieldsFromAFileAreTerminatedInTheirField)
     std::fwrite(bild.data(), 1, bild.size(), f);
     std::rewind(f);
     TBaustoff b;
-    ASSERT_EQ(b.Oeffnen(f), image::SatzGelesen);
+    ASSERT_EQ(b.Oeffnen(f), image::Lesestatus::Gelesen);
     EXPECT_EQ(std::strlen(b.Name), 34u);
     for (auto& zeile : b.Herstellerzeilen) EXPECT_EQ(std::strlen(zeile), 44u);
     EXPECT_TRUE(b.Beschreibung->IsEmpty());
@@ -389,11 +389,11 @@ TEST(Baustoff, LookUpByKeyInAMaterialFile)
         std::fclose(f);
     }
     TBaustoff t;
-    EXPECT_EQ(t.Oeffnen(Key(2, 4, 1, 4), pfad.c_str()), SatzGefunden);
+    EXPECT_EQ(t.Oeffnen(Key(2, 4, 1, 4), pfad.c_str()), TSuchergebnis::Gefunden);
     EXPECT_STREQ(t.Name, "Gesucht");
-    EXPECT_EQ(t.Oeffnen(Key(2, 4, 1, 9), pfad.c_str()), SatzNichtGefunden);
-    EXPECT_EQ(t.Oeffnen(Key(1, 4, 1, 4), pfad.c_str()), SatzDateiUnlesbar); // header of the user file, not the maker's
-    EXPECT_EQ(t.Oeffnen(Key(2, 4, 1, 4), (pfad + ".fehlt").c_str()), SatzNichtGefunden);
+    EXPECT_EQ(t.Oeffnen(Key(2, 4, 1, 9), pfad.c_str()), TSuchergebnis::NichtGefunden);
+    EXPECT_EQ(t.Oeffnen(Key(1, 4, 1, 4), pfad.c_str()), TSuchergebnis::DateiUnlesbar); // header of the user file, not the maker's
+    EXPECT_EQ(t.Oeffnen(Key(2, 4, 1, 4), (pfad + ".fehlt").c_str()), TSuchergebnis::NichtGefunden);
     std::remove(pfad.c_str());
 }
 

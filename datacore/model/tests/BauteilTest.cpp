@@ -52,7 +52,7 @@ TEST(Bauteil, DefaultTypeWrittenAndReadBackIsTheSame)
     const std::string bytes = Dateibild(neu);
     ASSERT_EQ(bytes.size(), 6 + kBild);
     TRBauteil gelesen;
-    ASSERT_EQ(Lesen(gelesen, bytes), 0);
+    ASSERT_EQ(Lesen(gelesen, bytes), image::Lesestatus::Gelesen);
     EXPECT_EQ(gelesen.AnzahlBereiche(), 0);
     EXPECT_TRUE(gelesen.Kommentare.IsEmpty());
     EXPECT_TRUE(gelesen.PBauteilListe.IsEmpty());
@@ -68,7 +68,7 @@ TEST(Bauteil, FullTypeRoundTripsByteForByteWithItsReservedBytes)
     bytes[6 + 515] = 7;
     bytes[6 + 540] = 9;
     TRBauteil t;
-    ASSERT_EQ(Lesen(t, bytes), 0);
+    ASSERT_EQ(Lesen(t, bytes), image::Lesestatus::Gelesen);
     EXPECT_EQ(t.AnzahlBereiche(), 2);
     EXPECT_EQ(t.Kommentare.GetItemsInContainer(), 2u);
     EXPECT_STREQ(t.Name, "Kellerwand D\xE4mmung");
@@ -97,7 +97,7 @@ TEST(Bauteil, PlacementsComeBackWithTheTypesKind)
     t.PBauteilListe.Add(TTypNummer(0, 9));
     t.PBauteilListe.Add(TTypNummer(3, 2));
     TRBauteil gelesen;
-    ASSERT_EQ(Lesen(gelesen, Dateibild(t)), 0);
+    ASSERT_EQ(Lesen(gelesen, Dateibild(t)), image::Lesestatus::Gelesen);
     ASSERT_EQ(gelesen.PBauteilListe.GetItemsInContainer(), 2u);
     EXPECT_EQ(gelesen.PBauteilListe[0], TTypNummer(5, 2)); // sorted again by number
     EXPECT_EQ(gelesen.PBauteilListe[1], TTypNummer(5, 9));
@@ -109,18 +109,19 @@ TEST(Bauteil, AFileEndingInsideATypeIsReportedAsDamaged)
 {
     const std::string ganz = Dateibild(Kellerwand());
     const size_t ersterBereich = 6 + kBild;
+    constexpr auto ende = image::Lesestatus::Ende, cut = image::Lesestatus::Abgeschnitten;
     struct Fall {
         size_t laenge;
-        int ergebnis;
+        image::Lesestatus ergebnis;
     } const faelle[] = {
-        {0, 1},                        // nothing begins here
-        {1, -1},                       // inside the section count
-        {4, -1},                       // inside the other counts
-        {6 + 300, -1},                 // inside the image
-        {ersterBereich + 10, -1},      // inside a section
-        {ganz.size() - 131 - 8 - 1, -1}, // inside the last comment line
-        {ganz.size() - 2, -1},         // inside the last placement
-        {ganz.size(), 0},
+        {0, ende},                        // nothing begins here
+        {1, cut},                         // inside the section count
+        {4, cut},                         // inside the other counts
+        {6 + 300, cut},                   // inside the image
+        {ersterBereich + 10, cut},        // inside a section
+        {ganz.size() - 131 - 8 - 1, cut}, // inside the last comment line
+        {ganz.size() - 2, cut},           // inside the last placement
+        {ganz.size(), image::Lesestatus::Gelesen},
     };
     for (const Fall& f : faelle) {
         TRBauteil t;

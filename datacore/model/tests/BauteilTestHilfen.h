@@ -16,10 +16,10 @@
 namespace bauteiltest {
 
 // Reads a record of type R from the bytes: the reader's result.
-template <class R> int Lesen(R& r, const std::string& bytes)
+template <class R> image::Lesestatus Lesen(R& r, const std::string& bytes)
 {
     FILE* f = Lesedatei(bytes);
-    const int e = r.Oeffnen(f);
+    const image::Lesestatus e = r.Oeffnen(f);
     std::fclose(f);
     return e;
 }

@@ -23,11 +23,12 @@ TDateiKopf Kopf(const char* version, int16_t typ)
     return k;
 }
 
+// The check's result by its number: 1 accepted, 0 foreign, -1 another version.
 int Lies(const std::string& bytes, int kind, int set, TDateiKopf* ziel = nullptr)
 {
     std::istringstream in(bytes);
     TDateiKopf k;
-    int r = k.Lesen(in, kind, set);
+    const int r = static_cast<int>(k.Lesen(in, kind, set));
     if (ziel) *ziel = k;
     return r;
 }
@@ -100,7 +101,7 @@ TEST(DateiKopf, FileReadStopsBehindTheHeader)
     std::fputs("rest", f);
     std::rewind(f);
     TDateiKopf r;
-    EXPECT_EQ(r.Lesen(f, 13, 33), 1);
+    EXPECT_EQ(r.Lesen(f, 13, 33), TDateiKopf::Angenommen);
     EXPECT_EQ(std::ftell(f), 512);
     std::fclose(f);
 }

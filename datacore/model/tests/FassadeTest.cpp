@@ -97,13 +97,13 @@ TEST(PBauteil, RoundTripsByteForByteAndIsUnlinkedAfterReading)
     bytes[4 + 405] = 1; // a reserved byte of another writer
     TPBauteil gelesen;
     gelesen.RBauteil = &typ;
-    ASSERT_EQ(Lesen(gelesen, bytes), 0);
+    ASSERT_EQ(Lesen(gelesen, bytes), image::Lesestatus::Gelesen);
     EXPECT_EQ(gelesen.RBauteil, nullptr);
     EXPECT_EQ(gelesen.PlatzierungListe[0], TTypNummer(0, 7));
     EXPECT_EQ(Dateibild(gelesen), bytes);
     for (size_t n : {size_t{0}, size_t{3}, size_t{4 + 485}, bytes.size() - 1}) {
         TPBauteil kurz;
-        EXPECT_EQ(Lesen(kurz, bytes.substr(0, n)), n == 0 ? 1 : -1) << n;
+        EXPECT_EQ(Lesen(kurz, bytes.substr(0, n)), n == 0 ? image::Lesestatus::Ende : image::Lesestatus::Abgeschnitten) << n;
     }
     const TPBauteil kopie(p);
     EXPECT_EQ(kopie.RBauteil, &typ); // a copy keeps its type
@@ -174,13 +174,13 @@ TEST(Fassade, RoundTripsByteForByteWithItsDefaults)
     const std::string bytes = Dateibild(f);
     ASSERT_EQ(bytes.size(), 4u + 1563 + 8 + 131);
     TFassade gelesen;
-    ASSERT_TRUE(bauteiltest::Lesen(gelesen, bytes) != 0); // Oeffnen says true
+    ASSERT_EQ(bauteiltest::Lesen(gelesen, bytes), image::Lesestatus::Gelesen);
     EXPECT_EQ(gelesen.PlatzierungListe[0], TTypNummer(0, 1));
     EXPECT_EQ(gelesen.GetIndex(TTypNummer(10, 2)), 1);
     EXPECT_EQ(Dateibild(gelesen), bytes);
     EXPECT_EQ(Dateibild(TFassade(gelesen)), bytes); // the facade's reserved bytes are copied
     TFassade kurz;
-    EXPECT_FALSE(bauteiltest::Lesen(kurz, bytes.substr(0, bytes.size() - 1)));
+    EXPECT_NE(bauteiltest::Lesen(kurz, bytes.substr(0, bytes.size() - 1)), image::Lesestatus::Gelesen);
 }
 
 TEST(Fassade, IrradianceByOrientationAndTilt)

@@ -156,12 +156,12 @@ TEST(RFenster, RecordRoundTripsWithItsLinesAndPlacements)
 
     FILE* f = Lesedatei(bytes);
     TRFenster gelesen;
-    EXPECT_EQ(gelesen.Oeffnen(f), 0);
-    EXPECT_EQ(gelesen.Oeffnen(f), 1); // nothing begins at the end; the lists are emptied
+    EXPECT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Gelesen);
+    EXPECT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Ende); // nothing begins at the end; the lists are emptied
     std::fclose(f);
     EXPECT_TRUE(gelesen.Beschreibung.IsEmpty());
     f = Lesedatei(bytes);
-    EXPECT_EQ(gelesen.Oeffnen(f), 0);
+    EXPECT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Gelesen);
     std::fclose(f);
     EXPECT_EQ(Dateibild(gelesen), bytes);
 
@@ -169,7 +169,7 @@ TEST(RFenster, RecordRoundTripsWithItsLinesAndPlacements)
     for (size_t n : {3ul, 100ul, 4ul + 2218 + 131, bytes.size() - 1}) {
         f = Lesedatei(bytes.substr(0, n));
         TRFenster kurz;
-        EXPECT_EQ(kurz.Oeffnen(f), -1) << n;
+        EXPECT_EQ(kurz.Oeffnen(f), image::Lesestatus::Abgeschnitten) << n;
         std::fclose(f);
     }
 }
@@ -224,32 +224,32 @@ TEST(RFenster, LooksARecordUpByKeyInALibraryFile)
 
     Schreiben(pfad, Bibliotheksdatei(6, "EN_20.00", saetze));
     TRFenster gefunden;
-    EXPECT_EQ(gefunden.Oeffnen(key, pfad.c_str()), 1);
+    EXPECT_EQ(gefunden.Oeffnen(key, pfad.c_str()), TSuchergebnis::Gefunden);
     EXPECT_STREQ(gefunden.Name, "gesucht");
     EXPECT_EQ(gefunden.Beschreibung.GetItemsInContainer(), 2u);
 
     struct Fall {
         std::string bytes;
-        int ergebnis;
+        TSuchergebnis ergebnis;
     };
     const std::string kurz = Dateibild(a) + Dateibild(c) + Dateibild(b).substr(0, 1000);
     const Fall faelle[] = {
-        {Bibliotheksdatei(6, "EN_6.00", saetze), 1},               // an older version of the set
-        {Bibliotheksdatei(6, "EN_20.00", kurz), 0},                // the record is cut off
-        {Bibliotheksdatei(6, "EN_20.00", Dateibild(a)), 0},            // not there
-        {Bibliotheksdatei(22, "EN_20.00", saetze), -1},            // a glazing library
-        {Bibliotheksdatei(6, "EN_5.00", saetze), -1},              // a version outside the set
-        {std::string("kein Kopf"), -1},
+        {Bibliotheksdatei(6, "EN_6.00", saetze), TSuchergebnis::Gefunden},               // an older version of the set
+        {Bibliotheksdatei(6, "EN_20.00", kurz), TSuchergebnis::NichtGefunden},                // the record is cut off
+        {Bibliotheksdatei(6, "EN_20.00", Dateibild(a)), TSuchergebnis::NichtGefunden},            // not there
+        {Bibliotheksdatei(22, "EN_20.00", saetze), TSuchergebnis::DateiUnlesbar},            // a glazing library
+        {Bibliotheksdatei(6, "EN_5.00", saetze), TSuchergebnis::DateiUnlesbar},              // a version outside the set
+        {std::string("kein Kopf"), TSuchergebnis::DateiUnlesbar},
     };
     for (const Fall& f : faelle) {
         Schreiben(pfad, f.bytes);
         TRFenster r;
         EXPECT_EQ(r.Oeffnen(key, pfad.c_str()), f.ergebnis) << f.bytes.size();
     }
-    EXPECT_EQ(gefunden.Oeffnen(key, ordner.Datei("fehlt.dat").c_str()), 0);
+    EXPECT_EQ(gefunden.Oeffnen(key, ordner.Datei("fehlt.dat").c_str()), TSuchergebnis::NichtGefunden);
     TFensterSchluessel fremd = key;
     fremd.Datenbank = 7; // no window library has this source
-    EXPECT_EQ(gefunden.Oeffnen(fremd, pfad.c_str()), 0);
+    EXPECT_EQ(gefunden.Oeffnen(fremd, pfad.c_str()), TSuchergebnis::NichtGefunden);
 }
 
 // Climate data whose irradiance tells row and month apart: row x 100 + month.
@@ -455,15 +455,15 @@ TEST(PFenster, DefaultsStorageEstimateAndRoundTrip)
     FILE* f = Lesedatei(bytes);
     TPFenster gelesen;
     gelesen.RFenster = &typ;
-    EXPECT_EQ(gelesen.Oeffnen(f), 0);
+    EXPECT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Gelesen);
     EXPECT_EQ(gelesen.RFenster, nullptr); // the variant links it again
     EXPECT_EQ(gelesen.DimListe.GetItemsInContainer(), 2u);
     EXPECT_EQ(gelesen.DimListe[0]->Formel->GetItemsInContainer(), 1u);
-    EXPECT_EQ(gelesen.Oeffnen(f), 1);
+    EXPECT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Ende);
     EXPECT_TRUE(gelesen.DimListe.IsEmpty());
     std::fclose(f);
     f = Lesedatei(bytes);
-    EXPECT_EQ(gelesen.Oeffnen(f), image::SatzGelesen);
+    EXPECT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Gelesen);
     std::fclose(f);
     EXPECT_EQ(Dateibild(gelesen), bytes);
     int16_t nummer = 12;
@@ -472,7 +472,7 @@ TEST(PFenster, DefaultsStorageEstimateAndRoundTrip)
     for (size_t n : {1ul, 3ul, 300ul, bytes.size() - 1}) {
         f = Lesedatei(bytes.substr(0, n));
         TPFenster kurz;
-        EXPECT_EQ(kurz.Oeffnen(f), -1) << n;
+        EXPECT_EQ(kurz.Oeffnen(f), image::Lesestatus::Abgeschnitten) << n;
         std::fclose(f);
     }
 }

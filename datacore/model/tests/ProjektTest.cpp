@@ -70,7 +70,7 @@ std::unique_ptr<TProjekt> Zurueck(const TProjekt& v, bool* ganz = nullptr, std::
     if (block) *block = Inhalt(pfad);
     auto r = std::make_unique<TProjekt>();
     f = std::fopen(pfad.c_str(), "rb");
-    const bool g = r->Oeffnen(f);
+    const bool g = r->Oeffnen(f) == image::Lesestatus::Gelesen;
     std::fclose(f);
     if (ganz) *ganz = g;
     return r;
@@ -218,7 +218,7 @@ TEST(Variante, CountsOfADefaultVariantAndCutOffBlocks)
     Schreiben(pfad, kurz);
     TProjekt r;
     FILE* f = std::fopen(pfad.c_str(), "rb");
-    EXPECT_FALSE(r.Oeffnen(f));
+    EXPECT_NE(r.Oeffnen(f), image::Lesestatus::Gelesen);
     std::fclose(f);
     EXPECT_STREQ(r.Name, "Standardprojekt");
     EXPECT_TRUE(r.RBauteile.IsEmpty());

@@ -341,8 +341,8 @@ TEST(SWRaum, FileImagesOfRoomsAndWindows)
     ASSERT_EQ(bytes.size(), 2u + 4301 + 8);
     FILE* f = Lesedatei(bytes);
     TSWRaum gelesen(true);
-    EXPECT_EQ(gelesen.Oeffnen(f), 0);
-    EXPECT_EQ(gelesen.Oeffnen(f), 1);
+    EXPECT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Gelesen);
+    EXPECT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Ende);
     std::fclose(f);
     EXPECT_TRUE(gelesen.FensterListe.IsEmpty());
 
@@ -351,19 +351,19 @@ TEST(SWRaum, FileImagesOfRoomsAndWindows)
         std::string b = bytes;
         image::PutI16(reinterpret_cast<uint8_t*>(b.data()), 2 + 2123, alt);
         f = Lesedatei(b);
-        ASSERT_EQ(gelesen.Oeffnen(f), 0);
+        ASSERT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Gelesen);
         EXPECT_EQ(gelesen.Konvertierungscode, alt < 10 ? alt + 10 : alt);
         EXPECT_EQ(gelesen.FensterListe.GetItemsInContainer(), 2u);
         std::fclose(f);
     }
     f = Lesedatei(bytes);
-    ASSERT_EQ(gelesen.Oeffnen(f), 0);
+    ASSERT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Gelesen);
     std::fclose(f);
     EXPECT_EQ(Dateibild(gelesen), bytes); // byte for byte
     for (size_t n : {1ul, 2000ul, bytes.size() - 3}) {
         f = Lesedatei(bytes.substr(0, n));
         TSWRaum kurz(true);
-        EXPECT_EQ(kurz.Oeffnen(f), -1) << n;
+        EXPECT_EQ(kurz.Oeffnen(f), image::Lesestatus::Abgeschnitten) << n;
         std::fclose(f);
     }
 
@@ -376,8 +376,8 @@ TEST(SWRaum, FileImagesOfRoomsAndWindows)
     ASSERT_EQ(fenster.size(), 160u);
     f = Lesedatei(fenster);
     TSWFenster g2;
-    EXPECT_EQ(g2.Oeffnen(f), 1);
-    EXPECT_EQ(g2.Oeffnen(f), 0);
+    EXPECT_EQ(g2.Oeffnen(f), image::Lesestatus::Gelesen);
+    EXPECT_EQ(g2.Oeffnen(f), image::Lesestatus::Ende);
     std::fclose(f);
     EXPECT_EQ(Dateibild(g2), fenster);
     int16_t nummer = 3;

@@ -106,12 +106,12 @@ TEST(DimVolumen, DefaultEntryRoundTripsIn60Bytes)
     std::rewind(d.f);
     TDimVolumen r;
     r.Wert = 5;
-    EXPECT_TRUE(r.Oeffnen(d.f));
+    EXPECT_EQ(r.Oeffnen(d.f), image::Lesestatus::Gelesen);
     EXPECT_STREQ(r.Name, e.Name);
     EXPECT_EQ(r.Wert, 0);
     EXPECT_EQ(r.Nummer, 0);
     EXPECT_EQ(r.MitFormel, 0);
-    EXPECT_FALSE(r.Oeffnen(d.f)); // nothing more: not reported as read
+    EXPECT_NE(r.Oeffnen(d.f), image::Lesestatus::Gelesen); // nothing more: not reported as read
 }
 
 TEST(DimVolumen, LinesGoBackIntoTheirListsAndCopiesOwnThem)
@@ -129,7 +129,7 @@ TEST(DimVolumen, LinesGoBackIntoTheirListsAndCopiesOwnThem)
     EXPECT_EQ(d.Groesse(), 4 + 56 + 3 * 131);
     std::rewind(d.f);
     TDimVolumen r;
-    ASSERT_TRUE(r.Oeffnen(d.f));
+    ASSERT_EQ(r.Oeffnen(d.f), image::Lesestatus::Gelesen);
     EXPECT_EQ(Nummern(*r.Variablen), (std::vector<int>{0, 1}));
     EXPECT_STREQ((*r.Formel)[0]->Text, "a*b");
     EXPECT_EQ(r.Wert, 6);
@@ -165,7 +165,7 @@ TEST(DimVolumen, CutOffVariableLinesAreReportedWithoutFormulaLines)
         std::fwrite(b.data(), 1, laenge, g.f);
         std::rewind(g.f);
         TDimVolumen r;
-        EXPECT_FALSE(r.Oeffnen(g.f)) << laenge;
+        EXPECT_NE(r.Oeffnen(g.f), image::Lesestatus::Gelesen) << laenge;
     }
 }
 
@@ -183,7 +183,7 @@ TEST(DimVolumen, CutOffEntryIsNotReportedAsRead)
         std::fwrite(b.data(), 1, b.size(), g);
         std::rewind(g);
         TDimVolumen r;
-        EXPECT_FALSE(r.Oeffnen(g)) << laenge;
+        EXPECT_NE(r.Oeffnen(g), image::Lesestatus::Gelesen) << laenge;
         std::fclose(g);
     }
 }

@@ -144,15 +144,15 @@ TEST(VerglasungRahmen, ImagesRoundTripAndShortFilesAreReported)
 
     FILE* f = Lesedatei(bytes);
     TVerglasung gelesen;
-    EXPECT_EQ(gelesen.Oeffnen(f), 0);
-    EXPECT_EQ(gelesen.Oeffnen(f), 1); // nothing begins at the end
+    EXPECT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Gelesen);
+    EXPECT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Ende); // nothing begins at the end
     std::fclose(f);
     EXPECT_EQ(Dateibild(gelesen), bytes);
     EXPECT_TRUE(gelesen == v);
 
     f = Lesedatei(bytes.substr(0, 500));
     TVerglasung kurz;
-    EXPECT_EQ(kurz.Oeffnen(f), -1);
+    EXPECT_EQ(kurz.Oeffnen(f), image::Lesestatus::Abgeschnitten);
     std::fclose(f);
     EXPECT_EQ(Dateibild(kurz), Dateibild(TVerglasung())); // left as it was
 
@@ -167,9 +167,9 @@ TEST(VerglasungRahmen, ImagesRoundTripAndShortFilesAreReported)
     ASSERT_EQ(rahmen.size(), 811u);
     f = Lesedatei(rahmen + rahmen.substr(0, 10));
     TRahmen g2;
-    EXPECT_EQ(g2.Oeffnen(f), 0);
+    EXPECT_EQ(g2.Oeffnen(f), image::Lesestatus::Gelesen);
     EXPECT_EQ(Dateibild(g2), rahmen);
-    EXPECT_EQ(g2.Oeffnen(f), -1);
+    EXPECT_EQ(g2.Oeffnen(f), image::Lesestatus::Abgeschnitten);
     std::fclose(f);
 }
 

@@ -270,7 +270,7 @@ TEST(Datei, SectionWithLayersAndCommentLinesRoundTripsByteForByte)
     TEinfachBauteil gelesen = Bereich({Baustoff(1, 1)}); // its own layer goes
     gelesen.Aussenoberflaeche.Beschreibung->Add(new TTextString(0, "eigene Zeile"));
     TTextListe* eigeneListe = gelesen.Aussenoberflaeche.Beschreibung;
-    ASSERT_TRUE(gelesen.Oeffnen(f));
+    ASSERT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Gelesen);
     std::fclose(f);
     EXPECT_EQ(Nummern(gelesen), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(gelesen.SchichtMitNummer(0)->Beschreibung->GetItemsInContainer(), 2u);
@@ -311,7 +311,7 @@ TEST(Datei, EmptySectionReadsBackEmpty)
     ASSERT_TRUE(eb.Speichern(f));
     std::rewind(f);
     TEinfachBauteil gelesen = Beispiel();
-    EXPECT_TRUE(gelesen.Oeffnen(f));
+    EXPECT_EQ(gelesen.Oeffnen(f), image::Lesestatus::Gelesen);
     EXPECT_TRUE(gelesen.Schichten.IsEmpty());
     EXPECT_STREQ(gelesen.Name, "Bereich 1");
     std::fclose(f);
@@ -335,7 +335,7 @@ TEST(Datei, CutOffFilesAreReportedAndKeepWhatWasRead)
                              Fall{bytes.size() - 1, false, 2}, Fall{bytes.size(), true, 3}}) {
         FILE* g = DateiMit(std::vector<uint8_t>(bytes.begin(), bytes.begin() + fall.laenge));
         TEinfachBauteil eb;
-        EXPECT_EQ(eb.Oeffnen(g), fall.ergebnis) << fall.laenge;
+        EXPECT_EQ(eb.Oeffnen(g) == image::Lesestatus::Gelesen, fall.ergebnis) << fall.laenge;
         EXPECT_EQ(eb.Schichten.GetItemsInContainer(), fall.schichten) << fall.laenge;
         std::fclose(g);
     }
@@ -358,7 +358,7 @@ TEST(Datei, LayerNumbersFromAFileAreMadeToRunFromZero)
     }
     FILE* g = DateiMit(bytes);
     TEinfachBauteil eb;
-    EXPECT_TRUE(eb.Oeffnen(g));
+    EXPECT_EQ(eb.Oeffnen(g), image::Lesestatus::Gelesen);
     std::fclose(g);
     EXPECT_EQ(Nummern(eb), (std::vector<int>{0, 1, 2}));
     // Sorted by the numbers of the file: -3 (insulation), 5 (plaster), 9 (masonry).
@@ -370,7 +370,7 @@ TEST(Datei, LayerNumbersFromAFileAreMadeToRunFromZero)
     // A negative layer count reads no layer.
     image::PutI16(bytes.data(), 0, -4);
     FILE* h = DateiMit(bytes);
-    EXPECT_TRUE(eb.Oeffnen(h));
+    EXPECT_EQ(eb.Oeffnen(h), image::Lesestatus::Gelesen);
     EXPECT_TRUE(eb.Schichten.IsEmpty());
     std::fclose(h);
 }

@@ -60,10 +60,10 @@ TEST(Standardbibliothek, AirLayersCarryTheResistanceOfTheirThickness)
     k.Gruppe = 9;
     k.Untergruppe = 0;
     k.Nummer = 6;
-    ASSERT_EQ(b.Oeffnen(k, (ordner + "/bs_din.dat").c_str()), 1);
+    ASSERT_EQ(b.Oeffnen(k, (ordner + "/bs_din.dat").c_str()), TSuchergebnis::Gefunden);
     EXPECT_NEAR(0.001 * b.Dicke / b.Lambda, 0.19, 1e-12); // 25 mm, heat flow downward
     k.Nummer = 12;
-    ASSERT_EQ(b.Oeffnen(k, (ordner + "/bs_din.dat").c_str()), 1);
+    ASSERT_EQ(b.Oeffnen(k, (ordner + "/bs_din.dat").c_str()), TSuchergebnis::Gefunden);
     EXPECT_NEAR(0.001 * b.Dicke / b.Lambda, 0.19, 1e-12); // as its unventilated kind
     EXPECT_EQ(b.Absorptionsgrad, 1000);                     // opening area [mm2 per m]
 }
