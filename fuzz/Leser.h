@@ -26,9 +26,10 @@ struct TMuster {
     // file would (between two records of a format without a record count).
     std::vector<size_t> Grenzen;
     size_t Kopf = 0; // bytes of the file header
-    // The sweep cuts at every byte of the first 600, around Kopf and around each Grenze,
+    // The sweep cuts at every byte of the first Voll, around Kopf and around each Grenze,
     // and elsewhere at every Schritt-th byte (1: everywhere), for files whose every read is costly.
     size_t Schritt = 1;
+    size_t Voll = 600;
 };
 
 struct TLeser {

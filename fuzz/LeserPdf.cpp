@@ -127,6 +127,10 @@ std::vector<TMuster> BildMuster()
         const QByteArray b = Bildbytes(f, 12, 10);
         TMuster t;
         t.Daten.assign(b.constData(), static_cast<size_t>(b.size()));
+        // Every read decodes the picture and stores it in a PDF: the headers are cut at every
+        // byte, the pixel data at every fifth.
+        t.Voll = 64;
+        t.Schritt = 5;
         m.push_back(std::move(t));
     }
     return m;

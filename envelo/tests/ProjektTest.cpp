@@ -308,7 +308,7 @@ TEST_F(TAutoSicherung, ASideFileThatCannotGoBackKeepsTheCopyWithItsSideFiles)
     DateiSchreiben(seite, "aus der Sicherung");
     fs::create_directories(Datei("Haus.ini")); // no file is copied over a folder
     StartenMitWahl(101);
-    EXPECT_EQ(ProjektOffen, 0);
+    EXPECT_EQ(Zustand().ProjektOffen(), 0);
     ASSERT_EQ(Boxen.size(), 1u);
     EXPECT_NE(Boxen[0].Text.find("bleibt erhalten"), std::string::npos) << Boxen[0].Text;
     EXPECT_TRUE(fs::exists(kopie));

@@ -39,7 +39,7 @@ TEST_P(Schnitt, EveryCutOfTheSampleGivesTheDocumentedResult)
     std::set<size_t> laengen;
     // Every byte of the file header (512 bytes) and around the end of the fixed part, then
     // every Schritt-th byte; every cut next to a record boundary.
-    for (size_t laenge = 0; laenge < m.Daten.size(); laenge += laenge < 600 ? 1 : m.Schritt) laengen.insert(laenge);
+    for (size_t laenge = 0; laenge < m.Daten.size(); laenge += laenge < m.Voll ? 1 : m.Schritt) laengen.insert(laenge);
     for (size_t l = m.Kopf < 8 ? 0 : m.Kopf - 8; l < m.Kopf + 8 && l < m.Daten.size(); ++l) laengen.insert(l);
     for (size_t g : m.Grenzen)
         for (size_t l : {g - 1, g, g + 1})
