@@ -1,15 +1,30 @@
-# suite_test(<name> SOURCES <files...> LIBS <targets...>)
+# suite_test(<name> SOURCES <files...> LIBS <targets...> [OPTIONS <options...>] [STANDARD <n>])
 # One GoogleTest program per call, run by CTest from the program folder so that
 # tests find the staged data files as the programs do.
+#
+# The test programs' own code is compiled without optimisation: the libraries they test
+# keep the build's optimisation, and the tests build in a fraction of the time. GoogleTest's
+# headers are precompiled once for all test programs (suite_test_pch); a program with
+# compile options or a language standard of its own precompiles them for itself.
+file(WRITE ${CMAKE_BINARY_DIR}/suite_test_pch.cpp "int main() { return 0; }\n")
+add_executable(suite_test_pch EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
+target_link_libraries(suite_test_pch PRIVATE GTest::gtest GTest::gmock)
+target_precompile_headers(suite_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+target_compile_options(suite_test_pch PRIVATE -O0)
+
 function(suite_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "STANDARD" "SOURCES;LIBS;OPTIONS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gtest_main GTest::gmock)
-  # GoogleTest's headers are parsed once per test program, not once per test source.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-  # The test programs' own code is compiled without optimisation: the libraries they test
-  # keep the build's optimisation, and the tests build in a fraction of the time.
-  target_compile_options(${name} PRIVATE -O0)
+  target_compile_options(${name} PRIVATE -O0 ${T_OPTIONS})
+  if(T_STANDARD)
+    set_target_properties(${name} PROPERTIES CXX_STANDARD ${T_STANDARD})
+  endif()
+  if(T_OPTIONS OR T_STANDARD)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  else()
+    target_precompile_headers(${name} REUSE_FROM suite_test_pch)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${name} PRIVATE TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

@@ -5,6 +5,7 @@
 #include "fuzz/Leser.h"
 
 #include "records/TDateiKopf.h"
+#include "support/Sanitizer.h"
 #include "win/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,11 @@
 namespace {
 
 using fuzz::Befund;
+
+// Beyond the header and the record boundaries, which are always cut at every byte, the
+// sanitizer build takes every fourth of the cuts.
+constexpr size_t Weite = support::SanitizerWeite;
+
 using fuzz::TLeser;
 
 class Schnitt : public ::testing::TestWithParam<const TLeser*> {
@@ -38,8 +44,10 @@ TEST_P(Schnitt, EveryCutOfTheSampleGivesTheDocumentedResult)
     size_t anzahl = 0;
     std::set<size_t> laengen;
     // Every byte of the file header (512 bytes) and around the end of the fixed part, then
-    // every Schritt-th byte; every cut next to a record boundary.
-    for (size_t laenge = 0; laenge < m.Daten.size(); laenge += laenge < m.Voll ? 1 : m.Schritt) laengen.insert(laenge);
+    // every Schritt-th byte (in the sanitizer build every Weite * Schritt-th); every cut next
+    // to a record boundary.
+    for (size_t laenge = 0; laenge < m.Daten.size(); laenge += laenge < m.Voll ? 1 : m.Schritt * Weite)
+        laengen.insert(laenge);
     for (size_t l = m.Kopf < 8 ? 0 : m.Kopf - 8; l < m.Kopf + 8 && l < m.Daten.size(); ++l) laengen.insert(l);
     for (size_t g : m.Grenzen)
         for (size_t l : {g - 1, g, g + 1})

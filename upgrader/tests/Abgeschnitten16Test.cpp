@@ -4,6 +4,7 @@
 
 #include "AltDateien16.h"
 
+#include "support/Sanitizer.h"
 #include "support/TestDateien.h"
 #include "upgrader/en16-en19/ProjektAktualisieren.h"
 #include "win/FileHelpers.h"
@@ -55,7 +56,7 @@ TEST(AbgeschnitteneDatei16, EveryCutInsideTheDataIsReportedAsCutOff)
         std::set<size_t> schnitte = {0, kKopf - 1, kKopf, kKopf + 1, varianten - 1, varianten, varianten + 31,
                                      elemente - 1, elemente, ganz.size() - 1};
         for (size_t s = 0; s < elemente; s += 997) schnitte.insert(s);
-        for (size_t s = elemente; s < ganz.size(); s += 13) schnitte.insert(s);
+        for (size_t s = elemente; s < ganz.size(); s += 13 * support::SanitizerWeite) schnitte.insert(s);
         for (size_t s : schnitte) {
             Schreiben(pfad, ganz.substr(0, s));
             const int erwartet = s < kKopf ? upgrade::Unlesbar : upgrade::Abgeschnitten;
