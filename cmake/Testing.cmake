@@ -10,13 +10,15 @@ file(WRITE ${CMAKE_BINARY_DIR}/suite_test_pch.cpp "int main() { return 0; }\n")
 add_executable(suite_test_pch EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
 target_link_libraries(suite_test_pch PRIVATE GTest::gtest GTest::gmock)
 target_precompile_headers(suite_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-target_compile_options(suite_test_pch PRIVATE -O0)
+# -fPIC, as Qt asks of the programs that use it, for every test program alike, so that one
+# header serves all.
+target_compile_options(suite_test_pch PRIVATE -O0 -fPIC)
 
 function(suite_test name)
   cmake_parse_arguments(T "" "STANDARD" "SOURCES;LIBS;OPTIONS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_options(${name} PRIVATE -O0 ${T_OPTIONS})
+  target_compile_options(${name} PRIVATE -O0 -fPIC ${T_OPTIONS})
   if(T_STANDARD)
     set_target_properties(${name} PROPERTIES CXX_STANDARD ${T_STANDARD})
   endif()
