@@ -108,6 +108,7 @@ protected:
             return false;
         }
         if (alt) return Mnemonik(fokus);
+        if (!vk) return false; // Shift, Ctrl, Alt alone and keys the rules do not name
         const LPARAM flags = k->isAutoRepeat() ? 0x40000001 : 1;
         if (PropdlgKbdProc(HC_ACTION, vk, flags)) return true;
         // What the hook left to the dialog manager: the Tab key moves within the owner's dialog.
@@ -152,10 +153,17 @@ TFocus Besitzer(TWindow* control)
     return {};
 }
 
-bool IstTabStop(TWindow* w)
+// Shown within its dialog: a dialog not yet shown or a hidden page has tab stops all the same.
+bool Sichtbar(TWindow* w, TDialog& d)
+{
+    QWidget* widget = w->GetWidget();
+    return widget && d.GetWidget() && widget->isVisibleTo(d.GetWidget());
+}
+
+bool IstTabStop(TWindow* w, TDialog& d)
 {
     auto* c = dynamic_cast<TControl*>(w);
-    return c && (c->GetStyle() & WS_TABSTOP) && c->GetWidget() && c->IsWindowEnabled() && c->IsWindowVisible();
+    return c && (c->GetStyle() & WS_TABSTOP) && c->GetWidget() && c->IsWindowEnabled() && Sichtbar(c, d);
 }
 
 // The dialog's controls in the order of its template, then those made in code.
@@ -186,7 +194,7 @@ bool PressMnemonic(TDialog& d, char key)
     const auto stops = TabStops(d);
     for (TWindow* c : folge) {
         if (!dynamic_cast<TControl*>(c) || dynamic_cast<TPropertyTab*>(c)) continue;
-        if (!c->GetWidget() || !c->IsWindowEnabled() || !c->IsWindowVisible()) continue;
+        if (!c->GetWidget() || !c->IsWindowEnabled() || !Sichtbar(c, d)) continue;
         if (!MatchesMnemonic(c->GetCaption().substr(0, 99), key)) continue;
         TWindow* ziel = c;
         // A label hands the click on to the tab stop after it.
@@ -290,9 +298,9 @@ TFocus FindFocusOwner(QWidget* focused)
 std::vector<TWindow*> TabStops(TDialog& d)
 {
     std::vector<TWindow*> stops;
-    if (auto* s = dynamic_cast<TPropertyDialog*>(&d); s && s->TabWnd && IstTabStop(s->TabWnd)) stops.push_back(s->TabWnd);
+    if (auto* s = dynamic_cast<TPropertyDialog*>(&d); s && s->TabWnd && IstTabStop(s->TabWnd, d)) stops.push_back(s->TabWnd);
     for (TWindow* c : InVorlagenFolge(d))
-        if (IstTabStop(c)) stops.push_back(c);
+        if (IstTabStop(c, d)) stops.push_back(c);
     return stops;
 }
 
@@ -315,10 +323,10 @@ TWindow* NextTabStop(TDialog& d, TWindow* control, bool forward)
         if (pos != folge.end()) {
             if (forward) {
                 for (auto f = pos + 1; f != folge.end(); ++f)
-                    if (IstTabStop(*f)) return *f;
+                    if (IstTabStop(*f, d)) return *f;
             } else {
                 for (auto f = pos; f != folge.begin();)
-                    if (IstTabStop(*--f)) return *f;
+                    if (IstTabStop(*--f, d)) return *f;
             }
         }
         return forward ? stops.front() : stops.back();

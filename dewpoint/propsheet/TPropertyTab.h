@@ -85,6 +85,8 @@ public:
     void CalculateTabWidths();
     void ReassessTabWidths();
     int AssessScroll();
+    // A scroll button is active.
+    bool Scrolls() const { return ScrollLeft || ScrollRight; }
     void NextOrigin(int step);
     bool AdjustOrigin(int index);
     void RedrawDialogs();
@@ -137,7 +139,6 @@ private:
     friend class TTabFlaeche;
     TPropertyDialog* Sheet() const;
     TRect Client() const;
-    bool Scrolls() const { return ScrollLeft || ScrollRight; }
     bool OnDemand() const;
     void Repaint(const TRect& rect);
     void RepaintTabArea(int wider, int lower);

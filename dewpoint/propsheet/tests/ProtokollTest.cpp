@@ -46,8 +46,7 @@ TEST_F(ProtokollTest, SetUpSelectsTheFirstSelectableTabWithoutAskingAndSharesHoo
         EXPECT_EQ(Seite3->TabIndex, 2);
         EXPECT_FALSE(TPropertyDialog::brushGray);
         ASSERT_TRUE(s->Create());
-        s->ShowWindow(SW_SHOW);
-        ProcessPendingEvents();
+        Aktivieren(*s);
         EXPECT_THAT(P, ElementsAre("Selected 0", "Activated 0"));
         EXPECT_TRUE(Seite1->IsWindow() && Seite2->IsWindow() && Seite3->IsWindow());
         EXPECT_EQ(SichtbareSeite(*s), Seite1);

@@ -1,5 +1,13 @@
 #include "SheetTestApp.h"
 
+#include "owl/TModalHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
 #include <filesystem>
 
 int TProtokollSeite::Lebend = 0;
@@ -22,3 +30,26 @@ TPropertyPage* SichtbareSeite(TPropertyDialog& sheet)
         }
     return sichtbar;
 }
+
+void Aktivieren(TWindow& window)
+{
+    QWidget* w = window.GetWidget();
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QTest::qWaitForWindowActive(w, 1000);
+    ProcessPendingEvents();
+}
+
+void Taste(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f) {
+        ADD_FAILURE() << "no widget has the focus";
+        return;
+    }
+    QTest::keyClick(f, static_cast<Qt::Key>(key), modifiers);
+    ProcessPendingEvents();
+}
+
+TWindow* Fokus() { return TWindow::WindowOfWidget(QApplication::focusWidget()); }

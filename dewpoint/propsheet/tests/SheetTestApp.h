@@ -9,6 +9,8 @@
 #include "owl/Controls.h"
 #include "owl/TApplication.h"
 
+#include <QApplication>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -102,3 +104,10 @@ public:
 
 // The visible page of a sheet, nullptr for none.
 TPropertyPage* SichtbareSeite(TPropertyDialog& sheet);
+
+// Shows the window and makes it the active one, so that it holds the keyboard focus.
+void Aktivieren(TWindow& window);
+// Types a key into the widget that has the focus and lets the posted focus moves arrive.
+void Taste(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The window object whose widget has the focus.
+TWindow* Fokus();
