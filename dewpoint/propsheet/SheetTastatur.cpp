@@ -32,7 +32,8 @@ namespace sheet {
 
 namespace {
 
-struct TTastenZustand {
+struct TTastenZustand
+{
     Qt::KeyboardModifiers Modifiers;
     std::set<UINT> Gedrueckt; // virtual keys held down, modifiers apart
 };
@@ -48,9 +49,11 @@ UINT Virtuell(int key)
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<UINT>('A' + (key - Qt::Key_A));
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<UINT>('0' + (key - Qt::Key_0));
     switch (key) {
-    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
     case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_PageUp: return VK_PRIOR;
     case Qt::Key_PageDown: return VK_NEXT;
     case Qt::Key_Left: return VK_LEFT;
@@ -64,10 +67,12 @@ UINT Virtuell(int key)
 
 bool IstEingabefeld(const QWidget* w)
 {
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w);
 }
 
-class THook : public QObject {
+class THook : public QObject
+{
 public:
     THook() { qApp->installEventFilter(this); }
 
@@ -298,9 +303,15 @@ TFocus FindFocusOwner(QWidget* focused)
 std::vector<TWindow*> TabStops(TDialog& d)
 {
     std::vector<TWindow*> stops;
-    if (auto* s = dynamic_cast<TPropertyDialog*>(&d); s && s->TabWnd && IstTabStop(s->TabWnd, d)) stops.push_back(s->TabWnd);
-    for (TWindow* c : InVorlagenFolge(d))
+    auto* s = dynamic_cast<TPropertyDialog*>(&d);
+    TWindow* tab = s && s->TabWnd && IstTabStop(s->TabWnd, d) ? s->TabWnd : nullptr;
+    TWindow* davor = s ? TWindow::GetWindowPtr(s->GetTabsAfter()) : nullptr;
+    if (tab && !davor) stops.push_back(tab);
+    for (TWindow* c : InVorlagenFolge(d)) {
         if (IstTabStop(c, d)) stops.push_back(c);
+        if (tab && c == davor) stops.push_back(tab);
+    }
+    if (tab && davor && std::find(stops.begin(), stops.end(), tab) == stops.end()) stops.insert(stops.begin(), tab);
     return stops;
 }
 
@@ -351,7 +362,8 @@ void SelectEditText(TWindow* control)
     if (!w) return;
     // After the focus move that was posted before it.
     if (auto* e = qobject_cast<QLineEdit*>(w)) QMetaObject::invokeMethod(e, "selectAll", Qt::QueuedConnection);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) QMetaObject::invokeMethod(p, "selectAll", Qt::QueuedConnection);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        QMetaObject::invokeMethod(p, "selectAll", Qt::QueuedConnection);
     else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
         QMetaObject::invokeMethod(c->lineEdit(), "selectAll", Qt::QueuedConnection);
 }

@@ -59,7 +59,8 @@ char PressedHotKey();
 
 // The window object that holds the focus and the control standing for it (a combo box for
 // its edit field); owner is a page or a sheet, else nullptr.
-struct TFocus {
+struct TFocus
+{
     TWindow* Owner = nullptr;
     TWindow* Control = nullptr;
 };

@@ -27,8 +27,9 @@ const TResponseTableEntry* TPropertyDialog::ResponseEntries()
         EV_COMMAND(IDHELP, CmHelp),
         EV_WM_DESTROY,
         EV_WM_SIZE,
-        TResponseTableEntry{TResponseTableEntry::Message, WM_SYSCOMMAND, 0, nullptr,
-                            OWL_HANDLER(self_.EvSysCommand(UINT(w_), TPoint(LOWORD(uintptr_t(l_)), HIWORD(uintptr_t(l_)))); return 0;)},
+        TResponseTableEntry{
+            TResponseTableEntry::Message, WM_SYSCOMMAND, 0, nullptr,
+            OWL_HANDLER(self_.EvSysCommand(UINT(w_), TPoint(LOWORD(uintptr_t(l_)), HIWORD(uintptr_t(l_)))); return 0;)},
         EV_MESSAGE(WM_NEXTDLGCTL, EvNextDlgCtl),
         TResponseTableEntry{},
     };
@@ -312,6 +313,7 @@ void TPropertyDialog::MoveTabsAfterControl(HWND after, int focus)
     if (!TabWnd || !TabWnd->GetWidget()) return;
     QWidget* tab = TabWnd->GetWidget();
     TWindow* davor = after ? GetWindowPtr(after) : nullptr;
+    TabsAfter = davor ? after : 0;
     // Qt stacks later siblings above earlier ones: the top of the Z order is the last child.
     if (davor && davor->GetWidget()) tab->stackUnder(davor->GetWidget());
     else tab->raise();

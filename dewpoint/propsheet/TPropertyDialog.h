@@ -24,7 +24,8 @@ class TApplication;
 class TPropertyPage;
 class TPropertyTab;
 
-class TPropertyDialog : public TDialog {
+class TPropertyDialog : public TDialog
+{
 public:
     TPropertyDialog(TWindow* parent, const TResId& resource, Tab::Style style, TModule* module = nullptr);
     // With pictures on the tabs: the strip `bitmap` of the application's module; masked:
@@ -62,8 +63,8 @@ public:
     // The page of that tab; -1 is the selected tab.
     TPropertyPage* GetPageRef(int index = -1) const;
     void SetActiveColor(const TColor& color);
-    void SetFixedTabWidth(int width);     // [pixels]
-    void SetWideMarginWidth(int width);   // [pixels]
+    void SetFixedTabWidth(int width);   // [pixels]
+    void SetWideMarginWidth(int width); // [pixels]
 
     using TPageFunction = void (*)(TPropertyPage* page, void* args);
     using TPageCondition = int (*)(TPropertyPage* page, void* args);
@@ -82,6 +83,8 @@ public:
     // The tab control after `after` in the tab order (0: first); with focus nonzero the
     // focus goes to the sheet's first tab stop.
     void MoveTabsAfterControl(HWND after, int focus);
+    // The window the tab control follows in the tab order (0: it comes first).
+    HWND GetTabsAfter() const { return TabsAfter; }
 
     static void SetHookInstance(HINSTANCE instance);
     // To be called when the system colours change: every open tab control reads them again.
@@ -103,6 +106,7 @@ public:
 private:
     static const TResponseTableEntry* ResponseEntries();
     bool SheetModal = false;
+    HWND TabsAfter = 0;
 };
 
 // The keyboard hook of the sheets: every key the program takes passes through it while a

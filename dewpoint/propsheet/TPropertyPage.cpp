@@ -21,8 +21,9 @@ const TResponseTableEntry* TPropertyPage::ResponseEntries()
     static const TResponseTableEntry entries[] = {
         EV_COMMAND(IDOK, CmOk),
         EV_COMMAND(IDCANCEL, CmCancel),
-        TResponseTableEntry{TResponseTableEntry::Message, WM_SYSCOMMAND, 0, nullptr,
-                            OWL_HANDLER(self_.EvSysCommand(UINT(w_), TPoint(LOWORD(uintptr_t(l_)), HIWORD(uintptr_t(l_)))); return 0;)},
+        TResponseTableEntry{
+            TResponseTableEntry::Message, WM_SYSCOMMAND, 0, nullptr,
+            OWL_HANDLER(self_.EvSysCommand(UINT(w_), TPoint(LOWORD(uintptr_t(l_)), HIWORD(uintptr_t(l_)))); return 0;)},
         EV_MESSAGE(WM_NEXTDLGCTL, EvNextDlgCtl),
         TResponseTableEntry{},
     };
@@ -137,8 +138,7 @@ bool TPropertyPage::PreProcessMsg(MSG& msg)
         const auto* combo = dynamic_cast<const TComboBox*>(ziel);
         const bool feld = dynamic_cast<const TEdit*>(ziel) ||
                           (combo && combo->GetWidget() && static_cast<QComboBox*>(combo->GetWidget())->isEditable());
-        if (feld && PropertyDialog)
-            PropertyDialog->PostMessage(WM_COMMAND, IDCANCEL, 0);
+        if (feld && PropertyDialog) PropertyDialog->PostMessage(WM_COMMAND, IDCANCEL, 0);
         return true;
     }
     return false;

@@ -13,7 +13,8 @@
 
 class TPropertyDialog;
 
-class TPropertyPage : public TDialog {
+class TPropertyPage : public TDialog
+{
 public:
     explicit TPropertyPage(const TResId& resource, TModule* module = nullptr);
     TPropertyPage(TPropertyDialog* sheet, const TResId& resource, TModule* module = nullptr);

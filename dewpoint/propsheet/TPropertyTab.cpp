@@ -20,16 +20,19 @@
 
 using namespace sheet;
 
+// clang-format off
 DEFINE_RESPONSE_TABLE1(TPropertyTab, TControl)
     EV_WM_SIZE,
     EV_WM_KEYDOWN,
     TResponseTableEntry{TResponseTableEntry::Message, WM_GETDLGCODE, 0, nullptr,
                         OWL_HANDLER(return static_cast<LRESULT>(self_.EvGetDlgCode(reinterpret_cast<const MSG*>(l_)));)},
 END_RESPONSE_TABLE;
+// clang-format on
 
 // The widget of the tab control: paints through the control's Paint and hands it the mouse
 // and the focus changes.
-class TTabFlaeche : public QWidget {
+class TTabFlaeche : public QWidget
+{
 public:
     TTabFlaeche(TPropertyTab* owner, QWidget* parent) : QWidget(parent), Owner(owner) {}
     TPropertyTab* Owner;
@@ -75,10 +78,7 @@ namespace {
 // The sample whose height is the height of a line of title text.
 constexpr const char* Probe = "(|&y#";
 
-TFont VariableFont(int weight)
-{
-    return TFont("MS Sans Serif", 13, 0, 0, 0, weight, VARIABLE_PITCH | FF_SWISS);
-}
+TFont VariableFont(int weight) { return TFont("MS Sans Serif", 13, 0, 0, 0, weight, VARIABLE_PITCH | FF_SWISS); }
 
 } // namespace
 
@@ -343,8 +343,12 @@ void TPropertyTab::EvKeyDown(UINT key, UINT, UINT)
 {
     if (KeyDown(VK_CONTROL)) return; // Ctrl+PgUp and Ctrl+PgDn are the hook's
     switch (key) {
-    case VK_PRIOR: case VK_LEFT: case VK_UP: SelectNext(-1); break;
-    case VK_NEXT: case VK_RIGHT: case VK_DOWN: SelectNext(1); break;
+    case VK_PRIOR:
+    case VK_LEFT:
+    case VK_UP: SelectNext(-1); break;
+    case VK_NEXT:
+    case VK_RIGHT:
+    case VK_DOWN: SelectNext(1); break;
     default: DefaultProcessing(); break;
     }
 }

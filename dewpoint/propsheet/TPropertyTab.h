@@ -25,7 +25,8 @@
 class TPropertyDialog;
 class TPropertyPage;
 
-class TPropertyTab : public TControl {
+class TPropertyTab : public TControl
+{
 public:
     TPropertyTab(TWindow* parent, Tab::Style style, const TResId& bitmap, int masked);
     ~TPropertyTab() override;
@@ -67,7 +68,7 @@ public:
     void EnableTab(int index, int enable);
     void SetTabText(int index, const char* text);
     void SetActiveColor(const TColor& color);
-    void SetFixedTabWidth(int width); // [pixels]; 0 is 64
+    void SetFixedTabWidth(int width);   // [pixels]; 0 is 64
     void SetWideMarginWidth(int width); // [pixels]
     void TabColorChange();
 
@@ -119,13 +120,13 @@ public:
     int WideMarginWidth = 6; // [pixels]
     TRect PageRect;          // where the pages' windows stand
     int RowCount = 0;
-    int Rows[20][2] = {};    // first and last tab of each row
-    int RowOrder[20];        // row shown at each display position
-    int Origin = 0;          // first tab shown while tabs scroll
+    int Rows[20][2] = {}; // first and last tab of each row
+    int RowOrder[20];     // row shown at each display position
+    int Origin = 0;       // first tab shown while tabs scroll
     int ScrollLeft = 0, ScrollRight = 0;
-    int TabsRight = 0;       // x at which tabs stop being drawn
+    int TabsRight = 0; // x at which tabs stop being drawn
     TColor HighlightColor, FaceColor, ShadowColor, FrameColor;
-    QImage TabBitmaps;       // the strip of tab pictures (null without one)
+    QImage TabBitmaps; // the strip of tab pictures (null without one)
     int MaskedBitmaps = 0;
 
     // The rectangles repainted since the last call, for the tests of what a change touches.

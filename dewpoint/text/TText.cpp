@@ -16,7 +16,8 @@ constexpr UINT TextSeite = 7084;
 TFont Arial(int hoehe, int gewicht = FW_NORMAL) { return TFont("Arial", hoehe, 0, 0, 0, gewicht); }
 
 // A font selected for one operation; the font found before comes back at its end.
-class TSchrift {
+class TSchrift
+{
 public:
     TSchrift(TDC& dc, const TFont& font) : Dc(dc), Vorher(dc.GetFont()) { dc.SelectObject(font); }
     ~TSchrift() { Dc.SelectObject(Vorher); }
@@ -29,7 +30,8 @@ private:
     TFont Vorher;
 };
 
-class TStift {
+class TStift
+{
 public:
     TStift(TDC& dc, const TPen& pen) : Dc(dc), Vorher(dc.GetPen()) { dc.SelectObject(pen); }
     ~TStift() { Dc.SelectObject(Vorher); }
@@ -68,7 +70,8 @@ void TText::Seitenumbruch(TDC& dc)
     char label[64];
     std::snprintf(label, sizeof label, "%s%s%i", seite, " ", AktSeite);
     Textgroesse = dc.GetTextExtent(label);
-    Textrechteck = TRect(static_cast<int>(Seitenbreite * RandLinks), Kopflinie - Textgroesse.cy, Seitenbreite, Kopflinie);
+    Textrechteck =
+        TRect(static_cast<int>(Seitenbreite * RandLinks), Kopflinie - Textgroesse.cy, Seitenbreite, Kopflinie);
     if (Zeichnen == 1) dc.DrawText(label, -1, static_cast<const TRect&>(Textrechteck), DT_LEFT | DT_TOP);
     Textrechteck.top = Kopflinie + 2 * Abstand;
     Bereich.bottom = Kopflinie + 2 * Abstand;

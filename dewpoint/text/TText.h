@@ -15,7 +15,8 @@
 
 class TGesamtProjekt;
 
-class TText {
+class TText
+{
 public:
     explicit TText(TGesamtProjekt* projekt);
     ~TText() = default;
@@ -51,8 +52,8 @@ public:
     // The outline of box grown by Abstand * factor on every side, in a black pen of penWidth.
     void ZeichneRahmen(TDC& dc, const TRect& box, double factor, int penWidth);
     // One table row at the box's top-left: lead in a cell `width` wide, base with exponent, trail.
-    void LocalRectZeile1(TDC& dc, const TRect& box, int width, const char* lead, const char* base,
-                         const char* exponent, const char* trail);
+    void LocalRectZeile1(TDC& dc, const TRect& box, int width, const char* lead, const char* base, const char* exponent,
+                         const char* trail);
     // One table row across the box: lead inside, base with exponent right of the box, trail right-aligned after it.
     void LocalRectZeile2(TDC& dc, const TRect& box, const char* lead, const char* base, const char* exponent,
                          const char* trail);
@@ -91,16 +92,16 @@ public:
     int Drucken = 0;          // 1 while a print-out paints the pages
     char Textpuffer[1728];    // the maker line, and the owners' texts before they draw them
     // Working fields of the owners' page code; nothing here reads or writes them.
-    int Zaehler[4] = {};      // counters
-    int Laufnummern[2] = {};  // running numbers
-    int Nummernliste[10] = {}; // a list of numbers
-    int Schalter[2] = {};     // two switches
+    int Zaehler[4] = {};         // counters
+    int Laufnummern[2] = {};     // running numbers
+    int Nummernliste[10] = {};   // a list of numbers
+    int Schalter[2] = {};        // two switches
     int Tabellenzeilenhoehe = 0; // row height of the table grid and the table room test [layout units]
-    int Spalteneinheit = 0;   // layout units per unit of column width
-    int Tabellenzeilen = 0;   // row boundary where the table's outer frame ends
-    int Tabellenspalten = 0;  // column boundary where the table's outer frame ends
-    int ScrollEinheitX = 0;   // horizontal scroll unit of the owner's scroller [layout units]
-    int Zeilenhoehe = 0;      // height of a text line; vertical scroll unit [layout units]
+    int Spalteneinheit = 0;      // layout units per unit of column width
+    int Tabellenzeilen = 0;      // row boundary where the table's outer frame ends
+    int Tabellenspalten = 0;     // column boundary where the table's outer frame ends
+    int ScrollEinheitX = 0;      // horizontal scroll unit of the owner's scroller [layout units]
+    int Zeilenhoehe = 0;         // height of a text line; vertical scroll unit [layout units]
 
 private:
     void Platzieren(TDC& dc, const char* text, int weight);

@@ -16,7 +16,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class ProtokollTest : public ::testing::Test {
+class ProtokollTest : public ::testing::Test
+{
 protected:
     void SetUp() override { SheetTestApp(); }
     void TearDown() override { ProcessPendingEvents(); }
@@ -219,15 +220,16 @@ TEST_F(ProtokollTest, OkAsksEveryPageToCloseAndTheRefusingOneIsShownWithoutSavin
     h.Dialog([&](TWindow& w) {
         P.clear();
         w.SendMessage(WM_COMMAND, IDOK);
-        EXPECT_THAT(P, ElementsAre("CanClose 0", "CanClose 1", "CanClose 2", "Refused 2", "CanSelectTab 2", "CanLeave 0",
-                                   "Selected 2", "Activated 2"));
+        EXPECT_THAT(P, ElementsAre("CanClose 0", "CanClose 1", "CanClose 2", "Refused 2", "CanSelectTab 2",
+                                   "CanLeave 0", "Selected 2", "Activated 2"));
         EXPECT_TRUE(w.IsWindow());
         // The selected page refuses to be left: the tab stays, the sheet stays open.
         s->SelectTab(0);
         Seite1->Verlassen = 0;
         P.clear();
         w.SendMessage(WM_COMMAND, IDOK);
-        EXPECT_THAT(P, ElementsAre("CanClose 0", "CanClose 1", "CanClose 2", "Refused 2", "CanSelectTab 2", "CanLeave 0"));
+        EXPECT_THAT(P,
+                    ElementsAre("CanClose 0", "CanClose 1", "CanClose 2", "Refused 2", "CanSelectTab 2", "CanLeave 0"));
         EXPECT_EQ(s->TabWnd->GetSelected(), 0);
         EXPECT_TRUE(w.IsWindow());
         w.SendMessage(WM_COMMAND, IDCANCEL);

@@ -37,7 +37,7 @@ void Aktivieren(TWindow& window)
     w->show();
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    QTest::qWaitForWindowActive(w, 1000);
+    if (!QTest::qWaitForWindowActive(w, 1000)) ADD_FAILURE() << "the window did not become active";
     ProcessPendingEvents();
 }
 

@@ -27,7 +27,8 @@ std::string BildDatei(const std::string& name);
 using TProtokoll = std::vector<std::string>;
 
 #pragma pack(push, 1)
-struct TKlimaDaten {
+struct TKlimaDaten
+{
     char TauInnen[32];
     char TauAussen[32];
     uint16_t Verdunstung;
@@ -35,9 +36,11 @@ struct TKlimaDaten {
 };
 #pragma pack(pop)
 
-class TProtokollSeite : public TPropertyPage {
+class TProtokollSeite : public TPropertyPage
+{
 public:
-    TProtokollSeite(int resource, int nummer, TProtokoll& protokoll) : TPropertyPage(resource), Nummer(nummer), P(protokoll)
+    TProtokollSeite(int resource, int nummer, TProtokoll& protokoll)
+        : TPropertyPage(resource), Nummer(nummer), P(protokoll)
     {
         ++Lebend;
     }
@@ -74,7 +77,8 @@ public:
 };
 
 // The climate page with a transfer record: two temperatures, a check box and a comment.
-class TKlimaSeite : public TProtokollSeite {
+class TKlimaSeite : public TProtokollSeite
+{
 public:
     TKlimaSeite(int nummer, TProtokoll& protokoll, TKlimaDaten& daten) : TProtokollSeite(IddKlima, nummer, protokoll)
     {
@@ -86,7 +90,8 @@ public:
     }
 };
 
-class TProtokollSheet : public TPropertyDialog {
+class TProtokollSheet : public TPropertyDialog
+{
 public:
     TProtokollSheet(TProtokoll& protokoll, Tab::Style style, int resource = IddSheet)
         : TPropertyDialog(nullptr, resource, style), P(protokoll)

@@ -34,7 +34,8 @@ int Links(const TPropertyTab& t, int i)
     return r.left;
 }
 
-class TabLayoutTest : public ::testing::Test {
+class TabLayoutTest : public ::testing::Test
+{
 protected:
     void SetUp() override { SheetTestApp(); }
 };
@@ -297,7 +298,8 @@ TEST_F(TabLayoutTest, SheetsRenderedToPictures)
 
     TProtokoll r;
     TProtokollSheet u(r, Tab::FixedWidth);
-    for (int i = 0; i < 9; ++i) u.Add(("Variante " + std::to_string(i + 1)).c_str(), new TProtokollSeite(IddHinweis, i, r));
+    for (int i = 0; i < 9; ++i)
+        u.Add(("Variante " + std::to_string(i + 1)).c_str(), new TProtokollSeite(IddHinweis, i, r));
     ASSERT_TRUE(u.Create());
     u.SelectTab(6);
     EXPECT_TRUE(u.TabWnd->Scrolls());

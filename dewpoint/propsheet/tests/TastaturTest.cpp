@@ -19,7 +19,8 @@
 
 namespace {
 
-class TastaturTest : public ::testing::Test {
+class TastaturTest : public ::testing::Test
+{
 protected:
     void SetUp() override { SheetTestApp(); }
     void TearDown() override
@@ -224,6 +225,31 @@ TEST_F(TastaturTest, EscInAnEditFieldOfAPageCancelsTheSheet)
     Taste(Qt::Key_Escape);
     EXPECT_FALSE(s.IsWindow());
     EXPECT_STREQ(Daten.Kommentar, "Randbedingungen");
+}
+
+TEST_F(TastaturTest, EnterInAPageConfirmsTheSheetWithTheDataOfItsPages)
+{
+    auto& s = Oeffnen();
+    Klima->ChildWithId(106)->SetFocus();
+    ProcessPendingEvents();
+    static_cast<QLineEdit*>(Klima->ChildWithId(106)->GetWidget())->setText("-12");
+    Taste(Qt::Key_Return);
+    EXPECT_FALSE(s.IsWindow());
+    EXPECT_STREQ(Daten.TauAussen, "-12");
+}
+
+TEST_F(TastaturTest, TheTabControlPlacedAfterAButtonFollowsItInTheTabOrder)
+{
+    auto& s = Oeffnen();
+    s.MoveTabsAfterControl(Knopf(IDCANCEL)->GetHandle(), 1);
+    ProcessPendingEvents();
+    EXPECT_EQ(Fokus(), Knopf(IDOK)); // the first tab stop now
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(Fokus(), Knopf(IDCANCEL));
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(Fokus(), s.TabWnd);
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(Fokus(), Klima->ChildWithId(105));
 }
 
 TEST_F(TastaturTest, FocusOnFirstControlPutsANewPageFirstControlInFocus)

@@ -61,7 +61,8 @@ std::string Schrift(const gdi::TRecord& r)
     return std::string(f.lfFaceName) + " " + std::to_string(f.lfHeight) + (f.lfWeight >= FW_BOLD ? " bold" : "");
 }
 
-class TTextTest : public ::testing::Test {
+class TTextTest : public ::testing::Test
+{
 protected:
     void SetUp() override { Vorbereiten(); }
 };
@@ -108,7 +109,8 @@ TEST_F(TTextTest, PageBreaksDrawTheTopRuleAndFromPageTwoTheLabelOnIt)
 
 TEST_F(TTextTest, RoomTestsMeasureToTheBottomMarginOfTheCurrentPage)
 {
-    struct Fall {
+    struct Fall
+    {
         int seite;
         int oben; // Textrechteck.top, or Bereich.bottom for the block tests
         int benoetigt;
@@ -117,13 +119,12 @@ TEST_F(TTextTest, RoomTestsMeasureToTheBottomMarginOfTheCurrentPage)
     };
     // The lowest usable line: 1134 on page 1, 2394 on page 2.
     const Fall faelle[] = {
-        {1, 993, 10, 0, true, false, true, false},   // 141 / 14 = 10 lines, 141 / 19 = 7 rows
-        {1, 1000, 9, 0, true, false, false, false},  // 134 / 14 = 9
-        {1, 854, 14, 0, true, true, true, true},     // 280 / 14 = 20, 280 / 19 = 14
-        {1, 855, 19, 0, true, false, true, false},   // 279 / 14 = 19
-        {1, 855, 19, 1, false, false, true, false},  // one line kept free
-        {2, 2394 - 140, 10, 0, true, false, true, false},
-        {2, 2394, 0, 0, true, true, false, false},
+        {1, 993, 10, 0, true, false, true, false},  // 141 / 14 = 10 lines, 141 / 19 = 7 rows
+        {1, 1000, 9, 0, true, false, false, false}, // 134 / 14 = 9
+        {1, 854, 14, 0, true, true, true, true},    // 280 / 14 = 20, 280 / 19 = 14
+        {1, 855, 19, 0, true, false, true, false},  // 279 / 14 = 19
+        {1, 855, 19, 1, false, false, true, false}, // one line kept free
+        {2, 2394 - 140, 10, 0, true, false, true, false}, {2, 2394, 0, 0, true, true, false, false},
         {2, 2395, 1, 0, false, false, false, false}, // -1 / 14 truncates to 0
     };
     for (const Fall& f : faelle) {
@@ -151,12 +152,14 @@ TEST_F(TTextTest, RoomTestsMeasureToTheBottomMarginOfTheCurrentPage)
 
 TEST_F(TTextTest, ScrollerPosDrawsWithinTwoPagesOfTheScrollPosition)
 {
-    struct Fall {
+    struct Fall
+    {
         int scroll;
         int seite;
         int zeichnen;
     };
-    const Fall faelle[] = {{0, 1, 1}, {0, 2, 1}, {0, 3, 0}, {450, 2, 0}, {450, 3, 1}, {450, 7, 1}, {450, 8, 0}, {89, 2, 1}};
+    const Fall faelle[] = {{0, 1, 1},   {0, 2, 1},   {0, 3, 0},   {450, 2, 0},
+                           {450, 3, 1}, {450, 7, 1}, {450, 8, 0}, {89, 2, 1}};
     for (const Fall& f : faelle) {
         auto t = Seite();
         t->ScrollPosition = f.scroll;
@@ -345,7 +348,7 @@ TEST_F(TTextTest, FrameGrowsBySpacingTimesFactorWithTruncatedCorners)
 {
     auto t = Seite();
     TRecordingDC dc;
-    t->Zeichnen = 0; // drawn all the same
+    t->Zeichnen = 0;                                          // drawn all the same
     t->ZeichneRahmen(dc, TRect(100, 200, 300, 400), 0.25, 3); // d = 3.5
     const auto l = Art(dc, TKind::LineTo);
     ASSERT_EQ(l.size(), 4u);
@@ -417,7 +420,8 @@ TEST_F(TTextTest, TheSameBreaksOnTheRecordingImageAndPdfDevices)
         auto u = Seite();
         EXPECT_EQ(Listing(dc, *u), bezug);
     }
-    bild.copy(0, 0, 891, 1260 * 2).save(QString::fromStdString((std::filesystem::current_path() / "dewpoint_text_seiten.png").string()));
+    bild.copy(0, 0, 891, 1260 * 2)
+        .save(QString::fromStdString((std::filesystem::current_path() / "dewpoint_text_seiten.png").string()));
 
     QPdfWriter pdf(QStringLiteral("dewpoint_text_seiten.pdf"));
     pdf.setResolution(600);
