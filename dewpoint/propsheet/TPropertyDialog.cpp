@@ -184,7 +184,8 @@ void TPropertyDialog::SetupWindow()
     }
     if (TabWnd && TabWnd->GetEntryCount() > 0) {
         if (OpenSheets().empty()) {
-            brushGray = new TBrush(SysColor(BtnFace));
+            // A sheet destroyed but not yet deleted still holds the brush: it is used again.
+            if (!brushGray) brushGray = new TBrush(SysColor(BtnFace));
             const TModule* m = GetModule();
             HookInstallieren(HookInstance() ? HookInstance() : (m ? m->GetInstance() : nullptr));
         }

@@ -312,6 +312,22 @@ TEST_F(ProtokollTest, ASheetWithoutPagesIsAPlainDialog)
     s.Destroy(IDCANCEL);
 }
 
+TEST_F(ProtokollTest, ASheetSetUpWhileAnotherIsDestroyedButNotDeletedReusesTheBrush)
+{
+    auto erstes = Sheet();
+    ASSERT_TRUE(erstes->Create());
+    TBrush* pinsel = TPropertyDialog::brushGray;
+    erstes->Destroy(IDCANCEL);
+    TProtokoll q;
+    auto zweites = std::make_unique<TProtokollSheet>(q, 0);
+    zweites->Add("Zwei", new TProtokollSeite(IddHinweis, 0, q));
+    ASSERT_TRUE(zweites->Create());
+    EXPECT_EQ(TPropertyDialog::brushGray, pinsel);
+    zweites->Destroy(IDCANCEL);
+    zweites.reset(); // the last open sheet is gone: hook and brush go
+    EXPECT_FALSE(TPropertyDialog::brushGray);
+}
+
 TEST_F(ProtokollTest, NestedSheetsShareHookAndBrushUntilTheLastIsDeleted)
 {
     auto aussen = Sheet();

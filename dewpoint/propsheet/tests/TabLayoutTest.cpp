@@ -261,6 +261,33 @@ TEST_F(TabLayoutTest, AWizardFrameHidesTheTabsAboveTheClientArea)
     s.Destroy(IDCANCEL);
 }
 
+TEST_F(TabLayoutTest, TabPicturesStandLeftOfTheTitlesAndShowTheTabThroughTheirMasks)
+{
+    TProtokoll p;
+    TPropertyDialog s(nullptr, IddSheet, 0, 510, 1);
+    s.Add("&Winter", new TProtokollSeite(IddHinweis, 0, p));
+    s.Add("&Sommer", new TProtokollSeite(IddHinweis, 1, p));
+    ASSERT_TRUE(s.Create());
+    ASSERT_TRUE(s.Style & Tab::UseTabBitmaps);
+    ASSERT_FALSE(s.TabWnd->TabBitmaps.isNull());
+    TRecordingDC dc;
+    dc.SelectObject(s.TabWnd->BoldFont);
+    // One cel is 12 pixels wide: 12 + 12 more per tab.
+    EXPECT_EQ(s.TabWnd->Entries[1].Width, std::max(64, dc.GetTextExtent("Sommer").cx + 9 + 24));
+    EXPECT_TRUE(RenderToPng(s, BildDatei("dewpoint_sheet_bilder.png")));
+    const QImage bild(QString::fromStdString(BildDatei("dewpoint_sheet_bilder.png")));
+    const QPoint o = s.TabWnd->GetWidget()->geometry().topLeft();
+    // The selected first tab: its picture at (0 + 3 + 6, 0 + 3 + (13 - 12) / 2).
+    EXPECT_EQ(bild.pixelColor(o + QPoint(9 + 5, 3 + 5)), QColor(255, 0, 0));
+    const TColor grund = s.TabWnd->FaceColor;
+    EXPECT_EQ(bild.pixelColor(o + QPoint(9 + 1, 3 + 1)), QColor(grund.Red(), grund.Green(), grund.Blue()));
+    // The second tab stands 2 pixels lower and one right of its edge.
+    TRect r;
+    s.TabWnd->GetTabRect(r, 1);
+    EXPECT_EQ(bild.pixelColor(o + QPoint(r.left + 1 + 9 + 5, 2 + 3 + 5)), QColor(0, 0, 255));
+    s.Destroy(IDCANCEL);
+}
+
 // A page of every kind for a person to look at: dewpoint_sheet_*.png in the test folder.
 TEST_F(TabLayoutTest, SheetsRenderedToPictures)
 {
