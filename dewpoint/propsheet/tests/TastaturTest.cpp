@@ -288,4 +288,19 @@ TEST_F(TastaturTest, KeysActOnTheSheetThatHoldsTheFocus)
     innen.Destroy(IDCANCEL);
 }
 
+TEST_F(TastaturTest, AWindowThatIsNeitherPageNorSheetIsLeftAlone)
+{
+    Oeffnen();
+    TDialog schlicht(nullptr, IddSheet);
+    ASSERT_TRUE(schlicht.Create());
+    Aktivieren(schlicht);
+    schlicht.ChildWithId(IDOK)->SetFocus();
+    ProcessPendingEvents();
+    Taste(Qt::Key_Tab);
+    EXPECT_EQ(Fokus(), schlicht.ChildWithId(IDCANCEL)); // Qt's own order
+    Taste(Qt::Key_Escape);
+    EXPECT_FALSE(schlicht.IsWindow());
+    EXPECT_TRUE(S->IsWindow());
+}
+
 } // namespace
