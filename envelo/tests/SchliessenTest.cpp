@@ -1,0 +1,83 @@
+// Closing the main frame as a person does, under a real X server and window manager
+// (MitFensterverwaltung.sh starts both): the pointer rests on a tool-bar button, the window
+// manager asks the frame to close (as Alt+F4 does), fifty times, with and without a project.
+// In the sanitizer build any touch of a freed gadget, hint or window ends the run.
+
+#include "EnveloTestHilfen.h"
+
+#include "programm/TProgrammZustand.h"
+#include "shell/bauphysMDIClient.h"
+
+#include "owl/Gadgets.h"
+#include "owl/TMDI.h"
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Lets the event loop run until the condition holds or the time is up.
+template <class F>
+bool Warten(F bedingung, int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < ms) {
+        QEventLoop schleife;
+        QTimer::singleShot(10, &schleife, &QEventLoop::quit);
+        schleife.exec();
+    }
+    return bedingung();
+}
+
+using TSchliessen = TEnveloTest;
+
+TEST_F(TSchliessen, TheWindowManagerClosesTheFrameFiftyTimesWithThePointerOnAToolBarButton)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") || QStandardPaths::findExecutable("wmctrl").isEmpty())
+        GTEST_SKIP() << "needs an X server with a window manager and wmctrl (MitFensterverwaltung.sh)";
+    const std::string projekt = Datei("Haus.pbt");
+    BeispielprojektKopieren(projekt);
+    DateiSchreiben(Datei("Notiz.pbt"), "keine Projektdatei\n");
+    constexpr UINT knoepfe[] = {1010, 5001, 1190, 4010, 24380};
+    for (int runde = 0; runde < 50; ++runde) {
+        const bool mitProjekt = runde % 2 == 0;
+        Boxen.clear();
+        Starten(mitProjekt ? projekt : Datei("Notiz.pbt"));
+        TDecoratedMDIFrame* rahmen = Rahmen();
+        ASSERT_NE(rahmen, nullptr);
+        QWidget* fenster = rahmen->GetWidget();
+        ASSERT_TRUE(Warten([&] { return fenster->windowHandle() && fenster->windowHandle()->isExposed(); }, 5000)) << runde;
+        ProcessPendingEvents();
+        ASSERT_EQ(Zustand().ProjektOffen(), mitProjekt ? 1 : 0) << runde;
+
+        // The pointer on a button: its hint is in the status bar.
+        App->RunIdle();
+        auto* leiste = dynamic_cast<TGadgetWindow*>(rahmen->ChildWithId(32041));
+        ASSERT_NE(leiste, nullptr);
+        const UINT id = knoepfe[runde % std::size(knoepfe)];
+        QWidget* knopf = leiste->GadgetWithId(static_cast<int>(id))->GetWidget();
+        ASSERT_NE(knopf, nullptr);
+        QCursor::setPos(knopf->mapToGlobal(knopf->rect().center()));
+        Warten([] { return false; }, 60);
+
+        // The window manager's close, as Alt+F4 asks for it.
+        const QString fensterNummer = QStringLiteral("0x%1").arg(fenster->winId(), 0, 16);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), fensterNummer}), 0);
+        EXPECT_TRUE(Warten([&] { return !rahmen->IsWindow(); }, 5000)) << "round " << runde << " did not close";
+        ProcessPendingEvents();
+        Beenden();
+    }
+}
+
+} // namespace
