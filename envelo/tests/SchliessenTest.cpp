@@ -6,6 +6,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "programm/TProgrammZustand.h"
+#include "programm/TStatusBarZeit.h"
 #include "shell/bauphysMDIClient.h"
 
 #include "owl/Gadgets.h"
@@ -13,6 +14,7 @@
 
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
@@ -21,8 +23,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -32,10 +36,11 @@ bool Warten(F bedingung, int ms)
 {
     QElapsedTimer uhr;
     uhr.start();
+    // Not an event loop of its own: once a closed main window has ended the application's
+    // loop, Qt returns from every new one at once.
     while (!bedingung() && uhr.elapsed() < ms) {
-        QEventLoop schleife;
-        QTimer::singleShot(10, &schleife, &QEventLoop::quit);
-        schleife.exec();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ::usleep(2000);
     }
     return bedingung();
 }
@@ -69,12 +74,22 @@ TEST_F(TSchliessen, TheWindowManagerClosesTheFrameFiftyTimesWithThePointerOnAToo
         QWidget* knopf = leiste->GadgetWithId(static_cast<int>(id))->GetWidget();
         ASSERT_NE(knopf, nullptr);
         QCursor::setPos(knopf->mapToGlobal(knopf->rect().center()));
-        Warten([] { return false; }, 60);
+        const std::string hinweis = App->LoadString(id);
+        EXPECT_TRUE(Warten([&] { return Zustand().Statuszeile->GetText() == hinweis; }, 2000))
+            << "round " << runde << ": no hint for " << id;
 
         // The window manager's close, as Alt+F4 asks for it.
         const QString fensterNummer = QStringLiteral("0x%1").arg(fenster->winId(), 0, 16);
         ASSERT_EQ(QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), fensterNummer}), 0);
-        EXPECT_TRUE(Warten([&] { return !rahmen->IsWindow(); }, 5000)) << "round " << runde << " did not close";
+        const bool zu = Warten([&] { return !rahmen->IsWindow(); }, 5000);
+        EXPECT_TRUE(zu) << "round " << runde << " did not close";
+        if (!zu) {
+            std::fprintf(stderr, "boxes %zu, visible %d, active %d, id %s\n", Boxen.size(), fenster->isVisible(),
+                         fenster->isActiveWindow(), fensterNummer.toStdString().c_str());
+            for (const auto& b : Boxen) std::fprintf(stderr, "  box %s\n", b.Text.c_str());
+            QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-l")});
+            break;
+        }
         ProcessPendingEvents();
         Beenden();
     }
