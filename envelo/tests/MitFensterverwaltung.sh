@@ -19,6 +19,9 @@ Xvfb ":$nummer" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 kinder+=($!)
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$nummer" ] && break; sleep 0.05; done
 export DISPLAY=":$nummer" QT_QPA_PLATFORM=xcb
+# The X keyboard library hands strndup buffers without a terminator, which is allowed: the
+# sanitizer's strict string checks would take that for an overflow.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
 openbox >/dev/null 2>&1 &
 kinder+=($!)
 # The window manager is there once it answers for the display.
