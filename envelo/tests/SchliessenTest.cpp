@@ -11,6 +11,7 @@
 
 #include "owl/Gadgets.h"
 #include "owl/TMDI.h"
+#include "win/Registry.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -91,6 +93,33 @@ TEST_F(TSchliessen, TheWindowManagerClosesTheFrameFiftyTimesWithThePointerOnAToo
             break;
         }
         ProcessPendingEvents();
+        Beenden();
+    }
+}
+
+// Under a window manager, whose frame comes after the window is shown, the frame closed at
+// 100, 100, 800 x 600 comes back there at every start.
+TEST_F(TSchliessen, UnderAWindowManagerTheFrameComesBackWhereItWasAfterTenStarts)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") || QStandardPaths::findExecutable("wmctrl").isEmpty())
+        GTEST_SKIP() << "needs an X server with a window manager and wmctrl (MitFensterverwaltung.sh)";
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\QVR\\Kalorium\\START", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    for (const auto& [name, wert] : {std::pair{"Maximal", "0"}, {"X", "100"}, {"Y", "100"}, {"W", "800"}, {"H", "600"}})
+        RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(wert), static_cast<DWORD>(std::strlen(wert) + 1));
+    RegCloseKey(key);
+    DateiSchreiben(Datei("Notiz.pbt"), "keine Projektdatei\n");
+    for (int start = 0; start < 10; ++start) {
+        Starten(Datei("Notiz.pbt"));
+        QWidget* fenster = Rahmen()->GetWidget();
+        ASSERT_TRUE(Warten([&] { return fenster->windowHandle() && fenster->windowHandle()->isExposed(); }, 5000));
+        // The frame is there once the window manager has put it around the window.
+        Warten([&] { return fenster->frameGeometry() != fenster->geometry(); }, 1000);
+        Warten([] { return false; }, 100);
+        EXPECT_EQ(Rahmen()->GetWindowRect(), TRect(100, 100, 900, 700)) << start;
+        EXPECT_TRUE(App->CanClose());
         Beenden();
     }
 }
