@@ -230,6 +230,15 @@ TEST(Projektsperre, OneHolderAtATimeNamedToTheNextAndAStaleLockIsTakenOver)
     EXPECT_EQ(zweite.Nehmen(projekt), TProjektSperre::Vergeben);
     EXPECT_NE(zweite.Inhaber().find("(Prozess " + std::to_string(::getpid()) + ")"), std::string::npos) << zweite.Inhaber();
     EXPECT_FALSE(zweite.Gehalten());
+    // Whatever the lock file holds, the holder named is one line, cut to its size.
+    for (const std::string& inhalt : {std::string(), std::string(5000, '\xff'), std::string("\n\n\n"),
+                                      std::string("anna\0x\nrechner", 15) + std::string(2000, 'b')}) {
+        DateiSchreiben(datei, inhalt);
+        EXPECT_EQ(zweite.Nehmen(projekt), TProjektSperre::Vergeben);
+        EXPECT_FALSE(zweite.Inhaber().empty());
+        EXPECT_LT(zweite.Inhaber().size(), 700u);
+        EXPECT_EQ(zweite.Inhaber().find('\n'), std::string::npos);
+    }
     erste.Freigeben();
     EXPECT_FALSE(fs::exists(datei)); // a closing leaves no lock file
     EXPECT_EQ(zweite.Nehmen(projekt), TProjektSperre::Genommen);
