@@ -38,6 +38,8 @@ TGesamtProjekt& TProgrammZustand::ProjektAnlegen(bool unbenannt)
     GesamtProjekt = std::make_unique<TGesamtProjekt>(ProgrammPfad);
     Geaendert = false;
     Unbenannt = unbenannt;
+    Schreibgeschuetzt = false;
+    Sperre.Freigeben();
     return *GesamtProjekt;
 }
 
@@ -46,6 +48,8 @@ void TProgrammZustand::ProjektSchliessen()
     GesamtProjekt.reset();
     Geaendert = false;
     Unbenannt = false;
+    Schreibgeschuetzt = false;
+    Sperre.Freigeben();
 }
 
 void TProgrammZustand::SetGeaendert(bool geaendert) { Geaendert = geaendert; }

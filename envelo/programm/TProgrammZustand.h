@@ -9,6 +9,8 @@
 //
 // Paths are kept as the file system names them (UTF-8), folders with a trailing '/'.
 
+#include "programm/ProjektSperre.h"
+
 #include <memory>
 #include <string>
 
@@ -69,8 +71,14 @@ public:
     bool ProjektUnbenannt() const { return Unbenannt; }
     // A new empty project on the program folder in place of the open one, unchanged.
     TGesamtProjekt& ProjektAnlegen(bool unbenannt);
-    // Deletes the open project: none is open, changed or without a name afterwards.
+    // Deletes the open project: none is open, changed or without a name afterwards, and its
+    // lock is released.
     void ProjektSchliessen();
+    // The lock on the open project's file; a project opened while another program holds its
+    // lock is open read-only: it is never saved under its own name.
+    TProjektSperre Sperre;
+    bool NurLesen() const { return Schreibgeschuetzt; }
+    void SetNurLesen(bool nurLesen) { Schreibgeschuetzt = nurLesen; }
     void SetGeaendert(bool geaendert);
     void SetUnbenannt(bool unbenannt);
 
@@ -97,4 +105,5 @@ private:
     std::unique_ptr<TGesamtProjekt> GesamtProjekt;
     bool Geaendert = false;
     bool Unbenannt = false;
+    bool Schreibgeschuetzt = false;
 };

@@ -17,8 +17,24 @@ bool DokumentOeffnen(const std::string& pfad)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pfad)));
 }
 
+namespace {
+THilfeAufruf& Hilfeaufruf()
+{
+    static THilfeAufruf aufruf;
+    return aufruf;
+}
+} // namespace
+
+THilfeAufruf SetHilfeAufruf(THilfeAufruf aufruf)
+{
+    THilfeAufruf vorher = std::move(Hilfeaufruf());
+    Hilfeaufruf() = std::move(aufruf);
+    return vorher;
+}
+
 bool WinHelp(HWND owner, const std::string& hilfeDatei, UINT befehl, unsigned long kontext)
 {
+    if (Hilfeaufruf()) return Hilfeaufruf()(hilfeDatei, befehl, kontext);
     if (befehl == HELP_QUIT) return true;
     if (!FileExists(hilfeDatei)) {
         MessageBox(owner, TextMit(IDS_HILFEDATEI_FEHLT, AlsText(hilfeDatei)).c_str(), Text(IDS_INFO).c_str(), MB_OK | MB_ICONINFORMATION);

@@ -4,6 +4,7 @@
 
 #include "win/WinTypes.h"
 
+#include <functional>
 #include <string>
 
 // Opens the file with the program the desktop associates with its type; false when the
@@ -21,6 +22,10 @@ constexpr UINT HELP_FINDER = 0x000B;
 // anchor "#<context>"; without an installed help file it says so and
 // returns false. HELP_QUIT does nothing: the desktop's viewer is the user's.
 bool WinHelp(HWND owner, const std::string& hilfeDatei, UINT befehl, unsigned long kontext);
+
+// Who answers WinHelp in place of the desktop (tests); returns the one before. Empty: the desktop.
+using THilfeAufruf = std::function<bool(const std::string& hilfeDatei, UINT befehl, unsigned long kontext)>;
+THilfeAufruf SetHilfeAufruf(THilfeAufruf aufruf);
 
 // Starts one of the desktop's calculators; false when none is installed.
 bool TaschenrechnerStarten();

@@ -63,10 +63,26 @@ void bauphysMDIClient::ProjektOeffnen()
     ProjektOeffnenKonvertieren();
     TGesamtProjekt* projekt = Zustand.Projekt();
     if (!projekt) return;
+    // The side files of a project open read-only belong to the program that has it open.
+    if (Zustand.NurLesen()) return;
     const std::string basis = Basis(*projekt);
     bool ok = true;
     for (const auto& a : SeitenArten) ok = projekt->ZusatzFilesKopieren(basis, basis, a.Arbeit, a.Sicherung, a.Einzeln) && ok;
     if (!ok) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_ANGELEGT, IDS_INFO, MB_OK);
+}
+
+bool bauphysMDIClient::SperreNehmen(const std::string& pfad)
+{
+    if (Zustand.Sperre.Nehmen(pfad) != TProjektSperre::Vergeben) return true;
+    // A folder without write access holds no lock file: the project opens as before.
+    const std::string name = AlsText(std::filesystem::path(pfad).filename().string());
+    const std::string text = "Das Projekt \"" + name + "\" ist bereits ge\xf6\x66\x66net von " + Zustand.Sperre.Inhaber() +
+                             ".\nWas dort und hier gespeichert wird, w\xfcrde einander \xfc" "berschreiben.\n\n"
+                             "OK \xf6\x66\x66net es schreibgesch\xfctzt, Abbrechen \xf6\x66\x66net es nicht.";
+    if (MessageBox(GetHandle(), text.c_str(), Text(IDS_PROJEKTDATEI_OEFFNEN).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        return false;
+    Zustand.SetNurLesen(true);
+    return true;
 }
 
 void bauphysMDIClient::ProjektOeffnenKonvertieren()
@@ -76,6 +92,8 @@ void bauphysMDIClient::ProjektOeffnenKonvertieren()
     const auto aufgeben = [this] { Zustand.ProjektSchliessen(); };
 
     if (FehltDatei(pfad)) {
+        // A project about to be made under this name is this program's from the start.
+        static_cast<void>(Zustand.Sperre.Nehmen(pfad));
         NeuesProjektAnlegen();
         // A path the project file cannot hold is refused rather than kept as another name.
         if (!Zustand.Projekt()->DateinameSetzen(pfad)) {
@@ -94,8 +112,21 @@ void bauphysMDIClient::ProjektOeffnenKonvertieren()
         return;
     }
 
+    if (!SperreNehmen(pfad)) {
+        aufgeben();
+        Zustand.DateiFeld(Text(IDS_KEIN_PROJEKT_OFFEN));
+        Zustand.VarianteFeld("");
+        return;
+    }
     if (SicherungskopiePruefen(ProjektDateiDaten.FileName) != 0) {
         aufgeben();
+        return;
+    }
+    // The copy was saved as a new project: that file is the one to hold.
+    if (const std::string neu = AlsPfad(ProjektDateiDaten.FileName); neu != pfad && !SperreNehmen(neu)) {
+        aufgeben();
+        Zustand.DateiFeld(Text(IDS_KEIN_PROJEKT_OFFEN));
+        Zustand.VarianteFeld("");
         return;
     }
     TGesamtProjekt& projekt = *Zustand.Projekt();
@@ -104,7 +135,10 @@ void bauphysMDIClient::ProjektOeffnenKonvertieren()
         Zustand.SetUnbenannt(false);
         Zustand.SetGeaendert(false);
         ProjektFensterAnlegen();
-        Zustand.DateiFeld(Text(IDS_PROJEKT) + ": " + projekt.GetFileName(1));
+        Zustand.DateiFeld(Text(IDS_PROJEKT) + ": " + projekt.GetFileName(1) +
+                          (Zustand.NurLesen() ? " (schreibgesch\xfctzt)" : ""));
+        if (Zustand.NurLesen() && Zustand.ProjektFenster)
+            Zustand.ProjektFenster->SetCaption((std::string(projekt.Dateiname) + " (schreibgesch\xfctzt)").c_str());
         Zustand.VarianteFeld(projekt.AktVariante ? projekt.AktVariante->Name : "");
         Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
         return;

@@ -28,6 +28,9 @@
 #include <filesystem>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,6 +68,20 @@ struct TSeitenArt {
 constexpr TSeitenArt SeitenArten[] = {{".pb", false}, {".eb", false}, {".fb", false}, {".ini", true}};
 
 std::string OhneEndung(const fs::path& p) { return fs::path(p).replace_extension().string(); }
+
+// The copy is the user's alone (0600); a file put back in the project's place gets the mode,
+// owner and group of the file it replaces, a new file the mode a new file of the user gets.
+void RechteUebernehmen(const std::string& ziel, const struct stat* vorher)
+{
+    if (vorher) {
+        static_cast<void>(::chown(ziel.c_str(), vorher->st_uid, vorher->st_gid)); // only root may give a file away
+        static_cast<void>(::chmod(ziel.c_str(), vorher->st_mode & 07777));
+        return;
+    }
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    static_cast<void>(::chmod(ziel.c_str(), 0666 & ~maske));
+}
 
 } // namespace
 
@@ -111,7 +128,10 @@ int bauphysMDIClient::SicherungskopiePruefen(char* pfad)
         // The copy and its side files go only once all of them are back in place: a failed
         // copy keeps them for the next start.
         zielBasis = OhneEndung(ziel);
+        struct stat vorher{};
+        const bool vorhanden = ::stat(ziel.c_str(), &vorher) == 0 && S_ISREG(vorher.st_mode);
         bool zurueck = CopyFile(kopie.c_str(), ziel.c_str(), FALSE);
+        if (zurueck) RechteUebernehmen(ziel, vorhanden ? &vorher : nullptr);
         for (const auto& a : SeitenArten)
             zurueck = zurueck && projekt->ZusatzFilesKopieren(quellBasis, zielBasis, a.Art, a.Art, a.Einzeln);
         if (!zurueck) {

@@ -2,8 +2,12 @@
 
 #include "programm/EnveloIds.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
 
 DEFINE_RESPONSE_TABLE1(TStartUpDialog, TDialog)
     EV_WM_TIMER,
@@ -14,13 +18,25 @@ TStartUpDialog::TStartUpDialog(TWindow* parent, const TResId& resId) : TDialog(p
 void TStartUpDialog::SetupWindow()
 {
     TDialog::SetupWindow();
-    SetTimer(1, 0);
+    // A picture alone: no frame, no title, above the main window.
+    QWidget* w = GetWidget();
+    w->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     constexpr int breite = 482, hoehe = 361; // [pixels]
+    w->setFixedSize(breite, hoehe); // not the size the dialog font gives the template
     const QScreen* schirm = QGuiApplication::primaryScreen();
     const QRect flaeche = schirm ? schirm->geometry() : QRect(0, 0, 1024, 768);
     MoveWindow((flaeche.width() - breite) / 2, (flaeche.height() - hoehe) / 2, breite, hoehe);
     // The picture covers the whole window, whatever size the dialog font gives the template.
     if (TWindow* bild = ChildWithId(IDC_STARTBILD)) bild->MoveWindow(0, 0, breite, hoehe);
+    // The picture is on the screen before the libraries are read, however long that takes:
+    // shown and painted now, the timer set only then, so its tick waits for the message loop.
+    w->show();
+    QElapsedTimer uhr;
+    uhr.start();
+    while (w->windowHandle() && !w->windowHandle()->isExposed() && uhr.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    w->repaint();
+    SetTimer(1, 0);
 }
 
 void TStartUpDialog::EvTimer(UINT)

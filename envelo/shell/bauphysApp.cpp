@@ -22,9 +22,19 @@
 #include "win/Registry.h"
 #include "win/StringTable.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QTranslator>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +89,25 @@ std::string Benutzerdatenordner()
 
 } // namespace
 
+TRect AufSichtbaremSchirm(const TRect& fenster, const std::vector<TRect>& schirme)
+{
+    if (schirme.empty()) return fenster;
+    const auto flaeche = [&](const TRect& s) {
+        const long long b = std::min(fenster.right, s.right) - std::max(fenster.left, s.left);
+        const long long h = std::min(fenster.bottom, s.bottom) - std::max(fenster.top, s.top);
+        return b > 0 && h > 0 ? b * h : 0LL;
+    };
+    const TRect* ziel = &schirme.front();
+    long long beste = 0;
+    for (const TRect& s : schirme)
+        if (const long long f = flaeche(s); f > beste) beste = f, ziel = &s;
+    const int b = std::clamp(fenster.Width(), 1, std::max(ziel->Width(), 1));
+    const int h = std::clamp(fenster.Height(), 1, std::max(ziel->Height(), 1));
+    const int x = std::clamp(fenster.left, ziel->left, ziel->right - b);
+    const int y = std::clamp(fenster.top, ziel->top, ziel->bottom - h);
+    return TRect(x, y, x + b, y + h);
+}
+
 void ProgrammTexteLaden()
 {
     TModule texte("envelo-texte", "envelo");
@@ -102,12 +131,18 @@ bauphysApp::bauphysApp(const std::string& programmDatei)
       ProgrammZustand(std::make_unique<TProgrammZustand>())
 {
     SetName("KALORIUM EnEV X 5");
+    // Qt's own texts (file dialogs, standard buttons, context menus of the edits) in German,
+    // as the program's; without the translation files they stay English.
+    QtTexte = std::make_unique<QTranslator>();
+    if (QtTexte->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(QtTexte.get());
     if (Programmdatei.empty()) Programmdatei = QCoreApplication::applicationFilePath().toStdString();
     OrdnerFestlegen();
 }
 
 bauphysApp::~bauphysApp()
 {
+    Verbindungen.reset();
     Botschaften.reset();
     if (Rahmen) {
         SetMainWindow(nullptr);
@@ -115,6 +150,7 @@ bauphysApp::~bauphysApp()
     }
     delete Drucker;
     ProgrammZustand->Statuszeile = nullptr;
+    if (QtTexte) QCoreApplication::removeTranslator(QtTexte.get());
 }
 
 void bauphysApp::OrdnerFestlegen()
@@ -166,7 +202,26 @@ void bauphysApp::InitMainWindow()
         rahmen.Attr.H = std::atoi(Wert(key, "H", "600", 10).c_str());
         rahmen.Attr.W = std::atoi(Wert(key, "W", "800", 10).c_str());
         RegCloseKey(key);
+        if (rahmen.Attr.W < 200 || rahmen.Attr.H < 150) rahmen.Attr.W = 800, rahmen.Attr.H = 600;
     }
+    // A rectangle stored on a screen that is gone, or larger than the screens now, would put
+    // the status bar and the dialogs centred on the frame out of reach.
+    std::vector<TRect> schirme;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect r = s->availableGeometry();
+        schirme.emplace_back(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
+    }
+    if (const QScreen* p = QGuiApplication::primaryScreen(); p && schirme.size() > 1) {
+        const QRect r = p->availableGeometry();
+        const TRect erster(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
+        std::stable_partition(schirme.begin(), schirme.end(), [&](const TRect& t) { return t == erster; });
+    }
+    const TRect platz = AufSichtbaremSchirm(
+        TRect(rahmen.Attr.X, rahmen.Attr.Y, rahmen.Attr.X + rahmen.Attr.W, rahmen.Attr.Y + rahmen.Attr.H), schirme);
+    rahmen.Attr.X = platz.left;
+    rahmen.Attr.Y = platz.top;
+    rahmen.Attr.W = platz.Width();
+    rahmen.Attr.H = platz.Height();
     z.Sonderausgabe = 0;
     if (RegOpenKeyEx(HKEY_CURRENT_USER, ExtrasSchluessel, 0, KEY_READ, &key) == ERROR_SUCCESS) {
         z.Sonderausgabe = Wert(key, "Pellora", "0", 10)[0] == '1' ? 1 : 0;
@@ -201,6 +256,13 @@ void bauphysApp::InitInstance()
     TApplication::InitInstance();
     if (TFrameWindow* hauptfenster = GetMainWindow()) hauptfenster->DragAcceptFiles(true);
     DokumenttypEintragen();
+    // The system says nothing when its default printer changes: it is read again whenever
+    // the user comes back to the program, as from the printer settings.
+    Standarddrucker = QPrinterInfo::defaultPrinterName().toStdString();
+    Verbindungen = std::make_unique<QObject>();
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, Verbindungen.get(), [this](Qt::ApplicationState zustand) {
+        if (zustand == Qt::ApplicationActive) StandarddruckerLesen(QPrinterInfo::defaultPrinterName().toStdString());
+    });
     // The launcher reaches the program through the messages between programs.
     Botschaften = std::make_unique<TProgrammBotschaften>("envelo", [this](const TProgrammBotschaft& b) -> LRESULT {
         TFrameWindow* hauptfenster = GetMainWindow();
@@ -228,7 +290,8 @@ bool bauphysApp::CanClose()
 {
     if (TFrameWindow* hauptfenster = GetMainWindow(); hauptfenster && hauptfenster->GetWidget()) {
         const QWidget* w = hauptfenster->GetWidget();
-        const QRect normal = w->isMaximized() || w->isMinimized() ? w->normalGeometry() : w->geometry();
+        // The frame's last normal rectangle, as the window keeps it and as the start gives it back.
+        const auto& normal = hauptfenster->Attr;
         HKEY key = nullptr;
         if (RegCreateKeyEx(HKEY_CURRENT_USER, StartSchluessel, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
             ERROR_SUCCESS) {
@@ -238,10 +301,10 @@ bool bauphysApp::CanClose()
                 RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(puffer), sizeof puffer);
             };
             schreiben("Maximal", w->isMaximized() ? "1" : "0");
-            schreiben("X", std::to_string(normal.x()));
-            schreiben("Y", std::to_string(normal.y()));
-            schreiben("H", std::to_string(normal.height()));
-            schreiben("W", std::to_string(normal.width()));
+            schreiben("X", std::to_string(normal.X));
+            schreiben("Y", std::to_string(normal.Y));
+            schreiben("H", std::to_string(normal.H));
+            schreiben("W", std::to_string(normal.W));
             RegCloseKey(key);
         }
     }
@@ -252,11 +315,33 @@ bool bauphysApp::CanClose()
 
 bool bauphysApp::ProcessAppMsg(MSG& msg)
 {
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F1) {
-        WinHelp(GetMainWindow() ? GetMainWindow()->GetHandle() : 0, ProgrammZustand->HilfeDateiPfad, HELP_INDEX, 0);
-        return true;
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_F1) return false;
+    // Shift+F1 is taken and does nothing.
+    if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) return true;
+    const HWND owner = GetMainWindow() ? GetMainWindow()->GetHandle() : 0;
+    // F1 on an open menu: the help of the highlighted item's command; the command is not run.
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        const QAction* punkt = menu->activeAction();
+        if (punkt && !punkt->menu() && punkt->data().isValid()) {
+            const unsigned long befehl = punkt->data().toUInt();
+            for (QWidget* offen = QApplication::activePopupWidget(); offen; offen = QApplication::activePopupWidget()) offen->close();
+            WinHelp(owner, ProgrammZustand->HilfeDateiPfad, HELP_CONTEXT, befehl);
+            return true;
+        }
     }
-    return false;
+    WinHelp(owner, ProgrammZustand->HilfeDateiPfad, HELP_INDEX, 0);
+    return true;
+}
+
+void bauphysApp::StandarddruckerLesen(const std::string& geraet)
+{
+    // A printer object without a device of its own prints on the default printer it was made for.
+    const std::string bisher = Drucker && !Drucker->GetSetup().PrinterName.empty() ? Drucker->GetSetup().PrinterName
+                                                                                   : Standarddrucker;
+    Standarddrucker = geraet;
+    if (!Drucker || (Drucker->GetError() == 0 && bisher == geraet)) return;
+    delete Drucker;
+    Drucker = new TPrinter(GetMainWindow());
 }
 
 void bauphysApp::CmHelpContents()

@@ -7,8 +7,11 @@
 
 #include "owl/TApplication.h"
 
+#include "gdi/Geometry.h"
+
 #include <memory>
 #include <string>
+#include <vector>
 
 class bauphysMDIClient;
 class TDecoratedMDIFrame;
@@ -16,6 +19,8 @@ class TProgrammZustand;
 class TDropInfo;
 class TPrinter;
 class TProgrammBotschaften;
+class QObject;
+class QTranslator;
 
 // The launcher's registered message.
 inline constexpr const char* ProjektverwaltungNachricht = "QVR_SENDERPROJEKTVERWALTUNG_AN_ENEV";
@@ -28,6 +33,11 @@ bool ProgrammaufrufPruefen(const char* kommandozeile);
 // Installs the program's string table before the application object exists, so that the
 // refusal of a wrong start can speak.
 void ProgrammTexteLaden();
+
+// A window rectangle restored from the registry, kept on a visible screen: on the screen it
+// overlaps most (the first screen when it overlaps none), shrunk to that screen's usable
+// area where it is larger and moved inside it.
+TRect AufSichtbaremSchirm(const TRect& fenster, const std::vector<TRect>& schirme);
 
 class bauphysApp : public TApplication {
 public:
@@ -46,6 +56,9 @@ public:
     void CmHelpAbout();
     void EvDropFiles(TDropInfo& drop);
     LRESULT EvProjektverwaltungNachricht(WPARAM wParam, LPARAM lParam);
+    // The system's default printer may have changed: `geraet` is its name now (empty: none).
+    // A printer object of another device is replaced by a new one for the default printer.
+    void StandarddruckerLesen(const std::string& geraet);
     void SymbolleisteAnlegen(TDecoratedMDIFrame& rahmen);
 
     bauphysMDIClient* MdiClient = nullptr;
@@ -61,9 +74,12 @@ private:
     void OrdnerFestlegen();
     void DokumenttypEintragen();
     std::string Programmdatei;
+    std::string Standarddrucker; // the default printer's name when last read
     // Declared before the windows, so that it outlives them.
     std::unique_ptr<TProgrammZustand> ProgrammZustand;
     std::unique_ptr<TDecoratedMDIFrame> Rahmen;
     std::unique_ptr<TProgrammBotschaften> Botschaften;
+    std::unique_ptr<QTranslator> QtTexte;
+    std::unique_ptr<QObject> Verbindungen; // the receiver of the program's connections to Qt
     DECLARE_RESPONSE_TABLE(bauphysApp);
 };

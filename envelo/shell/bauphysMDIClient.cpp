@@ -18,6 +18,7 @@
 #include "model/TBaustoffDatei.h"
 #include "model/TBauteilDatei.h"
 #include "model/TFensterDatei.h"
+#include "model/TGesamtProjekt.h"
 #include "model/TRahmenDatei.h"
 #include "model/TVerglasungDatei.h"
 
@@ -215,13 +216,23 @@ void bauphysMDIClient::CeNichtVorhanden(TCommandEnabler& ce) { ce.Enable(false);
 
 void bauphysMDIClient::CmSpeichern()
 {
+    // Another program has the project open: its file is that program's to save.
+    if (Zustand.NurLesen()) {
+        MessageBox(GetHandle(),
+                   "Das Projekt ist schreibgesch\xfctzt ge\xf6\x66\x66net, weil ein anderes Programm es ge\xf6\x66\x66net hat.\n"
+                   "Speichern Sie es unter einem anderen Namen.",
+                   "Projekt speichern", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     // A failed save has told the user, and the project stays changed.
     if (Zustand.ProjektDialog) static_cast<void>(Zustand.ProjektDialog->ProjektSpeichern());
 }
 
 void bauphysMDIClient::CmSpeichernUnter()
 {
-    if (Zustand.ProjektDialog) static_cast<void>(Zustand.ProjektDialog->ProjektSpeichernUnter());
+    if (!Zustand.ProjektDialog || !Zustand.ProjektDialog->ProjektSpeichernUnter() || !Zustand.Projekt()) return;
+    // Saved under a name of its own: the lock moves to that file, which this program may save.
+    if (Zustand.Sperre.Nehmen(Zustand.Projekt()->Pfad().string()) != TProjektSperre::Vergeben) Zustand.SetNurLesen(false);
 }
 
 void bauphysMDIClient::CmProjektverwaltung()

@@ -41,6 +41,9 @@ public:
     [[nodiscard]] int SicherungskopiePruefen(char* pfad);
 
     LRESULT EvKommandozeileOeffnen(WPARAM, LPARAM);
+    // Takes the lock of the project file; when another program holds it, asks whether to
+    // open the project read-only (true) or not at all (false).
+    bool SperreNehmen(const std::string& pfad);
     // A dropped file: an empty output window titled with its path.
     void DateiFensterOeffnen(const char* pfad);
     void DateiLaden();

@@ -30,6 +30,14 @@ namespace {
 // One Qt application for the whole test program; the application objects use it.
 void QtAnwendung()
 {
+    // The offscreen screen has the size of a common desktop's (Qt's default is 800 x 600),
+    // so that the stored window rectangles of the tests fit on it.
+    if (!QApplication::instance() && std::getenv("QT_QPA_PLATFORM") && std::string(std::getenv("QT_QPA_PLATFORM")) == "offscreen") {
+        const std::string datei = (fs::temp_directory_path() / "envelo_tests_bildschirm.json").string();
+        std::ofstream(datei) << R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0, "width": 1920, "height": 1080, )"
+                                R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + datei).c_str(), 1);
+    }
     static int argc = 1;
     static char name[] = "envelo_tests";
     static char* argv[] = {name, nullptr};

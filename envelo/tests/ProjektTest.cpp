@@ -5,6 +5,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "programm/AutoSicherung.h"
+#include "programm/ProjektSperre.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/TStatusBarZeit.h"
 #include "shell/bauphysMDIClient.h"
@@ -23,6 +24,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -299,6 +302,36 @@ TEST_F(TAutoSicherung, RestoringPutsTheCopyInPlaceWithItsSideFilesBeforeReading)
     EXPECT_FALSE(fs::exists(kopie));
     EXPECT_FALSE(fs::exists(fs::path(kopie).replace_extension(".ini")));
     EXPECT_TRUE(fs::exists(fremd));
+}
+
+// The copy is the user's alone (0600); the file it replaces keeps its own mode, a new file
+// gets the mode of the user's new files.
+TEST_F(TAutoSicherung, ARestoredFileKeepsTheModeOfTheFileItReplaces)
+{
+    std::string kopie = KopieAblegen("Wiederhergestellt");
+    struct stat st{};
+    ASSERT_EQ(::stat(kopie.c_str(), &st), 0);
+    ASSERT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::chmod(Projekt.c_str(), 0664), 0);
+    StartenMitWahl(101);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    ASSERT_EQ(::stat(Projekt.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
+    EXPECT_EQ(st.st_uid, ::getuid());
+    Beenden();
+
+    kopie = KopieAblegen("Neu");
+    const std::string neu = Datei("Haus-neu.pbt");
+    StartenMitWahl(102, neu);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    ASSERT_EQ(::stat(neu.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~maske);
+    // The new file is the one the program holds now.
+    TProjektSperre andere;
+    EXPECT_EQ(andere.Nehmen(neu), TProjektSperre::Vergeben);
+    EXPECT_EQ(andere.Nehmen(Projekt), TProjektSperre::Genommen);
 }
 
 TEST_F(TAutoSicherung, ASideFileThatCannotGoBackKeepsTheCopyWithItsSideFiles)

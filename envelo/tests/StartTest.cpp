@@ -153,7 +153,7 @@ TEST_F(TStart, FoldersRegistryAndOptionsFixTheMainWindow)
     ASSERT_EQ(RegQueryValueEx(key, "X", nullptr, nullptr, reinterpret_cast<BYTE*>(x), &groesse), ERROR_SUCCESS);
     RegCloseKey(key);
     EXPECT_EQ(groesse, 10u);
-    EXPECT_EQ(std::string(x), std::to_string(Rahmen()->GetWidget()->geometry().x()));
+    EXPECT_EQ(std::string(x), std::to_string(Rahmen()->GetWindowRect().left)); // the frame's, as it is restored
 }
 
 TEST_F(TStart, AutomaticSaveFolderBelongsToTheUserAlone)

@@ -8,9 +8,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -41,6 +45,37 @@ std::string QtFileFilter(const std::string& windowsFilter)
     return Cp1252ToUtf8(qt);
 }
 
+std::unique_ptr<QFileDialog> MakeFileDialog(TWindow* parent, const TOpenSaveData& data, const std::string& titel, bool speichern)
+{
+    auto dlg = std::make_unique<QFileDialog>(parent ? parent->GetWidget() : nullptr, FromCp1252(titel),
+                                             FromCp1252(data.InitialDir), QString::fromStdString(QtFileFilter(data.Filter)));
+    // Qt's own dialog: its texts come from the translations the program loads.
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg->setFileMode(speichern ? QFileDialog::AnyFile : (data.Flags & OFN_FILEMUSTEXIST ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    if (!(data.Flags & OFN_OVERWRITEPROMPT)) dlg->setOption(QFileDialog::DontConfirmOverwrite);
+    if (!data.DefExt.empty()) dlg->setDefaultSuffix(QString::fromStdString(Cp1252ToUtf8(data.DefExt)));
+    const std::string pfad = Cp1252ToUtf8(data.FileName);
+    if (!pfad.empty()) dlg->selectFile(QString::fromStdString(pfad));
+    // The details: the name takes what is left, size, type and date as wide as their heading
+    // and their widest entry, so that no heading is cut.
+    if (auto* liste = dlg->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* kopf = liste->header();
+        kopf->setStretchLastSection(false);
+        const QFontMetrics fm(kopf->font());
+        int breite = 0;
+        for (int i = 1; i < kopf->count(); ++i) {
+            kopf->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+            const QString text = liste->model() ? liste->model()->headerData(i, Qt::Horizontal).toString() : QString();
+            breite += fm.horizontalAdvance(text) + 24;
+        }
+        kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+        kopf->setMinimumSectionSize(fm.horizontalAdvance(QStringLiteral("Gr\u00f6\u00dfe")) + 24);
+        dlg->resize(std::max(dlg->width(), breite + 300), std::max(dlg->height(), 420));
+    }
+    return dlg;
+}
+
 namespace {
 
 int DateiDialog(TWindow* parent, TOpenSaveData& data, const std::string& titel, bool speichern)
@@ -50,13 +85,8 @@ int DateiDialog(TWindow* parent, TOpenSaveData& data, const std::string& titel, 
     if (TModalHandler* h = TModalHandler::Current()) {
         ok = h->RunFileDialog(speichern, Cp1252ToUtf8(titel), pfad);
     } else {
-        QFileDialog dlg(parent ? parent->GetWidget() : nullptr, FromCp1252(titel),
-                        FromCp1252(data.InitialDir), QString::fromStdString(QtFileFilter(data.Filter)));
-        dlg.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dlg.setFileMode(speichern ? QFileDialog::AnyFile : (data.Flags & OFN_FILEMUSTEXIST ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
-        if (!(data.Flags & OFN_OVERWRITEPROMPT)) dlg.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!data.DefExt.empty()) dlg.setDefaultSuffix(QString::fromStdString(Cp1252ToUtf8(data.DefExt)));
-        if (!pfad.empty()) dlg.selectFile(QString::fromStdString(pfad));
+        const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(parent, data, titel, speichern);
+        QFileDialog& dlg = *dialog;
         const QStringList filter = dlg.nameFilters();
         if (data.FilterIndex >= 1 && data.FilterIndex <= filter.size()) dlg.selectNameFilter(filter[data.FilterIndex - 1]);
         ok = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();

@@ -6,6 +6,7 @@
 
 #include "owl/TWindow.h"
 
+#include <memory>
 #include <string>
 
 // OFN flags the system sets; the dialogs honour the overwrite prompt and "file must exist".
@@ -58,6 +59,11 @@ private:
     TOpenSaveData& Data;
     std::string Title;
 };
+
+// The widget-based file dialog the two dialogs above show, set up from the data: its columns
+// are wide enough for their headings and contents. The caller runs or shows it.
+class QFileDialog;
+std::unique_ptr<QFileDialog> MakeFileDialog(TWindow* parent, const TOpenSaveData& data, const std::string& title, bool save);
 
 // Qt's filter text of a Windows filter ("Beschreibung (*.pro);;Alle (*.*)").
 std::string QtFileFilter(const std::string& windowsFilter);

@@ -298,8 +298,11 @@ void TGadgetWindow::SetupWindow()
 {
     TWindow::SetupWindow();
     GetWidget()->setFont(GadgetSchrift(*Font));
+    // Gadgets inserted while the window existed have their place already; placed twice, a
+    // status bar would hold the widget twice and show the gadgets out of their order.
     for (size_t i = 0; i < List.size(); ++i) {
-        if (!List[i]->Widget) List[i]->Made(List[i]->CreateWidget(GetWidget()));
+        if (List[i]->Widget) continue;
+        List[i]->Made(List[i]->CreateWidget(GetWidget()));
         PlaceGadget(*List[i], static_cast<int>(i));
     }
 }

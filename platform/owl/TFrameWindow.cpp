@@ -14,6 +14,8 @@
 #include <QToolBar>
 #include <QStatusBar>
 
+#include <algorithm>
+
 DEFINE_RESPONSE_TABLE1(TFrameWindow, TWindow)
     EV_COMMAND(CM_EXIT, CmExit),
 END_RESPONSE_TABLE;
@@ -304,8 +306,11 @@ QWidget* TDecoratedFrame::ParentWidgetFor(TWindow* child)
 
 TStatusBar* TDecoratedFrame::GetStatusBar() const
 {
+    // A decoration deleted on its own is no longer a child: its entry is passed over.
+    const auto& kinder = GetChildren();
     for (const auto& d : Decorations)
-        if (auto* s = dynamic_cast<TStatusBar*>(d.Window)) return s;
+        if (std::find(kinder.begin(), kinder.end(), d.Window) != kinder.end())
+            if (auto* s = dynamic_cast<TStatusBar*>(d.Window)) return s;
     return nullptr;
 }
 

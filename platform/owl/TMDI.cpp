@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 
 DEFINE_RESPONSE_TABLE1(TMDIClient, TWindow)
@@ -76,7 +79,31 @@ std::vector<TMDIChild*> TMDIClient::GetMDIChildren() const
 
 void TMDIClient::CmCascadeChildren()
 {
-    if (auto* area = qobject_cast<QMdiArea*>(GetWidget())) area->cascadeSubWindows();
+    auto* area = qobject_cast<QMdiArea*>(GetWidget());
+    if (!area) return;
+    // Each child keeps its size (no larger than the client), one title bar further right and
+    // down than the one before; a child that would reach past the client starts at the corner again.
+    QList<QMdiSubWindow*> fenster;
+    for (QMdiSubWindow* s : area->subWindowList(QMdiArea::CreationOrder))
+        if (s->isVisible() && !s->isMinimized()) fenster.push_back(s);
+    QMdiSubWindow* aktiv = area->activeSubWindow();
+    if (aktiv && fenster.removeOne(aktiv)) fenster.push_back(aktiv); // the active child ends on top
+    const QSize platz = area->viewport()->size();
+    int stufe = 0;
+    for (QMdiSubWindow* s : fenster) {
+        if (s->isMaximized()) s->showNormal();
+        const int schritt = std::max(s->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, s), 16);
+        const QSize groesse = s->size().boundedTo(platz);
+        QPoint ort(stufe * schritt, stufe * schritt);
+        if (ort.x() + groesse.width() > platz.width() || ort.y() + groesse.height() > platz.height()) {
+            stufe = 0;
+            ort = QPoint(0, 0);
+        }
+        s->setGeometry(QRect(ort, groesse));
+        s->raise();
+        ++stufe;
+    }
+    if (aktiv) area->setActiveSubWindow(aktiv);
 }
 
 namespace {

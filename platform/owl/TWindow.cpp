@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -586,11 +587,20 @@ bool TWindow::HandleQtEvent(QObject* target, QEvent* e)
         if (target == Widget && FramePending) {
             FramePending = false;
             if (!Widget->isMaximized() && !Widget->isMinimized()) MoveWindow(Wanted.left, Wanted.top, Wanted.Width(), Wanted.Height());
+            // A window manager puts its frame around the window only after it is shown: until
+            // then the rectangle stays pending, and it is set again once the frame is there.
+            if (!Parent && Widget->frameGeometry() == Widget->geometry() && !(Widget->windowFlags() & Qt::FramelessWindowHint) &&
+                QGuiApplication::platformName() == QStringLiteral("xcb"))
+                FramePending = true;
         }
         return false;
     case QEvent::Resize:
     case QEvent::Move:
         if (target != Widget) return false;
+        if (FramePending && Widget->isVisible() && Widget->frameGeometry() != Widget->geometry()) {
+            FramePending = false;
+            if (!Widget->isMaximized() && !Widget->isMinimized()) MoveWindow(Wanted.left, Wanted.top, Wanted.Width(), Wanted.Height());
+        }
         if (!Parent && !FramePending && !Widget->isMaximized() && !Widget->isMinimized()) {
             const QRect rahmen = Widget->frameGeometry();
             Attr.X = rahmen.x();

@@ -363,4 +363,42 @@ TEST(Frame, WindowRectangleIsTheFrameAndSurvivesASaveAndRestore)
     zweiter.Destroy();
 }
 
+// Cascade keeps each child's size, no larger than the client, one title bar apart; a single
+// child keeps its whole size rather than shrinking to its title bar.
+TEST(Frame, CascadeKeepsEachChildsSizeWithinTheClient)
+{
+    TLog log;
+    TProgramm p(log);
+    auto* area = qobject_cast<QMdiArea*>(p.Client->GetWidget());
+    ASSERT_NE(area, nullptr);
+    auto* eins = new TKind(*p.Client, "Projekt", log);
+    ASSERT_TRUE(eins->Create());
+    ProcessPendingEvents();
+    QWidget* e = eins->GetWidget();
+    e->setGeometry(37, 21, 320, 200);
+    p.Rahmen.SendMessage(WM_COMMAND, CM_CASCADECHILDREN);
+    EXPECT_EQ(e->geometry(), QRect(0, 0, 320, 200));
+
+    auto* zwei = new TKind(*p.Client, "Wand", log);
+    auto* drei = new TKind(*p.Client, "Dach", log);
+    ASSERT_TRUE(zwei->Create());
+    ASSERT_TRUE(drei->Create());
+    ProcessPendingEvents();
+    const QSize platz = area->viewport()->size();
+    zwei->GetWidget()->resize(260, 180);
+    drei->GetWidget()->resize(platz.width() + 300, 150); // wider than the client
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(e));
+    p.Rahmen.SendMessage(WM_COMMAND, CM_CASCADECHILDREN);
+    const QRect a = zwei->GetWidget()->geometry(), b = drei->GetWidget()->geometry(), c = e->geometry();
+    EXPECT_EQ(a.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(a.size(), QSize(260, 180));
+    EXPECT_EQ(b.size(), QSize(platz.width(), 150));
+    EXPECT_EQ(b.topLeft(), QPoint(0, 0)); // a full-width child starts at the corner again
+    EXPECT_GT(c.x(), 0);
+    EXPECT_EQ(c.x(), c.y());
+    EXPECT_EQ(c.size(), QSize(320, 200));
+    EXPECT_EQ(p.Client->GetActiveMDIChild(), eins); // the active child stays active, on top
+    EXPECT_TRUE(RenderToPng(p.Rahmen, BildDatei("owl_ueberlappend.png")));
+}
+
 } // namespace
