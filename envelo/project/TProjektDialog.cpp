@@ -265,7 +265,7 @@ void TProjektDialog::GlyphenSetzen()
                    {IDC_AUFBAU_MARKIEREN, IDB_MARKIEREN, 0}, {IDC_HUELLE_ZUKLAPPEN, IDB_ZUKLAPPEN, 0},
                    {IDC_HUELLE_AUFKLAPPEN, IDB_AUFKLAPPEN, 0}, {IDC_HUELLE_MARKIEREN, IDB_MARKIEREN, 0},
                    {IDC_ZUORDNEN, IDB_ZUORDNEN, IDB_ZUORDNEN_AUS}, {IDC_NEU_ZUORDNEN, IDB_NEU_ZUORDNEN, IDB_NEU_ZUORDNEN_AUS},
-                   {IDC_EINSTELLEN, IDB_MARKIEREN, 0}, {IDC_NACHWEISE, IDB_ERFUELLT, 0}, {IDC_URTEIL_BILD, IDB_UNBEKANNT, 0}};
+                   {IDC_URTEIL_BILD, IDB_UNBEKANNT, 0}};
     for (const auto& g : glyphen) {
         const TWindow* k = ChildWithId(g.Knopf);
         auto* knopf = k ? qobject_cast<QAbstractButton*>(k->GetWidget()) : nullptr;
@@ -565,6 +565,8 @@ void TProjektDialog::LayoutVorbereiten()
         for (const TControlTemplate& c : t->Controls) {
             if (c.Id != quelle) continue;
             int y = c.Y, h = c.Cy;
+            // A combo box's height in the template includes its list; the control is one line high.
+            if (c.ClassName == "ComboBox") h = std::min(h, 14);
             if (id == IDC_LINIE_126) {
                 y = c.Y + 1;
                 h = 1;
