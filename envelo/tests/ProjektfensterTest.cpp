@@ -487,6 +487,47 @@ TEST_F(TProjektfenster, RenamingInPlaceRefusesAnEmptyNameAndTakesTheTextOver)
     EXPECT_STREQ(p.Name, "Wand Ost");
 }
 
+TEST_F(TProjektfenster, PlacementsTakeTheirConstructionsNameAndTheDataSheetNeedsPlacements)
+{
+    Starten(Projekt);
+    TProjekt& v = LeereVariante();
+    TFassade& f = Fassade(v, "Nord", FassadeAussenluft, 7, 90, true);
+    TRBauteil& t = Bauteil(v, "Au\xdf" "enwand 36,5 cm Ziegel mit WDVS", 0, 0, 0.13, {});
+    TPBauteil& a = Platzieren(v, t, f, "Au\xdf" "enwand: 1", 10);
+    TPBauteil& b = Platzieren(v, t, f, "Au\xdf" "enwand: 2", 12);
+    Fuellen();
+    // The data sheet of a variant without placements says why it does not open.
+    TProjekt& mit = *Zustand().Projekt()->AktVariante;
+    Zustand().Projekt()->AktVariante = &LeereVariante();
+    Dialog().CmHuellflaechenDatenblatt();
+    EXPECT_EQ(BoxTexte(), std::vector<std::string>{"Keine Bauteile vorhanden!\n\nDas Datenblatt kann nicht ge\u00f6ffnet werden."});
+    Zustand().Projekt()->AktVariante = &mit;
+    Fuellen();
+    Boxen.clear();
+    // A group row: choose a construction first. Cancel in the question changes nothing.
+    Aufbau.Klicken(0, 0);
+    Dialog().BauteilaufbauAuswahlGeaendert();
+    Dialog().CmProjektbauteileUmbenennen();
+    EXPECT_EQ(BoxTexte(), std::vector<std::string>{"W\u00e4hlen Sie ein Bauteil bzw. ein Fenster aus!"});
+    Aufbau.Klicken(1, 0);
+    Dialog().BauteilaufbauAuswahlGeaendert();
+    Antworten({IDCANCEL});
+    Dialog().CmProjektbauteileUmbenennen();
+    EXPECT_STREQ(a.Name, "Au\xdf" "enwand: 1");
+    EXPECT_EQ(Zustand().ProjektGeaendert(), 0);
+    Boxen.clear();
+    Antworten({IDOK, IDOK});
+    Dialog().CmProjektbauteileUmbenennen();
+    ASSERT_EQ(Boxen.size(), 2u);
+    EXPECT_EQ(Boxen[1].Text, "Die Namen der zugeh\u00f6rigen Projekt-Bauteile wurden ge\u00e4ndert!");
+    EXPECT_STREQ(a.Name, std::string(t.Name).substr(0, 29).c_str());
+    EXPECT_STREQ(b.Name, a.Name);
+    EXPECT_EQ(Zustand().ProjektGeaendert(), 1);
+    // The renamed placements are shown marked.
+    EXPECT_EQ(Dialog().HuellMarken.size(), 2u);
+    EXPECT_EQ(Huelle.GetCellText(Dialog().HuellflaechenZeileSuchen(b.Nummer, 1), 0), a.Name);
+}
+
 TEST_F(TProjektfenster, TheWheelScrollsOnlyTheTreeWithTheFocus)
 {
     Starten(Projekt);
