@@ -170,7 +170,8 @@ void TProjektDialog::ProjektdatenAnzeigen()
                 const bool wohnen = v->Nutzung == 0;
                 const std::string format = wohnen ? Zustand.FormatQP : "%3.2lf";
                 const double vorhanden = wohnen ? paar(v->QPDoppelStrich) : paar(v->QPStrich);
-                const double zulaessig = wohnen ? paar(v->QPDoppelStrichMax) : v->QPStrichMax;
+                // The permitted values are one figure each (the first of the pair), whatever the index.
+                const double zulaessig = wohnen ? v->QPDoppelStrichMax[0] : v->QPStrichMax;
                 const bool sonderheizung = v->Sonderheizung >= 1 && v->Sonderheizung <= 4 && !v->PrimaerenergieAusnahmeErfuellt;
                 if (vorhanden > 9999999) {
                     setzen(IDC_QP_VORHANDEN, G(vorhanden, ""));
@@ -184,7 +185,7 @@ void TProjektDialog::ProjektdatenAnzeigen()
                 setzen(IDC_QP_ZULAESSIG, zulaessig > 0 ? QVR_format(format.c_str(), zulaessig) : Leer);
             }
             setzen(IDC_HT_VORHANDEN, imBereich ? Wert(v->HTStrich[i], Zustand.FormatHT) : Leer);
-            setzen(IDC_HT_ZULAESSIG, imBereich ? Wert(v->HTStrichMax[i], Zustand.FormatHT) : Leer);
+            setzen(IDC_HT_ZULAESSIG, Wert(v->HTStrichMax[0], Zustand.FormatHT));
         }
     }
 

@@ -678,6 +678,7 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     zeigen();
     EXPECT_EQ(text(IDC_QP_VORHANDEN), " -- ");
     EXPECT_EQ(text(IDC_HT_VORHANDEN), " -- ");
+    EXPECT_EQ(text(IDC_HT_ZULAESSIG), "0,50"); // the permitted value is one figure
     v.Verfahrensindex = 0;
     // An office: QP' per m³ with two decimals whatever the option says.
     Zustand().FormatQP = "%4.3lf";
