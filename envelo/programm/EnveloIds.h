@@ -20,7 +20,7 @@ inline constexpr UINT IDW_SYMBOLLEISTE = 32041;
 inline constexpr UINT IDM_HAUPTMENUE = 100;
 inline constexpr UINT IDD_STARTBILD = 4;
 inline constexpr UINT IDC_STARTBILD = 101;
-inline constexpr UINT IDD_PROJEKT = 1002;  // the project dialog (drawn by code until its editor comes)
+inline constexpr UINT IDD_PROJEKT = 1002;  // the project dialog (resources/envelo/projekt.rc)
 inline constexpr UINT IDD_SICHERUNGSKOPIE = 7792;
 inline constexpr UINT IDC_WIEDERHERSTELLEN = 101;
 inline constexpr UINT IDC_ALS_NEUES_PROJEKT = 102;
@@ -129,13 +129,13 @@ inline constexpr UINT CM_HILFE_INHALT = 24381;
 inline constexpr UINT CM_HILFE_VERWENDEN = 24382;
 inline constexpr UINT CM_INFO = 24389;
 
-// The ids above that no resource of the script carries: commands that other windows send
-// (no menu item, button or hint reaches them), and the project dialog's template, which
-// comes with the project editor. The ids test demands that the script holds none of these.
+// The ids above that no resource of the scripts carries: commands that other windows send
+// (no menu item, button or hint reaches them). The ids test demands that the scripts hold
+// none of these.
 inline constexpr UINT OhneRessource[] = {
     CM_SOMMERSCHUTZ_HINWEIS, CM_FLAECHENHEIZUNG_HINWEIS, CM_PROJEKT_DRUCKEN_HINWEIS, CM_PROJEKT_SCHLIESSEN_HINWEIS,
     CM_PROJEKTEINSTELLUNGEN_AUFRUFEN, CM_UNBELEGT, CM_FORMULAR_VOB_RICHTLINIE, CM_FORMULAR_VOB_CHECKLISTE,
-    CM_FORMULAR_VOB_ANERKENNUNG, IDD_PROJEKT,
+    CM_FORMULAR_VOB_ANERKENNUNG,
 };
 
 // --- texts: shared ---

@@ -1,5 +1,6 @@
 #include "project/TProjektDialog.h"
 
+#include "project/ProjektIds.h"
 #include "project/TProjektWindow.h"
 
 #include "programm/AutoSicherung.h"
@@ -10,20 +11,83 @@
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
 
-#include "gdi/TDC.h"
+#include "controls/TTreeList.h"
+#include "owl/Controls.h"
+#include "owl/TModule.h"
+#include "owl/TApplication.h"
+#include "owl/TMDI.h"
+#include "toolbelt/ProfileText.h"
+#include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"
+#include "win/Profile.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCursor>
+#include <QMenu>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sys/statvfs.h>
 
-DEFINE_RESPONSE_TABLE1(TProjektDialog, TWindow)
+// The table is searched in this order, the first entry wins. Commands of editors, wizards
+// and windows that are not built yet have no entry, so that their buttons stay disabled
+// and their popup entries greyed.
+DEFINE_RESPONSE_TABLE1(TProjektDialog, TDialog)
+    EV_COMMAND(IDOK, CmOk),
+    EV_WM_SIZE,
     EV_WM_TIMER,
+    EV_COMMAND(IDCANCEL, CmCancel),
+    EV_COMMAND(IDC_AUFBAU_AUFKLAPPEN, CmBauteilaufbauAufklappen),
+    EV_COMMAND(IDC_AUFBAU_ZUKLAPPEN, CmBauteilaufbauZuklappen),
+    EV_COMMAND(IDC_HUELLE_AUFKLAPPEN, CmHuellflaecheAufklappen),
+    EV_COMMAND(IDC_HUELLE_ZUKLAPPEN, CmHuellflaecheZuklappen),
+    EV_COMMAND(IDC_AUFBAU_MARKIEREN, CmBauteilaufbauMarkieren),
+    EV_COMMAND(CM_FASSADE_MARKIEREN, CmBauteilaufbauMarkieren),
+    EV_COMMAND(CM_PROJEKTBAUTEIL_MARKIEREN, CmBauteilaufbauMarkieren),
+    EV_COMMAND(CM_AUFBAU_MARKIEREN, CmBauteilaufbauMarkieren),
+    EV_COMMAND(IDC_HUELLE_MARKIEREN, CmHuellflaecheMarkieren),
+    EV_COMMAND(CM_HUELLFLAECHEN_DATENBLATT, CmHuellflaechenDatenblatt),
+    EV_COMMAND(CM_AUFBAU_UMBENENNEN, CmBauteilaufbauUmbenennen),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_DBLCLK, CmBauteilaufbauUmbenennen),
+    EV_COMMAND(CM_PROJEKTBAUTEILE_UMBENENNEN, CmProjektbauteileUmbenennen),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_BUTTON, HuellflaechenZeileAufklappen),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_OPENKEY, HuellflaechenZeileAufklappen),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_BUTTON, BauteilaufbauZeileAufklappen),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_OPENKEY, BauteilaufbauZeileAufklappen),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_SELCHANGE, HuellflaechenAuswahlGeaendert),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_SELCHANGE, BauteilaufbauAuswahlGeaendert),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_SETFOCUS, HuellflaechenFokus),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_SETFOCUS, BauteilaufbauFokus),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_DBLCLK, HuellflaechenNamenBearbeiten),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_EDITCANCEL, HuellflaechenBearbeitungAbbrechen),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_EDITCANCEL, BauteilaufbauBearbeitungAbbrechen),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_EDITACCEPT, HuellflaechenBearbeitungBeenden),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_EDITACCEPT, BauteilaufbauBearbeitungBeenden),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_MENUKEY, HuellflaechenKontextmenue),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_RCLICK, HuellflaechenKontextmenue),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_MENUKEY, BauteilaufbauKontextmenue),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_RCLICK, BauteilaufbauKontextmenue),
+    EV_CBN_SELCHANGE(IDC_ZUSATZANFORDERUNGEN, ZusatzanforderungAuswaehlen),
+    EV_COMMAND_ENABLE(CM_PROJEKTBAUTEIL_PERIODISCH, CePBauteilGewaehlt),
+    EV_COMMAND_ENABLE(CM_AUFBAU_PERIODISCH, CeRBauteilGewaehlt),
+    EV_COMMAND_ENABLE(CM_PROJEKTBAUTEIL_TEMPERATURVERLAUF, CePBauteilGewaehlt),
+    EV_COMMAND_ENABLE(CM_PROJEKTBAUTEILE_UMBENENNEN, CeBauteilaufbauGewaehlt),
+    EV_COMMAND_ENABLE(CM_AUFBAU_TEMPERATURVERLAUF, CeRBauteilGewaehlt),
+    EV_COMMAND_ENABLE(CM_AUFBAU_UMBENENNEN, CeBauteilaufbauGewaehlt),
+    EV_COMMAND_ENABLE(CM_AUFBAU_AENDERN, CeBauteilaufbauGewaehlt),
+    EV_COMMAND_ENABLE(CM_AUFBAU_KOPIEREN, CeBauteilaufbauGewaehlt),
+    EV_COMMAND_ENABLE(CM_AUFBAU_ZUORDNEN, CeHuellflaecheZuordnen),
+    EV_COMMAND_ENABLE(CM_AUFBAU_NEU_ZUORDNEN, CeNeuZuordnen),
+    EV_COMMAND_ENABLE(CM_AUFBAU_IN_DATENBANK, CeBauteilaufbauGewaehlt),
+    EV_COMMAND_ENABLE(CM_AUFBAU_DATENBLATT, CeBauteilaufbauGewaehlt),
 END_RESPONSE_TABLE;
+
+projektlayout::TFaktoren TProjektDialog::LayoutFaktoren;
 
 namespace {
 
@@ -54,36 +118,248 @@ bool ArbeitsdateienLoeschen(const TGesamtProjekt& p, const std::string& basis)
     return ok;
 }
 
-std::string Zahl(double wert, const char* format = "%.2f")
+// Buttons whose commands come with the editors, wizards and windows not built yet.
+constexpr int OhneBefehl[] = {IDC_AUFBAU_NEU, IDC_AUS_DATENBANK, IDC_HUELLE_NEU, IDC_EINSTELLEN, IDC_ASSISTENT, IDC_NACHWEISE};
+
+TProjektDialog::TMenueAnzeige& MenueAnzeige()
 {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, format, wert);
-    std::string t = puffer;
-    for (char& c : t)
-        if (c == '.') c = ',';
-    return t;
+    static TProjektDialog::TMenueAnzeige anzeige;
+    return anzeige;
 }
+
+// The wheel over a tree reaches the dialog, which scrolls the tree with the focus.
+class TRadFilter : public QObject {
+public:
+    TRadFilter(QObject* besitzer, std::function<void(int)> rad) : QObject(besitzer), Rad(std::move(rad)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Wheel) return false;
+        const int delta = static_cast<QWheelEvent*>(e)->angleDelta().y();
+        if (delta != 0) Rad(delta);
+        return true;
+    }
+
+private:
+    std::function<void(int)> Rad;
+};
 
 } // namespace
 
-TProjektDialog::TProjektDialog(TWindow* parent, const TResId&, TProgrammZustand& zustand)
-    : TWindow(parent), Zustand(zustand),
+TProjektDialog::TProjektDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand)
+    : TDialog(parent, resId), Zustand(zustand),
       SpeichernUnterDaten(OFN_EXPLORER | OFN_CREATEPROMPT | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                           "Projekt Dateien *.pbt |*.pbt|Alle Dateien *.* |*.*", nullptr, "pbt")
 {
+    EigenerAufbaubaum = new TTreeList(this, IDC_AUFBAUBAUM);
+    EigenerHuellbaum = new TTreeList(this, IDC_HUELLBAUM);
+    Aufbau = EigenerAufbaubaum;
+    Huelle = EigenerHuellbaum;
+    // The column widths: two of the construction tree, three of the envelope tree.
+    const char* ini = Zustand.IniDateiPfad.c_str();
+    char text[30];
+    GetPrivateProfileString("Einstellungen", "ProjektWindowSpRBt", "200,100", text, sizeof text, ini);
+    int zwei[2] = {0, 0};
+    ProfileParseIntegers(text, zwei, 2);
+    AufbauBreiten = {zwei[0], zwei[1]};
+    if (AufbauBreiten[0] == 0) AufbauBreiten = {180, 110};
+    GetPrivateProfileString("Einstellungen", "ProjektWindowSp", "0,0,0", text, sizeof text, ini);
+    int drei[3] = {0, 0, 0};
+    ProfileParseIntegers(text, drei, 3);
+    HuellBreiten = {drei[0], drei[1], drei[2]};
 }
 
 TProjektDialog::~TProjektDialog() = default;
 
+TProjekt* TProjektDialog::Variante() const
+{
+    const TGesamtProjekt* p = Zustand.Projekt();
+    return p ? p->AktVariante : nullptr;
+}
+
+void TProjektDialog::BaeumeSetzen(TTreeListInterface* huelle, TTreeListInterface* aufbau)
+{
+    Huelle = huelle ? huelle : EigenerHuellbaum;
+    Aufbau = aufbau ? aufbau : EigenerAufbaubaum;
+}
+
 void TProjektDialog::SetupWindow()
 {
-    TWindow::SetupWindow();
+    TDialog::SetupWindow();
     SetBkgndColor(TColor(255, 255, 255));
+    if (QWidget* w = ChildWithId(IDC_EINSTELLEN) ? ChildWithId(IDC_EINSTELLEN)->GetWidget() : nullptr)
+        w->setToolTip(QString::fromStdString(Cp1252ToUtf8(Text(IDS_EINSTELLEN_TIPP))));
+    LayoutVorbereiten();
     SpeichernUnterDaten.InitialDir = AlsText(Zustand.ProgrammPfad);
+    SpaltenEinrichten();
+    GlyphenSetzen();
+    for (int id : OhneBefehl)
+        if (TWindow* k = ChildWithId(id)) k->EnableWindow(false);
+    for (TTreeList* baum : {EigenerHuellbaum, EigenerAufbaubaum})
+        if (auto* flaeche = qobject_cast<QAbstractScrollArea*>(baum->GetWidget()))
+            flaeche->viewport()->installEventFilter(new TRadFilter(Context(), [this](int d) { EvMouseWheel(d); }));
+    HuellZeile = 0;
+    HuellflaechenBaumFuellen();
+    if (HuellBreiten[0] == 0) Huelle->SizeColumnsToContents();
+    Huelle->ClearSelection();
+    AufbauZeile = 0;
+    BauteilaufbauBaumFuellen();
+    Aufbau->ClearSelection();
+    ProjektdatenAnzeigen();
     if (Zustand.AutoSpeichernEin) {
         AutoSpeichernZaehler = 0;
         if (!SetTimer(AutoSpeichernTimer, Minute)) Meldung(GetHandle(), IDS_KEIN_ZEITGEBER, IDS_INFO, MB_OK);
     }
+}
+
+void TProjektDialog::Destroy(int retVal)
+{
+    BearbeitungAbbrechen();
+    TDialog::Destroy(retVal);
+}
+
+bool TProjektDialog::HandleQtEvent(QObject* target, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && target == GetWidget()) {
+        EvMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    }
+    return TDialog::HandleQtEvent(target, event);
+}
+
+void TProjektDialog::SpaltenEinrichten()
+{
+    const auto spalte = [](int breite, bool zahl, const std::string& titel) {
+        Spaltenbeschreibung s;
+        s.Breite = breite;
+        s.Ausrichtung = zahl ? TAusrichtung::Rechts : TAusrichtung::Links;
+        s.TitelAusrichtung = s.Ausrichtung;
+        s.Titel = titel;
+        return s;
+    };
+    const TFont schrift("MS Sans Serif", -8 * 96 / 72, 0, 0, 0, FW_NORMAL);
+    std::vector<QPixmap> bilder;
+    if (const TModule* m = GetModule())
+        for (UINT id : {IDB_ZEILE_ZU, IDB_ZEILE_OFFEN, IDB_ZEILE_BLATT}) bilder.push_back(m->LoadBitmap(id));
+    for (TTreeListInterface* baum : {Huelle, Aufbau}) {
+        baum->SetFont(schrift);
+        baum->SetBackgroundColor(TColor::White);
+        if (!bilder.empty()) baum->SetImages(bilder);
+    }
+    Huelle->SetColumns({spalte(HuellBreiten[0] > 0 ? HuellBreiten[0] : 100, false, Text(IDS_GEBAEUDEHUELLFLAECHEN)),
+                        spalte(HuellBreiten[0] > 0 ? HuellBreiten[1] : 100, false, Text(IDS_KURZNAME)),
+                        spalte(HuellBreiten[0] > 0 ? HuellBreiten[2] : 100, false, Text(IDS_TYP)),
+                        spalte(-1, true, Text(IDS_FLAECHE) + " [m\xb2]")});
+    Aufbau->SetColumns({spalte(AufbauBreiten[0], false, Text(IDS_BAUTEILAUFBAUTEN)),
+                        spalte(AufbauBreiten[1], true, "H\xfcllfl\xe4" "chenanteil"),
+                        spalte(-1, true, Text(IDS_U_WERT) + " [W/m\xb2K]")});
+}
+
+void TProjektDialog::GlyphenSetzen()
+{
+    const TModule* m = GetModule();
+    if (!m) return;
+    const struct {
+        int Knopf;
+        UINT Bild, Aus;
+    } glyphen[] = {{IDC_AUFBAU_ZUKLAPPEN, IDB_ZUKLAPPEN, 0}, {IDC_AUFBAU_AUFKLAPPEN, IDB_AUFKLAPPEN, 0},
+                   {IDC_AUFBAU_MARKIEREN, IDB_MARKIEREN, 0}, {IDC_HUELLE_ZUKLAPPEN, IDB_ZUKLAPPEN, 0},
+                   {IDC_HUELLE_AUFKLAPPEN, IDB_AUFKLAPPEN, 0}, {IDC_HUELLE_MARKIEREN, IDB_MARKIEREN, 0},
+                   {IDC_ZUORDNEN, IDB_ZUORDNEN, IDB_ZUORDNEN_AUS}, {IDC_NEU_ZUORDNEN, IDB_NEU_ZUORDNEN, IDB_NEU_ZUORDNEN_AUS},
+                   {IDC_URTEIL_BILD, IDB_UNBEKANNT, 0}};
+    for (const auto& g : glyphen) {
+        const TWindow* k = ChildWithId(g.Knopf);
+        auto* knopf = k ? qobject_cast<QAbstractButton*>(k->GetWidget()) : nullptr;
+        if (!knopf) continue;
+        QIcon symbol(m->LoadBitmap(g.Bild));
+        const QPixmap aus = g.Aus ? m->LoadBitmap(g.Aus) : m->LoadBitmap(g.Bild);
+        symbol.addPixmap(aus, QIcon::Disabled);
+        knopf->setIcon(symbol);
+    }
+}
+
+// --- closing the project ---
+
+bool TProjektDialog::BearbeitungsfensterSchliessen()
+{
+    std::vector<TWindow*> zugestimmt;
+    const auto fragen = [&](TWindow* w) -> bool {
+        if (!w) return true;
+        if (!w->CanClose()) {
+            w->BringWindowToTop();
+            return false;
+        }
+        zugestimmt.push_back(w);
+        return true;
+    };
+    for (auto* liste : {&Verzeichnis.Bauteileditoren, &Verzeichnis.Fenstereditoren})
+        for (const auto& e : *liste)
+            if (!fragen(e.Fenster)) return false;
+    for (TWindow* w : Verzeichnis.Sommerraumlisten)
+        if (!fragen(w)) return false;
+    for (TWindow* w : zugestimmt) {
+        const auto weg = [w](std::vector<TFensterverzeichnis::TAusgabe>& l) {
+            l.erase(std::remove_if(l.begin(), l.end(), [w](const auto& e) { return e.Fenster == w; }), l.end());
+        };
+        weg(Verzeichnis.Bauteileditoren);
+        weg(Verzeichnis.Fenstereditoren);
+        for (TWindow*& s : Verzeichnis.Sommerraumlisten)
+            if (s == w) s = nullptr;
+        Schliessen(w);
+    }
+    AusgabefensterSchliessen();
+    return true;
+}
+
+void TProjektDialog::Schliessen(TWindow* fenster)
+{
+    if (!fenster) return;
+    fenster->Destroy();
+    DeleteWindowLater(fenster);
+}
+
+void TProjektDialog::AusgabefensterSchliessen()
+{
+    // Windows on records of the libraries (no project number) stay open.
+    AusgabenSchliessen([](const TAusgabeInhalt& i) { return i.Aufbau != -1; });
+    for (TWindow* w : Verzeichnis.Einzelfenster) Schliessen(w);
+    Verzeichnis.Einzelfenster.clear();
+    Schliessen(Verzeichnis.Huellflaechendatenblatt);
+    Verzeichnis.Huellflaechendatenblatt = nullptr;
+}
+
+bool TProjektDialog::AusgabefensterOffen() const
+{
+    return !Verzeichnis.Ausgaben.empty() || !Verzeichnis.Einzelfenster.empty() || Verzeichnis.Huellflaechendatenblatt;
+}
+
+void TProjektDialog::AusgabenSchliessen(const std::function<bool(const TAusgabeInhalt&)>& zeigt)
+{
+    std::vector<TWindow*> weg;
+    auto& a = Verzeichnis.Ausgaben;
+    for (auto it = a.begin(); it != a.end();)
+        if (zeigt(it->Inhalt)) {
+            weg.push_back(it->Fenster);
+            it = a.erase(it);
+        } else {
+            ++it;
+        }
+    for (TWindow* w : weg) Schliessen(w);
+}
+
+void TProjektDialog::SpaltenbreitenSchreiben()
+{
+    const char* ini = Zustand.IniDateiPfad.c_str();
+    char text[64];
+    std::vector<Spaltenbeschreibung> spalten = Huelle->GetColumns();
+    int drei[3] = {0, 0, 0};
+    for (int i = 0; i < 3 && i < static_cast<int>(spalten.size()); ++i) drei[i] = spalten[i].Breite;
+    if (ProfileMakeIntegers(text, sizeof text, drei, 3) >= 0)
+        WritePrivateProfileString("Einstellungen", "ProjektWindowSp", text, ini);
+    spalten = Aufbau->GetColumns();
+    int zwei[2] = {0, 0};
+    for (int i = 0; i < 2 && i < static_cast<int>(spalten.size()); ++i) zwei[i] = spalten[i].Breite;
+    if (ProfileMakeIntegers(text, sizeof text, zwei, 2) >= 0)
+        WritePrivateProfileString("Einstellungen", "ProjektWindowSpRBt", text, ini);
 }
 
 void TProjektDialog::EvTimer(UINT) { AutoSpeichern(); }
@@ -101,8 +377,6 @@ void TProjektDialog::AutoSpeichern()
             return;
         }
     }
-    std::string vorher;
-    if (Zustand.Statuszeile) vorher = Text(IDS_AUTOMATISCHES_SPEICHERN);
     Zustand.DateiFeld(Text(IDS_AUTOMATISCHES_SPEICHERN));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A failed copy is not the user's concern now: the project and its file are unchanged.
@@ -203,7 +477,9 @@ bool TProjektDialog::CanClose()
 {
     TGesamtProjekt* projekt = Zustand.Projekt();
     if (!projekt) return true;
-    if (!TWindow::CanClose()) return false;
+    if (!BearbeitungsfensterSchliessen()) return false;
+    if (!TDialog::CanClose()) return false;
+    SpaltenbreitenSchreiben();
     const auto schliessen = [this] {
         AutoSicherungLoeschen();
         Zustand.ProjektSchliessen();
@@ -220,6 +496,7 @@ bool TProjektDialog::CanClose()
     const int antwort =
         MessageBox(GetHandle(), frage.c_str(), Text(IDS_PROJEKT_SCHLIESSEN).c_str(), MB_YESNOCANCEL | MB_ICONQUESTION);
     if (antwort == IDYES) {
+        // The close goes on only when the save reports a written file.
         if (!ProjektSpeichern()) return false;
         if (!SicherungenLoeschen(*projekt, basis)) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
         schliessen();
@@ -243,46 +520,154 @@ bool TProjektDialog::CanClose()
     return true;
 }
 
-// The overview: the project's file and variants, and the figures of the current variant.
-void TProjektDialog::Paint(TDC& dc, bool, TRect&)
-{
-    const TGesamtProjekt* p = Zustand.Projekt();
-    if (!p) return;
-    const TRect flaeche = GetClientRect();
-    dc.FillRect(TRect(0, 0, flaeche.right, 34), TBrush(TColor(232, 238, 246)));
-    dc.SelectObject(TPen(TColor(190, 200, 214)));
-    dc.MoveTo(0, 34);
-    dc.LineTo(flaeche.right, 34);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SelectObject(TFont("Arial", -15, 0, 0, 0, FW_BOLD));
-    dc.SetTextColor(TColor(30, 44, 70));
-    dc.TextOut(14, 9, p->GetFileName(1).c_str());
+// --- Enter, Escape and the wheel ---
 
-    int y = 48;
-    const auto zeile = [&](const std::string& links, const std::string& rechts, bool fett = false) {
-        dc.SelectObject(TFont("Arial", -13, 0, 0, 0, fett ? FW_BOLD : FW_NORMAL));
-        dc.SetTextColor(TColor(40, 40, 40));
-        dc.TextOut(18, y, links.c_str());
-        if (!rechts.empty()) dc.TextOut(300, y, rechts.c_str());
-        y += 20;
-    };
-    zeile("Varianten", "", true);
-    for (const TProjekt* v : p->Varianten) {
-        std::string name = std::string(v == p->AktVariante ? "\x95 " : "   ") + v->Name;
-        zeile(name, v == p->AktVariante ? "aktuelle Variante" : "");
+void TProjektDialog::CmOk()
+{
+    // Enter takes an open rename over; otherwise it does nothing, so it never closes the project.
+    if (!BearbeitungOffen()) return;
+    TTreeListInterface* baum = BearbeitungsBaum;
+    BearbeitungBeenden();
+    if (!BearbeitungOffen() && baum == EigenerHuellbaum) EigenerHuellbaum->SetFocus();
+    else if (!BearbeitungOffen() && baum == EigenerAufbaubaum) EigenerAufbaubaum->SetFocus();
+}
+
+void TProjektDialog::CmCancel()
+{
+    // Escape closes the project through the main client, as its close command does.
+    TWindow* client = Client ? static_cast<TWindow*>(Client) : nullptr;
+    if (!client && ProjektFenster) client = ProjektFenster->GetParentO();
+    if (client) client->SendMessage(WM_COMMAND, CM_PROJEKT_SCHLIESSEN);
+}
+
+void TProjektDialog::EvMouseWheel(int delta)
+{
+    for (TTreeListInterface* baum : {Aufbau, Huelle}) {
+        if (!baum->HasFocus()) continue;
+        const int oben = baum->GetTopRow();
+        if (oben < 0) continue;
+        baum->SetTopRow(delta > 0 ? std::max(0, oben - 1) : oben + 1);
     }
-    const TProjekt* v = p->AktVariante;
-    if (!v) return;
-    y += 8;
-    zeile(std::string("Variante \"") + v->Name + "\"", "", true);
-    zeile("W\xe4rme\xfc" "bertragende Umfassungsfl\xe4" "che A", Zahl(v->Huellflaeche) + " m\xb2");
-    zeile("Beheiztes Geb\xe4udevolumen V_e", Zahl(v->V_e) + " m\xb3");
-    zeile("Verh\xe4ltnis A/V_e", v->V_e > 0.001 ? Zahl(v->Huellflaeche / v->V_e) + " 1/m" : " -- ");
-    zeile("Geb\xe4udenutzfl\xe4" "che A_N", v->A_N > 0 ? Zahl(v->A_N) + " m\xb2" : " -- ");
-    zeile("Fensterfl\xe4" "chenanteil", Zahl(v->Fensterflaechenanteil * 100.0, "%.1f") + " %");
-    zeile("Bauteile / im Projekt platziert",
-          std::to_string(v->RBauteile.GetItemsInContainer()) + " / " + std::to_string(v->PBauteile.GetItemsInContainer()));
-    zeile("Fenster / im Projekt platziert", std::to_string(v->RFensterListe.GetItemsInContainer()) + " / " +
-                                                std::to_string(v->PFensterListe.GetItemsInContainer()));
-    zeile("H\xfcllfl\xe4" "chen", std::to_string(v->Fassaden.GetItemsInContainer()));
+}
+
+// --- the layout ---
+
+void TProjektDialog::LayoutVorbereiten()
+{
+    const TDialogTemplate* t = GetTemplate();
+    if (!t) return;
+    const auto& liste = projektlayout::Steuerelemente;
+    for (size_t i = 0; i < liste.size(); ++i) {
+        const int id = liste[i].Id;
+        // The construction tree's row reads "Neu", "Ändern", "Löschen", "Kopieren": the two
+        // last buttons change places; the frame above the verdict is one unit lower and thinner.
+        const int quelle = id == IDC_AUFBAU_LOESCHEN ? IDC_AUFBAU_KOPIEREN : id == IDC_AUFBAU_KOPIEREN ? IDC_AUFBAU_LOESCHEN : id;
+        for (const TControlTemplate& c : t->Controls) {
+            if (c.Id != quelle) continue;
+            int y = c.Y, h = c.Cy;
+            // A combo box's height in the template includes its list; the control is one line high.
+            if (c.ClassName == "ComboBox") h = std::min(h, 14);
+            if (id == IDC_LINIE_126) {
+                y = c.Y + 1;
+                h = 1;
+            }
+            Referenz[i] = MapDialogRect(TRect(c.X, y, c.X + c.Cx, y + h));
+            break;
+        }
+    }
+    LayoutFaktoren = projektlayout::Faktoren(Referenz[0]);
+    LayoutBereit = true;
+}
+
+void TProjektDialog::EvSize(UINT, TSize& size) { LayoutAnpassen(size); }
+
+void TProjektDialog::LayoutAnpassen(const TSize& client)
+{
+    if (!LayoutBereit) return;
+    const auto ziele = projektlayout::Anordnen(Referenz, LayoutFaktoren, client);
+    const auto setzen = [this](const projektlayout::TZiel& z) {
+        if (TWindow* w = ChildWithId(z.Id)) w->MoveWindow(z.Rechteck.left, z.Rechteck.top, z.Rechteck.Width(), z.Rechteck.Height());
+    };
+    const auto zeigen = [this](int id, int art) {
+        if (TWindow* w = ChildWithId(id)) w->ShowWindow(art);
+    };
+    using projektlayout::TGruppe;
+    const auto gruppe = [&](std::initializer_list<TGruppe> gruppen, bool verbergen) {
+        std::vector<int> ids;
+        for (const auto& z : ziele)
+            for (size_t i = 0; i < projektlayout::Steuerelemente.size(); ++i)
+                if (projektlayout::Steuerelemente[i].Id == z.Id &&
+                    std::find(gruppen.begin(), gruppen.end(), projektlayout::Steuerelemente[i].Gruppe) != gruppen.end())
+                    ids.push_back(z.Id);
+        if (verbergen)
+            for (int id : ids) zeigen(id, SW_HIDE);
+        for (const auto& z : ziele)
+            if (std::find(ids.begin(), ids.end(), z.Id) != ids.end()) setzen(z);
+        if (verbergen)
+            for (int id : ids) zeigen(id, SW_SHOWNORMAL);
+    };
+    // The trees are hidden while they and their buttons move, each panel box while it moves.
+    zeigen(IDC_AUFBAUBAUM, SW_HIDE);
+    zeigen(IDC_HUELLBAUM, SW_HIDE);
+    gruppe({TGruppe::Aufbaubaum, TGruppe::Huellbaum, TGruppe::Aufbauknoepfe, TGruppe::Huellknoepfe}, false);
+    zeigen(IDC_AUFBAUBAUM, SW_SHOWNORMAL);
+    zeigen(IDC_HUELLBAUM, SW_SHOWNORMAL);
+    gruppe({TGruppe::Projekt}, true);
+    gruppe({TGruppe::Nachweis}, true);
+    zeigen(IDC_URTEIL, SW_HIDE);
+    gruppe({TGruppe::Anforderung}, false);
+    zeigen(IDC_LINIE_126, SW_SHOWNORMAL);
+    zeigen(IDC_URTEIL, SW_SHOWNORMAL);
+}
+
+// --- popup menus ---
+
+TProjektDialog::TMenueAnzeige TProjektDialog::SetMenueAnzeige(TMenueAnzeige anzeige)
+{
+    TMenueAnzeige vorher = std::move(MenueAnzeige());
+    MenueAnzeige() = std::move(anzeige);
+    return vorher;
+}
+
+std::vector<TProjektDialog::TMenueeintrag> TProjektDialog::MenueEintraege(UINT menue)
+{
+    std::vector<TMenueeintrag> eintraege;
+    const TModule* m = GetModule();
+    const TMenuTemplate* t = m ? m->FindMenu(menue) : nullptr;
+    if (!t || t->Items.empty() || !t->Items.front().Popup) return eintraege;
+    for (const TMenuItemTemplate& p : t->Items.front().Items) {
+        if (p.Separator) {
+            eintraege.push_back({0, "", false});
+            continue;
+        }
+        TCommandEnabler ce(static_cast<UINT>(p.Id));
+        EvCommandEnable(ce);
+        eintraege.push_back({static_cast<UINT>(p.Id), Utf8ToCp1252(p.Text), ce.Enabled});
+    }
+    return eintraege;
+}
+
+void TProjektDialog::Kontextmenue(TTreeListInterface* baum, UINT menue)
+{
+    baum->CancelMode();
+    const QPoint q = QCursor::pos();
+    const TPoint punkt(q.x(), q.y());
+    const std::vector<TMenueeintrag> eintraege = MenueEintraege(menue);
+    UINT gewaehlt = 0;
+    if (MenueAnzeige()) {
+        gewaehlt = MenueAnzeige()(menue, eintraege, punkt);
+    } else {
+        QMenu popup(GetWidget());
+        for (const TMenueeintrag& e : eintraege) {
+            if (e.Id == 0) {
+                popup.addSeparator();
+                continue;
+            }
+            QAction* a = popup.addAction(QString::fromStdString(Cp1252ToUtf8(e.Text)));
+            a->setData(e.Id);
+            a->setEnabled(e.Aktiv);
+        }
+        if (const QAction* a = popup.exec(q)) gewaehlt = a->data().toUInt();
+    }
+    if (gewaehlt != 0) SendMessage(WM_COMMAND, gewaehlt);
 }

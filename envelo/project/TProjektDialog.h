@@ -1,29 +1,65 @@
 #pragma once
-// The project dialog: the client of the project window. It saves the project (save and
-// save as, with the backups of the side files), writes the automatic-save copy on its
-// timer and closes the project in its CanClose, asking to save a changed project.
+// The project dialog (dialog 1002): the client of the project window through which the user
+// edits the open project. The construction tree (component and window types by kind) lies
+// above the envelope tree (facades with their placed components and windows), each with its
+// row of buttons; the information panel on the right shows the project, the proof figures,
+// the verdict and the unfulfilled requirements. The dialog keeps the selection of both
+// trees, the marks that relate rows across the trees and an in-place rename; it saves the
+// project (save and save as, with the backups of the side files), writes the automatic-save
+// copy on its timer and closes the project in its CanClose, asking to save a changed one.
 //
-// The trees of facades, components and windows and the editors they open come with the
-// project editor; until then the dialog shows an overview of the project and its current
-// variant, and its commands that need the editor are not offered.
+// The trees are driven by role (controls/TTreeListInterface.h); the dialog's own lists are
+// the template's, and a test may put recording lists in their place. Every fill rebuilds a
+// tree from the current variant. Commands whose editors and windows are not built yet have
+// no entry: their buttons are disabled and their popup entries greyed.
+
+#include "project/Fensterverzeichnis.h"
+#include "project/ProjektLayout.h"
+
+#include "model/TTypNummer.h"
 
 #include "owl/CommonDialogs.h"
-#include "owl/TWindow.h"
+#include "owl/TDialog.h"
 
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+class QLineEdit;
+class TButton;
+class TComboBox;
+class TEdit;
+class TFassade;
+class TGesamtProjekt;
+class TMDIClient;
+class TPBauteil;
+class TPFenster;
 class TProgrammZustand;
+class TProjekt;
 class TProjektWindow;
+class TRBauteil;
+class TRFenster;
+class TStatic;
+class TTreeList;
+class TTreeListInterface;
+struct TMenuTemplate;
 
-class TProjektDialog : public TWindow {
+class TProjektDialog : public TDialog {
 public:
     TProjektDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand);
     ~TProjektDialog() override;
 
     void SetupWindow() override;
     bool CanClose() override;
-    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    void Destroy(int retVal = 0) override;
+    bool HandleQtEvent(QObject* target, QEvent* event) override;
 
+    // --- saving and the automatic save ---
     // False when a project without a file of its own was not named, or the file could not
     // be written (the project then stays changed and its automatic-save copy stays).
     [[nodiscard]] bool ProjektSpeichern();
@@ -33,8 +69,161 @@ public:
     // One tick of the automatic save (timer 2).
     void AutoSpeichern();
 
+    // --- closing: the window directory ---
+    // Asks every editor and summer room list; false (that window to the top) when one refuses.
+    bool BearbeitungsfensterSchliessen();
+    void AusgabefensterSchliessen();
+    bool AusgabefensterOffen() const;
+
+    // --- Enter, Escape, the wheel ---
+    void CmOk() override;
+    void CmCancel() override;
+    // One row per wheel step in the tree with the focus; delta > 0 scrolls up.
+    void EvMouseWheel(int delta);
+
+    // --- the trees ---
+    void HuellflaechenBaumFuellen();
+    void BauteilaufbauBaumFuellen();
+    void FassadenZeileEinfuegen(TFassade* fassade, int position = -1);
+    void PBauteilZeileEinfuegen(TPBauteil* bauteil, int ebene, int position = -1);
+    void PFensterZeileEinfuegen(TPFenster* fenster, int ebene, int position = -1);
+    void UnterbauteileEinfuegen(const TTypNummerListe& liste, int position = -1);
+    void PBauteilFlaecheAnzeigen(TPBauteil* bauteil, int zeile);
+    void PFensterFlaecheAnzeigen(TPFenster* fenster, int zeile);
+    void HuellflaechenAuswahlWiederherstellen();
+    void BauteilaufbauAuswahlWiederherstellen();
+    void GruppenzeileFaerben(int zeile);
+    void ZeileMarkieren(TTreeListInterface* baum, int zeile, int spalten);
+    void MarkierungenLoeschen();
+    int PlatzierungenMarkieren(TRBauteil* typ);
+    int FensterPlatzierungenMarkieren(TRFenster* typ);
+    void HuellflaechenZeileAufklappen();
+    void BauteilaufbauZeileAufklappen();
+    void ZusatzanforderungAuswaehlen();
+    // In-place renaming.
+    void HuellflaechenNamenBearbeiten();
+    void CmBauteilaufbauUmbenennen();
+    void HuellflaechenBearbeitungAbbrechen() { BearbeitungAbbrechen(); }
+    void BauteilaufbauBearbeitungAbbrechen() { BearbeitungAbbrechen(); }
+    void HuellflaechenBearbeitungBeenden() { BearbeitungBeenden(); }
+    void BauteilaufbauBearbeitungBeenden() { BearbeitungBeenden(); }
+    bool BearbeitungOffen() const { return BearbeitungsBaum != nullptr; }
+    // The text of the open edit (Windows-1252); a test types into it with the setter.
+    std::string BearbeitungsText() const;
+    void BearbeitungsTextSetzen(const std::string& text);
+
+    // --- rows and the selection ---
+    // Mode 0 a facade, 1 a placed component, 2 a placed window; -1 none.
+    int HuellflaechenZeileSuchen(int nummer, int modus) const;
+    int HuellflaechenAuswahlLesen(TFassade*& fassade, TPBauteil*& bauteil, TPFenster*& fenster, int zeile) const;
+    // Mode 0 a group row (9 the windows), 1 a component type, 2 a window type; -1 none.
+    int BauteilaufbauZeileSuchen(int wert, int modus) const;
+    int BauteilaufbauAuswahlLesen(TRBauteil*& typ, TRFenster*& fenster, int& gruppe) const;
+    void SchaltflaechenAktualisieren();
+    // What the selection allows the buttons of the commands; a button is enabled when this
+    // says so and its command is built.
+    struct TKnopfzustand {
+        bool AufbauLoeschen = false; // 109
+        bool AufbauAendern = false;  // 158, 104
+        bool HuelleAendern = false;  // 172, 118, 106
+        bool Zuordnen = false;       // 108
+        bool NeuZuordnen = false;    // 117
+        bool Bewegen = false;        // 114
+    } Knopfzustand;
+    // True when the dialog's table has a command entry for the id.
+    bool BefehlGebaut(UINT id);
+    void HuellflaechenAuswahlGeaendert();
+    void BauteilaufbauAuswahlGeaendert();
+    void HuellflaechenFokus();
+    void BauteilaufbauFokus();
+    void HuellflaechenKontextmenue();
+    void BauteilaufbauKontextmenue();
+    void CmBauteilaufbauMarkieren();
+    void CmHuellflaecheMarkieren();
+    void CmProjektbauteileUmbenennen();
+    void CmHuellflaechenDatenblatt();
+    void CmBauteilaufbauAufklappen() { AlleGruppenOeffnen(true); }
+    void CmBauteilaufbauZuklappen() { AlleGruppenOeffnen(false); }
+    void CmHuellflaecheAufklappen() { AlleHuellzeilenOeffnen(true); }
+    void CmHuellflaecheZuklappen() { AlleHuellzeilenOeffnen(false); }
+    void CeBauteilaufbauGewaehlt(TCommandEnabler& ce);
+    void CePBauteilGewaehlt(TCommandEnabler& ce);
+    void CeRBauteilGewaehlt(TCommandEnabler& ce);
+    void CeHuellflaecheZuordnen(TCommandEnabler& ce);
+    void CeNeuZuordnen(TCommandEnabler& ce);
+    void EvTooltipText() {}
+
+    // Windows of an element about to be deleted, found by what they show.
+    void PBauteilAusgabenSchliessen(TPBauteil* bauteil);
+    void RBauteilAusgabenSchliessen(TRBauteil* typ);
+    void PFensterAusgabenSchliessen(TPFenster* fenster);
+    void RFensterAusgabenSchliessen(TRFenster* typ);
+
+    // --- the information panel ---
+    void ProjektdatenAnzeigen();
+    // What the panel shows: each control's text, the verdict's picture, the requirement lines.
+    std::map<int, std::string> Paneltexte;
+    UINT Urteilsbild = 0;
+    std::vector<std::string> Anforderungen;
+    bool AnforderungenAktiv = false;
+
+    // --- the layout ---
+    void LayoutVorbereiten();
+    void EvSize(UINT sizeType, TSize& size);
+    void LayoutAnpassen(const TSize& client);
+    // The reference rectangles of the layout [pixels], in the order of projektlayout::Steuerelemente.
+    const std::array<TRect, 65>& Layouttabelle() const { return Referenz; }
+    // The factors of the running program, set by each project dialog's set-up.
+    static projektlayout::TFaktoren LayoutFaktoren;
+
+    // The lists the dialog drives: the template's, or others in their place (a test's).
+    TTreeListInterface* Huellbaum() const { return Huelle; }
+    TTreeListInterface* Aufbaubaum() const { return Aufbau; }
+    void BaeumeSetzen(TTreeListInterface* huelle, TTreeListInterface* aufbau);
+
+    // How a popup menu is shown: the entries with their enabled states, at a screen point;
+    // the chosen command, 0 for none. Tests put a script in its place.
+    struct TMenueeintrag {
+        UINT Id;
+        std::string Text; // Windows-1252; empty for a separator
+        bool Aktiv;
+    };
+    using TMenueAnzeige = std::function<UINT(UINT menue, const std::vector<TMenueeintrag>& eintraege, const TPoint& punkt)>;
+    static TMenueAnzeige SetMenueAnzeige(TMenueAnzeige anzeige);
+    // The popup of that menu resource with the enablers' states.
+    std::vector<TMenueeintrag> MenueEintraege(UINT menue);
+
     TProgrammZustand& Zustand;
     TProjektWindow* ProjektFenster = nullptr;
+    TMDIClient* Client = nullptr;
+    TFensterverzeichnis Verzeichnis;
+
+    // The selection: at most one of facade, placed component and placed window (tree 120),
+    // at most one of component type, window type and group (tree 121).
+    TFassade* AktFassade = nullptr;
+    TPBauteil* AktPBauteil = nullptr;
+    TPFenster* AktPFenster = nullptr;
+    TRBauteil* AktRBauteil = nullptr;
+    TRFenster* AktRFenster = nullptr;
+    int AktGruppe = -1;
+    int HuellZeile = 0;    // the remembered current row of tree 120
+    int AufbauZeile = 0;   // of tree 121
+    int AktiverBaum = 1;   // 1 the envelope tree, 0 the construction tree
+    std::vector<int> HuellMarken, AufbauMarken;
+    // The element of each line of combo box 110: (kind, number), (-1, -1) for lines of none.
+    std::vector<TTypNummer> Anforderungsliste;
+    // What each row of the trees shows, as the last fill made them: mode (tree 120: 0 facade,
+    // 1 placed component, 2 placed window; tree 121: 0 group, 1 component type, 2 window
+    // type) and the number (for a group its kind, 9 the windows).
+    struct TZeilenverweis {
+        int Modus;
+        int Nummer;
+    };
+    std::vector<TZeilenverweis> HuellZeilen, AufbauZeilen;
+    // Column widths read from "bauphys.ini".
+    std::array<int, 3> HuellBreiten{};
+    std::array<int, 2> AufbauBreiten{};
+
     // The automatic-save copy: its path once written, the ticks since the last copy.
     std::string AutoSicherungsPfad;
     bool AutoSicherungVorhanden = false;
@@ -42,7 +231,35 @@ public:
     TOpenSaveDialog::TData SpeichernUnterDaten;
 
 private:
+    TProjekt* Variante() const;
+    TTreeListInterface* AktuellerBaum() const;
     bool PlatzPruefen(const std::string& ziel);
     void SeitenDateienSichern(const std::string& basis);
+    void SpaltenEinrichten();
+    void SpaltenbreitenSchreiben();
+    void AlleGruppenOeffnen(bool offen);
+    void AlleHuellzeilenOeffnen(bool offen);
+    void FassadeMitAllemOeffnen(TFassade* fassade);
+    void AufbauMarkieren(int art, int nummer, int& erste);
+    void BearbeitungStarten(TTreeListInterface* baum, int zeile, int spalte);
+    void BearbeitungAbbrechen();
+    void BearbeitungBeenden();
+    void Kontextmenue(TTreeListInterface* baum, UINT menue);
+    void Schliessen(TWindow* fenster);
+    void AusgabenSchliessen(const std::function<bool(const TAusgabeInhalt&)>& zeigt);
+    void EditorenSchliessen(std::vector<TFensterverzeichnis::TAusgabe>& editoren, int nummer);
+    void GlyphenSetzen();
+
+    TTreeList* EigenerHuellbaum = nullptr;
+    TTreeList* EigenerAufbaubaum = nullptr;
+    TTreeListInterface* Huelle = nullptr;
+    TTreeListInterface* Aufbau = nullptr;
+    std::array<TRect, 65> Referenz{};
+    bool LayoutBereit = false;
+    // The in-place edit: its control (while the tree has a window), text, row, column and tree.
+    QPointer<QLineEdit> Bearbeitung;
+    std::string Bearbeitungstext;
+    TTreeListInterface* BearbeitungsBaum = nullptr;
+    int BearbeitungsZeile = -1, BearbeitungsSpalte = -1;
     DECLARE_RESPONSE_TABLE(TProjektDialog);
 };

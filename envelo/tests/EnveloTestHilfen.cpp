@@ -1,6 +1,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "shell/ProzessEnde.h"
+#include "project/TProjektWindow.h"
 #include "shell/TStartUpDialog.h"
 #include "shell/bauphysMDIClient.h"
 
@@ -132,12 +133,14 @@ void TEnveloTest::SetUp()
     RegSetValueEx(key, "Daten2", 0, REG_SZ, reinterpret_cast<const BYTE*>(daten2.c_str()), daten2.size() + 1);
     RegCloseKey(key);
     SetProzessEnde([this](int code) { Prozessende.push_back(code); });
+    TProjektWindow::SetProgrammende([this] { ++Programmenden; });
 }
 
 void TEnveloTest::TearDown()
 {
     Beenden();
     SetProzessEnde({});
+    TProjektWindow::SetProgrammende({});
     std::error_code e;
     fs::remove_all(Ordner, e);
 }

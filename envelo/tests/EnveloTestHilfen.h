@@ -62,4 +62,5 @@ protected:
     std::vector<TBox> Boxen;
     std::deque<int> AntwortListe;
     std::vector<int> Prozessende; // exit codes of ProzessBeenden
+    int Programmenden = 0;        // the program's ends asked for after the project closed
 };

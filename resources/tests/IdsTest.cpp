@@ -177,17 +177,24 @@ std::vector<std::string> Abweichungen(const std::string& kopfText, const std::st
     return a;
 }
 
+// A deliverable's headers and scripts; several files of one side are separated by '|'.
 struct TPaar {
     const char* kopf;
     const char* skript;
 };
 constexpr TPaar Paare[] = {
-    {"envelo/programm/EnveloIds.h", "resources/envelo/envelo.rc"},
+    {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h", "resources/envelo/envelo.rc|resources/envelo/projekt.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
 };
 
-std::string Quelle(const std::string& pfad) { return Inhalt(std::string(SOURCE_DIR) + "/" + pfad); }
+std::string Quelle(const std::string& pfade)
+{
+    std::string text;
+    std::istringstream liste(pfade);
+    for (std::string pfad; std::getline(liste, pfad, '|');) text += Inhalt(std::string(SOURCE_DIR) + "/" + pfad) + "\n";
+    return text;
+}
 
 TEST(Ids, EachDeliverablesHeaderAndScriptNameTheSameIds)
 {
@@ -211,7 +218,7 @@ TEST(Ids, AnIdTakenFromEitherSideIsReported)
     } faelle[] = {
         {Paare[0], true, "7074,", "IDS_KEIN_PROJEKT_OFFEN (7074) is missing in the script"},
         {Paare[0], true, " 1071", "CM_BAUTEIL_AENDERN (1071) is missing in the script"},
-        {Paare[0], true, "102, 14, 55", "IDC_ALS_NEUES_PROJEKT (102) is missing in the script"},
+        {Paare[0], true, "22001, 30, 17", "IDC_INFO_VERSION (22001) is missing in the script"},
         {Paare[0], false, "IDS_KEIN_PROJEKT_OFFEN =", "text 7074 of the script has no name"},
         {Paare[0], false, "CM_BAUTEIL_NEU =", "menu item 1070 of the script has no name"},
         {Paare[0], false, "IDI_AUSGABE =", "icon 1002 of the script has no name"},

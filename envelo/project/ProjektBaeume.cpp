@@ -1,0 +1,556 @@
+// The two trees of the project dialog: filling them from the current variant, their texts,
+// number formats and colours, the open state kept in the project's records, the current row
+// across a refill, marks, the requirement combo and renaming in place.
+
+#include "project/TProjektDialog.h"
+
+#include "project/ProjektIds.h"
+#include "project/TProjektWindow.h"
+
+#include "programm/EnveloIds.h"
+#include "programm/TProgrammZustand.h"
+#include "programm/Texte.h"
+
+#include "model/TGesamtProjekt.h"
+#include "model/TPFenster.h"
+#include "model/TProjekt.h"
+#include "model/TRFenster.h"
+
+#include "controls/TTreeList.h"
+#include "core/ByteImage.h"
+#include "owl/Controls.h"
+#include "toolbelt/QVRSprintf.h"
+#include "win/Codepage1252.h"
+#include "win/MessageBox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace {
+
+const TColor Gelb(255, 255, 127);     // facade and group rows
+const TColor Rot(255, 0, 0);          // a negative area
+const TColor Markiert(0, 128, 128);   // a marked row's background, with white text
+constexpr int HuellSpalten = 4, AufbauSpalten = 3;
+
+bool StrgGedrueckt() { return QApplication::keyboardModifiers() & Qt::ControlModifier; }
+
+std::string Flaechentext(double wert, bool zaehlt)
+{
+    const std::string t = QVR_format("%3.2lf", wert);
+    return zaehlt ? t : "(" + t + ")";
+}
+
+} // namespace
+
+// --- tree 120: facades, placed components and windows ---
+
+void TProjektDialog::HuellflaechenBaumFuellen()
+{
+    const int oben = Huelle->GetTopRow();
+    Huelle->ClearRows();
+    HuellZeilen.clear();
+    TProjekt* v = Variante();
+    if (v) {
+        for (TFassade* f : v->Fassaden) {
+            FassadenZeileEinfuegen(f);
+            const int fassadenzeile = Huelle->GetRowCount() - 1;
+            for (const TTypNummer& e : f->PlatzierungListe) {
+                // An entry whose element the variant lacks gets no row.
+                if (e.IstFenster()) {
+                    TPFenster* w = v->PFensterMitNummer(e.Nummer);
+                    if (!w || w->TraegerNummer != -1) continue;
+                    PFensterZeileEinfuegen(w, 1);
+                    const int zeile = Huelle->GetRowCount() - 1;
+                    UnterbauteileEinfuegen(w->PlatzierungListe);
+                    Huelle->OpenRow(zeile, w->IstTraeger != 0);
+                } else {
+                    TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer);
+                    if (!p || p->TraegerNummer != -1) continue;
+                    PBauteilZeileEinfuegen(p, 1);
+                    const int zeile = Huelle->GetRowCount() - 1;
+                    UnterbauteileEinfuegen(p->PlatzierungListe);
+                    Huelle->OpenRow(zeile, p->IstTraeger != 0);
+                }
+            }
+            Huelle->OpenRow(fassadenzeile, f->FassadeZusatz != 0);
+        }
+    }
+    HuellflaechenAuswahlWiederherstellen();
+    if (oben >= 0) Huelle->SetTopRow(oben);
+    if (HuellZeile >= 0) Huelle->ScrollRowIntoView(HuellZeile);
+}
+
+void TProjektDialog::FassadenZeileEinfuegen(TFassade* f, int)
+{
+    const int zeile = Huelle->AddRow(f->Name, 0);
+    HuellZeilen.push_back({0, f->Nummer});
+    UINT art = 0;
+    switch (f->Fassadentyp) {
+    case FassadeAussenluft: art = f->IstFassade ? 7242 : 7243; break;
+    case FassadeErdreich:
+        if (f->Erdreichart < 3) art = 7244;
+        else if (f->Erdreichart <= 6) art = 7242 + f->Erdreichart;
+        break;
+    case FassadeUnbeheizt:
+        if (f->Unbeheiztart >= 0 && f->Unbeheiztart <= 2) art = 7249 + f->Unbeheiztart;
+        break;
+    case FassadeNachbargebaeude: art = IDS_BAUTEILART_ERSTER + 7; break;
+    default: break;
+    }
+    Huelle->SetCellText(zeile, 2, art ? Text(art).c_str() : "");
+    Huelle->SetCellText(zeile, 3, QVR_format("%3.2lf", f->FlaecheGesamt).c_str());
+    for (int s = 0; s < HuellSpalten; ++s) Huelle->SetCellBackground(zeile, s, Gelb);
+    if (f->FlaecheGesamt < 0) Huelle->SetCellTextColor(zeile, 3, Rot);
+}
+
+void TProjektDialog::PBauteilZeileEinfuegen(TPBauteil* p, int ebene, int)
+{
+    const int zeile = Huelle->AddRow(p->Name, ebene);
+    HuellZeilen.push_back({1, p->Nummer});
+    Huelle->SetCellText(zeile, 1, p->Kurztext);
+    std::string art;
+    if (const TRBauteil* t = p->RBauteil) {
+        if (t->Bauteilart == BauteilartErdberuehrt) {
+            const UINT lagen[] = {7252, 7245, 7253, 7254};
+            if (t->Erdart >= 0 && t->Erdart <= 3) art = Text(lagen[t->Erdart]);
+        } else if (t->Bauteilart >= 0 && t->Bauteilart <= 8) {
+            art = Text(IDS_BAUTEILART_ERSTER + t->Bauteilart);
+        }
+    }
+    Huelle->SetCellText(zeile, 2, art.c_str());
+    PBauteilFlaecheAnzeigen(p, zeile);
+}
+
+void TProjektDialog::PFensterZeileEinfuegen(TPFenster* w, int ebene, int)
+{
+    const int zeile = Huelle->AddRow(w->Name, ebene);
+    HuellZeilen.push_back({2, w->Nummer});
+    Huelle->SetCellText(zeile, 1, w->Kurztext);
+    Huelle->SetCellText(zeile, 2, Text(IDS_FENSTER).c_str());
+    PFensterFlaecheAnzeigen(w, zeile);
+}
+
+void TProjektDialog::UnterbauteileEinfuegen(const TTypNummerListe& liste, int)
+{
+    TProjekt* v = Variante();
+    if (!v) return;
+    for (const TTypNummer& e : liste) {
+        if (e.IstFenster()) {
+            if (TPFenster* w = v->PFensterMitNummer(e.Nummer)) PFensterZeileEinfuegen(w, 2);
+        } else if (TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer)) {
+            PBauteilZeileEinfuegen(p, 2);
+        }
+    }
+}
+
+// Closed: the gross area; open: the net area, the one the envelope sums count.
+void TProjektDialog::PBauteilFlaecheAnzeigen(TPBauteil* p, int zeile)
+{
+    const double wert = p->IstTraeger ? p->NettoFlaeche : p->Flaeche;
+    Huelle->SetCellText(zeile, 3, Flaechentext(wert, p->InUmfassung != 0).c_str());
+    Huelle->SetCellTextColor(zeile, 3, wert < 0 ? Rot : TColor::Black);
+}
+
+void TProjektDialog::PFensterFlaecheAnzeigen(TPFenster* w, int zeile)
+{
+    const double wert = w->IstTraeger ? w->GesamtNettoFlaeche : w->GesamtFlaeche;
+    Huelle->SetCellText(zeile, 3, Flaechentext(wert, w->InUmfassung != 0).c_str());
+    Huelle->SetCellTextColor(zeile, 3, wert < 0 ? Rot : TColor::Black);
+}
+
+// --- tree 121: component types and window types by kind ---
+
+void TProjektDialog::GruppenzeileFaerben(int zeile)
+{
+    for (int s = 0; s < AufbauSpalten; ++s) Aufbau->SetCellBackground(zeile, s, Gelb);
+}
+
+void TProjektDialog::BauteilaufbauBaumFuellen()
+{
+    Aufbau->ClearRows();
+    AufbauZeilen.clear();
+    TProjekt* v = Variante();
+    if (v) {
+        const double bezug = 0.01 * (v->Bauteilflaeche + v->Fensterflaeche);
+        std::array<int, 10> gruppenzeile;
+        gruppenzeile.fill(-1);
+        int letzte = -1;
+        double teilsumme = 0;
+        const auto gruppe = [&](int k) {
+            const int zeile = Aufbau->AddRow(Text(k == 9 ? IDS_FENSTER : IDS_BAUTEILARTEN_ERSTER + k).c_str(), 0);
+            AufbauZeilen.push_back({0, k});
+            GruppenzeileFaerben(zeile);
+            gruppenzeile[k] = zeile;
+            letzte = k;
+            teilsumme = 0;
+        };
+        const auto anteil = [&](double netto, int zeile) {
+            if (bezug <= 0.001) {
+                Aufbau->SetCellText(zeile, 1, "--");
+                return;
+            }
+            const double a = netto / bezug;
+            Aufbau->SetCellText(zeile, 1, (QVR_format("%3.2lf", a) + " %").c_str());
+            teilsumme += a;
+        };
+        for (TRBauteil* t : v->RBauteile) {
+            // A kind outside the nine groups has no place in the tree.
+            if (t->Bauteilart < 0 || t->Bauteilart > 8 || t->Bauteilart < letzte) continue;
+            while (letzte < t->Bauteilart) gruppe(letzte + 1);
+            const int zeile = Aufbau->AddRow(t->Name, 1);
+            AufbauZeilen.push_back({1, t->Nummer});
+            double netto = 0;
+            for (const TTypNummer& e : t->PBauteilListe)
+                if (const TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer)) netto += p->NettoFlaeche;
+            anteil(netto, zeile);
+            Aufbau->SetCellText(gruppenzeile[letzte], 1, ("Teilsumme: " + QVR_format("%4.2lf", teilsumme) + " %").c_str());
+            Aufbau->SetCellText(zeile, 2, QVR_format("%4.3lf", t->k_Wert).c_str());
+        }
+        while (letzte < 8) gruppe(letzte + 1);
+        gruppe(9);
+        for (TRFenster* t : v->RFensterListe) {
+            const int zeile = Aufbau->AddRow(t->Name, 1);
+            AufbauZeilen.push_back({2, t->Nummer});
+            double netto = 0;
+            for (const TTypNummer& e : t->PFensterListe)
+                if (const TPFenster* w = v->PFensterMitNummer(e.Nummer)) netto += w->GesamtNettoFlaeche;
+            anteil(netto, zeile);
+            std::string u = QVR_format("%4.3lf", t->U_wBW);
+            if (t->U_wVerfahren == 1 || t->U_wVerfahren == 4) u += " + DeltaU";
+            Aufbau->SetCellText(zeile, 2, u.c_str());
+            Aufbau->SetCellText(gruppenzeile[9], 1,
+                                ("Fensterfl\xe4" "chenanteil: " + QVR_format("%3.2lf", v->Fensterflaechenanteil * 100.0) +
+                                 " %   Teilsumme: " + QVR_format("%4.2lf", teilsumme) + " %")
+                                    .c_str());
+        }
+        for (int k = 0; k < 10; ++k)
+            if (gruppenzeile[k] >= 0) Aufbau->OpenRow(gruppenzeile[k], v->ArtVorhanden[k] != 0);
+    }
+    BauteilaufbauAuswahlWiederherstellen();
+}
+
+// --- the current row across a refill ---
+
+void TProjektDialog::HuellflaechenAuswahlWiederherstellen()
+{
+    Huelle->ClearSelection();
+    while (HuellZeile >= 0) {
+        if (Huelle->SetCurrentRow(HuellZeile) >= 0 && Huelle->SelectRow(HuellZeile) >= 0) break;
+        --HuellZeile;
+    }
+    HuellflaechenAuswahlLesen(AktFassade, AktPBauteil, AktPFenster, HuellZeile);
+    SchaltflaechenAktualisieren();
+}
+
+void TProjektDialog::BauteilaufbauAuswahlWiederherstellen()
+{
+    Aufbau->ClearSelection();
+    while (AufbauZeile >= 0) {
+        if (Aufbau->SetCurrentRow(AufbauZeile) >= 0 && Aufbau->SelectRow(AufbauZeile) >= 0) break;
+        --AufbauZeile;
+    }
+    BauteilaufbauAuswahlLesen(AktRBauteil, AktRFenster, AktGruppe);
+    SchaltflaechenAktualisieren();
+}
+
+// --- opening and closing rows; the open state lives in the records ---
+
+void TProjektDialog::HuellflaechenZeileAufklappen()
+{
+    const int zeile = Huelle->GetCurrentRow();
+    if (zeile < 0) return;
+    const bool offen = !Huelle->IsRowOpen(zeile);
+    const bool zweig = StrgGedrueckt();
+    Huelle->OpenRow(zeile, offen, zweig);
+    TFassade* f = nullptr;
+    TPBauteil* p = nullptr;
+    TPFenster* w = nullptr;
+    HuellflaechenAuswahlLesen(f, p, w, zeile);
+    TProjekt* v = Variante();
+    if (f && v) {
+        f->FassadeZusatz = offen ? 1 : 0;
+        // Closing a facade closes everything on it; Ctrl opens everything on it too.
+        if (!offen || zweig)
+            for (const TTypNummer& e : f->PlatzierungListe) {
+                if (e.IstFenster()) {
+                    if (TPFenster* x = v->PFensterMitNummer(e.Nummer)) x->IstTraeger = offen ? 1 : 0;
+                } else if (TPBauteil* x = PBauteilMitNummer(v->PBauteile, e.Nummer)) {
+                    x->IstTraeger = offen ? 1 : 0;
+                }
+            }
+        for (const TTypNummer& e : f->PlatzierungListe) {
+            if (e.IstFenster()) {
+                if (TPFenster* x = v->PFensterMitNummer(e.Nummer)) PFensterFlaecheAnzeigen(x, HuellflaechenZeileSuchen(x->Nummer, 2));
+            } else if (TPBauteil* x = PBauteilMitNummer(v->PBauteile, e.Nummer)) {
+                PBauteilFlaecheAnzeigen(x, HuellflaechenZeileSuchen(x->Nummer, 1));
+            }
+        }
+    } else if (p) {
+        p->IstTraeger = offen ? 1 : 0;
+        PBauteilFlaecheAnzeigen(p, zeile);
+    } else if (w) {
+        w->IstTraeger = offen ? 1 : 0;
+        PFensterFlaecheAnzeigen(w, zeile);
+    }
+}
+
+void TProjektDialog::BauteilaufbauZeileAufklappen()
+{
+    const int zeile = Aufbau->GetCurrentRow();
+    if (zeile < 0) return;
+    const bool offen = !Aufbau->IsRowOpen(zeile);
+    Aufbau->OpenRow(zeile, offen, StrgGedrueckt());
+    int g = -1;
+    if (zeile >= 0 && zeile < static_cast<int>(AufbauZeilen.size()) && AufbauZeilen[zeile].Modus == 0)
+        g = AufbauZeilen[zeile].Nummer;
+    if (TProjekt* v = Variante(); v && g >= 0 && g <= 9) v->ArtVorhanden[g] = offen ? 1 : 0;
+}
+
+void TProjektDialog::AlleGruppenOeffnen(bool offen)
+{
+    TProjekt* v = Variante();
+    for (size_t i = 0; i < AufbauZeilen.size(); ++i)
+        if (AufbauZeilen[i].Modus == 0) {
+            Aufbau->OpenRow(static_cast<int>(i), offen);
+            if (v) v->ArtVorhanden[AufbauZeilen[i].Nummer] = offen ? 1 : 0;
+        }
+}
+
+void TProjektDialog::AlleHuellzeilenOeffnen(bool offen)
+{
+    TProjekt* v = Variante();
+    if (!v) return;
+    for (TFassade* f : v->Fassaden) f->FassadeZusatz = offen ? 1 : 0;
+    for (TPBauteil* p : v->PBauteile) p->IstTraeger = offen ? 1 : 0;
+    for (TPFenster* w : v->PFensterListe) w->IstTraeger = offen ? 1 : 0;
+    HuellflaechenBaumFuellen();
+}
+
+// --- marks ---
+
+void TProjektDialog::ZeileMarkieren(TTreeListInterface* baum, int zeile, int spalten)
+{
+    if (zeile < 0) return;
+    for (int s = 0; s < spalten; ++s) {
+        baum->SetCellBackground(zeile, s, Markiert);
+        baum->SetCellTextColor(zeile, s, TColor::White);
+    }
+}
+
+void TProjektDialog::MarkierungenLoeschen()
+{
+    for (int zeile : AufbauMarken) {
+        Aufbau->SetCellBackground(zeile, 0, TColor::White);
+        Aufbau->SetCellTextColor(zeile, 0, TColor::Black);
+    }
+    for (int zeile : HuellMarken)
+        for (int s = 0; s < HuellSpalten; ++s) {
+            Huelle->SetCellBackground(zeile, s, TColor::White);
+            Huelle->SetCellTextColor(zeile, s, TColor::Black);
+        }
+    AufbauMarken.clear();
+    HuellMarken.clear();
+}
+
+// The facade opened with every row on it, each element's area column rewritten.
+void TProjektDialog::FassadeMitAllemOeffnen(TFassade* f)
+{
+    TProjekt* v = Variante();
+    if (!f || !v) return;
+    f->FassadeZusatz = 1;
+    Huelle->OpenRow(HuellflaechenZeileSuchen(f->Nummer, 0), true, true);
+    for (const TTypNummer& e : f->PlatzierungListe) {
+        if (e.IstFenster()) {
+            if (TPFenster* x = v->PFensterMitNummer(e.Nummer)) {
+                x->IstTraeger = 1;
+                if (const int z = HuellflaechenZeileSuchen(x->Nummer, 2); z >= 0) PFensterFlaecheAnzeigen(x, z);
+            }
+        } else if (TPBauteil* x = PBauteilMitNummer(v->PBauteile, e.Nummer)) {
+            x->IstTraeger = 1;
+            if (const int z = HuellflaechenZeileSuchen(x->Nummer, 1); z >= 0) PBauteilFlaecheAnzeigen(x, z);
+        }
+    }
+}
+
+int TProjektDialog::PlatzierungenMarkieren(TRBauteil* typ)
+{
+    TProjekt* v = Variante();
+    if (!typ || !v) return -1;
+    int erste = -1;
+    for (const TTypNummer& e : typ->PBauteilListe) {
+        TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer);
+        if (!p) continue;
+        FassadeMitAllemOeffnen(v->Fassaden.At(static_cast<unsigned>(p->FassadeNummer)));
+        const int zeile = HuellflaechenZeileSuchen(p->Nummer, 1);
+        if (zeile < 0) continue;
+        ZeileMarkieren(Huelle, zeile, HuellSpalten);
+        HuellMarken.push_back(zeile);
+        if (erste < 0) erste = zeile;
+    }
+    return erste;
+}
+
+int TProjektDialog::FensterPlatzierungenMarkieren(TRFenster* typ)
+{
+    TProjekt* v = Variante();
+    if (!typ || !v) return -1;
+    int erste = -1;
+    for (const TTypNummer& e : typ->PFensterListe) {
+        TPFenster* w = v->PFensterMitNummer(e.Nummer);
+        if (!w) continue;
+        FassadeMitAllemOeffnen(v->Fassaden.At(static_cast<unsigned>(w->FassadeNummer)));
+        const int zeile = HuellflaechenZeileSuchen(w->Nummer, 2);
+        if (zeile < 0) continue;
+        ZeileMarkieren(Huelle, zeile, HuellSpalten);
+        HuellMarken.push_back(zeile);
+        if (erste < 0) erste = zeile;
+    }
+    return erste;
+}
+
+// --- the unfulfilled requirements (combo box 110, listed backwards) ---
+
+void TProjektDialog::ZusatzanforderungAuswaehlen()
+{
+    MarkierungenLoeschen();
+    auto* combo = dynamic_cast<TComboBox*>(ChildWithId(IDC_ZUSATZANFORDERUNGEN));
+    const int s = combo ? combo->GetSelIndex() : -1;
+    const int n = static_cast<int>(Anforderungsliste.size());
+    // The entry n - s counted from 1; an index outside the list takes none.
+    if (s < 0 || s >= n) return;
+    const TTypNummer e = Anforderungsliste[static_cast<size_t>(n - s - 1)];
+    TProjekt* v = Variante();
+    if (e.Typ < 0 || !v) return;
+    int zeile = -1;
+    if (e.IstFenster()) {
+        if (TPFenster* w = v->PFensterMitNummer(e.Nummer)) {
+            FassadeMitAllemOeffnen(v->Fassaden.At(static_cast<unsigned>(w->FassadeNummer)));
+            zeile = HuellflaechenZeileSuchen(w->Nummer, 2);
+        }
+    } else if (TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer)) {
+        FassadeMitAllemOeffnen(v->Fassaden.At(static_cast<unsigned>(p->FassadeNummer)));
+        zeile = HuellflaechenZeileSuchen(p->Nummer, 1);
+    }
+    if (zeile < 0) return;
+    ZeileMarkieren(Huelle, zeile, HuellSpalten);
+    HuellMarken.push_back(zeile);
+    Huelle->SetTopRow(zeile);
+}
+
+// --- renaming in place ---
+
+void TProjektDialog::HuellflaechenNamenBearbeiten()
+{
+    const int zeile = Huelle->GetCurrentRow();
+    const int spalte = Huelle->GetCurrentColumn();
+    if (zeile < 0) return;
+    // Type and area have column actions of their own (the facade and placement commands).
+    if (spalte >= 2) return;
+    TFassade* f = nullptr;
+    TPBauteil* p = nullptr;
+    TPFenster* w = nullptr;
+    HuellflaechenAuswahlLesen(f, p, w, zeile);
+    if (spalte == 1 && f) return; // facades have no short name
+    if (!f && !p && !w) return;
+    BearbeitungStarten(Huelle, zeile, spalte < 0 ? 0 : spalte);
+}
+
+void TProjektDialog::CmBauteilaufbauUmbenennen()
+{
+    const int zeile = Aufbau->GetCurrentRow();
+    if (zeile < 0 || AktGruppe >= 0 || Aufbau->GetCurrentColumn() > 0) return;
+    if (!AktRBauteil && !AktRFenster) return;
+    BearbeitungStarten(Aufbau, zeile, 0);
+}
+
+void TProjektDialog::BearbeitungStarten(TTreeListInterface* baum, int zeile, int spalte)
+{
+    BearbeitungAbbrechen();
+    TRect r;
+    if (!baum->GetCellRect(zeile, spalte, r)) return;
+    baum->ScrollColumnIntoView(spalte);
+    baum->ScrollRowIntoView(zeile);
+    if (!baum->GetCellRect(zeile, spalte, r)) return;
+    baum->SetEditMode(true);
+    BearbeitungsBaum = baum;
+    BearbeitungsZeile = zeile;
+    BearbeitungsSpalte = spalte;
+    Bearbeitungstext = baum->GetCellText(zeile, spalte);
+    auto* liste = baum == EigenerHuellbaum ? EigenerHuellbaum : baum == EigenerAufbaubaum ? EigenerAufbaubaum : nullptr;
+    if (liste && liste->GetWidget()) {
+        auto* feld = new QLineEdit(liste->GetWidget());
+        QFont fett = liste->GetWidget()->font();
+        fett.setBold(true);
+        feld->setFont(fett);
+        feld->setGeometry(r.left, r.top, r.Width(), r.Height() + 4);
+        feld->setMaxLength(80);
+        feld->setText(QString::fromStdString(Cp1252ToUtf8(Bearbeitungstext)));
+        feld->selectAll();
+        feld->show();
+        feld->setFocus();
+        Bearbeitung = feld;
+    }
+}
+
+std::string TProjektDialog::BearbeitungsText() const
+{
+    if (Bearbeitung) return Utf8ToCp1252(Bearbeitung->text().toStdString());
+    return Bearbeitungstext;
+}
+
+void TProjektDialog::BearbeitungsTextSetzen(const std::string& text)
+{
+    Bearbeitungstext = text;
+    if (Bearbeitung) Bearbeitung->setText(QString::fromStdString(Cp1252ToUtf8(text)));
+}
+
+void TProjektDialog::BearbeitungAbbrechen()
+{
+    if (!BearbeitungsBaum) return;
+    const bool fokus = Bearbeitung && Bearbeitung->hasFocus();
+    delete Bearbeitung.data();
+    Bearbeitung = nullptr;
+    BearbeitungsBaum->SetEditMode(false);
+    TTreeListInterface* baum = BearbeitungsBaum;
+    BearbeitungsBaum = nullptr;
+    if (fokus) {
+        if (baum == EigenerHuellbaum) EigenerHuellbaum->SetFocus();
+        if (baum == EigenerAufbaubaum) EigenerAufbaubaum->SetFocus();
+    }
+}
+
+void TProjektDialog::BearbeitungBeenden()
+{
+    if (!BearbeitungsBaum) return;
+    std::string text = BearbeitungsText();
+    if (text.size() > 80) text.resize(80);
+    if (text.empty() && BearbeitungsSpalte == 0) {
+        MessageBox(GetHandle(), Text(IDS_NAME_EINGEBEN).c_str(), Text(IDS_NAME_AENDERN).c_str(),
+                   MB_OK | MB_ICONSTOP | MB_TASKMODAL);
+        if (Bearbeitung) Bearbeitung->setFocus();
+        return;
+    }
+    TTreeListInterface* baum = BearbeitungsBaum;
+    const int spalte = BearbeitungsSpalte;
+    baum->SetCellText(BearbeitungsZeile, spalte, text.c_str());
+    // The record takes the text in the size of its field.
+    const auto name = [&](auto& feld) { image::SetField(feld, text); };
+    bool geaendert = false;
+    if (baum == Huelle) {
+        if (spalte == 0 && AktFassade) name(AktFassade->Name), geaendert = true;
+        else if (spalte == 0 && AktPBauteil) name(AktPBauteil->Name), geaendert = true;
+        else if (spalte == 0 && AktPFenster) name(AktPFenster->Name), geaendert = true;
+        else if (spalte == 1 && AktPBauteil) name(AktPBauteil->Kurztext), geaendert = true;
+        else if (spalte == 1 && AktPFenster) name(AktPFenster->Kurztext), geaendert = true;
+    } else {
+        if (AktRBauteil) name(AktRBauteil->Name), geaendert = true;
+        else if (AktRFenster) name(AktRFenster->Name), geaendert = true;
+    }
+    BearbeitungAbbrechen();
+    if (geaendert) {
+        Zustand.SetGeaendert(true);
+        Zustand.GeaendertFeld(Text(IDS_GEAENDERT));
+        if (ProjektFenster) ProjektFenster->PostMessage(WM_PROJEKT_GEAENDERT, 2);
+    }
+}
