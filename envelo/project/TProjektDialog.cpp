@@ -428,7 +428,8 @@ bool TProjektDialog::ProjektSpeichern()
 {
     TGesamtProjekt* projekt = Zustand.Projekt();
     if (!projekt) return false;
-    if (Zustand.ProjektUnbenannt()) return ProjektSpeichernUnter();
+    // A project opened read-only is another program's file: it is saved under a name of its own.
+    if (Zustand.ProjektUnbenannt() || Zustand.NurLesen()) return ProjektSpeichernUnter();
     if (!PlatzPruefen(projekt->Pfad().string())) return false;
     if (!projekt->Speichern()) return false;
     const std::string basis = Basis(*projekt);
@@ -451,6 +452,9 @@ bool TProjektDialog::ProjektSpeichernUnter()
     const std::string ziel = AlsPfad(SpeichernUnterDaten.FileName);
     if (!PlatzPruefen(ziel)) return false;
     if (!projekt->SpeichernAls(ziel)) return false;
+    // Saved under a name of its own: the lock moves to that file, which this program may save.
+    const bool warNurLesen = Zustand.NurLesen();
+    if (Zustand.Sperre.Nehmen(projekt->Pfad().string()) != TProjektSperre::Vergeben) Zustand.SetNurLesen(false);
     if (ProjektFenster) ProjektFenster->SetCaption(projekt->Dateiname);
     Zustand.SetGeaendert(false);
     Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
@@ -462,7 +466,7 @@ bool TProjektDialog::ProjektSpeichernUnter()
         if (!ok) MessageBox(GetHandle(), "Datenblatt-Dateien konnten nicht kopiert werden", Text(IDS_INFO).c_str(), MB_OK);
     }
     SeitenDateienSichern(neueBasis);
-    if (neueBasis != alteBasis && !SicherungenLoeschen(*projekt, alteBasis))
+    if (neueBasis != alteBasis && !warNurLesen && !SicherungenLoeschen(*projekt, alteBasis))
         MessageBox(GetHandle(), "Sicherungskopien der Datenblatt-Dateien des umbenannten Projekts konnten nicht gel\xf6scht werden",
                    Text(IDS_INFO).c_str(), MB_OK);
     if (Zustand.ProjektUnbenannt() &&
@@ -487,8 +491,12 @@ bool TProjektDialog::CanClose()
         Zustand.VarianteFeld("");
     };
     const std::string basis = Basis(*projekt);
+    // Opened read-only, the side files and their backups are the other program's: closing
+    // leaves them as they are, and a Yes saves under a name of its own.
+    const bool fremd = Zustand.NurLesen();
     if (!Zustand.ProjektGeaendert()) {
-        if (!SicherungenLoeschen(*projekt, basis)) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
+        if (!fremd && !SicherungenLoeschen(*projekt, basis))
+            Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
         schliessen();
         return true;
     }
@@ -498,14 +506,17 @@ bool TProjektDialog::CanClose()
     if (antwort == IDYES) {
         // The close goes on only when the save reports a written file.
         if (!ProjektSpeichern()) return false;
-        if (!SicherungenLoeschen(*projekt, basis)) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
+        if (!fremd && !SicherungenLoeschen(*projekt, basis))
+            Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
         schliessen();
         return true;
     }
     if (antwort != IDNO) return false;
     // The changes are thrown away: the side files return to the state of the opening.
     Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
-    if (!Zustand.ProjektUnbenannt()) {
+    if (fremd) {
+        // nothing of the other program's is touched
+    } else if (!Zustand.ProjektUnbenannt()) {
         if (!ArbeitsdateienLoeschen(*projekt, basis))
             Meldung(GetHandle(), IDS_DATENBLATTDATEIEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
         bool ok = true;

@@ -230,9 +230,8 @@ void bauphysMDIClient::CmSpeichern()
 
 void bauphysMDIClient::CmSpeichernUnter()
 {
-    if (!Zustand.ProjektDialog || !Zustand.ProjektDialog->ProjektSpeichernUnter() || !Zustand.Projekt()) return;
-    // Saved under a name of its own: the lock moves to that file, which this program may save.
-    if (Zustand.Sperre.Nehmen(Zustand.Projekt()->Pfad().string()) != TProjektSperre::Vergeben) Zustand.SetNurLesen(false);
+    // Saved under a name of its own, the lock moves to that file with the save.
+    if (Zustand.ProjektDialog) static_cast<void>(Zustand.ProjektDialog->ProjektSpeichernUnter());
 }
 
 void bauphysMDIClient::CmProjektverwaltung()

@@ -33,6 +33,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -306,6 +307,16 @@ TEST_F(TFenster, AProjectOpenElsewhereIsRefusedWithItsHolderOrOpenedReadOnly)
     Befehl(CM_PROJEKT_SPEICHERN);
     ASSERT_EQ(Boxen.size(), 1u);
     EXPECT_NE(Boxen[0].Text.find("schreibgesch\u00fctzt"), std::string::npos);
+    EXPECT_TRUE(DateiInhalt(projekt) == original);
+    // Closing without saving leaves the other program's side files and their backups alone.
+    const std::string blatt = Datei("Haus.pb"), sicherung = Datei("Haus.px");
+    { std::ofstream(blatt) << "Blatt"; std::ofstream(sicherung) << "Sicherung"; }
+    Boxen.clear();
+    Antworten({IDNO});
+    Befehl(1030);
+    EXPECT_EQ(Zustand().ProjektOffen(), 0);
+    EXPECT_EQ(DateiInhalt(blatt), "Blatt");
+    EXPECT_EQ(DateiInhalt(sicherung), "Sicherung");
     EXPECT_TRUE(DateiInhalt(projekt) == original);
     Beenden();
     Boxen.clear();
