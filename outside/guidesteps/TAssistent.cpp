@@ -71,6 +71,10 @@ void TAssistent::SetupWindow()
     TDialog::SetupWindow();
     Anzeigen();
     Freigeben();
+    // A wizard of one page has nothing to step through.
+    if (Seiten == 1)
+        for (int id : {IDC_SCHRITT, IDC_ZURUECK, IDC_WEITER})
+            if (TWindow* w = ChildWithId(id)) w->ShowWindow(SW_HIDE);
     int erste = 0;
     while (erste < Seiten - 1 && !SeiteGilt(erste)) ++erste;
     SeiteZeigen(erste);

@@ -29,7 +29,7 @@ public:
         : TAssistent(parent, 400, 6), Daten(daten), Gruppe(SeiteDesCodes(code))
     {
         Titel = {"Au\xDF" "enwand", "Steildach, Decke zum Dachraum, Abseitenwand", "Flachdach",
-                 "Decke oder Wand gegen unbeheizte R\xE4ume oder Erdreich", "Au\xDF" "ent\xFCr", "Keine Ma\xDFnahmen"};
+                 "Decke oder Wand gegen unbeheizt oder Erdreich", "Au\xDF" "ent\xFCr", "Keine Ma\xDFnahmen"};
     }
 
 private:

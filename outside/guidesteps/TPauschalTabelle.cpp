@@ -93,18 +93,19 @@ private:
         } else {
             SetDlgItemText(1000, ("Quelle: " + Quelle).c_str());
         }
-        if (Modus != 1) SetDlgItemText(1002, "Die Tabelle dient hier zur Information.");
+        if (Modus == 1) {
+            ChildWithId(IDOK)->SetCaption("\xDC" "bernehmen");
+        } else {
+            SetDlgItemText(1002, "Die Tabelle dient hier zur Information.");
+            ChildWithId(IDOK)->SetCaption("Schlie\xDF" "en");
+            ChildWithId(IDCANCEL)->ShowWindow(SW_HIDE);
+        }
         for (const TEintrag& e : Eintraege) {
             std::string z = e.Art == TPauschalDaten::Fenster ? std::string("Fenster") : std::string(Arten[e.Art]);
             z += ": " + e.Text + "   U = " + ZahlText(e.U, 2) + " W/(m\xB2K)";
             if (e.Art == TPauschalDaten::Fenster && e.g > 0) z += ", g = " + ZahlText(e.g, 2);
             Liste->AddString(z.c_str());
         }
-    }
-    void SeiteGezeigt(int) override
-    {
-        // The frame's step counter says nothing for a table of one page.
-        ChildWithId(IDC_SCHRITT)->ShowWindow(SW_HIDE);
     }
     bool SeitePruefen(int) override
     {
