@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include <unistd.h>
@@ -690,7 +691,7 @@ Befund RechnerLesen(std::string_view d)
         if (syntax && (pos < 0 || static_cast<size_t>(pos) > laenge || zeile < 0 ||
                        zeile > std::count(text.c_str(), text.c_str() + laenge, '\n')))
             Verletzt(name, "a syntax error outside the text");
-        if (!std::isfinite(static_cast<double>(w)) && w == w) Verletzt(name, "an infinite result");
+        if (std::isinf(w)) Verletzt(name, "an infinite result");
         if (w != w) Verletzt(name, "a result that is no number");
         if ((syntax || fehler.Fehler) && w != 0) Verletzt(name, "a failed text with a value");
         char meldung[TRuntimeError::MaxText + 8];
@@ -711,6 +712,7 @@ Befund RechnerLesen(std::string_view d)
         fehler.Reset();
         werte[lauf] = r.Calculate(formel.c_str(), grad);
         pruefen(formel, r, fehler, werte[lauf]);
+        if (std::fabs(werte[lauf]) > std::numeric_limits<double>::max()) Verletzt(name, "a formula beyond a double");
         int zeile = 0;
         fehlerstellen[lauf] = r.GetError(&fehlerstellen[lauf], &zeile) ? fehlerstellen[lauf] : -1;
     }

@@ -120,6 +120,7 @@ private:
         if (Modus != 1 || !Daten) return;
         TPauschalDaten neu;
         for (int zeile : Liste->Auswahl()) {
+            if (neu.Anzahl == TPauschalDaten::MaxEintraege) break;
             const TEintrag& e = Eintraege[zeile];
             const int i = neu.Anzahl++;
             neu.Art[i] = e.Art;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -179,7 +180,8 @@ private:
                 } else {
                     it->second = w;
                 }
-                ergebnis = w;
+                // A definition's value is no formula's: one beyond a double is kept, not returned.
+                ergebnis = std::fabs(w) > std::numeric_limits<double>::max() ? 0 : w;
                 return;
             }
             P = start;
@@ -188,6 +190,12 @@ private:
         if (Abbruch) return;
         Leer();
         if (P < ZeilenEnde) return Syntax();
+        // Intermediate values may leave the range of a double, a formula's value may not:
+        // the callers keep it in a double, where it would turn into infinity.
+        if (std::fabs(w) > std::numeric_limits<double>::max()) {
+            Laufzeit(TRuntimeError::Ueberlauf);
+            return;
+        }
         ergebnis = w;
     }
 

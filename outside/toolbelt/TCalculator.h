@@ -16,6 +16,10 @@
 // The decimal character is the point; with SetDezimalkomma(true) a comma is read as well,
 // so "1,25" and "1.25" are the same number (a number may have only one of them).
 //
+// Values are computed in long double; a formula's value must fit a double, as the callers
+// keep it in one (a variable's value need not, and a text ending in such a definition
+// returns 0).
+//
 // Errors. A text that cannot be read is a syntax error: GetError gives the position just
 // after the character where reading stopped (0-based, so the character before it is the
 // culprit) and its 0-based line; the result is 0. A value that cannot be computed (division

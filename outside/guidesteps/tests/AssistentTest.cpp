@@ -3,6 +3,7 @@
 #include "guidesteps/guidesteps.h"
 
 #include "balance/TProjekteinstellungenDaten.h"
+#include "core/LayoutRegister.h"
 #include "normtables/TNormdaten.h"
 #include "owl/Controls.h"
 #include "owl/TApplication.h"
@@ -83,6 +84,33 @@ protected:
     }
     std::unique_ptr<TModalHandler> Dialoge;
 };
+
+TEST(Assistentendaten, LayoutsAreEnteredAndNewRecordsHoldTheDefaults)
+{
+    int gefunden = 0;
+    for (const auto& e : image::Layouts()) {
+        const std::string satz(e.satz);
+        if (satz != "TAnlageWizardDaten" && satz != "THuellflaechenDaten" && satz != "TPauschalDaten" &&
+            satz != "TBauteilAnforderungDaten" && satz != "TKorrekturDaten")
+            continue;
+        ++gefunden;
+        std::string fehler;
+        EXPECT_TRUE(e.pruefen(&fehler)) << fehler;
+        EXPECT_TRUE(e.rundreise(&fehler)) << fehler;
+    }
+    EXPECT_EQ(gefunden, 5);
+    const THuellflaechenDaten h;
+    const auto b = Bild(h);
+    ASSERT_EQ(b.size(), 848u);
+    double neigung;
+    std::memcpy(&neigung, &b[34], 8);
+    EXPECT_EQ(neigung, 90.0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(&b[42]), "Ohne Sonnenschutzvorrichtungen");
+    EXPECT_STREQ(reinterpret_cast<const char*>(&b[560]), "W\xE4rmeschutzverglasung");
+    EXPECT_EQ(b[268], 1);
+    EXPECT_EQ(h.Reserve843, 4);
+    EXPECT_EQ(h.AlphaWand, 0.4);
+}
 
 TEST_F(Assistent, WorkStepGuideReturnsTheChoice)
 {
@@ -292,6 +320,23 @@ TEST_F(Assistent, CorrectionWizardTakesBackTheCorrectionsSwitchedOn)
     });
     EXPECT_EQ(StartKorrekturenU(&d, nullptr, nullptr), 0);
     EXPECT_EQ(Bild(d), bild);
+
+    // A record with a layer count beyond its names and unterminated names offers the 50
+    // names it holds, each cut to its field.
+    TKorrekturDaten kaputt;
+    kaputt.AnzahlSchichten = 200;
+    std::memset(kaputt.Schichtnamen, 'x', sizeof kaputt.Schichtnamen);
+    kaputt.LuftspaltSchicht = 120;
+    Dialoge->Dialog([](TWindow& w) {
+        auto* schichten = dynamic_cast<TComboBox*>(w.ChildWithId(1004));
+        ASSERT_EQ(schichten->GetCount(), 50);
+        EXPECT_EQ(schichten->GetString(49), "50   " + std::string(40, 'x'));
+        EXPECT_EQ(schichten->GetSelIndex(), 49);
+        Klicken(w, 1000);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_EQ(StartKorrekturenU(&kaputt, nullptr, nullptr), 1);
+    EXPECT_EQ(kaputt.LuftspaltSchicht, 49);
 }
 
 // Standard-data files of a test's own, in a folder removed afterwards.

@@ -45,6 +45,7 @@ TEST(Calculator, ComputesFormulas)
         {"ln(exp(2))", false, 1, 2},
         {"log(1000)", false, 1, 3},
         {"1e-5000", false, 1, 0}, // too small is 0, not an error
+        {"1e300*1e300/1e300", false, 1, 1e300L}, // beyond a double only on the way
         {"", false, 1, 0},
         {"# nur ein Kommentar", false, 1, 0},
         {"2*3 # Kommentar", false, 1, 6},
@@ -153,6 +154,8 @@ TEST(Calculator, ReportsRunTimeErrorsInTheRecordWithoutASignal)
         {"1e4000*1e4000*1e4000", TRuntimeError::Ueberlauf, "\xDC" "berlauf bei der Berechnung"},
         {"1e99999", TRuntimeError::Ueberlauf, "\xDC" "berlauf bei der Berechnung"},
         {"exp(100000)", TRuntimeError::Ueberlauf, "\xDC" "berlauf bei der Berechnung"},
+        {"1e300*1e300", TRuntimeError::Ueberlauf, "\xDC" "berlauf bei der Berechnung"}, // no double holds it
+        {"66e3333", TRuntimeError::Ueberlauf, "\xDC" "berlauf bei der Berechnung"},
         {"sqrt(-1)", TRuntimeError::Definitionsbereich, "Ung\xFC" "ltiges Argument der Funktion sqrt"},
         {"ln(0)", TRuntimeError::Definitionsbereich, "Ung\xFC" "ltiges Argument der Funktion ln"},
         {"arcsin(2)", TRuntimeError::Definitionsbereich, "Ung\xFC" "ltiges Argument der Funktion arcsin"},
