@@ -8,8 +8,8 @@ const image::LayoutVon<TAnlageWizardDaten>& TAnlageWizardDaten::ImageLayout()
 {
     using R = TAnlageWizardDaten;
     static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Reserve>(0),       image::F<&R::Anlage>(2),      image::F<&R::q_EplusW>(6),
-        image::F<&R::q_h>(14),          image::F<&R::Q_PZulaessig>(22), image::F<&R::A_N>(30),
+        image::F<&R::Reserve>(0), image::F<&R::Anlage>(2),        image::F<&R::q_EplusW>(6),
+        image::F<&R::q_h>(14),    image::F<&R::Q_PZulaessig>(22), image::F<&R::A_N>(30),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
@@ -93,8 +93,8 @@ const image::LayoutVon<TPauschalDaten>& TPauschalDaten::ImageLayout()
 {
     using R = TPauschalDaten;
     static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Anzahl>(0), image::F<&R::Art>(2), image::F<&R::Text>(202, ""),
-        image::F<&R::U>(20202), image::F<&R::g>(21002),
+        image::F<&R::Anzahl>(0), image::F<&R::Art>(2),   image::F<&R::Text>(202, ""),
+        image::F<&R::U>(20202),  image::F<&R::g>(21002),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;

@@ -15,15 +15,17 @@
 namespace guidesteps {
 namespace {
 
-struct TVorschlag {
+struct TVorschlag
+{
     int Anlage;
-    double e_P;  // [-]
-    double Q_P;  // [kWh/(m2 a)]
+    double e_P; // [-]
+    double Q_P; // [kWh/(m2 a)]
 };
 
-class TAnlagenAssistent : public TAssistent {
+class TAnlagenAssistent : public TAssistent
+{
 public:
-    TAnlagenAssistent(TWindow* parent, TAnlageWizardDaten& daten) : TAssistent(parent, 200, 2), Daten(daten)
+    TAnlagenAssistent(TWindow* parent, TAnlageWizardDaten& daten) : TAssistent(parent, IDD_ANLAGEN, 2), Daten(daten)
     {
         Titel = {"Kennwerte der Variante", "Anlage w\xE4hlen"};
         Vorschlaege();
@@ -58,7 +60,9 @@ private:
         for (const TVorschlag& v : Liste) {
             const bool erfuellt = Daten.Q_PZulaessig <= 0 || v.Q_P <= Daten.Q_PZulaessig;
             const std::string t = "Anlage " + std::to_string(v.Anlage) + ":  e_P = " + ZahlText(v.e_P, 3) +
-                                  ",  Q''_P = " + ZahlText(v.Q_P, 1) + " kWh/(m\xB2" "a)" +
+                                  ",  Q''_P = " + ZahlText(v.Q_P, 1) +
+                                  " kWh/(m\xB2"
+                                  "a)" +
                                   (erfuellt ? "  (erf\xFCllt)" : "  (nicht erf\xFCllt)");
             if (l) l->AddString(t.c_str());
         }
@@ -66,12 +70,15 @@ private:
             for (size_t i = 0; i < Liste.size(); ++i)
                 if (Liste[i].Anlage == Daten.Anlage) l->SetSelIndex(static_cast<int>(i));
         if (Daten.A_N <= 0)
-            SetDlgItemText(2002, "Die Variante hat keine Nutzfl\xE4" "che A_N: ohne sie kann keine Anlage bewertet werden.");
+            SetDlgItemText(2002, "Die Variante hat keine Nutzfl\xE4"
+                                 "che A_N: ohne sie kann keine Anlage bewertet werden.");
         else if (Liste.empty())
-            SetDlgItemText(2002, "F\xFCr die Beispielanlagen sind keine Werte hinterlegt (Tabelle \"Beispielanlagen_eP\" "
-                                 "im Ordner normtables des Programms). Der Assistent kann keine Anlage vorschlagen.");
+            SetDlgItemText(2002,
+                           "F\xFCr die Beispielanlagen sind keine Werte hinterlegt (Tabelle \"Beispielanlagen_eP\" "
+                           "im Ordner normtables des Programms). Der Assistent kann keine Anlage vorschlagen.");
         else
-            SetDlgItemText(2002, "Die Aufwandszahlen stammen aus den Tabellen der Beispielanlagen im Ordner normtables.");
+            SetDlgItemText(2002,
+                           "Die Aufwandszahlen stammen aus den Tabellen der Beispielanlagen im Ordner normtables.");
     }
 
     int Auswahl() const

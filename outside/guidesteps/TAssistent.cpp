@@ -16,10 +16,7 @@ TModule& Modul()
     return modul;
 }
 
-TWindow* Besitzer(void* owner)
-{
-    return TWindow::GetWindowPtr(static_cast<HWND>(reinterpret_cast<uintptr_t>(owner)));
-}
+TWindow* Besitzer(void* owner) { return TWindow::GetWindowPtr(static_cast<HWND>(reinterpret_cast<uintptr_t>(owner))); }
 
 std::string ZahlText(double wert, int stellen)
 {
@@ -56,9 +53,7 @@ bool ZahlLesen(const std::string& text, double& wert)
 }
 
 DEFINE_RESPONSE_TABLE1(TAssistent, TDialog)
-EV_COMMAND(IDC_WEITER, CmWeiter),
-EV_COMMAND(IDC_ZURUECK, CmZurueck),
-END_RESPONSE_TABLE;
+EV_COMMAND(IDC_WEITER, CmWeiter), EV_COMMAND(IDC_ZURUECK, CmZurueck), END_RESPONSE_TABLE;
 
 TAssistent::TAssistent(TWindow* parent, int resId, int seiten) : TDialog(parent, resId, &Modul()), Seiten(seiten)
 {

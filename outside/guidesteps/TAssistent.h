@@ -19,6 +19,15 @@ class TModule;
 
 namespace guidesteps {
 
+// The wizards' templates.
+constexpr int IDD_BAUTEILNEU = 100;
+constexpr int IDD_ANLAGEN = 200;
+constexpr int IDD_HUELLFLAECHE = 300;
+constexpr int IDD_BAUTEILAENDERUNG = 400;
+constexpr int IDD_KORREKTUREN = 500;
+constexpr int IDD_PAUSCHAL = 600;
+constexpr int IDD_PROJEKTEINSTELLUNGEN = 700;
+
 // Ids of the frame, the same in every wizard template.
 constexpr int IDC_TITEL = 10;
 constexpr int IDC_SCHRITT = 11;
@@ -31,7 +40,8 @@ TModule& Modul();
 TWindow* Besitzer(void* owner);
 
 // A number field of a page: its edit, range and the words of its message.
-struct TZahlfeld {
+struct TZahlfeld
+{
     int Id;
     double Min, Max;
     const char* Name;    // Windows-1252
@@ -46,7 +56,8 @@ template <size_t N> std::string Feldtext(const char (&feld)[N]) { return std::st
 // A typed number (comma or point, blanks around it); false for anything else.
 bool ZahlLesen(const std::string& text, double& wert);
 
-class TAssistent : public TDialog {
+class TAssistent : public TDialog
+{
 public:
     TAssistent(TWindow* parent, int resId, int seiten);
 

@@ -8,7 +8,8 @@ namespace guidesteps {
 namespace {
 
 // The flags of each page: first flag and count; page p shows flag i as control 1000 (p + 1) + i.
-struct TGruppe {
+struct TGruppe
+{
     int Erster, Anzahl;
 };
 constexpr TGruppe Gruppen[] = {{0, 7}, {7, 8}, {15, 4}, {19, 7}, {26, 1}};
@@ -17,19 +18,29 @@ constexpr int SeiteKeine = 5;
 int SeiteDesCodes(int code)
 {
     switch (code) {
-    case 0: case 1: case 2: case 3: return code;
+    case 0:
+    case 1:
+    case 2:
+    case 3: return code;
     case 5: return 4;
     default: return SeiteKeine;
     }
 }
 
-class TBauteilAenderungAssistent : public TAssistent {
+class TBauteilAenderungAssistent : public TAssistent
+{
 public:
     TBauteilAenderungAssistent(TWindow* parent, TBauteilAnforderungDaten& daten, int code)
-        : TAssistent(parent, 400, 6), Daten(daten), Gruppe(SeiteDesCodes(code))
+        : TAssistent(parent, IDD_BAUTEILAENDERUNG, 6), Daten(daten), Gruppe(SeiteDesCodes(code))
     {
-        Titel = {"Au\xDF" "enwand", "Steildach, Decke zum Dachraum, Abseitenwand", "Flachdach",
-                 "Decke oder Wand gegen unbeheizt oder Erdreich", "Au\xDF" "ent\xFCr", "Keine Ma\xDFnahmen"};
+        Titel = {"Au\xDF"
+                 "enwand",
+                 "Steildach, Decke zum Dachraum, Abseitenwand",
+                 "Flachdach",
+                 "Decke oder Wand gegen unbeheizt oder Erdreich",
+                 "Au\xDF"
+                 "ent\xFCr",
+                 "Keine Ma\xDFnahmen"};
     }
 
 private:
@@ -42,7 +53,8 @@ private:
     void Anzeigen() override
     {
         for (int p = 0; p < SeiteKeine; ++p)
-            for (int i = Gruppen[p].Erster; i < Gruppen[p].Erster + Gruppen[p].Anzahl; ++i) Setzen(Id(p, i), Flag(i) != 0);
+            for (int i = Gruppen[p].Erster; i < Gruppen[p].Erster + Gruppen[p].Anzahl; ++i)
+                Setzen(Id(p, i), Flag(i) != 0);
     }
     // Only the flags of the component's own group change; the others keep their values.
     void Uebernehmen() override

@@ -7,9 +7,10 @@
 namespace guidesteps {
 namespace {
 
-class TBauteilNeuAssistent : public TAssistent {
+class TBauteilNeuAssistent : public TAssistent
+{
 public:
-    TBauteilNeuAssistent(TWindow* parent, TBauteilNeuDaten& daten) : TAssistent(parent, 100, 1), Daten(daten)
+    TBauteilNeuAssistent(TWindow* parent, TBauteilNeuDaten& daten) : TAssistent(parent, IDD_BAUTEILNEU, 1), Daten(daten)
     {
         Titel[0] = "Arbeitsschritt w\xE4hlen";
     }

@@ -13,28 +13,43 @@ namespace guidesteps {
 namespace {
 
 // Orientation codes 0 to 9.
-const char* const Orientierungen[] = {"S\xFC" "d",   "S\xFC" "d-Ost", "S\xFC" "d-West", "Ost",        "West",
-                                      "Nord-West", "Nord-Ost",      "Nord",           "Horizontal", "Unten Au\xDF" "enluft"};
+const char* const Orientierungen[] = {"S\xFC"
+                                      "d",
+                                      "S\xFC"
+                                      "d-Ost",
+                                      "S\xFC"
+                                      "d-West",
+                                      "Ost",
+                                      "West",
+                                      "Nord-West",
+                                      "Nord-Ost",
+                                      "Nord",
+                                      "Horizontal",
+                                      "Unten Au\xDF"
+                                      "enluft"};
 // The ground situations in the order of the list, and the codes they stand for.
 const char* const Erdreichlagen[] = {"Bodenplatte auf Erdreich", "Aufgest\xE4nderte Bodenplatte", "Beheizter Keller",
                                      "Unbeheizter Keller", "Teilbeheizter Keller"};
 
 enum { SeiteArt, SeiteOrientierung, SeiteErdreich, SeiteUnbeheizt, SeiteFenster };
 
-class THuellflaechenAssistent : public TAssistent {
+class THuellflaechenAssistent : public TAssistent
+{
 public:
     THuellflaechenAssistent(TWindow* parent, THuellflaechenDaten& daten, bool bestand)
-        : TAssistent(parent, 300, 5), Daten(daten), Bestand(bestand)
+        : TAssistent(parent, IDD_HUELLFLAECHE, 5), Daten(daten), Bestand(bestand)
     {
-        Titel = {"Art der H\xFCllfl\xE4" "che", "Orientierung und Sonnenschutz", "Bodenfl\xE4" "che gegen Erdreich",
+        Titel = {"Art der H\xFCllfl\xE4"
+                 "che",
+                 "Orientierung und Sonnenschutz",
+                 "Bodenfl\xE4"
+                 "che gegen Erdreich",
                  "Unbeheizter Raum", "Fenster der Fassade"};
         Zahlfelder[SeiteArt] = {{1010, 0, 10, "U-Wert der Vorhangfassade", "W/(m\xB2K)"}};
-        Zahlfelder[SeiteOrientierung] = {{2003, 0, 180, "Neigung", "\xB0"},
-                                         {2007, 0, 1, "Abminderungsfaktor F_C", ""},
-                                         {2011, 0, 1, "F_C der Fenster", ""},
-                                         {2013, 0, 1, "Verschattungsfaktor F_h", ""},
-                                         {2015, 0, 1, "Verschattungsfaktor F_o", ""},
-                                         {2017, 0, 1, "Verschattungsfaktor F_f", ""}};
+        Zahlfelder[SeiteOrientierung] = {
+            {2003, 0, 180, "Neigung", "\xB0"},           {2007, 0, 1, "Abminderungsfaktor F_C", ""},
+            {2011, 0, 1, "F_C der Fenster", ""},         {2013, 0, 1, "Verschattungsfaktor F_h", ""},
+            {2015, 0, 1, "Verschattungsfaktor F_o", ""}, {2017, 0, 1, "Verschattungsfaktor F_f", ""}};
         Zahlfelder[SeiteErdreich] = {{3003, 0, 100000, "Exponierter Umfang P", "m"}};
         Zahlfelder[SeiteUnbeheizt] = {{4007, 0, 1, "Gesamtenergiedurchlassgrad g", ""},
                                       {4009, 0, 100, "Rahmenanteil", "%"},
@@ -101,7 +116,8 @@ private:
         for (int id : {1011, 1012}) ChildWithId(id)->EnableWindow(vorhang && Bestand);
         ChildWithId(1007)->EnableWindow(Art() == 0);
         const bool glasvorbau = Gewaehlt(4001, 3) == 2;
-        for (int id : {4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011, 4012, 4013}) ChildWithId(id)->EnableWindow(glasvorbau);
+        for (int id : {4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011, 4012, 4013})
+            ChildWithId(id)->EnableWindow(glasvorbau);
         ChildWithId(3004)->EnableWindow(Liste(3001) && Liste(3001)->GetSelIndex() == 3);
     }
 
@@ -119,7 +135,8 @@ private:
     bool SeitePruefen(int seite) override
     {
         if (seite == SeiteArt && GetDlgItemText(1001).find_first_not_of(' ') == std::string::npos) {
-            Melden("Geben Sie eine Bezeichnung der H\xFCllfl\xE4" "che ein!");
+            Melden("Geben Sie eine Bezeichnung der H\xFCllfl\xE4"
+                   "che ein!");
             ChildWithId(1001)->SetFocus();
             return false;
         }
@@ -142,7 +159,8 @@ private:
             }
         }
         if (SeiteGilt(SeiteOrientierung)) {
-            if (TComboBox* c = Liste(2001); c && c->GetSelIndex() >= 0) Daten.Orientierung = static_cast<int16_t>(c->GetSelIndex());
+            if (TComboBox* c = Liste(2001); c && c->GetSelIndex() >= 0)
+                Daten.Orientierung = static_cast<int16_t>(c->GetSelIndex());
             Daten.Neigung = Zahl(2003);
             image::SetField(Daten.Sonnenschutz1, GetDlgItemText(2005));
             Daten.F_C1 = Zahl(2007);
@@ -176,7 +194,6 @@ private:
 
 } // namespace
 } // namespace guidesteps
-
 
 unsigned char StartWizard(THuellflaechenDaten* daten, char*, int flag, void* owner)
 {

@@ -14,9 +14,10 @@
 namespace guidesteps {
 namespace {
 
-class TKorrekturAssistent : public TAssistent {
+class TKorrekturAssistent : public TAssistent
+{
 public:
-    TKorrekturAssistent(TWindow* parent, TKorrekturDaten& daten) : TAssistent(parent, 500, 5), Daten(daten)
+    TKorrekturAssistent(TWindow* parent, TKorrekturDaten& daten) : TAssistent(parent, IDD_KORREKTUREN, 5), Daten(daten)
     {
         Titel = {"Luftspalte", "Mechanische Befestigungen", "Befestigungen (Fassung 2003)", "Umkehrdach",
                  "Freie Korrektur"};
@@ -32,9 +33,16 @@ public:
                          {3008, 0, 10000, "Querschnitt der Befestigung", "cm\xB2"}};
         Zahlfelder[3] = {{4002, 0, 1000, "Niederschlagsmenge", "mm/d"},
                          {4006, 0, 1, "Abflussfaktor f", ""},
-                         {4008, 0, 1, "Faktor x", "W\xB7" "d/(m\xB2K\xB7mm)"},
-                         {4010, 0, 1, "Produkt f\xB7x", "W\xB7" "d/(m\xB2K\xB7mm)"},
-                         {4012, 0, 100, "R der D\xE4mmung \xFC" "ber der Abdichtung", "m\xB2K/W"}};
+                         {4008, 0, 1, "Faktor x",
+                          "W\xB7"
+                          "d/(m\xB2K\xB7mm)"},
+                         {4010, 0, 1, "Produkt f\xB7x",
+                          "W\xB7"
+                          "d/(m\xB2K\xB7mm)"},
+                         {4012, 0, 100,
+                          "R der D\xE4mmung \xFC"
+                          "ber der Abdichtung",
+                          "m\xB2K/W"}};
         Zahlfelder[4] = {{5002, -10, 10, "\xC4nderung des U-Werts", "W/(m\xB2K)"}};
         new TEdit(this, 5004, sizeof daten.ZusatzKorrekturText);
     }
@@ -132,7 +140,8 @@ private:
     {
         Daten.LuftspaltKorrektur = Gesetzt(1000);
         if (Daten.LuftspaltKorrektur) {
-            if (const TComboBox* c = Liste(1002); c && c->GetSelIndex() >= 0) Daten.LuftspaltStufe = static_cast<int16_t>(c->GetSelIndex());
+            if (const TComboBox* c = Liste(1002); c && c->GetSelIndex() >= 0)
+                Daten.LuftspaltStufe = static_cast<int16_t>(c->GetSelIndex());
             Daten.LuftspaltSchicht = static_cast<int16_t>(Schicht(1004, Daten.LuftspaltSchicht));
         }
         Daten.BefestigungKorrektur = Gesetzt(2000);

@@ -18,7 +18,8 @@
 namespace guidesteps {
 
 // A list box of which several rows may be chosen.
-class TMehrfachListe : public TListBox {
+class TMehrfachListe : public TListBox
+{
 public:
     using TListBox::TListBox;
     std::vector<int> Auswahl() const
@@ -37,20 +38,30 @@ public:
 
 namespace {
 
-const char* const Arten[] = {"Au\xDF" "enwand", "Abseitenwand", "Steildach", "Flachdach", "Decke",
-                             "Erdber\xFChrtes Bauteil/Kellerdecke", "Trennwand/-decke", "Geb\xE4udetrennwand",
-                             "Au\xDF" "ent\xFCr"};
+const char* const Arten[] = {"Au\xDF"
+                             "enwand",
+                             "Abseitenwand",
+                             "Steildach",
+                             "Flachdach",
+                             "Decke",
+                             "Erdber\xFChrtes Bauteil/Kellerdecke",
+                             "Trennwand/-decke",
+                             "Geb\xE4udetrennwand",
+                             "Au\xDF"
+                             "ent\xFCr"};
 
-struct TEintrag {
+struct TEintrag
+{
     int16_t Art;
     std::string Text; // Windows-1252
     double U, g;
 };
 
-class TPauschalTabelle : public TAssistent {
+class TPauschalTabelle : public TAssistent
+{
 public:
     TPauschalTabelle(TWindow* parent, const char* tabelle, const char* titel, int modus, TPauschalDaten* daten)
-        : TAssistent(parent, 600, 1), Modus(modus), Daten(daten)
+        : TAssistent(parent, IDD_PAUSCHAL, 1), Modus(modus), Daten(daten)
     {
         Titel[0] = titel;
         Liste = new TMehrfachListe(this, 1001);
@@ -88,16 +99,19 @@ private:
         if (Eintraege.empty()) {
             SetDlgItemText(1000, ("F\xFCr diese Tabelle sind keine Werte hinterlegt" +
                                   (Quelle.empty() ? std::string(".") : " (" + Quelle + ").") +
-                                  " Es werden nur Werte mit benannter Quelle mitgeliefert.").c_str());
+                                  " Es werden nur Werte mit benannter Quelle mitgeliefert.")
+                                     .c_str());
             ChildWithId(1002)->ShowWindow(SW_HIDE);
         } else {
             SetDlgItemText(1000, ("Quelle: " + Quelle).c_str());
         }
         if (Modus == 1) {
-            ChildWithId(IDOK)->SetCaption("\xDC" "bernehmen");
+            ChildWithId(IDOK)->SetCaption("\xDC"
+                                          "bernehmen");
         } else {
             SetDlgItemText(1002, "Die Tabelle dient hier zur Information.");
-            ChildWithId(IDOK)->SetCaption("Schlie\xDF" "en");
+            ChildWithId(IDOK)->SetCaption("Schlie\xDF"
+                                          "en");
             ChildWithId(IDCANCEL)->ShowWindow(SW_HIDE);
         }
         for (const TEintrag& e : Eintraege) {
@@ -110,7 +124,8 @@ private:
     bool SeitePruefen(int) override
     {
         if (Modus == 1 && Liste->Auswahl().size() > static_cast<size_t>(TPauschalDaten::MaxEintraege)) {
-            Melden("W\xE4hlen Sie h\xF6" "chstens 100 Eintr\xE4ge!");
+            Melden("W\xE4hlen Sie h\xF6"
+                   "chstens 100 Eintr\xE4ge!");
             return false;
         }
         return true;
@@ -132,7 +147,8 @@ private:
     }
 };
 
-struct TTabellenfenster {
+struct TTabellenfenster
+{
     const char* Tabelle;
     const char* Titel;
     void* Besitzer = nullptr; // the owner's handle, looked up when the table is shown
@@ -157,9 +173,6 @@ using guidesteps::Institut;
 void CreateBTPauschal(char*, void* owner) { Institut.Besitzer = owner, Institut.Bereit = true; }
 bool ShowBTPauschal(int mode, TPauschalDaten* daten) { return guidesteps::Zeigen(Institut, mode, daten); }
 void DeleteBTPauschal() { Institut.Besitzer = nullptr, Institut.Bereit = false; }
-void CreateBTPauschal2(char*, void* owner)
-{
-    Datenaufnahme.Besitzer = owner, Datenaufnahme.Bereit = true;
-}
+void CreateBTPauschal2(char*, void* owner) { Datenaufnahme.Besitzer = owner, Datenaufnahme.Bereit = true; }
 bool ShowBTPauschal2(int mode, TPauschalDaten* daten) { return guidesteps::Zeigen(Datenaufnahme, mode, daten); }
 void DeleteBTPauschal2() { Datenaufnahme.Besitzer = nullptr, Datenaufnahme.Bereit = false; }

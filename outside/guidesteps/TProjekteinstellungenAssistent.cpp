@@ -13,14 +13,18 @@
 namespace guidesteps {
 namespace {
 
-class TProjekteinstellungenAssistent : public TAssistent {
+class TProjekteinstellungenAssistent : public TAssistent
+{
 public:
     TProjekteinstellungenAssistent(TWindow* parent, TProjekteinstellungenDaten& daten, double a_N)
-        : TAssistent(parent, 700, 2), Daten(daten), A_N(a_N)
+        : TAssistent(parent, IDD_PROJEKTEINSTELLUNGEN, 2), Daten(daten), A_N(a_N)
     {
         Titel = {"Anlagentechnik", "Strom"};
         Zahlfelder[0] = {{1001, 0, 7, "Verfahren der Anlagenbewertung", ""},
-                         {1007, 0, 100, "Anteil der L\xFC" "ftungsanlage", "%"}};
+                         {1007, 0, 100,
+                          "Anteil der L\xFC"
+                          "ftungsanlage",
+                          "%"}};
         Zahlfelder[1] = {{2001, 0, 10, "Prim\xE4renergiefaktor Strom", ""}};
     }
 
@@ -36,12 +40,18 @@ private:
         Setzen(1005, Daten.MitLA);
         SetZahl(1007, Daten.Anteil_LA, 2);
         char b[160];
-        std::snprintf(b, sizeof b, "Heizbereiche: %d, Warmwasserbereiche: %d, L\xFC" "ftungsbereiche: %d",
-                      static_cast<int>(Daten.AnzahlHA), static_cast<int>(Daten.AnzahlTWW), static_cast<int>(Daten.AnzahlLA));
+        std::snprintf(b, sizeof b,
+                      "Heizbereiche: %d, Warmwasserbereiche: %d, L\xFC"
+                      "ftungsbereiche: %d",
+                      static_cast<int>(Daten.AnzahlHA), static_cast<int>(Daten.AnzahlTWW),
+                      static_cast<int>(Daten.AnzahlLA));
         SetDlgItemText(1008, b);
         SetZahl(2001, Daten.f_p_Strom, 2);
         Setzen(2002, Daten.Speicherheizung80);
-        SetDlgItemText(2004, ("Nutzfl\xE4" "che der Variante A_N = " + ZahlText(A_N, 2) + " m\xB2").c_str());
+        SetDlgItemText(2004, ("Nutzfl\xE4"
+                              "che der Variante A_N = " +
+                              ZahlText(A_N, 2) + " m\xB2")
+                                 .c_str());
     }
     bool SeitePruefen(int seite) override
     {

@@ -16,8 +16,12 @@ const char* Meldung(int32_t fehler)
 {
     switch (fehler) {
     case TRuntimeError::DivisionDurchNull: return "Division durch Null";
-    case TRuntimeError::Ueberlauf: return "\xDC" "berlauf bei der Berechnung";
-    case TRuntimeError::Definitionsbereich: return "Ung\xFC" "ltiges Argument der Funktion %s";
+    case TRuntimeError::Ueberlauf:
+        return "\xDC"
+               "berlauf bei der Berechnung";
+    case TRuntimeError::Definitionsbereich:
+        return "Ung\xFC"
+               "ltiges Argument der Funktion %s";
     default: return "Fehler bei der Berechnung";
     }
 }
@@ -35,15 +39,15 @@ char Klein(unsigned char c)
 
 enum class Fn { Sqrt, Sqr, Abs, Exp, Ln, Log, Sin, Cos, Tan, ArcSin, ArcCos, ArcTan };
 
-struct TFunktion {
+struct TFunktion
+{
     const char* Name;
     Fn Art;
 };
 constexpr TFunktion Funktionen[] = {
-    {"sqrt", Fn::Sqrt},     {"sqr", Fn::Sqr},       {"abs", Fn::Abs},       {"exp", Fn::Exp},
-    {"ln", Fn::Ln},         {"log", Fn::Log},       {"sin", Fn::Sin},       {"cos", Fn::Cos},
-    {"tan", Fn::Tan},       {"arcsin", Fn::ArcSin}, {"asin", Fn::ArcSin},   {"arccos", Fn::ArcCos},
-    {"acos", Fn::ArcCos},   {"arctan", Fn::ArcTan}, {"atan", Fn::ArcTan},
+    {"sqrt", Fn::Sqrt},   {"sqr", Fn::Sqr},       {"abs", Fn::Abs},     {"exp", Fn::Exp},       {"ln", Fn::Ln},
+    {"log", Fn::Log},     {"sin", Fn::Sin},       {"cos", Fn::Cos},     {"tan", Fn::Tan},       {"arcsin", Fn::ArcSin},
+    {"asin", Fn::ArcSin}, {"arccos", Fn::ArcCos}, {"acos", Fn::ArcCos}, {"arctan", Fn::ArcTan}, {"atan", Fn::ArcTan},
 };
 
 const TFunktion* FunktionSuchen(const std::string& name)
@@ -81,12 +85,10 @@ void TRuntimeError::Setzen(int32_t fehler, const char* funktion)
 }
 
 // One pass over one text: reads and computes at once, so nothing is kept but the variables.
-class TRechnerLauf {
+class TRechnerLauf
+{
 public:
-    TRechnerLauf(TCalculator& r, const char* text, size_t laenge, bool grad)
-        : R(r), T(text), N(laenge), Grad(grad)
-    {
-    }
+    TRechnerLauf(TCalculator& r, const char* text, size_t laenge, bool grad) : R(r), T(text), N(laenge), Grad(grad) {}
 
     long double Text()
     {
@@ -397,7 +399,8 @@ private:
         case Fn::Cos: return std::cos(winkel);
         case Fn::Tan:
             // In degrees the poles are exact numbers; in radians no number hits one.
-            if (Grad && std::fabs(std::fmod(std::fabs(x), 180.0L)) == 90) return Laufzeit(TRuntimeError::Definitionsbereich, f.Name);
+            if (Grad && std::fabs(std::fmod(std::fabs(x), 180.0L)) == 90)
+                return Laufzeit(TRuntimeError::Definitionsbereich, f.Name);
             return Pruefen(std::tan(winkel));
         case Fn::ArcSin:
         case Fn::ArcCos:

@@ -35,7 +35,8 @@
 #include <map>
 #include <string>
 
-class TRuntimeError {
+class TRuntimeError
+{
 public:
     enum : int32_t { KeinFehler = 0, DivisionDurchNull = 1, Ueberlauf = 2, Definitionsbereich = 3 };
     static constexpr size_t MaxText = 128; // the longest message with its terminating zero [bytes]
@@ -53,12 +54,13 @@ private:
     char Text[MaxText] = {};
 };
 
-class TCalculator {
+class TCalculator
+{
 public:
     static constexpr size_t MaxLaenge = 65536; // characters of one text
     static constexpr int MaxTiefe = 100;       // nested parentheses, signs, powers and function calls
     static constexpr size_t MaxVariablen = 1000;
-    static constexpr size_t MaxName = 64;      // characters of a name
+    static constexpr size_t MaxName = 64; // characters of a name
 
     // `fehler` is the record that run-time errors go to (the process-wide one); null: one
     // of the calculator's own.

@@ -1,5 +1,6 @@
 // Each wizard driven by the modal handler as a user would: pages filled, confirmed and
 // cancelled, and the caller's record afterwards; the first page of each as a picture.
+#include "guidesteps/TAssistent.h"
 #include "guidesteps/guidesteps.h"
 
 #include "balance/TProjekteinstellungenDaten.h"
@@ -24,6 +25,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int Weiter = guidesteps::IDC_WEITER;
 
 TApplication& App()
 {
@@ -62,7 +65,8 @@ void Markieren(TWindow& d, int id, std::initializer_list<int> zeilen)
 
 std::string Bilddatei(const std::string& name) { return (fs::current_path() / name).string(); }
 
-class Assistent : public ::testing::Test {
+class Assistent : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -146,7 +150,7 @@ TEST_F(Assistent, FacadeWizardEditsTheFieldsOfItsPagesAndChecksRanges)
         EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_huellflaeche.png")));
         EXPECT_EQ(w.GetDlgItemText(1001), "Fassade Nord");
         w.SetDlgItemText(1001, std::string(60, 'N').c_str()); // longer than the field
-        w.SendMessage(WM_COMMAND, 13);                       // Weiter
+        w.SendMessage(WM_COMMAND, Weiter);
         EXPECT_TRUE(w.ChildWithId(2003)->IsWindowVisible());
         EXPECT_FALSE(w.ChildWithId(1001)->IsWindowVisible());
         Auswaehlen(w, 2001, 3); // Ost
@@ -155,8 +159,8 @@ TEST_F(Assistent, FacadeWizardEditsTheFieldsOfItsPagesAndChecksRanges)
         EXPECT_TRUE(w.IsWindow());
         w.SetDlgItemText(2003, " 45,5 ");
         w.SetDlgItemText(2007, "0.75");
-        w.SendMessage(WM_COMMAND, 13);
-        w.SendMessage(WM_COMMAND, 13); // the ground and unheated pages do not apply to outside air
+        w.SendMessage(WM_COMMAND, Weiter);
+        w.SendMessage(WM_COMMAND, Weiter); // the ground and unheated pages do not apply to outside air
         EXPECT_TRUE(w.ChildWithId(5001)->IsWindowVisible());
         EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_huellflaeche_fenster.png")));
         Klicken(w, 5001);
@@ -199,12 +203,12 @@ TEST_F(Assistent, FacadeWizardOffersThePagesOfTheKind)
         // Outside an existing building's replacement the curtain wall's switches are closed.
         EXPECT_FALSE(w.ChildWithId(1011)->IsWindowEnabled());
         EXPECT_TRUE(w.ChildWithId(1010)->IsWindowEnabled());
-        w.SendMessage(WM_COMMAND, 13);
+        w.SendMessage(WM_COMMAND, Weiter);
         EXPECT_TRUE(w.ChildWithId(3001)->IsWindowVisible());
-        EXPECT_EQ(w.GetDlgItemText(11), "Schritt 2 von 2");
+        EXPECT_EQ(w.GetDlgItemText(guidesteps::IDC_SCHRITT), "Schritt 2 von 2");
         Auswaehlen(w, 3001, 3); // unbeheizter Keller
         w.SetDlgItemText(3003, "38,4");
-        w.SendMessage(WM_COMMAND, 13); // the last page: stays
+        w.SendMessage(WM_COMMAND, Weiter); // the last page: stays
         EXPECT_TRUE(w.ChildWithId(3001)->IsWindowVisible());
         Klicken(w, 3004);
         w.SendMessage(WM_COMMAND, IDOK);
@@ -233,7 +237,8 @@ TEST_F(Assistent, FacadeWizardOffersThePagesOfTheKind)
 
 TEST_F(Assistent, MeasureWizardSetsTheFlagsOfTheComponentGroupOnly)
 {
-    struct TFall {
+    struct TFall
+    {
         int Code;
         int Flag; // the flag the user marks
     };
@@ -290,10 +295,10 @@ TEST_F(Assistent, CorrectionWizardTakesBackTheCorrectionsSwitchedOn)
         ASSERT_EQ(schichten->GetCount(), 3);
         EXPECT_EQ(schichten->GetString(1), "2   Mineralwolle");
         Auswaehlen(w, 1004, 1);
-        w.SendMessage(WM_COMMAND, 13);
-        w.SendMessage(WM_COMMAND, 13);
-        w.SendMessage(WM_COMMAND, 13);
-        w.SendMessage(WM_COMMAND, 13);
+        w.SendMessage(WM_COMMAND, Weiter);
+        w.SendMessage(WM_COMMAND, Weiter);
+        w.SendMessage(WM_COMMAND, Weiter);
+        w.SendMessage(WM_COMMAND, Weiter);
         Klicken(w, 5000);
         w.SetDlgItemText(5002, "20");
         w.SendMessage(WM_COMMAND, IDOK); // refused: outside -10 to 10
@@ -340,7 +345,8 @@ TEST_F(Assistent, CorrectionWizardTakesBackTheCorrectionsSwitchedOn)
 }
 
 // Standard-data files of a test's own, in a folder removed afterwards.
-class MitNormdaten : public Assistent {
+class MitNormdaten : public Assistent
+{
 protected:
     void SetUp() override
     {
@@ -377,11 +383,12 @@ TEST_F(MitNormdaten, PlantWizardOffersThePlantsWithValues)
         EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_anlagen.png")));
         EXPECT_EQ(w.GetDlgItemText(1002), "150");
         EXPECT_EQ(w.GetDlgItemText(1006), "72,5");
-        w.SendMessage(WM_COMMAND, 13);
+        w.SendMessage(WM_COMMAND, Weiter);
         auto* l = dynamic_cast<TListBox*>(w.ChildWithId(2001));
         ASSERT_EQ(l->GetCount(), 2);
         // e_P of plant 3 at A_N 150 and q_h 60: the mean of 1.4 and 1.3 = 1.35; Q_P = 1.35 x 72.5.
-        EXPECT_EQ(l->GetString(0), "Anlage 3:  e_P = 1,35,  Q''_P = 97,9 kWh/(m\xB2" "a)  (erf\xFCllt)");
+        EXPECT_EQ(l->GetString(0), "Anlage 3:  e_P = 1,35,  Q''_P = 97,9 kWh/(m\xB2"
+                                   "a)  (erf\xFCllt)");
         EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_anlagen_wahl.png")));
         w.SendMessage(WM_COMMAND, IDOK); // nothing chosen yet
         l->SetSelIndex(1);
@@ -396,7 +403,7 @@ TEST_F(MitNormdaten, PlantWizardOffersThePlantsWithValues)
     // Without values the wizard says so and cannot be confirmed.
     Datei("[Beispielanlagen_eP]\nQuelle = nicht mitgeliefert\n[Ende]\n");
     Dialoge->Dialog([](TWindow& w) {
-        w.SendMessage(WM_COMMAND, 13);
+        w.SendMessage(WM_COMMAND, Weiter);
         EXPECT_NE(w.GetDlgItemText(2002).find("keine Werte hinterlegt"), std::string::npos);
         w.SendMessage(WM_COMMAND, IDOK);
         w.SendMessage(WM_COMMAND, IDCANCEL);
@@ -412,7 +419,8 @@ TEST_F(MitNormdaten, FlatRateTableWritesTheChosenEntries)
     Datei("[Pauschalwerte_Datenaufnahme]\nQuelle = Testtabelle\n"
           "0 1 = 1.7\nText_0_1 = Massive Konstruktion bis 1918\n"
           "10 1 = 2.7 0.75\nText_10_1 = Holzfenster, zwei Scheiben\n"
-          "3 1 = 2.1\nText_3_1 = Flachdach \xC3\xBC" "ber 1969\n"
+          "3 1 = 2.1\nText_3_1 = Flachdach \xC3\xBC"
+          "ber 1969\n"
           "12 1 = 9\n[Ende]\n");
     CreateBTPauschal2(nullptr, nullptr);
     auto d = std::make_unique<TPauschalDaten>();
@@ -432,7 +440,8 @@ TEST_F(MitNormdaten, FlatRateTableWritesTheChosenEntries)
     EXPECT_EQ(d->U[0], 2.7);
     EXPECT_EQ(d->g[0], 0.75);
     EXPECT_EQ(d->Art[1], 3);
-    EXPECT_STREQ(d->Text[1], "Flachdach \xFC" "ber 1969");
+    EXPECT_STREQ(d->Text[1], "Flachdach \xFC"
+                             "ber 1969");
     EXPECT_EQ(d->g[1], 0);
 
     // The other table has no values: it says so, offers nothing, and a cancel writes nothing.
@@ -464,12 +473,13 @@ TEST_F(Assistent, SettingsWizardEditsThePlantPartAndKeepsTheAreas)
         EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_projekteinstellungen.png")));
         EXPECT_EQ(w.GetDlgItemText(1001), "2");
         w.SetDlgItemText(1001, "2,5");
-        w.SendMessage(WM_COMMAND, 13); // refused: not a whole number
+        w.SendMessage(WM_COMMAND, Weiter); // refused: not a whole number
         w.SetDlgItemText(1001, "3");
         Klicken(w, 1005);
         w.SetDlgItemText(1007, "55");
-        w.SendMessage(WM_COMMAND, 13);
-        EXPECT_EQ(w.GetDlgItemText(2004), "Nutzfl\xE4" "che der Variante A_N = 212,5 m\xB2");
+        w.SendMessage(WM_COMMAND, Weiter);
+        EXPECT_EQ(w.GetDlgItemText(2004), "Nutzfl\xE4"
+                                          "che der Variante A_N = 212,5 m\xB2");
         w.SetDlgItemText(2001, "1,8");
         w.SendMessage(WM_COMMAND, IDOK);
     });

@@ -12,7 +12,8 @@
 
 namespace {
 
-struct TFall {
+struct TFall
+{
     const char* Text;
     bool Komma;
     short Grad;
@@ -44,7 +45,7 @@ TEST(Calculator, ComputesFormulas)
         {"asin(1)", false, 0, 1.5707963267948966192L},
         {"ln(exp(2))", false, 1, 2},
         {"log(1000)", false, 1, 3},
-        {"1e-5000", false, 1, 0}, // too small is 0, not an error
+        {"1e-5000", false, 1, 0},                // too small is 0, not an error
         {"1e300*1e300/1e300", false, 1, 1e300L}, // beyond a double only on the way
         {"", false, 1, 0},
         {"# nur ein Kommentar", false, 1, 0},
@@ -82,7 +83,8 @@ TEST(Calculator, KeepsVariablesOfTheDefinitionsForTheFormula)
     EXPECT_FALSE(r.Variable("hoehe", w));
 }
 
-struct TSyntax {
+struct TSyntax
+{
     const char* Text;
     bool Komma;
     int Position; // the culprit is the character before it
@@ -92,12 +94,12 @@ struct TSyntax {
 TEST(Calculator, ReportsSyntaxErrorsWithPositionAndLine)
 {
     const TSyntax faelle[] = {
-        {"(1+2", false, 4, 0},       // unbalanced: reading stops at the end
-        {"1+2)", false, 4, 0},       // the stray parenthesis
+        {"(1+2", false, 4, 0}, // unbalanced: reading stops at the end
+        {"1+2)", false, 4, 0}, // the stray parenthesis
         {"1+*2", false, 3, 0},
         {"2+", false, 2, 0},
-        {"1,25*2", false, 2, 0},     // a comma without the comma set
-        {"1,2,5", true, 4, 0},       // two decimal characters
+        {"1,25*2", false, 2, 0}, // a comma without the comma set
+        {"1,2,5", true, 4, 0},   // two decimal characters
         {"1.2,5", true, 4, 0},
         {"2 3", false, 3, 0},
         {"2x", false, 2, 0},
@@ -106,7 +108,7 @@ TEST(Calculator, ReportsSyntaxErrorsWithPositionAndLine)
         {"a = 1\nb = a +\nc = 2", false, 13, 1},
         {"a = 1\r\nb = c*2", false, 12, 1}, // unknown variable c
         {"x = 1\ny = 2 2", false, 13, 1},
-        {"pi = 3", false, 1, 0},     // no constant or function can be defined
+        {"pi = 3", false, 1, 0}, // no constant or function can be defined
         {"sqrt = 2", false, 1, 0},
         {"1 = 2", false, 3, 0},
         {"2 $ 3", false, 3, 0},
@@ -136,7 +138,8 @@ TEST(Calculator, ReportsSyntaxErrorsWithPositionAndLine)
     EXPECT_EQ(r.GetError(nullptr, nullptr), 0);
 }
 
-struct TLaufzeit {
+struct TLaufzeit
+{
     const char* Text;
     int32_t Fehler;
     const char* Meldung;
@@ -150,17 +153,39 @@ TEST(Calculator, ReportsRunTimeErrorsInTheRecordWithoutASignal)
         {"1/0", TRuntimeError::DivisionDurchNull, "Division durch Null"},
         {"1/(2-2)", TRuntimeError::DivisionDurchNull, "Division durch Null"},
         {"0^-1", TRuntimeError::DivisionDurchNull, "Division durch Null"},
-        {"10^5000", TRuntimeError::Ueberlauf, "\xDC" "berlauf bei der Berechnung"},
-        {"1e4000*1e4000*1e4000", TRuntimeError::Ueberlauf, "\xDC" "berlauf bei der Berechnung"},
-        {"1e99999", TRuntimeError::Ueberlauf, "\xDC" "berlauf bei der Berechnung"},
-        {"exp(100000)", TRuntimeError::Ueberlauf, "\xDC" "berlauf bei der Berechnung"},
-        {"1e300*1e300", TRuntimeError::Ueberlauf, "\xDC" "berlauf bei der Berechnung"}, // no double holds it
-        {"66e3333", TRuntimeError::Ueberlauf, "\xDC" "berlauf bei der Berechnung"},
-        {"sqrt(-1)", TRuntimeError::Definitionsbereich, "Ung\xFC" "ltiges Argument der Funktion sqrt"},
-        {"ln(0)", TRuntimeError::Definitionsbereich, "Ung\xFC" "ltiges Argument der Funktion ln"},
-        {"arcsin(2)", TRuntimeError::Definitionsbereich, "Ung\xFC" "ltiges Argument der Funktion arcsin"},
-        {"tan(90)", TRuntimeError::Definitionsbereich, "Ung\xFC" "ltiges Argument der Funktion tan"},
-        {"(-8)^0.5", TRuntimeError::Definitionsbereich, "Ung\xFC" "ltiges Argument der Funktion ^"},
+        {"10^5000", TRuntimeError::Ueberlauf,
+         "\xDC"
+         "berlauf bei der Berechnung"},
+        {"1e4000*1e4000*1e4000", TRuntimeError::Ueberlauf,
+         "\xDC"
+         "berlauf bei der Berechnung"},
+        {"1e99999", TRuntimeError::Ueberlauf,
+         "\xDC"
+         "berlauf bei der Berechnung"},
+        {"exp(100000)", TRuntimeError::Ueberlauf,
+         "\xDC"
+         "berlauf bei der Berechnung"},
+        {"1e300*1e300", TRuntimeError::Ueberlauf,
+         "\xDC"
+         "berlauf bei der Berechnung"}, // no double holds it
+        {"66e3333", TRuntimeError::Ueberlauf,
+         "\xDC"
+         "berlauf bei der Berechnung"},
+        {"sqrt(-1)", TRuntimeError::Definitionsbereich,
+         "Ung\xFC"
+         "ltiges Argument der Funktion sqrt"},
+        {"ln(0)", TRuntimeError::Definitionsbereich,
+         "Ung\xFC"
+         "ltiges Argument der Funktion ln"},
+        {"arcsin(2)", TRuntimeError::Definitionsbereich,
+         "Ung\xFC"
+         "ltiges Argument der Funktion arcsin"},
+        {"tan(90)", TRuntimeError::Definitionsbereich,
+         "Ung\xFC"
+         "ltiges Argument der Funktion tan"},
+        {"(-8)^0.5", TRuntimeError::Definitionsbereich,
+         "Ung\xFC"
+         "ltiges Argument der Funktion ^"},
     };
     for (const TLaufzeit& f : faelle) {
         TRuntimeError fehler;
