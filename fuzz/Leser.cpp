@@ -12,6 +12,7 @@
 #include "normtables/TNormdaten.h"
 #include "records/TEinfachBauteil.h"
 #include "toolbelt/ProfileText.h"
+#include "toolbelt/TCalculator.h"
 #include "win/FileHelpers.h"
 #include "win/Profile.h"
 #include "win/ResourceScript.h"
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include <unistd.h>
@@ -643,6 +645,79 @@ Befund ProfileLesen(std::string_view d)
     if (ProfileMakeLongIntegers(b, sizeof b, lang, nl) >= 0 &&
         (ProfileParseLongIntegers(b, lang2, nl) != nl || !std::equal(lang, lang + nl, lang2)))
         Verletzt(name, "long integers do not round-trip");
+    TRect rechteck;
+    if (ProfileParseRectangle(text, rechteck)) {
+        TRect r2;
+        if (ProfileMakeRectangle(b, sizeof b, rechteck) < 0 || !ProfileParseRectangle(b, r2) || !(r2 == rechteck))
+            Verletzt(name, "a rectangle does not round-trip");
+    }
+    return Befund::Ganz;
+}
+
+// ---- formulas of the take-off dialogs ----------------------------------------------------
+
+// The first byte picks the decimal character and the angle unit; the rest is the variable
+// definitions, a zero byte, and the formula, as the formula dialog hands them over.
+std::vector<TMuster> RechnerMuster()
+{
+    std::vector<TMuster> m;
+    const auto satz = [&](char schalter, const std::string& definitionen, const std::string& formel) {
+        std::string d(1, schalter);
+        d += definitionen;
+        d += '\0';
+        d += formel;
+        m.push_back({d, {}, 0});
+    };
+    satz('\3', "# Gaube\r\nb = 1,25\r\nh = 2,5 # m\r\n", "b*h/2 + sqrt(b^2+h^2) - sin(30)");
+    satz('\0', "r = 0.5\n", "pi*r^2*(1 - cos(pi/4))/ln(10)");
+    satz('\0', "", "1/0");
+    return m;
+}
+
+Befund RechnerLesen(std::string_view d)
+{
+    const char* name = "rechner";
+    if (d.empty()) return Befund::Ganz;
+    const bool komma = d[0] & 1;
+    const short grad = (d[0] & 2) ? 1 : 0;
+    d.remove_prefix(1);
+    const size_t null = d.find('\0');
+    const std::string definitionen(d.substr(0, null));
+    const std::string formel(null == std::string_view::npos ? std::string_view() : d.substr(null + 1));
+    const auto pruefen = [&](const std::string& text, TCalculator& r, TRuntimeError& fehler, long double w) {
+        int pos = -1, zeile = -1;
+        const size_t laenge = strnlen(text.c_str(), TCalculator::MaxLaenge + 1);
+        const bool syntax = r.GetError(&pos, &zeile) != 0;
+        if (syntax && (pos < 0 || static_cast<size_t>(pos) > laenge || zeile < 0 ||
+                       zeile > std::count(text.c_str(), text.c_str() + laenge, '\n')))
+            Verletzt(name, "a syntax error outside the text");
+        if (std::isinf(w)) Verletzt(name, "an infinite result");
+        if (w != w) Verletzt(name, "a result that is no number");
+        if ((syntax || fehler.Fehler) && w != 0) Verletzt(name, "a failed text with a value");
+        char meldung[TRuntimeError::MaxText + 8];
+        std::memset(meldung, 'x', sizeof meldung);
+        fehler.GetErrorString(meldung);
+        if (strnlen(meldung, TRuntimeError::MaxText) == TRuntimeError::MaxText) Verletzt(name, "an unterminated message");
+        if ((fehler.Fehler != 0) != (meldung[0] != 0)) Verletzt(name, "a run-time error without its message");
+    };
+    long double werte[2];
+    int fehlerstellen[2];
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        TRuntimeError fehler;
+        TCalculator r(&fehler);
+        r.SetDezimalkomma(komma);
+        const long double v = r.Calculate(definitionen.c_str(), grad);
+        pruefen(definitionen, r, fehler, v);
+        r.Reset();
+        fehler.Reset();
+        werte[lauf] = r.Calculate(formel.c_str(), grad);
+        pruefen(formel, r, fehler, werte[lauf]);
+        if (std::fabs(werte[lauf]) > std::numeric_limits<double>::max()) Verletzt(name, "a formula beyond a double");
+        int zeile = 0;
+        fehlerstellen[lauf] = r.GetError(&fehlerstellen[lauf], &zeile) ? fehlerstellen[lauf] : -1;
+    }
+    if (std::memcmp(&werte[0], &werte[1], 10) != 0 || fehlerstellen[0] != fehlerstellen[1])
+        Verletzt(name, "the same text gives another result");
     return Befund::Ganz;
 }
 
@@ -708,6 +783,7 @@ const std::vector<TLeser>& AlleLeser()
         {"ini", IniMuster, IniLesen, SchnittBeliebig, Befund::Beliebig},
         {"ressourcenskript", SkriptMuster, SkriptLesen, SchnittBeliebig, Befund::Beliebig},
         {"profiletext", ProfileMuster, ProfileLesen, SchnittBeliebig, Befund::Beliebig},
+        {"rechner", RechnerMuster, RechnerLesen, SchnittBeliebig, Befund::Beliebig},
         {"normtabelle", NormMuster, NormLesen, SchnittStreng, Befund::Fehler},
     };
     static const bool eingetragen = (ProjektLeserEintragen(leser), Upgrade16LeserEintragen(leser),

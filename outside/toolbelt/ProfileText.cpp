@@ -239,3 +239,27 @@ int ProfileMakeLongIntegers(char* dest, size_t size, const long* values, unsigne
 {
     return Ausgeben(dest, size, Listentext(values, count));
 }
+
+bool ProfileParseRectangle(const char* text, TRect& rect)
+{
+    std::vector<std::string_view> felder = Felder(text);
+    if (felder.size() != 4)
+        return false;
+    std::optional<long long> w[4];
+    for (int i = 0; i < 4; ++i)
+        if (!(w[i] = Ganzzahl(felder[i], INT_MIN, INT_MAX)))
+            return false;
+    rect = TRect(static_cast<int>(*w[0]), static_cast<int>(*w[1]), static_cast<int>(*w[2]), static_cast<int>(*w[3]));
+    return true;
+}
+
+namespace {
+std::string Rechtecktext(const TRect& r)
+{
+    const int werte[4] = {r.left, r.top, r.right, r.bottom};
+    return Listentext(werte, 4);
+}
+} // namespace
+
+int ProfileMakeRectangle(char* dest, const TRect& rect) { return Ausgeben(dest, Rechtecktext(rect)); }
+int ProfileMakeRectangle(char* dest, size_t size, const TRect& rect) { return Ausgeben(dest, size, Rechtecktext(rect)); }

@@ -13,6 +13,7 @@
 // back as different numbers.
 
 #include "gdi/GdiRecords.h"
+#include "gdi/Geometry.h"
 
 #include <cstddef>
 
@@ -43,3 +44,9 @@ int ProfileMakeIntegers(char* dest, size_t size, const int* values, unsigned cou
 unsigned ProfileParseLongIntegers(const char* text, long* values, unsigned count);
 int ProfileMakeLongIntegers(char* dest, const long* values, unsigned count);
 int ProfileMakeLongIntegers(char* dest, size_t size, const long* values, unsigned count);
+
+// "left,top,right,bottom" (a window's rectangle in screen coordinates), read all or
+// nothing: a text without exactly four integers returns false and leaves the rectangle.
+bool ProfileParseRectangle(const char* text, TRect& rect);
+int ProfileMakeRectangle(char* dest, const TRect& rect);
+int ProfileMakeRectangle(char* dest, size_t size, const TRect& rect);

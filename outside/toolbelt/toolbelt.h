@@ -5,5 +5,6 @@
 #include "toolbelt/Numerik.h"
 #include "toolbelt/ProfileText.h"
 #include "toolbelt/QVRSprintf.h"
+#include "toolbelt/TCalculator.h"
 #include "toolbelt/TDoubleValidator.h"
 #include "toolbelt/TQVRIntValidator.h"

@@ -1,0 +1,158 @@
+// The layouts of the wizards' records, with the defaults a new record has.
+
+#include "guidesteps/Assistentendaten.h"
+
+#include "core/LayoutRegister.h"
+
+const image::LayoutVon<TAnlageWizardDaten>& TAnlageWizardDaten::ImageLayout()
+{
+    using R = TAnlageWizardDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Reserve>(0), image::F<&R::Anlage>(2),        image::F<&R::q_EplusW>(6),
+        image::F<&R::q_h>(14),    image::F<&R::Q_PZulaessig>(22), image::F<&R::A_N>(30),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool anlageEingetragen = image::Registrieren<TAnlageWizardDaten>();
+TAnlageWizardDaten::TAnlageWizardDaten() { ImageLayout().Vorgaben(*this); }
+
+const image::LayoutVon<THuellflaechenDaten>& THuellflaechenDaten::ImageLayout()
+{
+    using R = THuellflaechenDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Name>(0, ""),
+        image::F<&R::Fassadentyp>(30),
+        image::F<&R::Orientierung>(32),
+        image::F<&R::Neigung>(34, 90.0),
+        image::F<&R::Sonnenschutz1>(42, "Ohne Sonnenschutzvorrichtungen"),
+        image::F<&R::F_C1>(123, 1.0),
+        image::F<&R::Sonnenschutz2>(131, "Ohne Sonnenschutzvorrichtungen"),
+        image::F<&R::F_C>(212, 1.0),
+        image::F<&R::F_h>(220, 0.9),
+        image::F<&R::F_o>(228, 1.0),
+        image::F<&R::F_f>(236, 1.0),
+        image::F<&R::Verschattungseingaben>(244),
+        image::F<&R::ZaehltVorgabe>(268, 1),
+        image::F<&R::IstFassade>(269),
+        image::F<&R::Vorhangfassade>(270),
+        image::F<&R::VorhangfassadeZusatz>(271),
+        image::F<&R::AnforderungAusgenommen>(272),
+        image::F<&R::VorhangfassadeErsetzt>(273),
+        image::F<&R::FuellungErsetzt>(274),
+        image::F<&R::VorhangfassadeSonderverglasung>(275),
+        image::F<&R::U_Vorhangfassade>(276),
+        image::F<&R::FensterUebernehmen>(284),
+        image::F<&R::Erdreichart>(285),
+        image::F<&R::Reserve843>(287, 4),
+        image::F<&R::Erdreichtext>(289, ""),
+        image::F<&R::Reserve895>(339, 2.0),
+        image::F<&R::Reserve903>(347, 2.0),
+        image::F<&R::F_xErhoehen>(355),
+        image::F<&R::BodenplatteVarianten>(356),
+        image::F<&R::Reserve913>(357),
+        image::F<&R::Perimeter>(365),
+        image::F<&R::Erdreichwerte>(373),
+        image::F<&R::Reserve961>(405),
+        image::F<&R::Erdreichwerte2>(407),
+        image::F<&R::Reserve987>(431, 0.02),
+        image::F<&R::Erdreichwerte3>(439),
+        image::F<&R::FlaecheBodenplatte>(455),
+        image::F<&R::Reserve1139>(463, 0.3),
+        image::F<&R::Reserve1147>(471),
+        image::F<&R::Kellermerker>(495),
+        image::F<&R::Perimeterdaemmung>(496),
+        image::F<&R::TrennwandZaehlt>(497),
+        image::F<&R::Unbeheiztart>(499),
+        image::F<&R::GlasvorbauVerglasung>(501, 2),
+        image::F<&R::GlasvorbauMerker>(503),
+        image::F<&R::GlasvorbauWert1>(504),
+        image::F<&R::GlasvorbauWert2>(512, 0.5),
+        image::F<&R::GlasvorbauF_S>(520, 1.0),
+        image::F<&R::GlasvorbauF_C>(528, 1.0),
+        image::F<&R::GlasvorbauWert3>(536),
+        image::F<&R::GlasvorbauRahmenanteil>(544, 30.0),
+        image::F<&R::GlasvorbauWert4>(552),
+        image::F<&R::GlasvorbauVerglasungText>(560, "W\xE4rmeschutzverglasung"),
+        image::F<&R::Glasvorbau_g>(641, 0.6),
+        image::F<&R::GlasvorbauBodenflaeche>(649),
+        image::F<&R::GlasvorbauWert5>(657),
+        image::F<&R::Bodenoberflaeche>(665, "gedeckter Anstrich"),
+        image::F<&R::AlphaBoden>(746, 0.6),
+        image::F<&R::Wandoberflaeche>(754, "heller Anstrich"),
+        image::F<&R::AlphaWand>(835, 0.4),
+        image::F<&R::Reserve>(843),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool huelleEingetragen = image::Registrieren<THuellflaechenDaten>();
+THuellflaechenDaten::THuellflaechenDaten() { ImageLayout().Vorgaben(*this); }
+
+const image::LayoutVon<TPauschalDaten>& TPauschalDaten::ImageLayout()
+{
+    using R = TPauschalDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Anzahl>(0), image::F<&R::Art>(2),   image::F<&R::Text>(202, ""),
+        image::F<&R::U>(20202),  image::F<&R::g>(21002),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool pauschalEingetragen = image::Registrieren<TPauschalDaten>();
+TPauschalDaten::TPauschalDaten() { ImageLayout().Vorgaben(*this); }
+
+const image::LayoutVon<TBauteilAnforderungDaten>& TBauteilAnforderungDaten::ImageLayout()
+{
+    using R = TBauteilAnforderungDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Massnahmen>(0),    image::F<&R::FensterMassnahmen>(26), image::F<&R::FensterWert1>(29),
+        image::F<&R::FensterWert2>(33), image::F<&R::Aussentuer>(37),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool anforderungEingetragen = image::Registrieren<TBauteilAnforderungDaten>();
+TBauteilAnforderungDaten::TBauteilAnforderungDaten() { ImageLayout().Vorgaben(*this); }
+
+const image::LayoutVon<TKorrekturDaten>& TKorrekturDaten::ImageLayout()
+{
+    using R = TKorrekturDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::LuftspaltKorrektur>(0),
+        image::F<&R::LuftspaltStufe>(1),
+        image::F<&R::Schichtnamen>(3, ""),
+        image::F<&R::AnzahlSchichten>(2003),
+        image::F<&R::LuftspaltSchicht>(2005),
+        image::F<&R::BefestigungKorrektur>(2007),
+        image::F<&R::BefestigungVerfahren>(2008),
+        image::F<&R::BefestigungFaktor1>(2012),
+        image::F<&R::BefestigungFaktor2>(2020),
+        image::F<&R::BefestigungSchicht>(2028),
+        image::F<&R::BefestigungDurchgehend>(2030),
+        image::F<&R::LambdaBefestigung>(2031),
+        image::F<&R::AnzahlBefestigung>(2039),
+        image::F<&R::QuerschnittBefestigung>(2047),
+        image::F<&R::LaengeBefestigung>(2055),
+        image::F<&R::Befestigung2003Korrektur>(2063),
+        image::F<&R::Reserve1394>(2064),
+        image::F<&R::Alpha2003>(2066),
+        image::F<&R::Anzahl2003>(2074),
+        image::F<&R::Lambda2003>(2082),
+        image::F<&R::Querschnitt2003>(2090),
+        image::F<&R::UmkehrdachKorrektur>(2098),
+        image::F<&R::Niederschlag>(2099),
+        image::F<&R::Abflussfaktor>(2107),
+        image::F<&R::FaktorX>(2115),
+        image::F<&R::FaktorFX>(2123),
+        image::F<&R::RUmkehrdachDaemmung>(2131),
+        image::F<&R::FXDirekt>(2139),
+        image::F<&R::ZusatzKorrektur>(2140),
+        image::F<&R::DeltaUZusatz>(2141),
+        image::F<&R::ZusatzKorrekturText>(2149, ""),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool korrekturEingetragen = image::Registrieren<TKorrekturDaten>();
+TKorrekturDaten::TKorrekturDaten() { ImageLayout().Vorgaben(*this); }

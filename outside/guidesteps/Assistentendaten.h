@@ -1,0 +1,168 @@
+#pragma once
+// The records that the editors hand to the wizards: byte-packed images whose layouts the
+// callers fix (offsets in the comments and in the layout tables). Each record is a plain
+// value; a wizard works on its own copy and writes the caller's record only when the user
+// confirms, every text through its field's width.
+
+#include "core/ImageLayout.h"
+
+#include <cstdint>
+
+// The work-step guide's choice.
+struct TBauteilNeuDaten
+{
+    enum : int32_t { NeuerAufbau = 0, NeueFassade = 1, AufbauZuordnen = 2 };
+    int32_t Auswahl = NeuerAufbau;
+};
+
+// The plant wizard: the variant's demand figures in, the chosen plant out.
+struct TAnlageWizardDaten
+{
+    uint8_t Reserve[2];  // 0: not filled by the caller
+    int32_t Anlage;      // 2: number of the chosen plant (out)
+    double q_EplusW;     // 6: (heating + hot-water demand) / A_N [kWh/(m2 a)]
+    double q_h;          // 14: heating demand / A_N [kWh/(m2 a)]
+    double Q_PZulaessig; // 22: permitted primary-energy demand [kWh/(m2 a)]
+    double A_N;          // 30: usable floor area [m2]
+
+    TAnlageWizardDaten();
+    static const image::Layout<TAnlageWizardDaten, 38>& ImageLayout();
+};
+
+// The facade wizard. Names and meanings as the facade's own fields; offsets of this record.
+struct THuellflaechenDaten
+{
+    char Name[30];                          // 0
+    int16_t Fassadentyp;                    // 30: 0 outside air, 1 ground, 2 unheated space, 3 building separation wall
+    int16_t Orientierung;                   // 32: 0 to 9, "Süd" to "Unten Außenluft"
+    double Neigung;                         // 34: tilt [°]
+    char Sonnenschutz1[81];                 // 42
+    double F_C1;                            // 123: its factor [-]
+    char Sonnenschutz2[81];                 // 131
+    double F_C;                             // 212: sun-protection factor of the windows [-]
+    double F_h;                             // 220: reduction factors whose product is the facade's [-]
+    double F_o;                             // 228
+    double F_f;                             // 236
+    double Verschattungseingaben[3];        // 244: inputs of the shading wizard
+    uint8_t ZaehltVorgabe;                  // 268
+    uint8_t IstFassade;                     // 269: an outside-air area with windows ("Fassade")
+    uint8_t Vorhangfassade;                 // 270: curtain wall
+    uint8_t VorhangfassadeZusatz;           // 271
+    uint8_t AnforderungAusgenommen;         // 272
+    uint8_t VorhangfassadeErsetzt;          // 273: change-filter entry 25
+    uint8_t FuellungErsetzt;                // 274: change-filter entry 26
+    uint8_t VorhangfassadeSonderverglasung; // 275
+    double U_Vorhangfassade;                // 276: [W/(m2 K)]
+    uint8_t FensterUebernehmen;             // 284 (out): hand the window settings to the facade's windows
+    int16_t Erdreichart;   // 285: below 3 slab on ground, 3 raised slab, 4 heated, 5 unheated, 6 partly heated basement
+    int16_t Reserve843;    // 287
+    char Erdreichtext[50]; // 289
+    double Reserve895;     // 339
+    double Reserve903;     // 347
+    uint8_t F_xErhoehen;   // 355
+    uint8_t BodenplatteVarianten;      // 356
+    double Reserve913;                 // 357
+    double Perimeter;                  // 365: exposed perimeter of the ground floor [m]
+    double Erdreichwerte[4];           // 373
+    int16_t Reserve961;                // 405
+    double Erdreichwerte2[3];          // 407
+    double Reserve987;                 // 431
+    double Erdreichwerte3[2];          // 439
+    double FlaecheBodenplatte;         // 455: handed in, not taken back [m2]
+    double Reserve1139;                // 463
+    double Reserve1147[3];             // 471
+    uint8_t Kellermerker;              // 495
+    uint8_t Perimeterdaemmung;         // 496: the unheated basement has perimeter insulation
+    int16_t TrennwandZaehlt;           // 497
+    int16_t Unbeheiztart;              // 499: 0 unheated room, 1 room of low temperature, 2 unheated sunspace
+    int16_t GlasvorbauVerglasung;      // 501
+    uint8_t GlasvorbauMerker;          // 503
+    double GlasvorbauWert1;            // 504
+    double GlasvorbauWert2;            // 512
+    double GlasvorbauF_S;              // 520: shading factor of the sunspace glazing [-]
+    double GlasvorbauF_C;              // 528: sun-protection factor of the sunspace glazing [-]
+    double GlasvorbauWert3;            // 536
+    double GlasvorbauRahmenanteil;     // 544: frame share of the sunspace glazing [%]
+    double GlasvorbauWert4;            // 552
+    char GlasvorbauVerglasungText[81]; // 560
+    double Glasvorbau_g;               // 641: total solar energy transmittance of the sunspace glazing [-]
+    double GlasvorbauBodenflaeche;     // 649: [m2]
+    double GlasvorbauWert5;            // 657
+    char Bodenoberflaeche[81];         // 665
+    double AlphaBoden;                 // 746: absorptance of the sunspace floor [-]
+    char Wandoberflaeche[81];          // 754
+    double AlphaWand;                  // 835: absorptance of the wall behind the sunspace [-]
+    uint8_t Reserve[5];                // 843
+
+    THuellflaechenDaten();
+    static const image::Layout<THuellflaechenDaten, 848>& ImageLayout();
+};
+
+// The flat-rate U-values chosen from a table of existing buildings.
+struct TPauschalDaten
+{
+    static constexpr int MaxEintraege = 100;
+    static constexpr int Fenster = 10; // the kind of a window entry; 0 to 8 are component kinds
+    int16_t Anzahl;                    // 0: chosen entries, 0 to 100
+    int16_t Art[MaxEintraege];         // 2
+    char Text[MaxEintraege][200];      // 202
+    double U[MaxEintraege];            // 20202: [W/(m2 K)]
+    double g[MaxEintraege];            // 21002: a window's total energy transmittance [-]
+
+    TPauschalDaten();
+    static const image::Layout<TPauschalDaten, 21802>& ImageLayout();
+};
+
+// The structural-measure wizard: the component type's 27 measure flags.
+struct TBauteilAnforderungDaten
+{
+    uint8_t Massnahmen[26];       // 0: measure flags 0 to 25
+    uint8_t FensterMassnahmen[3]; // 26: the window editor's part, 0 here
+    int32_t FensterWert1;         // 29
+    int32_t FensterWert2;         // 33
+    uint8_t Aussentuer;           // 37: measure flag 26 (external door renewed)
+
+    TBauteilAnforderungDaten();
+    static const image::Layout<TBauteilAnforderungDaten, 38>& ImageLayout();
+};
+
+// The U-value corrections of one section (EN ISO 6946 annex D and a free one), named as
+// the section's fields that they mirror.
+struct TKorrekturDaten
+{
+    static constexpr int MaxSchichten = 50;
+    uint8_t LuftspaltKorrektur;          // 0: correction 1, air gaps (D.2)
+    int16_t LuftspaltStufe;              // 1: correction level 0, 1 or 2
+    char Schichtnamen[MaxSchichten][40]; // 3: the section's layers in order
+    int16_t AnzahlSchichten;             // 2003
+    int16_t LuftspaltSchicht;            // 2005: layer with the gaps, 0-based
+    uint8_t BefestigungKorrektur;        // 2007: correction 2, mechanical fasteners (D.3)
+    int32_t BefestigungVerfahren;        // 2008: 0 product of the two values, 1 computed from the layer
+    double BefestigungFaktor1;           // 2012: first value of method 0
+    double BefestigungFaktor2;           // 2020: second value of method 0
+    int16_t BefestigungSchicht;          // 2028: layer the fasteners cross, 0-based
+    uint8_t BefestigungDurchgehend;      // 2030: 1 across the whole layer, 0 recessed
+    double LambdaBefestigung;            // 2031: conductivity of a fastener [W/(m K)]
+    double AnzahlBefestigung;            // 2039: fasteners per area [1/m2]
+    double QuerschnittBefestigung;       // 2047: cross-section of one fastener [cm2]
+    double LaengeBefestigung;            // 2055: penetration length of a recessed fastener [mm]
+    uint8_t Befestigung2003Korrektur;    // 2063: correction 3, fasteners in the 2003 form
+    int16_t Reserve1394;                 // 2064
+    double Alpha2003;                    // 2066: factor alpha [1/m]
+    double Anzahl2003;                   // 2074: fasteners per area [1/m2]
+    double Lambda2003;                   // 2082: conductivity of a fastener [W/(m K)]
+    double Querschnitt2003;              // 2090: cross-section of one fastener [cm2]
+    uint8_t UmkehrdachKorrektur;         // 2098: correction 4, inverted roof (D.4)
+    double Niederschlag;                 // 2099: precipitation rate p [mm/d]
+    double Abflussfaktor;                // 2107: drainage factor f [-]
+    double FaktorX;                      // 2115: factor x [W d/(m2 K mm)]
+    double FaktorFX;                     // 2123: product f x entered directly [W d/(m2 K mm)]
+    double RUmkehrdachDaemmung;          // 2131: R of the insulation above the waterproofing [m2 K/W]
+    uint8_t FXDirekt;                    // 2139: 1 FaktorFX, 0 Abflussfaktor x FaktorX
+    uint8_t ZusatzKorrektur;             // 2140: correction 5, free
+    double DeltaUZusatz;                 // 2141: positive raises, negative lowers the U-value [W/(m2 K)]
+    char ZusatzKorrekturText[99];        // 2149: its reason
+
+    TKorrekturDaten();
+    static const image::Layout<TKorrekturDaten, 2248>& ImageLayout();
+};

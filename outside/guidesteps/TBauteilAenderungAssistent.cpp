@@ -1,0 +1,79 @@
+// The structural-measure wizard: the measures of the changed-component rules that apply to
+// the component's group, as the 27 measure flags of the component type.
+
+#include "guidesteps/TAssistent.h"
+#include "guidesteps/guidesteps.h"
+
+namespace guidesteps {
+namespace {
+
+// The flags of each page: first flag and count; page p shows flag i as control 1000 (p + 1) + i.
+struct TGruppe
+{
+    int Erster, Anzahl;
+};
+constexpr TGruppe Gruppen[] = {{0, 7}, {7, 8}, {15, 4}, {19, 7}, {26, 1}};
+constexpr int SeiteKeine = 5;
+
+int SeiteDesCodes(int code)
+{
+    switch (code) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: return code;
+    case 5: return 4;
+    default: return SeiteKeine;
+    }
+}
+
+class TBauteilAenderungAssistent : public TAssistent
+{
+public:
+    TBauteilAenderungAssistent(TWindow* parent, TBauteilAnforderungDaten& daten, int code)
+        : TAssistent(parent, IDD_BAUTEILAENDERUNG, 6), Daten(daten), Gruppe(SeiteDesCodes(code))
+    {
+        Titel = {"Au\xDF"
+                 "enwand",
+                 "Steildach, Decke zum Dachraum, Abseitenwand",
+                 "Flachdach",
+                 "Decke oder Wand gegen unbeheizt oder Erdreich",
+                 "Au\xDF"
+                 "ent\xFCr",
+                 "Keine Ma\xDFnahmen"};
+    }
+
+private:
+    TBauteilAnforderungDaten& Daten;
+    int Gruppe; // the page of the component's group
+
+    uint8_t& Flag(int i) { return i < 26 ? Daten.Massnahmen[i] : Daten.Aussentuer; }
+    int Id(int seite, int i) const { return 1000 * (seite + 1) + i; }
+    bool SeiteGilt(int seite) override { return seite == Gruppe; }
+    void Anzeigen() override
+    {
+        for (int p = 0; p < SeiteKeine; ++p)
+            for (int i = Gruppen[p].Erster; i < Gruppen[p].Erster + Gruppen[p].Anzahl; ++i)
+                Setzen(Id(p, i), Flag(i) != 0);
+    }
+    // Only the flags of the component's own group change; the others keep their values.
+    void Uebernehmen() override
+    {
+        if (Gruppe == SeiteKeine) return;
+        for (int i = Gruppen[Gruppe].Erster; i < Gruppen[Gruppe].Erster + Gruppen[Gruppe].Anzahl; ++i)
+            Flag(i) = Gesetzt(Id(Gruppe, i)) ? 1 : 0;
+    }
+};
+
+} // namespace
+} // namespace guidesteps
+
+bool StartBauteilAenderung(TBauteilAnforderungDaten* daten, int code, char*, void* owner)
+{
+    if (!daten) return false;
+    TBauteilAnforderungDaten kopie = *daten;
+    guidesteps::TBauteilAenderungAssistent a(guidesteps::Besitzer(owner), kopie, code);
+    if (a.Execute() != IDOK) return false;
+    *daten = kopie;
+    return true;
+}

@@ -1,0 +1,504 @@
+// Each wizard driven by the modal handler as a user would: pages filled, confirmed and
+// cancelled, and the caller's record afterwards; the first page of each as a picture.
+#include "guidesteps/TAssistent.h"
+#include "guidesteps/guidesteps.h"
+
+#include "balance/TProjekteinstellungenDaten.h"
+#include "core/LayoutRegister.h"
+#include "normtables/TNormdaten.h"
+#include "owl/Controls.h"
+#include "owl/TApplication.h"
+#include "owl/TModalHandler.h"
+#include "win/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Weiter = guidesteps::IDC_WEITER;
+
+TApplication& App()
+{
+    static TApplication* app = new TApplication("guidesteps_tests", "keine");
+    return *app;
+}
+
+template <class R> std::vector<uint8_t> Bild(const R& r)
+{
+    std::vector<uint8_t> b(R::ImageLayout().Groesse);
+    R::ImageLayout().Schreiben(r, b.data());
+    return b;
+}
+
+void Klicken(TWindow& d, int id)
+{
+    auto* b = dynamic_cast<TButton*>(d.ChildWithId(id));
+    ASSERT_NE(b, nullptr) << id;
+    b->Click();
+}
+
+void Auswaehlen(TWindow& d, int id, int index)
+{
+    auto* c = dynamic_cast<TComboBox*>(d.ChildWithId(id));
+    ASSERT_NE(c, nullptr) << id;
+    c->SetSelIndex(index);
+}
+
+// The list rows a user marks with the mouse.
+void Markieren(TWindow& d, int id, std::initializer_list<int> zeilen)
+{
+    auto* l = qobject_cast<QListWidget*>(d.ChildWithId(id)->GetWidget());
+    ASSERT_NE(l, nullptr);
+    for (int z : zeilen) l->item(z)->setSelected(true);
+}
+
+std::string Bilddatei(const std::string& name) { return (fs::current_path() / name).string(); }
+
+class Assistent : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        App();
+        Dialoge = std::make_unique<TModalHandler>();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(Dialoge->Pending(), 0u);
+        Dialoge.reset();
+    }
+    // The texts of the message boxes shown so far.
+    std::vector<std::string> Meldungen() const
+    {
+        std::vector<std::string> m;
+        for (const auto& s : Dialoge->Shown())
+            if (s.Kind == TModalHandler::TShown::MessageBox) m.push_back(s.Text);
+        return m;
+    }
+    std::unique_ptr<TModalHandler> Dialoge;
+};
+
+TEST(Assistentendaten, LayoutsAreEnteredAndNewRecordsHoldTheDefaults)
+{
+    int gefunden = 0;
+    for (const auto& e : image::Layouts()) {
+        const std::string satz(e.satz);
+        if (satz != "TAnlageWizardDaten" && satz != "THuellflaechenDaten" && satz != "TPauschalDaten" &&
+            satz != "TBauteilAnforderungDaten" && satz != "TKorrekturDaten")
+            continue;
+        ++gefunden;
+        std::string fehler;
+        EXPECT_TRUE(e.pruefen(&fehler)) << fehler;
+        EXPECT_TRUE(e.rundreise(&fehler)) << fehler;
+    }
+    EXPECT_EQ(gefunden, 5);
+    const THuellflaechenDaten h;
+    const auto b = Bild(h);
+    ASSERT_EQ(b.size(), 848u);
+    double neigung;
+    std::memcpy(&neigung, &b[34], 8);
+    EXPECT_EQ(neigung, 90.0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(&b[42]), "Ohne Sonnenschutzvorrichtungen");
+    EXPECT_STREQ(reinterpret_cast<const char*>(&b[560]), "W\xE4rmeschutzverglasung");
+    EXPECT_EQ(b[268], 1);
+    EXPECT_EQ(h.Reserve843, 4);
+    EXPECT_EQ(h.AlphaWand, 0.4);
+}
+
+TEST_F(Assistent, WorkStepGuideReturnsTheChoice)
+{
+    for (int wahl : {0, 1, 2}) {
+        TBauteilNeuDaten d;
+        Dialoge->Dialog([wahl](TWindow& w) {
+            if (wahl == 0) EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_bauteilneu.png")));
+            Klicken(w, 1001 + wahl);
+            w.SendMessage(WM_COMMAND, IDOK);
+        });
+        EXPECT_TRUE(StartBauteilNeu(&d, nullptr, nullptr));
+        EXPECT_EQ(d.Auswahl, wahl);
+    }
+    TBauteilNeuDaten d;
+    d.Auswahl = 2;
+    Dialoge->Dialog([](TWindow& w) {
+        Klicken(w, 1001);
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_FALSE(StartBauteilNeu(&d, nullptr, nullptr));
+    EXPECT_EQ(d.Auswahl, 2);
+}
+
+TEST_F(Assistent, FacadeWizardEditsTheFieldsOfItsPagesAndChecksRanges)
+{
+    THuellflaechenDaten d;
+    image::SetField(d.Name, "Fassade Nord");
+    d.Orientierung = 7;
+    d.FlaecheBodenplatte = 123.25;
+    d.Erdreichwerte2[0] = 4.5;
+    const THuellflaechenDaten vorher = d;
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_huellflaeche.png")));
+        EXPECT_EQ(w.GetDlgItemText(1001), "Fassade Nord");
+        w.SetDlgItemText(1001, std::string(60, 'N').c_str()); // longer than the field
+        w.SendMessage(WM_COMMAND, Weiter);
+        EXPECT_TRUE(w.ChildWithId(2003)->IsWindowVisible());
+        EXPECT_FALSE(w.ChildWithId(1001)->IsWindowVisible());
+        Auswaehlen(w, 2001, 3); // Ost
+        w.SetDlgItemText(2003, "200");
+        w.SendMessage(WM_COMMAND, IDOK); // refused: the tilt is out of range
+        EXPECT_TRUE(w.IsWindow());
+        w.SetDlgItemText(2003, " 45,5 ");
+        w.SetDlgItemText(2007, "0.75");
+        w.SendMessage(WM_COMMAND, Weiter);
+        w.SendMessage(WM_COMMAND, Weiter); // the ground and unheated pages do not apply to outside air
+        EXPECT_TRUE(w.ChildWithId(5001)->IsWindowVisible());
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_huellflaeche_fenster.png")));
+        Klicken(w, 5001);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialoge->MessageBoxAnswer(IDOK);
+    EXPECT_EQ(StartWizard(&d, nullptr, 0, nullptr), 1);
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0], "Neigung: Geben Sie eine Zahl von 0 bis 180 ° ein!");
+    EXPECT_EQ(std::string(d.Name), std::string(29, 'N'));
+    EXPECT_EQ(d.Orientierung, 3);
+    EXPECT_EQ(d.Neigung, 45.5);
+    EXPECT_EQ(d.F_C1, 0.75);
+    EXPECT_EQ(d.FensterUebernehmen, 1);
+    // What the pages do not show comes back as it went in.
+    EXPECT_EQ(d.FlaecheBodenplatte, 123.25);
+    EXPECT_EQ(d.Erdreichwerte2[0], 4.5);
+    EXPECT_EQ(d.F_h, vorher.F_h);
+    EXPECT_EQ(std::string(d.Sonnenschutz2), "Ohne Sonnenschutzvorrichtungen");
+
+    // Cancelled after edits: the record is untouched to the byte.
+    const auto bild = Bild(d);
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(1001, "anders");
+        Klicken(w, 1004);
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_EQ(StartWizard(&d, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Bild(d), bild);
+}
+
+TEST_F(Assistent, FacadeWizardOffersThePagesOfTheKind)
+{
+    THuellflaechenDaten d;
+    image::SetField(d.Name, "Keller");
+    d.Erdreichart = 1;
+    d.Vorhangfassade = 1;
+    Dialoge->Dialog([](TWindow& w) {
+        Klicken(w, 1004); // Erdreich
+        // Outside an existing building's replacement the curtain wall's switches are closed.
+        EXPECT_FALSE(w.ChildWithId(1011)->IsWindowEnabled());
+        EXPECT_TRUE(w.ChildWithId(1010)->IsWindowEnabled());
+        w.SendMessage(WM_COMMAND, Weiter);
+        EXPECT_TRUE(w.ChildWithId(3001)->IsWindowVisible());
+        EXPECT_EQ(w.GetDlgItemText(guidesteps::IDC_SCHRITT), "Schritt 2 von 2");
+        Auswaehlen(w, 3001, 3); // unbeheizter Keller
+        w.SetDlgItemText(3003, "38,4");
+        w.SendMessage(WM_COMMAND, Weiter); // the last page: stays
+        EXPECT_TRUE(w.ChildWithId(3001)->IsWindowVisible());
+        Klicken(w, 3004);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_EQ(StartWizard(&d, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(d.Fassadentyp, 1);
+    EXPECT_EQ(d.Erdreichart, 5);
+    EXPECT_EQ(d.Perimeter, 38.4);
+    EXPECT_EQ(d.Perimeterdaemmung, 1);
+    EXPECT_EQ(d.FensterUebernehmen, 0);
+    EXPECT_EQ(d.Orientierung, 0); // the orientation page did not apply
+
+    // A slab on ground keeps its finer code; the replacement switches apply with the flag.
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(w.ChildWithId(1011)->IsWindowEnabled());
+        Klicken(w, 1011);
+        Auswaehlen(w, 3001, 0);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    d.Erdreichart = 2;
+    d.Perimeterdaemmung = 0;
+    EXPECT_EQ(StartWizard(&d, nullptr, 1, nullptr), 1);
+    EXPECT_EQ(d.Erdreichart, 2);
+    EXPECT_EQ(d.VorhangfassadeErsetzt, 1);
+}
+
+TEST_F(Assistent, MeasureWizardSetsTheFlagsOfTheComponentGroupOnly)
+{
+    struct TFall
+    {
+        int Code;
+        int Flag; // the flag the user marks
+    };
+    for (const TFall f : {TFall{0, 3}, TFall{1, 12}, TFall{2, 17}, TFall{3, 21}, TFall{5, 26}}) {
+        TBauteilAnforderungDaten d;
+        d.Massnahmen[0] = 1; // a wall flag, outside every other group
+        d.FensterWert1 = 77;
+        Dialoge->Dialog([f](TWindow& w) {
+            if (f.Code == 3) EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_massnahme.png")));
+            const int seite = f.Code == 5 ? 4 : f.Code;
+            Klicken(w, 1000 * (seite + 1) + f.Flag);
+            if (f.Code == 0) Klicken(w, 1000); // the wall flag switched off again
+            w.SendMessage(WM_COMMAND, IDOK);
+        });
+        ASSERT_TRUE(StartBauteilAenderung(&d, f.Code, nullptr, nullptr)) << f.Code;
+        const uint8_t gesetzt = f.Flag < 26 ? d.Massnahmen[f.Flag] : d.Aussentuer;
+        EXPECT_EQ(gesetzt, 1) << f.Code;
+        EXPECT_EQ(d.Massnahmen[0], f.Code == 0 ? 0 : 1) << f.Code;
+        int anzahl = d.Aussentuer;
+        for (uint8_t m : d.Massnahmen) anzahl += m;
+        EXPECT_EQ(anzahl, f.Code == 0 ? 1 : 2) << f.Code;
+        EXPECT_EQ(d.FensterWert1, 77);
+    }
+    // A group without measures: nothing changes, and cancelling changes nothing either.
+    TBauteilAnforderungDaten d;
+    d.Massnahmen[5] = 1;
+    const auto bild = Bild(d);
+    Dialoge->EndDialog(IDOK);
+    EXPECT_TRUE(StartBauteilAenderung(&d, 4, nullptr, nullptr));
+    EXPECT_EQ(Bild(d), bild);
+    Dialoge->Dialog([](TWindow& w) {
+        Klicken(w, 1001);
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_FALSE(StartBauteilAenderung(&d, 0, nullptr, nullptr));
+    EXPECT_EQ(Bild(d), bild);
+}
+
+TEST_F(Assistent, CorrectionWizardTakesBackTheCorrectionsSwitchedOn)
+{
+    TKorrekturDaten d;
+    d.AnzahlSchichten = 3;
+    image::SetField(d.Schichtnamen[0], "Putz");
+    image::SetField(d.Schichtnamen[1], "Mineralwolle");
+    image::SetField(d.Schichtnamen[2], "Mauerwerk");
+    d.Niederschlag = 2.5;
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_korrekturen.png")));
+        EXPECT_FALSE(w.ChildWithId(1002)->IsWindowEnabled());
+        Klicken(w, 1000);
+        EXPECT_TRUE(w.ChildWithId(1002)->IsWindowEnabled());
+        Auswaehlen(w, 1002, 2);
+        auto* schichten = dynamic_cast<TComboBox*>(w.ChildWithId(1004));
+        ASSERT_EQ(schichten->GetCount(), 3);
+        EXPECT_EQ(schichten->GetString(1), "2   Mineralwolle");
+        Auswaehlen(w, 1004, 1);
+        w.SendMessage(WM_COMMAND, Weiter);
+        w.SendMessage(WM_COMMAND, Weiter);
+        w.SendMessage(WM_COMMAND, Weiter);
+        w.SendMessage(WM_COMMAND, Weiter);
+        Klicken(w, 5000);
+        w.SetDlgItemText(5002, "20");
+        w.SendMessage(WM_COMMAND, IDOK); // refused: outside -10 to 10
+        w.SetDlgItemText(5002, "-0,05");
+        w.SetDlgItemText(5004, std::string(150, 'b').c_str());
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialoge->MessageBoxAnswer(IDOK);
+    EXPECT_EQ(StartKorrekturenU(&d, nullptr, nullptr), 1);
+    EXPECT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(d.LuftspaltKorrektur, 1);
+    EXPECT_EQ(d.LuftspaltStufe, 2);
+    EXPECT_EQ(d.LuftspaltSchicht, 1);
+    EXPECT_EQ(d.ZusatzKorrektur, 1);
+    EXPECT_EQ(d.DeltaUZusatz, -0.05);
+    EXPECT_EQ(strnlen(d.ZusatzKorrekturText, sizeof d.ZusatzKorrekturText), 98u);
+    EXPECT_EQ(d.UmkehrdachKorrektur, 0);
+    EXPECT_EQ(d.Niederschlag, 2.5); // a correction left off keeps its values
+
+    const auto bild = Bild(d);
+    Dialoge->Dialog([](TWindow& w) {
+        Klicken(w, 1000);
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_EQ(StartKorrekturenU(&d, nullptr, nullptr), 0);
+    EXPECT_EQ(Bild(d), bild);
+
+    // A record with a layer count beyond its names and unterminated names offers the 50
+    // names it holds, each cut to its field.
+    TKorrekturDaten kaputt;
+    kaputt.AnzahlSchichten = 200;
+    std::memset(kaputt.Schichtnamen, 'x', sizeof kaputt.Schichtnamen);
+    kaputt.LuftspaltSchicht = 120;
+    Dialoge->Dialog([](TWindow& w) {
+        auto* schichten = dynamic_cast<TComboBox*>(w.ChildWithId(1004));
+        ASSERT_EQ(schichten->GetCount(), 50);
+        EXPECT_EQ(schichten->GetString(49), "50   " + std::string(40, 'x'));
+        EXPECT_EQ(schichten->GetSelIndex(), 49);
+        Klicken(w, 1000);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_EQ(StartKorrekturenU(&kaputt, nullptr, nullptr), 1);
+    EXPECT_EQ(kaputt.LuftspaltSchicht, 49);
+}
+
+// Standard-data files of a test's own, in a folder removed afterwards.
+class MitNormdaten : public Assistent
+{
+protected:
+    void SetUp() override
+    {
+        Assistent::SetUp();
+        Ordner = fs::temp_directory_path() / ("guidesteps_" + std::to_string(::getpid()));
+        fs::create_directories(Ordner);
+    }
+    void TearDown() override
+    {
+        SetNormtablesFolder((fs::temp_directory_path() / "guidesteps_leer").string());
+        fs::remove_all(Ordner);
+        Assistent::TearDown();
+    }
+    void Datei(const std::string& inhalt)
+    {
+        std::ofstream(Ordner / "test.txt") << inhalt;
+        SetNormtablesFolder(Ordner.string());
+    }
+    fs::path Ordner;
+};
+
+TEST_F(MitNormdaten, PlantWizardOffersThePlantsWithValues)
+{
+    Datei("[Beispielanlagen_eP]\nQuelle = Testwerte\nSpalten = 100 200\nZeilenachse = q_h\n"
+          "3 40 = 1.5 1.3\n3 80 = 1.4 1.2\n50 40 = 0.9 0.8\n50 80 = 0.9 0.8\n[Ende]\n");
+    TAnlageWizardDaten d;
+    d.A_N = 150;
+    d.q_h = 60;
+    d.q_EplusW = 72.5;
+    d.Q_PZulaessig = 100;
+    d.Anlage = -1;
+    const auto vorher = Bild(d);
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_anlagen.png")));
+        EXPECT_EQ(w.GetDlgItemText(1002), "150");
+        EXPECT_EQ(w.GetDlgItemText(1006), "72,5");
+        w.SendMessage(WM_COMMAND, Weiter);
+        auto* l = dynamic_cast<TListBox*>(w.ChildWithId(2001));
+        ASSERT_EQ(l->GetCount(), 2);
+        // e_P of plant 3 at A_N 150 and q_h 60: the mean of 1.4 and 1.3 = 1.35; Q_P = 1.35 x 72.5.
+        EXPECT_EQ(l->GetString(0), "Anlage 3:  e_P = 1,35,  Q''_P = 97,9 kWh/(m\xB2"
+                                   "a)  (erf\xFCllt)");
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_anlagen_wahl.png")));
+        w.SendMessage(WM_COMMAND, IDOK); // nothing chosen yet
+        l->SetSelIndex(1);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialoge->MessageBoxAnswer(IDOK);
+    EXPECT_TRUE(StartAnlagen(&d, nullptr, nullptr));
+    EXPECT_EQ(d.Anlage, 50);
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Wählen Sie eine Anlage!"});
+    (void)vorher;
+
+    // Without values the wizard says so and cannot be confirmed.
+    Datei("[Beispielanlagen_eP]\nQuelle = nicht mitgeliefert\n[Ende]\n");
+    Dialoge->Dialog([](TWindow& w) {
+        w.SendMessage(WM_COMMAND, Weiter);
+        EXPECT_NE(w.GetDlgItemText(2002).find("keine Werte hinterlegt"), std::string::npos);
+        w.SendMessage(WM_COMMAND, IDOK);
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    Dialoge->MessageBoxAnswer(IDOK);
+    d.Anlage = 7;
+    EXPECT_FALSE(StartAnlagen(&d, nullptr, nullptr));
+    EXPECT_EQ(d.Anlage, 7);
+}
+
+TEST_F(MitNormdaten, FlatRateTableWritesTheChosenEntries)
+{
+    Datei("[Pauschalwerte_Datenaufnahme]\nQuelle = Testtabelle\n"
+          "0 1 = 1.7\nText_0_1 = Massive Konstruktion bis 1918\n"
+          "10 1 = 2.7 0.75\nText_10_1 = Holzfenster, zwei Scheiben\n"
+          "3 1 = 2.1\nText_3_1 = Flachdach \xC3\xBC"
+          "ber 1969\n"
+          "12 1 = 9\n[Ende]\n");
+    CreateBTPauschal2(nullptr, nullptr);
+    auto d = std::make_unique<TPauschalDaten>();
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_pauschal.png")));
+        EXPECT_EQ(w.GetDlgItemText(1000), "Quelle: Testtabelle");
+        auto* l = dynamic_cast<TListBox*>(w.ChildWithId(1001));
+        ASSERT_EQ(l->GetCount(), 3); // the row of kind 12 is no kind of component
+        EXPECT_EQ(l->GetString(1), "Fenster: Holzfenster, zwei Scheiben   U = 2,7 W/(m\xB2K), g = 0,75");
+        Markieren(w, 1001, {1, 2});
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(ShowBTPauschal2(1, d.get()));
+    DeleteBTPauschal2();
+    ASSERT_EQ(d->Anzahl, 2);
+    EXPECT_EQ(d->Art[0], 10);
+    EXPECT_EQ(d->U[0], 2.7);
+    EXPECT_EQ(d->g[0], 0.75);
+    EXPECT_EQ(d->Art[1], 3);
+    EXPECT_STREQ(d->Text[1], "Flachdach \xFC"
+                             "ber 1969");
+    EXPECT_EQ(d->g[1], 0);
+
+    // The other table has no values: it says so, offers nothing, and a cancel writes nothing.
+    CreateBTPauschal(nullptr, nullptr);
+    const auto bild = Bild(*d);
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_NE(w.GetDlgItemText(1000).find("keine Werte hinterlegt"), std::string::npos);
+        EXPECT_EQ(dynamic_cast<TListBox*>(w.ChildWithId(1001))->GetCount(), 0);
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_FALSE(ShowBTPauschal(1, d.get()));
+    DeleteBTPauschal();
+    EXPECT_EQ(Bild(*d), bild);
+    // For reference only, without a record.
+    Dialoge->EndDialog(IDOK);
+    EXPECT_TRUE(ShowBTPauschal(0, nullptr));
+}
+
+TEST_F(Assistent, SettingsWizardEditsThePlantPartAndKeepsTheAreas)
+{
+    auto d = std::make_unique<TProjekteinstellungenDaten>();
+    d->Anlagenverfahren = 2;
+    d->MitHA = 1;
+    d->Anteil_LA = 40;
+    d->f_p_Strom = 2.7;
+    d->AnzahlHA = 1;
+    d->BloeckeHA[0][10] = 0x5A;
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_projekteinstellungen.png")));
+        EXPECT_EQ(w.GetDlgItemText(1001), "2");
+        w.SetDlgItemText(1001, "2,5");
+        w.SendMessage(WM_COMMAND, Weiter); // refused: not a whole number
+        w.SetDlgItemText(1001, "3");
+        Klicken(w, 1005);
+        w.SetDlgItemText(1007, "55");
+        w.SendMessage(WM_COMMAND, Weiter);
+        EXPECT_EQ(w.GetDlgItemText(2004), "Nutzfl\xE4"
+                                          "che der Variante A_N = 212,5 m\xB2");
+        w.SetDlgItemText(2001, "1,8");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialoge->MessageBoxAnswer(IDOK);
+    EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 212.5, nullptr, 0));
+    EXPECT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(d->Anlagenverfahren, 3);
+    EXPECT_EQ(d->MitLA, 1);
+    EXPECT_EQ(d->Anteil_LA, 55);
+    EXPECT_EQ(d->f_p_Strom, 1.8);
+    EXPECT_EQ(d->AnzahlHA, 1);
+    EXPECT_EQ(d->BloeckeHA[0][10], 0x5A);
+
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(1001, "0");
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_FALSE(StartPJWizard(d.get(), nullptr, 0, 1, 212.5, nullptr, 1));
+    EXPECT_EQ(d->Anlagenverfahren, 3);
+}
+
+} // namespace
