@@ -6,4 +6,5 @@
 #include "toolbelt/ProfileText.h"
 #include "toolbelt/QVRSprintf.h"
 #include "toolbelt/TDoubleValidator.h"
+#include "toolbelt/TDoubleValidator2.h"
 #include "toolbelt/TQVRIntValidator.h"

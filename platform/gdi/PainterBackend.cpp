@@ -338,6 +338,23 @@ bool TPainterBackend::Draw(const TPrimitive& p, const TDCState& state)
         }
         return true;
     }
+    case TKind::StretchDIBits: {
+        if (!p.Picture || p.Picture->isNull()) return false;
+        const QRect from(p.SourceDevice.left, p.SourceDevice.top, p.SourceDevice.Width(), p.SourceDevice.Height());
+        const QRect to(p.DestDevice.left, p.DestDevice.top, p.DestDevice.Width(), p.DestDevice.Height());
+        Painter->drawImage(to, *p.Picture, from);
+        return true;
+    }
+    case TKind::FocusRect: {
+        const QRect r(p.DestDevice.left, p.DestDevice.top, p.DestDevice.Width() - 1, p.DestDevice.Height() - 1);
+        QPen stift(QColor(0, 0, 0));
+        stift.setStyle(Qt::DotLine);
+        stift.setCosmetic(true);
+        Painter->setPen(stift);
+        Painter->setBrush(Qt::NoBrush);
+        Painter->drawRect(r);
+        return true;
+    }
     }
     return false;
 }
