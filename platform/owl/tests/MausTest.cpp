@@ -4,6 +4,8 @@
 
 #include "owl/Controls.h"
 #include "owl/Cursors.h"
+#include "owl/Gadgets.h"
+#include "owl/TFrameWindow.h"
 #include "owl/Menus.h"
 #include "owl/TDialog.h"
 #include "owl/TModalHandler.h"
@@ -322,6 +324,24 @@ TEST(Mouse, TheClipboardTakesTextInAndOut)
     EXPECT_TRUE(IsClipboardTextAvailable());
     EXPECT_EQ(GetClipboardText(), "Au\xDF" "enwand\r\nAW 1");
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "Au\xC3\x9F" "enwand\nAW 1");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Mouse, AToolBarButtonsTipIsItsCommandsText)
+{
+    TestApp();
+    TDecoratedFrame rahmen(nullptr, "Leiste", new TWindow(nullptr));
+    auto* leiste = new TControlBar(&rahmen);
+    leiste->Insert(*new TButtonGadget(1010, 1010));
+    leiste->Insert(*new TButtonGadget(4711, 4711));
+    rahmen.Insert(*leiste);
+    ASSERT_TRUE(rahmen.Create());
+    EXPECT_EQ(leiste->GadgetWithId(1010)->GetWidget()->toolTip().toStdString(), "Projekt speichern");
+    EXPECT_TRUE(leiste->GadgetWithId(4711)->GetWidget()->toolTip().isEmpty());
+    rahmen.Destroy();
 }
 
 } // namespace
