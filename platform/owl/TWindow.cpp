@@ -232,6 +232,20 @@ TGeleitet& Geleitet()
     return g;
 }
 
+// Whether the event was routed before; a new one is marked by a stamp no window system gives
+// (the top bit set), so a later event at the same address is never taken for it.
+bool Geleitet(QInputEvent* e)
+{
+    auto& g = Geleitet();
+    if (e == g.Ereignis && e->timestamp() == g.Stempel) return true;
+    static quint64 nummer = 0;
+    g.Ereignis = e;
+    g.Stempel = (quint64(1) << 63) | ++nummer;
+    g.Beantwortet = false;
+    e->setTimestamp(g.Stempel);
+    return false;
+}
+
 } // namespace
 
 int PendingPostedMessages() { return Unterwegs() + static_cast<int>(Vorgemerkt().size()); }
@@ -763,11 +777,7 @@ bool TWindow::MouseMessage(QObject* target, QMouseEvent* m)
 
 bool TWindow::WheelMessage(QWheelEvent* w)
 {
-    auto& g = Geleitet();
-    if (g.Ereignis == w && g.Stempel == w->timestamp()) return g.Beantwortet;
-    g.Ereignis = w;
-    g.Stempel = w->timestamp();
-    g.Beantwortet = false;
+    if (Geleitet(w)) return Geleitet().Beantwortet;
     const int delta = w->angleDelta().y() != 0 ? w->angleDelta().y() : w->angleDelta().x();
     if (delta == 0) return false;
     // The window with the keyboard focus gets the wheel, when it lies in this window's top-level window.
@@ -779,7 +789,7 @@ bool TWindow::WheelMessage(QWheelEvent* w)
     for (TWindow* f = start; f; f = f->Parent) {
         LRESULT r = 0;
         if (f->DispatchMessage(WM_MOUSEWHEEL, wp, Punkt(s.x(), s.y()), r) || (f->Scroller && f->Scroller->Wheel(GET_WHEEL_DELTA_WPARAM(wp)))) {
-            g.Beantwortet = true;
+            Geleitet().Beantwortet = true;
             return true;
         }
     }
@@ -788,11 +798,7 @@ bool TWindow::WheelMessage(QWheelEvent* w)
 
 bool TWindow::ContextMenuMessage(QObject* target, QContextMenuEvent* c)
 {
-    auto& g = Geleitet();
-    if (g.Ereignis == c && g.Stempel == static_cast<quint64>(c->timestamp()) + 1) return g.Beantwortet;
-    g.Ereignis = c;
-    g.Stempel = static_cast<quint64>(c->timestamp()) + 1;
-    g.Beantwortet = false;
+    if (Geleitet(c)) return Geleitet().Beantwortet;
     (void)target;
     const bool tastatur = c->reason() == QContextMenuEvent::Keyboard;
     const LPARAM lp = tastatur ? Punkt(-1, -1) : Punkt(c->globalPos().x(), c->globalPos().y());
@@ -800,7 +806,7 @@ bool TWindow::ContextMenuMessage(QObject* target, QContextMenuEvent* c)
     for (TWindow* f = this; f; f = f->Parent) {
         LRESULT r = 0;
         if (f->DispatchMessage(WM_CONTEXTMENU, geklickt, lp, r)) {
-            g.Beantwortet = true;
+            Geleitet().Beantwortet = true;
             return true;
         }
     }
