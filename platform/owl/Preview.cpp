@@ -98,7 +98,9 @@ void TLayoutWindow::Layout()
     };
     // Constraints may refer to one another (a width by the window's own height): a few passes settle them.
     for (int runde = 0; runde < 4; ++runde)
-        for (auto& [kind, m] : Metrics) {
+        for (auto& eintrag : Metrics) {
+            TWindow* const kind = eintrag.first;
+            const TLayoutMetrics& m = eintrag.second;
             TRect r = rechteck(kind);
             const auto achse = [&](const TLayoutConstraint& kante, const TLayoutConstraint& groesse, bool waagrecht, int& anfang, int& ende) {
                 const int k = loesen(kante, kind, waagrecht);
