@@ -5,7 +5,8 @@
 
 #include "toolbelt/TDoubleValidator.h"
 
-class TDoubleValidator2 : public TDoubleValidator {
+class TDoubleValidator2 : public TDoubleValidator
+{
 public:
     using TDoubleValidator::TDoubleValidator;
 };

@@ -53,10 +53,11 @@ TPalette::TPalette(const std::vector<TColor>& entries) : Entries(entries) {}
 TPalette TPalette::Default()
 {
     // The static colours of the system palette.
-    static const unsigned char farben[20][3] = {
-        {0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},     {128, 0, 128},   {0, 128, 128},
-        {192, 192, 192}, {192, 220, 192}, {166, 202, 240}, {255, 251, 240}, {160, 160, 164}, {128, 128, 128}, {255, 0, 0},
-        {0, 255, 0},     {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
+    static const unsigned char farben[20][3] = {{0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},
+                                                {0, 0, 128},     {128, 0, 128},   {0, 128, 128},   {192, 192, 192},
+                                                {192, 220, 192}, {166, 202, 240}, {255, 251, 240}, {160, 160, 164},
+                                                {128, 128, 128}, {255, 0, 0},     {0, 255, 0},     {255, 255, 0},
+                                                {0, 0, 255},     {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
     std::vector<TColor> e;
     for (const auto& f : farben) e.emplace_back(f[0], f[1], f[2]);
     return TPalette(e);
@@ -67,7 +68,8 @@ unsigned TPalette::GetNearestPaletteIndex(const TColor& c) const
     unsigned best = 0;
     long bestD = -1;
     for (unsigned i = 0; i < Entries.size(); ++i) {
-        const long dr = Entries[i].Red() - c.Red(), dg = Entries[i].Green() - c.Green(), db = Entries[i].Blue() - c.Blue();
+        const long dr = Entries[i].Red() - c.Red(), dg = Entries[i].Green() - c.Green(),
+                   db = Entries[i].Blue() - c.Blue();
         const long d = dr * dr + dg * dg + db * db;
         if (bestD < 0 || d < bestD) {
             bestD = d;

@@ -8,8 +8,8 @@
 // and realising one only keeps it.
 
 #include "gdi/Bilddatei.h"
-#include "gdi/TColor.h"
 #include "gdi/Geometry.h"
+#include "gdi/TColor.h"
 
 #include <QImage>
 
@@ -20,7 +20,8 @@
 constexpr unsigned DIB_RGB_COLORS = 0;
 constexpr unsigned DIB_PAL_COLORS = 1;
 
-class TDib {
+class TDib
+{
 public:
     // path in Windows-1252.
     explicit TDib(const char* path);
@@ -49,7 +50,8 @@ private:
     std::string Fehler;
 };
 
-class TPalette {
+class TPalette
+{
 public:
     // The picture's colour table; not OK for a picture without one.
     explicit TPalette(const TDib& dib);

@@ -6,7 +6,8 @@
 
 namespace {
 
-struct TCursorTable {
+struct TCursorTable
+{
     std::map<HCURSOR, QCursor> Cursors;
     HCURSOR Next = 0x1000;
     HCURSOR Shown = 0;

@@ -37,7 +37,8 @@ QCursor CursorOf(HCURSOR cursor);
 HCURSOR RegisterCursor(const QCursor& cursor);
 
 // The wait cursor while it lives; the cursor before comes back.
-class TWaitCursor {
+class TWaitCursor
+{
 public:
     TWaitCursor() : Before(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
     ~TWaitCursor() { SetCursor(Before); }

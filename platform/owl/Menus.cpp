@@ -15,7 +15,8 @@
 
 namespace owl {
 
-struct TMenuItem {
+struct TMenuItem
+{
     std::string Text; // UTF-8
     UINT Id = 0;
     bool Separator = false;
@@ -24,7 +25,8 @@ struct TMenuItem {
     std::shared_ptr<TMenuData> Sub; // a popup's items
 };
 
-struct TMenuData {
+struct TMenuData
+{
     std::vector<TMenuItem> Items;
 };
 
@@ -63,7 +65,10 @@ TMenuItem* Finden(TMenuData* d, UINT item, UINT flags)
     return nullptr;
 }
 
-UINT Zustand(const TMenuItem& i) { return i.State | (i.Sub ? MF_POPUP : 0) | (i.Separator ? MF_SEPARATOR : 0) | (i.Default ? MF_DEFAULT : 0); }
+UINT Zustand(const TMenuItem& i)
+{
+    return i.State | (i.Sub ? MF_POPUP : 0) | (i.Separator ? MF_SEPARATOR : 0) | (i.Default ? MF_DEFAULT : 0);
+}
 
 void Aufbauen(QMenu* menu, const TMenuData& d)
 {
@@ -88,7 +93,8 @@ void Aufbauen(QMenu* menu, const TMenuData& d)
 }
 
 // An item's enabling as the owner's enablers decide it.
-class TPopupEnabler : public TCommandEnabler {
+class TPopupEnabler : public TCommandEnabler
+{
 public:
     TPopupEnabler(UINT id, QAction* a) : TCommandEnabler(id), Action(a) {}
     void SetCheck(int state) override
@@ -264,7 +270,8 @@ bool TMenu::DeleteMenu(UINT item, UINT flags)
 
 TMenu TMenu::GetSubMenu(int pos) const
 {
-    if (!Items || pos < 0 || pos >= GetMenuItemCount() || !Items->Items[static_cast<size_t>(pos)].Sub) return TMenu(nullptr);
+    if (!Items || pos < 0 || pos >= GetMenuItemCount() || !Items->Items[static_cast<size_t>(pos)].Sub)
+        return TMenu(nullptr);
     return TMenu(Items->Items[static_cast<size_t>(pos)].Sub);
 }
 

@@ -27,7 +27,8 @@ namespace owl {
 struct TMenuData;
 }
 
-class TMenu {
+class TMenu
+{
 public:
     TMenu(); // an empty menu
     // The MENU resource of the module; an empty menu (IsOK false) when it has none.
@@ -69,7 +70,8 @@ protected:
     std::shared_ptr<owl::TMenuData> Items;
 };
 
-class TPopupMenu : public TMenu {
+class TPopupMenu : public TMenu
+{
 public:
     TPopupMenu() = default;
     explicit TPopupMenu(const TMenu& menu) : TMenu(menu) {}
@@ -87,8 +89,9 @@ public:
 };
 
 // What the handler of popup menus is shown: the items as the enablers left them.
-struct TShownMenuItem {
-    UINT Id = 0; // 0 for a separator, 0xFFFFFFFF for a popup
+struct TShownMenuItem
+{
+    UINT Id = 0;      // 0 for a separator, 0xFFFFFFFF for a popup
     std::string Text; // UTF-8
     bool Enabled = true;
     bool Checked = false;
@@ -96,7 +99,8 @@ struct TShownMenuItem {
     std::vector<TShownMenuItem> Items; // of a popup
 };
 
-struct TShownPopup {
+struct TShownPopup
+{
     TPoint Point; // the menu's top-left corner on the screen after alignment
     UINT Flags = 0;
     HWND Owner = 0;

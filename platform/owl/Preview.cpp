@@ -17,8 +17,7 @@ TLayoutMetrics::TLayoutMetrics()
 }
 
 DEFINE_RESPONSE_TABLE1(TLayoutWindow, TWindow)
-    EV_WM_SIZE,
-END_RESPONSE_TABLE;
+EV_WM_SIZE, END_RESPONSE_TABLE;
 
 TLayoutWindow::TLayoutWindow(TWindow* parent, const char* title, TModule* module) : TWindow(parent, title, module) {}
 
@@ -82,7 +81,9 @@ void TLayoutWindow::Layout()
     // The value a constraint asks for [pixels].
     const auto loesen = [&](const TLayoutConstraint& c, TWindow* selbst, bool waagrecht) -> int {
         const int einheit = waagrecht ? 6 : 13, teiler = waagrecht ? 4 : 8; // layout units of the dialog font
-        const auto pixel = [&](int v) { return c.Units == lmPixels ? v : (v * einheit + (v >= 0 ? teiler / 2 : -teiler / 2)) / teiler; };
+        const auto pixel = [&](int v) {
+            return c.Units == lmPixels ? v : (v * einheit + (v >= 0 ? teiler / 2 : -teiler / 2)) / teiler;
+        };
         const TRect anderes = rechteck(c.RelWin);
         const int bezug = Wert(anderes, c.OtherEdge, Waagrecht(c.OtherEdge, waagrecht));
         // Edges of the layout window count from its client area's corner.
@@ -102,7 +103,8 @@ void TLayoutWindow::Layout()
             TWindow* const kind = eintrag.first;
             const TLayoutMetrics& m = eintrag.second;
             TRect r = rechteck(kind);
-            const auto achse = [&](const TLayoutConstraint& kante, const TLayoutConstraint& groesse, bool waagrecht, int& anfang, int& ende) {
+            const auto achse = [&](const TLayoutConstraint& kante, const TLayoutConstraint& groesse, bool waagrecht,
+                                   int& anfang, int& ende) {
                 const int k = loesen(kante, kind, waagrecht);
                 const int g = loesen(groesse, kind, waagrecht);
                 const bool istGroesse = groesse.MyEdge == lmWidth || groesse.MyEdge == lmHeight;
@@ -138,7 +140,8 @@ namespace {
 
 // The printer's device under a painter on the screen: the printout asks the printer's
 // size, resolution and page, its drawing lands scaled in the preview page.
-class TVorschauGeraet : public gdi::TDCBackend {
+class TVorschauGeraet : public gdi::TDCBackend
+{
 public:
     TVorschauGeraet(QPainter& painter, const gdi::TDeviceInfo& drucker) : Inner(painter), Drucker(drucker) {}
     gdi::TDeviceInfo Device() const override { return Drucker; }
@@ -152,8 +155,10 @@ private:
 
 } // namespace
 
-TPreviewPage::TPreviewPage(TWindow* parent, TPrintout& printout, TPrintDC& printDC, const TSize& printExtent, int pageNum)
-    : TWindow(parent, nullptr, nullptr), Printout(printout), PrintDC(printDC), PrintExtent(printExtent), PageNum(pageNum)
+TPreviewPage::TPreviewPage(TWindow* parent, TPrintout& printout, TPrintDC& printDC, const TSize& printExtent,
+                           int pageNum)
+    : TWindow(parent, nullptr, nullptr), Printout(printout), PrintDC(printDC), PrintExtent(printExtent),
+      PageNum(pageNum)
 {
     Attr.Style = WS_CHILD | WS_VISIBLE | WS_BORDER;
 }
@@ -173,7 +178,8 @@ void TPreviewPage::PaintWidget(QWidget* widget)
     painter.drawRect(flaeche.adjusted(0, 0, -1, -1));
     if (PrintExtent.cx <= 0 || PrintExtent.cy <= 0 || !Printout.HasPage(PageNum)) return;
     painter.save();
-    painter.scale(static_cast<double>(flaeche.width()) / PrintExtent.cx, static_cast<double>(flaeche.height()) / PrintExtent.cy);
+    painter.scale(static_cast<double>(flaeche.width()) / PrintExtent.cx,
+                  static_cast<double>(flaeche.height()) / PrintExtent.cy);
     {
         TPrintDC dc(std::make_unique<TVorschauGeraet>(painter, static_cast<const TDC&>(PrintDC).Backend().Device()));
         TPrintDC* vorher = Printout.GetPrintDC();

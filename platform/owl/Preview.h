@@ -18,13 +18,23 @@ class TPrintDC;
 
 enum TEdge { lmLeft, lmTop, lmRight, lmBottom, lmCenter };
 enum TWidthHeight { lmWidth = 5, lmHeight = 6 };
-enum TRelationship { lmAsIs, lmPercentOf, lmAbove, lmLeftOf = lmAbove, lmBelow, lmRightOf = lmBelow, lmSameAs, lmAbsolute };
+enum TRelationship {
+    lmAsIs,
+    lmPercentOf,
+    lmAbove,
+    lmLeftOf = lmAbove,
+    lmBelow,
+    lmRightOf = lmBelow,
+    lmSameAs,
+    lmAbsolute
+};
 // Margins and absolute values in pixels, or in layout units (a quarter of the average
 // character width across, an eighth of the character height down, of the dialog font).
 enum TMeasurementUnits { lmPixels, lmLayoutUnits };
 inline TWindow* const lmParent = nullptr;
 
-struct TLayoutConstraint {
+struct TLayoutConstraint
+{
     TWindow* RelWin = nullptr; // nullptr: the layout window
     int MyEdge = lmLeft;
     TRelationship Relationship = lmAsIs;
@@ -33,7 +43,8 @@ struct TLayoutConstraint {
     int Value = 0; // margin, absolute value or per cent
 };
 
-struct TEdgeConstraint : TLayoutConstraint {
+struct TEdgeConstraint : TLayoutConstraint
+{
     void Set(int edge, TRelationship rel, TWindow* otherWin, int otherEdge, int value = 0)
     {
         MyEdge = edge, Relationship = rel, RelWin = otherWin, OtherEdge = otherEdge, Value = value;
@@ -49,7 +60,8 @@ struct TEdgeConstraint : TLayoutConstraint {
 };
 
 // Width or height: a size, or an edge (Set with lmRight or lmBottom).
-struct TEdgeOrSizeConstraint : TEdgeConstraint {
+struct TEdgeOrSizeConstraint : TEdgeConstraint
+{
     explicit TEdgeOrSizeConstraint(int size) : Size(size) { MyEdge = OtherEdge = size; }
     void Absolute(int value) { Set(Size, lmAbsolute, nullptr, Size, value); }
     // Per cent of a size of a window (this window's own other size too).
@@ -65,7 +77,8 @@ struct TEdgeOrSizeConstraint : TEdgeConstraint {
     int Size; // lmWidth or lmHeight
 };
 
-struct TLayoutMetrics {
+struct TLayoutMetrics
+{
     TLayoutMetrics();
     void SetMeasurementUnits(TMeasurementUnits units) { X.Units = Y.Units = Width.Units = Height.Units = units; }
     TEdgeConstraint X;
@@ -74,7 +87,8 @@ struct TLayoutMetrics {
     TEdgeOrSizeConstraint Height{lmHeight};
 };
 
-class TLayoutWindow : public TWindow {
+class TLayoutWindow : public TWindow
+{
 public:
     TLayoutWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
     void SetChildLayoutMetrics(TWindow& child, const TLayoutMetrics& metrics);
@@ -92,7 +106,8 @@ private:
     DECLARE_RESPONSE_TABLE(TLayoutWindow);
 };
 
-class TPreviewPage : public TWindow {
+class TPreviewPage : public TWindow
+{
 public:
     // printDC: the printer's context, whose device the page is laid out on; printExtent: the
     // printable page [printer pixels]; both outlive the page.

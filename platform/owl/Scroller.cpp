@@ -10,7 +10,8 @@
 #include <algorithm>
 
 TScroller::TScroller(TWindow* window, int xUnit, int yUnit, long xRange, long yRange)
-    : Window(window), XRange(std::max(0L, xRange)), YRange(std::max(0L, yRange)), XUnit(std::max(1, xUnit)), YUnit(std::max(1, yUnit))
+    : Window(window), XRange(std::max(0L, xRange)), YRange(std::max(0L, yRange)), XUnit(std::max(1, xUnit)),
+      YUnit(std::max(1, yUnit))
 {
     if (Window) {
         HasHScrollBar = (Window->Attr.Style & WS_HSCROLL) != 0;
@@ -144,7 +145,8 @@ void TScroller::SetSBarRange()
         QObject::connect(b, &QScrollBar::actionTriggered, w->Context(), [w, b, vertikal](int action) {
             const UINT code = Code(action);
             if (code == SB_ENDSCROLL) return;
-            w->SendMessage(vertikal ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(b->sliderPosition())), 0);
+            w->SendMessage(vertikal ? WM_VSCROLL : WM_HSCROLL,
+                           MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(b->sliderPosition())), 0);
             // The bar shows the scroller's position, not its own guess.
             if (TScroller* s = w->GetScroller()) b->setSliderPosition(static_cast<int>(vertikal ? s->YPos : s->XPos));
         });
@@ -167,7 +169,8 @@ void TScroller::SetSBarRange()
 
 TSize TScroller::BarExtent() const
 {
-    return TSize(VBar && VBar->isVisible() ? VBar->sizeHint().width() : 0, HBar && HBar->isVisible() ? HBar->sizeHint().height() : 0);
+    return TSize(VBar && VBar->isVisible() ? VBar->sizeHint().width() : 0,
+                 HBar && HBar->isVisible() ? HBar->sizeHint().height() : 0);
 }
 
 void TScroller::PlaceBars()

@@ -18,14 +18,15 @@ class QScrollBar;
 class TDC;
 class TWindow;
 
-class TScroller {
+class TScroller
+{
 public:
     TScroller(TWindow* window, int xUnit, int yUnit, long xRange, long yRange);
     virtual ~TScroller();
     TScroller(const TScroller&) = delete;
     TScroller& operator=(const TScroller&) = delete;
 
-    void SetUnits(int xUnit, int yUnit); // [pixels]
+    void SetUnits(int xUnit, int yUnit);     // [pixels]
     void SetRange(long xRange, long yRange); // [units]
     // The page step from the window's client size.
     void SetPageSize();

@@ -12,7 +12,8 @@
 #include <string>
 #include <type_traits>
 
-class TValidator {
+class TValidator
+{
 public:
     virtual ~TValidator() = default;
     // Texts in Windows-1252, with a point as the decimal character.
@@ -26,8 +27,8 @@ public:
 
 // Any class with IsValidInput(const char*) and IsValid(const char*), owned; its range
 // (Minimum, Maximum) goes into the message when it has one.
-template <class V>
-class TValidatorOf : public TValidator {
+template <class V> class TValidatorOf : public TValidator
+{
 public:
     explicit TValidatorOf(V* validator) : Inner(validator) {}
     bool IsValidInput(const char* text) const override { return Inner->IsValidInput(text); }
@@ -39,7 +40,10 @@ public:
     }
     std::string ErrorText() const override
     {
-        if constexpr (requires(const V& v) { v.Minimum(); v.Maximum(); }) {
+        if constexpr (requires(const V& v) {
+                          v.Minimum();
+                          v.Maximum();
+                      }) {
             const bool ganz = std::is_integral_v<decltype(Inner->Minimum())>;
             std::string text = std::string("Bitte geben Sie ") + (ganz ? "eine ganze Zahl" : "eine Zahl") + " von " +
                                Zahl(static_cast<double>(Inner->Minimum())) + " bis " +

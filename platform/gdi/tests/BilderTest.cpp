@@ -16,7 +16,8 @@
 namespace {
 
 // Six colours, one a pixel of the 2 x 3 picture.
-const QRgb Farben[3][2] = {{qRgb(255, 0, 0), qRgb(0, 255, 0)}, {qRgb(0, 0, 255), qRgb(255, 255, 0)}, {qRgb(0, 0, 0), qRgb(255, 0, 255)}};
+const QRgb Farben[3][2] = {
+    {qRgb(255, 0, 0), qRgb(0, 255, 0)}, {qRgb(0, 0, 255), qRgb(255, 255, 0)}, {qRgb(0, 0, 0), qRgb(255, 0, 255)}};
 
 QImage ZweiMalDrei()
 {
@@ -26,7 +27,8 @@ QImage ZweiMalDrei()
     return b;
 }
 
-class Bilder : public ::testing::Test {
+class Bilder : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite() { GuiAppSicherstellen(); }
     TTempOrdner ordner{"bilder"};
@@ -60,7 +62,8 @@ TEST_F(Bilder, StretchBltOnThePdfShowsEachPixelAsABlock)
     // The page as a viewer shows it, at the PDF's own 72 dpi; the page's margin is 10 mm.
     const QString stamm = QString::fromStdString(ordner.Datei("seite"));
     QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"), datei, stamm});
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile"), datei, stamm});
     ASSERT_TRUE(pdftoppm.waitForStarted()) << "pdftoppm (poppler-utils) is missing";
     ASSERT_TRUE(pdftoppm.waitForFinished(30000));
     const QImage seite(stamm + QStringLiteral(".png"));

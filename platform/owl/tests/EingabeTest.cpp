@@ -6,8 +6,8 @@
 #include "owl/TDialog.h"
 #include "owl/TModalHandler.h"
 
-#include "gdi/TDC.h"
 #include "gdi/RecordingBackend.h"
+#include "gdi/TDC.h"
 #include "toolbelt/QVRSprintf.h"
 #include "toolbelt/TDoubleValidator.h"
 #include "toolbelt/TDoubleValidator2.h"
@@ -35,7 +35,8 @@ using TLog = std::vector<std::string>;
 
 // The colour box of the settings pages as its painting code is written: a filled square and
 // the name, the focus frame over a focused item.
-class TFarbBox : public TComboBox {
+class TFarbBox : public TComboBox
+{
 public:
     TFarbBox(TWindow* parent, int id, TLog& log) : TComboBox(parent, id), Log(log) {}
     void SetupWindow() override
@@ -49,8 +50,8 @@ public:
     {
         static const char* namen[] = {"Rot", "Gr\xFCn", "Blau", "Gelb"};
         static const TColor farben[] = {TColor(255, 0, 0), TColor(0, 255, 0), TColor(0, 0, 255), TColor(255, 255, 0)};
-        Log.push_back("entire " + std::to_string(static_cast<int>(d.itemID)) + " " + std::to_string(d.itemState) + " h" +
-                      std::to_string(d.rcItem.Height()));
+        Log.push_back("entire " + std::to_string(static_cast<int>(d.itemID)) + " " + std::to_string(d.itemState) +
+                      " h" + std::to_string(d.rcItem.Height()));
         TDC dc(d.hDC);
         const TRect& r = d.rcItem;
         if (d.itemID < 4) {
@@ -58,7 +59,8 @@ public:
             dc.Rectangle(r.left + 2, r.top + 2, r.left + 22, r.top + 16 - 2);
             dc.SetBkMode(TRANSPARENT);
             dc.SelectObject(TFont("Arial", -11));
-            dc.DrawText(namen[d.itemID], -1, TRect(r.left + 30, r.top, r.right + 30, r.bottom), DT_VCENTER | DT_SINGLELINE);
+            dc.DrawText(namen[d.itemID], -1, TRect(r.left + 30, r.top, r.right + 30, r.bottom),
+                        DT_VCENTER | DT_SINGLELINE);
             dc.RestoreObjects();
         }
         if (d.itemState & ODS_FOCUS) dc.DrawFocusRect(r);
@@ -72,16 +74,21 @@ public:
     TLog& Log;
 };
 
-class TListe : public TListBox {
+class TListe : public TListBox
+{
 public:
     TListe(TWindow* parent, int id, TLog& log) : TListBox(parent, id), Log(log) {}
     void MeasureItem(MEASUREITEMSTRUCT& m) override { m.itemHeight = 20; }
-    void ODADrawEntire(DRAWITEMSTRUCT& d) override { Log.push_back("list " + std::to_string(d.itemID) + " h" + std::to_string(d.rcItem.Height())); }
+    void ODADrawEntire(DRAWITEMSTRUCT& d) override
+    {
+        Log.push_back("list " + std::to_string(d.itemID) + " h" + std::to_string(d.rcItem.Height()));
+    }
     void ODASelect(DRAWITEMSTRUCT& d) override { Log.push_back("select " + std::to_string(d.itemID)); }
     TLog& Log;
 };
 
-class TMuster : public TButton {
+class TMuster : public TButton
+{
 public:
     TMuster(TWindow* parent, int id, TLog& log) : TButton(parent, id), Log(log) {}
     void ODADrawEntire(DRAWITEMSTRUCT& d) override
@@ -93,7 +100,8 @@ public:
     TLog& Log;
 };
 
-class TEigenDialog : public TDialog {
+class TEigenDialog : public TDialog
+{
 public:
     explicit TEigenDialog(TLog& log) : TDialog(nullptr, 600)
     {
@@ -111,7 +119,8 @@ public:
     TMuster* Knopf;
 };
 
-struct Dezimalkomma {
+struct Dezimalkomma
+{
     Dezimalkomma() { SetSPRINTFCharacters('.', ','); }
     ~Dezimalkomma() { SetSPRINTFCharacters('.', ','); }
 };
@@ -199,7 +208,8 @@ TEST(Validators, LeavingAnInvalidFieldShowsTheMessageAndKeepsTheFocus)
 TEST(InputDialog, ATextLongerThanTheBufferIsCutToItsSize)
 {
     TestApp();
-    struct {
+    struct
+    {
         char Name[30];
         char Wache[8];
     } puffer;
@@ -213,14 +223,19 @@ TEST(InputDialog, ATextLongerThanTheBufferIsCutToItsSize)
         dlg.SetDlgItemText(TInputDialog::ID_INPUT, std::string(300, '\xE4').c_str());
         dlg.SendMessage(WM_COMMAND, IDOK);
     });
-    TInputDialog dlg(nullptr, "H\xFCllfl\xE4" "che kopieren", "Name", puffer.Name, sizeof puffer.Name);
+    TInputDialog dlg(nullptr,
+                     "H\xFCllfl\xE4"
+                     "che kopieren",
+                     "Name", puffer.Name, sizeof puffer.Name);
     EXPECT_EQ(dlg.Execute(), IDOK);
     EXPECT_EQ(gesehen, "unbenannt");
     EXPECT_EQ(std::strlen(puffer.Name), 29u);
     EXPECT_EQ(std::string(puffer.Name), std::string(29, '\xE4'));
     EXPECT_EQ(std::memcmp(puffer.Wache, "WACHE!!", 8), 0);
     ASSERT_EQ(handler.Shown().size(), 1u);
-    EXPECT_EQ(handler.Shown()[0].Caption, "H\xC3\xBC" "llfl\xC3\xA4" "che kopieren");
+    EXPECT_EQ(handler.Shown()[0].Caption, "H\xC3\xBC"
+                                          "llfl\xC3\xA4"
+                                          "che kopieren");
 
     // Cancelled, the buffer stays as it was; with a validator, OK waits for a valid text.
     handler.Dialog([](TWindow& dlg) {
@@ -238,7 +253,8 @@ TEST(InputDialog, ATextLongerThanTheBufferIsCutToItsSize)
         dlg.SetDlgItemText(TInputDialog::ID_INPUT, "7");
         dlg.SendMessage(WM_COMMAND, IDOK);
     });
-    TInputDialog geprueft(nullptr, "Zahl", "Zahl", zahl, sizeof zahl, nullptr, new TValidatorOf<TQVRIntValidator>(new TQVRIntValidator(1, 9)));
+    TInputDialog geprueft(nullptr, "Zahl", "Zahl", zahl, sizeof zahl, nullptr,
+                          new TValidatorOf<TQVRIntValidator>(new TQVRIntValidator(1, 9)));
     EXPECT_EQ(geprueft.Execute(), IDOK);
     EXPECT_STREQ(zahl, "7");
 }
@@ -262,28 +278,40 @@ TEST(OwnerDraw, ComboListAndButtonPaintTheirItemsThroughTDCOnTheItemRectangle)
     const QImage bild = liste->grab().toImage();
     EXPECT_TRUE(bild.save(QString::fromStdString(BildDatei("farbbox.png"))));
     // Each item is drawn in its own 16-pixel rectangle; its colour square reached the screen.
-    for (int i = 0; i < 4; ++i) EXPECT_NE(std::find_if(log.begin(), log.end(), [i](const std::string& s) {
-                                              return s.rfind("entire " + std::to_string(i) + " ", 0) == 0 && s.find(" h16") != std::string::npos;
-                                          }), log.end()) << i;
-    const QPoint innen = combo->view()->viewport()->mapTo(liste, combo->view()->visualRect(combo->model()->index(2, 0)).topLeft());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NE(std::find_if(log.begin(), log.end(),
+                               [i](const std::string& s) {
+                                   return s.rfind("entire " + std::to_string(i) + " ", 0) == 0 &&
+                                          s.find(" h16") != std::string::npos;
+                               }),
+                  log.end())
+            << i;
+    const QPoint innen =
+        combo->view()->viewport()->mapTo(liste, combo->view()->visualRect(combo->model()->index(2, 0)).topLeft());
     EXPECT_EQ(bild.pixelColor(innen + QPoint(10, 8)), QColor(0, 0, 255));
     // The highlighted item of the list is selected and focused: ODAFocus follows ODADrawEntire.
-    EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& s) { return s.rfind("focus ", 0) == 0; }), log.end());
+    EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& s) { return s.rfind("focus ", 0) == 0; }),
+              log.end());
     combo->hidePopup();
     log.clear();
     combo->repaint();
     // The face of the box shows the selected item with ODS_COMBOBOXEDIT.
-    EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& s) {
-                  return s.rfind("entire 0 ", 0) == 0 && (std::stoi(s.substr(9)) & ODS_COMBOBOXEDIT);
-              }), log.end());
+    EXPECT_NE(std::find_if(log.begin(), log.end(),
+                           [](const std::string& s) {
+                               return s.rfind("entire 0 ", 0) == 0 && (std::stoi(s.substr(9)) & ODS_COMBOBOXEDIT);
+                           }),
+              log.end());
     EXPECT_TRUE(RenderToPng(d, BildDatei("eigene_zeichnung.png")));
     EXPECT_NE(std::find(log.begin(), log.end(), "list 0 h20"), log.end());
     EXPECT_NE(std::find(log.begin(), log.end(), "select 1"), log.end());
-    EXPECT_NE(std::find(log.begin(), log.end(), "button " + std::to_string(ODT_BUTTON) + " " + std::to_string(d.Knopf->GetWidget()->width())), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(),
+                        "button " + std::to_string(ODT_BUTTON) + " " + std::to_string(d.Knopf->GetWidget()->width())),
+              log.end());
     d.Destroy();
 }
 
-class TBildKnopfDialog : public TDialog {
+class TBildKnopfDialog : public TDialog
+{
 public:
     TBildKnopfDialog() : TDialog(nullptr, 300) { Ok = new TGlyphButton(this, IDOK); }
     void SetupWindow() override
@@ -312,7 +340,8 @@ TEST(OwnerDraw, AGlyphButtonShowsItsBitmapBesideItsText)
 }
 
 // A window of twelve lines of 10 pixels that scrolls by lines.
-class TScrollFenster : public TWindow {
+class TScrollFenster : public TWindow
+{
 public:
     TScrollFenster() : TWindow(nullptr, "Scroll")
     {
@@ -321,7 +350,11 @@ public:
         Attr.H = 100;
         SetScroller(new TScroller(this, 1, 10, 0, 100));
     }
-    void Paint(TDC& dc, bool, TRect& r) override { Gemalt = r; Ursprung = dc.GetWindowOrg(); }
+    void Paint(TDC& dc, bool, TRect& r) override
+    {
+        Gemalt = r;
+        Ursprung = dc.GetWindowOrg();
+    }
     TRect Gemalt;
     TPoint Ursprung;
 };
@@ -349,8 +382,8 @@ TEST(Scroller, KeepsItsPositionThroughAResizeAndMovesByBarsKeysAndWheel)
     EXPECT_EQ(s.YPos, 70);
     QTest::keyClick(w.GetClientWidget(), Qt::Key_Up);
     EXPECT_EQ(s.YPos, 69);
-    QWheelEvent rad(QPointF(5, 5), w.GetClientWidget()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent rad(QPointF(5, 5), w.GetClientWidget()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w.GetClientWidget(), &rad);
     EXPECT_EQ(s.YPos, 72); // three lines a notch
     // AutoOrg moves the painting by the position; without it the window sees the origin unmoved.

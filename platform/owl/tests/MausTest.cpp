@@ -5,9 +5,9 @@
 #include "owl/Controls.h"
 #include "owl/Cursors.h"
 #include "owl/Gadgets.h"
-#include "owl/TFrameWindow.h"
 #include "owl/Menus.h"
 #include "owl/TDialog.h"
+#include "owl/TFrameWindow.h"
 #include "owl/TModalHandler.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,8 @@ std::string Eintrag(const char* was, UINT flags, const TPoint& p)
 }
 
 // A window that notes every mouse message and opens popup menu 400 on the right button.
-class TMausFenster : public TWindow {
+class TMausFenster : public TWindow
+{
 public:
     explicit TMausFenster(TLog& log) : TWindow(nullptr, "Maus"), Log(log)
     {
@@ -73,19 +74,10 @@ public:
     DECLARE_RESPONSE_TABLE(TMausFenster);
 };
 DEFINE_RESPONSE_TABLE1(TMausFenster, TWindow)
-    EV_WM_LBUTTONDOWN,
-    EV_WM_LBUTTONUP,
-    EV_WM_LBUTTONDBLCLK,
-    EV_WM_MOUSEMOVE,
-    EV_WM_RBUTTONDOWN,
-    EV_MESSAGE(WM_CAPTURECHANGED, EvCaptureChanged),
-    EV_COMMAND(12001, CmAendern),
-    EV_COMMAND(12002, CmKopieren),
-    EV_COMMAND(12003, CmLoeschen),
-    EV_COMMAND(12004, CmDatenblatt),
-    EV_COMMAND_ENABLE(12002, CeKopieren),
-    EV_COMMAND_ENABLE(12004, CeDatenblatt),
-END_RESPONSE_TABLE;
+EV_WM_LBUTTONDOWN, EV_WM_LBUTTONUP, EV_WM_LBUTTONDBLCLK, EV_WM_MOUSEMOVE, EV_WM_RBUTTONDOWN,
+    EV_MESSAGE(WM_CAPTURECHANGED, EvCaptureChanged), EV_COMMAND(12001, CmAendern), EV_COMMAND(12002, CmKopieren),
+    EV_COMMAND(12003, CmLoeschen), EV_COMMAND(12004, CmDatenblatt), EV_COMMAND_ENABLE(12002, CeKopieren),
+    EV_COMMAND_ENABLE(12004, CeDatenblatt), END_RESPONSE_TABLE;
 
 const TShownMenuItem* Punkt(const std::vector<TShownMenuItem>& items, UINT id)
 {
@@ -106,8 +98,8 @@ TEST(Mouse, ButtonsAndMovesArriveWithKeyFlagsAndClientPoints)
     QTest::mousePress(flaeche, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20));
     QTest::mouseRelease(flaeche, Qt::LeftButton, Qt::ShiftModifier, QPoint(12, 22));
     // A move without a button, as the window system hands it to a widget that tracks the mouse.
-    QMouseEvent bewegung(QEvent::MouseMove, QPointF(30, 40), flaeche->mapToGlobal(QPointF(30, 40)), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(30, 40), flaeche->mapToGlobal(QPointF(30, 40)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(flaeche, &bewegung);
     EXPECT_TRUE(flaeche->hasMouseTracking());
     QTest::mouseDClick(flaeche, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 6));
@@ -203,18 +195,20 @@ TEST(Mouse, MenusChangeByIdThroughTheirSubMenusAndAlignTheirCorner)
 }
 
 // A dialog whose table takes the wheel and the context menu of its controls.
-class TListenDialog : public TDialog {
+class TListenDialog : public TDialog
+{
 public:
     explicit TListenDialog(TLog& log) : TDialog(nullptr, 600), Log(log) { Edit = new TEdit(this, 110, 20); }
     LRESULT EvMouseWheel(WPARAM w, LPARAM)
     {
-        Log.push_back("Wheel " + std::to_string(GET_WHEEL_DELTA_WPARAM(w)) + " " + std::to_string(GET_KEYSTATE_WPARAM(w)));
+        Log.push_back("Wheel " + std::to_string(GET_WHEEL_DELTA_WPARAM(w)) + " " +
+                      std::to_string(GET_KEYSTATE_WPARAM(w)));
         return 0;
     }
     void EvContextMenu(HWND geklickt, int x, int y)
     {
-        Log.push_back("Context " + std::string(geklickt == Edit->GetHandle() ? "edit" : "?") + " " + std::to_string(x) + "," +
-                      std::to_string(y));
+        Log.push_back("Context " + std::string(geklickt == Edit->GetHandle() ? "edit" : "?") + " " + std::to_string(x) +
+                      "," + std::to_string(y));
     }
     void EvTip(TTooltipText& tip) { tip.SetText(7295, nullptr); }
     TEdit* Edit;
@@ -222,10 +216,7 @@ public:
     DECLARE_RESPONSE_TABLE(TListenDialog);
 };
 DEFINE_RESPONSE_TABLE1(TListenDialog, TDialog)
-    EV_MESSAGE(WM_MOUSEWHEEL, EvMouseWheel),
-    EV_WM_CONTEXTMENU,
-    EV_TTN_NEEDTEXT(110, EvTip),
-END_RESPONSE_TABLE;
+EV_MESSAGE(WM_MOUSEWHEEL, EvMouseWheel), EV_WM_CONTEXTMENU, EV_TTN_NEEDTEXT(110, EvTip), END_RESPONSE_TABLE;
 
 TEST(Mouse, TheWheelGoesToTheFocusWindowAndUpToTheTableThatAnswersOnce)
 {
@@ -239,8 +230,8 @@ TEST(Mouse, TheWheelGoesToTheFocusWindowAndUpToTheTableThatAnswersOnce)
     ASSERT_TRUE(zeile);
     zeile->setFocus();
     // Two notches back with Ctrl, delivered to the edit as Qt delivers it under the pointer.
-    QWheelEvent rad(QPointF(5, 5), zeile->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::ControlModifier,
-                    Qt::NoScrollPhase, false);
+    QWheelEvent rad(QPointF(5, 5), zeile->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -240), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(zeile, &rad);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0], "Wheel -240 8"); // MK_CONTROL
@@ -320,10 +311,13 @@ TEST(Mouse, AControlsToolTipIsAskedOfItsParentByStringNumber)
 TEST(Mouse, TheClipboardTakesTextInAndOut)
 {
     TestApp();
-    ASSERT_TRUE(SetClipboardText("Au\xDF" "enwand\r\nAW 1"));
+    ASSERT_TRUE(SetClipboardText("Au\xDF"
+                                 "enwand\r\nAW 1"));
     EXPECT_TRUE(IsClipboardTextAvailable());
-    EXPECT_EQ(GetClipboardText(), "Au\xDF" "enwand\r\nAW 1");
-    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "Au\xC3\x9F" "enwand\nAW 1");
+    EXPECT_EQ(GetClipboardText(), "Au\xDF"
+                                  "enwand\r\nAW 1");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "Au\xC3\x9F"
+                                                                  "enwand\nAW 1");
 }
 
 } // namespace

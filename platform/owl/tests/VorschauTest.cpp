@@ -22,7 +22,8 @@ namespace {
 
 // Two pages; each notes what it was given and laid out, so that a print and a preview can
 // be compared call by call.
-class TZweiSeiten : public TPrintout {
+class TZweiSeiten : public TPrintout
+{
 public:
     TZweiSeiten() : TPrintout("Datenblatt") {}
     void GetDialogInfo(int& minPage, int& maxPage, int& selFrom, int& selTo) override
@@ -40,8 +41,9 @@ public:
         const std::string text = "Seite " + std::to_string(page) + " von 2";
         const TSize ausdehnung = dc.GetTextExtent(text.c_str());
         Protokoll.push_back(std::to_string(page) + " " + std::to_string(breite) + "x" + std::to_string(hoehe) + " " +
-                            std::to_string(rect.Width()) + "x" + std::to_string(rect.Height()) + " " + std::to_string(ausdehnung.cx) +
-                            "x" + std::to_string(ausdehnung.cy) + " dpi " + std::to_string(dc.GetDeviceCaps(LOGPIXELSX)));
+                            std::to_string(rect.Width()) + "x" + std::to_string(rect.Height()) + " " +
+                            std::to_string(ausdehnung.cx) + "x" + std::to_string(ausdehnung.cy) + " dpi " +
+                            std::to_string(dc.GetDeviceCaps(LOGPIXELSX)));
         dc.TextOut(breite / 10, hoehe / 20, text.c_str());
         dc.SelectObject(TPen(TColor::Black, breite / 200));
         dc.SelectObject(TBrush(page == 1 ? TColor(230, 200, 160) : TColor(160, 200, 230)));
@@ -51,12 +53,20 @@ public:
     std::vector<std::string> Protokoll;
 };
 
-enum { CmZurueck = 24500, CmWeiter = 24501, CmEineSeite = 24502, CmZweiSeiten = 24503, CmDrucken = 24337, CmSchliessen = 24310 };
+enum {
+    CmZurueck = 24500,
+    CmWeiter = 24501,
+    CmEineSeite = 24502,
+    CmZweiSeiten = 24503,
+    CmDrucken = 24337,
+    CmSchliessen = 24310
+};
 
 // As the preview frames are written: pages in the printer's print-dialog data, the first
 // page placed 15 layout units from the client's left, top and bottom, as wide as its
 // height in the page's proportions.
-class TVorschau : public TDecoratedFrame {
+class TVorschau : public TDecoratedFrame
+{
 public:
     TVorschau(TPrinter& drucker, TPrintout& ausdruck, TLayoutWindow* flaeche)
         : TDecoratedFrame(nullptr, "Druckvorschau", flaeche), Drucker(drucker), Ausdruck(ausdruck), Flaeche(flaeche),
@@ -66,8 +76,11 @@ public:
         Attr.H = 520;
         Seitengroesse = TSize(DruckerDC->GetDeviceCaps(HORZRES), DruckerDC->GetDeviceCaps(VERTRES));
         Leiste = new TControlBar(this, TControlBar::Horizontal, new TGadgetWindowFont(10));
-        for (int id : std::initializer_list<int>{CmZurueck, CmWeiter, 0, CmEineSeite, CmZweiSeiten, 0, CmDrucken, CmSchliessen}) {
-            if (id) Leiste->Insert(*new TButtonGadget(id == CmDrucken || id == CmSchliessen ? id : 1010, id, TButtonGadget::Command, true));
+        for (int id : std::initializer_list<int>{CmZurueck, CmWeiter, 0, CmEineSeite, CmZweiSeiten, 0, CmDrucken,
+                                                 CmSchliessen}) {
+            if (id)
+                Leiste->Insert(*new TButtonGadget(id == CmDrucken || id == CmSchliessen ? id : 1010, id,
+                                                  TButtonGadget::Command, true));
             else Leiste->Insert(*new TSeparatorGadget(6));
         }
         Insert(*Leiste, Top);
@@ -146,14 +159,9 @@ public:
     DECLARE_RESPONSE_TABLE(TVorschau);
 };
 DEFINE_RESPONSE_TABLE1(TVorschau, TDecoratedFrame)
-    EV_COMMAND(CmWeiter, CmNaechste),
-    EV_COMMAND(CmZurueck, CmVorige),
-    EV_COMMAND(CmZweiSeiten, CmZwei),
-    EV_COMMAND(CmEineSeite, CmEine),
-    EV_COMMAND(CmSchliessen, CmEnde),
-    EV_COMMAND_ENABLE(CmZurueck, CeZurueck),
-    EV_COMMAND_ENABLE(CmWeiter, CeWeiter),
-END_RESPONSE_TABLE;
+EV_COMMAND(CmWeiter, CmNaechste), EV_COMMAND(CmZurueck, CmVorige), EV_COMMAND(CmZweiSeiten, CmZwei),
+    EV_COMMAND(CmEineSeite, CmEine), EV_COMMAND(CmSchliessen, CmEnde), EV_COMMAND_ENABLE(CmZurueck, CeZurueck),
+    EV_COMMAND_ENABLE(CmWeiter, CeWeiter), END_RESPONSE_TABLE;
 
 TEST(Preview, ThePreviewPagesLayOutTheSamePagesAsThePrintAndThePagesTurnByTheBar)
 {
