@@ -113,6 +113,8 @@ void SetSPRINTFCharacters(char thousands, char decimal)
     Dezimal = decimal ? decimal : '.';
 }
 
+char GetSPRINTFDecimalCharacter() { return Dezimal; }
+
 std::string QVR_vformat(const char* format, va_list args)
 {
     std::string out;

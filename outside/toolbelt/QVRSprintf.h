@@ -16,6 +16,8 @@
 // The two separators for all later calls: thousands first (0 = no grouping), then
 // decimal (0 keeps the point). Until the first call: '.' and ','.
 void SetSPRINTFCharacters(char thousands, char decimal);
+// The decimal character in force ('.' when none is set).
+char GetSPRINTFDecimalCharacter();
 
 // Into a buffer that the caller guarantees to be large enough; returns the length.
 int QVR_sprintf(char* dest, const char* format, ...) __attribute__((format(printf, 2, 3)));

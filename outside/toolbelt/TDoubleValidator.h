@@ -16,6 +16,10 @@ public:
     // allowed. An empty text counts as 0, as strtod reads it back.
     virtual bool IsValid(const char* text) const;
 
+    // The decimal character the user types (toolbelt's setting, as QVR_sprintf shows
+    // numbers); an edit that lets it in hands the text on with a point.
+    char DecimalCharacter() const;
+
     double Minimum() const { return Min; }
     double Maximum() const { return Max; }
 

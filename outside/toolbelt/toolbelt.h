@@ -7,4 +7,5 @@
 #include "toolbelt/QVRSprintf.h"
 #include "toolbelt/TCalculator.h"
 #include "toolbelt/TDoubleValidator.h"
+#include "toolbelt/TDoubleValidator2.h"
 #include "toolbelt/TQVRIntValidator.h"

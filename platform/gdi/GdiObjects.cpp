@@ -1,5 +1,7 @@
 #include "gdi/GdiObjects.h"
 
+#include "gdi/TDib.h"
+
 #include "gdi/FontMetrics.h"
 #include "gdi/TDCBackend.h"
 
@@ -77,6 +79,8 @@ TBitmap::TBitmap(const QImage& image) : Bits(std::make_shared<gdi::TBitmapData>(
     Bits->Height = image.height();
     Bits->Image = image.convertToFormat(QImage::Format_RGB32);
 }
+
+TBitmap::TBitmap(const TDib& dib, const TPalette*) : TBitmap(dib.Image()) {}
 
 int TBitmap::Width() const { return Bits->Width; }
 int TBitmap::Height() const { return Bits->Height; }

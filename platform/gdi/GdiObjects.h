@@ -12,6 +12,8 @@
 
 class QImage;
 class TDC;
+class TDib;
+class TPalette;
 
 namespace gdi {
 class TFontMetrics;
@@ -77,6 +79,8 @@ class TBitmap {
 public:
     TBitmap(const TDC& compatible, int width, int height); // [device pixels]
     explicit TBitmap(const QImage& image);
+    // The device bitmap of a picture (its palette changes nothing on the suite's devices).
+    explicit TBitmap(const TDib& dib, const TPalette* palette = nullptr);
 
     int Width() const;  // [device pixels]
     int Height() const; // [device pixels]

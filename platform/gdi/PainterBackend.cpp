@@ -334,12 +334,39 @@ bool TPainterBackend::Draw(const TPrimitive& p, const TDCState& state)
             const QImage copy = source->copy(from);
             Painter->drawImage(to, copy);
         } else {
-            Painter->drawImage(to, *source, from);
+            DrawPicture(to, *source, from);
         }
+        return true;
+    }
+    case TKind::StretchDIBits: {
+        if (!p.Picture || p.Picture->isNull()) return false;
+        const QRect from(p.SourceDevice.left, p.SourceDevice.top, p.SourceDevice.Width(), p.SourceDevice.Height());
+        const QRect to(p.DestDevice.left, p.DestDevice.top, p.DestDevice.Width(), p.DestDevice.Height());
+        DrawPicture(to, *p.Picture, from);
+        return true;
+    }
+    case TKind::FocusRect: {
+        const QRect r(p.DestDevice.left, p.DestDevice.top, p.DestDevice.Width() - 1, p.DestDevice.Height() - 1);
+        QPen stift(QColor(0, 0, 0));
+        stift.setStyle(Qt::DotLine);
+        stift.setCosmetic(true);
+        Painter->setPen(stift);
+        Painter->setBrush(Qt::NoBrush);
+        Painter->drawRect(r);
         return true;
     }
     }
     return false;
+}
+
+void TPainterBackend::DrawPicture(const QRect& to, const QImage& picture, const QRect& from)
+{
+    // A PDF would store the picture as JPEG, whose colours run into each other: every pixel is
+    // kept as it is.
+    const bool vorher = Painter->testRenderHint(QPainter::LosslessImageRendering);
+    Painter->setRenderHint(QPainter::LosslessImageRendering, true);
+    Painter->drawImage(to, picture, from);
+    Painter->setRenderHint(QPainter::LosslessImageRendering, vorher);
 }
 
 void TPainterBackend::DrawText(const TTextRun& run, const TDCState& state)

@@ -31,6 +31,7 @@ private:
     void SetPen(const TDCState& state, double dashPhase);
     void Fill(const QPainterPath& area, const TBrush& brush, const TDCState& state);
     void DrawText(const TTextRun& run, const TDCState& state);
+    void DrawPicture(const QRect& to, const QImage& picture, const QRect& from);
     QPointF Centre(const TMapping& m, const TPoint& p) const;
     QRectF Outline(const TMapping& m, const TRect& r) const;
 

@@ -1,6 +1,7 @@
 #include "gdi/TDC.h"
 
 #include "gdi/PainterBackend.h"
+#include "gdi/TDib.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -40,6 +41,21 @@ size_t TextLength(const char* text, int count)
     return count < 0 ? std::strlen(text) : static_cast<size_t>(count);
 }
 
+// The device of another context, borrowed.
+class TGeliehen : public gdi::TDCBackend {
+public:
+    explicit TGeliehen(gdi::TDCBackend& inner) : Inner(inner) {}
+    gdi::TDeviceInfo Device() const override { return Inner.Device(); }
+    bool Draw(const gdi::TPrimitive& p, const gdi::TDCState& s) override { return Inner.Draw(p, s); }
+    std::unique_ptr<gdi::TDCBackend> Compatible() const override { return Inner.Compatible(); }
+    const QImage* Image() const override { return Inner.Image(); }
+    const std::vector<gdi::TRecord>* Records() const override { return Inner.Records(); }
+    void NewPage() override { Inner.NewPage(); }
+
+private:
+    gdi::TDCBackend& Inner;
+};
+
 } // namespace
 
 TPoint gdi::TMapping::ToDevice(const TPoint& p) const
@@ -62,6 +78,8 @@ TDC::TDC(std::unique_ptr<gdi::TDCBackend> backend) : Device(std::move(backend))
 TDC::TDC(QPaintDevice& device) : TDC(std::make_unique<gdi::TPainterBackend>(device)) {}
 
 TDC::TDC(QPainter& painter) : TDC(std::make_unique<gdi::TPainterBackend>(painter)) {}
+
+TDC::TDC(HDC other) : TDC(std::make_unique<TGeliehen>(*other->Device)) { IsMemory = other->IsMemory; }
 
 TDC::TDC(TMemoryTag, const TDC& compatible) : TDC(compatible.Device->Compatible())
 {
@@ -659,5 +677,58 @@ bool TDC::BitBlt(int x, int y, int width, int height, const TDC& source, int xSo
     p.SourceBitmap = source.State.Bitmap;
     p.Rop = rop;
     if (source.IsMemory && !source.State.Bitmap) return false;
+    return Emit(p);
+}
+
+bool TDC::StretchBlt(int x, int y, int width, int height, const TDC& source, int xSource, int ySource, int widthSource,
+                     int heightSource, uint32_t rop)
+{
+    if (rop != SRCCOPY || width == 0 || height == 0 || widthSource <= 0 || heightSource <= 0) return false;
+    TPrimitive p;
+    p.Kind = TKind::BitBlt;
+    p.Rect = TRect(x, y, x + width, y + height).Normalized();
+    p.Points = {TPoint(xSource, ySource)};
+    p.DestDevice = State.Mapping.ToDevice(p.Rect);
+    p.SourceDevice = source.State.Mapping.ToDevice(TRect(xSource, ySource, xSource + widthSource, ySource + heightSource));
+    p.Source = source.Device.get();
+    p.SourceBitmap = source.State.Bitmap;
+    p.Rop = rop;
+    if (source.IsMemory && !source.State.Bitmap) return false;
+    return Emit(p);
+}
+
+int TDC::StretchDIBits(const TRect& dest, const TRect& source, const TDib& dib, uint32_t rop)
+{
+    if (!dib.IsOK() || rop != SRCCOPY || dest.IsEmpty()) return 0;
+    const TRect quelle = TRect(source.left, source.top, source.right, source.bottom).Normalized();
+    const TRect bild(0, 0, dib.Width(), dib.Height());
+    if (quelle.IsEmpty() || quelle.left < 0 || quelle.top < 0 || quelle.right > bild.right || quelle.bottom > bild.bottom) return 0;
+    TPrimitive p;
+    p.Kind = TKind::StretchDIBits;
+    p.Rect = dest.Normalized();
+    p.DestDevice = State.Mapping.ToDevice(p.Rect);
+    p.SourceDevice = quelle;
+    p.Picture = dib.Shared();
+    p.Rop = rop;
+    return Emit(p) ? quelle.Height() : 0;
+}
+
+int TDC::StretchDIBits(int x, int y, int width, int height, int xSource, int ySource, int widthSource, int heightSource,
+                       const TDib& dib, unsigned, uint32_t rop)
+{
+    return StretchDIBits(TRect(x, y, x + width, y + height), TRect(xSource, ySource, xSource + widthSource, ySource + heightSource), dib, rop);
+}
+
+void TDC::SelectObject(const TPalette& palette, bool) { Palette = std::make_shared<const TPalette>(palette); }
+
+int TDC::RealizePalette() { return Palette ? static_cast<int>(Palette->GetNumEntries()) : 0; }
+
+bool TDC::DrawFocusRect(const TRect& rect)
+{
+    if (rect.IsEmpty()) return false;
+    TPrimitive p;
+    p.Kind = TKind::FocusRect;
+    p.Rect = rect.Normalized();
+    p.DestDevice = State.Mapping.ToDevice(p.Rect);
     return Emit(p);
 }

@@ -15,12 +15,20 @@
 
 class QPaintDevice;
 class QPainter;
+class TDC;
+class TDib;
+class TPalette;
+// A context handed over by the layer (owner drawing): `TDC dc(drawInfo.hDC)` draws on it.
+using HDC = TDC*;
 
 class TDC {
 public:
     explicit TDC(std::unique_ptr<gdi::TDCBackend> backend);
     explicit TDC(QPaintDevice& device); // a QImage, QPdfWriter, QPrinter or widget being painted
     explicit TDC(QPainter& painter);    // a painter already open, as in a widget's paint event
+    // Draws on the device of another context, with a state of its own (its objects, mapping
+    // and clip start afresh and do not change the other's).
+    explicit TDC(HDC other);
     virtual ~TDC();
     TDC(const TDC&) = delete;
     TDC& operator=(const TDC&) = delete;
@@ -121,6 +129,25 @@ public:
         return BitBlt(dest.left, dest.top, dest.Width(), dest.Height(), source, sourcePos.x, sourcePos.y, rop);
     }
 
+    // Copies a block scaled into the destination (SRCCOPY); the source as for BitBlt.
+    bool StretchBlt(int x, int y, int width, int height, const TDC& source, int xSource, int ySource, int widthSource,
+                    int heightSource, uint32_t rop = SRCCOPY);
+    bool StretchBlt(const TRect& dest, const TDC& source, const TRect& sourceRect, uint32_t rop = SRCCOPY)
+    {
+        return StretchBlt(dest.left, dest.top, dest.Width(), dest.Height(), source, sourceRect.left, sourceRect.top,
+                          sourceRect.Width(), sourceRect.Height(), rop);
+    }
+    // Draws a device-independent picture's source rectangle (pixels from its top-left
+    // corner) scaled into the destination; the lines drawn, 0 for a picture that is not OK.
+    int StretchDIBits(const TRect& dest, const TRect& source, const TDib& dib, uint32_t rop = SRCCOPY);
+    int StretchDIBits(int x, int y, int width, int height, int xSource, int ySource, int widthSource, int heightSource,
+                      const TDib& dib, unsigned usage, uint32_t rop = SRCCOPY);
+    // A palette is kept, never applied: the suite's devices show every colour.
+    void SelectObject(const TPalette& palette, bool forceBackground = false);
+    int RealizePalette();
+    // The dotted frame of a focused item, drawn (not inverted), so drawing it twice leaves one.
+    bool DrawFocusRect(const TRect& rect);
+
     const gdi::TDCBackend& Backend() const { return *Device; }
 
 protected:
@@ -146,6 +173,7 @@ private:
     std::optional<TBrush> OrgBrush;
     std::optional<TFont> OrgFont;
     std::optional<std::shared_ptr<gdi::TBitmapData>> OrgBitmap;
+    std::shared_ptr<const TPalette> Palette;
 };
 
 // A context on a bitmap in memory, compatible with a given context.

@@ -62,7 +62,7 @@ struct TDCState {
     std::shared_ptr<TBitmapData> Bitmap; // memory contexts only
 };
 
-enum class TKind { LineTo, Rectangle, RoundRect, Ellipse, Arc, Chord, Pie, Polygon, Polyline, SetPixel, FillRect, Text, BitBlt };
+enum class TKind { LineTo, Rectangle, RoundRect, Ellipse, Arc, Chord, Pie, Polygon, Polyline, SetPixel, FillRect, Text, BitBlt, StretchDIBits, FocusRect };
 
 // One line of text, placed: TextOut gives one, DrawText one per line it draws.
 struct TTextRun {
@@ -91,7 +91,10 @@ struct TPrimitive {
     std::optional<TBrush> FillBrush; // FillRect
     TColor PixelColor; // SetPixel
     TTextRun Text;
-    // BitBlt: the source context's device, its selected bitmap and both areas in device units.
+    // BitBlt (also scaled, StretchBlt): the source context's device, its selected bitmap and
+    // both areas in device units; StretchDIBits: the picture, its source area in pixels and
+    // the destination in device units. FocusRect: Rect and DestDevice.
+    std::shared_ptr<const QImage> Picture;
     const class TDCBackend* Source = nullptr;
     std::shared_ptr<TBitmapData> SourceBitmap;
     TRect SourceDevice;

@@ -4,6 +4,8 @@
 
 TPrintDC::TPrintDC(QPagedPaintDevice& device) : TDC(static_cast<QPaintDevice&>(device)) {}
 
+TPrintDC::TPrintDC(std::unique_ptr<gdi::TDCBackend> backend) : TDC(std::move(backend)) {}
+
 int TPrintDC::StartPage()
 {
     if (PageEnded) Backend().NewPage();

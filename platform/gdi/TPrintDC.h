@@ -8,6 +8,8 @@ class QPagedPaintDevice;
 class TPrintDC : public TDC {
 public:
     explicit TPrintDC(QPagedPaintDevice& device);
+    // A paged context on another device (the print preview's page on the screen).
+    explicit TPrintDC(std::unique_ptr<gdi::TDCBackend> backend);
 
     // The first page is open from the start; StartPage after EndPage opens the next one.
     int StartPage();

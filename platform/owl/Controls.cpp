@@ -3,9 +3,13 @@
 #include "WidgetBridge.h"
 #include "owl/TModule.h"
 
+#include "gdi/TDC.h"
+
 #include "win/Codepage1252.h"
+#include "win/MessageBox.h"
 #include "win/ResourceScript.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,10 +24,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+#include <QValidator>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace {
@@ -68,6 +76,127 @@ int Eintrag(const TListe& liste, char* buffer, int index)
     return static_cast<int>(s.size());
 }
 
+// A widget of the layer's own that paints through its control (owner drawing); it is one
+// of the control's bridges, so nothing of it calls the control after its teardown.
+template <class Base>
+class TGezeichnet : public Base, public TBridgeLink {
+public:
+    template <class... A>
+    explicit TGezeichnet(TControl* owner, A&&... args) : Base(std::forward<A>(args)...)
+    {
+        Owner = owner;
+        owner->AddBridge(this, this);
+    }
+    ~TGezeichnet() override
+    {
+        if (Owner) Owner->BridgeGone(this);
+    }
+    TControl* Control() const { return static_cast<TControl*>(Owner); }
+};
+
+// The face of an owner-drawn combo box: the frame and arrow as Qt draws them, the selected
+// item by its control.
+class TGezeichneteAuswahl : public TGezeichnet<QComboBox> {
+public:
+    using TGezeichnet::TGezeichnet;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.currentText.clear();
+        opt.currentIcon = QIcon();
+        p.drawComplexControl(QStyle::CC_ComboBox, opt);
+        if (!Control()) return;
+        const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+        p.fillRect(feld, palette().base());
+        const UINT zustand = ODS_COMBOBOXEDIT | (hasFocus() ? ODS_SELECTED | ODS_FOCUS : 0) | (isEnabled() ? 0 : ODS_DISABLED);
+        Control()->PaintItem(p, ODT_COMBOBOX, currentIndex(), feld, zustand);
+    }
+};
+
+class TGezeichneterKnopf : public TGezeichnet<QPushButton> {
+public:
+    using TGezeichnet::TGezeichnet;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!Control()) return;
+        QPainter p(this);
+        const UINT zustand = (isDown() ? ODS_SELECTED : 0) | (hasFocus() ? ODS_FOCUS : 0) | (isEnabled() ? 0 : ODS_DISABLED) |
+                             (isDefault() ? ODS_DEFAULT : 0);
+        Control()->PaintItem(p, ODT_BUTTON, 0, rect(), zustand);
+    }
+};
+
+// The items of an owner-drawn list: each painted and measured by its control.
+class TZeichenDelegat : public QStyledItemDelegate, public TBridgeLink {
+public:
+    TZeichenDelegat(TControl* owner, UINT type, QObject* parent) : QStyledItemDelegate(parent), Typ(type)
+    {
+        Owner = owner;
+        owner->AddBridge(this, this);
+    }
+    ~TZeichenDelegat() override
+    {
+        if (Owner) Owner->BridgeGone(this);
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override
+    {
+        auto* c = static_cast<TControl*>(Owner);
+        if (!c) return;
+        UINT zustand = o.state & QStyle::State_Enabled ? 0 : ODS_DISABLED;
+        // In a drop-down list the item under the pointer is selected and has the focus.
+        if (o.state & QStyle::State_Selected) zustand |= Typ == ODT_COMBOBOX ? ODS_SELECTED | ODS_FOCUS : ODS_SELECTED;
+        if (o.state & QStyle::State_HasFocus) zustand |= ODS_FOCUS;
+        p->fillRect(o.rect, o.palette.base());
+        c->PaintItem(*p, Typ, index.row(), o.rect, zustand);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& index) const override
+    {
+        auto* c = static_cast<TControl*>(Owner);
+        const int h = c ? c->MeasuredHeight(Typ, index.row()) : 0;
+        const QSize qt = QStyledItemDelegate::sizeHint(o, index);
+        return h > 0 ? QSize(qt.width(), h) : qt;
+    }
+
+private:
+    UINT Typ;
+};
+
+// An edit's check with its message is under way (TEdit::IsValid).
+bool& Pruefung()
+{
+    static bool p = false;
+    return p;
+}
+
+// The key check of an edit with a validator.
+class TPruefer : public QValidator, public TBridgeLink {
+public:
+    TPruefer(TEdit* edit, QObject* parent, std::function<bool(const std::string&)> pruefen)
+        : QValidator(parent), Pruefen(std::move(pruefen))
+    {
+        Owner = edit;
+        edit->AddBridge(this, this);
+    }
+    ~TPruefer() override
+    {
+        if (Owner) Owner->BridgeGone(this);
+    }
+    State validate(QString& input, int&) const override
+    {
+        if (!Owner) return Acceptable;
+        return Pruefen(ToCp1252(input)) ? Acceptable : Invalid;
+    }
+
+private:
+    std::function<bool(const std::string&)> Pruefen;
+};
+
 } // namespace
 
 void RegisterControlClass(const std::string& className, TControlFactory factory) { Fabriken()[className] = std::move(factory); }
@@ -105,6 +234,8 @@ QWidget* TControl::CreateControl(const TControlTemplate* line, QWidget* parent)
 
 QWidget* TControl::CreateWidget(QWidget* parentWidget)
 {
+    // A control made in code takes the style its object was given.
+    Style = Attr.Style;
     QWidget* w = CreateControl(nullptr, parentWidget);
     Attach(w, nullptr, false);
     ShowText(Text);
@@ -149,11 +280,69 @@ void TControl::Notify(UINT code)
     if (!Filling) NotifyParent(code);
 }
 
+void TControl::DrawItem(DRAWITEMSTRUCT& d)
+{
+    switch (d.itemAction) {
+    case ODA_DRAWENTIRE: ODADrawEntire(d); break;
+    case ODA_SELECT: ODASelect(d); break;
+    case ODA_FOCUS: ODAFocus(d); break;
+    default: break;
+    }
+}
+
+void TControl::PaintItem(QPainter& painter, UINT type, int index, const QRect& rect, UINT state)
+{
+    painter.save();
+    {
+        TDC dc(painter);
+        DRAWITEMSTRUCT d;
+        d.CtlType = type;
+        d.CtlID = static_cast<UINT>(Attr.Id);
+        d.itemID = index < 0 ? 0xFFFFFFFF : static_cast<UINT>(index);
+        d.itemState = state;
+        d.hwndItem = GetHandle();
+        d.hDC = &dc;
+        d.rcItem = TRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+        TWindow* eltern = GetParentO();
+        TEventInfo info = TEventInfo::ForMessage(WM_DRAWITEM);
+        const bool beimElter = eltern && eltern->Find(info);
+        const auto zeichnen = [&](UINT action) {
+            d.itemAction = action;
+            if (beimElter) Dispatch(info, d.CtlID, reinterpret_cast<LPARAM>(&d));
+            else DrawItem(d);
+        };
+        // The item is drawn whole, then its selection and its focus, as the state has them.
+        zeichnen(ODA_DRAWENTIRE);
+        if (state & ODS_SELECTED) zeichnen(ODA_SELECT);
+        if (state & ODS_FOCUS) zeichnen(ODA_FOCUS);
+    }
+    painter.restore();
+}
+
+int TControl::MeasuredHeight(UINT type, int index)
+{
+    MEASUREITEMSTRUCT m;
+    m.CtlType = type;
+    m.CtlID = static_cast<UINT>(Attr.Id);
+    m.itemID = index < 0 ? 0xFFFFFFFF : static_cast<UINT>(index);
+    TWindow* eltern = GetParentO();
+    TEventInfo info = TEventInfo::ForMessage(WM_MEASUREITEM);
+    if (eltern && eltern->Find(info)) Dispatch(info, m.CtlID, reinterpret_cast<LPARAM>(&m));
+    else MeasureItem(m);
+    return static_cast<int>(m.itemHeight);
+}
+
 // --- TStatic
 
 TStatic::TStatic(TWindow* parent, int resourceId, UINT textLimit, TModule* module)
     : TControl(parent, resourceId, module), TextLimit(textLimit)
 {
+}
+
+TStatic::TStatic(TWindow* parent, int id, const char* title, int x, int y, int w, int h, UINT textLimit, TModule* module)
+    : TControl(parent, id, title, x, y, w, h, module), TextLimit(textLimit)
+{
+    Attr.Style = WS_CHILD | WS_VISIBLE | SS_LEFT;
 }
 
 QWidget* TStatic::CreateControl(const TControlTemplate* line, QWidget* parent)
@@ -217,6 +406,75 @@ TEdit::TEdit(TWindow* parent, int resourceId, UINT textLimit, TModule* module) :
     EnableTransfer();
 }
 
+TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, UINT textLimit, bool multiline, TModule* module)
+    : TStatic(parent, id, text, x, y, w, h, textLimit, module)
+{
+    Attr.Style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | (multiline ? ES_MULTILINE | WS_VSCROLL : 0);
+    EnableTransfer();
+}
+
+// The validator's bridge goes before the validator it calls.
+TEdit::~TEdit()
+{
+    if (Line) Line->setValidator(nullptr);
+}
+
+void TEdit::SetValidator(TValidator* validator)
+{
+    if (Line) Line->setValidator(nullptr);
+    Validator.reset(validator);
+    AttachValidator();
+}
+
+void TEdit::AttachValidator()
+{
+    if (!Line) return;
+    QValidator* alt = const_cast<QValidator*>(Line->validator());
+    Line->setValidator(nullptr);
+    delete alt;
+    if (!Validator) return;
+    Line->setValidator(new TPruefer(this, Line, [this](const std::string& text) {
+        return !Validator || Validator->IsValidInput(Normalized(text).c_str());
+    }));
+}
+
+std::string TEdit::Normalized(const std::string& text) const
+{
+    std::string t = text;
+    const char d = Validator ? Validator->DecimalCharacter() : 0;
+    if (d && d != '.')
+        for (char& c : t)
+            if (c == d) c = '.';
+    return t;
+}
+
+bool TEdit::IsValid(bool reportError)
+{
+    if (!Validator) return true;
+    if (Validator->IsValid(Normalized(Line ? ToCp1252(Line->text()) : ReadText()).c_str())) return true;
+    if (reportError && !InValidation && !Pruefung()) {
+        // One edit checks at a time: the message and the focus coming back make other
+        // edits lose the focus, and they must not check (and take it back) in turn.
+        InValidation = Pruefung() = true;
+        const auto lebt = AliveToken();
+        MessageBox(GetHandle(), Validator->ErrorText().c_str(), "Eingabefehler", MB_OK | MB_ICONEXCLAMATION);
+        if (*lebt && Line) {
+            Line->setFocus(Qt::OtherFocusReason);
+            Line->selectAll();
+        }
+        if (*lebt) InValidation = false;
+        Pruefung() = false;
+    }
+    return false;
+}
+
+bool TEdit::CanClose()
+{
+    if (!TStatic::CanClose()) return false;
+    if (!Validator || !IsWindowEnabled() || !GetWidget()->isVisibleTo(GetWidget()->window())) return true;
+    return IsValid(true);
+}
+
 QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
 {
     const Qt::Alignment h = (Style & ES_RIGHT) ? Qt::AlignRight : (Style & ES_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -236,6 +494,7 @@ QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
     if (Style & ES_PASSWORD) Line->setEchoMode(QLineEdit::Password);
     if (!(Style & WS_BORDER)) Line->setFrame(false);
     if (TextLimit > 1) Line->setMaxLength(static_cast<int>(TextLimit) - 1);
+    AttachValidator();
     // An edit reports every change of its text, also one the program makes, as Windows does.
     QObject::connect(Line.data(), &QLineEdit::textChanged, Context(), [this] {
         if (!Creating) NotifyParent(EN_CHANGE);
@@ -275,7 +534,15 @@ QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
 bool TEdit::HandleQtEvent(QObject* target, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn) Notify(EN_SETFOCUS);
-    else if (e->type() == QEvent::FocusOut) Notify(EN_KILLFOCUS);
+    else if (e->type() == QEvent::FocusOut) {
+        Notify(EN_KILLFOCUS);
+        // Leaving the field checks it, unless the window loses the focus or a button takes
+        // it (OK checks on its own, Cancel must stay reachable).
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        if (Validator && !InValidation && !Pruefung() && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason &&
+            !qobject_cast<QAbstractButton*>(QApplication::focusWidget()) && IsWindowEnabled())
+            IsValid(true);
+    }
     return TStatic::HandleQtEvent(target, e);
 }
 
@@ -298,7 +565,8 @@ void TEdit::ForgetWidgets()
 
 std::string TEdit::ReadText() const
 {
-    if (Line) return ToCp1252(Line->text());
+    // A number typed with the decimal comma is read back with a point, as strtod wants it.
+    if (Line) return Normalized(ToCp1252(Line->text()));
     // Multi-line texts come back with CR LF line ends, as the system stores them.
     if (Multi) return ToCp1252(Multi->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
     return Text;
@@ -338,9 +606,15 @@ UINT TEdit::Transfer(void* buffer, TTransferDirection direction)
 
 TButton::TButton(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module) {}
 
+TButton::TButton(TWindow* parent, int id, const char* text, int x, int y, int w, int h, bool isDefault, TModule* module)
+    : TControl(parent, id, text, x, y, w, h, module)
+{
+    Attr.Style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+}
+
 QWidget* TButton::CreateControl(const TControlTemplate*, QWidget* parent)
 {
-    auto* b = new QPushButton(parent);
+    QPushButton* b = (Style & BS_TYPEMASK) == BS_OWNERDRAW ? new TGezeichneterKnopf(this, parent) : new QPushButton(parent);
     Default = (Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     b->setAutoDefault(false);
     b->setDefault(Default);
@@ -360,6 +634,43 @@ void TButton::Click()
 }
 
 TGroupBox::TGroupBox(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module) {}
+
+// --- TGlyphButton
+
+TGlyphButton::TGlyphButton(TWindow* parent, int resourceId, TGlyphType, TModule* module) : TButton(parent, resourceId, module) {}
+
+TGlyphButton::TGlyphButton(TWindow* parent, int id, const char* text, int x, int y, int w, int h, TGlyphType, bool isDefault,
+                           TModule* module)
+    : TButton(parent, id, text, x, y, w, h, isDefault, module)
+{
+}
+
+QWidget* TGlyphButton::CreateControl(const TControlTemplate* line, QWidget* parent)
+{
+    QWidget* w = TButton::CreateControl(line, parent);
+    ShowGlyph();
+    return w;
+}
+
+bool TGlyphButton::SetGlyph(const TResId& resId, TModule* module, TGlyphState state)
+{
+    TModule* m = module ? module : GetModule();
+    const QPixmap bild = m ? m->LoadBitmap(resId) : QPixmap();
+    if (bild.isNull()) return false;
+    if (state == gsDisabled) DisabledGlyph = bild;
+    else if (state == gsNormal) Glyph = bild;
+    ShowGlyph();
+    return true;
+}
+
+void TGlyphButton::ShowGlyph()
+{
+    if (!Button || Glyph.isNull()) return;
+    QIcon icon(Glyph);
+    if (!DisabledGlyph.isNull()) icon.addPixmap(DisabledGlyph, QIcon::Disabled);
+    Button->setIcon(icon);
+    Button->setIconSize(Glyph.size());
+}
 
 QWidget* TGroupBox::CreateControl(const TControlTemplate*, QWidget* parent)
 {
@@ -450,7 +761,12 @@ TComboBox::TComboBox(TWindow* parent, int resourceId, UINT textLimit, TModule* m
 
 QWidget* TComboBox::CreateControl(const TControlTemplate*, QWidget* parent)
 {
-    Combo = new QComboBox(parent);
+    if (Style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) {
+        Combo = new TGezeichneteAuswahl(this, parent);
+        Combo->setItemDelegate(new TZeichenDelegat(this, ODT_COMBOBOX, Combo));
+    } else {
+        Combo = new QComboBox(parent);
+    }
     Combo->setEditable((Style & CBS_TYPEMASK) != CBS_DROPDOWNLIST);
     Combo->setInsertPolicy(QComboBox::NoInsert);
     if (Combo->lineEdit() && TextLimit > 1) Combo->lineEdit()->setMaxLength(static_cast<int>(TextLimit) - 1);
@@ -567,6 +883,7 @@ TListBox::TListBox(TWindow* parent, int resourceId, TModule* module) : TControl(
 QWidget* TListBox::CreateControl(const TControlTemplate*, QWidget* parent)
 {
     List = new QListWidget(parent);
+    if (Style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) List->setItemDelegate(new TZeichenDelegat(this, ODT_LISTBOX, List));
     List->setSelectionMode(Style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
                                                                        : QAbstractItemView::SingleSelection);
     QObject::connect(List.data(), &QListWidget::currentRowChanged, Context(), [this] {

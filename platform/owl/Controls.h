@@ -14,6 +14,7 @@
 
 #include "owl/TWindow.h"
 #include "owl/TransferData.h"
+#include "owl/Validators.h"
 
 #include <functional>
 #include <string>
@@ -23,11 +24,41 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <memory>
+#include <type_traits>
+
+class QPainter;
 class QRect;
 struct TControlTemplate;
+class TDC;
+using HDC = TDC*;
+
+// Owner drawing: what a control paints (WM_DRAWITEM) and how high its items are
+// (WM_MEASUREITEM). hDC is the context on the control, rcItem the item's rectangle in it.
+struct DRAWITEMSTRUCT {
+    UINT CtlType = 0; // ODT_BUTTON, ODT_COMBOBOX, ODT_LISTBOX
+    UINT CtlID = 0;
+    UINT itemID = 0; // the item's index; 0xFFFFFFFF for none (an empty combo box)
+    UINT itemAction = 0; // ODA_DRAWENTIRE, ODA_SELECT, ODA_FOCUS
+    UINT itemState = 0;  // ODS_ flags
+    HWND hwndItem = 0;
+    HDC hDC = nullptr;
+    TRect rcItem;
+    uintptr_t itemData = 0;
+};
+
+struct MEASUREITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemWidth = 0;  // [pixels]
+    UINT itemHeight = 0; // [pixels]
+    uintptr_t itemData = 0;
+};
 
 class TControl : public TWindow {
 public:
@@ -45,6 +76,20 @@ public:
 
     void SetCaption(const char* text) override;
     std::string GetCaption() const override;
+
+    // Owner drawing: DrawItem hands the request to ODADrawEntire, ODASelect or ODAFocus by its
+    // action; the layer draws an item whole each time (ODA_DRAWENTIRE with its state), then
+    // ODA_SELECT for a selected and ODA_FOCUS for a focused item. The parent's table sees
+    // WM_DRAWITEM and WM_MEASUREITEM first (wParam the id, lParam the structure).
+    virtual void DrawItem(DRAWITEMSTRUCT& drawInfo);
+    virtual void MeasureItem(MEASUREITEMSTRUCT& measureInfo) {}
+    virtual void ODADrawEntire(DRAWITEMSTRUCT& drawInfo) {}
+    virtual void ODAFocus(DRAWITEMSTRUCT& drawInfo) {}
+    virtual void ODASelect(DRAWITEMSTRUCT& drawInfo) {}
+    // For the widgets: draws one item through the parent's table or DrawItem.
+    void PaintItem(QPainter& painter, UINT type, int index, const QRect& rect, UINT state);
+    // The item height an owner-drawn control asks for [pixels]; 0: Qt's own.
+    int MeasuredHeight(UINT type, int index);
 
 protected:
     // The widget of this kind of control; `line` is null for a control made in code.
@@ -65,6 +110,8 @@ protected:
 class TStatic : public TControl {
 public:
     TStatic(TWindow* parent, int resourceId, UINT textLimit = 0, TModule* module = nullptr);
+    // A static made in code at a position in the parent's client area [pixels].
+    TStatic(TWindow* parent, int id, const char* title, int x, int y, int w, int h, UINT textLimit = 0, TModule* module = nullptr);
     const char* TemplateClass() const override { return "Static"; }
     void SetText(const char* text) { SetCaption(text); }
     int GetText(char* buffer, int size) const { return GetWindowText(buffer, size); }
@@ -85,7 +132,28 @@ protected:
 class TEdit : public TStatic {
 public:
     TEdit(TWindow* parent, int resourceId, UINT textLimit = 0, TModule* module = nullptr);
+    // An edit made in code at a position in the parent's client area [pixels], with a border
+    // and horizontal scrolling (ES_MULTILINE with multiline); Create makes it once the parent exists.
+    TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, UINT textLimit = 0, bool multiline = false,
+          TModule* module = nullptr);
+    ~TEdit() override;
     const char* TemplateClass() const override { return "Edit"; }
+
+    // The validator, owned by the edit from now on (nullptr removes it); toolbelt's
+    // validators are taken as they are.
+    void SetValidator(TValidator* validator);
+    template <class V>
+        requires(!std::is_base_of_v<TValidator, V>)
+    void SetValidator(V* validator)
+    {
+        SetValidator(validator ? static_cast<TValidator*>(new TValidatorOf<V>(validator)) : nullptr);
+    }
+    TValidator* GetValidator() const { return Validator.get(); }
+    // Whether the text passes the validator (always without one); reportError shows the
+    // validator's message and puts the focus back into the edit.
+    bool IsValid(bool reportError = false);
+    // A disabled or hidden edit is not checked, as the user could not mend it.
+    bool CanClose() override;
     void SetReadOnly(bool readOnly);
     bool IsModified() const;
     void ClearModify();
@@ -98,6 +166,11 @@ protected:
     void ShowText(const std::string& text) override;
     std::string ReadText() const override;
     void ForgetWidgets() override;
+    void AttachValidator();
+    // The text with the validator's decimal character as a point.
+    std::string Normalized(const std::string& text) const;
+    std::unique_ptr<TValidator> Validator;
+    bool InValidation = false;
     QPointer<QLineEdit> Line;
     QPointer<QPlainTextEdit> Multi;
     QPointer<QScrollBar> Spin; // a single-line edit with WS_VSCROLL: its arrows send WM_VSCROLL to the edit
@@ -106,6 +179,8 @@ protected:
 class TButton : public TControl {
 public:
     TButton(TWindow* parent, int resourceId, TModule* module = nullptr);
+    // A button made in code [pixels].
+    TButton(TWindow* parent, int id, const char* text, int x, int y, int w, int h, bool isDefault = false, TModule* module = nullptr);
     const char* TemplateClass() const override { return "Button"; }
     bool IsDefault() const { return Default; }
     // As a click does.
@@ -117,6 +192,26 @@ protected:
     void ForgetWidgets() override { Button = nullptr; }
     QPointer<QAbstractButton> Button;
     bool Default = false;
+};
+
+// A push button with a picture (and its text beside it): the glyph is a bitmap resource of
+// a module; a button without a glyph shows its text alone.
+class TGlyphButton : public TButton {
+public:
+    enum TGlyphType { btCustom, btOk, btCancel, btYes, btNo, btClose, btHelp, btApply, btBrowse };
+    enum TGlyphState { gsNormal, gsDisabled, gsDown, gsFocus };
+    TGlyphButton(TWindow* parent, int resourceId, TGlyphType type = btCustom, TModule* module = nullptr);
+    TGlyphButton(TWindow* parent, int id, const char* text, int x, int y, int w, int h, TGlyphType type = btCustom,
+                 bool isDefault = false, TModule* module = nullptr);
+    // The picture of a state from the module's bitmap resource (nullptr: the button's
+    // module); false when it has no such bitmap. Only gsNormal and gsDisabled are shown apart.
+    bool SetGlyph(const TResId& resId, TModule* module = nullptr, TGlyphState state = gsNormal);
+    bool HasGlyph() const { return !Glyph.isNull(); }
+
+protected:
+    QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
+    void ShowGlyph();
+    QPixmap Glyph, DisabledGlyph;
 };
 
 class TGroupBox : public TControl {

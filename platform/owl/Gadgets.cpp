@@ -189,6 +189,9 @@ QWidget* TButtonGadget::CreateWidget(QWidget* parent)
         b->setText(QString::number(Id)); // a missing picture still leaves a usable button
     }
     b->setAutoRaise(true);
+    // The tool tip is the command's text of the string table; of a text "hint\ntip", the tip.
+    if (const std::string text = m && Id ? m->LoadString(static_cast<UINT>(Id)) : std::string(); !text.empty())
+        b->setToolTip(FromCp1252(text.substr(text.find('\n') == std::string::npos ? 0 : text.find('\n') + 1)));
     b->setCheckable(Type != Command);
     b->setChecked(State == Down);
     QObject::connect(b, &QToolButton::clicked, Context(), [this] { Click(); });

@@ -24,7 +24,13 @@ constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_WININICHANGE = 0x001A;
+constexpr UINT WM_CANCELMODE = 0x001F;
+constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_GETMINMAXINFO = 0x0024;
+constexpr UINT WM_DRAWITEM = 0x002B;
+constexpr UINT WM_MEASUREITEM = 0x002C;
+constexpr UINT WM_NOTIFY = 0x004E;
+constexpr UINT WM_CONTEXTMENU = 0x007B;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
@@ -37,9 +43,19 @@ constexpr UINT WM_VSCROLL = 0x0115;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
+constexpr UINT WM_RBUTTONUP = 0x0205;
+constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
+constexpr UINT WM_MBUTTONDOWN = 0x0207;
+constexpr UINT WM_MBUTTONUP = 0x0208;
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_MDIACTIVATE = 0x0222;
 constexpr UINT WM_DROPFILES = 0x0233;
+constexpr UINT WM_CUT = 0x0300;
+constexpr UINT WM_COPY = 0x0301;
+constexpr UINT WM_PASTE = 0x0302;
 constexpr UINT WM_USER = 0x0400;
 // RegisterWindowMessage hands out numbers from this range.
 constexpr UINT WM_REGISTERED_FIRST = 0xC000;
@@ -47,6 +63,15 @@ constexpr UINT WM_REGISTERED_LAST = 0xFFFF;
 
 // SendMessage and PostMessage to every top-level window.
 constexpr HWND HWND_BROADCAST = 0xFFFF;
+
+// Key flags of the mouse messages (wParam, the low word of WM_MOUSEWHEEL's).
+constexpr UINT MK_LBUTTON = 0x0001;
+constexpr UINT MK_RBUTTON = 0x0002;
+constexpr UINT MK_SHIFT = 0x0004;
+constexpr UINT MK_CONTROL = 0x0008;
+constexpr UINT MK_MBUTTON = 0x0010;
+// One notch of the wheel (the high word of WM_MOUSEWHEEL's wParam, signed).
+constexpr int WHEEL_DELTA = 120;
 
 // WM_SIZE kinds.
 constexpr UINT SIZE_RESTORED = 0;
@@ -144,6 +169,7 @@ constexpr DWORD BS_AUTO3STATE = 0x6;
 constexpr DWORD BS_GROUPBOX = 0x7;
 constexpr DWORD BS_AUTORADIOBUTTON = 0x9;
 constexpr DWORD BS_OWNERDRAW = 0xB;
+constexpr DWORD BS_BITMAP = 0x80;
 constexpr DWORD SS_TYPEMASK = 0x001F;
 constexpr DWORD SS_LEFT = 0x0;
 constexpr DWORD SS_CENTER = 0x1;
@@ -159,10 +185,16 @@ constexpr DWORD CBS_TYPEMASK = 0x3;
 constexpr DWORD CBS_SIMPLE = 0x1;
 constexpr DWORD CBS_DROPDOWN = 0x2;
 constexpr DWORD CBS_DROPDOWNLIST = 0x3;
+constexpr DWORD CBS_OWNERDRAWFIXED = 0x10;
+constexpr DWORD CBS_OWNERDRAWVARIABLE = 0x20;
+constexpr DWORD CBS_HASSTRINGS = 0x200;
 constexpr DWORD CBS_SORT = 0x100;
 constexpr DWORD LBS_NOTIFY = 0x1;
 constexpr DWORD LBS_SORT = 0x2;
 constexpr DWORD LBS_MULTIPLESEL = 0x8;
+constexpr DWORD LBS_OWNERDRAWFIXED = 0x10;
+constexpr DWORD LBS_OWNERDRAWVARIABLE = 0x20;
+constexpr DWORD LBS_HASSTRINGS = 0x40;
 constexpr DWORD LBS_EXTENDEDSEL = 0x800;
 constexpr DWORD SBS_VERT = 0x1;
 
@@ -193,6 +225,49 @@ constexpr UINT CM_TILECHILDRENHORIZ = 24363; // one above the other
 constexpr UINT CM_ARRANGEICONS = 24364;
 constexpr UINT CM_CLOSECHILDREN = 24365;
 
+// Popup menus: TrackPopupMenu's flags.
+constexpr UINT TPM_LEFTBUTTON = 0x0000;
+constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+constexpr UINT TPM_LEFTALIGN = 0x0000;
+constexpr UINT TPM_CENTERALIGN = 0x0004;
+constexpr UINT TPM_RIGHTALIGN = 0x0008;
+constexpr UINT TPM_TOPALIGN = 0x0000;
+constexpr UINT TPM_VCENTERALIGN = 0x0010;
+constexpr UINT TPM_BOTTOMALIGN = 0x0020;
+constexpr UINT TPM_NONOTIFY = 0x0080;
+constexpr UINT TPM_RETURNCMD = 0x0100;
+// Menu item flags (CheckMenuItem, EnableMenuItem, GetMenuState).
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_ENABLED = 0x0000;
+constexpr UINT MF_UNCHECKED = 0x0000;
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
+constexpr UINT MF_DISABLED = 0x0002;
+constexpr UINT MF_CHECKED = 0x0008;
+constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MF_DEFAULT = 0x1000;
+constexpr UINT MF_SEPARATOR = 0x0800;
+constexpr UINT MF_BYPOSITION = 0x0400;
+
+// Owner drawing: the control kinds, the actions and the states of WM_DRAWITEM.
+constexpr UINT ODT_MENU = 1;
+constexpr UINT ODT_LISTBOX = 2;
+constexpr UINT ODT_COMBOBOX = 3;
+constexpr UINT ODT_BUTTON = 4;
+constexpr UINT ODA_DRAWENTIRE = 0x0001;
+constexpr UINT ODA_SELECT = 0x0002;
+constexpr UINT ODA_FOCUS = 0x0004;
+constexpr UINT ODS_SELECTED = 0x0001;
+constexpr UINT ODS_GRAYED = 0x0002;
+constexpr UINT ODS_DISABLED = 0x0004;
+constexpr UINT ODS_CHECKED = 0x0008;
+constexpr UINT ODS_FOCUS = 0x0010;
+constexpr UINT ODS_DEFAULT = 0x0020;
+constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
+
+// Tool tips: the notification asking a control's text (WM_NOTIFY).
+constexpr UINT TTN_NEEDTEXT = static_cast<UINT>(-520);
+
 // Word halves of message parameters.
 constexpr WORD LOWORD(uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
@@ -207,6 +282,13 @@ struct MINMAXINFO {
     POINT ptMinTrackSize{0, 0};
     POINT ptMaxTrackSize{0, 0};
 };
+
+// The signed high word of WM_MOUSEWHEEL's wParam: the wheel's turn in WHEEL_DELTA per notch.
+constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM w) { return static_cast<short>(HIWORD(w)); }
+constexpr UINT GET_KEYSTATE_WPARAM(WPARAM w) { return LOWORD(w); }
+// Signed coordinates of a mouse message's lParam.
+constexpr int GET_X_LPARAM(LPARAM l) { return static_cast<short>(LOWORD(static_cast<uintptr_t>(l))); }
+constexpr int GET_Y_LPARAM(LPARAM l) { return static_cast<short>(HIWORD(static_cast<uintptr_t>(l))); }
 
 // A message as the application's pre-processing sees it.
 struct MSG {

@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cmath>
 
 TPrintout::TPrintout(const char* title) : Title(title ? title : "") {}
 TPrintout::~TPrintout() = default;
@@ -121,6 +122,41 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
         return false;
     }
     return Run(printout, printer, from, std::max(from, to), kopien);
+}
+
+namespace {
+
+// A printer's device that draws nowhere: a page is laid out on it.
+class TSeitengeraet : public gdi::TDCBackend {
+public:
+    explicit TSeitengeraet(const gdi::TDeviceInfo& info) : Info(info) {}
+    gdi::TDeviceInfo Device() const override { return Info; }
+    bool Draw(const gdi::TPrimitive&, const gdi::TDCState&) override { return true; }
+    std::unique_ptr<gdi::TDCBackend> Compatible() const override { return std::make_unique<TSeitengeraet>(Info); }
+
+private:
+    gdi::TDeviceInfo Info;
+};
+
+} // namespace
+
+std::unique_ptr<TPrintDC> TPrinter::CreatePreviewDC(int resolution)
+{
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    const QRect voll = layout.fullRectPixels(resolution), nutzbar = layout.paintRectPixels(resolution);
+    gdi::TDeviceInfo d;
+    d.Width = nutzbar.width();
+    d.Height = nutzbar.height();
+    d.DpiX = d.DpiY = resolution;
+    d.WidthMM = static_cast<int>(std::lround(nutzbar.width() * 25.4 / resolution));
+    d.HeightMM = static_cast<int>(std::lround(nutzbar.height() * 25.4 / resolution));
+    d.PhysicalWidth = voll.width();
+    d.PhysicalHeight = voll.height();
+    d.PhysicalOffsetX = nutzbar.left() - voll.left();
+    d.PhysicalOffsetY = nutzbar.top() - voll.top();
+    d.Technology = DT_RASPRINTER;
+    d.BitsPixel = 24;
+    return std::make_unique<TPrintDC>(std::make_unique<TSeitengeraet>(d));
 }
 
 bool TPrinter::PrintToPdf(TPrintout& printout, const std::string& path, int resolution)

@@ -72,6 +72,9 @@ public:
     virtual bool Print(TWindow* parent, TPrintout& printout, bool prompt);
     // The same printout into a PDF file through QPdfWriter, all pages.
     bool PrintToPdf(TPrintout& printout, const std::string& path, int resolution = 300);
+    // A context with the device the printout goes to in PrintToPdf (A4 at 300 dpi with
+    // margins of 10 mm), for laying out pages without printing them (the print preview).
+    static std::unique_ptr<TPrintDC> CreatePreviewDC(int resolution = 300);
     TPrintDialogData& GetSetup() { return Setup; }
     // Pages printed by the last run.
     int PagesPrinted() const { return Printed; }

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 DEFINE_RESPONSE_TABLE1(TDialog, TWindow)
@@ -46,8 +48,11 @@ TDialog::TDialog(TWindow* parent, const TResId& resId, TModule* module) : TWindo
 // The dialog's own teardown while its part of the object is whole: a loop it runs ends.
 TDialog::~TDialog() { TDialog::Destroy(IDCANCEL); }
 
+void TDialog::SetTemplate(const TDialogTemplate& t) { OwnTemplate = std::make_unique<TDialogTemplate>(t); }
+
 const TDialogTemplate* TDialog::GetTemplate() const
 {
+    if (OwnTemplate) return OwnTemplate.get();
     const TModule* m = GetModule();
     const TDialogTemplate* t = m ? m->FindDialog(ResId) : nullptr;
     // A dialog of a library module may stand in the program's resources.
@@ -285,4 +290,64 @@ bool TDialog::HandleQtEvent(QObject* target, QEvent* e)
         }
     }
     return TWindow::HandleQtEvent(target, e);
+}
+
+// --- TInputDialog
+
+namespace {
+
+TControlTemplate Zeile(const char* statement, const char* klasse, const std::string& text, int id, int x, int y, int cx, int cy, DWORD stil)
+{
+    TControlTemplate c;
+    c.Statement = statement;
+    c.ClassName = klasse;
+    c.Text = text;
+    c.Id = id;
+    c.X = x, c.Y = y, c.Cx = cx, c.Cy = cy;
+    c.Style = stil;
+    return c;
+}
+
+} // namespace
+
+TInputDialog::TInputDialog(TWindow* parent, const char* title, const char* prompt, char* buffer, int bufferSize, TModule* module,
+                           TValidator* validator)
+    : TDialog(parent, TResId("TInputDialog"), module), Buffer(buffer), BufferSize(buffer ? std::max(bufferSize, 0) : 0)
+{
+    TDialogTemplate t;
+    t.Id = TResId("TInputDialog");
+    t.Cx = 186, t.Cy = 58;
+    t.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
+    t.Caption = Cp1252ToUtf8(title ? title : "");
+    t.FontFace = "MS Sans Serif";
+    t.FontSize = 8;
+    const DWORD kind = WS_CHILD | WS_VISIBLE;
+    t.Controls.push_back(Zeile("LTEXT", "Static", Cp1252ToUtf8(prompt ? prompt : ""), ID_PROMPT, 7, 6, 172, 9, kind | SS_LEFT));
+    t.Controls.push_back(Zeile("EDITTEXT", "Edit", "", ID_INPUT, 7, 17, 172, 12, kind | WS_BORDER | WS_TABSTOP));
+    t.Controls.push_back(Zeile("DEFPUSHBUTTON", "Button", "OK", IDOK, 75, 37, 50, 14, kind | WS_TABSTOP | BS_DEFPUSHBUTTON));
+    t.Controls.push_back(Zeile("PUSHBUTTON", "Button", "Abbrechen", IDCANCEL, 129, 37, 50, 14, kind | WS_TABSTOP | BS_PUSHBUTTON));
+    SetTemplate(t);
+    // The edit takes no more than the buffer holds.
+    Edit = new TEdit(this, ID_INPUT, static_cast<UINT>(BufferSize), module);
+    Edit->DisableTransfer();
+    if (validator) Edit->SetValidator(validator);
+}
+
+TInputDialog::~TInputDialog() { TInputDialog::Destroy(IDCANCEL); }
+
+void TInputDialog::SetupWindow()
+{
+    TDialog::SetupWindow();
+    if (BufferSize > 0) {
+        const std::string text(Buffer, strnlen(Buffer, static_cast<size_t>(BufferSize)));
+        Edit->SetText(text.c_str());
+    }
+}
+
+void TInputDialog::CmOk()
+{
+    if (!CanClose()) return;
+    // Windows-1252 has one byte a character, so a cut never splits one.
+    if (BufferSize > 0) CopyText(Edit->GetCaption(), Buffer, BufferSize);
+    Destroy(IDOK);
 }

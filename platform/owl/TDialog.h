@@ -11,6 +11,8 @@
 
 #include "owl/TWindow.h"
 
+#include <memory>
+
 struct TDialogTemplate;
 class QFont;
 
@@ -42,8 +44,11 @@ public:
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;
+    // A template made in code, in place of the module's resource.
+    void SetTemplate(const TDialogTemplate& dialogTemplate);
 
 private:
+    std::unique_ptr<TDialogTemplate> OwnTemplate;
     void BuildControls(const TDialogTemplate& t, QWidget* surface);
     TResId ResId;
     bool Modal = false;
@@ -55,3 +60,29 @@ private:
 // The dialog font of a template's FONT line: the Windows face names resolve to the
 // metric-compatible Liberation fonts; sizes in points at 96 pixels per inch.
 QFont DialogFont(const std::string& face, int points, int weight = 0, bool italic = false);
+
+class TEdit;
+class TValidator;
+
+// A dialog that asks for one text: the caption, a prompt above an edit and the buttons OK
+// and Abbrechen. The edit starts with the buffer's text; OK copies it back, cut to the
+// buffer's size (bufferSize - 1 bytes and the terminator), so nothing is ever written past
+// the buffer. A validator (owned) checks the text before OK closes the dialog. Execute
+// gives IDOK or IDCANCEL.
+class TInputDialog : public TDialog {
+public:
+    enum { ID_INPUT = 4090, ID_PROMPT = 4091 };
+    TInputDialog(TWindow* parent, const char* title, const char* prompt, char* buffer, int bufferSize,
+                 TModule* module = nullptr, TValidator* validator = nullptr);
+    ~TInputDialog() override;
+    void SetupWindow() override;
+    void CmOk() override;
+    const char* GetBuffer() const { return Buffer; }
+    int GetBufferLen() const { return BufferSize; }
+    TEdit* GetEdit() const { return Edit; }
+
+private:
+    char* Buffer;
+    int BufferSize; // [bytes]
+    TEdit* Edit;
+};

@@ -87,6 +87,8 @@ public:
     int Check = -1; // -1: the enabler left the check mark alone
     std::string Text;
     bool Handled = false;
+    // Set by the rule for a command without an enabler (enabled when some table handles it).
+    bool Default = false;
 
 private:
     UINT Id;
@@ -170,3 +172,24 @@ private:                                                                        
     OWL_HANDLER(self_.EvVScroll(LOWORD(w_), HIWORD(w_), HWND(l_)); return 0;)}
 #define EV_WM_HSCROLL TResponseTableEntry{TResponseTableEntry::Message, WM_HSCROLL, 0, nullptr, \
     OWL_HANDLER(self_.EvHScroll(LOWORD(w_), HIWORD(w_), HWND(l_)); return 0;)}
+
+// The mouse: key flags (MK_) and the point in client coordinates.
+#define OWL_MOUSE_ENTRY(msg, fn) TResponseTableEntry{TResponseTableEntry::Message, msg, 0, nullptr, \
+    OWL_HANDLER(self_.fn(UINT(w_), TPoint(GET_X_LPARAM(l_), GET_Y_LPARAM(l_))); return 0;)}
+#define EV_WM_LBUTTONDOWN OWL_MOUSE_ENTRY(WM_LBUTTONDOWN, EvLButtonDown)
+#define EV_WM_LBUTTONUP OWL_MOUSE_ENTRY(WM_LBUTTONUP, EvLButtonUp)
+#define EV_WM_LBUTTONDBLCLK OWL_MOUSE_ENTRY(WM_LBUTTONDBLCLK, EvLButtonDblClk)
+#define EV_WM_RBUTTONDOWN OWL_MOUSE_ENTRY(WM_RBUTTONDOWN, EvRButtonDown)
+#define EV_WM_RBUTTONUP OWL_MOUSE_ENTRY(WM_RBUTTONUP, EvRButtonUp)
+#define EV_WM_MOUSEMOVE OWL_MOUSE_ENTRY(WM_MOUSEMOVE, EvMouseMove)
+// The wheel: key flags, the signed delta (120 a notch) and the point on the screen.
+#define EV_WM_MOUSEWHEEL TResponseTableEntry{TResponseTableEntry::Message, WM_MOUSEWHEEL, 0, nullptr, \
+    OWL_HANDLER(self_.EvMouseWheel(UINT(LOWORD(w_)), GET_WHEEL_DELTA_WPARAM(w_), TPoint(GET_X_LPARAM(l_), GET_Y_LPARAM(l_))); return 0;)}
+// The window clicked and the screen point (-1, -1 from the keyboard).
+#define EV_WM_CONTEXTMENU TResponseTableEntry{TResponseTableEntry::Message, WM_CONTEXTMENU, 0, nullptr, \
+    OWL_HANDLER(self_.EvContextMenu(HWND(w_), GET_X_LPARAM(l_), GET_Y_LPARAM(l_)); return 0;)}
+#define EV_WM_CANCELMODE TResponseTableEntry{TResponseTableEntry::Message, WM_CANCELMODE, 0, nullptr, \
+    OWL_HANDLER(self_.EvCancelMode(); return 0;)}
+// Tool tips of the controls: the parent gives the text of control id.
+#define EV_TTN_NEEDTEXT(id, fn) TResponseTableEntry{TResponseTableEntry::ChildNotify, UINT(id), TTN_NEEDTEXT, nullptr, \
+    OWL_HANDLER(self_.fn(*reinterpret_cast<TTooltipText*>(l_)); return 0;)}

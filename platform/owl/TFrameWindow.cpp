@@ -255,6 +255,7 @@ void TFrameWindow::EvCommandEnable(TCommandEnabler& ce)
     }
     TEventInfo c = TEventInfo::ForCommand(ce.GetId());
     ce.Enable(RouteFind(c));
+    ce.Default = true;
 }
 
 bool TFrameWindow::IdleAction(long) { return false; }

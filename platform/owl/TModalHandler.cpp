@@ -1,5 +1,6 @@
 #include "owl/TModalHandler.h"
 
+#include "owl/Menus.h"
 #include "owl/Printing.h"
 #include "owl/TApplication.h"
 #include "owl/TDialog.h"
@@ -114,6 +115,23 @@ bool TModalHandler::RunPrintDialog(TPrintDialogData& data)
     s.Result = ok ? IDOK : IDCANCEL;
     Records.push_back(s);
     return ok;
+}
+
+void TModalHandler::PopupMenu(UINT choice, TPopupLook look) { PopupSteps.emplace_back(choice, std::move(look)); }
+
+UINT TModalHandler::RunPopupMenu(const TShownPopup& shown, QMenu& menu)
+{
+    ShownPopups.push_back(shown);
+    if (PopupSteps.empty()) return 0;
+    auto [wahl, blick] = std::move(PopupSteps.front());
+    PopupSteps.pop_front();
+    if (blick) blick(ShownPopups.back(), menu);
+    return wahl;
+}
+
+void TModalHandler::PopupMenuChosen(UINT id)
+{
+    if (!ShownPopups.empty()) ShownPopups.back().Chosen = id;
 }
 
 void ProcessPendingEvents(int rounds)

@@ -19,8 +19,10 @@
 #include <string>
 #include <vector>
 
+class QMenu;
 class TWindow;
 struct TOpenSaveData;
+struct TShownPopup;
 struct TPrintDialogData;
 
 class TModalHandler {
@@ -53,9 +55,16 @@ public:
     // The next printer dialog: confirmed or cancelled; the step may change the page range and copies.
     void PrintDialog(bool ok, std::function<void(TPrintDialogData&)> step = {});
 
+    // The next popup menu: the item of that command is chosen (0: none, the menu is closed);
+    // `look` sees the menu as it is shown (to render it) before the choice.
+    using TPopupLook = std::function<void(const TShownPopup& shown, QMenu& menu)>;
+    void PopupMenu(UINT choice, TPopupLook look = {});
+
     const std::vector<TShown>& Shown() const { return Records; }
+    // The popup menus shown, with the command that was chosen.
+    const std::vector<TShownPopup>& Popups() const { return ShownPopups; }
     // Steps not yet used, so that a test can check that every scripted window came.
-    size_t Pending() const { return Dialogs.size() + Boxes.size() + Files.size() + Prints.size(); }
+    size_t Pending() const { return Dialogs.size() + Boxes.size() + Files.size() + Prints.size() + PopupSteps.size(); }
 
     // Called by the layer as the windows open.
     // RunDialog returns the record's index, for the result once the dialog has ended;
@@ -65,6 +74,9 @@ public:
     int RunMessageBox(const std::string& text, const std::string& caption, UINT type);
     bool RunFileDialog(bool save, const std::string& caption, std::string& path);
     bool RunPrintDialog(TPrintDialogData& data);
+    // The command asked for; PopupMenuChosen then tells what the menu let through.
+    UINT RunPopupMenu(const TShownPopup& shown, QMenu& menu);
+    void PopupMenuChosen(UINT id);
     // The handler installed now, or nullptr.
     static TModalHandler* Current();
 
@@ -73,7 +85,9 @@ private:
     std::deque<int> Boxes;
     std::deque<std::string> Files;
     std::deque<std::pair<bool, std::function<void(TPrintDialogData&)>>> Prints;
+    std::deque<std::pair<UINT, TPopupLook>> PopupSteps;
     std::vector<TShown> Records;
+    std::vector<TShownPopup> ShownPopups;
     TModalHandler* Before;
 };
 

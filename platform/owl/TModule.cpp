@@ -1,5 +1,7 @@
 #include "owl/TModule.h"
 
+#include "owl/Cursors.h"
+
 #include "win/MessageBox.h"
 #include "win/StringTable.h"
 
@@ -46,6 +48,7 @@ bool TModule::LoadResources(const std::string& folder)
 {
     Folder = folder;
     Script = TResourceScript();
+    Cursors.clear();
     Error.clear();
     const QDir dir(QString::fromStdString(":/" + folder));
     for (const QString& datei : dir.entryList({"*.rc"}, QDir::Files, QDir::Name)) {
@@ -74,6 +77,18 @@ QIcon TModule::LoadIcon(const TResId& id) const
 {
     const TImageResource* i = Script.FindIcon(id);
     return i ? QIcon(Pfad(Folder, i->File)) : QIcon();
+}
+
+uint32_t TModule::LoadCursor(const TResId& id) const
+{
+    const TImageResource* c = Script.FindCursor(id);
+    if (!c) return 0;
+    const QPixmap bild(Pfad(Folder, c->File));
+    if (bild.isNull()) return 0;
+    // Each cursor is made once per module and id, so loading it again gives the same handle.
+    auto& geladen = Cursors[id];
+    if (!geladen) geladen = RegisterCursor(QCursor(bild, 0, 0));
+    return geladen;
 }
 
 int TModule::LoadString(UINT id, char* buffer, int size) const

@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 class TModule {
@@ -36,6 +38,8 @@ public:
     // A null pixmap or icon when the module has no such image.
     QPixmap LoadBitmap(const TResId& id) const;
     QIcon LoadIcon(const TResId& id) const;
+    // A cursor of the module (Cursors.h); 0 when the module has no such cursor.
+    uint32_t LoadCursor(const TResId& id) const;
     // The module's string table (Windows-1252), as LoadString of platform/win reads it.
     int LoadString(UINT id, char* buffer, int size) const;
     std::string LoadString(UINT id) const;
@@ -50,4 +54,5 @@ private:
     TResourceScript Script;
     std::string Error;
     HINSTANCE Instance = nullptr;
+    mutable std::map<TResId, uint32_t> Cursors;
 };

@@ -3,12 +3,23 @@
 #include "WidgetBridge.h"
 #include "owl/Controls.h"
 #include "owl/TApplication.h"
+#include "owl/Cursors.h"
+#include "owl/Scroller.h"
 #include "owl/TFrameWindow.h"
+#include "owl/TModule.h"
 
 #include "gdi/TDC.h"
 #include "win/Codepage1252.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -192,6 +203,50 @@ public:
     TWindow* Window;
 };
 
+// The MK_ flags of a mouse event: its buttons and the Shift and Ctrl keys.
+UINT Tastenflags(Qt::MouseButtons b, Qt::KeyboardModifiers m)
+{
+    return (b & Qt::LeftButton ? MK_LBUTTON : 0) | (b & Qt::RightButton ? MK_RBUTTON : 0) | (b & Qt::MiddleButton ? MK_MBUTTON : 0) |
+           (m & Qt::ShiftModifier ? MK_SHIFT : 0) | (m & Qt::ControlModifier ? MK_CONTROL : 0);
+}
+
+LPARAM Punkt(int x, int y) { return MAKELPARAM(static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y))); }
+
+// The window holding the mouse captured.
+HWND& Fang()
+{
+    static HWND h = 0;
+    return h;
+}
+
+// A wheel turn or context-menu request travels up the windows once, however many widgets
+// Qt hands the event to: the one already routed is known by its object and stamp.
+struct TGeleitet {
+    const QEvent* Ereignis = nullptr;
+    quint64 Stempel = 0;
+    bool Beantwortet = false;
+};
+
+TGeleitet& Geleitet()
+{
+    static TGeleitet g;
+    return g;
+}
+
+// Whether the event was routed before; a new one is marked by a stamp no window system gives
+// (the top bit set), so a later event at the same address is never taken for it.
+bool Geleitet(QInputEvent* e)
+{
+    auto& g = Geleitet();
+    if (e == g.Ereignis && e->timestamp() == g.Stempel) return true;
+    static quint64 nummer = 0;
+    g.Ereignis = e;
+    g.Stempel = (quint64(1) << 63) | ++nummer;
+    g.Beantwortet = false;
+    e->setTimestamp(g.Stempel);
+    return false;
+}
+
 } // namespace
 
 int PendingPostedMessages() { return Unterwegs() + static_cast<int>(Vorgemerkt().size()); }
@@ -246,6 +301,7 @@ TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
 TWindow::~TWindow()
 {
     Vorgemerkt().erase(this);
+    Scroller.reset();
     // The owner should have destroyed the window while it was whole; this is the last resort.
     TWindow::Destroy(0);
     if (Widget) Release(); // destroyed from a handler of its own WM_DESTROY
@@ -361,6 +417,12 @@ void TWindow::Attach(QWidget* widget, QWidget* surface, bool bridged)
     }
     if (Attr.Style & WS_DISABLED) widget->setEnabled(false);
     if (Background) SetBkgndColor(*Background);
+    // Moves without a button reach a window that asks for them, as WM_MOUSEMOVE always does.
+    TEventInfo bewegung = TEventInfo::ForMessage(WM_MOUSEMOVE);
+    if (Find(bewegung)) {
+        widget->setMouseTracking(true);
+        if (surface) surface->setMouseTracking(true);
+    }
     if (AcceptFiles || (Attr.ExStyle & WS_EX_ACCEPTFILES)) DragAcceptFiles(true);
 }
 
@@ -405,6 +467,7 @@ void TWindow::WidgetGone()
         if (b.Object) b.Link->Owner = nullptr;
     Bridges.clear();
     ContextObject.reset();
+    if (Handle && Fang() == Handle) Fang() = 0;
     if (Handle) {
         Handles().Fenster.erase(Handle);
         auto& oben = Handles().Oben;
@@ -479,7 +542,9 @@ void TWindow::PaintWidget(QWidget* widget)
     QPainter painter(widget);
     TDC dc(painter);
     TRect r = GetClientRect();
+    if (Scroller) Scroller->BeginView(dc, r);
     Paint(dc, false, r);
+    if (Scroller) Scroller->EndView();
 }
 
 bool TWindow::DispatchMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result)
@@ -516,7 +581,28 @@ LRESULT TWindow::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
         TEventInfo info = TEventInfo::ForMessage(msg);
         if (GetApplication()->Find(info)) return Dispatch(info, wParam, lParam);
     }
-    if (msg == WM_CLOSE) EvClose();
+    switch (msg) {
+    case WM_CLOSE: EvClose(); break;
+    case WM_CANCELMODE:
+        // Ends what the mouse is doing: the capture, and a popup menu open over the window.
+        if (Fang() == Handle) ::ReleaseCapture();
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        break;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        if (Scroller) {
+            if (msg == WM_VSCROLL) Scroller->VScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+            else Scroller->HScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+        }
+        break;
+    case WM_MOUSEWHEEL:
+        if (Scroller) return Scroller->Wheel(GET_WHEEL_DELTA_WPARAM(wParam)) ? 1 : 0;
+        break;
+    case WM_KEYDOWN:
+        if (Scroller) return Scroller->Key(static_cast<UINT>(wParam)) ? 1 : 0;
+        break;
+    default: break;
+    }
     return 0;
 }
 
@@ -550,6 +636,7 @@ void TWindow::EvCommandEnable(TCommandEnabler& ce)
     }
     TEventInfo c = TEventInfo::ForCommand(ce.GetId());
     ce.Enable(Find(c));
+    ce.Default = true;
 }
 
 void TWindow::NotifyParent(UINT code)
@@ -609,6 +696,11 @@ bool TWindow::HandleQtEvent(QObject* target, QEvent* e)
             Attr.H = rahmen.height();
         }
         if (e->type() == QEvent::Resize) {
+            if (Scroller) {
+                Scroller->PlaceBars();
+                Scroller->SetPageSize();
+                Scroller->SetSBarRange();
+            }
             const QWidget* c = GetClientWidget();
             const UINT art = Widget->isMaximized() ? SIZE_MAXIMIZED : Widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
             LRESULT r = 0;
@@ -642,12 +734,199 @@ bool TWindow::HandleQtEvent(QObject* target, QEvent* e)
         if (!vk || KeyPressSeen(k)) return false;
         WantDefault = false;
         LRESULT r = 0;
-        if (!DispatchMessage(WM_KEYDOWN, vk, MAKELPARAM(static_cast<WORD>(k->isAutoRepeat() ? 2 : 1), 0), r)) return false;
+        if (!DispatchMessage(WM_KEYDOWN, vk, MAKELPARAM(static_cast<WORD>(k->isAutoRepeat() ? 2 : 1), 0), r)) {
+            // A window with a scroller scrolls by the cursor and page keys.
+            return Scroller && target == GetClientWidget() && Scroller->Key(vk);
+        }
         return !WantDefault;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: return MouseMessage(target, static_cast<QMouseEvent*>(e));
+    case QEvent::Wheel: return WheelMessage(static_cast<QWheelEvent*>(e));
+    case QEvent::ContextMenu: return ContextMenuMessage(target, static_cast<QContextMenuEvent*>(e));
+    case QEvent::ToolTip: {
+        // A control whose parent gives its tip on request.
+        if (!Parent || !Attr.Id || target != Widget) return false;
+        TEventInfo n = TEventInfo::ForNotify(static_cast<UINT>(Attr.Id), TTN_NEEDTEXT);
+        if (!Parent->Find(n)) return false;
+        TTooltipText tip;
+        tip.Id = static_cast<UINT>(Attr.Id);
+        Dispatch(n, TTN_NEEDTEXT, reinterpret_cast<LPARAM>(&tip));
+        const auto* h = static_cast<QHelpEvent*>(e);
+        if (tip.Text.empty()) QToolTip::hideText();
+        else QToolTip::showText(h->globalPos(), FromCp1252(tip.Text), Widget);
+        return true;
     }
     default:
         return false;
     }
+}
+
+bool TWindow::MouseMessage(QObject* target, QMouseEvent* m)
+{
+    UINT msg = 0;
+    const Qt::MouseButton b = m->button();
+    switch (m->type()) {
+    case QEvent::MouseButtonPress: msg = b == Qt::LeftButton ? WM_LBUTTONDOWN : b == Qt::RightButton ? WM_RBUTTONDOWN : b == Qt::MiddleButton ? WM_MBUTTONDOWN : 0; break;
+    case QEvent::MouseButtonRelease: msg = b == Qt::LeftButton ? WM_LBUTTONUP : b == Qt::RightButton ? WM_RBUTTONUP : b == Qt::MiddleButton ? WM_MBUTTONUP : 0; break;
+    case QEvent::MouseButtonDblClick: msg = b == Qt::LeftButton ? WM_LBUTTONDBLCLK : b == Qt::RightButton ? WM_RBUTTONDBLCLK : 0; break;
+    case QEvent::MouseMove: msg = WM_MOUSEMOVE; break;
+    default: return false;
+    }
+    if (!msg || !qobject_cast<QWidget*>(target)) return false;
+    const QWidget* c = GetClientWidget();
+    if (!c) return false;
+    const QPoint p = c->mapFromGlobal(m->globalPosition().toPoint());
+    WantDefault = false;
+    LRESULT r = 0;
+    if (!DispatchMessage(msg, Tastenflags(m->buttons(), m->modifiers()), Punkt(p.x(), p.y()), r)) return false;
+    return !WantDefault;
+}
+
+bool TWindow::WheelMessage(QWheelEvent* w)
+{
+    if (Geleitet(w)) return Geleitet().Beantwortet;
+    const int delta = w->angleDelta().y() != 0 ? w->angleDelta().y() : w->angleDelta().x();
+    if (delta == 0) return false;
+    // The window with the keyboard focus gets the wheel, when it lies in this window's top-level window.
+    TWindow* start = this;
+    if (QWidget* f = QApplication::focusWidget(); f && Widget && f->window() == Widget->window())
+        if (TWindow* fw = WindowOfWidget(f)) start = fw;
+    const QPoint s = w->globalPosition().toPoint();
+    const WPARAM wp = MAKEWPARAM(static_cast<WORD>(Tastenflags(w->buttons(), w->modifiers())), static_cast<WORD>(static_cast<short>(std::clamp(delta, -32768, 32767))));
+    for (TWindow* f = start; f; f = f->Parent) {
+        LRESULT r = 0;
+        if (f->DispatchMessage(WM_MOUSEWHEEL, wp, Punkt(s.x(), s.y()), r) || (f->Scroller && f->Scroller->Wheel(GET_WHEEL_DELTA_WPARAM(wp)))) {
+            Geleitet().Beantwortet = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TWindow::ContextMenuMessage(QObject* target, QContextMenuEvent* c)
+{
+    if (Geleitet(c)) return Geleitet().Beantwortet;
+    (void)target;
+    const bool tastatur = c->reason() == QContextMenuEvent::Keyboard;
+    const LPARAM lp = tastatur ? Punkt(-1, -1) : Punkt(c->globalPos().x(), c->globalPos().y());
+    const HWND geklickt = Handle;
+    for (TWindow* f = this; f; f = f->Parent) {
+        LRESULT r = 0;
+        if (f->DispatchMessage(WM_CONTEXTMENU, geklickt, lp, r)) {
+            Geleitet().Beantwortet = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+HWND TWindow::SetCapture()
+{
+    const HWND vorher = Fang();
+    if (vorher && vorher != Handle)
+        if (TWindow* alt = GetWindowPtr(vorher); alt && alt->Widget) alt->Widget->releaseMouse();
+    Fang() = Handle;
+    if (QWidget* c = GetClientWidget(); c && c->isVisible()) c->grabMouse();
+    return vorher;
+}
+
+void TWindow::ReleaseCapture()
+{
+    if (Fang() == Handle) ::ReleaseCapture();
+}
+
+void TWindow::ClientToScreen(TPoint& p) const
+{
+    if (const QWidget* c = GetClientWidget()) {
+        const QPoint g = c->mapToGlobal(QPoint(p.x, p.y));
+        p = TPoint(g.x(), g.y());
+    }
+}
+
+void TWindow::ScreenToClient(TPoint& p) const
+{
+    if (const QWidget* c = GetClientWidget()) {
+        const QPoint l = c->mapFromGlobal(QPoint(p.x, p.y));
+        p = TPoint(l.x(), l.y());
+    }
+}
+
+bool TWindow::SetCursor(TModule* module, const TResId& id)
+{
+    const HCURSOR h = module ? module->LoadCursor(id) : ::LoadCursor(nullptr, id.Number());
+    if (!h || !Widget) return false;
+    GetClientWidget()->setCursor(CursorOf(h));
+    return true;
+}
+
+void TWindow::SetToolTipText(const char* text)
+{
+    if (Widget) Widget->setToolTip(FromCp1252(text));
+}
+
+void TWindow::SetScroller(TScroller* scroller)
+{
+    Scroller.reset(scroller);
+    if (Scroller) Scroller->Window = this;
+}
+
+void TTooltipText::SetText(UINT stringId, TModule* module)
+{
+    TModule* m = module ? module : TApplication::Current();
+    Text = m ? m->LoadString(stringId) : std::string();
+}
+
+HWND GetCapture() { return Fang(); }
+
+bool ReleaseCapture()
+{
+    const HWND h = Fang();
+    Fang() = 0;
+    if (TWindow* w = h ? TWindow::GetWindowPtr(h) : nullptr)
+        if (QWidget* c = w->GetClientWidget()) c->releaseMouse();
+    if (QWidget* g = QWidget::mouseGrabber()) g->releaseMouse();
+    if (h)
+        if (TWindow* w = TWindow::GetWindowPtr(h)) w->SendMessage(WM_CAPTURECHANGED, 0, 0);
+    return true;
+}
+
+bool GetCursorPos(TPoint& point)
+{
+    const QPoint p = QCursor::pos();
+    point = TPoint(p.x(), p.y());
+    return true;
+}
+
+bool SetCursorPos(int x, int y)
+{
+    QCursor::setPos(x, y);
+    return true;
+}
+
+bool SetClipboardText(const char* text)
+{
+    QClipboard* c = QGuiApplication::clipboard();
+    if (!c) return false;
+    c->setText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    return true;
+}
+
+std::string GetClipboardText()
+{
+    const QClipboard* c = QGuiApplication::clipboard();
+    if (!c) return {};
+    QString t = c->text();
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return ToCp1252(t.replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+}
+
+bool IsClipboardTextAvailable()
+{
+    const QClipboard* c = QGuiApplication::clipboard();
+    return c && !c->text().isEmpty();
 }
 
 bool TWindow::SetTimer(UINT id, UINT ms)
@@ -731,7 +1010,10 @@ void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint)
 TRect TWindow::GetClientRect() const
 {
     const QWidget* c = GetClientWidget();
-    return c ? TRect(0, 0, c->width(), c->height()) : TRect();
+    if (!c) return TRect();
+    // The scroller's bars lie in the widget but not in the client area.
+    const TSize balken = Scroller ? Scroller->BarExtent() : TSize();
+    return TRect(0, 0, std::max(0, c->width() - balken.cx), std::max(0, c->height() - balken.cy));
 }
 
 TRect TWindow::GetWindowRect() const

@@ -45,7 +45,11 @@ class TDC;
 class TModule;
 struct TBridgeLink;
 class TEventBridge;
+class TScroller;
 class QKeyEvent;
+class QMouseEvent;
+class QWheelEvent;
+class QContextMenuEvent;
 
 enum TTransferDirection { tdGetData, tdSetData, tdSizeData };
 
@@ -71,6 +75,16 @@ private:
     std::vector<std::string> Files;
     TPoint Point;
     bool InClient;
+};
+
+// The text of a tool tip, as the parent of a control gives it (TTN_NEEDTEXT).
+class TTooltipText {
+public:
+    void SetText(const char* text) { Text = text ? text : ""; } // Windows-1252
+    void SetText(UINT stringId, TModule* module);
+    void CopyText(const char* text) { SetText(text); }
+    std::string Text;
+    UINT Id = 0; // the control's id
 };
 
 class TWindow : public TEventHandler {
@@ -125,6 +139,28 @@ public:
     bool HasTimer(UINT id) const { return Timers.count(id) != 0; }
     // Files dropped onto the window arrive as WM_DROPFILES with a TDropInfo.
     void DragAcceptFiles(bool accept);
+
+    // The mouse. Buttons, moves, the wheel and the context menu arrive as WM_LBUTTONDOWN ...
+    // WM_MOUSEMOVE with the MK_ key flags in wParam and the point in client coordinates in
+    // lParam; WM_MOUSEWHEEL goes to the window with the keyboard focus and up through its
+    // parents until a table answers (wParam: key flags, the signed delta, 120 a notch, in the
+    // high word; lParam: the screen point); WM_CONTEXTMENU (wParam the window clicked, lParam
+    // the screen point, -1, -1 from the keyboard) goes up the same way from the window clicked.
+    // A message no table answers is left to the widget.
+    // Capture: every mouse message goes to this window until it is released (WM_CANCELMODE
+    // releases it too); the handle of the window that had it.
+    HWND SetCapture();
+    void ReleaseCapture();
+    void ClientToScreen(TPoint& point) const;
+    void ScreenToClient(TPoint& point) const;
+    // The cursor over this window: a cursor of the module (nullptr: a standard IDC_ cursor).
+    bool SetCursor(TModule* module, const TResId& resId);
+    // A tool tip for this window; without one the parent is asked (TTN_NEEDTEXT) when the
+    // pointer rests on a control.
+    void SetToolTipText(const char* text);
+    // The scroller of the window, owned (nullptr: none).
+    void SetScroller(TScroller* scroller);
+    TScroller* GetScroller() const { return Scroller.get(); }
 
     HWND GetHandle() const { return Handle; }
     operator HWND() const { return Handle; }
@@ -208,7 +244,7 @@ public:
 
     // For the event bridges of the widgets: Qt events become the window's messages.
     virtual bool HandleQtEvent(QObject* target, QEvent* event);
-    void PaintWidget(QWidget* widget);
+    virtual void PaintWidget(QWidget* widget);
     // A bridge or event filter made for this window; Destroy clears its owner.
     void AddBridge(QObject* object, TBridgeLink* link);
     // A bridge Qt deleted; when it was the window's widget, the window forgets its widget.
@@ -238,6 +274,10 @@ protected:
     bool KeyPressSeen(QKeyEvent* event);
     // Lets the widgets of the derived kind go (Destroy, or the widget deleted by Qt).
     virtual void ForgetWidgets() {}
+    // The mouse's Qt events as messages; true when a table answered.
+    bool MouseMessage(QObject* target, QMouseEvent* event);
+    bool WheelMessage(QWheelEvent* event);
+    bool ContextMenuMessage(QObject* target, QContextMenuEvent* event);
     bool IsMainWindow() const;
     // Created by the layer (a dialog's control without an object of the system's):
     // deleted when the parent's window is destroyed.
@@ -276,6 +316,7 @@ private:
     bool WantDefault = false;
     std::map<UINT, int> Timers; // our id -> Qt's timer id
     std::unique_ptr<TColor> Background;
+    std::unique_ptr<TScroller> Scroller;
     bool AcceptFiles = false;
     bool InDestroy = false;
     unsigned long long LastKeyPress = 0; // the number of the key press dispatched last
@@ -296,6 +337,18 @@ LRESULT SendMessage(HWND window, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0)
 bool PostMessage(HWND window, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 // Deletes the window object once the event loop runs again (nothing when it is deleted before).
 void DeleteWindowLater(TWindow* window);
+
+// The window that has the mouse captured (0: none); releases it.
+HWND GetCapture();
+bool ReleaseCapture();
+// The pointer's position on the screen.
+bool GetCursorPos(TPoint& point);
+bool SetCursorPos(int x, int y);
+
+// The clipboard: text in and out (Windows-1252; CR LF line ends as the system keeps them).
+bool SetClipboardText(const char* text);
+std::string GetClipboardText();
+bool IsClipboardTextAvailable();
 
 // The top-level windows of the process, in the order they were created.
 std::vector<TWindow*> TopLevelWindows();

@@ -610,6 +610,7 @@ private:
         else if (art == "MENU") Menue(id, kopf.zeile);
         else if (art == "BITMAP") Bild(skript.Bitmaps, "bitmap", id, kopf.zeile);
         else if (art == "ICON") Bild(skript.Icons, "icon", id, kopf.zeile);
+        else if (art == "CURSOR") Bild(skript.Cursors, "cursor", id, kopf.zeile);
         else leser.Scheitern(typ.zeile, "unknown resource type " + TSkriptLeser::Zeigen(typ) + " of resource " + id.ToString());
     }
 
@@ -892,6 +893,7 @@ const TDialogTemplate* TResourceScript::FindDialog(const TResId& id) const { ret
 const TMenuTemplate* TResourceScript::FindMenu(const TResId& id) const { return Suchen(Menus, id); }
 const TImageResource* TResourceScript::FindBitmap(const TResId& id) const { return Suchen(Bitmaps, id); }
 const TImageResource* TResourceScript::FindIcon(const TResId& id) const { return Suchen(Icons, id); }
+const TImageResource* TResourceScript::FindCursor(const TResId& id) const { return Suchen(Cursors, id); }
 
 bool ParseResourceScript(const char* data, size_t size, const std::string& name, TResourceScript& script, std::string* error)
 {

@@ -11,7 +11,7 @@
 // STRINGTABLE, MENU with POPUP and MENUITEM, DIALOG and DIALOGEX with STYLE, EXSTYLE,
 // CAPTION, FONT, MENU and CLASS and the control lines LTEXT, RTEXT, CTEXT, EDITTEXT,
 // PUSHBUTTON, DEFPUSHBUTTON, CHECKBOX, AUTOCHECKBOX, RADIOBUTTON, AUTORADIOBUTTON, GROUPBOX,
-// COMBOBOX, LISTBOX, SCROLLBAR and CONTROL; BITMAP and ICON with a file name relative to
+// COMBOBOX, LISTBOX, SCROLLBAR and CONTROL; BITMAP, ICON and CURSOR with a file name relative to
 // the script; BEGIN/END or { }; // and /* */ comments. Numbers are decimal or 0x hex,
 // joined by + - | & ~ and parentheses; style expressions also take NOT, which clears bits
 // of the control's default style. Texts are kept in UTF-8; \xHH and octal escapes stand for
@@ -97,7 +97,8 @@ struct TMenuTemplate {
     int Line = 0;
 };
 
-// A BITMAP or ICON line: the image file, relative to the script's folder.
+// A BITMAP, ICON or CURSOR line: the image file, relative to the script's folder (a
+// cursor's hot spot is its picture's top-left corner).
 struct TImageResource {
     TResId Id;
     std::string File;
@@ -110,6 +111,7 @@ struct TResourceScript {
     std::map<TResId, TMenuTemplate> Menus;
     std::map<TResId, TImageResource> Bitmaps;
     std::map<TResId, TImageResource> Icons;
+    std::map<TResId, TImageResource> Cursors;
     // The script each resource came from, for messages (several scripts make one module).
     std::vector<std::string> Names;
 
@@ -117,6 +119,7 @@ struct TResourceScript {
     const TMenuTemplate* FindMenu(const TResId& id) const;
     const TImageResource* FindBitmap(const TResId& id) const;
     const TImageResource* FindIcon(const TResId& id) const;
+    const TImageResource* FindCursor(const TResId& id) const;
 };
 
 // Reads one script (name: its file name, for messages) and adds its resources to

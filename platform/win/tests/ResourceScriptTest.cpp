@@ -157,7 +157,7 @@ TEST(ResourceScript, AMalformedScriptGivesTheFileTheLineAndWhatIsWrong)
         {"1 MENU\nBEGIN\n  MENUITEM \"a\", 2\n", "test.rc, line 4: menu without END"},
         {"2 BITMAP \"\"", "test.rc, line 1: bitmap 2 without a file name"},
         {"2 BITMAP \"a.png\"\n2 BITMAP \"b.png\"", "test.rc, line 2: bitmap 2 given twice"},
-        {"2 CURSOR \"a.cur\"", "test.rc, line 1: unknown resource type 'CURSOR' of resource 2"},
+        {"2 RCDATA \"a.bin\"", "test.rc, line 1: unknown resource type 'RCDATA' of resource 2"},
         {"99999 BITMAP \"a.png\"", "test.rc, line 1: resource id 99999 out of range"},
         {"\"frei\"", "test.rc, line 1: unexpected a text"},
     };
@@ -201,7 +201,7 @@ TEST(ResourceScript, EveryScriptInTheResourcesParsesAndFindsItsImages)
         const std::string name = fs::relative(eintrag.path(), RESOURCES_DIR).string();
         const std::string text = inhalt.str();
         EXPECT_TRUE(ParseResourceScript(text.data(), text.size(), name, s, &fehler)) << fehler;
-        for (const auto* bilder : {&s.Bitmaps, &s.Icons})
+        for (const auto* bilder : {&s.Bitmaps, &s.Icons, &s.Cursors})
             for (const auto& [id, bild] : *bilder)
                 EXPECT_TRUE(fs::is_regular_file(eintrag.path().parent_path() / bild.File))
                     << name << ", line " << bild.Line << ": " << bild.File << " is missing";
