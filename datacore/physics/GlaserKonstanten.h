@@ -4,10 +4,13 @@
 // boundary pointers: entry i is the inner boundary of layer i, the entry behind the last
 // ends the array.
 
+#include "physics/Saettigungsdruck.h"
 #include "records/TDiffusion.h"
+#include "records/TKlima.h"
 #include "records/TSchicht.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class TEinfachBauteil;
@@ -78,6 +81,39 @@ struct TArbeit {
     TSchicht Mitte[2]; // nodes at the middles of the two outer zones of an evaporation stage
 };
 TArbeit& Arbeit();
+
+// The saturation pressures of the climate's air and at the inner surface and corner,
+// computed once for a section's proof and its surface condensate [Pa].
+struct TLuftdruecke {
+    double InnenTau, InnenVerdunstung, AussenTau, AussenVerdunstung; // the air's temperatures
+    double Oberflaeche, Ecke;                                        // theta_si and theta_c
+};
+TLuftdruecke Luftdruecke(const TEinfachBauteil& eb, const TKlima& k);
+
+// Saturation pressures of temperatures that often repeat in a row (an evaporation
+// period's even temperature, layers without resistance): the last one is kept.
+class TSaettigung {
+public:
+    double operator()(double theta)
+    {
+        if (!(theta == theta_)) Setzen(theta, Saettigungsdruck(theta));
+        return p_;
+    }
+    void Setzen(double theta, double p)
+    {
+        theta_ = theta;
+        p_ = p;
+    }
+
+private:
+    double theta_ = std::numeric_limits<double>::quiet_NaN(); // [°C]
+    double p_ = 0;                     // [Pa]
+};
+
+// The proof of the section and the surface condensate, with the pressures of the air.
+void Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwasserInVerdunstung, const TLuftdruecke& luft);
+void Oberflaechentauwasser(TEinfachBauteil& eb, const TKlima& k, double psatInnen, double psatOberflaeche,
+                           double psatEcke);
 
 // The entries 0 to n of a caller's array, or nullptr when one of them is missing.
 TSchicht* const* Zeiger(TArbeit& w, const TSchichtFeld& s, int n);

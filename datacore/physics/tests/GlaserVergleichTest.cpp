@@ -533,3 +533,49 @@ TEST(GlaserVergleich, RandomSectionsGiveTheSameResultsOrTheReferenceLeavesTheCon
 }
 
 } // namespace
+
+// TEMPORARY digest of every result bit, for the refactoring check.
+namespace {
+struct TDigest {
+    uint64_t h = 1469598103934665603ull;
+    void add(const void* p, size_t n) { auto* b = static_cast<const unsigned char*>(p); for (size_t i = 0; i < n; ++i) { h ^= b[i]; h *= 1099511628211ull; } }
+    void d(double x) { add(&x, sizeof x); }
+    void i(int x) { add(&x, sizeof x); }
+};
+void Verdauen(TDigest& g, const TEinfachBauteil& eb)
+{
+    const TDiffusion& D = eb.Diffusion;
+    g.d(D.UMaxOberflaeche); g.d(D.Verdunstungsmenge); g.d(D.Tauwassermenge);
+    for (int p = 0; p < 2; ++p) { g.i(D.AnzahlTauebenen[p]); g.i(D.ErsteTauebene[p]); g.i(D.LetzteTauebene[p]); }
+    for (int m : D.Meldungen) g.i(m);
+    g.i(eb.FeuchteschutzErfuellt); g.i(eb.TauwasserInVerdunstung); g.d(eb.SdGesamt); g.d(eb.PhiGrenzeOberflaeche); g.d(eb.PhiGrenzeEcke);
+    g.d(eb.OberflaechentauwasserEcke);
+    const TTaupunkt& t = eb.Taupunkt;
+    g.i(t.Fall); g.i(t.ZuerstTrocken); g.d(t.ZZwischen);
+    for (int k = 0; k < 2; ++k) { g.i(t.Anfang[k]); g.i(t.Ende[k]); g.i(t.Art[k]); for (double x : {t.ZInnenT[k], t.ZAussenT[k], t.ZInnenV[k], t.ZAussenV[k], t.gInnenT[k], t.gAussenT[k], t.pSattV[k], t.gInnenV[k], t.gAussenV[k], t.DauerInnen[k], t.DauerAussen[k], t.TauwasserEbene[k]}) g.d(x); }
+    auto schicht = [&](const TSchicht& s) {
+        for (int p = 0; p < 2; ++p) { g.d(s.Temperatur[p]); g.d(s.Saettigungsdampfdruck[p]); g.d(s.Dampfdruck[p]); g.d(s.DiffStromEin[p]); g.d(s.DiffStromAus[p]); g.d(s.Tauwassermenge[p]); g.i(s.Tauebene[p]); }
+        g.d(s.MuRechenwert); g.i(s.MuOberwert); g.d(s.SdSchicht); g.d(s.SdAussen); g.d(s.SdTauebene); g.d(s.VerdunstungsmengeEbene); g.d(s.DauerInnenEbene); g.d(s.DauerAussenEbene);
+    };
+    for (const TSchicht& s : eb.Schichten) schicht(s);
+    schicht(eb.Aussenoberflaeche);
+}
+TEST(GlaserDigest, Print)
+{
+    std::mt19937_64 zufall(20240611);
+    TDigest a, b;
+    for (int fall = 0; fall < 100000; ++fall) {
+        TFall f = Zufallsfall(zufall).Bauen();
+        TEinfachBauteil eb = f.eb;
+        UWert(eb);
+        eb.TemperaturSchichten(f.klima, kRsi, kRse, 0);
+        eb.FeuchteBerechnen(f.klima, kRsi, f.tauwasserInVerdunstung);
+        Verdauen(a, eb);
+        TEinfachBauteil c = f.eb;
+        c.Berechnungen(f.klima, TTemperatur(), {.UWert = {.Rsi = kRsi, .Rse = kRse}, .TauwasserInVerdunstung = f.tauwasserInVerdunstung});
+        Verdauen(b, c);
+    }
+    for (int n : {2, 4, 8, 16, 32, 64}) { TEinfachBauteil w = Wand(n); w.Berechnungen(TKlima(), TTemperatur(), {.UWert = {.Rsi = kRsi, .Rse = kRse}}); Verdauen(b, w); }
+    std::cout << "DIGEST " << std::hex << a.h << " " << b.h << std::dec << "\n";
+}
+} // namespace
