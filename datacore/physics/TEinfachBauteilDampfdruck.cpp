@@ -104,8 +104,8 @@ double glaser::Kurve(TArbeit& w, TSchicht* const* s, int n, int p, int limit)
     const bool begrenzt = !(limit == 0 && p == 1);
 
     double S = 0; // [m]
-    for (int j = 0; j < n; ++j) S += SdWirksam(s[j]->SdSchicht);
     for (int j = 0; j <= n; ++j) {
+        if (j < n) S += SdWirksam(s[j]->SdSchicht);
         s[j]->Tauwassermenge[p] = 0;
         s[j]->Tauebene[p] = 0;
     }
@@ -139,18 +139,29 @@ double glaser::Kurve(TArbeit& w, TSchicht* const* s, int n, int p, int limit)
 
 void glaser::Taupunkte(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit)
 {
+    TaupunkteMitTauwasser(w, s, n, ebenen, p, limit, nullptr);
+}
+
+double glaser::TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit,
+                                     const double* dauer)
+{
     const double S = Kurve(w, s, n, p, limit); // [m]
     s[0]->Tauebene[p] = 0;
     ebenen.Anzahl = 0;
     ebenen.Erste = -1;
     ebenen.Letzte = -1;
     // Without s_d there is no curve, and the flux densities are not this period's.
-    if (!(S > 0)) return;
+    if (!(S > 0)) return 0;
 
-    int f = 0; // first boundary of the last plane or zone
+    double summe = s[0]->Tauwassermenge[p]; // [kg/m2]
+    int f = 0;                              // first boundary of the last plane or zone
     for (int i = 1; i < n; ++i) {
         TSchicht& b = *s[i];
-        if (!(b.DiffStromEin[p] > b.DiffStromAus[p] + kEpsilon)) continue;
+        if (!(b.DiffStromEin[p] > b.DiffStromAus[p] + kEpsilon)) {
+            // Tauwasser() of an unmarked boundary
+            if (dauer) summe += b.Tauwassermenge[p] = 0.0;
+            continue;
+        }
         if (s[i - 1]->Tauebene[p] != 0) {
             // Next to a marked boundary: the zone grows, its middle moves.
             b.Tauebene[p] = -1;
@@ -163,7 +174,9 @@ void glaser::Taupunkte(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, in
             b.SdTauebene = b.SdAussen;
             ++ebenen.Anzahl;
         }
+        if (dauer) summe += b.Tauwassermenge[p] = *dauer * (b.DiffStromEin[p] - b.DiffStromAus[p]);
     }
+    return summe;
 }
 
 void glaser::Tauwasser(TSchicht* const* s, double dauer, int n, int p)

@@ -280,12 +280,9 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
         eb.Diffusion.Tauwassermenge = 0;
         eb.Diffusion.Verdunstungsmenge = 0;
         if (eb.SdGesamt > 0) {
-            Taupunkte(w, A, nD, {eb.Diffusion.AnzahlTauebenen[0], eb.Diffusion.ErsteTauebene[0], eb.Diffusion.LetzteTauebene[0]},
-                      0, 1);
-            Tauwasser(A, k.DauerTau, nD, 0);
-            double summe = 0; // [kg/m2]
-            for (int i = 0; i < nD; ++i) summe += A[i]->Tauwassermenge[0];
-            eb.Diffusion.Tauwassermenge = summe;
+            eb.Diffusion.Tauwassermenge = TaupunkteMitTauwasser(
+                w, A, nD, {eb.Diffusion.AnzahlTauebenen[0], eb.Diffusion.ErsteTauebene[0], eb.Diffusion.LetzteTauebene[0]},
+                0, 1, &k.DauerTau);
         }
     };
 
