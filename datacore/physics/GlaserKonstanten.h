@@ -24,6 +24,8 @@ constexpr double kEpsilon = 6.7e-11;
 // Condensate amounts of two splits of the diffusion resistance factors closer than this
 // share of the larger count as equal [-].
 constexpr double kGleichAnteil = 1e-9;
+// The verdict flag of air above saturation at a boundary that meets it.
+constexpr int kMeldungUebersaettigt = 2;
 // Cap on the evaporation stages after the first; a real section needs two at most.
 constexpr int kMaxStufen = 1000;
 // Evaporation time below which a stage is not worth running [h].

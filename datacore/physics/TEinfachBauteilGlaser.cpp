@@ -8,8 +8,14 @@
 #include "physics/Saettigungsdruck.h"
 #include "records/SchichtWiderstand.h"
 #include "records/TEinfachBauteil.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
+#include "win/MessageBox.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -140,6 +146,46 @@ void TeilungenBewerten(TArbeit& w, const std::vector<double>& sdMin, const std::
         const double d = (ein - aus) / kN; // [kg/(m2 h)]
         strom[k] = d > kEpsilon ? d : 0.0;
     }
+}
+
+// The boundary at which air of vapour pressure luft [Pa] meets a saturation pressure below
+// it, joined to the inner (innen) or outer end of the diffusion part (boundary nD) by
+// layers without s_d: the one of lowest saturation among them; -1 none.
+int UebersaettigteGrenze(TSchicht* const* A, int nD, int p, double luft, bool innen)
+{
+    int grenze = innen ? 0 : nD;
+    double tiefste = A[grenze]->Saettigungsdampfdruck[p]; // [Pa]
+    for (int j = grenze;;) {
+        const int schicht = innen ? j : j - 1; // the layer to the next boundary
+        if (schicht < 0 || schicht >= nD || SdWirksam(A[schicht]->SdSchicht) > 0) break;
+        j += innen ? 1 : -1;
+        if (A[j]->Saettigungsdampfdruck[p] < tiefste) {
+            tiefste = A[j]->Saettigungsdampfdruck[p];
+            grenze = j;
+        }
+    }
+    // Equal pressures (saturated air on a surface at its temperature) are not above.
+    return luft > tiefste * (1 + 1e-12) ? grenze : -1;
+}
+
+// The message naming the boundary, the air and the period.
+void UebersaettigungMelden(const TEinfachBauteil& eb, int grenze, int nD, int p, bool raumluft)
+{
+    char ort[160];
+    if (grenze == 0) {
+        std::snprintf(ort, sizeof ort, "%s", DatacoreText(IDS_GLASER_INNENOBERFLAECHE).c_str());
+    } else if (grenze == nD && nD == eb.AnzahlSchichten()) {
+        std::snprintf(ort, sizeof ort, "%s", DatacoreText(IDS_GLASER_AUSSENOBERFLAECHE).c_str());
+    } else {
+        std::snprintf(ort, sizeof ort, DatacoreText(IDS_GLASER_SCHICHTGRENZE).c_str(), grenze, grenze + 1);
+    }
+    const std::string periode = DatacoreText(p == 0 ? IDS_GLASER_TAUPERIODE : IDS_GLASER_VERDUNSTUNGSPERIODE);
+    const std::string name(eb.Name, strnlen(eb.Name, sizeof eb.Name));
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  DatacoreText(raumluft ? IDS_GLASER_RAUMLUFT_UEBERSAETTIGT : IDS_GLASER_AUSSENLUFT_UEBERSAETTIGT).c_str(),
+                  name.c_str(), periode.c_str(), ort);
+    MessageBox(0, text, DatacoreText(IDS_DIFFUSIONSNACHWEIS).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 } // namespace
@@ -436,6 +482,24 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
     }
 
     TaupunktAusgabe(eb, A, n, tauwasserInVerdunstung);
+
+    // Air above saturation at the boundary that meets it: the construction holds that
+    // boundary at its saturation pressure, so the excess would be lost without a word.
+    // The evaporation period counts where its condensate does; without s_d there is no
+    // curve and no boundary that meets the air.
+    if (nD > 0 && eb.SdGesamt > 0)
+        for (int p = 0; p < (tauwasserInVerdunstung != 0 ? 2 : 1); ++p) {
+            const double luftInnen = p == 0 ? k.PhiInnenTau * luft.InnenTau : k.PhiInnenVerdunstung * luft.InnenVerdunstung;
+            const double luftAussen =
+                p == 0 ? k.PhiAussenTau * luft.AussenTau : k.PhiAussenVerdunstung * luft.AussenVerdunstung; // [Pa]
+            const int innen = UebersaettigteGrenze(A, nD, p, luftInnen, true);
+            const int aussenGrenze = UebersaettigteGrenze(A, nD, p, luftAussen, false);
+            for (auto [grenze, raumluft] : {std::pair{innen, true}, std::pair{aussenGrenze, false}})
+                if (grenze >= 0) {
+                    eb.Diffusion.Meldungen[kMeldungUebersaettigt] = 1;
+                    UebersaettigungMelden(eb, grenze, nD, p, raumluft);
+                }
+        }
 
     for (int i = 0; i < 5; ++i)
         if (eb.Diffusion.Meldungen[i] && !(i == 1 && eb.TauwasserUnbedenklich == 1)) eb.FeuchteschutzErfuellt = 0;

@@ -4,10 +4,12 @@
 // code under test.
 
 #include "support/Testbauteile.h"
+#include "win/MessageBox.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace testbau;
@@ -557,6 +559,57 @@ TEST(Glaser, CondensationInTheEvaporationPeriod)
     Rechnen(eb, k, 0);
     EXPECT_EQ(eb.Diffusion.Verdunstungsmenge, 0);
     EXPECT_EQ(eb.Taupunkt.Fall, 2);
+}
+
+TEST(Glaser, AirAboveSaturationAtTheBoundaryItMeetsIsReported)
+{
+    std::vector<std::string> meldungen;
+    const MessageBoxHandler vorher = SetMessageBoxHandler([&](HWND, const std::string& text, const std::string& titel, UINT) {
+        meldungen.push_back(titel + ": " + text);
+        return IDOK;
+    });
+    // An inner lining without s_d that insulates: its outer boundary is far below the
+    // room air's dew point, and no resistance holds the air back from it.
+    const TEinfachBauteil futter = Bereich({StoffSd(50, 0.04, 0), Stoff(100, 0.5, 10, 10), Stoff(10, 0.2, 20, 20)});
+    TKlima feuchtAussen; // warm saturated air outside a cooler wall
+    feuchtAussen.ThetaAussenTau = 30;
+    feuchtAussen.PhiAussenTau = 1.0;
+    TKlima kalteOberflaeche; // the outer surface below the outside air in the evaporation period
+    kalteOberflaeche.ThetaOberflaecheVerdunstung = 5;
+    TKlima gesaettigt; // saturated outside air on a surface at its own temperature
+    gesaettigt.PhiAussenVerdunstung = 1.0;
+    struct Fall {
+        const char* name;
+        TEinfachBauteil eb;
+        TKlima k;
+        int tauwasserInVerdunstung;
+        const char* ort; // the boundary named, nullptr: no message
+    } faelle[] = {
+        {"room air, behind a lining without s_d", futter, TKlima(), 0,
+         "Die Raumluft ist in der Tauperiode an der Grenze zwischen Schicht 1 und 2"},
+        {"outside air, thaw period", EineEbene(), feuchtAussen, 0, "Die Außenluft ist in der Tauperiode an der Außenoberfläche"},
+        {"outside air, evaporation period counted", EineEbene(), kalteOberflaeche, 1,
+         "Die Außenluft ist in der Verdunstungsperiode an der Außenoberfläche"},
+        {"outside air, evaporation period not counted", EineEbene(), kalteOberflaeche, 0, nullptr},
+        {"saturated air on a surface at its temperature", EineEbene(), gesaettigt, 1, nullptr},
+        {"standard climate", EineEbene(), TKlima(), 1, nullptr},
+    };
+    for (Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        meldungen.clear();
+        Rechnen(f.eb, f.k, f.tauwasserInVerdunstung);
+        if (f.ort) {
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_NE(meldungen[0].find("Diffusionsnachweis: Bereich \"Bereich 1\": "), std::string::npos) << meldungen[0];
+            EXPECT_NE(meldungen[0].find(f.ort), std::string::npos) << meldungen[0];
+            EXPECT_EQ(f.eb.Diffusion.Meldungen[2], 1);
+            EXPECT_EQ(f.eb.FeuchteschutzErfuellt, 0);
+        } else {
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            EXPECT_EQ(f.eb.Diffusion.Meldungen[2], 0);
+        }
+    }
+    SetMessageBoxHandler(vorher);
 }
 
 TEST(Glaser, BerechnungenRunsTheComputationsInOrder)
