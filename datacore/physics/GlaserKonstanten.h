@@ -22,8 +22,12 @@ constexpr double kN = 1500000.0;
 // Flux densities closer than this count as equal [kg/(m2 h)].
 constexpr double kEpsilon = 6.7e-11;
 // Condensate amounts of two splits of the diffusion resistance factors closer than this
-// share of the larger count as equal [-].
-constexpr double kGleichAnteil = 1e-9;
+// share of the larger count as equal, and the inner split of equals is taken [-]. Splits
+// that differ only between two planes or inside a zone give the same amount up to the
+// rounding of the flux densities it is summed from, which for thin layers with a small
+// kink can reach 1e-8 of the amount; a millionth lies far above that and far below what
+// the proof shows (grams per square metre).
+constexpr double kGleichAnteil = 1e-6;
 // The verdict flag of air above saturation at a boundary that meets it.
 constexpr int kMeldungUebersaettigt = 2;
 // Cap on the evaporation stages after the first; a real section needs two at most.

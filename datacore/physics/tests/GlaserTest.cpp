@@ -206,6 +206,36 @@ TEST(Glaser, TwoPlanesDryOneAfterTheOtherInTwoStages)
     }
 }
 
+TEST(Glaser, SplitsOfEqualCondensateGiveTheInnerSplit)
+{
+    // The wool between the two foils (layer 3) has two factors. The condensate of both
+    // planes together does not depend on it, so the splits tie and the inner one, with
+    // the wool's upper factor, is taken; only the evaporation tells them apart. Over a
+    // range of room humidities rounding must never decide otherwise.
+    auto bereich = [](double muMin3, double muMax3) {
+        return Bereich({Stoff(20, 0.7, 7, 7), Stoff(60, 0.04, 1, 1), Stoff(1, 0.2, 2000, 2000),
+                        Stoff(60, 0.04, muMin3, muMax3), Stoff(1, 0.2, 1000, 1000)});
+    };
+    int verschieden = 0;
+    for (int i = 0; i <= 200; ++i) {
+        SCOPED_TRACE(i);
+        TKlima k;
+        k.PhiInnenTau = 0.45 + 0.001 * i;
+        TEinfachBauteil eb = bereich(1, 30), oben = bereich(30, 30), unten = bereich(1, 1);
+        Rechnen(eb, k);
+        Rechnen(oben, k);
+        Rechnen(unten, k);
+        ASSERT_EQ(eb.Diffusion.AnzahlTauebenen[0], 2);
+        EXPECT_NEAR(eb.Diffusion.Tauwassermenge, unten.Diffusion.Tauwassermenge, 1e-12);
+        EXPECT_EQ(L(eb, 0).MuOberwert, 0);
+        EXPECT_EQ(L(eb, 3).MuOberwert, 1);
+        EXPECT_EQ(eb.Diffusion.Tauwassermenge, oben.Diffusion.Tauwassermenge);
+        EXPECT_EQ(eb.Diffusion.Verdunstungsmenge, oben.Diffusion.Verdunstungsmenge);
+        verschieden += std::abs(oben.Diffusion.Verdunstungsmenge - unten.Diffusion.Verdunstungsmenge) > 1e-3;
+    }
+    EXPECT_GT(verschieden, 100); // the choice matters
+}
+
 TEST(Glaser, ALastPlaneEndsTheStageWhenTheFirstDoesNotDry)
 {
     // Saturated room air in the evaporation period: the first plane neither gains nor
