@@ -308,7 +308,7 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
             const bool ober = i > teilung;
             s.MuRechenwert = ober ? s.MuMax : s.MuMin;
             s.MuOberwert = ober ? 1 : 0;
-            s.SdSchicht = sdVon(s, s.MuRechenwert);
+            s.SdSchicht = ober ? w.SdMax[static_cast<size_t>(i)] : w.SdMin[static_cast<size_t>(i)]; // sdVon(s, s.MuRechenwert)
             sd += s.SdSchicht;
         }
         eb.SdGesamt = sd;
@@ -420,7 +420,7 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
             eb.Diffusion.Verdunstungsmenge = 0;
             for (int i = 0; i < nD; ++i) A[i]->VerdunstungsmengeEbene = A[i]->DauerInnenEbene = A[i]->DauerAussenEbene = 0;
         };
-        verdunstungNeu();
+        // The thaw period left the evaporation amounts and times at 0.
         eb.TauwasserInVerdunstung = 0;
         double t = tV; // remaining evaporation time [h]
         auto verdunsten = [&](TDiffusion& diffusion, int limit) {
