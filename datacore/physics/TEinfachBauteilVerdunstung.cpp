@@ -62,6 +62,7 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
     // Condensate formed in the stage counts against the evaporation.
     auto abziehen = [&](TSchicht& b) {
         const double wasser = b.Tauwassermenge[1]; // [kg/m2]
+        if (wasser == 0) return; // the amounts start at +0 and so never are -0
         diffusion.Verdunstungsmenge -= wasser;
         b.VerdunstungsmengeEbene -= wasser;
         if (wasser > kTauwasserVerdunstung) tauwasserInVerdunstung = 1;
