@@ -495,7 +495,9 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
             const int innen = UebersaettigteGrenze(A, nD, p, luftInnen, true);
             const int aussenGrenze = UebersaettigteGrenze(A, nD, p, luftAussen, false);
             for (auto [grenze, raumluft] : {std::pair{innen, true}, std::pair{aussenGrenze, false}})
-                if (grenze >= 0) {
+                // Room air above saturation at the inner surface in the thaw period is the
+                // surface condensation that flag 4 reports already.
+                if (grenze >= 0 && !(p == 0 && raumluft && grenze == 0 && eb.Diffusion.Meldungen[4])) {
                     eb.Diffusion.Meldungen[kMeldungUebersaettigt] = 1;
                     UebersaettigungMelden(eb, grenze, nD, p, raumluft);
                 }
