@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace glaser;
