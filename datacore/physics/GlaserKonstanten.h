@@ -4,10 +4,13 @@
 // boundary pointers: entry i is the inner boundary of layer i, the entry behind the last
 // ends the array.
 
+#include "physics/Saettigungsdruck.h"
 #include "records/TDiffusion.h"
+#include "records/TKlima.h"
 #include "records/TSchicht.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class TEinfachBauteil;
@@ -19,8 +22,14 @@ constexpr double kN = 1500000.0;
 // Flux densities closer than this count as equal [kg/(m2 h)].
 constexpr double kEpsilon = 6.7e-11;
 // Condensate amounts of two splits of the diffusion resistance factors closer than this
-// share of the larger count as equal [-].
-constexpr double kGleichAnteil = 1e-9;
+// share of the larger count as equal, and the inner split of equals is taken [-]. Splits
+// that differ only between two planes or inside a zone give the same amount up to the
+// rounding of the flux densities it is summed from, which for thin layers with a small
+// kink can reach 1e-8 of the amount; a millionth lies far above that and far below what
+// the proof shows (grams per square metre).
+constexpr double kGleichAnteil = 1e-6;
+// The verdict flag of air above saturation at a boundary that meets it.
+constexpr int kMeldungUebersaettigt = 2;
 // Cap on the evaporation stages after the first; a real section needs two at most.
 constexpr int kMaxStufen = 1000;
 // Evaporation time below which a stage is not worth running [h].
@@ -79,6 +88,39 @@ struct TArbeit {
 };
 TArbeit& Arbeit();
 
+// The saturation pressures of the climate's air and at the inner surface and corner,
+// computed once for a section's proof and its surface condensate [Pa].
+struct TLuftdruecke {
+    double InnenTau, InnenVerdunstung, AussenTau, AussenVerdunstung; // the air's temperatures
+    double Oberflaeche, Ecke;                                        // theta_si and theta_c
+};
+TLuftdruecke Luftdruecke(const TEinfachBauteil& eb, const TKlima& k);
+
+// Saturation pressures of temperatures that often repeat in a row (an evaporation
+// period's even temperature, layers without resistance): the last one is kept.
+class TSaettigung {
+public:
+    double operator()(double theta)
+    {
+        if (!(theta == theta_)) Setzen(theta, Saettigungsdruck(theta));
+        return p_;
+    }
+    void Setzen(double theta, double p)
+    {
+        theta_ = theta;
+        p_ = p;
+    }
+
+private:
+    double theta_ = std::numeric_limits<double>::quiet_NaN(); // [°C]
+    double p_ = 0;                     // [Pa]
+};
+
+// The proof of the section and the surface condensate, with the pressures of the air.
+void Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwasserInVerdunstung, const TLuftdruecke& luft);
+void Oberflaechentauwasser(TEinfachBauteil& eb, const TKlima& k, double psatInnen, double psatOberflaeche,
+                           double psatEcke);
+
 // The entries 0 to n of a caller's array, or nullptr when one of them is missing.
 TSchicht* const* Zeiger(TArbeit& w, const TSchichtFeld& s, int n);
 
@@ -88,6 +130,10 @@ TSchicht* const* Zeiger(TArbeit& w, const TSchichtFeld& s, int n);
 double Kurve(TArbeit& w, TSchicht* const* s, int n, int p, int limit);
 // The curve, then its planes and zones.
 void Taupunkte(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit);
+// Taupunkte and Tauwasser over dauer [h] in one pass; returns the sum of the condensate of
+// entries 0 to n-1 in their order [kg/m2]. Without dauer only Taupunkte, returning 0.
+double TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit,
+                             const double* dauer);
 // Condensate of boundaries 1 to n-1 over dauer [h]; missing entries are skipped.
 void Tauwasser(TSchicht* const* s, double dauer, int n, int p);
 // One stage of the evaporation period on A (entries 0 to n); t is the remaining time

@@ -26,9 +26,10 @@ double Saettigungsdruck(double theta)
     return k.a * std::pow(k.b + theta / 100.0, k.n);
 }
 
-double TaupunktAusDampfdruck(double phi, double theta)
+double TaupunktAusDampfdruck(double phi, double theta) { return TaupunktAusDruck(phi * Saettigungsdruck(theta), theta); }
+
+double TaupunktAusDruck(double p, double theta)
 {
-    double p = phi * Saettigungsdruck(theta); // vapour pressure [Pa]
     double thetaTau = Taupunkt(p, theta >= 0.0 ? ueberNull : unterNull);
     // Air above 0 °C may have its dew point below 0 °C: then the lower set applies.
     if (theta >= 0.0 && thetaTau < 0.0) thetaTau = Taupunkt(p, unterNull);

@@ -7,3 +7,6 @@ double Saettigungsdruck(double theta);
 // Dew-point temperature [°C] of air at the temperature theta [°C] with the relative
 // humidity phi (fraction, 0 to 1).
 double TaupunktAusDampfdruck(double phi, double theta);
+
+// The same from the air's vapour pressure p [Pa]; theta [°C] chooses the constants.
+double TaupunktAusDruck(double p, double theta);

@@ -28,7 +28,9 @@ bool Vollstaendig(const TSchichtFeld& s, int n)
 // Vapour pressures and flux densities of period p under the saturation limit. A group's
 // limit is its lowest saturation pressure; at the two ends the given pressure, held at
 // the saturation of a boundary that no s_d separates from it.
-void KurveUnterSaettigung(glaser::TArbeit& w, TSchicht* const* s, int n, int p)
+// Clears the period's condensate and marks on the way and returns the array's s_d [m];
+// without s_d no curve is drawn.
+double KurveUnterSaettigung(glaser::TArbeit& w, TSchicht* const* s, int n, int p)
 {
     std::vector<glaser::TGruppe>& gruppen = w.Gruppen;
     std::vector<int>& huelle = w.Huelle;
@@ -40,10 +42,15 @@ void KurveUnterSaettigung(glaser::TArbeit& w, TSchicht* const* s, int n, int p)
     double x = 0; // [m]
     for (int j = 0; j <= n;) {
         glaser::TGruppe g{x, grenze(j), j, j};
+        s[j]->Tauwassermenge[p] = 0;
+        s[j]->Tauebene[p] = 0;
         while (g.letzte < n && !(s[g.letzte]->SdSchicht > 0)) {
             ++g.letzte;
             g.y = std::min(g.y, grenze(g.letzte));
+            s[g.letzte]->Tauwassermenge[p] = 0;
+            s[g.letzte]->Tauebene[p] = 0;
         }
+        // The layers with s_d in their order: the same sum as SdWirksam over all of them.
         if (g.letzte < n) x += s[g.letzte]->SdSchicht;
         j = g.letzte + 1;
 
@@ -58,6 +65,7 @@ void KurveUnterSaettigung(glaser::TArbeit& w, TSchicht* const* s, int n, int p)
         huelle.push_back(static_cast<int>(gruppen.size()));
         gruppen.push_back(g);
     }
+    if (!(x > 0)) return x;
 
     auto P = [&](int j) -> double& { return s[j]->Dampfdruck[p]; };
     double gEin = 0; // flux density arriving at the group [kg/(m2 h)]
@@ -87,6 +95,7 @@ void KurveUnterSaettigung(glaser::TArbeit& w, TSchicht* const* s, int n, int p)
         }
         if (j > 0) s[j]->DiffStromEin[p] = gEin;
     }
+    return x;
 }
 
 } // namespace
@@ -101,19 +110,15 @@ TSchicht* const* glaser::Zeiger(TArbeit& w, const TSchichtFeld& s, int n)
 
 double glaser::Kurve(TArbeit& w, TSchicht* const* s, int n, int p, int limit)
 {
-    const bool begrenzt = !(limit == 0 && p == 1);
+    if (!(limit == 0 && p == 1)) return KurveUnterSaettigung(w, s, n, p);
 
     double S = 0; // [m]
-    for (int j = 0; j < n; ++j) S += SdWirksam(s[j]->SdSchicht);
     for (int j = 0; j <= n; ++j) {
+        if (j < n) S += SdWirksam(s[j]->SdSchicht);
         s[j]->Tauwassermenge[p] = 0;
         s[j]->Tauebene[p] = 0;
     }
     if (!(S > 0)) return S;
-    if (begrenzt) {
-        KurveUnterSaettigung(w, s, n, p);
-        return S;
-    }
 
     // The plain line between the two ends; layers without s_d pass the flux on.
     auto P = [&](int j) -> double& { return s[j]->Dampfdruck[p]; };
@@ -139,18 +144,29 @@ double glaser::Kurve(TArbeit& w, TSchicht* const* s, int n, int p, int limit)
 
 void glaser::Taupunkte(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit)
 {
+    TaupunkteMitTauwasser(w, s, n, ebenen, p, limit, nullptr);
+}
+
+double glaser::TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit,
+                                     const double* dauer)
+{
     const double S = Kurve(w, s, n, p, limit); // [m]
     s[0]->Tauebene[p] = 0;
     ebenen.Anzahl = 0;
     ebenen.Erste = -1;
     ebenen.Letzte = -1;
     // Without s_d there is no curve, and the flux densities are not this period's.
-    if (!(S > 0)) return;
+    if (!(S > 0)) return 0;
 
-    int f = 0; // first boundary of the last plane or zone
+    double summe = s[0]->Tauwassermenge[p]; // [kg/m2]
+    int f = 0;                              // first boundary of the last plane or zone
     for (int i = 1; i < n; ++i) {
         TSchicht& b = *s[i];
-        if (!(b.DiffStromEin[p] > b.DiffStromAus[p] + kEpsilon)) continue;
+        if (!(b.DiffStromEin[p] > b.DiffStromAus[p] + kEpsilon)) {
+            // Tauwasser() of an unmarked boundary
+            if (dauer) summe += b.Tauwassermenge[p] = 0.0;
+            continue;
+        }
         if (s[i - 1]->Tauebene[p] != 0) {
             // Next to a marked boundary: the zone grows, its middle moves.
             b.Tauebene[p] = -1;
@@ -163,7 +179,9 @@ void glaser::Taupunkte(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, in
             b.SdTauebene = b.SdAussen;
             ++ebenen.Anzahl;
         }
+        if (dauer) summe += b.Tauwassermenge[p] = *dauer * (b.DiffStromEin[p] - b.DiffStromAus[p]);
     }
+    return summe;
 }
 
 void glaser::Tauwasser(TSchicht* const* s, double dauer, int n, int p)

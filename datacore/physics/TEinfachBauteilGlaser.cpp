@@ -8,9 +8,15 @@
 #include "physics/Saettigungsdruck.h"
 #include "records/SchichtWiderstand.h"
 #include "records/TEinfachBauteil.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
+#include "win/MessageBox.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace glaser;
@@ -142,6 +148,46 @@ void TeilungenBewerten(TArbeit& w, const std::vector<double>& sdMin, const std::
     }
 }
 
+// The boundary at which air of vapour pressure luft [Pa] meets a saturation pressure below
+// it, joined to the inner (innen) or outer end of the diffusion part (boundary nD) by
+// layers without s_d: the one of lowest saturation among them; -1 none.
+int UebersaettigteGrenze(TSchicht* const* A, int nD, int p, double luft, bool innen)
+{
+    int grenze = innen ? 0 : nD;
+    double tiefste = A[grenze]->Saettigungsdampfdruck[p]; // [Pa]
+    for (int j = grenze;;) {
+        const int schicht = innen ? j : j - 1; // the layer to the next boundary
+        if (schicht < 0 || schicht >= nD || SdWirksam(A[schicht]->SdSchicht) > 0) break;
+        j += innen ? 1 : -1;
+        if (A[j]->Saettigungsdampfdruck[p] < tiefste) {
+            tiefste = A[j]->Saettigungsdampfdruck[p];
+            grenze = j;
+        }
+    }
+    // Equal pressures (saturated air on a surface at its temperature) are not above.
+    return luft > tiefste * (1 + 1e-12) ? grenze : -1;
+}
+
+// The message naming the boundary, the air and the period.
+void UebersaettigungMelden(const TEinfachBauteil& eb, int grenze, int nD, int p, bool raumluft)
+{
+    char ort[160];
+    if (grenze == 0) {
+        std::snprintf(ort, sizeof ort, "%s", DatacoreText(IDS_GLASER_INNENOBERFLAECHE).c_str());
+    } else if (grenze == nD && nD == eb.AnzahlSchichten()) {
+        std::snprintf(ort, sizeof ort, "%s", DatacoreText(IDS_GLASER_AUSSENOBERFLAECHE).c_str());
+    } else {
+        std::snprintf(ort, sizeof ort, DatacoreText(IDS_GLASER_SCHICHTGRENZE).c_str(), grenze, grenze + 1);
+    }
+    const std::string periode = DatacoreText(p == 0 ? IDS_GLASER_TAUPERIODE : IDS_GLASER_VERDUNSTUNGSPERIODE);
+    const std::string name(eb.Name, strnlen(eb.Name, sizeof eb.Name));
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  DatacoreText(raumluft ? IDS_GLASER_RAUMLUFT_UEBERSAETTIGT : IDS_GLASER_AUSSENLUFT_UEBERSAETTIGT).c_str(),
+                  name.c_str(), periode.c_str(), ort);
+    MessageBox(0, text, DatacoreText(IDS_DIFFUSIONSNACHWEIS).c_str(), MB_OK | MB_ICONWARNING);
+}
+
 } // namespace
 
 glaser::TArbeit& glaser::Arbeit()
@@ -150,75 +196,88 @@ glaser::TArbeit& glaser::Arbeit()
     return arbeit;
 }
 
-void TEinfachBauteil::FeuchteBerechnen(const TKlima& k, double rsi, int tauwasserInVerdunstung)
+void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwasserInVerdunstung, const TLuftdruecke& luft)
 {
-    std::fill(std::begin(Diffusion.Meldungen), std::end(Diffusion.Meldungen), int16_t{0});
-    Diffusion.Verdunstungsmenge = kVerdunstungOffen;
-    Diffusion.Tauwassermenge = kTauwasserOffen;
-    FeuchteschutzErfuellt = 1;
+    std::fill(std::begin(eb.Diffusion.Meldungen), std::end(eb.Diffusion.Meldungen), int16_t{0});
+    eb.Diffusion.Verdunstungsmenge = kVerdunstungOffen;
+    eb.Diffusion.Tauwassermenge = kTauwasserOffen;
+    eb.FeuchteschutzErfuellt = 1;
     // The output record is reset where the proof stops early; a complete proof gathers
     // it afresh at its end.
 
-    const double psatInnen = Saettigungsdruck(k.ThetaInnenTau); // [Pa]
-    PhiGrenzeOberflaeche = Saettigungsdruck(ThetaSiOberflaeche) / psatInnen;
-    PhiGrenzeEcke = Saettigungsdruck(ThetaSiEcke) / psatInnen;
+    eb.PhiGrenzeOberflaeche = luft.Oberflaeche / luft.InnenTau;
+    eb.PhiGrenzeEcke = luft.Ecke / luft.InnenTau;
 
-    if (Eingabeart != 0) {
-        Taupunkt.Init();
-        Taupunkt.Fall = 0;
+    if (eb.Eingabeart != 0) {
+        eb.Taupunkt.Init();
+        eb.Taupunkt.Fall = 0;
         return;
     }
-    if (Schichten.IsEmpty()) {
-        Taupunkt.Init();
+    if (eb.Schichten.IsEmpty()) {
+        eb.Taupunkt.Init();
         return;
     }
 
     // The proof works on the layers in place, at the index of their number, the outer
     // surface behind them.
-    SchichtenNummerieren();
-    const int n = AnzahlSchichten();
+    eb.SchichtenNummerieren();
+    const int n = eb.AnzahlSchichten();
     TArbeit& w = Arbeit();
     w.Feld.resize(static_cast<size_t>(n) + 1);
     TSchicht** const A = w.Feld.data();
-    for (TSchicht& schicht : Schichten) A[schicht.Nummer] = &schicht;
-    A[n] = &Aussenoberflaeche;
-    TSchicht& aussen = Aussenoberflaeche;
-
-    for (int i = 0; i <= n; ++i)
-        for (int p = 0; p < 2; ++p) A[i]->Saettigungsdampfdruck[p] = Saettigungsdruck(A[i]->Temperatur[p]);
-    auto randdruck = [](TSchicht& s, int p, double phi, double psat) {
-        s.Dampfdruck[p] = std::min(phi * psat, s.Saettigungsdampfdruck[p]);
-    };
-    randdruck(*A[0], 0, k.PhiInnenTau, psatInnen);
-    randdruck(*A[0], 1, k.PhiInnenVerdunstung, Saettigungsdruck(k.ThetaInnenVerdunstung));
-    randdruck(aussen, 0, k.PhiAussenTau, Saettigungsdruck(k.ThetaAussenTau));
-    randdruck(aussen, 1, k.PhiAussenVerdunstung, Saettigungsdruck(k.ThetaAussenVerdunstung));
+    for (TSchicht& schicht : eb.Schichten) A[schicht.Nummer] = &schicht;
+    A[n] = &eb.Aussenoberflaeche;
+    TSchicht& aussen = eb.Aussenoberflaeche;
 
     bool ohneWerte = false;
     for (int i = 0; i < n; ++i) ohneWerte = ohneWerte || OhneDiffusionswerte(*A[i]);
-    if (ohneWerte || k.Nachweisart != 0) {
-        for (int i = 0; i <= n; ++i) A[i]->Dampfdruck[0] = A[i]->Dampfdruck[1] = 0;
-        Taupunkt.Init();
-        Taupunkt.Fall = 0;
-        return;
-    }
-
-    const double thetaS = TaupunktAusDampfdruck(k.PhiInnenTau, k.ThetaInnenTau); // dew point of the room air [°C]
-    if (k.ThetaInnenTau > k.ThetaAussenTau && rsi > 0) {
-        Diffusion.UMaxOberflaeche = (k.ThetaInnenTau - thetaS) / (rsi * (k.ThetaInnenTau - k.ThetaAussenTau));
-        if (Diffusion.UMaxOberflaeche < k_Wert) Diffusion.Meldungen[4] = 1;
-    } else {
-        Diffusion.UMaxOberflaeche = -1.0;
-    }
+    const bool gefuehrt = !ohneWerte && k.Nachweisart == 0;
 
     // A strongly ventilated air layer or the waterproofing ends the diffusion part;
     // the layers from there on carry the outer climate.
     int nD = n;
     for (int i = 0; i < n; ++i)
-        if (StarkBelueftet(*A[i]) || (AbdichtungSchicht > 0 && i == AbdichtungSchicht)) {
+        if (StarkBelueftet(*A[i]) || (eb.AbdichtungSchicht > 0 && i == eb.AbdichtungSchicht)) {
             nD = i;
             break;
         }
+
+    // Saturation pressures of the boundaries, each once: the inner surface's is known,
+    // and a temperature equal to the one before (the even temperature of an evaporation
+    // period, layers without resistance) takes its pressure. Boundaries that carry the
+    // outer climate take the outer surface's below, unless the proof is not performed.
+    for (int p = 0; p < 2; ++p) {
+        TSaettigung psat;
+        if (p == 0) psat.Setzen(eb.ThetaSiOberflaeche, luft.Oberflaeche);
+        const int bis = gefuehrt ? nD : n;
+        for (int i = 0; i < bis; ++i) A[i]->Saettigungsdampfdruck[p] = psat(A[i]->Temperatur[p]);
+        aussen.Saettigungsdampfdruck[p] = psat(aussen.Temperatur[p]);
+    }
+    auto randdruck = [](TSchicht& s, int p, double phi, double psat) {
+        s.Dampfdruck[p] = std::min(phi * psat, s.Saettigungsdampfdruck[p]);
+    };
+    if (!gefuehrt || nD > 0) {
+        randdruck(*A[0], 0, k.PhiInnenTau, luft.InnenTau);
+        randdruck(*A[0], 1, k.PhiInnenVerdunstung, luft.InnenVerdunstung);
+    }
+    randdruck(aussen, 0, k.PhiAussenTau, luft.AussenTau);
+    randdruck(aussen, 1, k.PhiAussenVerdunstung, luft.AussenVerdunstung);
+
+    if (!gefuehrt) {
+        for (int i = 0; i <= n; ++i) A[i]->Dampfdruck[0] = A[i]->Dampfdruck[1] = 0;
+        eb.Taupunkt.Init();
+        eb.Taupunkt.Fall = 0;
+        return;
+    }
+
+    const double thetaS = TaupunktAusDruck(k.PhiInnenTau * luft.InnenTau, k.ThetaInnenTau); // dew point of the room air [°C]
+    if (k.ThetaInnenTau > k.ThetaAussenTau && rsi > 0) {
+        eb.Diffusion.UMaxOberflaeche = (k.ThetaInnenTau - thetaS) / (rsi * (k.ThetaInnenTau - k.ThetaAussenTau));
+        if (eb.Diffusion.UMaxOberflaeche < eb.k_Wert) eb.Diffusion.Meldungen[4] = 1;
+    } else {
+        eb.Diffusion.UMaxOberflaeche = -1.0;
+    }
+
     for (int i = nD; i < n; ++i) {
         TSchicht& s = *A[i];
         for (int p = 0; p < 2; ++p) {
@@ -249,14 +308,14 @@ void TEinfachBauteil::FeuchteBerechnen(const TKlima& k, double rsi, int tauwasse
             const bool ober = i > teilung;
             s.MuRechenwert = ober ? s.MuMax : s.MuMin;
             s.MuOberwert = ober ? 1 : 0;
-            s.SdSchicht = sdVon(s, s.MuRechenwert);
+            s.SdSchicht = ober ? w.SdMax[static_cast<size_t>(i)] : w.SdMin[static_cast<size_t>(i)]; // sdVon(s, s.MuRechenwert)
             sd += s.SdSchicht;
         }
-        SdGesamt = sd;
+        eb.SdGesamt = sd;
         double innen = 0; // s_d inside boundary i [m]
         for (int i = 0; i < nD; ++i) {
             TSchicht& s = *A[i];
-            s.SdAussen = SdGesamt - innen;
+            s.SdAussen = eb.SdGesamt - innen;
             // A boundary that is no plane keeps its own position here, not one of
             // another split.
             s.SdTauebene = s.SdAussen;
@@ -264,105 +323,121 @@ void TEinfachBauteil::FeuchteBerechnen(const TKlima& k, double rsi, int tauwasse
             s.VerdunstungsmengeEbene = s.DauerInnenEbene = s.DauerAussenEbene = 0;
         }
         aussen.Nummer = static_cast<int16_t>(n);
-        Diffusion.Tauwassermenge = 0;
-        Diffusion.Verdunstungsmenge = 0;
-        if (SdGesamt > 0) {
-            Taupunkte(w, A, nD, {Diffusion.AnzahlTauebenen[0], Diffusion.ErsteTauebene[0], Diffusion.LetzteTauebene[0]},
-                      0, 1);
-            Tauwasser(A, k.DauerTau, nD, 0);
-            double summe = 0; // [kg/m2]
-            for (int i = 0; i < nD; ++i) summe += A[i]->Tauwassermenge[0];
-            Diffusion.Tauwassermenge = summe;
+        eb.Diffusion.Tauwassermenge = 0;
+        eb.Diffusion.Verdunstungsmenge = 0;
+        if (eb.SdGesamt > 0) {
+            eb.Diffusion.Tauwassermenge = TaupunkteMitTauwasser(
+                w, A, nD, {eb.Diffusion.AnzahlTauebenen[0], eb.Diffusion.ErsteTauebene[0], eb.Diffusion.LetzteTauebene[0]},
+                0, 1, &k.DauerTau);
         }
     };
 
     // The unfavourable factors: the split with the most condensate, the inner one of
     // equals. Splits nD and nD-1 are the same.
-    std::vector<double>& menge = w.Menge; // condensate of split k [kg/m2]
-    menge.assign(static_cast<size_t>(nD) + 1, 0.0);
-    bool alleMitSd = nD > 0;
-    std::vector<double>& sdMin = w.SdMin;     // [m]
-    std::vector<double>& sdMax = w.SdMax;     // [m]
-    std::vector<double>& grenzen = w.Grenzen; // [Pa]
-    sdMin.clear();
-    sdMax.clear();
-    grenzen.clear();
-    for (int i = 0; i < nD && alleMitSd; ++i) {
-        sdMin.push_back(sdVon(*A[i], A[i]->MuMin));
-        sdMax.push_back(sdVon(*A[i], A[i]->MuMax));
-        alleMitSd = sdMin.back() > 0 && sdMax.back() > 0;
+    std::vector<double>& sdMin = w.SdMin; // [m]
+    std::vector<double>& sdMax = w.SdMax; // [m]
+    sdMin.resize(static_cast<size_t>(nD));
+    sdMax.resize(static_cast<size_t>(nD));
+    bool alleMitSd = nD > 0, verschieden = false;
+    for (int i = 0; i < nD; ++i) {
+        const double lo = sdVon(*A[i], A[i]->MuMin), hi = sdVon(*A[i], A[i]->MuMax);
+        sdMin[static_cast<size_t>(i)] = lo;
+        sdMax[static_cast<size_t>(i)] = hi;
+        alleMitSd = alleMitSd && lo > 0 && hi > 0;
+        verschieden = verschieden || !(lo == hi);
     }
-    if (alleMitSd) {
-        grenzen.push_back(A[0]->Dampfdruck[0]);
-        for (int i = 1; i < nD; ++i) grenzen.push_back(A[i]->Saettigungsdampfdruck[0]);
-        grenzen.push_back(A[nD]->Dampfdruck[0]);
-        std::vector<double>& strom = w.Strom; // [kg/(m2 h)]
-        TeilungenBewerten(w, sdMin, sdMax, grenzen, nD, strom);
-        for (size_t j = 0; j < strom.size(); ++j) menge[j] = strom[j] * k.DauerTau;
-        menge[static_cast<size_t>(nD)] = menge[static_cast<size_t>(nD) - 1];
-        // Kinks not above kEpsilon collect no condensate, which the tangents cannot tell:
-        // the splits that may come out largest are computed in full, from the inside,
-        // until one keeps the largest amount (no later one can then pass it).
-        const double oben = *std::max_element(menge.begin(), menge.end()); // [kg/m2]
-        const double spanne = kGleichAnteil * oben + nD * kEpsilon * std::abs(k.DauerTau);
-        for (int teilung = 0; teilung <= nD && oben > 0; ++teilung)
-            if (menge[static_cast<size_t>(teilung)] > 0 && menge[static_cast<size_t>(teilung)] >= oben - spanne) {
-                tauperiode(teilung);
-                menge[static_cast<size_t>(teilung)] = Diffusion.Tauwassermenge;
-                if (Diffusion.Tauwassermenge >= oben - kGleichAnteil * oben) break;
-            }
-    } else {
-        // Layers without s_d join boundaries into groups that change with the split:
-        // every split's curve is computed.
-        for (int teilung = nD; teilung >= 0; --teilung) {
-            tauperiode(teilung);
-            menge[static_cast<size_t>(teilung)] = Diffusion.Tauwassermenge;
-        }
-    }
-    const double groesste = *std::max_element(menge.begin(), menge.end()); // [kg/m2]
+    int berechnet = -1; // the split whose thaw period the layers hold
+    auto rechnen = [&](int teilung) {
+        tauperiode(teilung);
+        berechnet = teilung;
+        return eb.Diffusion.Tauwassermenge;
+    };
     int gewaehlt = n;
-    if (groesste > 0)
-        for (int teilung = 0; teilung <= nD; ++teilung)
-            if (menge[static_cast<size_t>(teilung)] > 0 &&
-                menge[static_cast<size_t>(teilung)] >= groesste - kGleichAnteil * groesste) {
-                gewaehlt = teilung;
-                break;
+    if (!verschieden) {
+        // Every split gives the same curve: split 0 when it collects condensate, else
+        // the lower factors everywhere, whose curve is the same.
+        if (rechnen(0) > 0) {
+            gewaehlt = 0;
+        } else {
+            for (int i = 0; i < nD; ++i) {
+                A[i]->MuRechenwert = A[i]->MuMin;
+                A[i]->MuOberwert = 0;
             }
-    tauperiode(gewaehlt);
+            berechnet = gewaehlt;
+        }
+    } else {
+        std::vector<double>& menge = w.Menge; // condensate of split k [kg/m2]
+        menge.assign(static_cast<size_t>(nD) + 1, 0.0);
+        if (alleMitSd) {
+            std::vector<double>& grenzen = w.Grenzen; // [Pa]
+            grenzen.clear();
+            grenzen.push_back(A[0]->Dampfdruck[0]);
+            for (int i = 1; i < nD; ++i) grenzen.push_back(A[i]->Saettigungsdampfdruck[0]);
+            grenzen.push_back(A[nD]->Dampfdruck[0]);
+            std::vector<double>& strom = w.Strom; // [kg/(m2 h)]
+            TeilungenBewerten(w, sdMin, sdMax, grenzen, nD, strom);
+            for (size_t j = 0; j < strom.size(); ++j) menge[j] = strom[j] * k.DauerTau;
+            menge[static_cast<size_t>(nD)] = menge[static_cast<size_t>(nD) - 1];
+            // Kinks not above kEpsilon collect no condensate, which the tangents cannot tell:
+            // the splits that may come out largest are computed in full, from the inside,
+            // until one keeps the largest amount (no later one can then pass it).
+            const double oben = *std::max_element(menge.begin(), menge.end()); // [kg/m2]
+            const double spanne = kGleichAnteil * oben + nD * kEpsilon * std::abs(k.DauerTau);
+            for (int teilung = 0; teilung <= nD && oben > 0; ++teilung)
+                if (menge[static_cast<size_t>(teilung)] > 0 && menge[static_cast<size_t>(teilung)] >= oben - spanne) {
+                    menge[static_cast<size_t>(teilung)] = rechnen(teilung);
+                    if (menge[static_cast<size_t>(teilung)] >= oben - kGleichAnteil * oben) break;
+                }
+        } else {
+            // Layers without s_d join boundaries into groups that change with the split:
+            // every split's curve is computed.
+            for (int teilung = nD; teilung >= 0; --teilung) menge[static_cast<size_t>(teilung)] = rechnen(teilung);
+        }
+        const double groesste = *std::max_element(menge.begin(), menge.end()); // [kg/m2]
+        if (groesste > 0)
+            for (int teilung = 0; teilung <= nD; ++teilung)
+                if (menge[static_cast<size_t>(teilung)] > 0 &&
+                    menge[static_cast<size_t>(teilung)] >= groesste - kGleichAnteil * groesste) {
+                    gewaehlt = teilung;
+                    break;
+                }
+    }
+    // The thaw period of the chosen split, unless the layers hold it already.
+    if (gewaehlt != berechnet) tauperiode(gewaehlt);
 
-    if (!(SdGesamt > 0)) {
+    if (!(eb.SdGesamt > 0)) {
         // No curve was drawn: no plane is left from the other splits.
         for (int i = 0; i <= nD; ++i)
             for (int p = 0; p < 2; ++p) {
                 A[i]->Tauwassermenge[p] = 0;
                 A[i]->Tauebene[p] = 0;
             }
-        EbenenZuruecksetzen(Diffusion);
-        TauwasserInVerdunstung = 0;
+        EbenenZuruecksetzen(eb.Diffusion);
+        eb.TauwasserInVerdunstung = 0;
     } else {
         const double tV = k.DauerVerdunstung; // [h]
         auto verdunstungNeu = [&] {
-            Diffusion.Verdunstungsmenge = 0;
+            eb.Diffusion.Verdunstungsmenge = 0;
             for (int i = 0; i < nD; ++i) A[i]->VerdunstungsmengeEbene = A[i]->DauerInnenEbene = A[i]->DauerAussenEbene = 0;
         };
-        verdunstungNeu();
-        TauwasserInVerdunstung = 0;
+        // The thaw period left the evaporation amounts and times at 0.
+        eb.TauwasserInVerdunstung = 0;
         double t = tV; // remaining evaporation time [h]
         auto verdunsten = [&](TDiffusion& diffusion, int limit) {
-            Verdunstung(w, A, diffusion, t, nD, limit, TauwasserInVerdunstung);
+            Verdunstung(w, A, diffusion, t, nD, limit, eb.TauwasserInVerdunstung);
         };
 
         if (tauwasserInVerdunstung == 0) {
-            verdunsten(Diffusion, 1);
-            if (TauwasserInVerdunstung) {
+            verdunsten(eb.Diffusion, 1);
+            if (eb.TauwasserInVerdunstung) {
                 // Condensation in the evaporation period is not counted: again without it.
                 verdunstungNeu();
                 t = tV;
-                verdunsten(Diffusion, 0);
+                verdunsten(eb.Diffusion, 0);
             }
         } else {
-            verdunsten(Diffusion, 1);
-            if (Diffusion.AnzahlTauebenen[1] > 0) TauwasserInVerdunstung = 1;
+            verdunsten(eb.Diffusion, 1);
+            if (eb.Diffusion.AnzahlTauebenen[1] > 0) eb.TauwasserInVerdunstung = 1;
         }
 
         if (t > kRestzeit) {
@@ -377,13 +452,13 @@ void TEinfachBauteil::FeuchteBerechnen(const TKlima& k, double rsi, int tauwasse
                                                  b.DiffStromEin[1], b.DiffStromAus[1], b.SdTauebene, b.Tauebene[1]};
                 A[i]->Tauwassermenge[0] = b.Tauwassermenge[1];
             }
-            TDiffusion d = Diffusion;
+            TDiffusion d = eb.Diffusion;
             for (int stufe = 0; t > kRestzeit && stufe < kMaxStufen; ++stufe) {
                 d.AnzahlTauebenen[0] = d.AnzahlTauebenen[1];
                 d.ErsteTauebene[0] = d.ErsteTauebene[1];
                 d.LetzteTauebene[0] = d.LetzteTauebene[1];
                 verdunsten(d, tauwasserInVerdunstung);
-                Diffusion.Verdunstungsmenge = d.Verdunstungsmenge;
+                eb.Diffusion.Verdunstungsmenge = d.Verdunstungsmenge;
             }
             for (int i = 0; i <= nD; ++i) {
                 TSchicht& b = *A[i];
@@ -398,18 +473,56 @@ void TEinfachBauteil::FeuchteBerechnen(const TKlima& k, double rsi, int tauwasse
             }
         }
 
-        const double mT = Diffusion.Tauwassermenge, mV = Diffusion.Verdunstungsmenge; // [kg/m2]
+        const double mT = eb.Diffusion.Tauwassermenge, mV = eb.Diffusion.Verdunstungsmenge; // [kg/m2]
         // Rounding to 3 places keeps the order and moves neither amount by more than 0.0005:
         // it decides only where the two lie closer than that.
         if (mT > 0.0005 && mT >= mV && (mT - mV > 0.0011 || qvr_round(mT, 3) > qvr_round(mV, 3)))
-            Diffusion.Meldungen[0] = 1;
-        if (mT > (k.Grenze05 ? 0.5 : 1.0)) Diffusion.Meldungen[1] = 1;
+            eb.Diffusion.Meldungen[0] = 1;
+        if (mT > (k.Grenze05 ? 0.5 : 1.0)) eb.Diffusion.Meldungen[1] = 1;
     }
 
-    TaupunktAusgabe(*this, A, n, tauwasserInVerdunstung);
+    TaupunktAusgabe(eb, A, n, tauwasserInVerdunstung);
+
+    // Air above saturation at the boundary that meets it: the construction holds that
+    // boundary at its saturation pressure, so the excess would be lost without a word.
+    // The evaporation period counts where its condensate does; without s_d there is no
+    // curve and no boundary that meets the air.
+    if (nD > 0 && eb.SdGesamt > 0)
+        for (int p = 0; p < (tauwasserInVerdunstung != 0 ? 2 : 1); ++p) {
+            const double luftInnen = p == 0 ? k.PhiInnenTau * luft.InnenTau : k.PhiInnenVerdunstung * luft.InnenVerdunstung;
+            const double luftAussen =
+                p == 0 ? k.PhiAussenTau * luft.AussenTau : k.PhiAussenVerdunstung * luft.AussenVerdunstung; // [Pa]
+            const int innen = UebersaettigteGrenze(A, nD, p, luftInnen, true);
+            const int aussenGrenze = UebersaettigteGrenze(A, nD, p, luftAussen, false);
+            for (auto [grenze, raumluft] : {std::pair{innen, true}, std::pair{aussenGrenze, false}})
+                // Room air above saturation at the inner surface in the thaw period is the
+                // surface condensation that flag 4 reports already.
+                if (grenze >= 0 && !(p == 0 && raumluft && grenze == 0 && eb.Diffusion.Meldungen[4])) {
+                    eb.Diffusion.Meldungen[kMeldungUebersaettigt] = 1;
+                    UebersaettigungMelden(eb, grenze, nD, p, raumluft);
+                }
+        }
 
     for (int i = 0; i < 5; ++i)
-        if (Diffusion.Meldungen[i] && !(i == 1 && TauwasserUnbedenklich == 1)) FeuchteschutzErfuellt = 0;
+        if (eb.Diffusion.Meldungen[i] && !(i == 1 && eb.TauwasserUnbedenklich == 1)) eb.FeuchteschutzErfuellt = 0;
+}
+
+glaser::TLuftdruecke glaser::Luftdruecke(const TEinfachBauteil& eb, const TKlima& k)
+{
+    TSaettigung psat;
+    TLuftdruecke d;
+    d.InnenTau = psat(k.ThetaInnenTau);
+    d.Oberflaeche = psat(eb.ThetaSiOberflaeche);
+    d.Ecke = psat(eb.ThetaSiEcke);
+    d.InnenVerdunstung = psat(k.ThetaInnenVerdunstung);
+    d.AussenVerdunstung = psat(k.ThetaAussenVerdunstung);
+    d.AussenTau = psat(k.ThetaAussenTau);
+    return d;
+}
+
+void TEinfachBauteil::FeuchteBerechnen(const TKlima& klima, double rsi, int tauwasserInVerdunstung)
+{
+    Feuchte(*this, klima, rsi, tauwasserInVerdunstung, Luftdruecke(*this, klima));
 }
 
 void TEinfachBauteil::Berechnungen(const TKlima& klima, const TTemperatur& temperaturen, const TBerechnungsvorgaben& v)
@@ -419,6 +532,8 @@ void TEinfachBauteil::Berechnungen(const TKlima& klima, const TTemperatur& tempe
     if (!v.Alles) return;
     TemperaturSchichten(klima, u.Rsi, u.Rse, u.Umkehrdach);
     TemperaturVerlauf(temperaturen, u.Rsi, u.Rse, u.Umkehrdach);
-    FeuchteBerechnen(klima, u.Rsi, v.TauwasserInVerdunstung);
-    OberflaechentauwassermengeBerechnen(klima);
+    // The proof and the surface condensate share the saturation pressures of the air.
+    const TLuftdruecke luft = Luftdruecke(*this, klima);
+    Feuchte(*this, klima, u.Rsi, v.TauwasserInVerdunstung, luft);
+    Oberflaechentauwasser(*this, klima, luft.InnenTau, luft.Oberflaeche, luft.Ecke);
 }

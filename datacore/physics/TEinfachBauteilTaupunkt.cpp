@@ -18,7 +18,13 @@ void glaser::TaupunktAusgabe(TEinfachBauteil& eb, TSchicht* const* s, int obere,
     const TDiffusion& Diffusion = eb.Diffusion;
     const int16_t TauwasserInVerdunstung = eb.TauwasserInVerdunstung;
     TTaupunkt& tp = eb.Taupunkt;
-    tp.Init();
+    // The reset record, made once: Init sets every field from the record's layout.
+    static const TTaupunkt leer = [] {
+        TTaupunkt t;
+        t.Init();
+        return t;
+    }();
+    tp = leer;
     if (tauwasserInVerdunstung != 0 && TauwasserInVerdunstung == 1) {
         tp.Fall = 1;
         return;

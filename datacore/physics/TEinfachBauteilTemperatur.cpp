@@ -2,6 +2,7 @@
 // cases, and the boundary temperatures of the moisture-proof climate. Both work with
 // the U-value without its correction terms and leave k_Wert as it is.
 
+#include "records/SchichtWiderstand.h"
 #include "records/TEinfachBauteil.h"
 
 namespace {
@@ -40,7 +41,7 @@ void TEinfachBauteil::TemperaturVerlauf(const TTemperatur& t, double rsi, double
             if (!vorige) {
                 s.Temperaturverlauf[f] = (f == 0 ? t.TInnenWinter : t.TInnenSommer) - rsi * q[f];
             } else {
-                const double r = vorige->LambdaUnbekannt == 1 ? 0.0 : vorige->Waermedurchlasswiderstand(); // [m2 K/W]
+                const double r = vorige->LambdaUnbekannt == 1 ? 0.0 : SchichtWiderstand(vorige->Dicke, vorige->Lambda); // [m2 K/W]
                 s.Temperaturverlauf[f] = vorige->Temperaturverlauf[f] - r * q[f];
             }
         }
@@ -99,7 +100,7 @@ void TEinfachBauteil::TemperaturSchichten(const TKlima& k, double rsi, double rs
     for (unsigned i = 1; i < n; ++i) {
         const TSchicht& vorige = Schichten[i - 1];
         TSchicht& s = Schichten[i];
-        const double r = vorige.LambdaUnbekannt == 1 ? 0.0 : vorige.Waermedurchlasswiderstand(); // [m2 K/W]
+        const double r = vorige.LambdaUnbekannt == 1 ? 0.0 : SchichtWiderstand(vorige.Dicke, vorige.Lambda); // [m2 K/W]
         s.Temperatur[0] = vorige.Temperatur[0] - r * qT;
         s.Temperatur[1] = vorige.Temperatur[1] - r * qV;
         if (StarkBelueftet(s) || (AbdichtungSchicht > 0 && static_cast<unsigned>(AbdichtungSchicht) == i)) {

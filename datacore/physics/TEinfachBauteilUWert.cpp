@@ -45,8 +45,10 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(const TUWertVorgaben& v)
 
     int schnitt = -1; // index of a strongly ventilated air layer, -1 none
     int j = 0;
+    // The sums run in locals, in the layers' order, and are stored after the loop.
+    double dicke = DickeGesamt, rSumme = Waermedurchlasswiderstand, masse = Flaechenmasse, rBelueftet = RAussenBelueftet;
     for (TSchicht& s : Schichten) {
-        DickeGesamt += s.Dicke;
+        dicke += s.Dicke;
         if (s.Schluessel.IsSchwachBeluefteteLuftschichtNachEN6946_2008()) {
             if (s.Lambda > -kLambdaMin && s.Lambda < kLambdaMin) s.Lambda = kLambdaMin;
         } else if (s.Lambda < kLambdaMin) {
@@ -63,12 +65,12 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(const TUWertVorgaben& v)
         const double rj = s.LambdaUnbekannt == 1 ? 0.0 : SchichtWiderstand(s.Dicke, s.Lambda); // [m2 K/W]
         if (AbdichtungSchicht <= 0 || j <= AbdichtungSchicht - 1) {
             rT += rj;
-            Waermedurchlasswiderstand += rj;
+            rSumme += rj;
         }
         s.Flaechenmasse = MmInM(s.Rohdichte * s.Dicke); // rho d, d in metres [kg/m2]
-        Flaechenmasse += s.Flaechenmasse;
+        masse += s.Flaechenmasse;
         if (umkehrdach && j <= abdichtung) rIn += rj;
-        if (SchwachBelueftetSchicht != -1 && SchwachBelueftetSchicht < j) RAussenBelueftet += rj;
+        if (SchwachBelueftetSchicht != -1 && SchwachBelueftetSchicht < j) rBelueftet += rj;
         if (s.Schluessel.Gruppe == GruppeTransparenteDaemmung) {
             TWDSchicht = 1;
             UTWD = 0;
@@ -84,6 +86,10 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(const TUWertVorgaben& v)
         }
         ++j;
     }
+    DickeGesamt = dicke;
+    Waermedurchlasswiderstand = rSumme;
+    Flaechenmasse = masse;
+    RAussenBelueftet = rBelueftet;
 
     rT += rse;
     if (TWDSchicht) {

@@ -56,19 +56,19 @@ void TEinfachBauteil::VerdunstungBerechnen(TSchichtFeld& A, TDiffusion& diffusio
 void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, double& t, int n, int limit,
                          int16_t& tauwasserInVerdunstung)
 {
-    for (int i = 0; i < n; ++i) {
-        A[i]->Tauebene[1] = 0;
-        A[i]->Tauwassermenge[1] = 0;
-    }
+    // The marks and condensate of period 1 start at 0: every part's curve clears those of
+    // its boundaries, and the parts cover the array.
 
     // Condensate formed in the stage counts against the evaporation.
+    auto abziehen = [&](TSchicht& b) {
+        const double wasser = b.Tauwassermenge[1]; // [kg/m2]
+        if (wasser == 0) return; // the amounts start at +0 and so never are -0
+        diffusion.Verdunstungsmenge -= wasser;
+        b.VerdunstungsmengeEbene -= wasser;
+        if (wasser > kTauwasserVerdunstung) tauwasserInVerdunstung = 1;
+    };
     auto kondensatAbziehen = [&] {
-        for (int i = 0; i < n; ++i) {
-            const double wasser = A[i]->Tauwassermenge[1]; // [kg/m2]
-            diffusion.Verdunstungsmenge -= wasser;
-            A[i]->VerdunstungsmengeEbene -= wasser;
-            if (wasser > kTauwasserVerdunstung) tauwasserInVerdunstung = 1;
-        }
+        for (int i = 0; i < n; ++i) abziehen(*A[i]);
     };
 
     int f = diffusion.ErsteTauebene[0];
@@ -287,8 +287,13 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
     A[f]->DauerInnenEbene += d;
     A[l]->DauerAussenEbene += d;
 
-    Tauwasser(sammlung.data(), d, static_cast<int>(sammlung.size()) - 1, 1);
-    kondensatAbziehen();
+    // Condensate of the stage over the collection, boundaries 0 to n-1 booked in their order.
+    const int m = static_cast<int>(sammlung.size()) - 1;
+    for (int i = 0; i < m; ++i) {
+        TSchicht& b = *sammlung[static_cast<size_t>(i)];
+        if (i > 0) b.Tauwassermenge[1] = b.Tauebene[1] != 0 ? d * (b.DiffStromEin[1] - b.DiffStromAus[1]) : 0.0;
+        if (sammlungIndex[static_cast<size_t>(i)] >= 0) abziehen(b);
+    }
 
     auto nochNass = [&](int b, double rest) {
         A[b]->Tauwassermenge[1] += rest;

@@ -54,6 +54,16 @@ inline constexpr UINT IDS_SAETTIGUNGSDAMPFDRUCK = 7626;
 inline constexpr UINT IDS_TEMPERATUR = 7627;
 inline constexpr UINT IDS_DAMPFDRUCK = 7628;
 
+// --- the moisture proof: air above saturation at a boundary (caption, texts, their parts) ---
+inline constexpr UINT IDS_DIFFUSIONSNACHWEIS = 7629;
+inline constexpr UINT IDS_GLASER_RAUMLUFT_UEBERSAETTIGT = 7630;
+inline constexpr UINT IDS_GLASER_AUSSENLUFT_UEBERSAETTIGT = 7631;
+inline constexpr UINT IDS_GLASER_TAUPERIODE = 7632;
+inline constexpr UINT IDS_GLASER_VERDUNSTUNGSPERIODE = 7633;
+inline constexpr UINT IDS_GLASER_INNENOBERFLAECHE = 7634;
+inline constexpr UINT IDS_GLASER_AUSSENOBERFLAECHE = 7635;
+inline constexpr UINT IDS_GLASER_SCHICHTGRENZE = 7636;
+
 // --- rows of the requirement and component tables ---
 inline constexpr UINT IDS_HAERTEFALL = 7748;
 inline constexpr UINT IDS_BAUTEILAUFBAU = 8063;

@@ -4,10 +4,12 @@
 // code under test.
 
 #include "support/Testbauteile.h"
+#include "win/MessageBox.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace testbau;
@@ -202,6 +204,36 @@ TEST(Glaser, TwoPlanesDryOneAfterTheOtherInTwoStages)
             EXPECT_NEAR(tp.DauerAussen[1], d, 1e-6);
         }
     }
+}
+
+TEST(Glaser, SplitsOfEqualCondensateGiveTheInnerSplit)
+{
+    // The wool between the two foils (layer 3) has two factors. The condensate of both
+    // planes together does not depend on it, so the splits tie and the inner one, with
+    // the wool's upper factor, is taken; only the evaporation tells them apart. Over a
+    // range of room humidities rounding must never decide otherwise.
+    auto bereich = [](double muMin3, double muMax3) {
+        return Bereich({Stoff(20, 0.7, 7, 7), Stoff(60, 0.04, 1, 1), Stoff(1, 0.2, 2000, 2000),
+                        Stoff(60, 0.04, muMin3, muMax3), Stoff(1, 0.2, 1000, 1000)});
+    };
+    int verschieden = 0;
+    for (int i = 0; i <= 200; ++i) {
+        SCOPED_TRACE(i);
+        TKlima k;
+        k.PhiInnenTau = 0.45 + 0.001 * i;
+        TEinfachBauteil eb = bereich(1, 30), oben = bereich(30, 30), unten = bereich(1, 1);
+        Rechnen(eb, k);
+        Rechnen(oben, k);
+        Rechnen(unten, k);
+        ASSERT_EQ(eb.Diffusion.AnzahlTauebenen[0], 2);
+        EXPECT_NEAR(eb.Diffusion.Tauwassermenge, unten.Diffusion.Tauwassermenge, 1e-12);
+        EXPECT_EQ(L(eb, 0).MuOberwert, 0);
+        EXPECT_EQ(L(eb, 3).MuOberwert, 1);
+        EXPECT_EQ(eb.Diffusion.Tauwassermenge, oben.Diffusion.Tauwassermenge);
+        EXPECT_EQ(eb.Diffusion.Verdunstungsmenge, oben.Diffusion.Verdunstungsmenge);
+        verschieden += std::abs(oben.Diffusion.Verdunstungsmenge - unten.Diffusion.Verdunstungsmenge) > 1e-3;
+    }
+    EXPECT_GT(verschieden, 100); // the choice matters
 }
 
 TEST(Glaser, ALastPlaneEndsTheStageWhenTheFirstDoesNotDry)
@@ -557,6 +589,57 @@ TEST(Glaser, CondensationInTheEvaporationPeriod)
     Rechnen(eb, k, 0);
     EXPECT_EQ(eb.Diffusion.Verdunstungsmenge, 0);
     EXPECT_EQ(eb.Taupunkt.Fall, 2);
+}
+
+TEST(Glaser, AirAboveSaturationAtTheBoundaryItMeetsIsReported)
+{
+    std::vector<std::string> meldungen;
+    const MessageBoxHandler vorher = SetMessageBoxHandler([&](HWND, const std::string& text, const std::string& titel, UINT) {
+        meldungen.push_back(titel + ": " + text);
+        return IDOK;
+    });
+    // An inner lining without s_d that insulates: its outer boundary is far below the
+    // room air's dew point, and no resistance holds the air back from it.
+    const TEinfachBauteil futter = Bereich({StoffSd(50, 0.04, 0), Stoff(100, 0.5, 10, 10), Stoff(10, 0.2, 20, 20)});
+    TKlima feuchtAussen; // warm saturated air outside a cooler wall
+    feuchtAussen.ThetaAussenTau = 30;
+    feuchtAussen.PhiAussenTau = 1.0;
+    TKlima kalteOberflaeche; // the outer surface below the outside air in the evaporation period
+    kalteOberflaeche.ThetaOberflaecheVerdunstung = 5;
+    TKlima gesaettigt; // saturated outside air on a surface at its own temperature
+    gesaettigt.PhiAussenVerdunstung = 1.0;
+    struct Fall {
+        const char* name;
+        TEinfachBauteil eb;
+        TKlima k;
+        int tauwasserInVerdunstung;
+        const char* ort; // the boundary named, nullptr: no message
+    } faelle[] = {
+        {"room air, behind a lining without s_d", futter, TKlima(), 0,
+         "Die Raumluft ist in der Tauperiode an der Grenze zwischen Schicht 1 und 2"},
+        {"outside air, thaw period", EineEbene(), feuchtAussen, 0, "Die Außenluft ist in der Tauperiode an der Außenoberfläche"},
+        {"outside air, evaporation period counted", EineEbene(), kalteOberflaeche, 1,
+         "Die Außenluft ist in der Verdunstungsperiode an der Außenoberfläche"},
+        {"outside air, evaporation period not counted", EineEbene(), kalteOberflaeche, 0, nullptr},
+        {"saturated air on a surface at its temperature", EineEbene(), gesaettigt, 1, nullptr},
+        {"standard climate", EineEbene(), TKlima(), 1, nullptr},
+    };
+    for (Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        meldungen.clear();
+        Rechnen(f.eb, f.k, f.tauwasserInVerdunstung);
+        if (f.ort) {
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_NE(meldungen[0].find("Diffusionsnachweis: Bereich \"Bereich 1\": "), std::string::npos) << meldungen[0];
+            EXPECT_NE(meldungen[0].find(f.ort), std::string::npos) << meldungen[0];
+            EXPECT_EQ(f.eb.Diffusion.Meldungen[2], 1);
+            EXPECT_EQ(f.eb.FeuchteschutzErfuellt, 0);
+        } else {
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+            EXPECT_EQ(f.eb.Diffusion.Meldungen[2], 0);
+        }
+    }
+    SetMessageBoxHandler(vorher);
 }
 
 TEST(Glaser, BerechnungenRunsTheComputationsInOrder)

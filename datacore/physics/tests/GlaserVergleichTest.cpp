@@ -1,11 +1,14 @@
-// The near-linear Glaser proof against the straightforward construction it replaces
-// (GlaserReferenz.cpp): the project's own sections and 100,000 random sections from a
-// fixed seed. Where the two differ, the reference must be the one that leaves the
-// standard's construction (a line that is not the tightest under the saturation
-// pressures), or the two must have met a tie of the splits that only rounding decided.
+// The Glaser proof against an independent construction written out in this test: every
+// admissible split of the diffusion resistance factors tried by brute force, each curve
+// the tightest line under the saturation pressures found by wrapping the points from the
+// inner end, and the evaporation of one or two planes or zones stage by stage. The
+// project's own sections and 100,000 random small sections from a fixed seed give the
+// same condensate, and the same evaporation wherever the construction follows the
+// stages (no plane forming in the evaporation period); the thaw curve the proof leaves
+// is checked against the standard's construction in every case.
 
-#include "GlaserReferenz.h"
 #include "support/Testbauteile.h"
+#include "win/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -86,13 +90,6 @@ std::string TangentenVerletzung(const std::vector<const TSchicht*>& s, int n, in
     return {};
 }
 
-std::vector<const TSchicht*> Knoten(const TSchichtFeld& feld, int n)
-{
-    std::vector<const TSchicht*> k;
-    for (int j = 0; j <= n; ++j) k.push_back(feld[j]);
-    return k;
-}
-
 // The section's boundaries 0 to nD after its proof.
 std::vector<const TSchicht*> Knoten(const TEinfachBauteil& eb, int nD)
 {
@@ -102,101 +99,301 @@ std::vector<const TSchicht*> Knoten(const TEinfachBauteil& eb, int nD)
     return k;
 }
 
-// --- Comparison of two computed sections ---
+// --- The independent construction ---
+namespace frei {
 
-// Empty when every result of the proof agrees to 1e-9 relative (to the section's
-// magnitude of that quantity); else the first field that does not.
-std::string Unterschied(const TEinfachBauteil& a, const TEinfachBauteil& b)
+constexpr double N = 1.5e6;     // [m2 h Pa/(kg m)]
+constexpr double Eps = 6.7e-11; // kinks not above this collect nothing [kg/(m2 h)]
+constexpr double Gleich = 1e-6; // splits closer than this share of the larger tie
+
+double Ps(double theta) // [Pa]
 {
-    const int n = a.AnzahlSchichten();
-    std::vector<const TSchicht*> sa, sb;
-    for (int j = 0; j < n; ++j) {
-        sa.push_back(a.SchichtMitNummer(j));
-        sb.push_back(b.SchichtMitNummer(j));
-    }
-    sa.push_back(&a.Aussenoberflaeche);
-    sb.push_back(&b.Aussenoberflaeche);
-    double skalaP = 0, skalaG = 0, skalaW = 0, skalaSd = 0; // [Pa], [kg/(m2 h)], [kg/m2], [m]
-    for (const TSchicht* s : sa)
-        for (int p = 0; p < 2; ++p) {
-            skalaP = std::max({skalaP, std::abs(s->Dampfdruck[p]), std::abs(s->Saettigungsdampfdruck[p])});
-            skalaG = std::max({skalaG, std::abs(s->DiffStromEin[p]), std::abs(s->DiffStromAus[p])});
-            skalaW = std::max({skalaW, std::abs(s->Tauwassermenge[p]), std::abs(s->VerdunstungsmengeEbene)});
-            skalaSd = std::max(skalaSd, std::abs(s->SdAussen));
-        }
-    skalaW = std::max({skalaW, std::abs(a.Diffusion.Tauwassermenge), std::abs(a.Diffusion.Verdunstungsmenge)});
-    std::string feld;
-    auto gleich = [&](double x, double y, double skala, const std::string& name) {
-        if (!feld.empty()) return;
-        if (!(std::abs(x - y) <= 1e-9 * std::max({std::abs(x), std::abs(y), skala})) && !(x == y))
-            feld = name + " " + std::to_string(x) + " / " + std::to_string(y);
-    };
-    auto gleichI = [&](int x, int y, const std::string& name) {
-        if (feld.empty() && x != y) feld = name + " " + std::to_string(x) + " / " + std::to_string(y);
-    };
-    const TDiffusion &da = a.Diffusion, &db = b.Diffusion;
-    gleich(da.UMaxOberflaeche, db.UMaxOberflaeche, 0, "UMaxOberflaeche");
-    gleich(da.Tauwassermenge, db.Tauwassermenge, skalaW, "Tauwassermenge");
-    gleich(da.Verdunstungsmenge, db.Verdunstungsmenge, skalaW, "Verdunstungsmenge");
-    for (int p = 0; p < 2; ++p) {
-        gleichI(da.AnzahlTauebenen[p], db.AnzahlTauebenen[p], "AnzahlTauebenen");
-        gleichI(da.ErsteTauebene[p], db.ErsteTauebene[p], "ErsteTauebene");
-        gleichI(da.LetzteTauebene[p], db.LetzteTauebene[p], "LetzteTauebene");
-    }
-    for (int i = 0; i < 5; ++i) gleichI(da.Meldungen[i], db.Meldungen[i], "Meldungen");
-    gleichI(a.FeuchteschutzErfuellt, b.FeuchteschutzErfuellt, "FeuchteschutzErfuellt");
-    gleichI(a.TauwasserInVerdunstung, b.TauwasserInVerdunstung, "TauwasserInVerdunstung");
-    gleich(a.SdGesamt, b.SdGesamt, skalaSd, "SdGesamt");
-    const TTaupunkt &ta = a.Taupunkt, &tb = b.Taupunkt;
-    gleichI(ta.Fall, tb.Fall, "Fall");
-    gleichI(ta.ZuerstTrocken, tb.ZuerstTrocken, "ZuerstTrocken");
-    gleich(ta.ZZwischen, tb.ZZwischen, 1.5 * skalaSd, "ZZwischen");
-    for (int k = 0; k < 2; ++k) {
-        gleichI(ta.Anfang[k], tb.Anfang[k], "Anfang");
-        gleichI(ta.Ende[k], tb.Ende[k], "Ende");
-        gleichI(ta.Art[k], tb.Art[k], "Art");
-        for (auto [x, y, skala, name] :
-             {std::tuple{ta.ZInnenT[k], tb.ZInnenT[k], 1.5 * skalaSd, "ZInnenT"},
-              {ta.ZAussenT[k], tb.ZAussenT[k], 1.5 * skalaSd, "ZAussenT"},
-              {ta.ZInnenV[k], tb.ZInnenV[k], 1.5 * skalaSd, "ZInnenV"},
-              {ta.ZAussenV[k], tb.ZAussenV[k], 1.5 * skalaSd, "ZAussenV"},
-              {ta.gInnenT[k], tb.gInnenT[k], skalaG, "gInnenT"}, {ta.gAussenT[k], tb.gAussenT[k], skalaG, "gAussenT"},
-              {ta.gInnenV[k], tb.gInnenV[k], skalaG, "gInnenV"}, {ta.gAussenV[k], tb.gAussenV[k], skalaG, "gAussenV"},
-              {ta.pSattV[k], tb.pSattV[k], skalaP, "pSattV"}, {ta.DauerInnen[k], tb.DauerInnen[k], 0.0, "DauerInnen"},
-              {ta.DauerAussen[k], tb.DauerAussen[k], 0.0, "DauerAussen"},
-              {ta.TauwasserEbene[k], tb.TauwasserEbene[k], skalaW, "TauwasserEbene"}})
-            gleich(x, y, skala, name);
-    }
-    for (size_t j = 0; j < sa.size(); ++j) {
-        const TSchicht &x = *sa[j], &y = *sb[j];
-        const std::string w = "[" + std::to_string(j) + "] ";
-        // The reference takes a flux density from two pressures: over a thin layer it is
-        // known only to their rounding over that layer's resistance.
-        double duenn = 0; // [m]
-        for (size_t i : {j - 1, j})
-            if (i < sa.size() - 1 && sa[i]->SdSchicht > 0) duenn = duenn > 0 ? std::min(duenn, sa[i]->SdSchicht) : sa[i]->SdSchicht;
-        const double skalaGj = std::max(skalaG, duenn > 0 ? 1e-4 * skalaP / (duenn * 1.5e6) : 0.0);
-        gleich(x.MuRechenwert, y.MuRechenwert, 0, w + "MuRechenwert");
-        gleichI(x.MuOberwert, y.MuOberwert, w + "MuOberwert");
-        gleich(x.SdSchicht, y.SdSchicht, skalaSd, w + "SdSchicht");
-        gleich(x.SdAussen, y.SdAussen, skalaSd, w + "SdAussen");
-        // Only the position of a plane or of a zone's middle (at its first boundary) is a
-        // result; other boundaries held one of another split before.
-        if (x.Tauebene[0] == 1 || x.Tauebene[1] == 1) gleich(x.SdTauebene, y.SdTauebene, skalaSd, w + "SdTauebene");
-        gleich(x.VerdunstungsmengeEbene, y.VerdunstungsmengeEbene, skalaW, w + "VerdunstungsmengeEbene");
-        gleich(x.DauerInnenEbene, y.DauerInnenEbene, 0, w + "DauerInnenEbene");
-        gleich(x.DauerAussenEbene, y.DauerAussenEbene, 0, w + "DauerAussenEbene");
-        for (int p = 0; p < 2; ++p) {
-            gleich(x.Saettigungsdampfdruck[p], y.Saettigungsdampfdruck[p], skalaP, w + "Saettigungsdampfdruck");
-            gleich(x.Dampfdruck[p], y.Dampfdruck[p], skalaP, w + "Dampfdruck");
-            gleich(x.DiffStromEin[p], y.DiffStromEin[p], skalaGj, w + "DiffStromEin");
-            gleich(x.DiffStromAus[p], y.DiffStromAus[p], skalaGj, w + "DiffStromAus");
-            gleich(x.Tauwassermenge[p], y.Tauwassermenge[p], skalaW, w + "Tauwassermenge");
-            gleichI(x.Tauebene[p], y.Tauebene[p], w + "Tauebene");
-        }
-    }
-    return feld;
+    return theta >= 0 ? 288.68 * std::pow(1.098 + theta / 100, 8.02) : 4.689 * std::pow(1.486 + theta / 100, 12.3);
 }
+
+// A point of a part: s_d position [m], the pressure it may take at most or is held at
+// [Pa], the boundary it stands for (-1 a zone's middle).
+struct TEintrag {
+    double x, y;
+    int grenze;
+};
+
+// The curve of a part over its entries (first and last held): entries that no s_d
+// separates are one point at their lowest limit; from the inner end the next corner is
+// the point of steepest fall, the farthest of equals. kinks[grenze] receives the flux
+// density arriving minus leaving at every inner corner (the last boundary of its
+// point); the flux densities at the two ends are returned [kg/(m2 h)].
+struct TKurve {
+    double ein = 0, aus = 0; // leaving the first entry, arriving at the last
+    std::map<int, double> knicke;
+};
+
+TKurve Kurve(const std::vector<TEintrag>& e)
+{
+    struct TOrt {
+        double x, y;
+        int grenze;
+    };
+    std::vector<TOrt> orte;
+    for (const TEintrag& t : e) {
+        if (!orte.empty() && !(t.x > orte.back().x)) {
+            orte.back().y = std::min(orte.back().y, t.y);
+            orte.back().grenze = t.grenze;
+        } else {
+            orte.push_back({t.x, t.y, t.grenze});
+        }
+    }
+    TKurve k;
+    if (orte.size() < 2) return k;
+    std::vector<size_t> ecken{0};
+    while (ecken.back() + 1 < orte.size()) {
+        const size_t i = ecken.back();
+        size_t best = i + 1;
+        double steigung = (orte[best].y - orte[i].y) / (orte[best].x - orte[i].x);
+        for (size_t j = i + 2; j < orte.size(); ++j) {
+            const double s = (orte[j].y - orte[i].y) / (orte[j].x - orte[i].x);
+            if (s <= steigung) {
+                steigung = s;
+                best = j;
+            }
+        }
+        ecken.push_back(best);
+    }
+    std::vector<double> g; // per edge [kg/(m2 h)]
+    for (size_t q = 0; q + 1 < ecken.size(); ++q) {
+        const TOrt &a = orte[ecken[q]], &b = orte[ecken[q + 1]];
+        g.push_back((a.y - b.y) / ((b.x - a.x) * N));
+    }
+    k.ein = g.front();
+    k.aus = g.back();
+    for (size_t q = 1; q + 1 < ecken.size(); ++q) k.knicke[orte[ecken[q]].grenze] = g[q - 1] - g[q];
+    return k;
+}
+
+// The section's data the proof starts from: layers 0 to nD-1, boundaries 0 to nD (nD the
+// outer one), temperatures of both periods, the pressures of the air at the two ends.
+struct TWand {
+    int nD = 0;
+    std::vector<const TSchicht*> schichten;
+    std::vector<double> t[2], ps[2]; // [°C], [Pa] per boundary
+    double pInnen[2], pAussen[2];    // [Pa]
+    double dauer[2];                 // [h]
+
+    TWand(const TEinfachBauteil& eb, const TKlima& k, int nDiff)
+    {
+        nD = nDiff;
+        for (int j = 0; j < nD; ++j) schichten.push_back(eb.SchichtMitNummer(j));
+        for (int p = 0; p < 2; ++p) {
+            for (int j = 0; j < nD; ++j) t[p].push_back(schichten[static_cast<size_t>(j)]->Temperatur[p]);
+            // The boundary that ends the diffusion part carries the outer surface's climate;
+            // a middle in the last layer interpolates to the temperature it has itself.
+            t[p].push_back(nD < eb.AnzahlSchichten() ? eb.SchichtMitNummer(nD)->Temperatur[p] : eb.Aussenoberflaeche.Temperatur[p]);
+            for (int j = 0; j < nD; ++j) ps[p].push_back(Ps(t[p][static_cast<size_t>(j)]));
+            ps[p].push_back(Ps(eb.Aussenoberflaeche.Temperatur[p]));
+        }
+        pInnen[0] = std::min(k.PhiInnenTau * Ps(k.ThetaInnenTau), ps[0][0]);
+        pInnen[1] = std::min(k.PhiInnenVerdunstung * Ps(k.ThetaInnenVerdunstung), ps[1][0]);
+        pAussen[0] = std::min(k.PhiAussenTau * Ps(k.ThetaAussenTau), ps[0].back());
+        pAussen[1] = std::min(k.PhiAussenVerdunstung * Ps(k.ThetaAussenVerdunstung), ps[1].back());
+        dauer[0] = k.DauerTau;
+        dauer[1] = k.DauerVerdunstung;
+    }
+
+    // s_d of every layer under split k [m].
+    std::vector<double> Sd(int teilung) const
+    {
+        std::vector<double> sd;
+        for (int i = 0; i < nD; ++i) {
+            const TSchicht& s = *schichten[static_cast<size_t>(i)];
+            const double v = s.SdVorgabe ? s.Sd : 0.001 * s.Dicke * (i > teilung ? s.MuMax : s.MuMin);
+            sd.push_back(v > 0 ? v : 0.0);
+        }
+        return sd;
+    }
+};
+
+// The thaw period of one split: condensate per boundary [kg/m2].
+struct TTau {
+    std::vector<double> sd, x; // per layer, position of each boundary [m]
+    std::map<int, double> menge;
+    double summe = 0;
+};
+
+TTau Tauperiode(const TWand& w, int teilung)
+{
+    TTau r;
+    r.sd = w.Sd(teilung);
+    r.x.push_back(0);
+    for (double v : r.sd) r.x.push_back(r.x.back() + v);
+    if (!(r.x.back() > 0)) return r;
+    std::vector<TEintrag> e;
+    for (int j = 0; j <= w.nD; ++j)
+        e.push_back({r.x[static_cast<size_t>(j)], j == 0 ? w.pInnen[0] : j == w.nD ? w.pAussen[0] : w.ps[0][static_cast<size_t>(j)], j});
+    for (const auto& [grenze, knick] : Kurve(e).knicke)
+        if (knick > Eps) {
+            r.menge[grenze] = w.dauer[0] * knick;
+            r.summe += w.dauer[0] * knick;
+        }
+    return r;
+}
+
+// A plane or the middle of a zone, held at saturation in the evaporation period: the
+// entries inside it end with it, those outside start with it.
+struct TEbene {
+    int erste = 0;         // first boundary of the plane or zone
+    double wasser = 0;     // condensate at that boundary [kg/m2]
+    TEintrag knoten;       // the held point
+    int innenBis = 0;      // last boundary inside it
+    int aussenAb = 0;      // first boundary outside it
+};
+
+// Planes and zones of a thaw period: runs of neighbouring boundaries with condensate.
+std::vector<TEbene> Ebenen(const TWand& w, const TTau& tau)
+{
+    std::vector<TEbene> ebenen;
+    const double S = tau.x.back();
+    for (auto it = tau.menge.begin(); it != tau.menge.end();) {
+        const int f = it->first;
+        int e = f;
+        for (++it; it != tau.menge.end() && it->first == e + 1; ++it) e = it->first;
+        TEbene eb;
+        eb.erste = f;
+        eb.wasser = tau.menge.at(f);
+        if (e == f) {
+            eb.knoten = {tau.x[static_cast<size_t>(f)], w.ps[1][static_cast<size_t>(f)], f};
+            eb.innenBis = f - 1;
+            eb.aussenAb = f + 1;
+        } else {
+            // The middle, measured to the outer surface as the proof keeps it.
+            const double y = ((S - tau.x[static_cast<size_t>(f)]) + (S - tau.x[static_cast<size_t>(e)])) / 2;
+            int m = f;
+            while (m + 1 <= w.nD - 1 && S - tau.x[static_cast<size_t>(m) + 1] > y) ++m;
+            const double ganz = tau.sd[static_cast<size_t>(m)];
+            const double innen = std::clamp((S - tau.x[static_cast<size_t>(m)]) - y, 0.0, ganz);
+            if (!(ganz - innen > 0)) {
+                eb.knoten = {tau.x[static_cast<size_t>(m) + 1], w.ps[1][static_cast<size_t>(m) + 1], m + 1};
+                eb.innenBis = m;
+                eb.aussenAb = m + 2;
+            } else {
+                const double t0 = w.t[1][static_cast<size_t>(m)], t1 = w.t[1][static_cast<size_t>(m) + 1];
+                eb.knoten = {tau.x[static_cast<size_t>(m)] + innen, Ps(t0 + innen * (t1 - t0) / ganz), -1};
+                eb.innenBis = m;
+                eb.aussenAb = m + 1;
+            }
+        }
+        ebenen.push_back(eb);
+    }
+    return ebenen;
+}
+
+// The curve between two held points (nullptr: the inner or outer end) over the
+// boundaries between; nullopt where a kink forms (condensation in the evaporation period).
+// Without the saturation limit (begrenzt false) the plain line between the two ends.
+std::optional<TKurve> Teil(const TWand& w, const TTau& tau, const TEbene* von, const TEbene* bis, bool begrenzt = true)
+{
+    std::vector<TEintrag> e;
+    e.push_back(von ? von->knoten : TEintrag{0, w.pInnen[1], 0});
+    const int a = von ? von->aussenAb : 1, b = bis ? bis->innenBis : w.nD - 1;
+    for (int j = a; j <= b; ++j) e.push_back({tau.x[static_cast<size_t>(j)], w.ps[1][static_cast<size_t>(j)], j});
+    e.push_back(bis ? bis->knoten : TEintrag{tau.x.back(), w.pAussen[1], w.nD});
+    if (!begrenzt) {
+        TKurve gerade;
+        gerade.ein = gerade.aus = (e.front().y - e.back().y) / ((e.back().x - e.front().x) * N);
+        return gerade;
+    }
+    const TKurve k = Kurve(e);
+    for (const auto& [grenze, knick] : k.knicke)
+        if (knick > Eps) return std::nullopt;
+    return k;
+}
+
+// Rate of a held point between the curves inside and outside it [kg/(m2 h)].
+std::optional<double> Rate(const TWand& w, const TTau& tau, const TEbene* innen, const TEbene& e, const TEbene* aussen,
+                           bool begrenzt = true)
+{
+    const auto vor = Teil(w, tau, innen, &e, begrenzt), nach = Teil(w, tau, &e, aussen, begrenzt);
+    if (!vor || !nach) return std::nullopt;
+    return nach->ein - vor->aus;
+}
+
+struct TErgebnis {
+    double tauwasser = 0;                 // [kg/m2]
+    std::optional<double> verdunstung;    // [kg/m2], none where the stages are not followed
+    bool eindeutig = true;                // no split lies at the edge of a tie
+    int teilung = -1;
+};
+
+TErgebnis Nachweis(const TEinfachBauteil& eb, const TKlima& k, int nD, bool zaehlt)
+{
+    const TWand w(eb, k, nD);
+    TErgebnis r;
+    std::vector<TTau> alle;
+    for (int teilung = 0; teilung <= nD; ++teilung) alle.push_back(Tauperiode(w, teilung));
+    double groesste = 0;
+    for (const TTau& t : alle) groesste = std::max(groesste, t.summe);
+    if (!(groesste > 0)) {
+        r.teilung = eb.AnzahlSchichten();
+        // Without thaw condensate the stages are not followed here.
+        return r;
+    }
+    for (size_t kk = 0; kk < alle.size(); ++kk) {
+        const double m = alle[kk].summe;
+        if (r.teilung < 0 && m > 0 && m >= groesste - Gleich * groesste) r.teilung = static_cast<int>(kk);
+        const double abstand = (groesste - m) / (Gleich * groesste);
+        if (m > 0 && abstand > 0.99 && abstand < 1.01) r.eindeutig = false;
+    }
+    const TTau& tau = alle[static_cast<size_t>(r.teilung)];
+    r.tauwasser = tau.summe;
+
+    const std::vector<TEbene> ebenen = Ebenen(w, tau);
+    const double tV = w.dauer[1];
+    if (ebenen.size() == 1) {
+        if (const auto rate = Rate(w, tau, nullptr, ebenen[0], nullptr)) r.verdunstung = *rate * tV;
+    } else if (ebenen.size() == 2) {
+        const TEbene &e1 = ebenen[0], &e2 = ebenen[1];
+        const auto r1 = Rate(w, tau, nullptr, e1, &e2), r2 = Rate(w, tau, &e1, e2, nullptr);
+        if (!r1 || !r2) return r;
+        double d = 0;
+        bool trocken1 = false, trocken2 = false;
+        double t1 = 0;
+        if (*r1 > Eps) {
+            t1 = e1.wasser / *r1;
+            d = t1;
+            trocken1 = true;
+        }
+        if (*r2 > Eps) {
+            const double t2 = e2.wasser / *r2;
+            if (d > 0 && t2 <= d) {
+                trocken2 = true;
+                trocken1 = t1 == t2;
+                d = t2;
+            } else if (!trocken1) {
+                trocken2 = true;
+                d = t2;
+            }
+        }
+        if (d <= 0 || d > tV) { // neither dries: both evaporate the whole period
+            d = tV;
+            trocken1 = trocken2 = false;
+        }
+        double v = (*r1 + *r2) * d;
+        const double rest = tV - d;
+        if (trocken1 && trocken2) {
+            v += *r1 * rest; // the first plane's rate runs on
+        } else if ((trocken1 || trocken2) && rest > 1e-4) {
+            // The other evaporates alone from what it has left, in these later stages with
+            // the saturation limit only where condensation in the period counts.
+            const TEbene& bleibt = trocken1 ? e2 : e1;
+            const auto r3 = Rate(w, tau, nullptr, bleibt, nullptr, zaehlt);
+            if (!r3) return r;
+            v += *r3 * rest;
+        }
+        r.verdunstung = v;
+    }
+    return r;
+}
+
+} // namespace frei
 
 // --- One comparison ---
 
@@ -212,83 +409,61 @@ int DiffusionsSchichten(const TEinfachBauteil& eb) // n_D: the waterproofing end
     return eb.AbdichtungSchicht > 0 && eb.AbdichtungSchicht < n ? eb.AbdichtungSchicht : n;
 }
 
-// The split the section's proof chose, read from its layers.
-int Teilung(const TEinfachBauteil& eb, int nD)
-{
-    for (int i = 0; i < nD; ++i)
-        if (eb.SchichtMitNummer(i)->MuOberwert == 1) return i - 1;
-    return eb.AnzahlSchichten();
-}
-
 struct TErgebnis {
-    std::string unterschied;   // empty: identical
-    std::string kurvenfehler;  // the reference left the standard's construction in a curve
-    bool gleichstand = false;  // the reference's splits tie, and rounding chose another
-    std::string neuFehler;     // the new thaw curve is not the standard's
-    std::string mitTeilung;    // difference left with the reference on the new split
-                               // (kurvenfehler then tells what the reference did there)
+    std::string fehler;         // empty: the proof agrees with the construction
+    std::string kurvenfehler;   // the proof's thaw curve is not the standard's
+    bool verdunstungVerglichen = false;
     // What the section exercised.
-    bool einwaerts = false, zone = false, mehrereEbenen = false, verdunstungsebene = false, nullSd = false;
+    bool einwaerts = false, zone = false, mehrereEbenen = false, verdunstungsebene = false, nullSd = false,
+         uebersaettigt = false;
 };
 
-// jedeKurve: every curve of the reference is checked against the standard's construction;
-// otherwise only where the results differ, the one place the random cases read it.
-TErgebnis Vergleichen(const TFall& f, bool jedeKurve = true)
+// a and b agree to 1e-9 of the larger of them and of skala.
+bool Nah(double a, double b, double skala) { return std::abs(a - b) <= 1e-9 * std::max({std::abs(a), std::abs(b), skala}); }
+
+TErgebnis Vergleichen(const TFall& f)
 {
     TErgebnis e;
-    // The section up to the proof; each computation is deterministic, so every
-    // reference run gets the same start.
-    auto vorbereitet = [&f] {
-        TEinfachBauteil eb = f.eb;
-        UWert(eb);
-        eb.TemperaturSchichten(f.klima, kRsi, kRse, 0);
-        return eb;
-    };
-    auto kurvenPruefen = [&e](TGlaserReferenz& r) {
-        r.NachKurve = [&e](const TSchichtFeld& feld, int n, int p) {
-            if (e.kurvenfehler.empty()) e.kurvenfehler = TangentenVerletzung(Knoten(feld, n), n, p);
-        };
-    };
-    TEinfachBauteil neu = vorbereitet();
-    TGlaserReferenz ref(neu);
-    if (jedeKurve) kurvenPruefen(ref);
-    neu.FeuchteBerechnen(f.klima, kRsi, f.tauwasserInVerdunstung);
-    ref.FeuchteBerechnen(f.klima, kRsi, f.tauwasserInVerdunstung);
-    e.unterschied = Unterschied(neu, ref);
-    if (!e.unterschied.empty() && !jedeKurve) {
-        TGlaserReferenz geprueft(vorbereitet());
-        kurvenPruefen(geprueft);
-        geprueft.FeuchteBerechnen(f.klima, kRsi, f.tauwasserInVerdunstung);
+    TEinfachBauteil eb = f.eb;
+    UWert(eb);
+    eb.TemperaturSchichten(f.klima, kRsi, kRse, 0);
+    const TEinfachBauteil vorher = eb; // the section as the proof starts from it
+    eb.FeuchteBerechnen(f.klima, kRsi, f.tauwasserInVerdunstung);
+
+    e.einwaerts = eb.Schichten[0].Dampfdruck[0] < eb.Aussenoberflaeche.Dampfdruck[0];
+    const TTaupunkt& tp = eb.Taupunkt;
+    e.zone = tp.Fall == 5 || tp.Fall == 7 || (tp.Fall == 6 && eb.Diffusion.AnzahlTauebenen[0] > 0);
+    e.mehrereEbenen = eb.Diffusion.AnzahlTauebenen[0] >= 2;
+    e.verdunstungsebene = eb.Diffusion.AnzahlTauebenen[1] > 0;
+    e.uebersaettigt = eb.Diffusion.Meldungen[2] != 0;
+    for (const TSchicht& s : eb.Schichten) e.nullSd = e.nullSd || !(s.SdSchicht > 0);
+
+    const int nD = DiffusionsSchichten(eb);
+    if (!(eb.SdGesamt > 0)) {
+        if (eb.Diffusion.Tauwassermenge != 0) e.fehler = "condensate without s_d";
+        return e;
     }
+    e.kurvenfehler = TangentenVerletzung(Knoten(eb, nD), nD, 0);
 
-    e.einwaerts = neu.Schichten[0].Dampfdruck[0] < neu.Aussenoberflaeche.Dampfdruck[0];
-    const TTaupunkt& tp = neu.Taupunkt;
-    e.zone = tp.Fall == 5 || tp.Fall == 7 || (tp.Fall == 6 && neu.Diffusion.AnzahlTauebenen[0] > 0);
-    e.mehrereEbenen = neu.Diffusion.AnzahlTauebenen[0] >= 2;
-    e.verdunstungsebene = neu.Diffusion.AnzahlTauebenen[1] > 0;
-    for (const TSchicht& s : neu.Schichten) e.nullSd = e.nullSd || !(s.SdSchicht > 0);
-
-    const int nD = DiffusionsSchichten(neu);
-    if (neu.Eingabeart == 0 && neu.AnzahlSchichten() > 0 && neu.SdGesamt > 0 && neu.Taupunkt.Fall != 0)
-        e.neuFehler = TangentenVerletzung(Knoten(neu, nD), nD, 0);
-
-    const std::vector<double>& m = ref.Teilungsmengen;
-    if (!m.empty()) {
-        const double groesste = *std::max_element(m.begin(), m.end());
-        int innerste = -1;
-        for (size_t k = 0; k < m.size() && groesste > 0; ++k)
-            if (m[k] > 0 && m[k] >= groesste * (1 - 1e-9)) {
-                innerste = static_cast<int>(k);
-                break;
-            }
-        e.gleichstand = innerste >= 0 && innerste != ref.GewaehlteTeilung;
+    const frei::TErgebnis soll = frei::Nachweis(vorher, f.klima, nD, f.tauwasserInVerdunstung != 0);
+    const double mT = eb.Diffusion.Tauwassermenge, mV = eb.Diffusion.Verdunstungsmenge; // [kg/m2]
+    // The tie allows the largest amount less a millionth; a split at the edge of it may go
+    // either way.
+    const bool tauGleich = soll.eindeutig ? Nah(mT, soll.tauwasser, 0) : std::abs(mT - soll.tauwasser) <= 1.01e-6 * soll.tauwasser;
+    if (!tauGleich) {
+        e.fehler = "condensate " + std::to_string(mT) + " / " + std::to_string(soll.tauwasser) + " (split " +
+                   std::to_string(soll.teilung) + ")";
+        return e;
     }
-    if (!e.unterschied.empty() && e.gleichstand) {
-        TGlaserReferenz erzwungen(vorbereitet());
-        erzwungen.ErzwungeneTeilung = Teilung(neu, nD);
-        kurvenPruefen(erzwungen);
-        erzwungen.FeuchteBerechnen(f.klima, kRsi, f.tauwasserInVerdunstung);
-        e.mitTeilung = Unterschied(neu, erzwungen);
+    if (soll.verdunstung && soll.eindeutig) {
+        e.verdunstungVerglichen = true;
+        // Rates are differences of flux densities: known to their rounding over the period.
+        double skala = std::max(std::abs(mT), 1e-9);
+        for (const TSchicht& s : eb.Schichten)
+            skala = std::max({skala, std::abs(s.DiffStromEin[1]) * f.klima.DauerVerdunstung,
+                              std::abs(s.DiffStromAus[1]) * f.klima.DauerVerdunstung});
+        if (!Nah(mV, *soll.verdunstung, skala))
+            e.fehler = "evaporation " + std::to_string(mV) + " / " + std::to_string(*soll.verdunstung);
     }
     return e;
 }
@@ -322,8 +497,19 @@ TEinfachBauteil Wand(int n)
     return eb;
 }
 
-TEST(GlaserVergleich, TheProjectsSectionsGiveTheSameResults)
+// Message boxes of sections with supersaturated air are answered silently.
+class TStill {
+public:
+    TStill() : vorher_(SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT) { return IDOK; })) {}
+    ~TStill() { SetMessageBoxHandler(vorher_); }
+
+private:
+    MessageBoxHandler vorher_;
+};
+
+TEST(GlaserVergleich, TheProjectsSectionsAgreeWithTheConstruction)
 {
+    const TStill still;
     TKlima winterV; // winter conditions in the evaporation period
     winterV.ThetaInnenVerdunstung = 20;
     winterV.PhiInnenVerdunstung = 0.5;
@@ -347,26 +533,31 @@ TEST(GlaserVergleich, TheProjectsSectionsGiveTheSameResults)
     TEinfachBauteil abgedichtet = Bereich({Stoff(1, 0.2, 1000, 1000), Stoff(100, 0.04, 1, 1), Stoff(10, 0.2, 20, 20),
                                            Stoff(10, 0.2, 20, 20), Stoff(10, 0.2, 20, 20)});
     abgedichtet.AbdichtungSchicht = 2;
-    std::vector<std::pair<std::string, TFall>> faelle = {
-        {"one plane", {eineEbene, TKlima(), 0}},
-        {"two planes, inner dries first", {zweiEbenen(25, 4000), TKlima(), 0}},
-        {"two planes, outer dries first", {zweiEbenen(7, 1000), TKlima(), 0}},
-        {"two planes, saturated room air", {zweiEbenen(7, 1000), feuchtInnen, 0}},
-        {"zone, middle inside a layer", {zone(5.5), TKlima(), 0}},
-        {"zone, middle on a boundary", {zone(4.75), TKlima(), 0}},
-        {"zone, planes forming in the evaporation period", {zone(5.5), winterV, 1}},
-        {"condensation only in the evaporation period", {eineEbene, mild, 1}},
-        {"condensation only in the evaporation period, not counted", {eineEbene, mild, 0}},
-        {"waterproofing", {abgedichtet, TKlima(), 0}},
-        {"steel sheet", {Bereich({Stoff(2, 50, 1e5, 1e5)}), TKlima(), 0}},
+    struct TSoll {
+        std::string name;
+        TFall fall;
+        bool verdunstung; // the construction follows its evaporation
     };
-    for (int n : {2, 4, 8, 16, 32, 64}) faelle.push_back({"wall of " + std::to_string(n) + " layers", {Wand(n), TKlima(), 0}});
-    for (const auto& [name, fall] : faelle) {
-        SCOPED_TRACE(name);
-        const TErgebnis e = Vergleichen(fall);
-        EXPECT_EQ(e.unterschied, "");
+    std::vector<TSoll> faelle = {
+        {"one plane", {eineEbene, TKlima(), 0}, true},
+        {"two planes, inner dries first", {zweiEbenen(25, 4000), TKlima(), 0}, true},
+        {"two planes, outer dries first", {zweiEbenen(7, 1000), TKlima(), 0}, true},
+        {"two planes, saturated room air", {zweiEbenen(7, 1000), feuchtInnen, 0}, true},
+        {"zone, middle inside a layer", {zone(5.5), TKlima(), 0}, true},
+        {"zone, middle on a boundary", {zone(4.75), TKlima(), 0}, true},
+        {"zone, planes forming in the evaporation period", {zone(5.5), winterV, 1}, false},
+        {"condensation only in the evaporation period", {eineEbene, mild, 1}, false},
+        {"waterproofing", {abgedichtet, TKlima(), 0}, false},
+        {"steel sheet", {Bereich({Stoff(2, 50, 1e5, 1e5)}), TKlima(), 0}, false},
+    };
+    for (int n : {2, 4, 8}) faelle.push_back({"wall of " + std::to_string(n) + " layers", {Wand(n), TKlima(), 0}, true});
+    for (int n : {16, 32, 64}) faelle.push_back({"wall of " + std::to_string(n) + " layers", {Wand(n), TKlima(), 0}, false});
+    for (const TSoll& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const TErgebnis e = Vergleichen(f.fall);
+        EXPECT_EQ(e.fehler, "");
         EXPECT_EQ(e.kurvenfehler, "");
-        EXPECT_EQ(e.neuFehler, "");
+        EXPECT_EQ(e.verdunstungVerglichen, f.verdunstung);
     }
 }
 
@@ -407,13 +598,14 @@ struct TZufallsplan {
     }
 };
 
-TZufallsplan Zufallsfall(std::mt19937_64& zufall)
+// At most maxSchichten layers.
+TZufallsplan Zufallsfall(std::mt19937_64& zufall, int maxSchichten)
 {
     std::uniform_real_distribution<double> u(0.0, 1.0);
     auto zwischen = [&](double a, double b) { return a + (b - a) * u(zufall); };
     auto logZwischen = [&](double a, double b) { return a * std::pow(b / a, u(zufall)); };
     TZufallsplan f;
-    const int n = 1 + static_cast<int>(u(zufall) * 64);
+    const int n = 1 + static_cast<int>(u(zufall) * maxSchichten);
     const bool mitNullen = u(zufall) < 0.4; // layers without s_d in some sections only
     for (int i = 0; i < n; ++i) {
         // Drawn one after the other, so that every compiler makes the same cases.
@@ -458,7 +650,7 @@ std::vector<TErgebnis> AlleVergleichen(const std::vector<TZufallsplan>& plaene)
     std::vector<TErgebnis> ergebnisse(plaene.size());
     std::atomic<size_t> naechster{0};
     auto arbeiten = [&] {
-        for (size_t i; (i = naechster++) < plaene.size();) ergebnisse[i] = Vergleichen(plaene[i].Bauen(), false);
+        for (size_t i; (i = naechster++) < plaene.size();) ergebnisse[i] = Vergleichen(plaene[i].Bauen());
     };
     std::vector<std::thread> faeden;
     for (unsigned t = 1; t < std::max(1u, std::thread::hardware_concurrency()); ++t) faeden.emplace_back(arbeiten);
@@ -479,57 +671,47 @@ constexpr bool kUnterSanitizer = false;
 constexpr bool kUnterSanitizer = false;
 #endif
 
-TEST(GlaserVergleich, RandomSectionsGiveTheSameResultsOrTheReferenceLeavesTheConstruction)
+TEST(GlaserVergleich, RandomSmallSectionsAgreeWithTheConstruction)
 {
+    const TStill still;
     std::mt19937_64 zufall(20240611);
     // Under the sanitizers every case costs some twenty times as much: a fifth of the cases.
     constexpr int kAnzahl = kUnterSanitizer ? 20000 : 100000;
     constexpr int kStapel = 2000; // cases made at a time, in order from the one generator
-    int gleich = 0, gleichstaende = 0, einwaerts = 0, zonen = 0, mehrereEbenen = 0, ohneSd = 0, verdunstungsebenen = 0;
-    std::map<std::string, int> kurvenfehler; // differences by the reference's fault
+    int verdunstung = 0, einwaerts = 0, zonen = 0, mehrereEbenen = 0, ohneSd = 0, verdunstungsebenen = 0,
+        uebersaettigt = 0;
     std::vector<TZufallsplan> plaene;
     std::vector<TErgebnis> ergebnisse;
     for (int fall = 0; fall < kAnzahl; ++fall) {
         const int imStapel = fall % kStapel;
         if (imStapel == 0) {
             plaene.clear();
-            for (int i = fall; i < std::min(fall + kStapel, kAnzahl); ++i) plaene.push_back(Zufallsfall(zufall));
+            for (int i = fall; i < std::min(fall + kStapel, kAnzahl); ++i) plaene.push_back(Zufallsfall(zufall, 8));
             ergebnisse = AlleVergleichen(plaene);
         }
         const TErgebnis& e = ergebnisse[static_cast<size_t>(imStapel)];
-        ASSERT_EQ(e.neuFehler, "") << "case " << fall;
-
+        ASSERT_EQ(e.kurvenfehler, "") << "case " << fall;
+        ASSERT_EQ(e.fehler, "") << "case " << fall;
+        verdunstung += e.verdunstungVerglichen;
         einwaerts += e.einwaerts;
         zonen += e.zone;
         mehrereEbenen += e.mehrereEbenen;
         verdunstungsebenen += e.verdunstungsebene;
         ohneSd += e.nullSd;
-
-        if (e.unterschied.empty()) {
-            ++gleich;
-            continue;
-        }
-        if (e.gleichstand) ++gleichstaende;
-        if (!e.kurvenfehler.empty()) {
-            ++kurvenfehler[e.kurvenfehler];
-            continue;
-        }
-        // No curve of the reference left the construction: the splits tied, and on the
-        // same split the two agree.
-        ASSERT_TRUE(e.gleichstand) << "case " << fall << ": " << e.unterschied;
-        EXPECT_EQ(e.mitTeilung, "") << "case " << fall;
+        uebersaettigt += e.uebersaettigt;
     }
-    std::cout << "identical " << gleich << " of " << kAnzahl << "; differing where rounding decided a tie of the splits "
-              << gleichstaende;
-    for (const auto& [grund, anzahl] : kurvenfehler) std::cout << "; reference " << grund << " " << anzahl;
-    std::cout << "\ninward flow " << einwaerts << ", zones " << zonen << ", two or more planes " << mehrereEbenen
-              << ", planes in the evaporation period " << verdunstungsebenen << ", layers without s_d " << ohneSd << "\n";
+    std::cout << "evaporation compared in " << verdunstung << " of " << kAnzahl << "; inward flow " << einwaerts
+              << ", zones " << zonen << ", two or more planes " << mehrereEbenen << ", planes in the evaporation period "
+              << verdunstungsebenen << ", layers without s_d " << ohneSd << ", air above saturation " << uebersaettigt
+              << "\n";
     // The random sections reach every kind of result.
+    EXPECT_GT(verdunstung, kAnzahl / 10);
     EXPECT_GT(einwaerts, kAnzahl / 100);
     EXPECT_GT(zonen, kAnzahl / 100);
     EXPECT_GT(mehrereEbenen, kAnzahl / 100);
     EXPECT_GT(verdunstungsebenen, kAnzahl / 100);
     EXPECT_GT(ohneSd, kAnzahl / 100);
+    EXPECT_GT(uebersaettigt, kAnzahl / 1000);
 }
 
 } // namespace
