@@ -787,7 +787,8 @@ const std::vector<TLeser>& AlleLeser()
         {"normtabelle", NormMuster, NormLesen, SchnittStreng, Befund::Fehler},
     };
     static const bool eingetragen = (ProjektLeserEintragen(leser), Upgrade16LeserEintragen(leser),
-                                     Upgrade11LeserEintragen(leser), XmlLeserEintragen(leser), PdfLeserEintragen(leser),
+                                     Upgrade11LeserEintragen(leser), Upgrade19LeserEintragen(leser),
+                                     ImportLeserEintragen(leser), XmlLeserEintragen(leser), PdfLeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);
     return leser;

@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+
+class TGesamtProjekt;
 #include <vector>
 
 namespace fuzz {
@@ -23,6 +25,13 @@ Befund BaustoffdateiLesen(std::string_view d);
 void Upgrade16LeserEintragen(std::vector<TLeser>& leser);
 // The upgrade's readers of project files of EN_11.00 to EN_15.00.
 void Upgrade11LeserEintragen(std::vector<TLeser>& leser);
+// The upgraded project saved where the upgrade saves it, then opened and saved again: the
+// upgrade's file must be what a read and save of it gives, and it must read back whole.
+void UpgradeGespeichert(const char* name, TGesamtProjekt& neu, const std::string& ziel);
+// The upgrade's reader of project files of EN_19.00.
+void Upgrade19LeserEintragen(std::vector<TLeser>& leser);
+// The imports of the CAD and photo-measurement programs' element records.
+void ImportLeserEintragen(std::vector<TLeser>& leser);
 // The reader of XML interface files.
 void XmlLeserEintragen(std::vector<TLeser>& leser);
 // certprint's PDF templates and the picture files of every part.

@@ -68,6 +68,7 @@ template <class G> Befund Lesen11(const char* name, std::string_view d)
     if (en16.Varianten.GetItemsInContainer() != g.Varianten.GetItemsInContainer() ||
         neu.Varianten.GetItemsInContainer() != g.Varianten.GetItemsInContainer())
         Verletzt(name, "variants were lost on the way into the current model");
+    UpgradeGespeichert(name, neu, ziel);
     return Befund::Ganz;
 }
 

@@ -5,9 +5,11 @@
 #include "LeserHilfen.h"
 
 #include "AltDateien16.h"
+#include "Projektbau26.h"
 #include "model/TGesamtProjekt.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/en16-en19/Kette16.h"
+#include "upgrader/en16-en19/ProjektAktualisieren.h"
 
 #include <memory>
 #include <string>
@@ -50,6 +52,7 @@ Befund UpgradeLesen(const char* name, std::string_view d,
         Verletzt(name, "the steps refused a read project");
     if (neu.Varianten.GetItemsInContainer() != g.Varianten.GetItemsInContainer())
         Verletzt(name, "variants were lost on the way into the current model");
+    UpgradeGespeichert(name, neu, ordner + "neu.pbt");
     return Befund::Ganz;
 }
 
@@ -60,7 +63,27 @@ Befund projekt16Lesen(std::string_view d) { return UpgradeLesen("projekt16", d, 
 Befund projekt17Lesen(std::string_view d) { return UpgradeLesen("projekt17", d, upgrade::AbVersion17); }
 Befund projekt18Lesen(std::string_view d) { return UpgradeLesen("projekt18", d, upgrade::AbVersion18); }
 
+std::vector<TMuster> projekt19Muster() { return UpgradeMuster("projekt19", bau::Kita()); }
+Befund projekt19Lesen(std::string_view d) { return UpgradeLesen("projekt19", d, upgrade::AbVersion19); }
+
 } // namespace
+
+void UpgradeGespeichert(const char* name, TGesamtProjekt& neu, const std::string& ziel)
+{
+    if (upgrade::Speichern(neu, ziel.c_str()) != upgrade::Gelesen) Verletzt(name, "the upgraded project could not be saved");
+    const std::string upgegradet = DateiLesen(ziel);
+    TGesamtProjekt gelesen;
+    if (gelesen.Oeffnen(ziel) != 0 || gelesen.Beschaedigt()) Verletzt(name, "an upgraded file does not read back");
+    if (gelesen.Varianten.GetItemsInContainer() != neu.Varianten.GetItemsInContainer())
+        Verletzt(name, "variants of an upgraded file were lost on reading");
+    if (gelesen.Speichern() != DateiGeschrieben) Verletzt(name, "an upgraded file could not be saved again");
+    if (DateiLesen(ziel) != upgegradet) Verletzt(name, "the first open and save changes an upgraded file");
+}
+
+void Upgrade19LeserEintragen(std::vector<TLeser>& leser)
+{
+    leser.push_back({"projekt19", projekt19Muster, projekt19Lesen, SchnittStreng, Befund::Fehler});
+}
 
 void Upgrade16LeserEintragen(std::vector<TLeser>& leser)
 {

@@ -1,5 +1,6 @@
 #include "einstellungen/TRahmenGroessen.h"
 
+#include "core/Zahltext.h"
 #include "win/TIniSektion.h"
 
 #include <cstdlib>
@@ -11,7 +12,7 @@ void TRahmenGroessen::ReadValues(bool global, bool projekt, TGesamtProjekt* gp, 
     Rahmenart = s.GetInt("Rahmenart", 0);
     char text[39];
     s.GetString("Farbe", text, sizeof text, "255");
-    Farbe = TColor(static_cast<COLORREF>(std::strtoll(text, nullptr, 10)));
+    Farbe = TColor(static_cast<COLORREF>(zahltext::FuehrendeGanzzahl(text)));
     Stiftdicke = s.GetInt("Stiftdicke", 1);
 }
 

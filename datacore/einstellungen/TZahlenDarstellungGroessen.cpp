@@ -1,5 +1,6 @@
 #include "einstellungen/TZahlenDarstellungGroessen.h"
 
+#include "core/Zahltext.h"
 #include "win/TIniSektion.h"
 
 #include <climits>
@@ -13,7 +14,7 @@ void TZahlenDarstellungGroessen::ReadValues(bool global, bool projekt, TGesamtPr
     char text[29];
     s.GetString("ExponentLimit", text, sizeof text, "100000");
     // Not a number reads as 0; a number beyond the 32-bit range is held at its end.
-    long long wert = std::strtoll(text, nullptr, 10);
+    long long wert = zahltext::FuehrendeGanzzahl(text);
     if (wert > INT32_MAX)
         wert = INT32_MAX;
     if (wert < INT32_MIN)

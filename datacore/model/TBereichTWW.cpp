@@ -6,6 +6,24 @@
 
 #include <cstring>
 
+const image::LayoutVon<TBereichTWW::Leitung>& TBereichTWW::Leitung::ImageLayout()
+{
+    using R = TBereichTWW::Leitung;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Vorhanden>(0, 1),
+        image::F<&R::LeitungArt>(1),
+        image::F<&R::LeitungInnen>(3, 1),
+        image::F<&R::Eingabe4>(4),
+        image::F<&R::Eingabe5>(5),
+        image::F<&R::U_Leitung>(6, 0.2),
+        image::F<&R::Laenge>(14),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+
+[[maybe_unused]] static const bool leitungEingetragen = image::Registrieren<TBereichTWW::Leitung>();
+
 const image::LayoutVon<TBereichTWW>& TBereichTWW::ImageLayout()
 {
     using R = TBereichTWW;
@@ -38,24 +56,7 @@ const image::LayoutVon<TBereichTWW>& TBereichTWW::ImageLayout()
         image::F<&R::Eingabe879>(879),
         image::F<&R::Eingabe881>(881),
         image::F<&R::DezentralTW>(882),
-        image::F<&R::Eingabe883>(883, 1),
-        image::F<&R::Eingabe884>(884),
-        image::F<&R::Eingabe886>(886, 1),
-        image::F<&R::Eingabe888>(888),
-        image::F<&R::Eingabe889>(889, 0.2),
-        image::F<&R::Eingabe897>(897, 30.0),
-        image::F<&R::Eingabe905>(905, 1),
-        image::F<&R::Eingabe906>(906, 1),
-        image::F<&R::Eingabe908>(908, 1),
-        image::F<&R::Eingabe910>(910, 1),
-        image::F<&R::Eingabe911>(911, 0.2),
-        image::F<&R::Eingabe919>(919, 15.0),
-        image::F<&R::Eingabe927>(927, 1),
-        image::F<&R::Eingabe928>(928, 2),
-        image::F<&R::Eingabe930>(930),
-        image::F<&R::Eingabe932>(932, 1),
-        image::F<&R::Eingabe933>(933, 0.2),
-        image::F<&R::Eingabe941>(941, 15.0),
+        image::S<&R::LeitungTW>(883),
         image::F<&R::P_Zirkulation>(949, 30.0),
         image::F<&R::SpeicherD>(957, 1),
         image::F<&R::SpeicherInnenD>(958),
@@ -178,4 +179,9 @@ TBereichTWW::TBereichTWW()
     std::memcpy(Luftvolumen, luft, sizeof luft);
     const double kollektor[5] = {0.77, 3.5, 0.02, 0.9, 6.4};
     std::memcpy(KollektorKennwert, kollektor, sizeof kollektor);
+    // A branch line of 30 m and a circulation line of 15 m inside the envelope, and a
+    // trace-heated line of 15 m outside it: the sections a new record holds.
+    LeitungTW[0] = {true, 0, true, 30.0, 0.2, 0, 0};
+    LeitungTW[1] = {true, 1, true, 15.0, 0.2, 0, 1};
+    LeitungTW[2] = {true, 2, false, 15.0, 0.2, 0, 1};
 }

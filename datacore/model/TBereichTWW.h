@@ -45,24 +45,21 @@ public:
     int16_t Eingabe879;
     uint8_t Eingabe881;
     uint8_t DezentralTW;                  // procedure 2: decentral hot-water heating (also the electricity rule)
-    uint8_t Eingabe883;
-    int16_t Eingabe884;
-    int16_t Eingabe886;
-    uint8_t Eingabe888;
-    double Eingabe889;
-    double Eingabe897;
-    uint8_t Eingabe905;
-    int16_t Eingabe906;
-    int16_t Eingabe908;
-    uint8_t Eingabe910;
-    double Eingabe911;
-    double Eingabe919;
-    uint8_t Eingabe927;
-    int16_t Eingabe928;
-    int16_t Eingabe930;
-    uint8_t Eingabe932;
-    double Eingabe933;
-    double Eingabe941;
+    // A pipe section of procedure 2, 22 bytes of the image each at 883, 905 and 927: the
+    // section's kinds 0, 1, 2 and the lengths and coefficients a new record holds there
+    // are the sections' defaults. The inside flag is the low byte of a 16-bit field.
+    struct Leitung {
+        bool Vorhanden;                  // the section exists
+        int16_t LeitungArt;              // 0 branch line, 1 circulation line, 2 trace-heated line
+        bool LeitungInnen;               // inside the thermal envelope
+        double Laenge;                   // length [m]
+        double U_Leitung;                // heat-loss coefficient [W/(m K)]
+        uint8_t Eingabe4 = 0;            // the inside flag's high byte, kept
+        uint8_t Eingabe5 = 0;            // kept, copied and stored
+
+        static const image::Layout<Leitung, 22>& ImageLayout();
+    };
+    Leitung LeitungTW[3];
     double P_Zirkulation;                 // procedure 2: circulation pump power [W]
     uint8_t SpeicherD;                    // procedure 2: a storage exists
     int16_t SpeicherInnenD;               // 1: storage inside the thermal envelope
@@ -191,18 +188,9 @@ public:
     int16_t SolarSchalterB = 0;          // second option of the solar table
     bool SolarKlein = false;             // solar share + 0.01 for an area of at most 200 m2
 
-    // Inputs of the detailed procedures that the file does not store yet: where the
-    // Part's fields and the image's slots do not agree one to one, they are kept here with
-    // the values a new record holds in those slots.
-    // A pipe section of procedure 2.
-    struct Leitung {
-        bool Vorhanden;                  // the section exists
-        int16_t LeitungArt;              // 0 branch line, 1 circulation line, 2 trace-heated line
-        bool LeitungInnen;               // inside the thermal envelope
-        double Laenge;                   // length [m]
-        double U_Leitung;                // heat-loss coefficient [W/(m K)]
-    };
-    Leitung LeitungTW[3] = {{true, 0, true, 30.0, 0.2}, {true, 1, true, 15.0, 0.2}, {true, 2, false, 15.0, 0.2}};
+    // Inputs of the detailed procedures that the image does not hold (where the fields and
+    // the image's slots do not agree one to one); they are stored in the project's side
+    // file (model/TAnlageneingaben.h), with the values a new record holds in those slots.
     int16_t HAIndexWP = 0;               // position of the heating area whose heat pump heats the water (kinds 4 to 7)
     bool ElektroErgaenzung = false;      // kinds 4 to 7 with an electric supplement
     int16_t HAIndexBiomasse = 0;         // position of the heating area whose biomass boiler heats the water (kind 17)

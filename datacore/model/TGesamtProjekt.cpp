@@ -7,6 +7,7 @@
 #include "core/Speicherbedarf.h"
 #include "records/TDateiKopf.h"
 #include "win/Codepage1252.h"
+#include "model/TAnlageneingaben.h"
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"
 #include "texte/DatacoreIds.h"
@@ -304,6 +305,8 @@ TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
     }
     TDateiHandle f(pfad.string(), "rb");
     if (!f) return DateiNichtGelesen;
+    // What a killed save left of the project and its side files goes now.
+    StaleTemporaryFilesRemove(pfad.string());
     VariantenLoeschen();
     beschaedigt_.clear();
 
@@ -338,8 +341,14 @@ TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
         if (AktVarianteMerken ? i == AktVarianteIndex : i == 0) AktVariante = v;
         if (!ganz) break;
     }
+    // Bytes behind the last variant the file announces: its count was damaged (too low or
+    // negative), and a save would drop what follows. The file counts as cut off.
+    if (ganz && std::fgetc(f) != EOF) ganz = false;
     static_cast<void>(f.Schliessen()); // only read
     if (!AktVariante) AktVariante = Varianten.At(0);
+    // The plant inputs the images have no place for, from the project's settings file.
+    if (anlageneingaben::Lesen(*this, ProjektIniPfad()))
+        for (TProjekt* v : Varianten) v->BilanzNeuBerechnen();
     if (!ganz) {
         beschaedigt_ = pfad;
         Melden("Die Projektdatei\n" + Anzeige(pfad) +
@@ -405,6 +414,13 @@ TSpeicherergebnis TGesamtProjekt::SpeichernNach(const fs::path& ziel)
     if (!ok) {
         Melden("Die Projektdatei\n" + Anzeige(ziel) +
                "\nkonnte nicht gespeichert werden. Die bisherige Datei bleibt unver\xe4ndert.");
+        return DateiNichtGeschrieben;
+    }
+    // The plant inputs the images have no place for, beside it in its settings file.
+    const fs::path ini = ziel.parent_path() / (ziel.stem().string() + ".ini");
+    if (!anlageneingaben::Schreiben(*this, ini)) {
+        Melden("Die Anlageneingaben des Projekts konnten nicht in\n" + Anzeige(ini) +
+               "\ngespeichert werden. Das Projekt ist nicht vollst\xe4ndig gespeichert.");
         return DateiNichtGeschrieben;
     }
     if (ueberBeschaedigte) beschaedigt_.clear();

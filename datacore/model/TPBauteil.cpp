@@ -70,7 +70,7 @@ void TPBauteil::WerteKopieren(const TPBauteil& o)
     Reserve414 = 0;
     std::memset(Reserve422, 0, sizeof Reserve422);
     RBauteil = o.RBauteil;
-    for (const TDimVolumen* d : o.DimListe) DimListe.Add(new TDimVolumen(*d));
+    for (const TDimVolumen* d : o.DimListe) DimListe.AddNachGleichen(new TDimVolumen(*d));
     for (const TTypNummer& t : o.PlatzierungListe) PlatzierungListe.Add(t);
 }
 
@@ -92,7 +92,10 @@ bool TPBauteil::operator==(const TPBauteil& o) const
 
 bool TPBauteil::operator<(const TPBauteil& o) const
 {
-    if (Nummer != -1) return Art() != o.Art() ? Art() < o.Art() : Nummer < o.Nummer;
+    // Numbered placements before unnumbered ones, whichever of the two is asked.
+    const bool ohne = Nummer == -1, andereOhne = o.Nummer == -1;
+    if (ohne != andereOhne) return andereOhne;
+    if (!ohne) return Art() != o.Art() ? Art() < o.Art() : Nummer < o.Nummer;
     return TypSchluessel(RBauteil) < TypSchluessel(o.RBauteil);
 }
 
@@ -115,7 +118,7 @@ image::Lesestatus TPBauteil::Oeffnen(FILE* file)
             delete d;
             return image::Lesestatus::Abgeschnitten;
         }
-        DimListe.Add(d);
+        DimListe.AddNachGleichen(d);
     }
     return TypNummernLesen(file, nPlatzierungen, PlatzierungListe) ? image::Lesestatus::Gelesen
                                                                    : image::Lesestatus::Abgeschnitten;

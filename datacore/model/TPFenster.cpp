@@ -90,7 +90,7 @@ void TPFenster::WerteKopieren(const TPFenster& o)
 {
     ImageLayout().Kopieren(o, *this);
     RFenster = o.RFenster;
-    for (const TDimVolumen* d : o.DimListe) DimListe.Add(new TDimVolumen(*d));
+    for (const TDimVolumen* d : o.DimListe) DimListe.AddNachGleichen(new TDimVolumen(*d));
     for (const TTypNummer& t : o.PlatzierungListe) PlatzierungListe.Add(t);
 }
 
@@ -102,8 +102,13 @@ bool TPFenster::operator==(const TPFenster& o) const
 
 bool TPFenster::operator<(const TPFenster& o) const
 {
-    if (Nummer != -1) return Nummer < o.Nummer;
-    return RFenster && o.RFenster && RFenster->Schluessel < o.RFenster->Schluessel;
+    // Numbered placements before unnumbered ones, whichever of the two is asked; among
+    // these a window without a type before the others.
+    const bool ohne = Nummer == -1, andereOhne = o.Nummer == -1;
+    if (ohne != andereOhne) return andereOhne;
+    if (!ohne) return Nummer < o.Nummer;
+    if (!RFenster || !o.RFenster) return !RFenster && o.RFenster;
+    return RFenster->Schluessel < o.RFenster->Schluessel;
 }
 
 bool PFensterListCondFunc1(const TPFenster& fenster, void* key)
@@ -129,7 +134,7 @@ image::Lesestatus TPFenster::Oeffnen(FILE* file)
             delete d;
             return image::Lesestatus::Abgeschnitten;
         }
-        DimListe.Add(d);
+        DimListe.AddNachGleichen(d);
     }
     const int nPlatzierungen = image::GetI16(zahlen, 2);
     if (nPlatzierungen > 0 && !TypNummernLesen(file, nPlatzierungen, PlatzierungListe))

@@ -609,6 +609,8 @@ public:
     // balance result of an earlier state. Without one they compute the model's part alone.
     using TBilanzlauf = void (*)(TProjekt& variante);
     static void BilanzlaufSetzen(TBilanzlauf lauf);
+    // The registered energy balance on this variant; nothing without one.
+    void BilanzNeuBerechnen();
     // Sets an entry wherever a facade, a placed component's type or a placed window's
     // type has it set in its change filter.
     void FilterAenderungBauteile(bool (&filter)[TRBauteil::AnzahlAenderungen]) const;
@@ -755,8 +757,6 @@ private:
     void KlimadatenNeu();
     void TypenVerknuepfen();
     void FassadeNeuBerechnen(TFassade& fassade);
-    // The registered energy balance on this variant; nothing without one.
-    void BilanzNeuBerechnen();
 };
 
 using TProjektListe = TISListImp<TProjekt>;

@@ -104,7 +104,7 @@ void TRBauteil::WerteKopieren(const TRBauteil& o)
     Reserve516 = 0;
     Reserve518 = 0;
     std::memset(Reserve534, 0, sizeof Reserve534);
-    for (const TEinfachBauteil* b : o.Bereiche) Bereiche.Add(new TEinfachBauteil(*b));
+    for (const TEinfachBauteil* b : o.Bereiche) Bereiche.AddNachGleichen(new TEinfachBauteil(*b));
     InitTextListe(Kommentare, o.Kommentare);
     for (const TTypNummer& t : o.PBauteilListe) PBauteilListe.Add(t);
 }
@@ -117,8 +117,12 @@ bool TRBauteil::operator==(const TRBauteil& o) const
 
 bool TRBauteil::operator<(const TRBauteil& o) const
 {
-    if (Nummer != -1) return Bauteilart != o.Bauteilart ? Bauteilart < o.Bauteilart : Nummer < o.Nummer;
-    return Schluessel < o.Schluessel;
+    // Numbered types before records of a library (Nummer -1), so that the order does not
+    // depend on which of the two is asked: a damaged list never swaps at the next save.
+    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
+    if (bibliothek != andereBibliothek) return andereBibliothek;
+    if (bibliothek) return Schluessel < o.Schluessel;
+    return Bauteilart != o.Bauteilart ? Bauteilart < o.Bauteilart : Nummer < o.Nummer;
 }
 
 image::Lesestatus TRBauteil::Oeffnen(FILE* file)
@@ -138,7 +142,7 @@ image::Lesestatus TRBauteil::Oeffnen(FILE* file)
     for (int i = 0; i < nBereiche; ++i) {
         auto* b = new TEinfachBauteil();
         const bool ganz = b->Oeffnen(file) == image::Lesestatus::Gelesen;
-        Bereiche.Add(b);
+        Bereiche.AddNachGleichen(b);
         if (!ganz) return image::Lesestatus::Abgeschnitten;
     }
     if (nKommentare > 0 && !AddTextStringToList(file, nKommentare, Kommentare)) return image::Lesestatus::Abgeschnitten;

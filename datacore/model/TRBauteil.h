@@ -120,7 +120,8 @@ public:
 
     // Within a variant (Nummer set) by number, otherwise by key.
     bool operator==(const TRBauteil& o) const;
-    // Within a variant by kind and number, otherwise by key; only this object's Nummer decides.
+    // Numbered types (a variant's) by kind and number, before the records of a library
+    // (Nummer -1) by key: a strict weak order whichever of two records is asked.
     bool operator<(const TRBauteil& o) const;
 
     // One type at the file position: the three counts, the image, the sections, the

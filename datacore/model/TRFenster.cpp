@@ -123,8 +123,11 @@ bool TRFenster::operator==(const TRFenster& o) const
 
 bool TRFenster::operator<(const TRFenster& o) const
 {
-    if (Nummer != -1) return Nummer < o.Nummer;
-    return Schluessel < o.Schluessel;
+    // Numbered types before records of a library (Nummer -1), whichever of the two is asked.
+    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
+    if (bibliothek != andereBibliothek) return andereBibliothek;
+    if (bibliothek) return Schluessel < o.Schluessel;
+    return Nummer < o.Nummer;
 }
 
 bool RFensterListCondFunc1(const TRFenster& fenster, void* key)

@@ -83,6 +83,8 @@ public:
     // Within a variant (Nummer set) by number, otherwise by key; only this object's
     // Nummer decides which.
     bool operator==(const TRFenster& o) const;
+    // Numbered types by number, before the records of a library (Nummer -1) by key: a
+    // strict weak order whichever of two records is asked.
     bool operator<(const TRFenster& o) const;
 
     // One record at the file position: the counts of comment lines and placements, the

@@ -91,7 +91,10 @@ image::Lesestatus TSWRaum::Oeffnen(FILE* file)
     const image::Lesestatus s = image::LeseBlock(file, zahl, 2);
     if (s != image::Lesestatus::Gelesen) return s;
     if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
-    if (Konvertierungscode < 10) Konvertierungscode = static_cast<int16_t>(Konvertierungscode + 10); // older files
+    // Older files wrote the units digit alone; a code below 0 (a damaged file) is read as
+    // 10, so no code grows at every read.
+    if (Konvertierungscode < 0) Konvertierungscode = 10;
+    else if (Konvertierungscode < 10) Konvertierungscode = static_cast<int16_t>(Konvertierungscode + 10);
     const int n = image::GetI16(zahl, 0);
     if (n > 0 && !TypNummernLesen(file, n, FensterListe)) return image::Lesestatus::Abgeschnitten;
     return image::Lesestatus::Gelesen;

@@ -398,15 +398,14 @@ void TProjektDialog::AutoSicherungLoeschen()
     AutoSicherungVorhanden = false;
 }
 
-// Free space of the target's file system, counting the file it replaces.
+// Free space of the target's file system. The file the save replaces is not counted: the
+// new file is written beside it and replaces it only once it is whole.
 bool TProjektDialog::PlatzPruefen(const std::string& ziel)
 {
     const auto ordner = std::filesystem::path(ziel).parent_path();
     struct statvfs fs{};
     if (::statvfs(ordner.empty() ? "." : ordner.c_str(), &fs) != 0) return true;
-    unsigned long long frei = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
-    std::error_code e;
-    if (const auto alt = std::filesystem::file_size(ziel, e); !e) frei += alt;
+    const unsigned long long frei = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
     const auto noetig = static_cast<unsigned long long>(Zustand.Projekt()->Speicherbedarf());
     if (frei >= noetig) return true;
     char text[500];

@@ -47,16 +47,6 @@ TEST(Regressionen, EveryReaderHasItsFuzzTarget)
     std::set<std::string> ziele;
     std::istringstream liste(FUZZ_ZIELE);
     for (std::string z; std::getline(liste, z, ',');) ziele.insert(z);
-    // A reader whose program is held back while a finding is open keeps that finding's
-    // input in fuzz/offen/ ("<reader>-..."), so it is mended before its program returns.
-    std::istringstream offen(FUZZ_OFFEN);
-    for (std::string z; std::getline(offen, z, ',');) {
-        bool eingabe = false;
-        for (const auto& e : std::filesystem::directory_iterator(FUZZ_OFFEN_ORDNER))
-            if (e.path().filename().string().rfind(z + "-", 0) == 0) eingabe = true;
-        EXPECT_TRUE(eingabe) << z << " is held back without its open finding";
-        ziele.insert(z);
-    }
     std::set<std::string> leser;
     for (const auto& l : fuzz::AlleLeser()) leser.insert(l.Name);
     EXPECT_EQ(ziele, leser) << "the names in fuzz/CMakeLists.txt and the table of Leser.cpp differ";

@@ -130,6 +130,13 @@ public:
         items_.insert(it, t);
         return 1;
     }
+    // Inserts behind the elements equal to t (a list read or copied keeps its order).
+    int AddNachGleichen(const T& t)
+    {
+        auto it = std::find_if(items_.begin(), items_.end(), [&t](const T& e) { return t < e; });
+        items_.insert(it, t);
+        return 1;
+    }
     T* Find(const T& key)
     {
         for (T& e : items_)

@@ -2,11 +2,15 @@
 
 #include "core/DateiHandle.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -56,6 +60,48 @@ void OrdnerSyncen(const std::string& ordner)
     }
 }
 
+// The stem of a file name: up to its last point (the whole name without one).
+std::string Stamm(const std::string& name)
+{
+    const auto p = name.find_last_of('.');
+    return p == std::string::npos || p == 0 ? name : name.substr(0, p);
+}
+
+// Whether `eintrag` is the name of a save's temporary file (".<name>.XXXXXX", the six
+// characters mkstemp chooses) of a file whose stem is `stamm`.
+bool TemporaererName(const std::string& eintrag, const std::string& stamm)
+{
+    if (eintrag.size() < 1 + 1 + 7 || eintrag[0] != '.' || eintrag[eintrag.size() - 7] != '.') return false;
+    for (size_t i = eintrag.size() - 6; i < eintrag.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(eintrag[i]);
+        if (!std::isalnum(c)) return false;
+    }
+    return Stamm(eintrag.substr(1, eintrag.size() - 8)) == stamm;
+}
+
+// A save holds its temporary file under an exclusive flock until the rename, so one whose
+// lock can be taken belongs to a save that was killed.
+void TemporaereEntfernen(const std::string& ordner, const std::string& stamm)
+{
+    DIR* d = ::opendir(ordner.c_str());
+    if (!d) return;
+    std::vector<std::string> namen;
+    while (const dirent* e = ::readdir(d))
+        if (TemporaererName(e->d_name, stamm)) namen.emplace_back(e->d_name);
+    ::closedir(d);
+    for (const std::string& name : namen) {
+        const std::string pfad = ordner + "/" + name;
+        const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat offen {}, jetzt {};
+        if (::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode) && offen.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(pfad.c_str(), &jetzt) == 0 &&
+            jetzt.st_dev == offen.st_dev && jetzt.st_ino == offen.st_ino)
+            ::unlink(pfad.c_str());
+        ::close(fd);
+    }
+}
+
 // Writes through a temporary file beside the target and renames it into place.
 // `rechte` < 0: keep the target's permissions, or those of a new file.
 bool Speichern(const std::string& target, const std::function<bool(FILE*)>& write, bool ersetzen,
@@ -65,10 +111,24 @@ bool Speichern(const std::string& target, const std::function<bool(FILE*)>& writ
     // A file the user made read-only stays as it is, as it would on Windows.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
     const std::string ordner = Ordner(target);
+    TemporaereEntfernen(ordner, Stamm(Dateiteil(target)));
     std::string vorlage = ordner + "/." + Dateiteil(target) + ".XXXXXX";
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0) return false;
     const std::string temp = vorlage;
+    // Held until the rename (fclose drops the stream's own descriptor before it), so no
+    // other save in this folder takes the file for a killed save's remains.
+    const int sperre = ::dup(fd);
+    if (sperre < 0 || ::flock(sperre, LOCK_EX) != 0) {
+        if (sperre >= 0) ::close(sperre);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    struct SperreFreigeben {
+        int fd;
+        ~SperreFreigeben() { ::close(fd); }
+    } freigeben{sperre};
 
     mode_t modus;
     struct stat alt {};
@@ -173,6 +233,12 @@ BOOL MoveFile(const char* from, const char* to)
         return FALSE;
     }
     return TRUE;
+}
+
+void StaleTemporaryFilesRemove(const std::string& file)
+{
+    if (file.empty() || file.back() == '/') return;
+    TemporaereEntfernen(Ordner(file), Stamm(Dateiteil(file)));
 }
 
 bool AtomicSave(const std::string& target, const std::function<bool(FILE*)>& write)

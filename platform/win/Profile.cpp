@@ -300,6 +300,36 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     return Schreiben(file, zeilen) ? TRUE : FALSE;
 }
 
+BOOL WritePrivateProfileSection(const char* section, const char* lines, const char* file)
+{
+    if (!file || !section) return FALSE;
+    Zeilen zeilen;
+    const Laden status = Lesen(file, zeilen);
+    if (status == Laden::Fehler) return FALSE;
+    if (status == Laden::Fehlt && !lines) return TRUE;
+    const auto sektionen = Sektionen(zeilen, section);
+    Zeilen neu;
+    if (lines) {
+        neu.push_back("[" + std::string(Trim(section)) + "]");
+        for (const char* p = lines; *p; p += std::strlen(p) + 1) neu.emplace_back(p);
+    }
+    if (sektionen.empty()) {
+        if (!lines) return TRUE;
+        zeilen.insert(zeilen.end(), neu.begin(), neu.end());
+        return Schreiben(file, zeilen) ? TRUE : FALSE;
+    }
+    // The later sections first, so the positions of the earlier ones hold.
+    for (size_t i = sektionen.size(); i-- > 1;)
+        zeilen.erase(zeilen.begin() + sektionen[i].kopf, zeilen.begin() + sektionen[i].ende);
+    const Bereich erste = sektionen[0];
+    // Blank lines after the section's last line stay, as they separate it from the next one.
+    size_t ende = erste.ende;
+    while (ende > erste.kopf + 1 && Trim(zeilen[ende - 1]).empty()) --ende;
+    zeilen.erase(zeilen.begin() + erste.kopf, zeilen.begin() + ende);
+    zeilen.insert(zeilen.begin() + erste.kopf, neu.begin(), neu.end());
+    return Schreiben(file, zeilen) ? TRUE : FALSE;
+}
+
 DWORD GetPrivateProfileSectionNames(char* buf, DWORD size, const char* file)
 {
     return GetPrivateProfileString(nullptr, nullptr, nullptr, buf, size, file);

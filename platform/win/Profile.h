@@ -29,3 +29,9 @@ DWORD GetPrivateProfileSectionNames(char* buf, DWORD size, const char* file);
 
 // The lines "key=value" of section as a double-NUL-terminated list, comments and blank lines left out.
 DWORD GetPrivateProfileSection(const char* section, char* buf, DWORD size, const char* file);
+
+// Replaces the lines of section by the double-NUL-terminated list "key=value\0...\0\0" in
+// one write of the file: the first section of the name keeps its place, later ones of the
+// name go; a missing section is added at the end. lines nullptr deletes the section (a
+// missing file is not made for that). FALSE when the file can neither be read nor written.
+BOOL WritePrivateProfileSection(const char* section, const char* lines, const char* file);

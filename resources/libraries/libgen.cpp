@@ -15,6 +15,7 @@
 #include "model/TVerglasungDatei.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -50,10 +51,10 @@ std::vector<std::string> Zerlegen(const std::string& zeile)
 std::optional<double> Zahl(const std::string& text)
 {
     if (text.empty()) return std::nullopt;
-    errno = 0;
-    char* ende = nullptr;
-    const double d = std::strtod(text.c_str(), &ende);
-    if (errno != 0 || ende != text.c_str() + text.size()) throw std::string("keine Zahl: \"" + text + "\"");
+    // The point is the decimal mark whatever the locale.
+    double d = 0.0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), d);
+    if (fehler != std::errc() || ende != text.data() + text.size()) throw std::string("keine Zahl: \"" + text + "\"");
     return d;
 }
 

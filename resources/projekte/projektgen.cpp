@@ -155,6 +155,11 @@ void Bauen(TGesamtProjekt& g, TBaustoffDatei& baustoffe, TRahmenDatei& rahmen)
     TBereichTWW& wasser = *v->BereicheTWW[0];
     wasser.DezentralTW = 0;       // central hot water with circulation
     wasser.P_Zirkulation = 25.0;  // circulation pump [W]
+    // Branch lines of 30 m and a circulation loop of 15 m, all inside the heated house;
+    // with circulation the house has no trace-heated pipe.
+    wasser.LeitungTW[0] = {true, 0, true, 30.0, 0.2, 0, 0};
+    wasser.LeitungTW[1] = {true, 1, true, 15.0, 0.2, 0, 1};
+    wasser.LeitungTW[2].Vorhanden = false;
     wasser.SpeicherD = 1;         // an indirectly heated storage of 150 l ...
     wasser.SpeicherInnenD = 1;    // ... inside the thermal envelope
     wasser.SpeicherartD = 0;

@@ -55,7 +55,8 @@ template <class G> void DateinamenVoreinstellen(G& g, const char* ordner)
 
 // 0 read; 1 unreadable (nothing changed when the path is refused or the file cannot be
 // opened); the code of an older version; -1 cut off: the file ends inside its counts, its
-// image or a variant, or counts more variants than it can hold. A file cut off is never
+// image or a variant, counts more variants than it can hold, holds a negative count, or
+// holds bytes behind its last variant. A file cut off is never
 // taken as read: the variants read before the damage stay in the list, the caller must
 // not carry them on, and Lesestelle tells where the damage lies.
 template <class G> [[nodiscard]] Ergebnis GesamtProjektLesen(G& g, const char* pfad)
@@ -89,8 +90,11 @@ template <class G> [[nodiscard]] Ergebnis GesamtProjektLesen(G& g, const char* p
     image::SetField(g.Dateiname, dateiname);
     image::SetField(g.BeschreibungsDateiname, beschreibung);
 
-    // Each variant holds at least its 16 counts and its image.
+    // Each variant holds at least its 16 counts and its image. A count below 0 in a file
+    // that ends with the whole-project image is a project without variants; followed by
+    // anything, it is a damaged count.
     constexpr long kleinsteVariante = 32 + static_cast<long>(image::LayoutVon<V>::Groesse);
+    if (anzahl < 0 && Restbytes(f) == 0) anzahl = 0;
     if (!AnzahlPasst(f, anzahl, kleinsteVariante)) return abgeschnitten(0, "Variantenzahl", std::ftell(f));
     for (int i = 0; i < anzahl; ++i) {
         auto* v = new V();
@@ -99,10 +103,14 @@ template <class G> [[nodiscard]] Ergebnis GesamtProjektLesen(G& g, const char* p
             g.Lesestelle.Variante = i;
             return Abgeschnitten;
         }
-        g.Varianten.Add(v);
+        g.Varianten.AddNachGleichen(v);
         // The stored index counts the variants in file order; without the flag the first is current.
         if (g.AktVarianteMerken ? i == g.AktVarianteIndex : i == 0) g.AktVariante = v;
     }
+    // Bytes behind the last variant the file announces: the count was damaged, and what
+    // follows would be lost on saving.
+    position = std::ftell(f);
+    if (std::fgetc(f) != EOF) return abgeschnitten(anzahl, "Dateiende", position);
     return Gelesen;
 }
 

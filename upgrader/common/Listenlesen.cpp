@@ -6,7 +6,7 @@ namespace upgrade {
 
 bool TextzeilenLesen(FILE* file, int anzahl, TTextListe& liste)
 {
-    if (anzahl <= 0) return true;
+    if (anzahl == 0) return true;
     return AnzahlPasst(file, anzahl, static_cast<long>(image::LayoutVon<TTextString>::Groesse)) &&
            AddTextStringToList(file, anzahl, liste);
 }
@@ -20,7 +20,7 @@ bool DimEintraegeLesen(FILE* file, int anzahl, TISListImp<TDimVolumen>& liste)
             delete d;
             return false;
         }
-        liste.Add(d);
+        liste.AddNachGleichen(d);
     }
     return true;
 }

@@ -77,13 +77,13 @@ public:
         Kopien(o.BereicheLA, BereicheLA);
         Kopien(o.Gebaeudevolumen, Gebaeudevolumen);
         Kopien(o.Luftvolumen, Luftvolumen);
-        for (const TBaustoffSumme& s : o.BaustoffSummen) BaustoffSummen.Add(s);
+        for (const TBaustoffSumme& s : o.BaustoffSummen) BaustoffSummen.AddNachGleichen(s);
     }
 
 private:
     template <class T> static void Kopien(const TISListImp<T>& von, TISListImp<T>& nach)
     {
-        for (const T* e : von) nach.Add(new T(*e));
+        for (const T* e : von) nach.AddNachGleichen(new T(*e));
     }
 };
 

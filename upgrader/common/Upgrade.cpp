@@ -78,7 +78,9 @@ long Restbytes(FILE* file)
 
 bool AnzahlPasst(FILE* file, long anzahl, long mindestens)
 {
-    if (anzahl <= 0) return true;
+    // A negative count is damage: the bytes of its list would be read as what follows it.
+    if (anzahl < 0) return false;
+    if (anzahl == 0) return true;
     const long rest = Restbytes(file);
     // A stream whose length is unknown is read element by element; each read is checked.
     if (rest < 0) return true;

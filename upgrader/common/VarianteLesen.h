@@ -48,7 +48,7 @@ bool Elemente(FILE* f, int n, TISListImp<T>& liste, const char* teil, TLesestell
             if (stelle) stelle->Setzen(stelle->Variante, teil, i, position);
             return false;
         }
-        liste.Add(e);
+        liste.AddNachGleichen(e);
         danach(*e);
     }
     return true;

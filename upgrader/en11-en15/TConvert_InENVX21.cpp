@@ -1,6 +1,7 @@
 #include "upgrader/en11-en15/TConvert_InENVX21.h"
 
 #include "core/ByteImage.h"
+#include "core/Zahltext.h"
 #include "upgrader/common/Lauftabelle.h"
 
 #include <cmath>
@@ -65,8 +66,9 @@ const upgrade::LauftabelleVon<TGesamtProjektVersion20, TGesamtProjektVersion21>&
 
 #undef GEMEINSAMER_TEIL
 
-// The leading number of a text as the C library reads it; 0 when there is none.
-double Zahl(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+// The leading number of a text as the C library reads it in the C locale; 0 when there is
+// none. The point is the decimal mark whatever the program's locale.
+double Zahl(const std::string& text) { return zahltext::FuehrendeZahl(text); }
 
 // Cut to a whole number, the low 16 bits taken as unsigned.
 uint16_t Niedrige16Bit(double wert)
@@ -134,7 +136,7 @@ void GesamtProjektFortschreiben(const char* zielname, N* neu, const A* alt, cons
         nachher(b, a);
     });
     neu->Energietraeger1 = alt->Energietraeger1;
-    for (const TProjektVersion21* v : alt->Varianten) neu->Varianten.Add(new TProjektVersion21(*v));
+    for (const TProjektVersion21* v : alt->Varianten) neu->Varianten.AddNachGleichen(new TProjektVersion21(*v));
 }
 
 } // namespace

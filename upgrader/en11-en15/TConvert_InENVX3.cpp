@@ -174,7 +174,7 @@ int16_t UmZweiHoeher(int16_t code) { return code > 0 ? static_cast<int16_t>(code
 
 template <class T> void Kopien(const TISListImp<T>& von, TISListImp<T>& nach)
 {
-    for (const T* e : von) nach.Add(new T(*e));
+    for (const T* e : von) nach.AddNachGleichen(new T(*e));
 }
 
 } // namespace
@@ -220,7 +220,7 @@ void TConvert_InENVX3::ConvertGesamtProjekt(TGesamtProjektVersion22* neu, const 
     for (const TProjektVersion21* v : alt->Varianten) {
         auto* p = new TProjektVersion23();
         ConvertProjekt(p, v);
-        neu->Varianten.Add(p);
+        neu->Varianten.AddNachGleichen(p);
     }
 }
 
@@ -288,7 +288,7 @@ void TConvert_InENVX3::ConvertProjekt(TProjektVersion23* neu, const TProjektVers
     Kopien(alt->BereicheLA, neu->BereicheLA);
     Kopien(alt->Gebaeudevolumen, neu->Gebaeudevolumen);
     Kopien(alt->Luftvolumen, neu->Luftvolumen);
-    for (const TBaustoffSumme& s : alt->BaustoffSummen) neu->BaustoffSummen.Add(s);
+    for (const TBaustoffSumme& s : alt->BaustoffSummen) neu->BaustoffSummen.AddNachGleichen(s);
     // The copied placed components point into the old record until linked again.
     upgrade::PlatzierteVerknuepfen(*neu, false);
 }
@@ -328,7 +328,7 @@ void TConvert_InENVX3::ConvertPFenster(TPFenster* neu, const TPFensterVersion21*
     for (const TDimVolumen* d : alt->DimListe) {
         auto* n = new TDimVolumen();
         *n = *d;
-        neu->DimListe.Add(n);
+        neu->DimListe.AddNachGleichen(n);
     }
     neu->PlatzierungListe.Flush();
     for (const TTypNummer& t : alt->PlatzierungListe) neu->PlatzierungListe.Add(t);

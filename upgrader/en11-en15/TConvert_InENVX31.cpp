@@ -62,6 +62,6 @@ void TConvert_InENVX31::ConvertGesamtProjekt(TGesamtProjektVersion23* neu, const
         TProjektVersion23::ImageLayout().Schreiben(*p, b.data());
         image::PutF64(b.data(), kLuftwechsel, upgrade::LuftwechselEN16(*v));
         TProjektVersion23::ImageLayout().Lesen(*p, b.data());
-        neu->Varianten.Add(p);
+        neu->Varianten.AddNachGleichen(p);
     }
 }

@@ -177,7 +177,10 @@ int TRFensterVersion21::operator==(const TRFensterVersion21& o) const
 
 int TRFensterVersion21::operator<(const TRFensterVersion21& o) const
 {
-    if (Nummer == -1) return Schluessel < o.Schluessel;
+    // Numbered types before records of a library (Nummer -1), whichever of the two is asked.
+    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
+    if (bibliothek != andereBibliothek) return andereBibliothek;
+    if (bibliothek) return Schluessel < o.Schluessel;
     return Nummer < o.Nummer;
 }
 
@@ -243,7 +246,7 @@ TPFensterVersion21& TPFensterVersion21::operator=(const TPFensterVersion21& o)
     for (const TDimVolumen* d : o.DimListe) {
         auto* neu = new TDimVolumen();
         *neu = *d;
-        DimListe.Add(neu);
+        DimListe.AddNachGleichen(neu);
     }
     PlatzierungListe.Flush();
     for (const TTypNummer& t : o.PlatzierungListe) PlatzierungListe.Add(t);
@@ -266,7 +269,9 @@ int TPFensterVersion21::operator==(const TPFensterVersion21& o) const
 
 int TPFensterVersion21::operator<(const TPFensterVersion21& o) const
 {
-    if (Nummer == -1) return SchluesselVon(RFenster) < SchluesselVon(o.RFenster);
+    const bool ohne = Nummer == -1, andereOhne = o.Nummer == -1;
+    if (ohne != andereOhne) return andereOhne;
+    if (ohne) return SchluesselVon(RFenster) < SchluesselVon(o.RFenster);
     return Nummer < o.Nummer;
 }
 

@@ -1,5 +1,7 @@
 #include "upgrader/en16-en19/ProjektAktualisieren.h"
 
+#include "model/TProjekt.h"
+
 #include "upgrader/en11-en15/BisEN16.h"
 #include "upgrader/en16-en19/Kette16.h"
 #include "upgrader/en16-en19/TConvert_InENVX5.h"
@@ -20,6 +22,21 @@ Ergebnis ProjektAktualisieren(TGesamtProjekt& neu, const char* quelle, const cha
         if (status == Gelesen) status = AbVersion16(neu, en16, quelle, ziel);
     }
     if (status != Gelesen) return status;
+    return Speichern(neu, ziel);
+}
+
+Ergebnis Speichern(TGesamtProjekt& neu, const char* ziel)
+{
+    if (!ziel) return Unlesbar;
+    // The file is saved as opening it would read it: numbered by position, its description
+    // file beside it, every variant recalculated, so its first open and save change nothing.
+    int16_t nummer = 0;
+    for (TProjekt* v : neu.Varianten) {
+        v->Nummer = nummer++;
+        v->ModellNeuBerechnen();
+        v->BilanzNeuBerechnen();
+    }
+    if (!PfadSetzen(neu.BeschreibungsDateiname, Beschreibungsname(ziel))) return Unlesbar;
     return neu.SpeichernAls(ziel) == DateiGeschrieben ? Gelesen : NichtGespeichert;
 }
 

@@ -16,4 +16,10 @@ namespace upgrade {
 // EN_19.00 this library does not hold yet (nothing saved).
 [[nodiscard]] Ergebnis ProjektAktualisieren(TGesamtProjekt& neu, const char* quelle, const char* ziel);
 
+// Saves an upgraded project at ziel as opening the file reads it (variants numbered by
+// position, the description file beside it, every variant recalculated), so the file is
+// what its first open and save write. Gelesen, Unlesbar (a path the fields cannot hold)
+// or NichtGespeichert.
+[[nodiscard]] Ergebnis Speichern(TGesamtProjekt& neu, const char* ziel);
+
 } // namespace upgrade

@@ -223,7 +223,7 @@ std::string Energietraegername(int code)
 template <class T> void ElementeKopieren(const TISListImp<T>& von, TISListImp<T>& nach)
 {
     nach.Flush(Delete);
-    for (const T* e : von) nach.Add(new T(*e));
+    for (const T* e : von) nach.AddNachGleichen(new T(*e));
 }
 
 } // namespace
@@ -245,7 +245,7 @@ void TConvert_InENVX5::ConvertGesamtProjekt(TGesamtProjekt* neu, const TGesamtPr
     for (const TProjektVersion26* v : alt->Varianten) {
         auto* p = new TProjekt();
         ConvertProjekt(p, v);
-        neu->Varianten.Add(p);
+        neu->Varianten.AddNachGleichen(p);
     }
 }
 
@@ -284,12 +284,12 @@ void TConvert_InENVX5::ConvertProjekt(TProjekt* neu, const TProjektVersion26* al
     for (const TRBauteilVersion26* t : alt->RBauteile) {
         auto* r = new TRBauteil();
         ConvertRBauteil(r, t);
-        neu->RBauteile.Add(r);
+        neu->RBauteile.AddNachGleichen(r);
     }
     for (const TPBauteilVersion26* p : alt->PBauteile) {
         auto* n = new TPBauteil();
         ConvertPBauteil(n, p, neu);
-        neu->PBauteile.Add(n);
+        neu->PBauteile.AddNachGleichen(n);
     }
     ElementeKopieren(alt->RFensterListe, neu->RFensterListe);
     for (const TPFenster* p : alt->PFensterListe) neu->PFensterListe.Add(new TPFenster(*p));
@@ -298,8 +298,8 @@ void TConvert_InENVX5::ConvertProjekt(TProjekt* neu, const TProjektVersion26* al
     // Both lists of text lines: the program edits them as one text.
     neu->Textzeilen1.Flush(Delete);
     neu->Textzeilen2.Flush(Delete);
-    for (const TTextString* z : alt->Textzeilen1) neu->Textzeilen1.Add(new TTextString(*z));
-    for (const TTextString* z : alt->Textzeilen2) neu->Textzeilen2.Add(new TTextString(*z));
+    for (const TTextString* z : alt->Textzeilen1) neu->Textzeilen1.AddNachGleichen(new TTextString(*z));
+    for (const TTextString* z : alt->Textzeilen2) neu->Textzeilen2.AddNachGleichen(new TTextString(*z));
     ElementeKopieren(alt->Fassaden, neu->Fassaden);
     ElementeKopieren(alt->SWFenster2001, neu->SWFenster2001);
     ElementeKopieren(alt->SWFenster2003, neu->SWFenster2003);
@@ -309,24 +309,24 @@ void TConvert_InENVX5::ConvertProjekt(TProjekt* neu, const TProjektVersion26* al
     for (const TBereichHAV26* b : alt->BereicheHA) {
         auto* n = new TBereichHA();
         ConvertTBereichHA(n, b);
-        neu->BereicheHA.Add(n);
+        neu->BereicheHA.AddNachGleichen(n);
     }
     neu->BereicheTWW.Flush(Delete);
     for (const TBereichTWWV26* b : alt->BereicheTWW) {
         auto* n = new TBereichTWW();
         ConvertTBereichTWW(n, b);
-        neu->BereicheTWW.Add(n);
+        neu->BereicheTWW.AddNachGleichen(n);
     }
     neu->BereicheLA.Flush(Delete);
     for (const TBereichLAV26* b : alt->BereicheLA) {
         auto* n = new TBereichLA();
         ConvertTBereichLA(n, b);
-        neu->BereicheLA.Add(n);
+        neu->BereicheLA.AddNachGleichen(n);
     }
     ElementeKopieren(alt->Gebaeudevolumen, neu->Gebaeudevolumen);
     ElementeKopieren(alt->Luftvolumen, neu->Luftvolumen);
     neu->BaustoffSummen.Flush();
-    for (const TBaustoffSumme& s : alt->BaustoffSummen) neu->BaustoffSummen.Add(s);
+    for (const TBaustoffSumme& s : alt->BaustoffSummen) neu->BaustoffSummen.AddNachGleichen(s);
 }
 
 // ---------------------------------------------------------------- components
@@ -336,7 +336,7 @@ void TConvert_InENVX5::ConvertEinfachBauteil(TEinfachBauteil* neu, const TEinfac
     upgrade::Uebertragen(*alt, *neu, BereichLaeufe());
     static_cast<TBaustoff&>(neu->Aussenoberflaeche) = alt->Aussenoberflaeche;
     neu->Schichten.Flush();
-    for (const TSchicht& s : alt->Schichten) neu->Schichten.Add(s);
+    for (const TSchicht& s : alt->Schichten) neu->Schichten.AddNachGleichen(s);
     // The drawing object stays the one the constructor made: the current model draws a
     // section from its layers, and the old section carries no drawing state.
 }
@@ -348,7 +348,7 @@ void TConvert_InENVX5::ConvertRBauteil(TRBauteil* neu, const TRBauteilVersion26*
     for (const TEinfachBauteilVersion26* b : alt->Bereiche) {
         auto* n = new TEinfachBauteil();
         ConvertEinfachBauteil(n, b);
-        neu->Bereiche.Add(n);
+        neu->Bereiche.AddNachGleichen(n);
     }
     neu->Kommentare.Flush(Delete);
     InitTextListe(neu->Kommentare, alt->Kommentare);
@@ -365,7 +365,7 @@ void TConvert_InENVX5::ConvertPBauteil(TPBauteil* neu, const TPBauteilVersion26*
     for (const TDimVolumen* d : alt->DimListe) {
         auto* n = new TDimVolumen();
         *n = *d;
-        neu->DimListe.Add(n);
+        neu->DimListe.AddNachGleichen(n);
     }
     neu->PlatzierungListe.Flush();
     for (const TTypNummer& t : alt->PlatzierungListe) neu->PlatzierungListe.Add(t);

@@ -2,6 +2,7 @@
 
 #include "GesamtProjektVorgaben.h"
 #include "core/LayoutRegister.h"
+#include "core/Zahltext.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -133,7 +134,7 @@ std::string TGesamtProjektVersion24::GueltigenNamenSetzen(const std::string& nam
                                                                      : std::string::npos;
     if (auf != std::string::npos) {
         const std::string innen = gegeben.substr(auf + 1, gegeben.size() - auf - 2);
-        const double wert = std::strtod(innen.c_str(), nullptr);
+        const double wert = zahltext::FuehrendeZahl(innen);
         if (wert >= 1.0 && wert < 1e6) {
             zaehler = static_cast<long>(wert);
             stamm = gegeben.substr(0, auf);

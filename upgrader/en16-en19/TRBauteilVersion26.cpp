@@ -105,7 +105,7 @@ image::Lesestatus TEinfachBauteilVersion26::Oeffnen(FILE* file)
     for (int i = 0; i < anzahl; ++i) {
         // A cut-off layer damages the section: what follows it is not the next record.
         if (schicht.Oeffnen(file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
-        Schichten.Add(schicht);
+        Schichten.AddNachGleichen(schicht);
     }
     return image::Lesestatus::Gelesen;
 }
@@ -185,7 +185,7 @@ TRBauteilVersion26& TRBauteilVersion26::operator=(const TRBauteilVersion26& o)
     Wert518 = w518;
     std::memcpy(Reserve534, reserve, sizeof reserve);
     Bereiche.Flush(Delete);
-    for (const TEinfachBauteilVersion26* b : o.Bereiche) Bereiche.Add(new TEinfachBauteilVersion26(*b));
+    for (const TEinfachBauteilVersion26* b : o.Bereiche) Bereiche.AddNachGleichen(new TEinfachBauteilVersion26(*b));
     Kommentare.Flush(Delete);
     InitTextListe(Kommentare, o.Kommentare);
     PBauteilListe.Flush();
@@ -201,7 +201,10 @@ bool TRBauteilVersion26::operator==(const TRBauteilVersion26& o) const
 
 bool TRBauteilVersion26::operator<(const TRBauteilVersion26& o) const
 {
-    if (Nummer == -1) return Schluessel < o.Schluessel;
+    // Numbered types before records of a library (Nummer -1), whichever of the two is asked.
+    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
+    if (bibliothek != andereBibliothek) return andereBibliothek;
+    if (bibliothek) return Schluessel < o.Schluessel;
     return Bauteilart != o.Bauteilart ? Bauteilart < o.Bauteilart : Nummer < o.Nummer;
 }
 
@@ -225,7 +228,7 @@ image::Lesestatus TRBauteilVersion26::Oeffnen(FILE* file)
             delete b;
             return image::Lesestatus::Abgeschnitten;
         }
-        Bereiche.Add(b);
+        Bereiche.AddNachGleichen(b);
     }
     // The placements carry the type's own kind, whatever the file held.
     if (!upgrade::TextzeilenLesen(file, nZeilen, Kommentare) ||
@@ -286,7 +289,7 @@ TPBauteilVersion26& TPBauteilVersion26::operator=(const TPBauteilVersion26& o)
     ImageLayout().Lesen(*this, nach.data());
     RBauteil = o.RBauteil;
     DimListe.Flush(Delete);
-    for (const TDimVolumen* d : o.DimListe) DimListe.Add(new TDimVolumen(*d));
+    for (const TDimVolumen* d : o.DimListe) DimListe.AddNachGleichen(new TDimVolumen(*d));
     PlatzierungListe.Flush();
     for (const TTypNummer& t : o.PlatzierungListe) PlatzierungListe.Add(t);
     return *this;
@@ -309,7 +312,9 @@ bool TPBauteilVersion26::operator==(const TPBauteilVersion26& o) const
 
 bool TPBauteilVersion26::operator<(const TPBauteilVersion26& o) const
 {
-    if (Nummer == -1) return SchluesselVon(RBauteil) < SchluesselVon(o.RBauteil);
+    const bool ohne = Nummer == -1, andereOhne = o.Nummer == -1;
+    if (ohne != andereOhne) return andereOhne;
+    if (ohne) return SchluesselVon(RBauteil) < SchluesselVon(o.RBauteil);
     const int a = ArtVon(RBauteil), b = ArtVon(o.RBauteil);
     return a != b ? a < b : Nummer < o.Nummer;
 }

@@ -41,7 +41,7 @@ void VariantenUebertragen(Z& neu, const Q& alt, Konvertieren konvertieren, Danac
         auto* n = new NV();
         konvertieren(n, v);
         danach(*n, *v);
-        neu.Varianten.Add(n);
+        neu.Varianten.AddNachGleichen(n);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "core/LayoutRegister.h"
 #include "normtables/Primaerenergiefaktor.h"
+#include "normtables/TNormdaten.h"
+#include "support/Gebietsschema.h"
 #include "upgrader/common/Bildvorgaben.h"
 #include "upgrader/en11-en15/TConvert_InENVX21.h"
 #include "upgrader/en11-en15/TConvert_InENVX3.h"
@@ -16,6 +18,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -369,6 +373,40 @@ TEST(GesamtProjekt11, En13DateTextsBecomeDates)
     // A text filling its field is read within it.
     const char voll[15] = {'1', '.', '2', '.', '2', '0', '0', '9', '9', '9', '9', '9', '9', '9', '9'};
     EXPECT_EQ(upgrade::DatumAusText(voll, sizeof voll).Jahr, 2100);
+}
+
+// On a German desktop the C library reads a decimal comma; the numbers of old files and of
+// the standard data files keep their point and read the same.
+TEST(GesamtProjekt11, NumbersOfOldFilesAndStandardDataReadTheSameInAGermanLocale)
+{
+    TDeutschesGebietsschema de;
+    ASSERT_TRUE(de.Gesetzt()) << TDeutschesGebietsschema::Hinweis;
+    TGesamtProjektVersion20 alt;
+    BildAendern(alt, [](uint8_t* b) {
+        image::PutText(b, 35584 + 20, 20, "12.5");
+        image::PutText(b, 35584 + 40, 20, " -2.25e1");
+        image::PutText(b, 35584 + 60, 20, "3,5");
+    });
+    TGesamtProjektVersion21 neu;
+    TConvert_InENVX23("", "ziel.pbt").ConvertGesamtProjekt(&neu, &alt);
+    const auto b = Bild(neu);
+    EXPECT_DOUBLE_EQ(image::GetF64(b.data(), 35408 + 8), 12.5);
+    EXPECT_DOUBLE_EQ(image::GetF64(b.data(), 35408 + 16), -22.5);
+    EXPECT_DOUBLE_EQ(image::GetF64(b.data(), 35408 + 24), 3.0) << "the C form stops at a comma";
+
+    const std::string ordner = ::testing::TempDir() + "gebietsschema/";
+    std::filesystem::create_directories(ordner);
+    {
+        std::ofstream out(ordner + "t.txt", std::ios::binary | std::ios::trunc);
+        out << "[T]\nQuelle = Probe\n1 = 2.7\n[Ende]\n";
+    }
+    std::map<std::string, TNormtabelle, std::less<>> tabellen;
+    std::vector<std::string> meldungen;
+    TNormdaten::DateiLesen(ordner + "t.txt", tabellen, meldungen);
+    EXPECT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    uint8_t bereich = 0;
+    ASSERT_EQ(tabellen.count("T"), 1u);
+    EXPECT_EQ(tabellen.at("T").Wert({1}, normtables::KeinWert(), 0, bereich), 2.7);
 }
 
 TEST(GesamtProjekt11, En13EntriesAndTheNumberedListReachEn14)

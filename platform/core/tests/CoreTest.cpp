@@ -1,10 +1,15 @@
 #include "core/Container.h"
 #include "core/ImageLayout.h"
 #include "core/Speicherbedarf.h"
+#include "core/Zahltext.h"
+#include "support/Gebietsschema.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -214,3 +219,28 @@ TEST(ImageLayout, NestedRecordsAndBaseImagesComposeTheirTables)
 }
 
 } // namespace
+
+// Numbers of files and settings read the C form (a point) the same in every locale, as
+// strtod reads it in the C locale, also on a German desktop whose decimal mark is a comma.
+TEST(Zahltext, ReadsTheCFormAsStrtodInTheCLocaleWhateverTheLocale)
+{
+    const char* texte[] = {"2.5",   "  -12.75e2x", "+3",  "1,5", "", "keine", ".5", "-.25e-1", "1e400",
+                           "-1e400", "1e-400",     "+-1", "7.", "\t 42", "0.1", "inf", "-nan"};
+    std::vector<double> inC;
+    for (const char* t : texte) {
+        const double c = std::strtod(t, nullptr);
+        EXPECT_TRUE(zahltext::FuehrendeZahl(t) == c || (std::isnan(c) && std::isnan(zahltext::FuehrendeZahl(t))))
+            << t;
+        inC.push_back(c);
+    }
+    const char* ganze[] = {"100000", " -7x", "+12", "99999999999999999999", "-99999999999999999999", "x1", ""};
+    for (const char* t : ganze) EXPECT_EQ(zahltext::FuehrendeGanzzahl(t), std::strtoll(t, nullptr, 10)) << t;
+
+    TDeutschesGebietsschema de;
+    ASSERT_TRUE(de.Gesetzt()) << TDeutschesGebietsschema::Hinweis;
+    ASSERT_EQ(std::strtod("2.5", nullptr), 2.0) << "the locale reads a comma";
+    for (size_t i = 0; i < std::size(texte); ++i) {
+        const double z = zahltext::FuehrendeZahl(texte[i]);
+        EXPECT_TRUE(z == inC[i] || (std::isnan(z) && std::isnan(inC[i]))) << texte[i];
+    }
+}

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -48,6 +52,52 @@ TEST(AtomicSave, AFailedSaveLeavesTheGoodFileAndNoTemporaryFile)
     EXPECT_FALSE(AtomicSave(ordner.pfad, "x")); // a folder is no file
     EXPECT_FALSE(AtomicSave("", "x"));
     EXPECT_EQ(ordner.Eintraege(), 1u);
+}
+
+// A save killed between creating its temporary file and the rename leaves the file
+// behind; the next save or open of a file of that stem removes it, but never a temporary
+// file that a running save holds, nor hidden files of other names or forms.
+TEST(AtomicSave, RemovesWhatKilledSavesLeftOfTheFilesOfItsStem)
+{
+    TTempOrdner ordner;
+    const std::string ziel = ordner.Datei("haus.pbt");
+    const char* reste[] = {".haus.pbt.Ab12Cd", ".haus.ini.xY34Zq", ".haus.pbe.000000"};
+    const char* bleiben[] = {".garten.pbt.Ab12Cd", ".haus.pbt.Ab12C", ".haus.pbt.Ab12Cd7", ".haus.pbt.Ab-2Cd",
+                             "haus.pbt.Ab12Cd", ".haus.pbt.Ab12Cd.txt"};
+    for (const char* n : reste) Schreiben(ordner.Datei(n), "halb");
+    for (const char* n : bleiben) Schreiben(ordner.Datei(n), "fremd");
+    // One held by a save still running in another process.
+    const std::string laufend = ordner.Datei(".haus.pbt.Lauf01");
+    Schreiben(laufend, "laeuft");
+    const int fd = ::open(laufend.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::flock(fd, LOCK_EX);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(fd);
+    // The child holds the lock once a try of our own fails.
+    for (int i = 0; i < 500; ++i) {
+        const int probe = ::open(laufend.c_str(), O_RDONLY);
+        const bool frei = ::flock(probe, LOCK_EX | LOCK_NB) == 0;
+        ::close(probe);
+        if (!frei) break;
+        ::usleep(2000);
+    }
+
+    EXPECT_TRUE(AtomicSave(ziel, std::string("neu")));
+    for (const char* n : reste) EXPECT_FALSE(FileExists(ordner.Datei(n))) << n;
+    for (const char* n : bleiben) EXPECT_TRUE(FileExists(ordner.Datei(n))) << n;
+    EXPECT_TRUE(FileExists(laufend));
+    ::kill(kind, SIGKILL);
+    ::waitpid(kind, nullptr, 0);
+
+    // Its save was killed: opening the project removes it.
+    StaleTemporaryFilesRemove(ziel);
+    EXPECT_FALSE(FileExists(laufend));
+    EXPECT_EQ(Inhalt(ziel), "neu");
 }
 
 TEST(AtomicSave, LeavesAReadOnlyFileAlone)

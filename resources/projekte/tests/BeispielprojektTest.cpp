@@ -2,6 +2,7 @@
 // sees first: envelope area, heated volume, A/V, window share and the mean U-value of
 // each kind of component, against the house's dimensions and layers worked out here.
 
+#include "model/TBereichTWW.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
@@ -92,4 +93,13 @@ TEST(Beispielprojekt, ReadsBackWithTheFiguresOfTheHouse)
     EXPECT_EQ(v.ZaHeizkessel, 1);
     EXPECT_EQ(v.ZaVerteilung, 1);
     EXPECT_EQ(v.FeuchteBerechnen(), 1);
+
+    // Its hot water circulates through pipes inside the house: no trace-heated pipe, and
+    // the plant's expenditure factor of a gas condensing boiler with circulation.
+    const TBereichTWW& wasser = *v.BereicheTWW[0];
+    for (const TBereichTWW::Leitung& l : wasser.LeitungTW)
+        EXPECT_FALSE(l.Vorhanden && l.LeitungArt == 2) << "a trace-heated pipe of " << l.Laenge << " m";
+    const int i = v.GueltigerVerfahrensindex();
+    EXPECT_GT(v.e_P[i], 1.2);
+    EXPECT_LT(v.e_P[i], 1.45);
 }

@@ -1,0 +1,83 @@
+#pragma once
+// Numbers in texts of files and settings, read the same whatever the program's locale:
+// the C form with a point, as the files hold them, read with std::from_chars, which no
+// locale changes (strtod, atof and streams take a German desktop's decimal comma).
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <system_error>
+
+namespace zahltext {
+
+namespace detail {
+
+inline bool Leer(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Leading blanks and a '+' before the digits taken off, as strtod takes them.
+inline std::string_view Anfang(std::string_view t)
+{
+    size_t i = 0;
+    while (i < t.size() && Leer(t[i])) ++i;
+    t.remove_prefix(i);
+    if (t.size() >= 2 && t[0] == '+' && t[1] != '-' && t[1] != '+') t.remove_prefix(1);
+    return t;
+}
+
+} // namespace detail
+
+// The longest decimal number at the start of the text (blanks before it skipped, an
+// optional sign, digits, a decimal point, an exponent), as the C library's strtod reads
+// it in the C locale; 0 when there is none. A number beyond the double's range gives
+// ±HUGE_VAL, one below its smallest 0, as strtod does.
+inline double FuehrendeZahl(std::string_view text)
+{
+    const std::string_view t = detail::Anfang(text);
+    double wert = 0.0;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert, std::chars_format::general);
+    if (fehler == std::errc()) return wert;
+    if (fehler != std::errc::result_out_of_range) return 0.0;
+    // Too large or too small: the decimal exponent of the first significant digit decides.
+    const bool negativ = t[0] == '-';
+    size_t i = negativ ? 1 : 0;
+    long stellen = 0; // position of the first significant digit relative to the point
+    bool vorPunkt = true, gefunden = false;
+    for (; i < static_cast<size_t>(ende - t.data()); ++i) {
+        const char c = t[i];
+        if (c == '.') vorPunkt = false;
+        else if (c >= '0' && c <= '9') {
+            if (c != '0') gefunden = true;
+            if (vorPunkt && gefunden) ++stellen;
+            if (!vorPunkt && !gefunden) --stellen;
+        } else break;
+    }
+    long exponent = 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        std::string_view e = t.substr(i + 1);
+        if (!e.empty() && e[0] == '+') e.remove_prefix(1);
+        long long x = 0;
+        const auto r = std::from_chars(e.data(), e.data() + e.size(), x);
+        exponent = r.ec == std::errc::result_out_of_range ? (e[0] == '-' ? -100000 : 100000)
+                                                          : static_cast<long>(std::max<long long>(-100000, std::min<long long>(100000, x)));
+    }
+    const double betrag = stellen + exponent > 0 ? HUGE_VAL : 0.0;
+    return negativ ? -betrag : betrag;
+}
+
+// The whole number at the start of the text, as strtoll reads it with base 10: blanks
+// and an optional sign before the digits, 0 when there is none; held at the range's ends.
+inline long long FuehrendeGanzzahl(std::string_view text)
+{
+    const std::string_view t = detail::Anfang(text);
+    long long wert = 0;
+    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert, 10);
+    if (fehler == std::errc()) return wert;
+    if (fehler == std::errc::result_out_of_range)
+        return t[0] == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    return 0;
+}
+
+} // namespace zahltext
