@@ -109,7 +109,9 @@ const image::LayoutVon<TEinfachBauteil>& TEinfachBauteil::ImageLayout()
 
 TEinfachBauteil::TEinfachBauteil()
 {
-    ImageLayout().Vorgaben(*this);
+    // The outer surface, the diffusion and the dew-point records have their defaults from
+    // their constructors.
+    ImageLayout().EigeneVorgaben(*this);
     image::SetField(Name, DatacoreText(IDS_BEREICH_1)); // "Bereich 1"
 }
 
@@ -222,10 +224,10 @@ void TEinfachBauteil::SchichtHinzufuegen(short n, const TBaustoff* baustoff)
     // Raising every number behind n keeps the list sorted and frees the number n + 1.
     for (TSchicht& schicht : Schichten)
         if (schicht.Nummer > n) ++schicht.Nummer;
-    TSchicht neu;
+    // The layer is made from the material at once; without one it stays a default layer.
+    TSchicht neu = baustoff ? TSchicht(*baustoff) : TSchicht();
     neu.Nummer = static_cast<int16_t>(n + 1);
-    Schichten.Add(neu);
-    SchichtAendern(static_cast<short>(n + 1), baustoff);
+    Schichten.Add(std::move(neu));
     if (LuftspaltKorrektur && n < LuftspaltSchicht) ++LuftspaltSchicht;
 }
 

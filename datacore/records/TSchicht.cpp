@@ -42,7 +42,11 @@ const image::LayoutVon<TSchicht>& TSchicht::ImageLayout()
 
 [[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TSchicht>();
 
-TSchicht::TSchicht() { ImageLayout().Vorgaben(*this); }
+TSchicht::TSchicht() { EigeneVorgaben(); }
+
+TSchicht::TSchicht(const TBaustoff& baustoff) : TBaustoff(baustoff) { EigeneVorgaben(); }
+
+void TSchicht::EigeneVorgaben() { ImageLayout().EigeneVorgaben(*this); }
 
 image::Lesestatus TSchicht::Oeffnen(FILE* file)
 {

@@ -3,6 +3,7 @@
 // each kind of component, against the house's dimensions and layers worked out here.
 
 #include "model/TGesamtProjekt.h"
+#include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 #include "win/ScriptedMessageBoxes.h"
@@ -85,9 +86,9 @@ TEST(Beispielprojekt, ReadsBackWithTheFiguresOfTheHouse)
     EXPECT_NEAR(summen[BauteilartAussentuer].second, 1.1 * 2.1, 1e-9);
 
     // A new house proved by the simplified procedure, every requirement met.
-    EXPECT_EQ(v.WelcherNachweisEnEV(), 0);
+    EXPECT_EQ(WelcherNachweisEnEV(v), 0);
     EXPECT_EQ(v.VereinfachtesVerfahren, 1);
-    EXPECT_EQ(v.CanStartEnEV(), 0);
+    EXPECT_EQ(CanStartEnEV(v), 0);
     EXPECT_EQ(v.EnEVErfuellt, 1);
     EXPECT_EQ(v.ZaHeizkessel, 1);
     EXPECT_EQ(v.ZaVerteilung, 1);
