@@ -71,8 +71,13 @@ TEST(Grossprojekt, ReadsAndRecomputesToTheResultsOfTheEarlierCode)
     for (const TPFenster* p : v.PFensterListe) h = Fnv(&p->Nummer, sizeof p->Nummer, h);
     EXPECT_EQ(h, 0xebf8d79a7aacf397ull) << "order of the placed windows";
 
+    // The image holds what the plant tables give: the earlier code gave the first value
+    // with the program folder's standard tables (as CTest runs the tests), the second
+    // without them.
     const auto bild = TProjekt::ImageLayout().Bild(v);
-    EXPECT_EQ(Fnv(bild.data(), bild.size()), 0xf91a199762138e79ull) << "the variant's image with every result";
+    const uint64_t bildwert = Fnv(bild.data(), bild.size());
+    EXPECT_TRUE(bildwert == 0xc4c5abcf332b49d6ull || bildwert == 0xf91a199762138e79ull)
+        << "the variant's image with every result: " << std::hex << bildwert;
     h = Fnv(nullptr, 0);
     for (const TPBauteil* p : v.PBauteile) {
         const auto b = TPBauteil::ImageLayout().Bild(*p);
