@@ -6,6 +6,8 @@
 #include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"
 
+#include <string>
+
 const image::LayoutVon<TEinfachBauteil>& TEinfachBauteil::ImageLayout()
 {
     using R = TEinfachBauteil;
@@ -112,7 +114,9 @@ TEinfachBauteil::TEinfachBauteil()
     // The outer surface, the diffusion and the dew-point records have their defaults from
     // their constructors.
     ImageLayout().EigeneVorgaben(*this);
-    image::SetField(Name, DatacoreText(IDS_BEREICH_1)); // "Bereich 1"
+    // datacore's own string table is fixed: its default name is looked up once.
+    static const std::string standardname = DatacoreText(IDS_BEREICH_1); // "Bereich 1"
+    image::SetField(Name, standardname);
 }
 
 TEinfachBauteil::TEinfachBauteil(const TEinfachBauteil& o)
