@@ -45,8 +45,10 @@ void BM_BereichBerechnen(benchmark::State& state)
         eb.TemperaturVerlauf(temperaturen, 0.13, 0.04, 0);
         eb.TemperaturSchichten(klima, 0.13, 0.04, 0);
         eb.WaermespeicherBerechnen(24, 0.13, 0.04);
-        benchmark::DoNotOptimize(eb.k_Wert);
-        benchmark::DoNotOptimize(eb.Phasenverschiebung);
+        const double k = eb.k_Wert;
+        const double phase = eb.Phasenverschiebung;
+        benchmark::DoNotOptimize(k);
+        benchmark::DoNotOptimize(phase);
     }
 }
 BENCHMARK(BM_BereichBerechnen);
@@ -82,9 +84,47 @@ void BM_BereichBerechnungenGlaser(benchmark::State& state)
     }
     for (auto _ : state) {
         eb.Berechnungen(klima, temperaturen, {.UWert = {.Rsi = 0.13, .Rse = 0.04}});
-        benchmark::DoNotOptimize(eb.Diffusion.Verdunstungsmenge);
+        const double verdunstung = eb.Diffusion.Verdunstungsmenge;
+        benchmark::DoNotOptimize(verdunstung);
     }
 }
 BENCHMARK(BM_BereichBerechnungenGlaser);
+
+// Building a section of four layers from its materials against computing it completely
+// (U-value, temperatures, periodic values and the Glaser proof): building should cost no
+// more than computing.
+const TBaustoff* VierBaustoffe()
+{
+    static const TBaustoff baustoffe[] = {Schicht(15, 0.7, 10, 10), Schicht(175, 0.99, 5, 10),
+                                          Schicht(120, 0.035, 1, 1), Schicht(20, 0.13, 100, 200)};
+    return baustoffe;
+}
+
+void BM_VierSchichtenAufbauen(benchmark::State& state)
+{
+    const TBaustoff* baustoffe = VierBaustoffe();
+    for (auto _ : state) {
+        TEinfachBauteil eb;
+        for (int i = 0; i < 4; ++i) eb.SchichtHinzufuegen(static_cast<short>(i - 1), &baustoffe[i]);
+        const int n = eb.AnzahlSchichten();
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_VierSchichtenAufbauen);
+
+void BM_VierSchichtenBerechnen(benchmark::State& state)
+{
+    const TBaustoff* baustoffe = VierBaustoffe();
+    TEinfachBauteil eb;
+    for (int i = 0; i < 4; ++i) eb.SchichtHinzufuegen(static_cast<short>(i - 1), &baustoffe[i]);
+    const TTemperatur temperaturen;
+    const TKlima klima;
+    for (auto _ : state) {
+        eb.Berechnungen(klima, temperaturen, {.UWert = {.Rsi = 0.13, .Rse = 0.04}});
+        const double u = eb.k_Wert;
+        benchmark::DoNotOptimize(u);
+    }
+}
+BENCHMARK(BM_VierSchichtenBerechnen);
 
 } // namespace

@@ -56,7 +56,8 @@ void BM_GlaserWand(benchmark::State& state)
     }
     for (auto _ : state) {
         eb.Berechnungen(klima, temperaturen, {.UWert = {.Rsi = 0.13, .Rse = 0.04}});
-        benchmark::DoNotOptimize(eb.Diffusion.Verdunstungsmenge);
+        const double verdunstung = eb.Diffusion.Verdunstungsmenge;
+        benchmark::DoNotOptimize(verdunstung);
     }
     state.SetLabel("case " + std::to_string(eb.Taupunkt.Fall) + ", " + std::to_string(eb.Diffusion.AnzahlTauebenen[0]) +
                    " plane(s)");

@@ -5,6 +5,7 @@
 
 #include "balance/TAnforderungspruefung.h"
 
+#include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 #include "toolbelt/Numerik.h"
 
@@ -112,7 +113,7 @@ double TAnforderungspruefung::HTSTrichMaxStandardBerechnen() const { return HTSt
 
 bool TAnforderungspruefung::ProzentRegelHTStrichAnwenden() const
 {
-    const int k = v.WelcherNachweisEnEV();
+    const int k = WelcherNachweisEnEV(v);
     if (k != 4 && k != 5 && k != 7) return false;
     if (v.Sonderheizung == 3 && Regeln2002(v)) return true;
     if (v.Sonderheizung == 4) return true;
@@ -130,9 +131,9 @@ void TAnforderungspruefung::ZulaessigeWerteBerechnen(bool pruefen)
     v.HTStrichMax[0] = v.HTStrichMax[1] = 0.0;
     if (!(v.V_e > 0.01)) return;
 
-    const TNachweisstatus gesamt = v.WelchesVerfahren() == 1 ? NachweisEntfaellt : NachweisErfuellt;
+    const TNachweisstatus gesamt = WelchesVerfahren(v) == 1 ? NachweisEntfaellt : NachweisErfuellt;
     v.PruefungGesamt[0] = v.PruefungGesamt[1] = gesamt;
-    const int k = v.WelcherNachweisEnEV();
+    const int k = WelcherNachweisEnEV(v);
     for (int b = 0; b < 2; ++b) {
         v.QPDoppelStrich[b] = QPDoppelStrichVon(v, b);
         v.QPStrich[b] = QPStrichVon(v, b);

@@ -9,6 +9,7 @@
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
+#include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 #include "normtables/TAnlagenBeiblatt1.h"
 #include "normtables/TBeispielanlagen.h"
@@ -123,7 +124,7 @@ void TAnlagenberechnung::eP_Angepasst()
 {
     v.e_P[0] = v.e_P[1] = 1.0;
     TAnforderungspruefung(v).ZulaessigeWerteBerechnen(false);
-    const int k = v.WelcherNachweisEnEV();
+    const int k = WelcherNachweisEnEV(v);
     if (!IstEinerVon(k, {0, 2, 6}) && !(IstEinerVon(k, {4, 5, 7}) && v.Ausweisschalter1)) return;
 
     double e;

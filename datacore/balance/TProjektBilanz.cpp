@@ -8,6 +8,9 @@
 #include "balance/BilanzKonstanten.h"
 #include "balance/TAnforderungspruefung.h"
 #include "balance/TAnlagenberechnung.h"
+#include "model/THuellErgebnis.h"
+#include "model/TNachweispruefung.h"
+#include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
@@ -114,21 +117,22 @@ void TEnergiebilanz::Laufen()
     v.Vorhangfassaden = v.Fugendurchlaessigkeit = v.MindestwaermeschutzRollladenkasten = NachweisEntfaellt;
     v.Wert147[0] = v.Wert147[1] = 0;
     v.Mindestwaermeschutz = v.Bauteilanforderungen = v.ZaFugendurchlaessigkeit = NachweisEntfaellt;
-    v.UmfassungsflaecheBerechnen();
-    v.IstVereinfachtesVerfahrenMoeglich();
-    v.SommerlicherWaermeschutzNachDIN();
-    if (v.WelchesVerfahren() == 1) v.Bauteilanforderungen = NachweisErfuellt;
+    UmfassungsflaecheBerechnen(v);
+    TNachweispruefung pruefung(v);
+    pruefung.IstVereinfachtesVerfahrenMoeglich();
+    pruefung.SommerlicherWaermeschutzNachDIN();
+    if (WelchesVerfahren(v) == VerfahrenBauteile) v.Bauteilanforderungen = NachweisErfuellt;
     for (int b = 0; b < 2; ++b) v.PruefungQP[b] = v.PruefungHT[b] = v.PruefungGesamt[b] = NachweisEntfaellt;
-    v.ZusatzanforderungenBerechnen();
-    v.ZusatzInfosSetzen();
+    pruefung.ZusatzanforderungenBerechnen();
+    pruefung.ZusatzInfosSetzen();
     v.Ausweisschalter2 = v.Bestandsgebaeude == 1 &&
             ((v.BestandMassnahme == 1 && v.ErweiterungUeber50) ||
              (v.BestandMassnahme == 0 && v.MehrAlsZweiErneuerungen && v.KesselAustausch))
         ? 1
         : 0;
-    v.MinFugenklasseBerechnen();
+    pruefung.MinFugenklasseBerechnen();
 
-    if (v.CanStartEnEV() != 0) {
+    if (CanStartEnEV(v) != StartBereit) {
         // The plant sheets stay filled when the heating demand is entered.
         if (v.HeizwaermeQuelle == 2 &&
             (v.Anlagenverfahren == 0 || v.Anlagenverfahren == 1 || v.Anlagenverfahren == 2 || v.Anlagenverfahren == 7))
@@ -172,9 +176,9 @@ void TEnergiebilanz::Laufen()
     Q_S_TWDBerechnen();
     Q_S_FassadenBerechnen();
 
-    v.AnforderungBauteilePruefen();
-    v.AnforderungFensterPruefen();
-    v.AnforderungFassadePruefen();
+    pruefung.AnforderungBauteilePruefen();
+    pruefung.AnforderungFensterPruefen();
+    pruefung.AnforderungFassadePruefen();
     anforderungen.ErhoehteAnforderungenBerechnen();
 }
 
@@ -245,7 +249,7 @@ void TEnergiebilanz::H_T_Phi_S_Berechnen()
                     w->F_x[0] = f->Fassadentyp == FassadeAussenluft ? 1.0 : F;
                     w->F_x[1] = 1.0;
                 }
-                w->EnEV(v.WelcherNachweisEnEV(), v.WelchesVerfahren(), v.NormaleInnentemperatur != 0,
+                w->EnEV(WelcherNachweisEnEV(v), WelchesVerfahren(v), v.NormaleInnentemperatur != 0,
                         v.OrientierungWest != 0, v.MinFugenklasse, v.BestandSpezifisch != 0, v.SpezWaermeverlust,
                         v.FesteFaktoren != 0);
                 const double A_w = w->GesamtNettoFlaeche;                    // [m2]
@@ -373,7 +377,7 @@ void TEnergiebilanz::H_V_Berechnen(bool ohneWRG)
 void TEnergiebilanz::H_Berechnen()
 {
     for (int b = 0; b < 2; ++b) v.H[b] = v.H_T[b] + v.H_V[b];
-    v.A_N_Berechnen();
+    A_N_Berechnen(v);
     v.SpezWaermeverlust = v.A_N > 0.01 ? (v.H_T[1] + v.H_V[1]) / v.A_N : 0.0;
     // The windows' heating-period gains depend on the specific heat loss.
     if (v.VereinfachtesVerfahren) H_T_Phi_S_Berechnen();
@@ -387,7 +391,7 @@ void TEnergiebilanz::Q_i_Berechnen()
         v.q_i_A_N = 0.0;
         return;
     }
-    v.A_N_Berechnen();
+    A_N_Berechnen(v);
     double q_i = 5.0; // [W/m2]
     if (v.Nutzung == 1) q_i = 6.0;
     if (v.Nutzung == 2 && v.q_i_Eigen) q_i = v.q_i_Eingabe;

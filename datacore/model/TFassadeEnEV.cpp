@@ -28,7 +28,7 @@ constexpr int kHorizontalZeile = 32;          // row of the horizontal in the cl
 
 const TPFenster* FensterMitNummer(const TPFensterListe& liste, int16_t n)
 {
-    return liste.FirstThat(PFensterListCondFunc1, &n);
+    return liste.MitSchluessel<&TPFenster::Nummer>(n);
 }
 
 // The placement of the entry, only when it has its type: an orphan takes no part.

@@ -1,9 +1,8 @@
 #pragma once
-// The placement sums of a variant as the editors and sheets read them: the envelope and
-// its parts, the window share of the counted facades, the heated volume and the usable
-// floor area. The variant's image holds the same figures (UmfassungsflaecheBerechnen,
-// Volumenberechnung, A_N_Berechnen of TProjektHuelle.cpp); this record is a copy of them
-// (HuellErgebnis).
+// The placement sums of a variant: the envelope and its parts, the window share of the
+// counted facades, the heated volume and the usable floor area. Each procedure below
+// writes its figures into the variant's image (where the file and the balance keep them)
+// and returns the record of all the sums as the editors and sheets read them.
 
 class TProjekt;
 
@@ -21,3 +20,13 @@ struct THuellErgebnis {
 
 // The placement sums the variant holds now.
 [[nodiscard]] THuellErgebnis HuellErgebnis(const TProjekt& variante);
+
+// The envelope area from the placements that are part of it, and the window share of the
+// facades that count for it; a curtain wall counted on its own is taken off once.
+THuellErgebnis UmfassungsflaecheBerechnen(TProjekt& variante);
+// Keeps the two automatic surcharge entries (dormers, basement stairs) of the volume list
+// and sums V_e.
+THuellErgebnis Volumenberechnung(TProjekt& variante);
+// The usable floor area from V_e: 0.32 V_e, or by the entered storey height for an
+// existing building under edition code 0.
+THuellErgebnis A_N_Berechnen(TProjekt& variante);

@@ -144,8 +144,7 @@ int TPBauteil::Speicherbedarf() const
 
 bool TPBauteil::Verknuepfen(const TRBauteilListe& typen)
 {
-    int16_t key = RBauteilNummer;
-    RBauteil = typen.FirstThat(RBTListCondFunc1, &key);
+    RBauteil = typen.MitSchluessel<&TRBauteil::Nummer>(RBauteilNummer);
     return RBauteil != nullptr;
 }
 
@@ -190,6 +189,5 @@ bool PBTListCondFunc1(const TPBauteil& bauteil, void* key)
 TPBauteil* PBauteilMitNummer(const TPBauteilListe& liste, int n)
 {
     if (n < INT16_MIN || n > INT16_MAX) return nullptr;
-    int16_t key = static_cast<int16_t>(n);
-    return liste.FirstThat(PBTListCondFunc1, &key);
+    return liste.MitSchluessel<&TPBauteil::Nummer>(n);
 }

@@ -156,8 +156,8 @@ const image::LayoutVon<TProjekt>& TProjekt::ImageLayout()
         image::F<&R::Anlagenverfahren>(10981),
         image::F<&R::BeispielanlageNr>(10983),
         image::F<&R::Wert10985>(10985),
-        image::F<&R::Wert10987>(10987),
-        image::F<&R::Wert10995>(10995),
+        image::F<&R::f_p_Bewertung>(10987),
+        image::F<&R::CO2_Bewertung>(10995),
         image::F<&R::eP_AusserhalbBereich>(11003),
         image::F<&R::TabV_AusserhalbBereich>(11005),
         image::F<&R::Wert11007>(11007),
@@ -181,14 +181,14 @@ const image::LayoutVon<TProjekt>& TProjekt::ImageLayout()
         image::F<&R::AnlageNrBeiblatt1Zusatz>(12160),
         image::F<&R::Wert12161>(12161),
         image::F<&R::AnlageNrBeiblatt2007>(12175),
-        image::F<&R::Wert12179>(12179),
-        image::F<&R::Wert12181>(12181),
-        image::S<&R::Emissionen12189>(12189),
-        image::S<&R::Emissionen12964>(12964),
+        image::F<&R::TraegerCodeHeizung>(12179),
+        image::F<&R::f_p_Heizung>(12181),
+        image::S<&R::EmissionenHeizung>(12189),
+        image::S<&R::EmissionenHeizungStrom>(12964),
         image::F<&R::Wert13739>(13739, 1),
         image::F<&R::Wert13740>(13740),
-        image::S<&R::Emissionen13746>(13746),
-        image::S<&R::Emissionen14521>(14521),
+        image::S<&R::EmissionenKombination>(13746),
+        image::S<&R::EmissionenKombinationStrom>(14521),
         image::F<&R::Wert15296>(15296, 1),
         image::F<&R::Wert15297>(15297),
         image::F<&R::Text15299>(15299),
@@ -398,13 +398,13 @@ const image::LayoutVon<TProjekt>& TProjekt::ImageLayout()
         image::F<&R::Wert31786>(31786),
         image::F<&R::Wert31788>(31788),
         image::F<&R::SWBerechnungsvariante>(31796),
-        image::S<&R::Emissionen31797>(31797),
-        image::S<&R::Emissionen32572>(32572),
+        image::S<&R::EmissionenTraegerwahl>(31797),
+        image::S<&R::EmissionenTraegerwahlStrom>(32572),
         image::F<&R::Wert33347>(33347, 1),
         image::F<&R::Wert33348>(33348),
         image::F<&R::Wert33356>(33356),
-        image::F<&R::Wert33360>(33360),
-        image::F<&R::Wert33368>(33368),
+        image::F<&R::f_p_Traegerwahl>(33360),
+        image::F<&R::f_p_TraegerwahlStrom>(33368),
         image::F<&R::Wert33376>(33376),
         image::F<&R::Luftwechsel>(33378, 0.7),
         image::F<&R::Zusatzanforderung>(33386),
@@ -493,21 +493,21 @@ TProjekt::TProjekt()
     Klima.StandardDefinition();
     LoadString(DatacoreTexte(), IDS_ZENTRAL, Text10813, sizeof Text10813); // "zentral"
     LoadString(DatacoreTexte(), IDS_KEINE, Text10864, sizeof Text10864); // "keine"
-    Wert10987 = GetPrimaerenergiefaktor(0, 0, EnEVAusgabe, 1.1);
-    Wert10995 = GetCO2Aequivalent(0, 311.0, nullptr);
-    Wert12181 = GetPrimaerenergiefaktor(0, 0, EnEVAusgabe, 1.1);
-    Emissionen12189.Zuruecksetzen();
-    Emissionen12964.StandardStrom();
-    Emissionen13746.Zuruecksetzen();
-    Emissionen14521.StandardStrom();
+    f_p_Bewertung = GetPrimaerenergiefaktor(0, 0, EnEVAusgabe, 1.1);
+    CO2_Bewertung = GetCO2Aequivalent(0, 311.0, nullptr);
+    f_p_Heizung = GetPrimaerenergiefaktor(0, 0, EnEVAusgabe, 1.1);
+    EmissionenHeizung.Zuruecksetzen();
+    EmissionenHeizungStrom.StandardStrom();
+    EmissionenKombination.Zuruecksetzen();
+    EmissionenKombinationStrom.StandardStrom();
     EmissionenStrom.StandardStromVexa();
     f_p_Strom = GetPrimaerenergiefaktor(18, 0, EnEVAusgabe, 1.1);
     GesamtSetzen(EmissionenTabV);
     GesamtSetzen(EmissionenTabVSpezifisch);
-    Emissionen31797.Zuruecksetzen();
-    Emissionen32572.StandardStrom();
-    Wert33360 = GetPrimaerenergiefaktor(0, 0, EnEVAusgabe, 1.1);
-    Wert33368 = GetPrimaerenergiefaktor(18, 0, EnEVAusgabe, 1.1);
+    EmissionenTraegerwahl.Zuruecksetzen();
+    EmissionenTraegerwahlStrom.StandardStrom();
+    f_p_Traegerwahl = GetPrimaerenergiefaktor(0, 0, EnEVAusgabe, 1.1);
+    f_p_TraegerwahlStrom = GetPrimaerenergiefaktor(18, 0, EnEVAusgabe, 1.1);
     KlimadatenNeu();
     BereicheHA.Add(new TBereichHA());
     BereicheTWW.Add(new TBereichTWW());
@@ -588,11 +588,7 @@ void TProjekt::TypenVerknuepfen()
     for (TRFenster* t : RFensterListe)
         for (const TTypNummer& e : t->PFensterListe)
             if (e.IstFenster())
-                for (TPFenster* p : PFensterListe)
-                    if (p->Nummer == e.Nummer) {
-                        p->RFenster = t;
-                        break;
-                    }
+                if (TPFenster* p = PFensterMitNummer(e.Nummer)) p->RFenster = t;
     // A placement that its type does not list is linked by the number it names, as
     // reading the copy back would link it; it never keeps a pointer into the source.
     for (TPBauteil* p : PBauteile)
@@ -603,7 +599,15 @@ void TProjekt::TypenVerknuepfen()
 
 TRFenster* TProjekt::RFensterMitNummer(int nummer) const
 {
-    for (TRFenster* t : RFensterListe)
-        if (t->Nummer == nummer) return t;
-    return nullptr;
+    return RFensterListe.MitSchluessel<&TRFenster::Nummer>(nummer);
 }
+
+int TProjekt::GueltigerVerfahrensindex() const
+{
+    if (Tabellenverfahren == 1) return 1;
+    return Verfahrensindex == 1 ? 1 : 0;
+}
+
+int TProjekt::GueltigerJahreswertindex() const { return Jahreswertindex == 13 ? 13 : 12; }
+
+double TProjekt::Jahresheizwaermebedarf() const { return Q_h[GueltigerJahreswertindex()]; }

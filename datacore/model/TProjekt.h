@@ -4,8 +4,8 @@
 // rooms, plant areas, volume entries and text lines, and every result of the component
 // physics and the energy balance. The project file stores it as its byte image (below)
 // followed by the elements of its lists (TProjektDatei.cpp); the envelope and volume
-// figures live in TProjektHuelle.cpp, the choice of the proof and the requirement checks
-// in TProjektNachweis.cpp, the recalculation in TProjektBerechnung.cpp. The energy
+// sums are THuellErgebnis.h's, the choice of the proof TNachweiswahl.h's and the
+// requirement checks TNachweispruefung.h's; the recalculation is TProjektBerechnung.cpp. The energy
 // balance, the plant calculation and the permitted values are procedures of their own
 // over the variant (balance/TEnergiebilanz.h, TAnlagenberechnung.h, TAnforderungspruefung.h),
 // which write their results into the image and hand them on as named result records.
@@ -94,15 +94,15 @@ public:
     uint8_t SWZuPruefen; // result, the summer heat protection must be proved
     uint8_t NachweisErfuellt; // second overall result, set and cleared with EnEVErfuellt
     uint8_t EnEVErfuellt; // overall result: the balance sets 1, every failed check 0
-    int16_t Vorhangfassaden; // curtain-wall requirement result 0/1/2
-    int16_t Fugendurchlaessigkeit; // joint-permeability requirement result 0/1/2
-    int16_t MindestwaermeschutzRollladenkasten; // minimum insulation of roller-shutter boxes, result 0/1/2
+    int16_t Vorhangfassaden; // curtain-wall requirement result (TNachweisstatus)
+    int16_t Fugendurchlaessigkeit; // joint-permeability requirement result (TNachweisstatus)
+    int16_t MindestwaermeschutzRollladenkasten; // minimum insulation of roller-shutter boxes, result (TNachweisstatus)
     int16_t Wert147[2];
-    int16_t Mindestwaermeschutz; // minimum insulation (DIN 4108-2) of the components, result 0/1/2
-    int16_t Bauteilanforderungen; // result of the component requirements in the component procedure 0/1/2
+    int16_t Mindestwaermeschutz; // minimum insulation (DIN 4108-2) of the components, result (TNachweisstatus)
+    int16_t Bauteilanforderungen; // result of the component requirements in the component procedure (TNachweisstatus)
     uint8_t SW2001Erfuellt; // every room of the DIN 4108-2:2001 group meets its limit
     uint8_t SW2003Erfuellt; // every room of the DIN 4108-2:2003 group meets its limit
-    int16_t SWErgebnis; // summer heat protection result, 0 not required, 1 required and met, 2 required and not met
+    int16_t SWErgebnis; // summer heat protection result (TNachweisstatus): not required, required and met, required and not met
     uint8_t Wert159[6];
     int16_t Wert165[3];
     int32_t MinFugenklasse; // minimum joint-permeability class of the windows, 2 or 3
@@ -208,8 +208,8 @@ public:
     int16_t Anlagenverfahren; // plant assessment method code 0..7
     int16_t BeispielanlageNr; // example plant number (plant procedure 7)
     int16_t Wert10985;
-    double Wert10987;
-    double Wert10995;
+    double f_p_Bewertung; // primary-energy factor of the plant rating (default: carrier 0) [-]
+    double CO2_Bewertung; // CO2 equivalent of the plant rating (default: carrier 0) [g/kWh]
     uint8_t eP_AusserhalbBereich[2]; // per balance: the diagram or example plant reported inputs outside its range
     uint8_t TabV_AusserhalbBereich[2]; // per balance: a table look-up of annex C lay outside the tables' range
     uint8_t Wert11007[2];
@@ -233,14 +233,14 @@ public:
     uint8_t AnlageNrBeiblatt1Zusatz; // adds 58 to AnlageNrBeiblatt1
     int16_t Wert12161[7];
     int32_t AnlageNrBeiblatt2007; // plant number of supplement 1 edition 2007-02 (procedure 0)
-    int16_t Wert12179;
-    double Wert12181;
-    TEmissionen Emissionen12189;
-    TEmissionen Emissionen12964;
+    int16_t TraegerCodeHeizung; // energy-carrier code 0 to 22 of the heating plant system
+    double f_p_Heizung; // primary-energy factor of that carrier [-]
+    TEmissionen EmissionenHeizung; // emissions of that carrier
+    TEmissionen EmissionenHeizungStrom; // electricity of the heating plant system
     uint8_t Wert13739;
     int16_t Wert13740[3];
-    TEmissionen Emissionen13746;
-    TEmissionen Emissionen14521;
+    TEmissionen EmissionenKombination; // emissions of the selected system combination
+    TEmissionen EmissionenKombinationStrom; // electricity of that combination
     uint8_t Wert15296;
     int16_t Wert15297;
     char Text15299[50];
@@ -258,8 +258,8 @@ public:
     uint8_t WRGVorrangErfuellt; // confirmation of the priority-of-recovered-heat requirement
     int16_t Kuehlung; // cooling system kind 0 none, 1 to 5
     double Anteil_Kuehlung; // cooled share of the usable floor area [%]
-    int16_t ZaWaermebruecken; // additional requirement thermal bridges, 0/1/2
-    int16_t ZaFugendurchlaessigkeit; // additional requirement joint permeability, 0/1/2
+    int16_t ZaWaermebruecken; // additional requirement thermal bridges (TNachweisstatus, as every Za... result)
+    int16_t ZaFugendurchlaessigkeit; // additional requirement joint permeability
     int16_t ZaCEKennzeichnung; // additional requirement CE marking of the boiler
     int16_t ZaNiedertemperaturkessel; // additional requirement low-temperature or condensing boiler
     int16_t ZaPrimaerenergiebedarf; // additional requirement primary-energy exception for the boiler rule
@@ -385,9 +385,9 @@ public:
     double QPMarker; // marker of the permitted Q_P''
     double QPStrichMax; // permitted Q_P' [kWh/(m3 a)]
     double HTStrichMax[2]; // permitted H_T' [W/(m2 K)]
-    int16_t PruefungQP[2]; // check code of Q_P per balance
-    int16_t PruefungHT[2]; // check code of H_T' per balance
-    int16_t PruefungGesamt[2]; // overall check code per balance
+    int16_t PruefungQP[2]; // TNachweisstatus of the Q_P check per balance
+    int16_t PruefungHT[2]; // TNachweisstatus of the H_T' check per balance
+    int16_t PruefungGesamt[2]; // TNachweisstatus of both checks per balance
     double H_T_Gruppen[2][8]; // transmission heat loss per balance and loss group (6 thermal bridges, 7 allowances) [W/K]
     double Q_T_Summe[2]; // transmission losses of the heating months [kWh/a]
     double Q_V_Summe[2]; // ventilation losses of the heating months [kWh/a]
@@ -453,13 +453,13 @@ public:
     int16_t Wert31786;
     int32_t Wert31788[2];
     uint8_t SWBerechnungsvariante; // switch passed last to every room computation
-    TEmissionen Emissionen31797;
-    TEmissionen Emissionen32572;
+    TEmissionen EmissionenTraegerwahl; // emissions of the carrier chosen by Wert33356[0] (factor f_p_Traegerwahl)
+    TEmissionen EmissionenTraegerwahlStrom; // electricity beside it (factor f_p_TraegerwahlStrom)
     uint8_t Wert33347;
     int32_t Wert33348[2];
-    int16_t Wert33356[2];
-    double Wert33360;
-    double Wert33368;
+    int16_t Wert33356[2]; // [0]: index of the chosen carrier in the energy-carrier settings
+    double f_p_Traegerwahl; // primary-energy factor of the chosen carrier (default: carrier 0) [-]
+    double f_p_TraegerwahlStrom; // primary-energy factor of electricity beside it [-]
     int16_t Wert33376;
     double Luftwechsel; // the user's air change rate (standard 0.7, 0.6 or 1.0) [1/h]
     double Zusatzanforderung; // additional requirement code 0 none, 1 renewable-heat replacement, 2 and 3 funding levels 60 and 40, 4 own, 5 and 6 efficiency houses 70 and 55
@@ -558,39 +558,16 @@ public:
     // The derived figures of the sheets; the variant does not change.
     void SetPjGroessen(PJStruct& pj) const;
 
-    // --- envelope, volume, masses (TProjektHuelle.cpp) ---
-    void UmfassungsflaecheBerechnen();
-    // Keeps the two automatic surcharge entries of the volume list and sums V_e.
-    void Volumenberechnung();
-    void A_N_Berechnen();
+    // --- masses, moisture state, storage (TProjektHuelle.cpp) ---
+    // The envelope, volume and floor-area sums are model/THuellErgebnis.h's
+    // UmfassungsflaecheBerechnen, Volumenberechnung and A_N_Berechnen; the choice of the
+    // proof is model/TNachweiswahl.h, its checks model/TNachweispruefung.h.
     // Rebuilds the material quantities from the placements and their types' layers.
     void Massenermittlung();
     // 1 when every component type passed its moisture proof, else 0.
     int FeuchteBerechnen() const;
     // Estimated bytes of the variant in the project file.
     int Speicherbedarf() const;
-
-    // --- proof selection and requirement checks (TProjektNachweis.cpp) ---
-    // Proof kind 0 to 15, -1 for settings outside the listed values.
-    int WelcherNachweisEnEV() const;
-    // 0 energy-balance proof, 1 component procedure, 2 boiler rules only, -1 invalid.
-    int WelchesVerfahren() const;
-    // Certificate kind 0 to 5, -1 invalid.
-    int WelcherEnergiebedarfsausweis() const;
-    bool KleinesGebaeudeVerwenden() const;
-    void IstVereinfachtesVerfahrenMoeglich();
-    bool IstSommerlicherWaermeschutzZuPruefen();
-    // Computes every summer room, then the summer result; true when the proof is required.
-    bool SommerlicherWaermeschutzNachDIN();
-    void MinFugenklasseBerechnen();
-    // 0 the balance can start; 1 nothing placed; 2 no envelope area; 3 no volume.
-    int CanStartEnEV() const;
-    bool OeffentlichRechtlicherNachweis() const;
-    void ZusatzanforderungenBerechnen();
-    void ZusatzInfosSetzen();
-    void AnforderungBauteilePruefen();
-    void AnforderungFensterPruefen();
-    void AnforderungFassadePruefen();
 
     // The index of a result pair and of the annual element as the tables read them: a
     // stored value outside 0/1 (12/13) never reaches past the pairs (the rows).
@@ -752,7 +729,6 @@ private:
     void NachAenderungBerechnen(TFassade& fassade, bool huelle);
     void FensterNeuBerechnen(TPFenster& w);
     // --- end of the helpers ---
-    void NichtErfuellt(); // a failed check: both overall results 0
     void ListenLeeren();
     void KlimadatenNeu();
     void TypenVerknuepfen();

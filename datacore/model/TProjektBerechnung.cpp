@@ -4,6 +4,8 @@
 
 #include "model/TProjekt.h"
 
+#include "model/TNachweispruefung.h"
+#include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 
@@ -29,10 +31,10 @@ void TProjekt::ModellNeuBerechnen()
     // temperatures take: checked first, the proof never works on the U-values of an
     // earlier state of the layers.
     for (TRBauteil* t : RBauteile) {
-        t->EnEV(WelcherNachweisEnEV(), WelchesVerfahren(), NormaleInnentemperatur != 0);
+        t->EnEV(WelcherNachweisEnEV(*this), WelchesVerfahren(*this), NormaleInnentemperatur != 0);
         t->FeuchteBerechnen(1);
     }
-    MinFugenklasseBerechnen();
+    TNachweispruefung(*this).MinFugenklasseBerechnen();
     for (TRFenster* t : RFensterListe) PFensterNeuBerechnen(t, 1, 0);
     for (TFassade* f : Fassaden) FassadeNeuBerechnen(*f);
 }
@@ -40,8 +42,8 @@ void TProjekt::ModellNeuBerechnen()
 void TProjekt::FassadeNeuBerechnen(TFassade& f)
 {
     f.GroessenBerechnenEnEV(PBauteile, PFensterListe, Klimadaten.get(),
-                            {.Nachweis = WelcherNachweisEnEV(),
-                             .Verfahren = WelchesVerfahren(),
+                            {.Nachweis = WelcherNachweisEnEV(*this),
+                             .Verfahren = WelchesVerfahren(*this),
                              .NormaleInnentemperatur = NormaleInnentemperatur,
                              .OrientierungWest = OrientierungWest,
                              .MinFugenklasse = MinFugenklasse,
@@ -57,15 +59,10 @@ void TProjekt::PFensterNeuBerechnen(TRFenster* typ, int fenster, int fassaden)
     if (!typ) return;
     for (const TTypNummer& e : typ->PFensterListe) {
         if (!e.IstFenster()) continue;
-        TPFenster* w = nullptr;
-        for (TPFenster* p : PFensterListe)
-            if (p->Nummer == e.Nummer) {
-                w = p;
-                break;
-            }
+        TPFenster* w = PFensterMitNummer(e.Nummer);
         if (!w) continue;
         if (fenster)
-            w->EnEV(WelcherNachweisEnEV(), WelchesVerfahren(), NormaleInnentemperatur != 0, OrientierungWest != 0,
+            w->EnEV(WelcherNachweisEnEV(*this), WelchesVerfahren(*this), NormaleInnentemperatur != 0, OrientierungWest != 0,
                     MinFugenklasse, BestandSpezifisch != 0, SpezWaermeverlust, FesteFaktoren != 0);
         if (fassaden)
             if (TFassade* f = FassadeMitNummer(w->FassadeNummer)) FassadeNeuBerechnen(*f);

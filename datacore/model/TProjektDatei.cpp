@@ -9,13 +9,17 @@
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
+#include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 #include "model/TSWFenster.h"
 #include "model/TSWRaum.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,19 +36,24 @@ enum Liste {
 template <class T, class Neu, class Lesen, class Danach>
 bool ElementeLesen(int n, TISListImp<T>& liste, Neu neu, Lesen lesen, Danach danach)
 {
+    // Read in one pass and sorted once: elements of equal keys (a damaged file) keep their
+    // file order, or every save would write them reversed.
+    std::vector<T*> gelesen;
+    gelesen.reserve(static_cast<size_t>(std::max(n, 0)));
+    bool ganz = true;
     for (int i = 0; i < n; ++i) {
         T* e = neu();
         if (!lesen(*e)) {
             delete e;
-            return false;
+            ganz = false;
+            break;
         }
-        // Linked before it is added: a placement sorts by its type's kind.
+        // Linked before it is sorted: a placement sorts by its type's kind.
         danach(*e);
-        // Elements of equal keys (a damaged file) keep their file order, or every save
-        // would write them reversed.
-        liste.AddNachGleichen(e);
+        gelesen.push_back(e);
     }
-    return true;
+    liste.AlleNachGleichen(std::move(gelesen));
+    return ganz;
 }
 
 template <class T, class Neu, class Lesen>
@@ -204,6 +213,6 @@ void TProjekt::SetPjGroessen(PJStruct& pj) const
     } else {
         nurErsterWert();
     }
-    const int k = WelcherNachweisEnEV();
+    const int k = WelcherNachweisEnEV(*this);
     if (Ausweisschalter1 == 0 && (k == 4 || k == 7 || k == 5)) nurErsterWert();
 }

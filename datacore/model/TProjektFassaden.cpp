@@ -5,6 +5,7 @@
 
 #include "model/TProjekt.h"
 
+#include "model/THuellErgebnis.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 #include "model/TSWFenster.h"
@@ -95,7 +96,7 @@ void TProjekt::FassadeLoeschen(TFassade* fassade)
             --f->Nummer;
             FassadeNummerInBauteileSetzen(f);
         }
-    UmfassungsflaecheBerechnen();
+    UmfassungsflaecheBerechnen(*this);
     BilanzNeuBerechnen();
 }
 
@@ -129,7 +130,7 @@ TFassade* TProjekt::FassadeKopieren(const TFassade* fassade)
         }
     }
     FassadeNeuBerechnen(*c);
-    UmfassungsflaecheBerechnen();
+    UmfassungsflaecheBerechnen(*this);
     BilanzNeuBerechnen();
     return c;
 }

@@ -1,10 +1,9 @@
-// The variant's geometric totals: envelope area and window share, heated volume with its
-// two automatic surcharge entries, usable floor area, material quantities, the moisture
-// state of the component types and the storage estimate; the record of the sums.
-
-#include "model/TProjekt.h"
+// The variant's placement sums (envelope area and window share, heated volume with its two
+// automatic surcharge entries, usable floor area) with their record, and its material
+// quantities, the moisture state of the component types and the storage estimate.
 
 #include "model/THuellErgebnis.h"
+#include "model/TProjekt.h"
 
 #include "core/ByteImage.h"
 #include "model/TBereichHA.h"
@@ -30,30 +29,29 @@ constexpr double kKellerabgangVolumen = 35.0; // volume surcharge per basement s
 
 TFassade* TProjekt::FassadeMitNummer(int nummer) const
 {
-    for (TFassade* f : Fassaden)
-        if (f->Nummer == nummer) return f;
-    return nullptr;
+    return Fassaden.MitSchluessel<&TFassade::Nummer>(nummer);
 }
 
-void TProjekt::UmfassungsflaecheBerechnen()
+THuellErgebnis UmfassungsflaecheBerechnen(TProjekt& v)
 {
-    Bauteilflaeche = Fensterflaeche = BauteilflaecheFassaden = FensterflaecheFassaden = 0.0;
-    for (const TPBauteil* p : PBauteile) {
-        if (p->InUmfassung) Bauteilflaeche += p->NettoFlaeche;
-        if (const TFassade* f = FassadeMitNummer(p->FassadeNummer); f && f->Zaehlt)
-            BauteilflaecheFassaden += p->NettoFlaeche;
+    v.Bauteilflaeche = v.Fensterflaeche = v.BauteilflaecheFassaden = v.FensterflaecheFassaden = 0.0;
+    for (const TPBauteil* p : v.PBauteile) {
+        if (p->InUmfassung) v.Bauteilflaeche += p->NettoFlaeche;
+        if (const TFassade* f = v.FassadeMitNummer(p->FassadeNummer); f && f->Zaehlt)
+            v.BauteilflaecheFassaden += p->NettoFlaeche;
     }
-    for (const TPFenster* w : PFensterListe) {
-        if (w->InUmfassung) Fensterflaeche += w->GesamtNettoFlaeche;
-        if (const TFassade* f = FassadeMitNummer(w->FassadeNummer); f && f->Zaehlt)
-            FensterflaecheFassaden += w->GesamtNettoFlaeche;
+    for (const TPFenster* w : v.PFensterListe) {
+        if (w->InUmfassung) v.Fensterflaeche += w->GesamtNettoFlaeche;
+        if (const TFassade* f = v.FassadeMitNummer(w->FassadeNummer); f && f->Zaehlt)
+            v.FensterflaecheFassaden += w->GesamtNettoFlaeche;
     }
-    const double gezaehlt = BauteilflaecheFassaden + FensterflaecheFassaden;
-    Fensterflaechenanteil = gezaehlt > 0.001 ? FensterflaecheFassaden / gezaehlt : 0.0;
-    Huellflaeche = Bauteilflaeche + Fensterflaeche;
+    const double gezaehlt = v.BauteilflaecheFassaden + v.FensterflaecheFassaden;
+    v.Fensterflaechenanteil = gezaehlt > 0.001 ? v.FensterflaecheFassaden / gezaehlt : 0.0;
+    v.Huellflaeche = v.Bauteilflaeche + v.Fensterflaeche;
     // A curtain wall counted on its own is not part of the envelope twice.
-    for (const TFassade* f : Fassaden)
-        if (f->IstFassade && f->VorhangfassadeZusatz) Huellflaeche -= f->FlaecheGesamt;
+    for (const TFassade* f : v.Fassaden)
+        if (f->IstFassade && f->VorhangfassadeZusatz) v.Huellflaeche -= f->FlaecheGesamt;
+    return HuellErgebnis(v);
 }
 
 THuellErgebnis HuellErgebnis(const TProjekt& v)
@@ -71,17 +69,17 @@ THuellErgebnis HuellErgebnis(const TProjekt& v)
     return e;
 }
 
-void TProjekt::Volumenberechnung()
+THuellErgebnis Volumenberechnung(TProjekt& v)
 {
     for (int i = 0; i < 2; ++i) {
         char name[30];
         LoadString(DatacoreTexte(), i == 0 ? IDS_VOLUMEN_DACHGAUBEN : IDS_VOLUMEN_KELLERABGAENGE, name, sizeof name);
         double wert = 0.0;
-        if (i == 0 && Dachgauben) wert = kDachgaubeVolumen * DachgaubenWert;
-        if (i == 1 && Kellerabgaenge) wert = kKellerabgangVolumen * KellerabgaengeAnzahl;
+        if (i == 0 && v.Dachgauben) wert = kDachgaubeVolumen * v.DachgaubenWert;
+        if (i == 1 && v.Kellerabgaenge) wert = kKellerabgangVolumen * v.KellerabgaengeAnzahl;
 
         TDimVolumen* eintrag = nullptr;
-        for (TDimVolumen* d : Gebaeudevolumen)
+        for (TDimVolumen* d : v.Gebaeudevolumen)
             if (std::strcmp(d->Name, name) == 0) {
                 eintrag = d;
                 break;
@@ -90,28 +88,30 @@ void TProjekt::Volumenberechnung()
         if (wert > 0 && !eintrag) {
             auto* d = new TDimVolumen();
             image::SetField(d->Name, name);
-            d->Position = static_cast<int16_t>(Gebaeudevolumen.GetItemsInContainer());
+            d->Position = static_cast<int16_t>(v.Gebaeudevolumen.GetItemsInContainer());
             d->Wert = wert;
             d->MitFormel = 0;
-            Gebaeudevolumen.Add(d);
+            v.Gebaeudevolumen.Add(d);
         } else if (wert == 0 && eintrag) {
             const int16_t position = eintrag->Position;
-            Gebaeudevolumen.DetachPointer(eintrag, Delete);
-            for (TDimVolumen* d : Gebaeudevolumen)
+            v.Gebaeudevolumen.DetachPointer(eintrag, Delete);
+            for (TDimVolumen* d : v.Gebaeudevolumen)
                 if (d->Position > position) --d->Position;
         }
     }
-    V_e = 0.0;
-    for (const TDimVolumen* d : Gebaeudevolumen) V_e += d->Wert;
+    v.V_e = 0.0;
+    for (const TDimVolumen* d : v.Gebaeudevolumen) v.V_e += d->Wert;
+    return HuellErgebnis(v);
 }
 
-void TProjekt::A_N_Berechnen()
+THuellErgebnis A_N_Berechnen(TProjekt& v)
 {
-    A_N = 0.32 * V_e;
+    v.A_N = 0.32 * v.V_e;
     // Existing buildings with a storey height outside 2.5 to 3.0 m take the height's own factor.
-    const double h = Geschosshoehe;
-    if (EnEVAusgabe == 0 && Bestandsgebaeude == 1 && GeschosshoeheEingegeben && (h > 3.0 || h < 2.5) && h > 0.1)
-        A_N = (1.0 / h - 0.04) * V_e;
+    const double h = v.Geschosshoehe;
+    if (v.EnEVAusgabe == 0 && v.Bestandsgebaeude == 1 && v.GeschosshoeheEingegeben && (h > 3.0 || h < 2.5) && h > 0.1)
+        v.A_N = (1.0 / h - 0.04) * v.V_e;
+    return HuellErgebnis(v);
 }
 
 void TProjekt::Massenermittlung()

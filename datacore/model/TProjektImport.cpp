@@ -11,12 +11,13 @@
 #include "model/TProjekt.h"
 
 #include "core/ByteImage.h"
+#include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 #include "records/TEinfachBauteil.h"
-#include "win/MessageBox.h"
 #include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"
+#include "win/MessageBox.h"
 
 #include <charconv>
 #include <cmath>
@@ -224,7 +225,7 @@ TPBauteil* TypPlatzieren(TProjekt& v, TRBauteil* t, TFassade* fassade)
 {
     if (t->Bauteilart >= 0 && t->Bauteilart <= 8) v.ArtVorhanden[t->Bauteilart] = 1;
     v.BauteilNeu(t);
-    t->EnEV(v.WelcherNachweisEnEV(), v.WelchesVerfahren(), v.NormaleInnentemperatur != 0);
+    t->EnEV(WelcherNachweisEnEV(v), WelchesVerfahren(v), v.NormaleInnentemperatur != 0);
     t->FeuchteBerechnen(0);
     return v.PBauteilNeu(t, fassade, 1);
 }

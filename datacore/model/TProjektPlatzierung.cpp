@@ -12,6 +12,8 @@
 #include "core/ByteImage.h"
 #include "model/TBauteilDatei.h"
 #include "model/TFensterDatei.h"
+#include "model/THuellErgebnis.h"
+#include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 
@@ -93,16 +95,12 @@ template <class Loeschen> bool PlatzierungenLoeschen(TTypNummerListe& liste, boo
 
 TRBauteil* TProjekt::RBauteilMitNummer(int nummer) const
 {
-    for (TRBauteil* t : RBauteile)
-        if (t->Nummer == nummer) return t;
-    return nullptr;
+    return RBauteile.MitSchluessel<&TRBauteil::Nummer>(nummer);
 }
 
 TPFenster* TProjekt::PFensterMitNummer(int nummer) const
 {
-    for (TPFenster* w : PFensterListe)
-        if (w->Nummer == nummer) return w;
-    return nullptr;
+    return PFensterListe.MitSchluessel<&TPFenster::Nummer>(nummer);
 }
 
 // --- types ---
@@ -140,7 +138,7 @@ int TProjekt::BauteilEinfuegen(const TBauteilSchluessel& key, const TBauteilDate
     typ->TauwasserInVerdunstungBeruecksichtigen = 0;
     BauteilNeu(typ);
     // The requirement check computes the sections' U-values, which the moisture proof takes.
-    typ->EnEV(WelcherNachweisEnEV(), WelchesVerfahren(), NormaleInnentemperatur != 0);
+    typ->EnEV(WelcherNachweisEnEV(*this), WelchesVerfahren(*this), NormaleInnentemperatur != 0);
     typ->FeuchteBerechnen(1);
     if (fassade) PBauteilNeu(typ, fassade, 0);
     return 1;
@@ -412,14 +410,14 @@ void TProjekt::KopieEinsetzen(const TTypNummer& quelle, TPBauteil* traegerBautei
 
 void TProjekt::FensterNeuBerechnen(TPFenster& w)
 {
-    w.EnEV(WelcherNachweisEnEV(), WelchesVerfahren(), NormaleInnentemperatur != 0, OrientierungWest != 0,
+    w.EnEV(WelcherNachweisEnEV(*this), WelchesVerfahren(*this), NormaleInnentemperatur != 0, OrientierungWest != 0,
            MinFugenklasse, BestandSpezifisch != 0, SpezWaermeverlust, FesteFaktoren != 0);
 }
 
 void TProjekt::NachAenderungBerechnen(TFassade& fassade, bool huelle)
 {
     FassadeNeuBerechnen(fassade);
-    if (huelle) UmfassungsflaecheBerechnen();
+    if (huelle) UmfassungsflaecheBerechnen(*this);
     BilanzNeuBerechnen();
 }
 
@@ -480,7 +478,7 @@ void TProjekt::FlaechenketteBerechnen(TTypNummer glied)
     fassaden.erase(std::unique(fassaden.begin(), fassaden.end()), fassaden.end());
     for (int16_t n : fassaden)
         if (TFassade* f = FassadeMitNummer(n)) FassadeNeuBerechnen(*f);
-    UmfassungsflaecheBerechnen();
+    UmfassungsflaecheBerechnen(*this);
     BilanzNeuBerechnen();
 }
 

@@ -14,6 +14,7 @@
 #include "model/TTypNummer.h"
 #include "records/TEinfachBauteil.h"
 #include "records/TTemperatur.h"
+#include "records/TNachweisstatus.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -43,9 +44,6 @@ enum TDeckenart : int16_t {
 
 // Sub-kinds of a ground-contact component (`Erdart`, kind 5).
 enum TErdart : int16_t { ErdartBodenplatte = 0, ErdartAufgestaendert = 1, ErdartKellerwand = 2, ErdartKellerdecke = 3 };
-
-// A check state: not applicable, met, not met.
-enum TNachweisstatus : int16_t { NachweisEntfaellt = 0, NachweisErfuellt = 1, NachweisNichtErfuellt = 2 };
 
 using TBereichListe = TISListImp<TEinfachBauteil>;
 

@@ -7,6 +7,7 @@
 #include "toolbelt/QVRSprintf.h"
 #include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"
+#include "model/TNachweiswahl.h"
 
 #include <cmath>
 #include <cstdio>
@@ -178,7 +179,7 @@ void BauteilSpalten(const TProjekt& v, const TPBauteil& p, const TArtnamen& artn
         z.Setzen(4, kOhneWertBreit);
         z.Setzen(5, kOhneWertBreit);
     }
-    const int nachweis = v.WelcherNachweisEnEV();
+    const int nachweis = WelcherNachweisEnEV(v);
     const bool mitUmax = typ && typ->UMax > 0 &&
                          ((mitNachweisart && nachweis >= 9 && nachweis <= 12) || GeaenderterBestand(v));
     if (!mitUmax) z.Setzen(6, kOhneWertBreit);
@@ -383,7 +384,7 @@ bool FormatBauteilDaten(const TGesamtProjekt* projekt, const TTypNummer& platzie
     std::string umax = kOhneWertBreit;
     std::string u = kOhneWert;
     if (r) {
-        const int nachweis = v->WelcherNachweisEnEV();
+        const int nachweis = WelcherNachweisEnEV(*v);
         const double uw = r->U_wBW + w->DeltaU_Psi; // [W/(m2 K)]
         if (nachweis >= 9 && nachweis <= 12) umax = Zahl(r->U_wMax, F32, t);
         u = Zahl(uw, F43, t);

@@ -22,8 +22,8 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(const TUWertVorgaben& v)
     const double rsi = v.Rsi, rse = v.Rse; // [m2 K/W]
     const int rollladen = v.Rollladen;
     const bool umkehrdach = v.Umkehrdach, rollladen2 = v.Rollladen2;
-    ZusatzPruefung = 0;
-    RollladenkastenPruefung = 0;
+    ZusatzPruefung = NachweisEntfaellt;
+    RollladenkastenPruefung = NachweisEntfaellt;
     RMinErfuellt = 1;
     DickeGesamt = 0;
     if (Eingabeart != 0) return;
@@ -81,8 +81,8 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(const TUWertVorgaben& v)
         if (TWDSchicht) UTWD += rj;
         if (s.Schluessel.Gruppe == GruppeRollladenkaesten) {
             RRollladenkasten = rj;
-            if ((rollladen != 0 || rollladen2) && RollladenkastenPruefung != 2)
-                RollladenkastenPruefung = rj >= 1.0 ? 1 : 2;
+            if ((rollladen != 0 || rollladen2) && RollladenkastenPruefung != NachweisNichtErfuellt)
+                RollladenkastenPruefung = rj >= 1.0 ? NachweisErfuellt : NachweisNichtErfuellt;
         }
         ++j;
     }

@@ -118,17 +118,49 @@ TBaustoff::TBaustoff() : Beschreibung(new TTextListe(true)) { ImageLayout().Vorg
 
 TBaustoff::TBaustoff(const TBaustoff& o) : Beschreibung(new TTextListe(true))
 {
-    ImageLayout().Kopieren(o, *this);
+    WerteKopieren(o);
     InitTextListe(*Beschreibung, *o.Beschreibung);
 }
 
 TBaustoff& TBaustoff::operator=(const TBaustoff& o)
 {
     if (this == &o) return *this;
-    ImageLayout().Kopieren(o, *this);
+    WerteKopieren(o);
     BeschreibungLoeschen();
     InitTextListe(*Beschreibung, *o.Beschreibung);
     return *this;
+}
+
+void TBaustoff::WerteKopieren(const TBaustoff& o)
+{
+    // Field by field, as the image would carry them: every layer of a section is built
+    // from a material, so this copy is on the path of each section built. Texts end in a
+    // zero as the image's reading leaves them.
+    Schluessel = o.Schluessel;
+    std::memcpy(Name, o.Name, sizeof Name);
+    Name[sizeof Name - 1] = '\0';
+    Rohdichte = o.Rohdichte;
+    Lambda = o.Lambda;
+    MuMin = o.MuMin;
+    MuMax = o.MuMax;
+    Dicke = o.Dicke;
+    SpezWaermekapazitaet = o.SpezWaermekapazitaet;
+    Sd = o.Sd;
+    SdVorgabe = o.SdVorgabe;
+    GTi = o.GTi;
+    AbstrahlungInGTi = o.AbstrahlungInGTi;
+    Absorptionsgrad = o.Absorptionsgrad;
+    std::memcpy(Herstellerzeilen, o.Herstellerzeilen, sizeof Herstellerzeilen);
+    for (auto& zeile : Herstellerzeilen) zeile[sizeof zeile - 1] = '\0';
+    Reserve1 = o.Reserve1;
+    Rw = o.Rw;
+    Baustoffklasse = o.Baustoffklasse;
+    Feuerwiderstandsklasse = o.Feuerwiderstandsklasse;
+    Schichtgrafik = o.Schichtgrafik;
+    Reserve2 = o.Reserve2;
+    Reserve3 = o.Reserve3;
+    LambdaUnbekannt = o.LambdaUnbekannt;
+    Reserve4 = o.Reserve4;
 }
 
 TBaustoff::~TBaustoff() { delete Beschreibung; }

@@ -98,4 +98,8 @@ public:
 protected:
     // Empties the comment lines (deleting them).
     void BeschreibungLoeschen();
+
+private:
+    // Every field of the image from the other material (not the comment lines).
+    void WerteKopieren(const TBaustoff& o);
 };

@@ -6,6 +6,8 @@
 #include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"
 
+#include <string>
+
 const image::LayoutVon<TEinfachBauteil>& TEinfachBauteil::ImageLayout()
 {
     using R = TEinfachBauteil;
@@ -109,8 +111,12 @@ const image::LayoutVon<TEinfachBauteil>& TEinfachBauteil::ImageLayout()
 
 TEinfachBauteil::TEinfachBauteil()
 {
-    ImageLayout().Vorgaben(*this);
-    image::SetField(Name, DatacoreText(IDS_BEREICH_1)); // "Bereich 1"
+    // The outer surface, the diffusion and the dew-point records have their defaults from
+    // their constructors.
+    ImageLayout().EigeneVorgaben(*this);
+    // datacore's own string table is fixed: its default name is looked up once.
+    static const std::string standardname = DatacoreText(IDS_BEREICH_1); // "Bereich 1"
+    image::SetField(Name, standardname);
 }
 
 TEinfachBauteil::TEinfachBauteil(const TEinfachBauteil& o)
@@ -222,10 +228,10 @@ void TEinfachBauteil::SchichtHinzufuegen(short n, const TBaustoff* baustoff)
     // Raising every number behind n keeps the list sorted and frees the number n + 1.
     for (TSchicht& schicht : Schichten)
         if (schicht.Nummer > n) ++schicht.Nummer;
-    TSchicht neu;
+    // The layer is made from the material at once; without one it stays a default layer.
+    TSchicht neu = baustoff ? TSchicht(*baustoff) : TSchicht();
     neu.Nummer = static_cast<int16_t>(n + 1);
-    Schichten.Add(neu);
-    SchichtAendern(static_cast<short>(n + 1), baustoff);
+    Schichten.Add(std::move(neu));
     if (LuftspaltKorrektur && n < LuftspaltSchicht) ++LuftspaltSchicht;
 }
 

@@ -8,6 +8,7 @@
 #include "core/ImageLayout.h"
 #include "records/TDiffusion.h"
 #include "records/TKlima.h"
+#include "records/TNachweisstatus.h"
 #include "records/TSchicht.h"
 #include "records/TTaupunkt.h"
 #include "records/TTemperatur.h"
@@ -40,8 +41,8 @@ public:
     int16_t FeuchteschutzErfuellt;    // moisture proof passed
     int16_t TauwasserUnbedenklich;    // the user judges a considerable condensate amount harmless
     char Kurztext[50];                // kept and copied
-    int16_t ZusatzPruefung;           // further check: 0 none, 1 met, 2 not met
-    int16_t RollladenkastenPruefung;  // 0 not checked, 1 box layer R >= 1.0, 2 below
+    int16_t ZusatzPruefung;           // further check, TNachweisstatus
+    int16_t RollladenkastenPruefung;  // TNachweisstatus: met when the box layer's R >= 1.0
     TSchichtListe Schichten;          // the layers, sorted by number
     TSchicht Aussenoberflaeche;       // outer-surface node: temperatures and pressures there
     double Flaechenanteil;            // area share of the section in the component [%]

@@ -42,7 +42,31 @@ const image::LayoutVon<TSchicht>& TSchicht::ImageLayout()
 
 [[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TSchicht>();
 
-TSchicht::TSchicht() { ImageLayout().Vorgaben(*this); }
+TSchicht::TSchicht() { EigeneVorgaben(); }
+
+TSchicht::TSchicht(const TBaustoff& baustoff) : TBaustoff(baustoff) { EigeneVorgaben(); }
+
+void TSchicht::EigeneVorgaben()
+{
+    // The defaults of the layer's table, set directly: every section built sets them once
+    // per layer (the tests hold them against the table).
+    Temperatur[0] = Temperatur[1] = 0.0;
+    Temperaturverlauf[0] = Temperaturverlauf[1] = Temperaturverlauf[2] = 0.0;
+    Saettigungsdampfdruck[0] = Saettigungsdampfdruck[1] = 0.0;
+    Dampfdruck[0] = Dampfdruck[1] = 0.0;
+    MuRechenwert = 0.0;
+    MuOberwert = 0;
+    SdSchicht = SdAussen = SdTauebene = 0.0;
+    DiffStromEin[0] = DiffStromEin[1] = DiffStromAus[0] = DiffStromAus[1] = 0.0;
+    Tauwassermenge[0] = Tauwassermenge[1] = 0.0;
+    VerdunstungsmengeEbene = DauerInnenEbene = DauerAussenEbene = 0.0;
+    Tauebene[0] = Tauebene[1] = 0;
+    Flaechenmasse = -1.0;
+    Nummer = -1;
+    HeindlStatus = 2;
+    RSchicht = Waermeeindringkoeffizient = LambdaDurchDelta = 0.0;
+    ChCos = ShSin = ChSinPlusShCos = ChSinMinusShCos = 0.0;
+}
 
 image::Lesestatus TSchicht::Oeffnen(FILE* file)
 {

@@ -41,6 +41,9 @@ public:
     double ChSinMinusShCos;          // cosh xi sin xi - sinh xi cos xi [-]
 
     TSchicht();
+    // A layer of the material, with the layer's own fields at their defaults: what a
+    // default layer given the material would hold, without copying it twice.
+    explicit TSchicht(const TBaustoff& baustoff);
     TSchicht(const TSchicht&) = default;
     TSchicht& operator=(const TSchicht&) = default;
     ~TSchicht() = default;
@@ -62,6 +65,10 @@ public:
     void WaermespeicherBerechnen(double t);
 
     static const image::Layout<TSchicht, 629>& ImageLayout();
+
+private:
+    // The defaults of the layer's own fields (the material's are set by its constructor).
+    void EigeneVorgaben();
 };
 
 // The sorted layer list of a section, holding its layers by value.

@@ -5,10 +5,13 @@
 //   keys are kept, the newest in front of the older equal ones;
 // - searches and removals take the first match, front to back;
 // - an indirect list either owns its elements (deletes them on Flush, Destroy and
-//   destruction) or only points to them.
+//   destruction) or only points to them;
+// - an indirect list finds an element by a number field (MitSchluessel) through a sorted
+//   index of that field that it keeps and rebuilds after the list changed, not by a scan.
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 enum TShouldDelete { NoDelete = 0, Delete = 1, DefDelete = 2 };
@@ -29,6 +32,7 @@ public:
     {
         auto it = std::find_if(items_.begin(), items_.end(), [t](const T* e) { return !(*e < *t); });
         items_.insert(it, t);
+        ++stand_;
         return 1;
     }
 
@@ -38,7 +42,50 @@ public:
     {
         auto it = std::find_if(items_.begin(), items_.end(), [t](const T* e) { return *t < *e; });
         items_.insert(it, t);
+        ++stand_;
         return 1;
+    }
+
+    // Adds the elements as AddNachGleichen would one after the other, in one pass and one
+    // sort: equal keys keep the order they came in, behind the equal ones already listed.
+    void AlleNachGleichen(std::vector<T*>&& neu)
+    {
+        if (neu.empty()) return;
+        const auto alt = static_cast<std::ptrdiff_t>(items_.size());
+        items_.insert(items_.end(), neu.begin(), neu.end());
+        neu.clear();
+        const auto kleiner = [](const T* a, const T* b) { return *a < *b; };
+        std::stable_sort(items_.begin() + alt, items_.end(), kleiner);
+        std::inplace_merge(items_.begin(), items_.begin() + alt, items_.end(), kleiner);
+        ++stand_;
+    }
+
+    // The first element, front to back, whose number field Feld is n; nullptr for none.
+    // The list keeps a sorted index of that field, rebuilt after the list changed, so the
+    // look-up costs a binary search. An element changes its number only while it is not
+    // in the list; one changed in place all the same is still found (by a scan).
+    template <auto Feld> T* MitSchluessel(long n) const
+    {
+        static const char art = 0; // tells the index of this field from another field's
+        if (indexArt_ != &art || indexStand_ != stand_) {
+            index_.clear();
+            index_.reserve(items_.size());
+            for (size_t i = 0; i < items_.size(); ++i) index_.emplace_back(static_cast<long>(items_[i]->*Feld), i);
+            std::sort(index_.begin(), index_.end());
+            indexArt_ = &art;
+            indexStand_ = stand_;
+        }
+        auto it = std::lower_bound(index_.begin(), index_.end(), std::pair<long, size_t>(n, 0));
+        if (it != index_.end() && it->first == n) {
+            T* e = items_[it->second];
+            if (static_cast<long>(e->*Feld) == n) return e;
+        }
+        for (T* e : items_)
+            if (static_cast<long>(e->*Feld) == n) {
+                indexStand_ = stand_ - 1; // a number changed in place: index anew next time
+                return e;
+            }
+        return nullptr;
     }
 
     // First element equal to the key, or nullptr.
@@ -58,6 +105,7 @@ public:
             if (**it == *key) {
                 T* e = *it;
                 items_.erase(it);
+                ++stand_;
                 if (ShouldDelete(del)) delete e;
                 return 1;
             }
@@ -71,6 +119,7 @@ public:
         if (it == items_.end()) return 0;
         T* e = *it;
         items_.erase(it);
+        ++stand_;
         if (ShouldDelete(del)) delete e;
         return 1;
     }
@@ -81,6 +130,7 @@ public:
         if (ShouldDelete(del))
             for (T* e : items_) delete e;
         items_.clear();
+        ++stand_;
     }
 
     unsigned GetItemsInContainer() const { return static_cast<unsigned>(items_.size()); }
@@ -119,6 +169,12 @@ private:
 
     std::vector<T*> items_;
     bool owns_;
+    unsigned long stand_ = 0; // counts every change of the list
+    // The number index of MitSchluessel: (number, position) sorted, for the field indexArt_
+    // at the list's state indexStand_.
+    mutable std::vector<std::pair<long, size_t>> index_;
+    mutable const void* indexArt_ = nullptr;
+    mutable unsigned long indexStand_ = 0;
 };
 
 // Sorted list of values, same order and search rules.

@@ -331,6 +331,13 @@ public:
         for (const auto& f : felder_)
             if (f.vorgabe) f.vorgabe(r, f.zahl, f.text);
     }
+    // The defaults of the record's own fields: a constructor whose nested records and
+    // base have set their defaults already (by their own constructors) sets the rest.
+    void EigeneVorgaben(R& r) const
+    {
+        for (const auto& f : felder_)
+            if (f.vorgabe && f.art != FeldArt::Satz && f.art != FeldArt::Basis) f.vorgabe(r, f.zahl, f.text);
+    }
     // Copies every field of the image from one record into another.
     void Kopieren(const R& von, R& nach) const
     {

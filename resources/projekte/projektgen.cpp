@@ -14,10 +14,12 @@
 // missing from the libraries stops the build rather than ship a different house.
 
 #include "balance/TEnergiebilanz.h"
+
 #include "model/TBaustoffDatei.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichTWW.h"
 #include "model/TGesamtProjekt.h"
+#include "model/THuellErgebnis.h"
 #include "model/TRahmenDatei.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "support/Projektbau.h"
@@ -111,8 +113,8 @@ void Bauen(TGesamtProjekt& g, TBaustoffDatei& baustoffe, TRahmenDatei& rahmen)
 
     // Heated volume after the external dimensions, and the simplified procedure.
     pb::Volumen(*v, "Geb\xe4ude 10 x 8 x 5,5 m", 10.0 * 8.0 * 5.5);
-    v->Volumenberechnung();
-    v->A_N_Berechnen();
+    Volumenberechnung(*v);
+    A_N_Berechnen(*v);
     v->VereinfachtesVerfahrenGewuenscht = 1;
 
     // Plant: a gas condensing boiler in the heated building with central hot water,

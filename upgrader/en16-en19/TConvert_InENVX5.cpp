@@ -254,12 +254,12 @@ void TConvert_InENVX5::ConvertGesamtProjekt(TGesamtProjekt* neu, const TGesamtPr
 void TConvert_InENVX5::ConvertProjekt(TProjekt* neu, const TProjektVersion26* alt)
 {
     // Presets first: the CO2 equivalents that the image carries go into these records after.
-    neu->Emissionen12964.StandardStromVexa();
-    neu->Emissionen13746.StandardVexa(alt->Wert12197[1] == 1 ? 1 : 0);
-    neu->Emissionen14521.StandardStromVexa();
+    neu->EmissionenHeizungStrom.StandardStromVexa();
+    neu->EmissionenKombination.StandardVexa(alt->Wert12197[1] == 1 ? 1 : 0);
+    neu->EmissionenKombinationStrom.StandardStromVexa();
     // The old variant's carrier index chooses the preset (it arrives at 33356 with the image).
-    neu->Emissionen31797.StandardVexa(alt->Energietraegerindex26409);
-    neu->Emissionen32572.StandardStromVexa();
+    neu->EmissionenTraegerwahl.StandardVexa(alt->Energietraegerindex26409);
+    neu->EmissionenTraegerwahlStrom.StandardStromVexa();
 
     upgrade::Uebertragen(*alt, *neu, ProjektLaeufe(), [alt](uint8_t* bild, const uint8_t*) {
         for (uint32_t o : {165u, 167u, 169u}) image::PutI16(bild, o, 0);

@@ -122,12 +122,12 @@ TEST(ByteBild, AnEn19FileWrittenFromTheFormatArrivesInTheCurrentModel)
     const TProjekt& v = *neu.Varianten[0];
     EXPECT_STREQ(v.Name, "Altbau");
     EXPECT_EQ(v.Nummer, 7);
-    EXPECT_STREQ(v.Emissionen12189.Name, "Erdgas");
-    EXPECT_DOUBLE_EQ(v.Emissionen12189.Werte[TEmissionen::CO2Aequivalent], 201.5);
+    EXPECT_STREQ(v.EmissionenHeizung.Name, "Erdgas");
+    EXPECT_DOUBLE_EQ(v.EmissionenHeizung.Werte[TEmissionen::CO2Aequivalent], 201.5);
     EXPECT_STREQ(v.Text23057, "Beschreibung der Variante");
     EXPECT_EQ(v.Wert31786, 3);
     EXPECT_EQ(v.Wert33356[0], 2);
-    EXPECT_DOUBLE_EQ(v.Emissionen31797.Werte[TEmissionen::CO2Aequivalent], 77.0);
+    EXPECT_DOUBLE_EQ(v.EmissionenTraegerwahl.Werte[TEmissionen::CO2Aequivalent], 77.0);
     double auswahl;
     std::memcpy(&auswahl, &v.Zusatzanforderung, sizeof auswahl);
     EXPECT_DOUBLE_EQ(auswahl, 2.0);

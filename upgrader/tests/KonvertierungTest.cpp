@@ -197,10 +197,10 @@ TEST(Variante, CarrierNameFlagAndCo2OfThePlantSystem)
         alt->Energietraeger12179 = fall.code;
         alt->CO2_12189 = 250.0;
         auto neu = Konvertiert(*alt);
-        EXPECT_STREQ(neu->Emissionen12189.Name, fall.name) << fall.code;
-        EXPECT_EQ(neu->Emissionen12189.Unvollstaendig, 1);
-        EXPECT_DOUBLE_EQ(neu->Emissionen12189.Werte[TEmissionen::CO2Aequivalent], 250.0);
-        EXPECT_EQ(neu->Wert12179, fall.code);
+        EXPECT_STREQ(neu->EmissionenHeizung.Name, fall.name) << fall.code;
+        EXPECT_EQ(neu->EmissionenHeizung.Unvollstaendig, 1);
+        EXPECT_DOUBLE_EQ(neu->EmissionenHeizung.Werte[TEmissionen::CO2Aequivalent], 250.0);
+        EXPECT_EQ(neu->TraegerCodeHeizung, fall.code);
     }
 }
 
@@ -220,12 +220,12 @@ TEST(Variante, EmissionPresetsFollowTheOldVariant)
         alt->CO2_12367 = 789.0;
         alt->CO2_25389 = 11.0;
         auto neu = Konvertiert(*alt);
-        EXPECT_EQ(Bild(neu->Emissionen13746), Bild(Vexa(fall.vexa13746)));
+        EXPECT_EQ(Bild(neu->EmissionenKombination), Bild(Vexa(fall.vexa13746)));
         TEmissionen e = Vexa(fall.traegerindex);
         e.Werte[TEmissionen::CO2Aequivalent] = 123.0;
-        EXPECT_EQ(Bild(neu->Emissionen31797), Bild(e)) << "preset by the old carrier index " << fall.traegerindex;
+        EXPECT_EQ(Bild(neu->EmissionenTraegerwahl), Bild(e)) << "preset by the old carrier index " << fall.traegerindex;
         EXPECT_EQ(neu->Wert33356[0], fall.traegerindex);
-        EXPECT_DOUBLE_EQ(neu->Emissionen32572.Werte[TEmissionen::CO2Aequivalent], 456.0);
+        EXPECT_DOUBLE_EQ(neu->EmissionenTraegerwahlStrom.Werte[TEmissionen::CO2Aequivalent], 456.0);
         EXPECT_DOUBLE_EQ(neu->EmissionenStrom.Werte[TEmissionen::CO2Aequivalent], 789.0);
         EXPECT_DOUBLE_EQ(neu->EmissionenTabV.Werte[TEmissionen::CO2Aequivalent], 11.0);
         EXPECT_STREQ(neu->EmissionenTabV.Name, "Gesamt");

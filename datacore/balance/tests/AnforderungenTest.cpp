@@ -3,6 +3,7 @@
 // the rounded comparison and a primary energy that was not computed.
 
 #include "balance/TAnforderungspruefung.h"
+#include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 
 #include <gtest/gtest.h>
@@ -168,7 +169,7 @@ TEST(ZulaessigeWerte, SanierungUndKeineBaumassnahme)
     p.BestandMassnahme = 2;
     p.SanierungMinus = 1;
     p.SanierungMinusStufe = 1;
-    ASSERT_EQ(p.WelcherNachweisEnEV(), 0);
+    ASSERT_EQ(WelcherNachweisEnEV(p), 0);
     TAnforderungspruefung(p).ZulaessigeWerteBerechnen(false);
     EXPECT_NEAR(p.QPDoppelStrichMax[0], 39.5, 1e-9);
     EXPECT_NEAR(p.HTStrichMax[0], 0.525, 1e-12);
@@ -189,13 +190,13 @@ TEST(ZulaessigeWerte, SanierungUndKeineBaumassnahme)
     q.Bestandsgebaeude = 1;
     q.BestandMassnahme = 0;
     q.AVePruefung = 1;
-    ASSERT_EQ(q.WelcherNachweisEnEV(), 6);
+    ASSERT_EQ(WelcherNachweisEnEV(q), 6);
     TAnforderungspruefung(q).ZulaessigeWerteBerechnen(false);
     EXPECT_NEAR(q.QPDoppelStrichMax[0], 79.0 * 1.4, 1e-9);
     EXPECT_NEAR(q.HTStrichMax[0], 1.05 * 1.4, 1e-12);
     // No construction work: nothing is permitted.
     q.BestandMassnahme = 3;
-    ASSERT_EQ(q.WelcherNachweisEnEV(), 6);
+    ASSERT_EQ(WelcherNachweisEnEV(q), 6);
     TAnforderungspruefung(q).ZulaessigeWerteBerechnen(false);
     EXPECT_EQ(q.QPDoppelStrichMax[0], 0.0);
     EXPECT_EQ(q.HTStrichMax[0], 0.0);
@@ -301,7 +302,7 @@ TEST(ZulaessigeWerte, NurHTStrichNachgewiesen)
     TProjekt p;
     Gebaeude(p, 100.0, 200.0, 100.0); // r = 0.5
     p.Sonderheizung = 4;
-    ASSERT_EQ(p.WelcherNachweisEnEV(), 4);
+    ASSERT_EQ(WelcherNachweisEnEV(p), 4);
     EXPECT_TRUE(TAnforderungspruefung(p).ProzentRegelHTStrichAnwenden());
     p.HTStrich[0] = p.HTStrich[1] = 0.46;
     TAnforderungspruefung(p).ZulaessigeWerteBerechnen(false);
@@ -322,7 +323,7 @@ TEST(ZulaessigeWerte, NiedrigeInnentemperaturen)
     TProjekt p;
     Gebaeude(p, 100.0, 200.0, 100.0);
     p.Gebaeudetyp = 1;
-    ASSERT_EQ(p.WelcherNachweisEnEV(), 1);
+    ASSERT_EQ(WelcherNachweisEnEV(p), 1);
     p.HTStrich[0] = 0.7;
     p.HTStrich[1] = 5.0;
     TAnforderungspruefung(p).ZulaessigeWerteBerechnen(true);
@@ -342,7 +343,7 @@ TEST(ZulaessigeWerte, BauteilverfahrenOhneMaxima)
     Gebaeude(p, 100.0, 500.0, 100.0);
     p.Bestandsgebaeude = 1;
     p.BestandMassnahme = 0;
-    ASSERT_EQ(p.WelcherNachweisEnEV(), 13);
+    ASSERT_EQ(WelcherNachweisEnEV(p), 13);
     TAnforderungspruefung(p).ZulaessigeWerteBerechnen(true);
     EXPECT_EQ(p.PruefungGesamt[0], 0);
     EXPECT_EQ(p.PruefungGesamt[1], 0);

@@ -8,6 +8,7 @@
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
 #include "model/TGesamtProjekt.h"
+#include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 #include "normtables/TNormdaten.h"
 
@@ -490,7 +491,7 @@ TEST(Beispielprojekt, DetailedPlantGivesACompleteProof)
     EXPECT_LT(v.QPDoppelStrich[i], 1000.0);
     EXPECT_GT(v.e_P[i], 0.8);
     EXPECT_LT(v.e_P[i], 2.5);
-    EXPECT_GT(zulaessig, 0.0) << "proof kind " << v.WelcherNachweisEnEV();
+    EXPECT_GT(zulaessig, 0.0) << "proof kind " << WelcherNachweisEnEV(v);
     // A verdict on the primary energy, 1 met or 2 not met, that follows from the figures.
     ASSERT_TRUE(v.PruefungQP[i] == 1 || v.PruefungQP[i] == 2) << v.PruefungQP[i];
     if (std::abs(v.QPDoppelStrich[i] - zulaessig) > 0.01)

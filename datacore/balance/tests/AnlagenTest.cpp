@@ -5,6 +5,7 @@
 // below from those tables.
 
 #include "balance/TAnlagenberechnung.h"
+#include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 
 #include "model/TBereichHA.h"
@@ -367,7 +368,7 @@ TEST_F(Anlage, EnteredAndFittedExpenditureFactor)
     v->QP_Wahl = 1;
     v->ZuschlagProzent = 10.0;
     TAnlagenberechnung(*v).eP_Bestimmen();
-    const int k = v->WelcherNachweisEnEV();
+    const int k = WelcherNachweisEnEV(*v);
     if (k == 0 || k == 2 || k == 6) {
         const double e = (v->QPDoppelStrichMax[0] > 0.001 ? 60.0 * 150.0 : 19.2 * 500.0) * 1.1;
         EXPECT_NEAR(v->e_P[0], e / (9000.0 + 1875.0), 1e-12);
@@ -386,7 +387,7 @@ TEST_F(Anlage, FittedFactorStaysOneForOtherProofKinds)
         for (int16_t massnahme : {0, 1, 2, 3}) {
             v->Bestandsgebaeude = bestand;
             v->BestandMassnahme = massnahme;
-            const int k = v->WelcherNachweisEnEV();
+            const int k = WelcherNachweisEnEV(*v);
             if (k == 0 || k == 2 || k == 6 || ((k == 4 || k == 5 || k == 7) && v->Ausweisschalter1)) continue;
             TAnlagenberechnung(*v).eP_Bestimmen();
             EXPECT_EQ(v->e_P[0], 1.0) << k;

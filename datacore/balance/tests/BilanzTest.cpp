@@ -7,6 +7,7 @@
 
 #include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
+#include "model/THuellErgebnis.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 #include "normtables/TMeteorologischeDaten.h"
@@ -62,7 +63,7 @@ struct Haus {
         wand = &pb::Platzieren(*v, typ, *sued, "Wand", 100.0);
         fenster = &pb::Fenster(*v, pb::Fenstertyp(*v, "Fenster", 1.3), *wand, *sued, "F", 4.0, 2.5);
         pb::Volumen(*v, "Haus", 500.0);
-        v->Volumenberechnung();
+        Volumenberechnung(*v);
         v->EigeneRandbedingungen = 1;
         v->Nachtabschaltung = 0.0;
         v->SolareGewinneOpakerBauteile = 0;

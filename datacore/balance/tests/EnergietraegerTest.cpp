@@ -8,6 +8,8 @@
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
+#include "model/THuellErgebnis.h"
+#include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 #include "support/Projektbau.h"
 
@@ -320,14 +322,14 @@ TEST(Primaerenergie, EnEVZweimalGleichFuerJedesAnlagenverfahren)
         TRFenster& typ = projektbau::Fenstertyp(v, "Fenster", 1.3);
         projektbau::Fenster(v, typ, w, f, "F", 1.5, 1.2, 4);
         projektbau::Volumen(v, "Haus", 400.0);
-        v.Volumenberechnung();
+        Volumenberechnung(v);
         v.Anlagenverfahren = static_cast<int16_t>(verfahren);
         v.Kuehlung = 1;
         v.Anteil_Kuehlung = 50.0;
         v.eP_Vorgabe = 1.2;
         v.eta_Vorgabe = 90.0;
         ProjektNeuBerechnen(v);
-        ASSERT_EQ(v.CanStartEnEV(), 0);
+        ASSERT_EQ(CanStartEnEV(v), 0);
         ASSERT_GT(v.Q_h[13], 0.0);
         ASSERT_GT(v.Q_E_Kuehlung, 0.0);
         const std::vector<uint8_t> erst = Ergebnisbild(v);

@@ -3,6 +3,7 @@
 
 #include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
+#include "model/THuellErgebnis.h"
 
 #include "records/TDateiKopf.h"
 #include "support/Projektbau.h"
@@ -47,7 +48,7 @@ TProjekt* Variante(TGesamtProjekt& g, const char* name, double volumen)
     TPBauteil& w = pb::Platzieren(*v, t, f, "Wand W", 30.0);
     pb::Fenster(*v, pb::Fenstertyp(*v, "Fenster", 1.1), w, f, "F", 1.2, 1.4, 2);
     pb::Volumen(*v, "Haus", volumen);
-    v->Volumenberechnung();
+    Volumenberechnung(*v);
     ProjektNeuBerechnen(*v);
     g.Varianten.Add(v);
     return v;

@@ -2,6 +2,9 @@
 // envelope, volume and masses, the proof selection and the requirement checks.
 
 #include "balance/TEnergiebilanz.h"
+#include "model/THuellErgebnis.h"
+#include "model/TNachweispruefung.h"
+#include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 
 #include "model/TBereichHA.h"
@@ -277,7 +280,7 @@ TEST(Variante, EnvelopeAreaAndWindowShare)
 {
     Klein k;
     TProjekt& v = *k.v;
-    v.UmfassungsflaecheBerechnen();
+    UmfassungsflaecheBerechnen(v);
     EXPECT_DOUBLE_EQ(v.Bauteilflaeche, 10.5);
     EXPECT_DOUBLE_EQ(v.Fensterflaeche, 1.5);
     EXPECT_DOUBLE_EQ(v.Huellflaeche, 12.0);
@@ -285,19 +288,19 @@ TEST(Variante, EnvelopeAreaAndWindowShare)
 
     // A window outside the envelope still counts for its facade's share.
     k.fenster->InUmfassung = 0;
-    v.UmfassungsflaecheBerechnen();
+    UmfassungsflaecheBerechnen(v);
     EXPECT_DOUBLE_EQ(v.Fensterflaeche, 0.0);
     EXPECT_DOUBLE_EQ(v.Fensterflaechenanteil, 1.5 / 12.0);
 
     // A curtain wall counted on its own comes off the envelope area.
     k.sued->VorhangfassadeZusatz = 1;
     k.sued->FlaecheGesamt = 2.0;
-    v.UmfassungsflaecheBerechnen();
+    UmfassungsflaecheBerechnen(v);
     EXPECT_DOUBLE_EQ(v.Huellflaeche, 8.5);
 
     // Nothing on a counting facade: share 0.
     k.sued->Zaehlt = 0;
-    v.UmfassungsflaecheBerechnen();
+    UmfassungsflaecheBerechnen(v);
     EXPECT_EQ(v.Fensterflaechenanteil, 0.0);
 }
 
@@ -309,7 +312,7 @@ TEST(Variante, VolumeSurchargesAndTheirEntries)
     v.DachgaubenWert = 2.0;
     v.Kellerabgaenge = 1;
     v.KellerabgaengeAnzahl = 1;
-    v.Volumenberechnung();
+    Volumenberechnung(v);
     ASSERT_EQ(v.Gebaeudevolumen.GetItemsInContainer(), 3u);
     EXPECT_STREQ(v.Gebaeudevolumen[1]->Name, "Volumenerh\xf6hung Dachgauben");
     EXPECT_EQ(v.Gebaeudevolumen[1]->Wert, 18.0);
@@ -319,7 +322,7 @@ TEST(Variante, VolumeSurchargesAndTheirEntries)
 
     // Switched off, the dormer entry goes and the entry behind it moves up.
     v.Dachgauben = 0;
-    v.Volumenberechnung();
+    Volumenberechnung(v);
     ASSERT_EQ(v.Gebaeudevolumen.GetItemsInContainer(), 2u);
     EXPECT_EQ(v.Gebaeudevolumen[1]->Wert, 35.0);
     EXPECT_EQ(v.Gebaeudevolumen[1]->Position, 1);
@@ -329,7 +332,7 @@ TEST(Variante, VolumeSurchargesAndTheirEntries)
     v.Gebaeudevolumen[0]->Wert = 1.0;
     image::SetField(v.Gebaeudevolumen[0]->Name, "Volumenerh\xf6hung Dachgauben");
     v.Dachgauben = 1;
-    v.Volumenberechnung();
+    Volumenberechnung(v);
     EXPECT_EQ(v.Gebaeudevolumen.GetItemsInContainer(), 2u);
     EXPECT_DOUBLE_EQ(v.V_e, 18.0 + 35.0);
 }
@@ -354,7 +357,7 @@ TEST(Variante, UsableAreaByStoreyHeight)
         v.Bestandsgebaeude = f.bestand;
         v.GeschosshoeheEingegeben = f.eingegeben;
         v.Geschosshoehe = f.h;
-        v.A_N_Berechnen();
+        A_N_Berechnen(v);
         EXPECT_DOUBLE_EQ(v.A_N, f.faktor * 1000.0) << f.h << " m, edition " << f.ausgabe;
     }
 }
@@ -473,19 +476,19 @@ TEST(Nachweis, ProofKindProcedureAndCertificate)
     for (const Fall& f : faelle) {
         TProjekt v;
         f.e.Setzen(v);
-        EXPECT_EQ(v.WelcherNachweisEnEV(), f.art) << f.was;
-        EXPECT_EQ(v.WelchesVerfahren(), f.verfahren) << f.was;
-        EXPECT_EQ(v.WelcherEnergiebedarfsausweis(), f.ausweis) << f.was;
+        EXPECT_EQ(WelcherNachweisEnEV(v), f.art) << f.was;
+        EXPECT_EQ(WelchesVerfahren(v), f.verfahren) << f.was;
+        EXPECT_EQ(WelcherEnergiebedarfsausweis(v), f.ausweis) << f.was;
     }
     // The two certificate switches.
     TProjekt v;
     v.Sonderheizung = 4;
     v.Ausweisschalter1 = 0;
-    EXPECT_EQ(v.WelcherEnergiebedarfsausweis(), 1);
+    EXPECT_EQ(WelcherEnergiebedarfsausweis(v), 1);
     v.Sonderheizung = 0;
     v.Bestandsgebaeude = 1;
     v.Ausweisschalter2 = 1;
-    EXPECT_EQ(v.WelcherEnergiebedarfsausweis(), 5);
+    EXPECT_EQ(WelcherEnergiebedarfsausweis(v), 5);
 }
 
 TEST(Nachweis, SimplifiedProcedureAndSummerProof)
@@ -509,19 +512,19 @@ TEST(Nachweis, SimplifiedProcedureAndSummerProof)
         v.EnEVAusgabe = f.ausgabe;
         v.VereinfachtesVerfahrenGewuenscht = f.gewuenscht;
         v.V_e = 500.0;
-        v.IstVereinfachtesVerfahrenMoeglich();
+        TNachweispruefung(v).IstVereinfachtesVerfahrenMoeglich();
         EXPECT_EQ(v.VereinfachtesVerfahrenMoeglich, f.moeglich) << f.anteil;
         EXPECT_EQ(v.VereinfachtesVerfahren, f.verwendet) << f.anteil;
         EXPECT_EQ(v.Verfahrensindex, f.verwendet) << f.anteil;
         EXPECT_EQ(v.Jahreswertindex, f.jahreswert) << f.anteil;
-        EXPECT_EQ(v.IstSommerlicherWaermeschutzZuPruefen(), f.sommer == 1) << f.anteil;
+        EXPECT_EQ(TNachweispruefung(v).IstSommerlicherWaermeschutzZuPruefen(), f.sommer == 1) << f.anteil;
         EXPECT_EQ(v.SWZuPruefen, f.sommer) << f.anteil;
     }
     // Use 1 rules the simplified procedure out.
     TProjekt v;
     v.Nutzung = 1;
     v.VereinfachtesVerfahrenGewuenscht = 1;
-    v.IstVereinfachtesVerfahrenMoeglich();
+    TNachweispruefung(v).IstVereinfachtesVerfahrenMoeglich();
     EXPECT_EQ(v.VereinfachtesVerfahren, 0);
 }
 
@@ -542,7 +545,7 @@ TEST(Nachweis, SummerResultByDecidingGroup)
     for (int16_t art = 0; art < 6; ++art) {
         TProjekt v(basis);
         v.SWNachweisart = art;
-        ASSERT_TRUE(v.SommerlicherWaermeschutzNachDIN());
+        ASSERT_TRUE(TNachweispruefung(v).SommerlicherWaermeschutzNachDIN());
         EXPECT_EQ(v.SW2001Erfuellt, 0);
         EXPECT_EQ(v.SW2003Erfuellt, 1);
         EXPECT_EQ(v.SWErgebnis, erwartet[art]) << art;
@@ -550,7 +553,7 @@ TEST(Nachweis, SummerResultByDecidingGroup)
     TProjekt v(basis);
     v.SWNachweisart = 4;
     v.KleinesGebaeude = 1; // not required at all
-    EXPECT_FALSE(v.SommerlicherWaermeschutzNachDIN());
+    EXPECT_FALSE(TNachweispruefung(v).SommerlicherWaermeschutzNachDIN());
     EXPECT_EQ(v.SWErgebnis, 0);
 }
 
@@ -566,7 +569,7 @@ TEST(Nachweis, AdditionalRequirements)
     };
     {
         auto v = neu();
-        v->ZusatzanforderungenBerechnen();
+        TNachweispruefung(*v).ZusatzanforderungenBerechnen();
         EXPECT_EQ(v->ZaWaermebruecken, 1);
         EXPECT_EQ(v->ZaCEKennzeichnung, 1);
         EXPECT_EQ(v->ZaHeizkessel, 1);
@@ -583,7 +586,7 @@ TEST(Nachweis, AdditionalRequirements)
         // A failed ventilation requirement marks its group as not met, like the others.
         auto v = neu();
         v->NutzerBeeinflussungErfuellt = 0;
-        v->ZusatzanforderungenBerechnen();
+        TNachweispruefung(*v).ZusatzanforderungenBerechnen();
         EXPECT_EQ(v->ZaNutzerBeeinflussung, 2);
         EXPECT_EQ(v->ZaLueftung, 2);
         EXPECT_EQ(v->EnEVErfuellt, 0);
@@ -594,12 +597,12 @@ TEST(Nachweis, AdditionalRequirements)
         auto v = neu();
         v->Bestandsgebaeude = 1;
         v->NTBrennwertkessel = 0;
-        v->ZusatzanforderungenBerechnen();
+        TNachweispruefung(*v).ZusatzanforderungenBerechnen();
         EXPECT_EQ(v->ZaNiedertemperaturkessel, 0);
         EXPECT_EQ(v->ZaPrimaerenergiebedarf, 1);
         EXPECT_EQ(v->EnEVErfuellt, 1);
         v->PrimaerenergieAusnahmeErfuellt = 0;
-        v->ZusatzanforderungenBerechnen();
+        TNachweispruefung(*v).ZusatzanforderungenBerechnen();
         EXPECT_EQ(v->ZaNiedertemperaturkessel, 2);
         EXPECT_EQ(v->ZaPrimaerenergiebedarf, 2);
         EXPECT_EQ(v->ZaHeizkessel, 2);
@@ -614,7 +617,7 @@ TEST(Nachweis, AdditionalRequirements)
         v->DaemmdickenTabelleErfuellt = 0;
         v->VerteilungErfuellt[4] = 0;
         v->VerteilungErfuellt[5] = 1;
-        v->ZusatzanforderungenBerechnen();
+        TNachweispruefung(*v).ZusatzanforderungenBerechnen();
         EXPECT_EQ(v->ZaWaermebruecken, 2);
         EXPECT_EQ(v->ZaDaemmdicken, 2);
         EXPECT_EQ(v->ZaRohrleitungen, 2);
@@ -626,7 +629,7 @@ TEST(Nachweis, AdditionalRequirements)
         auto v = neu();
         v->Gebaeudetyp = 2;
         v->RohrleitungenVorhanden = 1;
-        v->ZusatzanforderungenBerechnen();
+        TNachweispruefung(*v).ZusatzanforderungenBerechnen();
         EXPECT_EQ(v->ZaNiedertemperaturkessel, 1);
         EXPECT_EQ(v->ZaRaumweiseRegelung, 0);
         EXPECT_EQ(v->ZaRohrleitungen, 0);
@@ -638,17 +641,17 @@ TEST(Nachweis, PublicLawProof)
 {
     TProjekt v;
     v.V_e = 500.0;
-    EXPECT_TRUE(v.OeffentlichRechtlicherNachweis());
+    EXPECT_TRUE(OeffentlichRechtlicherNachweis(v));
     v.EigeneRandbedingungen = 1;
-    EXPECT_TRUE(v.OeffentlichRechtlicherNachweis()); // own values equal to the standard
+    EXPECT_TRUE(OeffentlichRechtlicherNachweis(v)); // own values equal to the standard
     v.Dichtheitsnachweis = 1;
-    EXPECT_FALSE(v.OeffentlichRechtlicherNachweis()); // the standard is now 0.6
+    EXPECT_FALSE(OeffentlichRechtlicherNachweis(v)); // the standard is now 0.6
     v.Luftwechsel = 0.6;
-    EXPECT_TRUE(v.OeffentlichRechtlicherNachweis());
+    EXPECT_TRUE(OeffentlichRechtlicherNachweis(v));
     v.Abweichung2 = 1;
-    EXPECT_FALSE(v.OeffentlichRechtlicherNachweis());
+    EXPECT_FALSE(OeffentlichRechtlicherNachweis(v));
     v.VereinfachtesVerfahren = 1;
-    EXPECT_TRUE(v.OeffentlichRechtlicherNachweis());
+    EXPECT_TRUE(OeffentlichRechtlicherNachweis(v));
 }
 
 TEST(Nachweis, RequirementChecksOfComponentsWindowsAndCurtainWalls)
@@ -658,23 +661,23 @@ TEST(Nachweis, RequirementChecksOfComponentsWindowsAndCurtainWalls)
     TProjekt& v = *k.v;
     v.Bestandsgebaeude = 1;
     v.V_e = 100.0;
-    ASSERT_EQ(v.WelchesVerfahren(), 1);
+    ASSERT_EQ(WelchesVerfahren(v), 1);
     k.wandtyp->AnforderungAenderung = 2;
-    v.AnforderungBauteilePruefen();
+    TNachweispruefung(v).AnforderungBauteilePruefen();
     EXPECT_EQ(v.Bauteilanforderungen, 2);
     EXPECT_EQ(v.EnEVErfuellt, 0);
 
     v.Bauteilanforderungen = 0;
     v.EnEVErfuellt = v.NachweisErfuellt = 1;
     k.sued->AnforderungAusgenommen = 1; // the facade is exempt
-    v.AnforderungBauteilePruefen();
+    TNachweispruefung(v).AnforderungBauteilePruefen();
     k.fenstertyp->AnforderungU_w = 1;
     k.fenstertyp->U_wMax = 1.3;
     k.fenster->DeltaU_Psi = 0.1;
-    v.AnforderungFensterPruefen();
+    TNachweispruefung(v).AnforderungFensterPruefen();
     EXPECT_EQ(v.Bauteilanforderungen, 0);
     k.sued->AnforderungAusgenommen = 0;
-    v.AnforderungFensterPruefen();
+    TNachweispruefung(v).AnforderungFensterPruefen();
     EXPECT_EQ(v.Bauteilanforderungen, 2);
 
     // Curtain walls: special glazing of a low-temperature building against 3.0 W/(m2 K).
@@ -694,7 +697,7 @@ TEST(Nachweis, RequirementChecksOfComponentsWindowsAndCurtainWalls)
         k.sued->VorhangfassadeErsetzt = f.ersetzt;
         k.sued->VorhangfassadeSonderverglasung = f.sonder;
         k.sued->U_Vorhangfassade = f.u;
-        v.AnforderungFassadePruefen();
+        TNachweispruefung(v).AnforderungFassadePruefen();
         EXPECT_EQ(k.sued->U_MaxVorhangfassade, f.grenze) << f.u;
         EXPECT_EQ(k.sued->VorhangfassadePruefung, f.ergebnis) << f.u;
         EXPECT_EQ(v.Vorhangfassaden, f.ergebnis) << f.u;
@@ -706,9 +709,9 @@ TEST(Nachweis, RecalculationFillsTheEnvelopeAndMarksTheMonthlyBalanceNotComputed
     Klein k;
     TProjekt& v = *k.v;
     pb::Volumen(v, "Raum", 36.0);
-    v.Volumenberechnung();
+    Volumenberechnung(v);
     ProjektNeuBerechnen(v);
-    EXPECT_EQ(v.CanStartEnEV(), 0);
+    EXPECT_EQ(CanStartEnEV(v), 0);
     EXPECT_DOUBLE_EQ(v.Huellflaeche, 12.0);
     // The wall's U-value after its one layer: 1 / (0.13 + 0.24 / 0.5 + 0.04).
     const double u = 1.0 / (0.13 + 0.24 / 0.5 + 0.04);
@@ -724,9 +727,9 @@ TEST(Nachweis, RecalculationFillsTheEnvelopeAndMarksTheMonthlyBalanceNotComputed
 
     // Without volume the balance does not start; nothing placed at all gives 1.
     TProjekt leer;
-    EXPECT_EQ(leer.CanStartEnEV(), 1);
+    EXPECT_EQ(CanStartEnEV(leer), 1);
     v.V_e = 0.0;
-    EXPECT_EQ(v.CanStartEnEV(), 3);
+    EXPECT_EQ(CanStartEnEV(v), 3);
 }
 
 TEST(Nachweis, IndicesFromAFileNeverReachPastTheRows)

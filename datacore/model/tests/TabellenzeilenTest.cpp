@@ -3,6 +3,7 @@
 // damaged file or an empty variant that must not overflow a column or divide by zero.
 
 #include "PlatzierungTestHilfen.h"
+#include "model/TNachweiswahl.h"
 
 #include "model/TGesamtProjekt.h"
 #include "model/TTabellenzeilen.h"
@@ -188,7 +189,7 @@ TEST(Tabellenzeilen, AChangedExistingBuildingShowsTheLimitsOfTheMeasures)
     TRFenster& r = Fenstertyp(v, "Fenster", 1.4);
     TPFenster& w = Fenster(v, r, f, 1.0);
     SetSPRINTFCharacters('.', ',');
-    const int nachweis = v.WelcherNachweisEnEV();
+    const int nachweis = WelcherNachweisEnEV(v);
 
     TTabellenzeile z(13);
     t.UMax = 0.24;

@@ -140,6 +140,44 @@ TEST(Bilder, NewRecordsHoldTheirDefaults)
     EXPECT_STREQ(k.Kommentar, "");
 }
 
+// Copies field by field and constructors that set their own fields only give what the
+// image path gave: a material copied through its image, a default layer given the
+// material, a section whose every field took its table's default.
+TEST(Bilder, CopiesAndDefaultsMatchTheImagePath)
+{
+    std::vector<uint8_t> bild(TBaustoff::ImageLayout().Groesse);
+    uint32_t z = 12345;
+    for (uint8_t& b : bild) b = static_cast<uint8_t>((z = z * 1103515245u + 12345u) >> 16);
+    TBaustoff quelle;
+    TBaustoff::ImageLayout().Lesen(quelle, bild.data());
+    std::memset(quelle.Name, 'x', sizeof quelle.Name); // a text without its zero
+    std::memset(quelle.Herstellerzeilen, 'y', sizeof quelle.Herstellerzeilen);
+    quelle.Beschreibung->Add(new TTextString(0, "Zeile"));
+
+    TBaustoff ueberBild;
+    TBaustoff::ImageLayout().Kopieren(quelle, ueberBild);
+    const TBaustoff kopie(quelle);
+    EXPECT_EQ(TBaustoff::ImageLayout().Bild(kopie), TBaustoff::ImageLayout().Bild(ueberBild));
+    EXPECT_EQ(kopie.Beschreibung->GetItemsInContainer(), 1u);
+    TBaustoff zugewiesen;
+    zugewiesen = quelle;
+    EXPECT_EQ(TBaustoff::ImageLayout().Bild(zugewiesen), TBaustoff::ImageLayout().Bild(ueberBild));
+
+    TSchicht alt;
+    static_cast<TBaustoff&>(alt) = quelle;
+    const TSchicht neu(quelle);
+    EXPECT_EQ(TSchicht::ImageLayout().Bild(neu), TSchicht::ImageLayout().Bild(alt));
+    TSchicht vorgaben;
+    TSchicht::ImageLayout().Vorgaben(vorgaben);
+    EXPECT_EQ(TSchicht::ImageLayout().Bild(TSchicht()), TSchicht::ImageLayout().Bild(vorgaben));
+
+    const TEinfachBauteil eb;
+    TEinfachBauteil tabelle;
+    TEinfachBauteil::ImageLayout().Vorgaben(tabelle);
+    std::memcpy(tabelle.Name, eb.Name, sizeof eb.Name);
+    EXPECT_EQ(TEinfachBauteil::ImageLayout().Bild(eb), TEinfachBauteil::ImageLayout().Bild(tabelle));
+}
+
 TEST(Bilder, ResetsOfTheMoistureRecords)
 {
     TDiffusion d;

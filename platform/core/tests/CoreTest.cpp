@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,6 +60,76 @@ TEST(Container, NonOwningListLeavesElementsAlive)
     values.Add({4, 3});
     EXPECT_EQ(values[0].tag, 3);
     EXPECT_EQ(values[1].tag, 2);
+}
+
+// Elements sorted by their group, found by their number: the number index is not the
+// list's order, as for placed components (sorted by kind, found by number).
+struct Platzierung {
+    int gruppe;
+    int16_t nummer;
+    int tag;
+    bool operator<(const Platzierung& o) const { return gruppe < o.gruppe; }
+    bool operator==(const Platzierung& o) const { return gruppe == o.gruppe; }
+};
+
+std::vector<int> Tags(const TISListImp<Platzierung>& list)
+{
+    std::vector<int> tags;
+    for (auto* e : list) tags.push_back(e->tag);
+    return tags;
+}
+
+TEST(Container, ReadingInOnePassKeepsTheOrderOfInsertingOneAfterTheOther)
+{
+    // (group, tag) sequences with equal groups in and out of order, into an empty list and
+    // behind elements already listed.
+    const std::vector<std::vector<std::pair<int, int>>> faelle = {
+        {}, {{1, 1}}, {{3, 1}, {1, 2}, {2, 3}, {1, 4}, {3, 5}, {1, 6}}, {{2, 1}, {2, 2}, {2, 3}},
+        {{5, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}}};
+    for (const auto& vorhanden : {std::vector<std::pair<int, int>>{}, std::vector<std::pair<int, int>>{{2, 90}, {1, 91}}})
+        for (const auto& fall : faelle) {
+            TISListImp<Platzierung> einzeln, einmal;
+            for (auto [g, t] : vorhanden) {
+                einzeln.AddNachGleichen(new Platzierung{g, 0, t});
+                einmal.AddNachGleichen(new Platzierung{g, 0, t});
+            }
+            std::vector<Platzierung*> neu;
+            for (auto [g, t] : fall) {
+                einzeln.AddNachGleichen(new Platzierung{g, 0, t});
+                neu.push_back(new Platzierung{g, 0, t});
+            }
+            einmal.AlleNachGleichen(std::move(neu));
+            EXPECT_EQ(Tags(einmal), Tags(einzeln)) << fall.size() << " elements behind " << vorhanden.size();
+        }
+}
+
+TEST(Container, ANumberIsFoundByItsIndexAsAScanWouldFindIt)
+{
+    TISListImp<Platzierung> list;
+    list.Add(new Platzierung{2, 7, 1});
+    list.Add(new Platzierung{1, 9, 2});
+    list.Add(new Platzierung{3, 7, 3}); // a second 7 (a damaged file): the first in list order wins
+    EXPECT_EQ(list.MitSchluessel<&Platzierung::nummer>(7)->tag, 1);
+    EXPECT_EQ(list.MitSchluessel<&Platzierung::nummer>(9)->tag, 2);
+    EXPECT_EQ(list.MitSchluessel<&Platzierung::nummer>(8), nullptr);
+    EXPECT_EQ(list.MitSchluessel<&Platzierung::nummer>(70000), nullptr); // beyond the field's range
+
+    // The index follows every change of the list.
+    list.Add(new Platzierung{0, 8, 4});
+    EXPECT_EQ(list.MitSchluessel<&Platzierung::nummer>(8)->tag, 4);
+    list.DetachPointer(list.MitSchluessel<&Platzierung::nummer>(7), Delete);
+    EXPECT_EQ(list.MitSchluessel<&Platzierung::nummer>(7)->tag, 3);
+    list.Flush();
+    EXPECT_EQ(list.MitSchluessel<&Platzierung::nummer>(9), nullptr);
+
+    // A number changed in place is still found, under its new number only.
+    list.Add(new Platzierung{1, 5, 5});
+    list.Add(new Platzierung{2, 6, 6});
+    ASSERT_NE(list.MitSchluessel<&Platzierung::nummer>(5), nullptr);
+    list[0]->nummer = 50;
+    EXPECT_EQ(list.MitSchluessel<&Platzierung::nummer>(5), nullptr);
+    EXPECT_EQ(list.MitSchluessel<&Platzierung::nummer>(50)->tag, 5);
+    EXPECT_EQ(list.MitSchluessel<&Platzierung::tag>(6)->nummer, 6); // another field has its own index
 }
 
 TEST(Container, IndexedArrayRefusesIndexesOutside)

@@ -4,6 +4,7 @@
 
 #include "model/TBereichTWW.h"
 #include "model/TGesamtProjekt.h"
+#include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 #include "win/ScriptedMessageBoxes.h"
@@ -86,9 +87,9 @@ TEST(Beispielprojekt, ReadsBackWithTheFiguresOfTheHouse)
     EXPECT_NEAR(summen[BauteilartAussentuer].second, 1.1 * 2.1, 1e-9);
 
     // A new house proved by the simplified procedure, every requirement met.
-    EXPECT_EQ(v.WelcherNachweisEnEV(), 0);
+    EXPECT_EQ(WelcherNachweisEnEV(v), 0);
     EXPECT_EQ(v.VereinfachtesVerfahren, 1);
-    EXPECT_EQ(v.CanStartEnEV(), 0);
+    EXPECT_EQ(CanStartEnEV(v), 0);
     EXPECT_EQ(v.EnEVErfuellt, 1);
     EXPECT_EQ(v.ZaHeizkessel, 1);
     EXPECT_EQ(v.ZaVerteilung, 1);

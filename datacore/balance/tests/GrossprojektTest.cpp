@@ -1,0 +1,98 @@
+// A project of 3,000 placed components and 1,500 placed windows, written, read back and
+// recomputed: it arrives with the same list order, the same element images and the same
+// results, to the last bit, as the reader and the recalculation gave before they found
+// placements by key and read the lists in one pass. The figures below were taken from
+// that earlier code; a change that means to change a result renews them.
+
+#include "balance/TEnergiebilanz.h"
+#include "model/TGesamtProjekt.h"
+#include "model/THuellErgebnis.h"
+#include "support/Grossprojekt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+uint64_t Fnv(const void* p, size_t n, uint64_t h = 1469598103934665603ull)
+{
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) {
+        h ^= b[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+uint64_t Bits(double x)
+{
+    uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+TEST(Grossprojekt, ReadsAndRecomputesToTheResultsOfTheEarlierCode)
+{
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "grossprojekt_test";
+    std::filesystem::create_directories(ordner);
+    const std::filesystem::path datei = ordner / "gross.pbt";
+    {
+        TGesamtProjekt g(ordner.string() + "/");
+        auto* v = new TProjekt();
+        projektbau::Grossprojekt(*v, 3000);
+        Volumenberechnung(*v);
+        ProjektNeuBerechnen(*v);
+        g.Varianten.Add(v);
+        ASSERT_TRUE(g.SpeichernAls(datei));
+    }
+    TGesamtProjekt g;
+    ASSERT_EQ(g.Oeffnen(datei), 0);
+    const TProjekt& v = *g.AktVariante;
+
+    // The monthly balance has no climate here (its figures are NaN in both codes).
+    const double werte[] = {v.Huellflaeche, v.Bauteilflaeche, v.Fensterflaeche, v.Fensterflaechenanteil, v.V_e,
+                            v.A_N, v.H_T[0], v.H_T[1], v.H_V[0], v.H_V[1], v.Q_h[13], v.HTStrich[0], v.HTStrich[1]};
+    const double erwartet[] = {0x1.d4bffffffff9dp+15, 0x1.c277fffffffa6p+15, 0x1.247ffffffff75p+11,
+                               0x1.3f7ced91686d7p-5,  0x1.388p+14,           0x1.9p+12,
+                               0x1.6d3fe8d755db4p+14, 0x1.3e5fe8d755db6p+14, 0x1.dcp+11,
+                               0x1.dbp+11,            0x1.44180f9d1d458p+20, 0x1.8ef3341e675b2p-2,
+                               0x1.5bc000eb34277p-2};
+    for (size_t i = 0; i < std::size(werte); ++i) EXPECT_EQ(Bits(werte[i]), Bits(erwartet[i])) << "figure " << i;
+
+    ASSERT_EQ(v.PBauteile.GetItemsInContainer(), 3000u);
+    ASSERT_EQ(v.PFensterListe.GetItemsInContainer(), 1500u);
+    uint64_t h = Fnv(nullptr, 0);
+    for (const TPBauteil* p : v.PBauteile) h = Fnv(&p->Nummer, sizeof p->Nummer, h);
+    EXPECT_EQ(h, 0x4effd7bc6696e15bull) << "order of the placed components";
+    h = Fnv(nullptr, 0);
+    for (const TPFenster* p : v.PFensterListe) h = Fnv(&p->Nummer, sizeof p->Nummer, h);
+    EXPECT_EQ(h, 0xebf8d79a7aacf397ull) << "order of the placed windows";
+
+    // The image holds what the plant tables give: the earlier code gave the first value
+    // with the program folder's standard tables (as CTest runs the tests), the second
+    // without them.
+    const auto bild = TProjekt::ImageLayout().Bild(v);
+    const uint64_t bildwert = Fnv(bild.data(), bild.size());
+    EXPECT_TRUE(bildwert == 0xc4c5abcf332b49d6ull || bildwert == 0xf91a199762138e79ull)
+        << "the variant's image with every result: " << std::hex << bildwert;
+    h = Fnv(nullptr, 0);
+    for (const TPBauteil* p : v.PBauteile) {
+        const auto b = TPBauteil::ImageLayout().Bild(*p);
+        h = Fnv(b.data(), b.size(), h);
+    }
+    for (const TPFenster* p : v.PFensterListe) {
+        const auto b = TPFenster::ImageLayout().Bild(*p);
+        h = Fnv(b.data(), b.size(), h);
+    }
+    for (const TFassade* f : v.Fassaden) {
+        const auto b = TFassade::ImageLayout().Bild(*f);
+        h = Fnv(b.data(), b.size(), h);
+    }
+    EXPECT_EQ(h, 0xb6d52343b8ac7416ull) << "the images of the placements and facades";
+    std::filesystem::remove_all(ordner);
+}
+
+} // namespace
