@@ -10,6 +10,7 @@
 #include "programm/Texte.h"
 
 #include "model/TGesamtProjekt.h"
+#include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
@@ -112,8 +113,8 @@ void TProjektDialog::ProjektdatenAnzeigen()
     setzen(IDC_GEBAEUDETYP, typ);
 
     // 4.-7. The procedure and its figures.
-    const bool berechenbar = v->CanStartEnEV() == 0;
-    const int verfahren = v->WelchesVerfahren();
+    const bool berechenbar = CanStartEnEV(*v) == StartBereit;
+    const int verfahren = WelchesVerfahren(*v);
     const auto leeren = [&] {
         for (int id : {IDC_VOLUMEN, IDC_FLAECHE, IDC_AVE, IDC_QP_VORHANDEN, IDC_QP_ZULAESSIG, IDC_HT_VORHANDEN, IDC_HT_ZULAESSIG,
                        IDC_NUTZFLAECHE, IDC_EP})
@@ -190,7 +191,7 @@ void TProjektDialog::ProjektdatenAnzeigen()
     }
 
     // 8. Public-law status.
-    setzen(IDC_RECHTSSTATUS, Text(v->OeffentlichRechtlicherNachweis() ? IDS_OEFFENTLICH_RECHTLICH : IDS_NICHT_OEFFENTLICH_RECHTLICH));
+    setzen(IDC_RECHTSSTATUS, Text(OeffentlichRechtlicherNachweis(*v) ? IDS_OEFFENTLICH_RECHTLICH : IDS_NICHT_OEFFENTLICH_RECHTLICH));
 
     // 9. The verdict.
     const bool neubauStufe = v->Bestandsgebaeude == 0 && v->Nutzung == 0 && v->Zusatzanforderung > 0;

@@ -15,6 +15,7 @@
 #include "project/TProjektWindow.h"
 
 #include "model/TGesamtProjekt.h"
+#include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
@@ -659,7 +660,7 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     v.HTStrichMax[0] = 0.5;
     v.EnEVErfuellt = 1;
     v.NachweisErfuellt = 1;
-    ASSERT_EQ(v.CanStartEnEV(), 0);
+    ASSERT_EQ(CanStartEnEV(v), StartBereit);
     SetSPRINTFCharacters(0, ',');
     zeigen();
     EXPECT_EQ(text(IDC_VOLUMEN), "123457 m\xb3");
