@@ -211,6 +211,13 @@ struct TPdfDokument::TImpl {
         auto [it, neu] = Seiten.try_emplace(seite.getObjGen());
         TSeite& s = it->second;
         if (neu) {
+            // A page whose set-up throws keeps no half-made entry that later calls would draw into.
+            struct TZurueck {
+                std::map<QPDFObjGen, TSeite>& Seiten;
+                QPDFObjGen Schluessel;
+                bool Fertig = false;
+                ~TZurueck() { if (!Fertig) Seiten.erase(Schluessel); }
+            } zurueck{Seiten, seite.getObjGen()};
             QPDFPageObjectHelper hilfe(seite);
             QPDFObjectHandle box = hilfe.getCropBox();
             if (box.isRectangle()) {
@@ -223,6 +230,7 @@ struct TPdfDokument::TImpl {
             hilfe.addPageContents(Pdf->newStream(std::string("q\n")), true);
             s.Strom = Pdf->newStream(std::string());
             hilfe.addPageContents(s.Strom, false);
+            zurueck.Fertig = true;
         }
         return &s;
     }
@@ -327,6 +335,9 @@ bool Pruefen(QPDF& pdf)
 {
     if (pdf.getAllPages().empty()) return false;
     pdf.pushInheritedAttributesToPage();
+    // Every page must take our drawing: its contents are a stream or an array of streams
+    // (getPageContents throws for anything else, such as a null reference in the array).
+    for (QPDFObjectHandle seite : pdf.getAllPages()) static_cast<void>(seite.getPageContents());
     Pl_Discard nichts;
     QPDFWriter w(pdf);
     w.setOutputPipeline(&nichts);
