@@ -34,8 +34,8 @@ enum TFassadentyp : int16_t {
 
 // The variant's settings that a facade's recomputation takes.
 struct TFassadenVorgaben {
-    int Nachweis = 0;                         // proof kind (TProjekt::WelcherNachweisEnEV)
-    int Verfahren = 0;                        // procedure class (TProjekt::WelchesVerfahren)
+    int Nachweis = 0;                         // proof kind (WelcherNachweisEnEV, model/TNachweiswahl.h)
+    int Verfahren = 0;                        // procedure class (WelchesVerfahren, model/TNachweiswahl.h)
     int NormaleInnentemperatur = 0;           // non-zero: building with normal inside temperatures
     int OrientierungWest = 0;                 // non-zero: the facade and its windows taken as facing west
     int MinFugenklasse = 0;                   // minimum joint permeability class of the windows

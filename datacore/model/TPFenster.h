@@ -104,8 +104,8 @@ public:
     // [W/(m2 K)] chooses the irradiation set of existing buildings.
     void I_SVereinfachtesVerfahrenBerechnen(bool bestandSpezifisch, double spezWaermeverlust);
     // The window's calculation with the variant's settings:
-    //   nachweis                proof kind (TProjekt::WelcherNachweisEnEV)
-    //   verfahren               procedure class (TProjekt::WelchesVerfahren)
+    //   nachweis                proof kind (WelcherNachweisEnEV, model/TNachweiswahl.h)
+    //   verfahren               procedure class (WelchesVerfahren, model/TNachweiswahl.h)
     //   normaleInnentemperatur  building with normal inside temperatures
     //   orientierungWest        every window taken as facing west
     //   minFugenklasse          minimum joint permeability class
