@@ -337,7 +337,11 @@ bool Pruefen(QPDF& pdf)
     pdf.pushInheritedAttributesToPage();
     // Every page must take our drawing: its contents are a stream or an array of streams
     // (getPageContents throws for anything else, such as a null reference in the array).
-    for (QPDFObjectHandle seite : pdf.getAllPages()) static_cast<void>(seite.getPageContents());
+    // Each page must be found again in the page tree, as moving and deleting find it there.
+    for (QPDFObjectHandle seite : pdf.getAllPages()) {
+        static_cast<void>(seite.getPageContents());
+        static_cast<void>(pdf.findPage(seite));
+    }
     Pl_Discard nichts;
     QPDFWriter w(pdf);
     w.setOutputPipeline(&nichts);
