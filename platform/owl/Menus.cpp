@@ -1,5 +1,6 @@
 #include "owl/Menus.h"
 
+#include "ActionEnabler.h"
 #include "WidgetBridge.h"
 #include "owl/TModalHandler.h"
 #include "owl/TModule.h"
@@ -92,24 +93,6 @@ void Aufbauen(QMenu* menu, const TMenuData& d)
     }
 }
 
-// An item's enabling as the owner's enablers decide it.
-class TPopupEnabler : public TCommandEnabler
-{
-public:
-    TPopupEnabler(UINT id, QAction* a) : TCommandEnabler(id), Action(a) {}
-    void SetCheck(int state) override
-    {
-        TCommandEnabler::SetCheck(state);
-        Action->setCheckable(true);
-        Action->setChecked(state == Checked);
-    }
-    void SetText(const char* text) override
-    {
-        TCommandEnabler::SetText(text);
-        Action->setText(FromCp1252(text));
-    }
-    QAction* Action;
-};
 
 void Freigeben(QMenu* menu, TWindow* owner)
 {
@@ -119,7 +102,7 @@ void Freigeben(QMenu* menu, TWindow* owner)
             continue;
         }
         if (a->isSeparator() || !a->data().isValid()) continue;
-        TPopupEnabler ce(a->data().toUInt(), a);
+        TActionEnabler ce(a, false);
         const bool grau = !a->isEnabled();
         owner->EvCommandEnable(ce);
         // An enabler that enables decides; one that only sets the check leaves the item as

@@ -1,5 +1,6 @@
 #include "owl/TFrameWindow.h"
 
+#include "ActionEnabler.h"
 #include "WidgetBridge.h"
 #include "owl/Gadgets.h"
 #include "owl/TApplication.h"
@@ -135,33 +136,6 @@ void TFrameWindow::BuildMenu()
     main->setMenuBar(MenuBar);
 }
 
-namespace {
-
-// A menu item's enabling, as the enablers decide it.
-class TMenuItemEnabler : public TCommandEnabler {
-public:
-    explicit TMenuItemEnabler(QAction* a) : TCommandEnabler(a->data().toUInt()), Action(a) {}
-    void Enable(bool enable) override
-    {
-        TCommandEnabler::Enable(enable);
-        Action->setEnabled(enable);
-    }
-    void SetCheck(int state) override
-    {
-        TCommandEnabler::SetCheck(state);
-        Action->setCheckable(true);
-        Action->setChecked(state == Checked);
-    }
-    void SetText(const char* text) override
-    {
-        TCommandEnabler::SetText(text);
-        Action->setText(FromCp1252(text));
-    }
-    QAction* Action;
-};
-
-} // namespace
-
 void TFrameWindow::EnableMenu(QMenu* menu)
 {
     for (QAction* a : menu->actions()) {
@@ -170,7 +144,7 @@ void TFrameWindow::EnableMenu(QMenu* menu)
             continue;
         }
         if (a->isSeparator() || !a->data().isValid()) continue;
-        TMenuItemEnabler ce(a);
+        TActionEnabler ce(a, true);
         EvCommandEnable(ce);
     }
 }
@@ -181,7 +155,7 @@ void TFrameWindow::UpdateMenuEnabling()
     for (QAction* a : MenuBar->actions()) {
         if (a->menu()) EnableMenu(a->menu());
         else if (a->data().isValid()) {
-            TMenuItemEnabler ce(a);
+            TActionEnabler ce(a, true);
             EvCommandEnable(ce);
         }
     }
