@@ -10,6 +10,7 @@
 #include "model/TFormelSammlung.h"
 #include "records/TTextString.h"
 #include "normtables/TNormdaten.h"
+#include "programm/ProjektSperre.h"
 #include "records/TEinfachBauteil.h"
 #include "toolbelt/ProfileText.h"
 #include "toolbelt/TCalculator.h"
@@ -721,6 +722,24 @@ Befund RechnerLesen(std::string_view d)
     return Befund::Ganz;
 }
 
+// ---- lock files of open projects -----------------------------------------------------------
+
+std::vector<TMuster> SperreMuster()
+{
+    return {{"anna\nbuero-3\n4711\n", {}, 0}, {"bert\n\n12\n", {}, 0}};
+}
+
+// Another user's program writes the lock file; its holder text is shown in a message.
+Befund SperreLesen(std::string_view d)
+{
+    const char* name = "sperre";
+    const std::string inhaber = TProjektSperre::InhaberAusText(d);
+    if (inhaber.find('\n') != std::string::npos) Verletzt(name, "a holder text over more than one line");
+    if (inhaber.size() > 599 + 32) Verletzt(name, "a holder text longer than the lock file's text");
+    if (inhaber != TProjektSperre::InhaberAusText(d)) Verletzt(name, "the same text gives another holder");
+    return Befund::Ganz;
+}
+
 // ---- standard-data files ---------------------------------------------------------------
 
 std::vector<TMuster> NormMuster()
@@ -785,6 +804,7 @@ const std::vector<TLeser>& AlleLeser()
         {"profiletext", ProfileMuster, ProfileLesen, SchnittBeliebig, Befund::Beliebig},
         {"rechner", RechnerMuster, RechnerLesen, SchnittBeliebig, Befund::Beliebig},
         {"normtabelle", NormMuster, NormLesen, SchnittStreng, Befund::Fehler},
+        {"sperre", SperreMuster, SperreLesen, SchnittBeliebig, Befund::Beliebig},
     };
     static const bool eingetragen = (ProjektLeserEintragen(leser), Upgrade16LeserEintragen(leser),
                                      Upgrade11LeserEintragen(leser), Upgrade19LeserEintragen(leser),

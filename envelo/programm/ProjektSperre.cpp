@@ -26,13 +26,19 @@ std::string Rechner()
     return name;
 }
 
-// The holder as the lock file names it: three lines, user, machine, process.
 std::string InhaberLesen(int fd)
 {
     char puffer[600] = {};
     const ssize_t n = ::pread(fd, puffer, sizeof puffer - 1, 0);
     if (n <= 0) return {};
-    std::istringstream zeilen(std::string(puffer, static_cast<size_t>(n)));
+    return TProjektSperre::InhaberAusText(std::string_view(puffer, static_cast<size_t>(n)));
+}
+
+} // namespace
+
+std::string TProjektSperre::InhaberAusText(std::string_view inhalt)
+{
+    std::istringstream zeilen(std::string(inhalt.substr(0, 599)));
     std::string benutzer, rechner, prozess;
     std::getline(zeilen, benutzer);
     std::getline(zeilen, rechner);
@@ -43,8 +49,6 @@ std::string InhaberLesen(int fd)
     if (!prozess.empty()) text += " (Prozess " + prozess + ")";
     return text;
 }
-
-} // namespace
 
 std::string TProjektSperre::Sperrdatei(const std::string& projektPfad)
 {

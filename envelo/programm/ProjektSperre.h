@@ -6,6 +6,7 @@
 // too, so a lock file left behind is taken over by the next opening.
 
 #include <string>
+#include <string_view>
 
 class TProjektSperre {
 public:
@@ -29,6 +30,9 @@ public:
 
     // ".<name>.lock" in the project's folder.
     static std::string Sperrdatei(const std::string& projektPfad);
+    // The holder as a lock file's text names it (user, machine, process on three lines;
+    // the first 599 bytes count); empty when no user is named.
+    static std::string InhaberAusText(std::string_view text);
 
 private:
     int Fd = -1;
