@@ -67,16 +67,23 @@ std::string Stamm(const std::string& name)
     return p == std::string::npos || p == 0 ? name : name.substr(0, p);
 }
 
-// Whether `eintrag` is the name of a save's temporary file (".<name>.XXXXXX", the six
-// characters mkstemp chooses) of a file whose stem is `stamm`.
+// A save's temporary file: ".<name>.speichert.XXXXXX" beside the file, the six characters
+// mkstemp's; the word in the middle keeps a user's own hidden files out of the clean-up.
+constexpr const char* TempZeichen = ".speichert.";
+
+// Whether `eintrag` is the name of a save's temporary file of a file whose stem is `stamm`.
 bool TemporaererName(const std::string& eintrag, const std::string& stamm)
 {
-    if (eintrag.size() < 1 + 1 + 7 || eintrag[0] != '.' || eintrag[eintrag.size() - 7] != '.') return false;
+    const std::string mitte = TempZeichen;
+    const size_t rest = mitte.size() + 6;
+    if (eintrag.size() < 1 + 1 + rest || eintrag[0] != '.' ||
+        eintrag.compare(eintrag.size() - rest, mitte.size(), mitte) != 0)
+        return false;
     for (size_t i = eintrag.size() - 6; i < eintrag.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(eintrag[i]);
         if (!std::isalnum(c)) return false;
     }
-    return Stamm(eintrag.substr(1, eintrag.size() - 8)) == stamm;
+    return Stamm(eintrag.substr(1, eintrag.size() - 1 - rest)) == stamm;
 }
 
 // A save holds its temporary file under an exclusive flock until the rename, so one whose
@@ -112,7 +119,7 @@ bool Speichern(const std::string& target, const std::function<bool(FILE*)>& writ
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return false;
     const std::string ordner = Ordner(target);
     TemporaereEntfernen(ordner, Stamm(Dateiteil(target)));
-    std::string vorlage = ordner + "/." + Dateiteil(target) + ".XXXXXX";
+    std::string vorlage = ordner + "/." + Dateiteil(target) + TempZeichen + "XXXXXX";
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0) return false;
     const std::string temp = vorlage;

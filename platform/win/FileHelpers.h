@@ -36,7 +36,7 @@ BOOL MoveFile(const char* from, const char* to);
 // over the target (keeping an existing target's permissions). When `write` returns false,
 // throws, or any step fails, the temporary file is removed, the target stays untouched and
 // the result is false.
-// The temporary file is ".<name>.XXXXXX" beside the target. Each save first removes the
+// The temporary file is ".<name>.speichert.XXXXXX" beside the target. Each save first removes the
 // temporary files that killed saves left of the files beside the target with the target's
 // stem ("haus.pbt", "haus.ini", ...): those of the user's own that no running save holds.
 [[nodiscard]] bool AtomicSave(const std::string& target, const std::function<bool(FILE*)>& write);

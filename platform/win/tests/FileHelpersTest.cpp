@@ -61,13 +61,15 @@ TEST(AtomicSave, RemovesWhatKilledSavesLeftOfTheFilesOfItsStem)
 {
     TTempOrdner ordner;
     const std::string ziel = ordner.Datei("haus.pbt");
-    const char* reste[] = {".haus.pbt.Ab12Cd", ".haus.ini.xY34Zq", ".haus.pbe.000000"};
-    const char* bleiben[] = {".garten.pbt.Ab12Cd", ".haus.pbt.Ab12C", ".haus.pbt.Ab12Cd7", ".haus.pbt.Ab-2Cd",
-                             "haus.pbt.Ab12Cd", ".haus.pbt.Ab12Cd.txt"};
+    const char* reste[] = {".haus.pbt.speichert.Ab12Cd", ".haus.ini.speichert.xY34Zq", ".haus.pbe.speichert.000000"};
+    // A user's own hidden file of the same form without the save's word stays too.
+    const char* bleiben[] = {".garten.pbt.speichert.Ab12Cd", ".haus.pbt.speichert.Ab12C", ".haus.pbt.speichert.Ab12Cd7",
+                             ".haus.pbt.speichert.Ab-2Cd", "haus.pbt.speichert.Ab12Cd",
+                             ".haus.pbt.speichert.Ab12Cd.txt", ".haus.pbt.Ab12Cd", ".haus.pbt.abc123"};
     for (const char* n : reste) Schreiben(ordner.Datei(n), "halb");
     for (const char* n : bleiben) Schreiben(ordner.Datei(n), "fremd");
     // One held by a save still running in another process.
-    const std::string laufend = ordner.Datei(".haus.pbt.Lauf01");
+    const std::string laufend = ordner.Datei(".haus.pbt.speichert.Lauf01");
     Schreiben(laufend, "laeuft");
     const int fd = ::open(laufend.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
