@@ -73,7 +73,10 @@ void TChartAufzeichnung::ChartAktualisieren(const TChartDaten* daten)
 
 void TChartAufzeichnung::CloseChart() { Aufrufe.push_back("CloseChart"); }
 
-void TChartAufzeichnung::ChartVisible(short sichtbar) { Aufrufe.push_back("ChartVisible(" + std::to_string(sichtbar) + ")"); }
+void TChartAufzeichnung::ChartVisible(short sichtbar)
+{
+    Aufrufe.push_back("ChartVisible(" + std::to_string(sichtbar) + ")");
+}
 
 namespace {
 
@@ -113,10 +116,9 @@ TChartDaten ChartDatenFuellen(const TProgrammZustand& zustand)
         if ((v->EnEVAusgabe == 0 || v->EnEVAusgabe == 1) && v->Nutzung == 0 && v->Kuehlung != 0) d.Kuehlung = 1;
 
         const TVerfahrensklasse klasse = WelchesVerfahren(*v);
-        const bool rechnen =
-            CanStartEnEV(*v) == StartBereit &&
-            (klasse == VerfahrenEnergiebilanz ||
-             (klasse == VerfahrenBauteile && (v->Wert243 != 0 || v->BestandMassnahme == 3)));
+        const bool rechnen = CanStartEnEV(*v) == StartBereit &&
+                             (klasse == VerfahrenEnergiebilanz ||
+                              (klasse == VerfahrenBauteile && (v->Wert243 != 0 || v->BestandMassnahme == 3)));
         if (rechnen) {
             const int b = v->Verfahrensindex == 1 ? 1 : 0;
             d.Anforderung[i] = klasse == VerfahrenEnergiebilanz && v->BestandMassnahme != 3 ? 100.0 : 0.0;
@@ -133,21 +135,20 @@ TChartDaten ChartDatenFuellen(const TProgrammZustand& zustand)
                 d.Q_S_opak[i] = -v->Q_S_opak[12 + b];
                 d.Q_S[i] = -v->Q_S_genutzt[12 + b];
                 d.Heizenergie[i] = d.Q_T[i] + d.Q_V[i] + d.Q_W[i] + d.Q_NA[i] + d.Q_i[i] + d.Q_S_opak[i] + d.Q_S[i];
-                d.EndenergieWaerme[i] =
-                    TAnlagenberechnung::Endenergiebedarf1(*v) + TAnlagenberechnung::Endenergiebedarf2(*v) - v->Q_E_Kuehlung;
+                d.EndenergieWaerme[i] = TAnlagenberechnung::Endenergiebedarf1(*v) +
+                                        TAnlagenberechnung::Endenergiebedarf2(*v) - v->Q_E_Kuehlung;
                 d.EndenergieKuehlung[i] = v->Q_E_Kuehlung;
                 d.PrimaerenergieWaerme[i] = v->Q_P[b] - v->Q_P_Kuehlung;
                 d.PrimaerenergieKuehlung[i] = v->Q_P_Kuehlung;
-                if (v->QPDoppelStrichMax[b] <= 0 && v->QPStrichMax <= 0 && v->Sonderheizung >= 1 && v->Sonderheizung <= 4 &&
-                    !v->Ausweisschalter1) {
+                if (v->QPDoppelStrichMax[b] <= 0 && v->QPStrichMax <= 0 && v->Sonderheizung >= 1 &&
+                    v->Sonderheizung <= 4 && !v->Ausweisschalter1) {
                     d.EndenergieWaerme[i] = d.EndenergieKuehlung[i] = 0.0;
                     d.PrimaerenergieWaerme[i] = d.PrimaerenergieKuehlung[i] = 0.0;
                 }
             }
             // The shares are taken of H_T, so H_T is what must be above zero.
             for (int k = 0; k < 8; ++k)
-                d.Transmissionsanteile[k][i] =
-                    v->H_T_ohneWB[b] > 0 ? Prozent(v->H_T_Gruppen[b][k], v->H_T[b]) : 0.0;
+                d.Transmissionsanteile[k][i] = v->H_T_ohneWB[b] > 0 ? Prozent(v->H_T_Gruppen[b][k], v->H_T[b]) : 0.0;
             if (d.Transmissionsanteile[7][i] > 0.0001) d.Zuschlag = 1;
         }
         ++i;

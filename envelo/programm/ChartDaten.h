@@ -21,26 +21,27 @@ class TProgrammZustand;
 
 inline constexpr int ChartVarianten = 30; // columns of the record: a project holds at most 30 variants
 
-struct TChartDaten {
-    uint8_t Kuehlung;                       // a variant shows the two cooling series
-    uint8_t Zuschlag;                       // a variant's surcharge share exceeds 0.0001
-    int32_t Anzahl;                         // variants entered
-    int32_t AktuelleVariante;               // column of the current variant
-    char Namen[ChartVarianten][30];         // variant names
-    uint8_t Heizwaermebilanz[ChartVarianten]; // 1: the variant has a heat balance (normal inside temperatures)
-    double Anforderung[ChartVarianten];     // permitted value shown as 100 [%]
-    double Primaerenergie[ChartVarianten];  // primary energy of the permitted value [%]
-    double Transmission[ChartVarianten];    // transmission heat loss H_T' of the permitted value [%]
-    double Q_T[ChartVarianten];             // transmission losses [kWh/a]
-    double Q_V[ChartVarianten];             // ventilation losses [kWh/a]
-    double Q_W[ChartVarianten];             // hot-water heat [kWh/a]
-    double Q_NA[ChartVarianten];            // night set-back [kWh/a]
-    double Q_i[ChartVarianten];             // minus the utilised internal gains [kWh/a]
-    double Q_S_opak[ChartVarianten];        // minus the solar gains of opaque components [kWh/a]
-    double Q_S[ChartVarianten];             // minus the utilised solar gains [kWh/a]
-    double Heizenergie[ChartVarianten];     // the sum of the seven above, shown as 100 % [kWh/a]
-    double EndenergieWaerme[ChartVarianten];   // [kWh/a]
-    double EndenergieKuehlung[ChartVarianten]; // [kWh/a]
+struct TChartDaten
+{
+    uint8_t Kuehlung;                              // a variant shows the two cooling series
+    uint8_t Zuschlag;                              // a variant's surcharge share exceeds 0.0001
+    int32_t Anzahl;                                // variants entered
+    int32_t AktuelleVariante;                      // column of the current variant
+    char Namen[ChartVarianten][30];                // variant names
+    uint8_t Heizwaermebilanz[ChartVarianten];      // 1: the variant has a heat balance (normal inside temperatures)
+    double Anforderung[ChartVarianten];            // permitted value shown as 100 [%]
+    double Primaerenergie[ChartVarianten];         // primary energy of the permitted value [%]
+    double Transmission[ChartVarianten];           // transmission heat loss H_T' of the permitted value [%]
+    double Q_T[ChartVarianten];                    // transmission losses [kWh/a]
+    double Q_V[ChartVarianten];                    // ventilation losses [kWh/a]
+    double Q_W[ChartVarianten];                    // hot-water heat [kWh/a]
+    double Q_NA[ChartVarianten];                   // night set-back [kWh/a]
+    double Q_i[ChartVarianten];                    // minus the utilised internal gains [kWh/a]
+    double Q_S_opak[ChartVarianten];               // minus the solar gains of opaque components [kWh/a]
+    double Q_S[ChartVarianten];                    // minus the utilised solar gains [kWh/a]
+    double Heizenergie[ChartVarianten];            // the sum of the seven above, shown as 100 % [kWh/a]
+    double EndenergieWaerme[ChartVarianten];       // [kWh/a]
+    double EndenergieKuehlung[ChartVarianten];     // [kWh/a]
     double PrimaerenergieWaerme[ChartVarianten];   // [kWh/a]
     double PrimaerenergieKuehlung[ChartVarianten]; // [kWh/a]
     // Shares of the loss groups in H_T: walls, windows, roof, ground, partition walls,
@@ -54,12 +55,14 @@ struct TChartDaten {
 // The placement of the chart window: left, top, height, width, the upper and the lower
 // panel's height, the three check boxes (1 or 0) and the visibility. A first value of -1
 // is the default placement.
-struct TChartWindowDaten {
+struct TChartWindowDaten
+{
     std::array<int32_t, 10> Werte{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 // What the program calls on the chart library.
-class TChartBibliothek {
+class TChartBibliothek
+{
 public:
     virtual ~TChartBibliothek() = default;
     virtual bool CreateChart(const std::string& hilfeDatei, void* besitzer) = 0;
@@ -72,7 +75,8 @@ public:
 };
 
 // The stand-in: keeps every call and the image of every record; no window.
-class TChartAufzeichnung : public TChartBibliothek {
+class TChartAufzeichnung : public TChartBibliothek
+{
 public:
     bool CreateChart(const std::string& hilfeDatei, void* besitzer) override;
     void ShowChart() override;
@@ -82,9 +86,9 @@ public:
     void CloseChart() override;
     void ChartVisible(short sichtbar) override;
 
-    std::vector<std::string> Aufrufe;                    // "CreateChart", "ShowChart", "ShowChart(...)", ...
-    std::vector<std::array<uint8_t, 6460>> Bilder;       // the records handed over, as images
-    TChartWindowDaten Platzierung;                       // the placement last shown
+    std::vector<std::string> Aufrufe;              // "CreateChart", "ShowChart", "ShowChart(...)", ...
+    std::vector<std::array<uint8_t, 6460>> Bilder; // the records handed over, as images
+    TChartWindowDaten Platzierung;                 // the placement last shown
     std::string HilfeDatei;
 };
 

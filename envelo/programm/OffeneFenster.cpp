@@ -48,7 +48,8 @@ bool DiagrammZeigt(const TListenfenster& e, const void* schluessel)
         return false;
     if (k->Bauteilnummer != -1) return true;
     const TBauteilSchluessel& s = e.RBauteil->Schluessel;
-    return s.Datenbank == k->Datenbank && s.Gruppe == k->Gruppe && s.Untergruppe == k->Untergruppe && s.Nummer == k->Nummer;
+    return s.Datenbank == k->Datenbank && s.Gruppe == k->Gruppe && s.Untergruppe == k->Untergruppe &&
+           s.Nummer == k->Nummer;
 }
 
 template <class T> bool Gleich(const T* a, const void* schluessel)
@@ -68,16 +69,23 @@ void FensterverzeichnisLeeren() { Fensterverzeichnis() = TOffeneFenster{}; }
 
 void Austragen(TFensterListe& liste, const TWindow* fenster)
 {
-    liste.erase(std::remove_if(liste.begin(), liste.end(), [fenster](const TListenfenster& e) { return e.Fenster == fenster; }),
-                liste.end());
+    liste.erase(
+        std::remove_if(liste.begin(), liste.end(), [fenster](const TListenfenster& e) { return e.Fenster == fenster; }),
+        liste.end());
 }
 
 bool BauteilWindowCondFunc(const TListenfenster& e, const void* k) { return Gleich(e.RBauteil, k); }
 bool FensterWindowCondFunc(const TListenfenster& e, const void* k) { return Gleich(e.RFenster, k); }
 bool BauteilDatenPBauteilCondFunc(const TListenfenster& e, const void* k) { return Gleich(e.PBauteil, k); }
 bool FensterDatenPFensterCondFunc(const TListenfenster& e, const void* k) { return Gleich(e.PFenster, k); }
-bool BauteilDatenRBauteilCondFunc(const TListenfenster& e, const void* k) { return !e.PBauteil && Gleich(e.RBauteil, k); }
-bool FensterDatenRFensterCondFunc(const TListenfenster& e, const void* k) { return !e.PFenster && Gleich(e.RFenster, k); }
+bool BauteilDatenRBauteilCondFunc(const TListenfenster& e, const void* k)
+{
+    return !e.PBauteil && Gleich(e.RBauteil, k);
+}
+bool FensterDatenRFensterCondFunc(const TListenfenster& e, const void* k)
+{
+    return !e.PFenster && Gleich(e.RFenster, k);
+}
 bool PeriodenDatenCondFunc(const TListenfenster& e, const void* k) { return Gleich(e.RBauteil, k); }
 bool TemperaturverlaufDatenCondFunc(const TListenfenster& e, const void* k) { return Gleich(e.RBauteil, k); }
 bool TempWindowCondFunc(const TListenfenster& e, const void* k) { return DiagrammZeigt(e, k); }

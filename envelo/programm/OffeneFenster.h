@@ -32,7 +32,8 @@ inline constexpr int NeuBerechnetKonstruktionUebernommen = 0; // the component d
 inline constexpr int NeuBerechnetKonstruktion = 1;            // a component's construction changed
 inline constexpr int NeuBerechnetProjekt = 2;                 // project data changed
 
-struct TEinzelfenster {
+struct TEinzelfenster
+{
     bool Offen = false;
     TWindow* Fenster = nullptr;
 
@@ -50,7 +51,8 @@ struct TEinzelfenster {
 };
 
 // A window of a list, with what it shows.
-struct TListenfenster {
+struct TListenfenster
+{
     TWindow* Fenster = nullptr;
     TRBauteil* RBauteil = nullptr; // the component type edited or shown
     TRFenster* RFenster = nullptr; // the window type edited or shown
@@ -60,35 +62,36 @@ struct TListenfenster {
 };
 using TFensterListe = std::vector<TListenfenster>;
 
-struct TOffeneFenster {
+struct TOffeneFenster
+{
     TEinzelfenster BibliothekBauteilblaetter; // library component sheets
     TEinzelfenster BibliothekFensterblaetter; // library window sheets
     TFensterListe Bauteildatenblaetter;
-    TFensterListe Periodendatenblaetter;      // periodic heat transfer
-    TFensterListe Temperaturverlaufblaetter;  // temperature profile sheets
+    TFensterListe Periodendatenblaetter;     // periodic heat transfer
+    TFensterListe Temperaturverlaufblaetter; // temperature profile sheets
     TFensterListe Fensterdatenblaetter;
     TFensterListe Glaserdiagramme;
     TFensterListe Temperaturdiagramme;
     TEinzelfenster Projektdatenblatt;
     TEinzelfenster Massendatenblatt;
     TEinzelfenster Anlagenbewertung;
-    TEinzelfenster Energiebedarfsausweis;     // energy or heat demand certificate
+    TEinzelfenster Energiebedarfsausweis; // energy or heat demand certificate
     TEinzelfenster KfWCO2Blatt;
-    TEinzelfenster Fassadendatenblatt;        // envelope sheet
+    TEinzelfenster Fassadendatenblatt; // envelope sheet
     TEinzelfenster Bauteiluebersicht;
-    TEinzelfenster Flaechendatenblatt;        // volumes and areas
+    TEinzelfenster Flaechendatenblatt; // volumes and areas
     TEinzelfenster Waermeschutznachweis;
     TEinzelfenster Feuchteschutznachweis;
     TEinzelfenster Bauteilkatalog;
     TEinzelfenster Temperaturvergleich;
     TEinzelfenster Glaservergleich;
-    TEinzelfenster Sommerschutzblatt;         // later editions
-    TEinzelfenster Sommerschutzblatt2001;     // edition 2001
-    TWindow* Projektfenster = nullptr;        // the project window; told while the project is open
-    TEinzelfenster Raumliste;                 // summer heat protection rooms, later editions
-    TEinzelfenster Raumliste2001;             // edition 2001
-    TFensterListe Fenstereditoren;            // window-construction editors
-    TFensterListe Bauteileditoren;            // component editors
+    TEinzelfenster Sommerschutzblatt;     // later editions
+    TEinzelfenster Sommerschutzblatt2001; // edition 2001
+    TWindow* Projektfenster = nullptr;    // the project window; told while the project is open
+    TEinzelfenster Raumliste;             // summer heat protection rooms, later editions
+    TEinzelfenster Raumliste2001;         // edition 2001
+    TFensterListe Fenstereditoren;        // window-construction editors
+    TFensterListe Bauteileditoren;        // component editors
 };
 
 // The directory of the running program.
@@ -114,8 +117,9 @@ bool PeriodenDatenCondFunc(const TListenfenster& e, const void* schluessel);
 bool TemperaturverlaufDatenCondFunc(const TListenfenster& e, const void* schluessel);
 
 // The key of the two diagram conditions.
-struct TDiagrammSchluessel {
-    int32_t Bauteilnummer;  // the component type's number in its variant; -1 a record of a library
+struct TDiagrammSchluessel
+{
+    int32_t Bauteilnummer; // the component type's number in its variant; -1 a record of a library
     int32_t Variantennummer;
     int32_t Datenbank, Gruppe, Untergruppe, Nummer; // the library key, with Bauteilnummer -1
 };

@@ -26,22 +26,29 @@
 
 namespace {
 
-struct TArt {
-    UINT Name;          // 0: the literal below
+struct TArt
+{
+    UINT Name; // 0: the literal below
     const char* Literal;
     const char* Praefix;
 };
 constexpr TArt Arten[] = {
-    {IDS_BIBLIOTHEK_BAUSTOFF, "", "BS_"}, {IDS_BIBLIOTHEK_BAUTEIL, "", "BT_"}, {IDS_FENSTER, "", "FNST_"},
-    {0, "Verglasung", "VERG_"},           {0, "Rahmen", "RAHMEN_"},
+    {IDS_BIBLIOTHEK_BAUSTOFF, "", "BS_"},
+    {IDS_BIBLIOTHEK_BAUTEIL, "", "BT_"},
+    {IDS_FENSTER, "", "FNST_"},
+    {0, "Verglasung", "VERG_"},
+    {0, "Rahmen", "RAHMEN_"},
 };
-struct TQuelle {
+struct TQuelle
+{
     UINT Name;
     const char* Literal;
     const char* Teil;
 };
-constexpr TQuelle Quellen[] = {
-    {0, "DIN", "DIN."}, {IDS_BIBLIOTHEK_HERSTELLER, "", "QVR."}, {IDS_BIBLIOTHEK_ANWENDER, "", "ANW."}, {0, "BAK", "BAK."}};
+constexpr TQuelle Quellen[] = {{0, "DIN", "DIN."},
+                               {IDS_BIBLIOTHEK_HERSTELLER, "", "QVR."},
+                               {IDS_BIBLIOTHEK_ANWENDER, "", "ANW."},
+                               {0, "BAK", "BAK."}};
 
 std::string Name(UINT id, const char* literal) { return id ? Text(id) : literal; }
 
@@ -86,20 +93,32 @@ void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei
     upgrade::TBibliothek bibliothek;
     bool* beschaedigt = nullptr;
     switch (art) {
-    case upgrade::Baustoffe: bibliothek = Zustand.Baustoffe(); beschaedigt = Zustand.Baustoffe()->Beschaedigt; break;
-    case upgrade::Bauteile: bibliothek = Zustand.Bauteile(); beschaedigt = Zustand.Bauteile()->Beschaedigt; break;
-    case upgrade::Fenstertypen: bibliothek = Zustand.Fenster(); beschaedigt = Zustand.Fenster()->Beschaedigt; break;
+    case upgrade::Baustoffe:
+        bibliothek = Zustand.Baustoffe();
+        beschaedigt = Zustand.Baustoffe()->Beschaedigt;
+        break;
+    case upgrade::Bauteile:
+        bibliothek = Zustand.Bauteile();
+        beschaedigt = Zustand.Bauteile()->Beschaedigt;
+        break;
+    case upgrade::Fenstertypen:
+        bibliothek = Zustand.Fenster();
+        beschaedigt = Zustand.Fenster()->Beschaedigt;
+        break;
     case upgrade::Verglasungen:
         bibliothek = Zustand.Verglasungen();
         beschaedigt = Zustand.Verglasungen()->Beschaedigt;
         break;
-    default: bibliothek = Zustand.Rahmen(); beschaedigt = Zustand.Rahmen()->Beschaedigt; break;
+    default:
+        bibliothek = Zustand.Rahmen();
+        beschaedigt = Zustand.Rahmen()->Beschaedigt;
+        break;
     }
     const TArt& a = Arten[art];
     const TQuelle& q = Quellen[datei];
     const std::string artName = Name(a.Name, a.Literal);
     const std::string quellName = Name(q.Name, q.Literal);
-    const std::string datei_ = quellName + " " + artName + "-Datei";
+    const std::string dateiName = quellName + " " + artName + "-Datei";
     const auto zeigen = [this](const std::string& text, const std::string& titel) {
         MessageBox(GetHandle(), text.c_str(), titel.c_str(), MB_OK | MB_ICONEXCLAMATION);
     };
@@ -109,10 +128,10 @@ void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei
         datei == 3 && ((art == upgrade::Baustoffe && ergebnis == 2) || (art == upgrade::Fenstertypen && ergebnis <= 3));
     if (ergebnis == 1 || !CodeDerArt(art, ergebnis) || ohneBackupSchritt) {
         beschaedigt[datei] = true;
-        const std::string text = TextMit(IDS_BIBLIOTHEK_FEHLER_OEFFNEN, datei_) + "\n" +
+        const std::string text = TextMit(IDS_BIBLIOTHEK_FEHLER_OEFFNEN, dateiName) + "\n" +
                                  Text(IDS_BIBLIOTHEK_FALSCHES_FORMAT) + "\n" +
-                                 TextMit(IDS_BIBLIOTHEK_NICHT_VERFUEGBAR, datei_);
-        zeigen(text, datei_);
+                                 TextMit(IDS_BIBLIOTHEK_NICHT_VERFUEGBAR, dateiName);
+        zeigen(text, dateiName);
         return;
     }
     const std::string titel = artName + "-Datei konvertieren";
@@ -120,20 +139,20 @@ void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei
     const upgrade::TBibliotheksschritt* schritt = upgrade::Bibliotheksschritt(art, ergebnis);
     if (!schritt) {
         beschaedigt[datei] = true;
-        zeigen(Einsetzen(Text(IDS_BIBLIOTHEK_NOCH_NICHT_KONVERTIERBAR), {quellName + " " + artName, version, datei_}),
+        zeigen(Einsetzen(Text(IDS_BIBLIOTHEK_NOCH_NICHT_KONVERTIERBAR), {quellName + " " + artName, version, dateiName}),
                titel);
         return;
     }
     std::string endung;
     if (!(*schritt)(bibliothek, static_cast<short>(datei), endung)) {
         beschaedigt[datei] = true;
-        zeigen(Einsetzen(Text(IDS_BIBLIOTHEK_KONVERTIERUNG_GESCHEITERT), {quellName + " " + artName, version, datei_}),
+        zeigen(Einsetzen(Text(IDS_BIBLIOTHEK_KONVERTIERUNG_GESCHEITERT), {quellName + " " + artName, version, dateiName}),
                titel);
         return;
     }
     const std::string name = std::string(a.Praefix) + q.Teil + endung;
     zeigen("Die " + quellName + " " + artName + "-Datei Version " + version +
-               " wurde in die Version EnEV X 5 konvertiert.\r\nEine Sicherungskopie der Version " + ZweiterName(ergebnis) +
-               " wurde unter " + name + " gespeichert.",
+               " wurde in die Version EnEV X 5 konvertiert.\r\nEine Sicherungskopie der Version " +
+               ZweiterName(ergebnis) + " wurde unter " + name + " gespeichert.",
            titel);
 }

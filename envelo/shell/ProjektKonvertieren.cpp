@@ -114,7 +114,7 @@ std::string Ursache(upgrade::Ergebnis status)
     case upgrade::Unlesbar: return "die Datei ist nicht lesbar";
     default:
         return IstAeltereVersion(static_cast<TDateiErgebnis>(status)) ? "die Datei ist \xe4lter, als ihr Kopf angibt"
-                                                                       : "die Datei ist nicht lesbar";
+                                                                      : "die Datei ist nicht lesbar";
     }
 }
 
@@ -204,8 +204,8 @@ bool bauphysMDIClient::ProjektKonvertieren(int code)
     }
     if (!upgrade::KetteVorhanden(code)) {
         aufgeben();
-        const std::string text = Einsetzen(Text(IDS_VERSION_NOCH_NICHT_KONVERTIERBAR),
-                                           {ProjektDateiDaten.FileName, Versionsname(code)});
+        const std::string text =
+            Einsetzen(Text(IDS_VERSION_NOCH_NICHT_KONVERTIERBAR), {ProjektDateiDaten.FileName, Versionsname(code)});
         MessageBox(GetHandle(), text.c_str(), Text(IDS_PROJEKTDATEI_OEFFNEN).c_str(), MB_OK | MB_ICONEXCLAMATION);
         ProzessBeenden(0);
         return false;
@@ -225,9 +225,9 @@ bool bauphysMDIClient::ProjektKonvertieren(int code)
     if (status != upgrade::Gelesen) {
         // Nothing is saved: the project file stays as it was, beside its backup.
         aufgeben();
-        const std::string text =
-            Einsetzen(Text(IDS_KONVERTIERUNG_GESCHEITERT),
-                      {Versionsname(code), Ursache(status), AlsText(fs::path(Sicherungspfad(pfad)).filename().string())});
+        const std::string text = Einsetzen(
+            Text(IDS_KONVERTIERUNG_GESCHEITERT),
+            {Versionsname(code), Ursache(status), AlsText(fs::path(Sicherungspfad(pfad)).filename().string())});
         MessageBox(GetHandle(), text.c_str(), Text(IDS_PROJEKTDATEI_OEFFNEN).c_str(), MB_OK | MB_ICONEXCLAMATION);
         Meldung(GetHandle(), IDS_PROJEKTDATEI_NICHT_LESBAR, IDS_PROJEKTDATEI_OEFFNEN, MB_OK | MB_ICONEXCLAMATION);
         return false;

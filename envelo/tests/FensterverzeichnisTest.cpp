@@ -31,7 +31,8 @@ namespace {
 std::array<char, 64> Attrappen;
 TWindow* W(int i) { return reinterpret_cast<TWindow*>(&Attrappen[static_cast<size_t>(i)]); }
 
-struct TPosten {
+struct TPosten
+{
     std::vector<TWindow*> An;
     std::vector<std::pair<WPARAM, LPARAM>> Werte;
     std::function<void(TWindow*)> Dabei;
@@ -76,7 +77,8 @@ TProjekt* Rechenbar(const char* name, int16_t nummer)
     return v;
 }
 
-class TChart : public ::testing::Test {
+class TChart : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -121,28 +123,29 @@ TEST_F(TChart, ThreeVariantsTheSecondCurrentFillTheirColumns)
 
 TEST_F(TChart, FlagsAndTheVariantsThatShowOnlyTheirName)
 {
-    const struct {
+    const struct
+    {
         const char* fall;
         std::function<void(TProjekt&)> aendern;
         std::function<void(const TChartDaten&)> pruefen;
     } faelle[] = {
-        {"cooling in a residential variant of the 2007 rules",
-         [](TProjekt& v) { v.Kuehlung = 1; }, [](const TChartDaten& d) { EXPECT_EQ(d.Kuehlung, 1); }},
+        {"cooling in a residential variant of the 2007 rules", [](TProjekt& v) { v.Kuehlung = 1; },
+         [](const TChartDaten& d) { EXPECT_EQ(d.Kuehlung, 1); }},
         {"cooling under the 2002/2004 rules shows no cooling series",
          [](TProjekt& v) {
              v.Kuehlung = 1;
              v.EnEVAusgabe = 2;
          },
          [](const TChartDaten& d) { EXPECT_EQ(d.Kuehlung, 0); }},
-        {"one surcharge share above 0.0001",
-         [](TProjekt& v) { v.H_T_Gruppen[0][7] = 1.0; }, [](const TChartDaten& d) { EXPECT_EQ(d.Zuschlag, 1); }},
-        {"low inside temperatures: shares, but no balance",
-         [](TProjekt& v) { v.NormaleInnentemperatur = 0; },
+        {"one surcharge share above 0.0001", [](TProjekt& v) { v.H_T_Gruppen[0][7] = 1.0; },
+         [](const TChartDaten& d) { EXPECT_EQ(d.Zuschlag, 1); }},
+        {"low inside temperatures: shares, but no balance", [](TProjekt& v) { v.NormaleInnentemperatur = 0; },
          [](const TChartDaten& d) {
              EXPECT_EQ(d.Heizwaermebilanz[2], 0);
              EXPECT_DOUBLE_EQ(d.Transmission[2], 50.0);
              EXPECT_DOUBLE_EQ(d.Transmissionsanteile[1][2], 12.5);
-             for (const double* spalte : {d.Q_T, d.Q_V, d.Q_W, d.Q_i, d.Heizenergie, d.EndenergieWaerme, d.PrimaerenergieWaerme})
+             for (const double* spalte :
+                  {d.Q_T, d.Q_V, d.Q_W, d.Q_i, d.Heizenergie, d.EndenergieWaerme, d.PrimaerenergieWaerme})
                  EXPECT_DOUBLE_EQ(spalte[2], 0.0);
          }},
         {"component procedure without the switch: the name alone",
@@ -166,13 +169,11 @@ TEST_F(TChart, FlagsAndTheVariantsThatShowOnlyTheirName)
              EXPECT_DOUBLE_EQ(d.Anforderung[2], 0.0);
              EXPECT_DOUBLE_EQ(d.Transmission[2], 50.0);
          }},
-        {"H_T of zero divides nothing, whatever H_T without bridges says",
-         [](TProjekt& v) { v.H_T[0] = 0.0; },
+        {"H_T of zero divides nothing, whatever H_T without bridges says", [](TProjekt& v) { v.H_T[0] = 0.0; },
          [](const TChartDaten& d) {
              for (int k = 0; k < 8; ++k) EXPECT_DOUBLE_EQ(d.Transmissionsanteile[k][2], 0.0);
          }},
-        {"a name filling its field is cut and terminated",
-         [](TProjekt& v) { std::memset(v.Name, 'N', sizeof v.Name); },
+        {"a name filling its field is cut and terminated", [](TProjekt& v) { std::memset(v.Name, 'N', sizeof v.Name); },
          [](const TChartDaten& d) { EXPECT_EQ(std::string(d.Namen[2]), std::string(29, 'N')); }},
     };
     for (const auto& f : faelle) {
@@ -236,10 +237,10 @@ TEST_F(TChart, TheRefreshPostsInItsOrderAndRecomputesBeforeItsPosts)
     f.Projektdatenblatt.Eintragen(W(10));
     f.Massendatenblatt.Eintragen(W(11));
     int n = 12;
-    for (TEinzelfenster* e : {&f.Anlagenbewertung, &f.Energiebedarfsausweis, &f.KfWCO2Blatt, &f.Fassadendatenblatt,
-                              &f.Bauteiluebersicht, &f.Flaechendatenblatt, &f.Waermeschutznachweis,
-                              &f.Feuchteschutznachweis, &f.Bauteilkatalog, &f.Temperaturvergleich, &f.Glaservergleich,
-                              &f.Sommerschutzblatt, &f.Sommerschutzblatt2001})
+    for (TEinzelfenster* e :
+         {&f.Anlagenbewertung, &f.Energiebedarfsausweis, &f.KfWCO2Blatt, &f.Fassadendatenblatt, &f.Bauteiluebersicht,
+          &f.Flaechendatenblatt, &f.Waermeschutznachweis, &f.Feuchteschutznachweis, &f.Bauteilkatalog,
+          &f.Temperaturvergleich, &f.Glaservergleich, &f.Sommerschutzblatt, &f.Sommerschutzblatt2001})
         e->Eintragen(W(n++));
     f.Projektfenster = W(n++);
     Zustand.ProjektFenster = reinterpret_cast<TProjektWindow*>(f.Projektfenster);
@@ -288,7 +289,8 @@ TEST_F(TChart, TheLookUpConditionsFindTheWindowOfTheirKey)
     bibliothek.Schluessel.Gruppe = 1;
     bibliothek.Schluessel.Untergruppe = 0;
     bibliothek.Schluessel.Nummer = 5;
-    const TFensterListe diagramme = {{W(4), &a, nullptr, nullptr, nullptr, 0}, {W(5), &bibliothek, nullptr, nullptr, nullptr, 1}};
+    const TFensterListe diagramme = {{W(4), &a, nullptr, nullptr, nullptr, 0},
+                                     {W(5), &bibliothek, nullptr, nullptr, nullptr, 1}};
     const TDiagrammSchluessel projekt{3, 0, 0, 0, 0, 0}, andereVariante{3, 1, 0, 0, 0, 0};
     const TDiagrammSchluessel ausBibliothek{-1, 1, 2, 1, 0, 5}, andererSchluessel{-1, 1, 2, 1, 0, 6};
     EXPECT_EQ(ErstesFenster(diagramme, GlaserWindowCondFunc, &projekt)->Fenster, W(4));
@@ -299,7 +301,9 @@ TEST_F(TChart, TheLookUpConditionsFindTheWindowOfTheirKey)
 
 // Through the running program: the chart window made at the opening, in its stored
 // placement, and a refresh with only the project window open.
-class TChartfenster : public TEnveloTest {};
+class TChartfenster : public TEnveloTest
+{
+};
 
 TEST_F(TChartfenster, MadeAtTheOpeningInItsStoredPlacementAndRefilledByEveryRefresh)
 {
@@ -314,7 +318,8 @@ TEST_F(TChartfenster, MadeAtTheOpeningInItsStoredPlacementAndRefilledByEveryRefr
     ASSERT_EQ(chart->Bilder.size(), 1u);
     EXPECT_EQ(image::GetI32(chart->Bilder[0].data(), 2), 1);
 
-    const struct {
+    const struct
+    {
         const char* eintrag;
         const char* aufruf;
     } faelle[] = {

@@ -56,7 +56,8 @@ std::unique_ptr<TGesamtProjektVersion20> KitaEN13()
     return g;
 }
 
-struct TAltdatei {
+struct TAltdatei
+{
     const char* version;
     int code;
     std::function<bool(const std::string&)> schreiben;
@@ -67,9 +68,11 @@ template <class F> TAltdatei Alt(const char* version, int code, F bau)
 }
 std::vector<TAltdatei> Altdateien()
 {
-    return {Alt("EN_11.00", 14, bau11::KitaEN11), Alt("EN_12.00", 15, KitaEN12),   Alt("EN_13.00", 16, KitaEN13),
-            Alt("EN_14.00", 17, bau11::KitaEN14), Alt("EN_15.00", 18, bau11::KitaEN15), Alt("EN_16.00", 19, alt16::Projekt16),
-            Alt("EN_17.00", 20, alt16::Projekt17), Alt("EN_18.00", 21, alt16::Projekt18), Alt("EN_19.00", 22, bau::Kita)};
+    return {Alt("EN_11.00", 14, bau11::KitaEN11),  Alt("EN_12.00", 15, KitaEN12),
+            Alt("EN_13.00", 16, KitaEN13),         Alt("EN_14.00", 17, bau11::KitaEN14),
+            Alt("EN_15.00", 18, bau11::KitaEN15),  Alt("EN_16.00", 19, alt16::Projekt16),
+            Alt("EN_17.00", 20, alt16::Projekt17), Alt("EN_18.00", 21, alt16::Projekt18),
+            Alt("EN_19.00", 22, bau::Kita)};
 }
 
 std::string Version(const std::string& datei) { return std::string(datei.c_str() + 80); }
@@ -83,7 +86,8 @@ std::string MitVersion(std::string inhalt, const char* version)
 }
 
 // Enters a step for the test and puts back the one it replaced.
-struct TErsatzschritt {
+struct TErsatzschritt
+{
     int nummer;
     upgrade::TSchritt vorher;
     TErsatzschritt(int n, upgrade::TSchritt s) : nummer(n), vorher(upgrade::SchrittEintragen(n, std::move(s))) {}
@@ -116,7 +120,8 @@ bool MeldungAlsBild(const std::string& text, const std::string& titel, UINT typ,
     return ok;
 }
 
-class TKonvertieren : public TEnveloTest {
+class TKonvertieren : public TEnveloTest
+{
 protected:
     void SetUp() override
     {
@@ -161,8 +166,9 @@ TEST_F(TKonvertieren, EveryVersionFromEN11IsUpgradedOnceBackedUpAndOpenedUnchang
     Antworten({IDYES, IDOK});
     Starten(Projekt);
     ASSERT_FALSE(Boxen.empty());
-    EXPECT_EQ(Boxen[0].Text, "Das Programm ben\u00f6tigt die Projekt-Datei in der Version RaVI V 5.0.\n"
-                             "Die Projekt-Datei liegt in der Version EnEV X 4.2 vor. Wollen Sie die Datei jetzt konvertieren?");
+    EXPECT_EQ(Boxen[0].Text,
+              "Das Programm ben\u00f6tigt die Projekt-Datei in der Version RaVI V 5.0.\n"
+              "Die Projekt-Datei liegt in der Version EnEV X 4.2 vor. Wollen Sie die Datei jetzt konvertieren?");
     EXPECT_TRUE(MeldungAlsBild(Boxen[0].Text, Boxen[0].Titel, Boxen[0].Typ,
                                (fs::current_path() / "envelo_konvertieren_7015.png").string()));
 }
@@ -186,7 +192,8 @@ TEST_F(TKonvertieren, RefusingAnyQuestionEndsTheProgramAndLeavesTheFilesByteForB
 {
     ASSERT_TRUE(alt::Projektdatei(Projekt, *bau::Kita()));
     const std::string alt = DateiInhalt(Projekt);
-    const struct {
+    const struct
+    {
         const char* fall;
         bool sicherungDa;
         std::vector<int> antworten;
@@ -316,7 +323,8 @@ TEST_F(TKonvertieren, VersionsWithoutStepsAreRefusedUntouchedWithoutABackup)
 {
     BeispielprojektKopieren(Projekt);
     const std::string aktuell = DateiInhalt(Projekt);
-    for (const auto& [version, name] : {std::pair{"6.00", "WSVO 6.0"}, {"EN_1.00", "EnEV 1.0"}, {"EN_10.00", "EnEV X 1"}}) {
+    for (const auto& [version, name] :
+         {std::pair{"6.00", "WSVO 6.0"}, {"EN_1.00", "EnEV 1.0"}, {"EN_10.00", "EnEV X 1"}}) {
         SCOPED_TRACE(version);
         const std::string alt = MitVersion(aktuell, version);
         DateiSchreiben(Projekt, alt);
@@ -360,7 +368,8 @@ TEST_F(TKonvertieren, TheOldestVersionsWriteTheDescriptionTellTheLauncherAndWSVO
     ASSERT_TRUE(launcher.Bereit());
     BeispielprojektKopieren(Projekt);
     const std::string aktuell = DateiInhalt(Projekt);
-    const struct {
+    const struct
+    {
         const char* version;
         bool hinweis;
     } faelle[] = {{"6.00", true}, {"7.00", true}, {"EN_1.00", false}};
@@ -389,7 +398,8 @@ TEST_F(TKonvertieren, TheOldestVersionsWriteTheDescriptionTellTheLauncherAndWSVO
 
 // --- libraries ---
 
-class TBibliotheken : public TEnveloTest {
+class TBibliotheken : public TEnveloTest
+{
 protected:
     // A library file of the user's edition in an older version: the current header of its
     // file type with the version text replaced.
@@ -407,7 +417,8 @@ protected:
     std::string Bibliothek(const std::string& name) const { return Ordner + "Datenbanken/" + name; }
 };
 
-struct TErsatzBibliotheksschritt {
+struct TErsatzBibliotheksschritt
+{
     int art, code;
     upgrade::TBibliotheksschritt vorher;
     TErsatzBibliotheksschritt(int a, int c, upgrade::TBibliotheksschritt s)

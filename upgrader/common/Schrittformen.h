@@ -72,7 +72,8 @@ template <class S, class Q> TSchritt LetzterSchritt()
     return s;
 }
 
-struct TSchrittEintrag {
+struct TSchrittEintrag
+{
     TSchrittEintrag(int nummer, TSchritt schritt) { static_cast<void>(SchrittEintragen(nummer, std::move(schritt))); }
 };
 

@@ -23,7 +23,8 @@ inline constexpr int ErsterAltcode = 2;   // "6.00"
 inline constexpr int LetzterAltcode = 22; // "EN_19.00"
 
 // What every step of one upgrade run is given. Texts in the program's own encoding.
-struct TSchrittAufruf {
+struct TSchrittAufruf
+{
     const char* Quelle = nullptr;        // the old project file
     const char* Ziel = nullptr;          // the name the upgraded project is saved under
     const char* Programmpfad = nullptr;  // the program folder
@@ -33,7 +34,8 @@ struct TSchrittAufruf {
 
 using TStand = std::any;
 
-struct TSchritt {
+struct TSchritt
+{
     // The first step of a chain: reads the file at Quelle with the class of the step's
     // source version; on Gelesen `nach` holds the object it filled. Any other status (the
     // reader's) leaves `nach` empty.

@@ -11,10 +11,15 @@ namespace {
 using upgrade::Schrittformen;
 using upgrade::TSchrittEintrag;
 
-const TSchrittEintrag schritt13(13, Schrittformen<TConvert_InENVX21, TGesamtProjektVersion18, TGesamtProjektVersion19>());
-const TSchrittEintrag schritt14(14, Schrittformen<TConvert_InENVX22, TGesamtProjektVersion19, TGesamtProjektVersion20>());
-const TSchrittEintrag schritt15(15, Schrittformen<TConvert_InENVX23, TGesamtProjektVersion20, TGesamtProjektVersion21>());
-const TSchrittEintrag schritt16(16, Schrittformen<TConvert_InENVX3, TGesamtProjektVersion21, TGesamtProjektVersion22>());
-const TSchrittEintrag schritt17(17, Schrittformen<TConvert_InENVX31, TGesamtProjektVersion22, TGesamtProjektVersion23>());
+const TSchrittEintrag schritt13(13,
+                                Schrittformen<TConvert_InENVX21, TGesamtProjektVersion18, TGesamtProjektVersion19>());
+const TSchrittEintrag schritt14(14,
+                                Schrittformen<TConvert_InENVX22, TGesamtProjektVersion19, TGesamtProjektVersion20>());
+const TSchrittEintrag schritt15(15,
+                                Schrittformen<TConvert_InENVX23, TGesamtProjektVersion20, TGesamtProjektVersion21>());
+const TSchrittEintrag schritt16(16,
+                                Schrittformen<TConvert_InENVX3, TGesamtProjektVersion21, TGesamtProjektVersion22>());
+const TSchrittEintrag schritt17(17,
+                                Schrittformen<TConvert_InENVX31, TGesamtProjektVersion22, TGesamtProjektVersion23>());
 
 } // namespace

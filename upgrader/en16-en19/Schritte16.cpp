@@ -12,9 +12,12 @@ namespace {
 using upgrade::Schrittformen;
 using upgrade::TSchrittEintrag;
 
-const TSchrittEintrag schritt18(18, Schrittformen<TConvert_InENVX4, TGesamtProjektVersion23, TGesamtProjektVersion24>());
-const TSchrittEintrag schritt19(19, Schrittformen<TConvert_InENVX41, TGesamtProjektVersion24, TGesamtProjektVersion25>());
-const TSchrittEintrag schritt20(20, Schrittformen<TConvert_InENVX42, TGesamtProjektVersion25, TGesamtProjektVersion26>());
+const TSchrittEintrag schritt18(18,
+                                Schrittformen<TConvert_InENVX4, TGesamtProjektVersion23, TGesamtProjektVersion24>());
+const TSchrittEintrag schritt19(19,
+                                Schrittformen<TConvert_InENVX41, TGesamtProjektVersion24, TGesamtProjektVersion25>());
+const TSchrittEintrag schritt20(20,
+                                Schrittformen<TConvert_InENVX42, TGesamtProjektVersion25, TGesamtProjektVersion26>());
 const TSchrittEintrag schritt21(21, upgrade::LetzterSchritt<TConvert_InENVX5, TGesamtProjektVersion26>());
 
 } // namespace

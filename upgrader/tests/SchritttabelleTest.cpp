@@ -4,9 +4,9 @@
 
 #include "AltDateien11.h"
 
-#include "support/TestDateien.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
+#include "support/TestDateien.h"
 #include "upgrader/common/Bibliotheksschritte.h"
 #include "upgrader/common/Schritttabelle.h"
 #include "upgrader/en16-en19/ProjektAktualisieren.h"
@@ -21,7 +21,8 @@
 namespace {
 
 // Enters a step for the test and puts back the one it replaced.
-struct TErsatzschritt {
+struct TErsatzschritt
+{
     int nummer;
     upgrade::TSchritt vorher;
     TErsatzschritt(int n, upgrade::TSchritt s) : nummer(n), vorher(upgrade::SchrittEintragen(n, std::move(s))) {}
@@ -32,8 +33,7 @@ struct TErsatzschritt {
 
 TEST(Schritttabelle, TheRangesOfThisLibraryCarryEN11OnAndNothingOlder)
 {
-    for (int code = 0; code <= 23; ++code)
-        EXPECT_EQ(upgrade::KetteVorhanden(code), code >= 14 && code <= 22) << code;
+    for (int code = 0; code <= 23; ++code) EXPECT_EQ(upgrade::KetteVorhanden(code), code >= 14 && code <= 22) << code;
     for (int k = 13; k <= upgrade::AnzahlSchritte; ++k) EXPECT_NE(upgrade::Schritt(k), nullptr) << k;
     EXPECT_EQ(upgrade::Schritt(0), nullptr);
     EXPECT_EQ(upgrade::Schritt(22), nullptr);
@@ -44,9 +44,9 @@ TEST(Schritttabelle, TheChainOverTheTableSavesWhatTheRangesChainSaves)
 {
     TTempOrdner ordner("schritttabelle");
     const std::string alt = ordner.Datei("alt.pbt"), ziel = ordner.Datei("neu.pbt");
-    for (const auto& [code, schreiben] :
-         std::vector<std::pair<int, std::function<bool()>>>{{14, [&] { return alt::Projektdatei(alt, *bau11::KitaEN11()); }},
-                                                           {17, [&] { return alt::Projektdatei(alt, *bau11::KitaEN14()); }}}) {
+    for (const auto& [code, schreiben] : std::vector<std::pair<int, std::function<bool()>>>{
+             {14, [&] { return alt::Projektdatei(alt, *bau11::KitaEN11()); }},
+             {17, [&] { return alt::Projektdatei(alt, *bau11::KitaEN14()); }}}) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(schreiben());
         TGesamtProjekt ueberBereiche;
@@ -77,7 +77,7 @@ TEST(Schritttabelle, AChainStopsAtItsFirstFailingStepAndFillsNothing)
             return status;
         };
         s.Speicher = [&gelaufen, nummer, status](const upgrade::TSchrittAufruf&, const upgrade::TStand&,
-                                                  upgrade::TStand&) {
+                                                 upgrade::TStand&) {
             gelaufen.push_back(nummer);
             return status;
         };
