@@ -2,7 +2,9 @@
 
 #include "shell/bauphysMDIClient.h"
 
+#include "programm/ChartDaten.h"
 #include "programm/EnveloIds.h"
+#include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
@@ -13,6 +15,7 @@
 #include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
+#include "upgrader/common/Schritttabelle.h"
 
 #include "core/ByteImage.h"
 #include "win/MessageBox.h"
@@ -56,6 +59,17 @@ void bauphysMDIClient::ProjektFensterAnlegen()
     fenster->SetCaption(Zustand.Projekt()->Dateiname);
     fenster->SetIcon(GetModule(), IDI_ENVELO);
     fenster->Create();
+    Fensterverzeichnis().Projektfenster = fenster;
+}
+
+void bauphysMDIClient::ChartFensterAnlegen()
+{
+    const TChartWindowDaten platz = ChartPlatzierungLesen(Zustand.IniDateiPfad);
+    TChartBibliothek& chart = ChartBibliothek();
+    static_cast<void>(chart.CreateChart(Zustand.HilfeDateiPfad, this));
+    if (platz.Werte[0] == -1) chart.ShowChart();
+    else chart.ShowChart(platz);
+    ChartDatenAktualisieren(Zustand);
 }
 
 void bauphysMDIClient::ProjektOeffnen()
@@ -141,12 +155,19 @@ void bauphysMDIClient::ProjektOeffnenKonvertieren()
             Zustand.ProjektFenster->SetCaption((std::string(projekt.Dateiname) + " (schreibgesch\xfctzt)").c_str());
         Zustand.VarianteFeld(projekt.AktVariante ? projekt.AktVariante->Name : "");
         Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
+        ChartFensterAnlegen();
+        return;
+    }
+    // An older file is upgraded and opened once more; a file still old after its upgrade
+    // was saved is not upgraded again.
+    if (IstAeltereVersion(r) && r <= upgrade::LetzterAltcode && !KonvertierungLaeuft) {
+        KonvertierungLaeuft = true;
+        if (ProjektKonvertieren(r)) ProjektOeffnenKonvertieren();
+        KonvertierungLaeuft = false;
         return;
     }
     aufgeben();
     if (IstAeltereVersion(r)) {
-        // The upgrade of older project files comes with the file upgrade; until then the
-        // file stays exactly as it is.
         MessageBox(GetHandle(), TextMit(IDS_ALTE_VERSION, ProjektDateiDaten.FileName).c_str(),
                    Text(IDS_PROJEKTDATEI_OEFFNEN).c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
@@ -190,6 +211,7 @@ void bauphysMDIClient::NeuesProjektAnlegen()
     projekt.Varianten.Add(variante);
     projekt.AktVariante = variante;
     ProjektFensterAnlegen();
+    ChartFensterAnlegen();
     Zustand.DateiFeld(Text(IDS_PROJEKT_UNBENANNT));
     Zustand.VarianteFeld(variante->Name);
     Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));

@@ -6,6 +6,7 @@
 #include "shell/bauphysMDIChild.h"
 
 #include "programm/EnveloIds.h"
+#include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
@@ -122,10 +123,15 @@ bauphysMDIClient::bauphysMDIClient(TProgrammZustand& zustand)
 {
     SetBkgndColor(TColor(192, 192, 192));
     Zustand.BibliothekenAnlegen();
+    FensterverzeichnisLeeren();
 }
 
 // The libraries live as long as the client that reads them, as the windows using them do.
-bauphysMDIClient::~bauphysMDIClient() { Zustand.BibliothekenFreigeben(); }
+bauphysMDIClient::~bauphysMDIClient()
+{
+    FensterverzeichnisLeeren();
+    Zustand.BibliothekenFreigeben();
+}
 
 namespace {
 
@@ -166,24 +172,6 @@ void bauphysMDIClient::SetupWindow()
         if (!Zustand.SymbolleisteAnzeigen) rahmen->PostMessage(WM_COMMAND, IDW_SYMBOLLEISTE);
     }
     PostMessage(WM_KOMMANDOZEILE_OEFFNEN);
-}
-
-// Old library files are upgraded by the file upgrade, which is not built yet: the user
-// learns which file stays unread, and the file stays as it is.
-void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei)
-{
-    if (ergebnis < 2 || ergebnis > 22) return;
-    const char* name = nullptr;
-    switch (art) {
-    case 0: name = Zustand.Baustoffe()->Dateinamen[datei]; break;
-    case 1: name = Zustand.Bauteile()->Dateinamen[datei]; break;
-    case 2: name = Zustand.Fenster()->Dateinamen[datei]; break;
-    case 3: name = Zustand.Verglasungen()->Dateinamen[datei]; break;
-    case 4: name = Zustand.Rahmen()->Dateinamen[datei]; break;
-    default: return;
-    }
-    MessageBox(GetHandle(), TextMit(IDS_ALTE_VERSION, AlsText(name ? name : "")).c_str(), Text(IDS_INFO).c_str(),
-               MB_OK | MB_ICONEXCLAMATION);
 }
 
 // The printouts name "Arial", which the drawing layer takes as Liberation Sans.

@@ -3,8 +3,8 @@
 // main menu. Its set-up makes and reads the program state's record libraries and the options
 // behind the splash picture and then asks itself (WM_KOMMANDOZEILE_OEFFNEN) to open the
 // project of the command line. It opens, creates and closes the one project
-// (ProjektOeffnen.cpp) and offers an automatically saved copy before a project is read
-// (Sicherungskopie.cpp).
+// (ProjektOeffnen.cpp), upgrades a project file of an older version (ProjektKonvertieren.cpp)
+// and offers an automatically saved copy before a project is read (Sicherungskopie.cpp).
 //
 // Commands whose windows come with parts of the program not built yet have an enabler
 // that keeps them disabled; the project commands are enabled exactly while a project is open.
@@ -32,6 +32,8 @@ public:
     void ProjektOeffnen();
     void ProjektOeffnenKonvertieren();
     void NeuesProjektAnlegen();
+    // Makes the chart window in its stored placement and fills it.
+    void ChartFensterAnlegen();
     void CmProjektSchliessen();
     void CmProjektNeu();
     void CmProjektOeffnen();
@@ -39,6 +41,23 @@ public:
     // The offer of an automatically saved copy of the project at `pfad` (Windows-1252,
     // the client's project path, which "save as new" changes): 0 go on opening, -1 stop.
     [[nodiscard]] int SicherungskopiePruefen(char* pfad);
+
+    // --- an older project file upgraded (ProjektKonvertieren.cpp) ---
+    // The upgrade of the file at the project path, of version code 2 to 22, into the open
+    // (fresh) project, saved over the file: true when the file is to be opened again.
+    // Refusing ends the program; a failure has told the user and leaves nothing open.
+    bool ProjektKonvertieren(int code);
+    // The question 7015; any answer but Yes ends the program (false).
+    bool KonvertierungBestaetigen(int code);
+    // The byte-for-byte backup "<name>.BAK" beside the project file; every refusal or
+    // failure ends the program (false).
+    bool SicherungskopieAnlegen(const std::string& pfad);
+    // The description file ".pbe" beside the project, and the launcher told to read it again.
+    void BeschreibungSpeichernMelden();
+    void WSVOKonvertierungHinweis();
+    // The name of a file version shown to the user, by version code; "" for 0, 1 and others.
+    static const char* Versionsname(int code);
+    static std::string Sicherungspfad(const std::string& pfad);
 
     LRESULT EvKommandozeileOeffnen(WPARAM, LPARAM);
     // Takes the lock of the project file; when another program holds it, asks whether to
@@ -57,6 +76,7 @@ public:
 
 private:
     bool ProjektSchliessenFragen();
+    bool KonvertierungLaeuft = false;
     void ProjektFensterAnlegen();
     void BibliothekenKonvertieren(int ergebnis, int art, int datei);
     void SchriftenPruefen();

@@ -156,11 +156,12 @@ TEST_F(TProjekt_, MissingFileBecomesANewProjectThatIsNeverWrittenUnasked)
 
 TEST_F(TProjekt_, FilesThatCannotBeReadAreLeftAsTheyAre)
 {
-    // An older version, a foreign file, and a link whose target is not there: none opens,
-    // none becomes a new project that a later save would put in the file's place.
+    // An older version this program cannot upgrade, a foreign file, and a link whose target
+    // is not there: none opens, none becomes a new project that a later save would put in
+    // the file's place.
     std::string alt = Original;
     std::memset(alt.data() + 80, 0, 10);
-    std::memcpy(alt.data() + 80, "EN_12.00", 8);
+    std::memcpy(alt.data() + 80, "EN_10.00", 8);
     DateiSchreiben(Datei("Alt.pbt"), alt);
     DateiSchreiben(Datei("Fremd.pbt"), std::string(600, 'x'));
     fs::create_symlink(Datei("Medium/Haus.pbt"), Datei("Verweis.pbt"));
@@ -168,8 +169,9 @@ TEST_F(TProjekt_, FilesThatCannotBeReadAreLeftAsTheyAre)
         const char* name;
         std::vector<std::string> meldungen;
     } faelle[] = {
-        {"Alt.pbt", {"Das Projekt\n" + Datei("Alt.pbt") + "\nwurde mit einer \u00e4lteren Programmversion gespeichert. "
-                     "Diese Version kann es noch nicht umwandeln; die Datei bleibt unver\u00e4ndert."}},
+        {"Alt.pbt", {"Die Projekt-Datei\n" + Datei("Alt.pbt") + "\nliegt in der Version EnEV X 1 vor. Diese "
+                     "Programmversion kann sie noch nicht konvertieren; die Datei bleibt unver\u00e4ndert, das "
+                     "Programm wird beendet."}},
         {"Fremd.pbt", {"Fehler bei Projekt \u00f6ffnen:\n- Falsches Datei-Format!", "Projekt-Datei kann nicht ge\u00f6ffnet werden!"}},
         {"Verweis.pbt", {"Fehler bei Projekt \u00f6ffnen:\n- Falsches Datei-Format!", "Projekt-Datei kann nicht ge\u00f6ffnet werden!"}},
     };

@@ -82,7 +82,7 @@ TEST_F(TStart, SetUpReadsBehindTheSplashAndTheProjectOpensFromTheMessageLoop)
     // Before the message loop: the library message came while the splash was shown and
     // before the document type was registered; no project is open yet.
     ASSERT_EQ(Boxen.size(), 1u);
-    EXPECT_NE(Boxen[0].Text.find("bs_anw.dat"), std::string::npos) << Boxen[0].Text;
+    EXPECT_NE(Boxen[0].Text.find("Anwender Baustoff-Datei Version WSVO 7.0"), std::string::npos) << Boxen[0].Text;
     EXPECT_TRUE(Boxen[0].StartbildSichtbar);
     EXPECT_FALSE(Boxen[0].DokumenttypBekannt);
     EXPECT_EQ(Zustand().Projekt(), nullptr);

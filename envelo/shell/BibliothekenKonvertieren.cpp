@@ -1,0 +1,158 @@
+// Library files of older versions, met while the client reads its libraries at start-up:
+// the step of the upgrade library for the file's kind and version upgrades it in place and
+// the user learns which file was upgraded and where the old one is kept. A file that cannot
+// be read, or whose version has no step here, is left as it is and named in a message; its
+// edition is marked damaged, so that no later save of the library replaces the file
+// without keeping a copy first.
+
+#include "shell/bauphysMDIClient.h"
+
+#include "programm/EnveloIds.h"
+#include "programm/TProgrammZustand.h"
+#include "programm/Texte.h"
+#include "project/ProjektIds.h"
+
+#include "model/TBaustoffDatei.h"
+#include "model/TBauteilDatei.h"
+#include "model/TFensterDatei.h"
+#include "model/TRahmenDatei.h"
+#include "model/TVerglasungDatei.h"
+#include "upgrader/common/Bibliotheksschritte.h"
+
+#include "win/MessageBox.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+struct TArt
+{
+    UINT Name; // 0: the literal below
+    const char* Literal;
+    const char* Praefix;
+};
+constexpr TArt Arten[] = {
+    {IDS_BIBLIOTHEK_BAUSTOFF, "", "BS_"},
+    {IDS_BIBLIOTHEK_BAUTEIL, "", "BT_"},
+    {IDS_FENSTER, "", "FNST_"},
+    {0, "Verglasung", "VERG_"},
+    {0, "Rahmen", "RAHMEN_"},
+};
+struct TQuelle
+{
+    UINT Name;
+    const char* Literal;
+    const char* Teil;
+};
+constexpr TQuelle Quellen[] = {{0, "DIN", "DIN."},
+                               {IDS_BIBLIOTHEK_HERSTELLER, "", "QVR."},
+                               {IDS_BIBLIOTHEK_ANWENDER, "", "ANW."},
+                               {0, "BAK", "BAK."}};
+
+std::string Name(UINT id, const char* literal) { return id ? Text(id) : literal; }
+
+// The version names of the message's second sentence, where they differ from the first.
+std::string ZweiterName(int code)
+{
+    if (code == 2) return "6.0";
+    if (code == 3) return "7.0";
+    return bauphysMDIClient::Versionsname(code);
+}
+
+std::string Einsetzen(std::string text, std::initializer_list<std::string> werte)
+{
+    size_t ab = 0;
+    for (const std::string& w : werte) {
+        const size_t p = text.find("%s", ab);
+        if (p == std::string::npos) break;
+        text.replace(p, 2, w);
+        ab = p + w.size();
+    }
+    return text;
+}
+
+// The codes each kind's reader hands on for older files.
+bool CodeDerArt(int art, int code)
+{
+    switch (art) {
+    case upgrade::Baustoffe: return code == 2 || code == 3;
+    case upgrade::Bauteile: return (code >= 2 && code <= 9) || code == 22;
+    case upgrade::Fenstertypen: return code >= 2 && code <= 9;
+    case upgrade::Verglasungen:
+    case upgrade::Rahmen: return code == 9;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei)
+{
+    if (ergebnis == 0 || art < 0 || art >= upgrade::AnzahlBibliotheksarten || datei < 0 || datei > 3) return;
+    upgrade::TBibliothek bibliothek;
+    bool* beschaedigt = nullptr;
+    switch (art) {
+    case upgrade::Baustoffe:
+        bibliothek = Zustand.Baustoffe();
+        beschaedigt = Zustand.Baustoffe()->Beschaedigt;
+        break;
+    case upgrade::Bauteile:
+        bibliothek = Zustand.Bauteile();
+        beschaedigt = Zustand.Bauteile()->Beschaedigt;
+        break;
+    case upgrade::Fenstertypen:
+        bibliothek = Zustand.Fenster();
+        beschaedigt = Zustand.Fenster()->Beschaedigt;
+        break;
+    case upgrade::Verglasungen:
+        bibliothek = Zustand.Verglasungen();
+        beschaedigt = Zustand.Verglasungen()->Beschaedigt;
+        break;
+    default:
+        bibliothek = Zustand.Rahmen();
+        beschaedigt = Zustand.Rahmen()->Beschaedigt;
+        break;
+    }
+    const TArt& a = Arten[art];
+    const TQuelle& q = Quellen[datei];
+    const std::string artName = Name(a.Name, a.Literal);
+    const std::string quellName = Name(q.Name, q.Literal);
+    const std::string dateiName = quellName + " " + artName + "-Datei";
+    const auto zeigen = [this](const std::string& text, const std::string& titel) {
+        MessageBox(GetHandle(), text.c_str(), titel.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    };
+    // The steps of "6.00" material files and of "6.00" and "7.00" window-type files know no
+    // backup edition: such a file there counts as unreadable and stays as it is.
+    const bool ohneBackupSchritt =
+        datei == 3 && ((art == upgrade::Baustoffe && ergebnis == 2) || (art == upgrade::Fenstertypen && ergebnis <= 3));
+    if (ergebnis == 1 || !CodeDerArt(art, ergebnis) || ohneBackupSchritt) {
+        beschaedigt[datei] = true;
+        const std::string text = TextMit(IDS_BIBLIOTHEK_FEHLER_OEFFNEN, dateiName) + "\n" +
+                                 Text(IDS_BIBLIOTHEK_FALSCHES_FORMAT) + "\n" +
+                                 TextMit(IDS_BIBLIOTHEK_NICHT_VERFUEGBAR, dateiName);
+        zeigen(text, dateiName);
+        return;
+    }
+    const std::string titel = artName + "-Datei konvertieren";
+    const std::string version = Versionsname(ergebnis);
+    const upgrade::TBibliotheksschritt* schritt = upgrade::Bibliotheksschritt(art, ergebnis);
+    if (!schritt) {
+        beschaedigt[datei] = true;
+        zeigen(Einsetzen(Text(IDS_BIBLIOTHEK_NOCH_NICHT_KONVERTIERBAR), {quellName + " " + artName, version, dateiName}),
+               titel);
+        return;
+    }
+    std::string endung;
+    if (!(*schritt)(bibliothek, static_cast<short>(datei), endung)) {
+        beschaedigt[datei] = true;
+        zeigen(Einsetzen(Text(IDS_BIBLIOTHEK_KONVERTIERUNG_GESCHEITERT), {quellName + " " + artName, version, dateiName}),
+               titel);
+        return;
+    }
+    const std::string name = std::string(a.Praefix) + q.Teil + endung;
+    zeigen("Die " + quellName + " " + artName + "-Datei Version " + version +
+               " wurde in die Version EnEV X 5 konvertiert.\r\nEine Sicherungskopie der Version " +
+               ZweiterName(ergebnis) + " wurde unter " + name + " gespeichert.",
+           titel);
+}
