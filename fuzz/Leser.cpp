@@ -787,7 +787,7 @@ const std::vector<TLeser>& AlleLeser()
         {"normtabelle", NormMuster, NormLesen, SchnittStreng, Befund::Fehler},
     };
     static const bool eingetragen = (ProjektLeserEintragen(leser), Upgrade16LeserEintragen(leser),
-                                     Upgrade11LeserEintragen(leser), Upgrade19LeserEintragen(leser),
+                                     Upgrade11LeserEintragen(leser), Upgrade10LeserEintragen(leser), Upgrade19LeserEintragen(leser),
                                      ImportLeserEintragen(leser), XmlLeserEintragen(leser), PdfLeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);
