@@ -19,13 +19,17 @@ std::string Ordner(const char* pfad)
 }
 
 // From the record of one version up to EN_11.00 by the memory forms.
-struct TKette {
+struct TKette
+{
     const char* quelle;
     const char* zielname;
     std::string ordner;
     TGesamtProjektVersion18& ziel;
 
-    void Weiter(const TGesamtProjektVersion17& g) const { TConvert_InENVX2(quelle, zielname).ConvertGesamtProjekt(&ziel, &g); }
+    void Weiter(const TGesamtProjektVersion17& g) const
+    {
+        TConvert_InENVX2(quelle, zielname).ConvertGesamtProjekt(&ziel, &g);
+    }
     void Weiter(const TGesamtProjektVersion16& g) const
     {
         auto n = std::make_unique<TGesamtProjektVersion17>(ordner.c_str());

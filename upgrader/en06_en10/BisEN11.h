@@ -18,6 +18,6 @@ inline constexpr int LetzterCodeBisEN11 = 13;
 // Gelesen (ziel holds the project), Unlesbar, Abgeschnitten, or the code of a version
 // older than the one named; on anything but Gelesen `ziel` is unchanged.
 [[nodiscard]] Ergebnis BisEN11(TGesamtProjektVersion18& ziel, const char* quelle, const char* zielname,
-                             int versionscode);
+                               int versionscode);
 
 } // namespace upgrade

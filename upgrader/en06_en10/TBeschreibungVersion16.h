@@ -7,14 +7,15 @@
 
 #include <cstdint>
 
-class TBeschreibungVersion16 {
+class TBeschreibungVersion16
+{
 public:
-    char Spalte1[25][50];  // first set of description texts
+    char Spalte1[25][50]; // first set of description texts
     char Freitext[2048];
     int16_t Jahr;
     int16_t Einstellung1;
     int16_t Einstellung2;
-    char Spalte2[25][50];  // second set
+    char Spalte2[25][50]; // second set
 
     TBeschreibungVersion16();
 

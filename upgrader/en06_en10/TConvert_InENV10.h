@@ -10,7 +10,8 @@
 
 #include <string>
 
-class TConvert_InENV10 : public TUpgradeSchritt {
+class TConvert_InENV10 : public TUpgradeSchritt
+{
 public:
     TConvert_InENV10(const char* quelle, const char* ziel) : TUpgradeSchritt(quelle, ziel) {}
     // Path form: reads the EN_9.00 file; `neu` is filled only when it was read in full.

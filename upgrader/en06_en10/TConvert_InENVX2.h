@@ -8,7 +8,8 @@
 #include "upgrader/en06_en10/TGesamtProjektVersion17.h"
 #include "upgrader/en11-en15/TGesamtProjektVersion18.h"
 
-class TConvert_InENVX2 : public TUpgradeSchritt {
+class TConvert_InENVX2 : public TUpgradeSchritt
+{
 public:
     TConvert_InENVX2(const char* quelle, const char* ziel) : TUpgradeSchritt(quelle, ziel) {}
     // Path form: reads the EN_10.00 file; `neu` is filled only when it was read in full.

@@ -53,4 +53,7 @@ TGesamtProjektVersion16::TGesamtProjektVersion16(const char* ordner)
     upgrade::DateinamenVoreinstellen(*this, ordner);
 }
 
-upgrade::Ergebnis TGesamtProjektVersion16::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+upgrade::Ergebnis TGesamtProjektVersion16::Oeffnen(const char* pfad)
+{
+    return upgrade::GesamtProjektLesen(*this, pfad);
+}

@@ -86,4 +86,7 @@ TGesamtProjektVersion17::TGesamtProjektVersion17(const char* ordner)
     upgrade::DateinamenVoreinstellen(*this, ordner);
 }
 
-upgrade::Ergebnis TGesamtProjektVersion17::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+upgrade::Ergebnis TGesamtProjektVersion17::Oeffnen(const char* pfad)
+{
+    return upgrade::GesamtProjektLesen(*this, pfad);
+}

@@ -4,22 +4,23 @@
 
 #include "core/ImageLayout.h"
 #include "model/TEnergietraeger.h"
-#include "upgrader/en11-en15/TGesamtProjektVersion21.h"
 #include "upgrader/common/GesamtProjektLesen.h"
 #include "upgrader/en06_en10/TProjektVersion17.h"
+#include "upgrader/en11-en15/TGesamtProjektVersion21.h"
 
 #include <cstdint>
 
-class TGesamtProjektVersion17 : public TGesamtProjektVarianten<TProjektVersion17> {
+class TGesamtProjektVersion17 : public TGesamtProjektVarianten<TProjektVersion17>
+{
 public:
-    static constexpr int Version = 10;   // "EN_10.00"
+    static constexpr int Version = 10; // "EN_10.00"
     static constexpr int Pruefcode = 20;
 
-    char Dateiname[260];  // file name
-    char BeschreibungsDateiname[260];  // the description file beside it (".pbe")
-    TBeschreibungVersion22 Beschreibung;  // project description
+    char Dateiname[260];                 // file name
+    char BeschreibungsDateiname[260];    // the description file beside it (".pbe")
+    TBeschreibungVersion22 Beschreibung; // project description
     uint8_t Wert6324;
-    uint8_t AktVarianteMerken;  // a current variant is stored at AktVarianteIndex
+    uint8_t AktVarianteMerken; // a current variant is stored at AktVarianteIndex
     int32_t AktVarianteIndex;  // its position in file order
     uint8_t Wert6330;
     int16_t Wert6331[2];
@@ -43,12 +44,12 @@ public:
     double Wert10938;
     int16_t Wert10946;
     char Text10948[12];
-    TEnergietraeger Energietraeger1;  // the whole project's energy-carrier settings
-    TEnergietraeger Energietraeger2;  // second energy-carrier settings
+    TEnergietraeger Energietraeger1; // the whole project's energy-carrier settings
+    TEnergietraeger Energietraeger2; // second energy-carrier settings
     uint8_t Wert11840[2];
     uint8_t Wert11842[16];
-    char Text11858[10];  // a number as decimal text
-    char Text11868[10];  // a number as decimal text
+    char Text11858[10]; // a number as decimal text
+    char Text11868[10]; // a number as decimal text
     char Text11878[10];
     int16_t Wert11888[2];
     int16_t Wert11892[6];
@@ -76,7 +77,7 @@ public:
     uint8_t Wert40130[12];
     char Text40142[12][260];
     double Wert43262;
-    int32_t Wert43270;  // 1 or 2: the flag at 5080 of EN_9.00
+    int32_t Wert43270; // 1 or 2: the flag at 5080 of EN_9.00
     uint8_t Wert43274;
 
     // The defaults of the layout; the file names are the folder (or any prefix), text 7182

@@ -14,10 +14,11 @@
 #include <cstdint>
 #include <cstdio>
 
-class TProjektVersion16 : public TVariantenlistenBis14 {
+class TProjektVersion16 : public TVariantenlistenBis14
+{
 public:
     char Name[30];  // variant name
-    int16_t Nummer;  // variant number; order of the variant list
+    int16_t Nummer; // variant number; order of the variant list
     int16_t Wert32[4];
     int16_t Wert40[10];
     double Wert60[7];
@@ -28,8 +29,8 @@ public:
     int16_t Wert132[7];
     uint8_t Wert146[2];
     int16_t Wert148;
-    uint8_t Reserve150[6];  // not used
-    int16_t Wert156[3];  // reset by every copy
+    uint8_t Reserve150[6]; // not used
+    int16_t Wert156[3];    // reset by every copy
     int32_t Wert162;
     int16_t Wert166[10];
     uint8_t Wert186;
@@ -80,14 +81,14 @@ public:
     uint8_t Wert559[6];
     uint8_t Wert565;
     int16_t Wert566[3];
-    double Wert572;  // primary-energy factor of carrier 0
-    double Wert580;  // CO2 equivalent of carrier 0 [g/kWh]
+    double Wert572; // primary-energy factor of carrier 0
+    double Wert580; // CO2 equivalent of carrier 0 [g/kWh]
     uint8_t Wert588[4];
     double Wert592[2];
     int16_t Wert608;
     double Wert610[6];
     char Text658[1000];
-    int16_t Wert1658;  // a code; the step to EN_10.00 turns 1 into 0
+    int16_t Wert1658; // a code; the step to EN_10.00 turns 1 into 0
     uint8_t Wert1660;
     double Wert1661[2];
     double Wert1677;
@@ -99,8 +100,8 @@ public:
     int32_t Wert1731;
     uint8_t Wert1735;
     int16_t Wert1736;
-    double Wert1738;  // primary-energy factor of carrier 0
-    double Wert1746;  // CO2 equivalent of carrier 0
+    double Wert1738; // primary-energy factor of carrier 0
+    double Wert1746; // CO2 equivalent of carrier 0
     int16_t Wert1754;
     char Text1756[50];
     int16_t Wert1806;
@@ -117,20 +118,20 @@ public:
     uint8_t Wert1893[2];
     uint8_t Wert1895;
     int16_t Wert1896;
-    double Wert1898;  // primary-energy factor of carrier 18
-    double Wert1906;  // CO2 equivalent of carrier 18
+    double Wert1898; // primary-energy factor of carrier 18
+    double Wert1906; // CO2 equivalent of carrier 18
     uint8_t Wert1914;
     int16_t Wert1915[6];
     char Text1927[23][120];
-    TKlima Klima;  // climate of the moisture proof
-    TTemperatur Temperaturen;  // temperature set of the temperature profile
+    TKlima Klima;             // climate of the moisture proof
+    TTemperatur Temperaturen; // temperature set of the temperature profile
     double Wert4955;
     int16_t Wert4963;
     char Text4965[50];
     int16_t Wert5015[2];
-    int16_t Klimaregion;  // radiation data set of the climate data
-    int16_t Wetterstation;  // temperature data set of the climate data
-    double Klimawerte[13];  // own monthly outside temperatures and the year [°C]
+    int16_t Klimaregion;   // radiation data set of the climate data
+    int16_t Wetterstation; // temperature data set of the climate data
+    double Klimawerte[13]; // own monthly outside temperatures and the year [°C]
     char Text5127[50];
     int16_t Wert5177[2];
     double Wert5181;
@@ -148,7 +149,7 @@ public:
     double Wert5332[326];
     int16_t Wert7940[6];
     double Wert7952[22];
-    uint8_t Reserve8128[16];  // not used
+    uint8_t Reserve8128[16]; // not used
     double Wert8144[12];
     double Wert8240[3];
     char Text8264[2][20];
@@ -185,10 +186,10 @@ public:
     uint8_t Wert9492;
     double Wert9493[2];
     int16_t Wert9509[2];
-    double Wert9513;  // primary-energy factor of carrier 0
-    double Wert9521;  // CO2 equivalent of carrier 0
-    double Wert9529;  // primary-energy factor of carrier 18
-    double Wert9537;  // CO2 equivalent of carrier 18
+    double Wert9513; // primary-energy factor of carrier 0
+    double Wert9521; // CO2 equivalent of carrier 0
+    double Wert9529; // primary-energy factor of carrier 18
+    double Wert9537; // CO2 equivalent of carrier 18
     int16_t Wert9545;
     uint8_t Wert9547[64];
 

@@ -15,10 +15,11 @@
 #include <cstdint>
 #include <cstdio>
 
-class TProjektVersion17 : public TVariantenlistenBis14 {
+class TProjektVersion17 : public TVariantenlistenBis14
+{
 public:
     char Name[30];  // variant name
-    int16_t Nummer;  // variant number; order of the variant list
+    int16_t Nummer; // variant number; order of the variant list
     int16_t Wert32[14];
     double Wert60[7];
     int16_t Wert116;
@@ -28,8 +29,8 @@ public:
     int16_t Wert132[7];
     uint8_t Wert146[2];
     int16_t Wert148;
-    uint8_t Reserve150[6];  // not used
-    int16_t Wert156[3];  // reset by every copy
+    uint8_t Reserve150[6]; // not used
+    int16_t Wert156[3];    // reset by every copy
     int32_t Wert162;
     int16_t Wert166[10];
     uint8_t Wert186[2];
@@ -80,8 +81,8 @@ public:
     uint8_t Wert560[6];
     uint8_t Wert566;
     int16_t Wert567[3];
-    double Wert573;  // primary-energy factor of carrier 0
-    double Wert581;  // CO2 equivalent of carrier 0 [g/kWh]
+    double Wert573; // primary-energy factor of carrier 0
+    double Wert581; // CO2 equivalent of carrier 0 [g/kWh]
     uint8_t Wert589[4];
     double Wert593[2];
     int16_t Wert609;
@@ -99,8 +100,8 @@ public:
     int32_t Wert1732;
     uint8_t Wert1736;
     int16_t Wert1737;
-    double Wert1739;  // primary-energy factor of carrier 0
-    double Wert1747;  // CO2 equivalent of carrier 0
+    double Wert1739; // primary-energy factor of carrier 0
+    double Wert1747; // CO2 equivalent of carrier 0
     int16_t Wert1755;
     char Text1757[50];
     int16_t Wert1807;
@@ -116,22 +117,22 @@ public:
     uint8_t Wert1894[2];
     uint8_t Wert1896;
     int16_t Wert1897;
-    double Wert1899;  // primary-energy factor of carrier 18
-    double Wert1907;  // CO2 equivalent of carrier 18
+    double Wert1899; // primary-energy factor of carrier 18
+    double Wert1907; // CO2 equivalent of carrier 18
     uint8_t Wert1915;
     int16_t Wert1916[6];
     char Text1928[17][120];
     char Text3968[3][120];
     char Text4328[3][120];
-    TKlima Klima;  // climate of the moisture proof
-    TTemperatur Temperaturen;  // temperature set of the temperature profile
+    TKlima Klima;             // climate of the moisture proof
+    TTemperatur Temperaturen; // temperature set of the temperature profile
     double Wert4956;
     int16_t Wert4964;
     char Text4966[50];
     int16_t Wert5016[2];
-    int16_t Klimaregion;  // radiation data set of the climate data
-    int16_t Wetterstation;  // temperature data set of the climate data
-    double Klimawerte[13];  // own monthly outside temperatures and the year [°C]
+    int16_t Klimaregion;   // radiation data set of the climate data
+    int16_t Wetterstation; // temperature data set of the climate data
+    double Klimawerte[13]; // own monthly outside temperatures and the year [°C]
     char Text5128[50];
     int16_t Wert5178[2];
     double Wert5182;
@@ -149,7 +150,7 @@ public:
     double Wert5333[326];
     int16_t Wert7941[6];
     double Wert7953[22];
-    uint8_t Reserve8129[16];  // not used
+    uint8_t Reserve8129[16]; // not used
     double Wert8145[12];
     double Wert8241[3];
     char Text8265[2][20];
@@ -166,7 +167,7 @@ public:
     double Wert8714;
     double Wert8722[2];
     uint8_t Wert8738[2];
-    TEnergietraeger Energietraeger;  // the variant's energy-carrier settings
+    TEnergietraeger Energietraeger; // the variant's energy-carrier settings
     int16_t Wert9180[3];
     double Wert9186[44];
     int16_t Wert9538[4];
@@ -188,10 +189,10 @@ public:
     uint8_t Wert10261;
     double Wert10262[2];
     int16_t Wert10278[2];
-    double Wert10282;  // primary-energy factor of carrier 0
-    double Wert10290;  // CO2 equivalent of carrier 0
-    double Wert10298;  // primary-energy factor of carrier 18
-    double Wert10306;  // CO2 equivalent of carrier 18
+    double Wert10282; // primary-energy factor of carrier 0
+    double Wert10290; // CO2 equivalent of carrier 0
+    double Wert10298; // primary-energy factor of carrier 18
+    double Wert10306; // CO2 equivalent of carrier 18
     int16_t Wert10314;
     uint8_t Wert10316[64];
     double Wert10380;

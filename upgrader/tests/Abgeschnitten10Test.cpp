@@ -21,10 +21,11 @@ namespace {
 
 constexpr size_t kKopf = 512;
 
-struct TFall {
+struct TFall
+{
     const char* name;
-    int code;            // the file's version code
-    size_t bild;         // bytes of its whole-project image
+    int code;             // the file's version code
+    size_t bild;          // bytes of its whole-project image
     size_t variantenbild; // bytes of its variant image
     std::function<bool(const std::string&)> schreiben;
     std::function<int(const std::string&)> lesen; // its own reader
@@ -54,8 +55,8 @@ TEST(Abgeschnitten10, EveryCutIsReportedAndNeverCarriedOn)
         const size_t varianten = kKopf + 2 + f.bild;
         const size_t elemente = varianten + 32 + f.variantenbild;
         ASSERT_GT(ganz.size(), elemente) << f.name;
-        std::set<size_t> schnitte = {0, kKopf - 1, kKopf, kKopf + 1, varianten - 1, varianten, varianten + 31,
-                                     elemente - 1, elemente, ganz.size() - 1};
+        std::set<size_t> schnitte = {0,         kKopf - 1,      kKopf,        kKopf + 1, varianten - 1,
+                                     varianten, varianten + 31, elemente - 1, elemente,  ganz.size() - 1};
         for (size_t s = kKopf; s < elemente; s += 4099) schnitte.insert(s);
         for (size_t s = elemente; s < ganz.size(); s += 23) schnitte.insert(s);
         for (size_t s : schnitte) {
@@ -74,7 +75,8 @@ TEST(Abgeschnitten10, EveryCutIsReportedAndNeverCarriedOn)
         // And the whole upgrade saves nothing.
         const std::string ziel = ordner.Datei("ziel.pbt");
         TGesamtProjekt neu(ordner.Ordnername);
-        EXPECT_EQ(upgrade::ProjektAktualisieren(neu, geschnitten.c_str(), ziel.c_str()), upgrade::Abgeschnitten) << f.name;
+        EXPECT_EQ(upgrade::ProjektAktualisieren(neu, geschnitten.c_str(), ziel.c_str()), upgrade::Abgeschnitten)
+            << f.name;
         EXPECT_FALSE(FileExists(ziel)) << f.name;
         EXPECT_EQ(neu.Varianten.GetItemsInContainer(), 0u) << f.name;
     }
@@ -91,8 +93,11 @@ TEST(Abgeschnitten10, CountsBeyondWhatTheFileHoldsAreDamage)
         const size_t elemente = varianten + 32 + f.variantenbild;
         // The variant count, the window types, the second take-off list, the first component's
         // sections; a negative count of placed components.
-        for (const auto& [offset, wert] : {std::pair{kKopf, 32000}, {varianten + 4, 32000}, {varianten + 30, 32000},
-                                          {elemente, 32000}, {varianten + 2, -3}}) {
+        for (const auto& [offset, wert] : {std::pair{kKopf, 32000},
+                                           {varianten + 4, 32000},
+                                           {varianten + 30, 32000},
+                                           {elemente, 32000},
+                                           {varianten + 2, -3}}) {
             std::string b = ganz;
             image::PutI16(reinterpret_cast<uint8_t*>(b.data()), offset, static_cast<int16_t>(wert));
             Schreiben(bytes, b);

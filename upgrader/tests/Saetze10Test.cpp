@@ -15,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -50,7 +51,8 @@ TEST(Layouts10, TheLayoutsOfEn9AndEn10AreEnteredSoundOfTheirSizeAndWithTheirFiel
         EXPECT_EQ(groessen[satz], groesse) << satz;
     }
     // The fields that the readers and steps treat apart, at their offsets.
-    const struct {
+    const struct
+    {
         uint32_t ist, soll;
         const char* was;
     } felder[] = {
@@ -160,18 +162,29 @@ TEST(Leser10, EveryReaderNamesTheVersionInTheHeaderOrRefusesIt)
         ASSERT_TRUE(alt::Kopf(f, version, dateityp) && alt::I16(f, 0));
         std::fclose(f);
     };
-    const struct {
+    const struct
+    {
         int reader; // 9 or 10
         const char* version;
         int16_t dateityp;
         int erwartet;
     } faelle[] = {
-        {10, "EN_6.00", 0, 9},  {10, "EN_11.00", 0, 1}, {10, "EN_9.00", 0, 12}, {10, "EN_1.00", 0, 4},
-        {10, "6.00", 0, 2},     {10, "7.00", 0, 3},     {10, "EN_20.00", 0, 1}, {10, "EN_10.00", 1, 1},
-        {10, "EN_6.00", 1, 1},  {9, "6.00", 0, 2},      {9, "EN_8.00", 0, 11},  {9, "EN_10.00", 0, 1},
+        {10, "EN_6.00", 0, 9},
+        {10, "EN_11.00", 0, 1},
+        {10, "EN_9.00", 0, 12},
+        {10, "EN_1.00", 0, 4},
+        {10, "6.00", 0, 2},
+        {10, "7.00", 0, 3},
+        {10, "EN_20.00", 0, 1},
+        {10, "EN_10.00", 1, 1},
+        {10, "EN_6.00", 1, 1},
+        {9, "6.00", 0, 2},
+        {9, "EN_8.00", 0, 11},
+        {9, "EN_10.00", 0, 1},
         {9, "EN_9.00", 3, 1},
         // A header of the reader's own version followed by nothing but the count: cut off.
-        {9, "EN_9.00", 0, upgrade::Abgeschnitten}, {10, "EN_10.00", 0, upgrade::Abgeschnitten},
+        {9, "EN_9.00", 0, upgrade::Abgeschnitten},
+        {10, "EN_10.00", 0, upgrade::Abgeschnitten},
     };
     for (const auto& f : faelle) {
         kopf(f.version, f.dateityp);
@@ -195,7 +208,8 @@ TEST(Leser10, TheCurrentVariantIsCountedInFileOrder)
         g->Varianten.Add(v);
         dateiordnung.push_back(v);
     }
-    const struct {
+    const struct
+    {
         uint8_t merken;
         int32_t index;
         int erwartet; // the number of the current variant, -1 none
@@ -279,4 +293,25 @@ TEST(Leser10, AnEn9VariantKeepsTheClimateDataObjectOfItsConstructorAndReadsItsCl
     EXPECT_EQ(w.Wetterstation, TMeteorologischeDaten::EigeneTemperatur);
     EXPECT_DOUBLE_EQ(w.Klimawerte[12], 7.0);
     EXPECT_EQ(w.Klimadaten->Temperaturdatensatz, 0) << "the object of the constructor";
+}
+
+TEST(Varianten10, ACopyIsIndependentAndLinksItsPlacementsToItsOwnTypes)
+{
+    const auto pruefen = [](auto v) {
+        v->Wert156[0] = 7;
+        v->Wetterstation = TMeteorologischeDaten::EigeneTemperatur;
+        const auto kopie = std::make_unique<std::remove_cvref_t<decltype(*v)>>(*v);
+        EXPECT_EQ(kopie->Wert156[0], 0) << "reset by every copy";
+        EXPECT_STREQ(kopie->Name, v->Name);
+        EXPECT_EQ(Bild(kopie->Klima), Bild(v->Klima));
+        ASSERT_NE(kopie->Klimadaten, v->Klimadaten);
+        EXPECT_EQ(kopie->Klimadaten->Temperaturdatensatz, TMeteorologischeDaten::EigeneTemperatur);
+        ASSERT_EQ(kopie->PBauteile.GetItemsInContainer(), 1u);
+        EXPECT_NE(kopie->RBauteile[0], v->RBauteile[0]);
+        EXPECT_EQ(kopie->PBauteile[0]->RBauteil, kopie->RBauteile[0]);
+        EXPECT_EQ(kopie->PFensterListe[0]->RFenster, kopie->RFensterListe[0]);
+        EXPECT_EQ(kopie->BereicheHA.GetItemsInContainer(), v->BereicheHA.GetItemsInContainer());
+    };
+    pruefen(bau10::VarianteEN9());
+    pruefen(bau10::VarianteEN10());
 }

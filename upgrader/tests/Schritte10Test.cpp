@@ -55,12 +55,13 @@ bool Gleich(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a =
 TEST(Schritt10, NumbersBecomeDecimalTextsThatFitTheirField)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    const struct {
+    const struct
+    {
         double wert;
         const char* text;
-    } faelle[] = {{1.0, "1"},         {2000.0, "2000"},       {2.7, "2"},          {-3.5, "-3"},
-                  {0.0, "0"},         {1e12, "214748364"},    {-1e12, "-21474836"}, {nan, "0"},
-                  {inf, "214748364"}, {-2147483648.0, "-21474836"}};
+    } faelle[] = {
+        {1.0, "1"},          {2000.0, "2000"},     {2.7, "2"}, {-3.5, "-3"},       {0.0, "0"},
+        {1e12, "214748364"}, {-1e12, "-21474836"}, {nan, "0"}, {inf, "214748364"}, {-2147483648.0, "-21474836"}};
     for (const auto& f : faelle) EXPECT_EQ(upgrade::GanzzahlText(f.wert), f.text) << f.wert;
 
     // In the whole project: the double at 9706 becomes the text at 11858, that at 9698 the one at 11868.
@@ -222,8 +223,7 @@ TEST(SchrittX2, TheWholeProjectAndItsVariantsTakeTheEn11Layout)
     ASSERT_NE(w.Klimadaten, nullptr);
     EXPECT_EQ(w.Klimadaten->Temperaturdatensatz, 40) << "made anew from the carried inputs";
     EXPECT_DOUBLE_EQ(w.Klimadaten->Temperatur[2], 3.0);
-    for (const TProjektVersion21* p : neu->Varianten)
-        EXPECT_EQ(Bild(p->Energietraeger), Bild(neu->Energietraeger1));
+    for (const TProjektVersion21* p : neu->Varianten) EXPECT_EQ(Bild(p->Energietraeger), Bild(neu->Energietraeger1));
     const std::vector<uint8_t> b = Bild(w);
     EXPECT_EQ(image::GetText(b.data(), 10573, 60), std::string(59, 'z'));
     EXPECT_EQ(std::memcmp(b.data() + 17095, b.data() + 17959, 112), 0);

@@ -58,10 +58,7 @@ template <class G> void InsAktuelleModell(const G& gesamt, double variantenGaspr
 
 } // namespace
 
-TEST(Tracer10, AnEn10ProjectArrivesInTheCurrentModel)
-{
-    InsAktuelleModell(*bau10::KitaEN10(), Gaspreis);
-}
+TEST(Tracer10, AnEn10ProjectArrivesInTheCurrentModel) { InsAktuelleModell(*bau10::KitaEN10(), Gaspreis); }
 
 TEST(Tracer10, AnEn9ProjectArrivesInTheCurrentModel)
 {
@@ -85,7 +82,8 @@ TEST(Tracer10, BothVersionsArriveInTheEn11Records)
         const TProjektVersion21& v = *en11->Varianten[0];
         ASSERT_EQ(v.RBauteile.GetItemsInContainer(), 1u);
         const TRBauteilVersion26& wand = *v.RBauteile[0];
-        EXPECT_STREQ(wand.Name, "Au\xdf" "enwand");
+        EXPECT_STREQ(wand.Name, "Au\xdf"
+                                "enwand");
         ASSERT_EQ(wand.Bereiche.GetItemsInContainer(), 2u);
         EXPECT_DOUBLE_EQ(std::next(wand.Bereiche[1]->Schichten.begin())->Lambda, 0.13);
         EXPECT_EQ(v.PBauteile[0]->RBauteil, &wand);
