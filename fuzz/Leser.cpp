@@ -807,7 +807,7 @@ const std::vector<TLeser>& AlleLeser()
         {"sperre", SperreMuster, SperreLesen, SchnittBeliebig, Befund::Beliebig},
     };
     static const bool eingetragen = (ProjektLeserEintragen(leser), Upgrade16LeserEintragen(leser),
-                                     Upgrade11LeserEintragen(leser), Upgrade19LeserEintragen(leser),
+                                     Upgrade11LeserEintragen(leser), Upgrade10LeserEintragen(leser), Upgrade19LeserEintragen(leser),
                                      ImportLeserEintragen(leser), XmlLeserEintragen(leser), PdfLeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);

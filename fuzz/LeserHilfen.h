@@ -25,6 +25,8 @@ Befund BaustoffdateiLesen(std::string_view d);
 void Upgrade16LeserEintragen(std::vector<TLeser>& leser);
 // The upgrade's readers of project files of EN_11.00 to EN_15.00.
 void Upgrade11LeserEintragen(std::vector<TLeser>& leser);
+// The upgrade's readers of project files of EN_9.00 and EN_10.00.
+void Upgrade10LeserEintragen(std::vector<TLeser>& leser);
 // The upgraded project saved where the upgrade saves it, then opened and saved again: the
 // upgrade's file must be what a read and save of it gives, and it must read back whole.
 void UpgradeGespeichert(const char* name, TGesamtProjekt& neu, const std::string& ziel);

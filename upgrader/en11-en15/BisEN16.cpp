@@ -80,4 +80,13 @@ Ergebnis BisEN16(TGesamtProjektVersion23& ziel, const char* quelle, const char* 
     }
 }
 
+Ergebnis AbVersion11(TGesamtProjektVersion23& ziel, const TGesamtProjektVersion18& alt, const char* quelle,
+                     const char* zielname)
+{
+    if (!quelle || !zielname || !TUpgradeSchritt(quelle, zielname).NamenGueltig()) return Unlesbar;
+    const TKette kette{quelle, zielname, Ordner(zielname), ziel};
+    kette.Weiter(alt);
+    return Gelesen;
+}
+
 } // namespace upgrade

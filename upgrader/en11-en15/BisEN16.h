@@ -3,6 +3,7 @@
 // version and carried step by step into the whole-project record of EN_16.00, from which the
 // steps of the newer range go on.
 
+#include "upgrader/en11-en15/TGesamtProjektVersion18.h"
 #include "upgrader/en16-en19/TGesamtProjektVersion23.h"
 
 namespace upgrade {
@@ -18,5 +19,11 @@ inline constexpr int LetzterCodeBisEN16 = 18;
 // older than EN_11.00; on anything but Gelesen `ziel` is unchanged.
 [[nodiscard]] Ergebnis BisEN16(TGesamtProjektVersion23& ziel, const char* quelle, const char* zielname,
                              int versionscode);
+
+// An EN_11.00 whole project that the steps of the older versions made, carried in memory
+// into the EN_16.00 records. Gelesen; Unlesbar (`ziel` unchanged) when the names do not
+// fit their fields.
+[[nodiscard]] Ergebnis AbVersion11(TGesamtProjektVersion23& ziel, const TGesamtProjektVersion18& alt,
+                                   const char* quelle, const char* zielname);
 
 } // namespace upgrade

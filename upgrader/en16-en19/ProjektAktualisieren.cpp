@@ -2,6 +2,9 @@
 
 #include "model/TProjekt.h"
 
+#include <memory>
+
+#include "upgrader/en06_en10/BisEN11.h"
 #include "upgrader/en11-en15/BisEN16.h"
 #include "upgrader/en16-en19/Kette16.h"
 #include "upgrader/en16-en19/TConvert_InENVX5.h"
@@ -15,6 +18,16 @@ Ergebnis ProjektAktualisieren(TGesamtProjekt& neu, const char* quelle, const cha
     Ergebnis status = schritt.ConvertGesamtProjekt(&neu, quelle);
     // EN_16.00 to EN_18.00: read with their own classes and carried on step by step.
     if (status >= 16 + 3 && status <= 18 + 3) status = DateiAbVersion16(neu, status, quelle, ziel);
+    // EN_9.00 and EN_10.00: carried into the records of EN_11.00, then on to EN_16.00.
+    if (status >= ErsterCodeBisEN11 && status <= LetzterCodeBisEN11) {
+        auto en11 = std::make_unique<TGesamtProjektVersion18>();
+        status = BisEN11(*en11, quelle, ziel, status);
+        if (status == Gelesen) {
+            auto en16 = std::make_unique<TGesamtProjektVersion23>();
+            status = AbVersion11(*en16, *en11, quelle, ziel);
+            if (status == Gelesen) status = AbVersion16(neu, *en16, quelle, ziel);
+        }
+    }
     // EN_11.00 to EN_15.00: carried into the records of EN_16.00 first.
     if (status >= ErsterCodeBisEN16 && status <= LetzterCodeBisEN16) {
         TGesamtProjektVersion23 en16;

@@ -180,16 +180,19 @@ TEST(AbgeschnitteneDatei, ATruncatedFileNeverYieldsASavedProject)
 TEST(AbgeschnitteneDatei, OlderVersionsAreNamedAndNotWritten)
 {
     TTempOrdner ordner("aelter");
-    // EN_10.00 and older are not carried by this library: the code names the version.
-    const std::string quelle = ordner.Datei("en10.pbt"), ziel = ordner.Datei("ziel.pbt");
-    FILE* f = std::fopen(quelle.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    const bool geschrieben = alt::Kopf(f, "EN_10.00") && alt::I16(f, 0);
-    ASSERT_EQ(std::fclose(f), 0);
-    ASSERT_TRUE(geschrieben);
-    TGesamtProjekt neu(ordner.Ordnername);
-    EXPECT_EQ(upgrade::ProjektAktualisieren(neu, quelle.c_str(), ziel.c_str()), 13);
-    EXPECT_FALSE(FileExists(ziel));
+    // EN_8.00 and older are not carried by this library: the code names the version. An
+    // EN_10.00 file is carried, so its header and count alone are a file cut off.
+    const std::string quelle = ordner.Datei("alt.pbt"), ziel = ordner.Datei("ziel.pbt");
+    for (const auto& [version, erwartet] : {std::pair{"EN_8.00", 11}, {"EN_10.00", int(upgrade::Abgeschnitten)}}) {
+        FILE* f = std::fopen(quelle.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        const bool geschrieben = alt::Kopf(f, version) && alt::I16(f, 0);
+        ASSERT_EQ(std::fclose(f), 0);
+        ASSERT_TRUE(geschrieben);
+        TGesamtProjekt neu(ordner.Ordnername);
+        EXPECT_EQ(upgrade::ProjektAktualisieren(neu, quelle.c_str(), ziel.c_str()), erwartet) << version;
+        EXPECT_FALSE(FileExists(ziel)) << version;
+    }
 }
 
 // An upgraded file is what opening and saving it gives: its first open and save, and every

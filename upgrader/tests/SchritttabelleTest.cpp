@@ -31,10 +31,10 @@ struct TErsatzschritt
 
 } // namespace
 
-TEST(Schritttabelle, TheRangesOfThisLibraryCarryEN11OnAndNothingOlder)
+TEST(Schritttabelle, TheRangesOfThisLibraryCarryEN9OnAndNothingOlder)
 {
-    for (int code = 0; code <= 23; ++code) EXPECT_EQ(upgrade::KetteVorhanden(code), code >= 14 && code <= 22) << code;
-    for (int k = 13; k <= upgrade::AnzahlSchritte; ++k) EXPECT_NE(upgrade::Schritt(k), nullptr) << k;
+    for (int code = 0; code <= 23; ++code) EXPECT_EQ(upgrade::KetteVorhanden(code), code >= 12 && code <= 22) << code;
+    for (int k = 11; k <= upgrade::AnzahlSchritte; ++k) EXPECT_NE(upgrade::Schritt(k), nullptr) << k;
     EXPECT_EQ(upgrade::Schritt(0), nullptr);
     EXPECT_EQ(upgrade::Schritt(22), nullptr);
     EXPECT_FALSE(upgrade::SchrittEintragen(22, upgrade::TSchritt{}));
@@ -101,7 +101,7 @@ TEST(Schritttabelle, AChainStopsAtItsFirstFailingStepAndFillsNothing)
     }
     EXPECT_EQ(neu.Varianten.GetItemsInContainer(), 0u);
     // Without its steps a code is handed back as it is.
-    EXPECT_EQ(upgrade::Kette(13, aufruf), upgrade::AeltereVersion(13));
+    EXPECT_EQ(upgrade::Kette(11, aufruf), upgrade::AeltereVersion(11));
     // The real steps are back in place.
     EXPECT_EQ(upgrade::Kette(17, aufruf), upgrade::Gelesen);
     EXPECT_EQ(neu.Varianten.GetItemsInContainer(), 1u);
