@@ -8,7 +8,8 @@ namespace hand10 {
 namespace {
 
 // The file grows block by block; every value is put at its offset in the block just added.
-class TSchreiber {
+class TSchreiber
+{
 public:
     // Appends `bytes` zero bytes and returns the offset of the new block in the file.
     size_t Block(size_t bytes)
@@ -187,8 +188,8 @@ void Fenster(TSchreiber& s, const TEingaben& e)
     s.F64(p + 77, e.Fensterflaeche);
     s.F64(p + 85, e.Fensterflaeche);
     s.F64(p + 93, e.Fensterflaeche);
-    s.I16(p + 101, 4);     // orientation code
-    s.F64(p + 103, 90.0);  // tilt
+    s.I16(p + 101, 4);    // orientation code
+    s.F64(p + 103, 90.0); // tilt
     s.I16(p + 111, -1);
     s.I16(p + 115, -1);
     s.I16(p + 117, -1);
@@ -199,7 +200,7 @@ void Fenster(TSchreiber& s, const TEingaben& e)
     s.F64(p + 292, 1.0);
     const double faktoren[13] = {0.9, 1.0, 1.0, 0, 0, 0, 0.9, 1.0, 0.9, 0, 0, 0, 0};
     for (int k = 0; k < 13; ++k) s.F64(p + 300 + 8 * k, faktoren[k]);
-    s.I32(p + 404, 1);     // number of windows
+    s.I32(p + 404, 1); // number of windows
     s.F64(p + 533, 1.0);
     s.F64(p + 541, 1.0);
 }

@@ -23,8 +23,9 @@ struct TSchichtEingabe
 struct TEingaben
 {
     // whole project
-    const char* Beschreibung = "Dachausbau Lindenstra\xdf" "e 4"; // first description column, line 2
-    const char* Freitext = "Aufnahme vor Ort, M\xe4rz";            // free description text
+    const char* Beschreibung = "Dachausbau Lindenstra\xdf"
+                               "e 4";                   // first description column, line 2
+    const char* Freitext = "Aufnahme vor Ort, M\xe4rz"; // free description text
     // variant
     const char* Variante = "Bestand 1978";
     int16_t Variantennummer = 0;
@@ -37,11 +38,11 @@ struct TEingaben
     const char* Bereich = "Gefach";
     int16_t Bereichnummer = 0;
     double Flaechenanteil = 100.0; // [%]
-    TSchichtEingabe Schichten[3] = {{"Gipskartonplatte", 12.5, 0.25},
-                                    {"Mineralwolle", 180.0, 0.04},
-                                    {"Holzfaserplatte", 22.0, 0.09}};
+    TSchichtEingabe Schichten[3] = {
+        {"Gipskartonplatte", 12.5, 0.25}, {"Mineralwolle", 180.0, 0.04}, {"Holzfaserplatte", 22.0, 0.09}};
     // placed component of that type
-    const char* Platziert = "Dach S\xfc" "d";
+    const char* Platziert = "Dach S\xfc"
+                            "d";
     int16_t Platziertnummer = 7;
     // window type and a placed window of it
     const char* Fenstertyp = "Dachfenster Holz";

@@ -49,6 +49,24 @@ TEST(HandEN10, TheFileHasTheLengthOfItsBlocksAndAnEn10HeaderDatacoreAccepts)
     EXPECT_EQ(b.size(), 61775u) << "512 + 2 + 43283 + 32 + 10388 + 4115 + 490 + 2213 + 609 + 131";
     ASSERT_GE(b.size(), 92u);
     EXPECT_EQ(std::memcmp(b.data() + 80, "EN_10.00", 9), 0);
+    // Where the texts lie in the file, to find a fault by its place.
+    const hand10::TEingaben e;
+    const size_t gesamt = Kopf + 2, projekt = gesamt + GesamtBild + 16 * 2, typ = projekt + ProjektBild + 3 * 2;
+    const size_t bereich = typ + BauteilBild + 2, schicht0 = bereich + BereichBild + 2;
+    for (const auto& [stelle, text] :
+         std::vector<std::pair<size_t, const char*>>{{gesamt + 520 + 100, e.Beschreibung},
+                                                     {gesamt + 520 + 1250, e.Freitext},
+                                                     {projekt, e.Variante},
+                                                     {typ + 12, e.Bauteil},
+                                                     {bereich, e.Bereich},
+                                                     {schicht0 + 12, e.Schichten[0].Name},
+                                                     {schicht0 + 2 * schicht + 12, e.Schichten[2].Name},
+                                                     {typ + bauteil - 6 + platziert - PBauteilBild + 2, e.Platziert}}) {
+        SCOPED_TRACE(stelle);
+        ASSERT_LT(stelle, b.size());
+        EXPECT_STREQ(reinterpret_cast<const char*>(b.data() + stelle), text);
+    }
+    EXPECT_EQ(projekt, 43829u);
 
     TTempOrdner ordner("hand10kopf");
     const std::string pfad = Datei(ordner, b);
