@@ -114,8 +114,13 @@ const image::LayoutVon<TBaustoff>& TBaustoff::ImageLayout()
 
 [[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TBaustoff>();
 
-// The members' initialisers are the table's defaults (a test holds them against it).
-TBaustoff::TBaustoff() : Beschreibung(&zeilen_) {}
+// The members' initialisers are the table's defaults (a test holds them against it). The
+// two texts have none, so that a copy does not clear them before it copies them.
+TBaustoff::TBaustoff() : Beschreibung(&zeilen_)
+{
+    std::memset(Name, 0, sizeof Name);
+    std::memset(Herstellerzeilen, 0, sizeof Herstellerzeilen);
+}
 
 TBaustoff::TBaustoff(const TBaustoff& o) : Beschreibung(&zeilen_)
 {

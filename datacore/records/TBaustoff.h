@@ -36,7 +36,7 @@ enum TSchichtgrafik : int16_t {
 class TBaustoff {
 public:
     TBaustoffSchluessel Schluessel;
-    char Name[35] = {};                 // material name, Windows-1252
+    char Name[35];                      // material name, Windows-1252; zeros in a new material
     double Rohdichte = 0;               // density [kg/m3]
     double Lambda = 0;                  // thermal conductivity [W/(m K)]
     double MuMin = 0;                   // lower water-vapour diffusion resistance factor [-]
@@ -49,7 +49,7 @@ public:
     uint8_t AbstrahlungInGTi = 0;       // transparent insulation: 1 when long-wave emission is in GTi
     double Absorptionsgrad = 0.9;       // transparent insulation: absorption coefficient [-];
                                         // slightly ventilated air layers after the 2008 rules: opening area [mm2]
-    char Herstellerzeilen[5][45] = {};  // maker data
+    char Herstellerzeilen[5][45];       // maker data; zeros in a new material
     TTextListe* Beschreibung;           // comment lines, the material's own list (never another)
     int16_t Reserve1 = 0;               // kept and copied, never used
     double Rw = 0;                      // weighted sound reduction index [dB]
