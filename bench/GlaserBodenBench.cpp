@@ -4,6 +4,9 @@
 // period, condensate, and the evaporation of the plane or zone), run in the same program
 // on the same walls as the section's complete computation. The walls' layers have equal
 // lower and upper diffusion resistance factors, so neither computation searches splits.
+// On a shared machine the ratio of the two is taken from interleaved repetitions
+// (--benchmark_repetitions=15 --benchmark_enable_random_interleaving=true): other work
+// then falls on both alike, where two runs one after the other may differ by half.
 
 #include "records/TEinfachBauteil.h"
 

@@ -242,13 +242,15 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
             break;
         }
 
-    // Saturation pressures of the boundaries, each once: the inner surface's is known,
-    // and a temperature equal to the one before (the even temperature of an evaporation
-    // period, layers without resistance) takes its pressure. Boundaries that carry the
+    // Saturation pressures of the boundaries, each once: the inner surface's in the thaw
+    // period is known, the evaporation period starts from the room air's (an even
+    // temperature through the section is the room's), and a temperature equal to the one
+    // before (layers without resistance) takes its pressure. Boundaries that carry the
     // outer climate take the outer surface's below, unless the proof is not performed.
     for (int p = 0; p < 2; ++p) {
         TSaettigung psat;
         if (p == 0) psat.Setzen(eb.ThetaSiOberflaeche, luft.Oberflaeche);
+        else psat.Setzen(k.ThetaInnenVerdunstung, luft.InnenVerdunstung);
         const int bis = gefuehrt ? nD : n;
         for (int i = 0; i < bis; ++i) A[i]->Saettigungsdampfdruck[p] = psat(A[i]->Temperatur[p]);
         aussen.Saettigungsdampfdruck[p] = psat(aussen.Temperatur[p]);

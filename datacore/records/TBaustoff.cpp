@@ -114,9 +114,15 @@ const image::LayoutVon<TBaustoff>& TBaustoff::ImageLayout()
 
 [[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TBaustoff>();
 
-TBaustoff::TBaustoff() : Beschreibung(new TTextListe(true)) { ImageLayout().Vorgaben(*this); }
+// The members' initialisers are the table's defaults (a test holds them against it). The
+// two texts have none, so that a copy does not clear them before it copies them.
+TBaustoff::TBaustoff() : Beschreibung(&zeilen_)
+{
+    std::memset(Name, 0, sizeof Name);
+    std::memset(Herstellerzeilen, 0, sizeof Herstellerzeilen);
+}
 
-TBaustoff::TBaustoff(const TBaustoff& o) : Beschreibung(new TTextListe(true))
+TBaustoff::TBaustoff(const TBaustoff& o) : Beschreibung(&zeilen_)
 {
     WerteKopieren(o);
     InitTextListe(*Beschreibung, *o.Beschreibung);
@@ -163,7 +169,7 @@ void TBaustoff::WerteKopieren(const TBaustoff& o)
     Reserve4 = o.Reserve4;
 }
 
-TBaustoff::~TBaustoff() { delete Beschreibung; }
+TBaustoff::~TBaustoff() = default;
 
 void TBaustoff::BeschreibungLoeschen() { Beschreibung->Flush(Delete); }
 

@@ -36,30 +36,30 @@ enum TSchichtgrafik : int16_t {
 class TBaustoff {
 public:
     TBaustoffSchluessel Schluessel;
-    char Name[35];                  // material name, Windows-1252
-    double Rohdichte;               // density [kg/m3]
-    double Lambda;                  // thermal conductivity [W/(m K)]
-    double MuMin;                   // lower water-vapour diffusion resistance factor [-]
-    double MuMax;                   // upper water-vapour diffusion resistance factor [-]
-    double Dicke;                   // thickness [mm]
-    double SpezWaermekapazitaet;    // specific heat capacity [J/(kg K)]
-    double Sd;                      // diffusion-equivalent air-layer thickness [m]
-    int16_t SdVorgabe;              // 1: described by Sd instead of the two factors
-    double GTi;                     // transparent insulation: total solar energy transmittance [-]
-    uint8_t AbstrahlungInGTi;       // transparent insulation: 1 when long-wave emission is in GTi
-    double Absorptionsgrad;         // transparent insulation: absorption coefficient [-];
-                                    // slightly ventilated air layers after the 2008 rules: opening area [mm2]
-    char Herstellerzeilen[5][45];   // maker data
-    TTextListe* Beschreibung;       // comment lines, owned
-    int16_t Reserve1;               // kept and copied, never used
-    double Rw;                      // weighted sound reduction index [dB]
-    int16_t Baustoffklasse;         // 0 "k.A.", 1 "A1", 2 "A2", 3 "B1", 4 "B2", 5 "B3", 6 "AB"
-    int16_t Feuerwiderstandsklasse; // 0 "k.A.", 1 "F30" ... 5 "F180", 6 "W30" ... 10 "W180"
-    int16_t Schichtgrafik;          // hatch code of the cross-section drawings, TSchichtgrafik
-    int16_t Reserve2;
-    int16_t Reserve3;
-    int32_t LambdaUnbekannt;        // 1: conductivity not known, a layer counts with resistance 0
-    int32_t Reserve4;
+    char Name[35];                      // material name, Windows-1252; zeros in a new material
+    double Rohdichte = 0;               // density [kg/m3]
+    double Lambda = 0;                  // thermal conductivity [W/(m K)]
+    double MuMin = 0;                   // lower water-vapour diffusion resistance factor [-]
+    double MuMax = 0;                   // upper water-vapour diffusion resistance factor [-]
+    double Dicke = 0;                   // thickness [mm]
+    double SpezWaermekapazitaet = 0;    // specific heat capacity [J/(kg K)]
+    double Sd = 0;                      // diffusion-equivalent air-layer thickness [m]
+    int16_t SdVorgabe = 0;              // 1: described by Sd instead of the two factors
+    double GTi = 1.0;                   // transparent insulation: total solar energy transmittance [-]
+    uint8_t AbstrahlungInGTi = 0;       // transparent insulation: 1 when long-wave emission is in GTi
+    double Absorptionsgrad = 0.9;       // transparent insulation: absorption coefficient [-];
+                                        // slightly ventilated air layers after the 2008 rules: opening area [mm2]
+    char Herstellerzeilen[5][45];       // maker data; zeros in a new material
+    TTextListe* Beschreibung;           // comment lines, the material's own list (never another)
+    int16_t Reserve1 = 0;               // kept and copied, never used
+    double Rw = 0;                      // weighted sound reduction index [dB]
+    int16_t Baustoffklasse = 0;         // 0 "k.A.", 1 "A1", 2 "A2", 3 "B1", 4 "B2", 5 "B3", 6 "AB"
+    int16_t Feuerwiderstandsklasse = 0; // 0 "k.A.", 1 "F30" ... 5 "F180", 6 "W30" ... 10 "W180"
+    int16_t Schichtgrafik = 0;          // hatch code of the cross-section drawings, TSchichtgrafik
+    int16_t Reserve2 = 0;
+    int16_t Reserve3 = 0;
+    int32_t LambdaUnbekannt = 0; // 1: conductivity not known, a layer counts with resistance 0
+    int32_t Reserve4 = 0;
 
     TBaustoff();
     TBaustoff(const TBaustoff& o);
@@ -102,4 +102,8 @@ protected:
 private:
     // Every field of the image from the other material (not the comment lines).
     void WerteKopieren(const TBaustoff& o);
+
+    // The comment lines Beschreibung points to, held in the material: a material or layer
+    // made or copied without lines allocates nothing for them.
+    TTextListe zeilen_{true};
 };

@@ -19,6 +19,4 @@ const image::LayoutVon<TDiffusion>& TDiffusion::ImageLayout()
 
 [[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TDiffusion>();
 
-TDiffusion::TDiffusion() { Neu(); }
-
-void TDiffusion::Neu() { ImageLayout().Vorgaben(*this); }
+void TDiffusion::Neu() { *this = TDiffusion(); }

@@ -6,6 +6,7 @@
 #include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"
 
+#include <cstring>
 #include <string>
 
 const image::LayoutVon<TEinfachBauteil>& TEinfachBauteil::ImageLayout()
@@ -111,12 +112,20 @@ const image::LayoutVon<TEinfachBauteil>& TEinfachBauteil::ImageLayout()
 
 TEinfachBauteil::TEinfachBauteil()
 {
-    // The outer surface, the diffusion and the dew-point records have their defaults from
-    // their constructors.
-    ImageLayout().EigeneVorgaben(*this);
-    // datacore's own string table is fixed: its default name is looked up once.
-    static const std::string standardname = DatacoreText(IDS_BEREICH_1); // "Bereich 1"
-    image::SetField(Name, standardname);
+    // The members' initialisers are the table's defaults (a test holds them against it);
+    // the outer surface, the diffusion and the dew-point records have theirs from their
+    // constructors. datacore's own string table is fixed: the default name is looked up
+    // and cut to the field once.
+    struct TName
+    {
+        char text[sizeof Name];
+    };
+    static const TName standardname = [] {
+        TName n;
+        image::SetField(n.text, DatacoreText(IDS_BEREICH_1)); // "Bereich 1"
+        return n;
+    }();
+    std::memcpy(Name, standardname.text, sizeof Name);
 }
 
 TEinfachBauteil::TEinfachBauteil(const TEinfachBauteil& o)

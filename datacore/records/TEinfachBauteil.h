@@ -36,95 +36,95 @@ struct TBerechnungsvorgaben {
 
 class TEinfachBauteil {
 public:
-    char Name[30];                    // name of the section
-    int16_t Nummer;                   // number in the component type; key of the section list
-    int16_t FeuchteschutzErfuellt;    // moisture proof passed
-    int16_t TauwasserUnbedenklich;    // the user judges a considerable condensate amount harmless
-    char Kurztext[50];                // kept and copied
-    int16_t ZusatzPruefung;           // further check, TNachweisstatus
-    int16_t RollladenkastenPruefung;  // TNachweisstatus: met when the box layer's R >= 1.0
+    char Name[30] = {};                  // name of the section
+    int16_t Nummer = -1;                 // number in the component type; key of the section list
+    int16_t FeuchteschutzErfuellt = 0;   // moisture proof passed
+    int16_t TauwasserUnbedenklich = 0;   // the user judges a considerable condensate amount harmless
+    char Kurztext[50] = {};              // kept and copied
+    int16_t ZusatzPruefung = 0;          // further check, TNachweisstatus
+    int16_t RollladenkastenPruefung = 0; // TNachweisstatus: met when the box layer's R >= 1.0
     TSchichtListe Schichten;          // the layers, sorted by number
     TSchicht Aussenoberflaeche;       // outer-surface node: temperatures and pressures there
-    double Flaechenanteil;            // area share of the section in the component [%]
-    int16_t Eingabeart;               // 0 layered build-up, 1 direct U-value entry
-    char UWertText[100];              // text of a directly entered U-value
-    int16_t EditorSchalter;           // switch of the component editor
-    double k_Wert;                    // U-value with corrections [W/(m2 K)]
-    double Waermedurchlasswiderstand; // R of the counted layers, no surface resistances [m2 K/W]
-    double RRollladenkasten;          // R of the roller-shutter-box layer [m2 K/W]
-    double SdGesamt;                  // total s_d [m]
+    double Flaechenanteil = 100.0;    // area share of the section in the component [%]
+    int16_t Eingabeart = 0;           // 0 layered build-up, 1 direct U-value entry
+    char UWertText[100] = {};         // text of a directly entered U-value
+    int16_t EditorSchalter = 0;       // switch of the component editor
+    double k_Wert = 0;                // U-value with corrections [W/(m2 K)]
+    double Waermedurchlasswiderstand = 0; // R of the counted layers, no surface resistances [m2 K/W]
+    double RRollladenkasten = 0;          // R of the roller-shutter-box layer [m2 K/W]
+    double SdGesamt = 0;                  // total s_d [m]
     TDiffusion Diffusion;             // Glaser results
     TTaupunkt Taupunkt;               // dew-point output record
-    double DickeGesamt;               // total thickness of the visited layers [mm]
-    double Abstand;                   // distance from the component's reference line [mm]
-    int16_t GefachGeprueft;           // set by the component type's infill check
-    double Flaechenmasse;             // mass per area [kg/m2]
-    int16_t Reserve1159;              // kept and copied
-    double Reserve1161;               // kept and copied
-    double Reserve1169;               // kept and copied
-    int16_t RMinErfuellt;             // cleared by the component type's minimum-resistance check
-    int16_t TauwasserInVerdunstung;   // condensation in the evaporation period
-    double DeltaUUmkehrdach;          // inverted-roof surcharge, DIN 4108-2 table 4 [W/(m2 K)]
-    int16_t SchwachBelueftetSchicht;  // index of the first slightly ventilated air layer (2003 rule), -1 none
-    double RAussenBelueftet;          // resistance of the layers outside it [m2 K/W]
-    double DeltaUBelueftet;           // U increase from limiting that resistance to 0.15 [W/(m2 K)]
-    int16_t HeindlBerechnet;          // 1 periodic values computed
-    double UDynamisch;                // dynamic U-value [W/(m2 K)]
-    double Amplitudendaempfung;       // temperature amplitude damping, case I [-]
-    double Phasenverschiebung;        // phase shift, case I [h]
-    double AmplitudendaempfungII;     // temperature amplitude damping, case II [-]
-    double PhasenverschiebungII;      // phase shift, case II [h]
-    double ThetaSiOberflaeche;        // inner surface temperature, thaw period [°C]
-    double ThetaSiEcke;               // inner surface temperature in a corner [°C]
-    double PhiGrenzeOberflaeche;      // limiting inside humidity at the surface [-]
-    double PhiGrenzeEcke;             // limiting inside humidity in a corner [-]
-    uint8_t TWDSchicht;               // the section contains a transparent-insulation layer
-    double UTWD;                      // U-value from that layer outwards [W/(m2 K)]
-    double gTWD;                      // that layer's total solar energy transmittance [-]
-    double AlphaTWD;                  // that layer's absorption coefficient [-]
-    uint8_t LangwelligTWD;            // that layer's long-wave flag
-    uint8_t Gefach;                   // the section is an infill between frame members
-    double OberflaechentauwasserEcke; // surface condensate in a corner, thaw period [kg/m2]
-    uint8_t LuftspaltKorrektur;       // air-gap correction on
-    int16_t LuftspaltStufe;           // air-gap correction level 0, 1 or 2
-    int16_t LuftspaltSchicht;         // index of the layer with air gaps, -1 none
-    double DeltaUg;                   // air-gap correction [W/(m2 K)]
-    uint8_t BefestigungKorrektur;     // fastener correction, 2008 form, on
-    int32_t BefestigungVerfahren;     // 0 product of two entered values, 1 computed
-    double BefestigungFaktor1;        // first entered value (method 0)
-    double BefestigungFaktor2;        // second entered value (method 0)
-    int16_t BefestigungSchicht;       // index of the layer the fasteners cross, -1 none
-    uint8_t BefestigungDurchgehend;   // 1 the fasteners cross the whole layer, 0 recessed
-    double LambdaBefestigung;         // conductivity of a fastener [W/(m K)]
-    double AnzahlBefestigung;         // fasteners per area [1/m2]
-    double QuerschnittBefestigung;    // cross-section of one fastener [cm2]
-    double LaengeBefestigung;         // penetration length of a recessed fastener [mm]
-    uint8_t Befestigung2003Korrektur; // fastener correction, 2003 form, on
-    double DeltaUf;                   // fastener correction, 2008 form [W/(m2 K)]
-    int16_t Reserve1394;              // kept and copied
-    double Alpha2003;                 // factor alpha of the 2003 form [1/m]
-    double Anzahl2003;                // fasteners per area, 2003 form [1/m2]
-    double Lambda2003;                // conductivity of a fastener, 2003 form [W/(m K)]
-    double Querschnitt2003;           // cross-section of one fastener, 2003 form [cm2]
-    double DeltaUf2003;               // fastener correction, 2003 form [W/(m2 K)]
-    uint8_t UmkehrdachKorrektur;      // inverted-roof correction after EN ISO 6946 D.4 on
-    double Niederschlag;              // precipitation rate p [mm/d]
-    double Abflussfaktor;             // drainage factor f [-]
-    double FaktorX;                   // factor x [W d/(m2 K mm)]
-    double FaktorFX;                  // product f x entered directly [W d/(m2 K mm)]
-    double RUmkehrdachDaemmung;       // R of the insulation above the waterproofing [m2 K/W]
-    uint8_t FXDirekt;                 // 1 use FaktorFX, 0 Abflussfaktor x FaktorX
-    double DeltaUr;                   // inverted-roof correction, D.4 [W/(m2 K)]
-    uint8_t ZusatzKorrektur;          // free U correction on
-    double DeltaUZusatz;              // free U correction, may be negative [W/(m2 K)]
-    char ZusatzKorrekturText[100];    // reason of the free correction
-    int16_t AbdichtungSchicht;        // 1-based number of the waterproofing layer, 0 none
-    double DeltaUBelueftet2008;       // U change from the 2008 slightly ventilated rule [W/(m2 K)]
-    uint8_t Reserve1605;              // kept and copied
-    int16_t Reserve1606;              // kept and copied
-    int32_t Reserve1608;              // kept and copied
-    double Reserve1612;               // kept and copied
-    uint8_t Reserve1620[64];          // kept and copied
+    double DickeGesamt = 0;           // total thickness of the visited layers [mm]
+    double Abstand = 0;               // distance from the component's reference line [mm]
+    int16_t GefachGeprueft = 0;       // set by the component type's infill check
+    double Flaechenmasse = 0;         // mass per area [kg/m2]
+    int16_t Reserve1159 = -1;         // kept and copied
+    double Reserve1161 = 0;           // kept and copied
+    double Reserve1169 = 0;           // kept and copied
+    int16_t RMinErfuellt = 1;         // cleared by the component type's minimum-resistance check
+    int16_t TauwasserInVerdunstung = 0;      // condensation in the evaporation period
+    double DeltaUUmkehrdach = 0;             // inverted-roof surcharge, DIN 4108-2 table 4 [W/(m2 K)]
+    int16_t SchwachBelueftetSchicht = -1;    // index of the first slightly ventilated air layer (2003 rule), -1 none
+    double RAussenBelueftet = 0;             // resistance of the layers outside it [m2 K/W]
+    double DeltaUBelueftet = 0;              // U increase from limiting that resistance to 0.15 [W/(m2 K)]
+    int16_t HeindlBerechnet = 0;             // 1 periodic values computed
+    double UDynamisch = 0;                   // dynamic U-value [W/(m2 K)]
+    double Amplitudendaempfung = 0;          // temperature amplitude damping, case I [-]
+    double Phasenverschiebung = 0;           // phase shift, case I [h]
+    double AmplitudendaempfungII = 0;        // temperature amplitude damping, case II [-]
+    double PhasenverschiebungII = 0;         // phase shift, case II [h]
+    double ThetaSiOberflaeche = -1.0;        // inner surface temperature, thaw period [°C]
+    double ThetaSiEcke = -1.0;               // inner surface temperature in a corner [°C]
+    double PhiGrenzeOberflaeche = -1.0;      // limiting inside humidity at the surface [-]
+    double PhiGrenzeEcke = -1.0;             // limiting inside humidity in a corner [-]
+    uint8_t TWDSchicht = 0;                  // the section contains a transparent-insulation layer
+    double UTWD = 0;                         // U-value from that layer outwards [W/(m2 K)]
+    double gTWD = 0;                         // that layer's total solar energy transmittance [-]
+    double AlphaTWD = 0;                     // that layer's absorption coefficient [-]
+    uint8_t LangwelligTWD = 0;               // that layer's long-wave flag
+    uint8_t Gefach = 0;                      // the section is an infill between frame members
+    double OberflaechentauwasserEcke = -1.0; // surface condensate in a corner, thaw period [kg/m2]
+    uint8_t LuftspaltKorrektur = 0;          // air-gap correction on
+    int16_t LuftspaltStufe = 0;              // air-gap correction level 0, 1 or 2
+    int16_t LuftspaltSchicht = -1;           // index of the layer with air gaps, -1 none
+    double DeltaUg = 0;                      // air-gap correction [W/(m2 K)]
+    uint8_t BefestigungKorrektur = 0;        // fastener correction, 2008 form, on
+    int32_t BefestigungVerfahren = 0;        // 0 product of two entered values, 1 computed
+    double BefestigungFaktor1 = 0;           // first entered value (method 0)
+    double BefestigungFaktor2 = 0;           // second entered value (method 0)
+    int16_t BefestigungSchicht = -1;         // index of the layer the fasteners cross, -1 none
+    uint8_t BefestigungDurchgehend = 0;      // 1 the fasteners cross the whole layer, 0 recessed
+    double LambdaBefestigung = 1.0;          // conductivity of a fastener [W/(m K)]
+    double AnzahlBefestigung = 0;            // fasteners per area [1/m2]
+    double QuerschnittBefestigung = 0;       // cross-section of one fastener [cm2]
+    double LaengeBefestigung = 0;            // penetration length of a recessed fastener [mm]
+    uint8_t Befestigung2003Korrektur = 0;    // fastener correction, 2003 form, on
+    double DeltaUf = 0;                      // fastener correction, 2008 form [W/(m2 K)]
+    int16_t Reserve1394 = 0;                 // kept and copied
+    double Alpha2003 = 6.0;                  // factor alpha of the 2003 form [1/m]
+    double Anzahl2003 = 1.0;                 // fasteners per area, 2003 form [1/m2]
+    double Lambda2003 = 0;                   // conductivity of a fastener, 2003 form [W/(m K)]
+    double Querschnitt2003 = 0;              // cross-section of one fastener, 2003 form [cm2]
+    double DeltaUf2003 = 0;                  // fastener correction, 2003 form [W/(m2 K)]
+    uint8_t UmkehrdachKorrektur = 0;         // inverted-roof correction after EN ISO 6946 D.4 on
+    double Niederschlag = 2.0;               // precipitation rate p [mm/d]
+    double Abflussfaktor = 0;                // drainage factor f [-]
+    double FaktorX = 0;                      // factor x [W d/(m2 K mm)]
+    double FaktorFX = 0.04;                  // product f x entered directly [W d/(m2 K mm)]
+    double RUmkehrdachDaemmung = 0;          // R of the insulation above the waterproofing [m2 K/W]
+    uint8_t FXDirekt = 1;                    // 1 use FaktorFX, 0 Abflussfaktor x FaktorX
+    double DeltaUr = 0;                      // inverted-roof correction, D.4 [W/(m2 K)]
+    uint8_t ZusatzKorrektur = 0;             // free U correction on
+    double DeltaUZusatz = 0;                 // free U correction, may be negative [W/(m2 K)]
+    char ZusatzKorrekturText[100] = {};      // reason of the free correction
+    int16_t AbdichtungSchicht = 0;           // 1-based number of the waterproofing layer, 0 none
+    double DeltaUBelueftet2008 = 0;          // U change from the 2008 slightly ventilated rule [W/(m2 K)]
+    uint8_t Reserve1605 = 0;                 // kept and copied
+    int16_t Reserve1606 = 0;                 // kept and copied
+    int32_t Reserve1608 = 0;                 // kept and copied
+    double Reserve1612 = 0;                  // kept and copied
+    uint8_t Reserve1620[64] = {};            // kept and copied
 
     TEinfachBauteil();
     TEinfachBauteil(const TEinfachBauteil& o);

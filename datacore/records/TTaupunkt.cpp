@@ -21,11 +21,9 @@ const image::LayoutVon<TTaupunkt>& TTaupunkt::ImageLayout()
 
 [[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TTaupunkt>();
 
-TTaupunkt::TTaupunkt() { ImageLayout().Vorgaben(*this); }
-
 void TTaupunkt::Init()
 {
-    ImageLayout().Vorgaben(*this);
+    *this = TTaupunkt();
     Fall = 2;
     Anfang[0] = Anfang[1] = -1;
     Ende[0] = Ende[1] = -1;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,12 +157,35 @@ TEST(Bilder, CopiesAndDefaultsMatchTheImagePath)
 
     TBaustoff ueberBild;
     TBaustoff::ImageLayout().Kopieren(quelle, ueberBild);
-    const TBaustoff kopie(quelle);
-    EXPECT_EQ(TBaustoff::ImageLayout().Bild(kopie), TBaustoff::ImageLayout().Bild(ueberBild));
-    EXPECT_EQ(kopie.Beschreibung->GetItemsInContainer(), 1u);
+    auto kopie = std::make_unique<TBaustoff>(quelle);
+    EXPECT_EQ(TBaustoff::ImageLayout().Bild(*kopie), TBaustoff::ImageLayout().Bild(ueberBild));
     TBaustoff zugewiesen;
+    const TTextListe* eigene = zugewiesen.Beschreibung;
     zugewiesen = quelle;
     EXPECT_EQ(TBaustoff::ImageLayout().Bild(zugewiesen), TBaustoff::ImageLayout().Bild(ueberBild));
+    // Each copy holds lines of its own, which outlive the material they came from.
+    EXPECT_EQ(zugewiesen.Beschreibung, eigene);
+    const TSchicht schicht(*kopie);
+    std::vector<TSchicht> schichten(3, schicht);
+    schichten.emplace_back(*kopie);
+    kopie.reset();
+    for (const TSchicht& s : schichten) {
+        ASSERT_EQ(s.Beschreibung->GetItemsInContainer(), 1u);
+        EXPECT_STREQ((*s.Beschreibung)[0]->Text, "Zeile");
+        EXPECT_NE(s.Beschreibung, schicht.Beschreibung);
+    }
+    EXPECT_EQ(zugewiesen.Beschreibung->GetItemsInContainer(), 1u);
+
+    // The members' initialisers of the records are their tables' defaults.
+    TBaustoff baustoffTabelle;
+    TBaustoff::ImageLayout().Vorgaben(baustoffTabelle);
+    EXPECT_EQ(TBaustoff::ImageLayout().Bild(TBaustoff()), TBaustoff::ImageLayout().Bild(baustoffTabelle));
+    TDiffusion diffusionTabelle;
+    TDiffusion::ImageLayout().Vorgaben(diffusionTabelle);
+    EXPECT_EQ(TDiffusion::ImageLayout().Bild(TDiffusion()), TDiffusion::ImageLayout().Bild(diffusionTabelle));
+    TTaupunkt taupunktTabelle;
+    TTaupunkt::ImageLayout().Vorgaben(taupunktTabelle);
+    EXPECT_EQ(TTaupunkt::ImageLayout().Bild(TTaupunkt()), TTaupunkt::ImageLayout().Bild(taupunktTabelle));
 
     TSchicht alt;
     static_cast<TBaustoff&>(alt) = quelle;
