@@ -87,6 +87,7 @@ TBaustoffBasisDialog::TBaustoffBasisDialog(TWindow* parent, const TResId& resId,
     Alphabet = new TRadioButton(this, IDC_BS_ALPHABET);
     EigenerBaum = new TTreeList(this, IDC_BS_LISTE);
     Browser.Baum = EigenerBaum;
+    TBibliotheksHilfe::Datei = zustand.HilfeDateiPfad;
 }
 
 TBaustoffBasisDialog::~TBaustoffBasisDialog() = default;

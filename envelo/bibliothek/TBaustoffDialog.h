@@ -7,6 +7,7 @@
 // the column widths and the dialog's rectangle.
 
 #include "bibliothek/TBaustoffBasisDialog.h"
+#include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TBibliotheksBefehle.h"
 
 #include <array>
@@ -32,7 +33,7 @@ public:
     void EvGruppenAuswahl();
     void EvDoppelklick();
     void EvKontextmenue();
-    void CmHelp() {}
+    void CmHelp() { TBibliotheksHilfe::Zeigen(GetHandle(), 1110); }
     void CeEinfuegen(TCommandEnabler& ce);
     void CeAendernLoeschen(TCommandEnabler& ce);
     void EvSize(UINT art, TSize& groesse);

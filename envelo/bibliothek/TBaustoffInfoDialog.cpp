@@ -4,6 +4,7 @@
 #include "bibliothek/TBaustoffPolitik.h"
 
 #include "programm/Texte.h"
+#include "shell/Desktop.h"
 #include "records/TBaustoff.h"
 
 #include "owl/Controls.h"
@@ -115,6 +116,10 @@ template <class D> void WeitereDaten(D& d)
 }
 
 } // namespace
+
+std::string TBibliotheksHilfe::Datei;
+
+void TBibliotheksHilfe::Zeigen(HWND owner, unsigned long kontext) { WinHelp(owner, Datei, HELP_CONTEXT, kontext); }
 
 // --- 7788 -------------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "owl/TDialog.h"
 
 #include <array>
+#include <string>
 
 class TBaustoff;
 class TCheckBox;
@@ -22,12 +23,19 @@ class TEdit;
 class TRadioButton;
 class TStatic;
 
+// The help of the library and record dialogs: the program's help file (the library
+// dialogs take it from the program's state) opened at a context.
+struct TBibliotheksHilfe {
+    static std::string Datei;
+    static void Zeigen(HWND owner, unsigned long kontext);
+};
+
 class TBaustoffInfoDialog : public TDialog {
 public:
     TBaustoffInfoDialog(TWindow* parent, const TResId& resId, TBaustoff* baustoff, int modus);
     void SetupWindow() override;
     void CmOk() override;
-    void CmHelp() {}
+    void CmHelp() { TBibliotheksHilfe::Zeigen(GetHandle(), 1115); }
     void CmWeitereDaten();
     void CmLuftschichtdicke();
     void CmLambdaUnbekannt();
@@ -53,7 +61,7 @@ public:
     TBaustoffSystemInfoDialog(TWindow* parent, const TResId& resId, TBaustoff* baustoff, int modus);
     void SetupWindow() override;
     void CmOk() override;
-    void CmHelp() {}
+    void CmHelp() { TBibliotheksHilfe::Zeigen(GetHandle(), 1115); }
     void CmWeitereDaten();
     void EvGrafikAuswahl();
     void WerteAnzeigen();
@@ -77,7 +85,7 @@ public:
     TBaustoffHerstellerDialog(TWindow* parent, const TResId& resId, TBaustoff* baustoff, int modus);
     void SetupWindow() override;
     void CmOk() override;
-    void CmHelp() {}
+    void CmHelp() { TBibliotheksHilfe::Zeigen(GetHandle(), 1115); }
 
     TBaustoff* Baustoff;
     int Modus;
@@ -94,7 +102,7 @@ private:
 class TBaustoffGruppeDialog : public TDialog {
 public:
     TBaustoffGruppeDialog(TWindow* parent, const TResId& resId, TComboBoxData* daten);
-    void CmHelp() {}
+    void CmHelp() { TBibliotheksHilfe::Zeigen(GetHandle(), 1114); }
 
     TComboBox* Gruppe;
 

@@ -7,6 +7,7 @@
 // changes the library. Closing stores its column widths, its rectangle and the sort order.
 
 #include "bibliothek/TBaustoffBasisDialog.h"
+#include "bibliothek/TBaustoffInfoDialog.h"
 
 #include <array>
 
@@ -28,7 +29,7 @@ public:
     void CmDatenbankWaehlen() { BaumFuellen(); }
     void EvGruppenAuswahl() { BaumFuellen(); }
     void EvKontextmenue();
-    void CmHelp() {}
+    void CmHelp() { TBibliotheksHilfe::Zeigen(GetHandle(), 1114); }
     void EvSize(UINT art, TSize& groesse);
     void EvGetMinMaxInfo(MINMAXINFO& info);
 

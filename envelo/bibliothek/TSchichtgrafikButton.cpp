@@ -39,7 +39,8 @@ void TSchichtgrafikButton::ODADrawEntire(DRAWITEMSTRUCT& d)
         s->Draw(dc, feld, nullptr, true);
         dc.RestoreDC(-1);
     }
-    // The sample's frame: the picture of "keine Grafik" is the frame alone.
+    if (GrafikIndex != 12) return;
+    // "keine Grafik": the empty frame.
     dc.SelectObject(TPen(TColor::Black, 1, PS_SOLID));
     dc.SelectStockObject(NULL_BRUSH);
     dc.Rectangle(feld);

@@ -9,6 +9,7 @@
 #include "bibliothek/TBaustoffInfoDialog.h"
 
 #include "owl/Controls.h"
+#include "shell/Desktop.h"
 #include "win/Profile.h"
 
 #include <memory>
@@ -266,6 +267,30 @@ TEST_F(TBefehle, OnlyTheUserLibraryCanBeChanged)
     d->EvGruppenAuswahl();
     EXPECT_FALSE(aktiv(IDC_BS_EINFUEGEN));
     EXPECT_TRUE(aktiv(IDC_BS_AENDERN));
+    d->Destroy();
+}
+
+TEST_F(TBefehle, HelpOpensTheContextsOfLibraryAndRecordDialog)
+{
+    Zustand.HilfeDateiPfad = Ordner + "hilfe.html";
+    std::vector<unsigned long> kontexte;
+    const auto vorher = SetHilfeAufruf([&](const std::string& datei, UINT befehl, unsigned long kontext) {
+        EXPECT_EQ(datei, Ordner + "hilfe.html");
+        EXPECT_EQ(befehl, HELP_CONTEXT);
+        kontexte.push_back(kontext);
+        return true;
+    });
+    Aufnehmen({{2, 5, 20, 0, "A"}});
+    auto d = Oeffnen(2, 5);
+    d->SendMessage(WM_COMMAND, 9);
+    Waehlen(*d, {"A"});
+    Dialoge->Dialog([](TWindow& w) {
+        w.SendMessage(WM_COMMAND, 9);
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    d->CmAendern();
+    EXPECT_EQ(kontexte, (std::vector<unsigned long>{1110, 1115}));
+    SetHilfeAufruf(vorher);
     d->Destroy();
 }
 

@@ -203,6 +203,30 @@ TEST_F(TBrowser, SelectionGivesTheRecordsAndTheLastSelectedKey)
     d->Destroy();
 }
 
+TEST_F(TBrowser, InfoShowsEachSelectedMaterialReadOnlyUntilOneIsCancelled)
+{
+    Aufnehmen({{0, 5, 20, 0, "A"}, {0, 9, 46, 3, "Luft"}, {0, 12, 0, 0, "C"}});
+    auto d = Oeffnen();
+    Liste.ClearSelection();
+    for (int r : {0, 1, 2}) Liste.SetRowSelected(r, true);
+    d->AuswahlAktualisieren();
+    Dialoge->EndDialog(IDOK);
+    Dialoge->EndDialog(IDCANCEL);
+    d->CmInfo();
+    ASSERT_EQ(Dialoge->Shown().size(), 2u);
+    EXPECT_EQ(Dialoge->Shown()[0].Resource, TResId(IDD_BAUSTOFFINFO));
+    EXPECT_EQ(Dialoge->Shown()[1].Resource, TResId(IDD_BAUSTOFFSYSTEMINFO));
+    EXPECT_EQ(Dialoge->Shown()[1].Caption, "Baustoff - Information");
+    // Only the empty row: the message.
+    Liste.ClearSelection();
+    Liste.SetRowSelected(3, true);
+    d->AuswahlAktualisieren();
+    d->CmInfo();
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_EQ(Boxen[0].Titel, "Baustoff-Info");
+    d->Destroy();
+}
+
 TEST_F(TBrowser, AlphabeticalOrderFollowsTheNameIndex)
 {
     Aufnehmen({{0, 5, 20, 0, "Zeta"}, {0, 5, 20, 1, "alpha"}, {0, 5, 20, 2, "Mitte"}});

@@ -8,6 +8,7 @@
 #include "bibliothek/TDateiWindow.h"
 
 #include "programm/EnveloIds.h"
+#include "programm/TStatusBarZeit.h"
 
 #include "owl/Controls.h"
 #include "owl/TMDI.h"
@@ -94,6 +95,17 @@ TEST_F(TFenster, ActivationRefillsUnlessSwitchedOff)
     fenster->BeimAktivierenFuellen = true;
     fenster->SendMessage(WM_MDIACTIVATE, 0, static_cast<LPARAM>(fenster->GetHandle()));
     EXPECT_EQ(Liste.GetRowCount(), 3);
+    // With no project open the status bar says so.
+    TStatusBarZeit* zeile = new TStatusBarZeit(&r.Rahmen);
+    zeile->Create();
+    Zustand.Statuszeile = zeile;
+    zeile->DateiGadget().SetText("alt");
+    zeile->VarianteGadget().SetText("Variante 1");
+    fenster->SendMessage(WM_MDIACTIVATE, static_cast<WPARAM>(fenster->GetHandle()), 0); // also when deactivated
+    EXPECT_EQ(zeile->DateiGadget().GetText(), "Kein Projekt offen");
+    EXPECT_EQ(zeile->VarianteGadget().GetText(), "");
+    EXPECT_EQ(zeile->GeaendertGadget().GetText(), "Nicht ge\xe4ndert");
+    Zustand.Statuszeile = nullptr;
     // The minimum tracking size.
     MINMAXINFO info;
     fenster->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
@@ -108,9 +120,9 @@ TEST_F(TFenster, RendersTheMaterialLibrary)
 {
     Aufnehmen({{2, 5, 20, 0, "Mineralwolle 035", 1, 1, 0.035, 30},
                {2, 5, 20, 1, "Mineralwolle 040", 1, 1, 0.040, 20},
-               {2, 5, 21, 0, "EPS 035 Fassadendämmplatte", 20, 100, 0.035, 15},
-               {2, 5, 22, 0, "XPS 035 Perimeterdämmung", 80, 200, 0.035, 35},
-               {2, 5, 29, 0, "Holzfaserdämmplatte 040", 5, 5, 0.040, 160},
+               {2, 5, 21, 0, "EPS 035 Fassadend\xe4mmplatte", 20, 100, 0.035, 15},
+               {2, 5, 22, 0, "XPS 035 Perimeterd\xe4mmung", 80, 200, 0.035, 35},
+               {2, 5, 29, 0, "Holzfaserd\xe4mmplatte 040", 5, 5, 0.040, 160},
                {2, 4, 14, 0, "Hochlochziegel 0,8", 5, 10, 0.39, 800}});
     for (TBaustoff* b : Bibliothek().Liste) {
         b->Jahr = 2024;

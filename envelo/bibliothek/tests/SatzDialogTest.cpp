@@ -191,7 +191,7 @@ TEST_F(TSatzDialog, TheGroupChoiceGivesTheChosenIndex)
 // For a person to look at: a record with each hatch in turn in one picture each.
 TEST_F(TSatzDialog, RendersTheDialogWithItsHatch)
 {
-    for (int eintrag : {0, 3, 5, 8, 10, 11}) {
+    for (int eintrag : {0, 3, 5, 8, 9, 10, 11, 12}) {
         TBaustoff b = Material(5);
         b.Schichtgrafik = static_cast<int16_t>(TSchichtgrafikButton::Schraffurcode[eintrag]);
         image::SetField(b.Herstellerzeilen[0], "Muster GmbH");
