@@ -9,6 +9,7 @@
 
 #include "controls/TTreeList.h"
 #include "owl/Controls.h"
+#include "owl/TMDI.h"
 #include "toolbelt/TDoubleValidator.h"
 #include "win/Profile.h"
 #include "core/ByteImage.h"
@@ -176,6 +177,15 @@ void TBaustoffBasisDialog::BaumFuellen()
     Untergruppen->ClearList();
     for (const std::string& zeile : Browser.Untergruppenliste) Untergruppen->AddString(zeile.c_str());
     Untergruppen->SetSelIndex(Browser.Untergruppenzeile);
+}
+
+void TBaustoffBasisDialog::FensterSchliessen()
+{
+    if (auto* fenster = dynamic_cast<TMDIChild*>(GetParentO())) {
+        if (fenster->CanClose()) fenster->CloseAndDelete();
+        return;
+    }
+    if (CanClose()) Destroy(IDOK);
 }
 
 bool TBaustoffBasisDialog::CanClose()

@@ -34,6 +34,12 @@ public:
     // Whether the material passes the criteria (and counts it, by the browser's group test).
     virtual bool FilterPruefen(TBaustoff* baustoff);
 
+    // "Schliessen" and Esc close the library window around the dialog (its close query
+    // asks this dialog's CanClose), not the dialog alone.
+    void CmOk() override { FensterSchliessen(); }
+    void CmCancel() override { FensterSchliessen(); }
+    void FensterSchliessen();
+
     void AuswahlAktualisieren() { Browser.AuswahlAktualisieren(); }
     void CmSuchen() { BaumFuellen(); }
     // The selected materials in the record dialogs, read-only, until one is cancelled.

@@ -64,9 +64,10 @@ TEST_F(TFenster, TheWindowKeepsItsSizeAcrossOpenings)
         const TRect innen = dialog->GetClientRect();
         EXPECT_EQ(innen.Width(), 900) << runde;
         EXPECT_EQ(innen.Height(), 560) << runde;
-        ASSERT_TRUE(fenster->CanClose());
-        fenster->CloseAndDelete();
+        // "Schliessen" closes the window, which stores the dialog's rectangle.
+        dialog->SendMessage(WM_COMMAND, IDOK);
         ProcessPendingEvents();
+        EXPECT_TRUE(r.Client->GetMDIChildren().empty());
         char text[40];
         GetPrivateProfileString("Einstellungen", "BaustoffDateiWindow", "", text, sizeof text, Zustand.IniDateiPfad.c_str());
         TRect gespeichert;
