@@ -55,7 +55,7 @@ constexpr auto kX2Felder = std::make_tuple(
     std::pair{&TBaustoff::Baustoffklasse, &TBaustoffX2::Baustoffklasse},
     std::pair{&TBaustoff::Feuerwiderstandsklasse, &TBaustoffX2::Feuerwiderstandsklasse},
     std::pair{&TBaustoff::Schichtgrafik, &TBaustoffX2::Schichtgrafik},
-    std::pair{&TBaustoff::Reserve2, &TBaustoffX2::Reserve2}, std::pair{&TBaustoff::Reserve3, &TBaustoffX2::Reserve3},
+    std::pair{&TBaustoff::Jahr, &TBaustoffX2::Reserve2}, std::pair{&TBaustoff::Monat, &TBaustoffX2::Reserve3},
     std::pair{&TBaustoff::LambdaUnbekannt, &TBaustoffX2::LambdaUnbekannt},
     std::pair{&TBaustoff::Reserve4, &TBaustoffX2::Reserve4});
 
@@ -103,8 +103,8 @@ const image::LayoutVon<TBaustoff>& TBaustoff::ImageLayout()
         image::F<&R::Baustoffklasse>(361),
         image::F<&R::Feuerwiderstandsklasse>(363),
         image::F<&R::Schichtgrafik>(365),
-        image::F<&R::Reserve2>(367),
-        image::F<&R::Reserve3>(369),
+        image::F<&R::Jahr>(367),
+        image::F<&R::Monat>(369),
         image::F<&R::LambdaUnbekannt>(371),
         image::F<&R::Reserve4>(375),
     };
@@ -163,8 +163,8 @@ void TBaustoff::WerteKopieren(const TBaustoff& o)
     Baustoffklasse = o.Baustoffklasse;
     Feuerwiderstandsklasse = o.Feuerwiderstandsklasse;
     Schichtgrafik = o.Schichtgrafik;
-    Reserve2 = o.Reserve2;
-    Reserve3 = o.Reserve3;
+    Jahr = o.Jahr;
+    Monat = o.Monat;
     LambdaUnbekannt = o.LambdaUnbekannt;
     Reserve4 = o.Reserve4;
 }

@@ -56,9 +56,9 @@ public:
     int16_t Baustoffklasse = 0;         // 0 "k.A.", 1 "A1", 2 "A2", 3 "B1", 4 "B2", 5 "B3", 6 "AB"
     int16_t Feuerwiderstandsklasse = 0; // 0 "k.A.", 1 "F30" ... 5 "F180", 6 "W30" ... 10 "W180"
     int16_t Schichtgrafik = 0;          // hatch code of the cross-section drawings, TSchichtgrafik
-    int16_t Reserve2 = 0;
-    int16_t Reserve3 = 0;
-    int32_t LambdaUnbekannt = 0; // 1: conductivity not known, a layer counts with resistance 0
+    int16_t Jahr = 0;                   // year of the record's date; 0 none
+    int16_t Monat = 0;                  // month of the record's date, 1 to 12; 0 none
+    int32_t LambdaUnbekannt = 0;        // 1: conductivity not known, a layer counts with resistance 0
     int32_t Reserve4 = 0;
 
     TBaustoff();

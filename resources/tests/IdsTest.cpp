@@ -183,7 +183,8 @@ struct TPaar {
     const char* skript;
 };
 constexpr TPaar Paare[] = {
-    {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h", "resources/envelo/envelo.rc|resources/envelo/projekt.rc"},
+    {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h|envelo/bibliothek/BibliothekIds.h",
+     "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
 };

@@ -185,8 +185,8 @@ TBaustoff Beispiel()
     b.Baustoffklasse = 1;
     b.Feuerwiderstandsklasse = 3;
     b.Schichtgrafik = 7;
-    b.Reserve2 = -2;
-    b.Reserve3 = -3;
+    b.Jahr = -2;
+    b.Monat = -3;
     b.LambdaUnbekannt = 1;
     b.Reserve4 = 0x7fff0001;
     b.Beschreibung->Add(new TTextString(0, "erste Zeile"));

@@ -1,0 +1,179 @@
+#pragma once
+// The ids of the record libraries' resources (resources/envelo/bibliothek.rc): the library
+// window's texts, the material library and chooser dialogs with their controls and popup
+// menus, and the material record dialogs. The ids test checks this header and the script
+// against each other.
+
+#include "owl/OwlDefs.h"
+
+// --- dialogs ---
+inline constexpr UINT IDD_BAUSTOFFDATENBANK = 6001;
+inline constexpr UINT IDD_BAUSTOFFWAHL = 7777;
+inline constexpr UINT IDD_BAUSTOFFINFO = 7788;
+inline constexpr UINT IDD_BAUSTOFFSYSTEMINFO = 7789;
+inline constexpr UINT IDD_BAUSTOFFHERSTELLER = 7790;
+inline constexpr UINT IDD_BAUSTOFFGRUPPE = 7791;
+
+// --- popup menus and their commands ---
+inline constexpr UINT IDM_DATENBANK_BEARBEITEN = 29;
+inline constexpr UINT IDM_BAUSTOFF_UEBERNEHMEN = 33;
+inline constexpr UINT CM_DB_EINFUEGEN = 12000;
+inline constexpr UINT CM_DB_AENDERN = 12001;
+inline constexpr UINT CM_DB_KOPIEREN = 12002;
+inline constexpr UINT CM_DB_LOESCHEN = 12003;
+inline constexpr UINT CM_DB_INFO = 12005;
+inline constexpr UINT CM_WAHL_EINFUEGEN = 12101;
+inline constexpr UINT CM_WAHL_INFO = 12102;
+inline constexpr UINT CM_WAHL_ERSETZEN = 12103;
+
+// --- the browser's controls (6001 and 7777) ---
+inline constexpr UINT IDC_BS_RAHMEN_DATENBANK = 601;
+inline constexpr UINT IDC_BS_RAHMEN_SUCHE = 602;
+inline constexpr UINT IDC_BS_RAHMEN_SORTIEREN = 603;
+inline constexpr UINT IDC_BS_RAHMEN_LISTE = 604;
+inline constexpr UINT IDC_BS_GRUPPEN = 110;
+inline constexpr UINT IDC_BS_UNTERGRUPPEN = 102;
+inline constexpr UINT IDC_BS_UNTERGRUPPEN_TEXT = 103;
+inline constexpr UINT IDC_BS_HERSTELLER_AN = 150;
+inline constexpr UINT IDC_BS_HERSTELLER = 120;
+inline constexpr UINT IDC_BS_NAME_AN = 10005;
+inline constexpr UINT IDC_BS_NAME = 115;
+inline constexpr UINT IDC_BS_LAMBDA_AN = 10006;
+inline constexpr UINT IDC_BS_LAMBDA_MIN = 116;
+inline constexpr UINT IDC_BS_LAMBDA_MAX = 121;
+inline constexpr UINT IDC_BS_MU_AN = 10007;
+inline constexpr UINT IDC_BS_MU_MIN = 117;
+inline constexpr UINT IDC_BS_MU_MAX = 220;
+inline constexpr UINT IDC_BS_DICHTE_AN = 151;
+inline constexpr UINT IDC_BS_DICHTE_MIN = 127;
+inline constexpr UINT IDC_BS_DICHTE_MAX = 128;
+inline constexpr UINT IDC_BS_STANDARD = 107;
+inline constexpr UINT IDC_BS_ALPHABET = 108;
+inline constexpr UINT IDC_BS_SUCHEN = 109;
+inline constexpr UINT IDC_BS_INFO = 111;
+inline constexpr UINT IDC_BS_LISTE = 118;
+inline constexpr UINT IDC_BS_DATENBANK_TEXT = 605;
+// The library choice and the commands.
+inline constexpr UINT IDC_BS_ALLE = 119;
+inline constexpr UINT IDC_BS_DIN = 112;
+inline constexpr UINT IDC_BS_HERSTELLERDB = 113;
+inline constexpr UINT IDC_BS_ANWENDER = 114;
+inline constexpr UINT IDC_BS_ALT = 101;
+inline constexpr UINT IDC_BS_EINFUEGEN = 123;
+inline constexpr UINT IDC_BS_KOPIEREN = 126;
+inline constexpr UINT IDC_BS_AENDERN = 124;
+inline constexpr UINT IDC_BS_LOESCHEN = 125;
+inline constexpr UINT IDC_BS_ERSETZEN = 122;
+inline constexpr UINT IDC_BS_IN = 574;
+inline constexpr UINT IDC_BS_SCHICHT = 575;
+inline constexpr UINT IDC_BS_AUFBAU = 106;
+
+// --- the record dialogs (7788 to 7791) ---
+inline constexpr UINT IDC_BI_NAME = 104;
+inline constexpr UINT IDC_BI_DICHTE = 108;
+inline constexpr UINT IDC_BI_LAMBDA = 109;
+inline constexpr UINT IDC_BI_MU_MIN = 110;
+inline constexpr UINT IDC_BI_MU_MAX = 111;
+inline constexpr UINT IDC_BI_C = 115;
+inline constexpr UINT IDC_BI_DICKE = 112;
+inline constexpr UINT IDC_BI_SD_AN = 107;
+inline constexpr UINT IDC_BI_SD = 113;
+inline constexpr UINT IDC_BI_LAMBDA_UNBEKANNT = 105;
+inline constexpr UINT IDC_BI_UNTERGRUPPE = 125;
+inline constexpr UINT IDC_BI_UNTERGRUPPE_RAHMEN = 124;
+inline constexpr UINT IDC_BI_BESCHREIBUNG = 117;
+inline constexpr UINT IDC_BI_WEITERE = 120;
+inline constexpr UINT IDC_BI_GRAFIK = 119;
+inline constexpr UINT IDC_BI_SCHRAFFUR = 121;
+inline constexpr UINT IDC_BI_HERSTELLER1 = 101;
+inline constexpr UINT IDC_BI_HERSTELLER2 = 102;
+inline constexpr UINT IDC_BI_HERSTELLER3 = 103;
+inline constexpr UINT IDC_BI_HERSTELLER4 = 116;
+inline constexpr UINT IDC_BI_HERSTELLER5 = 106;
+inline constexpr UINT IDC_BI_SD_TEXT = 200;
+inline constexpr UINT IDC_BI_SD_EINHEIT = 201;
+inline constexpr UINT IDC_BI_MU_MIN_TEXT = 202;
+inline constexpr UINT IDC_BI_MU_MAX_TEXT = 203;
+inline constexpr UINT IDC_BI_LAMBDA_TEXT = 206;
+inline constexpr UINT IDC_BI_LAMBDA_EINHEIT = 207;
+// 7789, where it differs from 7788.
+inline constexpr UINT IDC_BSI_NAME = 108;
+inline constexpr UINT IDC_BSI_R = 109;
+inline constexpr UINT IDC_BSI_DICHTE = 104;
+inline constexpr UINT IDC_BSI_ABSORPTION = 119;
+inline constexpr UINT IDC_BSI_GTI = 114;
+inline constexpr UINT IDC_BSI_LANGWELLIG = 115;
+inline constexpr UINT IDC_BSI_TWD_TEXT = 111;
+inline constexpr UINT IDC_BSI_MM2 = 123;
+inline constexpr UINT IDC_BSI_UNTERGRUPPE = 122;
+inline constexpr UINT IDC_BSI_UNTERGRUPPE_RAHMEN = 121;
+inline constexpr UINT IDC_BSI_GRAFIK = 107;
+inline constexpr UINT IDC_BSI_SCHRAFFUR = 105;
+inline constexpr UINT IDC_BSI_ABSORPTION_TEXT = 118;
+inline constexpr UINT IDC_BSI_GTI_TEXT = 113;
+// 7790.
+inline constexpr UINT IDC_BH_RW = 106;
+inline constexpr UINT IDC_BH_BAUSTOFFKLASSE = 107;
+inline constexpr UINT IDC_BH_FEUERWIDERSTAND = 118;
+inline constexpr UINT IDC_BH_DIN = 113;
+inline constexpr UINT IDC_BH_HERSTELLER = 114;
+inline constexpr UINT IDC_BH_ANWENDER = 115;
+inline constexpr UINT IDC_BH_ALT = 101;
+// 7791.
+inline constexpr UINT IDC_BG_GRUPPE = 111;
+
+// --- texts: the library window ---
+inline constexpr UINT IDS_FENSTER_DATENBANK = 7063;
+inline constexpr UINT IDS_BAUSTOFF_DATENBANK = 7064;
+inline constexpr UINT IDS_BAUTEIL_DATENBANK = 7065;
+inline constexpr UINT IDS_VERGLASUNGEN_DATENBANK = 8480;
+inline constexpr UINT IDS_RAHMEN_DATENBANK = 8580;
+inline constexpr UINT IDS_BAUSTOFFE_AUSWAEHLEN = 7408;
+
+// --- texts: the browser's columns and sub-groups ---
+inline constexpr UINT IDS_SPALTE_BAUSTOFF = 7085;
+inline constexpr UINT IDS_SPALTE_HERSTELLER = 7089;
+inline constexpr UINT IDS_SPALTE_DICKE = 7350;
+inline constexpr UINT IDS_SPALTE_DICHTE = 7351;
+inline constexpr UINT IDS_SPALTE_LAMBDA = 7353;
+inline constexpr UINT IDS_SPALTE_DATUM = 7506;
+inline constexpr UINT IDS_UNTERGRUPPE_ERSTER = 10100;
+inline constexpr UINT IDS_UNTERGRUPPE_LETZTER = 10147;
+
+// --- texts: the library commands ---
+inline constexpr UINT IDS_BAUSTOFF_EINFUEGEN = 7269;
+inline constexpr UINT IDS_BAUSTOFF_KOPIEREN = 7270;
+inline constexpr UINT IDS_BAUSTOFF_AENDERN = 7271;
+inline constexpr UINT IDS_BAUSTOFF_SPEICHERN = 7437;
+inline constexpr UINT IDS_BAUSTOFF_LOESCHEN = 7500;
+inline constexpr UINT IDS_DATEI_FEHLER = 7495;
+inline constexpr UINT IDS_BAUSTOFF_INFO = 7507;
+inline constexpr UINT IDS_GENAU_EINEN_EINFUEGEN = 7491;
+inline constexpr UINT IDS_NICHT_EINGEFUEGT = 7492;
+inline constexpr UINT IDS_GENAU_EINEN_KOPIEREN = 7493;
+inline constexpr UINT IDS_GENAU_EINEN_AENDERN = 7494;
+inline constexpr UINT IDS_NICHT_GEFUNDEN = 7496;
+inline constexpr UINT IDS_KEIN_BAUSTOFF = 7502;
+inline constexpr UINT IDS_NICHT_GESPEICHERT = 7439;
+inline constexpr UINT IDS_IN_ANWENDER_GESPEICHERT = 8584;
+inline constexpr UINT IDS_AENDERUNGEN_NICHT_GESPEICHERT = 7359;
+inline constexpr UINT IDS_LOESCHEN_FRAGE = 7503;
+inline constexpr UINT IDS_NICHT_GELOESCHT = 7501;
+
+// --- texts: the chooser ---
+inline constexpr UINT IDS_SCHICHT_EINFUEGEN = 7409;
+inline constexpr UINT IDS_SCHICHT_ERSETZEN = 7509;
+inline constexpr UINT IDS_EINFUEGEN_OHNE_BAUTEIL = 7508;
+inline constexpr UINT IDS_ERSETZEN_OHNE_BAUTEIL = 7510;
+inline constexpr UINT IDS_ZU_VIELE_BAUTEILE = 7511;
+inline constexpr UINT IDS_VIELE_BAUSTOFFE = 7512;
+inline constexpr UINT IDS_EINGABE_PRUEFUNG = 7106;
+inline constexpr UINT IDS_MU_NULL = 7401;
+inline constexpr UINT IDS_LAMBDA_NULL = 7402;
+
+// --- texts: the record dialogs ---
+inline constexpr UINT IDS_SCHRAFFUR_ERSTER = 7513; // the names of hatch entries 0 to 9, 11 and 12
+inline constexpr UINT IDS_SCHRAFFUR_LETZTER = 7524;
+inline constexpr UINT IDS_SCHRAFFUR_DICHTUNG = 7527; // entry 10, the black band
+inline constexpr UINT IDS_BAUSTOFF_INFORMATION = 7525;
+inline constexpr UINT IDS_BAUSTOFF_BEARBEITEN = 7526;
