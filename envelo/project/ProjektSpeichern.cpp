@@ -96,7 +96,9 @@ void TProjektDialog::AutoSpeichern()
     TGesamtProjekt* projekt = Zustand.Projekt();
     if (++AutoSpeichernZaehler < Zustand.AutoSpeichernIntervall || !projekt) return;
     AutoSpeichernZaehler = 0;
-    if (!AutoSicherungVorhanden || !FileExists(AutoSicherungsPfad)) {
+    std::error_code f;
+    // A copy removed meanwhile is made anew; whatever else took its place fails the write below.
+    if (!AutoSicherungVorhanden || !fs::exists(fs::symlink_status(AutoSicherungsPfad, f))) {
         AutoSicherungVorhanden = false;
         AutoSicherungsPfad = AutoSicherungsDateiAnlegen();
         if (AutoSicherungsPfad.empty()) {

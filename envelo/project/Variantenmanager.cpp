@@ -319,6 +319,22 @@ void TProjektDialog::VariantenmanagerStarten()
 
 // --- the plant wizard ---
 
+void AnlageUebernehmen(TProjekt& v, int32_t c)
+{
+    v.AnlageNrBeiblatt1 = c;
+    v.Wert12142[6] = static_cast<int16_t>(c);
+    const int traeger = c < 48 ? 0 : c <= 64 ? 18 : 12;
+    v.TraegerCodeHeizung = static_cast<int16_t>(traeger);
+    v.f_p_Heizung = GetPrimaerenergiefaktor(traeger, c == 60 || c == 62 ? 1 : 0, v.EnEVAusgabe, 1.1);
+    v.EmissionenHeizung.Zuruecksetzen();
+    v.EmissionenHeizung.Werte[TEmissionen::CO2Aequivalent] = GetCO2Aequivalent(traeger, 311.0, nullptr);
+    v.Anlagenverfahren = 0;
+    v.HeizwaermeQuelle = 0;
+    v.Q_hAlternativ = 0;
+    for (int k = 0; k < 6; ++k) v.Wert12142[k] = 0;
+}
+
+
 void TProjektDialog::AnlagenAssistentStarten()
 {
     TProjekt* v = Variante();
@@ -342,18 +358,7 @@ void TProjektDialog::AnlagenAssistentStarten()
     std::string hilfe = Zustand.HilfeDateiPfad;
     if (StartAnlagen(&d, hilfe.data(), reinterpret_cast<void*>(static_cast<uintptr_t>(GetHandle()))) != 1) return;
     if (Meldung(GetHandle(), IDS_HEIZUNGSANLAGE_GEAENDERT, IDS_ANLAGE_UEBERNEHMEN, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return;
-    const int32_t c = d.Anlage;
-    v->AnlageNrBeiblatt1 = c;
-    v->Wert12142[6] = static_cast<int16_t>(c);
-    const int traeger = c < 48 ? 0 : c <= 64 ? 18 : 12;
-    v->TraegerCodeHeizung = static_cast<int16_t>(traeger);
-    v->f_p_Heizung = GetPrimaerenergiefaktor(traeger, c == 60 || c == 62 ? 1 : 0, v->EnEVAusgabe, 1.1);
-    v->EmissionenHeizung.Zuruecksetzen();
-    v->EmissionenHeizung.Werte[TEmissionen::CO2Aequivalent] = GetCO2Aequivalent(traeger, 311.0, nullptr);
-    v->Anlagenverfahren = 0;
-    v->HeizwaermeQuelle = 0;
-    v->Q_hAlternativ = 0;
-    for (int k = 0; k < 6; ++k) v->Wert12142[k] = 0;
+    AnlageUebernehmen(*v, d.Anlage);
     Zustand.SetGeaendert(true);
     Zustand.GeaendertFeld(Text(IDS_GEAENDERT));
     {

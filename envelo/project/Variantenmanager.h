@@ -62,3 +62,8 @@ int16_t Anforderungsart(const TProjekt& v);
 
 // The six areas of a new variant: the ground area, four facades and the roof.
 void NeueFassadenAnlegen(TProjekt& v);
+
+// The plant the plant wizard chose, into the variant: its number, the heating's carrier
+// (0 below 48, 18 up to 64, 12 above) with its primary-energy factor and CO2 equivalent,
+// the emissions reset and the plant switches cleared.
+void AnlageUebernehmen(TProjekt& v, int32_t anlage);

@@ -137,7 +137,7 @@ private:
         if (seite == Anlagen) {
             for (int id : {IDC_PJ_VERFAHREN, IDC_PJ_TRAEGER}) {
                 const double v = Zahl(id);
-                if (v == static_cast<int>(v)) continue;
+                if (!Geaendert(id) || v == static_cast<int>(v)) continue;
                 Melden(id == IDC_PJ_VERFAHREN ? "Verfahren der Anlagenbewertung: Geben Sie eine ganze Zahl von 0 bis 7 ein!"
                                               : "Energietr\xE4ger der Heizung: Geben Sie eine ganze Zahl von 0 bis 22 ein!");
                 return false;
@@ -146,7 +146,7 @@ private:
         if (seite == Klima)
             for (int id : {IDC_PJ_STRAHLUNG, IDC_PJ_TEMPERATURDATEN}) {
                 const double v = Zahl(id);
-                if (v == static_cast<int>(v)) continue;
+                if (!Geaendert(id) || v == static_cast<int>(v)) continue;
                 Melden("Geben Sie die Nummer des Datensatzes als ganze Zahl ein!");
                 return false;
             }
@@ -201,7 +201,9 @@ private:
         Daten.Speicherheizung80 = Gesetzt(IDC_PJ_SPEICHERHEIZUNG);
     }
 
-    // A number is shown rounded; only a text the user changed replaces the record's value.
+    // A number is shown rounded (an unknown one blank); only a text the user changed
+    // replaces the record's value, and only such a text is checked.
+    bool ZahlPruefen(int id) const override { return Geaendert(id); }
     std::map<int, std::string> Gezeigt;
     void Zeigen(int id, double wert, int stellen)
     {
