@@ -23,6 +23,7 @@
 #include "model/TProjekt.h"
 #include "normtables/Primaerenergiefaktor.h"
 
+#include "controls/TTreeListInterface.h"
 #include "core/ByteImage.h"
 #include "core/LayoutRegister.h"
 #include "toolbelt/QVRSprintf.h"
@@ -252,7 +253,7 @@ void TProjektDialog::VariantenmanagerStarten()
     if (!projekt || !Form()) return;
     if (!BearbeitungsfensterSchliessen()) return;
     TVariantenmanagerDaten& d = Variantenmanagerdaten();
-    d = TVariantenmanagerDaten();
+    TVariantenmanagerDaten::ImageLayout().Vorgaben(d);
     d.Fenster = static_cast<int32_t>(GetHandle());
     d.DetailsAnzeigen = projekt->VariantenmanagerEinstellung;
     d.BeiProgrammstartOeffnen = projekt->VariantenmanagerAnzeigen;
@@ -308,8 +309,14 @@ void TProjektDialog::VariantenmanagerStarten()
     else if (aktuell < 0 || aktuell >= jetzt) aktuell = 0;
     if (jetzt > 0) projekt->ProjektAuswaehlen(projekt->Varianten[static_cast<unsigned>(aktuell)]->Nummer);
     ProjektdatenAnzeigen();
+    // Both trees anew for the current variant, as the set-up fills them (without setting
+    // up the columns, tool tips and timer a second time).
+    HuellZeile = 0;
     HuellflaechenBaumFuellen();
+    Huelle->ClearSelection();
+    AufbauZeile = 0;
     BauteilaufbauBaumFuellen();
+    Aufbau->ClearSelection();
     // The manager may have changed anything: the project counts as changed.
     Zustand.SetGeaendert(true);
     Zustand.GeaendertFeld(Text(IDS_GEAENDERT));

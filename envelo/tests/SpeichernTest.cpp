@@ -106,10 +106,16 @@ TEST_F(TSpeichern, SaveAsAsksAboutOutputWindowsAndKeepsTheOldNamesWorkingFiles)
     ASSERT_NE(Zustand().Projekt(), nullptr);
     DateiSchreiben(Datei("Haus.px0"), "sicherung 0");
 
-    // Cancelled file dialog: false, nothing written, no question.
+    // Cancelled file dialog: false, nothing written, no question; an unnamed project's
+    // save is the save-as.
     Dialoge->FileName("");
     EXPECT_FALSE(Dialog().ProjektSpeichernUnter());
+    Zustand().SetUnbenannt(true);
+    Dialoge->FileName("");
+    EXPECT_FALSE(Dialog().ProjektSpeichern());
+    Zustand().SetUnbenannt(false);
     EXPECT_TRUE(Boxen.empty());
+    EXPECT_EQ(Gesamt().Pfad(), Projekt);
 
     // An output window open: the question; Cancel leaves the project under its old name.
     auto* ausgabe = new TWindow(nullptr, "Ausgabe");
@@ -196,6 +202,24 @@ TEST_F(TSpeichern, TheTimerCopiesAtItsIntervalKeepsTheStatusTextAndANewFileAfter
     EXPECT_FALSE(d.AutoSicherungVorhanden);
     EXPECT_EQ(BoxTexte(), std::vector<std::string>{"Tempor\u00e4re Datei konnte nicht angelegt werden"});
     EXPECT_EQ(Dateifeld(), "eigener Text");
+}
+
+TEST_F(TSpeichern, TheIniSwitchesTheTimerOnAndBoundsTheInterval)
+{
+    const struct {
+        const char *an, *intervall;
+        bool ein;
+        int minuten;
+    } faelle[] = {{"TRUE", "90", true, 60}, {"yes", "0", false, 0}, {"1", "3", true, 3}};
+    fs::create_directories(Ordner + "daten/hitzewacht");
+    for (const auto& f : faelle) {
+        DateiSchreiben(Ordner + "daten/hitzewacht/bauphys.ini",
+                       std::string("[Speichern]\r\nAuto=") + f.an + "\r\nIntervall=" + f.intervall + "\r\n");
+        Starten(Projekt);
+        EXPECT_EQ(Zustand().AutoSpeichernEin, f.ein) << f.an;
+        EXPECT_EQ(Zustand().AutoSpeichernIntervall, f.minuten) << f.intervall;
+        Beenden();
+    }
 }
 
 // --- the settings wizard from the project dialog ---
