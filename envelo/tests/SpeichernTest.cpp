@@ -289,8 +289,10 @@ TEST_F(TSpeichern, AVariantWithoutTypesNeverAsksAboutTheClimate)
         w.SendMessage(WM_COMMAND, IDOK);
     });
     Dialog().CmProjekteinstellungen();
-    EXPECT_TRUE(Boxen.empty()) << BoxTexte().front();
+    // The recalculation may tell what the climate lacks; the question never comes.
+    for (const TBox& b : Boxen) EXPECT_NE(b.Titel, "Klimadaten \u00fcbernehmen") << b.Text;
     EXPECT_EQ(v.Klima.ThetaAussenTau, -3);
+    EXPECT_EQ(Zustand().ProjektGeaendert(), 1);
 }
 
 // --- the plant wizard ---
