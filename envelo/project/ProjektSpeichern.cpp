@@ -51,11 +51,15 @@ std::string Einhaengepunkt(const fs::path& ordner)
 {
     std::error_code f;
     fs::path p = fs::absolute(ordner, f).lexically_normal();
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(p.c_str(), &st) != 0) return p.string();
     const dev_t geraet = st.st_dev;
     while (p.has_parent_path() && p.parent_path() != p) {
-        struct stat oben{};
+        struct stat oben
+        {
+        };
         if (::stat(p.parent_path().c_str(), &oben) != 0 || oben.st_dev != geraet) break;
         p = p.parent_path();
     }
@@ -64,7 +68,9 @@ std::string Einhaengepunkt(const fs::path& ordner)
 
 bool StatvfsPlatz(const std::string& ordner, unsigned long long& frei)
 {
-    struct statvfs fs{};
+    struct statvfs fs
+    {
+    };
     if (::statvfs(ordner.c_str(), &fs) != 0) return false;
     frei = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
     return true;
@@ -73,10 +79,14 @@ bool StatvfsPlatz(const std::string& ordner, unsigned long long& frei)
 // Replaces the first conversion of `art` ("%ld", "%s") in the text.
 void Einsetzen(std::string& text, const char* art, const std::string& wert)
 {
-    if (const auto p = text.find(art); p != std::string::npos) text.replace(p, std::char_traits<char>::length(art), wert);
+    if (const auto p = text.find(art); p != std::string::npos)
+        text.replace(p, std::char_traits<char>::length(art), wert);
 }
 
-std::string Statustext(const TProgrammZustand& z) { return z.Statuszeile ? z.Statuszeile->DateiGadget().GetText() : std::string(); }
+std::string Statustext(const TProgrammZustand& z)
+{
+    return z.Statuszeile ? z.Statuszeile->DateiGadget().GetText() : std::string();
+}
 
 } // namespace
 
@@ -112,7 +122,8 @@ void TProjektDialog::AutoSpeichern()
     TSpeicherergebnis ergebnis;
     {
         // The project's own message about a failed write is not shown: the copy's own follows.
-        const MessageBoxHandler alt = SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT) { return IDOK; });
+        const MessageBoxHandler alt =
+            SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT) { return IDOK; });
         ergebnis = projekt->Speichern(AutoSicherungsPfad);
         SetMessageBoxHandler(alt);
     }
@@ -190,7 +201,8 @@ bool TProjektDialog::ProjektSpeichern()
     if (projekt->Speichern() != DateiGeschrieben) return false;
     const std::string basis = Basis(*projekt);
     if (!SicherungenLoeschen(*projekt, basis)) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
-    if (!SeitenDateienKopieren(basis, basis, true)) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_ANGELEGT, IDS_INFO, MB_OK);
+    if (!SeitenDateienKopieren(basis, basis, true))
+        Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_ANGELEGT, IDS_INFO, MB_OK);
     Zustand.SetGeaendert(false);
     Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
     AutoSicherungLoeschen();
@@ -205,7 +217,8 @@ bool TProjektDialog::ProjektSpeichernUnter()
     image::SetField(SpeichernUnterDaten.FileName, projekt->GetFileName(1));
     if (TFileSaveDialog(this, SpeichernUnterDaten).Execute() != IDOK) return false;
     if (AusgabefensterOffen()) {
-        if (Meldung(GetHandle(), IDS_AUSGABEFENSTER_SCHLIESSEN, IDS_SPEICHERN_UNTER, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        if (Meldung(GetHandle(), IDS_AUSGABEFENSTER_SCHLIESSEN, IDS_SPEICHERN_UNTER, MB_OKCANCEL | MB_ICONQUESTION) !=
+            IDOK)
             return false;
         AusgabefensterSchliessen();
     }
@@ -226,11 +239,13 @@ bool TProjektDialog::ProjektSpeichernUnter()
     const bool umbenannt = neueBasis != alteBasis;
     if (umbenannt && !SeitenDateienKopieren(alteBasis, neueBasis, false))
         Meldung(GetHandle(), IDS_DATENBLATTDATEIEN_NICHT_KOPIERT, IDS_INFO, MB_OK);
-    if (!SeitenDateienKopieren(neueBasis, neueBasis, true)) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_ANGELEGT, IDS_INFO, MB_OK);
+    if (!SeitenDateienKopieren(neueBasis, neueBasis, true))
+        Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_ANGELEGT, IDS_INFO, MB_OK);
     // The backups of another program's project are that program's.
     if (umbenannt && !warNurLesen && !SicherungenLoeschen(*projekt, alteBasis))
         Meldung(GetHandle(), IDS_ALTE_SICHERUNGEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
-    if (Zustand.ProjektUnbenannt() && !ArbeitsdateienLoeschen(*projekt, Zustand.ProgrammPfad + AlsPfad(Text(IDS_UNBENANNT))))
+    if (Zustand.ProjektUnbenannt() &&
+        !ArbeitsdateienLoeschen(*projekt, Zustand.ProgrammPfad + AlsPfad(Text(IDS_UNBENANNT))))
         Meldung(GetHandle(), IDS_UNBENANNT_NICHT_ENTFERNT_UNTER, IDS_INFO, MB_OK);
     Zustand.SetUnbenannt(false);
     AutoSicherungLoeschen();

@@ -14,12 +14,14 @@
 inline constexpr UINT AutoSpeichernTimer = 2;
 inline constexpr UINT Minute = 60000; // [ms]
 
-struct TSeitenArt {
+struct TSeitenArt
+{
     const char* Arbeit;
     const char* Sicherung;
     bool Einzeln;
 };
-inline constexpr TSeitenArt SeitenArten[] = {{".pb", ".px", false}, {".eb", ".ex", false}, {".fb", ".fx", false}, {".ini", ".ixi", true}};
+inline constexpr TSeitenArt SeitenArten[] = {
+    {".pb", ".px", false}, {".eb", ".ex", false}, {".fb", ".fx", false}, {".ini", ".ixi", true}};
 
 // Folder and file name without extension of the project file: the base of its side files.
 inline std::string Basis(const TGesamtProjekt& p) { return AlsPfad(p.GetProjektPfad() + p.GetFileName(0)); }

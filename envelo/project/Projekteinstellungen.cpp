@@ -61,7 +61,8 @@ void KlimaUebergeben(const TProjekt& v, TRBauteil& typ)
     typ.Klima = k;
     const int art = typ.Bauteilart, unterart = typ.Deckenart;
     if (art == 2 || art == 3 || (art == 4 && unterart == 0)) typ.Klima.TemperaturZusatz1 = v.Wert19278;
-    else if ((art == 4 && (unterart == 3 || unterart == 4)) || art == 6) typ.Klima.TemperaturZusatz2 = v.Klima.TemperaturZusatz1;
+    else if ((art == 4 && (unterart == 3 || unterart == 4)) || art == 6)
+        typ.Klima.TemperaturZusatz2 = v.Klima.TemperaturZusatz1;
     else if (art == 5) typ.Klima.TemperaturZusatz2 = v.Klima.TemperaturZusatz2;
     typ.FeuchteBerechnen(1);
 }

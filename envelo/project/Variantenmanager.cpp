@@ -150,7 +150,8 @@ int16_t Massnahmencode(const TProjekt& v)
 
 int16_t Anforderungsart(const TProjekt& v)
 {
-    if (v.Bestandsgebaeude == 0) return static_cast<int16_t>(std::clamp(static_cast<int>(v.Zusatzanforderung), 0, 6) + 1);
+    if (v.Bestandsgebaeude == 0)
+        return static_cast<int16_t>(std::clamp(static_cast<int>(v.Zusatzanforderung), 0, 6) + 1);
     switch (v.BestandMassnahme) {
     case 1: return static_cast<int>(WelchesVerfahren(v)) == 1 ? 8 : 9;
     case 0:
@@ -165,7 +166,8 @@ int16_t Anforderungsart(const TProjekt& v)
 
 void NeueFassadenAnlegen(TProjekt& v)
 {
-    struct TNeueFlaeche {
+    struct TNeueFlaeche
+    {
         UINT Name;
         int16_t Typ;
         uint8_t IstFassade;
@@ -174,7 +176,7 @@ void NeueFassadenAnlegen(TProjekt& v)
     };
     static constexpr TNeueFlaeche flaechen[] = {
         {IDS_GRUNDFLAECHE, 1, 0, 0, 0}, {IDS_FASSADE_NORD, 0, 1, 7, 0}, {IDS_FASSADE_WEST, 0, 1, 4, 0},
-        {IDS_FASSADE_SUED, 0, 1, 0, 0}, {IDS_FASSADE_OST, 0, 1, 3, 0}, {IDS_DACH_DECKE, 0, 0, 0, 30.0},
+        {IDS_FASSADE_SUED, 0, 1, 0, 0}, {IDS_FASSADE_OST, 0, 1, 3, 0},  {IDS_DACH_DECKE, 0, 0, 0, 30.0},
     };
     int16_t nummer = 0;
     for (const TNeueFlaeche& f : flaechen) {
@@ -200,7 +202,8 @@ LRESULT TProjektDialog::EvVariantenmanagerNachricht(WPARAM aktion, LPARAM index)
     // An index outside the record or the list changes nothing; a new variant comes only
     // right behind the last one.
     const bool neu = aktion == 4;
-    if (index < 0 || index >= TVariantenmanagerDaten::MaxVarianten || (neu ? index != anzahl : index >= anzahl)) return 1;
+    if (index < 0 || index >= TVariantenmanagerDaten::MaxVarianten || (neu ? index != anzahl : index >= anzahl))
+        return 1;
     const int i = static_cast<int>(index);
     TProjekt* v = neu ? nullptr : projekt->Varianten[static_cast<unsigned>(i)];
     const std::string name = AlsPfad(Basis(*projekt));
@@ -209,14 +212,16 @@ LRESULT TProjektDialog::EvVariantenmanagerNachricht(WPARAM aktion, LPARAM index)
     case 1: Setzen(v->Text23057, Lesen(d.Beschreibungen[i])); break;
     case 2: {
         if (anzahl >= TVariantenmanagerDaten::MaxVarianten) {
-            const std::string text = TextMit(IDS_ZU_VIELE_VARIANTEN, std::to_string(TVariantenmanagerDaten::MaxVarianten));
+            const std::string text =
+                TextMit(IDS_ZU_VIELE_VARIANTEN, std::to_string(TVariantenmanagerDaten::MaxVarianten));
             MessageBox(0, text.c_str(), Text(IDS_VARIANTE_KOPIEREN).c_str(), MB_OK | MB_ICONEXCLAMATION);
             break;
         }
         if (!projekt->ProjektKopieren(i)) break;
         const int neueNummer = projekt->AktVariante->Nummer;
         bool ok = true;
-        for (const char* art : {".pb", ".fb", ".eb"}) ok = projekt->ZusatzFilesKopierenVariante(name, art, i, neueNummer) && ok;
+        for (const char* art : {".pb", ".fb", ".eb"})
+            ok = projekt->ZusatzFilesKopierenVariante(name, art, i, neueNummer) && ok;
         if (!ok) Meldung(0, IDS_DATENBLATTDATEIEN_NICHT_KOPIERT, IDS_INFO, MB_OK);
         Zustand.SetGeaendert(true);
         break;
@@ -260,7 +265,8 @@ void TProjektDialog::VariantenmanagerStarten()
     d.LetzteVarianteOeffnen = projekt->AktVarianteMerken;
     d.Auswahl = Position(*projekt, projekt->AktVariante);
     // The record has rows for 30 variants; a project never holds more.
-    const int anzahl = std::min<int>(static_cast<int>(projekt->Varianten.GetItemsInContainer()), TVariantenmanagerDaten::MaxVarianten);
+    const int anzahl =
+        std::min<int>(static_cast<int>(projekt->Varianten.GetItemsInContainer()), TVariantenmanagerDaten::MaxVarianten);
     d.Anzahl = anzahl;
     for (int n = 0; n < anzahl; ++n) {
         const TProjekt& v = *projekt->Varianten[static_cast<unsigned>(n)];
@@ -287,9 +293,9 @@ void TProjektDialog::VariantenmanagerStarten()
             Setzen(d.AVe[n], Leer);
         }
         if (v.A_N > 0 && v.Nutzung == 0)
-            Setzen(d.A_N[n], v.A_N > 999999.99 ? QVR_format("%G", v.A_N) : QVR_format(v.A_N > 99999.99 ? "%1.0lf" : "%3.2lf", v.A_N));
-        else
-            Setzen(d.A_N[n], Leer);
+            Setzen(d.A_N[n], v.A_N > 999999.99 ? QVR_format("%G", v.A_N)
+                                               : QVR_format(v.A_N > 99999.99 ? "%1.0lf" : "%3.2lf", v.A_N));
+        else Setzen(d.A_N[n], Leer);
         d.Massnahme[n] = Massnahmencode(v);
         d.Anforderung[n] = Anforderungsart(v);
         d.ProzentRegelHT[n] = TAnforderungspruefung(const_cast<TProjekt&>(v)).ProzentRegelHTStrichAnwenden() ? 1 : 0;
@@ -341,7 +347,6 @@ void AnlageUebernehmen(TProjekt& v, int32_t c)
     for (int k = 0; k < 6; ++k) v.Wert12142[k] = 0;
 }
 
-
 void TProjektDialog::AnlagenAssistentStarten()
 {
     TProjekt* v = Variante();
@@ -364,7 +369,9 @@ void TProjektDialog::AnlagenAssistentStarten()
     d.A_N = v->A_N;
     std::string hilfe = Zustand.HilfeDateiPfad;
     if (StartAnlagen(&d, hilfe.data(), reinterpret_cast<void*>(static_cast<uintptr_t>(GetHandle()))) != 1) return;
-    if (Meldung(GetHandle(), IDS_HEIZUNGSANLAGE_GEAENDERT, IDS_ANLAGE_UEBERNEHMEN, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return;
+    if (Meldung(GetHandle(), IDS_HEIZUNGSANLAGE_GEAENDERT, IDS_ANLAGE_UEBERNEHMEN, MB_OKCANCEL | MB_ICONEXCLAMATION) !=
+        IDOK)
+        return;
     AnlageUebernehmen(*v, d.Anlage);
     Zustand.SetGeaendert(true);
     Zustand.GeaendertFeld(Text(IDS_GEAENDERT));

@@ -33,7 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TSpeichern : public TEnveloTest {
+class TSpeichern : public TEnveloTest
+{
 protected:
     void SetUp() override
     {
@@ -157,7 +158,8 @@ TEST_F(TSpeichern, TheTimerCopiesAtItsIntervalKeepsTheStatusTextAndANewFileAfter
     ASSERT_NE(Zustand().Projekt(), nullptr);
     TProjektDialog& d = Dialog();
     // Interval 0 copies at every tick, 3 at the third, sixth and ninth.
-    for (const auto& [intervall, ticks] : {std::pair{0, std::vector<int>{1, 2, 3}}, std::pair{3, std::vector<int>{3, 6, 9}}}) {
+    for (const auto& [intervall, ticks] :
+         {std::pair{0, std::vector<int>{1, 2, 3}}, std::pair{3, std::vector<int>{3, 6, 9}}}) {
         Zustand().AutoSpeichernIntervall = intervall;
         d.AutoSpeichernZaehler = 0;
         d.AutoSicherungLoeschen();
@@ -180,7 +182,9 @@ TEST_F(TSpeichern, TheTimerCopiesAtItsIntervalKeepsTheStatusTextAndANewFileAfter
     EXPECT_EQ(Dateifeld(), "eigener Text");
     EXPECT_EQ(Zustand().Statuszeile->GeaendertGadget().GetText(), "Nicht ge\xe4ndert");
     const std::string erste = d.AutoSicherungsPfad;
-    struct stat st{};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(erste.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(AutoSicherungsOrdner().c_str(), &st), 0);
@@ -206,7 +210,8 @@ TEST_F(TSpeichern, TheTimerCopiesAtItsIntervalKeepsTheStatusTextAndANewFileAfter
 
 TEST_F(TSpeichern, TheIniSwitchesTheTimerOnAndBoundsTheInterval)
 {
-    const struct {
+    const struct
+    {
         const char *an, *intervall;
         bool ein;
         int minuten;
@@ -248,7 +253,8 @@ TEST_F(TSpeichern, SettingsCancelledCloseTheSheetsConfirmedAskAboutTheTypesClima
     });
     Antworten({IDNO});
     Dialog().CmProjekteinstellungen();
-    ASSERT_EQ(BoxTexte(), std::vector<std::string>{"Die Klima- und Temperaturdaten aller Bauteile werden ge\u00e4ndert!\nFortfahren?"});
+    ASSERT_EQ(BoxTexte(), std::vector<std::string>{
+                              "Die Klima- und Temperaturdaten aller Bauteile werden ge\u00e4ndert!\nFortfahren?"});
     EXPECT_EQ(Boxen[0].Titel, "Klimadaten \u00fcbernehmen");
     EXPECT_EQ(v.Klima.ThetaAussenTau, -7);
     EXPECT_EQ(v.RBauteile[0]->Klima.ThetaAussenTau, klimaVorher.ThetaAussenTau);
@@ -299,7 +305,8 @@ TEST_F(TSpeichern, AVariantWithoutTypesNeverAsksAboutTheClimate)
 
 TEST(Anlagenuebernahme, CarrierAndFlagFollowThePlantNumber)
 {
-    const struct {
+    const struct
+    {
         int anlage, traeger, reduziert;
     } faelle[] = {{47, 0, 0}, {48, 18, 0}, {60, 18, 1}, {62, 18, 1}, {64, 18, 0}, {65, 12, 0}};
     for (const auto& f : faelle) {
@@ -334,7 +341,9 @@ TEST_F(TSpeichern, ThePlantWizardOnlyUnderTheOlderRulesAndWithoutAreaNoFigures)
         Boxen.clear();
         v.EnEVAusgabe = ausgabe;
         Dialog().AnlagenAssistentStarten();
-        ASSERT_EQ(BoxTexte(), std::vector<std::string>{"Der Assistent steht zur Zeit nur f\u00fcr Berechnungen nach EnEV 2002/2004 zur Verf\u00fcgung"});
+        ASSERT_EQ(BoxTexte(),
+                  std::vector<std::string>{
+                      "Der Assistent steht zur Zeit nur f\u00fcr Berechnungen nach EnEV 2002/2004 zur Verf\u00fcgung"});
         EXPECT_EQ(Boxen[0].Titel, "EnEV 2007");
     }
     // A_N of 0.005: the specific figures are 0; a cancel changes nothing.
@@ -356,7 +365,8 @@ TEST_F(TSpeichern, ThePlantWizardOnlyUnderTheOlderRulesAndWithoutAreaNoFigures)
 
 // --- the variant manager ---
 
-class TVarianten : public TSpeichern {
+class TVarianten : public TSpeichern
+{
 protected:
     void SetUp() override
     {
@@ -404,12 +414,21 @@ TEST_F(TVarianten, CopyUpToThirtyDeleteMovesTheFilesDownNewGetsSixAreas)
     const TProjekt& neu = *Gesamt().Varianten[2];
     EXPECT_STREQ(neu.Name, "Neue");
     EXPECT_EQ(neu.Nummer, 2);
-    const struct {
+    const struct
+    {
         const char* name;
         int16_t typ, orientierung;
         uint8_t fassade;
-    } flaechen[] = {{"Grundfl\xe4" "che", 1, 0, 0}, {"Fassade Nord", 0, 7, 1}, {"Fassade West", 0, 4, 1},
-                    {"Fassade S\xfc" "d", 0, 0, 1}, {"Fassade Ost", 0, 3, 1}, {"Dach/Decke", 0, 0, 0}};
+    } flaechen[] = {{"Grundfl\xe4"
+                     "che",
+                     1, 0, 0},
+                    {"Fassade Nord", 0, 7, 1},
+                    {"Fassade West", 0, 4, 1},
+                    {"Fassade S\xfc"
+                     "d",
+                     0, 0, 1},
+                    {"Fassade Ost", 0, 3, 1},
+                    {"Dach/Decke", 0, 0, 0}};
     ASSERT_EQ(neu.Fassaden.GetItemsInContainer(), 6u);
     for (unsigned i = 0; i < 6; ++i) {
         const TFassade& f = *neu.Fassaden[i];

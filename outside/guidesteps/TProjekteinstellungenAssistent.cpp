@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 
 namespace guidesteps {
 namespace {
@@ -37,19 +37,45 @@ public:
     TProjekteinstellungenAssistent(TWindow* parent, TProjekteinstellungenDaten& daten, double a_N, bool waermebruecken)
         : TAssistent(parent, IDD_PROJEKTEINSTELLUNGEN, AnzahlSeiten), Daten(daten), A_N(a_N), WBSeite(waermebruecken)
     {
-        Titel = {"Geb\xE4ude", "Verordnung", "Klima", "W\xE4rmebr\xFC" "cken", "L\xFC" "ftung", "Anlagentechnik", "Strom"};
+        Titel = {"Geb\xE4ude",
+                 "Verordnung",
+                 "Klima",
+                 "W\xE4rmebr\xFC"
+                 "cken",
+                 "L\xFC"
+                 "ftung",
+                 "Anlagentechnik",
+                 "Strom"};
         Zahlfelder[Verordnung] = {{IDC_PJ_PROZENT_QP, 0, 100, "Eigene Absenkung Q_P''", "%"},
                                   {IDC_PJ_PROZENT_HT, 0, 100, "Eigene Absenkung H_T'", "%"}};
-        Zahlfelder[Klima] = {{IDC_PJ_THETA_I, -50, 50, "Innentemperatur Tauperiode", "\xB0" "C"},
+        Zahlfelder[Klima] = {{IDC_PJ_THETA_I, -50, 50, "Innentemperatur Tauperiode",
+                              "\xB0"
+                              "C"},
                              {IDC_PJ_PHI_I, 0, 100, "Relative Luftfeuchte innen", "%"},
-                             {IDC_PJ_THETA_E, -50, 50, "Au\xDF" "entemperatur Tauperiode", "\xB0" "C"},
-                             {IDC_PJ_PHI_E, 0, 100, "Relative Luftfeuchte au\xDF" "en", "%"},
+                             {IDC_PJ_THETA_E, -50, 50,
+                              "Au\xDF"
+                              "entemperatur Tauperiode",
+                              "\xB0"
+                              "C"},
+                             {IDC_PJ_PHI_E, 0, 100,
+                              "Relative Luftfeuchte au\xDF"
+                              "en",
+                              "%"},
                              {IDC_PJ_STRAHLUNG, 0, 99, "Strahlungsdaten", ""},
                              {IDC_PJ_TEMPERATURDATEN, 0, 99, "Temperaturdaten", ""}};
-        Zahlfelder[Waermebruecken] = {{IDC_PJ_H_WB1, 0, 1e6, "W\xE4rmebr\xFC" "ckenzuschlag H_WB", "W/K"},
-                                      {IDC_PJ_H_WB2, 0, 1e6, "W\xE4rmebr\xFC" "ckenzuschlag H_WB (2)", "W/K"}};
+        Zahlfelder[Waermebruecken] = {{IDC_PJ_H_WB1, 0, 1e6,
+                                       "W\xE4rmebr\xFC"
+                                       "ckenzuschlag H_WB",
+                                       "W/K"},
+                                      {IDC_PJ_H_WB2, 0, 1e6,
+                                       "W\xE4rmebr\xFC"
+                                       "ckenzuschlag H_WB (2)",
+                                       "W/K"}};
         Zahlfelder[Anlagen] = {{IDC_PJ_VERFAHREN, 0, 7, "Verfahren der Anlagenbewertung", ""},
-                               {IDC_PJ_ANTEIL_LA, 0, 100, "Anteil der L\xFC" "ftungsanlage", "%"},
+                               {IDC_PJ_ANTEIL_LA, 0, 100,
+                                "Anteil der L\xFC"
+                                "ftungsanlage",
+                                "%"},
                                {IDC_PJ_TRAEGER, 0, 22, "Energietr\xE4ger der Heizung", ""},
                                {IDC_PJ_F_P_HEIZUNG, 0, 10, "Prim\xE4renergiefaktor der Heizung", ""}};
         Zahlfelder[Strom] = {{IDC_PJ_F_P_STROM, 0, 10, "Prim\xE4renergiefaktor Strom", ""}};
@@ -105,15 +131,21 @@ private:
         Setzen(IDC_PJ_MIT_LA, Daten.MitLA);
         Zeigen(IDC_PJ_ANTEIL_LA, Daten.Anteil_LA, 2);
         char b[160];
-        std::snprintf(b, sizeof b, "Heizbereiche: %d, Warmwasserbereiche: %d, L\xFC" "ftungsbereiche: %d",
-                      static_cast<int>(Daten.AnzahlHA), static_cast<int>(Daten.AnzahlTWW), static_cast<int>(Daten.AnzahlLA));
+        std::snprintf(b, sizeof b,
+                      "Heizbereiche: %d, Warmwasserbereiche: %d, L\xFC"
+                      "ftungsbereiche: %d",
+                      static_cast<int>(Daten.AnzahlHA), static_cast<int>(Daten.AnzahlTWW),
+                      static_cast<int>(Daten.AnzahlLA));
         SetDlgItemText(IDC_PJ_BEREICHE, b);
         Zeigen(IDC_PJ_TRAEGER, Daten.TraegerCodeHeizung, 0);
         Zeigen(IDC_PJ_F_P_HEIZUNG, Daten.f_p_Heizung, 2);
         // Electricity.
         Zeigen(IDC_PJ_F_P_STROM, Daten.f_p_Strom, 2);
         Setzen(IDC_PJ_SPEICHERHEIZUNG, Daten.Speicherheizung80);
-        SetDlgItemText(IDC_PJ_NUTZFLAECHE, ("Nutzfl\xE4" "che der Variante A_N = " + ZahlText(A_N, 2) + " m\xB2").c_str());
+        SetDlgItemText(IDC_PJ_NUTZFLAECHE, ("Nutzfl\xE4"
+                                            "che der Variante A_N = " +
+                                            ZahlText(A_N, 2) + " m\xB2")
+                                               .c_str());
     }
 
     void Freigeben() override
@@ -138,8 +170,9 @@ private:
             for (int id : {IDC_PJ_VERFAHREN, IDC_PJ_TRAEGER}) {
                 const double v = Zahl(id);
                 if (!Geaendert(id) || v == static_cast<int>(v)) continue;
-                Melden(id == IDC_PJ_VERFAHREN ? "Verfahren der Anlagenbewertung: Geben Sie eine ganze Zahl von 0 bis 7 ein!"
-                                              : "Energietr\xE4ger der Heizung: Geben Sie eine ganze Zahl von 0 bis 22 ein!");
+                Melden(id == IDC_PJ_VERFAHREN
+                           ? "Verfahren der Anlagenbewertung: Geben Sie eine ganze Zahl von 0 bis 7 ein!"
+                           : "Energietr\xE4ger der Heizung: Geben Sie eine ganze Zahl von 0 bis 22 ein!");
                 return false;
             }
         }
