@@ -7,9 +7,12 @@
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
 #include "model/TProjekt.h"
+#include "normtables/Primaerenergiefaktor.h"
+#include "normtables/TMeteorologischeDaten.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 const image::LayoutVon<TProjekteinstellungenDaten>& TProjekteinstellungenDaten::ImageLayout()
@@ -33,6 +36,82 @@ const image::LayoutVon<TProjekteinstellungenDaten>& TProjekteinstellungenDaten::
         image::F<&R::BloeckeTWW>(143350),
         image::F<&R::AnzahlLA>(230140),
         image::F<&R::BloeckeLA>(230144),
+        image::F<&R::Gebaeudecodes>(359894),
+        image::F<&R::EnEVAusgabe>(359910),
+        image::F<&R::SonderfallAusgabe1>(359912),
+        image::F<&R::Bestandsgebaeude>(359914),
+        image::F<&R::Neubaustufe>(359916),
+        image::F<&R::BestandMassnahme>(359918),
+        image::F<&R::AVePruefung>(359920),
+        image::F<&R::SanierungMinus>(359921),
+        image::F<&R::SanierungMinusStufe>(359922),
+        image::F<&R::BestandSchalter>(359924),
+        image::F<&R::Prozent_QP>(359926),
+        image::F<&R::Prozent_HT>(359934),
+        image::F<&R::KesselAustausch>(359942),
+        image::F<&R::Freitext>(359943),
+        image::F<&R::Gebaeudetyp>(360043),
+        image::F<&R::Nutzung>(360045),
+        image::F<&R::NutzungText>(360047),
+        image::F<&R::Ausnahmekategorie>(360097),
+        image::F<&R::Waermespeicherfaehigkeit>(360099),
+        image::F<&R::BisDreiGeschosse>(360107),
+        image::F<&R::WarmwasserElektrisch>(360108),
+        image::F<&R::EinZweifamilienhaus>(360109),
+        image::F<&R::KleinesGebaeude>(360110),
+        image::F<&R::OrientierungWest>(360111),
+        image::F<&R::GeschosshoeheEingegeben>(360112),
+        image::F<&R::Geschosshoehe>(360113),
+        image::F<&R::HeizcodeAusgabe2>(360121),
+        image::F<&R::HeizcodeAusgabe0>(360123),
+        image::F<&R::Heizcode2>(360125),
+        image::F<&R::c_wirk_NA>(360127),
+        image::F<&R::Erweiterung>(360135),
+        image::F<&R::Importschalter>(360139),
+        image::F<&R::EigeneRandbedingungen>(360143),
+        image::F<&R::Randbedingungen>(360144),
+        image::F<&R::WaermebrueckenNachgewiesen>(360184),
+        image::F<&R::WBVerfahren>(360185),
+        image::F<&R::H_WB_Detail1>(360187),
+        image::F<&R::WBCode>(360195),
+        image::F<&R::H_WB_Detail2>(360197),
+        image::F<&R::Huellflaeche>(360205),
+        image::F<&R::Projekttext1>(360213),
+        image::F<&R::Projekttext2>(360413),
+        image::F<&R::Tabelle50>(360613),
+        image::F<&R::Tabelle20>(365613),
+        image::F<&R::Doppelliste>(367613),
+        image::F<&R::Ganzzahlliste>(369213),
+        image::F<&R::Dichtheitsnachweis>(370813),
+        image::F<&R::ErhoehterLuftwechsel>(370814),
+        image::F<&R::FugenklasseZwei>(370815),
+        image::F<&R::q_i_Eigen>(370816),
+        image::F<&R::q_i_Eingabe>(370817),
+        image::F<&R::Lueftungsanlage>(370825),
+        image::F<&R::WRGAngerechnet>(370827),
+        image::F<&R::WRGAngabe>(370828),
+        image::F<&R::eta_WRG>(370830),
+        image::F<&R::TraegerCodeHeizung>(370838),
+        image::F<&R::f_p_Heizung>(370840),
+        image::F<&R::KlimaGrenze05>(370848),
+        image::F<&R::KlimaWerte>(370849),
+        image::F<&R::KlimaEckformel>(370953),
+        image::F<&R::KlimaName>(370955),
+        image::F<&R::Temperaturen>(371005),
+        image::F<&R::TemperaturZusatz>(371061),
+        image::F<&R::Standort>(371069),
+        image::F<&R::SommerKlimaregion>(371073),
+        image::F<&R::Klimacode>(371075),
+        image::F<&R::EigeneTemperaturen>(371077),
+        image::F<&R::EigeneStrahlung>(371181),
+        image::F<&R::Klimatexte>(374613),
+        image::F<&R::HeizgrenzWahl>(374763),
+        image::F<&R::Heizperiode>(374765),
+        image::F<&R::SommercodeAusgabe2>(374797),
+        image::F<&R::SommercodeSonst>(374799),
+        image::F<&R::KlimaGeaendert>(374801),
+        image::F<&R::Bibliotheksordner>(374802),
+        image::F<&R::Programmordner>(375302),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
@@ -83,4 +162,263 @@ void TabVDatenLesen(const TProjekt& v, TProjekteinstellungenDaten& daten)
     daten.AnzahlHA = BloeckeKopieren<TBereichHA>(v.BereicheHA, daten.BloeckeHA);
     daten.AnzahlTWW = BloeckeKopieren<TBereichTWW>(v.BereicheTWW, daten.BloeckeTWW);
     daten.AnzahlLA = BloeckeKopieren<TBereichLA>(v.BereicheLA, daten.BloeckeLA);
+}
+
+// --- the general settings ---
+
+namespace {
+
+// The new-building level of the variant by the wizard's index.
+constexpr int StufeVonIndex[7] = {0, 1, 5, 6, 4, 2, 3};
+
+template <size_t N> void TextKopieren(char (&ziel)[N], const char* quelle, size_t laenge)
+{
+    const size_t n = std::min(N - 1, strnlen(quelle, laenge));
+    std::memcpy(ziel, quelle, n);
+    std::memset(ziel + n, 0, N - n);
+}
+
+// The areas of one list anew from the record's blocks: each object keeps its constructor's
+// values beyond the block, and the numbers run from 0 in the record's order.
+template <class B, size_t N, class Liste>
+void BereicheSchreiben(Liste& liste, int32_t anzahl, const uint8_t (&bloecke)[TProjekteinstellungenDaten::MaxBereiche][N])
+{
+    liste.Flush(1);
+    std::vector<uint8_t> bild(image::LayoutVon<B>::Groesse);
+    const int n = std::clamp<int32_t>(anzahl, 0, TProjekteinstellungenDaten::MaxBereiche);
+    for (int i = 0; i < n; ++i) {
+        auto b = std::make_unique<B>();
+        B::ImageLayout().Schreiben(*b, bild.data());
+        std::memcpy(bild.data() + 2, bloecke[i], N);
+        B::ImageLayout().Lesen(*b, bild.data());
+        b->Nummer = static_cast<int16_t>(i);
+        liste.Add(b.release());
+    }
+}
+
+} // namespace
+
+int NeubaustufeIndex(int stufe)
+{
+    for (int i = 0; i < 7; ++i)
+        if (StufeVonIndex[i] == stufe) return i;
+    return -1;
+}
+
+int NeubaustufeAusIndex(int index) { return index >= 0 && index < 7 ? StufeVonIndex[index] : -1; }
+
+void EinstellungenLesen(const TProjekt& v, TProjekteinstellungenDaten& d)
+{
+    TabVDatenLesen(v, d);
+    std::copy(std::begin(v.Wert175), std::end(v.Wert175), d.Gebaeudecodes);
+    d.EnEVAusgabe = v.EnEVAusgabe;
+    d.SonderfallAusgabe1 = v.SonderfallAusgabe1;
+    d.Bestandsgebaeude = v.Bestandsgebaeude;
+    // A level outside the table (or no whole number) is no index: confirming keeps it.
+    const double stufe = v.Zusatzanforderung;
+    d.Neubaustufe = static_cast<int16_t>(stufe >= 0 && stufe < 7 ? NeubaustufeIndex(static_cast<int>(stufe)) : -1);
+    d.BestandMassnahme = v.BestandMassnahme;
+    d.AVePruefung = v.AVePruefung;
+    d.SanierungMinus = v.SanierungMinus;
+    d.SanierungMinusStufe = v.SanierungMinusStufe;
+    d.BestandSchalter[0] = v.Wert243;
+    d.BestandSchalter[1] = v.FesteFaktoren;
+    d.Prozent_QP = v.Prozent_QP;
+    d.Prozent_HT = v.Prozent_HT;
+    d.KesselAustausch = v.KesselAustausch;
+    TextKopieren(d.Freitext, v.Text261, sizeof v.Text261);
+    d.Gebaeudetyp = v.Gebaeudetyp;
+    d.Nutzung = v.Nutzung;
+    TextKopieren(d.NutzungText, v.Text363, sizeof v.Text363);
+    d.Ausnahmekategorie = v.Wert415;
+    d.Waermespeicherfaehigkeit = v.Waermespeicherfaehigkeit;
+    d.BisDreiGeschosse = v.BisDreiGeschosse;
+    d.WarmwasserElektrisch = v.WarmwasserElektrisch;
+    d.EinZweifamilienhaus = v.EinZweifamilienhaus;
+    d.KleinesGebaeude = v.KleinesGebaeude;
+    d.OrientierungWest = v.OrientierungWest;
+    d.GeschosshoeheEingegeben = v.GeschosshoeheEingegeben;
+    d.Geschosshoehe = v.Geschosshoehe;
+    d.HeizcodeAusgabe2 = v.Wert424[0];
+    d.HeizcodeAusgabe0 = v.Wert424[1];
+    d.Heizcode2 = v.Wert428;
+    d.c_wirk_NA = v.c_wirk_NA;
+    const uint8_t erweiterung[4] = {v.ErweiterungMin30m3, v.ErweiterungUeber50, v.ErweiterungSonderfall, v.MehrAlsZweiErneuerungen};
+    std::copy(std::begin(erweiterung), std::end(erweiterung), d.Erweiterung);
+    std::copy(std::begin(v.Wert490), std::end(v.Wert490), d.Importschalter);
+    d.EigeneRandbedingungen = v.EigeneRandbedingungen;
+    const double rand[5] = {v.Innentemperatur, v.InterneGewinne, v.Nachtabschaltung, v.Warmwasserbedarf, v.Luftwechsel};
+    std::copy(std::begin(rand), std::end(rand), d.Randbedingungen);
+    d.WaermebrueckenNachgewiesen = v.WaermebrueckenNachgewiesen;
+    d.WBVerfahren = v.WBVerfahren;
+    d.H_WB_Detail1 = v.H_WB_Detail1;
+    d.WBCode = v.Wert507;
+    d.H_WB_Detail2 = v.H_WB_Detail2;
+    d.Huellflaeche = v.Huellflaeche;
+    std::memcpy(d.Tabelle50, v.Wert517, sizeof d.Tabelle50);
+    std::memcpy(d.Tabelle20, v.Wert7117, sizeof d.Tabelle20);
+    std::memcpy(d.Doppelliste, v.Wert5517, sizeof d.Doppelliste);
+    std::memcpy(d.Ganzzahlliste, v.Wert9117, sizeof d.Ganzzahlliste);
+    d.Dichtheitsnachweis = v.Dichtheitsnachweis;
+    d.ErhoehterLuftwechsel = v.ErhoehterLuftwechsel;
+    d.FugenklasseZwei = v.FugenklasseZwei;
+    d.q_i_Eigen = v.q_i_Eigen;
+    d.q_i_Eingabe = v.q_i_Eingabe;
+    d.Lueftungsanlage = v.Lueftungsanlage;
+    d.WRGAngerechnet = v.WRGAngerechnet;
+    d.WRGAngabe = v.eta_WRG_Angabe > 0 ? 1 : 0;
+    d.eta_WRG = v.eta_WRG;
+    d.TraegerCodeHeizung = v.TraegerCodeHeizung;
+    d.f_p_Heizung = v.f_p_Heizung;
+    const TKlima& k = v.Klima;
+    d.KlimaGrenze05 = k.Grenze05 != 0 ? 1 : 0;
+    const double klima[13] = {k.ThetaInnenTau, k.ThetaInnenVerdunstung, k.ThetaAussenTau, k.ThetaAussenVerdunstung,
+                              k.TemperaturZusatz1, k.TemperaturZusatz2, k.ThetaOberflaecheVerdunstung, k.PhiInnenTau,
+                              k.PhiInnenVerdunstung, k.PhiAussenTau, k.PhiAussenVerdunstung, k.DauerTau, k.DauerVerdunstung};
+    std::copy(std::begin(klima), std::end(klima), d.KlimaWerte);
+    d.KlimaEckformel = k.Eckformel;
+    TextKopieren(d.KlimaName, k.Name, sizeof k.Name);
+    const TTemperatur& t = v.Temperaturen;
+    const double temperaturen[7] = {t.TReserve, t.TOberflaecheHell, t.TOberflaecheDunkel, t.TAussenWinter,
+                                    t.TAussenSommer, t.TInnenWinter, t.TInnenSommer};
+    std::copy(std::begin(temperaturen), std::end(temperaturen), d.Temperaturen);
+    d.TemperaturZusatz = v.Wert19278;
+    d.Standort[0] = v.Abweichung1;
+    d.Standort[1] = v.Abweichung2;
+    d.SommerKlimaregion = v.SommerKlimaregion;
+    d.Klimacode = v.Wert19344;
+    std::copy(std::begin(v.EigeneTemperaturen), std::end(v.EigeneTemperaturen), d.EigeneTemperaturen);
+    std::memcpy(d.EigeneStrahlung, v.EigeneStrahlung, sizeof d.EigeneStrahlung);
+    TextKopieren(d.Klimatexte[0], v.Text19292, sizeof v.Text19292);
+    TextKopieren(d.Klimatexte[1], v.Text19454, sizeof v.Text19454);
+    TextKopieren(d.Klimatexte[2], v.Text22938, sizeof v.Text22938);
+    d.HeizgrenzWahl = v.HeizgrenzWahl;
+    const double periode[4] = {v.t_HP_Vorgabe, v.G_t_Vorgabe, v.HGT_Vorgabe, v.Ueberdimensionierung};
+    std::copy(std::begin(periode), std::end(periode), d.Heizperiode);
+    d.SommercodeAusgabe2 = v.Wert19288[0];
+    d.SommercodeSonst = v.Wert19288[1];
+    d.KlimaGeaendert = 0;
+}
+
+void EinstellungenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)
+{
+    // The plant part.
+    v.Anlagenverfahren = d.Anlagenverfahren;
+    v.MitHA = d.MitHA;
+    v.MitTWW = d.MitTWW;
+    v.MitLA = d.MitLA;
+    v.ModusHA = d.Modi[0], v.Wert16240 = d.Modi[1], v.ModusTWW = d.Modi[2];
+    v.Wert16244 = d.Modi[3], v.ModusLA = d.Modi[4], v.Wert16248 = d.Modi[5];
+    v.Anteil_LA = d.Anteil_LA;
+    v.EmissionenStrom = d.EmissionenStrom;
+    v.EmissionenStromSchalter = d.EmissionenStromSchalter;
+    v.StromfaktorRegel = d.StromfaktorRegel;
+    v.f_p_Strom = d.f_p_Strom;
+    v.Speicherheizung80 = d.Speicherheizung80;
+
+    std::copy(std::begin(d.Gebaeudecodes), std::end(d.Gebaeudecodes), v.Wert175);
+    v.EnEVAusgabe = d.EnEVAusgabe;
+    v.SonderfallAusgabe1 = d.SonderfallAusgabe1;
+    // The regulation texts: edition 0 reads them 10000 above the base ids, edition 1
+    // 15000 above, edition 2 at the base ids.
+    v.Wert227 = d.EnEVAusgabe == 2 ? 0 : 10000;
+    v.Wert231 = d.EnEVAusgabe == 1 ? 5000 : 0;
+    v.Bestandsgebaeude = d.Bestandsgebaeude;
+    if (const int stufe = NeubaustufeAusIndex(d.Neubaustufe); stufe >= 0) v.Zusatzanforderung = stufe;
+    v.BestandMassnahme = d.BestandMassnahme;
+    v.AVePruefung = d.AVePruefung;
+    v.SanierungMinus = d.SanierungMinus;
+    v.SanierungMinusStufe = d.SanierungMinusStufe;
+    v.Wert243 = d.BestandSchalter[0];
+    v.FesteFaktoren = d.BestandSchalter[1];
+    v.Prozent_QP = d.Prozent_QP;
+    v.Prozent_HT = d.Prozent_HT;
+    v.KesselAustausch = d.KesselAustausch;
+    TextKopieren(v.Text261, d.Freitext, sizeof d.Freitext);
+    v.Gebaeudetyp = d.Gebaeudetyp;
+    v.Nutzung = d.Nutzung;
+    TextKopieren(v.Text363, d.NutzungText, sizeof d.NutzungText);
+    v.Wert415 = d.Ausnahmekategorie;
+    v.Waermespeicherfaehigkeit = d.Waermespeicherfaehigkeit;
+    v.BisDreiGeschosse = d.BisDreiGeschosse;
+    v.WarmwasserElektrisch = d.WarmwasserElektrisch;
+    v.EinZweifamilienhaus = d.EinZweifamilienhaus;
+    v.KleinesGebaeude = d.KleinesGebaeude;
+    v.OrientierungWest = d.OrientierungWest;
+    v.GeschosshoeheEingegeben = d.GeschosshoeheEingegeben;
+    v.Geschosshoehe = d.Geschosshoehe;
+    v.Wert424[0] = d.HeizcodeAusgabe2;
+    v.Wert424[1] = d.HeizcodeAusgabe0;
+    v.Wert428 = d.Heizcode2;
+    // The derived heating code of the proof-kind decision and the plant calculation.
+    if (d.EnEVAusgabe == 2) v.Sonderheizung = d.HeizcodeAusgabe2;
+    else if (d.EnEVAusgabe == 0) v.Sonderheizung = static_cast<int16_t>(d.HeizcodeAusgabe0 > 0 ? d.HeizcodeAusgabe0 + 3 : d.HeizcodeAusgabe0);
+    else v.Sonderheizung = 4;
+    v.c_wirk_NA = d.c_wirk_NA;
+    v.ErweiterungMin30m3 = d.Erweiterung[0];
+    v.ErweiterungUeber50 = d.Erweiterung[1];
+    v.ErweiterungSonderfall = d.Erweiterung[2];
+    v.MehrAlsZweiErneuerungen = d.Erweiterung[3];
+    std::copy(std::begin(d.Importschalter), std::end(d.Importschalter), v.Wert490);
+    v.EigeneRandbedingungen = d.EigeneRandbedingungen;
+    v.Innentemperatur = d.Randbedingungen[0], v.InterneGewinne = d.Randbedingungen[1];
+    v.Nachtabschaltung = d.Randbedingungen[2], v.Warmwasserbedarf = d.Randbedingungen[3];
+    v.Luftwechsel = d.Randbedingungen[4];
+    v.WaermebrueckenNachgewiesen = d.WaermebrueckenNachgewiesen;
+    v.WBVerfahren = d.WBVerfahren;
+    v.H_WB_Detail1 = d.H_WB_Detail1;
+    v.Wert507 = d.WBCode;
+    v.H_WB_Detail2 = d.H_WB_Detail2;
+    std::memcpy(v.Wert517, d.Tabelle50, sizeof d.Tabelle50);
+    std::memcpy(v.Wert7117, d.Tabelle20, sizeof d.Tabelle20);
+    std::memcpy(v.Wert5517, d.Doppelliste, sizeof d.Doppelliste);
+    std::memcpy(v.Wert9117, d.Ganzzahlliste, sizeof d.Ganzzahlliste);
+    v.Dichtheitsnachweis = d.Dichtheitsnachweis;
+    v.ErhoehterLuftwechsel = d.ErhoehterLuftwechsel;
+    v.FugenklasseZwei = d.FugenklasseZwei;
+    v.q_i_Eigen = d.q_i_Eigen;
+    v.q_i_Eingabe = d.q_i_Eingabe;
+    v.Lueftungsanlage = d.Lueftungsanlage;
+    v.WRGAngerechnet = d.WRGAngerechnet;
+    v.eta_WRG_Angabe = d.WRGAngabe == 1 ? 1.0 : -1.0;
+    v.eta_WRG = d.eta_WRG;
+    // Carrier 0 takes the factor of the standard table, any other the typed one.
+    v.TraegerCodeHeizung = d.TraegerCodeHeizung;
+    v.f_p_Heizung = d.TraegerCodeHeizung == 0 ? GetPrimaerenergiefaktor(18, 0, d.EnEVAusgabe, 1.1) : d.f_p_Heizung;
+    // The summer check's code.
+    if (d.EnEVAusgabe == 2) v.SWNachweisart = d.SommercodeAusgabe2;
+    else v.SWNachweisart = static_cast<int16_t>(d.SommercodeSonst > 0 ? d.SommercodeSonst + 2 : d.SommercodeSonst);
+    v.Wert19288[0] = d.SommercodeAusgabe2;
+    v.Wert19288[1] = d.SommercodeSonst;
+
+    TKlima& k = v.Klima;
+    k.Grenze05 = d.KlimaGrenze05 != 0 ? 1 : 0;
+    double* klima[13] = {&k.ThetaInnenTau, &k.ThetaInnenVerdunstung, &k.ThetaAussenTau, &k.ThetaAussenVerdunstung,
+                         &k.TemperaturZusatz1, &k.TemperaturZusatz2, &k.ThetaOberflaecheVerdunstung, &k.PhiInnenTau,
+                         &k.PhiInnenVerdunstung, &k.PhiAussenTau, &k.PhiAussenVerdunstung, &k.DauerTau, &k.DauerVerdunstung};
+    for (int i = 0; i < 13; ++i) *klima[i] = d.KlimaWerte[i];
+    k.Eckformel = d.KlimaEckformel;
+    TextKopieren(k.Name, d.KlimaName, sizeof d.KlimaName);
+    TTemperatur& t = v.Temperaturen;
+    double* temperaturen[7] = {&t.TReserve, &t.TOberflaecheHell, &t.TOberflaecheDunkel, &t.TAussenWinter,
+                               &t.TAussenSommer, &t.TInnenWinter, &t.TInnenSommer};
+    for (int i = 0; i < 7; ++i) *temperaturen[i] = d.Temperaturen[i];
+    v.Wert19278 = d.TemperaturZusatz;
+    v.Abweichung1 = d.Standort[0];
+    v.Abweichung2 = d.Standort[1];
+    v.SommerKlimaregion = d.SommerKlimaregion;
+    v.Wert19344 = d.Klimacode;
+    std::copy(std::begin(d.EigeneTemperaturen), std::end(d.EigeneTemperaturen), v.EigeneTemperaturen);
+    std::memcpy(v.EigeneStrahlung, d.EigeneStrahlung, sizeof d.EigeneStrahlung);
+    TextKopieren(v.Text19292, d.Klimatexte[0], sizeof d.Klimatexte[0]);
+    TextKopieren(v.Text19454, d.Klimatexte[1], sizeof d.Klimatexte[1]);
+    TextKopieren(v.Text22938, d.Klimatexte[2], sizeof d.Klimatexte[2]);
+    v.HeizgrenzWahl = d.HeizgrenzWahl;
+    v.t_HP_Vorgabe = d.Heizperiode[0], v.G_t_Vorgabe = d.Heizperiode[1];
+    v.HGT_Vorgabe = d.Heizperiode[2], v.Ueberdimensionierung = d.Heizperiode[3];
+    v.Klimadaten = std::make_unique<TMeteorologischeDaten>(v.Abweichung1, v.Abweichung2, v.EigeneTemperaturen, v.EigeneStrahlung);
+
+    BereicheSchreiben<TBereichHA>(v.BereicheHA, d.AnzahlHA, d.BloeckeHA);
+    BereicheSchreiben<TBereichTWW>(v.BereicheTWW, d.AnzahlTWW, d.BloeckeTWW);
+    BereicheSchreiben<TBereichLA>(v.BereicheLA, d.AnzahlLA, d.BloeckeLA);
 }

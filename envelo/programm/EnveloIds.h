@@ -189,6 +189,23 @@ inline constexpr UINT IDS_SPEICHERKAPAZITAET = 7130;
 inline constexpr UINT IDS_PROJEKT_SPEICHERN = 7256;
 inline constexpr UINT IDS_ALTE_VERSION = 9924;
 inline constexpr UINT IDS_SICHERUNGSKOPIE_NICHT_KOPIERT = 9925;
+inline constexpr UINT IDS_AUSGABEFENSTER_SCHLIESSEN = 7257;
+inline constexpr UINT IDS_SPEICHERN_UNTER = 7258;
+inline constexpr UINT IDS_DATENBLATTDATEIEN_NICHT_KOPIERT = 7259;
+inline constexpr UINT IDS_ALTE_SICHERUNGEN_NICHT_GELOESCHT = 7260;
+inline constexpr UINT IDS_UNBENANNT_NICHT_ENTFERNT_UNTER = 7261;
+
+// --- texts: the project settings, the plant wizard and the variant manager's changes ---
+inline constexpr UINT IDS_KLIMADATEN_UEBERNEHMEN = 7262;
+inline constexpr UINT IDS_KLIMADATEN_FRAGE = 7263;
+inline constexpr UINT IDS_PASSIVHAUS = 7264;
+inline constexpr UINT IDS_WOHNFLAECHE_FEHLT = 7265;
+inline constexpr UINT IDS_ANLAGE_UEBERNEHMEN = 7296;
+inline constexpr UINT IDS_HEIZUNGSANLAGE_GEAENDERT = 7297;
+inline constexpr UINT IDS_VARIANTE_KOPIEREN = 7345;
+inline constexpr UINT IDS_ZU_VIELE_VARIANTEN = 7346;
+inline constexpr UINT IDS_ENEV_2007 = 10021;
+inline constexpr UINT IDS_ASSISTENT_NUR_ENEV2002 = 10022;
 
 // --- texts: the upgrade of old project and library files ---
 inline constexpr UINT IDS_SICHERUNGSKOPIE_ERSTELLEN = 7007;

@@ -1,6 +1,7 @@
 #include "project/TProjektDialog.h"
 
 #include "project/ProjektIds.h"
+#include "project/ProjektSpeichern.h"
 #include "project/TProjektWindow.h"
 
 #include "programm/AutoSicherung.h"
@@ -32,7 +33,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <sys/statvfs.h>
 
 // The table is searched in this order, the first entry wins. Commands of editors, wizards
 // and windows that are not built yet have no entry, so that their buttons stay disabled
@@ -42,6 +42,7 @@ DEFINE_RESPONSE_TABLE1(TProjektDialog, TDialog)
     EV_WM_SIZE,
     EV_WM_TIMER,
     EV_COMMAND(IDCANCEL, CmCancel),
+    EV_COMMAND(IDC_EINSTELLEN, CmProjekteinstellungen),
     EV_COMMAND(IDC_AUFBAU_AUFKLAPPEN, CmBauteilaufbauAufklappen),
     EV_COMMAND(IDC_AUFBAU_ZUKLAPPEN, CmBauteilaufbauZuklappen),
     EV_COMMAND(IDC_HUELLE_AUFKLAPPEN, CmHuellflaecheAufklappen),
@@ -91,35 +92,8 @@ projektlayout::TFaktoren TProjektDialog::LayoutFaktoren;
 
 namespace {
 
-constexpr UINT AutoSpeichernTimer = 2;
-constexpr UINT Minute = 60000; // [ms]
-
-// The side files of a project: the data-sheet edit files per variant and the drawing settings.
-struct TSeitenArt {
-    const char* Arbeit;
-    const char* Sicherung;
-    bool Einzeln;
-};
-constexpr TSeitenArt SeitenArten[] = {{".pb", ".px", false}, {".eb", ".ex", false}, {".fb", ".fx", false}, {".ini", ".ixi", true}};
-
-std::string Basis(const TGesamtProjekt& p) { return AlsPfad(p.GetProjektPfad() + p.GetFileName(0)); }
-
-bool SicherungenLoeschen(const TGesamtProjekt& p, const std::string& basis)
-{
-    bool ok = true;
-    for (const auto& a : SeitenArten) ok = p.ZusatzFilesLoeschen(basis, a.Sicherung, a.Einzeln) && ok;
-    return ok;
-}
-
-bool ArbeitsdateienLoeschen(const TGesamtProjekt& p, const std::string& basis)
-{
-    bool ok = true;
-    for (const auto& a : SeitenArten) ok = p.ZusatzFilesLoeschen(basis, a.Arbeit, a.Einzeln) && ok;
-    return ok;
-}
-
 // Buttons whose commands come with the editors, wizards and windows not built yet.
-constexpr int OhneBefehl[] = {IDC_AUFBAU_NEU, IDC_AUS_DATENBANK, IDC_HUELLE_NEU, IDC_EINSTELLEN, IDC_ASSISTENT, IDC_NACHWEISE};
+constexpr int OhneBefehl[] = {IDC_AUFBAU_NEU, IDC_AUS_DATENBANK, IDC_HUELLE_NEU, IDC_ASSISTENT, IDC_NACHWEISE};
 
 TProjektDialog::TMenueAnzeige& MenueAnzeige()
 {
@@ -360,120 +334,6 @@ void TProjektDialog::SpaltenbreitenSchreiben()
     for (int i = 0; i < 2 && i < static_cast<int>(spalten.size()); ++i) zwei[i] = spalten[i].Breite;
     if (ProfileMakeIntegers(text, sizeof text, zwei, 2) >= 0)
         WritePrivateProfileString("Einstellungen", "ProjektWindowSpRBt", text, ini);
-}
-
-void TProjektDialog::EvTimer(UINT) { AutoSpeichern(); }
-
-void TProjektDialog::AutoSpeichern()
-{
-    TGesamtProjekt* projekt = Zustand.Projekt();
-    if (++AutoSpeichernZaehler < Zustand.AutoSpeichernIntervall || !projekt) return;
-    AutoSpeichernZaehler = 0;
-    if (!AutoSicherungVorhanden || !FileExists(AutoSicherungsPfad)) {
-        AutoSicherungsPfad = AutoSicherungsDateiAnlegen();
-        if (AutoSicherungsPfad.empty()) {
-            AutoSicherungVorhanden = false;
-            Meldung(GetHandle(), IDS_TEMPORAERE_DATEI_FEHLT, IDS_INFO, MB_OK);
-            return;
-        }
-    }
-    Zustand.DateiFeld(Text(IDS_AUTOMATISCHES_SPEICHERN));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // A failed copy is not the user's concern now: the project and its file are unchanged.
-    TMeldungenSammeln stumm;
-    static_cast<void>(projekt->Speichern(AutoSicherungsPfad));
-    QApplication::restoreOverrideCursor();
-    Zustand.DateiFeld(Text(IDS_PROJEKT) + ": " + projekt->GetFileName(1));
-    AutoSicherungVorhanden = true;
-}
-
-void TProjektDialog::AutoSicherungLoeschen()
-{
-    if (!AutoSicherungVorhanden) return;
-    DeleteFile(AutoSicherungsPfad.c_str());
-    if (const TGesamtProjekt* projekt = Zustand.Projekt()) {
-        const std::string basis = std::filesystem::path(AutoSicherungsPfad).replace_extension().string();
-        ArbeitsdateienLoeschen(*projekt, basis);
-    }
-    AutoSicherungVorhanden = false;
-}
-
-// Free space of the target's file system. The file the save replaces is not counted: the
-// new file is written beside it and replaces it only once it is whole.
-bool TProjektDialog::PlatzPruefen(const std::string& ziel)
-{
-    const auto ordner = std::filesystem::path(ziel).parent_path();
-    struct statvfs fs{};
-    if (::statvfs(ordner.empty() ? "." : ordner.c_str(), &fs) != 0) return true;
-    const unsigned long long frei = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
-    const auto noetig = static_cast<unsigned long long>(Zustand.Projekt()->Speicherbedarf());
-    if (frei >= noetig) return true;
-    char text[500];
-    std::snprintf(text, sizeof text, "Nicht gen\xfcgend Speicherkapazit\xe4t verf\xfc" "gbar!\nSpeicherbedarf: %llu kB\n"
-                  "Verf\xfc" "gbarer Speicher: %llu kB.", noetig / 1000, frei / 1000);
-    MessageBox(GetHandle(), text, "Projekt speichern", MB_OK | MB_ICONEXCLAMATION);
-    return false;
-}
-
-void TProjektDialog::SeitenDateienSichern(const std::string& basis)
-{
-    bool ok = true;
-    TGesamtProjekt& projekt = *Zustand.Projekt();
-    for (const auto& a : SeitenArten) ok = projekt.ZusatzFilesKopieren(basis, basis, a.Arbeit, a.Sicherung, a.Einzeln) && ok;
-    if (!ok) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_ANGELEGT, IDS_INFO, MB_OK);
-}
-
-bool TProjektDialog::ProjektSpeichern()
-{
-    TGesamtProjekt* projekt = Zustand.Projekt();
-    if (!projekt) return false;
-    // A project opened read-only is another program's file: it is saved under a name of its own.
-    if (Zustand.ProjektUnbenannt() || Zustand.NurLesen()) return ProjektSpeichernUnter();
-    if (!PlatzPruefen(projekt->Pfad().string())) return false;
-    if (!projekt->Speichern()) return false;
-    const std::string basis = Basis(*projekt);
-    if (!SicherungenLoeschen(*projekt, basis)) Meldung(GetHandle(), IDS_SICHERUNGEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
-    SeitenDateienSichern(basis);
-    Zustand.SetGeaendert(false);
-    Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
-    AutoSicherungLoeschen();
-    return true;
-}
-
-bool TProjektDialog::ProjektSpeichernUnter()
-{
-    TGesamtProjekt* projekt = Zustand.Projekt();
-    if (!projekt) return false;
-    const std::string alteBasis = Basis(*projekt);
-    const std::string alterName = projekt->GetFileName(1);
-    image::SetField(SpeichernUnterDaten.FileName, alterName);
-    if (TFileSaveDialog(this, SpeichernUnterDaten).Execute() != IDOK) return false;
-    const std::string ziel = AlsPfad(SpeichernUnterDaten.FileName);
-    if (!PlatzPruefen(ziel)) return false;
-    if (!projekt->SpeichernAls(ziel)) return false;
-    // Saved under a name of its own: the lock moves to that file, which this program may save.
-    const bool warNurLesen = Zustand.NurLesen();
-    if (Zustand.Sperre.Nehmen(projekt->Pfad().string()) != TProjektSperre::Vergeben) Zustand.SetNurLesen(false);
-    if (ProjektFenster) ProjektFenster->SetCaption(projekt->Dateiname);
-    Zustand.SetGeaendert(false);
-    Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
-    Zustand.DateiFeld(Text(IDS_PROJEKT) + ": " + projekt->GetFileName(1));
-    const std::string neueBasis = Basis(*projekt);
-    if (neueBasis != alteBasis) {
-        bool ok = true;
-        for (const auto& a : SeitenArten) ok = projekt->ZusatzFilesKopieren(alteBasis, neueBasis, a.Arbeit, a.Arbeit, a.Einzeln) && ok;
-        if (!ok) MessageBox(GetHandle(), "Datenblatt-Dateien konnten nicht kopiert werden", Text(IDS_INFO).c_str(), MB_OK);
-    }
-    SeitenDateienSichern(neueBasis);
-    if (neueBasis != alteBasis && !warNurLesen && !SicherungenLoeschen(*projekt, alteBasis))
-        MessageBox(GetHandle(), "Sicherungskopien der Datenblatt-Dateien des umbenannten Projekts konnten nicht gel\xf6scht werden",
-                   Text(IDS_INFO).c_str(), MB_OK);
-    if (Zustand.ProjektUnbenannt() &&
-        !ArbeitsdateienLoeschen(*projekt, Zustand.ProgrammPfad + AlsPfad(Text(IDS_UNBENANNT))))
-        Meldung(GetHandle(), IDS_UNBENANNT_NICHT_ENTFERNT, IDS_INFO, MB_OK);
-    Zustand.SetUnbenannt(false);
-    AutoSicherungLoeschen();
-    return true;
 }
 
 bool TProjektDialog::CanClose()

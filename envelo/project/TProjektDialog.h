@@ -68,6 +68,23 @@ public:
     void EvTimer(UINT id);
     // One tick of the automatic save (timer 2).
     void AutoSpeichern();
+    // Takes the edits of open component and window editors into the project before a save;
+    // false when the user declined.
+    bool BearbeitungenUebernehmen();
+    // The free bytes of the file system of a folder; false when unknown. Tests put a seam here.
+    using TFreierPlatz = std::function<bool(const std::string& ordner, unsigned long long& frei)>;
+    static TFreierPlatz SetFreierPlatz(TFreierPlatz platz);
+
+    // --- the project settings, the plant wizard, the variant manager (their own files) ---
+    void CmProjekteinstellungen();
+    void ProjekteinstellungenAufrufen() { CmProjekteinstellungen(); }
+    void AnlagenAssistentStarten();
+    // A change the variant manager made in its record: action 0 to 5 on the variant at that
+    // index. Called in the program's own process while the manager's form is open.
+    LRESULT EvVariantenmanagerNachricht(WPARAM aktion, LPARAM index);
+    void VariantenmanagerStarten();
+    // 1 while command 4013 runs the settings, so that they open on the thermal bridges.
+    int WaermebrueckenSeite = 0;
 
     // --- closing: the window directory ---
     // Asks every editor and summer room list; false (that window to the top) when one refuses.
@@ -234,7 +251,7 @@ private:
     TProjekt* Variante() const;
     TTreeListInterface* AktuellerBaum() const;
     bool PlatzPruefen(const std::string& ziel);
-    void SeitenDateienSichern(const std::string& basis);
+    bool SeitenDateienKopieren(const std::string& von, const std::string& nach, bool sicherung);
     void SpaltenEinrichten();
     void SpaltenbreitenSchreiben();
     void AlleGruppenOeffnen(bool offen);

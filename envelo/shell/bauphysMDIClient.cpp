@@ -11,6 +11,7 @@
 #include "programm/Texte.h"
 
 #include "project/TProjektDialog.h"
+#include "project/Variantenmanager.h"
 #include "project/TProjektWindow.h"
 
 #include "owl/TApplication.h"
@@ -65,7 +66,8 @@ DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_COMMAND_AND_ID(CM_FORMULAR_VOB_ANERKENNUNG, CmFormular),
     // Windows and wizards of the project editor, the component, window and library
     // editors, the sheets, the certificate module and the chart: not built yet.
-    EV_COMMAND_ENABLE(CM_VARIANTENMANAGER, CeNichtVorhanden),
+    EV_COMMAND(CM_VARIANTENMANAGER, CmVariantenmanager),
+    EV_COMMAND_ENABLE(CM_VARIANTENMANAGER, CeVariantenmanager),
     EV_COMMAND_ENABLE(CM_IMPORT_CAD, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_IMPORT_FOTOAUFMASS, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_BAUTEIL_NEU, CeNichtVorhanden),
@@ -78,13 +80,17 @@ DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_COMMAND_ENABLE(CM_FLAECHE_AENDERN, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_FLAECHE_KOPIEREN, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_FLAECHE_LOESCHEN, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_WAERMEBRUECKEN, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_PROJEKTEINSTELLUNGEN, CeNichtVorhanden),
+    EV_COMMAND(CM_WAERMEBRUECKEN, CmWaermebruecken),
+    EV_COMMAND_ENABLE(CM_WAERMEBRUECKEN, CeProjektOffen),
+    EV_COMMAND(CM_PROJEKTEINSTELLUNGEN, CmProjekteinstellungen),
+    EV_COMMAND_ENABLE(CM_PROJEKTEINSTELLUNGEN, CeProjektOffen),
     EV_COMMAND_ENABLE(CM_VEREINFACHUNGEN_AUFMASS, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_GEBAEUDEVOLUMEN, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_LUFTVOLUMEN, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_ANLAGENASSISTENT, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_PROJEKTEINSTELLUNGEN_AUFRUFEN, CeNichtVorhanden),
+    EV_COMMAND(CM_ANLAGENASSISTENT, CmAnlagenassistent),
+    EV_COMMAND_ENABLE(CM_ANLAGENASSISTENT, CeProjektOffen),
+    EV_COMMAND(CM_PROJEKTEINSTELLUNGEN_AUFRUFEN, CmProjekteinstellungen),
+    EV_COMMAND_ENABLE(CM_PROJEKTEINSTELLUNGEN_AUFRUFEN, CeProjektOffen),
     EV_COMMAND_ENABLE(CM_ENERGIEAUSWEIS, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_SOMMER_RAUMLISTE_2001, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_SOMMER_RAUMLISTE, CeNichtVorhanden),
@@ -215,6 +221,33 @@ void bauphysMDIClient::CmSpeichern()
     // A failed save has told the user, and the project stays changed.
     if (Zustand.ProjektDialog) static_cast<void>(Zustand.ProjektDialog->ProjektSpeichern());
 }
+
+// The settings, the plant wizard and the variant manager are the project dialog's.
+void bauphysMDIClient::CmProjekteinstellungen()
+{
+    if (Zustand.ProjektDialog) Zustand.ProjektDialog->CmProjekteinstellungen();
+}
+
+void bauphysMDIClient::CmWaermebruecken()
+{
+    if (!Zustand.ProjektDialog) return;
+    Zustand.ProjektDialog->WaermebrueckenSeite = 1;
+    Zustand.ProjektDialog->CmProjekteinstellungen();
+    if (Zustand.ProjektDialog) Zustand.ProjektDialog->WaermebrueckenSeite = 0;
+}
+
+void bauphysMDIClient::CmAnlagenassistent()
+{
+    if (Zustand.ProjektDialog) Zustand.ProjektDialog->AnlagenAssistentStarten();
+}
+
+void bauphysMDIClient::CmVariantenmanager()
+{
+    if (Zustand.ProjektDialog) Zustand.ProjektDialog->VariantenmanagerStarten();
+}
+
+// Until the certificate module's form is there, the command stays disabled.
+void bauphysMDIClient::CeVariantenmanager(TCommandEnabler& ce) { ce.Enable(Zustand.ProjektDialog && VariantenmanagerVorhanden()); }
 
 void bauphysMDIClient::CmSpeichernUnter()
 {

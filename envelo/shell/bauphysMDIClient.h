@@ -83,6 +83,11 @@ private:
 
     void CmSpeichern();
     void CmSpeichernUnter();
+    void CmProjekteinstellungen();
+    void CmWaermebruecken();
+    void CmAnlagenassistent();
+    void CmVariantenmanager();
+    void CeVariantenmanager(TCommandEnabler& ce);
     void CmProjektverwaltung();
     void CmProjektfensterNachVorne();
     void CmTaschenrechner();

@@ -206,7 +206,9 @@ TEST_F(TProjekt_, EnablersFollowTheOpenProjectAndKeepUnbuiltWindowsClosed)
         {24310, true, true},  // exit (the frame)
         {18873, true, true},  // a form document
         {24361, true, true},  // cascade (the MDI client)
-        {5001, false, false}, // project settings: the wizard is not built
+        {5001, false, true},  // project settings
+        {6102, false, true},  // plant wizard
+        {6100, false, false}, // variant manager: no form without the certificate module
         {4000, false, false}, // material library: not built
         {2492, false, false}, // project data sheet: not built
         {2520, false, false}, // options dialog: not built

@@ -144,7 +144,7 @@ bool TAssistent::ZahlenPruefen(int seite)
     if (seite < 0 || seite >= Seiten) return true;
     for (const TZahlfeld& f : Zahlfelder[seite]) {
         const TWindow* feld = ChildWithId(f.Id);
-        if (feld && !feld->IsWindowEnabled()) continue;
+        if ((feld && !feld->IsWindowEnabled()) || !ZahlPruefen(f.Id)) continue;
         double w = 0;
         if (ZahlLesen(GetDlgItemText(f.Id), w) && w >= f.Min && w <= f.Max) continue;
         if (seite != Seite) SeiteZeigen(seite);

@@ -87,6 +87,8 @@ protected:
     // Enables the fields that the switches chosen so far open; run after set-up, after each
     // notification of a page's control and before every check.
     virtual void Freigeben() {}
+    // False for a number field that keeps the record's value as it came (not checked).
+    virtual bool ZahlPruefen(int id) const { return id >= 0; }
     void EvCommand(UINT id, HWND control, UINT code) override;
 
     double Zahl(int id) const; // a checked field's value

@@ -7,10 +7,12 @@
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
 #include "model/TProjekt.h"
+#include "normtables/Primaerenergiefaktor.h"
 #include "support/Projektbau.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <memory>
@@ -53,7 +55,7 @@ TEST(Projekteinstellungen, Bildlage)
     EXPECT_EQ(bild[143346], 1);
     EXPECT_EQ(bild[143350 + 30 * Daten::BlockTWW - 1], 0xcd);
     EXPECT_EQ(bild[230140], 30);
-    EXPECT_EQ(bild.size(), 359894u);
+    EXPECT_EQ(bild.size(), 375802u);
 
     auto zurueck = std::make_unique<Daten>();
     Daten::ImageLayout().Lesen(*zurueck, bild.data());
@@ -126,6 +128,116 @@ TEST(Projekteinstellungen, HoechstensDreissigBereiche)
     EXPECT_EQ(d->AnzahlHA, 1);
     const auto letzter = Block(*p.BereicheLA[29], Daten::BlockLA);
     EXPECT_EQ(std::memcmp(d->BloeckeLA[29], letzter.data(), letzter.size()), 0);
+}
+
+// The general settings: what goes into the record, what comes back and what derives from it.
+TEST(Projekteinstellungen, AllgemeinHinUndZurueck)
+{
+    TProjekt p;
+    p.EnEVAusgabe = 1;
+    p.Zusatzanforderung = 5; // KfW-Effizienzhaus 70
+    p.Bestandsgebaeude = 1;
+    p.BestandMassnahme = 2;
+    p.Prozent_QP = 15;
+    image::SetField(p.Text261, std::string(120, 'x').c_str());
+    p.WBVerfahren = 3;
+    p.H_WB_Detail1 = 42.5;
+    p.eta_WRG_Angabe = 0.8;
+    p.Klima.ThetaInnenTau = 21.25;
+    p.Wert517[49][99] = 7;
+    auto d = std::make_unique<Daten>();
+    EinstellungenLesen(p, *d);
+    EXPECT_EQ(d->EnEVAusgabe, 1);
+    EXPECT_EQ(d->Neubaustufe, 2);
+    EXPECT_EQ(d->BestandMassnahme, 2);
+    EXPECT_EQ(d->Prozent_QP, 15);
+    EXPECT_EQ(std::string(d->Freitext).size(), 99u);
+    EXPECT_EQ(d->WBVerfahren, 3);
+    EXPECT_EQ(d->H_WB_Detail1, 42.5);
+    EXPECT_EQ(d->WRGAngabe, 1);
+    EXPECT_EQ(d->KlimaWerte[0], 21.25);
+    EXPECT_EQ(d->Tabelle50[49][99], 7);
+    EXPECT_EQ(d->KlimaGeaendert, 0);
+
+    // Back: the level from the index, the ventilation switch as +1/-1, the areas renumbered.
+    d->Neubaustufe = 4;
+    d->WRGAngabe = 0;
+    d->KlimaWerte[0] = 19;
+    d->AnzahlHA = 3;
+    d->BloeckeHA[2][0] = 0x11;
+    EinstellungenSchreiben(*d, p);
+    EXPECT_EQ(p.Zusatzanforderung, 4);
+    EXPECT_EQ(p.eta_WRG_Angabe, -1.0);
+    EXPECT_EQ(p.Klima.ThetaInnenTau, 19);
+    ASSERT_EQ(p.BereicheHA.GetItemsInContainer(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(p.BereicheHA[static_cast<unsigned>(i)]->Nummer, i);
+    EXPECT_EQ(Block(*p.BereicheHA[2], 1)[0], 0x11);
+    EXPECT_EQ(p.Wert517[49][99], 7);
+    ASSERT_NE(p.Klimadaten, nullptr);
+}
+
+TEST(Projekteinstellungen, NeubaustufeUndAusserhalb)
+{
+    // The wizard's index of each level and back; a level outside the table has no index,
+    // and confirming with none keeps the level.
+    const int stufe[7] = {0, 1, 5, 6, 4, 2, 3};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(NeubaustufeAusIndex(i), stufe[i]);
+        EXPECT_EQ(NeubaustufeIndex(stufe[i]), i);
+    }
+    TProjekt p;
+    for (double aussen : {7.0, -1.0, 1e300}) {
+        p.Zusatzanforderung = aussen;
+        auto d = std::make_unique<Daten>();
+        EinstellungenLesen(p, *d);
+        EXPECT_EQ(d->Neubaustufe, -1);
+        EinstellungenSchreiben(*d, p);
+        EXPECT_EQ(p.Zusatzanforderung, aussen);
+    }
+}
+
+TEST(Projekteinstellungen, AbgeleiteteWerteJeAusgabe)
+{
+    // edition, heating codes (2, 0), summer codes (2, other) -> text offsets, heating code, summer code
+    const struct {
+        int16_t ausgabe, heiz2, heiz0, sommer2, sommer;
+        int32_t versatz1, versatz2;
+        int16_t heizcode, sommercode;
+    } faelle[] = {
+        {2, 3, 1, 1, 2, 0, 0, 3, 1},
+        {0, 3, 1, 1, 2, 10000, 0, 4, 4},
+        {0, 3, 0, 1, 0, 10000, 0, 0, 0},
+        {1, 3, 1, 1, 1, 10000, 5000, 4, 3},
+    };
+    for (const auto& f : faelle) {
+        TProjekt p;
+        auto d = std::make_unique<Daten>();
+        EinstellungenLesen(p, *d);
+        d->EnEVAusgabe = f.ausgabe;
+        d->HeizcodeAusgabe2 = f.heiz2;
+        d->HeizcodeAusgabe0 = f.heiz0;
+        d->SommercodeAusgabe2 = f.sommer2;
+        d->SommercodeSonst = f.sommer;
+        EinstellungenSchreiben(*d, p);
+        EXPECT_EQ(p.Wert227, f.versatz1) << f.ausgabe;
+        EXPECT_EQ(p.Wert231, f.versatz2) << f.ausgabe;
+        EXPECT_EQ(p.Sonderheizung, f.heizcode) << f.ausgabe;
+        EXPECT_EQ(p.SWNachweisart, f.sommercode) << f.ausgabe;
+    }
+    // Carrier 0 takes the table's factor whatever was typed; another carrier the typed one.
+    TProjekt p;
+    auto d = std::make_unique<Daten>();
+    EinstellungenLesen(p, *d);
+    d->EnEVAusgabe = 0;
+    d->TraegerCodeHeizung = 0;
+    d->f_p_Heizung = 9.9;
+    EinstellungenSchreiben(*d, p);
+    const double tabelle = GetPrimaerenergiefaktor(18, 0, 0, 1.1);
+    if (std::isnan(tabelle)) EXPECT_TRUE(std::isnan(p.f_p_Heizung));
+    else EXPECT_EQ(p.f_p_Heizung, tabelle);
+    d->TraegerCodeHeizung = 5;
+    EinstellungenSchreiben(*d, p);
+    EXPECT_EQ(p.f_p_Heizung, 9.9);
 }
 
 TEST(Aenderungsfilter, LeerUndFensterAllein)

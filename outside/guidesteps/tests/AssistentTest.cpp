@@ -1,5 +1,6 @@
 // Each wizard driven by the modal handler as a user would: pages filled, confirmed and
 // cancelled, and the caller's record afterwards; the first page of each as a picture.
+#include "guidesteps/ProjekteinstellungenIds.h"
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/guidesteps.h"
 
@@ -460,8 +461,9 @@ TEST_F(MitNormdaten, FlatRateTableWritesTheChosenEntries)
     EXPECT_TRUE(ShowBTPauschal(0, nullptr));
 }
 
-TEST_F(Assistent, SettingsWizardEditsThePlantPartAndKeepsTheAreas)
+TEST_F(Assistent, SettingsWizardEditsItsPagesAndKeepsTheRest)
 {
+    using namespace guidesteps;
     auto d = std::make_unique<TProjekteinstellungenDaten>();
     d->Anlagenverfahren = 2;
     d->MitHA = 1;
@@ -469,22 +471,33 @@ TEST_F(Assistent, SettingsWizardEditsThePlantPartAndKeepsTheAreas)
     d->f_p_Strom = 2.7;
     d->AnzahlHA = 1;
     d->BloeckeHA[0][10] = 0x5A;
+    d->EnEVAusgabe = 0;
+    d->Neubaustufe = -1; // a stored level outside the table
+    d->KlimaWerte[0] = 20.123456; // shown rounded, kept exactly when not typed over
+    d->KlimaWerte[7] = 0.5;
+    d->TraegerCodeHeizung = 0;
+    d->f_p_Heizung = 1.1;
     Dialoge->Dialog([](TWindow& w) {
         EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_projekteinstellungen.png")));
-        EXPECT_EQ(w.GetDlgItemText(1001), "2");
-        w.SetDlgItemText(1001, "2,5");
-        w.SendMessage(WM_COMMAND, Weiter); // refused: not a whole number
-        w.SetDlgItemText(1001, "3");
-        Klicken(w, 1005);
-        w.SetDlgItemText(1007, "55");
-        w.SendMessage(WM_COMMAND, Weiter);
-        EXPECT_EQ(w.GetDlgItemText(2004), "Nutzfl\xE4"
-                                          "che der Variante A_N = 212,5 m\xB2");
-        w.SetDlgItemText(2001, "1,8");
+        auto& a = dynamic_cast<TAssistent&>(w);
+        EXPECT_EQ(a.AktuelleSeite(), 0);
+        EXPECT_EQ(w.GetDlgItemText(IDC_SCHRITT), "Schritt 1 von 7");
+        EXPECT_EQ(w.GetDlgItemText(IDC_PJ_PHI_I), "50");
+        EXPECT_EQ(w.GetDlgItemText(IDC_PJ_VERFAHREN), "2");
+        // Carrier 0: the factor comes from the table and cannot be typed.
+        EXPECT_FALSE(w.ChildWithId(IDC_PJ_F_P_HEIZUNG)->IsWindowEnabled());
+        w.SetDlgItemText(IDC_PJ_VERFAHREN, "2,5");
+        w.SendMessage(WM_COMMAND, IDOK); // refused: not a whole number, its page shown
+        EXPECT_EQ(a.AktuelleSeite(), 5);
+        w.SetDlgItemText(IDC_PJ_VERFAHREN, "3");
+        Klicken(w, IDC_PJ_MIT_LA);
+        w.SetDlgItemText(IDC_PJ_ANTEIL_LA, "55");
+        w.SetDlgItemText(IDC_PJ_F_P_STROM, "1,8");
         w.SendMessage(WM_COMMAND, IDOK);
     });
     Dialoge->MessageBoxAnswer(IDOK);
-    EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 212.5, nullptr, 0));
+    const double a_N = 212.5;
+    EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, a_N, nullptr, 0));
     EXPECT_EQ(Meldungen().size(), 1u);
     EXPECT_EQ(d->Anlagenverfahren, 3);
     EXPECT_EQ(d->MitLA, 1);
@@ -492,13 +505,62 @@ TEST_F(Assistent, SettingsWizardEditsThePlantPartAndKeepsTheAreas)
     EXPECT_EQ(d->f_p_Strom, 1.8);
     EXPECT_EQ(d->AnzahlHA, 1);
     EXPECT_EQ(d->BloeckeHA[0][10], 0x5A);
+    EXPECT_EQ(d->Neubaustufe, -1);
+    EXPECT_EQ(d->KlimaWerte[0], 20.123456);
+    EXPECT_EQ(d->f_p_Heizung, 1.1);
+    EXPECT_EQ(d->KlimaGeaendert, 0);
 
+    // A cancel writes nothing, whatever was typed.
+    const auto bild = Bild(*d);
     Dialoge->Dialog([](TWindow& w) {
-        w.SetDlgItemText(1001, "0");
+        w.SetDlgItemText(IDC_PJ_VERFAHREN, "0");
+        Klicken(w, IDC_PJ_STUFE + 2);
         w.SendMessage(WM_COMMAND, IDCANCEL);
     });
-    EXPECT_FALSE(StartPJWizard(d.get(), nullptr, 0, 1, 212.5, nullptr, 1));
-    EXPECT_EQ(d->Anlagenverfahren, 3);
+    EXPECT_FALSE(StartPJWizard(d.get(), nullptr, 0, 1, a_N, nullptr, 0));
+    EXPECT_EQ(Bild(*d), bild);
+}
+
+TEST_F(Assistent, SettingsWizardLevelEditionClimateAndTheThermalBridgePage)
+{
+    using namespace guidesteps;
+    auto d = std::make_unique<TProjekteinstellungenDaten>();
+    d->EnEVAusgabe = 2;
+    d->WBVerfahren = 0;
+    d->KlimaWerte[2] = -10;
+    // Opened on the thermal bridges; the detailed values open with their methods.
+    Dialoge->Dialog([](TWindow& w) {
+        auto& a = dynamic_cast<TAssistent&>(w);
+        EXPECT_EQ(a.AktuelleSeite(), 3);
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_waermebruecken.png")));
+        EXPECT_FALSE(w.ChildWithId(IDC_PJ_H_WB1)->IsWindowEnabled());
+        Klicken(w, IDC_PJ_WB + 3);
+        EXPECT_TRUE(w.ChildWithId(IDC_PJ_H_WB1)->IsWindowEnabled());
+        w.SetDlgItemText(IDC_PJ_H_WB1, "12,5");
+        Klicken(w, IDC_PJ_STUFE + 2);  // KfW-Effizienzhaus 70
+        Klicken(w, IDC_PJ_AUSGABE + 1); // edition code 0
+        w.SetDlgItemText(IDC_PJ_THETA_E, "-5");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 100, nullptr, 1));
+    EXPECT_EQ(d->WBVerfahren, 3);
+    EXPECT_EQ(d->H_WB_Detail1, 12.5);
+    EXPECT_EQ(d->Neubaustufe, 2);
+    EXPECT_EQ(d->EnEVAusgabe, 0);
+    EXPECT_EQ(d->KlimaWerte[2], -5);
+    EXPECT_EQ(d->KlimaGeaendert, 1);
+
+    // A humidity out of range is named with its range and unit.
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(IDC_PJ_PHI_E, "120");
+        w.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(dynamic_cast<TAssistent&>(w).AktuelleSeite(), 2);
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    Dialoge->MessageBoxAnswer(IDOK);
+    EXPECT_FALSE(StartPJWizard(d.get(), nullptr, 0, 1, 100, nullptr, 0));
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_NE(Meldungen()[0].find("von 0 bis 100 %"), std::string::npos) << Meldungen()[0];
 }
 
 } // namespace

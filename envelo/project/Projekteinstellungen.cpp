@@ -1,0 +1,107 @@
+// The general settings of the current variant in the settings wizard: the record filled
+// from the variant, the wizard, and on confirmation the settings back with what derives
+// from them, the climate handed to the component types on request, the recalculation and
+// the refresh of every view.
+
+#include "project/TProjektDialog.h"
+#include "project/TProjektWindow.h"
+
+#include "project/ProjektIds.h"
+
+#include "programm/EnveloIds.h"
+#include "programm/TProgrammZustand.h"
+#include "programm/Texte.h"
+
+#include "balance/TEnergiebilanz.h"
+#include "balance/TProjekteinstellungenDaten.h"
+#include "guidesteps/guidesteps.h"
+#include "model/TBeschreibung.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TProjekt.h"
+#include "model/TRBauteil.h"
+
+#include "core/ByteImage.h"
+#include "win/MessageBox.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Feld(const char (&text)[50]) { return std::string(text, strnlen(text, sizeof text)); }
+
+// The two project texts of the wizard, from the project description.
+void Projekttexte(const TGesamtProjekt& projekt, TProjekteinstellungenDaten& d)
+{
+    TBeschreibung b;
+    if (b.Oeffnen(projekt.BeschreibungsPfad().string().c_str()) != DateiGelesen) return;
+    const auto t = [&b](int n) { return Feld(b.Spalte1[n]); };
+    std::string erster = t(2);
+    for (int n : {3, 5})
+        if (!t(n).empty()) erster += ", " + t(n);
+    std::string zweiter = t(14);
+    if (!t(15).empty()) zweiter += " " + t(15);
+    zweiter += ", " + t(16) + ", " + t(17) + " " + t(18);
+    image::SetField(d.Projekttext1, erster);
+    image::SetField(d.Projekttext2, zweiter);
+}
+
+// The variant's climate into a component type, which keeps its proof kind, its evaporation
+// rule and its comment; then the kind's own temperatures.
+void KlimaUebergeben(const TProjekt& v, TRBauteil& typ)
+{
+    typ.Temperaturen = v.Temperaturen;
+    for (TEinfachBauteil* b : typ.Bereiche) b->TemperaturVerlauf(typ.Temperaturen, typ.Rsi, typ.Rse, typ.Umkehrdach);
+    TKlima k = v.Klima;
+    k.Nachweisart = typ.Klima.Nachweisart;
+    k.AussenluftVerdunstung = typ.Klima.AussenluftVerdunstung;
+    std::memcpy(k.Kommentar, typ.Klima.Kommentar, sizeof k.Kommentar);
+    typ.Klima = k;
+    const int art = typ.Bauteilart, unterart = typ.Deckenart;
+    if (art == 2 || art == 3 || (art == 4 && unterart == 0)) typ.Klima.TemperaturZusatz1 = v.Wert19278;
+    else if ((art == 4 && (unterart == 3 || unterart == 4)) || art == 6)
+        typ.Klima.TemperaturZusatz2 = v.Klima.TemperaturZusatz1;
+    else if (art == 5) typ.Klima.TemperaturZusatz2 = v.Klima.TemperaturZusatz2;
+    typ.FeuchteBerechnen(1);
+}
+
+} // namespace
+
+void TProjektDialog::CmProjekteinstellungen()
+{
+    TGesamtProjekt* projekt = Zustand.Projekt();
+    TProjekt* v = Variante();
+    if (!projekt || !v) return;
+    // The windows whose results depend on the settings close first, whatever the wizard gives.
+    for (TWindow* w : Verzeichnis.Einzelfenster) Schliessen(w);
+    Verzeichnis.Einzelfenster.clear();
+
+    // Value-initialised: a field the filling does not reach is 0, never what the heap held.
+    auto daten = std::make_unique<TProjekteinstellungenDaten>();
+    EinstellungenLesen(*v, *daten);
+    daten->Huellflaeche = v->Huellflaeche;
+    Projekttexte(*projekt, *daten);
+    image::SetField(daten->Bibliotheksordner, AlsText(Zustand.ProgrammPfad));
+    image::SetField(daten->Programmordner, AlsText(Zustand.ProgrammPfad));
+    daten->KlimaGeaendert = 0;
+    std::string hilfe = Zustand.HilfeDateiPfad;
+    void* besitzer = reinterpret_cast<void*>(static_cast<uintptr_t>(GetHandle()));
+    if (StartPJWizard(daten.get(), hilfe.data(), 0, 1, v->A_N, besitzer, WaermebrueckenSeite) != 1) return;
+
+    EinstellungenSchreiben(*daten, *v);
+    if (daten->KlimaGeaendert && v->RBauteile.GetItemsInContainer() > 0 &&
+        Meldung(GetHandle(), IDS_KLIMADATEN_FRAGE, IDS_KLIMADATEN_UEBERNEHMEN, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        for (TRBauteil* typ : v->RBauteile) KlimaUebergeben(*v, *typ);
+    Zustand.SetGeaendert(true);
+    Zustand.GeaendertFeld(Text(IDS_GEAENDERT));
+    v->NormaleInnentemperatur = v->Gebaeudetyp == 1 ? 0 : 1;
+    if (v->EnEVAusgabe == 0) v->SWBerechnungsvariante = 0;
+    {
+        TMeldungenSammeln sammeln;
+        ProjektNeuBerechnen(*v);
+    }
+    ProjektdatenAnzeigen();
+    if (ProjektFenster) ProjektFenster->PostMessage(WM_PROJEKT_GEAENDERT, 2);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The controls of the project settings wizard (template 700 of guidesteps' resources), one
+// block of ids per page as the wizard frame expects: page p has 1000 (p + 1) and up. The
+// template names them alike.
+
+namespace guidesteps {
+
+// page 0, Gebaeude
+inline constexpr int IDC_PJ_T_MASSNAHME = 1000;
+inline constexpr int IDC_PJ_NEUBAU = 1001;
+inline constexpr int IDC_PJ_BESTAND = 1002;
+inline constexpr int IDC_PJ_T_BESTANDSART = 1003;
+inline constexpr int IDC_PJ_BESTANDSART = 1004; // four kinds 0 to 3
+inline constexpr int IDC_PJ_T_NUTZUNG = 1008;
+inline constexpr int IDC_PJ_NUTZUNG = 1009; // three uses
+inline constexpr int IDC_PJ_NUTZUNGTEXT = 1012;
+inline constexpr int IDC_PJ_T_TEMPERATUR = 1013;
+inline constexpr int IDC_PJ_TEMPERATUR = 1014; // three temperature classes
+inline constexpr int IDC_PJ_T_FREITEXT = 1017;
+inline constexpr int IDC_PJ_FREITEXT = 1018;
+
+// page 1, Verordnung
+inline constexpr int IDC_PJ_T_AUSGABE = 2000;
+inline constexpr int IDC_PJ_AUSGABE = 2001; // editions 2, 0, 1
+inline constexpr int IDC_PJ_T_STUFE = 2004;
+inline constexpr int IDC_PJ_STUFE = 2005; // seven levels by the wizard index
+inline constexpr int IDC_PJ_T_PROZENT_QP = 2012;
+inline constexpr int IDC_PJ_PROZENT_QP = 2013;
+inline constexpr int IDC_PJ_T_PROZENT_HT = 2014;
+inline constexpr int IDC_PJ_PROZENT_HT = 2015;
+
+// page 2, Klima
+inline constexpr int IDC_PJ_T_KLIMANAME = 3000;
+inline constexpr int IDC_PJ_KLIMANAME = 3001;
+inline constexpr int IDC_PJ_T_THETA_I = 3002;
+inline constexpr int IDC_PJ_THETA_I = 3003;
+inline constexpr int IDC_PJ_T_PHI_I = 3004;
+inline constexpr int IDC_PJ_PHI_I = 3005;
+inline constexpr int IDC_PJ_T_THETA_E = 3006;
+inline constexpr int IDC_PJ_THETA_E = 3007;
+inline constexpr int IDC_PJ_T_PHI_E = 3008;
+inline constexpr int IDC_PJ_PHI_E = 3009;
+inline constexpr int IDC_PJ_T_STRAHLUNG = 3010;
+inline constexpr int IDC_PJ_STRAHLUNG = 3011;
+inline constexpr int IDC_PJ_T_TEMPERATURDATEN = 3012;
+inline constexpr int IDC_PJ_TEMPERATURDATEN = 3013;
+
+// page 3, Waermebruecken
+inline constexpr int IDC_PJ_T_WB = 4000;
+inline constexpr int IDC_PJ_WB = 4001; // five methods 0 to 4
+inline constexpr int IDC_PJ_H_WB1 = 4006;
+inline constexpr int IDC_PJ_H_WB2 = 4007;
+inline constexpr int IDC_PJ_WB_NACHGEWIESEN = 4008;
+
+// page 4, Lueftung
+inline constexpr int IDC_PJ_DICHTHEIT = 5001;
+inline constexpr int IDC_PJ_UNDICHT = 5002;
+inline constexpr int IDC_PJ_T_LUEFTUNG = 5003;
+inline constexpr int IDC_PJ_LUEFTUNG = 5004; // none, exhaust, supply and exhaust
+inline constexpr int IDC_PJ_WRG = 5007;
+
+// page 5, Anlagentechnik
+inline constexpr int IDC_PJ_T_VERFAHREN = 6000;
+inline constexpr int IDC_PJ_VERFAHREN = 6001;
+inline constexpr int IDC_PJ_T_ANLAGEN = 6002;
+inline constexpr int IDC_PJ_MIT_HA = 6003;
+inline constexpr int IDC_PJ_MIT_TWW = 6004;
+inline constexpr int IDC_PJ_MIT_LA = 6005;
+inline constexpr int IDC_PJ_T_ANTEIL_LA = 6006;
+inline constexpr int IDC_PJ_ANTEIL_LA = 6007;
+inline constexpr int IDC_PJ_BEREICHE = 6008;
+inline constexpr int IDC_PJ_T_TRAEGER = 6009;
+inline constexpr int IDC_PJ_TRAEGER = 6010;
+inline constexpr int IDC_PJ_T_F_P_HEIZUNG = 6011;
+inline constexpr int IDC_PJ_F_P_HEIZUNG = 6012;
+
+// page 6, Strom
+inline constexpr int IDC_PJ_T_F_P_STROM = 7000;
+inline constexpr int IDC_PJ_F_P_STROM = 7001;
+inline constexpr int IDC_PJ_SPEICHERHEIZUNG = 7002;
+inline constexpr int IDC_PJ_NUTZFLAECHE = 7004;
+
+} // namespace guidesteps
