@@ -7,6 +7,9 @@
 #include <initializer_list>
 #include <string>
 
+// Storing the selected construction in the user library (the editors' command too).
+inline constexpr UINT CM_IN_DATENBANK = 3030;
+
 inline constexpr UINT IDS_NAME = 7076;
 inline constexpr UINT IDS_BAUTEIL = 7086;
 inline constexpr UINT IDS_BAUTEILNAME = 7266;

@@ -115,7 +115,6 @@ inline constexpr UINT CM_AUFBAU_PERIODISCH = 11843;
 inline constexpr UINT CM_AUFBAU_TEMPERATURVERLAUF = 11846;
 inline constexpr UINT CM_AUFBAU_UMBENENNEN = 11847;
 inline constexpr UINT CM_PROJEKTBAUTEILE_UMBENENNEN = 11845;
-inline constexpr UINT CM_IN_DATENBANK = 3030; // storing the selected construction in the user library
 
 // --- pictures ---
 inline constexpr UINT IDB_ZEILE_ZU = 51;        // a closed row with rows below

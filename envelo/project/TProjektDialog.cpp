@@ -1,5 +1,6 @@
 #include "project/TProjektDialog.h"
 
+#include "project/HuellTexte.h"
 #include "project/ProjektEditoren.h"
 #include "project/ProjektIds.h"
 #include "project/TProjektWindow.h"
