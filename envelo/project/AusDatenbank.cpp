@@ -92,8 +92,8 @@ void TProjektDialog::CmAusDatenbankEinfuegen()
             geaendert = true;
             for (const TBauteilSchluessel& k : gewaehlt)
                 if (!Zustand.Bauteile() || v->BauteilEinfuegen(k, *Zustand.Bauteile(), fassade) != 1)
-                    MessageBox(GetHandle(), Text(IDS_BAUTEIL_NICHT_GEFUNDEN).c_str(), Text(IDS_BAUTEIL_EINFUEGEN).c_str(),
-                               MB_OK | MB_ICONEXCLAMATION);
+                    MessageBox(GetHandle(), Text(IDS_BAUTEIL_NICHT_GEFUNDEN).c_str(),
+                               Text(IDS_BAUTEIL_EINFUEGEN).c_str(), MB_OK | MB_ICONEXCLAMATION);
         }
     } else if (daten.Fenster) {
         std::vector<TFensterSchluessel> gewaehlt;
@@ -101,8 +101,8 @@ void TProjektDialog::CmAusDatenbankEinfuegen()
             geaendert = true;
             for (const TFensterSchluessel& k : gewaehlt)
                 if (!Zustand.Fenster() || v->FensterEinfuegen(k, *Zustand.Fenster(), fassade) != 1)
-                    MessageBox(GetHandle(), Text(IDS_FENSTER_NICHT_GEFUNDEN).c_str(), Text(IDS_FENSTER_EINFUEGEN).c_str(),
-                               MB_OK | MB_ICONEXCLAMATION);
+                    MessageBox(GetHandle(), Text(IDS_FENSTER_NICHT_GEFUNDEN).c_str(),
+                               Text(IDS_FENSTER_EINFUEGEN).c_str(), MB_OK | MB_ICONEXCLAMATION);
         }
     } else if (daten.PauschalDatenaufnahme || daten.PauschalInstitut) {
         const int tabelle = daten.PauschalInstitut ? 1 : 2;

@@ -39,21 +39,20 @@ namespace {
 
 // One field of the facade wizard's record and where the facade keeps it: record offset,
 // facade offset and width [bytes]; `zurueck` whether the confirmed value comes back.
-struct TFeldpaar {
+struct TFeldpaar
+{
     int Datensatz, Fassade, Breite;
     bool Zurueck;
 };
 constexpr TFeldpaar Huellflaechenfelder[] = {
-    {0, 2, 30, true},      {30, 40, 2, true},     {32, 340, 2, true},    {34, 342, 8, true},
-    {42, 358, 81, true},   {123, 439, 8, true},   {131, 447, 81, true},  {212, 528, 56, true},
-    {268, 808, 1, true},   {269, 810, 1, true},   {270, 811, 1, true},   {271, 812, 1, true},
-    {272, 1559, 1, true},  {273, 813, 1, true},   {274, 814, 1, true},   {275, 815, 1, true},
-    {276, 816, 8, true},   {285, 840, 2, true},   {287, 843, 2, true},   {289, 845, 50, true},
-    {339, 895, 16, true},  {355, 911, 1, true},   {356, 912, 1, true},   {357, 913, 48, true},
-    {405, 961, 2, true},   {407, 963, 48, true},  {455, 1011, 8, false}, {463, 1139, 32, true},
-    {495, 1171, 1, true},  {496, 1172, 1, true},  {497, 1173, 2, true},  {499, 1175, 2, true},
-    {501, 1177, 2, true},  {503, 1179, 1, true},  {504, 1180, 56, true}, {560, 1236, 81, true},
-    {641, 1317, 24, true}, {665, 1341, 81, true}, {746, 1422, 8, true},  {754, 1430, 81, true},
+    {0, 2, 30, true},      {30, 40, 2, true},     {32, 340, 2, true},    {34, 342, 8, true},   {42, 358, 81, true},
+    {123, 439, 8, true},   {131, 447, 81, true},  {212, 528, 56, true},  {268, 808, 1, true},  {269, 810, 1, true},
+    {270, 811, 1, true},   {271, 812, 1, true},   {272, 1559, 1, true},  {273, 813, 1, true},  {274, 814, 1, true},
+    {275, 815, 1, true},   {276, 816, 8, true},   {285, 840, 2, true},   {287, 843, 2, true},  {289, 845, 50, true},
+    {339, 895, 16, true},  {355, 911, 1, true},   {356, 912, 1, true},   {357, 913, 48, true}, {405, 961, 2, true},
+    {407, 963, 48, true},  {455, 1011, 8, false}, {463, 1139, 32, true}, {495, 1171, 1, true}, {496, 1172, 1, true},
+    {497, 1173, 2, true},  {499, 1175, 2, true},  {501, 1177, 2, true},  {503, 1179, 1, true}, {504, 1180, 56, true},
+    {560, 1236, 81, true}, {641, 1317, 24, true}, {665, 1341, 81, true}, {746, 1422, 8, true}, {754, 1430, 81, true},
     {835, 1511, 8, true},
 };
 constexpr int FensterUebernehmenOffset = 284;
@@ -171,7 +170,8 @@ bool TProjektDialog::HuellflaecheBearbeiten(TFassade* f)
     if (ok != 1) return false;
     satz = dl.Bild(daten);
     for (const TFeldpaar& p : Huellflaechenfelder)
-        if (p.Zurueck) std::memcpy(fassade.data() + p.Fassade, satz.data() + p.Datensatz, static_cast<size_t>(p.Breite));
+        if (p.Zurueck)
+            std::memcpy(fassade.data() + p.Fassade, satz.data() + p.Datensatz, static_cast<size_t>(p.Breite));
     fl.Lesen(*f, fassade.data());
     if (f->Fassadentyp == FassadeUnbeheizt) f->Neigung = 90.0;
     if (satz[FensterUebernehmenOffset] == 1 &&
@@ -269,8 +269,8 @@ void TProjektDialog::CmHuellflaecheLoeschen()
     const TElement e{AktPBauteil, AktPFenster};
     if (!e) return;
     const bool fenster = e.Fenster != nullptr;
-    const std::string text = Textformat(fenster ? IDS_PFENSTER_LOESCHEN_FRAGE : IDS_PBAUTEIL_LOESCHEN_FRAGE,
-                                        {e.Name(), Variantenname()});
+    const std::string text =
+        Textformat(fenster ? IDS_PFENSTER_LOESCHEN_FRAGE : IDS_PBAUTEIL_LOESCHEN_FRAGE, {e.Name(), Variantenname()});
     if (MessageBox(GetHandle(), text.c_str(), Text(fenster ? IDS_PFENSTER_LOESCHEN : IDS_PBAUTEIL_LOESCHEN).c_str(),
                    MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return;

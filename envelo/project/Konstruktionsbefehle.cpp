@@ -67,15 +67,15 @@ TWindow* TFehlendeEditoren::FensterEditorOeffnen(TRFenster&, TPFenster*)
 namespace {
 
 // Bytes of the variant's image taken into a new construction's image: from, to, count.
-struct TBytes {
+struct TBytes
+{
     int Von, Nach, Anzahl;
 };
 constexpr TBytes BauteilFilter[] = {{464, 383, 5}, {470, 389, 4}, {474, 397, 3}, {477, 401, 5}, {485, 408, 1},
                                     {490, 382, 1}, {491, 393, 1}, {492, 400, 1}, {493, 406, 1}};
 constexpr TBytes FensterFilter[] = {{482, 1771, 3}};
 
-template <class R>
-void FilterUebernehmen(const TProjekt& v, R& ziel, std::span<const TBytes> bytes)
+template <class R> void FilterUebernehmen(const TProjekt& v, R& ziel, std::span<const TBytes> bytes)
 {
     const auto variante = TProjekt::ImageLayout().Bild(v);
     const auto& l = R::ImageLayout();
@@ -102,7 +102,8 @@ void TProjektDialog::CmBauteilaufbauNeu()
     TBauteilNeuDialog dialog(this, IDD_BAUTEIL_NEU, &daten);
     if (dialog.Execute() != IDOK) return;
     // A construction made for placing at once in a variant without facades stays unplaced.
-    TFassade* fassade = daten.SofortZuordnen ? v->Fassaden.At(static_cast<unsigned>(daten.Fassaden.GetSelIndex())) : nullptr;
+    TFassade* fassade =
+        daten.SofortZuordnen ? v->Fassaden.At(static_cast<unsigned>(daten.Fassaden.GetSelIndex())) : nullptr;
     const std::string name(daten.Name, strnlen(daten.Name, sizeof daten.Name));
     if (daten.Bauteil) {
         auto* typ = new TRBauteil();
@@ -297,8 +298,7 @@ void TProjektDialog::CmBauteilaufbauZuklappen()
     for (int16_t& offen : v->ArtVorhanden) offen = 0;
     if (AktRBauteil && AktRBauteil->Bauteilart >= 0 && AktRBauteil->Bauteilart <= 8)
         AufbauZeile = BauteilaufbauZeileSuchen(AktRBauteil->Bauteilart, 0);
-    else if (AktRFenster)
-        AufbauZeile = BauteilaufbauZeileSuchen(9, 0);
+    else if (AktRFenster) AufbauZeile = BauteilaufbauZeileSuchen(9, 0);
     BauteilaufbauBaumFuellen();
     Aufbau->SetTopRow(AufbauZeile);
 }
@@ -322,8 +322,7 @@ void TProjektDialog::CmNeuAssistent()
     case TBauteilNeuDaten::NeuerAufbau: CmBauteilaufbauNeu(); break;
     case TBauteilNeuDaten::NeueFassade: CmFassadeNeu(); break;
     case TBauteilNeuDaten::AufbauZuordnen:
-        if ((AktRBauteil || AktRFenster) && (AktFassade || AktPBauteil || AktPFenster))
-            CmBauteilHuellflaecheZuordnen();
+        if ((AktRBauteil || AktRFenster) && (AktFassade || AktPBauteil || AktPFenster)) CmBauteilHuellflaecheZuordnen();
         else
             MessageBox(GetHandle(), Text(IDS_ASSISTENT_UNMOEGLICH).c_str(), Text(IDS_PROJEKTBAUTEILE_ERSTELLEN).c_str(),
                        MB_OK | MB_ICONEXCLAMATION);
@@ -337,7 +336,8 @@ void TProjektDialog::RBauteilUmbenennen(TRBauteil* typ, const char* text)
     if (!typ) return;
     image::SetField(typ->Name, text ? text : "");
     for (const auto& e : Verzeichnis.Bauteileditoren)
-        if (e.Fenster && !e.Inhalt.Fenstertyp && e.Inhalt.Aufbau == typ->Nummer) Editoren().Umbenannt(*e.Fenster, typ->Name);
+        if (e.Fenster && !e.Inhalt.Fenstertyp && e.Inhalt.Aufbau == typ->Nummer)
+            Editoren().Umbenannt(*e.Fenster, typ->Name);
     AlsGeaendertMarkieren();
     Auffrischen();
 }

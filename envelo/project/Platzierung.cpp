@@ -49,7 +49,10 @@ TTypNummer TElement::Eintrag() const
     return TTypNummer(-1, -1);
 }
 
-int16_t TElement::FassadeNummer() const { return Bauteil ? Bauteil->FassadeNummer : Fenster ? Fenster->FassadeNummer : -1; }
+int16_t TElement::FassadeNummer() const
+{
+    return Bauteil ? Bauteil->FassadeNummer : Fenster ? Fenster->FassadeNummer : -1;
+}
 
 TTypNummer TElement::Traeger() const
 {
@@ -154,8 +157,7 @@ TErgebnis InBauteilVerschieben(TProjekt& v, const TElement& e, const TElement& t
     return TErgebnis::Ok;
 }
 
-TErgebnis UnterbauteilZuordnen(TProjekt& v, TRBauteil* typ, TRFenster* fenster, const TElement& traeger,
-                               TElement* neu)
+TErgebnis UnterbauteilZuordnen(TProjekt& v, TRBauteil* typ, TRFenster* fenster, const TElement& traeger, TElement* neu)
 {
     if ((!typ && !fenster) || !traeger) return TErgebnis::Fehlt;
     if (traeger.Traeger().Nummer != -1) return TErgebnis::TraegerIstUnterbauteil;

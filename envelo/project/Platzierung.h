@@ -32,7 +32,8 @@ enum class TErgebnis {
 };
 
 // A placed component or a placed window (one of the two), or none.
-struct TElement {
+struct TElement
+{
     TPBauteil* Bauteil = nullptr;
     TPFenster* Fenster = nullptr;
 

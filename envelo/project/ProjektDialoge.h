@@ -29,12 +29,14 @@ TProjektHilfe SetProjektHilfe(TProjektHilfe hilfe);
 void ProjektHilfe(HWND owner, unsigned long kontext);
 
 #pragma pack(push, 1)
-struct TBauteilFassadenZuordnenStruct {
+struct TBauteilFassadenZuordnenStruct
+{
     char Name[30];          // edit 102, read-only
     TComboBoxData Fassaden; // list 101
 };
 
-struct TBauteilNeuStruct {
+struct TBauteilNeuStruct
+{
     char Name[30];          // edit 101
     int16_t Bauteil;        // radio 102
     int16_t Fenster;        // radio 103
@@ -42,7 +44,8 @@ struct TBauteilNeuStruct {
     TComboBoxData Fassaden; // list 104
 };
 
-struct TBauteilEinfuegenStruct {
+struct TBauteilEinfuegenStruct
+{
     int16_t Bauteil;               // radio 102: the component library
     int16_t Fenster;               // radio 103: the window library
     int16_t PauschalDatenaufnahme; // radio 106: flat rates after the data-survey rules
@@ -51,14 +54,16 @@ struct TBauteilEinfuegenStruct {
     TComboBoxData Fassaden;        // list 104
 };
 
-struct TLuftVolumenStruct {
+struct TLuftVolumenStruct
+{
     int16_t Berechnen; // radio 101
     int16_t Eingeben;  // radio 103
 };
 #pragma pack(pop)
 
 // The common part: glyph buttons and the help context (0: no help button).
-class TProjektKleinDialog : public TDialog {
+class TProjektKleinDialog : public TDialog
+{
 public:
     TProjektKleinDialog(TWindow* parent, const TResId& resId, unsigned long hilfekontext);
     void SetupWindow() override;
@@ -72,7 +77,8 @@ protected:
     DECLARE_RESPONSE_TABLE(TProjektKleinDialog);
 };
 
-class TBauteilFassadenZuordnenDialog : public TProjektKleinDialog {
+class TBauteilFassadenZuordnenDialog : public TProjektKleinDialog
+{
 public:
     TBauteilFassadenZuordnenDialog(TWindow* parent, const TResId& resId, TBauteilFassadenZuordnenStruct* daten);
     void SetupWindow() override;
@@ -83,7 +89,8 @@ private:
 
 // "Neues Bauteil" and "Bauteil / Fenster einfügen": the facade list is enabled exactly while
 // the check box is checked, and the check box is disabled when the list is empty.
-class TBauteilNeuDialog : public TProjektKleinDialog {
+class TBauteilNeuDialog : public TProjektKleinDialog
+{
 public:
     TBauteilNeuDialog(TWindow* parent, const TResId& resId, TBauteilNeuStruct* daten);
     void SetupWindow() override;
@@ -95,7 +102,8 @@ private:
     DECLARE_RESPONSE_TABLE(TBauteilNeuDialog);
 };
 
-class TBauteilEinfuegenDialog : public TProjektKleinDialog {
+class TBauteilEinfuegenDialog : public TProjektKleinDialog
+{
 public:
     TBauteilEinfuegenDialog(TWindow* parent, const TResId& resId, TBauteilEinfuegenStruct* daten);
     void SetupWindow() override;
@@ -111,7 +119,8 @@ private:
 };
 
 // "Kopieren": the name (30 bytes) under the prompt.
-class TBauteilNameDialog : public TProjektKleinDialog {
+class TBauteilNameDialog : public TProjektKleinDialog
+{
 public:
     TBauteilNameDialog(TWindow* parent, const TResId& resId, char* name, const char* prompt);
     void SetupWindow() override;
@@ -120,7 +129,8 @@ private:
     char Prompt[30];
 };
 
-class TLuftVolumenDialog : public TProjektKleinDialog {
+class TLuftVolumenDialog : public TProjektKleinDialog
+{
 public:
     TLuftVolumenDialog(TWindow* parent, const TResId& resId, TLuftVolumenStruct* daten);
     void SetupWindow() override;

@@ -20,7 +20,8 @@ class TRFenster;
 class TTreeListInterface;
 class TWindow;
 
-class TProjektEditoren {
+class TProjektEditoren
+{
 public:
     virtual ~TProjektEditoren() = default;
     // A new editor window on the construction with the placement current (nullptr: none),
@@ -49,7 +50,8 @@ public:
     virtual void PFensterZuordnen(int welches, int zeile, TPFenster& fenster) = 0;
 };
 
-class TFehlendeEditoren : public TProjektEditoren {
+class TFehlendeEditoren : public TProjektEditoren
+{
 public:
     explicit TFehlendeEditoren(TProgrammZustand& zustand) : Zustand(zustand) {}
     TWindow* BauteilEditorOeffnen(TRBauteil& typ, TPBauteil* platzierung) override;

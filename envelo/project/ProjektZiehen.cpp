@@ -152,10 +152,12 @@ void TProjektDialog::HuellflaechenAblegen()
             const std::string art = Text(e.Fenster ? IDS_FENSTER : IDS_BAUTEIL);
             if (zf) {
                 if (a->Kopieren) {
-                    if (frage(Textformat(IDS_KOPIEREN_FRAGE, {e.Name(), zf->Name}), Textformat(IDS_KOPIEREN_TITEL, {art})))
+                    if (frage(Textformat(IDS_KOPIEREN_FRAGE, {e.Name(), zf->Name}),
+                              Textformat(IDS_KOPIEREN_TITEL, {art})))
                         BauteilInHuellflaecheKopieren(e.Bauteil, e.Fenster, zf);
                 } else if (zf->Nummer == e.FassadeNummer()) {
-                    nein(Textformat(IDS_GEHOERT_ZUR_FASSADE, {e.Name(), zf->Name}), Textformat(IDS_VERSCHIEBEN_TITEL, {art}));
+                    nein(Textformat(IDS_GEHOERT_ZUR_FASSADE, {e.Name(), zf->Name}),
+                         Textformat(IDS_VERSCHIEBEN_TITEL, {art}));
                 } else if (frage(Textformat(IDS_VERSCHIEBEN_FRAGE, {e.Name(), zf->Name}),
                                  Textformat(IDS_VERSCHIEBEN_TITEL, {art}))) {
                     BauteilVerschieben(e.Bauteil, e.Fenster, zf);
@@ -166,7 +168,8 @@ void TProjektDialog::HuellflaechenAblegen()
                 } else if (ziel.Traeger().Nummer != -1) {
                     nein(Textformat(IDS_IST_UNTERBAUTEIL, {ziel.Name(), art}), Textformat(IDS_ZUORDNEN_TITEL, {art}));
                 } else if (a->Kopieren) {
-                    if (frage(Textformat(IDS_KOPIEREN_FRAGE, {e.Name(), ziel.Name()}), Textformat(IDS_KOPIEREN_TITEL, {art})))
+                    if (frage(Textformat(IDS_KOPIEREN_FRAGE, {e.Name(), ziel.Name()}),
+                              Textformat(IDS_KOPIEREN_TITEL, {art})))
                         BauteilInBauteilKopieren(e.Bauteil, e.Fenster, ziel.Bauteil, ziel.Fenster);
                 } else if (e.Traeger() == ziel.Eintrag()) {
                     nein(Textformat(IDS_GEHOERT_ZUM_TRAEGER, {e.Name(), ziel.Name()}),
@@ -222,7 +225,9 @@ namespace {
 
 bool GenugPlatz(const std::string& ordner, unsigned long long bedarf)
 {
-    struct statvfs fs{};
+    struct statvfs fs
+    {
+    };
     if (::statvfs(ordner.empty() ? "." : ordner.c_str(), &fs) != 0) return true;
     return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize >= bedarf;
 }
@@ -238,10 +243,11 @@ void TProjektDialog::BauteilInDatenbankSpeichern(TRBauteil* typ)
                       sizeof kopie->Name);
     if (name.Execute() != IDOK) return;
     const unsigned long long bedarf = static_cast<unsigned long long>(kopie->Speicherbedarf()) + 512;
-    const bool platz = Assistenten.PlatzVorhanden ? Assistenten.PlatzVorhanden(bedarf) : GenugPlatz(Zustand.DatenbankPfad, bedarf);
+    const bool platz =
+        Assistenten.PlatzVorhanden ? Assistenten.PlatzVorhanden(bedarf) : GenugPlatz(Zustand.DatenbankPfad, bedarf);
     if (!platz) {
-        MessageBox(GetHandle(), "Nicht gen\xfcgend Speicherkapazit\xe4t verf\xfcgbar!", Text(IDS_BAUTEIL_EINFUEGEN).c_str(),
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(GetHandle(), "Nicht gen\xfcgend Speicherkapazit\xe4t verf\xfcgbar!",
+                   Text(IDS_BAUTEIL_EINFUEGEN).c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     kopie->Schluessel.Datenbank = 2;
@@ -270,10 +276,11 @@ void TProjektDialog::FensterInDatenbankSpeichern(TRFenster* typ)
                       sizeof kopie->Name);
     if (name.Execute() != IDOK) return;
     const unsigned long long bedarf = static_cast<unsigned long long>(kopie->Speicherbedarf()) + 512;
-    const bool platz = Assistenten.PlatzVorhanden ? Assistenten.PlatzVorhanden(bedarf) : GenugPlatz(Zustand.DatenbankPfad, bedarf);
+    const bool platz =
+        Assistenten.PlatzVorhanden ? Assistenten.PlatzVorhanden(bedarf) : GenugPlatz(Zustand.DatenbankPfad, bedarf);
     if (!platz) {
-        MessageBox(GetHandle(), "Nicht gen\xfcgend Speicherkapazit\xe4t verf\xfcgbar!", Text(IDS_FENSTER_EINFUEGEN).c_str(),
-                   MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(GetHandle(), "Nicht gen\xfcgend Speicherkapazit\xe4t verf\xfcgbar!",
+                   Text(IDS_FENSTER_EINFUEGEN).c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     kopie->Schluessel.Datenbank = 2;

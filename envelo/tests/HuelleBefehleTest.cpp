@@ -79,9 +79,13 @@ using platzierung::TErgebnis;
 }
 
 // Two facades, a wall with two windows on the first, a type "AW 2" placed twice on the second.
-struct TKleinesHaus {
+struct TKleinesHaus
+{
     TProjekt v;
-    TFassade& Sued = Fassade(v, "S\xfc" "d", FassadeAussenluft, 0, 90.0, true);
+    TFassade& Sued = Fassade(v,
+                             "S\xfc"
+                             "d",
+                             FassadeAussenluft, 0, 90.0, true);
     TFassade& Nord = Fassade(v, "Nord", FassadeAussenluft, 7, 90.0, true);
     TRBauteil& Wandtyp = Bauteil(v, "Wand", BauteilartAussenwand, 0, 0.13, {Bereich(100, {})});
     TRBauteil& Aw2 = Bauteil(v, "AW 2", BauteilartAussenwand, 0, 0.13, {Bereich(100, {})});
@@ -120,7 +124,8 @@ TEST(Platzieren, MovesAndPlacementsKeepEveryListInStepAndRefuseForbiddenNesting)
         EXPECT_EQ(platzierung::Verschieben(h.v, {nullptr, &h.F1}, &h.Sued), TErgebnis::SchonAufFassade);
         // Back into the wall, then once more: it is there already.
         EXPECT_EQ(platzierung::InBauteilVerschieben(h.v, {nullptr, &h.F1}, {&h.Wand, nullptr}), TErgebnis::Ok);
-        EXPECT_EQ(platzierung::InBauteilVerschieben(h.v, {nullptr, &h.F1}, {&h.Wand, nullptr}), TErgebnis::SchonImTraeger);
+        EXPECT_EQ(platzierung::InBauteilVerschieben(h.v, {nullptr, &h.F1}, {&h.Wand, nullptr}),
+                  TErgebnis::SchonImTraeger);
         EXPECT_TRUE(Stimmig(h.v));
         // A window of the south wall into a wall on the north facade moves there.
         EXPECT_EQ(platzierung::InBauteilVerschieben(h.v, {nullptr, &h.F2}, {&h.N1, nullptr}), TErgebnis::Ok);
@@ -128,7 +133,8 @@ TEST(Platzieren, MovesAndPlacementsKeepEveryListInStepAndRefuseForbiddenNesting)
         EXPECT_TRUE(Stimmig(h.v));
     }
     // Refusals leave the variant as it was, whoever calls.
-    const struct {
+    const struct
+    {
         const char* fall;
         TErgebnis erwartet;
     } verboten[] = {
@@ -145,15 +151,20 @@ TEST(Platzieren, MovesAndPlacementsKeepEveryListInStepAndRefuseForbiddenNesting)
         TKleinesHaus h;
         const std::string fall = f.fall;
         TErgebnis r = TErgebnis::Ok;
-        if (fall == "an element into itself") r = platzierung::InBauteilVerschieben(h.v, {&h.N1, nullptr}, {&h.N1, nullptr});
-        if (fall == "a host into one of its windows") r = platzierung::InBauteilVerschieben(h.v, {&h.Wand, nullptr}, {nullptr, &h.F1});
-        if (fall == "a host into another wall") r = platzierung::InBauteilVerschieben(h.v, {&h.Wand, nullptr}, {&h.N1, nullptr});
+        if (fall == "an element into itself")
+            r = platzierung::InBauteilVerschieben(h.v, {&h.N1, nullptr}, {&h.N1, nullptr});
+        if (fall == "a host into one of its windows")
+            r = platzierung::InBauteilVerschieben(h.v, {&h.Wand, nullptr}, {nullptr, &h.F1});
+        if (fall == "a host into another wall")
+            r = platzierung::InBauteilVerschieben(h.v, {&h.Wand, nullptr}, {&h.N1, nullptr});
         if (fall == "a wall into a window that lies in a wall")
             r = platzierung::InBauteilVerschieben(h.v, {&h.N1, nullptr}, {nullptr, &h.F1});
         if (fall == "a construction into a window inside a wall")
             r = platzierung::UnterbauteilZuordnen(h.v, &h.Aw2, nullptr, {nullptr, &h.F1});
-        if (fall == "a window type for a placed wall") r = platzierung::NeuZuordnen(h.v, nullptr, &h.Fenstertyp_, {&h.Wand, nullptr});
-        if (fall == "a component type for a placed window") r = platzierung::NeuZuordnen(h.v, &h.Aw2, nullptr, {nullptr, &h.F1});
+        if (fall == "a window type for a placed wall")
+            r = platzierung::NeuZuordnen(h.v, nullptr, &h.Fenstertyp_, {&h.Wand, nullptr});
+        if (fall == "a component type for a placed window")
+            r = platzierung::NeuZuordnen(h.v, &h.Aw2, nullptr, {nullptr, &h.F1});
         if (fall == "a facade number that names no facade") {
             h.N1.FassadeNummer = 7;
             r = platzierung::Verschieben(h.v, {&h.N1, nullptr}, &h.Sued);
@@ -203,7 +214,8 @@ TEST(Platzieren, AnotherConstructionRenamesThePlacementAfterItsCount)
 // --- the commands in the running program ---
 
 // Editors, choosers and room windows as the tests see them: what was asked of them.
-struct TEditorenAufzeichnung : TProjektEditoren {
+struct TEditorenAufzeichnung : TProjektEditoren
+{
     // The editor windows belong to the project dialog's directory once opened, which closes them.
     std::vector<std::string> Protokoll;
     std::vector<TBauteilSchluessel> Bauteilwahl;
@@ -241,7 +253,8 @@ struct TEditorenAufzeichnung : TProjektEditoren {
     void PFensterZuordnen(int, int, TPFenster& w) override { Zugeordnet = &w; }
 };
 
-class THuelleBefehle : public TEnveloTest {
+class THuelleBefehle : public TEnveloTest
+{
 protected:
     void SetUp() override
     {
@@ -282,7 +295,10 @@ protected:
     // The small house of the back-end tests in the current variant.
     void Haus()
     {
-        S = &Fassade(*V, "S\xfc" "d", FassadeAussenluft, 0, 90.0, true);
+        S = &Fassade(*V,
+                     "S\xfc"
+                     "d",
+                     FassadeAussenluft, 0, 90.0, true);
         N = &Fassade(*V, "Nord", FassadeAussenluft, 7, 90.0, true);
         Wandtyp = &Bauteil(*V, "Wand", BauteilartAussenwand, 0, 0.13, {Bereich(100, {})});
         Fenstertyp_ = &Fenstertyp(*V, "FE", 1.3);
@@ -322,7 +338,8 @@ TEST_F(THuelleBefehle, FacadeCommandsNameCountDeleteAndRememberTheirRows)
     Zustand().SetGeaendert(false);
     D().CmFassadeNeu();
     ASSERT_EQ(V->Fassaden.GetItemsInContainer(), 7u);
-    EXPECT_STREQ(V->Fassaden.At(6)->Name, "H\xfcllfl\xe4" "che 7");
+    EXPECT_STREQ(V->Fassaden.At(6)->Name, "H\xfcllfl\xe4"
+                                          "che 7");
     EXPECT_EQ(V->Fassaden.At(6)->Nummer, 6);
     EXPECT_EQ(D().HuellZeile, 6);
     EXPECT_TRUE(Zustand().ProjektGeaendert());
@@ -335,7 +352,8 @@ TEST_F(THuelleBefehle, FacadeCommandsNameCountDeleteAndRememberTheirRows)
     V->FassadeLoeschen(V->Fassaden.At(6));
     V->FassadeLoeschen(V->Fassaden.At(2));
     D().CmFassadeNeu();
-    EXPECT_STREQ(V->Fassaden.At(5)->Name, "H\xfcllfl\xe4" "che 6");
+    EXPECT_STREQ(V->Fassaden.At(5)->Name, "H\xfcllfl\xe4"
+                                          "che 6");
     Fuellen();
 
     // Facades without placements go without a question; the remembered row moves up from 3,
@@ -405,7 +423,8 @@ TEST_F(THuelleBefehle, MovingAndPlacingThroughTheDialogShowTheirRefusals)
     // Now directly on it: refused with 7305.
     Boxen.clear();
     D().BauteilVerschieben(nullptr, F1, S);
-    ASSERT_EQ(BoxTexte(), std::vector<std::string>{"Aktion nicht m\u00f6glich!\nBauteil geh\u00f6rt bereits zur H\u00fcllfl\u00e4che!"});
+    ASSERT_EQ(BoxTexte(), std::vector<std::string>{
+                              "Aktion nicht m\u00f6glich!\nBauteil geh\u00f6rt bereits zur H\u00fcllfl\u00e4che!"});
     // A construction into a window inside the wall: 7293.
     Boxen.clear();
     D().BauteilUnterbauteilZuordnen(Wandtyp, nullptr, nullptr, F2);
@@ -485,7 +504,8 @@ TEST_F(THuelleBefehle, FacadeWizardTakesBackItsFieldsAndHandsThemToTheWindows)
     V->Bestandsgebaeude = 0;
     V->BestandMassnahme = 0;
     Wizard = [](THuellflaechenDaten& d) {
-        EXPECT_STREQ(d.Name, "S\xfc" "d");
+        EXPECT_STREQ(d.Name, "S\xfc"
+                             "d");
         EXPECT_EQ(d.FlaecheBodenplatte, 12.5);
         d.Fassadentyp = FassadeUnbeheizt;
         d.Neigung = 45.0;
@@ -533,7 +553,8 @@ TEST_F(THuelleBefehle, DragsAskRefuseCopyAndMove)
     const int f1 = D().HuellflaechenZeileSuchen(F1->Nummer, 2);
     // The wall onto its own facade: 7289.
     ziehen(wand, 0, false);
-    EXPECT_EQ(BoxTexte(), std::vector<std::string>{"Verschieben nicht m\u00f6glich!\n\"Wand 1\"geh\u00f6rt bereits zu \"S\u00fcd\"!"});
+    EXPECT_EQ(BoxTexte(), std::vector<std::string>{
+                              "Verschieben nicht m\u00f6glich!\n\"Wand 1\"geh\u00f6rt bereits zu \"S\u00fcd\"!"});
     // The wall with its windows onto another wall: 7292.
     ziehen(wand, D().HuellflaechenZeileSuchen(n1.Nummer, 1), false);
     ASSERT_EQ(Boxen.size(), 1u);
@@ -544,7 +565,8 @@ TEST_F(THuelleBefehle, DragsAskRefuseCopyAndMove)
     EXPECT_NE(Boxen[0].Text.find("ist selbst ein Unter-Bauteil"), std::string::npos);
     // A window onto the wall that holds it: 7294; with Ctrl a copy is asked for instead.
     ziehen(f1, wand, false);
-    EXPECT_EQ(BoxTexte(), std::vector<std::string>{"Aktion nicht m\u00f6glich!\n\"FE: 1\" geh\u00f6rt bereits zu \"Wand 1\"!"});
+    EXPECT_EQ(BoxTexte(),
+              std::vector<std::string>{"Aktion nicht m\u00f6glich!\n\"FE: 1\" geh\u00f6rt bereits zu \"Wand 1\"!"});
     Antworten({IDOK});
     ziehen(f1, wand, true);
     EXPECT_EQ(BoxTexte(), std::vector<std::string>{"Kopieren von \"FE: 1\" nach \"Wand 1\"!"});
@@ -643,7 +665,9 @@ TEST_F(THuelleBefehle, FlatRateEntriesBecomeConstructionsPlacedOnTheChosenFacade
     // One placement of each on the north facade, which is open and current.
     EXPECT_EQ(N->PlatzierungListe.GetItemsInContainer(), 4u);
     EXPECT_EQ(D().HuellZeile, D().HuellflaechenZeileSuchen(1, 0));
-    EXPECT_EQ(BoxTexte(), std::vector<std::string>{"Kontrollieren Sie die bauteilspezifischen Einstellungen der eingef\u00fcgten Bauteile!"});
+    EXPECT_EQ(BoxTexte(),
+              std::vector<std::string>{
+                  "Kontrollieren Sie die bauteilspezifischen Einstellungen der eingef\u00fcgten Bauteile!"});
     EXPECT_TRUE(Stimmig(*V));
 
     // Without the check box nothing is placed; with a window type selected "Fenster" is
@@ -708,7 +732,8 @@ TEST_F(THuelleBefehle, SmallDialogsKeepTheirRulesAndArePictured)
     });
     EXPECT_EQ(TBauteilNeuDialog(&D(), IDD_BAUTEIL_NEU, &neu).Execute(), IDCANCEL);
     // With facades the list follows the check box each time; Abbruch leaves the record.
-    neu.Fassaden.AddString("S\xfc" "d");
+    neu.Fassaden.AddString("S\xfc"
+                           "d");
     neu.Fassaden.AddString("Nord");
     neu.Fassaden.Select(1);
     Dialoge->Dialog([&](TWindow& d) {
@@ -731,7 +756,8 @@ TEST_F(THuelleBefehle, SmallDialogsKeepTheirRulesAndArePictured)
     // The facade of a placed element.
     TBauteilFassadenZuordnenStruct zuordnen;
     image::SetField(zuordnen.Name, "Wand 1");
-    zuordnen.Fassaden.AddString("S\xfc" "d");
+    zuordnen.Fassaden.AddString("S\xfc"
+                                "d");
     zuordnen.Fassaden.AddString("Nord");
     zuordnen.Fassaden.Select(0);
     Dialoge->Dialog([&](TWindow& d) {
@@ -746,7 +772,8 @@ TEST_F(THuelleBefehle, SmallDialogsKeepTheirRulesAndArePictured)
     TBauteilEinfuegenStruct einfuegen;
     einfuegen.Bauteil = 1, einfuegen.Fenster = 0, einfuegen.PauschalDatenaufnahme = 0, einfuegen.PauschalInstitut = 0;
     einfuegen.SofortZuordnen = 1;
-    einfuegen.Fassaden.AddString("S\xfc" "d");
+    einfuegen.Fassaden.AddString("S\xfc"
+                                 "d");
     einfuegen.Fassaden.Select(0);
     Dialoge->Dialog([&](TWindow& d) {
         EXPECT_TRUE(d.ChildWithId(104)->IsWindowEnabled());
