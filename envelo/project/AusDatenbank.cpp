@@ -38,27 +38,6 @@ namespace {
 // The flat-rate table's text as a name (29 characters) or a section text (99 characters).
 std::string Eintragstext(const char (&text)[200], size_t laenge) { return std::string(text, strnlen(text, laenge)); }
 
-// The change-filter switches a new window type takes from its variant.
-void FensterFilterUebernehmen(const TProjekt& v, TRFenster& t)
-{
-    const auto variante = TProjekt::ImageLayout().Bild(v);
-    const auto& l = TRFenster::ImageLayout();
-    auto bild = l.Bild(t);
-    std::memcpy(bild.data() + 1771, variante.data() + 482, 3);
-    l.Lesen(t, bild.data());
-}
-
-void BauteilFilterUebernehmen(const TProjekt& v, TRBauteil& t)
-{
-    constexpr int bytes[][3] = {{464, 383, 5}, {470, 389, 4}, {474, 397, 3}, {477, 401, 5}, {485, 408, 1},
-                                {490, 382, 1}, {491, 393, 1}, {492, 400, 1}, {493, 406, 1}};
-    const auto variante = TProjekt::ImageLayout().Bild(v);
-    const auto& l = TRBauteil::ImageLayout();
-    auto bild = l.Bild(t);
-    for (const auto& b : bytes) std::memcpy(bild.data() + b[1], variante.data() + b[0], static_cast<size_t>(b[2]));
-    l.Lesen(t, bild.data());
-}
-
 } // namespace
 
 void TProjektDialog::CmAusDatenbankEinfuegen()
@@ -131,7 +110,7 @@ void TProjektDialog::CmAusDatenbankEinfuegen()
                 auto* t = new TRFenster();
                 image::SetField(t->Name, name);
                 image::SetField(t->Bezeichnung, name);
-                FensterFilterUebernehmen(*v, *t);
+                platzierung::FensterVorgabenUebernehmen(*v, *t);
                 t->U_w = t->U_wBW = u;
                 t->Verglasung.g = eintraege->g[i];
                 if (!v->FensterNeu(t)) {
@@ -142,9 +121,7 @@ void TProjektDialog::CmAusDatenbankEinfuegen()
             } else if (art >= 0 && art <= 8) {
                 auto* t = new TRBauteil();
                 t->Schluessel = TBauteilSchluessel();
-                t->Klima = v->Klima;
-                t->Temperaturen = v->Temperaturen;
-                BauteilFilterUebernehmen(*v, *t);
+                platzierung::BauteilVorgabenUebernehmen(*v, *t);
                 auto* b = new TEinfachBauteil();
                 b->Nummer = 0;
                 b->Eingabeart = 1;

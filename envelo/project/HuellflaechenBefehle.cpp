@@ -57,6 +57,15 @@ constexpr TFeldpaar Huellflaechenfelder[] = {
 };
 constexpr int FensterUebernehmenOffset = 284;
 
+// Every field lies inside both images.
+constexpr bool FelderInnerhalb()
+{
+    for (const TFeldpaar& p : Huellflaechenfelder)
+        if (p.Datensatz < 0 || p.Datensatz + p.Breite > 848 || p.Fassade < 0 || p.Fassade + p.Breite > 1563) return false;
+    return true;
+}
+static_assert(FelderInnerhalb());
+
 // The names of the variant's facades in list order; the entry of `vorwahl` selected when
 // it names one (a number outside the list selects none).
 void FassadenEintragen(const TProjekt& v, TComboBoxData& liste, int vorwahl)

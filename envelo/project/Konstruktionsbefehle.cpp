@@ -64,28 +64,6 @@ TWindow* TFehlendeEditoren::FensterEditorOeffnen(TRFenster&, TPFenster*)
     return nullptr;
 }
 
-namespace {
-
-// Bytes of the variant's image taken into a new construction's image: from, to, count.
-struct TBytes
-{
-    int Von, Nach, Anzahl;
-};
-constexpr TBytes BauteilFilter[] = {{464, 383, 5}, {470, 389, 4}, {474, 397, 3}, {477, 401, 5}, {485, 408, 1},
-                                    {490, 382, 1}, {491, 393, 1}, {492, 400, 1}, {493, 406, 1}};
-constexpr TBytes FensterFilter[] = {{482, 1771, 3}};
-
-template <class R> void FilterUebernehmen(const TProjekt& v, R& ziel, std::span<const TBytes> bytes)
-{
-    const auto variante = TProjekt::ImageLayout().Bild(v);
-    const auto& l = R::ImageLayout();
-    auto bild = l.Bild(ziel);
-    for (const TBytes& b : bytes)
-        std::memcpy(bild.data() + b.Nach, variante.data() + b.Von, static_cast<size_t>(b.Anzahl));
-    l.Lesen(ziel, bild.data());
-}
-
-} // namespace
 
 void TProjektDialog::CmBauteilaufbauNeu()
 {
@@ -108,9 +86,7 @@ void TProjektDialog::CmBauteilaufbauNeu()
     if (daten.Bauteil) {
         auto* typ = new TRBauteil();
         image::SetField(typ->Name, name);
-        typ->Klima = v->Klima;
-        typ->Temperaturen = v->Temperaturen;
-        FilterUebernehmen(*v, *typ, std::span<const TBytes>(BauteilFilter));
+        platzierung::BauteilVorgabenUebernehmen(*v, *typ);
         if (!v->BauteilNeu(typ)) {
             delete typ;
             return;
@@ -138,7 +114,7 @@ void TProjektDialog::CmBauteilaufbauNeu()
     auto* typ = new TRFenster();
     image::SetField(typ->Name, name);
     image::SetField(typ->Bezeichnung, name);
-    FilterUebernehmen(*v, *typ, std::span<const TBytes>(FensterFilter));
+    platzierung::FensterVorgabenUebernehmen(*v, *typ);
     if (!v->FensterNeu(typ)) {
         delete typ;
         return;

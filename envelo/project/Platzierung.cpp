@@ -8,6 +8,7 @@
 #include "model/TRFenster.h"
 
 #include <cstring>
+#include <span>
 #include <string>
 
 namespace platzierung {
@@ -210,6 +211,51 @@ TErgebnis NeuZuordnen(TProjekt& v, TRBauteil* typ, TRFenster* fenster, const TEl
     }
     Neuberechnen(v, fassade);
     return TErgebnis::Ok;
+}
+
+namespace {
+
+// Bytes of the variant's image taken into a new construction's image: from, to, count.
+struct TBytes
+{
+    int Von, Nach, Anzahl;
+};
+constexpr TBytes BauteilFilter[] = {{464, 383, 5}, {470, 389, 4}, {474, 397, 3}, {477, 401, 5}, {485, 408, 1},
+                                    {490, 382, 1}, {491, 393, 1}, {492, 400, 1}, {493, 406, 1}};
+constexpr TBytes FensterFilter[] = {{482, 1771, 3}};
+
+// Every run lies inside the variant's image and the construction's.
+template <size_t N>
+constexpr bool Innerhalb(const TBytes (&bytes)[N], int ziel)
+{
+    for (const TBytes& b : bytes)
+        if (b.Von < 0 || b.Von + b.Anzahl > 34002 || b.Nach < 0 || b.Nach + b.Anzahl > ziel) return false;
+    return true;
+}
+static_assert(Innerhalb(BauteilFilter, 598) && Innerhalb(FensterFilter, 2218));
+
+template <class R> void FilterUebernehmen(const TProjekt& v, R& ziel, std::span<const TBytes> bytes)
+{
+    const auto variante = TProjekt::ImageLayout().Bild(v);
+    const auto& l = R::ImageLayout();
+    auto bild = l.Bild(ziel);
+    for (const TBytes& b : bytes)
+        std::memcpy(bild.data() + b.Nach, variante.data() + b.Von, static_cast<size_t>(b.Anzahl));
+    l.Lesen(ziel, bild.data());
+}
+
+} // namespace
+
+void BauteilVorgabenUebernehmen(const TProjekt& v, TRBauteil& typ)
+{
+    typ.Klima = v.Klima;
+    typ.Temperaturen = v.Temperaturen;
+    FilterUebernehmen(v, typ, std::span<const TBytes>(BauteilFilter));
+}
+
+void FensterVorgabenUebernehmen(const TProjekt& v, TRFenster& typ)
+{
+    FilterUebernehmen(v, typ, std::span<const TBytes>(FensterFilter));
 }
 
 void PlatzierungsnameSetzen(char (&name)[30], const char* typName, unsigned anzahl)

@@ -76,4 +76,10 @@ TErgebnis InBauteilKopierenPruefen(const TProjekt& v, const TElement& e, const T
 // 29 characters.
 void PlatzierungsnameSetzen(char (&name)[30], const char* typName, unsigned anzahl);
 
+// What a new construction takes from its variant: a component type the climate, the
+// temperature set and the change-filter switches for new constructions, a window type the
+// window switches of the change filter.
+void BauteilVorgabenUebernehmen(const TProjekt& v, TRBauteil& typ);
+void FensterVorgabenUebernehmen(const TProjekt& v, TRFenster& typ);
+
 } // namespace platzierung

@@ -610,6 +610,12 @@ TEST_F(THuelleBefehle, DragsAskRefuseCopyAndMove)
     Ablageinfo& c = Aufbau.Ziehen(AufbauHandle, 0, false);
     D().BauteilaufbauZiehen();
     EXPECT_EQ(c.Cursor, 24104);
+    // A group heading cannot be dragged: the drag ends at once.
+    AufbauWaehlen(0);
+    const int abbrueche = Aufbau.Abbrueche;
+    Aufbau.Ziehen(HuellHandle, 0, false);
+    D().BauteilaufbauZiehen();
+    EXPECT_EQ(Aufbau.Abbrueche, abbrueche + 1);
 }
 
 TEST_F(THuelleBefehle, FlatRateEntriesBecomeConstructionsPlacedOnTheChosenFacade)
