@@ -449,10 +449,25 @@ TEST_F(THuelleBefehle, MovingAndPlacingThroughTheDialogShowTheirRefusals)
 TEST_F(THuelleBefehle, ConstructionCommands)
 {
     Haus();
-    // A new component: its editor asks for the kind at once; "Außenwände" on top.
+    // A new component: its editor asks for the kind at once; "Außenwände" on top. It takes
+    // the variant's change-filter switches for new constructions (image bytes 490, 464, 485
+    // into 382, 383, 408) and leaves those of the boiler (488, 489) behind.
+    V->Wert490[0] = 1;
+    V->Wert461[3] = 1;
+    V->Wert461[24] = 1;
+    V->KesselAustausch = 1;
     Dialoge->EndDialog(IDOK);
     D().CmBauteilaufbauNeu();
     ASSERT_EQ(V->RBauteile.GetItemsInContainer(), 2u);
+    const TRBauteil* neu = nullptr;
+    for (const TRBauteil* t : V->RBauteile)
+        if (t != Wandtyp) neu = t;
+    ASSERT_NE(neu, nullptr);
+    EXPECT_STREQ(neu->Name, "unbenannt");
+    std::vector<int> gesetzt;
+    for (int i = 0; i < TRBauteil::AnzahlAenderungen; ++i)
+        if (neu->Aenderungen[i]) gesetzt.push_back(i);
+    EXPECT_EQ(gesetzt, (std::vector<int>{0, 1, 26}));
     EXPECT_EQ(Editoren.Protokoll, (std::vector<std::string>{"Bauteileditor unbenannt", "Bauteiltyp"}));
     EXPECT_EQ(D().AufbauZeile, 0);
     EXPECT_EQ(Aufbau.GetTopRow(), 0);
