@@ -446,7 +446,7 @@ void TProjektDialog::HuellflaechenNamenBearbeiten()
     const int spalte = Huelle->GetCurrentColumn();
     if (zeile < 0) return;
     // Type and area have column actions of their own (the facade and placement commands).
-    if (spalte >= 2) return;
+    if (spalte >= 2) return HuellflaechenSpalteBearbeiten(spalte);
     TFassade* f = nullptr;
     TPBauteil* p = nullptr;
     TPFenster* w = nullptr;
@@ -534,23 +534,17 @@ void TProjektDialog::BearbeitungBeenden()
     TTreeListInterface* baum = BearbeitungsBaum;
     const int spalte = BearbeitungsSpalte;
     baum->SetCellText(BearbeitungsZeile, spalte, text.c_str());
-    // The record takes the text in the size of its field.
-    const auto name = [&](auto& feld) { image::SetField(feld, text); };
-    bool geaendert = false;
-    if (baum == Huelle) {
-        if (spalte == 0 && AktFassade) name(AktFassade->Name), geaendert = true;
-        else if (spalte == 0 && AktPBauteil) name(AktPBauteil->Name), geaendert = true;
-        else if (spalte == 0 && AktPFenster) name(AktPFenster->Name), geaendert = true;
-        else if (spalte == 1 && AktPBauteil) name(AktPBauteil->Kurztext), geaendert = true;
-        else if (spalte == 1 && AktPFenster) name(AktPFenster->Kurztext), geaendert = true;
-    } else {
-        if (AktRBauteil) name(AktRBauteil->Name), geaendert = true;
-        else if (AktRFenster) name(AktRFenster->Name), geaendert = true;
-    }
+    // The record takes the text in the size of its field; the setters mark the change.
     BearbeitungAbbrechen();
-    if (geaendert) {
-        Zustand.SetGeaendert(true);
-        Zustand.GeaendertFeld(Text(IDS_GEAENDERT));
-        if (ProjektFenster) ProjektFenster->PostMessage(WM_PROJEKT_GEAENDERT, 2);
+    const char* t = text.c_str();
+    if (baum == Huelle) {
+        if (spalte == 0 && AktFassade) FassadeUmbenennen(AktFassade, t);
+        else if (spalte == 0 && AktPBauteil) PBauteilUmbenennen(AktPBauteil, t);
+        else if (spalte == 0 && AktPFenster) PFensterUmbenennen(AktPFenster, t);
+        else if (spalte == 1 && AktPBauteil) PBauteilKurznameSetzen(AktPBauteil, t);
+        else if (spalte == 1 && AktPFenster) PFensterKurznameSetzen(AktPFenster, t);
+    } else {
+        if (AktRBauteil) RBauteilUmbenennen(AktRBauteil, t);
+        else if (AktRFenster) RFensterUmbenennen(AktRFenster, t);
     }
 }

@@ -1,5 +1,7 @@
 #include "project/TProjektDialog.h"
 
+#include "project/HuellTexte.h"
+#include "project/ProjektEditoren.h"
 #include "project/ProjektIds.h"
 #include "project/ProjektSpeichern.h"
 #include "project/TProjektWindow.h"
@@ -74,6 +76,49 @@ DEFINE_RESPONSE_TABLE1(TProjektDialog, TDialog)
     EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_MENUKEY, BauteilaufbauKontextmenue),
     EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_RCLICK, BauteilaufbauKontextmenue),
     EV_CBN_SELCHANGE(IDC_ZUSATZANFORDERUNGEN, ZusatzanforderungAuswaehlen),
+    // Facades, placed elements and constructions.
+    EV_COMMAND(IDC_HUELLE_NEU, CmFassadeNeu),
+    EV_COMMAND(CM_FASSADE_NEU, CmFassadeNeu),
+    EV_COMMAND(IDC_HUELLE_AENDERN, CmHuellflaecheAendern),
+    EV_COMMAND(CM_FASSADE_AENDERN, CmHuellflaecheAendern),
+    EV_COMMAND(CM_PROJEKTBAUTEIL_AENDERN, CmHuellflaecheAendern),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_ROWDBLCLK, CmHuellflaecheAendern),
+    EV_COMMAND(IDC_HUELLE_KOPIEREN, CmHuellflaecheKopieren),
+    EV_COMMAND(CM_FASSADE_KOPIEREN, CmHuellflaecheKopieren),
+    EV_COMMAND(CM_PROJEKTBAUTEIL_KOPIEREN, CmHuellflaecheKopieren),
+    EV_COMMAND(IDC_HUELLE_LOESCHEN, CmHuellflaecheLoeschen),
+    EV_COMMAND(CM_FASSADE_LOESCHEN, CmHuellflaecheLoeschen),
+    EV_COMMAND(CM_PROJEKTBAUTEIL_LOESCHEN, CmHuellflaecheLoeschen),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_RETURN, HuellflaechenSpalteAktivieren),
+    EV_COMMAND(IDC_BEWEGEN, CmBauteilBewegen),
+    EV_COMMAND(CM_PROJEKTBAUTEIL_BEWEGEN, CmBauteilBewegen),
+    EV_COMMAND(IDC_ZUORDNEN, CmBauteilHuellflaecheZuordnen),
+    EV_COMMAND(CM_AUFBAU_ZUORDNEN, CmBauteilHuellflaecheZuordnen),
+    EV_COMMAND(IDC_NEU_ZUORDNEN, CmBauteilaufbauNeuZuordnen),
+    EV_COMMAND(CM_AUFBAU_NEU_ZUORDNEN, CmBauteilaufbauNeuZuordnen),
+    EV_COMMAND(IDC_AUFBAU_NEU, CmBauteilaufbauNeu),
+    EV_COMMAND(CM_AUFBAU_NEU, CmBauteilaufbauNeu),
+    EV_COMMAND(IDC_AUFBAU_AENDERN, CmBauteilaufbauAendern),
+    EV_COMMAND(CM_AUFBAU_AENDERN, CmBauteilaufbauAendern),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_RETURN, CmBauteilaufbauAendern),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_ROWDBLCLK, BauteilaufbauOeffnen),
+    EV_COMMAND(IDC_AUFBAU_KOPIEREN, CmBauteilaufbauKopieren),
+    EV_COMMAND(CM_AUFBAU_KOPIEREN, CmBauteilaufbauKopieren),
+    EV_COMMAND(IDC_AUFBAU_LOESCHEN, CmBauteilaufbauLoeschen),
+    EV_COMMAND(CM_AUFBAU_LOESCHEN, CmBauteilaufbauLoeschen),
+    EV_COMMAND(IDC_ASSISTENT, CmNeuAssistent),
+    EV_COMMAND(IDC_AUS_DATENBANK, CmAusDatenbankEinfuegen),
+    EV_COMMAND(CM_AUFBAU_AUS_DATENBANK, CmAusDatenbankEinfuegen),
+    EV_COMMAND(CM_IN_DATENBANK, CmInDatenbankSpeichern),
+    EV_COMMAND(CM_AUFBAU_IN_DATENBANK, CmInDatenbankSpeichern),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_DRAGBEGIN, HuellflaechenZiehen),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_DRAGMOVE, HuellflaechenZiehen),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_DROP, HuellflaechenAblegen),
+    EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_DRAGCANCEL, ZiehenAbbrechen),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_DRAGBEGIN, BauteilaufbauZiehen),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_DRAGMOVE, BauteilaufbauZiehen),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_DROP, BauteilaufbauAblegen),
+    EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_DRAGCANCEL, ZiehenAbbrechen),
     EV_COMMAND_ENABLE(CM_PROJEKTBAUTEIL_PERIODISCH, CePBauteilGewaehlt),
     EV_COMMAND_ENABLE(CM_AUFBAU_PERIODISCH, CeRBauteilGewaehlt),
     EV_COMMAND_ENABLE(CM_PROJEKTBAUTEIL_TEMPERATURVERLAUF, CePBauteilGewaehlt),
@@ -93,7 +138,7 @@ projektlayout::TFaktoren TProjektDialog::LayoutFaktoren;
 namespace {
 
 // Buttons whose commands come with the editors, wizards and windows not built yet.
-constexpr int OhneBefehl[] = {IDC_AUFBAU_NEU, IDC_AUS_DATENBANK, IDC_HUELLE_NEU, IDC_ASSISTENT, IDC_NACHWEISE};
+constexpr int OhneBefehl[] = {IDC_NACHWEISE};
 
 TProjektDialog::TMenueAnzeige& MenueAnzeige()
 {
@@ -126,6 +171,8 @@ TProjektDialog::TProjektDialog(TWindow* parent, const TResId& resId, TProgrammZu
 {
     EigenerAufbaubaum = new TTreeList(this, IDC_AUFBAUBAUM);
     EigenerHuellbaum = new TTreeList(this, IDC_HUELLBAUM);
+    EigeneEditoren = std::make_unique<TFehlendeEditoren>(zustand);
+    EditorenZeiger = EigeneEditoren.get();
     Aufbau = EigenerAufbaubaum;
     Huelle = EigenerHuellbaum;
     // The column widths: two of the construction tree, three of the envelope tree.
@@ -166,6 +213,8 @@ void TProjektDialog::SetupWindow()
     SpeichernUnterDaten.InitialDir = AlsText(Zustand.ProgrammPfad);
     SpaltenEinrichten();
     GlyphenSetzen();
+    Huelle->EnableDrag(true);
+    Aufbau->EnableDrag(true);
     for (int id : OhneBefehl)
         if (TWindow* k = ChildWithId(id)) k->EnableWindow(false);
     for (TTreeList* baum : {EigenerHuellbaum, EigenerAufbaubaum})

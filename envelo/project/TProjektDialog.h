@@ -45,8 +45,12 @@ class TProjektWindow;
 class TRBauteil;
 class TRFenster;
 class TStatic;
+class TProjektEditoren;
+class TFehlendeEditoren;
 class TTreeList;
 class TTreeListInterface;
+struct THuellflaechenDaten;
+struct TPauschalDaten;
 struct TMenuTemplate;
 
 class TProjektDialog : public TDialog {
@@ -159,10 +163,10 @@ public:
     void CmHuellflaecheMarkieren();
     void CmProjektbauteileUmbenennen();
     void CmHuellflaechenDatenblatt();
-    void CmBauteilaufbauAufklappen() { AlleGruppenOeffnen(true); }
-    void CmBauteilaufbauZuklappen() { AlleGruppenOeffnen(false); }
-    void CmHuellflaecheAufklappen() { AlleHuellzeilenOeffnen(true); }
-    void CmHuellflaecheZuklappen() { AlleHuellzeilenOeffnen(false); }
+    void CmBauteilaufbauAufklappen();
+    void CmBauteilaufbauZuklappen();
+    void CmHuellflaecheAufklappen();
+    void CmHuellflaecheZuklappen();
     void CeBauteilaufbauGewaehlt(TCommandEnabler& ce);
     void CePBauteilGewaehlt(TCommandEnabler& ce);
     void CeRBauteilGewaehlt(TCommandEnabler& ce);
@@ -209,6 +213,69 @@ public:
     static TMenueAnzeige SetMenueAnzeige(TMenueAnzeige anzeige);
     // The popup of that menu resource with the enablers' states.
     std::vector<TMenueeintrag> MenueEintraege(UINT menue);
+
+    // --- facades, placed elements and constructions: the commands of both trees, placing
+    //     and moving, dragging, the libraries (HuellflaechenBefehle.cpp, Konstruktionsbefehle.cpp,
+    //     ProjektZiehen.cpp, AusDatenbank.cpp) ---
+    void CmFassadeNeu();
+    void CmHuellflaecheAendern();
+    void CmHuellflaecheKopieren();
+    void CmHuellflaecheLoeschen();
+    void HuellflaechenSpalteAktivieren();
+    void HuellflaechenSpalteBearbeiten(int spalte);
+    void FassadeUmbenennen(TFassade* fassade, const char* text);
+    void PBauteilUmbenennen(TPBauteil* bauteil, const char* text);
+    void PFensterUmbenennen(TPFenster* fenster, const char* text);
+    void PBauteilKurznameSetzen(TPBauteil* bauteil, const char* text);
+    void PFensterKurznameSetzen(TPFenster* fenster, const char* text);
+    // The facade wizard on the facade: true when confirmed (the facade holds the new values).
+    bool HuellflaecheBearbeiten(TFassade* fassade);
+    void CmBauteilaufbauNeu();
+    void CmBauteilaufbauAendern();
+    void BauteilaufbauOeffnen();
+    void CmBauteilaufbauKopieren();
+    void CmBauteilaufbauLoeschen();
+    void CmNeuAssistent();
+    void RBauteilUmbenennen(TRBauteil* typ, const char* text);
+    void RFensterUmbenennen(TRFenster* typ, const char* text);
+    void CmBauteilHuellflaecheZuordnen();
+    void CmBauteilaufbauNeuZuordnen();
+    void CmBauteilBewegen();
+    void BauteilHuellflaecheZuordnen(TRBauteil* typ, TRFenster* fenster, TFassade* fassade);
+    void BauteilUnterbauteilZuordnen(TRBauteil* typ, TRFenster* fenster, TPBauteil* traegerBauteil, TPFenster* traegerFenster);
+    void BauteilaufbauNeuZuordnen(TRBauteil* typ, TRFenster* fenster, TPBauteil* bauteil, TPFenster* pfenster);
+    void BauteilVerschieben(TPBauteil* bauteil, TPFenster* fenster, TFassade* fassade);
+    void BauteilInBauteilVerschieben(TPBauteil* bauteil, TPFenster* fenster, TPBauteil* traegerBauteil, TPFenster* traegerFenster);
+    void BauteilInHuellflaecheKopieren(TPBauteil* bauteil, TPFenster* fenster, TFassade* fassade);
+    void BauteilInBauteilKopieren(TPBauteil* bauteil, TPFenster* fenster, TPBauteil* traegerBauteil, TPFenster* traegerFenster);
+    void HuellflaechenZiehen();
+    void BauteilaufbauZiehen();
+    void ZiehenAbbrechen();
+    void HuellflaechenAblegen();
+    void BauteilaufbauAblegen();
+    void CmInDatenbankSpeichern();
+    void BauteilInDatenbankSpeichern(TRBauteil* typ);
+    void FensterInDatenbankSpeichern(TRFenster* typ);
+    void CmAusDatenbankEinfuegen();
+
+    // The editors, choosers and room windows the commands open (a test's in their place).
+    TProjektEditoren& Editoren() const { return *EditorenZeiger; }
+    void EditorenSetzen(TProjektEditoren* editoren);
+    // The wizards of guidesteps the commands call; a test puts its own in their place.
+    struct TAssistenten {
+        std::function<unsigned char(THuellflaechenDaten*, char* hilfe, int flag, void* owner)> Huellflaeche;
+        std::function<bool(int* auswahl, char* hilfe, void* owner)> BauteilNeu;
+        // The flat-rate tables: 1 the institute's, 2 after the data-survey rules; true when confirmed.
+        std::function<bool(int tabelle, TPauschalDaten*, char* hilfe, void* owner)> Pauschal;
+        // Free bytes where the user library lies.
+        std::function<bool(unsigned long long bedarf)> PlatzVorhanden;
+    } Assistenten;
+    // The tree that shows a drop target now, or none.
+    TTreeListInterface* AblageBaum = nullptr;
+    // The windows of the trees in a drag record: the template's lists, or what a test set for its own.
+    HWND HuellbaumFenster() const;
+    HWND AufbaubaumFenster() const;
+    HWND FremdesHuellfenster = 0, FremdesAufbaufenster = 0;
 
     TProgrammZustand& Zustand;
     TProjektWindow* ProjektFenster = nullptr;
@@ -266,6 +333,15 @@ private:
     void AusgabenSchliessen(const std::function<bool(const TAusgabeInhalt&)>& zeigt);
     void EditorenSchliessen(std::vector<TFensterverzeichnis::TAusgabe>& editoren, int nummer);
     void GlyphenSetzen();
+    // Marks the project changed; the refresh of kind 2 to the project's windows.
+    void AlsGeaendertMarkieren();
+    void Auffrischen();
+    void NachweisfensterSchliessen();
+    TWindow* BauteilEditor(TRBauteil* typ, TPBauteil* platzierung);
+    TWindow* FensterEditor(TRFenster* typ, TPFenster* platzierung);
+    std::string Variantenname() const;
+    std::unique_ptr<TFehlendeEditoren> EigeneEditoren;
+    TProjektEditoren* EditorenZeiger = nullptr;
 
     TTreeList* EigenerHuellbaum = nullptr;
     TTreeList* EigenerAufbaubaum = nullptr;

@@ -10,6 +10,7 @@
 #include "programm/TStatusBarZeit.h"
 #include "programm/Texte.h"
 
+#include "project/ProjektDialoge.h"
 #include "project/TProjektWindow.h"
 
 #include "owl/Gadgets.h"
@@ -163,6 +164,10 @@ void bauphysApp::OrdnerFestlegen()
     z.FormularPfad = oben + "Formulare/";
     z.DatenbankPfad = oben + "Datenbanken/";
     z.HilfeDateiPfad = z.ProgrammPfad + "qvr_envelo.html";
+    // The project editor's dialogs open the help at their contexts.
+    SetProjektHilfe([pfad = z.HilfeDateiPfad](HWND owner, unsigned long kontext) {
+        WinHelp(owner, pfad, HELP_CONTEXT, kontext);
+    });
     z.DatenPfad.clear();
 
     HKEY key = nullptr;

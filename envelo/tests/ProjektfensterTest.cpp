@@ -371,8 +371,10 @@ TEST_F(TProjektfenster, ButtonsPopupsAndMarksFollowTheSelectionOfBothTrees)
     for (UINT id : {CM_AUFBAU_AENDERN, CM_AUFBAU_KOPIEREN, CM_PROJEKTBAUTEILE_UMBENENNEN, CM_AUFBAU_UMBENENNEN,
                     CM_AUFBAU_IN_DATENBANK, CM_AUFBAU_DATENBLATT, CM_AUFBAU_ZUORDNEN, CM_AUFBAU_NEU_ZUORDNEN})
         EXPECT_FALSE(aktiv(IDM_BAUTEILAUFBAU, id)) << id;
-    // Buttons of commands not built yet stay disabled whatever the selection allows.
-    EXPECT_FALSE(Dialog().ChildWithId(IDC_AUFBAU_LOESCHEN)->IsWindowEnabled());
+    // A button follows what the selection allows once its command is built: a group may be
+    // deleted, but not changed.
+    EXPECT_TRUE(Dialog().ChildWithId(IDC_AUFBAU_LOESCHEN)->IsWindowEnabled());
+    EXPECT_FALSE(Dialog().ChildWithId(IDC_AUFBAU_AENDERN)->IsWindowEnabled());
 
     // Context menus: a facade 22, a placed window 23, nothing selected none; tree 121 always 24.
     Dialog().HuellflaechenKontextmenue();
