@@ -190,6 +190,8 @@ public:
     State validate(QString& input, int&) const override
     {
         if (!Owner) return Acceptable;
+        // The record's field is Windows-1252: a character it cannot hold is refused, not changed.
+        if (FromCp1252(ToCp1252(input)) != input) return Invalid;
         return Pruefen(ToCp1252(input)) ? Acceptable : Invalid;
     }
 
@@ -248,6 +250,7 @@ bool TControl::CreateFromTemplate(const TControlTemplate& line, QWidget* parent,
     Style = line.Style;
     Attr.Style = line.Style;
     Attr.X = rect.x(), Attr.Y = rect.y(), Attr.W = rect.width(), Attr.H = rect.height();
+    TemplateRect = TRect(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
     Filling = Creating = true;
     QWidget* w = CreateControl(&line, parent);
     if (!w) {
@@ -432,7 +435,6 @@ void TEdit::AttachValidator()
     QValidator* alt = const_cast<QValidator*>(Line->validator());
     Line->setValidator(nullptr);
     delete alt;
-    if (!Validator) return;
     Line->setValidator(new TPruefer(this, Line, [this](const std::string& text) {
         return !Validator || Validator->IsValidInput(Normalized(text).c_str());
     }));

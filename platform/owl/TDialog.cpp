@@ -180,6 +180,8 @@ void TDialog::BuildControls(const TDialogTemplate& t, QWidget* surface)
         }
         if (c.ClassName == "Button" && (c.Style & BS_TYPEMASK) == BS_GROUPBOX && objekt->GetWidget()) objekt->GetWidget()->lower();
     }
+    // Controls that gather others (the pages of a page control) once all exist.
+    for (size_t i = 0; i < angelegt.size(); ++i) angelegt[i]->TemplateComplete(angelegt, i);
     // Wrappers of the system's whose control the template lacks.
     for (TWindow* kind : GetChildren())
         if (auto* k = dynamic_cast<TControl*>(kind); k && k->IsFromResource() && !k->IsWindow() && !k->AutoCreated)
