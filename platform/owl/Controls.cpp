@@ -250,7 +250,6 @@ bool TControl::CreateFromTemplate(const TControlTemplate& line, QWidget* parent,
     Style = line.Style;
     Attr.Style = line.Style;
     Attr.X = rect.x(), Attr.Y = rect.y(), Attr.W = rect.width(), Attr.H = rect.height();
-    TemplateRect = TRect(rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height());
     Filling = Creating = true;
     QWidget* w = CreateControl(&line, parent);
     if (!w) {

@@ -30,7 +30,6 @@
 
 #include <memory>
 #include <type_traits>
-#include <vector>
 
 class QPainter;
 class QRect;
@@ -74,11 +73,6 @@ public:
     bool CreateFromTemplate(const TControlTemplate& line, QWidget* parent, const QRect& rect);
     bool IsFromResource() const { return FromResource; }
     DWORD GetStyle() const { return Style; }
-    // Where the template placed it in the dialog's client area [pixels] (empty for code).
-    const TRect& GetTemplateRect() const { return TemplateRect; }
-    // Once every control of the dialog's template is built: `controls` in template order,
-    // this control at `self` (a page control takes its sheets and their controls here).
-    virtual void TemplateComplete(const std::vector<TControl*>& controls, size_t self) {}
 
     void SetCaption(const char* text) override;
     std::string GetCaption() const override;
@@ -109,7 +103,6 @@ protected:
     std::string Text; // Windows-1252
     bool FromResource;
     DWORD Style = WS_CHILD | WS_VISIBLE;
-    TRect TemplateRect;
     bool Filling = false;  // the program sets values: no notification as from the user
     bool Creating = false; // the widget is being built
 };

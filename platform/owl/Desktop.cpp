@@ -175,6 +175,10 @@ TProzess ProgrammStarten(const std::string& executable, const std::vector<std::s
 {
     TProzess p;
     if (executable.empty() || executable.front() != '/') return p;
+    // A zero byte would cut a path or an argument short on its way to the program.
+    if (executable.find('\0') != std::string::npos) return p;
+    for (const std::string& a : argumente)
+        if (a.find('\0') != std::string::npos) return p;
     struct stat s {};
     if (::stat(executable.c_str(), &s) != 0 || !S_ISREG(s.st_mode) || ::access(executable.c_str(), X_OK) != 0) return p;
     QStringList liste;

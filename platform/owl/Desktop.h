@@ -80,8 +80,8 @@ private:
 // Starts a program detached from this one (it outlives it and is never waited for) on an
 // argument list: executable is the absolute path (UTF-8) of an executable regular file, and
 // each argument reaches it as one argument, as it stands; no shell and no command line take
-// part. A relative path, a folder, a file without execute permission or a failed start give a
-// TProzess that is not started.
+// part. A relative path, a folder, a file without execute permission, a zero byte in the path or
+// an argument, or a failed start give a TProzess that is not started.
 TProzess ProgrammStarten(const std::string& executable, const std::vector<std::string>& argumente);
 
 enum class TWarteErgebnis { Bereit, Beendet, Zeitablauf };

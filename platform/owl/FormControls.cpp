@@ -344,6 +344,7 @@ TLinkLabel::TLinkLabel(TWindow* parent, int id, const char* text, int x, int y, 
 QWidget* TLinkLabel::CreateControl(const TControlTemplate* line, QWidget* parent)
 {
     // Always a text, whatever the template's static style says.
+    constexpr DWORD SS_LEFTNOWORDWRAP = 0xC;
     Style = (Style & ~SS_TYPEMASK) | SS_LEFTNOWORDWRAP;
     QWidget* w = TStatic::CreateControl(line, parent);
     if (Label) {

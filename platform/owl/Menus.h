@@ -14,9 +14,6 @@
 
 #include "win/ResourceScript.h"
 
-#include <QPointer>
-
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,27 +106,4 @@ struct TShownPopup
     HWND Owner = 0;
     std::vector<TShownMenuItem> Items;
     UINT Chosen = 0; // 0: none (also when a disabled item was asked for)
-};
-
-// A popup of a frame's menu bar changed while the program runs (the entries of recently used
-// files): its items counted, inserted and deleted by position. An item inserted here calls its
-// own handler when chosen instead of sending a command; a handler may delete items, its own
-// too. Positions count every item, separators included; an empty menu (IsOK false) does nothing.
-class TMenuItems
-{
-public:
-    explicit TMenuItems(QMenu* menu);
-    bool IsOK() const;
-    int GetItemCount() const;
-    // The item's text (Windows-1252, with its &); "-" for a separator, "" for no item.
-    std::string GetItemText(int pos) const;
-    // Inserts before the item at pos (pos == count appends); false for another position.
-    bool InsertItem(int pos, const char* text, std::function<void()> handler);
-    bool InsertSeparator(int pos);
-    bool DeleteItem(int pos);
-    // Chooses the item at pos as a click does (tests); false for a separator or no item.
-    bool ChooseItem(int pos);
-
-private:
-    QPointer<QMenu> Menu;
 };

@@ -176,7 +176,6 @@ constexpr DWORD SS_CENTER = 0x1;
 constexpr DWORD SS_RIGHT = 0x2;
 constexpr DWORD SS_ICON = 0x3;
 constexpr DWORD SS_BLACKFRAME = 0x7;
-constexpr DWORD SS_LEFTNOWORDWRAP = 0xC;
 constexpr DWORD SS_GRAYFRAME = 0x8;
 constexpr DWORD SS_BITMAP = 0xE;
 constexpr DWORD SS_ETCHEDHORZ = 0x10;

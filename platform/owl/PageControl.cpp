@@ -141,34 +141,31 @@ void TPageControl::TabChanged(int index)
     if (*lebt && OnChange) OnChange(*this);
 }
 
-void TPageControl::TemplateComplete(const std::vector<TControl*>& controls, size_t self)
+void TPageControl::GatherTemplate(const std::vector<TControl*>& controls, size_t self, QWidget* surface)
 {
-    if (!Tabs) return;
-    const TRect meins = TemplateRect;
+    if (!Tabs || Tabs->parentWidget() != surface) return;
+    const QRect g = Tabs->geometry();
+    const TRect meins(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
     TTabSheet* blatt = nullptr;
-    std::vector<TRect> innere; // page controls standing on one of the sheets: their content is theirs
-    std::vector<std::pair<TControl*, TTabSheet*>> umzug;
+    std::vector<std::pair<QWidget*, TTabSheet*>> umzug;
     for (size_t j = self + 1; j < controls.size(); ++j) {
-        TControl* c = controls[j];
-        const TRect r = c->GetTemplateRect();
-        if (!Innerhalb(meins, r)) break;
-        if (auto* s = dynamic_cast<TTabSheet*>(c); s && !std::any_of(innere.begin(), innere.end(), [&](const TRect& i) { return Innerhalb(i, r); })) {
+        QWidget* w = controls[j]->GetWidget();
+        // Taken by a page control further down (one standing on a sheet of this one).
+        if (!w || w->parentWidget() != surface) continue;
+        const QRect q = w->geometry();
+        if (!Innerhalb(meins, TRect(q.x(), q.y(), q.x() + q.width(), q.y() + q.height()))) break;
+        if (auto* s = dynamic_cast<TTabSheet*>(controls[j])) {
             AddSheet(s, s->Page);
             blatt = s;
-            innere.clear(); // a page control of the sheet before owns nothing of this one
-            continue;
+        } else if (blatt) {
+            umzug.emplace_back(w, blatt);
         }
-        if (std::any_of(innere.begin(), innere.end(), [&](const TRect& i) { return Innerhalb(i, r); })) continue;
-        if (!blatt || !c->GetWidget()) continue;
-        umzug.emplace_back(c, blatt);
-        if (dynamic_cast<TPageControl*>(c)) innere.push_back(r);
     }
     // A sheet's area lies below the tabs, inside the frame.
     Tabs->ensurePolished();
     const int rahmen = Tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Tabs);
     const QPoint ursprung(meins.left + rahmen, meins.top + Tabs->tabBar()->sizeHint().height() + rahmen);
-    for (auto [c, s] : umzug) {
-        QWidget* w = c->GetWidget();
+    for (auto [w, s] : umzug) {
         const bool sichtbar = !w->isHidden();
         const QPoint ort = w->pos() - ursprung;
         w->setParent(s->Page);

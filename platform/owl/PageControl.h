@@ -41,7 +41,10 @@ public:
 
     // Takes a sheet (in template order, or a sheet made in code as it is created).
     void AddSheet(TTabSheet* sheet, QWidget* page);
-    void TemplateComplete(const std::vector<TControl*>& controls, size_t self) override;
+    // The dialog's template is built (`controls` in template order, this one at `self`, all on
+    // `surface` but those a page control further down has taken): takes the sheets and
+    // their controls that follow it inside its rectangle.
+    void GatherTemplate(const std::vector<TControl*>& controls, size_t self, QWidget* surface);
     QTabWidget* GetTabWidget() const { return Tabs.data(); }
 
 protected:

@@ -136,12 +136,6 @@ void TFrameWindow::BuildMenu()
     main->setMenuBar(MenuBar);
 }
 
-QMenu* TFrameWindow::GetMenuBarPopup(int pos) const
-{
-    if (!MenuBar || pos < 0 || pos >= MenuBar->actions().size()) return nullptr;
-    return MenuBar->actions()[pos]->menu();
-}
-
 void TFrameWindow::EnableMenu(QMenu* menu)
 {
     for (QAction* a : menu->actions()) {

@@ -43,8 +43,6 @@ public:
     // The menu item of a command; nullptr when the menu has none.
     QAction* FindMenuItem(UINT id) const;
     QMenuBar* GetMenuBar() const { return MenuBar.data(); }
-    // The popup at that position of the menu bar (for TMenuItems); nullptr for none.
-    QMenu* GetMenuBarPopup(int pos) const;
 
     void CmExit();
 

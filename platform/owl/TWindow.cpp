@@ -416,7 +416,6 @@ void TWindow::Attach(QWidget* widget, QWidget* surface, bool bridged)
         if (Attr.X || Attr.Y) widget->move(Attr.X, Attr.Y);
     }
     if (Attr.Style & WS_DISABLED) widget->setEnabled(false);
-    if (HasToolTip) widget->setToolTip(FromCp1252(ToolTip));
     if (Background) SetBkgndColor(*Background);
     // Moves without a button reach a window that asks for them, as WM_MOUSEMOVE always does.
     TEventInfo bewegung = TEventInfo::ForMessage(WM_MOUSEMOVE);
@@ -865,9 +864,7 @@ bool TWindow::SetCursor(TModule* module, const TResId& id)
 
 void TWindow::SetToolTipText(const char* text)
 {
-    ToolTip = text ? text : "";
-    HasToolTip = true;
-    if (Widget) Widget->setToolTip(FromCp1252(ToolTip));
+    if (Widget) Widget->setToolTip(FromCp1252(text));
 }
 
 void TWindow::SetScroller(TScroller* scroller)

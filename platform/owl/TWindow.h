@@ -155,10 +155,9 @@ public:
     void ScreenToClient(TPoint& point) const;
     // The cursor over this window: a cursor of the module (nullptr: a standard IDC_ cursor).
     bool SetCursor(TModule* module, const TResId& resId);
-    // A tool tip (hint) for this window, also set before its widget exists; without one the
-    // parent is asked (TTN_NEEDTEXT) when the pointer rests on a control.
+    // A tool tip for this window; without one the parent is asked (TTN_NEEDTEXT) when the
+    // pointer rests on a control.
     void SetToolTipText(const char* text);
-    void SetHint(const char* text) { SetToolTipText(text); }
     // The scroller of the window, owned (nullptr: none).
     void SetScroller(TScroller* scroller);
     TScroller* GetScroller() const { return Scroller.get(); }
@@ -319,8 +318,6 @@ private:
     std::unique_ptr<TColor> Background;
     std::unique_ptr<TScroller> Scroller;
     bool AcceptFiles = false;
-    std::string ToolTip; // Windows-1252
-    bool HasToolTip = false;
     bool InDestroy = false;
     unsigned long long LastKeyPress = 0; // the number of the key press dispatched last
     bool FramePending = false; // the window rectangle waits for the frame of the first showing

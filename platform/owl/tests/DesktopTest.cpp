@@ -110,6 +110,8 @@ TEST(Desktop, OnlyAnAbsolutePathToAnExecutableFileStarts)
     for (const std::string& falsch : {relativ, std::string("owl_argumente"), std::string("sh"), std::string(""), ordner.path().toStdString(),
                                       nichtAusfuehrbar, ordner.path().toStdString() + "/fehlt", std::string("/bin/sh -c true")})
         EXPECT_FALSE(ProgrammStarten(falsch, {}).Gestartet()) << falsch;
+    EXPECT_FALSE(ProgrammStarten(ARGUMENTE_PROGRAMM, {"/tmp/a", "/tmp/b", std::string("x\0y", 3)}).Gestartet());
+    EXPECT_FALSE(ProgrammStarten(std::string(ARGUMENTE_PROGRAMM) + std::string("\0x", 2), {}).Gestartet());
     TProzess leer;
     EXPECT_FALSE(leer.Laeuft());
 }

@@ -3,7 +3,7 @@
 #include "owl/FolderDialog.h"
 #include "owl/FormControls.h"
 #include "owl/ListView.h"
-#include "owl/Menus.h"
+#include "owl/MenuItems.h"
 #include "owl/PageControl.h"
 #include "owl/TDialog.h"
 #include "owl/TFrameWindow.h"
@@ -381,9 +381,9 @@ TEST(Formular, MenuEntriesAreInsertedAndDeletedByPositionWithTheirHandlers)
     TFrameWindow rahmen(nullptr, "Rahmen");
     ASSERT_TRUE(rahmen.AssignMenu(100));
     ASSERT_TRUE(rahmen.Create());
-    TMenuItems datei(rahmen.GetMenuBarPopup(0));
+    TMenuItems datei(rahmen, 0);
     ASSERT_TRUE(datei.IsOK());
-    EXPECT_FALSE(TMenuItems(rahmen.GetMenuBarPopup(9)).IsOK());
+    EXPECT_FALSE(TMenuItems(rahmen, 9).IsOK());
     const int erster = datei.GetItemCount() - 1; // in front of "Beenden"
     ASSERT_EQ(erster, 3);
     std::vector<std::string> geklickt;
@@ -480,7 +480,7 @@ TEST(Formular, TheFormRendersWithTabsDateMasksListAndPicture)
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c) f.Tabelle->SetCell(c, r, zellen[r][c]);
     f.Tabelle->SetCellColor(2, 2, TColor(255, 255, 225));
-    f.Link->SetHint("Die Webseite \xF6" "ffnen");
+    f.Link->SetToolTipText("Die Webseite \xF6" "ffnen");
     f.Link->SetAddress("https://www.beispiel.de");
     EXPECT_EQ(f.Link->GetWidget()->toolTip(), QString::fromUtf8("Die Webseite öffnen"));
     EXPECT_EQ(f.Link->GetWidget()->cursor().shape(), Qt::PointingHandCursor);
