@@ -9,6 +9,7 @@ bool WinHelp(HWND owner, const std::string& hilfeDatei, UINT befehl, unsigned lo
 {
     const THilfeErgebnis ergebnis = WinHelp(hilfeDatei, befehl, kontext);
     if (ergebnis == THilfeErgebnis::DateiFehlt)
-        MessageBox(owner, TextMit(IDS_HILFEDATEI_FEHLT, AlsText(hilfeDatei)).c_str(), Text(IDS_INFO).c_str(), MB_OK | MB_ICONINFORMATION);
+        MessageBox(owner, TextMit(IDS_HILFEDATEI_FEHLT, AlsText(hilfeDatei)).c_str(), Text(IDS_INFO).c_str(),
+                   MB_OK | MB_ICONINFORMATION);
     return ergebnis == THilfeErgebnis::Erledigt;
 }

@@ -58,8 +58,7 @@ unsigned long long ProzessStart(pid_t pid, bool* beendet = nullptr)
     if (beendet) *beendet = zustand == "Z" || zustand == "X";
     // Field 22 is the start time; after the state (field 3) come 18 fields before it.
     std::string feld;
-    for (int i = 4; i < 22 && felder >> feld; ++i) {
-    }
+    for (int i = 4; i < 22 && felder >> feld; ++i) {}
     unsigned long long zeit = 0;
     felder >> zeit;
     return felder ? zeit : 0;
@@ -115,7 +114,8 @@ THilfeAufruf SetHilfeAufruf(THilfeAufruf aufruf)
 
 THilfeErgebnis WinHelp(const std::string& hilfeDatei, UINT befehl, unsigned long kontext)
 {
-    if (Hilfeaufruf()) return Hilfeaufruf()(hilfeDatei, befehl, kontext) ? THilfeErgebnis::Erledigt : THilfeErgebnis::Fehlgeschlagen;
+    if (Hilfeaufruf())
+        return Hilfeaufruf()(hilfeDatei, befehl, kontext) ? THilfeErgebnis::Erledigt : THilfeErgebnis::Fehlgeschlagen;
     if (befehl == HELP_QUIT) return THilfeErgebnis::Erledigt;
     if (!FileExists(hilfeDatei)) return THilfeErgebnis::DateiFehlt;
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(hilfeDatei));
@@ -179,7 +179,9 @@ TProzess ProgrammStarten(const std::string& executable, const std::vector<std::s
     if (executable.find('\0') != std::string::npos) return p;
     for (const std::string& a : argumente)
         if (a.find('\0') != std::string::npos) return p;
-    struct stat s {};
+    struct stat s
+    {
+    };
     if (::stat(executable.c_str(), &s) != 0 || !S_ISREG(s.st_mode) || ::access(executable.c_str(), X_OK) != 0) return p;
     QStringList liste;
     for (const std::string& a : argumente) liste << QString::fromStdString(a);

@@ -54,7 +54,8 @@ bool TaschenrechnerStarten();
 // A program started by ProgrammStarten. It knows that very process: a pidfd taken at the
 // start, or where the system gives none, the process's start time from /proc, so a process
 // id the system has given again to another process never counts as this one.
-class TProzess {
+class TProzess
+{
 public:
     TProzess() = default;
     ~TProzess();

@@ -17,7 +17,8 @@
 
 namespace {
 
-class TOrdnerWahl : public QFileDialog {
+class TOrdnerWahl : public QFileDialog
+{
 public:
     TOrdnerWahl(QWidget* parent, const QString& titel, const QString& start, TFolderDialog& dialog)
         : QFileDialog(parent, titel, start), Dialog(dialog)

@@ -10,7 +10,8 @@
 #include <functional>
 #include <string>
 
-class TFolderDialog {
+class TFolderDialog
+{
 public:
     // folder: Windows-1252, in: where the dialog starts, out: the folder chosen.
     TFolderDialog(TWindow* parent, std::string& folder, const char* title = nullptr);

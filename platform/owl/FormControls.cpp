@@ -28,21 +28,27 @@
 namespace {
 
 const bool Angemeldet = [] {
-    RegisterControlClass(TDatePicker::ClassName,
-                         [](TWindow* parent, const TControlTemplate& line) -> TControl* { return new TDatePicker(parent, line.Id); });
-    RegisterControlClass(TPictureView::ClassName,
-                         [](TWindow* parent, const TControlTemplate& line) -> TControl* { return new TPictureView(parent, line.Id); });
-    RegisterControlClass(TMaskEdit::ClassName,
-                         [](TWindow* parent, const TControlTemplate& line) -> TControl* { return new TMaskEdit(parent, line.Id); });
-    RegisterControlClass(TButtonEdit::ClassName,
-                         [](TWindow* parent, const TControlTemplate& line) -> TControl* { return new TButtonEdit(parent, line.Id); });
-    RegisterControlClass(TLinkLabel::ClassName,
-                         [](TWindow* parent, const TControlTemplate& line) -> TControl* { return new TLinkLabel(parent, line.Id); });
+    RegisterControlClass(TDatePicker::ClassName, [](TWindow* parent, const TControlTemplate& line) -> TControl* {
+        return new TDatePicker(parent, line.Id);
+    });
+    RegisterControlClass(TPictureView::ClassName, [](TWindow* parent, const TControlTemplate& line) -> TControl* {
+        return new TPictureView(parent, line.Id);
+    });
+    RegisterControlClass(TMaskEdit::ClassName, [](TWindow* parent, const TControlTemplate& line) -> TControl* {
+        return new TMaskEdit(parent, line.Id);
+    });
+    RegisterControlClass(TButtonEdit::ClassName, [](TWindow* parent, const TControlTemplate& line) -> TControl* {
+        return new TButtonEdit(parent, line.Id);
+    });
+    RegisterControlClass(TLinkLabel::ClassName, [](TWindow* parent, const TControlTemplate& line) -> TControl* {
+        return new TLinkLabel(parent, line.Id);
+    });
     return true;
 }();
 
 // --- the picture's face: paints it scaled into the box.
-class TBildFlaeche : public QWidget, public TBridgeLink {
+class TBildFlaeche : public QWidget, public TBridgeLink
+{
 public:
     TBildFlaeche(TPictureView* owner, QWidget* parent) : QWidget(parent)
     {
@@ -69,7 +75,9 @@ protected:
 bool DateiLesen(const std::string& pfad, int64_t grenze, QByteArray& daten, bool& zuGross)
 {
     zuGross = false;
-    struct stat vorher {};
+    struct stat vorher
+    {
+    };
     // A FIFO would block and a device has effects of its own: neither is opened.
     if (::stat(pfad.c_str(), &vorher) != 0 || !S_ISREG(vorher.st_mode)) return false;
     if (vorher.st_size > grenze) {
@@ -78,7 +86,9 @@ bool DateiLesen(const std::string& pfad, int64_t grenze, QByteArray& daten, bool
     }
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return false;
-    struct stat s {};
+    struct stat s
+    {
+    };
     // Still the same regular file (not swapped for something else since it was looked at).
     if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || s.st_ino != vorher.st_ino || s.st_dev != vorher.st_dev) {
         ::close(fd);
@@ -136,7 +146,8 @@ std::string& Vorgabefehler()
     return text;
 }
 
-class TMaskenPruefung : public TValidator {
+class TMaskenPruefung : public TValidator
+{
 public:
     explicit TMaskenPruefung(const QString& muster, std::string fehler)
         : Ganz(QRegularExpression::anchoredPattern(muster)), Fehler(std::move(fehler))
@@ -208,10 +219,14 @@ void TDatePicker::GetDate(uint16_t& year, uint16_t& month, uint16_t& day) const
 void TDatePicker::SetToday()
 {
     const QDate heute = QDate::currentDate();
-    SetDate(static_cast<uint16_t>(heute.year()), static_cast<uint16_t>(heute.month()), static_cast<uint16_t>(heute.day()));
+    SetDate(static_cast<uint16_t>(heute.year()), static_cast<uint16_t>(heute.month()),
+            static_cast<uint16_t>(heute.day()));
 }
 
-std::string TDatePicker::GetDateText() const { return QDate(Jahr, Monat, Tag).toString(QStringLiteral("dd.MM.yyyy")).toStdString(); }
+std::string TDatePicker::GetDateText() const
+{
+    return QDate(Jahr, Monat, Tag).toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+}
 
 // --- TPictureView
 
@@ -265,18 +280,26 @@ QRect TPictureView::PictureRect() const
 
 // --- TMaskEdit
 
-TMaskEdit::TMaskEdit(TWindow* parent, int resourceId, UINT textLimit, TModule* module) : TEdit(parent, resourceId, textLimit, module)
+TMaskEdit::TMaskEdit(TWindow* parent, int resourceId, UINT textLimit, TModule* module)
+    : TEdit(parent, resourceId, textLimit, module)
 {
 }
 
-TMaskEdit::TMaskEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, UINT textLimit, TModule* module)
+TMaskEdit::TMaskEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, UINT textLimit,
+                     TModule* module)
     : TEdit(parent, id, text, x, y, w, h, textLimit, false, module)
 {
 }
 
-void TMaskEdit::SetEditMask(const char* mask) { SetValidator(new TMaskenPruefung(MaskeAlsMuster(FromCp1252(mask ? mask : "")), Vorgabefehler())); }
+void TMaskEdit::SetEditMask(const char* mask)
+{
+    SetValidator(new TMaskenPruefung(MaskeAlsMuster(FromCp1252(mask ? mask : "")), Vorgabefehler()));
+}
 
-void TMaskEdit::SetPattern(const char* pattern) { SetValidator(new TMaskenPruefung(FromCp1252(pattern ? pattern : ""), Vorgabefehler())); }
+void TMaskEdit::SetPattern(const char* pattern)
+{
+    SetValidator(new TMaskenPruefung(FromCp1252(pattern ? pattern : ""), Vorgabefehler()));
+}
 
 void TMaskEdit::SetErrorText(const char* text)
 {
@@ -293,9 +316,13 @@ bool TMaskEdit::IsComplete() const
 
 // --- TButtonEdit
 
-TButtonEdit::TButtonEdit(TWindow* parent, int resourceId, UINT textLimit, TModule* module) : TEdit(parent, resourceId, textLimit, module) {}
+TButtonEdit::TButtonEdit(TWindow* parent, int resourceId, UINT textLimit, TModule* module)
+    : TEdit(parent, resourceId, textLimit, module)
+{
+}
 
-TButtonEdit::TButtonEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, UINT textLimit, TModule* module)
+TButtonEdit::TButtonEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, UINT textLimit,
+                         TModule* module)
     : TEdit(parent, id, text, x, y, w, h, textLimit, false, module)
 {
 }
@@ -368,7 +395,8 @@ void TLinkLabel::Click()
 
 bool TLinkLabel::HandleQtEvent(QObject* target, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonRelease && target == GetWidget() && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+    if (e->type() == QEvent::MouseButtonRelease && target == GetWidget() &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
         GetWidget()->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
         Click();
         return true;

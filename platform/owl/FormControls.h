@@ -17,7 +17,8 @@
 class QDateEdit;
 class QToolButton;
 
-class TDatePicker : public TControl {
+class TDatePicker : public TControl
+{
 public:
     static constexpr const char* ClassName = "TDatePicker";
     TDatePicker(TWindow* parent, int resourceId, TModule* module = nullptr);
@@ -47,7 +48,8 @@ private:
 inline constexpr int64_t BildAnsichtHoechstBytes = 20ll * 1024 * 1024;
 inline constexpr int64_t BildAnsichtHoechstPixel = 64ll * 1000 * 1000;
 
-class TPictureView : public TControl {
+class TPictureView : public TControl
+{
 public:
     static constexpr const char* ClassName = "TPictureView";
     TPictureView(TWindow* parent, int resourceId, TModule* module = nullptr);
@@ -77,7 +79,8 @@ private:
     QPointer<QWidget> View;
 };
 
-class TMaskEdit : public TEdit {
+class TMaskEdit : public TEdit
+{
 public:
     static constexpr const char* ClassName = "TMaskEdit";
     TMaskEdit(TWindow* parent, int resourceId, UINT textLimit = 0, TModule* module = nullptr);
@@ -102,7 +105,8 @@ public:
     bool IsComplete() const;
 };
 
-class TButtonEdit : public TEdit {
+class TButtonEdit : public TEdit
+{
 public:
     static constexpr const char* ClassName = "TButtonEdit";
     TButtonEdit(TWindow* parent, int resourceId, UINT textLimit = 0, TModule* module = nullptr);
@@ -122,7 +126,8 @@ private:
     QPointer<QToolButton> Button;
 };
 
-class TLinkLabel : public TStatic {
+class TLinkLabel : public TStatic
+{
 public:
     static constexpr const char* ClassName = "TLinkLabel";
     TLinkLabel(TWindow* parent, int resourceId, TModule* module = nullptr);

@@ -15,10 +15,12 @@
 namespace {
 
 const bool Angemeldet = [] {
-    RegisterControlClass(TListView::ClassName,
-                         [](TWindow* parent, const TControlTemplate& line) -> TControl* { return new TListView(parent, line.Id); });
-    RegisterControlClass(TStringGrid::ClassName,
-                         [](TWindow* parent, const TControlTemplate& line) -> TControl* { return new TStringGrid(parent, line.Id); });
+    RegisterControlClass(TListView::ClassName, [](TWindow* parent, const TControlTemplate& line) -> TControl* {
+        return new TListView(parent, line.Id);
+    });
+    RegisterControlClass(TStringGrid::ClassName, [](TWindow* parent, const TControlTemplate& line) -> TControl* {
+        return new TStringGrid(parent, line.Id);
+    });
     return true;
 }();
 
@@ -32,7 +34,8 @@ void AuswahlSichtbar(QWidget* w)
 }
 
 // Tells the list of a mouse button let go over its rows.
-class TLoslassen : public QObject, public TBridgeLink {
+class TLoslassen : public QObject, public TBridgeLink
+{
 public:
     TLoslassen(TListView* owner, QWidget* viewport) : QObject(viewport)
     {
@@ -62,7 +65,10 @@ protected:
 
 // --- TListView
 
-TListView::TListView(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module) { (void)Angemeldet; }
+TListView::TListView(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module)
+{
+    (void)Angemeldet;
+}
 
 TListView::TListView(TWindow* parent, int id, int x, int y, int w, int h, TModule* module)
     : TControl(parent, id, nullptr, x, y, w, h, module)
@@ -98,9 +104,12 @@ QWidget* TListView::CreateControl(const TControlTemplate*, QWidget* parent)
 void TListView::MouseUp(int button, const TPoint& point)
 {
     // After the list's own handling of the release, so the entry under the pointer is selected by then.
-    QMetaObject::invokeMethod(Context(), [this, button, point] {
-        if (OnMouseUp) OnMouseUp(*this, button, point);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        Context(),
+        [this, button, point] {
+            if (OnMouseUp) OnMouseUp(*this, button, point);
+        },
+        Qt::QueuedConnection);
 }
 
 int TListView::AddColumn(const char* title, int width)
@@ -114,8 +123,9 @@ int TListView::AddColumn(const char* title, int width)
 int TListView::Position(const std::string& text) const
 {
     // Behind the entries that sort before or equal to it.
-    const auto it = std::upper_bound(Items.begin(), Items.end(), text,
-                                     [](const std::string& t, const TEntry& e) { return lstrcmpiA(t.c_str(), e.Texts[0].c_str()) < 0; });
+    const auto it = std::upper_bound(Items.begin(), Items.end(), text, [](const std::string& t, const TEntry& e) {
+        return lstrcmpiA(t.c_str(), e.Texts[0].c_str()) < 0;
+    });
     return static_cast<int>(it - Items.begin());
 }
 
@@ -161,7 +171,10 @@ std::string TListView::GetItemText(int index, int column) const
     return static_cast<size_t>(column) < e.Texts.size() ? e.Texts[static_cast<size_t>(column)] : std::string();
 }
 
-void* TListView::GetItemData(int index) const { return index >= 0 && index < GetCount() ? Items[static_cast<size_t>(index)].Data : nullptr; }
+void* TListView::GetItemData(int index) const
+{
+    return index >= 0 && index < GetCount() ? Items[static_cast<size_t>(index)].Data : nullptr;
+}
 
 int TListView::FindData(const void* data) const
 {

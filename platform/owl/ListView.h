@@ -19,7 +19,8 @@
 class QTreeWidget;
 class QTableWidget;
 
-class TListView : public TControl {
+class TListView : public TControl
+{
 public:
     static constexpr const char* ClassName = "TListView";
     TListView(TWindow* parent, int resourceId, TModule* module = nullptr);
@@ -60,7 +61,8 @@ protected:
     void ForgetWidgets() override { Tree = nullptr; }
 
 private:
-    struct TEntry {
+    struct TEntry
+    {
         std::vector<std::string> Texts; // Windows-1252
         void* Data = nullptr;
     };
@@ -74,7 +76,8 @@ private:
     QPointer<QTreeWidget> Tree;
 };
 
-class TStringGrid : public TControl {
+class TStringGrid : public TControl
+{
 public:
     static constexpr const char* ClassName = "TStringGrid";
     TStringGrid(TWindow* parent, int resourceId, TModule* module = nullptr);
@@ -115,7 +118,8 @@ protected:
     void ForgetWidgets() override { Table = nullptr; }
 
 private:
-    struct TCell {
+    struct TCell
+    {
         std::string Text;
         bool ReadOnly = false;
         bool Colored = false;

@@ -32,10 +32,12 @@ std::string OhneUnd(const std::string& text)
 }
 
 const bool Angemeldet = [] {
-    RegisterControlClass(TPageControl::ClassName,
-                         [](TWindow* parent, const TControlTemplate& line) -> TControl* { return new TPageControl(parent, line.Id); });
-    RegisterControlClass(TTabSheet::ClassName,
-                         [](TWindow* parent, const TControlTemplate& line) -> TControl* { return new TTabSheet(parent, line.Id); });
+    RegisterControlClass(TPageControl::ClassName, [](TWindow* parent, const TControlTemplate& line) -> TControl* {
+        return new TPageControl(parent, line.Id);
+    });
+    RegisterControlClass(TTabSheet::ClassName, [](TWindow* parent, const TControlTemplate& line) -> TControl* {
+        return new TTabSheet(parent, line.Id);
+    });
     return true;
 }();
 

@@ -20,7 +20,8 @@
 class QTabWidget;
 class TTabSheet;
 
-class TPageControl : public TControl {
+class TPageControl : public TControl
+{
 public:
     static constexpr const char* ClassName = "TPageControl";
     TPageControl(TWindow* parent, int resourceId, TModule* module = nullptr);
@@ -62,7 +63,8 @@ private:
     bool Adding = false;
 };
 
-class TTabSheet : public TControl {
+class TTabSheet : public TControl
+{
 public:
     static constexpr const char* ClassName = "TTabSheet";
     // A sheet of the dialog's template.

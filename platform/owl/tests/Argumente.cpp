@@ -16,6 +16,7 @@ int main(int argc, char** argv)
         for (int i = 3; i < argc; ++i) aus << argv[i] << '\0';
     }
     std::filesystem::rename(ziel + ".tmp", ziel);
-    for (int i = 0; i < 2000 && !std::filesystem::exists(argv[2]); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 2000 && !std::filesystem::exists(argv[2]); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return 0;
 }

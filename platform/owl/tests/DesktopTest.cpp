@@ -45,10 +45,11 @@ TEST(Desktop, OnlyWebAndMailAddressesReachTheDesktop)
     EXPECT_TRUE(AdresseOeffnen("mailto:a@b.de"));
     EXPECT_TRUE(AdresseOeffnen("https://www.beispiel.de/seite?x=1"));
     EXPECT_TRUE(AdresseOeffnen("HTTP://www.beispiel.de"));
-    for (const char* falsch : {"file:///etc/passwd", "file:/home", "javascript:alert(1)", "/usr/bin/xterm", "ftp://x.de", "http://", "mailto:",
-                               "", "http://a b.de"})
+    for (const char* falsch : {"file:///etc/passwd", "file:/home", "javascript:alert(1)", "/usr/bin/xterm",
+                               "ftp://x.de", "http://", "mailto:", "", "http://a b.de"})
         EXPECT_FALSE(AdresseOeffnen(falsch)) << falsch;
-    EXPECT_EQ(geoeffnet, (std::vector<std::string>{"mailto:a@b.de", "https://www.beispiel.de/seite?x=1", "http://www.beispiel.de"}));
+    EXPECT_EQ(geoeffnet, (std::vector<std::string>{"mailto:a@b.de", "https://www.beispiel.de/seite?x=1",
+                                                   "http://www.beispiel.de"}));
 
     // A document by its type: an existing file as its address, a missing one not at all.
     QTemporaryDir ordner;
@@ -82,22 +83,30 @@ TEST(Desktop, AProgramGetsEachArgumentWholeAndIsKnownWhileItRuns)
     TProzess p = ProgrammStarten(ARGUMENTE_PROGRAMM, {aus, ende, schwierig, "", "zwei"});
     ASSERT_TRUE(p.Gestartet());
     // Ready once its file is there; it still runs then.
-    EXPECT_EQ(WarteBisBereit(p, [&] { return std::filesystem::exists(aus); }, 10000), TWarteErgebnis::Bereit);
+    EXPECT_EQ(WarteBisBereit(
+                  p, [&] { return std::filesystem::exists(aus); }, 10000),
+              TWarteErgebnis::Bereit);
     EXPECT_TRUE(p.Laeuft());
     EXPECT_EQ(Gelesen(aus), (std::vector<std::string>{schwierig, "", "zwei"}));
     // A wait whose test never holds ends with the process.
     std::ofstream(ende) << "";
-    EXPECT_EQ(WarteBisBereit(p, [] { return false; }, 10000), TWarteErgebnis::Beendet);
+    EXPECT_EQ(WarteBisBereit(
+                  p, [] { return false; }, 10000),
+              TWarteErgebnis::Beendet);
     EXPECT_FALSE(p.Laeuft());
 
     // The limit.
     std::filesystem::remove(ende);
     TProzess q = ProgrammStarten(ARGUMENTE_PROGRAMM, {aus + "2", ende});
     ASSERT_TRUE(q.Gestartet());
-    EXPECT_EQ(WarteBisBereit(q, [] { return false; }, 100), TWarteErgebnis::Zeitablauf);
+    EXPECT_EQ(WarteBisBereit(
+                  q, [] { return false; }, 100),
+              TWarteErgebnis::Zeitablauf);
     EXPECT_TRUE(q.Laeuft());
     std::ofstream(ende) << "";
-    EXPECT_EQ(WarteBisBereit(q, [] { return false; }, 10000), TWarteErgebnis::Beendet);
+    EXPECT_EQ(WarteBisBereit(
+                  q, [] { return false; }, 10000),
+              TWarteErgebnis::Beendet);
 }
 
 TEST(Desktop, OnlyAnAbsolutePathToAnExecutableFileStarts)
@@ -107,8 +116,9 @@ TEST(Desktop, OnlyAnAbsolutePathToAnExecutableFileStarts)
     std::ofstream(nichtAusfuehrbar) << "#!/bin/sh\n";
     ::chmod(nichtAusfuehrbar.c_str(), 0644);
     const std::string relativ = std::filesystem::relative(ARGUMENTE_PROGRAMM).string();
-    for (const std::string& falsch : {relativ, std::string("owl_argumente"), std::string("sh"), std::string(""), ordner.path().toStdString(),
-                                      nichtAusfuehrbar, ordner.path().toStdString() + "/fehlt", std::string("/bin/sh -c true")})
+    for (const std::string& falsch :
+         {relativ, std::string("owl_argumente"), std::string("sh"), std::string(""), ordner.path().toStdString(),
+          nichtAusfuehrbar, ordner.path().toStdString() + "/fehlt", std::string("/bin/sh -c true")})
         EXPECT_FALSE(ProgrammStarten(falsch, {}).Gestartet()) << falsch;
     EXPECT_FALSE(ProgrammStarten(ARGUMENTE_PROGRAMM, {"/tmp/a", "/tmp/b", std::string("x\0y", 3)}).Gestartet());
     EXPECT_FALSE(ProgrammStarten(std::string(ARGUMENTE_PROGRAMM) + std::string("\0x", 2), {}).Gestartet());

@@ -34,7 +34,8 @@
 
 namespace {
 
-class TFormular : public TDialog {
+class TFormular : public TDialog
+{
 public:
     TFormular() : TDialog(nullptr, 700)
     {
@@ -182,7 +183,8 @@ TEST(Formular, ADateThatDoesNotExistIsRefusedAndChangesNothing)
     EXPECT_EQ(m, 1);
     EXPECT_EQ(t, 1);
     EXPECT_EQ(f.Datum->GetCaption(), "01.01.2000");
-    for (auto [jj, mm, tt] : {std::tuple{2000, 2, 30}, {2001, 2, 29}, {2000, 13, 1}, {2000, 0, 1}, {0, 1, 1}, {2000, 4, 31}})
+    for (auto [jj, mm, tt] :
+         {std::tuple{2000, 2, 30}, {2001, 2, 29}, {2000, 13, 1}, {2000, 0, 1}, {0, 1, 1}, {2000, 4, 31}})
         EXPECT_FALSE(f.Datum->SetDate(static_cast<uint16_t>(jj), static_cast<uint16_t>(mm), static_cast<uint16_t>(tt)));
     EXPECT_TRUE(f.Datum->SetDate(2000, 2, 29));
     EXPECT_EQ(qobject_cast<QDateEdit*>(f.Datum->GetWidget())->date(), QDate(2000, 2, 29));
@@ -211,13 +213,15 @@ TEST(Formular, MasksTakeFourDigitsAndThePatternAlsoNothing)
     EXPECT_EQ(f.Baujahr->GetCaption(), "1985"); // letters and a fifth digit are refused
     EXPECT_TRUE(f.Baujahr->IsComplete());
 
-    struct TFall {
+    struct TFall
+    {
         TMaskEdit* Feld;
         const char* Text;
         bool Genommen;
     };
-    for (const TFall& fall : {TFall{f.Baujahr, "1985", true}, TFall{f.Baujahr, "198", false}, TFall{f.Baujahr, "", false},
-                              TFall{f.Aenderung, "", true}, TFall{f.Aenderung, "2003", true}, TFall{f.Aenderung, "20", false}}) {
+    for (const TFall& fall :
+         {TFall{f.Baujahr, "1985", true}, TFall{f.Baujahr, "198", false}, TFall{f.Baujahr, "", false},
+          TFall{f.Aenderung, "", true}, TFall{f.Aenderung, "2003", true}, TFall{f.Aenderung, "20", false}}) {
         // Leaving the field: an incomplete entry shows the message and keeps the focus.
         TModalHandler handler;
         fall.Feld->SetText(fall.Text);
@@ -227,7 +231,8 @@ TEST(Formular, MasksTakeFourDigitsAndThePatternAlsoNothing)
         EXPECT_EQ(handler.Shown().empty(), fall.Genommen) << fall.Text;
         EXPECT_EQ(fall.Feld->GetWidget()->hasFocus(), !fall.Genommen) << fall.Text;
         if (!fall.Genommen && !handler.Shown().empty()) {
-            EXPECT_EQ(handler.Shown()[0].Text, fall.Feld == f.Baujahr ? "Der Eingabewert ist ungültig" : "Bitte vier Ziffern oder nichts.");
+            EXPECT_EQ(handler.Shown()[0].Text,
+                      fall.Feld == f.Baujahr ? "Der Eingabewert ist ungültig" : "Bitte vier Ziffern oder nichts.");
         }
         // Mended, so that the next case starts with no field to complain.
         fall.Feld->SetText(fall.Feld == f.Baujahr ? "1985" : "");
@@ -241,7 +246,9 @@ TEST(Formular, MasksTakeFourDigitsAndThePatternAlsoNothing)
     f.Nummer->SetText("");
     auto* nummer = qobject_cast<QLineEdit*>(f.Nummer->GetWidget());
     for (const QChar c : QString::fromUtf8("Łódź €5")) nummer->insert(QString(c));
-    EXPECT_EQ(f.Nummer->GetCaption(), "\xF3" "d \x80" "5");
+    EXPECT_EQ(f.Nummer->GetCaption(), "\xF3"
+                                      "d \x80"
+                                      "5");
     f.Baujahr->SetText("1985");
     f.Aenderung->SetText("");
     f.Destroy();
@@ -395,9 +402,10 @@ TEST(Formular, MenuEntriesAreInsertedAndDeletedByPositionWithTheirHandlers)
     }
     EXPECT_TRUE(datei.InsertSeparator(erster + 6));
     EXPECT_FALSE(datei.InsertItem(datei.GetItemCount() + 1, "zu weit", {}));
-    EXPECT_EQ(Eintraege(datei), (std::vector<std::string>{"&Speichern", "&Drucken...", "-", "/projekte/p6.pbe", "/projekte/p5.pbe",
-                                                          "/projekte/p4.pbe", "/projekte/p3.pbe", "/projekte/p2.pbe",
-                                                          "/projekte/p1.pbe", "-", "-", "&Beenden\tAlt+F4"}));
+    EXPECT_EQ(Eintraege(datei),
+              (std::vector<std::string>{"&Speichern", "&Drucken...", "-", "/projekte/p6.pbe", "/projekte/p5.pbe",
+                                        "/projekte/p4.pbe", "/projekte/p3.pbe", "/projekte/p2.pbe", "/projekte/p1.pbe",
+                                        "-", "-", "&Beenden\tAlt+F4"}));
     // A handler, not a command, answers; it may delete its own entry.
     datei.InsertItem(erster + 8, "/projekte/selbst.pbe", [&] {
         geklickt.push_back("selbst");
@@ -413,8 +421,9 @@ TEST(Formular, MenuEntriesAreInsertedAndDeletedByPositionWithTheirHandlers)
     EXPECT_TRUE(datei.DeleteItem(erster));
     EXPECT_FALSE(datei.DeleteItem(40));
     ProcessPendingEvents();
-    EXPECT_EQ(Eintraege(datei), (std::vector<std::string>{"&Speichern", "&Drucken...", "-", "/projekte/p5.pbe", "/projekte/p4.pbe",
-                                                          "/projekte/p3.pbe", "/projekte/p2.pbe", "-", "-", "&Beenden\tAlt+F4"}));
+    EXPECT_EQ(Eintraege(datei),
+              (std::vector<std::string>{"&Speichern", "&Drucken...", "-", "/projekte/p5.pbe", "/projekte/p4.pbe",
+                                        "/projekte/p3.pbe", "/projekte/p2.pbe", "-", "-", "&Beenden\tAlt+F4"}));
     rahmen.Destroy();
 }
 
@@ -472,15 +481,18 @@ TEST(Formular, TheFormRendersWithTabsDateMasksListAndPicture)
     f.Baujahr->SetText("1985");
     f.Aenderung->SetText("");
     f.Adressen->AddColumn("Name", 160);
-    for (const char* n : {"Bauherr M\xFCller", "architekturb\xFCro Stein", "\xC4rztehaus Nord", "Bearbeiter Schulz"}) f.Adressen->AddItem(n, nullptr);
+    for (const char* n : {"Bauherr M\xFCller", "architekturb\xFCro Stein", "\xC4rztehaus Nord", "Bearbeiter Schulz"})
+        f.Adressen->AddItem(n, nullptr);
     f.Adressen->SetSelIndex(1);
     f.Tabelle->SetSize(3, 4);
     f.Tabelle->SetFixed(1, 1);
-    const char* zellen[4][3] = {{"", "2022", "2023"}, {"Gas", "12.400", "11.950"}, {"Strom", "3.100", "2.980"}, {"Holz", "", "400"}};
+    const char* zellen[4][3] = {
+        {"", "2022", "2023"}, {"Gas", "12.400", "11.950"}, {"Strom", "3.100", "2.980"}, {"Holz", "", "400"}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c) f.Tabelle->SetCell(c, r, zellen[r][c]);
     f.Tabelle->SetCellColor(2, 2, TColor(255, 255, 225));
-    f.Link->SetToolTipText("Die Webseite \xF6" "ffnen");
+    f.Link->SetToolTipText("Die Webseite \xF6"
+                           "ffnen");
     f.Link->SetAddress("https://www.beispiel.de");
     EXPECT_EQ(f.Link->GetWidget()->toolTip(), QString::fromUtf8("Die Webseite öffnen"));
     EXPECT_EQ(f.Link->GetWidget()->cursor().shape(), Qt::PointingHandCursor);
