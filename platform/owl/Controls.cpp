@@ -190,6 +190,8 @@ public:
     State validate(QString& input, int&) const override
     {
         if (!Owner) return Acceptable;
+        // The record's field is Windows-1252: a character it cannot hold is refused, not changed.
+        if (FromCp1252(ToCp1252(input)) != input) return Invalid;
         return Pruefen(ToCp1252(input)) ? Acceptable : Invalid;
     }
 
@@ -432,7 +434,6 @@ void TEdit::AttachValidator()
     QValidator* alt = const_cast<QValidator*>(Line->validator());
     Line->setValidator(nullptr);
     delete alt;
-    if (!Validator) return;
     Line->setValidator(new TPruefer(this, Line, [this](const std::string& text) {
         return !Validator || Validator->IsValidInput(Normalized(text).c_str());
     }));

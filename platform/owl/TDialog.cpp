@@ -1,5 +1,7 @@
 #include "owl/TDialog.h"
 
+#include "owl/PageControl.h"
+
 #include "WidgetBridge.h"
 #include "owl/Controls.h"
 #include "owl/TApplication.h"
@@ -180,6 +182,9 @@ void TDialog::BuildControls(const TDialogTemplate& t, QWidget* surface)
         }
         if (c.ClassName == "Button" && (c.Style & BS_TYPEMASK) == BS_GROUPBOX && objekt->GetWidget()) objekt->GetWidget()->lower();
     }
+    // Page controls take their sheets and the sheets' controls once all exist, the innermost first.
+    for (size_t i = angelegt.size(); i-- > 0;)
+        if (auto* seiten = dynamic_cast<TPageControl*>(angelegt[i])) seiten->GatherTemplate(angelegt, i, surface);
     // Wrappers of the system's whose control the template lacks.
     for (TWindow* kind : GetChildren())
         if (auto* k = dynamic_cast<TControl*>(kind); k && k->IsFromResource() && !k->IsWindow() && !k->AutoCreated)

@@ -178,6 +178,19 @@ std::string ProgrammBotschaftenOrdner()
     return {};
 }
 
+bool ProgrammHoert(const std::string& programm, long long pid)
+{
+    const std::string ordner = ProgrammBotschaftenOrdner();
+    if (ordner.empty() || pid <= 0 || !ProgrammnameGueltig(programm)) return false;
+    const QString anfang = QString::fromStdString(programm + "." + std::to_string(pid) + ".");
+    for (const QString& name : QDir(QString::fromStdString(ordner)).entryList({anfang + "*"}, QDir::System | QDir::Files)) {
+        struct stat st {};
+        const std::string pfad = ordner + "/" + name.toStdString();
+        if (::lstat(pfad.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid()) return true;
+    }
+    return false;
+}
+
 bool PeerIstDerselbeBenutzer(int fd)
 {
     ucred peer {};

@@ -88,5 +88,9 @@ bool ProgrammBotschaftAnSocket(const std::string& socketPfad, const TProgrammBot
 // none that belongs to this user alone (another owner, a symbolic link, not a folder).
 std::string ProgrammBotschaftenOrdner();
 
+// True when the program's process of that id listens for messages (its socket, this user's,
+// is there): how a program that started another knows it has come up.
+bool ProgrammHoert(const std::string& programm, long long pid);
+
 // True when the peer of the connected local socket fd runs as this process's user.
 bool PeerIstDerselbeBenutzer(int fd);

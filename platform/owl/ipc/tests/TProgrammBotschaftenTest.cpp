@@ -250,3 +250,17 @@ TEST_F(Programmbotschaften, PeerCheckAndPrivateRuntimeFolder)
 }
 
 } // namespace
+
+TEST_F(Programmbotschaften, AProgramListensOnceItsReceiverIsMadeAndNoLongerAfterwards)
+{
+    EXPECT_FALSE(ProgrammHoert("envelo", ::getpid()));
+    {
+        TProgrammBotschaften empfaenger("envelo", Merken(0));
+        ASSERT_TRUE(empfaenger.Bereit());
+        EXPECT_TRUE(ProgrammHoert("envelo", ::getpid()));
+        EXPECT_FALSE(ProgrammHoert("envelo", ::getpid() + 100000)); // another process
+        EXPECT_FALSE(ProgrammHoert("frontdesk", ::getpid()));
+        EXPECT_FALSE(ProgrammHoert("../envelo", ::getpid()));
+    }
+    EXPECT_FALSE(ProgrammHoert("envelo", ::getpid()));
+}
