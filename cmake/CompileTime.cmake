@@ -63,7 +63,7 @@ set(SUITE_QT_PCH_HEADERS
 # The window layer: a library or test that links one of these (directly) shares those headers.
 set(SUITE_QT_WINDOW_LIBS platform_owl platform_controls platform_controls_fake dewpoint envelo_shell guidesteps)
 
-file(WRITE ${CMAKE_BINARY_DIR}/suite_qt_pch.cpp "")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/suite_qt_pch.cpp CONTENT "")
 add_library(suite_qt_pch STATIC EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_qt_pch.cpp)
 target_link_libraries(suite_qt_pch PRIVATE Qt6::Widgets Qt6::PrintSupport)
 target_precompile_headers(suite_qt_pch PRIVATE ${SUITE_QT_PCH_HEADERS})

@@ -8,7 +8,7 @@
 # layer's Qt headers once for the programs that link the window layer (suite_test_qt_pch,
 # see CompileTime.cmake); a program with compile options or a language standard of its own
 # precompiles them for itself.
-file(WRITE ${CMAKE_BINARY_DIR}/suite_test_pch.cpp "int main() { return 0; }\n")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/suite_test_pch.cpp CONTENT "int main() { return 0; }\n")
 add_executable(suite_test_pch EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
 target_link_libraries(suite_test_pch PRIVATE GTest::gtest GTest::gmock)
 target_precompile_headers(suite_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
@@ -16,7 +16,7 @@ target_precompile_headers(suite_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>
 # header serves all.
 target_compile_options(suite_test_pch PRIVATE -O0 -fPIC)
 
-file(WRITE ${CMAKE_BINARY_DIR}/suite_test_qt_pch.cpp "int main() { return 0; }\n")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/suite_test_qt_pch.cpp CONTENT "int main() { return 0; }\n")
 add_executable(suite_test_qt_pch EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_test_qt_pch.cpp)
 target_link_libraries(suite_test_qt_pch PRIVATE GTest::gtest GTest::gmock Qt6::Widgets Qt6::PrintSupport)
 target_precompile_headers(suite_test_qt_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${SUITE_QT_PCH_HEADERS})
