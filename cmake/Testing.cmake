@@ -4,15 +4,24 @@
 #
 # The test programs' own code is compiled without optimisation: the libraries they test
 # keep the build's optimisation, and the tests build in a fraction of the time. GoogleTest's
-# headers are precompiled once for all test programs (suite_test_pch); a program with
-# compile options or a language standard of its own precompiles them for itself.
-file(WRITE ${CMAKE_BINARY_DIR}/suite_test_pch.cpp "int main() { return 0; }\n")
+# headers are precompiled once for all test programs (suite_test_pch), and with the window
+# layer's Qt headers once for the programs that link the window layer (suite_test_qt_pch,
+# see CompileTime.cmake); a program with compile options or a language standard of its own
+# precompiles them for itself.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/suite_test_pch.cpp CONTENT "int main() { return 0; }\n")
 add_executable(suite_test_pch EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
 target_link_libraries(suite_test_pch PRIVATE GTest::gtest GTest::gmock)
 target_precompile_headers(suite_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
 # -fPIC, as Qt asks of the programs that use it, for every test program alike, so that one
 # header serves all.
 target_compile_options(suite_test_pch PRIVATE -O0 -fPIC)
+
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/suite_test_qt_pch.cpp CONTENT "int main() { return 0; }\n")
+add_executable(suite_test_qt_pch EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_test_qt_pch.cpp)
+target_link_libraries(suite_test_qt_pch PRIVATE GTest::gtest GTest::gmock Qt6::Widgets Qt6::PrintSupport)
+target_precompile_headers(suite_test_qt_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${SUITE_QT_PCH_HEADERS})
+target_compile_options(suite_test_qt_pch PRIVATE -O0 -fPIC)
+set_target_properties(suite_test_pch suite_test_qt_pch PROPERTIES UNITY_BUILD OFF)
 
 function(suite_test name)
   cmake_parse_arguments(T "" "STANDARD" "SOURCES;LIBS;OPTIONS" ${ARGN})
@@ -25,7 +34,13 @@ function(suite_test name)
   if(T_OPTIONS OR T_STANDARD)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   else()
-    target_precompile_headers(${name} REUSE_FROM suite_test_pch)
+    set(pch suite_test_pch)
+    foreach(lib ${T_LIBS})
+      if(lib IN_LIST SUITE_QT_WINDOW_LIBS)
+        set(pch suite_test_qt_pch)
+      endif()
+    endforeach()
+    target_precompile_headers(${name} REUSE_FROM ${pch})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${name} PRIVATE TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
