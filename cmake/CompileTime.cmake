@@ -27,7 +27,7 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE ${SUITE_UNITY_BATCH})
 set(CMAKE_UNITY_BUILD_UNIQUE_ID SUITE_UNITY_ID)
 
 # File-local names that many sources define alike; no header may use them.
-set(SUITE_UNITY_LOCAL_NAMES layoutEingetragen layoutsEingetragen ProjektLaeufe GesamtProjektLaeufe)
+set(SUITE_UNITY_LOCAL_NAMES layoutEingetragen layoutsEingetragen ProjektLaeufe GesamtProjektLaeufe Angemeldet)
 
 # Sources (relative to the top folder) whose file-local names clash with another source of
 # their target, or that a batch would make ambiguous: compiled alone.
@@ -41,11 +41,18 @@ set(SUITE_UNITY_ALONE
     datacore/physics/TEinfachBauteilTemperatur.cpp
     datacore/physics/TEinfachBauteilVerdunstung.cpp
     datacore/physics/tests/TemperaturTest.cpp
+    envelo/bibliothek/TBaustoffPolitik.cpp
+    envelo/bibliothek/TBaustoffWahlDialog.cpp
     envelo/project/ProjektBaeume.cpp
+    envelo/project/Variantenmanager.cpp
+    envelo/shell/ProjektKonvertieren.cpp
     envelo/shell/Sicherungskopie.cpp
     platform/controls/tests/TreeListEingabeTest.cpp
     platform/win/tests/StringTableTest.cpp
-    upgrader/tests/Gesamtschritte16Test.cpp)
+    upgrader/common/Bibliotheksschritte.cpp
+    upgrader/en06_en10/TConvert_InENVX2.cpp
+    upgrader/tests/Gesamtschritte16Test.cpp
+    upgrader/tests/Schritte10Test.cpp)
 # Targets compiled without batches: their sources keep types of their own in anonymous
 # namespaces inside the library's classes.
 set(SUITE_UNITY_OFF platform_pdf platform_pdf_tests)
