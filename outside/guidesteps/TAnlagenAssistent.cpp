@@ -2,6 +2,7 @@
 // in the standard-data files, its expenditure factor e_P and the primary-energy demand it
 // gives against the permitted one. The chosen plant's number goes back to the caller.
 
+#include "guidesteps/AnlagenIds.h"
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/guidesteps.h"
 
@@ -52,11 +53,11 @@ private:
 
     void Anzeigen() override
     {
-        SetZahl(1002, Daten.A_N, 2);
-        SetZahl(1004, Daten.q_h, 2);
-        SetZahl(1006, Daten.q_EplusW, 2);
-        SetZahl(1008, Daten.Q_PZulaessig, 2);
-        auto* l = dynamic_cast<TListBox*>(ChildWithId(2001));
+        SetZahl(IDC_AN_NUTZFLAECHE, Daten.A_N, 2);
+        SetZahl(IDC_AN_Q_H, Daten.q_h, 2);
+        SetZahl(IDC_AN_Q_EPLUSW, Daten.q_EplusW, 2);
+        SetZahl(IDC_AN_Q_P_ZULAESSIG, Daten.Q_PZulaessig, 2);
+        auto* l = dynamic_cast<TListBox*>(ChildWithId(IDC_AN_ANLAGEN));
         for (const TVorschlag& v : Liste) {
             const bool erfuellt = Daten.Q_PZulaessig <= 0 || v.Q_P <= Daten.Q_PZulaessig;
             const std::string t = "Anlage " + std::to_string(v.Anlage) + ":  e_P = " + ZahlText(v.e_P, 3) +
@@ -70,20 +71,20 @@ private:
             for (size_t i = 0; i < Liste.size(); ++i)
                 if (Liste[i].Anlage == Daten.Anlage) l->SetSelIndex(static_cast<int>(i));
         if (Daten.A_N <= 0)
-            SetDlgItemText(2002, "Die Variante hat keine Nutzfl\xE4"
-                                 "che A_N: ohne sie kann keine Anlage bewertet werden.");
+            SetDlgItemText(IDC_AN_ERLAEUTERUNG, "Die Variante hat keine Nutzfl\xE4"
+                                                "che A_N: ohne sie kann keine Anlage bewertet werden.");
         else if (Liste.empty())
-            SetDlgItemText(2002,
+            SetDlgItemText(IDC_AN_ERLAEUTERUNG,
                            "F\xFCr die Beispielanlagen sind keine Werte hinterlegt (Tabelle \"Beispielanlagen_eP\" "
                            "im Ordner normtables des Programms). Der Assistent kann keine Anlage vorschlagen.");
         else
-            SetDlgItemText(2002,
+            SetDlgItemText(IDC_AN_ERLAEUTERUNG,
                            "Die Aufwandszahlen stammen aus den Tabellen der Beispielanlagen im Ordner normtables.");
     }
 
     int Auswahl() const
     {
-        const auto* l = dynamic_cast<const TListBox*>(ChildWithId(2001));
+        const auto* l = dynamic_cast<const TListBox*>(ChildWithId(IDC_AN_ANLAGEN));
         const int i = l ? l->GetSelIndex() : -1;
         return i >= 0 && i < static_cast<int>(Liste.size()) ? i : -1;
     }

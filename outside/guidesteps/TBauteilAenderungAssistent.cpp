@@ -1,18 +1,24 @@
 // The structural-measure wizard: the measures of the changed-component rules that apply to
 // the component's group, as the 27 measure flags of the component type.
 
+#include "guidesteps/BauteilAenderungIds.h"
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/guidesteps.h"
 
 namespace guidesteps {
 namespace {
 
-// The flags of each page: first flag and count; page p shows flag i as control 1000 (p + 1) + i.
+// The flags of each page: the control of its first flag, first flag and count; page p shows
+// flag i as control 1000 (p + 1) + i.
 struct TGruppe
 {
-    int Erster, Anzahl;
+    int Id, Erster, Anzahl;
 };
-constexpr TGruppe Gruppen[] = {{0, 7}, {7, 8}, {15, 4}, {19, 7}, {26, 1}};
+constexpr TGruppe Gruppen[] = {{IDC_BA_AUSSENWAND, 0, 7},
+                               {IDC_BA_STEILDACH, 7, 8},
+                               {IDC_BA_FLACHDACH, 15, 4},
+                               {IDC_BA_UNBEHEIZT, 19, 7},
+                               {IDC_BA_AUSSENTUER, 26, 1}};
 constexpr int SeiteKeine = 5;
 
 int SeiteDesCodes(int code)
@@ -48,7 +54,7 @@ private:
     int Gruppe; // the page of the component's group
 
     uint8_t& Flag(int i) { return i < 26 ? Daten.Massnahmen[i] : Daten.Aussentuer; }
-    int Id(int seite, int i) const { return 1000 * (seite + 1) + i; }
+    int Id(int seite, int i) const { return Gruppen[seite].Id + i - Gruppen[seite].Erster; }
     bool SeiteGilt(int seite) override { return seite == Gruppe; }
     void Anzeigen() override
     {

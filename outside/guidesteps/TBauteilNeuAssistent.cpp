@@ -1,6 +1,7 @@
 // The work-step guide of the construction tree: new construction, new facade, or place
 // the marked construction on the marked envelope area.
 
+#include "guidesteps/BauteilNeuIds.h"
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/guidesteps.h"
 
@@ -17,14 +18,17 @@ public:
 
 private:
     TBauteilNeuDaten& Daten;
-    void Anzeigen() override { Waehlen(1001, 3, Daten.Auswahl >= 0 && Daten.Auswahl <= 2 ? Daten.Auswahl : 0); }
+    void Anzeigen() override
+    {
+        Waehlen(IDC_BN_AUSWAHL, 3, Daten.Auswahl >= 0 && Daten.Auswahl <= 2 ? Daten.Auswahl : 0);
+    }
     bool SeitePruefen(int) override
     {
-        if (Gewaehlt(1001, 3) >= 0) return true;
+        if (Gewaehlt(IDC_BN_AUSWAHL, 3) >= 0) return true;
         Melden("W\xE4hlen Sie einen Arbeitsschritt!");
         return false;
     }
-    void Uebernehmen() override { Daten.Auswahl = Gewaehlt(1001, 3); }
+    void Uebernehmen() override { Daten.Auswahl = Gewaehlt(IDC_BN_AUSWAHL, 3); }
 };
 
 } // namespace

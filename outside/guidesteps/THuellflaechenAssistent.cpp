@@ -1,6 +1,7 @@
 // The facade wizard: kind and name, orientation and sun protection, the ground or the
 // unheated space behind it, and whether its windows take the new settings.
 
+#include "guidesteps/HuellflaechenIds.h"
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/guidesteps.h"
 
@@ -45,20 +46,20 @@ public:
                  "Bodenfl\xE4"
                  "che gegen Erdreich",
                  "Unbeheizter Raum", "Fenster der Fassade"};
-        Zahlfelder[SeiteArt] = {{1010, 0, 10, "U-Wert der Vorhangfassade", "W/(m\xB2K)"}};
+        Zahlfelder[SeiteArt] = {{IDC_HF_U_VORHANGFASSADE, 0, 10, "U-Wert der Vorhangfassade", "W/(m\xB2K)"}};
         Zahlfelder[SeiteOrientierung] = {
-            {2003, 0, 180, "Neigung", "\xB0"},           {2007, 0, 1, "Abminderungsfaktor F_C", ""},
-            {2011, 0, 1, "F_C der Fenster", ""},         {2013, 0, 1, "Verschattungsfaktor F_h", ""},
-            {2015, 0, 1, "Verschattungsfaktor F_o", ""}, {2017, 0, 1, "Verschattungsfaktor F_f", ""}};
-        Zahlfelder[SeiteErdreich] = {{3003, 0, 100000, "Exponierter Umfang P", "m"}};
-        Zahlfelder[SeiteUnbeheizt] = {{4007, 0, 1, "Gesamtenergiedurchlassgrad g", ""},
-                                      {4009, 0, 100, "Rahmenanteil", "%"},
-                                      {4011, 0, 1, "Absorptionsgrad des Bodens", ""},
-                                      {4013, 0, 1, "Absorptionsgrad der Wand", ""}};
-        new TEdit(this, 1001, sizeof daten.Name);
-        new TEdit(this, 2005, sizeof daten.Sonnenschutz1);
-        new TEdit(this, 2009, sizeof daten.Sonnenschutz2);
-        new TEdit(this, 4005, sizeof daten.GlasvorbauVerglasungText);
+            {IDC_HF_NEIGUNG, 0, 180, "Neigung", "\xB0"},       {IDC_HF_F_C1, 0, 1, "Abminderungsfaktor F_C", ""},
+            {IDC_HF_F_C, 0, 1, "F_C der Fenster", ""},         {IDC_HF_F_H, 0, 1, "Verschattungsfaktor F_h", ""},
+            {IDC_HF_F_O, 0, 1, "Verschattungsfaktor F_o", ""}, {IDC_HF_F_F, 0, 1, "Verschattungsfaktor F_f", ""}};
+        Zahlfelder[SeiteErdreich] = {{IDC_HF_PERIMETER, 0, 100000, "Exponierter Umfang P", "m"}};
+        Zahlfelder[SeiteUnbeheizt] = {{IDC_HF_GLASVORBAU_G, 0, 1, "Gesamtenergiedurchlassgrad g", ""},
+                                      {IDC_HF_RAHMENANTEIL, 0, 100, "Rahmenanteil", "%"},
+                                      {IDC_HF_ALPHA_BODEN, 0, 1, "Absorptionsgrad des Bodens", ""},
+                                      {IDC_HF_ALPHA_WAND, 0, 1, "Absorptionsgrad der Wand", ""}};
+        new TEdit(this, IDC_HF_BEZEICHNUNG, sizeof daten.Name);
+        new TEdit(this, IDC_HF_SONNENSCHUTZ1, sizeof daten.Sonnenschutz1);
+        new TEdit(this, IDC_HF_SONNENSCHUTZ2, sizeof daten.Sonnenschutz2);
+        new TEdit(this, IDC_HF_GLASVORBAU_VERGLASUNG, sizeof daten.GlasvorbauVerglasungText);
     }
 
 private:
@@ -67,58 +68,62 @@ private:
 
     int Art() const
     {
-        const int a = Gewaehlt(1003, 4);
+        const int a = Gewaehlt(IDC_HF_ART, 4);
         return a < 0 ? 0 : a;
     }
     TComboBox* Liste(int id) const { return dynamic_cast<TComboBox*>(ChildWithId(id)); }
 
     void Anzeigen() override
     {
-        SetDlgItemText(1001, Feldtext(Daten.Name).c_str());
-        Waehlen(1003, 4, Daten.Fassadentyp >= 0 && Daten.Fassadentyp <= 3 ? Daten.Fassadentyp : 0);
-        Setzen(1007, Daten.IstFassade);
-        Setzen(1008, Daten.Vorhangfassade);
-        SetZahl(1010, Daten.U_Vorhangfassade);
-        Setzen(1011, Daten.VorhangfassadeErsetzt);
-        Setzen(1012, Daten.FuellungErsetzt);
-        if (TComboBox* c = Liste(2001)) {
+        SetDlgItemText(IDC_HF_BEZEICHNUNG, Feldtext(Daten.Name).c_str());
+        Waehlen(IDC_HF_ART, 4, Daten.Fassadentyp >= 0 && Daten.Fassadentyp <= 3 ? Daten.Fassadentyp : 0);
+        Setzen(IDC_HF_FASSADE, Daten.IstFassade);
+        Setzen(IDC_HF_VORHANGFASSADE, Daten.Vorhangfassade);
+        SetZahl(IDC_HF_U_VORHANGFASSADE, Daten.U_Vorhangfassade);
+        Setzen(IDC_HF_VORHANGFASSADE_ERSETZT, Daten.VorhangfassadeErsetzt);
+        Setzen(IDC_HF_FUELLUNG_ERSETZT, Daten.FuellungErsetzt);
+        if (TComboBox* c = Liste(IDC_HF_ORIENTIERUNG)) {
             for (const char* o : Orientierungen) c->AddString(o);
             c->SetSelIndex(Daten.Orientierung >= 0 && Daten.Orientierung <= 9 ? Daten.Orientierung : 0);
         }
-        SetZahl(2003, Daten.Neigung);
-        SetDlgItemText(2005, Feldtext(Daten.Sonnenschutz1).c_str());
-        SetZahl(2007, Daten.F_C1);
-        SetDlgItemText(2009, Feldtext(Daten.Sonnenschutz2).c_str());
-        SetZahl(2011, Daten.F_C);
-        SetZahl(2013, Daten.F_h);
-        SetZahl(2015, Daten.F_o);
-        SetZahl(2017, Daten.F_f);
-        if (TComboBox* c = Liste(3001)) {
+        SetZahl(IDC_HF_NEIGUNG, Daten.Neigung);
+        SetDlgItemText(IDC_HF_SONNENSCHUTZ1, Feldtext(Daten.Sonnenschutz1).c_str());
+        SetZahl(IDC_HF_F_C1, Daten.F_C1);
+        SetDlgItemText(IDC_HF_SONNENSCHUTZ2, Feldtext(Daten.Sonnenschutz2).c_str());
+        SetZahl(IDC_HF_F_C, Daten.F_C);
+        SetZahl(IDC_HF_F_H, Daten.F_h);
+        SetZahl(IDC_HF_F_O, Daten.F_o);
+        SetZahl(IDC_HF_F_F, Daten.F_f);
+        if (TComboBox* c = Liste(IDC_HF_ERDREICHLAGE)) {
             for (const char* l : Erdreichlagen) c->AddString(l);
             c->SetSelIndex(Daten.Erdreichart < 3 ? 0 : std::min<int>(Daten.Erdreichart - 2, 4));
         }
-        SetZahl(3003, Daten.Perimeter);
-        Setzen(3004, Daten.Perimeterdaemmung);
-        Waehlen(4001, 3, Daten.Unbeheiztart >= 0 && Daten.Unbeheiztart <= 2 ? Daten.Unbeheiztart : 0);
-        SetDlgItemText(4005, Feldtext(Daten.GlasvorbauVerglasungText).c_str());
-        SetZahl(4007, Daten.Glasvorbau_g);
-        SetZahl(4009, Daten.GlasvorbauRahmenanteil);
-        SetZahl(4011, Daten.AlphaBoden);
-        SetZahl(4013, Daten.AlphaWand);
-        Setzen(5001, false);
+        SetZahl(IDC_HF_PERIMETER, Daten.Perimeter);
+        Setzen(IDC_HF_PERIMETERDAEMMUNG, Daten.Perimeterdaemmung);
+        Waehlen(IDC_HF_UNBEHEIZTART, 3, Daten.Unbeheiztart >= 0 && Daten.Unbeheiztart <= 2 ? Daten.Unbeheiztart : 0);
+        SetDlgItemText(IDC_HF_GLASVORBAU_VERGLASUNG, Feldtext(Daten.GlasvorbauVerglasungText).c_str());
+        SetZahl(IDC_HF_GLASVORBAU_G, Daten.Glasvorbau_g);
+        SetZahl(IDC_HF_RAHMENANTEIL, Daten.GlasvorbauRahmenanteil);
+        SetZahl(IDC_HF_ALPHA_BODEN, Daten.AlphaBoden);
+        SetZahl(IDC_HF_ALPHA_WAND, Daten.AlphaWand);
+        Setzen(IDC_HF_FENSTER_UEBERNEHMEN, false);
     }
 
     // What a page offers depends on the kind and the switches chosen so far.
     void Freigeben() override
     {
-        const bool vorhang = Gesetzt(1008);
-        for (int id : {1009, 1010}) ChildWithId(id)->EnableWindow(vorhang);
-        for (int id : {1011, 1012}) ChildWithId(id)->EnableWindow(vorhang && Bestand);
-        ChildWithId(1007)->EnableWindow(Art() == 0);
-        const bool glasvorbau = Gewaehlt(4001, 3) == 2;
-        for (int id : {4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011, 4012, 4013})
+        const bool vorhang = Gesetzt(IDC_HF_VORHANGFASSADE);
+        for (int id : {IDC_HF_T_U_VORHANGFASSADE, IDC_HF_U_VORHANGFASSADE}) ChildWithId(id)->EnableWindow(vorhang);
+        for (int id : {IDC_HF_VORHANGFASSADE_ERSETZT, IDC_HF_FUELLUNG_ERSETZT})
+            ChildWithId(id)->EnableWindow(vorhang && Bestand);
+        ChildWithId(IDC_HF_FASSADE)->EnableWindow(Art() == 0);
+        const bool glasvorbau = Gewaehlt(IDC_HF_UNBEHEIZTART, 3) == 2;
+        for (int id : {IDC_HF_T_GLASVORBAU_VERGLASUNG, IDC_HF_GLASVORBAU_VERGLASUNG, IDC_HF_T_GLASVORBAU_G,
+                       IDC_HF_GLASVORBAU_G, IDC_HF_T_RAHMENANTEIL, IDC_HF_RAHMENANTEIL, IDC_HF_T_ALPHA_BODEN,
+                       IDC_HF_ALPHA_BODEN, IDC_HF_T_ALPHA_WAND, IDC_HF_ALPHA_WAND})
             ChildWithId(id)->EnableWindow(glasvorbau);
-        ChildWithId(3004)->EnableWindow(Liste(3001) && Liste(3001)->GetSelIndex() == 3);
+        ChildWithId(IDC_HF_PERIMETERDAEMMUNG)
+            ->EnableWindow(Liste(IDC_HF_ERDREICHLAGE) && Liste(IDC_HF_ERDREICHLAGE)->GetSelIndex() == 3);
     }
 
     bool SeiteGilt(int seite) override
@@ -134,10 +139,10 @@ private:
     }
     bool SeitePruefen(int seite) override
     {
-        if (seite == SeiteArt && GetDlgItemText(1001).find_first_not_of(' ') == std::string::npos) {
+        if (seite == SeiteArt && GetDlgItemText(IDC_HF_BEZEICHNUNG).find_first_not_of(' ') == std::string::npos) {
             Melden("Geben Sie eine Bezeichnung der H\xFCllfl\xE4"
                    "che ein!");
-            ChildWithId(1001)->SetFocus();
+            ChildWithId(IDC_HF_BEZEICHNUNG)->SetFocus();
             return false;
         }
         return true;
@@ -146,49 +151,49 @@ private:
     void Uebernehmen() override
     {
         // Pages that do not apply keep the record's values.
-        image::SetField(Daten.Name, GetDlgItemText(1001));
+        image::SetField(Daten.Name, GetDlgItemText(IDC_HF_BEZEICHNUNG));
         const int art = Art();
         Daten.Fassadentyp = static_cast<int16_t>(art);
-        Daten.IstFassade = art == 0 && Gesetzt(1007);
-        Daten.Vorhangfassade = Gesetzt(1008);
+        Daten.IstFassade = art == 0 && Gesetzt(IDC_HF_FASSADE);
+        Daten.Vorhangfassade = Gesetzt(IDC_HF_VORHANGFASSADE);
         if (Daten.Vorhangfassade) {
-            Daten.U_Vorhangfassade = Zahl(1010);
+            Daten.U_Vorhangfassade = Zahl(IDC_HF_U_VORHANGFASSADE);
             if (Bestand) {
-                Daten.VorhangfassadeErsetzt = Gesetzt(1011);
-                Daten.FuellungErsetzt = Gesetzt(1012);
+                Daten.VorhangfassadeErsetzt = Gesetzt(IDC_HF_VORHANGFASSADE_ERSETZT);
+                Daten.FuellungErsetzt = Gesetzt(IDC_HF_FUELLUNG_ERSETZT);
             }
         }
         if (SeiteGilt(SeiteOrientierung)) {
-            if (TComboBox* c = Liste(2001); c && c->GetSelIndex() >= 0)
+            if (TComboBox* c = Liste(IDC_HF_ORIENTIERUNG); c && c->GetSelIndex() >= 0)
                 Daten.Orientierung = static_cast<int16_t>(c->GetSelIndex());
-            Daten.Neigung = Zahl(2003);
-            image::SetField(Daten.Sonnenschutz1, GetDlgItemText(2005));
-            Daten.F_C1 = Zahl(2007);
-            image::SetField(Daten.Sonnenschutz2, GetDlgItemText(2009));
-            Daten.F_C = Zahl(2011);
-            Daten.F_h = Zahl(2013);
-            Daten.F_o = Zahl(2015);
-            Daten.F_f = Zahl(2017);
+            Daten.Neigung = Zahl(IDC_HF_NEIGUNG);
+            image::SetField(Daten.Sonnenschutz1, GetDlgItemText(IDC_HF_SONNENSCHUTZ1));
+            Daten.F_C1 = Zahl(IDC_HF_F_C1);
+            image::SetField(Daten.Sonnenschutz2, GetDlgItemText(IDC_HF_SONNENSCHUTZ2));
+            Daten.F_C = Zahl(IDC_HF_F_C);
+            Daten.F_h = Zahl(IDC_HF_F_H);
+            Daten.F_o = Zahl(IDC_HF_F_O);
+            Daten.F_f = Zahl(IDC_HF_F_F);
         }
         if (SeiteGilt(SeiteErdreich)) {
-            const int lage = Liste(3001) ? Liste(3001)->GetSelIndex() : 0;
+            const int lage = Liste(IDC_HF_ERDREICHLAGE) ? Liste(IDC_HF_ERDREICHLAGE)->GetSelIndex() : 0;
             // The slab on ground keeps its finer code (0 to 2) when it stays a slab.
             if (lage > 0) Daten.Erdreichart = static_cast<int16_t>(lage + 2);
             else if (Daten.Erdreichart >= 3) Daten.Erdreichart = 0;
-            Daten.Perimeter = Zahl(3003);
-            Daten.Perimeterdaemmung = lage == 3 && Gesetzt(3004);
+            Daten.Perimeter = Zahl(IDC_HF_PERIMETER);
+            Daten.Perimeterdaemmung = lage == 3 && Gesetzt(IDC_HF_PERIMETERDAEMMUNG);
         }
         if (SeiteGilt(SeiteUnbeheizt)) {
-            Daten.Unbeheiztart = static_cast<int16_t>(std::max(0, Gewaehlt(4001, 3)));
+            Daten.Unbeheiztart = static_cast<int16_t>(std::max(0, Gewaehlt(IDC_HF_UNBEHEIZTART, 3)));
             if (Daten.Unbeheiztart == 2) {
-                image::SetField(Daten.GlasvorbauVerglasungText, GetDlgItemText(4005));
-                Daten.Glasvorbau_g = Zahl(4007);
-                Daten.GlasvorbauRahmenanteil = Zahl(4009);
-                Daten.AlphaBoden = Zahl(4011);
-                Daten.AlphaWand = Zahl(4013);
+                image::SetField(Daten.GlasvorbauVerglasungText, GetDlgItemText(IDC_HF_GLASVORBAU_VERGLASUNG));
+                Daten.Glasvorbau_g = Zahl(IDC_HF_GLASVORBAU_G);
+                Daten.GlasvorbauRahmenanteil = Zahl(IDC_HF_RAHMENANTEIL);
+                Daten.AlphaBoden = Zahl(IDC_HF_ALPHA_BODEN);
+                Daten.AlphaWand = Zahl(IDC_HF_ALPHA_WAND);
             }
         }
-        Daten.FensterUebernehmen = SeiteGilt(SeiteFenster) && Gesetzt(5001);
+        Daten.FensterUebernehmen = SeiteGilt(SeiteFenster) && Gesetzt(IDC_HF_FENSTER_UEBERNEHMEN);
     }
 };
 

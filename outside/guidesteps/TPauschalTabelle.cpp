@@ -3,6 +3,7 @@
 // the normtables folder). A table without rows says so and offers nothing: no value ships
 // without a named source.
 
+#include "guidesteps/PauschalTabelleIds.h"
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/guidesteps.h"
 
@@ -64,7 +65,7 @@ public:
         : TAssistent(parent, IDD_PAUSCHAL, 1), Modus(modus), Daten(daten)
     {
         Titel[0] = titel;
-        Liste = new TMehrfachListe(this, 1001);
+        Liste = new TMehrfachListe(this, IDC_PT_LISTE);
         Lesen(tabelle);
     }
 
@@ -97,19 +98,19 @@ private:
     void Anzeigen() override
     {
         if (Eintraege.empty()) {
-            SetDlgItemText(1000, ("F\xFCr diese Tabelle sind keine Werte hinterlegt" +
-                                  (Quelle.empty() ? std::string(".") : " (" + Quelle + ").") +
-                                  " Es werden nur Werte mit benannter Quelle mitgeliefert.")
-                                     .c_str());
-            ChildWithId(1002)->ShowWindow(SW_HIDE);
+            SetDlgItemText(IDC_PT_QUELLE, ("F\xFCr diese Tabelle sind keine Werte hinterlegt" +
+                                           (Quelle.empty() ? std::string(".") : " (" + Quelle + ").") +
+                                           " Es werden nur Werte mit benannter Quelle mitgeliefert.")
+                                              .c_str());
+            ChildWithId(IDC_PT_HINWEIS)->ShowWindow(SW_HIDE);
         } else {
-            SetDlgItemText(1000, ("Quelle: " + Quelle).c_str());
+            SetDlgItemText(IDC_PT_QUELLE, ("Quelle: " + Quelle).c_str());
         }
         if (Modus == 1) {
             ChildWithId(IDOK)->SetCaption("\xDC"
                                           "bernehmen");
         } else {
-            SetDlgItemText(1002, "Die Tabelle dient hier zur Information.");
+            SetDlgItemText(IDC_PT_HINWEIS, "Die Tabelle dient hier zur Information.");
             ChildWithId(IDOK)->SetCaption("Schlie\xDF"
                                           "en");
             ChildWithId(IDCANCEL)->ShowWindow(SW_HIDE);
