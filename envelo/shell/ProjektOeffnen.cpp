@@ -10,6 +10,7 @@
 
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
+#include "project/Variantenmanager.h"
 
 #include "model/TEnergietraeger.h"
 #include "model/TFassade.h"
@@ -186,28 +187,7 @@ void bauphysMDIClient::NeuesProjektAnlegen()
 
     auto* variante = new TProjekt();
     variante->Energietraeger = projekt.Energietraeger1;
-    struct TNeueFlaeche {
-        UINT Name;
-        int16_t Typ;
-        uint8_t IstFassade;
-        int16_t Orientierung;
-        double Neigung; // [°]; 0 keeps the facade's default
-    };
-    static constexpr TNeueFlaeche flaechen[] = {
-        {IDS_GRUNDFLAECHE, 1, 0, 0, 0}, {IDS_FASSADE_NORD, 0, 1, 7, 0}, {IDS_FASSADE_WEST, 0, 1, 4, 0},
-        {IDS_FASSADE_SUED, 0, 1, 0, 0}, {IDS_FASSADE_OST, 0, 1, 3, 0}, {IDS_DACH_DECKE, 0, 0, 0, 30.0},
-    };
-    int16_t nummer = 0;
-    for (const TNeueFlaeche& f : flaechen) {
-        auto* fassade = new TFassade();
-        fassade->Nummer = nummer++;
-        image::SetField(fassade->Name, Text(f.Name));
-        fassade->Fassadentyp = f.Typ;
-        fassade->IstFassade = f.IstFassade;
-        fassade->Orientierung = f.Orientierung;
-        if (f.Neigung > 0) fassade->Neigung = f.Neigung;
-        variante->Fassaden.Add(fassade);
-    }
+    NeueFassadenAnlegen(*variante);
     projekt.Varianten.Add(variante);
     projekt.AktVariante = variante;
     ProjektFensterAnlegen();
