@@ -192,6 +192,8 @@ void bauphysMDIClient::NeuesProjektAnlegen()
     projekt.AktVariante = variante;
     ProjektFensterAnlegen();
     ChartFensterAnlegen();
+    // A new project starts with its settings: the wizard on the new variant; Cancel keeps the defaults.
+    if (Zustand.ProjektDialog) Zustand.ProjektDialog->CmProjekteinstellungen();
     Zustand.DateiFeld(Text(IDS_PROJEKT_UNBENANNT));
     Zustand.VarianteFeld(variante->Name);
     Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));

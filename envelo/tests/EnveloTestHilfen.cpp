@@ -153,7 +153,8 @@ void TEnveloTest::Starten(const std::string& kommandozeile, bool nachrichten)
     for (auto& t : texte) argv.push_back(t.data());
     SetProgramArguments(static_cast<int>(argv.size()), argv.data());
     App = std::make_unique<bauphysApp>(programm);
-    Dialoge = std::make_unique<TModalHandler>();
+    // A test may script the dialogs of the start itself before it starts the program.
+    if (!Dialoge) Dialoge = std::make_unique<TModalHandler>();
     SetMessageBoxHandler([this](HWND, const std::string& text, const std::string& titel, UINT typ) {
         int antwort = DefaultButtonId(typ);
         if (!AntwortListe.empty()) {

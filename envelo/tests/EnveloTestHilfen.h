@@ -36,6 +36,7 @@ protected:
     std::string Datei(const std::string& name) const { return Ordner + name; }
     // Starts the program on the command line: the application object, its main window and
     // the client's set-up; `nachrichten` then lets the message loop deliver what is posted.
+    // The modal handler is made here unless the test made it before, to script the start.
     void Starten(const std::string& kommandozeile, bool nachrichten = true);
     void Beenden();
 

@@ -283,6 +283,29 @@ TEST_F(TSpeichern, SettingsCancelledCloseTheSheetsConfirmedAskAboutTheTypesClima
     EXPECT_TRUE(RenderToPng(*f, bild));
 }
 
+TEST_F(TSpeichern, ANewProjectStartsWithTheSettingsWizardOnItsVariant)
+{
+    // Confirmed: the new variant takes the settings; cancelled: its defaults stay.
+    for (const bool bestaetigen : {true, false}) {
+        SCOPED_TRACE(bestaetigen);
+        int laeufe = 0;
+        Dialoge = std::make_unique<TModalHandler>();
+        Dialoge->Dialog([&](TWindow& w) {
+            ++laeufe;
+            w.SetDlgItemText(guidesteps::IDC_PJ_THETA_E, "-11");
+            w.SendMessage(WM_COMMAND, bestaetigen ? IDOK : IDCANCEL);
+        });
+        Starten(Datei(bestaetigen ? "Neu1.pbt" : "Neu2.pbt"));
+        ASSERT_NE(Zustand().Projekt(), nullptr);
+        EXPECT_EQ(laeufe, 1);
+        const TProjekt standard;
+        EXPECT_EQ(Gesamt().AktVariante->Klima.ThetaAussenTau, bestaetigen ? -11 : standard.Klima.ThetaAussenTau);
+        EXPECT_EQ(Gesamt().Varianten.GetItemsInContainer(), 1u);
+        EXPECT_EQ(Gesamt().AktVariante->Fassaden.GetItemsInContainer(), 6u);
+        Beenden();
+    }
+}
+
 TEST_F(TSpeichern, AVariantWithoutTypesNeverAsksAboutTheClimate)
 {
     Starten(Projekt);
