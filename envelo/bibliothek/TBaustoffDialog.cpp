@@ -14,33 +14,21 @@
 #include "win/MessageBox.h"
 #include "win/Profile.h"
 
+#include "win/FileHelpers.h"
 #include <filesystem>
-#include <sys/statvfs.h>
 
 DEFINE_RESPONSE_TABLE1(TBaustoffDialog, TBaustoffBasisDialog)
-    EV_WM_SIZE,
-    EV_COMMAND(9, CmHelp),
-    EV_COMMAND(IDC_BS_EINFUEGEN, CmEinfuegen),
-    EV_COMMAND(CM_DB_EINFUEGEN, CmEinfuegen),
-    EV_COMMAND(IDC_BS_KOPIEREN, CmKopieren),
-    EV_COMMAND(CM_DB_KOPIEREN, CmKopieren),
-    EV_COMMAND(IDC_BS_AENDERN, CmAendern),
-    EV_COMMAND(CM_DB_AENDERN, CmAendern),
-    EV_COMMAND(IDC_BS_LOESCHEN, CmLoeschen),
-    EV_COMMAND(CM_DB_LOESCHEN, CmLoeschen),
-    EV_COMMAND(IDC_BS_DIN, CmDatenbankWaehlen),
-    EV_COMMAND(IDC_BS_HERSTELLERDB, CmDatenbankWaehlen),
-    EV_COMMAND(IDC_BS_ANWENDER, CmDatenbankWaehlen),
-    EV_COMMAND(IDC_BS_ALT, CmDatenbankWaehlen),
-    EV_LBN_SELCHANGE(IDC_BS_GRUPPEN, EvGruppenAuswahl),
-    EV_LBN_SELCHANGE(IDC_BS_UNTERGRUPPEN, EvGruppenAuswahl),
-    EV_CHILD_NOTIFY(IDC_BS_LISTE, TLN_DBLCLK, EvDoppelklick),
-    EV_CHILD_NOTIFY(IDC_BS_LISTE, TLN_RCLICK, EvKontextmenue),
-    EV_COMMAND(CM_DB_INFO, CmInfo),
-    EV_COMMAND_ENABLE(CM_DB_EINFUEGEN, CeEinfuegen),
+EV_WM_SIZE, EV_COMMAND(9, CmHelp), EV_COMMAND(IDC_BS_EINFUEGEN, CmEinfuegen), EV_COMMAND(CM_DB_EINFUEGEN, CmEinfuegen),
+    EV_COMMAND(IDC_BS_KOPIEREN, CmKopieren), EV_COMMAND(CM_DB_KOPIEREN, CmKopieren),
+    EV_COMMAND(IDC_BS_AENDERN, CmAendern), EV_COMMAND(CM_DB_AENDERN, CmAendern),
+    EV_COMMAND(IDC_BS_LOESCHEN, CmLoeschen), EV_COMMAND(CM_DB_LOESCHEN, CmLoeschen),
+    EV_COMMAND(IDC_BS_DIN, CmDatenbankWaehlen), EV_COMMAND(IDC_BS_HERSTELLERDB, CmDatenbankWaehlen),
+    EV_COMMAND(IDC_BS_ANWENDER, CmDatenbankWaehlen), EV_COMMAND(IDC_BS_ALT, CmDatenbankWaehlen),
+    EV_LBN_SELCHANGE(IDC_BS_GRUPPEN, EvGruppenAuswahl), EV_LBN_SELCHANGE(IDC_BS_UNTERGRUPPEN, EvGruppenAuswahl),
+    EV_CHILD_NOTIFY(IDC_BS_LISTE, TLN_DBLCLK, EvDoppelklick), EV_CHILD_NOTIFY(IDC_BS_LISTE, TLN_RCLICK, EvKontextmenue),
+    EV_COMMAND(CM_DB_INFO, CmInfo), EV_COMMAND_ENABLE(CM_DB_EINFUEGEN, CeEinfuegen),
     EV_COMMAND_ENABLE(CM_DB_AENDERN, CeAendernLoeschen),
-    EV_COMMAND_ENABLE(CM_DB_LOESCHEN, CeAendernLoeschen),
-END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(CM_DB_LOESCHEN, CeAendernLoeschen), END_RESPONSE_TABLE;
 
 int TBaustoffDialog::Anzahl = 0;
 
@@ -48,18 +36,18 @@ namespace {
 constexpr int DatenbankIds[4] = {IDC_BS_DIN, IDC_BS_HERSTELLERDB, IDC_BS_ANWENDER, IDC_BS_ALT};
 constexpr int KnopfIds[4] = {IDC_BS_EINFUEGEN, IDC_BS_AENDERN, IDC_BS_LOESCHEN, IDC_BS_KOPIEREN};
 // The controls that follow the window's size, with their places in dialog units.
-constexpr int ListenIds[10] = {IDC_BS_RAHMEN_LISTE, IDC_BS_LISTE, IDOK, 9, IDC_BS_SUCHEN, IDC_BS_INFO,
-                               IDC_BS_EINFUEGEN, IDC_BS_AENDERN, IDC_BS_KOPIEREN, IDC_BS_LOESCHEN};
-const TRect ListenEinheiten[10] = {{5, 145, 292, 252}, {5, 150, 290, 248}, {300, 17, 352, 33}, {300, 33, 352, 49},
-                                   {300, 110, 352, 126}, {300, 142, 352, 158}, {300, 184, 352, 200}, {300, 200, 352, 216},
-                                   {300, 216, 352, 232}, {300, 232, 352, 248}};
+constexpr int ListenIds[10] = {
+    IDC_BS_RAHMEN_LISTE, IDC_BS_LISTE,    IDOK,           9, IDC_BS_SUCHEN, IDC_BS_INFO, IDC_BS_EINFUEGEN,
+    IDC_BS_AENDERN,      IDC_BS_KOPIEREN, IDC_BS_LOESCHEN};
+const TRect ListenEinheiten[10] = {
+    {5, 145, 292, 252},   {5, 150, 290, 248},   {300, 17, 352, 33},   {300, 33, 352, 49},   {300, 110, 352, 126},
+    {300, 142, 352, 158}, {300, 184, 352, 200}, {300, 200, 352, 216}, {300, 216, 352, 232}, {300, 232, 352, 248}};
 } // namespace
 
 bool SpeicherplatzPruefen(const std::string& ordner, long bytes, const char* titel)
 {
-    struct statvfs fs{};
-    if (::statvfs(ordner.empty() ? "." : ordner.c_str(), &fs) != 0) return true;
-    const unsigned long long frei = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
+    unsigned long long frei = 0;
+    if (!FreierSpeicherplatz(ordner, frei)) return true;
     if (bytes <= 0 || frei >= static_cast<unsigned long long>(bytes)) return true;
     char text[600];
     std::snprintf(text, sizeof text, Text(IDS_SPEICHERKAPAZITAET).c_str(), static_cast<long>(bytes / 1000), '/',
@@ -129,7 +117,10 @@ void TBaustoffDialog::EvDoppelklick()
     if (GezeigteBibliothek() == 2) CmAendern();
 }
 
-void TBaustoffDialog::CeEinfuegen(TCommandEnabler& ce) { ce.Enable(GezeigteBibliothek() == 2 && Gruppen->GetSelIndex() > 0); }
+void TBaustoffDialog::CeEinfuegen(TCommandEnabler& ce)
+{
+    ce.Enable(GezeigteBibliothek() == 2 && Gruppen->GetSelIndex() > 0);
+}
 
 void TBaustoffDialog::CeAendernLoeschen(TCommandEnabler& ce) { ce.Enable(GezeigteBibliothek() == 2); }
 

@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 
 namespace fs = std::filesystem;
 
@@ -64,16 +63,6 @@ std::string Einhaengepunkt(const fs::path& ordner)
         p = p.parent_path();
     }
     return p.string();
-}
-
-bool StatvfsPlatz(const std::string& ordner, unsigned long long& frei)
-{
-    struct statvfs fs
-    {
-    };
-    if (::statvfs(ordner.c_str(), &fs) != 0) return false;
-    frei = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
-    return true;
 }
 
 // Replaces the first conversion of `art` ("%ld", "%s") in the text.
@@ -158,7 +147,8 @@ bool TProjektDialog::PlatzPruefen(const std::string& ziel)
 {
     const fs::path ordner = ZielOrdner(ziel);
     unsigned long long frei = 0;
-    const bool bekannt = FreierPlatz() ? FreierPlatz()(ordner.string(), frei) : StatvfsPlatz(ordner.string(), frei);
+    const bool bekannt =
+        FreierPlatz() ? FreierPlatz()(ordner.string(), frei) : FreierSpeicherplatz(ordner.string(), frei);
     // A file system that tells nothing is tried: a failed write is reported and changes nothing.
     if (!bekannt) return true;
     std::error_code f;

@@ -24,9 +24,9 @@
 #include "owl/TDialog.h"
 #include "win/MessageBox.h"
 
+#include "win/FileHelpers.h"
 #include <filesystem>
 #include <memory>
-#include <sys/statvfs.h>
 
 using platzierung::TElement;
 
@@ -223,13 +223,11 @@ void TProjektDialog::CmInDatenbankSpeichern()
 
 namespace {
 
+// A free space that cannot be told does not stop the write: the write itself reports a failure.
 bool GenugPlatz(const std::string& ordner, unsigned long long bedarf)
 {
-    struct statvfs fs
-    {
-    };
-    if (::statvfs(ordner.empty() ? "." : ordner.c_str(), &fs) != 0) return true;
-    return static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize >= bedarf;
+    unsigned long long frei = 0;
+    return !FreierSpeicherplatz(ordner, frei) || frei >= bedarf;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -100,10 +101,12 @@ void TemporaereEntfernen(const std::string& ordner, const std::string& stamm)
         const std::string pfad = ordner + "/" + name;
         const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        struct stat offen {}, jetzt {};
+        struct stat offen
+        {
+        }, jetzt{};
         if (::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode) && offen.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(pfad.c_str(), &jetzt) == 0 &&
-            jetzt.st_dev == offen.st_dev && jetzt.st_ino == offen.st_ino)
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(pfad.c_str(), &jetzt) == 0 && jetzt.st_dev == offen.st_dev &&
+            jetzt.st_ino == offen.st_ino)
             ::unlink(pfad.c_str());
         ::close(fd);
     }
@@ -111,8 +114,7 @@ void TemporaereEntfernen(const std::string& ordner, const std::string& stamm)
 
 // Writes through a temporary file beside the target and renames it into place.
 // `rechte` < 0: keep the target's permissions, or those of a new file.
-bool Speichern(const std::string& target, const std::function<bool(FILE*)>& write, bool ersetzen,
-               int rechte)
+bool Speichern(const std::string& target, const std::function<bool(FILE*)>& write, bool ersetzen, int rechte)
 {
     if (target.empty() || target.back() == '/') return false;
     // A file the user made read-only stays as it is, as it would on Windows.
@@ -132,13 +134,16 @@ bool Speichern(const std::string& target, const std::function<bool(FILE*)>& writ
         ::unlink(temp.c_str());
         return false;
     }
-    struct SperreFreigeben {
+    struct SperreFreigeben
+    {
         int fd;
         ~SperreFreigeben() { ::close(fd); }
     } freigeben{sperre};
 
     mode_t modus;
-    struct stat alt {};
+    struct stat alt
+    {
+    };
     if (rechte >= 0) modus = static_cast<mode_t>(rechte);
     else if (::stat(target.c_str(), &alt) == 0) modus = alt.st_mode & 07777;
     else modus = NeueDateiRechte();
@@ -180,7 +185,9 @@ bool Umkopieren(FILE* von, FILE* nach)
 
 bool Kopieren(const char* from, const char* to, bool ersetzen)
 {
-    struct stat quelle {}, ziel {};
+    struct stat quelle
+    {
+    }, ziel{};
     if (::stat(from, &quelle) != 0 || !S_ISREG(quelle.st_mode)) return false;
     if (::stat(to, &ziel) == 0) {
         if (!ersetzen || S_ISDIR(ziel.st_mode)) return false;
@@ -188,8 +195,8 @@ bool Kopieren(const char* from, const char* to, bool ersetzen)
     }
     TDateiHandle von(from, "rb");
     if (!von) return false;
-    const bool gut = Speichern(to, [&von](FILE* nach) { return Umkopieren(von, nach); }, ersetzen,
-                               static_cast<int>(quelle.st_mode & 07777));
+    const bool gut = Speichern(
+        to, [&von](FILE* nach) { return Umkopieren(von, nach); }, ersetzen, static_cast<int>(quelle.st_mode & 07777));
     if (gut) {
         const struct timespec zeiten[2] = {quelle.st_atim, quelle.st_mtim};
         ::utimensat(AT_FDCWD, to, zeiten, 0);
@@ -201,7 +208,9 @@ bool Kopieren(const char* from, const char* to, bool ersetzen)
 
 DWORD GetFileAttributes(const char* path)
 {
-    struct stat s {};
+    struct stat s
+    {
+    };
     if (!path || ::stat(path, &s) != 0) return INVALID_FILE_ATTRIBUTES;
     if (S_ISDIR(s.st_mode)) return FILE_ATTRIBUTE_DIRECTORY;
     return ::access(path, W_OK) == 0 ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
@@ -209,7 +218,9 @@ DWORD GetFileAttributes(const char* path)
 
 bool FileExists(const std::string& path)
 {
-    struct stat s {};
+    struct stat s
+    {
+    };
     return ::stat(path.c_str(), &s) == 0 && !S_ISDIR(s.st_mode);
 }
 
@@ -221,16 +232,22 @@ BOOL CopyFile(const char* from, const char* to, BOOL failIfExists)
 
 BOOL DeleteFile(const char* path)
 {
-    struct stat s {};
+    struct stat s
+    {
+    };
     if (!path || ::lstat(path, &s) != 0 || S_ISDIR(s.st_mode)) return FALSE;
     return ::unlink(path) == 0 ? TRUE : FALSE;
 }
 
 BOOL MoveFile(const char* from, const char* to)
 {
-    struct stat s {};
+    struct stat s
+    {
+    };
     if (!from || !to || ::lstat(from, &s) != 0) return FALSE;
-    struct stat z {};
+    struct stat z
+    {
+    };
     if (::lstat(to, &z) == 0) return FALSE;
     if (std::rename(from, to) == 0) return TRUE;
     if (errno != EXDEV || !S_ISREG(s.st_mode)) return FALSE;
@@ -255,9 +272,8 @@ bool AtomicSave(const std::string& target, const std::function<bool(FILE*)>& wri
 
 bool AtomicSave(const std::string& target, const std::string& bytes)
 {
-    return AtomicSave(target, [&bytes](FILE* f) {
-        return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    });
+    return AtomicSave(target,
+                      [&bytes](FILE* f) { return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); });
 }
 
 int ReadWholeFile(const std::string& path, std::string& contents)
@@ -274,4 +290,14 @@ int ReadWholeFile(const std::string& path, std::string& contents)
         return EIO;
     }
     return 0;
+}
+
+bool FreierSpeicherplatz(const std::string& ordner, unsigned long long& frei)
+{
+    struct statvfs fs
+    {
+    };
+    if (::statvfs(ordner.empty() ? "." : ordner.c_str(), &fs) != 0) return false;
+    frei = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
+    return true;
 }

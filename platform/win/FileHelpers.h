@@ -42,6 +42,10 @@ BOOL MoveFile(const char* from, const char* to);
 [[nodiscard]] bool AtomicSave(const std::string& target, const std::function<bool(FILE*)>& write);
 [[nodiscard]] bool AtomicSave(const std::string& target, const std::string& bytes);
 
+// The bytes a user may still write on the file system of the folder (an empty folder: the
+// working folder); false, `frei` unchanged, when that cannot be told.
+[[nodiscard]] bool FreierSpeicherplatz(const std::string& ordner, unsigned long long& frei);
+
 // Removes what killed saves left of `file` and of the files beside it with its stem (as
 // each save does), for a reader that opens a file where a save may have been killed.
 void StaleTemporaryFilesRemove(const std::string& file);
