@@ -51,6 +51,11 @@ protected:
 
 TEST_F(TZertifikat, RenewableHeatRecordTakesTheComparisonValuesByTheBuildingsKind)
 {
+    // Results of our own: the sample project's may be not a number without its climate data.
+    V().QPDoppelStrich[0] = 71.5;
+    V().QPStrich[0] = 22.5;
+    V().HTStrich[0] = 0.45;
+    V().HTStrichMax[0] = 0.6;
     TAnforderungspruefung a(V());
     const double qpStandard = a.QPDoppelSTrichMaxStandardBerechnen(), htStandard = a.HTSTrichMaxStandardBerechnen();
     const struct {
