@@ -16,6 +16,7 @@
 
 #include "core/Container.h"
 #include "core/ImageLayout.h"
+#include "model/TEEWaermeGEingaben.h"
 #include "model/TBaustoffSumme.h"
 #include "model/TDimVolumen.h"
 #include "model/TEnergietraeger.h"
@@ -107,16 +108,17 @@ public:
     int16_t Wert165[3];
     int32_t MinFugenklasse; // minimum joint-permeability class of the windows, 2 or 3
     int16_t Wert175[8];
-    uint8_t Wert191[2];
+    uint8_t Fenster20Prozent; // survey: window openings counted with 20 % of the living area
+    uint8_t Rollladenkasten10Prozent; // survey: roller-shutter boxes counted with 10 %
     uint8_t ZuschlagFuenfProzent; // projections measured over: 5 % transmission allowance
     uint8_t Dachgauben; // volume surcharge for dormers switched on
     int32_t ZuschlagA_Anzahl; // number of dormers measured over, 20 W/K transmission allowance each with Dachgauben
     double DachgaubenWert; // dormer value; the surcharge entry is 9 times it [m3]
     uint8_t Kellerabgaenge; // volume surcharge for basement stairs switched on
     int32_t KellerabgaengeAnzahl; // number of basement stairs; the surcharge entry is 35 m3 each
-    uint8_t Wert212;
-    int16_t Wert213;
-    int32_t Wert215[2];
+    uint8_t Heizkoerpernische50Prozent; // survey: radiator niches counted with 50 %
+    int16_t WohnflaecheArt; // survey: living area 0 entered, 1 A_N / 1.35, 2 A_N / 1.2
+    double Wohnflaeche; // survey: living area entered [m2]
     int16_t EnEVAusgabe; // edition code of the regulation rules 0, 1, 2 (2: small building by volume, 30 % window share)
     int16_t SonderfallAusgabe1; // with edition code 1, value 0 makes a building to be erected proof kind 4
     int32_t Wert227;
@@ -468,49 +470,7 @@ public:
     int32_t Wert33402;
     int32_t Wert33406;
     int16_t Wert33410[7];
-    int16_t Wert33424[3];
-    uint8_t Wert33430;
-    int32_t Wert33431;
-    uint8_t Wert33435[3];
-    int32_t Wert33438[2];
-    uint8_t Wert33446[9];
-    uint8_t Wert33455;
-    uint8_t Wert33456;
-    int32_t Wert33457;
-    int32_t Wert33461[8];
-    uint8_t Wert33493;
-    int32_t Wert33494[2];
-    uint8_t Wert33502;
-    int32_t Wert33503;
-    uint8_t Wert33507[3];
-    int32_t Wert33510[2];
-    uint8_t Wert33518;
-    int32_t Wert33519;
-    uint8_t Wert33523[2];
-    int32_t Wert33525[2];
-    uint8_t Wert33533[3];
-    int32_t Wert33536;
-    uint8_t Wert33540;
-    uint8_t Wert33541[2];
-    int32_t Wert33543[3];
-    uint8_t Wert33555[2];
-    int32_t Wert33557[4];
-    uint8_t Wert33573;
-    int32_t Wert33574[4];
-    char Text33590[100];
-    uint8_t Wert33690;
-    uint8_t Wert33691[3];
-    int32_t Wert33694[3];
-    uint8_t Wert33706[2];
-    int32_t Wert33708[4];
-    uint8_t Wert33724;
-    int32_t Wert33725[10];
-    uint8_t Wert33765;
-    char Text33766[100];
-    int32_t Wert33866[2];
-    uint8_t Wert33874;
-    int32_t Wert33875[15];
-    uint8_t Wert33935[2];
+    TEEWaermeGEingaben EEWaermeG; // 33424: inputs of the renewable-heat check, kept for the certificate module
     uint8_t Wert33937[1];
     uint8_t Wert33938[64];
 

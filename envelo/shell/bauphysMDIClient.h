@@ -97,6 +97,15 @@ private:
     void CmProjektDruckenHinweis();
     void CmProjektSchliessenHinweis();
     void CmEnergieDatenblatt() {}
+    // --- the certificate module's forms and the CO2 comparison (Zertifikatsbefehle.cpp) ---
+    void EEWaermeGStarten();
+    void DatenaufnahmeStarten();
+    void CmKfWCO2Nachweis();
+    void CeEEWaermeG(TCommandEnabler& ce);
+    void CeDatenaufnahme(TCommandEnabler& ce);
+    // After a confirmed form: changed, the open windows refreshed, "Geändert" shown.
+    void ZertifikatGeaendert();
+    void PfadZuLangMelden(const std::string& pfad);
     void CmFormular(UINT id);
     void CeProjektOffen(TCommandEnabler& ce);
     void CeNichtVorhanden(TCommandEnabler& ce);

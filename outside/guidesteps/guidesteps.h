@@ -35,3 +35,6 @@ void DeleteBTPauschal2();
 bool StartBauteilAenderung(TBauteilAnforderungDaten* daten, int code, char* hilfe, void* owner);
 // The U-value corrections of a section: 1 when confirmed, 0 when cancelled.
 int StartKorrekturenU(TKorrekturDaten* daten, char* hilfe, void* owner);
+// The funding bank's CO2 comparison: the two variants and their heating systems. true when
+// confirmed; the variant names are not written back.
+bool StartKfWCO2(TKfWCO2Daten* daten, char* hilfe, void* owner);

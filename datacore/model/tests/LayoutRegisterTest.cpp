@@ -23,6 +23,6 @@ TEST(LayoutRegister, EveryLayoutIsSoundAndRoundTripsItsDefaults)
                              "TPBauteil", "TFassade",
                              "TVerglasung", "TRahmen", "TBereichHA", "TBereichTWW", "TBereichLA",
                              "TRFenster", "TPFenster", "TSWFenster", "TSWRaum", "TProjekt", "TGesamtProjekt",
-                             "TProjekteinstellungenDaten"})
+                             "TProjekteinstellungenDaten", "TEEWaermeGEingaben"})
         EXPECT_EQ(namen.count(satz), 1u) << satz << " is not entered";
 }

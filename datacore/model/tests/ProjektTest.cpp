@@ -125,7 +125,7 @@ TEST(Variante, ACopyIsDeepAndLinksItsOwnTypes)
     Klein k;
     TProjekt& q = *k.v;
     q.Wert165[0] = q.Wert165[1] = q.Wert165[2] = 7;
-    q.Wert33435[1] = 1;
+    q.EEWaermeG.CBBefreitesGebaeude = 1;
     q.eta_ohneWRG[0] = 123.5; // the row at 26,709
     auto kopie = std::make_unique<TProjekt>(q);
 
@@ -133,8 +133,8 @@ TEST(Variante, ACopyIsDeepAndLinksItsOwnTypes)
     for (size_t i = 165; i < 171; ++i) EXPECT_EQ(b[i], 0) << i;
     std::fill(a.begin() + 165, a.begin() + 171, 0);
     EXPECT_EQ(a, b);
-    EXPECT_EQ(kopie->Wert33435[0], 0);
-    EXPECT_EQ(kopie->Wert33435[1], 1);
+    EXPECT_EQ(kopie->EEWaermeG.CBKleiner50qm, 0);
+    EXPECT_EQ(kopie->EEWaermeG.CBBefreitesGebaeude, 1);
     EXPECT_EQ(kopie->eta_ohneWRG[0], 123.5);
 
     ASSERT_EQ(kopie->PBauteile.GetItemsInContainer(), 1u);

@@ -1,5 +1,6 @@
 // Each wizard driven by the modal handler as a user would: pages filled, confirmed and
 // cancelled, and the caller's record afterwards; the first page of each as a picture.
+#include "guidesteps/KfWCO2Ids.h"
 #include "guidesteps/ProjekteinstellungenIds.h"
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/guidesteps.h"
@@ -96,14 +97,14 @@ TEST(Assistentendaten, LayoutsAreEnteredAndNewRecordsHoldTheDefaults)
     for (const auto& e : image::Layouts()) {
         const std::string satz(e.satz);
         if (satz != "TAnlageWizardDaten" && satz != "THuellflaechenDaten" && satz != "TPauschalDaten" &&
-            satz != "TBauteilAnforderungDaten" && satz != "TKorrekturDaten")
+            satz != "TBauteilAnforderungDaten" && satz != "TKorrekturDaten" && satz != "TKfWCO2Daten")
             continue;
         ++gefunden;
         std::string fehler;
         EXPECT_TRUE(e.pruefen(&fehler)) << fehler;
         EXPECT_TRUE(e.rundreise(&fehler)) << fehler;
     }
-    EXPECT_EQ(gefunden, 5);
+    EXPECT_EQ(gefunden, 6);
     const THuellflaechenDaten h;
     const auto b = Bild(h);
     ASSERT_EQ(b.size(), 848u);
@@ -564,3 +565,62 @@ TEST_F(Assistent, SettingsWizardLevelEditionClimateAndTheThermalBridgePage)
 }
 
 } // namespace
+
+TEST_F(Assistent, CO2WizardEditsBothStatesAndKeepsTheNames)
+{
+    using namespace guidesteps;
+    TKfWCO2Daten d;
+    EXPECT_EQ(Bild(d).size(), 4830u);
+    image::SetField(d.Variantennamen[0], "Bestand");
+    image::SetField(d.Variantennamen[1], "Saniert");
+    d.Varianten[0] = 0;
+    d.Varianten[1] = 1;
+    d.Modus = 1;
+    d.Traeger[0][0] = 1;
+    image::SetField(d.Traegername[0][0], "Gaskessel");
+    d.Deckungsanteil[0][0] = 100;
+    d.Faktor[0][0] = 0.25;
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_kfwco2.png")));
+        Auswaehlen(w, IDC_KFW_NACHHER, 0); // both the same variant: allowed, the proof tells
+        w.SendMessage(WM_COMMAND, Weiter);
+        // Without a carrier a row takes no input; an out-of-range share keeps the page.
+        EXPECT_FALSE(w.ChildWithId(IDC_KFW_ANTEIL + KfWZeile)->IsWindowEnabled());
+        w.SetDlgItemText(IDC_KFW_ANTEIL, "120");
+        w.SendMessage(WM_COMMAND, Weiter);
+        EXPECT_TRUE(w.ChildWithId(IDC_KFW_ANTEIL)->IsWindowVisible());
+        w.SetDlgItemText(IDC_KFW_ANTEIL, "60");
+        Auswaehlen(w, IDC_KFW_TRAEGER + KfWZeile, 21); // code 20
+        w.SendMessage(WM_COMMAND, IDC_KFW_TRAEGER + KfWZeile); // the choice told: the row opens
+        w.SetDlgItemText(IDC_KFW_NAME + KfWZeile, "W\xE4rmepumpe");
+        w.SetDlgItemText(IDC_KFW_ANTEIL + KfWZeile, "40");
+        w.SetDlgItemText(IDC_KFW_FAKTOR + KfWZeile, "0,6");
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_kfwco2_vorher.png")));
+        w.SendMessage(WM_COMMAND, Weiter);
+        Klicken(w, IDC_KFW_SOLAR + KfWSeite);
+        w.SetDlgItemText(IDC_KFW_TEXT + KfWSeite, "Nach der Sanierung");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    ASSERT_TRUE(StartKfWCO2(&d, nullptr, nullptr));
+    EXPECT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(d.Varianten[0], 0);
+    EXPECT_EQ(d.Varianten[1], 0);
+    EXPECT_EQ(d.Modus, 1); // the kind of credit unchanged: the edition kept
+    EXPECT_EQ(d.Deckungsanteil[0][0], 60);
+    EXPECT_EQ(d.Traeger[0][1], 20);
+    EXPECT_EQ(std::string(d.Traegername[0][1]), "W\xE4rmepumpe");
+    EXPECT_EQ(d.Faktor[0][1], 0.6);
+    EXPECT_EQ(d.Traeger[0][2], -1);
+    EXPECT_EQ(d.Solaranlage[1], 1);
+    EXPECT_EQ(std::string(d.Text[1]), "Nach der Sanierung");
+    EXPECT_EQ(std::string(d.Variantennamen[1]), "Saniert");
+
+    // Cancelled: untouched to the byte.
+    const auto bild = Bild(d);
+    Dialoge->Dialog([](TWindow& w) {
+        Klicken(w, IDC_KFW_PV);
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_FALSE(StartKfWCO2(&d, nullptr, nullptr));
+    EXPECT_EQ(Bild(d), bild);
+}
