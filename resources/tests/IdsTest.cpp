@@ -187,6 +187,7 @@ constexpr TPaar Paare[] = {
      "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
+    {"frontdesk/verwaltung/FrontdeskIds.h", "resources/frontdesk/frontdesk.rc"},
 };
 
 std::string Quelle(const std::string& pfade)
