@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -136,11 +137,21 @@ TEST_F(Fenster, WithoutProjectOnlyTheProcedureShowsAndNothingLightsUp)
     Bild("frontdesk_ohne_projekt.png");
 }
 
-TEST_F(Fenster, OpenedDescriptionFillsThePagesAndTheStartAreaLightsUp)
+TEST_F(Fenster, StartFileOpensWithThePagesFilledAndTheStartAreaLightsUp)
 {
+    TBeschreibung b = Beispiel();
+    const std::string unterschrift = U.Ordner.Datei("unterschrift.png");
+    QImage zug(500, 100, QImage::Format_RGB32);
+    zug.fill(Qt::white);
+    for (int x = 20; x < 480; ++x) zug.setPixel(x, 50 + static_cast<int>(30 * std::sin(x / 25.0)), qRgb(20, 30, 120));
+    ASSERT_TRUE(zug.save(QString::fromStdString(unterschrift)));
+    image::SetField(b.Text260, unterschrift.c_str());
+    const std::string pfad = Beschreibungsdatei(b);
+    O.StartFileName = pfad;
     TFormPjVerw& f = Machen();
-    const std::string pfad = Beschreibungsdatei(Beispiel());
-    ASSERT_TRUE(f.ProjektOeffnen(pfad));
+    EXPECT_TRUE(f.ImageFoto->HasPicture());
+    EXPECT_EQ(f.ImageFoto->GetWidget()->size(), QSize(320, 80));
+    EXPECT_EQ(f.DescriptionPath(), pfad);
     EXPECT_TRUE(f.ProjectOpen());
     EXPECT_GT(f.DescriptionLock(), 0);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(TabSichtbar(f.Seiten[i])) << i;
@@ -169,6 +180,8 @@ TEST_F(Fenster, OpenedDescriptionFillsThePagesAndTheStartAreaLightsUp)
     Bild("frontdesk_projekt.png");
     f.PageControl1->SetActivePage(f.Seiten[2]);
     Bild("frontdesk_bearbeiter.png");
+    f.PageControlBearbeiter->SetActivePage(f.SeiteUnterschrift);
+    Bild("frontdesk_unterschrift.png");
     f.SetNoProjectState();
     EXPECT_EQ(f.DescriptionLock(), 0);
 }

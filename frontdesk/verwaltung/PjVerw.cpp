@@ -282,6 +282,12 @@ void TFormPjVerw::SetupWindow()
         });
     }
     StartbereichVerbinden();
+    // Their commands come with the project's life cycle, the address file and the editor presets.
+    for (UINT id : {IDC_NEUES_PROJEKT, IDC_ANDERE_PROJEKTE, IDC_BAUHERR_OEFFNEN, IDC_BAUHERR_SPEICHERN,
+                    IDC_BEARBEITER_OEFFNEN, IDC_BEARBEITER_SPEICHERN, IDC_ARCHITEKT_OEFFNEN, IDC_ARCHITEKT_SPEICHERN,
+                    IDC_BEARBEITER1_OEFFNEN, IDC_BEARBEITER1_SPEICHERN, IDC_BEARBEITER2_OEFFNEN,
+                    IDC_BEARBEITER2_SPEICHERN})
+        if (TWindow* k = Formular->ChildWithId(static_cast<int>(id))) k->EnableWindow(false);
     DescriptionToForm();
     SetNoProjectState();
     if (!Ordner.StartFileName.empty()) ProjektOeffnen(Ordner.StartFileName);
