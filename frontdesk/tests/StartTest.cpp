@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 #include <fstream>
@@ -165,7 +166,9 @@ TEST(Intro, TimerFiresOnceHidesTheFormAndWarnsInOrder)
     TStartumgebung u;
     TIntroForm intro(FrontdeskTestApp().LoadBitmap(1900));
     EXPECT_EQ(intro.size(), QSize(480, 360));
-    EXPECT_FALSE(intro.isEnabled());
+    EXPECT_TRUE(intro.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(intro.ImageIntroQVR->isEnabled());
+    EXPECT_FALSE(intro.ImageIntroQVR->pixmap().isNull());
     EXPECT_TRUE(intro.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(intro.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(intro.Timer1->isSingleShot());

@@ -25,9 +25,13 @@ std::vector<TIntroWarnung> IntroWarnungen(int breite, int hoehe, int schrifthoeh
 }
 
 TIntroForm::TIntroForm(const QPixmap& bild)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus)
 {
-    setEnabled(false);
+    // It takes no input, while the picture stays enabled and shows as it is.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     setFixedSize(Breite, Hoehe);
     ImageIntroQVR = new QLabel(this);
     ImageIntroQVR->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,6 @@
 #pragma once
 // TIntroForm: the picture shown while the launcher starts. Borderless, on top, centred,
-// 480 x 360 pixels, it takes no input; Timer1 fires once, 1.5 s after it is enabled, hides
+// 480 x 360 pixels, it takes neither the pointer nor the focus; Timer1 fires once, 1.5 s after it is enabled, hides
 // the form and then warns about a font size or a screen under which the forms do not fit.
 
 #include "win/WinTypes.h"
