@@ -34,7 +34,8 @@ template <class R> std::string Rumpf(const R& r)
 template <class R> void Fuellen(R& r)
 {
     for (int i = 0; i < 25; ++i) image::SetField(r.Spalte1[i], ("Zeile " + std::to_string(i)).c_str());
-    image::SetField(r.Freitext, "Sanierung der Au\xdf" "enw\xe4nde\r\nzweite Zeile");
+    image::SetField(r.Freitext, "Sanierung der Au\xdf"
+                                "enw\xe4nde\r\nzweite Zeile");
     r.Jahr = 2019;
 }
 
@@ -55,12 +56,9 @@ std::vector<TMuster> Muster()
     TBeschreibungV21 v21;
     Fuellen(v21);
     image::SetField(v21.Spalte3[1], "1994");
-    return {{DateiLesen(pfad), {}, 512},
-            {Kopf("1.00") + Rumpf(v1), {}, 512},
-            {Kopf("1.50") + Rumpf(v2), {}, 512},
-            {Kopf("2.00") + Rumpf(v21), {}, 512},
-            {Kopf("2.00") + Rumpf(b), {}, 512},
-            {Kopf("5.01") + Rumpf(b), {}, 512}};
+    return {{DateiLesen(pfad), {}, 512},         {Kopf("1.00") + Rumpf(v1), {}, 512},
+            {Kopf("1.50") + Rumpf(v2), {}, 512}, {Kopf("2.00") + Rumpf(v21), {}, 512},
+            {Kopf("2.00") + Rumpf(b), {}, 512},  {Kopf("5.01") + Rumpf(b), {}, 512}};
 }
 
 std::string Bild(const TBeschreibung& b) { return Rumpf(b); }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #define FELDER_ALT(K)                                                                                                  \
-    image::F<&K::Spalte1>(0, ""), image::F<&K::Freitext>(1250, ""), image::F<&K::Jahr>(3298, 2000),                  \
+    image::F<&K::Spalte1>(0, ""), image::F<&K::Freitext>(1250, ""), image::F<&K::Jahr>(3298, 2000),                    \
         image::F<&K::Monat>(3300, 1), image::F<&K::Tag>(3302, 1)
 
 const image::LayoutVon<TBeschreibungV1>& TBeschreibungV1::ImageLayout()
@@ -94,10 +94,16 @@ template <class Alt> void Uebernehmen(const Alt& alt, TBeschreibung& b)
 bool FruehereVersionFragen(const char* pfad)
 {
     const std::string text = std::string("Kalorium EnEV X 5 versucht die Datei\n\n\"") + pfad +
-                             "\"\n\nzu \xF6" "ffnen. Diese Datei wurde mit einer fr\xFC" "heren Version als Kalorium "
-                             "EnEV X 5 erstellt!\n\nWenn Sie fortfahren, wird die Datei in das g\xFC" "ltige Format "
+                             "\"\n\nzu \xF6"
+                             "ffnen. Diese Datei wurde mit einer fr\xFC"
+                             "heren Version als Kalorium "
+                             "EnEV X 5 erstellt!\n\nWenn Sie fortfahren, wird die Datei in das g\xFC"
+                             "ltige Format "
                              "konvertiert.\n\nFortfahren?";
-    return MessageBox(0, text.c_str(), "Fr\xFC" "heres Dateiformat", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return MessageBox(0, text.c_str(),
+                      "Fr\xFC"
+                      "heres Dateiformat",
+                      MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 bool NeuereVersionFragen(const char* pfad)
@@ -105,7 +111,10 @@ bool NeuereVersionFragen(const char* pfad)
     const std::string text = std::string("Die Datei \"") + pfad +
                              "\" wurde mit einer h\xF6heren Version erstellt!\nWenn Sie fortfahren, k\xF6nnen Daten "
                              "verloren gehen. Trotzdem Fortfahren?";
-    return MessageBox(0, text.c_str(), "Datei \xF6" "ffnen", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return MessageBox(0, text.c_str(),
+                      "Datei \xF6"
+                      "ffnen",
+                      MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 template <class Alt> int Konvertieren(FILE* f, const char* pfad, TBeschreibung& b)
@@ -127,9 +136,7 @@ int ReadBeschreibung(TBeschreibung& beschreibung, const char* pfad)
     if (!f) return BeschreibungNichtGelesen;
     TDateiKopf kopf;
     switch (CheckDateiKopf(kopf, f, DateitypBeschreibung, VersionsmengeBeschreibung)) {
-    case KopfAktuell:
-        TeilLesen(f, TBeschreibung::ImageLayout(), beschreibung);
-        return BeschreibungGelesen;
+    case KopfAktuell: TeilLesen(f, TBeschreibung::ImageLayout(), beschreibung); return BeschreibungGelesen;
     case KopfVersion100: return Konvertieren<TBeschreibungV1>(f, pfad, beschreibung);
     case KopfVorVersion191: return Konvertieren<TBeschreibungV2>(f, pfad, beschreibung);
     case KopfVersion2: return Konvertieren<TBeschreibungV21>(f, pfad, beschreibung);

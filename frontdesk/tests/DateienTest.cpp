@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/file.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -65,7 +65,10 @@ std::string Bild(const TBeschreibung& b)
     return std::string(reinterpret_cast<const char*>(bild.data()), bild.size());
 }
 
-void DateiSchreiben(const std::string& pfad, const std::string& daten) { std::ofstream(pfad, std::ios::binary) << daten; }
+void DateiSchreiben(const std::string& pfad, const std::string& daten)
+{
+    std::ofstream(pfad, std::ios::binary) << daten;
+}
 
 std::string Lesen(const std::string& pfad)
 {
@@ -77,18 +80,19 @@ std::string Lesen(const std::string& pfad)
 
 TEST(Datkopf, CodesOfBothVersionSets)
 {
-    const struct {
+    const struct
+    {
         const char* version;
         int16_t typ;
         int erwartet, menge;
         int code;
     } faelle[] = {
-        {"5.00", 20, 20, 2, 0},  {"3.05", 20, 20, 2, 0},  {"3.10", 20, 20, 2, 0}, {"4.00", 20, 20, 2, 0},
-        {"3.20", 20, 20, 2, 1},  {"2.50", 20, 20, 2, 1},  {"4.10", 20, 20, 2, 1}, {"10.00", 20, 20, 2, 1},
-        {"5.01", 20, 20, 2, 7},  {"1.00", 20, 20, 2, 2},  {"", 20, 20, 2, 4},     {"1.50", 20, 20, 2, 4},
-        {"2.00", 20, 20, 2, 6},  {"1.91", 20, 20, 2, 6},  {"2.01", 20, 20, 2, 6}, {"5.00", 0, 20, 2, 8},
-        {"5.00", 0, 21, 3, 8},   {"5.00", 20, 21, 3, 1},  {"1.50", 21, 21, 3, 0}, {"1.00", 21, 21, 3, 2},
-        {"5.01", 21, 21, 3, 7},  {"2.50", 21, 21, 3, 1},  {"5.00", 21, 21, 3, 0}, {"5.00", 27, 20, 2, 1},
+        {"5.00", 20, 20, 2, 0}, {"3.05", 20, 20, 2, 0}, {"3.10", 20, 20, 2, 0}, {"4.00", 20, 20, 2, 0},
+        {"3.20", 20, 20, 2, 1}, {"2.50", 20, 20, 2, 1}, {"4.10", 20, 20, 2, 1}, {"10.00", 20, 20, 2, 1},
+        {"5.01", 20, 20, 2, 7}, {"1.00", 20, 20, 2, 2}, {"", 20, 20, 2, 4},     {"1.50", 20, 20, 2, 4},
+        {"2.00", 20, 20, 2, 6}, {"1.91", 20, 20, 2, 6}, {"2.01", 20, 20, 2, 6}, {"5.00", 0, 20, 2, 8},
+        {"5.00", 0, 21, 3, 8},  {"5.00", 20, 21, 3, 1}, {"1.50", 21, 21, 3, 0}, {"1.00", 21, 21, 3, 2},
+        {"5.01", 21, 21, 3, 7}, {"2.50", 21, 21, 3, 1}, {"5.00", 21, 21, 3, 0}, {"5.00", 27, 20, 2, 1},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Pruefen(Kopfbild(f.version, f.typ), f.erwartet, f.menge), f.code)
@@ -187,7 +191,8 @@ TEST(Beschreibung, OldLayoutsFillWhatTheyHoldAndKeepTheRest)
     image::SetField(v2.Spalte1[24], "V2-Zeile");
     image::SetField(v2.Spalte2[3], "V2-Fax");
     const auto b2 = TBeschreibungV2::ImageLayout().Bild(v2);
-    const struct {
+    const struct
+    {
         const char* version;
         std::string rumpf;
     } faelle[] = {

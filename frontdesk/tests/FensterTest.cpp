@@ -21,12 +21,12 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
-#include <QToolButton>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <cmath>
 #include <filesystem>
@@ -107,7 +107,8 @@ TBeschreibung Beispiel()
     image::SetField(b.Spalte1[23], "");
     image::SetField(b.Spalte2[7], "Architektin Sommer");
     image::SetField(b.Spalte3[1], "1994");
-    image::SetField(b.Freitext, "Sanierung der Au\xDF" "enw\xE4nde");
+    image::SetField(b.Freitext, "Sanierung der Au\xDF"
+                                "enw\xE4nde");
     b.Jahr = 2026;
     b.Einstellung1 = 3;
     b.Einstellung2 = 14;
@@ -160,7 +161,8 @@ TEST_F(Fenster, StartFileOpensWithThePagesFilledAndTheStartAreaLightsUp)
     EXPECT_EQ(f.FeldEdit(1, 2)->GetCaption(), "Wohnhaus M\xFChlweg 3");
     EXPECT_EQ(f.cxMaskEditBaujahrGebaeude->GetCaption(), "1962");
     EXPECT_EQ(f.cxMaskEditBaujahrAnlagentechnik->GetCaption(), "1994");
-    EXPECT_EQ(f.MemoKommentar->GetCaption(), "Sanierung der Au\xDF" "enw\xE4nde");
+    EXPECT_EQ(f.MemoKommentar->GetCaption(), "Sanierung der Au\xDF"
+                                             "enw\xE4nde");
     uint16_t j, m, t;
     f.DateTimePicker1->GetDate(j, m, t);
     EXPECT_EQ(j * 10000 + m * 100 + t, 20260314);
@@ -246,7 +248,9 @@ TEST_F(Fenster, FormToDescriptionFillsEveryFieldOfTheRecord)
     f.cxButtonEditUnterschrift->SetCaption("/home/anna/unterschrift.jpg");
     f.FormToDescription();
     for (const TFeld& feld : BeschreibungsFelder()) {
-        const char* wert = feld.Block == 1 ? b.Spalte1[feld.Feld] : feld.Block == 2 ? b.Spalte2[feld.Feld] : b.Spalte3[feld.Feld];
+        const char* wert = feld.Block == 1   ? b.Spalte1[feld.Feld]
+                           : feld.Block == 2 ? b.Spalte2[feld.Feld]
+                                             : b.Spalte3[feld.Feld];
         if (feld.Zeichen == 0) continue;
         const bool jahr = std::string(feld.Name).rfind("cxMask", 0) == 0;
         EXPECT_EQ(std::string(wert), jahr ? std::to_string(1900 + feld.Block * 30 + feld.Feld)

@@ -24,7 +24,8 @@ namespace {
 void Wert(const char* schluessel, const char* name, const std::string& text)
 {
     HKEY k = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, schluessel, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr), ERROR_SUCCESS);
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, schluessel, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr),
+              ERROR_SUCCESS);
     RegSetValueEx(k, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), static_cast<DWORD>(text.size() + 1));
     RegCloseKey(k);
 }
@@ -36,7 +37,8 @@ constexpr const char* Verzeichnis = "Software\\QVR\\Bauphysik\\DIRECTORY";
 TEST(Start, CommandLineTakesOneArgumentAsItStands)
 {
     TStartumgebung u;
-    const struct {
+    const struct
+    {
         std::vector<std::string> argumente;
         std::string start;
         bool meldung;
@@ -110,7 +112,8 @@ TEST(Start, SilentUpdateSwitchAndNoProgramStarted)
     const char* schluessel =
         "Software\\Thraex Software\\AutoUpdator\\Programs\\QVR Ingenieursoftware GmbH\\KALORIUM EnEV X 5";
     HKEY k = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, schluessel, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr), ERROR_SUCCESS);
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, schluessel, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr),
+              ERROR_SUCCESS);
     EXPECT_TRUE(IsSilentUpdateAllowed()) << "a missing value counts as allowed";
     DWORD null = 0;
     RegSetValueEx(k, "SilentModeAllowed", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&null), sizeof null);
@@ -135,7 +138,8 @@ TEST(Start, SilentUpdateSwitchAndNoProgramStarted)
 TEST(Intro, WarningsByScreenAndFontHeight)
 {
     TStartumgebung u;
-    const struct {
+    const struct
+    {
         int breite, hoehe, schrift;
         std::vector<UINT> texte;
         const char* name;

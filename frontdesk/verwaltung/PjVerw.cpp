@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QDate>
 #include <QDateEdit>
-#include <QToolButton>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -28,11 +27,12 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QToolButton>
 #include <QToolTip>
 #include <QWidget>
 
-#include <sys/file.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -70,9 +70,8 @@ std::string MitEndung(const std::string& pfad, const char* endung)
 {
     const auto punkt = pfad.find_last_of('.');
     const auto trenner = pfad.find_last_of('/');
-    const std::string stamm = punkt != std::string::npos && (trenner == std::string::npos || punkt > trenner)
-                                  ? pfad.substr(0, punkt)
-                                  : pfad;
+    const std::string stamm =
+        punkt != std::string::npos && (trenner == std::string::npos || punkt > trenner) ? pfad.substr(0, punkt) : pfad;
     return stamm + "." + endung;
 }
 
@@ -103,58 +102,32 @@ DWORD Ganzzahl(HKEY key, const char* name, bool& fehlt)
 const std::array<TFeld, 52>& BeschreibungsFelder()
 {
     static const std::array<TFeld, 52> felder{{
-        {"Edit1", 1, 0, 15, false},
-        {"DateTimePicker1", 1, 1, 0, false},
-        {"EditID601", 1, 2, 49, true},
-        {"EditID602", 1, 3, 49, true},
-        {"Edit27", 1, 4, 10, true},
-        {"EditID603", 1, 5, 49, true},
-        {"Edit10", 1, 6, 29, false},
-        {"Edit11", 1, 7, 29, false},
-        {"EditID604", 1, 8, 49, true},
-        {"Edit28", 1, 9, 49, true},
-        {"Edit29", 1, 10, 10, true},
-        {"Edit30", 1, 11, 49, true},
-        {"Edit5", 1, 12, 20, false},
-        {"Edit6", 1, 13, 20, false},
-        {"EditID605", 1, 14, 49, true},
-        {"Edit2", 1, 15, 49, true},
-        {"EditID606", 1, 16, 49, true},
-        {"Edit31", 1, 17, 10, true},
-        {"Edit32", 1, 18, 49, true},
-        {"Edit3", 1, 19, 20, true},
-        {"Edit4", 1, 20, 20, true},
-        {"cxMaskEditBaujahrGebaeude", 1, 21, 4, false},
-        {"Edit8", 1, 22, 49, true},
-        {"cxMaskEditBaujahrAenderung", 1, 23, 4, false},
-        {"Edit12", 1, 24, 49, true},
-        {"Edit13", 2, 0, 49, true},
-        {"Edit14", 2, 1, 49, true},
-        {"Edit15", 2, 2, 20, false},
-        {"Edit16", 2, 3, 20, false},
-        {"Edit17", 2, 4, 29, false},
-        {"Edit18", 2, 5, 49, false},
-        {"Edit19", 2, 6, 49, false},
-        {"Edit20", 2, 7, 49, true},
-        {"Edit21", 2, 8, 49, true},
-        {"Edit22", 2, 9, 10, true},
-        {"Edit23", 2, 10, 49, true},
-        {"Edit24", 2, 11, 49, true},
-        {"Edit25", 2, 12, 20, false},
-        {"Edit26", 2, 13, 20, false},
-        {"Edit38", 2, 14, 49, false},
-        {"Edit33", 2, 15, 20, false},
-        {"Edit34", 2, 16, 20, false},
-        {"Edit35", 2, 17, 49, false},
-        {"Edit36", 2, 18, 49, false},
-        {"Edit37", 2, 19, 49, false},
-        {"Edit39", 2, 20, 49, false},
-        {"Edit40", 2, 21, 20, false},
-        {"Edit41", 2, 22, 20, false},
-        {"Edit42", 2, 23, 29, false},
-        {"Edit43", 2, 24, 49, false},
-        {"Edit44", 3, 0, 29, false},
-        {"cxMaskEditBaujahrAnlagentechnik", 3, 1, 4, false},
+        {"Edit1", 1, 0, 15, false},     {"DateTimePicker1", 1, 1, 0, false},
+        {"EditID601", 1, 2, 49, true},  {"EditID602", 1, 3, 49, true},
+        {"Edit27", 1, 4, 10, true},     {"EditID603", 1, 5, 49, true},
+        {"Edit10", 1, 6, 29, false},    {"Edit11", 1, 7, 29, false},
+        {"EditID604", 1, 8, 49, true},  {"Edit28", 1, 9, 49, true},
+        {"Edit29", 1, 10, 10, true},    {"Edit30", 1, 11, 49, true},
+        {"Edit5", 1, 12, 20, false},    {"Edit6", 1, 13, 20, false},
+        {"EditID605", 1, 14, 49, true}, {"Edit2", 1, 15, 49, true},
+        {"EditID606", 1, 16, 49, true}, {"Edit31", 1, 17, 10, true},
+        {"Edit32", 1, 18, 49, true},    {"Edit3", 1, 19, 20, true},
+        {"Edit4", 1, 20, 20, true},     {"cxMaskEditBaujahrGebaeude", 1, 21, 4, false},
+        {"Edit8", 1, 22, 49, true},     {"cxMaskEditBaujahrAenderung", 1, 23, 4, false},
+        {"Edit12", 1, 24, 49, true},    {"Edit13", 2, 0, 49, true},
+        {"Edit14", 2, 1, 49, true},     {"Edit15", 2, 2, 20, false},
+        {"Edit16", 2, 3, 20, false},    {"Edit17", 2, 4, 29, false},
+        {"Edit18", 2, 5, 49, false},    {"Edit19", 2, 6, 49, false},
+        {"Edit20", 2, 7, 49, true},     {"Edit21", 2, 8, 49, true},
+        {"Edit22", 2, 9, 10, true},     {"Edit23", 2, 10, 49, true},
+        {"Edit24", 2, 11, 49, true},    {"Edit25", 2, 12, 20, false},
+        {"Edit26", 2, 13, 20, false},   {"Edit38", 2, 14, 49, false},
+        {"Edit33", 2, 15, 20, false},   {"Edit34", 2, 16, 20, false},
+        {"Edit35", 2, 17, 49, false},   {"Edit36", 2, 18, 49, false},
+        {"Edit37", 2, 19, 49, false},   {"Edit39", 2, 20, 49, false},
+        {"Edit40", 2, 21, 20, false},   {"Edit41", 2, 22, 20, false},
+        {"Edit42", 2, 23, 29, false},   {"Edit43", 2, 24, 49, false},
+        {"Edit44", 3, 0, 29, false},    {"cxMaskEditBaujahrAnlagentechnik", 3, 1, 4, false},
     }};
     return felder;
 }
@@ -162,21 +135,16 @@ const std::array<TFeld, 52>& BeschreibungsFelder()
 TPjVerwFormular::TPjVerwFormular(TModule* module) : TDialog(nullptr, IDD_PJVERW, module) {}
 
 DEFINE_RESPONSE_TABLE1(TFormPjVerw, TDecoratedFrame)
-    EV_COMMAND(CM_BEENDEN, CmBeenden),
-    EV_COMMAND(CM_FORMULAR_PDF, QVRGebudeaufnahmepdf1Click),
-    EV_COMMAND(CM_FORMULAR_XLS, QVRGebudeaufnahmexls1Click),
-    EV_COMMAND(CM_INHALT, Inhalt1Click),
-    EV_COMMAND(CM_AKTUALISIERUNG, UpgradeAssistent1Click),
-    EV_COMMAND(CM_HOMEPAGE, CmHomepage),
-    EV_COMMAND_ENABLE(CM_HOMEPAGE, CeHomepage),
-    EV_COMMAND(CM_MAIL, CmMail),
-    EV_COMMAND_ENABLE(CM_MAIL, CeMail),
-END_RESPONSE_TABLE;
+EV_COMMAND(CM_BEENDEN, CmBeenden), EV_COMMAND(CM_FORMULAR_PDF, QVRGebudeaufnahmepdf1Click),
+    EV_COMMAND(CM_FORMULAR_XLS, QVRGebudeaufnahmexls1Click), EV_COMMAND(CM_INHALT, Inhalt1Click),
+    EV_COMMAND(CM_AKTUALISIERUNG, UpgradeAssistent1Click), EV_COMMAND(CM_HOMEPAGE, CmHomepage),
+    EV_COMMAND_ENABLE(CM_HOMEPAGE, CeHomepage), EV_COMMAND(CM_MAIL, CmMail),
+    EV_COMMAND_ENABLE(CM_MAIL, CeMail), END_RESPONSE_TABLE;
 
 TFormPjVerw::TFormPjVerw(TOrdner& ordner, TModule* module)
     : TDecoratedFrame(nullptr, "KALORIUM EnEV X 5 Projektverwaltung", Formular = new TPjVerwFormular(module), false,
                       module),
-      Ordner(ordner)
+      Einstellungen(ordner)
 {
     TPjVerwFormular* f = Formular;
     Panel = new TGroupBox(f, IDC_PANEL);
@@ -196,7 +164,9 @@ TFormPjVerw::TFormPjVerw(TOrdner& ordner, TModule* module)
     DateTimePicker1 = new TDatePicker(f, IDC_DATUM);
     for (const TFeld& feld : BeschreibungsFelder()) {
         if (feld.Zeichen == 0) continue;
-        const int id = (feld.Block == 1 ? IDC_BLOCK1_ERSTER : feld.Block == 2 ? IDC_BLOCK2_ERSTER : IDC_BLOCK3_ERSTER) +
+        const int id = (feld.Block == 1   ? IDC_BLOCK1_ERSTER
+                        : feld.Block == 2 ? IDC_BLOCK2_ERSTER
+                                          : IDC_BLOCK3_ERSTER) +
                        feld.Feld;
         TEdit* e = nullptr;
         if (std::strncmp(feld.Name, "cxMask", 6) == 0) {
@@ -244,10 +214,11 @@ void TFormPjVerw::SetupWindow()
 {
     TDecoratedFrame::SetupWindow();
     SetIcon(GetModule(), IDI_FRONTDESK);
-    static const struct {
+    static const struct
+    {
         UINT Id;
         const char* Taste;
-    } tasten[] = {{CM_NEU, "Ctrl+N"},  {CM_OEFFNEN, "Ctrl+O"}, {CM_SCHLIESSEN, "Ctrl+F4"},
+    } tasten[] = {{CM_NEU, "Ctrl+N"},       {CM_OEFFNEN, "Ctrl+O"}, {CM_SCHLIESSEN, "Ctrl+F4"},
                   {CM_SPEICHERN, "Ctrl+S"}, {CM_BEENDEN, "Alt+F4"}, {CM_INHALT, "F1"}};
     for (const auto& t : tasten)
         if (QAction* a = FindMenuItem(t.Id)) a->setShortcut(QKeySequence(QString::fromLatin1(t.Taste)));
@@ -259,8 +230,8 @@ void TFormPjVerw::SetupWindow()
             if (TEdit* e = FeldEdit(feld.Block, feld.Feld)) Hintergrund(e->GetWidget(), QPalette::Base, tipp);
     Hintergrund(MarkiertHinweis->GetWidget(), QPalette::Window, tipp);
     if (TEdit* e44 = FeldEdit(3, 0); e44 && e44->GetWidget())
-        e44->GetWidget()->setToolTip(
-            QString::fromStdString(Cp1252ToUtf8("Wenn Sie noch keine Aussteller-Nummer haben, lassen Sie das Feld leer")));
+        e44->GetWidget()->setToolTip(QString::fromStdString(
+            Cp1252ToUtf8("Wenn Sie noch keine Aussteller-Nummer haben, lassen Sie das Feld leer")));
     if (QWidget* k = StartKnopf->GetWidget()) k->setToolTip(QStringLiteral("Nachweisprogramm KALORIUM starten"));
     StartKnopf->SetGlyph(IDB_START, GetModule());
     if (QWidget* w = StartTexte[2]->GetWidget()) {
@@ -283,22 +254,22 @@ void TFormPjVerw::SetupWindow()
     }
     StartbereichVerbinden();
     // Their commands come with the project's life cycle, the address file and the editor presets.
-    for (UINT id : {IDC_NEUES_PROJEKT, IDC_ANDERE_PROJEKTE, IDC_BAUHERR_OEFFNEN, IDC_BAUHERR_SPEICHERN,
-                    IDC_BEARBEITER_OEFFNEN, IDC_BEARBEITER_SPEICHERN, IDC_ARCHITEKT_OEFFNEN, IDC_ARCHITEKT_SPEICHERN,
-                    IDC_BEARBEITER1_OEFFNEN, IDC_BEARBEITER1_SPEICHERN, IDC_BEARBEITER2_OEFFNEN,
-                    IDC_BEARBEITER2_SPEICHERN})
+    for (UINT id :
+         {IDC_NEUES_PROJEKT, IDC_ANDERE_PROJEKTE, IDC_BAUHERR_OEFFNEN, IDC_BAUHERR_SPEICHERN, IDC_BEARBEITER_OEFFNEN,
+          IDC_BEARBEITER_SPEICHERN, IDC_ARCHITEKT_OEFFNEN, IDC_ARCHITEKT_SPEICHERN, IDC_BEARBEITER1_OEFFNEN,
+          IDC_BEARBEITER1_SPEICHERN, IDC_BEARBEITER2_OEFFNEN, IDC_BEARBEITER2_SPEICHERN})
         if (TWindow* k = Formular->ChildWithId(static_cast<int>(id))) k->EnableWindow(false);
     DescriptionToForm();
     SetNoProjectState();
-    if (!Ordner.StartFileName.empty()) ProjektOeffnen(Ordner.StartFileName);
+    if (!Einstellungen.StartFileName.empty()) ProjektOeffnen(Einstellungen.StartFileName);
 }
 
 void TFormPjVerw::StartbereichVerbinden()
 {
     Maus = std::make_unique<TMausFilter>(*this);
-    QWidget* gebunden[] = {Seiten[5]->GetPage(), Formular->GetClientWidget(), Panel->GetWidget(),
-                           ListBox1->GetWidget(), Nachweise->GetWidget(), GroupBox2->GetWidget(),
-                           StartTexte[0]->GetWidget(), StartTexte[1]->GetWidget(), StartTexte[2]->GetWidget(),
+    QWidget* gebunden[] = {Seiten[5]->GetPage(),       Formular->GetClientWidget(), Panel->GetWidget(),
+                           ListBox1->GetWidget(),      Nachweise->GetWidget(),      GroupBox2->GetWidget(),
+                           StartTexte[0]->GetWidget(), StartTexte[1]->GetWidget(),  StartTexte[2]->GetWidget(),
                            StartKnopf->GetWidget()};
     for (QWidget* w : gebunden)
         if (w) {
@@ -317,7 +288,8 @@ void TFormPjVerw::FormToDescription()
 {
     TBeschreibung& b = Beschreibung;
     for (const TFeld& feld : BeschreibungsFelder())
-        if (TEdit* e = FeldEdit(feld.Block, feld.Feld)) image::SetField(FeldText(b, feld.Block, feld.Feld), 50, e->GetCaption().c_str());
+        if (TEdit* e = FeldEdit(feld.Block, feld.Feld))
+            image::SetField(FeldText(b, feld.Block, feld.Feld), 50, e->GetCaption().c_str());
     uint16_t jahr = 2000, monat = 1, tag = 1;
     DateTimePicker1->GetDate(jahr, monat, tag);
     b.Jahr = static_cast<int16_t>(jahr);
@@ -368,7 +340,8 @@ void TFormPjVerw::SetNoProjectState()
     for (int i = 0; i < 5; ++i) Seiten[i]->SetTabVisible(false);
     Seiten[5]->SetTabVisible(true);
     PageControl1->SetActivePage(Seiten[5]);
-    for (TWindow* w : std::initializer_list<TWindow*>{GroupBox2, StartTexte[0], StartTexte[1], StartTexte[2], StartKnopf})
+    for (TWindow* w :
+         std::initializer_list<TWindow*>{GroupBox2, StartTexte[0], StartTexte[1], StartTexte[2], StartKnopf})
         w->EnableWindow(false);
     GroupBox2MouseMove(nullptr);
     UpdateMenuEnabling();
@@ -391,7 +364,8 @@ void TFormPjVerw::SetProjectOpenState()
     if (PageControl1->GetActivePage() == Seiten[5] || !PageControl1->GetActivePage())
         PageControl1->SetActivePage(Seiten[0]);
     PageControlBearbeiter->SetActivePage(SeiteAdressdaten);
-    for (TWindow* w : std::initializer_list<TWindow*>{GroupBox2, StartTexte[0], StartTexte[1], StartTexte[2], StartKnopf})
+    for (TWindow* w :
+         std::initializer_list<TWindow*>{GroupBox2, StartTexte[0], StartTexte[1], StartTexte[2], StartKnopf})
         w->EnableWindow(true);
     UpdateMenuEnabling();
 }
@@ -444,7 +418,7 @@ bool TFormPjVerw::FormClose()
         WriteBeschreibung(Beschreibung, DescriptionPath_.c_str());
         SetNoProjectState();
     }
-    WinHelp(Cp1252ToUtf8(Ordner.HelpFile), HELP_QUIT, 0);
+    WinHelp(Cp1252ToUtf8(Einstellungen.HelpFile), HELP_QUIT, 0);
     QWidget* w = GetWidget();
     if (!w) return true;
     const DWORD zustand = w->isMaximized() ? 2 : w->isMinimized() ? 1 : 0;
@@ -477,37 +451,38 @@ void TFormPjVerw::GroupBox2MouseMove(QObject* sender)
     QWidget* start = GroupBox2->GetWidget();
     if (!start) return;
     const QPalette& system = QGuiApplication::palette();
-    const bool ueber = sender && (sender == start || sender == StartTexte[0]->GetWidget() ||
-                                  sender == StartTexte[1]->GetWidget() || sender == StartTexte[2]->GetWidget() ||
-                                  sender == StartKnopf->GetWidget());
+    const bool ueber =
+        sender && (sender == start || sender == StartTexte[0]->GetWidget() || sender == StartTexte[1]->GetWidget() ||
+                   sender == StartTexte[2]->GetWidget() || sender == StartKnopf->GetWidget());
     const bool hell = ueber && GroupBox2->IsWindowEnabled();
     Hintergrund(start, QPalette::Window, system.color(hell ? QPalette::Light : QPalette::Button));
 }
 
 void TFormPjVerw::cxButtonEditUnterschriftPropertiesButtonClick()
 {
-    TOpenSaveDialog::TData daten(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                                 "Bilddateien (*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|Alle Dateien (*.*)|*.*");
+    TOpenSaveDialog::TData daten(
+        OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+        "Bilddateien (*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|Alle Dateien (*.*)|*.*");
     if (TFileOpenDialog(this, daten).Execute() != IDOK) return;
     const std::string pfad = daten.FileName;
     cxButtonEditUnterschrift->SetCaption(pfad.c_str());
     if (Lesbar(pfad)) ImageFoto->LoadFromFile(pfad.c_str());
 }
 
-void TFormPjVerw::FormulieOeffnen(const char* datei, UINT textBeiFehler)
+void TFormPjVerw::FormularOeffnen(const char* datei, UINT textBeiFehler)
 {
-    if (!DokumentOeffnen(Cp1252ToUtf8(Ordner.FormsFolder + datei)))
+    if (!DokumentOeffnen(Cp1252ToUtf8(Einstellungen.FormsFolder + datei)))
         Meldung(GetHandle(), textBeiFehler, IDS_FORMULARE, MB_OK | MB_ICONWARNING);
 }
 
-void TFormPjVerw::QVRGebudeaufnahmepdf1Click() { FormulieOeffnen("Geb\xE4udeaufnahme.pdf", IDS_FORMULAR_PDF_FEHLT); }
+void TFormPjVerw::QVRGebudeaufnahmepdf1Click() { FormularOeffnen("Geb\xE4udeaufnahme.pdf", IDS_FORMULAR_PDF_FEHLT); }
 
-void TFormPjVerw::QVRGebudeaufnahmexls1Click() { FormulieOeffnen("Geb\xE4udeaufnahme.xls", IDS_FORMULAR_XLS_FEHLT); }
+void TFormPjVerw::QVRGebudeaufnahmexls1Click() { FormularOeffnen("Geb\xE4udeaufnahme.xls", IDS_FORMULAR_XLS_FEHLT); }
 
 void TFormPjVerw::Inhalt1Click()
 {
-    if (WinHelp(Cp1252ToUtf8(Ordner.HelpFile), HELP_FINDER, 0) != THilfeErgebnis::Erledigt)
-        MessageBox(GetHandle(), TextMit(IDS_HILFE_FEHLT, {Ordner.HelpFile}).c_str(), Text(IDS_HILFE).c_str(),
+    if (WinHelp(Cp1252ToUtf8(Einstellungen.HelpFile), HELP_FINDER, 0) != THilfeErgebnis::Erledigt)
+        MessageBox(GetHandle(), TextMit(IDS_HILFE_FEHLT, {Einstellungen.HelpFile}).c_str(), Text(IDS_HILFE).c_str(),
                    MB_OK | MB_ICONINFORMATION);
 }
 
@@ -519,7 +494,7 @@ void TFormPjVerw::UpgradeAssistent1Click()
 std::string TFormPjVerw::Herstellerangabe(const char* schluessel) const
 {
     char puffer[260] = {};
-    const std::string ini = Cp1252ToUtf8(Ordner.ProgramFolder + "frontdesk.ini");
+    const std::string ini = Cp1252ToUtf8(Einstellungen.ProgramFolder + "frontdesk.ini");
     GetPrivateProfileString("Hersteller", schluessel, "", puffer, sizeof puffer, ini.c_str());
     return puffer;
 }

@@ -42,7 +42,8 @@ public:
 // One text field of the description and its control: block 1 to 3, field, the most
 // characters the control takes (0: the date picker or a year mask), and whether its entry
 // appears on the title page of the detailed proof (the info-tip colour).
-struct TFeld {
+struct TFeld
+{
     const char* Name;
     int Block, Feld, Zeichen;
     bool Markiert;
@@ -108,12 +109,12 @@ private:
     void CmMail();
     void CeHomepage(TCommandEnabler& ce);
     void CeMail(TCommandEnabler& ce);
-    void FormulieOeffnen(const char* datei, UINT textBeiFehler);
+    void FormularOeffnen(const char* datei, UINT textBeiFehler);
     std::string Herstellerangabe(const char* schluessel) const;
     void StartbereichVerbinden();
     void DescriptionLockFreigeben();
 
-    TOrdner& Ordner;
+    TOrdner& Einstellungen; // the launcher's folders
     TBeschreibung Beschreibung;
     std::string DescriptionPath_, ProjectPath, SoundProjectPath;
     int LastListIndex = -1;

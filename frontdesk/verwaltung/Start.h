@@ -7,7 +7,8 @@
 
 // The launcher's folder settings, Windows-1252 texts of at most 259 characters; folders
 // end with "/" but the projects folder "projekte" and a "Daten1" taken as it stands.
-struct TOrdner {
+struct TOrdner
+{
     std::string ProgramFolder;   // the launcher's own folder
     std::string ProjectFolder;   // offered by the open and save dialogs of projects
     std::string CalcProgramPath; // the calculation program, empty when missing

@@ -13,9 +13,12 @@
 
 std::vector<TIntroWarnung> IntroWarnungen(int breite, int hoehe, int schrifthoehe)
 {
-    const UINT name = schrifthoehe <= 16 ? IDS_SCHRIFT_KLEIN : schrifthoehe <= 20 ? IDS_SCHRIFT_GROSS : IDS_SCHRIFT_WEITERE;
+    const UINT name = schrifthoehe <= 16   ? IDS_SCHRIFT_KLEIN
+                      : schrifthoehe <= 20 ? IDS_SCHRIFT_GROSS
+                                           : IDS_SCHRIFT_WEITERE;
     std::vector<TIntroWarnung> w;
-    if (schrifthoehe > 20) w.push_back({IDS_SCHRIFT_WARNUNG, IDS_SCHRIFTARTEN, TextMit(IDS_SCHRIFT_WARNUNG, {Text(name)})});
+    if (schrifthoehe > 20)
+        w.push_back({IDS_SCHRIFT_WARNUNG, IDS_SCHRIFTARTEN, TextMit(IDS_SCHRIFT_WARNUNG, {Text(name)})});
     const bool klein = breite < 800 || hoehe < 600;
     const bool zuKleinFuerGrosse = (breite < 1024 || hoehe < 768) && schrifthoehe > 16;
     if (klein || zuKleinFuerGrosse)
@@ -25,8 +28,8 @@ std::vector<TIntroWarnung> IntroWarnungen(int breite, int hoehe, int schrifthoeh
 }
 
 TIntroForm::TIntroForm(const QPixmap& bild)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowDoesNotAcceptFocus)
+    : QWidget(nullptr,
+              Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
     // It takes no input, while the picture stays enabled and shows as it is.
     setAttribute(Qt::WA_TransparentForMouseEvents);

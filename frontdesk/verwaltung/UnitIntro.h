@@ -16,7 +16,8 @@ class QLabel;
 class QTimer;
 
 // One warning of the intro form: text and caption numbers and the text as shown (Windows-1252).
-struct TIntroWarnung {
+struct TIntroWarnung
+{
     UINT Text;
     UINT Caption;
     std::string Meldung;
