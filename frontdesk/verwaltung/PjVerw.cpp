@@ -142,10 +142,10 @@ EV_COMMAND(CM_BEENDEN, CmBeenden), EV_COMMAND(CM_FORMULAR_PDF, QVRGebudeaufnahme
     EV_COMMAND_ENABLE(CM_MAIL, CeMail), END_RESPONSE_TABLE;
 
 TFormPjVerw::TFormPjVerw(TOrdner& ordner, TModule* module)
-    : TDecoratedFrame(nullptr, "KALORIUM EnEV X 5 Projektverwaltung", Formular = new TPjVerwFormular(module), false,
-                      module),
+    : TDecoratedFrame(nullptr, "KALORIUM EnEV X 5 Projektverwaltung", new TPjVerwFormular(module), false, module),
       Einstellungen(ordner)
 {
+    Formular = static_cast<TPjVerwFormular*>(GetClientWindow());
     TPjVerwFormular* f = Formular;
     Panel = new TGroupBox(f, IDC_PANEL);
     ListBox1 = new TListBox(f, IDC_LISTBOX1);
