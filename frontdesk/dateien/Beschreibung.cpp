@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,8 @@ template <class Alt> int Konvertieren(FILE* f, const char* pfad, TBeschreibung& 
 int ReadBeschreibung(TBeschreibung& beschreibung, const char* pfad)
 {
     if (!pfad) return BeschreibungNichtGelesen;
+    // Only a regular file: a FIFO or a device named as a description would stop the launcher.
+    if (std::error_code e; !std::filesystem::is_regular_file(Cp1252ToUtf8(pfad), e)) return BeschreibungNichtGelesen;
     // Opened for reading only: the launcher's own hold on the open project's file allows it.
     const TDateiHandle f(Cp1252ToUtf8(pfad), "rb");
     if (!f) return BeschreibungNichtGelesen;

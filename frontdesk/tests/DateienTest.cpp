@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -247,6 +248,9 @@ TEST(Beschreibung, ProjectFilesForeignAndShortFiles)
     DateiSchreiben(o.Datei("f.pbe"), std::string(6576, 'x'));
     EXPECT_EQ(ReadBeschreibung(b, o.Datei("f.pbe").c_str()), 1);
     EXPECT_EQ(ReadBeschreibung(b, o.Datei("fehlt.pbe").c_str()), 1);
+    ASSERT_EQ(::mkfifo(o.Datei("fifo.pbe").c_str(), 0600), 0);
+    EXPECT_EQ(ReadBeschreibung(b, o.Datei("fifo.pbe").c_str()), 1) << "returns at once";
+    EXPECT_EQ(ReadBeschreibung(b, o.Ordnername.c_str()), 1);
     EXPECT_EQ(Bild(b), Bild(Gefuellt()));
     // A current file that ends inside the comment: what is there, the rest as it was.
     TBeschreibung neu;
