@@ -188,6 +188,7 @@ constexpr TPaar Paare[] = {
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
+    {"frontdesk/verwaltung/FrontdeskIds.h", "resources/frontdesk/frontdesk.rc"},
 };
 
 std::string Quelle(const std::string& pfade)

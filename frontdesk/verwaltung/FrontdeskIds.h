@@ -1,0 +1,108 @@
+#pragma once
+// The launcher's resource numbers: its texts, its menu and commands, the project manager's
+// form with its controls, and its pictures (resources/frontdesk/frontdesk.rc).
+
+#include "win/WinTypes.h"
+
+// Texts: every message by its range, and those the code names
+constexpr UINT IDS_MELDUNG_A_ERSTER = 101;
+constexpr UINT IDS_MELDUNG_A_LETZTER = 106;
+constexpr UINT IDS_MELDUNG_B_ERSTER = 108;
+constexpr UINT IDS_MELDUNG_B_LETZTER = 113;
+constexpr UINT IDS_MELDUNG_C_ERSTER = 115;
+constexpr UINT IDS_MELDUNG_C_LETZTER = 161;
+constexpr UINT IDS_EIGENE_ERSTER = 200;
+constexpr UINT IDS_EIGENE_LETZTER = 206;
+constexpr UINT IDS_AKTUALISIERUNG_FEHLER = 101;
+constexpr UINT IDS_FEHLER = 102;
+constexpr UINT IDS_PROJEKT_OEFFNEN = 104;
+constexpr UINT IDS_SCHRIFT_KLEIN = 130;
+constexpr UINT IDS_SCHRIFT_GROSS = 131;
+constexpr UINT IDS_SCHRIFT_WEITERE = 132;
+constexpr UINT IDS_SCHRIFT_WARNUNG = 133;
+constexpr UINT IDS_SCHRIFTARTEN = 134;
+constexpr UINT IDS_AUFLOESUNG_WARNUNG = 135;
+constexpr UINT IDS_AUFLOESUNG = 136;
+constexpr UINT IDS_FORMULARE = 158;
+constexpr UINT IDS_FORMULAR_PDF_FEHLT = 159;
+constexpr UINT IDS_FORMULAR_XLS_FEHLT = 160;
+constexpr UINT IDS_AUFRUF_UNGUELTIG = 200;
+constexpr UINT IDS_PROGRAMMAUFRUF = 201;
+constexpr UINT IDS_AKTUALISIERUNG_PAKETE = 202;
+constexpr UINT IDS_AKTUALISIERUNGS_ASSISTENT = 203;
+constexpr UINT IDS_HILFE_FEHLT = 204;
+constexpr UINT IDS_HILFE = 205;
+constexpr UINT IDS_EINGABE_UNGUELTIG = 206;
+
+// Menu and commands
+constexpr UINT IDM_PJVERW = 100;
+constexpr UINT CM_NEU = 2001;
+constexpr UINT CM_OEFFNEN = 2002;
+constexpr UINT CM_SCHLIESSEN = 2003;
+constexpr UINT CM_SPEICHERN = 2004;
+constexpr UINT CM_SPEICHERN_UNTER = 2005;
+constexpr UINT CM_LOESCHEN = 2006;
+constexpr UINT CM_BEENDEN = 2007;
+constexpr UINT CM_KALORIUM2000 = 2010;
+constexpr UINT CM_FORMULAR_PDF = 2020;
+constexpr UINT CM_FORMULAR_XLS = 2021;
+constexpr UINT CM_ADRESSVERWALTUNG = 2022;
+constexpr UINT CM_SPEICHERORT_PROJEKTE = 2023;
+constexpr UINT CM_SPEICHERORT_DATENBANKEN = 2024;
+constexpr UINT CM_INHALT = 2030;
+constexpr UINT CM_AKTUALISIERUNG = 2031;
+constexpr UINT CM_SERVICE = 2032;
+constexpr UINT CM_HOMEPAGE = 2033;
+constexpr UINT CM_MAIL = 2034;
+constexpr UINT CM_INFO = 2035;
+
+// The project manager's form
+constexpr UINT IDD_PJVERW = 1000;
+constexpr UINT IDC_PANEL = 1010;
+constexpr UINT IDC_LISTBOX1 = 1011;
+constexpr UINT IDC_NEUES_PROJEKT = 1012;
+constexpr UINT IDC_ANDERE_PROJEKTE = 1013;
+constexpr UINT IDC_NACHWEISE = 1014;
+constexpr UINT IDC_GROUPBOX2 = 1020;
+constexpr UINT IDC_START_TEXT1 = 1021;
+constexpr UINT IDC_START_TEXT2 = 1022;
+constexpr UINT IDC_START_TEXT3 = 1023;
+constexpr UINT IDC_START_KNOPF = 1024;
+constexpr UINT IDC_SEITEN = 1100;
+constexpr UINT IDC_SEITE_PROJEKT = 1101;
+constexpr UINT IDC_SEITE_BAUHERR = 1102;
+constexpr UINT IDC_SEITE_BEARBEITER = 1103;
+constexpr UINT IDC_SEITE_ARCHITEKT = 1104;
+constexpr UINT IDC_SEITE_KOMMENTAR = 1105;
+constexpr UINT IDC_SEITE_VORGEHEN = 1106;
+constexpr UINT IDC_MARKIERT_HINWEIS = 1107;
+constexpr UINT IDC_BEARBEITER_SEITEN = 1110;
+constexpr UINT IDC_SEITE_ADRESSDATEN = 1111;
+constexpr UINT IDC_SEITE_UNTERSCHRIFT = 1112;
+// The edits of the description's texts: 1200 + field of block 1, 1300 + field of block 2,
+// 1400 + field of block 3.
+constexpr UINT IDC_BLOCK1_ERSTER = 1200;
+constexpr UINT IDC_BLOCK1_LETZTER = 1224;
+constexpr UINT IDC_BLOCK2_ERSTER = 1300;
+constexpr UINT IDC_BLOCK2_LETZTER = 1324;
+constexpr UINT IDC_BLOCK3_ERSTER = 1400;
+constexpr UINT IDC_BLOCK3_LETZTER = 1401;
+constexpr UINT IDC_DATUM = 1201;
+constexpr UINT IDC_MEMO_KOMMENTAR = 1450;
+constexpr UINT IDC_UNTERSCHRIFT = 1451;
+constexpr UINT IDC_FOTO = 1452;
+constexpr UINT IDC_BAUHERR_OEFFNEN = 1460;
+constexpr UINT IDC_BAUHERR_SPEICHERN = 1461;
+constexpr UINT IDC_BEARBEITER_OEFFNEN = 1462;
+constexpr UINT IDC_BEARBEITER_SPEICHERN = 1463;
+constexpr UINT IDC_ARCHITEKT_OEFFNEN = 1464;
+constexpr UINT IDC_ARCHITEKT_SPEICHERN = 1465;
+constexpr UINT IDC_BEARBEITER1_OEFFNEN = 1466;
+constexpr UINT IDC_BEARBEITER1_SPEICHERN = 1467;
+constexpr UINT IDC_BEARBEITER2_OEFFNEN = 1468;
+constexpr UINT IDC_BEARBEITER2_SPEICHERN = 1469;
+
+// Pictures
+constexpr UINT IDB_INTRO = 1900;
+constexpr UINT IDB_START = 1901;
+constexpr UINT IDI_FRONTDESK = 1902;

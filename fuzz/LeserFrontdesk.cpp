@@ -1,0 +1,113 @@
+// The launcher's reader of project description files: its current layout, the three older
+// ones it converts and the newer version it reads after asking.
+
+#include "LeserHilfen.h"
+
+#include "dateien/Beschreibung.h"
+#include "dateien/Datkopf.h"
+
+#include "core/ByteImage.h"
+#include "win/ScriptedMessageBoxes.h"
+
+#include <cstring>
+#include <string>
+
+namespace fuzz {
+
+namespace {
+
+std::string Kopf(const char* version)
+{
+    TDateiKopf k;
+    InitDateiKopf(k);
+    image::SetField(k.Versionstext, version);
+    const auto b = TDateiKopf::ImageLayout().Bild(k);
+    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+template <class R> std::string Rumpf(const R& r)
+{
+    const auto b = R::ImageLayout().Bild(r);
+    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+template <class R> void Fuellen(R& r)
+{
+    for (int i = 0; i < 25; ++i) image::SetField(r.Spalte1[i], ("Zeile " + std::to_string(i)).c_str());
+    image::SetField(r.Freitext, "Sanierung der Au\xdf"
+                                "enw\xe4nde\r\nzweite Zeile");
+    r.Jahr = 2019;
+}
+
+std::vector<TMuster> Muster()
+{
+    const std::string pfad = Ordner("launcherbeschreibung") + "projekt.pbe";
+    TBeschreibung b;
+    Fuellen(b);
+    image::SetField(b.Spalte2[7], "Architektin");
+    image::SetField(b.Spalte3[0], "BY-2019-0815");
+    image::SetField(b.Text260, "/home/anna/unterschrift.jpg");
+    if (!WriteBeschreibung(b, pfad.c_str())) Verletzt("launcherbeschreibung", "cannot write the sample");
+    TBeschreibungV1 v1;
+    Fuellen(v1);
+    TBeschreibungV2 v2;
+    Fuellen(v2);
+    image::SetField(v2.Spalte2[0], "Zeile 3");
+    TBeschreibungV21 v21;
+    Fuellen(v21);
+    image::SetField(v21.Spalte3[1], "1994");
+    return {{DateiLesen(pfad), {}, 512},         {Kopf("1.00") + Rumpf(v1), {}, 512},
+            {Kopf("1.50") + Rumpf(v2), {}, 512}, {Kopf("2.00") + Rumpf(v21), {}, 512},
+            {Kopf("2.00") + Rumpf(b), {}, 512},  {Kopf("5.01") + Rumpf(b), {}, 512}};
+}
+
+std::string Bild(const TBeschreibung& b) { return Rumpf(b); }
+
+// What every read must keep: a refused file leaves the record as it was, a read one has
+// every text ended within its field, reads the same again, and its save reads back unchanged.
+Befund Lesen(std::string_view d)
+{
+    const char* name = "launcherbeschreibung";
+    const std::string pfad = Ordner(name) + "projekt.pbe";
+    DateiSchreiben(pfad, d);
+    TScriptedMessageBoxes ja; // every question answered Yes
+    TBeschreibung b;
+    image::SetField(b.Spalte3[24], "vorher");
+    image::SetField(b.Text260, "vorher.jpg");
+    const std::string vorher = Bild(b);
+    const int code = ReadBeschreibung(b, pfad.c_str());
+    if (code != 0 && code != 1 && code != 8) Verletzt(name, "result " + std::to_string(code));
+    if (code != 0) {
+        if (Bild(b) != vorher) Verletzt(name, "a refused file changed the record");
+        return Befund::Fehler;
+    }
+    const auto ende = [&](const char* feld, size_t breite) {
+        if (::strnlen(feld, breite) >= breite) Verletzt(name, "a text runs past its field");
+    };
+    for (int i = 0; i < 25; ++i) ende(b.Spalte1[i], 50), ende(b.Spalte2[i], 50), ende(b.Spalte3[i], 50);
+    ende(b.Freitext, sizeof b.Freitext);
+    ende(b.Text260, sizeof b.Text260);
+    TBeschreibung zweite;
+    image::SetField(zweite.Spalte3[24], "vorher");
+    image::SetField(zweite.Text260, "vorher.jpg");
+    if (ReadBeschreibung(zweite, pfad.c_str()) != 0 || Bild(zweite) != Bild(b)) Verletzt(name, "a second read differs");
+    const std::string neu = Ordner(name) + "gespeichert.pbe";
+    if (!WriteBeschreibung(b, neu.c_str())) Verletzt(name, "the read record cannot be saved");
+    const size_t fragen = ja.Anzahl();
+    TBeschreibung zurueck;
+    if (ReadBeschreibung(zurueck, neu.c_str()) != 0 || Bild(zurueck) != Bild(b) || ja.Anzahl() != fragen)
+        Verletzt(name, "the saved record does not read back unchanged");
+    return Befund::Ganz;
+}
+
+// A cut inside the header is refused; behind it the file gives what it holds.
+Befund Schnitt(const TMuster& m, size_t laenge) { return laenge < m.Kopf ? Befund::Fehler : Befund::Ganz; }
+
+} // namespace
+
+void FrontdeskLeserEintragen(std::vector<TLeser>& leser)
+{
+    leser.push_back({"launcherbeschreibung", Muster, Lesen, Schnitt, Befund::Fehler});
+}
+
+} // namespace fuzz
