@@ -5,6 +5,7 @@
 #include "shell/TStartUpDialog.h"
 #include "shell/bauphysMDIChild.h"
 
+#include "programm/ChartDaten.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
@@ -117,7 +118,8 @@ DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_COMMAND_ENABLE(CM_BAUTEILUEBERSICHT, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_MASSENERMITTLUNG, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_BAUTEILVERGLEICH, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_DIAGRAMMFENSTER, CeNichtVorhanden),
+    EV_COMMAND(CM_DIAGRAMMFENSTER, CmDiagrammEinAus),
+    EV_COMMAND_ENABLE(CM_DIAGRAMMFENSTER, CeProjektOffen),
     EV_COMMAND_ENABLE(CM_OPTIONEN, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_UNBELEGT, CeNichtVorhanden),
 END_RESPONSE_TABLE;
@@ -265,6 +267,8 @@ void bauphysMDIClient::CmProjektfensterNachVorne()
 {
     if (Zustand.ProjektOffen() && Zustand.ProjektFenster) Zustand.ProjektFenster->BringWindowToTop();
 }
+
+void bauphysMDIClient::CmDiagrammEinAus() { ChartBibliothek().ChartVisible(2); }
 
 void bauphysMDIClient::CmTaschenrechner()
 {

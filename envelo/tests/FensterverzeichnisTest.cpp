@@ -1,6 +1,6 @@
 // The window directory with its look-up conditions, the refresh of every open window in
 // its order, the chart record filled from the variants and the chart window made in its
-// stored placement (the recording stand-in of the chart library takes the calls).
+// stored placement (a recording library of the test takes the calls in the chart library's place).
 
 #include "EnveloTestHilfen.h"
 
@@ -26,6 +26,51 @@
 #include <vector>
 
 namespace {
+
+// Keeps every call and the image of every record; no window.
+class TChartAufzeichnung : public TChartBibliothek
+{
+public:
+    bool CreateChart(const std::string& hilfeDatei, void*) override
+    {
+        HilfeDatei = hilfeDatei;
+        Aufrufe.push_back("CreateChart");
+        return true;
+    }
+    void ShowChart() override
+    {
+        Platzierung = {};
+        Aufrufe.push_back("ShowChart");
+    }
+    void ShowChart(TChartWindowDaten daten) override
+    {
+        Platzierung = daten;
+        std::string t = "ShowChart(";
+        const auto w = daten.Werte();
+        for (size_t i = 0; i < w.size(); ++i) t += (i ? "," : "") + std::to_string(w[i]);
+        Aufrufe.push_back(t + ")");
+    }
+    void ChartAktualisieren(const TChartDaten* daten) override
+    {
+        Aufrufe.push_back("ChartAktualisieren");
+        if (daten) Bilder.push_back(TChartDaten::ImageLayout().Bild(*daten));
+    }
+    TChartWindowDaten ChartWindow() override { return Platzierung; }
+    void CloseChart() override { Aufrufe.push_back("CloseChart"); }
+    void ChartVisible(short sichtbar) override { Aufrufe.push_back("ChartVisible(" + std::to_string(sichtbar) + ")"); }
+
+    std::vector<std::string> Aufrufe;              // "CreateChart", "ShowChart", "ShowChart(...)", ...
+    std::vector<std::array<uint8_t, 6460>> Bilder; // the records handed over, as images
+    TChartWindowDaten Platzierung;                 // the placement last shown
+    std::string HilfeDatei;
+};
+
+// Puts a recording library in the chart library's place for the test's time.
+struct TChartMitschnitt
+{
+    TChartMitschnitt() { ChartBibliothekSetzen(std::make_unique<TChartAufzeichnung>()); }
+    ~TChartMitschnitt() { ChartBibliothekSetzen(nullptr); }
+};
 
 // Window pointers the refresh only hands on: the recorded posts stand for the windows.
 std::array<char, 64> Attrappen;
@@ -257,7 +302,7 @@ TEST_F(TChart, TheRefreshPostsInItsOrderAndRecomputesBeforeItsPosts)
     posten.Dabei = [&](TWindow* w) {
         if (w == W(11)) summenBeimPosten = Variante(1)->BaustoffSummen.GetItemsInContainer();
     };
-    ChartBibliothekSetzen(nullptr);
+    const TChartMitschnitt mitschnitt;
     ProjektNeuBerechnenMelden(Zustand, NeuBerechnetProjekt, 7);
     std::vector<TWindow*> erwartet;
     for (int i = 1; i < n; ++i)
@@ -307,7 +352,7 @@ class TChartfenster : public TEnveloTest
 
 TEST_F(TChartfenster, MadeAtTheOpeningInItsStoredPlacementAndRefilledByEveryRefresh)
 {
-    ChartBibliothekSetzen(nullptr);
+    const TChartMitschnitt mitschnitt;
     const std::string projekt = Datei("Haus.pbt");
     BeispielprojektKopieren(projekt);
     Starten(projekt);
