@@ -59,8 +59,8 @@ const image::LayoutVon<TChartWindowDaten>& TChartWindowDaten::ImageLayout()
 
 std::array<int32_t, 10> TChartWindowDaten::Werte() const
 {
-    return {Links, Oben, Hoehe, Breite, HoeheOben, HoeheUnten, BilanzProzent, TransmissionProzent, AlleVarianten,
-            Sichtbar};
+    return {Links,         Oben,    Hoehe, Breite, HoeheOben, HoeheUnten, BilanzProzent, TransmissionProzent,
+            AlleVarianten, Sichtbar};
 }
 
 TChartWindowDaten TChartWindowDaten::AusWerten(const std::array<int32_t, 10>& w)

@@ -17,25 +17,25 @@ inline constexpr int ChartVarianten = 30; // columns of the record: a project ho
 
 struct TChartDaten
 {
-    uint8_t Kuehlung;                              // a variant shows the two cooling series
-    uint8_t Zuschlag;                              // a variant's surcharge share exceeds 0.0001
-    int32_t Anzahl;                                // variants entered, 0 to 30
-    int32_t AktuelleVariante;                      // column of the current variant (0-based)
-    char Namen[ChartVarianten][30];                // variant names
-    uint8_t Heizwaermebilanz[ChartVarianten];      // 1: the absolute transmission values are valid (a heat balance exists)
-    double Anforderung[ChartVarianten];            // permitted value shown as 100 [%]
-    double Primaerenergie[ChartVarianten];         // primary energy of the permitted value [%]
-    double Transmission[ChartVarianten];           // transmission heat loss H_T' of the permitted value [%]
-    double Q_T[ChartVarianten];                    // transmission losses [kWh/a]
-    double Q_V[ChartVarianten];                    // ventilation losses [kWh/a]
-    double Q_W[ChartVarianten];                    // hot-water heat [kWh/a]
-    double Q_NA[ChartVarianten];                   // night set-back [kWh/a]
-    double Q_i[ChartVarianten];                    // minus the utilised internal gains [kWh/a]
-    double Q_S_opak[ChartVarianten];               // minus the solar gains of opaque components [kWh/a]
-    double Q_S[ChartVarianten];                    // minus the utilised solar gains [kWh/a]
-    double Heizenergie[ChartVarianten];            // the sum of the seven above, shown as 100 % [kWh/a]
-    double EndenergieWaerme[ChartVarianten];       // [kWh/a]
-    double EndenergieKuehlung[ChartVarianten];     // [kWh/a]
+    uint8_t Kuehlung;                          // a variant shows the two cooling series
+    uint8_t Zuschlag;                          // a variant's surcharge share exceeds 0.0001
+    int32_t Anzahl;                            // variants entered, 0 to 30
+    int32_t AktuelleVariante;                  // column of the current variant (0-based)
+    char Namen[ChartVarianten][30];            // variant names
+    uint8_t Heizwaermebilanz[ChartVarianten];  // 1: the absolute transmission values are valid (a heat balance exists)
+    double Anforderung[ChartVarianten];        // permitted value shown as 100 [%]
+    double Primaerenergie[ChartVarianten];     // primary energy of the permitted value [%]
+    double Transmission[ChartVarianten];       // transmission heat loss H_T' of the permitted value [%]
+    double Q_T[ChartVarianten];                // transmission losses [kWh/a]
+    double Q_V[ChartVarianten];                // ventilation losses [kWh/a]
+    double Q_W[ChartVarianten];                // hot-water heat [kWh/a]
+    double Q_NA[ChartVarianten];               // night set-back [kWh/a]
+    double Q_i[ChartVarianten];                // minus the utilised internal gains [kWh/a]
+    double Q_S_opak[ChartVarianten];           // minus the solar gains of opaque components [kWh/a]
+    double Q_S[ChartVarianten];                // minus the utilised solar gains [kWh/a]
+    double Heizenergie[ChartVarianten];        // the sum of the seven above, shown as 100 % [kWh/a]
+    double EndenergieWaerme[ChartVarianten];   // [kWh/a]
+    double EndenergieKuehlung[ChartVarianten]; // [kWh/a]
     double PrimaerenergieWaerme[ChartVarianten];   // [kWh/a]
     double PrimaerenergieKuehlung[ChartVarianten]; // [kWh/a]
     // Shares of the loss groups in H_T: walls, windows, roof, ground, partition walls,

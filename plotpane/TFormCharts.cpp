@@ -28,9 +28,9 @@ constexpr TColor Zulaessig{166, 202, 240};
 
 // Fills of the balance series (losses warm, gains green, demands blue) and of the
 // transmission groups.
-constexpr TColor BilanzFarben[12] = {{192, 80, 77},   {247, 150, 70},  {255, 192, 0},  {148, 138, 84},
-                                     {155, 187, 89},  {118, 146, 60},  {79, 129, 189}, {128, 100, 162},
-                                     {75, 172, 198},  {31, 73, 125},   {146, 205, 220}, {0, 112, 192}};
+constexpr TColor BilanzFarben[12] = {{192, 80, 77},  {247, 150, 70}, {255, 192, 0},   {148, 138, 84},
+                                     {155, 187, 89}, {118, 146, 60}, {79, 129, 189},  {128, 100, 162},
+                                     {75, 172, 198}, {31, 73, 125},  {146, 205, 220}, {0, 112, 192}};
 constexpr TColor TransmissionFarben[8] = {{192, 80, 77},  {79, 129, 189}, {155, 187, 89}, {128, 100, 162},
                                           {75, 172, 198}, {247, 150, 70}, {148, 138, 84}, {127, 127, 127}};
 
@@ -38,7 +38,10 @@ constexpr const char* Prozent = "0, %";
 constexpr const char* KWh = "0, kWh/a";
 
 // The variant's name, read within its field.
-std::string Name(const TChartDaten& d, int v) { return std::string(d.Namen[v], strnlen(d.Namen[v], sizeof d.Namen[v])); }
+std::string Name(const TChartDaten& d, int v)
+{
+    return std::string(d.Namen[v], strnlen(d.Namen[v], sizeof d.Namen[v]));
+}
 
 QWidget* Streifen(QWidget* panel, QVBoxLayout* spalte)
 {
@@ -82,16 +85,25 @@ TFormCharts::TFormCharts(QWidget* besitzer)
 
     CVBilanz.Titel = "W\xe4rmeverluste / W\xe4rmegewinne in kWh/a";
     CVBilanz.Achsentitel = "W\xe4rmeverluste";
-    const char* bilanz[12] = {"Transmissionsw\xe4rmeverlust", "L\xfc" "ftungsw\xe4rmeverlust", "Warmwasserbereitung",
-                              "Nachtabschaltung", "Interne W\xe4rmegewinne", "Sol. Gew. opaker Bauteile",
-                              "Solare W\xe4rmegewinne", "Heizenergiebedarf (= 100%)", "Endenergiebedarf",
-                              "Prim\xe4renergiebedarf", "Endenergiebedarf K\xfchlung", "Prim\xe4renergiebedarf K\xfchlung"};
+    const char* bilanz[12] = {"Transmissionsw\xe4rmeverlust",
+                              "L\374ftungsw\344rmeverlust",
+                              "Warmwasserbereitung",
+                              "Nachtabschaltung",
+                              "Interne W\xe4rmegewinne",
+                              "Sol. Gew. opaker Bauteile",
+                              "Solare W\xe4rmegewinne",
+                              "Heizenergiebedarf (= 100%)",
+                              "Endenergiebedarf",
+                              "Prim\xe4renergiebedarf",
+                              "Endenergiebedarf K\xfchlung",
+                              "Prim\xe4renergiebedarf K\xfchlung"};
     for (int i = 0; i < 12; ++i) CVBilanz.Reihen.push_back({bilanz[i], true, BilanzFarben[i], KWh});
 
     CVTransmission.Titel = "Transmissionsw\xe4rmeverluste in kWh/a";
     CVTransmission.Achsentitel = "W\xe4rmeverluste";
-    const char* gruppen[8] = {"Au\xdf" "enw\xe4" "nde", "Fenster", "Dach", "Grundfl\xe4" "che", "Trennw\xe4" "nde",
-                              "Decke unten Au\xdf" "enluft", "W\xe4rmebr\xfc" "cken", "Zuschl\xe4ge"};
+    const char* gruppen[8] = {"Au\337enw\344nde",   "Fenster",       "Dach",
+                              "Grundfl\344che",     "Trennw\344nde", "Decke unten Au\337enluft",
+                              "W\344rmebr\374cken", "Zuschl\xe4ge"};
     for (int i = 0; i < 8; ++i) CVTransmission.Reihen.push_back({gruppen[i], true, TransmissionFarben[i], KWh});
 
     auto* fenster = new QVBoxLayout(this);
@@ -219,8 +231,7 @@ void TFormCharts::DiagrammeFuellen()
     std::vector<int> varianten;
     if (CBAlleVarianten->isChecked())
         for (int v = 0; v < anzahl; ++v) varianten.push_back(v);
-    else if (d.AktuelleVariante >= 0 && d.AktuelleVariante < anzahl)
-        varianten.push_back(d.AktuelleVariante);
+    else if (d.AktuelleVariante >= 0 && d.AktuelleVariante < anzahl) varianten.push_back(d.AktuelleVariante);
 
     const bool alle = CBAlleVarianten->isChecked();
     for (int v : varianten) {
@@ -235,13 +246,22 @@ void TFormCharts::DiagrammeFuellen()
 
         r = CVBilanz.DatensatzAnfuegen();
         CVBilanz.KategorieSetzen(r, name);
-        const double bilanz[12] = {d.Q_T[v],        d.Q_V[v],      d.Q_W[v],
-                                   d.Q_NA[v],       d.Q_i[v],      d.Q_S_opak[v],
-                                   d.Q_S[v],        d.Heizenergie[v], d.EndenergieWaerme[v],
-                                   d.PrimaerenergieWaerme[v], d.EndenergieKuehlung[v], d.PrimaerenergieKuehlung[v]};
+        const double bilanz[12] = {d.Q_T[v],
+                                   d.Q_V[v],
+                                   d.Q_W[v],
+                                   d.Q_NA[v],
+                                   d.Q_i[v],
+                                   d.Q_S_opak[v],
+                                   d.Q_S[v],
+                                   d.Heizenergie[v],
+                                   d.EndenergieWaerme[v],
+                                   d.PrimaerenergieWaerme[v],
+                                   d.EndenergieKuehlung[v],
+                                   d.PrimaerenergieKuehlung[v]};
         // At a heating demand of 0.01 kWh/a or less there is nothing to divide by.
         const bool prozent = CBAbsolutBilanz->isChecked() && d.Heizenergie[v] > 0.01;
-        CVBilanz.Titel = prozent ? "W\xe4rmeverluste / W\xe4rmegewinne in %" : "W\xe4rmeverluste / W\xe4rmegewinne in kWh/a";
+        CVBilanz.Titel =
+            prozent ? "W\xe4rmeverluste / W\xe4rmegewinne in %" : "W\xe4rmeverluste / W\xe4rmegewinne in kWh/a";
         for (int i = 0; i < 12; ++i) {
             CVBilanz.WertSetzen(r, i + 1, prozent ? bilanz[i] / d.Heizenergie[v] * 100.0 : bilanz[i]);
             CVBilanz.Reihen[i].Format = prozent ? Prozent : KWh;
@@ -250,7 +270,8 @@ void TFormCharts::DiagrammeFuellen()
         r = CVTransmission.DatensatzAnfuegen();
         CVTransmission.KategorieSetzen(r, name);
         const bool anteile = CBAbsolutTransmission->isChecked();
-        CVTransmission.Titel = anteile ? "Transmissionsw\xe4rmeverluste in %" : "Transmissionsw\xe4rmeverluste in kWh/a";
+        CVTransmission.Titel =
+            anteile ? "Transmissionsw\xe4rmeverluste in %" : "Transmissionsw\xe4rmeverluste in kWh/a";
         for (int k = 0; k < 8; ++k) {
             const double anteil = d.Transmissionsanteile[k][v];
             CVTransmission.WertSetzen(r, k + 1, anteile ? anteil : anteil * d.Q_T[v] * 0.01);

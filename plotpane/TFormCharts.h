@@ -50,9 +50,9 @@ public:
 
     // The copy of the last record (zeros until the first); null once closing was allowed.
     std::unique_ptr<TChartDaten> Daten;
-    bool Laden = false;             // options are being set from outside: no redraw
-    bool NurVerstecken = true;      // the close button hides the window
-    int Neuzeichnungen = 0;         // DiagrammeFuellen runs so far
+    bool Laden = false;        // options are being set from outside: no redraw
+    bool NurVerstecken = true; // the close button hides the window
+    int Neuzeichnungen = 0;    // DiagrammeFuellen runs so far
 
     // With the hide switch set, hides and refuses; otherwise frees the copy and allows closing.
     bool FormCloseQuery();

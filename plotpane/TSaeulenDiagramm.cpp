@@ -56,6 +56,27 @@ double Schrittweite(double spanne)
     return (n <= 1.0 ? 1.0 : n <= 2.0 ? 2.0 : n <= 5.0 ? 5.0 : 10.0) * zehner;
 }
 
+// Where a column's caption stands: across above (below) the column where it fits the
+// column's width, else upright, inside the column where the column is long enough.
+struct TBeschriftung
+{
+    std::string Text;
+    bool Gedreht = false;
+    bool Innen = false;
+    int Laenge = 0; // along the column [logical units]
+};
+
+TBeschriftung Beschriftung(const std::string& format, const TSaeulenDiagramm::TSaeule& s)
+{
+    TBeschriftung b;
+    b.Text = TSaeulenDiagramm::FormatWert(format, s.Wert);
+    const int breite = Breite(Klein(), b.Text);
+    b.Gedreht = breite > s.Rect.Width() + 2;
+    b.Laenge = b.Gedreht ? breite : Hoehe(Klein());
+    b.Innen = b.Gedreht && breite + 6 <= s.Rect.Height();
+    return b;
+}
+
 } // namespace
 
 struct TSaeulenDiagramm::TAufteilung
@@ -78,7 +99,8 @@ struct TSaeulenDiagramm::TAufteilung
     int Y(double wert) const
     {
         if (Maximum <= Minimum) return WertUnten;
-        return WertUnten - static_cast<int>(std::lround((wert - Minimum) / (Maximum - Minimum) * (WertUnten - WertOben)));
+        return WertUnten -
+               static_cast<int>(std::lround((wert - Minimum) / (Maximum - Minimum) * (WertUnten - WertOben)));
     }
 };
 
@@ -124,8 +146,8 @@ std::string TSaeulenDiagramm::FormatWert(const std::string& format, double wert)
     if (!std::isfinite(wert)) return {};
     // The number part: digits, the grouping comma and a point before the decimals.
     size_t ende = 0;
-    while (ende < format.size() && (format[ende] == '0' || format[ende] == '#' || format[ende] == ',' ||
-                                    format[ende] == '.'))
+    while (ende < format.size() &&
+           (format[ende] == '0' || format[ende] == '#' || format[ende] == ',' || format[ende] == '.'))
         ++ende;
     const std::string zahl = format.substr(0, ende);
     const size_t punkt = zahl.find('.');
@@ -168,7 +190,8 @@ TSaeulenDiagramm::TAufteilung TSaeulenDiagramm::Aufteilen(const TRect& rahmen) c
 
     // The legend, in as many columns as fit, below everything else.
     int eintrag = 0;
-    for (int i : a.Sichtbar) eintrag = std::max(eintrag, Markierung + Rand + Breite(Normal(), Reihen[i].Text) + 2 * Rand);
+    for (int i : a.Sichtbar)
+        eintrag = std::max(eintrag, Markierung + Rand + Breite(Normal(), Reihen[i].Text) + 2 * Rand);
     const int breite = std::max(1, rahmen.Width() - 2 * Rand);
     a.LegendeSpalte = std::max(1, std::min(eintrag, breite));
     a.LegendeSpalten = std::max(1, breite / a.LegendeSpalte);
@@ -198,15 +221,26 @@ TSaeulenDiagramm::TAufteilung TSaeulenDiagramm::Aufteilen(const TRect& rahmen) c
     a.Flaeche = TRect(links, oben, std::max(links + 1, rahmen.right - 2 * Rand), std::max(oben + 1, unten));
     a.Achsentitel = TRect(rahmen.left + Rand, a.Flaeche.top, rahmen.left + Rand + a.TextHoehe, a.Flaeche.bottom);
 
-    // Room for the captions above the highest and below the lowest column.
-    int raum = Hoehe(Klein()) + 2;
-    for (const auto& d : Daten)
-        for (int i : a.Sichtbar)
-            if (static_cast<size_t>(i) < d.Werte.size())
-                raum = std::max(raum, Breite(Klein(), FormatWert(Reihen[i].Format, d.Werte[i])) + 2);
-    raum = std::min(raum, a.Flaeche.Height() / 4);
-    a.WertOben = a.Flaeche.top + raum;
-    a.WertUnten = a.Flaeche.bottom - (a.Minimum < 0 ? raum : 0);
+    // Room for the captions that stand outside their columns, above the highest and below
+    // the lowest: found by placing the columns and widening the room where one sticks out.
+    int raumOben = Hoehe(Klein()) + 2, raumUnten = a.Minimum < 0 ? raumOben : 0;
+    const int grenze = a.Flaeche.Height() / 3;
+    for (int runde = 0; runde < 3; ++runde) {
+        a.WertOben = a.Flaeche.top + raumOben;
+        a.WertUnten = a.Flaeche.bottom - raumUnten;
+        int ueberOben = 0, ueberUnten = 0;
+        for (const TSaeule& s : SaeulenIn(a)) {
+            const TBeschriftung b = Beschriftung(Reihen[s.Reihe].Format, s);
+            if (b.Innen) continue;
+            if (s.Wert >= 0) ueberOben = std::max(ueberOben, b.Laenge + 2 - (s.Rect.top - a.Flaeche.top));
+            else ueberUnten = std::max(ueberUnten, b.Laenge + 3 - (a.Flaeche.bottom - s.Rect.bottom));
+        }
+        if (ueberOben <= 0 && ueberUnten <= 0) break;
+        raumOben = std::min(grenze, raumOben + std::max(0, ueberOben));
+        raumUnten = std::min(grenze, raumUnten + std::max(0, ueberUnten));
+    }
+    a.WertOben = a.Flaeche.top + raumOben;
+    a.WertUnten = a.Flaeche.bottom - raumUnten;
     return a;
 }
 
@@ -282,26 +316,36 @@ void TSaeulenDiagramm::Zeichnen(TDC& dc, const TRect& rahmen) const
         dc.DrawText(Daten[r].Kategorie.c_str(), -1, feld, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 
-    // The columns with their captions: above a column that rises, below one that falls;
-    // turned upright where the caption is wider than the column.
+    // The columns with their captions: outside at the column's end, or upright inside it
+    // in a colour that stands out from the fill.
     const int kleinHoehe = Hoehe(Klein());
     for (const TSaeule& s : SaeulenIn(a)) {
         const TSaeulenReihe& reihe = Reihen[s.Reihe];
         dc.SelectObject(TBrush(reihe.Farbe));
         dc.SelectObject(TPen(TColor(64, 64, 64)));
         dc.Rectangle(s.Rect.left, s.Rect.top, s.Rect.right, s.Rect.bottom + 1);
-        const std::string text = FormatWert(reihe.Format, s.Wert);
+        const TBeschriftung b = Beschriftung(reihe.Format, s);
         const int mitte = (s.Rect.left + s.Rect.right) / 2;
         const bool steigt = s.Wert >= 0;
-        if (Breite(Klein(), text) <= s.Rect.Width() + 2) {
+        if (!b.Gedreht) {
             dc.SelectObject(Klein());
             dc.SetTextAlign(TA_CENTER | (steigt ? TA_BOTTOM : TA_TOP));
-            dc.TextOut(mitte, steigt ? s.Rect.top - 1 : s.Rect.bottom + 2, text.c_str());
-        } else {
-            dc.SelectObject(KleinGedreht());
-            dc.SetTextAlign((steigt ? TA_LEFT : TA_RIGHT) | TA_TOP);
-            dc.TextOut(mitte - kleinHoehe / 2, steigt ? s.Rect.top - 2 : s.Rect.bottom + 3, text.c_str());
+            dc.TextOut(mitte, steigt ? s.Rect.top - 1 : s.Rect.bottom + 2, b.Text.c_str());
+            continue;
         }
+        dc.SelectObject(KleinGedreht());
+        const TColor f = reihe.Farbe;
+        const bool dunkel = b.Innen && f.Red() * 299 + f.Green() * 587 + f.Blue() * 114 < 128000;
+        dc.SetTextColor(dunkel ? TColor::White : TColor::Black);
+        // Upright text runs upwards from its start; its top edge faces left.
+        if (b.Innen) {
+            dc.SetTextAlign((steigt ? TA_RIGHT : TA_LEFT) | TA_TOP);
+            dc.TextOut(mitte - kleinHoehe / 2, steigt ? s.Rect.top + 3 : s.Rect.bottom - 3, b.Text.c_str());
+        } else {
+            dc.SetTextAlign((steigt ? TA_LEFT : TA_RIGHT) | TA_TOP);
+            dc.TextOut(mitte - kleinHoehe / 2, steigt ? s.Rect.top - 2 : s.Rect.bottom + 3, b.Text.c_str());
+        }
+        dc.SetTextColor(TColor::Black);
     }
 
     // The legend.

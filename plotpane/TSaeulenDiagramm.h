@@ -16,7 +16,7 @@ class TDC;
 
 struct TSaeulenReihe
 {
-    std::string Text;          // the display text of the legend
+    std::string Text; // the display text of the legend
     bool Sichtbar = true;
     TColor Farbe;              // fill of the columns
     std::string Format = "0,"; // value captions (see FormatWert)
@@ -26,7 +26,7 @@ class TSaeulenDiagramm
 {
 public:
     std::string Titel;
-    std::string Achsentitel;        // of the value axis
+    std::string Achsentitel;         // of the value axis
     std::string Achsenformat = "0,"; // tick labels
     std::vector<TSaeulenReihe> Reihen;
 

@@ -5,6 +5,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "programm/ChartDaten.h"
+#include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "shell/bauphysMDIClient.h"
@@ -14,8 +15,12 @@
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 
+#include "plotpane/TFormCharts.h"
+
 #include "core/ByteImage.h"
 #include "win/Profile.h"
+
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
 
@@ -387,6 +392,52 @@ TEST_F(TChartfenster, MadeAtTheOpeningInItsStoredPlacementAndRefilledByEveryRefr
     ASSERT_EQ(posten.An.size(), 1u);
     EXPECT_EQ(posten.An[0], Fensterverzeichnis().Projektfenster);
     EXPECT_EQ(chart->Aufrufe, std::vector<std::string>{"ChartAktualisieren"});
+}
+
+} // namespace
+
+namespace {
+
+// The chart library itself with the sample project: the chart window shows the current
+// variant beside the project window, the menu shows and hides it, and the close of the
+// project stores its placement and takes it away; the next opening puts it back there.
+TEST_F(TChartfenster, TheSampleProjectInTheChartWindow)
+{
+    const std::string projekt = Datei("Haus.pbt");
+    BeispielprojektKopieren(projekt);
+    Starten(projekt);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    TFormCharts* chart = ChartFormular();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_EQ(chart->parentWidget(), Rahmen()->GetWidget()->window());
+    const TProjekt& v = *Zustand().Projekt()->AktVariante;
+    ASSERT_EQ(chart->CVAnforderungen.DatensatzAnzahl(), 1);
+    EXPECT_EQ(chart->CVAnforderungen.Kategorie(0), std::string(v.Name, strnlen(v.Name, sizeof v.Name)));
+    EXPECT_EQ(chart->CVBilanz.DatensatzAnzahl(), 1);
+    chart->grab().save(QStringLiteral("envelo_diagramme.png"));
+
+    EXPECT_TRUE(Aktiviert(CM_DIAGRAMMFENSTER));
+    ASSERT_TRUE(Befehl(CM_DIAGRAMMFENSTER));
+    EXPECT_FALSE(chart->isVisible());
+    ASSERT_TRUE(Befehl(CM_DIAGRAMMFENSTER));
+    EXPECT_TRUE(chart->isVisible());
+
+    chart->move(120, 60);
+    chart->CBAlleVarianten->setChecked(true);
+    const TChartWindowDaten vorher = ChartWindow();
+    ASSERT_TRUE(Befehl(CM_PROJEKT_SCHLIESSEN));
+    ASSERT_EQ(Zustand().ProjektOffen(), 0);
+    EXPECT_EQ(ChartFormular(), nullptr);
+    EXPECT_FALSE(Aktiviert(CM_DIAGRAMMFENSTER));
+    char text[199];
+    GetPrivateProfileString("Einstellungen", "ChartWindow", "", text, sizeof text, Zustand().IniDateiPfad.c_str());
+    EXPECT_EQ(ChartPlatzierungLesen(Zustand().IniDateiPfad).Werte(), vorher.Werte()) << text;
+
+    Beenden();
+    Starten(projekt);
+    ASSERT_NE(ChartFormular(), nullptr);
+    EXPECT_EQ(ChartWindow().Werte(), vorher.Werte());
 }
 
 } // namespace

@@ -168,11 +168,13 @@ TEST(TSaeulenDiagramm, TheWindowWithThreeVariantsAsPictureAndPdf)
         }
     }
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), datei, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), datei, QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    for (const char* t : {"Vergleich EnEV-Anforderungen: Zulässig / Vorhanden in %", "Wärmeverluste / Wärmegewinne in kWh/a",
-                          "Transmissionswärmeverluste in kWh/a", "Neue Fenster", "Außenwände"})
+    for (const char* t :
+         {"Vergleich EnEV-Anforderungen: Zulässig / Vorhanden in %", "Wärmeverluste / Wärmegewinne in kWh/a",
+          "Transmissionswärmeverluste in kWh/a", "Neue Fenster", "Außenwände"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     CloseChart();
 }
