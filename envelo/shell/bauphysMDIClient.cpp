@@ -66,7 +66,7 @@ DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_COMMAND_AND_ID(CM_FORMULAR_VOB_CHECKLISTE, CmFormular),
     EV_COMMAND_AND_ID(CM_FORMULAR_VOB_ANERKENNUNG, CmFormular),
     // Windows and wizards of the project editor, the component, window and library
-    // editors, the sheets, the certificate module and the chart: not built yet.
+    // editors, the sheets and the certificate module: not built yet.
     EV_COMMAND(CM_VARIANTENMANAGER, CmVariantenmanager),
     EV_COMMAND_ENABLE(CM_VARIANTENMANAGER, CeVariantenmanager),
     EV_COMMAND_ENABLE(CM_IMPORT_CAD, CeNichtVorhanden),
