@@ -327,6 +327,11 @@ void TSaeulenDiagramm::Zeichnen(TDC& dc, const TRect& rahmen) const
         const TBeschriftung b = Beschriftung(reihe.Format, s);
         const int mitte = (s.Rect.left + s.Rect.right) / 2;
         const bool steigt = s.Wert >= 0;
+        // A caption with no room left outside its column is left out rather than drawn
+        // over the title or the category labels.
+        if (!b.Innen &&
+            (steigt ? s.Rect.top - 2 - b.Laenge < a.Flaeche.top : s.Rect.bottom + 3 + b.Laenge > a.Flaeche.bottom))
+            continue;
         if (!b.Gedreht) {
             dc.SelectObject(Klein());
             dc.SetTextAlign(TA_CENTER | (steigt ? TA_BOTTOM : TA_TOP));
