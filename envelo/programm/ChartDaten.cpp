@@ -74,9 +74,11 @@ TChartDaten ChartDatenFuellen(const TProgrammZustand& zustand)
         if (rechnen) {
             const int b = v->Verfahrensindex == 1 ? 1 : 0;
             d.Anforderung[i] = klasse == VerfahrenEnergiebilanz && v->BestandMassnahme != 3 ? 100.0 : 0.0;
-            d.Primaerenergie[i] = v->Nutzung == 0 ? Prozent(v->QPDoppelStrich[b], v->QPDoppelStrichMax[b])
+            // The permitted values do not depend on the balance method: the requirements keep
+            // them at index 0 alone.
+            d.Primaerenergie[i] = v->Nutzung == 0 ? Prozent(v->QPDoppelStrich[b], v->QPDoppelStrichMax[0])
                                                   : Prozent(v->QPStrich[b], v->QPStrichMax);
-            d.Transmission[i] = Prozent(v->HTStrich[b], v->HTStrichMax[b]);
+            d.Transmission[i] = Prozent(v->HTStrich[b], v->HTStrichMax[0]);
             if (v->NormaleInnentemperatur) {
                 const int spalte = v->Jahreswertindex >= 0 && v->Jahreswertindex < 14 ? v->Jahreswertindex : 12;
                 d.Q_T[i] = v->Q_T_Summe[b];
@@ -92,7 +94,7 @@ TChartDaten ChartDatenFuellen(const TProgrammZustand& zustand)
                 d.EndenergieKuehlung[i] = v->Q_E_Kuehlung;
                 d.PrimaerenergieWaerme[i] = v->Q_P[b] - v->Q_P_Kuehlung;
                 d.PrimaerenergieKuehlung[i] = v->Q_P_Kuehlung;
-                if (v->QPDoppelStrichMax[b] <= 0 && v->QPStrichMax <= 0 && v->Sonderheizung >= 1 &&
+                if (v->QPDoppelStrichMax[0] <= 0 && v->QPStrichMax <= 0 && v->Sonderheizung >= 1 &&
                     v->Sonderheizung <= 4 && !v->Ausweisschalter1) {
                     d.EndenergieWaerme[i] = d.EndenergieKuehlung[i] = 0.0;
                     d.PrimaerenergieWaerme[i] = d.PrimaerenergieKuehlung[i] = 0.0;

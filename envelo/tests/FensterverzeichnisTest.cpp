@@ -219,6 +219,17 @@ TEST_F(TChart, FlagsAndTheVariantsThatShowOnlyTheirName)
              EXPECT_DOUBLE_EQ(d.Anforderung[2], 0.0);
              EXPECT_DOUBLE_EQ(d.Transmission[2], 50.0);
          }},
+        {"heating-period balance: its values against the one permitted value the requirements keep",
+         [](TProjekt& v) {
+             v.Verfahrensindex = 1;
+             v.QPDoppelStrichMax[1] = v.HTStrichMax[1] = 0.0;
+             v.QPDoppelStrich[1] = 90.0;
+             v.HTStrich[1] = 0.45;
+         },
+         [](const TChartDaten& d) {
+             EXPECT_DOUBLE_EQ(d.Primaerenergie[2], 90.0);
+             EXPECT_DOUBLE_EQ(d.Transmission[2], 75.0);
+         }},
         {"H_T of zero divides nothing, whatever H_T without bridges says", [](TProjekt& v) { v.H_T[0] = 0.0; },
          [](const TChartDaten& d) {
              for (int k = 0; k < 8; ++k) EXPECT_DOUBLE_EQ(d.Transmissionsanteile[k][2], 0.0);
@@ -415,6 +426,8 @@ TEST_F(TChartfenster, TheSampleProjectInTheChartWindow)
     ASSERT_EQ(chart->CVAnforderungen.DatensatzAnzahl(), 1);
     EXPECT_EQ(chart->CVAnforderungen.Kategorie(0), std::string(v.Name, strnlen(v.Name, sizeof v.Name)));
     EXPECT_EQ(chart->CVBilanz.DatensatzAnzahl(), 1);
+    // The sample is proved with the heating-period balance: its H_T' stands against the permitted value.
+    EXPECT_GT(chart->CVAnforderungen.Wert(0, 3), 0.0);
     chart->grab().save(QStringLiteral("envelo_diagramme.png"));
 
     EXPECT_TRUE(Aktiviert(CM_DIAGRAMMFENSTER));
