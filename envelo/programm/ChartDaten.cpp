@@ -11,78 +11,30 @@
 #include "toolbelt/ProfileText.h"
 #include "win/Profile.h"
 
+#include <array>
 #include <cstring>
-
-const image::LayoutVon<TChartDaten>& TChartDaten::ImageLayout()
-{
-    using R = TChartDaten;
-    static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Kuehlung>(0),
-        image::F<&R::Zuschlag>(1),
-        image::F<&R::Anzahl>(2),
-        image::F<&R::AktuelleVariante>(6),
-        image::F<&R::Namen>(10),
-        image::F<&R::Heizwaermebilanz>(910),
-        image::F<&R::Anforderung>(940),
-        image::F<&R::Primaerenergie>(1180),
-        image::F<&R::Transmission>(1420),
-        image::F<&R::Q_T>(1660),
-        image::F<&R::Q_V>(1900),
-        image::F<&R::Q_W>(2140),
-        image::F<&R::Q_NA>(2380),
-        image::F<&R::Q_i>(2620),
-        image::F<&R::Q_S_opak>(2860),
-        image::F<&R::Q_S>(3100),
-        image::F<&R::Heizenergie>(3340),
-        image::F<&R::EndenergieWaerme>(3580),
-        image::F<&R::EndenergieKuehlung>(3820),
-        image::F<&R::PrimaerenergieWaerme>(4060),
-        image::F<&R::PrimaerenergieKuehlung>(4300),
-        image::F<&R::Transmissionsanteile>(4540),
-    };
-    static constexpr image::LayoutVon<R> layout{felder};
-    return layout;
-}
-
-bool TChartAufzeichnung::CreateChart(const std::string& hilfeDatei, void*)
-{
-    HilfeDatei = hilfeDatei;
-    Aufrufe.push_back("CreateChart");
-    return true;
-}
-
-void TChartAufzeichnung::ShowChart()
-{
-    Platzierung = {};
-    Aufrufe.push_back("ShowChart");
-}
-
-void TChartAufzeichnung::ShowChart(TChartWindowDaten daten)
-{
-    Platzierung = daten;
-    std::string t = "ShowChart(";
-    for (size_t i = 0; i < daten.Werte.size(); ++i) t += (i ? "," : "") + std::to_string(daten.Werte[i]);
-    Aufrufe.push_back(t + ")");
-}
-
-void TChartAufzeichnung::ChartAktualisieren(const TChartDaten* daten)
-{
-    Aufrufe.push_back("ChartAktualisieren");
-    if (daten) Bilder.push_back(TChartDaten::ImageLayout().Bild(*daten));
-}
-
-void TChartAufzeichnung::CloseChart() { Aufrufe.push_back("CloseChart"); }
-
-void TChartAufzeichnung::ChartVisible(short sichtbar)
-{
-    Aufrufe.push_back("ChartVisible(" + std::to_string(sichtbar) + ")");
-}
 
 namespace {
 
+// The exports of plotpane.
+class TPlotpane : public TChartBibliothek
+{
+public:
+    bool CreateChart(const std::string& hilfeDatei, void* besitzer) override
+    {
+        return ::CreateChart(hilfeDatei.c_str(), besitzer);
+    }
+    void ShowChart() override { ::ShowChart(); }
+    void ShowChart(TChartWindowDaten daten) override { ::ShowChart(daten); }
+    void ChartAktualisieren(const TChartDaten* daten) override { ::ChartAktualisieren(daten); }
+    TChartWindowDaten ChartWindow() override { return ::ChartWindow(); }
+    void CloseChart() override { ::CloseChart(); }
+    void ChartVisible(short sichtbar) override { ::ChartVisible(sichtbar); }
+};
+
 std::unique_ptr<TChartBibliothek>& Bibliothek()
 {
-    static std::unique_ptr<TChartBibliothek> bibliothek = std::make_unique<TChartAufzeichnung>();
+    static std::unique_ptr<TChartBibliothek> bibliothek = std::make_unique<TPlotpane>();
     return bibliothek;
 }
 
@@ -95,7 +47,7 @@ TChartBibliothek& ChartBibliothek() { return *Bibliothek(); }
 
 std::unique_ptr<TChartBibliothek> ChartBibliothekSetzen(std::unique_ptr<TChartBibliothek> bibliothek)
 {
-    if (!bibliothek) bibliothek = std::make_unique<TChartAufzeichnung>();
+    if (!bibliothek) bibliothek = std::make_unique<TPlotpane>();
     std::swap(bibliothek, Bibliothek());
     return bibliothek;
 }
@@ -122,9 +74,11 @@ TChartDaten ChartDatenFuellen(const TProgrammZustand& zustand)
         if (rechnen) {
             const int b = v->Verfahrensindex == 1 ? 1 : 0;
             d.Anforderung[i] = klasse == VerfahrenEnergiebilanz && v->BestandMassnahme != 3 ? 100.0 : 0.0;
-            d.Primaerenergie[i] = v->Nutzung == 0 ? Prozent(v->QPDoppelStrich[b], v->QPDoppelStrichMax[b])
+            // The permitted values do not depend on the balance method: the requirements keep
+            // them at index 0 alone.
+            d.Primaerenergie[i] = v->Nutzung == 0 ? Prozent(v->QPDoppelStrich[b], v->QPDoppelStrichMax[0])
                                                   : Prozent(v->QPStrich[b], v->QPStrichMax);
-            d.Transmission[i] = Prozent(v->HTStrich[b], v->HTStrichMax[b]);
+            d.Transmission[i] = Prozent(v->HTStrich[b], v->HTStrichMax[0]);
             if (v->NormaleInnentemperatur) {
                 const int spalte = v->Jahreswertindex >= 0 && v->Jahreswertindex < 14 ? v->Jahreswertindex : 12;
                 d.Q_T[i] = v->Q_T_Summe[b];
@@ -140,7 +94,7 @@ TChartDaten ChartDatenFuellen(const TProgrammZustand& zustand)
                 d.EndenergieKuehlung[i] = v->Q_E_Kuehlung;
                 d.PrimaerenergieWaerme[i] = v->Q_P[b] - v->Q_P_Kuehlung;
                 d.PrimaerenergieKuehlung[i] = v->Q_P_Kuehlung;
-                if (v->QPDoppelStrichMax[b] <= 0 && v->QPStrichMax <= 0 && v->Sonderheizung >= 1 &&
+                if (v->QPDoppelStrichMax[0] <= 0 && v->QPStrichMax <= 0 && v->Sonderheizung >= 1 &&
                     v->Sonderheizung <= 4 && !v->Ausweisschalter1) {
                     d.EndenergieWaerme[i] = d.EndenergieKuehlung[i] = 0.0;
                     d.PrimaerenergieWaerme[i] = d.PrimaerenergieKuehlung[i] = 0.0;
@@ -170,9 +124,19 @@ TChartWindowDaten ChartPlatzierungLesen(const std::string& iniDatei)
     GetPrivateProfileString("Einstellungen", "ChartWindow", "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1", text, sizeof text,
                             iniDatei.c_str());
     int werte[10];
-    TChartWindowDaten p;
     // A text of fewer than ten numbers is no placement: the default one serves.
-    if (ProfileParseIntegers(text, werte, 10) != 10) return p;
-    for (size_t i = 0; i < 10; ++i) p.Werte[i] = werte[i];
-    return p;
+    if (ProfileParseIntegers(text, werte, 10) != 10) return {};
+    std::array<int32_t, 10> w;
+    for (size_t i = 0; i < 10; ++i) w[i] = werte[i];
+    return TChartWindowDaten::AusWerten(w);
+}
+
+void ChartPlatzierungSchreiben(const std::string& iniDatei)
+{
+    const std::array<int32_t, 10> w = ChartBibliothek().ChartWindow().Werte();
+    int werte[10];
+    for (size_t i = 0; i < 10; ++i) werte[i] = w[i];
+    char text[199];
+    if (ProfileMakeIntegers(text, sizeof text, werte, 10) >= 0)
+        WritePrivateProfileString("Einstellungen", "ChartWindow", text, iniDatei.c_str());
 }

@@ -7,6 +7,7 @@
 #include "project/TProjektWindow.h"
 
 #include "programm/AutoSicherung.h"
+#include "programm/ChartDaten.h"
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -392,8 +393,10 @@ bool TProjektDialog::CanClose()
     if (!BearbeitungsfensterSchliessen()) return false;
     if (!TDialog::CanClose()) return false;
     SpaltenbreitenSchreiben();
+    ChartPlatzierungSchreiben(Zustand.IniDateiPfad);
     const auto schliessen = [this] {
         AutoSicherungLoeschen();
+        ChartBibliothek().CloseChart();
         Zustand.ProjektSchliessen();
         Zustand.DateiFeld(Text(IDS_KEIN_PROJEKT_OFFEN));
         Zustand.VarianteFeld("");

@@ -67,8 +67,8 @@ void bauphysMDIClient::ChartFensterAnlegen()
 {
     const TChartWindowDaten platz = ChartPlatzierungLesen(Zustand.IniDateiPfad);
     TChartBibliothek& chart = ChartBibliothek();
-    static_cast<void>(chart.CreateChart(Zustand.HilfeDateiPfad, this));
-    if (platz.Werte[0] == -1) chart.ShowChart();
+    static_cast<void>(chart.CreateChart(Zustand.HilfeDateiPfad, GetWidget()));
+    if (platz.Links == -1) chart.ShowChart();
     else chart.ShowChart(platz);
     ChartDatenAktualisieren(Zustand);
 }

@@ -5,6 +5,7 @@
 #include "shell/TStartUpDialog.h"
 #include "shell/bauphysMDIChild.h"
 
+#include "programm/ChartDaten.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
@@ -65,7 +66,7 @@ DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_COMMAND_AND_ID(CM_FORMULAR_VOB_CHECKLISTE, CmFormular),
     EV_COMMAND_AND_ID(CM_FORMULAR_VOB_ANERKENNUNG, CmFormular),
     // Windows and wizards of the project editor, the component, window and library
-    // editors, the sheets, the certificate module and the chart: not built yet.
+    // editors, the sheets and the certificate module: not built yet.
     EV_COMMAND(CM_VARIANTENMANAGER, CmVariantenmanager),
     EV_COMMAND_ENABLE(CM_VARIANTENMANAGER, CeVariantenmanager),
     EV_COMMAND_ENABLE(CM_IMPORT_CAD, CeNichtVorhanden),
@@ -120,7 +121,8 @@ DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_COMMAND_ENABLE(CM_BAUTEILUEBERSICHT, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_MASSENERMITTLUNG, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_BAUTEILVERGLEICH, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_DIAGRAMMFENSTER, CeNichtVorhanden),
+    EV_COMMAND(CM_DIAGRAMMFENSTER, CmDiagrammEinAus),
+    EV_COMMAND_ENABLE(CM_DIAGRAMMFENSTER, CeProjektOffen),
     EV_COMMAND_ENABLE(CM_OPTIONEN, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_UNBELEGT, CeNichtVorhanden),
 END_RESPONSE_TABLE;
@@ -268,6 +270,8 @@ void bauphysMDIClient::CmProjektfensterNachVorne()
 {
     if (Zustand.ProjektOffen() && Zustand.ProjektFenster) Zustand.ProjektFenster->BringWindowToTop();
 }
+
+void bauphysMDIClient::CmDiagrammEinAus() { ChartBibliothek().ChartVisible(2); }
 
 void bauphysMDIClient::CmTaschenrechner()
 {

@@ -90,6 +90,7 @@ private:
     void CeVariantenmanager(TCommandEnabler& ce);
     void CmProjektverwaltung();
     void CmProjektfensterNachVorne();
+    void CmDiagrammEinAus(); // shows or hides the chart window
     void CmTaschenrechner();
     void CmHilfe();
     void CmSommerschutzHinweis();

@@ -1,10 +1,11 @@
 // The window directory with its look-up conditions, the refresh of every open window in
 // its order, the chart record filled from the variants and the chart window made in its
-// stored placement (the recording stand-in of the chart library takes the calls).
+// stored placement (a recording library of the test takes the calls in the chart library's place).
 
 #include "EnveloTestHilfen.h"
 
 #include "programm/ChartDaten.h"
+#include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "shell/bauphysMDIClient.h"
@@ -14,8 +15,12 @@
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 
+#include "plotpane/TFormCharts.h"
+
 #include "core/ByteImage.h"
 #include "win/Profile.h"
+
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +31,51 @@
 #include <vector>
 
 namespace {
+
+// Keeps every call and the image of every record; no window.
+class TChartAufzeichnung : public TChartBibliothek
+{
+public:
+    bool CreateChart(const std::string& hilfeDatei, void*) override
+    {
+        HilfeDatei = hilfeDatei;
+        Aufrufe.push_back("CreateChart");
+        return true;
+    }
+    void ShowChart() override
+    {
+        Platzierung = {};
+        Aufrufe.push_back("ShowChart");
+    }
+    void ShowChart(TChartWindowDaten daten) override
+    {
+        Platzierung = daten;
+        std::string t = "ShowChart(";
+        const auto w = daten.Werte();
+        for (size_t i = 0; i < w.size(); ++i) t += (i ? "," : "") + std::to_string(w[i]);
+        Aufrufe.push_back(t + ")");
+    }
+    void ChartAktualisieren(const TChartDaten* daten) override
+    {
+        Aufrufe.push_back("ChartAktualisieren");
+        if (daten) Bilder.push_back(TChartDaten::ImageLayout().Bild(*daten));
+    }
+    TChartWindowDaten ChartWindow() override { return Platzierung; }
+    void CloseChart() override { Aufrufe.push_back("CloseChart"); }
+    void ChartVisible(short sichtbar) override { Aufrufe.push_back("ChartVisible(" + std::to_string(sichtbar) + ")"); }
+
+    std::vector<std::string> Aufrufe;              // "CreateChart", "ShowChart", "ShowChart(...)", ...
+    std::vector<std::array<uint8_t, 6460>> Bilder; // the records handed over, as images
+    TChartWindowDaten Platzierung;                 // the placement last shown
+    std::string HilfeDatei;
+};
+
+// Puts a recording library in the chart library's place for the test's time.
+struct TChartMitschnitt
+{
+    TChartMitschnitt() { ChartBibliothekSetzen(std::make_unique<TChartAufzeichnung>()); }
+    ~TChartMitschnitt() { ChartBibliothekSetzen(nullptr); }
+};
 
 // Window pointers the refresh only hands on: the recorded posts stand for the windows.
 std::array<char, 64> Attrappen;
@@ -169,6 +219,17 @@ TEST_F(TChart, FlagsAndTheVariantsThatShowOnlyTheirName)
              EXPECT_DOUBLE_EQ(d.Anforderung[2], 0.0);
              EXPECT_DOUBLE_EQ(d.Transmission[2], 50.0);
          }},
+        {"heating-period balance: its values against the one permitted value the requirements keep",
+         [](TProjekt& v) {
+             v.Verfahrensindex = 1;
+             v.QPDoppelStrichMax[1] = v.HTStrichMax[1] = 0.0;
+             v.QPDoppelStrich[1] = 90.0;
+             v.HTStrich[1] = 0.45;
+         },
+         [](const TChartDaten& d) {
+             EXPECT_DOUBLE_EQ(d.Primaerenergie[2], 90.0);
+             EXPECT_DOUBLE_EQ(d.Transmission[2], 75.0);
+         }},
         {"H_T of zero divides nothing, whatever H_T without bridges says", [](TProjekt& v) { v.H_T[0] = 0.0; },
          [](const TChartDaten& d) {
              for (int k = 0; k < 8; ++k) EXPECT_DOUBLE_EQ(d.Transmissionsanteile[k][2], 0.0);
@@ -257,7 +318,7 @@ TEST_F(TChart, TheRefreshPostsInItsOrderAndRecomputesBeforeItsPosts)
     posten.Dabei = [&](TWindow* w) {
         if (w == W(11)) summenBeimPosten = Variante(1)->BaustoffSummen.GetItemsInContainer();
     };
-    ChartBibliothekSetzen(nullptr);
+    const TChartMitschnitt mitschnitt;
     ProjektNeuBerechnenMelden(Zustand, NeuBerechnetProjekt, 7);
     std::vector<TWindow*> erwartet;
     for (int i = 1; i < n; ++i)
@@ -307,7 +368,7 @@ class TChartfenster : public TEnveloTest
 
 TEST_F(TChartfenster, MadeAtTheOpeningInItsStoredPlacementAndRefilledByEveryRefresh)
 {
-    ChartBibliothekSetzen(nullptr);
+    const TChartMitschnitt mitschnitt;
     const std::string projekt = Datei("Haus.pbt");
     BeispielprojektKopieren(projekt);
     Starten(projekt);
@@ -342,6 +403,54 @@ TEST_F(TChartfenster, MadeAtTheOpeningInItsStoredPlacementAndRefilledByEveryRefr
     ASSERT_EQ(posten.An.size(), 1u);
     EXPECT_EQ(posten.An[0], Fensterverzeichnis().Projektfenster);
     EXPECT_EQ(chart->Aufrufe, std::vector<std::string>{"ChartAktualisieren"});
+}
+
+} // namespace
+
+namespace {
+
+// The chart library itself with the sample project: the chart window shows the current
+// variant beside the project window, the menu shows and hides it, and the close of the
+// project stores its placement and takes it away; the next opening puts it back there.
+TEST_F(TChartfenster, TheSampleProjectInTheChartWindow)
+{
+    const std::string projekt = Datei("Haus.pbt");
+    BeispielprojektKopieren(projekt);
+    Starten(projekt);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    TFormCharts* chart = ChartFormular();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_EQ(chart->parentWidget(), Rahmen()->GetWidget()->window());
+    const TProjekt& v = *Zustand().Projekt()->AktVariante;
+    ASSERT_EQ(chart->CVAnforderungen.DatensatzAnzahl(), 1);
+    EXPECT_EQ(chart->CVAnforderungen.Kategorie(0), std::string(v.Name, strnlen(v.Name, sizeof v.Name)));
+    EXPECT_EQ(chart->CVBilanz.DatensatzAnzahl(), 1);
+    // The sample is proved with the heating-period balance: its H_T' stands against the permitted value.
+    EXPECT_GT(chart->CVAnforderungen.Wert(0, 3), 0.0);
+    chart->grab().save(QStringLiteral("envelo_diagramme.png"));
+
+    EXPECT_TRUE(Aktiviert(CM_DIAGRAMMFENSTER));
+    ASSERT_TRUE(Befehl(CM_DIAGRAMMFENSTER));
+    EXPECT_FALSE(chart->isVisible());
+    ASSERT_TRUE(Befehl(CM_DIAGRAMMFENSTER));
+    EXPECT_TRUE(chart->isVisible());
+
+    chart->move(120, 60);
+    chart->CBAlleVarianten->setChecked(true);
+    const TChartWindowDaten vorher = ChartWindow();
+    ASSERT_TRUE(Befehl(CM_PROJEKT_SCHLIESSEN));
+    ASSERT_EQ(Zustand().ProjektOffen(), 0);
+    EXPECT_EQ(ChartFormular(), nullptr);
+    EXPECT_FALSE(Aktiviert(CM_DIAGRAMMFENSTER));
+    char text[199];
+    GetPrivateProfileString("Einstellungen", "ChartWindow", "", text, sizeof text, Zustand().IniDateiPfad.c_str());
+    EXPECT_EQ(ChartPlatzierungLesen(Zustand().IniDateiPfad).Werte(), vorher.Werte()) << text;
+
+    Beenden();
+    Starten(projekt);
+    ASSERT_NE(ChartFormular(), nullptr);
+    EXPECT_EQ(ChartWindow().Werte(), vorher.Werte());
 }
 
 } // namespace
