@@ -38,5 +38,7 @@ void ImportLeserEintragen(std::vector<TLeser>& leser);
 void XmlLeserEintragen(std::vector<TLeser>& leser);
 // certprint's PDF templates and the picture files of every part.
 void PdfLeserEintragen(std::vector<TLeser>& leser);
+// certprint's settings file.
+void CertprintLeserEintragen(std::vector<TLeser>& leser);
 
 } // namespace fuzz

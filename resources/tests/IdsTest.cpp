@@ -187,6 +187,7 @@ constexpr TPaar Paare[] = {
      "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
+    {"certprint/start/CertprintIds.h", "resources/certprint/certprint.rc"},
 };
 
 std::string Quelle(const std::string& pfade)
