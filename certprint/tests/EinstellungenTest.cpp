@@ -299,3 +299,34 @@ TEST_F(Einstellungsdialog, AnOldScrambledPasswordMovesIntoTheStoreOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Kennwortablage, WithoutASessionBusThePasswordsGoToThePrivateFile)
+{
+    struct TUmgebung
+    {
+        const char* name;
+        std::string wert;
+        bool gesetzt;
+    } vorher[] = {{"DBUS_SESSION_BUS_ADDRESS", "", false}, {"XDG_RUNTIME_DIR", "", false}};
+    for (auto& v : vorher) {
+        if (const char* w = std::getenv(v.name)) v.wert = w, v.gesetzt = true;
+        ::unsetenv(v.name);
+    }
+    TTempOrdner ordner("certprint_ablage");
+    EXPECT_EQ(SchluesselbundOeffnen(), nullptr);
+    auto ablage = KennwortablageOeffnen(ordner.Ordnername);
+    EXPECT_FALSE(ablage->Schluesselbund());
+    EXPECT_TRUE(ablage->Speichern("vexa.ini/vexa", " mit Leerzeichen = und \xE4 "));
+    std::string wert;
+    EXPECT_TRUE(KennwortdateiOeffnen(ordner.Datei("kennwoerter"))->Lesen("vexa.ini/vexa", wert));
+    EXPECT_EQ(wert, " mit Leerzeichen = und \xE4 ");
+    EXPECT_EQ(Modus(ordner.Datei("kennwoerter")), 0600);
+    EXPECT_TRUE(ablage->Speichern("vexa.ini/vexa", ""));
+    EXPECT_FALSE(ablage->Lesen("vexa.ini/vexa", wert));
+    for (const auto& v : vorher)
+        if (v.gesetzt) ::setenv(v.name, v.wert.c_str(), 1);
+}
+
+} // namespace
