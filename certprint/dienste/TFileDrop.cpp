@@ -48,7 +48,7 @@ TFileDrop::~TFileDrop() { Loesen(); }
 
 void TFileDrop::SetEnableDrop(bool frei)
 {
-    if (!Steuerelement) return;
+    if (!Steuerelement || !Lebt || !*Lebt) return;
     Frei = frei;
     Steuerelement->DragAcceptFiles(frei);
 }
@@ -57,7 +57,9 @@ void TFileDrop::Loesen()
 {
     if (Fenster && Haken) Fenster->removeEventFilter(Haken.get());
     Haken.reset();
-    if (Steuerelement && Steuerelement->IsWindow()) Steuerelement->DragAcceptFiles(false);
+    // A control deleted before the component is not touched.
+    if (Steuerelement && Lebt && *Lebt && Steuerelement->IsWindow()) Steuerelement->DragAcceptFiles(false);
+    Lebt.reset();
     Frei = false;
     Steuerelement = nullptr;
     Fenster = nullptr;
@@ -69,6 +71,7 @@ void TFileDrop::SetDropControl(TWindow* steuerelement)
     Loesen();
     if (!steuerelement) return;
     Steuerelement = steuerelement;
+    Lebt = steuerelement->AliveToken();
     if (!steuerelement->IsWindow()) steuerelement->Create();
     Fenster = steuerelement->GetWidget();
     Haken = std::make_unique<THaken>(*this);

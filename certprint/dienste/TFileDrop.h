@@ -49,6 +49,7 @@ private:
     int Anzahl = 0;
     bool Frei = false;
     TWindow* Steuerelement = nullptr;
+    std::shared_ptr<TWindow* const> Lebt; // reads nullptr once the control object is deleted
     std::unique_ptr<THaken> Haken;
     QPointer<QWidget> Fenster;
     TPoint Punkt{0, 0};

@@ -167,3 +167,16 @@ TEST_F(Ablage, TheSameControlIsHookedOnceAndAComponentWithoutOneTakesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Ablage, AComponentOutlivingItsControlLetsItGo)
+{
+    auto ablage = std::make_unique<TFileDrop>();
+    ablage->SetDropControl(Feld);
+    Fenster.reset(); // the form and its control go first
+    ablage->SetEnableDrop(false);
+    ablage.reset();
+}
+
+} // namespace
