@@ -4,6 +4,7 @@
 #include "dienste/TVexaCommons.h"
 
 #include "owl/Cursors.h"
+#include "win/Codepage1252.h"
 
 namespace certprint {
 
@@ -20,7 +21,13 @@ void Kommandozeilenschritt(TZertifikatFormular& formular, bool wohngebaeude)
         if (s.Ausgabeart == 30) {
             formular.DateiOeffnen(datei, false, false);
         } else if (s.BatchModus) {
-            if (formular.DateiOeffnen(datei, false, true)) formular.PDFAusgabe(s.Ausgabeart);
+            // A step that fails without saying why still leaves its report for the caller.
+            if (!formular.DateiOeffnen(datei, false, true)) {
+                if (!s.BatchMeldung)
+                    VexaCommons().MyShowMessage("Die Import-Datei kann nicht gelesen werden: " + Utf8ToCp1252(datei));
+            } else if (!formular.PDFAusgabe(s.Ausgabeart) && !s.BatchMeldung) {
+                VexaCommons().MyShowMessage("Die Pdf-Datei wurde nicht geschrieben: " + Utf8ToCp1252(s.BatchPdfDatei));
+            }
             return; // nothing is shown, the message loop never runs
         } else {
             TWaitCursor sanduhr;

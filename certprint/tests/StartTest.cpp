@@ -162,6 +162,13 @@ TEST_F(Start, ABatchRunReportsItsFirstMessageAndItsStatus)
         EXPECT_FALSE(std::filesystem::exists(fehler));
         EXPECT_EQ(protokoll, (std::vector<std::string>{"WG", "oeffnen " + datei + " still", "pdf 20"}));
     }
+    {
+        // An output that fails without a word still ends with a report and status 1.
+        StartZuruecksetzen({datei, "batch_ausweis", pdf, fehler});
+        std::vector<std::string> protokoll;
+        EXPECT_EQ(CertprintLauf(Fabrik(protokoll, [](certprint_test::TFormularFake& f) { f.PdfGelingt = false; })), 1);
+        EXPECT_EQ(Inhalt(fehler), "Die Pdf-Datei wurde nicht geschrieben: " + pdf);
+    }
     EXPECT_TRUE(boxen.Shown().empty());
 }
 
