@@ -58,12 +58,21 @@ bool GanzeZahlLesen(const std::string& text, int& zahl)
 
 namespace {
 
+// A settings text is one line, in the file and as read (a stray carriage return inside a
+// line becomes a blank, so that no text carries a line break into a request or a mail).
+std::string EineZeile(std::string t)
+{
+    for (char& c : t)
+        if (c == '\r' || c == '\n') c = ' ';
+    return t;
+}
+
 std::string Text(const std::string& datei, const char* abschnitt, const char* schluessel, const std::string& vorgabe)
 {
     std::vector<char> puffer(4096);
     GetPrivateProfileString(abschnitt, schluessel, vorgabe.c_str(), puffer.data(), static_cast<DWORD>(puffer.size()),
                             datei.c_str());
-    return puffer.data();
+    return EineZeile(puffer.data());
 }
 
 int Zahl(const std::string& datei, const char* abschnitt, const char* schluessel, int vorgabe)
@@ -84,14 +93,6 @@ std::string Adresse(const std::string& datei, const char* schluessel)
     std::string anfang = a.substr(0, 8);
     for (char& c : anfang) c = static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(c)));
     return anfang == "https://" && a.size() > 8 ? a : std::string();
-}
-
-// A text goes into the file on one line.
-std::string EineZeile(std::string t)
-{
-    for (char& c : t)
-        if (c == '\r' || c == '\n') c = ' ';
-    return t;
 }
 
 } // namespace
