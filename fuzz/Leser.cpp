@@ -809,7 +809,7 @@ const std::vector<TLeser>& AlleLeser()
     static const bool eingetragen = (ProjektLeserEintragen(leser), Upgrade16LeserEintragen(leser),
                                      Upgrade11LeserEintragen(leser), Upgrade10LeserEintragen(leser), Upgrade19LeserEintragen(leser),
                                      ImportLeserEintragen(leser), XmlLeserEintragen(leser), PdfLeserEintragen(leser),
-                                     FrontdeskLeserEintragen(leser),
+                                     FrontdeskLeserEintragen(leser), CertprintLeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);
     return leser;

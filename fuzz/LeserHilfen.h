@@ -40,5 +40,7 @@ void XmlLeserEintragen(std::vector<TLeser>& leser);
 void PdfLeserEintragen(std::vector<TLeser>& leser);
 // The launcher's reader of project description files.
 void FrontdeskLeserEintragen(std::vector<TLeser>& leser);
+// certprint's settings file.
+void CertprintLeserEintragen(std::vector<TLeser>& leser);
 
 } // namespace fuzz

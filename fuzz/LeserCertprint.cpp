@@ -1,0 +1,96 @@
+// certprint's settings file: whatever it holds reads into values within their forms (web
+// addresses only https, texts on one line), reads the same a second time, and what a save
+// writes of them reads back as it was written; an old scrambled password is found or not
+// without harm.
+
+#include "LeserHilfen.h"
+
+#include "einstellungen/Einstellungen.h"
+
+#include <string>
+
+namespace fuzz {
+
+namespace {
+
+const char* Name = "certprinteinstellungen";
+
+std::vector<TMuster> EinstellungenMuster()
+{
+    const std::string pfad = Ordner(Name, true) + "vexa.ini";
+    certprint::TEinstellungen w;
+    w.smtp_server = "mail.intern";
+    w.smtp_port = 587;
+    w.authrequired = true;
+    w.username = "hans";
+    w.proxy = "proxy.intern";
+    w.proxyport = 3128;
+    w.maxwidth = 1024;
+    w.standard_page_order = false;
+    w.userid = "planer@example.org";
+    w.name = "Hans M\xFCller";
+    certprint::EinstellungenSchreiben(pfad, w, 0, certprint::SchreibfolgeAnzahl);
+    std::string inhalt = DateiLesen(pfad);
+    inhalt += "[http]\r\nversioncheck_url=https://127.0.0.1/version\r\n[user]\r\npassword=abc\r\n";
+    return {{inhalt, {}, 0}};
+}
+
+bool Https(const std::string& a)
+{
+    std::string anfang = a.substr(0, 8);
+    for (char& c : anfang)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return anfang == "https://";
+}
+
+bool EineZeile(const std::string& t) { return t.find_first_of("\r\n") == std::string::npos; }
+
+void Pruefen(const certprint::TEinstellungen& w)
+{
+    for (const std::string* a :
+         {&w.versioncheck_url, &w.download_url, &w.userdata_url, &w.guetesiegel_url, &w.guetesiegel_accepted_url})
+        if (!a->empty() && !Https(*a)) Verletzt(Name, "an address that is not https was kept: " + *a);
+    for (const std::string* t : {&w.smtp_server, &w.fromaddress, &w.fromname, &w.username, &w.proxy, &w.userid, &w.name,
+                                 &w.firma, &w.strasse, &w.plz, &w.vexaNr})
+        if (!EineZeile(*t)) Verletzt(Name, "a text over two lines");
+    if (!w.password.empty() || !w.smtp_password.empty()) Verletzt(Name, "a password read from the file");
+}
+
+Befund EinstellungenLesenPruefen(std::string_view d)
+{
+    const std::string ordner = Ordner(Name);
+    const std::string pfad = ordner + "fuzz.ini";
+    DateiSchreiben(pfad, d);
+    certprint::TEinstellungen a, b;
+    certprint::EinstellungenLesen(pfad, a);
+    Pruefen(a);
+    certprint::EinstellungenLesen(pfad, b);
+    if (!(a == b)) Verletzt(Name, "a second read differs");
+    std::string kennwort;
+    certprint::AltesKennwortLesen(pfad, kennwort);
+    // What a save writes reads back; a second save of that gives the same values.
+    const std::string neu = ordner + "gespeichert.ini";
+    DateiSchreiben(neu, "");
+    if (!certprint::EinstellungenSchreiben(neu, a, 0, certprint::SchreibfolgeAnzahl)) return Befund::Ganz;
+    certprint::TEinstellungen c, e;
+    certprint::EinstellungenLesen(neu, c);
+    Pruefen(c);
+    if (c.smtp_port != a.smtp_port || c.maxwidth != a.maxwidth || c.maxheight != a.maxheight ||
+        c.proxyport != a.proxyport || c.show_warning != a.show_warning ||
+        c.standard_page_order != a.standard_page_order || c.Mail_Checked_Date != a.Mail_Checked_Date)
+        Verletzt(Name, "a number written does not read back");
+    DateiSchreiben(neu, "");
+    certprint::EinstellungenSchreiben(neu, c, 0, certprint::SchreibfolgeAnzahl);
+    certprint::EinstellungenLesen(neu, e);
+    if (!(c == e)) Verletzt(Name, "a save of the values read back reads differently");
+    return Befund::Ganz;
+}
+
+} // namespace
+
+void CertprintLeserEintragen(std::vector<TLeser>& leser)
+{
+    leser.push_back({Name, EinstellungenMuster, EinstellungenLesenPruefen, SchnittBeliebig, Befund::Ganz});
+}
+
+} // namespace fuzz
