@@ -605,7 +605,7 @@ void TFlaechenVolumenDialog::ZelleOeffnen(int zeile, int spalte)
     const QPoint oben = Liste->GetWidget()->mapTo(GetWidget(), QPoint(r.left, r.top));
     // A value starts as a plain number, without the thousands of the list's text.
     const std::string text = spalte == 2 ? EingabeText(e->Wert) : Liste->GetCellText(zeile, spalte);
-    Zelle = new TEdit(this, IDC_ZELLE, text.c_str(), oben.x(), oben.y(), r.Width(), r.Height() + 4, 80);
+    Zelle = new TEdit(this, IDW_ZELLE, text.c_str(), oben.x(), oben.y(), r.Width(), r.Height() + 4, 80);
     if (spalte == 2) Zelle->SetValidator(new TDoubleValidator2(WertMin, WertMax));
     Zelle->Create();
     ZellZeile = zeile;

@@ -301,7 +301,7 @@ void TVariantenManagerDialog::EvNameBearbeiten()
     if (!Baum->GetCellRect(zeile, 0, r)) return;
     Baum->SetEditMode(true);
     const QPoint oben = Baum->GetWidget()->mapTo(GetWidget(), QPoint(r.left, r.top));
-    Zelle = new TEdit(this, IDC_ZELLE, Baum->GetCellText(zeile, 0).c_str(), oben.x(), oben.y(), r.Width(),
+    Zelle = new TEdit(this, IDW_ZELLE, Baum->GetCellText(zeile, 0).c_str(), oben.x(), oben.y(), r.Width(),
                       r.Height() + 8, 80);
     Zelle->Create();
     if (QWidget* w = Zelle->GetWidget()) {

@@ -363,7 +363,7 @@ void TVolumenFunktionenDialog::ZelleOeffnen(int zeile, int spalte)
     int y = r.top, h = r.Height() + (mehrzeilig ? 50 : 4);
     if (mehrzeilig && Liste->GetWidget()->height() - r.bottom < 40) y -= 50;
     const QPoint oben = Liste->GetWidget()->mapTo(GetWidget(), QPoint(r.left, y));
-    Zelle = new TEdit(this, IDC_ZELLE, text.c_str(), oben.x(), oben.y(), r.Width(), h, 0, mehrzeilig);
+    Zelle = new TEdit(this, IDW_ZELLE, text.c_str(), oben.x(), oben.y(), r.Width(), h, 0, mehrzeilig);
     Zelle->Create();
     ZellZeile = zeile;
     ZellSpalte = spalte;
