@@ -196,6 +196,16 @@ void TFlaechenVolumenDialog::SetupWindow()
     Liste->SetBackgroundColor(TColor(255, 255, 255));
     Liste->SetFont(TFont("MS Sans Serif", -8 * 96 / 72, 0, 0, 0, FW_NORMAL));
 
+    // A volume has no item number and no hint: the rest moves up into their place.
+    if (Art == Volumen) {
+        QWidget* liste = Liste->GetWidget();
+        QWidget* flaeche = liste->parentWidget();
+        const int dy = liste->y() - ChildWithId(IDC_FV_HINWEISRAHMEN)->GetWidget()->y();
+        for (QWidget* k : flaeche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (k->y() >= liste->y()) k->move(k->x(), k->y() - dy);
+        if (flaeche != GetWidget()) flaeche->resize(flaeche->width(), flaeche->height() - dy);
+        GetWidget()->setFixedHeight(GetWidget()->height() - dy);
+    }
     // The two heights of the client area: all of it, and down to the formula frame.
     HoeheOffen = GetWidget()->height();
     if (TWindow* rahmen = ChildWithId(IDC_FV_FORMELRAHMEN)) HoeheZu = rahmen->GetWidget()->y();
@@ -698,13 +708,6 @@ void TFlaechenVolumenDialog::EvKontextmenue()
     const TMenu menue(*GetModule(), IDM_FORMEL);
     TPopupMenu popup(menue.GetSubMenu(0));
     popup.TrackPopupMenu(TPM_RIGHTBUTTON, p, 0, GetHandle());
-}
-
-void TFlaechenVolumenDialog::EvMouseWheel(int delta)
-{
-    if (!Liste->HasFocus()) return;
-    const int oben = Liste->GetTopRow();
-    Liste->SetTopRow(delta > 0 ? std::max(oben - 1, 0) : oben + 1);
 }
 
 void TFlaechenVolumenDialog::CeZeileGewaehlt(TCommandEnabler& ce) { ce.Enable(Zeile >= 0); }

@@ -54,7 +54,6 @@ public:
     // True when the cell was taken (or none was being edited).
     bool BearbeitungBeenden();
     void EvKontextmenue();
-    void EvMouseWheel(int delta);
     void CeZeileGewaehlt(TCommandEnabler& ce);
     void CeOhneFormel(TCommandEnabler& ce);
     void CeMitFormel(TCommandEnabler& ce);
