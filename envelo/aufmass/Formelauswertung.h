@@ -10,7 +10,8 @@
 
 #include <string>
 
-struct TAuswertung {
+struct TAuswertung
+{
     enum TArt { Ergebnis, VariablenFehler, KeineFormel, FormelFehler, Laufzeitfehler, Ueberlauf } Art = Ergebnis;
     double Wert = 0; // the value; 0 after any error
     // A syntax error: the character to select in the edit's text (with its CR LF line

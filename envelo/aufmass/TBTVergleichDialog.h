@@ -15,7 +15,8 @@ class TGesamtProjekt;
 class TProjekt;
 class TRBauteil;
 
-class TBTVergleichDialog : public TDialog {
+class TBTVergleichDialog : public TDialog
+{
 public:
     TBTVergleichDialog(TWindow* parent, const TResId& resId, TGesamtProjekt* projekt);
     ~TBTVergleichDialog() override;

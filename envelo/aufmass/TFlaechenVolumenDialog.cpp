@@ -4,10 +4,10 @@
 #include "aufmass/Formelauswertung.h"
 #include "aufmass/TVolumenFunktionenDialog.h"
 
+#include "programm/Texte.h"
 #include "project/HuellTexte.h"
 #include "project/ProjektDialoge.h"
 #include "project/ProjektIds.h"
-#include "programm/Texte.h"
 
 #include "bibliothek/BibliothekIds.h"
 #include "core/ByteImage.h"
@@ -33,7 +33,8 @@ namespace {
 constexpr double WertMin = -999999.99, WertMax = 999999.99;
 
 // Enter and Esc in the cell editor end the edit there, never the dialog.
-class TZellTasten : public QObject {
+class TZellTasten : public QObject
+{
 public:
     TZellTasten(QObject* parent, TFlaechenVolumenDialog* d) : QObject(parent), Dialog(d) {}
     bool eventFilter(QObject*, QEvent* e) override
@@ -190,7 +191,8 @@ void TFlaechenVolumenDialog::SetupWindow()
     std::vector<Spaltenbeschreibung> spalten(3);
     spalten[0].Breite = 75, spalten[0].Titel = "Nummer";
     spalten[1].Breite = 160, spalten[1].Titel = "Name";
-    spalten[2].Breite = -1, spalten[2].Ausrichtung = TAusrichtung::Rechts, spalten[2].TitelAusrichtung = TAusrichtung::Rechts;
+    spalten[2].Breite = -1, spalten[2].Ausrichtung = TAusrichtung::Rechts,
+    spalten[2].TitelAusrichtung = TAusrichtung::Rechts;
     spalten[2].Titel = Art == Flaeche ? Text(IDS_FLAECHE) + " [m\xb2]" : Text(IDS_VOLUMEN) + " [m3]";
     Liste->SetColumns(spalten);
     Liste->SetBackgroundColor(TColor(255, 255, 255));
@@ -345,8 +347,8 @@ void TFlaechenVolumenDialog::EingabenUebernehmen()
 
 void TFlaechenVolumenDialog::FormelBerechnen(bool meldungen)
 {
-    const TAuswertung a = FormelAuswerten(Variablen->GetCaption(), Formel->GetCaption(),
-                                          Grad->GetCheck() == BF_CHECKED ? 1 : 0);
+    const TAuswertung a =
+        FormelAuswerten(Variablen->GetCaption(), Formel->GetCaption(), Grad->GetCheck() == BF_CHECKED ? 1 : 0);
     if (a.Art != TAuswertung::Ergebnis) {
         Ergebnis->SetText("0");
         if (Aktuell) Aktuell->Wert = 0;
@@ -380,7 +382,8 @@ void TFlaechenVolumenDialog::FormelBerechnen(bool meldungen)
         break;
     case TAuswertung::Laufzeitfehler:
         if (meldungen)
-            MessageBox(GetHandle(), a.Laufzeittext.c_str(), Text(IDS_LAUFZEITFEHLER).c_str(), MB_OK | MB_ICONEXCLAMATION);
+            MessageBox(GetHandle(), a.Laufzeittext.c_str(), Text(IDS_LAUFZEITFEHLER).c_str(),
+                       MB_OK | MB_ICONEXCLAMATION);
         break;
     case TAuswertung::Ueberlauf:
         // Told also in a quiet evaluation: the user would not know why the value became 0.
@@ -415,13 +418,15 @@ void TFlaechenVolumenDialog::CmNeu()
     auto* e = new TDimVolumen();
     const unsigned vorher = Eintraege->GetItemsInContainer();
     char name[64];
-    std::snprintf(name, sizeof name, "%s%s%u", Text(Art == Flaeche ? IDS_FLAECHE : IDS_VOLUMEN).c_str(), " ", vorher + 1);
+    std::snprintf(name, sizeof name, "%s%s%u", Text(Art == Flaeche ? IDS_FLAECHE : IDS_VOLUMEN).c_str(), " ",
+                  vorher + 1);
     image::SetField(e->Name, std::string(name));
     e->Position = static_cast<int16_t>(vorher);
     Eintraege->Add(e);
     Zeile = static_cast<int>(vorher);
     std::string nummer;
-    if (Art == Flaeche && Positionsnummer > 0) nummer = std::to_string(Positionsnummer) + "." + std::to_string(Zeile + 1);
+    if (Art == Flaeche && Positionsnummer > 0)
+        nummer = std::to_string(Positionsnummer) + "." + std::to_string(Zeile + 1);
     const int r = Liste->AddRow(nummer.c_str());
     Liste->SetCellText(r, 1, e->Name);
     Liste->SetCellText(r, 2, "0");

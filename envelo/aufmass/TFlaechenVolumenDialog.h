@@ -17,14 +17,16 @@
 
 using TDimListe = TISListImp<TDimVolumen>;
 
-class TFlaechenVolumenDialog : public TDialog {
+class TFlaechenVolumenDialog : public TDialog
+{
 public:
     enum : int { Flaeche = 2, Volumen = 3 };
 
     // `liste` stays the caller's; `bibliothek` is the library folder (with '/') that holds
     // the formula collection.
     TFlaechenVolumenDialog(TWindow* parent, const TResId& resId, TDimListe* liste, long positionsnummer,
-                           const char* name, int art, double lg, double lp, bool fenster, const std::string& bibliothek);
+                           const char* name, int art, double lg, double lp, bool fenster,
+                           const std::string& bibliothek);
     ~TFlaechenVolumenDialog() override;
 
     void SetupWindow() override;
@@ -89,7 +91,7 @@ public:
     bool Unterdruecken = false;
     bool Offen = true;
     int HoeheOffen = 0, HoeheZu = 0; // of the dialog's client area [pixels]
-    std::string Reserve1, Reserve2; // the names of the two reserved volume entries
+    std::string Reserve1, Reserve2;  // the names of the two reserved volume entries
 
 private:
     bool IstReserviert(const TDimVolumen* e) const;

@@ -30,7 +30,8 @@ namespace {
 const char* const Leer = " -- ";
 
 // Enter and Esc in the name editor end the edit there.
-class TNamenTasten : public QObject {
+class TNamenTasten : public QObject
+{
 public:
     TNamenTasten(QObject* parent, TVariantenManagerDialog* d) : QObject(parent), Dialog(d) {}
     bool eventFilter(QObject*, QEvent* e) override
@@ -183,7 +184,8 @@ void TVariantenManagerDialog::KommentarUebernehmen()
     const std::string text = Kommentar->GetCaption();
     v->Textzeilen1.Flush();
     int16_t nummer = 0;
-    for (size_t i = 0; i < text.size(); i += 127) v->Textzeilen1.Add(new TTextString(nummer++, text.substr(i, 127).c_str()));
+    for (size_t i = 0; i < text.size(); i += 127)
+        v->Textzeilen1.Add(new TTextString(nummer++, text.substr(i, 127).c_str()));
     Kommentar->ClearModify();
     Zustand.SetGeaendert(true);
 }
@@ -229,8 +231,8 @@ void TVariantenManagerDialog::NachweisAnzeigen()
                                         : "kWh/m\xb3"
                                           "a");
     setzen(IDC_VM_QP, berechnet ? Kennwert(jeFlaeche ? v->QPDoppelStrich[i] : v->QPStrich[i], Zustand.FormatQP) : Leer);
-    setzen(IDC_VM_QP_ZUL, berechnet ? Kennwert(jeFlaeche ? v->QPDoppelStrichMax[0] : v->QPStrichMax, Zustand.FormatQP)
-                                    : Leer);
+    setzen(IDC_VM_QP_ZUL,
+           berechnet ? Kennwert(jeFlaeche ? v->QPDoppelStrichMax[0] : v->QPStrichMax, Zustand.FormatQP) : Leer);
     setzen(IDC_VM_EP, berechnet ? Kennwert(v->e_P[i], "%3.2lf") : Leer);
     setzen(IDC_VM_HT, Kennwert(v->HTStrich[i], Zustand.FormatHT));
     setzen(IDC_VM_HT_ZUL, Kennwert(v->HTStrichMax[0], Zustand.FormatHT));
@@ -278,10 +280,12 @@ void TVariantenManagerDialog::CmVarianteLoeschen()
     TProjekt* v = p->Varianten.At(static_cast<unsigned>(Aktuell));
     if (!v) return;
     const std::string frage = TextMit(IDS_VARIANTE_LOESCHEN_FRAGE, v->Name);
-    if (MessageBox(GetHandle(), frage.c_str(), Text(IDS_VARIANTE_LOESCHEN).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    if (MessageBox(GetHandle(), frage.c_str(), Text(IDS_VARIANTE_LOESCHEN).c_str(), MB_YESNO | MB_ICONQUESTION) ==
+        IDYES) {
         const std::string basis = AlsPfad(p->GetProjektPfad() + p->GetFileName(0));
         bool ok = true;
-        for (const char* art : {".pb", ".fb", ".eb"}) ok = p->ZusatzFilesUmbenennenVariante(v->Nummer, basis, art) && ok;
+        for (const char* art : {".pb", ".fb", ".eb"})
+            ok = p->ZusatzFilesUmbenennenVariante(v->Nummer, basis, art) && ok;
         if (!ok) Meldung(GetHandle(), IDS_DATENBLATTDATEIEN_NICHT_GELOESCHT, IDS_INFO, MB_OK);
         p->ProjektLoeschen(v->Nummer);
         Aktuell = 0;

@@ -13,7 +13,8 @@
 
 class TProgrammZustand;
 
-class TVariantenManagerDialog : public TDialog {
+class TVariantenManagerDialog : public TDialog
+{
 public:
     static constexpr int MaxVarianten = 30;
 

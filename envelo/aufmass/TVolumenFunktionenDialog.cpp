@@ -23,19 +23,20 @@
 namespace {
 
 // The built-in formulas: row, and the string ids of name, formula and variables.
-struct TEingebaut {
+struct TEingebaut
+{
     int Zeile, Name, Formel, Variablen;
 };
 constexpr TEingebaut Eingebaute[] = {
-    {1, 20001, 20010, 20017}, // Rechtwinkliges Dreieck
-    {2, 20002, 20010, 20019}, // Gleichschenkliges Dreieck
-    {3, 20020, 20024, 20022}, // Gleichschenkliges Dreieck 2
-    {4, 20003, 20010, 20021}, // Beliebiges Dreieck
-    {5, 20026, 20031, 20028}, // Beliebiges Dreieck 2
-    {6, 20004, 20011, 20023}, // Rechteck
-    {7, 20005, 20011, 20025}, // Parallelogramm
-    {8, 20006, 20011, 20027}, // Trapez
-    {9, 20015, 20018, 20016}, // Trapez 2
+    {1, 20001, 20010, 20017},  // Rechtwinkliges Dreieck
+    {2, 20002, 20010, 20019},  // Gleichschenkliges Dreieck
+    {3, 20020, 20024, 20022},  // Gleichschenkliges Dreieck 2
+    {4, 20003, 20010, 20021},  // Beliebiges Dreieck
+    {5, 20026, 20031, 20028},  // Beliebiges Dreieck 2
+    {6, 20004, 20011, 20023},  // Rechteck
+    {7, 20005, 20011, 20025},  // Parallelogramm
+    {8, 20006, 20011, 20027},  // Trapez
+    {9, 20015, 20018, 20016},  // Trapez 2
     {10, 20007, 20012, 20029}, // Kreis
     {11, 20008, 20013, 20030}, // Kreissektor
     {12, 20009, 20014, 20030}, // Kreissegment
@@ -68,7 +69,8 @@ const TEingebaut* EingebauteZeile(int zeile)
 }
 
 // Esc ends the cell edit; Enter takes a name (a formula's lines take Enter as a new line).
-class TSammlungTasten : public QObject {
+class TSammlungTasten : public QObject
+{
 public:
     TSammlungTasten(QObject* parent, TVolumenFunktionenDialog* d, bool mehrzeilig)
         : QObject(parent), Dialog(d), Mehrzeilig(mehrzeilig)
@@ -169,13 +171,15 @@ void TVolumenFunktionenDialog::SetupWindow()
     GruppeOffen.fill(false);
     const TFormelSammlung::Ergebnis r = Formeln->Oeffnen();
     if (r == TFormelSammlung::Fremd || r == TFormelSammlung::AndereVersion) {
-        const std::string text = r == TFormelSammlung::Fremd ? Text(IDS_FORMELDATEI_FREMD) + "\nfalsches Dateiformat!"
-                                                              : Text(IDS_FORMELDATEI_VERSION) + "\nfalsche Versionsnummer!";
+        const std::string text = r == TFormelSammlung::Fremd
+                                     ? Text(IDS_FORMELDATEI_FREMD) + "\nfalsches Dateiformat!"
+                                     : Text(IDS_FORMELDATEI_VERSION) + "\nfalsche Versionsnummer!";
         MessageBox(GetHandle(), text.c_str(), Text(IDS_FORMELSAMMLUNG_OEFFNEN).c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
     std::vector<QPixmap> bilder;
     if (const TModule* m = GetModule())
-        for (UINT id : {IDB_ZEILE_ZU, IDB_ZEILE_OFFEN, IDB_ZEILE_BLATT, IDB_MEHRZEILIG}) bilder.push_back(m->LoadBitmap(id));
+        for (UINT id : {IDB_ZEILE_ZU, IDB_ZEILE_OFFEN, IDB_ZEILE_BLATT, IDB_MEHRZEILIG})
+            bilder.push_back(m->LoadBitmap(id));
     Liste->SetImages(bilder);
     std::vector<Spaltenbeschreibung> spalten(3);
     spalten[0].Breite = 240, spalten[0].Titel = Text(IDS_NAME);
@@ -211,7 +215,8 @@ void TVolumenFunktionenDialog::FormelbaumFuellen()
         }
         const TEingebaut* e = EingebauteZeile(zeile);
         const int r = Liste->AddRow("", 1);
-        for (int s = 0; s < 3; ++s) zelle(r, s, Text(static_cast<UINT>(s == 0 ? e->Name : s == 1 ? e->Formel : e->Variablen)));
+        for (int s = 0; s < 3; ++s)
+            zelle(r, s, Text(static_cast<UINT>(s == 0 ? e->Name : s == 1 ? e->Formel : e->Variablen)));
     }
     for (const TFormel* f : Formeln->Liste()) {
         const int r = Liste->AddRow("", 1);
@@ -358,7 +363,8 @@ void TVolumenFunktionenDialog::ZelleOeffnen(int zeile, int spalte)
     Liste->SetEditMode(true);
     std::string text;
     if (zeile < ErsteEigene) text = Text(static_cast<UINT>(FormelTextId(zeile, spalte)));
-    else if (const TFormel* f = EigeneFormel(zeile)) text = spalte == 0 ? f->Name : spalte == 1 ? f->Formel : f->Variablen;
+    else if (const TFormel* f = EigeneFormel(zeile))
+        text = spalte == 0 ? f->Name : spalte == 1 ? f->Formel : f->Variablen;
     const bool mehrzeilig = spalte > 0;
     int y = r.top, h = r.Height() + (mehrzeilig ? 50 : 4);
     if (mehrzeilig && Liste->GetWidget()->height() - r.bottom < 40) y -= 50;

@@ -15,7 +15,8 @@
 #include <memory>
 #include <string>
 
-class TVolumenFunktionenDialog : public TDialog {
+class TVolumenFunktionenDialog : public TDialog
+{
 public:
     // Rows of the four groups; own formulas follow the last.
     static constexpr int GruppenZeilen[4] = {0, 13, 19, 32};

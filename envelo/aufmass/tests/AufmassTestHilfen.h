@@ -9,7 +9,8 @@
 
 #include <string>
 
-class TAufmassTest : public TEnveloTest {
+class TAufmassTest : public TEnveloTest
+{
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -26,7 +26,8 @@ using V = std::vector<std::string>;
 // Ends a dialog with OK as its button does.
 void w_ok(TWindow& d) { d.SendMessage(WM_COMMAND, IDOK); }
 
-class TFormeldialog : public TAufmassTest {
+class TFormeldialog : public TAufmassTest
+{
 protected:
     void TearDown() override
     {
@@ -38,7 +39,8 @@ protected:
                    bool fenster = false)
     {
         Dialoge->Dialog([&](TWindow& w) { schritt(dynamic_cast<TFlaechenVolumenDialog&>(w)); });
-        TFlaechenVolumenDialog d(&D(), IDD_FLAECHEN_VOLUMEN, &Liste, nummer, "Haus", art, 12.5, 3, fenster, Bibliothek());
+        TFlaechenVolumenDialog d(&D(), IDD_FLAECHEN_VOLUMEN, &Liste, nummer, "Haus", art, 12.5, 3, fenster,
+                                 Bibliothek());
         const int r = d.Execute();
         Nummer = d.Positionsnummer;
         return r;
@@ -66,7 +68,8 @@ protected:
 TEST(Formelauswertung, ValuesAndErrorsOfVariablesAndFormulas)
 {
     SetSPRINTFCharacters(0, '.');
-    const struct {
+    const struct
+    {
         const char *Variablen, *Formel;
         short Grad;
         TAuswertung::TArt Art;
@@ -108,7 +111,8 @@ TEST(Formelauswertung, ValuesAndErrorsOfVariablesAndFormulas)
 // message and the character selected in the edit of the error.
 TEST_F(TFormeldialog, TheDialogTellsEachErrorAndSelectsItsCharacter)
 {
-    const struct {
+    const struct
+    {
         const char *Variablen, *Formel;
         double Wert;
         const char *Ergebnis, *Meldung, *Auswahl;
@@ -118,8 +122,9 @@ TEST_F(TFormeldialog, TheDialogTellsEachErrorAndSelectsItsCharacter)
         {"a=1\r\nb=)", "a", 0, "0", "Parser-Meldung: Variablen-Definition:\nFehler in Zeile 2", ")", true},
         {"", "2*3\r\n4+*", 0, "0", "Parser-Meldung: Formel:\nFehler in Zeile 2", "*", false},
         {"a=1", "", 0, "0", "Parser-Meldung: Keine Formel angegeben", "", false},
-        {"", "10^5000", 0, "0", "Laufzeit-Fehler: \xc3\x9c"
-                                "berlauf bei der Berechnung",
+        {"", "10^5000", 0, "0",
+         "Laufzeit-Fehler: \xc3\x9c"
+         "berlauf bei der Berechnung",
          "", false},
     };
     Hinzu(Eintrag("Halle", 5, "", "5"));
@@ -162,12 +167,14 @@ TEST_F(TFormeldialog, DeletingTheOnlyEntryDisablesTheEditingAndNewEnablesItAgain
         EXPECT_EQ(Meldungen(), V{"Volumen l\xc3\xb6schen: Markiertes Volumen wird gel\xc3\xb6scht"});
         EXPECT_EQ(d.Liste->GetRowCount(), 0);
         EXPECT_EQ(d.Aktuell, nullptr);
-        for (TWindow* w : std::initializer_list<TWindow*>{d.Kopieren, d.Loeschen, d.FormelZeigen, d.Sammlung, d.Berechnen})
+        for (TWindow* w :
+             std::initializer_list<TWindow*>{d.Kopieren, d.Loeschen, d.FormelZeigen, d.Sammlung, d.Berechnen})
             EXPECT_FALSE(w->IsWindowEnabled());
         EXPECT_EQ(d.Summe->GetCaption(), "0.000");
         d.CmNeu();
         EXPECT_EQ(Spalte(d, 1), V{"Volumen 1"});
-        for (TWindow* w : std::initializer_list<TWindow*>{d.Kopieren, d.Loeschen, d.FormelZeigen, d.Sammlung, d.Berechnen})
+        for (TWindow* w :
+             std::initializer_list<TWindow*>{d.Kopieren, d.Loeschen, d.FormelZeigen, d.Sammlung, d.Berechnen})
             EXPECT_TRUE(w->IsWindowEnabled());
         w_ok(d);
     });
@@ -259,23 +266,27 @@ TEST_F(TFormeldialog, CellsTakeNamesAndValuesInRangeAndEnterKeepsTheDialogOpen)
 {
     Hinzu(Eintrag("Halle", 1));
     Ausfuehren(TFlaechenVolumenDialog::Volumen, 0, [&](TFlaechenVolumenDialog& d) {
-        const struct {
+        const struct
+        {
             int Spalte;
             const char* Text;
             const char* Meldung; // nullptr: taken
             const char* Zelle;
         } faelle[] = {
-            {2, "1000000", "Eingabe-Pr\xc3\xbc"
-                           "fung: Wert ist nicht im Bereich zwischen\n\n-1000000 und 1000000!",
+            {2, "1000000",
+             "Eingabe-Pr\xc3\xbc"
+             "fung: Wert ist nicht im Bereich zwischen\n\n-1000000 und 1000000!",
              nullptr},
             {2, "-999999.99", nullptr, "-999999.990"},
             {2, "42,5", nullptr, "42.500"},
-            {1, "", "Eingabe-Pr\xc3\xbc"
-                    "fung: Geben Sie einen Namen ein!",
+            {1, "",
+             "Eingabe-Pr\xc3\xbc"
+             "fung: Geben Sie einen Namen ein!",
              nullptr},
-            {1, "Volumenerh\xf6hung Dachgauben", "Eingabe-Pr\xc3\xbc"
-                                                "fung: Dieser Name kann nciht verwendet werden, da er f\xc3\xbcr Kalorium "
-                                                "reserviert ist (Vereinfachungen beim geometrischen Aufma\xc3\x9f)",
+            {1, "Volumenerh\xf6hung Dachgauben",
+             "Eingabe-Pr\xc3\xbc"
+             "fung: Dieser Name kann nciht verwendet werden, da er f\xc3\xbcr Kalorium "
+             "reserviert ist (Vereinfachungen beim geometrischen Aufma\xc3\x9f)",
              nullptr},
             {1, "Anbau", nullptr, "Anbau"},
             {0, "12", nullptr, "12"},
@@ -317,11 +328,12 @@ TEST_F(TFormeldialog, TheReservedVolumeEntriesAreRefused)
 {
     Hinzu(Eintrag("Volumenerh\xf6hung Dachgauben", 18));
     Hinzu(Eintrag("Volumenerh\xf6hung Kellerabg\xe4nge 2", 4));
-    const std::string meldung = "Eingabepr\xc3\xbc"
-                                "fung: Dieser Datensatz kann hier nicht bearbeitet werden. Die Volumenerh\xc3\xb6hungen "
-                                "wurden auf Grund von Vereinfachungen beim geometrischen Aufma\xc3\x9f eingef\xc3\xbcgt. "
-                                "\xc3\x84ndern Sie ggfs. direkt die Einstellungen im Men\xc3\xbc \"EnergieeinsparVO\" "
-                                "unter \"Vereinfachungen beim geometrischen Aufma\xc3\x9f\".";
+    const std::string meldung =
+        "Eingabepr\xc3\xbc"
+        "fung: Dieser Datensatz kann hier nicht bearbeitet werden. Die Volumenerh\xc3\xb6hungen "
+        "wurden auf Grund von Vereinfachungen beim geometrischen Aufma\xc3\x9f eingef\xc3\xbcgt. "
+        "\xc3\x84ndern Sie ggfs. direkt die Einstellungen im Men\xc3\xbc \"EnergieeinsparVO\" "
+        "unter \"Vereinfachungen beim geometrischen Aufma\xc3\x9f\".";
     Ausfuehren(TFlaechenVolumenDialog::Volumen, 0, [&](TFlaechenVolumenDialog& d) {
         for (int zeile : {0, 1}) {
             d.Liste->SelectRow(zeile);
@@ -361,9 +373,10 @@ TEST_F(TFormeldialog, StoringInAndTakingFromTheCollection)
             w.SendMessage(WM_COMMAND, IDOK);
         });
         d.CmFormelSpeichern();
-        EXPECT_EQ(Meldungen(), (V{"Eingabe-Pr\xc3\xbc"
-                                  "fung: Geben Sie einen Formelnamen ein!",
-                                  "Funktion speichern: Variablen und Formeln wurden in die Formelsammlung aufgenommen!"}));
+        EXPECT_EQ(Meldungen(),
+                  (V{"Eingabe-Pr\xc3\xbc"
+                     "fung: Geben Sie einen Formelnamen ein!",
+                     "Funktion speichern: Variablen und Formeln wurden in die Formelsammlung aufgenommen!"}));
 
         // "Kreissegment" from the collection after a formula in degrees: radians, as its
         // formula converts the degrees itself.

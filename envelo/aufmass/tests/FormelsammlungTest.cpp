@@ -14,7 +14,8 @@ namespace {
 
 using V = std::vector<std::string>;
 
-class TSammlung : public TAufmassTest {
+class TSammlung : public TAufmassTest
+{
 protected:
     // A small "formel.dat": name, formula and unit of each formula.
     void Datei(std::initializer_list<std::tuple<const char*, const char*, char>> formeln)
@@ -72,7 +73,7 @@ TEST_F(TSammlung, WithoutAFileTheBuiltInRowsAloneAndDeleteStaysDisabled)
         EXPECT_TRUE(Meldungen().empty());
         ASSERT_EQ(d.Liste->GetRowCount(), 33);
         EXPECT_EQ(d.Liste->GetCellText(0, 0), "Fl\xe4"
-                                               "chenfunktionen");
+                                              "chenfunktionen");
         EXPECT_EQ(d.Liste->GetCellText(32, 0), "Eigene Funktionen");
         EXPECT_EQ(d.Liste->GetCellText(12, 0), "Kreissegment");
         // A cell of several lines shows its first with the marker.
@@ -177,9 +178,10 @@ TEST_F(TSammlung, AForeignFileIsToldAndTheDialogWorksWithout)
 {
     DateiSchreiben(Pfad(), std::string(600, 'x'));
     Ausfuehren([&](TVolumenFunktionenDialog& d) {
-        EXPECT_EQ(Meldungen(), V{"Formelsammlung \xc3\xb6"
-                                 "ffnen: Fehler bei Datei \xc3\xb6"
-                                 "ffnen.\nAnwenderformelsammlung steht nicht zur Verf\xc3\xbcgung!\nfalsches Dateiformat!"});
+        EXPECT_EQ(Meldungen(),
+                  V{"Formelsammlung \xc3\xb6"
+                    "ffnen: Fehler bei Datei \xc3\xb6"
+                    "ffnen.\nAnwenderformelsammlung steht nicht zur Verf\xc3\xbcgung!\nfalsches Dateiformat!"});
         EXPECT_EQ(d.Liste->GetRowCount(), 33);
         d.CloseWindow(IDCANCEL);
     });

@@ -20,7 +20,8 @@ namespace {
 
 using V = std::vector<std::string>;
 
-class TVarianten : public TAufmassTest {
+class TVarianten : public TAufmassTest
+{
 protected:
     TGesamtProjekt& P() { return *Zustand().Projekt(); }
     int Ausfuehren(const std::function<void(TVariantenManagerDialog&)>& schritt)
@@ -64,7 +65,8 @@ TEST_F(TVarianten, CopyDeleteAndTheLimitOfThirty)
         EXPECT_EQ(d.Baum->GetRowCount(), 30);
         d.CmVarianteLoeschen();
         EXPECT_EQ(d.Baum->GetRowCount(), 29);
-        EXPECT_EQ(Meldungen(), V(2, "Variante l\xc3\xb6schen: " + name + " l\xc3\xb6schen? Alle Daten der Variante gehen verloren."));
+        EXPECT_EQ(Meldungen(), V(2, "Variante l\xc3\xb6schen: " + name +
+                                        " l\xc3\xb6schen? Alle Daten der Variante gehen verloren."));
         EXPECT_EQ(d.Aktuell, 0);
         d.SendMessage(WM_COMMAND, IDOK);
     });

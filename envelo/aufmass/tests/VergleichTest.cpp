@@ -18,7 +18,8 @@ namespace {
 
 using V = std::vector<std::string>;
 
-class TVergleich : public TAufmassTest {
+class TVergleich : public TAufmassTest
+{
 protected:
     void SetUp() override
     {
@@ -110,9 +111,10 @@ TEST_F(TVergleich, ASectionOfFixedUValueCannotShowTheGlaserDiagram)
                       w.Temperatur->SetCheck(BF_UNCHECKED);
                       w.DiagrammartWaehlen();
                       w.SendMessage(WM_COMMAND, IDOK);
-                      EXPECT_EQ(Meldungen(), V{"Glaserdiagramm anzeigen: Das links ausgew\xc3\xa4hlte Bauteil l\xc3\xa4\xc3\x9f"
-                                               "t sich nicht anzeigen.\nW\xc3\xa4hlen Sie ein anderes Bauteil bzw. einen "
-                                               "anderen Bereich aus!"});
+                      EXPECT_EQ(Meldungen(),
+                                V{"Glaserdiagramm anzeigen: Das links ausgew\xc3\xa4hlte Bauteil l\xc3\xa4\xc3\x9f"
+                                  "t sich nicht anzeigen.\nW\xc3\xa4hlen Sie ein anderes Bauteil bzw. einen "
+                                  "anderen Bereich aus!"});
                       EXPECT_TRUE(w.IsWindow());
                       // Another variant on the left: its first type and section, all rows closed.
                       w.AlleAufklappen(0);

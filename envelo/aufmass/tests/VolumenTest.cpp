@@ -17,7 +17,8 @@ namespace {
 
 using V = std::vector<std::string>;
 
-class TVolumen : public TAufmassTest {
+class TVolumen : public TAufmassTest
+{
 protected:
     TProjekt& Variante() { return *Zustand().Projekt()->AktVariante; }
     void Formeldialog(const std::function<void(TFlaechenVolumenDialog&)>& schritt)
@@ -86,7 +87,8 @@ TEST_F(TVolumen, OkTakesTheEditedCopyAndItsSumDeletingAllGivesZero)
 
 TEST_F(TVolumen, ASmallAirVolumeIsWarnedAbout)
 {
-    const struct {
+    const struct
+    {
         double Wert;
         bool Warnung;
     } faelle[] = {{9.5, true}, {10.0, false}};
@@ -107,10 +109,11 @@ TEST_F(TVolumen, ASmallAirVolumeIsWarnedAbout)
         EXPECT_DOUBLE_EQ(Variante().V_Luft, f.Wert);
         const V m = Meldungen();
         EXPECT_EQ(m.size(), f.Warnung ? 1u : 0u);
-        if (f.Warnung) EXPECT_EQ(m[0].rfind("Eingabepr\xc3\xbc"
-                                            "fung: Sie haben ein unrealistisch kleines Luftvolumen",
-                                            0),
-                                 0u);
+        if (f.Warnung)
+            EXPECT_EQ(m[0].rfind("Eingabepr\xc3\xbc"
+                                 "fung: Sie haben ein unrealistisch kleines Luftvolumen",
+                                 0),
+                      0u);
     }
 }
 
