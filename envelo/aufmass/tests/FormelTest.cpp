@@ -9,7 +9,9 @@
 #include "aufmass/TVolumenFunktionenDialog.h"
 
 #include "model/TFormelSammlung.h"
+#include "owl/Menus.h"
 #include "owl/TDialog.h"
+#include "project/ProjektDialoge.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/Codepage1252.h"
 
@@ -439,6 +441,55 @@ TEST_F(TFormeldialog, TheDialogWithItsFormulaSectionOpenRenders)
             w_ok(d);
         },
         true);
+}
+
+} // namespace
+
+namespace {
+
+// The popup entries follow the selected row and whether its entry has a formula.
+TEST_F(TFormeldialog, ThePopupMenuFollowsTheRowAndItsFormula)
+{
+    Hinzu(Eintrag("Halle", 3));
+    Hinzu(Eintrag("Lager", 6, "", "6"));
+    const auto zustaende = [this](TFlaechenVolumenDialog& d) {
+        Dialoge->PopupMenu(0);
+        d.EvKontextmenue();
+        std::string s;
+        for (const TShownMenuItem& i : Dialoge->Popups().back().Items)
+            if (i.Id) s += i.Enabled ? '1' : '0';
+        return s; // Neu, Kopieren, Loeschen, Formel, Formel loeschen
+    };
+    Ausfuehren(TFlaechenVolumenDialog::Volumen, 0, [&](TFlaechenVolumenDialog& d) {
+        EXPECT_EQ(zustaende(d), "11110");
+        d.Liste->SelectRow(1);
+        d.AuswahlGeaendert();
+        EXPECT_EQ(zustaende(d), "11101");
+        Antworten({IDOK, IDOK});
+        d.CmLoeschen();
+        d.CmLoeschen();
+        EXPECT_EQ(zustaende(d), "10000");
+        d.CloseWindow(IDCANCEL);
+    });
+}
+
+// Hilfe opens the help at each dialog's context.
+TEST_F(TFormeldialog, EachDialogsHelpHasItsContext)
+{
+    std::vector<unsigned long> kontexte;
+    TProjektHilfe vorher = SetProjektHilfe([&](HWND, unsigned long k) { kontexte.push_back(k); });
+    for (int art : {TFlaechenVolumenDialog::Volumen, TFlaechenVolumenDialog::Flaeche})
+        Ausfuehren(art, 0, [](TFlaechenVolumenDialog& d) {
+            d.SendMessage(WM_COMMAND, IDHELP);
+            d.CloseWindow(IDCANCEL);
+        });
+    Dialoge->Dialog([](TWindow& d) {
+        d.SendMessage(WM_COMMAND, IDHELP);
+        d.CloseWindow(IDCANCEL);
+    });
+    TVolumenFunktionenDialog(&D(), IDD_FORMELSAMMLUNG, TFlaechenVolumenDialog::Volumen, Bibliothek()).Execute();
+    SetProjektHilfe(std::move(vorher));
+    EXPECT_EQ(kontexte, (std::vector<unsigned long>{1129, 1152, 1130}));
 }
 
 } // namespace

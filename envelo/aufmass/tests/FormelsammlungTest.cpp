@@ -6,6 +6,7 @@
 #include "aufmass/AufmassIds.h"
 #include "aufmass/TVolumenFunktionenDialog.h"
 
+#include "owl/Menus.h"
 #include "owl/TDialog.h"
 
 #include <functional>
@@ -183,6 +184,30 @@ TEST_F(TSammlung, AForeignFileIsToldAndTheDialogWorksWithout)
                     "ffnen: Fehler bei Datei \xc3\xb6"
                     "ffnen.\nAnwenderformelsammlung steht nicht zur Verf\xc3\xbcgung!\nfalsches Dateiformat!"});
         EXPECT_EQ(d.Liste->GetRowCount(), 33);
+        d.CloseWindow(IDCANCEL);
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TSammlung, ThePopupMenuDeletesOwnFormulasAndUsesNoGroup)
+{
+    Datei({{"Anbau", "1", '0'}});
+    Ausfuehren([&](TVolumenFunktionenDialog& d) {
+        const auto zustaende = [&] {
+            Dialoge->PopupMenu(0);
+            d.EvKontextmenue();
+            std::string s;
+            for (const TShownMenuItem& i : Dialoge->Popups().back().Items) s += i.Enabled ? '1' : '0';
+            return s; // Neu, Loeschen, Formel verwenden
+        };
+        for (const auto& [zeile, erwartet] :
+             std::vector<std::pair<int, std::string>>{{0, "100"}, {5, "101"}, {33, "111"}}) {
+            Waehlen(d, zeile);
+            EXPECT_EQ(zustaende(), erwartet) << zeile;
+        }
         d.CloseWindow(IDCANCEL);
     });
 }
