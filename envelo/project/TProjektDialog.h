@@ -87,6 +87,9 @@ public:
     // index. Called in the program's own process while the manager's form is open.
     LRESULT EvVariantenmanagerNachricht(WPARAM aktion, LPARAM index);
     void VariantenmanagerStarten();
+    // The heated building volume and the air volume as lists of take-off entries.
+    void BeheiztesVolumenEingeben();
+    void LuftvolumenEingeben();
     // 1 while command 4013 runs the settings, so that they open on the thermal bridges.
     int WaermebrueckenSeite = 0;
 

@@ -87,8 +87,10 @@ DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_COMMAND_ENABLE(CM_PROJEKTEINSTELLUNGEN, CeProjektOffen),
     EV_COMMAND(CM_VEREINFACHUNGEN_AUFMASS, DatenaufnahmeStarten),
     EV_COMMAND_ENABLE(CM_VEREINFACHUNGEN_AUFMASS, CeDatenaufnahme),
-    EV_COMMAND_ENABLE(CM_GEBAEUDEVOLUMEN, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_LUFTVOLUMEN, CeNichtVorhanden),
+    EV_COMMAND(CM_GEBAEUDEVOLUMEN, CmGebaeudevolumen),
+    EV_COMMAND_ENABLE(CM_GEBAEUDEVOLUMEN, CeProjektOffen),
+    EV_COMMAND(CM_LUFTVOLUMEN, CmLuftvolumen),
+    EV_COMMAND_ENABLE(CM_LUFTVOLUMEN, CeProjektOffen),
     EV_COMMAND(CM_ANLAGENASSISTENT, CmAnlagenassistent),
     EV_COMMAND_ENABLE(CM_ANLAGENASSISTENT, CeProjektOffen),
     EV_COMMAND(CM_PROJEKTEINSTELLUNGEN_AUFRUFEN, CmProjekteinstellungen),
@@ -239,6 +241,16 @@ void bauphysMDIClient::CmWaermebruecken()
     Zustand.ProjektDialog->WaermebrueckenSeite = 1;
     Zustand.ProjektDialog->CmProjekteinstellungen();
     if (Zustand.ProjektDialog) Zustand.ProjektDialog->WaermebrueckenSeite = 0;
+}
+
+void bauphysMDIClient::CmGebaeudevolumen()
+{
+    if (Zustand.ProjektDialog) Zustand.ProjektDialog->BeheiztesVolumenEingeben();
+}
+
+void bauphysMDIClient::CmLuftvolumen()
+{
+    if (Zustand.ProjektDialog) Zustand.ProjektDialog->LuftvolumenEingeben();
 }
 
 void bauphysMDIClient::CmAnlagenassistent()

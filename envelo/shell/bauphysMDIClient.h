@@ -85,6 +85,8 @@ private:
     void CmSpeichernUnter();
     void CmProjekteinstellungen();
     void CmWaermebruecken();
+    void CmGebaeudevolumen();
+    void CmLuftvolumen();
     void CmAnlagenassistent();
     void CmVariantenmanager();
     void CeVariantenmanager(TCommandEnabler& ce);

@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QTextCursor>
 #include <QValidator>
 
 #include <algorithm>
@@ -595,6 +596,18 @@ void TEdit::ClearModify()
 void TEdit::SetSelection(int start, int end)
 {
     if (Line) Line->setSelection(start, (end < 0 ? Line->text().size() : end) - start);
+    if (Multi) {
+        // The positions count in the text with CR LF line ends, as ReadText gives it.
+        const std::string text = ReadText();
+        const auto zeichen = [&](int p) {
+            p = std::clamp(p < 0 ? static_cast<int>(text.size()) : p, 0, static_cast<int>(text.size()));
+            return p - static_cast<int>(std::count(text.begin(), text.begin() + p, '\r'));
+        };
+        QTextCursor c(Multi->document());
+        c.setPosition(zeichen(start));
+        c.setPosition(zeichen(end), QTextCursor::KeepAnchor);
+        Multi->setTextCursor(c);
+    }
 }
 
 UINT TEdit::Transfer(void* buffer, TTransferDirection direction)

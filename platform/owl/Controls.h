@@ -157,6 +157,7 @@ public:
     void SetReadOnly(bool readOnly);
     bool IsModified() const;
     void ClearModify();
+    // From start to end (-1: the end of the text); a multi-line edit counts its line ends as CR LF.
     void SetSelection(int start, int end);
     UINT Transfer(void* buffer, TTransferDirection direction) override;
     bool HandleQtEvent(QObject* target, QEvent* event) override;
