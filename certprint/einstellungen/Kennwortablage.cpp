@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 #include <map>
-#include <sstream>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,80 +18,33 @@ namespace certprint {
 
 namespace {
 
-// ---- the file ----
+// ---- the session's memory ----
 
-std::string Hex(const std::string& wert)
-{
-    static const char ziffern[] = "0123456789abcdef";
-    std::string s;
-    for (unsigned char c : wert) s += ziffern[c >> 4], s += ziffern[c & 15];
-    return s;
-}
-
-bool AusHex(const std::string& hex, std::string& wert)
-{
-    if (hex.size() % 2) return false;
-    const auto z = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
-    std::string w;
-    for (size_t i = 0; i < hex.size(); i += 2) {
-        const int a = z(hex[i]), b = z(hex[i + 1]);
-        if (a < 0 || b < 0) return false;
-        w.push_back(static_cast<char>(a * 16 + b));
-    }
-    wert = w;
-    return true;
-}
-
-class TKennwortdatei : public TKennwortablage
+class TSitzungsablage : public TKennwortablage
 {
 public:
-    explicit TKennwortdatei(std::string datei) : Datei(std::move(datei)) {}
+    explicit TSitzungsablage(std::shared_ptr<TKennwortwerte> werte) : Werte(std::move(werte)) {}
 
     bool Lesen(const std::string& name, std::string& wert) override
     {
         wert.clear();
-        const auto alle = Alle();
-        const auto it = alle.find(name);
-        if (it == alle.end()) return false;
+        const auto it = Werte->find(name);
+        if (it == Werte->end()) return false;
         wert = it->second;
         return true;
     }
 
     bool Speichern(const std::string& name, const std::string& wert) override
     {
-        auto alle = Alle();
-        if (wert.empty()) {
-            if (!alle.erase(name)) return true;
-        } else {
-            alle[name] = wert;
-        }
-        std::string text;
-        for (const auto& [n, w] : alle) text += n + "=" + Hex(w) + "\n";
-        // Made with mode 0600 first: the save keeps the mode of the file it replaces.
-        if (!PrivateDateiAnlegen(Datei)) return false;
-        ::chmod(Datei.c_str(), 0600);
-        return AtomicSave(Datei, text);
+        if (wert.empty()) Werte->erase(name);
+        else (*Werte)[name] = wert;
+        return true;
     }
 
     bool Schluesselbund() const override { return false; }
 
 private:
-    std::map<std::string, std::string> Alle() const
-    {
-        std::map<std::string, std::string> alle;
-        std::string inhalt;
-        if (ReadWholeFile(Datei, inhalt) != 0) return alle;
-        std::istringstream zeilen(inhalt);
-        for (std::string zeile; std::getline(zeilen, zeile);) {
-            const size_t gleich = zeile.find('=');
-            std::string wert;
-            if (gleich != std::string::npos && AusHex(zeile.substr(gleich + 1), wert))
-                alle[zeile.substr(0, gleich)] = wert;
-        }
-        return alle;
-    }
-
-    std::string Datei;
+    std::shared_ptr<TKennwortwerte> Werte;
 };
 
 // ---- the desktop's secret service ----
@@ -163,9 +116,10 @@ bool SitzungsbusDa()
 
 } // namespace
 
-std::unique_ptr<TKennwortablage> KennwortdateiOeffnen(const std::string& datei)
+std::unique_ptr<TKennwortablage> SitzungsablageOeffnen(std::shared_ptr<TKennwortwerte> werte)
 {
-    return std::make_unique<TKennwortdatei>(datei);
+    static const auto prozess = std::make_shared<TKennwortwerte>();
+    return std::make_unique<TSitzungsablage>(werte ? std::move(werte) : prozess);
 }
 
 std::unique_ptr<TKennwortablage> SchluesselbundOeffnen()
@@ -179,10 +133,10 @@ std::unique_ptr<TKennwortablage> SchluesselbundOeffnen()
     return std::make_unique<TSchluesselbund>();
 }
 
-std::unique_ptr<TKennwortablage> KennwortablageOeffnen(const std::string& konfigOrdner)
+std::unique_ptr<TKennwortablage> KennwortablageOeffnen()
 {
     if (auto bund = SchluesselbundOeffnen()) return bund;
-    return KennwortdateiOeffnen(konfigOrdner + "kennwoerter");
+    return SitzungsablageOeffnen();
 }
 
 } // namespace certprint

@@ -51,7 +51,7 @@ TOptions1::TOptions1(TWindow* parent, std::string datei, std::unique_ptr<TKennwo
     GroupBoxAusgabe = new TGroupBox(this, IDC_GROUPBOXAUSGABE);
     rbOutputStandard = new TRadioButton(this, IDC_RBOUTPUTSTANDARD);
     rbOutput2Pages = new TRadioButton(this, IDC_RBOUTPUT2PAGES);
-    if (!Kennwoerter) Kennwoerter = KennwortablageOeffnen(KonfigOrdner());
+    if (!Kennwoerter) Kennwoerter = KennwortablageOeffnen();
     FormCreate();
 }
 
@@ -69,8 +69,10 @@ void TOptions1::AltesKennwortUebernehmen()
 {
     std::string alt;
     if (!AltesKennwortLesen(Einstellungsdatei, alt)) return;
-    // Into the store first; only then out of the file, so that it is never lost.
+    // Into the store first; only then out of the file, so that it is never lost. Without a
+    // secret service the file keeps it as it was: the session's memory forgets it.
     if (!alt.empty() && !Kennwoerter->Speichern(Eintrag("vexa"), alt)) return;
+    if (!Kennwoerter->Schluesselbund()) return;
     WritePrivateProfileString("user", "password", nullptr, Einstellungsdatei.c_str());
     WritePrivateProfileString("user", "encryptOld", "no", Einstellungsdatei.c_str());
 }
@@ -139,8 +141,9 @@ bool TOptions1::SaveOptions()
     w.standard_page_order = f.rbOutputStandard;
     w.userid = f.tbVexaUserId;
     EinstellungenSchreiben(d, w, 12, SchreibfolgeAnzahl);
-    // An old release's scrambled password never stays in the file.
-    WritePrivateProfileString("user", "password", nullptr, d.c_str());
+    // An old release's scrambled password never stays in the file once the secret service
+    // keeps it.
+    if (Kennwoerter->Schluesselbund()) WritePrivateProfileString("user", "password", nullptr, d.c_str());
     w.password = f.tbVexaPassword;
     w.smtp_password = f.AuthRequired ? f.SMTPPassword : std::string();
     const bool gespeichert =
@@ -242,8 +245,8 @@ void TOptions1::SetupWindow()
     Kennwortablage->SetText(Kennwoerter->Schluesselbund()
                                 ? ""
                                 : "Kein Schl\xFCsselbund der Arbeitsoberfl\xE4"
-                                  "che erreichbar: die Kennw\xF6rter liegen in einer nur f\xFCr Sie lesbaren Datei "
-                                  "im Einstellungsordner.");
+                                  "che erreichbar: die Kennw\xF6rter werden nicht gespeichert und gelten nur bis zum "
+                                  "Ende des Programms.");
     FelderZeigen();
     InitCtrls();
 }

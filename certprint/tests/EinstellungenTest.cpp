@@ -48,7 +48,7 @@ protected:
     void TearDown() override { ::unsetenv("XDG_CONFIG_HOME"); }
     std::unique_ptr<TOptions1> Dialog()
     {
-        return std::make_unique<TOptions1>(nullptr, Datei, KennwortdateiOeffnen(Konfig + "kennwoerter"));
+        return std::make_unique<TOptions1>(nullptr, Datei, SitzungsablageOeffnen(Sitzung));
     }
     std::string Wert(const char* abschnitt, const char* schluessel)
     {
@@ -58,6 +58,7 @@ protected:
     }
     TTempOrdner Basis{"certprint_einstellungen"};
     std::string Konfig, Datei;
+    std::shared_ptr<TKennwortwerte> Sitzung = std::make_shared<TKennwortwerte>(); // this test's program run
 };
 
 void Setzen(TWindow& w, int id, const char* text) { w.SetDlgItemText(id, text); }
@@ -242,24 +243,28 @@ TEST_F(Einstellungsdialog, PasswordsGoToTheStoreAndNeverIntoTheFile)
     EXPECT_EQ(ini.find("Postkennwort"), std::string::npos);
     EXPECT_EQ(Wert("user", "password"), "<fehlt>");
     EXPECT_EQ(Wert("user", "userid"), "planer@example.org");
-    EXPECT_EQ(Modus(Konfig + "kennwoerter"), 0600);
-    EXPECT_EQ(Inhalt(Konfig + "kennwoerter").find("Geheim"), std::string::npos);
-    // A new dialog (the next start) has them back.
+    // Nothing of them is written anywhere in the settings folder.
+    for (const auto& e : std::filesystem::recursive_directory_iterator(Konfig))
+        if (e.is_regular_file()) EXPECT_EQ(Inhalt(e.path().string()).find("Geheim"), std::string::npos) << e.path();
+    // A new dialog of the same program run has them back.
     auto d = Dialog();
     EXPECT_EQ(d->Felder.tbVexaPassword, "Geheim \xE4 1");
     EXPECT_EQ(d->Felder.SMTPPassword, "Postkennwort");
     EXPECT_EQ(Einstellungen().password, "Geheim \xE4 1");
-    // Without the desktop's store the dialog says where they are.
+    // Without the desktop's store the dialog says that they are not kept.
     TModalHandler dialoge;
     dialoge.Dialog([](TWindow& w) {
-        EXPECT_NE(w.GetDlgItemText(IDC_KENNWORTABLAGE).find("Datei"), std::string::npos);
+        EXPECT_NE(w.GetDlgItemText(IDC_KENNWORTABLAGE).find("nicht gespeichert"), std::string::npos);
         EXPECT_EQ(w.GetDlgItemText(IDC_TBVEXAPASSWORD), "Geheim \xE4 1");
         w.SendMessage(WM_COMMAND, IDCANCEL);
     });
     d->Execute();
+    // The next program run has no password without a secret service.
+    Sitzung = std::make_shared<TKennwortwerte>();
+    EXPECT_EQ(Dialog()->Felder.tbVexaPassword, "");
 }
 
-TEST_F(Einstellungsdialog, AnOldScrambledPasswordMovesIntoTheStoreOnce)
+TEST_F(Einstellungsdialog, AnOldScrambledPasswordIsTakenButStaysInTheFileWithoutASecretService)
 {
     for (const bool alt : {true, false}) {
         const std::string kennwort = "altes Kennwort 12345 und mehr";
@@ -286,14 +291,14 @@ TEST_F(Einstellungsdialog, AnOldScrambledPasswordMovesIntoTheStoreOnce)
         }
         Schreiben(Datei, "[user]\r\nuserid=alt@example.org\r\npassword=" + verschluesselt + "\r\n" +
                              (alt ? "" : "encryptOld=no\r\n"));
-        std::filesystem::remove(Konfig + "kennwoerter");
+        Sitzung = std::make_shared<TKennwortwerte>();
         auto d = Dialog();
         EXPECT_EQ(d->Felder.tbVexaPassword, kennwort) << alt;
-        EXPECT_EQ(Wert("user", "password"), "<fehlt>");
+        // The session's memory forgets it, so the file keeps the old entry as it was.
+        EXPECT_EQ(Wert("user", "password"), verschluesselt);
         EXPECT_EQ(Wert("user", "userid"), "alt@example.org");
         std::string gespeichert;
-        EXPECT_TRUE(
-            KennwortdateiOeffnen(Konfig + "kennwoerter")->Lesen("vexa_" + Anmeldename() + ".ini/vexa", gespeichert));
+        EXPECT_TRUE(SitzungsablageOeffnen(Sitzung)->Lesen("vexa_" + Anmeldename() + ".ini/vexa", gespeichert));
         EXPECT_EQ(gespeichert, kennwort);
     }
 }
@@ -302,7 +307,7 @@ TEST_F(Einstellungsdialog, AnOldScrambledPasswordMovesIntoTheStoreOnce)
 
 namespace {
 
-TEST(Kennwortablage, WithoutASessionBusThePasswordsGoToThePrivateFile)
+TEST(Kennwortablage, WithoutASessionBusThePasswordsAreKeptInMemoryOnly)
 {
     struct TUmgebung
     {
@@ -314,15 +319,14 @@ TEST(Kennwortablage, WithoutASessionBusThePasswordsGoToThePrivateFile)
         if (const char* w = std::getenv(v.name)) v.wert = w, v.gesetzt = true;
         ::unsetenv(v.name);
     }
-    TTempOrdner ordner("certprint_ablage");
     EXPECT_EQ(SchluesselbundOeffnen(), nullptr);
-    auto ablage = KennwortablageOeffnen(ordner.Ordnername);
+    auto ablage = KennwortablageOeffnen();
     EXPECT_FALSE(ablage->Schluesselbund());
     EXPECT_TRUE(ablage->Speichern("vexa.ini/vexa", " mit Leerzeichen = und \xE4 "));
     std::string wert;
-    EXPECT_TRUE(KennwortdateiOeffnen(ordner.Datei("kennwoerter"))->Lesen("vexa.ini/vexa", wert));
+    // Another store of the same program run sees it.
+    EXPECT_TRUE(KennwortablageOeffnen()->Lesen("vexa.ini/vexa", wert));
     EXPECT_EQ(wert, " mit Leerzeichen = und \xE4 ");
-    EXPECT_EQ(Modus(ordner.Datei("kennwoerter")), 0600);
     EXPECT_TRUE(ablage->Speichern("vexa.ini/vexa", ""));
     EXPECT_FALSE(ablage->Lesen("vexa.ini/vexa", wert));
     for (const auto& v : vorher)
