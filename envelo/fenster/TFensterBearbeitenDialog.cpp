@@ -1525,7 +1525,10 @@ void TFensterBearbeitenDialog::LayoutAnpassen(const TSize& groesse)
             r.bottom += dy;
             break;
         }
-        c->MoveWindow(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
+        // A combo box's rectangle holds its drop-down list; the box keeps its own height.
+        int hoehe = std::max(0, r.bottom - r.top);
+        if (dynamic_cast<TComboBox*>(c) && c->GetWidget()) hoehe = c->GetWidget()->height();
+        c->MoveWindow(r.left, r.top, std::max(0, r.right - r.left), hoehe);
     }
     for (int id : {IDOK, IDCANCEL, IDHELP}) Zeigen(id, true);
 }

@@ -113,7 +113,10 @@ protected:
 
 TEST_F(TFensterEditor, ListeMitSummenzeileUndBilder)
 {
+    Zwei->Heizkoerper = 2;
     TFensterBearbeitenDialog& d = Oeffnen(*Typ, Zwei);
+    EXPECT_TRUE(d.Abdeckung->IsWindowEnabled());
+    EXPECT_EQ(d.Abdeckung->GetCaption(), "fensterseitige Abdeckung, nicht demontierbar");
     ASSERT_EQ(Liste().GetRowCount(), 3);
     EXPECT_EQ(Liste().GetCellText(0, 0), "Fenster A");
     EXPECT_EQ(Liste().GetCellText(1, 3), "6.00");
