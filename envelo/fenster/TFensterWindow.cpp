@@ -122,7 +122,6 @@ TFensterWindow* FensterEditorOeffnen(TMDIClient& client, TProgrammZustand& zusta
     TListenfenster eintrag;
     eintrag.Fenster = fenster;
     eintrag.RFenster = &typ;
-    eintrag.PFenster = platzierung;
     liste.push_back(eintrag);
     fenster->Create();
     return fenster;
