@@ -1,6 +1,7 @@
 #include "fenster/TFensterBearbeitenDialog.h"
 
 #include "fenster/FensterIds.h"
+#include "fenster/TFensterAssistenten.h"
 #include "fenster/TFensterHerstellerDialog.h"
 #include "fenster/TFensterWindow.h"
 #include "fenster/UwVerfahren.h"
@@ -153,7 +154,7 @@ TFensterBearbeitenDialog::TFensterBearbeitenDialog(TProgrammZustand& zustand, TR
     : TDialog(nullptr, IDD_FENSTER_BEARBEITEN), Zustand(zustand), Hilfen(hilfen), Fenster(fenster)
 {
     if (!Hilfen) {
-        KeineHilfen = std::make_unique<TFehlendeFensterhilfen>();
+        KeineHilfen = std::make_unique<TFensterAssistenten>(zustand.HilfeDateiPfad);
         Hilfen = KeineHilfen.get();
     }
     const auto edit = [this](int id, auto validator) {

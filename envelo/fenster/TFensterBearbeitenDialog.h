@@ -167,7 +167,7 @@ private:
     TRect LayoutRechtecke[30];
     int LayoutIds[30] = {};
     int LayoutAnzahl = 0;
-    std::unique_ptr<TFehlendeFensterhilfen> KeineHilfen;
+    std::unique_ptr<TFensterhilfen> KeineHilfen; // the program's own aids when the opener gives none
 
     DECLARE_RESPONSE_TABLE(TFensterBearbeitenDialog);
 };

@@ -352,6 +352,29 @@ TEST_F(TFensterEditor, BeschreibungVon200Zeichen)
     EXPECT_EQ(gezeigt, text);
 }
 
+// The program's own aid: the measure wizard on its window page, only for an existing building.
+TEST_F(TFensterEditor, BaulicheMassnahmeUeberDenAssistenten)
+{
+    TProjekt& v = Variante();
+    v.Bestandsgebaeude = 1;
+    v.BestandMassnahme = 0;
+    Typ->U_gMassnahme = 1.1;
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    ASSERT_TRUE(d.ChildWithId(IDC_FB_MASSNAHME)->IsWindowEnabled());
+    Dialoge->Dialog([](TWindow& w) {
+        w.CheckDlgButton(6001, BF_CHECKED);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    d.CmBaulicheMassnahme();
+    EXPECT_EQ(Typ->Massnahmen[1], 1);
+    EXPECT_EQ(Typ->Massnahmen[0], 0);
+    EXPECT_DOUBLE_EQ(Typ->U_gMassnahme, 1.1);
+    EXPECT_EQ(d.Geaendert, 1);
+    v.Bestandsgebaeude = 0;
+    d.MassnahmeFreigeben();
+    EXPECT_FALSE(d.ChildWithId(IDC_FB_MASSNAHME)->IsWindowEnabled());
+}
+
 TEST_F(TFensterEditor, PlatzierungOhneFensterWirdUebergangen)
 {
     Typ->PFensterListe.Add(TTypNummer(TTypNummer::Fenster, 9999));
