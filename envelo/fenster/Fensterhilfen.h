@@ -18,14 +18,16 @@ class TDimVolumen;
 using TDimListe = TISListImp<TDimVolumen>;
 
 // The own temperature correction factor of a placed window, as the F_x dialog edits it.
-struct TF_xDaten {
+struct TF_xDaten
+{
     uint16_t Eigen = 0; // 1: "Eigene Eingabe des Korrekturfaktors F_x"
     char Wert[32] = {}; // F_x as text
     char Kommentar[99] = {};
 };
 
 // The shading stretch of a placed window, as the shading wizard edits it.
-struct TVerschattungDaten {
+struct TVerschattungDaten
+{
     char Text1[81] = {};
     double Wert1 = 0;
     char Text2[81] = {};
@@ -35,19 +37,31 @@ struct TVerschattungDaten {
 };
 
 // The U_w corrections of a window type, as the corrections wizard edits them.
-struct TKorrekturUwDaten {
+struct TKorrekturUwDaten
+{
     int16_t Schalter1 = 0, Schalter2 = 0, Stufe = 0;
     uint8_t Eigen = 0;
     double EigenWert = 0;
     char Text[100] = {};
 };
 
-class TFensterhilfen {
+class TFensterhilfen
+{
 public:
     virtual ~TFensterhilfen() = default;
-    enum THilfe { HilfeFlaeche, HilfeF_x, HilfeVerschattung, HilfeKorrektur, HilfeMassnahme, HilfeDatenblatt,
-                  HilfeFensterWahl, HilfeVerglasungWahl, HilfeRahmenWahl, HilfeVerglasungHersteller,
-                  HilfeRahmenHersteller };
+    enum THilfe {
+        HilfeFlaeche,
+        HilfeF_x,
+        HilfeVerschattung,
+        HilfeKorrektur,
+        HilfeMassnahme,
+        HilfeDatenblatt,
+        HilfeFensterWahl,
+        HilfeVerglasungWahl,
+        HilfeRahmenWahl,
+        HilfeVerglasungHersteller,
+        HilfeRahmenHersteller
+    };
     virtual bool Vorhanden(THilfe hilfe) const = 0;
     // Each returns true when the user confirmed; the record then holds the new values.
     // The area entry edits the dimension entries of the placed window (a copy the editor
@@ -66,7 +80,8 @@ public:
     virtual bool RahmenBearbeiten(TWindow& parent, TRahmen& rahmen) = 0;
 };
 
-class TFehlendeFensterhilfen : public TFensterhilfen {
+class TFehlendeFensterhilfen : public TFensterhilfen
+{
 public:
     bool Vorhanden(THilfe) const override { return false; }
     bool FlaecheEingeben(TWindow&, const TPFenster&, TDimListe&, double&, double&) override { return false; }

@@ -6,11 +6,12 @@
 
 #include <string>
 
-class TFensterAssistenten : public TFehlendeFensterhilfen {
+class TFensterAssistenten : public TFehlendeFensterhilfen
+{
 public:
     explicit TFensterAssistenten(std::string hilfedatei) : Hilfedatei(std::move(hilfedatei)) {}
     bool Vorhanden(THilfe hilfe) const override { return hilfe == HilfeMassnahme; }
-    // The type's three measures and the U_g of its new glazing go to the wizard's window part
+    // The type's three measures and the U_g of its new glazing go to the wizard's window fields
     // and come back only when it is confirmed.
     bool BaulicheMassnahme(TWindow& parent, TRFenster& fenster) override;
 

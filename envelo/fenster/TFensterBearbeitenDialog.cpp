@@ -17,8 +17,6 @@
 
 #include "model/TDimVolumen.h"
 #include "model/TFassade.h"
-#include "model/TRahmenDatei.h"
-#include "model/TVerglasungDatei.h"
 #include "model/TFensterDatei.h"
 #include "model/TGesamtProjekt.h"
 #include "model/THuellErgebnis.h"
@@ -26,15 +24,17 @@
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
+#include "model/TRahmenDatei.h"
+#include "model/TVerglasungDatei.h"
 
 #include "controls/TTreeList.h"
 #include "core/ByteImage.h"
 #include "owl/Controls.h"
 #include "owl/Menus.h"
+#include "shell/Desktop.h"
 #include "toolbelt/QVRSprintf.h"
 #include "toolbelt/TDoubleValidator.h"
 #include "toolbelt/TQVRIntValidator.h"
-#include "shell/Desktop.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -46,6 +46,7 @@
 #include <cstdlib>
 #include <cstring>
 
+// clang-format off
 DEFINE_RESPONSE_TABLE1(TFensterBearbeitenDialog, TDialog)
     EV_WM_SIZE,
     EV_COMMAND(IDOK, CmOk),
@@ -106,6 +107,7 @@ DEFINE_RESPONSE_TABLE1(TFensterBearbeitenDialog, TDialog)
     EV_COMMAND(IDC_FB_KORREKTUR, CmKorrektur),
     EV_COMMAND(CM_BAUTEILDATEN, CmFensterDatenblatt),
 END_RESPONSE_TABLE;
+// clang-format on
 
 namespace {
 
@@ -302,7 +304,8 @@ void TFensterBearbeitenDialog::SetupWindow()
 
     // The own buttons are disabled where the aid they open is missing.
     const std::pair<int, TFensterhilfen::THilfe> knoepfe[] = {
-        {IDC_FB_VERSCHATTUNGEN, TFensterhilfen::HilfeVerschattung}, {IDC_FB_KORREKTUR, TFensterhilfen::HilfeKorrektur},
+        {IDC_FB_VERSCHATTUNGEN, TFensterhilfen::HilfeVerschattung},
+        {IDC_FB_KORREKTUR, TFensterhilfen::HilfeKorrektur},
         {IDC_FB_FENSTER_AUS_DATENBANK, TFensterhilfen::HilfeFensterWahl},
         {IDC_FB_VERGLASUNG_WAEHLEN, TFensterhilfen::HilfeVerglasungWahl},
         {IDC_FB_RAHMEN_WAEHLEN, TFensterhilfen::HilfeRahmenWahl},
@@ -383,7 +386,8 @@ void TFensterBearbeitenDialog::TabellenlistenFuellen()
         break;
     case 6:
         for (const char* g : Rahmengruppen1998) UfListe->AddString(g);
-        UfListe->SetSelIndex(ra.Rahmenmaterialgruppe >= 0 && ra.Rahmenmaterialgruppe < 5 ? ra.Rahmenmaterialgruppe : -1);
+        UfListe->SetSelIndex(ra.Rahmenmaterialgruppe >= 0 && ra.Rahmenmaterialgruppe < 5 ? ra.Rahmenmaterialgruppe
+                                                                                         : -1);
         for (int i = 0; i < UgZeilen1998; ++i) UgListe->AddString(Format("%.1f", UgZeile1998(i)).c_str());
         UgListe->SetSelIndex(gl.U_gZeile1 >= 0 && gl.U_gZeile1 < UgZeilen1998 ? gl.U_gZeile1 : -1);
         break;
@@ -544,20 +548,20 @@ void TFensterBearbeitenDialog::ProjektfensterAusblenden()
     Anzahl->SetText("1");
     Einrichten = vorher;
     if (ListeRolle) ListeRolle->ClearRows();
-    for (int id : {IDC_FB_LISTE, IDC_FB_ORIENTIERUNG, IDC_FB_NEIGUNG, IDC_FB_HEIZKOERPER, IDC_FB_ABDECKUNG,
-                   IDC_FB_VERSCHATTUNGEN, IDC_FB_GRUPPE_PLATZIERUNG, IDC_FB_ORIENTIERUNG_TEXT, IDC_FB_NEIGUNG_TEXT,
-                   IDC_FB_GRAD, IDC_FB_F_C_TEXT, IDC_FB_F_S_TEXT, IDC_FB_F_C, IDC_FB_F_S, IDC_FB_ANZAHL_TEXT,
-                   IDC_FB_ANZAHL})
+    for (int id :
+         {IDC_FB_LISTE, IDC_FB_ORIENTIERUNG, IDC_FB_NEIGUNG, IDC_FB_HEIZKOERPER, IDC_FB_ABDECKUNG,
+          IDC_FB_VERSCHATTUNGEN, IDC_FB_GRUPPE_PLATZIERUNG, IDC_FB_ORIENTIERUNG_TEXT, IDC_FB_NEIGUNG_TEXT, IDC_FB_GRAD,
+          IDC_FB_F_C_TEXT, IDC_FB_F_S_TEXT, IDC_FB_F_C, IDC_FB_F_S, IDC_FB_ANZAHL_TEXT, IDC_FB_ANZAHL})
         Zeigen(id, false);
     Zeigen(IDC_FB_KEINE_PROJEKTFENSTER, true);
 }
 
 void TFensterBearbeitenDialog::ProjektfensterEinblenden()
 {
-    for (int id : {IDC_FB_LISTE, IDC_FB_ORIENTIERUNG, IDC_FB_NEIGUNG, IDC_FB_HEIZKOERPER, IDC_FB_ABDECKUNG,
-                   IDC_FB_VERSCHATTUNGEN, IDC_FB_GRUPPE_PLATZIERUNG, IDC_FB_ORIENTIERUNG_TEXT, IDC_FB_NEIGUNG_TEXT,
-                   IDC_FB_GRAD, IDC_FB_F_C_TEXT, IDC_FB_F_S_TEXT, IDC_FB_F_C, IDC_FB_F_S, IDC_FB_ANZAHL_TEXT,
-                   IDC_FB_ANZAHL})
+    for (int id :
+         {IDC_FB_LISTE, IDC_FB_ORIENTIERUNG, IDC_FB_NEIGUNG, IDC_FB_HEIZKOERPER, IDC_FB_ABDECKUNG,
+          IDC_FB_VERSCHATTUNGEN, IDC_FB_GRUPPE_PLATZIERUNG, IDC_FB_ORIENTIERUNG_TEXT, IDC_FB_NEIGUNG_TEXT, IDC_FB_GRAD,
+          IDC_FB_F_C_TEXT, IDC_FB_F_S_TEXT, IDC_FB_F_C, IDC_FB_F_S, IDC_FB_ANZAHL_TEXT, IDC_FB_ANZAHL})
         Zeigen(id, true);
     Zeigen(IDC_FB_KEINE_PROJEKTFENSTER, false);
     ProjektfensterlisteAnzeigen();
@@ -604,7 +608,8 @@ void TFensterBearbeitenDialog::ProjektfensterAktualisieren()
 void TFensterBearbeitenDialog::EvOrientierungGeaendert()
 {
     if (Einrichten || Aktualisieren || !Projektfenster) return;
-    if (Orientierung->GetSelIndex() >= 0) Projektfenster->Orientierung = static_cast<int16_t>(Orientierung->GetSelIndex());
+    if (Orientierung->GetSelIndex() >= 0)
+        Projektfenster->Orientierung = static_cast<int16_t>(Orientierung->GetSelIndex());
     EvUwGeaendert();
 }
 
@@ -661,7 +666,9 @@ void TFensterBearbeitenDialog::CmHeizkoerper()
         Abdeckung->EnableWindow(false);
     }
     if (Einrichten || Aktualisieren || !Projektfenster) return;
-    Projektfenster->Heizkoerper = Abdeckung->GetCheck() == BF_CHECKED ? 2 : Heizkoerper->GetCheck() == BF_CHECKED ? 1 : 0;
+    Projektfenster->Heizkoerper = Abdeckung->GetCheck() == BF_CHECKED     ? 2
+                                  : Heizkoerper->GetCheck() == BF_CHECKED ? 1
+                                                                          : 0;
     Geaendert = 1;
     NeuBerechnen(NeuBerechnetProjekt, 1);
 }
@@ -677,10 +684,13 @@ void TFensterBearbeitenDialog::WerteUebernehmen()
 {
     TRFenster& f = *Fenster;
     if (Projektfenster) {
-        if (Orientierung->GetSelIndex() >= 0) Projektfenster->Orientierung = static_cast<int16_t>(Orientierung->GetSelIndex());
+        if (Orientierung->GetSelIndex() >= 0)
+            Projektfenster->Orientierung = static_cast<int16_t>(Orientierung->GetSelIndex());
         Projektfenster->Neigung = Zahl(Neigung, 31);
         Projektfenster->Anzahl = static_cast<int32_t>(Zahl(Anzahl, 31));
-        Projektfenster->Heizkoerper = Heizkoerper->GetCheck() != BF_CHECKED ? 0 : Abdeckung->GetCheck() == BF_CHECKED ? 2 : 1;
+        Projektfenster->Heizkoerper = Heizkoerper->GetCheck() != BF_CHECKED ? 0
+                                      : Abdeckung->GetCheck() == BF_CHECKED ? 2
+                                                                            : 1;
     }
     image::SetField(f.Bezeichnung, Bezeichnung->GetCaption().substr(0, 30));
     image::SetField(f.Verglasung.Name, VerglasungName->GetCaption().substr(0, 30));
@@ -819,15 +829,16 @@ bool TFensterBearbeitenDialog::AnforderungenPruefen()
     for (const TPFenster* w : Platzierungen()) {
         if (WelchesVerfahren(*v) == VerfahrenBauteile && Fenster->AnforderungU_w != 0 &&
             Fenster->U_wBW + w->DeltaU_Psi > Fenster->U_wMax) {
-            const std::string text = Einsetzen(IDS_U_MAX_UEBERSCHRITTEN,
-                                               {Zahltext(Fenster->U_wMax), Feld(w->Name), Zahltext(Fenster->U_wBW + w->DeltaU_Psi)});
-            if (MessageBox(GetHandle(), text.c_str(), Text(IDS_FENSTER_SCHLIESSEN).c_str(), MB_YESNO | MB_ICONQUESTION) !=
-                IDYES)
+            const std::string text = Einsetzen(IDS_U_MAX_UEBERSCHRITTEN, {Zahltext(Fenster->U_wMax), Feld(w->Name),
+                                                                          Zahltext(Fenster->U_wBW + w->DeltaU_Psi)});
+            if (MessageBox(GetHandle(), text.c_str(), Text(IDS_FENSTER_SCHLIESSEN).c_str(),
+                           MB_YESNO | MB_ICONQUESTION) != IDYES)
                 return false;
         }
         if (w->FugenklasseErfuellt == 0) fugen = true;
     }
-    if (fugen && Meldung(GetHandle(), IDS_FUGEN_UEBERSCHRITTEN, IDS_FENSTER_SCHLIESSEN, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (fugen &&
+        Meldung(GetHandle(), IDS_FUGEN_UEBERSCHRITTEN, IDS_FENSTER_SCHLIESSEN, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     return true;
 }
@@ -1008,7 +1019,8 @@ void TFensterBearbeitenDialog::PsiPVorgeben()
 void TFensterBearbeitenDialog::EvScheibenanzahlGewaehlt()
 {
     if (Einrichten) return;
-    if (Scheiben->GetSelIndex() >= 0) Fenster->Verglasung.Scheibenklasse = static_cast<int16_t>(Scheiben->GetSelIndex());
+    if (Scheiben->GetSelIndex() >= 0)
+        Fenster->Verglasung.Scheibenklasse = static_cast<int16_t>(Scheiben->GetSelIndex());
     TabellenlistenFuellen();
     UwBerechnen();
 }
@@ -1025,7 +1037,8 @@ void TFensterBearbeitenDialog::VerfahrenAnzeigen()
         const auto in = [m](std::initializer_list<int> methoden) {
             return std::find(methoden.begin(), methoden.end(), m) != methoden.end();
         };
-        const struct {
+        const struct
+        {
             std::initializer_list<int> Ids;
             bool Zeigen;
         } gruppen[] = {
@@ -1148,7 +1161,8 @@ void TFensterBearbeitenDialog::EvListeKontextmenue()
     if (ListeRolle) ListeRolle->CancelMode();
     TMenu menue(*GetModule(), IDM_PROJEKTFENSTER);
     TPopupMenu popup(menue.GetSubMenu(0));
-    const struct {
+    const struct
+    {
         UINT Befehl;
         TFensterhilfen::THilfe Hilfe;
     } eintraege[] = {{CM_PF_FLAECHE, TFensterhilfen::HilfeFlaeche},
@@ -1400,13 +1414,15 @@ void TFensterBearbeitenDialog::CmRahmenSpeichern()
 
 void TFensterBearbeitenDialog::CmVerglasungHersteller()
 {
-    if (Verfuegbar(TFensterhilfen::HilfeVerglasungHersteller) && Hilfen->VerglasungBearbeiten(*this, Fenster->Verglasung))
+    if (Verfuegbar(TFensterhilfen::HilfeVerglasungHersteller) &&
+        Hilfen->VerglasungBearbeiten(*this, Fenster->Verglasung))
         Geaendert = 1;
 }
 
 void TFensterBearbeitenDialog::CmRahmenHersteller()
 {
-    if (Verfuegbar(TFensterhilfen::HilfeRahmenHersteller) && Hilfen->RahmenBearbeiten(*this, Fenster->Rahmen)) Geaendert = 1;
+    if (Verfuegbar(TFensterhilfen::HilfeRahmenHersteller) && Hilfen->RahmenBearbeiten(*this, Fenster->Rahmen))
+        Geaendert = 1;
 }
 
 void TFensterBearbeitenDialog::CmBaulicheMassnahme()
@@ -1445,9 +1461,9 @@ void TFensterBearbeitenDialog::CmKorrektur()
 void TFensterBearbeitenDialog::MassnahmeFreigeben()
 {
     const TProjekt* v = Variante();
-    const bool frei = ProjektModus && v ? MassnahmeMoeglich(true, v->Bestandsgebaeude, v->BestandMassnahme,
-                                                            v->ErweiterungSonderfall)
-                                        : MassnahmeMoeglich(ProjektModus != 0, 0, 0, 0);
+    const bool frei = ProjektModus && v
+                          ? MassnahmeMoeglich(true, v->Bestandsgebaeude, v->BestandMassnahme, v->ErweiterungSonderfall)
+                          : MassnahmeMoeglich(ProjektModus != 0, 0, 0, 0);
     if (TWindow* c = ChildWithId(IDC_FB_MASSNAHME)) c->EnableWindow(frei);
 }
 
@@ -1455,7 +1471,8 @@ void TFensterBearbeitenDialog::MassnahmeFreigeben()
 
 namespace {
 enum TRegel { Breite, BreiteHoehe, ObenBreite, Oben, LinksOben };
-struct TEntwurf {
+struct TEntwurf
+{
     int Id;
     int L, T, R, B; // [dialog units]
     TRegel Regel;

@@ -34,7 +34,8 @@ class TStatic;
 class TTreeList;
 class TTreeListInterface;
 
-class TFensterBearbeitenDialog : public TDialog {
+class TFensterBearbeitenDialog : public TDialog
+{
 public:
     TFensterBearbeitenDialog(TProgrammZustand& zustand, TRFenster* fenster, TPFenster* projektfenster,
                              TFensterhilfen* hilfen = nullptr);

@@ -2,8 +2,8 @@
 
 #include "fenster/FensterIds.h"
 
-#include "programm/Texte.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
+#include "programm/Texte.h"
 
 #include "model/TRFenster.h"
 
@@ -13,10 +13,12 @@
 #include <cstring>
 #include <string>
 
+// clang-format off
 DEFINE_RESPONSE_TABLE1(TFensterHerstellerDialog, TDialog)
     EV_COMMAND(IDOK, CmOk),
     EV_COMMAND(IDHELP, CmHelp),
 END_RESPONSE_TABLE;
+// clang-format on
 
 namespace {
 constexpr int HerstellerIds[5] = {IDC_FH_HERSTELLER1, IDC_FH_HERSTELLER2, IDC_FH_HERSTELLER3, IDC_FH_HERSTELLER4,
@@ -59,7 +61,8 @@ void TFensterHerstellerDialog::ListenFuellen()
 void TFensterHerstellerDialog::WerteAnzeigen()
 {
     for (int i = 0; i < 5; ++i)
-        Hersteller[i]->SetText(std::string(Fenster->Herstellerzeilen[i], strnlen(Fenster->Herstellerzeilen[i], 45)).c_str());
+        Hersteller[i]->SetText(
+            std::string(Fenster->Herstellerzeilen[i], strnlen(Fenster->Herstellerzeilen[i], 45)).c_str());
     for (TRadioButton* r : Datenbank) {
         r->SetCheck(BF_UNCHECKED);
         r->EnableWindow(false);
@@ -76,7 +79,8 @@ void TFensterHerstellerDialog::WerteAnzeigen()
 
 void TFensterHerstellerDialog::WerteUebernehmen()
 {
-    for (int i = 0; i < 5; ++i) image::SetField(Fenster->Herstellerzeilen[i], Hersteller[i]->GetCaption().substr(0, 44));
+    for (int i = 0; i < 5; ++i)
+        image::SetField(Fenster->Herstellerzeilen[i], Hersteller[i]->GetCaption().substr(0, 44));
     const auto index = [](TComboBox* c, int16_t& feld) {
         if (c->GetSelIndex() >= 0) feld = static_cast<int16_t>(c->GetSelIndex());
     };

@@ -13,7 +13,8 @@ class TEdit;
 class TRadioButton;
 class TRFenster;
 
-class TFensterHerstellerDialog : public TDialog {
+class TFensterHerstellerDialog : public TDialog
+{
 public:
     TFensterHerstellerDialog(TWindow* parent, const TResId& resId, TRFenster* fenster);
     void SetupWindow() override;

@@ -21,12 +21,14 @@
 #include <cstring>
 #include <string>
 
+// clang-format off
 DEFINE_RESPONSE_TABLE1(TFensterWindow, TMDIChild)
     EV_WM_MDIACTIVATE,
     EV_WM_GETMINMAXINFO,
     EV_WM_DESTROY,
     EV_MESSAGE(WM_PROJEKT_NEU_BERECHNET, EvProjektGeaendert),
 END_RESPONSE_TABLE;
+// clang-format on
 
 namespace {
 constexpr int KleinBreite = 790, KleinHoehe = 480, GrossBreite = 1024, GrossHoehe = 600; // [pixels]
@@ -39,7 +41,8 @@ TSize TFensterWindow::Fenstergroesse(const char* ini, bool gross)
     const int w = GetPrivateProfileInt("Einstellungen", "FensterWindowX", 0, ini);
     const int h = GetPrivateProfileInt("Einstellungen", "FensterWindowY", 0, ini);
     // A size no screen has counts as none stored.
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return gross ? TSize(GrossBreite, GrossHoehe) : TSize(KleinBreite, KleinHoehe);
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+        return gross ? TSize(GrossBreite, GrossHoehe) : TSize(KleinBreite, KleinHoehe);
     return TSize(w, h);
 }
 
@@ -64,8 +67,10 @@ void TFensterWindow::EvDestroy()
     const TRect r = GetWindowRect();
     if (r.right > r.left && r.bottom > r.top) {
         const std::string ini = Zustand.IniDateiPfad;
-        WritePrivateProfileString("Einstellungen", "FensterWindowX", std::to_string(r.right - r.left).c_str(), ini.c_str());
-        WritePrivateProfileString("Einstellungen", "FensterWindowY", std::to_string(r.bottom - r.top).c_str(), ini.c_str());
+        WritePrivateProfileString("Einstellungen", "FensterWindowX", std::to_string(r.right - r.left).c_str(),
+                                  ini.c_str());
+        WritePrivateProfileString("Einstellungen", "FensterWindowY", std::to_string(r.bottom - r.top).c_str(),
+                                  ini.c_str());
     }
     Austragen(Fensterverzeichnis().Fenstereditoren, this);
 }

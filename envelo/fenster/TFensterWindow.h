@@ -13,7 +13,8 @@ class TPFenster;
 class TProgrammZustand;
 class TRFenster;
 
-class TFensterWindow : public TMDIChild {
+class TFensterWindow : public TMDIChild
+{
 public:
     TFensterWindow(TMDIClient& parent, TProgrammZustand& zustand, const char* title, TFensterBearbeitenDialog* client);
     void EvMDIActivate(HWND activated, HWND deactivated);

@@ -22,10 +22,10 @@
 namespace {
 
 constexpr double Nichts = std::numeric_limits<double>::quiet_NaN();
-constexpr double FensterBreite = 1.23, FensterHoehe = 1.48;           // [m]
-constexpr double FensterFlaeche = FensterBreite * FensterHoehe;        // [m2]
-constexpr double Glasrand2000Bei20 = 3.65;                             // [m]
-constexpr double BeschichtetUnter = 2.0;                               // U_g [W/(m2 K)]
+constexpr double FensterBreite = 1.23, FensterHoehe = 1.48;     // [m]
+constexpr double FensterFlaeche = FensterBreite * FensterHoehe; // [m2]
+constexpr double Glasrand2000Bei20 = 3.65;                      // [m]
+constexpr double BeschichtetUnter = 2.0;                        // U_g [W/(m2 K)]
 
 // psi_g [W/(m K)] of annex E: [frame 0 wood/plastic, 1 metal with break, 2 metal without][uncoated, coated]
 constexpr double Psi2006Normal[3][2] = {{0.06, 0.08}, {0.08, 0.11}, {0.02, 0.05}};
@@ -42,9 +42,19 @@ double Psi(const double (&tabelle)[3][2], double u_g, double u_f)
 double Gerundet(double wert) { return qvr_round(wert, 1); }
 
 // Printed rows: the table, its frame share (0 30 %, 1 20 %), spacer, row and the values.
-struct TGedruckt {
-    enum TTabelle { T2006, T2006Einfach, T2000Zweifach, T2000Dreifach, T2000Einfach, T2004Zweifach, T2004Dreifach,
-                    T2004Einfach, T1998 } Tabelle;
+struct TGedruckt
+{
+    enum TTabelle {
+        T2006,
+        T2006Einfach,
+        T2000Zweifach,
+        T2000Dreifach,
+        T2000Einfach,
+        T2004Zweifach,
+        T2004Dreifach,
+        T2004Einfach,
+        T1998
+    } Tabelle;
     int Anteil, Abstandhalter, Zeile;
     double Werte[13];
 };
@@ -140,11 +150,13 @@ void UwTabellenFuellen(TUwTabellen& t)
             t.Uw2000Einfach[a][s] = Gerundet(UwNachFormel(Anteile[a], lg2000, UgEinfach, u_f, 0.0));
             for (int r = 0; r < UgZeilen2000Zweifach.Anzahl; ++r) {
                 const double u_g = UgZeilen2000Zweifach.Wert(r);
-                t.Uw2000Zweifach[a][r][s] = Gerundet(UwNachFormel(Anteile[a], lg2000, u_g, u_f, Psi(Psi2000, u_g, u_f)));
+                t.Uw2000Zweifach[a][r][s] =
+                    Gerundet(UwNachFormel(Anteile[a], lg2000, u_g, u_f, Psi(Psi2000, u_g, u_f)));
             }
             for (int r = 0; r < UgZeilen2000Dreifach.Anzahl; ++r) {
                 const double u_g = UgZeilen2000Dreifach.Wert(r);
-                t.Uw2000Dreifach[a][r][s] = Gerundet(UwNachFormel(Anteile[a], lg2000, u_g, u_f, Psi(Psi2000, u_g, u_f)));
+                t.Uw2000Dreifach[a][r][s] =
+                    Gerundet(UwNachFormel(Anteile[a], lg2000, u_g, u_f, Psi(Psi2000, u_g, u_f)));
             }
         }
     }

@@ -10,7 +10,8 @@
 #include <cmath>
 #include <cstddef>
 
-struct TUwTabellen {
+struct TUwTabellen
+{
     // U_w [W/(m2 K)]: [frame share 0 = 30 %, 1 = 20 %][spacer 0 ordinary, 1 improved][U_g row][U_f column]
     double Uw2006[2][2][29][13];
     double Uw2006Einfach[2][2][13];
@@ -36,7 +37,8 @@ inline constexpr double UfSpalten2004[11] = {0.8, 1.0, 1.2, 1.4, 1.8, 2.2, 2.6, 
 inline constexpr double UfSpalten2000[9] = {1.0, 1.4, 1.8, 2.2, 2.6, 3.0, 3.4, 3.8, 7.0};
 inline constexpr const char* Rahmengruppen1998[5] = {"1", "2.1", "2.2", "2.3", "3"};
 // U_g of row r [W/(m2 K)]: a first value falling by a step.
-struct TUgZeilen {
+struct TUgZeilen
+{
     double Erster;
     double Schritt;
     int Anzahl;

@@ -15,7 +15,8 @@ double UwFlaechengewichtet(double rahmenanteil, double paneelanteil, double u_g,
 // What a table method looks up: the method (2, 3, 5, 6), the frame share choice (0 30 %,
 // 1 20 %), the spacer (0 ordinary, 1 improved), the glazing kind (0 single, 1 double,
 // 2 triple), the row and the column.
-struct TUwAuswahl {
+struct TUwAuswahl
+{
     int Verfahren = 0;
     int Anteil = 0;
     int Abstandhalter = 0;

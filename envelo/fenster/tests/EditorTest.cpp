@@ -35,6 +35,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,7 +43,8 @@ namespace fs = std::filesystem;
 using namespace projektbau;
 
 // Aids that the tests answer: each one present, its answer scripted.
-class TTesthilfen : public TFehlendeFensterhilfen {
+class TTesthilfen : public TFehlendeFensterhilfen
+{
 public:
     bool Vorhanden(THilfe) const override { return true; }
     bool FlaecheEingeben(TWindow&, const TPFenster&, TDimListe& eintraege, double& l_g, double&) override
@@ -67,7 +69,8 @@ public:
     std::string ErsterName;
 };
 
-class TFensterEditor : public TEnveloTest {
+class TFensterEditor : public TEnveloTest
+{
 protected:
     void SetUp() override
     {
@@ -85,14 +88,22 @@ protected:
         Zwei = &Fenster(v, *Typ, wirt, f, "Fenster B", 2.0, 1.5, 2);
         v.ModellNeuBerechnen();
     }
+    // The project dialog closes the editors it opened before the project goes; an editor
+    // the test opened itself is closed here, without the question.
     void TearDown() override
     {
+        for (const TListenfenster& e : std::vector<TListenfenster>(Fensterverzeichnis().Fenstereditoren))
+            if (auto* f = dynamic_cast<TFensterWindow*>(e.Fenster)) {
+                f->Dialog->Geaendert = 0;
+                if (f->CanClose()) f->CloseAndDelete();
+            }
+        ProcessPendingEvents();
         Editor = nullptr;
         TEnveloTest::TearDown();
     }
     TProjekt& Variante() const { return *Zustand().Projekt()->AktVariante; }
     TFensterBearbeitenDialog& Oeffnen(TRFenster& typ, TPFenster* p = nullptr, int modus = 1,
-                                     TFensterhilfen* hilfen = nullptr)
+                                      TFensterhilfen* hilfen = nullptr)
     {
         Editor = FensterEditorOeffnen(*App->MdiClient, Zustand(), typ, p, modus, hilfen);
         ProcessPendingEvents();
@@ -219,7 +230,7 @@ TEST_F(TFensterEditor, TabellenwertFehltBehaeltUw)
     TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
     Typ->U_w = 1.7;
     Typ->Verglasung.Scheibenklasse = 1;
-    Typ->Verglasung.U_gZeile5 = 5;  // DIN V 4108-4 table 8: a row we do not ship
+    Typ->Verglasung.U_gZeile5 = 5; // DIN V 4108-4 table 8: a row we do not ship
     Typ->Rahmen.U_fKlasse = 2;
     d.Einrichten = 1;
     d.WerteAnzeigen();
@@ -302,7 +313,8 @@ TEST_F(TFensterEditor, FlaecheAbgebrochenAufLeererListe)
     ASSERT_EQ(Eins->DimListe.GetItemsInContainer(), 0u);
     d.CmFlaecheEingeben();
     EXPECT_EQ(hilfen.EintraegeGesehen, 1);
-    EXPECT_EQ(hilfen.ErsterName, "Fl\xE4" "che 1");
+    EXPECT_EQ(hilfen.ErsterName, "Fl\xE4"
+                                 "che 1");
     EXPECT_EQ(Eins->DimListe.GetItemsInContainer(), 0u);
     EXPECT_EQ(d.Geaendert, 0);
     hilfen.FlaecheBestaetigen = true;

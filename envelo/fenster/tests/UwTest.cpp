@@ -59,7 +59,8 @@ TEST(UwFormel, StandardfensterUndFormel)
 }
 
 // Every row the standards print, looked up as the editor looks it up.
-struct TZeile {
+struct TZeile
+{
     int Verfahren, Anteil, Abstandhalter, Scheiben, Zeile;
     const char* Werte;
 };
@@ -156,7 +157,8 @@ TEST(UwTabellen, FehlendeWerte)
 
 TEST(UwVerfahren, Tabellenmethoden)
 {
-    struct {
+    struct
+    {
         TUwAuswahl Auswahl;
         double Uw;
     } faelle[] = {
@@ -170,13 +172,14 @@ TEST(UwVerfahren, Tabellenmethoden)
 TEST(UwVerfahren, Tabelle1998KleineRahmenanteile)
 {
     const double t = UwAusTabelle(Tabellen(), {6, 0, 0, 1, 19, 4}); // U_g 1.4, group "3"
-    struct {
+    struct
+    {
         int Zeile;
         double Tabellenwert, Anteil, Ug, Uw;
     } faelle[] = {
-        {19, t, 15, 1.4, 2.2}, {19, t, 16, 1.4, 2.7}, {19, t, 5, 1.4, 1.4},
-        {0, 5.2, 10, 5.8, 5.2}, // U_g 5.8 keeps its value
-        {19, t, 0, 1.4, 1.4},   // an empty share reads 0: U_w = U_g
+        {19, t, 15, 1.4, 2.2}, {19, t, 16, 1.4, 2.7},
+        {19, t, 5, 1.4, 1.4},  {0, 5.2, 10, 5.8, 5.2}, // U_g 5.8 keeps its value
+        {19, t, 0, 1.4, 1.4},                          // an empty share reads 0: U_w = U_g
     };
     for (const auto& f : faelle)
         EXPECT_NEAR(Uw1998Anpassen(f.Tabellenwert, f.Zeile, 4, f.Anteil, f.Ug), f.Uw, 1e-9) << f.Anteil;
@@ -184,22 +187,23 @@ TEST(UwVerfahren, Tabelle1998KleineRahmenanteile)
 
 TEST(UwVerfahren, UfKlassen)
 {
-    const std::pair<double, double> faelle[] = {{1.25, 1.2}, {1.3, 1.4}, {4.0, 7.0}, {0.5, 0.8},
-                                                {0.9, 1.0}, {3.99, 3.8}, {2.8, 3.0}};
+    const std::pair<double, double> faelle[] = {{1.25, 1.2}, {1.3, 1.4},  {4.0, 7.0}, {0.5, 0.8},
+                                                {0.9, 1.0},  {3.99, 3.8}, {2.8, 3.0}};
     for (const auto& [u_f, u_fBW] : faelle) EXPECT_DOUBLE_EQ(UfBemessungswert(u_f), u_fBW) << u_f;
 }
 
 TEST(UwVerfahren, PsiVorgaben)
 {
-    struct {
+    struct
+    {
         int Verfahren;
         bool Verbessert;
         int Art, Material;
         const char* Text;
     } faelle[] = {
-        {0, false, 0, 0, "0.00"},  {2, false, 0, 2, "0.00"},  {4, false, 1, 0, "0.04"}, {4, false, 2, 2, "0.00"},
-        {4, false, 3, 1, "0.08"},  {4, false, 4, 2, "0.02"},  {1, false, 1, 1, "0.08"}, {1, false, 3, 1, "0.11"},
-        {1, false, 4, 2, "0.05"},  {1, true, 2, 0, "0.05"},   {1, true, 3, 2, "0.04"},  {1, true, 1, 2, "0.01"},
+        {0, false, 0, 0, "0.00"}, {2, false, 0, 2, "0.00"}, {4, false, 1, 0, "0.04"}, {4, false, 2, 2, "0.00"},
+        {4, false, 3, 1, "0.08"}, {4, false, 4, 2, "0.02"}, {1, false, 1, 1, "0.08"}, {1, false, 3, 1, "0.11"},
+        {1, false, 4, 2, "0.05"}, {1, true, 2, 0, "0.05"},  {1, true, 3, 2, "0.04"},  {1, true, 1, 2, "0.01"},
     };
     for (const auto& f : faelle) {
         const char* t = PsiGVorgabe(f.Verfahren, f.Verbessert, f.Art, f.Material);
@@ -218,12 +222,16 @@ TEST(Bibliothek, VerglasungszeileUndMassnahme)
 {
     const std::pair<double, int> zeilen[] = {{1.64, 17}, {2.8, 5}, {3.6, 0}, {0.3, 28}};
     for (const auto& [u_g, zeile] : zeilen) EXPECT_EQ(UgZeile2006Waehlen(u_g), zeile) << u_g;
-    struct {
+    struct
+    {
         bool Projekt;
         int Art, Verfahren, Sonderfall;
         bool Frei;
-    } faelle[] = {{true, 1, 1, 0, true}, {true, 1, 1, 1, false}, {true, 0, 1, 0, false},
-                  {true, 1, 0, 1, true}, {false, 0, 0, 0, true}};
+    } faelle[] = {{true, 1, 1, 0, true},
+                  {true, 1, 1, 1, false},
+                  {true, 0, 1, 0, false},
+                  {true, 1, 0, 1, true},
+                  {false, 0, 0, 0, true}};
     for (const auto& f : faelle)
         EXPECT_EQ(MassnahmeMoeglich(f.Projekt, f.Art, f.Verfahren, f.Sonderfall), f.Frei)
             << f.Art << f.Verfahren << f.Sonderfall;
