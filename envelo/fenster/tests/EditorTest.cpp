@@ -11,6 +11,7 @@
 #include "fenster/TFensterBearbeitenDialog.h"
 #include "fenster/TFensterHerstellerDialog.h"
 #include "fenster/TFensterWindow.h"
+#include "fenster/TProgrammEditoren.h"
 
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
@@ -385,6 +386,26 @@ TEST_F(TFensterEditor, BaulicheMassnahmeUeberDenAssistenten)
     v.Bestandsgebaeude = 0;
     d.MassnahmeFreigeben();
     EXPECT_FALSE(d.ChildWithId(IDC_FB_MASSNAHME)->IsWindowEnabled());
+}
+
+// The project dialog's editors: the window editor opens in the main client, a second call
+// brings the same window, and the placed window to show can be changed from outside.
+TEST_F(TFensterEditor, ProjektdialogOeffnetDenEditor)
+{
+    TProgrammEditoren editoren(Zustand());
+    TWindow* w = editoren.FensterEditorOeffnen(*Typ, Eins);
+    ASSERT_NE(w, nullptr);
+    ProcessPendingEvents();
+    EXPECT_EQ(editoren.FensterEditorOeffnen(*Typ, nullptr), w);
+    auto* f = dynamic_cast<TFensterWindow*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Dialog->ProjektModus, 1);
+    editoren.PlatzierungSetzen(*w, nullptr, Zwei);
+    EXPECT_EQ(f->Dialog->Projektfenster, Zwei);
+    EXPECT_EQ(f->Dialog->Anzahl->GetCaption(), "2");
+    editoren.Umbenannt(*w, "Anders");
+    EXPECT_EQ(w->GetCaption(), "Fensteraufbau Anders");
+    EXPECT_EQ(editoren.BauteilEditorOeffnen(*Variante().RBauteile.begin()[0], nullptr), nullptr);
 }
 
 TEST_F(TFensterEditor, PlatzierungOhneFensterWirdUebergangen)
