@@ -1,5 +1,6 @@
 // The calculation program's entry: a project file on the command line, or no start at all.
 
+#include "fenster/TProgrammEditoren.h"
 #include "shell/bauphysApp.h"
 
 #include "win/MessageBox.h"
@@ -18,6 +19,7 @@ int OwlMain(int argc, char* argv[])
     const bool gueltig = ProgrammaufrufPruefen(GetCommandLine());
     SetMessageBoxHandler(vorher);
     if (!gueltig) return 0;
+    EditorenEinrichten();
     bauphysApp app;
     return app.Run();
 }

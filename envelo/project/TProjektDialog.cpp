@@ -165,6 +165,17 @@ private:
 
 } // namespace
 
+namespace {
+TProjektDialog::TEditorenFabrik EditorenFabrik = nullptr;
+}
+
+TProjektDialog::TEditorenFabrik TProjektDialog::SetEditorenFabrik(TEditorenFabrik fabrik)
+{
+    const TEditorenFabrik vorher = EditorenFabrik;
+    EditorenFabrik = fabrik;
+    return vorher;
+}
+
 TProjektDialog::TProjektDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand)
     : TDialog(parent, resId), Zustand(zustand),
       SpeichernUnterDaten(OFN_EXPLORER | OFN_CREATEPROMPT | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
@@ -172,7 +183,7 @@ TProjektDialog::TProjektDialog(TWindow* parent, const TResId& resId, TProgrammZu
 {
     EigenerAufbaubaum = new TTreeList(this, IDC_AUFBAUBAUM);
     EigenerHuellbaum = new TTreeList(this, IDC_HUELLBAUM);
-    EigeneEditoren = std::make_unique<TFehlendeEditoren>(zustand);
+    EigeneEditoren = EditorenFabrik ? EditorenFabrik(zustand) : std::make_unique<TFehlendeEditoren>(zustand);
     EditorenZeiger = EigeneEditoren.get();
     Aufbau = EigenerAufbaubaum;
     Huelle = EigenerHuellbaum;

@@ -214,6 +214,10 @@ public:
     };
     using TMenueAnzeige = std::function<UINT(UINT menue, const std::vector<TMenueeintrag>& eintraege, const TPoint& punkt)>;
     static TMenueAnzeige SetMenueAnzeige(TMenueAnzeige anzeige);
+    // What makes the editors of the dialogs made from now on (nullptr: none of them yet);
+    // returns the one before.
+    using TEditorenFabrik = std::unique_ptr<TFehlendeEditoren> (*)(TProgrammZustand& zustand);
+    static TEditorenFabrik SetEditorenFabrik(TEditorenFabrik fabrik);
     // The popup of that menu resource with the enablers' states.
     std::vector<TMenueeintrag> MenueEintraege(UINT menue);
 

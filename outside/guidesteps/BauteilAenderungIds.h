@@ -25,7 +25,12 @@ inline constexpr int IDC_BA_T_UNBEHEIZT = 4100;
 inline constexpr int IDC_BA_AUSSENTUER = 5026; // flag 26
 inline constexpr int IDC_BA_T_AUSSENTUER = 5100;
 
-// page 5, Keine
-inline constexpr int IDC_BA_KEINE = 6000;
+// page 5, Fenster: the window editor's three measures (replaced or first fitted, outer or
+// inner window added, glazing replaced)
+inline constexpr int IDC_BA_FENSTER = 6000; // window measures 0 to 2
+inline constexpr int IDC_BA_T_FENSTER = 6100;
+
+// page 6, Keine
+inline constexpr int IDC_BA_KEINE = 7000;
 
 } // namespace guidesteps

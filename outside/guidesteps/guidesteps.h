@@ -31,7 +31,8 @@ bool ShowBTPauschal2(int mode, TPauschalDaten* daten);
 void DeleteBTPauschal2();
 // The structural-measure wizard of a component; `code` the component group (0 walls, 1
 // pitched roofs, ceilings to the roof space and walls against it, 2 flat roofs, 3 ceilings
-// and walls against unheated rooms or the ground, 5 external doors). true when confirmed.
+// and walls against unheated rooms or the ground, 4 windows, 5 external doors). true when
+// confirmed.
 bool StartBauteilAenderung(TBauteilAnforderungDaten* daten, int code, char* hilfe, void* owner);
 // The U-value corrections of a section: 1 when confirmed, 0 when cancelled.
 int StartKorrekturenU(TKorrekturDaten* daten, char* hilfe, void* owner);

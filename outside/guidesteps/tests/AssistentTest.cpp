@@ -269,7 +269,7 @@ TEST_F(Assistent, MeasureWizardSetsTheFlagsOfTheComponentGroupOnly)
     d.Massnahmen[5] = 1;
     const auto bild = Bild(d);
     Dialoge->EndDialog(IDOK);
-    EXPECT_TRUE(StartBauteilAenderung(&d, 4, nullptr, nullptr));
+    EXPECT_TRUE(StartBauteilAenderung(&d, 6, nullptr, nullptr));
     EXPECT_EQ(Bild(d), bild);
     Dialoge->Dialog([](TWindow& w) {
         Klicken(w, 1001);
@@ -277,6 +277,29 @@ TEST_F(Assistent, MeasureWizardSetsTheFlagsOfTheComponentGroupOnly)
     });
     EXPECT_FALSE(StartBauteilAenderung(&d, 0, nullptr, nullptr));
     EXPECT_EQ(Bild(d), bild);
+}
+
+// Code 4, a window type: its three measures on a page of their own; the component flags and
+// the U_g of the new glazing pass unchanged.
+TEST_F(Assistent, MeasureWizardOfAWindowType)
+{
+    TBauteilAnforderungDaten d;
+    d.FensterMassnahmen[2] = 1;
+    d.FensterWert1 = 5;
+    d.FensterWert2 = -7;
+    d.Massnahmen[0] = 1;
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_massnahme_fenster.png")));
+        Klicken(w, 6000);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    ASSERT_TRUE(StartBauteilAenderung(&d, 4, nullptr, nullptr));
+    EXPECT_EQ(d.FensterMassnahmen[0], 1);
+    EXPECT_EQ(d.FensterMassnahmen[1], 0);
+    EXPECT_EQ(d.FensterMassnahmen[2], 1);
+    EXPECT_EQ(d.FensterWert1, 5);
+    EXPECT_EQ(d.FensterWert2, -7);
+    EXPECT_EQ(d.Massnahmen[0], 1);
 }
 
 TEST_F(Assistent, CorrectionWizardTakesBackTheCorrectionsSwitchedOn)

@@ -1,0 +1,62 @@
+#include "fenster/TProgrammEditoren.h"
+
+#include "fenster/FensterIds.h"
+#include "fenster/TFensterBearbeitenDialog.h"
+#include "fenster/TFensterWindow.h"
+
+#include "programm/TProgrammZustand.h"
+#include "programm/Texte.h"
+#include "project/HuellTexte.h"
+#include "project/TProjektDialog.h"
+#include "project/TProjektWindow.h"
+
+#include "model/TRFenster.h"
+
+#include "core/ByteImage.h"
+#include "owl/TMDI.h"
+
+#include <cstring>
+
+TWindow* TProgrammEditoren::FensterEditorOeffnen(TRFenster& typ, TPFenster* platzierung)
+{
+    // The project window is a child of the main client, where the editor opens too.
+    auto* client = Zustand.ProjektFenster ? dynamic_cast<TMDIClient*>(Zustand.ProjektFenster->GetParentO()) : nullptr;
+    if (!client) return TFehlendeEditoren::FensterEditorOeffnen(typ, platzierung);
+    return ::FensterEditorOeffnen(*client, Zustand, typ, platzierung, 1);
+}
+
+void TProgrammEditoren::PlatzierungSetzen(TWindow& editor, TPBauteil*, TPFenster* fenster)
+{
+    auto* f = dynamic_cast<TFensterWindow*>(&editor);
+    if (!f || !f->Dialog || !fenster) return;
+    TFensterBearbeitenDialog& d = *f->Dialog;
+    const int index = d.Fenster->GetIndexPFenster(fenster->Nummer);
+    if (index < 0) return;
+    d.Projektfenster = fenster;
+    d.ProjektfensterIndex = index;
+    d.ProjektfensterNummer = fenster->Nummer;
+    d.Aktualisieren = 1;
+    d.ProjektfensterAktualisieren();
+    d.Aktualisieren = 0;
+}
+
+void TProgrammEditoren::FlaecheEingeben(TWindow& editor)
+{
+    if (auto* f = dynamic_cast<TFensterWindow*>(&editor); f && f->Dialog) f->Dialog->CmFlaecheEingeben();
+}
+
+void TProgrammEditoren::Umbenannt(TWindow& editor, const char* name)
+{
+    auto* f = dynamic_cast<TFensterWindow*>(&editor);
+    if (!f || !f->Dialog || !name) return;
+    image::SetField(f->Dialog->FensterKopie->Name, std::string(name, strnlen(name, 30)));
+    f->SetCaption(TextMit(IDS_FENSTERAUFBAU_TITEL, std::string(name, strnlen(name, 30))).c_str());
+}
+
+void EditorenEinrichten()
+{
+    TProjektDialog::SetEditorenFabrik(
+        [](TProgrammZustand& zustand) -> std::unique_ptr<TFehlendeEditoren> {
+            return std::make_unique<TProgrammEditoren>(zustand);
+        });
+}

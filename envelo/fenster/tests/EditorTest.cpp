@@ -1,0 +1,444 @@
+// The window-construction editor as a user meets it, on the running program: the list of
+// placed windows with its sum row, typed values recalculated at once, the method display,
+// closing with its question and checks, the library record written back, a placed window
+// deleted while the editor is open, the entry aids through stand-ins, the further window
+// data, a placement that names no placed window, and pictures of the editor.
+
+#include "EnveloTestHilfen.h"
+
+#include "fenster/FensterIds.h"
+#include "fenster/Fensterhilfen.h"
+#include "fenster/TFensterBearbeitenDialog.h"
+#include "fenster/TFensterHerstellerDialog.h"
+#include "fenster/TFensterWindow.h"
+#include "fenster/TProgrammEditoren.h"
+
+#include "programm/OffeneFenster.h"
+#include "programm/TProgrammZustand.h"
+#include "shell/bauphysMDIClient.h"
+
+#include "model/TDimVolumen.h"
+#include "model/TFensterDatei.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TNachweiswahl.h"
+#include "model/TPFenster.h"
+#include "model/TProjekt.h"
+#include "model/TRFenster.h"
+#include "support/Projektbau.h"
+
+#include "controls/TTreeListInterface.h"
+#include "core/ByteImage.h"
+#include "owl/Controls.h"
+#include "owl/TModalHandler.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace projektbau;
+
+// Aids that the tests answer: each one present, its answer scripted.
+class TTesthilfen : public TFehlendeFensterhilfen
+{
+public:
+    bool Vorhanden(THilfe) const override { return true; }
+    bool FlaecheEingeben(TWindow&, const TPFenster&, TDimListe& eintraege, double& l_g, double&) override
+    {
+        ++Flaechenaufrufe;
+        EintraegeGesehen = static_cast<int>(eintraege.GetItemsInContainer());
+        if (eintraege.GetItemsInContainer() > 0 && ErsterName.empty()) ErsterName = (*eintraege.begin())->Name;
+        if (!FlaecheBestaetigen) return false;
+        (*eintraege.begin())->Wert = 2.5;
+        l_g = 6.0;
+        return true;
+    }
+    bool F_xEingeben(TWindow&, TF_xDaten& d) override
+    {
+        d.Eigen = 1;
+        image::SetField(d.Wert, "0.5");
+        return true;
+    }
+    bool FlaecheBestaetigen = false;
+    int Flaechenaufrufe = 0;
+    int EintraegeGesehen = -1;
+    std::string ErsterName;
+};
+
+class TFensterEditor : public TEnveloTest
+{
+protected:
+    void SetUp() override
+    {
+        TEnveloTest::SetUp();
+        const std::string projekt = Datei("Haus.pbt");
+        BeispielprojektKopieren(projekt);
+        Starten(projekt);
+        ASSERT_TRUE(Zustand().ProjektOffen());
+        TProjekt& v = Variante();
+        TFassade& f = Fassade(v, "Testfassade", FassadeAussenluft, 0, 90, true);
+        TRBauteil& wand = Bauteil(v, "Testwand", BauteilartAussenwand, 0, 0.13, {Bereich(100, {})});
+        TPBauteil& wirt = Platzieren(v, wand, f, "Wand Test", 40);
+        Typ = &Fenstertyp(v, "Testfenster", 1.3);
+        Eins = &Fenster(v, *Typ, wirt, f, "Fenster A", 1.0, 1.2);
+        Zwei = &Fenster(v, *Typ, wirt, f, "Fenster B", 2.0, 1.5, 2);
+        v.ModellNeuBerechnen();
+    }
+    // The project dialog closes the editors it opened before the project goes; an editor
+    // the test opened itself is closed here, without the question.
+    void TearDown() override
+    {
+        for (const TListenfenster& e : std::vector<TListenfenster>(Fensterverzeichnis().Fenstereditoren))
+            if (auto* f = dynamic_cast<TFensterWindow*>(e.Fenster)) {
+                f->Dialog->Geaendert = 0;
+                if (f->CanClose()) f->CloseAndDelete();
+            }
+        ProcessPendingEvents();
+        Editor = nullptr;
+        TEnveloTest::TearDown();
+    }
+    TProjekt& Variante() const { return *Zustand().Projekt()->AktVariante; }
+    TFensterBearbeitenDialog& Oeffnen(TRFenster& typ, TPFenster* p = nullptr, int modus = 1,
+                                      TFensterhilfen* hilfen = nullptr)
+    {
+        Editor = FensterEditorOeffnen(*App->MdiClient, Zustand(), typ, p, modus, hilfen);
+        ProcessPendingEvents();
+        return *Editor->Dialog;
+    }
+    TTreeListInterface& Liste() const { return *Editor->Dialog->Liste(); }
+    bool Sichtbar(int id) const
+    {
+        TWindow* c = Editor->Dialog->ChildWithId(id);
+        return c && c->GetWidget() && !c->GetWidget()->isHidden();
+    }
+    std::string Bild(const std::string& name) const { return (fs::current_path() / name).string(); }
+
+    TRFenster* Typ = nullptr;
+    TPFenster *Eins = nullptr, *Zwei = nullptr;
+    TFensterWindow* Editor = nullptr;
+};
+
+TEST_F(TFensterEditor, ListeMitSummenzeileUndBilder)
+{
+    Zwei->Heizkoerper = 2;
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Zwei);
+    EXPECT_TRUE(d.Abdeckung->IsWindowEnabled());
+    EXPECT_EQ(d.Abdeckung->GetCaption(), "fensterseitige Abdeckung, nicht demontierbar");
+    ASSERT_EQ(Liste().GetRowCount(), 3);
+    EXPECT_EQ(Liste().GetCellText(0, 0), "Fenster A");
+    EXPECT_EQ(Liste().GetCellText(1, 3), "6.00");
+    EXPECT_EQ(Liste().GetCellText(2, 0), "Summe");
+    EXPECT_EQ(Liste().GetCellText(2, 3), "7.20");
+    EXPECT_EQ(Liste().GetCellText(2, 6), "---"); // direct entry: no psi supplement
+    EXPECT_EQ(Liste().GetCellBackground(2, 9), TColor(255, 255, 127));
+    EXPECT_EQ(d.ProjektfensterIndex, 1);
+    EXPECT_EQ(Liste().GetSelectedRow(), 1);
+    EXPECT_FALSE(Sichtbar(IDC_FB_KEINE_PROJEKTFENSTER));
+    EXPECT_EQ(Editor->GetCaption(), "Fensteraufbau Testfenster");
+
+    d.Verfahren->SetSelIndex(1);
+    d.VerfahrenAnzeigen();
+    ProcessPendingEvents();
+    EXPECT_TRUE(RenderToPng(*Editor, Bild("fenstereditor_verfahren1.png")));
+    d.Verfahren->SetSelIndex(2);
+    d.VerfahrenAnzeigen();
+    ProcessPendingEvents();
+    EXPECT_TRUE(RenderToPng(*Editor, Bild("fenstereditor_verfahren2.png")));
+    Editor->GetWidget()->resize(500, 300);
+    ProcessPendingEvents();
+    EXPECT_TRUE(RenderToPng(*Editor, Bild("fenstereditor_klein.png")));
+}
+
+TEST_F(TFensterEditor, OhneProjektfensterUndOkOhneFrage)
+{
+    TRFenster& leer = Fenstertyp(Variante(), "Leer", 1.1);
+    TFensterBearbeitenDialog& d = Oeffnen(leer);
+    EXPECT_TRUE(Sichtbar(IDC_FB_KEINE_PROJEKTFENSTER));
+    EXPECT_FALSE(Sichtbar(IDC_FB_LISTE));
+    EXPECT_FALSE(Sichtbar(IDC_FB_ANZAHL));
+    EXPECT_EQ(d.Neigung->GetCaption(), "90");
+    EXPECT_EQ(d.Anzahl->GetCaption(), "1");
+    const size_t vorher = Boxen.size();
+    d.CmOk();
+    ProcessPendingEvents();
+    EXPECT_EQ(Boxen.size(), vorher);
+    EXPECT_TRUE(Fensterverzeichnis().Fenstereditoren.empty());
+}
+
+TEST_F(TFensterEditor, SummenzeileWaehltDasLetzteFenster)
+{
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    Liste().SelectRow(2);
+    d.EvProjektfensterGewaehlt();
+    EXPECT_EQ(d.ProjektfensterIndex, 1);
+    EXPECT_EQ(d.Projektfenster, Zwei);
+    EXPECT_EQ(Liste().GetSelectedRow(), 1);
+    EXPECT_EQ(d.Anzahl->GetCaption(), "2");
+}
+
+TEST_F(TFensterEditor, EingetippteWerteSofortBerechnet)
+{
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    d.Anzahl->SetText("3");
+    EXPECT_EQ(Eins->Anzahl, 3);
+    EXPECT_EQ(Liste().GetCellText(0, 3), "3.60");
+    EXPECT_EQ(d.Geaendert, 1);
+    // Direct entry: U_w,BW is U_w plus the correction, never below 0.
+    Typ->DeltaU_w = -0.2;
+    d.Uw->SetText("0.1");
+    EXPECT_DOUBLE_EQ(Typ->U_w, 0.1);
+    EXPECT_DOUBLE_EQ(Typ->U_wBW, 0.0);
+    EXPECT_EQ(d.UwBW->GetCaption(), "0.00");
+}
+
+TEST_F(TFensterEditor, PaneeleNachVerfahrenUndAnteil)
+{
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    d.Verfahren->SetSelIndex(1);
+    d.VerfahrenAnzeigen();
+    d.Paneelanteil->SetText("0.001");
+    EXPECT_FALSE(Sichtbar(IDC_FB_U_P));
+    d.Paneelanteil->SetText("0.002");
+    EXPECT_TRUE(Sichtbar(IDC_FB_U_P));
+    EXPECT_TRUE(Sichtbar(IDC_FB_PANEELTYP));
+    // Method 1: frame 30 %, U_g 1.1, U_f,BW 1.4 gives 1.19.
+    d.Paneelanteil->SetText("0");
+    d.Rahmenanteil->SetText("30");
+    d.Ug->SetText("1.1");
+    d.UfBW->SetText("1.4");
+    EXPECT_NEAR(Typ->U_w, 1.19, 1e-12);
+    EXPECT_EQ(d.Uw->GetCaption(), "1.19");
+    // Method 2 hides the shares and the panel, and sets 30 % and 0 at once.
+    d.Paneelanteil->SetText("0.5");
+    d.Verfahren->SetSelIndex(2);
+    d.Rahmen30->SetCheck(BF_CHECKED);
+    d.Rahmen20->SetCheck(BF_UNCHECKED);
+    d.VerfahrenAnzeigen();
+    EXPECT_FALSE(Sichtbar(IDC_FB_RAHMENANTEIL));
+    EXPECT_FALSE(Sichtbar(IDC_FB_U_P));
+    EXPECT_TRUE(Sichtbar(IDC_FB_RAHMEN30));
+    EXPECT_DOUBLE_EQ(Typ->Rahmenanteil, 30);
+    EXPECT_DOUBLE_EQ(Typ->Paneelanteil, 0);
+}
+
+TEST_F(TFensterEditor, TabellenwertFehltBehaeltUw)
+{
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    Typ->U_w = 1.7;
+    Typ->Verglasung.Scheibenklasse = 1;
+    Typ->Verglasung.U_gZeile5 = 5; // DIN V 4108-4 table 8: a row we do not ship
+    Typ->Rahmen.U_fKlasse = 2;
+    d.Einrichten = 1;
+    d.WerteAnzeigen();
+    d.Verfahren->SetSelIndex(3);
+    d.TabellenlistenFuellen();
+    d.Einrichten = 0;
+    d.UwBerechnen();
+    EXPECT_TRUE(d.TabellenwertFehlt);
+    EXPECT_DOUBLE_EQ(Typ->U_w, 1.7);
+    EXPECT_TRUE(Sichtbar(IDC_FB_TABELLENWERT_FEHLT));
+}
+
+TEST_F(TFensterEditor, AbbruchNachBezeichnungUndNeinStelltHer)
+{
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    QTest::keyClicks(d.Bezeichnung->GetWidget(), "Neu");
+    image::SetField(Typ->Bezeichnung, "Neu");
+    Eins->Anzahl = 7;
+    Antworten({IDNO});
+    d.CmCancel();
+    ProcessPendingEvents();
+    ASSERT_FALSE(Boxen.empty());
+    EXPECT_EQ(Boxen.back().Titel, "Fenster schließen");
+    EXPECT_NE(Boxen.back().Text.find("Testfenster"), std::string::npos);
+    EXPECT_STREQ(Typ->Bezeichnung, "Testfenster");
+    EXPECT_EQ(Eins->Anzahl, 1);
+    EXPECT_TRUE(Fensterverzeichnis().Fenstereditoren.empty());
+}
+
+// A name that looks like a format goes into the question as it is.
+TEST_F(TFensterEditor, NameAlsArgumentNieAlsFormat)
+{
+    image::SetField(Typ->Name, "%s%d%n");
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    d.Geaendert = 1;
+    Antworten({IDCANCEL});
+    d.CmCancel();
+    ASSERT_FALSE(Boxen.empty());
+    EXPECT_NE(Boxen.back().Text.find("\"%s%d%n\""), std::string::npos) << Boxen.back().Text;
+    EXPECT_EQ(Fensterverzeichnis().Fenstereditoren.size(), 1u); // Cancel keeps it open
+}
+
+TEST_F(TFensterEditor, AnforderungFragtJeFenster)
+{
+    TProjekt& v = Variante();
+    v.Bestandsgebaeude = 1;
+    v.BestandMassnahme = 0;
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    if (WelchesVerfahren(v) != VerfahrenBauteile) GTEST_SKIP() << "the sample's settings give no component procedure";
+    Typ->AnforderungU_w = 2;
+    Typ->U_wMax = 0.5;
+    d.Geaendert = 1;
+    Antworten({IDYES, IDNO});
+    const size_t vorher = Boxen.size();
+    EXPECT_FALSE(d.AnforderungenPruefen());
+    ASSERT_EQ(Boxen.size(), vorher + 2);
+    EXPECT_NE(Boxen[vorher].Text.find("Fenster A"), std::string::npos);
+    EXPECT_NE(Boxen[vorher + 1].Text.find("Fenster B"), std::string::npos);
+}
+
+TEST_F(TFensterEditor, GeloeschtesProjektfensterWirdErsetzt)
+{
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Zwei);
+    ASSERT_EQ(Variante().PFensterLoeschen(Zwei->Nummer, 1), 1);
+    Editor->SendMessage(WM_PROJEKT_NEU_BERECHNET, 2, 0);
+    EXPECT_EQ(d.Projektfenster, Eins);
+    EXPECT_EQ(Liste().GetRowCount(), 2);
+    ASSERT_EQ(Variante().PFensterLoeschen(Eins->Nummer, 1), 1);
+    Editor->SendMessage(WM_PROJEKT_NEU_BERECHNET, 2, 0);
+    EXPECT_EQ(d.Projektfenster, nullptr);
+    EXPECT_TRUE(Sichtbar(IDC_FB_KEINE_PROJEKTFENSTER));
+    // The editors' own refresh (lParam 1) is ignored.
+    EXPECT_EQ(Editor->SendMessage(WM_PROJEKT_NEU_BERECHNET, 2, 1), 0);
+}
+
+TEST_F(TFensterEditor, FlaecheAbgebrochenAufLeererListe)
+{
+    TTesthilfen hilfen;
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins, 1, &hilfen);
+    ASSERT_EQ(Eins->DimListe.GetItemsInContainer(), 0u);
+    d.CmFlaecheEingeben();
+    EXPECT_EQ(hilfen.EintraegeGesehen, 1);
+    EXPECT_EQ(hilfen.ErsterName, "Fl\xE4"
+                                 "che 1");
+    EXPECT_EQ(Eins->DimListe.GetItemsInContainer(), 0u);
+    EXPECT_EQ(d.Geaendert, 0);
+    hilfen.FlaecheBestaetigen = true;
+    d.CmFlaecheEingeben();
+    EXPECT_DOUBLE_EQ(Eins->Flaeche, 2.5);
+    EXPECT_EQ(Liste().GetCellText(0, 3), "2.50");
+    EXPECT_EQ(Liste().GetCellText(0, 4), "6.00");
+}
+
+TEST_F(TFensterEditor, EigenesF_xMitMarke)
+{
+    TTesthilfen hilfen;
+    Variante().Verfahrensindex = 1;
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins, 1, &hilfen);
+    d.CmF_xEingeben();
+    EXPECT_DOUBLE_EQ(Eins->F_x[0], 0.5);
+    EXPECT_DOUBLE_EQ(Eins->F_x[1], 0.5);
+    EXPECT_EQ(Liste().GetCellText(0, 7), "0.50 !!");
+}
+
+TEST_F(TFensterEditor, BeschreibungVon200Zeichen)
+{
+    TRFenster kopie(*Typ);
+    const std::string text(200, 'x');
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& h = dynamic_cast<TFensterHerstellerDialog&>(w);
+        QTest::keyClicks(h.Beschreibung->GetWidget(), QString::fromStdString(text));
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    TFensterHerstellerDialog dialog(nullptr, IDD_FENSTER_HERSTELLER, &kopie);
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    ASSERT_EQ(kopie.Beschreibung.GetItemsInContainer(), 2u);
+    int nummer = 0;
+    std::string zusammen;
+    for (const TTextString* z : kopie.Beschreibung) {
+        EXPECT_EQ(z->Nummer, nummer++);
+        zusammen += z->Text;
+    }
+    EXPECT_EQ(zusammen, text);
+    std::string gezeigt;
+    Dialoge->Dialog([&](TWindow& w) {
+        gezeigt = dynamic_cast<TFensterHerstellerDialog&>(w).Beschreibung->GetCaption();
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    TFensterHerstellerDialog wieder(nullptr, IDD_FENSTER_HERSTELLER, &kopie);
+    wieder.Execute();
+    EXPECT_EQ(gezeigt, text);
+}
+
+// The program's own aid: the measure wizard on its window page, only for an existing building.
+TEST_F(TFensterEditor, BaulicheMassnahmeUeberDenAssistenten)
+{
+    TProjekt& v = Variante();
+    v.Bestandsgebaeude = 1;
+    v.BestandMassnahme = 0;
+    Typ->U_gMassnahme = 1.1;
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    ASSERT_TRUE(d.ChildWithId(IDC_FB_MASSNAHME)->IsWindowEnabled());
+    Dialoge->Dialog([](TWindow& w) {
+        w.CheckDlgButton(6001, BF_CHECKED);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    d.CmBaulicheMassnahme();
+    EXPECT_EQ(Typ->Massnahmen[1], 1);
+    EXPECT_EQ(Typ->Massnahmen[0], 0);
+    EXPECT_DOUBLE_EQ(Typ->U_gMassnahme, 1.1);
+    EXPECT_EQ(d.Geaendert, 1);
+    v.Bestandsgebaeude = 0;
+    d.MassnahmeFreigeben();
+    EXPECT_FALSE(d.ChildWithId(IDC_FB_MASSNAHME)->IsWindowEnabled());
+}
+
+// The project dialog's editors: the window editor opens in the main client, a second call
+// brings the same window, and the placed window to show can be changed from outside.
+TEST_F(TFensterEditor, ProjektdialogOeffnetDenEditor)
+{
+    TProgrammEditoren editoren(Zustand());
+    TWindow* w = editoren.FensterEditorOeffnen(*Typ, Eins);
+    ASSERT_NE(w, nullptr);
+    ProcessPendingEvents();
+    EXPECT_EQ(editoren.FensterEditorOeffnen(*Typ, nullptr), w);
+    auto* f = dynamic_cast<TFensterWindow*>(w);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Dialog->ProjektModus, 1);
+    editoren.PlatzierungSetzen(*w, nullptr, Zwei);
+    EXPECT_EQ(f->Dialog->Projektfenster, Zwei);
+    EXPECT_EQ(f->Dialog->Anzahl->GetCaption(), "2");
+    editoren.Umbenannt(*w, "Anders");
+    EXPECT_EQ(w->GetCaption(), "Fensteraufbau Anders");
+    EXPECT_EQ(editoren.BauteilEditorOeffnen(*Variante().RBauteile.begin()[0], nullptr), nullptr);
+}
+
+TEST_F(TFensterEditor, PlatzierungOhneFensterWirdUebergangen)
+{
+    Typ->PFensterListe.Add(TTypNummer(TTypNummer::Fenster, 9999));
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    EXPECT_EQ(Liste().GetRowCount(), 3);
+    EXPECT_EQ(d.Platzierungen().size(), 2u);
+    d.Anzahl->SetText("4");
+    Antworten({IDNO});
+    d.CmCancel();
+    ProcessPendingEvents();
+    EXPECT_EQ(Eins->Anzahl, 1);
+}
+
+TEST_F(TFensterEditor, BibliothekOkOhneAenderungSchreibtDatei)
+{
+    TFensterDatei* bibliothek = Zustand().Fenster();
+    ASSERT_NE(bibliothek, nullptr);
+    auto* satz = new TRFenster();
+    image::SetField(satz->Name, "Bibliotheksfenster");
+    satz->Schluessel.Datenbank = 2;
+    ASSERT_EQ(bibliothek->Einfuegen(satz), DateiGeschrieben);
+    const fs::path datei = bibliothek->Dateinamen[2];
+    ASSERT_TRUE(fs::exists(datei));
+    fs::remove(datei);
+    TFensterBearbeitenDialog& d = Oeffnen(*satz, nullptr, 0);
+    EXPECT_EQ(Editor->GetCaption(), "Datenbank-Fenster Bibliotheksfenster");
+    EXPECT_FALSE(Sichtbar(IDC_FB_FENSTER_SPEICHERN));
+    d.CmOk();
+    ProcessPendingEvents();
+    EXPECT_TRUE(Fensterverzeichnis().Fenstereditoren.empty());
+    EXPECT_TRUE(fs::exists(datei));
+}
+
+} // namespace
