@@ -1,8 +1,8 @@
-// Damaged project files of EN_9.00 and EN_10.00: the readers report a file cut off inside its
+// Damaged project files of EN_8.00 to EN_10.00: the readers report a file cut off inside its
 // counts, its image or its element lists, or counting more than it holds, as cut off; the
 // chain then carries nothing on and the upgrade saves nothing.
 
-#include "AltDateien10.h"
+#include "AltDateien08.h"
 
 #include "model/TGesamtProjekt.h"
 #include "support/TestDateien.h"
@@ -41,7 +41,10 @@ template <class G> TFall Fall(const char* name, std::unique_ptr<G> (*bau)())
             [](const std::string& pfad) { return std::make_unique<G>(pfad.c_str())->Oeffnen(pfad.c_str()); }};
 }
 
-std::vector<TFall> Faelle() { return {Fall("EN_9.00", bau10::KitaEN9), Fall("EN_10.00", bau10::KitaEN10)}; }
+std::vector<TFall> Faelle()
+{
+    return {Fall("EN_8.00", bau08::KitaEN8), Fall("EN_9.00", bau10::KitaEN9), Fall("EN_10.00", bau10::KitaEN10)};
+}
 
 } // namespace
 

@@ -16,8 +16,8 @@ namespace bau08 {
 namespace kita {
 using namespace bau10::kita;
 inline constexpr const char* Heizung = "Heizung";
-inline constexpr int16_t Heiztraeger = 12;       // first carrier of the heating ...
-inline constexpr int16_t HeiztraegerNeu = 18;    // ... from EN_9.00 on
+inline constexpr int16_t Heiztraeger = 15;       // first carrier of the heating (own values) ...
+inline constexpr int16_t HeiztraegerNeu = 21;    // ... from EN_9.00 on
 inline constexpr double Heizfaktor = 1.2;        // its primary-energy factor [-]
 inline constexpr int16_t Zweittraeger = 6;       // second carrier of the heating ...
 inline constexpr int16_t ZweittraegerNeu = 8;

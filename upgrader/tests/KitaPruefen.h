@@ -18,7 +18,8 @@
 
 namespace bau {
 
-inline void KitaPruefen(const TProjekt& v)
+// co2Heizung: the CO2 equivalent of the heating area's first carrier [g/kWh].
+inline void KitaPruefen(const TProjekt& v, double co2Heizung = 312.5)
 {
     ASSERT_EQ(v.RBauteile.GetItemsInContainer(), 1u);
     const TRBauteil& wand = *v.RBauteile[0];
@@ -64,7 +65,7 @@ inline void KitaPruefen(const TProjekt& v)
     EXPECT_STREQ(v.Fassaden[0]->Name, "S\xfc" "dfassade");
     ASSERT_EQ(v.BereicheHA.GetItemsInContainer(), 1u);
     EXPECT_STREQ(v.BereicheHA[0]->Name, "Heizung");
-    EXPECT_DOUBLE_EQ(v.BereicheHA[0]->Emissionen1.Werte[TEmissionen::CO2Aequivalent], 312.5);
+    EXPECT_DOUBLE_EQ(v.BereicheHA[0]->Emissionen1.Werte[TEmissionen::CO2Aequivalent], co2Heizung);
     ASSERT_EQ(v.BereicheTWW.GetItemsInContainer(), 1u);
     EXPECT_STREQ(v.BereicheTWW[0]->Name, "Warmwasser");
     ASSERT_EQ(v.BereicheLA.GetItemsInContainer(), 1u);

@@ -236,7 +236,7 @@ TEST(Schritt09, AreasKeepTheirFactorsAndTakeTheCo2EquivalentOfTheConvertedCarrie
     TBereichHAV15 ha;
     ha.Nummer = 3;
     image::SetField(ha.Transfer.Name, "Kessel");
-    const int16_t codes[5] = {12, 6, 11, 16, 3};
+    const int16_t codes[5] = {15, 6, 11, 16, 3};
     int16_t* felder[5] = {&ha.Transfer.Energietraeger1, &ha.Transfer.Energietraeger2, &ha.Transfer.Energietraeger3,
                           &ha.Transfer.Energietraeger4, &ha.Transfer.Energietraeger5};
     for (int i = 0; i < 5; ++i) *felder[i] = codes[i];
@@ -252,12 +252,15 @@ TEST(Schritt09, AreasKeepTheirFactorsAndTakeTheCo2EquivalentOfTheConvertedCarrie
     const int16_t neu[5] = {n.Transfer.Energietraeger1, n.Transfer.Energietraeger2, n.Transfer.Energietraeger3,
                             n.Transfer.Energietraeger4, n.Transfer.Energietraeger5};
     const double co2[5] = {n.Transfer.CO2_1, n.Transfer.CO2_2, n.Transfer.CO2_3, n.Transfer.CO2_4, n.Transfer.CO2_5};
-    const int16_t erwartet[5] = {18, 8, 13, 22, 3};
+    const int16_t erwartet[5] = {21, 8, 13, 22, 3};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(neu[i], erwartet[i]) << i;
         const double soll = Co2_08(erwartet[i]);
         EXPECT_TRUE(co2[i] == soll || (std::isnan(co2[i]) && std::isnan(soll))) << i;
     }
+    // Carrier 21 holds its own values: the library gives the preset 311 g/kWh, which the
+    // new record's default carrier would not.
+    EXPECT_EQ(n.Transfer.CO2_1, 311.0);
     EXPECT_EQ(n.Transfer.f_p1, 1.3);
     EXPECT_EQ(n.Transfer.f_p5, 0.2);
     EXPECT_EQ(n.Transfer.Wert557[793 - 557], 0x5a);
