@@ -1,8 +1,8 @@
-// Projects of EN_8.00 to EN_10.00 built in code by the meaning of their fields travel through
+// Projects of EN_7.00 to EN_10.00 built in code by the meaning of their fields travel through
 // the old file, its reader, the steps of their range and every newer step into the current
 // model, are saved and read back by datacore's own reader.
 
-#include "AltDateien08.h"
+#include "AltDateien07.h"
 #include "KitaPruefen.h"
 
 #include "model/TGesamtProjekt.h"
@@ -24,7 +24,8 @@ namespace {
 // weiter: what a version checks beyond the fixture's common content.
 template <class G>
 void InsAktuelleModell(const G& gesamt, double variantenGaspreis, const char* beschreibung2 = Beschreibung2,
-                       double co2Heizung = 312.5, const std::function<void(const TProjekt&)>& weiter = {})
+                       double co2Heizung = 312.5, const std::function<void(const TProjekt&)>& weiter = {},
+                       bool bereiche = true)
 {
     TTempOrdner ordner("tracer10");
     const std::string alt = ordner.Datei("kita.pbt"), neu = ordner.Datei("kita_neu.pbt");
@@ -45,7 +46,7 @@ void InsAktuelleModell(const G& gesamt, double variantenGaspreis, const char* be
     EXPECT_STREQ(v.Name, Variante);
     // Every variant takes the whole project's first energy-carrier settings on its way to EN_11.00.
     EXPECT_DOUBLE_EQ(v.Energietraeger.Preis[1], variantenGaspreis);
-    bau::KitaPruefen(v, co2Heizung);
+    bau::KitaPruefen(v, co2Heizung, bereiche);
     if (weiter) weiter(v);
     // What the EN_14.00 windows of the fixture add: glazing, frame and edge lengths.
     const TRFenster& typ = *v.RFensterListe[0];
@@ -91,16 +92,40 @@ TEST(Tracer10, AnEn8ProjectArrivesInTheCurrentModelWithItsPlantAreasConverted)
                       });
 }
 
+TEST(Tracer10, AnEn7ProjectArrivesWithItsPlantDataInTheThreeAreas)
+{
+    using namespace bau07::kita;
+    InsAktuelleModell(
+        *bau07::KitaEN7(), TEnergietraeger().Preis[1], "", 311.0,
+        [](const TProjekt& v) {
+            const TBereichHA& ha = *v.BereicheHA[0];
+            EXPECT_STREQ(ha.Name, "Bereich 1");
+            EXPECT_EQ(ha.Energietraeger1, HeiztraegerNeu);
+            EXPECT_DOUBLE_EQ(ha.f_p1, Heizfaktor);
+            EXPECT_DOUBLE_EQ(ha.Emissionen1.Werte[TEmissionen::CO2Aequivalent], 311.0);
+            EXPECT_DOUBLE_EQ(ha.Eingabe1647, Anteile[0]);
+            EXPECT_DOUBLE_EQ(ha.Eingabe1655, Anteile[1]);
+            ASSERT_EQ(v.BereicheTWW.GetItemsInContainer(), 1u);
+            EXPECT_STREQ(v.BereicheTWW[0]->Name, "Bereich 1");
+            EXPECT_EQ(v.BereicheTWW[0]->Energietraeger1, WassertraegerNeu);
+            ASSERT_EQ(v.BereicheLA.GetItemsInContainer(), 1u);
+            EXPECT_EQ(v.BereicheLA[0]->Energietraeger1, LufttraegerNeu);
+            EXPECT_DOUBLE_EQ(v.BereicheLA[0]->f_p1, Luftfaktor);
+        },
+        false);
+}
+
 TEST(Tracer10, EveryVersionArrivesInTheEn11Records)
 {
     TTempOrdner ordner("tracer10en11");
-    const std::string alt8 = ordner.Datei("kita8.pbt"), alt9 = ordner.Datei("kita9.pbt"),
-                      alt10 = ordner.Datei("kita10.pbt");
+    const std::string alt7 = ordner.Datei("kita7.pbt"), alt8 = ordner.Datei("kita8.pbt"),
+                      alt9 = ordner.Datei("kita9.pbt"), alt10 = ordner.Datei("kita10.pbt");
     const std::string ziel = ordner.Datei("kita_neu.pbt");
+    ASSERT_TRUE(alt::Projektdatei(alt7, *bau07::KitaEN7()));
     ASSERT_TRUE(alt::Projektdatei(alt8, *bau08::KitaEN8()));
     ASSERT_TRUE(alt::Projektdatei(alt9, *bau10::KitaEN9()));
     ASSERT_TRUE(alt::Projektdatei(alt10, *bau10::KitaEN10()));
-    for (const auto& [pfad, code] : {std::pair{alt8, 11}, {alt9, 12}, {alt10, 13}}) {
+    for (const auto& [pfad, code] : {std::pair{alt7, 10}, {alt8, 11}, {alt9, 12}, {alt10, 13}}) {
         auto en11 = std::make_unique<TGesamtProjektVersion18>(ordner.Ordnername.c_str());
         ASSERT_EQ(upgrade::BisEN11(*en11, pfad.c_str(), ziel.c_str(), code), upgrade::Gelesen) << code;
         EXPECT_STREQ(en11->Dateiname, ziel.c_str());
@@ -115,6 +140,6 @@ TEST(Tracer10, EveryVersionArrivesInTheEn11Records)
         EXPECT_DOUBLE_EQ(std::next(wand.Bereiche[1]->Schichten.begin())->Lambda, 0.13);
         EXPECT_EQ(v.PBauteile[0]->RBauteil, &wand);
         EXPECT_EQ(v.PFensterListe[0]->RFenster, v.RFensterListe[0]);
-        EXPECT_STREQ(v.BereicheTWW[0]->Transfer.Name, "Warmwasser");
+        EXPECT_STREQ(v.BereicheTWW[0]->Transfer.Name, code == 10 ? "Bereich 1" : "Warmwasser");
     }
 }
