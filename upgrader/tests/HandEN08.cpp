@@ -43,12 +43,12 @@ private:
 
 static_assert(sizeof(double) == 8, "doubles of the file are IEEE 754 binary64");
 
-void Kopfblock(TSchreiber08& s)
+void Kopfblock(TSchreiber08& s, const char* version = "EN_8.00")
 {
     const size_t k = s.Block(Kopf);
     s.Text(k + 0, 50, "QVR Software GmbH Orvalheim"); // maker text
     s.Text(k + 50, 30, "Hitzewacht 1995");            // program text
-    s.Text(k + 80, 10, "EN_8.00");                    // file version
+    s.Text(k + 80, 10, version);                      // file version
     s.I16(k + 90, 0);                                 // file type: project
 }
 
@@ -134,7 +134,67 @@ void Variante(TSchreiber08& s, const TEingaben& e)
     s.F64(l + 86, e.Luftfaktor);
 }
 
+// EN_7.00: the whole project is that of EN_8.00 without the byte at 5074.
+void Gesamtprojekt07(TSchreiber08& s, const TEingaben07& e)
+{
+    const size_t g = s.Block(GesamtBild07);
+    s.Text(g + 0, 260, "C:\\Projekte\\hand07.pro");
+    const size_t b = g + 520;
+    s.Text(b + 2 * 50, 50, e.Beschreibung);
+    s.I16(b + 3298, 2000);
+    s.I16(b + 3300, 1);
+    s.I16(b + 3302, 1);
+    for (int k = 0; k < 2; ++k) {
+        s.I16(g + 9179 + 6 * k, -1);
+        s.I16(g + 9181 + 6 * k, -1);
+    }
+    for (int k = 0; k < 6; ++k) s.Text(g + 9189 + 50 * k, 50, "--");
+    s.F64(g + 9489, 1.08);
+    s.F64(g + 9513, 1.08);
+    s.F64(g + 9537, 100.0);
+    s.F64(g + 9561, 100.0);
+}
+
+void Variante07(TSchreiber08& s, const TEingaben07& e)
+{
+    // 13 counts: components, placed, windows, placed windows, the two text lists, facades,
+    // the four summer lists, the two take-offs
+    const int16_t anzahl[13] = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int16_t n : anzahl) s.Anzahl(n);
+    const size_t v = s.Block(ProjektBild07);
+    s.Text(v + 100, 30, e.Variante);
+    s.I16(v + 130, 0);
+    s.Text(v + 445, 60, "Erdgas");
+    s.Text(v + 507, 50, "zentral");
+    s.Text(v + 558, 50, "keine");
+    for (int k = 0; k < 17; ++k) s.Text(v + 2144 + 120 * k, 120, "-");
+    s.F64(v + 1816, e.Luftanteil);
+    s.Byte(v + 1902, e.Lueftung);
+    s.I16(v + 1945, e.Heiztraeger);
+    s.F64(v + 1947, e.Heizfaktor);
+    for (int i = 0; i < 3; ++i) s.F64(v + 9437 + 8 * i, e.Anteile[i]);
+    s.I16(v + 2053, e.Wassertraeger);
+    s.I16(v + 2119, e.Lufttraeger);
+    s.I16(v + 5408, e.Luftcode);
+    s.I16(v + 5786, e.Erstcode);
+    s.I32(v + 5908, 12);
+
+    const size_t z = s.Block(Textzeile);
+    s.I16(z + 0, 0);
+    s.Text(z + 2, 129, e.Textzeile);
+}
+
 } // namespace
+
+std::vector<uint8_t> Projektdatei07(const TEingaben07& e)
+{
+    TSchreiber08 s;
+    Kopfblock(s, "EN_7.00");
+    s.Anzahl(1); // variants
+    Gesamtprojekt07(s, e);
+    Variante07(s, e);
+    return std::move(s.daten);
+}
 
 std::vector<uint8_t> Projektdatei(const TEingaben& e)
 {

@@ -6,6 +6,9 @@
 // description texts. Every byte not named below is zero.
 //
 // hand08::TEingaben holds what the file carries, for a test to compare after the upgrade.
+//
+// hand08::Projektdatei07 lays out an EN_7.00 file the same way: one variant with one text
+// line and its plant data in the variant image, where EN_7.00 keeps them.
 
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +43,27 @@ struct TEingaben
 
 // The bytes of the file, the header included.
 std::vector<uint8_t> Projektdatei(const TEingaben& e);
+
+struct TEingaben07
+{
+    const char* Beschreibung = "Schule Am Anger";
+    const char* Variante = "Bestand 2001";
+    const char* Textzeile = "Zeile 1";
+    // plant data at their offsets in the variant image
+    int16_t Heiztraeger = 15;    // at 1945, followed by its factor at 1947
+    double Heizfaktor = 1.35;
+    double Anteile[3] = {0.5, 0.5, 0.0}; // at 9437
+    int16_t Wassertraeger = 11;  // at 2053
+    int16_t Lufttraeger = 16;    // at 2119
+    int16_t Luftcode = 1;        // at 5408, the first of five like codes
+    uint8_t Lueftung = 1;        // the ventilation switch at 1902
+    double Luftanteil = 75.0;    // the double at 1816
+    int16_t Erstcode = 0;        // at 5786
+};
+
+std::vector<uint8_t> Projektdatei07(const TEingaben07& e);
+inline constexpr size_t GesamtBild07 = 9701;
+inline constexpr size_t ProjektBild07 = 10903;
 
 // Sizes the layout is built from [bytes].
 inline constexpr size_t Kopf = 512;

@@ -1,7 +1,7 @@
-// An EN_8.00 project file laid out by hand from the field offsets (HandEN08.cpp), not by
-// the upgrader's own record tables: what its plant areas hold after the step to EN_9.00,
-// and what the whole file holds once the chain of version steps has carried it into the
-// current model and it was saved and read back.
+// EN_8.00 and EN_7.00 project files laid out by hand from the field offsets (HandEN08.cpp),
+// not by the upgrader's own record tables: what their plant areas hold after the next
+// step, and what the whole file holds once the chain of version steps has carried it into
+// the current model and it was saved and read back.
 
 #include "HandEN08.h"
 
@@ -12,6 +12,7 @@
 #include "model/TProjekt.h"
 #include "support/TestDateien.h"
 #include "upgrader/common/Schritttabelle.h"
+#include "upgrader/en06_en10/TConvert_InENV8.h"
 #include "upgrader/en06_en10/TConvert_InENV9.h"
 #include "upgrader/en16-en19/ProjektAktualisieren.h"
 
@@ -128,4 +129,54 @@ TEST(HandEN08, TheHandWrittenFileArrivesInTheCurrentModel)
     EXPECT_EQ(v.BereicheLA[0]->Energietraeger1, 22);
     EXPECT_DOUBLE_EQ(v.BereicheLA[0]->f_p1, e.Luftfaktor);
     EXPECT_EQ(v.BereicheLA[0]->Energietraeger4, 9);
+}
+
+TEST(HandEN07, TheHandWrittenFileArrivesInTheCurrentModelWithItsPlantData)
+{
+    const hand08::TEingaben07 e;
+    const std::vector<uint8_t> bytes = hand08::Projektdatei07(e);
+    EXPECT_EQ(bytes.size(), hand08::Kopf + 2 + hand08::GesamtBild07 + 26 + hand08::ProjektBild07 + hand08::Textzeile);
+    TTempOrdner ordner("hand07");
+    const std::string alt = ordner.Datei("hand07.pbt"), ziel = ordner.Datei("hand07_neu.pbt");
+    Schreiben(alt, std::string(bytes.begin(), bytes.end()));
+
+    // On the way: the EN_8.00 variant with its three areas.
+    TGesamtProjektVersion15 en8("");
+    ASSERT_EQ(TConvert_InENV8("", "neu.pbt").ConvertGesamtProjekt(&en8, alt.c_str()), upgrade::Gelesen);
+    ASSERT_EQ(en8.Varianten.GetItemsInContainer(), 1u);
+    const TProjektVersion15& v8 = *en8.Varianten[0];
+    EXPECT_EQ(v8.Wert4879, 1) << "0 at 5786 becomes 1";
+    ASSERT_EQ(v8.BereicheLA.GetItemsInContainer(), 1u);
+    EXPECT_EQ(image::GetF64(reinterpret_cast<const uint8_t*>(v8.BereicheLA[0]->Transfer.Wert20), 30 - 22),
+              e.Luftanteil)
+        << "the ventilation switch sets the double at 30";
+    EXPECT_EQ(image::GetI16(reinterpret_cast<const uint8_t*>(v8.BereicheLA[0]->Transfer.Wert238), 311 - 240), 2);
+
+    TGesamtProjekt neu(ordner.Ordnername);
+    upgrade::TSchrittAufruf aufruf;
+    aufruf.Quelle = alt.c_str();
+    aufruf.Ziel = ziel.c_str();
+    aufruf.Aktuell = &neu;
+    ASSERT_EQ(upgrade::Kette(10, aufruf), upgrade::Gelesen);
+    ASSERT_EQ(upgrade::Speichern(neu, ziel.c_str()), upgrade::Gelesen);
+    TGesamtProjekt gelesen;
+    ASSERT_EQ(gelesen.Oeffnen(ziel), 0);
+    EXPECT_STREQ(gelesen.Beschreibung.Spalte1[2], e.Beschreibung);
+    ASSERT_EQ(gelesen.Varianten.GetItemsInContainer(), 1u);
+    const TProjekt& v = *gelesen.Varianten[0];
+    EXPECT_STREQ(v.Name, e.Variante);
+    ASSERT_EQ(v.Textzeilen1.GetItemsInContainer(), 1u);
+    EXPECT_STREQ(v.Textzeilen1[0]->Text, e.Textzeile);
+    ASSERT_EQ(v.BereicheHA.GetItemsInContainer(), 1u);
+    const TBereichHA& ha = *v.BereicheHA[0];
+    EXPECT_STREQ(ha.Name, "Bereich 1");
+    EXPECT_EQ(ha.Energietraeger1, 21);
+    EXPECT_DOUBLE_EQ(ha.f_p1, e.Heizfaktor);
+    EXPECT_DOUBLE_EQ(ha.Emissionen1.Werte[TEmissionen::CO2Aequivalent], 311.0);
+    EXPECT_DOUBLE_EQ(ha.Eingabe1647, 0.5);
+    EXPECT_DOUBLE_EQ(ha.Eingabe1655, 0.5);
+    ASSERT_EQ(v.BereicheTWW.GetItemsInContainer(), 1u);
+    EXPECT_EQ(v.BereicheTWW[0]->Energietraeger1, 13);
+    ASSERT_EQ(v.BereicheLA.GetItemsInContainer(), 1u);
+    EXPECT_EQ(v.BereicheLA[0]->Energietraeger1, 22);
 }
