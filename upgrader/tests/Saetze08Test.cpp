@@ -358,3 +358,21 @@ TEST(Schritt09, AVariantIsCarriedByOffsetAndItsListsReplaceThoseOfTheNewVariant)
                   n2.BereicheLA.GetItemsInContainer(),
               0u);
 }
+
+TEST(Varianten08, ACopyIsIndependentAndLinksItsPlacementsToItsOwnTypes)
+{
+    auto v = bau08::VarianteEN8();
+    v->Wert156[1] = 4;
+    const TProjektVersion15 kopie(*v);
+    EXPECT_EQ(Bild08(kopie), Bild08(*v));
+    ASSERT_EQ(kopie.RBauteile.GetItemsInContainer(), 1u);
+    EXPECT_NE(kopie.RBauteile[0], v->RBauteile[0]);
+    EXPECT_EQ(kopie.PBauteile[0]->RBauteil, kopie.RBauteile[0]);
+    EXPECT_EQ(kopie.PFensterListe[0]->RFenster, kopie.RFensterListe[0]);
+    ASSERT_EQ(kopie.BereicheHA.GetItemsInContainer(), 1u);
+    EXPECT_NE(kopie.BereicheHA[0], v->BereicheHA[0]);
+    EXPECT_EQ(Bild08(*kopie.BereicheHA[0]), Bild08(*v->BereicheHA[0]));
+    EXPECT_NE(kopie.Klimadaten.get(), v->Klimadaten.get());
+    v.reset();
+    EXPECT_STREQ(kopie.BereicheLA[0]->Transfer.Name, bau08::kita::Lueftung);
+}
