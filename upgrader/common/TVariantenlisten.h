@@ -60,6 +60,16 @@ public:
     // (the version steps and the copy constructors; the lists must be empty).
     void ListenKopieren(const TVariantenlisten& o)
     {
+        ElementlistenKopieren(o);
+        Kopien(o.BereicheHA, BereicheHA);
+        Kopien(o.BereicheTWW, BereicheTWW);
+        Kopien(o.BereicheLA, BereicheLA);
+    }
+
+    // The same for every list but the three plant-area lists, from a variant of another
+    // layout with the same element classes (a step whose plant areas change their records).
+    template <class O> void ElementlistenKopieren(const O& o)
+    {
         Kopien(o.RBauteile, RBauteile);
         Kopien(o.PBauteile, PBauteile);
         Kopien(o.RFensterListe, RFensterListe);
@@ -72,9 +82,6 @@ public:
         Kopien(o.SWRaeume2001, SWRaeume2001);
         Kopien(o.SWFenster2001, SWFenster2001);
         Kopien(o.SWRaeume2003, SWRaeume2003);
-        Kopien(o.BereicheHA, BereicheHA);
-        Kopien(o.BereicheTWW, BereicheTWW);
-        Kopien(o.BereicheLA, BereicheLA);
         Kopien(o.Gebaeudevolumen, Gebaeudevolumen);
         Kopien(o.Luftvolumen, Luftvolumen);
         for (const TBaustoffSumme& s : o.BaustoffSummen) BaustoffSummen.AddNachGleichen(s);

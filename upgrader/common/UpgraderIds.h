@@ -11,6 +11,7 @@ inline constexpr UINT IDS_UNBENANNT = 7182;
 inline constexpr UINT IDS_BEREICH_1 = 7610;
 inline constexpr UINT IDS_OHNE_SONNENSCHUTZ = 7611;
 inline constexpr UINT IDS_STANDARDPROJEKT = 7618;
+inline constexpr UINT IDS_ERDGAS = 7619;
 inline constexpr UINT IDS_ZENTRAL = 7620;
 inline constexpr UINT IDS_KEINE = 7621;
 

@@ -1,7 +1,8 @@
 #pragma once
 // upgrade::VarianteLesen: reading one variant of a project file, the same for every
-// variant layout from EN_11.00 on: 16 list counts, the variant image, then the elements
-// list by list. The layouts differ in the image, the element classes of components,
+// variant layout from EN_8.00 on: 16 list counts, the variant image, then the elements
+// list by list. A layout without plant areas (V::OhneBereiche, EN_7.00) has 13 counts:
+// those of the three plant-area lists are missing and its lists stay empty. The layouts differ in the image, the element classes of components,
 // windows and plant areas, and in whether the climate inputs carry a table of rows.
 //
 // V provides ImageLayout(), the element types RBauteil, PBauteil, RFenster, PFenster,
@@ -114,13 +115,15 @@ template <class V> [[nodiscard]] bool VarianteLesen(V& v, FILE* f, TLesestelle* 
         if (stelle) stelle->Setzen(stelle->Variante, teil, -1, position);
         return false;
     };
-    uint8_t zahlen[32];
+    constexpr bool ohneBereiche = requires { V::OhneBereiche; };
+    constexpr int anzahlen = ohneBereiche ? 13 : 16;
+    uint8_t zahlen[2 * anzahlen];
     if (!LeseBlock(f, zahlen, sizeof zahlen)) return fehler("Anzahlen");
     std::array<int, 16> c{};
-    for (int i = 0; i < 16; ++i) c[i] = image::GetI16(zahlen, 2 * i);
+    for (int i = 0; i < anzahlen; ++i) c[ohneBereiche && i >= 11 ? i + 3 : i] = image::GetI16(zahlen, 2 * i);
     position = std::ftell(f);
     if (V::ImageLayout().LesenDatei(v, f) != image::Lesestatus::Gelesen) return fehler("Bild");
-    KlimadatenNeu(v);
+    if constexpr (requires { v.Klimaregion; }) KlimadatenNeu(v);
 
     const auto ok = [](image::Lesestatus e) { return e == image::Lesestatus::Gelesen; };
     const auto zeilen = [&](int n, TTextListe& liste, const char* teil) {

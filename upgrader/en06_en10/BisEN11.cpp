@@ -1,6 +1,8 @@
 #include "upgrader/en06_en10/BisEN11.h"
 
 #include "upgrader/en06_en10/TConvert_InENV10.h"
+#include "upgrader/en06_en10/TConvert_InENV8.h"
+#include "upgrader/en06_en10/TConvert_InENV9.h"
 #include "upgrader/en06_en10/TConvert_InENVX2.h"
 
 #include <memory>
@@ -36,6 +38,18 @@ struct TKette
         TConvert_InENV10(quelle, zielname).ConvertGesamtProjekt(n.get(), &g);
         Weiter(*n);
     }
+    void Weiter(const TGesamtProjektVersion15& g) const
+    {
+        auto n = std::make_unique<TGesamtProjektVersion16>(ordner.c_str());
+        TConvert_InENV9(quelle, zielname).ConvertGesamtProjekt(n.get(), &g);
+        Weiter(*n);
+    }
+    void Weiter(const TGesamtProjektVersion14& g) const
+    {
+        auto n = std::make_unique<TGesamtProjektVersion15>(ordner.c_str());
+        TConvert_InENV8(quelle, zielname).ConvertGesamtProjekt(n.get(), &g);
+        Weiter(*n);
+    }
 
     // The file read with the class of its version; the chain runs only on a whole read.
     template <class G> Ergebnis Lesen() const
@@ -56,6 +70,8 @@ Ergebnis BisEN11(TGesamtProjektVersion18& ziel, const char* quelle, const char* 
     if (!TUpgradeSchritt(quelle, zielname).NamenGueltig()) return Unlesbar;
     const TKette kette{quelle, zielname, Ordner(zielname), ziel};
     switch (versionscode) {
+    case 7 + 3: return kette.Lesen<TGesamtProjektVersion14>();
+    case 8 + 3: return kette.Lesen<TGesamtProjektVersion15>();
     case 9 + 3: return kette.Lesen<TGesamtProjektVersion16>();
     case 10 + 3: return kette.Lesen<TGesamtProjektVersion17>();
     default: return Unlesbar;

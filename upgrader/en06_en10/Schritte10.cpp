@@ -1,8 +1,10 @@
-// The steps of this range in the table of the project upgrade: 11 and 12, from EN_9.00 to
+// The steps of this range in the table of the project upgrade: 9 to 12, from EN_7.00 to
 // EN_11.00.
 
 #include "upgrader/common/Schrittformen.h"
 #include "upgrader/en06_en10/TConvert_InENV10.h"
+#include "upgrader/en06_en10/TConvert_InENV8.h"
+#include "upgrader/en06_en10/TConvert_InENV9.h"
 #include "upgrader/en06_en10/TConvert_InENVX2.h"
 
 namespace {
@@ -10,6 +12,9 @@ namespace {
 using upgrade::Schrittformen;
 using upgrade::TSchrittEintrag;
 
+const TSchrittEintrag schritt9(9, Schrittformen<TConvert_InENV8, TGesamtProjektVersion14, TGesamtProjektVersion15>());
+const TSchrittEintrag schritt10(10,
+                                Schrittformen<TConvert_InENV9, TGesamtProjektVersion15, TGesamtProjektVersion16>());
 const TSchrittEintrag schritt11(11,
                                 Schrittformen<TConvert_InENV10, TGesamtProjektVersion16, TGesamtProjektVersion17>());
 const TSchrittEintrag schritt12(12,

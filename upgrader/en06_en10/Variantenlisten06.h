@@ -45,8 +45,9 @@ inline double CO2_06(int traeger) { return GetCO2Aequivalent(traeger, 311.0, nul
 
 // What the default constructors of both variants do after the layout's defaults: the
 // texts, the moisture-proof climate, the temperature set, the climate-data object (its 13
-// temperatures copied into the variant) and the default plant areas. `zentral` and
-// `keine` are the two 50-byte texts of strings 7620 and 7621.
+// temperatures copied into the variant) and the default plant areas, in the variant's own
+// plant-area records. `zentral` and `keine` are the two 50-byte texts of strings 7620 and
+// 7621.
 template <class V> void Variante06Voreinstellen(V& v, char (&zentral)[50], char (&keine)[50])
 {
     LoadString(Texte(), IDS_STANDARDPROJEKT, v.Name, sizeof v.Name); // "Standardprojekt"
@@ -56,9 +57,9 @@ template <class V> void Variante06Voreinstellen(V& v, char (&zentral)[50], char 
     v.Temperaturen = TTemperatur();
     KlimadatenNeu(v);
     std::memcpy(v.Klimawerte, v.Klimadaten->Temperatur, sizeof v.Klimawerte);
-    v.BereicheHA.Add(Standardbereich06<TBereichHAV26>());
-    v.BereicheTWW.Add(Standardbereich06<TBereichTWWV26>());
-    v.BereicheLA.Add(Standardbereich06<TBereichLAV26>());
+    v.BereicheHA.Add(Standardbereich06<typename V::BereichHA>());
+    v.BereicheTWW.Add(Standardbereich06<typename V::BereichTWW>());
+    v.BereicheLA.Add(Standardbereich06<typename V::BereichLA>());
 }
 
 // The copy constructors' part after the image: the climate-data object from the copied

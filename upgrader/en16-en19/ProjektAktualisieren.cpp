@@ -18,7 +18,7 @@ Ergebnis ProjektAktualisieren(TGesamtProjekt& neu, const char* quelle, const cha
     Ergebnis status = schritt.ConvertGesamtProjekt(&neu, quelle);
     // EN_16.00 to EN_18.00: read with their own classes and carried on step by step.
     if (status >= 16 + 3 && status <= 18 + 3) status = DateiAbVersion16(neu, status, quelle, ziel);
-    // EN_9.00 and EN_10.00: carried into the records of EN_11.00, then on to EN_16.00.
+    // EN_7.00 to EN_10.00: carried into the records of EN_11.00, then on to EN_16.00.
     if (status >= ErsterCodeBisEN11 && status <= LetzterCodeBisEN11) {
         auto en11 = std::make_unique<TGesamtProjektVersion18>();
         status = BisEN11(*en11, quelle, ziel, status);

@@ -1,8 +1,8 @@
-// Damaged project files of EN_9.00 and EN_10.00: the readers report a file cut off inside its
+// Damaged project files of EN_7.00 to EN_10.00: the readers report a file cut off inside its
 // counts, its image or its element lists, or counting more than it holds, as cut off; the
 // chain then carries nothing on and the upgrade saves nothing.
 
-#include "AltDateien10.h"
+#include "AltDateien07.h"
 
 #include "model/TGesamtProjekt.h"
 #include "support/TestDateien.h"
@@ -27,6 +27,7 @@ struct TFall
     int code;             // the file's version code
     size_t bild;          // bytes of its whole-project image
     size_t variantenbild; // bytes of its variant image
+    size_t zaehler;       // bytes of the counts before it
     std::function<bool(const std::string&)> schreiben;
     std::function<int(const std::string&)> lesen; // its own reader
 };
@@ -37,11 +38,15 @@ template <class G> TFall Fall(const char* name, std::unique_ptr<G> (*bau)())
             G::Version + 3,
             image::LayoutVon<G>::Groesse,
             image::LayoutVon<typename G::Variante>::Groesse,
+            requires { G::Variante::OhneBereiche; } ? 26u : 32u,
             [bau](const std::string& pfad) { return alt::Projektdatei(pfad, *bau()); },
             [](const std::string& pfad) { return std::make_unique<G>(pfad.c_str())->Oeffnen(pfad.c_str()); }};
 }
 
-std::vector<TFall> Faelle() { return {Fall("EN_9.00", bau10::KitaEN9), Fall("EN_10.00", bau10::KitaEN10)}; }
+std::vector<TFall> Faelle()
+{
+    return {Fall("EN_7.00", bau07::KitaEN7), Fall("EN_8.00", bau08::KitaEN8), Fall("EN_9.00", bau10::KitaEN9), Fall("EN_10.00", bau10::KitaEN10)};
+}
 
 } // namespace
 
@@ -53,10 +58,10 @@ TEST(Abgeschnitten10, EveryCutIsReportedAndNeverCarriedOn)
         ASSERT_TRUE(f.schreiben(pfad)) << f.name;
         const std::string ganz = Inhalt(pfad);
         const size_t varianten = kKopf + 2 + f.bild;
-        const size_t elemente = varianten + 32 + f.variantenbild;
+        const size_t elemente = varianten + f.zaehler + f.variantenbild;
         ASSERT_GT(ganz.size(), elemente) << f.name;
         std::set<size_t> schnitte = {0,         kKopf - 1,      kKopf,        kKopf + 1, varianten - 1,
-                                     varianten, varianten + 31, elemente - 1, elemente,  ganz.size() - 1};
+                                     varianten, varianten + f.zaehler - 1, elemente - 1, elemente,  ganz.size() - 1};
         for (size_t s = kKopf; s < elemente; s += 4099) schnitte.insert(s);
         for (size_t s = elemente; s < ganz.size(); s += 23) schnitte.insert(s);
         for (size_t s : schnitte) {
@@ -90,12 +95,12 @@ TEST(Abgeschnitten10, CountsBeyondWhatTheFileHoldsAreDamage)
         ASSERT_TRUE(f.schreiben(pfad));
         const std::string ganz = Inhalt(pfad);
         const size_t varianten = kKopf + 2 + f.bild;
-        const size_t elemente = varianten + 32 + f.variantenbild;
+        const size_t elemente = varianten + f.zaehler + f.variantenbild;
         // The variant count, the window types, the second take-off list, the first component's
         // sections; a negative count of placed components.
         for (const auto& [offset, wert] : {std::pair{kKopf, 32000},
                                            {varianten + 4, 32000},
-                                           {varianten + 30, 32000},
+                                           {varianten + f.zaehler - 2, 32000},
                                            {elemente, 32000},
                                            {varianten + 2, -3}}) {
             std::string b = ganz;

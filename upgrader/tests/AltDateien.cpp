@@ -58,6 +58,9 @@ bool Schreiben(FILE* f, const TPFensterVersion21& r)
 bool Schreiben(FILE* f, const TBereichHAV26& r) { return r.Speichern(f) == 1; }
 bool Schreiben(FILE* f, const TBereichTWWV26& r) { return r.Speichern(f) == 1; }
 bool Schreiben(FILE* f, const TBereichLAV26& r) { return r.Speichern(f) == 1; }
+bool Schreiben(FILE* f, const TBereichHAV15& r) { return r.Speichern(f) == 1; }
+bool Schreiben(FILE* f, const TBereichTWWV15& r) { return r.Speichern(f) == 1; }
+bool Schreiben(FILE* f, const TBereichLAV15& r) { return r.Speichern(f) == 1; }
 
 bool Schreiben(FILE* f, const TRFenster& r) { return r.Speichern(f); }
 bool Schreiben(FILE* f, const TPFenster& r) { return r.Speichern(f); }

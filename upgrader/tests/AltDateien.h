@@ -3,6 +3,7 @@
 // of each reader (counts, image, elements), so that fixtures of old files are made in
 // code. Nothing in the system writes these layouts.
 
+#include "upgrader/en06_en10/TBereichV15.h"
 #include "upgrader/en11-en15/TProjektVersion21.h"
 #include "upgrader/en11-en15/TRFensterVersion21.h"
 #include "upgrader/en16-en19/TBereichV26.h"
@@ -31,6 +32,9 @@ bool Schreiben(FILE* f, const TPFensterVersion21& r);
 bool Schreiben(FILE* f, const TBereichHAV26& r);
 bool Schreiben(FILE* f, const TBereichTWWV26& r);
 bool Schreiben(FILE* f, const TBereichLAV26& r);
+bool Schreiben(FILE* f, const TBereichHAV15& r);
+bool Schreiben(FILE* f, const TBereichTWWV15& r);
+bool Schreiben(FILE* f, const TBereichLAV15& r);
 
 // The current elements of the old variants, in their own file forms.
 bool Schreiben(FILE* f, const TRFenster& r);

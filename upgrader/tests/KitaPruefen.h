@@ -18,7 +18,9 @@
 
 namespace bau {
 
-inline void KitaPruefen(const TProjekt& v)
+// co2Heizung: the CO2 equivalent of the heating area's first carrier [g/kWh]; eigeneBereiche:
+// whether the plant areas are the fixture's own (EN_7.00 keeps its plant data elsewhere).
+inline void KitaPruefen(const TProjekt& v, double co2Heizung = 312.5, bool eigeneBereiche = true)
 {
     ASSERT_EQ(v.RBauteile.GetItemsInContainer(), 1u);
     const TRBauteil& wand = *v.RBauteile[0];
@@ -63,12 +65,14 @@ inline void KitaPruefen(const TProjekt& v)
     ASSERT_EQ(v.Fassaden.GetItemsInContainer(), 1u);
     EXPECT_STREQ(v.Fassaden[0]->Name, "S\xfc" "dfassade");
     ASSERT_EQ(v.BereicheHA.GetItemsInContainer(), 1u);
-    EXPECT_STREQ(v.BereicheHA[0]->Name, "Heizung");
-    EXPECT_DOUBLE_EQ(v.BereicheHA[0]->Emissionen1.Werte[TEmissionen::CO2Aequivalent], 312.5);
-    ASSERT_EQ(v.BereicheTWW.GetItemsInContainer(), 1u);
-    EXPECT_STREQ(v.BereicheTWW[0]->Name, "Warmwasser");
-    ASSERT_EQ(v.BereicheLA.GetItemsInContainer(), 1u);
-    EXPECT_STREQ(v.BereicheLA[0]->Name, "L\xfc" "ftung");
+    if (eigeneBereiche) {
+        EXPECT_STREQ(v.BereicheHA[0]->Name, "Heizung");
+        EXPECT_DOUBLE_EQ(v.BereicheHA[0]->Emissionen1.Werte[TEmissionen::CO2Aequivalent], co2Heizung);
+        ASSERT_EQ(v.BereicheTWW.GetItemsInContainer(), 1u);
+        EXPECT_STREQ(v.BereicheTWW[0]->Name, "Warmwasser");
+        ASSERT_EQ(v.BereicheLA.GetItemsInContainer(), 1u);
+        EXPECT_STREQ(v.BereicheLA[0]->Name, "L\xfc" "ftung");
+    }
 
     ASSERT_EQ(v.Textzeilen1.GetItemsInContainer(), 1u);
     EXPECT_STREQ(v.Textzeilen1[0]->Text, "Kommentar zur Variante");

@@ -31,10 +31,11 @@ struct TErsatzschritt
 
 } // namespace
 
-TEST(Schritttabelle, TheRangesOfThisLibraryCarryEN9OnAndNothingOlder)
+TEST(Schritttabelle, TheRangesOfThisLibraryCarryEN7OnAndNothingOlder)
 {
-    for (int code = 0; code <= 23; ++code) EXPECT_EQ(upgrade::KetteVorhanden(code), code >= 12 && code <= 22) << code;
-    for (int k = 11; k <= upgrade::AnzahlSchritte; ++k) EXPECT_NE(upgrade::Schritt(k), nullptr) << k;
+    for (int code = 0; code <= 23; ++code) EXPECT_EQ(upgrade::KetteVorhanden(code), code >= 10 && code <= 22) << code;
+    for (int k = 9; k <= upgrade::AnzahlSchritte; ++k) EXPECT_NE(upgrade::Schritt(k), nullptr) << k;
+    EXPECT_EQ(upgrade::Schritt(8), nullptr);
     EXPECT_EQ(upgrade::Schritt(0), nullptr);
     EXPECT_EQ(upgrade::Schritt(22), nullptr);
     EXPECT_FALSE(upgrade::SchrittEintragen(22, upgrade::TSchritt{}));
@@ -101,7 +102,7 @@ TEST(Schritttabelle, AChainStopsAtItsFirstFailingStepAndFillsNothing)
     }
     EXPECT_EQ(neu.Varianten.GetItemsInContainer(), 0u);
     // Without its steps a code is handed back as it is.
-    EXPECT_EQ(upgrade::Kette(11, aufruf), upgrade::AeltereVersion(11));
+    EXPECT_EQ(upgrade::Kette(9, aufruf), upgrade::AeltereVersion(9));
     // The real steps are back in place.
     EXPECT_EQ(upgrade::Kette(17, aufruf), upgrade::Gelesen);
     EXPECT_EQ(neu.Varianten.GetItemsInContainer(), 1u);

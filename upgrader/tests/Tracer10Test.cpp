@@ -1,8 +1,8 @@
-// Projects of EN_9.00 and EN_10.00 built in code by the meaning of their fields travel through
+// Projects of EN_7.00 to EN_10.00 built in code by the meaning of their fields travel through
 // the old file, its reader, the steps of their range and every newer step into the current
 // model, are saved and read back by datacore's own reader.
 
-#include "AltDateien10.h"
+#include "AltDateien07.h"
 #include "KitaPruefen.h"
 
 #include "model/TGesamtProjekt.h"
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -20,7 +21,11 @@ using namespace bau10::kita;
 
 namespace {
 
-template <class G> void InsAktuelleModell(const G& gesamt, double variantenGaspreis)
+// weiter: what a version checks beyond the fixture's common content.
+template <class G>
+void InsAktuelleModell(const G& gesamt, double variantenGaspreis, const char* beschreibung2 = Beschreibung2,
+                       double co2Heizung = 312.5, const std::function<void(const TProjekt&)>& weiter = {},
+                       bool bereiche = true)
 {
     TTempOrdner ordner("tracer10");
     const std::string alt = ordner.Datei("kita.pbt"), neu = ordner.Datei("kita_neu.pbt");
@@ -34,14 +39,15 @@ template <class G> void InsAktuelleModell(const G& gesamt, double variantenGaspr
     ASSERT_EQ(gelesen.Oeffnen(neu), 0);
     EXPECT_FALSE(gelesen.Beschaedigt());
     EXPECT_STREQ(gelesen.Beschreibung.Spalte1[2], Beschreibung);
-    EXPECT_STREQ(gelesen.Beschreibung.Spalte2[0], Beschreibung2);
+    EXPECT_STREQ(gelesen.Beschreibung.Spalte2[0], beschreibung2);
     EXPECT_STREQ(gelesen.Beschreibung.Freitext, Freitext);
     ASSERT_EQ(gelesen.Varianten.GetItemsInContainer(), 1u);
     const TProjekt& v = *gelesen.Varianten[0];
     EXPECT_STREQ(v.Name, Variante);
     // Every variant takes the whole project's first energy-carrier settings on its way to EN_11.00.
     EXPECT_DOUBLE_EQ(v.Energietraeger.Preis[1], variantenGaspreis);
-    bau::KitaPruefen(v);
+    bau::KitaPruefen(v, co2Heizung, bereiche);
+    if (weiter) weiter(v);
     // What the EN_14.00 windows of the fixture add: glazing, frame and edge lengths.
     const TRFenster& typ = *v.RFensterListe[0];
     EXPECT_EQ(typ.Nummer, Fenstertypnummer);
@@ -66,14 +72,60 @@ TEST(Tracer10, AnEn9ProjectArrivesInTheCurrentModel)
     InsAktuelleModell(*bau10::KitaEN9(), TEnergietraeger().Preis[1]);
 }
 
-TEST(Tracer10, BothVersionsArriveInTheEn11Records)
+TEST(Tracer10, AnEn8ProjectArrivesInTheCurrentModelWithItsPlantAreasConverted)
+{
+    using namespace bau08::kita;
+    // EN_9.00 does not carry the second set of description texts; the heating carrier takes
+    // its new code (21, own values) and the CO2 equivalent the library gives for it.
+    InsAktuelleModell(*bau08::KitaEN8(), TEnergietraeger().Preis[1], "", 311.0, [](const TProjekt& v) {
+                          const TBereichHA& ha = *v.BereicheHA[0];
+                          EXPECT_EQ(ha.Energietraeger1, HeiztraegerNeu);
+                          EXPECT_DOUBLE_EQ(ha.f_p1, Heizfaktor);
+                          EXPECT_EQ(ha.Energietraeger2, ZweittraegerNeu);
+                          EXPECT_DOUBLE_EQ(ha.Eingabe1647, Anteile[0]);
+                          EXPECT_DOUBLE_EQ(ha.Eingabe1655, Anteile[1]);
+                          EXPECT_DOUBLE_EQ(ha.Eingabe1663, Anteile[2]);
+                          EXPECT_STREQ(v.BereicheTWW[0]->Name, Warmwasser);
+                          EXPECT_EQ(v.BereicheTWW[0]->Energietraeger1, WassertraegerNeu);
+                          EXPECT_EQ(v.BereicheLA[0]->Energietraeger1, LufttraegerNeu);
+                          EXPECT_DOUBLE_EQ(v.BereicheLA[0]->f_p1, Luftfaktor);
+                      });
+}
+
+TEST(Tracer10, AnEn7ProjectArrivesWithItsPlantDataInTheThreeAreas)
+{
+    using namespace bau07::kita;
+    InsAktuelleModell(
+        *bau07::KitaEN7(), TEnergietraeger().Preis[1], "", 311.0,
+        [](const TProjekt& v) {
+            const TBereichHA& ha = *v.BereicheHA[0];
+            EXPECT_STREQ(ha.Name, "Bereich 1");
+            EXPECT_EQ(ha.Energietraeger1, HeiztraegerNeu);
+            EXPECT_DOUBLE_EQ(ha.f_p1, Heizfaktor);
+            EXPECT_DOUBLE_EQ(ha.Emissionen1.Werte[TEmissionen::CO2Aequivalent], 311.0);
+            EXPECT_DOUBLE_EQ(ha.Eingabe1647, Anteile[0]);
+            EXPECT_DOUBLE_EQ(ha.Eingabe1655, Anteile[1]);
+            ASSERT_EQ(v.BereicheTWW.GetItemsInContainer(), 1u);
+            EXPECT_STREQ(v.BereicheTWW[0]->Name, "Bereich 1");
+            EXPECT_EQ(v.BereicheTWW[0]->Energietraeger1, WassertraegerNeu);
+            ASSERT_EQ(v.BereicheLA.GetItemsInContainer(), 1u);
+            EXPECT_EQ(v.BereicheLA[0]->Energietraeger1, LufttraegerNeu);
+            EXPECT_DOUBLE_EQ(v.BereicheLA[0]->f_p1, Luftfaktor);
+        },
+        false);
+}
+
+TEST(Tracer10, EveryVersionArrivesInTheEn11Records)
 {
     TTempOrdner ordner("tracer10en11");
-    const std::string alt9 = ordner.Datei("kita9.pbt"), alt10 = ordner.Datei("kita10.pbt");
+    const std::string alt7 = ordner.Datei("kita7.pbt"), alt8 = ordner.Datei("kita8.pbt"),
+                      alt9 = ordner.Datei("kita9.pbt"), alt10 = ordner.Datei("kita10.pbt");
     const std::string ziel = ordner.Datei("kita_neu.pbt");
+    ASSERT_TRUE(alt::Projektdatei(alt7, *bau07::KitaEN7()));
+    ASSERT_TRUE(alt::Projektdatei(alt8, *bau08::KitaEN8()));
     ASSERT_TRUE(alt::Projektdatei(alt9, *bau10::KitaEN9()));
     ASSERT_TRUE(alt::Projektdatei(alt10, *bau10::KitaEN10()));
-    for (const auto& [pfad, code] : {std::pair{alt9, 12}, {alt10, 13}}) {
+    for (const auto& [pfad, code] : {std::pair{alt7, 10}, {alt8, 11}, {alt9, 12}, {alt10, 13}}) {
         auto en11 = std::make_unique<TGesamtProjektVersion18>(ordner.Ordnername.c_str());
         ASSERT_EQ(upgrade::BisEN11(*en11, pfad.c_str(), ziel.c_str(), code), upgrade::Gelesen) << code;
         EXPECT_STREQ(en11->Dateiname, ziel.c_str());
@@ -88,6 +140,6 @@ TEST(Tracer10, BothVersionsArriveInTheEn11Records)
         EXPECT_DOUBLE_EQ(std::next(wand.Bereiche[1]->Schichten.begin())->Lambda, 0.13);
         EXPECT_EQ(v.PBauteile[0]->RBauteil, &wand);
         EXPECT_EQ(v.PFensterListe[0]->RFenster, v.RFensterListe[0]);
-        EXPECT_STREQ(v.BereicheTWW[0]->Transfer.Name, "Warmwasser");
+        EXPECT_STREQ(v.BereicheTWW[0]->Transfer.Name, code == 10 ? "Bereich 1" : "Warmwasser");
     }
 }
