@@ -320,7 +320,8 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& rect, TRBauteil* bauteil, int b
         dc.Rectangle(L, Ab, Rr, Ab + 30);
         dc.SelectObject(tg->Fonts[TBtTextGroessen::Titel]);
         std::string text = " ";
-        if (fall >= 1 && fall <= 7) text += " " + BlattText(IDS_GLASERFALL_ERSTER + static_cast<UINT>(fall - 1), 100) + " ";
+        // Whole: the longest case text has 100 characters.
+        if (fall >= 1 && fall <= 7) text += " " + LoadStringText(IDS_GLASERFALL_ERSTER + static_cast<UINT>(fall - 1)) + " ";
         dc.DrawText(text.c_str(), -1, TRect(L, Ab, Rr, Ab + 30), DT_SINGLELINE | DT_LEFT | DT_BOTTOM);
         if (fall >= 3 && fall <= 5) {
             FormelTexteFuellen(*bauteil);

@@ -17,6 +17,10 @@ namespace {
 
 int TempGanz(double wert) { return static_cast<int>(wert); }
 
+// The frame's fractions of 720 x 600 are taken in extended precision, as the drawing has
+// always had them: 0.7 x 720 and 0.6 x 600 fall just short of 504 and 360, at 503 and 359.
+int Rahmenmass(double anteil, int mass) { return static_cast<int>(static_cast<long double>(anteil) * mass); }
+
 TFont ArialFett(int hoehe) { return TFont("Arial", hoehe, 0, 0, 0, FW_BOLD); }
 
 constexpr unsigned kZeile = DT_CENTER | DT_SINGLELINE | DT_VCENTER;
@@ -91,7 +95,7 @@ void TBauteilTempWindow::Paint(TDC& dc, bool, TRect&)
 
     // 4, 5: the frame and the heading boxes.
     dc.SetBkMode(TRANSPARENT);
-    const TRect R(TempGanz(0.1 * 720), TempGanz(0.02 * 600), TempGanz(0.7 * 720), TempGanz(0.6 * 600));
+    const TRect R(Rahmenmass(0.1, 720), Rahmenmass(0.02, 600), Rahmenmass(0.7, 720), Rahmenmass(0.6, 600));
     const int kopfUnten = TempGanz(0.05 * TempGanz(0.8 * GetSystemMetrics(SM_CYSCREEN)) + R.top);
     const int teiler = TempGanz(0.5 * (R.right - R.left) + R.left);
     const TRect projektBox(R.left, R.top, teiler, kopfUnten), bauteilBox(teiler, R.top, R.right, kopfUnten);
