@@ -44,6 +44,7 @@ TBauteilGlaserWindow::TBauteilGlaserWindow(TMDIClient& parent, const char* title
     Attr.W = 600;
     Attr.H = 405;
     if (GetSystemMetrics(SM_CXSCREEN) < 800) Attr.Style |= WS_MAXIMIZE;
+    SetBkgndColor(TColor::White); // the system's window colour, which the drawing leaves showing
     Attr.Style |= WS_HSCROLL | WS_VSCROLL;
     SetScroller(new TScroller(this, 0, 0, 0, 0));
 }

@@ -47,6 +47,7 @@ TBauteilTempWindow::TBauteilTempWindow(TMDIClient& parent, const char* title, TP
     Attr.W = 600;
     Attr.H = 405;
     if (GetSystemMetrics(SM_CXSCREEN) < 800) Attr.Style |= WS_MAXIMIZE;
+    SetBkgndColor(TColor::White); // the system's window colour, which the drawing leaves showing
 }
 
 TBauteilTempWindow::~TBauteilTempWindow() { Destroy(0); }
@@ -276,7 +277,8 @@ void TBauteilTempWindow::yAxisBeschriftung(TDC& dc, TRect& bereich)
     const TSize einheit = dc.GetTextExtent("[\xB0" "C]");
     const int rechts = TextRechteck.right;
     const TRect einheitBox(bereich.left - einheit.cx - 5 * u, bereich.top, rechts, bereich.top + einheit.cy);
-    dc.DrawText("[\xB0" "C]", -1, einheitBox, kZeile);
+    // The box is narrower than its text; the text overhangs it on both sides, uncut.
+    dc.DrawText("[\xB0" "C]", -1, einheitBox, kZeile | DT_NOCLIP);
     const TSize t = dc.GetTextExtent("T");
     TextRechteck = TRect(einheitBox.left - t.cx - 13 * u, TempGanz(bereich.top + 0.25 * H), rechts,
                          TempGanz(bereich.bottom - 0.25 * H));

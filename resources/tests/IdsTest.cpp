@@ -183,10 +183,11 @@ struct TPaar {
     const char* skript;
 };
 constexpr TPaar Paare[] = {
-    {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h|envelo/bibliothek/BibliothekIds.h",
-     "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc"},
+    {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h|envelo/bibliothek/BibliothekIds.h|dewpoint/glaser/DiagrammTexte.h",
+     "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc|resources/envelo/diagramme.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
+    {"dewpoint/glaser/GlaserIds.h", "resources/dewpoint/dewpoint.rc"},
 };
 
 std::string Quelle(const std::string& pfade)

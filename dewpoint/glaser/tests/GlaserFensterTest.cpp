@@ -31,6 +31,7 @@ protected:
     {
         DiagrammTestApp();
         SetScreenSizeForTests(TSize(1024, 768));
+        UG.Farben[2] = TColor(225, 225, 225); // as the settings read without an INI file
         Client.Attr.W = 1000;
         Client.Attr.H = 700;
         ASSERT_TRUE(Client.Create());

@@ -26,6 +26,7 @@ protected:
     {
         DiagrammTestApp();
         SetScreenSizeForTests(TSize(1024, 768));
+        UG.Farben[2] = TColor(225, 225, 225); // as the settings read without an INI file
     }
     void TearDown() override { SetScreenSizeForTests(TSize()); }
 
