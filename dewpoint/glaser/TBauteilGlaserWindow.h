@@ -55,7 +55,7 @@ private:
     TPrinter* DruckerVomOeffner; // not owned
     int BereichNummer;
     TRBauteil* Bauteil;          // not owned
-    TKlima* Klima;               // kept; the sheet reads the component type's own climate
+    [[maybe_unused]] TKlima* Klima; // kept; the sheet reads the component type's own climate
     TDiagrammFensterliste Fensterliste;
     std::string Projektname;     // whole; the heading box clips it
 

@@ -72,7 +72,7 @@ public:
 private:
     int BereichNummer;
     TRBauteil* Bauteil;           // not owned
-    TKlima* Klima;                // kept, not used for drawing
+    [[maybe_unused]] TKlima* Klima; // kept, not used for drawing
     TTemperatur* Temperatur;      // not owned
     TPrinter* DruckerVomOeffner;  // not owned
     TDiagrammFensterliste Fensterliste;

@@ -342,6 +342,10 @@ TEST_F(GlaserBlatt, AZoneGivesOneMarkAndOneExtraPointAtItsMiddle)
     EXPECT_NEAR(Maler.Verdunstungskurve[2].first, 288.68 * std::pow(1.098 + 17.0 / 100, 8.02), 0.5); // [Pa]
     EXPECT_EQ(Maler.LetzteMarke.x, static_cast<int>(Maler.Diagramm1.left + (2.0 - 1.25) * Maler.MassstabX));
     EXPECT_EQ(Maler.LetzteMarke.y, Maler.Diagramm1.top + 2 * Maler.EinheitY);
+    int schaefte = 0;
+    for (const gdi::TRecord& l : Linien(dc))
+        if (l.State.Pen == TPen(TColor::LtRed, 2) && l.Prim.Points[1].y - l.Prim.Points[0].y == 30) ++schaefte;
+    EXPECT_EQ(schaefte, 1) << "one mark for the zone";
     EXPECT_TRUE(HatText(dc, " + 0.5 *"));
     EXPECT_TRUE(HatText(dc, "0.5 * "));
     EXPECT_TRUE(HatText(dc, "1600"));

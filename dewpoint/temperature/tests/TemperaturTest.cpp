@@ -180,6 +180,8 @@ TEST_F(Temperaturfenster, WithoutThicknessOrSpanOnlyTheFrameAndTheHeadingsAreDra
         EXPECT_EQ(Textinhalte(dc), (std::vector<std::string>{" Projekt: Musterhaus", " Bauteil: Au\xDF" "enwand,      Bereich: 1"}));
         for (const gdi::TRecord& rec : dc.Records()) EXPECT_NE(rec.Prim.Kind, gdi::TKind::Rectangle);
         EXPECT_EQ(Linien(dc).size(), 7u);
+        w->CloseAndDelete(); // before its component type goes
+        ProcessPendingEvents();
     }
 }
 
