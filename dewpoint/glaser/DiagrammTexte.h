@@ -5,9 +5,9 @@
 
 #include "win/WinTypes.h"
 
-inline constexpr UINT IDS_DIAGRAMM_PROJEKT = 7062;      // "Projekt"
-inline constexpr UINT IDS_DIAGRAMM_BAUTEIL = 7086;      // "Bauteil"
-inline constexpr UINT IDS_DIAGRAMM_DAMPFDRUCK = 7628;   // "Dampfdruck"
+inline constexpr UINT IDS_DIAGRAMM_PROJEKT = 7062;    // "Projekt"
+inline constexpr UINT IDS_DIAGRAMM_BAUTEIL = 7086;    // "Bauteil"
+inline constexpr UINT IDS_DIAGRAMM_DAMPFDRUCK = 7628; // "Dampfdruck"
 inline constexpr UINT IDS_BAUTEIL_AUS_DATENBANK = 7646;
 inline constexpr UINT IDS_GLASER_TAUWASSERMENGE = 8100;
 inline constexpr UINT IDS_GLASER_VERDUNSTUNGSMENGE = 8101;

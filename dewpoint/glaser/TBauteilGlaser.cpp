@@ -56,8 +56,8 @@ int BlattGanz(double wert) { return static_cast<int>(wert); }
 TBauteilGlaser::TBauteilGlaser(TBtGrafikGroessen* grafikGroessen, TBtTextGroessen* textGroessen,
                                TUnterlegungsGroessen* unterlegungsGroessen)
     : GrafikGroessen(grafikGroessen), TextGroessen(textGroessen), UnterlegungsGroessen(unterlegungsGroessen),
-      SenkrechtLogFont(ArialLogFont(10, 900)), BeschriftungLogFont(ArialLogFont(12, 0)), SenkrechtFont(SenkrechtLogFont),
-      BeschriftungFont(BeschriftungLogFont)
+      SenkrechtLogFont(ArialLogFont(10, 900)), BeschriftungLogFont(ArialLogFont(12, 0)),
+      SenkrechtFont(SenkrechtLogFont), BeschriftungFont(BeschriftungLogFont)
 {
 }
 
@@ -85,7 +85,8 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& rect, TRBauteil* bauteil, int b
 
     // 3: room for the formula block.
     FormelHoehe = 0;
-    if (formeln) FormelHoehe = fall == 4 ? 300 : (fall == 0 || fall == 1 || fall == 2 || fall == 6 || fall == 7) ? 0 : 200;
+    if (formeln)
+        FormelHoehe = fall == 4 ? 300 : (fall == 0 || fall == 1 || fall == 2 || fall == 6 || fall == 7) ? 0 : 200;
 
     // 4: the counted layers and the extra points of the evaporation curve.
     Schichten.clear();
@@ -160,8 +161,8 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& rect, TRBauteil* bauteil, int b
     dc.DrawText(links.c_str(), -1, TRect(L, T, Xm, Yk), zeile);
     char nummerText[16];
     std::snprintf(nummerText, sizeof nummerText, "%i", bereichNummer + 1);
-    const std::string rechts = " " + BlattText(IDS_DIAGRAMM_BAUTEIL, 30) + ": " + bauteil->Name + ",      " + BlattText(IDS_GLASER_BEREICH, 30) +
-                               ": " + nummerText;
+    const std::string rechts = " " + BlattText(IDS_DIAGRAMM_BAUTEIL, 30) + ": " + bauteil->Name + ",      " +
+                               BlattText(IDS_GLASER_BEREICH, 30) + ": " + nummerText;
     dc.FillRect(TRect(Xm, T, Rr, Yk), unterlegung);
     dc.DrawText(rechts.c_str(), -1, TRect(Xm, T, Rr, Yk), zeile);
 
@@ -184,7 +185,10 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& rect, TRBauteil* bauteil, int b
     menge(Xm + 10, IDS_GLASER_VERDUNSTUNGSMENGE, "W,V", eb.Diffusion.Verdunstungsmenge);
     if (inVerdunstung) {
         const bool beruecksichtigt = bauteil->TauwasserInVerdunstungBeruecksichtigen != 0;
-        const std::string z1 = " " + BlattText(beruecksichtigt ? IDS_TAUWASSER_BERUECKSICHTIGT : IDS_TAUWASSER_NICHT_BERUECKSICHTIGT, 100) + " ! ";
+        const std::string z1 =
+            " " +
+            BlattText(beruecksichtigt ? IDS_TAUWASSER_BERUECKSICHTIGT : IDS_TAUWASSER_NICHT_BERUECKSICHTIGT, 100) +
+            " ! ";
         const std::string z2 = " " + BlattText(beruecksichtigt ? IDS_WIDERSPRUCH_DIN : IDS_NACH_DIN, 100);
         dc.TextOut(Xm + 10, Yr + 2 * h, z1.c_str());
         dc.TextOut(Xm + 10, Yr + 3 * h, z2.c_str());
@@ -254,7 +258,9 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& rect, TRBauteil* bauteil, int b
     xAxis(dc, Diagramm1, Diagramm2, TextGroesse);
     Ueberschrift(dc, Diagramm1, Diagramm2);
 
-    const auto yDruck = [&](double p) { return BlattGanz((DruckOben - p) * DiagrammHoehe / DruckOben + Diagramm1.top); };
+    const auto yDruck = [&](double p) {
+        return BlattGanz((DruckOben - p) * DiagrammHoehe / DruckOben + Diagramm1.top);
+    };
     const auto grenzenSetzen = [&](std::vector<int>& g, const TRect& d) {
         g.assign(static_cast<size_t>(n) + 1, 0);
         g[0] = d.left;
@@ -321,7 +327,8 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& rect, TRBauteil* bauteil, int b
         dc.SelectObject(tg->Fonts[TBtTextGroessen::Titel]);
         std::string text = " ";
         // Whole: the longest case text has 100 characters.
-        if (fall >= 1 && fall <= 7) text += " " + LoadStringText(IDS_GLASERFALL_ERSTER + static_cast<UINT>(fall - 1)) + " ";
+        if (fall >= 1 && fall <= 7)
+            text += " " + LoadStringText(IDS_GLASERFALL_ERSTER + static_cast<UINT>(fall - 1)) + " ";
         dc.DrawText(text.c_str(), -1, TRect(L, Ab, Rr, Ab + 30), DT_SINGLELINE | DT_LEFT | DT_BOTTOM);
         if (fall >= 3 && fall <= 5) {
             FormelTexteFuellen(*bauteil);
@@ -397,8 +404,8 @@ void TBauteilGlaser::Skalierung(double s)
     Teilung = gross ? j * std::pow(10.0, e) : j / std::pow(10.0, e);
 }
 
-void TBauteilGlaser::xEinteilung(TDC& dc, int anzahl, double teilung, double massstab, TRect& d1, TRect& d2, int& links1,
-                                 int& links2, std::vector<int>& ticks1, std::vector<int>& ticks2)
+void TBauteilGlaser::xEinteilung(TDC& dc, int anzahl, double teilung, double massstab, TRect& d1, TRect& d2,
+                                 int& links1, int& links2, std::vector<int>& ticks1, std::vector<int>& ticks2)
 {
     links1 = d1.left;
     links2 = d2.left;
@@ -448,7 +455,8 @@ void TBauteilGlaser::AchsenBeschriftung(TDC& dc, TRect& d1, int anzahl, double t
         std::snprintf(text, sizeof text, "%d", a * DruckTeilung * 5);
         const TSize t = dc.GetTextExtent(text);
         const int y = DruckY[static_cast<size_t>(5 * a)];
-        const TRect box(BlattGanz(d1.left - 1.5 * fuenf - 6 * ux), y - t.cy / 2 - uy, d1.left - 6 * ux, y + t.cy / 2 + uy);
+        const TRect box(BlattGanz(d1.left - 1.5 * fuenf - 6 * ux), y - t.cy / 2 - uy, d1.left - 6 * ux,
+                        y + t.cy / 2 + uy);
         dc.DrawText(text, -1, box, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
     }
     dc.RestoreFont();
@@ -491,7 +499,8 @@ void TBauteilGlaser::xAxis(TDC& dc, TRect& d1, TRect& d2, TSize& ausdehnung)
     ausdehnung = dc.GetTextExtent(text.c_str());
     const int w = ausdehnung.cx, h = ausdehnung.cy;
     for (const TRect* d : {&d1, &d2}) {
-        dc.TextOut(BlattGanz(d->left + DiagrammBreite / 2 - w / 2.0), BlattGanz(d1.bottom + h + 7.5 * uy), text.c_str());
+        dc.TextOut(BlattGanz(d->left + DiagrammBreite / 2 - w / 2.0), BlattGanz(d1.bottom + h + 7.5 * uy),
+                   text.c_str());
         const int x0 = BlattGanz(d->left + DiagrammBreite / 2 + w / 2.0 + ux);
         const int y0 = BlattGanz(d1.bottom + h + 8 * uy + h / 2.0);
         const int spitze = BlattGanz(x0 + 20 * ux);

@@ -23,7 +23,8 @@ class TRBauteil;
 class TSchicht;
 class TUnterlegungsGroessen;
 
-class TBauteilGlaser {
+class TBauteilGlaser
+{
 public:
     // The settings stay the caller's; they serve the axis texts and the formula block.
     TBauteilGlaser(TBtGrafikGroessen* grafikGroessen, TBtTextGroessen* textGroessen,
@@ -53,7 +54,8 @@ public:
     void yAxis(TDC& dc, TRect& diagramm1, TRect& textRechteck, TSize& ausdehnung);
     void xAxis(TDC& dc, TRect& diagramm1, TRect& diagramm2, TSize& ausdehnung);
     void Ueberschrift(TDC& dc, TRect& diagramm1, TRect& diagramm2);
-    void Legende(TDC& dc, TRect& nichtBenutzt, TRect& diagramm1, TSize& nichtBenutzt2, TBtGrafikGroessen* grafikGroessen);
+    void Legende(TDC& dc, TRect& nichtBenutzt, TRect& diagramm1, TSize& nichtBenutzt2,
+                 TBtGrafikGroessen* grafikGroessen);
     // One condensation mark: an arrow pointing down onto the plane at x.
     void TaupunkteMarkieren(TDC& dc, int x, int y, int schaft, int anstieg);
 
@@ -89,39 +91,40 @@ public:
     TUnterlegungsGroessen* UnterlegungsGroessen;
     LOGFONT SenkrechtLogFont;
     LOGFONT BeschriftungLogFont;
-    TFont SenkrechtFont;    // the x-axis numbers, turned by 90 degrees
-    TFont BeschriftungFont; // layer numbers, "[m]", "[Pa]", "p" and the pressure numbers
-    TRect Diagramm1, Diagramm2;  // thaw and evaporation period
-    double DiagrammBreite = 0;   // [logical units]
-    double DiagrammHoehe = 0;    // [logical units]
+    TFont SenkrechtFont;        // the x-axis numbers, turned by 90 degrees
+    TFont BeschriftungFont;     // layer numbers, "[m]", "[Pa]", "p" and the pressure numbers
+    TRect Diagramm1, Diagramm2; // thaw and evaporation period
+    double DiagrammBreite = 0;  // [logical units]
+    double DiagrammHoehe = 0;   // [logical units]
     TSize TextGroesse;
     TRect TextRechteck;
     int AnzahlTeilstriche = 0;
-    double Teilung = 0;          // s_d division [m]
+    double Teilung = 0;             // s_d division [m]
     int EinheitX = 0, EinheitY = 0; // 1 % of the first diagram's width and height [logical units]
-    double MassstabX = 0;        // [logical units per m of s_d]
+    double MassstabX = 0;           // [logical units per m of s_d]
 
     // The positions later steps draw at, each as long as its count needs.
     std::vector<int> Grenzen1, Grenzen2;         // x of the layer boundaries 0..n
     std::vector<int> Teilstriche1, Teilstriche2; // x of the s_d ticks 0..AnzahlTeilstriche
-    std::vector<int> DruckY;     // y of pressure tick i at index i, from 1
-    int DruckStufen = 0;         // labelled pressure steps
-    int DruckStufenRest = 0;     // [Pa]
-    int DruckOben = 0;           // pressure at the top edge [Pa]
-    int DruckStriche = 0;        // pressure ticks
-    int DruckStricheRest = 0;    // [Pa]
-    struct TMarke {
+    std::vector<int> DruckY;                     // y of pressure tick i at index i, from 1
+    int DruckStufen = 0;                         // labelled pressure steps
+    int DruckStufenRest = 0;                     // [Pa]
+    int DruckOben = 0;                           // pressure at the top edge [Pa]
+    int DruckStriche = 0;                        // pressure ticks
+    int DruckStricheRest = 0;                    // [Pa]
+    struct TMarke
+    {
         int x = 0, y = 0, Schaft = 0, Anstieg = 0;
-    } LetzteMarke;               // the condensation mark drawn last
+    } LetzteMarke; // the condensation mark drawn last
 
     // The state of one paint that the formula block reads.
-    int FormelHoehe = 0;         // room below the sheet for the formula block: 0, 200 or 300
-    int DruckTeilung = 0;        // pressure tick distance: 100, 500 or 1000 [Pa]
-    double GesamtSd = 0;         // [m]
-    std::array<double, 22> FormelWerte{}; // pressures [Pa] and resistances 1.5 s_d [10^6 m2 h Pa/kg]
+    int FormelHoehe = 0;                     // room below the sheet for the formula block: 0, 200 or 300
+    int DruckTeilung = 0;                    // pressure tick distance: 100, 500 or 1000 [Pa]
+    double GesamtSd = 0;                     // [m]
+    std::array<double, 22> FormelWerte{};    // pressures [Pa] and resistances 1.5 s_d [10^6 m2 h Pa/kg]
     std::array<std::string, 20> FormelTexte; // the figures of the amount lines, whole
-    int AnzahlSchichten = 0;     // layers counted for the sheet
-    int Extrapunkte = 0;         // extra points of the evaporation curve
+    int AnzahlSchichten = 0;                 // layers counted for the sheet
+    int Extrapunkte = 0;                     // extra points of the evaporation curve
     // The evaporation-period vapour curve: pressure [Pa] and s_d to the outside [m].
     std::vector<std::pair<double, double>> Verdunstungskurve;
 

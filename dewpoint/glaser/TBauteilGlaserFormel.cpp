@@ -177,23 +177,27 @@ void TBauteilGlaser::FormelDiffusion(TDC& dc, TRect box, int periode, int fall)
     };
     const auto& s = FormelTexte;
     if (periode == 1 && fall == 4) {
-        stueck("m", "W,T1"), stueck(" = "), luecke(), stueck("t", "T"), stueck("* ( g", "i"), stueck("- g", "z"), stueck(")");
+        stueck("m", "W,T1"), stueck(" = "), luecke(), stueck("t", "T"), stueck("* ( g", "i"), stueck("- g", "z"),
+            stueck(")");
         zeile(x0 + 10);
         stueck(" ="), luecke(), stueck(s[0]), stueck("* ( "), stueck(s[1]), stueck("-"), stueck(s[2]), stueck(")");
         stueck("*10", "-3", 0), stueck(" = "), luecke(), stueck(s[5]), einheit();
         zeile(x0);
-        stueck("m", "W,T2"), stueck(" = "), luecke(), stueck("t", "T"), stueck("* ( g", "z"), stueck("- g", "e"), stueck(")");
+        stueck("m", "W,T2"), stueck(" = "), luecke(), stueck("t", "T"), stueck("* ( g", "z"), stueck("- g", "e"),
+            stueck(")");
         zeile(x0 + 10);
         stueck(" ="), luecke(), stueck(s[0]), stueck("* ( "), stueck(s[3]), stueck("-"), stueck(s[4]), stueck(")");
         stueck("*10", "-3", 0), stueck(" = "), luecke(), stueck(s[6]), einheit();
     } else if (periode == 1) {
-        stueck("m", "W,T"), stueck(" = "), luecke(), stueck("t", "T"), stueck("* ( g", "i"), stueck("- g", "e"), stueck(")");
+        stueck("m", "W,T"), stueck(" = "), luecke(), stueck("t", "T"), stueck("* ( g", "i"), stueck("- g", "e"),
+            stueck(")");
         zeile(x0 + 10);
         stueck(" ="), luecke(), stueck(s[0]), stueck("* ( "), stueck(s[1]), stueck("-"), stueck(s[2]), stueck(")");
         stueck("*10", "-3", 0), stueck(" = "), luecke(), stueck(s[5]), einheit();
     } else if (fall == 4) {
         const int zusatz = Zusatz();
-        stueck("m", "W,V"), stueck(" ="), luecke(), stueck("t", "i"), stueck("* g", "i"), stueck("+ t", "e"), stueck("* g", "e");
+        stueck("m", "W,V"), stueck(" ="), luecke(), stueck("t", "i"), stueck("* g", "i"), stueck("+ t", "e"),
+            stueck("* g", "e");
         if (zusatz == 1 || zusatz == 2) stueck("+ t", "zus"), stueck("* g", "zus");
         zeile(x0 + 10);
         stueck(" = ("), luecke(), stueck(s[8]), stueck("* "), stueck(s[14]), stueck("+"), luecke(), stueck(s[11]),
@@ -210,7 +214,8 @@ void TBauteilGlaser::FormelDiffusion(TDC& dc, TRect box, int periode, int fall)
         zeile(x0 + 10);
         stueck(" = "), luecke(), stueck(s[19]), einheit();
     } else {
-        stueck("m", "W,V"), stueck(" ="), luecke(), stueck("t", "V"), stueck("* ( g", "i"), stueck("+ g", "e"), stueck(")");
+        stueck("m", "W,V"), stueck(" ="), luecke(), stueck("t", "V"), stueck("* ( g", "i"), stueck("+ g", "e"),
+            stueck(")");
         zeile(x0 + 10);
         stueck(" ="), luecke(), stueck(s[8]), stueck("* ( "), stueck(s[13]), stueck("+"), stueck(s[16]), stueck(")");
         stueck("*10", "-3", 0), stueck(" = "), luecke(), stueck(s[19]), einheit();

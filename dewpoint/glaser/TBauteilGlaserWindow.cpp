@@ -22,20 +22,16 @@ int FensterGanz(double wert) { return static_cast<int>(wert); }
 } // namespace
 
 DEFINE_RESPONSE_TABLE1(TBauteilGlaserWindow, TMDIChild)
-    EV_COMMAND_ENABLE(CM_FILEPRINT, CeDrucken),
-    EV_COMMAND_ENABLE(CM_FILEPRINTERSETUP, CeDrucken),
-    EV_COMMAND_ENABLE(CM_FILEPRINTPREVIEW, CeDrucken),
-    EV_WM_SIZE,
-    EV_WM_KEYDOWN,
-    EV_WM_VSCROLL,
-END_RESPONSE_TABLE;
+EV_COMMAND_ENABLE(CM_FILEPRINT, CeDrucken), EV_COMMAND_ENABLE(CM_FILEPRINTERSETUP, CeDrucken),
+    EV_COMMAND_ENABLE(CM_FILEPRINTPREVIEW, CeDrucken), EV_WM_SIZE, EV_WM_KEYDOWN, EV_WM_VSCROLL, END_RESPONSE_TABLE;
 
 TBauteilGlaserWindow::TBauteilGlaserWindow(TMDIClient& parent, const char* title, TPrinter* printer,
                                            const char* projektName, TRBauteil* bauteil, int bereichNummer,
                                            TKlima* klima, TDiagrammFensterliste fensterliste,
                                            TBtGrafikGroessen* grafikGroessen, TBtTextGroessen* textGroessen,
                                            TUnterlegungsGroessen* unterlegungsGroessen)
-    : TMDIChild(parent, title), Maler(std::make_unique<TBauteilGlaser>(grafikGroessen, textGroessen, unterlegungsGroessen)),
+    : TMDIChild(parent, title),
+      Maler(std::make_unique<TBauteilGlaser>(grafikGroessen, textGroessen, unterlegungsGroessen)),
       DruckerVomOeffner(printer), BereichNummer(bereichNummer), Bauteil(bauteil), Klima(klima),
       Fensterliste(std::move(fensterliste)), Projektname(projektName ? projektName : "")
 {
@@ -57,7 +53,8 @@ void TBauteilGlaserWindow::Paint(TDC& dc, bool, TRect&)
     if (s->XUnit != 7 || s->YUnit != 12) s->SetUnits(7, 12);
     if (s->XRange != 10 || s->YRange != 25) s->SetRange(10, 25);
     const int breite = GetSystemMetrics(SM_CXSCREEN), hoehe = GetSystemMetrics(SM_CYSCREEN);
-    TRect blatt(FensterGanz(0.02 * breite), FensterGanz(0.02 * hoehe), FensterGanz(0.95 * breite), FensterGanz(1.0 * hoehe));
+    TRect blatt(FensterGanz(0.02 * breite), FensterGanz(0.02 * hoehe), FensterGanz(0.95 * breite),
+                FensterGanz(1.0 * hoehe));
     TBauteilGlaser& m = *Maler;
     m.PaintGlaser(dc, blatt, Bauteil, BereichNummer, Projektname.c_str(), m.GrafikGroessen, m.TextGroessen,
                   m.UnterlegungsGroessen, 0, 0);
@@ -118,8 +115,8 @@ void TBauteilGlaserWindow::CeDrucken(TCommandEnabler& ce) { ce.Enable(false); }
 
 int GlaserHinweisZeigen(TWindow* parent, bool tauwasserInVerdunstungBeruecksichtigt)
 {
-    TDialog hinweis(parent,
-                    tauwasserInVerdunstungBeruecksichtigt ? IDD_GLASER_BERUECKSICHTIGT : IDD_GLASER_NICHT_BERUECKSICHTIGT,
-                    &DewpointModul());
+    TDialog hinweis(
+        parent, tauwasserInVerdunstungBeruecksichtigt ? IDD_GLASER_BERUECKSICHTIGT : IDD_GLASER_NICHT_BERUECKSICHTIGT,
+        &DewpointModul());
     return hinweis.Execute();
 }

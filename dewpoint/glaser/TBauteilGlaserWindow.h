@@ -25,7 +25,8 @@ class TUnterlegungsGroessen;
 // The opener's list of its open diagram windows: called with the window when it closes.
 using TDiagrammFensterliste = std::function<void(TWindow* fenster)>;
 
-class TBauteilGlaserWindow : public TMDIChild {
+class TBauteilGlaserWindow : public TMDIChild
+{
 public:
     // The printer, component type, climate and settings stay the opener's; projektName is
     // copied (a blank for a component type of the library).
@@ -54,10 +55,10 @@ private:
     std::unique_ptr<TBauteilGlaser> Maler;
     TPrinter* DruckerVomOeffner; // not owned
     int BereichNummer;
-    TRBauteil* Bauteil;          // not owned
+    TRBauteil* Bauteil;             // not owned
     [[maybe_unused]] TKlima* Klima; // kept; the sheet reads the component type's own climate
     TDiagrammFensterliste Fensterliste;
-    std::string Projektname;     // whole; the heading box clips it
+    std::string Projektname; // whole; the heading box clips it
 
     DECLARE_RESPONSE_TABLE(TBauteilGlaserWindow);
 };

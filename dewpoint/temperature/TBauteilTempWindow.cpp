@@ -28,11 +28,8 @@ constexpr unsigned kZeile = DT_CENTER | DT_SINGLELINE | DT_VCENTER;
 } // namespace
 
 DEFINE_RESPONSE_TABLE1(TBauteilTempWindow, TMDIChild)
-    EV_COMMAND_ENABLE(CM_FILEPRINT, CeDrucken),
-    EV_COMMAND_ENABLE(CM_FILEPRINTERSETUP, CeDrucken),
-    EV_COMMAND_ENABLE(CM_FILEPRINTPREVIEW, CeDrucken),
-    EV_WM_SIZE,
-END_RESPONSE_TABLE;
+EV_COMMAND_ENABLE(CM_FILEPRINT, CeDrucken), EV_COMMAND_ENABLE(CM_FILEPRINTERSETUP, CeDrucken),
+    EV_COMMAND_ENABLE(CM_FILEPRINTPREVIEW, CeDrucken), EV_WM_SIZE, END_RESPONSE_TABLE;
 
 TBauteilTempWindow::TBauteilTempWindow(TMDIClient& parent, const char* title, TPrinter* printer, int* druckAktiv,
                                        const char* projektName, TRBauteil* bauteil, int bereichNummer, TKlima* klima,
@@ -137,7 +134,8 @@ void TBauteilTempWindow::Paint(TDC& dc, bool, TRect&)
 
     // 8: the diagram area.
     const double rb = R.right - R.left, rh = R.bottom - R.top;
-    Diagramm = TRect(TempGanz(R.left + 0.2 * rb), TempGanz(R.top + 0.2 * rh), TempGanz(R.right - 0.2 * rb), TempGanz(R.bottom - 0.2 * rh));
+    Diagramm = TRect(TempGanz(R.left + 0.2 * rb), TempGanz(R.top + 0.2 * rh), TempGanz(R.right - 0.2 * rb),
+                     TempGanz(R.bottom - 0.2 * rh));
     dc.SelectObject(duenn);
     dc.Rectangle(Diagramm);
     const int W = Diagramm.Width(), H = Diagramm.Height();
@@ -170,7 +168,8 @@ void TBauteilTempWindow::Paint(TDC& dc, bool, TRect&)
     dc.SelectObject(GrafikGroessen->TemperaturWPen);
     dc.MoveTo(TempGanz(Baender[0] - 10), yI);
     DrawLineToXY(dc, TempGanz(Baender[0] - 5), yI, 10);
-    for (int k = 0; k <= n; ++k) DrawLineToXY(dc, TempGanz(Baender[k]), TempGanz(yI + (thetaI - theta[k]) * MassstabY), 10);
+    for (int k = 0; k <= n; ++k)
+        DrawLineToXY(dc, TempGanz(Baender[k]), TempGanz(yI + (thetaI - theta[k]) * MassstabY), 10);
     DrawLineToXY(dc, TempGanz(Baender[n] + 5), yE, 10);
     DrawLineToXY(dc, TempGanz(Baender[n] + 10), yE, 10);
     dc.RestorePen();
@@ -198,8 +197,8 @@ void TBauteilTempWindow::Paint(TDC& dc, bool, TRect&)
         char zahl[32];
         std::snprintf(zahl, sizeof zahl, "%3.2lf", j * (Teilung * 0.01) * 0.1);
         const TSize t = dc.GetTextExtent(zahl);
-        TextRechteck = TRect(Dickenstriche[j] - t.cx / 2 - uX, Diagramm.bottom + 3 * uY, Dickenstriche[j] + t.cx / 2 + uX,
-                             Diagramm.bottom + 3 * uY + t.cy);
+        TextRechteck = TRect(Dickenstriche[j] - t.cx / 2 - uX, Diagramm.bottom + 3 * uY,
+                             Dickenstriche[j] + t.cx / 2 + uX, Diagramm.bottom + 3 * uY + t.cy);
         dc.DrawText(zahl, -1, TextRechteck, DT_CENTER);
         letzteRechts = TextRechteck.right;
     }
@@ -262,9 +261,12 @@ void TBauteilTempWindow::Ueberschrift(TDC& dc, TRect& bereich)
     const TSize innen = dc.GetTextExtent("Innen");
     const int rechts = bereich.left - 15 * u, oben = bereich.top - 5 * u;
     dc.DrawText("Innen", -1, TRect(rechts - innen.cx, oben, rechts, oben + innen.cy), kZeile);
-    const TSize aussen = dc.GetTextExtent("Au\xDF" "en");
+    const TSize aussen = dc.GetTextExtent("Au\xDF"
+                                          "en");
     const int links = bereich.right + 10 * u;
-    dc.DrawText("Au\xDF" "en", -1, TRect(links, oben, links + aussen.cx, oben + aussen.cy), kZeile);
+    dc.DrawText("Au\xDF"
+                "en",
+                -1, TRect(links, oben, links + aussen.cx, oben + aussen.cy), kZeile);
     dc.RestoreFont();
 }
 
@@ -274,11 +276,14 @@ void TBauteilTempWindow::yAxisBeschriftung(TDC& dc, TRect& bereich)
     const int u = TempGanz(0.01 * bereich.Width());
     const int H = bereich.Height();
     dc.SelectObject(schrift);
-    const TSize einheit = dc.GetTextExtent("[\xB0" "C]");
+    const TSize einheit = dc.GetTextExtent("[\xB0"
+                                           "C]");
     const int rechts = TextRechteck.right;
     const TRect einheitBox(bereich.left - einheit.cx - 5 * u, bereich.top, rechts, bereich.top + einheit.cy);
     // The box is narrower than its text; the text overhangs it on both sides, uncut.
-    dc.DrawText("[\xB0" "C]", -1, einheitBox, kZeile | DT_NOCLIP);
+    dc.DrawText("[\xB0"
+                "C]",
+                -1, einheitBox, kZeile | DT_NOCLIP);
     const TSize t = dc.GetTextExtent("T");
     TextRechteck = TRect(einheitBox.left - t.cx - 13 * u, TempGanz(bereich.top + 0.25 * H), rechts,
                          TempGanz(bereich.bottom - 0.25 * H));
@@ -311,7 +316,8 @@ void TBauteilTempWindow::xAxisBeschriftung(TDC& dc, TRect& bereich)
     dc.SelectObject(schrift);
     const char* text = " Schichtdicke d ";
     TextGroesse = dc.GetTextExtent(text);
-    dc.TextOut(TempGanz(bereich.left + 0.5 * bereich.Width() - TextGroesse.cx / 2), bereich.bottom + 3 * TextGroesse.cy, text);
+    dc.TextOut(TempGanz(bereich.left + 0.5 * bereich.Width() - TextGroesse.cx / 2), bereich.bottom + 3 * TextGroesse.cy,
+               text);
     dc.RestoreFont();
 }
 

@@ -23,7 +23,8 @@ class TPrinter;
 class TRBauteil;
 class TTemperatur;
 
-class TBauteilTempWindow : public TMDIChild {
+class TBauteilTempWindow : public TMDIChild
+{
 public:
     // Everything given stays the opener's; projektName is copied (a blank for a component
     // type of the library). druckAktiv is the opener's print-in-progress flag.
@@ -53,30 +54,30 @@ public:
     const std::string& ProjektName() const { return Projektname; }
 
     // --- what one paint leaves, for the print-out and the tests ---
-    int Druckausgabe = 0;         // 1 while a print-out paints the window
-    int* DruckAktiv;              // the opener's flag (not owned)
+    int Druckausgabe = 0; // 1 while a print-out paints the window
+    int* DruckAktiv;      // the opener's flag (not owned)
     TEinfachBauteil* Bereich = nullptr;
     int AnzahlSchichten = 0;
     TSize TextGroesse;
     TRect TextRechteck;
     TRect Diagramm;
     int AnzahlTeilstriche = 0;
-    double Teilung = 0;           // thickness step [mm]
-    double MassstabX = 0;         // [logical units per mm]
-    double MassstabY = 0;         // [logical units per K]
-    std::array<int, 5> Pfeil{};   // anchor x, y, shaft length and the two barb offsets of the last arrow
-    std::vector<double> Baender;  // x of the layer boundaries 0..n [logical units]
-    std::vector<int> Dickenstriche; // x of the thickness ticks [logical units]
+    double Teilung = 0;                 // thickness step [mm]
+    double MassstabX = 0;               // [logical units per mm]
+    double MassstabY = 0;               // [logical units per K]
+    std::array<int, 5> Pfeil{};         // anchor x, y, shaft length and the two barb offsets of the last arrow
+    std::vector<double> Baender;        // x of the layer boundaries 0..n [logical units]
+    std::vector<int> Dickenstriche;     // x of the thickness ticks [logical units]
     std::vector<int> Temperaturstriche; // y of the temperature levels k = 0..span [logical units]
 
 private:
     int BereichNummer;
-    TRBauteil* Bauteil;           // not owned
+    TRBauteil* Bauteil;             // not owned
     [[maybe_unused]] TKlima* Klima; // kept, not used for drawing
-    TTemperatur* Temperatur;      // not owned
-    TPrinter* DruckerVomOeffner;  // not owned
+    TTemperatur* Temperatur;        // not owned
+    TPrinter* DruckerVomOeffner;    // not owned
     TDiagrammFensterliste Fensterliste;
-    std::string Projektname;      // whole; the heading box clips it
+    std::string Projektname; // whole; the heading box clips it
     TBtGrafikGroessen* GrafikGroessen;
     TBtTextGroessen* TextGroessen;
 

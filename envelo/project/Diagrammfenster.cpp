@@ -34,7 +34,8 @@ namespace {
 
 // The settings the diagram windows draw with; they outlive every window, read afresh before
 // each opening.
-struct TDiagrammEinstellungen {
+struct TDiagrammEinstellungen
+{
     TBtGrafikGroessen Grafik;
     TBtTextGroessen Text;
     TUnterlegungsGroessen Unterlegung;
@@ -113,11 +114,13 @@ void TProjektDialog::TemperaturGrafikOeffnen(TRBauteil* typ)
     const std::string name = Projektname(typ, p);
     const auto austragen = [this](TWindow* w) {
         auto& a = Verzeichnis.Ausgaben;
-        a.erase(std::remove_if(a.begin(), a.end(), [w](const TFensterverzeichnis::TAusgabe& e) { return e.Fenster == w; }),
-                a.end());
+        a.erase(
+            std::remove_if(a.begin(), a.end(), [w](const TFensterverzeichnis::TAusgabe& e) { return e.Fenster == w; }),
+            a.end());
     };
-    auto* w = new TBauteilTempWindow(*client, Titel(IDS_TEMPERATURGRAFIK_TITEL, typ->Name).c_str(), nullptr, &DruckAktiv,
-                                     name.c_str(), typ, 0, &typ->Klima, &typ->Temperaturen, austragen, &e.Grafik, &e.Text);
+    auto* w =
+        new TBauteilTempWindow(*client, Titel(IDS_TEMPERATURGRAFIK_TITEL, typ->Name).c_str(), nullptr, &DruckAktiv,
+                               name.c_str(), typ, 0, &typ->Klima, &typ->Temperaturen, austragen, &e.Grafik, &e.Text);
     if (!w->Create()) {
         delete w;
         return;
@@ -143,8 +146,9 @@ void TProjektDialog::GlaserGrafikOeffnen(TRBauteil* typ)
     const std::string name = Projektname(typ, p);
     const auto austragen = [this](TWindow* w) {
         auto& a = Verzeichnis.Ausgaben;
-        a.erase(std::remove_if(a.begin(), a.end(), [w](const TFensterverzeichnis::TAusgabe& e) { return e.Fenster == w; }),
-                a.end());
+        a.erase(
+            std::remove_if(a.begin(), a.end(), [w](const TFensterverzeichnis::TAusgabe& e) { return e.Fenster == w; }),
+            a.end());
     };
     auto* w = new TBauteilGlaserWindow(*client, Titel(IDS_GLASERGRAFIK_TITEL, typ->Name).c_str(), nullptr, name.c_str(),
                                        typ, 0, &typ->Klima, austragen, &e.Grafik, &e.Text, &e.Unterlegung);

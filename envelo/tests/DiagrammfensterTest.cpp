@@ -6,9 +6,9 @@
 
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
-#include "shell/bauphysMDIClient.h"
 #include "project/ProjektIds.h"
 #include "project/TProjektDialog.h"
+#include "shell/bauphysMDIClient.h"
 
 #include "dewpoint/glaser/TBauteilGlaserWindow.h"
 #include "dewpoint/temperature/TBauteilTempWindow.h"
@@ -26,7 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TDiagrammfenster : public TEnveloTest {
+class TDiagrammfenster : public TEnveloTest
+{
 protected:
     void SetUp() override
     {
@@ -90,8 +91,7 @@ TEST_F(TDiagrammfenster, EachConstructionOpensOneWindowOfEachKindThatClosesWithT
     Befehl(CM_PROJEKT_SCHLIESSEN);
     ProcessPendingEvents();
     EXPECT_FALSE(Zustand().ProjektOffen());
-    for (TMDIChild* c : App->MdiClient->GetMDIChildren())
-        EXPECT_EQ(dynamic_cast<TBauteilTempWindow*>(c), nullptr);
+    for (TMDIChild* c : App->MdiClient->GetMDIChildren()) EXPECT_EQ(dynamic_cast<TBauteilTempWindow*>(c), nullptr);
 }
 
 } // namespace

@@ -16,7 +16,10 @@ std::unique_ptr<TRBauteil> Bauteiltyp(const std::vector<double>& dicken, double 
 {
     auto typ = std::make_unique<TRBauteil>();
     typ->Nummer = 3;
-    std::strncpy(typ->Name, "Au\xDF" "enwand", sizeof typ->Name - 1);
+    std::strncpy(typ->Name,
+                 "Au\xDF"
+                 "enwand",
+                 sizeof typ->Name - 1);
     auto* eb = new TEinfachBauteil;
     eb->Nummer = 0;
     int16_t nummer = 1;

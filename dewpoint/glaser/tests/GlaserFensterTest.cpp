@@ -25,7 +25,8 @@
 
 namespace {
 
-class GlaserFenster : public ::testing::Test {
+class GlaserFenster : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -46,10 +47,13 @@ protected:
 
     TBauteilGlaserWindow* Oeffnen(TRBauteil& typ)
     {
-        auto* w = new TBauteilGlaserWindow(Client, "Glaser-Diagramm: Bauteil Au\xDF" "enwand", &Drucker, "Musterhaus",
-                                           &typ, 0, &typ.Klima,
-                                           [this](TWindow* f) { Liste.erase(std::remove(Liste.begin(), Liste.end(), f), Liste.end()); },
-                                           &GG, &TG, &UG);
+        auto* w = new TBauteilGlaserWindow(
+            Client,
+            "Glaser-Diagramm: Bauteil Au\xDF"
+            "enwand",
+            &Drucker, "Musterhaus", &typ, 0, &typ.Klima,
+            [this](TWindow* f) { Liste.erase(std::remove(Liste.begin(), Liste.end(), f), Liste.end()); }, &GG, &TG,
+            &UG);
         Liste.push_back(w);
         EXPECT_TRUE(w->Create());
         ProcessPendingEvents();
@@ -104,15 +108,16 @@ TEST_F(GlaserFenster, ScrollsByTheTablesOfScrollCodesAndKeys)
     EXPECT_EQ(s.XRange * s.XUnit, 70);
     EXPECT_EQ(s.YRange * s.YUnit, 300);
 
-    const struct {
-        long x, y;   // before
+    const struct
+    {
+        long x, y; // before
         UINT code;
         int daumen;
         long nx, ny; // after
     } balken[] = {
-        {3, 10, SB_LINEUP, 0, 3, 8},      {3, 10, SB_LINEDOWN, 0, 3, 12},   {3, 22, SB_PAGEUP, 0, 3, 2},
-        {3, 2, SB_PAGEDOWN, 0, 3, 22},    {3, 10, SB_THUMBTRACK, 7, 0, 7},  {3, 10, SB_THUMBPOSITION, 7, 3, 10},
-        {3, 10, SB_TOP, 0, 3, 10},        {3, 10, SB_BOTTOM, 0, 3, 10},     {3, 10, SB_ENDSCROLL, 0, 3, 10},
+        {3, 10, SB_LINEUP, 0, 3, 8},   {3, 10, SB_LINEDOWN, 0, 3, 12},  {3, 22, SB_PAGEUP, 0, 3, 2},
+        {3, 2, SB_PAGEDOWN, 0, 3, 22}, {3, 10, SB_THUMBTRACK, 7, 0, 7}, {3, 10, SB_THUMBPOSITION, 7, 3, 10},
+        {3, 10, SB_TOP, 0, 3, 10},     {3, 10, SB_BOTTOM, 0, 3, 10},    {3, 10, SB_ENDSCROLL, 0, 3, 10},
     };
     for (const auto& b : balken) {
         SCOPED_TRACE(b.code);
@@ -121,13 +126,14 @@ TEST_F(GlaserFenster, ScrollsByTheTablesOfScrollCodesAndKeys)
         EXPECT_EQ(s.XPos, b.nx);
         EXPECT_EQ(s.YPos, b.ny);
     }
-    const struct {
+    const struct
+    {
         UINT taste;
         long x, y;
         long nx, ny;
     } tasten[] = {
-        {VK_PRIOR, 3, 22, 3, 2}, {VK_NEXT, 3, 2, 3, 22}, {VK_F6, 3, 2, 3, 22},   {VK_F7, 3, 2, 3, 22},
-        {VK_END, 3, 10, 10, 10}, {VK_HOME, 3, 10, 0, 10}, {VK_LEFT, 3, 10, 1, 10}, {VK_RIGHT, 3, 10, 5, 10},
+        {VK_PRIOR, 3, 22, 3, 2}, {VK_NEXT, 3, 2, 3, 22},  {VK_F6, 3, 2, 3, 22},      {VK_F7, 3, 2, 3, 22},
+        {VK_END, 3, 10, 10, 10}, {VK_HOME, 3, 10, 0, 10}, {VK_LEFT, 3, 10, 1, 10},   {VK_RIGHT, 3, 10, 5, 10},
         {VK_UP, 3, 10, 3, 8},    {VK_DOWN, 3, 10, 3, 12}, {VK_SCROLL, 3, 10, 3, 12}, {'A', 3, 10, 3, 10},
     };
     for (const auto& t : tasten) {
@@ -188,7 +194,10 @@ std::unique_ptr<TRBauteil> Berechnet(const std::vector<grafiktest::TStoff>& stof
 {
     auto typ = std::make_unique<TRBauteil>();
     typ->Nummer = 3;
-    std::strncpy(typ->Name, "Au\xDF" "enwand", sizeof typ->Name - 1);
+    std::strncpy(typ->Name,
+                 "Au\xDF"
+                 "enwand",
+                 sizeof typ->Name - 1);
     auto* eb = new TEinfachBauteil(grafiktest::Bereich(stoffe));
     eb->Nummer = 0;
     eb->Berechnungen(typ->Klima, TTemperatur(), {.UWert = {.Rsi = grafiktest::kRsiTau, .Rse = grafiktest::kRse}});
@@ -209,8 +218,8 @@ const std::vector<grafiktest::TStoff>& ZweiEbenenStoffe()
 const std::vector<grafiktest::TStoff>& ZonenStoffe()
 {
     static const std::vector<grafiktest::TStoff> s = {
-        {"Kalkgipsputz", 15, 0.70, 10, 1},    {"Mineralwolle 1", 30, 0.04, 1, 5}, {"Mineralwolle 2", 30, 0.04, 1, 5},
-        {"Holzfaser 1", 30, 0.045, 5, 5},     {"Holzfaser 2", 30, 0.045, 5, 5},   {"Holzfaser 3", 30, 0.045, 5, 5},
+        {"Kalkgipsputz", 15, 0.70, 10, 1}, {"Mineralwolle 1", 30, 0.04, 1, 5}, {"Mineralwolle 2", 30, 0.04, 1, 5},
+        {"Holzfaser 1", 30, 0.045, 5, 5},  {"Holzfaser 2", 30, 0.045, 5, 5},   {"Holzfaser 3", 30, 0.045, 5, 5},
         {"OSB", 15, 0.13, 200, 6},
     };
     return s;
@@ -219,7 +228,8 @@ const std::vector<grafiktest::TStoff>& ZonenStoffe()
 TEST_F(GlaserFenster, ThePicturesOfTheSheetWithItsFormulas)
 {
     TBauteilGlaser maler(&GG, &TG, &UG);
-    const struct {
+    const struct
+    {
         const std::vector<grafiktest::TStoff>* stoffe;
         int fall;
         const char* datei;

@@ -20,7 +20,8 @@
 
 namespace {
 
-class GlaserBlatt : public ::testing::Test {
+class GlaserBlatt : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -75,15 +76,19 @@ std::unique_ptr<TRBauteil> MitDruck(double pmax, double sd = 1.0)
 
 TEST_F(GlaserBlatt, ThePressureScaleStepsWithTheGreatestSaturationPressure)
 {
-    const struct {
+    const struct
+    {
         double pmax;                     // [Pa]
         int oben, striche, teilung;      // [Pa], count, [Pa]
         std::vector<std::string> zahlen; // the numbered steps
     } faelle[] = {
         {2000, 3000, 30, 100, {"500", "1000", "1500", "2000", "2500"}},
         {12000, 12500, 25, 500, {"2500", "5000", "7500", "10000"}},
-        {60000, 65000, 65, 1000, {"5000", "10000", "15000", "20000", "25000", "30000", "35000", "40000", "45000",
-                                  "50000", "55000", "60000"}},
+        {60000,
+         65000,
+         65,
+         1000,
+         {"5000", "10000", "15000", "20000", "25000", "30000", "35000", "40000", "45000", "50000", "55000", "60000"}},
         {101325, 105000, 105, 1000, {}},
     };
     for (const auto& f : faelle) {
@@ -109,8 +114,9 @@ TEST_F(GlaserBlatt, ThePressureScaleStepsWithTheGreatestSaturationPressure)
 
 TEST_F(GlaserBlatt, TheSdScaleDividesTheTotalIntoAtMostTwentySixSteps)
 {
-    const struct {
-        double sd;  // [m]
+    const struct
+    {
+        double sd; // [m]
         int anzahl;
         double teilung; // [m]
         std::vector<std::string> zahlen, ohne;
@@ -151,7 +157,8 @@ TEST_F(GlaserBlatt, WithoutAPositiveSdTheSheetKeepsItsFrameAndEmptyDiagrams)
         EXPECT_TRUE(HatText(dc, " Sommer "));
         EXPECT_FALSE(HatText(dc, "1")) << "no layer numbers";
         for (const gdi::TRecord& l : Linien(dc))
-            EXPECT_FALSE(l.State.Pen == TPen(TColor::LtRed, 2) && l.Prim.Points[1].y - l.Prim.Points[0].y == 30) << "no marks";
+            EXPECT_FALSE(l.State.Pen == TPen(TColor::LtRed, 2) && l.Prim.Points[1].y - l.Prim.Points[0].y == 30)
+                << "no marks";
     }
 }
 
@@ -242,7 +249,8 @@ std::unique_ptr<TRBauteil> EinBereich()
 
 TEST_F(GlaserBlatt, TheCaseLineStandsAloneWhereNoFormulasFollow)
 {
-    const struct {
+    const struct
+    {
         int fall;
         const char* zeile;
     } faelle[] = {
@@ -275,8 +283,8 @@ TEST_F(GlaserBlatt, TheFormulaBoxesOfOnePlaneShowTheFiguresInTheirFormats)
     EXPECT_TRUE(HatText(dc, "  Tauwasserausfall in einem Taupunkt "));
     // Pressures "%4.0lf", resistances "%4.2lf" times 10 to the 6 (raised), fluxes [g/(m2 h)]
     // and amounts "%4.3lf", hours "%3.0lf".
-    for (const char* t : {"1168", " 312", " 208", "1700", "1200", "1.50", "0.75", "*10", "0.247", "0.123", "1440",
-                          "2160", "0.178", "0.300", "0.400", "1.512", " kg/m\xB2", "* ( g", "- g", "+ g"})
+    for (const char* t : {"1168", " 312", " 208",  "1700",  "1200",  "1.50",  "0.75",      "*10",   "0.247", "0.123",
+                          "1440", "2160", "0.178", "0.300", "0.400", "1.512", " kg/m\xB2", "* ( g", "- g",   "+ g"})
         EXPECT_TRUE(HatText(dc, t)) << t;
     const gdi::TTextRun* zehn = Text(dc, "*10");
     const gdi::TTextRun* sechs = Text(dc, "6");
@@ -372,9 +380,11 @@ TEST_F(GlaserBlatt, CondensateInTheEvaporationPeriodMovesTheAmountsUp)
             ASSERT_NE(menge, nullptr);
             EXPECT_EQ(menge->Reference, TPoint(30, flag ? Yr + h : Yr + (768 - Yr) / 2 - h / 2));
             EXPECT_EQ(Text(dc, " Verdunstungsmenge m")->Reference, TPoint(496 + 10, menge->Reference.y));
-            const gdi::TTextRun* z1 = Text(dc, " Tauwasserausfall: Rechnerisch nicht ber\xFC" "cksichtigt ! ");
+            const gdi::TTextRun* z1 = Text(dc, " Tauwasserausfall: Rechnerisch nicht ber\xFC"
+                                               "cksichtigt ! ");
             const gdi::TTextRun* z2 = Text(dc, " (nach DIN 4108-3, A.6.3.1)");
-            const gdi::TTextRun* z3 = Text(dc, " Tauwasserausfall: Rechnerisch ber\xFC" "cksichtigt ! ");
+            const gdi::TTextRun* z3 = Text(dc, " Tauwasserausfall: Rechnerisch ber\xFC"
+                                               "cksichtigt ! ");
             const gdi::TTextRun* z4 = Text(dc, " (In Widerspruch zur DIN 4108-3, A.6.3.1)");
             EXPECT_EQ(z1 != nullptr && z2 != nullptr, flag && !beruecksichtigt);
             EXPECT_EQ(z3 != nullptr && z4 != nullptr, flag && beruecksichtigt);
@@ -397,7 +407,8 @@ TEST_F(GlaserBlatt, TheHeadingNamesProjectOrLibraryComponentAndSection)
     ASSERT_NE(projekt, nullptr);
     // The heading row is 5 % of 80 % of the screen's height.
     EXPECT_EQ(projekt->DrawTextRect, TRect(20, 15, 496, 15 + 30));
-    EXPECT_TRUE(HatText(dc, " Bauteil: Au\xDF" "enwand,      Bereich: 1"));
+    EXPECT_TRUE(HatText(dc, " Bauteil: Au\xDF"
+                            "enwand,      Bereich: 1"));
 
     typ->Nummer = -1;
     TRecordingDC bibliothek(TSize(1024, 768));

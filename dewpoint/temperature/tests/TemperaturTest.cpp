@@ -23,7 +23,8 @@
 
 namespace {
 
-class Temperaturfenster : public ::testing::Test {
+class Temperaturfenster : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -46,9 +47,11 @@ protected:
         TDiagrammFensterliste liste;
         if (mitListe)
             liste = [this](TWindow* f) { Liste.erase(std::remove(Liste.begin(), Liste.end(), f), Liste.end()); };
-        auto* w = new TBauteilTempWindow(Client, "Temperaturverlauf in Bauteil Au\xDF" "enwand", nullptr, &DruckAktiv,
-                                         typ.Nummer >= 0 ? "Musterhaus" : " ", &typ, 0, &typ.Klima, &typ.Temperaturen,
-                                         std::move(liste), &GG, &TG);
+        auto* w = new TBauteilTempWindow(Client,
+                                         "Temperaturverlauf in Bauteil Au\xDF"
+                                         "enwand",
+                                         nullptr, &DruckAktiv, typ.Nummer >= 0 ? "Musterhaus" : " ", &typ, 0,
+                                         &typ.Klima, &typ.Temperaturen, std::move(liste), &GG, &TG);
         if (mitListe) Liste.push_back(w);
         EXPECT_TRUE(w->Create());
         ProcessPendingEvents();
@@ -90,8 +93,12 @@ TEST_F(Temperaturfenster, TwoLayersGetBandsByThicknessAndScalesInMetresAndDegree
     EXPECT_EQ(Text(dc, "2")->Reference.x, 244 + 86);
     EXPECT_EQ(w->AnzahlTeilstriche, 15);
     EXPECT_EQ(w->Teilung, 20);
-    for (const char* t : {"0.00", "0.10", "0.20", "0.30", "-10.0", "0.0", "10.0", "20.0", "[m]", "Innen", "Au\xDF" "en",
-                          "[\xB0" "C]", "T", " Schichtdicke d "})
+    for (const char* t : {"0.00", "0.10", "0.20", "0.30", "-10.0", "0.0", "10.0", "20.0", "[m]", "Innen",
+                          "Au\xDF"
+                          "en",
+                          "[\xB0"
+                          "C]",
+                          "T", " Schichtdicke d "})
         EXPECT_TRUE(HatText(dc, t)) << t;
     EXPECT_FALSE(HatText(dc, "0.05"));
     // The warmer air an eighth below the top, the colder an eighth above the bottom; the
@@ -110,7 +117,10 @@ TEST_F(Temperaturfenster, TwoLayersGetBandsByThicknessAndScalesInMetresAndDegree
     EXPECT_EQ(kurve.back(), TPoint(426, 263));
     // The heading boxes: 5 % of 80 % of 768 below the frame's top.
     EXPECT_EQ(Text(dc, " Projekt: Musterhaus")->DrawTextRect, TRect(72, 12, 287, 42));
-    EXPECT_EQ(Text(dc, " Bauteil: Au\xDF" "enwand,      Bereich: 1")->DrawTextRect, TRect(287, 12, 503, 42));
+    EXPECT_EQ(Text(dc, " Bauteil: Au\xDF"
+                       "enwand,      Bereich: 1")
+                  ->DrawTextRect,
+              TRect(287, 12, 503, 42));
 }
 
 TEST_F(Temperaturfenster, AColderInsideLiesLowAndItsLabelsRunDownFromTheOutside)
@@ -124,9 +134,11 @@ TEST_F(Temperaturfenster, AColderInsideLiesLowAndItsLabelsRunDownFromTheOutside)
     EXPECT_EQ(w->Temperaturstriche.back(), 289 - 26);
     std::vector<std::pair<int, std::string>> etiketten;
     for (const auto& t : Texte(dc))
-        if (t.FromDrawText && t.Raw.find('.') != std::string::npos && t.Raw.size() >= 3 && t.Raw[t.Raw.size() - 2] == '.')
+        if (t.FromDrawText && t.Raw.find('.') != std::string::npos && t.Raw.size() >= 3 &&
+            t.Raw[t.Raw.size() - 2] == '.')
             etiketten.emplace_back(t.DrawTextRect.top + (t.DrawTextRect.bottom - t.DrawTextRect.top) / 2, t.Raw);
-    const std::vector<std::pair<int, std::string>> erwartet = {{107, "25.0"}, {159, "15.0"}, {211, "5.0"}, {263, "-5.0"}};
+    const std::vector<std::pair<int, std::string>> erwartet = {
+        {107, "25.0"}, {159, "15.0"}, {211, "5.0"}, {263, "-5.0"}};
     EXPECT_EQ(etiketten, erwartet);
 }
 
@@ -134,11 +146,17 @@ TEST_F(Temperaturfenster, TheThicknessScaleStepsByTheTotalThickness)
 {
     auto typ = ZweiSchichten();
     TBauteilTempWindow* w = Oeffnen(*typ);
-    const struct {
+    const struct
+    {
         double dicke; // [mm]
         int anzahl;
         double teilung; // [mm]
-    } faelle[] = {{365, 18, 20}, {24, 24, 1}, {100, 25, 4}, {1000, 10, 100}, {300, 15, 20}, {0, 0, 0},
+    } faelle[] = {{365, 18, 20},
+                  {24, 24, 1},
+                  {100, 25, 4},
+                  {1000, 10, 100},
+                  {300, 15, 20},
+                  {0, 0, 0},
                   {std::numeric_limits<double>::quiet_NaN(), 0, 0}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.dicke);
@@ -177,7 +195,8 @@ TEST_F(Temperaturfenster, WithoutThicknessOrSpanOnlyTheFrameAndTheHeadingsAreDra
         TRecordingDC dc(TSize(1024, 768));
         TRect r;
         w->Paint(dc, false, r);
-        EXPECT_EQ(Textinhalte(dc), (std::vector<std::string>{" Projekt: Musterhaus", " Bauteil: Au\xDF" "enwand,      Bereich: 1"}));
+        EXPECT_EQ(Textinhalte(dc), (std::vector<std::string>{" Projekt: Musterhaus", " Bauteil: Au\xDF"
+                                                                                     "enwand,      Bereich: 1"}));
         for (const gdi::TRecord& rec : dc.Records()) EXPECT_NE(rec.Prim.Kind, gdi::TKind::Rectangle);
         EXPECT_EQ(Linien(dc).size(), 7u);
         w->CloseAndDelete(); // before its component type goes
@@ -221,7 +240,10 @@ TEST_F(Temperaturfenster, ThePictureOfTheTestWall)
 {
     auto typ = std::make_unique<TRBauteil>();
     typ->Nummer = 3;
-    std::strncpy(typ->Name, "Au\xDF" "enwand", sizeof typ->Name - 1);
+    std::strncpy(typ->Name,
+                 "Au\xDF"
+                 "enwand",
+                 sizeof typ->Name - 1);
     auto* eb = new TEinfachBauteil(grafiktest::Bereich(grafiktest::Wandschichten()));
     eb->Nummer = 0;
     eb->Berechnungen(typ->Klima, typ->Temperaturen, {.UWert = {.Rsi = 0.13, .Rse = 0.04}});
