@@ -21,9 +21,16 @@ int FensterGanz(double wert) { return static_cast<int>(wert); }
 
 } // namespace
 
+// clang-format off
 DEFINE_RESPONSE_TABLE1(TBauteilGlaserWindow, TMDIChild)
-EV_COMMAND_ENABLE(CM_FILEPRINT, CeDrucken), EV_COMMAND_ENABLE(CM_FILEPRINTERSETUP, CeDrucken),
-    EV_COMMAND_ENABLE(CM_FILEPRINTPREVIEW, CeDrucken), EV_WM_SIZE, EV_WM_KEYDOWN, EV_WM_VSCROLL, END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(CM_FILEPRINT, CeDrucken),
+    EV_COMMAND_ENABLE(CM_FILEPRINTERSETUP, CeDrucken),
+    EV_COMMAND_ENABLE(CM_FILEPRINTPREVIEW, CeDrucken),
+    EV_WM_SIZE,
+    EV_WM_KEYDOWN,
+    EV_WM_VSCROLL,
+END_RESPONSE_TABLE;
+// clang-format on
 
 TBauteilGlaserWindow::TBauteilGlaserWindow(TMDIClient& parent, const char* title, TPrinter* printer,
                                            const char* projektName, TRBauteil* bauteil, int bereichNummer,

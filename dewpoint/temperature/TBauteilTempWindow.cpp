@@ -27,9 +27,14 @@ constexpr unsigned kZeile = DT_CENTER | DT_SINGLELINE | DT_VCENTER;
 
 } // namespace
 
+// clang-format off
 DEFINE_RESPONSE_TABLE1(TBauteilTempWindow, TMDIChild)
-EV_COMMAND_ENABLE(CM_FILEPRINT, CeDrucken), EV_COMMAND_ENABLE(CM_FILEPRINTERSETUP, CeDrucken),
-    EV_COMMAND_ENABLE(CM_FILEPRINTPREVIEW, CeDrucken), EV_WM_SIZE, END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(CM_FILEPRINT, CeDrucken),
+    EV_COMMAND_ENABLE(CM_FILEPRINTERSETUP, CeDrucken),
+    EV_COMMAND_ENABLE(CM_FILEPRINTPREVIEW, CeDrucken),
+    EV_WM_SIZE,
+END_RESPONSE_TABLE;
+// clang-format on
 
 TBauteilTempWindow::TBauteilTempWindow(TMDIClient& parent, const char* title, TPrinter* printer, int* druckAktiv,
                                        const char* projektName, TRBauteil* bauteil, int bereichNummer, TKlima* klima,
