@@ -113,6 +113,11 @@ inline constexpr UINT CM_AUFBAU_DATENBLATT = 12208;
 inline constexpr UINT CM_AUFBAU_MARKIEREN = 12209;
 inline constexpr UINT CM_AUFBAU_PERIODISCH = 11843;
 inline constexpr UINT CM_AUFBAU_TEMPERATURVERLAUF = 11846;
+// The diagram windows of the active tree's construction (resources/envelo/diagramme.rc).
+inline constexpr UINT CM_TEMPERATURGRAFIK = 2000;
+inline constexpr UINT CM_GLASERGRAFIK = 2010;
+inline constexpr UINT IDS_TEMPERATURGRAFIK_TITEL = 7429; // "Temperaturverlauf in Bauteil %s"
+inline constexpr UINT IDS_GLASERGRAFIK_TITEL = 7436;     // "Glaser-Diagramm: Bauteil %s"
 inline constexpr UINT CM_AUFBAU_UMBENENNEN = 11847;
 inline constexpr UINT CM_PROJEKTBAUTEILE_UMBENENNEN = 11845;
 

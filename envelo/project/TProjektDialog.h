@@ -264,6 +264,12 @@ public:
     void BauteilInDatenbankSpeichern(TRBauteil* typ);
     void FensterInDatenbankSpeichern(TRFenster* typ);
     void CmAusDatenbankEinfuegen();
+    // The temperature and the Glaser diagram of the active tree's construction, section 0
+    // (Diagrammfenster.cpp): an open window of it comes to the top, else a new one opens.
+    void CmTemperaturGrafik();
+    void CmGlaserGrafik();
+    void TemperaturGrafikOeffnen(TRBauteil* typ);
+    void GlaserGrafikOeffnen(TRBauteil* typ);
 
     // The editors, choosers and room windows the commands open (a test's in their place).
     TProjektEditoren& Editoren() const { return *EditorenZeiger; }

@@ -105,6 +105,9 @@ constexpr UINT SB_THUMBTRACK = 5;
 constexpr UINT SB_TOP = 6;
 constexpr UINT SB_BOTTOM = 7;
 constexpr UINT SB_ENDSCROLL = 8;
+// The horizontal names of the same codes.
+constexpr UINT SB_LEFT = 6;
+constexpr UINT SB_RIGHT = 7;
 
 // Virtual keys that the system's handlers test.
 constexpr UINT VK_BACK = 0x08;
@@ -126,6 +129,9 @@ constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_INSERT = 0x2D;
 constexpr UINT VK_DELETE = 0x2E;
 constexpr UINT VK_F1 = 0x70;
+constexpr UINT VK_F6 = 0x75;
+constexpr UINT VK_F7 = 0x76;
+constexpr UINT VK_SCROLL = 0x91;
 
 // Window styles.
 constexpr DWORD WS_OVERLAPPED = 0x00000000;
@@ -219,6 +225,9 @@ constexpr UINT BF_GRAYED = 2;
 
 // Commands the class library's windows answer themselves.
 constexpr UINT CM_EXIT = 24310;
+constexpr UINT CM_FILEPRINT = 24337;
+constexpr UINT CM_FILEPRINTERSETUP = 24338;
+constexpr UINT CM_FILEPRINTPREVIEW = 24340;
 constexpr UINT CM_CASCADECHILDREN = 24361;
 constexpr UINT CM_TILECHILDREN = 24362;      // side by side
 constexpr UINT CM_TILECHILDRENHORIZ = 24363; // one above the other

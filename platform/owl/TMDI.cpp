@@ -195,7 +195,8 @@ void TMDIChild::SetupWindow()
     TFrameWindow::SetupWindow();
     // A new child becomes the active one, as in the class library.
     if (auto* area = qobject_cast<QMdiArea*>(static_cast<QMdiSubWindow*>(GetWidget())->mdiArea())) {
-        GetWidget()->show();
+        if (Attr.Style & WS_MAXIMIZE) GetWidget()->showMaximized();
+        else GetWidget()->show();
         area->setActiveSubWindow(static_cast<QMdiSubWindow*>(GetWidget()));
     }
 }

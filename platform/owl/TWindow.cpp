@@ -73,6 +73,7 @@ UINT VirtualKey(int k)
     case Qt::Key_Down: return VK_DOWN;
     case Qt::Key_Insert: return VK_INSERT;
     case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_ScrollLock: return VK_SCROLL;
     default: return 0;
     }
 }

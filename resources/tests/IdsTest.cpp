@@ -184,14 +184,15 @@ struct TPaar {
 };
 constexpr TPaar Paare[] = {
     {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h|envelo/bibliothek/BibliothekIds.h|envelo/aufmass/AufmassIds.h|"
-     "envelo/fenster/FensterIds.h",
+     "envelo/fenster/FensterIds.h|dewpoint/glaser/DiagrammTexte.h",
      "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc|resources/envelo/aufmass.rc|"
-     "resources/envelo/fenster.rc"},
+     "resources/envelo/fenster.rc|resources/envelo/diagramme.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
     {"frontdesk/verwaltung/FrontdeskIds.h", "resources/frontdesk/frontdesk.rc"},
     {"certprint/start/CertprintIds.h", "resources/certprint/certprint.rc"},
+    {"dewpoint/glaser/GlaserIds.h", "resources/dewpoint/dewpoint.rc"},
 };
 
 std::string Quelle(const std::string& pfade)
