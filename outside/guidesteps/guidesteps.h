@@ -35,3 +35,9 @@ void DeleteBTPauschal2();
 bool StartBauteilAenderung(TBauteilAnforderungDaten* daten, int code, char* hilfe, void* owner);
 // The U-value corrections of a section: 1 when confirmed, 0 when cancelled.
 int StartKorrekturenU(TKorrekturDaten* daten, char* hilfe, void* owner);
+// The summer heat protection wizards: a room and a window of DIN 4108-2:2001-03 (StartRaum,
+// StartFenster) and of the newer procedure (StartRaumA1, StartFensterA1). true when confirmed.
+bool StartRaum(TRaumWizardDaten* daten, char* hilfe, void* owner);
+bool StartRaumA1(TRaumA1WizardDaten* daten, char* hilfe, void* owner);
+bool StartFenster(TFensterWizardDaten* daten, char* hilfe, void* owner);
+bool StartFensterA1(TFensterA1WizardDaten* daten, char* hilfe, void* owner);

@@ -183,8 +183,8 @@ struct TPaar {
     const char* skript;
 };
 constexpr TPaar Paare[] = {
-    {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h|envelo/bibliothek/BibliothekIds.h",
-     "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc"},
+    {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h|envelo/bibliothek/BibliothekIds.h|envelo/sommer/SommerIds.h",
+     "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc|resources/envelo/sommer.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
 };
