@@ -14,6 +14,8 @@
 #include "model/TProjekt.h"
 
 #include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QStyle>
 #include <QScreen>
 
 DEFINE_RESPONSE_TABLE1(TSWWindow, TMDIChild)
@@ -47,7 +49,22 @@ TSWWindow::~TSWWindow()
 void TSWWindow::SetupWindow()
 {
     TMDIChild::SetupWindow();
-    if (Maximiert && GetWidget()) GetWidget()->showMaximized();
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(GetWidget());
+    if (!rahmen) return;
+    if (Maximiert) {
+        rahmen->showMaximized();
+        return;
+    }
+    // With the dialog font's metrics the dialog may be larger than the opening size; the
+    // window then grows so that the whole dialog shows.
+    if (const TDialogTemplate* t = Dialog ? Dialog->GetTemplate() : nullptr) {
+        const TRect innen = Dialog->MapDialogRect(TRect(0, 0, t->Cx, t->Cy));
+        const QStyle* stil = rahmen->style();
+        const int rand = stil->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, rahmen);
+        const int titel = stil->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, rahmen);
+        const QSize noetig(innen.Width() + 2 * rand, innen.Height() + titel + 2 * rand);
+        rahmen->resize(rahmen->size().expandedTo(noetig));
+    }
 }
 
 LRESULT TSWWindow::EvProjektGeaendert(WPARAM, LPARAM)

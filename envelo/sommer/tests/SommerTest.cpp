@@ -692,8 +692,9 @@ TEST_F(TSommer, BothEditionsArePictured)
         EXPECT_EQ(D->Baum()->GetCellText(3, 3), "nein");
         EXPECT_EQ(D->GetDlgItemText(IDC_SW_FENSTERANTEIL), "31,25");
         auto* w = dynamic_cast<TSWWindow*>((neu ? Fensterverzeichnis().Raumliste : Fensterverzeichnis().Raumliste2001).Fenster);
+        // A window row current, so that both rooms show their colours.
+        D->Baum()->SelectRow(1);
         w->GetWidget()->showNormal();
-        w->GetWidget()->resize(1100, 640);
         ProcessPendingEvents();
         EXPECT_TRUE(RenderToPng(*w, (fs::current_path() / (neu ? "envelo_sw_2003.png" : "envelo_sw_2001.png")).string()));
     }
