@@ -72,13 +72,15 @@ bool TSWDialog::RaumBearbeiten(TSWRaum& raum)
     if (!NeueNorm) {
         TRaumWizardDaten d;
         sommer::RaumDatenFuellen(raum, d);
-        const bool ok = Assistenten.Raum ? Assistenten.Raum(&d, hilfe.data(), besitzer) : StartRaum(&d, hilfe.data(), besitzer);
+        const bool ok =
+            Assistenten.Raum ? Assistenten.Raum(&d, hilfe.data(), besitzer) : StartRaum(&d, hilfe.data(), besitzer);
         if (ok) sommer::RaumDatenUebernehmen(d, raum);
         return ok;
     }
     TRaumA1WizardDaten d;
     sommer::RaumDatenFuellen(raum, AktVariante && AktVariante->SWBerechnungsvariante, d);
-    const bool ok = Assistenten.RaumA1 ? Assistenten.RaumA1(&d, hilfe.data(), besitzer) : StartRaumA1(&d, hilfe.data(), besitzer);
+    const bool ok =
+        Assistenten.RaumA1 ? Assistenten.RaumA1(&d, hilfe.data(), besitzer) : StartRaumA1(&d, hilfe.data(), besitzer);
     if (ok) sommer::RaumDatenUebernehmen(d, raum);
     return ok;
 }
@@ -166,7 +168,8 @@ void TSWDialog::CmProjektfenster()
 {
     if (!AktVariante || !RaumListe) return;
     if (AktVariante->PFensterListe.IsEmpty()) {
-        Meldung(GetHandle(), IDS_KEINE_PROJEKTFENSTER_DEFINIERT, IDS_PROJEKTFENSTER_EINFUEGEN, MB_OK | MB_ICONEXCLAMATION);
+        Meldung(GetHandle(), IDS_KEINE_PROJEKTFENSTER_DEFINIERT, IDS_PROJEKTFENSTER_EINFUEGEN,
+                MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     TPFensterRaumZuordnenStruct daten;
@@ -319,6 +322,7 @@ void TSWDialog::EvZiehenUeber()
     if (a->Fenster != 0 && a->Fenster == BaumFenster()) {
         if (AblageBaum && AblageBaum != Liste) AblageBaum->SetDropTarget(-1);
         AblageBaum = Liste;
+        Liste->SetDropTarget(a->Ziel);
         a->Annehmen = true;
         a->Cursor = a->Kopieren ? CursorKopieren : CursorVerschieben;
         return;

@@ -82,7 +82,8 @@ const TColor Raumhintergrund(0xFF, 0xFF, 0x7F); // 0x7FFFFF: pale yellow
 const TColor Rot(255, 0, 0), Gruen(0, 255, 0), Schwarz(0, 0, 0);
 
 // The wheel over the tree reaches the dialog, which moves the current row.
-class TSWRadFilter : public QObject {
+class TSWRadFilter : public QObject
+{
 public:
     TSWRadFilter(QObject* besitzer, std::function<void(int)> rad) : QObject(besitzer), Rad(std::move(rad)) {}
     bool eventFilter(QObject*, QEvent* e) override
@@ -114,7 +115,8 @@ TSWDialog::TSWDialog(TWindow* parent, const TResId& resId, bool neueNorm, TProgr
     new TGlyphButton(this, IDHELP, TGlyphButton::btHelp);
     new TCheckBox(this, IDC_SW_PRUEFUNG_A1);
     char text[29] = "";
-    GetPrivateProfileString("Einstellungen", "SWWindowSp", "150,150,150", text, sizeof text, zustand.IniDateiPfad.c_str());
+    GetPrivateProfileString("Einstellungen", "SWWindowSp", "150,150,150", text, sizeof text,
+                            zustand.IniDateiPfad.c_str());
     Spaltenbreiten = SpaltenbreitenLesen(text);
 }
 
@@ -201,11 +203,14 @@ void TSWDialog::SetupWindow()
 
 void TSWDialog::GlyphenSetzen()
 {
-    const struct {
+    const struct
+    {
         int Knopf;
         UINT Bild;
-    } glyphen[] = {{IDC_SW_ZUKLAPPEN, IDB_ZUKLAPPEN}, {IDC_SW_AUFKLAPPEN, IDB_AUFKLAPPEN},
-                   {IDOK, IDB_ERFUELLT}, {IDHELP, IDB_UNBEKANNT}};
+    } glyphen[] = {{IDC_SW_ZUKLAPPEN, IDB_ZUKLAPPEN},
+                   {IDC_SW_AUFKLAPPEN, IDB_AUFKLAPPEN},
+                   {IDOK, IDB_ERFUELLT},
+                   {IDHELP, IDB_UNBEKANNT}};
     for (const auto& g : glyphen)
         if (auto* k = dynamic_cast<TGlyphButton*>(ChildWithId(g.Knopf))) k->SetGlyph(g.Bild);
 }
@@ -214,7 +219,8 @@ void TSWDialog::KennwerteAnzeigen()
 {
     if (!AktVariante) return;
     SetDlgItemText(IDC_SW_FENSTERANTEIL, QVR_format("%3.2lf", AktVariante->Fensterflaechenanteil * 100.0).c_str());
-    SetDlgItemText(IDC_SW_PRUEFPFLICHT, Text(AktVariante->SWZuPruefen ? IDS_SW_ZU_PRUEFEN : IDS_SW_NICHT_ZU_PRUEFEN).c_str());
+    SetDlgItemText(IDC_SW_PRUEFPFLICHT,
+                   Text(AktVariante->SWZuPruefen ? IDS_SW_ZU_PRUEFEN : IDS_SW_NICHT_ZU_PRUEFEN).c_str());
 }
 
 bool TSWDialog::CanClose()

@@ -36,7 +36,8 @@ struct TFensterWizardDaten;
 struct TRaumA1WizardDaten;
 struct TRaumWizardDaten;
 
-class TSWDialog : public TDialog {
+class TSWDialog : public TDialog
+{
 public:
     static constexpr int MaxFenster = 8; // windows a room holds at most
 
@@ -64,7 +65,8 @@ public:
     // Edits 122 and 124: the window-area share and whether the proof is required.
     void KennwerteAnzeigen();
     // The texts of a room's row: S, S_max and the verdict, and the verdict's colour.
-    struct TRaumzeile {
+    struct TRaumzeile
+    {
         std::string S, S_max, Erfuellt; // Windows-1252
         TColor Farbe;
     };
@@ -78,7 +80,6 @@ public:
     void CmAlleAufklappen();
     void CmAlleZuklappen();
     void CmPruefungA1();
-    void CmDatenblatt() {}
     void EvAuswahlGeaendert();
     void EvAufklappen();
     void EvNameBearbeitenBeginn();
@@ -111,7 +112,7 @@ public:
 
     // --- what the commands work on ---
     TProjekt* Variante() const { return AktVariante; }
-    TSWRaumListe* RaumListe = nullptr;     // of the edition's group, not owned
+    TSWRaumListe* RaumListe = nullptr; // of the edition's group, not owned
     TSWFensterListe* FensterListe = nullptr;
     const bool NeueNorm;
     int AktZeile = 0;
@@ -124,7 +125,7 @@ public:
     static std::array<int, 3> SpaltenbreitenLesen(const std::string& text);
 
     TProgrammZustand& Zustand;
-    TWindow* Fenster = nullptr;    // the host window
+    TWindow* Fenster = nullptr; // the host window
     TMDIClient* Client = nullptr;
 
     // The list the dialog drives: the template's, or another in its place (a test's).
@@ -137,7 +138,8 @@ public:
     TTreeListInterface* AblageBaum = nullptr;
 
     // The wizards of guidesteps; a test puts its own in their place.
-    struct TAssistenten {
+    struct TAssistenten
+    {
         std::function<bool(TRaumWizardDaten*, char*, void*)> Raum;
         std::function<bool(TRaumA1WizardDaten*, char*, void*)> RaumA1;
         std::function<bool(TFensterWizardDaten*, char*, void*)> Fenster;

@@ -42,7 +42,8 @@ void TSWOptimierenDialog::SetupWindow()
         if (auto* k = dynamic_cast<TGlyphButton*>(ChildWithId(id))) k->SetGlyph(IDB_ERFUELLT);
     if (auto* k = dynamic_cast<TGlyphButton*>(ChildWithId(IDCANCEL))) k->SetGlyph(IDB_NICHT_ERFUELLT);
     if (auto* k = dynamic_cast<TGlyphButton*>(ChildWithId(IDHELP))) k->SetGlyph(IDB_UNBEKANNT);
-    const std::string titel = std::string("Optimierung der Fenster von ") + std::string(Raum.Name, strnlen(Raum.Name, sizeof Raum.Name));
+    const std::string titel =
+        std::string("Optimierung der Fenster von ") + std::string(Raum.Name, strnlen(Raum.Name, sizeof Raum.Name));
     SetCaption(titel.c_str());
     const double g = Raum.SWMittleres_g_Berechnen(Fenster);
     const double fc = Raum.SWMittleres_F_C_Berechnen(Fenster);

@@ -15,8 +15,8 @@
 
 #include <QGuiApplication>
 #include <QMdiSubWindow>
-#include <QStyle>
 #include <QScreen>
+#include <QStyle>
 
 DEFINE_RESPONSE_TABLE1(TSWWindow, TMDIChild)
     EV_MESSAGE(WM_PROJEKT_NEU_BERECHNET, EvProjektGeaendert),
@@ -85,8 +85,9 @@ TSWWindow* SWRaumlisteOeffnen(TMDIClient& client, TProgrammZustand& zustand, boo
     TGesamtProjekt* p = zustand.Projekt();
     if (!p || !p->AktVariante) return nullptr;
     auto* dialog = new TSWDialog(nullptr, IDD_SW_RAUMLISTE, neueNorm, zustand);
-    const UINT titel = !neueNorm ? IDS_SW_TITEL_2001 : p->AktVariante->SWBerechnungsvariante ? IDS_SW_TITEL_A1
-                                                                                              : IDS_SW_TITEL_2003;
+    const UINT titel = !neueNorm                               ? IDS_SW_TITEL_2001
+                       : p->AktVariante->SWBerechnungsvariante ? IDS_SW_TITEL_A1
+                                                               : IDS_SW_TITEL_2003;
     auto* fenster = new TSWWindow(client, Text(titel).c_str(), dialog);
     fenster->Dialog = dialog;
     fenster->Zustand = &zustand;

@@ -8,7 +8,8 @@
 class TProgrammZustand;
 class TSWDialog;
 
-class TSWWindow : public TMDIChild {
+class TSWWindow : public TMDIChild
+{
 public:
     TSWWindow(TMDIClient& parent, const char* title, TWindow* client);
     ~TSWWindow() override;

@@ -38,15 +38,32 @@ template <class R> class TSWRaumAssistent : public TAssistent
     static constexpr bool Neu = std::is_same_v<R, TRaumA1WizardDaten>;
 
 public:
-    TSWRaumAssistent(TWindow* parent, R& daten) : TAssistent(parent, Neu ? IDD_SW_RAUM_A1 : IDD_SW_RAUM, 4), Daten(daten)
+    TSWRaumAssistent(TWindow* parent, R& daten)
+        : TAssistent(parent, Neu ? IDD_SW_RAUM_A1 : IDD_SW_RAUM, 4), Daten(daten)
     {
-        Titel = {"Raum", "Fl\xE4" "chen und Bauart", "Sonnenschutz", "Nachweis ohne Sonneneintragskennwert"};
+        Titel = {"Raum",
+                 "Fl\xE4"
+                 "chen und Bauart",
+                 "Sonnenschutz", "Nachweis ohne Sonneneintragskennwert"};
         if constexpr (Neu)
-            Zahlfelder[SeiteKennwerte] = {{IDC_SR_A_G, 0, 100000, "Nettogrundfl\xE4" "che A_G", "m\xB2"},
-                                          {IDC_SR_A_AW, 0, 100000, "Au\xDF" "enwandfl\xE4" "che A_AW", "m\xB2"},
-                                          {IDC_SR_A_D, 0, 100000, "Dachfl\xE4" "che A_D", "m\xB2"}};
+            Zahlfelder[SeiteKennwerte] = {{IDC_SR_A_G, 0, 100000,
+                                           "Nettogrundfl\xE4"
+                                           "che A_G",
+                                           "m\xB2"},
+                                          {IDC_SR_A_AW, 0, 100000,
+                                           "Au\xDF"
+                                           "enwandfl\xE4"
+                                           "che A_AW",
+                                           "m\xB2"},
+                                          {IDC_SR_A_D, 0, 100000,
+                                           "Dachfl\xE4"
+                                           "che A_D",
+                                           "m\xB2"}};
         else
-            Zahlfelder[SeiteKennwerte] = {{IDC_SR_A_HF, 0, 100000, "Fl\xE4" "che der Hauptfassade A_HF", "m\xB2"}};
+            Zahlfelder[SeiteKennwerte] = {{IDC_SR_A_HF, 0, 100000,
+                                           "Fl\xE4"
+                                           "che der Hauptfassade A_HF",
+                                           "m\xB2"}};
         new TEdit(this, IDC_SR_NAME, sizeof daten.Name);
         new TEdit(this, IDC_SR_RAUMTEXT, sizeof daten.Raumtext);
         new TEdit(this, IDC_SR_HINWEIS, sizeof daten.Hinweistext);
@@ -130,7 +147,10 @@ public:
         Titel = {"Fenster des Raumes"};
         Zahlfelder[0] = {{IDC_SF_G, 0, 1, "Gesamtenergiedurchlassgrad g", ""},
                          {IDC_SF_NEIGUNG, 0, 180, "Neigung", "\xB0"},
-                         {IDC_SF_A_W, 0, 100000, "Fensterfl\xE4" "che A_W", "m\xB2"},
+                         {IDC_SF_A_W, 0, 100000,
+                          "Fensterfl\xE4"
+                          "che A_W",
+                          "m\xB2"},
                          {IDC_SF_F_C, 0, 1, "Abminderungsfaktor F_C", ""}};
         if constexpr (!Neu) Zahlfelder[0].push_back({IDC_SF_F_F, 0, 1, "Verglasungsanteil F_F", ""});
         new TEdit(this, IDC_SF_NAME, sizeof daten.Name);

@@ -24,6 +24,7 @@
 #include "controls/TTreeListFake.h"
 #include "core/ByteImage.h"
 #include "owl/Controls.h"
+#include "owl/Menus.h"
 #include "win/Profile.h"
 
 #include <cstdio>
@@ -35,12 +36,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // A window of a room: area, g, F_C.
-struct TFensterwerte {
+struct TFensterwerte
+{
     const char* Name;
     double A_w, g, F_C;
 };
 
-class TSommer : public TEnveloTest {
+class TSommer : public TEnveloTest
+{
 protected:
     void SetUp() override
     {
@@ -139,7 +142,8 @@ protected:
     std::vector<std::string> Zeilen() const
     {
         std::vector<std::string> t;
-        for (int i = 0; i < Baum.GetRowCount(); ++i) t.push_back(std::string(Baum.GetRowLevel(i), ' ') + Baum.GetCellText(i, 0));
+        for (int i = 0; i < Baum.GetRowCount(); ++i)
+            t.push_back(std::string(Baum.GetRowLevel(i), ' ') + Baum.GetCellText(i, 0));
         return t;
     }
     bool Sichtbar(int id) const { return D->ChildWithId(id) && !D->ChildWithId(id)->GetWidget()->isHidden(); }
@@ -173,17 +177,16 @@ protected:
 TEST_F(TSommer, RoomRowsShowSAndTheVerdictInItsColour)
 {
     const TColor rot(255, 0, 0), gruen(0, 255, 0), schwarz(0, 0, 0);
-    const struct {
+    const struct
+    {
         uint8_t berechnet;
         double S, S_max;
         int16_t code; // the answer of a room proven without S in its units
         const char *s, *s_max, *erfuellt;
         TColor farbe;
     } faelle[] = {
-        {1, 0.125, 0.125, 20, "0,125", "0,125", "ja", gruen},
-        {1, 0.2, 0.125, 20, "0,200", "0,125", "nein", rot},
-        {1, -1.0, 0.125, 20, "--", "--", "--", schwarz},
-        {0, -1.0, 0.0, 20, "--", "--", "ja", schwarz},
+        {1, 0.125, 0.125, 20, "0,125", "0,125", "ja", gruen}, {1, 0.2, 0.125, 20, "0,200", "0,125", "nein", rot},
+        {1, -1.0, 0.125, 20, "--", "--", "--", schwarz},      {0, -1.0, 0.0, 20, "--", "--", "ja", schwarz},
         {0, -1.0, 0.0, 21, "--", "--", "nein", schwarz},
     };
     for (const auto& f : faelle) {
@@ -230,6 +233,12 @@ TEST_F(TSommer, TheTreeSkipsWhatNamesNothingAndKeepsEachRoomsOpenState)
     D->EvAufklappen();
     EXPECT_EQ(a.Aufgeklappt, 0);
     EXPECT_FALSE(Zustand().ProjektGeaendert());
+    D->CmAlleAufklappen();
+    EXPECT_EQ(a.Aufgeklappt, 1);
+    EXPECT_TRUE(Baum.IsRowOpen(3));
+    D->CmAlleZuklappen();
+    EXPECT_FALSE(Baum.IsRowOpen(0));
+    EXPECT_TRUE(Zustand().ProjektGeaendert());
     // A room's expanded flag is part of its image.
     FILE* f = std::tmpfile();
     a.Aufgeklappt = 1;
@@ -252,7 +261,8 @@ TEST_F(TSommer, EachEditionSetsUpItsTextsAndTheA1Switch)
     EXPECT_TRUE(Aktiv(IDC_SW_NEUER_RAUM));
     EXPECT_TRUE(Sichtbar(IDC_SW_T_TABELLE_2001));
     EXPECT_TRUE(Sichtbar(IDC_SW_T_ANFORDERUNG_30));
-    for (int id : {IDC_SW_T_TABELLE_2003, IDC_SW_T_TABELLE_A1, IDC_SW_PRUEFUNG_A1, IDC_SW_OPTIMIEREN, IDC_SW_T_ANFORDERUNG})
+    for (int id :
+         {IDC_SW_T_TABELLE_2003, IDC_SW_T_TABELLE_A1, IDC_SW_PRUEFUNG_A1, IDC_SW_OPTIMIEREN, IDC_SW_T_ANFORDERUNG})
         EXPECT_FALSE(Sichtbar(id)) << id;
 
     // The 2003 window on another edition of the regulation clears the switch, unchanged.
@@ -295,12 +305,17 @@ TEST_F(TSommer, TheA1SwitchChangesTitleTextsAndComputesEveryRoom)
 
 TEST_F(TSommer, ColumnWidthsComeFromTheIniAndGoBackOnClose)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         std::array<int, 3> breiten;
     } faelle[] = {
-        {"150,150,150", {150, 150, 150}}, {"200,80,90", {200, 80, 90}}, {"0,0,0", {0, 0, 0}},
-        {"200,80", {150, 150, 150}},      {"-5,80,90", {150, 150, 150}}, {"abc", {150, 150, 150}},
+        {"150,150,150", {150, 150, 150}},
+        {"200,80,90", {200, 80, 90}},
+        {"0,0,0", {0, 0, 0}},
+        {"200,80", {150, 150, 150}},
+        {"-5,80,90", {150, 150, 150}},
+        {"abc", {150, 150, 150}},
         {"", {150, 150, 150}},
     };
     for (const auto& f : faelle) EXPECT_EQ(TSWDialog::SpaltenbreitenLesen(f.text), f.breiten) << f.text;
@@ -331,7 +346,8 @@ TEST_F(TSommer, WizardRecordsCarryTheRoomsCodingBothWays)
     EXPECT_EQ(d.Sonnenschutzwahl, 0);
     EXPECT_EQ(d.Antwort, 0);
 
-    const struct {
+    const struct
+    {
         int16_t wahl, antwort;
         uint8_t flag;
         int16_t code;
@@ -402,7 +418,10 @@ TEST_F(TSommer, NewRoomsAreNumberedInOrderAndANewWindowCarriesTheRecordsText)
 
 TEST_F(TSommer, ARoomTakesNoNinthWindowFromAnySource)
 {
-    TFassade& f = projektbau::Fassade(*V, "S\xfc" "d", FassadeAussenluft, 0, 90.0, true);
+    TFassade& f = projektbau::Fassade(*V,
+                                      "S\xfc"
+                                      "d",
+                                      FassadeAussenluft, 0, 90.0, true);
     TRBauteil& wt = projektbau::Bauteil(*V, "Wand", BauteilartAussenwand, 0, 0.13, {projektbau::Bereich(100, {})});
     TRFenster& ft = projektbau::Fenstertyp(*V, "FE", 1.3);
     TPBauteil& wand = projektbau::Platzieren(*V, wt, f, "Wand 1", 20.0);
@@ -411,8 +430,9 @@ TEST_F(TSommer, ARoomTakesNoNinthWindowFromAnySource)
     TSWRaum& sieben = Mit(true, "Sieben", 7);
     Oeffnen(true);
     const size_t vorher = V->SWFenster2003.GetItemsInContainer();
-    const std::string einfuegen = "Fenster einf\u00fcgen nicht m\u00f6glich. Es k\u00f6nnen h\u00f6chstens 8 Fenster pro "
-                                  "Raum definiert werden!";
+    const std::string einfuegen =
+        "Fenster einf\u00fcgen nicht m\u00f6glich. Es k\u00f6nnen h\u00f6chstens 8 Fenster pro "
+        "Raum definiert werden!";
     // New window, from a placed window, a dropped placed window, a drag from the other room.
     Waehlen(0);
     D->CmNeuesFenster();
@@ -550,7 +570,10 @@ TEST_F(TSommer, DeletingLeavesTheCurrentRowOnTheRoomOrItsIndex)
 
 TEST_F(TSommer, CopiesOfRoomsAndPlacedWindowsDroppedIn)
 {
-    TFassade& f = projektbau::Fassade(*V, "S\xfc" "d", FassadeAussenluft, 0, 90.0, true);
+    TFassade& f = projektbau::Fassade(*V,
+                                      "S\xfc"
+                                      "d",
+                                      FassadeAussenluft, 0, 90.0, true);
     TRBauteil& wt = projektbau::Bauteil(*V, "Wand", BauteilartAussenwand, 0, 0.13, {projektbau::Bereich(100, {})});
     TRFenster& ft = projektbau::Fenstertyp(*V, "FE", 1.3);
     TPBauteil& wand = projektbau::Platzieren(*V, wt, f, "Wand 1", 20.0);
@@ -672,6 +695,22 @@ TEST_F(TSommer, RenamingInPlaceKeepsTwentyNineCharactersAndRefusesAnEmptyName)
     D->CmOk();
     EXPECT_FALSE(D->NameBearbeiten());
     EXPECT_EQ(std::string(V->SWRaeume2003[0]->Name), std::string(29, 'k'));
+    // The popup menu: every command of the room list, the data sheet greyed until it is there.
+    Dialoge->PopupMenu(CM_SW_KOPIEREN);
+    Dialoge->Dialog([](TWindow& d) { d.SendMessage(WM_COMMAND, IDCANCEL); });
+    D->EvKontextmenue();
+    ProcessPendingEvents();
+    ASSERT_EQ(Dialoge->Popups().size(), 1u);
+    std::vector<std::pair<UINT, bool>> eintraege;
+    for (const TShownMenuItem& e : Dialoge->Popups()[0].Items) eintraege.push_back({e.Id, e.Enabled});
+    EXPECT_EQ(eintraege, (std::vector<std::pair<UINT, bool>>{{CM_SW_NEUER_RAUM, true},
+                                                             {CM_SW_NEUES_FENSTER, true},
+                                                             {CM_SW_AENDERN, true},
+                                                             {CM_SW_KOPIEREN, true},
+                                                             {CM_SW_LOESCHEN, true},
+                                                             {0, true},
+                                                             {CM_SW_DATENBLATT, false}}));
+    EXPECT_EQ(Dialoge->Pending(), 0u); // the chosen copy asked for the copy's name
     // Only the name column is edited.
     Baum.Klicken(0, 2);
     D->EvNameBearbeitenBeginn();
@@ -681,7 +720,11 @@ TEST_F(TSommer, RenamingInPlaceKeepsTwentyNineCharactersAndRefusesAnEmptyName)
 TEST_F(TSommer, BothEditionsArePictured)
 {
     for (bool neu : {false, true}) {
-        Raum(neu, "Kinderzimmer", 12.0, {{"Ost", 2.0, 0.6, 1.0}, {"S\xfc" "d", 1.5, 0.6, 0.5}});
+        Raum(neu, "Kinderzimmer", 12.0,
+             {{"Ost", 2.0, 0.6, 1.0},
+              {"S\xfc"
+               "d",
+               1.5, 0.6, 0.5}});
         Raum(neu, "Wintergarten", 10.0, {{"Glasdach", 9.0, 0.8, 1.0}});
         for (TSWRaum* r : neu ? V->SWRaeume2003 : V->SWRaeume2001) r->Aufgeklappt = 1;
         V->Fensterflaechenanteil = 0.3125;
@@ -691,12 +734,14 @@ TEST_F(TSommer, BothEditionsArePictured)
         EXPECT_EQ(D->Baum()->GetCellText(0, 3), "ja");
         EXPECT_EQ(D->Baum()->GetCellText(3, 3), "nein");
         EXPECT_EQ(D->GetDlgItemText(IDC_SW_FENSTERANTEIL), "31,25");
-        auto* w = dynamic_cast<TSWWindow*>((neu ? Fensterverzeichnis().Raumliste : Fensterverzeichnis().Raumliste2001).Fenster);
+        auto* w = dynamic_cast<TSWWindow*>(
+            (neu ? Fensterverzeichnis().Raumliste : Fensterverzeichnis().Raumliste2001).Fenster);
         // A window row current, so that both rooms show their colours.
         D->Baum()->SelectRow(1);
         w->GetWidget()->showNormal();
         ProcessPendingEvents();
-        EXPECT_TRUE(RenderToPng(*w, (fs::current_path() / (neu ? "envelo_sw_2003.png" : "envelo_sw_2001.png")).string()));
+        EXPECT_TRUE(
+            RenderToPng(*w, (fs::current_path() / (neu ? "envelo_sw_2003.png" : "envelo_sw_2001.png")).string()));
     }
 }
 
