@@ -165,6 +165,8 @@ void TSWDialog::SetupWindow()
             // Only the regulation's edition 2 knows the draft; the switch is cleared without
             // counting as a change.
             if (AktVariante) AktVariante->SWBerechnungsvariante = 0;
+            // The title chosen by the switch before it was cleared follows it.
+            if (Fenster) Fenster->SetCaption(Text(IDS_SW_TITEL_2003).c_str());
             zeigen({IDC_SW_PRUEFUNG_A1, IDC_SW_T_BEDINGUNG_2003, IDC_SW_T_BEDINGUNG_A, IDC_SW_T_ANFORDERUNG_30}, false);
             zeigen({IDC_SW_T_BEDINGUNG_ANDERE, IDC_SW_T_ANFORDERUNG}, true);
         }
