@@ -382,10 +382,12 @@ void TSWDialog::EvZiehenEnde()
     EvZiehenAbbruch();
 }
 
-void TSWDialog::PFensterZuordnen(TPFenster* fenster)
+void TSWDialog::PFensterZuordnen(TPFenster* fenster) { PFensterZuordnen(fenster, Liste->GetDropRow()); }
+
+void TSWDialog::PFensterZuordnen(TPFenster* fenster, int zeile)
 {
     if (!fenster || !AktVariante) return;
-    AktZeile = Liste->GetDropRow();
+    AktZeile = zeile;
     Liste->SetDropTarget(-1);
     ZeileAuswerten(AktRaum, AktFenster, AktZeile);
     TSWRaum* raum = AktuellerRaum();

@@ -109,6 +109,8 @@ public:
     // A placed window dropped on the tree (the project window's drag): it becomes a window of
     // the room of the drop row.
     void PFensterZuordnen(TPFenster* fenster);
+    // The same onto a row the caller names (the drop target it marked in this tree).
+    void PFensterZuordnen(TPFenster* fenster, int zeile);
 
     // --- what the commands work on ---
     TProjekt* Variante() const { return AktVariante; }

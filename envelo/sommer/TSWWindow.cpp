@@ -97,3 +97,10 @@ TSWWindow* SWRaumlisteOeffnen(TMDIClient& client, TProgrammZustand& zustand, boo
     fenster->Create();
     return fenster;
 }
+
+TSWDialog* SWRaumliste(int welches)
+{
+    const TEinzelfenster& e = welches == 1 ? Fensterverzeichnis().Raumliste : Fensterverzeichnis().Raumliste2001;
+    const auto* w = e.Offen ? dynamic_cast<const TSWWindow*>(e.Fenster) : nullptr;
+    return w ? w->Dialog : nullptr;
+}

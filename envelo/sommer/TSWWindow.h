@@ -28,3 +28,6 @@ private:
 // neueNorm: the 2003 edition (command 6104), else the 2001 edition (6103). The window, or
 // nullptr without an open project.
 TSWWindow* SWRaumlisteOeffnen(TMDIClient& client, TProgrammZustand& zustand, bool neueNorm);
+// The open room list of the edition (0 DIN 4108-2:2001-03, 1 :2003-07), or nullptr: what the
+// project window reaches when a placed window is dragged onto a room tree.
+TSWDialog* SWRaumliste(int welches);

@@ -599,9 +599,9 @@ TEST_F(TSommer, CopiesOfRoomsAndPlacedWindowsDroppedIn)
     EXPECT_EQ(nummern.size(), 7u);
     EXPECT_EQ(Baum.GetSelectedRow(), 6);
     // A placed window on a window row of B lands in B, without a question.
-    Baum.Ziehen(BaumHandle, 5, false);
-    Baum.Ablegen();
-    D->PFensterZuordnen(&pf);
+    ASSERT_EQ(SWRaumliste(1), D);
+    EXPECT_EQ(SWRaumliste(0), nullptr);
+    SWRaumliste(1)->PFensterZuordnen(&pf, 5);
     Auffrischen();
     EXPECT_TRUE(Boxen.empty());
     EXPECT_EQ(Zeilen()[6], " FE: 1");
