@@ -271,7 +271,8 @@ TEST_F(TSommer, EachEditionSetsUpItsTextsAndTheA1Switch)
     Zustand().SetGeaendert(false);
     Oeffnen(true, true);
     EXPECT_EQ(V->SWBerechnungsvariante, 0);
-    EXPECT_EQ(Fensterverzeichnis().Raumliste.Fenster->GetCaption(), "Sommerlicher W\xe4rmeschutz nach DIN 4108-2:2003-07");
+    EXPECT_EQ(Fensterverzeichnis().Raumliste.Fenster->GetCaption(),
+              "Sommerlicher W\xe4rmeschutz nach DIN 4108-2:2003-07");
     EXPECT_FALSE(Zustand().ProjektGeaendert());
     EXPECT_TRUE(Sichtbar(IDC_SW_T_BEDINGUNG_ANDERE));
     EXPECT_TRUE(Sichtbar(IDC_SW_T_ANFORDERUNG));
