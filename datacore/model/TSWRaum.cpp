@@ -12,6 +12,7 @@ const image::LayoutVon<TSWRaum>& TSWRaum::ImageLayout()
     static constexpr image::Feld<R> felder[] = {
         image::F<&R::Nummer>(0, -1),
         image::F<&R::Name>(2, ""),
+        image::F<&R::Aufgeklappt>(32),
         image::Luecke<R>(33, 4), // window list
         image::F<&R::Raumtext>(37, ""),
         image::F<&R::NachweisMoeglich>(2084, 1),
@@ -58,8 +59,7 @@ bool IstNord(int16_t orientierung)
 TSWRaum::TSWRaum(bool neuesVerfahren)
 {
     ImageLayout().Vorgaben(*this);
-    // The name keeps its last byte free, as the room dialog expects.
-    image::SetField(Name, sizeof Name - 1, DatacoreText(IDS_UNBENANNT)); // "unbenannt"
+    image::SetField(Name, DatacoreText(IDS_UNBENANNT)); // "unbenannt"
     Sonnenschutzverglasung = neuesVerfahren ? 1 : 0;
     Konvertierungscode = neuesVerfahren ? 20 : 10;
 }

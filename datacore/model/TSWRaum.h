@@ -23,7 +23,8 @@ public:
     };
 
     int16_t Nummer;                  // number within its group
-    char Name[31];                   // text 7182 "unbenannt" when new
+    char Name[30];                   // text 7182 "unbenannt" when new
+    uint8_t Aufgeklappt;             // the room's row shows its windows; kept with the project
     TTypNummerListe FensterListe;    // entries of its windows (kind Art, number Nummer)
     char Raumtext[2047];
     uint8_t NachweisMoeglich;        // 0: the proof cannot be made for the room

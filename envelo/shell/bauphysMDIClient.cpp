@@ -15,6 +15,8 @@
 #include "project/Variantenmanager.h"
 #include "project/TProjektWindow.h"
 
+#include "sommer/TSWWindow.h"
+
 #include "owl/TApplication.h"
 #include "owl/TProgrammBotschaften.h"
 
@@ -96,8 +98,10 @@ DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_COMMAND(CM_PROJEKTEINSTELLUNGEN_AUFRUFEN, CmProjekteinstellungen),
     EV_COMMAND_ENABLE(CM_PROJEKTEINSTELLUNGEN_AUFRUFEN, CeProjektOffen),
     EV_COMMAND_ENABLE(CM_ENERGIEAUSWEIS, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_SOMMER_RAUMLISTE_2001, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_SOMMER_RAUMLISTE, CeNichtVorhanden),
+    EV_COMMAND(CM_SOMMER_RAUMLISTE_2001, CmSWRaumliste2001),
+    EV_COMMAND_ENABLE(CM_SOMMER_RAUMLISTE_2001, CeProjektOffen),
+    EV_COMMAND(CM_SOMMER_RAUMLISTE, CmSWRaumliste2003),
+    EV_COMMAND_ENABLE(CM_SOMMER_RAUMLISTE, CeProjektOffen),
     EV_COMMAND_ENABLE(CM_SOMMER_DATENBLATT_2001, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_SOMMER_DATENBLATT, CeNichtVorhanden),
     EV_COMMAND(CM_KFW_CO2_NACHWEIS, CmKfWCO2Nachweis),
@@ -214,6 +218,10 @@ LRESULT bauphysMDIClient::EvKommandozeileOeffnen(WPARAM, LPARAM)
 void bauphysMDIClient::CeProjektOffen(TCommandEnabler& ce) { ce.Enable(Zustand.ProjektOffen()); }
 
 void bauphysMDIClient::CeNichtVorhanden(TCommandEnabler& ce) { ce.Enable(false); }
+
+void bauphysMDIClient::CmSWRaumliste2001() { SWRaumlisteOeffnen(*this, Zustand, false); }
+
+void bauphysMDIClient::CmSWRaumliste2003() { SWRaumlisteOeffnen(*this, Zustand, true); }
 
 void bauphysMDIClient::CmSpeichern()
 {

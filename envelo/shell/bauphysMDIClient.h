@@ -96,6 +96,9 @@ private:
     void CmTaschenrechner();
     void CmHilfe();
     void CmSommerschutzHinweis();
+    // The summer heat protection room lists of the two editions (sommer/TSWWindow.h).
+    void CmSWRaumliste2001();
+    void CmSWRaumliste2003();
     void CmFlaechenheizungHinweis();
     void CmProjektDruckenHinweis();
     void CmProjektSchliessenHinweis();

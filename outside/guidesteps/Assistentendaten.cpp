@@ -172,9 +172,78 @@ const image::LayoutVon<TKfWCO2Daten>& TKfWCO2Daten::ImageLayout()
         image::F<&R::GutschriftWert>(420),
         image::F<&R::Text>(436, ""),
         image::F<&R::Variantennamen>(4530, ""),
+const image::LayoutVon<TRaumWizardDaten>& TRaumWizardDaten::ImageLayout()
+{
+    using R = TRaumWizardDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Name>(0, ""),
+        image::F<&R::Raumtext>(30, ""),
+        image::F<&R::Berechnet>(2077),
+        image::F<&R::A_HF>(2078),
+        image::F<&R::OrientierungZuschlag>(2086),
+        image::F<&R::Bauart>(2087),
+        image::F<&R::Nachtlueftung>(2089),
+        image::F<&R::Sonnenschutzwahl>(2090),
+        image::F<&R::SonnenschutzG04>(2092),
+        image::F<&R::Antwort>(2093),
+        image::F<&R::Hinweistext>(2095, ""),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }
 [[maybe_unused]] static const bool kfwEingetragen = image::Registrieren<TKfWCO2Daten>();
 TKfWCO2Daten::TKfWCO2Daten() { ImageLayout().Vorgaben(*this); }
+[[maybe_unused]] static const bool raumEingetragen = image::Registrieren<TRaumWizardDaten>();
+TRaumWizardDaten::TRaumWizardDaten() { ImageLayout().Vorgaben(*this); }
+
+const image::LayoutVon<TRaumA1WizardDaten>& TRaumA1WizardDaten::ImageLayout()
+{
+    using R = TRaumA1WizardDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Name>(0, ""),
+        image::F<&R::Raumtext>(30, ""),
+        image::F<&R::Berechnet>(2077),
+        image::F<&R::A_G>(2078),
+        image::F<&R::A_AW>(2086),
+        image::F<&R::A_D>(2094),
+        image::F<&R::Bauart>(2102),
+        image::F<&R::Nachtlueftung>(2104),
+        image::F<&R::Sonnenschutzwahl>(2105),
+        image::F<&R::SonnenschutzG04>(2107),
+        image::F<&R::Antwort>(2108),
+        image::F<&R::Hinweistext>(2110, ""),
+        image::F<&R::EntwurfA1>(4157),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool raumA1Eingetragen = image::Registrieren<TRaumA1WizardDaten>();
+TRaumA1WizardDaten::TRaumA1WizardDaten() { ImageLayout().Vorgaben(*this); }
+
+const image::LayoutVon<TFensterWizardDaten>& TFensterWizardDaten::ImageLayout()
+{
+    using R = TFensterWizardDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Name>(0, ""),     image::F<&R::g>(30),   image::F<&R::Orientierung>(38),
+        image::F<&R::Neigung>(40),     image::F<&R::F_F>(48), image::F<&R::A_w>(56),
+        image::F<&R::Sonnenschutz>(64, ""), image::F<&R::F_C>(145),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool swFensterEingetragen = image::Registrieren<TFensterWizardDaten>();
+TFensterWizardDaten::TFensterWizardDaten() { ImageLayout().Vorgaben(*this); }
+
+const image::LayoutVon<TFensterA1WizardDaten>& TFensterA1WizardDaten::ImageLayout()
+{
+    using R = TFensterA1WizardDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Name>(0, ""),     image::F<&R::g>(30),           image::F<&R::Orientierung>(38),
+        image::F<&R::Neigung>(40),     image::F<&R::Dachfenster>(48), image::F<&R::A_w>(49),
+        image::F<&R::Sonnenschutz>(57, ""), image::F<&R::F_C>(138),   image::F<&R::EntwurfA1>(146),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool swFensterA1Eingetragen = image::Registrieren<TFensterA1WizardDaten>();
+TFensterA1WizardDaten::TFensterA1WizardDaten() { ImageLayout().Vorgaben(*this); }

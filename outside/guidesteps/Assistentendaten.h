@@ -186,4 +186,78 @@ struct TKfWCO2Daten
 
     TKfWCO2Daten();
     static const image::Layout<TKfWCO2Daten, 4830>& ImageLayout();
+// The summer heat protection wizards: a room and a window of each procedure (DIN
+// 4108-2:2001-03, and the newer one after DIN 4108-2:2003-07 or the draft A1). Each record
+// starts zeroed; the caller fills the fields it names.
+//
+// The sun-protection choice and the answer are the room's coded state handed as the
+// wizard shows it: choice 0 none, 1 declared sun-protection glazing, 2 the mean g decides;
+// answer 0 or 1, the verdict of a room proven without S (0: met).
+struct TRaumWizardDaten
+{
+    char Name[30];               // 0
+    char Raumtext[2047];         // 30
+    uint8_t Berechnet;           // 2077: 1 the room is proven by S and S_max
+    double A_HF;                 // 2078: main facade with its windows [m2]
+    uint8_t OrientierungZuschlag; // 2086: the orientation supplement applies
+    int16_t Bauart;              // 2087: 0 heavy, 1 medium, 2 light
+    uint8_t Nachtlueftung;       // 2089: increased night ventilation
+    int16_t Sonnenschutzwahl;    // 2090: 0, 1 or 2 (above)
+    uint8_t SonnenschutzG04;     // 2092: a sun-protection device with g_total below 0.4
+    int16_t Antwort;             // 2093: 0 or 1 (above)
+    char Hinweistext[2047];      // 2095: printed when the proof is not made by S
+
+    TRaumWizardDaten();
+    static const image::Layout<TRaumWizardDaten, 4142>& ImageLayout();
+};
+
+struct TRaumA1WizardDaten
+{
+    char Name[30];            // 0
+    char Raumtext[2047];      // 30
+    uint8_t Berechnet;        // 2077
+    double A_G;               // 2078: net floor area [m2]
+    double A_AW;              // 2086: outer walls with their windows [m2]
+    double A_D;               // 2094: roof with its windows [m2]
+    int16_t Bauart;           // 2102: 0 heavy, 1 medium, 2 light
+    uint8_t Nachtlueftung;    // 2104
+    int16_t Sonnenschutzwahl; // 2105
+    uint8_t SonnenschutzG04;  // 2107
+    int16_t Antwort;          // 2108
+    char Hinweistext[2047];   // 2110
+    uint8_t EntwurfA1;        // 4157: the variant proves after the draft A1 (to the wizard only)
+
+    TRaumA1WizardDaten();
+    static const image::Layout<TRaumA1WizardDaten, 4158>& ImageLayout();
+};
+
+struct TFensterWizardDaten
+{
+    char Name[30];          // 0
+    double g;               // 30: total solar energy transmittance [-]
+    int16_t Orientierung;   // 38: 0 to 9 as for placed windows
+    double Neigung;         // 40: tilt [°]
+    double F_F;             // 48: glazed share of the window [-]
+    double A_w;             // 56: window area [m2]
+    char Sonnenschutz[81];  // 64
+    double F_C;             // 145: reduction factor of the sun protection [-]
+
+    TFensterWizardDaten();
+    static const image::Layout<TFensterWizardDaten, 153>& ImageLayout();
+};
+
+struct TFensterA1WizardDaten
+{
+    char Name[30];         // 0
+    double g;              // 30: [-]
+    int16_t Orientierung;  // 38
+    double Neigung;        // 40: [°]
+    uint8_t Dachfenster;   // 48: the window lies in the roof
+    double A_w;            // 49: [m2]
+    char Sonnenschutz[81]; // 57
+    double F_C;            // 138: [-]
+    uint8_t EntwurfA1;     // 146: to the wizard only
+
+    TFensterA1WizardDaten();
+    static const image::Layout<TFensterA1WizardDaten, 147>& ImageLayout();
 };

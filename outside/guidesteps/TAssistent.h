@@ -27,7 +27,7 @@ constexpr int IDD_BAUTEILAENDERUNG = 400;
 constexpr int IDD_KORREKTUREN = 500;
 constexpr int IDD_PAUSCHAL = 600;
 constexpr int IDD_PROJEKTEINSTELLUNGEN = 700;
-constexpr int IDD_KFWCO2 = 800;
+constexpr int IDD_KFWCO2 = 900;
 
 // Ids of the frame, the same in every wizard template.
 constexpr int IDC_TITEL = 10;

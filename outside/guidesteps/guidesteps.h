@@ -39,3 +39,9 @@ int StartKorrekturenU(TKorrekturDaten* daten, char* hilfe, void* owner);
 // The funding bank's CO2 comparison: the two variants and their heating systems. true when
 // confirmed; the variant names are not written back.
 bool StartKfWCO2(TKfWCO2Daten* daten, char* hilfe, void* owner);
+// The summer heat protection wizards: a room and a window of DIN 4108-2:2001-03 (StartRaum,
+// StartFenster) and of the newer procedure (StartRaumA1, StartFensterA1). true when confirmed.
+bool StartRaum(TRaumWizardDaten* daten, char* hilfe, void* owner);
+bool StartRaumA1(TRaumA1WizardDaten* daten, char* hilfe, void* owner);
+bool StartFenster(TFensterWizardDaten* daten, char* hilfe, void* owner);
+bool StartFensterA1(TFensterA1WizardDaten* daten, char* hilfe, void* owner);

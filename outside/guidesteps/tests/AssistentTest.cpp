@@ -2,6 +2,7 @@
 // cancelled, and the caller's record afterwards; the first page of each as a picture.
 #include "guidesteps/KfWCO2Ids.h"
 #include "guidesteps/ProjekteinstellungenIds.h"
+#include "guidesteps/SommerAssistentIds.h"
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/guidesteps.h"
 
@@ -585,6 +586,116 @@ TEST_F(Assistent, SettingsWizardLevelEditionClimateAndTheThermalBridgePage)
     EXPECT_FALSE(StartPJWizard(d.get(), nullptr, 0, 1, 100, nullptr, 0));
     ASSERT_EQ(Meldungen().size(), 1u);
     EXPECT_NE(Meldungen()[0].find("von 0 bis 100 %"), std::string::npos) << Meldungen()[0];
+}
+
+TEST(Assistentendaten, TheSummerRecordsHaveTheirSizesAndStartZeroed)
+{
+    int gefunden = 0;
+    for (const auto& e : image::Layouts()) {
+        const std::string satz(e.satz);
+        if (satz != "TRaumWizardDaten" && satz != "TRaumA1WizardDaten" && satz != "TFensterWizardDaten" &&
+            satz != "TFensterA1WizardDaten")
+            continue;
+        ++gefunden;
+        std::string fehler;
+        EXPECT_TRUE(e.pruefen(&fehler)) << fehler;
+        EXPECT_TRUE(e.rundreise(&fehler)) << fehler;
+    }
+    EXPECT_EQ(gefunden, 4);
+    EXPECT_EQ(Bild(TRaumWizardDaten()), std::vector<uint8_t>(4142, 0));
+    EXPECT_EQ(Bild(TRaumA1WizardDaten()), std::vector<uint8_t>(4158, 0));
+    EXPECT_EQ(Bild(TFensterWizardDaten()), std::vector<uint8_t>(153, 0));
+    EXPECT_EQ(Bild(TFensterA1WizardDaten()), std::vector<uint8_t>(147, 0));
+}
+
+TEST_F(Assistent, SummerRoomWizardOffersThePagesOfItsProof)
+{
+    using namespace guidesteps;
+    TRaumA1WizardDaten d;
+    image::SetField(d.Name, "Kind");
+    d.Berechnet = 1;
+    d.A_G = 12.0;
+    d.Sonnenschutzwahl = 2;
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_sw_raum.png")));
+        w.SetDlgItemText(IDC_SR_NAME, std::string(40, 'R').c_str());
+        w.SendMessage(WM_COMMAND, Weiter);
+        EXPECT_TRUE(w.ChildWithId(IDC_SR_A_G)->IsWindowVisible());
+        EXPECT_EQ(w.GetDlgItemText(IDC_SR_A_G), "12");
+        w.SetDlgItemText(IDC_SR_A_AW, "30,5");
+        Klicken(w, IDC_SR_BAUART + 2);
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_sw_raum_flaechen.png")));
+        w.SendMessage(WM_COMMAND, Weiter);
+        Klicken(w, IDC_SR_SONNENSCHUTZ + 1);
+        // The page of a room proven without S does not apply.
+        EXPECT_FALSE(w.ChildWithId(IDC_WEITER)->IsWindowEnabled());
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(StartRaumA1(&d, nullptr, nullptr));
+    EXPECT_EQ(std::string(d.Name), std::string(29, 'R'));
+    EXPECT_EQ(d.A_AW, 30.5);
+    EXPECT_EQ(d.Bauart, 2);
+    EXPECT_EQ(d.Sonnenschutzwahl, 1);
+
+    // A room proven without S: its verdict and text; cancelled, nothing changes.
+    TRaumWizardDaten r;
+    image::SetField(r.Name, "Flur");
+    Dialoge->Dialog([](TWindow& w) {
+        w.SendMessage(WM_COMMAND, Weiter);
+        EXPECT_TRUE(w.ChildWithId(IDC_SR_ANTWORT)->IsWindowVisible());
+        Klicken(w, IDC_SR_ANTWORT + 1);
+        w.SetDlgItemText(IDC_SR_HINWEIS, "Nordseite");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(StartRaum(&r, nullptr, nullptr));
+    EXPECT_EQ(r.Antwort, 1);
+    EXPECT_STREQ(r.Hinweistext, "Nordseite");
+    const auto bild = Bild(r);
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(IDC_SR_NAME, "anders");
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_FALSE(StartRaum(&r, nullptr, nullptr));
+    EXPECT_EQ(Bild(r), bild);
+}
+
+TEST_F(Assistent, SummerWindowWizardChecksItsNumbers)
+{
+    using namespace guidesteps;
+    TFensterWizardDaten d;
+    image::SetField(d.Name, "Fenster");
+    d.g = 0.6;
+    d.Neigung = 90.0;
+    d.F_F = 0.8;
+    d.F_C = 1.0;
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_sw_fenster.png")));
+        w.SetDlgItemText(IDC_SF_G, "1,5");
+        w.SendMessage(WM_COMMAND, IDOK); // refused: g above 1
+        EXPECT_TRUE(w.IsWindow());
+        w.SetDlgItemText(IDC_SF_G, "0,45");
+        w.SetDlgItemText(IDC_SF_A_W, "2,25");
+        Auswaehlen(w, IDC_SF_ORIENTIERUNG, 7);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialoge->MessageBoxAnswer(IDOK);
+    EXPECT_TRUE(StartFenster(&d, nullptr, nullptr));
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0], "Gesamtenergiedurchlassgrad g: Geben Sie eine Zahl von 0 bis 1 ein!");
+    EXPECT_EQ(d.g, 0.45);
+    EXPECT_EQ(d.A_w, 2.25);
+    EXPECT_EQ(d.Orientierung, 7);
+    EXPECT_EQ(d.F_F, 0.8);
+
+    TFensterA1WizardDaten a;
+    image::SetField(a.Name, "Gaube");
+    a.Dachfenster = 0;
+    Dialoge->Dialog([](TWindow& w) {
+        Klicken(w, IDC_SF_DACHFENSTER);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(StartFensterA1(&a, nullptr, nullptr));
+    EXPECT_EQ(a.Dachfenster, 1);
 }
 
 } // namespace
