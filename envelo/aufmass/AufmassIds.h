@@ -7,6 +7,7 @@
 // IDS_TYP 7132, ...).
 
 #include "owl/OwlDefs.h"
+#include "programm/EnveloIds.h"
 
 // --- dialogs and menus ---
 inline constexpr UINT IDD_FLAECHEN_VOLUMEN = 5006;
@@ -148,10 +149,7 @@ inline constexpr UINT IDS_GLASERDIAGRAMM_ANZEIGEN = 7136;
 inline constexpr UINT IDS_VARIANTE_LOESCHEN = 7347;
 inline constexpr UINT IDS_VARIANTE_LOESCHEN_FRAGE = 7348;
 inline constexpr UINT IDS_VARIANTENNAME_FEHLT = 7349;
-inline constexpr UINT IDS_JA = 7475;
-inline constexpr UINT IDS_NEIN = 7476;
 inline constexpr UINT IDS_ENEV_ERFUELLT = 8412;
-inline constexpr UINT IDS_EINGABEPRUEFUNG = 8443;
 inline constexpr UINT IDS_LUFTVOLUMEN_KLEIN = 8622;
 inline constexpr UINT IDS_RESERVIERTER_EINTRAG = 8833;
 inline constexpr UINT IDS_RESERVIERTER_NAME = 8834;

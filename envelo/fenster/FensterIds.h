@@ -5,6 +5,7 @@
 // against each other.
 
 #include "owl/OwlDefs.h"
+#include "programm/EnveloIds.h"
 
 // --- dialogs and menus ---
 inline constexpr UINT IDD_FENSTER_BEARBEITEN = 1006;
@@ -137,7 +138,6 @@ inline constexpr UINT IDS_FALSCHES_DATEIFORMAT = 7556;
 inline constexpr UINT IDS_FENSTER_DATEN_TITEL = 7557;
 inline constexpr UINT IDS_FENSTER_HERSTELLER_TITEL = 7558;
 inline constexpr UINT IDS_ANTEILE_UEBER_100 = 8442;
-inline constexpr UINT IDS_EINGABEPRUEFUNG = 8443;
 inline constexpr UINT IDS_PANEELTYP_ERSTER = 8444;
 inline constexpr UINT IDS_PANEELTYP_LETZTER = 8450;
 inline constexpr UINT IDS_VERGLASUNG_BEARBEITEN = 8457;

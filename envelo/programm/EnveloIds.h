@@ -239,6 +239,10 @@ inline constexpr UINT IDS_DACH_DECKE = 7059;
 // --- texts: the status bar, fonts, the automatic save ---
 inline constexpr UINT IDS_PROJEKT_UNBENANNT = 7060;
 inline constexpr UINT IDS_GEAENDERT = 7061;
+// Shared by the windows' own scripts: the yes and no of a verdict, the caption of input checks.
+inline constexpr UINT IDS_JA = 7475;
+inline constexpr UINT IDS_NEIN = 7476;
+inline constexpr UINT IDS_EINGABEPRUEFUNG = 8443;
 inline constexpr UINT IDS_PROJEKT = 7062;
 inline constexpr UINT IDS_NICHT_GEAENDERT = 7073;
 inline constexpr UINT IDS_KEIN_PROJEKT_OFFEN = 7074;

@@ -3,6 +3,7 @@
 // the room list (dialog 1008) with its popup menu, the two choosers of a window's room
 // (1003, 1011) and the optimisation of g and F_C (1015), with their texts.
 
+#include "programm/EnveloIds.h"
 #include "win/WinTypes.h"
 
 inline constexpr UINT IDD_SW_RAUMLISTE = 1008;
@@ -91,8 +92,6 @@ inline constexpr UINT IDS_SW_TITEL_2001 = 7050;
 inline constexpr UINT IDS_SW_TITEL_A1 = 7051;
 inline constexpr UINT IDS_SW_TITEL_2003 = 8434;
 inline constexpr UINT IDS_FENSTER_KOPIEREN = 7276;
-inline constexpr UINT IDS_JA = 7475;
-inline constexpr UINT IDS_NEIN = 7476;
 inline constexpr UINT IDS_SW_ZU_PRUEFEN = 7586;
 inline constexpr UINT IDS_SW_NICHT_ZU_PRUEFEN = 7587;
 inline constexpr UINT IDS_SPALTE_RAUM = 7588;

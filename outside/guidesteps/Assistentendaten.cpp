@@ -157,21 +157,6 @@ const image::LayoutVon<TKorrekturDaten>& TKorrekturDaten::ImageLayout()
 [[maybe_unused]] static const bool korrekturEingetragen = image::Registrieren<TKorrekturDaten>();
 TKorrekturDaten::TKorrekturDaten() { ImageLayout().Vorgaben(*this); }
 
-const image::LayoutVon<TKfWCO2Daten>& TKfWCO2Daten::ImageLayout()
-{
-    using R = TKfWCO2Daten;
-    static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Modus>(0),
-        image::F<&R::Varianten>(4),
-        image::F<&R::Traeger>(8, -1),
-        image::F<&R::Traegername>(20, ""),
-        image::F<&R::Deckungsanteil>(320),
-        image::F<&R::Faktor>(368),
-        image::F<&R::Solaranlage>(416),
-        image::F<&R::GutschriftAnrechnen>(418),
-        image::F<&R::GutschriftWert>(420),
-        image::F<&R::Text>(436, ""),
-        image::F<&R::Variantennamen>(4530, ""),
 const image::LayoutVon<TRaumWizardDaten>& TRaumWizardDaten::ImageLayout()
 {
     using R = TRaumWizardDaten;
@@ -191,8 +176,6 @@ const image::LayoutVon<TRaumWizardDaten>& TRaumWizardDaten::ImageLayout()
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }
-[[maybe_unused]] static const bool kfwEingetragen = image::Registrieren<TKfWCO2Daten>();
-TKfWCO2Daten::TKfWCO2Daten() { ImageLayout().Vorgaben(*this); }
 [[maybe_unused]] static const bool raumEingetragen = image::Registrieren<TRaumWizardDaten>();
 TRaumWizardDaten::TRaumWizardDaten() { ImageLayout().Vorgaben(*this); }
 
@@ -247,3 +230,25 @@ const image::LayoutVon<TFensterA1WizardDaten>& TFensterA1WizardDaten::ImageLayou
 }
 [[maybe_unused]] static const bool swFensterA1Eingetragen = image::Registrieren<TFensterA1WizardDaten>();
 TFensterA1WizardDaten::TFensterA1WizardDaten() { ImageLayout().Vorgaben(*this); }
+
+const image::LayoutVon<TKfWCO2Daten>& TKfWCO2Daten::ImageLayout()
+{
+    using R = TKfWCO2Daten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Modus>(0),
+        image::F<&R::Varianten>(4),
+        image::F<&R::Traeger>(8, -1),
+        image::F<&R::Traegername>(20, ""),
+        image::F<&R::Deckungsanteil>(320),
+        image::F<&R::Faktor>(368),
+        image::F<&R::Solaranlage>(416),
+        image::F<&R::GutschriftAnrechnen>(418),
+        image::F<&R::GutschriftWert>(420),
+        image::F<&R::Text>(436, ""),
+        image::F<&R::Variantennamen>(4530, ""),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool kfwEingetragen = image::Registrieren<TKfWCO2Daten>();
+TKfWCO2Daten::TKfWCO2Daten() { ImageLayout().Vorgaben(*this); }

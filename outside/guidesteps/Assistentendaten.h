@@ -167,25 +167,6 @@ struct TKorrekturDaten
     static const image::Layout<TKorrekturDaten, 2248>& ImageLayout();
 };
 
-// The funding bank's CO2 comparison: the two variants before and after modernisation with
-// up to three heating systems each. State index 0 before, 1 after; a negative carrier code
-// leaves that system out. The names of the first ten variants are for the choice only.
-struct TKfWCO2Daten
-{
-    int32_t Modus;                    // 0: edition of the form (2 and above: credit for photovoltaics)
-    int16_t Varianten[2];             // 4: list positions of the variants before and after
-    int16_t Traeger[2][3];            // 8: carrier codes
-    char Traegername[2][3][50];       // 20
-    double Deckungsanteil[2][3];      // 320: share of the heating demand [%]
-    double Faktor[2][3];              // 368: emission factor [kg CO2/kWh]
-    uint8_t Solaranlage[2];           // 416: flat-rate solar credit of 3 kg CO2/m2
-    uint8_t GutschriftAnrechnen[2];   // 418: credit for heat recovery or photovoltaics
-    double GutschriftWert[2];         // 420: heat-recovery efficiency [%] or peak power [kW]
-    char Text[2][2047];               // 436
-    char Variantennamen[10][30];      // 4530
-
-    TKfWCO2Daten();
-    static const image::Layout<TKfWCO2Daten, 4830>& ImageLayout();
 // The summer heat protection wizards: a room and a window of each procedure (DIN
 // 4108-2:2001-03, and the newer one after DIN 4108-2:2003-07 or the draft A1). Each record
 // starts zeroed; the caller fills the fields it names.
@@ -260,4 +241,25 @@ struct TFensterA1WizardDaten
 
     TFensterA1WizardDaten();
     static const image::Layout<TFensterA1WizardDaten, 147>& ImageLayout();
+};
+
+// The funding bank's CO2 comparison: the two variants before and after modernisation with
+// up to three heating systems each. State index 0 before, 1 after; a negative carrier code
+// leaves that system out. The names of the first ten variants are for the choice only.
+struct TKfWCO2Daten
+{
+    int32_t Modus;                    // 0: edition of the form (2 and above: credit for photovoltaics)
+    int16_t Varianten[2];             // 4: list positions of the variants before and after
+    int16_t Traeger[2][3];            // 8: carrier codes
+    char Traegername[2][3][50];       // 20
+    double Deckungsanteil[2][3];      // 320: share of the heating demand [%]
+    double Faktor[2][3];              // 368: emission factor [kg CO2/kWh]
+    uint8_t Solaranlage[2];           // 416: flat-rate solar credit of 3 kg CO2/m2
+    uint8_t GutschriftAnrechnen[2];   // 418: credit for heat recovery or photovoltaics
+    double GutschriftWert[2];         // 420: heat-recovery efficiency [%] or peak power [kW]
+    char Text[2][2047];               // 436
+    char Variantennamen[10][30];      // 4530
+
+    TKfWCO2Daten();
+    static const image::Layout<TKfWCO2Daten, 4830>& ImageLayout();
 };
