@@ -19,7 +19,7 @@ void BM_EnergiekostenVariantenFuellen(benchmark::State& state)
     TGesamtProjekt g(std::filesystem::temp_directory_path().string() + "/");
     for (int i = 0; i < 30; ++i) {
         auto* v = new TProjekt();
-        pb::Grossprojekt(*v, 300);
+        projektbau::Grossprojekt(*v, 300);
         v->Nummer = static_cast<int16_t>(i);
         ProjektNeuBerechnen(*v);
         g.Varianten.Add(v);
@@ -30,6 +30,7 @@ void BM_EnergiekostenVariantenFuellen(benchmark::State& state)
         EnergiekostenVariantenFuellen(g, &d);
         benchmark::DoNotOptimize(d.VAnzahlEintraege[29]);
     }
+    state.counters["Eintraege"] = d.VAnzahlEintraege[29];
 }
 BENCHMARK(BM_EnergiekostenVariantenFuellen)->Unit(benchmark::kMillisecond);
 

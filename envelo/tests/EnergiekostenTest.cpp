@@ -316,7 +316,7 @@ TEST_F(TEnergiekosten, CertificateSubstitutesPlantsOnceToldAndRecalculatesBack)
     int aufrufe = 0;
     TZertifikatsmodul m;
     m.Verbrauchausweis = [&](TVerbrauchausweisDaten& d, TEnergiekostenDaten&, const std::string&, HWND) {
-        ++aufrufe;
+        if (++aufrufe > 2) return false;
         EXPECT_EQ(a.AnlageNrBeiblatt2007, 77); // its settings are already its own
         EXPECT_DOUBLE_EQ(d.Ve_P[Slot(a)], eP76);
         image::SetField(d.EPLZ, "99999");
@@ -334,7 +334,7 @@ TEST_F(TEnergiekosten, CertificateSubstitutesPlantsOnceToldAndRecalculatesBack)
         EXPECT_EQ(Zustand().ProjektGeaendert(), ok);
     }
     EXPECT_EQ(aufrufe, 2);
-    EXPECT_EQ(Text(P().Text49849[2]), "99999");
+    EXPECT_EQ(Text(P().Text49849[2]), "99999"); // stored after OK
 
     // Neither rule applies: no message.
     a.AnlageNrBeiblatt2007 = b.AnlageNrBeiblatt2007 = 12;
