@@ -24,6 +24,7 @@
 #include "model/TRFenster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@
 namespace {
 
 using feld::Text;
+
+// Equal, or both not a number (the results without the climate data files).
+bool Gleich(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 class TEnergiekosten : public TEnveloTest
 {
@@ -318,7 +322,7 @@ TEST_F(TEnergiekosten, CertificateSubstitutesPlantsOnceToldAndRecalculatesBack)
     m.Verbrauchausweis = [&](TVerbrauchausweisDaten& d, TEnergiekostenDaten&, const std::string&, HWND) {
         if (++aufrufe > 2) return false;
         EXPECT_EQ(a.AnlageNrBeiblatt2007, 77); // its settings are already its own
-        EXPECT_DOUBLE_EQ(d.Ve_P[Slot(a)], eP76);
+        EXPECT_TRUE(Gleich(d.Ve_P[Slot(a)], eP76));
         image::SetField(d.EPLZ, "99999");
         return antwort;
     };
@@ -330,7 +334,7 @@ TEST_F(TEnergiekosten, CertificateSubstitutesPlantsOnceToldAndRecalculatesBack)
         Befehl(CM_ENERGIEAUSWEIS);
         ASSERT_EQ(Boxen.size(), 1u) << ok; // two substituted variants, one message
         EXPECT_EQ(Boxen[0].Titel, "Prim\xC3\xA4renergiefaktor Strom");
-        EXPECT_DOUBLE_EQ(a.eP_TabV[a.Verfahrensindex == 1 ? 1 : 0], eP77) << ok;
+        EXPECT_TRUE(Gleich(a.eP_TabV[a.Verfahrensindex == 1 ? 1 : 0], eP77)) << ok;
         EXPECT_EQ(Zustand().ProjektGeaendert(), ok);
     }
     EXPECT_EQ(aufrufe, 2);
