@@ -42,7 +42,8 @@ void AusweisTextInBytes(std::initializer_list<uint8_t*> bytes, const std::string
 }
 
 // The description's texts the certificate reads.
-struct TAusweisBeschreibung {
+struct TAusweisBeschreibung
+{
     const TBeschreibung& b;
     std::string Gebaeudetyp() const { return feld::Text(b.Spalte1[2]); }
     std::string Strasse() const { return feld::Text(b.Spalte1[3]); }
@@ -62,13 +63,12 @@ struct TAusweisBeschreibung {
 };
 
 // The project's text when it has one, else the description's, each with its own length.
-template <size_t N, size_t M> void AusweisTextOderBeschreibung(char (&ziel)[N], const char (&projekt)[M], const std::string& beschreibung,
-                                                        size_t maxBeschreibung = N - 1)
+template <size_t N, size_t M>
+void AusweisTextOderBeschreibung(char (&ziel)[N], const char (&projekt)[M], const std::string& beschreibung,
+                                 size_t maxBeschreibung = N - 1)
 {
-    if (projekt[0] != 0)
-        feld::Text(ziel, projekt);
-    else
-        image::SetField(ziel, beschreibung.substr(0, maxBeschreibung));
+    if (projekt[0] != 0) feld::Text(ziel, projekt);
+    else image::SetField(ziel, beschreibung.substr(0, maxBeschreibung));
 }
 
 template <size_t N> bool AusweisPfadSetzen(char (&feld)[N], const std::string& pfad, std::string* zuLang)
@@ -190,7 +190,9 @@ void AusweisVarianteFuellen(TProjekt& v, int i, TVerbrauchausweisDaten& d)
     case 4:
     case 6: d.VAnlagenklasse[i] = 5; break;
     case 5: d.VAnlagenklasse[i] = static_cast<int16_t>(AusweisAnlagenklasse(v.Wert10985)); break;
-    default: d.VAnlagenklasse[i] = static_cast<int16_t>(AusweisAnlagenklasse(v.Anlagenverfahren == 7 ? 0 : v.Anlagenverfahren));
+    default:
+        d.VAnlagenklasse[i] =
+            static_cast<int16_t>(AusweisAnlagenklasse(v.Anlagenverfahren == 7 ? 0 : v.Anlagenverfahren));
     }
     d.VV_e[i] = v.V_e;
     d.VV[i] = v.V;
@@ -243,14 +245,16 @@ void AusweisVariantenLeeren(TVerbrauchausweisDaten& d)
     std::memset(d.Verfahrensklasse, 0, sizeof d.Verfahrensklasse);
     // From the names to the plant years' flags every member is per variant but the flags
     // between them, which the fill sets again.
-    std::memset(d.VName, 0, offsetof(TVerbrauchausweisDaten, CB_ErneuerbareEnergie_Einsetzbarkeit) -
-                                offsetof(TVerbrauchausweisDaten, VName));
-    std::memset(d.VTraegername, 0, offsetof(TVerbrauchausweisDaten, CBMitGuetesiegel) -
-                                       offsetof(TVerbrauchausweisDaten, VTraegername));
-    std::memset(d.VGruppeFlaeche, 0, offsetof(TVerbrauchausweisDaten, CBVereinfachungenBei_U) -
-                                         offsetof(TVerbrauchausweisDaten, VGruppeFlaeche));
-    std::memset(d.VCodeErzeugerHA, 0, offsetof(TVerbrauchausweisDaten, Wert46295) -
-                                          offsetof(TVerbrauchausweisDaten, VCodeErzeugerHA));
+    std::memset(d.VName, 0,
+                offsetof(TVerbrauchausweisDaten, CB_ErneuerbareEnergie_Einsetzbarkeit) -
+                    offsetof(TVerbrauchausweisDaten, VName));
+    std::memset(d.VTraegername, 0,
+                offsetof(TVerbrauchausweisDaten, CBMitGuetesiegel) - offsetof(TVerbrauchausweisDaten, VTraegername));
+    std::memset(d.VGruppeFlaeche, 0,
+                offsetof(TVerbrauchausweisDaten, CBVereinfachungenBei_U) -
+                    offsetof(TVerbrauchausweisDaten, VGruppeFlaeche));
+    std::memset(d.VCodeErzeugerHA, 0,
+                offsetof(TVerbrauchausweisDaten, Wert46295) - offsetof(TVerbrauchausweisDaten, VCodeErzeugerHA));
 }
 
 } // namespace
@@ -367,7 +371,9 @@ bool EnergieausweisFuellen(TGesamtProjekt& p, const std::string& programmPfad, T
     {
         std::initializer_list<const uint8_t*> sonstige = {&p.Wert53360[6]};
         std::string s = AusweisBytesText(sonstige);
-        if (!s.empty()) s += std::string(reinterpret_cast<const char*>(p.Wert53367), strnlen(reinterpret_cast<const char*>(p.Wert53367), sizeof p.Wert53367));
+        if (!s.empty())
+            s += std::string(reinterpret_cast<const char*>(p.Wert53367),
+                             strnlen(reinterpret_cast<const char*>(p.Wert53367), sizeof p.Wert53367));
         image::SetField(d->StromSonstige, s);
     }
     d->Empfehlungseinstellung = p.Wert53414;
@@ -385,11 +391,16 @@ bool EnergieausweisFuellen(TGesamtProjekt& p, const std::string& programmPfad, T
         ++i;
     }
 
-    uint8_t* ee[10] = {&d->CB_ErneuerbareEnergie_Einsetzbarkeit, &d->CB_ErneuerbareEnergie_Heizung,
-                       &d->CB_ErneuerbareEnergie_Warmwasser,     &d->CB_ErneuerbareEnergie_Lueftung,
-                       &d->CB_ErneuerbareEnergie_Kuehlung,       &d->CB_ErneuerbareEnergie_Beleuchtung,
-                       &d->CB_Fensterlueftung,                   &d->CB_Schachtlueftung,
-                       &d->CB_LueftungsanlageOhneWRG,            &d->CB_LueftungsanlageMitWRG};
+    uint8_t* ee[10] = {&d->CB_ErneuerbareEnergie_Einsetzbarkeit,
+                       &d->CB_ErneuerbareEnergie_Heizung,
+                       &d->CB_ErneuerbareEnergie_Warmwasser,
+                       &d->CB_ErneuerbareEnergie_Lueftung,
+                       &d->CB_ErneuerbareEnergie_Kuehlung,
+                       &d->CB_ErneuerbareEnergie_Beleuchtung,
+                       &d->CB_Fensterlueftung,
+                       &d->CB_Schachtlueftung,
+                       &d->CB_LueftungsanlageOhneWRG,
+                       &d->CB_LueftungsanlageMitWRG};
     for (int k = 0; k < 10; ++k) *ee[k] = p.Wert53402[2 + k];
     d->CBMitGuetesiegel = p.Wert64061[0];
     d->CBVereinfachungenBei_U = p.Wert64061[1];
@@ -441,7 +452,7 @@ void EnergieausweisZurueckschreiben(const TVerbrauchausweisDaten* d, TGesamtProj
     p.Wert50896[0] = d->CBKuehlung;
     p.Wert50896[1] = d->CBZusaetzlicheInfo;
     AusweisTextInBytes({&p.Wert50896[2], &p.Wert50899[0], &p.Wert50899[1], &p.Wert50899[2], &p.Wert50899[3]},
-                feld::Text(d->EBaujahrGebaeudeNW).substr(0, 4));
+                       feld::Text(d->EBaujahrGebaeudeNW).substr(0, 4));
     feld::Text(p.Text50903, d->EBaujahrGebaeudeNWText);
     feld::Text(p.Text51031, d->EBaujahrWaermeErzeugerNW);
     feld::Text(p.Text51036, d->EBaujahrWaermeErzeugerNWText);
@@ -518,11 +529,16 @@ void EnergieausweisZurueckschreiben(const TVerbrauchausweisDaten* d, TGesamtProj
     for (int k = 0; k < 3; ++k) p.AusweisVarianten[k] = d->Ausweisvarianten[k];
     p.Wert53402[0] = d->CheckBoxVariante1;
     p.Wert53402[1] = d->CheckBoxVariante2;
-    const uint8_t* ee[10] = {&d->CB_ErneuerbareEnergie_Einsetzbarkeit, &d->CB_ErneuerbareEnergie_Heizung,
-                             &d->CB_ErneuerbareEnergie_Warmwasser,     &d->CB_ErneuerbareEnergie_Lueftung,
-                             &d->CB_ErneuerbareEnergie_Kuehlung,       &d->CB_ErneuerbareEnergie_Beleuchtung,
-                             &d->CB_Fensterlueftung,                   &d->CB_Schachtlueftung,
-                             &d->CB_LueftungsanlageOhneWRG,            &d->CB_LueftungsanlageMitWRG};
+    const uint8_t* ee[10] = {&d->CB_ErneuerbareEnergie_Einsetzbarkeit,
+                             &d->CB_ErneuerbareEnergie_Heizung,
+                             &d->CB_ErneuerbareEnergie_Warmwasser,
+                             &d->CB_ErneuerbareEnergie_Lueftung,
+                             &d->CB_ErneuerbareEnergie_Kuehlung,
+                             &d->CB_ErneuerbareEnergie_Beleuchtung,
+                             &d->CB_Fensterlueftung,
+                             &d->CB_Schachtlueftung,
+                             &d->CB_LueftungsanlageOhneWRG,
+                             &d->CB_LueftungsanlageMitWRG};
     for (int k = 0; k < 10; ++k) p.Wert53402[2 + k] = *ee[k];
     p.Wert64061[0] = d->CBMitGuetesiegel;
     p.Wert64061[1] = d->CBVereinfachungenBei_U;

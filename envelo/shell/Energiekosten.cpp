@@ -31,14 +31,18 @@ constexpr UINT IDS_KLIMASTANDORT = 8650; // + location index: the climate locati
 constexpr int EigenerStandort = 40;
 
 // The description's texts used by the report and the certificate.
-struct TBeschreibungsfelder {
+struct TBeschreibungsfelder
+{
     const TBeschreibung& b;
     std::string Gebaeudetyp() const { return feld::Text(b.Spalte1[2]); }
     std::string GebaeudetypZeile(int i) const { return feld::Text(i == 0 ? b.Spalte1[24] : b.Spalte2[0]); }
     std::string Strasse() const { return feld::Text(b.Spalte1[3]); }
     std::string PLZ() const { return feld::Text(b.Spalte1[4]); }
     std::string Ort() const { return feld::Text(b.Spalte1[5]); }
-    std::string Eigentuemer(int i) const { return feld::Text(i == 0 ? b.Spalte1[8] : i == 1 ? b.Spalte1[22] : b.Spalte2[1]); }
+    std::string Eigentuemer(int i) const
+    {
+        return feld::Text(i == 0 ? b.Spalte1[8] : i == 1 ? b.Spalte1[22] : b.Spalte2[1]);
+    }
     std::string EigentuemerStrasse() const { return feld::Text(b.Spalte1[9]); }
     std::string EigentuemerPLZ() const { return feld::Text(b.Spalte1[10]); }
     std::string EigentuemerOrt() const { return feld::Text(b.Spalte1[11]); }
@@ -173,13 +177,11 @@ void Eintraege(const TProjekt& v, int i, TEnergiekostenDaten& d)
 
 void Randbedingungen(const TProjekt& v, int i, TEnergiekostenDaten& d)
 {
-    char (&z)[8][80] = d.VRandbedingungen[i];
-    if (v.Abweichung2 == EigenerStandort)
-        image::SetField(z[0], feld::Text(v.Text19454));
+    char(&z)[8][80] = d.VRandbedingungen[i];
+    if (v.Abweichung2 == EigenerStandort) image::SetField(z[0], feld::Text(v.Text19454));
     else if (v.Abweichung2 >= 0 && v.Abweichung2 < EigenerStandort)
         image::SetField(z[0], Text(IDS_KLIMASTANDORT + v.Abweichung2));
-    else
-        image::SetField(z[0], "");
+    else image::SetField(z[0], "");
     const char* verfahren = "eP-Werte aus Tabelle";
     switch (v.Anlagenverfahren) {
     case 0:
@@ -205,8 +207,9 @@ void Randbedingungen(const TProjekt& v, int i, TEnergiekostenDaten& d)
 
     double q_tw = 0.0;
     if (v.NormaleInnentemperatur) q_tw = v.EigeneRandbedingungen ? v.Warmwasserbedarf : art == 0 ? 12.5 : 0.0;
-    image::SetField(z[5], QVR_format("%2.1lf%s", q_tw, " kWh/m\xB2"
-                                                 "a"));
+    image::SetField(z[5], QVR_format("%2.1lf%s", q_tw,
+                                     " kWh/m\xB2"
+                                     "a"));
 
     double n = 0.0;
     if (v.Lueftungsanlage < 1) {
@@ -317,12 +320,34 @@ void EnergiekostenVariantenLeeren(TEnergiekostenDaten* d)
         d->VNachweiscode[i] = 0;
         d->VNachweisnummer[i] = 0;
         for (double& x : d->VQE_Traeger[i]) x = 0;
-        for (double* f : {d->VEndenergieWaerme, d->VQPDoppelStrich, d->VQ_T, d->VQ_V, d->VQ_W, d->VQ_NA, d->VQ_i,
-                          d->VQ_S_opak, d->VQ_S, d->VSumme, d->VVerhaeltnis, d->Ve_P, d->VEndenergie,
-                          d->VPrimaerenergie, d->VQE_Kuehlung, d->VQP_Kuehlung, d->VAnteilTransmission,
-                          d->VAnteilLueftung, d->VAnteilWarmwasser, d->VAnteilNachtabsenkung, d->VAnteilInnere,
-                          d->VAnteilSolar, d->VAnteilOpak, d->VAnteilEndenergie, d->VAnteilPrimaerenergie,
-                          d->VEmission, d->VEmissionSpezifisch, d->VA_N})
+        for (double* f : {d->VEndenergieWaerme,
+                          d->VQPDoppelStrich,
+                          d->VQ_T,
+                          d->VQ_V,
+                          d->VQ_W,
+                          d->VQ_NA,
+                          d->VQ_i,
+                          d->VQ_S_opak,
+                          d->VQ_S,
+                          d->VSumme,
+                          d->VVerhaeltnis,
+                          d->Ve_P,
+                          d->VEndenergie,
+                          d->VPrimaerenergie,
+                          d->VQE_Kuehlung,
+                          d->VQP_Kuehlung,
+                          d->VAnteilTransmission,
+                          d->VAnteilLueftung,
+                          d->VAnteilWarmwasser,
+                          d->VAnteilNachtabsenkung,
+                          d->VAnteilInnere,
+                          d->VAnteilSolar,
+                          d->VAnteilOpak,
+                          d->VAnteilEndenergie,
+                          d->VAnteilPrimaerenergie,
+                          d->VEmission,
+                          d->VEmissionSpezifisch,
+                          d->VA_N})
             f[i] = 0;
         for (auto& g : d->VGruppenanteil) g[i] = 0;
         for (auto& band : d->VQPBand) band[i] = 0;
@@ -413,10 +438,8 @@ bool EnergiekostenProjektdatenFuellen(const TGesamtProjekt& p, const std::string
     image::SetField(d->GebaeudetypZeile[1], t.GebaeudetypZeile(1));
     image::SetField(d->Baujahr, t.Baujahr());
 
-    if (p.Text12136[0] != 0)
-        feld::Text(d->EditBaujahrHA, p.Text12136);
-    else
-        image::SetField(d->EditBaujahrHA, t.Anlagenjahr());
+    if (p.Text12136[0] != 0) feld::Text(d->EditBaujahrHA, p.Text12136);
+    else image::SetField(d->EditBaujahrHA, t.Anlagenjahr());
     feld::Text(d->EditAnzahlWE, p.Text12146[0]);
     feld::Text(d->EditAnzahlVollgeschosse, p.Text12146[1]);
 

@@ -32,7 +32,10 @@ template <class T, class F> void Schreiben(F& f, const T& wert, size_t i = 0)
 template <size_t N> std::string Text(const char (&f)[N]) { return std::string(f, strnlen(f, N)); }
 
 // A text into a field of N bytes: at most N - 1 characters, terminated, the rest zero.
-template <size_t N, size_t M> void Text(char (&ziel)[N], const char (&quelle)[M]) { image::SetField(ziel, Text(quelle)); }
+template <size_t N, size_t M> void Text(char (&ziel)[N], const char (&quelle)[M])
+{
+    image::SetField(ziel, Text(quelle));
+}
 
 // A count handed on or taken back, kept within 0 and the room the arrays have.
 template <class T> T Anzahl(T n, T max) { return n < 0 ? T{0} : n > max ? max : n; }

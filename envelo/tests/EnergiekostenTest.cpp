@@ -15,13 +15,13 @@
 #include "balance/TAnforderungspruefung.h"
 #include "balance/TEnergiebilanz.h"
 #include "core/ByteImage.h"
-#include "toolbelt/QVRSprintf.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPBauteil.h"
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +79,8 @@ protected:
 
 TEST_F(TEnergiekosten, PlantNotesBandsAndProofSituationsByTheVariantsSettings)
 {
-    const struct {
+    const struct
+    {
         const char* fall;
         int16_t verfahren, quelle;
         double q_h;
@@ -118,7 +119,8 @@ TEST_F(TEnergiekosten, PlantNotesBandsAndProofSituationsByTheVariantsSettings)
     EXPECT_DOUBLE_EQ(V().BilanzZusatz.QPDoppelStrichMaxStandard, q);
     EXPECT_DOUBLE_EQ(V().BilanzZusatz.HTStrichMaxStandard, h);
 
-    const struct {
+    const struct
+    {
         const char* fall;
         int16_t bestand, massnahme;
         uint8_t minus;
@@ -259,7 +261,7 @@ TEST_F(TEnergiekosten, ConfirmedReportIsStoredCancelledChangesNothing)
         EXPECT_EQ(a.Programmverzeichnis[0], 0);
         EXPECT_EQ(a.VName[0][0], 0);
         image::SetField(d.MemoBewertungBestand, std::string(1200, 'b'));
-        d.ModMarken[9][3] = 1;        // the tenth flag row of the measures
+        d.ModMarken[9][3] = 1;           // the tenth flag row of the measures
         d.UnabhKostenMarken[10][19] = 1; // the eleventh of the independent costs
         d.ModZeilen = 40;
         d.EditWohnflaeche = 88.5;
@@ -288,8 +290,12 @@ TEST_F(TEnergiekosten, APathTooLongIsRefusedWithTheMessage)
 {
     int aufrufe = 0;
     TZertifikatsmodul m;
-    m.Energiekosten = [&](TEnergiekostenDaten&, TVerbrauchausweisDaten&, const std::string&, HWND) { return ++aufrufe > 0; };
-    m.Verbrauchausweis = [&](TVerbrauchausweisDaten&, TEnergiekostenDaten&, const std::string&, HWND) { return ++aufrufe > 0; };
+    m.Energiekosten = [&](TEnergiekostenDaten&, TVerbrauchausweisDaten&, const std::string&, HWND) {
+        return ++aufrufe > 0;
+    };
+    m.Verbrauchausweis = [&](TVerbrauchausweisDaten&, TEnergiekostenDaten&, const std::string&, HWND) {
+        return ++aufrufe > 0;
+    };
     SetZertifikatsmodul(m);
     const std::string vorher = Zustand().ProgrammPfad;
     Zustand().ProgrammPfad = "/" + std::string(520, 'p') + "/";
@@ -356,7 +362,8 @@ TEST_F(TEnergiekosten, CertificateAndReportTakeTheirOwnAirChangeAndRequirementCo
     V().Nutzung = 0;
     image::SetField(B().Spalte1[4], "1234567"); // the description's postcode
     P().Text49849[2][0] = 0;
-    const struct {
+    const struct
+    {
         const char* fall;
         int16_t bestand;
         double zusatz;
@@ -378,7 +385,8 @@ TEST_F(TEnergiekosten, CertificateAndReportTakeTheirOwnAirChangeAndRequirementCo
         const int i = Slot(V());
         EXPECT_EQ(d->VLuftdichtheit[i], f.code) << f.fall;
         EXPECT_DOUBLE_EQ(d->VLuftwechsel[i], f.n) << f.fall;
-        EXPECT_EQ(Text(bericht.VRandbedingungen[i][6]), std::string("0") + GetSPRINTFDecimalCharacter() + "70 /h") << f.fall;
+        EXPECT_EQ(Text(bericht.VRandbedingungen[i][6]), std::string("0") + GetSPRINTFDecimalCharacter() + "70 /h")
+            << f.fall;
         EXPECT_EQ(d->VAnforderung[i], f.anforderung) << f.fall;
         if (f.bestand == 0) EXPECT_EQ(bericht.VNachweisnummer[i], f.anforderung + 1) << f.fall;
         EXPECT_EQ(Text(d->EPLZ), "12345") << f.fall;
