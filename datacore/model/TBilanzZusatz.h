@@ -30,4 +30,9 @@ struct TBilanzZusatz {
     // The last run of the monthly balance lacked irradiance or outside temperatures of
     // the climate data: its results are NaN.
     bool KlimadatenFehlen = false;
+
+    // The standard permitted values the consultant report last compared the variant
+    // against (the H_T' one after the 76 % rule).
+    double QPDoppelStrichMaxStandard = 0.0; // [kWh/(m2 a)]
+    double HTStrichMaxStandard = 0.0;       // [W/(m2 K)]
 };

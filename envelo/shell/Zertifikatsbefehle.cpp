@@ -3,6 +3,7 @@
 // CO2 comparison, and that take a confirmed form's values back.
 
 #include "shell/bauphysMDIClient.h"
+#include "shell/Energiekosten.h"
 #include "shell/ZertifikatIds.h"
 #include "shell/Zertifikatsmodul.h"
 
@@ -17,11 +18,13 @@
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
 #include "model/THuellErgebnis.h"
+#include "core/ByteImage.h"
 #include "win/MessageBox.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,4 +114,80 @@ void bauphysMDIClient::CeEEWaermeG(TCommandEnabler& ce) { ce.Enable(Zustand.Proj
 void bauphysMDIClient::CeDatenaufnahme(TCommandEnabler& ce)
 {
     ce.Enable(Zustand.ProjektOffen() && Zertifikatsmodul().Datenaufnahme);
+}
+
+void bauphysMDIClient::EnergiekostenStarten()
+{
+    TGesamtProjekt* p = Zustand.Projekt();
+    const auto& form = Zertifikatsmodul().Energiekosten;
+    if (!p || !form) return;
+    TEnergiekostenDaten& d = Energiekostendaten();
+    std::string zuLang;
+    const std::string pdf = AlsText(p->GetEKostenPDFName().string());
+    if (pdf.size() >= sizeof d.PdfDatei) {
+        PfadZuLangMelden(p->GetEKostenPDFName().string());
+        return;
+    }
+    // The certificate record handed along holds the consumption data only; the rest is clear.
+    auto ausweis = std::make_unique<TVerbrauchausweisDaten>();
+    VerbrauchsdatenFuellen(*p, ausweis.get());
+    EnergiekostenVariantenLeeren(&d);
+    EnergiekostenVariantenFuellen(*p, &d);
+    // The description as its file holds it now; a missing file leaves what was read before.
+    static_cast<void>(p->Beschreibung.Oeffnen(p->BeschreibungsPfad().string().c_str()));
+    if (!EnergiekostenProjektdatenFuellen(*p, Zustand.ProgrammPfad, &d, &zuLang)) {
+        PfadZuLangMelden(zuLang);
+        return;
+    }
+    image::SetField(d.PdfDatei, pdf);
+    if (!form(d, *ausweis, Zustand.HilfeDateiPfad, GetHandle())) return;
+    EnergiekostenZurueckschreiben(&d, *p);
+    ZertifikatGeaendert();
+}
+
+void bauphysMDIClient::EnergieausweisStarten()
+{
+    TGesamtProjekt* p = Zustand.Projekt();
+    const auto& form = Zertifikatsmodul().Verbrauchausweis;
+    if (!p || !form) return;
+    TEnergiekostenDaten& bericht = Energiekostendaten();
+    auto d = std::make_unique<TVerbrauchausweisDaten>();
+    std::string zuLang;
+    // The report's fields the certificate shares, refreshed from the project.
+    EnergiekostenAusweisfelderFuellen(*p, &bericht);
+    static_cast<void>(p->Beschreibung.Oeffnen(p->BeschreibungsPfad().string().c_str()));
+    std::vector<TProjekt*> ersetzt;
+    {
+        TMeldungenSammeln sammeln;
+        ersetzt = AusweisErsatzregelnAnwenden(*p);
+    }
+    const bool gefuellt = EnergieausweisFuellen(*p, Zustand.ProgrammPfad, d.get(), &zuLang);
+    bool bestaetigt = false;
+    if (gefuellt) {
+        if (!ersetzt.empty())
+            Meldung(GetHandle(), IDS_AUSWEIS_AUSNAHMEREGEL, IDS_PRIMAERENERGIEFAKTOR_STROM, MB_OK);
+        bestaetigt = form(*d, bericht, Zustand.HilfeDateiPfad, GetHandle());
+    }
+    // Whatever the form gave: the substituted variants follow their own settings again.
+    {
+        TMeldungenSammeln sammeln;
+        for (TProjekt* v : ersetzt) ProjektNeuBerechnen(*v);
+    }
+    if (!gefuellt) {
+        PfadZuLangMelden(zuLang);
+        return;
+    }
+    if (!bestaetigt) return;
+    EnergieausweisZurueckschreiben(d.get(), *p);
+    ZertifikatGeaendert();
+}
+
+void bauphysMDIClient::CeEnergiekosten(TCommandEnabler& ce)
+{
+    ce.Enable(Zustand.ProjektOffen() && Zertifikatsmodul().Energiekosten);
+}
+
+void bauphysMDIClient::CeEnergieausweis(TCommandEnabler& ce)
+{
+    ce.Enable(Zustand.ProjektOffen() && Zertifikatsmodul().Verbrauchausweis);
 }

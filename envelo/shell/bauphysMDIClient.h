@@ -109,6 +109,10 @@ private:
     void CmKfWCO2Nachweis();
     void CeEEWaermeG(TCommandEnabler& ce);
     void CeDatenaufnahme(TCommandEnabler& ce);
+    void EnergiekostenStarten();
+    void EnergieausweisStarten();
+    void CeEnergiekosten(TCommandEnabler& ce);
+    void CeEnergieausweis(TCommandEnabler& ce);
     // After a confirmed form: changed, the open windows refreshed, "Geändert" shown.
     void ZertifikatGeaendert();
     void PfadZuLangMelden(const std::string& pfad);
