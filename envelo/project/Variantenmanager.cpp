@@ -206,7 +206,7 @@ LRESULT TProjektDialog::EvVariantenmanagerNachricht(WPARAM aktion, LPARAM index)
         return 1;
     const int i = static_cast<int>(index);
     TProjekt* v = neu ? nullptr : projekt->Varianten[static_cast<unsigned>(i)];
-    const std::string name = AlsPfad(Basis(*projekt));
+    const std::string name = Basis(*projekt); // already the file-system path
     switch (aktion) {
     case 0: Setzen(v->Name, Lesen(d.Namen[i])); break;
     case 1: Setzen(v->Text23057, Lesen(d.Beschreibungen[i])); break;

@@ -13,6 +13,8 @@
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 #include <cstddef>
 #include <cstring>
@@ -23,7 +25,6 @@ using feld::Schreiben;
 
 namespace {
 
-constexpr UINT IDS_TRAEGERNAME = 9501; // + carrier code: the carriers' names
 
 // A text kept by the project in consecutive byte fields, up to its first zero.
 std::string AusweisBytesText(std::initializer_list<const uint8_t*> bytes)
@@ -226,7 +227,9 @@ void AusweisVarianteFuellen(TProjekt& v, int i, TVerbrauchausweisDaten& d)
     for (int k = 0; k < 3; ++k) {
         const int c = v.Ausweis_Code[k];
         if (c < 0) continue;
-        image::SetField(d.VTraegername[k][i], Text(IDS_TRAEGERNAME + static_cast<UINT>(c)).substr(0, 50));
+        // The carriers' names are the data model's texts; a code beyond them names none.
+        if (c <= static_cast<int>(IDS_ENERGIETRAEGER_LETZTER - IDS_ENERGIETRAEGER_ERSTER))
+            image::SetField(d.VTraegername[k][i], DatacoreText(IDS_ENERGIETRAEGER_ERSTER + static_cast<UINT>(c)).substr(0, 50));
         d.Vq_Heizung[k][i] = v.Ausweis_q_Heizung[k];
         d.Vq_Warmwasser[k][i] = v.Ausweis_q_Warmwasser[k];
         d.Vq_Hilfsenergie[k][i] = v.Ausweis_q_Hilfsenergie[k];
