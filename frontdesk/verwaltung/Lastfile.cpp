@@ -1,5 +1,7 @@
 #include "verwaltung/Lastfile.h"
 
+#include "dateien/Zuletzt.h"
+
 #include "verwaltung/FrontdeskIds.h"
 #include "verwaltung/PjVerw.h"
 #include "verwaltung/Texte.h"
@@ -42,21 +44,10 @@ void TLastFilename::EintragEinfuegen(int pos, const std::string& path)
 
 void TLastFilename::LoadFromRegistry()
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, RegKey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return;
+    ZuletztGenutzteLesen(RegKey.c_str(), Filenames_);
     int pos = FirstIndex_;
-    for (int platz = 0; platz < Plaetze; ++platz) {
-        char puffer[WertGroesse + 1] = {};
-        DWORD typ = 0, groesse = WertGroesse;
-        if (RegQueryValueEx(key, WertName(platz).c_str(), nullptr, &typ, reinterpret_cast<BYTE*>(puffer), &groesse) !=
-            ERROR_SUCCESS)
-            break;
-        std::string pfad(puffer, strnlen(puffer, std::min<DWORD>(groesse, WertGroesse)));
-        if (pfad.size() > PfadZeichen) pfad.resize(PfadZeichen);
-        Filenames_[platz] = pfad;
+    for (const std::string& pfad : Filenames_)
         if (!pfad.empty()) EintragEinfuegen(pos++, pfad);
-    }
-    RegCloseKey(key);
     if (pos > FirstIndex_) ParentItem_.InsertSeparator(pos);
 }
 

@@ -5,6 +5,7 @@
 #include "verwaltung/PjVerw.h"
 
 #include "dateien/Beschreibung.h"
+#include "dateien/Zuletzt.h"
 #include "verwaltung/FrontdeskIds.h"
 #include "verwaltung/Lastfile.h"
 #include "verwaltung/Start.h"
@@ -315,22 +316,7 @@ std::vector<std::string> TFormPjVerw::CopySideFiles(const std::string& newBase, 
 void TFormPjVerw::FillRecentList()
 {
     ListBox1->ClearList();
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\QVR\\Bauphysik\\MRU", 0, KEY_READ, &key) == ERROR_SUCCESS) {
-        for (int n = 0; n < 6; ++n) {
-            char puffer[261] = {};
-            DWORD typ = 0, groesse = 260;
-            const std::string name = "File" + std::to_string(n);
-            if (RegQueryValueEx(key, name.c_str(), nullptr, &typ, reinterpret_cast<BYTE*>(puffer), &groesse) !=
-                    ERROR_SUCCESS ||
-                groesse <= 1 || puffer[0] == '\0')
-                continue;
-            std::string pfad(puffer, strnlen(puffer, groesse));
-            if (pfad.size() > 259) pfad.resize(259);
-            ListBox1->AddString(pfad.c_str());
-        }
-        RegCloseKey(key);
-    }
+    for (const std::string& pfad : ZuletztGenutzteListe("Software\\QVR\\Bauphysik\\MRU")) ListBox1->AddString(pfad.c_str());
     ListBox1->SetSelIndex(ListBox1->GetCount() > 0 ? 0 : -1);
     LastListIndex = 0;
 }
