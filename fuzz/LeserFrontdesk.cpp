@@ -5,10 +5,13 @@
 
 #include "dateien/Beschreibung.h"
 #include "dateien/Datkopf.h"
+#include "dateien/Zuletzt.h"
 
 #include "core/ByteImage.h"
+#include "win/Registry.h"
 #include "win/ScriptedMessageBoxes.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -105,9 +108,77 @@ Befund Schnitt(const TMuster& m, size_t laenge) { return laenge < m.Kopf ? Befun
 
 } // namespace
 
+
+// The recent projects' values as the registry store hands them over. The input is up to six
+// values, each a type byte, a 16-bit length (low byte first) and that many data bytes; they
+// are stored as "File0" onwards of a key of the fuzzer's own store and read back.
+namespace zuletzt {
+
+constexpr const char* Schluessel = "Software\\QVR\\Bauphysik\\MRU";
+
+void Speicher()
+{
+    static const std::string ordner = Ordner("launcherzuletzt_config", true);
+    ::setenv("XDG_CONFIG_HOME", ordner.c_str(), 1);
+}
+
+std::string Wert(unsigned char typ, const std::string& daten)
+{
+    const size_t n = daten.size();
+    return std::string(1, static_cast<char>(typ)) + static_cast<char>(n & 0xff) + static_cast<char>(n >> 8) + daten;
+}
+
+std::vector<TMuster> Muster()
+{
+    std::string d;
+    for (const char* p : {"/home/anna/Projekte/Haus.pbe", "/home/anna/Projekte/Schule.pbe", ""})
+        d += Wert(REG_SZ, std::string(p) + std::string(260 - std::strlen(p), '\0'));
+    return {{d, {}, 0}, {Wert(REG_SZ, "kurz") + Wert(REG_BINARY, std::string(260, 0x41)), {}, 0}};
+}
+
+Befund Lesen(std::string_view d)
+{
+    const char* name = "launcherzuletzt";
+    Speicher();
+    HKEY k = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, Schluessel, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr) !=
+        ERROR_SUCCESS)
+        Verletzt(name, "cannot make the key");
+    for (int i = 0; i < ZuletztPlaetze; ++i) RegDeleteValue(k, ("File" + std::to_string(i)).c_str());
+    size_t pos = 0;
+    int werte = 0;
+    for (; werte < ZuletztPlaetze && pos + 3 <= d.size(); ++werte) {
+        const auto typ = static_cast<unsigned char>(d[pos]);
+        const size_t n = static_cast<unsigned char>(d[pos + 1]) | static_cast<size_t>(static_cast<unsigned char>(d[pos + 2])) << 8;
+        pos += 3;
+        const std::string daten(d.substr(pos, std::min(n, d.size() - pos)));
+        pos += daten.size();
+        const std::string wert = "File" + std::to_string(werte);
+        RegSetValueEx(k, wert.c_str(), 0, typ, reinterpret_cast<const BYTE*>(daten.data()), static_cast<DWORD>(daten.size()));
+    }
+    RegCloseKey(k);
+    std::array<std::string, ZuletztPlaetze> plaetze;
+    const int gelesen = ZuletztGenutzteLesen(Schluessel, plaetze);
+    const std::vector<std::string> liste = ZuletztGenutzteListe(Schluessel);
+    if (gelesen < 0 || gelesen > werte) Verletzt(name, "more places read than stored");
+    if (liste.size() > static_cast<size_t>(werte)) Verletzt(name, "more entries listed than stored");
+    for (const std::string& p : liste)
+        if (p.empty() || p.size() > ZuletztPfadZeichen || p.find('\0') != std::string::npos)
+            Verletzt(name, "a listed path is empty, too long or holds a zero byte");
+    for (int i = 0; i < ZuletztPlaetze; ++i) {
+        const std::string& p = plaetze[i];
+        if (p.size() > ZuletztPfadZeichen || p.find('\0') != std::string::npos) Verletzt(name, "a place is too long");
+        if (i >= gelesen && !p.empty()) Verletzt(name, "a place behind the first unreadable one is filled");
+    }
+    return gelesen == werte ? Befund::Ganz : Befund::Fehler;
+}
+
+} // namespace zuletzt
+
 void FrontdeskLeserEintragen(std::vector<TLeser>& leser)
 {
     leser.push_back({"launcherbeschreibung", Muster, Lesen, Schnitt, Befund::Fehler});
+    leser.push_back({"launcherzuletzt", zuletzt::Muster, zuletzt::Lesen, SchnittBeliebig, Befund::Beliebig});
 }
 
 } // namespace fuzz

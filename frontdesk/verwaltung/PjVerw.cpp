@@ -2,6 +2,7 @@
 
 #include "dateien/Beschreibung.h"
 #include "verwaltung/FrontdeskIds.h"
+#include "verwaltung/Lastfile.h"
 #include "verwaltung/Start.h"
 #include "verwaltung/Texte.h"
 
@@ -11,6 +12,8 @@
 #include "owl/Desktop.h"
 #include "owl/FormControls.h"
 #include "owl/Gadgets.h"
+#include "owl/MenuItems.h"
+#include "owl/TProgrammBotschaften.h"
 #include "owl/PageControl.h"
 #include "win/Codepage1252.h"
 #include "win/MessageBox.h"
@@ -28,18 +31,23 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
+#include <QTimer>
 #include <QToolTip>
 #include <QWidget>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
 constexpr const char* StartSchluessel = "Software\\QVR\\Bauphysik\\START";
+constexpr const char* MruSchluessel = "Software\\QVR\\Bauphysik\\MRU";
 constexpr int KommentarZeichen = 2047;
 constexpr int PfadZeichen = 259;
 constexpr int FotoBreite = 320, FotoHoehe = 80; // [pixels]
@@ -52,9 +60,13 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) Form.GroupBox2MouseMove(o);
+        // The start area's group and texts start as its button does (the button tells its click itself).
+        if (e->type() == QEvent::MouseButtonRelease && Start.contains(o) && Form.ProjectOpen())
+            QTimer::singleShot(0, this, [this] { Form.KALORIUM20001Click(); });
         return false;
     }
     TFormPjVerw& Form;
+    QList<QObject*> Start;
 };
 
 void Hintergrund(QWidget* w, QPalette::ColorRole rolle, const QColor& farbe)
@@ -134,8 +146,35 @@ const std::array<TFeld, 52>& BeschreibungsFelder()
 
 TPjVerwFormular::TPjVerwFormular(TModule* module) : TDialog(nullptr, IDD_PJVERW, module) {}
 
+DEFINE_RESPONSE_TABLE1(TPjVerwFormular, TDialog)
+EV_CHILD_NOTIFY(IDC_LISTBOX1, LBN_SELCHANGE, ListBox1Click), EV_BN_CLICKED(IDC_NEUES_PROJEKT, NeuesProjektClick),
+    EV_BN_CLICKED(IDC_ANDERE_PROJEKTE, AndereProjekteClick), EV_BN_CLICKED(IDC_START_KNOPF, StartClick),
+    END_RESPONSE_TABLE;
+
+void TPjVerwFormular::ListBox1Click()
+{
+    if (Form) Form->ListBox1Click();
+}
+void TPjVerwFormular::NeuesProjektClick()
+{
+    if (Form) Form->NewProject();
+}
+void TPjVerwFormular::StartClick()
+{
+    if (Form) Form->KALORIUM20001Click();
+}
+void TPjVerwFormular::AndereProjekteClick()
+{
+    if (Form) Form->ChooseAndOpenProject();
+}
+
 DEFINE_RESPONSE_TABLE1(TFormPjVerw, TDecoratedFrame)
-EV_COMMAND(CM_BEENDEN, CmBeenden), EV_COMMAND(CM_FORMULAR_PDF, QVRGebudeaufnahmepdf1Click),
+EV_COMMAND(CM_BEENDEN, Schlieen1Click), EV_COMMAND(CM_NEU, NewProject), EV_COMMAND(CM_OEFFNEN, ChooseAndOpenProject),
+    EV_COMMAND(CM_SCHLIESSEN, Schlieen2Click), EV_COMMAND(CM_SPEICHERN, CmSpeichern),
+    EV_COMMAND(CM_SPEICHERN_UNTER, Speichernunter1Click), EV_COMMAND(CM_LOESCHEN, Lschen1Click),
+    EV_COMMAND(CM_KALORIUM2000, KALORIUM20001Click), EV_COMMAND_ENABLE(CM_SCHLIESSEN, CeProjekt),
+    EV_COMMAND_ENABLE(CM_SPEICHERN, CeProjekt), EV_COMMAND_ENABLE(CM_SPEICHERN_UNTER, CeProjekt),
+    EV_COMMAND_ENABLE(CM_LOESCHEN, CeProjekt), EV_COMMAND_ENABLE(CM_KALORIUM2000, CeProjekt), EV_COMMAND(CM_FORMULAR_PDF, QVRGebudeaufnahmepdf1Click),
     EV_COMMAND(CM_FORMULAR_XLS, QVRGebudeaufnahmexls1Click), EV_COMMAND(CM_INHALT, Inhalt1Click),
     EV_COMMAND(CM_AKTUALISIERUNG, UpgradeAssistent1Click), EV_COMMAND(CM_HOMEPAGE, CmHomepage),
     EV_COMMAND_ENABLE(CM_HOMEPAGE, CeHomepage), EV_COMMAND(CM_MAIL, CmMail),
@@ -146,6 +185,7 @@ TFormPjVerw::TFormPjVerw(TOrdner& ordner, TModule* module)
       Einstellungen(ordner)
 {
     Formular = static_cast<TPjVerwFormular*>(GetClientWindow());
+    Formular->Form = this;
     TPjVerwFormular* f = Formular;
     Panel = new TGroupBox(f, IDC_PANEL);
     ListBox1 = new TListBox(f, IDC_LISTBOX1);
@@ -210,6 +250,8 @@ TFormPjVerw::TFormPjVerw(TOrdner& ordner, TModule* module)
 
 TFormPjVerw::~TFormPjVerw() { DescriptionLockFreigeben(); }
 
+void TFormPjVerw::CeProjekt(TCommandEnabler& ce) { ce.Enable(ProjectOpen_); }
+
 void TFormPjVerw::SetupWindow()
 {
     TDecoratedFrame::SetupWindow();
@@ -253,15 +295,20 @@ void TFormPjVerw::SetupWindow()
         });
     }
     StartbereichVerbinden();
-    // Their commands come with the project's life cycle, the address file and the editor presets.
+    // Their commands come with the address file and the editor presets.
     for (UINT id :
-         {IDC_NEUES_PROJEKT, IDC_ANDERE_PROJEKTE, IDC_BAUHERR_OEFFNEN, IDC_BAUHERR_SPEICHERN, IDC_BEARBEITER_OEFFNEN,
+         {IDC_BAUHERR_OEFFNEN, IDC_BAUHERR_SPEICHERN, IDC_BEARBEITER_OEFFNEN,
           IDC_BEARBEITER_SPEICHERN, IDC_ARCHITEKT_OEFFNEN, IDC_ARCHITEKT_SPEICHERN, IDC_BEARBEITER1_OEFFNEN,
           IDC_BEARBEITER1_SPEICHERN, IDC_BEARBEITER2_OEFFNEN, IDC_BEARBEITER2_SPEICHERN})
         if (TWindow* k = Formular->ChildWithId(static_cast<int>(id))) k->EnableWindow(false);
+    // The calculation program's messages, and the recent projects in the menu "Projekt" and the list.
+    Botschaften = std::make_unique<TProgrammBotschaften>(
+        LauncherName, [this](const TProgrammBotschaft& b) -> LRESULT { return Dispatch(b); });
+    LastFiles_ = std::make_unique<TBeschreibungLastFilename>(*this, TMenuItems(*this, 0), MruSchluessel);
     DescriptionToForm();
     SetNoProjectState();
-    if (!Einstellungen.StartFileName.empty()) ProjektOeffnen(Einstellungen.StartFileName);
+    FillRecentList();
+    if (!Einstellungen.StartFileName.empty() && OpenProject(Einstellungen.StartFileName)) FillRecentList();
 }
 
 void TFormPjVerw::StartbereichVerbinden()
@@ -276,6 +323,8 @@ void TFormPjVerw::StartbereichVerbinden()
             w->setMouseTracking(true);
             w->installEventFilter(Maus.get());
         }
+    for (TWindow* w : std::initializer_list<TWindow*>{GroupBox2, StartTexte[0], StartTexte[1], StartTexte[2]})
+        if (w->GetWidget()) static_cast<TMausFilter*>(Maus.get())->Start.append(w->GetWidget());
 }
 
 TEdit* TFormPjVerw::FeldEdit(int block, int feld) const
@@ -333,6 +382,19 @@ void TFormPjVerw::DescriptionLockFreigeben()
     DescriptionLock_ = 0;
 }
 
+void TFormPjVerw::DescriptionHalten()
+{
+    if (DescriptionLock_ > 0) return;
+    // Held for reading; other launchers are asked not to take it while the project is open.
+    const int fd = ::open(Cp1252ToUtf8(DescriptionPath_).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        ::close(fd);
+        DescriptionLock_ = -1;
+    } else {
+        DescriptionLock_ = fd;
+    }
+}
+
 void TFormPjVerw::SetNoProjectState()
 {
     ProjectOpen_ = false;
@@ -350,16 +412,7 @@ void TFormPjVerw::SetNoProjectState()
 void TFormPjVerw::SetProjectOpenState()
 {
     ProjectOpen_ = true;
-    if (DescriptionLock_ <= 0) {
-        // Held for reading; others are asked not to write it while the project is open.
-        const int fd = ::open(Cp1252ToUtf8(DescriptionPath_).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-            ::close(fd);
-            DescriptionLock_ = -1;
-        } else {
-            DescriptionLock_ = fd;
-        }
-    }
+    DescriptionHalten();
     for (int i = 0; i < 5; ++i) Seiten[i]->SetTabVisible(true);
     if (PageControl1->GetActivePage() == Seiten[5] || !PageControl1->GetActivePage())
         PageControl1->SetActivePage(Seiten[0]);
@@ -368,21 +421,6 @@ void TFormPjVerw::SetProjectOpenState()
          std::initializer_list<TWindow*>{GroupBox2, StartTexte[0], StartTexte[1], StartTexte[2], StartKnopf})
         w->EnableWindow(true);
     UpdateMenuEnabling();
-}
-
-bool TFormPjVerw::ProjektOeffnen(const std::string& pfad)
-{
-    TBeschreibung gelesen;
-    if (ReadBeschreibung(gelesen, pfad.c_str()) != BeschreibungGelesen) return false;
-    DescriptionLockFreigeben();
-    Beschreibung = gelesen;
-    DescriptionPath_ = pfad;
-    ProjectPath = MitEndung(pfad, "pbt");
-    SoundProjectPath = MitEndung(pfad, "pbs");
-    LastListIndex = -1;
-    DescriptionToForm();
-    SetProjectOpenState();
-    return true;
 }
 
 int TFormPjVerw::FormShow()
@@ -412,10 +450,8 @@ int TFormPjVerw::FormShow()
 bool TFormPjVerw::FormClose()
 {
     if (ProjectOpen_) {
-        // As closing the project does: the description is written, then released.
-        FormToDescription();
-        DescriptionLockFreigeben();
-        WriteBeschreibung(Beschreibung, DescriptionPath_.c_str());
+        // As closing the project does: the calculation program asked, the description written and released.
+        if (!CloseProject()) return false;
         SetNoProjectState();
     }
     WinHelp(Cp1252ToUtf8(Einstellungen.HelpFile), HELP_QUIT, 0);
@@ -511,4 +547,3 @@ void TFormPjVerw::CeHomepage(TCommandEnabler& ce) { ce.Enable(!Herstellerangabe(
 
 void TFormPjVerw::CeMail(TCommandEnabler& ce) { ce.Enable(!Herstellerangabe("Mail").empty()); }
 
-void TFormPjVerw::CmBeenden() { CloseWindow(); }

@@ -5,6 +5,7 @@
 // signature picture, architect, comment) and, with no project open, how to proceed.
 
 #include "model/TBeschreibung.h"
+#include "owl/Desktop.h"
 #include "owl/TDialog.h"
 #include "owl/TFrameWindow.h"
 
@@ -13,8 +14,13 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QObject;
+class TBeschreibungLastFilename;
+class TFormPjVerw;
+class TProgrammBotschaften;
+struct TProgrammBotschaft;
 class QWidget;
 class TButton;
 class TButtonEdit;
@@ -37,7 +43,28 @@ public:
     explicit TPjVerwFormular(TModule* module);
     void CmOk() override {}
     void CmCancel() override {}
+    TFormPjVerw* Form = nullptr; // the frame whose commands the buttons and the list give
+
+private:
+    void ListBox1Click();
+    void NeuesProjektClick();
+    void AndereProjekteClick();
+    void StartClick();
+    DECLARE_RESPONSE_TABLE(TPjVerwFormular);
 };
+
+// The start of the calculation program takes only the path of a project file: absolute,
+// ending in ".pbt", shorter than 260 bytes, in an existing folder (Windows-1252).
+bool StartpfadGueltig(const std::string& projectPath);
+
+// The names the launcher and the calculation program listen under, and the message to it.
+inline constexpr const char* LauncherName = "frontdesk";
+inline constexpr const char* RechenprogrammName = "envelo";
+inline constexpr const char* ProjektverwaltungBotschaft = "QVR_SENDERPROJEKTVERWALTUNG_AN_ENEV";
+inline constexpr UINT WM_PJVERW_NACH_VORNE = 53385;
+inline constexpr UINT WM_PJVERW_BESCHREIBUNG_LADEN = 53392;
+// How long the start waits for the calculation program to come up [ms].
+inline constexpr int StartGrenze = 30000;
 
 // One text field of the description and its control: block 1 to 3, field, the most
 // characters the control takes (0: the date picker or a year mask), and whether its entry
@@ -61,7 +88,48 @@ public:
     void SetNoProjectState();
     void SetProjectOpenState();
     // Reads the description file and opens it as the project (the start project).
-    bool ProjektOeffnen(const std::string& pfad);
+    bool ProjektOeffnen(const std::string& pfad) { return OpenProject(pfad); }
+
+    // The project's life cycle. OpenProject checks the folder can be written and the file is
+    // not held by another program, reads it and holds it; a failure is told.
+    bool OpenProject(const std::string& path);
+    void NewProject();
+    void ChooseAndOpenProject();
+    // Asks a running calculation program to close, then writes and releases the description;
+    // false (the project still open and held) when refused or when the write fails.
+    bool CloseProject();
+    void Schlieen2Click();  // "Schließen"
+    void Schlieen1Click();  // "Beenden"
+    bool Speichern1Click(); // "Speichern": false when the description could not be written
+    void Speichernunter1Click();
+    void Lschen1Click();
+    void SetProjectFileNames(const std::string& path);
+    void FillRecentList();
+    void ListBox1Click();
+    // OpenProject on a chosen file, then the list of recent projects filled again.
+    void OeffnenGewaehlt(const std::string& path);
+    static bool DeleteSideFiles(const std::string& base, const char* extension, bool exact);
+    // The copies of base + extension (exact) or + digit 0 to 9 that failed although the source exists.
+    static std::vector<std::string> CopySideFiles(const std::string& newBase, const std::string& oldBase, bool exact,
+                                                  const char* extension);
+
+    // The calculation program: started on the project, or asked to show it when it runs.
+    void KALORIUM20001Click();
+    bool IsMainProgramRunning() const;
+    void NotifyMainProgram(WPARAM wParam);
+    // The close request before a command that needs the calculation program closed: false
+    // to abandon the command.
+    bool Schliessanfrage(UINT text, UINT icon);
+    // The messages of the calculation program; only 53385 and 53392 with wParam 0 are taken.
+    LRESULT Dispatch(const TProgrammBotschaft& message);
+    void ComeToFront();
+    void ReloadDescription();
+
+    const std::string& GetProjectPath() const { return ProjectPath; }
+    const std::string& GetSoundProjectPath() const { return SoundProjectPath; }
+    int GetLastListIndex() const { return LastListIndex; }
+    TBeschreibungLastFilename* LastFiles() const { return LastFiles_.get(); }
+    const TProzess& GetCalcProcess() const { return CalcProcess; }
 
     // The placement stored under "START" into Attr; the show command (maximised without one).
     int FormShow();
@@ -104,7 +172,6 @@ protected:
     bool CanClose() override;
 
 private:
-    void CmBeenden();
     void CmHomepage();
     void CmMail();
     void CeHomepage(TCommandEnabler& ce);
@@ -113,6 +180,10 @@ private:
     std::string Herstellerangabe(const char* schluessel) const;
     void StartbereichVerbinden();
     void DescriptionLockFreigeben();
+    void DescriptionHalten();
+    bool BeschreibungSchreiben(const std::string& pfad);
+    void CeProjekt(TCommandEnabler& ce);
+    void CmSpeichern() { Speichern1Click(); }
 
     TOrdner& Einstellungen; // the launcher's folders
     TBeschreibung Beschreibung;
@@ -123,5 +194,9 @@ private:
     std::array<std::array<TEdit*, 25>, 3> Felder{};
     std::unique_ptr<QObject> Maus;
     bool Geschlossen = false;
+    TProzess CalcProcess;
+    bool StartWartet = false;
+    std::unique_ptr<TBeschreibungLastFilename> LastFiles_;
+    std::unique_ptr<TProgrammBotschaften> Botschaften;
     DECLARE_RESPONSE_TABLE(TFormPjVerw);
 };
