@@ -13,7 +13,6 @@
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
-#include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"
 
 #include <cstddef>
@@ -24,6 +23,10 @@ using feld::Lesen;
 using feld::Schreiben;
 
 namespace {
+
+// The carriers' names in the data model's table (datacore's texts 9501 to 9523).
+constexpr UINT TraegernameErster = 9501, TraegernameLetzter = 9523;
+
 
 
 // A text kept by the project in consecutive byte fields, up to its first zero.
@@ -228,8 +231,8 @@ void AusweisVarianteFuellen(TProjekt& v, int i, TVerbrauchausweisDaten& d)
         const int c = v.Ausweis_Code[k];
         if (c < 0) continue;
         // The carriers' names are the data model's texts; a code beyond them names none.
-        if (c <= static_cast<int>(IDS_ENERGIETRAEGER_LETZTER - IDS_ENERGIETRAEGER_ERSTER))
-            image::SetField(d.VTraegername[k][i], DatacoreText(IDS_ENERGIETRAEGER_ERSTER + static_cast<UINT>(c)).substr(0, 50));
+        if (c <= static_cast<int>(TraegernameLetzter - TraegernameErster))
+            image::SetField(d.VTraegername[k][i], DatacoreText(TraegernameErster + static_cast<UINT>(c)).substr(0, 50));
         d.Vq_Heizung[k][i] = v.Ausweis_q_Heizung[k];
         d.Vq_Warmwasser[k][i] = v.Ausweis_q_Warmwasser[k];
         d.Vq_Hilfsenergie[k][i] = v.Ausweis_q_Hilfsenergie[k];
