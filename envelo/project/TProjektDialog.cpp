@@ -2,6 +2,8 @@
 
 #include "project/HuellTexte.h"
 #include "project/ProjektEditoren.h"
+
+#include "bauteil/BauteilEditoren.h"
 #include "project/ProjektIds.h"
 #include "project/ProjektSpeichern.h"
 #include "project/TProjektWindow.h"
@@ -172,7 +174,7 @@ TProjektDialog::TProjektDialog(TWindow* parent, const TResId& resId, TProgrammZu
 {
     EigenerAufbaubaum = new TTreeList(this, IDC_AUFBAUBAUM);
     EigenerHuellbaum = new TTreeList(this, IDC_HUELLBAUM);
-    EigeneEditoren = std::make_unique<TFehlendeEditoren>(zustand);
+    EigeneEditoren = std::make_unique<TEnveloEditoren>(zustand);
     EditorenZeiger = EigeneEditoren.get();
     Aufbau = EigenerAufbaubaum;
     Huelle = EigenerHuellbaum;

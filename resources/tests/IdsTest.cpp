@@ -183,8 +183,8 @@ struct TPaar {
     const char* skript;
 };
 constexpr TPaar Paare[] = {
-    {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h|envelo/bibliothek/BibliothekIds.h|envelo/aufmass/AufmassIds.h",
-     "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc|resources/envelo/aufmass.rc"},
+    {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h|envelo/bibliothek/BibliothekIds.h|envelo/aufmass/AufmassIds.h|envelo/bauteil/BauteilIds.h",
+     "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc|resources/envelo/aufmass.rc|resources/envelo/bauteil.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
