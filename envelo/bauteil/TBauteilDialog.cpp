@@ -118,15 +118,18 @@ void TBauteilWindow::EvDestroy()
     }
 }
 
-// However it goes, no directory keeps the window.
+// However it goes, no directory keeps the window. The project dialog's list is left alone
+// while the dialog closes: it asks its editors while it walks that list.
 TBauteilWindow::~TBauteilWindow()
 {
-    Austragen(Fensterverzeichnis().Bauteileditoren, this);
+    Austragen();
     if (TProjektDialog* p = Zustand.ProjektDialog) {
         auto& l = p->Verzeichnis.Bauteileditoren;
         l.erase(std::remove_if(l.begin(), l.end(), [this](const auto& e) { return e.Fenster == this; }), l.end());
     }
 }
+
+void TBauteilWindow::Austragen() { ::Austragen(Fensterverzeichnis().Bauteileditoren, this); }
 
 void TBauteilWindow::EvMDIActivate(HWND activated, HWND)
 {
@@ -649,7 +652,10 @@ void TBauteilDialog::CmCancel()
 
 void TBauteilDialog::CmHelp() {}
 
-void TBauteilDialog::Austragen() { ::Austragen(Fensterverzeichnis().Bauteileditoren, Fenster); }
+void TBauteilDialog::Austragen()
+{
+    if (Fenster) Fenster->Austragen();
+}
 
 bool TBauteilDialog::CanClose()
 {

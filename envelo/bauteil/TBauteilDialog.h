@@ -35,6 +35,8 @@ public:
     void EvGetMinMaxInfo(MINMAXINFO& info);
     LRESULT EvProjektGeaendert(WPARAM art, LPARAM);
     void EvDestroy();
+    // Out of the program's list of component editors.
+    void Austragen();
 
     // The size the window opens with [pixels]: "BauteilWindowX" and "BauteilWindowY" when
     // both are non-zero, else 780 x 480 (small fonts) or 1024 x 600 (large fonts).

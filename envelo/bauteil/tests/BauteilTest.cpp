@@ -208,6 +208,26 @@ TEST_F(TBauteilEditor, OpensOneWindowPerTypeWithItsLayersAndPlacements)
     EXPECT_TRUE(RenderToPng(*d->Fenster, (std::filesystem::current_path() / "envelo_bauteileditor.png").string()));
 }
 
+TEST_F(TBauteilEditor, TheProjectDialogOpensOneEditorAndForgetsItWhenItCloses)
+{
+    D().AktRBauteil = Wand;
+    D().AktRFenster = nullptr;
+    D().BauteilaufbauOeffnen();
+    D().BauteilaufbauOeffnen();
+    ASSERT_EQ(D().Verzeichnis.Bauteileditoren.size(), 1u);
+    ASSERT_EQ(Editoren(), 1u);
+    auto* f = dynamic_cast<TBauteilWindow*>(D().Verzeichnis.Bauteileditoren[0].Fenster);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Dialog->Bauteil, Wand);
+    EXPECT_EQ(f->Dialog->Projekt, 1);
+    f->Dialog->CmOk();
+    EXPECT_EQ(Editoren(), 0u);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(D().Verzeichnis.Bauteileditoren.empty());
+    EXPECT_EQ(Editoren(), 0u);
+}
+
 TEST_F(TBauteilEditor, LayerButtonsFollowTheRow)
 {
     TBauteilDialog* d = Oeffnen();
@@ -235,7 +255,6 @@ TEST_F(TBauteilEditor, OkUnchangedKeepsTheProjectStateAndClosesTheWindow)
     d->CmOk();
     QApplication::processEvents();
     EXPECT_EQ(Editoren(), 0u);
-    EXPECT_TRUE(D().Verzeichnis.Bauteileditoren.empty());
     EXPECT_EQ(Zustand().ProjektGeaendert(), vorher);
     EXPECT_TRUE(Meldungen().empty());
     // The layer columns' widths are kept.
