@@ -25,10 +25,11 @@ TWindow* TProgrammEditoren::FensterEditorOeffnen(TRFenster& typ, TPFenster* plat
     return ::FensterEditorOeffnen(*client, Zustand, typ, platzierung, 1);
 }
 
-void TProgrammEditoren::PlatzierungSetzen(TWindow& editor, TPBauteil*, TPFenster* fenster)
+void TProgrammEditoren::PlatzierungSetzen(TWindow& editor, TPBauteil* bauteil, TPFenster* fenster)
 {
     auto* f = dynamic_cast<TFensterWindow*>(&editor);
-    if (!f || !f->Dialog || !fenster) return;
+    if (!f) return TEnveloEditoren::PlatzierungSetzen(editor, bauteil, fenster);
+    if (!f->Dialog || !fenster) return;
     TFensterBearbeitenDialog& d = *f->Dialog;
     const int index = d.Fenster->GetIndexPFenster(fenster->Nummer);
     if (index < 0) return;
@@ -42,13 +43,16 @@ void TProgrammEditoren::PlatzierungSetzen(TWindow& editor, TPBauteil*, TPFenster
 
 void TProgrammEditoren::FlaecheEingeben(TWindow& editor)
 {
-    if (auto* f = dynamic_cast<TFensterWindow*>(&editor); f && f->Dialog) f->Dialog->CmFlaecheEingeben();
+    auto* f = dynamic_cast<TFensterWindow*>(&editor);
+    if (!f) return TEnveloEditoren::FlaecheEingeben(editor);
+    if (f->Dialog) f->Dialog->CmFlaecheEingeben();
 }
 
 void TProgrammEditoren::Umbenannt(TWindow& editor, const char* name)
 {
     auto* f = dynamic_cast<TFensterWindow*>(&editor);
-    if (!f || !f->Dialog || !name) return;
+    if (!f) return TEnveloEditoren::Umbenannt(editor, name);
+    if (!f->Dialog || !name) return;
     image::SetField(f->Dialog->FensterKopie->Name, std::string(name, strnlen(name, 30)));
     f->SetCaption(TextMit(IDS_FENSTERAUFBAU_TITEL, std::string(name, strnlen(name, 30))).c_str());
 }

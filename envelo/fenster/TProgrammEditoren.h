@@ -1,14 +1,14 @@
 #pragma once
 // TProgrammEditoren: the editors the project dialog opens, as far as the program has them:
-// the window-construction editor on a window type of the current variant, with its placed
-// window and area entry. The component editor and the choosers are still missing.
-// EditorenEinrichten makes every project dialog use them.
+// the component editor (TEnveloEditoren) and the window-construction editor on a window type
+// of the current variant, with its placed window and area entry. The choosers are still
+// missing. EditorenEinrichten makes every project dialog use them.
 
-#include "project/ProjektEditoren.h"
+#include "bauteil/BauteilEditoren.h"
 
-class TProgrammEditoren : public TFehlendeEditoren {
+class TProgrammEditoren : public TEnveloEditoren {
 public:
-    explicit TProgrammEditoren(TProgrammZustand& zustand) : TFehlendeEditoren(zustand), Zustand(zustand) {}
+    explicit TProgrammEditoren(TProgrammZustand& zustand) : TEnveloEditoren(zustand), Zustand(zustand) {}
     TWindow* FensterEditorOeffnen(TRFenster& typ, TPFenster* platzierung) override;
     void PlatzierungSetzen(TWindow& editor, TPBauteil* bauteil, TPFenster* fenster) override;
     void FlaecheEingeben(TWindow& editor) override;

@@ -2,6 +2,8 @@
 
 #include "project/HuellTexte.h"
 #include "project/ProjektEditoren.h"
+
+#include "bauteil/BauteilEditoren.h"
 #include "project/ProjektIds.h"
 #include "project/ProjektSpeichern.h"
 #include "project/TProjektWindow.h"
@@ -185,7 +187,7 @@ TProjektDialog::TProjektDialog(TWindow* parent, const TResId& resId, TProgrammZu
 {
     EigenerAufbaubaum = new TTreeList(this, IDC_AUFBAUBAUM);
     EigenerHuellbaum = new TTreeList(this, IDC_HUELLBAUM);
-    EigeneEditoren = EditorenFabrik ? EditorenFabrik(zustand) : std::make_unique<TFehlendeEditoren>(zustand);
+    EigeneEditoren = EditorenFabrik ? EditorenFabrik(zustand) : std::make_unique<TEnveloEditoren>(zustand);
     EditorenZeiger = EigeneEditoren.get();
     Aufbau = EigenerAufbaubaum;
     Huelle = EigenerHuellbaum;

@@ -1,0 +1,23 @@
+#pragma once
+// What the component editor shows of a layer, a section and a placed component, as texts:
+// the cells of the layer tree and of the tree of placed components, the sum of a section's
+// U-value corrections. Numbers are printed with a decimal point, as the trees show them.
+
+#include <string>
+
+class TEinfachBauteil;
+class TSchicht;
+
+namespace bauteilanzeige {
+
+// Thickness or s_d: no decimals from 100 up, one from 10 up, else two.
+std::string Gestuft(double wert);
+// The layer's thermal resistance [m2 K/W]: 0 for a material of unknown conductivity; a
+// conductivity of 0.000001 or less counts as that value.
+double SchichtR(const TSchicht& s);
+// The corrections that change the section's U-value, summed [W/(m2 K)].
+double Korrektursumme(const TEinfachBauteil& b, bool umkehrdach);
+// printf into a std::string.
+std::string Format(const char* format, double wert);
+
+} // namespace bauteilanzeige
