@@ -1,9 +1,10 @@
-// Readers of project files of EN_7.00 to EN_10.00 (the upgrade's classes of those
+// Readers of project files of EN_6.00 to EN_10.00 (the upgrade's classes of those
 // versions), each followed on a whole read by every step into the EN_11.00 records and on
 // into the current model.
 
 #include "LeserHilfen.h"
 
+#include "AltDateien06.h"
 #include "AltDateien07.h"
 #include "model/TGesamtProjekt.h"
 #include "upgrader/common/Upgrade.h"
@@ -61,10 +62,12 @@ template <class G> Befund Lesen10(const char* name, std::string_view d)
     return Befund::Ganz;
 }
 
+std::vector<TMuster> projekt06Muster() { return Muster10("projekt06", bau06::KitaEN6()); }
 std::vector<TMuster> projekt07Muster() { return Muster10("projekt07", bau07::KitaEN7()); }
 std::vector<TMuster> projekt08Muster() { return Muster10("projekt08", bau08::KitaEN8()); }
 std::vector<TMuster> projekt09Muster() { return Muster10("projekt09", bau10::KitaEN9()); }
 std::vector<TMuster> projekt10Muster() { return Muster10("projekt10", bau10::KitaEN10()); }
+Befund projekt06Lesen(std::string_view d) { return Lesen10<TGesamtProjektVersion13>("projekt06", d); }
 Befund projekt07Lesen(std::string_view d) { return Lesen10<TGesamtProjektVersion14>("projekt07", d); }
 Befund projekt08Lesen(std::string_view d) { return Lesen10<TGesamtProjektVersion15>("projekt08", d); }
 Befund projekt09Lesen(std::string_view d) { return Lesen10<TGesamtProjektVersion16>("projekt09", d); }
@@ -74,6 +77,7 @@ Befund projekt10Lesen(std::string_view d) { return Lesen10<TGesamtProjektVersion
 
 void Upgrade10LeserEintragen(std::vector<TLeser>& leser)
 {
+    leser.push_back({"projekt06", projekt06Muster, projekt06Lesen, SchnittStreng, Befund::Fehler});
     leser.push_back({"projekt07", projekt07Muster, projekt07Lesen, SchnittStreng, Befund::Fehler});
     leser.push_back({"projekt08", projekt08Muster, projekt08Lesen, SchnittStreng, Befund::Fehler});
     leser.push_back({"projekt09", projekt09Muster, projekt09Lesen, SchnittStreng, Befund::Fehler});

@@ -90,10 +90,11 @@ template <class G> [[nodiscard]] Ergebnis GesamtProjektLesen(G& g, const char* p
     image::SetField(g.Dateiname, dateiname);
     image::SetField(g.BeschreibungsDateiname, beschreibung);
 
-    // Each variant holds at least its counts (16, or 13 without plant areas) and its image.
+    // Each variant holds at least its counts (16, 13 without plant areas, 12 with one
+    // take-off list) and its image.
     // A count below 0 in a file that ends with the whole-project image is a project without
     // variants; followed by anything, it is a damaged count.
-    constexpr long zaehler = requires { V::OhneBereiche; } ? 26 : 32;
+    constexpr long zaehler = requires { V::EineDimListe; } ? 24 : requires { V::OhneBereiche; } ? 26 : 32;
     constexpr long kleinsteVariante = zaehler + static_cast<long>(image::LayoutVon<V>::Groesse);
     if (anzahl < 0 && Restbytes(f) == 0) anzahl = 0;
     if (!AnzahlPasst(f, anzahl, kleinsteVariante)) return abgeschnitten(0, "Variantenzahl", std::ftell(f));

@@ -2,7 +2,8 @@
 // upgrade::VarianteLesen: reading one variant of a project file, the same for every
 // variant layout from EN_8.00 on: 16 list counts, the variant image, then the elements
 // list by list. A layout without plant areas (V::OhneBereiche, EN_7.00) has 13 counts:
-// those of the three plant-area lists are missing and its lists stay empty. The layouts differ in the image, the element classes of components,
+// those of the three plant-area lists are missing and its lists stay empty. A layout with
+// one take-off list (V::EineDimListe as well, EN_6.00) has 12: the second stays empty. The layouts differ in the image, the element classes of components,
 // windows and plant areas, and in whether the climate inputs carry a table of rows.
 //
 // V provides ImageLayout(), the element types RBauteil, PBauteil, RFenster, PFenster,
@@ -116,7 +117,9 @@ template <class V> [[nodiscard]] bool VarianteLesen(V& v, FILE* f, TLesestelle* 
         return false;
     };
     constexpr bool ohneBereiche = requires { V::OhneBereiche; };
-    constexpr int anzahlen = ohneBereiche ? 13 : 16;
+    constexpr bool eineDimListe = requires { V::EineDimListe; };
+    static_assert(!eineDimListe || ohneBereiche);
+    constexpr int anzahlen = eineDimListe ? 12 : ohneBereiche ? 13 : 16;
     uint8_t zahlen[2 * anzahlen];
     if (!LeseBlock(f, zahlen, sizeof zahlen)) return fehler("Anzahlen");
     std::array<int, 16> c{};

@@ -1,6 +1,7 @@
 #include "upgrader/en06_en10/BisEN11.h"
 
 #include "upgrader/en06_en10/TConvert_InENV10.h"
+#include "upgrader/en06_en10/TConvert_InENV7.h"
 #include "upgrader/en06_en10/TConvert_InENV8.h"
 #include "upgrader/en06_en10/TConvert_InENV9.h"
 #include "upgrader/en06_en10/TConvert_InENVX2.h"
@@ -50,6 +51,12 @@ struct TKette
         TConvert_InENV8(quelle, zielname).ConvertGesamtProjekt(n.get(), &g);
         Weiter(*n);
     }
+    void Weiter(const TGesamtProjektVersion13& g) const
+    {
+        auto n = std::make_unique<TGesamtProjektVersion14>(ordner.c_str());
+        TConvert_InENV7(quelle, zielname).ConvertGesamtProjekt(n.get(), &g);
+        Weiter(*n);
+    }
 
     // The file read with the class of its version; the chain runs only on a whole read.
     template <class G> Ergebnis Lesen() const
@@ -70,6 +77,7 @@ Ergebnis BisEN11(TGesamtProjektVersion18& ziel, const char* quelle, const char* 
     if (!TUpgradeSchritt(quelle, zielname).NamenGueltig()) return Unlesbar;
     const TKette kette{quelle, zielname, Ordner(zielname), ziel};
     switch (versionscode) {
+    case 6 + 3: return kette.Lesen<TGesamtProjektVersion13>();
     case 7 + 3: return kette.Lesen<TGesamtProjektVersion14>();
     case 8 + 3: return kette.Lesen<TGesamtProjektVersion15>();
     case 9 + 3: return kette.Lesen<TGesamtProjektVersion16>();

@@ -1,5 +1,5 @@
 #pragma once
-// upgrade::BisEN11: a project file of EN_7.00 to EN_10.00 read with the classes of its own
+// upgrade::BisEN11: a project file of EN_6.00 to EN_10.00 read with the classes of its own
 // version and carried step by step into the whole-project record of EN_11.00, from which
 // the steps of the newer ranges go on (upgrade::AbVersion11).
 
@@ -8,8 +8,8 @@
 
 namespace upgrade {
 
-// The first version code this range reads so far (EN_7.00) and the last (EN_10.00).
-inline constexpr int ErsterCodeBisEN11 = 10;
+// The first version code this range reads (EN_6.00) and the last (EN_10.00).
+inline constexpr int ErsterCodeBisEN11 = 9;
 inline constexpr int LetzterCodeBisEN11 = 13;
 
 // ziel: freshly constructed, without variants. versionscode: the code of the file's version

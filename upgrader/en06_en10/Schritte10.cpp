@@ -1,8 +1,9 @@
-// The steps of this range in the table of the project upgrade: 9 to 12, from EN_7.00 to
+// The steps of this range in the table of the project upgrade: 8 to 12, from EN_6.00 to
 // EN_11.00.
 
 #include "upgrader/common/Schrittformen.h"
 #include "upgrader/en06_en10/TConvert_InENV10.h"
+#include "upgrader/en06_en10/TConvert_InENV7.h"
 #include "upgrader/en06_en10/TConvert_InENV8.h"
 #include "upgrader/en06_en10/TConvert_InENV9.h"
 #include "upgrader/en06_en10/TConvert_InENVX2.h"
@@ -12,6 +13,7 @@ namespace {
 using upgrade::Schrittformen;
 using upgrade::TSchrittEintrag;
 
+const TSchrittEintrag schritt8(8, Schrittformen<TConvert_InENV7, TGesamtProjektVersion13, TGesamtProjektVersion14>());
 const TSchrittEintrag schritt9(9, Schrittformen<TConvert_InENV8, TGesamtProjektVersion14, TGesamtProjektVersion15>());
 const TSchrittEintrag schritt10(10,
                                 Schrittformen<TConvert_InENV9, TGesamtProjektVersion15, TGesamtProjektVersion16>());

@@ -3,6 +3,7 @@
 // of each reader (counts, image, elements), so that fixtures of old files are made in
 // code. Nothing in the system writes these layouts.
 
+#include "upgrader/en06_en10/TBauteilVersion13.h"
 #include "upgrader/en06_en10/TBereichV15.h"
 #include "upgrader/en11-en15/TProjektVersion21.h"
 #include "upgrader/en11-en15/TRFensterVersion21.h"
@@ -22,6 +23,9 @@
 
 namespace alt {
 
+bool Schreiben(FILE* f, const TEinfachBauteilVersion13& r); // in AltDateien06.cpp
+bool Schreiben(FILE* f, const TRBauteilVersion13& r);
+bool Schreiben(FILE* f, const TPBauteilVersion13& r);
 bool Schreiben(FILE* f, const TEinfachBauteilVersion26& r);
 bool Schreiben(FILE* f, const TRBauteilVersion26& r);
 bool Schreiben(FILE* f, const TPBauteilVersion26& r);

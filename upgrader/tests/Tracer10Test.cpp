@@ -2,6 +2,7 @@
 // the old file, its reader, the steps of their range and every newer step into the current
 // model, are saved and read back by datacore's own reader.
 
+#include "AltDateien06.h"
 #include "AltDateien07.h"
 #include "KitaPruefen.h"
 
@@ -107,6 +108,26 @@ TEST(Tracer10, AnEn7ProjectArrivesWithItsPlantDataInTheThreeAreas)
             EXPECT_DOUBLE_EQ(ha.Eingabe1655, Anteile[1]);
             ASSERT_EQ(v.BereicheTWW.GetItemsInContainer(), 1u);
             EXPECT_STREQ(v.BereicheTWW[0]->Name, "Bereich 1");
+            EXPECT_EQ(v.BereicheTWW[0]->Energietraeger1, WassertraegerNeu);
+            ASSERT_EQ(v.BereicheLA.GetItemsInContainer(), 1u);
+            EXPECT_EQ(v.BereicheLA[0]->Energietraeger1, LufttraegerNeu);
+            EXPECT_DOUBLE_EQ(v.BereicheLA[0]->f_p1, Luftfaktor);
+        },
+        false);
+}
+
+TEST(Tracer10, AnEn6ProjectArrivesWithItsComponentsAndItsPlantDataInTheThreeAreas)
+{
+    using namespace bau07::kita;
+    InsAktuelleModell(
+        *bau06::KitaEN6(), TEnergietraeger().Preis[1], "", 311.0,
+        [](const TProjekt& v) {
+            const TBereichHA& ha = *v.BereicheHA[0];
+            EXPECT_EQ(ha.Energietraeger1, HeiztraegerNeu);
+            EXPECT_DOUBLE_EQ(ha.f_p1, Heizfaktor);
+            EXPECT_DOUBLE_EQ(ha.Eingabe1647, Anteile[0]);
+            EXPECT_DOUBLE_EQ(ha.Eingabe1655, Anteile[1]);
+            ASSERT_EQ(v.BereicheTWW.GetItemsInContainer(), 1u);
             EXPECT_EQ(v.BereicheTWW[0]->Energietraeger1, WassertraegerNeu);
             ASSERT_EQ(v.BereicheLA.GetItemsInContainer(), 1u);
             EXPECT_EQ(v.BereicheLA[0]->Energietraeger1, LufttraegerNeu);
