@@ -47,6 +47,7 @@ set(SUITE_UNITY_ALONE
     envelo/project/Variantenmanager.cpp
     envelo/shell/ProjektKonvertieren.cpp
     envelo/shell/Sicherungskopie.cpp
+    envelo/shell/TOptionenDialog.cpp
     platform/controls/tests/TreeListEingabeTest.cpp
     platform/win/tests/StringTableTest.cpp
     upgrader/common/Bibliotheksschritte.cpp

@@ -9,6 +9,8 @@
 #include "support/Projektbau.h"
 #include "win/ScriptedMessageBoxes.h"
 
+#include "shell/FlaechenImport.h"
+
 #include <string>
 #include <vector>
 
@@ -200,12 +202,43 @@ Befund FotoLesen(std::string_view d)
     return alle ? Befund::Ganz : Befund::Fehler;
 }
 
+// ---- whole files as the calculation program reads them: a file the reading takes hands
+// the operations records they all take; a refused one names its fault and gives nothing.
+
+Befund GanzLesen(const char* name, std::string_view d, bool cad)
+{
+    if (d.substr(0, cad ? 20 : 9) != (cad ? "isb2ENEV Version 1.0" : "ProjektID")) return Befund::Fehler;
+    flaechenimport::TDatensaetze s;
+    flaechenimport::TFehler fehler;
+    if (!(cad ? flaechenimport::GlaserCadLesen(d, s, fehler) : flaechenimport::FotoaufmassLesen(d, s, fehler))) {
+        if (fehler.Grund.empty() || !s.Elemente.empty() || !s.Volumen.empty())
+            Verletzt(name, "a refused file gave records or no reason");
+        return Befund::Fehler;
+    }
+    TScriptedMessageBoxes boxen;
+    TProjekt* v = ImportVariante();
+    TFassade* f = v->Fassaden.At(0);
+    for (const auto& e : s.Elemente) {
+        const bool genommen = cad ? v->CadGlaserBauteilNeu(f, e) : v->dtcFotoaufmassBauteilNeu(f, e);
+        if (!genommen && (cad || e.at(8) == "m\xb2")) Verletzt(name, "a checked element was refused");
+    }
+    for (const auto& e : s.Volumen)
+        if (!v->CadGlaserVolumenNeu(e)) Verletzt(name, "a checked volume was refused");
+    Speichern(name, v);
+    return Befund::Ganz;
+}
+
+Befund CadGanzLesen(std::string_view d) { return GanzLesen("cadlesen", d, true); }
+Befund FotoGanzLesen(std::string_view d) { return GanzLesen("fotolesen", d, false); }
+
 } // namespace
 
 void ImportLeserEintragen(std::vector<TLeser>& leser)
 {
     leser.push_back({"cadimport", CadMuster, CadLesen, SchnittBeliebig, Befund::Fehler});
     leser.push_back({"fotoimport", FotoMuster, FotoLesen, SchnittBeliebig, Befund::Fehler});
+    leser.push_back({"cadlesen", CadMuster, CadGanzLesen, SchnittBeliebig, Befund::Fehler});
+    leser.push_back({"fotolesen", FotoMuster, FotoGanzLesen, SchnittBeliebig, Befund::Fehler});
 }
 
 } // namespace fuzz

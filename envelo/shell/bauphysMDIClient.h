@@ -117,6 +117,15 @@ private:
     void ZertifikatGeaendert();
     void PfadZuLangMelden(const std::string& pfad);
     void CmFormular(UINT id);
+    void CmOptionen(); // TOptionenDialog.cpp
+    // --- imports of areas and volumes (Importbefehle.cpp) ---
+    void GlaserCadImport();
+    void FotoaufmassImport();
+    void FlaechenImport(bool cad);
+    TOpenSaveDialog::TData CadDateiDaten{OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                         "Glaser -isb cad- Dateien *.hfl |*.hlf|Alle Dateien *.* |*.*", nullptr, "hlf"};
+    TOpenSaveDialog::TData FotoDateiDaten{OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                          "Fotoaufma\xdf Dateien *.txt |*.txt|Alle Dateien *.* |*.*", nullptr, "txt"};
     void CeProjektOffen(TCommandEnabler& ce);
     void CeNichtVorhanden(TCommandEnabler& ce);
 

@@ -211,7 +211,8 @@ TEST_F(TProjekt_, EnablersFollowTheOpenProjectAndKeepUnbuiltWindowsClosed)
         {6100, false, false}, // variant manager: no form without the certificate module
         {4000, false, false}, // material library: not built
         {2492, false, false}, // project data sheet: not built
-        {2520, false, false}, // options dialog: not built
+        {2520, true, true},   // options dialog
+        {12106, false, true}, // CAD import
         {24337, false, false}, // print: no sheet window
     };
     DateiSchreiben(Datei("Fremd.pbt"), "x");

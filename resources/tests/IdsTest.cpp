@@ -190,6 +190,7 @@ constexpr TPaar Paare[] = {
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
+    {"envelo/shell/HauptmenueIds.h", "resources/envelo/hauptmenue.rc"},
     {"frontdesk/verwaltung/FrontdeskIds.h", "resources/frontdesk/frontdesk.rc"},
     {"certprint/start/CertprintIds.h", "resources/certprint/certprint.rc"},
     {"dewpoint/glaser/GlaserIds.h", "resources/dewpoint/dewpoint.rc"},
