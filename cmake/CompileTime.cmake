@@ -41,6 +41,7 @@ set(SUITE_UNITY_ALONE
     datacore/physics/TEinfachBauteilTemperatur.cpp
     datacore/physics/TEinfachBauteilVerdunstung.cpp
     datacore/physics/tests/TemperaturTest.cpp
+    envelo/bauteil/TBauteilDialog.cpp
     envelo/bibliothek/TBaustoffPolitik.cpp
     envelo/bibliothek/TBaustoffWahlDialog.cpp
     envelo/project/ProjektBaeume.cpp
@@ -48,6 +49,7 @@ set(SUITE_UNITY_ALONE
     envelo/shell/ProjektKonvertieren.cpp
     envelo/shell/Sicherungskopie.cpp
     envelo/shell/TOptionenDialog.cpp
+    envelo/sommer/TSWDialog.cpp
     platform/controls/tests/TreeListEingabeTest.cpp
     platform/win/tests/StringTableTest.cpp
     upgrader/common/Bibliotheksschritte.cpp

@@ -2,6 +2,7 @@
 
 #include "bauteil/BauteilIds.h"
 #include "bauteil/Bauteilanzeige.h"
+#include "bibliothek/BibliothekIds.h" // the layer columns share the material library's texts
 
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
