@@ -189,7 +189,7 @@ constexpr TPaar Paare[] = {
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
     {"frontdesk/verwaltung/FrontdeskIds.h", "resources/frontdesk/frontdesk.rc"},
-    {"certprint/start/CertprintIds.h", "resources/certprint/certprint.rc"},
+    {"certprint/start/CertprintIds.h|certprint/wohnen/WohnenIds.h", "resources/certprint/certprint.rc|resources/certprint/wohnen.rc"},
 };
 
 std::string Quelle(const std::string& pfade)
