@@ -10,11 +10,11 @@
 #include "owl/FormControls.h"
 #include "owl/ListView.h"
 
+#include "win/Profile.h"
 #include <QDateEdit>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
-#include "win/Profile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -43,7 +43,9 @@ namespace {
 
 TIniFile& Datei(TIniFile* ini)
 {
-    if (!ini) throw TBindungsFehler("Keine Archivdatei ge\xF6" "ffnet.");
+    if (!ini)
+        throw TBindungsFehler("Keine Archivdatei ge\xF6"
+                              "ffnet.");
     return *ini;
 }
 
@@ -114,7 +116,8 @@ bool TVexaCommons::RWGridCell(TIniFile* ini, int mode, const std::string& sectio
     case rwmWrite: Datei(ini).WriteString(section, key, grid->GetCell(col, row)); break;
     case rwmClear: grid->SetCell(col, row, ""); break;
     case rwmCompare:
-        if (grid->GetCell(col, row) != Datei(ini).ReadString(section, key, "")) Geaendert("cell: <" + key + "> is changed");
+        if (grid->GetCell(col, row) != Datei(ini).ReadString(section, key, ""))
+            Geaendert("cell: <" + key + "> is changed");
         break;
     }
     return true;
@@ -141,9 +144,9 @@ void TVexaCommons::GetConvertArrayValue(bool storedToDisplay, int highIndex, con
     }
 }
 
-bool TVexaCommons::RWGridCell_ConvertArray(TIniFile* ini, int mode, const std::string& section,
-                                           const std::string& key, TStringGrid* grid, int col, int row,
-                                           int highIndex, const std::string* display, const std::string* stored)
+bool TVexaCommons::RWGridCell_ConvertArray(TIniFile* ini, int mode, const std::string& section, const std::string& key,
+                                           TStringGrid* grid, int col, int row, int highIndex,
+                                           const std::string* display, const std::string* stored)
 {
     if (!grid) throw TBindungsFehler("Keine Tabelle f\xFCr <" + key + ">.");
     std::string t;
@@ -219,7 +222,8 @@ void TVexaCommons::SetGridCellColors(TStringGrid* grid, const TColor& color)
 {
     if (!grid) return;
     for (int row = grid->GetFixedRows(); row < grid->GetRowCount(); ++row)
-        for (int col = grid->GetFixedCols(); col < grid->GetColCount(); ++col) SetOneGridCellColor(grid, color, col, row);
+        for (int col = grid->GetFixedCols(); col < grid->GetColCount(); ++col)
+            SetOneGridCellColor(grid, color, col, row);
 }
 
 void TVexaCommons::SetOneControl(TWindow* control, bool allowed, bool editable, bool colourise)
@@ -246,8 +250,7 @@ std::string TVexaCommons::MakePdfFilename(const std::string& name, const std::st
 std::string TVexaCommons::StringPflegeDateiname(const std::string& text)
 {
     std::string t = text;
-    for (char zeichen : std::string("./\\:*?\"<>| ,"))
-        std::replace(t.begin(), t.end(), zeichen, '_');
+    for (char zeichen : std::string("./\\:*?\"<>| ,")) std::replace(t.begin(), t.end(), zeichen, '_');
     return t;
 }
 

@@ -13,11 +13,11 @@
 #include "owl/FormControls.h"
 #include "owl/ListView.h"
 
-#include <QTableWidget>
-#include <QTreeWidget>
 #include "owl/TModalHandler.h"
 #include "support/TestDateien.h"
 #include "win/Profile.h"
+#include <QTableWidget>
+#include <QTreeWidget>
 
 #include <QDateEdit>
 #include <QImage>
@@ -83,15 +83,21 @@ TEST_F(Bindung, CheckBoxesAndRadioButtonsReadOnlyZeroAndOneAndRadioButtonsSurviv
         const char* fehler;
         bool an;
     } const faelle[] = {
-        {nullptr, "", false}, {"1", "", true}, {"0", "", false}, {"2", falsch.c_str(), false},
-        {"ja", falsch.c_str(), false}, {"", falsch.c_str(), false}, {"1x", falsch.c_str(), false},
+        {nullptr, "", false},
+        {"1", "", true},
+        {"0", "", false},
+        {"2", falsch.c_str(), false},
+        {"ja", falsch.c_str(), false},
+        {"", falsch.c_str(), false},
+        {"1x", falsch.c_str(), false},
     };
     for (int kind : {rwkCheckBox, rwkRadioButton}) {
         TCheckBox* box = kind == rwkCheckBox ? static_cast<TCheckBox*>(w->ShowAllCheckBox) : w->RadioButtonUpdate;
         for (const auto& f : faelle) {
             Setzen("K", f.wert);
             box->SetCheck(BF_UNCHECKED);
-            EXPECT_EQ(Fehler([&] { V.RWControl(&ini, rwmRead, "S", "K", box, kind); }), f.fehler) << (f.wert ? f.wert : "-");
+            EXPECT_EQ(Fehler([&] { V.RWControl(&ini, rwmRead, "S", "K", box, kind); }), f.fehler)
+                << (f.wert ? f.wert : "-");
             if (!*f.fehler) {
                 EXPECT_EQ(box->GetCheck() == BF_CHECKED, f.an) << (f.wert ? f.wert : "-");
             }
@@ -177,7 +183,7 @@ TEST_F(Bindung, GridColumnsUseNumberedOrSharedKeysAndConversionPassesUnknownValu
         const char* wert;
         const char* ergebnis;
     } const faelle[] = {
-        {true, "1", "teilweise"}, {true, "2", "JA"}, {true, "7", "7"}, {true, "", ""},
+        {true, "1", "teilweise"}, {true, "2", "JA"},   {true, "7", "7"},     {true, "", ""},
         {false, "ja", "2"},       {false, "Ja", "Ja"}, {false, "nein", "0"},
     };
     for (const auto& f : faelle) {
@@ -187,10 +193,13 @@ TEST_F(Bindung, GridColumnsUseNumberedOrSharedKeysAndConversionPassesUnknownValu
     Setzen("C", "5");
     V.RWGridCell_ConvertArray(&ini, rwmRead, "S", "C", &grid, 1, 1, 2, anzeige, gespeichert);
     EXPECT_EQ(grid.GetCell(1, 1), "5");
-    EXPECT_EQ(Fehler([&] { V.RWGridCell_ConvertArray(&ini, rwmCompare, "S", "C", &grid, 1, 1, 2, anzeige, gespeichert); }), "");
+    EXPECT_EQ(
+        Fehler([&] { V.RWGridCell_ConvertArray(&ini, rwmCompare, "S", "C", &grid, 1, 1, 2, anzeige, gespeichert); }),
+        "");
     grid.SetCell(1, 1, "teilweise");
-    EXPECT_EQ(Fehler([&] { V.RWGridCell_ConvertArray(&ini, rwmCompare, "S", "C", &grid, 1, 1, 2, anzeige, gespeichert); }),
-              "cell: <C> is changed");
+    EXPECT_EQ(
+        Fehler([&] { V.RWGridCell_ConvertArray(&ini, rwmCompare, "S", "C", &grid, 1, 1, 2, anzeige, gespeichert); }),
+        "cell: <C> is changed");
     V.RWGridCell_ConvertArray(&ini, rwmWrite, "S", "C", &grid, 1, 1, 2, anzeige, gespeichert);
     EXPECT_EQ(Wert("C"), "1");
     grid.SetCell(1, 1, "vielleicht");
@@ -249,8 +258,8 @@ TEST_F(Bindung, PicturesFitTheirContainerAndAddressesAndNamesAreFormed)
 
 void Archiv(const TTempOrdner& o, const std::string& name, const char* strasse, const char* plz, const char* ort)
 {
-    Schreiben(o.Datei(name), std::string("[Allgemeine_Angaben]\r\nObjekt_Strasse=") + strasse + "\r\nObjekt_PLZ=" + plz +
-                                 "\r\nObjekt_Ort=" + ort + "\r\n");
+    Schreiben(o.Datei(name), std::string("[Allgemeine_Angaben]\r\nObjekt_Strasse=") + strasse +
+                                 "\r\nObjekt_PLZ=" + plz + "\r\nObjekt_Ort=" + ort + "\r\n");
 }
 
 TEST(Archivliste, HandEditedLinesCannotBreakTheList)
@@ -287,7 +296,9 @@ TEST_F(Bindung, TheChooserProposesOverwritingOnlyForArchivesOfTheSameAddress)
     Archiv(Ordner, "zwei.lumo", "weg 1", "12345", "Ort"); // another building: the case differs
     // A hand-copied archive of an old day, and a list line of 40 TABs for a file that is gone.
     Archiv(Ordner, "kopie.lumo", "", "", "");
-    struct utimbuf alt{};
+    struct utimbuf alt
+    {
+    };
     alt.actime = alt.modtime = 1700000000; // 14.11.2023
     ::utime(Ordner.Datei("kopie.lumo").c_str(), &alt);
     Schreiben(Ordner.Datei("lumolist_WG.ini"), "\r\nweg.lumo" + std::string(40, '\t') + "\r\n");
@@ -333,7 +344,8 @@ TEST_F(Bindung, TheChooserProposesOverwritingOnlyForArchivesOfTheSameAddress)
     w->ReadFiles(adresse, false);
     EXPECT_EQ(w->Zustand().Zeilen.size(), 3u);
     EXPECT_FALSE(w->Zustand().HinweisSichtbar);
-    EXPECT_EQ(w->Zustand().OkText, "\xD6" "ffnen");
+    EXPECT_EQ(w->Zustand().OkText, "\xD6"
+                                   "ffnen");
 
     // An archive written is entered once, with its new address.
     auto v = Waehler();

@@ -77,7 +77,9 @@ std::string ArchivlisteAlsText(const TArchivliste& liste)
 bool ArchivlisteLaden(const std::string& datei, TArchivliste& liste)
 {
     liste.clear();
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(datei.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(datei.c_str(), "rb"), &std::fclose);
     if (!f) return false;

@@ -47,8 +47,8 @@ std::string NurName(const std::string& pfad)
 DEFINE_RESPONSE_TABLE1(TOpenLumoFile, TDialog)
 EV_COMMAND(IDC_BUTTONOK, ButtonOkClick), EV_COMMAND(IDC_BUTTONCANCEL, ButtonCancelClick),
     EV_COMMAND(IDC_BTNHILFE, BtnHilfeClick), EV_BN_CLICKED(IDC_RADIOBUTTONNEU, RadioButtonClick),
-    EV_BN_CLICKED(IDC_RADIOBUTTONUPDATE, RadioButtonClick), EV_BN_CLICKED(IDC_SHOWALLCHECKBOX, ShowAllCheckBoxClick),
-    END_RESPONSE_TABLE;
+    EV_BN_CLICKED(IDC_RADIOBUTTONUPDATE, RadioButtonClick),
+    EV_BN_CLICKED(IDC_SHOWALLCHECKBOX, ShowAllCheckBoxClick), END_RESPONSE_TABLE;
 
 TOpenLumoFile::TOpenLumoFile(TWindow* parent, std::string archivordner, std::string listendatei)
     : TDialog(parent, IDD_OPENLUMOFILE), Archivordner(std::move(archivordner)), Listendatei(std::move(listendatei))
@@ -84,7 +84,9 @@ void TOpenLumoFile::DateienLesen()
         while (dirent* e = ::readdir(d)) {
             const std::string name = e->d_name;
             if (!IstArchivname(name)) continue;
-            struct stat st{};
+            struct stat st
+            {
+            };
             if (::stat((Archivordner + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) Dateien.push_back(name);
         }
         ::closedir(d);
@@ -96,7 +98,8 @@ void TOpenLumoFile::SetupWindow()
 {
     TDialog::SetupWindow();
     GetWidget()->setFixedSize(Breite, Hoehe);
-    LabelHinweis2->SetCaption("Alle Daten der vorhandenen Archivdatei werden \xFC" "berschrieben.");
+    LabelHinweis2->SetCaption("Alle Daten der vorhandenen Archivdatei werden \xFC"
+                              "berschrieben.");
     GridLumoFiles->SetColWidth(0, 160);
     GridLumoFiles->SetColWidth(1, 370);
     GridLumoFiles->SetColWidth(2, 110);
@@ -136,7 +139,9 @@ void TOpenLumoFile::ReadLumoFileList(const std::string& adresse, bool filtern)
                                         ini.ReadString("Allgemeine_Angaben", "Objekt_Ort", ""),
                                         ini.ReadString("Allgemeine_Angaben", "Objekt_Strasse", ""), a);
         std::string datum;
-        struct stat st{};
+        struct stat st
+        {
+        };
         if (::stat((Archivordner + datei).c_str(), &st) == 0) {
             std::tm t{};
             const std::time_t zeit = st.st_mtime;
@@ -243,9 +248,11 @@ void TOpenLumoFile::ChangeToOpenFileMode()
     Z.NeuSichtbar = false;
     Z.Neu = false;
     Z.UpdateSichtbar = false;
-    Z.OkText = "\xD6" "ffnen";
+    Z.OkText = "\xD6"
+               "ffnen";
     Z.CancelText = "Abbrechen";
-    Z.Titel = "Archivdatei \xF6" "ffnen";
+    Z.Titel = "Archivdatei \xF6"
+              "ffnen";
     Z.ShowAll = true;
     Z.ShowAllSichtbar = false;
     Z.HinweisSichtbar = false;

@@ -42,8 +42,7 @@ public:
     void ReadLumoFileList(const std::string& adresse, bool filtern);
     void SaveLumoFileList();
     void AddToLumoFileList(const std::string& pfad, const std::string& adresse, const std::string& datum,
-                           const std::string& t4, const std::string& t5, const std::string& t6,
-                           const std::string& t7);
+                           const std::string& t4, const std::string& t5, const std::string& t6, const std::string& t7);
 
     void RadioButtonClick();
     void GridLumoFilesClickCell(int col, int row);
