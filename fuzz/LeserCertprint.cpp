@@ -6,6 +6,7 @@
 #include "LeserHilfen.h"
 
 #include "einstellungen/Einstellungen.h"
+#include "wohnen/Archivliste.h"
 
 #include <string>
 
@@ -86,11 +87,45 @@ Befund EinstellungenLesenPruefen(std::string_view d)
     return Befund::Ganz;
 }
 
+// The archive list: whatever it holds reads into rows of eleven fields, at most the
+// list's number of lines, and what a save writes of them reads back the same.
+const char* ListenName = "certprintarchivliste";
+
+std::vector<TMuster> ListenMuster()
+{
+    certprint::TArchivliste l(1, certprint::TArchivzeile(certprint::ArchivlisteFelder));
+    for (const char* d : {"ABC123-0XYZ1.lumo", "Haus Nord.lumo"}) {
+        certprint::TArchivzeile z(certprint::ArchivlisteFelder);
+        z[0] = d, z[1] = "Weg 1, 12345 M\xFCnster", z[2] = "01.02.2024";
+        l.push_back(z);
+    }
+    return {{certprint::ArchivlisteAlsText(l), {}, 0}};
+}
+
+Befund ListeLesenPruefen(std::string_view d)
+{
+    const std::string pfad = Ordner(ListenName) + "lumolist_WG.ini";
+    DateiSchreiben(pfad, d);
+    certprint::TArchivliste a;
+    if (!certprint::ArchivlisteLaden(pfad, a)) Verletzt(ListenName, "a regular file was not read");
+    if (a.size() > certprint::ArchivlisteHoechstZeilen) Verletzt(ListenName, "too many rows");
+    for (const auto& z : a)
+        if (z.size() != static_cast<size_t>(certprint::ArchivlisteFelder)) Verletzt(ListenName, "a row without eleven fields");
+    if (!certprint::ArchivlisteSpeichern(pfad, a)) return Befund::Ganz;
+    certprint::TArchivliste b;
+    certprint::ArchivlisteLaden(pfad, b);
+    // Rows of a line too long for a read stay too long; all others come back as they were.
+    if (b.size() > a.size()) Verletzt(ListenName, "a save reads back with more rows");
+    if (b.size() == a.size() && !(a == b)) Verletzt(ListenName, "a save reads back differently");
+    return Befund::Ganz;
+}
+
 } // namespace
 
 void CertprintLeserEintragen(std::vector<TLeser>& leser)
 {
     leser.push_back({Name, EinstellungenMuster, EinstellungenLesenPruefen, SchnittBeliebig, Befund::Ganz});
+    leser.push_back({ListenName, ListenMuster, ListeLesenPruefen, SchnittBeliebig, Befund::Ganz});
 }
 
 } // namespace fuzz

@@ -8,7 +8,16 @@
 
 #include <string>
 
+class TControl;
+class TPictureView;
+class TStringGrid;
+class TWindow;
+class TColor;
+
 namespace certprint {
+
+class TIniFile;
+class TOptions1;
 
 // The application's title, the caption of the program's message boxes (Windows-1252).
 extern const char* const ApplikationsTitel;
@@ -27,6 +36,50 @@ public:
     bool CheckDecimalPoint();
     // Shows the PDF file through the desktop; a failure is reported. Always true.
     bool OpenPDF(const std::string& pfad);
+
+    // The binding of a form to its archive file (modes and kinds in bindung/Bindung.h). Each
+    // call reads the key into the control (rwmRead), writes the control to the file
+    // (rwmWrite), empties the control (rwmClear, no file needed) or raises a difference
+    // (rwmCompare). Every failure and difference raises TBindungsFehler; the result is true.
+    bool RWControl(TIniFile* ini, int mode, const std::string& section, const std::string& key, TControl* control,
+                   int kind);
+    bool RWGridCell(TIniFile* ini, int mode, const std::string& section, const std::string& key, TStringGrid* grid,
+                    int col, int row);
+    // Rows first to last; numbered: key + "_" + row for each, else all rows share the key.
+    bool RWGridColumn(TIniFile* ini, int mode, const std::string& section, const std::string& key,
+                      TStringGrid* grid, int col, int firstRow, int lastRow, bool numbered);
+    bool RWGridCell_ConvertArray(TIniFile* ini, int mode, const std::string& section, const std::string& key,
+                                 TStringGrid* grid, int col, int row, int highIndex, const std::string* display,
+                                 const std::string* stored);
+    // storedToDisplay: a stored value to its display text, else the other way; the last
+    // matching entry wins, a value without a match passes unchanged.
+    void GetConvertArrayValue(bool storedToDisplay, int highIndex, const std::string& value,
+                              const std::string* display, const std::string* stored, std::string& result);
+    bool RWString(TIniFile* ini, int mode, const std::string& section, const std::string& key, std::string& text);
+
+    // The picture file into the image, fitted into the container with its proportions;
+    // an empty name empties the image. A failure raises caption + " kann nicht von der
+    // Datei:" + file + " geladen werden". checkSize asks the settings' size check.
+    void LoadImageToControl(TPictureView* image, TWindow* container, const std::string& caption,
+                            const std::string& file, bool checkSize);
+    // Colours a cell, or every non-fixed cell; a cell in button face keeps its colour.
+    void SetOneGridCellColor(TStringGrid* grid, const TColor& color, int col, int row);
+    void SetGridCellColors(TStringGrid* grid, const TColor& color);
+    void SetOneControl(TWindow* control, bool allowed, bool editable, bool colourise);
+    // street + ", " + postcode + " " + town; empty parts stay.
+    void MakeObjektAdresse(const std::string& plz, const std::string& ort, const std::string& strasse,
+                           std::string& adresse);
+
+    // Archive and PDF file names: base + ".lumo"; prefix + cleaned name + ".pdf".
+    std::string MakeLumoFilename(const std::string& basis);
+    std::string MakePdfFilename(const std::string& name, const std::string& praefix);
+    // Each of . / \ : * ? " < > | blank and comma becomes "_".
+    std::string StringPflegeDateiname(const std::string& text);
+    // The user's temporary folder, ending in '/'.
+    std::string TempOrdner();
+
+    // The form's settings dialog, whose picture size check the picture loading asks; none: no check.
+    TOptions1* Options1 = nullptr;
 };
 
 // The services object of this run; made at first use.

@@ -354,6 +354,14 @@ void TStringGrid::SetCellColor(int c, int r, const TColor& background)
     }
 }
 
+bool TStringGrid::GetCellColor(int c, int r, TColor& background) const
+{
+    const TCell* z = Cell(c, r);
+    if (!z || !z->Colored) return false;
+    background = z->Color;
+    return true;
+}
+
 bool TStringGrid::SelectCell(int c, int r)
 {
     if (!Cell(c, r) || c < FixedCols || r < FixedRows) return false;

@@ -100,6 +100,8 @@ public:
     void SetCellReadOnly(int column, int row, bool readOnly);
     bool IsCellReadOnly(int column, int row) const;
     void SetCellColor(int column, int row, const TColor& background);
+    // The background given to the cell; false for a cell never coloured (or outside the grid).
+    bool GetCellColor(int column, int row, TColor& background) const;
 
     // Selects a cell that is not fixed; false otherwise. Tells OnSelectCell.
     bool SelectCell(int column, int row);

@@ -192,7 +192,7 @@ constexpr TPaar Paare[] = {
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
     {"envelo/shell/HauptmenueIds.h", "resources/envelo/hauptmenue.rc"},
     {"frontdesk/verwaltung/FrontdeskIds.h", "resources/frontdesk/frontdesk.rc"},
-    {"certprint/start/CertprintIds.h", "resources/certprint/certprint.rc"},
+    {"certprint/start/CertprintIds.h|certprint/wohnen/WohnenIds.h", "resources/certprint/certprint.rc|resources/certprint/wohnen.rc"},
     {"dewpoint/glaser/GlaserIds.h", "resources/dewpoint/dewpoint.rc"},
 };
 

@@ -1,0 +1,266 @@
+// The binding calls of the services object: one control, grid cell, grid column or text
+// variable against one key of an archive file, and the services around them.
+
+#include "bindung/Bindung.h"
+
+#include "dienste/TVexaCommons.h"
+#include "einstellungen/TOptions1.h"
+
+#include "owl/Controls.h"
+#include "owl/FormControls.h"
+#include "owl/ListView.h"
+
+#include "win/Profile.h"
+#include <QDateEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cerrno>
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace certprint {
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
+{
+    std::vector<char> buf(LeseGrenze + 1);
+    GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()),
+                            Datei.c_str());
+    return std::string(buf.data());
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
+{
+    if (!WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), Datei.c_str()))
+        throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
+}
+
+namespace {
+
+TIniFile& Datei(TIniFile* ini)
+{
+    if (!ini)
+        throw TBindungsFehler("Keine Archivdatei ge\xF6"
+                              "ffnet.");
+    return *ini;
+}
+
+// The text as a whole integer, as the class library converts it; false for anything else.
+bool GanzeZahl(const std::string& text, long& wert)
+{
+    if (text.empty()) return false;
+    const char* anfang = text.c_str();
+    char* ende = nullptr;
+    errno = 0;
+    wert = std::strtol(anfang, &ende, 10);
+    if (errno == ERANGE || ende == anfang) return false;
+    return *ende == '\0';
+}
+
+void Geaendert(const std::string& text) { throw TBindungsFehler(text); }
+
+} // namespace
+
+bool TVexaCommons::RWControl(TIniFile* ini, int mode, const std::string& section, const std::string& key,
+                             TControl* control, int kind)
+{
+    if (!control) throw TBindungsFehler("Kein Steuerelement f\xFCr <" + key + ">.");
+    if (kind == rwkText) {
+        switch (mode) {
+        case rwmRead: control->SetCaption(Datei(ini).ReadString(section, key, "").c_str()); break;
+        case rwmWrite: Datei(ini).WriteString(section, key, control->GetCaption()); break;
+        case rwmClear: control->SetCaption(""); break;
+        case rwmCompare:
+            if (control->GetCaption() != Datei(ini).ReadString(section, key, "")) Geaendert(key + " is changed");
+            break;
+        }
+        return true;
+    }
+    auto* box = dynamic_cast<TCheckBox*>(control);
+    if (!box || (kind != rwkCheckBox && kind != rwkRadioButton))
+        throw TBindungsFehler("Falsche Art des Steuerelements f\xFCr <" + key + ">.");
+    const bool an = box->GetCheck() == BF_CHECKED;
+    switch (mode) {
+    case rwmRead: {
+        long wert = 0;
+        if (!GanzeZahl(Datei(ini).ReadString(section, key, "0"), wert) || (wert != 0 && wert != 1))
+            throw TBindungsFehler("Falscher Wert f\xFCr <" + key + "> : Wert muss zwischen 0 und 1 sein.");
+        box->SetCheck(wert == 1 ? BF_CHECKED : BF_UNCHECKED);
+        break;
+    }
+    case rwmWrite: Datei(ini).WriteString(section, key, an ? "1" : "0"); break;
+    case rwmClear:
+        // A radio button keeps its state: its group always has one checked.
+        if (kind == rwkCheckBox) box->SetCheck(BF_UNCHECKED);
+        break;
+    case rwmCompare: {
+        long wert = 0;
+        if (!GanzeZahl(Datei(ini).ReadString(section, key, ""), wert) || wert != (an ? 1 : 0))
+            Geaendert(key + " is changed");
+        break;
+    }
+    }
+    return true;
+}
+
+bool TVexaCommons::RWGridCell(TIniFile* ini, int mode, const std::string& section, const std::string& key,
+                              TStringGrid* grid, int col, int row)
+{
+    if (!grid) throw TBindungsFehler("Keine Tabelle f\xFCr <" + key + ">.");
+    switch (mode) {
+    case rwmRead: grid->SetCell(col, row, Datei(ini).ReadString(section, key, "").c_str()); break;
+    case rwmWrite: Datei(ini).WriteString(section, key, grid->GetCell(col, row)); break;
+    case rwmClear: grid->SetCell(col, row, ""); break;
+    case rwmCompare:
+        if (grid->GetCell(col, row) != Datei(ini).ReadString(section, key, ""))
+            Geaendert("cell: <" + key + "> is changed");
+        break;
+    }
+    return true;
+}
+
+bool TVexaCommons::RWGridColumn(TIniFile* ini, int mode, const std::string& section, const std::string& key,
+                                TStringGrid* grid, int col, int firstRow, int lastRow, bool numbered)
+{
+    for (int row = firstRow; row <= lastRow; ++row)
+        RWGridCell(ini, mode, section, numbered ? key + "_" + std::to_string(row) : key, grid, col, row);
+    return true;
+}
+
+void TVexaCommons::GetConvertArrayValue(bool storedToDisplay, int highIndex, const std::string& value,
+                                        const std::string* display, const std::string* stored, std::string& result)
+{
+    result = value;
+    for (int i = 0; i <= highIndex; ++i) {
+        if (storedToDisplay) {
+            if (stored[i] == value) result = display[i];
+        } else if (display[i] == value) {
+            result = stored[i];
+        }
+    }
+}
+
+bool TVexaCommons::RWGridCell_ConvertArray(TIniFile* ini, int mode, const std::string& section, const std::string& key,
+                                           TStringGrid* grid, int col, int row, int highIndex,
+                                           const std::string* display, const std::string* stored)
+{
+    if (!grid) throw TBindungsFehler("Keine Tabelle f\xFCr <" + key + ">.");
+    std::string t;
+    switch (mode) {
+    case rwmRead:
+        GetConvertArrayValue(true, highIndex, Datei(ini).ReadString(section, key, ""), display, stored, t);
+        grid->SetCell(col, row, t.c_str());
+        break;
+    case rwmWrite:
+        GetConvertArrayValue(false, highIndex, grid->GetCell(col, row), display, stored, t);
+        Datei(ini).WriteString(section, key, t);
+        break;
+    case rwmClear: grid->SetCell(col, row, ""); break;
+    case rwmCompare:
+        GetConvertArrayValue(false, highIndex, grid->GetCell(col, row), display, stored, t);
+        if (t != Datei(ini).ReadString(section, key, "")) Geaendert("cell: <" + key + "> is changed");
+        break;
+    }
+    return true;
+}
+
+bool TVexaCommons::RWString(TIniFile* ini, int mode, const std::string& section, const std::string& key,
+                            std::string& text)
+{
+    switch (mode) {
+    case rwmRead: text = Datei(ini).ReadString(section, key, ""); break;
+    case rwmWrite: Datei(ini).WriteString(section, key, text); break;
+    case rwmClear: text.clear(); break;
+    case rwmCompare:
+        if (text != Datei(ini).ReadString(section, key, "")) Geaendert("string: <" + key + "> is changed");
+        break;
+    }
+    return true;
+}
+
+void TVexaCommons::LoadImageToControl(TPictureView* image, TWindow* container, const std::string& caption,
+                                      const std::string& file, bool checkSize)
+{
+    if (!image) return;
+    if (file.empty()) {
+        image->Clear();
+        return;
+    }
+    const std::string fehler = caption + " kann nicht von der Datei:" + file + " geladen werden";
+    if (!image->LoadFromFile(file.c_str())) throw TBindungsFehler(fehler);
+    const QSize bild = image->GetPicture().size();
+    int breite = image->Attr.W, hoehe = image->Attr.H;
+    if (container) {
+        const TRect r = container->GetClientRect();
+        if (r.Width() > 0 && r.Height() > 0) breite = r.Width(), hoehe = r.Height();
+        else breite = container->Attr.W, hoehe = container->Attr.H;
+    }
+    const double massstab = std::min(double(breite) / bild.width(), double(hoehe) / bild.height());
+    // Rounded to the nearest pixel, halves to the even one.
+    const int fe = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const int w = static_cast<int>(std::nearbyint(bild.width() * massstab));
+    const int h = static_cast<int>(std::nearbyint(bild.height() * massstab));
+    std::fesetround(fe);
+    image->MoveWindow(image->Attr.X, image->Attr.Y, w, h, true);
+    if (checkSize && Options1 && !Options1->checkImageSize(*image, caption)) image->Clear();
+}
+
+void TVexaCommons::SetOneGridCellColor(TStringGrid* grid, const TColor& color, int col, int row)
+{
+    if (!grid) return;
+    TColor jetzt;
+    if (grid->GetCellColor(col, row, jetzt) && jetzt == clBtnFace) return;
+    grid->SetCellColor(col, row, color);
+}
+
+void TVexaCommons::SetGridCellColors(TStringGrid* grid, const TColor& color)
+{
+    if (!grid) return;
+    for (int row = grid->GetFixedRows(); row < grid->GetRowCount(); ++row)
+        for (int col = grid->GetFixedCols(); col < grid->GetColCount(); ++col)
+            SetOneGridCellColor(grid, color, col, row);
+}
+
+void TVexaCommons::SetOneControl(TWindow* control, bool allowed, bool editable, bool colourise)
+{
+    if (!control) return;
+    const bool an = allowed && editable;
+    control->EnableWindow(an);
+    if (colourise) control->SetBkgndColor(an ? clWindow : clBtnFace);
+}
+
+void TVexaCommons::MakeObjektAdresse(const std::string& plz, const std::string& ort, const std::string& strasse,
+                                     std::string& adresse)
+{
+    adresse = strasse + ", " + plz + " " + ort;
+}
+
+std::string TVexaCommons::MakeLumoFilename(const std::string& basis) { return basis + ".lumo"; }
+
+std::string TVexaCommons::MakePdfFilename(const std::string& name, const std::string& praefix)
+{
+    return praefix + StringPflegeDateiname(name) + ".pdf";
+}
+
+std::string TVexaCommons::StringPflegeDateiname(const std::string& text)
+{
+    std::string t = text;
+    for (char zeichen : std::string("./\\:*?\"<>| ,")) std::replace(t.begin(), t.end(), zeichen, '_');
+    return t;
+}
+
+std::string TVexaCommons::TempOrdner()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string ordner = tmp && *tmp ? tmp : "/tmp";
+    if (ordner.size() > 259) ordner = "/tmp";
+    if (ordner.back() != '/') ordner += '/';
+    return ordner;
+}
+
+} // namespace certprint
