@@ -6,6 +6,7 @@
 // IDS_HUELLFLAECHE 7307 (project/HuellTexte.h), Dicke, Dichte and lambda 7350, 7351, 7353, 7359).
 
 #include "owl/OwlDefs.h"
+#include "programm/EnveloIds.h"
 
 // --- the dialog ---
 inline constexpr UINT IDD_BAUTEIL = 5001;
@@ -53,7 +54,6 @@ inline constexpr UINT IDS_ROLLLADEN_TITEL = 7360;
 inline constexpr UINT IDS_ROLLLADEN_WARNUNG = 7361;
 inline constexpr UINT IDS_BAUTEILVERFAHREN_TITEL = 7362;
 inline constexpr UINT IDS_BAUTEILVERFAHREN_WARNUNG = 7363;
-inline constexpr UINT IDS_SUMME = 7364;
 inline constexpr UINT IDS_NICHT_GEPRUEFT = 7367;
 inline constexpr UINT IDS_UNBEDENKLICH = 7368;
 inline constexpr UINT IDS_BEDENKLICH = 7369;

@@ -117,7 +117,6 @@ inline constexpr UINT IDC_FH_KEINE = 119;
 inline constexpr UINT IDC_FH_ALT = 101;
 
 // --- texts ---
-inline constexpr UINT IDS_SUMME = 7364;
 inline constexpr UINT IDS_ORIENTIERUNG_ERSTER = 7528;
 inline constexpr UINT IDS_ORIENTIERUNG_LETZTER = 7537;
 inline constexpr UINT IDS_DATENBANK_FENSTER_TITEL = 7538;

@@ -243,6 +243,7 @@ inline constexpr UINT IDS_GEAENDERT = 7061;
 inline constexpr UINT IDS_JA = 7475;
 inline constexpr UINT IDS_NEIN = 7476;
 inline constexpr UINT IDS_EINGABEPRUEFUNG = 8443;
+inline constexpr UINT IDS_SUMME = 7364;
 inline constexpr UINT IDS_PROJEKT = 7062;
 inline constexpr UINT IDS_NICHT_GEAENDERT = 7073;
 inline constexpr UINT IDS_KEIN_PROJEKT_OFFEN = 7074;

@@ -405,7 +405,12 @@ TEST_F(TFensterEditor, ProjektdialogOeffnetDenEditor)
     EXPECT_EQ(f->Dialog->Anzahl->GetCaption(), "2");
     editoren.Umbenannt(*w, "Anders");
     EXPECT_EQ(w->GetCaption(), "Fensteraufbau Anders");
-    EXPECT_EQ(editoren.BauteilEditorOeffnen(*Variante().RBauteile.begin()[0], nullptr), nullptr);
+    // Component types open in the component editor beside it.
+    TWindow* bauteil = editoren.BauteilEditorOeffnen(*Variante().RBauteile.begin()[0], nullptr);
+    ASSERT_NE(bauteil, nullptr);
+    EXPECT_EQ(dynamic_cast<TFensterWindow*>(bauteil), nullptr);
+    bauteil->CloseWindow();
+    ProcessPendingEvents();
 }
 
 TEST_F(TFensterEditor, PlatzierungOhneFensterWirdUebergangen)
