@@ -401,6 +401,23 @@ protected:
     void Senden(int aktion, int index) { EXPECT_EQ(Dialog().EvVariantenmanagerNachricht(aktion, index), 1); }
 };
 
+// A project whose name is not plain ASCII: the copy and the delete find its data-sheet files.
+TEST_F(TSpeichern, TheVariantManagersSideFilesOfAnUmlautProjectAreFound)
+{
+    const std::string projekt = Datei("H\xC3\xA4uschen.pbt"); // UTF-8, as the file system names it
+    BeispielprojektKopieren(projekt);
+    Starten(projekt);
+    ASSERT_NE(Zustand().Projekt(), nullptr);
+    DateiSchreiben(Datei("H\xC3\xA4uschen.pb0"), "blatt 0");
+    EXPECT_EQ(Dialog().EvVariantenmanagerNachricht(2, 0), 1); // copy variant 0
+    EXPECT_TRUE(Boxen.empty()) << BoxTexte().front();
+    EXPECT_EQ(DateiInhalt(Datei("H\xC3\xA4uschen.pb1")), "blatt 0");
+    EXPECT_EQ(Dialog().EvVariantenmanagerNachricht(3, 0), 1); // delete variant 0: 1 moves down
+    EXPECT_TRUE(Boxen.empty()) << BoxTexte().front();
+    EXPECT_EQ(DateiInhalt(Datei("H\xC3\xA4uschen.pb0")), "blatt 0");
+    EXPECT_FALSE(fs::exists(Datei("H\xC3\xA4uschen.pb1")));
+}
+
 TEST_F(TVarianten, CopyUpToThirtyDeleteMovesTheFilesDownNewGetsSixAreas)
 {
     // Copies until 30; the 31st is refused with the message.
