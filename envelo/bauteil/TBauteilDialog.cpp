@@ -723,9 +723,12 @@ void TBauteilDialog::Zuruecksetzen()
                 }
         }
     }
+    // The restore replaces the type's sections: the current one is found again by its number.
+    const int bereich = AktBereich ? AktBereich->Nummer : 0;
+    AktBereich = nullptr;
     if (Projekt && v) v->BauteilUebernehmen(*Sicherung);
     else *Bauteil = *Sicherung;
-    AktBereich = Bauteil->Bereich(AktBereich ? AktBereich->Nummer : 0);
+    AktBereich = Bauteil->Bereich(bereich);
     if (!AktBereich) AktBereich = Bauteil->Bereich(0);
     BauteilBerechnen(1, 1, 2);
 }
