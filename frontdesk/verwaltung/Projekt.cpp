@@ -357,6 +357,9 @@ bool TFormPjVerw::Schliessanfrage(UINT text, UINT icon)
     if (!IsMainProgramRunning()) return true;
     if (Meldung(GetHandle(), text, IDS_PROJEKT_SCHLIESSEN, MB_OKCANCEL | icon) != IDOK) return false;
     NotifyMainProgram(0);
+    // The program answers before its process has ended: give it a moment to end, so that a
+    // loaded machine does not count a closing program as one that kept its project.
+    for (int i = 0; i < 300 && IsMainProgramRunning(); ++i) ::usleep(10000);
     return !IsMainProgramRunning();
 }
 
