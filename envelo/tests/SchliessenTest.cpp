@@ -82,6 +82,19 @@ TEST_F(TSchliessen, TheWindowManagerClosesTheFrameFiftyTimesWithThePointerOnAToo
 
         // The window manager's close, as Alt+F4 asks for it.
         const QString fensterNummer = QStringLiteral("0x%1").arg(fenster->winId(), 0, 16);
+        // On a loaded machine the window manager may not manage the frame yet: wait until it
+        // lists it, as a user's Alt+F4 needs a managed window too.
+        const auto verwaltet = [&] {
+            QProcess liste;
+            liste.start(QStringLiteral("wmctrl"), {QStringLiteral("-l")});
+            if (!liste.waitForFinished(2000)) return false;
+            for (const QByteArray& zeile : liste.readAllStandardOutput().split('\n')) {
+                bool ok = false;
+                if (zeile.split(' ').value(0).toULongLong(&ok, 16) == fenster->winId() && ok) return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(Warten(verwaltet, 10000)) << "round " << runde << ": the window manager does not list the frame";
         ASSERT_EQ(QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), fensterNummer}), 0);
         const bool zu = Warten([&] { return !rahmen->IsWindow(); }, 5000);
         EXPECT_TRUE(zu) << "round " << runde << " did not close";
