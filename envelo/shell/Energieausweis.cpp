@@ -2,6 +2,7 @@
 // description, the consumption data, every variant's results (with the certificate's own
 // rules for the electricity factor), and the confirmed inputs back into the project.
 
+#include "shell/Beschreibungsfelder.h"
 #include "shell/Energiekosten.h"
 #include "shell/Projektfelder.h"
 
@@ -45,26 +46,6 @@ void AusweisTextInBytes(std::initializer_list<uint8_t*> bytes, const std::string
     for (uint8_t* b : bytes) *b = i < text.size() ? static_cast<uint8_t>(text[i++]) : 0;
 }
 
-// The description's texts the certificate reads.
-struct TAusweisBeschreibung
-{
-    const TBeschreibung& b;
-    std::string Gebaeudetyp() const { return feld::Text(b.Spalte1[2]); }
-    std::string Strasse() const { return feld::Text(b.Spalte1[3]); }
-    std::string PLZ() const { return feld::Text(b.Spalte1[4]); }
-    std::string Ort() const { return feld::Text(b.Spalte1[5]); }
-    std::string Eigentuemer(int i) const { return feld::Text(i == 0 ? b.Spalte1[8] : b.Spalte1[22]); }
-    std::string EigentuemerStrasse() const { return feld::Text(b.Spalte1[9]); }
-    std::string EigentuemerPLZ() const { return feld::Text(b.Spalte1[10]); }
-    std::string EigentuemerOrt() const { return feld::Text(b.Spalte1[11]); }
-    std::string Aussteller(int i) const { return feld::Text(b.Spalte1[14 + i]); }
-    std::string AusstellerPLZ() const { return feld::Text(b.Spalte1[17]); }
-    std::string AusstellerOrt() const { return feld::Text(b.Spalte1[18]); }
-    std::string AusstellerZeile5() const { return feld::Text(b.Spalte3[0]); }
-    std::string Baujahr() const { return feld::Text(b.Spalte1[21]); }
-    std::string Anlagenjahr() const { return feld::Text(b.Spalte3[1]); }
-    std::string Unterschrift() const { return feld::Text(b.Text260); }
-};
 
 // The project's text when it has one, else the description's, each with its own length.
 template <size_t N, size_t M>
@@ -75,18 +56,8 @@ void AusweisTextOderBeschreibung(char (&ziel)[N], const char (&projekt)[M], cons
     else image::SetField(ziel, beschreibung.substr(0, maxBeschreibung));
 }
 
-template <size_t N> bool AusweisPfadSetzen(char (&feld)[N], const std::string& pfad, std::string* zuLang)
-{
-    const std::string text = AlsText(pfad);
-    if (text.size() >= N) {
-        if (zuLang) *zuLang = pfad;
-        return false;
-    }
-    image::SetField(feld, text);
-    return true;
-}
 
-std::string AusweisEigentuemerzeile(const TAusweisBeschreibung& t)
+std::string AusweisEigentuemerzeile(const TBeschreibungsfelder& t)
 {
     std::string s = t.Eigentuemer(0);
     for (const std::string& teil : {t.Eigentuemer(1), t.EigentuemerStrasse(), t.EigentuemerPLZ()})
@@ -95,29 +66,6 @@ std::string AusweisEigentuemerzeile(const TAusweisBeschreibung& t)
     return s;
 }
 
-int16_t AusweisAnlagenhinweis(const TProjekt& v)
-{
-    int16_t h = 0;
-    switch (v.Anlagenverfahren) {
-    case 0:
-    case 7:
-        if (v.HeizwaermeQuelle == 2) h = 4;
-        if (v.q_h_Bezug < 40 || v.q_h_Bezug > 90) h = 3;
-        break;
-    case 1:
-    case 2:
-    case 3:
-        if (v.HeizwaermeQuelle == 2) h = 4;
-        if (!v.MitHA && !v.MitTWW && !v.MitLA) h = 2;
-        break;
-    case 4:
-        if (v.HeizwaermeQuelle == 2) h = 4;
-        break;
-    case 6: h = 1; break;
-    default: break;
-    }
-    return h;
-}
 
 int AusweisAnlagenklasse(int verfahren)
 {
@@ -148,7 +96,7 @@ void AusweisVarianteFuellen(TProjekt& v, int i, TVerbrauchausweisDaten& d)
         d.VWRG[i] = v.eta_WRG * 100;
     }
 
-    d.VAnlagenHinweis[i] = AusweisAnlagenhinweis(v);
+    d.VAnlagenHinweis[i] = AnlagenHinweis(v);
     d.VAnlagenverfahren[i] = v.Anlagenverfahren;
     d.VA_N[i] = v.A_N;
     d.VWohnflaeche[i] = Lesen<double>(v.Wert28627);
@@ -292,13 +240,13 @@ bool EnergieausweisFuellen(TGesamtProjekt& p, const std::string& programmPfad, T
                            std::string* zuLang)
 {
     if (!d) return false;
-    if (!AusweisPfadSetzen(d->Programmverzeichnis, programmPfad, zuLang) ||
-        !AusweisPfadSetzen(d->PdfDatei, p.GetEnergieausweisPDFName().string(), zuLang) ||
-        !AusweisPfadSetzen(d->Archivdatei, p.GetLumoName().string(), zuLang))
+    if (!PfadInFeld(d->Programmverzeichnis, programmPfad, zuLang) ||
+        !PfadInFeld(d->PdfDatei, p.GetEnergieausweisPDFName().string(), zuLang) ||
+        !PfadInFeld(d->Archivdatei, p.GetLumoName().string(), zuLang))
         return false;
     AusweisVariantenLeeren(*d);
 
-    const TAusweisBeschreibung t{p.Beschreibung};
+    const TBeschreibungsfelder t{p.Beschreibung};
     d->RGEnergieausweis = p.Wert49820[0];
     d->RGTyp = p.Wert49820[1];
     for (int k = 0; k < 4; ++k) d->CBSeite[k] = p.Wert49824[k];

@@ -2,6 +2,7 @@
 // the project keeps, and the confirmed inputs back into the project.
 
 #include "shell/Energiekosten.h"
+#include "shell/Beschreibungsfelder.h"
 #include "shell/Projektfelder.h"
 
 #include "programm/Texte.h"
@@ -30,30 +31,6 @@ namespace {
 constexpr UINT IDS_KLIMASTANDORT = 8650; // + location index: the climate locations' names
 constexpr int EigenerStandort = 40;
 
-// The description's texts used by the report and the certificate.
-struct TBeschreibungsfelder
-{
-    const TBeschreibung& b;
-    std::string Gebaeudetyp() const { return feld::Text(b.Spalte1[2]); }
-    std::string GebaeudetypZeile(int i) const { return feld::Text(i == 0 ? b.Spalte1[24] : b.Spalte2[0]); }
-    std::string Strasse() const { return feld::Text(b.Spalte1[3]); }
-    std::string PLZ() const { return feld::Text(b.Spalte1[4]); }
-    std::string Ort() const { return feld::Text(b.Spalte1[5]); }
-    std::string Eigentuemer(int i) const
-    {
-        return feld::Text(i == 0 ? b.Spalte1[8] : i == 1 ? b.Spalte1[22] : b.Spalte2[1]);
-    }
-    std::string EigentuemerStrasse() const { return feld::Text(b.Spalte1[9]); }
-    std::string EigentuemerPLZ() const { return feld::Text(b.Spalte1[10]); }
-    std::string EigentuemerOrt() const { return feld::Text(b.Spalte1[11]); }
-    std::string Aussteller(int i) const { return feld::Text(b.Spalte1[14 + i]); } // lines 1 to 3
-    std::string AusstellerPLZ() const { return feld::Text(b.Spalte1[17]); }
-    std::string AusstellerOrt() const { return feld::Text(b.Spalte1[18]); }
-    std::string AusstellerZeile5() const { return feld::Text(b.Spalte3[0]); }
-    std::string Baujahr() const { return feld::Text(b.Spalte1[21]); }
-    std::string Anlagenjahr() const { return feld::Text(b.Spalte3[1]); }
-    std::string Unterschrift() const { return feld::Text(b.Text260); }
-};
 
 // The twenty report parts, kept by the project in five fields.
 template <class P> auto Berichtsteile(P& p)
@@ -72,29 +49,6 @@ template <class P> auto Periodendaten(P& p)
     return std::array<Z, 6>{p.Wert35583, p.Wert35603, p.Wert35603 + 10, p.Wert35643, p.Wert35663, p.Wert35663 + 10};
 }
 
-int16_t Anlagenhinweis(const TProjekt& v)
-{
-    int16_t h = 0;
-    switch (v.Anlagenverfahren) {
-    case 0:
-    case 7:
-        if (v.HeizwaermeQuelle == 2) h = 4;
-        if (v.q_h_Bezug < 40 || v.q_h_Bezug > 90) h = 3;
-        break;
-    case 1:
-    case 2:
-    case 3:
-        if (v.HeizwaermeQuelle == 2) h = 4;
-        if (!v.MitHA && !v.MitTWW && !v.MitLA) h = 2;
-        break;
-    case 4:
-        if (v.HeizwaermeQuelle == 2) h = 4;
-        break;
-    case 6: h = 1; break;
-    default: break;
-    }
-    return h;
-}
 
 // The procedure's line of the boundary conditions.
 const char* Verfahrenstext(int verfahren)
@@ -233,7 +187,7 @@ void VarianteFuellen(TProjekt& v, int i, TEnergiekostenDaten& d)
     image::SetField(d.VName[i], feld::Text(v.Name));
     image::SetField(d.VBeschreibung[i], feld::Text(v.Text23057));
     image::SetField(d.VAnlagenbeschreibung[i], TAnlagenberechnung(v).AnlagensystemBeschreibung());
-    d.VAnlagenHinweis[i] = Anlagenhinweis(v);
+    d.VAnlagenHinweis[i] = AnlagenHinweis(v);
 
     for (int k = 0; k < 22; ++k) d.VQE_Traeger[i][k] = v.Ausweis_QE_Traeger[k];
     const double waerme = TAnlagenberechnung::Endenergiebedarf1(v);
@@ -638,4 +592,28 @@ void VerbrauchsdatenFuellen(const TGesamtProjekt& p, TVerbrauchausweisDaten* d)
     for (int k = 0; k < 3; ++k) d->Ausweisvarianten[k] = p.AusweisVarianten[k];
     d->CheckBoxVariante1 = p.Wert53402[0];
     d->CheckBoxVariante2 = p.Wert53402[1];
+}
+
+int16_t AnlagenHinweis(const TProjekt& v)
+{
+    int16_t h = 0;
+    switch (v.Anlagenverfahren) {
+    case 0:
+    case 7:
+        if (v.HeizwaermeQuelle == 2) h = 4;
+        if (v.q_h_Bezug < 40 || v.q_h_Bezug > 90) h = 3;
+        break;
+    case 1:
+    case 2:
+    case 3:
+        if (v.HeizwaermeQuelle == 2) h = 4;
+        if (!v.MitHA && !v.MitTWW && !v.MitLA) h = 2;
+        break;
+    case 4:
+        if (v.HeizwaermeQuelle == 2) h = 4;
+        break;
+    case 6: h = 1; break;
+    default: break;
+    }
+    return h;
 }

@@ -36,6 +36,10 @@ void EnergiekostenAusweisfelderFuellen(const TGesamtProjekt& projekt, TEnergieko
 // The consumption data that the report can take over from the certificate inputs.
 void VerbrauchsdatenFuellen(const TGesamtProjekt& projekt, TVerbrauchausweisDaten* d);
 
+// The plant-method note of a variant: 0 none, 1 other generators, 2 no plant areas, 3 heating
+// demand outside 40 to 90 kWh/m2, 4 heating demand entered (a later rule wins).
+int16_t AnlagenHinweis(const TProjekt& v);
+
 // --- the energy certificate ---
 // The variants of the list (the first 30) whose certificate figures need another rule:
 // plant 75 or 77 of the diagram procedure, electric storage heating under the table and

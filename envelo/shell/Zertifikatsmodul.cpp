@@ -2,6 +2,7 @@
 // and the CO2 comparison's record.
 
 #include "shell/Zertifikatsmodul.h"
+#include "shell/Beschreibungsfelder.h"
 
 #include "balance/TAnforderungspruefung.h"
 #include "core/ByteImage.h"
@@ -21,40 +22,8 @@ TZertifikatsmodul& Modul()
     return m;
 }
 
-template <size_t N> std::string Feld(const char (&f)[N]) { return std::string(f, strnlen(f, N)); }
 
-// The description's texts by their meaning.
-struct TBeschreibungstexte {
-    const TBeschreibung& b;
-    std::string Strasse() const { return Feld(b.Spalte1[3]); }
-    std::string PLZ() const { return Feld(b.Spalte1[4]); }
-    std::string Ort() const { return Feld(b.Spalte1[5]); }
-    std::string Gemarkung() const { return Feld(b.Spalte1[6]); }
-    std::string Flurstueck() const { return Feld(b.Spalte1[7]); }
-    // Lines 1 to 3 of the building project.
-    std::string Bauvorhaben(int i) const { return Feld(i == 0 ? b.Spalte1[2] : i == 1 ? b.Spalte1[24] : b.Spalte2[0]); }
-    // Name lines 1 to 3 of the owner, street, postcode and town.
-    std::string Eigentuemer(int i) const { return Feld(i == 0 ? b.Spalte1[8] : i == 1 ? b.Spalte1[22] : b.Spalte2[1]); }
-    std::string EigentuemerStrasse() const { return Feld(b.Spalte1[9]); }
-    std::string EigentuemerOrt() const { return Feld(b.Spalte1[10]) + " " + Feld(b.Spalte1[11]); }
-    // Name lines 1 and 2 of the editor (the issuer), street, postcode and town.
-    std::string Aussteller(int i) const { return Feld(i == 0 ? b.Spalte1[14] : b.Spalte1[15]); }
-    std::string AusstellerStrasse() const { return Feld(b.Spalte1[16]); }
-    std::string AusstellerOrt() const { return Feld(b.Spalte1[17]) + " " + Feld(b.Spalte1[18]); }
-    std::string Unterschrift() const { return Feld(b.Text260); }
-};
 
-// A path into a field, whole or not at all.
-template <size_t N> bool PfadSetzen(char (&feld)[N], const std::string& pfad, std::string* zuLang)
-{
-    const std::string text = AlsText(pfad);
-    if (text.size() >= N) {
-        if (zuLang) *zuLang = pfad;
-        return false;
-    }
-    image::SetField(feld, text);
-    return true;
-}
 
 } // namespace
 
@@ -74,7 +43,7 @@ bool EEWaermeGFuellen(const TGesamtProjekt& projekt, const TProjekt& v, const st
     EEWaermeGKopieren(v.EEWaermeG, neu.Eingaben);
     neu.CBNahwaermeBescheinigung = 0; // the variant keeps no such value
 
-    const TBeschreibungstexte t{projekt.Beschreibung};
+    const TBeschreibungsfelder t{projekt.Beschreibung};
     const std::string zeile2 = t.PLZ() + " " + t.Ort();
     const std::string gemarkung = t.Gemarkung().empty() ? "-" : t.Gemarkung();
     const std::string flurstueck = t.Flurstueck().empty() ? "-" : t.Flurstueck();
@@ -82,22 +51,22 @@ bool EEWaermeGFuellen(const TGesamtProjekt& projekt, const TProjekt& v, const st
     image::SetField(neu.ObjektadresseZeile1, t.Strasse());
     image::SetField(neu.ObjektadresseZeile2, zeile2);
     image::SetField(neu.ObjektadresseZeile3, gemarkung + " / " + flurstueck);
-    image::SetField(neu.Gebaeudetyp, t.Bauvorhaben(0));
-    image::SetField(neu.GebaeudetypZeile1, t.Bauvorhaben(1));
-    image::SetField(neu.GebaeudetypZeile2, t.Bauvorhaben(2));
+    image::SetField(neu.Gebaeudetyp, t.Gebaeudetyp());
+    image::SetField(neu.GebaeudetypZeile1, t.GebaeudetypZeile(0));
+    image::SetField(neu.GebaeudetypZeile2, t.GebaeudetypZeile(1));
     image::SetField(neu.EigentuemerZeile1, t.Eigentuemer(0));
     image::SetField(neu.EigentuemerZeile2, t.Eigentuemer(1));
     image::SetField(neu.EigentuemerZeile3, t.Eigentuemer(2));
     image::SetField(neu.EigentuemerZeile4, t.EigentuemerStrasse());
-    image::SetField(neu.EigentuemerZeile5, t.EigentuemerOrt());
+    image::SetField(neu.EigentuemerZeile5, t.EigentuemerPLZ() + " " + t.EigentuemerOrt());
     image::SetField(neu.AusstellerZeile1, t.Aussteller(0));
     image::SetField(neu.AusstellerZeile2, t.Aussteller(1));
-    image::SetField(neu.AusstellerZeile3, t.AusstellerStrasse());
-    image::SetField(neu.AusstellerZeile4, t.AusstellerOrt());
+    image::SetField(neu.AusstellerZeile3, t.Aussteller(2));
+    image::SetField(neu.AusstellerZeile4, t.AusstellerPLZ() + " " + t.AusstellerOrt());
     // The signature path is the description's own text; it fits its field as it came.
     image::SetField(neu.UnterschriftdateiPfad, t.Unterschrift());
-    if (!PfadSetzen(neu.PdfDatei, projekt.GetEEWaermeGPDFName().string(), zuLang) ||
-        !PfadSetzen(neu.Programmverzeichnis, programmPfad, zuLang))
+    if (!PfadInFeld(neu.PdfDatei, projekt.GetEEWaermeGPDFName().string(), zuLang) ||
+        !PfadInFeld(neu.Programmverzeichnis, programmPfad, zuLang))
         return false;
     neu.A_N_Berechnet = v.A_N > 0 ? v.A_N : 0.0; // negative or not a number: 0
 
@@ -152,7 +121,7 @@ bool DatenaufnahmeFuellen(const TProjekt& v, const std::string& programmPfad, TD
     neu.EA_Wohnfl = v.Wohnflaeche;
     neu.RGWohnflaeche = v.WohnflaecheArt;
     neu.A_N = v.A_N;
-    if (!PfadSetzen(neu.Programmverzeichnis, programmPfad, nullptr)) return false;
+    if (!PfadInFeld(neu.Programmverzeichnis, programmPfad, nullptr)) return false;
     d = neu;
     return true;
 }
@@ -176,21 +145,21 @@ void KfWFuellen(const TGesamtProjekt& p, TKfWCO2Daten& d)
 {
     std::memset(d.Variantennamen, 0, sizeof d.Variantennamen);
     for (unsigned i = 0; i < 10 && i < p.Varianten.GetItemsInContainer(); ++i)
-        image::SetField(d.Variantennamen[i], Feld(p.Varianten[i]->Name));
+        image::SetField(d.Variantennamen[i], feld::Text(p.Varianten[i]->Name));
     d.Modus = p.KfWFormularStand;
     d.Varianten[0] = p.KfWVarianteVorher;
     d.Varianten[1] = p.KfWVarianteNachher;
     for (int s = 0; s < 2; ++s) {
         for (int j = 0; j < 3; ++j) {
             d.Traeger[s][j] = p.KfWHeizsystem[s][j];
-            image::SetField(d.Traegername[s][j], Feld(p.KfWHeizsystemName[s][j]));
+            image::SetField(d.Traegername[s][j], feld::Text(p.KfWHeizsystemName[s][j]));
             d.Deckungsanteil[s][j] = p.KfWDeckungsanteil[s][j];
             d.Faktor[s][j] = p.KfWFaktor[s][j];
         }
         d.Solaranlage[s] = p.KfWSolaranlage[s];
         d.GutschriftAnrechnen[s] = p.KfWGutschriftAnrechnen[s];
         d.GutschriftWert[s] = p.KfWGutschriftWert[s];
-        image::SetField(d.Text[s], Feld(p.KfWText[s]));
+        image::SetField(d.Text[s], feld::Text(p.KfWText[s]));
     }
 }
 
@@ -202,13 +171,13 @@ void KfWZurueckschreiben(const TKfWCO2Daten& d, TGesamtProjekt& p)
     for (int s = 0; s < 2; ++s) {
         for (int j = 0; j < 3; ++j) {
             p.KfWHeizsystem[s][j] = d.Traeger[s][j];
-            image::SetField(p.KfWHeizsystemName[s][j], Feld(d.Traegername[s][j]));
+            image::SetField(p.KfWHeizsystemName[s][j], feld::Text(d.Traegername[s][j]));
             p.KfWDeckungsanteil[s][j] = d.Deckungsanteil[s][j];
             p.KfWFaktor[s][j] = d.Faktor[s][j];
         }
         p.KfWSolaranlage[s] = d.Solaranlage[s];
         p.KfWGutschriftAnrechnen[s] = d.GutschriftAnrechnen[s];
         p.KfWGutschriftWert[s] = d.GutschriftWert[s];
-        image::SetField(p.KfWText[s], Feld(d.Text[s]));
+        image::SetField(p.KfWText[s], feld::Text(d.Text[s]));
     }
 }
