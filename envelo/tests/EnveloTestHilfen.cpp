@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -34,7 +35,13 @@ void QtAnwendung()
     // The offscreen screen has the size of a common desktop's (Qt's default is 800 x 600),
     // so that the stored window rectangles of the tests fit on it.
     if (!QApplication::instance() && std::getenv("QT_QPA_PLATFORM") && std::string(std::getenv("QT_QPA_PLATFORM")) == "offscreen") {
-        const std::string datei = (fs::temp_directory_path() / "envelo_tests_bildschirm.json").string();
+        // One file per test program: programs started side by side must not read a file
+        // that another one is writing.
+        static const std::string datei =
+            (fs::temp_directory_path() / ("envelo_tests_bildschirm." + std::to_string(::getpid()) + ".json")).string();
+        static const struct TAufraeumen {
+            ~TAufraeumen() { std::error_code f; fs::remove(datei, f); }
+        } aufraeumen;
         std::ofstream(datei) << R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0, "width": 1920, "height": 1080, )"
                                 R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
         ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + datei).c_str(), 1);
