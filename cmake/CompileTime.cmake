@@ -32,6 +32,7 @@ set(SUITE_UNITY_LOCAL_NAMES layoutEingetragen layoutsEingetragen ProjektLaeufe G
 # Sources (relative to the top folder) whose file-local names clash with another source of
 # their target, or that a batch would make ambiguous: compiled alone.
 set(SUITE_UNITY_ALONE
+    envelo/fenster/tests/SpeichernMitEditorenTest.cpp
     bench/GlaserBench.cpp
     datacore/balance/TProjektAnlagenDetailHA.cpp
     datacore/einstellungen/TBtKopfzeileGroessen.cpp

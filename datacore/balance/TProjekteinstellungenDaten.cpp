@@ -355,6 +355,11 @@ void EinstellungenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)
     else if (d.EnEVAusgabe == 0) v.Sonderheizung = static_cast<int16_t>(d.HeizcodeAusgabe0 > 0 ? d.HeizcodeAusgabe0 + 3 : d.HeizcodeAusgabe0);
     else v.Sonderheizung = 4;
     v.c_wirk_NA = d.c_wirk_NA;
+    // The passive-house and the increased requirement are not set in the settings: both go.
+    v.Passivhausanforderung = 0;
+    v.PassivhausGrenzwert = 0;
+    v.Niedrigenergieanforderung = 0;
+    v.NiedrigenergieUnterschreitung = 0;
     v.ErweiterungMin30m3 = d.Erweiterung[0];
     v.ErweiterungUeber50 = d.Erweiterung[1];
     v.ErweiterungSonderfall = d.Erweiterung[2];

@@ -104,7 +104,7 @@ public:
     uint8_t SW2001Erfuellt; // every room of the DIN 4108-2:2001 group meets its limit
     uint8_t SW2003Erfuellt; // every room of the DIN 4108-2:2003 group meets its limit
     int16_t SWErgebnis; // summer heat protection result (TNachweisstatus): not required, required and met, required and not met
-    uint8_t Wert159[6];
+    int16_t PassivhausStatus[3]; // passive-house state per procedure; 3: no living area entered
     int16_t Wert165[3];
     int32_t MinFugenklasse; // minimum joint-permeability class of the windows, 2 or 3
     int16_t Wert175[8];
@@ -155,7 +155,7 @@ public:
     uint8_t ErweiterungMin30m3; // the extension of an existing building adds at least 30 m3 of heated volume
     uint8_t ErweiterungUeber50; // the extension enlarges the heated volume by more than 50 %
     uint8_t ErweiterungSonderfall; // edition code 0: an extension takes proof kind 5 without two boiler rules
-    int16_t Wert459;
+    int16_t ErweiterungGesamtgebaeude; // 1: the extension is calculated as the whole building
     uint8_t Wert461[27];
     uint8_t MehrAlsZweiErneuerungen; // with BestandMassnahme 0: more than two renewal measures
     uint8_t KesselAustausch; // with BestandMassnahme 0: a boiler is replaced or the energy carrier changes
@@ -177,10 +177,10 @@ public:
     double q_i_Eingabe; // own internal gains of other buildings [W/m2]
     uint8_t SolareGewinneOpakerBauteile; // switch passed to the facade recomputation (solar gains of opaque components)
     uint8_t TransparenteDaemmung; // switch passed to the facade recomputation (transparent insulation)
-    uint8_t Wert10731;
-    int32_t Wert10732[2];
-    uint8_t Wert10740;
-    int32_t Wert10741[2];
+    uint8_t Passivhausanforderung; // the passive-house requirement applies
+    double PassivhausGrenzwert; // its limit [kWh/(m2 a)]
+    uint8_t Niedrigenergieanforderung; // the increased requirement applies
+    double NiedrigenergieUnterschreitung; // how far it lies below the regulation's limit [%]
     int16_t Wert10749;
     char Text10751[60];
     int16_t Wert10811;

@@ -4,18 +4,22 @@
 #include "fenster/TFensterBearbeitenDialog.h"
 #include "fenster/TFensterWindow.h"
 
+#include "bauteil/TBauteilDialog.h"
+
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 #include "project/HuellTexte.h"
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
 
+#include "model/TRBauteil.h"
 #include "model/TRFenster.h"
 
 #include "core/ByteImage.h"
 #include "owl/TMDI.h"
 
 #include <cstring>
+#include <memory>
 
 TWindow* TProgrammEditoren::FensterEditorOeffnen(TRFenster& typ, TPFenster* platzierung)
 {
@@ -55,6 +59,39 @@ void TProgrammEditoren::Umbenannt(TWindow& editor, const char* name)
     if (!f->Dialog || !name) return;
     image::SetField(f->Dialog->FensterKopie->Name, std::string(name, strnlen(name, 30)));
     f->SetCaption(TextMit(IDS_FENSTERAUFBAU_TITEL, std::string(name, strnlen(name, 30))).c_str());
+}
+
+bool TProgrammEditoren::InBearbeitung(TWindow& editor)
+{
+    if (auto* b = dynamic_cast<TBauteilWindow*>(&editor))
+        return b->Dialog && b->Dialog->Geaendert && b->Dialog->Projekt;
+    if (auto* f = dynamic_cast<TFensterWindow*>(&editor))
+        return f->Dialog && f->Dialog->Geaendert && f->Dialog->ProjektModus;
+    return false;
+}
+
+void TProgrammEditoren::BearbeitungUebernehmen(TWindow& editor)
+{
+    if (auto* b = dynamic_cast<TBauteilWindow*>(&editor)) {
+        if (!b->Dialog || !b->Dialog->Bauteil) return;
+        b->Dialog->Sicherung = std::make_unique<TRBauteil>(*b->Dialog->Bauteil);
+        b->Dialog->Geaendert = 0;
+    } else if (auto* f = dynamic_cast<TFensterWindow*>(&editor)) {
+        if (!f->Dialog || !f->Dialog->Fenster) return;
+        TFensterBearbeitenDialog& d = *f->Dialog;
+        d.WerteUebernehmen();
+        d.FensterKopie = std::make_unique<TRFenster>(*d.Fenster);
+        d.Geaendert = 0;
+    }
+}
+
+void TProgrammEditoren::NachEinstellungenAktualisieren(TWindow& editor)
+{
+    auto* f = dynamic_cast<TFensterWindow*>(&editor);
+    if (!f || !f->Dialog) return;
+    f->Dialog->Aktualisieren = 1;
+    f->Dialog->ProjektfensterAktualisieren();
+    f->Dialog->Aktualisieren = 0;
 }
 
 void EditorenEinrichten()

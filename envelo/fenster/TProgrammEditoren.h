@@ -13,6 +13,9 @@ public:
     void PlatzierungSetzen(TWindow& editor, TPBauteil* bauteil, TPFenster* fenster) override;
     void FlaecheEingeben(TWindow& editor) override;
     void Umbenannt(TWindow& editor, const char* name) override;
+    bool InBearbeitung(TWindow& editor) override;
+    void BearbeitungUebernehmen(TWindow& editor) override;
+    void NachEinstellungenAktualisieren(TWindow& editor) override;
 
 private:
     TProgrammZustand& Zustand;

@@ -48,6 +48,15 @@ public:
     virtual TTreeListInterface* Raumbaum(int welches) = 0;
     virtual HWND RaumbaumFenster(int welches) = 0;
     virtual void PFensterZuordnen(int welches, int zeile, TPFenster& fenster) = 0;
+
+    // Saving while editors are open: whether the editor holds unstored edits of a
+    // construction of the project, and taking them over (the edited record becomes the
+    // editor's backup and counts as unchanged, so closing it later offers no undo).
+    virtual bool InBearbeitung(TWindow&) { return false; }
+    virtual void BearbeitungUebernehmen(TWindow&) {}
+    // The settings changed the variant: a window-construction editor finds its placed
+    // window again.
+    virtual void NachEinstellungenAktualisieren(TWindow&) {}
 };
 
 class TFehlendeEditoren : public TProjektEditoren

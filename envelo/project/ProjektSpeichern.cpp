@@ -4,6 +4,7 @@
 #include "project/ProjektSpeichern.h"
 
 #include "project/TProjektDialog.h"
+#include "project/ProjektEditoren.h"
 #include "project/TProjektWindow.h"
 
 #include "programm/AutoSicherung.h"
@@ -165,8 +166,16 @@ bool TProjektDialog::PlatzPruefen(const std::string& ziel)
 
 bool TProjektDialog::BearbeitungenUebernehmen()
 {
-    // The component and window editors hold their edits until they close; none of them
-    // keeps edits apart from the project yet, so there is nothing to take over.
+    // The editors edit the project's own records: what they hold is saved with the project
+    // once the user agrees that the originals are overwritten.
+    std::vector<TWindow*> offen;
+    for (auto* liste : {&Verzeichnis.Bauteileditoren, &Verzeichnis.Fenstereditoren})
+        for (const auto& e : *liste)
+            if (e.Fenster && Editoren().InBearbeitung(*e.Fenster)) offen.push_back(e.Fenster);
+    if (offen.empty()) return true;
+    if (Meldung(GetHandle(), IDS_IN_BEARBEITUNG, IDS_PROJEKT_SPEICHERN, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
+        return false;
+    for (TWindow* w : offen) Editoren().BearbeitungUebernehmen(*w);
     return true;
 }
 

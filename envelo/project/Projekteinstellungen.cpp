@@ -4,6 +4,7 @@
 // the refresh of every view.
 
 #include "project/TProjektDialog.h"
+#include "project/ProjektEditoren.h"
 #include "project/TProjektWindow.h"
 
 #include "project/ProjektIds.h"
@@ -23,6 +24,7 @@
 #include "core/ByteImage.h"
 #include "win/MessageBox.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -102,6 +104,12 @@ void TProjektDialog::CmProjekteinstellungen()
         TMeldungenSammeln sammeln;
         ProjektNeuBerechnen(*v);
     }
+    // The variant's passive-house state of the procedure in use: 3 when no living area is given.
+    if (v->PassivhausStatus[std::clamp(v->Verfahrensindex, 0, 2)] == 3)
+        Meldung(GetHandle(), IDS_WOHNFLAECHE_FEHLT, IDS_PASSIVHAUS, MB_OK | MB_ICONEXCLAMATION);
     ProjektdatenAnzeigen();
     if (ProjektFenster) ProjektFenster->PostMessage(WM_PROJEKT_GEAENDERT, 2);
+    // Open window-construction editors find their placed windows again.
+    for (const auto& e : std::vector<TFensterverzeichnis::TAusgabe>(Verzeichnis.Fenstereditoren))
+        if (e.Fenster) Editoren().NachEinstellungenAktualisieren(*e.Fenster);
 }

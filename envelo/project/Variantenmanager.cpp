@@ -9,6 +9,7 @@
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
 
+#include "programm/ChartDaten.h"
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -141,7 +142,7 @@ int16_t Massnahmencode(const TProjekt& v)
 {
     if (v.Bestandsgebaeude == 0) return 1;
     switch (v.BestandMassnahme) {
-    case 1: return 2;
+    case 1: return v.ErweiterungGesamtgebaeude == 1 ? 3 : 2;
     case 0:
     case 2: return 4;
     default: return 0;
@@ -328,6 +329,8 @@ void TProjektDialog::VariantenmanagerStarten()
     Zustand.GeaendertFeld(Text(IDS_GEAENDERT));
     if (projekt->AktVariante) Zustand.VarianteFeld(projekt->AktVariante->Name);
     HuellflaechenFokus();
+    // The chart of the variants' results shows the list as the manager left it.
+    ChartDatenAktualisieren(Zustand);
 }
 
 // --- the plant wizard ---

@@ -72,7 +72,7 @@ void Nachweissituation(const TProjekt& v, int16_t& code, int16_t& nummer)
     }
     switch (v.BestandMassnahme) {
     case 1:
-        code = v.Wert459 == 1 ? 3 : 2;
+        code = v.ErweiterungGesamtgebaeude == 1 ? 3 : 2;
         nummer = WelchesVerfahren(v) == VerfahrenBauteile ? 8 : 9;
         break;
     case 0:

@@ -5,6 +5,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "programm/AutoSicherung.h"
+#include "programm/ChartDaten.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/TStatusBarZeit.h"
 #include "project/TProjektDialog.h"
@@ -27,6 +28,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -324,6 +326,40 @@ TEST_F(TSpeichern, AVariantWithoutTypesNeverAsksAboutTheClimate)
     EXPECT_EQ(Zustand().ProjektGeaendert(), 1);
 }
 
+TEST_F(TSpeichern, SettingsDropThePassiveHouseRequirementsAndTellAMissingLivingArea)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().Projekt(), nullptr);
+    TProjekt& v = *Gesamt().AktVariante;
+    const auto bestaetigen = [&] {
+        Dialoge->Dialog([](TWindow& w) { w.SendMessage(WM_COMMAND, IDOK); });
+        Boxen.clear();
+        Dialog().CmProjekteinstellungen();
+        int passivhaus = 0;
+        for (const TBox& b : Boxen)
+            if (b.Titel == "Passivhaus") {
+                ++passivhaus;
+                EXPECT_EQ(b.Text, "Eingabe von Wohnfl\u00e4che fehlt. \"Passivhaus\" kann nicht berechnet werden!");
+            }
+        return passivhaus;
+    };
+    // No living area for the passive-house figure: said once; the two requirements the
+    // settings do not carry are gone afterwards.
+    v.Passivhausanforderung = 1;
+    v.PassivhausGrenzwert = 15;
+    v.Niedrigenergieanforderung = 1;
+    v.NiedrigenergieUnterschreitung = 30;
+    for (int16_t& s : v.PassivhausStatus) s = 3;
+    EXPECT_EQ(bestaetigen(), 1);
+    EXPECT_EQ(v.Passivhausanforderung, 0);
+    EXPECT_EQ(v.PassivhausGrenzwert, 0);
+    EXPECT_EQ(v.Niedrigenergieanforderung, 0);
+    EXPECT_EQ(v.NiedrigenergieUnterschreitung, 0);
+    // Any other state says nothing.
+    for (int16_t& s : v.PassivhausStatus) s = 2;
+    EXPECT_EQ(bestaetigen(), 0);
+}
+
 // --- the plant wizard ---
 
 TEST(Anlagenuebernahme, CarrierAndFlagFollowThePlantNumber)
@@ -482,6 +518,23 @@ TEST_F(TVarianten, CopyUpToThirtyDeleteMovesTheFilesDownNewGetsSixAreas)
     EXPECT_NE(Gesamt().AktVariante, &neu); // neither current
 }
 
+TEST(Variantenmanager, MeasureCodeByBuildingAndMeasure)
+{
+    struct TFall
+    {
+        int16_t Bestand, Massnahme, Gesamtgebaeude, Code;
+    };
+    // An extension calculated as the whole building is told apart from one of its new part.
+    for (const TFall& f : std::initializer_list<TFall>{
+             {0, 1, 1, 1}, {1, 1, 0, 2}, {1, 1, 1, 3}, {1, 1, 2, 2}, {1, 0, 1, 4}, {1, 2, 0, 4}, {1, 3, 1, 0}}) {
+        auto v = std::make_unique<TProjekt>();
+        v->Bestandsgebaeude = f.Bestand;
+        v->BestandMassnahme = f.Massnahme;
+        v->ErweiterungGesamtgebaeude = f.Gesamtgebaeude;
+        EXPECT_EQ(Massnahmencode(*v), f.Code) << f.Bestand << "/" << f.Massnahme << "/" << f.Gesamtgebaeude;
+    }
+}
+
 TEST_F(TVarianten, TheHandOverFillsTheRowsAndTakesTheChoiceBack)
 {
     // The offsets the manager's form reads.
@@ -507,6 +560,20 @@ TEST_F(TVarianten, TheHandOverFillsTheRowsAndTakesTheChoiceBack)
     v.Prozent_QP = 20;
     Senden(2, 0); // a second variant, made current
     ASSERT_EQ(Anzahl(), 2);
+    // The chart follows the list the manager leaves.
+    struct TChartZaehler : TChartBibliothek
+    {
+        bool CreateChart(const std::string&, void*) override { return true; }
+        void ShowChart() override {}
+        void ShowChart(TChartWindowDaten) override {}
+        void ChartAktualisieren(const TChartDaten* daten) override { Aufrufe += daten ? 1 : 0; }
+        TChartWindowDaten ChartWindow() override { return {}; }
+        void CloseChart() override {}
+        void ChartVisible(short) override {}
+        int& Aufrufe;
+        explicit TChartZaehler(int& aufrufe) : Aufrufe(aufrufe) {}
+    };
+    int chartAufrufe = 0;
     SetVariantenmanagerForm([&](TVariantenmanagerDaten& r, const std::string&, TProjektDialog& dialog) {
         EXPECT_EQ(r.Anzahl, 2);
         EXPECT_EQ(r.Auswahl, 1);
@@ -520,10 +587,14 @@ TEST_F(TVarianten, TheHandOverFillsTheRowsAndTakesTheChoiceBack)
         dialog.EvVariantenmanagerNachricht(3, 1);
         r.Auswahl = -1;
         r.DetailsAnzeigen = 1;
+        chartAufrufe = 0; // only what comes after the form counts
         return true;
     });
+    auto vorher = ChartBibliothekSetzen(std::make_unique<TChartZaehler>(chartAufrufe));
     Zustand().SetGeaendert(false);
     Dialog().VariantenmanagerStarten();
+    ChartBibliothekSetzen(std::move(vorher));
+    EXPECT_GE(chartAufrufe, 1);
     EXPECT_EQ(Anzahl(), 1);
     EXPECT_EQ(Gesamt().AktVariante, Gesamt().Varianten[0]);
     EXPECT_STREQ(Gesamt().AktVariante->Name, "Umbenannt");

@@ -1,0 +1,154 @@
+// Saving the project while a component editor and a window-construction editor hold edits,
+// and the settings wizard run while a window editor is open: the program's real editors,
+// opened through the project dialog.
+
+#include "EnveloTestHilfen.h"
+
+#include "bauteil/TBauteilDialog.h"
+#include "fenster/TFensterBearbeitenDialog.h"
+#include "fenster/TFensterWindow.h"
+#include "fenster/TProgrammEditoren.h"
+
+#include "programm/OffeneFenster.h"
+#include "programm/TProgrammZustand.h"
+#include "project/TProjektDialog.h"
+
+#include "model/TGesamtProjekt.h"
+#include "model/TPFenster.h"
+#include "model/TProjekt.h"
+#include "model/TRBauteil.h"
+#include "model/TRFenster.h"
+#include "support/Projektbau.h"
+
+#include "owl/Controls.h"
+#include "owl/TModalHandler.h"
+
+#include <string>
+
+namespace {
+
+using namespace projektbau;
+
+class TSpeichernMitEditoren : public TEnveloTest
+{
+protected:
+    void SetUp() override
+    {
+        TEnveloTest::SetUp();
+        VorherigeFabrik = TProjektDialog::SetEditorenFabrik({});
+        EditorenEinrichten();
+        Projekt = Datei("Haus.pbt");
+        BeispielprojektKopieren(Projekt);
+        Starten(Projekt);
+        ASSERT_TRUE(Zustand().ProjektOffen());
+        TProjekt& v = *Zustand().Projekt()->AktVariante;
+        TFassade& f = Fassade(v, "Testfassade", FassadeAussenluft, 0, 90, true);
+        Wand = &Bauteil(v, "Testwand", BauteilartAussenwand, 0, 0.13, {Bereich(100, {})});
+        TPBauteil& wirt = Platzieren(v, *Wand, f, "Wand Test", 40);
+        Typ = &Fenstertyp(v, "Testfenster", 1.3);
+        Eins = &Fenster(v, *Typ, wirt, f, "Fenster A", 1.0, 1.2);
+        v.ModellNeuBerechnen();
+        TProjektDialog& p = *Zustand().ProjektDialog;
+        // As the envelope tree's change command opens them, on a placed component and window.
+        p.AktFassade = nullptr;
+        p.AktPBauteil = &wirt;
+        p.CmHuellflaecheAendern();
+        p.AktPBauteil = nullptr;
+        p.AktPFenster = Eins;
+        p.CmHuellflaecheAendern();
+        ProcessPendingEvents();
+        ASSERT_EQ(p.Verzeichnis.Bauteileditoren.size(), 1u);
+        ASSERT_EQ(p.Verzeichnis.Fenstereditoren.size(), 1u);
+        auto* b = dynamic_cast<TBauteilWindow*>(p.Verzeichnis.Bauteileditoren[0].Fenster);
+        auto* w = dynamic_cast<TFensterWindow*>(p.Verzeichnis.Fenstereditoren[0].Fenster);
+        ASSERT_TRUE(b && b->Dialog && w && w->Dialog);
+        Bauteileditor = b->Dialog;
+        Fenstereditor = w->Dialog;
+    }
+    void TearDown() override
+    {
+        if (Zustand().ProjektDialog && Bauteileditor) {
+            Bauteileditor->Geaendert = 0;
+            Fenstereditor->Geaendert = 0;
+            Zustand().ProjektDialog->BearbeitungsfensterSchliessen();
+        }
+        ProcessPendingEvents();
+        TEnveloTest::TearDown();
+        TProjektDialog::SetEditorenFabrik(VorherigeFabrik);
+    }
+
+    TProjektDialog::TEditorenFabrik VorherigeFabrik;
+    std::string Projekt;
+    TRBauteil* Wand = nullptr;
+    TRFenster* Typ = nullptr;
+    TPFenster* Eins = nullptr;
+    TBauteilDialog* Bauteileditor = nullptr;
+    TFensterBearbeitenDialog* Fenstereditor = nullptr;
+};
+
+TEST_F(TSpeichernMitEditoren, OpenEditsAreSavedOnlyAfterTheQuestionAndThenCountAsStored)
+{
+    TProjektDialog& p = *Zustand().ProjektDialog;
+    // No unstored edits: saved without a question.
+    Zustand().SetGeaendert(true);
+    EXPECT_TRUE(p.ProjektSpeichern());
+    EXPECT_TRUE(Boxen.empty()) << BoxTexte().front();
+
+    Fenstereditor->Uw->SetText("1.1");
+    ASSERT_EQ(Fenstereditor->Geaendert, 1);
+    Wand->Rsi = 0.25;
+    Bauteileditor->Geaendert = 1;
+    Zustand().SetGeaendert(true);
+    const std::string vorher = DateiInhalt(Projekt);
+
+    // Cancel: nothing written, the editors keep their undo.
+    Antworten({IDCANCEL});
+    EXPECT_FALSE(p.ProjektSpeichern());
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_EQ(Boxen[0].Text, "Es befinden sich Bauteile/Fenster in Bearbeitung. Die bereits vorgenommenen "
+                             "\u00c4nderungen werden mitgespeichert. Die urspr\u00fcnglichen Bauteile/Fenster "
+                             "werden \u00fcberschrieben!");
+    EXPECT_EQ(Boxen[0].Titel, "Projekt speichern");
+    EXPECT_EQ(DateiInhalt(Projekt), vorher);
+    EXPECT_EQ(Fenstereditor->Geaendert, 1);
+    EXPECT_EQ(Bauteileditor->Geaendert, 1);
+    EXPECT_EQ(Zustand().ProjektGeaendert(), 1);
+
+    // OK: the edits are saved and become what a later rejection returns to.
+    Boxen.clear();
+    Antworten({IDOK});
+    EXPECT_TRUE(p.ProjektSpeichern());
+    EXPECT_EQ(Boxen.size(), 1u);
+    EXPECT_NE(DateiInhalt(Projekt), vorher);
+    EXPECT_EQ(Fenstereditor->Geaendert, 0);
+    EXPECT_EQ(Bauteileditor->Geaendert, 0);
+    EXPECT_DOUBLE_EQ(Fenstereditor->FensterKopie->U_w, 1.1);
+    EXPECT_DOUBLE_EQ(Bauteileditor->Sicherung->Rsi, 0.25);
+
+    // Closing them now asks nothing and keeps the saved values.
+    Boxen.clear();
+    EXPECT_TRUE(p.BearbeitungsfensterSchliessen());
+    ProcessPendingEvents();
+    Bauteileditor = nullptr;
+    EXPECT_TRUE(Boxen.empty()) << BoxTexte().front();
+    EXPECT_DOUBLE_EQ(Typ->U_w, 1.1);
+    EXPECT_DOUBLE_EQ(Wand->Rsi, 0.25);
+}
+
+TEST_F(TSpeichernMitEditoren, TheSettingsWizardLeavesTheWindowEditorOnItsPlacedWindow)
+{
+    // The placed window changed behind the editor's back: the editor shows it anew after the
+    // settings, without counting that as an edit of its own.
+    ASSERT_EQ(Fenstereditor->Anzahl->GetCaption(), "1");
+    Eins->Anzahl = 4;
+    Dialoge->Dialog([](TWindow& w) { w.SendMessage(WM_COMMAND, IDOK); });
+    Zustand().ProjektDialog->CmProjekteinstellungen();
+    ProcessPendingEvents();
+    EXPECT_EQ(Fenstereditor->Anzahl->GetCaption(), "4");
+    EXPECT_EQ(Fenstereditor->Aktualisieren, 0);
+    EXPECT_EQ(Fenstereditor->Projektfenster, Eins);
+    EXPECT_EQ(Fenstereditor->ProjektfensterIndex, 0);
+    EXPECT_EQ(Fenstereditor->Geaendert, 0);
+}
+
+} // namespace
