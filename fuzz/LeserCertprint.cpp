@@ -5,6 +5,7 @@
 
 #include "LeserHilfen.h"
 
+#include "druck/Koordinaten.h"
 #include "einstellungen/Einstellungen.h"
 #include "wohnen/Archivliste.h"
 
@@ -120,12 +121,35 @@ Befund ListeLesenPruefen(std::string_view d)
     return Befund::Ganz;
 }
 
+// The coordinate file of a template: whatever it holds reads into one row per line, each
+// with its three fields free of TABs and line ends.
+const char* KoordinatenName = "certprintkoordinaten";
+
+std::vector<TMuster> KoordinatenMuster()
+{
+    return {{"2,5\t3,0\tSeite1\r\n1\t1\tGueltigBis\r\n0,5\t0,5\tBox_OL\r\n1,5\t1,5\tBox_UR\r\nEOF\t\t\r\n", {}, 0}};
+}
+
+Befund KoordinatenLesenPruefen(std::string_view d)
+{
+    const auto zeilen = certprint::KoordinatenAusText(d);
+    size_t enden = 0;
+    for (char c : d) enden += c == '\n';
+    const size_t erwartet = d.empty() ? 0 : enden + (d.back() == '\n' ? 0 : 1);
+    if (zeilen.size() != erwartet) Verletzt(KoordinatenName, "not one row per line");
+    for (const auto& z : zeilen)
+        for (const std::string* f : {&z.X, &z.Y, &z.Name})
+            if (f->find_first_of("\t\n") != std::string::npos) Verletzt(KoordinatenName, "a field with a TAB or a line end");
+    return Befund::Ganz;
+}
+
 } // namespace
 
 void CertprintLeserEintragen(std::vector<TLeser>& leser)
 {
     leser.push_back({Name, EinstellungenMuster, EinstellungenLesenPruefen, SchnittBeliebig, Befund::Ganz});
     leser.push_back({ListenName, ListenMuster, ListeLesenPruefen, SchnittBeliebig, Befund::Ganz});
+    leser.push_back({KoordinatenName, KoordinatenMuster, KoordinatenLesenPruefen, SchnittBeliebig, Befund::Ganz});
 }
 
 } // namespace fuzz

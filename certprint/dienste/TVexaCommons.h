@@ -7,6 +7,7 @@
 #include "win/WinTypes.h"
 
 #include <string>
+#include <vector>
 
 class TControl;
 class TPictureView;
@@ -17,6 +18,7 @@ class TColor;
 namespace certprint {
 
 class TIniFile;
+class TPdfKit;
 class TOptions1;
 
 // The application's title, the caption of the program's message boxes (Windows-1252).
@@ -80,6 +82,66 @@ public:
 
     // The form's settings dialog, whose picture size check the picture loading asks; none: no check.
     TOptions1* Options1 = nullptr;
+
+    // ---- PDF output: the coordinate table and the writers (druck/PdfSchreiben.cpp) ----
+    // The coordinate file (x TAB y TAB field name per line, centimetres with a decimal
+    // comma, "EOF" in the first column of the last line) replaces the table; the search
+    // starts again at its first row. False, after the message, when it cannot be read.
+    bool LoadCoor(const std::string& fileName);
+    // The field's point [mm] at or after the search position, which moves past it; a field
+    // not found there is reported and gives (0, 0), the position unchanged.
+    bool PDFGetCoor(const std::string& name, double& x, double& y);
+    int PDFGetCoorRow() const { return Suchposition; }
+    void PDFSetCoorRow(int row) { Suchposition = row; }
+
+    // Each writer looks its field up first and draws nothing when it is missing; texts are
+    // left-aligned at the point, else they end there.
+    void PDFWriteString(TPdfKit& pdf, const std::string& feld, const std::string& text, bool links, int font,
+                        double size);
+    // Shortened from its end until it is no wider than maxWidth [mm].
+    void PDFWriteStringClipped(TPdfKit& pdf, const std::string& feld, const std::string& text, bool links,
+                               int maxWidth, int font, double size);
+    // On one line at feldEinzeilig when narrower than maxWidth, else broken into two lines
+    // at feld1 and feld2 (at a blank, else at a hyphen, else between characters).
+    void PDFWriteStringConditionalTwoLines(TPdfKit& pdf, const std::string& feldEinzeilig, const std::string& feld1,
+                                           const std::string& feld2, const std::string& text, int maxWidth, int font,
+                                           int sizeOneLine, int sizeTwoLines);
+    // One grid column, rows first to last, each `step` [mm] below the one before.
+    void PDFWriteTabColumn(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid, int firstRow,
+                           int lastRow, int col, double step, bool links, int font, double size);
+    void PDFWriteTabColumnClipped(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid, int firstRow,
+                                  int lastRow, int col, double step, double maxWidth, bool links, int font,
+                                  double size);
+    // Each cell wrapped to wrapWidth and shortened until its wrapped height fits maxHeight.
+    void PDFWriteTabColumnWrapped(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid, int firstRow,
+                                  int lastRow, int col, double step, double wrapWidth, double maxHeight, bool links,
+                                  int font, double size);
+    // Each non-empty cell read as a number and formatted by the pattern.
+    void PDFWriteTabColumnDbl(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid,
+                              const std::string& pattern, int firstRow, int lastRow, int col, double step, bool links,
+                              int font, double size);
+    // An X across the box base + "_OL" / base + "_UR" when checked; an unchecked box
+    // leaves its two lines for later look-ups.
+    void PDFSetCross(TPdfKit& pdf, const std::string& basis, bool checked);
+    // The picture fitted into the box of the two fields and centred; the transparent form
+    // leaves near-white pixels out.
+    void PDFDrawFoto(TPdfKit& pdf, const std::string& feldOL, const std::string& feldUR, const std::string& datei);
+    void PDFDrawFotoTransp(TPdfKit& pdf, const std::string& feldOL, const std::string& feldUR,
+                           const std::string& datei);
+    // "CO2-Emissionen" with the value in a grey box and its unit, at "CO2_left" or "CO2_right".
+    void PDFWriteCO2(TPdfKit& pdf, bool left, int font, const std::string& value, bool footnote);
+
+    // The coordinate table: x, y and field name of each line of the file.
+    struct TKoordinatenzeile
+    {
+        std::string X, Y, Name;
+    };
+    std::vector<TKoordinatenzeile> GridXY;
+
+private:
+    void FotoZeichnen(TPdfKit& pdf, const std::string& feldOL, const std::string& feldUR, const std::string& datei,
+                      bool transparent);
+    int Suchposition = 0;
 };
 
 // The services object of this run; made at first use.

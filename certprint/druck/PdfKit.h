@@ -1,0 +1,75 @@
+#pragma once
+// TPdfKit: what the certificate writers draw with, on the page the caller selected: fonts
+// and sizes, aligned texts with their widths, wrapped texts, lines, filled boxes and
+// pictures. TPdfDokumentKit draws into a document of the PDF layer; a test or a dry run
+// puts a recorder of its own in its place. Units as the PDF layer's: millimetres from the
+// top-left corner, y downwards, sizes in points, texts in Windows-1252.
+
+#include "pdf/TPdfDokument.h"
+
+namespace certprint {
+
+class TPdfKit
+{
+public:
+    virtual ~TPdfKit() = default;
+    // Selects a font and sets the text size back to 12.
+    virtual int SelectFont(int font) = 0;
+    virtual void SetTextSize(double punkte) = 0;
+    virtual double TextSize() const = 0;
+    // 0 the text starts at x, 2 it ends at x.
+    virtual void SetTextAlign(int ausrichtung) = 0;
+    virtual int DrawText(double x, double y, const char* text) = 0;
+    virtual double GetTextWidth(const char* text) const = 0;
+    virtual double GetTextHeight() const = 0;
+    virtual double GetWrappedTextHeight(double breite, const char* text) const = 0;
+    virtual int DrawWrappedText(double x, double y, double breite, const char* text) = 0;
+    virtual void SetLineWidth(double breite) = 0;
+    virtual int DrawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void SetFillColor(double rot, double gruen, double blau) = 0;
+    virtual int DrawBox(double links, double oben, double breite, double hoehe) = 0;
+    // The picture becomes the selected one; 0 when the file cannot be read as a picture.
+    virtual int AddImageFromFile(const char* datei) = 0;
+    virtual int ImageWidth() const = 0;  // [pixels]
+    virtual int ImageHeight() const = 0; // [pixels]
+    virtual int DrawScaledImage(double links, double oben, double skalierung) = 0;
+    virtual int SetImageMask(double r1, double g1, double b1, double r2, double g2, double b2) = 0;
+};
+
+class TPdfDokumentKit : public TPdfKit
+{
+public:
+    explicit TPdfDokumentKit(pdf::TPdfDokument& dokument) : D(dokument) {}
+    int SelectFont(int font) override { return D.SelectFont(font); }
+    void SetTextSize(double punkte) override { D.SetTextSize(punkte); }
+    double TextSize() const override { return D.TextSize(); }
+    void SetTextAlign(int ausrichtung) override { D.SetTextAlign(ausrichtung); }
+    int DrawText(double x, double y, const char* text) override { return D.DrawText(x, y, text); }
+    double GetTextWidth(const char* text) const override { return D.GetTextWidth(text); }
+    double GetTextHeight() const override { return D.GetTextHeight(); }
+    double GetWrappedTextHeight(double breite, const char* text) const override
+    {
+        return D.GetWrappedTextHeight(breite, text);
+    }
+    int DrawWrappedText(double x, double y, double breite, const char* text) override
+    {
+        return D.DrawWrappedText(x, y, breite, text);
+    }
+    void SetLineWidth(double breite) override { D.SetLineWidth(breite); }
+    int DrawLine(double x1, double y1, double x2, double y2) override { return D.DrawLine(x1, y1, x2, y2); }
+    void SetFillColor(double r, double g, double b) override { D.SetFillColor(r, g, b); }
+    int DrawBox(double l, double o, double b, double h) override { return D.DrawBox(l, o, b, h); }
+    int AddImageFromFile(const char* datei) override { return D.AddImageFromFile(datei); }
+    int ImageWidth() const override { return D.ImageWidth(); }
+    int ImageHeight() const override { return D.ImageHeight(); }
+    int DrawScaledImage(double l, double o, double s) override { return D.DrawScaledImage(l, o, s); }
+    int SetImageMask(double r1, double g1, double b1, double r2, double g2, double b2) override
+    {
+        return D.SetImageMask(r1, g1, b1, r2, g2, b2);
+    }
+
+private:
+    pdf::TPdfDokument& D;
+};
+
+} // namespace certprint

@@ -1,0 +1,304 @@
+// The coordinate table and the PDF writers, drawn into a recorder whose text width is a
+// simple rule (0.2 mm per character and point), so that every cut can be reckoned by hand;
+// one run into a real document checks the kit's adapter.
+
+#include "CertprintTestHilfen.h"
+
+#include "dienste/TVexaCommons.h"
+#include "druck/Koordinaten.h"
+#include "druck/PdfKit.h"
+
+#include "owl/ListView.h"
+#include "owl/TModalHandler.h"
+#include "owl/TWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using certprint::TPdfKit;
+using certprint::TVexaCommons;
+
+// Records every drawing as a line of text.
+class TRekorder : public TPdfKit
+{
+public:
+    int SelectFont(int font) override
+    {
+        Font = font;
+        Groesse = 12;
+        return 1;
+    }
+    void SetTextSize(double p) override { Groesse = p; }
+    double TextSize() const override { return Groesse; }
+    void SetTextAlign(int a) override { Ausrichtung = a; }
+    int DrawText(double x, double y, const char* text) override
+    {
+        Protokoll.push_back(Zahl(x) + "," + Zahl(y) + " " + Zahl(Groesse) + (Ausrichtung == 2 ? " rechts " : " ") +
+                            "'" + text + "'");
+        return 1;
+    }
+    double GetTextWidth(const char* text) const override { return std::string(text).size() * Groesse * 0.2; }
+    double GetTextHeight() const override { return Groesse * 0.5; }
+    double GetWrappedTextHeight(double breite, const char* text) const override
+    {
+        const double w = GetTextWidth(text);
+        return std::max(1.0, std::ceil(w / breite)) * GetTextHeight();
+    }
+    int DrawWrappedText(double x, double y, double breite, const char* text) override
+    {
+        Protokoll.push_back("umbrochen " + Zahl(x) + "," + Zahl(y) + " " + Zahl(breite) + " '" + text + "'");
+        return 1;
+    }
+    void SetLineWidth(double b) override { Protokoll.push_back("linienbreite " + Zahl(b)); }
+    int DrawLine(double x1, double y1, double x2, double y2) override
+    {
+        Protokoll.push_back("linie " + Zahl(x1) + "," + Zahl(y1) + " " + Zahl(x2) + "," + Zahl(y2));
+        return 1;
+    }
+    void SetFillColor(double r, double, double) override { Protokoll.push_back("farbe " + Zahl(r)); }
+    int DrawBox(double l, double o, double b, double h) override
+    {
+        Protokoll.push_back("kasten " + Zahl(l) + "," + Zahl(o) + " " + Zahl(b) + "x" + Zahl(h));
+        return 1;
+    }
+    int AddImageFromFile(const char* datei) override { return Bilder.count(datei) ? 1 : 0; }
+    int ImageWidth() const override { return BildBreite; }
+    int ImageHeight() const override { return BildHoehe; }
+    int DrawScaledImage(double l, double o, double s) override
+    {
+        Protokoll.push_back("bild " + Zahl(l) + "," + Zahl(o) + " x" + Zahl(s));
+        return 1;
+    }
+    int SetImageMask(double, double, double, double, double, double) override { return MaskeGelingt ? 1 : 0; }
+
+    static std::string Zahl(double v)
+    {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.4g", std::fabs(v) < 5e-5 ? 0.0 : v);
+        return b;
+    }
+
+    std::vector<std::string> Protokoll;
+    std::set<std::string> Bilder;
+    int BildBreite = 0, BildHoehe = 0;
+    bool MaskeGelingt = true;
+    int Font = 0;
+    double Groesse = 12;
+    int Ausrichtung = 0;
+};
+
+class TPdfSchreiben : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        certprint_test::App();
+        certprint_test::StartZuruecksetzen({});
+        Ordner = fs::temp_directory_path() / ("pdfschreiben_" + std::to_string(::getpid()));
+        fs::create_directories(Ordner);
+    }
+    void TearDown() override { fs::remove_all(Ordner); }
+    // Loads the lines as the coordinate file.
+    void Koordinaten(const std::string& text)
+    {
+        const std::string datei = (Ordner / "coor.ovr").string();
+        std::ofstream(datei, std::ios::binary) << text;
+        ASSERT_TRUE(V().LoadCoor(datei));
+    }
+    TVexaCommons& V() { return certprint::VexaCommons(); }
+    std::vector<std::string> Meldungen() const
+    {
+        std::vector<std::string> m;
+        for (const auto& s : Dialoge.Shown())
+            if (s.Kind == TModalHandler::TShown::MessageBox) m.push_back(s.Text);
+        return m;
+    }
+
+    fs::path Ordner;
+    TModalHandler Dialoge;
+    TRekorder Pdf;
+};
+
+TEST(Koordinatendatei, LinesFieldsAndLineEnds)
+{
+    const auto z = certprint::KoordinatenAusText("1,5\t2\tA\r\n\t\tB\tmehr\nEOF\n3");
+    ASSERT_EQ(z.size(), 4u);
+    EXPECT_EQ(z[0].X, "1,5");
+    EXPECT_EQ(z[0].Name, "A");
+    EXPECT_EQ(z[1].X, "");
+    EXPECT_EQ(z[1].Name, "B"); // a fourth field is ignored
+    EXPECT_EQ(z[2].X, "EOF");
+    EXPECT_EQ(z[2].Y, "");
+    EXPECT_EQ(z[3].X, "3"); // a last line without its line feed
+    EXPECT_TRUE(certprint::KoordinatenAusText("").empty());
+}
+
+TEST_F(TPdfSchreiben, TheLookUpOnlyMovesForwardAndAMissingFieldLeavesThePosition)
+{
+    Koordinaten("1\t2\tSeite1\n2,5\t3\tName\n0,5\t0,5\tBox_OL\n1,5\t1,5\tBox_UR\n4\t5\tNach\nEOF\t\t\n9\t9\tHinter\n");
+    struct TFall
+    {
+        const char* Name;
+        bool Gefunden;
+        double X, Y;
+        int Position; // after the look-up
+    };
+    double x = -1, y = -1;
+    for (const TFall& f : std::initializer_list<TFall>{
+             {"Name", true, 25, 30, 2},
+             {"Name", false, 0, 0, 2},   // one line serves one look-up
+             {"Seite1", false, 0, 0, 2}, // before the position: missing, no wrap-around
+             {"Hinter", false, 0, 0, 2}, // after "EOF"
+         }) {
+        EXPECT_EQ(V().PDFGetCoor(f.Name, x, y), f.Gefunden) << f.Name;
+        EXPECT_EQ(x, f.X) << f.Name;
+        EXPECT_EQ(y, f.Y) << f.Name;
+        EXPECT_EQ(V().PDFGetCoorRow(), f.Position) << f.Name;
+    }
+    EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Koordinaten f\u00fcr Control: <Name> fehlen",
+                                                    "Koordinaten f\u00fcr Control: <Seite1> fehlen",
+                                                    "Koordinaten f\u00fcr Control: <Hinter> fehlen"}));
+    // An unchecked cross takes none of its lines: the box is still there for a checked one,
+    // and the field after it is found.
+    V().PDFSetCross(Pdf, "Box", false);
+    EXPECT_TRUE(Pdf.Protokoll.empty());
+    V().PDFSetCross(Pdf, "Box", true);
+    EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"linienbreite 0.2", "linie 5,5 15,15", "linie 5,15 15,5"}));
+    EXPECT_TRUE(V().PDFGetCoor("Nach", x, y));
+    // Set back, the block is searched again.
+    V().PDFSetCoorRow(0);
+    EXPECT_TRUE(V().PDFGetCoor("Seite1", x, y));
+    EXPECT_EQ(V().PDFGetCoorRow(), 1);
+}
+
+TEST_F(TPdfSchreiben, AnUnreadableCoordinateFileIsReported)
+{
+    for (const fs::path& p : {Ordner / "fehlt.ovr", Ordner}) {
+        EXPECT_FALSE(V().LoadCoor(p.string()));
+        EXPECT_EQ(Meldungen().back(), "Zugriff auf Vorlagen:" + p.string() + " nicht m\u00f6glich!");
+    }
+}
+
+TEST_F(TPdfSchreiben, TextsClippedAndBrokenIntoTwoLines)
+{
+    // At size 10 a character is 2 mm wide.
+    struct TFall
+    {
+        const char* Text;
+        int Breite;
+        std::vector<std::string> Zeilen;
+    };
+    for (const TFall& f : std::initializer_list<TFall>{
+             {"kurz", 10, {"1,1 10 'kurz'"}},
+             // exactly as wide as the maximum: two lines (the clipped writer keeps it whole)
+             {"genau", 10, {"2,2 8 'genau'"}},
+             {"eins zwei drei", 10, {"2,2 8 'eins'", "3,3 8 'zwei d'"}},
+             {"Ober-Geschoss", 10, {"2,2 8 'Ober'", "3,3 8 '-Gesch'"}},
+             {"Haus a", 10, {"2,2 8 'Haus'", "3,3 8 'a'"}},
+             {"Ganzlangeswort", 10, {"2,2 8 'Ganzl'", "3,3 8 'angesw'"}},
+         }) {
+        SCOPED_TRACE(f.Text);
+        Koordinaten("0,1\t0,1\tEins\n0,2\t0,2\tZwei1\n0,3\t0,3\tZwei2\n");
+        Pdf.Protokoll.clear();
+        Pdf.SetTextSize(10);
+        V().PDFWriteStringConditionalTwoLines(Pdf, "Eins", "Zwei1", "Zwei2", f.Text, f.Breite, 1, 10, 8);
+        EXPECT_EQ(Pdf.Protokoll, f.Zeilen);
+    }
+    // The clipped writer keeps a text exactly as wide, shortens a wider one, right-aligned too.
+    Koordinaten("1\t1\tA\n1\t1\tA\n");
+    Pdf.Protokoll.clear();
+    V().PDFWriteStringClipped(Pdf, "A", "genau", true, 10, 1, 10);
+    V().PDFWriteStringClipped(Pdf, "A", "zu lang", false, 10, 1, 10);
+    EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 'genau'", "10,10 10 rechts 'zu la'"}));
+    EXPECT_EQ(Pdf.Ausrichtung, 0);
+}
+
+TEST_F(TPdfSchreiben, GridColumnsTakeTheirStepsAndEveryWrappedCellEnds)
+{
+    TWindow fenster(nullptr, "Tabelle");
+    auto* g = new TStringGrid(&fenster, 1, 0, 0, 100, 100);
+    g->SetSize(2, 4);
+    g->SetCell(1, 0, "1234,5");
+    g->SetCell(1, 2, "abc");
+    g->SetCell(1, 3, "12345678");
+    Koordinaten("1\t1\tZahl\n1\t1\tText\n1\t1\tText\n1\t1\tEng\n");
+    V().PDFWriteTabColumnDbl(Pdf, "Zahl", *g, "###,##0", 0, 3, 1, 5, false, 1, 10);
+    // An empty cell draws nothing but takes its step; a number column shows the pattern.
+    EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 rechts '1.235'", "10,20 10 rechts '0'",
+                                                      "10,25 10 rechts '12.345.678'"}));
+    Pdf.Protokoll.clear();
+    V().PDFWriteTabColumn(Pdf, "Text", *g, 2, 1, 1, 5, true, 1, 10); // last before first: none
+    EXPECT_TRUE(Pdf.Protokoll.empty());
+    V().PDFWriteTabColumn(Pdf, "Text", *g, 2, 2, 1, 5, true, 1, 10);
+    // A cell of 8 characters that never fits: it ends, shortened to the empty text.
+    V().PDFWriteTabColumnWrapped(Pdf, "Eng", *g, 3, 3, 1, 5, 1.0, 0.1, true, 1, 10);
+    EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 'abc'", "umbrochen 10,10 1 ''"}));
+}
+
+TEST_F(TPdfSchreiben, PicturesFitTheirBoxAndTheCO2ElementShowsAnEmptyBoxForZero)
+{
+    Pdf.Bilder = {"quadrat.png"};
+    Pdf.BildBreite = Pdf.BildHoehe = 100; // 35.28 mm square
+    // A box twice as wide as high: the square picture fills its height, centred across.
+    Koordinaten("1\t1\tF_OL\n8,0555556\t4,5277778\tF_UR\n1\t1\tG_OL\n2\t2\tG_UR\n5\t5\tCO2_left\n");
+    V().PDFDrawFoto(Pdf, "F_OL", "F_UR", "quadrat.png");
+    ASSERT_EQ(Pdf.Protokoll.size(), 1u);
+    EXPECT_EQ(Pdf.Protokoll[0], "bild 27.64,10 x1");
+    // Empty name, unreadable file, a mask refused: nothing drawn.
+    Pdf.Protokoll.clear();
+    V().PDFDrawFoto(Pdf, "G_OL", "G_UR", "");
+    V().PDFDrawFoto(Pdf, "G_OL", "G_UR", "fehlt.png");
+    Pdf.MaskeGelingt = false;
+    V().PDFDrawFotoTransp(Pdf, "G_OL", "G_UR", "quadrat.png");
+    EXPECT_TRUE(Pdf.Protokoll.empty());
+    EXPECT_EQ(Meldungen().back(), "Fehler bei SetImageMask()");
+
+    for (const char* wert : {"0", ""}) {
+        SCOPED_TRACE(wert);
+        V().PDFSetCoorRow(4);
+        Pdf.Protokoll.clear();
+        V().PDFWriteCO2(Pdf, true, 1, wert, false);
+        // CO at 8 pt (3.2 mm), 2 at 7 pt (1.4 mm), -Emissionen (17.6 mm): the box 2 mm on,
+        // as wide as an empty text plus 8 and a line of 8 pt plus 2 high.
+        EXPECT_EQ(Pdf.Protokoll,
+                  (std::vector<std::string>{"50,50 8 'CO'", "53.2,51 7 '2'", "54.6,50 8 '-Emissionen'", "farbe 0.9",
+                                            "kasten 74.2,45 8x6", "farbe 0", "75.2,50 10 ''",
+                                            "84.2,50 8 '[kg/(m\xB2\xB7" "a)]'"}));
+    }
+    V().PDFSetCoorRow(4);
+    Pdf.Protokoll.clear();
+    V().PDFWriteCO2(Pdf, true, 1, "23,45", true);
+    ASSERT_EQ(Pdf.Protokoll.size(), 9u);
+    EXPECT_EQ(Pdf.Protokoll[3], "72.2,49 6 '1)'");
+    EXPECT_EQ(Pdf.Protokoll[5], "kasten 76.6,46 12.8x5"); // "23,5" at 6 pt: 4.8 + 8, height 3 + 2
+    EXPECT_EQ(Pdf.Protokoll[7], "77.6,50 10 '23,5'");
+}
+
+TEST_F(TPdfSchreiben, TheKitDrawsIntoARealDocument)
+{
+    pdf::TPdfDokument dokument;
+    dokument.NewDocument();
+    certprint::TPdfDokumentKit kit(dokument);
+    const int font = dokument.AddStandardFont(pdf::TStandardFont::Helvetica);
+    Koordinaten("2\t3\tText\n");
+    V().PDFWriteStringClipped(kit, "Text", "Geb\xE4ude", true, 100, font, 10);
+    EXPECT_EQ(dokument.TextSize(), 10);
+    const std::string datei = (Ordner / "aus.pdf").string();
+    EXPECT_EQ(dokument.SaveToFile(datei.c_str()), 1);
+    EXPECT_GT(fs::file_size(datei), 0u);
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+} // namespace
