@@ -6,10 +6,12 @@
 
 #include "win/WinTypes.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 class TControl;
+class TEdit;
 class TPictureView;
 class TStringGrid;
 class TWindow;
@@ -131,6 +133,13 @@ public:
     // "CO2-Emissionen" with the value in a grey box and its unit, at "CO2_left" or "CO2_right".
     void PDFWriteCO2(TPdfKit& pdf, bool left, int font, const std::string& value, bool footnote);
 
+    // The check of an edit's text before a form is printed (dienste/Feldpruefung.cpp): an
+    // empty text fails when required; a text fails unless it is, by kind, anything (0), an
+    // integer (1), a number (2), a date dd.MM.yyyy (3), a year from 1000 to 2100 (4), or
+    // begins with one (5). A failure records page, edit and message in PruefSeite,
+    // PruefFeld and Pruefmeldung and raises TPruefFehler with the message.
+    void CheckEditField(TWindow* page, TEdit* edit, const std::string& caption, bool required, int kind);
+
     // The coordinate table: x, y and field name of each line of the file.
     struct TKoordinatenzeile
     {
@@ -143,6 +152,16 @@ private:
                       bool transparent);
     int Suchposition = 0;
 };
+
+// The failed field check's message (Windows-1252).
+struct TPruefFehler : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+// What the last failed field check found: the page, the edit and the message.
+extern TWindow* PruefSeite;
+extern TEdit* PruefFeld;
+extern std::string Pruefmeldung;
 
 // The services object of this run; made at first use.
 TVexaCommons& VexaCommons();

@@ -8,6 +8,7 @@
 #include "druck/Koordinaten.h"
 #include "druck/PdfKit.h"
 
+#include "owl/Controls.h"
 #include "owl/ListView.h"
 #include "owl/TModalHandler.h"
 #include "owl/TWindow.h"
@@ -299,6 +300,57 @@ TEST_F(TPdfSchreiben, TheKitDrawsIntoARealDocument)
     EXPECT_EQ(dokument.SaveToFile(datei.c_str()), 1);
     EXPECT_GT(fs::file_size(datei), 0u);
     EXPECT_TRUE(Meldungen().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Feldpruefung, KindsAndRequiredFieldsWithTheirMessages)
+{
+    certprint_test::App();
+    TWindow seite(nullptr, "Seite");
+    struct TFall
+    {
+        const char* Text;
+        bool Pflicht;
+        int Art;
+        const char* Meldung; // nullptr: passes
+    };
+    for (const TFall& f : std::initializer_list<TFall>{
+             {"", true, 0, "Feld: <Baujahr> darf nicht leer sein"},
+             {"", false, 2, nullptr},
+             {"irgendwas", true, 0, nullptr},
+             {"12", true, 1, nullptr},
+             {"-7", true, 1, nullptr},
+             {"1,5", true, 1, "Feld: <Baujahr> enth\xE4lt keine Ganzzahl"},
+             {"1,5", true, 2, nullptr},
+             {"1.5", true, 2, "Feld: <Baujahr> enth\xE4lt keine Zahl"},
+             {"29.02.2024", true, 3, nullptr},
+             {"29.02.2023", true, 3, "Feld: <Baujahr> enth\xE4lt kein Datum"},
+             {"1000", true, 4, nullptr},
+             {"2100", true, 4, nullptr},
+             {"2101", true, 4, "Feld: <Baujahr> enth\xE4lt keine g\xFCltige Jahreszahl"},
+             {"999", true, 4, "Feld: <Baujahr> enth\xE4lt keine g\xFCltige Jahreszahl"},
+             {" 1975/1990", true, 5, nullptr},
+             {"ca. 1975", true, 5, "Feld: <Baujahr> beginnt nicht mit g\xFCltiger Jahreszahl"},
+         }) {
+        SCOPED_TRACE(std::string(f.Text) + " / " + std::to_string(f.Art));
+        TEdit edit(&seite, 10, f.Text, 0, 0, 50, 20);
+        certprint::PruefFeld = nullptr;
+        certprint::Pruefmeldung.clear();
+        try {
+            certprint::VexaCommons().CheckEditField(&seite, &edit, "Baujahr", f.Pflicht, f.Art);
+            EXPECT_EQ(f.Meldung, nullptr);
+            EXPECT_EQ(certprint::PruefFeld, nullptr);
+        } catch (const certprint::TPruefFehler& e) {
+            ASSERT_NE(f.Meldung, nullptr) << e.what();
+            EXPECT_EQ(std::string(e.what()), f.Meldung);
+            EXPECT_EQ(certprint::Pruefmeldung, f.Meldung);
+            EXPECT_EQ(certprint::PruefFeld, &edit);
+            EXPECT_EQ(certprint::PruefSeite, &seite);
+        }
+    }
 }
 
 } // namespace
