@@ -1,0 +1,202 @@
+// The residential template built from its layout: nine pages, and every field the print
+// asks for found in the order of the page blocks, whichever of the alternative fields
+// (the address in one line or two, the logo or the issuer's lines) a certificate uses.
+// One page filled through the writers and looked at as a picture.
+
+#include "CertprintTestHilfen.h"
+
+#include "dienste/TVexaCommons.h"
+#include "druck/PdfKit.h"
+
+#include "owl/TModalHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Vorlagen()
+{
+    const char* p = std::getenv("PROGRAM_DIR");
+    return std::string(p ? p : ".") + "/Vorlagen/";
+}
+
+// The fields of the page blocks in the order the print writes them; "a|b" is one of two
+// alternatives, each of which must be found where it stands.
+std::vector<std::string> Kopf(bool adressregel, bool neunKreuze)
+{
+    std::vector<std::string> f{"GueltigBis", "Objekt_Typ"};
+    if (adressregel) f.push_back("Objekt_Adresse|Objekt_Strasse+Objekt_Ort");
+    else f.insert(f.end(), {"Objekt_Strasse", "Objekt_Ort"});
+    f.insert(f.end(), {"Objekt_Gebaeudeteil", "Baujahr_Gebaeude", "Baujahr_Anlage", "Anzahl_Wohneinheiten", "AN",
+                       "cbNeubau", "cbVermietung", "cbModernisierung", "cbSonstiges"});
+    if (neunKreuze)
+        f.insert(f.end(), {"cbBedarf", "cbVerbrauch", "cbEigentuemer", "cbAussteller", "cbZusaetzlicheInformationen"});
+    return f;
+}
+
+std::vector<std::string> Aussteller(bool foto)
+{
+    std::vector<std::string> f{
+        "AusstellerLogo|Aussteller_Vorname_Name+Aussteller_Firma+Aussteller_Strasse_Nr+Aussteller_PLZ_Ort",
+        "Erstellungsdatum", "AusstellerUnterschrift"};
+    if (foto) f.push_back("GebaeudeFoto");
+    return f;
+}
+
+const std::vector<std::string> Verbrauchstabelle{
+    "Tab_Energieverbrauch_Energietraeger", "Tab_Energieverbrauch_Zeitraum_von", "Tab_Energieverbrauch_Zeitraum_bis",
+    "Tab_Energieverbrauch_Brennstoff", "Tab_Energieverbrauch_Anteil_WW", "Tab_Energieverbrauch_Klimafaktor",
+    "Tab_Energieverbrauch_Kennwert_Heizung", "Tab_Energieverbrauch_Kennwert_WW", "Tab_Energieverbrauch_Kennwert"};
+const std::vector<std::string> Empfehlungen{"Tab_Empfehlungen_Nr", "Tab_Empfehlungen_Bauteile",
+                                            "Tab_Empfehlungen_Beschreibung"};
+
+std::vector<std::pair<std::string, std::vector<std::string>>> Seitenbloecke()
+{
+    auto plus = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<std::string> adresse{"Objekt_Adresse|Objekt_Strasse+Objekt_Ort"};
+    const std::vector<std::string> typ{"Objekt_Typ|Objekt_Typ1+Objekt_Typ2"};
+    return {
+        {"Seite1", plus(plus(Kopf(false, false), Aussteller(true)), {"Farbskala", "CO2_right"})},
+        {"Seite2", plus(plus(Kopf(false, false), Aussteller(true)),
+                        {"Farbskala", "rbEVWWenthalten", "rbEVWWnichtEnthalten"})},
+        {"Seite3", plus(Kopf(true, true), Aussteller(true))},
+        {"Seite4", plus({"qP", "qP_enEV", "HT", "HT_enEV", "cbEEEinsetzbarkeit", "cbEEHeizung", "cbEEWarmwasser",
+                         "cbEELueftung", "cbEEKuehlung", "cbFensterlueftung", "cbSchachtlueftung",
+                         "cbLueftungsanlageOhneWRG", "cbLueftungsanlageMitWRG", "Tab_Endenergie_Energietraeger",
+                         "Tab_Endenergie_Heizung", "Tab_Endenergie_Warmwasser", "Tab_Endenergie_Hilfsgeraete",
+                         "Tab_Endenergie_Gesamt", "Farbskala"},
+                        {"CO2_left|CO2_right"})},
+        {"Seite5", plus(plus({"rbEVWWenthalten", "rbEVWWnichtEnthalten", "cbEVKuehlung", "Farbskala"}, Verbrauchstabelle),
+                        {"Tab_Energieverbrauch_Durchschnitt", "WeitereVerbrauchsdaten"})},
+        {"Seite7", plus(plus(plus(plus(adresse, typ), {"rbModMoeglich", "rbModNichtMoeglich"}), Empfehlungen),
+                        plus({"cbWeitereEmpfehlungen", "Tab_Vergleich_GemaessNummern_Mod1",
+                              "Tab_Vergleich_GemaessNummern_Mod2", "Tab_Vergleich_IstZustand", "Tab_Vergleich_Werte_Mod1",
+                              "Tab_Vergleich_Prozent_Mod1", "Tab_Vergleich_Werte_Mod2", "Tab_Vergleich_Prozent_Mod2"},
+                             Aussteller(false)))},
+        {"Seite8", plus(plus(adresse, typ), Empfehlungen)},
+        {"Seite9", plus(plus(adresse, Verbrauchstabelle), {"Tab_Energieverbrauch_Durchschnitt"})},
+    };
+}
+
+// The names a field of the list stands for: boxes by their two corners.
+std::vector<std::string> Namen(const std::string& feld)
+{
+    static const std::vector<std::string> kaesten{"Farbskala", "AusstellerLogo", "AusstellerUnterschrift",
+                                                  "GebaeudeFoto"};
+    const bool kasten = feld.rfind("cb", 0) == 0 || feld.rfind("rb", 0) == 0 ||
+                        std::find(kaesten.begin(), kaesten.end(), feld) != kaesten.end();
+    if (kasten) return {feld + "_OL", feld + "_UR"};
+    return {feld};
+}
+
+std::vector<std::string> Teile(const std::string& text, char trenner)
+{
+    std::vector<std::string> t;
+    size_t a = 0;
+    for (size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == trenner) {
+            t.push_back(text.substr(a, i - a));
+            a = i + 1;
+        }
+    return t;
+}
+
+class TVorlage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        certprint_test::App();
+        certprint_test::StartZuruecksetzen({});
+        ASSERT_TRUE(certprint::VexaCommons().LoadCoor(Vorlagen() + "coor.ovr"));
+    }
+    // Looks the names up from the row given; the row after the last, or -1 when one is missing.
+    int Finden(int zeile, const std::vector<std::string>& namen)
+    {
+        certprint::TVexaCommons& v = certprint::VexaCommons();
+        v.PDFSetCoorRow(zeile);
+        double x, y;
+        for (const std::string& n : namen)
+            if (!v.PDFGetCoor(n, x, y)) return -1;
+        return v.PDFGetCoorRow();
+    }
+    TModalHandler Dialoge;
+};
+
+TEST_F(TVorlage, NinePagesAndEveryBlocksFieldsInTheOrderThePrintAsksForThem)
+{
+    pdf::TPdfDokument d;
+    ASSERT_EQ(d.LoadFromFile((Vorlagen() + "template_20_ohneQS.t4d").c_str()), 1);
+    EXPECT_EQ(d.PageCount(), 9);
+    EXPECT_EQ(d.EncryptionStatus(), 0);
+
+    // Every alternative is walked: a missing or misplaced field makes a look-up fail.
+    int zeile = 0;
+    for (const auto& [marke, felder] : Seitenbloecke()) {
+        SCOPED_TRACE(marke);
+        zeile = Finden(zeile, {marke});
+        ASSERT_GE(zeile, 0);
+        for (const std::string& feld : felder) {
+            int weiter = -1;
+            for (const std::string& alternative : Teile(feld, '|')) {
+                std::vector<std::string> namen;
+                for (const std::string& teil : Teile(alternative, '+'))
+                    for (const std::string& n : Namen(teil)) namen.push_back(n);
+                const int ende = Finden(zeile, namen);
+                EXPECT_GE(ende, 0) << alternative;
+                weiter = std::max(weiter, ende);
+            }
+            ASSERT_GE(weiter, 0) << feld;
+            zeile = weiter;
+        }
+    }
+    for (const auto& s : Dialoge.Shown()) ADD_FAILURE() << s.Text;
+}
+
+TEST_F(TVorlage, AFilledFirstCertificatePage)
+{
+    pdf::TPdfDokument d;
+    ASSERT_EQ(d.LoadFromFile((Vorlagen() + "template_20_ohneQS.t4d").c_str()), 1);
+    const int normal = d.AddStandardFont(pdf::TStandardFont::Helvetica);
+    ASSERT_EQ(d.SelectPage(3), 1);
+    certprint::TPdfDokumentKit kit(d);
+    certprint::TVexaCommons& v = certprint::VexaCommons();
+    double x, y;
+    ASSERT_TRUE(v.PDFGetCoor("Seite3", x, y));
+    v.PDFWriteString(kit, "GueltigBis", "15.12.2036", true, normal, 12);
+    v.PDFWriteStringClipped(kit, "Objekt_Typ", "Einfamilienhaus, freistehend", true, 80, normal, 12);
+    v.PDFWriteString(kit, "Objekt_Adresse", "Lindenweg 4, 48149 M\xFCnster", true, normal, 12);
+    v.PDFWriteStringClipped(kit, "Objekt_Gebaeudeteil", "ganzes Geb\xE4ude", true, 80, normal, 12);
+    v.PDFWriteString(kit, "Baujahr_Gebaeude", "1978", true, normal, 12);
+    v.PDFWriteString(kit, "Baujahr_Anlage", "2004", true, normal, 12);
+    v.PDFWriteString(kit, "Anzahl_Wohneinheiten", "1", true, normal, 12);
+    v.PDFWriteString(kit, "AN", "187 m\xB2", true, normal, 12);
+    for (const char* k : {"cbNeubau", "cbVermietung", "cbModernisierung", "cbSonstiges", "cbBedarf", "cbVerbrauch",
+                          "cbEigentuemer", "cbAussteller", "cbZusaetzlicheInformationen"})
+        v.PDFSetCross(kit, k, std::string(k) == "cbVermietung" || std::string(k) == "cbBedarf" ||
+                                  std::string(k) == "cbAussteller");
+    v.PDFWriteStringClipped(kit, "Aussteller_Vorname_Name", "Dipl.-Ing. Anna Beispiel", true, 85, normal, 12);
+    v.PDFWriteString(kit, "Erstellungsdatum", "16.12.2026", true, normal, 12);
+    EXPECT_TRUE(Dialoge.Shown().empty());
+    const fs::path pdf = fs::temp_directory_path() / "certprint_vorlage_seite3.pdf";
+    ASSERT_EQ(d.SaveToFile(pdf.string().c_str()), 1);
+    // The page as a picture, beside the other pictures of the tests.
+    const std::string bild = (fs::current_path() / "certprint_ausweis_seite1").string();
+    const std::string befehl = "pdftoppm -r 70 -png -f 3 -l 3 -singlefile '" + pdf.string() + "' '" + bild + "'";
+    EXPECT_EQ(std::system(befehl.c_str()), 0);
+    EXPECT_TRUE(fs::exists(bild + ".png"));
+    fs::remove(pdf);
+}
+
+} // namespace
