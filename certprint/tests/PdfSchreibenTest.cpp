@@ -7,6 +7,7 @@
 #include "dienste/TVexaCommons.h"
 #include "druck/Koordinaten.h"
 #include "druck/PdfKit.h"
+#include "druck/Pfeil.h"
 
 #include "owl/Controls.h"
 #include "owl/ListView.h"
@@ -351,6 +352,52 @@ TEST(Feldpruefung, KindsAndRequiredFieldsWithTheirMessages)
             EXPECT_EQ(certprint::PruefSeite, &seite);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Skalenpfeil, TheTipPointsAtTheValueAndTheValueStandsInItsBox)
+{
+    TRekorder pdf;
+    pdf.Bilder = {"PfeilNachOben.png"};
+    pdf.BildBreite = 90;
+    pdf.BildHoehe = 130; // at scale 0.15: 4.7625 x 6.8792 mm
+    certprint::TPfeil p;
+    p.Beschriftung = "Prim\xE4r";
+    p.SkalaLinks = 25;
+    p.SkalaBreite = 160;
+    p.BezugY = 177;
+    p.Position = 450; // a value above 400 stands at the scale's end
+    p.Wert = "401,0";
+    p.Einheit = "kWh";
+    p.Bilddatei = "PfeilNachOben.png";
+    p.BeschriftungLinks = true;
+    p.PfeilUnten = true;
+    certprint::PfeilZeichnen(pdf, p, 2);
+    EXPECT_EQ(pdf.Font, 2);
+    EXPECT_EQ(pdf.Protokoll, (std::vector<std::string>{"bild 182.6,177 x0.15", "170.6,183.6 10 'Prim\xE4r'", "farbe 0.9",
+                                                      "kasten 188.4,170.1 13x6.5", "farbe 0", "188.9,175.6 12 '401,0'",
+                                                      "201.9,175.6 8 'kWh'"}));
+    EXPECT_EQ(pdf.Groesse, 12);
+
+    // Above the scale, a value below 0 held at 0, a picture that cannot be read: no arrow,
+    // the caption and the value at the scale's start.
+    pdf.Protokoll.clear();
+    p.Bilddatei = "fehlt.png";
+    p.Position = -5;
+    p.PfeilUnten = false;
+    p.BeschriftungLinks = false;
+    certprint::PfeilZeichnen(pdf, p, 2);
+    ASSERT_EQ(pdf.Protokoll.size(), 6u);
+    EXPECT_EQ(pdf.Protokoll[0], "25,180 10 'Prim\xE4r'");
+    EXPECT_EQ(pdf.Protokoll[4], "26.5,188 12 '401,0'");
+    // No scale: nothing at all.
+    pdf.Protokoll.clear();
+    p.Maximum = 0;
+    certprint::PfeilZeichnen(pdf, p, 2);
+    EXPECT_TRUE(pdf.Protokoll.empty());
 }
 
 } // namespace

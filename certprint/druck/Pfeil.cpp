@@ -1,0 +1,45 @@
+#include "druck/Pfeil.h"
+
+#include "druck/PdfKit.h"
+
+#include <algorithm>
+
+namespace certprint {
+
+void PfeilZeichnen(TPdfKit& pdf, const TPfeil& p, int fett)
+{
+    double w = 0, h = 0;
+    const bool bild = pdf.AddImageFromFile(p.Bilddatei.c_str()) != 0;
+    if (bild) {
+        w = pdf.ImageWidth() * 0.35277778 * p.Bildmassstab;
+        h = pdf.ImageHeight() * 0.35277778 * p.Bildmassstab;
+    }
+    if (p.Maximum == 0) return;
+    const double wert = std::clamp(p.Position, std::min(0.0, p.Maximum), std::max(0.0, p.Maximum));
+    const double breite = p.SkalaBreite - p.EinzugLinks - p.EinzugRechts;
+    const double x = breite * wert / p.Maximum + p.SkalaLinks + p.EinzugLinks - w / 2;
+    const double oben = p.PfeilUnten ? p.BezugY : p.BezugY - h;
+    if (bild) pdf.DrawScaledImage(x, oben, p.Bildmassstab);
+
+    pdf.SelectFont(fett);
+    pdf.SetTextSize(10);
+    const double bx = p.BeschriftungLinks ? x - pdf.GetTextWidth(p.Beschriftung.c_str()) : x + w;
+    const double by = p.PfeilUnten ? p.BezugY + h - 0.3 : oben + 3.0;
+    pdf.DrawText(bx, by, p.Beschriftung.c_str());
+
+    const double c = pdf.GetTextHeight();
+    const double wy = p.PfeilUnten ? by - c - 3.0 : by + c + 3.0;
+    pdf.SetTextSize(12);
+    const double kx = x + w + 1.0;
+    const double kb = pdf.GetTextWidth(p.Wert.c_str()) + 1.0;
+    const double v = pdf.GetTextHeight();
+    pdf.SetFillColor(0.9, 0.9, 0.9);
+    pdf.DrawBox(kx, wy - v + 0.5, kb, v + 0.5);
+    pdf.SetFillColor(0, 0, 0);
+    pdf.DrawText(kx + 0.5, wy, p.Wert.c_str());
+    pdf.SetTextSize(8);
+    pdf.DrawText(kx + kb + 0.5, wy, p.Einheit.c_str());
+    pdf.SetTextSize(12);
+}
+
+} // namespace certprint
