@@ -11,11 +11,18 @@
 #include "balance/TAnforderungspruefung.h"
 #include "balance/TAnlagenberechnung.h"
 #include "balance/TEnergiebilanz.h"
+#include "model/TBereichHA.h"
+#include "model/TBereichTWW.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
+#include "model/TPBauteil.h"
+#include "model/TPFenster.h"
 #include "model/TProjekt.h"
+#include "model/TRBauteil.h"
+#include "model/TRFenster.h"
 #include "texte/DatacoreTexte.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
@@ -27,8 +34,6 @@ namespace {
 
 // The carriers' names in the data model's table (datacore's texts 9501 to 9523).
 constexpr UINT TraegernameErster = 9501, TraegernameLetzter = 9523;
-
-
 
 // A text kept by the project in consecutive byte fields, up to its first zero.
 std::string AusweisBytesText(std::initializer_list<const uint8_t*> bytes)
@@ -46,7 +51,6 @@ void AusweisTextInBytes(std::initializer_list<uint8_t*> bytes, const std::string
     for (uint8_t* b : bytes) *b = i < text.size() ? static_cast<uint8_t>(text[i++]) : 0;
 }
 
-
 // The project's text when it has one, else the description's, each with its own length.
 template <size_t N, size_t M>
 void AusweisTextOderBeschreibung(char (&ziel)[N], const char (&projekt)[M], const std::string& beschreibung,
@@ -55,7 +59,6 @@ void AusweisTextOderBeschreibung(char (&ziel)[N], const char (&projekt)[M], cons
     if (projekt[0] != 0) feld::Text(ziel, projekt);
     else image::SetField(ziel, beschreibung.substr(0, maxBeschreibung));
 }
-
 
 std::string AusweisEigentuemerzeile(const TBeschreibungsfelder& t)
 {
@@ -66,7 +69,6 @@ std::string AusweisEigentuemerzeile(const TBeschreibungsfelder& t)
     return s;
 }
 
-
 int AusweisAnlagenklasse(int verfahren)
 {
     switch (verfahren) {
@@ -74,6 +76,111 @@ int AusweisAnlagenklasse(int verfahren)
     case 2: return 1;
     case 3: return 4;
     default: return 3;
+    }
+}
+
+// The plant areas whose results a sum takes: all, or the first alone in mode 0 (the plant
+// calculation computes no other then).
+template <class Liste> size_t AusweisBereichszahl(const Liste& l, int modus)
+{
+    const size_t n = l.GetItemsInContainer();
+    return modus == 0 ? std::min<size_t>(n, 1) : n;
+}
+
+// The distribution and storage losses of the heating and hot-water areas, each weighted by
+// its share of the area; only the table and detailed procedures have areas.
+void AusweisBereichssummen(const TProjekt& v, int i, TVerbrauchausweisDaten& d)
+{
+    if (v.Anlagenverfahren < 1 || v.Anlagenverfahren > 3) return;
+    if (v.MitHA)
+        for (size_t k = 0, n = AusweisBereichszahl(v.BereicheHA, v.ModusHA); k < n; ++k) {
+            const TBereichHA* b = v.BereicheHA[k];
+            if (!b) continue;
+            d.VHA_qd[i] += 0.01 * b->AnteilFlaeche * b->q_H_d;
+            d.VHA_qs[i] += 0.01 * b->AnteilFlaeche * b->q_H_s;
+        }
+    if (v.MitTWW)
+        for (size_t k = 0, n = AusweisBereichszahl(v.BereicheTWW, v.ModusTWW); k < n; ++k) {
+            const TBereichTWW* b = v.BereicheTWW[k];
+            if (!b) continue;
+            d.VTWW_qd[i] += 0.01 * b->AnteilFlaeche * b->q_TW_d;
+            d.VTWW_qs[i] += 0.01 * b->AnteilFlaeche * b->q_TW_s;
+        }
+}
+
+// The agency codes and the values of the first heating and the first hot-water area; a
+// variant without such an area (or whose plant has none) hands 0.
+void AusweisErsteBereiche(const TProjekt& v, int i, TVerbrauchausweisDaten& d)
+{
+    d.VCodeErzeugerHA[i] = v.CodeErzeugerHA;
+    d.VCodeTraegerHA[i] = v.CodeTraegerHA;
+    d.VCodeErzeugerTWW[i] = v.CodeErzeugerTWW;
+    d.VCodeTraegerTWW[i] = v.CodeTraegerTWW;
+    const TBereichHA* ha = v.MitHA ? v.BereicheHA.At(0) : nullptr;
+    if (ha) {
+        d.VHA_alpha2[i] = ha->alpha_H[2] * 100;
+        d.VHA_f_p[i] = ha->f_p_H[0];
+        d.VHA_e[i] = ha->e_H[0];
+        d.VHA_alpha0[i] = ha->alpha_H[0] * 100;
+    }
+    const TBereichTWW* tw = v.MitTWW ? v.BereicheTWW.At(0) : nullptr;
+    if (tw) {
+        d.VTWW_alpha2[i] = tw->alpha_TW[2] * 100;
+        d.VTWW_f_p[i] = tw->f_p_TW[0];
+        d.VTWW_e[i] = tw->e_TW[0];
+        d.VTWW_alpha0[i] = tw->alpha_TW[0] * 100;
+    }
+}
+
+// The certificate's component group of a component type: 0 roofs and top ceilings, 1 walls,
+// 2 windows and doors, 3 floors and lower ceilings.
+int AusweisBauteilgruppe(const TRBauteil& t)
+{
+    switch (t.Bauteilart) {
+    case BauteilartAussenwand:
+    case BauteilartAbseitenwand:
+    case BauteilartTrennwand:
+    case BauteilartGebaeudetrennwand: return 1;
+    case BauteilartSteildach:
+    case BauteilartFlachdach: return 0;
+    case BauteilartAussentuer: return 2;
+    case BauteilartDecke:
+        return t.Deckenart == DeckeNachUntenAussenluft ? 1 : t.Deckenart == DeckeNachUntenUnbeheizt ? 3 : 0;
+    case BauteilartErdberuehrt:
+        switch (t.Erdart) {
+        case ErdartKellerwand: return 1;
+        case ErdartBodenplatte:
+        case ErdartAufgestaendert:
+        case ErdartKellerdecke: return 3;
+        default: return 0;
+        }
+    default: return 0;
+    }
+}
+
+// Area, mean U-value and share of H_T of the four component groups, over the placed
+// components and windows that count in the envelope, each with the net area the envelope
+// and its transmission take; a placement without its type is left out, as everywhere.
+void AusweisBauteilgruppen(const TProjekt& v, int b, int i, TVerbrauchausweisDaten& d)
+{
+    double flaeche[4] = {}, ua[4] = {}, h[4] = {};
+    for (const TPBauteil* p : v.PBauteile) {
+        if (!p || !p->InUmfassung || !p->RBauteil) continue;
+        const int g = AusweisBauteilgruppe(*p->RBauteil);
+        flaeche[g] += p->NettoFlaeche;
+        ua[g] += p->RBauteil->k_Wert * p->NettoFlaeche;
+        h[g] += p->H_T[b];
+    }
+    for (const TPFenster* w : v.PFensterListe) {
+        if (!w || !w->InUmfassung || !w->RFenster) continue;
+        flaeche[2] += w->GesamtNettoFlaeche;
+        ua[2] += (w->RFenster->U_w + w->DeltaU_Psi) * w->GesamtNettoFlaeche;
+        h[2] += w->H_T[b];
+    }
+    for (int g = 0; g < 4; ++g) {
+        d.VGruppeFlaeche[i][g] = flaeche[g];
+        d.VGruppeU[i][g] = flaeche[g] > 0.001 ? ua[g] / flaeche[g] : 0.0;
+        d.VGruppeAnteil[i][g] = v.H_T_ohneWB[b] > 0.01 ? h[g] / v.H_T_ohneWB[b] * 100 : 0.0;
     }
 }
 
@@ -155,6 +262,7 @@ void AusweisVarianteFuellen(TProjekt& v, int i, TVerbrauchausweisDaten& d)
     case 4: d.VWaermebrueckenzuschlag[i] = a > 0 ? v.H_WB_Detail2 / a : 0.1; break;
     default: d.VWaermebrueckenzuschlag[i] = 0.1;
     }
+    AusweisBereichssummen(v, i, d);
 
     TAnforderungspruefung pruefung(v);
     d.VQPMax[i] = v.QPDoppelStrichMax[0];
@@ -186,6 +294,8 @@ void AusweisVarianteFuellen(TProjekt& v, int i, TVerbrauchausweisDaten& d)
         d.Vq_Hilfsenergie[k][i] = v.Ausweis_q_Hilfsenergie[k];
         d.Vq[k][i] = v.Ausweis_q[k];
     }
+    AusweisBauteilgruppen(v, b, i, d);
+    AusweisErsteBereiche(v, i, d);
     d.VWert10922[i] = Lesen<double>(v.Wert10914, 1);
     d.VWert10930[i] = Lesen<double>(v.Wert10914, 2);
     d.VWert10938[i] = Lesen<double>(v.Wert10914, 3);

@@ -15,6 +15,8 @@
 #include "balance/TAnforderungspruefung.h"
 #include "balance/TEnergiebilanz.h"
 #include "core/ByteImage.h"
+#include "model/TBereichHA.h"
+#include "model/TBereichTWW.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPBauteil.h"
 #include "model/TPFenster.h"
@@ -391,6 +393,132 @@ TEST_F(TEnergiekosten, CertificateAndReportTakeTheirOwnAirChangeAndRequirementCo
         if (f.bestand == 0) EXPECT_EQ(bericht.VNachweisnummer[i], f.anforderung + 1) << f.fall;
         EXPECT_EQ(Text(d->EPLZ), "12345") << f.fall;
     }
+}
+
+TEST_F(TEnergiekosten, CertificateTakesPlantAreasAgencyCodesAndComponentGroups)
+{
+    auto* v = new TProjekt();
+    v->Nummer = static_cast<int16_t>(P().Varianten.GetItemsInContainer());
+    P().Varianten.Add(v);
+    v->Anlagenverfahren = 1;
+    v->Verfahrensindex = 0;
+    v->MitHA = v->MitTWW = 1;
+    v->ModusHA = 1;  // every heating area by its share
+    v->ModusTWW = 0; // the first hot-water area for all
+    v->CodeErzeugerHA = 11, v->CodeTraegerHA = 12, v->CodeErzeugerTWW = 13, v->CodeTraegerTWW = 14;
+    TBereichHA& ha = *v->BereicheHA.At(0);
+    ha.AnteilFlaeche = 60, ha.q_H_d = 10, ha.q_H_s = 5;
+    ha.alpha_H[0] = 0.7, ha.alpha_H[2] = 0.1, ha.f_p_H[0] = 1.1, ha.e_H[0] = 1.3;
+    auto* ha2 = new TBereichHA(ha);
+    ha2->Nummer = static_cast<int16_t>(ha.Nummer + 1);
+    ha2->AnteilFlaeche = 40, ha2->q_H_d = 20, ha2->q_H_s = 0;
+    v->BereicheHA.Add(ha2);
+    TBereichTWW& tw = *v->BereicheTWW.At(0);
+    tw.AnteilFlaeche = 100, tw.q_TW_d = 3, tw.q_TW_s = 2;
+    tw.alpha_TW[0] = 1.0, tw.alpha_TW[2] = 0.25, tw.f_p_TW[0] = 0.7, tw.e_TW[0] = 1.8;
+    auto* tw2 = new TBereichTWW(tw);
+    tw2->Nummer = static_cast<int16_t>(tw.Nummer + 1);
+    tw2->q_TW_d = 1000; // not computed in mode 0: must not count
+    v->BereicheTWW.Add(tw2);
+
+    // Component types by kind and sub-kind, each placed once with 10 m2 net and H_T 2 W/K.
+    const struct
+    {
+        int16_t art, deckenart, erdart;
+        double u;
+        int gruppe;
+    } typen[] = {
+        {BauteilartAussenwand, 0, 0, 0.2, 1},
+        {BauteilartSteildach, 0, 0, 0.4, 0},
+        {BauteilartDecke, DeckeNachObenAussenluft, 0, 0.6, 0},
+        {BauteilartDecke, DeckeNachUntenUnbeheizt, 0, 0.3, 3},
+        {BauteilartErdberuehrt, 0, ErdartKellerwand, 0.4, 1},
+        {BauteilartErdberuehrt, 0, ErdartKellerdecke, 0.5, 3},
+        {BauteilartAussentuer, 0, 0, 1.8, 2},
+    };
+    int16_t nummer = 1;
+    auto platzieren = [&](TRBauteil* t, uint8_t zaehlt) {
+        auto* b = new TPBauteil();
+        b->Nummer = nummer++;
+        b->RBauteil = t;
+        b->Flaeche = 12; // gross: not the envelope's area
+        b->NettoFlaeche = 10;
+        b->H_T[0] = 2, b->H_T[1] = 99;
+        b->InUmfassung = zaehlt;
+        v->PBauteile.Add(b);
+        return b;
+    };
+    for (const auto& t : typen) {
+        auto* typ = new TRBauteil();
+        typ->Nummer = nummer++;
+        typ->Bauteilart = t.art, typ->Deckenart = t.deckenart, typ->Erdart = t.erdart, typ->k_Wert = t.u;
+        v->RBauteile.Add(typ);
+        platzieren(typ, 1);
+    }
+    platzieren(v->RBauteile.At(0), 0); // not counted in the envelope
+    platzieren(nullptr, 1);            // an orphan without type
+    auto* ftyp = new TRFenster();
+    ftyp->Nummer = 50;
+    ftyp->U_w = 1.1;
+    v->RFensterListe.Add(ftyp);
+    auto* w = new TPFenster();
+    w->Nummer = 51;
+    w->RFenster = ftyp;
+    w->DeltaU_Psi = 0.1;
+    w->GesamtNettoFlaeche = 5;
+    w->InUmfassung = 1;
+    w->H_T[0] = 6;
+    v->PFensterListe.Add(w);
+    v->H_T_ohneWB[0] = 20;
+
+    auto d = std::make_unique<TVerbrauchausweisDaten>();
+    std::memset(d.get(), 0x55, sizeof(TVerbrauchausweisDaten)); // what a last run left
+    ASSERT_TRUE(EnergieausweisFuellen(P(), Zustand().ProgrammPfad, d.get()));
+    const int i = Slot(*v);
+    ASSERT_GE(i, 0);
+    EXPECT_DOUBLE_EQ(d->VHA_qd[i], 0.6 * 10 + 0.4 * 20);
+    EXPECT_DOUBLE_EQ(d->VHA_qs[i], 0.6 * 5);
+    EXPECT_DOUBLE_EQ(d->VTWW_qd[i], 3);
+    EXPECT_DOUBLE_EQ(d->VTWW_qs[i], 2);
+    EXPECT_DOUBLE_EQ(d->VHA_alpha2[i], 10);
+    EXPECT_DOUBLE_EQ(d->VHA_f_p[i], 1.1);
+    EXPECT_DOUBLE_EQ(d->VHA_e[i], 1.3);
+    EXPECT_DOUBLE_EQ(d->VHA_alpha0[i], 70);
+    EXPECT_DOUBLE_EQ(d->VTWW_alpha2[i], 25);
+    EXPECT_DOUBLE_EQ(d->VTWW_f_p[i], 0.7);
+    EXPECT_DOUBLE_EQ(d->VTWW_e[i], 1.8);
+    EXPECT_DOUBLE_EQ(d->VTWW_alpha0[i], 100);
+    EXPECT_EQ(d->VCodeErzeugerHA[i], 11);
+    EXPECT_EQ(d->VCodeTraegerHA[i], 12);
+    EXPECT_EQ(d->VCodeErzeugerTWW[i], 13);
+    EXPECT_EQ(d->VCodeTraegerTWW[i], 14);
+
+    // Roof 0.4 and top ceiling 0.6; walls 0.2 and cellar wall 0.4; door 1.8 (10 m2) with the
+    // window 1.2 (5 m2); lower ceiling 0.3 and cellar ceiling 0.5.
+    const double flaeche[4] = {20, 20, 15, 20};
+    const double u[4] = {0.5, 0.3, (18 + 6) / 15.0, 0.4};
+    const double anteil[4] = {20, 20, (2 + 6) / 20.0 * 100, 20};
+    for (int g = 0; g < 4; ++g) {
+        EXPECT_DOUBLE_EQ(d->VGruppeFlaeche[i][g], flaeche[g]) << g;
+        EXPECT_DOUBLE_EQ(d->VGruppeU[i][g], u[g]) << g;
+        EXPECT_DOUBLE_EQ(d->VGruppeAnteil[i][g], anteil[g]) << g;
+    }
+
+    // The diagram procedure sums no areas; without heating and hot-water areas the first
+    // areas give 0; no H_T gives no shares, an empty group no mean U.
+    v->Anlagenverfahren = 0;
+    v->MitHA = v->MitTWW = 0;
+    v->H_T_ohneWB[0] = 0;
+    for (TPBauteil* b : v->PBauteile)
+        if (b->RBauteil && b->RBauteil->Bauteilart == BauteilartSteildach) b->InUmfassung = 0;
+    std::memset(d.get(), 0x55, sizeof(TVerbrauchausweisDaten));
+    ASSERT_TRUE(EnergieausweisFuellen(P(), Zustand().ProgrammPfad, d.get()));
+    for (double x : {d->VHA_qd[i], d->VHA_qs[i], d->VTWW_qd[i], d->VTWW_qs[i], d->VHA_alpha2[i], d->VHA_f_p[i],
+                     d->VHA_e[i], d->VHA_alpha0[i], d->VTWW_alpha2[i], d->VTWW_f_p[i], d->VTWW_e[i], d->VTWW_alpha0[i]})
+        EXPECT_EQ(x, 0.0);
+    EXPECT_DOUBLE_EQ(d->VGruppeFlaeche[i][0], 10);
+    EXPECT_DOUBLE_EQ(d->VGruppeU[i][0], 0.6);
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(d->VGruppeAnteil[i][g], 0.0) << g;
 }
 
 } // namespace
