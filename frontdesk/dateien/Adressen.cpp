@@ -47,7 +47,9 @@ int OeffnenGesperrt(const std::string& utf8)
 {
     const int fd = ::open(utf8.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return -1;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return -1;
@@ -75,7 +77,9 @@ bool AllesLesen(int fd, std::string& inhalt)
 int ReadAdressen(TAdressverwaltung& adressen, const std::string& pfad)
 {
     const std::string utf8 = Cp1252ToUtf8(pfad);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(utf8.c_str(), &st) != 0 && errno == ENOENT) return AdressenGelesen;
     const int fd = OeffnenGesperrt(utf8);
     if (fd < 0) return AdressenNichtGelesen;
@@ -122,7 +126,9 @@ bool WriteAdressen(const TAdressverwaltung& adressen, const std::string& pfad)
 int AdressdateiHalten(const std::string& pfad)
 {
     const std::string utf8 = Cp1252ToUtf8(pfad);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(utf8.c_str(), &st) != 0 && errno == ENOENT) return 0;
     return OeffnenGesperrt(utf8);
 }

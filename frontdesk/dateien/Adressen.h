@@ -17,9 +17,9 @@ class TAdresse
 public:
     static constexpr int Textfelder = 14;
     static constexpr int Felder = 21;
-    static constexpr int Breite = 50;       // [bytes] of each field
-    static constexpr int Zeichen = 49;      // the most characters of a text
-    char Feld[Textfelder][Breite];          // 0 the entry's name, 1 to 13 the address
+    static constexpr int Breite = 50;  // [bytes] of each field
+    static constexpr int Zeichen = 49; // the most characters of a text
+    char Feld[Textfelder][Breite];     // 0 the entry's name, 1 to 13 the address
     uint8_t Reserviert[Felder - Textfelder][Breite];
     TAdresse();
     static const image::Layout<TAdresse, 1050>& ImageLayout();

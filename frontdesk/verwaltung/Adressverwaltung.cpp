@@ -37,11 +37,11 @@ EV_BN_CLICKED(IDC_ADRESSE_NEU, BitBtnNeuClick), EV_BN_CLICKED(IDC_ADRESSE_LOESCH
     EV_EN_KILLFOCUS(IDC_ADRESSE_FELD_ERSTER + 5, EditExit), EV_EN_KILLFOCUS(IDC_ADRESSE_FELD_ERSTER + 6, EditExit),
     EV_EN_KILLFOCUS(IDC_ADRESSE_FELD_ERSTER + 7, EditExit), EV_EN_KILLFOCUS(IDC_ADRESSE_FELD_ERSTER + 8, EditExit),
     EV_EN_KILLFOCUS(IDC_ADRESSE_FELD_ERSTER + 9, EditExit), EV_EN_KILLFOCUS(IDC_ADRESSE_FELD_ERSTER + 10, EditExit),
-    EV_EN_KILLFOCUS(IDC_ADRESSE_FELD_ERSTER + 11, EditExit), EV_EN_KILLFOCUS(IDC_ADRESSE_FELD_LETZTER, EditExit),
-    END_RESPONSE_TABLE;
+    EV_EN_KILLFOCUS(IDC_ADRESSE_FELD_ERSTER + 11, EditExit),
+    EV_EN_KILLFOCUS(IDC_ADRESSE_FELD_LETZTER, EditExit), END_RESPONSE_TABLE;
 
-TFormAdressverwaltung::TFormAdressverwaltung(TWindow* parent, std::string pfad, bool uebernehmen,
-                                             bool appendTransfer, TModule* module)
+TFormAdressverwaltung::TFormAdressverwaltung(TWindow* parent, std::string pfad, bool uebernehmen, bool appendTransfer,
+                                             TModule* module)
     : TDialog(parent, IDD_ADRESSVERWALTUNG, module), Pfad(std::move(pfad)), Uebernehmen(uebernehmen),
       AppendTransfer(appendTransfer)
 {

@@ -42,9 +42,21 @@ struct TStelle
     int Block, Feld;
 };
 using TSeite = std::array<TStelle, 13>;
-constexpr TSeite BauherrFelder{{{1, 8}, {1, 22}, {2, 1}, {1, 9}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}}};
-constexpr TSeite BearbeiterFelder{
-    {{1, 14}, {1, 15}, {2, 20}, {1, 16}, {1, 17}, {1, 18}, {1, 19}, {1, 20}, {2, 21}, {2, 22}, {2, 23}, {2, 24}, {0, 0}}};
+constexpr TSeite BauherrFelder{
+    {{1, 8}, {1, 22}, {2, 1}, {1, 9}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}}};
+constexpr TSeite BearbeiterFelder{{{1, 14},
+                                   {1, 15},
+                                   {2, 20},
+                                   {1, 16},
+                                   {1, 17},
+                                   {1, 18},
+                                   {1, 19},
+                                   {1, 20},
+                                   {2, 21},
+                                   {2, 22},
+                                   {2, 23},
+                                   {2, 24},
+                                   {0, 0}}};
 constexpr TSeite ArchitektFelder{
     {{2, 7}, {2, 11}, {2, 14}, {2, 8}, {2, 9}, {2, 10}, {2, 12}, {2, 13}, {2, 15}, {2, 16}, {2, 17}, {2, 18}, {2, 19}}};
 
@@ -88,7 +100,9 @@ bool VorgabeLesen(HKEY key, int nummer, char* feld, size_t breite)
 
 bool DatenbankDa(const std::string& utf8)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::lstat(utf8.c_str(), &st) == 0;
 }
 
@@ -96,7 +110,9 @@ bool DatenbankDa(const std::string& utf8)
 // renamed into place before the old file is deleted. Only regular files move.
 bool Verschieben(const std::string& von, const std::string& nach)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(von.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     if (::rename(von.c_str(), nach.c_str()) == 0) return true;
     if (errno != EXDEV) return false;
@@ -115,9 +131,10 @@ bool Verschieben(const std::string& von, const std::string& nach)
     return true;
 }
 
-constexpr const char* DatenbankDateien[] = {AdressdateiName, "bs_anw.dat", "bt_anw.dat", "fnst_anw.dat",
-                                       "rahmen_anw.dat", "verg_anw.dat", "formel.dat", "qvr_energietraeger.dat",
-                                       "emissionen_anw.dat", "bs_anwX2.dat"};
+constexpr const char* DatenbankDateien[] = {
+    AdressdateiName,      "bs_anw.dat",   "bt_anw.dat", "fnst_anw.dat",
+    "rahmen_anw.dat",     "verg_anw.dat", "formel.dat", "qvr_energietraeger.dat",
+    "emissionen_anw.dat", "bs_anwX2.dat"};
 
 } // namespace
 
@@ -241,8 +258,9 @@ void TFormPjVerw::BitBtnBearbeiterSpeichernClick(UINT button)
 
 void TFormPjVerw::BearbeiterOeffnen(bool mitMeldungen, UINT button)
 {
-    const char* schluessel =
-        button == IDC_BEARBEITER1_OEFFNEN || button == IDC_BEARBEITER1_SPEICHERN ? Vorgabe1Schluessel : Vorgabe2Schluessel;
+    const char* schluessel = button == IDC_BEARBEITER1_OEFFNEN || button == IDC_BEARBEITER1_SPEICHERN
+                                 ? Vorgabe1Schluessel
+                                 : Vorgabe2Schluessel;
     HKEY key = nullptr;
     const bool vorhanden = RegOpenKeyEx(HKEY_CURRENT_USER, schluessel, 0, KEY_READ, &key) == ERROR_SUCCESS;
     // A new project without a preset stays unwritten until its first save.
@@ -255,7 +273,8 @@ void TFormPjVerw::BearbeiterOeffnen(bool mitMeldungen, UINT button)
     bool angezeigt = false;
     for (int f = 14; f <= 20; ++f) angezeigt = angezeigt || Beschreibung.Spalte1[f][0] != '\0';
     if (angezeigt && mitMeldungen &&
-        Meldung(GetHandle(), IDS_BEARBEITER_ANGEZEIGT, IDS_BEARBEITER_OEFFNEN, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) {
+        Meldung(GetHandle(), IDS_BEARBEITER_ANGEZEIGT, IDS_BEARBEITER_OEFFNEN, MB_OKCANCEL | MB_ICONEXCLAMATION) !=
+            IDOK) {
         RegCloseKey(key);
         return;
     }
@@ -287,8 +306,8 @@ void TFormPjVerw::SpeicherortfrProjektdateien1Click()
     if (dialog.Execute() != IDOK) return;
     Einstellungen.ProjectFolder = ordner.substr(0, 259);
     HKEY key = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, DatenordnerSchluessel, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                       &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, DatenordnerSchluessel, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                       nullptr, &key, nullptr) != ERROR_SUCCESS)
         return;
     RegSetValueEx(key, "Daten1", 0, REG_SZ, reinterpret_cast<const BYTE*>(Einstellungen.ProjectFolder.c_str()),
                   static_cast<DWORD>(Einstellungen.ProjectFolder.size() + 1));
@@ -364,8 +383,8 @@ void TFormPjVerw::SpeicherortfrDatenbanken1Click()
     for (const TZug& z : auszufuehren)
         if (!z.Vorher.empty()) ::unlink(z.Vorher.c_str());
     HKEY key = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, DatenordnerSchluessel, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                       &key, nullptr) == ERROR_SUCCESS) {
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, DatenordnerSchluessel, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                       nullptr, &key, nullptr) == ERROR_SUCCESS) {
         RegSetValueEx(key, "Daten2", 0, REG_SZ, reinterpret_cast<const BYTE*>(gewaehlt.c_str()),
                       static_cast<DWORD>(gewaehlt.size() + 1));
         RegCloseKey(key);
