@@ -4,7 +4,9 @@
 #include "LeserHilfen.h"
 
 #include "dateien/Beschreibung.h"
+#include "dateien/Adressen.h"
 #include "dateien/Datkopf.h"
+#include "dateien/Wsvo.h"
 #include "dateien/Zuletzt.h"
 
 #include "core/ByteImage.h"
@@ -175,10 +177,121 @@ Befund Lesen(std::string_view d)
 
 } // namespace zuletzt
 
+// The address book: a whole read has every text ended within its field, writes back and
+// reads back the same images; a refused file leaves the list as it was.
+namespace adressen {
+
+std::string Bilder(const TAdressverwaltung& l)
+{
+    std::string s;
+    for (const auto& a : l.Eintraege) {
+        const auto b = TAdresse::ImageLayout().Bild(*a);
+        s.append(reinterpret_cast<const char*>(b.data()), b.size());
+    }
+    return s;
+}
+
+std::vector<TMuster> Muster()
+{
+    const std::string pfad = Ordner("launcheradressen") + AdressdateiName;
+    TAdressverwaltung l;
+    for (const char* name : {"Bauherr M\xfcller", "Architekturb\xfcro", "Ingenieurin"}) {
+        auto a = std::make_unique<TAdresse>();
+        a->Setzen(0, name);
+        a->Setzen(1, name);
+        a->Setzen(5, "80331");
+        a->Reserviert[2][7] = 0xAB;
+        l.Add(std::move(a));
+    }
+    if (!WriteAdressen(l, pfad)) Verletzt("launcheradressen", "cannot write the sample");
+    const std::string d = DateiLesen(pfad);
+    if (!WriteAdressen(TAdressverwaltung(), pfad)) Verletzt("launcheradressen", "cannot write the sample");
+    return {{d, {}, 512}, {DateiLesen(pfad), {}, 512}};
+}
+
+Befund Lesen(std::string_view d)
+{
+    const char* name = "launcheradressen";
+    const std::string pfad = Ordner(name) + AdressdateiName;
+    DateiSchreiben(pfad, d);
+    TAdressverwaltung l;
+    l.Add(std::make_unique<TAdresse>());
+    l.Eintraege[0]->Setzen(0, "vorher");
+    const std::string vorher = Bilder(l);
+    const int code = ReadAdressen(l, pfad);
+    if (code != 0 && code != 1) Verletzt(name, "result " + std::to_string(code));
+    if (code != 0) {
+        if (Bilder(l) != vorher) Verletzt(name, "a refused file changed the list");
+        return Befund::Fehler;
+    }
+    for (const auto& a : l.Eintraege)
+        for (const auto& feld : a->Feld)
+            if (::strnlen(feld, TAdresse::Breite) >= static_cast<size_t>(TAdresse::Breite))
+                Verletzt(name, "a text runs past its field");
+    l.Eintraege.erase(l.Eintraege.begin());
+    const std::string neu = Ordner(name) + "gespeichert.dat";
+    if (!WriteAdressen(l, neu)) Verletzt(name, "the read list cannot be saved");
+    TAdressverwaltung zurueck;
+    if (ReadAdressen(zurueck, neu) != 0 || Bilder(zurueck) != Bilder(l))
+        Verletzt(name, "the saved list does not read back unchanged");
+    // Whole when the file ends behind its last record.
+    return d.size() == 514 + 1050 * l.Eintraege.size() ? Befund::Ganz : Befund::Fehler;
+}
+
+// A cut inside the header or the count is refused, as is one inside the records the count
+// promises; the sample with three records is whole only at its full length.
+Befund Schnitt(const TMuster& m, size_t laenge) { return laenge == m.Daten.size() ? Befund::Ganz : Befund::Fehler; }
+
+} // namespace adressen
+
+// An old program's project offered to the launcher: the description reader tells it by its
+// header (8), and the conversion's copy then holds the same bytes while the old file stays.
+namespace wsvo {
+
+std::string Projektkopf()
+{
+    TDateiKopf k;
+    InitDateiKopf(k);
+    k.Dateityp = 0;
+    image::SetField(k.Versionstext, "2.00");
+    const auto b = TDateiKopf::ImageLayout().Bild(k);
+    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+std::vector<TMuster> Muster()
+{
+    return {{Projektkopf() + std::string(300, '\x11'), {}, 512}, {Projektkopf(), {}, 512}};
+}
+
+Befund Lesen(std::string_view d)
+{
+    const char* name = "launcherwsvo";
+    const std::string pro = Ordner(name) + "alt.pro", pbt = Ordner(name) + "neu.pbt";
+    DateiSchreiben(pro, d);
+    DateiSchreiben(pbt, "vorher");
+    TScriptedMessageBoxes ja;
+    TBeschreibung b;
+    const int code = ReadBeschreibung(b, pro.c_str());
+    if (code != 8) {
+        if (code != 0 && code != 1) Verletzt(name, "result " + std::to_string(code));
+        return Befund::Fehler;
+    }
+    if (!WsvoKopieren(pro, pbt)) Verletzt(name, "the project cannot be copied");
+    if (DateiLesen(pbt) != d || DateiLesen(pro) != d) Verletzt(name, "the copy or the old file differs");
+    return Befund::Ganz;
+}
+
+// A project header needs the whole header; behind it any length is a project.
+Befund Schnitt(const TMuster& m, size_t laenge) { return laenge < m.Kopf ? Befund::Fehler : Befund::Ganz; }
+
+} // namespace wsvo
+
 void FrontdeskLeserEintragen(std::vector<TLeser>& leser)
 {
     leser.push_back({"launcherbeschreibung", Muster, Lesen, Schnitt, Befund::Fehler});
     leser.push_back({"launcherzuletzt", zuletzt::Muster, zuletzt::Lesen, SchnittBeliebig, Befund::Beliebig});
+    leser.push_back({"launcheradressen", adressen::Muster, adressen::Lesen, adressen::Schnitt, Befund::Fehler});
+    leser.push_back({"launcherwsvo", wsvo::Muster, wsvo::Lesen, wsvo::Schnitt, Befund::Fehler});
 }
 
 } // namespace fuzz

@@ -149,7 +149,12 @@ TPjVerwFormular::TPjVerwFormular(TModule* module) : TDialog(nullptr, IDD_PJVERW,
 DEFINE_RESPONSE_TABLE1(TPjVerwFormular, TDialog)
 EV_CHILD_NOTIFY(IDC_LISTBOX1, LBN_SELCHANGE, ListBox1Click), EV_BN_CLICKED(IDC_NEUES_PROJEKT, NeuesProjektClick),
     EV_BN_CLICKED(IDC_ANDERE_PROJEKTE, AndereProjekteClick), EV_BN_CLICKED(IDC_START_KNOPF, StartClick),
-    END_RESPONSE_TABLE;
+    EV_BN_CLICKED(IDC_BAUHERR_OEFFNEN, BauherrOeffnen), EV_BN_CLICKED(IDC_BEARBEITER_OEFFNEN, BearbeiterAdresseOeffnen),
+    EV_BN_CLICKED(IDC_ARCHITEKT_OEFFNEN, ArchitektOeffnen), EV_BN_CLICKED(IDC_BAUHERR_SPEICHERN, BauherrSpeichern),
+    EV_BN_CLICKED(IDC_BEARBEITER_SPEICHERN, BearbeiterAdresseSpeichern),
+    EV_BN_CLICKED(IDC_ARCHITEKT_SPEICHERN, ArchitektSpeichern), EV_BN_CLICKED(IDC_BEARBEITER1_OEFFNEN, Vorgabe1Oeffnen),
+    EV_BN_CLICKED(IDC_BEARBEITER2_OEFFNEN, Vorgabe2Oeffnen), EV_BN_CLICKED(IDC_BEARBEITER1_SPEICHERN, Vorgabe1Speichern),
+    EV_BN_CLICKED(IDC_BEARBEITER2_SPEICHERN, Vorgabe2Speichern), END_RESPONSE_TABLE;
 
 void TPjVerwFormular::ListBox1Click()
 {
@@ -178,7 +183,10 @@ EV_COMMAND(CM_BEENDEN, Schlieen1Click), EV_COMMAND(CM_NEU, NewProject), EV_COMMA
     EV_COMMAND(CM_FORMULAR_XLS, QVRGebudeaufnahmexls1Click), EV_COMMAND(CM_INHALT, Inhalt1Click),
     EV_COMMAND(CM_AKTUALISIERUNG, UpgradeAssistent1Click), EV_COMMAND(CM_HOMEPAGE, CmHomepage),
     EV_COMMAND_ENABLE(CM_HOMEPAGE, CeHomepage), EV_COMMAND(CM_MAIL, CmMail),
-    EV_COMMAND_ENABLE(CM_MAIL, CeMail), END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(CM_MAIL, CeMail), EV_COMMAND(CM_ADRESSVERWALTUNG, Adressverwaltung1Click),
+    EV_COMMAND(CM_SPEICHERORT_PROJEKTE, SpeicherortfrProjektdateien1Click),
+    EV_COMMAND(CM_SPEICHERORT_DATENBANKEN, SpeicherortfrDatenbanken1Click), EV_COMMAND(CM_INFO, Info1Click),
+    EV_COMMAND(CM_SERVICE, Service1Click), END_RESPONSE_TABLE;
 
 TFormPjVerw::TFormPjVerw(TOrdner& ordner, TModule* module)
     : TDecoratedFrame(nullptr, "KALORIUM EnEV X 5 Projektverwaltung", new TPjVerwFormular(module), false, module),
@@ -295,12 +303,13 @@ void TFormPjVerw::SetupWindow()
         });
     }
     StartbereichVerbinden();
-    // Their commands come with the address file and the editor presets.
-    for (UINT id :
-         {IDC_BAUHERR_OEFFNEN, IDC_BAUHERR_SPEICHERN, IDC_BEARBEITER_OEFFNEN,
-          IDC_BEARBEITER_SPEICHERN, IDC_ARCHITEKT_OEFFNEN, IDC_ARCHITEKT_SPEICHERN, IDC_BEARBEITER1_OEFFNEN,
-          IDC_BEARBEITER1_SPEICHERN, IDC_BEARBEITER2_OEFFNEN, IDC_BEARBEITER2_SPEICHERN})
-        if (TWindow* k = Formular->ChildWithId(static_cast<int>(id))) k->EnableWindow(false);
+    const std::pair<UINT, const char*> hinweise[] = {
+        {IDC_BEARBEITER1_SPEICHERN, "Bearbeiter 1 direkt speichern"},
+        {IDC_BEARBEITER1_OEFFNEN, "Bearbeiter 1 direkt \xF6""ffnen"},
+        {IDC_BEARBEITER2_SPEICHERN, "Bearbeiter 2 direkt speichern"},
+        {IDC_BEARBEITER2_OEFFNEN, "Bearbeiter 2 direkt \xF6""ffnen"}};
+    for (const auto& [id, hinweis] : hinweise)
+        if (TWindow* k = Formular->ChildWithId(static_cast<int>(id))) k->SetToolTipText(hinweis);
     // The calculation program's messages, and the recent projects in the menu "Projekt" and the list.
     Botschaften = std::make_unique<TProgrammBotschaften>(
         LauncherName, [this](const TProgrammBotschaft& b) -> LRESULT { return Dispatch(b); });

@@ -50,6 +50,16 @@ private:
     void NeuesProjektClick();
     void AndereProjekteClick();
     void StartClick();
+    void BauherrOeffnen();
+    void BearbeiterAdresseOeffnen();
+    void ArchitektOeffnen();
+    void BauherrSpeichern();
+    void BearbeiterAdresseSpeichern();
+    void ArchitektSpeichern();
+    void Vorgabe1Oeffnen();
+    void Vorgabe2Oeffnen();
+    void Vorgabe1Speichern();
+    void Vorgabe2Speichern();
     DECLARE_RESPONSE_TABLE(TPjVerwFormular);
 };
 
@@ -144,6 +154,26 @@ public:
     void Inhalt1Click();
     void UpgradeAssistent1Click();
 
+    // The address book: the manager for upkeep, and the pages' "Öffnen" and "Speichern"
+    // (the page is told by the button's id).
+    void Adressverwaltung1Click();
+    void BitBtnArchitektOeffnenClick(UINT button);
+    void BitBtnArchitektSpeichernClick(UINT button);
+    // The two editor presets of the page "Bearbeiter" (preset 1 by the buttons of
+    // "Bearbeiter 1", any other button preset 2).
+    void BitBtnBearbeiterSpeichernClick(UINT button);
+    void BitBtnBearbeiterOeffnenClick(UINT button) { BearbeiterOeffnen(true, button); }
+    void BearbeiterOeffnen(bool mitMeldungen, UINT button);
+    // The data folders.
+    void SpeicherortfrProjektdateien1Click();
+    void SpeicherortfrDatenbanken1Click();
+    // "Info" and "Service".
+    void Info1Click();
+    void Service1Click();
+    // An old program's project turned into a project of this one; false when the user
+    // stopped it or the copy failed (nothing is written then).
+    bool ConvertWsvoProject(const std::string& path);
+
     TBeschreibung& Description() { return Beschreibung; }
     const std::string& DescriptionPath() const { return DescriptionPath_; }
     bool ProjectOpen() const { return ProjectOpen_; }
@@ -184,6 +214,8 @@ private:
     bool BeschreibungSchreiben(const std::string& pfad);
     void CeProjekt(TCommandEnabler& ce);
     void CmSpeichern() { Speichern1Click(); }
+    // The lock test before the address manager opens: false (told) when another program holds the file.
+    bool AdressbuchFrei();
 
     TOrdner& Einstellungen; // the launcher's folders
     TBeschreibung Beschreibung;

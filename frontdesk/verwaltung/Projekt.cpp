@@ -5,6 +5,7 @@
 #include "verwaltung/PjVerw.h"
 
 #include "dateien/Beschreibung.h"
+#include "dateien/Wsvo.h"
 #include "dateien/Zuletzt.h"
 #include "verwaltung/FrontdeskIds.h"
 #include "verwaltung/Lastfile.h"
@@ -24,6 +25,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -32,6 +34,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* ProjektFilter = "Projektbeschreibung (*.pbe)|*.pbe|Alle Dateien (*.*)|*.*";
+constexpr const char* OeffnenFilter =
+    "Projektbeschreibung (*.pbe)|*.pbe|WSVO-KALORIUM-Dateien(*.pro)|*.pro|Alle Dateien (*.*)|*.*";
 constexpr size_t PfadGrenze = 260;
 
 std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
@@ -126,8 +130,13 @@ bool TFormPjVerw::OpenProject(const std::string& path)
     }
     TBeschreibung gelesen;
     const int ergebnis = ReadBeschreibung(gelesen, path.c_str());
+    if (ergebnis == BeschreibungProjektdatei) {
+        // A project file (of the old program, or a project of this one): converted under a new name.
+        if (ConvertWsvoProject(path)) return true;
+        Meldung(GetHandle(), IDS_KONVERTIERUNG_ABGEBROCHEN, IDS_PROJEKT_OEFFNEN, MB_OK | MB_ICONWARNING);
+        return false;
+    }
     if (ergebnis != BeschreibungGelesen) {
-        // A project file of the old program is converted by its own command; it is not a description.
         MessageBox(GetHandle(), TextMit(IDS_DATEI_NICHT_OFFEN, {path}).c_str(), Text(IDS_PROJEKT_OEFFNEN).c_str(),
                    MB_OK | MB_ICONWARNING);
         return false;
@@ -191,6 +200,45 @@ void TFormPjVerw::NewProject()
     SetProjectFileNames(pfad);
     if (LastFiles_) LastFiles_->Add(DescriptionPath_);
     FillRecentList();
+    BearbeiterOeffnen(false, IDC_BEARBEITER1_OEFFNEN);
+}
+
+bool TFormPjVerw::ConvertWsvoProject(const std::string& path)
+{
+    const UINT frage = MB_YESNO | MB_ICONWARNING, hinweis = MB_OK | MB_ICONWARNING;
+    if (Meldung(GetHandle(), IDS_WSVO_FRAGE, IDS_PROJEKT_OEFFNEN, frage) != IDYES) return false;
+    const std::string vorschlag = OhneEndung(path);
+    TOpenSaveDialog::TData daten(OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, ProjektFilter,
+                                 Einstellungen.ProjectFolder.c_str(), "pbe");
+    std::snprintf(daten.FileName, sizeof daten.FileName, "%s", vorschlag.substr(vorschlag.find_last_of('/') + 1).c_str());
+    if (TFileSaveDialog(this, daten, Text(IDS_WSVO_SPEICHERN_UNTER).c_str()).Execute() != IDOK) return false;
+    const std::string name = daten.FileName;
+    Einstellungen.ProjectFolder = DialogOrdner(name);
+    const std::string projekt = OhneEndung(name) + ".pbt";
+    const std::string unterTitel = Text(IDS_PROJEKT_KONVERTIEREN);
+    if (MessageBox(GetHandle(), TextMit(IDS_WSVO_ZWEI_DATEIEN, {name, projekt}).c_str(), unterTitel.c_str(), frage) !=
+        IDYES)
+        return false;
+    if (Existiert(projekt) && MessageBox(GetHandle(), TextMit(IDS_DATEI_EXISTIERT, {projekt}).c_str(),
+                                         unterTitel.c_str(), frage) != IDYES)
+        return false;
+    if (!WsvoKopieren(path, projekt)) {
+        MessageBox(GetHandle(), TextMit(IDS_NICHT_KOPIERT, {projekt}).c_str(), Text(IDS_FEHLER).c_str(),
+                   MB_OK | MB_ICONERROR);
+        return false;
+    }
+    SetProjectOpenState();
+    DescriptionToForm();
+    SetProjectFileNames(name);
+    if (LastFiles_) LastFiles_->Add(DescriptionPath_);
+    FillRecentList();
+    if (TEdit* e = FeldEdit(1, 2)) e->SetCaption(Text(IDS_KONVERTIERTES_PROJEKT).c_str());
+    MemoKommentar->SetCaption(TextMit(IDS_KONVERTIERT_AUS, {path}).c_str());
+    Speichern1Click();
+    Meldung(GetHandle(), IDS_WSVO_START, IDS_PROJEKT_KONVERTIEREN, hinweis);
+    Meldung(GetHandle(), IDS_WSVO_HINWEIS, IDS_PROJEKT_KONVERTIEREN, hinweis);
+    KALORIUM20001Click();
+    return true;
 }
 
 void TFormPjVerw::ChooseAndOpenProject()
@@ -198,7 +246,7 @@ void TFormPjVerw::ChooseAndOpenProject()
     if (ProjectOpen_ && !CloseProject()) return;
     ListBox1->SetSelIndex(-1);
     SetNoProjectState();
-    TOpenSaveDialog::TData daten(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, ProjektFilter,
+    TOpenSaveDialog::TData daten(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, OeffnenFilter,
                                  Einstellungen.ProjectFolder.c_str(), "pbe");
     if (TFileOpenDialog(this, daten).Execute() != IDOK) return;
     const std::string pfad = daten.FileName;

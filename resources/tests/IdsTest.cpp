@@ -191,7 +191,7 @@ constexpr TPaar Paare[] = {
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
     {"envelo/shell/HauptmenueIds.h", "resources/envelo/hauptmenue.rc"},
-    {"frontdesk/verwaltung/FrontdeskIds.h", "resources/frontdesk/frontdesk.rc"},
+    {"frontdesk/verwaltung/FrontdeskIds.h|frontdesk/verwaltung/DialogeIds.h", "resources/frontdesk/frontdesk.rc|resources/frontdesk/adressen.rc"},
     {"certprint/start/CertprintIds.h|certprint/wohnen/WohnenIds.h", "resources/certprint/certprint.rc|resources/certprint/wohnen.rc"},
     {"dewpoint/glaser/GlaserIds.h", "resources/dewpoint/dewpoint.rc"},
 };
