@@ -6,6 +6,7 @@
 // of them: the buttons and menu entries of an aid that is missing stay disabled.
 
 #include "core/Container.h"
+#include "guidesteps/Assistentendaten.h"
 
 #include <cstdint>
 
@@ -25,25 +26,8 @@ struct TF_xDaten
     char Kommentar[99] = {};
 };
 
-// The shading stretch of a placed window, as the shading wizard edits it.
-struct TVerschattungDaten
-{
-    char Text1[81] = {};
-    double Wert1 = 0;
-    char Text2[81] = {};
-    double F_C = 0;
-    double Faktoren[3] = {}; // F_h, F_o, F_f; their product is F_s
-    double Werte[3] = {};    // the angles of horizon, overhang and side fins [°]
-};
-
-// The U_w corrections of a window type, as the corrections wizard edits them.
-struct TKorrekturUwDaten
-{
-    int16_t Schalter1 = 0, Schalter2 = 0, Stufe = 0;
-    uint8_t Eigen = 0;
-    double EigenWert = 0;
-    char Text[100] = {};
-};
+// The shading stretch of a placed window (TVerschattungDaten) and the U_w corrections of a
+// window type (TKorrekturUwDaten) travel in the wizards' own records.
 
 class TFensterhilfen
 {
@@ -66,8 +50,9 @@ public:
     // Each returns true when the user confirmed; the record then holds the new values.
     // The area entry edits the dimension entries of the placed window (a copy the editor
     // owns) and its edge lengths l_g, l_p [m].
-    virtual bool FlaecheEingeben(TWindow& parent, const TPFenster& fenster, TDimListe& eintraege, double& l_g,
-                                 double& l_p) = 0;
+    // The position number comes back with them.
+    virtual bool FlaecheEingeben(TWindow& parent, const TPFenster& fenster, TDimListe& eintraege, long& position,
+                                 double& l_g, double& l_p) = 0;
     virtual bool F_xEingeben(TWindow& parent, TF_xDaten& daten) = 0;
     virtual bool Verschattung(TWindow& parent, TVerschattungDaten& daten) = 0;
     virtual bool Korrekturen(TWindow& parent, TKorrekturUwDaten& daten) = 0;
@@ -84,7 +69,10 @@ class TFehlendeFensterhilfen : public TFensterhilfen
 {
 public:
     bool Vorhanden(THilfe) const override { return false; }
-    bool FlaecheEingeben(TWindow&, const TPFenster&, TDimListe&, double&, double&) override { return false; }
+    bool FlaecheEingeben(TWindow&, const TPFenster&, TDimListe&, long&, double&, double&) override
+    {
+        return false;
+    }
     bool F_xEingeben(TWindow&, TF_xDaten&) override { return false; }
     bool Verschattung(TWindow&, TVerschattungDaten&) override { return false; }
     bool Korrekturen(TWindow&, TKorrekturUwDaten&) override { return false; }

@@ -1,5 +1,9 @@
 #include "fenster/TFensterAssistenten.h"
 
+#include "aufmass/AufmassIds.h"
+#include "aufmass/TFlaechenVolumenDialog.h"
+
+#include "model/TPFenster.h"
 #include "model/TRFenster.h"
 
 #include "guidesteps/guidesteps.h"
@@ -11,6 +15,40 @@
 
 namespace {
 constexpr int FensterArt = 4; // the wizard's group of window types
+
+void* FensterBesitzer(TWindow& parent) { return reinterpret_cast<void*>(static_cast<uintptr_t>(parent.GetHandle())); }
+} // namespace
+
+std::vector<char> TFensterAssistenten::HilfeText() const
+{
+    std::vector<char> hilfe(Hilfedatei.begin(), Hilfedatei.end());
+    hilfe.push_back('\0');
+    return hilfe;
+}
+
+bool TFensterAssistenten::FlaecheEingeben(TWindow& parent, const TPFenster& fenster, TDimListe& eintraege,
+                                          long& position, double& l_g, double& l_p)
+{
+    const std::string name(fenster.Name, strnlen(fenster.Name, sizeof fenster.Name));
+    TFlaechenVolumenDialog dialog(&parent, IDD_FLAECHEN_VOLUMEN, &eintraege, position, name.c_str(),
+                                  TFlaechenVolumenDialog::Flaeche, l_g, l_p, true, Bibliothek);
+    if (dialog.Execute() != IDOK) return false;
+    position = dialog.Positionsnummer;
+    l_g = dialog.l_g;
+    l_p = dialog.l_p;
+    return true;
+}
+
+bool TFensterAssistenten::Verschattung(TWindow& parent, TVerschattungDaten& daten)
+{
+    std::vector<char> hilfe = HilfeText();
+    return StartVerschattungWizard(&daten, hilfe.data(), FensterBesitzer(parent));
+}
+
+bool TFensterAssistenten::Korrekturen(TWindow& parent, TKorrekturUwDaten& daten)
+{
+    std::vector<char> hilfe = HilfeText();
+    return StartKorrekturenUw(&daten, hilfe.data(), FensterBesitzer(parent)) == 1;
 }
 
 bool TFensterAssistenten::BaulicheMassnahme(TWindow& parent, TRFenster& f)
@@ -24,10 +62,8 @@ bool TFensterAssistenten::BaulicheMassnahme(TWindow& parent, TRFenster& f)
     std::memcpy(&bits, &f.U_gMassnahme, sizeof bits);
     d.FensterWert1 = static_cast<int32_t>(bits & 0xFFFFFFFFu);
     d.FensterWert2 = static_cast<int32_t>(bits >> 32);
-    std::vector<char> hilfe(Hilfedatei.begin(), Hilfedatei.end());
-    hilfe.push_back('\0');
-    void* owner = reinterpret_cast<void*>(static_cast<uintptr_t>(parent.GetHandle()));
-    if (!StartBauteilAenderung(&d, FensterArt, hilfe.data(), owner)) return false;
+    std::vector<char> hilfe = HilfeText();
+    if (!StartBauteilAenderung(&d, FensterArt, hilfe.data(), FensterBesitzer(parent))) return false;
     std::memcpy(f.Massnahmen, d.FensterMassnahmen, sizeof f.Massnahmen);
     bits = static_cast<uint32_t>(d.FensterWert1) | (static_cast<uint64_t>(static_cast<uint32_t>(d.FensterWert2)) << 32);
     std::memcpy(&f.U_gMassnahme, &bits, sizeof bits);

@@ -1,20 +1,37 @@
 #pragma once
-// TFensterAssistenten: the window editor's aids that the wizards of guidesteps give: today
-// the structural-measure wizard on its window page. The other aids are still missing.
+// TFensterAssistenten: the window editor's aids that the program has: the area entry with
+// take-off formulas, and the shading, U_w correction and structural-measure wizards of
+// guidesteps. The F_x dialog, the data sheet, the choosers and the glazing and frame record
+// dialogs are still missing: their buttons stay disabled.
 
 #include "fenster/Fensterhilfen.h"
 
 #include <string>
+#include <vector>
 
 class TFensterAssistenten : public TFehlendeFensterhilfen
 {
 public:
-    explicit TFensterAssistenten(std::string hilfedatei) : Hilfedatei(std::move(hilfedatei)) {}
-    bool Vorhanden(THilfe hilfe) const override { return hilfe == HilfeMassnahme; }
+    // `bibliothek`: the library folder (with '/') that holds the formula collection.
+    TFensterAssistenten(std::string hilfedatei, std::string bibliothek)
+        : Hilfedatei(std::move(hilfedatei)), Bibliothek(std::move(bibliothek))
+    {
+    }
+    bool Vorhanden(THilfe hilfe) const override
+    {
+        return hilfe == HilfeFlaeche || hilfe == HilfeVerschattung || hilfe == HilfeKorrektur ||
+               hilfe == HilfeMassnahme;
+    }
+    bool FlaecheEingeben(TWindow& parent, const TPFenster& fenster, TDimListe& eintraege, long& position,
+                         double& l_g, double& l_p) override;
+    bool Verschattung(TWindow& parent, TVerschattungDaten& daten) override;
+    bool Korrekturen(TWindow& parent, TKorrekturUwDaten& daten) override;
     // The type's three measures and the U_g of its new glazing go to the wizard's window fields
     // and come back only when it is confirmed.
     bool BaulicheMassnahme(TWindow& parent, TRFenster& fenster) override;
 
 private:
+    std::vector<char> HilfeText() const;
     std::string Hilfedatei;
+    std::string Bibliothek;
 };

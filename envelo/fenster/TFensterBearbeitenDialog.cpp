@@ -156,7 +156,7 @@ TFensterBearbeitenDialog::TFensterBearbeitenDialog(TProgrammZustand& zustand, TR
     : TDialog(nullptr, IDD_FENSTER_BEARBEITEN), Zustand(zustand), Hilfen(hilfen), Fenster(fenster)
 {
     if (!Hilfen) {
-        KeineHilfen = std::make_unique<TFensterAssistenten>(zustand.HilfeDateiPfad);
+        KeineHilfen = std::make_unique<TFensterAssistenten>(zustand.HilfeDateiPfad, zustand.DatenbankPfad);
         Hilfen = KeineHilfen.get();
     }
     const auto edit = [this](int id, auto validator) {
@@ -1194,11 +1194,14 @@ void TFensterBearbeitenDialog::CmFlaecheEingeben()
         *kopie = *d;
         eintraege.AddNachGleichen(kopie);
     }
+    // The position number of a placed window is kept in the field after its short name.
+    long position = w.Reserve53;
     double l_g = w.l_g, l_p = w.l_p;
-    if (!Hilfen->FlaecheEingeben(*this, w, eintraege, l_g, l_p)) {
+    if (!Hilfen->FlaecheEingeben(*this, w, eintraege, position, l_g, l_p)) {
         if (angelegt) w.DimListe.Flush();
         return;
     }
+    w.Reserve53 = static_cast<int32_t>(position);
     w.l_g = l_g;
     w.l_p = l_p;
     w.DimListe.Flush();

@@ -252,3 +252,29 @@ const image::LayoutVon<TKfWCO2Daten>& TKfWCO2Daten::ImageLayout()
 }
 [[maybe_unused]] static const bool kfwEingetragen = image::Registrieren<TKfWCO2Daten>();
 TKfWCO2Daten::TKfWCO2Daten() { ImageLayout().Vorgaben(*this); }
+
+const image::LayoutVon<TVerschattungDaten>& TVerschattungDaten::ImageLayout()
+{
+    using R = TVerschattungDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Text1>(0, ""),   image::F<&R::Wert1>(81),     image::F<&R::Text2>(89, ""),
+        image::F<&R::F_C>(170),       image::F<&R::Faktoren>(178), image::F<&R::Werte>(202),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool verschattungEingetragen = image::Registrieren<TVerschattungDaten>();
+TVerschattungDaten::TVerschattungDaten() { ImageLayout().Vorgaben(*this); }
+
+const image::LayoutVon<TKorrekturUwDaten>& TKorrekturUwDaten::ImageLayout()
+{
+    using R = TKorrekturUwDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Schalter1>(0, 1), image::F<&R::Schalter2>(2, 1), image::F<&R::Stufe>(4),
+        image::F<&R::Eigen>(6),        image::F<&R::EigenWert>(7),    image::F<&R::Text>(15, ""),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool korrekturUwEingetragen = image::Registrieren<TKorrekturUwDaten>();
+TKorrekturUwDaten::TKorrekturUwDaten() { ImageLayout().Vorgaben(*this); }

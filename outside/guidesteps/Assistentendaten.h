@@ -263,3 +263,35 @@ struct TKfWCO2Daten
     TKfWCO2Daten();
     static const image::Layout<TKfWCO2Daten, 4830>& ImageLayout();
 };
+
+// The shading of one placed window, a copy of its contiguous shading fields: the two
+// sun-protection texts, the factor of the first, F_C, the three factors whose product is F_s
+// and the three angles they were judged from.
+struct TVerschattungDaten
+{
+    char Text1[81];     // 0: first sun protection
+    double Wert1;       // 81: its reduction factor [-]
+    char Text2[81];     // 89: second sun protection
+    double F_C;         // 170: reduction factor of the window's sun protection [-]
+    double Faktoren[3]; // 178: F_h (horizon), F_o (overhang), F_f (side fins) [-]
+    double Werte[3];    // 202: the angles of horizon, overhang and side fins [°]
+
+    TVerschattungDaten();
+    static const image::Layout<TVerschattungDaten, 226>& ImageLayout();
+};
+
+// The corrections of a window type's U_w, the type's own correction fields: a surcharge of
+// 0.1 when the first switch is 0, a deduction of 0.1 when the second is 0, the step 0 to 4
+// (2, 3, 4 add 0.1, 0.2, 0.3) and a value of the user's own with its reason.
+struct TKorrekturUwDaten
+{
+    int16_t Schalter1; // 0: 0 adds 0.1 W/(m2 K)
+    int16_t Schalter2; // 2: 0 subtracts 0.1 W/(m2 K)
+    int16_t Stufe;     // 4: 0 to 4
+    uint8_t Eigen;     // 6: 1 adds EigenWert
+    double EigenWert;  // 7: [W/(m2 K)]
+    char Text[100];    // 15: its reason, at most 99 characters
+
+    TKorrekturUwDaten();
+    static const image::Layout<TKorrekturUwDaten, 115>& ImageLayout();
+};

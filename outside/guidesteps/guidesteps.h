@@ -45,3 +45,8 @@ bool StartRaum(TRaumWizardDaten* daten, char* hilfe, void* owner);
 bool StartRaumA1(TRaumA1WizardDaten* daten, char* hilfe, void* owner);
 bool StartFenster(TFensterWizardDaten* daten, char* hilfe, void* owner);
 bool StartFensterA1(TFensterA1WizardDaten* daten, char* hilfe, void* owner);
+// The shading of a placed window: its sun protection and the factors of horizon, overhang and
+// side fins. true when confirmed.
+bool StartVerschattungWizard(TVerschattungDaten* daten, char* hilfe, void* owner);
+// The corrections of a window type's U_w: 1 when confirmed, 0 when cancelled.
+int StartKorrekturenUw(TKorrekturUwDaten* daten, char* hilfe, void* owner);

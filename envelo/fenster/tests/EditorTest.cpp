@@ -13,6 +13,10 @@
 #include "fenster/TFensterWindow.h"
 #include "fenster/TProgrammEditoren.h"
 
+#include "aufmass/TFlaechenVolumenDialog.h"
+#include "guidesteps/KorrekturUwIds.h"
+#include "guidesteps/VerschattungIds.h"
+
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "shell/bauphysMDIClient.h"
@@ -48,7 +52,7 @@ class TTesthilfen : public TFehlendeFensterhilfen
 {
 public:
     bool Vorhanden(THilfe) const override { return true; }
-    bool FlaecheEingeben(TWindow&, const TPFenster&, TDimListe& eintraege, double& l_g, double&) override
+    bool FlaecheEingeben(TWindow&, const TPFenster&, TDimListe& eintraege, long&, double& l_g, double&) override
     {
         ++Flaechenaufrufe;
         EintraegeGesehen = static_cast<int>(eintraege.GetItemsInContainer());
@@ -447,3 +451,72 @@ TEST_F(TFensterEditor, BibliothekOkOhneAenderungSchreibtDatei)
 }
 
 } // namespace
+
+// The program's own aids behind the editor: the take-off dialog for the area, the shading and
+// the U_w correction wizards, each taken back only when confirmed.
+TEST_F(TFensterEditor, FlaecheUeberDieAufmasseingabe)
+{
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    ASSERT_TRUE(d.ChildWithId(IDC_FB_VERSCHATTUNGEN)->IsWindowEnabled());
+    Dialoge->Dialog([](TWindow& w) { w.SendMessage(WM_COMMAND, IDCANCEL); });
+    d.CmFlaecheEingeben();
+    EXPECT_EQ(Eins->DimListe.GetItemsInContainer(), 0u);
+    EXPECT_EQ(d.Geaendert, 0);
+    Dialoge->Dialog([](TWindow& w) {
+        auto& a = dynamic_cast<TFlaechenVolumenDialog&>(w);
+        ASSERT_NE(a.Eintrag(0), nullptr);
+        EXPECT_EQ(std::string(a.Eintrag(0)->Name), "Fl\xE4"
+                                                   "che 1");
+        a.Eintrag(0)->Wert = 3.0;
+        a.LgFeld->SetText("4.5");
+        a.Nummer->SetText("7");
+        a.EvNummerGeaendert();
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    d.CmFlaecheEingeben();
+    EXPECT_EQ(Eins->DimListe.GetItemsInContainer(), 1u);
+    EXPECT_DOUBLE_EQ(Eins->Flaeche, 3.0);
+    EXPECT_DOUBLE_EQ(Eins->l_g, 4.5);
+    EXPECT_EQ(Eins->Reserve53, 7);
+    EXPECT_EQ(d.Geaendert, 1);
+    EXPECT_EQ(Liste().GetCellText(0, 3), "3.00");
+}
+
+TEST_F(TFensterEditor, VerschattungUndKorrekturUeberDieAssistenten)
+{
+    Eins->F_h = Eins->F_o = Eins->F_f = 1;
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(guidesteps::IDC_VS_F_C, "0,5");
+        w.SetDlgItemText(guidesteps::IDC_VS_F_H, "0,8");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    d.CmVerschattungen();
+    EXPECT_EQ(Eins->F_C, 0.5);
+    EXPECT_EQ(Eins->F_h, 0.8);
+    EXPECT_EQ(d.F_c->GetCaption(), "0.50");
+    EXPECT_EQ(d.F_s->GetCaption(), "0.80");
+
+    ASSERT_TRUE(d.ChildWithId(IDC_FB_KORREKTUR)->IsWindowEnabled());
+    const double u_w = Typ->U_w;
+    Dialoge->Dialog([](TWindow& w) {
+        w.CheckDlgButton(guidesteps::IDC_KU_ZUSCHLAG, BF_CHECKED);
+        dynamic_cast<TComboBox*>(w.ChildWithId(guidesteps::IDC_KU_STUFE))->SetSelIndex(2);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    d.CmKorrektur();
+    EXPECT_EQ(Typ->Korrektur1, 0);
+    EXPECT_EQ(Typ->Korrekturstufe, 2);
+    EXPECT_NEAR(Typ->DeltaU_w, 0.2, 1e-12);
+    EXPECT_EQ(d.Korrekturwert->GetCaption(), "0.20");
+    EXPECT_NEAR(Typ->U_wBW, u_w + 0.2, 1e-12);
+    // Cancelled: nothing changes.
+    Dialoge->Dialog([](TWindow& w) {
+        w.CheckDlgButton(guidesteps::IDC_KU_ZUSCHLAG, BF_UNCHECKED);
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    d.CmKorrektur();
+    EXPECT_EQ(Typ->Korrektur1, 0);
+    EXPECT_NEAR(Typ->U_wBW, u_w + 0.2, 1e-12);
+}
+

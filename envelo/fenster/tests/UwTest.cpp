@@ -59,12 +59,12 @@ TEST(UwFormel, StandardfensterUndFormel)
 }
 
 // Every row the standards print, looked up as the editor looks it up.
-struct TZeile
+struct TGedruckteZeile
 {
     int Verfahren, Anteil, Abstandhalter, Scheiben, Zeile;
     const char* Werte;
 };
-const TZeile kGedruckt[] = {
+const TGedruckteZeile kGedruckt[] = {
     {2, 0, 0, 1, 0, "2.7 2.8 2.8 2.9 2.9 3.0 3.1 3.2 3.3 3.4 3.5 3.6 4.5"},
     {2, 0, 0, 1, 7, "2.2 2.3 2.3 2.4 2.4 2.5 2.6 2.7 2.6 2.9 3.0 3.2 4.0"},
     {2, 0, 0, 2, 28, "0.8 0.8 0.9 1.0 1.0 1.1 1.2 1.3 1.4 1.5 1.6 1.8 2.6"},
@@ -99,7 +99,7 @@ const TZeile kGedruckt[] = {
 
 TEST(UwTabellen, GedruckteZeilen)
 {
-    for (const TZeile& z : kGedruckt) {
+    for (const TGedruckteZeile& z : kGedruckt) {
         const std::vector<double> werte = Werte(z.Werte);
         for (size_t s = 0; s < werte.size(); ++s) {
             TUwAuswahl a{z.Verfahren, z.Anteil, z.Abstandhalter, z.Scheiben, z.Zeile, static_cast<int>(s)};

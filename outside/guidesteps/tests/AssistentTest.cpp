@@ -1,9 +1,11 @@
 // Each wizard driven by the modal handler as a user would: pages filled, confirmed and
 // cancelled, and the caller's record afterwards; the first page of each as a picture.
 #include "guidesteps/KfWCO2Ids.h"
+#include "guidesteps/KorrekturUwIds.h"
 #include "guidesteps/ProjekteinstellungenIds.h"
 #include "guidesteps/SommerAssistentIds.h"
 #include "guidesteps/TAssistent.h"
+#include "guidesteps/VerschattungIds.h"
 #include "guidesteps/guidesteps.h"
 
 #include "balance/TProjekteinstellungenDaten.h"
@@ -758,3 +760,137 @@ TEST_F(Assistent, CO2WizardEditsBothStatesAndKeepsTheNames)
     EXPECT_FALSE(StartKfWCO2(&d, nullptr, nullptr));
     EXPECT_EQ(Bild(d), bild);
 }
+
+// The window editor's two wizards: their records keep the window's byte layout.
+TEST(Assistentendaten, TheWindowEditorsRecordsHaveTheirLayouts)
+{
+    for (const auto& e : image::Layouts()) {
+        const std::string satz(e.satz);
+        if (satz != "TVerschattungDaten" && satz != "TKorrekturUwDaten") continue;
+        std::string fehler;
+        EXPECT_TRUE(e.pruefen(&fehler)) << fehler;
+        EXPECT_TRUE(e.rundreise(&fehler)) << fehler;
+    }
+    TVerschattungDaten v;
+    v.F_C = 0.25;
+    v.Werte[2] = 30;
+    const auto bv = Bild(v);
+    ASSERT_EQ(bv.size(), 226u);
+    double f;
+    std::memcpy(&f, &bv[170], 8);
+    EXPECT_EQ(f, 0.25);
+    std::memcpy(&f, &bv[218], 8);
+    EXPECT_EQ(f, 30);
+    // A new correction record holds the window type's defaults: no correction.
+    const TKorrekturUwDaten k;
+    const auto bk = Bild(k);
+    ASSERT_EQ(bk.size(), 115u);
+    EXPECT_EQ(bk[0], 1);
+    EXPECT_EQ(bk[2], 1);
+    EXPECT_EQ(bk[4], 0);
+}
+
+TEST_F(Assistent, ShadingWizardShowsTheProductAndTakesBothPages)
+{
+    TVerschattungDaten d;
+    image::SetField(d.Text1, "Ohne Sonnenschutzvorrichtungen");
+    d.Wert1 = 1;
+    image::SetField(d.Text2, "Jalousie, au\xDF"
+                             "en");
+    d.F_C = 0.25;
+    d.Faktoren[0] = 0.9;
+    d.Faktoren[1] = d.Faktoren[2] = 1;
+    d.Werte[0] = 10;
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_verschattung.png")));
+        EXPECT_EQ(w.GetDlgItemText(guidesteps::IDC_VS_SONNENSCHUTZ2), "Jalousie, au\xDF"
+                                                                      "en");
+        EXPECT_EQ(w.GetDlgItemText(guidesteps::IDC_VS_F_C), "0,25");
+        w.SetDlgItemText(guidesteps::IDC_VS_SONNENSCHUTZ1, std::string(150, 'a').c_str());
+        w.SendMessage(WM_COMMAND, Weiter);
+        EXPECT_EQ(w.GetDlgItemText(guidesteps::IDC_VS_F_S), "F_s = F_h \xB7 F_o \xB7 F_f = 0,9");
+        w.SetDlgItemText(guidesteps::IDC_VS_F_O, "0,8");
+        w.SetDlgItemText(guidesteps::IDC_VS_WINKEL_O, "35");
+        EXPECT_EQ(w.GetDlgItemText(guidesteps::IDC_VS_F_S), "F_s = F_h \xB7 F_o \xB7 F_f = 0,72");
+        w.SetDlgItemText(guidesteps::IDC_VS_F_F, "x");
+        EXPECT_EQ(w.GetDlgItemText(guidesteps::IDC_VS_F_S), "F_s = F_h \xB7 F_o \xB7 F_f = ?");
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_verschattung_faktoren.png")));
+        w.SendMessage(WM_COMMAND, IDOK); // refused: no number
+        w.SetDlgItemText(guidesteps::IDC_VS_F_F, "1,2");
+        w.SendMessage(WM_COMMAND, IDOK); // refused: above 1
+        w.SetDlgItemText(guidesteps::IDC_VS_F_F, "0.95");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialoge->MessageBoxAnswer(IDOK);
+    Dialoge->MessageBoxAnswer(IDOK);
+    ASSERT_TRUE(StartVerschattungWizard(&d, nullptr, nullptr));
+    ASSERT_EQ(Meldungen().size(), 2u);
+    EXPECT_EQ(Meldungen()[1], "Verschattungsfaktor F_f: Geben Sie eine Zahl von 0 bis 1 ein!");
+    EXPECT_EQ(strnlen(d.Text1, sizeof d.Text1), 80u);
+    EXPECT_EQ(d.F_C, 0.25);
+    EXPECT_EQ(d.Faktoren[1], 0.8);
+    EXPECT_EQ(d.Faktoren[2], 0.95);
+    EXPECT_EQ(d.Werte[0], 10);
+    EXPECT_EQ(d.Werte[1], 35);
+
+    const auto bild = Bild(d);
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(guidesteps::IDC_VS_F_C, "0,5");
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_FALSE(StartVerschattungWizard(&d, nullptr, nullptr));
+    EXPECT_EQ(Bild(d), bild);
+}
+
+TEST_F(Assistent, UwCorrectionWizardShowsTheCorrectionAndKeepsAForeignStep)
+{
+    TKorrekturUwDaten d;
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_FALSE(w.IsDlgButtonChecked(guidesteps::IDC_KU_ZUSCHLAG));
+        Klicken(w, guidesteps::IDC_KU_ZUSCHLAG);
+        Auswaehlen(w, guidesteps::IDC_KU_STUFE, 3);
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_korrekturen_uw.png")));
+        w.SendMessage(WM_COMMAND, Weiter);
+        EXPECT_FALSE(w.ChildWithId(guidesteps::IDC_KU_WERT)->IsWindowEnabled());
+        EXPECT_EQ(w.GetDlgItemText(guidesteps::IDC_KU_ERGEBNIS), "Korrektur Delta U_w = 0,3 W/(m\xB2K)");
+        Klicken(w, guidesteps::IDC_KU_EIGEN);
+        w.SetDlgItemText(guidesteps::IDC_KU_WERT, "-0,05");
+        w.SetDlgItemText(guidesteps::IDC_KU_TEXT, std::string(150, 'b').c_str());
+        EXPECT_EQ(w.GetDlgItemText(guidesteps::IDC_KU_ERGEBNIS), "Korrektur Delta U_w = 0,25 W/(m\xB2K)");
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_korrekturen_uw_eigen.png")));
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    ASSERT_EQ(StartKorrekturenUw(&d, nullptr, nullptr), 1);
+    EXPECT_EQ(d.Schalter1, 0);
+    EXPECT_EQ(d.Schalter2, 1);
+    EXPECT_EQ(d.Stufe, 3);
+    EXPECT_EQ(d.Eigen, 1);
+    EXPECT_EQ(d.EigenWert, -0.05);
+    EXPECT_EQ(strnlen(d.Text, sizeof d.Text), 99u);
+
+    // A step from a file outside 0 to 4 is offered unchosen, adds nothing and comes back as
+    // it was; an own value switched off keeps its number and reason.
+    d.Stufe = 7;
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_EQ(dynamic_cast<TComboBox*>(w.ChildWithId(guidesteps::IDC_KU_STUFE))->GetSelIndex(), -1);
+        Klicken(w, guidesteps::IDC_KU_ABSCHLAG);
+        w.SendMessage(WM_COMMAND, Weiter);
+        Klicken(w, guidesteps::IDC_KU_EIGEN);
+        EXPECT_EQ(w.GetDlgItemText(guidesteps::IDC_KU_ERGEBNIS), "Korrektur Delta U_w = 0 W/(m\xB2K)");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    ASSERT_EQ(StartKorrekturenUw(&d, nullptr, nullptr), 1);
+    EXPECT_EQ(d.Schalter2, 0);
+    EXPECT_EQ(d.Stufe, 7);
+    EXPECT_EQ(d.Eigen, 0);
+    EXPECT_EQ(d.EigenWert, -0.05);
+
+    const auto bild = Bild(d);
+    Dialoge->Dialog([](TWindow& w) {
+        Klicken(w, guidesteps::IDC_KU_ZUSCHLAG);
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_EQ(StartKorrekturenUw(&d, nullptr, nullptr), 0);
+    EXPECT_EQ(Bild(d), bild);
+}
+
