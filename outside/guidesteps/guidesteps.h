@@ -45,3 +45,7 @@ bool StartRaum(TRaumWizardDaten* daten, char* hilfe, void* owner);
 bool StartRaumA1(TRaumA1WizardDaten* daten, char* hilfe, void* owner);
 bool StartFenster(TFensterWizardDaten* daten, char* hilfe, void* owner);
 bool StartFensterA1(TFensterA1WizardDaten* daten, char* hilfe, void* owner);
+// The energy carriers: the project's values (mode 0 in the record) or the library's (mode
+// 1), each carrier's unit, energy content and price; the library's values can be taken into
+// the project's. true when confirmed, with both parts of the record as the user left them.
+bool StartEnergietraeger(TEnergietraegerDaten* daten, char* hilfe, void* owner);
