@@ -29,10 +29,14 @@
 
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"
+#include "win/Codepage1252.h"
 #include "win/Profile.h"
 
 #include <QFont>
 #include <QFontInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
 
 #include <cstring>
 #include <functional>
@@ -305,9 +309,23 @@ void bauphysMDIClient::CmProjektfensterNachVorne()
 
 void bauphysMDIClient::CmDiagrammEinAus() { ChartBibliothek().ChartVisible(2); }
 
+// The calculator the settings name ("Einstellungen"/"Taschenrechner": a program's path, or a
+// name looked up on the search path), started with no arguments and no shell; without one,
+// a calculator of the desktop.
 void bauphysMDIClient::CmTaschenrechner()
 {
-    if (!TaschenrechnerStarten()) Meldung(0, IDS_TASCHENRECHNER_FEHLT, IDS_FEHLER, MB_OK | MB_ICONSTOP);
+    char programm[260];
+    GetPrivateProfileString("Einstellungen", "Taschenrechner", "", programm, sizeof programm,
+                            Zustand.IniDateiPfad.c_str());
+    bool gestartet = false;
+    if (programm[0]) {
+        const QString name = QString::fromStdString(Cp1252ToUtf8(programm));
+        const QString pfad = name.contains('/') ? name : QStandardPaths::findExecutable(name);
+        gestartet = !pfad.isEmpty() && QProcess::startDetached(pfad, {});
+    } else {
+        gestartet = TaschenrechnerStarten();
+    }
+    if (!gestartet) Meldung(0, IDS_TASCHENRECHNER_FEHLT, IDS_FEHLER, MB_OK | MB_ICONSTOP);
 }
 
 // The help topic of the active child window; the finder for none and for a window the

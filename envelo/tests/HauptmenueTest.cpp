@@ -34,6 +34,7 @@
 #include "model/TRFenster.h"
 #include "owl/Controls.h"
 #include "owl/Desktop.h"
+#include "win/Profile.h"
 #include "owl/TMDI.h"
 #include "owl/TWindow.h"
 
@@ -744,6 +745,40 @@ TEST_F(TMenue, FreeSpaceCheckOfTheFileSystemWrittenTo)
     SetFreierPlatzQuelle([](const std::string&, unsigned long long&) { return false; });
     EXPECT_TRUE(SpeicherplatzPruefen(ordner, 1 << 30, "Baustoff einf\xfcgen"));
     SetFreierPlatzQuelle({});
+}
+
+TEST_F(TMenue, CalculatorOfTheSettingsTheProjectWindowAndTheNotices)
+{
+    // A calculator the settings name that cannot start says so; one that starts says nothing.
+    const struct {
+        std::string programm;
+        size_t boxen;
+    } faelle[] = {{Datei("kein_rechner"), 1}, {"true", 0}};
+    for (const auto& f : faelle) {
+        WritePrivateProfileString("Einstellungen", "Taschenrechner", f.programm.c_str(), Zustand().IniDateiPfad.c_str());
+        Boxen.clear();
+        Befehl(CM_TASCHENRECHNER);
+        ASSERT_EQ(Boxen.size(), f.boxen) << f.programm;
+        if (f.boxen) {
+            EXPECT_EQ(Boxen[0].Text, "Laden des Taschenrechners nicht erfolgreich");
+            EXPECT_EQ(Boxen[0].Titel, "Fehler");
+        }
+    }
+    // The project window comes to the front from behind a library window.
+    Befehl(CM_BAUSTOFFDATENBANK);
+    ProcessPendingEvents();
+    ASSERT_NE(Client().GetActiveMDIChild(), Zustand().ProjektFenster);
+    Befehl(CM_PROJEKTFENSTER_NACH_VORNE);
+    ProcessPendingEvents();
+    EXPECT_EQ(Client().GetActiveMDIChild(), Zustand().ProjektFenster);
+    // The two notices tell and do nothing else.
+    Boxen.clear();
+    Befehl(CM_PROJEKT_DRUCKEN_HINWEIS);
+    Befehl(CM_PROJEKT_SCHLIESSEN_HINWEIS);
+    ASSERT_EQ(Boxen.size(), 2u);
+    EXPECT_EQ(Boxen[0].Titel, "Projekt drucken");
+    EXPECT_EQ(Boxen[1].Titel, "Projekt schließen");
+    EXPECT_TRUE(Zustand().ProjektOffen());
 }
 
 } // namespace
