@@ -6,7 +6,8 @@
 
 class TDateiWindow;
 
-class TProgrammBibliotheken : public TBibliotheksfenster {
+class TProgrammBibliotheken : public TBibliotheksfenster
+{
 public:
     bool Vorhanden(int bibliothek) const override;
     void Oeffnen(TMDIClient& client, TProgrammZustand& zustand, int bibliothek) override;

@@ -20,7 +20,9 @@ bauphysApp* AusgabeProgramm() { return dynamic_cast<bauphysApp*>(TApplication::C
 // The page the window shows, put back when the command ends.
 struct TSeitenstand
 {
-    TSeitenstand(TText& t, bool merken) : Text(t), Merken(merken), Position(t.ScrollPosition), Seite(t.SichtbareSeite) {}
+    TSeitenstand(TText& t, bool merken) : Text(t), Merken(merken), Position(t.ScrollPosition), Seite(t.SichtbareSeite)
+    {
+    }
     ~TSeitenstand()
     {
         if (!Merken) return;
@@ -78,9 +80,11 @@ void AusgabeVorschau(bauphysMDIChild& fenster, bool ausweis)
     auto* flaeche = new TLayoutWindow(nullptr);
     std::unique_ptr<TBauphysPreviewWindow> vorschau;
     if (ausweis)
-        vorschau = std::make_unique<PreviewWBAusweisWindow>(fenster.GetParentO(), &drucker, &fenster, titel.c_str(), flaeche);
+        vorschau =
+            std::make_unique<PreviewWBAusweisWindow>(fenster.GetParentO(), &drucker, &fenster, titel.c_str(), flaeche);
     else
-        vorschau = std::make_unique<TBauphysPreviewWindow>(fenster.GetParentO(), &drucker, &fenster, titel.c_str(), flaeche);
+        vorschau =
+            std::make_unique<TBauphysPreviewWindow>(fenster.GetParentO(), &drucker, &fenster, titel.c_str(), flaeche);
     if (!vorschau->Create()) return;
     // The frame runs the modal loop over the main window.
     app->BeginModal(vorschau.get(), 0);

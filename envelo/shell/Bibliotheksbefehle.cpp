@@ -87,12 +87,14 @@ constexpr int TraegerEinheiten = 6; // kWh, litre, m3, kg, rm, Srm
 
 void TraegerFuellen(const TEnergietraeger& t, int32_t* einheit, double* heizwert, double* preis)
 {
-    for (int i = 0; i < TEnergietraeger::Anzahl; ++i) einheit[i] = t.Einheit[i], heizwert[i] = t.Heizwert[i], preis[i] = t.Preis[i];
+    for (int i = 0; i < TEnergietraeger::Anzahl; ++i)
+        einheit[i] = t.Einheit[i], heizwert[i] = t.Heizwert[i], preis[i] = t.Preis[i];
 }
 
 void TraegerZurueck(const int32_t* einheit, const double* heizwert, const double* preis, TEnergietraeger& t)
 {
-    for (int i = 0; i < TEnergietraeger::Anzahl; ++i) t.Einheit[i] = einheit[i], t.Heizwert[i] = heizwert[i], t.Preis[i] = preis[i];
+    for (int i = 0; i < TEnergietraeger::Anzahl; ++i)
+        t.Einheit[i] = einheit[i], t.Heizwert[i] = heizwert[i], t.Preis[i] = preis[i];
 }
 
 // Every unit code one of the table's, every value a finite number not below 0.
@@ -117,7 +119,8 @@ void bauphysMDIClient::CmEnergietraeger(UINT befehl)
     TEnergietraegerDatei datei(Zustand.DatenbankPfad.c_str());
     static_cast<void>(datei.Oeffnen(&p->Energietraeger2));
     auto daten = std::make_unique<TEnergietraegerDaten>();
-    daten->Modus = befehl == CM_ENERGIETRAEGERDATENBANK ? TEnergietraegerDaten::Bibliothek : TEnergietraegerDaten::Preise;
+    daten->Modus =
+        befehl == CM_ENERGIETRAEGERDATENBANK ? TEnergietraegerDaten::Bibliothek : TEnergietraegerDaten::Preise;
     TraegerFuellen(p->Energietraeger1, daten->ProjektEinheit, daten->ProjektHeizwert, daten->ProjektPreis);
     TraegerFuellen(p->Energietraeger2, daten->BibliothekEinheit, daten->BibliothekHeizwert, daten->BibliothekPreis);
     std::string hilfe = Zustand.HilfeDateiPfad;

@@ -8,7 +8,8 @@
 class TMDIClient;
 class TProgrammZustand;
 
-class TBibliotheksfenster {
+class TBibliotheksfenster
+{
 public:
     enum TBibliothek { Baustoffe, Bauteile, Fenster, Verglasungen, Rahmen };
     virtual ~TBibliotheksfenster() = default;

@@ -18,7 +18,8 @@ class TPrintDC;
 class TTextGadget;
 class bauphysMDIChild;
 
-class TBauphysPreviewWindow : public TDecoratedFrame {
+class TBauphysPreviewWindow : public TDecoratedFrame
+{
 public:
     // The client is the frame's; the printer and the window outlive the frame.
     TBauphysPreviewWindow(TWindow* parent, TPrinter* drucker, bauphysMDIChild* fenster, const char* titel,
@@ -69,7 +70,8 @@ private:
     DECLARE_RESPONSE_TABLE(TBauphysPreviewWindow);
 };
 
-class PreviewWBAusweisWindow : public TBauphysPreviewWindow {
+class PreviewWBAusweisWindow : public TBauphysPreviewWindow
+{
 public:
     PreviewWBAusweisWindow(TWindow* parent, TPrinter* drucker, bauphysMDIChild* fenster, const char* titel,
                            TLayoutWindow* client)

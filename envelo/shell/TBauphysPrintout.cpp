@@ -39,6 +39,8 @@ void TBauphysPrintout::PrintPage(int page, TRect& rect, unsigned)
 {
     if (!DC) return;
     TText& t = *Fenster->Text;
+    // A layout without a page size has nothing to map onto the paper.
+    if (Skalieren && (t.Seitenbreite <= 0 || t.Seitenhoehe <= 0)) return;
     TPrintDC& dc = *DC;
     t.Drucken = 1;
     if (Ausweis) {

@@ -8,7 +8,8 @@
 
 class bauphysMDIChild;
 
-class TBauphysPrintout : public TPrintout {
+class TBauphysPrintout : public TPrintout
+{
 public:
     // `skalieren`: map the layout page onto the paper (every caller passes true).
     TBauphysPrintout(TPrinter* drucker, const char* titel, bauphysMDIChild* fenster, bool skalieren);
@@ -31,7 +32,8 @@ protected:
     bool Ausweis = false;
 };
 
-class TWBAusweisPrintOut : public TBauphysPrintout {
+class TWBAusweisPrintOut : public TBauphysPrintout
+{
 public:
     TWBAusweisPrintOut(TPrinter* drucker, const char* titel, bauphysMDIChild* fenster, bool skalieren)
         : TBauphysPrintout(drucker, titel, fenster, skalieren)

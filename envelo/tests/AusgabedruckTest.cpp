@@ -27,7 +27,8 @@
 namespace {
 
 // What the printout gave the window's Paint.
-struct TGemalt {
+struct TGemalt
+{
     int Position, Seite;
     TPoint FensterUrsprung, ViewportUrsprung;
     TSize Fenstergroesse, Viewportgroesse;
@@ -35,7 +36,8 @@ struct TGemalt {
 };
 
 // Pages of 2100 x 2970 layout units, 60 lines each; a printed page shows its number.
-class TNummernFenster : public bauphysMDIChild {
+class TNummernFenster : public bauphysMDIChild
+{
 public:
     TNummernFenster(TMDIClient& client, TProgrammZustand& zustand, int seiten)
         : bauphysMDIChild(client, "Datenblatt", zustand)
@@ -69,7 +71,8 @@ public:
     int Drucke = 0;
 };
 
-class TAusgabedruck : public TEnveloTest {
+class TAusgabedruck : public TEnveloTest
+{
 protected:
     void SetUp() override
     {
@@ -104,7 +107,8 @@ TEST_F(TAusgabedruck, APageIsMappedOntoThePaperAndTheCertificateMapsItsOwnWay)
     std::unique_ptr<TPrintDC> dc = TPrinter::CreatePreviewDC();
     const TSize papier(dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
     dc->SetViewportOrg(TPoint(5, 6));
-    const struct {
+    const struct
+    {
         bool ausweis;
         int position, seite;
         TPoint fensterUrsprung, viewportUrsprung;
@@ -149,6 +153,14 @@ TEST_F(TAusgabedruck, APageIsMappedOntoThePaperAndTheCertificateMapsItsOwnWay)
         EXPECT_EQ(dc->GetWindowOrg(), TPoint(0, 0));
         EXPECT_EQ(f->Text->Drucken, 0);
     }
+    // A layout not laid out yet has no page size: nothing is painted.
+    f->Text->Seitenbreite = 0;
+    f->Gemalt.clear();
+    TBauphysPrintout leer(&drucker, "Datenblatt", f, true);
+    leer.SetPrintParams(dc.get(), papier);
+    TRect r(0, 0, papier.cx, papier.cy);
+    leer.PrintPage(1, r, 0);
+    EXPECT_TRUE(f->Gemalt.empty());
     f->Destroy();
     delete f;
 }
@@ -165,7 +177,8 @@ TEST_F(TAusgabedruck, EveryPageGoesIntoThePdfInItsOrder)
     ASSERT_TRUE(text.Gelesen);
     const QStringList seiten = text.Text.split('\f', Qt::SkipEmptyParts);
     ASSERT_GE(seiten.size(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(seiten[i].contains(QString("Seite %1").arg(i + 1))) << seiten[i].toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(seiten[i].contains(QString("Seite %1").arg(i + 1))) << seiten[i].toStdString();
     f->Destroy();
     delete f;
 }
@@ -246,8 +259,8 @@ TEST_F(TAusgabedruck, LandscapePagesFollowTheClientsWidthAndHaveNoTwoUp)
         // The width leads: equal margins left and right, the height in the page's proportions.
         const TRect seite = flaeche->ChildRect(*v->Seite1), innen = flaeche->GetClientRect();
         EXPECT_EQ(innen.right - seite.right, seite.left - innen.left) << ausweis;
-        const int prozent = ausweis ? v->Seitengroesse.cy * 100 / v->Seitengroesse.cx
-                                    : v->Seitengroesse.cy * 95 / v->Seitengroesse.cx;
+        const int prozent =
+            ausweis ? v->Seitengroesse.cy * 100 / v->Seitengroesse.cx : v->Seitengroesse.cy * 95 / v->Seitengroesse.cx;
         EXPECT_NEAR(seite.Height(), seite.Width() * prozent / 100, 1) << ausweis;
         // The certificate's bar has no print or close button.
         EXPECT_EQ(v->Leiste->GadgetWithId(CM_DRUCKEN) == nullptr, ausweis);

@@ -23,8 +23,9 @@ public:
     TEnergietraegerAssistent(TWindow* parent, TEnergietraegerDaten& daten)
         : TAssistent(parent, IDD_ENERGIETRAEGER, 1), Daten(daten)
     {
-        Titel = {daten.Modus == TEnergietraegerDaten::Bibliothek ? "Energietr\xe4ger-Datenbank"
-                                                                 : "Heizwerte und Preise der Energietr\xe4ger des Projekts"};
+        Titel = {daten.Modus == TEnergietraegerDaten::Bibliothek
+                     ? "Energietr\xe4ger-Datenbank"
+                     : "Heizwerte und Preise der Energietr\xe4ger des Projekts"};
         for (int i = 0; i < Traeger; ++i) {
             Zahlfelder[0].push_back({IDC_ET_HEIZWERT + i, 0, 100000, "Heizwert", "kWh/Einheit"});
             Zahlfelder[0].push_back({IDC_ET_PREIS + i, 0, 100000, "Preis", "je Einheit"});
@@ -79,7 +80,8 @@ private:
         for (int i = 0; i < Traeger; ++i) {
             const TComboBox* c = Einheit(i);
             if (c && c->GetSelIndex() < 0) {
-                Melden(("W\xe4hlen Sie die Einheit von \"" + DatacoreText(IDS_ENERGIETRAEGER_ERSTER + i) + "\"!").c_str());
+                Melden(
+                    ("W\xe4hlen Sie die Einheit von \"" + DatacoreText(IDS_ENERGIETRAEGER_ERSTER + i) + "\"!").c_str());
                 return false;
             }
         }
