@@ -647,7 +647,7 @@ TEST_F(TMenue, EnergyCarriersCancelledChangeNothingConfirmedReachEveryVariant)
     auto* zweite = new TProjekt(*p.AktVariante);
     zweite->Nummer = static_cast<int16_t>(p.Varianten.GetItemsInContainer());
     p.Varianten.Add(zweite);
-    for (TProjekt* v : p.Varianten) v->H_T[0] = -12345;
+    for (TProjekt* v : p.Varianten) v->Wert147[0] = -12345;
     Zustand().SetGeaendert(false);
     std::vector<std::pair<WPARAM, LPARAM>> posts;
     SetPostfunktion([&](TWindow*, UINT, WPARAM wp, LPARAM lp) { posts.emplace_back(wp, lp); });
@@ -661,7 +661,7 @@ TEST_F(TMenue, EnergyCarriersCancelledChangeNothingConfirmedReachEveryVariant)
     EXPECT_TRUE(std::filesystem::exists(datei.Pfad()));
     EXPECT_FALSE(Zustand().ProjektGeaendert());
     EXPECT_TRUE(posts.empty());
-    for (const TProjekt* v : p.Varianten) EXPECT_EQ(v->H_T[0], -12345);
+    for (const TProjekt* v : p.Varianten) EXPECT_EQ(v->Wert147[0], -12345);
 
     // The project's prices confirmed: every variant takes them and is recalculated.
     Dialoge->Dialog([](TWindow& w) {
@@ -673,7 +673,7 @@ TEST_F(TMenue, EnergyCarriersCancelledChangeNothingConfirmedReachEveryVariant)
     EXPECT_EQ(p.Energietraeger1.Preis[3], 0.25);
     for (const TProjekt* v : p.Varianten) {
         EXPECT_EQ(v->Energietraeger.Preis[3], 0.25);
-        EXPECT_NE(v->H_T[0], -12345);
+        EXPECT_NE(v->Wert147[0], -12345);
     }
     EXPECT_TRUE(Zustand().ProjektGeaendert());
     EXPECT_EQ(posts, (std::vector<std::pair<WPARAM, LPARAM>>{{2, 0}}));
