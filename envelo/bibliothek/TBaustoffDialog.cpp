@@ -15,7 +15,12 @@
 #include "win/Profile.h"
 
 #include "win/FileHelpers.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 DEFINE_RESPONSE_TABLE1(TBaustoffDialog, TBaustoffBasisDialog)
 EV_WM_SIZE, EV_COMMAND(9, CmHelp), EV_COMMAND(IDC_BS_EINFUEGEN, CmEinfuegen), EV_COMMAND(CM_DB_EINFUEGEN, CmEinfuegen),
@@ -44,15 +49,61 @@ const TRect ListenEinheiten[10] = {
     {300, 142, 352, 158}, {300, 184, 352, 200}, {300, 200, 352, 216}, {300, 216, 352, 232}, {300, 232, 352, 248}};
 } // namespace
 
+namespace {
+
+TFreierPlatzQuelle& PlatzQuelle()
+{
+    static TFreierPlatzQuelle quelle;
+    return quelle;
+}
+
+// Where the file system of the folder is mounted: the highest folder above it on the same
+// device; the warning names it where it once named a drive letter.
+std::string BibliothekEinhaengepunkt(const std::string& ordner)
+{
+    std::error_code f;
+    std::filesystem::path p = std::filesystem::absolute(ordner.empty() ? "." : ordner, f).lexically_normal();
+    struct stat st
+    {
+    };
+    if (::stat(p.c_str(), &st) != 0) return p.string();
+    while (p.has_parent_path() && p.parent_path() != p) {
+        struct stat oben
+        {
+        };
+        if (::stat(p.parent_path().c_str(), &oben) != 0 || oben.st_dev != st.st_dev) break;
+        p = p.parent_path();
+    }
+    return p.string();
+}
+
+void ErstesErsetzen(std::string& text, const char* muster, const std::string& wert)
+{
+    if (const auto p = text.find(muster); p != std::string::npos) text.replace(p, std::strlen(muster), wert);
+}
+
+} // namespace
+
+TFreierPlatzQuelle SetFreierPlatzQuelle(TFreierPlatzQuelle quelle)
+{
+    TFreierPlatzQuelle vorher = std::move(PlatzQuelle());
+    PlatzQuelle() = std::move(quelle);
+    return vorher;
+}
+
 bool SpeicherplatzPruefen(const std::string& ordner, long bytes, const char* titel)
 {
     unsigned long long frei = 0;
-    if (!FreierSpeicherplatz(ordner, frei)) return true;
+    const bool bekannt = PlatzQuelle() ? PlatzQuelle()(ordner, frei) : FreierSpeicherplatz(ordner, frei);
+    // A file system that tells nothing is tried: the write itself reports a failure.
+    if (!bekannt) return true;
     if (bytes <= 0 || frei >= static_cast<unsigned long long>(bytes)) return true;
-    char text[600];
-    std::snprintf(text, sizeof text, Text(IDS_SPEICHERKAPAZITAET).c_str(), static_cast<long>(bytes / 1000), '/',
-                  static_cast<long>(frei / 1000));
-    MessageBox(0, text, titel, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    // The text's conversions are filled one by one: the place is a text, not a drive letter.
+    std::string text = Text(IDS_SPEICHERKAPAZITAET);
+    ErstesErsetzen(text, "%ld", std::to_string(bytes / 1000));
+    ErstesErsetzen(text, "%s", AlsText(BibliothekEinhaengepunkt(ordner)));
+    ErstesErsetzen(text, "%ld", std::to_string(frei / 1000));
+    MessageBox(0, text.c_str(), titel, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "bibliothek/TBibliotheksBefehle.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class TButton;
@@ -64,6 +65,11 @@ private:
     DECLARE_RESPONSE_TABLE(TBaustoffDialog);
 };
 
-// Whether `bytes` are free in the folder of the file; otherwise the warning of the free
-// space under the caption, and false.
+// Whether `bytes` are free on the file system of the folder the file is written to;
+// otherwise the warning of the free space under the caption (naming where that file system
+// is mounted), and false. A file system that tells nothing lets the write be tried.
 bool SpeicherplatzPruefen(const std::string& ordner, long bytes, const char* titel);
+// Who tells the free space of a folder in place of the file system (tests); returns the
+// one before. Empty: the file system.
+using TFreierPlatzQuelle = std::function<bool(const std::string& ordner, unsigned long long& frei)>;
+TFreierPlatzQuelle SetFreierPlatzQuelle(TFreierPlatzQuelle quelle);

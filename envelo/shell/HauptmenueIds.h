@@ -18,6 +18,19 @@ inline constexpr UINT IDS_FOTO_HUELLFLAECHE = 8764;
 inline constexpr UINT IDS_FOTO_IMPORT_BERICHT = 8765;
 // A file that is not what its program writes: "%s" names the line and the fault.
 inline constexpr UINT IDS_IMPORT_FEHLERHAFT = 8766;
+// The energy carriers: the title, a record the program cannot use, the library file not
+// written ("%s" its path).
+inline constexpr UINT IDS_ENERGIETRAEGER_TITEL = 8767;
+inline constexpr UINT IDS_ENERGIETRAEGER_UNGUELTIG = 8768;
+inline constexpr UINT IDS_ENERGIETRAEGER_NICHT_GESPEICHERT = 8769;
+
+// The print preview: its title and its page buttons, each with its picture.
+inline constexpr UINT IDS_DRUCKVORSCHAU = 7083;
+inline constexpr UINT CM_VORSCHAU_ZURUECK = 24500;
+inline constexpr UINT CM_VORSCHAU_WEITER = 24501;
+inline constexpr UINT CM_VORSCHAU_EINE_SEITE = 24502;
+inline constexpr UINT CM_VORSCHAU_ZWEI_SEITEN = 24503;
+inline constexpr UINT CM_VORSCHAU_SCHLIESSEN = 24505;
 
 // The options dialog.
 inline constexpr UINT IDD_OPTIONEN = 8888;

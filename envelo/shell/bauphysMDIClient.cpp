@@ -29,10 +29,14 @@
 
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"
+#include "win/Codepage1252.h"
 #include "win/Profile.h"
 
 #include <QFont>
 #include <QFontInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
 
 #include <cstring>
 #include <functional>
@@ -111,17 +115,25 @@ DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_COMMAND_ENABLE(CM_KFW_CO2_NACHWEIS, CeProjektOffen),
     EV_COMMAND(CM_ENERGIEBERATUNG, EnergiekostenStarten),
     EV_COMMAND_ENABLE(CM_ENERGIEBERATUNG, CeEnergiekosten),
-    EV_COMMAND_ENABLE(CM_ENERGIETRAEGER_PREISE, CeNichtVorhanden),
+    EV_COMMAND_AND_ID(CM_ENERGIETRAEGER_PREISE, CmEnergietraeger),
+    EV_COMMAND_ENABLE(CM_ENERGIETRAEGER_PREISE, CeProjektOffen),
     EV_COMMAND(CM_EEWAERMEG, EEWaermeGStarten),
     EV_COMMAND_ENABLE(CM_EEWAERMEG, CeEEWaermeG),
-    EV_COMMAND_ENABLE(CM_BAUSTOFFDATENBANK, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_FENSTERDATENBANK, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_VERGLASUNGSDATENBANK, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_RAHMENDATENBANK, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_ENERGIETRAEGERDATENBANK, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_BAUTEILDATENBANK_PAUSCHAL, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_BAUTEILDATENBANK, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_BAUTEILDATENBANK_PAUSCHAL_IWU, CeNichtVorhanden),
+    EV_COMMAND_AND_ID(CM_ENERGIETRAEGERDATENBANK, CmEnergietraeger),
+    EV_COMMAND_ENABLE(CM_ENERGIETRAEGERDATENBANK, CeProjektOffen),
+    // The libraries whose windows the program has, and the flat-rate tables.
+    EV_COMMAND_AND_ID(CM_BAUSTOFFDATENBANK, CmBibliothek),
+    EV_COMMAND_ENABLE(CM_BAUSTOFFDATENBANK, CeBibliothek),
+    EV_COMMAND_AND_ID(CM_BAUTEILDATENBANK, CmBibliothek),
+    EV_COMMAND_ENABLE(CM_BAUTEILDATENBANK, CeBibliothek),
+    EV_COMMAND_AND_ID(CM_FENSTERDATENBANK, CmBibliothek),
+    EV_COMMAND_ENABLE(CM_FENSTERDATENBANK, CeBibliothek),
+    EV_COMMAND_AND_ID(CM_VERGLASUNGSDATENBANK, CmBibliothek),
+    EV_COMMAND_ENABLE(CM_VERGLASUNGSDATENBANK, CeBibliothek),
+    EV_COMMAND_AND_ID(CM_RAHMENDATENBANK, CmBibliothek),
+    EV_COMMAND_ENABLE(CM_RAHMENDATENBANK, CeBibliothek),
+    EV_COMMAND(CM_BAUTEILDATENBANK_PAUSCHAL, CmPauschalDatenaufnahme),
+    EV_COMMAND(CM_BAUTEILDATENBANK_PAUSCHAL_IWU, CmPauschalIWU),
     EV_COMMAND_ENABLE(CM_NACHWEISE, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_ANLAGENBEWERTUNG, CeNichtVorhanden),
     EV_COMMAND_ENABLE(CM_ENERGIEBEDARFSAUSWEIS, CeNichtVorhanden),
@@ -297,16 +309,59 @@ void bauphysMDIClient::CmProjektfensterNachVorne()
 
 void bauphysMDIClient::CmDiagrammEinAus() { ChartBibliothek().ChartVisible(2); }
 
+// The calculator the settings name ("Einstellungen"/"Taschenrechner": a program's path, or a
+// name looked up on the search path), started with no arguments and no shell; without one,
+// a calculator of the desktop.
 void bauphysMDIClient::CmTaschenrechner()
 {
-    if (!TaschenrechnerStarten()) Meldung(0, IDS_TASCHENRECHNER_FEHLT, IDS_FEHLER, MB_OK | MB_ICONSTOP);
+    char programm[260];
+    GetPrivateProfileString("Einstellungen", "Taschenrechner", "", programm, sizeof programm,
+                            Zustand.IniDateiPfad.c_str());
+    bool gestartet = false;
+    if (programm[0]) {
+        const QString name = QString::fromStdString(Cp1252ToUtf8(programm));
+        const QString pfad = name.contains('/') ? name : QStandardPaths::findExecutable(name);
+        gestartet = !pfad.isEmpty() && QProcess::startDetached(pfad, {});
+    } else {
+        gestartet = TaschenrechnerStarten();
+    }
+    if (!gestartet) Meldung(0, IDS_TASCHENRECHNER_FEHLT, IDS_FEHLER, MB_OK | MB_ICONSTOP);
 }
 
+// The help topic of the active child window; the finder for none and for a window the
+// table does not know.
 void bauphysMDIClient::CmHilfe()
 {
     TMDIChild* aktiv = GetActiveMDIChild();
-    const bool projekt = aktiv && aktiv == Zustand.ProjektFenster;
-    HilfeBenutzt = WinHelp(GetHandle(), Zustand.HilfeDateiPfad, projekt ? HELP_CONTEXT : HELP_FINDER, projekt ? 1120 : 0);
+    const TOffeneFenster& v = Fensterverzeichnis();
+    const auto ist = [aktiv](const TEinzelfenster& slot) { return slot.Offen && slot.Fenster == aktiv; };
+    const auto gelistet = [aktiv](const TFensterListe& liste) {
+        for (const TListenfenster& e : liste)
+            if (e.Fenster == aktiv) return true;
+        return false;
+    };
+    unsigned long kontext = 0;
+    if (!aktiv) kontext = 0;
+    else if (aktiv == Zustand.ProjektFenster) kontext = 1120;
+    else if (ist(v.Raumliste) || ist(v.Raumliste2001)) kontext = 1566;
+    else if (ist(v.Projektdatenblatt)) kontext = 1139;
+    else if (ist(v.Massendatenblatt)) kontext = 1164;
+    else if (ist(v.Anlagenbewertung)) kontext = 1509;
+    else if (ist(v.Sommerschutzblatt) || ist(v.Sommerschutzblatt2001)) kontext = 1567;
+    else if (ist(v.Energiebedarfsausweis)) kontext = 1413;
+    else if (ist(v.KfWCO2Blatt)) kontext = 1593;
+    else if (ist(v.Fassadendatenblatt)) kontext = 1140;
+    else if (ist(v.Bauteiluebersicht)) kontext = 1141;
+    else if (ist(v.Flaechendatenblatt)) kontext = 1142;
+    else if (ist(v.Waermeschutznachweis)) kontext = 1143;
+    else if (ist(v.Feuchteschutznachweis)) kontext = 1144;
+    else if (ist(v.BibliothekBauteilblaetter)) kontext = 1146;
+    else if (ist(v.BibliothekFensterblaetter)) kontext = 1147;
+    else if (ist(v.Temperaturvergleich) || ist(v.Glaservergleich)) kontext = 1167;
+    else if (gelistet(v.Bauteildatenblaetter)) kontext = 1146;
+    else if (gelistet(v.Fensterdatenblaetter)) kontext = 1147;
+    else if (gelistet(v.Periodendatenblaetter)) kontext = 1163;
+    HilfeBenutzt = WinHelp(GetHandle(), Zustand.HilfeDateiPfad, kontext ? HELP_CONTEXT : HELP_FINDER, kontext);
 }
 
 void bauphysMDIClient::CmSommerschutzHinweis()

@@ -128,6 +128,12 @@ private:
                                           "Fotoaufma\xdf Dateien *.txt |*.txt|Alle Dateien *.* |*.*", nullptr, "txt"};
     void CeProjektOffen(TCommandEnabler& ce);
     void CeNichtVorhanden(TCommandEnabler& ce);
+    // --- the libraries (Bibliotheksbefehle.cpp) ---
+    void CmBibliothek(UINT befehl);
+    void CeBibliothek(TCommandEnabler& ce);
+    void CmPauschalIWU();
+    void CmPauschalDatenaufnahme();
+    void CmEnergietraeger(UINT befehl);
 
     DECLARE_RESPONSE_TABLE(bauphysMDIClient);
 };

@@ -12,15 +12,29 @@
 #include "shell/FlaechenImport.h"
 #include "shell/Optionen.h"
 #include "shell/TOptionenDialog.h"
+#include "shell/Bibliotheksfenster.h"
+#include "shell/bauphysMDIChild.h"
+#include "shell/bauphysMDIClient.h"
+
+#include "bibliothek/BibliothekIds.h"
+#include "bibliothek/TBaustoffDialog.h"
+#include "bibliothek/TBaustoffWahlDialog.h"
+#include "bibliothek/TDateiWindow.h"
+#include "bibliothek/TProgrammBibliotheken.h"
+#include "project/TProjektDialog.h"
+#include "project/TProjektWindow.h"
 
 #include "core/ByteImage.h"
 #include "model/TDimVolumen.h"
+#include "model/TEnergietraeger.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
 #include "owl/Controls.h"
+#include "owl/Desktop.h"
+#include "win/Profile.h"
 #include "owl/TMDI.h"
 #include "owl/TWindow.h"
 
@@ -433,6 +447,338 @@ TEST_F(TOptionen, OkWritesAllSixKeysAndTogglesOnlyWhatChanged)
     EXPECT_EQ(Zustand().FormatQP, "%4.3lf");
     EXPECT_NE(DateiInhalt(Ini()).find("Statuszeile=0"), std::string::npos);
     SetPostfunktion({});
+}
+
+// ---- the forwarded project commands, the libraries, help and the forms
+
+class TMenue : public TEnveloTest {
+protected:
+    void SetUp() override
+    {
+        TEnveloTest::SetUp();
+        const std::string projekt = Datei("Haus.pbt");
+        BeispielprojektKopieren(projekt);
+        Starten(projekt);
+        ASSERT_NE(Zustand().Projekt(), nullptr);
+        ASSERT_NE(Zustand().ProjektDialog, nullptr);
+        BibliothekenEinrichten();
+    }
+    void TearDown() override
+    {
+        SetBibliotheksfenster(nullptr);
+        SetHilfeAufruf({});
+        SetDesktopAufruf({});
+        TEnveloTest::TearDown();
+    }
+    TMDIClient& Client() { return *Rahmen()->GetClientWindow(); }
+    std::vector<TDateiWindow*> Bibliotheksfenster(int art)
+    {
+        std::vector<TDateiWindow*> fenster;
+        for (TMDIChild* k : Client().GetMDIChildren())
+            if (auto* d = dynamic_cast<TDateiWindow*>(k); d && d->Art == art) fenster.push_back(d);
+        return fenster;
+    }
+    // A material chooser as the component editor opens it; `verweigert` refuses to close.
+    TDateiWindow* ChooserOeffnen(bool verweigert)
+    {
+        struct TWahl : TBaustoffWahlDialog {
+            TWahl(TProgrammZustand& z, bool v) : TBaustoffWahlDialog(nullptr, IDD_BAUSTOFFWAHL, z, nullptr), Nein(v) {}
+            bool CanClose() override { return !Nein && TBaustoffWahlDialog::CanClose(); }
+            bool Nein;
+        };
+        auto* dialog = new TWahl(Zustand(), verweigert);
+        auto* fenster = new TDateiWindow(Client(), Zustand(), "Baustoffauswahl", dialog, TDateiWindow::BaustoffWahl);
+        fenster->Dialog = dialog;
+        EXPECT_TRUE(fenster->Create());
+        ProcessPendingEvents();
+        return fenster;
+    }
+    void Schliessen(TMDIChild* fenster)
+    {
+        fenster->Destroy();
+        delete fenster;
+        ProcessPendingEvents();
+    }
+};
+
+TEST_F(TMenue, ForwardedCommandsNeedAProjectAndTheThermalBridgeFlagFallsBack)
+{
+    // The settings wizard sees the flag: 1 for the thermal bridges alone, and 0 again after.
+    std::vector<int> seiten;
+    for (UINT befehl : {CM_WAERMEBRUECKEN, CM_PROJEKTEINSTELLUNGEN, CM_PROJEKTEINSTELLUNGEN_AUFRUFEN}) {
+        Dialoge->Dialog([&](TWindow& w) {
+            seiten.push_back(Zustand().ProjektDialog->WaermebrueckenSeite);
+            w.SendMessage(WM_COMMAND, IDCANCEL);
+        });
+        Befehl(befehl);
+        EXPECT_EQ(Zustand().ProjektDialog->WaermebrueckenSeite, 0) << befehl;
+    }
+    EXPECT_EQ(seiten, (std::vector<int>{1, 0, 0}));
+    const UINT befehle[] = {CM_PROJEKT_SPEICHERN, CM_PROJEKTEINSTELLUNGEN, CM_WAERMEBRUECKEN, CM_GEBAEUDEVOLUMEN,
+                            CM_LUFTVOLUMEN, CM_ANLAGENASSISTENT};
+    for (UINT befehl : befehle) EXPECT_TRUE(Aktiviert(befehl)) << befehl;
+    Zustand().ProjektSchliessen();
+    for (UINT befehl : befehle) EXPECT_FALSE(Aktiviert(befehl)) << befehl;
+}
+
+TEST_F(TMenue, MaterialLibraryOpensOnceAndTheChooserMakesWayWhenItCan)
+{
+    EXPECT_TRUE(Aktiviert(CM_BAUSTOFFDATENBANK));
+    // The libraries without a window stay disabled.
+    for (UINT befehl : {CM_BAUTEILDATENBANK, CM_FENSTERDATENBANK, CM_VERGLASUNGSDATENBANK, CM_RAHMENDATENBANK})
+        EXPECT_FALSE(Aktiviert(befehl)) << befehl;
+    Befehl(CM_BAUSTOFFDATENBANK);
+    ProcessPendingEvents();
+    ASSERT_EQ(Bibliotheksfenster(TDateiWindow::BaustoffDatei).size(), 1u);
+    TDateiWindow* bibliothek = Bibliotheksfenster(TDateiWindow::BaustoffDatei).front();
+    EXPECT_EQ(std::string(bibliothek->GetCaption()), "Baustoff-Datenbank");
+    // Twice: the one window comes to the front.
+    TDateiWindow* anderes = ChooserOeffnen(true);
+    Befehl(CM_BAUSTOFFDATENBANK);
+    ProcessPendingEvents();
+    EXPECT_EQ(Bibliotheksfenster(TDateiWindow::BaustoffDatei).size(), 1u);
+    EXPECT_EQ(Client().GetActiveMDIChild(), bibliothek);
+    Schliessen(anderes);
+    Schliessen(bibliothek);
+    EXPECT_FALSE(TBaustoffDialog::Offen());
+
+    // A chooser that can close closes; one that refuses stays beside the library.
+    for (bool verweigert : {false, true}) {
+        ChooserOeffnen(verweigert);
+        Befehl(CM_BAUSTOFFDATENBANK);
+        ProcessPendingEvents();
+        EXPECT_EQ(Bibliotheksfenster(TDateiWindow::BaustoffWahl).size(), verweigert ? 1u : 0u) << verweigert;
+        EXPECT_EQ(TBaustoffWahlDialog::Offen(), verweigert);
+        ASSERT_EQ(Bibliotheksfenster(TDateiWindow::BaustoffDatei).size(), 1u) << verweigert;
+        Schliessen(Bibliotheksfenster(TDateiWindow::BaustoffDatei).front());
+    }
+    // The library works without a project.
+    Zustand().ProjektSchliessen();
+    EXPECT_TRUE(Aktiviert(CM_BAUSTOFFDATENBANK));
+}
+
+TEST_F(TMenue, FlatRateTablesAreShownForReferenceOnly)
+{
+    Zustand().SetGeaendert(false);
+    int gesehen = 0;
+    for (UINT befehl : {CM_BAUTEILDATENBANK_PAUSCHAL_IWU, CM_BAUTEILDATENBANK_PAUSCHAL}) {
+        Dialoge->Dialog([&](TWindow& w) {
+            ++gesehen;
+            EXPECT_EQ(w.GetCaption().rfind("Pauschale U-Werte", 0), 0u) << w.GetCaption();
+            w.SendMessage(WM_COMMAND, IDOK);
+        });
+        Befehl(befehl);
+    }
+    EXPECT_EQ(gesehen, 2);
+    EXPECT_FALSE(Zustand().ProjektGeaendert());
+}
+
+TEST_F(TMenue, HelpOpensTheTopicOfTheActiveWindowElseTheFinder)
+{
+    DateiSchreiben(Datei("hilfe.html"), "<html></html>");
+    Zustand().HilfeDateiPfad = Datei("hilfe.html");
+    std::vector<std::pair<UINT, unsigned long>> aufrufe;
+    SetHilfeAufruf([&](const std::string&, UINT befehl, unsigned long kontext) {
+        aufrufe.emplace_back(befehl, kontext);
+        return true;
+    });
+    // The project window, a sheet of the directory, and a window the table does not know.
+    Zustand().ProjektFenster->BringWindowToTop();
+    ProcessPendingEvents();
+    Befehl(CM_HILFE);
+    auto* blatt = new bauphysMDIChild(Client(), "Projekt-Datenblatt", Zustand());
+    ASSERT_TRUE(blatt->Create());
+    Fensterverzeichnis().Projektdatenblatt.Eintragen(blatt);
+    blatt->BringWindowToTop();
+    ProcessPendingEvents();
+    Befehl(CM_HILFE);
+    Fensterverzeichnis().Projektdatenblatt.Austragen();
+    Befehl(CM_HILFE);
+    Schliessen(blatt);
+    EXPECT_EQ(aufrufe, (std::vector<std::pair<UINT, unsigned long>>{
+                           {HELP_CONTEXT, 1120}, {HELP_CONTEXT, 1139}, {HELP_FINDER, 0}}));
+    EXPECT_EQ(dynamic_cast<bauphysMDIClient&>(Client()).HilfeBenutzt, 1);
+}
+
+TEST_F(TMenue, AFormThatCannotBeOpenedSaysSoByItsKind)
+{
+    Zustand().FormularPfad = Datei("Formulare/");
+    std::filesystem::create_directories(Zustand().FormularPfad);
+    DateiSchreiben(Zustand().FormularPfad + "tga-2.pdf", "%PDF-1.4\n");
+    DateiSchreiben(Zustand().FormularPfad + "energie_vob_rl.pdf", "%PDF-1.4\n");
+    std::vector<std::string> adressen;
+    bool gelingt = false;
+    SetDesktopAufruf([&](const std::string& a) {
+        adressen.push_back(a);
+        return gelingt;
+    });
+    const struct {
+        UINT befehl;
+        bool gelingt;
+        const char* meldung; // "" none
+    } faelle[] = {
+        // The forms are not shipped with the program: a missing one says so by its kind.
+        {CM_FORMULAR_AUFNAHME_PDF, true, "Der Acrobat Reader konnte nicht"},
+        {CM_FORMULAR_AUFNAHME_XLS, true, "Excel konnte nicht"},
+        // There, but the desktop has no program for it.
+        {CM_FORMULAR_VOB_RICHTLINIE, false, "Der Acrobat Reader konnte nicht"},
+        {CM_FORMULAR_TGA, true, ""},
+    };
+    for (const auto& f : faelle) {
+        gelingt = f.gelingt;
+        Boxen.clear();
+        Befehl(f.befehl);
+        if (*f.meldung) {
+            ASSERT_EQ(Boxen.size(), 1u) << f.befehl;
+            EXPECT_EQ(Boxen[0].Text.rfind(f.meldung, 0), 0u) << Boxen[0].Text;
+            EXPECT_EQ(Boxen[0].Titel, "Formulare");
+        } else {
+            EXPECT_TRUE(Boxen.empty()) << f.befehl;
+        }
+    }
+    // The desktop is handed the file itself, never a command line.
+    ASSERT_EQ(adressen.size(), 2u);
+    EXPECT_NE(adressen[1].find("Formulare/tga-2.pdf"), std::string::npos) << adressen[1];
+}
+
+TEST_F(TMenue, EnergyCarriersCancelledChangeNothingConfirmedReachEveryVariant)
+{
+    TGesamtProjekt& p = *Zustand().Projekt();
+    auto* zweite = new TProjekt(*p.AktVariante);
+    zweite->Nummer = static_cast<int16_t>(p.Varianten.GetItemsInContainer());
+    p.Varianten.Add(zweite);
+    for (TProjekt* v : p.Varianten) v->Wert147[0] = -12345;
+    Zustand().SetGeaendert(false);
+    std::vector<std::pair<WPARAM, LPARAM>> posts;
+    SetPostfunktion([&](TWindow*, UINT, WPARAM wp, LPARAM lp) { posts.emplace_back(wp, lp); });
+    TEnergietraegerDatei datei(Zustand().DatenbankPfad.c_str());
+    std::filesystem::remove(datei.Pfad());
+    const double preis = p.Energietraeger1.Preis[3];
+
+    // Cancelled: the library file is made from the settings, nothing else happens.
+    Dialoge->EndDialog(IDCANCEL);
+    Befehl(CM_ENERGIETRAEGER_PREISE);
+    EXPECT_TRUE(std::filesystem::exists(datei.Pfad()));
+    EXPECT_FALSE(Zustand().ProjektGeaendert());
+    EXPECT_TRUE(posts.empty());
+    for (const TProjekt* v : p.Varianten) EXPECT_EQ(v->Wert147[0], -12345);
+
+    // The project's prices confirmed: every variant takes them and is recalculated.
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "envelo_energietraeger.png").string()));
+        w.SetDlgItemText(1400 + 3, "0,25");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Befehl(CM_ENERGIETRAEGER_PREISE);
+    EXPECT_EQ(p.Energietraeger1.Preis[3], 0.25);
+    for (const TProjekt* v : p.Varianten) {
+        EXPECT_EQ(v->Energietraeger.Preis[3], 0.25);
+        EXPECT_NE(v->Wert147[0], -12345);
+    }
+    EXPECT_TRUE(Zustand().ProjektGeaendert());
+    EXPECT_EQ(posts, (std::vector<std::pair<WPARAM, LPARAM>>{{2, 0}}));
+    TEnergietraeger gelesen;
+    ASSERT_EQ(datei.Oeffnen(&gelesen), DateiGelesen);
+    EXPECT_EQ(gelesen.Preis[3], preis); // the library keeps its own
+
+    // The library: its file takes the values, the project keeps its own.
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(1300 + 0, "12,5");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Befehl(CM_ENERGIETRAEGERDATENBANK);
+    ASSERT_EQ(datei.Oeffnen(&gelesen), DateiGelesen);
+    EXPECT_EQ(gelesen.Heizwert[0], 12.5);
+    EXPECT_NE(p.Energietraeger1.Heizwert[0], 12.5);
+
+    // A library file with a unit the program does not know: the wizard asks for one and
+    // takes nothing until it has it.
+    gelesen.Einheit[5] = 99;
+    ASSERT_EQ(datei.Speichern(&gelesen), DateiGeschrieben);
+    const std::string vorher = DateiInhalt(datei.Pfad());
+    Boxen.clear();
+    posts.clear();
+    Dialoge->Dialog([](TWindow& w) { w.SendMessage(WM_COMMAND, IDOK); });
+    Befehl(CM_ENERGIETRAEGERDATENBANK);
+    ASSERT_FALSE(Boxen.empty());
+    EXPECT_NE(Boxen[0].Text.find("Einheit"), std::string::npos) << Boxen[0].Text;
+    EXPECT_EQ(DateiInhalt(datei.Pfad()), vorher);
+    EXPECT_TRUE(posts.empty());
+    SetPostfunktion({});
+
+    Zustand().ProjektSchliessen();
+    EXPECT_FALSE(Aktiviert(CM_ENERGIETRAEGER_PREISE));
+    EXPECT_FALSE(Aktiviert(CM_ENERGIETRAEGERDATENBANK));
+}
+
+TEST_F(TMenue, FreeSpaceCheckOfTheFileSystemWrittenTo)
+{
+    const std::string ordner = Ordner;
+    unsigned long long platz = 0;
+    std::string gefragt;
+    SetFreierPlatzQuelle([&](const std::string& o, unsigned long long& frei) {
+        gefragt = o;
+        frei = platz;
+        return true;
+    });
+    const struct {
+        unsigned long long frei;
+        bool genug;
+    } faelle[] = {{10512, true}, {10511, false}};
+    for (const auto& f : faelle) {
+        platz = f.frei;
+        Boxen.clear();
+        EXPECT_EQ(SpeicherplatzPruefen(ordner, 10512, "Baustoff einf\xfcgen"), f.genug) << f.frei;
+        EXPECT_EQ(gefragt, ordner);
+        if (f.genug) {
+            EXPECT_TRUE(Boxen.empty());
+            continue;
+        }
+        ASSERT_EQ(Boxen.size(), 1u);
+        EXPECT_EQ(Boxen[0].Titel, "Baustoff einfügen");
+        // The kilobytes needed and free, and the place where the file system is mounted.
+        EXPECT_NE(Boxen[0].Text.find("Speicherbedarf: 10 kB"), std::string::npos) << Boxen[0].Text;
+        EXPECT_NE(Boxen[0].Text.find("Laufwerk /"), std::string::npos) << Boxen[0].Text;
+        EXPECT_NE(Boxen[0].Text.find(": 10 kB."), std::string::npos) << Boxen[0].Text;
+    }
+    // A file system that tells nothing lets the write be tried.
+    SetFreierPlatzQuelle([](const std::string&, unsigned long long&) { return false; });
+    EXPECT_TRUE(SpeicherplatzPruefen(ordner, 1 << 30, "Baustoff einf\xfcgen"));
+    SetFreierPlatzQuelle({});
+}
+
+TEST_F(TMenue, CalculatorOfTheSettingsTheProjectWindowAndTheNotices)
+{
+    // A calculator the settings name that cannot start says so; one that starts says nothing.
+    const struct {
+        std::string programm;
+        size_t boxen;
+    } faelle[] = {{Datei("kein_rechner"), 1}, {"true", 0}};
+    for (const auto& f : faelle) {
+        WritePrivateProfileString("Einstellungen", "Taschenrechner", f.programm.c_str(), Zustand().IniDateiPfad.c_str());
+        Boxen.clear();
+        Befehl(CM_TASCHENRECHNER);
+        ASSERT_EQ(Boxen.size(), f.boxen) << f.programm;
+        if (f.boxen) {
+            EXPECT_EQ(Boxen[0].Text, "Laden des Taschenrechners nicht erfolgreich");
+            EXPECT_EQ(Boxen[0].Titel, "Fehler");
+        }
+    }
+    // The project window comes to the front from behind a library window.
+    Befehl(CM_BAUSTOFFDATENBANK);
+    ProcessPendingEvents();
+    ASSERT_NE(Client().GetActiveMDIChild(), Zustand().ProjektFenster);
+    Befehl(CM_PROJEKTFENSTER_NACH_VORNE);
+    ProcessPendingEvents();
+    EXPECT_EQ(Client().GetActiveMDIChild(), Zustand().ProjektFenster);
+    // The two notices tell and do nothing else.
+    Boxen.clear();
+    Befehl(CM_PROJEKT_DRUCKEN_HINWEIS);
+    Befehl(CM_PROJEKT_SCHLIESSEN_HINWEIS);
+    ASSERT_EQ(Boxen.size(), 2u);
+    EXPECT_EQ(Boxen[0].Titel, "Projekt drucken");
+    EXPECT_EQ(Boxen[1].Titel, "Projekt schließen");
+    EXPECT_TRUE(Zustand().ProjektOffen());
 }
 
 } // namespace

@@ -278,3 +278,22 @@ const image::LayoutVon<TKorrekturUwDaten>& TKorrekturUwDaten::ImageLayout()
 }
 [[maybe_unused]] static const bool korrekturUwEingetragen = image::Registrieren<TKorrekturUwDaten>();
 TKorrekturUwDaten::TKorrekturUwDaten() { ImageLayout().Vorgaben(*this); }
+
+
+const image::LayoutVon<TEnergietraegerDaten>& TEnergietraegerDaten::ImageLayout()
+{
+    using R = TEnergietraegerDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Modus>(0),
+        image::F<&R::ProjektEinheit>(4),
+        image::F<&R::ProjektHeizwert>(92),
+        image::F<&R::ProjektPreis>(268),
+        image::F<&R::BibliothekEinheit>(444),
+        image::F<&R::BibliothekHeizwert>(532),
+        image::F<&R::BibliothekPreis>(708),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool energietraegerEingetragen = image::Registrieren<TEnergietraegerDaten>();
+TEnergietraegerDaten::TEnergietraegerDaten() { ImageLayout().Vorgaben(*this); }

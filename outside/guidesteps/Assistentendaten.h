@@ -295,3 +295,19 @@ struct TKorrekturUwDaten
     TKorrekturUwDaten();
     static const image::Layout<TKorrekturUwDaten, 115>& ImageLayout();
 };
+
+// The energy-carrier wizard: the project's settings and the library file's, 22 carriers each.
+struct TEnergietraegerDaten
+{
+    enum : int32_t { Preise = 0, Bibliothek = 1 };
+    int32_t Modus;                // 0: Preise (the project's values), 1: Bibliothek (the library's)
+    int32_t ProjektEinheit[22];   // 4: unit codes 0 kWh, 1 litre, 2 m3, 3 kg, 4 rm, 5 Srm
+    double ProjektHeizwert[22];   // 92: energy content of one unit [kWh/unit]
+    double ProjektPreis[22];      // 268: price of one unit
+    int32_t BibliothekEinheit[22]; // 444
+    double BibliothekHeizwert[22]; // 532
+    double BibliothekPreis[22];    // 708
+
+    TEnergietraegerDaten();
+    static const image::Layout<TEnergietraegerDaten, 884>& ImageLayout();
+};

@@ -50,3 +50,7 @@ bool StartFensterA1(TFensterA1WizardDaten* daten, char* hilfe, void* owner);
 bool StartVerschattungWizard(TVerschattungDaten* daten, char* hilfe, void* owner);
 // The corrections of a window type's U_w: 1 when confirmed, 0 when cancelled.
 int StartKorrekturenUw(TKorrekturUwDaten* daten, char* hilfe, void* owner);
+// The energy carriers: the project's values (mode 0 in the record) or the library's (mode
+// 1), each carrier's unit, energy content and price; the library's values can be taken into
+// the project's. true when confirmed, with both parts of the record as the user left them.
+bool StartEnergietraeger(TEnergietraegerDaten* daten, char* hilfe, void* owner);

@@ -1,5 +1,8 @@
 #include "owl/TWindow.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "WidgetBridge.h"
 #include "owl/Controls.h"
 #include "owl/TApplication.h"
@@ -1046,6 +1049,11 @@ void TWindow::SetFocus()
 void TWindow::BringWindowToTop()
 {
     if (!Widget) return;
+    // An MDI child comes to the front as the active child of its area.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(Widget.data()); sub && sub->mdiArea()) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+        return;
+    }
     Widget->raise();
     Widget->activateWindow();
 }

@@ -1,0 +1,21 @@
+#pragma once
+// The library windows the program has, for the main menu: the material library in its host
+// window. The material chooser of a component editor makes way for it when it can close.
+
+#include "shell/Bibliotheksfenster.h"
+
+class TDateiWindow;
+
+class TProgrammBibliotheken : public TBibliotheksfenster
+{
+public:
+    bool Vorhanden(int bibliothek) const override;
+    void Oeffnen(TMDIClient& client, TProgrammZustand& zustand, int bibliothek) override;
+
+private:
+    // Read only while the library's dialog is open.
+    TDateiWindow* BaustoffFenster = nullptr;
+};
+
+// Installs TProgrammBibliotheken for the main menu.
+void BibliothekenEinrichten();
