@@ -41,10 +41,13 @@ void TDiagrammPrintOut::PrintPage(int, TRect& rect, unsigned)
     int modus = 0;
     TSize viewport, fenster;
     if (Skalieren) {
-        // The whole screen onto the printable page, equal scale on both axes.
+        // The whole screen onto the printable page, equal scale on both axes. The window
+        // extent comes first: the isotropic mapping fits the viewport to the window's
+        // proportions when the viewport is set, so the other order would fit the screen
+        // into a square of the page's shorter side.
         modus = dc.SetMapMode(Abbildungsmodus);
-        dc.SetViewportExt(PageSize, &viewport);
         dc.SetWindowExt(TSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)), &fenster);
+        dc.SetViewportExt(PageSize, &viewport);
         dc.SetWindowOrg(TPoint(0, -100));
     }
     Maler->Paint(dc, false, rect);
