@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kZahlLaenge = 32;     // length limit of the edits with a validator
+constexpr int kZahlLaenge = 32; // length limit of the edits with a validator
 constexpr int kKommentarLaenge = 50;
 
 TEdit* Zahlenfeld(TWindow* seite, int id, double von, double bis)
@@ -51,7 +51,10 @@ std::string ProgrammText(UINT id, int laenge)
     return puffer;
 }
 
-void Hilfe(const std::string& datei, unsigned long kontext) { static_cast<void>(WinHelp(datei, HELP_CONTEXT, kontext)); }
+void Hilfe(const std::string& datei, unsigned long kontext)
+{
+    static_cast<void>(WinHelp(datei, HELP_CONTEXT, kontext));
+}
 
 } // namespace
 

@@ -40,23 +40,23 @@ struct TKlimaNachweisStruct
 
 struct TBauteilKlimaDatenStruct
 {
-    char TauTempInnen[32];       // edit 105 [°C]
-    char TauTempAussen[32];      // edit 106 [°C]
-    char TauFeuchteInnen[32];    // edit 107 [%]
-    char TauFeuchteAussen[32];   // edit 108 [%]
-    char TauDauer[32];           // edit 113 [h]
-    char VerdTempInnen[32];      // edit 114 [°C]
-    char VerdTempAussen[32];     // edit 115 [°C]
-    char VerdFeuchteInnen[32];   // edit 116 [%]
-    char VerdFeuchteAussen[32];  // edit 109 [%]
-    char VerdDauer[32];          // edit 110 [h]
-    uint16_t EckFormelWeber;     // radio 102
-    uint16_t EckFormelSchild;    // radio 103
-    uint16_t OberflTempEingeben; // radio 118
-    uint16_t OberflTempBerechnen; // radio 117
-    char OberflTemp[32];         // edit 123: outer surface in the evaporation period [°C]
+    char TauTempInnen[32];         // edit 105 [°C]
+    char TauTempAussen[32];        // edit 106 [°C]
+    char TauFeuchteInnen[32];      // edit 107 [%]
+    char TauFeuchteAussen[32];     // edit 108 [%]
+    char TauDauer[32];             // edit 113 [h]
+    char VerdTempInnen[32];        // edit 114 [°C]
+    char VerdTempAussen[32];       // edit 115 [°C]
+    char VerdFeuchteInnen[32];     // edit 116 [%]
+    char VerdFeuchteAussen[32];    // edit 109 [%]
+    char VerdDauer[32];            // edit 110 [h]
+    uint16_t EckFormelWeber;       // radio 102
+    uint16_t EckFormelSchild;      // radio 103
+    uint16_t OberflTempEingeben;   // radio 118
+    uint16_t OberflTempBerechnen;  // radio 117
+    char OberflTemp[32];           // edit 123: outer surface in the evaporation period [°C]
     uint16_t TauwasserVerdunstung; // check box 112
-    char Kommentar[50];          // edit 130
+    char Kommentar[50];            // edit 130
 };
 
 struct TTemperaturStruct
@@ -137,8 +137,8 @@ private:
 class TTemperaturDialog : public TPropertyPage
 {
 public:
-    TTemperaturDialog(int resourceId, TModule* module, const char* helpFile, TTemperaturStruct& record,
-                      bool applyToAll, TISListImp<TRBauteil>* bauteile);
+    TTemperaturDialog(int resourceId, TModule* module, const char* helpFile, TTemperaturStruct& record, bool applyToAll,
+                      TISListImp<TRBauteil>* bauteile);
     ~TTemperaturDialog() override;
 
     void SetupWindow() override;

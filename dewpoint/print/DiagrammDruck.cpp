@@ -143,8 +143,8 @@ TDiagrammVorschau::TDiagrammVorschau(TWindow* parent, TPrinter* printer, const c
     Leiste->Insert(*new TButtonGadget(CM_VORSCHAU_VORHERIGE, CM_VORSCHAU_VORHERIGE, TButtonGadget::Command, true));
     Leiste->Insert(*new TButtonGadget(CM_VORSCHAU_NAECHSTE, CM_VORSCHAU_NAECHSTE, TButtonGadget::Command, true));
     Leiste->Insert(*new TSeparatorGadget(6));
-    Leiste->Insert(*new TButtonGadget(CM_VORSCHAU_EINE, CM_VORSCHAU_EINE, TButtonGadget::Exclusive, true,
-                                      TButtonGadget::Down));
+    Leiste->Insert(
+        *new TButtonGadget(CM_VORSCHAU_EINE, CM_VORSCHAU_EINE, TButtonGadget::Exclusive, true, TButtonGadget::Down));
     Leiste->Insert(*new TButtonGadget(CM_VORSCHAU_ZWEI, CM_VORSCHAU_ZWEI, TButtonGadget::Exclusive, true));
     Leiste->Insert(*new TSeparatorGadget(12));
     Leiste->Insert(*new TTextGadget(kSeitenanzeige, TGadget::Recessed, TTextGadget::Left, 10, "Seite 1"));
@@ -217,7 +217,8 @@ void TDiagrammVorschau::SeitenanzeigeAktualisieren()
     if (!anzeige) return;
     const std::string seite = VorschauText(IDS_VORSCHAU_SEITE);
     char text[64];
-    if (Seite2 && d.FromPage != d.ToPage) std::snprintf(text, sizeof text, "%s %d - %d", seite.c_str(), d.FromPage, d.ToPage);
+    if (Seite2 && d.FromPage != d.ToPage)
+        std::snprintf(text, sizeof text, "%s %d - %d", seite.c_str(), d.FromPage, d.ToPage);
     else std::snprintf(text, sizeof text, "%s %d", seite.c_str(), d.FromPage);
     anzeige->SetText(text);
 }
@@ -306,8 +307,8 @@ void TDiagrammVorschau::CeLeiste(TCommandEnabler& ce)
     ce.Enable(g && g->GetEnabled());
 }
 
-PreviewTempWindow::PreviewTempWindow(TWindow* parent, TPrinter* printer, TBauteilTempWindow* fenster,
-                                     const char* title, TLayoutWindow* seitenflaeche)
+PreviewTempWindow::PreviewTempWindow(TWindow* parent, TPrinter* printer, TBauteilTempWindow* fenster, const char* title,
+                                     TLayoutWindow* seitenflaeche)
     : TDiagrammVorschau(parent, printer, title, seitenflaeche,
                         new TBauteilTempPrintOut(printer, VorschauText(IDS_DRUCKVORSCHAU).c_str(), fenster, 1)),
       Fenster(fenster)

@@ -94,8 +94,8 @@ public:
     TControlBar* Leiste = nullptr;
     TPreviewPage* Seite1 = nullptr;
     TPreviewPage* Seite2 = nullptr;
-    TPrinter* Drucker;                   // not owned
-    std::unique_ptr<TPrintDC> DruckerDC; // the printer's page, on which the pages are laid out
+    TPrinter* Drucker;                    // not owned
+    std::unique_ptr<TPrintDC> DruckerDC;  // the printer's page, on which the pages are laid out
     std::unique_ptr<TSize> Seitengroesse; // the printable page [printer pixels]
     std::unique_ptr<TPrintout> Ausdruck;
     TLayoutWindow* Seitenflaeche;

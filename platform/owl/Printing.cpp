@@ -6,8 +6,8 @@
 #include "win/Codepage1252.h"
 
 #include <QPageLayout>
-#include <QPdfWriter>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -165,7 +165,8 @@ private:
 
 std::unique_ptr<TPrintDC> TPrinter::CreatePreviewDC(int resolution, bool landscape)
 {
-    const QPageLayout layout(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    const QPageLayout layout(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                             QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     const QRect voll = layout.fullRectPixels(resolution), nutzbar = layout.paintRectPixels(resolution);
     gdi::TDeviceInfo d;
     d.Width = nutzbar.width();

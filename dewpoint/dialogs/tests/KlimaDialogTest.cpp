@@ -40,9 +40,9 @@ struct TRecords
         Nachweis.Warnung10 = 1;
         Text(Nachweis.Kommentar, "Nachweis");
         const char* klima[10] = {"20", "-10", "50", "80", "1440", "12", "12", "70", "70", "2160"};
-        char(*felder[10])[32] = {&Klima.TauTempInnen,    &Klima.TauTempAussen,     &Klima.TauFeuchteInnen,
-                                 &Klima.TauFeuchteAussen, &Klima.TauDauer,          &Klima.VerdTempInnen,
-                                 &Klima.VerdTempAussen,   &Klima.VerdFeuchteInnen,  &Klima.VerdFeuchteAussen,
+        char(*felder[10])[32] = {&Klima.TauTempInnen,     &Klima.TauTempAussen,    &Klima.TauFeuchteInnen,
+                                 &Klima.TauFeuchteAussen, &Klima.TauDauer,         &Klima.VerdTempInnen,
+                                 &Klima.VerdTempAussen,   &Klima.VerdFeuchteInnen, &Klima.VerdFeuchteAussen,
                                  &Klima.VerdDauer};
         for (int i = 0; i < 10; ++i) Text(*felder[i], klima[i]);
         Klima.EckFormelWeber = 1;
@@ -72,8 +72,8 @@ protected:
             ASSERT_EQ(sheet.GetEntryCount(), 3);
             schritt(sheet, *sheet.GetPageRef(0), *sheet.GetPageRef(1), *sheet.GetPageRef(2));
         });
-        return KlimaDialogAusfuehren(nullptr, "hilfe.hlp", R.Nachweis, R.Klima, R.Temperatur, art, unterart,
-                                     fuerAlle, liste);
+        return KlimaDialogAusfuehren(nullptr, "hilfe.hlp", R.Nachweis, R.Klima, R.Temperatur, art, unterart, fuerAlle,
+                                     liste);
     }
     int Warnungen() const
     {
@@ -196,9 +196,9 @@ TEST_F(KlimaSheet, ATemperatureOutsideMinus20To30WarnsOncePerCloseAndCancelKeeps
     {
         const char* name;
         std::vector<std::pair<int, const char*>> texte;
-        bool berechnen;  // "Berechnen" checked, edit 123 disabled
-        int antwort;     // to the warning
-        int warnungen;   // shown
+        bool berechnen;   // "Berechnen" checked, edit 123 disabled
+        int antwort;      // to the warning
+        int warnungen;    // shown
         bool geschlossen; // the sheet closed with OK
     };
     const TFall faelle[] = {
@@ -279,19 +279,21 @@ TEST_F(KlimaSheet, TheTemperaturePageSetsItsStandardAndGivesItsValuesToEveryComp
                   sheet.SendMessage(WM_COMMAND, IDOK);
               }),
               IDOK);
-    const std::vector<std::string> standard{R.Temperatur.WinterInnen,  R.Temperatur.WinterAussen,
-                                            R.Temperatur.SommerInnen,  R.Temperatur.SommerAussen,
+    const std::vector<std::string> standard{R.Temperatur.WinterInnen,     R.Temperatur.WinterAussen,
+                                            R.Temperatur.SommerInnen,     R.Temperatur.SommerAussen,
                                             R.Temperatur.OberflaecheHell, R.Temperatur.OberflaecheDunkel};
     EXPECT_EQ(standard, (std::vector<std::string>{"20", "-10", "20", "12", "25", "65"}));
 
     TISListImp<TRBauteil> liste;
     liste.Add(ZweiBereiche(1));
     liste.Add(ZweiBereiche(2));
-    const auto innenflaeche = [&](unsigned b, unsigned s) { return liste[b]->Bereiche[s]->Schichten[0].Temperaturverlauf[0]; };
+    const auto innenflaeche = [&](unsigned b, unsigned s) {
+        return liste[b]->Bereiche[s]->Schichten[0].Temperaturverlauf[0];
+    };
     const double vorher = innenflaeche(1, 1);
     const auto eingeben = [](TPropertyPage& t) {
-        const std::pair<int, const char*> werte[] = {{IDC_WINTER_INNEN, "22"},  {IDC_WINTER_AUSSEN, "-15"},
-                                                     {IDC_SOMMER_INNEN, "24"},  {IDC_SOMMER_AUSSEN, "16"},
+        const std::pair<int, const char*> werte[] = {{IDC_WINTER_INNEN, "22"},     {IDC_WINTER_AUSSEN, "-15"},
+                                                     {IDC_SOMMER_INNEN, "24"},     {IDC_SOMMER_AUSSEN, "16"},
                                                      {IDC_OBERFLAECHE_HELL, "30"}, {IDC_OBERFLAECHE_DUNKEL, "70"}};
         for (const auto& [id, text] : werte) t.SetDlgItemText(id, text);
     };

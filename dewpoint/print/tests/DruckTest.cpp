@@ -95,7 +95,10 @@ protected:
         ProcessPendingEvents();
         Typ = std::make_unique<TRBauteil>();
         Typ->Nummer = 3;
-        std::strncpy(Typ->Name, "Au\xDF" "enwand", sizeof Typ->Name - 1);
+        std::strncpy(Typ->Name,
+                     "Au\xDF"
+                     "enwand",
+                     sizeof Typ->Name - 1);
         auto* eb = new TEinfachBauteil(grafiktest::Bereich(grafiktest::Wandschichten()));
         eb->Nummer = 0;
         eb->Berechnungen(Typ->Klima, Typ->Temperaturen, {.UWert = {.Rsi = 0.13, .Rse = 0.04}});
@@ -112,16 +115,21 @@ protected:
 
     TTempProbe* Temperaturfenster(TPrinter* drucker)
     {
-        auto* w = new TTempProbe(*Client, "Temperaturverlauf in Bauteil Au\xDF" "enwand", drucker, &DruckAktiv,
-                                 "Musterhaus", Typ.get(), 0, &Typ->Klima, &Typ->Temperaturen, {}, &GG, &TG);
+        auto* w = new TTempProbe(*Client,
+                                 "Temperaturverlauf in Bauteil Au\xDF"
+                                 "enwand",
+                                 drucker, &DruckAktiv, "Musterhaus", Typ.get(), 0, &Typ->Klima, &Typ->Temperaturen, {},
+                                 &GG, &TG);
         EXPECT_TRUE(w->Create());
         ProcessPendingEvents();
         return w;
     }
     TBauteilGlaserWindow* Glaserfenster(TPrinter* drucker)
     {
-        auto* w = new TBauteilGlaserWindow(*Client, "Glaser-Diagramm: Bauteil Au\xDF" "enwand", drucker, "Musterhaus",
-                                           Typ.get(), 0, &Typ->Klima, {}, &GG, &TG, &UG);
+        auto* w = new TBauteilGlaserWindow(*Client,
+                                           "Glaser-Diagramm: Bauteil Au\xDF"
+                                           "enwand",
+                                           drucker, "Musterhaus", Typ.get(), 0, &Typ->Klima, {}, &GG, &TG, &UG);
         EXPECT_TRUE(w->Create());
         ProcessPendingEvents();
         return w;
