@@ -25,3 +25,21 @@ inline constexpr UINT IDS_GLASERFALL_ERSTER = 8905;
 inline constexpr UINT IDS_GLASERFALL_LETZTER = 8911;
 inline constexpr UINT IDS_LUFTSCHICHTDICKE = 8912;
 inline constexpr UINT IDS_SAETTIGUNGSDAMPFDRUCK = 8913;
+// The print previews of the two windows: the title, the word before the page numbers, and
+// the bar's buttons (commands and their glyphs of the same number).
+inline constexpr UINT IDS_DRUCKVORSCHAU = 7083;  // "Druckvorschau"
+inline constexpr UINT IDS_VORSCHAU_SEITE = 7084; // "Seite"
+inline constexpr UINT CM_VORSCHAU_VORHERIGE = 24500;
+inline constexpr UINT CM_VORSCHAU_NAECHSTE = 24501;
+inline constexpr UINT CM_VORSCHAU_EINE = 24502;
+inline constexpr UINT CM_VORSCHAU_ZWEI = 24503;
+// The climate sheet: the titles of its three pages, the comment of the standard climate,
+// the range warning and the question before the temperatures go to every component type.
+inline constexpr UINT IDS_KLIMA_NACHWEIS = 7421;    // "Diffusionsnachweis führen"
+inline constexpr UINT IDS_KLIMA_BEDINGUNGEN = 7422; // "Klimabedingungen"
+inline constexpr UINT IDS_KLIMA_VERLAUF = 7423;     // "Temperaturverlauf"
+inline constexpr UINT IDS_DIN_RANDBEDINGUNGEN = 7612;
+inline constexpr UINT IDS_KLIMA_WARNUNG = 7647;
+inline constexpr UINT IDS_KLIMA_BEREICH = 7648;
+inline constexpr UINT IDS_TEMPERATUR_UEBERNEHMEN = 7649;
+inline constexpr UINT IDS_TEMPERATUR_ALLE = 7650;

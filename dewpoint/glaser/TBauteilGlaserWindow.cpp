@@ -1,8 +1,12 @@
 #include "dewpoint/glaser/TBauteilGlaserWindow.h"
 
+#include "dewpoint/dialogs/DewpointModul.h"
 #include "dewpoint/glaser/GlaserIds.h"
 #include "dewpoint/glaser/TBauteilGlaser.h"
+#include "dewpoint/print/DiagrammDruck.h"
 
+#include "owl/Preview.h"
+#include "owl/Printing.h"
 #include "owl/Scroller.h"
 #include "owl/SystemMetrics.h"
 #include "owl/TDialog.h"
@@ -10,22 +14,15 @@
 
 namespace {
 
-// dewpoint's own resources: the two notices.
-TModule& DewpointModul()
-{
-    static TModule modul("dewpoint");
-    return modul;
-}
-
 int FensterGanz(double wert) { return static_cast<int>(wert); }
 
 } // namespace
 
 // clang-format off
 DEFINE_RESPONSE_TABLE1(TBauteilGlaserWindow, TMDIChild)
-    EV_COMMAND_ENABLE(CM_FILEPRINT, CeDrucken),
-    EV_COMMAND_ENABLE(CM_FILEPRINTERSETUP, CeDrucken),
-    EV_COMMAND_ENABLE(CM_FILEPRINTPREVIEW, CeDrucken),
+    EV_COMMAND(CM_FILEPRINT, CmFilePrint),
+    EV_COMMAND(CM_FILEPRINTERSETUP, CmFilePrintSetup),
+    EV_COMMAND(CM_FILEPRINTPREVIEW, CmFilePrintPreview),
     EV_WM_SIZE,
     EV_WM_KEYDOWN,
     EV_WM_VSCROLL,
@@ -118,7 +115,34 @@ void TBauteilGlaserWindow::EvKeyDown(UINT key, UINT, UINT)
     }
 }
 
-void TBauteilGlaserWindow::CeDrucken(TCommandEnabler& ce) { ce.Enable(false); }
+TPrinter* TBauteilGlaserWindow::DruckerHolen()
+{
+    if (!DruckerVomOeffner) {
+        EigenerDrucker = std::make_unique<TPrinter>();
+        DruckerVomOeffner = EigenerDrucker.get();
+    }
+    return DruckerVomOeffner;
+}
+
+void TBauteilGlaserWindow::CmFilePrint()
+{
+    if (!GetApplication()) return;
+    TBauteilGlaserPrintOut ausdruck(DruckerHolen(), GetCaption().c_str(), this, 1);
+    DruckerVomOeffner->Print(this, ausdruck, true);
+}
+
+void TBauteilGlaserWindow::CmFilePrintSetup()
+{
+    if (!GetApplication()) return;
+    DruckerHolen()->PrinterSetup(this);
+}
+
+void TBauteilGlaserWindow::CmFilePrintPreview()
+{
+    if (!GetApplication()) return;
+    PreviewGlaserWindow vorschau(GetParentO(), DruckerHolen(), this, "Druckvorschau", new TLayoutWindow(nullptr));
+    VorschauAusfuehren(vorschau);
+}
 
 int GlaserHinweisZeigen(TWindow* parent, bool tauwasserInVerdunstungBeruecksichtigt)
 {

@@ -2,8 +2,10 @@
 // TBauteilGlaserWindow: the MDI child in which the calculation program shows the Glaser
 // sheet of one section. The sheet is painted at the screen's size whatever the window's
 // size, and the scroll bars and keys move it. The opener keeps its open Glaser windows in
-// a list; a window takes itself out of it when it closes. The print commands stay disabled
-// until the window has its print-out.
+// a list; a window takes itself out of it when it closes. It prints, sets up the printer
+// and previews its sheet through the print-out and preview of dewpoint/print; without a
+// printer from the opener the first of these commands makes one, which the window keeps
+// and releases with itself.
 //
 // GlaserHinweisZeigen runs one of the two notices the openers show before a Glaser window
 // of a section whose condensate also falls in the evaporation period.
@@ -42,9 +44,12 @@ public:
     void EvSize(UINT sizeType, TSize& size);
     void EvVScroll(UINT scrollCode, UINT thumbPos, HWND scrollBar);
     void EvKeyDown(UINT key, UINT repeatCount, UINT flags);
-    void CeDrucken(TCommandEnabler& ce);
+    void CmFilePrint();
+    void CmFilePrintSetup();
+    void CmFilePrintPreview();
 
     TBauteilGlaser& Zeichner() { return *Maler; }
+    // The opener's printer, else the one the window made; nullptr before a print command.
     TPrinter* Drucker() const { return DruckerVomOeffner; }
     const std::string& ProjektName() const { return Projektname; }
 
@@ -53,7 +58,11 @@ private:
     long Seite() const;
 
     std::unique_ptr<TBauteilGlaser> Maler;
-    TPrinter* DruckerVomOeffner; // not owned
+    // The printer, made when the opener gave none.
+    TPrinter* DruckerHolen();
+
+    TPrinter* DruckerVomOeffner; // the opener's (not owned) or EigenerDrucker
+    std::unique_ptr<TPrinter> EigenerDrucker;
     int BereichNummer;
     TRBauteil* Bauteil;             // not owned
     [[maybe_unused]] TKlima* Klima; // kept; the sheet reads the component type's own climate

@@ -1,5 +1,8 @@
 #include "dewpoint/temperature/TBauteilTempWindow.h"
 
+#include "dewpoint/glaser/DiagrammTexte.h"
+#include "dewpoint/print/DiagrammDruck.h"
+
 #include "einstellungen/TBtGrafikGroessen.h"
 #include "einstellungen/TBtTextGroessen.h"
 #include "model/TRBauteil.h"
@@ -8,7 +11,10 @@
 
 #include "toolbelt/ToolbeltGdi.h"
 
+#include "owl/Preview.h"
+#include "owl/Printing.h"
 #include "owl/SystemMetrics.h"
+#include "win/StringTable.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,9 +35,9 @@ constexpr unsigned kZeile = DT_CENTER | DT_SINGLELINE | DT_VCENTER;
 
 // clang-format off
 DEFINE_RESPONSE_TABLE1(TBauteilTempWindow, TMDIChild)
-    EV_COMMAND_ENABLE(CM_FILEPRINT, CeDrucken),
-    EV_COMMAND_ENABLE(CM_FILEPRINTERSETUP, CeDrucken),
-    EV_COMMAND_ENABLE(CM_FILEPRINTPREVIEW, CeDrucken),
+    EV_COMMAND(CM_FILEPRINT, CmFilePrint),
+    EV_COMMAND(CM_FILEPRINTERSETUP, CmFilePrintSetup),
+    EV_COMMAND(CM_FILEPRINTPREVIEW, CmFilePrintPreview),
     EV_WM_SIZE,
 END_RESPONSE_TABLE;
 // clang-format on
@@ -70,7 +76,43 @@ bool TBauteilTempWindow::CanClose()
 
 void TBauteilTempWindow::EvSize(UINT, TSize&) { Invalidate(true); }
 
-void TBauteilTempWindow::CeDrucken(TCommandEnabler& ce) { ce.Enable(false); }
+TPrinter* TBauteilTempWindow::DruckerHolen()
+{
+    if (!DruckerVomOeffner) {
+        EigenerDrucker = std::make_unique<TPrinter>();
+        DruckerVomOeffner = EigenerDrucker.get();
+    }
+    return DruckerVomOeffner;
+}
+
+void TBauteilTempWindow::CmFilePrint()
+{
+    if (!GetApplication()) return;
+    TBauteilTempPrintOut ausdruck(DruckerHolen(), GetCaption().c_str(), this, 1);
+    if (DruckAktiv) *DruckAktiv = 1;
+    DruckerVomOeffner->Print(this, ausdruck, true);
+    if (DruckAktiv) *DruckAktiv = 0;
+}
+
+void TBauteilTempWindow::CmFilePrintSetup()
+{
+    if (!GetApplication()) return;
+    DruckerHolen()->PrinterSetup(this);
+}
+
+void TBauteilTempWindow::CmFilePrintPreview()
+{
+    if (!GetApplication()) return;
+    DruckerHolen();
+    if (DruckAktiv) *DruckAktiv = 1;
+    char titel[30] = {};
+    LoadString(nullptr, IDS_DRUCKVORSCHAU, titel, sizeof titel);
+    {
+        PreviewTempWindow vorschau(GetParentO(), DruckerVomOeffner, this, titel, new TLayoutWindow(nullptr));
+        VorschauAusfuehren(vorschau);
+    }
+    if (DruckAktiv) *DruckAktiv = 0;
+}
 
 void TBauteilTempWindow::Paint(TDC& dc, bool, TRect&)
 {

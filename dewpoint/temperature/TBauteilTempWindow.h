@@ -4,14 +4,16 @@
 // above the bands, the line from the inside air through every boundary temperature to the
 // outside air, the scales of both axes, "Innen", "Außen", the axis captions and two arrows.
 // It draws what the section's temperature computation stored, read afresh at every paint;
-// the same Paint serves the screen and the printed page. The print commands stay disabled
-// until the window has its print-out.
+// the same Paint serves the screen and the printed page. It prints, sets up the printer and
+// previews through dewpoint/print; without a printer from the opener the first of these
+// commands makes one, which the window keeps and releases with itself.
 
 #include "dewpoint/glaser/TBauteilGlaserWindow.h"
 
 #include "owl/TMDI.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,8 +50,11 @@ public:
     void PaintArrow_x(TDC& dc, TRect& diagramm);
 
     void EvSize(UINT sizeType, TSize& size);
-    void CeDrucken(TCommandEnabler& ce);
+    void CmFilePrint();
+    void CmFilePrintSetup();
+    void CmFilePrintPreview();
 
+    // The opener's printer, else the one the window made; nullptr before a print command.
     TPrinter* Drucker() const { return DruckerVomOeffner; }
     const std::string& ProjektName() const { return Projektname; }
 
@@ -75,7 +80,9 @@ private:
     TRBauteil* Bauteil;             // not owned
     [[maybe_unused]] TKlima* Klima; // kept, not used for drawing
     TTemperatur* Temperatur;        // not owned
-    TPrinter* DruckerVomOeffner;    // not owned
+    TPrinter* DruckerHolen();
+    TPrinter* DruckerVomOeffner; // the opener's (not owned) or EigenerDrucker
+    std::unique_ptr<TPrinter> EigenerDrucker;
     TDiagrammFensterliste Fensterliste;
     std::string Projektname; // whole; the heading box clips it
     TBtGrafikGroessen* GrafikGroessen;

@@ -30,6 +30,9 @@ constexpr UINT WM_GETMINMAXINFO = 0x0024;
 constexpr UINT WM_DRAWITEM = 0x002B;
 constexpr UINT WM_MEASUREITEM = 0x002C;
 constexpr UINT WM_NOTIFY = 0x004E;
+// A press of the left button outside the client area; wParam the hit-test code.
+constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
+constexpr UINT HTCAPTION = 2;
 constexpr UINT WM_CONTEXTMENU = 0x007B;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;

@@ -6,6 +6,7 @@
 #include "win/Codepage1252.h"
 
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -110,6 +111,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
         Error = 1;
         return false;
     }
+    printer.setPageOrientation(Setup.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setDocName(QString::fromStdString(Cp1252ToUtf8(printout.GetTitle())));
     const int from = Setup.PageRange ? Setup.FromPage : Setup.MinPage;
     const int to = Setup.PageRange ? Setup.ToPage : (Setup.MaxPage > 0 ? Setup.MaxPage : 9999);
@@ -122,6 +124,27 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
         return false;
     }
     return Run(printout, printer, from, std::max(from, to), kopien);
+}
+
+bool TPrinter::PrinterSetup(TWindow* parent)
+{
+    Error = 0;
+    bool ok = false;
+    if (TModalHandler* h = TModalHandler::Current()) {
+        ok = h->RunPrintDialog(Setup);
+    } else {
+        QPrinter printer(QPrinter::HighResolution);
+        if (!Setup.PrinterName.empty()) printer.setPrinterName(QString::fromStdString(Setup.PrinterName));
+        printer.setPageOrientation(Setup.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QPageSetupDialog dlg(&printer, parent ? parent->GetWidget() : nullptr);
+        ok = dlg.exec() == QDialog::Accepted;
+        if (ok) {
+            Setup.PrinterName = printer.printerName().toStdString();
+            Setup.Landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+        }
+    }
+    if (!ok) Error = 2;
+    return ok;
 }
 
 namespace {
@@ -140,9 +163,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<TPrintDC> TPrinter::CreatePreviewDC(int resolution)
+std::unique_ptr<TPrintDC> TPrinter::CreatePreviewDC(int resolution, bool landscape)
 {
-    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    const QPageLayout layout(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                             QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     const QRect voll = layout.fullRectPixels(resolution), nutzbar = layout.paintRectPixels(resolution);
     gdi::TDeviceInfo d;
     d.Width = nutzbar.width();
@@ -169,5 +193,6 @@ bool TPrinter::PrintToPdf(TPrintout& printout, const std::string& path, int reso
     pdf.setTitle(QString::fromStdString(Cp1252ToUtf8(printout.GetTitle())));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    pdf.setPageOrientation(Setup.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     return Run(printout, pdf, minPage, maxPage > 0 ? maxPage : 9999, 1);
 }

@@ -23,6 +23,7 @@ struct TPrintDialogData {
     bool PageRange = false; // the user chose From..To rather than all pages
     std::string PrinterName; // UTF-8; empty: the default printer
     std::string OutputFile;  // UTF-8; non-empty: print into this PDF file
+    bool Landscape = false;  // the page lies on its side (the printer set-up's choice)
 };
 
 class TPrintDialog {
@@ -70,11 +71,15 @@ public:
     // Runs the printout: the printer dialog first when prompt is set (through the modal
     // handler in tests); false when the dialog was cancelled or printing failed.
     virtual bool Print(TWindow* parent, TPrintout& printout, bool prompt);
+    // The printer set-up dialog (through the modal handler's printer dialog in tests): the
+    // printer and the orientation of its pages; false when it was cancelled.
+    virtual bool PrinterSetup(TWindow* parent);
     // The same printout into a PDF file through QPdfWriter, all pages.
     bool PrintToPdf(TPrintout& printout, const std::string& path, int resolution = 300);
     // A context with the device the printout goes to in PrintToPdf (A4 at 300 dpi with
-    // margins of 10 mm), for laying out pages without printing them (the print preview).
-    static std::unique_ptr<TPrintDC> CreatePreviewDC(int resolution = 300);
+    // margins of 10 mm), for laying out pages without printing them (the print preview);
+    // landscape lays the page on its side.
+    static std::unique_ptr<TPrintDC> CreatePreviewDC(int resolution = 300, bool landscape = false);
     TPrintDialogData& GetSetup() { return Setup; }
     // Pages printed by the last run.
     int PagesPrinted() const { return Printed; }

@@ -33,6 +33,7 @@
 #include <QTimerEvent>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -598,6 +599,11 @@ LRESULT TWindow::DefWindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
             if (msg == WM_VSCROLL) Scroller->VScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
             else Scroller->HScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
         }
+        break;
+    case WM_NCLBUTTONDOWN:
+        // A press on the caption moves the window, as the window manager lets it.
+        if (wParam == HTCAPTION && Widget && Widget->window()->windowHandle())
+            Widget->window()->windowHandle()->startSystemMove();
         break;
     case WM_MOUSEWHEEL:
         if (Scroller) return Scroller->Wheel(GET_WHEEL_DELTA_WPARAM(wParam)) ? 1 : 0;

@@ -193,7 +193,7 @@ constexpr TPaar Paare[] = {
     {"envelo/shell/HauptmenueIds.h", "resources/envelo/hauptmenue.rc"},
     {"frontdesk/verwaltung/FrontdeskIds.h|frontdesk/verwaltung/DialogeIds.h", "resources/frontdesk/frontdesk.rc|resources/frontdesk/adressen.rc"},
     {"certprint/start/CertprintIds.h|certprint/wohnen/WohnenIds.h", "resources/certprint/certprint.rc|resources/certprint/wohnen.rc"},
-    {"dewpoint/glaser/GlaserIds.h", "resources/dewpoint/dewpoint.rc"},
+    {"dewpoint/glaser/GlaserIds.h|dewpoint/dialogs/KlimaIds.h", "resources/dewpoint/dewpoint.rc|resources/dewpoint/klima.rc"},
 };
 
 std::string Quelle(const std::string& pfade)
