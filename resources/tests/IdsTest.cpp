@@ -184,13 +184,14 @@ struct TPaar {
 };
 constexpr TPaar Paare[] = {
     {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h|envelo/bibliothek/BibliothekIds.h|envelo/aufmass/AufmassIds.h|"
-     "envelo/fenster/FensterIds.h|dewpoint/glaser/DiagrammTexte.h|envelo/sommer/SommerIds.h|envelo/bauteil/BauteilIds.h",
+     "envelo/fenster/FensterIds.h|dewpoint/glaser/DiagrammTexte.h|envelo/sommer/SommerIds.h|envelo/bauteil/BauteilIds.h|"
+     "envelo/shell/HauptmenueIds.h",
      "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc|resources/envelo/aufmass.rc|"
-     "resources/envelo/fenster.rc|resources/envelo/diagramme.rc|resources/envelo/sommer.rc|resources/envelo/bauteil.rc"},
+     "resources/envelo/fenster.rc|resources/envelo/diagramme.rc|resources/envelo/sommer.rc|resources/envelo/bauteil.rc|"
+     "resources/envelo/hauptmenue.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
-    {"envelo/shell/HauptmenueIds.h", "resources/envelo/hauptmenue.rc"},
     {"frontdesk/verwaltung/FrontdeskIds.h|frontdesk/verwaltung/DialogeIds.h", "resources/frontdesk/frontdesk.rc|resources/frontdesk/adressen.rc"},
     {"certprint/start/CertprintIds.h|certprint/wohnen/WohnenIds.h", "resources/certprint/certprint.rc|resources/certprint/wohnen.rc"},
     {"dewpoint/glaser/GlaserIds.h|dewpoint/dialogs/KlimaIds.h", "resources/dewpoint/dewpoint.rc|resources/dewpoint/klima.rc"},
