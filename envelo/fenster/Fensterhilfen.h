@@ -69,10 +69,7 @@ class TFehlendeFensterhilfen : public TFensterhilfen
 {
 public:
     bool Vorhanden(THilfe) const override { return false; }
-    bool FlaecheEingeben(TWindow&, const TPFenster&, TDimListe&, long&, double&, double&) override
-    {
-        return false;
-    }
+    bool FlaecheEingeben(TWindow&, const TPFenster&, TDimListe&, long&, double&, double&) override { return false; }
     bool F_xEingeben(TWindow&, TF_xDaten&) override { return false; }
     bool Verschattung(TWindow&, TVerschattungDaten&) override { return false; }
     bool Korrekturen(TWindow&, TKorrekturUwDaten&) override { return false; }

@@ -22,8 +22,8 @@ public:
         return hilfe == HilfeFlaeche || hilfe == HilfeVerschattung || hilfe == HilfeKorrektur ||
                hilfe == HilfeMassnahme;
     }
-    bool FlaecheEingeben(TWindow& parent, const TPFenster& fenster, TDimListe& eintraege, long& position,
-                         double& l_g, double& l_p) override;
+    bool FlaecheEingeben(TWindow& parent, const TPFenster& fenster, TDimListe& eintraege, long& position, double& l_g,
+                         double& l_p) override;
     bool Verschattung(TWindow& parent, TVerschattungDaten& daten) override;
     bool Korrekturen(TWindow& parent, TKorrekturUwDaten& daten) override;
     // The type's three measures and the U_g of its new glazing go to the wizard's window fields

@@ -257,8 +257,8 @@ const image::LayoutVon<TVerschattungDaten>& TVerschattungDaten::ImageLayout()
 {
     using R = TVerschattungDaten;
     static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Text1>(0, ""),   image::F<&R::Wert1>(81),     image::F<&R::Text2>(89, ""),
-        image::F<&R::F_C>(170),       image::F<&R::Faktoren>(178), image::F<&R::Werte>(202),
+        image::F<&R::Text1>(0, ""), image::F<&R::Wert1>(81),     image::F<&R::Text2>(89, ""),
+        image::F<&R::F_C>(170),     image::F<&R::Faktoren>(178), image::F<&R::Werte>(202),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;

@@ -23,8 +23,9 @@ public:
                          {IDC_VS_F_C, 0, 1, "F_C des Fensters", ""}};
         Zahlfelder[1] = {{IDC_VS_WINKEL_H, 0, 90, "Horizontwinkel", "\xB0"},
                          {IDC_VS_F_H, 0, 1, "Verschattungsfaktor F_h", ""},
-                         {IDC_VS_WINKEL_O, 0, 90, "\xDC"
-                                                  "berhangwinkel",
+                         {IDC_VS_WINKEL_O, 0, 90,
+                          "\xDC"
+                          "berhangwinkel",
                           "\xB0"},
                          {IDC_VS_F_O, 0, 1, "Verschattungsfaktor F_o", ""},
                          {IDC_VS_WINKEL_F, 0, 90, "Seitenblendenwinkel", "\xB0"},

@@ -519,4 +519,3 @@ TEST_F(TFensterEditor, VerschattungUndKorrekturUeberDieAssistenten)
     EXPECT_EQ(Typ->Korrektur1, 0);
     EXPECT_NEAR(Typ->U_wBW, u_w + 0.2, 1e-12);
 }
-

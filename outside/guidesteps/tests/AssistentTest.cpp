@@ -893,4 +893,3 @@ TEST_F(Assistent, UwCorrectionWizardShowsTheCorrectionAndKeepsAForeignStep)
     EXPECT_EQ(StartKorrekturenUw(&d, nullptr, nullptr), 0);
     EXPECT_EQ(Bild(d), bild);
 }
-
