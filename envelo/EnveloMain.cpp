@@ -1,5 +1,6 @@
 // The calculation program's entry: a project file on the command line, or no start at all.
 
+#include "bauteil/Baustoffanbindung.h"
 #include "fenster/TProgrammEditoren.h"
 #include "shell/bauphysApp.h"
 
@@ -20,6 +21,7 @@ int OwlMain(int argc, char* argv[])
     SetMessageBoxHandler(vorher);
     if (!gueltig) return 0;
     EditorenEinrichten();
+    BaustoffdialogeEinrichten();
     bauphysApp app;
     return app.Run();
 }

@@ -132,6 +132,18 @@ TBauteilWindow::~TBauteilWindow()
 
 void TBauteilWindow::Austragen() { ::Austragen(Fensterverzeichnis().Bauteileditoren, this); }
 
+void TBauteilWindow::SchichtenEinfuegen(const std::vector<TBaustoff*>& baustoffe)
+{
+    if (Dialog) Dialog->SchichtenEinfuegen(baustoffe);
+}
+
+void TBauteilWindow::SchichtErsetzen(const std::vector<TBaustoff*>& baustoffe)
+{
+    if (Dialog) Dialog->SchichtErsetzen(baustoffe);
+}
+
+void TBauteilWindow::NachVorne() { BringWindowToTop(); }
+
 void TBauteilWindow::EvMDIActivate(HWND activated, HWND)
 {
     if (activated != GetHandle()) return;
@@ -166,9 +178,32 @@ LRESULT TBauteilWindow::EvProjektGeaendert(WPARAM, LPARAM)
 // --- the dialog ---
 
 DEFINE_RESPONSE_TABLE1(TBauteilDialog, TDialog)
-EV_COMMAND(IDOK, CmOk), EV_COMMAND(IDCANCEL, CmCancel), EV_COMMAND(IDHELP, CmHelp),
+EV_WM_SIZE, EV_COMMAND(IDOK, CmOk), EV_COMMAND(IDCANCEL, CmCancel), EV_COMMAND(IDHELP, CmHelp), EV_WM_KEYDOWN,
+    EV_COMMAND(IDC_BT_NEU, CmSchichtNeu), EV_COMMAND(CM_BT_SCHICHT_NEU, CmSchichtNeu),
+    EV_COMMAND(IDC_BT_BAUSTOFF, CmBaustoffAusDatenbank), EV_COMMAND(CM_BT_AUS_DATENBANK, CmBaustoffAusDatenbank),
+    EV_COMMAND(IDC_BT_AENDERN, CmSchichtAendern), EV_COMMAND(CM_BT_SCHICHT_AENDERN, CmSchichtAendern),
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_ROWDBLCLK, CmSchichtAendern), EV_COMMAND(IDC_BT_LOESCHEN, CmSchichtLoeschen),
+    EV_COMMAND(CM_BT_SCHICHT_LOESCHEN, CmSchichtLoeschen), EV_COMMAND(CM_BT_SCHICHT_KOPIEREN, CmSchichtKopieren),
+    EV_COMMAND(CM_BT_BAUSTOFF_SPEICHERN, CmBaustoffSpeichern), EV_COMMAND(IDC_BT_U_WERT, CmUWertEingabe),
+    EV_COMMAND(IDC_BT_DIREKT, CmUWertEingabe), EV_COMMAND(IDC_BT_TYP, CmBauteilTyp),
+    EV_COMMAND(IDC_BT_HEIZUNG, CmFlaechenheizungVorSchicht), EV_COMMAND(IDC_BT_SCHICHTAUFBAU, CmSchichtaufbau),
+    EV_CBN_SELCHANGE(IDC_BT_HEIZUNG_SCHICHT, EvFlaechenheizungSchichtGewaehlt),
+    EV_COMMAND(IDC_BT_ABDICHTUNG, CmAbdichtungSchicht),
+    EV_CBN_SELCHANGE(IDC_BT_ABDICHTUNG_SCHICHT, EvAbdichtungSchichtGewaehlt),
+    EV_CBN_SELCHANGE(IDC_BT_BEREICH, EvBereichGewaehlt),
     EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_SELCHANGE, SchichtKnoepfeAktivieren),
-    EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_SELCHANGE, EvProjektbauteilGewaehlt), END_RESPONSE_TABLE;
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_RCLICK, SchichtaufbauKontextmenue),
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_MENUKEY, SchichtaufbauKontextmenue),
+    EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_RCLICK, ProjektbauteileKontextmenue),
+    EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_MENUKEY, ProjektbauteileKontextmenue),
+    EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_SELCHANGE, EvProjektbauteilGewaehlt),
+    EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_RETURN, EvZuordnungKlick),
+    EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_DBLCLK, CmFlaecheEingeben), EV_COMMAND(CM_BT_FLAECHE, CmFlaecheEingeben),
+    EV_COMMAND(CM_BT_FLAECHENHEIZUNG, CmFlaechenheizung), EV_COMMAND(CM_BT_F_X, CmFxEingeben),
+    EV_COMMAND_ENABLE(CM_BT_SCHICHT_NEU, CeSchichtNeu), EV_COMMAND_ENABLE(CM_BT_SCHICHT_AENDERN, CeSchichtAendern),
+    EV_COMMAND_ENABLE(CM_BT_SCHICHT_KOPIEREN, CeSchichtGewaehlt),
+    EV_COMMAND_ENABLE(CM_BT_BAUSTOFF_SPEICHERN, CeSchichtGewaehlt), EV_COMMAND_ENABLE(CM_BT_OPTIMIEREN, CeSchichtGewaehlt),
+    EV_COMMAND_ENABLE(CM_BT_SCHICHT_LOESCHEN, CeSchichtGewaehlt), EV_WM_MOUSEWHEEL, END_RESPONSE_TABLE;
 
 TBauteilDialog::TBauteilDialog(TWindow* parent, TProgrammZustand& zustand, TRBauteil* bauteil, int bereich,
                                TPBauteil* pbauteil)
@@ -246,8 +281,6 @@ void TBauteilDialog::SetupWindow()
         if (i > 0) s[i].Ausrichtung = TAusrichtung::Rechts;
     }
     Schichten->SetColumns(s);
-    // The button is narrow: its text on two lines.
-    Baustoff->SetCaption(AlsText("Baustoff aus\nDatenbank\neinfügen").c_str());
     Schichten->SetRowHeaderTitle("[ ? ]");
 
     std::vector<Spaltenbeschreibung> p(7);
@@ -275,6 +308,7 @@ void TBauteilDialog::SetupWindow()
     if (AktPBauteil) ProjektbauteileZeigen();
     else ProjektbauteileVerbergen();
 
+    if (AktBereich && AktBereich->EditorSchalter >= 1) Heizung->Check();
     if (AktBereich && AktBereich->AbdichtungSchicht >= 1) Abdichtung->Check();
     BereicheFuellen();
     MassnahmeKnopfAktivieren();
@@ -283,6 +317,7 @@ void TBauteilDialog::SetupWindow()
     SchichtKnoepfeAktivieren();
     Geaendert = 0;
     if (Spaltenbreiten[0] == 0) Schichten->SizeColumnsToContents();
+    LayoutVorbereiten();
 }
 
 void TBauteilDialog::BereicheFuellen()
@@ -343,19 +378,7 @@ void TBauteilDialog::ErgebnisseAnzeigen(int berechnen, int feuchte, int huelle, 
     // the assessment's button and verdict stay hidden.
     Tauwasser->ShowWindow(SW_HIDE);
     Urteil->ShowWindow(SW_HIDE);
-    Schichtaufbau->SetCheck(geschichtet ? BF_CHECKED : BF_UNCHECKED);
-    Direkt->SetCheck(geschichtet ? BF_UNCHECKED : BF_CHECKED);
-    for (TButton* b : {Neu, Baustoff, Aendern, Loeschen}) b->ShowWindow(geschichtet ? SW_SHOW : SW_HIDE);
-    UWert->ShowWindow(geschichtet ? SW_HIDE : SW_SHOW);
-    const bool abdichtung = AktBereich->AbdichtungSchicht >= 1;
-    Abdichtung->SetCheck(abdichtung ? BF_CHECKED : BF_UNCHECKED);
-    Heizung->SetCheck(BF_UNCHECKED);
-    Heizung->EnableWindow(geschichtet);
-    Abdichtung->EnableWindow(geschichtet);
-    HeizungSchicht->EnableWindow(false);
-    AbdichtungSchicht->EnableWindow(geschichtet && abdichtung);
-    if (geschichtet && abdichtung) AbdichtungSchicht->SetSelIndex(AktBereich->AbdichtungSchicht - 1);
-    Schichten->EnableWindow(geschichtet);
+    EingabeartZeigen(geschichtet);
 
     const int zeile = Projektbauteile->GetCurrentRow();
     ProjektbauteilBaumFuellen();
@@ -374,6 +397,25 @@ void TBauteilDialog::ErgebnisseAnzeigen(int berechnen, int feuchte, int huelle, 
     const bool umkehr = Bauteil->Umkehrdach != 0;
     if (!AktBereich->IstUWertKorrigiert(umkehr)) UText->SetText(Text(IDS_U_WERT).c_str());
     else UText->SetText(Muster(IDS_U_WERT_KORRIGIERT, bauteilanzeige::Korrektursumme(*AktBereich, umkehr), 0).c_str());
+}
+
+void TBauteilDialog::EingabeartZeigen(bool geschichtet)
+{
+    Schichtaufbau->SetCheck(geschichtet ? BF_CHECKED : BF_UNCHECKED);
+    Direkt->SetCheck(geschichtet ? BF_UNCHECKED : BF_CHECKED);
+    for (TButton* b : {Neu, Baustoff, Aendern, Loeschen}) b->ShowWindow(geschichtet ? SW_SHOW : SW_HIDE);
+    UWert->ShowWindow(geschichtet ? SW_HIDE : SW_SHOW);
+    const bool heizung = AktBereich && AktBereich->EditorSchalter >= 1;
+    const bool abdichtung = AktBereich && AktBereich->AbdichtungSchicht >= 1;
+    Heizung->SetCheck(heizung ? BF_CHECKED : BF_UNCHECKED);
+    Abdichtung->SetCheck(abdichtung ? BF_CHECKED : BF_UNCHECKED);
+    Heizung->EnableWindow(geschichtet);
+    Abdichtung->EnableWindow(geschichtet);
+    HeizungSchicht->EnableWindow(geschichtet && heizung);
+    AbdichtungSchicht->EnableWindow(geschichtet && abdichtung);
+    if (geschichtet && heizung) HeizungSchicht->SetSelIndex(AktBereich->EditorSchalter - 1);
+    if (geschichtet && abdichtung) AbdichtungSchicht->SetSelIndex(AktBereich->AbdichtungSchicht - 1);
+    Schichten->EnableWindow(geschichtet);
 }
 
 std::string TBauteilDialog::Titel() const
@@ -440,9 +482,11 @@ void TBauteilDialog::SchichtBaumFuellen()
         HeizungSchicht->AddString(std::to_string(k).c_str());
         AbdichtungSchicht->AddString(std::to_string(k).c_str());
     }
-    // A sealing layer that no longer exists is none.
-    if (AktBereich->AbdichtungSchicht > n) AktBereich->AbdichtungSchicht = 0;
-    if (AktBereich->AbdichtungSchicht >= 1) AbdichtungSchicht->SetSelIndex(AktBereich->AbdichtungSchicht - 1);
+    // A layer number that no longer exists is none.
+    if (geschichtet) {
+        FlaechenheizungUebernehmen();
+        AbdichtungUebernehmen();
+    }
     if (Fenster) Fenster->SetCaption(Titel().c_str());
 }
 
