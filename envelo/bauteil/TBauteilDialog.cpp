@@ -12,6 +12,9 @@
 #include "project/ProjektIds.h"
 #include "project/TProjektDialog.h"
 
+#include "dewpoint/glaser/TBauteilGlaserWindow.h"
+#include "dewpoint/temperature/TBauteilTempWindow.h"
+
 #include "model/TBauteilDatei.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
@@ -748,9 +751,34 @@ bool TBauteilDialog::CanClose()
     return true;
 }
 
+// The Glaser and temperature diagrams of the sections added while the editor was open.
+void TBauteilDialog::DiagrammeNeuerBereicheSchliessen()
+{
+    TProjektDialog* p = Zustand.ProjektDialog;
+    if (!p || !Sicherung || Sicherung->Nummer < 0) return;
+    const int vorher = Sicherung->AnzahlBereiche();
+    std::vector<TWindow*> weg;
+    auto& a = p->Verzeichnis.Ausgaben;
+    for (auto it = a.begin(); it != a.end();) {
+        const bool diagramm = dynamic_cast<TBauteilGlaserWindow*>(it->Fenster) || dynamic_cast<TBauteilTempWindow*>(it->Fenster);
+        if (diagramm && !it->Inhalt.Fenstertyp && it->Inhalt.Aufbau == Sicherung->Nummer && it->Inhalt.Bereich >= vorher) {
+            weg.push_back(it->Fenster);
+            it = a.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (TWindow* w : weg) {
+        w->Destroy();
+        DeleteWindowLater(w);
+    }
+}
+
 // No in the closing question: the type and its placed components as they were.
 void TBauteilDialog::Zuruecksetzen()
 {
+    BauteilGrafikGeaendert = 1;
+    DiagrammeNeuerBereicheSchliessen();
     Sicherung->PBauteilListe = Bauteil->PBauteilListe;
     TProjekt* v = Variante();
     if (v) {

@@ -186,6 +186,7 @@ public:
 private:
     void Austragen();
     void Zuruecksetzen();
+    void DiagrammeNeuerBereicheSchliessen();
     bool BibliothekSchreiben(bool ok);
     DECLARE_RESPONSE_TABLE(TBauteilDialog);
 };

@@ -321,6 +321,25 @@ TEST_F(TBauteilEditor, CancelAfterAnEditAsksAndNoRestores)
     EXPECT_EQ(p->F_xEigen, 0);
 }
 
+TEST_F(TBauteilEditor, NoClosesTheDiagramsOfSectionsAddedMeanwhile)
+{
+    TBauteilDialog* d = Oeffnen();
+    ASSERT_NE(d, nullptr);
+    Wand->FlaechenanteilNeu(true);
+    d->Geaendert = 1;
+    D().TemperaturGrafikOeffnen(Wand);
+    D().GlaserGrafikOeffnen(Wand);
+    auto& ausgaben = D().Verzeichnis.Ausgaben;
+    ASSERT_EQ(ausgaben.size(), 2u);
+    ausgaben[1].Inhalt.Bereich = 1; // as if it showed the section added
+    Antworten({IDNO});
+    d->CmCancel();
+    QApplication::processEvents();
+    ASSERT_EQ(ausgaben.size(), 1u);
+    EXPECT_EQ(ausgaben[0].Inhalt.Bereich, 0) << "the first section's diagram stays open";
+    EXPECT_EQ(V->RBauteilMitNummer(Wand->Nummer)->AnzahlBereiche(), 1);
+}
+
 TEST_F(TBauteilEditor, YesStoresAndMarksTheProjectChanged)
 {
     Zustand().SetGeaendert(false);
