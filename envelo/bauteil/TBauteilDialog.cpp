@@ -202,7 +202,8 @@ EV_WM_SIZE, EV_COMMAND(IDOK, CmOk), EV_COMMAND(IDCANCEL, CmCancel), EV_COMMAND(I
     EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_SELCHANGE, EvProjektbauteilGewaehlt),
     EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_RETURN, EvZuordnungKlick),
     EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_DBLCLK, CmFlaecheEingeben), EV_COMMAND(CM_BT_FLAECHE, CmFlaecheEingeben),
-    EV_COMMAND(CM_BT_FLAECHENHEIZUNG, CmFlaechenheizung), EV_COMMAND(CM_BT_F_X, CmFxEingeben),
+    EV_COMMAND(CM_BT_FLAECHENHEIZUNG, CmFlaechenheizung), EV_COMMAND(CM_BT_IN_DATENBANK, CmInDatenbankSpeichern),
+    EV_COMMAND(CM_IN_DATENBANK_SPEICHERN, CmInDatenbankSpeichern), EV_COMMAND(CM_BT_F_X, CmFxEingeben),
     EV_COMMAND_ENABLE(CM_BT_SCHICHT_NEU, CeSchichtNeu), EV_COMMAND_ENABLE(CM_BT_SCHICHT_AENDERN, CeSchichtAendern),
     EV_COMMAND_ENABLE(CM_BT_SCHICHT_KOPIEREN, CeSchichtGewaehlt),
     EV_COMMAND_ENABLE(CM_BT_BAUSTOFF_SPEICHERN, CeSchichtGewaehlt), EV_COMMAND_ENABLE(CM_BT_OPTIMIEREN, CeSchichtGewaehlt),
@@ -690,6 +691,33 @@ void TBauteilDialog::CmOk()
     if (!CanClose()) return;
     ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktionUebernommen, 0);
     if (Fenster) Fenster->CloseAndDelete();
+}
+
+// A copy of the type as a new record of the user library, under a name the user gives.
+// It takes the group of its kind as every record of the library does (kind + 1).
+void TBauteilDialog::CmInDatenbankSpeichern()
+{
+    TBauteilDatei* datei = Zustand.Bauteile();
+    if (!datei) return;
+    auto kopie = std::make_unique<TRBauteil>(*Bauteil);
+    TInputDialog name(this, Text(IDS_BAUTEIL_IN_BIBLIOTHEK).c_str(), Text(IDS_BAUTEILNAME).c_str(), kopie->Name,
+                      sizeof kopie->Name);
+    if (name.Execute() != IDOK) return;
+    if (!Platz(Zustand.DatenbankPfad, kopie->Speicherbedarf() + 512L, Text(IDS_BAUTEIL_EINFUEGEN).c_str())) return;
+    kopie->Schluessel.Datenbank = DatenbankAnwender;
+    kopie->Schluessel.Gruppe = static_cast<int16_t>(kopie->Bauteilart + 1);
+    kopie->Schluessel.Untergruppe = 0;
+    kopie->Schluessel.Nummer = 0;
+    kopie->Nummer = -1;
+    kopie->PBauteilListe.Flush();
+    if (datei->Einfuegen(kopie.get(), true) == DateiGeschrieben) {
+        kopie.release(); // the library's now
+        MessageBox(GetHandle(), Text(IDS_BAUTEIL_GESPEICHERT).c_str(), Text(IDS_BAUTEIL_GESPEICHERT_TITEL).c_str(),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    MessageBox(GetHandle(), Text(IDS_BIBLIOTHEK_GESPERRT).c_str(), Text(IDS_BAUTEIL_GESPEICHERT_TITEL).c_str(),
+               MB_OK | MB_ICONEXCLAMATION);
 }
 
 void TBauteilDialog::CmCancel()

@@ -75,6 +75,7 @@ public:
     void CmOk() override;
     void CmCancel() override;
     void CmHelp();
+    void CmInDatenbankSpeichern();
 
     // The checks before the edits are stored; 0: the dialog stays open.
     int SpeichernPruefen();

@@ -18,6 +18,7 @@
 #include "project/TProjektDialog.h"
 
 #include "core/ByteImage.h"
+#include "model/TBauteilDatei.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
 #include "model/TPBauteil.h"
@@ -829,4 +830,33 @@ TEST_F(TSchichtbefehle, LayoutOfTheRealDialogKeepsItsPlacesAtTheReference)
     D_->Fenster->GetWidget()->resize(1000, 700);
     QApplication::processEvents();
     EXPECT_TRUE(RenderToPng(*D_->Fenster, (std::filesystem::current_path() / "envelo_bauteil_gross.png").string()));
+}
+
+TEST_F(TSchichtbefehle, StoringInTheLibraryAddsACopyUnderItsKindsGroup)
+{
+    TBauteilDatei* datei = Zustand().Bauteile();
+    ASSERT_NE(datei, nullptr);
+    Wand->Bauteilart = BauteilartDecke;
+    const size_t vorher = datei->Liste.GetItemsInContainer();
+    const int32_t zaehler = datei->LetzteNummer[DatenbankAnwender];
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(TInputDialog::ID_INPUT, "Decke gespeichert");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmInDatenbankSpeichern();
+    const auto m = Meldungen();
+    ASSERT_EQ(m.size(), 1u);
+    ASSERT_EQ(datei->Liste.GetItemsInContainer(), vorher + 1) << m[0];
+    const TRBauteil* neu = nullptr;
+    for (const TRBauteil* r : datei->Liste)
+        if (std::string(r->Name) == "Decke gespeichert") neu = r;
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->Schluessel.Datenbank, DatenbankAnwender);
+    EXPECT_EQ(neu->Schluessel.Gruppe, BauteilartDecke + 1) << "the library's group of the kind";
+    EXPECT_EQ(neu->Schluessel.Nummer, 0);
+    EXPECT_EQ(neu->Schluessel.LfdNummer, zaehler + 1);
+    EXPECT_EQ(neu->Nummer, -1);
+    EXPECT_TRUE(neu->PBauteilListe.IsEmpty());
+    EXPECT_EQ(std::string(Wand->Name), "Wand Test") << "the edited type keeps its name";
+    EXPECT_EQ(D_->Geaendert, 0);
 }
