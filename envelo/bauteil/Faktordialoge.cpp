@@ -4,7 +4,23 @@
 #include "toolbelt/QVRSprintf.h"
 #include "toolbelt/TDoubleValidator.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+
+std::string EditZahl(const char* format, double wert)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, wert);
+    return text;
+}
+
+double EditWert(std::string text)
+{
+    const char dezimal = GetSPRINTFDecimalCharacter();
+    if (dezimal != '.') std::replace(text.begin(), text.end(), dezimal, '.');
+    return std::strtod(text.c_str(), nullptr);
+}
 
 double RAusU(double u, double rsi, double rse)
 {
@@ -101,23 +117,17 @@ void TLambdaDialog::CmEingabeart()
 void TLambdaDialog::EvUWertGeaendert()
 {
     if (!UFolgen) return;
-    char text[32] = {};
-    U->GetText(text, 31);
-    char aus[32];
-    QVR_sprintf(aus, "%4.3lf", RAusU(std::strtod(text, nullptr), Rsi, Rse));
+    const double u = EditWert(U->GetCaption().substr(0, 30));
     RFolgen = false;
-    R->SetText(aus);
+    R->SetText(EditZahl("%4.3lf", RAusU(u, Rsi, Rse)).c_str());
     RFolgen = true;
 }
 
 void TLambdaDialog::EvRGeaendert()
 {
     if (!RFolgen) return;
-    char text[32] = {};
-    R->GetText(text, 31);
-    char aus[32];
-    QVR_sprintf(aus, "%4.3lf", UAusR(std::strtod(text, nullptr), Rsi, Rse));
+    const double r = EditWert(R->GetCaption().substr(0, 30));
     UFolgen = false;
-    U->SetText(aus);
+    U->SetText(EditZahl("%4.3lf", UAusR(r, Rsi, Rse)).c_str());
     UFolgen = true;
 }

@@ -10,6 +10,7 @@
 #include "project/ProjektDialoge.h"
 
 #include <cstdint>
+#include <string>
 
 class TCheckBox;
 class TEdit;
@@ -40,6 +41,11 @@ struct TLambdaTransfer
 };
 #pragma pack(pop)
 
+
+// Edits are filled in the C form (a point, no grouping) and read back with strtod; a text
+// the user typed with the program's decimal character counts with a point.
+std::string EditZahl(const char* format, double wert);
+double EditWert(std::string text);
 
 // R of a U-value: 1/U - R_si - R_se, 0 when that is negative, 9.99 for U of 0 or less.
 double RAusU(double u, double rsi, double rse);

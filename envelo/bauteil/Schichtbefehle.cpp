@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -88,9 +89,9 @@ void TBauteilDialog::CmUWertEingabe()
     LambdaDaten = {};
     LambdaDaten.UWert = 1;
     LambdaDaten.R = 0;
-    QVR_sprintf(LambdaDaten.UText, "%4.3lf", b.k_Wert);
-    QVR_sprintf(LambdaDaten.RText, "%5.3lf", b.k_Wert > 0 ? 1.0 / b.k_Wert - Bauteil->Rsi - Bauteil->Rse : 0.0);
-    QVR_sprintf(LambdaDaten.Masse, "%3.2lf", b.Flaechenmasse);
+    std::snprintf(LambdaDaten.UText, sizeof LambdaDaten.UText, "%4.3lf", b.k_Wert);
+    std::snprintf(LambdaDaten.RText, sizeof LambdaDaten.RText, "%5.3lf", b.k_Wert > 0 ? 1.0 / b.k_Wert - Bauteil->Rsi - Bauteil->Rse : 0.0);
+    std::snprintf(LambdaDaten.Masse, sizeof LambdaDaten.Masse, "%3.2lf", b.Flaechenmasse);
     std::memcpy(LambdaDaten.Kommentar, b.UWertText, sizeof LambdaDaten.Kommentar);
     LambdaDaten.Kommentar[sizeof LambdaDaten.Kommentar - 1] = 0;
     {

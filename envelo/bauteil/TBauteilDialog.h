@@ -76,6 +76,7 @@ public:
     void CmCancel() override;
     void CmHelp();
     void CmInDatenbankSpeichern();
+    void CmKlima();
 
     // The checks before the edits are stored; 0: the dialog stays open.
     int SpeichernPruefen();

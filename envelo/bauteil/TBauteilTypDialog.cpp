@@ -1,5 +1,7 @@
 #include "bauteil/TBauteilTypDialog.h"
 
+#include "bauteil/Faktordialoge.h"
+
 #include "core/ByteImage.h"
 #include "guidesteps/guidesteps.h"
 #include "model/TNachweiswahl.h"
@@ -113,16 +115,13 @@ int TBauteilTypDialog::Gewaehlt(const TRadioButton* const* knoepfe, int n) const
 
 void TBauteilTypDialog::VorschlagSchreiben(const TVorschlag& v)
 {
-    char text[32];
-    QVR_sprintf(text, "%4.3lf", v.Rsi);
-    Rsi->SetText(text);
+    Rsi->SetText(EditZahl("%4.3lf", v.Rsi).c_str());
     double rse = v.Rse;
     if (rse == HinterlueftetRse) {
         TypZeigen(Hinterlueftet, Bauteil->Hinterlueftet == 1);
         rse = Bauteil->Hinterlueftet ? 0.08 : 0.04;
     }
-    QVR_sprintf(text, "%4.3lf", rse);
-    Rse->SetText(text);
+    Rse->SetText(EditZahl("%4.3lf", rse).c_str());
     Bauteil->Zusatzwert2 = static_cast<int16_t>(v.Richtung);
 }
 
@@ -137,11 +136,9 @@ void TBauteilTypDialog::SetupWindow()
     Hinterlueftet->SetCheck(BF_UNCHECKED);
     Hinterlueftet->ShowWindow(SW_HIDE);
     if (b.Bauteilart >= 0 && b.Bauteilart <= 9) Arten[b.Bauteilart]->SetCheck(BF_CHECKED);
+    Rsi->SetText(EditZahl("%4.3lf", b.Rsi).c_str());
+    Rse->SetText(EditZahl("%4.3lf", b.Rse).c_str());
     char text[32];
-    QVR_sprintf(text, "%4.3lf", b.Rsi);
-    Rsi->SetText(text);
-    QVR_sprintf(text, "%4.3lf", b.Rse);
-    Rse->SetText(text);
     if (b.RMin < 0) RMin->SetText(" -- ");
     else {
         QVR_sprintf(text, "%4.3lf", b.RMin);
@@ -309,8 +306,8 @@ void TBauteilTypDialog::WerteUebernehmen()
     b.Hinterlueftet = TypAn(Hinterlueftet);
     b.GebaeudetrennwandRMin = TypAn(Nachbar);
     b.AnforderungAlsErfuellt = TypAn(Ausnahme);
-    b.Rsi = std::strtod(Rsi->GetCaption().substr(0, 29).c_str(), nullptr);
-    b.Rse = std::strtod(Rse->GetCaption().substr(0, 29).c_str(), nullptr);
+    b.Rsi = EditWert(Rsi->GetCaption().substr(0, 29));
+    b.Rse = EditWert(Rse->GetCaption().substr(0, 29));
     if (Beschreibung->IsModified()) {
         // Lines of 127 characters, the last one shorter, numbered from 0.
         const std::string text = Beschreibung->GetCaption();

@@ -18,6 +18,7 @@
 #include "model/TProjekt.h"
 #include "toolbelt/QVRSprintf.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -94,7 +95,7 @@ void TBauteilDialog::CmFxEingeben()
     if (!v || !p) return;
     TF_xTransfer daten{};
     daten.Eigen = p->F_xEigen ? 1 : 0;
-    QVR_sprintf(daten.F_x, "%3.2lf", p->F_x[VerfahrensSpalte(*v)]);
+    std::snprintf(daten.F_x, sizeof daten.F_x, "%3.2lf", p->F_x[VerfahrensSpalte(*v)]);
     std::memcpy(daten.Kommentar, p->F_xText, sizeof daten.Kommentar - 1);
     TF_xDialog dialog(this, IDD_F_X, &daten);
     if (dialog.Execute() != IDOK) return;
@@ -113,7 +114,7 @@ void TBauteilDialog::CmFlaechenheizung()
     TPBauteil* p = AktPBauteil;
     if (!v || !p) return;
     THTFHTransfer daten{};
-    QVR_sprintf(daten.DeltaHT, "%2.1lf", p->H_Zusatz[VerfahrensSpalte(*v)]);
+    std::snprintf(daten.DeltaHT, sizeof daten.DeltaHT, "%2.1lf", p->H_Zusatz[VerfahrensSpalte(*v)]);
     THTFHDialog dialog(this, IDD_HTFH, &daten);
     if (dialog.Execute() != IDOK) return;
     p->H_Zusatz[0] = p->H_Zusatz[1] = std::strtod(daten.DeltaHT, nullptr);

@@ -9,6 +9,7 @@
 #include "bauteil/Baustoffanbindung.h"
 #include "bauteil/Baustoffdialoge.h"
 #include "bauteil/Faktordialoge.h"
+#include "bauteil/Klimaseiten.h"
 #include "bauteil/TBauteilDialog.h"
 #include "bauteil/TBauteilTypDialog.h"
 
@@ -859,4 +860,86 @@ TEST_F(TSchichtbefehle, StoringInTheLibraryAddsACopyUnderItsKindsGroup)
     EXPECT_TRUE(neu->PBauteilListe.IsEmpty());
     EXPECT_EQ(std::string(Wand->Name), "Wand Test") << "the edited type keeps its name";
     EXPECT_EQ(D_->Geaendert, 0);
+}
+
+// --- the climate pages ---
+
+TEST(Klimaseiten, StandardClimateShownRoundedAndTakenBack)
+{
+    TRBauteil b;
+    b.Klima.StandardDefinition();
+    TKlimaseiten s;
+    KlimaseitenFuellen(b, s);
+    const auto& k = s.Klima;
+    EXPECT_EQ((std::vector<std::string>{k.TauInnen, k.TauAussen, k.TauPhiInnen, k.TauPhiAussen, k.TauDauer}),
+              (std::vector<std::string>{"20", "-10", "50", "80", "1440"}));
+    EXPECT_EQ((std::vector<std::string>{k.VerdInnen, k.VerdAussen, k.VerdPhiInnen, k.VerdPhiAussen, k.VerdDauer}),
+              (std::vector<std::string>{"12", "12", "70", "70", "2160"}));
+    const auto& t = s.Temperatur;
+    EXPECT_EQ((std::vector<std::string>{t.InnenWinter, t.AussenWinter, t.InnenSommer, t.AussenSommer, t.Hell, t.Dunkel}),
+              (std::vector<std::string>{"20", "-10", "20", "12", "25", "65"}));
+    EXPECT_EQ(s.Nachweis.Fuehren, 1);
+
+    b.Klima.PhiInnenTau = 0.554;
+    b.Klima.ThetaInnenTau = 20.4;
+    b.Klima.Eckformel = 1;
+    KlimaseitenFuellen(b, s);
+    image::SetField(s.Klima.VerdPhiInnen, std::string("65"));
+    s.Klima.Weber = s.Klima.Schild = 0; // neither formula chosen: it stays
+    s.Klima.Eingeben = 0;               // not entered: computed
+    KlimaseitenUebernehmen(s, b);
+    EXPECT_DOUBLE_EQ(b.Klima.PhiInnenTau, 0.55);
+    EXPECT_DOUBLE_EQ(b.Klima.ThetaInnenTau, 20);
+    EXPECT_DOUBLE_EQ(b.Klima.PhiInnenVerdunstung, 0.65);
+    EXPECT_EQ(b.Klima.Eckformel, 1);
+    EXPECT_EQ(b.Klima.AussenluftVerdunstung, 1);
+}
+
+class TKlimaFake : public TKlimaOeffner
+{
+public:
+    int Ausfuehren(TWindow*, TKlimaseiten& seiten, int art, int) override
+    {
+        Art = art;
+        if (Antwort == 1) image::SetField(seiten.Klima.TauAussen, std::string("-5"));
+        return Antwort;
+    }
+    int Antwort = 2, Art = -1;
+};
+
+TEST_F(TSchichtbefehle, ClimateTakenOverOnlyAfterOk)
+{
+    TKlimaFake fake;
+    TKlimaOeffner* vorher = SetKlimaOeffner(&fake);
+    const double aussen = Wand->Klima.ThetaAussenTau;
+    D_->CmKlima();
+    EXPECT_EQ(fake.Art, BauteilartAussenwand);
+    EXPECT_DOUBLE_EQ(Wand->Klima.ThetaAussenTau, aussen);
+    EXPECT_EQ(D_->Geaendert, 0) << "cancel changes nothing";
+    fake.Antwort = 1;
+    D_->CmKlima();
+    EXPECT_DOUBLE_EQ(Wand->Klima.ThetaAussenTau, -5);
+    EXPECT_EQ(D_->Geaendert, 1);
+    SetKlimaOeffner(vorher);
+}
+
+// With the program's decimal comma (and points grouping thousands) a value typed with a
+// comma counts with its decimals, and a mass of thousands is not cut at its group mark.
+TEST_F(TSchichtbefehle, UValueDialogWithTheDecimalComma)
+{
+    SetSPRINTFCharacters('.', ',');
+    D_->AktBereich->Flaechenmasse = 1250;
+    std::string r, masse;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& l = dynamic_cast<TLambdaDialog&>(w);
+        masse = l.Masse->GetCaption();
+        l.U->SetText("0,5");
+        r = l.R->GetCaption();
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmUWertEingabe();
+    EXPECT_EQ(r, "1.830");
+    EXPECT_EQ(masse, "1250.00");
+    EXPECT_DOUBLE_EQ(D_->AktBereich->k_Wert, 0.5);
+    EXPECT_DOUBLE_EQ(D_->AktBereich->Flaechenmasse, 1250);
 }
