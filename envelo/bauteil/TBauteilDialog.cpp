@@ -726,7 +726,7 @@ void TBauteilDialog::CmCancel()
     if (Fenster) Fenster->CloseAndDelete();
 }
 
-void TBauteilDialog::CmHelp() {}
+void TBauteilDialog::CmHelp() { ProjektHilfe(GetHandle(), 1102); }
 
 void TBauteilDialog::Austragen()
 {

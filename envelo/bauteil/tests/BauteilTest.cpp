@@ -943,3 +943,12 @@ TEST_F(TSchichtbefehle, UValueDialogWithTheDecimalComma)
     EXPECT_DOUBLE_EQ(D_->AktBereich->k_Wert, 0.5);
     EXPECT_DOUBLE_EQ(D_->AktBereich->Flaechenmasse, 1250);
 }
+
+TEST_F(TSchichtbefehle, HelpOpensTheEditorsTopic)
+{
+    unsigned long kontext = 0;
+    const TProjektHilfe vorher = SetProjektHilfe([&](HWND, unsigned long k) { kontext = k; });
+    D_->CmHelp();
+    EXPECT_EQ(kontext, 1102u);
+    SetProjektHilfe(vorher);
+}
