@@ -1,6 +1,7 @@
 // The calculation program's entry: a project file on the command line, or no start at all.
 
 #include "bibliothek/TProgrammBibliotheken.h"
+#include "bauteil/Baustoffanbindung.h"
 #include "fenster/TProgrammEditoren.h"
 #include "shell/bauphysApp.h"
 
@@ -22,6 +23,7 @@ int OwlMain(int argc, char* argv[])
     if (!gueltig) return 0;
     EditorenEinrichten();
     BibliothekenEinrichten();
+    BaustoffdialogeEinrichten();
     bauphysApp app;
     return app.Run();
 }

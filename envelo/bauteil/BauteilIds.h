@@ -70,3 +70,59 @@ inline constexpr UINT IDS_NICHT_BERECHENBAR = 8802;
 inline constexpr UINT IDS_BT_BODENPLATTE = 7252;
 inline constexpr UINT IDS_BT_KELLERWAND = 7253;
 inline constexpr UINT IDS_BT_KELLERDECKE = 7254;
+
+// --- layer commands, section choice and layer options ---
+inline constexpr UINT IDS_FLAECHENHEIZUNG = 7365;
+inline constexpr UINT IDS_FLAECHENHEIZUNG_HINWEIS = 7366;
+inline constexpr UINT IDS_ABDICHTUNG_TITEL = 8591;
+inline constexpr UINT IDS_ABDICHTUNG_HINWEIS = 8592;
+inline constexpr UINT IDS_STARK_BELUEFTET = 7403;
+inline constexpr UINT IDS_STARK_BELUEFTET_HINWEIS = 7404;
+inline constexpr UINT IDS_RSE_GLEICH_RSI = 7405;
+inline constexpr UINT IDS_SCHWACH_BELUEFTET = 7406;
+inline constexpr UINT IDS_SCHWACH_BELUEFTET_HINWEIS = 7407;
+inline constexpr UINT IDS_KEIN_BEREICH = 7410;
+inline constexpr UINT IDS_SCHICHT_AENDERN = 7411;
+inline constexpr UINT IDS_SUMMEN_BERECHNET = 7412;
+inline constexpr UINT IDS_NICHT_STEHEND = 7413;
+inline constexpr UINT IDS_NICHT_STEHEND_HINWEIS = 7414;
+inline constexpr UINT IDS_SCHICHT_LOESCHEN = 7415;
+inline constexpr UINT IDS_KEINE_SCHICHT = 7416;
+inline constexpr UINT IDS_KEINE_SCHICHT_GEWAEHLT = 7417;
+inline constexpr UINT IDS_BAUTEILSCHICHT_LOESCHEN = 7418;
+inline constexpr UINT IDS_SCHICHT_LOESCHEN_FRAGE = 7419;
+inline constexpr UINT IDS_BAUSTOFF_GESPEICHERT = 7438;
+inline constexpr UINT IDS_RSE_ZURUECK = 8431;
+// (7106, 7401, 7402, 7408, 7409, 7437 and 7439 are the material library's.)
+
+// --- commands of the context menus 25 and 38 ---
+inline constexpr UINT IDM_BT_SCHICHTAUFBAU = 25;
+inline constexpr UINT IDM_BT_PROJEKTBAUTEILE = 38;
+inline constexpr UINT CM_BT_AUS_DATENBANK = 12300;
+inline constexpr UINT CM_BT_SCHICHT_NEU = 12301; // the menu's "Neu" (101 is the corrections button)
+inline constexpr UINT CM_BT_SCHICHT_AENDERN = 12302;
+inline constexpr UINT CM_BT_SCHICHT_LOESCHEN = 12303;
+inline constexpr UINT CM_BT_DATENBLATT = 12304;
+inline constexpr UINT CM_BT_SCHICHT_KOPIEREN = 12307;
+inline constexpr UINT CM_BT_IN_DATENBANK = 12310;
+inline constexpr UINT CM_BT_BAUSTOFF_SPEICHERN = 12311;
+inline constexpr UINT CM_BT_PERIODISCH = 11844;
+inline constexpr UINT CM_BT_TEMPERATURVERLAUF = 11845;
+inline constexpr UINT CM_BT_OPTIMIEREN = 11846;
+inline constexpr UINT CM_BT_FLAECHE = 12101;
+inline constexpr UINT CM_BT_PROJEKTBAUTEIL_DATENBLATT = 12102;
+inline constexpr UINT CM_BT_FLAECHENHEIZUNG = 18873;
+inline constexpr UINT CM_BT_F_X = 18874;
+
+// --- further group boxes of the dialog ---
+inline constexpr UINT IDC_BT_RAHMEN_KOPF = 5005;
+inline constexpr UINT IDC_BT_RAHMEN_EINGABE = 5004;
+inline constexpr UINT IDC_BT_RAHMEN_SCHICHTEN = 5006;
+
+// --- the small dialogs (bauteil/Faktordialoge.h) and the type dialog ---
+inline constexpr UINT IDD_LAMBDA = 18;
+inline constexpr UINT IDD_F_X = 1016;
+inline constexpr UINT IDD_HTFH = 5;
+inline constexpr UINT IDD_BAUTEIL_TYP = 1210;
+inline constexpr UINT IDC_BT_TYP_ROLLLADEN = 242;     // "Anforderung Rollladenkasten"
+inline constexpr UINT IDC_BT_TYP_BESCHREIBUNG = 209;  // the description lines

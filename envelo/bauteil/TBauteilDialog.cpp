@@ -12,6 +12,9 @@
 #include "project/ProjektIds.h"
 #include "project/TProjektDialog.h"
 
+#include "dewpoint/glaser/TBauteilGlaserWindow.h"
+#include "dewpoint/temperature/TBauteilTempWindow.h"
+
 #include "model/TBauteilDatei.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
@@ -132,6 +135,18 @@ TBauteilWindow::~TBauteilWindow()
 
 void TBauteilWindow::Austragen() { ::Austragen(Fensterverzeichnis().Bauteileditoren, this); }
 
+void TBauteilWindow::SchichtenEinfuegen(const std::vector<TBaustoff*>& baustoffe)
+{
+    if (Dialog) Dialog->SchichtenEinfuegen(baustoffe);
+}
+
+void TBauteilWindow::SchichtErsetzen(const std::vector<TBaustoff*>& baustoffe)
+{
+    if (Dialog) Dialog->SchichtErsetzen(baustoffe);
+}
+
+void TBauteilWindow::NachVorne() { BringWindowToTop(); }
+
 void TBauteilWindow::EvMDIActivate(HWND activated, HWND)
 {
     if (activated != GetHandle()) return;
@@ -166,9 +181,33 @@ LRESULT TBauteilWindow::EvProjektGeaendert(WPARAM, LPARAM)
 // --- the dialog ---
 
 DEFINE_RESPONSE_TABLE1(TBauteilDialog, TDialog)
-EV_COMMAND(IDOK, CmOk), EV_COMMAND(IDCANCEL, CmCancel), EV_COMMAND(IDHELP, CmHelp),
+EV_WM_SIZE, EV_COMMAND(IDOK, CmOk), EV_COMMAND(IDCANCEL, CmCancel), EV_COMMAND(IDHELP, CmHelp), EV_WM_KEYDOWN,
+    EV_COMMAND(IDC_BT_NEU, CmSchichtNeu), EV_COMMAND(CM_BT_SCHICHT_NEU, CmSchichtNeu),
+    EV_COMMAND(IDC_BT_BAUSTOFF, CmBaustoffAusDatenbank), EV_COMMAND(CM_BT_AUS_DATENBANK, CmBaustoffAusDatenbank),
+    EV_COMMAND(IDC_BT_AENDERN, CmSchichtAendern), EV_COMMAND(CM_BT_SCHICHT_AENDERN, CmSchichtAendern),
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_ROWDBLCLK, CmSchichtAendern), EV_COMMAND(IDC_BT_LOESCHEN, CmSchichtLoeschen),
+    EV_COMMAND(CM_BT_SCHICHT_LOESCHEN, CmSchichtLoeschen), EV_COMMAND(CM_BT_SCHICHT_KOPIEREN, CmSchichtKopieren),
+    EV_COMMAND(CM_BT_BAUSTOFF_SPEICHERN, CmBaustoffSpeichern), EV_COMMAND(IDC_BT_U_WERT, CmUWertEingabe),
+    EV_COMMAND(IDC_BT_DIREKT, CmUWertEingabe), EV_COMMAND(IDC_BT_TYP, CmBauteilTyp), EV_COMMAND(IDC_BT_KLIMA, CmKlima),
+    EV_COMMAND(IDC_BT_HEIZUNG, CmFlaechenheizungVorSchicht), EV_COMMAND(IDC_BT_SCHICHTAUFBAU, CmSchichtaufbau),
+    EV_CBN_SELCHANGE(IDC_BT_HEIZUNG_SCHICHT, EvFlaechenheizungSchichtGewaehlt),
+    EV_COMMAND(IDC_BT_ABDICHTUNG, CmAbdichtungSchicht),
+    EV_CBN_SELCHANGE(IDC_BT_ABDICHTUNG_SCHICHT, EvAbdichtungSchichtGewaehlt),
+    EV_CBN_SELCHANGE(IDC_BT_BEREICH, EvBereichGewaehlt),
     EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_SELCHANGE, SchichtKnoepfeAktivieren),
-    EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_SELCHANGE, EvProjektbauteilGewaehlt), END_RESPONSE_TABLE;
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_RCLICK, SchichtaufbauKontextmenue),
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_MENUKEY, SchichtaufbauKontextmenue),
+    EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_RCLICK, ProjektbauteileKontextmenue),
+    EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_MENUKEY, ProjektbauteileKontextmenue),
+    EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_SELCHANGE, EvProjektbauteilGewaehlt),
+    EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_RETURN, EvZuordnungKlick),
+    EV_CHILD_NOTIFY(IDC_BT_PROJEKTBAUTEILE, TLN_DBLCLK, CmFlaecheEingeben), EV_COMMAND(CM_BT_FLAECHE, CmFlaecheEingeben),
+    EV_COMMAND(CM_BT_FLAECHENHEIZUNG, CmFlaechenheizung), EV_COMMAND(CM_BT_IN_DATENBANK, CmInDatenbankSpeichern),
+    EV_COMMAND(CM_IN_DATENBANK_SPEICHERN, CmInDatenbankSpeichern), EV_COMMAND(CM_BT_F_X, CmFxEingeben),
+    EV_COMMAND_ENABLE(CM_BT_SCHICHT_NEU, CeSchichtNeu), EV_COMMAND_ENABLE(CM_BT_SCHICHT_AENDERN, CeSchichtAendern),
+    EV_COMMAND_ENABLE(CM_BT_SCHICHT_KOPIEREN, CeSchichtGewaehlt),
+    EV_COMMAND_ENABLE(CM_BT_BAUSTOFF_SPEICHERN, CeSchichtGewaehlt), EV_COMMAND_ENABLE(CM_BT_OPTIMIEREN, CeSchichtGewaehlt),
+    EV_COMMAND_ENABLE(CM_BT_SCHICHT_LOESCHEN, CeSchichtGewaehlt), EV_WM_MOUSEWHEEL, END_RESPONSE_TABLE;
 
 TBauteilDialog::TBauteilDialog(TWindow* parent, TProgrammZustand& zustand, TRBauteil* bauteil, int bereich,
                                TPBauteil* pbauteil)
@@ -246,8 +285,6 @@ void TBauteilDialog::SetupWindow()
         if (i > 0) s[i].Ausrichtung = TAusrichtung::Rechts;
     }
     Schichten->SetColumns(s);
-    // The button is narrow: its text on two lines.
-    Baustoff->SetCaption(AlsText("Baustoff aus\nDatenbank\neinfügen").c_str());
     Schichten->SetRowHeaderTitle("[ ? ]");
 
     std::vector<Spaltenbeschreibung> p(7);
@@ -275,6 +312,7 @@ void TBauteilDialog::SetupWindow()
     if (AktPBauteil) ProjektbauteileZeigen();
     else ProjektbauteileVerbergen();
 
+    if (AktBereich && AktBereich->EditorSchalter >= 1) Heizung->Check();
     if (AktBereich && AktBereich->AbdichtungSchicht >= 1) Abdichtung->Check();
     BereicheFuellen();
     MassnahmeKnopfAktivieren();
@@ -283,6 +321,7 @@ void TBauteilDialog::SetupWindow()
     SchichtKnoepfeAktivieren();
     Geaendert = 0;
     if (Spaltenbreiten[0] == 0) Schichten->SizeColumnsToContents();
+    LayoutVorbereiten();
 }
 
 void TBauteilDialog::BereicheFuellen()
@@ -343,19 +382,7 @@ void TBauteilDialog::ErgebnisseAnzeigen(int berechnen, int feuchte, int huelle, 
     // the assessment's button and verdict stay hidden.
     Tauwasser->ShowWindow(SW_HIDE);
     Urteil->ShowWindow(SW_HIDE);
-    Schichtaufbau->SetCheck(geschichtet ? BF_CHECKED : BF_UNCHECKED);
-    Direkt->SetCheck(geschichtet ? BF_UNCHECKED : BF_CHECKED);
-    for (TButton* b : {Neu, Baustoff, Aendern, Loeschen}) b->ShowWindow(geschichtet ? SW_SHOW : SW_HIDE);
-    UWert->ShowWindow(geschichtet ? SW_HIDE : SW_SHOW);
-    const bool abdichtung = AktBereich->AbdichtungSchicht >= 1;
-    Abdichtung->SetCheck(abdichtung ? BF_CHECKED : BF_UNCHECKED);
-    Heizung->SetCheck(BF_UNCHECKED);
-    Heizung->EnableWindow(geschichtet);
-    Abdichtung->EnableWindow(geschichtet);
-    HeizungSchicht->EnableWindow(false);
-    AbdichtungSchicht->EnableWindow(geschichtet && abdichtung);
-    if (geschichtet && abdichtung) AbdichtungSchicht->SetSelIndex(AktBereich->AbdichtungSchicht - 1);
-    Schichten->EnableWindow(geschichtet);
+    EingabeartZeigen(geschichtet);
 
     const int zeile = Projektbauteile->GetCurrentRow();
     ProjektbauteilBaumFuellen();
@@ -374,6 +401,25 @@ void TBauteilDialog::ErgebnisseAnzeigen(int berechnen, int feuchte, int huelle, 
     const bool umkehr = Bauteil->Umkehrdach != 0;
     if (!AktBereich->IstUWertKorrigiert(umkehr)) UText->SetText(Text(IDS_U_WERT).c_str());
     else UText->SetText(Muster(IDS_U_WERT_KORRIGIERT, bauteilanzeige::Korrektursumme(*AktBereich, umkehr), 0).c_str());
+}
+
+void TBauteilDialog::EingabeartZeigen(bool geschichtet)
+{
+    Schichtaufbau->SetCheck(geschichtet ? BF_CHECKED : BF_UNCHECKED);
+    Direkt->SetCheck(geschichtet ? BF_UNCHECKED : BF_CHECKED);
+    for (TButton* b : {Neu, Baustoff, Aendern, Loeschen}) b->ShowWindow(geschichtet ? SW_SHOW : SW_HIDE);
+    UWert->ShowWindow(geschichtet ? SW_HIDE : SW_SHOW);
+    const bool heizung = AktBereich && AktBereich->EditorSchalter >= 1;
+    const bool abdichtung = AktBereich && AktBereich->AbdichtungSchicht >= 1;
+    Heizung->SetCheck(heizung ? BF_CHECKED : BF_UNCHECKED);
+    Abdichtung->SetCheck(abdichtung ? BF_CHECKED : BF_UNCHECKED);
+    Heizung->EnableWindow(geschichtet);
+    Abdichtung->EnableWindow(geschichtet);
+    HeizungSchicht->EnableWindow(geschichtet && heizung);
+    AbdichtungSchicht->EnableWindow(geschichtet && abdichtung);
+    if (geschichtet && heizung) HeizungSchicht->SetSelIndex(AktBereich->EditorSchalter - 1);
+    if (geschichtet && abdichtung) AbdichtungSchicht->SetSelIndex(AktBereich->AbdichtungSchicht - 1);
+    Schichten->EnableWindow(geschichtet);
 }
 
 std::string TBauteilDialog::Titel() const
@@ -440,9 +486,11 @@ void TBauteilDialog::SchichtBaumFuellen()
         HeizungSchicht->AddString(std::to_string(k).c_str());
         AbdichtungSchicht->AddString(std::to_string(k).c_str());
     }
-    // A sealing layer that no longer exists is none.
-    if (AktBereich->AbdichtungSchicht > n) AktBereich->AbdichtungSchicht = 0;
-    if (AktBereich->AbdichtungSchicht >= 1) AbdichtungSchicht->SetSelIndex(AktBereich->AbdichtungSchicht - 1);
+    // A layer number that no longer exists is none.
+    if (geschichtet) {
+        FlaechenheizungUebernehmen();
+        AbdichtungUebernehmen();
+    }
     if (Fenster) Fenster->SetCaption(Titel().c_str());
 }
 
@@ -645,13 +693,40 @@ void TBauteilDialog::CmOk()
     if (Fenster) Fenster->CloseAndDelete();
 }
 
+// A copy of the type as a new record of the user library, under a name the user gives.
+// It takes the group of its kind as every record of the library does (kind + 1).
+void TBauteilDialog::CmInDatenbankSpeichern()
+{
+    TBauteilDatei* datei = Zustand.Bauteile();
+    if (!datei) return;
+    auto kopie = std::make_unique<TRBauteil>(*Bauteil);
+    TInputDialog name(this, Text(IDS_BAUTEIL_IN_BIBLIOTHEK).c_str(), Text(IDS_BAUTEILNAME).c_str(), kopie->Name,
+                      sizeof kopie->Name);
+    if (name.Execute() != IDOK) return;
+    if (!Platz(Zustand.DatenbankPfad, kopie->Speicherbedarf() + 512L, Text(IDS_BAUTEIL_EINFUEGEN).c_str())) return;
+    kopie->Schluessel.Datenbank = DatenbankAnwender;
+    kopie->Schluessel.Gruppe = static_cast<int16_t>(kopie->Bauteilart + 1);
+    kopie->Schluessel.Untergruppe = 0;
+    kopie->Schluessel.Nummer = 0;
+    kopie->Nummer = -1;
+    kopie->PBauteilListe.Flush();
+    if (datei->Einfuegen(kopie.get(), true) == DateiGeschrieben) {
+        kopie.release(); // the library's now
+        MessageBox(GetHandle(), Text(IDS_BAUTEIL_GESPEICHERT).c_str(), Text(IDS_BAUTEIL_GESPEICHERT_TITEL).c_str(),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    MessageBox(GetHandle(), Text(IDS_BIBLIOTHEK_GESPERRT).c_str(), Text(IDS_BAUTEIL_GESPEICHERT_TITEL).c_str(),
+               MB_OK | MB_ICONEXCLAMATION);
+}
+
 void TBauteilDialog::CmCancel()
 {
     if (!CanClose()) return;
     if (Fenster) Fenster->CloseAndDelete();
 }
 
-void TBauteilDialog::CmHelp() {}
+void TBauteilDialog::CmHelp() { ProjektHilfe(GetHandle(), 1102); }
 
 void TBauteilDialog::Austragen()
 {
@@ -704,9 +779,34 @@ bool TBauteilDialog::CanClose()
     return true;
 }
 
+// The Glaser and temperature diagrams of the sections added while the editor was open.
+void TBauteilDialog::DiagrammeNeuerBereicheSchliessen()
+{
+    TProjektDialog* p = Zustand.ProjektDialog;
+    if (!p || !Sicherung || Sicherung->Nummer < 0) return;
+    const int vorher = Sicherung->AnzahlBereiche();
+    std::vector<TWindow*> weg;
+    auto& a = p->Verzeichnis.Ausgaben;
+    for (auto it = a.begin(); it != a.end();) {
+        const bool diagramm = dynamic_cast<TBauteilGlaserWindow*>(it->Fenster) || dynamic_cast<TBauteilTempWindow*>(it->Fenster);
+        if (diagramm && !it->Inhalt.Fenstertyp && it->Inhalt.Aufbau == Sicherung->Nummer && it->Inhalt.Bereich >= vorher) {
+            weg.push_back(it->Fenster);
+            it = a.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (TWindow* w : weg) {
+        w->Destroy();
+        DeleteWindowLater(w);
+    }
+}
+
 // No in the closing question: the type and its placed components as they were.
 void TBauteilDialog::Zuruecksetzen()
 {
+    BauteilGrafikGeaendert = 1;
+    DiagrammeNeuerBereicheSchliessen();
     Sicherung->PBauteilListe = Bauteil->PBauteilListe;
     TProjekt* v = Variante();
     if (v) {

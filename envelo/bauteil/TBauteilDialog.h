@@ -8,14 +8,18 @@
 // library record is written; a project construction marks the project changed) or, on No
 // in the closing question, puts the copies back.
 
+#include "bauteil/Faktordialoge.h"
+#include "bibliothek/TSchichtenEmpfaenger.h"
 #include "controls/TTreeList.h"
 #include "core/Container.h"
 #include "model/TPBauteil.h"
 #include "model/TRBauteil.h"
 #include "owl/Controls.h"
+#include "owl/Menus.h"
 #include "owl/TDialog.h"
 #include "owl/TMDI.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +28,7 @@ class TProgrammZustand;
 class TProjekt;
 class TBauteilDialog;
 
-class TBauteilWindow : public TMDIChild
+class TBauteilWindow : public TMDIChild, public TSchichtenEmpfaenger
 {
 public:
     TBauteilWindow(TMDIClient& parent, TProgrammZustand& zustand, TBauteilDialog* dialog);
@@ -37,6 +41,11 @@ public:
     void EvDestroy();
     // Out of the program's list of component editors.
     void Austragen();
+
+    // The material chooser's layers go into the dialog.
+    void SchichtenEinfuegen(const std::vector<TBaustoff*>& baustoffe) override;
+    void SchichtErsetzen(const std::vector<TBaustoff*>& baustoffe) override;
+    void NachVorne() override;
 
     // The size the window opens with [pixels]: "BauteilWindowX" and "BauteilWindowY" when
     // both are non-zero, else 780 x 480 (small fonts) or 1024 x 600 (large fonts).
@@ -66,6 +75,8 @@ public:
     void CmOk() override;
     void CmCancel() override;
     void CmHelp();
+    void CmInDatenbankSpeichern();
+    void CmKlima();
 
     // The checks before the edits are stored; 0: the dialog stays open.
     int SpeichernPruefen();
@@ -91,6 +102,63 @@ public:
     // The variant the type belongs to (nullptr for a library record or without a project).
     TProjekt* Variante() const;
 
+    // --- section choice, direct U-value and the two layer options ---
+    void EvBereichGewaehlt();
+    void CmSchichtaufbau();
+    void CmUWertEingabe();
+    void CmFlaechenheizungVorSchicht();
+    void EvFlaechenheizungSchichtGewaehlt();
+    void CmAbdichtungSchicht();
+    void EvAbdichtungSchichtGewaehlt();
+    bool FlaechenheizungUebernehmen();
+    bool AbdichtungUebernehmen();
+    // The layer controls as a section with layers or with a U-value entered shows them.
+    void EingabeartZeigen(bool geschichtet);
+
+    // --- layer commands; rows: 0 Rsi, 1 to n the layers, n+1 Rse, n+2 the sum ---
+    void CmSchichtNeu();
+    void CmBaustoffAusDatenbank();
+    void SchichtenEinfuegen(const std::vector<TBaustoff*>& baustoffe);
+    void SchichtErsetzen(const std::vector<TBaustoff*>& baustoffe);
+    void CmSchichtAendern();
+    void CmSchichtKopieren();
+    void CmSchichtLoeschen();
+    void CmBaustoffSpeichern();
+    // The row the layer commands work on; -1 none.
+    int Zeile() const;
+    int AnzahlSchichten() const { return AktBereich ? AktBereich->AnzahlSchichten() : 0; }
+    // The layer of row r, or nullptr when r is no layer row.
+    TSchicht* SchichtInZeile(int r) const;
+    // After a layer edit: recompute, refill, select the row, mark changed; with `melden`
+    // the other windows learn of it (the drawings too).
+    void SchichtenAktualisieren(int zeile, bool melden);
+
+    // --- type, areas and factors of the placed components ---
+    void CmBauteilTyp();
+    void CmFlaecheEingeben();
+    void CmFxEingeben();
+    void CmFlaechenheizung();
+    void EvZuordnungKlick();
+
+    // --- layout, keys and menus ---
+    void LayoutVorbereiten();
+    void EvSize(UINT art, TSize& groesse);
+    void LayoutAnpassen(const TSize& groesse);
+    // The controls' rectangles for a client size, from the rectangles at set-up [pixels]
+    // (entries 1 to 26; entry 11 is the layer tree).
+    using TLayout = std::array<TRect, 27>;
+    static TLayout Layout(const TLayout& basis, const TSize& groesse);
+    static const std::array<UINT, 27> LayoutIds;
+    void EvKeyDown(UINT taste, UINT wiederholung, UINT flags);
+    // The scroll request of a cursor key; false for the keys that do nothing.
+    static bool Rollbefehl(UINT taste, UINT& nachricht, UINT& anfrage);
+    void EvMouseWheel(UINT tasten, int delta, const TPoint& punkt);
+    void SchichtaufbauKontextmenue();
+    void ProjektbauteileKontextmenue();
+    void CeSchichtNeu(TCommandEnabler& ce);
+    void CeSchichtAendern(TCommandEnabler& ce);
+    void CeSchichtGewaehlt(TCommandEnabler& ce);
+
     TBauteilWindow* Fenster = nullptr;
     TProgrammZustand& Zustand;
     int Geaendert = 0;  // edits not yet stored
@@ -112,10 +180,15 @@ public:
     TCheckBox *Heizung, *Abdichtung;
     TRadioButton *Schichtaufbau, *Direkt;
     TGlyphButton *Ok, *Abbruch, *Hilfe;
+    TLambdaTransfer LambdaDaten{};
+    TLayout Basis{}; // filled by LayoutVorbereiten [pixels]
+    bool LayoutBereit = false;
+    TMenu Schichtmenue, Projektmenue;
 
 private:
     void Austragen();
     void Zuruecksetzen();
+    void DiagrammeNeuerBereicheSchliessen();
     bool BibliothekSchreiben(bool ok);
     DECLARE_RESPONSE_TABLE(TBauteilDialog);
 };

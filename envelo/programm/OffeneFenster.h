@@ -140,3 +140,7 @@ void ProjektNeuBerechnenMelden(TProgrammZustand& zustand, int art, int lParam);
 // function restores TWindow::PostMessage). Returns the one before.
 using TPostfunktion = std::function<void(TWindow*, UINT, WPARAM, LPARAM)>;
 TPostfunktion SetPostfunktion(TPostfunktion post);
+
+// Set after a component's layers or sections changed: the data sheets renew their
+// component drawings while it is set.
+inline int BauteilGrafikGeaendert = 0;

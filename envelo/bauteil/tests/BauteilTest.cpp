@@ -6,7 +6,12 @@
 
 #include "bauteil/BauteilIds.h"
 #include "bauteil/Bauteilanzeige.h"
+#include "bauteil/Baustoffanbindung.h"
+#include "bauteil/Baustoffdialoge.h"
+#include "bauteil/Faktordialoge.h"
+#include "bauteil/Klimaseiten.h"
 #include "bauteil/TBauteilDialog.h"
+#include "bauteil/TBauteilTypDialog.h"
 
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
@@ -14,6 +19,7 @@
 #include "project/TProjektDialog.h"
 
 #include "core/ByteImage.h"
+#include "model/TBauteilDatei.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
 #include "model/TPBauteil.h"
@@ -25,6 +31,7 @@
 #include "win/Profile.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <filesystem>
 
@@ -43,6 +50,23 @@ TSchicht Schicht(const char* name, double dicke, double dichte, double lambda, d
     s.SpezWaermekapazitaet = 1000;
     return s;
 }
+
+TBaustoff Baustoff(const char* name, double dicke, double lambda, int gruppe = 5, int datenbank = 2, int nummer = 1)
+{
+    TBaustoff b;
+    image::SetField(b.Name, std::string(name));
+    b.Schluessel.Datenbank = static_cast<int16_t>(datenbank);
+    b.Schluessel.Gruppe = static_cast<int16_t>(gruppe);
+    b.Schluessel.Nummer = static_cast<int16_t>(nummer);
+    b.Dicke = dicke;
+    b.Lambda = lambda;
+    b.Rohdichte = 100;
+    b.MuMin = b.MuMax = 10;
+    return b;
+}
+
+// The strongly ventilated air layer of the standard library.
+TBaustoff StarkBelueftet() { return Baustoff("Luftschicht, stark bel\xfc" "ftet", 40, 0.2, 9, 0, 3); }
 
 class TBauteilEditor : public TEnveloTest
 {
@@ -299,6 +323,25 @@ TEST_F(TBauteilEditor, CancelAfterAnEditAsksAndNoRestores)
     EXPECT_EQ(p->F_xEigen, 0);
 }
 
+TEST_F(TBauteilEditor, NoClosesTheDiagramsOfSectionsAddedMeanwhile)
+{
+    TBauteilDialog* d = Oeffnen();
+    ASSERT_NE(d, nullptr);
+    Wand->FlaechenanteilNeu(true);
+    d->Geaendert = 1;
+    D().TemperaturGrafikOeffnen(Wand);
+    D().GlaserGrafikOeffnen(Wand);
+    auto& ausgaben = D().Verzeichnis.Ausgaben;
+    ASSERT_EQ(ausgaben.size(), 2u);
+    ausgaben[1].Inhalt.Bereich = 1; // as if it showed the section added
+    Antworten({IDNO});
+    d->CmCancel();
+    QApplication::processEvents();
+    ASSERT_EQ(ausgaben.size(), 1u);
+    EXPECT_EQ(ausgaben[0].Inhalt.Bereich, 0) << "the first section's diagram stays open";
+    EXPECT_EQ(V->RBauteilMitNummer(Wand->Nummer)->AnzahlBereiche(), 1);
+}
+
 TEST_F(TBauteilEditor, YesStoresAndMarksTheProjectChanged)
 {
     Zustand().SetGeaendert(false);
@@ -339,3 +382,573 @@ TEST_F(TBauteilEditor, ComponentMethodWarningCancelKeepsTheEditorOpen)
 }
 
 } // namespace
+
+// --- the layer commands and the air-layer rules ---
+
+class TSchichtbefehle : public TBauteilEditor
+{
+protected:
+    void SetUp() override
+    {
+        TBauteilEditor::SetUp();
+        BaustoffdialogeEinrichten();
+        D_ = Oeffnen();
+        ASSERT_NE(D_, nullptr);
+        Meldungen();
+    }
+    void Zeile(int r)
+    {
+        D_->Schichten->SelectRow(r);
+        D_->Schichten->SetCurrentRow(r);
+    }
+    std::vector<std::string> Namen() const
+    {
+        std::vector<std::string> n;
+        for (const TSchicht& s : D_->AktBereich->Schichten) n.emplace_back(s.Name, strnlen(s.Name, sizeof s.Name));
+        return n;
+    }
+    void Leeren()
+    {
+        while (D_->AktBereich->AnzahlSchichten() > 0) D_->AktBereich->SchichtLoeschen(0);
+        D_->SchichtBaumFuellen();
+    }
+    TBauteilDialog* D_ = nullptr;
+};
+
+TEST_F(TSchichtbefehle, InsertingGoesInFrontOfTheSelectedRow)
+{
+    TBaustoff a = Baustoff("A", 10, 0.04), b = Baustoff("B", 20, 0.04), c = Baustoff("C", 30, 0.04);
+    const std::vector<TBaustoff*> drei = {&a, &b, &c};
+    Zeile(2);
+    D_->SchichtenEinfuegen(drei);
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"Kalkgipsputz", "A", "B", "C", "Mauerwerk", "D\xe4mmung"}));
+    EXPECT_EQ(D_->Schichten->GetCurrentRow(), 5) << "the former layer 1 stays selected, now as layer 4";
+    EXPECT_EQ(D_->Geaendert, 1);
+    EXPECT_EQ(D_->Schichten->GetRowCount(), 9);
+
+    struct Fall
+    {
+        int Zeile;
+        std::vector<std::string> Erwartet;
+    };
+    for (const Fall& f : {Fall{0, {"A", "Kalkgipsputz", "Mauerwerk", "D\xe4mmung"}},
+                          Fall{5, {"Kalkgipsputz", "Mauerwerk", "D\xe4mmung", "A"}},
+                          Fall{4, {"Kalkgipsputz", "Mauerwerk", "D\xe4mmung", "A"}}}) {
+        Leeren();
+        for (TSchicht s : {Schicht("Kalkgipsputz", 15, 1400, 0.7, 10), Schicht("Mauerwerk", 240, 1200, 0.5, 5),
+                           Schicht("D\xe4mmung", 120, 30, 0.035, 20)})
+            D_->AktBereich->SchichtHinzufuegen(static_cast<short>(D_->AktBereich->AnzahlSchichten() - 1), &s);
+        D_->SchichtBaumFuellen();
+        Zeile(f.Zeile);
+        D_->SchichtenEinfuegen({&a});
+        EXPECT_EQ(Namen(), f.Erwartet) << "row " << f.Zeile;
+    }
+
+    // Replacing the last layer with two puts both at the end.
+    Zeile(4);
+    D_->SchichtErsetzen({&b, &c});
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"Kalkgipsputz", "Mauerwerk", "D\xe4mmung", "B", "C"}));
+}
+
+TEST_F(TSchichtbefehle, StronglyVentilatedAirLayerSetsAndRestoresRse)
+{
+    TBaustoff luft = StarkBelueftet();
+    Zeile(4);
+    D_->SchichtenEinfuegen({&luft});
+    EXPECT_EQ(Meldungen(),
+              (std::vector<std::string>{
+                  "Stark bel\xc3\xbc"
+                  "ftete Luftschicht: Alle Schichten nach \n\"Luftschicht, stark bel\xc3\xbc"
+                  "ftet\"\nbleiben unber\xc3\xbc"
+                  "cksichtigt bei U-Wert- und Diffusionsberechnung!",
+                  "Stark bel\xc3\xbc"
+                  "ftete Luftschicht: Nach EN ISO 6946 Abschnitt 5.3.3 muss Rse gleich Rsi gesetzt werden. Der Wert "
+                  "Rse wird angepasst!"}));
+    EXPECT_DOUBLE_EQ(Wand->Rse, 0.13);
+    // A second one: Rse equals Rsi already, only the first message.
+    Zeile(1);
+    D_->SchichtenEinfuegen({&luft});
+    EXPECT_EQ(Meldungen().size(), 1u);
+
+    // Deleting it puts the kind's standard Rse back, with 8431.
+    Zeile(1);
+    Antworten({IDOK});
+    D_->CmSchichtLoeschen();
+    const auto m = Meldungen();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].substr(0, 23), "Bauteilschicht l\xc3\xb6schen");
+    EXPECT_NE(m[1].find("wieder auf den Standardwert"), std::string::npos);
+    EXPECT_NEAR(Wand->Rse, Wand->StandardRseSetzen(), 1e-12);
+    // With the standard Rse already set no message.
+    Zeile(4);
+    Antworten({IDOK});
+    D_->CmSchichtLoeschen();
+    EXPECT_EQ(Meldungen().size(), 1u);
+}
+
+TEST_F(TSchichtbefehle, NewLayerOnAnEmptySectionAndDeleteMessages)
+{
+    Leeren();
+    ASSERT_EQ(D_->Schichten->GetRowCount(), 3);
+    Zeile(1);
+    D_->CmSchichtLoeschen();
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Schicht l\xc3\xb6schen: Bisher keine Schicht vorhanden!"});
+
+    // The group dialog (group 1 preselected) confirmed, the material dialog cancelled: the
+    // new layer stays.
+    Dialoge->EndDialog(IDOK);
+    Dialoge->EndDialog(IDCANCEL);
+    D_->CmSchichtNeu();
+    ASSERT_EQ(D_->AktBereich->AnzahlSchichten(), 1);
+    const TSchicht& s = *D_->AktBereich->Schichten.begin();
+    EXPECT_EQ(std::string(s.Name), "unbenannt");
+    EXPECT_EQ(s.Schluessel.Gruppe, 1);
+    EXPECT_EQ(s.Schichtgrafik, 1);
+    EXPECT_EQ(s.Schluessel.Datenbank, -1);
+    // Its µ and λ are 0: both warnings, also after the cancel.
+    const auto m = Meldungen();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_NE(m[0].find("\xc2\xb5-Werten = 0"), std::string::npos);
+    EXPECT_NE(m[1].find("lambda-Wert = 0"), std::string::npos);
+    EXPECT_EQ(Dialoge->Pending(), 0u);
+
+    // On row 0 and the sum row there is no layer to put in front of.
+    Zeile(0);
+    D_->CmSchichtLoeschen();
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Schicht l\xc3\xb6schen: Keine Schicht ausgew\xc3\xa4hlt!"});
+}
+
+TEST_F(TSchichtbefehle, ChangeCopyAndStoreMoveTheSelection)
+{
+    Dialoge->Dialog([](TWindow& w) { w.SendMessage(WM_COMMAND, IDOK); });
+    Zeile(3);
+    D_->CmSchichtAendern();
+    EXPECT_EQ(D_->Schichten->GetCurrentRow(), 4) << "the next row after a confirmed change";
+
+    Zeile(2);
+    D_->CmSchichtKopieren();
+    EXPECT_EQ(Namen(), (std::vector<std::string>{"Kalkgipsputz", "Mauerwerk", "Mauerwerk", "D\xe4mmung"}));
+    EXPECT_EQ(D_->Schichten->GetCurrentRow(), 2);
+    // Rows that are no layer: nothing happens.
+    for (int r : {0, 5, 6}) {
+        Zeile(r);
+        D_->CmSchichtKopieren();
+        D_->CmBaustoffSpeichern();
+    }
+    EXPECT_EQ(Namen().size(), 4u);
+    EXPECT_TRUE(Meldungen().empty());
+
+    // The sum row cannot be changed; Rsi and Rse open the type dialog.
+    Zeile(6);
+    D_->CmSchichtAendern();
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Schicht \xc3\xa4ndern: Summen werden berechnet und k\xc3\xb6nnen "
+                                                    "nicht manuell ge\xc3\xa4ndert werden!"});
+    Zeile(0);
+    D_->CmSchichtAendern();
+    ASSERT_FALSE(Dialoge->Shown().empty());
+    EXPECT_EQ(Dialoge->Shown().back().Caption, "Bauteil-Einstellungen");
+}
+
+TEST_F(TSchichtbefehle, MenuEnablersFollowTheRow)
+{
+    struct Fall
+    {
+        int Zeile;
+        bool Neu, Aendern, Gewaehlt;
+    };
+    for (const Fall& f : {Fall{0, false, true, false}, Fall{2, true, true, true}, Fall{4, true, true, false},
+                          Fall{5, false, false, false}}) {
+        Zeile(f.Zeile);
+        TCommandEnabler neu(CM_BT_SCHICHT_NEU), aendern(CM_BT_SCHICHT_AENDERN), gewaehlt(CM_BT_SCHICHT_KOPIEREN);
+        D_->CeSchichtNeu(neu);
+        D_->CeSchichtAendern(aendern);
+        D_->CeSchichtGewaehlt(gewaehlt);
+        EXPECT_EQ(neu.Enabled, f.Neu) << f.Zeile;
+        EXPECT_EQ(aendern.Enabled, f.Aendern) << f.Zeile;
+        EXPECT_EQ(gewaehlt.Enabled, f.Gewaehlt) << f.Zeile;
+    }
+    // The menu's "Neu" is a command of its own; 101 stays the corrections button.
+    EXPECT_NE(CM_BT_SCHICHT_NEU, IDC_BT_KORREKTUREN);
+}
+
+// --- section choice, direct U-value and the layer options ---
+
+TEST(Faktordialoge, RFromUAndBack)
+{
+    EXPECT_NEAR(RAusU(0.25, 0.13, 0.04), 3.83, 1e-12);
+    EXPECT_NEAR(RAusU(10, 0.13, 0.04), 0.0, 1e-12);
+    EXPECT_NEAR(RAusU(0, 0.13, 0.04), 9.99, 1e-12);
+    EXPECT_NEAR(UAusR(1.83, 0.13, 0.04), 0.5, 1e-12);
+    EXPECT_NEAR(UAusR(-0.17, 0.13, 0.04), 9.99, 1e-12);
+}
+
+TEST_F(TSchichtbefehle, UValueDialogFollowsTheTypedValueAndCancelStillSwitches)
+{
+    std::vector<std::pair<std::string, std::string>> gesehen;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& l = dynamic_cast<TLambdaDialog&>(w);
+        for (const char* u : {"0.5", "10", "0"}) {
+            l.U->SetText(u);
+            gesehen.emplace_back(u, l.R->GetCaption());
+        }
+        l.RWahl->Check();
+        l.CmEingabeart();
+        l.R->SetText("1.83");
+        gesehen.emplace_back("R 1.83", l.U->GetCaption());
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "envelo_bauteil_uwert.png").string()));
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    D_->CmUWertEingabe();
+    EXPECT_EQ(gesehen, (std::vector<std::pair<std::string, std::string>>{
+                           {"0.5", "1.830"}, {"10", "0.000"}, {"0", "9.990"}, {"R 1.83", "0.500"}}));
+    // Cancelled, yet the section now has its U-value entered and the layer buttons are gone.
+    EXPECT_EQ(D_->AktBereich->Eingabeart, 1);
+    EXPECT_FALSE(D_->Neu->IsWindowVisible());
+    EXPECT_TRUE(D_->UWert->IsWindowVisible());
+    EXPECT_FALSE(D_->Schichten->IsWindowEnabled());
+
+    Dialoge->Dialog([](TWindow& w) {
+        auto& l = dynamic_cast<TLambdaDialog&>(w);
+        l.U->SetText("0.25");
+        l.Masse->SetText("300");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmUWertEingabe();
+    EXPECT_DOUBLE_EQ(D_->AktBereich->k_Wert, 0.25);
+    EXPECT_NEAR(D_->AktBereich->Waermedurchlasswiderstand, 3.83, 1e-9);
+    EXPECT_DOUBLE_EQ(D_->AktBereich->Flaechenmasse, 300);
+
+    D_->CmSchichtaufbau();
+    EXPECT_EQ(D_->AktBereich->Eingabeart, 0);
+    EXPECT_TRUE(D_->Neu->IsWindowVisible());
+    EXPECT_EQ(D_->AktBereich->AnzahlSchichten(), 3) << "the layers were kept";
+}
+
+TEST_F(TSchichtbefehle, SurfaceHeatingNumberBeyondTheLayersIsCleared)
+{
+    D_->AktBereich->EditorSchalter = 5;
+    D_->Heizung->Check();
+    EXPECT_TRUE(D_->FlaechenheizungUebernehmen());
+    EXPECT_EQ(D_->AktBereich->EditorSchalter, 0);
+    EXPECT_EQ(D_->Heizung->GetCheck(), BF_UNCHECKED);
+    Meldungen();
+
+    // Checking the box takes layer 1 and shows the note; unchecking shows nothing.
+    D_->Heizung->Check();
+    D_->CmFlaechenheizungVorSchicht();
+    EXPECT_EQ(D_->AktBereich->EditorSchalter, 1);
+    const auto m = Meldungen();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].substr(0, 17), "Fl\xc3\xa4"
+                                   "chenheizung: ");
+    EXPECT_EQ(Wand->BereichMarkiert, 1);
+    D_->Heizung->SetCheck(BF_UNCHECKED);
+    D_->CmFlaechenheizungVorSchicht();
+    EXPECT_EQ(D_->AktBereich->EditorSchalter, 0);
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(TSchichtbefehle, ChoosingASectionDoesNotMarkTheComponentChanged)
+{
+    Wand->FlaechenanteilNeu(true);
+    D_->BereicheFuellen();
+    D_->Bereich->SetSelIndex(1);
+    D_->EvBereichGewaehlt();
+    EXPECT_EQ(D_->AktBereich, Wand->Bereich(1));
+    EXPECT_EQ(D_->Geaendert, 0);
+    EXPECT_EQ(D_->Schichten->GetRowCount(), 3);
+    EXPECT_EQ(D_->Fenster->GetCaption(), "Bauteilaufbau Wand Test: Bereich 2 von 2");
+}
+
+// --- type, F_x and Delta H_T,FH ---
+
+TEST_F(TSchichtbefehle, TypeDialogProposalsByKindAndSubKind)
+{
+    TRBauteil kopie(*Wand);
+    kopie.Deckenart = DeckeNachObenAussenluft;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& t = dynamic_cast<TBauteilTypDialog&>(w);
+        t.Arten[BauteilartDecke]->Check();
+        t.EvBauteilTyp();
+        t.Decken[DeckeNachObenAussenluft]->SetCheck(BF_UNCHECKED);
+        t.Decken[DeckeNachUntenAussenluft]->Check();
+        t.EvDeckenart();
+        EXPECT_EQ(t.Rsi->GetCaption(), "0.170");
+        t.Arten[BauteilartDecke]->SetCheck(BF_UNCHECKED);
+        t.Arten[BauteilartAussenwand]->Check();
+        t.EvBauteilTyp();
+        t.Arten[BauteilartAussenwand]->SetCheck(BF_UNCHECKED);
+        t.Arten[BauteilartDecke]->Check();
+        t.EvBauteilTyp();
+        EXPECT_EQ(t.Decken[DeckeNachUntenAussenluft]->GetCheck(), BF_CHECKED) << "the sub-kind stored at its click";
+        EXPECT_EQ(t.Rsi->GetCaption(), "0.170");
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "envelo_bauteiltyp.png").string()));
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    TBauteilTypDialog typ(D_, IDD_BAUTEIL_TYP, &kopie, V);
+    EXPECT_EQ(typ.Execute(), IDOK);
+    EXPECT_EQ(kopie.Bauteilart, BauteilartDecke);
+    EXPECT_EQ(kopie.Deckenart, DeckeNachUntenAussenluft);
+    EXPECT_DOUBLE_EQ(kopie.Rsi, 0.17);
+    EXPECT_EQ(kopie.Zusatzwert2, 0) << "downward heat flow";
+
+    // A library record: 20 °C on a flat roof, 12 °C on a wall.
+    for (auto [art, grad] : {std::pair{BauteilartFlachdach, 20.0}, std::pair{BauteilartAussenwand, 12.0}}) {
+        TRBauteil satz;
+        Dialoge->Dialog([art = art](TWindow& w) {
+            auto& t = dynamic_cast<TBauteilTypDialog&>(w);
+            t.Arten[0]->SetCheck(BF_UNCHECKED);
+            t.Arten[art]->Check();
+            t.EvBauteilTyp();
+            w.SendMessage(WM_COMMAND, IDOK);
+        });
+        TBauteilTypDialog d(nullptr, IDD_BAUTEIL_TYP, &satz, V);
+        d.Execute();
+        EXPECT_DOUBLE_EQ(satz.Klima.ThetaOberflaecheVerdunstung, grad) << art;
+    }
+
+    // Kind 9 shows no kind and stays 9.
+    TRBauteil besonders;
+    besonders.Bauteilart = BauteilartSonstige;
+    Dialoge->EndDialog(IDOK);
+    TBauteilTypDialog d9(nullptr, IDD_BAUTEIL_TYP, &besonders, nullptr);
+    d9.Execute();
+    EXPECT_EQ(besonders.Bauteilart, BauteilartSonstige);
+}
+
+TEST_F(TSchichtbefehle, TypeChangeKeepsTheSectionAndTheRow)
+{
+    Zeile(2);
+    Dialoge->Dialog([](TWindow& w) {
+        auto& t = dynamic_cast<TBauteilTypDialog&>(w);
+        t.Arten[0]->SetCheck(BF_UNCHECKED);
+        t.Arten[BauteilartAbseitenwand]->Check();
+        t.EvBauteilTyp();
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmBauteilTyp();
+    TRBauteil* wand = V->RBauteilMitNummer(Wand->Nummer);
+    ASSERT_NE(wand, nullptr);
+    EXPECT_EQ(wand->Bauteilart, BauteilartAbseitenwand);
+    EXPECT_DOUBLE_EQ(wand->Rse, 0.13);
+    EXPECT_EQ(D_->AktBereich, wand->Bereich(0));
+    EXPECT_EQ(D_->Schichten->GetCurrentRow(), 2);
+    EXPECT_EQ(D_->Geaendert, 1);
+}
+
+TEST_F(TSchichtbefehle, FxAndSurfaceHeatingGoIntoBothProcedures)
+{
+    D_->AktPBauteil = nullptr;
+    const size_t vorher = Dialoge->Shown().size();
+    D_->CmFxEingeben(); // nothing selected: nothing opens
+    D_->CmFlaechenheizung();
+    D_->CmFlaecheEingeben();
+    EXPECT_EQ(Dialoge->Shown().size(), vorher);
+
+    D_->AktPBauteil = P1;
+    Dialoge->Dialog([](TWindow& w) {
+        auto& f = dynamic_cast<TF_xDialog&>(w);
+        EXPECT_FALSE(f.F_x->IsWindowEnabled()) << "greyed until the own entry is chosen";
+        f.Eigen->Check();
+        f.CmEigeneEingabe();
+        EXPECT_TRUE(f.F_x->IsWindowEnabled());
+        f.F_x->SetText("0.6");
+        f.Kommentar->SetText("gemessen");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmFxEingeben();
+    EXPECT_EQ(P1->F_xEigen, 1);
+    EXPECT_DOUBLE_EQ(P1->F_x[0], 0.6);
+    EXPECT_DOUBLE_EQ(P1->F_x[1], 0.6);
+    EXPECT_EQ(std::string(P1->F_xText), "gemessen");
+    EXPECT_EQ(D_->Projektbauteile->GetCellText(0, 4), "0.60 !!");
+
+    Dialoge->Dialog([](TWindow& w) {
+        dynamic_cast<THTFHDialog&>(w).DeltaHT->SetText("3.5");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmFlaechenheizung();
+    EXPECT_DOUBLE_EQ(P1->H_Zusatz[0], 3.5);
+    EXPECT_DOUBLE_EQ(P1->H_Zusatz[1], 3.5);
+    // A value out of range keeps the dialog open: the step's OK is refused, the handler's cancel ends it.
+    Dialoge->Dialog([](TWindow& w) {
+        dynamic_cast<THTFHDialog&>(w).DeltaHT->SetText("10000");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmFlaechenheizung();
+    EXPECT_DOUBLE_EQ(P1->H_Zusatz[0], 3.5);
+
+    // The area dialog cancelled leaves no default entry behind.
+    ASSERT_TRUE(P1->DimListe.IsEmpty());
+    Dialoge->EndDialog(IDCANCEL);
+    D_->CmFlaecheEingeben();
+    EXPECT_TRUE(P1->DimListe.IsEmpty());
+}
+
+// --- layout and keys ---
+
+TEST(Bauteillayout, ControlsFollowTheSize)
+{
+    TBauteilDialog::TLayout basis{};
+    for (int i = 1; i < 27; ++i) basis[i] = TRect(10 * i, 5 * i, 10 * i + 40, 5 * i + 20);
+    basis[11] = TRect(14, 107, 14 + 748, 107 + 179);
+    EXPECT_EQ(TBauteilDialog::Layout(basis, TSize(772, 453)), basis);
+
+    const auto groesser = TBauteilDialog::Layout(basis, TSize(772 + 10, 453 + 3));
+    EXPECT_EQ(groesser[11], TRect(14, 107, 14 + 758, 107 + 180)) << "the tree grows by dx and h = 1";
+    EXPECT_EQ(groesser[22].left, basis[22].left + 10) << "OK keeps its distance from the right";
+    EXPECT_EQ(groesser[22].top, basis[22].top + 1);
+    EXPECT_EQ(groesser[14], TRect(basis[14].left, basis[14].top + 1, basis[14].right, basis[14].bottom + 1));
+    const auto kleiner = TBauteilDialog::Layout(basis, TSize(772, 453 - 3));
+    EXPECT_EQ(kleiner[20].top, basis[20].top - 1) << "h = -1 for dy = -3";
+    EXPECT_EQ(kleiner[20].bottom, basis[20].bottom - 2);
+}
+
+TEST(Bauteillayout, CursorKeysBecomeScrollRequests)
+{
+    struct Fall
+    {
+        UINT Taste, Nachricht, Anfrage;
+    };
+    for (const Fall& f : {Fall{VK_PRIOR, WM_VSCROLL, SB_PAGEUP}, Fall{VK_NEXT, WM_VSCROLL, SB_PAGEDOWN},
+                          Fall{VK_LEFT, WM_HSCROLL, 0}, Fall{VK_RIGHT, WM_HSCROLL, 1}, Fall{VK_DOWN, WM_VSCROLL, SB_LINEDOWN}}) {
+        UINT n = 0, a = 0;
+        EXPECT_TRUE(TBauteilDialog::Rollbefehl(f.Taste, n, a));
+        EXPECT_EQ(n, f.Nachricht);
+        EXPECT_EQ(a, f.Anfrage);
+    }
+    UINT n = 0, a = 0;
+    EXPECT_FALSE(TBauteilDialog::Rollbefehl(VK_HOME, n, a));
+    EXPECT_FALSE(TBauteilDialog::Rollbefehl(VK_END, n, a));
+}
+
+TEST_F(TSchichtbefehle, LayoutOfTheRealDialogKeepsItsPlacesAtTheReference)
+{
+    ASSERT_TRUE(D_->LayoutBereit);
+    const TRect baum = D_->Basis[11];
+    EXPECT_GT(baum.Width(), 0);
+    // The window grown: the layer tree takes the width, the OK button moves with it.
+    D_->Fenster->GetWidget()->resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(RenderToPng(*D_->Fenster, (std::filesystem::current_path() / "envelo_bauteil_gross.png").string()));
+}
+
+TEST_F(TSchichtbefehle, StoringInTheLibraryAddsACopyUnderItsKindsGroup)
+{
+    TBauteilDatei* datei = Zustand().Bauteile();
+    ASSERT_NE(datei, nullptr);
+    Wand->Bauteilart = BauteilartDecke;
+    const size_t vorher = datei->Liste.GetItemsInContainer();
+    const int32_t zaehler = datei->LetzteNummer[DatenbankAnwender];
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(TInputDialog::ID_INPUT, "Decke gespeichert");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmInDatenbankSpeichern();
+    const auto m = Meldungen();
+    ASSERT_EQ(m.size(), 1u);
+    ASSERT_EQ(datei->Liste.GetItemsInContainer(), vorher + 1) << m[0];
+    const TRBauteil* neu = nullptr;
+    for (const TRBauteil* r : datei->Liste)
+        if (std::string(r->Name) == "Decke gespeichert") neu = r;
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->Schluessel.Datenbank, DatenbankAnwender);
+    EXPECT_EQ(neu->Schluessel.Gruppe, BauteilartDecke + 1) << "the library's group of the kind";
+    EXPECT_EQ(neu->Schluessel.Nummer, 0);
+    EXPECT_EQ(neu->Schluessel.LfdNummer, zaehler + 1);
+    EXPECT_EQ(neu->Nummer, -1);
+    EXPECT_TRUE(neu->PBauteilListe.IsEmpty());
+    EXPECT_EQ(std::string(Wand->Name), "Wand Test") << "the edited type keeps its name";
+    EXPECT_EQ(D_->Geaendert, 0);
+}
+
+// --- the climate pages ---
+
+TEST(Klimaseiten, StandardClimateShownRoundedAndTakenBack)
+{
+    TRBauteil b;
+    b.Klima.StandardDefinition();
+    TKlimaseiten s;
+    KlimaseitenFuellen(b, s);
+    const auto& k = s.Klima;
+    EXPECT_EQ((std::vector<std::string>{k.TauInnen, k.TauAussen, k.TauPhiInnen, k.TauPhiAussen, k.TauDauer}),
+              (std::vector<std::string>{"20", "-10", "50", "80", "1440"}));
+    EXPECT_EQ((std::vector<std::string>{k.VerdInnen, k.VerdAussen, k.VerdPhiInnen, k.VerdPhiAussen, k.VerdDauer}),
+              (std::vector<std::string>{"12", "12", "70", "70", "2160"}));
+    const auto& t = s.Temperatur;
+    EXPECT_EQ((std::vector<std::string>{t.InnenWinter, t.AussenWinter, t.InnenSommer, t.AussenSommer, t.Hell, t.Dunkel}),
+              (std::vector<std::string>{"20", "-10", "20", "12", "25", "65"}));
+    EXPECT_EQ(s.Nachweis.Fuehren, 1);
+
+    b.Klima.PhiInnenTau = 0.554;
+    b.Klima.ThetaInnenTau = 20.4;
+    b.Klima.Eckformel = 1;
+    KlimaseitenFuellen(b, s);
+    image::SetField(s.Klima.VerdPhiInnen, std::string("65"));
+    s.Klima.Weber = s.Klima.Schild = 0; // neither formula chosen: it stays
+    s.Klima.Eingeben = 0;               // not entered: computed
+    KlimaseitenUebernehmen(s, b);
+    EXPECT_DOUBLE_EQ(b.Klima.PhiInnenTau, 0.55);
+    EXPECT_DOUBLE_EQ(b.Klima.ThetaInnenTau, 20);
+    EXPECT_DOUBLE_EQ(b.Klima.PhiInnenVerdunstung, 0.65);
+    EXPECT_EQ(b.Klima.Eckformel, 1);
+    EXPECT_EQ(b.Klima.AussenluftVerdunstung, 1);
+}
+
+class TKlimaFake : public TKlimaOeffner
+{
+public:
+    int Ausfuehren(TWindow*, TKlimaseiten& seiten, int art, int) override
+    {
+        Art = art;
+        if (Antwort == 1) image::SetField(seiten.Klima.TauAussen, std::string("-5"));
+        return Antwort;
+    }
+    int Antwort = 2, Art = -1;
+};
+
+TEST_F(TSchichtbefehle, ClimateTakenOverOnlyAfterOk)
+{
+    TKlimaFake fake;
+    TKlimaOeffner* vorher = SetKlimaOeffner(&fake);
+    const double aussen = Wand->Klima.ThetaAussenTau;
+    D_->CmKlima();
+    EXPECT_EQ(fake.Art, BauteilartAussenwand);
+    EXPECT_DOUBLE_EQ(Wand->Klima.ThetaAussenTau, aussen);
+    EXPECT_EQ(D_->Geaendert, 0) << "cancel changes nothing";
+    fake.Antwort = 1;
+    D_->CmKlima();
+    EXPECT_DOUBLE_EQ(Wand->Klima.ThetaAussenTau, -5);
+    EXPECT_EQ(D_->Geaendert, 1);
+    SetKlimaOeffner(vorher);
+}
+
+// With the program's decimal comma (and points grouping thousands) a value typed with a
+// comma counts with its decimals, and a mass of thousands is not cut at its group mark.
+TEST_F(TSchichtbefehle, UValueDialogWithTheDecimalComma)
+{
+    SetSPRINTFCharacters('.', ',');
+    D_->AktBereich->Flaechenmasse = 1250;
+    std::string r, masse;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& l = dynamic_cast<TLambdaDialog&>(w);
+        masse = l.Masse->GetCaption();
+        l.U->SetText("0,5");
+        r = l.R->GetCaption();
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmUWertEingabe();
+    EXPECT_EQ(r, "1.830");
+    EXPECT_EQ(masse, "1250.00");
+    EXPECT_DOUBLE_EQ(D_->AktBereich->k_Wert, 0.5);
+    EXPECT_DOUBLE_EQ(D_->AktBereich->Flaechenmasse, 1250);
+}
+
+TEST_F(TSchichtbefehle, HelpOpensTheEditorsTopic)
+{
+    unsigned long kontext = 0;
+    const TProjektHilfe vorher = SetProjektHilfe([&](HWND, unsigned long k) { kontext = k; });
+    D_->CmHelp();
+    EXPECT_EQ(kontext, 1102u);
+    SetProjektHilfe(vorher);
+}

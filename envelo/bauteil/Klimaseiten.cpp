@@ -1,0 +1,133 @@
+#include "bauteil/Klimaseiten.h"
+
+#include "bauteil/Faktordialoge.h"
+#include "bauteil/TBauteilDialog.h"
+
+#include "programm/OffeneFenster.h"
+
+#include "core/ByteImage.h"
+#include "model/TRBauteil.h"
+#include "toolbelt/QVRSprintf.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Numbers go into the pages' edits in the C form: no grouping, which strtod would cut.
+template <size_t N> void KlimaZahl(char (&feld)[N], double wert) { std::snprintf(feld, N, "%1.0lf", wert); }
+template <size_t N> double KlimaWert(const char (&feld)[N]) { return EditWert(std::string(feld, strnlen(feld, N))); }
+template <size_t N, size_t M> void KlimaText(char (&ziel)[N], const char (&quelle)[M])
+{
+    std::memset(ziel, 0, N);
+    std::memcpy(ziel, quelle, std::min(strnlen(quelle, M), N - 1));
+}
+
+TKlimaOeffner* EingerichteterKlimaOeffner = nullptr;
+
+} // namespace
+
+void KlimaseitenFuellen(const TRBauteil& b, TKlimaseiten& s)
+{
+    s = {};
+    const TKlima& k = b.Klima;
+    s.Nachweis.Fuehren = k.Nachweisart == 0;
+    s.Nachweis.Erfuellt = k.Nachweisart == 1;
+    s.Nachweis.Nicht = k.Nachweisart == 2;
+    KlimaText(s.Nachweis.Kommentar, k.Kommentar);
+    s.Nachweis.Grenze05 = k.Grenze05 != 0;
+    s.Nachweis.Grenze10 = k.Grenze05 == 0;
+
+    auto& c = s.Klima;
+    KlimaZahl(c.TauInnen, k.ThetaInnenTau);
+    KlimaZahl(c.TauAussen, k.ThetaAussenTau);
+    KlimaZahl(c.TauPhiInnen, k.PhiInnenTau * 100);
+    KlimaZahl(c.TauPhiAussen, k.PhiAussenTau * 100);
+    KlimaZahl(c.TauDauer, k.DauerTau);
+    KlimaZahl(c.VerdInnen, k.ThetaInnenVerdunstung);
+    KlimaZahl(c.VerdAussen, k.ThetaAussenVerdunstung);
+    KlimaZahl(c.VerdPhiInnen, k.PhiInnenVerdunstung * 100);
+    KlimaZahl(c.VerdPhiAussen, k.PhiAussenVerdunstung * 100);
+    KlimaZahl(c.VerdDauer, k.DauerVerdunstung);
+    c.Weber = k.Eckformel == 0;
+    c.Schild = k.Eckformel != 0;
+    c.Eingeben = k.AussenluftVerdunstung == 0;
+    c.Berechnen = k.AussenluftVerdunstung != 0;
+    KlimaZahl(c.Oberflaeche, k.ThetaOberflaecheVerdunstung);
+    c.TauwasserInVerdunstung = b.TauwasserInVerdunstungBeruecksichtigen != 0;
+    KlimaText(c.Name, k.Name);
+
+    const TTemperatur& t = b.Temperaturen;
+    KlimaZahl(s.Temperatur.InnenWinter, t.TInnenWinter);
+    KlimaZahl(s.Temperatur.AussenWinter, t.TAussenWinter);
+    KlimaZahl(s.Temperatur.InnenSommer, t.TInnenSommer);
+    KlimaZahl(s.Temperatur.AussenSommer, t.TAussenSommer);
+    KlimaZahl(s.Temperatur.Hell, t.TOberflaecheHell);
+    KlimaZahl(s.Temperatur.Dunkel, t.TOberflaecheDunkel);
+}
+
+void KlimaseitenUebernehmen(const TKlimaseiten& s, TRBauteil& b)
+{
+    TKlima& k = b.Klima;
+    if (s.Nachweis.Fuehren == 1) k.Nachweisart = 0;
+    if (s.Nachweis.Erfuellt == 1) k.Nachweisart = 1;
+    if (s.Nachweis.Nicht == 1) k.Nachweisart = 2;
+    KlimaText(k.Kommentar, s.Nachweis.Kommentar);
+    if (s.Nachweis.Grenze05 == 1) k.Grenze05 = 1;
+    if (s.Nachweis.Grenze10 == 1) k.Grenze05 = 0;
+
+    const auto& c = s.Klima;
+    k.ThetaInnenTau = KlimaWert(c.TauInnen);
+    k.ThetaAussenTau = KlimaWert(c.TauAussen);
+    k.PhiInnenTau = KlimaWert(c.TauPhiInnen) * 0.01;
+    k.PhiAussenTau = KlimaWert(c.TauPhiAussen) * 0.01;
+    k.DauerTau = KlimaWert(c.TauDauer);
+    k.ThetaInnenVerdunstung = KlimaWert(c.VerdInnen);
+    k.ThetaAussenVerdunstung = KlimaWert(c.VerdAussen);
+    k.PhiInnenVerdunstung = KlimaWert(c.VerdPhiInnen) * 0.01;
+    k.PhiAussenVerdunstung = KlimaWert(c.VerdPhiAussen) * 0.01;
+    k.DauerVerdunstung = KlimaWert(c.VerdDauer);
+    if (c.Weber == 1) k.Eckformel = 0;
+    if (c.Schild == 1) k.Eckformel = 1;
+    k.AussenluftVerdunstung = c.Eingeben == 1 ? 0 : 1;
+    k.ThetaOberflaecheVerdunstung = KlimaWert(c.Oberflaeche);
+    b.TauwasserInVerdunstungBeruecksichtigen = c.TauwasserInVerdunstung == 1 ? 1 : 0;
+    KlimaText(k.Name, c.Name);
+
+    TTemperatur& t = b.Temperaturen;
+    t.TInnenWinter = KlimaWert(s.Temperatur.InnenWinter);
+    t.TAussenWinter = KlimaWert(s.Temperatur.AussenWinter);
+    t.TInnenSommer = KlimaWert(s.Temperatur.InnenSommer);
+    t.TAussenSommer = KlimaWert(s.Temperatur.AussenSommer);
+    t.TOberflaecheHell = KlimaWert(s.Temperatur.Hell);
+    t.TOberflaecheDunkel = KlimaWert(s.Temperatur.Dunkel);
+}
+
+TKlimaOeffner* SetKlimaOeffner(TKlimaOeffner* oeffner)
+{
+    TKlimaOeffner* vorher = EingerichteterKlimaOeffner;
+    EingerichteterKlimaOeffner = oeffner;
+    return vorher;
+}
+
+TKlimaOeffner* KlimaOeffner() { return EingerichteterKlimaOeffner; }
+
+void TBauteilDialog::CmKlima()
+{
+    TKlimaOeffner* oeffner = KlimaOeffner();
+    if (!oeffner) return;
+    TKlimaseiten seiten;
+    KlimaseitenFuellen(*Bauteil, seiten);
+    const int art = Bauteil->Bauteilart;
+    const int unterart = art == BauteilartDecke ? Bauteil->Deckenart : art == BauteilartErdberuehrt ? Bauteil->Erdart : 0;
+    if (oeffner->Ausfuehren(this, seiten, art, unterart) != 1) return;
+    BauteilGrafikGeaendert = 1;
+    KlimaseitenUebernehmen(seiten, *Bauteil);
+    ErgebnisseAnzeigen(1, 1, 0, 2);
+    SchichtBaumFuellen();
+    ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
+    Geaendert = 1;
+}
