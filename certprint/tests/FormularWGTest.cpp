@@ -190,6 +190,47 @@ TEST(Formularhilfen, TextsAreCutAndFormatted)
     EXPECT_EQ(v.FormatFloatText_KeepEmpty("0.0", "1,25"), "1,3");
 }
 
+TEST(Pdfanzeige, OnlyAReadableLocalFileGoesToTheDesktop)
+{
+    certprint_test::App();
+    certprint_test::StartZuruecksetzen({});
+    TTempOrdner ordner("certprint_pdf");
+    const std::string pdf = ordner.Datei("a.pdf");
+    Schreiben(pdf, "%PDF-1.4");
+    bool viewer = true;
+    std::vector<std::string> geoeffnet;
+    TDesktopAufruf alt = SetDesktopAufruf([&](const std::string& a) {
+        geoeffnet.push_back(a);
+        return viewer;
+    });
+    const std::string vorne = "Die Pdf-Datei kann nicht angezeigt werden, Fehlermeldung:";
+    struct
+    {
+        std::string pfad;
+        bool viewer;
+        std::string meldung; // "" none
+    } const faelle[] = {
+        {"", true, "pdf-Datei kann nicht angezeigt werden."},
+        {ordner.Datei("fehlt.pdf"), true, vorne + "The specified file was not found."},
+        {ordner.pfad, true, vorne + "The operating system denied access to the specified file."},
+        {pdf, false, vorne + "There is no application associated with the given file name extension. This error will "
+                             "also be returned if you attempt to print a file that is not printable."},
+        {pdf, true, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        viewer = f.viewer;
+        geoeffnet.clear();
+        TModalHandler boxen;
+        EXPECT_TRUE(VexaCommons().OpenPDF(f.pfad));
+        ASSERT_EQ(boxen.Shown().size(), f.meldung.empty() ? 0u : 1u);
+        if (!f.meldung.empty()) EXPECT_EQ(boxen.Shown()[0].Text, f.meldung);
+        // The desktop is asked only for the file that is there.
+        EXPECT_EQ(geoeffnet.size(), f.pfad == pdf ? 1u : 0u);
+    }
+    SetDesktopAufruf(alt);
+}
+
 // --- the form
 
 TEST_F(FormularWG, TheFormHasItsNinePagesMenusAndPresets)
