@@ -292,11 +292,12 @@ bool TEingabeGrid::LoadFromFile(const std::string& path)
     const int fc = GetFixedCols(), fr = GetFixedRows();
     SetSize(std::max<int>(static_cast<int>(spalten), fc + 1), std::max<int>(static_cast<int>(zeilen.size()), fr + 1));
     SetFixed(fc, fr);
-    for (int r = 0; r < GetRowCount(); ++r)
-        for (int c = 0; c < GetColCount(); ++c) {
-            const auto& z = static_cast<size_t>(r) < zeilen.size() ? zeilen[static_cast<size_t>(r)] : std::vector<std::string>{};
+    static const std::vector<std::string> leer;
+    for (int r = 0; r < GetRowCount(); ++r) {
+        const std::vector<std::string>& z = static_cast<size_t>(r) < zeilen.size() ? zeilen[static_cast<size_t>(r)] : leer;
+        for (int c = 0; c < GetColCount(); ++c)
             SetCell(c, r, static_cast<size_t>(c) < z.size() ? z[static_cast<size_t>(c)].c_str() : "");
-        }
+    }
     return true;
 }
 

@@ -33,7 +33,7 @@ class TEingabeGrid : public TStringGrid
 public:
     // The largest file LoadFromFile reads [bytes], and its most rows and columns.
     static constexpr size_t HoechstBytes = 4u << 20;
-    static constexpr int HoechstZeilen = 10000, HoechstSpalten = 256;
+    static constexpr int HoechstZeilen = 5000, HoechstSpalten = 64;
 
     TEingabeGrid(TWindow* parent, int resourceId, TModule* module = nullptr);
     TEingabeGrid(TWindow* parent, int id, int x, int y, int w, int h, TModule* module = nullptr);

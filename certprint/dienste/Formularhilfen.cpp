@@ -52,6 +52,58 @@ void TVexaCommons::InitMultiHint(const std::vector<TWindow*>& controls, TWindow*
     }
 }
 
+namespace {
+
+bool GanzeZahlText(const std::string& t, long& wert)
+{
+    size_t i = (t.size() > 1 && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    if (i >= t.size() || t.size() - i > 9) return false;
+    long v = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return false;
+        v = v * 10 + (t[i] - '0');
+    }
+    wert = t[0] == '-' ? -v : v;
+    return true;
+}
+
+bool ZahlErlaubt(double v, bool negativ, bool null) { return (negativ || v >= 0) && (null || v != 0); }
+
+} // namespace
+
+bool TVexaCommons::FloatDatenStatus(const std::string& text, bool leer, bool negativ, bool null)
+{
+    if (text.empty()) return leer;
+    double v = 0;
+    return DeutscheZahlLesen(text, v) && ZahlErlaubt(v, negativ, null);
+}
+
+bool TVexaCommons::IntDatenStatus(const std::string& text, bool leer, bool negativ, bool null)
+{
+    if (text.empty()) return leer;
+    long v = 0;
+    return GanzeZahlText(text, v) && ZahlErlaubt(static_cast<double>(v), negativ, null);
+}
+
+bool TVexaCommons::DateDatenStatus(const std::string& text, const std::string& muster)
+{
+    if (muster == "DD.MM.YYYY") {
+        int j = 0, m = 0, t = 0;
+        return text.size() == 10 && DatumLesen(text, j, m, t);
+    }
+    if (muster == "YYYY") {
+        long jahr = 0;
+        return GanzeZahlText(text, jahr) && jahr > 1000 && jahr < 2100;
+    }
+    if (muster == "YYYY+") {
+        const size_t a = text.find_first_not_of(' ');
+        if (a == std::string::npos) return false;
+        const size_t e = text.find_last_not_of(' ');
+        return DateDatenStatus(text.substr(a, e - a + 1).substr(0, 4), "YYYY");
+    }
+    return false;
+}
+
 void TVexaCommons::MenuTabZeileLoeschenClick()
 {
     TStringGrid* g = TabelleAktuell;

@@ -91,6 +91,13 @@ public:
     void InitOneHint(TWindow* control, TWindow* info, const std::string& hint);
     void InitMultiHint(const std::vector<TWindow*>& controls, TWindow* info, const std::string& hint);
 
+    // The value checks of the data status: a number (a whole number) as the flags allow
+    // (an empty text only when empty is allowed); a date "DD.MM.YYYY", a year "YYYY" (1001
+    // to 2099) or a text starting with one ("YYYY+"); any other pattern is false.
+    bool FloatDatenStatus(const std::string& text, bool leer, bool negativ, bool null);
+    bool IntDatenStatus(const std::string& text, bool leer, bool negativ, bool null);
+    bool DateDatenStatus(const std::string& text, const std::string& muster);
+
     // The "Tabelle" menu: the grid whose cells the commands clear, whether they are on,
     // whether deleting a row moves the rows below up, and the cell selected last.
     TStringGrid* TabelleAktuell = nullptr;

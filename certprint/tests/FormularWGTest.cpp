@@ -30,6 +30,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace certprint;
@@ -485,6 +487,126 @@ TEST_F(FormularWG, HelpInfoAndClosing)
     f->MenueSymbolleiste(CM_MENUEBEENDEN);
     EXPECT_TRUE(f->Beendet);
     EXPECT_EQ(f->Ausfuehren(), 0);
+}
+
+TEST(Datenstatus, TheValueChecks)
+{
+    TVexaCommons v;
+    struct
+    {
+        const char* text;
+        bool leer, negativ, null, zahl, ganz;
+    } const zahlen[] = {{"", true, false, false, true, true},     {"", false, true, true, false, false},
+                        {"1,5", false, false, false, true, false}, {"-2", false, false, true, false, false},
+                        {"-2", false, true, false, true, true},     {"0", false, true, false, false, false},
+                        {"0", false, false, true, true, true},      {"12 %", true, true, true, false, false},
+                        {"1.5", true, true, true, false, false}};
+    for (const auto& z : zahlen) {
+        EXPECT_EQ(v.FloatDatenStatus(z.text, z.leer, z.negativ, z.null), z.zahl) << z.text;
+        EXPECT_EQ(v.IntDatenStatus(z.text, z.leer, z.negativ, z.null), z.ganz) << z.text;
+    }
+    struct
+    {
+        const char* text;
+        const char* muster;
+        bool gut;
+    } const daten[] = {{"01.01.2008", "DD.MM.YYYY", true}, {"1.1.2008", "DD.MM.YYYY", false},
+                       {"31.02.2008", "DD.MM.YYYY", false}, {"1965, 1980", "YYYY+", true},
+                       {"  1965", "YYYY+", true},           {"65", "YYYY+", false},
+                       {"2100", "YYYY", false},             {"1001", "YYYY", true},
+                       {"1000", "YYYY", false},             {"2008", "JJJJ", false}};
+    for (const auto& d : daten) EXPECT_EQ(v.DateDatenStatus(d.text, d.muster), d.gut) << d.text << " " << d.muster;
+}
+
+TEST_F(FormularWG, TheDataStatusNamesEachMissingOrBadEntry)
+{
+    auto f = Form();
+    const auto ausfuellen = [&f] {
+        for (auto [n, t] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"GueltigBis", "01.01.2030"}, {"Erstellungsdatum", "01.01.2020"}, {"Objekt_Typ", "EFH"},
+                 {"Objekt_PLZ", "12345"}, {"Objekt_Ort", "Ort"}, {"Objekt_Strasse", "Weg 1"},
+                 {"Anzahl_Wohneinheiten", "2"}, {"Aussteller_Firma", "F"}, {"Aussteller_Vorname_Name", "N"},
+                 {"Aussteller_Strasse_Nr", "S"}, {"Aussteller_PLZ_Ort", "P"}, {"AN", "150,5"},
+                 {"Baujahr_Gebaeude", "1965"}, {"Baujahr_Anlage", "1995"}, {"qP", "120"}, {"qE", "100"},
+                 {"qVerbrauch", "90"}})
+            f->Edit(n)->SetCaption(t);
+        f->SoftwareText = "certdesk";
+        f->QSPassCheckBox->Uncheck();
+        f->cbBedarf->Check();
+        f->cbVerbrauch->Uncheck();
+    };
+    const std::string anfang = "DatenStatus:\n";
+    const std::string allgemein = "- Allgemeine Angaben: ";
+    struct
+    {
+        const char* fall;
+        bool import;
+        std::function<void(TForm1WG&)> aendern;
+        std::string bericht;
+    } const faelle[] = {
+        {"complete", false, [](TForm1WG&) {}, "ok"},
+        {"no validity date", false, [](TForm1WG& x) { x.GueltigBis->SetCaption(""); },
+         anfang + allgemein + "fehlende Angaben zu [G\xFCltig bis]\n" + allgemein + "falsches Format bei [G\xFCltig bis]"},
+        {"years given as a list", false, [](TForm1WG& x) { x.Baujahr_Gebaeude->SetCaption("1965, 1980"); }, "ok"},
+        {"a two-digit year", false, [](TForm1WG& x) { x.Baujahr_Gebaeude->SetCaption("65"); },
+         anfang + allgemein + "falsches Format bei [Baujahr Geb\xE4ude]"},
+        {"2100", false, [](TForm1WG& x) { x.Baujahr_Anlage->SetCaption("2100"); },
+         anfang + allgemein + "falsches Format bei [Baujahr Anlage]"},
+        {"a bad issue date", false, [](TForm1WG& x) { x.Erstellungsdatum->SetCaption("1.1.2020"); },
+         anfang + allgemein + "falsches Format bei [Austellungsdatum]"},
+        {"no issuer in seal mode", false,
+         [](TForm1WG& x) {
+             x.QSPassCheckBox->Check();
+             for (TEdit* e : {x.Aussteller_Firma, x.Aussteller_Vorname_Name, x.Aussteller_Strasse_Nr, x.Aussteller_PLZ_Ort})
+                 e->SetCaption("");
+         },
+         "ok"},
+        {"no issuer street", false, [](TForm1WG& x) { x.Aussteller_Strasse_Nr->SetCaption(""); },
+         anfang + allgemein + "fehlende Angaben zu [Aussteller Sra\xDF" "e Nr.]"},
+        {"percent in the comparison", false, [](TForm1WG& x) { x.GridModVergleich->SetCell(2, 3, "12 %"); },
+         anfang + "- Modernisierungsempfehlungen: kein numerischer Wert bei Variantenvergleich, zeile:3, spalte:2\n"
+                  "   Bei den Prozentangaben darf kein %-Zeichen eingegeben werden."},
+        {"a negative demand cell", false, [](TForm1WG& x) { x.GridEnergieBedarf->SetCell(2, 1, "-1"); },
+         anfang + "- Energiebedarf: fehlende Angaben zu [Energiebedarf], zeile:1, spalte:3"},
+        {"consumption rows until the first empty one", false,
+         [](TForm1WG& x) {
+             x.cbVerbrauch->Check();
+             TStringGrid* g = x.GridEnergieVerbrauch;
+             for (int r : {1, 2, 4}) {
+                 g->SetCell(1, r, "01.01.2008");
+                 g->SetCell(2, r, r == 2 ? "1.1.2009" : "31.12.2008");
+                 g->SetCell(3, r, "1000");
+             }
+             g->SetCell(3, 4, "x"); // row 4 comes after the empty row 3
+         },
+         anfang + "- Energieverbrauch: Datumswert nicht im Format DD.MM.YYYY, zeile:2"},
+        {"import: the program and a choice", true,
+         [](TForm1WG& x) {
+             x.SoftwareText.clear();
+             x.RadioLueftungText = "1,5";
+             x.RadioVerfahrenEPText = "5";
+             x.RadioVerfahrenQhText = "3";
+             x.GueltigBis->SetCaption(""); // not checked after an import
+         },
+         anfang + "- Evaluierung: fehlende Angaben zu [Verwendete Software]\n"
+                  "- Bewertungsgroessen: fehlende Angaben zu [Radio_Lueftung]\n"
+                  "- Bewertungsgroessen: fehlende Angaben zu [Radio_Verfahren_Qh]"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        ausfuellen();
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 0; c < 6; ++c) {
+                f->GridModVergleich->SetCell(c == 0 ? 1 : c, r, "");
+                f->GridEnergieBedarf->SetCell(c == 0 ? 1 : c, r, "");
+                f->GridEnergieVerbrauch->SetCell(c == 0 ? 1 : c, r, "");
+            }
+        f->RadioLueftungText = f->RadioVerfahrenEPText = f->RadioVerfahrenQhText = "";
+        fall.aendern(*f);
+        std::string bericht;
+        f->DatenStatusPruefen(fall.import, bericht);
+        EXPECT_EQ(bericht, fall.bericht);
+    }
 }
 
 TEST_F(FormularWG, TheNinePagesRendered)

@@ -85,6 +85,10 @@ public:
     // The archive pass over the whole form; here the clear of every field.
     bool ArchivLesenSchreiben(TIniFile* ini, int mode);
 
+    // The check of missing and badly formed entries: "ok", or "DatenStatus:" and one line a
+    // finding. Import mode: after a file was read (with its evaluation values), else before the output.
+    void DatenStatusPruefen(bool importModus, std::string& bericht);
+
     // --- commands: the id of the menu item or tool button
     void MenueSymbolleiste(UINT sender);
     void MenueOnlineHelpClick();
@@ -169,6 +173,10 @@ public:
     std::string AktuelleArchivdatei, Zertifikatsnummer, InterfaceRelease, LeseStatus, Hilfedatei;
     std::string GebaeudefotoPfad, AusstellerLogoPfad, AusstellerUnterschriftPfad;
     std::string Mailtext;
+    // Held texts of the archive file: the program that wrote it, the hot-water demand of the
+    // actual state and of the variants, and the three choices of the evaluation.
+    std::string SoftwareText, QtwText, QtwText1, QtwText2, RadioLueftungText, RadioVerfahrenQhText,
+        RadioVerfahrenEPText;
     bool DateiWirdGelesen = false;
     bool OhneSpeicherfrage = false;
     std::string LetztePdfDatei;
