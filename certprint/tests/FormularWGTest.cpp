@@ -251,6 +251,9 @@ TEST_F(FormularWG, TheFormHasItsNinePagesMenusAndPresets)
     EXPECT_TRUE(f->cbBedarf->GetCheck() == BF_CHECKED);
     EXPECT_TRUE(f->TabSheetEnergiebedarf->GetTabVisible());
     EXPECT_FALSE(f->TabSheetEnergieverbrauch->GetTabVisible());
+    // The seal's pages wait for the seal mode.
+    for (TTabSheet* s : {f->TabSheetQSAufnahme, f->TabSheetQSModTipps1, f->TabSheetQSModTipps2, f->TabSheetQSParameters})
+        EXPECT_FALSE(s->GetTabVisible());
     EXPECT_EQ(f->GridEnergieBedarf->GetCell(0, 3), "Heiz\xF6l EL");
     EXPECT_EQ(f->GridEnergieVerbrauch->GetCell(0, 4), "Heiz\xF6l EL");
     EXPECT_EQ(f->GridEnergieVerbrauch->GetCell(0, 5), "");

@@ -245,6 +245,8 @@ void TForm1WG::FormCreate()
     Options1->Hilfedatei = Hilfedatei;
     // 12.
     BedarfsausweisVorbelegen();
+    // The seal's pages show only in seal mode.
+    SiegelseitenZeigen();
     EingabefelderFreigeben();
     // 14. (13., the command line, is the start's.)
     if (!Startwerte().BatchModus) {
@@ -568,6 +570,11 @@ void TForm1WG::cbAusstellerClick()
 void TForm1WG::QSPassCheckBoxClick()
 {
     GuetesiegelVoraussetzungPruefen();
+    SiegelseitenZeigen();
+}
+
+void TForm1WG::SiegelseitenZeigen()
+{
     const bool an = Gecheckt(QSPassCheckBox);
     for (TTabSheet* s : {TabSheetQSAufnahme, TabSheetQSModTipps1, TabSheetQSModTipps2, TabSheetQSParameters})
         s->SetTabVisible(an);
@@ -578,8 +585,7 @@ void TForm1WG::GuetesiegelVoraussetzungPruefen()
     if (DateiWirdGelesen) return;
     if (Gecheckt(QSPassCheckBox) && (!Gecheckt(cbBedarf) || !Gecheckt(cbAussteller))) {
         QSPassCheckBox->Uncheck();
-        for (TTabSheet* s : {TabSheetQSAufnahme, TabSheetQSModTipps1, TabSheetQSModTipps2, TabSheetQSParameters})
-            s->SetTabVisible(false);
+        SiegelseitenZeigen();
         VexaCommons().MyShowMessage(
             "vexa-G\xFCtesiegel nur mit bedarfsbasiertem Energieausweis und Erfassung durch Aussteller");
     }

@@ -112,6 +112,8 @@ public:
     void cbAusstellerClick();
     void QSPassCheckBoxClick();
     void GuetesiegelVoraussetzungPruefen();
+    // The four seal pages follow QSPassCheckBox.
+    void SiegelseitenZeigen();
     void ANChange();
     void HtChange();
     void Ht_EnEVChange();
