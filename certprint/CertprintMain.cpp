@@ -4,6 +4,7 @@
 #include "start/TFormStartFormular.h"
 
 #include "dienste/TVexaCommons.h"
+#include "wohnen/TForm1WG.h"
 
 #include "owl/TApplication.h"
 #include "win/Codepage1252.h"
@@ -42,6 +43,6 @@ int OwlMain(int argc, char* argv[])
     qt.setApplicationDisplayName(QString::fromStdString(Cp1252ToUtf8(certprint::ApplikationsTitel)));
     certprint::ParameterSetzen(std::move(parameter));
     TCertprintApp app;
-    // The certificate forms join here; until then the start says that a form is missing.
-    return certprint::CertprintLauf({});
+    // The forms of the program; the start says so when one is missing.
+    return certprint::CertprintLauf(certprint::FormularFabrik());
 }

@@ -8,6 +8,7 @@
 #include "druck/Koordinaten.h"
 #include "einstellungen/Einstellungen.h"
 #include "wohnen/Archivliste.h"
+#include "controls/TEingabeGrid.h"
 
 #include <string>
 
@@ -143,10 +144,58 @@ Befund KoordinatenLesenPruefen(std::string_view d)
     return Befund::Ganz;
 }
 
+// The forms' delimited grid file: whatever it holds reads within the grid's limits, and
+// what a save writes of it reads back, after one round, unchanged.
+const char* GridName = "certprintgrid";
+
+std::vector<std::vector<std::string>> Zellen(const certprint::TEingabeGrid& g)
+{
+    std::vector<std::vector<std::string>> z(static_cast<size_t>(g.GetRowCount()));
+    for (int r = 0; r < g.GetRowCount(); ++r)
+        for (int c = 0; c < g.GetColCount(); ++c) z[static_cast<size_t>(r)].push_back(g.GetCell(c, r));
+    return z;
+}
+
+std::vector<TMuster> GridMuster()
+{
+    certprint::TEingabeGrid g(nullptr, 1, 0, 0, 100, 100);
+    g.SetDelimiter('\t');
+    g.SetSize(3, 3);
+    g.SetCell(0, 0, "Energietr\xE4ger");
+    g.SetCell(1, 1, "Heiz\xF6l EL");
+    g.SetCell(2, 2, "1.234,5");
+    const std::string pfad = Ordner(GridName, true) + "grid.txt";
+    g.SaveToFile(pfad);
+    return {{DateiLesen(pfad), {}, 0}};
+}
+
+Befund GridLesenPruefen(std::string_view d)
+{
+    const std::string pfad = Ordner(GridName) + "grid.txt";
+    DateiSchreiben(pfad, d);
+    certprint::TEingabeGrid g(nullptr, 1, 0, 0, 100, 100);
+    g.SetDelimiter('\t');
+    if (!g.LoadFromFile(pfad)) {
+        if (d.size() <= certprint::TEingabeGrid::HoechstBytes) Verletzt(GridName, "a regular file was not read");
+        return Befund::Ganz;
+    }
+    if (g.GetRowCount() > certprint::TEingabeGrid::HoechstZeilen || g.GetColCount() > certprint::TEingabeGrid::HoechstSpalten)
+        Verletzt(GridName, "more rows or columns than the grid takes");
+    std::vector<std::vector<std::string>> runde[2];
+    for (auto& z : runde) {
+        if (!g.SaveToFile(pfad)) return Befund::Ganz;
+        if (!g.LoadFromFile(pfad)) Verletzt(GridName, "a saved file was not read");
+        z = Zellen(g);
+    }
+    if (runde[0] != runde[1]) Verletzt(GridName, "a save reads back differently");
+    return Befund::Ganz;
+}
+
 } // namespace
 
 void CertprintLeserEintragen(std::vector<TLeser>& leser)
 {
+    leser.push_back({GridName, GridMuster, GridLesenPruefen, SchnittBeliebig, Befund::Ganz});
     leser.push_back({Name, EinstellungenMuster, EinstellungenLesenPruefen, SchnittBeliebig, Befund::Ganz});
     leser.push_back({ListenName, ListenMuster, ListeLesenPruefen, SchnittBeliebig, Befund::Ganz});
     leser.push_back({KoordinatenName, KoordinatenMuster, KoordinatenLesenPruefen, SchnittBeliebig, Befund::Ganz});

@@ -8,6 +8,9 @@
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -66,11 +69,18 @@ bool TVexaCommons::OpenPDF(const std::string& pfad)
         MyShowMessage("pdf-Datei kann nicht angezeigt werden.");
         return true;
     }
-    if (!FileExists(pfad))
-        MyShowMessage("Die Pdf-Datei kann nicht angezeigt werden, Fehlermeldung:The specified file was not found.");
+    // Only a local file that is there and can be read goes to the desktop, never a text as a command.
+    const char* fehler = nullptr;
+    struct stat st
+    {
+    };
+    if (::stat(pfad.c_str(), &st) != 0) fehler = "The specified file was not found."; // 2
+    else if (!S_ISREG(st.st_mode) || ::access(pfad.c_str(), R_OK) != 0)
+        fehler = "The operating system denied access to the specified file."; // 5
     else if (!DokumentOeffnen(Cp1252ToUtf8(pfad)))
-        MyShowMessage("Die Pdf-Datei kann nicht angezeigt werden, Fehlermeldung:The operating system denied access to "
-                      "the specified file.");
+        fehler = "There is no application associated with the given file name extension. This error will also be "
+                 "returned if you attempt to print a file that is not printable."; // 31
+    if (fehler) MyShowMessage(std::string("Die Pdf-Datei kann nicht angezeigt werden, Fehlermeldung:") + fehler);
     return true;
 }
 

@@ -82,6 +82,35 @@ public:
     // The user's temporary folder, ending in '/'.
     std::string TempOrdner();
 
+    // Texts of the forms: cuts the text before the last `zeichen` (dropped; false, the text
+    // unchanged, when there is none); empty or blanks only; a number text formatted by the
+    // pattern (0 for what is no number), and the same keeping an empty text empty.
+    bool ClipString(std::string& text, char zeichen);
+    bool IsEmptyString(const std::string& text);
+    std::string FormatFloatText(const std::string& muster, const std::string& text);
+    std::string FormatFloatText_KeepEmpty(const std::string& muster, const std::string& text);
+    // The field help: each control (null ones left out) shows the text as its tool tip, and
+    // the small info control beside them is shown with the same text.
+    void InitOneHint(TWindow* control, TWindow* info, const std::string& hint);
+    void InitMultiHint(const std::vector<TWindow*>& controls, TWindow* info, const std::string& hint);
+
+    // The value checks of the data status: a number (a whole number) as the flags allow
+    // (an empty text only when empty is allowed); a date "DD.MM.YYYY", a year "YYYY" (1001
+    // to 2099) or a text starting with one ("YYYY+"); any other pattern is false.
+    bool FloatDatenStatus(const std::string& text, bool leer, bool negativ, bool null);
+    bool IntDatenStatus(const std::string& text, bool leer, bool negativ, bool null);
+    bool DateDatenStatus(const std::string& text, const std::string& muster);
+
+    // The "Tabelle" menu: the grid whose cells the commands clear, whether they are on,
+    // whether deleting a row moves the rows below up, and the cell selected last.
+    TStringGrid* TabelleAktuell = nullptr;
+    bool TabelleAktiv = false;
+    bool TabelleZeilenNachruecken = false;
+    int TabelleZeile = -1, TabelleSpalte = -1;
+    void MenuTabZeileLoeschenClick();
+    void MenuTabSpalteLoeschenClick();
+    void MenuTabAllLoeschenClick();
+
     // The form's settings dialog, whose picture size check the picture loading asks; none: no check.
     TOptions1* Options1 = nullptr;
 

@@ -208,3 +208,12 @@ TWarteErgebnis WarteBisBereit(const TProzess& prozess, const std::function<bool(
         schleife.exec();
     }
 }
+
+bool OrdnerOeffnen(const std::string& pfad)
+{
+    struct stat st
+    {
+    };
+    if (pfad.empty() || ::stat(pfad.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    return Oeffnen(QUrl::fromLocalFile(QString::fromStdString(pfad)));
+}

@@ -15,6 +15,9 @@
 // Opens the file with the program the desktop associates with its type; false when the
 // file does not exist or the desktop has no program for it.
 bool DokumentOeffnen(const std::string& pfad);
+// Opens an existing folder (a local path, UTF-8) in the desktop's file manager; false for
+// anything that is no folder or when the desktop cannot show it.
+bool OrdnerOeffnen(const std::string& pfad);
 
 // Opens a web address ("http", "https") in the user's browser or a "mailto" address as a
 // new mail; any other kind of address ("file:", "javascript:", a program) is refused, and so

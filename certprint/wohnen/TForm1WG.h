@@ -1,0 +1,226 @@
+#pragma once
+// TForm1WG: the residential certificate form. Nine pages of input fields and grids under a
+// tool bar with the quality-seal switch, the main menu and a status bar. Every file, PDF,
+// mailing, help and info command goes through MenueSymbolleiste; the handlers of single
+// controls tie the fields together (the basis of the certificate, who collected the data,
+// the seal's preconditions, the copies into the seal's key figures, the caption), and the
+// "Tabelle" menu clears rows, columns or whole tables of the grid that has the focus.
+
+#include "controls/TEingabeGrid.h"
+#include "start/Formular.h"
+
+#include "owl/TDialog.h"
+#include "owl/TFrameWindow.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TButton;
+class TCheckBox;
+class TEdit;
+class TGroupBox;
+class TListBox;
+class TPageControl;
+class TPictureView;
+class TRadioButton;
+class TStatic;
+class TStatusBar;
+class TGadgetWindow;
+class TCommandEnabler;
+class TTabSheet;
+
+namespace certprint {
+
+class TFileDrop;
+class TKennwortablage;
+class TIniFile;
+class TOptions1;
+class TForm1WG;
+
+// The surface of the form below the tool bar: the pages and their controls, built from a
+// template made in code. It hands every notification of its controls to the form.
+class TForm1WGFlaeche : public TDialog
+{
+public:
+    explicit TForm1WGFlaeche(TForm1WG& form);
+    void EvCommand(UINT id, HWND control, UINT notifyCode) override;
+    void CmOk() override {}
+    void CmCancel() override {}
+    void SetupWindow() override;
+    bool HandleQtEvent(QObject* target, QEvent* event) override;
+
+private:
+    friend class TForm1WG;
+    TForm1WG& Form;
+};
+
+class TForm1WG : public TDecoratedFrame, public TZertifikatFormular
+{
+public:
+    static constexpr int Breite = 1018, Hoehe = 678; // the client area [pixels]
+    static constexpr const char* Titel = "vexa - Energieausweis f\xFCr Geb\xE4ude";
+
+    // Builds the window (not shown) and runs FormCreate.
+    TForm1WG();
+    ~TForm1WG() override;
+
+    // --- what the start asks of a form
+    bool DateiOeffnen(const std::string& datei, bool archivOeffnen, bool still) override;
+    bool PDFAusgabe(int ausgabeart) override;
+    std::string PdfDatei() const override { return LetztePdfDatei; }
+    void Zeigen() override;
+    void ErsteSeiteWaehlen() override;
+    void StatusText(const std::string& text) override;
+    void InVordergrund() override;
+    int Ausfuehren() override;
+
+    // --- set-up
+    void FormCreate();
+    void BedarfsausweisVorbelegen();
+    void EingabefelderFreigeben();
+    void HinweiseSetzen();
+    // The archive pass over the whole form; here the clear of every field.
+    bool ArchivLesenSchreiben(TIniFile* ini, int mode);
+
+    // The check of missing and badly formed entries: "ok", or "DatenStatus:" and one line a
+    // finding. Import mode: after a file was read (with its evaluation values), else before the output.
+    void DatenStatusPruefen(bool importModus, std::string& bericht);
+
+    // --- commands: the id of the menu item or tool button
+    void MenueSymbolleiste(UINT sender);
+    void MenueOnlineHelpClick();
+    void Einstellungen1Click();
+    void VersionPruefenClick();
+    // Whether the form may be left (Cancel keeps it); here: the save question of the open form.
+    bool SpeichernAbfrage(bool fragen);
+
+    // --- pictures: sender is one of the three images or drop targets
+    void GraphikLaden(TWindow* sender);
+    void GraphikLaden(TFileDrop* sender);
+    void btnEntfernenGebaeudeFotoClick();
+    void btnEntfernenAusstellerLgoClick();
+    void btnEntfernenUnterschriftClick();
+
+    // --- field rules
+    void cbBedarfClick();
+    void cbVerbrauchClick();
+    void cbZusaetzlicheInformationenClick();
+    void cbEigentuemerClick();
+    void cbAusstellerClick();
+    void QSPassCheckBoxClick();
+    void GuetesiegelVoraussetzungPruefen();
+    // The four seal pages follow QSPassCheckBox.
+    void SiegelseitenZeigen();
+    void ANChange();
+    void HtChange();
+    void Ht_EnEVChange();
+    void AdresseChange();
+    // The plant ratings of a seal plant row (1 heating, 2 hot water); filled by the seal mode.
+    void QSAnlagenBewertungAktualisieren(int zeile);
+    void MitHeizungKombiniertAnwenden(int zeile, int spalte, TStringGrid* grid);
+
+    // --- the "Tabelle" menu
+    void TabellenmenueSetzen(bool aktiv, TStringGrid* grid, bool nachruecken = false);
+    void GridEnter(TEingabeGrid& grid);
+    void GridExit(TEingabeGrid& grid);
+    void GridSelectCell(TEingabeGrid& grid, int col, int row);
+
+    // --- closing
+    bool FormCloseQuery();
+    void FormClose();
+    bool CanClose() override;
+
+    // --- the controls, also by name
+    TWindow* Feld(const std::string& name) const;
+    TEdit* Edit(const std::string& name) const;
+    TCheckBox* Box(const std::string& name) const;
+    TEingabeGrid* Grid(const std::string& name) const;
+    const std::map<std::string, TWindow*>& Felder() const { return Namen; }
+    // The "i" beside a field or group with a hint, by the name of its first control.
+    TStatic* Info(const std::string& name) const;
+
+    TForm1WGFlaeche* Flaeche;
+    TPageControl* PageControl1;
+    TTabSheet *TabSheetAllgemein, *TabSheetAussteller, *TabSheetEnergiebedarf, *TabSheetEnergieverbrauch,
+        *TabSheetModTipps, *TabSheetQSAufnahme, *TabSheetQSModTipps1, *TabSheetQSModTipps2, *TabSheetQSParameters;
+    TCheckBox *cbNeubau, *cbVermietung, *cbModernisierung, *cbSonstiges, *cbBedarf, *cbVerbrauch, *cbEigentuemer,
+        *cbAussteller, *cbZusaetzlicheInformationen;
+    TEdit *GueltigBis, *Erstellungsdatum, *Objekt_Typ, *Objekt_Strasse, *Objekt_PLZ, *Objekt_Ort, *Objekt_Gebaeudeteil,
+        *Baujahr_Gebaeude, *Baujahr_Anlage, *Anzahl_Wohneinheiten, *AN;
+    TGroupBox *PanelGebaeudefoto, *PanelAusstellerLogo, *PanelUnterschrift;
+    TPictureView *ImageGebaeudeFoto, *ImageAusstellerLogo, *ImageUnterschrift;
+    TButton *btnEntfernenGebaeudeFoto, *btnEntfernenAusstellerLogo, *btnEntfernenUnterschrift;
+    TEingabeGrid* GridImport;
+    TListBox* FileListBox1;
+    TEdit *Aussteller_Vorname_Name, *Aussteller_Firma, *Aussteller_Strasse_Nr, *Aussteller_PLZ_Ort, *VexaAusstellerNr;
+    TCheckBox *Aussteller_AusgabeART, *cbUnterschrift, *cbAusstellerLogoTransp;
+    TEingabeGrid *GridEnergieBedarf, *GridEnergieVerbrauch, *GridVerbrauchHeader, *GridModTipps, *GridModVergleich;
+    TEdit *qP, *qE, *Ht, *qP_EnEV, *Ht_EnEV, *CO2, *qVerbrauch;
+    TCheckBox *cbEEEinsetzbarkeit, *cbEEHeizung, *cbEEWarmwasser, *cbEELueftung, *cbEEKuehlung;
+    TCheckBox *cbFensterlueftung, *cbSchachtlueftung, *cbLueftungsanlageOhneWRG, *cbLueftungsanlageMitWRG, *cbEVKuehlung;
+    TRadioButton *rbEVWWenthalten, *rbEVWWnichtEnthalten, *rbModMoeglich, *rbModNichtMoeglich;
+    TCheckBox *chbVereinfachungenUWert, *chbVereinfachungenFlaechen, *chbVereinfachungenAnlage;
+    TEingabeGrid *GridQSAufnahmeHuelle, *GridQSAufnahmeAnlage, *GridQSMod1Huelle, *GridQSMod1Anlage, *GridQSMod2Huelle,
+        *GridQSMod2Anlage;
+    TCheckBox* QSPassCheckBox;
+    TStatusBar* StatusBar1;
+    std::unique_ptr<TFileDrop> FileDropGebaeudeFoto, FileDropAusstellerLogo, FileDropUnterschrift;
+    std::unique_ptr<TOptions1> Options1;
+
+    // --- the form's state
+    std::string Programmordner, Archivordner, VersandtOrdner, NichtVersandtOrdner, Einstellungsdatei;
+    std::string AktuelleArchivdatei, Zertifikatsnummer, InterfaceRelease, LeseStatus, Hilfedatei;
+    std::string GebaeudefotoPfad, AusstellerLogoPfad, AusstellerUnterschriftPfad;
+    std::string Mailtext;
+    // Held texts of the archive file: the program that wrote it, the hot-water demand of the
+    // actual state and of the variants, and the three choices of the evaluation.
+    std::string SoftwareText, QtwText, QtwText1, QtwText2, RadioLueftungText, RadioVerfahrenQhText,
+        RadioVerfahrenEPText;
+    bool DateiWirdGelesen = false;
+    bool OhneSpeicherfrage = false;
+    std::string LetztePdfDatei;
+    // The form ended by its closing (the program is to end).
+    bool Beendet = false;
+
+    // The control's id for a notification of the surface; its handler.
+    void Steuerung(UINT id, UINT code);
+    // The close query, then the close; the window goes off the screen.
+    void Schliessen();
+
+    // Where the settings dialog keeps its passwords (the tests' own store); empty: the desktop's.
+    static std::function<std::unique_ptr<TKennwortablage>()> Kennwortablage;
+
+    void EvCommand(UINT id, HWND control, UINT notifyCode) override;
+    void EvCommandEnable(TCommandEnabler& ce) override;
+    void EvClose() override;
+
+protected:
+    void SetupWindow() override;
+
+private:
+    friend class TForm1WGFlaeche;
+    friend struct TForm1WGBau;
+    void Aufbauen();
+    void GridsVerbinden();
+    void BildLaden(TWindow* sender, const std::string& datei);
+    void FensterTitelSetzen();
+    void BasisRegel(TCheckBox* geklickt, TCheckBox* andere);
+    void Registrieren(const std::string& name, TWindow* w, int id);
+    std::map<std::string, TWindow*> Namen;
+    std::map<std::string, TStatic*> Infos;
+    std::map<UINT, std::string> IdNamen;
+    TGadgetWindow* Werkzeugleiste = nullptr;
+    bool Laeuft = false; // Ausfuehren runs the loop
+    DECLARE_RESPONSE_TABLE(TForm1WG);
+};
+
+// The carriers of the drop-down lists of the energy grids, in their order.
+const std::vector<std::string>& Energietraegerliste();
+
+// The factory of the start: the residential form, no non-residential one yet.
+TFormularFabrik FormularFabrik();
+
+} // namespace certprint
