@@ -98,6 +98,21 @@ template <class P> bool PlatzierungSchreiben(FILE* f, const P& r)
            P::ImageLayout().SchreibenDatei(r, f) && alt::Elemente(f, r.DimListe) && TypNummern(f, r.PlatzierungListe);
 }
 
+bool ProjektSchreiben(FILE* f, const TProjektVersion10& v)
+{
+    const unsigned n[8] = {v.RBauteile.GetItemsInContainer(),    v.PBauteile.GetItemsInContainer(),
+                           v.RFensterListe.GetItemsInContainer(), v.PFensterListe.GetItemsInContainer(),
+                           v.Textzeilen1.GetItemsInContainer(),  v.Textzeilen2.GetItemsInContainer(),
+                           v.Fassaden.GetItemsInContainer(),     v.Gebaeudevolumen.GetItemsInContainer()};
+    for (unsigned c : n)
+        if (!alt::I16(f, static_cast<int>(c))) return false;
+    return TProjektVersion10::ImageLayout().SchreibenDatei(v, f) && Alle(f, v.RBauteile) && Alle(f, v.PBauteile) &&
+           Alle(f, v.RFensterListe) && Alle(f, v.PFensterListe) &&
+           WriteTextStringListToFile(f, static_cast<int>(n[4]), v.Textzeilen1) &&
+           WriteTextStringListToFile(f, static_cast<int>(n[5]), v.Textzeilen2) && alt::Elemente(f, v.Fassaden) &&
+           alt::Elemente(f, v.Gebaeudevolumen);
+}
+
 template <class V> bool ProjektSchreiben(FILE* f, const V& v)
 {
     const unsigned n[12] = {v.RBauteile.GetItemsInContainer(),    v.PBauteile.GetItemsInContainer(),
@@ -243,6 +258,25 @@ std::unique_ptr<TGesamtProjektVersion11> KitaEN4()
 
 } // namespace bau04
 
+namespace bau03 {
+
+std::unique_ptr<TProjektVersion10> ProjektEN3(const char* name, int16_t nummer)
+{
+    auto v = std::make_unique<TProjektVersion10>();
+    ProjektFuellen(*v, name, nummer, bau04::Wandtyp().release(), bau04::Wand().release());
+    return v;
+}
+
+std::unique_ptr<TGesamtProjektVersion10> KitaEN3()
+{
+    auto g = std::make_unique<TGesamtProjektVersion10>("");
+    BeschreibungFuellen(*g);
+    g->Varianten.Add(ProjektEN3().release());
+    return g;
+}
+
+} // namespace bau03
+
 namespace alt {
 
 bool Schreiben(FILE* f, const TRFensterVersion12& r)
@@ -282,6 +316,14 @@ bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion12& g,
                   std::vector<const TProjektVersion12*> reihenfolge)
 {
     return DateiSchreiben(pfad, g, "EN_5.00", std::move(reihenfolge));
+}
+
+bool Variante(FILE* f, const TProjektVersion10& v) { return ProjektSchreiben(f, v); }
+
+bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion10& g,
+                  std::vector<const TProjektVersion10*> reihenfolge)
+{
+    return DateiSchreiben(pfad, g, "EN_3.00", std::move(reihenfolge));
 }
 
 bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion11& g)

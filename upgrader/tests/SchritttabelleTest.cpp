@@ -31,11 +31,11 @@ struct TErsatzschritt
 
 } // namespace
 
-TEST(Schritttabelle, TheRangesOfThisLibraryCarryEN4OnAndNothingOlder)
+TEST(Schritttabelle, TheRangesOfThisLibraryCarryEN3OnAndNothingOlder)
 {
-    for (int code = 0; code <= 23; ++code) EXPECT_EQ(upgrade::KetteVorhanden(code), code >= 7 && code <= 22) << code;
-    for (int k = 6; k <= upgrade::AnzahlSchritte; ++k) EXPECT_NE(upgrade::Schritt(k), nullptr) << k;
-    EXPECT_EQ(upgrade::Schritt(5), nullptr);
+    for (int code = 0; code <= 23; ++code) EXPECT_EQ(upgrade::KetteVorhanden(code), code >= 6 && code <= 22) << code;
+    for (int k = 5; k <= upgrade::AnzahlSchritte; ++k) EXPECT_NE(upgrade::Schritt(k), nullptr) << k;
+    EXPECT_EQ(upgrade::Schritt(4), nullptr);
     EXPECT_EQ(upgrade::Schritt(0), nullptr);
     EXPECT_EQ(upgrade::Schritt(22), nullptr);
     EXPECT_FALSE(upgrade::SchrittEintragen(22, upgrade::TSchritt{}));
@@ -102,7 +102,7 @@ TEST(Schritttabelle, AChainStopsAtItsFirstFailingStepAndFillsNothing)
     }
     EXPECT_EQ(neu.Varianten.GetItemsInContainer(), 0u);
     // Without its steps a code is handed back as it is.
-    EXPECT_EQ(upgrade::Kette(6, aufruf), upgrade::AeltereVersion(6));
+    EXPECT_EQ(upgrade::Kette(5, aufruf), upgrade::AeltereVersion(5));
     // The real steps are back in place.
     EXPECT_EQ(upgrade::Kette(17, aufruf), upgrade::Gelesen);
     EXPECT_EQ(neu.Varianten.GetItemsInContainer(), 1u);
