@@ -98,7 +98,7 @@ template <class P> bool PlatzierungSchreiben(FILE* f, const P& r)
            P::ImageLayout().SchreibenDatei(r, f) && alt::Elemente(f, r.DimListe) && TypNummern(f, r.PlatzierungListe);
 }
 
-bool ProjektSchreiben(FILE* f, const TProjektVersion10& v)
+template <class V> bool ProjektSchreiben8(FILE* f, const V& v)
 {
     const unsigned n[8] = {v.RBauteile.GetItemsInContainer(),    v.PBauteile.GetItemsInContainer(),
                            v.RFensterListe.GetItemsInContainer(), v.PFensterListe.GetItemsInContainer(),
@@ -106,12 +106,15 @@ bool ProjektSchreiben(FILE* f, const TProjektVersion10& v)
                            v.Fassaden.GetItemsInContainer(),     v.Gebaeudevolumen.GetItemsInContainer()};
     for (unsigned c : n)
         if (!alt::I16(f, static_cast<int>(c))) return false;
-    return TProjektVersion10::ImageLayout().SchreibenDatei(v, f) && Alle(f, v.RBauteile) && Alle(f, v.PBauteile) &&
+    return V::ImageLayout().SchreibenDatei(v, f) && Alle(f, v.RBauteile) && Alle(f, v.PBauteile) &&
            Alle(f, v.RFensterListe) && Alle(f, v.PFensterListe) &&
            WriteTextStringListToFile(f, static_cast<int>(n[4]), v.Textzeilen1) &&
            WriteTextStringListToFile(f, static_cast<int>(n[5]), v.Textzeilen2) && alt::Elemente(f, v.Fassaden) &&
            alt::Elemente(f, v.Gebaeudevolumen);
 }
+
+bool ProjektSchreiben(FILE* f, const TProjektVersion10& v) { return ProjektSchreiben8(f, v); }
+bool ProjektSchreiben(FILE* f, const TProjektVersion9& v) { return ProjektSchreiben8(f, v); }
 
 template <class V> bool ProjektSchreiben(FILE* f, const V& v)
 {
@@ -277,6 +280,25 @@ std::unique_ptr<TGesamtProjektVersion10> KitaEN3()
 
 } // namespace bau03
 
+namespace bau02 {
+
+std::unique_ptr<TProjektVersion9> ProjektEN2(const char* name, int16_t nummer)
+{
+    auto v = std::make_unique<TProjektVersion9>();
+    ProjektFuellen(*v, name, nummer, bau04::Wandtyp().release(), bau04::Wand().release());
+    return v;
+}
+
+std::unique_ptr<TGesamtProjektVersion9> KitaEN2()
+{
+    auto g = std::make_unique<TGesamtProjektVersion9>("");
+    BeschreibungFuellen(*g);
+    g->Varianten.Add(ProjektEN2().release());
+    return g;
+}
+
+} // namespace bau02
+
 namespace alt {
 
 bool Schreiben(FILE* f, const TRFensterVersion12& r)
@@ -324,6 +346,14 @@ bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion10& g,
                   std::vector<const TProjektVersion10*> reihenfolge)
 {
     return DateiSchreiben(pfad, g, "EN_3.00", std::move(reihenfolge));
+}
+
+bool Variante(FILE* f, const TProjektVersion9& v) { return ProjektSchreiben(f, v); }
+
+bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion9& g,
+                  std::vector<const TProjektVersion9*> reihenfolge)
+{
+    return DateiSchreiben(pfad, g, "EN_2.00", std::move(reihenfolge));
 }
 
 bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion11& g)

@@ -1,10 +1,11 @@
 #pragma once
-// bau05::..., bau04::..., bau03::...: projects of EN_5.00, EN_4.00 and EN_3.00 built in code by the meaning of
+// bau05::, bau04::, bau03::, bau02::: projects of EN_5.00 to EN_2.00 built in code by the meaning of
 // their fields, for the fixtures of the tests: a window type with its glazing and frame
 // values placed once in a wall, the wall's component type with one section of two layers,
 // a comment line; and alt:: writers of their layouts, the inverse of the readers (12 counts).
 
 #include "upgrader/versions-600-en500/records/TProjektVersion10.h"
+#include "upgrader/versions-600-en500/records/TProjektVersion9.h"
 #include "upgrader/versions-600-en500/records/TProjektVersion11.h"
 #include "upgrader/versions-600-en500/records/TProjektVersion12.h"
 
@@ -81,6 +82,14 @@ std::unique_ptr<TGesamtProjektVersion10> KitaEN3();
 
 } // namespace bau03
 
+namespace bau02 {
+
+std::unique_ptr<TProjektVersion9> ProjektEN2(const char* name = bau05::kita::Variante,
+                                             int16_t nummer = bau05::kita::Variantennummer);
+std::unique_ptr<TGesamtProjektVersion9> KitaEN2();
+
+} // namespace bau02
+
 namespace alt {
 
 bool Schreiben(FILE* f, const TRFensterVersion12& r);
@@ -95,6 +104,7 @@ bool Variante(FILE* f, const TProjektVersion12& v);
 bool Variante(FILE* f, const TProjektVersion11& v);
 // One EN_3.00 project: 8 counts (no summer-protection lists), the image, the elements.
 bool Variante(FILE* f, const TProjektVersion10& v);
+bool Variante(FILE* f, const TProjektVersion9& v);
 // A project file: header, project count, whole-project image, the projects in the order
 // given (file order; the list order when none is given).
 bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion12& g,
@@ -102,5 +112,7 @@ bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion12& g,
 bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion11& g);
 bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion10& g,
                   std::vector<const TProjektVersion10*> reihenfolge = {});
+bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion9& g,
+                  std::vector<const TProjektVersion9*> reihenfolge = {});
 
 } // namespace alt
