@@ -100,10 +100,10 @@ template <class P> bool PlatzierungSchreiben(FILE* f, const P& r)
 
 template <class V> bool ProjektSchreiben8(FILE* f, const V& v)
 {
-    const unsigned n[8] = {v.RBauteile.GetItemsInContainer(),    v.PBauteile.GetItemsInContainer(),
+    const unsigned n[8] = {v.RBauteile.GetItemsInContainer(),     v.PBauteile.GetItemsInContainer(),
                            v.RFensterListe.GetItemsInContainer(), v.PFensterListe.GetItemsInContainer(),
-                           v.Textzeilen1.GetItemsInContainer(),  v.Textzeilen2.GetItemsInContainer(),
-                           v.Fassaden.GetItemsInContainer(),     v.Gebaeudevolumen.GetItemsInContainer()};
+                           v.Textzeilen1.GetItemsInContainer(),   v.Textzeilen2.GetItemsInContainer(),
+                           v.Fassaden.GetItemsInContainer(),      v.Gebaeudevolumen.GetItemsInContainer()};
     for (unsigned c : n)
         if (!alt::I16(f, static_cast<int>(c))) return false;
     return V::ImageLayout().SchreibenDatei(v, f) && Alle(f, v.RBauteile) && Alle(f, v.PBauteile) &&
@@ -118,21 +118,20 @@ bool ProjektSchreiben(FILE* f, const TProjektVersion9& v) { return ProjektSchrei
 
 template <class V> bool ProjektSchreiben(FILE* f, const V& v)
 {
-    const unsigned n[12] = {v.RBauteile.GetItemsInContainer(),    v.PBauteile.GetItemsInContainer(),
+    const unsigned n[12] = {v.RBauteile.GetItemsInContainer(),     v.PBauteile.GetItemsInContainer(),
                             v.RFensterListe.GetItemsInContainer(), v.PFensterListe.GetItemsInContainer(),
-                            v.Textzeilen1.GetItemsInContainer(),  v.Textzeilen2.GetItemsInContainer(),
-                            v.Fassaden.GetItemsInContainer(),     v.SWFenster2001.GetItemsInContainer(),
-                            v.SWRaeume2001.GetItemsInContainer(), v.SWFenster2003.GetItemsInContainer(),
-                            v.SWRaeume2003.GetItemsInContainer(), v.Gebaeudevolumen.GetItemsInContainer()};
+                            v.Textzeilen1.GetItemsInContainer(),   v.Textzeilen2.GetItemsInContainer(),
+                            v.Fassaden.GetItemsInContainer(),      v.SWFenster2001.GetItemsInContainer(),
+                            v.SWRaeume2001.GetItemsInContainer(),  v.SWFenster2003.GetItemsInContainer(),
+                            v.SWRaeume2003.GetItemsInContainer(),  v.Gebaeudevolumen.GetItemsInContainer()};
     for (unsigned c : n)
         if (!alt::I16(f, static_cast<int>(c))) return false;
     return V::ImageLayout().SchreibenDatei(v, f) && Alle(f, v.RBauteile) && Alle(f, v.PBauteile) &&
            Alle(f, v.RFensterListe) && Alle(f, v.PFensterListe) &&
            WriteTextStringListToFile(f, static_cast<int>(n[4]), v.Textzeilen1) &&
            WriteTextStringListToFile(f, static_cast<int>(n[5]), v.Textzeilen2) && alt::Elemente(f, v.Fassaden) &&
-           alt::Elemente(f, v.SWFenster2001) && alt::Elemente(f, v.SWRaeume2001) &&
-           alt::Elemente(f, v.SWFenster2003) && alt::Elemente(f, v.SWRaeume2003) &&
-           alt::Elemente(f, v.Gebaeudevolumen);
+           alt::Elemente(f, v.SWFenster2001) && alt::Elemente(f, v.SWRaeume2001) && alt::Elemente(f, v.SWFenster2003) &&
+           alt::Elemente(f, v.SWRaeume2003) && alt::Elemente(f, v.Gebaeudevolumen);
 }
 
 template <class G, class V>
@@ -327,8 +326,7 @@ bool Schreiben(FILE* f, const TRBauteilVersion11& r)
     const int nZeilen = static_cast<int>(r.Kommentare.GetItemsInContainer());
     return I16(f, static_cast<int>(r.Bereiche.GetItemsInContainer())) && I16(f, nZeilen) &&
            I16(f, static_cast<int>(r.PBauteilListe.GetItemsInContainer())) && r.ImageLayout().SchreibenDatei(r, f) &&
-           Alle(f, r.Bereiche) && WriteTextStringListToFile(f, nZeilen, r.Kommentare) &&
-           TypNummern(f, r.PBauteilListe);
+           Alle(f, r.Bereiche) && WriteTextStringListToFile(f, nZeilen, r.Kommentare) && TypNummern(f, r.PBauteilListe);
 }
 
 bool Variante(FILE* f, const TProjektVersion12& v) { return ProjektSchreiben(f, v); }

@@ -5,9 +5,9 @@
 // a comment line; and alt:: writers of their layouts, the inverse of the readers (12 counts).
 
 #include "upgrader/versions-600-en500/records/TProjektVersion10.h"
-#include "upgrader/versions-600-en500/records/TProjektVersion9.h"
 #include "upgrader/versions-600-en500/records/TProjektVersion11.h"
 #include "upgrader/versions-600-en500/records/TProjektVersion12.h"
+#include "upgrader/versions-600-en500/records/TProjektVersion9.h"
 
 #include <cstdio>
 #include <memory>
@@ -27,11 +27,11 @@ inline constexpr const char* Textzeile = "Aufnahme vor Ort";
 inline constexpr const char* Fenster = "Holzfenster";
 inline constexpr const char* Fensterbezeichnung = "IV 68";
 inline constexpr int16_t Fensternummer = 4;
-inline constexpr double g = 0.62;      // glazing
-inline constexpr double U_g = 1.1;     // glazing
-inline constexpr double U_f = 1.5;     // frame
-inline constexpr double U_w = 1.4;     // window
-inline constexpr double Psi_g = 0.08;  // glazing edge
+inline constexpr double g = 0.62;     // glazing
+inline constexpr double U_g = 1.1;    // glazing
+inline constexpr double U_f = 1.5;    // frame
+inline constexpr double U_w = 1.4;    // window
+inline constexpr double Psi_g = 0.08; // glazing edge
 inline constexpr int32_t Fugenklasse = 2;
 inline constexpr double Rahmenanteil = 25.0;
 inline constexpr const char* Fensterkommentar = "Baujahr 1998";

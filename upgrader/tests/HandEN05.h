@@ -17,11 +17,11 @@ struct TEingaben
     const char* Variante = "Sanierung 2004";
     const char* Fenster = "Kunststofffenster";
     int16_t Fensternummer = 2;
-    double g = 0.58;          // at 78 of the window type
-    double U_f = 1.3;         // at 103
-    double U_g = 1.0;         // at 111
-    double U_w = 1.2;         // at 433
-    int16_t Verfahren = 2;    // the code at 147
+    double g = 0.58;       // at 78 of the window type
+    double U_f = 1.3;      // at 103
+    double U_g = 1.0;      // at 111
+    double U_w = 1.2;      // at 433
+    int16_t Verfahren = 2; // the code at 147
     const char* Platzierung = "Fenster West";
     int16_t Fensterplatzierung = 6;
     double Fensterflaeche = 1.8;

@@ -27,20 +27,28 @@ TEST(Projektdatei03, TheReaderNamesOlderVersionsOverFourCharacters)
     const std::string pfad = ordner.Datei("alt.pbt");
     EXPECT_EQ(image::LayoutVon<TProjektVersion10>::Groesse, 9022u);
     EXPECT_EQ(image::LayoutVon<TGesamtProjektVersion10>::Groesse, 3834u);
-    const struct {
+    const struct
+    {
         const char* version;
         int16_t dateityp;
         int erwartet;
     } faelle[] = {
-        {"6.00", 0, 2},     {"7.00", 0, 3},     {"EN_1.00", 0, 4}, {"EN_1.99", 0, 4},
-        {"EN_10.00", 0, 4}, {"EN_2.00", 0, 5},  {"EN_4.00", 0, upgrade::Unlesbar},
-        {"EN_3.00", 4, upgrade::Unlesbar},      {"EN_3.00", 0, upgrade::Gelesen},
+        {"6.00", 0, 2},
+        {"7.00", 0, 3},
+        {"EN_1.00", 0, 4},
+        {"EN_1.99", 0, 4},
+        {"EN_10.00", 0, 4},
+        {"EN_2.00", 0, 5},
+        {"EN_4.00", 0, upgrade::Unlesbar},
+        {"EN_3.00", 4, upgrade::Unlesbar},
+        {"EN_3.00", 0, upgrade::Gelesen},
     };
     for (const auto& f : faelle) {
         FILE* d = std::fopen(pfad.c_str(), "wb");
         ASSERT_NE(d, nullptr);
         bool ok = alt::Kopf(d, f.version, f.dateityp) && alt::I16(d, 0);
-        if (f.erwartet == upgrade::Gelesen) ok = ok && TGesamtProjektVersion10::ImageLayout().SchreibenDatei(TGesamtProjektVersion10(""), d);
+        if (f.erwartet == upgrade::Gelesen)
+            ok = ok && TGesamtProjektVersion10::ImageLayout().SchreibenDatei(TGesamtProjektVersion10(""), d);
         ASSERT_EQ(std::fclose(d), 0);
         ASSERT_TRUE(ok);
         TGesamtProjektVersion10 g("");
@@ -150,16 +158,22 @@ TEST(Projektdatei02, TheEN2ReaderNamesEveryEN1TextAndRefusesNewerOnes)
     const std::string pfad = ordner.Datei("alt.pbt");
     EXPECT_EQ(image::LayoutVon<TProjektVersion9>::Groesse, 8133u);
     EXPECT_EQ(image::LayoutVon<TGesamtProjektVersion9>::Groesse, 3834u);
-    const struct {
+    const struct
+    {
         const char* version;
         int erwartet;
-    } faelle[] = {{"6.00", 2}, {"7.00", 3}, {"EN_1.00", 4}, {"EN_1.5", 4}, {"EN_3.00", upgrade::Unlesbar},
+    } faelle[] = {{"6.00", 2},
+                  {"7.00", 3},
+                  {"EN_1.00", 4},
+                  {"EN_1.5", 4},
+                  {"EN_3.00", upgrade::Unlesbar},
                   {"EN_2.00", upgrade::Gelesen}};
     for (const auto& f : faelle) {
         FILE* d = std::fopen(pfad.c_str(), "wb");
         ASSERT_NE(d, nullptr);
         bool ok = alt::Kopf(d, f.version) && alt::I16(d, 0);
-        if (f.erwartet == upgrade::Gelesen) ok = ok && TGesamtProjektVersion9::ImageLayout().SchreibenDatei(TGesamtProjektVersion9(""), d);
+        if (f.erwartet == upgrade::Gelesen)
+            ok = ok && TGesamtProjektVersion9::ImageLayout().SchreibenDatei(TGesamtProjektVersion9(""), d);
         ASSERT_EQ(std::fclose(d), 0);
         ASSERT_TRUE(ok);
         TGesamtProjektVersion9 g("");

@@ -53,9 +53,10 @@ TEST(Saetze05, TheLayoutsHaveTheirSizes)
     // walk over the register checks its defaults too.
     std::set<std::string> eingetragen;
     for (const auto& e : image::Layouts()) eingetragen.insert(std::string(e.satz));
-    for (const char* satz : {"TRFensterVersion12", "TPFensterVersion12", "TPBauteilVersion11", "TPBauteilVersion12",
-                             "TEinfachBauteilVersion11", "TRBauteilVersion11", "upgrade::TBeschreibungV1", "TProjektVersion11",
-                             "TGesamtProjektVersion11", "TProjektVersion12", "TGesamtProjektVersion12"})
+    for (const char* satz :
+         {"TRFensterVersion12", "TPFensterVersion12", "TPBauteilVersion11", "TPBauteilVersion12",
+          "TEinfachBauteilVersion11", "TRBauteilVersion11", "upgrade::TBeschreibungV1", "TProjektVersion11",
+          "TGesamtProjektVersion11", "TProjektVersion12", "TGesamtProjektVersion12"})
         EXPECT_EQ(eingetragen.count(satz), 1u) << satz;
 }
 
@@ -65,26 +66,35 @@ TEST(Projektdatei05, TheReadersNameOlderVersionsAndRefuseEverythingElse)
     const std::string pfad = ordner.Datei("alt.pbt");
     const std::function<int()> en5 = [&] { return int(TGesamtProjektVersion12("").Oeffnen(pfad.c_str())); };
     const std::function<int()> en4 = [&] { return int(TGesamtProjektVersion11("").Oeffnen(pfad.c_str())); };
-    const struct {
+    const struct
+    {
         const char* leser;
         const std::function<int()>& lesen;
         const char* version;
         int16_t dateityp;
         int erwartet;
     } faelle[] = {
-        {"EN_5.00", en5, "EN_5.00", 0, upgrade::Gelesen}, {"EN_5.00", en5, "EN_4.00", 0, 7},
-        {"EN_5.00", en5, "EN_3.00", 0, 6},                 {"EN_5.00", en5, "EN_1.00", 0, 4},
-        {"EN_5.00", en5, "7.00", 0, 3},                    {"EN_5.00", en5, "6.00", 0, 2},
-        {"EN_5.00", en5, "EN_6.00", 0, upgrade::Unlesbar}, {"EN_5.00", en5, "EN_10.00", 0, upgrade::Unlesbar},
-        {"EN_5.00", en5, "EN_5.00", 4, upgrade::Unlesbar}, {"EN_4.00", en4, "EN_4.00", 0, upgrade::Gelesen},
-        {"EN_4.00", en4, "EN_3.00", 0, 6},                 {"EN_4.00", en4, "EN_2.00", 0, 5},
-        {"EN_4.00", en4, "6.00", 0, 2},                    {"EN_4.00", en4, "EN_5.00", 0, upgrade::Unlesbar},
+        {"EN_5.00", en5, "EN_5.00", 0, upgrade::Gelesen},
+        {"EN_5.00", en5, "EN_4.00", 0, 7},
+        {"EN_5.00", en5, "EN_3.00", 0, 6},
+        {"EN_5.00", en5, "EN_1.00", 0, 4},
+        {"EN_5.00", en5, "7.00", 0, 3},
+        {"EN_5.00", en5, "6.00", 0, 2},
+        {"EN_5.00", en5, "EN_6.00", 0, upgrade::Unlesbar},
+        {"EN_5.00", en5, "EN_10.00", 0, upgrade::Unlesbar},
+        {"EN_5.00", en5, "EN_5.00", 4, upgrade::Unlesbar},
+        {"EN_4.00", en4, "EN_4.00", 0, upgrade::Gelesen},
+        {"EN_4.00", en4, "EN_3.00", 0, 6},
+        {"EN_4.00", en4, "EN_2.00", 0, 5},
+        {"EN_4.00", en4, "6.00", 0, 2},
+        {"EN_4.00", en4, "EN_5.00", 0, upgrade::Unlesbar},
         {"EN_4.00", en4, "EN_4.00", 4, upgrade::Unlesbar},
     };
     for (const auto& f : faelle) {
         // A file of the reader's own version holds its image (of zeros but the names) too.
         if (f.erwartet == upgrade::Gelesen) {
-            if (std::strcmp(f.version, "EN_5.00") == 0) ASSERT_TRUE(alt::Projektdatei(pfad, TGesamtProjektVersion12("")));
+            if (std::strcmp(f.version, "EN_5.00") == 0)
+                ASSERT_TRUE(alt::Projektdatei(pfad, TGesamtProjektVersion12("")));
             else ASSERT_TRUE(alt::Projektdatei(pfad, TGesamtProjektVersion11("")));
         } else {
             LeereDatei(pfad, f.version, f.dateityp);
@@ -196,17 +206,22 @@ TEST(Saetze05, AWindowLibraryRecordTakesItsCountedBytesAndTheKeyReaderFindsItsRe
         EXPECT_EQ(std::fgetc(f), EOF);
         std::fclose(f);
     }
-    const struct {
+    const struct
+    {
         const char* version;
         int16_t typ;
         int16_t quelle, nummer;
         TSuchergebnis erwartet;
     } faelle[] = {
-        {"EN_5.00", 6, 2, 8, TSuchergebnis::Gefunden},      {"EN_2.00", 6, 2, 5, TSuchergebnis::Gefunden},
-        {"EN_5.00", 6, 2, 9, TSuchergebnis::NichtGefunden}, {"EN_7.00", 6, 2, 8, TSuchergebnis::DateiUnlesbar},
-        {"EN_5.00", 0, 2, 8, TSuchergebnis::DateiUnlesbar}, {"EN_5.00", 6, 1, 8, TSuchergebnis::DateiUnlesbar},
+        {"EN_5.00", 6, 2, 8, TSuchergebnis::Gefunden},
+        {"EN_2.00", 6, 2, 5, TSuchergebnis::Gefunden},
+        {"EN_5.00", 6, 2, 9, TSuchergebnis::NichtGefunden},
+        {"EN_7.00", 6, 2, 8, TSuchergebnis::DateiUnlesbar},
+        {"EN_5.00", 0, 2, 8, TSuchergebnis::DateiUnlesbar},
+        {"EN_5.00", 6, 1, 8, TSuchergebnis::DateiUnlesbar},
         // A source outside the four libraries names no file: none is opened.
-        {"EN_5.00", 6, 7, 8, TSuchergebnis::NichtGefunden}, {"EN_5.00", 6, -1, 8, TSuchergebnis::NichtGefunden},
+        {"EN_5.00", 6, 7, 8, TSuchergebnis::NichtGefunden},
+        {"EN_5.00", 6, -1, 8, TSuchergebnis::NichtGefunden},
     };
     for (const auto& f : faelle) {
         schreiben(f.version, f.typ);

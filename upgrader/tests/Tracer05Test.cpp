@@ -116,8 +116,8 @@ TEST(HandEN05, TheHandWrittenFileArrivesInTheCurrentModel)
     const hand05::TEingaben e;
     const std::vector<uint8_t> bytes = hand05::Projektdatei(e);
     using namespace hand05;
-    EXPECT_EQ(bytes.size(), Kopf + 2 + GesamtBild + 24 + ProjektBild + 6 + TypBild + 4 + 4 + PlatzierungBild + 4 +
-                                4 + FensterBild + 4 + 4 + FensterPlatzierungBild);
+    EXPECT_EQ(bytes.size(), Kopf + 2 + GesamtBild + 24 + ProjektBild + 6 + TypBild + 4 + 4 + PlatzierungBild + 4 + 4 +
+                                FensterBild + 4 + 4 + FensterPlatzierungBild);
     TTempOrdner ordner("hand05");
     const std::string alt = ordner.Datei("hand05.pbt"), ziel = ordner.Datei("hand05_neu.pbt");
     Schreiben(alt, std::string(bytes.begin(), bytes.end()));

@@ -98,44 +98,20 @@ const image::LayoutVon<TRBauteilVersion11>& TRBauteilVersion11::ImageLayout()
 {
     using R = TRBauteilVersion11;
     static constexpr image::Feld<R> felder[] = {
-        image::S<&R::Schluessel>(0),
-        image::F<&R::Name>(12, ""),
-        image::F<&R::Nummer>(42, -1),
+        image::S<&R::Schluessel>(0),      image::F<&R::Name>(12, ""),       image::F<&R::Nummer>(42, -1),
         image::Luecke<R>(44, 4), // placement list
-        image::F<&R::Wert48>(48),
-        image::F<&R::Code58>(58, 1),
-        image::F<&R::Wert60>(60),
-        image::F<&R::Wert64>(64, 1),
-        image::F<&R::Wert65>(65),
-        image::F<&R::Bauteilart>(67),
-        image::F<&R::Wert69>(69),
-        image::F<&R::Wert71>(71),
-        image::F<&R::Wert73>(73),
-        image::F<&R::Rsi>(81, 0.13),
-        image::F<&R::Rse>(89, 0.04),
-        image::S<&R::Klima>(97),
-        image::S<&R::Temperaturen>(309),
-        image::F<&R::Wert365>(365, -1.0),
-        image::Luecke<R>(373, 4), // comment lines
-        image::Luecke<R>(377, 4), // sections
-        image::F<&R::Wert381>(381),
-        image::F<&R::RUnten>(408),
-        image::F<&R::ROben>(416),
-        image::F<&R::RAbweichung>(424),
-        image::F<&R::UWert>(432),
-        image::F<&R::Wert440>(440, -1.0),
-        image::F<&R::Wert456>(456),
-        image::F<&R::Wert458>(458),
-        image::F<&R::Reserve459>(459),
-        image::F<&R::Wert464>(464, -1.0),
-        image::F<&R::Wert472>(472),
-        image::F<&R::Wert496>(496, 1),
-        image::F<&R::Wert498>(498),
-        image::F<&R::Wert500>(500),
-        image::F<&R::Wert502>(502, 2),
-        image::F<&R::Wert504>(504),
-        image::F<&R::Wert512>(512),
-        image::F<&R::Wert516>(516),
+        image::F<&R::Wert48>(48),         image::F<&R::Code58>(58, 1),      image::F<&R::Wert60>(60),
+        image::F<&R::Wert64>(64, 1),      image::F<&R::Wert65>(65),         image::F<&R::Bauteilart>(67),
+        image::F<&R::Wert69>(69),         image::F<&R::Wert71>(71),         image::F<&R::Wert73>(73),
+        image::F<&R::Rsi>(81, 0.13),      image::F<&R::Rse>(89, 0.04),      image::S<&R::Klima>(97),
+        image::S<&R::Temperaturen>(309),  image::F<&R::Wert365>(365, -1.0), image::Luecke<R>(373, 4), // comment lines
+        image::Luecke<R>(377, 4),                                                                     // sections
+        image::F<&R::Wert381>(381),       image::F<&R::RUnten>(408),        image::F<&R::ROben>(416),
+        image::F<&R::RAbweichung>(424),   image::F<&R::UWert>(432),         image::F<&R::Wert440>(440, -1.0),
+        image::F<&R::Wert456>(456),       image::F<&R::Wert458>(458),       image::F<&R::Reserve459>(459),
+        image::F<&R::Wert464>(464, -1.0), image::F<&R::Wert472>(472),       image::F<&R::Wert496>(496, 1),
+        image::F<&R::Wert498>(498),       image::F<&R::Wert500>(500),       image::F<&R::Wert502>(502, 2),
+        image::F<&R::Wert504>(504),       image::F<&R::Wert512>(512),       image::F<&R::Wert516>(516),
         image::F<&R::Wert518>(518),
     };
     static constexpr image::LayoutVon<R> layout{felder};

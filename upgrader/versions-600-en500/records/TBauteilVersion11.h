@@ -23,10 +23,11 @@
 
 // A section of a component type, 1317 bytes. It keeps no drawing object: the current model
 // draws a section from its layers.
-class TEinfachBauteilVersion11 {
+class TEinfachBauteilVersion11
+{
 public:
     char Name[30];
-    int16_t Nummer;             // number in its component type; key of the section list
+    int16_t Nummer; // number in its component type; key of the section list
     int16_t Wert36[2];
     char Text40[50];
     int16_t Wert90[2];
@@ -36,9 +37,9 @@ public:
     int16_t Eingabeart;
     char UWertText[100];
     int16_t Wert837;
-    double UWert;               // U-value of the section
+    double UWert; // U-value of the section
     double Wert847[3];
-    TDiffusion Diffusion;       // with the dew-point record behind it: the moisture proof's results
+    TDiffusion Diffusion; // with the dew-point record behind it: the moisture proof's results
     TTaupunkt Taupunkt;
     double Wert1133[2];
     int16_t Wert1149;
@@ -57,7 +58,7 @@ public:
     uint8_t Wert1281;
     double Wert1282[3];
     uint8_t Wert1306[2];
-    uint8_t Wert1308;           // goes to 1481 in EN_5.00
+    uint8_t Wert1308; // goes to 1481 in EN_5.00
     double Wert1309;
 
     TEinfachBauteilVersion11();
@@ -78,37 +79,38 @@ public:
 using TBereichListeVersion11 = TISListImp<TEinfachBauteilVersion11>;
 
 // A component type, 526 bytes; also the record of a component library of EN_1.00 to EN_4.00.
-class TRBauteilVersion11 {
+class TRBauteilVersion11
+{
 public:
     TBauteilSchluessel Schluessel; // key; order and equality when the type has no number
     char Name[30];
     int16_t Nummer;                // number in the project; -1 none (a library record)
     TTypNummerListe PBauteilListe; // placements of this type (its kind, the placement's number)
     int16_t Wert48[5];
-    int16_t Code58;                // 0 becomes 2 in EN_5.00, anything else 1
+    int16_t Code58; // 0 becomes 2 in EN_5.00, anything else 1
     int16_t Wert60[2];
     uint8_t Wert64;
     int16_t Wert65;
-    int16_t Bauteilart;            // component kind, the kind half of its placement entries
+    int16_t Bauteilart; // component kind, the kind half of its placement entries
     int16_t Wert69;
     uint8_t Wert71[2];
     int16_t Wert73[4];
-    double Rsi;                    // inner surface resistance [m2 K/W]
-    double Rse;                    // outer surface resistance [m2 K/W]
-    TKlima Klima;                  // climate of the moisture proof
+    double Rsi;   // inner surface resistance [m2 K/W]
+    double Rse;   // outer surface resistance [m2 K/W]
+    TKlima Klima; // climate of the moisture proof
     TTemperatur Temperaturen;
     double Wert365;
-    TTextListe Kommentare;         // comment lines
+    TTextListe Kommentare;           // comment lines
     TBereichListeVersion11 Bereiche; // sections, by section number
     uint8_t Wert381[27];
-    double RUnten;                 // lower limit of the total thermal resistance
-    double ROben;                  // upper limit of the total thermal resistance
-    double RAbweichung;            // relative difference of the two limits [%]
-    double UWert;                  // U-value of the component
+    double RUnten;      // lower limit of the total thermal resistance
+    double ROben;       // upper limit of the total thermal resistance
+    double RAbweichung; // relative difference of the two limits [%]
+    double UWert;       // U-value of the component
     double Wert440[2];
     int16_t Wert456;
     uint8_t Wert458;
-    uint8_t Reserve459[5];         // stored, not copied
+    uint8_t Reserve459[5]; // stored, not copied
     double Wert464;
     double Wert472[3];
     int16_t Wert496;

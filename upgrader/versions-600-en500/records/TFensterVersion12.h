@@ -20,7 +20,8 @@
 #include <cstdio>
 
 // A window type, 461 bytes; also the record of a window library of EN_2.00 to EN_5.00.
-class TRFensterVersion12 {
+class TRFensterVersion12
+{
 public:
     TFensterSchluessel Schluessel;
     char Name[30];
@@ -31,31 +32,31 @@ public:
     int32_t Fugenklasse;           // joint permeability class
     int16_t Wert90;
     int16_t Wert92;
-    double Wert94;                 // a percentage [%]
+    double Wert94; // a percentage [%]
     uint8_t Wert102;
-    double U_f;                    // U-value of the frame [W/(m2 K)]
-    double U_g[3];                 // U-value of the glazing [W/(m2 K)] and two derived glazing values
-    int16_t Wert135;               // stored, not carried
+    double U_f;      // U-value of the frame [W/(m2 K)]
+    double U_g[3];   // U-value of the glazing [W/(m2 K)] and two derived glazing values
+    int16_t Wert135; // stored, not carried
     double Wert137;
     int16_t Wert145;
-    int16_t Code147;               // a code; 1 and up gain 1 in EN_6.00
+    int16_t Code147; // a code; 1 and up gain 1 in EN_6.00
     int16_t Wert149;
     int16_t Wert151;
     int16_t Wert153;
-    double Psi_g;                  // linear thermal transmittance of the glazing edge [W/(m K)]
+    double Psi_g; // linear thermal transmittance of the glazing edge [W/(m K)]
     int16_t Wert163;
     int16_t Wert165;
     int16_t Wert167;
     int16_t Wert169;
-    uint8_t Pruefschalter[3];      // switches of the two requirement checks
+    uint8_t Pruefschalter[3]; // switches of the two requirement checks
     double Wert174;
     char Herstellerzeilen[5][45];
     int16_t Wert407[5];
     int32_t Wert417[3];
-    TTextListe Beschreibung;       // comment lines
-    double U_w;                    // U-value of the window [W/(m2 K)]
-    int16_t Pruefergebnis[2];      // 0 no requirement, 1 met, 2 not met
-    double Hoechstwert[2];         // permitted maxima of the two checks; -1 none
+    TTextListe Beschreibung;  // comment lines
+    double U_w;               // U-value of the window [W/(m2 K)]
+    int16_t Pruefergebnis[2]; // 0 no requirement, 1 met, 2 not met
+    double Hoechstwert[2];    // permitted maxima of the two checks; -1 none
 
     TRFensterVersion12();
     TRFensterVersion12(const TRFensterVersion12& o);
@@ -81,7 +82,8 @@ public:
 };
 
 // A placed window, 476 bytes.
-class TPFensterVersion12 {
+class TPFensterVersion12
+{
 public:
     TRFensterVersion12* RFenster; // its window type, not owned; linked by number after reading
     int16_t RFensterNummer;       // project number of its window type
@@ -91,31 +93,31 @@ public:
     char Kurztext[11];
     int32_t Wert53;
     int16_t Wert57;
-    int16_t Wert59;               // result of the joint-permeability check (1 met)
+    int16_t Wert59;                   // result of the joint-permeability check (1 met)
     TISListImp<TDimVolumen> DimListe; // dimension entries
     TTypNummerListe PlatzierungListe; // what is placed in it
-    double Flaechen[2];           // area of the window and its net area [m2]
-    int16_t Orientierung;         // orientation code
-    double Neigung;               // tilt [°]
-    int16_t Fassade;              // facade number; -1 none
+    double Flaechen[2];               // area of the window and its net area [m2]
+    int16_t Orientierung;             // orientation code
+    double Neigung;                   // tilt [°]
+    int16_t Fassade;                  // facade number; -1 none
     int16_t Wert97;
-    int16_t Wirt[2];              // host placement: kind (10 a placed window) and number; -1 none
+    int16_t Wirt[2]; // host placement: kind (10 a placed window) and number; -1 none
     uint8_t Wert103;
     int16_t Wert104;
     char Sonnenschutz1[81];
     double Wert187;
     char Sonnenschutz2[81];
     double Wert276;
-    double Abminderung[3];        // three reduction factors
+    double Abminderung[3]; // three reduction factors
     double Wert308[3];
-    double AbminderungGesamt;     // their product, at most 0.9
+    double AbminderungGesamt; // their product, at most 0.9
     double Wert340;
-    double Wert348;               // factor of the window type's glazing value
+    double Wert348; // factor of the window type's glazing value
     double Wert356[3];
     double Wert380[3];
     double Wert404[2];
     double Wert420[6];
-    double Einstrahlung;          // solar irradiation of the simplified procedure
+    double Einstrahlung; // solar irradiation of the simplified procedure
 
     TPFensterVersion12();
     // Shares the source's window-type reference.
@@ -138,24 +140,25 @@ public:
 // A placed component of EN_1.00 to EN_5.00, 302 bytes, over the component-type class of
 // its version (TRBauteilVersion11 up to EN_4.00, TRBauteilVersion13 in EN_5.00), which
 // provides Schluessel and Bauteilart.
-template <class RB> class TPBauteil302 {
+template <class RB> class TPBauteil302
+{
 public:
-    int16_t Nummer;                  // number in the project; -1 none
+    int16_t Nummer; // number in the project; -1 none
     char Name[30];
     char Kurztext[11];
-    RB* RBauteil;                    // its component type, not owned; linked by number after reading
-    int16_t RBauteilNummer;          // number of its component type
-    int16_t Fassade;                 // facade number
-    int16_t Wirt[2];                 // host placement: kind (10 a window) and number; -1 none
+    RB* RBauteil;           // its component type, not owned; linked by number after reading
+    int16_t RBauteilNummer; // number of its component type
+    int16_t Fassade;        // facade number
+    int16_t Wirt[2];        // host placement: kind (10 a window) and number; -1 none
     int32_t Wert55;
     int16_t Wert59;
     TTypNummerListe PlatzierungListe; // what is placed in it
-    double Flaeche;                  // gross area [m2]
-    double NettoFlaeche;             // area less what is placed in it [m2]
+    double Flaeche;                   // gross area [m2]
+    double NettoFlaeche;              // area less what is placed in it [m2]
     TISListImp<TDimVolumen> DimListe; // take-off entries
     double Wert85[2];
     uint8_t Wert101;
-    double Fx[2];                    // temperature correction factor F_x
+    double Fx[2]; // temperature correction factor F_x
     double Wert118[6];
     double Wert166;
     double Wert174[14];

@@ -229,10 +229,8 @@ const image::LayoutVon<TGesamtProjektVersion10>& TGesamtProjektVersion10::ImageL
 {
     using R = TGesamtProjektVersion10;
     static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Dateiname>(0),
-        image::F<&R::BeschreibungsDateiname>(260),
-        image::S<&R::Beschreibung>(520),
-        image::F<&R::Wert3824>(3824),
+        image::F<&R::Dateiname>(0),      image::F<&R::BeschreibungsDateiname>(260),
+        image::S<&R::Beschreibung>(520), image::F<&R::Wert3824>(3824),
         image::Luecke<R>(3826, 4), // project list
         image::Luecke<R>(3830, 4), // current project
     };
@@ -246,7 +244,10 @@ TGesamtProjektVersion10::TGesamtProjektVersion10(const char* ordner)
     upgrade::DateinamenVoreinstellen(*this, ordner);
 }
 
-upgrade::Ergebnis TGesamtProjektVersion10::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+upgrade::Ergebnis TGesamtProjektVersion10::Oeffnen(const char* pfad)
+{
+    return upgrade::GesamtProjektLesen(*this, pfad);
+}
 
 [[maybe_unused]] static const bool layoutsEingetragenProjekt10 =
     image::Registrieren<TProjektVersion10>() && image::Registrieren<TGesamtProjektVersion10>();

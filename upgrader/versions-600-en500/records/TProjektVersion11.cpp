@@ -14,9 +14,8 @@ const image::LayoutVon<TBeschreibungV1>& TBeschreibungV1::ImageLayout()
 {
     using R = TBeschreibungV1;
     static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Spalte1>(0, ""),       image::F<&R::Freitext>(1250, ""),
-        image::F<&R::Jahr>(3298, 2000),     image::F<&R::Einstellung1>(3300, 1),
-        image::F<&R::Einstellung2>(3302, 1),
+        image::F<&R::Spalte1>(0, ""),        image::F<&R::Freitext>(1250, ""),    image::F<&R::Jahr>(3298, 2000),
+        image::F<&R::Einstellung1>(3300, 1), image::F<&R::Einstellung2>(3302, 1),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
@@ -236,23 +235,15 @@ const image::LayoutVon<TGesamtProjektVersion11>& TGesamtProjektVersion11::ImageL
 {
     using R = TGesamtProjektVersion11;
     static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Dateiname>(0),
-        image::F<&R::BeschreibungsDateiname>(260),
-        image::S<&R::Beschreibung>(520),
-        image::F<&R::Wert3824>(3824),
-        image::F<&R::Wert3826>(3826),
-        image::F<&R::Text3830>(3830),
-        image::F<&R::Wert7924>(7924),
-        image::F<&R::Text7936>(7936),
-        image::F<&R::Wert8236>(8236),
-        image::F<&R::Wert8284>(8284),
-        image::F<&R::Wert8332>(8332),
-        image::F<&R::Wert8336>(8336),
-        image::F<&R::Wert8352>(8352),
-        image::F<&R::Wert8368>(8368),
-        image::F<&R::Wert8432>(8432),
-        image::Luecke<R>(8440, 4), // project list
-        image::Luecke<R>(8444, 4), // current project
+        image::F<&R::Dateiname>(0),      image::F<&R::BeschreibungsDateiname>(260),
+        image::S<&R::Beschreibung>(520), image::F<&R::Wert3824>(3824),
+        image::F<&R::Wert3826>(3826),    image::F<&R::Text3830>(3830),
+        image::F<&R::Wert7924>(7924),    image::F<&R::Text7936>(7936),
+        image::F<&R::Wert8236>(8236),    image::F<&R::Wert8284>(8284),
+        image::F<&R::Wert8332>(8332),    image::F<&R::Wert8336>(8336),
+        image::F<&R::Wert8352>(8352),    image::F<&R::Wert8368>(8368),
+        image::F<&R::Wert8432>(8432),    image::Luecke<R>(8440, 4), // project list
+        image::Luecke<R>(8444, 4),                                  // current project
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
@@ -264,8 +255,11 @@ TGesamtProjektVersion11::TGesamtProjektVersion11(const char* ordner)
     upgrade::DateinamenVoreinstellen(*this, ordner);
 }
 
-upgrade::Ergebnis TGesamtProjektVersion11::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+upgrade::Ergebnis TGesamtProjektVersion11::Oeffnen(const char* pfad)
+{
+    return upgrade::GesamtProjektLesen(*this, pfad);
+}
 
-[[maybe_unused]] static const bool layoutsEingetragenProjekt11 = image::Registrieren<upgrade::TBeschreibungV1>("upgrade::TBeschreibungV1") &&
-                                                          image::Registrieren<TProjektVersion11>() &&
-                                                          image::Registrieren<TGesamtProjektVersion11>();
+[[maybe_unused]] static const bool layoutsEingetragenProjekt11 =
+    image::Registrieren<upgrade::TBeschreibungV1>("upgrade::TBeschreibungV1") &&
+    image::Registrieren<TProjektVersion11>() && image::Registrieren<TGesamtProjektVersion11>();

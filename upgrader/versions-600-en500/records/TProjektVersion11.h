@@ -232,10 +232,10 @@ public:
     static constexpr int Version = 4; // "EN_4.00"
     static constexpr int Pruefcode = 10;
 
-    char Dateiname[260];              // file name
-    char BeschreibungsDateiname[260]; // the description file beside it (".pbe")
+    char Dateiname[260];                   // file name
+    char BeschreibungsDateiname[260];      // the description file beside it (".pbe")
     upgrade::TBeschreibungV1 Beschreibung; // project description
-    int16_t Wert3824;                 // not carried
+    int16_t Wert3824;                      // not carried
     int16_t Wert3826[2];
     char Text3830[2][2047];
     int16_t Wert7924[2][3];
@@ -245,7 +245,7 @@ public:
     uint8_t Wert8332[4];
     double Wert8336[2];
     double Wert8352[2];
-    double Wert8368[8];               // four per block; the fourth is not carried
+    double Wert8368[8]; // four per block; the fourth is not carried
     double Wert8432;
 
     // The layout names no current project: the first project in the file is current.

@@ -256,7 +256,10 @@ TGesamtProjektVersion12::TGesamtProjektVersion12(const char* ordner)
     upgrade::DateinamenVoreinstellen(*this, ordner);
 }
 
-upgrade::Ergebnis TGesamtProjektVersion12::Oeffnen(const char* pfad) { return upgrade::GesamtProjektLesen(*this, pfad); }
+upgrade::Ergebnis TGesamtProjektVersion12::Oeffnen(const char* pfad)
+{
+    return upgrade::GesamtProjektLesen(*this, pfad);
+}
 
 [[maybe_unused]] static const bool layoutsEingetragenProjekt12 =
     image::Registrieren<TProjektVersion12>() && image::Registrieren<TGesamtProjektVersion12>();

@@ -223,14 +223,14 @@ public:
     int32_t AktVarianteIndex;            // its position in file order
     int16_t Wert5079[2];
     char Text5083[2][2047];
-    int16_t Wert9177[2][3];              // per block: 0, -1, -1
+    int16_t Wert9177[2][3]; // per block: 0, -1, -1
     char Text9189[6][50];
-    double Wert9489[2][3];               // per block: 1.08, 0, 0
-    double Wert9537[2][3];               // per block: 100, 0, 0
+    double Wert9489[2][3]; // per block: 1.08, 0, 0
+    double Wert9537[2][3]; // per block: 100, 0, 0
     uint8_t Wert9585[4];
     double Wert9589[2];
     double Wert9605[2];
-    double Wert9621[8];                  // four per block; the fourth is not carried
+    double Wert9621[8]; // four per block; the fourth is not carried
     double Wert9685;
 
     // The defaults of the layout; the file names are the folder (or any prefix), text 7182

@@ -209,10 +209,8 @@ const image::LayoutVon<TGesamtProjektVersion9>& TGesamtProjektVersion9::ImageLay
 {
     using R = TGesamtProjektVersion9;
     static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Dateiname>(0),
-        image::F<&R::BeschreibungsDateiname>(260),
-        image::S<&R::Beschreibung>(520),
-        image::F<&R::Wert3824>(3824),
+        image::F<&R::Dateiname>(0),      image::F<&R::BeschreibungsDateiname>(260),
+        image::S<&R::Beschreibung>(520), image::F<&R::Wert3824>(3824),
         image::Luecke<R>(3826, 4), // project list
         image::Luecke<R>(3830, 4), // current project
     };

@@ -26,13 +26,34 @@ const upgrade::LauftabelleVon<TGesamtProjektVersion10, TGesamtProjektVersion11>&
 const upgrade::LauftabelleVon<TProjektVersion10, TProjektVersion11>& ProjektLaeufe03()
 {
     static constexpr upgrade::Lauf l[] = {
-        T(0, 0, 30),              B(30, 30, 6),            B(36, 40, 80),           B(168, 120, 16),
-        B(196, 152, 11),          T(207, 163, 50),         B(257, 213, 111),        T(368, 324, 60),
-        B(428, 384, 2),           T(430, 386, 50),         B(480, 436, 1),          T(481, 437, 50),
-        B(531, 487, 115),         T(646, 602, 1000),       B(1646, 1602, 39),       T(1685, 1641, 50),
-        B(1735, 1691, 227),       B(1964, 1920, 53),       T(2025, 1981, 2040, 120), B(4065, 4021, 276),
-        T(118, 4299, 50),         B(4385, 4411, 2788),     B(7189, 7215, 1312),     T(8501, 8527, 150, 50),
-        B(8651, 8677, 2),         T(8653, 8679, 150, 50),  B(8803, 8829, 2),        T(8805, 8831, 150, 50),
+        T(0, 0, 30),
+        B(30, 30, 6),
+        B(36, 40, 80),
+        B(168, 120, 16),
+        B(196, 152, 11),
+        T(207, 163, 50),
+        B(257, 213, 111),
+        T(368, 324, 60),
+        B(428, 384, 2),
+        T(430, 386, 50),
+        B(480, 436, 1),
+        T(481, 437, 50),
+        B(531, 487, 115),
+        T(646, 602, 1000),
+        B(1646, 1602, 39),
+        T(1685, 1641, 50),
+        B(1735, 1691, 227),
+        B(1964, 1920, 53),
+        T(2025, 1981, 2040, 120),
+        B(4065, 4021, 276),
+        T(118, 4299, 50),
+        B(4385, 4411, 2788),
+        B(7189, 7215, 1312),
+        T(8501, 8527, 150, 50),
+        B(8651, 8677, 2),
+        T(8653, 8679, 150, 50),
+        B(8803, 8829, 2),
+        T(8805, 8831, 150, 50),
         B(8955, 8981, 67),
     };
     static constexpr upgrade::LauftabelleVon<TProjektVersion10, TProjektVersion11> t{l};
@@ -83,8 +104,10 @@ void TConvert_InENV4::ConvertProjekt(TProjektVersion11* neu, const TProjektVersi
     neu->Klimadaten = std::make_unique<TMeteorologischeDaten>(0, 0, nullptr, nullptr);
     for (const TRBauteilVersion11* t : alt->RBauteile) neu->RBauteile.AddNachGleichen(new TRBauteilVersion11(*t));
     for (const TPBauteilVersion11* p : alt->PBauteile) neu->PBauteile.AddNachGleichen(new TPBauteilVersion11(*p));
-    for (const TRFensterVersion12* f : alt->RFensterListe) neu->RFensterListe.AddNachGleichen(new TRFensterVersion12(*f));
-    for (const TPFensterVersion12* f : alt->PFensterListe) neu->PFensterListe.AddNachGleichen(new TPFensterVersion12(*f));
+    for (const TRFensterVersion12* f : alt->RFensterListe)
+        neu->RFensterListe.AddNachGleichen(new TRFensterVersion12(*f));
+    for (const TPFensterVersion12* f : alt->PFensterListe)
+        neu->PFensterListe.AddNachGleichen(new TPFensterVersion12(*f));
     // The copies refer to the old project's types: every placement takes the new type that
     // lists it, or none.
     upgrade::PlatzierteVerknuepfen(*neu, true);

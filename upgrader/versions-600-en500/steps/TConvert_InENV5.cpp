@@ -19,9 +19,9 @@ namespace {
 const upgrade::LauftabelleVon<TGesamtProjektVersion11, TGesamtProjektVersion12>& GesamtLaeufe04()
 {
     static constexpr upgrade::Lauf l[] = {
-        T(260, 260, 260),  T(520, 520, 1250, 50), T(1770, 1770, 2048),      B(3818, 3818, 6),
-        B(3826, 5079, 4),  T(3830, 5083, 4094, 2047), B(7924, 9177, 12),    T(7936, 9189, 300, 50),
-        B(8236, 9489, 132), B(8368, 9621, 24),    B(8400, 9653, 24),        B(8432, 9685, 8),
+        T(260, 260, 260),   T(520, 520, 1250, 50),     T(1770, 1770, 2048), B(3818, 3818, 6),
+        B(3826, 5079, 4),   T(3830, 5083, 4094, 2047), B(7924, 9177, 12),   T(7936, 9189, 300, 50),
+        B(8236, 9489, 132), B(8368, 9621, 24),         B(8400, 9653, 24),   B(8432, 9685, 8),
     };
     static constexpr upgrade::LauftabelleVon<TGesamtProjektVersion11, TGesamtProjektVersion12> t{l};
     return t;
@@ -32,14 +32,38 @@ const upgrade::LauftabelleVon<TGesamtProjektVersion11, TGesamtProjektVersion12>&
 const upgrade::LauftabelleVon<TProjektVersion11, TProjektVersion12>& ProjektLaeufe04()
 {
     static constexpr upgrade::Lauf l[] = {
-        T(0, 0, 30),             B(30, 30, 110),          B(152, 152, 11),          T(163, 163, 50),
-        B(213, 213, 89),         B(302, 311, 22),         T(324, 333, 60),          B(384, 393, 2),
-        T(386, 395, 50),         B(436, 445, 1),          T(437, 446, 50),          B(487, 496, 115),
-        T(602, 611, 1000),       B(1602, 1611, 39),       T(1641, 1650, 50),        B(1691, 1700, 290),
-        T(1981, 1990, 2040, 120), B(4021, 4030, 278),     T(4299, 4308, 50),        B(4349, 4358, 2),
-        B(4411, 4420, 2628),     B(7039, 7048, 48),       B(7087, 7104, 48),        B(7135, 7160, 64),
-        B(7215, 7240, 1312),     T(8527, 8552, 150, 50),  B(8677, 8702, 2),         T(8679, 8704, 150, 50),
-        B(8829, 8854, 2),        T(8831, 8856, 150, 50),  B(8981, 9006, 3),         B(8984, 9018, 55),
+        T(0, 0, 30),
+        B(30, 30, 110),
+        B(152, 152, 11),
+        T(163, 163, 50),
+        B(213, 213, 89),
+        B(302, 311, 22),
+        T(324, 333, 60),
+        B(384, 393, 2),
+        T(386, 395, 50),
+        B(436, 445, 1),
+        T(437, 446, 50),
+        B(487, 496, 115),
+        T(602, 611, 1000),
+        B(1602, 1611, 39),
+        T(1641, 1650, 50),
+        B(1691, 1700, 290),
+        T(1981, 1990, 2040, 120),
+        B(4021, 4030, 278),
+        T(4299, 4308, 50),
+        B(4349, 4358, 2),
+        B(4411, 4420, 2628),
+        B(7039, 7048, 48),
+        B(7087, 7104, 48),
+        B(7135, 7160, 64),
+        B(7215, 7240, 1312),
+        T(8527, 8552, 150, 50),
+        B(8677, 8702, 2),
+        T(8679, 8704, 150, 50),
+        B(8829, 8854, 2),
+        T(8831, 8856, 150, 50),
+        B(8981, 9006, 3),
+        B(8984, 9018, 55),
     };
     static constexpr upgrade::LauftabelleVon<TProjektVersion11, TProjektVersion12> t{l};
     return t;
@@ -60,8 +84,8 @@ const upgrade::LauftabelleVon<TRBauteilVersion11, TRBauteilVersion13>& RBauteilL
 const upgrade::LauftabelleVon<TEinfachBauteilVersion11, TEinfachBauteilVersion13>& BereichLaeufe04()
 {
     static constexpr upgrade::Lauf l[] = {
-        T(0, 0, 30),     B(30, 30, 2),     B(36, 36, 4),        T(40, 40, 50),    B(90, 90, 4),
-        B(98, 98, 639),  T(737, 737, 100), B(837, 837, 471),    B(1309, 1308, 8), B(1308, 1481, 1),
+        T(0, 0, 30),    B(30, 30, 2),     B(36, 36, 4),     T(40, 40, 50),    B(90, 90, 4),
+        B(98, 98, 639), T(737, 737, 100), B(837, 837, 471), B(1309, 1308, 8), B(1308, 1481, 1),
     };
     static constexpr upgrade::LauftabelleVon<TEinfachBauteilVersion11, TEinfachBauteilVersion13> t{l};
     return t;
@@ -118,7 +142,8 @@ void TConvert_InENV5::ConvertProjekt(TProjektVersion12* neu, const TProjektVersi
         ConvertPBauteil(n, p, neu);
         neu->PBauteile.AddNachGleichen(n);
     }
-    for (const TRFensterVersion12* f : alt->RFensterListe) neu->RFensterListe.AddNachGleichen(new TRFensterVersion12(*f));
+    for (const TRFensterVersion12* f : alt->RFensterListe)
+        neu->RFensterListe.AddNachGleichen(new TRFensterVersion12(*f));
     for (const TPFensterVersion12* f : alt->PFensterListe) {
         // A copy refers to the old project's window type: it takes the new project's one of
         // that number instead.
@@ -133,9 +158,8 @@ void TConvert_InENV5::ConvertProjekt(TProjektVersion12* neu, const TProjektVersi
 void TConvert_InENV5::ConvertRBauteil(TRBauteilVersion13* neu, const TRBauteilVersion11* alt)
 {
     if (!neu || !alt) return;
-    upgrade::Uebertragen(*alt, *neu, RBauteilLaeufe04(), [](uint8_t* b, const uint8_t* a) {
-        image::PutI16(b, 58, Bauteilcode(image::GetI16(a, 58)));
-    });
+    upgrade::Uebertragen(*alt, *neu, RBauteilLaeufe04(),
+                         [](uint8_t* b, const uint8_t* a) { image::PutI16(b, 58, Bauteilcode(image::GetI16(a, 58))); });
     neu->Bereiche.Flush(Delete);
     for (const TEinfachBauteilVersion11* b : alt->Bereiche) {
         auto* n = new TEinfachBauteilVersion13();
