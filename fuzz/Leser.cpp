@@ -810,6 +810,7 @@ const std::vector<TLeser>& AlleLeser()
                                      Upgrade11LeserEintragen(leser), Upgrade10LeserEintragen(leser), Upgrade19LeserEintragen(leser),
                                      ImportLeserEintragen(leser), XmlLeserEintragen(leser), PdfLeserEintragen(leser),
                                      FrontdeskLeserEintragen(leser), CertprintLeserEintragen(leser),
+                                     Upgrade05LeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);
     return leser;

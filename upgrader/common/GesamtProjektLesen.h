@@ -76,7 +76,10 @@ template <class G> [[nodiscard]] Ergebnis GesamtProjektLesen(G& g, const char* p
     TDateiKopf kopf;
     const TDateiKopf::Pruefung k = kopf.Lesen(f, 0, G::Pruefcode);
     if (k != TDateiKopf::Angenommen)
-        return k == TDateiKopf::AndereVersion ? AeltereVersion(kopf.Versionstext, G::Version) : Unlesbar;
+        return k == TDateiKopf::AndereVersion ? (requires { G::KurzerVersionsvergleich; }
+                                                      ? AeltereVersionKurz(kopf.Versionstext, G::Version)
+                                                      : AeltereVersion(kopf.Versionstext, G::Version))
+                                              : Unlesbar;
 
     const auto abgeschnitten = [&](int variante, const char* teil, long position) {
         g.Lesestelle.Setzen(variante, teil, -1, position);
@@ -91,10 +94,13 @@ template <class G> [[nodiscard]] Ergebnis GesamtProjektLesen(G& g, const char* p
     image::SetField(g.BeschreibungsDateiname, beschreibung);
 
     // Each variant holds at least its counts (16, 13 without plant areas, 12 with one
-    // take-off list) and its image.
+    // take-off list, 8 without summer-protection lists) and its image.
     // A count below 0 in a file that ends with the whole-project image is a project without
     // variants; followed by anything, it is a damaged count.
-    constexpr long zaehler = requires { V::EineDimListe; } ? 24 : requires { V::OhneBereiche; } ? 26 : 32;
+    constexpr long zaehler = requires { V::OhneSommerschutz; } ? 16
+                             : requires { V::EineDimListe; } ? 24
+                             : requires { V::OhneBereiche; } ? 26
+                                                             : 32;
     constexpr long kleinsteVariante = zaehler + static_cast<long>(image::LayoutVon<V>::Groesse);
     if (anzahl < 0 && Restbytes(f) == 0) anzahl = 0;
     if (!AnzahlPasst(f, anzahl, kleinsteVariante)) return abgeschnitten(0, "Variantenzahl", std::ftell(f));

@@ -24,6 +24,20 @@ Ergebnis AeltereVersion(const char* versionstext, int eigeneVersion)
     return Unlesbar;
 }
 
+Ergebnis AeltereVersionKurz(const char* versionstext, int eigeneVersion)
+{
+    if (!versionstext) return Unlesbar;
+    char text[11] = {};
+    std::strncpy(text, versionstext, 10);
+    if (std::strncmp(text, "6.00", 4) == 0) return AeltereVersion(2);
+    if (std::strncmp(text, "7.00", 4) == 0) return AeltereVersion(3);
+    for (int n = 1; n < eigeneVersion && n <= 9; ++n) {
+        const std::string version = "EN_" + std::to_string(n);
+        if (std::strncmp(text, version.c_str(), 4) == 0) return AeltereVersion(n + 3);
+    }
+    return Unlesbar;
+}
+
 bool PfadAlsFeldtext(const std::string& pfad, std::string& feldtext)
 {
     feldtext = Utf8ToCp1252(pfad);

@@ -31,6 +31,9 @@ inline constexpr size_t PfadBreite = 260; // width of every path field of the im
 // else 1. The texts are compared over 4, 7 or 8 characters, oldest first, so "EN_1.00"
 // never stands for "EN_10.00".
 [[nodiscard]] Ergebnis AeltereVersion(const char* versionstext, int eigeneVersion);
+// The same as the readers of EN_2.00 and EN_3.00 tell it: "EN_1" and "EN_2" compared over
+// 4 characters only, so that any text beginning "EN_1" gives 4.
+[[nodiscard]] Ergebnis AeltereVersionKurz(const char* versionstext, int eigeneVersion);
 
 // The Windows-1252 form of a path given in the program's own encoding, for a path field;
 // false when the path has characters without such a form or does not fit in the field

@@ -3,7 +3,8 @@
 // variant layout from EN_8.00 on: 16 list counts, the variant image, then the elements
 // list by list. A layout without plant areas (V::OhneBereiche, EN_7.00) has 13 counts:
 // those of the three plant-area lists are missing and its lists stay empty. A layout with
-// one take-off list (V::EineDimListe as well, EN_6.00) has 12: the second stays empty. The layouts differ in the image, the element classes of components,
+// one take-off list (V::EineDimListe as well, EN_4.00 to EN_6.00) has 12: the second stays empty.
+// One without the four summer-protection lists as well (V::OhneSommerschutz, EN_3.00) has 8. The layouts differ in the image, the element classes of components,
 // windows and plant areas, and in whether the climate inputs carry a table of rows.
 //
 // V provides ImageLayout(), the element types RBauteil, PBauteil, RFenster, PFenster,
@@ -118,12 +119,18 @@ template <class V> [[nodiscard]] bool VarianteLesen(V& v, FILE* f, TLesestelle* 
     };
     constexpr bool ohneBereiche = requires { V::OhneBereiche; };
     constexpr bool eineDimListe = requires { V::EineDimListe; };
+    constexpr bool ohneSommer = requires { V::OhneSommerschutz; };
     static_assert(!eineDimListe || ohneBereiche);
-    constexpr int anzahlen = eineDimListe ? 12 : ohneBereiche ? 13 : 16;
+    static_assert(!ohneSommer || eineDimListe);
+    constexpr int anzahlen = ohneSommer ? 8 : eineDimListe ? 12 : ohneBereiche ? 13 : 16;
     uint8_t zahlen[2 * anzahlen];
     if (!LeseBlock(f, zahlen, sizeof zahlen)) return fehler("Anzahlen");
     std::array<int, 16> c{};
-    for (int i = 0; i < anzahlen; ++i) c[ohneBereiche && i >= 11 ? i + 3 : i] = image::GetI16(zahlen, 2 * i);
+    for (int i = 0; i < anzahlen; ++i) {
+        // Without the summer-protection lists the take-off entries follow the facades.
+        const int liste = ohneSommer && i == 7 ? 14 : ohneBereiche && i >= 11 ? i + 3 : i;
+        c[static_cast<size_t>(liste)] = image::GetI16(zahlen, 2 * i);
+    }
     position = std::ftell(f);
     if (V::ImageLayout().LesenDatei(v, f) != image::Lesestatus::Gelesen) return fehler("Bild");
     if constexpr (requires { v.Klimaregion; }) KlimadatenNeu(v);

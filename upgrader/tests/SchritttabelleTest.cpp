@@ -31,11 +31,11 @@ struct TErsatzschritt
 
 } // namespace
 
-TEST(Schritttabelle, TheRangesOfThisLibraryCarryEN6OnAndNothingOlder)
+TEST(Schritttabelle, TheRangesOfThisLibraryCarryEN2OnAndNothingOlder)
 {
-    for (int code = 0; code <= 23; ++code) EXPECT_EQ(upgrade::KetteVorhanden(code), code >= 9 && code <= 22) << code;
-    for (int k = 8; k <= upgrade::AnzahlSchritte; ++k) EXPECT_NE(upgrade::Schritt(k), nullptr) << k;
-    EXPECT_EQ(upgrade::Schritt(7), nullptr);
+    for (int code = 0; code <= 23; ++code) EXPECT_EQ(upgrade::KetteVorhanden(code), code >= 5 && code <= 22) << code;
+    for (int k = 4; k <= upgrade::AnzahlSchritte; ++k) EXPECT_NE(upgrade::Schritt(k), nullptr) << k;
+    EXPECT_EQ(upgrade::Schritt(3), nullptr);
     EXPECT_EQ(upgrade::Schritt(0), nullptr);
     EXPECT_EQ(upgrade::Schritt(22), nullptr);
     EXPECT_FALSE(upgrade::SchrittEintragen(22, upgrade::TSchritt{}));
@@ -102,7 +102,7 @@ TEST(Schritttabelle, AChainStopsAtItsFirstFailingStepAndFillsNothing)
     }
     EXPECT_EQ(neu.Varianten.GetItemsInContainer(), 0u);
     // Without its steps a code is handed back as it is.
-    EXPECT_EQ(upgrade::Kette(8, aufruf), upgrade::AeltereVersion(8));
+    EXPECT_EQ(upgrade::Kette(4, aufruf), upgrade::AeltereVersion(4));
     // The real steps are back in place.
     EXPECT_EQ(upgrade::Kette(17, aufruf), upgrade::Gelesen);
     EXPECT_EQ(neu.Varianten.GetItemsInContainer(), 1u);
