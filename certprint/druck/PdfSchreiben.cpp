@@ -21,15 +21,6 @@ constexpr size_t HoechstBytes = 4u << 20;
 // Pixels of a picture drawn at scale 1 [mm].
 constexpr double MillimeterJePixel = 0.35277778;
 
-// Everything before the last `zeichen`, which goes too; false, the text unchanged, without one.
-bool VorLetztem(std::string& text, char zeichen)
-{
-    const size_t i = text.rfind(zeichen);
-    if (i == std::string::npos) return false;
-    text.erase(i);
-    return true;
-}
-
 void Kuerzen(const TPdfKit& pdf, std::string& text, double breite)
 {
     while (!text.empty() && pdf.GetTextWidth(text.c_str()) > breite) text.pop_back();
@@ -141,7 +132,7 @@ void TVexaCommons::PDFWriteStringConditionalTwoLines(TPdfKit& pdf, const std::st
     }
     std::string zeile1 = text;
     while (!zeile1.empty() && pdf.GetTextWidth(zeile1.c_str()) > maxWidth)
-        if (!VorLetztem(zeile1, ' ') && !VorLetztem(zeile1, '-')) zeile1.pop_back();
+        if (!ClipString(zeile1, ' ') && !ClipString(zeile1, '-')) zeile1.pop_back();
     PDFWriteStringClipped(pdf, feld1, zeile1, true, maxWidth, font, sizeTwoLines);
     // The rest after the first line: a hyphen cut at stays with it, blanks do not.
     size_t rest = zeile1.size();
