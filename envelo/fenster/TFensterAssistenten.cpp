@@ -1,5 +1,8 @@
 #include "fenster/TFensterAssistenten.h"
 
+#include "bauteil/BauteilIds.h"
+#include "bauteil/Faktordialoge.h"
+
 #include "aufmass/AufmassIds.h"
 #include "aufmass/TFlaechenVolumenDialog.h"
 
@@ -36,6 +39,22 @@ bool TFensterAssistenten::FlaecheEingeben(TWindow& parent, const TPFenster& fens
     position = dialog.Positionsnummer;
     l_g = dialog.l_g;
     l_p = dialog.l_p;
+    return true;
+}
+
+bool TFensterAssistenten::F_xEingeben(TWindow& parent, TF_xDaten& daten)
+{
+    TF_xTransfer t{};
+    t.Eigen = daten.Eigen;
+    std::memcpy(t.F_x, daten.Wert, sizeof t.F_x);
+    std::memcpy(t.Kommentar, daten.Kommentar, sizeof t.Kommentar);
+    t.F_x[sizeof t.F_x - 1] = t.Kommentar[sizeof t.Kommentar - 1] = '\0';
+    TF_xDialog dialog(&parent, IDD_F_X, &t);
+    if (dialog.Execute() != IDOK) return false;
+    daten.Eigen = t.Eigen;
+    std::memcpy(daten.Wert, t.F_x, sizeof daten.Wert);
+    std::memcpy(daten.Kommentar, t.Kommentar, sizeof daten.Kommentar);
+    daten.Wert[sizeof daten.Wert - 1] = daten.Kommentar[sizeof daten.Kommentar - 1] = '\0';
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // TFensterAssistenten: the window editor's aids that the program has: the area entry with
-// take-off formulas, and the shading, U_w correction and structural-measure wizards of
-// guidesteps. The F_x dialog, the data sheet, the choosers and the glazing and frame record
-// dialogs are still missing: their buttons stay disabled.
+// take-off formulas, the F_x dialog the component editor shares, and the shading, U_w
+// correction and structural-measure wizards of guidesteps. The data sheet, the choosers and
+// the glazing and frame record dialogs are still missing: their buttons stay disabled.
 
 #include "fenster/Fensterhilfen.h"
 
@@ -19,11 +19,12 @@ public:
     }
     bool Vorhanden(THilfe hilfe) const override
     {
-        return hilfe == HilfeFlaeche || hilfe == HilfeVerschattung || hilfe == HilfeKorrektur ||
+        return hilfe == HilfeFlaeche || hilfe == HilfeF_x || hilfe == HilfeVerschattung || hilfe == HilfeKorrektur ||
                hilfe == HilfeMassnahme;
     }
     bool FlaecheEingeben(TWindow& parent, const TPFenster& fenster, TDimListe& eintraege, long& position, double& l_g,
                          double& l_p) override;
+    bool F_xEingeben(TWindow& parent, TF_xDaten& daten) override;
     bool Verschattung(TWindow& parent, TVerschattungDaten& daten) override;
     bool Korrekturen(TWindow& parent, TKorrekturUwDaten& daten) override;
     // The type's three measures and the U_g of its new glazing go to the wizard's window fields

@@ -519,3 +519,31 @@ TEST_F(TFensterEditor, VerschattungUndKorrekturUeberDieAssistenten)
     EXPECT_EQ(Typ->Korrektur1, 0);
     EXPECT_NEAR(Typ->U_wBW, u_w + 0.2, 1e-12);
 }
+
+namespace {
+
+TEST_F(TFensterEditor, F_xUeberDenDialogDesBauteileditors)
+{
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    Dialoge->Dialog([](TWindow& w) {
+        w.CheckDlgButton(105, BF_CHECKED);
+        w.SendMessage(WM_COMMAND, 105);
+        w.SetDlgItemText(101, "0.5");
+        w.SetDlgItemText(103, "unbeheizter Flur");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    d.CmF_xEingeben();
+    EXPECT_EQ(Eins->F_xEigen, 1);
+    EXPECT_DOUBLE_EQ(Eins->F_x[0], 0.5);
+    EXPECT_STREQ(Eins->F_xText, "unbeheizter Flur");
+    EXPECT_EQ(d.Geaendert, 1);
+    // Cancelled: the placed window keeps its factor.
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(101, "0.9");
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    d.CmF_xEingeben();
+    EXPECT_DOUBLE_EQ(Eins->F_x[0], 0.5);
+}
+
+} // namespace
