@@ -5,6 +5,7 @@
 
 #include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
+#include "bibliothek/TBaustoffDialog.h"
 #include "bibliothek/TBaustoffWahlDialog.h"
 #include "bibliothek/TDateiWindow.h"
 
@@ -46,6 +47,16 @@ public:
             Fenster->BringWindowToTop();
             return;
         }
+        // An open material library makes way when it can close; one that refuses stays open
+        // beside the chooser.
+        if (TBaustoffDialog::Offen())
+            for (TMDIChild* kind : client.GetMDIChildren()) {
+                auto* bibliothek = dynamic_cast<TDateiWindow*>(kind);
+                if (bibliothek && bibliothek->Art == TDateiWindow::BaustoffDatei && bibliothek->CanClose()) {
+                    bibliothek->Destroy();
+                    delete bibliothek;
+                }
+            }
         TBaustoffSchluessel leer;
         leer.Datenbank = leer.Gruppe = leer.Untergruppe = leer.Nummer = -1;
         auto* dialog = new TBaustoffWahlDialog(nullptr, IDD_BAUSTOFFWAHL, zustand, &leer);

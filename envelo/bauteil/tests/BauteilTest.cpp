@@ -13,6 +13,11 @@
 #include "bauteil/TBauteilDialog.h"
 #include "bauteil/TBauteilTypDialog.h"
 
+#include "bibliothek/BibliothekIds.h"
+#include "bibliothek/TBaustoffDialog.h"
+#include "bibliothek/TBaustoffWahlDialog.h"
+#include "bibliothek/TDateiWindow.h"
+
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "project/ProjektEditoren.h"
@@ -25,6 +30,7 @@
 #include "model/TPBauteil.h"
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
+#include "owl/TMDI.h"
 #include "owl/TModalHandler.h"
 #include "records/TEinfachBauteil.h"
 #include "toolbelt/QVRSprintf.h"
@@ -952,3 +958,36 @@ TEST_F(TSchichtbefehle, HelpOpensTheEditorsTopic)
     EXPECT_EQ(kontext, 1102u);
     SetProjektHilfe(vorher);
 }
+
+namespace {
+
+TEST_F(TSchichtbefehle, TheChooserMakesTheOpenMaterialLibraryClose)
+{
+    TMDIClient& client = D_->Fenster->Client;
+    const auto fenster = [&](int art) {
+        int n = 0;
+        for (TMDIChild* k : client.GetMDIChildren())
+            if (auto* d = dynamic_cast<TDateiWindow*>(k); d && d->Art == art) ++n;
+        return n;
+    };
+    auto* dialog = new TBaustoffDialog(nullptr, IDD_BAUSTOFFDATENBANK, Zustand());
+    auto* bibliothek = new TDateiWindow(client, Zustand(), "Baustoff-Datenbank", dialog, TDateiWindow::BaustoffDatei);
+    bibliothek->Dialog = dialog;
+    ASSERT_TRUE(bibliothek->Create());
+    ProcessPendingEvents();
+    ASSERT_TRUE(TBaustoffDialog::Offen());
+    Baustoffdialoge()->WahlOeffnen(client, Zustand());
+    ProcessPendingEvents();
+    EXPECT_FALSE(TBaustoffDialog::Offen());
+    EXPECT_EQ(fenster(TDateiWindow::BaustoffDatei), 0);
+    EXPECT_EQ(fenster(TDateiWindow::BaustoffWahl), 1);
+    EXPECT_TRUE(TBaustoffWahlDialog::Offen());
+    for (TMDIChild* k : client.GetMDIChildren())
+        if (auto* d = dynamic_cast<TDateiWindow*>(k); d && d->Art == TDateiWindow::BaustoffWahl) {
+            d->Destroy();
+            delete d;
+        }
+    ProcessPendingEvents();
+}
+
+} // namespace
