@@ -253,3 +253,23 @@ inline constexpr UINT IDC_BT_DICKE_MAX = 220;
 inline constexpr UINT IDC_BT_LISTE = 200;
 inline constexpr UINT IDC_BT_NAME_KNOPF = 120;
 inline constexpr UINT IDC_BT_AUSGABE = 113;
+inline constexpr UINT IDC_BT_HERSTELLER = 112;
+
+// --- the frame record dialog (6012) ---
+inline constexpr UINT IDD_RAHMENINFO = 6012;
+inline constexpr UINT IDS_RAHMEN_INFO = 8556;
+inline constexpr UINT IDS_RAHMEN_SPEICHERN = 8581;
+inline constexpr UINT IDC_RA_ART = 101;
+inline constexpr UINT IDC_RA_UFBW = 102;
+inline constexpr UINT IDC_RA_UFBW_TEXT = 103;
+inline constexpr UINT IDC_RA_UFBW_EINHEIT = 104;
+inline constexpr UINT IDC_RA_AUS_UF = 105;
+inline constexpr UINT IDC_RA_UF_TEXT = 106;
+inline constexpr UINT IDC_RA_UF = 107;
+inline constexpr UINT IDC_RA_UF_EINHEIT = 108;
+inline constexpr UINT IDC_RA_RAHMEN_HERSTELLER = 109;
+inline constexpr UINT IDC_RA_HERSTELLER_ERSTE = 110;
+inline constexpr UINT IDC_RA_RAHMEN_BESCHREIBUNG = 115;
+inline constexpr UINT IDC_RA_BESCHREIBUNG = 116;
+inline constexpr UINT IDC_RA_RAHMEN_KENNWERTE = 117;
+inline constexpr UINT IDC_RA_ABSTANDHALTER = 118;

@@ -220,7 +220,7 @@ EV_WM_SIZE, EV_COMMAND(9, CmHelp), EV_COMMAND(IDC_BS_EINFUEGEN, CmEinfuegen), EV
     EV_COMMAND(IDC_BS_AENDERN, CmAendern), EV_COMMAND(CM_DB_AENDERN, CmAendern),
     EV_COMMAND(IDC_BS_LOESCHEN, CmLoeschen), EV_COMMAND(CM_DB_LOESCHEN, CmLoeschen),
     EV_COMMAND(IDC_BT_NAME_KNOPF, CmName), EV_COMMAND(CM_DB_NAME, CmName),
-    EV_COMMAND(IDC_BS_HERSTELLERDB, CmDatenbankWaehlen), EV_COMMAND(IDC_BS_ANWENDER, CmDatenbankWaehlen),
+    EV_COMMAND(IDC_BT_HERSTELLER, CmDatenbankWaehlen), EV_COMMAND(IDC_BS_ANWENDER, CmDatenbankWaehlen),
     EV_LBN_SELCHANGE(IDC_BS_GRUPPEN, EvGruppenAuswahl),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DBLCLK, EvDoppelklick), EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_RCLICK, EvKontextmenue),
     EV_COMMAND_ENABLE(CM_DB_EINFUEGEN, CeEinfuegen), EV_COMMAND_ENABLE(CM_DB_AENDERN, CeBearbeiten),
@@ -231,7 +231,7 @@ int TBauteilDateiDialog::Anzahl = 0;
 TBauteilDateiDialog::TBauteilDateiDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand)
     : TBauteilBasisDialog(parent, resId, zustand), Befehle(Browser, *this)
 {
-    Hersteller = new TRadioButton(this, IDC_BS_HERSTELLERDB);
+    Hersteller = new TRadioButton(this, IDC_BT_HERSTELLER);
     Anwender = new TRadioButton(this, IDC_BS_ANWENDER);
     for (int i = 0; i < 4; ++i) Knoepfe[i] = new TButton(this, BtKnopfIds[i]);
     ++Anzahl;

@@ -1,0 +1,103 @@
+// The frame record dialog: U_f,BW from U_f by the step table while the box is checked, the
+// stored value kept on opening, OK writing the record and its file, a failed save giving
+// the record back as it was, and a picture.
+
+#include "BibliothekTestHilfen.h"
+
+#include "bibliothek/BibliothekIds.h"
+#include "bibliothek/TRahmenEingabeDialog.h"
+
+#include "core/ByteImage.h"
+#include "model/TRahmenDatei.h"
+#include "owl/Controls.h"
+#include "programm/Texte.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+class TRahmenDialog : public TBibliothekTest {
+protected:
+    TRahmen* Rahmen(double uf, double ufbw, bool ausUf)
+    {
+        auto* r = new TRahmen();
+        r->Schluessel.Datenbank = 2;
+        r->Schluessel.Gruppe = r->Schluessel.Untergruppe = r->Schluessel.Nummer = 0;
+        image::SetField(r->Name, "Holzrahmen IV 68");
+        image::SetField(r->Herstellerzeilen[0], "Fensterbau Muster GmbH");
+        image::SetField(r->Beschreibungstext, "Kiefer, dreifach gedichtet");
+        r->U_f = uf;
+        r->U_fBW = ufbw;
+        r->U_fBWausU_f = ausUf ? 1 : 0;
+        Zustand.Rahmen()->Liste.Add(r);
+        Zustand.Rahmen()->Index.Add(TRahmenZeiger(r));
+        return r;
+    }
+    int Ausfuehren(TRahmen* r, int modus, std::function<void(TRahmenEingabeDialog&)> tun)
+    {
+        TRahmenEingabeDialog d(nullptr, IDD_RAHMENINFO, r, modus, Zustand.Rahmen());
+        Dialoge->Dialog([&](TWindow& w) { tun(dynamic_cast<TRahmenEingabeDialog&>(w)); });
+        return d.Execute();
+    }
+};
+
+TEST_F(TRahmenDialog, UfBwFollowsUfByTheStepTable)
+{
+    const struct {
+        const char* uf;
+        const char* ufbw;
+    } faelle[] = {{"1.25", "1.20"}, {"0.9", "1.00"}, {"4.0", "7.00"}, {"0.5", "0.80"}, {"1.6", "1.80"}, {"3.59", "3.40"}};
+    TRahmen* r = Rahmen(1.3, 1.5, true);
+    Ausfuehren(r, 0, [&](TRahmenEingabeDialog& d) {
+        // Opening keeps the stored value although it is not the table's.
+        EXPECT_EQ(d.UfBW->GetCaption(), "1.50");
+        for (const auto& f : faelle) {
+            d.Uf->SetText(f.uf);
+            EXPECT_EQ(d.UfBW->GetCaption(), f.ufbw) << f.uf;
+        }
+        d.Uf->SetText("1.25");
+        d.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_DOUBLE_EQ(r->U_f, 1.25);
+    EXPECT_DOUBLE_EQ(r->U_fBW, 1.2);
+    EXPECT_TRUE(std::filesystem::exists(Zustand.Rahmen()->Dateinamen[2]));
+}
+
+TEST_F(TRahmenDialog, AFailedSaveGivesTheRecordBackAsItWas)
+{
+    TRahmen* r = Rahmen(1.3, 1.4, false);
+    std::filesystem::create_directories(std::filesystem::path(Zustand.Rahmen()->Dateinamen[2]) / "weg");
+    Ausfuehren(r, 0, [&](TRahmenEingabeDialog& d) {
+        d.UfBW->SetText("0.95");
+        d.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_DOUBLE_EQ(r->U_fBW, 1.4);
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_EQ(Boxen[0].Titel, "Rahmen speichern");
+}
+
+TEST_F(TRahmenDialog, ReadOnlyShowsAndChangesNothing)
+{
+    TRahmen* r = Rahmen(1.3, 1.4, false);
+    Ausfuehren(r, 1, [&](TRahmenEingabeDialog& d) {
+        EXPECT_FALSE(d.AusUf->IsWindowEnabled());
+        d.AusUf->SetCheck(BF_CHECKED);
+        d.CmUfbwAusUf();
+        d.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_DOUBLE_EQ(r->U_fBW, 1.4);
+    EXPECT_EQ(r->U_fBWausU_f, 0);
+}
+
+TEST_F(TRahmenDialog, RendersTheFrameRecordDialog)
+{
+    TRahmen* r = Rahmen(1.25, 1.2, true);
+    r->Abstandhalter = 1;
+    Ausfuehren(r, 0, [&](TRahmenEingabeDialog& d) {
+        EXPECT_TRUE(RenderToPng(d, BildDatei("rahmendialog.png")));
+        d.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+}
+
+} // namespace
