@@ -273,3 +273,20 @@ inline constexpr UINT IDC_RA_RAHMEN_BESCHREIBUNG = 115;
 inline constexpr UINT IDC_RA_BESCHREIBUNG = 116;
 inline constexpr UINT IDC_RA_RAHMEN_KENNWERTE = 117;
 inline constexpr UINT IDC_RA_ABSTANDHALTER = 118;
+
+// --- the frame library (6011) and its popup menu ---
+inline constexpr UINT IDD_RAHMENDATENBANK = 6011;
+inline constexpr UINT IDM_RAHMEN_BEARBEITEN = 52;
+inline constexpr UINT IDS_RA_NAME_EINGEBEN = 8561;
+inline constexpr UINT IDS_RA_KOPIEREN_NACH = 8564;
+inline constexpr UINT IDS_RA_NEUER_NAME = 8573;
+inline constexpr UINT IDS_RA_NAME = 8575;
+inline constexpr UINT IDC_FR_RAHMEN_DATENBANK = 701;
+inline constexpr UINT IDC_FR_RAHMEN_SUCHE = 702;
+inline constexpr UINT IDC_FR_RAHMEN_SORTIEREN = 703;
+inline constexpr UINT IDC_FR_RAHMEN_LISTE = 705;
+inline constexpr UINT IDC_FR_HERSTELLER_AN = 10008;
+inline constexpr UINT IDC_FR_HERSTELLER = 127;
+inline constexpr UINT IDC_FR_U_AN = 10006;
+inline constexpr UINT IDC_FR_U_MIN = 116;
+inline constexpr UINT IDC_FR_U_MAX = 121;

@@ -101,3 +101,79 @@ TEST_F(TRahmenDialog, RendersTheFrameRecordDialog)
 }
 
 } // namespace
+
+#include "bibliothek/TFRahmenDialog.h"
+
+namespace {
+
+class TRahmenDatei_ : public TRahmenDialog {
+protected:
+    std::unique_ptr<TFRahmenDialog> Oeffnen(int code)
+    {
+        auto d = std::make_unique<TFRahmenDialog>(nullptr, IDD_RAHMENDATENBANK, Zustand);
+        d->BaumSetzen(&Liste);
+        EXPECT_TRUE(d->Create());
+        for (int i = 0; i < 3; ++i) d->Datenbank[i]->SetCheck(i + 1 == code ? BF_CHECKED : BF_UNCHECKED);
+        d->CmDatenbankWaehlen();
+        return d;
+    }
+    void Waehlen(TFRahmenDialog& d, const char* name)
+    {
+        Liste.ClearSelection();
+        for (int r = 0; r < Liste.GetRowCount(); ++r)
+            if (Liste.GetCellText(r, 0) == name) Liste.SetRowSelected(r, true);
+        d.AuswahlAktualisieren();
+    }
+};
+
+// Insert: the name dialog, then the record dialog on the new library record; change: the
+// record dialog on the record itself.
+TEST_F(TRahmenDatei_, InsertAsksTheNameThenTheValuesAndChangeTheValues)
+{
+    Rahmen(1.3, 1.4, false);
+    auto d = Oeffnen(2);
+    for (TButton* k : d->Knoepfe) EXPECT_TRUE(k->IsWindowEnabled());
+    Waehlen(*d, "");
+    Dialoge->Dialog([](TWindow& w) {
+        dynamic_cast<TInputDialog&>(w).GetEdit()->SetText("Alu thermisch getrennt");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialoge->Dialog([](TWindow& w) {
+        auto& e = dynamic_cast<TRahmenEingabeDialog&>(w);
+        e.UfBW->SetText("1.90");
+        e.Rahmenart->SetSelIndex(1);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    d->CmEinfuegen();
+    EXPECT_EQ(Liste.GetCellText(1, 0), "Alu thermisch getrennt");
+    EXPECT_EQ(Liste.GetCellText(1, 2), "1.90");
+    EXPECT_EQ(Liste.GetSelectedRows(), std::vector<int>{1});
+
+    Waehlen(*d, "Holzrahmen IV 68");
+    Dialoge->Dialog([](TWindow& w) {
+        dynamic_cast<TRahmenEingabeDialog&>(w).UfBW->SetText("1.10");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    d->EvDoppelklick();
+    EXPECT_EQ(Liste.GetCellText(0, 2), "1.10");
+    EXPECT_TRUE(Boxen.empty());
+    d->Destroy();
+}
+
+TEST_F(TRahmenDatei_, TheMakerFileOnlyShowsAndCopies)
+{
+    TRahmen* r = Rahmen(1.3, 1.4, false);
+    r->Schluessel.Datenbank = 1;
+    auto d = Oeffnen(1);
+    for (TButton* k : d->Knoepfe) EXPECT_FALSE(k->IsWindowEnabled());
+    Waehlen(*d, "Holzrahmen IV 68");
+    d->EvDoppelklick();
+    EXPECT_EQ(Dialoge->Shown().size(), 0u);
+    d->CmKopieren();
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_EQ(Boxen[0].Text, "Es wurde(n) 1 Rahmen in die Anwender-Datenbank gespeichert!");
+    EXPECT_EQ(Zustand.Rahmen()->Liste.GetItemsInContainer(), 2u);
+    d->Destroy();
+}
+
+} // namespace
