@@ -290,3 +290,14 @@ inline constexpr UINT IDC_FR_HERSTELLER = 127;
 inline constexpr UINT IDC_FR_U_AN = 10006;
 inline constexpr UINT IDC_FR_U_MIN = 116;
 inline constexpr UINT IDC_FR_U_MAX = 121;
+
+// --- the component chooser (6005) ---
+inline constexpr UINT IDD_BAUTEILWAHL = 6005;
+inline constexpr UINT IDC_BW_ALLE = 124;
+inline constexpr UINT IDC_BW_AUSWAEHLEN = 118;
+inline constexpr UINT IDC_BW_AUFHEBEN = 119;
+inline constexpr UINT IDC_BW_GEWAEHLTE = 201;
+inline constexpr UINT IDC_BW_RAHMEN_GEWAEHLTE = 506;
+inline constexpr UINT IDS_BW_DATENBANK_BAUTEILE = 9864;
+inline constexpr UINT IDS_BW_AUSGEWAEHLTE = 9865;
+inline constexpr UINT IDS_BW_NICHT_EINFUEGEN = 9867;
