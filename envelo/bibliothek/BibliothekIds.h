@@ -301,3 +301,7 @@ inline constexpr UINT IDC_BW_RAHMEN_GEWAEHLTE = 506;
 inline constexpr UINT IDS_BW_DATENBANK_BAUTEILE = 9864;
 inline constexpr UINT IDS_BW_AUSGEWAEHLTE = 9865;
 inline constexpr UINT IDS_BW_NICHT_EINFUEGEN = 9867;
+
+// --- the manufacturer dialogs of a window type's glazing and frame ---
+inline constexpr UINT IDD_VERGLASUNG_HERSTELLER = 6010;
+inline constexpr UINT IDD_RAHMEN_HERSTELLER = 6014;

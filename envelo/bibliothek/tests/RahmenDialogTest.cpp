@@ -177,3 +177,32 @@ TEST_F(TRahmenDatei_, TheMakerFileOnlyShowsAndCopies)
 }
 
 } // namespace
+
+#include "bibliothek/THerstellerDialog.h"
+
+namespace {
+
+// The manufacturer dialog of a window type's glazing: edit mode takes the texts in at
+// their fields' lengths, read-only changes nothing; neither writes a file.
+TEST_F(TRahmenDialog, TheManufacturerDialogTakesTheTextsOnlyWhenEditing)
+{
+    TVerglasung v;
+    image::SetField(v.Herstellerzeilen[0], "Glas Nord");
+    for (int modus : {1, 0}) {
+        TVerglasungHerstellerDialog d(nullptr, IDD_VERGLASUNG_HERSTELLER, &v, modus);
+        Dialoge->Dialog([](TWindow& w) {
+            auto& h = dynamic_cast<THerstellerDialog&>(w);
+            EXPECT_EQ(h.Zeilen[0]->GetCaption(), "Glas Nord");
+            h.Zeilen[4]->SetText(std::string(60, 'x').c_str());
+            h.Beschreibung->SetText("Dreifach, Warme Kante");
+            w.SendMessage(WM_COMMAND, IDOK);
+        });
+        EXPECT_EQ(d.Execute(), IDOK);
+        if (modus == 1) EXPECT_EQ(std::string(v.Beschreibungstext), "");
+    }
+    EXPECT_EQ(std::string(v.Beschreibungstext), "Dreifach, Warme Kante");
+    EXPECT_LE(std::string(v.Herstellerzeilen[4]).size(), 44u);
+    EXPECT_FALSE(std::filesystem::exists(Zustand.Verglasungen()->Dateinamen[2]));
+}
+
+} // namespace
