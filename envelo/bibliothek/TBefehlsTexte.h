@@ -9,5 +9,7 @@ struct TBefehlsTexte {
     UINT KopierenTitel, GenauEinenKopieren, KeinSatz, SpeichernTitel, NichtGespeichert, InAnwenderGespeichert;
     UINT AendernTitel, GenauEinenAendern, DateiFehlerTitel, NichtGefunden, AenderungenNichtGespeichert;
     UINT LoeschenTitel, LoeschenFrage, NichtGeloescht;
+    // Rename (libraries without it leave them 0).
+    UINT UmbenennenTitel = 0, GenauEinenUmbenennen = 0, NameNichtGespeichert = 0;
 };
 

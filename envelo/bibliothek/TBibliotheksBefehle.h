@@ -10,6 +10,16 @@
 //   static const TBefehlsTexte Texte;               the message and caption ids
 //   static void Voreinstellen(Satz&);               defaults of a new record by its group
 //   static void DatumSetzen(Satz&);                 the record's date := this month
+//
+// and may name where a record copied into the user library goes (else behind the last):
+//
+//   static void InAnwenderEinordnen(Satz&);         key (library code already 2) and what
+//                                                   a copy leaves behind (placements)
+//   static constexpr bool KopieMitLeerzeileMelden;  copy in the user library with a record
+//                                                   and the empty row tells "exactly one"
+//
+// A library whose insert and save take the lock flag (the component library) is written
+// with the flag set.
 
 #include "bibliothek/TBefehlsTexte.h"
 #include "bibliothek/TBibliotheksBrowser.h"
@@ -19,8 +29,27 @@
 #include "win/WinTypes.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace bibliothek_intern {
+template <class D, class S> TSpeicherergebnis SatzEinfuegen(D& d, S* s)
+{
+    if constexpr (requires { d.Einfuegen(s, true); })
+        return d.Einfuegen(s, true);
+    else
+        return d.Einfuegen(s);
+}
+template <class D> TSpeicherergebnis QuelleSpeichern(D& d, int q)
+{
+    if constexpr (requires { d.Speichern(q, true); })
+        return d.Speichern(q, true);
+    else
+        return d.Speichern(q);
+}
+} // namespace bibliothek_intern
 
 template <class Satz> class TBefehlsGastgeber {
 public:
@@ -35,6 +64,13 @@ public:
     virtual void NeuFuellen() = 0;
     // The library code shown (the library the commands change).
     virtual int GezeigteBibliothek() const = 0;
+    // The name dialog of a rename on the name (Windows-1252); true on OK.
+    virtual bool NameEingeben(std::string& /*name*/, UINT /*titel*/) { return false; }
+    // Before records are deleted: every window that shows one of them closes; an editor
+    // first drops its unsaved edits, so a failed delete leaves the records as stored.
+    virtual void FensterDerSaetzeSchliessen(const std::vector<Satz*>& /*saetze*/) {}
+    // After an insert was written: the record is the library's (an editor may open on it).
+    virtual void Eingefuegt(Satz& /*satz*/) {}
 };
 
 template <class P> class TBibliotheksBefehle {
@@ -63,19 +99,27 @@ public:
             return;
         }
         if (!G.PlatzPruefen(satz->Speicherbedarf() + 512L, t.EinfuegenTitel)) return;
-        if (B.Bibliothek.Einfuegen(satz.get()) != DateiGeschrieben) {
+        if (bibliothek_intern::SatzEinfuegen(B.Bibliothek, satz.get()) != DateiGeschrieben) {
             G.BefehlsMeldung(Text(t.NichtEingefuegt), t.EinfuegenTitel, MB_OK | MB_ICONEXCLAMATION);
             return;
         }
-        satz.release(); // the library's now
+        Satz* eingefuegt = satz.release(); // the library's now
         G.NeuFuellen();
+        G.Eingefuegt(*eingefuegt);
     }
 
     void Kopieren()
     {
         const TBefehlsTexte& t = P::Texte;
         const int code = B.AktSchluessel.Datenbank;
-        if (code < 0) return; // the empty row is among the selected rows
+        if (code < 0) { // the empty row is among the selected rows
+            // Beside a record of the user library it is a wrong choice of the one to copy
+            // (where the policy says so; the material library stays silent).
+            if constexpr (requires { P::KopieMitLeerzeileMelden; })
+                if (!B.Auswahl.empty() && G.GezeigteBibliothek() == Anwender)
+                    G.BefehlsMeldung(Text(t.GenauEinenKopieren), t.KopierenTitel, MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
         if (code == Anwender) {
             if (!B.GenauEiner()) {
                 G.BefehlsMeldung(Text(t.GenauEinenKopieren), t.KopierenTitel, MB_OK | MB_ICONEXCLAMATION);
@@ -87,7 +131,7 @@ public:
             if (!G.PlatzPruefen(kopie->Speicherbedarf() + 512L, t.KopierenTitel)) return;
             kopie->Schluessel.Nummer = static_cast<int16_t>(kopie->Schluessel.Nummer + 1);
             B.AktSchluessel = kopie->Schluessel;
-            if (B.Bibliothek.Einfuegen(kopie.get()) != DateiGeschrieben) {
+            if (bibliothek_intern::SatzEinfuegen(B.Bibliothek, kopie.get()) != DateiGeschrieben) {
                 G.BefehlsMeldung(Text(t.NichtEingefuegt), t.EinfuegenTitel, MB_OK | MB_ICONEXCLAMATION);
                 return;
             }
@@ -105,8 +149,11 @@ public:
             auto neu = std::make_unique<Satz>();
             *neu = *quelle;
             neu->Schluessel.Datenbank = Anwender;
-            neu->Schluessel.Nummer = static_cast<int16_t>(B.Bibliothek.Liste.GetItemsInContainer());
-            if (B.Bibliothek.Einfuegen(neu.get()) != DateiGeschrieben) {
+            if constexpr (requires(Satz& s) { P::InAnwenderEinordnen(s); })
+                P::InAnwenderEinordnen(*neu);
+            else
+                neu->Schluessel.Nummer = static_cast<int16_t>(B.Bibliothek.Liste.GetItemsInContainer());
+            if (bibliothek_intern::SatzEinfuegen(B.Bibliothek, neu.get()) != DateiGeschrieben) {
                 G.BefehlsMeldung(Text(t.NichtGespeichert), t.SpeichernTitel, MB_OK | MB_ICONEXCLAMATION);
                 return;
             }
@@ -142,7 +189,7 @@ public:
         *gespeichert = *kopie;
         NeuEinordnen(gespeichert);
         const int code = B.AktSchluessel.Datenbank;
-        if (B.Bibliothek.Speichern(code) != DateiGeschrieben) {
+        if (bibliothek_intern::QuelleSpeichern(B.Bibliothek, code) != DateiGeschrieben) {
             *gespeichert = alt;
             NeuEinordnen(gespeichert);
             G.BefehlsMeldung(Text(t.AenderungenNichtGespeichert), t.SpeichernTitel, MB_OK | MB_ICONEXCLAMATION);
@@ -164,6 +211,7 @@ public:
         if (G.BefehlsMeldung(TextMitZahl(t.LoeschenFrage, static_cast<int>(B.Auswahl.size())), t.LoeschenTitel,
                              MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
             return;
+        G.FensterDerSaetzeSchliessen(B.Auswahl);
         TISListImp<Satz> weg(false);
         for (Satz* s : B.Auswahl) weg.AddNachGleichen(s);
         if (B.Bibliothek.Loeschen(weg, G.GezeigteBibliothek()) != DateiGeschrieben) {
@@ -174,7 +222,36 @@ public:
         G.NeuFuellen();
     }
 
+    // The new name goes into the record and its place in the name index; a failed save
+    // puts the old name back (memory and file agree) and says so.
+    void Umbenennen()
+    {
+        const TBefehlsTexte& t = P::Texte;
+        if (!B.GenauEiner() || B.AktSchluessel.Datenbank < 0) {
+            G.BefehlsMeldung(Text(t.GenauEinenUmbenennen), t.UmbenennenTitel, MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+        Satz* satz = B.Auswahl.front();
+        const std::string alt(satz->Name, strnlen(satz->Name, sizeof satz->Name));
+        std::string name = alt;
+        if (!G.NameEingeben(name, t.UmbenennenTitel)) return;
+        NameSetzen(*satz, name);
+        NeuEinordnen(satz);
+        if (bibliothek_intern::QuelleSpeichern(B.Bibliothek, satz->Schluessel.Datenbank) != DateiGeschrieben) {
+            NameSetzen(*satz, alt);
+            NeuEinordnen(satz);
+            G.BefehlsMeldung(Text(t.NameNichtGespeichert), t.UmbenennenTitel, MB_OK | MB_ICONEXCLAMATION);
+        }
+        G.NeuFuellen();
+    }
+
 private:
+    static void NameSetzen(Satz& s, const std::string& name)
+    {
+        std::memset(s.Name, 0, sizeof s.Name);
+        std::memcpy(s.Name, name.data(), std::min(name.size(), sizeof s.Name - 1));
+    }
+
     static std::string TextMitZahl(UINT id, int zahl) { return TextMit(id, std::to_string(zahl)); }
 
     // 1 + the highest number among the other records of the key's library, group and

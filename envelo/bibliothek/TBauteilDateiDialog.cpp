@@ -1,0 +1,399 @@
+#include "bibliothek/TBauteilDateiDialog.h"
+
+#include "bibliothek/BibliothekIds.h"
+#include "bibliothek/TBaustoffDialog.h"
+#include "bibliothek/TBaustoffInfoDialog.h"
+#include "bibliothek/TBauteilEditorAnbindung.h"
+
+#include "programm/EnveloIds.h"
+#include "programm/TProgrammZustand.h"
+#include "programm/Texte.h"
+
+#include "controls/TTreeList.h"
+#include "core/ByteImage.h"
+#include "owl/Controls.h"
+#include "owl/Menus.h"
+#include "owl/TMDI.h"
+#include "owl/TModule.h"
+#include "toolbelt/ProfileText.h"
+#include "toolbelt/TDoubleValidator.h"
+#include "win/MessageBox.h"
+#include "win/Profile.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+TBauteilEditorAnbindung* EditorAnbindung = nullptr;
+
+constexpr UINT BtTextName = 7076, BtTextBauteilname = 7266;
+constexpr int BtFilterIds[3] = {IDC_BS_NAME_AN, IDC_BT_U_AN, IDC_BT_DICKE_AN};
+constexpr int BtEditIds[5] = {IDC_BS_NAME, IDC_BT_U_MIN, IDC_BT_U_MAX, IDC_BT_DICKE_MIN, IDC_BT_DICKE_MAX};
+constexpr int BtFilterEdit[3][2] = {{0, -1}, {1, 2}, {3, 4}};
+const char* const BtVorgabe[5] = {"", "0.00", "9.99", "0.00", "9999"};
+constexpr int BtKnopfIds[4] = {IDC_BS_EINFUEGEN, IDC_BS_AENDERN, IDC_BS_LOESCHEN, IDC_BT_NAME_KNOPF};
+// The controls that follow the window's size, with their places in dialog units: the list's
+// frame, the list, then the buttons.
+constexpr int BtListenIds[12] = {IDC_BT_RAHMEN_LISTE, IDC_BT_LISTE,   IDOK,           9,
+                               IDC_BS_SUCHEN,       IDC_BS_EINFUEGEN, IDC_BS_AENDERN, IDC_BS_KOPIEREN,
+                               IDC_BS_LOESCHEN,     IDC_BS_INFO,    IDC_BT_NAME_KNOPF, IDC_BT_AUSGABE};
+const TRect BtListenEinheiten[12] = {{5, 134, 281, 258},   {9, 140, 277, 250},   {290, 15, 342, 31},
+                                   {290, 31, 342, 47},   {290, 92, 342, 108},  {290, 133, 342, 149},
+                                   {290, 149, 342, 165}, {290, 165, 342, 181}, {290, 181, 342, 197},
+                                   {290, 210, 342, 226}, {290, 226, 342, 242}, {290, 242, 342, 258}};
+
+double BtZahl(TEdit* e) { return std::strtod(e->GetCaption().substr(0, 30).c_str(), nullptr); }
+
+// A name dialog on a 30-byte name; true on OK.
+bool BtNamenDialog(TWindow* eltern, UINT titel, UINT frage, std::string& name)
+{
+    char puffer[30] = {};
+    std::memcpy(puffer, name.data(), std::min(name.size(), sizeof puffer - 1));
+    TInputDialog d(eltern, Text(titel).c_str(), Text(frage).c_str(), puffer, sizeof puffer);
+    if (d.Execute() != IDOK) return false;
+    name.assign(puffer, strnlen(puffer, sizeof puffer));
+    return true;
+}
+
+} // namespace
+
+TBauteilEditorAnbindung* SetBauteilEditorAnbindung(TBauteilEditorAnbindung* anbindung)
+{
+    TBauteilEditorAnbindung* vorher = EditorAnbindung;
+    EditorAnbindung = anbindung;
+    return vorher;
+}
+
+TBauteilEditorAnbindung* BauteilEditorAnbindung() { return EditorAnbindung; }
+
+// --- the browser ---
+
+DEFINE_RESPONSE_TABLE1(TBauteilBasisDialog, TDateiDialog)
+    EV_COMMAND(IDC_BS_SUCHEN, CmSuchen),
+    EV_COMMAND(IDC_BS_NAME_AN, CmNameFilter),
+    EV_COMMAND(IDC_BT_U_AN, CmUFilter),
+    EV_COMMAND(IDC_BT_DICKE_AN, CmDickeFilter),
+    EV_EN_SETFOCUS(IDC_BS_NAME, EvFilterFokus),
+    EV_EN_SETFOCUS(IDC_BT_U_MIN, EvFilterFokus),
+    EV_EN_SETFOCUS(IDC_BT_U_MAX, EvFilterFokus),
+    EV_EN_SETFOCUS(IDC_BT_DICKE_MIN, EvFilterFokus),
+    EV_EN_SETFOCUS(IDC_BT_DICKE_MAX, EvFilterFokus),
+    EV_EN_KILLFOCUS(IDC_BS_NAME, EvFilterFokusWeg),
+    EV_EN_KILLFOCUS(IDC_BT_U_MIN, EvFilterFokusWeg),
+    EV_EN_KILLFOCUS(IDC_BT_U_MAX, EvFilterFokusWeg),
+    EV_EN_KILLFOCUS(IDC_BT_DICKE_MIN, EvFilterFokusWeg),
+    EV_EN_KILLFOCUS(IDC_BT_DICKE_MAX, EvFilterFokusWeg),
+    EV_COMMAND(IDC_BS_STANDARD, EvSortierung),
+    EV_COMMAND(IDC_BS_ALPHABET, EvSortierung),
+    EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_SELCHANGE, AuswahlAktualisieren),
+    EV_WM_MOUSEWHEEL,
+END_RESPONSE_TABLE;
+
+TBauteilBasisDialog::TBauteilBasisDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand)
+    : TDateiDialog(parent, resId), Zustand(zustand), Browser(*zustand.Bauteile(), nullptr)
+{
+    Gruppen = new TListBox(this, IDC_BS_GRUPPEN);
+    for (int i = 0; i < 3; ++i) FilterAn[i] = new TCheckBox(this, BtFilterIds[i]);
+    for (int i = 0; i < 5; ++i) FilterEdits[i] = new TEdit(this, BtEditIds[i], i == 0 ? 30 : 10);
+    FilterEdits[1]->SetValidator(new TDoubleValidator(0, 9.99));
+    FilterEdits[2]->SetValidator(new TDoubleValidator(0, 9.99));
+    FilterEdits[3]->SetValidator(new TDoubleValidator(0, 9999));
+    FilterEdits[4]->SetValidator(new TDoubleValidator(0, 9999));
+    Standard = new TRadioButton(this, IDC_BS_STANDARD);
+    Alphabet = new TRadioButton(this, IDC_BS_ALPHABET);
+    EigenerBaum = new TTreeList(this, IDC_BT_LISTE);
+    Browser.Baum = EigenerBaum;
+    TBibliotheksHilfe::Datei = zustand.HilfeDateiPfad;
+}
+
+TBauteilBasisDialog::~TBauteilBasisDialog() = default;
+
+void TBauteilBasisDialog::BaumSetzen(TTreeListInterface* baum) { Browser.Baum = baum ? baum : EigenerBaum; }
+
+void TBauteilBasisDialog::SetupWindow()
+{
+    TDateiDialog::SetupWindow();
+    Referenz[0] = MapDialogRect(TRect(5, 0, 281, 18));
+    Referenz[1] = MapDialogRect(TRect(125, 19, 281, 109));
+    Referenz[2] = MapDialogRect(TRect(5, 110, 281, 128));
+    for (int g = 0; g < TBauteilPolitik::Gruppen; ++g) Gruppen->AddString(TBauteilPolitik::GruppenZeile(g).c_str());
+    Gruppen->SetSelIndex(0);
+    for (TCheckBox* c : FilterAn) c->Uncheck();
+    for (int i = 0; i < 5; ++i) {
+        FilterEdits[i]->SetText(BtVorgabe[i]);
+        FilterEdits[i]->EnableWindow(false);
+    }
+    Standard->SetCheck(BF_CHECKED);
+    Alphabet->SetCheck(BF_UNCHECKED);
+
+    TTreeListInterface& baum = *Baum();
+    baum.SetMultiSelect(true);
+    baum.SetColumns(TBauteilPolitik::Spalten());
+    baum.SetBackgroundColor(TColor(255, 255, 255));
+    LOGFONT lf{};
+    lf.lfHeight = -11; // 8 points at 96 pixels per inch
+    lf.lfWeight = 400;
+    image::SetField(lf.lfFaceName, "MS Sans Serif");
+    baum.SetFont(TFont(lf));
+}
+
+bool TBauteilBasisDialog::FilterPruefen(TRBauteil* b) { return Browser.GruppePruefen(*b) && Kriterien.Pruefen(*b); }
+
+void TBauteilBasisDialog::BaumFuellen()
+{
+    Browser.Gruppe = std::max(Gruppen->GetSelIndex(), 0);
+    Browser.Alphabet = Alphabet->GetCheck() == BF_CHECKED;
+    TBauteilPolitik::TKriterien k;
+    k.Name = FilterAn[0]->GetCheck() == BF_CHECKED;
+    k.U = FilterAn[1]->GetCheck() == BF_CHECKED;
+    k.Dicke = FilterAn[2]->GetCheck() == BF_CHECKED;
+    k.NameText = bibliothek_politik::Gross(FilterEdits[0]->GetCaption().substr(0, 29));
+    k.UMin = BtZahl(FilterEdits[1]);
+    k.UMax = BtZahl(FilterEdits[2]);
+    k.DickeMin = BtZahl(FilterEdits[3]);
+    k.DickeMax = BtZahl(FilterEdits[4]);
+    Kriterien = k;
+    Browser.Fuellen([this](TRBauteil& b) { return FilterPruefen(&b); });
+}
+
+void TBauteilBasisDialog::FilterUmschalten(int filter)
+{
+    const bool an = FilterAn[filter]->GetCheck() == BF_CHECKED;
+    for (int e : BtFilterEdit[filter]) {
+        if (e < 0) continue;
+        if (!an) FilterEdits[e]->SetText(BtVorgabe[e]);
+        FilterEdits[e]->EnableWindow(an);
+    }
+    if (!an) CmSuchen();
+}
+
+void TBauteilBasisDialog::EvFilterFokus()
+{
+    if (TWindow* k = ChildWithId(IDC_BS_SUCHEN))
+        if (auto* knopf = qobject_cast<QPushButton*>(k->GetWidget())) knopf->setDefault(true);
+}
+
+void TBauteilBasisDialog::EvFilterFokusWeg()
+{
+    if (TWindow* k = ChildWithId(IDOK))
+        if (auto* knopf = qobject_cast<QPushButton*>(k->GetWidget())) knopf->setDefault(true);
+}
+
+void TBauteilBasisDialog::EvMouseWheel(UINT, int delta, const TPoint&)
+{
+    TTreeListInterface& baum = *Baum();
+    if (!baum.HasFocus() || delta == 0) return;
+    const int oben = baum.GetTopRow();
+    baum.SetTopRow(std::max(delta > 0 ? oben - 3 : oben + 3, 0));
+}
+
+void TBauteilBasisDialog::FensterSchliessen()
+{
+    if (auto* fenster = dynamic_cast<TMDIChild*>(GetParentO())) {
+        if (fenster->CanClose()) fenster->CloseAndDelete();
+        return;
+    }
+    if (CanClose()) Destroy(IDOK);
+}
+
+void TBauteilBasisDialog::GruppenboxenAnpassen(const TSize& groesse)
+{
+    const int w = Referenz[0].right - Referenz[0].left;
+    const int dx = groesse.cx + 8 - static_cast<int>(540 * (w / 414.0));
+    const int ids[3] = {IDC_BT_RAHMEN_DATENBANK, IDC_BT_RAHMEN_SUCHE, IDC_BT_RAHMEN_SORTIEREN};
+    for (int i = 0; i < 3; ++i)
+        if (TWindow* k = ChildWithId(ids[i])) {
+            const TRect& r = Referenz[i];
+            k->MoveWindow(r.left, r.top, r.right - r.left + dx, r.bottom - r.top);
+        }
+}
+
+// --- the library ---
+
+DEFINE_RESPONSE_TABLE1(TBauteilDateiDialog, TBauteilBasisDialog)
+EV_WM_SIZE, EV_COMMAND(9, CmHelp), EV_COMMAND(IDC_BS_EINFUEGEN, CmEinfuegen), EV_COMMAND(CM_DB_EINFUEGEN, CmEinfuegen),
+    EV_COMMAND(IDC_BS_KOPIEREN, CmKopieren), EV_COMMAND(CM_DB_KOPIEREN, CmKopieren),
+    EV_COMMAND(IDC_BS_AENDERN, CmAendern), EV_COMMAND(CM_DB_AENDERN, CmAendern),
+    EV_COMMAND(IDC_BS_LOESCHEN, CmLoeschen), EV_COMMAND(CM_DB_LOESCHEN, CmLoeschen),
+    EV_COMMAND(IDC_BT_NAME_KNOPF, CmName), EV_COMMAND(CM_DB_NAME, CmName),
+    EV_COMMAND(IDC_BT_HERSTELLER, CmDatenbankWaehlen), EV_COMMAND(IDC_BS_ANWENDER, CmDatenbankWaehlen),
+    EV_LBN_SELCHANGE(IDC_BS_GRUPPEN, EvGruppenAuswahl),
+    EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DBLCLK, EvDoppelklick), EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_RCLICK, EvKontextmenue),
+    EV_COMMAND_ENABLE(CM_DB_EINFUEGEN, CeEinfuegen), EV_COMMAND_ENABLE(CM_DB_AENDERN, CeBearbeiten),
+    EV_COMMAND_ENABLE(CM_DB_LOESCHEN, CeBearbeiten), EV_COMMAND_ENABLE(CM_DB_NAME, CeBearbeiten), END_RESPONSE_TABLE;
+
+int TBauteilDateiDialog::Anzahl = 0;
+
+TBauteilDateiDialog::TBauteilDateiDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand)
+    : TBauteilBasisDialog(parent, resId, zustand), Befehle(Browser, *this)
+{
+    Hersteller = new TRadioButton(this, IDC_BT_HERSTELLER);
+    Anwender = new TRadioButton(this, IDC_BS_ANWENDER);
+    for (int i = 0; i < 4; ++i) Knoepfe[i] = new TButton(this, BtKnopfIds[i]);
+    ++Anzahl;
+    char text[40];
+    GetPrivateProfileString("Einstellungen", "BauteilDateiWindowSp", "0,0,0,", text, sizeof text,
+                            zustand.IniDateiPfad.c_str());
+    ProfileParseIntegers(text, Spaltenbreiten.data(), 3);
+}
+
+TBauteilDateiDialog::~TBauteilDateiDialog() { --Anzahl; }
+
+void TBauteilDateiDialog::SetupWindow()
+{
+    for (int i = 0; i < 12; ++i) ListenReferenz[i] = MapDialogRect(BtListenEinheiten[i]);
+    TBauteilBasisDialog::SetupWindow();
+    if (Spaltenbreiten[0] > 0)
+        for (int i = 0; i < 3; ++i) Baum()->SetColumnWidth(i, Spaltenbreiten[i]);
+    Hersteller->SetCheck(BF_CHECKED);
+    Anwender->SetCheck(BF_UNCHECKED);
+    BaumFuellen();
+    for (TButton* k : Knoepfe) k->EnableWindow(false);
+    // The information sheet and the print-out are not part of this library window yet.
+    for (int id : {static_cast<int>(IDC_BS_INFO), static_cast<int>(IDC_BT_AUSGABE)})
+        if (TWindow* k = ChildWithId(id)) k->EnableWindow(false);
+}
+
+int TBauteilDateiDialog::GezeigteBibliothek() const { return Anwender->GetCheck() == BF_CHECKED ? 2 : 1; }
+
+bool TBauteilDateiDialog::FilterPruefen(TRBauteil* b)
+{
+    return b->Schluessel.Datenbank == GezeigteBibliothek() && TBauteilBasisDialog::FilterPruefen(b);
+}
+
+void TBauteilDateiDialog::CmDatenbankWaehlen()
+{
+    const bool anwender = GezeigteBibliothek() == 2;
+    if (!anwender) Knoepfe[0]->EnableWindow(false);
+    else if (Gruppen->GetSelIndex() > 0) Knoepfe[0]->EnableWindow(true);
+    for (int i = 1; i < 4; ++i) Knoepfe[i]->EnableWindow(anwender);
+    BaumFuellen();
+}
+
+void TBauteilDateiDialog::EvGruppenAuswahl()
+{
+    if (Gruppen->GetSelIndex() <= 0) Knoepfe[0]->EnableWindow(false);
+    else if (GezeigteBibliothek() == 2) Knoepfe[0]->EnableWindow(true);
+    BaumFuellen();
+}
+
+void TBauteilDateiDialog::EvDoppelklick()
+{
+    if (GezeigteBibliothek() == 2) CmAendern();
+}
+
+void TBauteilDateiDialog::CeEinfuegen(TCommandEnabler& ce)
+{
+    ce.Enable(GezeigteBibliothek() == 2 && Gruppen->GetSelIndex() > 0);
+}
+
+void TBauteilDateiDialog::CeBearbeiten(TCommandEnabler& ce) { ce.Enable(GezeigteBibliothek() == 2); }
+
+void TBauteilDateiDialog::EvKontextmenue()
+{
+    Baum()->CancelMode();
+    TPoint p;
+    GetCursorPos(p);
+    const TMenu menue(*GetModule(), IDM_BAUTEIL_BEARBEITEN);
+    TPopupMenu popup(menue.GetSubMenu(0));
+    popup.TrackPopupMenu(TPM_RIGHTBUTTON, p, 0, GetHandle());
+}
+
+void TBauteilDateiDialog::CmHelp() { TBibliotheksHilfe::Zeigen(GetHandle(), 1111); }
+
+void TBauteilDateiDialog::CmEinfuegen()
+{
+    Befehl = TBefehl::Einfuegen;
+    Befehle.Einfuegen();
+    Befehl = TBefehl::Keiner;
+    if (TWindow* liste = ChildWithId(IDC_BT_LISTE)) liste->SetFocus();
+}
+
+void TBauteilDateiDialog::CmKopieren()
+{
+    Befehl = TBefehl::Kopieren;
+    Befehle.Kopieren();
+    Befehl = TBefehl::Keiner;
+}
+
+void TBauteilDateiDialog::CmAendern()
+{
+    if (!Browser.GenauEiner()) {
+        BefehlsMeldung(Text(IDS_BT_GENAU_EINEN_AENDERN), TBauteilPolitik::Texte.AendernTitel, MB_OK | MB_ICONEXCLAMATION);
+    } else if (TBauteilEditorAnbindung* editor = BauteilEditorAnbindung()) {
+        editor->Oeffnen(*Browser.Auswahl.front(), false);
+    }
+    if (TWindow* liste = ChildWithId(IDC_BT_LISTE)) liste->SetFocus();
+}
+
+int TBauteilDateiDialog::BefehlsMeldung(const std::string& text, UINT titel, UINT typ)
+{
+    return MessageBox(GetHandle(), text.c_str(), Text(titel).c_str(), typ);
+}
+
+bool TBauteilDateiDialog::SatzBearbeiten(TRBauteil& satz)
+{
+    std::string name = bibliothek_politik::Feld(satz.Name);
+    const bool kopie = Befehl == TBefehl::Kopieren;
+    if (!BtNamenDialog(this, kopie ? IDS_BT_KOPIEREN_NACH : IDS_BT_NAME_EINGEBEN, kopie ? BtTextBauteilname : BtTextName, name))
+        return false;
+    image::SetField(satz.Name, name);
+    return true;
+}
+
+bool TBauteilDateiDialog::PlatzPruefen(long bytes, UINT titel)
+{
+    const std::string datei = Zustand.Bauteile()->Dateinamen[2];
+    return SpeicherplatzPruefen(std::filesystem::path(datei).parent_path().string(), bytes, Text(titel).c_str());
+}
+
+bool TBauteilDateiDialog::NameEingeben(std::string& name, UINT titel)
+{
+    return BtNamenDialog(this, titel, IDS_BT_NEUER_NAME, name);
+}
+
+void TBauteilDateiDialog::FensterDerSaetzeSchliessen(const std::vector<TRBauteil*>& saetze)
+{
+    if (TBauteilEditorAnbindung* editor = BauteilEditorAnbindung())
+        for (const TRBauteil* s : saetze) editor->Verwerfen(*s);
+}
+
+void TBauteilDateiDialog::Eingefuegt(TRBauteil& satz)
+{
+    if (TBauteilEditorAnbindung* editor = BauteilEditorAnbindung()) editor->Oeffnen(satz, true);
+}
+
+bool TBauteilDateiDialog::CanClose()
+{
+    char text[40];
+    int breiten[3];
+    for (int i = 0; i < 3; ++i) breiten[i] = Baum()->GetColumnWidth(i);
+    if (ProfileMakeIntegers(text, sizeof text, breiten, 3) >= 0)
+        WritePrivateProfileString("Einstellungen", "BauteilDateiWindowSp", text, Zustand.IniDateiPfad.c_str());
+    char rechteck[64];
+    if (IsWindow() && ProfileMakeRectangle(rechteck, sizeof rechteck, GetWindowRect()) >= 0)
+        WritePrivateProfileString("Einstellungen", "BauteilDateiWindow", rechteck, Zustand.IniDateiPfad.c_str());
+    if (!TDateiDialog::CanClose()) return false;
+    if (TBauteilEditorAnbindung* editor = BauteilEditorAnbindung()) return editor->AlleSchliessen();
+    return true;
+}
+
+void TBauteilDateiDialog::EvSize(UINT, TSize& groesse)
+{
+    if (ListenReferenz[1].IsEmpty()) return; // not laid out yet
+    GruppenboxenAnpassen(groesse);
+    const TRect& liste = ListenReferenz[1];
+    const int dx = groesse.cx + 8 - static_cast<int>(540 * ((liste.right - liste.left) / 402.0));
+    const int dy = groesse.cy + 27 - static_cast<int>(450 * ((liste.bottom - liste.top) / 178.0));
+    for (int i = 0; i < 12; ++i) {
+        TWindow* k = ChildWithId(BtListenIds[i]);
+        if (!k) continue;
+        const TRect& r = ListenReferenz[i];
+        if (i < 2) k->MoveWindow(r.left, r.top, r.right - r.left + dx, r.bottom - r.top + dy);
+        else k->MoveWindow(r.left + dx, r.top, r.right - r.left, r.bottom - r.top);
+    }
+}

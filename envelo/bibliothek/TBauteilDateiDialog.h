@@ -1,0 +1,120 @@
+#pragma once
+// TBauteilBasisDialog: what the component library shows: the ten group rows, the criteria
+// name, U-value and thickness, the sort order and the list of the matching components with
+// name, U-value and thickness (the generic browser over the component policy).
+// TBauteilDateiDialog: the component library (dialog 6004), the client of the library
+// window of kind 3: the maker or the user library, and in the user library insert, copy,
+// change (in the component editor), delete and rename. Copy takes maker components into
+// the user library. Closing stores the column widths and the rectangle and asks every
+// editor of a library component whether it may close.
+
+#include "bibliothek/TBibliotheksBefehle.h"
+#include "bibliothek/TBibliotheksPolitiken.h"
+#include "bibliothek/TDateiDialog.h"
+
+#include <array>
+#include <string>
+
+class TButton;
+class TCheckBox;
+class TEdit;
+class TListBox;
+class TProgrammZustand;
+class TRadioButton;
+class TTreeList;
+
+class TBauteilBasisDialog : public TDateiDialog {
+public:
+    TBauteilBasisDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand);
+    ~TBauteilBasisDialog() override;
+
+    void SetupWindow() override;
+    void BaumFuellen() override;
+    // Whether the component passes group and criteria.
+    virtual bool FilterPruefen(TRBauteil* bauteil);
+
+    void AuswahlAktualisieren() { Browser.AuswahlAktualisieren(); }
+    void CmSuchen() { BaumFuellen(); }
+    void CmNameFilter() { FilterUmschalten(0); }
+    void CmUFilter() { FilterUmschalten(1); }
+    void CmDickeFilter() { FilterUmschalten(2); }
+    void EvSortierung() { BaumFuellen(); }
+    void EvFilterFokus();
+    void EvFilterFokusWeg();
+    void EvMouseWheel(UINT tasten, int delta, const TPoint& punkt);
+    // "Schliessen" and Esc close the library window around the dialog.
+    void CmOk() override { FensterSchliessen(); }
+    void CmCancel() override { FensterSchliessen(); }
+    void FensterSchliessen();
+    // Group boxes 501 to 503 follow the width of the client area [pixels].
+    void GruppenboxenAnpassen(const TSize& groesse);
+
+    TTreeListInterface* Baum() const { return Browser.Baum; }
+    void BaumSetzen(TTreeListInterface* baum);
+
+    TProgrammZustand& Zustand;
+    TBibliotheksBrowser<TBauteilPolitik> Browser;
+    TListBox* Gruppen;
+    std::array<TCheckBox*, 3> FilterAn; // name, U-value, thickness
+    std::array<TEdit*, 5> FilterEdits;  // 115, 116, 121, 117, 220
+    TRadioButton* Standard;
+    TRadioButton* Alphabet;
+
+protected:
+    void FilterUmschalten(int filter);
+    TTreeList* EigenerBaum;
+    std::array<TRect, 3> Referenz{};
+    TBauteilPolitik::TKriterien Kriterien;
+
+private:
+    DECLARE_RESPONSE_TABLE(TBauteilBasisDialog);
+};
+
+class TBauteilDateiDialog : public TBauteilBasisDialog, public TBefehlsGastgeber<TRBauteil> {
+public:
+    TBauteilDateiDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand);
+    ~TBauteilDateiDialog() override;
+
+    void SetupWindow() override;
+    bool CanClose() override;
+    bool FilterPruefen(TRBauteil* bauteil) override;
+
+    void CmEinfuegen();
+    void CmKopieren();
+    void CmAendern();
+    void CmLoeschen() { Befehle.Loeschen(); }
+    void CmName() { Befehle.Umbenennen(); }
+    void CmDatenbankWaehlen();
+    void EvGruppenAuswahl();
+    void EvDoppelklick();
+    void EvKontextmenue();
+    void CmHelp();
+    void CeEinfuegen(TCommandEnabler& ce);
+    void CeBearbeiten(TCommandEnabler& ce);
+    void EvSize(UINT art, TSize& groesse);
+
+    // 1 maker, 2 user.
+    int GezeigteBibliothek() const override;
+    int BefehlsMeldung(const std::string& text, UINT titel, UINT typ) override;
+    // The name dialog of an insert or a copy within the user library.
+    bool SatzBearbeiten(TRBauteil& satz) override;
+    bool PlatzPruefen(long bytes, UINT titel) override;
+    void NeuFuellen() override { BaumFuellen(); }
+    bool NameEingeben(std::string& name, UINT titel) override;
+    void FensterDerSaetzeSchliessen(const std::vector<TRBauteil*>& saetze) override;
+    void Eingefuegt(TRBauteil& satz) override;
+
+    TRadioButton* Hersteller;
+    TRadioButton* Anwender;
+    std::array<TButton*, 4> Knoepfe; // 123 insert, 124 change, 125 delete, 120 rename
+    std::array<int, 3> Spaltenbreiten{};
+    TBibliotheksBefehle<TBauteilPolitik> Befehle;
+
+    static bool Offen() { return Anzahl > 0; }
+
+private:
+    enum class TBefehl { Keiner, Einfuegen, Kopieren } Befehl = TBefehl::Keiner;
+    std::array<TRect, 12> ListenReferenz{};
+    static int Anzahl;
+    DECLARE_RESPONSE_TABLE(TBauteilDateiDialog);
+};
