@@ -2,12 +2,16 @@
 
 #include "bauteil/BauteilIds.h"
 #include "bauteil/Faktordialoge.h"
+#include "bibliothek/BibliothekIds.h"
+#include "bibliothek/THerstellerDialog.h"
 
 #include "aufmass/AufmassIds.h"
 #include "aufmass/TFlaechenVolumenDialog.h"
 
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
+#include "model/TRahmen.h"
+#include "model/TVerglasung.h"
 
 #include "guidesteps/guidesteps.h"
 #include "owl/TWindow.h"
@@ -87,4 +91,16 @@ bool TFensterAssistenten::BaulicheMassnahme(TWindow& parent, TRFenster& f)
     bits = static_cast<uint32_t>(d.FensterWert1) | (static_cast<uint64_t>(static_cast<uint32_t>(d.FensterWert2)) << 32);
     std::memcpy(&f.U_gMassnahme, &bits, sizeof bits);
     return true;
+}
+
+bool TFensterAssistenten::VerglasungBearbeiten(TWindow& parent, TVerglasung& verglasung)
+{
+    TVerglasungHerstellerDialog dialog(&parent, IDD_VERGLASUNG_HERSTELLER, &verglasung, 0);
+    return dialog.Execute() == IDOK;
+}
+
+bool TFensterAssistenten::RahmenBearbeiten(TWindow& parent, TRahmen& rahmen)
+{
+    TRahmenHerstellerDialog dialog(&parent, IDD_RAHMEN_HERSTELLER, &rahmen, 0);
+    return dialog.Execute() == IDOK;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // TFensterAssistenten: the window editor's aids that the program has: the area entry with
-// take-off formulas, the F_x dialog the component editor shares, and the shading, U_w
-// correction and structural-measure wizards of guidesteps. The data sheet, the choosers and
-// the glazing and frame record dialogs are still missing: their buttons stay disabled.
+// take-off formulas, the F_x dialog the component editor shares, the maker lines of the
+// type's glazing and frame in the libraries' dialogs, and the shading, U_w correction and
+// structural-measure wizards of guidesteps. The data sheet and the choosers are still
+// missing: their buttons stay disabled.
 
 #include "fenster/Fensterhilfen.h"
 
@@ -20,7 +21,7 @@ public:
     bool Vorhanden(THilfe hilfe) const override
     {
         return hilfe == HilfeFlaeche || hilfe == HilfeF_x || hilfe == HilfeVerschattung || hilfe == HilfeKorrektur ||
-               hilfe == HilfeMassnahme;
+               hilfe == HilfeMassnahme || hilfe == HilfeVerglasungHersteller || hilfe == HilfeRahmenHersteller;
     }
     bool FlaecheEingeben(TWindow& parent, const TPFenster& fenster, TDimListe& eintraege, long& position, double& l_g,
                          double& l_p) override;
@@ -30,6 +31,8 @@ public:
     // The type's three measures and the U_g of its new glazing go to the wizard's window fields
     // and come back only when it is confirmed.
     bool BaulicheMassnahme(TWindow& parent, TRFenster& fenster) override;
+    bool VerglasungBearbeiten(TWindow& parent, TVerglasung& verglasung) override;
+    bool RahmenBearbeiten(TWindow& parent, TRahmen& rahmen) override;
 
 private:
     std::vector<char> HilfeText() const;

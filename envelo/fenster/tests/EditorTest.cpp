@@ -547,3 +547,31 @@ TEST_F(TFensterEditor, F_xUeberDenDialogDesBauteileditors)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TFensterEditor, HerstellerzeilenVonVerglasungUndRahmenInDenDialogenDerBibliotheken)
+{
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    ASSERT_TRUE(d.ChildWithId(IDC_FB_VERGLASUNG_HERSTELLER)->IsWindowEnabled());
+    ASSERT_TRUE(d.ChildWithId(IDC_FB_RAHMEN_HERSTELLER)->IsWindowEnabled());
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(110, "Glaswerk Nord");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    d.CmVerglasungHersteller();
+    EXPECT_STREQ(Typ->Verglasung.Herstellerzeilen[0], "Glaswerk Nord");
+    EXPECT_EQ(d.Geaendert, 1);
+    d.Geaendert = 0;
+    // Cancelled: the frame's lines stay and the editor counts no edit.
+    const std::string vorher = Typ->Rahmen.Herstellerzeilen[0];
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(110, "Rahmenbau Sued");
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    d.CmRahmenHersteller();
+    EXPECT_EQ(std::string(Typ->Rahmen.Herstellerzeilen[0]), vorher);
+    EXPECT_EQ(d.Geaendert, 0);
+}
+
+} // namespace
