@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -118,9 +119,13 @@ protected:
         SetSPRINTFCharacters('.', ',');
         TEnveloTest::TearDown();
     }
+    // As the project dialog opens it: entered in its list, so that it closes before the project.
     TBauteilDialog* Oeffnen(TPBauteil* p = nullptr)
     {
         TWindow* w = D().Editoren().BauteilEditorOeffnen(*Wand, p);
+        auto& liste = D().Verzeichnis.Bauteileditoren;
+        if (w && std::none_of(liste.begin(), liste.end(), [w](const auto& e) { return e.Fenster == w; }))
+            liste.push_back({w, {false, Wand->Nummer, 0, -1}});
         auto* f = dynamic_cast<TBauteilWindow*>(w);
         return f ? f->Dialog : nullptr;
     }
