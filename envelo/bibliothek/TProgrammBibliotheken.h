@@ -1,6 +1,7 @@
 #pragma once
-// The library windows the program has, for the main menu: the material library in its host
-// window. The material chooser of a component editor makes way for it when it can close.
+// The library windows the program has, for the main menu: the material, component and frame
+// libraries, each in its host window. The material chooser of a component editor makes way
+// for the material library when it can close.
 
 #include "shell/Bibliotheksfenster.h"
 
@@ -15,6 +16,8 @@ public:
 private:
     // Read only while the library's dialog is open.
     TDateiWindow* BaustoffFenster = nullptr;
+    TDateiWindow* BauteilFenster = nullptr;
+    TDateiWindow* RahmenFenster = nullptr;
 };
 
 // Installs TProgrammBibliotheken for the main menu.

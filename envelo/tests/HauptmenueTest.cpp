@@ -525,8 +525,7 @@ TEST_F(TMenue, MaterialLibraryOpensOnceAndTheChooserMakesWayWhenItCan)
 {
     EXPECT_TRUE(Aktiviert(CM_BAUSTOFFDATENBANK));
     // The libraries without a window stay disabled.
-    for (UINT befehl : {CM_BAUTEILDATENBANK, CM_FENSTERDATENBANK, CM_VERGLASUNGSDATENBANK, CM_RAHMENDATENBANK})
-        EXPECT_FALSE(Aktiviert(befehl)) << befehl;
+    for (UINT befehl : {CM_FENSTERDATENBANK, CM_VERGLASUNGSDATENBANK}) EXPECT_FALSE(Aktiviert(befehl)) << befehl;
     Befehl(CM_BAUSTOFFDATENBANK);
     ProcessPendingEvents();
     ASSERT_EQ(Bibliotheksfenster(TDateiWindow::BaustoffDatei).size(), 1u);
@@ -555,6 +554,39 @@ TEST_F(TMenue, MaterialLibraryOpensOnceAndTheChooserMakesWayWhenItCan)
     // The library works without a project.
     Zustand().ProjektSchliessen();
     EXPECT_TRUE(Aktiviert(CM_BAUSTOFFDATENBANK));
+}
+
+TEST_F(TMenue, ComponentAndFrameLibrariesOpenOnceEachWithTheirTitles)
+{
+    struct TFall
+    {
+        UINT Befehl;
+        int Art;
+        const char* Titel;
+    };
+    for (const TFall& f : {TFall{CM_BAUTEILDATENBANK, TDateiWindow::BauteilDatei, "Bauteil-Datenbank"},
+                           TFall{CM_RAHMENDATENBANK, TDateiWindow::RahmenDatei, "Rahmen-Datenbank"}}) {
+        SCOPED_TRACE(f.Titel);
+        EXPECT_TRUE(Aktiviert(f.Befehl));
+        Befehl(f.Befehl);
+        ProcessPendingEvents();
+        ASSERT_EQ(Bibliotheksfenster(f.Art).size(), 1u);
+        TDateiWindow* fenster = Bibliotheksfenster(f.Art).front();
+        EXPECT_EQ(std::string(fenster->GetCaption()), f.Titel);
+        // A second choice brings the one window to the front.
+        Befehl(CM_BAUSTOFFDATENBANK);
+        ProcessPendingEvents();
+        Befehl(f.Befehl);
+        ProcessPendingEvents();
+        EXPECT_EQ(Bibliotheksfenster(f.Art).size(), 1u);
+        EXPECT_EQ(Client().GetActiveMDIChild(), fenster);
+        Schliessen(fenster);
+        Schliessen(Bibliotheksfenster(TDateiWindow::BaustoffDatei).front());
+    }
+    // Without a project too.
+    Zustand().ProjektSchliessen();
+    EXPECT_TRUE(Aktiviert(CM_BAUTEILDATENBANK));
+    EXPECT_TRUE(Aktiviert(CM_RAHMENDATENBANK));
 }
 
 TEST_F(TMenue, FlatRateTablesAreShownForReferenceOnly)
