@@ -2,6 +2,7 @@
 
 #include "bibliothek/TProgrammBibliotheken.h"
 #include "bauteil/Baustoffanbindung.h"
+#include "bauteil/Klimaseiten.h"
 #include "fenster/TProgrammEditoren.h"
 #include "shell/bauphysApp.h"
 
@@ -24,6 +25,7 @@ int OwlMain(int argc, char* argv[])
     EditorenEinrichten();
     BibliothekenEinrichten();
     BaustoffdialogeEinrichten();
+    KlimasheetEinrichten();
     bauphysApp app;
     return app.Run();
 }

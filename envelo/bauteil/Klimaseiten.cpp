@@ -4,6 +4,9 @@
 #include "bauteil/TBauteilDialog.h"
 
 #include "programm/OffeneFenster.h"
+#include "programm/TProgrammZustand.h"
+
+#include "dewpoint/dialogs/KlimaDialoge.h"
 
 #include "core/ByteImage.h"
 #include "model/TRBauteil.h"
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -130,4 +134,45 @@ void TBauteilDialog::CmKlima()
     SchichtBaumFuellen();
     ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
     Geaendert = 1;
+}
+
+namespace {
+
+// The pages' records are the climate sheet's own, field by field.
+static_assert(sizeof(TKlimaseiten::TNachweis) == sizeof(TKlimaNachweisStruct));
+static_assert(sizeof(TKlimaseiten::TKlimadaten) == sizeof(TBauteilKlimaDatenStruct));
+static_assert(sizeof(TKlimaseiten::TTemperaturen) == sizeof(TTemperaturStruct));
+static_assert(offsetof(TKlimaseiten::TKlimadaten, Weber) == offsetof(TBauteilKlimaDatenStruct, EckFormelWeber));
+static_assert(offsetof(TKlimaseiten::TKlimadaten, Oberflaeche) == offsetof(TBauteilKlimaDatenStruct, OberflTemp));
+static_assert(offsetof(TKlimaseiten::TKlimadaten, Name) == offsetof(TBauteilKlimaDatenStruct, Kommentar));
+static_assert(offsetof(TKlimaseiten::TTemperaturen, Hell) == offsetof(TTemperaturStruct, OberflaecheHell));
+
+// The climate sheet of the moisture-proof windows, with the help file of the editor's program.
+class TKlimasheet : public TKlimaOeffner
+{
+public:
+    int Ausfuehren(TWindow* parent, TKlimaseiten& seiten, int art, int unterart) override
+    {
+        TKlimaNachweisStruct nachweis;
+        TBauteilKlimaDatenStruct klima;
+        TTemperaturStruct temperatur;
+        std::memcpy(&nachweis, &seiten.Nachweis, sizeof nachweis);
+        std::memcpy(&klima, &seiten.Klima, sizeof klima);
+        std::memcpy(&temperatur, &seiten.Temperatur, sizeof temperatur);
+        std::string hilfe;
+        if (auto* dialog = dynamic_cast<TBauteilDialog*>(parent)) hilfe = dialog->Zustand.HilfeDateiPfad;
+        if (KlimaDialogAusfuehren(parent, hilfe.c_str(), nachweis, klima, temperatur, art, unterart) != IDOK) return 0;
+        std::memcpy(&seiten.Nachweis, &nachweis, sizeof nachweis);
+        std::memcpy(&seiten.Klima, &klima, sizeof klima);
+        std::memcpy(&seiten.Temperatur, &temperatur, sizeof temperatur);
+        return 1;
+    }
+};
+
+} // namespace
+
+void KlimasheetEinrichten()
+{
+    static TKlimasheet sheet;
+    SetKlimaOeffner(&sheet);
 }

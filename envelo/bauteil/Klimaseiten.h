@@ -57,3 +57,5 @@ public:
 // Installs the opener (nullptr: none); returns the one before. Not owned.
 TKlimaOeffner* SetKlimaOeffner(TKlimaOeffner* oeffner);
 TKlimaOeffner* KlimaOeffner();
+// Installs the climate sheet of the moisture-proof windows as the opener.
+void KlimasheetEinrichten();

@@ -13,6 +13,9 @@
 #include "bauteil/TBauteilDialog.h"
 #include "bauteil/TBauteilTypDialog.h"
 
+#include "dewpoint/propsheet/TPropertyDialog.h"
+#include "dewpoint/propsheet/TPropertyPage.h"
+
 #include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffDialog.h"
 #include "bibliothek/TBaustoffWahlDialog.h"
@@ -993,6 +996,31 @@ TEST_F(TSchichtbefehle, TheChooserMakesTheOpenMaterialLibraryClose)
             delete d;
         }
     ProcessPendingEvents();
+}
+
+} // namespace
+
+namespace {
+
+// The real climate sheet: the component's climate on its three pages, a typed value taken
+// over on OK.
+TEST_F(TSchichtbefehle, TheClimateSheetOfTheMoistureProofEditsTheComponentsClimate)
+{
+    KlimasheetEinrichten();
+    std::string gesehen;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& sheet = dynamic_cast<TPropertyDialog&>(w);
+        ASSERT_EQ(sheet.GetEntryCount(), 3);
+        TPropertyPage& klima = *sheet.GetPageRef(1);
+        gesehen = klima.GetDlgItemText(106);
+        klima.SetDlgItemText(106, "-12");
+        sheet.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmKlima();
+    EXPECT_EQ(gesehen, QVR_format("%1.0lf", -10.0)) << "the outside temperature of the condensation period";
+    EXPECT_DOUBLE_EQ(Wand->Klima.ThetaAussenTau, -12);
+    EXPECT_EQ(D_->Geaendert, 1);
+    SetKlimaOeffner(nullptr);
 }
 
 } // namespace
