@@ -7,14 +7,18 @@
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TBaustoffDialog.h"
 #include "bibliothek/TBaustoffWahlDialog.h"
+#include "bibliothek/TBauteilEditorAnbindung.h"
 #include "bibliothek/TDateiWindow.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/Texte.h"
 
+#include "owl/TMDI.h"
 #include "owl/TransferData.h"
 #include "records/TBaustoff.h"
+
+#include <vector>
 
 namespace {
 
@@ -71,12 +75,73 @@ public:
     TWindow* Fenster = nullptr; // the chooser's window while TBaustoffWahlDialog::Offen()
 };
 
+// The component library's records open in the component editor, one window per record.
+class TBibliotheksEditoren : public TBauteilEditorAnbindung
+{
+public:
+    void Oeffnen(TWindow& bibliothek, TProgrammZustand& zustand, TRBauteil& typ, bool typDialog) override
+    {
+        TBauteilWindow* fenster = Fenster(typ);
+        if (!fenster) {
+            TMDIClient* client = nullptr;
+            for (TWindow* w = &bibliothek; w && !client; w = w->GetParentO()) client = dynamic_cast<TMDIClient*>(w);
+            if (!client) return;
+            auto* dialog = new TBauteilDialog(nullptr, zustand, &typ, 0, nullptr);
+            dialog->Projekt = 0;
+            fenster = new TBauteilWindow(*client, zustand, dialog);
+            fenster->Create();
+            TListenfenster eintrag;
+            eintrag.Fenster = fenster;
+            eintrag.RBauteil = &typ;
+            Fensterverzeichnis().Bauteileditoren.push_back(eintrag);
+        } else {
+            fenster->BringWindowToTop();
+        }
+        if (typDialog && fenster->Dialog) fenster->Dialog->CmBauteilTyp();
+    }
+    void Verwerfen(const TRBauteil& typ) override
+    {
+        TBauteilWindow* fenster = Fenster(typ);
+        if (!fenster || !fenster->Dialog) return;
+        fenster->Dialog->Verwerfen();
+        if (fenster->CanClose()) {
+            fenster->Destroy();
+            delete fenster;
+        }
+    }
+    bool AlleSchliessen() override
+    {
+        for (const TListenfenster& e : std::vector<TListenfenster>(Fensterverzeichnis().Bauteileditoren)) {
+            auto* fenster = dynamic_cast<TBauteilWindow*>(e.Fenster);
+            if (!fenster || !fenster->Dialog || fenster->Dialog->Projekt) continue;
+            if (!fenster->CanClose()) {
+                fenster->BringWindowToTop();
+                return false;
+            }
+            fenster->Destroy();
+            delete fenster;
+        }
+        return true;
+    }
+
+private:
+    static TBauteilWindow* Fenster(const TRBauteil& typ)
+    {
+        for (const TListenfenster& e : Fensterverzeichnis().Bauteileditoren)
+            if (auto* f = dynamic_cast<TBauteilWindow*>(e.Fenster); f && f->Dialog && f->Dialog->Bauteil == &typ)
+                return f;
+        return nullptr;
+    }
+};
+
 } // namespace
 
 void BaustoffdialogeEinrichten()
 {
     static TBibliotheksdialoge dialoge;
     SetBaustoffDialoge(&dialoge);
+    static TBibliotheksEditoren editoren;
+    SetBauteilEditorAnbindung(&editoren);
     SetBauteilfensterSuche([] {
         std::vector<TSchichtenEmpfaenger*> fenster;
         for (const TListenfenster& e : Fensterverzeichnis().Bauteileditoren)

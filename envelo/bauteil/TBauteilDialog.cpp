@@ -779,6 +779,15 @@ bool TBauteilDialog::CanClose()
     return true;
 }
 
+void TBauteilDialog::Verwerfen()
+{
+    if (Geaendert) {
+        Zuruecksetzen();
+        ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
+    }
+    Geaendert = 0;
+}
+
 // The Glaser and temperature diagrams of the sections added while the editor was open.
 void TBauteilDialog::DiagrammeNeuerBereicheSchliessen()
 {

@@ -135,6 +135,9 @@ public:
 
     // --- type, areas and factors of the placed components ---
     void CmBauteilTyp();
+    // The edits dropped as No in the closing question drops them; the editor then closes
+    // without asking.
+    void Verwerfen();
     void CmFlaecheEingeben();
     void CmFxEingeben();
     void CmFlaechenheizung();

@@ -325,7 +325,7 @@ void TBauteilDateiDialog::CmAendern()
     if (!Browser.GenauEiner()) {
         BefehlsMeldung(Text(IDS_BT_GENAU_EINEN_AENDERN), TBauteilPolitik::Texte.AendernTitel, MB_OK | MB_ICONEXCLAMATION);
     } else if (TBauteilEditorAnbindung* editor = BauteilEditorAnbindung()) {
-        editor->Oeffnen(*Browser.Auswahl.front(), false);
+        editor->Oeffnen(*this, Zustand, *Browser.Auswahl.front(), false);
     }
     if (TWindow* liste = ChildWithId(IDC_BT_LISTE)) liste->SetFocus();
 }
@@ -364,7 +364,7 @@ void TBauteilDateiDialog::FensterDerSaetzeSchliessen(const std::vector<TRBauteil
 
 void TBauteilDateiDialog::Eingefuegt(TRBauteil& satz)
 {
-    if (TBauteilEditorAnbindung* editor = BauteilEditorAnbindung()) editor->Oeffnen(satz, true);
+    if (TBauteilEditorAnbindung* editor = BauteilEditorAnbindung()) editor->Oeffnen(*this, Zustand, satz, true);
 }
 
 bool TBauteilDateiDialog::CanClose()

@@ -5,13 +5,16 @@
 // library record whether it may close. The component editor installs its implementation;
 // until then nothing opens and every close is granted (the tests put a fake in).
 
+class TProgrammZustand;
 class TRBauteil;
+class TWindow;
 
 class TBauteilEditorAnbindung {
 public:
     virtual ~TBauteilEditorAnbindung() = default;
-    // The editor on the library record itself; `typDialog` runs the type dialog right after.
-    virtual void Oeffnen(TRBauteil& typ, bool typDialog) = 0;
+    // The editor on the library record itself, on the main client that holds the library's
+    // window `bibliothek`; `typDialog` runs the type dialog right after.
+    virtual void Oeffnen(TWindow& bibliothek, TProgrammZustand& zustand, TRBauteil& typ, bool typDialog) = 0;
     // The record's editor, if open, drops its edits (the record as last stored) and closes.
     virtual void Verwerfen(const TRBauteil& typ) = 0;
     // Each editor of a library record is asked; false when one refuses (it is on top then).

@@ -17,6 +17,7 @@
 #include "dewpoint/propsheet/TPropertyPage.h"
 
 #include "bibliothek/BibliothekIds.h"
+#include "bibliothek/TBauteilEditorAnbindung.h"
 #include "bibliothek/TBaustoffDialog.h"
 #include "bibliothek/TBaustoffWahlDialog.h"
 #include "bibliothek/TDateiWindow.h"
@@ -1021,6 +1022,59 @@ TEST_F(TSchichtbefehle, TheClimateSheetOfTheMoistureProofEditsTheComponentsClima
     EXPECT_DOUBLE_EQ(Wand->Klima.ThetaAussenTau, -12);
     EXPECT_EQ(D_->Geaendert, 1);
     SetKlimaOeffner(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The component library's records open in the editor as library records, once each; a
+// record about to be deleted loses its editor's edits; closing the library asks every
+// library editor.
+TEST_F(TSchichtbefehle, LibraryRecordsOpenInTheEditorAndCloseWithTheLibrary)
+{
+    TBauteilEditorAnbindung* anbindung = BauteilEditorAnbindung();
+    ASSERT_NE(anbindung, nullptr);
+    TRBauteil satz(*Wand);
+    satz.Nummer = -1;
+    satz.PBauteilListe.Flush();
+    const double rsi = satz.Rsi;
+    const auto bibliothekseditoren = [&] {
+        std::vector<TBauteilWindow*> f;
+        for (const TListenfenster& e : Fensterverzeichnis().Bauteileditoren)
+            if (auto* w = dynamic_cast<TBauteilWindow*>(e.Fenster); w && w->Dialog && !w->Dialog->Projekt) f.push_back(w);
+        return f;
+    };
+    anbindung->Oeffnen(*D_->Fenster, Zustand(), satz, false);
+    anbindung->Oeffnen(*D_->Fenster, Zustand(), satz, false);
+    ProcessPendingEvents();
+    ASSERT_EQ(bibliothekseditoren().size(), 1u);
+    TBauteilDialog& d = *bibliothekseditoren().front()->Dialog;
+    EXPECT_EQ(d.Bauteil, &satz);
+
+    // Edited, then the record goes: the edits are dropped and the editor closes unasked.
+    satz.Rsi = 0.25;
+    d.Geaendert = 1;
+    const size_t boxen = Boxen.size();
+    anbindung->Verwerfen(satz);
+    ProcessPendingEvents();
+    EXPECT_TRUE(bibliothekseditoren().empty());
+    EXPECT_DOUBLE_EQ(satz.Rsi, rsi);
+    EXPECT_EQ(Boxen.size(), boxen);
+
+    // An editor that keeps its edits (Cancel in its question) keeps the library open.
+    anbindung->Oeffnen(*D_->Fenster, Zustand(), satz, false);
+    ProcessPendingEvents();
+    ASSERT_EQ(bibliothekseditoren().size(), 1u);
+    bibliothekseditoren().front()->Dialog->Geaendert = 1;
+    Antworten({IDCANCEL});
+    EXPECT_FALSE(anbindung->AlleSchliessen());
+    ASSERT_EQ(bibliothekseditoren().size(), 1u);
+    bibliothekseditoren().front()->Dialog->Geaendert = 0;
+    EXPECT_TRUE(anbindung->AlleSchliessen());
+    ProcessPendingEvents();
+    EXPECT_TRUE(bibliothekseditoren().empty());
+    EXPECT_EQ(Fensterverzeichnis().Bauteileditoren.size(), 1u) << "the project's editor stays";
 }
 
 } // namespace

@@ -34,7 +34,7 @@ struct TBtRahmenfenster {
 // The component editor as the library sees it: what was opened, dropped and asked.
 class TEditorFake : public TBauteilEditorAnbindung {
 public:
-    void Oeffnen(TRBauteil& typ, bool typDialog) override
+    void Oeffnen(TWindow&, TProgrammZustand&, TRBauteil& typ, bool typDialog) override
     {
         Offen.push_back(&typ);
         Geoeffnet.push_back(std::string(typ.Name) + (typDialog ? " +Typ" : ""));
