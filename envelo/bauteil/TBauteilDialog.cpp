@@ -6,6 +6,7 @@
 
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
+#include "programm/Speicherplatz.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 #include "project/HuellTexte.h"
@@ -63,10 +64,8 @@ bool Platz(const std::string& ordner, long bytes, const char* titel)
     unsigned long long frei = 0;
     if (!FreierSpeicherplatz(ordner, frei)) return true;
     if (bytes <= 0 || frei >= static_cast<unsigned long long>(bytes)) return true;
-    char text[600];
-    std::snprintf(text, sizeof text, Text(IDS_SPEICHERKAPAZITAET).c_str(), static_cast<long>(bytes / 1000), '/',
-                  static_cast<long>(frei / 1000));
-    MessageBox(0, text, titel, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    const std::string text = SpeicherkapazitaetText(static_cast<unsigned long long>(bytes), ordner, frei);
+    MessageBox(0, text.c_str(), titel, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     return false;
 }
 

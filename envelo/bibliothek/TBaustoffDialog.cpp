@@ -1,5 +1,7 @@
 #include "bibliothek/TBaustoffDialog.h"
 
+#include "programm/Speicherplatz.h"
+
 #include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TDateiWindow.h"
 
@@ -57,31 +59,6 @@ TFreierPlatzQuelle& PlatzQuelle()
     return quelle;
 }
 
-// Where the file system of the folder is mounted: the highest folder above it on the same
-// device; the warning names it where it once named a drive letter.
-std::string BibliothekEinhaengepunkt(const std::string& ordner)
-{
-    std::error_code f;
-    std::filesystem::path p = std::filesystem::absolute(ordner.empty() ? "." : ordner, f).lexically_normal();
-    struct stat st
-    {
-    };
-    if (::stat(p.c_str(), &st) != 0) return p.string();
-    while (p.has_parent_path() && p.parent_path() != p) {
-        struct stat oben
-        {
-        };
-        if (::stat(p.parent_path().c_str(), &oben) != 0 || oben.st_dev != st.st_dev) break;
-        p = p.parent_path();
-    }
-    return p.string();
-}
-
-void ErstesErsetzen(std::string& text, const char* muster, const std::string& wert)
-{
-    if (const auto p = text.find(muster); p != std::string::npos) text.replace(p, std::strlen(muster), wert);
-}
-
 } // namespace
 
 TFreierPlatzQuelle SetFreierPlatzQuelle(TFreierPlatzQuelle quelle)
@@ -98,11 +75,7 @@ bool SpeicherplatzPruefen(const std::string& ordner, long bytes, const char* tit
     // A file system that tells nothing is tried: the write itself reports a failure.
     if (!bekannt) return true;
     if (bytes <= 0 || frei >= static_cast<unsigned long long>(bytes)) return true;
-    // The text's conversions are filled one by one: the place is a text, not a drive letter.
-    std::string text = Text(IDS_SPEICHERKAPAZITAET);
-    ErstesErsetzen(text, "%ld", std::to_string(bytes / 1000));
-    ErstesErsetzen(text, "%s", AlsText(BibliothekEinhaengepunkt(ordner)));
-    ErstesErsetzen(text, "%ld", std::to_string(frei / 1000));
+    const std::string text = SpeicherkapazitaetText(static_cast<unsigned long long>(bytes), ordner, frei);
     MessageBox(0, text.c_str(), titel, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     return false;
 }

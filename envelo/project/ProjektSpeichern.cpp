@@ -9,6 +9,7 @@
 
 #include "programm/AutoSicherung.h"
 #include "programm/EnveloIds.h"
+#include "programm/Speicherplatz.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/TStatusBarZeit.h"
 
@@ -44,33 +45,6 @@ fs::path ZielOrdner(const std::string& ziel)
     while (!fs::is_directory(ordner, f) && ordner.has_parent_path() && ordner.parent_path() != ordner)
         ordner = ordner.parent_path();
     return ordner;
-}
-
-// Where the file system of the folder is mounted: the highest folder above it on the same device.
-std::string Einhaengepunkt(const fs::path& ordner)
-{
-    std::error_code f;
-    fs::path p = fs::absolute(ordner, f).lexically_normal();
-    struct stat st
-    {
-    };
-    if (::stat(p.c_str(), &st) != 0) return p.string();
-    const dev_t geraet = st.st_dev;
-    while (p.has_parent_path() && p.parent_path() != p) {
-        struct stat oben
-        {
-        };
-        if (::stat(p.parent_path().c_str(), &oben) != 0 || oben.st_dev != geraet) break;
-        p = p.parent_path();
-    }
-    return p.string();
-}
-
-// Replaces the first conversion of `art` ("%ld", "%s") in the text.
-void Einsetzen(std::string& text, const char* art, const std::string& wert)
-{
-    if (const auto p = text.find(art); p != std::string::npos)
-        text.replace(p, std::char_traits<char>::length(art), wert);
 }
 
 std::string Statustext(const TProgrammZustand& z)
@@ -156,10 +130,7 @@ bool TProjektDialog::PlatzPruefen(const std::string& ziel)
     if (fs::is_regular_file(ziel, f)) frei += static_cast<unsigned long long>(fs::file_size(ziel, f));
     const auto noetig = static_cast<unsigned long long>(std::max(0, Zustand.Projekt()->Speicherbedarf()));
     if (frei >= noetig) return true;
-    std::string text = Text(IDS_SPEICHERKAPAZITAET);
-    Einsetzen(text, "%ld", std::to_string(noetig / 1000));
-    Einsetzen(text, "%s", AlsText(Einhaengepunkt(ordner)));
-    Einsetzen(text, "%ld", std::to_string(frei / 1000));
+    const std::string text = SpeicherkapazitaetText(noetig, ordner, frei);
     MessageBox(GetHandle(), text.c_str(), Text(IDS_PROJEKT_SPEICHERN).c_str(), MB_OK | MB_ICONEXCLAMATION);
     return false;
 }

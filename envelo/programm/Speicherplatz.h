@@ -1,0 +1,14 @@
+#pragma once
+// The warning that a file does not fit the free space: text 7130 with the kilobytes needed,
+// the place and the kilobytes free. On this system the place is where the file system of
+// the folder is mounted, where the text once named a drive letter.
+
+#include <filesystem>
+#include <string>
+
+// The highest folder above `ordner` on the same device (the folder itself when it cannot be
+// examined).
+std::string Einhaengepunkt(const std::filesystem::path& ordner);
+// Text 7130 filled: needed and free in kB of 1000, the place of the folder's file system.
+std::string SpeicherkapazitaetText(unsigned long long noetig, const std::filesystem::path& ordner,
+                                   unsigned long long frei);
