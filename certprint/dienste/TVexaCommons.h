@@ -6,6 +6,7 @@
 
 #include "win/WinTypes.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -177,6 +178,10 @@ public:
     std::vector<TKoordinatenzeile> GridXY;
 
 private:
+    // The field looked up, font, size and alignment set; then `zeichnen` for each row from
+    // first to last (its point `step` below the one before); the alignment reset to left.
+    void Zeilen(TPdfKit& pdf, const std::string& feld, int firstRow, int lastRow, double step, bool links, int font,
+                double size, const std::function<void(int, double, double)>& zeichnen);
     void FotoZeichnen(TPdfKit& pdf, const std::string& feldOL, const std::string& feldUR, const std::string& datei,
                       bool transparent);
     int Suchposition = 0;

@@ -51,6 +51,18 @@ std::vector<TVexaCommons::TKoordinatenzeile> KoordinatenAusText(std::string_view
     return zeilen;
 }
 
+void TVexaCommons::Zeilen(TPdfKit& pdf, const std::string& feld, int firstRow, int lastRow, double step, bool links,
+                          int font, double size, const std::function<void(int, double, double)>& zeichnen)
+{
+    double x, y;
+    if (!PDFGetCoor(feld, x, y)) return;
+    pdf.SelectFont(font);
+    pdf.SetTextSize(size);
+    pdf.SetTextAlign(links ? 0 : 2);
+    for (int r = firstRow; r <= lastRow; ++r, y += step) zeichnen(r, x, y);
+    pdf.SetTextAlign(0);
+}
+
 bool TVexaCommons::LoadCoor(const std::string& fileName)
 {
     Suchposition = 0;
@@ -97,27 +109,17 @@ bool TVexaCommons::PDFGetCoor(const std::string& name, double& x, double& y)
 void TVexaCommons::PDFWriteString(TPdfKit& pdf, const std::string& feld, const std::string& text, bool links,
                                   int font, double size)
 {
-    double x, y;
-    if (!PDFGetCoor(feld, x, y)) return;
-    pdf.SelectFont(font);
-    pdf.SetTextSize(size);
-    pdf.SetTextAlign(links ? 0 : 2);
-    pdf.DrawText(x, y, text.c_str());
-    pdf.SetTextAlign(0);
+    Zeilen(pdf, feld, 0, 0, 0, links, font, size, [&](int, double x, double y) { pdf.DrawText(x, y, text.c_str()); });
 }
 
 void TVexaCommons::PDFWriteStringClipped(TPdfKit& pdf, const std::string& feld, const std::string& text, bool links,
                                          int maxWidth, int font, double size)
 {
-    double x, y;
-    if (!PDFGetCoor(feld, x, y)) return;
-    pdf.SelectFont(font);
-    pdf.SetTextSize(size);
-    std::string t = text;
-    Kuerzen(pdf, t, maxWidth);
-    pdf.SetTextAlign(links ? 0 : 2);
-    pdf.DrawText(x, y, t.c_str());
-    pdf.SetTextAlign(0);
+    Zeilen(pdf, feld, 0, 0, 0, links, font, size, [&](int, double x, double y) {
+        std::string t = text;
+        Kuerzen(pdf, t, maxWidth);
+        pdf.DrawText(x, y, t.c_str());
+    });
 }
 
 void TVexaCommons::PDFWriteStringConditionalTwoLines(TPdfKit& pdf, const std::string& feldEinzeilig,
@@ -143,42 +145,26 @@ void TVexaCommons::PDFWriteStringConditionalTwoLines(TPdfKit& pdf, const std::st
 void TVexaCommons::PDFWriteTabColumn(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid, int firstRow,
                                      int lastRow, int col, double step, bool links, int font, double size)
 {
-    double x, y;
-    if (!PDFGetCoor(feld, x, y)) return;
-    pdf.SelectFont(font);
-    pdf.SetTextSize(size);
-    pdf.SetTextAlign(links ? 0 : 2);
-    for (int r = firstRow; r <= lastRow; ++r, y += step) pdf.DrawText(x, y, grid.GetCell(col, r).c_str());
-    pdf.SetTextAlign(0);
+    Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size,
+           [&](int r, double x, double y) { pdf.DrawText(x, y, grid.GetCell(col, r).c_str()); });
 }
 
 void TVexaCommons::PDFWriteTabColumnClipped(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid,
                                             int firstRow, int lastRow, int col, double step, double maxWidth,
                                             bool links, int font, double size)
 {
-    double x, y;
-    if (!PDFGetCoor(feld, x, y)) return;
-    pdf.SelectFont(font);
-    pdf.SetTextSize(size);
-    pdf.SetTextAlign(links ? 0 : 2);
-    for (int r = firstRow; r <= lastRow; ++r, y += step) {
+    Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size, [&](int r, double x, double y) {
         std::string t = grid.GetCell(col, r);
         Kuerzen(pdf, t, maxWidth);
         pdf.DrawText(x, y, t.c_str());
-    }
-    pdf.SetTextAlign(0);
+    });
 }
 
 void TVexaCommons::PDFWriteTabColumnWrapped(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid,
                                             int firstRow, int lastRow, int col, double step, double wrapWidth,
                                             double maxHeight, bool links, int font, double size)
 {
-    double x, y;
-    if (!PDFGetCoor(feld, x, y)) return;
-    pdf.SelectFont(font);
-    pdf.SetTextSize(size);
-    pdf.SetTextAlign(links ? 0 : 2);
-    for (int r = firstRow; r <= lastRow; ++r, y += step) {
+    Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size, [&](int r, double x, double y) {
         std::string t = grid.GetCell(col, r);
         // Ten characters before the last go at a time; a text too short for that loses one
         // character at a time, so the loop always ends.
@@ -187,24 +173,17 @@ void TVexaCommons::PDFWriteTabColumnWrapped(TPdfKit& pdf, const std::string& fel
             else t.pop_back();
         }
         pdf.DrawWrappedText(x, y, wrapWidth, t.c_str());
-    }
-    pdf.SetTextAlign(0);
+    });
 }
 
 void TVexaCommons::PDFWriteTabColumnDbl(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid,
                                         const std::string& pattern, int firstRow, int lastRow, int col, double step,
                                         bool links, int font, double size)
 {
-    double x, y;
-    if (!PDFGetCoor(feld, x, y)) return;
-    pdf.SelectFont(font);
-    pdf.SetTextSize(size);
-    pdf.SetTextAlign(links ? 0 : 2);
-    for (int r = firstRow; r <= lastRow; ++r, y += step) {
+    Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size, [&](int r, double x, double y) {
         const std::string zelle = grid.GetCell(col, r);
         if (!zelle.empty()) pdf.DrawText(x, y, FormatFloat(pattern, MyStrToFloat(zelle)).c_str());
-    }
-    pdf.SetTextAlign(0);
+    });
 }
 
 void TVexaCommons::PDFSetCross(TPdfKit& pdf, const std::string& basis, bool checked)

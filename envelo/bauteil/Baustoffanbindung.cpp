@@ -53,14 +53,7 @@ public:
         }
         // An open material library makes way when it can close; one that refuses stays open
         // beside the chooser.
-        if (TBaustoffDialog::Offen())
-            for (TMDIChild* kind : client.GetMDIChildren()) {
-                auto* bibliothek = dynamic_cast<TDateiWindow*>(kind);
-                if (bibliothek && bibliothek->Art == TDateiWindow::BaustoffDatei && bibliothek->CanClose()) {
-                    bibliothek->Destroy();
-                    delete bibliothek;
-                }
-            }
+        if (TBaustoffDialog::Offen()) TDateiWindow::SchliessenWennMoeglich(client, TDateiWindow::BaustoffDatei);
         TBaustoffSchluessel leer;
         leer.Datenbank = leer.Gruppe = leer.Untergruppe = leer.Nummer = -1;
         auto* dialog = new TBaustoffWahlDialog(nullptr, IDD_BAUSTOFFWAHL, zustand, &leer);

@@ -6,6 +6,10 @@
 #include "programm/TProgrammZustand.h"
 #include "project/TProjektWindow.h"
 
+#include "model/TRBauteil.h"
+
+#include <memory>
+
 TMDIClient* TEnveloEditoren::Client() const
 {
     return Zustand.ProjektFenster ? dynamic_cast<TMDIClient*>(Zustand.ProjektFenster->GetParentO()) : nullptr;
@@ -40,4 +44,18 @@ void TEnveloEditoren::PlatzierungSetzen(TWindow& editor, TPBauteil* bauteil, TPF
     d.AktPBauteilIndex = d.Bauteil->GetIndexPBauteil(bauteil->Nummer);
     d.AktPBauteilNummer = bauteil->Nummer;
     if (d.GetHandle()) d.ProjektbauteileZeigen();
+}
+
+bool TEnveloEditoren::InBearbeitung(TWindow& editor)
+{
+    auto* fenster = dynamic_cast<TBauteilWindow*>(&editor);
+    return fenster && fenster->Dialog && fenster->Dialog->Geaendert && fenster->Dialog->Projekt;
+}
+
+void TEnveloEditoren::BearbeitungUebernehmen(TWindow& editor)
+{
+    auto* fenster = dynamic_cast<TBauteilWindow*>(&editor);
+    if (!fenster || !fenster->Dialog || !fenster->Dialog->Bauteil) return;
+    fenster->Dialog->Sicherung = std::make_unique<TRBauteil>(*fenster->Dialog->Bauteil);
+    fenster->Dialog->Geaendert = 0;
 }

@@ -13,6 +13,8 @@ public:
     explicit TEnveloEditoren(TProgrammZustand& zustand) : TFehlendeEditoren(zustand), Zustand(zustand) {}
     TWindow* BauteilEditorOeffnen(TRBauteil& typ, TPBauteil* platzierung) override;
     void PlatzierungSetzen(TWindow& editor, TPBauteil* bauteil, TPFenster* fenster) override;
+    bool InBearbeitung(TWindow& editor) override;
+    void BearbeitungUebernehmen(TWindow& editor) override;
 
 private:
     // The main client, which holds the project window.

@@ -96,3 +96,14 @@ void TDateiWindow::EvGetMinMaxInfo(MINMAXINFO& info)
 {
     info.ptMinTrackSize = POINT{static_cast<int>(MindestBreite * LayoutFaktorX()), static_cast<int>(MindestHoehe * LayoutFaktorY())};
 }
+
+void TDateiWindow::SchliessenWennMoeglich(TMDIClient& client, int art)
+{
+    for (TMDIChild* kind : client.GetMDIChildren()) {
+        auto* fenster = dynamic_cast<TDateiWindow*>(kind);
+        if (fenster && fenster->Art == art && fenster->CanClose()) {
+            fenster->Destroy();
+            delete fenster;
+        }
+    }
+}

@@ -30,6 +30,9 @@ public:
     // The layout scale factors of the program (1.0 until the project dialog measured them).
     static double LayoutFaktorX();
     static double LayoutFaktorY();
+    // Closes every library window of that kind on the client that agrees (its CanClose); one
+    // that refuses stays open.
+    static void SchliessenWennMoeglich(TMDIClient& client, int art);
 
     TMDIClient& MDIClient;
     TProgrammZustand& Zustand;

@@ -42,14 +42,7 @@ void TProgrammBibliotheken::Oeffnen(TMDIClient& client, TProgrammZustand& zustan
     }
     // A component editor's material chooser closes first when it can; one that refuses stays
     // open beside the library.
-    if (TBaustoffWahlDialog::Offen())
-        for (TMDIChild* kind : client.GetMDIChildren()) {
-            auto* wahl = dynamic_cast<TDateiWindow*>(kind);
-            if (wahl && wahl->Art == TDateiWindow::BaustoffWahl && wahl->CanClose()) {
-                wahl->Destroy();
-                delete wahl;
-            }
-        }
+    if (TBaustoffWahlDialog::Offen()) TDateiWindow::SchliessenWennMoeglich(client, TDateiWindow::BaustoffWahl);
     auto* dialog = new TBaustoffDialog(nullptr, IDD_BAUSTOFFDATENBANK, zustand);
     const std::string titel = Text(IDS_BAUSTOFF_DATENBANK);
     auto* fenster = new TDateiWindow(client, zustand, titel.c_str(), dialog, TDateiWindow::BaustoffDatei);

@@ -4,7 +4,6 @@
 #include "fenster/TFensterBearbeitenDialog.h"
 #include "fenster/TFensterWindow.h"
 
-#include "bauteil/TBauteilDialog.h"
 
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -12,7 +11,6 @@
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
 
-#include "model/TRBauteil.h"
 #include "model/TRFenster.h"
 
 #include "core/ByteImage.h"
@@ -63,26 +61,20 @@ void TProgrammEditoren::Umbenannt(TWindow& editor, const char* name)
 
 bool TProgrammEditoren::InBearbeitung(TWindow& editor)
 {
-    if (auto* b = dynamic_cast<TBauteilWindow*>(&editor))
-        return b->Dialog && b->Dialog->Geaendert && b->Dialog->Projekt;
-    if (auto* f = dynamic_cast<TFensterWindow*>(&editor))
-        return f->Dialog && f->Dialog->Geaendert && f->Dialog->ProjektModus;
-    return false;
+    auto* f = dynamic_cast<TFensterWindow*>(&editor);
+    if (!f) return TEnveloEditoren::InBearbeitung(editor);
+    return f->Dialog && f->Dialog->Geaendert && f->Dialog->ProjektModus;
 }
 
 void TProgrammEditoren::BearbeitungUebernehmen(TWindow& editor)
 {
-    if (auto* b = dynamic_cast<TBauteilWindow*>(&editor)) {
-        if (!b->Dialog || !b->Dialog->Bauteil) return;
-        b->Dialog->Sicherung = std::make_unique<TRBauteil>(*b->Dialog->Bauteil);
-        b->Dialog->Geaendert = 0;
-    } else if (auto* f = dynamic_cast<TFensterWindow*>(&editor)) {
-        if (!f->Dialog || !f->Dialog->Fenster) return;
-        TFensterBearbeitenDialog& d = *f->Dialog;
-        d.WerteUebernehmen();
-        d.FensterKopie = std::make_unique<TRFenster>(*d.Fenster);
-        d.Geaendert = 0;
-    }
+    auto* f = dynamic_cast<TFensterWindow*>(&editor);
+    if (!f) return TEnveloEditoren::BearbeitungUebernehmen(editor);
+    if (!f->Dialog || !f->Dialog->Fenster) return;
+    TFensterBearbeitenDialog& d = *f->Dialog;
+    d.WerteUebernehmen();
+    d.FensterKopie = std::make_unique<TRFenster>(*d.Fenster);
+    d.Geaendert = 0;
 }
 
 void TProgrammEditoren::NachEinstellungenAktualisieren(TWindow& editor)

@@ -6,6 +6,7 @@
 #include "shell/Projektfelder.h"
 
 #include "programm/Texte.h"
+#include "project/Variantenmanager.h"
 
 #include "balance/TAnforderungspruefung.h"
 #include "balance/TAnlagenberechnung.h"
@@ -61,35 +62,11 @@ const char* Verfahrenstext(int verfahren)
     }
 }
 
+// The measure code and requirement kind, as the variant manager hands them over.
 void Nachweissituation(const TProjekt& v, int16_t& code, int16_t& nummer)
 {
-    code = 0;
-    nummer = 0;
-    if (v.Bestandsgebaeude == 0) {
-        code = 1;
-        nummer = static_cast<int16_t>(v.Zusatzanforderung + 1);
-        return;
-    }
-    switch (v.BestandMassnahme) {
-    case 1:
-        code = v.ErweiterungGesamtgebaeude == 1 ? 3 : 2;
-        nummer = WelchesVerfahren(v) == VerfahrenBauteile ? 8 : 9;
-        break;
-    case 0:
-        code = 4;
-        nummer = 8;
-        if (v.AVePruefung) {
-            nummer = 9;
-            if (v.EnEVAusgabe == 0 && v.Sonderheizung == 4) nummer = 8;
-        }
-        break;
-    case 2:
-        code = 4;
-        nummer = 10;
-        if (v.SanierungMinus) nummer = v.SanierungMinusStufe != 0 ? 12 : 11;
-        break;
-    default: break;
-    }
+    code = Massnahmencode(v);
+    nummer = Anforderungsart(v);
 }
 
 // The component and window entries of slot i, at most 200; a placement whose placed
