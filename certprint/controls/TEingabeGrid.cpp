@@ -11,11 +11,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 
 namespace certprint {
 
@@ -255,21 +252,8 @@ bool TEingabeGrid::SaveToFile(const std::string& path) const
 
 bool TEingabeGrid::LoadFromFile(const std::string& path)
 {
-    struct stat st
-    {
-    };
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<size_t>(st.st_size) > HoechstBytes)
-        return false;
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!f) return false;
     std::string text;
-    char puffer[65536];
-    while (text.size() <= HoechstBytes) {
-        const size_t n = std::fread(puffer, 1, sizeof puffer, f.get());
-        if (n == 0) break;
-        text.append(puffer, n);
-    }
-    if (std::ferror(f.get()) || text.size() > HoechstBytes) return false;
+    if (!ReadRegularFile(path, HoechstBytes, text)) return false;
     std::vector<std::vector<std::string>> zeilen;
     size_t spalten = 0, anfang = 0;
     while (anfang < text.size() && zeilen.size() < static_cast<size_t>(HoechstZeilen)) {

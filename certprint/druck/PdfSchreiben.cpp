@@ -5,12 +5,9 @@
 #include "dienste/Zahlen.h"
 
 #include "owl/ListView.h"
-
-#include <sys/stat.h>
+#include "win/FileHelpers.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 
 namespace certprint {
 
@@ -67,21 +64,7 @@ bool TVexaCommons::LoadCoor(const std::string& fileName)
 {
     Suchposition = 0;
     std::string text;
-    bool gelesen = false;
-    struct stat st
-    {
-    };
-    if (::stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= HoechstBytes) {
-        std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(fileName.c_str(), "rb"), &std::fclose);
-        if (f) {
-            char puffer[65536];
-            size_t n;
-            while (text.size() <= HoechstBytes && (n = std::fread(puffer, 1, sizeof puffer, f.get())) > 0)
-                text.append(puffer, n);
-            gelesen = !std::ferror(f.get()) && text.size() <= HoechstBytes;
-        }
-    }
-    if (!gelesen) {
+    if (!ReadRegularFile(fileName, HoechstBytes, text)) {
         MyShowMessage("Zugriff auf Vorlagen:" + fileName + " nicht m\xF6glich!");
         return false;
     }

@@ -292,6 +292,26 @@ int ReadWholeFile(const std::string& path, std::string& contents)
     return 0;
 }
 
+bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& contents)
+{
+    contents.clear();
+    struct stat st
+    {
+    };
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > maxBytes)
+        return false;
+    TDateiHandle f(path, "rb");
+    if (!f) return false;
+    char puffer[65536];
+    size_t n;
+    while (contents.size() <= maxBytes && (n = std::fread(puffer, 1, sizeof puffer, f)) > 0) contents.append(puffer, n);
+    if (std::ferror(f) != 0 || contents.size() > maxBytes) {
+        contents.clear();
+        return false;
+    }
+    return true;
+}
+
 bool FreierSpeicherplatz(const std::string& ordner, unsigned long long& frei)
 {
     struct statvfs fs

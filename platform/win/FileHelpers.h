@@ -30,6 +30,10 @@ BOOL MoveFile(const char* from, const char* to);
 // Reads the whole file into `contents`: 0 on success, else the errno of the failed open
 // (ENOENT: no such file) or EIO when reading failed; `contents` then holds nothing.
 [[nodiscard]] int ReadWholeFile(const std::string& path, std::string& contents);
+// Reads a regular file of at most `maxBytes` whole into `contents`; false, `contents` empty,
+// for anything else (missing, a folder or device, larger, a read error) — also when the
+// file grows past the limit while it is read.
+[[nodiscard]] bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& contents);
 
 // Writes a file so that the target is either the old file or the complete new one: `write`
 // fills a temporary file in the target's folder, which is then flushed, synced and renamed

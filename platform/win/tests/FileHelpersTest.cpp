@@ -127,6 +127,22 @@ TEST(FileHelpers, AttributesAndExistence)
     EXPECT_FALSE(FileExists(ordner.Datei("fehlt")));
 }
 
+TEST(FileHelpers, ARegularFileIsReadWholeUpToItsLimit)
+{
+    TTempOrdner ordner;
+    const std::string datei = ordner.Datei("coor.ovr");
+    Schreiben(datei, std::string("12345\0x", 7));
+    std::string inhalt = "alt";
+    EXPECT_TRUE(ReadRegularFile(datei, 7, inhalt));
+    EXPECT_EQ(inhalt, std::string("12345\0x", 7));
+    // One byte over the limit, a folder, a missing file: refused, nothing held.
+    for (const std::string& p : {datei, ordner.pfad, ordner.Datei("fehlt")}) {
+        inhalt = "alt";
+        EXPECT_FALSE(ReadRegularFile(p, 6, inhalt)) << p;
+        EXPECT_TRUE(inhalt.empty()) << p;
+    }
+}
+
 TEST(FileHelpers, CopyKeepsBytesAndPermissionsAndRespectsFailIfExists)
 {
     TTempOrdner ordner;
