@@ -1,4 +1,4 @@
-// Readers of project files of EN_2.00 to EN_5.00 (the upgrade's classes of those
+// Readers of project files of EN_1.00 to EN_5.00 (the upgrade's classes of those
 // versions), each followed on a whole read by every step into the current model.
 
 #include "LeserHilfen.h"
@@ -56,10 +56,12 @@ template <class G> Befund Lesen05(const char* name, std::string_view d)
     return Befund::Ganz;
 }
 
+std::vector<TMuster> projekt01Muster() { return Muster05("projekt01", bau01::KitaEN1()); }
 std::vector<TMuster> projekt02Muster() { return Muster05("projekt02", bau02::KitaEN2()); }
 std::vector<TMuster> projekt03Muster() { return Muster05("projekt03", bau03::KitaEN3()); }
 std::vector<TMuster> projekt04Muster() { return Muster05("projekt04", bau04::KitaEN4()); }
 std::vector<TMuster> projekt05Muster() { return Muster05("projekt05", bau05::KitaEN5()); }
+Befund projekt01Lesen(std::string_view d) { return Lesen05<TGesamtProjektVersion8>("projekt01", d); }
 Befund projekt02Lesen(std::string_view d) { return Lesen05<TGesamtProjektVersion9>("projekt02", d); }
 Befund projekt03Lesen(std::string_view d) { return Lesen05<TGesamtProjektVersion10>("projekt03", d); }
 Befund projekt04Lesen(std::string_view d) { return Lesen05<TGesamtProjektVersion11>("projekt04", d); }
@@ -69,6 +71,7 @@ Befund projekt05Lesen(std::string_view d) { return Lesen05<TGesamtProjektVersion
 
 void Upgrade05LeserEintragen(std::vector<TLeser>& leser)
 {
+    leser.push_back({"projekt01", projekt01Muster, projekt01Lesen, SchnittStreng, Befund::Fehler});
     leser.push_back({"projekt02", projekt02Muster, projekt02Lesen, SchnittStreng, Befund::Fehler});
     leser.push_back({"projekt03", projekt03Muster, projekt03Lesen, SchnittStreng, Befund::Fehler});
     leser.push_back({"projekt04", projekt04Muster, projekt04Lesen, SchnittStreng, Befund::Fehler});

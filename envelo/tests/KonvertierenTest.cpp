@@ -324,7 +324,7 @@ TEST_F(TKonvertieren, VersionsWithoutStepsAreRefusedUntouchedWithoutABackup)
     BeispielprojektKopieren(Projekt);
     const std::string aktuell = DateiInhalt(Projekt);
     for (const auto& [version, name] :
-         {std::pair{"6.00", "WSVO 6.0"}, {"7.00", "WSVO 7.0"}, {"EN_1.00", "EnEV 1.0"}}) {
+         {std::pair{"6.00", "WSVO 6.0"}, {"7.00", "WSVO 7.0"}}) {
         SCOPED_TRACE(version);
         const std::string alt = MitVersion(aktuell, version);
         DateiSchreiben(Projekt, alt);

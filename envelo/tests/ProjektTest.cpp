@@ -161,7 +161,7 @@ TEST_F(TProjekt_, FilesThatCannotBeReadAreLeftAsTheyAre)
     // the file's place.
     std::string alt = Original;
     std::memset(alt.data() + 80, 0, 10);
-    std::memcpy(alt.data() + 80, "EN_1.00\0", 8);
+    std::memcpy(alt.data() + 80, "7.00\0", 5);
     DateiSchreiben(Datei("Alt.pbt"), alt);
     DateiSchreiben(Datei("Fremd.pbt"), std::string(600, 'x'));
     fs::create_symlink(Datei("Medium/Haus.pbt"), Datei("Verweis.pbt"));
@@ -169,7 +169,7 @@ TEST_F(TProjekt_, FilesThatCannotBeReadAreLeftAsTheyAre)
         const char* name;
         std::vector<std::string> meldungen;
     } faelle[] = {
-        {"Alt.pbt", {"Die Projekt-Datei\n" + Datei("Alt.pbt") + "\nliegt in der Version EnEV 1.0 vor. Diese "
+        {"Alt.pbt", {"Die Projekt-Datei\n" + Datei("Alt.pbt") + "\nliegt in der Version WSVO 7.0 vor. Diese "
                      "Programmversion kann sie noch nicht konvertieren; die Datei bleibt unver\u00e4ndert, das "
                      "Programm wird beendet."}},
         {"Fremd.pbt", {"Fehler bei Projekt \u00f6ffnen:\n- Falsches Datei-Format!", "Projekt-Datei kann nicht ge\u00f6ffnet werden!"}},

@@ -180,10 +180,10 @@ TEST(AbgeschnitteneDatei, ATruncatedFileNeverYieldsASavedProject)
 TEST(AbgeschnitteneDatei, OlderVersionsAreNamedAndNotWritten)
 {
     TTempOrdner ordner("aelter");
-    // EN_1.00 and older are not carried by this library: the code names the version. An
+    // 7.00 and older are not carried by this library: the code names the version. An
     // EN_10.00 file is carried, so its header and count alone are a file cut off.
     const std::string quelle = ordner.Datei("alt.pbt"), ziel = ordner.Datei("ziel.pbt");
-    for (const auto& [version, erwartet] : {std::pair{"EN_1.00", 4}, {"EN_10.00", int(upgrade::Abgeschnitten)}}) {
+    for (const auto& [version, erwartet] : {std::pair{"7.00", 3}, {"EN_10.00", int(upgrade::Abgeschnitten)}}) {
         FILE* f = std::fopen(quelle.c_str(), "wb");
         ASSERT_NE(f, nullptr);
         const bool geschrieben = alt::Kopf(f, version) && alt::I16(f, 0);

@@ -59,7 +59,8 @@ template <class P> void WandFuellen(P& p)
 
 // The window, the texts and the links of a project of either layout, its component type
 // and placed component given.
-template <class V, class RB, class PB> void ProjektFuellen(V& v, const char* name, int16_t nummer, RB* typ, PB* wand)
+template <class V, class RB, class PB, class RF, class PF>
+void ProjektFuellen(V& v, const char* name, int16_t nummer, RB* typ, PB* wand, RF* fenster, PF* platziert)
 {
     using namespace bau05::kita;
     image::SetField(v.Name, name);
@@ -68,13 +69,16 @@ template <class V, class RB, class PB> void ProjektFuellen(V& v, const char* nam
     v.TypNummern.Add(TTypNummer(typ->Bauteilart, typ->Nummer));
     wand->RBauteil = typ;
     v.PBauteile.AddNachGleichen(wand);
-    auto* fenster = bau05::Fenstertyp().release();
     v.RFensterListe.AddNachGleichen(fenster);
     v.TypNummern.Add(TTypNummer(TTypNummer::Fenster, fenster->Nummer));
-    auto* platziert = bau05::Fensterplatzierung().release();
     platziert->RFenster = fenster;
     v.PFensterListe.AddNachGleichen(platziert);
     v.Textzeilen1.AddNachGleichen(Zeile(0, Textzeile));
+}
+
+template <class V, class RB, class PB> void ProjektFuellen(V& v, const char* name, int16_t nummer, RB* typ, PB* wand)
+{
+    ProjektFuellen(v, name, nummer, typ, wand, bau05::Fenstertyp().release(), bau05::Fensterplatzierung().release());
 }
 
 template <class L> bool Alle(FILE* f, const L& liste)
@@ -115,6 +119,7 @@ template <class V> bool ProjektSchreiben8(FILE* f, const V& v)
 
 bool ProjektSchreiben(FILE* f, const TProjektVersion10& v) { return ProjektSchreiben8(f, v); }
 bool ProjektSchreiben(FILE* f, const TProjektVersion9& v) { return ProjektSchreiben8(f, v); }
+bool ProjektSchreiben(FILE* f, const TProjektVersion8& v) { return ProjektSchreiben8(f, v); }
 
 template <class V> bool ProjektSchreiben(FILE* f, const V& v)
 {
@@ -298,6 +303,62 @@ std::unique_ptr<TGesamtProjektVersion9> KitaEN2()
 
 } // namespace bau02
 
+namespace bau01 {
+
+using namespace bau05::kita;
+
+std::unique_ptr<TRFensterVersion8> Fenstertyp()
+{
+    auto t = std::make_unique<TRFensterVersion8>();
+    t->Schluessel.Datenbank = 2;
+    t->Schluessel.Gruppe = 1;
+    t->Schluessel.Untergruppe = 0;
+    t->Schluessel.Nummer = 5;
+    image::SetField(t->Name, Fenster);
+    image::SetField(t->Bezeichnung, Fensterbezeichnung);
+    t->Nummer = Fensternummer;
+    t->g_senkr = g;
+    t->U_g = U_g;
+    t->U_f = U_f;
+    t->U_w = U_w;
+    t->Fugenklasse = Fugenklasse;
+    t->Rahmenanteil = Rahmenanteil;
+    t->PFensterListe.Add(TTypNummer(TTypNummer::Fenster, Fensterplatznummer));
+    t->Beschreibung.AddNachGleichen(Zeile(0, Fensterkommentar));
+    return t;
+}
+
+std::unique_ptr<TPFensterVersion8> Fensterplatzierung()
+{
+    auto p = std::make_unique<TPFensterVersion8>();
+    p->Nummer = Fensterplatznummer;
+    p->RFensterNummer = Fensternummer;
+    image::SetField(p->Name, Platzierung);
+    p->Wert69 = p->Flaeche = Fensterflaeche;
+    p->Orientierung = 2;
+    p->Wirt[0] = Bauteilart;
+    p->Wirt[1] = Wandnummer;
+    return p;
+}
+
+std::unique_ptr<TProjektVersion8> ProjektEN1(const char* name, int16_t nummer)
+{
+    auto v = std::make_unique<TProjektVersion8>();
+    ProjektFuellen(*v, name, nummer, bau04::Wandtyp().release(), bau04::Wand().release(), Fenstertyp().release(),
+                   Fensterplatzierung().release());
+    return v;
+}
+
+std::unique_ptr<TGesamtProjektVersion8> KitaEN1()
+{
+    auto g = std::make_unique<TGesamtProjektVersion8>("");
+    BeschreibungFuellen(*g);
+    g->Varianten.Add(ProjektEN1().release());
+    return g;
+}
+
+} // namespace bau01
+
 namespace alt {
 
 bool Schreiben(FILE* f, const TRFensterVersion12& r)
@@ -352,6 +413,24 @@ bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion9& g,
                   std::vector<const TProjektVersion9*> reihenfolge)
 {
     return DateiSchreiben(pfad, g, "EN_2.00", std::move(reihenfolge));
+}
+
+bool Schreiben(FILE* f, const TRFensterVersion8& r)
+{
+    const int nZeilen = static_cast<int>(r.Beschreibung.GetItemsInContainer());
+    return I16(f, nZeilen) && I16(f, static_cast<int>(r.PFensterListe.GetItemsInContainer())) &&
+           TRFensterVersion8::ImageLayout().SchreibenDatei(r, f) &&
+           WriteTextStringListToFile(f, nZeilen, r.Beschreibung) && TypNummern(f, r.PFensterListe);
+}
+
+bool Schreiben(FILE* f, const TPFensterVersion8& r) { return PlatzierungSchreiben(f, r); }
+
+bool Variante(FILE* f, const TProjektVersion8& v) { return ProjektSchreiben(f, v); }
+
+bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion8& g,
+                  std::vector<const TProjektVersion8*> reihenfolge)
+{
+    return DateiSchreiben(pfad, g, "EN_1.00", std::move(reihenfolge));
 }
 
 bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion11& g)

@@ -1,5 +1,5 @@
 #pragma once
-// bau05::, bau04::, bau03::, bau02::: projects of EN_5.00 to EN_2.00 built in code by the meaning of
+// bau05::, bau04::, bau03::, bau02::, bau01::: projects of EN_5.00 to EN_1.00 built in code by the meaning of
 // their fields, for the fixtures of the tests: a window type with its glazing and frame
 // values placed once in a wall, the wall's component type with one section of two layers,
 // a comment line; and alt:: writers of their layouts, the inverse of the readers (12 counts).
@@ -7,6 +7,7 @@
 #include "upgrader/versions-600-en500/records/TProjektVersion10.h"
 #include "upgrader/versions-600-en500/records/TProjektVersion11.h"
 #include "upgrader/versions-600-en500/records/TProjektVersion12.h"
+#include "upgrader/versions-600-en500/records/TProjektVersion8.h"
 #include "upgrader/versions-600-en500/records/TProjektVersion9.h"
 
 #include <cstdio>
@@ -90,6 +91,17 @@ std::unique_ptr<TGesamtProjektVersion9> KitaEN2();
 
 } // namespace bau02
 
+namespace bau01 {
+
+// The window type and placed window of the fixture in the EN_1.00 layout (no glazing-edge value).
+std::unique_ptr<TRFensterVersion8> Fenstertyp();
+std::unique_ptr<TPFensterVersion8> Fensterplatzierung();
+std::unique_ptr<TProjektVersion8> ProjektEN1(const char* name = bau05::kita::Variante,
+                                             int16_t nummer = bau05::kita::Variantennummer);
+std::unique_ptr<TGesamtProjektVersion8> KitaEN1();
+
+} // namespace bau01
+
 namespace alt {
 
 bool Schreiben(FILE* f, const TRFensterVersion12& r);
@@ -105,6 +117,9 @@ bool Variante(FILE* f, const TProjektVersion11& v);
 // One EN_3.00 project: 8 counts (no summer-protection lists), the image, the elements.
 bool Variante(FILE* f, const TProjektVersion10& v);
 bool Variante(FILE* f, const TProjektVersion9& v);
+bool Schreiben(FILE* f, const TRFensterVersion8& r);
+bool Schreiben(FILE* f, const TPFensterVersion8& r);
+bool Variante(FILE* f, const TProjektVersion8& v);
 // A project file: header, project count, whole-project image, the projects in the order
 // given (file order; the list order when none is given).
 bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion12& g,
@@ -114,5 +129,7 @@ bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion10& g,
                   std::vector<const TProjektVersion10*> reihenfolge = {});
 bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion9& g,
                   std::vector<const TProjektVersion9*> reihenfolge = {});
+bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion8& g,
+                  std::vector<const TProjektVersion8*> reihenfolge = {});
 
 } // namespace alt
