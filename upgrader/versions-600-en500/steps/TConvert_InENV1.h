@@ -1,0 +1,16 @@
+#pragma once
+// TConvert_InENV1: the step from "7.00" to EN_1.00. From here on materials are the current
+// TBaustoff. Its material conversion also serves the material-library upgrade on its own:
+// it uses nothing but its two records.
+
+#include "records/TBaustoff.h"
+#include "upgrader/common/TUpgradeSchritt.h"
+#include "upgrader/versions-600-en500/records/TBaustoffVersion7.h"
+
+class TConvert_InENV1 : public TUpgradeSchritt
+{
+public:
+    TConvert_InENV1(const char* quelle, const char* ziel) : TUpgradeSchritt(quelle, ziel) {}
+    // The values the current material adds (105 to 121) keep those `neu` holds.
+    void ConvertBaustoff(TBaustoff* neu, const TBaustoffVersion7* alt);
+};
