@@ -56,7 +56,10 @@ set(SUITE_UNITY_ALONE
     upgrader/common/Bibliotheksschritte.cpp
     upgrader/en06_en10/TConvert_InENVX2.cpp
     upgrader/tests/Gesamtschritte16Test.cpp
-    upgrader/tests/Schritte10Test.cpp)
+    upgrader/tests/Schritte10Test.cpp
+    upgrader/common/Bibliotheksumstellung.cpp
+    upgrader/en11-en15/Fensterbibliotheken.cpp
+    upgrader/en16-en19/Bauteilbibliotheken.cpp)
 # Targets compiled without batches: their sources keep types of their own in anonymous
 # namespaces inside the library's classes.
 set(SUITE_UNITY_OFF platform_pdf platform_pdf_tests)

@@ -44,5 +44,7 @@ void PdfLeserEintragen(std::vector<TLeser>& leser);
 void FrontdeskLeserEintragen(std::vector<TLeser>& leser);
 // certprint's settings file.
 void CertprintLeserEintragen(std::vector<TLeser>& leser);
+// The upgrades of old window, glazing, frame and component library files.
+void BibliothekenLeserEintragen(std::vector<TLeser>& leser);
 
 } // namespace fuzz

@@ -1,8 +1,9 @@
 // Library files of older versions, met while the client reads its libraries at start-up:
 // the step of the upgrade library for the file's kind and version upgrades it in place and
 // the user learns which file was upgraded and where the old one is kept. A file that cannot
-// be read, or whose version has no step here, is left as it is and named in a message; its
-// edition is marked damaged, so that no later save of the library replaces the file
+// be read, or whose version has no step here, or that the step finds foreign or damaged or
+// cannot back up or write, is left as it is and named in a message that names no backup;
+// its edition is marked damaged, so that no later save of the library replaces the file
 // without keeping a copy first.
 
 #include "shell/bauphysMDIClient.h"
@@ -11,6 +12,7 @@
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 #include "project/ProjektIds.h"
+#include "shell/HauptmenueIds.h"
 
 #include "model/TBaustoffDatei.h"
 #include "model/TBauteilDatei.h"
@@ -126,12 +128,13 @@ void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei
     // backup edition: such a file there counts as unreadable and stays as it is.
     const bool ohneBackupSchritt =
         datei == 3 && ((art == upgrade::Baustoffe && ergebnis == 2) || (art == upgrade::Fenstertypen && ergebnis <= 3));
+    const auto formatFehler = [&] {
+        return TextMit(IDS_BIBLIOTHEK_FEHLER_OEFFNEN, dateiName) + "\n" + Text(IDS_BIBLIOTHEK_FALSCHES_FORMAT) + "\n" +
+               TextMit(IDS_BIBLIOTHEK_NICHT_VERFUEGBAR, dateiName);
+    };
     if (ergebnis == 1 || !CodeDerArt(art, ergebnis) || ohneBackupSchritt) {
         beschaedigt[datei] = true;
-        const std::string text = TextMit(IDS_BIBLIOTHEK_FEHLER_OEFFNEN, dateiName) + "\n" +
-                                 Text(IDS_BIBLIOTHEK_FALSCHES_FORMAT) + "\n" +
-                                 TextMit(IDS_BIBLIOTHEK_NICHT_VERFUEGBAR, dateiName);
-        zeigen(text, dateiName);
+        zeigen(formatFehler(), dateiName);
         return;
     }
     const std::string titel = artName + "-Datei konvertieren";
@@ -143,13 +146,29 @@ void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei
                titel);
         return;
     }
-    std::string endung;
-    if (!(*schritt)(bibliothek, static_cast<short>(datei), endung)) {
+    const upgrade::TUmstellergebnis e = (*schritt)(bibliothek, static_cast<short>(datei));
+    switch (e.Ausgang) {
+    case upgrade::Umstellausgang::Umgestellt: break;
+    case upgrade::Umstellausgang::DateiFehlt:
+        // Gone since the reader looked: nothing was upgraded and no backup was made.
+        zeigen(TextMit(IDS_BIBLIOTHEK_FEHLER_OEFFNEN, dateiName) + "\n" + Text(IDS_IMPORT_DATEI_FEHLT) + "\n" +
+                   TextMit(IDS_BIBLIOTHEK_NICHT_VERFUEGBAR, dateiName),
+               dateiName);
+        return;
+    case upgrade::Umstellausgang::FremdeDatei:
+    case upgrade::Umstellausgang::BeschaedigteDatei:
+    case upgrade::Umstellausgang::SlotAusserhalb:
+        beschaedigt[datei] = true;
+        zeigen(formatFehler(), dateiName);
+        return;
+    case upgrade::Umstellausgang::KeineSicherung:
+    case upgrade::Umstellausgang::SpeichernGescheitert:
         beschaedigt[datei] = true;
         zeigen(Einsetzen(Text(IDS_BIBLIOTHEK_KONVERTIERUNG_GESCHEITERT), {quellName + " " + artName, version, dateiName}),
                titel);
         return;
     }
+    const std::string& endung = e.Endung;
     const std::string name = std::string(a.Praefix) + q.Teil + endung;
     zeigen("Die " + quellName + " " + artName + "-Datei Version " + version +
                " wurde in die Version EnEV X 5 konvertiert.\r\nEine Sicherungskopie der Version " +

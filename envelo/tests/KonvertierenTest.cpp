@@ -431,15 +431,20 @@ struct TErsatzBibliotheksschritt
 // A stand-in step that keeps the old file under its backup name and writes the slot anew.
 template <class D> upgrade::TBibliotheksschritt Umbenennend()
 {
-    return [](upgrade::TBibliothek b, short datei, std::string& endung) {
+    return [](upgrade::TBibliothek b, short datei) {
         D* d = std::get<D*>(b);
         const std::string pfad = d->Dateinamen[datei];
-        endung = upgrade::Sicherungsendung(pfad);
-        std::error_code e;
-        fs::rename(pfad, fs::path(pfad).replace_extension(endung), e);
-        if (e) return false;
-        if constexpr (std::is_same_v<D, TBauteilDatei>) return d->Speichern(datei, true) == DateiGeschrieben;
-        else return d->Speichern(datei) == DateiGeschrieben;
+        upgrade::TUmstellergebnis e;
+        e.Endung = upgrade::Sicherungsendung(pfad);
+        std::error_code f;
+        fs::rename(pfad, fs::path(pfad).replace_extension(e.Endung), f);
+        e.Ausgang = upgrade::Umstellausgang::SpeichernGescheitert;
+        if (f) return e;
+        bool geschrieben;
+        if constexpr (std::is_same_v<D, TBauteilDatei>) geschrieben = d->Speichern(datei, true) == DateiGeschrieben;
+        else geschrieben = d->Speichern(datei) == DateiGeschrieben;
+        if (geschrieben) e.Ausgang = upgrade::Umstellausgang::Umgestellt;
+        return e;
     };
 }
 
@@ -473,13 +478,40 @@ TEST_F(TBibliotheken, OldFilesAreUpgradedByTheirStepsOneMessageEachInCallingOrde
     for (const std::string& t : BoxTexte()) EXPECT_EQ(t.find("konvertiert"), std::string::npos) << t;
 }
 
+// The upgrade library's own steps: an empty window file of EN_10.00 is upgraded with its
+// backup named; a component file of EN_12.00 cut off before its counter is damaged, so it
+// stays byte for byte, no backup is taken and the message names none.
+TEST_F(TBibliotheken, TheUpgradesOwnStepsNameABackupOnlyForAnUpgradedFile)
+{
+    Altdatei("fnst_anw.dat", 6, "EN_10.00");
+    DateiSchreiben(Bibliothek("fnst_anw.dat"), DateiInhalt(Bibliothek("fnst_anw.dat")) + std::string(4, '\0'));
+    Altdatei("bt_anw.dat", 8, "EN_12.00");
+    const std::string bauteile = DateiInhalt(Bibliothek("bt_anw.dat"));
+    Starten(Datei("Neu.pbt"));
+    const std::vector<std::string> texte = BoxTexte();
+    ASSERT_GE(texte.size(), 2u);
+    EXPECT_EQ(texte[0], "Die Anwender Fenster-Datei Version EnEV 6.0 wurde in die Version EnEV X 5 konvertiert.\r\n"
+                        "Eine Sicherungskopie der Version EnEV 6.0 wurde unter FNST_ANW.BAK gespeichert.");
+    EXPECT_EQ(Version(DateiInhalt(Bibliothek("fnst_anw.dat"))), "EN_20.00");
+    EXPECT_TRUE(fs::exists(Bibliothek("fnst_anw.BAK")));
+    EXPECT_EQ(Boxen[1].Titel, "Anwender Bauteil-Datei");
+    EXPECT_EQ(texte[1], "Fehler bei Anwender Bauteil-Datei \u00f6\x66\x66nen\n- Falsches Datei-Format\n"
+                        "Anwender Bauteil-Datei steht nicht zur Verf\u00fcgung!");
+    EXPECT_TRUE(DateiInhalt(Bibliothek("bt_anw.dat")) == bauteile);
+    EXPECT_FALSE(fs::exists(Bibliothek("bt_anw.BAK")));
+    EXPECT_TRUE(Zustand().Bauteile()->Beschaedigt[2]);
+}
+
 TEST_F(TBibliotheken, AFileWithoutAStepOrWhoseStepFailsStaysUnderItsNameAndIsMarked)
 {
     Altdatei("bs_anw.dat", 3, "7.00");
     const std::string alt = DateiInhalt(Bibliothek("bs_anw.dat"));
     {
         TErsatzBibliotheksschritt scheitert(upgrade::Baustoffe, 3,
-                                            [](upgrade::TBibliothek, short, std::string&) { return false; });
+                                            [](upgrade::TBibliothek, short) {
+                                                return upgrade::TUmstellergebnis{
+                                                    upgrade::Umstellausgang::SpeichernGescheitert, "", 0, 0};
+                                            });
         Starten(Datei("Neu.pbt"));
         ASSERT_FALSE(Boxen.empty());
         EXPECT_EQ(Boxen[0].Text, "Die Anwender Baustoff-Datei Version WSVO 7.0 konnte nicht konvertiert werden.\r\n"

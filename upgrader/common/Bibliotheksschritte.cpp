@@ -44,8 +44,9 @@ std::string Sicherungsendung(const std::string& pfad)
         return !fs::exists(fs::symlink_status(fs::path(pfad).replace_extension(endung), e));
     };
     if (frei("BAK")) return "BAK";
-    for (int n = 100;; ++n)
+    for (int n = 100; n <= LetzteSicherungsnummer; ++n)
         if (frei(std::to_string(n))) return std::to_string(n);
+    return {};
 }
 
 } // namespace upgrade

@@ -8,10 +8,14 @@
 // constructor; whatever it does not write keeps that constructor's value. The old records
 // are only read.
 
+#include "model/TFensterDatei.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 #include "model/TRahmen.h"
+#include "model/TRahmenDatei.h"
 #include "model/TVerglasung.h"
+#include "model/TVerglasungDatei.h"
+#include "upgrader/common/Bibliotheksschritte.h"
 #include "upgrader/common/TUpgradeSchritt.h"
 #include "upgrader/en11-en15/TGesamtProjektVersion21.h"
 #include "upgrader/en11-en15/TProjektVersion21.h"
@@ -36,6 +40,17 @@ public:
     // variante: the new variant, its window types converted already; the placed window is
     // linked to the first of them with its window-type number (none when there is none).
     void ConvertPFenster(TPFenster* neu, const TPFensterVersion21* alt, TProjektVersion23* variante);
+
+    // The library upgrades: the old file of the slot read whole and converted in memory,
+    // a copy of it kept under a backup name, then the slot's file written once in the
+    // current format (upgrade::SlotUmstellen). Window types: slots 0 to 3 (file types 4, 5,
+    // 6, 19); glazings and frames: slots 1 to 3 (21, 22, 23 and 24, 25, 26).
+    // Window types of EN_2.00 to EN_5.00 (codes 5 to 8).
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertFensterDateiENV2_ENVX3(TFensterDatei* datei, short slot);
+    // Window types of EN_6.00 to EN_14.00 (code 9).
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertFensterDateiENV6_ENVX3(TFensterDatei* datei, short slot);
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertVerglasungDateiENV6_ENVX3(TVerglasungDatei* datei, short slot);
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertRahmenDateiENV6_ENVX3(TRahmenDatei* datei, short slot);
 };
 
 namespace upgrade {

@@ -10,11 +10,13 @@
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
+#include "model/TBauteilDatei.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPBauteil.h"
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 #include "records/TEinfachBauteil.h"
+#include "upgrader/common/Bibliotheksschritte.h"
 #include "upgrader/common/TUpgradeSchritt.h"
 #include "upgrader/en16-en19/TBereichV26.h"
 #include "upgrader/en16-en19/TGesamtProjektVersion26.h"
@@ -47,4 +49,15 @@ public:
     void ConvertTBereichHA(TBereichHA* neu, const TBereichHAV26* alt);
     void ConvertTBereichTWW(TBereichTWW* neu, const TBereichTWWV26* alt);
     void ConvertTBereichLA(TBereichLA* neu, const TBereichLAV26* alt);
+
+    // The component library upgrades, slots 1 (file type 7) and 2 (8): the old file read
+    // whole and converted in memory, a copy kept under a backup name, every component type
+    // numbered on from the stored counter and placed in its key group as the library's
+    // insertion does, then the slot's file written once (upgrade::SlotUmstellen).
+    // Component types of EN_1.00 to EN_4.00 (codes 4 to 7).
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertBauteilDateiENV4_ENVX5(TBauteilDatei* datei, short slot);
+    // Of EN_5.00 and EN_6.00 (codes 8 and 9).
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertBauteilDateiENV5_ENVX5(TBauteilDatei* datei, short slot);
+    // Of EN_7.00 to EN_19.00 (code 22).
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertBauteilDateiENV7_ENVX5(TBauteilDatei* datei, short slot);
 };

@@ -1,0 +1,225 @@
+// The upgrades of old window, glazing, frame and component library files, as readers of
+// the old file in its slot: a file not upgraded stays byte for byte with no backup and no
+// record left in the library; an upgraded one leaves the old bytes in its backup and a
+// current file that reads back with every record.
+
+#include "LeserHilfen.h"
+
+#include "AltDateien.h"
+#include "AltDateien05.h"
+#include "Projektbau26.h"
+
+#include "model/TBauteilDatei.h"
+#include "model/TFensterDatei.h"
+#include "model/TRahmenDatei.h"
+#include "model/TVerglasungDatei.h"
+#include "upgrader/common/Bibliotheksumstellung.h"
+#include "upgrader/en11-en15/TConvert_InENVX3.h"
+#include "upgrader/en16-en19/TConvert_InENVX5.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+namespace {
+
+// An old library file of the records, its record boundaries as the cuts a file may end at.
+template <class R>
+std::vector<TMuster> AltbibliothekMuster(const char* name, const char* version, int16_t dateityp,
+                                         const std::vector<std::unique_ptr<R>>& saetze)
+{
+    const std::string pfad = Ordner(name, true) + "muster.dat";
+    FILE* f = std::fopen(pfad.c_str(), "wb");
+    if (!f) Verletzt(name, "cannot write the sample");
+    TMuster m;
+    m.Kopf = 512;
+    m.Schritt = 7;
+    uint8_t zaehler[4];
+    image::PutI32(zaehler, 0, 5);
+    bool ok = alt::Kopf(f, version, dateityp) && image::SchreibeBlock(f, zaehler, 4);
+    m.Grenzen.push_back(516);
+    for (const auto& r : saetze) {
+        ok = ok && alt::Schreiben(f, *r);
+        std::fflush(f);
+        m.Grenzen.push_back(static_cast<size_t>(std::ftell(f)));
+    }
+    if (std::fclose(f) != 0 || !ok) Verletzt(name, "cannot write the sample");
+    m.Grenzen.pop_back(); // the whole file
+    m.Daten = DateiLesen(pfad);
+    return {m};
+}
+
+template <class D, class U> Befund UmstellungLesen(const char* name, std::string_view d, short slot, U umstellen)
+{
+    const std::string ordner = Ordner(name, true);
+    D datei(ordner.c_str(), ordner.c_str());
+    const std::string pfad = datei.Dateinamen[slot];
+    DateiSchreiben(pfad, d);
+    const upgrade::TUmstellergebnis e = umstellen(datei, slot);
+    size_t dateien = 0;
+    for ([[maybe_unused]] const auto& eintrag : std::filesystem::directory_iterator(ordner)) ++dateien;
+    if (!e.Umgestellt()) {
+        if (e.Ausgang != upgrade::Umstellausgang::FremdeDatei && e.Ausgang != upgrade::Umstellausgang::BeschaedigteDatei)
+            Verletzt(name, "an end that a file in its slot cannot give");
+        if (DateiLesen(pfad) != d) Verletzt(name, "a file not upgraded was changed");
+        if (dateien != 1) Verletzt(name, "a file not upgraded left a backup or another file");
+        if (datei.Liste.GetItemsInContainer() != 0) Verletzt(name, "records of a file not upgraded stay in the library");
+        return Befund::Fehler;
+    }
+    if (dateien != 2) Verletzt(name, "an upgrade leaves more than the file and its backup");
+    if (DateiLesen(upgrade::Sicherungspfad(pfad, e.Endung)) != d) Verletzt(name, "the backup is not the old file");
+    if (e.Saetze != static_cast<long>(datei.Liste.GetItemsInContainer()) ||
+        datei.Index.GetItemsInContainer() != datei.Liste.GetItemsInContainer())
+        Verletzt(name, "the library does not hold the records counted");
+    D wieder(ordner.c_str(), ordner.c_str());
+    if (wieder.Oeffnen(slot) != DateiGelesen || wieder.Beschaedigt[slot])
+        Verletzt(name, "the upgraded file does not read back");
+    if (static_cast<long>(wieder.Liste.GetItemsInContainer()) != e.Saetze) Verletzt(name, "records were lost on the write");
+    return Befund::Ganz;
+}
+
+std::unique_ptr<TRFensterVersion21> Fenster21(const char* name, int16_t nummer)
+{
+    auto t = std::make_unique<TRFensterVersion21>();
+    image::SetField(t->Name, name);
+    t->Schluessel.Datenbank = 0;
+    t->Schluessel.Gruppe = 1;
+    t->Schluessel.Nummer = nummer;
+    t->Beschreibung.Add(new TTextString(0, "Kommentar"));
+    t->PFensterListe.Add(TTypNummer(TTypNummer::Fenster, 3));
+    return t;
+}
+
+std::unique_ptr<TRBauteilVersion26> Bauteil26(const char* name, int16_t nummer)
+{
+    auto t = std::make_unique<TRBauteilVersion26>();
+    image::SetField(t->Name, name);
+    t->Schluessel.Datenbank = 2;
+    t->Schluessel.Gruppe = 2;
+    t->Schluessel.Nummer = nummer;
+    t->Bereiche.Add(bau::Bereich("Regelbereich", 0, 100.0, {bau::Schicht("Beton", 200.0, 2.1, 0)}));
+    return t;
+}
+
+std::vector<TMuster> bibfenster12Muster()
+{
+    std::vector<std::unique_ptr<TRFensterVersion12>> s;
+    s.push_back(bau05::Fenstertyp());
+    s.push_back(bau05::Fenstertyp());
+    return AltbibliothekMuster("bibfenster12", "EN_4.00", 6, s);
+}
+Befund bibfenster12Lesen(std::string_view d)
+{
+    return UmstellungLesen<TFensterDatei>("bibfenster12", d, 2, [](TFensterDatei& f, short slot) {
+        return TConvert_InENVX3("", "").ConvertFensterDateiENV2_ENVX3(&f, slot);
+    });
+}
+
+std::vector<TMuster> bibfenster21Muster()
+{
+    std::vector<std::unique_ptr<TRFensterVersion21>> s;
+    s.push_back(Fenster21("Holzfenster", 0));
+    s.push_back(Fenster21("Alufenster", 1));
+    return AltbibliothekMuster("bibfenster21", "EN_12.00", 4, s);
+}
+Befund bibfenster21Lesen(std::string_view d)
+{
+    return UmstellungLesen<TFensterDatei>("bibfenster21", d, 0, [](TFensterDatei& f, short slot) {
+        return TConvert_InENVX3("", "").ConvertFensterDateiENV6_ENVX3(&f, slot);
+    });
+}
+
+std::vector<TMuster> bibverglasung21Muster()
+{
+    std::vector<std::unique_ptr<TVerglasungVersion21>> s;
+    for (int i = 0; i < 3; ++i) {
+        s.push_back(std::make_unique<TVerglasungVersion21>());
+        image::SetField(s.back()->Name, ("Glas " + std::to_string(i)).c_str());
+        s.back()->Schluessel.Nummer = static_cast<int16_t>(i);
+    }
+    return AltbibliothekMuster("bibverglasung21", "EN_7.00", 21, s);
+}
+Befund bibverglasung21Lesen(std::string_view d)
+{
+    return UmstellungLesen<TVerglasungDatei>("bibverglasung21", d, 1, [](TVerglasungDatei& f, short slot) {
+        return TConvert_InENVX3("", "").ConvertVerglasungDateiENV6_ENVX3(&f, slot);
+    });
+}
+
+std::vector<TMuster> bibrahmen21Muster()
+{
+    std::vector<std::unique_ptr<TRahmenVersion21>> s;
+    for (int i = 0; i < 3; ++i) {
+        s.push_back(std::make_unique<TRahmenVersion21>());
+        image::SetField(s.back()->Name, ("Rahmen " + std::to_string(i)).c_str());
+        s.back()->Schluessel.Nummer = static_cast<int16_t>(i);
+    }
+    return AltbibliothekMuster("bibrahmen21", "EN_13.00", 26, s);
+}
+Befund bibrahmen21Lesen(std::string_view d)
+{
+    return UmstellungLesen<TRahmenDatei>("bibrahmen21", d, 3, [](TRahmenDatei& f, short slot) {
+        return TConvert_InENVX3("", "").ConvertRahmenDateiENV6_ENVX3(&f, slot);
+    });
+}
+
+std::vector<TMuster> bibbauteil11Muster()
+{
+    std::vector<std::unique_ptr<TRBauteilVersion11>> s;
+    s.push_back(bau04::Wandtyp());
+    s.push_back(bau04::Wandtyp());
+    return AltbibliothekMuster("bibbauteil11", "EN_2.00", 8, s);
+}
+Befund bibbauteil11Lesen(std::string_view d)
+{
+    return UmstellungLesen<TBauteilDatei>("bibbauteil11", d, 2, [](TBauteilDatei& f, short slot) {
+        return TConvert_InENVX5("", "").ConvertBauteilDateiENV4_ENVX5(&f, slot);
+    });
+}
+
+std::vector<TMuster> bibbauteil13Muster()
+{
+    std::vector<std::unique_ptr<TRBauteilVersion13>> s;
+    s.push_back(bau05::Wandtyp());
+    s.push_back(bau05::Wandtyp());
+    return AltbibliothekMuster("bibbauteil13", "EN_6.00", 7, s);
+}
+Befund bibbauteil13Lesen(std::string_view d)
+{
+    return UmstellungLesen<TBauteilDatei>("bibbauteil13", d, 1, [](TBauteilDatei& f, short slot) {
+        return TConvert_InENVX5("", "").ConvertBauteilDateiENV5_ENVX5(&f, slot);
+    });
+}
+
+std::vector<TMuster> bibbauteil26Muster()
+{
+    std::vector<std::unique_ptr<TRBauteilVersion26>> s;
+    s.push_back(Bauteil26("Wand", 1));
+    s.push_back(Bauteil26("Decke", 0));
+    return AltbibliothekMuster("bibbauteil26", "EN_19.00", 8, s);
+}
+Befund bibbauteil26Lesen(std::string_view d)
+{
+    return UmstellungLesen<TBauteilDatei>("bibbauteil26", d, 2, [](TBauteilDatei& f, short slot) {
+        return TConvert_InENVX5("", "").ConvertBauteilDateiENV7_ENVX5(&f, slot);
+    });
+}
+
+} // namespace
+
+void BibliothekenLeserEintragen(std::vector<TLeser>& leser)
+{
+    leser.push_back({"bibfenster12", bibfenster12Muster, bibfenster12Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibfenster21", bibfenster21Muster, bibfenster21Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibverglasung21", bibverglasung21Muster, bibverglasung21Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibrahmen21", bibrahmen21Muster, bibrahmen21Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibbauteil11", bibbauteil11Muster, bibbauteil11Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibbauteil13", bibbauteil13Muster, bibbauteil13Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibbauteil26", bibbauteil26Muster, bibbauteil26Lesen, SchnittStreng, Befund::Fehler});
+}
+
+} // namespace fuzz

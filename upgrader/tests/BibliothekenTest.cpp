@@ -1,0 +1,472 @@
+// The upgrades of old window, glazing, frame and component library files: the file read
+// whole before anything moves, the backup a complete copy, one write of the slot's file,
+// and the result of every end; files of old layouts written by the fixture writers.
+
+#include "AltDateien.h"
+#include "AltDateien05.h"
+#include "Projektbau26.h"
+
+#include "model/TBauteilDatei.h"
+#include "model/TFensterDatei.h"
+#include "model/TRahmenDatei.h"
+#include "model/TVerglasungDatei.h"
+#include "support/TestDateien.h"
+#include "upgrader/common/Bibliotheksschritte.h"
+#include "upgrader/common/Bibliotheksumstellung.h"
+#include "upgrader/en11-en15/TConvert_InENVX3.h"
+#include "upgrader/en16-en19/TConvert_InENVX5.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using upgrade::Umstellausgang;
+using upgrade::TUmstellergebnis;
+
+// Every file of the folder with its bytes: what "no file touched" compares.
+std::map<std::string, std::string> Ordnerstand(const TTempOrdner& o)
+{
+    std::map<std::string, std::string> stand;
+    for (const auto& e : fs::directory_iterator(o.pfad)) stand[e.path().filename().string()] = Inhalt(e.path().string());
+    return stand;
+}
+
+bool I32(FILE* f, int32_t wert)
+{
+    uint8_t b[4];
+    image::PutI32(b, 0, wert);
+    return image::SchreibeBlock(f, b, 4);
+}
+
+// An old library file: header of that version and file type, the counter, the records.
+template <class R>
+void Altbibliothek(const std::string& pfad, const char* version, int16_t dateityp, int32_t zaehler,
+                   const std::vector<const R*>& saetze)
+{
+    FILE* f = std::fopen(pfad.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    bool ok = alt::Kopf(f, version, dateityp) && I32(f, zaehler);
+    for (const R* r : saetze) ok = ok && alt::Schreiben(f, *r);
+    ASSERT_EQ(std::fclose(f), 0);
+    ASSERT_TRUE(ok);
+}
+
+template <class R> std::vector<const R*> Zeiger(const std::vector<std::unique_ptr<R>>& v)
+{
+    std::vector<const R*> z;
+    for (const auto& r : v) z.push_back(r.get());
+    return z;
+}
+
+std::unique_ptr<TRFensterVersion21> Fenster21(const char* name, int16_t gruppe, int16_t nummer)
+{
+    auto t = std::make_unique<TRFensterVersion21>();
+    image::SetField(t->Name, name);
+    t->Schluessel.Datenbank = 2;
+    t->Schluessel.Gruppe = gruppe;
+    t->Schluessel.Untergruppe = 0;
+    t->Schluessel.Nummer = nummer;
+    t->Verglasung.U_g[0] = 1.1;
+    t->Rahmen.U_f = 1.4;
+    return t;
+}
+
+std::unique_ptr<TRBauteilVersion26> Bauteil26(const char* name, int16_t gruppe, int16_t position)
+{
+    auto t = std::make_unique<TRBauteilVersion26>();
+    image::SetField(t->Name, name);
+    t->Schluessel.Datenbank = 2;
+    t->Schluessel.Gruppe = gruppe;
+    t->Schluessel.Untergruppe = 0;
+    t->Schluessel.Nummer = position;
+    t->Schluessel.LfdNummer = 7;
+    t->Bauteilart = 1;
+    t->Bereiche.Add(bau::Bereich("Regelbereich", 0, 100.0, {bau::Schicht("Beton", 200.0, 2.1, 0)}));
+    return t;
+}
+
+// Counts the writes of slot files and lets them through, or fails them.
+struct TSchreibzaehler {
+    int Schreibvorgaenge = 0;
+    upgrade::TSlotschreiber vorher;
+    explicit TSchreibzaehler(bool scheitern)
+        : vorher(upgrade::SlotschreiberEinsetzen([this, scheitern](const std::string&, const std::function<bool()>& s) {
+              ++Schreibvorgaenge;
+              return scheitern ? false : s();
+          }))
+    {
+    }
+    ~TSchreibzaehler() { upgrade::SlotschreiberEinsetzen(std::move(vorher)); }
+};
+
+TEST(Fensterbibliotheken, AWindowFileOfEN10IsUpgradedOnTheEN6ChainWithABackupCopyAndOneWrite)
+{
+    TTempOrdner o("fensterbib");
+    TFensterDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+    const std::string pfad = datei.Dateinamen[2];
+    std::vector<std::unique_ptr<TRFensterVersion21>> alt;
+    alt.push_back(Fenster21("Holzfenster", 1, 0));
+    alt.push_back(Fenster21("Kunststofffenster", 1, 1));
+    alt.push_back(Fenster21("Alufenster", 2, 0));
+    Altbibliothek(pfad, "EN_10.00", 6, 12, Zeiger(alt));
+    const std::string altInhalt = Inhalt(pfad);
+    ASSERT_EQ(datei.Oeffnen(2), 9);
+
+    TSchreibzaehler zaehler(false);
+    TConvert_InENVX3 schritt("", "");
+    const TUmstellergebnis e = schritt.ConvertFensterDateiENV6_ENVX3(&datei, 2);
+    ASSERT_EQ(e.Ausgang, Umstellausgang::Umgestellt);
+    EXPECT_EQ(e.Endung, "BAK");
+    EXPECT_EQ(e.Saetze, 3);
+    EXPECT_EQ(zaehler.Schreibvorgaenge, 1) << "one write for all records";
+    EXPECT_EQ(Inhalt(o.Datei("fnst_anw.BAK")), altInhalt) << "the backup is the old file, byte for byte";
+    EXPECT_EQ(datei.LetzteNummer[2], 12);
+    EXPECT_EQ(datei.Liste.GetItemsInContainer(), 3u);
+    EXPECT_EQ(datei.Index.GetItemsInContainer(), 3u);
+
+    // The new file is current and gives the records back.
+    TFensterDatei neu(o.Ordnername.c_str(), o.Ordnername.c_str());
+    ASSERT_EQ(neu.Oeffnen(2), DateiGelesen);
+    EXPECT_EQ(neu.LetzteNummer[2], 12);
+    ASSERT_EQ(neu.Liste.GetItemsInContainer(), 3u);
+    EXPECT_STREQ(neu.Liste[0]->Name, "Holzfenster");
+    EXPECT_STREQ(neu.Liste[1]->Name, "Kunststofffenster");
+    EXPECT_STREQ(neu.Liste[2]->Name, "Alufenster");
+    EXPECT_DOUBLE_EQ(neu.Liste[0]->Verglasung.U_g, 1.1);
+    EXPECT_DOUBLE_EQ(neu.Liste[0]->Rahmen.U_f, 1.4);
+}
+
+// From the meaning of the fields: a window type of EN_3.00 reaches the current record with
+// its glazing, frame and comment.
+TEST(Fensterbibliotheken, AWindowFileOfEN3ReachesTheCurrentWindowTypeWithGlazingAndFrame)
+{
+    using namespace bau05::kita;
+    TTempOrdner o("fensterbib3");
+    TFensterDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+    auto typ = bau05::Fenstertyp();
+    typ->Schluessel.Datenbank = 1;
+    Altbibliothek<TRFensterVersion12>(datei.Dateinamen[1], "EN_3.00", 5, 3, {typ.get()});
+    ASSERT_EQ(datei.Oeffnen(1), 6);
+    const upgrade::TBibliotheksschritt* s = upgrade::Bibliotheksschritt(upgrade::Fenstertypen, 6);
+    ASSERT_NE(s, nullptr);
+    const TUmstellergebnis e = (*s)(&datei, 1);
+    ASSERT_EQ(e.Ausgang, Umstellausgang::Umgestellt);
+    EXPECT_EQ(e.Saetze, 1);
+
+    TFensterDatei neu(o.Ordnername.c_str(), o.Ordnername.c_str());
+    ASSERT_EQ(neu.Oeffnen(1), DateiGelesen);
+    ASSERT_EQ(neu.Liste.GetItemsInContainer(), 1u);
+    const TRFenster& f = *neu.Liste[0];
+    EXPECT_STREQ(f.Name, Fenster);
+    EXPECT_STREQ(f.Bezeichnung, Fensterbezeichnung);
+    EXPECT_DOUBLE_EQ(f.Verglasung.g, g);
+    EXPECT_DOUBLE_EQ(f.Verglasung.U_g, U_g);
+    EXPECT_DOUBLE_EQ(f.Rahmen.U_f, U_f);
+    EXPECT_DOUBLE_EQ(f.Psi_g, Psi_g);
+    EXPECT_EQ(f.Fugenklasse, Fugenklasse) << "slots 0 and 1 get class 3 only from 6.00 and 7.00 files";
+    ASSERT_EQ(f.Beschreibung.GetItemsInContainer(), 1u);
+    EXPECT_STREQ(f.Beschreibung[0]->Text, Fensterkommentar);
+}
+
+TEST(Fensterbibliotheken, NGlazingsAndFramesGiveNRecordsInFileOrder)
+{
+    TTempOrdner o("verglasungbib");
+    TVerglasungDatei verglasungen(o.Ordnername.c_str(), o.Ordnername.c_str());
+    TRahmenDatei rahmen(o.Ordnername.c_str(), o.Ordnername.c_str());
+    std::vector<std::unique_ptr<TVerglasungVersion21>> v;
+    std::vector<std::unique_ptr<TRahmenVersion21>> r;
+    for (int i = 0; i < 4; ++i) {
+        v.push_back(std::make_unique<TVerglasungVersion21>());
+        image::SetField(v.back()->Name, ("Glas " + std::to_string(i)).c_str());
+        v.back()->Schluessel.Datenbank = 3;
+        v.back()->Schluessel.Gruppe = 1;
+        v.back()->Schluessel.Nummer = static_cast<int16_t>(i);
+        v.back()->U_g[0] = 1.0 + i;
+        r.push_back(std::make_unique<TRahmenVersion21>());
+        image::SetField(r.back()->Name, ("Rahmen " + std::to_string(i)).c_str());
+        r.back()->Schluessel = v.back()->Schluessel;
+        r.back()->U_f = 2.0 + i;
+    }
+    Altbibliothek(verglasungen.Dateinamen[3], "EN_14.00", 23, 4, Zeiger(v));
+    Altbibliothek(rahmen.Dateinamen[3], "EN_6.00", 26, 4, Zeiger(r));
+    TConvert_InENVX3 schritt("", "");
+    EXPECT_EQ(schritt.ConvertVerglasungDateiENV6_ENVX3(&verglasungen, 3).Saetze, 4);
+    EXPECT_EQ(schritt.ConvertRahmenDateiENV6_ENVX3(&rahmen, 3).Saetze, 4);
+
+    TVerglasungDatei v2(o.Ordnername.c_str(), o.Ordnername.c_str());
+    TRahmenDatei r2(o.Ordnername.c_str(), o.Ordnername.c_str());
+    ASSERT_EQ(v2.Oeffnen(3), DateiGelesen);
+    ASSERT_EQ(r2.Oeffnen(3), DateiGelesen);
+    ASSERT_EQ(v2.Liste.GetItemsInContainer(), 4u);
+    ASSERT_EQ(r2.Liste.GetItemsInContainer(), 4u);
+    for (unsigned i = 0; i < 4; ++i) {
+        EXPECT_EQ(std::string(v2.Liste[i]->Name), "Glas " + std::to_string(i));
+        EXPECT_DOUBLE_EQ(v2.Liste[i]->U_g, 1.0 + i);
+        EXPECT_EQ(std::string(r2.Liste[i]->Name), "Rahmen " + std::to_string(i));
+        EXPECT_DOUBLE_EQ(r2.Liste[i]->U_f, 2.0 + i);
+    }
+}
+
+TEST(Bibliotheksumstellung, AnEmptyLibraryIsRewrittenWithItsCounterAndNoRecords)
+{
+    TTempOrdner o("leerebib");
+    TFensterDatei fenster(o.Ordnername.c_str(), o.Ordnername.c_str());
+    TBauteilDatei bauteile(o.Ordnername.c_str(), o.Ordnername.c_str());
+    Altbibliothek<TRFensterVersion21>(fenster.Dateinamen[0], "EN_8.00", 4, 57, {});
+    Altbibliothek<TRBauteilVersion26>(bauteile.Dateinamen[1], "EN_17.00", 7, 23, {});
+    const TUmstellergebnis f = TConvert_InENVX3("", "").ConvertFensterDateiENV6_ENVX3(&fenster, 0);
+    const TUmstellergebnis b = TConvert_InENVX5("", "").ConvertBauteilDateiENV7_ENVX5(&bauteile, 1);
+    EXPECT_EQ(f.Ausgang, Umstellausgang::Umgestellt);
+    EXPECT_EQ(b.Ausgang, Umstellausgang::Umgestellt);
+    EXPECT_EQ(f.Saetze, 0);
+    EXPECT_EQ(b.Saetze, 0);
+    EXPECT_EQ(Inhalt(fenster.Dateinamen[0]).size(), 516u);
+    EXPECT_EQ(Inhalt(bauteile.Dateinamen[1]).size(), 516u);
+    TFensterDatei f2(o.Ordnername.c_str(), o.Ordnername.c_str());
+    TBauteilDatei b2(o.Ordnername.c_str(), o.Ordnername.c_str());
+    ASSERT_EQ(f2.Oeffnen(0), DateiGelesen);
+    ASSERT_EQ(b2.Oeffnen(1), DateiGelesen);
+    EXPECT_EQ(f2.LetzteNummer[0], 57);
+    EXPECT_EQ(b2.LetzteNummer[1], 23);
+}
+
+// From the meaning of the fields: component types of EN_5.00 and EN_3.00 reach the current
+// record with their sections and layers.
+TEST(Bauteilbibliotheken, ComponentFilesOfEN5AndEN3ReachTheCurrentTypeWithLayers)
+{
+    using namespace bau05::kita;
+    TTempOrdner o("bauteilbib5");
+    struct TFall {
+        const char* Version;
+        int Code;
+    };
+    for (const TFall& fall : {TFall{"EN_5.00", 8}, TFall{"EN_3.00", 6}}) {
+        SCOPED_TRACE(fall.Version);
+        TBauteilDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+        fs::remove(datei.Dateinamen[2]);
+        fs::remove(o.Datei("bt_anw.BAK"));
+        if (fall.Code == 8) Altbibliothek<TRBauteilVersion13>(datei.Dateinamen[2], fall.Version, 8, 0, {bau05::Wandtyp().get()});
+        else Altbibliothek<TRBauteilVersion11>(datei.Dateinamen[2], fall.Version, 8, 0, {bau04::Wandtyp().get()});
+        ASSERT_EQ(datei.Oeffnen(2), fall.Code);
+        const upgrade::TBibliotheksschritt* s = upgrade::Bibliotheksschritt(upgrade::Bauteile, fall.Code);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ((*s)(&datei, 2).Ausgang, Umstellausgang::Umgestellt);
+
+        TBauteilDatei neu(o.Ordnername.c_str(), o.Ordnername.c_str());
+        ASSERT_EQ(neu.Oeffnen(2), DateiGelesen);
+        ASSERT_EQ(neu.Liste.GetItemsInContainer(), 1u);
+        const TRBauteil& t = *neu.Liste[0];
+        EXPECT_STREQ(t.Name, Bauteil);
+        EXPECT_EQ(t.Schluessel.LfdNummer, 1) << "numbered on from the stored counter";
+        ASSERT_EQ(t.Bereiche.GetItemsInContainer(), 1u);
+        const auto& b = *t.Bereiche[0];
+        EXPECT_STREQ(b.Name, Bereich);
+        ASSERT_EQ(b.Schichten.GetItemsInContainer(), 2u);
+        EXPECT_STREQ(b.Schichten.begin()->Name, Schicht1);
+        EXPECT_DOUBLE_EQ(b.Schichten.begin()->Dicke, Dicke1);
+        EXPECT_DOUBLE_EQ(b.Schichten.begin()->Lambda, Lambda1);
+        EXPECT_STREQ(std::next(b.Schichten.begin())->Name, Schicht2);
+        EXPECT_DOUBLE_EQ(std::next(b.Schichten.begin())->Lambda, Lambda2);
+    }
+}
+
+TEST(Bauteilbibliotheken, ComponentTypesAreNumberedFromTheCounterAndPlacedAsTheInsertionPlacesThem)
+{
+    struct TFall {
+        std::vector<int16_t> Gespeichert, Erwartet;
+    };
+    const std::vector<TFall> faelle = {{{0, 1, 2}, {0, 1, 2}}, {{2, 1, 0}, {4, 2, 0}}, {{1, 1}, {2, 1}}};
+    for (const TFall& fall : faelle) {
+        TTempOrdner o("bauteilbib12");
+        TBauteilDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+        std::vector<std::unique_ptr<TRBauteilVersion26>> alt;
+        for (size_t i = 0; i < fall.Gespeichert.size(); ++i)
+            alt.push_back(Bauteil26(("Wand " + std::to_string(i)).c_str(), 2, fall.Gespeichert[i]));
+        alt.push_back(Bauteil26("Dach", 5, 0)); // another key group: not moved
+        Altbibliothek(datei.Dateinamen[2], "EN_12.00", 8, 40, Zeiger(alt));
+        ASSERT_EQ(datei.Oeffnen(2), 22);
+        const TUmstellergebnis e = TConvert_InENVX5("", "").ConvertBauteilDateiENV7_ENVX5(&datei, 2);
+        ASSERT_EQ(e.Ausgang, Umstellausgang::Umgestellt);
+        EXPECT_EQ(e.Saetze, static_cast<long>(alt.size()));
+        EXPECT_EQ(datei.LetzteNummer[2], 40 + static_cast<int32_t>(alt.size()));
+
+        TBauteilDatei neu(o.Ordnername.c_str(), o.Ordnername.c_str());
+        ASSERT_EQ(neu.Oeffnen(2), DateiGelesen);
+        EXPECT_EQ(neu.LetzteNummer[2], 40 + static_cast<int32_t>(alt.size()));
+        std::map<std::string, const TRBauteil*> nachName;
+        for (const TRBauteil* t : neu.Liste) nachName[t->Name] = t;
+        for (size_t i = 0; i < fall.Gespeichert.size(); ++i) {
+            const TRBauteil* t = nachName["Wand " + std::to_string(i)];
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->Schluessel.Nummer, fall.Erwartet[i]) << "record " << i;
+            EXPECT_EQ(t->Schluessel.LfdNummer, 41 + static_cast<int32_t>(i)) << "record " << i;
+            EXPECT_EQ(t->Schluessel.Datenbank, 2);
+        }
+        ASSERT_NE(nachName["Dach"], nullptr);
+        EXPECT_EQ(nachName["Dach"]->Schluessel.Nummer, 0);
+    }
+}
+
+// A file the upgrade must not take: each gives its result, and the folder stays as it was
+// (no backup, no new file, the library as before).
+TEST(Bibliotheksumstellung, MissingForeignAndCutOffFilesAreLeftAsTheyWereWithTheirResults)
+{
+    auto fenster = Fenster21("Holzfenster", 1, 0);
+    std::string gut;
+    {
+        TTempOrdner o("fremd");
+        Altbibliothek<TRFensterVersion21>(o.Datei("f"), "EN_10.00", 6, 3, {fenster.get(), fenster.get()});
+        gut = Inhalt(o.Datei("f"));
+    }
+    const size_t satz = (gut.size() - 516) / 2;
+    struct TFall {
+        const char* Name;
+        std::string Inhalt; // empty: no file
+        Umstellausgang Ausgang;
+        long Satznummer;
+    };
+    std::string andereArt = gut;
+    andereArt[90] = 5; // a maker file in the user slot
+    std::string andereVersion = gut;
+    andereVersion.replace(80, 8, std::string("EN_3.00\0", 8));
+    std::string aktuell = gut;
+    aktuell.replace(80, 8, "EN_20.00");
+    const std::vector<TFall> faelle = {
+        {"missing", "", Umstellausgang::DateiFehlt, 0},
+        {"garbage", std::string(700, 'x'), Umstellausgang::FremdeDatei, 0},
+        {"header cut short", gut.substr(0, 300), Umstellausgang::FremdeDatei, 0},
+        {"another file type", andereArt, Umstellausgang::FremdeDatei, 0},
+        {"a version of another layout", andereVersion, Umstellausgang::FremdeDatei, 0},
+        {"the current version", aktuell, Umstellausgang::FremdeDatei, 0},
+        {"counter cut short", gut.substr(0, 514), Umstellausgang::BeschaedigteDatei, 0},
+        {"first record cut short", gut.substr(0, 516 + satz / 2), Umstellausgang::BeschaedigteDatei, 1},
+        {"last record cut short", gut.substr(0, gut.size() - 1), Umstellausgang::BeschaedigteDatei, 2},
+        {"a stray byte at the end", gut + std::string(1, '\0'), Umstellausgang::BeschaedigteDatei, 3},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        TTempOrdner o("fremd");
+        TFensterDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+        if (!fall.Inhalt.empty()) Schreiben(datei.Dateinamen[2], fall.Inhalt);
+        const auto vorher = Ordnerstand(o);
+        TSchreibzaehler zaehler(false);
+        const TUmstellergebnis e = TConvert_InENVX3("", "").ConvertFensterDateiENV6_ENVX3(&datei, 2);
+        EXPECT_EQ(e.Ausgang, fall.Ausgang);
+        EXPECT_EQ(e.Satznummer, fall.Satznummer);
+        EXPECT_TRUE(e.Endung.empty());
+        EXPECT_EQ(zaehler.Schreibvorgaenge, 0);
+        EXPECT_EQ(Ordnerstand(o), vorher);
+        EXPECT_EQ(datei.Liste.GetItemsInContainer(), 0u);
+        EXPECT_EQ(datei.LetzteNummer[2], -1);
+    }
+}
+
+TEST(Bibliotheksumstellung, ASlotOutsideTheStepsTableChangesNoFile)
+{
+    TTempOrdner o("slot");
+    TVerglasungDatei verglasungen(o.Ordnername.c_str(), o.Ordnername.c_str());
+    TBauteilDatei bauteile(o.Ordnername.c_str(), o.Ordnername.c_str());
+    TFensterDatei fenster(o.Ordnername.c_str(), o.Ordnername.c_str());
+    Schreiben(o.Datei("verg_din.dat"), "old");
+    const auto vorher = Ordnerstand(o);
+    EXPECT_EQ(TConvert_InENVX3("", "").ConvertVerglasungDateiENV6_ENVX3(&verglasungen, 0).Ausgang,
+              Umstellausgang::SlotAusserhalb);
+    EXPECT_EQ(TConvert_InENVX3("", "").ConvertFensterDateiENV2_ENVX3(&fenster, 4).Ausgang,
+              Umstellausgang::SlotAusserhalb);
+    EXPECT_EQ(TConvert_InENVX3("", "").ConvertFensterDateiENV2_ENVX3(&fenster, -1).Ausgang,
+              Umstellausgang::SlotAusserhalb);
+    EXPECT_EQ(TConvert_InENVX5("", "").ConvertBauteilDateiENV4_ENVX5(&bauteile, 3).Ausgang,
+              Umstellausgang::SlotAusserhalb);
+    EXPECT_EQ(TConvert_InENVX5("", "").ConvertBauteilDateiENV4_ENVX5(&bauteile, 0).Ausgang,
+              Umstellausgang::SlotAusserhalb);
+    EXPECT_EQ(TConvert_InENVX5("", "").ConvertBauteilDateiENV4_ENVX5(nullptr, 1).Ausgang,
+              Umstellausgang::SlotAusserhalb);
+    EXPECT_EQ(Ordnerstand(o), vorher);
+}
+
+// A save that fails (here the write itself, and a lock another program holds on the file)
+// leaves the old file and no backup, and the library holds what it held before.
+TEST(Bibliotheksumstellung, AFailingSaveLeavesTheOldFileAndTheLibraryAsTheyWere)
+{
+    for (const bool sperre : {false, true}) {
+        SCOPED_TRACE(sperre ? "locked" : "write fails");
+        TTempOrdner o("scheitert");
+        TBauteilDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+        TRBauteil* eigener = new TRBauteil();
+        image::SetField(eigener->Name, "Eigener");
+        eigener->Schluessel.Datenbank = 2;
+        eigener->Schluessel.Gruppe = 2;
+        eigener->Schluessel.Untergruppe = 0;
+        eigener->Schluessel.Nummer = 0;
+        datei.Liste.Add(eigener); // held before the upgrade; an upgraded record in front moves it
+        std::vector<std::unique_ptr<TRBauteilVersion26>> alt;
+        alt.push_back(Bauteil26("Wand", 2, 0));
+        Altbibliothek(datei.Dateinamen[2], "EN_16.00", 8, 40, Zeiger(alt));
+        const auto vorher = Ordnerstand(o);
+        datei.LetzteNummer[2] = -1;
+
+        std::unique_ptr<TSchreibzaehler> zaehler;
+        TDateiSperre fremd;
+        if (sperre) ASSERT_TRUE(fremd.Nehmen(datei.Dateinamen[2]));
+        else zaehler = std::make_unique<TSchreibzaehler>(true);
+        const TUmstellergebnis e = TConvert_InENVX5("", "").ConvertBauteilDateiENV7_ENVX5(&datei, 2);
+        EXPECT_EQ(e.Ausgang, Umstellausgang::SpeichernGescheitert);
+        EXPECT_TRUE(e.Endung.empty());
+        EXPECT_EQ(Ordnerstand(o), vorher);
+        ASSERT_EQ(datei.Liste.GetItemsInContainer(), 1u);
+        EXPECT_EQ(datei.Liste[0], eigener);
+        EXPECT_EQ(eigener->Schluessel.Nummer, 0);
+        EXPECT_EQ(datei.LetzteNummer[2], -1);
+        EXPECT_EQ(datei.Index.GetItemsInContainer(), 0u);
+    }
+}
+
+TEST(Bibliotheksumstellung, WithEveryBackupNameTakenNothingIsWritten)
+{
+    TTempOrdner o("keinesicherung");
+    TRahmenDatei rahmen(o.Ordnername.c_str(), o.Ordnername.c_str());
+    Altbibliothek<TRahmenVersion21>(rahmen.Dateinamen[1], "EN_9.00", 24, 0, {});
+    Schreiben(o.Datei("rahmen_qvr.BAK"), "");
+    for (int n = 100; n <= upgrade::LetzteSicherungsnummer; ++n) Schreiben(o.Datei("rahmen_qvr." + std::to_string(n)), "");
+    EXPECT_EQ(upgrade::Sicherungsendung(rahmen.Dateinamen[1]), "");
+    const auto vorher = Ordnerstand(o);
+    const TUmstellergebnis e = TConvert_InENVX3("", "").ConvertRahmenDateiENV6_ENVX3(&rahmen, 1);
+    EXPECT_EQ(e.Ausgang, Umstellausgang::KeineSicherung);
+    EXPECT_TRUE(e.Endung.empty());
+    EXPECT_EQ(Ordnerstand(o), vorher);
+    // One name free again: taken.
+    fs::remove(o.Datei("rahmen_qvr.517"));
+    const TUmstellergebnis z = TConvert_InENVX3("", "").ConvertRahmenDateiENV6_ENVX3(&rahmen, 1);
+    EXPECT_EQ(z.Ausgang, Umstellausgang::Umgestellt);
+    EXPECT_EQ(z.Endung, "517");
+}
+
+// Which codes of which kind have a step here: every code of these ranges' readers.
+TEST(Bibliotheksumstellung, TheStepsOfTheseRangesAreInTheTable)
+{
+    struct TFall {
+        int Art;
+        std::vector<int> Codes;
+    };
+    const std::vector<TFall> faelle = {{upgrade::Fenstertypen, {5, 6, 7, 8, 9}},
+                                       {upgrade::Verglasungen, {9}},
+                                       {upgrade::Rahmen, {9}},
+                                       {upgrade::Bauteile, {4, 5, 6, 7, 8, 9, 22}}};
+    for (const TFall& f : faelle)
+        for (int code : f.Codes) EXPECT_NE(upgrade::Bibliotheksschritt(f.Art, code), nullptr) << f.Art << " " << code;
+    // A step given another kind's library changes nothing.
+    TTempOrdner o("falscheart");
+    TRahmenDatei rahmen(o.Ordnername.c_str(), o.Ordnername.c_str());
+    EXPECT_EQ((*upgrade::Bibliotheksschritt(upgrade::Verglasungen, 9))(&rahmen, 1).Ausgang,
+              Umstellausgang::SlotAusserhalb);
+}
+
+} // namespace
