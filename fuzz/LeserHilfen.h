@@ -44,5 +44,7 @@ void PdfLeserEintragen(std::vector<TLeser>& leser);
 void FrontdeskLeserEintragen(std::vector<TLeser>& leser);
 // certprint's settings file.
 void CertprintLeserEintragen(std::vector<TLeser>& leser);
+// The replies of the agency's web server.
+void AgenturLeserEintragen(std::vector<TLeser>& leser);
 
 } // namespace fuzz

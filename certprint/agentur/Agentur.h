@@ -50,6 +50,11 @@ class TVexaCommons;
 inline constexpr const char* GuetesiegelTitel = "Testphase des Elektronischen Plausibilit\xE4tschecks (E-Check)";
 bool GuetesiegelOnlinePruefen(TVexaCommons& v, const std::string& archivdatei, const std::string& userid,
                               const std::string& password, const std::string& guetesiegelId);
+// The replies of the issuer data and of the seal check, read by their grammar: false with
+// the reason (fehler names it; for the seal check one entry at least).
+bool AusstellerAntwortLesen(const std::string& antwort, std::string felder[5], std::string& fehler);
+bool GuetesiegelAntwortLesen(const std::string& antwort, std::vector<std::string>& warnungen,
+                             std::vector<std::string>& fehler);
 // The message of a check that found errors or warnings.
 std::string GuetesiegelMeldung(const std::vector<std::string>& fehler, const std::vector<std::string>& warnungen);
 

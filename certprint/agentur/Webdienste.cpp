@@ -26,6 +26,63 @@ std::vector<exchange::TFormFeld> Kontofelder(const std::string& userid, const st
 
 } // namespace
 
+bool AusstellerAntwortLesen(const std::string& antwort, std::string felder[5], std::string& fehler)
+{
+    for (int i = 0; i < 5; ++i) felder[i].clear();
+    const std::vector<std::string> zeilen = Antwortzeilen(antwort);
+    if (zeilen.empty() || Getrimmt(zeilen[0]).empty()) {
+        fehler = "Leere Antwort des vexa-Webservers";
+        return false;
+    }
+    if (Getrimmt(zeilen[0]) != "OK") {
+        fehler = zeilen[0];
+        return false;
+    }
+    // Six lines or nothing; and a number the certificate numbers can carry, so that no reply
+    // names a file outside the archive.
+    if (zeilen.size() < 6) {
+        fehler = "Die Antwort des vexa-Webservers ist unvollst\xE4ndig.";
+        return false;
+    }
+    if (!TVexaCommons::AusstellerNrGueltig(Getrimmt(zeilen[5]))) {
+        fehler = "Der vexa-Webserver hat keine g\xFCltige vexa-Ausstellernummer gesendet.";
+        return false;
+    }
+    for (int i = 0; i < 5; ++i) felder[i] = zeilen[static_cast<size_t>(i) + 1];
+    return true;
+}
+
+bool GuetesiegelAntwortLesen(const std::string& antwort, std::vector<std::string>& warnungen,
+                             std::vector<std::string>& fehler)
+{
+    std::vector<std::string> zeilen = Antwortzeilen(antwort);
+    while (!zeilen.empty() && Getrimmt(zeilen.back()).empty()) zeilen.pop_back();
+    if (zeilen.empty()) {
+        fehler.push_back("Server-Fehler: Leere Antwort von der elektronischen Plausibilit\xE4tspr\xFC"
+                         "fung");
+        return false;
+    }
+    const std::string kopf = Getrimmt(zeilen[0]);
+    if (kopf == "OK") return true;
+    if (kopf == "ERRORS") {
+        size_t i = 1;
+        for (; i < zeilen.size() && zeilen[i] != "WARNINGS"; ++i) fehler.push_back(zeilen[i]);
+        for (++i; i < zeilen.size(); ++i) warnungen.push_back(zeilen[i]);
+        if (fehler.empty())
+            fehler.push_back("Server-Fehler: Fehlermeldung ohne Text von der elektronischen Plausibilit\xE4tspr\xFC"
+                             "fung");
+        return false;
+    }
+    if (kopf == "WARNINGS") {
+        warnungen.assign(zeilen.begin() + 1, zeilen.end());
+        return true;
+    }
+    // Anything else (a login page, a proxy's notice) is no result of the check.
+    fehler.push_back("Server-Fehler: Unerwartete Antwort von der elektronischen Plausibilit\xE4tspr\xFC"
+                     "fung");
+    return false;
+}
+
 bool TVexaCommons::HttpGetRequest(const std::string& url, std::string& antwort, std::string& fehler, long& status)
 {
     return HttpPostRequest(url, {}, antwort, fehler, status);
@@ -118,26 +175,9 @@ bool TVexaCommons::GetVexaUserdata(const std::string& userid, const std::string&
             std::to_string(status);
         return false;
     }
-    const std::vector<std::string> zeilen = Antwortzeilen(antwort);
-    if (zeilen.empty() || Getrimmt(zeilen[0]).empty()) {
-        fehler = "Leere Antwort des vexa-Webservers";
-        return false;
-    }
-    if (Getrimmt(zeilen[0]) != "OK") {
-        fehler = zeilen[0];
-        return false;
-    }
-    // Six lines or nothing; and a number the certificate numbers can carry, so that no reply
-    // names a file outside the archive.
-    if (zeilen.size() < 6) {
-        fehler = "Die Antwort des vexa-Webservers ist unvollst\xE4ndig.";
-        return false;
-    }
-    if (!AusstellerNrGueltig(Getrimmt(zeilen[5]))) {
-        fehler = "Der vexa-Webserver hat keine g\xFCltige vexa-Ausstellernummer gesendet.";
-        return false;
-    }
-    name = zeilen[1], firma = zeilen[2], strasse = zeilen[3], plzOrt = zeilen[4], vexaNr = zeilen[5];
+    std::string felder[5];
+    if (!AusstellerAntwortLesen(antwort, felder, fehler)) return false;
+    name = felder[0], firma = felder[1], strasse = felder[2], plzOrt = felder[3], vexaNr = felder[4];
     return true;
 }
 
@@ -172,29 +212,7 @@ bool TVexaCommons::CheckGuetesiegel(const std::string& archivdatei, const std::s
                          std::to_string(status));
         return false;
     }
-    std::vector<std::string> zeilen = Antwortzeilen(antwort);
-    while (!zeilen.empty() && Getrimmt(zeilen.back()).empty()) zeilen.pop_back();
-    if (zeilen.empty()) {
-        fehler.push_back("Server-Fehler: Leere Antwort von der elektronischen Plausibilit\xE4tspr\xFC"
-                         "fung");
-        return false;
-    }
-    const std::string kopf = Getrimmt(zeilen[0]);
-    if (kopf == "OK") return true;
-    if (kopf == "ERRORS") {
-        size_t i = 1;
-        for (; i < zeilen.size() && zeilen[i] != "WARNINGS"; ++i) fehler.push_back(zeilen[i]);
-        for (++i; i < zeilen.size(); ++i) warnungen.push_back(zeilen[i]);
-        return false;
-    }
-    if (kopf == "WARNINGS") {
-        warnungen.assign(zeilen.begin() + 1, zeilen.end());
-        return true;
-    }
-    // Anything else (a login page, a proxy's notice) is no result of the check.
-    fehler.push_back("Server-Fehler: Unerwartete Antwort von der elektronischen Plausibilit\xE4tspr\xFC"
-                     "fung");
-    return false;
+    return GuetesiegelAntwortLesen(antwort, warnungen, fehler);
 }
 
 bool TVexaCommons::GuetesiegelAkzeptiert(const std::string& userid, const std::string& password,

@@ -403,6 +403,7 @@ TEST_F(Agentur, TheSealCheckFailsClosedAndReportsAcceptedWarnings)
         {"Warnung Abbrechen", {200, "WARNINGS\nc\n"}, IDCANCEL, false, MB_OKCANCEL, "  c\n", 1},
         {"OK", {200, "OK\n"}, IDOK, true, MB_OK, "wurde erfolgreich durchgef\xFChrt.              ", 1},
         {"leer", {200, ""}, IDOK, false, MB_OK, "Server-Fehler: Leere Antwort", 1},
+        {"Fehler ohne Text", {200, "ERRORS\n"}, IDOK, false, MB_OK, "Server-Fehler: Fehlermeldung ohne Text", 1},
         {"Anmeldeseite",
          {200, "<html><body>Bitte anmelden</body></html>\n"},
          IDOK,
