@@ -812,6 +812,7 @@ const std::vector<TLeser>& AlleLeser()
                                      FrontdeskLeserEintragen(leser), CertprintLeserEintragen(leser),
                                      Upgrade05LeserEintragen(leser),
                                      BibliothekenLeserEintragen(leser),
+                                     AgenturLeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);
     return leser;

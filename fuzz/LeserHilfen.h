@@ -46,5 +46,7 @@ void FrontdeskLeserEintragen(std::vector<TLeser>& leser);
 void CertprintLeserEintragen(std::vector<TLeser>& leser);
 // The upgrades of old window, glazing, frame and component library files.
 void BibliothekenLeserEintragen(std::vector<TLeser>& leser);
+// The replies of the agency's web server.
+void AgenturLeserEintragen(std::vector<TLeser>& leser);
 
 } // namespace fuzz

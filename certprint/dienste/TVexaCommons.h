@@ -7,6 +7,7 @@
 #include "win/WinTypes.h"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ class TPictureView;
 class TStringGrid;
 class TWindow;
 class TColor;
+class TListBox;
+
+namespace exchange {
+class THttpClient;
+struct TFormFeld;
+} // namespace exchange
 
 namespace certprint {
 
@@ -177,7 +184,52 @@ public:
     };
     std::vector<TKoordinatenzeile> GridXY;
 
+    // ---- the agency: web services, certificate numbers, anonymised copies and their
+    // mailing (agentur/). Texts are Windows-1252; only https addresses are asked. ----
+    static constexpr const char* ProgrammVersion = "3.1.1";
+    // True when the server answered (any status); false with the client's error text.
+    bool HttpGetRequest(const std::string& url, std::string& antwort, std::string& fehler, long& status);
+    // The fields (and file parts) go in their order as a multipart form body.
+    bool HttpPostRequest(const std::string& url, const std::vector<exchange::TFormFeld>& felder, std::string& antwort,
+                         std::string& fehler, long& status);
+    bool VersionCheck(const std::string& version, bool nurVerbindung, bool meldenWennAktuell);
+    bool GetVexaUserdata(const std::string& userid, const std::string& password, std::string& name,
+                         std::string& firma, std::string& strasse, std::string& plzOrt, std::string& vexaNr,
+                         std::string& fehler);
+    bool CheckGuetesiegel(const std::string& archivdatei, const std::string& userid, const std::string& password,
+                          std::vector<std::string>& warnungen, std::vector<std::string>& fehler);
+    // The seal's acceptance; false after its message.
+    bool GuetesiegelAkzeptiert(const std::string& userid, const std::string& password,
+                               const std::string& guetesiegelId);
+    std::string MakeHash(const std::string& text);
+    // The copy in the sent-files folder without the personal keys; false when it cannot be made.
+    bool CopyAnonym(const std::string& archivdatei, std::string& kopie);
+    void MakeEPNr(const std::string& ausstellerNr, std::string& nummer);
+    void EPNrZeitstempel(std::string& zeitstempel);
+    void Zeitstempel_Suche(int zahl, std::string& ziffer);
+    void getPLZ(const std::string& text, std::string& plz);
+    void makeCleanText(const std::string& text, std::string& ergebnis);
+    // Whether the server's issuer number is one MakeEPNr takes as it stands (six digits or NN-NNN).
+    static bool AusstellerNrGueltig(const std::string& nummer);
+
+    // Where the form in use keeps its archives, set when it is made (folders end in '/').
+    struct TVersandOrte
+    {
+        std::string Archivordner, VersandtOrdner, NichtVersandtOrdner, Listendatei, Betreff;
+        std::string* AktuelleArchivdatei = nullptr; // the form's path, which follows a moved file
+    };
+    TVersandOrte Versand;
+    // The mailing dialog; true when it was shown. dateiliste: the form's archive list, refreshed.
+    bool SendLumoFiles(TListBox* dateiliste, bool beimSchliessen, bool versionspruefung, bool hinweisAus);
+    // The offer when a form closes: once a day, and only with more than five files.
+    void SendLumoFilesOnClose(TListBox* dateiliste);
+    // What the last mailing did to the form's current archive file.
+    bool AktuelleDateiVerschoben = false;
+    std::string AlterArchivpfad;
+
 private:
+    std::shared_ptr<exchange::THttpClient> Http;
+
     // The field looked up, font, size and alignment set; then `zeichnen` for each row from
     // first to last (its point `step` below the one before); the alignment reset to left.
     void Zeilen(TPdfKit& pdf, const std::string& feld, int firstRow, int lastRow, double step, bool links, int font,

@@ -147,6 +147,8 @@ TForm1WG::TForm1WG() : TDecoratedFrame(nullptr, Titel, new TForm1WGFlaeche(*this
 TForm1WG::~TForm1WG()
 {
     if (VexaCommons().Options1 == Options1.get()) VexaCommons().Options1 = nullptr;
+    if (VexaCommons().Versand.AktuelleArchivdatei == &AktuelleArchivdatei)
+        VexaCommons().Versand.AktuelleArchivdatei = nullptr;
     if (VexaCommons().TabelleAktuell && Namen.count("GridModTipps")) {
         VexaCommons().TabelleAktuell = nullptr;
         VexaCommons().TabelleAktiv = false;
@@ -217,6 +219,7 @@ void TForm1WG::FormCreate()
     Options1 = std::make_unique<TOptions1>(this, Einstellungsdatei,
                                            Kennwortablage ? Kennwortablage() : KennwortablageOeffnen());
     v.Options1 = Options1.get();
+    AgenturEinrichten();
     // 2. (after the services object it needs) Clear the whole form.
     ArchivLesenSchreiben(nullptr, rwmClear);
     // 7.
@@ -412,9 +415,7 @@ void TForm1WG::MenueSymbolleiste(UINT sender)
         break;
     }
     case CM_MENUSENDLUMOFILES:
-    case CM_TOOLSENDLUMOFILES:
-        v.MyShowMessage("Der Versand der Archiv-Dateien ist in dieser Ausgabe nicht enthalten.");
-        break;
+    case CM_TOOLSENDLUMOFILES: SendLumoFilesClick(); break;
     case CM_MENUEEXPLORER: {
         // Only the archive folder itself, and only when it is there.
         struct stat st
@@ -458,12 +459,12 @@ void TForm1WG::MenueOnlineHelpClick()
 
 void TForm1WG::Einstellungen1Click()
 {
-    if (Options1) Options1->Execute();
+    if (Options1 && Options1->Execute() == IDOK) AusstellerdatenHolen(true);
 }
 
 void TForm1WG::VersionPruefenClick()
 {
-    VexaCommons().MyShowMessage("Die Versionspr\xFC" "fung \xFC" "ber das Internet ist in dieser Ausgabe nicht enthalten.");
+    VexaCommons().VersionCheck(ProgrammVersion, false, true);
 }
 
 bool TForm1WG::SpeichernAbfrage(bool) { return true; }
@@ -669,7 +670,8 @@ bool TForm1WG::FormCloseQuery() { return OhneSpeicherfrage || SpeichernAbfrage(t
 
 void TForm1WG::FormClose()
 {
-    // The daily mailing offer comes with the mailing; then the program ends.
+    // The daily mailing offer; then the program ends.
+    VexaCommons().SendLumoFilesOnClose(FileListBox1);
     Beendet = true;
     if (Laeuft) QCoreApplication::exit(0);
 }

@@ -185,6 +185,18 @@ public:
     // The form ended by its closing (the program is to end).
     bool Beendet = false;
 
+    // --- the agency (wohnen/TForm1WGAgentur.cpp): where the mailing finds this form's archives,
+    // the issuer data, the seal's online check, the mailing command and its result
+    void AgenturEinrichten();
+    bool AusstellerdatenHolen(bool online);
+    bool GuetesiegelCredentialsPruefen();
+    bool GuetesiegelPruefen();
+    void GuetesiegelAkzeptiertMelden(const std::string& userid, const std::string& password);
+    void SendLumoFilesClick();
+    // The agency account of the requests: what the settings dialog's fields hold.
+    void Konto(std::string& userid, std::string& password) const;
+    bool AktuelleDateiVerschoben = false;
+
     // The control's id for a notification of the surface; its handler.
     void Steuerung(UINT id, UINT code);
     // The close query, then the close; the window goes off the screen.
