@@ -261,12 +261,6 @@ void TForm1NWG::EingabefelderFreigeben()
 
 // --- what the start asks
 
-bool TForm1NWG::DateiOeffnen(const std::string&, bool, bool)
-{
-    VexaCommons().MyShowMessage("Das \xD6" "ffnen von Energieausweis-Dateien ist in dieser Ausgabe nicht enthalten.");
-    return false;
-}
-
 bool TForm1NWG::PDFAusgabe(int)
 {
     VexaCommons().MyShowMessage("Die pdf-Ausgabe ist in dieser Ausgabe nicht enthalten.");
@@ -342,9 +336,7 @@ void TForm1NWG::MenueSymbolleiste(UINT sender)
     case CM_NWGTOOLOEFFNEN: DateiOeffnen("", true, false); break;
     case CM_MENUEARCHIVSPEICHERN:
     case CM_NWGTOOLSPEICHERN: SpeichernAbfrage(false); break;
-    case CM_MENUESPEICHERNUNTER:
-        v.MyShowMessage("Das Speichern unter einem anderen Namen ist in dieser Ausgabe nicht enthalten.");
-        break;
+    case CM_MENUESPEICHERNUNTER: SpeichernUnter(); break;
     case CM_MENUEBEENDEN: Schliessen(); break;
     case CM_MENUPDF:
     case CM_NWGTOOLPDF:
@@ -415,9 +407,6 @@ void TForm1NWG::VersionpruefenClick()
 {
     VexaCommons().MyShowMessage("Die Versionspr\xFC" "fung \xFC" "ber das Internet ist in dieser Ausgabe nicht enthalten.");
 }
-
-// The save question comes with the open and save of the certificate files.
-bool TForm1NWG::SpeichernAbfrage(bool) { return true; }
 
 // --- pictures
 

@@ -89,8 +89,19 @@ public:
     void MenueOnlineHelpClick();
     void Einstellungen1Click();
     void VersionpruefenClick();
-    // Whether the form may be left (Cancel keeps it).
+    // --- files
+    // The form's own question before it is left or saved (fragen: "sichern?" with Cancel, else
+    // "überschreiben?"); false when the user cancelled or the write failed.
     bool SpeichernAbfrage(bool fragen);
+    // Reads the file into the form with its release test, pictures and mandatory-field check;
+    // problems are shown and kept in LeseStatus. Always true.
+    bool DateiEinlesen(const std::string& pfad, bool bildgroessePruefen);
+    // The mandatory-field check: false, with the message in Pruefmeldung and the field marked
+    // on its page, at the first failure.
+    bool PflichtfelderPruefen();
+    void SpeichernUnter();
+    // The certificate number of an issuer number (empty until the agency's services give one).
+    std::string ZertifikatsnummerBilden(const std::string& ausstellerNr);
 
     // --- pictures: sender is one of the three images or drop targets
     void GraphikLaden(TWindow* sender);
@@ -191,6 +202,9 @@ public:
     bool ZonenAuswahlSichtbar = false;
     // The fields marked by the mandatory-field check, until they are entered.
     std::vector<TWindow*> Markiert;
+    // The field the last check gave the focus; whether the last read failed (not only its check).
+    TWindow* Fokusfeld = nullptr;
+    bool Lesefehler = false;
     // The form ended by its closing (the program is to end).
     bool Beendet = false;
 
@@ -225,6 +239,10 @@ private:
     bool Laeuft = false; // Ausfuehren runs the loop
     DECLARE_RESPONSE_TABLE(TForm1NWG);
 };
+
+// Whether a release "a.b.c" is at least the other one, compared number by number; a release
+// that is no such text is not.
+bool InterfaceReleaseGenuegt(const std::string& release, const std::string& mindestens);
 
 // One row of the archive's key table: the section, the key (the base key of a grid column),
 // what it is bound to and how.

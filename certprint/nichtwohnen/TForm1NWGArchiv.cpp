@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 #include <exception>
 
 namespace certprint {
@@ -171,6 +173,8 @@ bool TForm1NWG::ArchivLesenSchreiben(const std::string& datei, int mode)
     // 3. to 9.
     try {
         if (mode == rwmWrite) {
+            // The archive folder is made when its first file is written.
+            if (datei.compare(0, Archivordner.size(), Archivordner) == 0) ::mkdir(Archivordner.c_str(), 0700);
             AlleSummenBerechnen();
             ini->WriteString(NWGEv, "Typ_Applikation", "NWG-Druck");
             ini->WriteString(NWGEv, "Version_Druckapplikation", "3.1.1");

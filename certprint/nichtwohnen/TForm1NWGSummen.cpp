@@ -76,7 +76,7 @@ void TForm1NWG::GridsVerbinden()
     }
     // The input grids stand on the buttons' grey; their data cells get their colours at set-up.
     for (TEingabeGrid* g : {GridZonen, GridSonderZonen, GridEndenergie, GridVerteilungEnergiebedarf, GridVerbrauch1,
-                            GridVerbrauch2, GridModVergleich})
+                            GridVerbrauch2})
         g->SetBkgndColor(clBtnFace);
 }
 
@@ -172,6 +172,7 @@ void TForm1NWG::TabellenEinrichten()
     // The derived edits are not typed into.
     for (TEdit* e : {qP_Ist, qP_Altbau}) {
         e->SetReadOnly(true);
+        e->EnableWindow(false);
         FeldfarbeSetzen(e, clBtnFace);
     }
 }

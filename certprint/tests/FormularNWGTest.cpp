@@ -11,6 +11,7 @@
 #include "nichtwohnen/NichtwohnenIds.h"
 #include "nichtwohnen/TForm1NWG.h"
 #include "wohnen/Archivliste.h"
+#include "wohnen/TOpenLumoFile.h"
 #include "wohnen/TForm1WG.h"
 #include "wohnen/WohnenIds.h"
 
@@ -31,6 +32,7 @@
 #include <QTreeWidget>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <set>
@@ -647,6 +649,274 @@ TEST_F(FormularNWG, AWriteThatCannotReachItsFileIsToldAndReturnsFalse)
     EXPECT_NE(boxen.Shown()[0].Text.find("kann nicht geschrieben werden"), std::string::npos);
     TArchivliste liste;
     EXPECT_FALSE(ArchivlisteLaden(F->Listendatei, liste) && liste.size() > 1);
+}
+
+// --- open, read, check and save
+
+// An exchange file of certdesk for a consumption certificate that passes the check.
+std::string Exportdatei(const std::string& release = "2.0.3")
+{
+    return "[Evaluierung]\r\nTyp_Applikation=NWG-Druck\r\n" +
+           (release == "-" ? std::string() : "Version_Interface=" + release + "\r\n") +
+           "Software=KALORIUM EnEV X\r\n[Allgemeine_Angaben]\r\nGueltigBis=31.12.2030\r\nErstellungsdatum=01.01.2021\r\n"
+           "Objekt_PLZ=12345\r\nObjekt_Ort=Musterstadt\r\nObjekt_Strasse=Am Markt 7\r\nHauptnutzung=B\xFCro\r\n"
+           "Baujahr_Gebaeude=1972\r\nBaujahr_Waermeerzeuger=1995\r\nNettogrundflaeche=1200\r\n"
+           "Aussteller_Firma=Planung GmbH\r\nAussteller_Vorname_Name=Hans Muster\r\nAussteller_Strasse_Nr=Weg 1\r\n"
+           "Aussteller_PLZ_Ort=54321 Stadt\r\nVexaAusstellerNr=123456\r\nNachEnergiebedarf=0\r\nNachEnergieverbrauch=1\r\n"
+           "Datenerhebung_Eigentuemer=1\r\nDatenerhebung_Aussteller=0\r\n"
+           "[Energieverbrauch]\r\nWarmwasser_enthalten=1\r\nVerbrauch1_ZeitraumVon_1=01.01.2008\r\n"
+           "Verbrauch1_ZeitraumBis_1=31.12.2008\r\nVerbrauch1_Menge_1=100000\r\nVerbrauchskennwertHeizungWW=95,5\r\n"
+           "VergleichskennwertHeizungWW=120\r\nVerbrauchskennwertStrom=30\r\nVergleichskennwertStrom=25\r\n";
+}
+
+TEST_F(FormularNWG, TheMandatoryFieldCheckStopsAtTheFirstFailureAndMarksItsField)
+{
+    const std::string datei = Basis.Datei("voll.lumo");
+    Schreiben(datei, Exportdatei());
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+    ASSERT_TRUE(F->PflichtfelderPruefen()) << Pruefmeldung;
+    struct
+    {
+        const char* fall;
+        std::function<void(TForm1NWG&)> aendern;
+        std::string meldung; // "" passes
+        const char* seite;
+        const char* feld; // marked; nullptr: none
+        bool fokus;
+    } const faelle[] = {
+        {"no issue date", [](TForm1NWG& f) { f.Erstellungsdatum->SetCaption(""); }, "", nullptr, nullptr, false},
+        {"a day that does not exist", [](TForm1NWG& f) { f.Erstellungsdatum->SetCaption("32.01.2009"); },
+         "Feld: <Erstellungsdatum> enth\xE4lt kein Datum", "TabAllgemein", "Erstellungsdatum", true},
+        {"no issuer town", [](TForm1NWG& f) { f.Aussteller_PLZ_Ort->SetCaption(""); },
+         "Feld: <Aussteller PLZ/Ort> darf nicht leer sein", "TabSheet1", "Aussteller_PLZ_Ort", true},
+        {"no air conditioning", [](TForm1NWG& f) { f.Baujahr_Klimaanlage->SetCaption(""); }, "", nullptr, nullptr,
+         false},
+        {"letters before the year", [](TForm1NWG& f) { f.Baujahr_Klimaanlage->SetCaption("ca. 1990"); },
+         "Feld: <Baujahr Klimaanlage> beginnt nicht mit g\xFCltiger Jahreszahl", "TabGebaeude", "Baujahr_Klimaanlage",
+         true},
+        {"no demand figures without the demand", [](TForm1NWG& f) { f.qP_Neubau->SetCaption(""); }, "", nullptr,
+         nullptr, false},
+        {"no primary energy with the demand",
+         [](TForm1NWG& f) {
+             f.cbBedarf->Check();
+             f.cbBedarfClick();
+             f.qP_Ist->SetCaption("");
+         },
+         "Feld: <Prim\xE4renergiebedarf Ist-Wert> darf nicht leer sein", "TabBedarf", "qP_Ist", false},
+        {"a start date without leading zeros",
+         [](TForm1NWG& f) {
+             f.GridVerbrauch1->SetCell(1, 2, "1.1.2008");
+             f.GridVerbrauch1->SetCell(2, 2, "31.12.2008");
+         },
+         "Energieverbrauch: Datumswert nicht im Format DD.MM.YYYY, zeile:2", "TabGebaeude", nullptr, false},
+        {"rows after an empty start date are not checked",
+         [](TForm1NWG& f) {
+             f.GridVerbrauch1->SetCell(1, 3, "1.1.2008");
+             f.GridVerbrauch1->SetCell(1, 2, "");
+         },
+         "", nullptr, nullptr, false},
+        {"too much consumption", [](TForm1NWG& f) { f.GridVerbrauch1->SetCell(3, 1, "1000000000"); },
+         "Energieverbrauch: Wert ist zu gross, zeile:1", nullptr, nullptr, false},
+        {"just enough consumption", [](TForm1NWG& f) { f.GridVerbrauch1->SetCell(3, 1, "999999999"); }, "", nullptr,
+         nullptr, false},
+        {"an electricity reading without its end",
+         [](TForm1NWG& f) { f.GridVerbrauch2->SetCell(0, 1, "01.01.2008"); },
+         "Energieverbrauch Strom: Datumswert nicht im Format DD.MM.YYYY, zeile:1", nullptr, nullptr, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        F->ArchivLesenSchreiben("", rwmClear);
+        ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+        F->PageControl1->SetActivePage(F->TabGebaeude);
+        F->Fokusfeld = nullptr;
+        f.aendern(*F);
+        EXPECT_EQ(F->PflichtfelderPruefen(), f.meldung.empty());
+        EXPECT_EQ(Pruefmeldung, f.meldung);
+        EXPECT_EQ(PruefFeld, f.feld ? F->Feld(f.feld) : nullptr);
+        if (f.seite) EXPECT_EQ(F->PageControl1->GetActivePage(), F->Feld(f.seite));
+        if (f.feld) {
+            EXPECT_EQ(F->Feld(f.feld)->GetWidget()->palette().color(QPalette::Base), QColor(255, 255, 0));
+            EXPECT_EQ(F->Fokusfeld, f.fokus ? F->Feld(f.feld) : nullptr);
+            F->MarkierungZuruecksetzen(F->Feld(f.feld));
+        }
+    }
+}
+
+TEST_F(FormularNWG, AnImportBecomesANewArchiveWhenItsReleaseAndCheckPass)
+{
+    const std::string datei = Basis.Datei("export.lumo");
+    const std::string archiv = F->Archivordner + ".lumo";
+    // The release: compared number by number, at least 2.0.2.
+    struct
+    {
+        const char* release;
+        bool gut;
+    } const stufen[] = {{"2.0.3", true}, {"2.0.2", true}, {"2.0.10", true}, {"10.0.0", true}, {"2.1", true},
+                        {"2.0.1", false}, {"1.9.9", false}, {"", false},    {"2.0.x", false}, {"2..2", false}};
+    for (const auto& r : stufen) EXPECT_EQ(InterfaceReleaseGenuegt(r.release, "2.0.2"), r.gut) << r.release;
+    const std::remove_reference_t<decltype(stufen[0])> releases[] = {{"2.0.1", false}, {"-", false}, {"2.0.3", true}};
+    for (const auto& r : releases) {
+        SCOPED_TRACE(r.release);
+        ::unlink(archiv.c_str());
+        Schreiben(datei, Exportdatei(r.release));
+        TModalHandler boxen;
+        if (!r.gut) boxen.MessageBoxAnswer(IDOK);
+        EXPECT_EQ(F->DateiOeffnen(datei, false, true), r.gut);
+        EXPECT_EQ(F->LeseStatus == "ok", r.gut) << F->LeseStatus;
+        // A silent import makes its new archive; one that is refused makes none.
+        EXPECT_EQ(::access(archiv.c_str(), F_OK) == 0, r.gut);
+        EXPECT_EQ(F->AktuelleArchivdatei, archiv);
+        if (!r.gut) {
+            ASSERT_EQ(boxen.Shown().size(), 1u);
+            EXPECT_EQ(boxen.Shown()[0].Text.rfind("Die Datei hat die Schnittstellen-Version <", 0), 0u);
+        }
+    }
+    // The new archive holds the import, in the program's release.
+    EXPECT_EQ(Wert(archiv, "Evaluierung", "Version_Interface"), "2.0.4");
+    EXPECT_EQ(Wert(archiv, "Allgemeine_Angaben", "Hauptnutzung"), "B\xFCro");
+    // A second import does not replace it.
+    WritePrivateProfileString("Allgemeine_Angaben", "Hauptnutzung", "alt", archiv.c_str());
+    TModalHandler boxen;
+    boxen.MessageBoxAnswer(IDOK);
+    EXPECT_TRUE(F->DateiOeffnen(datei, false, true));
+    ASSERT_EQ(boxen.Shown().size(), 1u);
+    EXPECT_NE(boxen.Shown()[0].Text.find("wird nicht ersetzt"), std::string::npos);
+    EXPECT_EQ(Wert(archiv, "Allgemeine_Angaben", "Hauptnutzung"), "alt");
+}
+
+TEST_F(FormularNWG, AnImportThatFailsItsCheckMakesNoArchiveAndAsksNothing)
+{
+    const std::string datei = Basis.Datei("export.lumo");
+    Schreiben(datei, Exportdatei() + "[Allgemeine_Angaben]\r\n");
+    WritePrivateProfileString("Allgemeine_Angaben", "GueltigBis", "", datei.c_str());
+    const std::string vorher = F->AktuelleArchivdatei;
+    TModalHandler boxen;
+    boxen.MessageBoxAnswer(IDOK);
+    EXPECT_FALSE(F->DateiOeffnen(datei, false, false));
+    ASSERT_EQ(boxen.Shown().size(), 1u); // the message, no chooser
+    EXPECT_EQ(boxen.Shown()[0].Text, Utf8("Feld: <G\xFCltig bis> darf nicht leer sein\n\n"));
+    EXPECT_EQ(F->AktuelleArchivdatei, vorher); // never the exchange file
+    EXPECT_EQ(::access(F->Archivordner.c_str(), F_OK), -1);
+    EXPECT_EQ(F->Hauptnutzung->GetCaption(), "B\xFCro"); // what was read stays
+}
+
+TEST_F(FormularNWG, TheChooserDecidesWhereAnImportOrAnOpenGoes)
+{
+    const std::string datei = Basis.Datei("export.lumo");
+    Schreiben(datei, Exportdatei());
+    // An import overwrites the archive chosen (No).
+    ASSERT_EQ(::mkdir(F->Archivordner.c_str(), 0700), 0);
+    const std::string alt = F->Archivordner + "123456-ABCDE.lumo";
+    Schreiben(alt, "[Allgemeine_Angaben]\r\nObjekt_PLZ=12345\r\nObjekt_Ort=Musterstadt\r\nObjekt_Strasse=Am Markt 7\r\n"
+                   "Hauptnutzung=alt\r\n");
+    {
+        TModalHandler dialoge;
+        dialoge.Dialog([](TWindow& d) {
+            auto& c = static_cast<TOpenLumoFile&>(d);
+            c.GridLumoFilesClickCell(0, 1);
+            c.ButtonOkClick();
+        });
+        EXPECT_TRUE(F->DateiOeffnen(datei, false, false));
+    }
+    EXPECT_EQ(F->AktuelleArchivdatei, alt);
+    EXPECT_EQ(F->Zertifikatsnummer, "123456-ABCDE");
+    EXPECT_EQ(Wert(alt, "Allgemeine_Angaben", "Hauptnutzung"), "B\xFCro");
+    // Open mode, cancelled: the form stays as it was.
+    F->Hauptnutzung->SetCaption("getippt");
+    {
+        TModalHandler dialoge;
+        dialoge.Dialog([](TWindow& d) { static_cast<TOpenLumoFile&>(d).ButtonCancelClick(); });
+        EXPECT_TRUE(F->DateiOeffnen("", true, false));
+    }
+    EXPECT_EQ(F->Hauptnutzung->GetCaption(), "getippt");
+    EXPECT_FALSE(F->Beendet);
+    // Open mode: the archive chosen is read and written back in the program's release.
+    WritePrivateProfileString("Evaluierung", "Version_Interface", "2.0.3", alt.c_str());
+    {
+        TModalHandler dialoge;
+        dialoge.Dialog([](TWindow& d) {
+            auto& c = static_cast<TOpenLumoFile&>(d);
+            EXPECT_TRUE(c.OffenModus());
+            c.GridLumoFilesClickCell(0, 1);
+            c.ButtonOkClick();
+        });
+        EXPECT_TRUE(F->DateiOeffnen("", true, false));
+    }
+    EXPECT_EQ(F->Hauptnutzung->GetCaption(), "B\xFCro");
+    EXPECT_EQ(Wert(alt, "Evaluierung", "Version_Interface"), "2.0.4");
+    // An import cancelled ends the program without the save question.
+    {
+        TModalHandler dialoge;
+        dialoge.Dialog([](TWindow& d) { static_cast<TOpenLumoFile&>(d).ButtonCancelClick(); });
+        EXPECT_TRUE(F->DateiOeffnen(datei, false, false));
+        EXPECT_EQ(dialoge.Shown().size(), 1u);
+    }
+    EXPECT_TRUE(F->OhneSpeicherfrage);
+    EXPECT_TRUE(F->Beendet);
+}
+
+TEST_F(FormularNWG, TheSaveQuestionAndSaveAs)
+{
+    // Right after the set-up "Speichern unter ..." proposes ".lumo" in the archive folder.
+    {
+        TModalHandler boxen;
+        boxen.FileName("");
+        F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Kind, TModalHandler::TShown::FileSave);
+        EXPECT_EQ(boxen.Shown()[0].Text, F->Archivordner + ".lumo");
+    }
+    // No file yet: the save writes it without a question.
+    const std::string datei = Basis.Datei("s.lumo");
+    F->AktuelleArchivdatei = datei;
+    {
+        TModalHandler boxen;
+        EXPECT_TRUE(F->SpeichernAbfrage(true));
+        EXPECT_TRUE(boxen.Shown().empty());
+    }
+    EXPECT_EQ(Wert(datei, "Evaluierung", "Typ_Applikation"), "NWG-Druck");
+    // Unchanged: nothing is asked. Changed: Yes writes, No keeps the file, Cancel keeps the form.
+    struct
+    {
+        bool fragen;
+        int antwort;
+        bool weiter;
+        const char* danach;
+    } const faelle[] = {{true, IDCANCEL, false, ""}, {true, IDNO, true, ""}, {false, IDYES, true, "neu"}};
+    for (const auto& f : faelle) {
+        TModalHandler boxen;
+        EXPECT_TRUE(F->SpeichernAbfrage(f.fragen));
+        F->Hauptnutzung->SetCaption("neu");
+        boxen.MessageBoxAnswer(f.antwort);
+        EXPECT_EQ(F->SpeichernAbfrage(f.fragen), f.weiter);
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Text,
+                  Utf8("Datei  \"" + datei + "\"  " + (f.fragen ? "sichern?" : "\xFC" "berschreiben?")));
+        EXPECT_EQ(Wert(datei, "Allgemeine_Angaben", "Hauptnutzung"), f.danach);
+        F->Hauptnutzung->SetCaption("");
+        WritePrivateProfileString("Allgemeine_Angaben", "Hauptnutzung", "", datei.c_str());
+    }
+    // Save as onto an existing file: No keeps the old archive path and writes nothing.
+    const std::string andere = Basis.Datei("andere.lumo");
+    Schreiben(andere, "[X]\r\n");
+    {
+        TModalHandler boxen;
+        boxen.FileName(andere);
+        boxen.MessageBoxAnswer(IDNO);
+        F->SpeichernUnter();
+        ASSERT_EQ(boxen.Shown().size(), 2u);
+        EXPECT_EQ(boxen.Shown()[1].Text, "Datei  \"" + andere + "\n\"  " + Utf8("\xFC" "berschreiben?"));
+    }
+    EXPECT_EQ(F->AktuelleArchivdatei, datei);
+    EXPECT_EQ(Inhalt(andere), "[X]\r\n");
+    {
+        TModalHandler boxen;
+        boxen.FileName(andere);
+        boxen.MessageBoxAnswer(IDYES);
+        F->SpeichernUnter();
+    }
+    EXPECT_EQ(F->AktuelleArchivdatei, andere);
+    EXPECT_EQ(Wert(andere, "Evaluierung", "Typ_Applikation"), "NWG-Druck");
 }
 
 } // namespace
