@@ -2,6 +2,8 @@
 
 #include "wohnen/WohnenIds.h"
 
+#include "nichtwohnen/TForm1NWG.h"
+
 #include "bindung/Bindung.h"
 #include "dienste/Startwerte.h"
 #include "dienste/TFileDrop.h"
@@ -741,7 +743,7 @@ void TForm1WG::GridsVerbinden()
 TFormularFabrik FormularFabrik()
 {
     return [](bool nichtwohngebaeude) -> std::unique_ptr<TZertifikatFormular> {
-        if (nichtwohngebaeude) return nullptr;
+        if (nichtwohngebaeude) return std::make_unique<TForm1NWG>();
         return std::make_unique<TForm1WG>();
     };
 }

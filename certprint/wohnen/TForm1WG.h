@@ -232,7 +232,7 @@ private:
 // The carriers of the drop-down lists of the energy grids, in their order.
 const std::vector<std::string>& Energietraegerliste();
 
-// The factory of the start: the residential form, no non-residential one yet.
+// The factory of the start: the residential or the non-residential form.
 TFormularFabrik FormularFabrik();
 
 } // namespace certprint

@@ -1,0 +1,922 @@
+// The non-residential form: its pages, the totals of its grids, the field rules and hints,
+// and its archive file key by key.
+
+#include "CertprintTestHilfen.h"
+
+#include "bindung/Bindung.h"
+#include "controls/TEingabeGrid.h"
+#include "dienste/TFileDrop.h"
+#include "dienste/TVexaCommons.h"
+#include "einstellungen/Kennwortablage.h"
+#include "nichtwohnen/NichtwohnenIds.h"
+#include "nichtwohnen/TForm1NWG.h"
+#include "wohnen/Archivliste.h"
+#include "wohnen/TOpenLumoFile.h"
+#include "wohnen/TForm1WG.h"
+#include "wohnen/WohnenIds.h"
+
+#include "owl/Controls.h"
+#include "owl/FormControls.h"
+#include "owl/ListView.h"
+#include "owl/PageControl.h"
+#include "owl/TModalHandler.h"
+#include "support/TestDateien.h"
+#include "win/Codepage1252.h"
+#include "win/Profile.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QImage>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <set>
+
+#include <gtest/gtest.h>
+
+using namespace certprint;
+
+namespace {
+
+std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
+bool An(TCheckBox* b) { return b->GetCheck() == BF_CHECKED; }
+
+class FormularNWG : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        certprint_test::App();
+        certprint_test::StartZuruecksetzen({});
+        ::setenv("XDG_CONFIG_HOME", Basis.pfad.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", Basis.pfad.c_str(), 1);
+        TForm1NWG::Kennwortablage = [] { return SitzungsablageOeffnen(std::make_shared<TKennwortwerte>()); };
+        F = std::make_unique<TForm1NWG>();
+    }
+    void TearDown() override
+    {
+        F.reset();
+        TForm1NWG::Kennwortablage = nullptr;
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_DATA_HOME");
+    }
+    std::string Bild(const char* name, int w, int h)
+    {
+        const std::string p = Basis.Datei(name);
+        QImage b(w, h, QImage::Format_RGB32);
+        b.fill(Qt::darkCyan);
+        EXPECT_TRUE(b.save(QString::fromStdString(p)));
+        return p;
+    }
+    std::string Wert(const std::string& datei, const char* sektion, const char* key, const char* def = "<fehlt>")
+    {
+        char buf[2048];
+        GetPrivateProfileString(sektion, key, def, buf, sizeof buf, datei.c_str());
+        return buf;
+    }
+    TTempOrdner Basis{"certprint_formular_nwg"};
+    std::unique_ptr<TForm1NWG> F;
+};
+
+// --- the form
+
+TEST_F(FormularNWG, TheFormHasItsSevenPagesMenusAndPresets)
+{
+    EXPECT_EQ(F->GetCaption(), TForm1NWG::Titel);
+    ASSERT_EQ(F->PageControl1->GetPageCount(), 7);
+    const char* titel[] = {"Allgemeine Angaben", "Angaben zum Aussteller", "Angaben zum Geb\xE4ude", "Energiebedarf",
+                           "Erneuerbare Energien/L\xFC" "ftung", "Energieverbrauch", "Modernisierungsempfehlungen"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(F->PageControl1->GetPage(i)->GetCaption(), titel[i]);
+    // The captions keep their typos.
+    EXPECT_EQ(F->cbZusaetzlicheInformationen->GetCaption(),
+              "zus\xE4tzliche Informationen zur energetischen Qualtit\xE4t beigef\xFCgt");
+    EXPECT_EQ(F->cbUnterschrift->GetCaption(), "Ausgabe der Unterschift-Datei");
+    // A demand certificate: its two pages show, the consumption page does not.
+    EXPECT_TRUE(An(F->cbBedarf));
+    EXPECT_FALSE(An(F->cbVerbrauch));
+    EXPECT_TRUE(F->TabBedarf->GetTabVisible());
+    EXPECT_TRUE(F->TabEneuerbar->GetTabVisible());
+    EXPECT_FALSE(F->TabVerbrauch->GetTabVisible());
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(F->GridVerbrauch1->GetCell(0, r), "Heiz\xF6l EL");
+    EXPECT_EQ(F->GridVerbrauch1->GetCell(0, 4), "");
+    // Grid sizes: the heading row and the data rows.
+    const std::pair<TEingabeGrid*, std::pair<int, int>> groessen[] = {
+        {F->GridZonen, {4, 18}},       {F->GridSonderZonen, {1, 5}}, {F->GridEndenergie, {7, 4}},
+        {F->GridVerteilungEnergiebedarf, {7, 4}}, {F->GridVerbrauch1, {9, 26}}, {F->GridVerbrauch2, {3, 17}},
+        {F->GridModTipps, {3, 33}},    {F->GridModVergleich, {6, 5}}};
+    for (const auto& [g, cr] : groessen) {
+        EXPECT_EQ(g->GetColCount(), cr.first);
+        EXPECT_EQ(g->GetRowCount(), cr.second);
+    }
+    EXPECT_EQ(F->GridZonen->GetCell(0, 17), "17");
+    EXPECT_EQ(F->GridVerteilungEnergiebedarf->GetCell(0, 3), "Prim\xE4renergie");
+    // The totals column is grey and not edited; the comparison's row 1 neither in 1, 3 and 5.
+    TColor farbe;
+    ASSERT_TRUE(F->GridEndenergie->GetCellColor(6, 2, farbe));
+    EXPECT_EQ(farbe, clBtnFace);
+    EXPECT_FALSE(F->GridEndenergie->Bearbeiten(6, 2, "1"));
+    EXPECT_FALSE(F->GridVerbrauch1->Bearbeiten(8, 2, "1"));
+    ASSERT_TRUE(F->GridVerbrauch1->GetCellColor(7, 24, farbe));
+    EXPECT_EQ(farbe, clWindow);
+    for (int c : {1, 3, 5}) EXPECT_FALSE(F->GridModVergleich->Bearbeiten(c, 1, "1"));
+    EXPECT_TRUE(F->GridModVergleich->Bearbeiten(2, 1, "1, 2"));
+    // Editors: the carriers with free text, positive numbers for the zones' area and share.
+    struct
+    {
+        TEingabeGrid* grid;
+        int col;
+        TEditorArt art;
+    } const editoren[] = {{F->GridEndenergie, 0, edComboEdit}, {F->GridVerbrauch1, 0, edComboEdit},
+                          {F->GridZonen, 2, edPositiveNumeric}, {F->GridZonen, 3, edPositiveNumeric},
+                          {F->GridZonen, 1, edNormal},          {F->GridVerbrauch1, 1, edNormal}};
+    for (const auto& e : editoren) {
+        TEditorArt art = edNormal;
+        ASSERT_TRUE(e.grid->EditorFuer(e.col, 2, art));
+        EXPECT_EQ(art, e.art) << e.col;
+    }
+    TEditorArt liste = edNormal;
+    ASSERT_TRUE(F->GridVerbrauch1->EditorFuer(0, 25, liste));
+    ASSERT_EQ(F->GridVerbrauch1->ComboListe.size(), 11u);
+    EXPECT_EQ(F->GridVerbrauch1->ComboListe.front(), "Heiz\xF6l EL");
+    EXPECT_EQ(F->GridVerbrauch1->ComboListe.back(), "Nahw\xE4rme");
+    EXPECT_TRUE(F->GridEndenergie->Bearbeiten(0, 2, "Biogas"));
+    EXPECT_FALSE(F->GridZonen->Bearbeiten(2, 1, "-5"));
+    // The derived values are not typed into; all three pictures take dropped files.
+    EXPECT_TRUE(F->FileDropGebaeudeFoto->EnableDrop());
+    EXPECT_TRUE(F->FileDropAusstellerLogo->EnableDrop());
+    EXPECT_TRUE(F->FileDropUnterschrift->EnableDrop());
+    // The menus, the table commands off, the held values of the set-up.
+    for (UINT id : {CM_MENUEDATEINEU, CM_MENUEARCHIVOEFFNEN, CM_MENUESPEICHERNUNTER, CM_VERSIONPRUEFEN, CM_MENUEINFO})
+        ASSERT_NE(F->FindMenuItem(id), nullptr) << id;
+    EXPECT_EQ(F->FindMenuItem(CM_MENUEARCHIVOEFFNEN)->text().toStdString(), Utf8("Datei \xF6&ffnen ..."));
+    EXPECT_TRUE(F->FindMenuItem(CM_MENUESPEICHERNUNTER)->isVisible());
+    EXPECT_FALSE(F->FindMenuItem(CM_MENUTABZEILELOESCHEN)->isEnabled());
+    EXPECT_EQ(F->AktuelleArchivdatei, Basis.Ordnername + "hitzewacht/certprint/Archiv_NWG/.lumo");
+    EXPECT_EQ(F->Einstellungsdatei, Basis.Ordnername + "hitzewacht/certprint/vexa.ini");
+    EXPECT_EQ(F->InterfaceRelease, "2.0.4");
+    EXPECT_EQ(F->Mailbetreff, "NWG-Druckapplikation: lumo-Dateien");
+    EXPECT_EQ(F->Bezugsplatzierung, 0.33);
+    EXPECT_EQ(F->Beschriftungsabstand, 5.0);
+    EXPECT_EQ(F->Endbeschriftungsabstand, 2.0);
+    EXPECT_EQ(F->BereitText, "Bereit");
+    // The start's factory makes this form for a non-residential certificate.
+    EXPECT_NE(dynamic_cast<TForm1NWG*>(FormularFabrik()(true).get()), nullptr);
+}
+
+TEST_F(FormularNWG, TheSevenPagesRendered)
+{
+    F->cbVerbrauch->Check();
+    F->cbVerbrauchClick();
+    F->Objekt_Strasse->SetCaption("Am Markt 7");
+    F->Objekt_PLZ->SetCaption("12345");
+    F->Objekt_Ort->SetCaption("Musterstadt");
+    F->Objekt_AdresseExit();
+    F->FileDropGebaeudeFoto->Drop(TDropInfo({Bild("haus.png", 640, 480)}, TPoint(1, 1), true));
+    F->GridZonen->SetCell(1, 1, "B\xFCro");
+    F->GridZonen->SetCell(2, 1, "1200");
+    F->GridZonen->SetCell(3, 1, "80");
+    F->GridEndenergie->SetCell(0, 1, "Erdgas H");
+    for (int c = 1; c <= 5; ++c) {
+        F->GridEndenergie->SetCell(c, 1, std::to_string(10 * c).c_str());
+        F->GridVerteilungEnergiebedarf->SetCell(c, 3, std::to_string(20 * c).c_str());
+    }
+    F->GridVerbrauch1->SetCell(1, 1, "01.01.2008");
+    F->GridVerbrauch1->SetCell(6, 1, "95,5");
+    F->GridVerbrauch1->SetCell(7, 1, "12");
+    F->qP_Neubau->SetCaption("250");
+    F->qP_NeubauChange();
+    F->AlleSummenBerechnen();
+    F->GridModTipps->SetCell(1, 1, "Au\xDF" "enwand");
+    F->GridModTipps->SetCell(2, 1, "W\xE4rmed\xE4mmung 14 cm");
+    F->Zeigen();
+    for (int i = 0; i < F->PageControl1->GetPageCount(); ++i) {
+        ASSERT_TRUE(F->PageControl1->SetActivePage(F->PageControl1->GetPage(i)));
+        ProcessPendingEvents();
+        EXPECT_TRUE(RenderToPng(*F, certprint_test::Bilddatei("certprint_nwg_seite" + std::to_string(i + 1) + ".png")));
+    }
+}
+
+// --- totals, derived values and the annex test
+
+TEST_F(FormularNWG, TotalsFollowEveryChangedRow)
+{
+    struct
+    {
+        const char* fall;
+        TEingabeGrid* grid;
+        int zeile;
+        std::vector<std::pair<int, std::string>> zellen; // column, text
+        int summenspalte;
+        std::string summe;
+    } const faelle[] = {
+        {"primary energy: empty, a decimal comma, a text and 0", F->GridVerteilungEnergiebedarf, 3,
+         {{1, "10"}, {2, ""}, {3, "2,5"}, {4, "x"}, {5, "0"}}, 6, "12,5"},
+        {"a decimal point is no separator", F->GridVerteilungEnergiebedarf, 1, {{1, "12.5"}, {2, "1"}}, 6, "1,0"},
+        {"nothing at all is 0,0", F->GridVerteilungEnergiebedarf, 2, {}, 6, "0,0"},
+        {"final energy without a carrier", F->GridEndenergie, 2,
+         {{0, ""}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}}, 6, ""},
+        {"final energy with its carrier", F->GridEndenergie, 2,
+         {{0, "Strommix"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}}, 6, "15,0"},
+        {"consumption with empty figures", F->GridVerbrauch1, 4, {{6, ""}, {7, ""}}, 8, ""},
+        {"consumption below 0", F->GridVerbrauch1, 4, {{6, "-5"}, {7, "3"}}, 8, ""},
+        {"consumption of 0,1", F->GridVerbrauch1, 4, {{6, "0,1"}, {7, "0"}}, 8, "0,1"},
+        {"the last stored row", F->GridVerbrauch1, 24, {{6, "1"}, {7, "2"}}, 8, "3,0"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        for (int c = 0; c < f.grid->GetColCount() - 1; ++c)
+            if (c >= f.grid->GetFixedCols()) f.grid->SetCell(c, f.zeile, "");
+        f.grid->SetCell(f.summenspalte, f.zeile, "alt");
+        // The user's edit of the row's last cell recomputes it; so does the whole recomputation.
+        for (const auto& [c, t] : f.zellen) f.grid->SetCell(c, f.zeile, t.c_str());
+        const int letzte = f.zellen.empty() ? 1 : f.zellen.back().first;
+        ASSERT_TRUE(f.grid->Bearbeiten(letzte, f.zeile, f.grid->GetCell(letzte, f.zeile)));
+        EXPECT_EQ(f.grid->GetCell(f.summenspalte, f.zeile), f.summe);
+        f.grid->SetCell(f.summenspalte, f.zeile, "alt");
+        F->AlleSummenBerechnen();
+        EXPECT_EQ(f.grid->GetCell(f.summenspalte, f.zeile), f.summe);
+    }
+    EXPECT_EQ(F->qP_Ist->GetCaption(), "12,5");
+    // Row 25 of the consumption is not stored and not summed by the recomputation.
+    F->GridVerbrauch1->SetCell(6, 25, "1");
+    F->GridVerbrauch1->SetCell(8, 25, "alt");
+    F->AlleSummenBerechnen();
+    EXPECT_EQ(F->GridVerbrauch1->GetCell(8, 25), "alt");
+
+    // qP_Altbau is 1.4 times qP_Neubau in the program's own number text.
+    struct
+    {
+        const char* neubau;
+        const char* altbau;
+    } const werte[] = {{"250", "350"}, {"100", "140"}, {"123,4", "172,76"}, {"abc", ""}, {"", ""}, {"12.5", ""}};
+    for (const auto& w : werte) {
+        F->qP_Altbau->SetCaption("alt");
+        F->qP_Neubau->SetCaption(w.neubau);
+        F->qP_NeubauChange();
+        EXPECT_EQ(F->qP_Altbau->GetCaption(), w.altbau) << w.neubau;
+    }
+    // Typed into the edit, the change handler runs by itself.
+    F->qP_Neubau->SetCaption("10");
+    ProcessPendingEvents();
+    EXPECT_EQ(F->qP_Altbau->GetCaption(), "14");
+}
+
+TEST_F(FormularNWG, TheAnnexPageIsNeededForMoreZonesOrRows)
+{
+    struct
+    {
+        bool bedarf, verbrauch;
+        int v1, v2, zonen;
+        bool anlage;
+    } const faelle[] = {{true, false, 9, 9, 6, false}, {true, false, 0, 0, 7, true},  {false, true, 3, 3, 9, false},
+                        {false, true, 4, 0, 0, true},  {false, true, 0, 4, 0, true},  {true, true, 3, 3, 6, false},
+                        {true, true, 4, 0, 6, true}};
+    for (const auto& f : faelle) {
+        F->cbBedarf->SetCheck(f.bedarf ? BF_CHECKED : BF_UNCHECKED);
+        F->cbVerbrauch->SetCheck(f.verbrauch ? BF_CHECKED : BF_UNCHECKED);
+        EXPECT_EQ(F->AnlageErforderlich(f.v1, f.v2, f.zonen), f.anlage)
+            << f.bedarf << f.verbrauch << " " << f.v1 << " " << f.v2 << " " << f.zonen;
+    }
+}
+
+// --- field rules
+
+TEST_F(FormularNWG, TheBasisBoxesShowTheirPagesAndOneStaysOn)
+{
+    // Consumption only: its page shows, the demand pages go, the zones are grey and disabled.
+    F->cbVerbrauch->Check();
+    F->cbVerbrauchClick();
+    F->cbBedarf->Uncheck();
+    F->cbBedarfClick();
+    EXPECT_TRUE(F->TabVerbrauch->GetTabVisible());
+    EXPECT_FALSE(F->TabBedarf->GetTabVisible());
+    EXPECT_FALSE(F->TabEneuerbar->GetTabVisible());
+    EXPECT_FALSE(F->GridZonen->IsWindowEnabled());
+    EXPECT_FALSE(F->ZonenAuswahlSichtbar);
+    TColor farbe;
+    ASSERT_TRUE(F->GridZonen->GetCellColor(3, 17, farbe));
+    EXPECT_EQ(farbe, clBtnFace);
+    // Unchecking the last basis checks the other one.
+    F->cbVerbrauch->Uncheck();
+    F->cbVerbrauchClick();
+    EXPECT_TRUE(An(F->cbBedarf));
+    EXPECT_TRUE(F->TabBedarf->GetTabVisible());
+    EXPECT_FALSE(F->TabVerbrauch->GetTabVisible());
+    EXPECT_TRUE(F->GridZonen->IsWindowEnabled());
+    EXPECT_TRUE(F->ZonenAuswahlSichtbar);
+    EXPECT_EQ(F->ZonenAuswahlfarbe, TColor(182, 202, 234));
+    ASSERT_TRUE(F->GridZonen->GetCellColor(1, 1, farbe));
+    EXPECT_EQ(farbe, clWindow);
+    F->cbBedarf->Uncheck();
+    F->cbBedarfClick();
+    EXPECT_TRUE(An(F->cbVerbrauch));
+    EXPECT_TRUE(F->TabVerbrauch->GetTabVisible());
+    EXPECT_FALSE(F->TabBedarf->GetTabVisible());
+    // A click on the box itself runs its rule.
+    F->cbBedarf->Check();
+    F->Steuerung(F->cbBedarf->GetId(), BN_CLICKED);
+    EXPECT_TRUE(F->TabBedarf->GetTabVisible());
+}
+
+TEST_F(FormularNWG, FieldRulesOfCollectionPicturesOtherUseAndCaption)
+{
+    // Who collected the data: one of the two stays checked, both may be.
+    F->cbEigentuemer->Uncheck();
+    F->cbAussteller->Uncheck();
+    F->cbAusstellerClick();
+    EXPECT_TRUE(An(F->cbEigentuemer));
+    F->cbEigentuemer->Uncheck();
+    F->cbEigentuemerClick();
+    EXPECT_TRUE(An(F->cbAussteller));
+    F->cbEigentuemer->Check();
+    F->cbEigentuemerClick();
+    EXPECT_TRUE(An(F->cbEigentuemer) && An(F->cbAussteller));
+
+    // A picture dropped on the logo's panel is the logo; removing it unchecks its output.
+    const std::string logo = Bild("logo.png", 200, 100);
+    F->FileDropAusstellerLogo->Drop(TDropInfo({logo}, TPoint(1, 1), true));
+    EXPECT_TRUE(F->ImageAusstellerLogo->HasPicture());
+    EXPECT_EQ(F->AusstellerLogoPfad, logo);
+    EXPECT_FALSE(F->ImageGebaeudeFoto->HasPicture());
+    F->Aussteller_AusgabeART->Check();
+    F->btnEntfernenAusstellerLogoClick();
+    EXPECT_FALSE(F->ImageAusstellerLogo->HasPicture());
+    EXPECT_EQ(F->AusstellerLogoPfad, "");
+    EXPECT_FALSE(An(F->Aussteller_AusgabeART));
+    // The signature the same way, by double click; a bad file keeps the picture and takes the path.
+    TModalHandler boxen;
+    boxen.FileName(Bild("unterschrift.png", 300, 60));
+    F->GraphikLaden(F->ImageUnterschrift);
+    EXPECT_TRUE(F->ImageUnterschrift->HasPicture());
+    const std::string kaputt = Basis.Datei("kaputt.jpg");
+    Schreiben(kaputt, "kein Bild");
+    boxen.MessageBoxAnswer(IDOK);
+    F->FileDropUnterschrift->Drop(TDropInfo({kaputt}, TPoint(1, 1), true));
+    ASSERT_EQ(boxen.Shown().size(), 2u); // the file dialog, then the message
+    EXPECT_EQ(boxen.Shown()[1].Text, "Fehler beim Laden der Graphik-Datei.");
+    EXPECT_TRUE(F->ImageUnterschrift->HasPicture());
+    EXPECT_EQ(F->AusstellerUnterschriftPfad, kaputt);
+    F->cbUnterschrift->Check();
+    F->btnEntfernenUnterschriftClick();
+    EXPECT_FALSE(An(F->cbUnterschrift));
+    EXPECT_EQ(F->AusstellerUnterschriftPfad, "");
+
+    // The other use of electricity: its text is enabled with the box and keeps its text.
+    F->StromverbrauchSonstigesText->SetCaption("Aufzug");
+    F->StromverbrauchHatSonstiges->Uncheck();
+    F->StromverbrauchHatSonstigesClick();
+    EXPECT_FALSE(F->StromverbrauchSonstigesText->IsWindowEnabled());
+    F->StromverbrauchHatSonstiges->Check();
+    F->StromverbrauchHatSonstigesClick();
+    EXPECT_TRUE(F->StromverbrauchSonstigesText->IsWindowEnabled());
+    EXPECT_EQ(F->StromverbrauchSonstigesText->GetCaption(), "Aufzug");
+
+    // The caption follows the street at once, through the edits' change.
+    F->Objekt_PLZ->SetCaption("12345");
+    F->Objekt_Ort->SetCaption("Ort");
+    ProcessPendingEvents();
+    EXPECT_EQ(F->GetCaption(), TForm1NWG::Titel);
+    F->Objekt_Strasse->SetCaption("Weg 1");
+    ProcessPendingEvents();
+    EXPECT_EQ(F->GetCaption(), std::string(TForm1NWG::Titel) + " [Objekt: Weg 1, 12345 Ort]");
+    F->Objekt_Strasse->SetCaption("");
+    ProcessPendingEvents();
+    EXPECT_EQ(F->GetCaption(), TForm1NWG::Titel);
+
+    // A field marked by the check gets its colour back once it is entered.
+    F->FeldMarkieren(F->Hauptnutzung);
+    EXPECT_EQ(F->Hauptnutzung->GetWidget()->palette().color(QPalette::Base), QColor(255, 255, 0));
+    F->Steuerung(F->Hauptnutzung->GetId(), EN_SETFOCUS);
+    EXPECT_EQ(F->Hauptnutzung->GetWidget()->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_TRUE(F->Markiert.empty());
+}
+
+TEST_F(FormularNWG, TheTableCommandsFollowTheFocus)
+{
+    TVexaCommons& v = VexaCommons();
+    for (int r = 1; r <= 15; ++r) F->GridVerbrauch2->SetCell(0, r, ("01.01." + std::to_string(2000 + r)).c_str());
+    F->GridVerbrauch2->Betreten();
+    EXPECT_TRUE(v.TabelleAktiv);
+    EXPECT_TRUE(v.TabelleZeilenNachruecken);
+    EXPECT_TRUE(F->FindMenuItem(CM_MENUTABZEILELOESCHEN)->isEnabled());
+    ASSERT_TRUE(F->GridVerbrauch2->SelectCell(0, 2));
+    F->MenueSymbolleiste(CM_MENUTABZEILELOESCHEN);
+    EXPECT_EQ(F->GridVerbrauch2->GetCell(0, 2), "01.01.2003");
+    EXPECT_EQ(F->GridVerbrauch2->GetCell(0, 16), "");
+    F->GridVerbrauch2->Verlassen();
+    EXPECT_FALSE(v.TabelleAktiv);
+    EXPECT_FALSE(F->FindMenuItem(CM_MENUTABZEILELOESCHEN)->isEnabled());
+    // The demand grids only empty a row; their totals column is not selected.
+    F->GridEndenergie->Betreten();
+    EXPECT_FALSE(v.TabelleZeilenNachruecken);
+    ASSERT_TRUE(F->GridEndenergie->SelectCell(1, 1));
+    F->GridEndenergie->SelectCell(6, 2);
+    EXPECT_EQ(v.TabelleZeile, 1);
+    EXPECT_EQ(v.TabelleSpalte, 1);
+    F->GridEndenergie->Verlassen();
+}
+
+// --- hints
+
+TEST_F(FormularNWG, EveryInfoLabelShowsItsHintAndFieldsWithoutOneHaveNone)
+{
+    const auto hinweis = [](TWindow* w) { return Utf8ToCp1252(w->GetWidget()->toolTip().toStdString()); };
+    // 39 labels, each visible with a text.
+    EXPECT_EQ(F->Infos().size(), 39u);
+    for (const auto& [name, info] : F->Infos()) {
+        EXPECT_FALSE(info->GetWidget()->isHidden()) << name;
+        EXPECT_FALSE(hinweis(info).empty()) << name;
+    }
+    EXPECT_EQ(hinweis(F->Info("infoPLZOrt")), "Geben Sie hier die Postleitzahl und den Ort des Geb\xE4udes an.");
+    EXPECT_EQ(hinweis(F->Objekt_PLZ), "Geben Sie hier die Postleitzahl des Geb\xE4udes an.");
+    EXPECT_EQ(hinweis(F->Objekt_Ort), "Geben Sie hier den Ort des Geb\xE4udes an.");
+    EXPECT_EQ(hinweis(F->Info("InfoGueltigBis")), hinweis(F->GueltigBis));
+    EXPECT_EQ(hinweis(F->GueltigBis),
+              "Geben Sie hier das Datum ein, bis zu dem der Energieausweis g\xFCltig ist.\n\n"
+              "In der EnEV ist festgelegt, dass ein Energieausweis 10 Jahre ab Ausstellungsdatum g\xFCltig ist.");
+    EXPECT_EQ(hinweis(F->Feld("Baujahr_Klimaanlage")),
+              "Geben Sie hier das Baujahr der Klimanlage an, falls vorhanden.\n"
+              "Bei der Angabe mehrer\xE8r Jahre muss am Anfang eine 4-stellige Jaheszahl steht.");
+    EXPECT_EQ(hinweis(F->GridZonen).substr(hinweis(F->GridZonen).rfind('\n') + 1),
+              "Hierzu muss der Schalter \"weitere Zonen in Anlage\" aktiviert werden");
+    EXPECT_EQ(hinweis(F->StromverbrauchSonstigesText),
+              " Geben Sie hier ein, welche sonstigen Zwecke der Stromverbrauch enthalten ist.");
+    // Groups share one text.
+    for (const char* n : {"StromverbrauchHatBeleuchtung", "StromverbrauchHatLueftung", "StromverbrauchHatKuehlung",
+                          "StromverbrauchHatHeizung", "StromverbrauchHatWW", "StromverbrauchHatSonstiges"})
+        EXPECT_EQ(hinweis(F->Feld(n)), "Geben Sie hier an, wof\xFCr der erfasste Stromverbrauch verwendet wurde.") << n;
+    for (const char* n :
+         {"ErneuerbarHeizung", "ErneuerbarWW", "ErneuerbarBeleuchtung", "ErneuerbarKuehlung", "ErneuerbarLueftung"})
+        EXPECT_EQ(hinweis(F->Feld(n)), "Geben Sie hier an, f\xFCr welche Bereiche erneuerbare Energien eingesetzt werden.")
+            << n;
+    for (const char* n : {"cbAusstellerLogoTransp", "Aussteller_AusgabeART", "cbUnterschrift", "qP_Ist", "qP_Altbau"})
+        EXPECT_EQ(hinweis(F->Feld(n)), "") << n;
+}
+
+// --- the archive file
+
+TEST_F(FormularNWG, TheArchiveRoundTripsAndTheCompareFindsStoredChangesOnly)
+{
+    const std::string datei = Basis.Datei("a.lumo");
+    F->Objekt_Strasse->SetCaption("Am Markt 7");
+    F->Objekt_PLZ->SetCaption("12345");
+    F->Objekt_Ort->SetCaption("Musterstadt");
+    F->cbVerbrauch->Check();
+    F->cbAushang->Check();
+    F->rbModMoeglich->Check();
+    F->GridVerbrauch2->SetCell(2, 15, "4711");
+    F->GridVerbrauch1->SetCell(6, 3, "80");
+    F->GridModVergleich->SetCell(3, 3, "12");
+    F->GebaeudefotoPfad = "/bilder/haus.jpg";
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    EXPECT_EQ(Wert(datei, "Evaluierung", "Typ_Applikation"), "NWG-Druck");
+    EXPECT_EQ(Wert(datei, "Evaluierung", "Version_Druckapplikation"), "3.1.1");
+    EXPECT_EQ(Wert(datei, "Evaluierung", "Version_Interface"), "2.0.4");
+    EXPECT_EQ(Wert(datei, "Energieverbrauch", "VerbrauchStrom_Menge_15"), "4711");
+    EXPECT_EQ(Wert(datei, "Modernisierungsempfehlungen", "Vergleich_qE_Prozent_1"), "12");
+    EXPECT_EQ(Wert(datei, "Modernisierungsempfehlungen", "Empfehlungen_moeglich"), "1");
+    EXPECT_EQ(Wert(datei, "Energieverbrauch", "Verbrauch1_KennwertH_3"), "80");
+    // The totals are not stored.
+    EXPECT_EQ(Wert(datei, "Energieverbrauch", "Verbrauch1_KennwertGesamt_3"), "<fehlt>");
+    EXPECT_EQ(Wert(datei, "Energiebedarf", "qP_Ist"), "<fehlt>");
+    // The write enters the archive list and says so.
+    TArchivliste liste;
+    ASSERT_TRUE(ArchivlisteLaden(F->Listendatei, liste));
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[1][0], "a.lumo");
+    EXPECT_EQ(liste[1][1], "Am Markt 7, 12345 Musterstadt");
+
+    EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare));
+    // Row 25 of the consumption and the totals are not stored: no difference.
+    F->GridVerbrauch1->SetCell(3, 25, "1");
+    F->GridEndenergie->SetCell(6, 1, "99");
+    EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare));
+    F->GridVerbrauch2->SetCell(2, 15, "4712");
+    EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmCompare));
+    F->GridVerbrauch2->SetCell(2, 15, "4711");
+    EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare));
+    // A yes/no key without value is unreadable in a compare; a missing text key is an empty edit.
+    ASSERT_TRUE(WritePrivateProfileString("Allgemeine_Angaben", "Objekt_Gebaeudeteil", nullptr, datei.c_str()));
+    EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare));
+    ASSERT_TRUE(WritePrivateProfileString("Allgemeine_Angaben", "Ausstellgrund_Aushang", nullptr, datei.c_str()));
+    EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmCompare));
+
+    // Clear, then read: the form holds the file again.
+    ASSERT_TRUE(F->ArchivLesenSchreiben("", rwmClear));
+    EXPECT_EQ(F->GetCaption(), TForm1NWG::Titel);
+    EXPECT_EQ(F->GebaeudefotoPfad, "");
+    EXPECT_EQ(F->InterfaceRelease, "");
+    EXPECT_EQ(F->GridVerbrauch2->GetCell(2, 15), "");
+    EXPECT_TRUE(F->rbModMoeglich->GetCheck() == BF_CHECKED); // radio buttons keep their state
+    ASSERT_TRUE(WritePrivateProfileString("Allgemeine_Angaben", "Ausstellgrund_Aushang", "1", datei.c_str()));
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+    EXPECT_EQ(F->AktuelleArchivdatei, datei);
+    EXPECT_EQ(F->GridVerbrauch2->GetCell(2, 15), "4711");
+    EXPECT_EQ(F->GebaeudefotoPfad, "/bilder/haus.jpg");
+    EXPECT_EQ(F->InterfaceRelease, "2.0.4");
+    EXPECT_TRUE(An(F->cbAushang));
+    EXPECT_TRUE(F->TabVerbrauch->GetTabVisible());
+    EXPECT_EQ(F->GetCaption(), std::string(TForm1NWG::Titel) + " [Objekt: Am Markt 7, 12345 Musterstadt]");
+    EXPECT_EQ(F->GridVerbrauch1->GetCell(8, 3), "80,0"); // rebuilt
+    EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare));
+}
+
+TEST_F(FormularNWG, AReadStopsAtABadYesNoValueAndTheRadioPartnersEndChecked)
+{
+    const std::string datei = Basis.Datei("b.lumo");
+    Schreiben(datei, "[Evaluierung]\r\nSoftware=certdesk\r\n[Allgemeine_Angaben]\r\nObjekt_Ort=Ort\r\n"
+                     "NachEnergieverbrauch=1\r\nAusstellgrund_Neubau=1\r\nAusstellgrund_Vermietung=ja\r\n"
+                     "Datenerhebung_Eigentuemer=1\r\nSonderzone_1=Labor\r\n");
+    F->Hauptnutzung->SetCaption("vorher");
+    F->cbAushang->Check();
+    F->GridSonderZonen->SetCell(0, 1, "vorher");
+    EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmRead));
+    EXPECT_EQ(F->LetzterLesefehler, "Falscher Wert f\xFCr <Ausstellgrund_Vermietung> : Wert muss zwischen 0 und 1 sein.");
+    // Rows 3 to 24 hold the file's values, the rest is unchanged.
+    EXPECT_EQ(F->SoftwareText, "certdesk");
+    EXPECT_EQ(F->Objekt_Ort->GetCaption(), "Ort");
+    EXPECT_EQ(F->Hauptnutzung->GetCaption(), "");
+    EXPECT_TRUE(An(F->cbNeubau));
+    EXPECT_TRUE(An(F->cbAushang));
+    EXPECT_FALSE(An(F->cbEigentuemer));
+    EXPECT_EQ(F->GridSonderZonen->GetCell(0, 1), "vorher");
+
+    // The two radio keys: "0", "1" and missing.
+    struct
+    {
+        const char* wert; // nullptr: no key
+        bool enthalten;
+    } const faelle[] = {{"0", false}, {"1", true}, {nullptr, false}};
+    for (const auto& f : faelle) {
+        std::string text = "[Energieverbrauch]\r\n";
+        if (f.wert) text += std::string("Warmwasser_enthalten=") + f.wert + "\r\n";
+        text += "[Modernisierungsempfehlungen]\r\n";
+        if (f.wert) text += std::string("Empfehlungen_moeglich=") + f.wert + "\r\n";
+        Schreiben(datei, text);
+        F->rbEVWWenthalten->Uncheck();
+        F->rbEVWWnichtEnthalten->Uncheck();
+        F->rbModMoeglich->Uncheck();
+        F->rbModNichtMoeglich->Uncheck();
+        ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+        EXPECT_EQ(F->rbEVWWenthalten->GetCheck() == BF_CHECKED, f.enthalten) << (f.wert ? f.wert : "-");
+        EXPECT_EQ(F->rbEVWWnichtEnthalten->GetCheck() == BF_CHECKED, !f.enthalten);
+        EXPECT_EQ(F->rbModMoeglich->GetCheck() == BF_CHECKED, f.enthalten);
+        EXPECT_EQ(F->rbModNichtMoeglich->GetCheck() == BF_CHECKED, !f.enthalten);
+    }
+}
+
+TEST_F(FormularNWG, ANewFileFromAnEmptyFormHoldsEveryKey)
+{
+    const std::string datei = Basis.Datei("neu.lumo");
+    ASSERT_TRUE(F->ArchivLesenSchreiben("", rwmClear));
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    // Every key of the table, in its sections, in file order.
+    size_t schluessel = 0;
+    for (const TNWGSchluessel& s : NWGSchluesseltabelle()) {
+        const int zeilen = s.Art == TNWGSchluessel::GridSpalte ? s.LetzteZeile - s.ErsteZeile + 1 : 1;
+        schluessel += zeilen;
+        const std::string key =
+            s.Art == TNWGSchluessel::GridSpalte ? std::string(s.Schluessel) + "_" + std::to_string(s.LetzteZeile)
+                                                : s.Schluessel;
+        const std::string wert = Wert(datei, s.Sektion, key.c_str());
+        if (s.Art == TNWGSchluessel::JaNein || s.Art == TNWGSchluessel::Radio)
+            EXPECT_TRUE(wert == "0" || wert == "1") << key << "=" << wert;
+        else if (s.Nr > 3)
+            EXPECT_EQ(wert, "") << key;
+    }
+    EXPECT_EQ(schluessel, 4u + 31u + 55u + 15u + 33u + 12u + 237u + 1u + 64u + 17u);
+    EXPECT_EQ(Wert(datei, "Allgemeine_Angaben", "NachEnergieverbrauch"), "0");
+    EXPECT_EQ(Wert(datei, "Allgemeine_Angaben", "Ausstellgrund_Aushang"), "0");
+    EXPECT_EQ(Wert(datei, "Energieverbrauch", "Warmwasser_enthalten"), "0");
+    EXPECT_EQ(Wert(datei, "Evaluierung", "Version_Interface"), "2.0.4");
+    const std::string text = Inhalt(datei);
+    size_t vorher = 0;
+    for (const char* sektion : {"[Evaluierung]", "[Allgemeine_Angaben]", "[Energiebedarf]", "[Energieverbrauch]",
+                                "[Modernisierungsempfehlungen]"}) {
+        const size_t p = text.find(sektion);
+        ASSERT_NE(p, std::string::npos) << sektion;
+        EXPECT_GE(p, vorher) << sektion;
+        vorher = p;
+    }
+    EXPECT_LT(text.find("Gebaeudezone_17="), text.find("GebaeudezoneFlaeche_1="));
+}
+
+TEST_F(FormularNWG, AnExchangeFileWithOtherCasedKeysAndForeignKeysThatStay)
+{
+    const std::string datei = Basis.Datei("export.lumo");
+    Schreiben(datei, "[Evaluierung]\r\nTyp_Applikation=NWG-Druck\r\nVersion_Interface=2.0.3\r\n"
+                     "Software=\"KALORIUM EnEV X\"\r\n"
+                     "[Allgemeine_Angaben]\r\nObjekt_Typ=B\xFCrogeb\xE4ude\r\nGebaeudeFoto_Pfad=C:\\Bilder\\a.jpg\r\n"
+                     "NachEnergiebedarf=0\r\nNachEnergieverbrauch=1\r\nDatenerhebung_Eigentuemer=1\r\n"
+                     "Datenerhebung_Aussteller=0\r\nSonderzone_3=Labor\r\n"
+                     "[Energieverbrauch]\r\nVerbrauchstrom_ZeitraumBis_1=31.12.2008\r\nVerbrauchstrom_Menge_1=5000\r\n"
+                     "Verbrauch1_KennwertH_1=95,5\r\nVerbrauch1_KennwertWW_1=10\r\n");
+    ASSERT_TRUE(F->ArchivLesenSchreiben("", rwmClear));
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+    EXPECT_EQ(F->InterfaceRelease, "2.0.3");
+    EXPECT_EQ(F->SoftwareText, "KALORIUM EnEV X"); // without its quotes
+    EXPECT_EQ(F->GebaeudefotoPfad, "C:\\Bilder\\a.jpg");
+    EXPECT_EQ(F->GridVerbrauch2->GetCell(1, 1), "31.12.2008");
+    EXPECT_EQ(F->GridVerbrauch2->GetCell(2, 1), "5000");
+    EXPECT_EQ(F->GridSonderZonen->GetCell(0, 3), "Labor");
+    EXPECT_EQ(F->GridSonderZonen->GetCell(0, 4), "");
+    EXPECT_EQ(F->GridVerbrauch1->GetCell(8, 1), "105,5");
+    EXPECT_FALSE(An(F->cbBedarf));
+    EXPECT_TRUE(An(F->cbVerbrauch));
+    EXPECT_TRUE(F->TabVerbrauch->GetTabVisible());
+    EXPECT_FALSE(F->TabBedarf->GetTabVisible());
+    // A write into the file keeps the keys this form does not name.
+    F->Hauptnutzung->SetCaption("B\xFCro");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    EXPECT_EQ(Wert(datei, "Allgemeine_Angaben", "Objekt_Typ"), "B\xFCrogeb\xE4ude");
+    EXPECT_EQ(Wert(datei, "Allgemeine_Angaben", "Hauptnutzung"), "B\xFCro");
+    EXPECT_EQ(Wert(datei, "Evaluierung", "Version_Interface"), "2.0.4");
+    EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare));
+}
+
+TEST_F(FormularNWG, AWriteThatCannotReachItsFileIsToldAndReturnsFalse)
+{
+    ASSERT_EQ(::mkdir(Basis.Datei("ordner.lumo").c_str(), 0700), 0);
+    TModalHandler boxen;
+    boxen.MessageBoxAnswer(IDOK);
+    EXPECT_FALSE(F->ArchivLesenSchreiben(Basis.Datei("ordner.lumo"), rwmWrite));
+    ASSERT_EQ(boxen.Shown().size(), 1u);
+    EXPECT_NE(boxen.Shown()[0].Text.find("kann nicht geschrieben werden"), std::string::npos);
+    TArchivliste liste;
+    EXPECT_FALSE(ArchivlisteLaden(F->Listendatei, liste) && liste.size() > 1);
+}
+
+// --- open, read, check and save
+
+// An exchange file of certdesk for a consumption certificate that passes the check.
+std::string Exportdatei(const std::string& release = "2.0.3")
+{
+    return "[Evaluierung]\r\nTyp_Applikation=NWG-Druck\r\n" +
+           (release == "-" ? std::string() : "Version_Interface=" + release + "\r\n") +
+           "Software=KALORIUM EnEV X\r\n[Allgemeine_Angaben]\r\nGueltigBis=31.12.2030\r\nErstellungsdatum=01.01.2021\r\n"
+           "Objekt_PLZ=12345\r\nObjekt_Ort=Musterstadt\r\nObjekt_Strasse=Am Markt 7\r\nHauptnutzung=B\xFCro\r\n"
+           "Baujahr_Gebaeude=1972\r\nBaujahr_Waermeerzeuger=1995\r\nNettogrundflaeche=1200\r\n"
+           "Aussteller_Firma=Planung GmbH\r\nAussteller_Vorname_Name=Hans Muster\r\nAussteller_Strasse_Nr=Weg 1\r\n"
+           "Aussteller_PLZ_Ort=54321 Stadt\r\nVexaAusstellerNr=123456\r\nNachEnergiebedarf=0\r\nNachEnergieverbrauch=1\r\n"
+           "Datenerhebung_Eigentuemer=1\r\nDatenerhebung_Aussteller=0\r\n"
+           "[Energieverbrauch]\r\nWarmwasser_enthalten=1\r\nVerbrauch1_ZeitraumVon_1=01.01.2008\r\n"
+           "Verbrauch1_ZeitraumBis_1=31.12.2008\r\nVerbrauch1_Menge_1=100000\r\nVerbrauchskennwertHeizungWW=95,5\r\n"
+           "VergleichskennwertHeizungWW=120\r\nVerbrauchskennwertStrom=30\r\nVergleichskennwertStrom=25\r\n";
+}
+
+TEST_F(FormularNWG, TheMandatoryFieldCheckStopsAtTheFirstFailureAndMarksItsField)
+{
+    const std::string datei = Basis.Datei("voll.lumo");
+    Schreiben(datei, Exportdatei());
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+    ASSERT_TRUE(F->PflichtfelderPruefen()) << Pruefmeldung;
+    struct
+    {
+        const char* fall;
+        std::function<void(TForm1NWG&)> aendern;
+        std::string meldung; // "" passes
+        const char* seite;
+        const char* feld; // marked; nullptr: none
+        bool fokus;
+    } const faelle[] = {
+        {"no issue date", [](TForm1NWG& f) { f.Erstellungsdatum->SetCaption(""); }, "", nullptr, nullptr, false},
+        {"a day that does not exist", [](TForm1NWG& f) { f.Erstellungsdatum->SetCaption("32.01.2009"); },
+         "Feld: <Erstellungsdatum> enth\xE4lt kein Datum", "TabAllgemein", "Erstellungsdatum", true},
+        {"no issuer town", [](TForm1NWG& f) { f.Aussteller_PLZ_Ort->SetCaption(""); },
+         "Feld: <Aussteller PLZ/Ort> darf nicht leer sein", "TabSheet1", "Aussteller_PLZ_Ort", true},
+        {"no air conditioning", [](TForm1NWG& f) { f.Baujahr_Klimaanlage->SetCaption(""); }, "", nullptr, nullptr,
+         false},
+        {"letters before the year", [](TForm1NWG& f) { f.Baujahr_Klimaanlage->SetCaption("ca. 1990"); },
+         "Feld: <Baujahr Klimaanlage> beginnt nicht mit g\xFCltiger Jahreszahl", "TabGebaeude", "Baujahr_Klimaanlage",
+         true},
+        {"no demand figures without the demand", [](TForm1NWG& f) { f.qP_Neubau->SetCaption(""); }, "", nullptr,
+         nullptr, false},
+        {"no primary energy with the demand",
+         [](TForm1NWG& f) {
+             f.cbBedarf->Check();
+             f.cbBedarfClick();
+             f.qP_Ist->SetCaption("");
+         },
+         "Feld: <Prim\xE4renergiebedarf Ist-Wert> darf nicht leer sein", "TabBedarf", "qP_Ist", false},
+        {"a start date without leading zeros",
+         [](TForm1NWG& f) {
+             f.GridVerbrauch1->SetCell(1, 2, "1.1.2008");
+             f.GridVerbrauch1->SetCell(2, 2, "31.12.2008");
+         },
+         "Energieverbrauch: Datumswert nicht im Format DD.MM.YYYY, zeile:2", "TabGebaeude", nullptr, false},
+        {"rows after an empty start date are not checked",
+         [](TForm1NWG& f) {
+             f.GridVerbrauch1->SetCell(1, 3, "1.1.2008");
+             f.GridVerbrauch1->SetCell(1, 2, "");
+         },
+         "", nullptr, nullptr, false},
+        {"too much consumption", [](TForm1NWG& f) { f.GridVerbrauch1->SetCell(3, 1, "1000000000"); },
+         "Energieverbrauch: Wert ist zu gross, zeile:1", nullptr, nullptr, false},
+        {"just enough consumption", [](TForm1NWG& f) { f.GridVerbrauch1->SetCell(3, 1, "999999999"); }, "", nullptr,
+         nullptr, false},
+        {"an electricity reading without its end",
+         [](TForm1NWG& f) { f.GridVerbrauch2->SetCell(0, 1, "01.01.2008"); },
+         "Energieverbrauch Strom: Datumswert nicht im Format DD.MM.YYYY, zeile:1", nullptr, nullptr, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        F->ArchivLesenSchreiben("", rwmClear);
+        ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+        F->PageControl1->SetActivePage(F->TabGebaeude);
+        F->Fokusfeld = nullptr;
+        f.aendern(*F);
+        EXPECT_EQ(F->PflichtfelderPruefen(), f.meldung.empty());
+        EXPECT_EQ(Pruefmeldung, f.meldung);
+        EXPECT_EQ(PruefFeld, f.feld ? F->Feld(f.feld) : nullptr);
+        if (f.seite) EXPECT_EQ(F->PageControl1->GetActivePage(), F->Feld(f.seite));
+        if (f.feld) {
+            EXPECT_EQ(F->Feld(f.feld)->GetWidget()->palette().color(QPalette::Base), QColor(255, 255, 0));
+            EXPECT_EQ(F->Fokusfeld, f.fokus ? F->Feld(f.feld) : nullptr);
+            F->MarkierungZuruecksetzen(F->Feld(f.feld));
+        }
+    }
+}
+
+TEST_F(FormularNWG, AnImportBecomesANewArchiveWhenItsReleaseAndCheckPass)
+{
+    const std::string datei = Basis.Datei("export.lumo");
+    const std::string archiv = F->Archivordner + ".lumo";
+    // The release: compared number by number, at least 2.0.2.
+    struct
+    {
+        const char* release;
+        bool gut;
+    } const stufen[] = {{"2.0.3", true}, {"2.0.2", true}, {"2.0.10", true}, {"10.0.0", true}, {"2.1", true},
+                        {"2.0.1", false}, {"1.9.9", false}, {"", false},    {"2.0.x", false}, {"2..2", false}};
+    for (const auto& r : stufen) EXPECT_EQ(InterfaceReleaseGenuegt(r.release, "2.0.2"), r.gut) << r.release;
+    const std::remove_reference_t<decltype(stufen[0])> releases[] = {{"2.0.1", false}, {"-", false}, {"2.0.3", true}};
+    for (const auto& r : releases) {
+        SCOPED_TRACE(r.release);
+        ::unlink(archiv.c_str());
+        Schreiben(datei, Exportdatei(r.release));
+        TModalHandler boxen;
+        if (!r.gut) boxen.MessageBoxAnswer(IDOK);
+        EXPECT_EQ(F->DateiOeffnen(datei, false, true), r.gut);
+        EXPECT_EQ(F->LeseStatus == "ok", r.gut) << F->LeseStatus;
+        // A silent import makes its new archive; one that is refused makes none.
+        EXPECT_EQ(::access(archiv.c_str(), F_OK) == 0, r.gut);
+        EXPECT_EQ(F->AktuelleArchivdatei, archiv);
+        if (!r.gut) {
+            ASSERT_EQ(boxen.Shown().size(), 1u);
+            EXPECT_EQ(boxen.Shown()[0].Text.rfind("Die Datei hat die Schnittstellen-Version <", 0), 0u);
+        }
+    }
+    // The new archive holds the import, in the program's release.
+    EXPECT_EQ(Wert(archiv, "Evaluierung", "Version_Interface"), "2.0.4");
+    EXPECT_EQ(Wert(archiv, "Allgemeine_Angaben", "Hauptnutzung"), "B\xFCro");
+    // A second import does not replace it.
+    WritePrivateProfileString("Allgemeine_Angaben", "Hauptnutzung", "alt", archiv.c_str());
+    TModalHandler boxen;
+    boxen.MessageBoxAnswer(IDOK);
+    EXPECT_TRUE(F->DateiOeffnen(datei, false, true));
+    ASSERT_EQ(boxen.Shown().size(), 1u);
+    EXPECT_NE(boxen.Shown()[0].Text.find("wird nicht ersetzt"), std::string::npos);
+    EXPECT_EQ(Wert(archiv, "Allgemeine_Angaben", "Hauptnutzung"), "alt");
+}
+
+TEST_F(FormularNWG, AnImportThatFailsItsCheckMakesNoArchiveAndAsksNothing)
+{
+    const std::string datei = Basis.Datei("export.lumo");
+    Schreiben(datei, Exportdatei() + "[Allgemeine_Angaben]\r\n");
+    WritePrivateProfileString("Allgemeine_Angaben", "GueltigBis", "", datei.c_str());
+    const std::string vorher = F->AktuelleArchivdatei;
+    TModalHandler boxen;
+    boxen.MessageBoxAnswer(IDOK);
+    EXPECT_FALSE(F->DateiOeffnen(datei, false, false));
+    ASSERT_EQ(boxen.Shown().size(), 1u); // the message, no chooser
+    EXPECT_EQ(boxen.Shown()[0].Text, Utf8("Feld: <G\xFCltig bis> darf nicht leer sein\n\n"));
+    EXPECT_EQ(F->AktuelleArchivdatei, vorher); // never the exchange file
+    EXPECT_EQ(::access(F->Archivordner.c_str(), F_OK), -1);
+    EXPECT_EQ(F->Hauptnutzung->GetCaption(), "B\xFCro"); // what was read stays
+}
+
+TEST_F(FormularNWG, TheChooserDecidesWhereAnImportOrAnOpenGoes)
+{
+    const std::string datei = Basis.Datei("export.lumo");
+    Schreiben(datei, Exportdatei());
+    // An import overwrites the archive chosen (No).
+    ASSERT_EQ(::mkdir(F->Archivordner.c_str(), 0700), 0);
+    const std::string alt = F->Archivordner + "123456-ABCDE.lumo";
+    Schreiben(alt, "[Allgemeine_Angaben]\r\nObjekt_PLZ=12345\r\nObjekt_Ort=Musterstadt\r\nObjekt_Strasse=Am Markt 7\r\n"
+                   "Hauptnutzung=alt\r\n");
+    {
+        TModalHandler dialoge;
+        dialoge.Dialog([](TWindow& d) {
+            auto& c = static_cast<TOpenLumoFile&>(d);
+            c.GridLumoFilesClickCell(0, 1);
+            c.ButtonOkClick();
+        });
+        EXPECT_TRUE(F->DateiOeffnen(datei, false, false));
+    }
+    EXPECT_EQ(F->AktuelleArchivdatei, alt);
+    EXPECT_EQ(F->Zertifikatsnummer, "123456-ABCDE");
+    EXPECT_EQ(Wert(alt, "Allgemeine_Angaben", "Hauptnutzung"), "B\xFCro");
+    // Open mode, cancelled: the form stays as it was.
+    F->Hauptnutzung->SetCaption("getippt");
+    {
+        TModalHandler dialoge;
+        dialoge.Dialog([](TWindow& d) { static_cast<TOpenLumoFile&>(d).ButtonCancelClick(); });
+        EXPECT_TRUE(F->DateiOeffnen("", true, false));
+    }
+    EXPECT_EQ(F->Hauptnutzung->GetCaption(), "getippt");
+    EXPECT_FALSE(F->Beendet);
+    // Open mode: the archive chosen is read and written back in the program's release.
+    WritePrivateProfileString("Evaluierung", "Version_Interface", "2.0.3", alt.c_str());
+    {
+        TModalHandler dialoge;
+        dialoge.Dialog([](TWindow& d) {
+            auto& c = static_cast<TOpenLumoFile&>(d);
+            EXPECT_TRUE(c.OffenModus());
+            c.GridLumoFilesClickCell(0, 1);
+            c.ButtonOkClick();
+        });
+        EXPECT_TRUE(F->DateiOeffnen("", true, false));
+    }
+    EXPECT_EQ(F->Hauptnutzung->GetCaption(), "B\xFCro");
+    EXPECT_EQ(Wert(alt, "Evaluierung", "Version_Interface"), "2.0.4");
+    // An import cancelled ends the program without the save question.
+    {
+        TModalHandler dialoge;
+        dialoge.Dialog([](TWindow& d) { static_cast<TOpenLumoFile&>(d).ButtonCancelClick(); });
+        EXPECT_TRUE(F->DateiOeffnen(datei, false, false));
+        EXPECT_EQ(dialoge.Shown().size(), 1u);
+    }
+    EXPECT_TRUE(F->OhneSpeicherfrage);
+    EXPECT_TRUE(F->Beendet);
+}
+
+TEST_F(FormularNWG, TheSaveQuestionAndSaveAs)
+{
+    // Right after the set-up "Speichern unter ..." proposes ".lumo" in the archive folder.
+    {
+        TModalHandler boxen;
+        boxen.FileName("");
+        F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Kind, TModalHandler::TShown::FileSave);
+        EXPECT_EQ(boxen.Shown()[0].Text, F->Archivordner + ".lumo");
+    }
+    // No file yet: the save writes it without a question.
+    const std::string datei = Basis.Datei("s.lumo");
+    F->AktuelleArchivdatei = datei;
+    {
+        TModalHandler boxen;
+        EXPECT_TRUE(F->SpeichernAbfrage(true));
+        EXPECT_TRUE(boxen.Shown().empty());
+    }
+    EXPECT_EQ(Wert(datei, "Evaluierung", "Typ_Applikation"), "NWG-Druck");
+    // Unchanged: nothing is asked. Changed: Yes writes, No keeps the file, Cancel keeps the form.
+    struct
+    {
+        bool fragen;
+        int antwort;
+        bool weiter;
+        const char* danach;
+    } const faelle[] = {{true, IDCANCEL, false, ""}, {true, IDNO, true, ""}, {false, IDYES, true, "neu"}};
+    for (const auto& f : faelle) {
+        TModalHandler boxen;
+        EXPECT_TRUE(F->SpeichernAbfrage(f.fragen));
+        F->Hauptnutzung->SetCaption("neu");
+        boxen.MessageBoxAnswer(f.antwort);
+        EXPECT_EQ(F->SpeichernAbfrage(f.fragen), f.weiter);
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Text,
+                  Utf8("Datei  \"" + datei + "\"  " + (f.fragen ? "sichern?" : "\xFC" "berschreiben?")));
+        EXPECT_EQ(Wert(datei, "Allgemeine_Angaben", "Hauptnutzung"), f.danach);
+        F->Hauptnutzung->SetCaption("");
+        WritePrivateProfileString("Allgemeine_Angaben", "Hauptnutzung", "", datei.c_str());
+    }
+    // Save as onto an existing file: No keeps the old archive path and writes nothing.
+    const std::string andere = Basis.Datei("andere.lumo");
+    Schreiben(andere, "[X]\r\n");
+    {
+        TModalHandler boxen;
+        boxen.FileName(andere);
+        boxen.MessageBoxAnswer(IDNO);
+        F->SpeichernUnter();
+        ASSERT_EQ(boxen.Shown().size(), 2u);
+        EXPECT_EQ(boxen.Shown()[1].Text, "Datei  \"" + andere + "\n\"  " + Utf8("\xFC" "berschreiben?"));
+    }
+    EXPECT_EQ(F->AktuelleArchivdatei, datei);
+    EXPECT_EQ(Inhalt(andere), "[X]\r\n");
+    {
+        TModalHandler boxen;
+        boxen.FileName(andere);
+        boxen.MessageBoxAnswer(IDYES);
+        F->SpeichernUnter();
+    }
+    EXPECT_EQ(F->AktuelleArchivdatei, andere);
+    EXPECT_EQ(Wert(andere, "Evaluierung", "Typ_Applikation"), "NWG-Druck");
+}
+
+} // namespace
