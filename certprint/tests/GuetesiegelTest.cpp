@@ -571,6 +571,10 @@ TEST_F(Guetesiegel, TheSealMarkFile)
 
 TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
 {
+    TEinstellungen& e = Einstellungen();
+    e.name = "Anna Beispiel", e.firma = "Planungsb\xFCro Beispiel", e.strasse = "Am Markt 1";
+    e.plz = "48143 M\xFCnster", e.vexaNr = "AB1234";
+    F->Zertifikatsnummer = "AB1234-K2X9Q";
     SiegelAusfuellen();
     const std::string ziel = Basis.Datei("siegel.pdf");
     Startwerte().PdfZielGegeben = true;

@@ -335,7 +335,7 @@ int PfeileBauen(const std::string& ordner)
         QColor Farbe;
     };
     bool ok = true;
-    for (const TPfeil& a : {TPfeil{"PfeilSchwarzXL", 90, 130, QColor(0, 0, 0)},
+    for (const TPfeil& a : {TPfeil{"PfeilSchwarzXL", 100, 230, QColor(0, 0, 0)},
                             TPfeil{"PfeilSchwarz", 60, 90, QColor(0, 0, 0)},
                             TPfeil{"PfeilGrauDick", 80, 90, QColor(140, 140, 140)}}) {
         ok = Pfeil(ordner + "/" + a.Name + ".png", a.Breite, a.Hoehe, a.Farbe, false) && ok;
@@ -408,7 +408,7 @@ bool Piktogramm(const std::string& ordner)
     const QPolygon dach({QPoint(20, 90), QPoint(120, 20), QPoint(220, 90)});
     bool ok = bild(
         [&](QPainter& p) {
-            p.setPen(QPen(QColor(120, 120, 120), 3));
+            p.setPen(QPen(QColor(120, 120, 120), 5));
             p.setBrush(Qt::NoBrush);
             p.drawPolygon(dach);
             p.drawRect(40, 90, 160, 90);
