@@ -34,6 +34,13 @@ public:
     virtual int ImageHeight() const = 0; // [pixels]
     virtual int DrawScaledImage(double links, double oben, double skalierung) = 0;
     virtual int SetImageMask(double r1, double g1, double b1, double r2, double g2, double b2) = 0;
+    // Selects page `seite` (1-based) of the document: 1, or 0 when it has no such page. A
+    // recorder without pages takes every page.
+    virtual int SelectPage(int seite)
+    {
+        (void)seite;
+        return 1;
+    }
 };
 
 class TPdfDokumentKit : public TPdfKit
@@ -67,6 +74,7 @@ public:
     {
         return D.SetImageMask(r1, g1, b1, r2, g2, b2);
     }
+    int SelectPage(int seite) override { return D.SelectPage(seite); }
 
 private:
     pdf::TPdfDokument& D;

@@ -2,10 +2,14 @@
 // that the printed boxes and the positions the writers use cannot drift apart:
 //   certprint_vorlagen <layout> <template.t4d> <coordinates.ovr>
 //   certprint_vorlagen --pfeile <folder>      (the arrow pictures of the scales)
+//   certprint_vorlagen --bilder <folder>      (the seal's rating buttons, pictogram and mark)
 //
 // The layout is UTF-8 text, one element a line, lengths in millimetres from the top-left
 // corner of an A4 page, y downwards; '#' starts a comment. A text's point is the start of
 // its baseline, as the writers draw.
+//   einfuegen FILE                          the lines of FILE (beside this one) here
+//   koordinaten aus|an                      leaves the points out of the coordinate file
+//                                           (a page drawn twice keeps one block) or again in
 //   seite                                   a new page
 //   marke NAME                              a page's marker in the coordinate file
 //   text X Y SIZE [fett] [rechts] | TEXT    pre-printed text
@@ -13,23 +17,32 @@
 //   rahmen X Y W H [WIDTH]                  a frame
 //   flaeche X Y W H GREY                    a filled box, grey 0 (black) to 1 (white)
 //   feld NAME X Y                           a point the writers look up
+//   wert NAME A B                           two values the writers read as a point (a
+//                                           length, a scale), written as a point is
 //   kreuz NAME X Y [SIDE]                   a check box (framed) with NAME_OL and NAME_UR
 //   bild NAME X Y W H [ohnerahmen]          a box, framed unless told, with NAME_OL and NAME_UR
-//   farbskala X Y W H                       the colour scale 0 to 450 with its ticks,
-//                                           Farbskala_OL and Farbskala_UR
+//   farbskala X Y W H [MAX] [ohnepunkte]    the colour scale 0 to MAX (450 unless told)
+//                                           with its ticks, Farbskala_OL and Farbskala_UR
+//                                           unless told
 // The coordinate file lists the points in the order of the layout, which is the order in
 // which the writers ask for them, and ends with "EOF".
 
 #include "pdf/TPdfDokument.h"
 #include "win/Codepage1252.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
+#include <QPolygon>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -83,9 +96,15 @@ public:
             D.SetTransparencyGroup();
             return;
         }
+        if (art == "koordinaten") {
+            const std::string w = Wort(in);
+            if (w != "aus" && w != "an") throw TFehler{Nummer, "unknown word " + w};
+            MitKoordinaten = w == "an";
+            return;
+        }
         if (Seiten == 0) throw TFehler{Nummer, "an element before the first page"};
         if (art == "marke") return Punkt(Wort(in), 0, 0);
-        if (art == "feld") {
+        if (art == "feld" || art == "wert") {
             const std::string name = Wort(in);
             const double x = Zahl(in), y = Zahl(in);
             return Punkt(name, x, y);
@@ -145,7 +164,14 @@ public:
         }
         if (art == "farbskala") {
             const double x = Zahl(in), y = Zahl(in), b = Zahl(in), h = Zahl(in);
-            Farbskala(x, y, b, h);
+            const double hoechst = Wahlweise(in, 450);
+            if (hoechst < 50) throw TFehler{Nummer, "a scale up to less than 50"};
+            std::string w;
+            in.clear();
+            const bool punkte = !(in >> w);
+            if (!punkte && w != "ohnepunkte") throw TFehler{Nummer, "unknown word " + w};
+            Farbskala(x, y, b, h, hoechst);
+            if (!punkte) return;
             Punkt("Farbskala_OL", x, y);
             Punkt("Farbskala_UR", x + b, y + h);
             return;
@@ -177,6 +203,7 @@ private:
     }
     void Punkt(const std::string& name, double x, double y)
     {
+        if (!MitKoordinaten) return;
         Koordinaten += Zentimeter(x) + "\t" + Zentimeter(y) + "\t" + name + "\r\n";
     }
     void Rahmen(double x, double y, double b, double h, double breite)
@@ -187,10 +214,10 @@ private:
         D.DrawLine(x + b, y + h, x, y + h);
         D.DrawLine(x, y + h, x, y);
     }
-    // Green at 0 through yellow to red at 450, in steps of 10; the ticks every 50 below.
-    void Farbskala(double x, double y, double b, double h)
+    // Green at 0 through yellow to red at the end, in steps of 10; the ticks every 50.
+    void Farbskala(double x, double y, double b, double h, double hoechst)
     {
-        const int schritte = 45;
+        const int schritte = static_cast<int>(hoechst / 10);
         for (int i = 0; i < schritte; ++i) {
             const double t = (i + 0.5) / schritte;
             const double rot = t < 0.5 ? 2 * t : 1.0;
@@ -205,39 +232,56 @@ private:
         D.SetTextSize(6);
         D.SetTextAlign(1);
         const double textY = y + h / 2 + 0.8;
-        for (int wert = 0; wert <= 400; wert += 50) {
-            const double xi = x + b * wert / 450.0;
+        for (int wert = 0; wert <= 400 && wert <= hoechst; wert += 50) {
+            const double xi = x + b * wert / hoechst;
             D.SetLineWidth(0.2);
             D.DrawLine(xi, y, xi, y + 1.2);
             D.DrawLine(xi, y + h - 1.2, xi, y + h);
             if (wert > 0) D.DrawText(xi, textY, std::to_string(wert).c_str());
         }
-        D.DrawText(x + b - 4.0, textY, ">400");
+        if (hoechst > 400) D.DrawText(x + b - 4.0, textY, ">400");
         D.SetTextAlign(0);
     }
 
     int Nummer = 0;
     int Normal = 1, Fett = 2;
+    bool MitKoordinaten = true;
 };
 
-int VorlageBauen(const char* layout, const char* vorlage, const char* koordinaten)
+// Feeds the lines of a layout file to the builder; "einfuegen" takes a file beside it.
+void LayoutLesen(TBauer& bauer, const std::string& datei, int tiefe)
 {
-    std::ifstream in(layout, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "%s: cannot be read\n", layout);
-        return 1;
-    }
-    TBauer bauer;
+    std::ifstream in(datei, std::ios::binary);
+    if (!in || tiefe > 8) throw TFehler{0, datei + ": cannot be read"};
+    const std::string ordner = datei.substr(0, datei.rfind('/') + 1);
     std::string zeile;
     int nummer = 0;
     try {
         while (std::getline(in, zeile)) {
             ++nummer;
             if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+            std::istringstream w(zeile);
+            std::string art, name;
+            if (w >> art && art == "einfuegen") {
+                if (!(w >> name)) throw TFehler{nummer, "a name is missing"};
+                LayoutLesen(bauer, ordner + name, tiefe + 1);
+                continue;
+            }
             bauer.Zeile(nummer, zeile);
         }
+    } catch (TFehler& f) {
+        if (f.Zeile > 0) f.Text = datei + ":" + std::to_string(f.Zeile) + ": " + f.Text, f.Zeile = 0;
+        throw;
+    }
+}
+
+int VorlageBauen(const char* layout, const char* vorlage, const char* koordinaten)
+{
+    TBauer bauer;
+    try {
+        LayoutLesen(bauer, layout, 0);
     } catch (const TFehler& f) {
-        std::fprintf(stderr, "%s:%d: %s\n", layout, f.Zeile, f.Text.c_str());
+        std::fprintf(stderr, "%s\n", f.Text.c_str());
         return 1;
     }
     if (bauer.Seiten == 0) {
@@ -291,13 +335,185 @@ int PfeileBauen(const std::string& ordner)
         QColor Farbe;
     };
     bool ok = true;
-    for (const TPfeil& a : {TPfeil{"PfeilSchwarzXL", 90, 130, QColor(0, 0, 0)},
+    for (const TPfeil& a : {TPfeil{"PfeilSchwarzXL", 100, 230, QColor(0, 0, 0)},
                             TPfeil{"PfeilSchwarz", 60, 90, QColor(0, 0, 0)},
                             TPfeil{"PfeilGrauDick", 80, 90, QColor(140, 140, 140)}}) {
         ok = Pfeil(ordner + "/" + a.Name + ".png", a.Breite, a.Hoehe, a.Farbe, false) && ok;
         ok = Pfeil(ordner + "/" + a.Name + "NachOben.png", a.Breite, a.Hoehe, a.Farbe, true) && ok;
     }
     if (!ok) std::fprintf(stderr, "%s: the arrows cannot be written\n", ordner.c_str());
+    return ok ? 0 : 1;
+}
+
+// The palette of the 8-bit pictures: index 255 is the white background, which an overlay
+// leaves as it is.
+QVector<QRgb> Palette()
+{
+    QVector<QRgb> p(256, qRgb(255, 0, 255)); // unused entries
+    p[255] = qRgb(255, 255, 255);
+    const QRgb farben[] = {qRgb(0, 0, 0),      qRgb(120, 120, 120), qRgb(190, 190, 190), qRgb(40, 150, 60),
+                           qRgb(240, 200, 30), qRgb(210, 40, 40),   qRgb(60, 110, 190),  qRgb(150, 90, 40),
+                           qRgb(250, 250, 250)};
+    for (int i = 0; i < 9; ++i) p[i] = farben[i];
+    return p;
+}
+
+// Painted without smoothing, so that every pixel takes one colour of the palette exactly.
+bool Achtbit(const QImage& rgb, const std::string& datei)
+{
+    QImage b = rgb.convertToFormat(QImage::Format_Indexed8, Palette(), Qt::ThresholdDither | Qt::AvoidDither);
+    return b.save(QString::fromStdString(datei), "BMP");
+}
+
+// The rating buttons of the grids (16 pixels) and of the print (400 pixels, drawn at 0.03).
+bool Knoepfe(const std::string& ordner)
+{
+    const struct
+    {
+        const char* Name;
+        QColor Farbe;
+    } knoepfe[] = {{"weiss", QColor(250, 250, 250)},
+                   {"gruen", QColor(40, 150, 60)},
+                   {"gelb", QColor(240, 200, 30)},
+                   {"rot", QColor(210, 40, 40)}};
+    bool ok = true;
+    for (const auto& k : knoepfe)
+        for (int groesse : {16, 400}) {
+            QImage b(groesse, groesse, QImage::Format_RGB32);
+            b.fill(Qt::white);
+            QPainter p(&b);
+            p.setPen(QPen(QColor(0, 0, 0), std::max(1, groesse / 16)));
+            p.setBrush(k.Farbe);
+            const int rand = std::max(1, groesse / 16);
+            p.drawEllipse(rand, rand, groesse - 2 * rand - 1, groesse - 2 * rand - 1);
+            p.end();
+            const std::string name = ordner + "/qs_button_" + k.Name + (groesse > 16 ? "_print" : "") + ".bmp";
+            ok = Achtbit(b, name) && ok;
+        }
+    return ok;
+}
+
+// The measures pictogram: a house in outline, and one overlay a part that shows a measure.
+bool Piktogramm(const std::string& ordner)
+{
+    const int b = 240, h = 200;
+    const auto bild = [&](const std::function<void(QPainter&)>& malen, const std::string& name) {
+        QImage i(b, h, QImage::Format_RGB32);
+        i.fill(Qt::white);
+        QPainter p(&i);
+        malen(p);
+        p.end();
+        return Achtbit(i, ordner + "/" + name + ".bmp");
+    };
+    const QPolygon dach({QPoint(20, 90), QPoint(120, 20), QPoint(220, 90)});
+    bool ok = bild(
+        [&](QPainter& p) {
+            p.setPen(QPen(QColor(120, 120, 120), 5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(dach);
+            p.drawRect(40, 90, 160, 90);
+            p.drawLine(10, 180, 230, 180);
+            for (int x : {60, 140}) p.drawRect(x, 110, 40, 30);
+            p.drawRect(105, 145, 30, 35);
+        },
+        "rohling");
+    const auto teil = [&](const char* name, const std::function<void(QPainter&)>& malen) {
+        ok = bild(malen, name) && ok;
+    };
+    teil("Dach", [&](QPainter& p) {
+        p.setPen(QPen(QColor(210, 40, 40), 7));
+        p.drawPolyline(dach);
+    });
+    teil("Aussenwand", [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(240, 200, 30));
+        p.drawRect(40, 90, 8, 90);
+        p.drawRect(192, 90, 8, 90);
+    });
+    teil("Fenster_Tueren", [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 110, 190));
+        for (int x : {62, 142}) p.drawRect(x, 112, 37, 27);
+        p.setBrush(QColor(150, 90, 40));
+        p.drawRect(107, 147, 27, 33);
+    });
+    teil("Boden", [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 90, 40));
+        p.drawRect(40, 174, 160, 8);
+    });
+    teil("Heizung", [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(210, 40, 40));
+        p.drawRect(150, 150, 20, 28);
+    });
+    teil("Warmwasser", [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 110, 190));
+        p.drawRect(176, 146, 14, 32);
+    });
+    teil("Solaranlage", [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0));
+        p.drawPolygon(QPolygon({QPoint(140, 45), QPoint(175, 70), QPoint(165, 77), QPoint(130, 52)}));
+    });
+    teil("Lueftungsanlage", [](QPainter& p) {
+        p.setPen(QPen(QColor(40, 150, 60), 4));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(55, 148, 26, 26);
+        p.drawLine(68, 148, 68, 174);
+        p.drawLine(55, 161, 81, 161);
+    });
+    return ok;
+}
+
+// The seal mark: 100 bytes of a header of ours, then a PNG padded to exactly 61881 bytes.
+bool Siegel(const std::string& ordner)
+{
+    constexpr int Kopf = 100, Bildbytes = 61881;
+    QImage b(600, 600, QImage::Format_RGB32);
+    b.fill(Qt::white);
+    QPainter p(&b);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 90, 50), 18));
+    p.setBrush(QColor(235, 245, 235));
+    p.drawEllipse(20, 20, 560, 560);
+    p.setPen(QPen(QColor(30, 90, 50), 6));
+    p.drawEllipse(70, 70, 460, 460);
+    QFont f("Nimbus Sans");
+    f.setPixelSize(88);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 170, 600, 110), Qt::AlignCenter, "vexa");
+    f.setPixelSize(62);
+    p.setFont(f);
+    p.drawText(QRect(0, 280, 600, 90), Qt::AlignCenter, QString::fromUtf8("Gütesiegel"));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(30, 90, 50), 22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygon({QPoint(220, 420), QPoint(280, 480), QPoint(390, 370)}));
+    p.end();
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    if (!b.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).save(&puffer, "PNG", 9) ||
+        png.size() > Bildbytes) {
+        std::fprintf(stderr, "the seal picture does not fit into %d bytes\n", Bildbytes);
+        return false;
+    }
+    std::string daten(Kopf, '\0');
+    const char kennung[] = "vexa-Guetesiegel 1";
+    std::copy(kennung, kennung + sizeof kennung - 1, daten.begin());
+    daten.append(png.constData(), static_cast<size_t>(png.size()));
+    daten.resize(Kopf + Bildbytes, '\0');
+    std::ofstream aus(ordner + "/dgx2.txt", std::ios::binary | std::ios::trunc);
+    aus << daten;
+    return static_cast<bool>(aus.flush());
+}
+
+int BilderBauen(const std::string& ordner)
+{
+    const bool ok = Knoepfe(ordner) & Piktogramm(ordner) & Siegel(ordner);
+    if (!ok) std::fprintf(stderr, "%s: the seal's pictures cannot be written\n", ordner.c_str());
     return ok ? 0 : 1;
 }
 
@@ -310,9 +526,15 @@ int main(int argc, char** argv)
         QGuiApplication app(argc, argv);
         return PfeileBauen(argv[2]);
     }
+    if (argc == 3 && std::string(argv[1]) == "--bilder") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return BilderBauen(argv[2]);
+    }
     if (argc != 4) {
         std::fprintf(stderr, "usage: certprint_vorlagen <layout> <template> <coordinates>\n"
-                             "       certprint_vorlagen --pfeile <folder>\n");
+                             "       certprint_vorlagen --pfeile <folder>\n"
+                             "       certprint_vorlagen --bilder <folder>\n");
         return 2;
     }
     return VorlageBauen(argv[1], argv[2], argv[3]);

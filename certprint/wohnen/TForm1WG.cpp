@@ -250,8 +250,8 @@ void TForm1WG::FormCreate()
     Options1->Hilfedatei = Hilfedatei;
     // 12.
     BedarfsausweisVorbelegen();
-    // The seal's pages show only in seal mode.
-    SiegelseitenZeigen();
+    // The seal's grids, and its pages shown only in seal mode.
+    QSGridsInitialisieren();
     EingabefelderFreigeben();
     // 14. (13., the command line, is the start's.)
     if (!Startwerte().BatchModus) {
@@ -320,12 +320,6 @@ bool TForm1WG::DateiOeffnen(const std::string& datei, bool, bool)
 {
     (void)datei;
     VexaCommons().MyShowMessage("Das \xD6" "ffnen von Energieausweis-Dateien ist in dieser Ausgabe nicht enthalten.");
-    return false;
-}
-
-bool TForm1WG::PDFAusgabe(int)
-{
-    VexaCommons().MyShowMessage("Die pdf-Ausgabe ist in dieser Ausgabe nicht enthalten.");
     return false;
 }
 
@@ -570,12 +564,6 @@ void TForm1WG::cbAusstellerClick()
     GuetesiegelVoraussetzungPruefen();
 }
 
-void TForm1WG::QSPassCheckBoxClick()
-{
-    GuetesiegelVoraussetzungPruefen();
-    SiegelseitenZeigen();
-}
-
 void TForm1WG::SiegelseitenZeigen()
 {
     const bool an = Gecheckt(QSPassCheckBox);
@@ -618,8 +606,6 @@ void TForm1WG::FensterTitelSetzen()
     VexaCommons().MakeObjektAdresse(Objekt_PLZ->GetCaption(), Objekt_Ort->GetCaption(), strasse, adresse);
     SetCaption((std::string(TitelWohngebaeude) + " [Objekt: " + adresse + "]").c_str());
 }
-
-void TForm1WG::QSAnlagenBewertungAktualisieren(int) {}
 
 void TForm1WG::MitHeizungKombiniertAnwenden(int zeile, int spalte, TStringGrid* grid)
 {
@@ -712,6 +698,8 @@ void TForm1WG::Steuerung(UINT id, UINT code)
         else if (n == "Ht_EnEV") Ht_EnEVChange();
         else if (n == "Objekt_Strasse" || n == "Objekt_PLZ" || n == "Objekt_Ort" || n == "Objekt_Gebaeudeteil")
             AdresseChange();
+        else if (n.rfind("tb", 0) == 0)
+            QSKennzahlGeaendert(n);
     }
 }
 

@@ -39,6 +39,7 @@ class TKennwortablage;
 class TIniFile;
 class TOptions1;
 class TForm1WG;
+class TPdfKit;
 
 // The surface of the form below the tool bar: the pages and their controls, built from a
 // template made in code. It hands every notification of its controls to the form.
@@ -196,6 +197,68 @@ public:
     // The agency account of the requests: what the settings dialog's fields hold.
     void Konto(std::string& userid, std::string& password) const;
     bool AktuelleDateiVerschoben = false;
+    // --- the PDF output (wohnen/TForm1WGPdf.cpp) and the seal pages (wohnen/Guetesiegel*.cpp)
+    // The page blocks of page set 10 (certificate) or 20 (notice) into the kit, each on its
+    // template page; the coordinate table must be loaded and the fonts set. Also the dry run
+    // that checks the order of the coordinate file.
+    void PDFSeitenSchreiben(TPdfKit& pdf, int seitensatz);
+    // One scale arrow (lengths in mm; the picture's name in the program's Vorlagen folder).
+    void PDFSetArrow(TPdfKit& pdf, const std::string& beschriftung, double skalaLinks, double bezugY,
+                     double skalaBreite, double position, double maximum, double einzugLinks, double einzugRechts,
+                     const std::string& wert, const std::string& einheit, const std::string& bild, double massstab,
+                     bool beschriftungLinks, bool pfeilUnten);
+    // The seal mark with the seal identifier on the current page, in seal mode only.
+    void GueteSiegelZeichnen(TPdfKit& pdf);
+    // Pages 10 to 13 of the seal template, in seal mode only.
+    void QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const std::string& strasse,
+                           const std::string& ort);
+    // The seal pages' pieces: a rating picture (0 to 3) at a point; a value arrow on a scale
+    // of 0 to 400 (base + "_Start", base + "_Laenge" in the coordinate file); three values of
+    // a quantity on one line (existing at the field, the variants at x + d1 and x + d2); one
+    // variant's page; the pictogram's 8-bit overlays and its drawing, each with its message.
+    void PDFBewertungsbildZeichnen(TPdfKit& pdf, int bewertung, double x, double y);
+    void PDFWertPfeilZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& bild, double wert,
+                              bool links, bool beschriftungZuerst, bool schwarz, const std::string& beschriftung);
+    void QSWertzeileSchreiben(TPdfKit& pdf, const std::string& feld, double d2, double d1, const std::string& ist,
+                              const std::string& var1, const std::string& var2, const std::string& muster);
+    void QSVarianteSeiteSchreiben(TPdfKit& pdf, TStringGrid* huelle, const std::string& kurz,
+                                  const std::string& adresse, const std::string& variante,
+                                  const std::string& endenergie, const std::string& primaerenergie, int seite,
+                                  TStringGrid* anlage);
+    bool AddMaskedImageToTempFile(const std::string& bild, const std::string& arbeitsdatei, bool ueberlagern);
+    bool AddMaskedImage(TPdfKit& pdf, const std::string& datei, double x, double y, double massstab);
+    // "vexa-" + certificate number, and the document's fonts, set by the output.
+    std::string GueteSiegelID;
+    int PdfSchrift = 0, PdfSchriftFett = 0;
+    // The seal checks of the agency's services, before and after the data status check: false
+    // ends the output. Unset: passed.
+    std::function<bool()> GuetesiegelZugangPruefen, GuetesiegelOnlinePruefen;
+
+    // --- the quality-seal mode (wohnen/Guetesiegel.cpp)
+    // The rating limits (rows 1 to 4 the envelope's U-values, 5 to 8 the plant), column 1
+    // green up to, column 2 yellow up to, as texts with a decimal comma.
+    struct TBewertungsgrenzen
+    {
+        std::string Zellen[8][3];
+        std::string GetCell(int spalte, int zeile) const;
+        void SetCell(int spalte, int zeile, const std::string& text);
+    } GridBewertung;
+    // 0 white (not rated), 1 green, 2 yellow, 3 red: the existing or the recommended state of
+    // a row of an envelope or plant grid.
+    int QSBewertungBerechnen(TStringGrid* grid, bool huelle, int zeile, bool empfohlen);
+    void QSBewertungsbildSetzen(TStringGrid* grid, int spalte, int bewertung, int zeile);
+    void QSModHuelleUebernehmen(TStringGrid* grid, int zeile, int bewertung, const std::string& uwert);
+    // A variant's envelope row not renewed ("nein") keeps the surveyed U-value.
+    void UWertOhneSanierung(const std::string& text, TStringGrid* grid, int zeile);
+    void QSGridsInitialisieren();
+    void QSModGridsInitialisieren(TEingabeGrid* huelle, TEingabeGrid* anlage);
+    // A key-figure edit changed (its name): the fields and ratings that follow it.
+    void QSKennzahlGeaendert(const std::string& name);
+    // For the archive pass after it bound row `zeile` of a seal table: 'A' the survey's
+    // envelope, 'B' a variant's envelope, 'C' the survey's plant, 'D' a variant's plant.
+    void QSTabellenzeileGebunden(char tabelle, TStringGrid* grid, int zeile, int mode);
+    int Jahr = 0;                  // this year, taken when the seal grids are set up
+    QImage Bewertungsbilder[4];    // the grids' rating pictures
 
     // The control's id for a notification of the surface; its handler.
     void Steuerung(UINT id, UINT code);
@@ -217,6 +280,7 @@ private:
     friend struct TForm1WGBau;
     void Aufbauen();
     void GridsVerbinden();
+    void QSGridsVerbinden();
     void BildLaden(TWindow* sender, const std::string& datei);
     void FensterTitelSetzen();
     void BasisRegel(TCheckBox* geklickt, TCheckBox* andere);
@@ -228,6 +292,11 @@ private:
     bool Laeuft = false; // Ausfuehren runs the loop
     DECLARE_RESPONSE_TABLE(TForm1WG);
 };
+
+// The lists of the seal grids: carriers, heating and hot-water systems.
+const std::vector<std::string>& QSEnergietraeger();
+const std::vector<std::string>& QSHeizsysteme();
+const std::vector<std::string>& QSWarmwassersysteme();
 
 // The carriers of the drop-down lists of the energy grids, in their order.
 const std::vector<std::string>& Energietraegerliste();

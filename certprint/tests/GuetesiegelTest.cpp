@@ -1,0 +1,596 @@
+// The quality-seal mode: the ratings and their rules as one table, the grids' editing
+// rules, the switch, the refreshes of the archive pass, the four seal pages in a dry run
+// and as a written file, the pictogram's overlays and the variants' arrows.
+
+#include "Ausweisdaten.h"
+#include "CertprintTestHilfen.h"
+
+#include "dienste/Startwerte.h"
+#include "dienste/TVexaCommons.h"
+#include "einstellungen/Einstellungen.h"
+#include "einstellungen/Kennwortablage.h"
+#include "wohnen/TForm1WG.h"
+
+#include "bindung/Bindung.h"
+#include "owl/Controls.h"
+#include "owl/ListView.h"
+#include "owl/PageControl.h"
+#include "owl/TModalHandler.h"
+#include "support/TestDateien.h"
+#include "win/Codepage1252.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using namespace certprint;
+using certprint_test::TAufzeichner;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SiegelProgrammordner()
+{
+    const char* p = std::getenv("PROGRAM_DIR");
+    return std::string(p ? p : ".") + "/";
+}
+
+std::string SiegelDateiLesen(const std::string& datei)
+{
+    std::ifstream in(datei, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Guetesiegel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        certprint_test::App();
+        certprint_test::StartZuruecksetzen({});
+        ::setenv("XDG_CONFIG_HOME", Basis.pfad.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", Basis.pfad.c_str(), 1);
+        TForm1WG::Kennwortablage = [] { return SitzungsablageOeffnen(std::make_shared<TKennwortwerte>()); };
+        F = std::make_unique<TForm1WG>();
+        F->Programmordner = SiegelProgrammordner();
+        F->QSGridsInitialisieren(); // the rating pictures of the program folder
+        certprint_test::AusweisAusfuellen(*F);
+    }
+    void TearDown() override
+    {
+        F.reset();
+        TForm1WG::Kennwortablage = nullptr;
+        Einstellungen() = TEinstellungen();
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_DATA_HOME");
+    }
+    std::vector<std::string> Meldungen() const
+    {
+        std::vector<std::string> m;
+        for (const auto& s : Dialoge.Shown())
+            if (s.Kind == TModalHandler::TShown::MessageBox) m.push_back(s.Text);
+        return m;
+    }
+    void SiegelAn()
+    {
+        F->QSPassCheckBox->Check();
+        F->QSPassCheckBoxClick();
+    }
+    // A survey and two variants that fill every field of the seal pages.
+    void SiegelAusfuellen()
+    {
+        SiegelAn();
+        TStringGrid* h = F->GridQSAufnahmeHuelle;
+        const char* u[] = {"0,18", "0,5", "2,8", "0,9"};
+        for (int r = 1; r <= 4; ++r) {
+            h->SetCell(1, r, std::to_string(40 * r).c_str());
+            ASSERT_TRUE(F->GridQSAufnahmeHuelle->Bearbeiten(2, r, u[r - 1]));
+            h->SetCell(3, r, std::to_string(10 * r).c_str());
+        }
+        TEingabeGrid* a = F->GridQSAufnahmeAnlage;
+        a->SetCell(1, 1, "1990");
+        a->SetCell(4, 1, "24");
+        a->SetCell(6, 1, "1,1");
+        a->SetCell(7, 1, "1,3");
+        a->SetCell(8, 1, "100");
+        a->SetCell(1, 2, "1990");
+        a->SetCell(2, 2, "Mit Heizung kombiniert");
+        for (TEingabeGrid* v : {F->GridQSMod1Anlage, F->GridQSMod2Anlage}) {
+            ASSERT_TRUE(v->ListeWaehlen(1, 1, 1)); // "ja"
+            ASSERT_TRUE(v->Bearbeiten(2, 1, "Brennwert-Kessel"));
+            ASSERT_TRUE(v->Bearbeiten(3, 1, "Erdgas"));
+            v->SetCell(4, 1, "1,1");
+            v->SetCell(5, 1, "18");
+            v->SetCell(7, 1, "1,05");
+            v->SetCell(8, 1, "100");
+        }
+        ASSERT_TRUE(F->GridQSMod1Huelle->ListeWaehlen(1, 2, 2)); // the wall: "ja"
+        ASSERT_TRUE(F->GridQSMod1Huelle->Bearbeiten(5, 2, "0,2"));
+        F->GridModVergleich->SetCell(2, 2, "120");
+        F->GridModVergleich->SetCell(2, 3, "100");
+        F->GridModVergleich->SetCell(4, 2, "90");
+        F->GridModVergleich->SetCell(4, 3, "80");
+        for (auto [n, t] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"tbA_Ist", "420"}, {"tbAN_Ist", "187,4"}, {"tbAzuVe_Ist", "0,62"}, {"tbQE_Ist", "162,2"},
+                 {"tbQE_1", "100"}, {"tbQE_2", "80"}, {"tbQhd_Ist", "4,1"}, {"tbQhs_Ist", "1,2"}})
+            F->Edit(n)->SetCaption(t);
+    }
+    TAufzeichner Trocken(int seitensatz)
+    {
+        EXPECT_TRUE(VexaCommons().LoadCoor(SiegelProgrammordner() + "Vorlagen/coor.ovr"));
+        F->PdfSchrift = 1;
+        F->PdfSchriftFett = 2;
+        TAufzeichner k;
+        F->PDFSeitenSchreiben(k, seitensatz);
+        return k;
+    }
+
+    TTempOrdner Basis{"certprint_guetesiegel"};
+    TModalHandler Dialoge;
+    std::unique_ptr<TForm1WG> F;
+};
+
+TEST_F(Guetesiegel, RatingsWithTheirLimitsAndRules)
+{
+    const std::string jahr = std::to_string(F->Jahr);
+    const std::string alt = std::to_string(F->Jahr - 21), jung = std::to_string(F->Jahr - 20);
+    struct TFall
+    {
+        const char* name;
+        std::function<TStringGrid*(TForm1WG&)> setzen;
+        bool huelle;
+        int zeile;
+        bool empfohlen;
+        int bewertung;
+    };
+    const auto heizung = [jung](TForm1WG& f, const char* fp, const char* eg) {
+        TStringGrid* a = f.GridQSAufnahmeAnlage;
+        a->SetCell(1, 1, jung.c_str());
+        a->SetCell(6, 1, fp);
+        a->SetCell(7, 1, eg);
+        return a;
+    };
+    const auto huelle = [](const char* u) {
+        return [u](TForm1WG& f) {
+            f.GridQSAufnahmeHuelle->SetCell(2, 1, u);
+            return static_cast<TStringGrid*>(f.GridQSAufnahmeHuelle);
+        };
+    };
+    const auto kennzahlen = [](TForm1WG& f, const char* ave, const char* ht) {
+        f.Edit("tbAzuVe_Ist")->SetCaption(ave);
+        f.Ht->SetCaption(ht);
+    };
+    const TFall faelle[] = {
+        {"a U-value empty", huelle(""), true, 1, false, 0},
+        {"no number", huelle("x"), true, 1, false, 0},
+        {"the green limit", huelle("0,2"), true, 1, false, 1},
+        {"the yellow limit", huelle("0,4"), true, 1, false, 2},
+        {"above", huelle("0,41"), true, 1, false, 3},
+        {"solar not there",
+         [](TForm1WG& f) {
+             f.GridQSAufnahmeAnlage->SetCell(2, 3, "nicht vorhanden");
+             return static_cast<TStringGrid*>(f.GridQSAufnahmeAnlage);
+         },
+         false, 3, false, 3},
+        {"solar there",
+         [](TForm1WG& f) {
+             f.GridQSAufnahmeAnlage->SetCell(2, 3, "vorhanden");
+             return static_cast<TStringGrid*>(f.GridQSAufnahmeAnlage);
+         },
+         false, 3, false, 1},
+        {"a variant without solar",
+         [](TForm1WG& f) { return static_cast<TStringGrid*>(f.GridQSMod1Anlage); }, false, 3, true, 3},
+        {"heating of 20 years", [&](TForm1WG& f) { return heizung(f, "1", "1,2"); }, false, 1, false, 1},
+        {"heating of 21 years",
+         [&](TForm1WG& f) {
+             heizung(f, "1", "1,2");
+             f.GridQSAufnahmeAnlage->SetCell(1, 1, alt.c_str());
+             return static_cast<TStringGrid*>(f.GridQSAufnahmeAnlage);
+         },
+         false, 1, false, 2},
+        {"heating of 21 years renewed in a variant",
+         [&](TForm1WG& f) {
+             f.GridQSAufnahmeAnlage->SetCell(1, 1, alt.c_str());
+             TStringGrid* v = f.GridQSMod1Anlage;
+             v->SetCell(1, 1, "ja");
+             v->SetCell(4, 1, "1");
+             v->SetCell(7, 1, "1");
+             return v;
+         },
+         false, 1, true, 1},
+        {"heating of 21 years kept in a variant",
+         [&](TForm1WG& f) {
+             f.GridQSAufnahmeAnlage->SetCell(1, 1, alt.c_str());
+             TStringGrid* v = f.GridQSMod1Anlage;
+             v->SetCell(4, 1, "1");
+             v->SetCell(7, 1, "1");
+             return v;
+         },
+         false, 1, true, 2},
+        {"fP x eg above the yellow limit", [&](TForm1WG& f) { return heizung(f, "1,1", "1,2"); }, false, 1, false, 3},
+        {"air heat pump, HT' 0,70",
+         [&](TForm1WG& f) {
+             kennzahlen(f, "0,5", "0,70");
+             TStringGrid* a = heizung(f, "1", "1");
+             a->SetCell(2, 1, "W\xE4rmepumpe Au\xDF" "enluft");
+             return a;
+         },
+         false, 1, false, 1},
+        {"air heat pump, HT' 0,78",
+         [&](TForm1WG& f) {
+             kennzahlen(f, "0,5", "0,78");
+             TStringGrid* a = heizung(f, "1", "1");
+             a->SetCell(2, 1, "W\xE4rmepumpe Au\xDF" "enluft");
+             return a;
+         },
+         false, 1, false, 2},
+        {"air heat pump without A/Ve",
+         [&](TForm1WG& f) {
+             kennzahlen(f, "0", "5");
+             TStringGrid* a = heizung(f, "1", "1");
+             a->SetCell(2, 1, "W\xE4rmepumpe Au\xDF" "enluft");
+             return a;
+         },
+         false, 1, false, 1},
+        {"heating losses 9,3",
+         [&](TForm1WG& f) {
+             f.Edit("tbQhd_Ist")->SetCaption("5");
+             f.Edit("tbQhs_Ist")->SetCaption("4,3");
+             return heizung(f, "1", "1");
+         },
+         false, 1, false, 1},
+        {"heating losses 9,31",
+         [&](TForm1WG& f) {
+             f.Edit("tbQhd_Ist")->SetCaption("5");
+             f.Edit("tbQhs_Ist")->SetCaption("4,31");
+             return heizung(f, "1", "1");
+         },
+         false, 1, false, 2},
+        {"hot-water losses 16,7",
+         [&](TForm1WG& f) {
+             f.Edit("tbQtwd_Ist")->SetCaption("16,7");
+             TStringGrid* a = f.GridQSAufnahmeAnlage;
+             a->SetCell(1, 2, jung.c_str());
+             a->SetCell(6, 2, "1");
+             a->SetCell(7, 2, "1");
+             return a;
+         },
+         false, 2, false, 1},
+        {"hot-water losses 16,71",
+         [&](TForm1WG& f) {
+             f.Edit("tbQtwd_Ist")->SetCaption("16,71");
+             TStringGrid* a = f.GridQSAufnahmeAnlage;
+             a->SetCell(1, 2, jung.c_str());
+             a->SetCell(6, 2, "1");
+             a->SetCell(7, 2, "1");
+             return a;
+         },
+         false, 2, false, 2},
+        {"a variant's own losses",
+         [&](TForm1WG& f) {
+             f.Edit("tbQhd_Ist")->SetCaption("20");
+             f.Edit("tbQhd_2")->SetCaption("9,31");
+             TStringGrid* v = f.GridQSMod2Anlage;
+             v->SetCell(1, 1, "ja");
+             v->SetCell(4, 1, "1");
+             v->SetCell(7, 1, "1");
+             return v;
+         },
+         false, 1, true, 2},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        auto f = std::make_unique<TForm1WG>();
+        f->Programmordner = SiegelProgrammordner();
+        TStringGrid* g = fall.setzen(*f);
+        EXPECT_EQ(f->QSBewertungBerechnen(g, fall.huelle, fall.zeile, fall.empfohlen), fall.bewertung);
+    }
+    (void)jahr;
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(Guetesiegel, TheGridsRules)
+{
+    TEingabeGrid* v = F->GridQSMod1Anlage;
+    v->SetCell(3, 1, "Erdgas");
+    v->SetCell(5, 1, "18");
+    v->SetCell(4, 1, "1,1");
+    // "Mit Heizung kombiniert" takes the heating's carrier, power and fP, which are then locked.
+    ASSERT_TRUE(v->ListeWaehlen(2, 2, 0));
+    EXPECT_EQ(v->GetCell(2, 2), "Mit Heizung kombiniert");
+    for (int c : {3, 4, 5}) {
+        EXPECT_EQ(v->GetCell(c, 2), v->GetCell(c, 1));
+        TEditorArt art;
+        EXPECT_FALSE(v->EditorFuer(c, 2, art)) << c;
+    }
+    TEditorArt art;
+    EXPECT_TRUE(v->EditorFuer(8, 2, art));
+    EXPECT_FALSE(v->EditorFuer(3, 3, art)); // solar: no carrier
+    EXPECT_TRUE(v->EditorFuer(2, 3, art));
+    EXPECT_EQ(art, edComboList);
+    EXPECT_EQ(v->ComboListe.front(), "nicht erneuern/einbauen");
+
+    // A variant's envelope row "nein" takes the surveyed U-value with the same rating.
+    ASSERT_TRUE(F->GridQSAufnahmeHuelle->Bearbeiten(2, 2, "0,3"));
+    EXPECT_EQ(F->GridQSMod2Huelle->GetCell(4, 2), "0,3");
+    ASSERT_TRUE(F->GridQSMod1Huelle->ListeWaehlen(1, 2, 2)); // "ja"
+    ASSERT_TRUE(F->GridQSMod1Huelle->Bearbeiten(5, 2, "0,2"));
+    ASSERT_TRUE(F->GridQSMod1Huelle->ListeWaehlen(1, 2, 0)); // "nein"
+    EXPECT_EQ(F->GridQSMod1Huelle->GetCell(5, 2), "0,3");
+    const QImage* ist = F->GridQSMod1Huelle->GetCellPicture(6, 2);
+    const QImage* soll = F->GridQSMod1Huelle->GetCellPicture(7, 2);
+    ASSERT_TRUE(ist && soll);
+    EXPECT_EQ(*ist, F->Bewertungsbilder[2]);
+    EXPECT_EQ(*soll, F->Bewertungsbilder[2]);
+
+    // A share of 101 and the year 20000 are refused; a year of the range is taken and rated.
+    EXPECT_FALSE(F->GridQSAufnahmeHuelle->Bearbeiten(3, 1, "101"));
+    EXPECT_TRUE(F->GridQSAufnahmeHuelle->Bearbeiten(3, 1, "100"));
+    TEingabeGrid* a = F->GridQSAufnahmeAnlage;
+    for (const std::string& jahr : {std::string("20000"), std::string("1899"), std::string("x"),
+                                    std::to_string(F->Jahr + 1)})
+        EXPECT_FALSE(a->Bearbeiten(1, 1, jahr)) << jahr;
+    a->SetCell(6, 1, "1");
+    a->SetCell(7, 1, "1");
+    EXPECT_TRUE(a->Bearbeiten(1, 1, "1995"));
+    ASSERT_NE(a->GetCellPicture(9, 1), nullptr);
+    const int b = F->Jahr - 1995 > 20 ? 2 : 1;
+    EXPECT_EQ(*a->GetCellPicture(9, 1), F->Bewertungsbilder[b]);
+    EXPECT_EQ(*F->GridQSMod2Anlage->GetCellPicture(9, 1), F->Bewertungsbilder[b]);
+    EXPECT_FALSE(F->Bewertungsbilder[b].isNull());
+
+    // Key figures that follow each other.
+    F->Edit("tbQE_1")->SetCaption("99");
+    F->QSKennzahlGeaendert("tbQE_1");
+    EXPECT_EQ(F->GridModVergleich->GetCell(2, 3), "99");
+    F->Edit("tbHT_Ist")->SetCaption("0,55");
+    F->QSKennzahlGeaendert("tbHT_Ist");
+    EXPECT_EQ(F->Ht->GetCaption(), "0,55");
+}
+
+TEST_F(Guetesiegel, TheSwitchAndTheRefreshesOfTheArchivePass)
+{
+    // Consumption only: the message, and the mode stays off.
+    F->cbVerbrauch->Check();
+    F->cbBedarf->Uncheck();
+    SiegelAn();
+    EXPECT_NE(F->QSPassCheckBox->GetCheck(), static_cast<UINT>(BF_CHECKED));
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0], Cp1252ToUtf8("vexa-G\xFCtesiegel nur mit bedarfsbasiertem Energieausweis und Erfassung "
+                                           "durch Aussteller"));
+    // On: the issuer from the stored data, trimmed, and not editable; the seal's archive.
+    F->cbBedarf->Check();
+    Einstellungen().name = "  Anna Beispiel ";
+    Einstellungen().vexaNr = "AB1234";
+    F->Aussteller_AusgabeART->Check();
+    SiegelAn();
+    EXPECT_EQ(F->Aussteller_Vorname_Name->GetCaption(), "Anna Beispiel");
+    EXPECT_EQ(F->VexaAusstellerNr->GetCaption(), "AB1234");
+    EXPECT_NE(F->Aussteller_AusgabeART->GetCheck(), static_cast<UINT>(BF_CHECKED));
+    EXPECT_FALSE(F->Aussteller_Firma->IsWindowEnabled());
+    EXPECT_NE(F->AktuelleArchivdatei.find("Archiv_G\xFCtesiegel/"), std::string::npos);
+
+    // The archive pass read a survey row and a variant row of "nein": ratings and copies.
+    F->GridQSAufnahmeHuelle->SetCell(2, 1, "0,3");
+    F->QSTabellenzeileGebunden('A', F->GridQSAufnahmeHuelle, 1, rwmRead);
+    EXPECT_EQ(*F->GridQSAufnahmeHuelle->GetCellPicture(4, 1), F->Bewertungsbilder[2]);
+    EXPECT_EQ(F->GridQSMod1Huelle->GetCell(4, 1), "0,3");
+    F->GridQSMod2Huelle->SetCell(5, 1, "0,1"); // what the file held
+    F->QSTabellenzeileGebunden('B', F->GridQSMod2Huelle, 1, rwmRead);
+    EXPECT_EQ(F->GridQSMod2Huelle->GetCell(5, 1), "0,3");
+    EXPECT_EQ(*F->GridQSMod2Huelle->GetCellPicture(7, 1), F->Bewertungsbilder[2]);
+    EXPECT_EQ(Meldungen().size(), 1u);
+}
+
+TEST_F(Guetesiegel, TheSealPagesInADryRun)
+{
+    SiegelAusfuellen();
+    // The ventilation of variant 2 renewed with 80 %; variant 1 keeps the heating.
+    ASSERT_TRUE(F->GridQSMod2Anlage->ListeWaehlen(2, 4, 1)); // "zentrale Anlage"
+    F->GridQSMod2Anlage->SetCell(5, 4, "80");
+    ASSERT_TRUE(F->GridQSMod1Anlage->ListeWaehlen(1, 1, 0)); // "nein"
+    F->cbFensterlueftung->Check();
+    TAufzeichner k = Trocken(10);
+    for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
+    // Every seal page written; the seal mark on the certificate pages and page 10.
+    for (int s : {10, 11, 12, 13}) EXPECT_FALSE(k.Texte(s).empty()) << s;
+    int siegel = 0;
+    for (const auto& e : k.Eintraege)
+        if (e.Art == "bild" && e.Text.find(".png") != std::string::npos && e.Text.find("Pfeil") == std::string::npos)
+            ++siegel;
+    EXPECT_EQ(siegel, 4); // pages 1, 3, 7 and 10
+    // Variant 1 keeps heating and hot water, variant 2 its hot water.
+    const auto keine = [&k](int seite) {
+        int n = 0;
+        for (const auto& e : k.Texte(seite)) n += e.Text == "Keine Ver\xE4nderung";
+        return n;
+    };
+    EXPECT_EQ(keine(11), 2);
+    EXPECT_EQ(keine(12), 1);
+    EXPECT_NE(k.TextMit(12, "Brennwert-Kessel"), nullptr);
+    // Savings of variant 2 against the certificate's qE 162,2 and qP 183,6.
+    EXPECT_NE(k.TextMit(12, "51 %"), nullptr);
+    EXPECT_NE(k.TextMit(11, "38 %"), nullptr);
+    EXPECT_NE(k.TextMit(11, "35 %"), nullptr);
+    // Page 13: the concept "mit WRG" for variant 2, the existing one for variant 1.
+    EXPECT_NE(k.TextMit(13, "L\xFC" "ftungsanlage mit WRG"), nullptr);
+    EXPECT_NE(k.TextMit(13, "Fensterl\xFC" "ftung"), nullptr);
+    // The WRG cross of variant 2: two lines more on page 12 than on page 11.
+    int linien[14] = {};
+    for (const auto& e : k.Eintraege)
+        if (e.Art == "linie") ++linien[e.Seite];
+    EXPECT_EQ(linien[12] - linien[11], 3 * 2); // "vorhanden", "mit WRG" and "zentral"
+
+    // qE 0: savings "0 %" without a division.
+    F->qE->SetCaption("0");
+    k = Trocken(10);
+    EXPECT_NE(k.TextMit(11, "0 %"), nullptr);
+
+    // A block out of order: the later fields of the page are not found.
+    std::string coor = SiegelDateiLesen(SiegelProgrammordner() + "Vorlagen/coor.ovr");
+    const size_t a = coor.find("\tHuelle_Flaeche_Dach\r\n", coor.find("Seite10"));
+    const size_t b = coor.find("\tAnlage_Baujahr_Heizung\r\n", a);
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    const size_t za = coor.rfind('\n', a) + 1, zb = coor.rfind('\n', b) + 1;
+    const std::string zeileA = coor.substr(za, coor.find('\n', za) + 1 - za);
+    const std::string zeileB = coor.substr(zb, coor.find('\n', zb) + 1 - zb);
+    coor.erase(zb, zeileB.size());
+    coor.insert(za, zeileB);
+    const std::string datei = Basis.Datei("coor.ovr");
+    std::ofstream(datei, std::ios::binary) << coor;
+    ASSERT_TRUE(VexaCommons().LoadCoor(datei));
+    TAufzeichner leer;
+    VexaCommons().PDFSetCoorRow(0);
+    F->QSSeitenSchreiben(leer, "Lindenweg 4, 48149 M\xFCnster", "Lindenweg 4", "48149 M\xFCnster");
+    bool fehlt = false;
+    for (const std::string& m : Meldungen())
+        fehlt = fehlt || m == "Koordinaten f\xC3\xBCr Control: <Huelle_Flaeche_Dach> fehlen";
+    EXPECT_TRUE(fehlt);
+    (void)zeileA;
+}
+
+TEST_F(Guetesiegel, TheValueArrowsOfTheVariantPages)
+{
+    const std::string datei = Basis.Datei("pfeile.ovr");
+    std::ofstream(datei, std::ios::binary) << "2\t3\tP_Start\r\n8\t0,019\tP_Laenge\r\nEOF\t\t\r\n";
+    struct TFall
+    {
+        double wert;
+        double x;
+        const char* text;
+    } const faelle[] = {{400, 20 + 80 - 2.8, "400"}, {500, 20 + 1.104 * 80 - 2.8, "500"}, {123.6, 20 + 80 * 123.6 / 400 - 2.8, "124"},
+                        {-40, 20 - 8 - 2.8, "-40"}};
+    F->PdfSchrift = 1;
+    for (const TFall& fall : faelle) {
+        ASSERT_TRUE(VexaCommons().LoadCoor(datei));
+        TAufzeichner k;
+        F->PDFWertPfeilZeichnen(k, "P", "Vorlagen/PfeilSchwarz.png", fall.wert, true, true, false, "Ist-Wert");
+        ASSERT_EQ(k.Eintraege.size(), 3u) << fall.wert;
+        EXPECT_EQ(k.Eintraege[0].Art, "bild");
+        EXPECT_NEAR(k.Eintraege[0].X, fall.x, 1e-9);
+        EXPECT_NEAR(k.Eintraege[0].Y, 30, 1e-9);
+        EXPECT_NEAR(k.Eintraege[0].Groesse, 0.19, 1e-9);
+        EXPECT_EQ(k.Eintraege[2].Text, fall.text);
+        EXPECT_TRUE(k.Eintraege[1].Rechts);
+        EXPECT_NEAR(k.Eintraege[1].X, fall.x - 1.0, 1e-9);
+        EXPECT_NEAR(k.Eintraege[1].Y, 32.6, 1e-9);
+        EXPECT_NEAR(k.Eintraege[2].Y, 32.6 - 8.2 * 0.5, 1e-9);
+        EXPECT_EQ(k.Farbe.R, 0); // grey only while the texts were drawn
+    }
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(Guetesiegel, OverlaysByteForByte)
+{
+    const auto bild = [&](const char* name, int breite, const std::vector<uchar>& pixel, QImage::Format format) {
+        QImage b(breite, 4, format);
+        if (format == QImage::Format_Indexed8) {
+            QVector<QRgb> palette(256);
+            for (int i = 0; i < 256; ++i) palette[i] = qRgb(i, 255 - i, i / 2);
+            b.setColorTable(palette);
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < breite; ++x) b.scanLine(y)[x] = pixel[static_cast<size_t>(y * breite + x)];
+        } else {
+            b.fill(Qt::white);
+        }
+        const std::string p = Basis.Datei(name);
+        EXPECT_TRUE(b.save(QString::fromStdString(p), "BMP"));
+        return p;
+    };
+    std::vector<uchar> grund(16), oben(16, 255);
+    for (int i = 0; i < 16; ++i) grund[static_cast<size_t>(i)] = static_cast<uchar>(i);
+    oben[1] = 200, oben[6] = 0, oben[15] = 254;
+    const std::string a = bild("grund.bmp", 4, grund, QImage::Format_Indexed8);
+    const std::string b = bild("oben.bmp", 4, oben, QImage::Format_Indexed8);
+    const std::string arbeit = Basis.Datei("arbeit.bmp");
+    ASSERT_TRUE(F->AddMaskedImageToTempFile(a, arbeit, false));
+    ASSERT_TRUE(F->AddMaskedImageToTempFile(b, arbeit, true));
+    QImage e(QString::fromStdString(arbeit));
+    ASSERT_EQ(e.format(), QImage::Format_Indexed8);
+    std::vector<uchar> erwartet = grund;
+    erwartet[1] = 200, erwartet[6] = 0, erwartet[15] = 254;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(e.constScanLine(y)[x], erwartet[static_cast<size_t>(y * 4 + x)]) << x << y;
+    EXPECT_TRUE(Meldungen().empty());
+
+    // Another size, or not 8 bits a pixel: the message, the work file unchanged.
+    const std::string schmal = bild("schmal.bmp", 3, std::vector<uchar>(12, 1), QImage::Format_Indexed8);
+    const std::string farbig = bild("farbig.bmp", 4, {}, QImage::Format_RGB32);
+    const std::string vorher = SiegelDateiLesen(arbeit);
+    EXPECT_FALSE(F->AddMaskedImageToTempFile(schmal, arbeit, true));
+    EXPECT_FALSE(F->AddMaskedImageToTempFile(farbig, arbeit, true));
+    EXPECT_EQ(SiegelDateiLesen(arbeit), vorher);
+    ASSERT_EQ(Meldungen().size(), 2u);
+    EXPECT_EQ(Meldungen()[0], Cp1252ToUtf8("AddMaskedImageToTempFile: Bilder haben nicht identische Gr\xF6\xDF" "e: :<" +
+                                           schmal + "> , <" + arbeit + ">"));
+}
+
+TEST_F(Guetesiegel, TheSealMarkFile)
+{
+    const std::string echt = SiegelDateiLesen(SiegelProgrammordner() + "Vorlagen/dgx2.txt");
+    ASSERT_EQ(echt.size(), 100u + 61881u);
+    EXPECT_EQ(echt.compare(100, 8, "\x89PNG\r\n\x1a\n"), 0);
+    SiegelAn();
+    F->GueteSiegelID = "vexa-AB1234-00001";
+    fs::create_directories(Basis.Datei("p/Vorlagen"));
+    F->Programmordner = Basis.Datei("p/");
+    const std::string datei = Basis.Datei("siegel.ovr");
+    std::ofstream(datei, std::ios::binary) << "1\t1\tGueteSiegel_Pos\r\n0,01\t0\tGueteSiegel_Scale\r\n2\t2\tGueteSiegelID\r\n";
+    // Short, or no picture behind the header: the message, and the identifier all the same.
+    for (const std::string& inhalt : {echt.substr(0, 100 + 61880), std::string(100 + 61881, 'x')}) {
+        std::ofstream(Basis.Datei("p/Vorlagen/dgx2.txt"), std::ios::binary) << inhalt;
+        ASSERT_TRUE(VexaCommons().LoadCoor(datei));
+        TAufzeichner k;
+        F->GueteSiegelZeichnen(k);
+        ASSERT_EQ(k.Eintraege.size(), 1u);
+        EXPECT_EQ(k.Eintraege[0].Text, "vexa-AB1234-00001");
+    }
+    ASSERT_EQ(Meldungen().size(), 2u);
+    EXPECT_EQ(Meldungen()[1], "Fehler beim Laden der Siegel-Datei");
+    // The real one draws, and leaves no file behind in the temporary folder.
+    std::ofstream(Basis.Datei("p/Vorlagen/dgx2.txt"), std::ios::binary) << echt;
+    ASSERT_TRUE(VexaCommons().LoadCoor(datei));
+    TAufzeichner k;
+    F->GueteSiegelZeichnen(k);
+    ASSERT_EQ(k.Eintraege.size(), 2u);
+    EXPECT_EQ(k.Eintraege[0].Art, "bild");
+    EXPECT_FALSE(fs::exists(k.Eintraege[0].Text));
+    EXPECT_NEAR(k.Eintraege[0].Groesse, 0.1, 1e-9);
+}
+
+TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
+{
+    TEinstellungen& e = Einstellungen();
+    e.name = "Anna Beispiel", e.firma = "Planungsb\xFCro Beispiel", e.strasse = "Am Markt 1";
+    e.plz = "48143 M\xFCnster", e.vexaNr = "AB1234";
+    F->Zertifikatsnummer = "AB1234-K2X9Q";
+    SiegelAusfuellen();
+    const std::string ziel = Basis.Datei("siegel.pdf");
+    Startwerte().PdfZielGegeben = true;
+    Startwerte().PdfZielDatei = ziel;
+    ASSERT_TRUE(F->PDFAusgabe(10));
+    for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
+    const std::string bild = certprint_test::Bilddatei("certprint_guetesiegel");
+    const std::string befehl = "pdftoppm -r 60 -png '" + ziel + "' '" + bild + "'";
+    EXPECT_EQ(std::system(befehl.c_str()), 0);
+    // The certificate pages 3 to 7 and the four seal pages.
+    const std::string info = "pdfinfo '" + ziel + "' | grep -q '^Pages: *9$'";
+    EXPECT_EQ(std::system(info.c_str()), 0);
+    QWidget* w = F->GridQSMod1Anlage->GetWidget();
+    ASSERT_NE(w, nullptr);
+    F->TabSheetQSModTipps1->SetTabVisible(true);
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(certprint_test::Bilddatei("certprint_siegelgrid.png"))));
+}
+
+} // namespace

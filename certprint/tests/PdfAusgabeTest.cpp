@@ -1,0 +1,329 @@
+// The residential certificate and notice as PDF files: the page writers in a dry run
+// against the shipped coordinate file (no field may be missing, whatever the form holds),
+// the written files' pages read back with pdftotext, the failures, and every page rendered.
+
+#include "Ausweisdaten.h"
+#include "CertprintTestHilfen.h"
+
+#include "dienste/Startwerte.h"
+#include "dienste/TVexaCommons.h"
+#include "einstellungen/Kennwortablage.h"
+#include "wohnen/TForm1WG.h"
+
+#include "owl/Controls.h"
+#include "owl/ListView.h"
+#include "owl/TModalHandler.h"
+#include "support/TestDateien.h"
+#include "win/Codepage1252.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using namespace certprint;
+using certprint_test::TAufzeichner;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string AusgabeProgrammordner()
+{
+    const char* p = std::getenv("PROGRAM_DIR");
+    return std::string(p ? p : ".") + "/";
+}
+
+// The text of each page of a PDF file, read by pdftotext.
+std::vector<std::string> Seitentexte(const std::string& pdf)
+{
+    const std::string txt = pdf + ".txt";
+    const std::string befehl = "pdftotext -layout '" + pdf + "' '" + txt + "'";
+    if (std::system(befehl.c_str()) != 0) return {};
+    std::ifstream in(txt, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    fs::remove(txt);
+    std::vector<std::string> seiten;
+    std::string t = s.str();
+    size_t a = 0;
+    for (size_t i = t.find('\f'); i != std::string::npos; a = i + 1, i = t.find('\f', a)) seiten.push_back(t.substr(a, i - a));
+    return seiten;
+}
+
+bool Hat(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+// Which template page a printed page is, by its heading.
+int Vorlagenseite(const std::string& t)
+{
+    if (Hat(t, "Aushang")) return Hat(t, "Berechneter Energiebedarf") ? 1 : 2;
+    if (Hat(t, "Hinweise zur Verwendung")) return 3;
+    if (Hat(t, "Berechneter Energiebedarf des Geb")) return 4;
+    if (Hat(t, "Erfasster Energieverbrauch des Geb")) return 5;
+    if (Hat(t, "Erl\xC3\xA4uterungen")) return 6;
+    if (Hat(t, "Weitere Modernisierungsempfehlungen")) return 8;
+    if (Hat(t, "Modernisierungsempfehlungen")) return 7;
+    if (Hat(t, "Weitere Verbrauchsdaten")) return 9;
+    return 0;
+}
+
+std::vector<int> Vorlagenseiten(const std::vector<std::string>& seiten)
+{
+    std::vector<int> n;
+    for (const std::string& s : seiten) n.push_back(Vorlagenseite(s));
+    return n;
+}
+
+class PdfAusgabe : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        certprint_test::App();
+        certprint_test::StartZuruecksetzen({});
+        ::setenv("XDG_CONFIG_HOME", Basis.pfad.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", Basis.pfad.c_str(), 1);
+        TForm1WG::Kennwortablage = [] { return SitzungsablageOeffnen(std::make_shared<TKennwortwerte>()); };
+        F = std::make_unique<TForm1WG>();
+        F->Programmordner = AusgabeProgrammordner();
+        certprint_test::AusweisAusfuellen(*F);
+        Ziel = Basis.Datei("ausweis.pdf");
+        Startwerte().PdfZielGegeben = true;
+        Startwerte().PdfZielDatei = Ziel;
+    }
+    void TearDown() override
+    {
+        F.reset();
+        TForm1WG::Kennwortablage = nullptr;
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_DATA_HOME");
+    }
+    std::vector<std::string> Meldungen() const
+    {
+        std::vector<std::string> m;
+        for (const auto& s : Dialoge.Shown())
+            if (s.Kind == TModalHandler::TShown::MessageBox) m.push_back(s.Text);
+        return m;
+    }
+    // The page writers into a recorder, against the shipped coordinate file.
+    TAufzeichner Trocken(int seitensatz)
+    {
+        EXPECT_TRUE(VexaCommons().LoadCoor(AusgabeProgrammordner() + "Vorlagen/coor.ovr"));
+        F->PdfSchrift = 1;
+        F->PdfSchriftFett = 2;
+        TAufzeichner k;
+        F->PDFSeitenSchreiben(k, seitensatz);
+        return k;
+    }
+
+    TTempOrdner Basis{"certprint_pdfausgabe"};
+    TModalHandler Dialoge;
+    std::unique_ptr<TForm1WG> F;
+    std::string Ziel;
+};
+
+TEST_F(PdfAusgabe, EveryPageWriterFindsItsFieldsInTheCoordinateFile)
+{
+    const std::string logo = Basis.Datei("logo.png");
+    std::ofstream(logo) << "x"; // the recorder takes any file there as a picture
+    struct TFall
+    {
+        const char* name;
+        std::function<void(TForm1WG&)> setzen;
+    };
+    const TFall faelle[] = {
+        {"demand", [](TForm1WG&) {}},
+        {"both bases, five rows, nine recommendations, every cross",
+         [](TForm1WG& f) {
+             certprint_test::VerbrauchAusfuellen(f, 5);
+             certprint_test::EmpfehlungenAusfuellen(f, 9);
+             for (const auto& [name, w] : f.Felder())
+                 if (auto* b = dynamic_cast<TCheckBox*>(w); b && w != f.QSPassCheckBox) b->Check();
+             f.QSPassCheckBox->Uncheck();
+         }},
+        {"consumption only, a long address and type, logo and signature, qE over 200",
+         [&logo](TForm1WG& f) {
+             f.cbVerbrauch->Check();
+             f.cbBedarf->Uncheck();
+             certprint_test::VerbrauchAusfuellen(f, 25);
+             f.Objekt_Strasse->SetCaption("Sehr lange Stra\xDF" "e im Neubaugebiet Am Hang 117a");
+             f.Objekt_Typ->SetCaption("Mehrfamilienhaus mit Gewerbeeinheit im Erdgeschoss");
+             f.Aussteller_AusgabeART->Check();
+             f.AusstellerLogoPfad = logo;
+             f.cbUnterschrift->Check();
+             f.AusstellerUnterschriftPfad = logo;
+             f.GebaeudefotoPfad = logo;
+             f.qE->SetCaption("260");
+         }},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        certprint_test::AusweisAusfuellen(*F);
+        fall.setzen(*F);
+        for (int satz : {10, 20}) {
+            const TAufzeichner k = Trocken(satz);
+            EXPECT_FALSE(k.Eintraege.empty());
+        }
+    }
+    for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
+}
+
+TEST_F(PdfAusgabe, TheArrowsAndTheDemandValuesOnTheDryRun)
+{
+    // qP 0: none of the four values, but the crosses, the table and the arrows.
+    F->qP->SetCaption("0");
+    F->cbEEHeizung->Check();
+    TAufzeichner k = Trocken(10);
+    EXPECT_EQ(k.TextMit(4, "140,0"), nullptr);
+    EXPECT_EQ(k.TextMit(4, "0,62"), nullptr);
+    EXPECT_NE(k.TextMit(4, "Erdgas H"), nullptr);
+    EXPECT_NE(k.TextMit(4, "0,0"), nullptr); // the arrow's value box
+    // qP 401: the arrow at the scale's end, the box "401,0"; 260: the caption on its left.
+    F->qP->SetCaption("401");
+    F->qE->SetCaption("260");
+    k = Trocken(10);
+    const TAufzeichner::TEintrag* wert = nullptr; // the arrow's box, not the right-aligned field qP
+    for (const auto& e : k.Eintraege)
+        if (e.Seite == 4 && e.Art == "text" && e.Text == "401,0" && !e.Rechts && !wert) wert = &e;
+    ASSERT_NE(wert, nullptr);
+    const TAufzeichner::TEintrag* pfeil = nullptr;
+    for (const auto& e : k.Eintraege)
+        if (e.Seite == 4 && e.Art == "bild" && Hat(e.Text, "PfeilSchwarzXLNachOben")) pfeil = &e;
+    ASSERT_NE(pfeil, nullptr);
+    // Scale 25 to 185 mm; the picture 100 px x 0.3528 x 0.15 wide, its tip at the end.
+    const double w = 100 * 0.35277778 * 0.15;
+    EXPECT_NEAR(pfeil->X, 185 - w / 2, 1e-6);
+    EXPECT_NEAR(wert->X, pfeil->X + w + 1.5, 1e-6);
+    const TAufzeichner::TEintrag* end = k.TextMit(4, "Endenergiebedarf");
+    ASSERT_NE(end, nullptr);
+    EXPECT_NEAR(end->X, 25 + 160 * 260 / 450.0 - w / 2 - std::string("Endenergiebedarf").size() * 10 * 0.2, 1e-6);
+    // An address over 80 mm: street and town at size 10 on page 3; the short one in one line.
+    EXPECT_NE(k.TextMit(3, "Lindenweg 4, 48149 M\xFCnster"), nullptr);
+    F->Objekt_Strasse->SetCaption("Sehr lange Stra\xDF" "e im Neubaugebiet 117");
+    k = Trocken(10);
+    const TAufzeichner::TEintrag* strasse = k.TextMit(3, "Sehr lange Stra\xDF" "e im Neubaugebiet 117");
+    ASSERT_NE(strasse, nullptr);
+    EXPECT_EQ(strasse->Groesse, 10);
+    EXPECT_NE(k.TextMit(3, "48149 M\xFCnster"), nullptr);
+    for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
+}
+
+TEST_F(PdfAusgabe, ThePagesOfEachOutput)
+{
+    struct TFall
+    {
+        const char* name;
+        int satz;
+        std::function<void(TForm1WG&)> setzen;
+        std::vector<int> seiten;
+    };
+    const TFall faelle[] = {
+        {"demand only", 10, [](TForm1WG&) {}, {3, 4, 5, 6, 7}},
+        {"nine recommendations", 10, [](TForm1WG& f) { certprint_test::EmpfehlungenAusfuellen(f, 9); },
+         {3, 4, 5, 6, 7, 8}},
+        {"four consumption rows", 10, [](TForm1WG& f) { certprint_test::VerbrauchAusfuellen(f, 4); }, {3, 4, 5, 6, 7}},
+        {"five consumption rows", 10, [](TForm1WG& f) { certprint_test::VerbrauchAusfuellen(f, 5); },
+         {3, 4, 5, 6, 7, 9}},
+        {"notice of both bases", 20, [](TForm1WG& f) { certprint_test::VerbrauchAusfuellen(f, 5); }, {1, 2}},
+        {"notice of demand", 20, [](TForm1WG& f) { certprint_test::EmpfehlungenAusfuellen(f, 9); }, {1}},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        certprint_test::AusweisAusfuellen(*F);
+        fall.setzen(*F);
+        ASSERT_TRUE(F->PDFAusgabe(fall.satz));
+        EXPECT_EQ(F->PdfDatei(), Ziel);
+        const std::vector<std::string> seiten = Seitentexte(Ziel);
+        EXPECT_EQ(Vorlagenseiten(seiten), fall.seiten);
+        if (fall.satz == 10 && seiten.size() >= 3) {
+            EXPECT_TRUE(Hat(seiten[0], "Lindenweg 4, 48149 M\xC3\xBCnster")) << seiten[0];
+            const bool verbrauch = F->cbVerbrauch->GetCheck() == BF_CHECKED;
+            // Page 5 stays unfilled without the consumption basis.
+            EXPECT_EQ(Hat(seiten[2], "131,7"), verbrauch) << seiten[2];
+            EXPECT_EQ(Hat(seiten[2], "Weitere Verbrauchsdaten auf gesondertem Blatt"),
+                      fall.seiten.back() == 9);
+            EXPECT_EQ(Hat(seiten[2], "01.01.2003"), verbrauch);
+            EXPECT_FALSE(Hat(seiten[2], "01.01.2004"));
+            if (fall.seiten.back() == 9) {
+                EXPECT_TRUE(Hat(seiten.back(), "01.01.2004"));
+                EXPECT_FALSE(Hat(seiten.back(), "01.01.2003"));
+            }
+        }
+    }
+    for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
+}
+
+TEST_F(PdfAusgabe, FailuresEndTheOutputAndSayWhy)
+{
+    // The save dialog cancelled: no file, no path.
+    Startwerte().Ausgabeart = 30;
+    Dialoge.FileName("");
+    EXPECT_FALSE(F->PDFAusgabe(10));
+    EXPECT_TRUE(F->PdfDatei().empty());
+    EXPECT_FALSE(fs::exists(Ziel));
+    EXPECT_TRUE(Meldungen().empty());
+
+    // A folder that is not there: the retry question, cancelled.
+    Startwerte().Ausgabeart = 0;
+    Startwerte().PdfZielDatei = Basis.Datei("fehlt/ausweis.pdf");
+    Dialoge.MessageBoxAnswer(IDCANCEL);
+    EXPECT_FALSE(F->PDFAusgabe(10));
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0].rfind("Eine pdf-Datei des Geb\xC3\xA4udes ist bereits ge\xC3\xB6" "ffnet.", 0), 0u);
+
+    // An existing file and No to the question keeps it.
+    Startwerte().PdfZielDatei = Ziel;
+    Startwerte().UeberschreibenFragen = true;
+    std::ofstream(Ziel) << "alt";
+    Dialoge.MessageBoxAnswer(IDNO);
+    EXPECT_FALSE(F->PDFAusgabe(10));
+    EXPECT_EQ(fs::file_size(Ziel), 3u);
+    ASSERT_EQ(Meldungen().size(), 2u);
+    EXPECT_EQ(Meldungen()[1], "Datei  \"" + Ziel + "\n\"  \xC3\xBC" "berschreiben?");
+
+    // Incomplete data and a missing picture.
+    F->AN->SetCaption("");
+    EXPECT_FALSE(F->PDFAusgabe(10));
+    ASSERT_EQ(Meldungen().size(), 3u);
+    EXPECT_EQ(Meldungen()[2].rfind("DatenStatus:", 0), 0u);
+    F->AN->SetCaption("187");
+    F->GebaeudefotoPfad = Basis.Datei("fehlt.jpg");
+    EXPECT_FALSE(F->PDFAusgabe(10));
+    ASSERT_EQ(Meldungen().size(), 4u);
+    EXPECT_EQ(Meldungen()[3], "Zugriff auf Graphik f\xC3\xBCr [Geb\xC3\xA4udefoto] nicht m\xC3\xB6glich!");
+    EXPECT_EQ(fs::file_size(Ziel), 3u);
+}
+
+TEST_F(PdfAusgabe, ABatchRunTakesCancelAndReportsThroughTheErrorFile)
+{
+    Startwerte().BatchModus = true;
+    Startwerte().BatchPdfDatei = Basis.Datei("fehlt/batch.pdf");
+    Startwerte().BatchFehlerDatei = Basis.Datei("batch.err");
+    EXPECT_FALSE(F->PDFAusgabe(10));
+    std::ifstream in(Startwerte().BatchFehlerDatei, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text.rfind("Eine pdf-Datei des Geb\xE4udes ist bereits ge\xF6" "ffnet.", 0), 0u);
+    EXPECT_TRUE(Dialoge.Shown().empty());
+}
+
+TEST_F(PdfAusgabe, EveryPageOfBothOutputsAsPictures)
+{
+    certprint_test::VerbrauchAusfuellen(*F, 6);
+    certprint_test::EmpfehlungenAusfuellen(*F, 10);
+    F->cbEEHeizung->Check();
+    F->cbFensterlueftung->Check();
+    F->rbEVWWenthalten->Check();
+    for (auto [satz, name] : {std::pair{10, "certprint_ausweis"}, std::pair{20, "certprint_aushang"}}) {
+        ASSERT_TRUE(F->PDFAusgabe(satz));
+        const std::string bild = certprint_test::Bilddatei(name);
+        const std::string befehl = "pdftoppm -r 60 -png '" + Ziel + "' '" + bild + "'";
+        EXPECT_EQ(std::system(befehl.c_str()), 0);
+    }
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+} // namespace

@@ -1,0 +1,457 @@
+// The quality-seal pages of the residential certificate (pages 10 to 13 of the seal
+// template), the seal mark, the rating pictures, the variants' value arrows and the
+// measures pictogram composed from 8-bit overlays.
+
+#include "wohnen/TForm1WG.h"
+
+#include "dienste/TVexaCommons.h"
+#include "dienste/Zahlen.h"
+#include "druck/PdfKit.h"
+
+#include "gdi/Bilddatei.h"
+#include "owl/Controls.h"
+#include "owl/ListView.h"
+#include "win/Codepage1252.h"
+#include "win/FileHelpers.h"
+
+#include <QImage>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace certprint {
+
+namespace {
+
+bool Markiert(TCheckBox* b) { return b && b->GetCheck() == BF_CHECKED; }
+
+const char* const HuelleZeilen[] = {"Dach", "Aussenwand", "Fenster_Tueren", "Boden"};
+const char* const AnlageZeilen[] = {"Heizung", "Warmwasser", "Solaranlage", "Lueftungsanlage"};
+const char* const SeiteNichtVorhanden = "nicht vorhanden";
+const char* const SeiteNichtErneuern = "nicht erneuern/einbauen";
+const char* const Druckknoepfe[] = {"qs_button_weiss_print.bmp", "qs_button_gruen_print.bmp",
+                                    "qs_button_gelb_print.bmp", "qs_button_rot_print.bmp"};
+
+// The seal mark's file: a header, then the picture's bytes.
+constexpr size_t SiegelKopf = 100, SiegelBytes = 61881;
+
+// A private temporary file, removed with the object.
+struct TTempDatei
+{
+    std::string Pfad;
+    explicit TTempDatei(const char* endung)
+    {
+        std::string vorlage = VexaCommons().TempOrdner() + "certprint_XXXXXX" + endung;
+        const int fd = ::mkstemps(vorlage.data(), static_cast<int>(std::strlen(endung)));
+        if (fd >= 0) {
+            ::close(fd);
+            Pfad = vorlage;
+        }
+    }
+    ~TTempDatei()
+    {
+        if (!Pfad.empty()) ::unlink(Pfad.c_str());
+    }
+};
+
+double Wert(TEdit* e) { return e ? MyStrToFloat(e->GetCaption()) : 0; }
+
+} // namespace
+
+// --- pictures
+
+void TForm1WG::PDFBewertungsbildZeichnen(TPdfKit& pdf, int bewertung, double x, double y)
+{
+    if (bewertung < 0 || bewertung > 3) return;
+    if (pdf.AddImageFromFile((Programmordner + "Vorlagen/" + Druckknoepfe[bewertung]).c_str()) == 0) return;
+    pdf.DrawScaledImage(x, y, 0.03);
+}
+
+bool TForm1WG::AddMaskedImageToTempFile(const std::string& bild, const std::string& arbeitsdatei, bool ueberlagern)
+{
+    gdi::TBild neu;
+    if (gdi::BildLesen(bild.c_str(), neu) != gdi::TBildErgebnis::Gelesen) {
+        VexaCommons().MyShowMessage("Fehler beim Laden der Graphik-Datei:<" + bild + ">");
+        return false;
+    }
+    QImage ergebnis = neu.Bild;
+    if (ueberlagern) {
+        gdi::TBild arbeit;
+        const bool gelesen = gdi::BildLesen(arbeitsdatei.c_str(), arbeit) == gdi::TBildErgebnis::Gelesen;
+        // Only two 8-bit pictures of one size are laid over each other byte by byte.
+        if (!gelesen || arbeit.Bild.size() != neu.Bild.size() || arbeit.Bild.format() != QImage::Format_Indexed8 ||
+            neu.Bild.format() != QImage::Format_Indexed8) {
+            VexaCommons().MyShowMessage("AddMaskedImageToTempFile: Bilder haben nicht identische Gr\xF6\xDF" "e: :<" +
+                                        bild + "> , <" + arbeitsdatei + ">");
+            return false;
+        }
+        ergebnis = arbeit.Bild;
+        for (int y = 0; y < ergebnis.height(); ++y) {
+            uchar* ziel = ergebnis.scanLine(y);
+            const uchar* oben = neu.Bild.constScanLine(y);
+            for (int x = 0; x < ergebnis.width(); ++x)
+                if (oben[x] < 255) ziel[x] = oben[x];
+        }
+    }
+    return ergebnis.save(QString::fromStdString(Cp1252ToUtf8(arbeitsdatei)), "BMP");
+}
+
+bool TForm1WG::AddMaskedImage(TPdfKit& pdf, const std::string& datei, double x, double y, double massstab)
+{
+    if (pdf.AddImageFromFile(datei.c_str()) == 0) {
+        VexaCommons().MyShowMessage("Fehler beim Laden der Graphik-Datei:<" + datei + ">");
+        return false;
+    }
+    if (pdf.DrawScaledImage(x, y, massstab) == 0) {
+        VexaCommons().MyShowMessage("AddMaskedImage: Fehler bei DrawSCaledImage()");
+        return false;
+    }
+    return true;
+}
+
+void TForm1WG::PDFWertPfeilZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& bild, double wert,
+                                    bool links, bool beschriftungZuerst, bool schwarz, const std::string& beschriftung)
+{
+    TVexaCommons& v = VexaCommons();
+    double anteil = wert / 400;
+    if (anteil > 1.0) anteil = 1.104;
+    double x0, y0, laenge, massstab;
+    v.PDFGetCoor(basis + "_Start", x0, y0);
+    v.PDFGetCoor(basis + "_Laenge", laenge, massstab);
+    const double x = laenge * anteil + x0 - 2.8;
+    AddMaskedImage(pdf, Programmordner + bild, x, y0, massstab);
+    const std::string text = FormatFloat("####0", wert);
+    pdf.SelectFont(PdfSchrift);
+    pdf.SetTextSize(8.2);
+    const double h = pdf.GetTextHeight();
+    const double tx = links ? x - 1.0 : x + 1.0 + 5.6;
+    pdf.SetTextAlign(links ? 2 : 0);
+    const double by = beschriftungZuerst ? y0 + 2.6 : y0 + 9.0;
+    const double wy = beschriftungZuerst ? by - h : by + h;
+    if (!schwarz) pdf.SetFillColor(0.55, 0.55, 0.55);
+    pdf.DrawText(tx, by, beschriftung.c_str());
+    pdf.DrawText(tx, wy, text.c_str());
+    pdf.SetFillColor(0, 0, 0);
+    pdf.SetTextAlign(0);
+}
+
+void TForm1WG::GueteSiegelZeichnen(TPdfKit& pdf)
+{
+    if (!Markiert(QSPassCheckBox)) return;
+    TVexaCommons& v = VexaCommons();
+    double x, y, massstab, leer;
+    v.PDFGetCoor("GueteSiegel_Pos", x, y);
+    v.PDFGetCoor("GueteSiegel_Scale", massstab, leer);
+    // The picture's bytes stand behind the header; only a picture goes to the document.
+    std::string daten;
+    bool gezeichnet = false;
+    if (ReadRegularFile(Programmordner + "Vorlagen/dgx2.txt", SiegelKopf + SiegelBytes + 4096, daten) &&
+        daten.size() >= SiegelKopf + SiegelBytes) {
+        const QByteArray bild(daten.data() + SiegelKopf, static_cast<int>(SiegelBytes));
+        gdi::TBild b;
+        TTempDatei datei(".png");
+        if (gdi::BildAusDaten(bild, b) == gdi::TBildErgebnis::Gelesen && !datei.Pfad.empty()) {
+            std::ofstream(datei.Pfad, std::ios::binary).write(bild.constData(), bild.size());
+            if (pdf.AddImageFromFile(datei.Pfad.c_str()) != 0) gezeichnet = pdf.DrawScaledImage(x, y, massstab) != 0;
+        }
+    }
+    if (!gezeichnet) v.MyShowMessage("Fehler beim Laden der Siegel-Datei");
+    v.PDFWriteString(pdf, "GueteSiegelID", GueteSiegelID, false, PdfSchrift, 8);
+}
+
+void TForm1WG::QSWertzeileSchreiben(TPdfKit& pdf, const std::string& feld, double d2, double d1,
+                                    const std::string& ist, const std::string& var1, const std::string& var2,
+                                    const std::string& muster)
+{
+    TVexaCommons& v = VexaCommons();
+    double x, y;
+    if (!v.PDFGetCoor(feld, x, y)) return;
+    const auto text = [&](const std::string& t) { return muster.empty() ? t : v.FormatFloatText_KeepEmpty(muster, t); };
+    pdf.DrawText(x, y, text(ist).c_str());
+    pdf.DrawText(x + d1, y, text(var1).c_str());
+    pdf.DrawText(x + d2, y, text(var2).c_str());
+}
+
+// --- the pages
+
+namespace {
+
+// The writers of the seal pages, in the form's regular font at size 8 unless told.
+struct TSiegelseiten
+{
+    TForm1WG& F;
+    TPdfKit& K;
+    TVexaCommons& V = VexaCommons();
+
+    void Links(const std::string& feld, const std::string& text, double groesse = 8)
+    {
+        V.PDFWriteString(K, feld, text, true, F.PdfSchrift, groesse);
+    }
+    void Rechts(const std::string& feld, const std::string& text)
+    {
+        V.PDFWriteString(K, feld, text, false, F.PdfSchrift, 8);
+    }
+    void Gekuerzt(const std::string& feld, const std::string& text, int breite, bool links = true,
+                  double groesse = 8)
+    {
+        V.PDFWriteStringClipped(K, feld, text, links, breite, F.PdfSchrift, groesse);
+    }
+    void Bewertung(const std::string& feld, int bewertung)
+    {
+        double x, y;
+        if (V.PDFGetCoor(feld, x, y)) F.PDFBewertungsbildZeichnen(K, bewertung, x, y);
+    }
+    void Kreuz(const std::string& feld, bool an) { V.PDFSetCross(K, feld, an); }
+    void Anfang(const std::string& marke, double groesse)
+    {
+        double x, y;
+        V.PDFGetCoor(marke, x, y);
+        K.SelectFont(F.PdfSchrift);
+        K.SetFillColor(0, 0, 0);
+        K.SetTextSize(groesse);
+        K.SetTextAlign(0);
+    }
+};
+
+// The ventilation concept of the existing state, and of a variant.
+std::string Lueftungskonzept(TForm1WG& f)
+{
+    if (Markiert(f.cbLueftungsanlageMitWRG)) return "L\xFC" "ftungsanlage mit WRG";
+    if (Markiert(f.cbLueftungsanlageOhneWRG)) return "L\xFC" "ftungsanlage ohne WRG";
+    if (Markiert(f.cbSchachtlueftung)) return "Schachtl\xFC" "ftung";
+    if (Markiert(f.cbFensterlueftung)) return "Fensterl\xFC" "ftung";
+    return {};
+}
+
+std::string Lueftungskonzept(TForm1WG& f, TStringGrid* anlage)
+{
+    if (anlage->GetCell(2, 4) == SeiteNichtErneuern) return Lueftungskonzept(f);
+    return MyStrToFloat(anlage->GetCell(5, 4)) > 0 ? "L\xFC" "ftungsanlage mit WRG" : "L\xFC" "ftungsanlage ohne WRG";
+}
+
+} // namespace
+
+void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const std::string& strasse,
+                                 const std::string& ort)
+{
+    if (!Markiert(QSPassCheckBox)) return;
+    TSiegelseiten s{*this, pdf};
+    TVexaCommons& v = s.V;
+    for (const char* k : Druckknoepfe) pdf.AddImageFromFile((Programmordner + "Vorlagen/" + k).c_str());
+
+    // Page 10: the survey.
+    if (pdf.SelectPage(10)) {
+        s.Anfang("Seite10", 12);
+        if (pdf.GetTextWidth(adresse.c_str()) <= 80) {
+            s.Links("Objekt_Adresse", adresse, 12);
+        } else {
+            s.Gekuerzt("Objekt_Strasse", strasse, 80, true, 12);
+            s.Gekuerzt("Objekt_Ort", ort, 80, true, 12);
+        }
+        TStringGrid* h = GridQSAufnahmeHuelle;
+        for (int r = 1; r <= 4; ++r) {
+            const std::string k = HuelleZeilen[r - 1];
+            s.Rechts("Huelle_Flaeche_" + k, v.FormatFloatText("###,##0", h->GetCell(1, r)));
+            s.Rechts("Huelle_UWert_" + k, v.FormatFloatText("##0.00", h->GetCell(2, r)));
+            s.Rechts("Huelle_Anteil_" + k, v.FormatFloatText("##0", h->GetCell(3, r)) + " %");
+            s.Bewertung("Huelle_Bewertung_" + k, QSBewertungBerechnen(h, true, r, false));
+        }
+        TStringGrid* a = GridQSAufnahmeAnlage;
+        for (int r = 1; r <= 2; ++r) {
+            const std::string k = AnlageZeilen[r - 1];
+            s.Links("Anlage_Baujahr_" + k, a->GetCell(1, r));
+            s.Links("Anlage_System_" + k, a->GetCell(2, r));
+            s.Links("Anlage_Energietraeger_" + k, a->GetCell(3, r));
+            s.Links("Anlage_Groesse_" + k, a->GetCell(4, r) + " kW");
+            s.Rechts("Anlage_Deckungsanteil_" + k, a->GetCell(8, r) + " %");
+            s.Bewertung("Anlage_Bewertung_" + k, QSBewertungBerechnen(a, false, r, false));
+        }
+        s.Kreuz("Anlage_Solar_vorhanden", a->GetCell(2, 3) != SeiteNichtVorhanden);
+        s.Links("Anlage_Groesse_Solar", a->GetCell(4, 3) + " m\xB2");
+        s.Kreuz("Anlage_Solar_Warmwasser", Wert(Edit("tbSolarWW_Ist")) > 0);
+        s.Kreuz("Anlage_Solar_Heizung", Wert(Edit("tbSolarH_Ist")) > 0);
+        s.Kreuz("Anlage_Lueftung_vorhanden", a->GetCell(2, 4) != SeiteNichtVorhanden);
+        s.Kreuz("Anlage_Lueftung_WRG", MyStrToFloat(a->GetCell(4, 4)) > 0);
+        s.Kreuz("Anlage_Lueftung_Zentral", a->GetCell(2, 4) == "zentrale Anlage");
+        for (auto [name, box] : {std::pair{"UWert", chbVereinfachungenUWert},
+                                 std::pair{"Flaeche", chbVereinfachungenFlaechen},
+                                 std::pair{"Anlage", chbVereinfachungenAnlage}}) {
+            s.Kreuz(std::string("Vereinfachungen_") + name + "_Ja", Markiert(box));
+            s.Kreuz(std::string("Vereinfachungen_") + name + "_Nein", !Markiert(box));
+        }
+        GueteSiegelZeichnen(pdf);
+        for (const char* n : {"Aussteller_Vorname_Name", "Aussteller_Firma", "Aussteller_Strasse_Nr", "Aussteller_PLZ_Ort"})
+            s.Gekuerzt(n, Edit(n)->GetCaption(), 85);
+        s.Links("Erstellungsdatum", Erstellungsdatum->GetCaption());
+        if (Markiert(cbUnterschrift))
+            v.PDFDrawFotoTransp(pdf, "AusstellerUnterschrift_OL", "AusstellerUnterschrift_UR", AusstellerUnterschriftPfad);
+    }
+
+    // Pages 11 and 12: the variants, both from one block of the coordinate file.
+    const std::string kurz = Aussteller_Firma->GetCaption() + ", " + Aussteller_PLZ_Ort->GetCaption();
+    const int block = v.PDFGetCoorRow();
+    QSVarianteSeiteSchreiben(pdf, GridQSMod1Huelle, kurz, adresse, "Variante 1", GridModVergleich->GetCell(2, 3),
+                             GridModVergleich->GetCell(2, 2), 11, GridQSMod1Anlage);
+    v.PDFSetCoorRow(block);
+    QSVarianteSeiteSchreiben(pdf, GridQSMod2Huelle, kurz, adresse, "Variante 2", GridModVergleich->GetCell(4, 3),
+                             GridModVergleich->GetCell(4, 2), 12, GridQSMod2Anlage);
+
+    // Page 13: the key figures.
+    if (!pdf.SelectPage(13)) return;
+    s.Anfang("Seite13", 8);
+    s.Gekuerzt("ObjektAdresse", adresse, 105);
+    s.Gekuerzt("Aussteller_Kurz", kurz, 105);
+    s.Rechts("GueteSiegelID", GueteSiegelID);
+    s.Rechts("Erstellungsdatum", "Datum: " + Erstellungsdatum->GetCaption());
+    pdf.SelectFont(PdfSchrift);
+    pdf.SetTextSize(8);
+    pdf.SetTextAlign(0);
+    const double a1 = 11.72, a2 = 23.44, b1 = 42.79, b2 = 83.58;
+    const auto edits = [&](const std::string& basis, const std::string& muster) {
+        const auto t = [this](const std::string& n) {
+            TEdit* e = Edit(n);
+            return e ? e->GetCaption() : std::string();
+        };
+        QSWertzeileSchreiben(pdf, basis, a2, a1, t(basis + "_Ist"), t(basis + "_1"), t(basis + "_2"), muster);
+    };
+    for (const char* b : {"tbA", "tbAN", "tbWohnflaeche", "tbVi", "tbVe"}) edits(b, "###,##0");
+    edits("tbAzuVe", "###,##0.00");
+    for (const char* b : {"tbQP", "tbEnEVNeuQP", "tbEnEVModQP"}) edits(b, "###,##0.0");
+    for (const char* b : {"tbHT", "tbEnEVNeuHT", "tbEnEVModHT"}) edits(b, "###,##0.00");
+    for (const char* b : {"tbQE", "tbQh"}) edits(b, "###,##0.0");
+    edits("tbEP", "###,##0.00");
+    edits("tbCO2", "###,##0.0");
+    edits("tbTHP", "###,##0");
+    for (const char* b : {"tbNA", "tbUWB"}) edits(b, "###,##0.00");
+    TStringGrid* h0 = GridQSAufnahmeHuelle;
+    TStringGrid* h1 = GridQSMod1Huelle;
+    TStringGrid* h2 = GridQSMod2Huelle;
+    for (int r = 1; r <= 4; ++r) {
+        const std::string k = HuelleZeilen[r - 1];
+        QSWertzeileSchreiben(pdf, "Huelle_Flaeche_" + k, a2, a1, h0->GetCell(1, r), h1->GetCell(2, r), h2->GetCell(2, r),
+                             "###,##0");
+        QSWertzeileSchreiben(pdf, "Huelle_UWert_" + k, a2, a1, h0->GetCell(2, r), h1->GetCell(5, r), h2->GetCell(5, r),
+                             "###,##0.00");
+    }
+    TStringGrid* p0 = GridQSAufnahmeAnlage;
+    TStringGrid* p1 = GridQSMod1Anlage;
+    TStringGrid* p2 = GridQSMod2Anlage;
+    for (int r = 1; r <= 2; ++r) {
+        const std::string k = AnlageZeilen[r - 1];
+        QSWertzeileSchreiben(pdf, "Anlage_System_" + k, b2, b1, p0->GetCell(2, r), p1->GetCell(2, r), p2->GetCell(2, r),
+                             "");
+        QSWertzeileSchreiben(pdf, "Anlage_Energietraeger_" + k, b2, b1, p0->GetCell(3, r), p1->GetCell(3, r),
+                             p2->GetCell(3, r), "");
+    }
+    QSWertzeileSchreiben(pdf, "Anlage_System_Lueftung", b2, b1, p0->GetCell(2, 4), p1->GetCell(2, 4), p2->GetCell(2, 4),
+                         "");
+    QSWertzeileSchreiben(pdf, "Anlage_Konzept_Lueftung", b2, b1, Lueftungskonzept(*this), Lueftungskonzept(*this, p1),
+                         Lueftungskonzept(*this, p2), "");
+    const auto t = [this](const std::string& n) { return Edit(n)->GetCaption(); };
+    for (int r = 1; r <= 2; ++r) {
+        const std::string k = AnlageZeilen[r - 1];
+        QSWertzeileSchreiben(pdf, "Anlage_Baujahr_" + k, a2, a1, p0->GetCell(1, r), "", "", "");
+        QSWertzeileSchreiben(pdf, "Anlage_Groesse_" + k, a2, a1, p0->GetCell(4, r), p1->GetCell(5, r), p2->GetCell(5, r),
+                             "");
+        const std::string solar = r == 1 ? "tbSolarH" : "tbSolarWW";
+        QSWertzeileSchreiben(pdf, r == 1 ? "Anlage_Solar_Heizung" : "Anlage_Solar_Warmwasser", a2, a1, t(solar + "_Ist"),
+                             t(solar + "_1"), t(solar + "_2"), "##0");
+        QSWertzeileSchreiben(pdf, "Anlage_fP_" + k, a2, a1, p0->GetCell(6, r), p1->GetCell(4, r), p2->GetCell(4, r),
+                             "##0.00");
+        QSWertzeileSchreiben(pdf, "Anlage_eg_" + k, a2, a1, p0->GetCell(7, r), p1->GetCell(7, r), p2->GetCell(7, r),
+                             "##0.00");
+        QSWertzeileSchreiben(pdf, "Anlage_Deckung_" + k, a2, a1, p0->GetCell(8, r), p1->GetCell(8, r), p2->GetCell(8, r),
+                             "##0");
+        const std::string d = r == 1 ? "tbQhd" : "tbQtwd", sp = r == 1 ? "tbQhs" : "tbQtws";
+        QSWertzeileSchreiben(pdf, "Anlage_Verteilung_" + k, a2, a1, t(d + "_Ist"), t(d + "_1"), t(d + "_2"), "##0.0");
+        QSWertzeileSchreiben(pdf, "Anlage_Speicherung_" + k, a2, a1, t(sp + "_Ist"), t(sp + "_1"), t(sp + "_2"),
+                             "##0.0");
+    }
+    for (int r = 3; r <= 4; ++r) {
+        const std::string k = AnlageZeilen[r - 1];
+        QSWertzeileSchreiben(pdf, "Anlage_Baujahr_" + k, a2, a1, p0->GetCell(1, r), "", "", "");
+        QSWertzeileSchreiben(pdf, "Anlage_Groesse_" + k, a2, a1, p0->GetCell(4, r), p1->GetCell(5, r), p2->GetCell(5, r),
+                             "");
+    }
+}
+
+void TForm1WG::QSVarianteSeiteSchreiben(TPdfKit& pdf, TStringGrid* huelle, const std::string& kurz,
+                                        const std::string& adresse, const std::string& variante,
+                                        const std::string& endenergie, const std::string& primaerenergie, int seite,
+                                        TStringGrid* anlage)
+{
+    if (!pdf.SelectPage(seite)) return;
+    TSiegelseiten s{*this, pdf};
+    TVexaCommons& v = s.V;
+    s.Anfang("Seite11", 12);
+    s.Gekuerzt("ObjektAdresse", adresse, 105);
+    s.Gekuerzt("Aussteller_Kurz", kurz, 105);
+    s.Rechts("GueteSiegelID", GueteSiegelID);
+    s.Rechts("Erstellungsdatum", "Datum: " + Erstellungsdatum->GetCaption());
+    for (int r = 1; r <= 4; ++r) {
+        const std::string k = HuelleZeilen[r - 1];
+        s.Rechts("Huelle_Empfohlen_" + k, huelle->GetCell(1, r));
+        s.Rechts("Huelle_UWertIst_" + k, v.FormatFloatText("##0.00", huelle->GetCell(4, r)));
+        s.Rechts("Huelle_UWertSoll_" + k, v.FormatFloatText("##0.00", huelle->GetCell(5, r)));
+        s.Bewertung("Huelle_BewertungIst_" + k, QSBewertungBerechnen(GridQSAufnahmeHuelle, true, r, false));
+        s.Bewertung("Huelle_BewertungSoll_" + k, QSBewertungBerechnen(huelle, true, r, true));
+    }
+    for (int r = 1; r <= 2; ++r) {
+        const std::string k = AnlageZeilen[r - 1];
+        s.Links("Anlage_Empfohlen_" + k, anlage->GetCell(1, r));
+        if (anlage->GetCell(1, r) != "nein") {
+            s.Links("Anlage_System_" + k, anlage->GetCell(2, r));
+            s.Links("Anlage_Energietraeger_" + k, anlage->GetCell(3, r));
+            s.Links("Anlage_Groesse_" + k, anlage->GetCell(5, r) + "kW");
+        } else {
+            s.Links("Anlage_Energietraeger_" + k, "Keine Ver\xE4nderung");
+        }
+        s.Rechts("Anlage_Deckungsanteil_" + k, anlage->GetCell(8, r) + " %");
+        s.Bewertung("Anlage_BewertungIst_" + k, QSBewertungBerechnen(GridQSAufnahmeAnlage, false, r, false));
+        s.Bewertung("Anlage_BewertungSoll_" + k, QSBewertungBerechnen(anlage, false, r, true));
+    }
+    s.Kreuz("Anlage_Solar_vorhanden", anlage->GetCell(2, 3) != SeiteNichtErneuern);
+    s.Links("Anlage_Groesse_Solar", anlage->GetCell(5, 3) + " m\xB2");
+    s.Kreuz("Anlage_Solar_Warmwasser", Wert(Edit("tbSolarWW_Ist")) > 0);
+    s.Kreuz("Anlage_Solar_Heizung", Wert(Edit("tbSolarH_Ist")) > 0);
+    s.Kreuz("Anlage_Lueftung_vorhanden", anlage->GetCell(2, 4) != SeiteNichtErneuern);
+    s.Kreuz("Anlage_Lueftung_WRG", MyStrToFloat(anlage->GetCell(5, 4)) > 0);
+    s.Kreuz("Anlage_Lueftung_Zentral", anlage->GetCell(2, 4) == "zentrale Anlage");
+
+    // The pictogram: the blank house with an overlay for each part that a measure touches.
+    double px, py, massstab, leer;
+    v.PDFGetCoor("Piktogramm_Massnahmenkombination", px, py);
+    v.PDFGetCoor("Piktogramm_Massnahmenkombination_Skalierung", massstab, leer);
+    {
+        const std::string ordner = Programmordner + "Vorlagen/";
+        TTempDatei arbeit(".bmp");
+        bool ok = !arbeit.Pfad.empty() && AddMaskedImageToTempFile(ordner + "rohling.bmp", arbeit.Pfad, false);
+        const auto teil = [&](const char* name) {
+            if (ok) ok = AddMaskedImageToTempFile(ordner + name + ".bmp", arbeit.Pfad, true);
+        };
+        for (int r = 1; r <= 4; ++r)
+            if (huelle->GetCell(1, r) != "nein") teil(HuelleZeilen[r - 1]);
+        for (int r = 1; r <= 2; ++r)
+            if (anlage->GetCell(1, r) != "nein") teil(AnlageZeilen[r - 1]);
+        if (anlage->GetCell(2, 3) != SeiteNichtErneuern) teil("Solaranlage");
+        if (anlage->GetCell(2, 4) != SeiteNichtErneuern) teil("Lueftungsanlage");
+        if (ok) AddMaskedImage(pdf, arbeit.Pfad, px, py, massstab);
+    }
+
+    // Savings against the certificate's figures, and the four arrows.
+    const double qe = Wert(qE), qp = Wert(qP);
+    const double e = MyStrToFloat(endenergie), p = MyStrToFloat(primaerenergie);
+    s.Rechts("Endenergie_Einsparung", FormatFloat("##0", qe > 0 ? (1 - e / qe) * 100 : 0) + " %");
+    s.Rechts("Primaerenergie_Einsparung", FormatFloat("##0", qp > 0 ? (1 - p / qp) * 100 : 0) + " %");
+    PDFWertPfeilZeichnen(pdf, "Pfeil_End_Ist", "Vorlagen/PfeilGrauDick.png", qe, false, true, false, "Ist-Wert");
+    PDFWertPfeilZeichnen(pdf, "Pfeil_End_Soll", "Vorlagen/PfeilSchwarz.png", e, true, true, true, variante);
+    PDFWertPfeilZeichnen(pdf, "Pfeil_Primaer_Ist", "Vorlagen/PfeilGrauDickNachOben.png", qp, false, false, false,
+                         "Ist-Wert");
+    PDFWertPfeilZeichnen(pdf, "Pfeil_Primaer_Soll", "Vorlagen/PfeilSchwarzNachOben.png", p, true, false, true,
+                         variante);
+}
+
+} // namespace certprint
