@@ -1389,3 +1389,102 @@ TEST_F(TSchichtbearbeitung, EditAndDragOnTheWidget)
 }
 
 } // namespace
+
+namespace {
+
+// --- the condensate assessment ---
+
+class TTauwasserbewertung : public TSchichtbefehle
+{
+protected:
+    void SetUp() override
+    {
+        TSchichtbefehle::SetUp();
+        if (HasFatalFailure()) return;
+        B = D_->AktBereich;
+        B->Diffusion.Tauwassermenge = 1.234;
+        std::fill(std::begin(B->Diffusion.Meldungen), std::end(B->Diffusion.Meldungen), int16_t{0});
+        B->Diffusion.Meldungen[1] = 1;
+        B->FeuchteschutzErfuellt = 0;
+        B->TauwasserUnbedenklich = 0;
+        D_->ErgebnisseAnzeigen(0, 0, 0, 1);
+    }
+    // The dialog answered: the verdict's radio (101, 102, 103) set and the comment typed, then OK.
+    void Bewerten(UINT radio, const char* kommentar, std::string* menge = nullptr)
+    {
+        Dialoge->Dialog([=](TWindow& w) {
+            if (menge) *menge = w.GetDlgItemText(105);
+            for (UINT id : {101u, 102u, 103u})
+                dynamic_cast<TCheckBox*>(w.ChildWithId(id))->SetCheck(id == radio ? BF_CHECKED : BF_UNCHECKED);
+            w.SetDlgItemText(104, kommentar);
+            w.SendMessage(WM_COMMAND, IDOK);
+        });
+    }
+    TEinfachBauteil* B = nullptr;
+};
+
+TEST_F(TTauwasserbewertung, TheVerdictDecidesTheMoistureProof)
+{
+    EXPECT_TRUE(D_->Tauwasser->IsWindowVisible());
+    EXPECT_EQ(D_->Urteil->GetCaption(), "Nicht gepr\xfc" "ft");
+
+    std::string menge;
+    Bewerten(102, "Holzschutz beachtet", &menge);
+    D_->CmTauwasser();
+    EXPECT_EQ(menge, "1.234");
+    EXPECT_EQ(B->TauwasserUnbedenklich, 1);
+    EXPECT_EQ(B->FeuchteschutzErfuellt, 1) << "harmless, and no other mark";
+    EXPECT_EQ(Wand->FeuchteschutzErfuellt, 1);
+    EXPECT_EQ(std::string(B->Kurztext), "Holzschutz beachtet");
+    EXPECT_EQ(D_->Urteil->GetCaption(), "Unbedenklich");
+    EXPECT_EQ(D_->Geaendert, 1);
+
+    struct Fall
+    {
+        UINT Radio;
+        int Meldung; // a further mark set, -1 none
+        int Urteil, Erfuellt;
+    };
+    for (const Fall& f : {Fall{103, -1, 2, 0}, Fall{101, -1, 0, 0}, Fall{102, 0, 1, 0}, Fall{102, 4, 1, 0}}) {
+        if (f.Meldung >= 0) B->Diffusion.Meldungen[f.Meldung] = 1;
+        Bewerten(f.Radio, "");
+        D_->CmTauwasser();
+        EXPECT_EQ(B->TauwasserUnbedenklich, f.Urteil) << f.Radio;
+        EXPECT_EQ(B->FeuchteschutzErfuellt, f.Erfuellt) << f.Radio << " " << f.Meldung;
+        if (f.Meldung >= 0) B->Diffusion.Meldungen[f.Meldung] = 0;
+    }
+    EXPECT_EQ(D_->Urteil->GetCaption(), "Unbedenklich");
+
+    // Cancel leaves the section as it was.
+    Dialoge->EndDialog(IDCANCEL);
+    B->Diffusion.Meldungen[0] = 1;
+    D_->CmTauwasser();
+    EXPECT_EQ(B->TauwasserUnbedenklich, 1);
+    EXPECT_EQ(B->FeuchteschutzErfuellt, 0);
+    EXPECT_EQ(Dialoge->Pending(), 0u);
+}
+
+TEST_F(TTauwasserbewertung, OkAsksForTheAssessmentStillMissingAndNoSectionIsSaid)
+{
+    const size_t vorher = Dialoge->Shown().size();
+    Bewerten(102, "");
+    D_->CmOk();
+    ProcessPendingEvents();
+    ASSERT_EQ(Dialoge->Shown().size(), vorher + 1);
+    EXPECT_EQ(Dialoge->Shown().back().Caption, "Erhebliche Tauwassermenge");
+    EXPECT_EQ(Editoren(), 0u);
+    TRBauteil* wand = V->RBauteilMitNummer(Wand->Nummer);
+    ASSERT_NE(wand, nullptr);
+    EXPECT_EQ(wand->Bereich(0)->TauwasserUnbedenklich, 1);
+}
+
+TEST_F(TSchichtbefehle, CommandsOnTheSectionSayThereIsNone)
+{
+    TEinfachBauteil* b = D_->AktBereich;
+    D_->AktBereich = nullptr;
+    D_->CmTauwasser();
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Bauteil Wand Test: kein Bereich: Kein Fl\xc3\xa4" "chenbereich definiert!"});
+    D_->AktBereich = b;
+}
+
+} // namespace
