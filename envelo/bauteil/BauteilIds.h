@@ -93,6 +93,9 @@ inline constexpr UINT IDS_BAUTEILSCHICHT_LOESCHEN = 7418;
 inline constexpr UINT IDS_SCHICHT_LOESCHEN_FRAGE = 7419;
 inline constexpr UINT IDS_BAUSTOFF_GESPEICHERT = 7438;
 inline constexpr UINT IDS_RSE_ZURUECK = 8431;
+inline constexpr UINT IDS_SCHICHT_NICHT_VOR_RSI = 7443;
+inline constexpr UINT IDS_SCHICHT_NICHT_NACH_RSE = 7444;
+// (7128 and 7129 are the take-off lists'.)
 // (7106, 7401, 7402, 7408, 7409, 7437 and 7439 are the material library's.)
 
 // --- commands of the context menus 25 and 38 ---

@@ -188,6 +188,7 @@ EV_WM_SIZE, EV_COMMAND(IDOK, CmOk), EV_COMMAND(IDCANCEL, CmCancel), EV_COMMAND(I
     EV_COMMAND(CM_BT_SCHICHT_LOESCHEN, CmSchichtLoeschen), EV_COMMAND(CM_BT_SCHICHT_KOPIEREN, CmSchichtKopieren),
     EV_COMMAND(CM_BT_BAUSTOFF_SPEICHERN, CmBaustoffSpeichern), EV_COMMAND(IDC_BT_U_WERT, CmUWertEingabe),
     EV_COMMAND(IDC_BT_DIREKT, CmUWertEingabe), EV_COMMAND(IDC_BT_TYP, CmBauteilTyp), EV_COMMAND(IDC_BT_KLIMA, CmKlima),
+    EV_COMMAND(IDC_BT_TAUWASSER, CmTauwasser),
     EV_COMMAND(IDC_BT_HEIZUNG, CmFlaechenheizungVorSchicht), EV_COMMAND(IDC_BT_SCHICHTAUFBAU, CmSchichtaufbau),
     EV_CBN_SELCHANGE(IDC_BT_HEIZUNG_SCHICHT, EvFlaechenheizungSchichtGewaehlt),
     EV_COMMAND(IDC_BT_ABDICHTUNG, CmAbdichtungSchicht),
@@ -206,7 +207,15 @@ EV_WM_SIZE, EV_COMMAND(IDOK, CmOk), EV_COMMAND(IDCANCEL, CmCancel), EV_COMMAND(I
     EV_COMMAND_ENABLE(CM_BT_SCHICHT_NEU, CeSchichtNeu), EV_COMMAND_ENABLE(CM_BT_SCHICHT_AENDERN, CeSchichtAendern),
     EV_COMMAND_ENABLE(CM_BT_SCHICHT_KOPIEREN, CeSchichtGewaehlt),
     EV_COMMAND_ENABLE(CM_BT_BAUSTOFF_SPEICHERN, CeSchichtGewaehlt), EV_COMMAND_ENABLE(CM_BT_OPTIMIEREN, CeSchichtGewaehlt),
-    EV_COMMAND_ENABLE(CM_BT_SCHICHT_LOESCHEN, CeSchichtGewaehlt), EV_WM_MOUSEWHEEL, END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(CM_BT_SCHICHT_LOESCHEN, CeSchichtGewaehlt), EV_WM_MOUSEWHEEL,
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_DBLCLK, EvSchichtZelleBearbeiten),
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_EDITCANCEL, EvSchichtBearbeitenAbbrechen),
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_EDITACCEPT, EvSchichtBearbeitenBeenden),
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_DRAGBEGIN, EvSchichtZiehen),
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_DRAGMOVE, EvSchichtZiehen),
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_DROP, EvSchichtAblegen),
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_DRAGCANCEL, EvSchichtZiehenEnde),
+    EV_CHILD_NOTIFY(IDC_BT_SCHICHTEN, TLN_TITLECLICK, EvSpaltentitelWechseln), END_RESPONSE_TABLE;
 
 TBauteilDialog::TBauteilDialog(TWindow* parent, TProgrammZustand& zustand, TRBauteil* bauteil, int bereich,
                                TPBauteil* pbauteil)
@@ -285,6 +294,7 @@ void TBauteilDialog::SetupWindow()
     }
     Schichten->SetColumns(s);
     Schichten->SetRowHeaderTitle("[ ? ]");
+    Schichten->EnableDrag(true);
 
     std::vector<Spaltenbeschreibung> p(7);
     p[0].Titel = Text(IDS_PROJEKTBAUTEIL);
@@ -377,10 +387,14 @@ void TBauteilDialog::ErgebnisseAnzeigen(int berechnen, int feuchte, int huelle, 
     QVR_sprintf(mittel, "%4.3lf", Bauteil->k_Wert);
     QVR_sprintf(bereich, "%4.3lf", AktBereich->k_Wert);
     const bool geschichtet = AktBereich->Eingabeart == 0;
-    // Whether a section's condensate amount is considerable is not kept by the section yet:
-    // the assessment's button and verdict stay hidden.
-    Tauwasser->ShowWindow(SW_HIDE);
-    Urteil->ShowWindow(SW_HIDE);
+    // A considerable condensate amount (the proof's second mark) shows its assessment.
+    const bool erheblich = geschichtet && AktBereich->Diffusion.Meldungen[1] != 0;
+    Tauwasser->ShowWindow(erheblich ? SW_SHOW : SW_HIDE);
+    Urteil->ShowWindow(erheblich ? SW_SHOW : SW_HIDE);
+    if (erheblich) {
+        const int urteil = std::clamp<int>(AktBereich->TauwasserUnbedenklich, 0, 2);
+        Urteil->SetText(Text(IDS_NICHT_GEPRUEFT + static_cast<UINT>(urteil)).c_str());
+    }
     EingabeartZeigen(geschichtet);
 
     const int zeile = Projektbauteile->GetCurrentRow();
@@ -651,6 +665,18 @@ int TBauteilDialog::SpeichernPruefen()
         MessageBox(GetHandle(), Muster(IDS_BAUTEILVERFAHREN_WARNUNG, Bauteil->UMax, Bauteil->k_Wert).c_str(),
                    Text(IDS_BAUTEILVERFAHREN_TITEL).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION) == IDCANCEL)
         return 0;
+    // A considerable condensate amount not yet assessed is assessed now, section by section.
+    int i = 0;
+    for (TEinfachBauteil* b : Bauteil->Bereiche) {
+        if (b->Eingabeart == 0 && b->Diffusion.Meldungen[1] != 0 && b->TauwasserUnbedenklich == 0) {
+            AktBereich = b;
+            Bereich->SetSelIndex(i);
+            ErgebnisseAnzeigen(0, 0, 0, 1);
+            SchichtBaumFuellen();
+            CmTauwasser();
+        }
+        ++i;
+    }
     return 1;
 }
 
@@ -677,6 +703,11 @@ bool TBauteilDialog::BibliothekSchreiben(bool ok)
 
 void TBauteilDialog::CmOk()
 {
+    // Enter in a cell's edit takes the cell; the editor stays open.
+    if (Zelle && !(Ok->GetWidget() && QApplication::focusWidget() == Ok->GetWidget())) {
+        if (EvSchichtBearbeitenBeenden()) Schichten->SetFocus();
+        return;
+    }
     if (Ok->GetHandle() && QApplication::focusWidget() && QApplication::focusWidget() != Ok->GetWidget() &&
         Schichten->HasFocus())
         return; // Enter in the layer tree never closes the editor

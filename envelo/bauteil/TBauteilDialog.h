@@ -77,6 +77,10 @@ public:
     void CmHelp();
     void CmInDatenbankSpeichern();
     void CmKlima();
+    // The assessment of the current section's considerable condensate amount.
+    void CmTauwasser();
+    // False (with 7410) when there is no current section.
+    bool BereichVorhanden();
 
     // The checks before the edits are stored; 0: the dialog stays open.
     int SpeichernPruefen();
@@ -161,6 +165,25 @@ public:
     void CeSchichtNeu(TCommandEnabler& ce);
     void CeSchichtAendern(TCommandEnabler& ce);
     void CeSchichtGewaehlt(TCommandEnabler& ce);
+
+    // --- the layer tree's cells edited in place, layers dragged, the column titles ---
+    void EvSchichtZelleBearbeiten();
+    // The edit over the cell of row r, column c (false: the cell cannot be edited or shown).
+    bool ZelleBearbeiten(int r, int c);
+    // Whether the cell of row r, column c can be edited.
+    bool ZelleBearbeitbar(int r, int c) const;
+    void EvSchichtBearbeitenAbbrechen();
+    // False when the text was refused (the edit stays open with the focus).
+    bool EvSchichtBearbeitenBeenden();
+    void EvSchichtZiehen();
+    void EvSchichtAblegen();
+    void EvSchichtZiehenEnde();
+    void EvSpaltentitelWechseln();
+    // The unit titles of columns 1 to 11 (Windows-1252).
+    static const std::array<const char*, 11> Einheitentitel;
+    TEdit* Zelle = nullptr; // the edit over a cell, nullptr when none is open
+    int ZellZeile = -1, ZellSpalte = -1;
+    bool Einheiten = false; // the column titles show the units
 
     TBauteilWindow* Fenster = nullptr;
     TProgrammZustand& Zustand;

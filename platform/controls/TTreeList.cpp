@@ -1,7 +1,9 @@
 #include "controls/TTreeList.h"
 
 #include "TreeListModel.h"
+#include "owl/Cursors.h"
 #include "owl/TDialog.h"
+#include "owl/TModule.h"
 
 #include "win/Codepage1252.h"
 #include "win/ResourceScript.h"
@@ -717,8 +719,11 @@ void TTreeList::DragMoved(const QPoint& global, bool copy)
     FillDragRecord(global, copy);
     NotifyCell(erster ? TLN_DRAGBEGIN : TLN_DRAGMOVE, -1);
     if (!Dragging) return; // the host cancelled it
-    // The cursor follows what the host decided: refused, or a move or copy accepted.
-    const QCursor cursor(!Drag.Annehmen ? Qt::ForbiddenCursor : Drag.Kopieren ? Qt::DragCopyCursor : Qt::DragMoveCursor);
+    // The cursor follows what the host decided: refused, or a move or copy accepted; a
+    // cursor resource the host names is taken from its module when it has that cursor.
+    QCursor cursor(!Drag.Annehmen ? Qt::ForbiddenCursor : Drag.Kopieren ? Qt::DragCopyCursor : Qt::DragMoveCursor);
+    if (Drag.Cursor != 0 && GetParentO() && GetParentO()->GetModule())
+        if (const HCURSOR eigener = GetParentO()->GetModule()->LoadCursor(Drag.Cursor)) cursor = CursorOf(eigener);
     if (erster) QApplication::setOverrideCursor(cursor);
     else QApplication::changeOverrideCursor(cursor);
 }

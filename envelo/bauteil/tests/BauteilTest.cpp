@@ -41,7 +41,9 @@
 #include "win/Profile.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <QTreeView>
 
 #include <algorithm>
 #include <filesystem>
@@ -1075,6 +1077,414 @@ TEST_F(TSchichtbefehle, LibraryRecordsOpenInTheEditorAndCloseWithTheLibrary)
     ProcessPendingEvents();
     EXPECT_TRUE(bibliothekseditoren().empty());
     EXPECT_EQ(Fensterverzeichnis().Bauteileditoren.size(), 1u) << "the project's editor stays";
+}
+
+} // namespace
+
+namespace {
+
+// --- the layer tree edited in place, layers dragged, the column titles ---
+
+class TSchichtbearbeitung : public TSchichtbefehle
+{
+protected:
+    void SetUp() override
+    {
+        TSchichtbefehle::SetUp();
+        if (HasFatalFailure()) return;
+        TSchicht vierte = Schicht("Holz", 20, 500, 0.13, 40);
+        D_->AktBereich->SchichtHinzufuegen(2, &vierte);
+        D_->ErgebnisseAnzeigen(1, 1, 0, 1);
+        D_->SchichtBaumFuellen();
+        D_->Geaendert = 0;
+        ASSERT_EQ(D_->Schichten->GetRowCount(), 7);
+    }
+    // The text typed into the edit over the cell and taken; false when the cell opened no
+    // edit or the text was refused.
+    bool Eingeben(int r, int c, const char* text)
+    {
+        if (!D_->ZelleBearbeiten(r, c) || !D_->Zelle) return false;
+        D_->Zelle->SetText(text);
+        return D_->EvSchichtBearbeitenBeenden();
+    }
+    TSchicht& Lage(int i) { return *D_->AktBereich->SchichtMitNummer(i); }
+    void Ersetzen(int i, const TBaustoff& b)
+    {
+        D_->AktBereich->SchichtAendern(static_cast<short>(i), &b);
+        D_->ErgebnisseAnzeigen(1, 1, 0, 1);
+        D_->SchichtBaumFuellen();
+    }
+    // As the tree reports a drag from row `von` that ends over row `nach` (with Ctrl: a copy).
+    void Ziehen(int von, int nach, bool kopieren)
+    {
+        Zeile(von);
+        TTreeList& t = *D_->Schichten;
+        TRect r;
+        ASSERT_TRUE(t.GetCellRect(nach, 0, r)) << nach;
+        const QPoint global = t.GetWidget()->mapToGlobal(QPoint(r.left + 4, (r.top + r.bottom) / 2));
+        t.DragMoved(global, kopieren);
+        if (!t.IsDragging()) return;
+        t.DragEnded(global, kopieren);
+    }
+    void Vorher()
+    {
+        Leeren();
+        for (TSchicht s : {Schicht("A", 10, 100, 0.04, 1), Schicht("B", 20, 100, 0.04, 1), Schicht("C", 30, 100, 0.04, 1),
+                           Schicht("D", 40, 100, 0.04, 1)})
+            D_->AktBereich->SchichtHinzufuegen(static_cast<short>(D_->AktBereich->AnzahlSchichten() - 1), &s);
+        D_->ErgebnisseAnzeigen(1, 1, 0, 1);
+        D_->SchichtBaumFuellen();
+        Meldungen();
+    }
+};
+
+using Namen_t = std::vector<std::string>;
+
+TEST_F(TSchichtbearbeitung, OnlyTheEditableCellsOpenAnEdit)
+{
+    // Rows: 0 Rsi, 1 to 4 the layers (4 wood: a plain material), 5 Rse, 6 the sum.
+    struct Fall
+    {
+        int Zeile, Spalte;
+        bool Offen;
+    };
+    const auto pruefen = [&](std::initializer_list<Fall> faelle, const char* was) {
+        for (const Fall& f : faelle) {
+            EXPECT_EQ(D_->ZelleBearbeiten(f.Zeile, f.Spalte), f.Offen) << was << " row " << f.Zeile << " col " << f.Spalte;
+            EXPECT_EQ(D_->Zelle != nullptr, f.Offen);
+            EXPECT_EQ(D_->Schichten->IsEditMode(), f.Offen);
+            D_->EvSchichtBearbeitenAbbrechen();
+            EXPECT_EQ(D_->Zelle, nullptr);
+            EXPECT_FALSE(D_->Schichten->IsEditMode());
+        }
+    };
+    pruefen({{1, 3, false}, {1, 10, false}, {1, 11, false}, {6, 0, false}, {6, 1, false}, {0, 5, true}, {0, 4, false},
+             {5, 5, true}, {5, 0, false}, {1, 0, true}, {1, 1, true}, {1, 2, true}, {1, 4, true}, {1, 5, false},
+             {1, 6, true}, {1, 7, true}, {1, 8, false}, {1, 9, true}},
+            "plain");
+    // s_d entered: column 8 instead of 6 and 7; lambda not known: no column 4.
+    TBaustoff sd(Lage(0));
+    sd.SdVorgabe = 1;
+    sd.LambdaUnbekannt = 1;
+    Ersetzen(0, sd);
+    pruefen({{1, 8, true}, {1, 6, false}, {1, 7, false}, {1, 4, false}}, "s_d");
+    // A slab (group 10): thickness and R, no material values.
+    TBaustoff decke = Baustoff("Decke", 200, 2.0, 10, 0, 1);
+    Ersetzen(1, decke);
+    pruefen({{2, 1, true}, {2, 5, true}, {2, 4, false}, {2, 6, false}, {2, 7, false}, {2, 8, false}, {2, 9, false}},
+            "slab");
+    // Air layers of EN ISO 6946: their R follows the table.
+    for (int nummer : {4, 10}) {
+        Ersetzen(1, Baustoff("Luft", 20, 0.1, 9, 0, nummer));
+        pruefen({{2, 1, true}, {2, 5, false}}, "air");
+    }
+}
+
+TEST_F(TSchichtbearbeitung, SurfaceResistanceRecomputesEverySection)
+{
+    Wand->FlaechenanteilNeu(true);
+    TEinfachBauteil& zweiter = *Wand->Bereich(1);
+    TSchicht s = Schicht("Beton", 200, 2400, 2.0, 80);
+    zweiter.SchichtHinzufuegen(-1, &s);
+    D_->ErgebnisseAnzeigen(1, 1, 0, 2);
+    const double u2 = zweiter.k_Wert;
+    ASSERT_TRUE(Eingeben(0, 5, "0.17"));
+    EXPECT_DOUBLE_EQ(Wand->Rsi, 0.17);
+    EXPECT_EQ(Zelle(*D_, 0, 5), "0.170");
+    EXPECT_NEAR(zweiter.k_Wert, 1.0 / (1.0 / u2 + 0.04), 1e-9) << "the other section too";
+    EXPECT_EQ(D_->Geaendert, 1);
+    EXPECT_EQ(D_->Zelle, nullptr);
+    ASSERT_TRUE(Eingeben(5, 5, "0,08")) << "a decimal comma counts as the point";
+    EXPECT_DOUBLE_EQ(Wand->Rse, 0.08);
+}
+
+TEST_F(TSchichtbearbeitung, RefusedTextsKeepTheEditOpen)
+{
+    EXPECT_FALSE(Eingeben(2, 1, "100000"));
+    EXPECT_EQ(Meldungen(), Namen_t{"Eingabe-Pr\xc3\xbc" "fung: Wert ist nicht im Bereich zwischen\n\n0 und 99999!"});
+    ASSERT_NE(D_->Zelle, nullptr) << "the edit stays open";
+    D_->Zelle->SetText("99999");
+    EXPECT_TRUE(D_->EvSchichtBearbeitenBeenden());
+    EXPECT_DOUBLE_EQ(Lage(1).Dicke, 99999);
+    EXPECT_EQ(D_->Zelle, nullptr);
+
+    EXPECT_FALSE(Eingeben(1, 0, ""));
+    EXPECT_EQ(Meldungen(), Namen_t{"Eingabe-Pr\xc3\xbc" "fung: Geben Sie einen Namen ein!"});
+    D_->Zelle->SetText("Kalkzementputz mit einem sehr langen Namen");
+    EXPECT_TRUE(D_->EvSchichtBearbeitenBeenden());
+    EXPECT_EQ(std::string(Lage(0).Name), std::string("Kalkzementputz mit einem sehr lang"));
+    EXPECT_FALSE(Eingeben(1, 2, "10000")) << "density up to 9999";
+    EXPECT_EQ(Meldungen(), Namen_t{"Eingabe-Pr\xc3\xbc" "fung: Wert ist nicht im Bereich zwischen\n\n0 und 9999!"});
+    D_->EvSchichtBearbeitenAbbrechen();
+    EXPECT_TRUE(Eingeben(1, 6, "12345678")) << "µ up to 99999999";
+    EXPECT_DOUBLE_EQ(Lage(0).MuMin, 12345678);
+}
+
+TEST_F(TSchichtbearbeitung, SystemMaterialsKeepTheirResistance)
+{
+    Ersetzen(1, Baustoff("Decke", 200, 2.0, 10, 0, 1));
+    ASSERT_TRUE(Eingeben(2, 1, "300"));
+    EXPECT_DOUBLE_EQ(Lage(1).Dicke, 300);
+    EXPECT_NEAR(Lage(1).Lambda, 3.0, 1e-12) << "lambda times 1.5, R kept at 0.1";
+    ASSERT_TRUE(Eingeben(2, 5, "0.2"));
+    EXPECT_NEAR(Lage(1).Lambda, 1.5, 1e-12);
+    EXPECT_EQ(Zelle(*D_, 2, 5), "0.200");
+
+    // An air layer takes lambda from the air-layer table for its new thickness.
+    const TBaustoff luft = Baustoff("Luftschicht, ruhend", 10, 0.1, 9, 0, 4);
+    Ersetzen(1, luft);
+    TBaustoff erwartet = luft;
+    erwartet.LuftschichtdickeAendern(25);
+    ASSERT_TRUE(Eingeben(2, 1, "25"));
+    EXPECT_DOUBLE_EQ(Lage(1).Dicke, 25);
+    EXPECT_DOUBLE_EQ(Lage(1).Lambda, erwartet.Lambda);
+    EXPECT_NE(Lage(1).Lambda, 0.1);
+}
+
+TEST_F(TSchichtbearbeitung, DraggingMovesOrCopiesALayer)
+{
+    struct Fall
+    {
+        int Von, Nach;
+        bool Kopieren;
+        Namen_t Erwartet;
+        int Gewaehlt; // -1: not looked at
+        std::string Meldung;
+    };
+    const Namen_t abcd{"A", "B", "C", "D"};
+    for (const Fall& f : {Fall{1, 4, false, {"B", "C", "A", "D"}, 3, ""}, Fall{1, 4, true, {"A", "B", "C", "A", "D"}, 4, ""},
+                          Fall{4, 1, false, {"D", "A", "B", "C"}, 1, ""}, Fall{4, 1, true, {"D", "A", "B", "C", "D"}, 1, ""},
+                          Fall{2, 5, false, {"A", "C", "D", "B"}, 4, ""}, Fall{2, 2, false, abcd, 2, ""},
+                          Fall{2, 3, false, abcd, 2, ""},
+                          Fall{2, 0, false, abcd, -1,
+                               "Schicht einf\xc3\xbcgen: Schicht l\xc3\xa4\xc3\x9ft sich nicht vor "
+                               "W\xc3\xa4rme\xc3\xbc" "bergangswiderstand einf\xc3\xbcgen!"},
+                          Fall{2, 6, false, abcd, -1,
+                               "Schicht einf\xc3\xbcgen: Schicht l\xc3\xa4\xc3\x9ft sich nicht nach "
+                               "W\xc3\xa4rme\xc3\xbc" "bergangswiderstand einf\xc3\xbcgen!"}}) {
+        Vorher();
+        D_->Geaendert = 0;
+        Ziehen(f.Von, f.Nach, f.Kopieren);
+        EXPECT_EQ(Namen(), f.Erwartet) << f.Von << " onto " << f.Nach << (f.Kopieren ? " copied" : "");
+        if (f.Gewaehlt >= 0) {
+            EXPECT_EQ(D_->Schichten->GetSelectedRow(), f.Gewaehlt) << f.Von << " onto " << f.Nach;
+            EXPECT_EQ(D_->Schichten->GetCurrentRow(), f.Gewaehlt);
+        }
+        EXPECT_EQ(Meldungen(), f.Meldung.empty() ? Namen_t{} : Namen_t{f.Meldung});
+        EXPECT_EQ(D_->Geaendert, f.Meldung.empty() ? 1 : 0);
+        EXPECT_EQ(D_->Schichten->GetDropTarget(), -1);
+    }
+}
+
+TEST_F(TSchichtbearbeitung, DragFeedbackAndTheSurfaceRowsThatStay)
+{
+    Vorher();
+    TTreeList& t = *D_->Schichten;
+    TRect r;
+    ASSERT_TRUE(t.GetCellRect(3, 0, r));
+    const QPoint ueber = t.GetWidget()->mapToGlobal(QPoint(r.left + 4, (r.top + r.bottom) / 2));
+    Zeile(1);
+    t.DragMoved(ueber, false);
+    ASSERT_NE(t.GetDropInfo(), nullptr);
+    EXPECT_TRUE(t.GetDropInfo()->Annehmen);
+    EXPECT_EQ(t.GetDropInfo()->Cursor, 24101);
+    EXPECT_EQ(t.GetDropTarget(), 3);
+    t.DragMoved(ueber, true);
+    EXPECT_EQ(t.GetDropInfo()->Cursor, 24103);
+    // Outside the tree: refused and unmarked.
+    t.DragMoved(ueber + QPoint(5000, 5000), true);
+    EXPECT_FALSE(t.GetDropInfo()->Annehmen);
+    EXPECT_EQ(t.GetDropInfo()->Cursor, 24104);
+    EXPECT_EQ(t.GetDropTarget(), -1);
+    t.DragEnded(ueber + QPoint(5000, 5000), false);
+    EXPECT_EQ(Namen(), (Namen_t{"A", "B", "C", "D"}));
+    // The surface-resistance rows cannot be pulled.
+    for (int zeile : {0, 5}) {
+        Zeile(zeile);
+        t.DragMoved(ueber, false);
+        EXPECT_FALSE(t.IsDragging()) << zeile;
+    }
+    EXPECT_EQ(Namen(), (Namen_t{"A", "B", "C", "D"}));
+}
+
+TEST_F(TSchichtbearbeitung, ClickOnTheTitlesSwitchesToUnitsAndBack)
+{
+    const auto titel = [&](int c) { return D_->Schichten->GetColumns()[c].Titel; };
+    EXPECT_EQ(titel(5), "R / R_T");
+    D_->EvSpaltentitelWechseln();
+    EXPECT_EQ(titel(0), "Baustoff");
+    EXPECT_EQ(titel(1), "[mm]");
+    EXPECT_EQ(titel(2), "[kg/m\xb3]");
+    EXPECT_EQ(titel(5), "[m\xb2K/W]");
+    EXPECT_EQ(titel(11), "[kg/m\xb2]");
+    D_->EvSpaltentitelWechseln();
+    EXPECT_EQ(titel(1), "Dicke");
+    EXPECT_EQ(titel(5), "R");
+    EXPECT_EQ(titel(6), "\xb5_min");
+    EXPECT_EQ(titel(11), "m_W,V");
+}
+
+// On the widget: a double click opens the edit over the cell, Enter takes it, Esc drops it;
+// a row pulled with the mouse moves the layer.
+TEST_F(TSchichtbearbeitung, EditAndDragOnTheWidget)
+{
+    TTreeList& t = *D_->Schichten;
+    auto* baum = static_cast<QTreeView*>(t.GetWidget());
+    ASSERT_NE(baum, nullptr);
+    QWidget* flaeche = baum->viewport();
+    const auto mitte = [&](int zeile, int spalte) {
+        TRect r;
+        EXPECT_TRUE(t.GetCellRect(zeile, spalte, r));
+        return flaeche->mapFrom(baum, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    };
+    const auto doppelklick = [&](int zeile, int spalte) {
+        const QPoint p = mitte(zeile, spalte);
+        QTest::mouseClick(flaeche, Qt::LeftButton, {}, p);
+        QTest::mouseDClick(flaeche, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(flaeche, Qt::LeftButton, {}, p);
+        ProcessPendingEvents();
+    };
+    const auto editor = [&]() -> QLineEdit* {
+        if (!D_->Zelle || !D_->Zelle->GetWidget()) return nullptr;
+        if (auto* l = qobject_cast<QLineEdit*>(D_->Zelle->GetWidget())) return l;
+        return D_->Zelle->GetWidget()->findChild<QLineEdit*>();
+    };
+    doppelklick(2, 1);
+    QLineEdit* e = editor();
+    ASSERT_NE(e, nullptr) << "the double click opened the edit";
+    EXPECT_EQ(e->text().toStdString(), "240");
+    EXPECT_TRUE(RenderToPng(*D_->Fenster, (std::filesystem::current_path() / "envelo_bauteil_zelle.png").string()));
+    e->selectAll();
+    QTest::keyClicks(e, "250");
+    QTest::keyClick(e, Qt::Key_Return);
+    ProcessPendingEvents();
+    EXPECT_EQ(D_->Zelle, nullptr);
+    EXPECT_DOUBLE_EQ(Lage(1).Dicke, 250);
+    EXPECT_EQ(Zelle(*D_, 2, 1), "250");
+
+    doppelklick(2, 1);
+    e = editor();
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, "300");
+    QTest::keyClick(e, Qt::Key_Escape);
+    ProcessPendingEvents();
+    EXPECT_EQ(D_->Zelle, nullptr);
+    EXPECT_DOUBLE_EQ(Lage(1).Dicke, 250) << "Esc drops the edit";
+    EXPECT_EQ(Fensterverzeichnis().Bauteileditoren.size(), 1u) << "and leaves the editor open";
+
+    // The first layer pulled onto the third: it goes in front of it.
+    const QPoint von = mitte(1, 0), nach = mitte(3, 0);
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, von);
+    for (int i = 1; i <= 4; ++i) {
+        const QPoint p = von + (nach - von) * i / 4;
+        QMouseEvent m(QEvent::MouseMove, p, flaeche->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(flaeche, &m);
+    }
+    QMouseEvent los(QEvent::MouseButtonRelease, nach, flaeche->mapToGlobal(nach), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(flaeche, &los);
+    ProcessPendingEvents();
+    EXPECT_EQ(Namen(), (Namen_t{"Mauerwerk", "Kalkgipsputz", "D\xe4mmung", "Holz"}));
+    EXPECT_EQ(t.GetSelectedRow(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// --- the condensate assessment ---
+
+class TTauwasserbewertung : public TSchichtbefehle
+{
+protected:
+    void SetUp() override
+    {
+        TSchichtbefehle::SetUp();
+        if (HasFatalFailure()) return;
+        B = D_->AktBereich;
+        B->Diffusion.Tauwassermenge = 1.234;
+        std::fill(std::begin(B->Diffusion.Meldungen), std::end(B->Diffusion.Meldungen), int16_t{0});
+        B->Diffusion.Meldungen[1] = 1;
+        B->FeuchteschutzErfuellt = 0;
+        B->TauwasserUnbedenklich = 0;
+        D_->ErgebnisseAnzeigen(0, 0, 0, 1);
+    }
+    // The dialog answered: the verdict's radio (101, 102, 103) set and the comment typed, then OK.
+    void Bewerten(UINT radio, const char* kommentar, std::string* menge = nullptr)
+    {
+        Dialoge->Dialog([=](TWindow& w) {
+            if (menge) *menge = w.GetDlgItemText(105);
+            for (UINT id : {101u, 102u, 103u})
+                dynamic_cast<TCheckBox*>(w.ChildWithId(id))->SetCheck(id == radio ? BF_CHECKED : BF_UNCHECKED);
+            w.SetDlgItemText(104, kommentar);
+            w.SendMessage(WM_COMMAND, IDOK);
+        });
+    }
+    TEinfachBauteil* B = nullptr;
+};
+
+TEST_F(TTauwasserbewertung, TheVerdictDecidesTheMoistureProof)
+{
+    EXPECT_TRUE(D_->Tauwasser->IsWindowVisible());
+    EXPECT_EQ(D_->Urteil->GetCaption(), "Nicht gepr\xfc" "ft");
+
+    std::string menge;
+    Bewerten(102, "Holzschutz beachtet", &menge);
+    D_->CmTauwasser();
+    EXPECT_EQ(menge, "1.234");
+    EXPECT_EQ(B->TauwasserUnbedenklich, 1);
+    EXPECT_EQ(B->FeuchteschutzErfuellt, 1) << "harmless, and no other mark";
+    EXPECT_EQ(Wand->FeuchteschutzErfuellt, 1);
+    EXPECT_EQ(std::string(B->Kurztext), "Holzschutz beachtet");
+    EXPECT_EQ(D_->Urteil->GetCaption(), "Unbedenklich");
+    EXPECT_EQ(D_->Geaendert, 1);
+
+    struct Fall
+    {
+        UINT Radio;
+        int Meldung; // a further mark set, -1 none
+        int Urteil, Erfuellt;
+    };
+    for (const Fall& f : {Fall{103, -1, 2, 0}, Fall{101, -1, 0, 0}, Fall{102, 0, 1, 0}, Fall{102, 4, 1, 0}}) {
+        if (f.Meldung >= 0) B->Diffusion.Meldungen[f.Meldung] = 1;
+        Bewerten(f.Radio, "");
+        D_->CmTauwasser();
+        EXPECT_EQ(B->TauwasserUnbedenklich, f.Urteil) << f.Radio;
+        EXPECT_EQ(B->FeuchteschutzErfuellt, f.Erfuellt) << f.Radio << " " << f.Meldung;
+        if (f.Meldung >= 0) B->Diffusion.Meldungen[f.Meldung] = 0;
+    }
+    EXPECT_EQ(D_->Urteil->GetCaption(), "Unbedenklich");
+
+    // Cancel leaves the section as it was.
+    Dialoge->EndDialog(IDCANCEL);
+    B->Diffusion.Meldungen[0] = 1;
+    D_->CmTauwasser();
+    EXPECT_EQ(B->TauwasserUnbedenklich, 1);
+    EXPECT_EQ(B->FeuchteschutzErfuellt, 0);
+    EXPECT_EQ(Dialoge->Pending(), 0u);
+}
+
+TEST_F(TTauwasserbewertung, OkAsksForTheAssessmentStillMissingAndNoSectionIsSaid)
+{
+    const size_t vorher = Dialoge->Shown().size();
+    Bewerten(102, "");
+    D_->CmOk();
+    ProcessPendingEvents();
+    ASSERT_EQ(Dialoge->Shown().size(), vorher + 1);
+    EXPECT_EQ(Dialoge->Shown().back().Caption, "Erhebliche Tauwassermenge");
+    EXPECT_EQ(Editoren(), 0u);
+    TRBauteil* wand = V->RBauteilMitNummer(Wand->Nummer);
+    ASSERT_NE(wand, nullptr);
+    EXPECT_EQ(wand->Bereich(0)->TauwasserUnbedenklich, 1);
+}
+
+TEST_F(TSchichtbefehle, CommandsOnTheSectionSayThereIsNone)
+{
+    TEinfachBauteil* b = D_->AktBereich;
+    D_->AktBereich = nullptr;
+    D_->CmTauwasser();
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Bauteil Wand Test: kein Bereich: Kein Fl\xc3\xa4" "chenbereich definiert!"});
+    D_->AktBereich = b;
 }
 
 } // namespace

@@ -1,0 +1,322 @@
+// The layer tree edited directly: a cell's value typed into an edit laid over the cell, a
+// layer dragged to another place (with Ctrl copied there), and the column titles switched
+// between names and units by a click on them.
+
+#include "bauteil/TBauteilDialog.h"
+
+#include "aufmass/AufmassIds.h"
+#include "bauteil/BauteilIds.h"
+#include "bibliothek/BibliothekIds.h"
+
+#include "programm/OffeneFenster.h"
+#include "programm/TProgrammZustand.h"
+#include "programm/Texte.h"
+
+#include "core/ByteImage.h"
+#include "records/TEinfachBauteil.h"
+#include "toolbelt/TDoubleValidator2.h"
+#include "win/MessageBox.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr UINT IDW_SCHICHTZELLE = 500;
+constexpr int SchichtCursorVerschieben = 24101;
+constexpr int SchichtCursorKopieren = 24103;
+constexpr int SchichtCursorVerboten = 24104;
+
+// Enter takes the cell's text, Esc drops it.
+class TSchichtZellTasten : public QObject
+{
+public:
+    TSchichtZellTasten(QObject* parent, TBauteilDialog* d) : QObject(parent), Dialog(d) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (Dialog->EvSchichtBearbeitenBeenden()) Dialog->Schichten->SetFocus();
+            return true;
+        }
+        if (k == Qt::Key_Escape) {
+            Dialog->EvSchichtBearbeitenAbbrechen();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    TBauteilDialog* Dialog;
+};
+
+// The range a column's value must lie in.
+struct TSchichtBereich {
+    double Min, Max;
+};
+
+TSchichtBereich SchichtBereich(int spalte)
+{
+    switch (spalte) {
+    case 2:
+    case 5: return {0, 9999};
+    case 6:
+    case 7:
+    case 8: return {0, 99999999};
+    default: return {0, 99999};
+    }
+}
+
+// A decimal number as the user types it (a comma counts as the point); false for no number.
+bool SchichtZahl(std::string text, double& wert)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    const char* anfang = text.c_str();
+    char* ende = nullptr;
+    wert = std::strtod(anfang, &ende);
+    if (ende == anfang || !std::isfinite(wert)) return false;
+    while (*ende == ' ') ++ende;
+    return *ende == 0;
+}
+
+} // namespace
+
+const std::array<const char*, 11> TBauteilDialog::Einheitentitel = {
+    "[mm]", "[kg/m\xb3]", "[kg/m\xb2]", "[W/mK]", "[m\xb2K/W]", "[ - ]", "[ - ]", "[ m ]", "[J/kgK]", "[kg/m\xb2]",
+    "[kg/m\xb2]"};
+
+// --- editing a cell ---
+
+bool TBauteilDialog::ZelleBearbeitbar(int r, int c) const
+{
+    const int n = AnzahlSchichten();
+    if (!AktBereich || r < 0 || r >= n + 2) return false; // n + 2 is the sum
+    if (c < 0 || c > 11 || c == 3 || c == 10 || c == 11) return false;
+    if (r == 0 || r > n) return c == 5;
+    const TSchicht* s = SchichtInZeile(r);
+    if (!s) return false;
+    if (!s->Schluessel.IsSystemBaustoff()) {
+        if (c == 4 && s->LambdaUnbekannt == 1) return false;
+        if (c == 5) return false;
+        if (!s->SdVorgabe && c == 8) return false;
+        if (s->SdVorgabe && (c == 6 || c == 7)) return false;
+        return true;
+    }
+    if (c == 4 || c == 6 || c == 7 || c == 8 || c == 9) return false;
+    if (c == 5 && (s->Schluessel.IsLuftschichtNachEN6946() > 0 ||
+                   s->Schluessel.IsSchwachBeluefteteLuftschichtNachEN6946_2008()))
+        return false;
+    return true;
+}
+
+void TBauteilDialog::EvSchichtZelleBearbeiten()
+{
+    const int c = Schichten->GetNotifyColumn() >= 0 ? Schichten->GetNotifyColumn() : Schichten->GetCurrentColumn();
+    ZelleBearbeiten(Schichten->GetCurrentRow(), c);
+}
+
+bool TBauteilDialog::ZelleBearbeiten(int r, int c)
+{
+    EvSchichtBearbeitenAbbrechen();
+    if (!ZelleBearbeitbar(r, c)) return false;
+    TRect rechteck;
+    if (!Schichten->GetCellRect(r, c, rechteck)) return false;
+    Schichten->ScrollColumnIntoView(c);
+    Schichten->ScrollRowIntoView(r);
+    if (!Schichten->GetCellRect(r, c, rechteck)) return false;
+    Schichten->SetEditMode(true);
+    QWidget* baum = Schichten->GetWidget();
+    if (baum) baum->repaint();
+    const QPoint oben = baum ? baum->mapTo(GetWidget(), QPoint(rechteck.left, rechteck.top)) : QPoint();
+    Zelle = new TEdit(this, IDW_SCHICHTZELLE, Schichten->GetCellText(r, c).c_str(), oben.x(), oben.y(),
+                      rechteck.Width(), rechteck.Height(), 80);
+    if (c > 0) Zelle->SetValidator(new TDoubleValidator2(0, 99999999));
+    Zelle->Create();
+    ZellZeile = r;
+    ZellSpalte = c;
+    if (QWidget* w = Zelle->GetWidget()) {
+        if (baum) w->setFont(baum->font());
+        if (auto* l = qobject_cast<QLineEdit*>(w)) l->installEventFilter(new TSchichtZellTasten(l, this));
+        for (QLineEdit* l : w->findChildren<QLineEdit*>()) l->installEventFilter(new TSchichtZellTasten(l, this));
+        w->show();
+        w->raise();
+    }
+    Zelle->SetSelection(0, -1);
+    Zelle->SetFocus();
+    return true;
+}
+
+void TBauteilDialog::EvSchichtBearbeitenAbbrechen()
+{
+    if (!Zelle) return;
+    const bool fokus = Zelle->GetWidget() && Zelle->GetWidget()->hasFocus();
+    TEdit* z = Zelle;
+    Zelle = nullptr;
+    z->Destroy();
+    delete z;
+    Schichten->SetEditMode(false);
+    if (fokus) Schichten->SetFocus();
+}
+
+bool TBauteilDialog::EvSchichtBearbeitenBeenden()
+{
+    if (!Zelle) return true;
+    std::string text = Zelle->GetCaption();
+    if (text.size() > 79) text.resize(79);
+    const int r = ZellZeile, c = ZellSpalte;
+    std::string fehler;
+    double wert = 0;
+    if (c == 0) {
+        if (text.empty()) fehler = Text(IDS_NAME_FEHLT);
+    } else {
+        const TSchichtBereich b = SchichtBereich(c);
+        if (!SchichtZahl(text, wert) || wert < b.Min || wert > b.Max) {
+            char puffer[256];
+            std::snprintf(puffer, sizeof puffer, Text(IDS_WERT_BEREICH).c_str(), b.Min, b.Max);
+            fehler = puffer;
+        }
+    }
+    if (!fehler.empty()) {
+        MessageBox(GetHandle(), fehler.c_str(), Text(IDS_EINGABE_PRUEFUNG).c_str(),
+                   MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        if (Zelle) Zelle->SetFocus();
+        return false;
+    }
+    Schichten->SetCellText(r, c, text.c_str());
+    EvSchichtBearbeitenAbbrechen();
+
+    const int n = AnzahlSchichten();
+    if (r == 0 || r == n + 1) {
+        (r == 0 ? Bauteil->Rsi : Bauteil->Rse) = wert;
+        ErgebnisseAnzeigen(1, 1, 0, 2);
+        SchichtBaumFuellen();
+    } else if (const TSchicht* s = SchichtInZeile(r)) {
+        TBaustoff kopie(*s);
+        switch (c) {
+        case 0: image::SetField(kopie.Name, text.substr(0, 34)); break;
+        case 1:
+            if (kopie.Schluessel.IsLuftschichtNachEN6946() > 0) {
+                kopie.LuftschichtdickeAendern(wert);
+            } else if (!kopie.Schluessel.IsSystemBaustoff()) {
+                kopie.Dicke = wert;
+            } else {
+                // A system material keeps its thermal resistance: lambda follows the thickness.
+                double rs = kopie.Lambda <= 0.000001 ? 0.001 * kopie.Dicke * 1000000 : 0.001 * kopie.Dicke / kopie.Lambda;
+                rs = std::max(rs, 0.0001);
+                kopie.Dicke = wert;
+                kopie.Lambda = 0.001 * wert / rs;
+            }
+            break;
+        case 2: kopie.Rohdichte = wert; break;
+        case 4: kopie.Lambda = wert; break;
+        case 5: kopie.Lambda = 0.001 * kopie.Dicke / std::max(wert, 0.0001); break;
+        case 6: kopie.MuMin = wert; break;
+        case 7: kopie.MuMax = wert; break;
+        case 8: kopie.Sd = wert; break;
+        case 9: kopie.SpezWaermekapazitaet = wert; break;
+        default: break;
+        }
+        AktBereich->SchichtAendern(static_cast<short>(r - 1), &kopie);
+        ErgebnisseAnzeigen(1, 1, 0, 1);
+        SchichtBaumFuellen();
+    }
+    Geaendert = 1;
+    BauteilGrafikGeaendert = 1;
+    ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
+    return true;
+}
+
+// --- dragging a layer ---
+
+void TBauteilDialog::EvSchichtZiehen()
+{
+    const int n = AnzahlSchichten();
+    const int zeile = Schichten->GetSelectedRow();
+    // The surface resistances stay where they are.
+    if (zeile == 0 || zeile == n + 1) {
+        Schichten->CancelMode();
+        return;
+    }
+    Ablageinfo* a = Schichten->GetDropInfo();
+    if (!a) return;
+    if (a->Fenster == 0 || a->Fenster != Schichten->GetHandle()) {
+        a->Annehmen = false;
+        a->Cursor = SchichtCursorVerboten;
+        Schichten->SetDropTarget(-1);
+        return;
+    }
+    a->Annehmen = true;
+    a->Cursor = a->Kopieren ? SchichtCursorKopieren : SchichtCursorVerschieben;
+    Schichten->SetDropTarget(a->Ziel);
+}
+
+void TBauteilDialog::EvSchichtAblegen()
+{
+    const int n = AnzahlSchichten();
+    const int s = Schichten->GetSelectedRow() - 1;
+    const int d = Schichten->GetDropRow();
+    Schichten->SetDropTarget(-1);
+    const Ablageinfo* a = Schichten->GetDropInfo();
+    // No row under the cursor counts as no valid target.
+    if (!a || !AktBereich || a->Fenster == 0 || a->Fenster != Schichten->GetHandle() || a->Ziel < 0 || d < 0) return;
+    const int t = d - 2;
+    if (t < -1) {
+        MessageBox(GetHandle(), Text(IDS_SCHICHT_NICHT_VOR_RSI).c_str(), Text(IDS_SCHICHT_EINFUEGEN).c_str(),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (t >= n) {
+        MessageBox(GetHandle(), Text(IDS_SCHICHT_NICHT_NACH_RSE).c_str(), Text(IDS_SCHICHT_EINFUEGEN).c_str(),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (s < 0 || s >= n) return;
+    const TSchicht* quelle = AktBereich->SchichtMitNummer(s);
+    if (!quelle) return;
+    BauteilGrafikGeaendert = 1;
+    const TBaustoff kopie(*quelle);
+    AktBereich->SchichtHinzufuegen(static_cast<short>(t), &kopie);
+    int zeile;
+    if (!a->Kopieren) {
+        AktBereich->SchichtLoeschen(static_cast<short>(s < t ? s : s + 1));
+        // The moved layer: behind its old place it moved up by one (on the row below its own it stayed).
+        zeile = s <= t ? d - 1 : d;
+    } else {
+        zeile = d; // the copy, wherever it went
+    }
+    ErgebnisseAnzeigen(1, 1, 0, 1);
+    SchichtBaumFuellen();
+    Schichten->SetCurrentRow(zeile);
+    Schichten->SelectRow(zeile);
+    SchichtKnoepfeAktivieren();
+    ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
+    Geaendert = 1;
+}
+
+void TBauteilDialog::EvSchichtZiehenEnde() { Schichten->SetDropTarget(-1); }
+
+// --- the column titles ---
+
+void TBauteilDialog::EvSpaltentitelWechseln()
+{
+    if (!Einheiten) {
+        for (int c = 1; c <= 11; ++c) Schichten->SetColumnTitle(c, Einheitentitel[c - 1]);
+        Einheiten = true;
+        return;
+    }
+    const std::string namen[11] = {Text(IDS_SPALTE_DICKE), Text(IDS_SPALTE_DICHTE), Text(IDS_FL_MASSE),
+                                   Text(IDS_SPALTE_LAMBDA), "R",
+                                   AlsText("µ_min"),      AlsText("µ_max"),        "s_d",
+                                   "C",                    "m_W,T",                 "m_W,V"};
+    for (int c = 1; c <= 11; ++c) Schichten->SetColumnTitle(c, namen[c - 1].c_str());
+    Einheiten = false;
+}
