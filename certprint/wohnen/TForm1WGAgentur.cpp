@@ -126,7 +126,7 @@ bool TForm1WG::GuetesiegelPruefen()
     // 2.
     if (!AusstellerdatenHolen(true)) return false;
     // 3. to 6.
-    return GuetesiegelOnlinePruefen(v, AktuelleArchivdatei, userid, password, "vexa-" + Zertifikatsnummer);
+    return certprint::GuetesiegelOnlinePruefen(v, AktuelleArchivdatei, userid, password, "vexa-" + Zertifikatsnummer);
 }
 
 void TForm1WG::GuetesiegelAkzeptiertMelden(const std::string& userid, const std::string& password)
