@@ -33,6 +33,8 @@ int Tagesnummer(std::time_t zeit);
 // A reply's lines: CR LF, CR and LF all end a line; a last line end adds no empty line.
 std::vector<std::string> Antwortzeilen(const std::string& text);
 std::string Getrimmt(const std::string& text);
+// A new folder of this user's alone in the temporary folder, ending in '/'; empty when it cannot be made.
+std::string PrivaterTempOrdner();
 // A version of dotted whole numbers ("3.1.10"); false for anything else.
 bool VersionLesen(const std::string& text, std::vector<long>& teile);
 // <0, 0, >0 as a is older than, equal to or newer than b (missing parts count as 0).

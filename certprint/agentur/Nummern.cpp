@@ -10,6 +10,9 @@
 #include "win/Profile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <cctype>
 #include <cmath>
@@ -131,16 +134,30 @@ void TVexaCommons::makeCleanText(const std::string& text, std::string& ergebnis)
         if (text[i] == '-' && text[i - 1] == '-') ergebnis[i] = ' ';
 }
 
+std::string PrivaterTempOrdner()
+{
+    std::string vorlage = VexaCommons().TempOrdner() + "certprint_XXXXXX";
+    if (!::mkdtemp(vorlage.data())) return {};
+    return vorlage + "/";
+}
+
 bool TVexaCommons::CopyAnonym(const std::string& archivdatei, std::string& kopie)
 {
-    kopie.clear();
     std::string ordner = Versand.VersandtOrdner;
-    if (ordner.empty()) ordner = TempOrdner();
-    if (ordner.back() != '/') ordner += '/';
+    if (ordner.empty()) ordner = PrivaterTempOrdner();
+    if (!ordner.empty() && ordner.back() != '/') ordner += '/';
     ::mkdir(ordner.c_str(), 0700);
-    std::string ziel = ordner + NurName(archivdatei);
     // A file that already lies in the sent-files folder is never anonymised in place.
-    if (GleicheDatei(archivdatei, ziel)) ziel = TempOrdner() + NurName(archivdatei);
+    if (GleicheDatei(archivdatei, ordner + NurName(archivdatei))) ordner = PrivaterTempOrdner();
+    return CopyAnonymNach(archivdatei, ordner, kopie);
+}
+
+bool TVexaCommons::CopyAnonymNach(const std::string& archivdatei, const std::string& ordner, std::string& kopie)
+{
+    kopie.clear();
+    if (ordner.empty()) return false;
+    const std::string ziel = ordner + NurName(archivdatei);
+    if (GleicheDatei(archivdatei, ziel)) return false;
     if (!FileExists(archivdatei) || !CopyFile(archivdatei.c_str(), ziel.c_str(), FALSE)) return false;
     const char* d = ziel.c_str();
     const char* const Allgemein = "Allgemeine_Angaben";

@@ -403,6 +403,8 @@ bool TVexaCommons::SendLumoFiles(TListBox* dateiliste, bool beimSchliessen, bool
 
 void TVexaCommons::SendLumoFilesOnClose(TListBox* dateiliste)
 {
+    // A batch run offers nothing and leaves the day to the next run a person sees.
+    if (Startwerte().BatchModus) return;
     TEinstellungen& e = Einstellungen();
     const int heute = Tagesnummer(Jetzt());
     if (heute <= e.Mail_Checked_Date) return;

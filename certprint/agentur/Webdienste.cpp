@@ -12,6 +12,8 @@
 #include "owl/Desktop.h"
 #include "win/MessageBox.h"
 
+#include <unistd.h>
+
 namespace certprint {
 
 namespace {
@@ -187,11 +189,24 @@ bool TVexaCommons::CheckGuetesiegel(const std::string& archivdatei, const std::s
 {
     warnungen.clear();
     fehler.clear();
+    // The copy lies in a folder of its own while it is sent, and goes afterwards; a file of the
+    // sent-files folder is never replaced by it.
+    const std::string ordner = PrivaterTempOrdner();
     std::string kopie;
-    if (!CopyAnonym(archivdatei, kopie)) {
+    if (!CopyAnonymNach(archivdatei, ordner, kopie)) {
+        if (!ordner.empty()) ::rmdir(ordner.c_str());
         fehler.push_back("Die anonymisierte Kopie der Archiv-Datei kann nicht angelegt werden.");
         return false;
     }
+    struct TAufraeumen
+    {
+        std::string datei, ordner;
+        ~TAufraeumen()
+        {
+            ::unlink(datei.c_str());
+            ::rmdir(ordner.c_str());
+        }
+    } aufraeumen{kopie, ordner};
     std::vector<exchange::TFormFeld> felder = Kontofelder(userid, password);
     felder.push_back(exchange::TFormFeld::Datei("lumofile", kopie, "application/octet-stream"));
     std::string antwort, text;

@@ -204,6 +204,8 @@ public:
     std::string MakeHash(const std::string& text);
     // The copy in the sent-files folder without the personal keys; false when it cannot be made.
     bool CopyAnonym(const std::string& archivdatei, std::string& kopie);
+    // The same into that folder (ending in '/'); the seal check's copy goes to a private temporary folder.
+    bool CopyAnonymNach(const std::string& archivdatei, const std::string& ordner, std::string& kopie);
     void MakeEPNr(const std::string& ausstellerNr, std::string& nummer);
     void EPNrZeitstempel(std::string& zeitstempel);
     void Zeitstempel_Suche(int zahl, std::string& ziffer);

@@ -234,6 +234,29 @@ TEST_F(Agentur, TheConnectionTestAsksNothingAndTellsADeadServer)
     EXPECT_EQ(boxen.Boxen()[1].text, Utf8("Der Versioncheck konnte nicht erfolgreich durchgef\xFChrt werden."));
 }
 
+TEST_F(Agentur, AProxyChangesTheRouteNotTheTrust)
+{
+    support::TLoopbackProxy proxy;
+    Einstellungen().proxy = "127.0.0.1";
+    Einstellungen().proxyport = proxy.Port();
+    {
+        TLoopbackHttpServer server({{200, "3.1.1"}});
+        Adressen(server);
+        TScriptedMessageBoxes boxen;
+        EXPECT_TRUE(VexaCommons().VersionCheck("-", true, false));
+        ASSERT_EQ(proxy.Anfragen().size(), 1u);
+        EXPECT_EQ(proxy.Anfragen()[0], "CONNECT 127.0.0.1:" + std::to_string(server.Port()) + " HTTP/1.1");
+    }
+    // A server whose certificate nobody vouches for stays unreachable through the proxy too.
+    TLoopbackHttpServer fremd({{200, "OK\nA\nB\nC\nD\n123456\n"}}, support::FremdesZertifikat());
+    Adressen(fremd);
+    std::string felder[5], fehler;
+    EXPECT_FALSE(
+        VexaCommons().GetVexaUserdata("u", "p", felder[0], felder[1], felder[2], felder[3], felder[4], fehler));
+    EXPECT_EQ(fehler.rfind("Die Verbindung zum vexa-Webserver f\xFCr die Online-Abfrage", 0), 0u);
+    EXPECT_EQ(fremd.Anfragen().size(), 0u);
+}
+
 // --- issuer data
 
 class AgenturFormular : public Agentur
@@ -372,6 +395,9 @@ TEST_F(Agentur, TheSealCheckFailsClosedAndReportsAcceptedWarnings)
 {
     const std::string archiv = Archivdatei("654321-A0001.lumo");
     Archiv(archiv, true);
+    // An archive of that name sent before stays as it was.
+    ::mkdir(VexaCommons().Versand.VersandtOrdner.c_str(), 0700);
+    Schreiben(Versandt("654321-A0001.lumo"), "das versandte Original");
     const std::string titel = Utf8(GuetesiegelTitel);
     struct
     {
@@ -444,6 +470,8 @@ TEST_F(Agentur, TheSealCheckFailsClosedAndReportsAcceptedWarnings)
             EXPECT_EQ(anfragen[1].Teile[3].Daten, "vexa-654321-A0001");
         }
     }
+    EXPECT_EQ(Inhalt(Versandt("654321-A0001.lumo")), "das versandte Original");
+    EXPECT_EQ(Inhalt(archiv).find("Hashkey"), std::string::npos);
 }
 
 TEST_F(Agentur, AFailedAcceptanceIsTold)
@@ -582,7 +610,7 @@ TEST_F(Agentur, TheCopyDropsPersonalKeysAndCarriesTheHashOfTheAddress)
     EXPECT_NE(kopie, versandt);
     EXPECT_EQ(Inhalt(versandt), original);
     EXPECT_EQ(Ini(kopie, Allg, "Objekt_Strasse"), Fehlt);
-    ::remove(kopie.c_str());
+    std::filesystem::remove_all(std::filesystem::path(kopie).parent_path());
     // A missing file gives no copy.
     EXPECT_FALSE(v.CopyAnonym(Archivdatei("fehlt.lumo"), kopie));
 }
