@@ -82,6 +82,16 @@ public:
     // False (with 7410) when there is no current section.
     bool BereichVorhanden();
 
+    // --- the diagrams of the current section ---
+    void CmTemperaturGrafik();
+    void CmGlaserGrafik();
+    // The open window of the current section brought up, else a new one; nullptr when none could be made.
+    TWindow* DiagrammOeffnen(bool glaser);
+    bool DiagrammMelden(UINT text, UINT titel);
+    std::string Projekttext() const;
+    // The data sheets are not in the program: their commands stay disabled.
+    void CeDatenblatt(TCommandEnabler& ce);
+
     // The checks before the edits are stored; 0: the dialog stays open.
     int SpeichernPruefen();
 

@@ -1488,3 +1488,109 @@ TEST_F(TSchichtbefehle, CommandsOnTheSectionSayThereIsNone)
 }
 
 } // namespace
+
+namespace {
+
+// --- the diagrams of the current section ---
+
+TEST_F(TSchichtbefehle, DiagramsRefuseWhatTheyCannotShow)
+{
+    auto& ausgaben = D().Verzeichnis.Ausgaben;
+    const size_t vorher = ausgaben.size();
+    D_->AktBereich->Eingabeart = 1;
+    D_->CmTemperaturGrafik();
+    D_->CmGlaserGrafik();
+    EXPECT_EQ(Meldungen(), (std::vector<std::string>{
+                               "Temperaturverlauf anzeigen: Kein Schichtaufbau!\n\n Keine weiteren Daten verf\xc3\xbc" "gbar!",
+                               "Glaser - Diagramm anzeigen: Kein Schichtaufbau!\n\n Keine weiteren Daten verf\xc3\xbc" "gbar!"}));
+    D_->AktBereich->Eingabeart = 0;
+
+    // A slab (group 10) has no diffusion; an air layer (group 9) has.
+    TBaustoff decke = Baustoff("Decke", 200, 2.0, 10, 0, 1);
+    decke.MuMin = decke.MuMax = 0;
+    D_->AktBereich->SchichtAendern(1, &decke);
+    D_->ErgebnisseAnzeigen(1, 1, 0, 1);
+    D_->CmGlaserGrafik();
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Glaser - Diagramm anzeigen: Inhomogene Schicht im Bauteil! Keine "
+                                                    "Diffusionsberechnung m\xc3\xb6glich!"});
+    const TBaustoff luft = Baustoff("Luftschicht, ruhend", 20, 0.1, 9, 0, 4);
+    D_->AktBereich->SchichtAendern(1, &luft);
+    D_->ErgebnisseAnzeigen(1, 1, 0, 1);
+    D_->CmGlaserGrafik();
+    for (const std::string& m : Meldungen()) EXPECT_EQ(m.find("Inhomogene"), std::string::npos) << m;
+    EXPECT_EQ(ausgaben.size(), vorher + 1);
+
+    // Equal temperatures of the condensation period: no profile.
+    Wand->Klima.ThetaInnenTau = Wand->Klima.ThetaAussenTau = 20;
+    D_->CmTemperaturGrafik();
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Klimadaten fehlerhaft: Innen - und Au\xc3\x9f"
+                                                    "entemperaturen sind gleich.\nKorrigieren Sie bitte die Eingaben!"});
+    EXPECT_EQ(ausgaben.size(), vorher + 1);
+}
+
+TEST_F(TSchichtbefehle, ADiagramIsOpenOncePerSection)
+{
+    auto& ausgaben = D().Verzeichnis.Ausgaben;
+    const size_t vorher = ausgaben.size();
+    D_->CmTemperaturGrafik();
+    ASSERT_EQ(ausgaben.size(), vorher + 1);
+    TWindow* erstes = ausgaben.back().Fenster;
+    EXPECT_EQ(ausgaben.back().Inhalt.Bereich, 0);
+    D_->CmTemperaturGrafik();
+    EXPECT_EQ(ausgaben.size(), vorher + 1) << "the same section raises its window";
+    // The project dialog's own command finds the editor's window of section 0.
+    D().TemperaturGrafikOeffnen(Wand);
+    EXPECT_EQ(ausgaben.size(), vorher + 1);
+
+    Wand->FlaechenanteilNeu(true);
+    D_->BereicheFuellen();
+    D_->AktBereich = Wand->Bereich(1);
+    TSchicht s = Schicht("Beton", 200, 2400, 2.0, 80);
+    D_->AktBereich->SchichtHinzufuegen(-1, &s);
+    D_->ErgebnisseAnzeigen(1, 1, 0, 1);
+    D_->CmTemperaturGrafik();
+    ASSERT_EQ(ausgaben.size(), vorher + 2) << "another section, another window";
+    EXPECT_EQ(ausgaben.back().Inhalt.Bereich, 1);
+    EXPECT_NE(ausgaben.back().Fenster, erstes);
+    // Closing the window takes it off the list.
+    ausgaben.back().Fenster->CloseWindow();
+    ProcessPendingEvents();
+    EXPECT_EQ(ausgaben.size(), vorher + 1);
+}
+
+TEST_F(TSchichtbefehle, LibraryDiagramsMatchByKeyAndSection)
+{
+    TBauteilEditorAnbindung* anbindung = BauteilEditorAnbindung();
+    ASSERT_NE(anbindung, nullptr);
+    TRBauteil satz(*Wand);
+    satz.Nummer = -1;
+    satz.Schluessel.Datenbank = 2;
+    satz.Schluessel.Gruppe = 1;
+    satz.Schluessel.Untergruppe = 0;
+    satz.Schluessel.Nummer = 7;
+    satz.PBauteilListe.Flush();
+    anbindung->Oeffnen(*D_->Fenster, Zustand(), satz, false);
+    ProcessPendingEvents();
+    TBauteilDialog* d = nullptr;
+    for (const TListenfenster& e : Fensterverzeichnis().Bauteileditoren)
+        if (auto* w = dynamic_cast<TBauteilWindow*>(e.Fenster); w && w->Dialog && !w->Dialog->Projekt) d = w->Dialog;
+    ASSERT_NE(d, nullptr);
+    auto& liste = Fensterverzeichnis().Temperaturdiagramme;
+    const size_t vorher = liste.size();
+    d->CmTemperaturGrafik();
+    d->CmTemperaturGrafik();
+    ASSERT_EQ(liste.size(), vorher + 1);
+    EXPECT_EQ(liste.back().Bereich, 0);
+    const TDiagrammSchluessel gleich{-1, -1, 2, 1, 0, 7, 0}, anders{-1, -1, 2, 1, 0, 8, 0}, bereich{-1, -1, 2, 1, 0, 7, 1};
+    EXPECT_TRUE(TempWindowCondFunc(liste.back(), &gleich));
+    EXPECT_FALSE(TempWindowCondFunc(liste.back(), &anders));
+    EXPECT_FALSE(TempWindowCondFunc(liste.back(), &bereich));
+    liste.back().Fenster->CloseWindow();
+    ProcessPendingEvents();
+    EXPECT_EQ(liste.size(), vorher);
+    d->Geaendert = 0;
+    d->CmCancel();
+    ProcessPendingEvents();
+}
+
+} // namespace
