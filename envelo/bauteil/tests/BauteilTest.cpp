@@ -14,6 +14,7 @@
 #include "bauteil/TBauteilTypDialog.h"
 
 #include "dewpoint/propsheet/TPropertyDialog.h"
+#include "guidesteps/Assistentendaten.h"
 #include "dewpoint/propsheet/TPropertyPage.h"
 
 #include "bibliothek/BibliothekIds.h"
@@ -1591,6 +1592,111 @@ TEST_F(TSchichtbefehle, LibraryDiagramsMatchByKeyAndSection)
     d->Geaendert = 0;
     d->CmCancel();
     ProcessPendingEvents();
+}
+
+} // namespace
+
+namespace {
+
+// --- structural measures and corrections of the U-value ---
+
+TEST(Bauteilanzeige, MeasureCodesByKindAndCeiling)
+{
+    struct Fall
+    {
+        int Art, Decke, Code;
+    };
+    for (const Fall& f : {Fall{3, -1, 2}, Fall{4, 2, 1}, Fall{4, 0, 1}, Fall{4, 3, 3}, Fall{4, 4, 3}, Fall{4, 5, 0},
+                          Fall{8, -1, 5}, Fall{7, -1, 0}, Fall{0, -1, 0}, Fall{1, -1, 1}, Fall{2, -1, 1}, Fall{5, 0, 3},
+                          Fall{6, -1, 3}, Fall{9, -1, 0}})
+        EXPECT_EQ(bauteilanzeige::Massnahmencode(f.Art, f.Decke), f.Code) << f.Art << "/" << f.Decke;
+}
+
+TEST(Korrekturdaten, LayerIndexesAndTheFiftyNames)
+{
+    TEinfachBauteil b;
+    for (int i = 0; i < 51; ++i) {
+        TSchicht s = Schicht(("Schicht " + std::to_string(i + 1)).c_str(), 10, 100, 0.04, 1);
+        b.SchichtHinzufuegen(static_cast<short>(b.AnzahlSchichten() - 1), &s);
+    }
+    b.LuftspaltSchicht = -1;
+    b.BefestigungSchicht = 2;
+    b.BefestigungKorrektur = 1;
+    b.Niederschlag = 3.5;
+    image::SetField(b.ZusatzKorrekturText, std::string(99, 'g'));
+    TKorrekturDaten d;
+    TBauteilDialog::KorrekturenFuellen(b, d);
+    EXPECT_EQ(d.AnzahlSchichten, 50);
+    EXPECT_EQ(std::string(d.Schichtnamen[49]), "Schicht 50");
+    EXPECT_EQ(d.LuftspaltSchicht, 0) << "-1 is handed as 0";
+    EXPECT_EQ(d.BefestigungSchicht, 2);
+    EXPECT_EQ(d.Niederschlag, 3.5);
+    EXPECT_EQ(strnlen(d.ZusatzKorrekturText, sizeof d.ZusatzKorrekturText), 98u) << "the text ends in its field";
+
+    struct Fall
+    {
+        uint8_t An;
+        int16_t Index, Erwartet;
+    };
+    for (const Fall& f : {Fall{0, 2, -1}, Fall{1, 2, 2}, Fall{1, 50, 50}, Fall{1, 51, -1}, Fall{1, -3, -1}}) {
+        d.LuftspaltKorrektur = f.An;
+        d.LuftspaltSchicht = f.Index;
+        TBauteilDialog::KorrekturenUebernehmen(d, b);
+        EXPECT_EQ(b.LuftspaltSchicht, f.Erwartet) << int(f.An) << " " << f.Index;
+    }
+    EXPECT_EQ(b.BefestigungSchicht, 2);
+    EXPECT_EQ(b.Niederschlag, 3.5);
+}
+
+TEST_F(TSchichtbefehle, TheCorrectionWizardSwitchesACorrectionOnAndOff)
+{
+    ASSERT_EQ(D_->AktBereich->LuftspaltSchicht, -1);
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_EQ(dynamic_cast<TComboBox*>(w.ChildWithId(1004))->GetCount(), 3);
+        dynamic_cast<TButton*>(w.ChildWithId(1000))->Click();
+        dynamic_cast<TComboBox*>(w.ChildWithId(1002))->SetSelIndex(1);
+        dynamic_cast<TComboBox*>(w.ChildWithId(1004))->SetSelIndex(2);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmKorrekturenU();
+    EXPECT_EQ(D_->AktBereich->LuftspaltKorrektur, 1);
+    EXPECT_EQ(D_->AktBereich->LuftspaltSchicht, 2);
+    EXPECT_EQ(D_->AktBereich->LuftspaltStufe, 1);
+    EXPECT_EQ(D_->Geaendert, 1);
+    EXPECT_NE(D_->UText->GetCaption(), "U-Wert") << "the corrected U-value is shown as such";
+
+    Dialoge->Dialog([](TWindow& w) {
+        dynamic_cast<TButton*>(w.ChildWithId(1000))->Click();
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmKorrekturenU();
+    EXPECT_EQ(D_->AktBereich->LuftspaltKorrektur, 0);
+    EXPECT_EQ(D_->AktBereich->LuftspaltSchicht, -1);
+
+    // Cancelled: nothing changes.
+    D_->Geaendert = 0;
+    Dialoge->Dialog([](TWindow& w) {
+        dynamic_cast<TButton*>(w.ChildWithId(1000))->Click();
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    D_->CmKorrekturenU();
+    EXPECT_EQ(D_->AktBereich->LuftspaltKorrektur, 0);
+    EXPECT_EQ(D_->Geaendert, 0);
+}
+
+TEST_F(TSchichtbefehle, TheMeasureWizardKeepsTheFlagsItWasGiven)
+{
+    Wand->Aenderungen[3] = 1;
+    Wand->Aenderungen[26] = 1;
+    Dialoge->EndDialog(IDOK);
+    D_->CmBaulicheMassnahme();
+    EXPECT_EQ(Wand->Aenderungen[3], 1);
+    EXPECT_EQ(Wand->Aenderungen[26], 1);
+    EXPECT_EQ(D_->Geaendert, 1);
+    D_->Geaendert = 0;
+    Dialoge->EndDialog(IDCANCEL);
+    D_->CmBaulicheMassnahme();
+    EXPECT_EQ(D_->Geaendert, 0);
 }
 
 } // namespace
