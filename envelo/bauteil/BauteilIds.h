@@ -96,6 +96,19 @@ inline constexpr UINT IDS_RSE_ZURUECK = 8431;
 inline constexpr UINT IDS_SCHICHT_NICHT_VOR_RSI = 7443;
 inline constexpr UINT IDS_SCHICHT_NICHT_NACH_RSE = 7444;
 // (7128 and 7129 are the take-off lists'.)
+
+// --- the diagrams (7133 is the take-off lists', 7429 and 7436 the diagram windows') ---
+inline constexpr UINT IDS_KEIN_SCHICHTAUFBAU = 7424;
+inline constexpr UINT IDS_KEINE_SCHICHTEN = 7425;
+inline constexpr UINT IDS_DICKE_NULL = 7426;
+inline constexpr UINT IDS_KLIMA_FEHLERHAFT = 7427;
+inline constexpr UINT IDS_TEMPERATUREN_GLEICH = 7428;
+inline constexpr UINT IDS_GLASER_ANZEIGEN = 7430;
+inline constexpr UINT IDS_SD_NULL = 7431;
+inline constexpr UINT IDS_INHOMOGENE_SCHICHT = 7432;
+inline constexpr UINT IDS_GLASER_DIAGRAMM = 7433;
+inline constexpr UINT IDS_VERDUNSTUNG_KLEINER = 7434;
+inline constexpr UINT IDS_TAUWASSER_INNEN = 7435;
 // (7106, 7401, 7402, 7408, 7409, 7437 and 7439 are the material library's.)
 
 // --- commands of the context menus 25 and 38 ---

@@ -22,6 +22,20 @@ std::string Gestuft(double wert)
     return text;
 }
 
+int Massnahmencode(int art, int decke)
+{
+    switch (art) {
+    case 1: // "Abseitenwand"
+    case 2: return 1; // "Steildach"
+    case 3: return 2; // "Flachdach"
+    case 4: return decke >= 0 && decke <= 2 ? 1 : decke == 3 || decke == 4 ? 3 : 0;
+    case 5: // "Erdberührtes Bauteil/Kellerdecke"
+    case 6: return 3; // "Trennwand/-decke"
+    case 8: return 5; // "Außentür"
+    default: return 0;
+    }
+}
+
 double SchichtR(const TSchicht& s)
 {
     if (s.LambdaUnbekannt) return 0;

@@ -17,6 +17,10 @@ std::string Gestuft(double wert);
 double SchichtR(const TSchicht& s);
 // The corrections that change the section's U-value, summed [W/(m2 K)].
 double Korrektursumme(const TEinfachBauteil& b, bool umkehrdach);
+// The component code the structural-measure wizard takes, from the kind and a ceiling's
+// sub-kind: 0 walls, 1 pitched roofs and ceilings to the roof space, 2 flat roofs, 3 against
+// unheated rooms or the ground, 5 external doors.
+int Massnahmencode(int bauteilart, int deckenart);
 // printf into a std::string.
 std::string Format(const char* format, double wert);
 

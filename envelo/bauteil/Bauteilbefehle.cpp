@@ -6,6 +6,7 @@
 #include "bauteil/TBauteilDialog.h"
 
 #include "bauteil/BauteilIds.h"
+#include "bauteil/Bauteilanzeige.h"
 
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
@@ -15,6 +16,8 @@
 #include "dewpoint/dialogs/TTauwasserDialog.h"
 
 #include "core/ByteImage.h"
+#include "guidesteps/Assistentendaten.h"
+#include "guidesteps/guidesteps.h"
 #include "records/TEinfachBauteil.h"
 #include "win/MessageBox.h"
 
@@ -55,6 +58,89 @@ void TBauteilDialog::CmTauwasser()
         if (b.Diffusion.Meldungen[i] && (i != 1 || b.TauwasserUnbedenklich != 1)) b.FeuchteschutzErfuellt = 0;
     Bauteil->FeuchteBerechnen(0);
     ErgebnisseAnzeigen(0, 0, 0, 2);
+    Geaendert = 1;
+    ProjektNeuBerechnenMelden(Zustand, NeuBerechnetProjekt, 0);
+}
+
+// --- the structural measures ---
+
+void TBauteilDialog::CmBaulicheMassnahme()
+{
+    TRBauteil& b = *Bauteil;
+    TBauteilAnforderungDaten daten;
+    std::memcpy(daten.Massnahmen, b.Aenderungen, sizeof daten.Massnahmen);
+    std::memset(daten.FensterMassnahmen, 0, sizeof daten.FensterMassnahmen);
+    daten.FensterWert1 = 0;
+    daten.FensterWert2 = 0;
+    daten.Aussentuer = b.Aenderungen[26];
+    std::string hilfe = Zustand.HilfeDateiPfad;
+    if (!StartBauteilAenderung(&daten, bauteilanzeige::Massnahmencode(b.Bauteilart, b.Deckenart), hilfe.data(),
+                               reinterpret_cast<void*>(GetHandle())))
+        return;
+    std::memcpy(b.Aenderungen, daten.Massnahmen, sizeof daten.Massnahmen);
+    b.Aenderungen[26] = daten.Aussentuer;
+    ErgebnisseAnzeigen(1, 1, 0, 2);
+    Geaendert = 1;
+    ProjektNeuBerechnenMelden(Zustand, NeuBerechnetProjekt, 0);
+}
+
+// --- the corrections of the U-value ---
+
+// The fields the correction record and the section share by name, in the record's order.
+#define BT_KORREKTURFELDER(X)                                                                                        \
+    X(LuftspaltKorrektur) X(LuftspaltStufe) X(BefestigungKorrektur) X(BefestigungVerfahren) X(BefestigungFaktor1)    \
+    X(BefestigungFaktor2) X(BefestigungDurchgehend) X(LambdaBefestigung) X(AnzahlBefestigung)                        \
+    X(QuerschnittBefestigung) X(LaengeBefestigung) X(Befestigung2003Korrektur) X(Reserve1394) X(Alpha2003)            \
+    X(Anzahl2003) X(Lambda2003) X(Querschnitt2003) X(UmkehrdachKorrektur) X(Niederschlag) X(Abflussfaktor)          \
+    X(FaktorX) X(FaktorFX) X(RUmkehrdachDaemmung) X(FXDirekt) X(ZusatzKorrektur) X(DeltaUZusatz)
+
+void TBauteilDialog::KorrekturenFuellen(const TEinfachBauteil& b, TKorrekturDaten& d)
+{
+#define BT_HIN(f) d.f = b.f;
+    BT_KORREKTURFELDER(BT_HIN)
+#undef BT_HIN
+    // Room for 50 names: a section with more hands its first 50.
+    int n = 0;
+    for (const TSchicht& s : b.Schichten) {
+        if (n == TKorrekturDaten::MaxSchichten) break;
+        std::memset(d.Schichtnamen[n], 0, sizeof d.Schichtnamen[n]);
+        std::memcpy(d.Schichtnamen[n], s.Name, strnlen(s.Name, sizeof s.Name));
+        ++n;
+    }
+    d.AnzahlSchichten = static_cast<int16_t>(n);
+    d.LuftspaltSchicht = b.LuftspaltSchicht < 0 ? 0 : b.LuftspaltSchicht;
+    d.BefestigungSchicht = b.BefestigungSchicht < 0 ? 0 : b.BefestigungSchicht;
+    std::memset(d.ZusatzKorrekturText, 0, sizeof d.ZusatzKorrekturText);
+    std::memcpy(d.ZusatzKorrekturText, b.ZusatzKorrekturText,
+                strnlen(b.ZusatzKorrekturText, sizeof d.ZusatzKorrekturText - 1));
+}
+
+void TBauteilDialog::KorrekturenUebernehmen(const TKorrekturDaten& d, TEinfachBauteil& b)
+{
+#define BT_ZURUECK(f) b.f = d.f;
+    BT_KORREKTURFELDER(BT_ZURUECK)
+#undef BT_ZURUECK
+    // A layer index is kept only while its correction is on and it names a layer.
+    const auto schicht = [&b](bool an, int16_t index) -> int16_t {
+        return an && index >= 0 && index < b.AnzahlSchichten() ? index : int16_t{-1};
+    };
+    b.LuftspaltSchicht = schicht(d.LuftspaltKorrektur != 0, d.LuftspaltSchicht);
+    b.BefestigungSchicht = schicht(d.BefestigungKorrektur != 0, d.BefestigungSchicht);
+    std::memset(b.ZusatzKorrekturText, 0, sizeof b.ZusatzKorrekturText);
+    std::memcpy(b.ZusatzKorrekturText, d.ZusatzKorrekturText,
+                strnlen(d.ZusatzKorrekturText, sizeof d.ZusatzKorrekturText));
+}
+#undef BT_KORREKTURFELDER
+
+void TBauteilDialog::CmKorrekturenU()
+{
+    if (!BereichVorhanden()) return;
+    TKorrekturDaten daten;
+    KorrekturenFuellen(*AktBereich, daten);
+    std::string hilfe = Zustand.HilfeDateiPfad;
+    if (StartKorrekturenU(&daten, hilfe.data(), reinterpret_cast<void*>(GetHandle())) != 1) return;
+    KorrekturenUebernehmen(daten, *AktBereich);
+    ErgebnisseAnzeigen(1, 1, 0, 2);
     Geaendert = 1;
     ProjektNeuBerechnenMelden(Zustand, NeuBerechnetProjekt, 0);
 }

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+struct TKorrekturDaten;
 class TProgrammZustand;
 class TProjekt;
 class TBauteilDialog;
@@ -81,6 +82,22 @@ public:
     void CmTauwasser();
     // False (with 7410) when there is no current section.
     bool BereichVorhanden();
+    void CmBaulicheMassnahme();
+    void CmKorrekturenU();
+    // The correction wizard's record of a section and back: the first 50 layer names, a layer
+    // index of -1 handed as 0 and taken back only while its correction is on and names a layer.
+    static void KorrekturenFuellen(const TEinfachBauteil& b, TKorrekturDaten& d);
+    static void KorrekturenUebernehmen(const TKorrekturDaten& d, TEinfachBauteil& b);
+
+    // --- the diagrams of the current section ---
+    void CmTemperaturGrafik();
+    void CmGlaserGrafik();
+    // The open window of the current section brought up, else a new one; nullptr when none could be made.
+    TWindow* DiagrammOeffnen(bool glaser);
+    bool DiagrammMelden(UINT text, UINT titel);
+    std::string Projekttext() const;
+    // The data sheets are not in the program: their commands stay disabled.
+    void CeDatenblatt(TCommandEnabler& ce);
 
     // The checks before the edits are stored; 0: the dialog stays open.
     int SpeichernPruefen();

@@ -1,5 +1,6 @@
 #include "bauteil/TBauteilTypDialog.h"
 
+#include "bauteil/Bauteilanzeige.h"
 #include "bauteil/Faktordialoge.h"
 
 #include "core/ByteImage.h"
@@ -337,18 +338,8 @@ void TBauteilTypDialog::CmOk()
 
 int TBauteilTypDialog::Gruppencode() const
 {
-    int code = 0;
     const int art = Gewaehlt(Arten.data(), 10);
-    if (art == BauteilartAbseitenwand || art == BauteilartSteildach) code = 1;
-    if (art == BauteilartFlachdach) code = 2;
-    if (art == BauteilartDecke) {
-        const int d = Gewaehlt(Decken.data(), 5);
-        if (d >= 0 && d <= 2) code = 1;
-        if (d == 3 || d == 4) code = 3;
-    }
-    if (art == BauteilartErdberuehrt || art == BauteilartTrennwand) code = 3;
-    if (art == BauteilartAussentuer) code = 5;
-    return code;
+    return bauteilanzeige::Massnahmencode(art, art == BauteilartDecke ? Gewaehlt(Decken.data(), 5) : -1);
 }
 
 void TBauteilTypDialog::CmBaulicheMassnahme()

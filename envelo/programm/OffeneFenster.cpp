@@ -44,7 +44,8 @@ void Posten(const TFensterListe& liste, int art, int lParam)
 bool DiagrammZeigt(const TListenfenster& e, const void* schluessel)
 {
     const auto* k = static_cast<const TDiagrammSchluessel*>(schluessel);
-    if (!k || !e.RBauteil || e.RBauteil->Nummer != k->Bauteilnummer || e.Variantennummer != k->Variantennummer)
+    if (!k || !e.RBauteil || e.RBauteil->Nummer != k->Bauteilnummer || e.Variantennummer != k->Variantennummer ||
+        e.Bereich != k->Bereich)
         return false;
     if (k->Bauteilnummer != -1) return true;
     const TBauteilSchluessel& s = e.RBauteil->Schluessel;

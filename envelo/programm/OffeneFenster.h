@@ -59,6 +59,7 @@ struct TListenfenster
     TPBauteil* PBauteil = nullptr; // the placed component shown; nullptr: the type itself
     TPFenster* PFenster = nullptr; // the placed window shown; nullptr: the type itself
     int Variantennummer = -1;      // the variant of a Glaser or temperature diagram
+    int Bereich = -1;              // the section a Glaser or temperature diagram shows
 };
 using TFensterListe = std::vector<TListenfenster>;
 
@@ -122,6 +123,7 @@ struct TDiagrammSchluessel
     int32_t Bauteilnummer; // the component type's number in its variant; -1 a record of a library
     int32_t Variantennummer;
     int32_t Datenbank, Gruppe, Untergruppe, Nummer; // the library key, with Bauteilnummer -1
+    int32_t Bereich = -1;                           // the section shown
 };
 bool TempWindowCondFunc(const TListenfenster& e, const void* schluessel);
 bool GlaserWindowCondFunc(const TListenfenster& e, const void* schluessel);

@@ -14,6 +14,7 @@
 #include "bauteil/TBauteilTypDialog.h"
 
 #include "dewpoint/propsheet/TPropertyDialog.h"
+#include "guidesteps/Assistentendaten.h"
 #include "dewpoint/propsheet/TPropertyPage.h"
 
 #include "bibliothek/BibliothekIds.h"
@@ -1485,6 +1486,217 @@ TEST_F(TSchichtbefehle, CommandsOnTheSectionSayThereIsNone)
     D_->CmTauwasser();
     EXPECT_EQ(Meldungen(), std::vector<std::string>{"Bauteil Wand Test: kein Bereich: Kein Fl\xc3\xa4" "chenbereich definiert!"});
     D_->AktBereich = b;
+}
+
+} // namespace
+
+namespace {
+
+// --- the diagrams of the current section ---
+
+TEST_F(TSchichtbefehle, DiagramsRefuseWhatTheyCannotShow)
+{
+    auto& ausgaben = D().Verzeichnis.Ausgaben;
+    const size_t vorher = ausgaben.size();
+    D_->AktBereich->Eingabeart = 1;
+    D_->CmTemperaturGrafik();
+    D_->CmGlaserGrafik();
+    EXPECT_EQ(Meldungen(), (std::vector<std::string>{
+                               "Temperaturverlauf anzeigen: Kein Schichtaufbau!\n\n Keine weiteren Daten verf\xc3\xbc" "gbar!",
+                               "Glaser - Diagramm anzeigen: Kein Schichtaufbau!\n\n Keine weiteren Daten verf\xc3\xbc" "gbar!"}));
+    D_->AktBereich->Eingabeart = 0;
+
+    // A slab (group 10) has no diffusion; an air layer (group 9) has.
+    TBaustoff decke = Baustoff("Decke", 200, 2.0, 10, 0, 1);
+    decke.MuMin = decke.MuMax = 0;
+    D_->AktBereich->SchichtAendern(1, &decke);
+    D_->ErgebnisseAnzeigen(1, 1, 0, 1);
+    D_->CmGlaserGrafik();
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Glaser - Diagramm anzeigen: Inhomogene Schicht im Bauteil! Keine "
+                                                    "Diffusionsberechnung m\xc3\xb6glich!"});
+    const TBaustoff luft = Baustoff("Luftschicht, ruhend", 20, 0.1, 9, 0, 4);
+    D_->AktBereich->SchichtAendern(1, &luft);
+    D_->ErgebnisseAnzeigen(1, 1, 0, 1);
+    D_->CmGlaserGrafik();
+    for (const std::string& m : Meldungen()) EXPECT_EQ(m.find("Inhomogene"), std::string::npos) << m;
+    EXPECT_EQ(ausgaben.size(), vorher + 1);
+
+    // Equal temperatures of the condensation period: no profile.
+    Wand->Klima.ThetaInnenTau = Wand->Klima.ThetaAussenTau = 20;
+    D_->CmTemperaturGrafik();
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Klimadaten fehlerhaft: Innen - und Au\xc3\x9f"
+                                                    "entemperaturen sind gleich.\nKorrigieren Sie bitte die Eingaben!"});
+    EXPECT_EQ(ausgaben.size(), vorher + 1);
+}
+
+TEST_F(TSchichtbefehle, ADiagramIsOpenOncePerSection)
+{
+    auto& ausgaben = D().Verzeichnis.Ausgaben;
+    const size_t vorher = ausgaben.size();
+    D_->CmTemperaturGrafik();
+    ASSERT_EQ(ausgaben.size(), vorher + 1);
+    TWindow* erstes = ausgaben.back().Fenster;
+    EXPECT_EQ(ausgaben.back().Inhalt.Bereich, 0);
+    D_->CmTemperaturGrafik();
+    EXPECT_EQ(ausgaben.size(), vorher + 1) << "the same section raises its window";
+    // The project dialog's own command finds the editor's window of section 0.
+    D().TemperaturGrafikOeffnen(Wand);
+    EXPECT_EQ(ausgaben.size(), vorher + 1);
+
+    Wand->FlaechenanteilNeu(true);
+    D_->BereicheFuellen();
+    D_->AktBereich = Wand->Bereich(1);
+    TSchicht s = Schicht("Beton", 200, 2400, 2.0, 80);
+    D_->AktBereich->SchichtHinzufuegen(-1, &s);
+    D_->ErgebnisseAnzeigen(1, 1, 0, 1);
+    D_->CmTemperaturGrafik();
+    ASSERT_EQ(ausgaben.size(), vorher + 2) << "another section, another window";
+    EXPECT_EQ(ausgaben.back().Inhalt.Bereich, 1);
+    EXPECT_NE(ausgaben.back().Fenster, erstes);
+    // Closing the window takes it off the list.
+    ausgaben.back().Fenster->CloseWindow();
+    ProcessPendingEvents();
+    EXPECT_EQ(ausgaben.size(), vorher + 1);
+}
+
+TEST_F(TSchichtbefehle, LibraryDiagramsMatchByKeyAndSection)
+{
+    TBauteilEditorAnbindung* anbindung = BauteilEditorAnbindung();
+    ASSERT_NE(anbindung, nullptr);
+    TRBauteil satz(*Wand);
+    satz.Nummer = -1;
+    satz.Schluessel.Datenbank = 2;
+    satz.Schluessel.Gruppe = 1;
+    satz.Schluessel.Untergruppe = 0;
+    satz.Schluessel.Nummer = 7;
+    satz.PBauteilListe.Flush();
+    anbindung->Oeffnen(*D_->Fenster, Zustand(), satz, false);
+    ProcessPendingEvents();
+    TBauteilDialog* d = nullptr;
+    for (const TListenfenster& e : Fensterverzeichnis().Bauteileditoren)
+        if (auto* w = dynamic_cast<TBauteilWindow*>(e.Fenster); w && w->Dialog && !w->Dialog->Projekt) d = w->Dialog;
+    ASSERT_NE(d, nullptr);
+    auto& liste = Fensterverzeichnis().Temperaturdiagramme;
+    const size_t vorher = liste.size();
+    d->CmTemperaturGrafik();
+    d->CmTemperaturGrafik();
+    ASSERT_EQ(liste.size(), vorher + 1);
+    EXPECT_EQ(liste.back().Bereich, 0);
+    const TDiagrammSchluessel gleich{-1, -1, 2, 1, 0, 7, 0}, anders{-1, -1, 2, 1, 0, 8, 0}, bereich{-1, -1, 2, 1, 0, 7, 1};
+    EXPECT_TRUE(TempWindowCondFunc(liste.back(), &gleich));
+    EXPECT_FALSE(TempWindowCondFunc(liste.back(), &anders));
+    EXPECT_FALSE(TempWindowCondFunc(liste.back(), &bereich));
+    liste.back().Fenster->CloseWindow();
+    ProcessPendingEvents();
+    EXPECT_EQ(liste.size(), vorher);
+    d->Geaendert = 0;
+    d->CmCancel();
+    ProcessPendingEvents();
+}
+
+} // namespace
+
+namespace {
+
+// --- structural measures and corrections of the U-value ---
+
+TEST(Bauteilanzeige, MeasureCodesByKindAndCeiling)
+{
+    struct Fall
+    {
+        int Art, Decke, Code;
+    };
+    for (const Fall& f : {Fall{3, -1, 2}, Fall{4, 2, 1}, Fall{4, 0, 1}, Fall{4, 3, 3}, Fall{4, 4, 3}, Fall{4, 5, 0},
+                          Fall{8, -1, 5}, Fall{7, -1, 0}, Fall{0, -1, 0}, Fall{1, -1, 1}, Fall{2, -1, 1}, Fall{5, 0, 3},
+                          Fall{6, -1, 3}, Fall{9, -1, 0}})
+        EXPECT_EQ(bauteilanzeige::Massnahmencode(f.Art, f.Decke), f.Code) << f.Art << "/" << f.Decke;
+}
+
+TEST(Korrekturdaten, LayerIndexesAndTheFiftyNames)
+{
+    TEinfachBauteil b;
+    for (int i = 0; i < 51; ++i) {
+        TSchicht s = Schicht(("Schicht " + std::to_string(i + 1)).c_str(), 10, 100, 0.04, 1);
+        b.SchichtHinzufuegen(static_cast<short>(b.AnzahlSchichten() - 1), &s);
+    }
+    b.LuftspaltSchicht = -1;
+    b.BefestigungSchicht = 2;
+    b.BefestigungKorrektur = 1;
+    b.Niederschlag = 3.5;
+    image::SetField(b.ZusatzKorrekturText, std::string(99, 'g'));
+    TKorrekturDaten d;
+    TBauteilDialog::KorrekturenFuellen(b, d);
+    EXPECT_EQ(d.AnzahlSchichten, 50);
+    EXPECT_EQ(std::string(d.Schichtnamen[49]), "Schicht 50");
+    EXPECT_EQ(d.LuftspaltSchicht, 0) << "-1 is handed as 0";
+    EXPECT_EQ(d.BefestigungSchicht, 2);
+    EXPECT_EQ(d.Niederschlag, 3.5);
+    EXPECT_EQ(strnlen(d.ZusatzKorrekturText, sizeof d.ZusatzKorrekturText), 98u) << "the text ends in its field";
+
+    struct Fall
+    {
+        uint8_t An;
+        int16_t Index, Erwartet;
+    };
+    for (const Fall& f : {Fall{0, 2, -1}, Fall{1, 2, 2}, Fall{1, 50, 50}, Fall{1, 51, -1}, Fall{1, -3, -1}}) {
+        d.LuftspaltKorrektur = f.An;
+        d.LuftspaltSchicht = f.Index;
+        TBauteilDialog::KorrekturenUebernehmen(d, b);
+        EXPECT_EQ(b.LuftspaltSchicht, f.Erwartet) << int(f.An) << " " << f.Index;
+    }
+    EXPECT_EQ(b.BefestigungSchicht, 2);
+    EXPECT_EQ(b.Niederschlag, 3.5);
+}
+
+TEST_F(TSchichtbefehle, TheCorrectionWizardSwitchesACorrectionOnAndOff)
+{
+    ASSERT_EQ(D_->AktBereich->LuftspaltSchicht, -1);
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_EQ(dynamic_cast<TComboBox*>(w.ChildWithId(1004))->GetCount(), 3);
+        dynamic_cast<TButton*>(w.ChildWithId(1000))->Click();
+        dynamic_cast<TComboBox*>(w.ChildWithId(1002))->SetSelIndex(1);
+        dynamic_cast<TComboBox*>(w.ChildWithId(1004))->SetSelIndex(2);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmKorrekturenU();
+    EXPECT_EQ(D_->AktBereich->LuftspaltKorrektur, 1);
+    EXPECT_EQ(D_->AktBereich->LuftspaltSchicht, 2);
+    EXPECT_EQ(D_->AktBereich->LuftspaltStufe, 1);
+    EXPECT_EQ(D_->Geaendert, 1);
+    EXPECT_NE(D_->UText->GetCaption(), "U-Wert") << "the corrected U-value is shown as such";
+
+    Dialoge->Dialog([](TWindow& w) {
+        dynamic_cast<TButton*>(w.ChildWithId(1000))->Click();
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmKorrekturenU();
+    EXPECT_EQ(D_->AktBereich->LuftspaltKorrektur, 0);
+    EXPECT_EQ(D_->AktBereich->LuftspaltSchicht, -1);
+
+    // Cancelled: nothing changes.
+    D_->Geaendert = 0;
+    Dialoge->Dialog([](TWindow& w) {
+        dynamic_cast<TButton*>(w.ChildWithId(1000))->Click();
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    D_->CmKorrekturenU();
+    EXPECT_EQ(D_->AktBereich->LuftspaltKorrektur, 0);
+    EXPECT_EQ(D_->Geaendert, 0);
+}
+
+TEST_F(TSchichtbefehle, TheMeasureWizardKeepsTheFlagsItWasGiven)
+{
+    Wand->Aenderungen[3] = 1;
+    Wand->Aenderungen[26] = 1;
+    Dialoge->EndDialog(IDOK);
+    D_->CmBaulicheMassnahme();
+    EXPECT_EQ(Wand->Aenderungen[3], 1);
+    EXPECT_EQ(Wand->Aenderungen[26], 1);
+    EXPECT_EQ(D_->Geaendert, 1);
+    D_->Geaendert = 0;
+    Dialoge->EndDialog(IDCANCEL);
+    D_->CmBaulicheMassnahme();
+    EXPECT_EQ(D_->Geaendert, 0);
 }
 
 } // namespace
