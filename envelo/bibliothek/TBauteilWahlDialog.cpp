@@ -39,9 +39,7 @@ TBauteilWahlDialog::TBauteilWahlDialog(TWindow* parent, const TResId& resId, TPr
     Anwender = new TRadioButton(this, IDC_BS_ANWENDER);
     EigenerZweiter = new TTreeList(this, IDC_BW_GEWAEHLTE);
     Zweiter = EigenerZweiter;
-    char text[40];
-    GetPrivateProfileString("Einstellungen", "BauteilWahlWindowSp", "0,0", text, sizeof text, zustand.IniDateiPfad.c_str());
-    ProfileParseIntegers(text, Spaltenbreiten.data(), 2);
+    SpaltenLesen("BauteilWahlWindowSp", "0,0", Spaltenbreiten.data(), 2);
 }
 
 void TBauteilWahlDialog::GewaehlteSetzen(TTreeListInterface* baum) { Zweiter = baum ? baum : EigenerZweiter; }
@@ -57,20 +55,12 @@ void TBauteilWahlDialog::SetupWindow()
     baum.SetColumnTitle(0, Text(IDS_BW_DATENBANK_BAUTEILE).c_str());
     baum.EnableDrag(true);
 
-    TTreeListInterface& wahl = *Zweiter;
-    wahl.SetMultiSelect(true);
     Spaltenbeschreibung name, typ;
     name.Titel = Text(IDS_BW_AUSGEWAEHLTE);
     name.Breite = 170;
     typ.Titel = Text(WaTextTyp);
     typ.Breite = -1;
-    wahl.SetColumns({name, typ});
-    wahl.SetBackgroundColor(TColor(255, 255, 255));
-    LOGFONT lf{};
-    lf.lfHeight = -11;
-    lf.lfWeight = 400;
-    image::SetField(lf.lfFaceName, "MS Sans Serif");
-    wahl.SetFont(TFont(lf));
+    BaumEinrichten(*Zweiter, {name, typ});
 
     Alle->SetCheck(BF_CHECKED);
     Hersteller->SetCheck(BF_UNCHECKED);
@@ -147,9 +137,6 @@ void TBauteilWahlDialog::CmHelp() { TBibliotheksHilfe::Zeigen(GetHandle(), 1112)
 
 bool TBauteilWahlDialog::CanClose()
 {
-    char text[40];
-    int breiten[2] = {Baum()->GetColumnWidth(0), Baum()->GetColumnWidth(1)};
-    if (ProfileMakeIntegers(text, sizeof text, breiten, 2) >= 0)
-        WritePrivateProfileString("Einstellungen", "BauteilWahlWindowSp", text, Zustand.IniDateiPfad.c_str());
+    SpaltenSchreiben("BauteilWahlWindowSp", 2);
     return TDateiDialog::CanClose();
 }
