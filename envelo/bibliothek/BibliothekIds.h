@@ -364,3 +364,15 @@ inline constexpr UINT IDC_FI_BAUSTOFFKLASSE = 126;
 inline constexpr UINT IDC_FI_KOMMENTAR = 128;
 inline constexpr UINT IDC_FI_RAHMENANTEIL = 129;
 inline constexpr UINT IDC_FI_FEUERWIDERSTAND = 135;
+
+// --- the component information sheet (6006) ---
+inline constexpr UINT IDD_BAUTEILINFO = 6006;
+inline constexpr UINT IDC_BI_BEREICHE = 25;
+inline constexpr UINT IDC_BI_BAUTEIL = 600;
+inline constexpr UINT IDC_BI_ART = 601;
+inline constexpr UINT IDC_BI_UNTERART = 602;
+inline constexpr UINT IDC_BI_TABELLE = 603;
+inline constexpr UINT IDC_BI_U = 604;
+inline constexpr UINT IDS_DECKENART_ERSTER = 7467;
+inline constexpr UINT IDS_DECKENART_LETZTER = 7471;
+inline constexpr UINT IDS_WAND_AN_ERDREICH = 7472;

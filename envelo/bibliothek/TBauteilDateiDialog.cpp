@@ -4,6 +4,7 @@
 #include "bibliothek/TBaustoffDialog.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TBauteilEditorAnbindung.h"
+#include "bibliothek/TBauteilInfoDialog.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
@@ -61,6 +62,7 @@ TBauteilEditorAnbindung* BauteilEditorAnbindung() { return EditorAnbindung; }
 
 DEFINE_RESPONSE_TABLE1(TBauteilBasisDialog, TDateiDialog)
     EV_COMMAND(IDC_BS_SUCHEN, CmSuchen),
+    EV_COMMAND(IDC_BS_INFO, CmInfo),
     EV_COMMAND(IDC_BS_NAME_AN, CmNameFilter),
     EV_COMMAND(IDC_BT_U_AN, CmUFilter),
     EV_COMMAND(IDC_BT_DICKE_AN, CmDickeFilter),
@@ -132,6 +134,19 @@ void TBauteilBasisDialog::BaumFuellen()
     Browser.Fuellen([this](TRBauteil& b) { return FilterPruefen(&b); });
 }
 
+void TBauteilBasisDialog::CmInfo()
+{
+    if (Browser.Auswahl.empty()) {
+        Meldung(GetHandle(), IDS_KEIN_BAUTEIL, IDS_BAUTEIL_INFO, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const std::vector<TRBauteil*> auswahl = Browser.Auswahl;
+    for (TRBauteil* b : auswahl) {
+        TBauteilInfoDialog d(this, IDD_BAUTEILINFO, b);
+        if (d.Execute() == IDCANCEL) break;
+    }
+}
+
 void TBauteilBasisDialog::FilterUmschalten(int filter)
 {
     const bool an = FilterAn[filter]->GetCheck() == BF_CHECKED;
@@ -155,7 +170,7 @@ EV_WM_SIZE, EV_COMMAND(9, CmHelp), EV_COMMAND(IDC_BS_EINFUEGEN, CmEinfuegen), EV
     EV_COMMAND(IDC_BS_KOPIEREN, CmKopieren), EV_COMMAND(CM_DB_KOPIEREN, CmKopieren),
     EV_COMMAND(IDC_BS_AENDERN, CmAendern), EV_COMMAND(CM_DB_AENDERN, CmAendern),
     EV_COMMAND(IDC_BS_LOESCHEN, CmLoeschen), EV_COMMAND(CM_DB_LOESCHEN, CmLoeschen),
-    EV_COMMAND(IDC_BT_NAME_KNOPF, CmName), EV_COMMAND(CM_DB_NAME, CmName),
+    EV_COMMAND(IDC_BT_NAME_KNOPF, CmName), EV_COMMAND(CM_DB_NAME, CmName), EV_COMMAND(CM_DB_INFO, CmInfo),
     EV_COMMAND(IDC_BT_HERSTELLER, CmDatenbankWaehlen), EV_COMMAND(IDC_BS_ANWENDER, CmDatenbankWaehlen),
     EV_LBN_SELCHANGE(IDC_BS_GRUPPEN, EvGruppenAuswahl),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DBLCLK, EvDoppelklick), EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_RCLICK, EvKontextmenue),
@@ -186,9 +201,8 @@ void TBauteilDateiDialog::SetupWindow()
     Anwender->SetCheck(BF_UNCHECKED);
     BaumFuellen();
     for (TButton* k : Knoepfe) k->EnableWindow(false);
-    // The information sheet and the print-out are not part of this library window yet.
-    for (int id : {static_cast<int>(IDC_BS_INFO), static_cast<int>(IDC_BT_AUSGABE)})
-        if (TWindow* k = ChildWithId(id)) k->EnableWindow(false);
+    // The print-out is a data-sheet window, which the program does not have.
+    if (TWindow* k = ChildWithId(IDC_BT_AUSGABE)) k->EnableWindow(false);
 }
 
 int TBauteilDateiDialog::GezeigteBibliothek() const { return Anwender->GetCheck() == BF_CHECKED ? 2 : 1; }

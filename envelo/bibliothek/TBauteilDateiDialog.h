@@ -34,6 +34,8 @@ public:
     virtual bool FilterPruefen(TRBauteil* bauteil);
 
     void CmSuchen() { BaumFuellen(); }
+    // The information sheet of each selected component in turn, until one is closed.
+    void CmInfo();
     void CmNameFilter() { FilterUmschalten(0); }
     void CmUFilter() { FilterUmschalten(1); }
     void CmDickeFilter() { FilterUmschalten(2); }

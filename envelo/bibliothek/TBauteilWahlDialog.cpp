@@ -29,6 +29,13 @@ DEFINE_RESPONSE_TABLE1(TBauteilWahlDialog, TBauteilBasisDialog)
     EV_COMMAND(IDC_BS_ANWENDER, CmDatenbankWaehlen),
     EV_LBN_SELCHANGE(IDC_BS_GRUPPEN, EvGruppenAuswahl),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DROP, EvAblegen),
+    EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DRAGBEGIN, EvZiehen),
+    EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DRAGMOVE, EvZiehen),
+    EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DRAGCANCEL, EvZiehenAbbrechen),
+    EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_RCLICK, EvKontextmenue),
+    EV_CHILD_NOTIFY(IDC_BW_GEWAEHLTE, TLN_RCLICK, EvAuswahlKontextmenue),
+    EV_COMMAND(CM_WAHL_AUFHEBEN, CmAuswahlAufheben),
+    EV_COMMAND(CM_WAHL_INFO, CmInfo),
 END_RESPONSE_TABLE;
 
 TBauteilWahlDialog::TBauteilWahlDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand)
@@ -66,8 +73,6 @@ void TBauteilWahlDialog::SetupWindow()
     Hersteller->SetCheck(BF_UNCHECKED);
     Anwender->SetCheck(BF_UNCHECKED);
     BaumFuellen();
-    // The information sheet is not part of the chooser yet.
-    if (TWindow* info = ChildWithId(IDC_BS_INFO)) info->EnableWindow(false);
 }
 
 int TBauteilWahlDialog::GezeigteBibliothek() const
@@ -130,8 +135,14 @@ void TBauteilWahlDialog::Ablegen(HWND fenster)
 
 void TBauteilWahlDialog::EvAblegen()
 {
-    if (Ablageinfo* a = Baum()->GetDropInfo()) Ablegen(a->Fenster);
+    if (AblegenAuf(IDC_BW_GEWAEHLTE)) CmAuswaehlen();
 }
+
+void TBauteilWahlDialog::EvZiehen() { ZiehenVerfolgen(*Zweiter, IDC_BW_GEWAEHLTE); }
+
+void TBauteilWahlDialog::EvKontextmenue() { Kontextmenue(*Baum(), IDM_WAHL_AUSWAEHLEN); }
+
+void TBauteilWahlDialog::EvAuswahlKontextmenue() { Kontextmenue(*Zweiter, IDM_WAHL_AUFHEBEN); }
 
 void TBauteilWahlDialog::CmHelp() { TBibliotheksHilfe::Zeigen(GetHandle(), 1112); }
 

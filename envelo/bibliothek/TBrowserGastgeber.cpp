@@ -150,3 +150,49 @@ void TBrowserDialog::Kontextmenue(TTreeListInterface& baum, UINT menue)
     TPopupMenu popup(m.GetSubMenu(0));
     popup.TrackPopupMenu(TPM_RIGHTBUTTON, p, 0, GetHandle());
 }
+
+namespace {
+constexpr int BgCursorAblegen = 24101, BgCursorVerboten = 24104;
+
+bool BgIst(TWindow& dialog, int id, HWND fenster)
+{
+    TWindow* k = dialog.ChildWithId(id);
+    return k && fenster && k->GetHandle() == fenster;
+}
+} // namespace
+
+void TBrowserDialog::ZielLoesen()
+{
+    if (ZielBaum) ZielBaum->SetDropTarget(-1);
+    ZielBaum = nullptr;
+}
+
+void TBrowserDialog::ZiehenVerfolgen(TTreeListInterface& ziel, int zielId)
+{
+    Ablageinfo* a = Baum()->GetDropInfo();
+    if (!a) return;
+    if (BgIst(*this, IDC_BT_LISTE, a->Fenster)) {
+        if (ZielBaum != Baum()) ZielLoesen();
+        ZielBaum = Baum();
+        a->Annehmen = false;
+        a->Cursor = BgCursorVerboten;
+        return;
+    }
+    ZielLoesen();
+    if (!BgIst(*this, zielId, a->Fenster)) return;
+    a->Annehmen = true;
+    a->Cursor = BgCursorAblegen;
+    ziel.SetDropTarget(ziel.RowAtPoint(ziel.ScreenToClient(a->Punkt)));
+    ZielBaum = &ziel;
+}
+
+bool TBrowserDialog::AblegenAuf(int zielId)
+{
+    bool getroffen = false;
+    if (Ablageinfo* a = Baum()->GetDropInfo()) {
+        if (BgIst(*this, IDC_BT_LISTE, a->Fenster)) Baum()->CancelMode();
+        else getroffen = BgIst(*this, zielId, a->Fenster);
+    }
+    ZielLoesen();
+    return getroffen;
+}

@@ -64,10 +64,17 @@ protected:
     bool NamenDialog(UINT titel, UINT frage, std::string& name);
     // The first sub-menu of the menu resource at the cursor, right-button tracking.
     void Kontextmenue(TTreeListInterface& baum, UINT menue);
+    // While rows of the list are dragged: over the list itself no drop (the no-drop
+    // cursor), over the list `ziel` (control zielId) a drop on the row under the cursor.
+    void ZiehenVerfolgen(TTreeListInterface& ziel, int zielId);
+    // The drop: true when it fell on `ziel`'s control; the drop mark goes either way.
+    bool AblegenAuf(int zielId);
+    void ZielLoesen();
 
     TTreeList* EigenerBaum;
 
 private:
+    TTreeListInterface* ZielBaum = nullptr; // the list that shows the drop mark
     std::array<TRect, 3> Gruppenboxen{};
     std::vector<std::pair<int, TRect>> Plaetze;
 };

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr UINT WfTextFensterEinfuegen = 7275, WfCursorAblegen = 24101, WfCursorVerboten = 24104;
+constexpr UINT WfTextFensterEinfuegen = 7275;
 constexpr int WfDatenbankIds[5] = {IDC_FS_ALLE, IDC_BS_DIN, IDC_BS_HERSTELLERDB, IDC_BS_ANWENDER, IDC_BS_ALT};
 constexpr int WfWahlIds[7] = {IDC_FR_RAHMEN_LISTE, IDC_BT_LISTE, IDOK, IDCANCEL, 9, IDC_BS_SUCHEN, IDC_BS_INFO};
 const TRect WfWahlEinheiten[7] = {{5, 138, 342, 251},  {8, 146, 337, 248},  {290, 5, 342, 21},   {290, 21, 342, 37},
@@ -210,46 +210,12 @@ void TFensterEinfuegenDialog::EvMouseWheel(UINT tasten, int delta, const TPoint&
     wahl.SetTopRow(std::max(delta > 0 ? oben - 1 : oben + 1, 0));
 }
 
-void TFensterEinfuegenDialog::ZielLoesen()
-{
-    if (ZielBaum) ZielBaum->SetDropTarget(-1);
-    ZielBaum = nullptr;
-}
-
-void TFensterEinfuegenDialog::EvZiehen()
-{
-    Ablageinfo* a = Baum()->GetDropInfo();
-    if (!a) return;
-    TWindow* quelle = ChildWithId(IDC_BT_LISTE);
-    TWindow* ziel = ChildWithId(IDC_BW_GEWAEHLTE);
-    if (quelle && a->Fenster && a->Fenster == quelle->GetHandle()) {
-        if (ZielBaum && ZielBaum != Baum()) ZielLoesen();
-        ZielBaum = Baum();
-        a->Annehmen = false;
-        a->Cursor = WfCursorVerboten;
-        return;
-    }
-    ZielLoesen();
-    if (ziel && a->Fenster && a->Fenster == ziel->GetHandle()) {
-        a->Annehmen = true;
-        a->Cursor = WfCursorAblegen;
-        Zweiter->SetDropTarget(Zweiter->RowAtPoint(Zweiter->ScreenToClient(a->Punkt)));
-        ZielBaum = Zweiter;
-    }
-}
+void TFensterEinfuegenDialog::EvZiehen() { ZiehenVerfolgen(*Zweiter, IDC_BW_GEWAEHLTE); }
 
 void TFensterEinfuegenDialog::EvAblegen()
 {
-    if (Ablageinfo* a = Baum()->GetDropInfo()) {
-        TWindow* quelle = ChildWithId(IDC_BT_LISTE);
-        TWindow* ziel = ChildWithId(IDC_BW_GEWAEHLTE);
-        if (quelle && a->Fenster && a->Fenster == quelle->GetHandle()) Baum()->CancelMode();
-        else if (ziel && a->Fenster && a->Fenster == ziel->GetHandle()) CmAuswaehlen();
-    }
-    ZielLoesen();
+    if (AblegenAuf(IDC_BW_GEWAEHLTE)) CmAuswaehlen();
 }
-
-void TFensterEinfuegenDialog::EvZiehenAbbrechen() { ZielLoesen(); }
 
 void TFensterEinfuegenDialog::EvSize(UINT, TSize& groesse)
 {

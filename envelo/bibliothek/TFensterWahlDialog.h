@@ -57,7 +57,7 @@ public:
     // does not; the drop on the right list chooses them.
     void EvZiehen();
     void EvAblegen();
-    void EvZiehenAbbrechen();
+    void EvZiehenAbbrechen() { ZielLoesen(); }
 
     TTreeListInterface* Gewaehlte() const { return Zweiter; }
     void GewaehlteSetzen(TTreeListInterface* baum);
@@ -65,10 +65,8 @@ public:
     std::vector<TFensterSchluessel> AuswahlSchluessel;
 
 private:
-    void ZielLoesen();
     TFensterSchluessel EigenerSchluessel;
     TTreeList* EigenerZweiter;
     TTreeListInterface* Zweiter;
-    TTreeListInterface* ZielBaum = nullptr;
     DECLARE_RESPONSE_TABLE(TFensterEinfuegenDialog);
 };
