@@ -305,3 +305,74 @@ inline constexpr UINT IDS_BW_NICHT_EINFUEGEN = 9867;
 // --- the manufacturer dialogs of a window type's glazing and frame ---
 inline constexpr UINT IDD_VERGLASUNG_HERSTELLER = 6010;
 inline constexpr UINT IDD_RAHMEN_HERSTELLER = 6014;
+
+// --- the glazing library (6007), its record dialog (6008) and the choosers (6009, 6013) ---
+inline constexpr UINT IDD_VERGLASUNGDATENBANK = 6007;
+inline constexpr UINT IDD_VERGLASUNGINFO = 6008;
+inline constexpr UINT IDD_VERGLASUNGWAHL = 6009;
+inline constexpr UINT IDD_RAHMENWAHL = 6013;
+inline constexpr UINT IDM_SATZ_WAHL = 53;
+inline constexpr UINT IDS_VERGLASUNG_INFO = 8456;
+inline constexpr UINT IDS_VERGLASUNG_SPEICHERN = 8481;
+inline constexpr UINT IDS_VG_NAME_EINGEBEN = 8461;
+inline constexpr UINT IDS_VG_KOPIEREN_NACH = 8464;
+inline constexpr UINT IDS_VG_NEUER_NAME = 8473;
+inline constexpr UINT IDS_VG_NAME = 8475;
+inline constexpr UINT IDC_VG_G_AN = 10007;
+inline constexpr UINT IDC_VG_G_MAX = 220;
+inline constexpr UINT IDC_VG_AUSGABE = 110;
+inline constexpr UINT IDC_VE_ART = 101;
+inline constexpr UINT IDC_VE_SONDER = 103;
+inline constexpr UINT IDC_VE_G = 105;
+inline constexpr UINT IDC_VE_UG = 108;
+inline constexpr UINT IDC_WA_ALLE = 102;
+
+// --- the window-type library (6003), its chooser (7766), insert dialog (7767), sheet (2346) ---
+inline constexpr UINT IDD_FENSTERDATENBANK = 6003;
+inline constexpr UINT IDD_FENSTERWAHL = 7766;
+inline constexpr UINT IDD_FENSTEREINFUEGEN = 7767;
+inline constexpr UINT IDD_FENSTERINFO = 2346;
+inline constexpr UINT IDM_FENSTER_BEARBEITEN = 36;
+inline constexpr UINT IDM_WAHL_AUSWAEHLEN = 34;
+inline constexpr UINT IDM_WAHL_AUFHEBEN = 35;
+inline constexpr UINT CM_DB_DATENBLATT = 12006;
+inline constexpr UINT CM_WAHL_AUFHEBEN = 12201;
+inline constexpr UINT IDC_FS_KLASSE_AN = 10009;
+inline constexpr UINT IDC_FS_KLASSE_MAX = 130;
+inline constexpr UINT IDC_FS_ALLE = 110;
+inline constexpr UINT IDC_FS_RAHMEN_GEWAEHLTE = 706;
+inline constexpr UINT IDS_FS_NAME_EINGEBEN = 7560;
+inline constexpr UINT IDS_FS_KOPIEREN_NACH = 7563;
+inline constexpr UINT IDS_FS_NEUER_NAME = 7573;
+inline constexpr UINT IDS_FENSTER_INFO = 7578;
+inline constexpr UINT IDS_FS_UEBERNEHMEN = 7579;
+inline constexpr UINT IDS_FS_GENAU_EINEN_UEBERNEHMEN = 7580;
+inline constexpr UINT IDS_FS_DATENBANK_FENSTER = 7581;
+inline constexpr UINT IDS_FS_AUSGEWAEHLTE = 7582;
+inline constexpr UINT IDS_FS_NICHT_EINFUEGEN = 7583;
+inline constexpr UINT IDS_FENSTER_INFORMATION = 7584;
+inline constexpr UINT IDC_FI_DIN = 121;
+inline constexpr UINT IDC_FI_HERSTELLER = 122;
+inline constexpr UINT IDC_FI_ANWENDER = 125;
+inline constexpr UINT IDC_FI_G = 111;
+inline constexpr UINT IDC_FI_FUGEN = 112;
+inline constexpr UINT IDC_FI_U_W = 114;
+inline constexpr UINT IDC_FI_HERSTELLER_ERSTE = 115; // 115 to 118, then 127
+inline constexpr UINT IDC_FI_BEZEICHNUNG = 123;
+inline constexpr UINT IDC_FI_SCHALLSCHUTZ = 124;
+inline constexpr UINT IDC_FI_BAUSTOFFKLASSE = 126;
+inline constexpr UINT IDC_FI_KOMMENTAR = 128;
+inline constexpr UINT IDC_FI_RAHMENANTEIL = 129;
+inline constexpr UINT IDC_FI_FEUERWIDERSTAND = 135;
+
+// --- the component information sheet (6006) ---
+inline constexpr UINT IDD_BAUTEILINFO = 6006;
+inline constexpr UINT IDC_BI_BEREICHE = 25;
+inline constexpr UINT IDC_BI_BAUTEIL = 600;
+inline constexpr UINT IDC_BI_ART = 601;
+inline constexpr UINT IDC_BI_UNTERART = 602;
+inline constexpr UINT IDC_BI_TABELLE = 603;
+inline constexpr UINT IDC_BI_U = 604;
+inline constexpr UINT IDS_DECKENART_ERSTER = 7467;
+inline constexpr UINT IDS_DECKENART_LETZTER = 7471;
+inline constexpr UINT IDS_WAND_AN_ERDREICH = 7472;

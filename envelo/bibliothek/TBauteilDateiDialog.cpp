@@ -4,6 +4,7 @@
 #include "bibliothek/TBaustoffDialog.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TBauteilEditorAnbindung.h"
+#include "bibliothek/TBauteilInfoDialog.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
@@ -46,19 +47,6 @@ const TRect BtListenEinheiten[12] = {{5, 134, 281, 258},   {9, 140, 277, 250},  
                                    {290, 149, 342, 165}, {290, 165, 342, 181}, {290, 181, 342, 197},
                                    {290, 210, 342, 226}, {290, 226, 342, 242}, {290, 242, 342, 258}};
 
-double BtZahl(TEdit* e) { return std::strtod(e->GetCaption().substr(0, 30).c_str(), nullptr); }
-
-// A name dialog on a 30-byte name; true on OK.
-bool BtNamenDialog(TWindow* eltern, UINT titel, UINT frage, std::string& name)
-{
-    char puffer[30] = {};
-    std::memcpy(puffer, name.data(), std::min(name.size(), sizeof puffer - 1));
-    TInputDialog d(eltern, Text(titel).c_str(), Text(frage).c_str(), puffer, sizeof puffer);
-    if (d.Execute() != IDOK) return false;
-    name.assign(puffer, strnlen(puffer, sizeof puffer));
-    return true;
-}
-
 } // namespace
 
 TBauteilEditorAnbindung* SetBauteilEditorAnbindung(TBauteilEditorAnbindung* anbindung)
@@ -74,6 +62,7 @@ TBauteilEditorAnbindung* BauteilEditorAnbindung() { return EditorAnbindung; }
 
 DEFINE_RESPONSE_TABLE1(TBauteilBasisDialog, TDateiDialog)
     EV_COMMAND(IDC_BS_SUCHEN, CmSuchen),
+    EV_COMMAND(IDC_BS_INFO, CmInfo),
     EV_COMMAND(IDC_BS_NAME_AN, CmNameFilter),
     EV_COMMAND(IDC_BT_U_AN, CmUFilter),
     EV_COMMAND(IDC_BT_DICKE_AN, CmDickeFilter),
@@ -94,7 +83,7 @@ DEFINE_RESPONSE_TABLE1(TBauteilBasisDialog, TDateiDialog)
 END_RESPONSE_TABLE;
 
 TBauteilBasisDialog::TBauteilBasisDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand)
-    : TDateiDialog(parent, resId), Zustand(zustand), Browser(*zustand.Bauteile(), nullptr)
+    : TBrowserGastgeber<TBauteilPolitik>(parent, resId, zustand, *zustand.Bauteile())
 {
     Gruppen = new TListBox(this, IDC_BS_GRUPPEN);
     for (int i = 0; i < 3; ++i) FilterAn[i] = new TCheckBox(this, BtFilterIds[i]);
@@ -105,21 +94,14 @@ TBauteilBasisDialog::TBauteilBasisDialog(TWindow* parent, const TResId& resId, T
     FilterEdits[4]->SetValidator(new TDoubleValidator(0, 9999));
     Standard = new TRadioButton(this, IDC_BS_STANDARD);
     Alphabet = new TRadioButton(this, IDC_BS_ALPHABET);
-    EigenerBaum = new TTreeList(this, IDC_BT_LISTE);
-    Browser.Baum = EigenerBaum;
-    TBibliotheksHilfe::Datei = zustand.HilfeDateiPfad;
 }
 
 TBauteilBasisDialog::~TBauteilBasisDialog() = default;
 
-void TBauteilBasisDialog::BaumSetzen(TTreeListInterface* baum) { Browser.Baum = baum ? baum : EigenerBaum; }
-
 void TBauteilBasisDialog::SetupWindow()
 {
     TDateiDialog::SetupWindow();
-    Referenz[0] = MapDialogRect(TRect(5, 0, 281, 18));
-    Referenz[1] = MapDialogRect(TRect(125, 19, 281, 109));
-    Referenz[2] = MapDialogRect(TRect(5, 110, 281, 128));
+    GruppenboxenMerken(TRect(5, 0, 281, 18), TRect(125, 19, 281, 109), TRect(5, 110, 281, 128));
     for (int g = 0; g < TBauteilPolitik::Gruppen; ++g) Gruppen->AddString(TBauteilPolitik::GruppenZeile(g).c_str());
     Gruppen->SetSelIndex(0);
     for (TCheckBox* c : FilterAn) c->Uncheck();
@@ -130,15 +112,7 @@ void TBauteilBasisDialog::SetupWindow()
     Standard->SetCheck(BF_CHECKED);
     Alphabet->SetCheck(BF_UNCHECKED);
 
-    TTreeListInterface& baum = *Baum();
-    baum.SetMultiSelect(true);
-    baum.SetColumns(TBauteilPolitik::Spalten());
-    baum.SetBackgroundColor(TColor(255, 255, 255));
-    LOGFONT lf{};
-    lf.lfHeight = -11; // 8 points at 96 pixels per inch
-    lf.lfWeight = 400;
-    image::SetField(lf.lfFaceName, "MS Sans Serif");
-    baum.SetFont(TFont(lf));
+    BaumEinrichten(TBauteilPolitik::Spalten());
 }
 
 bool TBauteilBasisDialog::FilterPruefen(TRBauteil* b) { return Browser.GruppePruefen(*b) && Kriterien.Pruefen(*b); }
@@ -152,12 +126,25 @@ void TBauteilBasisDialog::BaumFuellen()
     k.U = FilterAn[1]->GetCheck() == BF_CHECKED;
     k.Dicke = FilterAn[2]->GetCheck() == BF_CHECKED;
     k.NameText = bibliothek_politik::Gross(FilterEdits[0]->GetCaption().substr(0, 29));
-    k.UMin = BtZahl(FilterEdits[1]);
-    k.UMax = BtZahl(FilterEdits[2]);
-    k.DickeMin = BtZahl(FilterEdits[3]);
-    k.DickeMax = BtZahl(FilterEdits[4]);
+    k.UMin = ZahlLesen(FilterEdits[1]);
+    k.UMax = ZahlLesen(FilterEdits[2]);
+    k.DickeMin = ZahlLesen(FilterEdits[3]);
+    k.DickeMax = ZahlLesen(FilterEdits[4]);
     Kriterien = k;
     Browser.Fuellen([this](TRBauteil& b) { return FilterPruefen(&b); });
+}
+
+void TBauteilBasisDialog::CmInfo()
+{
+    if (Browser.Auswahl.empty()) {
+        Meldung(GetHandle(), IDS_KEIN_BAUTEIL, IDS_BAUTEIL_INFO, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const std::vector<TRBauteil*> auswahl = Browser.Auswahl;
+    for (TRBauteil* b : auswahl) {
+        TBauteilInfoDialog d(this, IDD_BAUTEILINFO, b);
+        if (d.Execute() == IDCANCEL) break;
+    }
 }
 
 void TBauteilBasisDialog::FilterUmschalten(int filter)
@@ -171,45 +158,9 @@ void TBauteilBasisDialog::FilterUmschalten(int filter)
     if (!an) CmSuchen();
 }
 
-void TBauteilBasisDialog::EvFilterFokus()
-{
-    if (TWindow* k = ChildWithId(IDC_BS_SUCHEN))
-        if (auto* knopf = qobject_cast<QPushButton*>(k->GetWidget())) knopf->setDefault(true);
-}
-
-void TBauteilBasisDialog::EvFilterFokusWeg()
-{
-    if (TWindow* k = ChildWithId(IDOK))
-        if (auto* knopf = qobject_cast<QPushButton*>(k->GetWidget())) knopf->setDefault(true);
-}
-
-void TBauteilBasisDialog::EvMouseWheel(UINT, int delta, const TPoint&)
-{
-    TTreeListInterface& baum = *Baum();
-    if (!baum.HasFocus() || delta == 0) return;
-    const int oben = baum.GetTopRow();
-    baum.SetTopRow(std::max(delta > 0 ? oben - 3 : oben + 3, 0));
-}
-
-void TBauteilBasisDialog::FensterSchliessen()
-{
-    if (auto* fenster = dynamic_cast<TMDIChild*>(GetParentO())) {
-        if (fenster->CanClose()) fenster->CloseAndDelete();
-        return;
-    }
-    if (CanClose()) Destroy(IDOK);
-}
-
 void TBauteilBasisDialog::GruppenboxenAnpassen(const TSize& groesse)
 {
-    const int w = Referenz[0].right - Referenz[0].left;
-    const int dx = groesse.cx + 8 - static_cast<int>(540 * (w / 414.0));
-    const int ids[3] = {IDC_BT_RAHMEN_DATENBANK, IDC_BT_RAHMEN_SUCHE, IDC_BT_RAHMEN_SORTIEREN};
-    for (int i = 0; i < 3; ++i)
-        if (TWindow* k = ChildWithId(ids[i])) {
-            const TRect& r = Referenz[i];
-            k->MoveWindow(r.left, r.top, r.right - r.left + dx, r.bottom - r.top);
-        }
+    TBrowserDialog::GruppenboxenAnpassen(groesse, {IDC_BT_RAHMEN_DATENBANK, IDC_BT_RAHMEN_SUCHE, IDC_BT_RAHMEN_SORTIEREN});
 }
 
 // --- the library ---
@@ -219,7 +170,7 @@ EV_WM_SIZE, EV_COMMAND(9, CmHelp), EV_COMMAND(IDC_BS_EINFUEGEN, CmEinfuegen), EV
     EV_COMMAND(IDC_BS_KOPIEREN, CmKopieren), EV_COMMAND(CM_DB_KOPIEREN, CmKopieren),
     EV_COMMAND(IDC_BS_AENDERN, CmAendern), EV_COMMAND(CM_DB_AENDERN, CmAendern),
     EV_COMMAND(IDC_BS_LOESCHEN, CmLoeschen), EV_COMMAND(CM_DB_LOESCHEN, CmLoeschen),
-    EV_COMMAND(IDC_BT_NAME_KNOPF, CmName), EV_COMMAND(CM_DB_NAME, CmName),
+    EV_COMMAND(IDC_BT_NAME_KNOPF, CmName), EV_COMMAND(CM_DB_NAME, CmName), EV_COMMAND(CM_DB_INFO, CmInfo),
     EV_COMMAND(IDC_BT_HERSTELLER, CmDatenbankWaehlen), EV_COMMAND(IDC_BS_ANWENDER, CmDatenbankWaehlen),
     EV_LBN_SELCHANGE(IDC_BS_GRUPPEN, EvGruppenAuswahl),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DBLCLK, EvDoppelklick), EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_RCLICK, EvKontextmenue),
@@ -235,17 +186,14 @@ TBauteilDateiDialog::TBauteilDateiDialog(TWindow* parent, const TResId& resId, T
     Anwender = new TRadioButton(this, IDC_BS_ANWENDER);
     for (int i = 0; i < 4; ++i) Knoepfe[i] = new TButton(this, BtKnopfIds[i]);
     ++Anzahl;
-    char text[40];
-    GetPrivateProfileString("Einstellungen", "BauteilDateiWindowSp", "0,0,0,", text, sizeof text,
-                            zustand.IniDateiPfad.c_str());
-    ProfileParseIntegers(text, Spaltenbreiten.data(), 3);
+    SpaltenLesen("BauteilDateiWindowSp", "0,0,0,", Spaltenbreiten.data(), 3);
 }
 
 TBauteilDateiDialog::~TBauteilDateiDialog() { --Anzahl; }
 
 void TBauteilDateiDialog::SetupWindow()
 {
-    for (int i = 0; i < 12; ++i) ListenReferenz[i] = MapDialogRect(BtListenEinheiten[i]);
+    PlaetzeMerken({std::begin(BtListenIds), std::end(BtListenIds)}, {std::begin(BtListenEinheiten), std::end(BtListenEinheiten)});
     TBauteilBasisDialog::SetupWindow();
     if (Spaltenbreiten[0] > 0)
         for (int i = 0; i < 3; ++i) Baum()->SetColumnWidth(i, Spaltenbreiten[i]);
@@ -253,9 +201,8 @@ void TBauteilDateiDialog::SetupWindow()
     Anwender->SetCheck(BF_UNCHECKED);
     BaumFuellen();
     for (TButton* k : Knoepfe) k->EnableWindow(false);
-    // The information sheet and the print-out are not part of this library window yet.
-    for (int id : {static_cast<int>(IDC_BS_INFO), static_cast<int>(IDC_BT_AUSGABE)})
-        if (TWindow* k = ChildWithId(id)) k->EnableWindow(false);
+    // The print-out is a data-sheet window, which the program does not have.
+    if (TWindow* k = ChildWithId(IDC_BT_AUSGABE)) k->EnableWindow(false);
 }
 
 int TBauteilDateiDialog::GezeigteBibliothek() const { return Anwender->GetCheck() == BF_CHECKED ? 2 : 1; }
@@ -293,15 +240,7 @@ void TBauteilDateiDialog::CeEinfuegen(TCommandEnabler& ce)
 
 void TBauteilDateiDialog::CeBearbeiten(TCommandEnabler& ce) { ce.Enable(GezeigteBibliothek() == 2); }
 
-void TBauteilDateiDialog::EvKontextmenue()
-{
-    Baum()->CancelMode();
-    TPoint p;
-    GetCursorPos(p);
-    const TMenu menue(*GetModule(), IDM_BAUTEIL_BEARBEITEN);
-    TPopupMenu popup(menue.GetSubMenu(0));
-    popup.TrackPopupMenu(TPM_RIGHTBUTTON, p, 0, GetHandle());
-}
+void TBauteilDateiDialog::EvKontextmenue() { Kontextmenue(*Baum(), IDM_BAUTEIL_BEARBEITEN); }
 
 void TBauteilDateiDialog::CmHelp() { TBibliotheksHilfe::Zeigen(GetHandle(), 1111); }
 
@@ -339,7 +278,7 @@ bool TBauteilDateiDialog::SatzBearbeiten(TRBauteil& satz)
 {
     std::string name = bibliothek_politik::Feld(satz.Name);
     const bool kopie = Befehl == TBefehl::Kopieren;
-    if (!BtNamenDialog(this, kopie ? IDS_BT_KOPIEREN_NACH : IDS_BT_NAME_EINGEBEN, kopie ? BtTextBauteilname : BtTextName, name))
+    if (!NamenDialog(kopie ? IDS_BT_KOPIEREN_NACH : IDS_BT_NAME_EINGEBEN, kopie ? BtTextBauteilname : BtTextName, name))
         return false;
     image::SetField(satz.Name, name);
     return true;
@@ -353,7 +292,7 @@ bool TBauteilDateiDialog::PlatzPruefen(long bytes, UINT titel)
 
 bool TBauteilDateiDialog::NameEingeben(std::string& name, UINT titel)
 {
-    return BtNamenDialog(this, titel, IDS_BT_NEUER_NAME, name);
+    return NamenDialog(titel, IDS_BT_NEUER_NAME, name);
 }
 
 void TBauteilDateiDialog::FensterDerSaetzeSchliessen(const std::vector<TRBauteil*>& saetze)
@@ -369,14 +308,7 @@ void TBauteilDateiDialog::Eingefuegt(TRBauteil& satz)
 
 bool TBauteilDateiDialog::CanClose()
 {
-    char text[40];
-    int breiten[3];
-    for (int i = 0; i < 3; ++i) breiten[i] = Baum()->GetColumnWidth(i);
-    if (ProfileMakeIntegers(text, sizeof text, breiten, 3) >= 0)
-        WritePrivateProfileString("Einstellungen", "BauteilDateiWindowSp", text, Zustand.IniDateiPfad.c_str());
-    char rechteck[64];
-    if (IsWindow() && ProfileMakeRectangle(rechteck, sizeof rechteck, GetWindowRect()) >= 0)
-        WritePrivateProfileString("Einstellungen", "BauteilDateiWindow", rechteck, Zustand.IniDateiPfad.c_str());
+    SpaltenSchreiben("BauteilDateiWindowSp", 3, "BauteilDateiWindow");
     if (!TDateiDialog::CanClose()) return false;
     if (TBauteilEditorAnbindung* editor = BauteilEditorAnbindung()) return editor->AlleSchliessen();
     return true;
@@ -384,16 +316,7 @@ bool TBauteilDateiDialog::CanClose()
 
 void TBauteilDateiDialog::EvSize(UINT, TSize& groesse)
 {
-    if (ListenReferenz[1].IsEmpty()) return; // not laid out yet
+    if (!PlaetzeGemerkt()) return; // not laid out yet
     GruppenboxenAnpassen(groesse);
-    const TRect& liste = ListenReferenz[1];
-    const int dx = groesse.cx + 8 - static_cast<int>(540 * ((liste.right - liste.left) / 402.0));
-    const int dy = groesse.cy + 27 - static_cast<int>(450 * ((liste.bottom - liste.top) / 178.0));
-    for (int i = 0; i < 12; ++i) {
-        TWindow* k = ChildWithId(BtListenIds[i]);
-        if (!k) continue;
-        const TRect& r = ListenReferenz[i];
-        if (i < 2) k->MoveWindow(r.left, r.top, r.right - r.left + dx, r.bottom - r.top + dy);
-        else k->MoveWindow(r.left + dx, r.top, r.right - r.left, r.bottom - r.top);
-    }
+    PlaetzeAnpassen(groesse, 402, 178);
 }

@@ -10,7 +10,7 @@
 
 #include "bibliothek/TBibliotheksBefehle.h"
 #include "bibliothek/TBibliotheksPolitiken.h"
-#include "bibliothek/TDateiDialog.h"
+#include "bibliothek/TBrowserGastgeber.h"
 
 #include <array>
 #include <string>
@@ -23,7 +23,7 @@ class TProgrammZustand;
 class TRadioButton;
 class TTreeList;
 
-class TBauteilBasisDialog : public TDateiDialog {
+class TBauteilBasisDialog : public TBrowserGastgeber<TBauteilPolitik> {
 public:
     TBauteilBasisDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand);
     ~TBauteilBasisDialog() override;
@@ -33,27 +33,16 @@ public:
     // Whether the component passes group and criteria.
     virtual bool FilterPruefen(TRBauteil* bauteil);
 
-    void AuswahlAktualisieren() { Browser.AuswahlAktualisieren(); }
     void CmSuchen() { BaumFuellen(); }
+    // The information sheet of each selected component in turn, until one is closed.
+    void CmInfo();
     void CmNameFilter() { FilterUmschalten(0); }
     void CmUFilter() { FilterUmschalten(1); }
     void CmDickeFilter() { FilterUmschalten(2); }
     void EvSortierung() { BaumFuellen(); }
-    void EvFilterFokus();
-    void EvFilterFokusWeg();
-    void EvMouseWheel(UINT tasten, int delta, const TPoint& punkt);
-    // "Schliessen" and Esc close the library window around the dialog.
-    void CmOk() override { FensterSchliessen(); }
-    void CmCancel() override { FensterSchliessen(); }
-    void FensterSchliessen();
     // Group boxes 501 to 503 follow the width of the client area [pixels].
     void GruppenboxenAnpassen(const TSize& groesse);
 
-    TTreeListInterface* Baum() const { return Browser.Baum; }
-    void BaumSetzen(TTreeListInterface* baum);
-
-    TProgrammZustand& Zustand;
-    TBibliotheksBrowser<TBauteilPolitik> Browser;
     TListBox* Gruppen;
     std::array<TCheckBox*, 3> FilterAn; // name, U-value, thickness
     std::array<TEdit*, 5> FilterEdits;  // 115, 116, 121, 117, 220
@@ -62,8 +51,6 @@ public:
 
 protected:
     void FilterUmschalten(int filter);
-    TTreeList* EigenerBaum;
-    std::array<TRect, 3> Referenz{};
     TBauteilPolitik::TKriterien Kriterien;
 
 private:
@@ -114,7 +101,6 @@ public:
 
 private:
     enum class TBefehl { Keiner, Einfuegen, Kopieren } Befehl = TBefehl::Keiner;
-    std::array<TRect, 12> ListenReferenz{};
     static int Anzahl;
     DECLARE_RESPONSE_TABLE(TBauteilDateiDialog);
 };

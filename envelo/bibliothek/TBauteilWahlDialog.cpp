@@ -29,6 +29,13 @@ DEFINE_RESPONSE_TABLE1(TBauteilWahlDialog, TBauteilBasisDialog)
     EV_COMMAND(IDC_BS_ANWENDER, CmDatenbankWaehlen),
     EV_LBN_SELCHANGE(IDC_BS_GRUPPEN, EvGruppenAuswahl),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DROP, EvAblegen),
+    EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DRAGBEGIN, EvZiehen),
+    EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DRAGMOVE, EvZiehen),
+    EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DRAGCANCEL, EvZiehenAbbrechen),
+    EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_RCLICK, EvKontextmenue),
+    EV_CHILD_NOTIFY(IDC_BW_GEWAEHLTE, TLN_RCLICK, EvAuswahlKontextmenue),
+    EV_COMMAND(CM_WAHL_AUFHEBEN, CmAuswahlAufheben),
+    EV_COMMAND(CM_WAHL_INFO, CmInfo),
 END_RESPONSE_TABLE;
 
 TBauteilWahlDialog::TBauteilWahlDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand)
@@ -39,9 +46,7 @@ TBauteilWahlDialog::TBauteilWahlDialog(TWindow* parent, const TResId& resId, TPr
     Anwender = new TRadioButton(this, IDC_BS_ANWENDER);
     EigenerZweiter = new TTreeList(this, IDC_BW_GEWAEHLTE);
     Zweiter = EigenerZweiter;
-    char text[40];
-    GetPrivateProfileString("Einstellungen", "BauteilWahlWindowSp", "0,0", text, sizeof text, zustand.IniDateiPfad.c_str());
-    ProfileParseIntegers(text, Spaltenbreiten.data(), 2);
+    SpaltenLesen("BauteilWahlWindowSp", "0,0", Spaltenbreiten.data(), 2);
 }
 
 void TBauteilWahlDialog::GewaehlteSetzen(TTreeListInterface* baum) { Zweiter = baum ? baum : EigenerZweiter; }
@@ -57,27 +62,17 @@ void TBauteilWahlDialog::SetupWindow()
     baum.SetColumnTitle(0, Text(IDS_BW_DATENBANK_BAUTEILE).c_str());
     baum.EnableDrag(true);
 
-    TTreeListInterface& wahl = *Zweiter;
-    wahl.SetMultiSelect(true);
     Spaltenbeschreibung name, typ;
     name.Titel = Text(IDS_BW_AUSGEWAEHLTE);
     name.Breite = 170;
     typ.Titel = Text(WaTextTyp);
     typ.Breite = -1;
-    wahl.SetColumns({name, typ});
-    wahl.SetBackgroundColor(TColor(255, 255, 255));
-    LOGFONT lf{};
-    lf.lfHeight = -11;
-    lf.lfWeight = 400;
-    image::SetField(lf.lfFaceName, "MS Sans Serif");
-    wahl.SetFont(TFont(lf));
+    BaumEinrichten(*Zweiter, {name, typ});
 
     Alle->SetCheck(BF_CHECKED);
     Hersteller->SetCheck(BF_UNCHECKED);
     Anwender->SetCheck(BF_UNCHECKED);
     BaumFuellen();
-    // The information sheet is not part of the chooser yet.
-    if (TWindow* info = ChildWithId(IDC_BS_INFO)) info->EnableWindow(false);
 }
 
 int TBauteilWahlDialog::GezeigteBibliothek() const
@@ -140,16 +135,19 @@ void TBauteilWahlDialog::Ablegen(HWND fenster)
 
 void TBauteilWahlDialog::EvAblegen()
 {
-    if (Ablageinfo* a = Baum()->GetDropInfo()) Ablegen(a->Fenster);
+    if (AblegenAuf(IDC_BW_GEWAEHLTE)) CmAuswaehlen();
 }
+
+void TBauteilWahlDialog::EvZiehen() { ZiehenVerfolgen(*Zweiter, IDC_BW_GEWAEHLTE); }
+
+void TBauteilWahlDialog::EvKontextmenue() { Kontextmenue(*Baum(), IDM_WAHL_AUSWAEHLEN); }
+
+void TBauteilWahlDialog::EvAuswahlKontextmenue() { Kontextmenue(*Zweiter, IDM_WAHL_AUFHEBEN); }
 
 void TBauteilWahlDialog::CmHelp() { TBibliotheksHilfe::Zeigen(GetHandle(), 1112); }
 
 bool TBauteilWahlDialog::CanClose()
 {
-    char text[40];
-    int breiten[2] = {Baum()->GetColumnWidth(0), Baum()->GetColumnWidth(1)};
-    if (ProfileMakeIntegers(text, sizeof text, breiten, 2) >= 0)
-        WritePrivateProfileString("Einstellungen", "BauteilWahlWindowSp", text, Zustand.IniDateiPfad.c_str());
+    SpaltenSchreiben("BauteilWahlWindowSp", 2);
     return TDateiDialog::CanClose();
 }

@@ -27,6 +27,11 @@ public:
     // A drop of the list's dragged rows on the window under the cursor: the choice takes them.
     void Ablegen(HWND fenster);
     void EvAblegen();
+    // While rows are dragged: the choice takes them where the cursor is, the list itself not.
+    void EvZiehen();
+    void EvZiehenAbbrechen() { ZielLoesen(); }
+    void EvKontextmenue();
+    void EvAuswahlKontextmenue();
 
     TTreeListInterface* Gewaehlte() const { return Zweiter; }
     void GewaehlteSetzen(TTreeListInterface* baum);

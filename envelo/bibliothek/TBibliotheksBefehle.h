@@ -25,6 +25,7 @@
 #include "bibliothek/TBibliotheksBrowser.h"
 
 #include "programm/Texte.h"
+#include "core/Container.h"
 #include "records/TDateiKopf.h"
 #include "win/WinTypes.h"
 

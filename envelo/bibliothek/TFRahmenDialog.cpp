@@ -41,18 +41,6 @@ const TRect RaListenEinheiten[12] = {{5, 138, 281, 259},   {9, 143, 277, 254},  
                                      {292, 154, 344, 170}, {292, 170, 344, 186}, {292, 186, 344, 202},
                                      {292, 211, 344, 227}, {292, 227, 344, 243}, {292, 243, 344, 259}};
 
-double RaZahlLesen(TEdit* e) { return std::strtod(e->GetCaption().substr(0, 30).c_str(), nullptr); }
-
-bool RaNamenDialog(TWindow* eltern, UINT titel, UINT frage, std::string& name)
-{
-    char puffer[30] = {};
-    std::memcpy(puffer, name.data(), std::min(name.size(), sizeof puffer - 1));
-    TInputDialog d(eltern, Text(titel).c_str(), Text(frage).c_str(), puffer, sizeof puffer);
-    if (d.Execute() != IDOK) return false;
-    name.assign(puffer, strnlen(puffer, sizeof puffer));
-    return true;
-}
-
 } // namespace
 
 // --- the browser ---
@@ -64,6 +52,14 @@ DEFINE_RESPONSE_TABLE1(TRahmenBasisDialog, TDateiDialog)
     EV_COMMAND(IDC_FR_HERSTELLER_AN, CmFilterHersteller),
     EV_COMMAND(IDC_BS_NAME_AN, CmFilterName),
     EV_COMMAND(IDC_FR_U_AN, CmFilterU),
+    EV_EN_SETFOCUS(IDC_FR_HERSTELLER, EvFilterFokus),
+    EV_EN_SETFOCUS(IDC_BS_NAME, EvFilterFokus),
+    EV_EN_SETFOCUS(IDC_FR_U_MIN, EvFilterFokus),
+    EV_EN_SETFOCUS(IDC_FR_U_MAX, EvFilterFokus),
+    EV_EN_KILLFOCUS(IDC_FR_HERSTELLER, EvFilterFokusWeg),
+    EV_EN_KILLFOCUS(IDC_BS_NAME, EvFilterFokusWeg),
+    EV_EN_KILLFOCUS(IDC_FR_U_MIN, EvFilterFokusWeg),
+    EV_EN_KILLFOCUS(IDC_FR_U_MAX, EvFilterFokusWeg),
     EV_COMMAND(IDC_BS_STANDARD, EvSortierung),
     EV_COMMAND(IDC_BS_ALPHABET, EvSortierung),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_SELCHANGE, AuswahlAktualisieren),
@@ -71,7 +67,7 @@ DEFINE_RESPONSE_TABLE1(TRahmenBasisDialog, TDateiDialog)
 END_RESPONSE_TABLE;
 
 TRahmenBasisDialog::TRahmenBasisDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand)
-    : TDateiDialog(parent, resId), Zustand(zustand), Browser(*zustand.Rahmen(), nullptr)
+    : TBrowserGastgeber<TRahmenPolitik>(parent, resId, zustand, *zustand.Rahmen())
 {
     for (int i = 0; i < 3; ++i) FilterAn[i] = new TCheckBox(this, RaFilterIds[i]);
     for (int i = 0; i < 4; ++i) FilterEdits[i] = new TEdit(this, RaEditIds[i], i < 2 ? 30 : 10);
@@ -79,21 +75,14 @@ TRahmenBasisDialog::TRahmenBasisDialog(TWindow* parent, const TResId& resId, TPr
     FilterEdits[3]->SetValidator(new TDoubleValidator(0, 9.99));
     Standard = new TRadioButton(this, IDC_BS_STANDARD);
     Alphabet = new TRadioButton(this, IDC_BS_ALPHABET);
-    EigenerBaum = new TTreeList(this, IDC_BT_LISTE);
-    Browser.Baum = EigenerBaum;
-    TBibliotheksHilfe::Datei = zustand.HilfeDateiPfad;
 }
 
 TRahmenBasisDialog::~TRahmenBasisDialog() = default;
 
-void TRahmenBasisDialog::BaumSetzen(TTreeListInterface* baum) { Browser.Baum = baum ? baum : EigenerBaum; }
-
 void TRahmenBasisDialog::SetupWindow()
 {
     TDateiDialog::SetupWindow();
-    Referenz[0] = MapDialogRect(TRect(5, 0, 281, 18));
-    Referenz[1] = MapDialogRect(TRect(5, 20, 281, 110));
-    Referenz[2] = MapDialogRect(TRect(5, 111, 281, 130));
+    GruppenboxenMerken(TRect(5, 0, 281, 18), TRect(5, 20, 281, 110), TRect(5, 111, 281, 130));
     for (TCheckBox* c : FilterAn) c->Uncheck();
     for (int i = 0; i < 4; ++i) {
         FilterEdits[i]->SetText(RaVorgabe[i]);
@@ -101,15 +90,7 @@ void TRahmenBasisDialog::SetupWindow()
     }
     Standard->SetCheck(BF_CHECKED);
     Alphabet->SetCheck(BF_UNCHECKED);
-    TTreeListInterface& baum = *Baum();
-    baum.SetMultiSelect(true);
-    baum.SetColumns(TRahmenPolitik::Spalten());
-    baum.SetBackgroundColor(TColor(255, 255, 255));
-    LOGFONT lf{};
-    lf.lfHeight = -11;
-    lf.lfWeight = 400;
-    image::SetField(lf.lfFaceName, "MS Sans Serif");
-    baum.SetFont(TFont(lf));
+    BaumEinrichten(TRahmenPolitik::Spalten());
 }
 
 bool TRahmenBasisDialog::FilterPruefen(TRahmen* r) { return Browser.GruppePruefen(*r) && Kriterien.Pruefen(*r); }
@@ -123,8 +104,8 @@ void TRahmenBasisDialog::BaumFuellen()
     k.U = FilterAn[2]->GetCheck() == BF_CHECKED;
     k.HerstellerText = bibliothek_politik::Gross(FilterEdits[0]->GetCaption().substr(0, 44));
     k.NameText = bibliothek_politik::Gross(FilterEdits[1]->GetCaption().substr(0, 29));
-    k.UMin = RaZahlLesen(FilterEdits[2]);
-    k.UMax = RaZahlLesen(FilterEdits[3]);
+    k.UMin = ZahlLesen(FilterEdits[2]);
+    k.UMax = ZahlLesen(FilterEdits[3]);
     Kriterien = k;
     Browser.Fuellen([this](TRahmen& r) { return FilterPruefen(&r); });
 }
@@ -153,33 +134,9 @@ void TRahmenBasisDialog::FilterUmschalten(int filter)
     if (!an) CmSuchen();
 }
 
-void TRahmenBasisDialog::EvMouseWheel(UINT, int delta, const TPoint&)
-{
-    TTreeListInterface& baum = *Baum();
-    if (!baum.HasFocus() || delta == 0) return;
-    const int oben = baum.GetTopRow();
-    baum.SetTopRow(std::max(delta > 0 ? oben - 3 : oben + 3, 0));
-}
-
-void TRahmenBasisDialog::FensterSchliessen()
-{
-    if (auto* fenster = dynamic_cast<TMDIChild*>(GetParentO())) {
-        if (fenster->CanClose()) fenster->CloseAndDelete();
-        return;
-    }
-    if (CanClose()) Destroy(IDOK);
-}
-
 void TRahmenBasisDialog::LayoutAnpassen(const TSize& groesse)
 {
-    const int w = Referenz[0].right - Referenz[0].left;
-    const int dx = groesse.cx + 8 - static_cast<int>(540 * (w / 414.0));
-    const int ids[3] = {IDC_FR_RAHMEN_DATENBANK, IDC_FR_RAHMEN_SUCHE, IDC_FR_RAHMEN_SORTIEREN};
-    for (int i = 0; i < 3; ++i)
-        if (TWindow* k = ChildWithId(ids[i])) {
-            const TRect& r = Referenz[i];
-            k->MoveWindow(r.left, r.top, r.right - r.left + dx, r.bottom - r.top);
-        }
+    GruppenboxenAnpassen(groesse, {IDC_FR_RAHMEN_DATENBANK, IDC_FR_RAHMEN_SUCHE, IDC_FR_RAHMEN_SORTIEREN});
 }
 
 // --- the library ---
@@ -204,17 +161,14 @@ TFRahmenDialog::TFRahmenDialog(TWindow* parent, const TResId& resId, TProgrammZu
     for (int i = 0; i < 3; ++i) Datenbank[i] = new TRadioButton(this, RaDatenbankIds[i]);
     for (int i = 0; i < 4; ++i) Knoepfe[i] = new TButton(this, RaKnopfIds[i]);
     ++Anzahl;
-    char text[69];
-    GetPrivateProfileString("Einstellungen", "RahmenDateiWindowSp", "0,0,0", text, sizeof text,
-                            zustand.IniDateiPfad.c_str());
-    ProfileParseIntegers(text, Spaltenbreiten.data(), 3);
+    SpaltenLesen("RahmenDateiWindowSp", "0,0,0", Spaltenbreiten.data(), 3);
 }
 
 TFRahmenDialog::~TFRahmenDialog() { --Anzahl; }
 
 void TFRahmenDialog::SetupWindow()
 {
-    for (int i = 0; i < 12; ++i) ListenReferenz[i] = MapDialogRect(RaListenEinheiten[i]);
+    PlaetzeMerken({std::begin(RaListenIds), std::end(RaListenIds)}, {std::begin(RaListenEinheiten), std::end(RaListenEinheiten)});
     TRahmenBasisDialog::SetupWindow();
     if (Spaltenbreiten[0] > 0)
         for (int i = 0; i < 3; ++i) Baum()->SetColumnWidth(i, Spaltenbreiten[i]);
@@ -249,15 +203,7 @@ void TFRahmenDialog::EvDoppelklick()
 
 void TFRahmenDialog::CeBearbeiten(TCommandEnabler& ce) { ce.Enable(GezeigteBibliothek() == 2); }
 
-void TFRahmenDialog::EvKontextmenue()
-{
-    Baum()->CancelMode();
-    TPoint p;
-    GetCursorPos(p);
-    const TMenu menue(*GetModule(), IDM_RAHMEN_BEARBEITEN);
-    TPopupMenu popup(menue.GetSubMenu(0));
-    popup.TrackPopupMenu(TPM_RIGHTBUTTON, p, 0, GetHandle());
-}
+void TFRahmenDialog::EvKontextmenue() { Kontextmenue(*Baum(), IDM_RAHMEN_BEARBEITEN); }
 
 void TFRahmenDialog::CmHelp() { TBibliotheksHilfe::Zeigen(GetHandle(), 1599); }
 
@@ -293,7 +239,7 @@ int TFRahmenDialog::BefehlsMeldung(const std::string& text, UINT titel, UINT typ
 bool TFRahmenDialog::SatzBearbeiten(TRahmen& satz)
 {
     std::string name = bibliothek_politik::Feld(satz.Name);
-    if (!RaNamenDialog(this, Kopie ? IDS_RA_KOPIEREN_NACH : IDS_RA_NAME_EINGEBEN, Kopie ? IDS_RA_NAME : RaTextName, name))
+    if (!NamenDialog(Kopie ? IDS_RA_KOPIEREN_NACH : IDS_RA_NAME_EINGEBEN, Kopie ? IDS_RA_NAME : RaTextName, name))
         return false;
     image::SetField(satz.Name, name);
     return true;
@@ -307,7 +253,7 @@ bool TFRahmenDialog::PlatzPruefen(long bytes, UINT titel)
 
 bool TFRahmenDialog::NameEingeben(std::string& name, UINT titel)
 {
-    return RaNamenDialog(this, titel, IDS_RA_NEUER_NAME, name);
+    return NamenDialog(titel, IDS_RA_NEUER_NAME, name);
 }
 
 void TFRahmenDialog::Eingefuegt(TRahmen& satz)
@@ -318,29 +264,13 @@ void TFRahmenDialog::Eingefuegt(TRahmen& satz)
 
 bool TFRahmenDialog::CanClose()
 {
-    char text[69];
-    int breiten[3];
-    for (int i = 0; i < 3; ++i) breiten[i] = Baum()->GetColumnWidth(i);
-    if (ProfileMakeIntegers(text, sizeof text, breiten, 3) >= 0)
-        WritePrivateProfileString("Einstellungen", "RahmenDateiWindowSp", text, Zustand.IniDateiPfad.c_str());
-    char rechteck[64];
-    if (IsWindow() && ProfileMakeRectangle(rechteck, sizeof rechteck, GetWindowRect()) >= 0)
-        WritePrivateProfileString("Einstellungen", "RahmenDateiWindow", rechteck, Zustand.IniDateiPfad.c_str());
+    SpaltenSchreiben("RahmenDateiWindowSp", 3, "RahmenDateiWindow");
     return TDateiDialog::CanClose();
 }
 
 void TFRahmenDialog::EvSize(UINT, TSize& groesse)
 {
-    if (ListenReferenz[1].IsEmpty()) return;
+    if (!PlaetzeGemerkt()) return; // not laid out yet
     LayoutAnpassen(groesse);
-    const TRect& liste = ListenReferenz[1];
-    const int dx = groesse.cx + 8 - static_cast<int>(540 * ((liste.right - liste.left) / 402.0));
-    const int dy = groesse.cy + 27 - static_cast<int>(450 * ((liste.bottom - liste.top) / 181.0));
-    for (int i = 0; i < 12; ++i) {
-        TWindow* k = RaListenIds[i] ? ChildWithId(RaListenIds[i]) : nullptr;
-        if (!k) continue;
-        const TRect& r = ListenReferenz[i];
-        if (i < 2) k->MoveWindow(r.left, r.top, r.right - r.left + dx, r.bottom - r.top + dy);
-        else k->MoveWindow(r.left + dx, r.top, r.right - r.left, r.bottom - r.top);
-    }
+    PlaetzeAnpassen(groesse, 402, 181);
 }

@@ -8,7 +8,7 @@
 
 #include "bibliothek/TBibliotheksBefehle.h"
 #include "bibliothek/TBibliotheksPolitiken.h"
-#include "bibliothek/TDateiDialog.h"
+#include "bibliothek/TBrowserGastgeber.h"
 
 #include <array>
 #include <string>
@@ -20,7 +20,7 @@ class TProgrammZustand;
 class TRadioButton;
 class TTreeList;
 
-class TRahmenBasisDialog : public TDateiDialog {
+class TRahmenBasisDialog : public TBrowserGastgeber<TRahmenPolitik> {
 public:
     TRahmenBasisDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand);
     ~TRahmenBasisDialog() override;
@@ -29,7 +29,6 @@ public:
     void BaumFuellen() override;
     virtual bool FilterPruefen(TRahmen* rahmen);
 
-    void AuswahlAktualisieren() { Browser.AuswahlAktualisieren(); }
     void CmSuchen() { BaumFuellen(); }
     // The selected frames in the record dialog, read-only, until one is cancelled.
     void CmInfo();
@@ -37,17 +36,8 @@ public:
     void CmFilterName() { FilterUmschalten(1); }
     void CmFilterU() { FilterUmschalten(2); }
     void EvSortierung() { BaumFuellen(); }
-    void EvMouseWheel(UINT tasten, int delta, const TPoint& punkt);
-    void CmOk() override { FensterSchliessen(); }
-    void CmCancel() override { FensterSchliessen(); }
-    void FensterSchliessen();
     void LayoutAnpassen(const TSize& groesse);
 
-    TTreeListInterface* Baum() const { return Browser.Baum; }
-    void BaumSetzen(TTreeListInterface* baum);
-
-    TProgrammZustand& Zustand;
-    TBibliotheksBrowser<TRahmenPolitik> Browser;
     std::array<TCheckBox*, 3> FilterAn; // manufacturer, name, U_f,BW
     std::array<TEdit*, 4> FilterEdits;  // 127, 115, 116, 121
     TRadioButton* Standard;
@@ -55,8 +45,6 @@ public:
 
 protected:
     void FilterUmschalten(int filter);
-    TTreeList* EigenerBaum;
-    std::array<TRect, 3> Referenz{};
     TRahmenPolitik::TKriterien Kriterien;
 
 private:
@@ -102,7 +90,6 @@ public:
 
 private:
     bool Kopie = false;
-    std::array<TRect, 12> ListenReferenz{};
     static int Anzahl;
     DECLARE_RESPONSE_TABLE(TFRahmenDialog);
 };

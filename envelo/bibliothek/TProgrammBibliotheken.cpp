@@ -5,6 +5,8 @@
 #include "bibliothek/TBaustoffWahlDialog.h"
 #include "bibliothek/TBauteilDateiDialog.h"
 #include "bibliothek/TFRahmenDialog.h"
+#include "bibliothek/TFensterDialog.h"
+#include "bibliothek/TVerglasungDialog.h"
 #include "bibliothek/TDateiWindow.h"
 
 #include "programm/Texte.h"
@@ -13,29 +15,46 @@
 
 bool TProgrammBibliotheken::Vorhanden(int bibliothek) const
 {
-    return bibliothek == Baustoffe || bibliothek == Bauteile || bibliothek == Rahmen;
+    return bibliothek == Baustoffe || bibliothek == Bauteile || bibliothek == Fenster || bibliothek == Verglasungen ||
+           bibliothek == Rahmen;
 }
 
 void TProgrammBibliotheken::Oeffnen(TMDIClient& client, TProgrammZustand& zustand, int bibliothek)
 {
-    if (bibliothek == Bauteile || bibliothek == Rahmen) {
-        const bool bauteile = bibliothek == Bauteile;
-        TDateiWindow*& offen = bauteile ? BauteilFenster : RahmenFenster;
-        if ((bauteile ? TBauteilDateiDialog::Offen() : TFRahmenDialog::Offen()) && offen) {
-            offen->BringWindowToTop();
+    if (bibliothek != Baustoffe) {
+        // Each library once: its open window comes to the front.
+        struct TArt {
+            TDateiWindow*& offen;
+            bool (*istOffen)();
+            UINT dialog, titel;
+            int art;
+        };
+        const TArt arten[] = {
+            {BauteilFenster, TBauteilDateiDialog::Offen, IDD_BAUTEILDATENBANK, IDS_BAUTEIL_DATENBANK, TDateiWindow::BauteilDatei},
+            {FensterFenster, TFensterDialog::Offen, IDD_FENSTERDATENBANK, IDS_FENSTER_DATENBANK, TDateiWindow::FensterDatei},
+            {VerglasungFenster, TVerglasungDialog::Offen, IDD_VERGLASUNGDATENBANK, IDS_VERGLASUNGEN_DATENBANK,
+             TDateiWindow::VerglasungDatei},
+            {RahmenFenster, TFRahmenDialog::Offen, IDD_RAHMENDATENBANK, IDS_RAHMEN_DATENBANK, TDateiWindow::RahmenDatei}};
+        const int index = bibliothek == Bauteile ? 0 : bibliothek == Fenster ? 1 : bibliothek == Verglasungen ? 2 : 3;
+        const TArt& a = arten[index];
+        if (a.istOffen() && a.offen) {
+            a.offen->BringWindowToTop();
             return;
         }
-        TDateiDialog* dialog = bauteile ? static_cast<TDateiDialog*>(new TBauteilDateiDialog(nullptr, IDD_BAUTEILDATENBANK, zustand))
-                                   : new TFRahmenDialog(nullptr, IDD_RAHMENDATENBANK, zustand);
-        const std::string titel = Text(bauteile ? IDS_BAUTEIL_DATENBANK : IDS_RAHMEN_DATENBANK);
-        auto* fenster = new TDateiWindow(client, zustand, titel.c_str(), dialog,
-                                         bauteile ? TDateiWindow::BauteilDatei : TDateiWindow::RahmenDatei);
+        TDateiDialog* dialog = nullptr;
+        switch (index) {
+        case 0: dialog = new TBauteilDateiDialog(nullptr, a.dialog, zustand); break;
+        case 1: dialog = new TFensterDialog(nullptr, a.dialog, zustand); break;
+        case 2: dialog = new TVerglasungDialog(nullptr, a.dialog, zustand); break;
+        default: dialog = new TFRahmenDialog(nullptr, a.dialog, zustand); break;
+        }
+        const std::string titel = Text(a.titel);
+        auto* fenster = new TDateiWindow(client, zustand, titel.c_str(), dialog, a.art);
         fenster->Dialog = dialog;
-        offen = fenster;
+        a.offen = fenster;
         fenster->Create();
         return;
     }
-    if (bibliothek != Baustoffe) return;
     if (TBaustoffDialog::Offen() && BaustoffFenster) {
         BaustoffFenster->BringWindowToTop();
         return;

@@ -1,6 +1,6 @@
 #pragma once
-// The library windows the program has, for the main menu: the material, component and frame
-// libraries, each in its host window. The material chooser of a component editor makes way
+// The library windows of the main menu: the material, component, window-type, glazing and
+// frame libraries, each in its host window. The material chooser of a component editor makes way
 // for the material library when it can close.
 
 #include "shell/Bibliotheksfenster.h"
@@ -18,6 +18,8 @@ private:
     TDateiWindow* BaustoffFenster = nullptr;
     TDateiWindow* BauteilFenster = nullptr;
     TDateiWindow* RahmenFenster = nullptr;
+    TDateiWindow* FensterFenster = nullptr;
+    TDateiWindow* VerglasungFenster = nullptr;
 };
 
 // Installs TProgrammBibliotheken for the main menu.

@@ -4,6 +4,10 @@
 #include "bauteil/Faktordialoge.h"
 #include "bibliothek/BibliothekIds.h"
 #include "bibliothek/THerstellerDialog.h"
+#include "bibliothek/TFensterWahlDialog.h"
+#include "bibliothek/TSatzWahlDialog.h"
+
+#include "programm/TProgrammZustand.h"
 
 #include "aufmass/AufmassIds.h"
 #include "aufmass/TFlaechenVolumenDialog.h"
@@ -103,4 +107,34 @@ bool TFensterAssistenten::RahmenBearbeiten(TWindow& parent, TRahmen& rahmen)
 {
     TRahmenHerstellerDialog dialog(&parent, IDD_RAHMEN_HERSTELLER, &rahmen, 0);
     return dialog.Execute() == IDOK;
+}
+
+bool TFensterAssistenten::FensterWaehlen(TWindow& parent, TRFenster& gewaehlt)
+{
+    if (!Zustand || !Zustand->Fenster()) return false;
+    TFensterSchluessel schluessel;
+    schluessel.Datenbank = schluessel.Gruppe = schluessel.Untergruppe = schluessel.Nummer = -1;
+    TFensterWahlDialog dialog(&parent, IDD_FENSTERWAHL, *Zustand, &schluessel);
+    if (dialog.Execute() != IDOK) return false;
+    const int q = schluessel.Datenbank;
+    if (q < 0 || q > 3 || !Zustand->Fenster()->HatQuelle(q)) return false;
+    return gewaehlt.Oeffnen(schluessel, Zustand->Fenster()->Dateinamen[q]) == TSuchergebnis::Gefunden;
+}
+
+bool TFensterAssistenten::VerglasungWaehlen(TWindow& parent, TVerglasung& gewaehlt)
+{
+    if (!Zustand || !Zustand->Verglasungen()) return false;
+    TVerglasungEinfuegenDialog dialog(&parent, IDD_VERGLASUNGWAHL, *Zustand);
+    if (dialog.Execute() != TVerglasungEinfuegenDialog::Gewaehlt || !dialog.GewaehlterDatensatz) return false;
+    gewaehlt = *dialog.GewaehlterDatensatz;
+    return true;
+}
+
+bool TFensterAssistenten::RahmenWaehlen(TWindow& parent, TRahmen& gewaehlt)
+{
+    if (!Zustand || !Zustand->Rahmen()) return false;
+    TRahmenEinfuegenDialog dialog(&parent, IDD_RAHMENWAHL, *Zustand);
+    if (dialog.Execute() != TRahmenEinfuegenDialog::Gewaehlt || !dialog.GewaehlterDatensatz) return false;
+    gewaehlt = *dialog.GewaehlterDatensatz;
+    return true;
 }

@@ -2,26 +2,31 @@
 // TFensterAssistenten: the window editor's aids that the program has: the area entry with
 // take-off formulas, the F_x dialog the component editor shares, the maker lines of the
 // type's glazing and frame in the libraries' dialogs, and the shading, U_w correction and
-// structural-measure wizards of guidesteps. The data sheet and the choosers are still
-// missing: their buttons stay disabled.
+// structural-measure wizards of guidesteps, and the library choosers of window type, glazing
+// and frame (with the program's libraries). The data sheet is still missing: its button
+// stays disabled.
 
 #include "fenster/Fensterhilfen.h"
 
 #include <string>
+
+class TProgrammZustand;
 #include <vector>
 
 class TFensterAssistenten : public TFehlendeFensterhilfen
 {
 public:
     // `bibliothek`: the library folder (with '/') that holds the formula collection.
-    TFensterAssistenten(std::string hilfedatei, std::string bibliothek)
-        : Hilfedatei(std::move(hilfedatei)), Bibliothek(std::move(bibliothek))
+    // `zustand`: the program's libraries for the choosers (none: no chooser).
+    TFensterAssistenten(std::string hilfedatei, std::string bibliothek, TProgrammZustand* zustand = nullptr)
+        : Hilfedatei(std::move(hilfedatei)), Bibliothek(std::move(bibliothek)), Zustand(zustand)
     {
     }
     bool Vorhanden(THilfe hilfe) const override
     {
         return hilfe == HilfeFlaeche || hilfe == HilfeF_x || hilfe == HilfeVerschattung || hilfe == HilfeKorrektur ||
-               hilfe == HilfeMassnahme || hilfe == HilfeVerglasungHersteller || hilfe == HilfeRahmenHersteller;
+               hilfe == HilfeMassnahme || hilfe == HilfeVerglasungHersteller || hilfe == HilfeRahmenHersteller ||
+               (Zustand && (hilfe == HilfeFensterWahl || hilfe == HilfeVerglasungWahl || hilfe == HilfeRahmenWahl));
     }
     bool FlaecheEingeben(TWindow& parent, const TPFenster& fenster, TDimListe& eintraege, long& position, double& l_g,
                          double& l_p) override;
@@ -33,9 +38,15 @@ public:
     bool BaulicheMassnahme(TWindow& parent, TRFenster& fenster) override;
     bool VerglasungBearbeiten(TWindow& parent, TVerglasung& verglasung) override;
     bool RahmenBearbeiten(TWindow& parent, TRahmen& rahmen) override;
+    // The window type as its library file holds it; the glazing and frame as the library
+    // holds them.
+    bool FensterWaehlen(TWindow& parent, TRFenster& gewaehlt) override;
+    bool VerglasungWaehlen(TWindow& parent, TVerglasung& gewaehlt) override;
+    bool RahmenWaehlen(TWindow& parent, TRahmen& gewaehlt) override;
 
 private:
     std::vector<char> HilfeText() const;
     std::string Hilfedatei;
     std::string Bibliothek;
+    TProgrammZustand* Zustand;
 };

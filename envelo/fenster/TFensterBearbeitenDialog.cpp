@@ -156,7 +156,7 @@ TFensterBearbeitenDialog::TFensterBearbeitenDialog(TProgrammZustand& zustand, TR
     : TDialog(nullptr, IDD_FENSTER_BEARBEITEN), Zustand(zustand), Hilfen(hilfen), Fenster(fenster)
 {
     if (!Hilfen) {
-        KeineHilfen = std::make_unique<TFensterAssistenten>(zustand.HilfeDateiPfad, zustand.DatenbankPfad);
+        KeineHilfen = std::make_unique<TFensterAssistenten>(zustand.HilfeDateiPfad, zustand.DatenbankPfad, &zustand);
         Hilfen = KeineHilfen.get();
     }
     const auto edit = [this](int id, auto validator) {

@@ -4,6 +4,12 @@
 #include "fenster/TFensterBearbeitenDialog.h"
 #include "fenster/TFensterWindow.h"
 
+#include "bibliothek/BibliothekIds.h"
+#include "bibliothek/TBauteilWahlDialog.h"
+#include "bibliothek/TFensterEditorAnbindung.h"
+#include "bibliothek/TFensterWahlDialog.h"
+#include "programm/OffeneFenster.h"
+
 
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -86,8 +92,79 @@ void TProgrammEditoren::NachEinstellungenAktualisieren(TWindow& editor)
     f->Dialog->Aktualisieren = 0;
 }
 
+int TProgrammEditoren::BauteileWaehlen(TWindow& parent, std::vector<TBauteilSchluessel>& gewaehlt)
+{
+    if (!Zustand.Bauteile()) return IDCANCEL;
+    TBauteilWahlDialog dialog(&parent, IDD_BAUTEILWAHL, Zustand);
+    const int antwort = dialog.Execute();
+    if (antwort == IDOK) gewaehlt = dialog.AuswahlSchluessel;
+    return antwort;
+}
+
+int TProgrammEditoren::FensterWaehlen(TWindow& parent, std::vector<TFensterSchluessel>& gewaehlt)
+{
+    if (!Zustand.Fenster()) return IDCANCEL;
+    TFensterEinfuegenDialog dialog(&parent, IDD_FENSTEREINFUEGEN, Zustand);
+    const int antwort = dialog.Execute();
+    if (antwort == IDOK) gewaehlt = dialog.AuswahlSchluessel;
+    return antwort;
+}
+
+namespace {
+
+// The window-type library's records open in the window editor, one window per record.
+class TFensterBibliotheksEditoren : public TFensterEditorAnbindung
+{
+public:
+    void Oeffnen(TWindow& bibliothek, TProgrammZustand& zustand, TRFenster& typ) override
+    {
+        TMDIClient* client = nullptr;
+        for (TWindow* w = &bibliothek; w && !client; w = w->GetParentO()) client = dynamic_cast<TMDIClient*>(w);
+        if (client) ::FensterEditorOeffnen(*client, zustand, typ, nullptr, 0);
+    }
+    void Verwerfen(const TRFenster& typ) override
+    {
+        TFensterWindow* fenster = Fenster(typ);
+        if (!fenster) return;
+        // The record as last stored; the window closes without its question.
+        if (TFensterBearbeitenDialog* d = fenster->Dialog; d && d->FensterKopie) {
+            *d->Fenster = *d->FensterKopie;
+            d->Geaendert = 0;
+        }
+        fenster->Destroy();
+        delete fenster;
+    }
+    bool AlleSchliessen() override
+    {
+        for (const TListenfenster& e : std::vector<TListenfenster>(Fensterverzeichnis().Fenstereditoren)) {
+            auto* fenster = dynamic_cast<TFensterWindow*>(e.Fenster);
+            if (!fenster || !fenster->Dialog || fenster->Dialog->ProjektModus) continue;
+            if (!fenster->CanClose()) {
+                fenster->BringWindowToTop();
+                return false;
+            }
+            fenster->Destroy();
+            delete fenster;
+        }
+        return true;
+    }
+
+private:
+    static TFensterWindow* Fenster(const TRFenster& typ)
+    {
+        for (const TListenfenster& e : Fensterverzeichnis().Fenstereditoren)
+            if (auto* f = dynamic_cast<TFensterWindow*>(e.Fenster); f && f->Dialog && f->Dialog->Fenster == &typ)
+                return f;
+        return nullptr;
+    }
+};
+
+} // namespace
+
 void EditorenEinrichten()
 {
+    static TFensterBibliotheksEditoren bibliothek;
+    SetFensterEditorAnbindung(&bibliothek);
     TProjektDialog::SetEditorenFabrik(
         [](TProgrammZustand& zustand) -> std::unique_ptr<TFehlendeEditoren> {
             return std::make_unique<TProgrammEditoren>(zustand);

@@ -1,8 +1,9 @@
 #pragma once
 // TProgrammEditoren: the editors the project dialog opens, as far as the program has them:
 // the component editor (TEnveloEditoren) and the window-construction editor on a window type
-// of the current variant, with its placed window and area entry. The choosers are still
-// missing. EditorenEinrichten makes every project dialog use them.
+// of the current variant, with its placed window and area entry, and the library choosers of
+// components and window types. EditorenEinrichten makes every project dialog use them and
+// links the window-type library to the window editor.
 
 #include "bauteil/BauteilEditoren.h"
 
@@ -16,6 +17,10 @@ public:
     bool InBearbeitung(TWindow& editor) override;
     void BearbeitungUebernehmen(TWindow& editor) override;
     void NachEinstellungenAktualisieren(TWindow& editor) override;
+    bool BauteilWahlVorhanden() const override { return true; }
+    bool FensterWahlVorhanden() const override { return true; }
+    int BauteileWaehlen(TWindow& parent, std::vector<TBauteilSchluessel>& gewaehlt) override;
+    int FensterWaehlen(TWindow& parent, std::vector<TFensterSchluessel>& gewaehlt) override;
 
 private:
     TProgrammZustand& Zustand;

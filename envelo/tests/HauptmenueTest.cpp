@@ -524,8 +524,6 @@ TEST_F(TMenue, ForwardedCommandsNeedAProjectAndTheThermalBridgeFlagFallsBack)
 TEST_F(TMenue, MaterialLibraryOpensOnceAndTheChooserMakesWayWhenItCan)
 {
     EXPECT_TRUE(Aktiviert(CM_BAUSTOFFDATENBANK));
-    // The libraries without a window stay disabled.
-    for (UINT befehl : {CM_FENSTERDATENBANK, CM_VERGLASUNGSDATENBANK}) EXPECT_FALSE(Aktiviert(befehl)) << befehl;
     Befehl(CM_BAUSTOFFDATENBANK);
     ProcessPendingEvents();
     ASSERT_EQ(Bibliotheksfenster(TDateiWindow::BaustoffDatei).size(), 1u);
@@ -556,7 +554,7 @@ TEST_F(TMenue, MaterialLibraryOpensOnceAndTheChooserMakesWayWhenItCan)
     EXPECT_TRUE(Aktiviert(CM_BAUSTOFFDATENBANK));
 }
 
-TEST_F(TMenue, ComponentAndFrameLibrariesOpenOnceEachWithTheirTitles)
+TEST_F(TMenue, TheRecordLibrariesOpenOnceEachWithTheirTitles)
 {
     struct TFall
     {
@@ -565,6 +563,8 @@ TEST_F(TMenue, ComponentAndFrameLibrariesOpenOnceEachWithTheirTitles)
         const char* Titel;
     };
     for (const TFall& f : {TFall{CM_BAUTEILDATENBANK, TDateiWindow::BauteilDatei, "Bauteil-Datenbank"},
+                           TFall{CM_FENSTERDATENBANK, TDateiWindow::FensterDatei, "Fenster-Datenbank"},
+                           TFall{CM_VERGLASUNGSDATENBANK, TDateiWindow::VerglasungDatei, "Verglasungen-Datenbank"},
                            TFall{CM_RAHMENDATENBANK, TDateiWindow::RahmenDatei, "Rahmen-Datenbank"}}) {
         SCOPED_TRACE(f.Titel);
         EXPECT_TRUE(Aktiviert(f.Befehl));
@@ -585,8 +585,8 @@ TEST_F(TMenue, ComponentAndFrameLibrariesOpenOnceEachWithTheirTitles)
     }
     // Without a project too.
     Zustand().ProjektSchliessen();
-    EXPECT_TRUE(Aktiviert(CM_BAUTEILDATENBANK));
-    EXPECT_TRUE(Aktiviert(CM_RAHMENDATENBANK));
+    for (UINT befehl : {CM_BAUTEILDATENBANK, CM_FENSTERDATENBANK, CM_VERGLASUNGSDATENBANK, CM_RAHMENDATENBANK})
+        EXPECT_TRUE(Aktiviert(befehl)) << befehl;
 }
 
 TEST_F(TMenue, FlatRateTablesAreShownForReferenceOnly)

@@ -1,0 +1,27 @@
+#pragma once
+// TFensterEditorAnbindung: what the window-type library asks of the window-construction
+// editor for its library records: open the editor on a record (or bring the open one to the
+// top), close an editor without asking after dropping its unsaved edits, and ask every
+// editor of a library record whether it may close. The window editor installs its
+// implementation; until then nothing opens and every close is granted (the tests put a
+// fake in).
+
+class TProgrammZustand;
+class TRFenster;
+class TWindow;
+
+class TFensterEditorAnbindung {
+public:
+    virtual ~TFensterEditorAnbindung() = default;
+    // The editor on the library record itself, on the main client that holds the library's
+    // window `bibliothek`.
+    virtual void Oeffnen(TWindow& bibliothek, TProgrammZustand& zustand, TRFenster& typ) = 0;
+    // The record's editor, if open, drops its edits (the record as last stored) and closes.
+    virtual void Verwerfen(const TRFenster& typ) = 0;
+    // Each editor of a library record is asked; false when one refuses (it is on top then).
+    virtual bool AlleSchliessen() = 0;
+};
+
+// Installs the window editor's side; returns the one before (nullptr: none).
+TFensterEditorAnbindung* SetFensterEditorAnbindung(TFensterEditorAnbindung* anbindung);
+TFensterEditorAnbindung* FensterEditorAnbindung();
