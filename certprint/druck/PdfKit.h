@@ -41,6 +41,17 @@ public:
         (void)seite;
         return 1;
     }
+    // The dash and gap of the lines that follow [mm] (0: solid); a fill colour in CMYK, 0 to 1.
+    // A kit without them draws solid lines and the colour's RGB form.
+    virtual void SetLineDash(double an, double aus)
+    {
+        (void)an;
+        (void)aus;
+    }
+    virtual void SetFillColorCMYK(double c, double m, double y, double k)
+    {
+        SetFillColor((1 - c) * (1 - k), (1 - m) * (1 - k), (1 - y) * (1 - k));
+    }
 };
 
 class TPdfDokumentKit : public TPdfKit
@@ -75,6 +86,8 @@ public:
         return D.SetImageMask(r1, g1, b1, r2, g2, b2);
     }
     int SelectPage(int seite) override { return D.SelectPage(seite); }
+    void SetLineDash(double an, double aus) override { D.SetLineDash(an, aus); }
+    void SetFillColorCMYK(double c, double m, double y, double k) override { D.SetFillColorCMYK(c, m, y, k); }
 
 private:
     pdf::TPdfDokument& D;

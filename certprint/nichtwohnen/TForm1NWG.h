@@ -35,6 +35,7 @@ namespace certprint {
 
 class TFileDrop;
 class TKennwortablage;
+class TPdfKit;
 class TOptions1;
 class TForm1NWG;
 
@@ -126,6 +127,30 @@ public:
     void MarkierungZuruecksetzen(TWindow* sender);
     // Marks the edit yellow until the user enters it.
     void FeldMarkieren(TEdit* feld);
+
+    // --- the band scales and the energy distribution chart of the PDF pages (positions [mm])
+    // The scale's labels; its full-scale value F, 0 when none was drawn.
+    double PDFScaleBandTacho(TPdfKit& pdf, int font, double bandLinks, double beschriftungY, double W, double referenz,
+                             double platzierung, double groesse, double& h0, double& letzteMitte, double& M);
+    // The black arrow of the building's own value, its caption and its value in a grey box.
+    void PDFBandTachoWert(TPdfKit& pdf, const std::string& beschriftung, double bandLinks, double bezugY, double W,
+                          double wert, double F, double h0, double letzteMitte, double M, const std::string& wertText,
+                          const std::string& einheit, const std::string& datei, double massstab, bool unten);
+    // A grey arrow of a comparison value with its two or three texts.
+    void PDFBandTachoVergleich(TPdfKit& pdf, int font1, double bandLinks, double bezugY, double W, double wert,
+                               double F, double h0, double letzteMitte, double M, int font2, double groesse1,
+                               double groesse2, const std::string& text1, const std::string& text2,
+                               const std::string& text3, const std::string& datei, double massstab, bool textLinks,
+                               bool unten);
+    void PDFEnergieverteilungAchsen(TPdfKit& pdf, double links, double unten, double rechts, double oben, double textX,
+                                    int font, double summe1, double summe2, double summe3, double& achsenMaximum,
+                                    double mitten[3]);
+    void PDFEnergieverteilungBalken(TPdfKit& pdf, double& balkenOben, double achsenMaximum, double wert, double mitte,
+                                    double hoehe, double breite, double c, double m, double y, double k);
+    // The whole chart from the demand split, at its three fields of the coordinate file.
+    void PDFEnergieverteilung(TPdfKit& pdf);
+    // The fonts the output added: Helvetica and Helvetica-Bold.
+    int SchriftNormal = 0, SchriftFett = 0;
 
     // --- field rules
     void cbBedarfClick();

@@ -8,6 +8,8 @@
 #include "dienste/TFileDrop.h"
 #include "dienste/TVexaCommons.h"
 #include "einstellungen/Kennwortablage.h"
+#include "druck/PdfKit.h"
+#include "nichtwohnen/Bandtacho.h"
 #include "nichtwohnen/NichtwohnenIds.h"
 #include "nichtwohnen/TForm1NWG.h"
 #include "wohnen/Archivliste.h"
@@ -34,6 +36,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -917,6 +921,223 @@ TEST_F(FormularNWG, TheSaveQuestionAndSaveAs)
     }
     EXPECT_EQ(F->AktuelleArchivdatei, andere);
     EXPECT_EQ(Wert(andere, "Evaluierung", "Typ_Applikation"), "NWG-Druck");
+}
+
+// --- band scales and the distribution chart
+
+// Records the drawings; a text is 'c' millimetres wide per character at every size.
+class TNWGRekorder : public TPdfKit
+{
+public:
+    explicit TNWGRekorder(double c = 1.0) : C(c) {}
+    int SelectFont(int) override
+    {
+        Groesse = 12;
+        return 1;
+    }
+    void SetTextSize(double p) override { Groesse = p; }
+    double TextSize() const override { return Groesse; }
+    void SetTextAlign(int a) override { Ausrichtung = a; }
+    int DrawText(double x, double y, const char* text) override
+    {
+        Texte.push_back({x, y, text, Ausrichtung});
+        return 1;
+    }
+    double GetTextWidth(const char* text) const override { return std::string(text).size() * C; }
+    double GetTextHeight() const override { return Groesse * 0.4; }
+    double GetWrappedTextHeight(double, const char*) const override { return GetTextHeight(); }
+    int DrawWrappedText(double, double, double, const char*) override { return 1; }
+    void SetLineWidth(double b) override { Linienbreite = b; }
+    int DrawLine(double x1, double y1, double x2, double y2) override
+    {
+        Linien.push_back({x1, y1, x2, y2, Linienbreite, Strich});
+        return 1;
+    }
+    void SetFillColor(double, double, double) override {}
+    void SetFillColorCMYK(double c, double m, double y, double k) override { Farbe = {c, m, y, k}; }
+    void SetLineDash(double an, double) override { Strich = an; }
+    int DrawBox(double l, double o, double b, double h) override
+    {
+        Kaesten.push_back({l, o, b, h, Farbe[0], Farbe[1]});
+        return 1;
+    }
+    int AddImageFromFile(const char*) override { return 1; }
+    int ImageWidth() const override { return 100; }
+    int ImageHeight() const override { return 200; }
+    int DrawScaledImage(double l, double o, double) override
+    {
+        Bilder.push_back({l, o});
+        return 1;
+    }
+    int SetImageMask(double, double, double, double, double, double) override { return 1; }
+
+    struct TText
+    {
+        double x, y;
+        std::string text;
+        int ausrichtung;
+    };
+    std::vector<TText> Texte;
+    std::vector<std::array<double, 6>> Linien, Kaesten;
+    std::vector<std::pair<double, double>> Bilder;
+    std::array<double, 4> Farbe{};
+    double C, Groesse = 12, Linienbreite = 0, Strich = 0;
+    int Ausrichtung = 0;
+};
+
+TEST(Bandtacho, ScaleTextsStepsAndTheDistributionAxis)
+{
+    EXPECT_EQ(SkalenText(0), "0");
+    EXPECT_EQ(SkalenText(250), "250");
+    EXPECT_EQ(SkalenText(1000), "1.000");
+    EXPECT_EQ(SkalenText(12500), "12.500");
+    EXPECT_EQ(Maximum3(1, 7, 3), 7);
+    struct
+    {
+        double summe, schritt, maximum;
+        int schritte;
+    } const achsen[] = {{250, 50, 300, 6}, {2400, 500, 2500, 5}, {300, 50, 350, 7}, {99, 10, 100, 10},
+                        {0, 0, 0, 0},      {-5, 0, 0, 0}};
+    for (const auto& a : achsen) {
+        const TVerteilungsachse x = VerteilungsachseBerechnen(a.summe, a.summe / 2, 0);
+        EXPECT_EQ(x.Schritt, a.schritt) << a.summe;
+        EXPECT_EQ(x.Maximum, a.maximum) << a.summe;
+        EXPECT_EQ(x.Schritte, a.schritte) << a.summe;
+    }
+}
+
+TEST(Bandtacho, TheScaleTakesTheFirstStepThatKeepsItsLabelsApart)
+{
+    struct
+    {
+        const char* fall;
+        double referenz, platzierung, W, c; // c: text width per character [mm]
+        double schritt, M;
+        const char* letzter;
+    } const faelle[] = {
+        {"a wide band keeps 300", 100, 0.33, 1000, 1.0, 10, 300, ">300"},
+        {"step 10, the last label lowered", 100, 0.33, 190, 0.4, 10, 290, "> 290"},
+        {"wider labels take step 20", 100, 0.33, 180, 1.5, 20, 280, "> 280"},
+        {"half placement", 120, 0.5, 180, 1.0, 20, 220, "> 220"},
+    };
+    const auto breite = [](double c) { return [c](const std::string& t) { return t.size() * c; }; };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const TBandskala s = BandskalaBerechnen(f.referenz, f.platzierung, f.W, 5.0, 2.0, breite(f.c));
+        EXPECT_NEAR(s.F, f.referenz / f.platzierung, 1e-9);
+        EXPECT_EQ(s.Schritt, f.schritt);
+        EXPECT_EQ(s.M, f.M);
+        ASSERT_FALSE(s.Beschriftungen.empty());
+        EXPECT_EQ(s.Beschriftungen.back().Text, f.letzter);
+        EXPECT_EQ(s.Beschriftungen.front().Text, "0");
+        EXPECT_DOUBLE_EQ(s.Beschriftungen.front().Links, 0.0); // "0" centred at h0
+        // Neighbouring labels keep 5 mm, the last regular one 2 mm before the closing label.
+        for (size_t i = 1; i + 1 < s.Beschriftungen.size(); ++i) {
+            const auto& a = s.Beschriftungen[i - 1];
+            EXPECT_GE(s.Beschriftungen[i].Links - (a.Links + a.Text.size() * f.c), 5.0 - 1e-9) << i;
+        }
+        const auto& vorletzter = s.Beschriftungen[s.Beschriftungen.size() - 2];
+        EXPECT_GE(s.Beschriftungen.back().Links - (vorletzter.Links + vorletzter.Text.size() * f.c), 2.0 - 1e-9);
+        EXPECT_NEAR(s.LetzteMitte, f.W - (std::string(">") + SkalenText(std::trunc(s.F / f.schritt) * f.schritt)).size() * f.c / 2,
+                    1e-9);
+    }
+    // The F of 303.03 from 100 at 0.33.
+    EXPECT_NEAR(BandskalaBerechnen(100, 0.33, 1000, 5, 2, breite(1)).F, 303.03, 0.01);
+    // No reference: no scale; a scale that cannot be divided.
+    EXPECT_EQ(BandskalaBerechnen(0, 0.33, 180, 5, 2, breite(1)).F, 0);
+    EXPECT_TRUE(BandskalaBerechnen(0, 0.33, 180, 5, 2, breite(1)).Beschriftungen.empty());
+    const TBandskala zuviel = BandskalaBerechnen(1e12, 0.33, 180, 5, 2, breite(1));
+    EXPECT_TRUE(zuviel.Unteilbar);
+    EXPECT_EQ(zuviel.F, 0);
+    // The arrow: at its value, at the last label above M, at 0 for a negative value.
+    const TBandskala s = BandskalaBerechnen(100, 0.33, 1000, 5, 2, breite(1));
+    EXPECT_NEAR(PfeilLinks(s, 1000, 150, 4), s.h0 + (1000 - s.h0) * 150 / s.F - 2, 1e-9);
+    EXPECT_NEAR(PfeilLinks(s, 1000, 301, 4), s.LetzteMitte - 2, 1e-9);
+    EXPECT_NEAR(PfeilLinks(s, 1000, -20, 4), s.h0 - 2, 1e-9);
+}
+
+TEST_F(FormularNWG, TheBandsAndTheChartDrawOnThePage)
+{
+    TNWGRekorder pdf;
+    double h0 = -1, mitte = -1, M = -1;
+    // Reference 0: nothing at all, the arrows neither.
+    EXPECT_EQ(F->PDFScaleBandTacho(pdf, 1, 20, 100, 180, 0, 0.33, 8, h0, mitte, M), 0);
+    F->PDFBandTachoWert(pdf, "Dieses Geb\xE4ude", 20, 90, 180, 50, 0, h0, mitte, M, "50,0", "kWh", "PfeilSchwarz.png",
+                        0.2, false);
+    EXPECT_TRUE(pdf.Texte.empty());
+    EXPECT_TRUE(pdf.Bilder.empty());
+    EXPECT_EQ(h0, 0);
+    // A scale that cannot be divided is told and draws nothing.
+    {
+        TModalHandler boxen;
+        boxen.MessageBoxAnswer(IDOK);
+        EXPECT_EQ(F->PDFScaleBandTacho(pdf, 1, 20, 100, 180, 1e12, 0.33, 8, h0, mitte, M), 0);
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Text,
+                  Utf8("PDFScaleBandTacho: Keine Unterteilung m\xF6glich, Referenz-Wert:1000000000000, Platzierung:0,33"));
+        EXPECT_TRUE(pdf.Texte.empty());
+    }
+    // A scale, then the own value far above its last label: the arrow at the last label, the
+    // texts to its left when the value block is wider than the caption.
+    const double F0 = F->PDFScaleBandTacho(pdf, 1, 20, 100, 180, 100, 0.33, 8, h0, mitte, M);
+    EXPECT_NEAR(F0, 303.03, 0.01);
+    EXPECT_EQ(pdf.Texte.front().text, "0");
+    EXPECT_EQ(pdf.Texte.back().text.rfind(">", 0), 0u);
+    pdf.Texte.clear();
+    const double b = 100 * 0.35277778 * 0.2, a = 200 * 0.35277778 * 0.2;
+    F->PDFBandTachoWert(pdf, "X", 20, 90, 180, 999, F0, h0, mitte, M, "999,0", "kWh/(m\xB2\xB7" "a)",
+                        "PfeilSchwarz.png", 0.2, false);
+    ASSERT_EQ(pdf.Bilder.size(), 1u);
+    EXPECT_NEAR(pdf.Bilder[0].first, 20 + mitte - b / 2, 1e-9);
+    EXPECT_NEAR(pdf.Bilder[0].second, 90 - a, 1e-9);
+    ASSERT_EQ(pdf.Texte.size(), 3u);
+    EXPECT_LT(pdf.Texte[0].x, pdf.Bilder[0].first); // the caption left of the arrow
+    EXPECT_EQ(pdf.Texte[1].text, "999,0");
+    // A negative value stands at 0, the texts to the right; a comparison arrow below the band.
+    pdf.Bilder.clear();
+    pdf.Texte.clear();
+    F->PDFBandTachoWert(pdf, "Dieses Geb\xE4ude", 20, 90, 180, -5, F0, h0, mitte, M, "-5,0", "kWh", "PfeilSchwarz.png",
+                        0.2, false);
+    EXPECT_NEAR(pdf.Bilder[0].first, 20 + h0 - b / 2, 1e-9);
+    EXPECT_GT(pdf.Texte[0].x, pdf.Bilder[0].first + b);
+    pdf.Bilder.clear();
+    pdf.Texte.clear();
+    F->PDFBandTachoVergleich(pdf, 1, 20, 110, 180, 100, F0, h0, mitte, M, 1, 7, 7, "EnEV-Anforderungswert", "Neubau",
+                             " 1)", "PfeilGrau.png", 0.15, true, true);
+    ASSERT_EQ(pdf.Texte.size(), 3u);
+    EXPECT_NEAR(pdf.Bilder[0].second, 110, 1e-9);
+    EXPECT_LT(pdf.Texte[0].x, pdf.Bilder[0].first);
+    EXPECT_EQ(pdf.Texte[2].text, " 1)");
+
+    // The chart: all sums 0 draw nothing; a sum of 250 gives the axis 0 to 300 in 50s.
+    TNWGRekorder diagramm;
+    double maximum = -1, mitten[3] = {};
+    F->PDFEnergieverteilungAchsen(diagramm, 10, 100, 70, 40, 8, 1, 0, 0, 0, maximum, mitten);
+    EXPECT_EQ(maximum, 0);
+    EXPECT_TRUE(diagramm.Texte.empty() && diagramm.Linien.empty());
+    F->PDFEnergieverteilungAchsen(diagramm, 10, 100, 70, 40, 8, 1, 250, 100, 20, maximum, mitten);
+    EXPECT_EQ(maximum, 300);
+    EXPECT_DOUBLE_EQ(mitten[0], 20);
+    EXPECT_DOUBLE_EQ(mitten[2], 60);
+    ASSERT_EQ(diagramm.Texte.size(), 7u + 4u);
+    EXPECT_EQ(diagramm.Texte[6].text, "300");
+    EXPECT_EQ(diagramm.Texte[6].ausrichtung, 2);
+    EXPECT_EQ(diagramm.Texte.back().text, "\"Gesamtenergieeffizienz\"");
+    EXPECT_EQ(diagramm.Texte.back().ausrichtung, 1);
+    ASSERT_EQ(diagramm.Linien.size(), 7u + 1u);
+    EXPECT_EQ(diagramm.Linien[0][4], 0.2); // the zero line solid
+    EXPECT_EQ(diagramm.Linien[0][5], 0);
+    EXPECT_EQ(diagramm.Linien[3][4], 0.1); // the others dashed
+    EXPECT_EQ(diagramm.Linien[3][5], 1);
+    // The bars stack up in the columns' colours.
+    double oben = 100;
+    F->PDFEnergieverteilungBalken(diagramm, oben, 300, 150, 20, 60, 10, 0, 1, 1, 0);
+    EXPECT_DOUBLE_EQ(oben, 70);
+    ASSERT_EQ(diagramm.Kaesten.size(), 1u);
+    EXPECT_DOUBLE_EQ(diagramm.Kaesten[0][0], 15);
+    EXPECT_DOUBLE_EQ(diagramm.Kaesten[0][1], 70);
+    EXPECT_DOUBLE_EQ(diagramm.Kaesten[0][3], 30);
+    EXPECT_EQ(Verteilungsfarben[1].C, 37);
 }
 
 } // namespace
