@@ -579,14 +579,32 @@ TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
     const std::string ziel = Basis.Datei("siegel.pdf");
     Startwerte().PdfZielGegeben = true;
     Startwerte().PdfZielDatei = ziel;
+    // The agency's check gives the certificate its number: the seal prints that one.
+    std::vector<std::string> pruefungen;
+    F->GuetesiegelZugangPruefen = [&] {
+        pruefungen.push_back("zugang");
+        return true;
+    };
+    F->GuetesiegelOnlinePruefen = [&] {
+        pruefungen.push_back("online " + F->GueteSiegelID);
+        F->Zertifikatsnummer = "AB1234-K2X9R";
+        return true;
+    };
     ASSERT_TRUE(F->PDFAusgabe(10));
     for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
+    EXPECT_EQ(pruefungen, (std::vector<std::string>{"zugang", "online vexa-AB1234-K2X9Q"}));
+    const std::string text = "pdftotext '" + ziel + "' - | grep -c 'vexa-AB1234-K2X9R' | grep -q '^[4-9]'";
+    EXPECT_EQ(std::system(text.c_str()), 0); // pages 3, 7, 10 to 13 (page 1 went)
     const std::string bild = certprint_test::Bilddatei("certprint_guetesiegel");
     const std::string befehl = "pdftoppm -r 60 -png '" + ziel + "' '" + bild + "'";
     EXPECT_EQ(std::system(befehl.c_str()), 0);
     // The certificate pages 3 to 7 and the four seal pages.
     const std::string info = "pdfinfo '" + ziel + "' | grep -q '^Pages: *9$'";
     EXPECT_EQ(std::system(info.c_str()), 0);
+    F->GuetesiegelOnlinePruefen = [] { return false; };
+    fs::remove(ziel);
+    EXPECT_FALSE(F->PDFAusgabe(10));
+    EXPECT_FALSE(fs::exists(ziel));
     QWidget* w = F->GridQSMod1Anlage->GetWidget();
     ASSERT_NE(w, nullptr);
     F->TabSheetQSModTipps1->SetTabVisible(true);

@@ -7,6 +7,7 @@
 
 #include "dienste/Startwerte.h"
 #include "dienste/TVexaCommons.h"
+#include "einstellungen/Einstellungen.h"
 #include "einstellungen/Kennwortablage.h"
 #include "wohnen/TForm1WG.h"
 
@@ -97,6 +98,7 @@ protected:
     }
     void TearDown() override
     {
+        Einstellungen() = TEinstellungen();
         F.reset();
         TForm1WG::Kennwortablage = nullptr;
         ::unsetenv("XDG_CONFIG_HOME");
@@ -230,16 +232,20 @@ TEST_F(PdfAusgabe, ThePagesOfEachOutput)
          {3, 4, 5, 6, 7, 9}},
         {"notice of both bases", 20, [](TForm1WG& f) { certprint_test::VerbrauchAusfuellen(f, 5); }, {1, 2}},
         {"notice of demand", 20, [](TForm1WG& f) { certprint_test::EmpfehlungenAusfuellen(f, 9); }, {1}},
+        // Page 6 goes to position 3 before the notice pages go, so it comes first.
+        {"the other page order", 10, [](TForm1WG&) { Einstellungen().standard_page_order = false; },
+         {6, 3, 4, 5, 7}},
     };
     for (const TFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         certprint_test::AusweisAusfuellen(*F);
+        Einstellungen().standard_page_order = true;
         fall.setzen(*F);
         ASSERT_TRUE(F->PDFAusgabe(fall.satz));
         EXPECT_EQ(F->PdfDatei(), Ziel);
         const std::vector<std::string> seiten = Seitentexte(Ziel);
         EXPECT_EQ(Vorlagenseiten(seiten), fall.seiten);
-        if (fall.satz == 10 && seiten.size() >= 3) {
+        if (fall.satz == 10 && seiten.size() >= 3 && Vorlagenseite(seiten[0]) == 3) {
             EXPECT_TRUE(Hat(seiten[0], "Lindenweg 4, 48149 M\xC3\xBCnster")) << seiten[0];
             const bool verbrauch = F->cbVerbrauch->GetCheck() == BF_CHECKED;
             // Page 5 stays unfilled without the consumption basis.

@@ -317,8 +317,10 @@ void TForm1WG::QSGridsVerbinden()
         }
     };
     // The survey of the plant.
-    GridQSAufnahmeAnlage->OnCanEditCell = [](TEingabeGrid&, int row, int col, bool& darf) {
+    GridQSAufnahmeAnlage->OnCanEditCell = [](TEingabeGrid& g, int row, int col, bool& darf) {
         if (col == 5 || col == 9 || (row >= 3 && (col == 3 || col == 6 || col == 7 || col == 8))) darf = false;
+        // Hot water combined with the heating takes the heating's values here too.
+        if (row == 2 && col >= 3 && col <= 5 && g.GetCell(2, 2) == Kombiniert) darf = false;
     };
     GridQSAufnahmeAnlage->OnGetEditorType = [](TEingabeGrid& g, int col, int row, TEditorArt& art) {
         if (row < 1 || row > 4) return;
