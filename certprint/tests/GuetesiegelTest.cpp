@@ -120,9 +120,14 @@ protected:
         F->GridModVergleich->SetCell(2, 3, "100");
         F->GridModVergleich->SetCell(4, 2, "90");
         F->GridModVergleich->SetCell(4, 3, "80");
-        for (auto [n, t] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"tbA_Ist", "420"}, {"tbAN_Ist", "187,4"}, {"tbAzuVe_Ist", "0,62"}, {"tbQE_Ist", "162,2"},
-                 {"tbQE_1", "100"}, {"tbQE_2", "80"}, {"tbQhd_Ist", "4,1"}, {"tbQhs_Ist", "1,2"}})
+        for (auto [n, t] : std::initializer_list<std::pair<const char*, const char*>>{{"tbA_Ist", "420"},
+                                                                                      {"tbAN_Ist", "187,4"},
+                                                                                      {"tbAzuVe_Ist", "0,62"},
+                                                                                      {"tbQE_Ist", "162,2"},
+                                                                                      {"tbQE_1", "100"},
+                                                                                      {"tbQE_2", "80"},
+                                                                                      {"tbQhd_Ist", "4,1"},
+                                                                                      {"tbQhs_Ist", "1,2"}})
             F->Edit(n)->SetCaption(t);
     }
     TAufzeichner Trocken(int seitensatz)
@@ -188,8 +193,8 @@ TEST_F(Guetesiegel, RatingsWithTheirLimitsAndRules)
              return static_cast<TStringGrid*>(f.GridQSAufnahmeAnlage);
          },
          false, 3, false, 1},
-        {"a variant without solar",
-         [](TForm1WG& f) { return static_cast<TStringGrid*>(f.GridQSMod1Anlage); }, false, 3, true, 3},
+        {"a variant without solar", [](TForm1WG& f) { return static_cast<TStringGrid*>(f.GridQSMod1Anlage); }, false, 3,
+         true, 3},
         {"heating of 20 years", [&](TForm1WG& f) { return heizung(f, "1", "1,2"); }, false, 1, false, 1},
         {"heating of 21 years",
          [&](TForm1WG& f) {
@@ -222,7 +227,9 @@ TEST_F(Guetesiegel, RatingsWithTheirLimitsAndRules)
          [&](TForm1WG& f) {
              kennzahlen(f, "0,5", "0,70");
              TStringGrid* a = heizung(f, "1", "1");
-             a->SetCell(2, 1, "W\xE4rmepumpe Au\xDF" "enluft");
+             a->SetCell(2, 1,
+                        "W\xE4rmepumpe Au\xDF"
+                        "enluft");
              return a;
          },
          false, 1, false, 1},
@@ -230,7 +237,9 @@ TEST_F(Guetesiegel, RatingsWithTheirLimitsAndRules)
          [&](TForm1WG& f) {
              kennzahlen(f, "0,5", "0,78");
              TStringGrid* a = heizung(f, "1", "1");
-             a->SetCell(2, 1, "W\xE4rmepumpe Au\xDF" "enluft");
+             a->SetCell(2, 1,
+                        "W\xE4rmepumpe Au\xDF"
+                        "enluft");
              return a;
          },
          false, 1, false, 2},
@@ -238,7 +247,9 @@ TEST_F(Guetesiegel, RatingsWithTheirLimitsAndRules)
          [&](TForm1WG& f) {
              kennzahlen(f, "0", "5");
              TStringGrid* a = heizung(f, "1", "1");
-             a->SetCell(2, 1, "W\xE4rmepumpe Au\xDF" "enluft");
+             a->SetCell(2, 1,
+                        "W\xE4rmepumpe Au\xDF"
+                        "enluft");
              return a;
          },
          false, 1, false, 1},
@@ -337,8 +348,8 @@ TEST_F(Guetesiegel, TheGridsRules)
     EXPECT_FALSE(F->GridQSAufnahmeHuelle->Bearbeiten(3, 1, "101"));
     EXPECT_TRUE(F->GridQSAufnahmeHuelle->Bearbeiten(3, 1, "100"));
     TEingabeGrid* a = F->GridQSAufnahmeAnlage;
-    for (const std::string& jahr : {std::string("20000"), std::string("1899"), std::string("x"),
-                                    std::to_string(F->Jahr + 1)})
+    for (const std::string& jahr :
+         {std::string("20000"), std::string("1899"), std::string("x"), std::to_string(F->Jahr + 1)})
         EXPECT_FALSE(a->Bearbeiten(1, 1, jahr)) << jahr;
     a->SetCell(6, 1, "1");
     a->SetCell(7, 1, "1");
@@ -423,8 +434,12 @@ TEST_F(Guetesiegel, TheSealPagesInADryRun)
     EXPECT_NE(k.TextMit(11, "38 %"), nullptr);
     EXPECT_NE(k.TextMit(11, "35 %"), nullptr);
     // Page 13: the concept "mit WRG" for variant 2, the existing one for variant 1.
-    EXPECT_NE(k.TextMit(13, "L\xFC" "ftungsanlage mit WRG"), nullptr);
-    EXPECT_NE(k.TextMit(13, "Fensterl\xFC" "ftung"), nullptr);
+    EXPECT_NE(k.TextMit(13, "L\xFC"
+                            "ftungsanlage mit WRG"),
+              nullptr);
+    EXPECT_NE(k.TextMit(13, "Fensterl\xFC"
+                            "ftung"),
+              nullptr);
     // The WRG cross of variant 2: two lines more on page 12 than on page 11.
     int linien[14] = {};
     for (const auto& e : k.Eintraege)
@@ -469,7 +484,9 @@ TEST_F(Guetesiegel, TheValueArrowsOfTheVariantPages)
         double wert;
         double x;
         const char* text;
-    } const faelle[] = {{400, 20 + 80 - 2.8, "400"}, {500, 20 + 1.104 * 80 - 2.8, "500"}, {123.6, 20 + 80 * 123.6 / 400 - 2.8, "124"},
+    } const faelle[] = {{400, 20 + 80 - 2.8, "400"},
+                        {500, 20 + 1.104 * 80 - 2.8, "500"},
+                        {123.6, 20 + 80 * 123.6 / 400 - 2.8, "124"},
                         {-40, 20 - 8 - 2.8, "-40"}};
     F->PdfSchrift = 1;
     for (const TFall& fall : faelle) {
@@ -521,7 +538,8 @@ TEST_F(Guetesiegel, OverlaysByteForByte)
     std::vector<uchar> erwartet = grund;
     erwartet[1] = 200, erwartet[6] = 0, erwartet[15] = 254;
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(e.constScanLine(y)[x], erwartet[static_cast<size_t>(y * 4 + x)]) << x << y;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(e.constScanLine(y)[x], erwartet[static_cast<size_t>(y * 4 + x)]) << x << y;
     EXPECT_TRUE(Meldungen().empty());
 
     // Another size, or not 8 bits a pixel: the message, the work file unchanged.
@@ -532,7 +550,8 @@ TEST_F(Guetesiegel, OverlaysByteForByte)
     EXPECT_FALSE(F->AddMaskedImageToTempFile(farbig, arbeit, true));
     EXPECT_EQ(SiegelDateiLesen(arbeit), vorher);
     ASSERT_EQ(Meldungen().size(), 2u);
-    EXPECT_EQ(Meldungen()[0], Cp1252ToUtf8("AddMaskedImageToTempFile: Bilder haben nicht identische Gr\xF6\xDF" "e: :<" +
+    EXPECT_EQ(Meldungen()[0], Cp1252ToUtf8("AddMaskedImageToTempFile: Bilder haben nicht identische Gr\xF6\xDF"
+                                           "e: :<" +
                                            schmal + "> , <" + arbeit + ">"));
 }
 
@@ -546,7 +565,8 @@ TEST_F(Guetesiegel, TheSealMarkFile)
     fs::create_directories(Basis.Datei("p/Vorlagen"));
     F->Programmordner = Basis.Datei("p/");
     const std::string datei = Basis.Datei("siegel.ovr");
-    std::ofstream(datei, std::ios::binary) << "1\t1\tGueteSiegel_Pos\r\n0,01\t0\tGueteSiegel_Scale\r\n2\t2\tGueteSiegelID\r\n";
+    std::ofstream(datei, std::ios::binary)
+        << "1\t1\tGueteSiegel_Pos\r\n0,01\t0\tGueteSiegel_Scale\r\n2\t2\tGueteSiegelID\r\n";
     // Short, or no picture behind the header: the message, and the identifier all the same.
     for (const std::string& inhalt : {echt.substr(0, 100 + 61880), std::string(100 + 61881, 'x')}) {
         std::ofstream(Basis.Datei("p/Vorlagen/dgx2.txt"), std::ios::binary) << inhalt;

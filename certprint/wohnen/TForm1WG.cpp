@@ -694,8 +694,7 @@ void TForm1WG::Steuerung(UINT id, UINT code)
         else if (n == "Ht_EnEV") Ht_EnEVChange();
         else if (n == "Objekt_Strasse" || n == "Objekt_PLZ" || n == "Objekt_Ort" || n == "Objekt_Gebaeudeteil")
             AdresseChange();
-        else if (n.rfind("tb", 0) == 0)
-            QSKennzahlGeaendert(n);
+        else if (n.rfind("tb", 0) == 0) QSKennzahlGeaendert(n);
     }
 }
 
