@@ -390,6 +390,16 @@ TEST_F(Guetesiegel, TheSwitchAndTheRefreshesOfTheArchivePass)
     EXPECT_NE(F->Aussteller_AusgabeART->GetCheck(), static_cast<UINT>(BF_CHECKED));
     EXPECT_FALSE(F->Aussteller_Firma->IsWindowEnabled());
     EXPECT_NE(F->AktuelleArchivdatei.find("Archiv_G\xFCtesiegel/"), std::string::npos);
+    // A consumption basis later switches the whole mode off again.
+    F->cbBedarf->Uncheck();
+    F->cbBedarfClick();
+    EXPECT_NE(F->QSPassCheckBox->GetCheck(), static_cast<UINT>(BF_CHECKED));
+    EXPECT_TRUE(F->Aussteller_Firma->IsWindowEnabled());
+    EXPECT_NE(F->AktuelleArchivdatei.find("Archiv_WG/"), std::string::npos);
+    ASSERT_EQ(Meldungen().size(), 2u);
+    F->cbBedarf->Check();
+    F->cbBedarfClick();
+    SiegelAn();
 
     // The archive pass read a survey row and a variant row of "nein": ratings and copies.
     F->GridQSAufnahmeHuelle->SetCell(2, 1, "0,3");
@@ -400,7 +410,7 @@ TEST_F(Guetesiegel, TheSwitchAndTheRefreshesOfTheArchivePass)
     F->QSTabellenzeileGebunden('B', F->GridQSMod2Huelle, 1, rwmRead);
     EXPECT_EQ(F->GridQSMod2Huelle->GetCell(5, 1), "0,3");
     EXPECT_EQ(*F->GridQSMod2Huelle->GetCellPicture(7, 1), F->Bewertungsbilder[2]);
-    EXPECT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen().size(), 2u);
 }
 
 TEST_F(Guetesiegel, TheSealPagesInADryRun)

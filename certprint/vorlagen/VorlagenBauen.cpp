@@ -237,7 +237,7 @@ private:
             D.SetLineWidth(0.2);
             D.DrawLine(xi, y, xi, y + 1.2);
             D.DrawLine(xi, y + h - 1.2, xi, y + h);
-            if (wert > 0) D.DrawText(xi, textY, std::to_string(wert).c_str());
+            if (wert > 0 && wert < hoechst) D.DrawText(xi, textY, std::to_string(wert).c_str());
         }
         if (hoechst > 400) D.DrawText(x + b - 4.0, textY, ">400");
         D.SetTextAlign(0);

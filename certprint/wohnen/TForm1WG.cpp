@@ -572,8 +572,9 @@ void TForm1WG::GuetesiegelVoraussetzungPruefen()
 {
     if (DateiWirdGelesen) return;
     if (Gecheckt(QSPassCheckBox) && (!Gecheckt(cbBedarf) || !Gecheckt(cbAussteller))) {
+        // The mode goes off whole: pages, issuer fields and archive folder.
         QSPassCheckBox->Uncheck();
-        SiegelseitenZeigen();
+        QSPassCheckBoxClick();
         VexaCommons().MyShowMessage(
             "vexa-G\xFCtesiegel nur mit bedarfsbasiertem Energieausweis und Erfassung durch Aussteller");
     }
