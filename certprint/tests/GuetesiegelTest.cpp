@@ -16,6 +16,7 @@
 #include "owl/ListView.h"
 #include "owl/PageControl.h"
 #include "owl/TModalHandler.h"
+#include "pdf/TPdfDokument.h"
 #include "support/TestDateien.h"
 #include "win/Codepage1252.h"
 
@@ -421,8 +422,12 @@ TEST_F(Guetesiegel, TheSealPagesInADryRun)
     F->GridQSMod2Anlage->SetCell(5, 4, "80");
     ASSERT_TRUE(F->GridQSMod1Anlage->ListeWaehlen(1, 1, 0)); // "nein"
     F->cbFensterlueftung->Check();
+    Trocken(20); // the notice of the seal template: its pages 1 and 2 only
     TAufzeichner k = Trocken(10);
     for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
+    pdf::TPdfDokument vorlage;
+    ASSERT_EQ(vorlage.LoadFromFile((SiegelProgrammordner() + "Vorlagen/template_20_mitQS.t4d").c_str()), 1);
+    EXPECT_EQ(vorlage.PageCount(), 13);
     // Every seal page written; the seal mark on the certificate pages and page 10.
     for (int s : {10, 11, 12, 13}) EXPECT_FALSE(k.Texte(s).empty()) << s;
     int siegel = 0;
