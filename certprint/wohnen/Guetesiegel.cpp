@@ -433,7 +433,6 @@ void TForm1WG::QSKennzahlGeaendert(const std::string& name)
     else if (name == "tbCO2_2") zelle(4, 4, text);
     else if (name.rfind("tbQhd_", 0) == 0 || name.rfind("tbQhs_", 0) == 0) QSAnlagenBewertungAktualisieren(1);
     else if (name.rfind("tbQtwd_", 0) == 0 || name.rfind("tbQtws_", 0) == 0) QSAnlagenBewertungAktualisieren(2);
-    else if (name == "tbAzuVe_Ist") QSAnlagenBewertungAktualisieren(1);
 }
 
 // --- the refreshes of the archive pass
