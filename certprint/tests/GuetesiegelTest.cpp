@@ -435,6 +435,15 @@ TEST_F(Guetesiegel, TheSealPagesInADryRun)
         if (e.Art == "bild" && e.Text.find(".png") != std::string::npos && e.Text.find("Pfeil") == std::string::npos)
             ++siegel;
     EXPECT_EQ(siegel, 4); // pages 1, 3, 7 and 10
+    // The pictograms of both variants, each from a private work file that is gone after its page.
+    int piktogramme = 0;
+    for (const auto& e : k.Eintraege)
+        if (e.Art == "bild" && e.Text.size() > 4 && e.Text.compare(e.Text.size() - 4, 4, ".bmp") == 0 &&
+            e.Text.find("qs_button") == std::string::npos) {
+            ++piktogramme;
+            EXPECT_FALSE(fs::exists(e.Text)) << e.Text;
+        }
+    EXPECT_EQ(piktogramme, 2);
     // Variant 1 keeps heating and hot water, variant 2 its hot water.
     const auto keine = [&k](int seite) {
         int n = 0;
