@@ -21,14 +21,29 @@ namespace certprint_test {
 // Every field the data status asks for, a demand basis, three carriers and two recommendations.
 inline void AusweisAusfuellen(certprint::TForm1WG& f)
 {
-    for (auto [n, t] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"GueltigBis", "15.12.2036"}, {"Erstellungsdatum", "16.12.2026"}, {"Objekt_Typ", "Einfamilienhaus"},
-             {"Objekt_PLZ", "48149"}, {"Objekt_Ort", "M\xFCnster"}, {"Objekt_Strasse", "Lindenweg 4"},
-             {"Objekt_Gebaeudeteil", "ganzes Geb\xE4ude"}, {"Anzahl_Wohneinheiten", "2"},
-             {"Aussteller_Firma", "Planungsb\xFCro Beispiel"}, {"Aussteller_Vorname_Name", "Anna Beispiel"},
-             {"Aussteller_Strasse_Nr", "Am Markt 1"}, {"Aussteller_PLZ_Ort", "48143 M\xFCnster"}, {"AN", "187,4"},
-             {"Baujahr_Gebaeude", "1978"}, {"Baujahr_Anlage", "2004"}, {"qP", "183,6"}, {"qE", "162,2"},
-             {"qP_EnEV", "140"}, {"Ht", "0,62"}, {"Ht_EnEV", "0,55"}, {"CO2", "44,8"}, {"qVerbrauch", "131,7"}})
+    for (auto [n, t] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"GueltigBis", "15.12.2036"},
+                                                                    {"Erstellungsdatum", "16.12.2026"},
+                                                                    {"Objekt_Typ", "Einfamilienhaus"},
+                                                                    {"Objekt_PLZ", "48149"},
+                                                                    {"Objekt_Ort", "M\xFCnster"},
+                                                                    {"Objekt_Strasse", "Lindenweg 4"},
+                                                                    {"Objekt_Gebaeudeteil", "ganzes Geb\xE4ude"},
+                                                                    {"Anzahl_Wohneinheiten", "2"},
+                                                                    {"Aussteller_Firma", "Planungsb\xFCro Beispiel"},
+                                                                    {"Aussteller_Vorname_Name", "Anna Beispiel"},
+                                                                    {"Aussteller_Strasse_Nr", "Am Markt 1"},
+                                                                    {"Aussteller_PLZ_Ort", "48143 M\xFCnster"},
+                                                                    {"AN", "187,4"},
+                                                                    {"Baujahr_Gebaeude", "1978"},
+                                                                    {"Baujahr_Anlage", "2004"},
+                                                                    {"qP", "183,6"},
+                                                                    {"qE", "162,2"},
+                                                                    {"qP_EnEV", "140"},
+                                                                    {"Ht", "0,62"},
+                                                                    {"Ht_EnEV", "0,55"},
+                                                                    {"CO2", "44,8"},
+                                                                    {"qVerbrauch", "131,7"}})
         f.Edit(n)->SetCaption(t);
     for (TStringGrid* g : {f.GridEnergieVerbrauch, f.GridModTipps})
         for (int r = 1; r < g->GetRowCount(); ++r)
@@ -47,8 +62,12 @@ inline void AusweisAusfuellen(certprint::TForm1WG& f)
     }
     f.rbModMoeglich->Check();
     f.GridModTipps->SetCell(0, 1, "1");
-    f.GridModTipps->SetCell(1, 1, "Au\xDF" "enwand");
-    f.GridModTipps->SetCell(2, 1, "D\xE4mmung der Au\xDF" "enw\xE4nde mit 14 cm W\xE4rmed\xE4mmverbundsystem");
+    f.GridModTipps->SetCell(1, 1,
+                            "Au\xDF"
+                            "enwand");
+    f.GridModTipps->SetCell(2, 1,
+                            "D\xE4mmung der Au\xDF"
+                            "enw\xE4nde mit 14 cm W\xE4rmed\xE4mmverbundsystem");
     f.GridModTipps->SetCell(0, 2, "2");
     f.GridModTipps->SetCell(1, 2, "Heizung");
     f.GridModTipps->SetCell(2, 2, "Brennwertkessel mit hydraulischem Abgleich");

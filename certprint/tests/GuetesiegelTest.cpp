@@ -16,6 +16,7 @@
 #include "owl/ListView.h"
 #include "owl/PageControl.h"
 #include "owl/TModalHandler.h"
+#include "pdf/TPdfDokument.h"
 #include "support/TestDateien.h"
 #include "win/Codepage1252.h"
 
@@ -120,9 +121,14 @@ protected:
         F->GridModVergleich->SetCell(2, 3, "100");
         F->GridModVergleich->SetCell(4, 2, "90");
         F->GridModVergleich->SetCell(4, 3, "80");
-        for (auto [n, t] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"tbA_Ist", "420"}, {"tbAN_Ist", "187,4"}, {"tbAzuVe_Ist", "0,62"}, {"tbQE_Ist", "162,2"},
-                 {"tbQE_1", "100"}, {"tbQE_2", "80"}, {"tbQhd_Ist", "4,1"}, {"tbQhs_Ist", "1,2"}})
+        for (auto [n, t] : std::initializer_list<std::pair<const char*, const char*>>{{"tbA_Ist", "420"},
+                                                                                      {"tbAN_Ist", "187,4"},
+                                                                                      {"tbAzuVe_Ist", "0,62"},
+                                                                                      {"tbQE_Ist", "162,2"},
+                                                                                      {"tbQE_1", "100"},
+                                                                                      {"tbQE_2", "80"},
+                                                                                      {"tbQhd_Ist", "4,1"},
+                                                                                      {"tbQhs_Ist", "1,2"}})
             F->Edit(n)->SetCaption(t);
     }
     TAufzeichner Trocken(int seitensatz)
@@ -188,8 +194,8 @@ TEST_F(Guetesiegel, RatingsWithTheirLimitsAndRules)
              return static_cast<TStringGrid*>(f.GridQSAufnahmeAnlage);
          },
          false, 3, false, 1},
-        {"a variant without solar",
-         [](TForm1WG& f) { return static_cast<TStringGrid*>(f.GridQSMod1Anlage); }, false, 3, true, 3},
+        {"a variant without solar", [](TForm1WG& f) { return static_cast<TStringGrid*>(f.GridQSMod1Anlage); }, false, 3,
+         true, 3},
         {"heating of 20 years", [&](TForm1WG& f) { return heizung(f, "1", "1,2"); }, false, 1, false, 1},
         {"heating of 21 years",
          [&](TForm1WG& f) {
@@ -222,7 +228,9 @@ TEST_F(Guetesiegel, RatingsWithTheirLimitsAndRules)
          [&](TForm1WG& f) {
              kennzahlen(f, "0,5", "0,70");
              TStringGrid* a = heizung(f, "1", "1");
-             a->SetCell(2, 1, "W\xE4rmepumpe Au\xDF" "enluft");
+             a->SetCell(2, 1,
+                        "W\xE4rmepumpe Au\xDF"
+                        "enluft");
              return a;
          },
          false, 1, false, 1},
@@ -230,7 +238,9 @@ TEST_F(Guetesiegel, RatingsWithTheirLimitsAndRules)
          [&](TForm1WG& f) {
              kennzahlen(f, "0,5", "0,78");
              TStringGrid* a = heizung(f, "1", "1");
-             a->SetCell(2, 1, "W\xE4rmepumpe Au\xDF" "enluft");
+             a->SetCell(2, 1,
+                        "W\xE4rmepumpe Au\xDF"
+                        "enluft");
              return a;
          },
          false, 1, false, 2},
@@ -238,7 +248,9 @@ TEST_F(Guetesiegel, RatingsWithTheirLimitsAndRules)
          [&](TForm1WG& f) {
              kennzahlen(f, "0", "5");
              TStringGrid* a = heizung(f, "1", "1");
-             a->SetCell(2, 1, "W\xE4rmepumpe Au\xDF" "enluft");
+             a->SetCell(2, 1,
+                        "W\xE4rmepumpe Au\xDF"
+                        "enluft");
              return a;
          },
          false, 1, false, 1},
@@ -337,8 +349,8 @@ TEST_F(Guetesiegel, TheGridsRules)
     EXPECT_FALSE(F->GridQSAufnahmeHuelle->Bearbeiten(3, 1, "101"));
     EXPECT_TRUE(F->GridQSAufnahmeHuelle->Bearbeiten(3, 1, "100"));
     TEingabeGrid* a = F->GridQSAufnahmeAnlage;
-    for (const std::string& jahr : {std::string("20000"), std::string("1899"), std::string("x"),
-                                    std::to_string(F->Jahr + 1)})
+    for (const std::string& jahr :
+         {std::string("20000"), std::string("1899"), std::string("x"), std::to_string(F->Jahr + 1)})
         EXPECT_FALSE(a->Bearbeiten(1, 1, jahr)) << jahr;
     a->SetCell(6, 1, "1");
     a->SetCell(7, 1, "1");
@@ -379,6 +391,16 @@ TEST_F(Guetesiegel, TheSwitchAndTheRefreshesOfTheArchivePass)
     EXPECT_NE(F->Aussteller_AusgabeART->GetCheck(), static_cast<UINT>(BF_CHECKED));
     EXPECT_FALSE(F->Aussteller_Firma->IsWindowEnabled());
     EXPECT_NE(F->AktuelleArchivdatei.find("Archiv_G\xFCtesiegel/"), std::string::npos);
+    // A consumption basis later switches the whole mode off again.
+    F->cbBedarf->Uncheck();
+    F->cbBedarfClick();
+    EXPECT_NE(F->QSPassCheckBox->GetCheck(), static_cast<UINT>(BF_CHECKED));
+    EXPECT_TRUE(F->Aussteller_Firma->IsWindowEnabled());
+    EXPECT_NE(F->AktuelleArchivdatei.find("Archiv_WG/"), std::string::npos);
+    ASSERT_EQ(Meldungen().size(), 2u);
+    F->cbBedarf->Check();
+    F->cbBedarfClick();
+    SiegelAn();
 
     // The archive pass read a survey row and a variant row of "nein": ratings and copies.
     F->GridQSAufnahmeHuelle->SetCell(2, 1, "0,3");
@@ -389,7 +411,7 @@ TEST_F(Guetesiegel, TheSwitchAndTheRefreshesOfTheArchivePass)
     F->QSTabellenzeileGebunden('B', F->GridQSMod2Huelle, 1, rwmRead);
     EXPECT_EQ(F->GridQSMod2Huelle->GetCell(5, 1), "0,3");
     EXPECT_EQ(*F->GridQSMod2Huelle->GetCellPicture(7, 1), F->Bewertungsbilder[2]);
-    EXPECT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen().size(), 2u);
 }
 
 TEST_F(Guetesiegel, TheSealPagesInADryRun)
@@ -400,8 +422,12 @@ TEST_F(Guetesiegel, TheSealPagesInADryRun)
     F->GridQSMod2Anlage->SetCell(5, 4, "80");
     ASSERT_TRUE(F->GridQSMod1Anlage->ListeWaehlen(1, 1, 0)); // "nein"
     F->cbFensterlueftung->Check();
+    Trocken(20); // the notice of the seal template: its pages 1 and 2 only
     TAufzeichner k = Trocken(10);
     for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
+    pdf::TPdfDokument vorlage;
+    ASSERT_EQ(vorlage.LoadFromFile((SiegelProgrammordner() + "Vorlagen/template_20_mitQS.t4d").c_str()), 1);
+    EXPECT_EQ(vorlage.PageCount(), 13);
     // Every seal page written; the seal mark on the certificate pages and page 10.
     for (int s : {10, 11, 12, 13}) EXPECT_FALSE(k.Texte(s).empty()) << s;
     int siegel = 0;
@@ -409,6 +435,15 @@ TEST_F(Guetesiegel, TheSealPagesInADryRun)
         if (e.Art == "bild" && e.Text.find(".png") != std::string::npos && e.Text.find("Pfeil") == std::string::npos)
             ++siegel;
     EXPECT_EQ(siegel, 4); // pages 1, 3, 7 and 10
+    // The pictograms of both variants, each from a private work file that is gone after its page.
+    int piktogramme = 0;
+    for (const auto& e : k.Eintraege)
+        if (e.Art == "bild" && e.Text.size() > 4 && e.Text.compare(e.Text.size() - 4, 4, ".bmp") == 0 &&
+            e.Text.find("qs_button") == std::string::npos) {
+            ++piktogramme;
+            EXPECT_FALSE(fs::exists(e.Text)) << e.Text;
+        }
+    EXPECT_EQ(piktogramme, 2);
     // Variant 1 keeps heating and hot water, variant 2 its hot water.
     const auto keine = [&k](int seite) {
         int n = 0;
@@ -423,8 +458,12 @@ TEST_F(Guetesiegel, TheSealPagesInADryRun)
     EXPECT_NE(k.TextMit(11, "38 %"), nullptr);
     EXPECT_NE(k.TextMit(11, "35 %"), nullptr);
     // Page 13: the concept "mit WRG" for variant 2, the existing one for variant 1.
-    EXPECT_NE(k.TextMit(13, "L\xFC" "ftungsanlage mit WRG"), nullptr);
-    EXPECT_NE(k.TextMit(13, "Fensterl\xFC" "ftung"), nullptr);
+    EXPECT_NE(k.TextMit(13, "L\xFC"
+                            "ftungsanlage mit WRG"),
+              nullptr);
+    EXPECT_NE(k.TextMit(13, "Fensterl\xFC"
+                            "ftung"),
+              nullptr);
     // The WRG cross of variant 2: two lines more on page 12 than on page 11.
     int linien[14] = {};
     for (const auto& e : k.Eintraege)
@@ -469,7 +508,9 @@ TEST_F(Guetesiegel, TheValueArrowsOfTheVariantPages)
         double wert;
         double x;
         const char* text;
-    } const faelle[] = {{400, 20 + 80 - 2.8, "400"}, {500, 20 + 1.104 * 80 - 2.8, "500"}, {123.6, 20 + 80 * 123.6 / 400 - 2.8, "124"},
+    } const faelle[] = {{400, 20 + 80 - 2.8, "400"},
+                        {500, 20 + 1.104 * 80 - 2.8, "500"},
+                        {123.6, 20 + 80 * 123.6 / 400 - 2.8, "124"},
                         {-40, 20 - 8 - 2.8, "-40"}};
     F->PdfSchrift = 1;
     for (const TFall& fall : faelle) {
@@ -521,7 +562,8 @@ TEST_F(Guetesiegel, OverlaysByteForByte)
     std::vector<uchar> erwartet = grund;
     erwartet[1] = 200, erwartet[6] = 0, erwartet[15] = 254;
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(e.constScanLine(y)[x], erwartet[static_cast<size_t>(y * 4 + x)]) << x << y;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(e.constScanLine(y)[x], erwartet[static_cast<size_t>(y * 4 + x)]) << x << y;
     EXPECT_TRUE(Meldungen().empty());
 
     // Another size, or not 8 bits a pixel: the message, the work file unchanged.
@@ -532,7 +574,8 @@ TEST_F(Guetesiegel, OverlaysByteForByte)
     EXPECT_FALSE(F->AddMaskedImageToTempFile(farbig, arbeit, true));
     EXPECT_EQ(SiegelDateiLesen(arbeit), vorher);
     ASSERT_EQ(Meldungen().size(), 2u);
-    EXPECT_EQ(Meldungen()[0], Cp1252ToUtf8("AddMaskedImageToTempFile: Bilder haben nicht identische Gr\xF6\xDF" "e: :<" +
+    EXPECT_EQ(Meldungen()[0], Cp1252ToUtf8("AddMaskedImageToTempFile: Bilder haben nicht identische Gr\xF6\xDF"
+                                           "e: :<" +
                                            schmal + "> , <" + arbeit + ">"));
 }
 
@@ -546,7 +589,8 @@ TEST_F(Guetesiegel, TheSealMarkFile)
     fs::create_directories(Basis.Datei("p/Vorlagen"));
     F->Programmordner = Basis.Datei("p/");
     const std::string datei = Basis.Datei("siegel.ovr");
-    std::ofstream(datei, std::ios::binary) << "1\t1\tGueteSiegel_Pos\r\n0,01\t0\tGueteSiegel_Scale\r\n2\t2\tGueteSiegelID\r\n";
+    std::ofstream(datei, std::ios::binary)
+        << "1\t1\tGueteSiegel_Pos\r\n0,01\t0\tGueteSiegel_Scale\r\n2\t2\tGueteSiegelID\r\n";
     // Short, or no picture behind the header: the message, and the identifier all the same.
     for (const std::string& inhalt : {echt.substr(0, 100 + 61880), std::string(100 + 61881, 'x')}) {
         std::ofstream(Basis.Datei("p/Vorlagen/dgx2.txt"), std::ios::binary) << inhalt;

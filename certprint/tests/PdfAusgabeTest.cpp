@@ -52,7 +52,8 @@ std::vector<std::string> Seitentexte(const std::string& pdf)
     std::vector<std::string> seiten;
     std::string t = s.str();
     size_t a = 0;
-    for (size_t i = t.find('\f'); i != std::string::npos; a = i + 1, i = t.find('\f', a)) seiten.push_back(t.substr(a, i - a));
+    for (size_t i = t.find('\f'); i != std::string::npos; a = i + 1, i = t.find('\f', a))
+        seiten.push_back(t.substr(a, i - a));
     return seiten;
 }
 
@@ -152,7 +153,8 @@ TEST_F(PdfAusgabe, EveryPageWriterFindsItsFieldsInTheCoordinateFile)
              f.cbVerbrauch->Check();
              f.cbBedarf->Uncheck();
              certprint_test::VerbrauchAusfuellen(f, 25);
-             f.Objekt_Strasse->SetCaption("Sehr lange Stra\xDF" "e im Neubaugebiet Am Hang 117a");
+             f.Objekt_Strasse->SetCaption("Sehr lange Stra\xDF"
+                                          "e im Neubaugebiet Am Hang 117a");
              f.Objekt_Typ->SetCaption("Mehrfamilienhaus mit Gewerbeeinheit im Erdgeschoss");
              f.Aussteller_AusgabeART->Check();
              f.AusstellerLogoPfad = logo;
@@ -205,9 +207,11 @@ TEST_F(PdfAusgabe, TheArrowsAndTheDemandValuesOnTheDryRun)
     EXPECT_NEAR(end->X, 25 + 160 * 260 / 450.0 - w / 2 - std::string("Endenergiebedarf").size() * 10 * 0.2, 1e-6);
     // An address over 80 mm: street and town at size 10 on page 3; the short one in one line.
     EXPECT_NE(k.TextMit(3, "Lindenweg 4, 48149 M\xFCnster"), nullptr);
-    F->Objekt_Strasse->SetCaption("Sehr lange Stra\xDF" "e im Neubaugebiet 117");
+    F->Objekt_Strasse->SetCaption("Sehr lange Stra\xDF"
+                                  "e im Neubaugebiet 117");
     k = Trocken(10);
-    const TAufzeichner::TEintrag* strasse = k.TextMit(3, "Sehr lange Stra\xDF" "e im Neubaugebiet 117");
+    const TAufzeichner::TEintrag* strasse = k.TextMit(3, "Sehr lange Stra\xDF"
+                                                         "e im Neubaugebiet 117");
     ASSERT_NE(strasse, nullptr);
     EXPECT_EQ(strasse->Groesse, 10);
     EXPECT_NE(k.TextMit(3, "48149 M\xFCnster"), nullptr);
@@ -225,16 +229,19 @@ TEST_F(PdfAusgabe, ThePagesOfEachOutput)
     };
     const TFall faelle[] = {
         {"demand only", 10, [](TForm1WG&) {}, {3, 4, 5, 6, 7}},
-        {"nine recommendations", 10, [](TForm1WG& f) { certprint_test::EmpfehlungenAusfuellen(f, 9); },
+        {"nine recommendations",
+         10,
+         [](TForm1WG& f) { certprint_test::EmpfehlungenAusfuellen(f, 9); },
          {3, 4, 5, 6, 7, 8}},
         {"four consumption rows", 10, [](TForm1WG& f) { certprint_test::VerbrauchAusfuellen(f, 4); }, {3, 4, 5, 6, 7}},
-        {"five consumption rows", 10, [](TForm1WG& f) { certprint_test::VerbrauchAusfuellen(f, 5); },
+        {"five consumption rows",
+         10,
+         [](TForm1WG& f) { certprint_test::VerbrauchAusfuellen(f, 5); },
          {3, 4, 5, 6, 7, 9}},
         {"notice of both bases", 20, [](TForm1WG& f) { certprint_test::VerbrauchAusfuellen(f, 5); }, {1, 2}},
         {"notice of demand", 20, [](TForm1WG& f) { certprint_test::EmpfehlungenAusfuellen(f, 9); }, {1}},
         // Page 6 goes to position 3 before the notice pages go, so it comes first.
-        {"the other page order", 10, [](TForm1WG&) { Einstellungen().standard_page_order = false; },
-         {6, 3, 4, 5, 7}},
+        {"the other page order", 10, [](TForm1WG&) { Einstellungen().standard_page_order = false; }, {6, 3, 4, 5, 7}},
     };
     for (const TFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -250,8 +257,7 @@ TEST_F(PdfAusgabe, ThePagesOfEachOutput)
             const bool verbrauch = F->cbVerbrauch->GetCheck() == BF_CHECKED;
             // Page 5 stays unfilled without the consumption basis.
             EXPECT_EQ(Hat(seiten[2], "131,7"), verbrauch) << seiten[2];
-            EXPECT_EQ(Hat(seiten[2], "Weitere Verbrauchsdaten auf gesondertem Blatt"),
-                      fall.seiten.back() == 9);
+            EXPECT_EQ(Hat(seiten[2], "Weitere Verbrauchsdaten auf gesondertem Blatt"), fall.seiten.back() == 9);
             EXPECT_EQ(Hat(seiten[2], "01.01.2003"), verbrauch);
             EXPECT_FALSE(Hat(seiten[2], "01.01.2004"));
             if (fall.seiten.back() == 9) {
@@ -279,7 +285,10 @@ TEST_F(PdfAusgabe, FailuresEndTheOutputAndSayWhy)
     Dialoge.MessageBoxAnswer(IDCANCEL);
     EXPECT_FALSE(F->PDFAusgabe(10));
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0].rfind("Eine pdf-Datei des Geb\xC3\xA4udes ist bereits ge\xC3\xB6" "ffnet.", 0), 0u);
+    EXPECT_EQ(Meldungen()[0].rfind("Eine pdf-Datei des Geb\xC3\xA4udes ist bereits ge\xC3\xB6"
+                                   "ffnet.",
+                                   0),
+              0u);
 
     // An existing file and No to the question keeps it.
     Startwerte().PdfZielDatei = Ziel;
@@ -289,7 +298,9 @@ TEST_F(PdfAusgabe, FailuresEndTheOutputAndSayWhy)
     EXPECT_FALSE(F->PDFAusgabe(10));
     EXPECT_EQ(fs::file_size(Ziel), 3u);
     ASSERT_EQ(Meldungen().size(), 2u);
-    EXPECT_EQ(Meldungen()[1], "Datei  \"" + Ziel + "\n\"  \xC3\xBC" "berschreiben?");
+    EXPECT_EQ(Meldungen()[1], "Datei  \"" + Ziel +
+                                  "\n\"  \xC3\xBC"
+                                  "berschreiben?");
 
     // Incomplete data and a missing picture.
     F->AN->SetCaption("");
@@ -312,7 +323,10 @@ TEST_F(PdfAusgabe, ABatchRunTakesCancelAndReportsThroughTheErrorFile)
     EXPECT_FALSE(F->PDFAusgabe(10));
     std::ifstream in(Startwerte().BatchFehlerDatei, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text.rfind("Eine pdf-Datei des Geb\xE4udes ist bereits ge\xF6" "ffnet.", 0), 0u);
+    EXPECT_EQ(text.rfind("Eine pdf-Datei des Geb\xE4udes ist bereits ge\xF6"
+                         "ffnet.",
+                         0),
+              0u);
     EXPECT_TRUE(Dialoge.Shown().empty());
 }
 

@@ -42,8 +42,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -237,7 +237,7 @@ private:
             D.SetLineWidth(0.2);
             D.DrawLine(xi, y, xi, y + 1.2);
             D.DrawLine(xi, y + h - 1.2, xi, y + h);
-            if (wert > 0) D.DrawText(xi, textY, std::to_string(wert).c_str());
+            if (wert > 0 && wert < hoechst) D.DrawText(xi, textY, std::to_string(wert).c_str());
         }
         if (hoechst > 400) D.DrawText(x + b - 4.0, textY, ">400");
         D.SetTextAlign(0);
@@ -315,12 +315,12 @@ bool Pfeil(const std::string& datei, int breite, int hoehe, const QColor& farbe,
     QPolygonF form;
     if (nachOben)
         form << QPointF(b / 2, 0) << QPointF(b, h * 0.45) << QPointF(b / 2 + schaft / 2, h * 0.45)
-             << QPointF(b / 2 + schaft / 2, h) << QPointF(b / 2 - schaft / 2, h) << QPointF(b / 2 - schaft / 2, h * 0.45)
-             << QPointF(0, h * 0.45);
+             << QPointF(b / 2 + schaft / 2, h) << QPointF(b / 2 - schaft / 2, h)
+             << QPointF(b / 2 - schaft / 2, h * 0.45) << QPointF(0, h * 0.45);
     else
         form << QPointF(b / 2, h) << QPointF(b, h * 0.55) << QPointF(b / 2 + schaft / 2, h * 0.55)
-             << QPointF(b / 2 + schaft / 2, 0) << QPointF(b / 2 - schaft / 2, 0) << QPointF(b / 2 - schaft / 2, h * 0.55)
-             << QPointF(0, h * 0.55);
+             << QPointF(b / 2 + schaft / 2, 0) << QPointF(b / 2 - schaft / 2, 0)
+             << QPointF(b / 2 - schaft / 2, h * 0.55) << QPointF(0, h * 0.55);
     p.drawPolygon(form);
     p.end();
     return bild.save(QString::fromStdString(datei), "PNG");
@@ -335,9 +335,9 @@ int PfeileBauen(const std::string& ordner)
         QColor Farbe;
     };
     bool ok = true;
-    for (const TPfeil& a : {TPfeil{"PfeilSchwarzXL", 100, 230, QColor(0, 0, 0)},
-                            TPfeil{"PfeilSchwarz", 60, 90, QColor(0, 0, 0)},
-                            TPfeil{"PfeilGrauDick", 80, 90, QColor(140, 140, 140)}}) {
+    for (const TPfeil& a :
+         {TPfeil{"PfeilSchwarzXL", 100, 230, QColor(0, 0, 0)}, TPfeil{"PfeilSchwarz", 60, 90, QColor(0, 0, 0)},
+          TPfeil{"PfeilGrauDick", 80, 90, QColor(140, 140, 140)}}) {
         ok = Pfeil(ordner + "/" + a.Name + ".png", a.Breite, a.Hoehe, a.Farbe, false) && ok;
         ok = Pfeil(ordner + "/" + a.Name + "NachOben.png", a.Breite, a.Hoehe, a.Farbe, true) && ok;
     }
@@ -351,9 +351,9 @@ QVector<QRgb> Palette()
 {
     QVector<QRgb> p(256, qRgb(255, 0, 255)); // unused entries
     p[255] = qRgb(255, 255, 255);
-    const QRgb farben[] = {qRgb(0, 0, 0),      qRgb(120, 120, 120), qRgb(190, 190, 190), qRgb(40, 150, 60),
-                           qRgb(240, 200, 30), qRgb(210, 40, 40),   qRgb(60, 110, 190),  qRgb(150, 90, 40),
-                           qRgb(250, 250, 250)};
+    const QRgb farben[] = {qRgb(0, 0, 0),      qRgb(120, 120, 120), qRgb(190, 190, 190),
+                           qRgb(40, 150, 60),  qRgb(240, 200, 30),  qRgb(210, 40, 40),
+                           qRgb(60, 110, 190), qRgb(150, 90, 40),   qRgb(250, 250, 250)};
     for (int i = 0; i < 9; ++i) p[i] = farben[i];
     return p;
 }

@@ -23,7 +23,8 @@ namespace {
 const char* const Kombiniert = "Mit Heizung kombiniert";
 const char* const NichtVorhanden = "nicht vorhanden";
 const char* const NichtErneuern = "nicht erneuern/einbauen";
-const char* const Luftwaermepumpe = "W\xE4rmepumpe Au\xDF" "enluft";
+const char* const Luftwaermepumpe = "W\xE4rmepumpe Au\xDF"
+                                    "enluft";
 
 bool An(TCheckBox* b) { return b && b->GetCheck() == BF_CHECKED; }
 
@@ -37,10 +38,18 @@ std::string Getrimmt(const std::string& t)
 bool Zahl(const std::string& text, double& wert) { return DeutscheZahlLesen(text, wert); }
 
 // The rating limits: green up to column 1, yellow up to column 2.
-const char* const Grenzen[8][3] = {
-    {"Dach", "0,2", "0,4"},           {"Au\xDF" "enwand", "0,24", "0,75"}, {"Fenster/T\xFCren", "1,3", "1,8"},
-    {"Bodenplatte", "0,3", "0,5"},    {"Heizung", "1,2", "1,31"},         {"Warmwasser", "1,27", "1,45"},
-    {"Solaranlage", "0", "0"},        {"L\xFC" "ftungsanlage", "0", "0"}};
+const char* const Grenzen[8][3] = {{"Dach", "0,2", "0,4"},
+                                   {"Au\xDF"
+                                    "enwand",
+                                    "0,24", "0,75"},
+                                   {"Fenster/T\xFCren", "1,3", "1,8"},
+                                   {"Bodenplatte", "0,3", "0,5"},
+                                   {"Heizung", "1,2", "1,31"},
+                                   {"Warmwasser", "1,27", "1,45"},
+                                   {"Solaranlage", "0", "0"},
+                                   {"L\xFC"
+                                    "ftungsanlage",
+                                    "0", "0"}};
 
 } // namespace
 
@@ -48,11 +57,11 @@ const char* const Grenzen[8][3] = {
 
 const std::vector<std::string>& QSEnergietraeger()
 {
-    static const std::vector<std::string> l{"Erdgas",        "Erdgas E",       "Erdgas LL",         "Fl\xFCssiggas",
-                                            "Heiz\xF6l",     "Kohle",          "Steinkohle",        "Braunkohle",
-                                            "Biomasse",      "Scheitholz",     "Holz-Pellets",      "Holzhackschnitzel",
-                                            "Sonstige Biomasse", "Strom",      "Nah-/Fernw\xE4rme", "Sonstige",
-                                            "Nicht vorhanden"};
+    static const std::vector<std::string> l{
+        "Erdgas",       "Erdgas E",          "Erdgas LL",         "Fl\xFCssiggas", "Heiz\xF6l",
+        "Kohle",        "Steinkohle",        "Braunkohle",        "Biomasse",      "Scheitholz",
+        "Holz-Pellets", "Holzhackschnitzel", "Sonstige Biomasse", "Strom",         "Nah-/Fernw\xE4rme",
+        "Sonstige",     "Nicht vorhanden"};
     return l;
 }
 
@@ -424,7 +433,6 @@ void TForm1WG::QSKennzahlGeaendert(const std::string& name)
     else if (name == "tbCO2_2") zelle(4, 4, text);
     else if (name.rfind("tbQhd_", 0) == 0 || name.rfind("tbQhs_", 0) == 0) QSAnlagenBewertungAktualisieren(1);
     else if (name.rfind("tbQtwd_", 0) == 0 || name.rfind("tbQtws_", 0) == 0) QSAnlagenBewertungAktualisieren(2);
-    else if (name == "tbAzuVe_Ist") QSAnlagenBewertungAktualisieren(1);
 }
 
 // --- the refreshes of the archive pass

@@ -84,7 +84,8 @@ bool TForm1WG::AddMaskedImageToTempFile(const std::string& bild, const std::stri
         // Only two 8-bit pictures of one size are laid over each other byte by byte.
         if (!gelesen || arbeit.Bild.size() != neu.Bild.size() || arbeit.Bild.format() != QImage::Format_Indexed8 ||
             neu.Bild.format() != QImage::Format_Indexed8) {
-            VexaCommons().MyShowMessage("AddMaskedImageToTempFile: Bilder haben nicht identische Gr\xF6\xDF" "e: :<" +
+            VexaCommons().MyShowMessage("AddMaskedImageToTempFile: Bilder haben nicht identische Gr\xF6\xDF"
+                                        "e: :<" +
                                         bild + "> , <" + arbeitsdatei + ">");
             return false;
         }
@@ -162,9 +163,8 @@ void TForm1WG::GueteSiegelZeichnen(TPdfKit& pdf)
     v.PDFWriteString(pdf, "GueteSiegelID", GueteSiegelID, false, PdfSchrift, 8);
 }
 
-void TForm1WG::QSWertzeileSchreiben(TPdfKit& pdf, const std::string& feld, double d2, double d1,
-                                    const std::string& ist, const std::string& var1, const std::string& var2,
-                                    const std::string& muster)
+void TForm1WG::QSWertzeileSchreiben(TPdfKit& pdf, const std::string& feld, double d2, double d1, const std::string& ist,
+                                    const std::string& var1, const std::string& var2, const std::string& muster)
 {
     TVexaCommons& v = VexaCommons();
     double x, y;
@@ -194,8 +194,7 @@ struct TSiegelseiten
     {
         V.PDFWriteString(K, feld, text, false, F.PdfSchrift, 8);
     }
-    void Gekuerzt(const std::string& feld, const std::string& text, int breite, bool links = true,
-                  double groesse = 8)
+    void Gekuerzt(const std::string& feld, const std::string& text, int breite, bool links = true, double groesse = 8)
     {
         V.PDFWriteStringClipped(K, feld, text, links, breite, F.PdfSchrift, groesse);
     }
@@ -219,17 +218,28 @@ struct TSiegelseiten
 // The ventilation concept of the existing state, and of a variant.
 std::string Lueftungskonzept(TForm1WG& f)
 {
-    if (Markiert(f.cbLueftungsanlageMitWRG)) return "L\xFC" "ftungsanlage mit WRG";
-    if (Markiert(f.cbLueftungsanlageOhneWRG)) return "L\xFC" "ftungsanlage ohne WRG";
-    if (Markiert(f.cbSchachtlueftung)) return "Schachtl\xFC" "ftung";
-    if (Markiert(f.cbFensterlueftung)) return "Fensterl\xFC" "ftung";
+    if (Markiert(f.cbLueftungsanlageMitWRG))
+        return "L\xFC"
+               "ftungsanlage mit WRG";
+    if (Markiert(f.cbLueftungsanlageOhneWRG))
+        return "L\xFC"
+               "ftungsanlage ohne WRG";
+    if (Markiert(f.cbSchachtlueftung))
+        return "Schachtl\xFC"
+               "ftung";
+    if (Markiert(f.cbFensterlueftung))
+        return "Fensterl\xFC"
+               "ftung";
     return {};
 }
 
 std::string Lueftungskonzept(TForm1WG& f, TStringGrid* anlage)
 {
     if (anlage->GetCell(2, 4) == SeiteNichtErneuern) return Lueftungskonzept(f);
-    return MyStrToFloat(anlage->GetCell(5, 4)) > 0 ? "L\xFC" "ftungsanlage mit WRG" : "L\xFC" "ftungsanlage ohne WRG";
+    return MyStrToFloat(anlage->GetCell(5, 4)) > 0 ? "L\xFC"
+                                                     "ftungsanlage mit WRG"
+                                                   : "L\xFC"
+                                                     "ftungsanlage ohne WRG";
 }
 
 } // namespace
@@ -276,18 +286,20 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
         s.Kreuz("Anlage_Lueftung_vorhanden", a->GetCell(2, 4) != SeiteNichtVorhanden);
         s.Kreuz("Anlage_Lueftung_WRG", MyStrToFloat(a->GetCell(4, 4)) > 0);
         s.Kreuz("Anlage_Lueftung_Zentral", a->GetCell(2, 4) == "zentrale Anlage");
-        for (auto [name, box] : {std::pair{"UWert", chbVereinfachungenUWert},
-                                 std::pair{"Flaeche", chbVereinfachungenFlaechen},
-                                 std::pair{"Anlage", chbVereinfachungenAnlage}}) {
+        for (auto [name, box] :
+             {std::pair{"UWert", chbVereinfachungenUWert}, std::pair{"Flaeche", chbVereinfachungenFlaechen},
+              std::pair{"Anlage", chbVereinfachungenAnlage}}) {
             s.Kreuz(std::string("Vereinfachungen_") + name + "_Ja", Markiert(box));
             s.Kreuz(std::string("Vereinfachungen_") + name + "_Nein", !Markiert(box));
         }
         GueteSiegelZeichnen(pdf);
-        for (const char* n : {"Aussteller_Vorname_Name", "Aussteller_Firma", "Aussteller_Strasse_Nr", "Aussteller_PLZ_Ort"})
+        for (const char* n :
+             {"Aussteller_Vorname_Name", "Aussteller_Firma", "Aussteller_Strasse_Nr", "Aussteller_PLZ_Ort"})
             s.Gekuerzt(n, Edit(n)->GetCaption(), 85);
         s.Links("Erstellungsdatum", Erstellungsdatum->GetCaption());
         if (Markiert(cbUnterschrift))
-            v.PDFDrawFotoTransp(pdf, "AusstellerUnterschrift_OL", "AusstellerUnterschrift_UR", AusstellerUnterschriftPfad);
+            v.PDFDrawFotoTransp(pdf, "AusstellerUnterschrift_OL", "AusstellerUnterschrift_UR",
+                                AusstellerUnterschriftPfad);
     }
 
     // Pages 11 and 12: the variants, both from one block of the coordinate file.
@@ -331,8 +343,8 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
     TStringGrid* h2 = GridQSMod2Huelle;
     for (int r = 1; r <= 4; ++r) {
         const std::string k = HuelleZeilen[r - 1];
-        QSWertzeileSchreiben(pdf, "Huelle_Flaeche_" + k, a2, a1, h0->GetCell(1, r), h1->GetCell(2, r), h2->GetCell(2, r),
-                             "###,##0");
+        QSWertzeileSchreiben(pdf, "Huelle_Flaeche_" + k, a2, a1, h0->GetCell(1, r), h1->GetCell(2, r),
+                             h2->GetCell(2, r), "###,##0");
         QSWertzeileSchreiben(pdf, "Huelle_UWert_" + k, a2, a1, h0->GetCell(2, r), h1->GetCell(5, r), h2->GetCell(5, r),
                              "###,##0.00");
     }
@@ -354,17 +366,17 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
     for (int r = 1; r <= 2; ++r) {
         const std::string k = AnlageZeilen[r - 1];
         QSWertzeileSchreiben(pdf, "Anlage_Baujahr_" + k, a2, a1, p0->GetCell(1, r), "", "", "");
-        QSWertzeileSchreiben(pdf, "Anlage_Groesse_" + k, a2, a1, p0->GetCell(4, r), p1->GetCell(5, r), p2->GetCell(5, r),
-                             "");
+        QSWertzeileSchreiben(pdf, "Anlage_Groesse_" + k, a2, a1, p0->GetCell(4, r), p1->GetCell(5, r),
+                             p2->GetCell(5, r), "");
         const std::string solar = r == 1 ? "tbSolarH" : "tbSolarWW";
-        QSWertzeileSchreiben(pdf, r == 1 ? "Anlage_Solar_Heizung" : "Anlage_Solar_Warmwasser", a2, a1, t(solar + "_Ist"),
-                             t(solar + "_1"), t(solar + "_2"), "##0");
+        QSWertzeileSchreiben(pdf, r == 1 ? "Anlage_Solar_Heizung" : "Anlage_Solar_Warmwasser", a2, a1,
+                             t(solar + "_Ist"), t(solar + "_1"), t(solar + "_2"), "##0");
         QSWertzeileSchreiben(pdf, "Anlage_fP_" + k, a2, a1, p0->GetCell(6, r), p1->GetCell(4, r), p2->GetCell(4, r),
                              "##0.00");
         QSWertzeileSchreiben(pdf, "Anlage_eg_" + k, a2, a1, p0->GetCell(7, r), p1->GetCell(7, r), p2->GetCell(7, r),
                              "##0.00");
-        QSWertzeileSchreiben(pdf, "Anlage_Deckung_" + k, a2, a1, p0->GetCell(8, r), p1->GetCell(8, r), p2->GetCell(8, r),
-                             "##0");
+        QSWertzeileSchreiben(pdf, "Anlage_Deckung_" + k, a2, a1, p0->GetCell(8, r), p1->GetCell(8, r),
+                             p2->GetCell(8, r), "##0");
         const std::string d = r == 1 ? "tbQhd" : "tbQtwd", sp = r == 1 ? "tbQhs" : "tbQtws";
         QSWertzeileSchreiben(pdf, "Anlage_Verteilung_" + k, a2, a1, t(d + "_Ist"), t(d + "_1"), t(d + "_2"), "##0.0");
         QSWertzeileSchreiben(pdf, "Anlage_Speicherung_" + k, a2, a1, t(sp + "_Ist"), t(sp + "_1"), t(sp + "_2"),
@@ -373,8 +385,8 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
     for (int r = 3; r <= 4; ++r) {
         const std::string k = AnlageZeilen[r - 1];
         QSWertzeileSchreiben(pdf, "Anlage_Baujahr_" + k, a2, a1, p0->GetCell(1, r), "", "", "");
-        QSWertzeileSchreiben(pdf, "Anlage_Groesse_" + k, a2, a1, p0->GetCell(4, r), p1->GetCell(5, r), p2->GetCell(5, r),
-                             "");
+        QSWertzeileSchreiben(pdf, "Anlage_Groesse_" + k, a2, a1, p0->GetCell(4, r), p1->GetCell(5, r),
+                             p2->GetCell(5, r), "");
     }
 }
 

@@ -575,8 +575,9 @@ void TForm1WG::GuetesiegelVoraussetzungPruefen()
 {
     if (DateiWirdGelesen) return;
     if (Gecheckt(QSPassCheckBox) && (!Gecheckt(cbBedarf) || !Gecheckt(cbAussteller))) {
+        // The mode goes off whole: pages, issuer fields and archive folder.
         QSPassCheckBox->Uncheck();
-        SiegelseitenZeigen();
+        QSPassCheckBoxClick();
         VexaCommons().MyShowMessage(
             "vexa-G\xFCtesiegel nur mit bedarfsbasiertem Energieausweis und Erfassung durch Aussteller");
     }
@@ -698,8 +699,7 @@ void TForm1WG::Steuerung(UINT id, UINT code)
         else if (n == "Ht_EnEV") Ht_EnEVChange();
         else if (n == "Objekt_Strasse" || n == "Objekt_PLZ" || n == "Objekt_Ort" || n == "Objekt_Gebaeudeteil")
             AdresseChange();
-        else if (n.rfind("tb", 0) == 0)
-            QSKennzahlGeaendert(n);
+        else if (n.rfind("tb", 0) == 0) QSKennzahlGeaendert(n);
     }
 }
 

@@ -217,8 +217,8 @@ public:
     // a quantity on one line (existing at the field, the variants at x + d1 and x + d2); one
     // variant's page; the pictogram's 8-bit overlays and its drawing, each with its message.
     void PDFBewertungsbildZeichnen(TPdfKit& pdf, int bewertung, double x, double y);
-    void PDFWertPfeilZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& bild, double wert,
-                              bool links, bool beschriftungZuerst, bool schwarz, const std::string& beschriftung);
+    void PDFWertPfeilZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& bild, double wert, bool links,
+                              bool beschriftungZuerst, bool schwarz, const std::string& beschriftung);
     void QSWertzeileSchreiben(TPdfKit& pdf, const std::string& feld, double d2, double d1, const std::string& ist,
                               const std::string& var1, const std::string& var2, const std::string& muster);
     void QSVarianteSeiteSchreiben(TPdfKit& pdf, TStringGrid* huelle, const std::string& kurz,
@@ -257,8 +257,8 @@ public:
     // For the archive pass after it bound row `zeile` of a seal table: 'A' the survey's
     // envelope, 'B' a variant's envelope, 'C' the survey's plant, 'D' a variant's plant.
     void QSTabellenzeileGebunden(char tabelle, TStringGrid* grid, int zeile, int mode);
-    int Jahr = 0;                  // this year, taken when the seal grids are set up
-    QImage Bewertungsbilder[4];    // the grids' rating pictures
+    int Jahr = 0;               // this year, taken when the seal grids are set up
+    QImage Bewertungsbilder[4]; // the grids' rating pictures
 
     // The control's id for a notification of the surface; its handler.
     void Steuerung(UINT id, UINT code);

@@ -28,7 +28,8 @@ namespace {
 
 bool Gewaehlt(TCheckBox* b) { return b && b->GetCheck() == BF_CHECKED; }
 
-const char* const Einheit = "kWh/(m\xB2\xB7" "a)";
+const char* const Einheit = "kWh/(m\xB2\xB7"
+                            "a)";
 
 // The arrow's place on the scale: the value, or the scale's end beyond 400.
 double Stellung(double wert) { return wert > 400 ? 450 : wert; }
@@ -130,7 +131,8 @@ private:
         Text("AN", V.FormatFloatText("###,##0", F.AN->GetCaption()) + " m\xB2");
         for (const char* k : {"cbNeubau", "cbVermietung", "cbModernisierung", "cbSonstiges"}) Kreuz(k);
         if (seite == 3)
-            for (const char* k : {"cbBedarf", "cbVerbrauch", "cbEigentuemer", "cbAussteller", "cbZusaetzlicheInformationen"})
+            for (const char* k :
+                 {"cbBedarf", "cbVerbrauch", "cbEigentuemer", "cbAussteller", "cbZusaetzlicheInformationen"})
                 Kreuz(k);
     }
 
@@ -140,11 +142,10 @@ private:
         if (Gewaehlt(F.Aussteller_AusgabeART)) {
             if (Gewaehlt(F.cbAusstellerLogoTransp))
                 V.PDFDrawFotoTransp(K, "AusstellerLogo_OL", "AusstellerLogo_UR", F.AusstellerLogoPfad);
-            else
-                V.PDFDrawFoto(K, "AusstellerLogo_OL", "AusstellerLogo_UR", F.AusstellerLogoPfad);
+            else V.PDFDrawFoto(K, "AusstellerLogo_OL", "AusstellerLogo_UR", F.AusstellerLogoPfad);
         } else {
-            for (const char* n : {"Aussteller_Vorname_Name", "Aussteller_Firma", "Aussteller_Strasse_Nr",
-                                  "Aussteller_PLZ_Ort"})
+            for (const char* n :
+                 {"Aussteller_Vorname_Name", "Aussteller_Firma", "Aussteller_Strasse_Nr", "Aussteller_PLZ_Ort"})
                 Gekuerzt(n, F.Edit(n)->GetCaption(), breite);
         }
         Text("Erstellungsdatum", F.Erstellungsdatum->GetCaption());
@@ -207,9 +208,9 @@ private:
             Rechts("HT", V.FormatFloatText("0.00", F.Ht->GetCaption()));
             if (!F.Ht_EnEV->GetCaption().empty()) Rechts("HT_enEV", V.FormatFloatText("0.00", F.Ht_EnEV->GetCaption()));
         }
-        for (const char* k : {"cbEEEinsetzbarkeit", "cbEEHeizung", "cbEEWarmwasser", "cbEELueftung", "cbEEKuehlung",
-                              "cbFensterlueftung", "cbSchachtlueftung", "cbLueftungsanlageOhneWRG",
-                              "cbLueftungsanlageMitWRG"})
+        for (const char* k :
+             {"cbEEEinsetzbarkeit", "cbEEHeizung", "cbEEWarmwasser", "cbEELueftung", "cbEEKuehlung",
+              "cbFensterlueftung", "cbSchachtlueftung", "cbLueftungsanlageOhneWRG", "cbLueftungsanlageMitWRG"})
             Kreuz(k);
         const TStringGrid& g = *F.GridEnergieBedarf;
         V.PDFWriteTabColumnClipped(K, "Tab_Endenergie_Energietraeger", g, 1, 3, 0, 4.5, 42, true, Normal, 9);
@@ -229,9 +230,9 @@ private:
         V.PDFWriteTabColumn(K, "Tab_Energieverbrauch_Zeitraum_von", g, von, bis, 1, schritt, false, Normal, 9);
         V.PDFWriteTabColumn(K, "Tab_Energieverbrauch_Zeitraum_bis", g, von, bis, 2, schritt, false, Normal, 9);
         const std::pair<const char*, const char*> spalten[] = {
-            {"Tab_Energieverbrauch_Brennstoff", "###,###,##0"},      {"Tab_Energieverbrauch_Anteil_WW", "###,###,##0"},
-            {"Tab_Energieverbrauch_Klimafaktor", "0.00"},            {"Tab_Energieverbrauch_Kennwert_Heizung", "##,##0.0"},
-            {"Tab_Energieverbrauch_Kennwert_WW", "##,##0.0"},        {"Tab_Energieverbrauch_Kennwert", "##,##0.0"}};
+            {"Tab_Energieverbrauch_Brennstoff", "###,###,##0"}, {"Tab_Energieverbrauch_Anteil_WW", "###,###,##0"},
+            {"Tab_Energieverbrauch_Klimafaktor", "0.00"},       {"Tab_Energieverbrauch_Kennwert_Heizung", "##,##0.0"},
+            {"Tab_Energieverbrauch_Kennwert_WW", "##,##0.0"},   {"Tab_Energieverbrauch_Kennwert", "##,##0.0"}};
         int spalte = 3;
         for (const auto& [feld, muster] : spalten)
             V.PDFWriteTabColumnDbl(K, feld, g, muster, von, bis, spalte++, schritt, false, Normal, 9);
@@ -280,10 +281,11 @@ private:
         const TStringGrid& g = *F.GridModVergleich;
         V.PDFWriteString(K, "Tab_Vergleich_GemaessNummern_Mod1", g.GetCell(2, 1), true, Normal, 9);
         V.PDFWriteString(K, "Tab_Vergleich_GemaessNummern_Mod2", g.GetCell(4, 1), true, Normal, 9);
-        const std::pair<const char*, const char*> spalten[] = {
-            {"Tab_Vergleich_IstZustand", "##,##0.0"}, {"Tab_Vergleich_Werte_Mod1", "##,##0.0"},
-            {"Tab_Vergleich_Prozent_Mod1", "0"},      {"Tab_Vergleich_Werte_Mod2", "##,##0.0"},
-            {"Tab_Vergleich_Prozent_Mod2", "0"}};
+        const std::pair<const char*, const char*> spalten[] = {{"Tab_Vergleich_IstZustand", "##,##0.0"},
+                                                               {"Tab_Vergleich_Werte_Mod1", "##,##0.0"},
+                                                               {"Tab_Vergleich_Prozent_Mod1", "0"},
+                                                               {"Tab_Vergleich_Werte_Mod2", "##,##0.0"},
+                                                               {"Tab_Vergleich_Prozent_Mod2", "0"}};
         int spalte = 1;
         for (const auto& [feld, muster] : spalten)
             V.PDFWriteTabColumnDbl(K, feld, g, muster, 2, 4, spalte++, 16, true, Normal, 9);
@@ -322,12 +324,15 @@ bool DateiDa(const std::string& pfad)
 
 } // namespace
 
-void TForm1WG::PDFSeitenSchreiben(TPdfKit& pdf, int seitensatz) { TSeitenschreiber(*this, pdf, seitensatz).Schreiben(); }
+void TForm1WG::PDFSeitenSchreiben(TPdfKit& pdf, int seitensatz)
+{
+    TSeitenschreiber(*this, pdf, seitensatz).Schreiben();
+}
 
 void TForm1WG::PDFSetArrow(TPdfKit& pdf, const std::string& beschriftung, double skalaLinks, double bezugY,
-                           double skalaBreite, double position, double maximum, double einzugLinks,
-                           double einzugRechts, const std::string& wert, const std::string& einheit,
-                           const std::string& bild, double massstab, bool beschriftungLinks, bool pfeilUnten)
+                           double skalaBreite, double position, double maximum, double einzugLinks, double einzugRechts,
+                           const std::string& wert, const std::string& einheit, const std::string& bild,
+                           double massstab, bool beschriftungLinks, bool pfeilUnten)
 {
     TPfeil p;
     p.Beschriftung = beschriftung;
@@ -376,7 +381,9 @@ bool TForm1WG::PDFAusgabe(int seitensatz)
     const std::string vorlage =
         Programmordner + (siegel ? "Vorlagen/template_20_mitQS.t4d" : "Vorlagen/template_20_ohneQS.t4d");
     if (d.LoadFromFile(vorlage.c_str()) != 1) {
-        v.MyShowMessage("\xD6" "ffnen der Vorlage (" + vorlage + ") nicht m\xF6glich!");
+        v.MyShowMessage("\xD6"
+                        "ffnen der Vorlage (" +
+                        vorlage + ") nicht m\xF6glich!");
         return false;
     }
     if (d.EncryptionStatus() == 1) {
@@ -387,7 +394,8 @@ bool TForm1WG::PDFAusgabe(int seitensatz)
     PdfSchrift = d.AddStandardFont(pdf::TStandardFont::Helvetica);
     PdfSchriftFett = d.AddStandardFont(pdf::TStandardFont::HelveticaBold);
     if (PdfSchrift == 0 || PdfSchriftFett == 0 || d.SelectFont(PdfSchrift) == 0 || d.SelectPage(1) == 0) {
-        v.MyShowMessage("\xD6" "ffnen der Vorlage (pdf-Datei) nicht m\xF6glich!");
+        v.MyShowMessage("\xD6"
+                        "ffnen der Vorlage (pdf-Datei) nicht m\xF6glich!");
         return false;
     }
     d.SetFillColor(0, 0, 0);
@@ -432,12 +440,17 @@ bool TForm1WG::PDFAusgabe(int seitensatz)
         pfad = v.TempOrdner() + v.MakePdfFilename(adresse + endung, "");
     }
     if (start.UeberschreibenFragen && DateiDa(pfad) &&
-        v.MyFrage("Datei  \"" + pfad + "\n\"  \xFC" "berschreiben?", Titel, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        v.MyFrage("Datei  \"" + pfad +
+                      "\n\"  \xFC"
+                      "berschreiben?",
+                  Titel, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     // Can the file be written? An unfilled document tried first, so that no work is lost.
     while (d.SaveToFile(pfad.c_str()) != 1) {
-        if (v.MyFrage("Eine pdf-Datei des Geb\xE4udes ist bereits ge\xF6" "ffnet.\nBitte schliessen Sie die Datei und "
-                      "dr\xFC" "cken Sie anschliessend auf Wiederholen",
+        if (v.MyFrage("Eine pdf-Datei des Geb\xE4udes ist bereits ge\xF6"
+                      "ffnet.\nBitte schliessen Sie die Datei und "
+                      "dr\xFC"
+                      "cken Sie anschliessend auf Wiederholen",
                       Titel, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY) {
             StatusText("Bereit");
             return false;
@@ -470,7 +483,8 @@ bool TForm1WG::PDFAusgabe(int seitensatz)
         while (d.PageCount() > aushang) loeschen(aushang + 1);
     }
     if (d.SaveToFile(pfad.c_str()) != 1) {
-        v.MyShowMessage("Speichern nicht m\xF6glich. Wahrscheinlich ist die angegebene pdf-Datei noch ge\xF6" "ffnet.");
+        v.MyShowMessage("Speichern nicht m\xF6glich. Wahrscheinlich ist die angegebene pdf-Datei noch ge\xF6"
+                        "ffnet.");
         return false;
     }
     LetztePdfDatei = pfad;
