@@ -5,6 +5,7 @@
 
 #include "AltDateien.h"
 #include "AltDateien67.h"
+#include "HandV6.h"
 
 #include "core/ByteImage.h"
 #include "model/TGesamtProjekt.h"
@@ -394,4 +395,56 @@ TEST(Abgeschnitten67, EveryCutOfA600Or700FileIsReportedAndCarriesNothing)
             EXPECT_EQ(neu.Varianten.GetItemsInContainer(), 0u);
         }
     }
+}
+
+TEST(Tracer67, A600FileLaidOutByHandArrivesInTheCurrentModel)
+{
+    const hand6::TEingaben e;
+    const std::vector<uint8_t> bytes = hand6::Projektdatei(e);
+    {
+        using namespace hand6;
+        EXPECT_EQ(bytes.size(), Kopf + 2 + GesamtBild + 16 + ProjektBild + 6 + TypBild + 2 + BereichBild + 2 +
+                                    SchichtBild + 4 + 4 + PlatzierungBild + 4 + 4 + FensterBild + 4 + 4 +
+                                    FensterPlatzierungBild + 4 + FassadeBild + 8);
+    }
+    TTempOrdner ordner("hand6");
+    const std::string alt = ordner.Datei("hand6.pro"), ziel = ordner.Datei("hand6_neu.pbt");
+    Schreiben(alt, std::string(bytes.begin(), bytes.end()));
+    TGesamtProjekt gelesen;
+    Hochstufen67(2, alt, ziel, ordner, gelesen);
+    ASSERT_EQ(gelesen.Varianten.GetItemsInContainer(), 1u);
+    const TProjekt& v = *gelesen.Varianten[0];
+    EXPECT_STREQ(v.Name, e.Variante);
+    ASSERT_EQ(v.RBauteile.GetItemsInContainer(), 1u);
+    const TRBauteil& typ = *v.RBauteile[0];
+    EXPECT_STREQ(typ.Name, e.Bauteil);
+    EXPECT_EQ(typ.Bauteilart, 6);
+    ASSERT_EQ(typ.Bereiche.GetItemsInContainer(), 1u);
+    ASSERT_EQ(typ.Bereiche[0]->Schichten.GetItemsInContainer(), 1u);
+    EXPECT_STREQ(typ.Bereiche[0]->Schichten[0].Name, e.Baustoff);
+    EXPECT_DOUBLE_EQ(typ.Bereiche[0]->Schichten[0].Lambda, e.Lambda);
+    EXPECT_DOUBLE_EQ(typ.Bereiche[0]->Schichten[0].Dicke, e.Dicke);
+    ASSERT_EQ(v.PBauteile.GetItemsInContainer(), 1u);
+    EXPECT_STREQ(v.PBauteile[0]->Name, e.Wand);
+    EXPECT_DOUBLE_EQ(v.PBauteile[0]->Flaeche, e.Flaeche);
+    EXPECT_EQ(v.PBauteile[0]->RBauteil, &typ);
+    EXPECT_TRUE(Enthaelt(v.PBauteile[0]->PlatzierungListe, 10, e.Fensterplatzierung));
+    ASSERT_EQ(v.RFensterListe.GetItemsInContainer(), 1u);
+    const TRFenster& fenster = *v.RFensterListe[0];
+    EXPECT_STREQ(fenster.Name, e.Fenster);
+    EXPECT_DOUBLE_EQ(fenster.Verglasung.g, e.g);
+    EXPECT_DOUBLE_EQ(fenster.Verglasung.U_g, e.U_g);
+    EXPECT_DOUBLE_EQ(fenster.Rahmen.U_f, e.U_f);
+    EXPECT_DOUBLE_EQ(fenster.U_w, e.U_w);
+    ASSERT_EQ(v.PFensterListe.GetItemsInContainer(), 1u);
+    EXPECT_STREQ(v.PFensterListe[0]->Name, e.Platzierung);
+    EXPECT_EQ(v.PFensterListe[0]->RFenster, &fenster);
+    EXPECT_DOUBLE_EQ(v.PFensterListe[0]->Flaeche, e.Fensterflaeche);
+    EXPECT_EQ(v.PFensterListe[0]->TraegerArt, 6);
+    EXPECT_EQ(v.PFensterListe[0]->TraegerNummer, e.Wandnummer);
+    EXPECT_EQ(v.PFensterListe[0]->Orientierung, 3) << "east stays east";
+    ASSERT_EQ(v.Fassaden.GetItemsInContainer(), 1u);
+    EXPECT_STREQ(v.Fassaden[0]->Name, e.Fassade);
+    EXPECT_TRUE(Enthaelt(v.Fassaden[0]->PlatzierungListe, 6, e.Wandnummer));
+    EXPECT_TRUE(Enthaelt(v.Fassaden[0]->PlatzierungListe, 10, e.Fensterplatzierung));
 }
