@@ -27,7 +27,7 @@ void Upgrade16LeserEintragen(std::vector<TLeser>& leser);
 void Upgrade11LeserEintragen(std::vector<TLeser>& leser);
 // The upgrade's readers of project files of EN_9.00 and EN_10.00.
 void Upgrade10LeserEintragen(std::vector<TLeser>& leser);
-// The upgrade's readers of project files of EN_1.00 to EN_5.00.
+// The upgrade's readers of project files of "6.00", "7.00" and EN_1.00 to EN_5.00.
 void Upgrade05LeserEintragen(std::vector<TLeser>& leser);
 // The upgraded project saved where the upgrade saves it, then opened and saved again: the
 // upgrade's file must be what a read and save of it gives, and it must read back whole.

@@ -321,6 +321,8 @@ TEST_F(TKonvertieren, ASaveThatFailsKeepsTheOldFileAndOpensNothing)
 
 TEST_F(TKonvertieren, VersionsWithoutStepsAreRefusedUntouchedWithoutABackup)
 {
+    // Every version has its steps now: take the first two out for this test.
+    const TErsatzschritt ohne1(1, upgrade::TSchritt{}), ohne2(2, upgrade::TSchritt{});
     BeispielprojektKopieren(Projekt);
     const std::string aktuell = DateiInhalt(Projekt);
     for (const auto& [version, name] :

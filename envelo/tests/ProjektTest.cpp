@@ -14,6 +14,7 @@
 #include "project/TProjektWindow.h"
 
 #include "records/TDateiKopf.h"
+#include "upgrader/common/Schritttabelle.h"
 #include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
@@ -158,7 +159,13 @@ TEST_F(TProjekt_, FilesThatCannotBeReadAreLeftAsTheyAre)
 {
     // An older version this program cannot upgrade, a foreign file, and a link whose target
     // is not there: none opens, none becomes a new project that a later save would put in
-    // the file's place.
+    // the file's place. Every version has its steps now: the one out of "7.00" is taken
+    // out for this test.
+    struct TOhneSchritt
+    {
+        upgrade::TSchritt vorher = upgrade::SchrittEintragen(2, upgrade::TSchritt{});
+        ~TOhneSchritt() { static_cast<void>(upgrade::SchrittEintragen(2, std::move(vorher))); }
+    } ohneSchritt;
     std::string alt = Original;
     std::memset(alt.data() + 80, 0, 10);
     std::memcpy(alt.data() + 80, "7.00\0", 5);

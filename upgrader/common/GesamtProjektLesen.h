@@ -3,8 +3,8 @@
 // version, the same for every version: the 512-byte header, the variant count, the
 // whole-project image and the variants, each read by its class's Oeffnen.
 //
-// G provides: `static constexpr int Version` (n of "EN_n.00") and `Pruefcode` (the header
-// check code), `using Variante`, ImageLayout(), the image fields Dateiname,
+// G provides: `static constexpr int Version` (n of "EN_n.00"; 0 for "7.00", -1 for "6.00")
+// and `Pruefcode` (the header check code), `using Variante`, ImageLayout(), the image fields Dateiname,
 // BeschreibungsDateiname, AktVarianteMerken and AktVarianteIndex, the members Varianten
 // (sorted list owning its variants), AktVariante and Lesestelle. Variante provides
 // `image::Lesestatus Oeffnen(FILE*, upgrade::TLesestelle*)`.
@@ -64,8 +64,10 @@ template <class G> [[nodiscard]] Ergebnis GesamtProjektLesen(G& g, const char* p
     using V = typename G::Variante;
     g.Lesestelle = TLesestelle();
     if (!pfad) return Unlesbar;
+    // "6.00" and "7.00" keep no description-file name.
+    constexpr bool mitBeschreibung = requires { g.BeschreibungsDateiname; };
     std::string dateiname, beschreibung;
-    if (!PfadAlsFeldtext(pfad, dateiname) || !PfadAlsFeldtext(Beschreibungsname(pfad), beschreibung))
+    if (!PfadAlsFeldtext(pfad, dateiname) || (mitBeschreibung && !PfadAlsFeldtext(Beschreibungsname(pfad), beschreibung)))
         return Unlesbar;
 
     const TDateiHandle f(pfad, "rb");
@@ -75,11 +77,13 @@ template <class G> [[nodiscard]] Ergebnis GesamtProjektLesen(G& g, const char* p
 
     TDateiKopf kopf;
     const TDateiKopf::Pruefung k = kopf.Lesen(f, 0, G::Pruefcode);
-    if (k != TDateiKopf::Angenommen)
-        return k == TDateiKopf::AndereVersion ? (requires { G::KurzerVersionsvergleich; }
-                                                      ? AeltereVersionKurz(kopf.Versionstext, G::Version)
-                                                      : AeltereVersion(kopf.Versionstext, G::Version))
-                                              : Unlesbar;
+    if (k != TDateiKopf::Angenommen) {
+        if (k != TDateiKopf::AndereVersion) return Unlesbar;
+        const Ergebnis aelter = requires { G::KurzerVersionsvergleich; } ? AeltereVersionKurz(kopf.Versionstext, G::Version)
+                                                                        : AeltereVersion(kopf.Versionstext, G::Version);
+        // Only a version older than the reader's own is named ("7.00" is none for "6.00").
+        return aelter < G::Version + 3 ? aelter : Unlesbar;
+    }
 
     const auto abgeschnitten = [&](int variante, const char* teil, long position) {
         g.Lesestelle.Setzen(variante, teil, -1, position);
@@ -91,7 +95,7 @@ template <class G> [[nodiscard]] Ergebnis GesamtProjektLesen(G& g, const char* p
     position = std::ftell(f);
     if (G::ImageLayout().LesenDatei(g, f) != image::Lesestatus::Gelesen) return abgeschnitten(-1, "Bild", position);
     image::SetField(g.Dateiname, dateiname);
-    image::SetField(g.BeschreibungsDateiname, beschreibung);
+    if constexpr (mitBeschreibung) image::SetField(g.BeschreibungsDateiname, beschreibung);
 
     // Each variant holds at least its counts (16, 13 without plant areas, 12 with one
     // take-off list, 8 without summer-protection lists) and its image.

@@ -173,7 +173,9 @@ TEST(Saetze01, TheKeyReaderFindsItsRecordInWindowLibrariesOfThreeVersions)
         key.Nummer = f.nummer;
         TRFensterVersion8 r;
         EXPECT_EQ(r.Oeffnen(key, pfad.c_str()), f.erwartet) << f.version << " " << f.typ << " " << f.quelle;
-        if (f.erwartet == TSuchergebnis::Gefunden) EXPECT_EQ(r.Schluessel, key);
+        if (f.erwartet == TSuchergebnis::Gefunden) {
+            EXPECT_EQ(r.Schluessel, key);
+        }
     }
     TRFensterVersion8 r;
     EXPECT_EQ(r.Oeffnen(zweiter->Schluessel, ordner.Datei("fehlt.dat").c_str()), TSuchergebnis::NichtGefunden);

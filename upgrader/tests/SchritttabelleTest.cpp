@@ -31,11 +31,10 @@ struct TErsatzschritt
 
 } // namespace
 
-TEST(Schritttabelle, TheRangesOfThisLibraryCarryEN1OnAndNothingOlder)
+TEST(Schritttabelle, TheRangesOfThisLibraryCarryEveryVersionFrom600On)
 {
-    for (int code = 0; code <= 23; ++code) EXPECT_EQ(upgrade::KetteVorhanden(code), code >= 4 && code <= 22) << code;
-    for (int k = 3; k <= upgrade::AnzahlSchritte; ++k) EXPECT_NE(upgrade::Schritt(k), nullptr) << k;
-    EXPECT_EQ(upgrade::Schritt(2), nullptr);
+    for (int code = 0; code <= 23; ++code) EXPECT_EQ(upgrade::KetteVorhanden(code), code >= 2 && code <= 22) << code;
+    for (int k = 1; k <= upgrade::AnzahlSchritte; ++k) EXPECT_NE(upgrade::Schritt(k), nullptr) << k;
     EXPECT_EQ(upgrade::Schritt(0), nullptr);
     EXPECT_EQ(upgrade::Schritt(22), nullptr);
     EXPECT_FALSE(upgrade::SchrittEintragen(22, upgrade::TSchritt{}));
@@ -102,7 +101,10 @@ TEST(Schritttabelle, AChainStopsAtItsFirstFailingStepAndFillsNothing)
     }
     EXPECT_EQ(neu.Varianten.GetItemsInContainer(), 0u);
     // Without its steps a code is handed back as it is.
-    EXPECT_EQ(upgrade::Kette(3, aufruf), upgrade::AeltereVersion(3));
+    {
+        TErsatzschritt ohne2(2, upgrade::TSchritt{});
+        EXPECT_EQ(upgrade::Kette(3, aufruf), upgrade::AeltereVersion(3));
+    }
     // The real steps are back in place.
     EXPECT_EQ(upgrade::Kette(17, aufruf), upgrade::Gelesen);
     EXPECT_EQ(neu.Varianten.GetItemsInContainer(), 1u);
