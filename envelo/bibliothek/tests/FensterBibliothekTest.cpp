@@ -20,7 +20,8 @@ namespace {
 using V = std::vector<std::string>;
 
 // The window editor as the library sees it.
-class TFensterEditorFake : public TFensterEditorAnbindung {
+class TFensterEditorFake : public TFensterEditorAnbindung
+{
 public:
     void Oeffnen(TWindow&, TProgrammZustand&, TRFenster& typ) override { Geoeffnet.push_back(typ.Name); }
     void Verwerfen(const TRFenster& typ) override { Verworfen.push_back(typ.Name); }
@@ -34,7 +35,8 @@ public:
     int Gefragt = 0;
 };
 
-class TFensterBibliothek : public TBibliothekTest {
+class TFensterBibliothek : public TBibliothekTest
+{
 protected:
     void SetUp() override
     {
@@ -159,7 +161,8 @@ TEST_F(TFensterBibliothek, DeleteDropsTheEditorsEditsAndClosingMayBeRefused)
     EXPECT_EQ(Editor.Verworfen, (V{"A", "C"}));
     EXPECT_EQ(Namen(Liste), V{"B"});
     ASSERT_EQ(Boxen.size(), 1u);
-    EXPECT_EQ(Boxen[0].Text, "Sie haben 2 Fenster ausgew\xc3\xa4hlt.\nAusgew\xc3\xa4hlte Fenster aus Datei l\xc3\xb6schen?");
+    EXPECT_EQ(Boxen[0].Text,
+              "Sie haben 2 Fenster ausgew\xc3\xa4hlt.\nAusgew\xc3\xa4hlte Fenster aus Datei l\xc3\xb6schen?");
 
     Editor.Schliessen = false;
     EXPECT_FALSE(d->CanClose());
@@ -211,7 +214,8 @@ TEST_F(TFensterBibliothek, TheChooserTakesExactlyOneWindowTypeAndGivesItsKey)
         d.AuswahlAktualisieren();
         d.SendMessage(WM_COMMAND, IDOK);
         ASSERT_EQ(Boxen.size(), 1u);
-        EXPECT_EQ(Boxen[0].Titel, "Fenster \xc3\xbc" "bernehmen");
+        EXPECT_EQ(Boxen[0].Titel, "Fenster \xc3\xbc"
+                                  "bernehmen");
         Waehlen(liste, {"Zweites"});
         d.AuswahlAktualisieren();
         d.SendMessage(WM_COMMAND, IDOK);

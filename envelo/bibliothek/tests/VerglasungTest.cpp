@@ -20,7 +20,8 @@ namespace {
 
 using V = std::vector<std::string>;
 
-class TVerglasung_ : public TBibliothekTest {
+class TVerglasung_ : public TBibliothekTest
+{
 protected:
     TVerglasung* Verglasung(int db, int nummer, const char* name, double ug, double g)
     {
