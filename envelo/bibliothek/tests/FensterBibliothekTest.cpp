@@ -274,6 +274,34 @@ TEST_F(TFensterBibliothek, TheInsertDialogListsByPositionAndTakesDropsOnlyOnTheC
     d.Destroy();
 }
 
+// Resizing: the list grows with the window, the button column moves with its right edge;
+// in the insert dialog both lists share the growth.
+TEST_F(TFensterBibliothek, TheListsGrowAndTheButtonsFollowTheWindow)
+{
+    const auto rechteck = [](TWindow& d, int id) { return d.ChildWithId(id)->GetWindowRect(); };
+    auto d = Oeffnen(1, true);
+    d->MoveWindow(0, 0, 540, 450);
+    const TRect liste = rechteck(*d, IDC_BT_LISTE), knopf = rechteck(*d, IDOK);
+    d->MoveWindow(0, 0, 740, 550);
+    EXPECT_EQ(rechteck(*d, IDC_BT_LISTE).Width(), liste.Width() + 200);
+    EXPECT_EQ(rechteck(*d, IDC_BT_LISTE).Height(), liste.Height() + 100);
+    EXPECT_EQ(rechteck(*d, IDOK).left, knopf.left + 200);
+    d->Destroy();
+
+    TFensterEinfuegenDialog e(nullptr, IDD_FENSTEREINFUEGEN, Zustand);
+    ASSERT_TRUE(e.Create());
+    e.ShowWindow(SW_SHOW);
+    e.MoveWindow(0, 0, 540, 450);
+    ProcessPendingEvents();
+    const TRect links = rechteck(e, IDC_BT_LISTE), rechts = rechteck(e, IDC_BW_GEWAEHLTE);
+    e.MoveWindow(0, 0, 740, 450);
+    ProcessPendingEvents();
+    EXPECT_EQ(rechteck(e, IDC_BT_LISTE).Width(), links.Width() + 100);
+    EXPECT_EQ(rechteck(e, IDC_BW_GEWAEHLTE).left, rechts.left + 100);
+    EXPECT_EQ(rechteck(e, IDC_BW_GEWAEHLTE).Width(), rechts.Width() + 100);
+    e.Destroy();
+}
+
 TEST_F(TFensterBibliothek, RendersTheLibraryTheSheetAndTheInsertDialog)
 {
     Fenster(1, 0, "Holz IV 68 2-fach", 1.3);
