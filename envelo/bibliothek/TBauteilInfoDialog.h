@@ -17,7 +17,8 @@ class TStatic;
 class TTreeList;
 class TTreeListInterface;
 
-class TBauteilInfoDialog : public TDialog {
+class TBauteilInfoDialog : public TDialog
+{
 public:
     TBauteilInfoDialog(TWindow* parent, const TResId& resId, TRBauteil* bauteil);
     void SetupWindow() override;

@@ -61,7 +61,10 @@ void TBrowserDialog::EvMouseWheel(UINT, int delta, const TPoint&)
     baum.SetTopRow(std::max(delta > 0 ? oben - 3 : oben + 3, 0));
 }
 
-void TBrowserDialog::BaumEinrichten(const std::vector<Spaltenbeschreibung>& spalten) { BaumEinrichten(*Baum(), spalten); }
+void TBrowserDialog::BaumEinrichten(const std::vector<Spaltenbeschreibung>& spalten)
+{
+    BaumEinrichten(*Baum(), spalten);
+}
 
 void TBrowserDialog::BaumEinrichten(TTreeListInterface& baum, const std::vector<Spaltenbeschreibung>& spalten)
 {
@@ -94,7 +97,8 @@ void TBrowserDialog::GruppenboxenAnpassen(const TSize& groesse, const std::array
 void TBrowserDialog::PlaetzeMerken(const std::vector<int>& ids, const std::vector<TRect>& einheiten)
 {
     Plaetze.clear();
-    for (size_t i = 0; i < ids.size() && i < einheiten.size(); ++i) Plaetze.emplace_back(ids[i], MapDialogRect(einheiten[i]));
+    for (size_t i = 0; i < ids.size() && i < einheiten.size(); ++i)
+        Plaetze.emplace_back(ids[i], MapDialogRect(einheiten[i]));
 }
 
 void TBrowserDialog::PlaetzeAnpassen(const TSize& groesse, double w, double h, int wachsen)

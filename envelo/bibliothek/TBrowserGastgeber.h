@@ -18,7 +18,8 @@ class TEdit;
 class TProgrammZustand;
 class TTreeList;
 
-class TBrowserDialog : public TDateiDialog {
+class TBrowserDialog : public TDateiDialog
+{
 public:
     TBrowserDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand);
 
@@ -79,7 +80,8 @@ private:
     std::vector<std::pair<int, TRect>> Plaetze;
 };
 
-template <class P> class TBrowserGastgeber : public TBrowserDialog {
+template <class P> class TBrowserGastgeber : public TBrowserDialog
+{
 public:
     TBrowserGastgeber(TWindow* parent, const TResId& resId, TProgrammZustand& zustand, typename P::Datei& bibliothek)
         : TBrowserDialog(parent, resId, zustand), Browser(bibliothek, nullptr)

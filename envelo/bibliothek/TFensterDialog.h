@@ -22,7 +22,8 @@ class TCheckBox;
 class TEdit;
 class TRadioButton;
 
-class TFensterBasisDialog : public TBrowserGastgeber<TFensterPolitik> {
+class TFensterBasisDialog : public TBrowserGastgeber<TFensterPolitik>
+{
 public:
     TFensterBasisDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand);
 
@@ -55,7 +56,8 @@ private:
     DECLARE_RESPONSE_TABLE(TFensterBasisDialog);
 };
 
-class TFensterDialog : public TFensterBasisDialog, public TBefehlsGastgeber<TRFenster> {
+class TFensterDialog : public TFensterBasisDialog, public TBefehlsGastgeber<TRFenster>
+{
 public:
     TFensterDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand);
     ~TFensterDialog() override;
@@ -88,7 +90,7 @@ public:
     void Eingefuegt(TRFenster& satz) override;
 
     std::array<TRadioButton*, 4> Datenbank; // 112, 113, 114, 101 for codes 0 to 3
-    std::array<TButton*, 4> Knoepfe;         // 123 insert, 124 change, 125 delete, 120 rename
+    std::array<TButton*, 4> Knoepfe;        // 123 insert, 124 change, 125 delete, 120 rename
     std::array<int, 6> Spaltenbreiten{};
     TBibliotheksBefehle<TFensterPolitik> Befehle;
 

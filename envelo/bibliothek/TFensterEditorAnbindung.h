@@ -10,7 +10,8 @@ class TProgrammZustand;
 class TRFenster;
 class TWindow;
 
-class TFensterEditorAnbindung {
+class TFensterEditorAnbindung
+{
 public:
     virtual ~TFensterEditorAnbindung() = default;
     // The editor on the library record itself, on the main client that holds the library's

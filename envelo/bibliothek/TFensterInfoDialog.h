@@ -14,15 +14,16 @@ class TEdit;
 class TRadioButton;
 class TRFenster;
 
-class TFensterInfoDialog : public TDialog {
+class TFensterInfoDialog : public TDialog
+{
 public:
     TFensterInfoDialog(TWindow* parent, const TResId& resId, TRFenster* fenster, int nurLesen);
     void SetupWindow() override;
     void CmNaechstes() { CloseWindow(IDOK); }
     void CmHelp();
 
-    std::array<TEdit*, 11> Edits; // 123, 111, 112, 114, 129, 128, 115 to 118, 127
-    std::array<TComboBox*, 3> Klassen; // sound, building material, fire resistance
+    std::array<TEdit*, 11> Edits;           // 123, 111, 112, 114, 129, 128, 115 to 118, 127
+    std::array<TComboBox*, 3> Klassen;      // sound, building material, fire resistance
     std::array<TRadioButton*, 4> Datenbank; // codes 0 to 3
 
 private:

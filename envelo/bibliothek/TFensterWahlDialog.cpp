@@ -56,7 +56,10 @@ TFensterWahlDialog::TFensterWahlDialog(TWindow* parent, const TResId& resId, TPr
 
 void TFensterWahlDialog::SetupWindow()
 {
-    PlaetzeMerken({std::begin(WfWahlIds), std::end(WfWahlIds)}, {std::begin(WfWahlEinheiten), std::end(WfWahlEinheiten)});
+    // The insert dialog has placed its own controls already.
+    if (!PlaetzeGemerkt())
+        PlaetzeMerken({std::begin(WfWahlIds), std::end(WfWahlIds)},
+                      {std::begin(WfWahlEinheiten), std::end(WfWahlEinheiten)});
     TFensterBasisDialog::SetupWindow();
     if (Spaltenbreiten[0] > 0)
         for (int i = 0; i < 4; ++i) Baum()->SetColumnWidth(i, Spaltenbreiten[i]);
@@ -137,9 +140,9 @@ void TFensterEinfuegenDialog::GewaehlteSetzen(TTreeListInterface* baum) { Zweite
 
 void TFensterEinfuegenDialog::SetupWindow()
 {
-    TFensterWahlDialog::SetupWindow();
     PlaetzeMerken({std::begin(WfEinfuegenIds), std::end(WfEinfuegenIds)},
                   {std::begin(WfEinfuegenEinheiten), std::end(WfEinfuegenEinheiten)});
+    TFensterWahlDialog::SetupWindow();
     TTreeListInterface& baum = *Baum();
     baum.SetColumnTitle(0, Text(IDS_FS_DATENBANK_FENSTER).c_str());
     baum.EnableDrag(true);

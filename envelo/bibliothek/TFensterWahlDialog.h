@@ -12,7 +12,8 @@
 
 #include <vector>
 
-class TFensterWahlDialog : public TFensterBasisDialog {
+class TFensterWahlDialog : public TFensterBasisDialog
+{
 public:
     // schluessel: the caller's key object; the row of its key is selected at first.
     TFensterWahlDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand, TFensterSchluessel* schluessel);
@@ -40,7 +41,8 @@ private:
     DECLARE_RESPONSE_TABLE(TFensterWahlDialog);
 };
 
-class TFensterEinfuegenDialog : public TFensterWahlDialog {
+class TFensterEinfuegenDialog : public TFensterWahlDialog
+{
 public:
     TFensterEinfuegenDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand);
 

@@ -14,7 +14,8 @@
 class TRadioButton;
 
 // What the two choosers do apart.
-struct TVerglasungWahl {
+struct TVerglasungWahl
+{
     using Basis = TVerglasungBasisDialog;
     using Satz = TVerglasung;
     static constexpr int Spalten = 4;
@@ -24,7 +25,8 @@ struct TVerglasungWahl {
     static constexpr unsigned long Hilfe = 1597;
 };
 
-struct TRahmenWahl {
+struct TRahmenWahl
+{
     using Basis = TRahmenBasisDialog;
     using Satz = TRahmen;
     static constexpr int Spalten = 3;
@@ -34,7 +36,8 @@ struct TRahmenWahl {
     static constexpr unsigned long Hilfe = 1599;
 };
 
-template <class A> class TSatzWahlDialog : public A::Basis {
+template <class A> class TSatzWahlDialog : public A::Basis
+{
 public:
     using Satz = typename A::Satz;
     static constexpr int Gewaehlt = 10; // the result when a record was chosen

@@ -19,7 +19,8 @@ class TCheckBox;
 class TEdit;
 class TRadioButton;
 
-class TVerglasungBasisDialog : public TBrowserGastgeber<TVerglasungPolitik> {
+class TVerglasungBasisDialog : public TBrowserGastgeber<TVerglasungPolitik>
+{
 public:
     TVerglasungBasisDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand);
 
@@ -50,7 +51,8 @@ private:
     DECLARE_RESPONSE_TABLE(TVerglasungBasisDialog);
 };
 
-class TVerglasungDialog : public TVerglasungBasisDialog, public TBefehlsGastgeber<TVerglasung> {
+class TVerglasungDialog : public TVerglasungBasisDialog, public TBefehlsGastgeber<TVerglasung>
+{
 public:
     TVerglasungDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand);
     ~TVerglasungDialog() override;
@@ -81,7 +83,7 @@ public:
     void Eingefuegt(TVerglasung& satz) override;
 
     std::array<TRadioButton*, 3> Datenbank; // 113, 114, 101 for codes 1 to 3
-    std::array<TButton*, 4> Knoepfe;         // 123 insert, 124 change, 125 delete, 120 rename
+    std::array<TButton*, 4> Knoepfe;        // 123 insert, 124 change, 125 delete, 120 rename
     std::array<int, 4> Spaltenbreiten{};
     TBibliotheksBefehle<TVerglasungPolitik> Befehle;
 

@@ -14,7 +14,8 @@ class TEdit;
 class TVerglasung;
 class TVerglasungDatei;
 
-class TVerglasungEingabeDialog : public TDialog {
+class TVerglasungEingabeDialog : public TDialog
+{
 public:
     TVerglasungEingabeDialog(TWindow* parent, const TResId& resId, TVerglasung* verglasung, int modus,
                              TVerglasungDatei* bibliothek);

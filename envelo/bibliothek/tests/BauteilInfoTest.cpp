@@ -20,7 +20,8 @@ namespace {
 
 using V = std::vector<std::string>;
 
-class TBauteilInfo : public TBibliothekTest {
+class TBauteilInfo : public TBibliothekTest
+{
 protected:
     static TSchicht Schicht(const char* name, double d, double lambda, int gruppe = 1)
     {
@@ -57,7 +58,8 @@ protected:
         bereich->SdGesamt = 99.9;
         bereich->Diffusion.Tauwassermenge = -2000; // no moisture results
         int16_t n = 0;
-        for (TSchicht s : {Schicht("Putz", 9.99, 0.7), Schicht("Mauerwerk", 240, 0), Schicht("Luftschicht", 100, 0.2, 9)}) {
+        for (TSchicht s :
+             {Schicht("Putz", 9.99, 0.7), Schicht("Mauerwerk", 240, 0), Schicht("Luftschicht", 100, 0.2, 9)}) {
             s.Nummer = n++;
             bereich->Schichten.Add(s);
         }
@@ -81,23 +83,27 @@ protected:
 
 TEST_F(TBauteilInfo, TheLayerTableShowsEachLayerAndTheSums)
 {
-    TRBauteil* b = Bauteil("Au\xdf" "enwand");
+    TRBauteil* b = Bauteil("Au\xdf"
+                           "enwand");
     TEinfachBauteil& bereich = *b->Bereiche[0];
     TBauteilInfoDialog d(nullptr, IDD_BAUTEILINFO, b);
     d.TabelleSetzen(&Liste);
     Dialoge->Dialog([&](TWindow&) {
-        EXPECT_EQ(d.Texte[1]->GetCaption(), "Au\xdf" "enwand");
+        EXPECT_EQ(d.Texte[1]->GetCaption(), "Au\xdf"
+                                            "enwand");
         EXPECT_EQ(d.Texte[2]->GetCaption(), "");
         EXPECT_EQ(d.Texte[3]->GetCaption(), "0.250");
         EXPECT_EQ(d.Bereiche->GetString(0), "1 (100%)");
         // Thickness 9.99 two decimals, 240 none; lambda 0 gives R = d x 1000; the system
         // material dashes its moisture columns; without moisture results W_T and W_V dash.
         EXPECT_EQ(Zeilen(Liste, {1, 5, 6, 8, 9, 10}),
-                  (V{"Innen|W\xe4rme\xfc" "bergangswiderstand||0.130||||",
-                     "|Putz|9.99|0.014|5|0.99|1000|-",
-                     "|Mauerwerk|240|240000.000|5|0.99|1000|-",
+                  (V{"Innen|W\xe4rme\xfc"
+                     "bergangswiderstand||0.130||||",
+                     "|Putz|9.99|0.014|5|0.99|1000|-", "|Mauerwerk|240|240000.000|5|0.99|1000|-",
                      "|Luftschicht|100|0.500|-|-||",
-                     "Au\xdf" "en|W\xe4rme\xfc" "bergangswiderstand||0.040||||",
+                     "Au\xdf"
+                     "en|W\xe4rme\xfc"
+                     "bergangswiderstand||0.040||||",
                      "Summe||375|4.000||-|-|-"}));
         EXPECT_EQ(Liste.GetCellBackground(5, 11), TColor(255, 255, 127));
         // The factor the proof uses is black, the other grey.
@@ -129,11 +135,15 @@ TEST_F(TBauteilInfo, TheLayerTableShowsEachLayerAndTheSums)
 TEST_F(TBauteilInfo, TheSubKindLineNamesCeilingsAndGroundComponentsOnly)
 {
     TRBauteil* b = Bauteil("B");
-    const struct {
+    const struct
+    {
         int art, decke, erde;
         const char* text;
-    } faelle[] = {{4, 2, 0, "Decke unter nicht ausgebautem Dachraum"}, {4, 5, 0, ""}, {5, 0, 2, "Wand an Erdreich"},
-                  {5, 0, 4, ""}, {0, 1, 1, ""}};
+    } faelle[] = {{4, 2, 0, "Decke unter nicht ausgebautem Dachraum"},
+                  {4, 5, 0, ""},
+                  {5, 0, 2, "Wand an Erdreich"},
+                  {5, 0, 4, ""},
+                  {0, 1, 1, ""}};
     for (const auto& f : faelle) {
         b->Bauteilart = static_cast<int16_t>(f.art);
         b->Deckenart = static_cast<int16_t>(f.decke);
@@ -179,7 +189,8 @@ TEST_F(TBauteilInfo, SchliessenOnTheSecondOfThreeEndsTheWalk)
 
 TEST_F(TBauteilInfo, RendersTheSheet)
 {
-    TRBauteil* b = Bauteil("Au\xdf" "enwand Mauerwerk 36,5");
+    TRBauteil* b = Bauteil("Au\xdf"
+                           "enwand Mauerwerk 36,5");
     b->Bereiche[0]->Diffusion.Tauwassermenge = 0.012;
     b->Bereiche[0]->Diffusion.Verdunstungsmenge = 1.5;
     TBauteilInfoDialog d(nullptr, IDD_BAUTEILINFO, b);

@@ -20,7 +20,8 @@ namespace {
 using V = std::vector<std::string>;
 
 // The window editor as the library sees it.
-class TFensterEditorFake : public TFensterEditorAnbindung {
+class TFensterEditorFake : public TFensterEditorAnbindung
+{
 public:
     void Oeffnen(TWindow&, TProgrammZustand&, TRFenster& typ) override { Geoeffnet.push_back(typ.Name); }
     void Verwerfen(const TRFenster& typ) override { Verworfen.push_back(typ.Name); }
@@ -34,7 +35,8 @@ public:
     int Gefragt = 0;
 };
 
-class TFensterBibliothek : public TBibliothekTest {
+class TFensterBibliothek : public TBibliothekTest
+{
 protected:
     void SetUp() override
     {
@@ -159,7 +161,8 @@ TEST_F(TFensterBibliothek, DeleteDropsTheEditorsEditsAndClosingMayBeRefused)
     EXPECT_EQ(Editor.Verworfen, (V{"A", "C"}));
     EXPECT_EQ(Namen(Liste), V{"B"});
     ASSERT_EQ(Boxen.size(), 1u);
-    EXPECT_EQ(Boxen[0].Text, "Sie haben 2 Fenster ausgew\xc3\xa4hlt.\nAusgew\xc3\xa4hlte Fenster aus Datei l\xc3\xb6schen?");
+    EXPECT_EQ(Boxen[0].Text,
+              "Sie haben 2 Fenster ausgew\xc3\xa4hlt.\nAusgew\xc3\xa4hlte Fenster aus Datei l\xc3\xb6schen?");
 
     Editor.Schliessen = false;
     EXPECT_FALSE(d->CanClose());
@@ -211,7 +214,8 @@ TEST_F(TFensterBibliothek, TheChooserTakesExactlyOneWindowTypeAndGivesItsKey)
         d.AuswahlAktualisieren();
         d.SendMessage(WM_COMMAND, IDOK);
         ASSERT_EQ(Boxen.size(), 1u);
-        EXPECT_EQ(Boxen[0].Titel, "Fenster \xc3\xbc" "bernehmen");
+        EXPECT_EQ(Boxen[0].Titel, "Fenster \xc3\xbc"
+                                  "bernehmen");
         Waehlen(liste, {"Zweites"});
         d.AuswahlAktualisieren();
         d.SendMessage(WM_COMMAND, IDOK);
@@ -268,6 +272,34 @@ TEST_F(TFensterBibliothek, TheInsertDialogListsByPositionAndTakesDropsOnlyOnTheC
     EXPECT_EQ(rechts.GetDropTarget(), -1);
     EXPECT_TRUE(Boxen.empty());
     d.Destroy();
+}
+
+// Resizing: the list grows with the window, the button column moves with its right edge;
+// in the insert dialog both lists share the growth.
+TEST_F(TFensterBibliothek, TheListsGrowAndTheButtonsFollowTheWindow)
+{
+    const auto rechteck = [](TWindow& d, int id) { return d.ChildWithId(id)->GetWindowRect(); };
+    auto d = Oeffnen(1, true);
+    d->MoveWindow(0, 0, 540, 450);
+    const TRect liste = rechteck(*d, IDC_BT_LISTE), knopf = rechteck(*d, IDOK);
+    d->MoveWindow(0, 0, 740, 550);
+    EXPECT_EQ(rechteck(*d, IDC_BT_LISTE).Width(), liste.Width() + 200);
+    EXPECT_EQ(rechteck(*d, IDC_BT_LISTE).Height(), liste.Height() + 100);
+    EXPECT_EQ(rechteck(*d, IDOK).left, knopf.left + 200);
+    d->Destroy();
+
+    TFensterEinfuegenDialog e(nullptr, IDD_FENSTEREINFUEGEN, Zustand);
+    ASSERT_TRUE(e.Create());
+    e.ShowWindow(SW_SHOW);
+    e.MoveWindow(0, 0, 540, 450);
+    ProcessPendingEvents();
+    const TRect links = rechteck(e, IDC_BT_LISTE), rechts = rechteck(e, IDC_BW_GEWAEHLTE);
+    e.MoveWindow(0, 0, 740, 450);
+    ProcessPendingEvents();
+    EXPECT_EQ(rechteck(e, IDC_BT_LISTE).Width(), links.Width() + 100);
+    EXPECT_EQ(rechteck(e, IDC_BW_GEWAEHLTE).left, rechts.left + 100);
+    EXPECT_EQ(rechteck(e, IDC_BW_GEWAEHLTE).Width(), rechts.Width() + 100);
+    e.Destroy();
 }
 
 TEST_F(TFensterBibliothek, RendersTheLibraryTheSheetAndTheInsertDialog)

@@ -20,7 +20,8 @@ namespace {
 
 using V = std::vector<std::string>;
 
-class TVerglasung_ : public TBibliothekTest {
+class TVerglasung_ : public TBibliothekTest
+{
 protected:
     TVerglasung* Verglasung(int db, int nummer, const char* name, double ug, double g)
     {
@@ -234,6 +235,16 @@ TEST_F(TVerglasung_, RendersTheGlazingLibraryAndItsChooser)
         fenster.SendMessage(WM_COMMAND, IDCANCEL);
     });
     EXPECT_EQ(w.Execute(), IDCANCEL);
+
+    TVerglasung* v = Zustand.Verglasungen()->Liste[0];
+    v->Verglasungsart = 3;
+    image::SetField(v->Beschreibungstext, "Argon, warme Kante");
+    TVerglasungEingabeDialog e(nullptr, IDD_VERGLASUNGINFO, v, 0, Zustand.Verglasungen());
+    Dialoge->Dialog([](TWindow& fenster) {
+        EXPECT_TRUE(RenderToPng(fenster, BildDatei("verglasungsdialog.png")));
+        fenster.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_EQ(e.Execute(), IDCANCEL);
 }
 
 } // namespace

@@ -575,3 +575,107 @@ TEST_F(TFensterEditor, HerstellerzeilenVonVerglasungUndRahmenInDenDialogenDerBib
 }
 
 } // namespace
+
+#include "bibliothek/BibliothekIds.h"
+#include "bibliothek/TFensterEditorAnbindung.h"
+#include "bibliothek/TFensterWahlDialog.h"
+#include "bibliothek/TSatzWahlDialog.h"
+#include "fenster/TFensterAssistenten.h"
+
+namespace {
+
+// The window-type library's side of the editor: an editor of a record about to be deleted
+// drops its edits and closes unasked; closing the library asks each library editor, and
+// one that refuses keeps it open.
+TEST_F(TFensterEditor, TheLibraryDropsAnEditorsEditsAndAsksItsEditorsOnClosing)
+{
+    EditorenEinrichten();
+    TFensterEditorAnbindung* anbindung = FensterEditorAnbindung();
+    ASSERT_NE(anbindung, nullptr);
+    auto* satz = new TRFenster();
+    image::SetField(satz->Name, "Bibliotheksfenster");
+    satz->Schluessel.Datenbank = 2;
+    satz->U_w = 1.3;
+    ASSERT_EQ(Zustand().Fenster()->Einfuegen(satz), DateiGeschrieben);
+
+    anbindung->Oeffnen(*App->MdiClient, Zustand(), *satz);
+    ProcessPendingEvents();
+    ASSERT_EQ(Fensterverzeichnis().Fenstereditoren.size(), 1u);
+    auto* fenster = dynamic_cast<TFensterWindow*>(Fensterverzeichnis().Fenstereditoren.front().Fenster);
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->Dialog->ProjektModus, 0);
+    satz->U_w = 2.0;
+    fenster->Dialog->Geaendert = 1;
+    anbindung->Verwerfen(*satz);
+    ProcessPendingEvents();
+    EXPECT_DOUBLE_EQ(satz->U_w, 1.3);
+    EXPECT_TRUE(Fensterverzeichnis().Fenstereditoren.empty());
+    EXPECT_TRUE(Boxen.empty());
+
+    anbindung->Oeffnen(*App->MdiClient, Zustand(), *satz);
+    ProcessPendingEvents();
+    fenster = dynamic_cast<TFensterWindow*>(Fensterverzeichnis().Fenstereditoren.front().Fenster);
+    fenster->Dialog->Geaendert = 1;
+    Antworten({IDCANCEL});
+    EXPECT_FALSE(anbindung->AlleSchliessen());
+    EXPECT_EQ(Fensterverzeichnis().Fenstereditoren.size(), 1u);
+    Antworten({IDNO});
+    EXPECT_TRUE(anbindung->AlleSchliessen());
+    ProcessPendingEvents();
+    EXPECT_TRUE(Fensterverzeichnis().Fenstereditoren.empty());
+    EXPECT_EQ(Boxen.size(), 2u);
+}
+
+// The editor takes a window type as its library file holds it, and a glazing from the
+// glazing library; the type stays the project's window with its name.
+TEST_F(TFensterEditor, TheChoosersGiveTheEditorALibraryWindowTypeAndGlazing)
+{
+    auto* satz = new TRFenster();
+    image::SetField(satz->Name, "Holz IV 78");
+    image::SetField(satz->Bezeichnung, "Holz IV 78");
+    satz->Schluessel.Datenbank = 2;
+    satz->U_w = 0.95;
+    ASSERT_EQ(Zustand().Fenster()->Einfuegen(satz), DateiGeschrieben);
+    satz->U_w = 5.0; // an edit the file does not have
+    auto* glas = new TVerglasung();
+    image::SetField(glas->Name, "Dreifach");
+    glas->Schluessel.Datenbank = 2;
+    glas->U_g = 0.6;
+    glas->g = 0.5;
+    ASSERT_EQ(Zustand().Verglasungen()->Einfuegen(glas), DateiGeschrieben);
+
+    TFensterAssistenten hilfen(Zustand().HilfeDateiPfad, Zustand().DatenbankPfad, &Zustand());
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins, 1, &hilfen);
+    ASSERT_TRUE(d.ChildWithId(IDC_FB_FENSTER_AUS_DATENBANK)->IsWindowEnabled());
+    const auto waehlen = [](const char* name) {
+        return [name](TWindow& w) {
+            auto& b = dynamic_cast<TBrowserDialog&>(w);
+            TTreeListInterface& liste = *b.Baum();
+            liste.ClearSelection();
+            for (int r = 0; r < liste.GetRowCount(); ++r)
+                if (liste.GetCellText(r, 0) == name) liste.SetRowSelected(r, true);
+            if (auto* f = dynamic_cast<TFensterWahlDialog*>(&w)) {
+                f->AuswahlAktualisieren();
+                f->CmUebernehmen();
+            } else if (auto* v = dynamic_cast<TVerglasungEinfuegenDialog*>(&w)) {
+                v->AuswahlAktualisieren();
+                v->CmEinfuegen();
+            }
+        };
+    };
+    Dialoge->Dialog(waehlen("Holz IV 78"));
+    d.CmFensterAusDatenbank();
+    EXPECT_DOUBLE_EQ(Typ->U_w, 0.95);
+    EXPECT_STREQ(Typ->Name, "Testfenster");
+    Dialoge->Dialog(waehlen("Dreifach"));
+    d.CmVerglasungAuswaehlen();
+    EXPECT_DOUBLE_EQ(Typ->Verglasung.U_g, 0.6);
+    EXPECT_STREQ(Typ->Verglasung.Name, "Dreifach");
+    // The aids are this test's: the editor closes before they go.
+    d.Geaendert = 0;
+    if (Editor->CanClose()) Editor->CloseAndDelete();
+    ProcessPendingEvents();
+    Editor = nullptr;
+}
+
+} // namespace
