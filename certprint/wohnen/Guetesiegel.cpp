@@ -224,15 +224,9 @@ void TForm1WG::QSPassCheckBoxClick()
     if (an) Aussteller_AusgabeART->Uncheck();
     Archivordner = DatenOrdner() + (an ? "Archiv_G\xFCtesiegel/" : "Archiv_WG/");
     AktuelleArchivdatei = Archivordner + VexaCommons().MakeLumoFilename(Zertifikatsnummer);
-    if (an && !DateiWirdGelesen) {
-        // The issuer as the settings keep it (the agency's data, fetched online with the check).
-        const TEinstellungen& e = Einstellungen();
-        Aussteller_Vorname_Name->SetCaption(Getrimmt(e.name).c_str());
-        Aussteller_Firma->SetCaption(Getrimmt(e.firma).c_str());
-        Aussteller_Strasse_Nr->SetCaption(Getrimmt(e.strasse).c_str());
-        Aussteller_PLZ_Ort->SetCaption(Getrimmt(e.plz).c_str());
-        VexaAusstellerNr->SetCaption(Getrimmt(e.vexaNr).c_str());
-    }
+    AgenturEinrichten(); // the mailing looks in the folder of the mode
+    // The issuer as the settings keep it (the agency's data, fetched online with the check).
+    if (an && !DateiWirdGelesen) AusstellerdatenHolen(false);
 }
 
 // --- the grids

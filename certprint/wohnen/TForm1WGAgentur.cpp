@@ -28,6 +28,9 @@ void TForm1WG::AgenturEinrichten()
     o.Listendatei = DatenOrdner() + "lumolist_WG.ini";
     o.Betreff = Mailtext;
     o.AktuelleArchivdatei = &AktuelleArchivdatei;
+    // The seal certificate's output asks the agency: the account first, then the online check.
+    GuetesiegelZugangPruefen = [this] { return GuetesiegelCredentialsPruefen(); };
+    GuetesiegelOnlinePruefen = [this] { return GuetesiegelPruefen(); };
 }
 
 void TForm1WG::Konto(std::string& userid, std::string& password) const
