@@ -3,7 +3,8 @@
 // mail clients trust besides the system's, their time limits, the clock of the certificate
 // numbers and of the daily mailing offer, and who opens the download page. The program
 // keeps the defaults; the tests put their loopback servers' authority and a fixed clock here.
-// And the small text pieces the exchanges share.
+// And what the exchanges share: the reading of the replies, the seal check as the user sees
+// it, and small text pieces.
 
 #include "exchange/Zeitgrenzen.h"
 
@@ -39,10 +40,6 @@ std::string PrivaterTempOrdner();
 bool VersionLesen(const std::string& text, std::vector<long>& teile);
 // <0, 0, >0 as a is older than, equal to or newer than b (missing parts count as 0).
 int VersionVergleichen(const std::vector<long>& a, const std::vector<long>& b);
-
-} // namespace certprint
-
-namespace certprint {
 
 class TVexaCommons;
 
