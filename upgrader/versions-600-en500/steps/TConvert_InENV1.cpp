@@ -108,7 +108,7 @@ const upgrade::LauftabelleVon<TProjektVersion7, TProjektVersion8>& ProjektLaeufe
 // The EN_1.00 kind of a placement entry or host reference: a window (11) becomes 10, a
 // placed component takes the new kind of its type. An entry whose placed component or type
 // is not there keeps its kind.
-int16_t Art8(int16_t art, int16_t nummer, const TProjektVersion8& p)
+int16_t EintragsartV8(int16_t art, int16_t nummer, const TProjektVersion8& p)
 {
     if (art == 11) return 10;
     const TPBauteilVersion11* platziert = upgrade::detail::MitNummer(p.PBauteile, nummer);
@@ -119,7 +119,7 @@ void Umschluesseln8(TTypNummerListe& liste, const TProjektVersion8& p)
 {
     std::vector<TTypNummer> alle(liste.begin(), liste.end());
     liste.Flush();
-    for (const TTypNummer& t : alle) liste.Add(TTypNummer(Art8(t.Typ, t.Nummer, p), t.Nummer));
+    for (const TTypNummer& t : alle) liste.Add(TTypNummer(EintragsartV8(t.Typ, t.Nummer, p), t.Nummer));
 }
 
 } // namespace
@@ -312,11 +312,11 @@ void TConvert_InENV1::ConvertProjekt(TProjektVersion8* neu, const TProjektVersio
 
     // Every kind of "7.00" in the placements becomes one of EN_1.00.
     for (TPBauteilVersion11* p : neu->PBauteile) {
-        if (p->Wirt[1] > 0) p->Wirt[0] = Art8(p->Wirt[0], p->Wirt[1], *neu);
+        if (p->Wirt[1] > 0) p->Wirt[0] = EintragsartV8(p->Wirt[0], p->Wirt[1], *neu);
         Umschluesseln8(p->PlatzierungListe, *neu);
     }
     for (TPFensterVersion8* p : neu->PFensterListe) {
-        if (p->Wirt[1] > 0) p->Wirt[0] = Art8(p->Wirt[0], p->Wirt[1], *neu);
+        if (p->Wirt[1] > 0) p->Wirt[0] = EintragsartV8(p->Wirt[0], p->Wirt[1], *neu);
         Umschluesseln8(p->PlatzierungListe, *neu);
     }
     for (const TTypNummer& t : alt->TypNummern) {

@@ -98,7 +98,7 @@ const upgrade::LauftabelleVon<TGesamtProjektVersion6, TGesamtProjektVersion7>& G
 // The "7.00" kind of a placement entry or host reference: a window (10) becomes 11, a
 // placed component takes the new kind of its type. An entry whose placed component or type
 // is not there keeps its kind.
-int16_t Art7(int16_t art, int16_t nummer, const TProjektVersion7& p)
+int16_t EintragsartV7(int16_t art, int16_t nummer, const TProjektVersion7& p)
 {
     if (art == 10) return 11;
     const TPBauteilVersion7* platziert = upgrade::detail::MitNummer(p.PBauteile, nummer);
@@ -109,7 +109,7 @@ void Umschluesseln7(TTypNummerListe& liste, const TProjektVersion7& p)
 {
     std::vector<TTypNummer> alle(liste.begin(), liste.end());
     liste.Flush();
-    for (const TTypNummer& t : alle) liste.Add(TTypNummer(Art7(t.Typ, t.Nummer, p), t.Nummer));
+    for (const TTypNummer& t : alle) liste.Add(TTypNummer(EintragsartV7(t.Typ, t.Nummer, p), t.Nummer));
 }
 
 } // namespace
@@ -300,11 +300,11 @@ void TConvert_InV7::ConvertProjekt(TProjektVersion7* neu, const TProjektVersion6
 
     // Every kind of "6.00" in the placements becomes one of "7.00".
     for (TPBauteilVersion7* p : neu->PBauteile) {
-        if (p->Wirt[1] > 0) p->Wirt[0] = Art7(p->Wirt[0], p->Wirt[1], *neu);
+        if (p->Wirt[1] > 0) p->Wirt[0] = EintragsartV7(p->Wirt[0], p->Wirt[1], *neu);
         Umschluesseln7(p->PlatzierungListe, *neu);
     }
     for (TPFensterVersion7* p : neu->PFensterListe) {
-        if (p->Wirt[1] > 0) p->Wirt[0] = Art7(p->Wirt[0], p->Wirt[1], *neu);
+        if (p->Wirt[1] > 0) p->Wirt[0] = EintragsartV7(p->Wirt[0], p->Wirt[1], *neu);
         Umschluesseln7(p->PlatzierungListe, *neu);
     }
     for (const TTypNummer& t : alt->TypNummern) {
