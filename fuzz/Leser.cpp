@@ -811,6 +811,7 @@ const std::vector<TLeser>& AlleLeser()
                                      ImportLeserEintragen(leser), XmlLeserEintragen(leser), PdfLeserEintragen(leser),
                                      FrontdeskLeserEintragen(leser), CertprintLeserEintragen(leser),
                                      Upgrade05LeserEintragen(leser),
+                                     ArchivWGLeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);
     return leser;

@@ -44,5 +44,7 @@ void PdfLeserEintragen(std::vector<TLeser>& leser);
 void FrontdeskLeserEintragen(std::vector<TLeser>& leser);
 // certprint's settings file.
 void CertprintLeserEintragen(std::vector<TLeser>& leser);
+// The residential form's archive and XML interface files.
+void ArchivWGLeserEintragen(std::vector<TLeser>& leser);
 
 } // namespace fuzz
