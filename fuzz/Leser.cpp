@@ -813,6 +813,7 @@ const std::vector<TLeser>& AlleLeser()
                                      Upgrade05LeserEintragen(leser),
                                      BibliothekenLeserEintragen(leser),
                                      AgenturLeserEintragen(leser),
+                                     ArchivWGLeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);
     return leser;

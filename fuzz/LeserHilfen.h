@@ -48,5 +48,7 @@ void CertprintLeserEintragen(std::vector<TLeser>& leser);
 void BibliothekenLeserEintragen(std::vector<TLeser>& leser);
 // The replies of the agency's web server.
 void AgenturLeserEintragen(std::vector<TLeser>& leser);
+// The residential form's archive and XML interface files.
+void ArchivWGLeserEintragen(std::vector<TLeser>& leser);
 
 } // namespace fuzz

@@ -25,18 +25,36 @@
 
 namespace certprint {
 
+TIniFile::TIniFile(std::string datei, bool gesammelt) : Datei(std::move(datei))
+{
+    if (gesammelt) Puffer = std::make_unique<TProfilPuffer>(Datei);
+}
+
+TIniFile::~TIniFile() = default;
+
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
 {
     std::vector<char> buf(LeseGrenze + 1);
-    GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()),
-                            Datei.c_str());
+    if (Puffer)
+        Puffer->GetString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()));
+    else
+        GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()),
+                                Datei.c_str());
     return std::string(buf.data());
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
-    if (!WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), Datei.c_str()))
-        throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
+    std::string zeile = value;
+    std::replace_if(zeile.begin(), zeile.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    const BOOL gut = Puffer ? Puffer->WriteString(section.c_str(), key.c_str(), zeile.c_str())
+                            : WritePrivateProfileString(section.c_str(), key.c_str(), zeile.c_str(), Datei.c_str());
+    if (!gut) throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
+}
+
+void TIniFile::UpdateFile()
+{
+    if (Puffer && !Puffer->Speichern()) throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
 }
 
 namespace {

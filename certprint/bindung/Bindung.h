@@ -4,7 +4,9 @@
 // a call raises. The calls themselves belong to the services object (dienste/TVexaCommons.h).
 
 #include "gdi/TColor.h"
+#include "win/Profile.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -27,20 +29,29 @@ public:
 };
 
 // An archive file: reads and writes of keys of sections over the private-profile functions.
-// Texts are Windows-1252; a read gives at most LeseGrenze characters.
+// Texts are Windows-1252; a read gives at most LeseGrenze characters. A file opened as
+// gesammelt is read once and takes its writes in memory until UpdateFile writes them in
+// one (the archive passes bind hundreds of keys); the bytes are those of writes key by key.
 class TIniFile
 {
 public:
     static constexpr unsigned LeseGrenze = 2047;
-    explicit TIniFile(std::string datei) : Datei(std::move(datei)) {}
+    explicit TIniFile(std::string datei, bool gesammelt = false);
+    ~TIniFile();
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
     const std::string& FileName() const { return Datei; }
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
     // A write that does not reach the file raises TBindungsFehler, so no pass reports success
-    // over a file it left unchanged.
+    // over a file it left unchanged. A line break in the value becomes a blank: a value is
+    // one line of the file and never a key or section of its own.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    // The collected writes into the file; raises TBindungsFehler when the file cannot be written.
+    void UpdateFile();
 
 private:
     std::string Datei;
+    std::unique_ptr<TProfilPuffer> Puffer;
 };
 
 } // namespace certprint

@@ -25,6 +25,11 @@ class THttpClient;
 struct TFormFeld;
 } // namespace exchange
 
+namespace exchange {
+struct TXmlElement;
+class TXmlDokument;
+} // namespace exchange
+
 namespace certprint {
 
 class TIniFile;
@@ -176,6 +181,36 @@ public:
     // begins with one (5). A failure records page, edit and message in PruefSeite,
     // PruefFeld and Pruefmeldung and raises TPruefFehler with the message.
     void CheckEditField(TWindow* page, TEdit* edit, const std::string& caption, bool required, int kind);
+
+    // ---- the XML interface file (dienste/XmlLesen.cpp) ----
+    // Loads the file as the one document held, in place of the one before; false after the
+    // message "Fehler beim Lesen der XML-Datei.\n\nFehlermeldung: " + the reader's reason,
+    // the document before kept. The reader takes no document type, at most 16 MiB and 64 levels.
+    bool ReadXmlFile(const std::string& datei);
+    // The first direct child of the parent (nullptr: the root) of that name, compared
+    // exactly; a missing child is an empty element. Without a document: the message
+    // "GetNode: xmldoc ist null" and nullptr (GetAllNodes: an empty list).
+    const exchange::TXmlElement* GetNode(const exchange::TXmlElement* parent, const std::string& name);
+    std::vector<const exchange::TXmlElement*> GetAllNodes(const exchange::TXmlElement* parent, const std::string& name);
+    // The child's text; typed: 0 and 1 as it stands, 2 a number ("." becomes ","), 3 a date
+    // (ten characters YYYY-MM-DD become DD.MM.YYYY, others stay).
+    void GetNodeValueStr(const exchange::TXmlElement* parent, const std::string& name, std::string& text);
+    void GetNodeValueStrTyped(const exchange::TXmlElement* parent, const std::string& name, std::string& text,
+                              int type);
+    // True when the child's text is exactly "true".
+    bool GetNodeValueBool(const exchange::TXmlElement* parent, const std::string& name);
+    // Read mode only (XML is never written): the control's text, or its check by the
+    // child's text; a cell (empty without a parent); a held text.
+    void RWControlXmlTyped(const exchange::TXmlElement* parent, int mode, const std::string& name, TControl* control,
+                           int kind, int type);
+    void RWControlXml(const exchange::TXmlElement* parent, int mode, const std::string& name, TControl* control,
+                      int kind);
+    void RWGridCellXml(const exchange::TXmlElement* parent, int mode, const std::string& name, TStringGrid* grid,
+                       int col, int row, int type);
+    void RWStringXml(const exchange::TXmlElement* parent, int mode, const std::string& name, std::string& text);
+    // The carrier text of an energy_source code; "Unbekannt" for any other.
+    void GetXMLEnergyType(const std::string& code, std::string& text);
+    std::shared_ptr<exchange::TXmlDokument> XmlDokument;
 
     // The coordinate table: x, y and field name of each line of the file.
     struct TKoordinatenzeile

@@ -3,7 +3,6 @@
 #include "dienste/Startwerte.h"
 #include "dienste/TVexaCommons.h"
 
-#include "exchange/TXmlDokument.h"
 #include "win/Codepage1252.h"
 #include "win/Profile.h"
 
@@ -63,14 +62,10 @@ bool IsResidentialImportFile(const std::string& pfad, bool& gefunden)
     gefunden = true;
     const std::string endung = pfad.size() < 4 ? std::string() : Klein(pfad.substr(pfad.size() - 4));
     if (endung == ".xml") {
-        exchange::TXmlDokument dok;
-        if (!dok.Laden(pfad)) {
-            VexaCommons().MyShowMessage("Fehler beim Lesen der XML-Datei.\n\nFehlermeldung: " + dok.Fehler());
-            return true;
-        }
-        const exchange::TXmlElement* allgemein = dok.Wurzel()->ErstesKind("general_data");
-        const exchange::TXmlElement* nwg = allgemein ? allgemein->ErstesKind("is_non_residential") : nullptr;
-        return !(nwg && nwg->Text == "true");
+        // The services object's reader: a file it cannot read opens the residential form after its message.
+        TVexaCommons& v = VexaCommons();
+        if (!v.ReadXmlFile(pfad)) return true;
+        return !v.GetNodeValueBool(v.GetNode(nullptr, "general_data"), "is_non_residential");
     }
     char wert[256] = {};
     GetPrivateProfileString("Evaluierung", "Typ_Applikation", "", wert, sizeof wert, pfad.c_str());

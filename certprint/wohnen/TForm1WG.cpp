@@ -44,7 +44,6 @@ namespace certprint {
 
 namespace {
 
-const char* const ProgrammVersion = "3.1.1";
 const char* const TitelWohngebaeude = "vexa - Energieausweis f\xFCr Wohngeb\xE4ude";
 const char* const KombiniertText = "Mit Heizung kombiniert";
 
@@ -223,7 +222,7 @@ void TForm1WG::FormCreate()
     v.Options1 = Options1.get();
     AgenturEinrichten();
     // 2. (after the services object it needs) Clear the whole form.
-    ArchivLesenSchreiben(nullptr, rwmClear);
+    ArchivLesenSchreiben("", rwmClear);
     // 7.
     FileListBox1->ClearList();
     if (DIR* d = ::opendir(Archivordner.c_str())) {
@@ -290,38 +289,8 @@ void TForm1WG::EingabefelderFreigeben()
         v.SetGridCellColors(g, clWindow);
 }
 
-bool TForm1WG::ArchivLesenSchreiben(TIniFile* ini, int mode)
-{
-    if (mode != rwmClear) return false;
-    TVexaCommons& v = VexaCommons();
-    try {
-        for (const auto& [name, w] : Namen) {
-            if (w == QSPassCheckBox || dynamic_cast<TRadioButton*>(w)) continue;
-            if (auto* b = dynamic_cast<TCheckBox*>(w)) v.RWControl(ini, rwmClear, "", name, b, rwkCheckBox);
-            else if (auto* e = dynamic_cast<TEdit*>(w)) v.RWControl(ini, rwmClear, "", name, e, rwkText);
-        }
-        for (TStringGrid* g : {GridEnergieBedarf, GridEnergieVerbrauch, GridModTipps, GridModVergleich})
-            for (int r = g->GetFixedRows(); r < g->GetRowCount(); ++r)
-                for (int c = g->GetFixedCols(); c < g->GetColCount(); ++c) v.RWGridCell(ini, rwmClear, "", "", g, c, r);
-    } catch (const TBindungsFehler& f) {
-        LeseStatus = f.what();
-        return false;
-    }
-    GebaeudefotoPfad.clear();
-    AusstellerLogoPfad.clear();
-    AusstellerUnterschriftPfad.clear();
-    for (TPictureView* b : {ImageGebaeudeFoto, ImageAusstellerLogo, ImageUnterschrift}) b->Clear();
-    return true;
-}
-
 // --- what the start asks
 
-bool TForm1WG::DateiOeffnen(const std::string& datei, bool, bool)
-{
-    (void)datei;
-    VexaCommons().MyShowMessage("Das \xD6" "ffnen von Energieausweis-Dateien ist in dieser Ausgabe nicht enthalten.");
-    return false;
-}
 
 void TForm1WG::Zeigen()
 {
@@ -384,7 +353,7 @@ void TForm1WG::MenueSymbolleiste(UINT sender)
     switch (sender) {
     case CM_MENUEDATEINEU:
         if (SpeichernAbfrage(true)) {
-            ArchivLesenSchreiben(nullptr, rwmClear);
+            ArchivLesenSchreiben("", rwmClear);
             AktuelleArchivdatei = Archivordner + v.MakeLumoFilename(Zertifikatsnummer);
         }
         break;
@@ -392,9 +361,7 @@ void TForm1WG::MenueSymbolleiste(UINT sender)
     case CM_TOOLOEFFNEN: DateiOeffnen("", true, false); break;
     case CM_MENUEARCHIVSPEICHERN:
     case CM_TOOLSPEICHERN: SpeichernAbfrage(false); break;
-    case CM_MENUESPEICHERNUNTER:
-        v.MyShowMessage("Das Speichern unter einem anderen Namen ist in dieser Ausgabe nicht enthalten.");
-        break;
+    case CM_MENUESPEICHERNUNTER: MenueSpeichernUnter(); break;
     case CM_MENUEBEENDEN: Schliessen(); break;
     case CM_MENUPDF:
     case CM_TOOLPDF:
@@ -437,7 +404,7 @@ void TForm1WG::MenueSymbolleiste(UINT sender)
     case CM_MENUEINFO:
         MessageBox(0,
                    (std::string(Titel) + "\n\nAlle Rechte an Formular und Druckapplikation bei vexa.\n\nVersion: " +
-                    ProgrammVersion + " (Druckapplikation)")
+                    ProgrammVersion + std::string(" (Druckapplikation)"))
                        .c_str(),
                    Titel, MB_OK);
         break;
@@ -462,8 +429,6 @@ void TForm1WG::VersionPruefenClick()
 {
     VexaCommons().VersionCheck(ProgrammVersion, false, true);
 }
-
-bool TForm1WG::SpeichernAbfrage(bool) { return true; }
 
 // --- pictures
 

@@ -83,8 +83,6 @@ public:
     void BedarfsausweisVorbelegen();
     void EingabefelderFreigeben();
     void HinweiseSetzen();
-    // The archive pass over the whole form; here the clear of every field.
-    bool ArchivLesenSchreiben(TIniFile* ini, int mode);
 
     // The check of missing and badly formed entries: "ok", or "DatenStatus:" and one line a
     // finding. Import mode: after a file was read (with its evaluation values), else before the output.
@@ -95,8 +93,45 @@ public:
     void MenueOnlineHelpClick();
     void Einstellungen1Click();
     void VersionPruefenClick();
-    // Whether the form may be left (Cancel keeps it); here: the save question of the open form.
+
+    // --- the archive file, its open, read and save (wohnen/TForm1WGArchiv.cpp)
+    // One pass of the whole form over the file: rwmRead, rwmWrite, rwmClear (no file) or
+    // rwmCompare. False when a binding stopped it: a read keeps the message in
+    // LetzterLesefehler, a compare found a difference, a write could not write the file
+    // (and said so). A read of a ".xml" file is the XML import.
+    bool ArchivLesenSchreiben(const std::string& datei, int mode);
+    bool RWControlVarianten(TIniFile* ini, int mode, const std::string& section, const std::string& basis,
+                            const std::string& suffix, TEdit* ist, TEdit* v1, TEdit* v2, int kind);
+    // The seal's variant envelope grid (suffix "_1"/"_2") and plant grid, with their refreshes.
+    void RWGuetesiegelHuelle(TIniFile* ini, int mode, const std::string& section, TEingabeGrid* grid,
+                             const std::string& suffix);
+    void RWGuetesiegelAnlage(TIniFile* ini, TEingabeGrid* grid, const std::string& suffix, const std::string& section,
+                             int mode);
+    // The not-renovated rule of a variant envelope row; text is the row's column 1.
+    void UWertOhneSanierung(const std::string& text, TEingabeGrid* grid, int zeile);
+    // The file read into the form, its release tested, the pictures loaded and the data
+    // checked; a problem is shown. False when the read itself failed (a bad value, a release
+    // too low, a picture), true also when only the data check found something.
+    bool DateiEinlesen(const std::string& datei, bool bildgroessePruefen);
+    // Whether the form may be left (Cancel keeps it): the form saved into its archive file
+    // when it differs, after the question. False also when the file cannot be written.
     bool SpeichernAbfrage(bool fragen);
+    void MenueSpeichernUnter();
+    // The XML interface file read into the form (wohnen/TForm1WGXml.cpp).
+    bool XmlImportWG(const std::string& datei, int mode);
+    void XmlVarianteLesen(const std::string& variante, int spalte, int mode);
+    // A consumption cell also of the rows below the grid's 25, which the file keeps.
+    std::string VerbrauchZelle(int col, int row) const;
+    void VerbrauchZelleSetzen(int col, int row, const std::string& text);
+    // The rating of one row of a seal grid, run by the archive pass after the row was read
+    // (and by the not-renovated rule); set by the seal mode. A failure is ignored.
+    std::function<void(TEingabeGrid& grid, int zeile)> SiegelzeileBewerten;
+    // Held texts of the archive: the seal identifier, the last read pass's failure, the
+    // program's version; the form holds unsaved data the archive file lacks (a failed import).
+    std::string GueteSiegelID, LetzterLesefehler, ProgrammVersion = "3.1.1";
+    bool UngesichertNachFehler = false;
+    // The consumption rows 26 to 45, by (column, row).
+    std::map<std::pair<int, int>, std::string> VerbrauchWeitereZeilen;
 
     // --- pictures: sender is one of the three images or drop targets
     void GraphikLaden(TWindow* sender);

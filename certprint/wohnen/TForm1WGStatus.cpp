@@ -60,19 +60,19 @@ void TForm1WG::DatenStatusPruefen(bool importModus, std::string& bericht)
 
     if (verbrauch) {
         if (!groesserNull(text(qVerbrauch))) zeile("- Energieverbrauch: fehlende Angaben zu [Energieverbrauchskennwert]");
-        TStringGrid* g = GridEnergieVerbrauch;
-        for (int r = 1; r <= 45 && !g->GetCell(1, r).empty(); ++r) {
+        const auto zelle = [this](int c, int r) { return VerbrauchZelle(c, r); };
+        for (int r = 1; r <= 45 && !zelle(1, r).empty(); ++r) {
             const std::string z = std::to_string(r);
             for (int c = 3; c <= 8; ++c)
-                if (!v.FloatDatenStatus(g->GetCell(c, r), true, false, true))
+                if (!v.FloatDatenStatus(zelle(c, r), true, false, true))
                     zeile("- Energieverbrauch: fehlende Angaben zu [Energieverbrauch], zeile:" + z +
                           ", spalte:" + std::to_string(c + 1));
             double wert = 0;
-            if (DeutscheZahlLesen(g->GetCell(3, r), wert) && wert > 999999999)
+            if (DeutscheZahlLesen(zelle(3, r), wert) && wert > 999999999)
                 zeile("- Energieverbrauch: Wert ist zu gross, zeile:" + z);
-            if (DeutscheZahlLesen(g->GetCell(4, r), wert) && wert > 999999999)
+            if (DeutscheZahlLesen(zelle(4, r), wert) && wert > 999999999)
                 zeile("- Anteil Warmwasser: Wert ist zu gross, zeile:" + z);
-            if (!v.DateDatenStatus(g->GetCell(1, r), "DD.MM.YYYY") || !v.DateDatenStatus(g->GetCell(2, r), "DD.MM.YYYY"))
+            if (!v.DateDatenStatus(zelle(1, r), "DD.MM.YYYY") || !v.DateDatenStatus(zelle(2, r), "DD.MM.YYYY"))
                 zeile("- Energieverbrauch: Datumswert nicht im Format DD.MM.YYYY, zeile:" + z);
         }
     }

@@ -1,5 +1,7 @@
 #include "wohnen/TOpenLumoFile.h"
 
+#include "win/FileHelpers.h"
+
 #include "wohnen/WohnenIds.h"
 
 #include "bindung/Bindung.h"
@@ -175,8 +177,10 @@ void TOpenLumoFile::AddToLumoFileList(const std::string& pfad, const std::string
     while (r < Liste.size() && Liste[r][0] != name) ++r;
     if (r == Liste.size()) Liste.push_back(TArchivzeile(ArchivlisteFelder));
     TArchivzeile& z = Liste[r];
+    const TArchivzeile vorher = z;
     z[0] = name, z[1] = adresse, z[2] = datum, z[3] = t4, z[4] = t5, z[5] = t6, z[6] = t7;
-    SaveLumoFileList();
+    // An entry that stays as it was (the same archive saved again the same day) writes nothing.
+    if (z != vorher || !FileExists(Listendatei)) SaveLumoFileList();
 }
 
 void TOpenLumoFile::SteuerungAktualisieren()

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -189,6 +190,37 @@ std::vector<std::string> Sektionszeilen(const Zeilen& zeilen, const char* sectio
     return liste;
 }
 
+// Sets the key's value in the lines (the sections of that name found before).
+void SchluesselSetzen(Zeilen& zeilen, const std::vector<Bereich>& sektionen, const char* section, const char* key,
+                      const char* value)
+{
+    const std::string_view schluessel = Trim(key);
+    if (sektionen.empty()) {
+        zeilen.push_back("[" + std::string(Trim(section)) + "]");
+        zeilen.push_back(std::string(schluessel) + "=" + value);
+        return;
+    }
+    const Bereich s = sektionen[0];
+    std::string_view k, w;
+    for (size_t i = s.kopf + 1; i < s.ende; ++i)
+        if (IstSchluessel(zeilen[i], k, w) && GleichOhneFall(k, schluessel)) {
+            zeilen[i] = std::string(k) + "=" + value;
+            return;
+        }
+    // A new key goes after the section's last line that is not blank.
+    size_t nach = s.ende;
+    while (nach > s.kopf + 1 && Trim(zeilen[nach - 1]).empty()) --nach;
+    zeilen.insert(zeilen.begin() + static_cast<std::ptrdiff_t>(nach), std::string(schluessel) + "=" + value);
+}
+
+// A missing key's default: without its trailing blanks.
+std::string_view Standard(const char* def)
+{
+    std::string_view standard = def ? def : "";
+    while (!standard.empty() && (standard.back() == ' ' || standard.back() == '\t')) standard.remove_suffix(1);
+    return standard;
+}
+
 bool WertHolen(const char* section, const char* key, const char* file, std::string& wert)
 {
     if (!section || !key || !file) return false;
@@ -209,8 +241,7 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
     if (file) Lesen(file, zeilen);
     if (!section) return ListeKopieren(Sektionsnamen(zeilen), buf, size);
 
-    std::string_view standard = def ? def : "";
-    while (!standard.empty() && (standard.back() == ' ' || standard.back() == '\t')) standard.remove_suffix(1);
+    const std::string_view standard = Standard(def);
 
     if (!key) {
         const auto schluessel = Sektionszeilen(zeilen, section, true);
@@ -280,23 +311,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
         return Schreiben(file, zeilen) ? TRUE : FALSE;
     }
 
-    const std::string_view schluessel = Trim(key);
-    if (sektionen.empty()) {
-        zeilen.push_back("[" + std::string(Trim(section)) + "]");
-        zeilen.push_back(std::string(schluessel) + "=" + value);
-        return Schreiben(file, zeilen) ? TRUE : FALSE;
-    }
-    const Bereich s = sektionen[0];
-    std::string_view k, w;
-    for (size_t i = s.kopf + 1; i < s.ende; ++i)
-        if (IstSchluessel(zeilen[i], k, w) && GleichOhneFall(k, schluessel)) {
-            zeilen[i] = std::string(k) + "=" + value;
-            return Schreiben(file, zeilen) ? TRUE : FALSE;
-        }
-    // A new key goes after the section's last line that is not blank.
-    size_t nach = s.ende;
-    while (nach > s.kopf + 1 && Trim(zeilen[nach - 1]).empty()) --nach;
-    zeilen.insert(zeilen.begin() + nach, std::string(schluessel) + "=" + value);
+    SchluesselSetzen(zeilen, sektionen, section, key, value);
     return Schreiben(file, zeilen) ? TRUE : FALSE;
 }
 
@@ -341,4 +356,46 @@ DWORD GetPrivateProfileSection(const char* section, char* buf, DWORD size, const
     Zeilen zeilen;
     if (section && file) Lesen(file, zeilen);
     return ListeKopieren(section ? Sektionszeilen(zeilen, section, false) : std::vector<std::string>{}, buf, size);
+}
+
+struct TProfilPuffer::TInhalt
+{
+    Zeilen Linien;
+    Laden Status = Laden::Fehlt;
+};
+
+TProfilPuffer::TProfilPuffer(std::string file) : Datei(std::move(file)), Inhalt(new TInhalt)
+{
+    Inhalt->Status = Lesen(Datei.c_str(), Inhalt->Linien);
+}
+
+TProfilPuffer::~TProfilPuffer() { delete Inhalt; }
+
+DWORD TProfilPuffer::GetString(const char* section, const char* key, const char* def, char* buf, DWORD size) const
+{
+    if (!buf || size == 0) return 0;
+    if (!section || !key) {
+        buf[0] = '\0';
+        return 0;
+    }
+    std::string wert;
+    if (WertFinden(Inhalt->Linien, section, key, wert)) return TextKopieren(OhneAnfuehrung(wert), buf, size);
+    return TextKopieren(Standard(def), buf, size);
+}
+
+BOOL TProfilPuffer::WriteString(const char* section, const char* key, const char* value)
+{
+    if (!section || !key || !value || Inhalt->Status == Laden::Fehler) return FALSE;
+    SchluesselSetzen(Inhalt->Linien, Sektionen(Inhalt->Linien, section), section, key, value);
+    Aenderungen = true;
+    return TRUE;
+}
+
+BOOL TProfilPuffer::Speichern()
+{
+    if (!Aenderungen) return TRUE;
+    if (!Schreiben(Datei.c_str(), Inhalt->Linien)) return FALSE;
+    Inhalt->Status = Laden::Gelesen;
+    Aenderungen = false;
+    return TRUE;
 }

@@ -6,6 +6,8 @@
 
 #include "win/WinTypes.h"
 
+#include <string>
+
 // Copies the value of key in section into buf, cut to size-1 bytes and terminated, and
 // returns the bytes copied (size-1 when cut). Surrounding blanks and one pair of enclosing
 // quotes are removed. A missing key gives def (nullptr = "") without its trailing blanks.
@@ -35,3 +37,31 @@ DWORD GetPrivateProfileSection(const char* section, char* buf, DWORD size, const
 // name go; a missing section is added at the end. lines nullptr deletes the section (a
 // missing file is not made for that). FALSE when the file can neither be read nor written.
 BOOL WritePrivateProfileSection(const char* section, const char* lines, const char* file);
+
+// An INI file held in memory for a run of many reads and writes of single keys: the file is
+// read once, the reads and writes work on its lines exactly as the functions above work on
+// the file, and Speichern writes the changed lines in one atomic write. The file then holds
+// the same bytes as after the same writes made key by key.
+class TProfilPuffer
+{
+public:
+    explicit TProfilPuffer(std::string file);
+    TProfilPuffer(const TProfilPuffer&) = delete;
+    TProfilPuffer& operator=(const TProfilPuffer&) = delete;
+    ~TProfilPuffer();
+    const std::string& FileName() const { return Datei; }
+    // As GetPrivateProfileString of one key.
+    DWORD GetString(const char* section, const char* key, const char* def, char* buf, DWORD size) const;
+    // As WritePrivateProfileString of one key with a value; FALSE when the file could be
+    // neither read nor written (nothing is collected then).
+    BOOL WriteString(const char* section, const char* key, const char* value);
+    // Writes the collected changes; TRUE when there were none or the file was written.
+    BOOL Speichern();
+    bool Geaendert() const { return Aenderungen; }
+
+private:
+    struct TInhalt;
+    std::string Datei;
+    TInhalt* Inhalt;
+    bool Aenderungen = false;
+};

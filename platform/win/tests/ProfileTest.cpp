@@ -195,3 +195,45 @@ TEST_F(Profile, DeletingNothingChangesNothingAndFailuresLoseNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Held in memory, a run of reads and writes gives what the functions give key by key, and
+// one save writes the bytes the single writes would have left.
+TEST_F(Profile, AHeldFileReadsAndWritesAsTheFunctionsDo)
+{
+    const std::string einzeln = ordner.Datei("einzeln.ini");
+    Schreiben(einzeln, Vorlage);
+    TProfilPuffer puffer(datei);
+    struct
+    {
+        const char *sektion, *key, *wert;
+    } const schritte[] = {{"Einstellungen", "statuszeile", "0"}, {"EINSTELLUNGEN", "Neu", "a=b"},
+                          {"Speichern", "Auto", ""},              {"Neue Sektion", "x", " y"},
+                          {"einstellungen", "Doppelt", "3"},      {"Neue Sektion", "z", "\"q\""}};
+    for (const auto& s : schritte) {
+        ASSERT_TRUE(puffer.WriteString(s.sektion, s.key, s.wert));
+        ASSERT_TRUE(WritePrivateProfileString(s.sektion, s.key, s.wert, einzeln.c_str()));
+        for (const auto& l : schritte) {
+            char a[64], b[64];
+            EXPECT_EQ(puffer.GetString(l.sektion, l.key, "def ", a, sizeof a),
+                      GetPrivateProfileString(l.sektion, l.key, "def ", b, sizeof b, einzeln.c_str()));
+            EXPECT_STREQ(a, b) << l.key;
+        }
+    }
+    // Nothing reaches the file before the save.
+    EXPECT_EQ(Inhalt(datei), Vorlage);
+    EXPECT_TRUE(puffer.Geaendert());
+    ASSERT_TRUE(puffer.Speichern());
+    EXPECT_EQ(Inhalt(datei), Inhalt(einzeln));
+    // A file that cannot be read takes no writes; a missing one is made by the save.
+    TProfilPuffer ordnerPuffer(ordner.pfad);
+    EXPECT_FALSE(ordnerPuffer.WriteString("a", "b", "c"));
+    const std::string neu = ordner.Datei("neu.ini");
+    TProfilPuffer neuPuffer(neu);
+    ASSERT_TRUE(neuPuffer.WriteString("a", "b", "c"));
+    ASSERT_TRUE(neuPuffer.Speichern());
+    EXPECT_EQ(Inhalt(neu), "[a]\r\nb=c\r\n");
+}
+
+} // namespace

@@ -1,0 +1,475 @@
+// The residential archive file: passes of the whole form over small files, the seal's
+// tables and code lists, and the open, import and save commands on a private folder.
+
+#include "CertprintTestHilfen.h"
+
+#include "bindung/Bindung.h"
+#include "controls/TEingabeGrid.h"
+#include "dienste/Startwerte.h"
+#include "dienste/TVexaCommons.h"
+#include "einstellungen/Kennwortablage.h"
+#include "wohnen/TForm1WG.h"
+#include "wohnen/TOpenLumoFile.h"
+#include "wohnen/WohnenIds.h"
+
+#include "owl/Controls.h"
+#include "owl/FormControls.h"
+#include "owl/Gadgets.h"
+#include "owl/ListView.h"
+#include "owl/TModalHandler.h"
+#include "support/TestDateien.h"
+#include "win/Codepage1252.h"
+#include "win/FileHelpers.h"
+#include "win/Profile.h"
+
+#include <QDateEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+using namespace certprint;
+
+namespace {
+
+std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
+
+std::string Wert(const std::string& datei, const char* sektion, const char* key, const char* def = "<fehlt>")
+{
+    char buf[4096];
+    GetPrivateProfileString(sektion, key, def, buf, sizeof buf, datei.c_str());
+    return buf;
+}
+
+std::set<std::string> Dateien(const std::string& ordner)
+{
+    std::set<std::string> d;
+    if (DIR* o = ::opendir(ordner.c_str())) {
+        while (dirent* e = ::readdir(o))
+            if (e->d_name[0] != '.') d.insert(e->d_name);
+        ::closedir(o);
+    }
+    return d;
+}
+
+class ArchivWG : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        certprint_test::App();
+        certprint_test::StartZuruecksetzen({});
+        ::setenv("XDG_CONFIG_HOME", Basis.pfad.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", Basis.pfad.c_str(), 1);
+        TForm1WG::Kennwortablage = [] { return SitzungsablageOeffnen(std::make_shared<TKennwortwerte>()); };
+        F = std::make_unique<TForm1WG>();
+        ::mkdir(F->Archivordner.c_str(), 0700);
+    }
+    void TearDown() override
+    {
+        F.reset();
+        TForm1WG::Kennwortablage = nullptr;
+        ::unsetenv("XDG_CONFIG_HOME");
+        ::unsetenv("XDG_DATA_HOME");
+    }
+    TEdit* E(const char* name) { return F->Edit(name); }
+    std::string Text(const char* name) { return F->Edit(name)->GetCaption(); }
+    void Setzen(const char* name, const char* text) { F->Edit(name)->SetCaption(text); }
+    bool An(TCheckBox* b) { return b->GetCheck() == BF_CHECKED; }
+    // A small certdesk-style exchange file (keys cased as certdesk writes them).
+    std::string Austausch(const std::string& extra = "", const std::string& release = "3.0.0",
+                          const std::string& siegel = "0", const std::string& siegelZeilen = "")
+    {
+        const std::string p = Basis.Datei("import.lumo");
+        Schreiben(p, "[Evaluierung]\r\nTyp_Applikation=WG-Druck\r\nVersion_Interface=" + release +
+                         "\r\nSoftware=KALORIUM\r\n[vexa-Guetesiegel]\r\nIstGuetesiegelAusweis=" + siegel + "\r\n" +
+                         siegelZeilen +
+                         "[Allgemeine_Angaben]\r\nObjekt_Typ=EFH\r\nObjekt_PLZ=12345\r\nObjekt_Ort=Ort\r\n"
+                         "Objekt_Strasse=Weg 1\r\nBaujahr_Gebaeude=1965, 1980\r\nBaujahr_Anlage=1990\r\n"
+                         "Anzahl_Wohneinheiten=2\r\nAN=150\r\nErmittlung_durch_Energiebedarf=1\r\n"
+                         "Datenerhebung_Aussteller=1\r\n[Bewertungsgroessen]\r\nQh=80,5\r\nQtw=12,5\r\n"
+                         "AVeVerhaeltnis=0,6\r\neP=1,2\r\ntHP=185\r\n[Energiebedarf]\r\nqP=120\r\nqE=100\r\n"
+                         "HT=0,4\r\nEndenergiebedarf_Heizung_1=10\r\n" +
+                         extra);
+        return p;
+    }
+    TTempOrdner Basis{"certprint_archiv_wg"};
+    std::unique_ptr<TForm1WG> F;
+};
+
+TEST_F(ArchivWG, AWrittenFormComparesEqualUntilAStoredValueChanges)
+{
+    const std::string datei = Basis.Datei("a.lumo");
+    Setzen("Objekt_Ort", "M\xFCnster");
+    F->VerbrauchZelleSetzen(3, 45, "1234");
+    F->GridEnergieBedarf->SetCell(4, 3, "13,2");
+    F->GridModVergleich->SetCell(5, 4, "12");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    EXPECT_EQ(Wert(datei, "Energieverbrauch", "Energieverbrauch_Brennstoffmenge_45"), "1234");
+    EXPECT_EQ(Wert(datei, "Modernisierungsempfehlungen", "Vergleich_CO2_Prozent_2"), "12");
+    EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare));
+    // Not stored: the seal parameter edits.
+    Setzen("tbQP_1", "99");
+    EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare));
+    F->VerbrauchZelleSetzen(3, 45, "1235");
+    EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmCompare));
+    // A read brings row 45 back, beyond the rows the grid shows.
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+    EXPECT_EQ(F->VerbrauchZelle(3, 45), "1234");
+    EXPECT_EQ(F->GridEnergieVerbrauch->GetRowCount(), 26);
+    EXPECT_EQ(F->AktuelleArchivdatei, datei);
+}
+
+TEST_F(ArchivWG, ANewFileWithoutTheSealHoldsTheActualStateOnly)
+{
+    const std::string datei = Basis.Datei("neu.lumo");
+    Setzen("AN", "150");
+    Setzen("tbAN_1", "140");
+    Setzen("tbSolarH_1", "5");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    EXPECT_EQ(Wert(datei, "Evaluierung", "Typ_Applikation"), "WG-Druck");
+    EXPECT_EQ(Wert(datei, "Evaluierung", "Version_Druckapplikation"), "3.1.1");
+    EXPECT_EQ(Wert(datei, "Evaluierung", "Version_Interface"), "3.0.0");
+    EXPECT_EQ(Wert(datei, "vexa-Guetesiegel", "IstGuetesiegelAusweis"), "0");
+    EXPECT_EQ(Wert(datei, "Allgemeine_Angaben", "AN"), "150");
+    EXPECT_EQ(Wert(datei, "Allgemeine_Angaben", "AN_1"), "<fehlt>");
+    EXPECT_EQ(Wert(datei, "vexa-Guetesiegel", "GueteSiegelID"), "<fehlt>");
+    // The solar keys, all three members, at the end of the recommendations.
+    EXPECT_EQ(Wert(datei, "Modernisierungsempfehlungen", "SolaranlageFuerHeizung_1"), "5");
+    EXPECT_EQ(Wert(datei, "vexa-Guetesiegel", "SolaranlageFuerHeizung_1"), "<fehlt>");
+    Setzen("tbAN_1", "130");
+    EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare));
+    // The sections in the order of a new file, and the keys in the table's order.
+    char namen[512];
+    const DWORD n = GetPrivateProfileSectionNames(namen, sizeof namen, datei.c_str());
+    std::vector<std::string> sektionen;
+    for (const char* p = namen; p < namen + n && *p; p += std::strlen(p) + 1) sektionen.emplace_back(p);
+    EXPECT_EQ(sektionen, (std::vector<std::string>{"Evaluierung", "vexa-Guetesiegel", "Allgemeine_Angaben",
+                                                   "Bewertungsgroessen", "Energiebedarf", "Energieverbrauch",
+                                                   "Modernisierungsempfehlungen"}));
+    const std::string text = Inhalt(datei);
+    EXPECT_LT(text.find("Objekt_Typ="), text.find("Objekt_PLZ="));
+    EXPECT_LT(text.find("Energieverbrauch_Energietraeger_45="), text.find("Energieverbrauch_Zeitraum_von_1="));
+    EXPECT_LT(text.find("Vergleich_CO2_Prozent_2="), text.find("SolaranlageFuerHeizung_Ist="));
+}
+
+TEST_F(ArchivWG, TheSealBindsTheVariantsAndTheSealSection)
+{
+    const std::string datei = Basis.Datei("siegel.lumo");
+    F->QSPassCheckBox->Check();
+    F->GueteSiegelID = "vexa-123456-0ABCD";
+    Setzen("tbAN_1", "140");
+    Setzen("tbSolarWW_2", "7");
+    F->GridQSAufnahmeAnlage->SetCell(3, 1, "Steinkohle");
+    F->GridQSAufnahmeAnlage->SetCell(3, 2, "Holzofen eigener Art");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    EXPECT_EQ(Wert(datei, "Allgemeine_Angaben", "AN_1"), "140");
+    EXPECT_EQ(Wert(datei, "vexa-Guetesiegel", "GueteSiegelID"), "vexa-123456-0ABCD");
+    EXPECT_EQ(Wert(datei, "vexa-Guetesiegel", "SolaranlageFuerWW_2"), "7");
+    EXPECT_EQ(Wert(datei, "Modernisierungsempfehlungen", "SolaranlageFuerWW_2"), "<fehlt>");
+    EXPECT_EQ(Wert(datei, "vexa-Guetesiegel", "Energietraeger_Heizung_Ist"), "7");
+    EXPECT_EQ(Wert(datei, "vexa-Guetesiegel", "Energietraeger_Warmwasser_Ist"), "Holzofen eigener Art");
+    EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare));
+    // A read with the seal off looks for the solar keys among the recommendations.
+    F->ArchivLesenSchreiben("", rwmClear);
+    std::string text = Inhalt(datei);
+    const auto p = text.find("IstGuetesiegelAusweis=1");
+    ASSERT_NE(p, std::string::npos);
+    text.replace(p, 23, "IstGuetesiegelAusweis=0");
+    Schreiben(datei, text);
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+    EXPECT_FALSE(An(F->QSPassCheckBox));
+    EXPECT_EQ(Text("tbSolarWW_2"), "");
+    EXPECT_EQ(Text("AN"), "");
+}
+
+TEST_F(ArchivWG, ABadYesNoValueStopsTheReadWhereItStands)
+{
+    Setzen("Aussteller_Firma", "vorher");
+    const std::string datei = Austausch("[Modernisierungsempfehlungen]\r\nVergleich_qP_1=88\r\n");
+    std::string text = Inhalt(datei);
+    text.insert(text.find("Objekt_Typ"), "Ausstellgrund_Vermietung=ja\r\nGueltigBis=01.01.2030\r\n");
+    Schreiben(datei, text);
+    EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmRead));
+    EXPECT_EQ(F->LetzterLesefehler,
+              "Falscher Wert f\xFCr <Ausstellgrund_Vermietung> : Wert muss zwischen 0 und 1 sein.");
+    // Rows 3 to 16 hold the file's values, the rest what it held.
+    EXPECT_EQ(F->InterfaceRelease, "3.0.0");
+    EXPECT_EQ(Text("Objekt_Ort"), "Ort");
+    EXPECT_EQ(Text("GueltigBis"), "01.01.2030");
+    EXPECT_EQ(Text("Aussteller_Firma"), "vorher");
+    EXPECT_EQ(Text("tbQh_Ist"), "");
+    // The comparison grid still goes into the seal parameter edits.
+    F->GridModVergleich->SetCell(2, 2, "77");
+    EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmRead));
+    EXPECT_EQ(Text("tbQP_1"), "77");
+}
+
+TEST_F(ArchivWG, ExchangeKeysMatchWithoutRegardToCase)
+{
+    const std::string zeilen = "Eg_Heizung_Ist=1,1\r\n";
+    const std::string solar = "[Modernisierungsempfehlungen]\r\nSolarAnlageFuerHeizung_Ist=3\r\n";
+    ASSERT_TRUE(F->ArchivLesenSchreiben(Austausch(solar, "3.0.0", "0", zeilen), rwmRead));
+    EXPECT_EQ(Text("tbQh_Ist"), "80,5");
+    EXPECT_EQ(F->QtwText, "12,5");
+    EXPECT_EQ(F->SoftwareText, "KALORIUM");
+    EXPECT_EQ(Text("tbSolarH_Ist"), "3");
+    // The seal is off in this file: its tables are not read.
+    EXPECT_EQ(F->GridQSAufnahmeAnlage->GetCell(7, 1), "");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(Austausch(solar, "3.0.0", "1", zeilen), rwmRead));
+    EXPECT_EQ(F->GridQSAufnahmeAnlage->GetCell(7, 1), "1,1");
+}
+
+TEST_F(ArchivWG, OneOfTheTwoRadioButtonsEndsChecked)
+{
+    struct
+    {
+        const char* zeile; // Warmwasser_enthalten and Empfehlungen_moeglich; "" missing
+        bool an;
+    } const faelle[] = {{"0", false}, {"1", true}, {"", false}};
+    for (const auto& f : faelle) {
+        std::string extra = "[Energieverbrauch]\r\n";
+        if (*f.zeile) extra += std::string("Warmwasser_enthalten=") + f.zeile + "\r\n";
+        extra += "[Modernisierungsempfehlungen]\r\n";
+        if (*f.zeile) extra += std::string("Empfehlungen_moeglich=") + f.zeile + "\r\n";
+        // Start from the other state.
+        F->rbEVWWenthalten->SetCheck(f.an ? BF_UNCHECKED : BF_CHECKED);
+        F->rbEVWWnichtEnthalten->SetCheck(f.an ? BF_CHECKED : BF_UNCHECKED);
+        F->rbModMoeglich->SetCheck(f.an ? BF_UNCHECKED : BF_CHECKED);
+        F->rbModNichtMoeglich->SetCheck(f.an ? BF_CHECKED : BF_UNCHECKED);
+        ASSERT_TRUE(F->ArchivLesenSchreiben(Austausch(extra), rwmRead)) << f.zeile;
+        EXPECT_EQ(An(F->rbEVWWenthalten), f.an) << f.zeile;
+        EXPECT_EQ(An(F->rbEVWWnichtEnthalten), !f.an) << f.zeile;
+        EXPECT_EQ(An(F->rbModMoeglich), f.an) << f.zeile;
+        EXPECT_EQ(An(F->rbModNichtMoeglich), !f.an) << f.zeile;
+    }
+}
+
+TEST_F(ArchivWG, AClearKeepsRadioButtonsAndSealTables)
+{
+    TModalHandler boxen;
+    F->cbAussteller->Check();
+    F->QSPassCheckBox->Check();
+    F->QSPassCheckBoxClick();
+    Setzen("tbAN_1", "140");
+    Setzen("tbSolarH_2", "5");
+    Setzen("Objekt_Ort", "Ort");
+    F->GridQSMod1Huelle->SetCell(2, 1, "40");
+    F->rbEVWWnichtEnthalten->Check();
+    F->rbEVWWenthalten->Uncheck();
+    F->SoftwareText = "x", F->QtwText = "1", F->RadioLueftungText = "2", F->GebaeudefotoPfad = "/x.jpg";
+    F->VerbrauchZelleSetzen(0, 40, "Strommix");
+    ASSERT_TRUE(F->ArchivLesenSchreiben("", rwmClear));
+    EXPECT_FALSE(An(F->QSPassCheckBox));
+    EXPECT_TRUE(An(F->rbEVWWnichtEnthalten));
+    EXPECT_FALSE(An(F->rbEVWWenthalten));
+    EXPECT_EQ(Text("tbAN_1"), "140");
+    EXPECT_EQ(F->GridQSMod1Huelle->GetCell(2, 1), "40");
+    EXPECT_EQ(Text("tbSolarH_2"), "");
+    EXPECT_EQ(Text("Objekt_Ort"), "");
+    EXPECT_EQ(F->VerbrauchZelle(0, 40), "");
+    EXPECT_TRUE(boxen.Shown().empty());
+    for (const std::string* t : {&F->InterfaceRelease, &F->SoftwareText, &F->QtwText, &F->RadioLueftungText,
+                                 &F->GebaeudefotoPfad, &F->AusstellerLogoPfad})
+        EXPECT_EQ(*t, "");
+}
+
+TEST_F(ArchivWG, CodedSealCellsReadAndWriteThroughTheirLists)
+{
+    const std::string datei = Austausch("", "3.0.0", "1",
+                                        "Energietraeger_Heizung_Ist=7\r\n"
+                                        "Energietraeger_Warmwasser_Ist=99\r\nUWert_Dach_Ist=0,9\r\n"
+                                        "SanierungBeruecksichtigt_Dach_1=0\r\nUWert_Dach_1=0,2\r\n"
+                                        "SanierungBeruecksichtigt_Aussenwand_1=2\r\nUWert_Aussenwand_1=0,3\r\n"
+                                        "Anlagensystem_Warmwasser_2=0\r\nLueftungsanlage_2=1\r\n");
+    int bewertet = 0;
+    F->SiegelzeileBewerten = [&](TEingabeGrid& g, int) {
+        ++bewertet;
+        if (&g == F->GridQSAufnahmeAnlage) throw std::runtime_error("keine Zahl");
+    };
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+    EXPECT_TRUE(An(F->QSPassCheckBox));
+    EXPECT_EQ(F->GridQSAufnahmeAnlage->GetCell(3, 1), "Steinkohle");
+    EXPECT_EQ(F->GridQSAufnahmeAnlage->GetCell(3, 2), "99");
+    EXPECT_EQ(F->GridQSMod2Anlage->GetCell(2, 2), "Mit Heizung kombiniert");
+    EXPECT_EQ(F->GridQSMod2Anlage->GetCell(2, 4), "zentrale Anlage");
+    // Not renovated: the survey's U-value, greyed; renovated: the file's value.
+    EXPECT_EQ(F->GridQSMod1Huelle->GetCell(1, 1), "nein");
+    EXPECT_EQ(F->GridQSMod1Huelle->GetCell(5, 1), "0,9");
+    TColor farbe;
+    ASSERT_TRUE(F->GridQSMod1Huelle->GetCellColor(5, 1, farbe));
+    EXPECT_EQ(farbe, clBtnFace);
+    EXPECT_EQ(F->GridQSMod1Huelle->GetCell(1, 2), "ja");
+    EXPECT_EQ(F->GridQSMod1Huelle->GetCell(5, 2), "0,3");
+    ASSERT_TRUE(F->GridQSMod1Huelle->GetCellColor(5, 2, farbe));
+    EXPECT_EQ(farbe, clWindow);
+    // Every refresh ran; the failing ones were passed over. Survey 4 + 2, variants 2 x (4 + 2), one more for "nein".
+    EXPECT_GE(bewertet, 18);
+    const std::string aus = Basis.Datei("aus.lumo");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(aus, rwmWrite));
+    EXPECT_EQ(Wert(aus, "vexa-Guetesiegel", "Energietraeger_Heizung_Ist"), "7");
+    EXPECT_EQ(Wert(aus, "vexa-Guetesiegel", "Energietraeger_Warmwasser_Ist"), "99");
+    EXPECT_EQ(Wert(aus, "vexa-Guetesiegel", "SanierungBeruecksichtigt_Dach_1"), "0");
+    EXPECT_EQ(Wert(aus, "vexa-Guetesiegel", "Anlagensystem_Warmwasser_2"), "0");
+    EXPECT_EQ(Wert(aus, "vexa-Guetesiegel", "Baujahr_Heizung"), "");
+    EXPECT_EQ(Wert(aus, "vexa-Guetesiegel", "Eg_Heizung_Ist"), "");
+}
+
+TEST_F(ArchivWG, AWriteKeepsKeysItDoesNotNameAndGivesTheBytesOfWritesKeyByKey)
+{
+    const std::string datei = Basis.Datei("alt.lumo");
+    Schreiben(datei, "; ein Kommentar\r\n[Evaluierung]\r\nDateiname_Archiv=alt.lumo\r\n\r\n[Eigenes]\r\nx=1\r\n");
+    Setzen("Objekt_Ort", "Ort");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    EXPECT_EQ(Wert(datei, "Evaluierung", "Dateiname_Archiv"), "alt.lumo");
+    EXPECT_EQ(Wert(datei, "Eigenes", "x"), "1");
+    const std::string geschrieben = Inhalt(datei);
+    // The same writes one by one through the system's functions give the same bytes.
+    const std::string einzeln = Basis.Datei("einzeln.lumo");
+    Schreiben(einzeln, "; ein Kommentar\r\n[Evaluierung]\r\nDateiname_Archiv=alt.lumo\r\n\r\n[Eigenes]\r\nx=1\r\n");
+    std::vector<char> namen(4096), zeilen(1 << 16);
+    GetPrivateProfileSectionNames(namen.data(), static_cast<DWORD>(namen.size()), datei.c_str());
+    for (const char* s = namen.data(); *s; s += std::strlen(s) + 1) {
+        GetPrivateProfileSection(s, zeilen.data(), static_cast<DWORD>(zeilen.size()), datei.c_str());
+        for (const char* z = zeilen.data(); *z; z += std::strlen(z) + 1) {
+            const std::string zeile = z;
+            const auto gleich = zeile.find('=');
+            ASSERT_TRUE(WritePrivateProfileString(s, zeile.substr(0, gleich).c_str(), zeile.substr(gleich + 1).c_str(),
+                                                  einzeln.c_str()));
+        }
+    }
+    EXPECT_EQ(Inhalt(einzeln), geschrieben);
+}
+
+TEST_F(ArchivWG, ALineBreakInAValueStaysInItsLine)
+{
+    const std::string datei = Basis.Datei("zeile.lumo");
+    F->GridModTipps->SetCell(2, 1, "D\xE4mmen\r\n[Evaluierung]\r\nVersion_Interface=1.0");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    EXPECT_EQ(Wert(datei, "Evaluierung", "Version_Interface"), "3.0.0");
+    EXPECT_EQ(Wert(datei, "Modernisierungsempfehlungen", "Empfehlungen_Massnahmen_1"),
+              "D\xE4mmen  [Evaluierung]  Version_Interface=1.0");
+}
+
+// --- open, import and save
+
+TEST_F(ArchivWG, TheReleaseIsComparedByItsNumbers)
+{
+    struct
+    {
+        const char* release;
+        bool gut;
+    } const faelle[] = {{"2.0.3", true}, {"2.0.10", true}, {"3.0.0", true}, {"10.0.0", true},
+                        {"1.9", false},  {"", false},      {"2.0.2", false}, {"2.0", false}};
+    TModalHandler boxen;
+    for (const auto& f : faelle) {
+        const size_t vorher = boxen.Shown().size();
+        EXPECT_EQ(F->DateiEinlesen(Austausch("", f.release), false), f.gut) << f.release;
+        if (!f.gut) {
+            EXPECT_EQ(F->LeseStatus, "Wert f\xFCr \"Interface-Release\" muss mindestens 2.0.3 sein") << f.release;
+            ASSERT_EQ(boxen.Shown().size(), vorher + 1);
+        }
+    }
+}
+
+TEST_F(ArchivWG, AFailedImportWritesNoArchiveAndAsksForNone)
+{
+    TModalHandler boxen;
+    const std::string gut = F->Archivordner + "123456-0ABCD.lumo";
+    Schreiben(gut, "[Evaluierung]\r\nVersion_Interface=3.0.0\r\n");
+    const std::string vorher = Inhalt(gut);
+    const std::string datei = Austausch("[Allgemeine_Angaben]\r\n");
+    std::string text = Inhalt(datei);
+    text.insert(text.find("Objekt_Typ"), "cbNeubau=1\r\nAusstellgrund_Neubau=2\r\n");
+    Schreiben(datei, text);
+    EXPECT_FALSE(F->DateiOeffnen(datei, false, false));
+    // The message, no chooser.
+    ASSERT_EQ(boxen.Shown().size(), 1u);
+    EXPECT_EQ(boxen.Shown()[0].Kind, TModalHandler::TShown::MessageBox);
+    EXPECT_NE(boxen.Shown()[0].Text.find("Ausstellgrund_Neubau"), std::string::npos);
+    EXPECT_EQ(Dateien(F->Archivordner), std::set<std::string>{"123456-0ABCD.lumo"});
+    EXPECT_EQ(Inhalt(gut), vorher);
+    // What was read stays, and closing asks before anything is written, into a new file.
+    EXPECT_EQ(Text("Objekt_Ort"), "Ort");
+    EXPECT_NE(F->AktuelleArchivdatei, gut);
+    boxen.MessageBoxAnswer(IDCANCEL);
+    EXPECT_FALSE(F->SpeichernAbfrage(true));
+    EXPECT_EQ(Dateien(F->Archivordner).size(), 1u);
+}
+
+TEST_F(ArchivWG, ImportsInOneMinuteMakeTwoArchives)
+{
+    TModalHandler boxen;
+    const std::string datei = Austausch();
+    // Unattended: no chooser, a new archive each time.
+    ASSERT_TRUE(F->DateiOeffnen(datei, false, true)) << F->LeseStatus;
+    EXPECT_EQ(F->LeseStatus, "ok");
+    const std::string erstes = F->AktuelleArchivdatei;
+    // Interactive: the chooser, answered with a new archive.
+    boxen.Dialog([](TWindow& d) {
+        auto& c = static_cast<TOpenLumoFile&>(d);
+        c.RadioButtonNeu->Check();
+        c.RadioButtonClick();
+        c.ButtonOkClick();
+    });
+    ASSERT_TRUE(F->DateiOeffnen(datei, false, false));
+    EXPECT_EQ(boxen.Pending(), 0u);
+    EXPECT_NE(F->AktuelleArchivdatei, erstes);
+    std::set<std::string> lumo;
+    for (const std::string& n : Dateien(F->Archivordner)) {
+        ASSERT_EQ(n.rfind("999999-", 0), 0u) << n;
+        lumo.insert(n);
+    }
+    EXPECT_EQ(lumo.size(), 2u);
+    EXPECT_EQ(Wert(erstes, "Allgemeine_Angaben", "Objekt_Ort"), "Ort");
+    EXPECT_EQ(Wert(F->AktuelleArchivdatei, "Allgemeine_Angaben", "Objekt_Ort"), "Ort");
+    EXPECT_EQ(F->Zertifikatsnummer + ".lumo", F->AktuelleArchivdatei.substr(F->Archivordner.size()));
+}
+
+TEST_F(ArchivWG, TheSaveQuestionAsksOnlyForAChangedForm)
+{
+    TModalHandler boxen;
+    F->AktuelleArchivdatei = F->Archivordner + "haus.lumo";
+    // No file yet: written without a question.
+    EXPECT_TRUE(F->SpeichernAbfrage(false));
+    EXPECT_TRUE(FileExists(F->AktuelleArchivdatei));
+    EXPECT_TRUE(boxen.Shown().empty());
+    // Unchanged: nothing asked.
+    F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
+    EXPECT_TRUE(boxen.Shown().empty());
+    // Changed: "Neu" asks with Cancel, and Cancel keeps the form.
+    Setzen("Objekt_Ort", "Ort");
+    boxen.MessageBoxAnswer(IDCANCEL);
+    F->MenueSymbolleiste(CM_MENUEDATEINEU);
+    ASSERT_EQ(boxen.Shown().size(), 1u);
+    EXPECT_EQ(boxen.Shown()[0].Text, "Datei  \"" + Utf8(F->AktuelleArchivdatei) + "\"  sichern?");
+    EXPECT_EQ(boxen.Shown()[0].Type & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL));
+    EXPECT_EQ(Text("Objekt_Ort"), "Ort");
+    // Saving asks whether to overwrite; Yes writes.
+    boxen.MessageBoxAnswer(IDYES);
+    F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
+    ASSERT_EQ(boxen.Shown().size(), 2u);
+    EXPECT_EQ(boxen.Shown()[1].Text, "Datei  \"" + Utf8(F->AktuelleArchivdatei) + "\"  \xC3\xBC" "berschreiben?");
+    EXPECT_EQ(Wert(F->AktuelleArchivdatei, "Allgemeine_Angaben", "Objekt_Ort"), "Ort");
+}
+
+TEST_F(ArchivWG, AFailedWriteIsReportedAndKeepsTheFormOpen)
+{
+    TModalHandler boxen;
+    F->AktuelleArchivdatei = Basis.Datei("fehlt/da.lumo");
+    EXPECT_FALSE(F->SpeichernAbfrage(true));
+    ASSERT_EQ(boxen.Shown().size(), 1u);
+    EXPECT_EQ(boxen.Shown()[0].Text, "Die Archiv-Datei: " + Utf8(F->AktuelleArchivdatei) + " kann nicht geschrieben werden");
+    EXPECT_NE(F->StatusBar1->GetText().find("gespeichert"), 0u);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// The residential form's readers: an archive or exchange file and an XML interface file read
+// into the form. Whatever they read, a save of the form reads back, and after one such
+// round a save compares equal with the form and reads back to the same form.
+
+#include "LeserHilfen.h"
+
+#include "bindung/Bindung.h"
+#include "dienste/Startwerte.h"
+#include "einstellungen/Kennwortablage.h"
+#include "wohnen/TForm1WG.h"
+
+#include "owl/TApplication.h"
+#include "win/MessageBox.h"
+
+#include <QDateEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace fuzz {
+
+namespace {
+
+const char* ArchivName = "certprintarchiv";
+const char* XmlName = "certprintxml";
+
+// One form for the whole run, made unattended: messages go to an error file, never a box.
+certprint::TForm1WG& Formular()
+{
+    static certprint::TForm1WG* form = [] {
+        const std::string ordner = Ordner("certprintform", true);
+        ::setenv("XDG_CONFIG_HOME", ordner.c_str(), 1);
+        ::setenv("XDG_DATA_HOME", ordner.c_str(), 1);
+        static TApplication* app = new TApplication("fuzz_certprint", "certprint");
+        (void)app;
+        SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT type) { return DefaultButtonId(type); });
+        certprint::TStartwerte& s = certprint::Startwerte();
+        s.BatchModus = true;
+        s.BatchFehlerDatei = ordner + "fehler.err";
+        certprint::TForm1WG::Kennwortablage = [] {
+            return certprint::SitzungsablageOeffnen(std::make_shared<certprint::TKennwortwerte>());
+        };
+        return new certprint::TForm1WG();
+    }();
+    // Every message of a run is written again.
+    certprint::Startwerte().FehlerDateiGeschrieben = false;
+    return *form;
+}
+
+// The form after reading `datei`: a save, its read, a second save; that one compares equal
+// and reads back to a form that compares equal too.
+Befund Runde(const char* name, const std::string& datei)
+{
+    certprint::TForm1WG& f = Formular();
+    f.ArchivLesenSchreiben("", certprint::rwmClear);
+    const bool gelesen = f.ArchivLesenSchreiben(datei, certprint::rwmRead);
+    const std::string ordner = Ordner(name);
+    const std::string a = ordner + "a.lumo", b = ordner + "b.lumo";
+    std::remove(a.c_str());
+    std::remove(b.c_str());
+    if (!f.ArchivLesenSchreiben(a, certprint::rwmWrite)) Verletzt(name, "a save failed");
+    if (!f.ArchivLesenSchreiben(a, certprint::rwmCompare)) Verletzt(name, "a save compares different at once");
+    f.ArchivLesenSchreiben("", certprint::rwmClear);
+    if (!f.ArchivLesenSchreiben(a, certprint::rwmRead)) Verletzt(name, "a save does not read back: " + f.LetzterLesefehler);
+    if (!f.ArchivLesenSchreiben(b, certprint::rwmWrite)) Verletzt(name, "a second save failed");
+    if (!f.ArchivLesenSchreiben(b, certprint::rwmCompare)) Verletzt(name, "a second save compares different");
+    f.ArchivLesenSchreiben("", certprint::rwmClear);
+    if (!f.ArchivLesenSchreiben(b, certprint::rwmRead) || !f.ArchivLesenSchreiben(b, certprint::rwmCompare))
+        Verletzt(name, "a second save reads back differently");
+    return gelesen ? Befund::Ganz : Befund::Fehler;
+}
+
+std::vector<TMuster> ArchivMuster()
+{
+    certprint::TForm1WG& f = Formular();
+    f.ArchivLesenSchreiben("", certprint::rwmClear);
+    f.QSPassCheckBox->Check();
+    f.Edit("Objekt_Ort")->SetCaption("M\xFCnster");
+    f.Edit("tbAN_1")->SetCaption("140");
+    f.GridQSAufnahmeAnlage->SetCell(3, 1, "Steinkohle");
+    f.GridQSMod1Huelle->SetCell(1, 1, "nein");
+    f.VerbrauchZelleSetzen(3, 40, "1234,5");
+    const std::string pfad = Ordner(ArchivName, true) + "muster.lumo";
+    f.ArchivLesenSchreiben(pfad, certprint::rwmWrite);
+    f.ArchivLesenSchreiben("", certprint::rwmClear);
+    TMuster m{DateiLesen(pfad), {}, 0};
+    // A whole pass per cut: the first bytes one by one, then a cut every few hundred.
+    m.Voll = 40;
+    m.Schritt = 997;
+    return {m};
+}
+
+Befund ArchivLesen(std::string_view d)
+{
+    const std::string pfad = Ordner(ArchivName) + "fuzz.lumo";
+    DateiSchreiben(pfad, d);
+    return Runde(ArchivName, pfad);
+}
+
+const char* XmlMusterText =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<certificate><general_data><software_name>KALORIUM</software_name>"
+    "<ce_date>2008-07-15</ce_date><reason_construction>true</reason_construction></general_data>"
+    "<building><bu_city>M\xc3\xbcnster</bu_city><area>150</area><buildling_image_file/></building>"
+    "<issuer><company>B\xc3\xbcro</company><logo_file/><signature_file/></issuer>"
+    "<energy_demand><q_h>45.3</q_h><final_energy><energy_source>NaturalGas</energy_source>"
+    "<demand_heating>10.5</demand_heating><demand_dhw>2</demand_dhw><demand_aux>0.7</demand_aux></final_energy>"
+    "</energy_demand><energy_consumption><heating_dhw><contains_dhw>true</contains_dhw><data>"
+    "<period_start>2005-01-01</period_start><specific_value_heating>80.5</specific_value_heating></data>"
+    "</heating_dhw></energy_consumption><modernisation><recommendation><building_part>Dach</building_part>"
+    "<description>d&#228;mmen</description></recommendation><variant1><recommended_measures>"
+    "<measure_number>2</measure_number></recommended_measures><q_P>80.5</q_P></variant1></modernisation>"
+    "</certificate>\n";
+
+std::vector<TMuster> XmlMuster()
+{
+    TMuster m{XmlMusterText, {}, 0};
+    m.Voll = 40;
+    m.Schritt = 97;
+    return {m};
+}
+
+Befund XmlLesen(std::string_view d)
+{
+    const std::string pfad = Ordner(XmlName) + "fuzz.xml";
+    DateiSchreiben(pfad, d);
+    return Runde(XmlName, pfad);
+}
+
+} // namespace
+
+void ArchivWGLeserEintragen(std::vector<TLeser>& leser)
+{
+    leser.push_back({ArchivName, ArchivMuster, ArchivLesen, SchnittBeliebig, Befund::Beliebig});
+    leser.push_back({XmlName, XmlMuster, XmlLesen, SchnittBeliebig, Befund::Beliebig});
+}
+
+} // namespace fuzz
