@@ -109,6 +109,10 @@ inline constexpr UINT IDS_INHOMOGENE_SCHICHT = 7432;
 inline constexpr UINT IDS_GLASER_DIAGRAMM = 7433;
 inline constexpr UINT IDS_VERDUNSTUNG_KLEINER = 7434;
 inline constexpr UINT IDS_TAUWASSER_INNEN = 7435;
+
+// --- the optimisation of a layer and the sections ---
+inline constexpr UINT IDD_BT_OPTIMIERUNG = 5002;
+inline constexpr UINT IDS_OPTIMIERT = 7420;
 // (7106, 7401, 7402, 7408, 7409, 7437 and 7439 are the material library's.)
 
 // --- commands of the context menus 25 and 38 ---

@@ -11,6 +11,7 @@
 #include "bauteil/Faktordialoge.h"
 #include "bauteil/Klimaseiten.h"
 #include "bauteil/TBauteilDialog.h"
+#include "bauteil/TBTOptimierungDialog.h"
 #include "bauteil/TBauteilTypDialog.h"
 
 #include "dewpoint/propsheet/TPropertyDialog.h"
@@ -1697,6 +1698,106 @@ TEST_F(TSchichtbefehle, TheMeasureWizardKeepsTheFlagsItWasGiven)
     Dialoge->EndDialog(IDCANCEL);
     D_->CmBaulicheMassnahme();
     EXPECT_EQ(D_->Geaendert, 0);
+}
+
+} // namespace
+
+namespace {
+
+// --- the optimisation of a layer ---
+
+TEST_F(TSchichtbefehle, TheOptimisationDialogOpensWithItsProposals)
+{
+    image::SetField(Wand->Name, std::string("Wand Test mit langem Namen"));
+    Zeile(3);
+    Dialoge->Dialog([&](TWindow& w) {
+        const auto an = [&w](int id) { return dynamic_cast<TCheckBox*>(w.ChildWithId(id))->GetCheck() == BF_CHECKED; };
+        const auto frei = [&w](int id) { return w.ChildWithId(id)->IsWindowEnabled(); };
+        EXPECT_TRUE(an(114));
+        EXPECT_FALSE(an(115));
+        EXPECT_TRUE(an(104));
+        EXPECT_TRUE(an(108));
+        auto* schichten = dynamic_cast<TComboBox*>(w.ChildWithId(102));
+        ASSERT_EQ(schichten->GetCount(), 3);
+        EXPECT_EQ(schichten->GetString(2), "3   D\xe4mmung");
+        EXPECT_EQ(schichten->GetSelIndex(), 2) << "the selected row's layer";
+        EXPECT_EQ(w.GetDlgItemText(110), bauteilanzeige::Format("%4.3lf", D_->AktBereich->k_Wert));
+        EXPECT_EQ(w.GetDlgItemText(112), "Optimiert: Wand Test mit lang");
+        EXPECT_TRUE(frei(110));
+        EXPECT_FALSE(frei(112));
+        EXPECT_TRUE(frei(109));
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "envelo_bauteil_optimierung.png").string()));
+        dynamic_cast<TButton*>(w.ChildWithId(105))->Click();
+        EXPECT_FALSE(frei(110));
+        dynamic_cast<TButton*>(w.ChildWithId(104))->Click();
+        EXPECT_TRUE(frei(110));
+        dynamic_cast<TButton*>(w.ChildWithId(109))->Click();
+        EXPECT_TRUE(frei(112));
+        dynamic_cast<TButton*>(w.ChildWithId(108))->Click();
+        EXPECT_FALSE(frei(112));
+        EXPECT_EQ(w.GetDlgItemText(112), "Optimiert: Wand Test mit lang") << "not cleared";
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    const double dicke = D_->AktBereich->SchichtMitNummer(2)->Dicke;
+    D_->CmSchichtOptimieren();
+    EXPECT_EQ(D_->AktBereich->SchichtMitNummer(2)->Dicke, dicke);
+    EXPECT_EQ(D_->Geaendert, 0);
+
+    // Without a project to add to, "speichern unter" is not offered.
+    TBTOptimierungStruct daten{};
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_FALSE(w.ChildWithId(109)->IsWindowEnabled());
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    TBTOptimierungDialog ohne(D_, IDD_BT_OPTIMIERUNG, &daten, false);
+    EXPECT_EQ(ohne.Execute(), IDCANCEL);
+}
+
+TEST_F(TSchichtbefehle, OptimisingInPlaceChangesOnlyTheChosenLayer)
+{
+    Zeile(1);
+    const double putz = D_->AktBereich->SchichtMitNummer(0)->Dicke, mauer = D_->AktBereich->SchichtMitNummer(1)->Dicke;
+    Dialoge->Dialog([](TWindow& w) {
+        dynamic_cast<TComboBox*>(w.ChildWithId(102))->SetSelIndex(2);
+        w.SetDlgItemText(110, "0.200");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmSchichtOptimieren();
+    EXPECT_NEAR(D_->AktBereich->k_Wert, 0.2, 0.005);
+    EXPECT_GT(D_->AktBereich->SchichtMitNummer(2)->Dicke, 120);
+    EXPECT_EQ(D_->AktBereich->SchichtMitNummer(0)->Dicke, putz);
+    EXPECT_EQ(D_->AktBereich->SchichtMitNummer(1)->Dicke, mauer);
+    EXPECT_EQ(D_->Schichten->GetSelectedRow(), 3);
+    EXPECT_EQ(D_->Geaendert, 1);
+}
+
+TEST_F(TSchichtbefehle, OptimisedAndSavedUnderANewNameInANewWindow)
+{
+    Zeile(3);
+    const double daemmung = D_->AktBereich->SchichtMitNummer(2)->Dicke;
+    const size_t typen = V->RBauteile.GetItemsInContainer();
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(110, "0.200");
+        dynamic_cast<TButton*>(w.ChildWithId(109))->Click();
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmSchichtOptimieren();
+    ProcessPendingEvents();
+    EXPECT_EQ(D_->AktBereich->SchichtMitNummer(2)->Dicke, daemmung) << "the edited component stays";
+    EXPECT_EQ(D_->Geaendert, 0);
+    ASSERT_EQ(V->RBauteile.GetItemsInContainer(), typen + 1);
+    TRBauteil* neu = nullptr;
+    for (TRBauteil* b : V->RBauteile)
+        if (std::string(b->Name) == "Optimiert: Wand Test") neu = b;
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->PBauteilListe.GetItemsInContainer(), 0u);
+    EXPECT_GT(neu->Bereich(0)->SchichtMitNummer(2)->Dicke, daemmung);
+    EXPECT_TRUE(Zustand().ProjektGeaendert());
+    ASSERT_EQ(Editoren(), 2u);
+    auto* f = dynamic_cast<TBauteilWindow*>(Fensterverzeichnis().Bauteileditoren.back().Fenster);
+    ASSERT_TRUE(f && f->Dialog);
+    EXPECT_EQ(f->Dialog->Bauteil, neu);
+    EXPECT_EQ(f->Dialog->Schichten->GetSelectedRow(), 3);
 }
 
 } // namespace
