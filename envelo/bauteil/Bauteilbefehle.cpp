@@ -9,6 +9,7 @@
 #include "bauteil/Bauteilanzeige.h"
 #include "bauteil/Faktordialoge.h"
 #include "bauteil/TBTOptimierungDialog.h"
+#include "bauteil/TBauteilFlaechenBereicheDialog.h"
 
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -228,4 +230,42 @@ void TBauteilDialog::CmSchichtOptimieren()
         }
     }
     ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
+}
+
+// --- the sections ---
+
+void TBauteilDialog::CmBereiche()
+{
+    EvSchichtBearbeitenAbbrechen();
+    auto dialog = std::make_unique<TBauteilFlaechenBereicheDialog>(this, IDD_BT_BEREICHE);
+    for (const TEinfachBauteil* b : Bauteil->Bereiche) dialog->Bereiche.push_back(std::make_unique<TEinfachBauteil>(*b));
+    dialog->AktBereich = AktBereich ? AktBereich->Nummer : -1;
+    dialog->Bauteil = Bauteil;
+    dialog->DiagrammeSchliessen = [this](int bereich) { BereichsdiagrammeSchliessen(bereich); };
+    if (dialog->Execute() != IDOK) return;
+    if (dialog->Geaendert) {
+        BauteilGrafikGeaendert = 1;
+        Geaendert = 1;
+        AktBereich = nullptr;
+        Bauteil->Bereiche.Flush(Delete);
+        const TProjekt* v = Variante();
+        const bool rollladen = !Projekt || !v || v->NormaleInnentemperatur != 0;
+        for (const auto& b : dialog->Bereiche) {
+            auto* kopie = new TEinfachBauteil(*b);
+            kopie->k_wertBerechnen({.Rsi = Bauteil->Rsi,
+                                    .Rse = Bauteil->Rse,
+                                    .Bauteilart = Bauteil->Bauteilart,
+                                    .Erdart = Bauteil->Erdart,
+                                    .Rollladen = rollladen ? 1 : 0,
+                                    .Umkehrdach = Bauteil->Umkehrdach != 0,
+                                    .Rollladen2 = Bauteil->RollladenkastenPruefen != 0});
+            Bauteil->Bereiche.Add(kopie);
+        }
+    }
+    const int n = Bauteil->AnzahlBereiche();
+    AktBereich = n == 0 ? nullptr : Bauteil->Bereich(std::clamp(dialog->AktBereich, 0, n - 1));
+    BereicheFuellen();
+    ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
+    ErgebnisseAnzeigen(1, 1, 0, 1);
+    SchichtBaumFuellen();
 }
