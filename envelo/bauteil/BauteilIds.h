@@ -109,6 +109,31 @@ inline constexpr UINT IDS_INHOMOGENE_SCHICHT = 7432;
 inline constexpr UINT IDS_GLASER_DIAGRAMM = 7433;
 inline constexpr UINT IDS_VERDUNSTUNG_KLEINER = 7434;
 inline constexpr UINT IDS_TAUWASSER_INNEN = 7435;
+
+// --- the optimisation of a layer and the sections ---
+inline constexpr UINT IDD_BT_OPTIMIERUNG = 5002;
+inline constexpr UINT IDS_OPTIMIERT = 7420;
+inline constexpr UINT IDD_BT_BEREICHE = 1141;
+inline constexpr UINT IDD_ANTEIL = 19;
+inline constexpr UINT IDM_BT_BEREICHE = 31;
+inline constexpr UINT IDS_BEZEICHNUNG = 7473;
+inline constexpr UINT IDS_GEFACHBEREICH = 7474;
+inline constexpr UINT IDS_BEREICHE_SCHLIESSEN = 7477;
+inline constexpr UINT IDS_PROZENTSUMME = 7478;
+inline constexpr UINT IDS_BAUTEILBEREICH_LOESCHEN = 7479;
+inline constexpr UINT IDS_BEREICH_LOESCHEN_FRAGE = 7480;
+inline constexpr UINT IDS_BT_BEREICH_NR = 7481;
+inline constexpr UINT IDS_BEREICH_NEU = 7482;
+inline constexpr UINT IDS_BEREICH_KOPIERT = 7483;
+inline constexpr UINT IDS_BEREICH_AENDERN = 7484;
+inline constexpr UINT IDS_KEIN_BEREICH_DEFINIERT = 7485;
+inline constexpr UINT IDS_BEREICH_LOESCHEN = 7486;
+inline constexpr UINT IDS_ALLE_BEREICHE_GELOESCHT = 7487;
+inline constexpr UINT IDS_D_BEREICH = 7488;
+inline constexpr UINT IDS_ANTEIL_BEREICH = 7489;
+inline constexpr UINT IDS_JA_ODER_NEIN = 7490;
+inline constexpr UINT IDB_FLAECHENBEREICHE = 1113;
+// (7475 "ja" and 7476 "nein" are the program's IDS_JA and IDS_NEIN.)
 // (7106, 7401, 7402, 7408, 7409, 7437 and 7439 are the material library's.)
 
 // --- commands of the context menus 25 and 38 ---

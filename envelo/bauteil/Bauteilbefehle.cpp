@@ -7,10 +7,14 @@
 
 #include "bauteil/BauteilIds.h"
 #include "bauteil/Bauteilanzeige.h"
+#include "bauteil/Faktordialoge.h"
+#include "bauteil/TBTOptimierungDialog.h"
+#include "bauteil/TBauteilFlaechenBereicheDialog.h"
 
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
+#include "project/TProjektDialog.h"
 
 #include "dewpoint/dialogs/DewpointModul.h"
 #include "dewpoint/dialogs/TTauwasserDialog.h"
@@ -18,12 +22,21 @@
 #include "core/ByteImage.h"
 #include "guidesteps/Assistentendaten.h"
 #include "guidesteps/guidesteps.h"
+#include "model/TProjekt.h"
 #include "records/TEinfachBauteil.h"
 #include "win/MessageBox.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Name(const char* feld, size_t n) { return std::string(feld, strnlen(feld, n)); }
+
+} // namespace
 
 // Without a section the commands on the current section say so, as the layer commands do.
 bool TBauteilDialog::BereichVorhanden()
@@ -143,4 +156,116 @@ void TBauteilDialog::CmKorrekturenU()
     ErgebnisseAnzeigen(1, 1, 0, 2);
     Geaendert = 1;
     ProjektNeuBerechnenMelden(Zustand, NeuBerechnetProjekt, 0);
+}
+
+// --- the optimisation of a layer ---
+
+void TBauteilDialog::CmSchichtOptimieren()
+{
+    if (!BereichVorhanden()) return;
+    const int n = AktBereich->AnzahlSchichten();
+    if (n == 0) return;
+    TProjekt* v = Variante();
+    TBTOptimierungStruct daten{};
+    daten.Dicke = 1;
+    int i = 1;
+    for (const TSchicht& s : AktBereich->Schichten) {
+        char eintrag[64];
+        std::snprintf(eintrag, sizeof eintrag, "%d%s%s", i++, "   ", Name(s.Name, sizeof s.Name).c_str());
+        daten.Schichten.AddString(eintrag);
+    }
+    daten.Schichten.Select(std::clamp(Zeile() - 1, 0, n - 1));
+    daten.UWert = 1;
+    std::snprintf(daten.ZielU, sizeof daten.ZielU, "%4.3lf", AktBereich->k_Wert);
+    daten.Optimieren = 1;
+    const std::string name = Text(IDS_OPTIMIERT) + ": " + Name(Bauteil->Name, sizeof Bauteil->Name).substr(0, 18);
+    std::snprintf(daten.Name, sizeof daten.Name, "%s", name.c_str());
+    {
+        TBTOptimierungDialog dialog(this, IDD_BT_OPTIMIERUNG, &daten, v != nullptr);
+        if (dialog.Execute() != IDOK) return;
+    }
+    const int schicht = daten.Schichten.GetSelIndex();
+    if (schicht < 0 || schicht >= n) return;
+    const short modus = daten.Lambda ? 1 : 0;
+    const double ziel = EditWert(daten.ZielU);
+    short art = 0; // the last of the three targets set wins
+    if (daten.Ecke) art = 1;
+    if (daten.Oberflaeche) art = 2;
+
+    if (daten.Optimieren || !v) {
+        AktBereich->SchichtOptimieren(schicht, modus, ziel, art, Bauteil->Rsi, Bauteil->Rse);
+        ErgebnisseAnzeigen(1, 1, 0, 1);
+        SchichtBaumFuellen();
+        Schichten->SetCurrentRow(schicht + 1);
+        Schichten->SelectRow(schicht + 1);
+        SchichtKnoepfeAktivieren();
+        Geaendert = 1;
+    } else {
+        // A new component of the variant; the edited one stays as it is.
+        auto* kopie = new TRBauteil(*Bauteil);
+        kopie->PBauteilListe.Flush();
+        image::SetField(kopie->Name, std::string(daten.Name, strnlen(daten.Name, sizeof daten.Name)).substr(0, 29));
+        if (!v->BauteilNeu(kopie)) {
+            delete kopie;
+            return;
+        }
+        Zustand.SetGeaendert(true);
+        const int bereich = AktBereich->Nummer;
+        if (TEinfachBauteil* b = kopie->Bereich(bereich))
+            b->SchichtOptimieren(schicht, modus, ziel, art, kopie->Rsi, kopie->Rse);
+        TWindow* w = Zustand.ProjektDialog ? Zustand.ProjektDialog->BauteilEditor(kopie, nullptr) : nullptr;
+        if (auto* f = dynamic_cast<TBauteilWindow*>(w); f && f->Dialog) {
+            f->BringWindowToTop();
+            TBauteilDialog& d = *f->Dialog;
+            // The new editor shows the section that was optimised.
+            if (TEinfachBauteil* b = kopie->Bereich(bereich)) {
+                d.AktBereich = b;
+                d.BereicheFuellen();
+            }
+            d.ErgebnisseAnzeigen(1, 1, 0, 1);
+            d.SchichtBaumFuellen();
+            d.Schichten->SetCurrentRow(schicht + 1);
+            d.Schichten->SelectRow(schicht + 1);
+            d.SchichtKnoepfeAktivieren();
+        }
+    }
+    ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
+}
+
+// --- the sections ---
+
+void TBauteilDialog::CmBereiche()
+{
+    EvSchichtBearbeitenAbbrechen();
+    auto dialog = std::make_unique<TBauteilFlaechenBereicheDialog>(this, IDD_BT_BEREICHE);
+    for (const TEinfachBauteil* b : Bauteil->Bereiche) dialog->Bereiche.push_back(std::make_unique<TEinfachBauteil>(*b));
+    dialog->AktBereich = AktBereich ? AktBereich->Nummer : -1;
+    dialog->Bauteil = Bauteil;
+    dialog->DiagrammeSchliessen = [this](int bereich) { BereichsdiagrammeSchliessen(bereich); };
+    if (dialog->Execute() != IDOK) return;
+    if (dialog->Geaendert) {
+        BauteilGrafikGeaendert = 1;
+        Geaendert = 1;
+        AktBereich = nullptr;
+        Bauteil->Bereiche.Flush(Delete);
+        const TProjekt* v = Variante();
+        const bool rollladen = !Projekt || !v || v->NormaleInnentemperatur != 0;
+        for (const auto& b : dialog->Bereiche) {
+            auto* kopie = new TEinfachBauteil(*b);
+            kopie->k_wertBerechnen({.Rsi = Bauteil->Rsi,
+                                    .Rse = Bauteil->Rse,
+                                    .Bauteilart = Bauteil->Bauteilart,
+                                    .Erdart = Bauteil->Erdart,
+                                    .Rollladen = rollladen ? 1 : 0,
+                                    .Umkehrdach = Bauteil->Umkehrdach != 0,
+                                    .Rollladen2 = Bauteil->RollladenkastenPruefen != 0});
+            Bauteil->Bereiche.Add(kopie);
+        }
+    }
+    const int n = Bauteil->AnzahlBereiche();
+    AktBereich = n == 0 ? nullptr : Bauteil->Bereich(std::clamp(dialog->AktBereich, 0, n - 1));
+    BereicheFuellen();
+    ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
+    ErgebnisseAnzeigen(1, 1, 0, 1);
+    SchichtBaumFuellen();
 }

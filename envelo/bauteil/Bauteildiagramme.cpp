@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -168,3 +169,41 @@ void TBauteilDialog::CmGlaserGrafik()
 }
 
 void TBauteilDialog::CeDatenblatt(TCommandEnabler& ce) { ce.Enable(false); }
+
+// The temperature and Glaser windows of one section of the component close.
+void TBauteilDialog::BereichsdiagrammeSchliessen(int bereich)
+{
+    std::vector<TWindow*> weg;
+    const bool projekt = Projekt && Bauteil->Nummer >= 0;
+    if (projekt && Zustand.ProjektDialog) {
+        auto& a = Zustand.ProjektDialog->Verzeichnis.Ausgaben;
+        for (auto it = a.begin(); it != a.end();) {
+            const bool diagramm =
+                dynamic_cast<TBauteilGlaserWindow*>(it->Fenster) || dynamic_cast<TBauteilTempWindow*>(it->Fenster);
+            if (diagramm && !it->Inhalt.Fenstertyp && it->Inhalt.Aufbau == Bauteil->Nummer &&
+                it->Inhalt.Bereich == bereich) {
+                weg.push_back(it->Fenster);
+                it = a.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    const TDiagrammSchluessel schluessel{Bauteil->Nummer,           -1,
+                                         Bauteil->Schluessel.Datenbank, Bauteil->Schluessel.Gruppe,
+                                         Bauteil->Schluessel.Untergruppe, Bauteil->Schluessel.Nummer,
+                                         bereich};
+    for (TFensterListe* liste : {&Fensterverzeichnis().Temperaturdiagramme, &Fensterverzeichnis().Glaserdiagramme})
+        for (auto it = liste->begin(); it != liste->end();) {
+            if (TempWindowCondFunc(*it, &schluessel)) {
+                weg.push_back(it->Fenster);
+                it = liste->erase(it);
+            } else {
+                ++it;
+            }
+        }
+    for (TWindow* w : weg) {
+        w->Destroy();
+        DeleteWindowLater(w);
+    }
+}

@@ -84,6 +84,10 @@ public:
     bool BereichVorhanden();
     void CmBaulicheMassnahme();
     void CmKorrekturenU();
+    void CmSchichtOptimieren();
+    void CmBereiche();
+    // The temperature and Glaser windows of that section number of the component close.
+    void BereichsdiagrammeSchliessen(int bereich);
     // The correction wizard's record of a section and back: the first 50 layer names, a layer
     // index of -1 handed as 0 and taken back only while its correction is on and names a layer.
     static void KorrekturenFuellen(const TEinfachBauteil& b, TKorrekturDaten& d);

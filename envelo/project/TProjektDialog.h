@@ -327,6 +327,9 @@ public:
     int AutoSpeichernZaehler = 0;
     TOpenSaveDialog::TData SpeichernUnterDaten;
 
+    // The editor of the construction (entered in the directory), brought up when it is open.
+    TWindow* BauteilEditor(TRBauteil* typ, TPBauteil* platzierung);
+
 private:
     TProjekt* Variante() const;
     TTreeListInterface* AktuellerBaum() const;
@@ -350,7 +353,6 @@ private:
     void AlsGeaendertMarkieren();
     void Auffrischen();
     void NachweisfensterSchliessen();
-    TWindow* BauteilEditor(TRBauteil* typ, TPBauteil* platzierung);
     TWindow* FensterEditor(TRFenster* typ, TPFenster* platzierung);
     std::string Variantenname() const;
     std::unique_ptr<TFehlendeEditoren> EigeneEditoren;

@@ -351,6 +351,39 @@ int Alles(const QString& ordner)
         p.setPen(QPen(Daemmung, 2));
         p.drawLine(QPointF(38, 292), QPointF(442, 292));
     }) && ok;
+    // The area ranges of a component: the reference line along the inner edge and a range
+    // set back outwards by d.
+    ok = Schreiben(ordner, "bauteil_bereiche", 400, 200, [](QPainter& p) {
+        p.fillRect(QRect(0, 0, 400, 200), Blatt);
+        QFont schrift("Liberation Sans");
+        schrift.setPixelSize(14);
+        p.setFont(schrift);
+        const double referenz = 52, aussen = 150;
+        // Bay, rib, bay set back by d.
+        p.setPen(Stift(Tinte, 1.0));
+        p.setBrush(Daemmung);
+        p.drawRect(QRectF(40, referenz, 130, aussen - referenz));
+        p.setBrush(QColor(196, 150, 98));
+        p.drawRect(QRectF(170, referenz, 40, aussen - referenz));
+        p.setBrush(Daemmung);
+        p.drawRect(QRectF(210, referenz + 30, 150, aussen - referenz - 30));
+        p.setPen(QPen(Tinte, 1.5, Qt::DashLine));
+        p.drawLine(QPointF(20, referenz), QPointF(380, referenz));
+        p.setPen(Tinte);
+        p.drawText(QRectF(20, 10, 120, 20), Qt::AlignLeft | Qt::AlignVCenter, "innen");
+        p.drawText(QRectF(20, 166, 120, 20), Qt::AlignLeft | Qt::AlignVCenter, "au\u00dfen");
+        p.drawText(QRectF(250, 28, 130, 20), Qt::AlignRight | Qt::AlignVCenter, "Referenzlinie");
+        // d: from the reference line to the range's inner face.
+        p.setPen(Stift(Ziegel, 1.5));
+        const double x = 300;
+        p.drawLine(QPointF(x, referenz + 3), QPointF(x, referenz + 27));
+        p.drawLine(QPointF(x - 4, referenz + 8), QPointF(x, referenz + 3));
+        p.drawLine(QPointF(x + 4, referenz + 8), QPointF(x, referenz + 3));
+        p.drawLine(QPointF(x - 4, referenz + 22), QPointF(x, referenz + 27));
+        p.drawLine(QPointF(x + 4, referenz + 22), QPointF(x, referenz + 27));
+        p.setPen(Ziegel);
+        p.drawText(QRectF(x + 8, referenz + 6, 30, 18), Qt::AlignLeft | Qt::AlignVCenter, "d");
+    }) && ok;
     return ok ? 0 : 1;
 }
 

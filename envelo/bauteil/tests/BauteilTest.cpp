@@ -11,6 +11,8 @@
 #include "bauteil/Faktordialoge.h"
 #include "bauteil/Klimaseiten.h"
 #include "bauteil/TBauteilDialog.h"
+#include "bauteil/TBTOptimierungDialog.h"
+#include "bauteil/TBauteilFlaechenBereicheDialog.h"
 #include "bauteil/TBauteilTypDialog.h"
 
 #include "dewpoint/propsheet/TPropertyDialog.h"
@@ -48,6 +50,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -1697,6 +1701,328 @@ TEST_F(TSchichtbefehle, TheMeasureWizardKeepsTheFlagsItWasGiven)
     Dialoge->EndDialog(IDCANCEL);
     D_->CmBaulicheMassnahme();
     EXPECT_EQ(D_->Geaendert, 0);
+}
+
+} // namespace
+
+namespace {
+
+// --- the optimisation of a layer ---
+
+TEST_F(TSchichtbefehle, TheOptimisationDialogOpensWithItsProposals)
+{
+    image::SetField(Wand->Name, std::string("Wand Test mit langem Namen"));
+    Zeile(3);
+    Dialoge->Dialog([&](TWindow& w) {
+        const auto an = [&w](int id) { return dynamic_cast<TCheckBox*>(w.ChildWithId(id))->GetCheck() == BF_CHECKED; };
+        const auto frei = [&w](int id) { return w.ChildWithId(id)->IsWindowEnabled(); };
+        EXPECT_TRUE(an(114));
+        EXPECT_FALSE(an(115));
+        EXPECT_TRUE(an(104));
+        EXPECT_TRUE(an(108));
+        auto* schichten = dynamic_cast<TComboBox*>(w.ChildWithId(102));
+        ASSERT_EQ(schichten->GetCount(), 3);
+        EXPECT_EQ(schichten->GetString(2), "3   D\xe4mmung");
+        EXPECT_EQ(schichten->GetSelIndex(), 2) << "the selected row's layer";
+        EXPECT_EQ(w.GetDlgItemText(110), bauteilanzeige::Format("%4.3lf", D_->AktBereich->k_Wert));
+        EXPECT_EQ(w.GetDlgItemText(112), "Optimiert: Wand Test mit lang");
+        EXPECT_TRUE(frei(110));
+        EXPECT_FALSE(frei(112));
+        EXPECT_TRUE(frei(109));
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "envelo_bauteil_optimierung.png").string()));
+        dynamic_cast<TButton*>(w.ChildWithId(105))->Click();
+        EXPECT_FALSE(frei(110));
+        dynamic_cast<TButton*>(w.ChildWithId(104))->Click();
+        EXPECT_TRUE(frei(110));
+        dynamic_cast<TButton*>(w.ChildWithId(109))->Click();
+        EXPECT_TRUE(frei(112));
+        dynamic_cast<TButton*>(w.ChildWithId(108))->Click();
+        EXPECT_FALSE(frei(112));
+        EXPECT_EQ(w.GetDlgItemText(112), "Optimiert: Wand Test mit lang") << "not cleared";
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    const double dicke = D_->AktBereich->SchichtMitNummer(2)->Dicke;
+    D_->CmSchichtOptimieren();
+    EXPECT_EQ(D_->AktBereich->SchichtMitNummer(2)->Dicke, dicke);
+    EXPECT_EQ(D_->Geaendert, 0);
+
+    // Without a project to add to, "speichern unter" is not offered.
+    TBTOptimierungStruct daten{};
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_FALSE(w.ChildWithId(109)->IsWindowEnabled());
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    TBTOptimierungDialog ohne(D_, IDD_BT_OPTIMIERUNG, &daten, false);
+    EXPECT_EQ(ohne.Execute(), IDCANCEL);
+}
+
+TEST_F(TSchichtbefehle, OptimisingInPlaceChangesOnlyTheChosenLayer)
+{
+    Zeile(1);
+    const double putz = D_->AktBereich->SchichtMitNummer(0)->Dicke, mauer = D_->AktBereich->SchichtMitNummer(1)->Dicke;
+    Dialoge->Dialog([](TWindow& w) {
+        dynamic_cast<TComboBox*>(w.ChildWithId(102))->SetSelIndex(2);
+        w.SetDlgItemText(110, "0.200");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmSchichtOptimieren();
+    EXPECT_NEAR(D_->AktBereich->k_Wert, 0.2, 0.005);
+    EXPECT_GT(D_->AktBereich->SchichtMitNummer(2)->Dicke, 120);
+    EXPECT_EQ(D_->AktBereich->SchichtMitNummer(0)->Dicke, putz);
+    EXPECT_EQ(D_->AktBereich->SchichtMitNummer(1)->Dicke, mauer);
+    EXPECT_EQ(D_->Schichten->GetSelectedRow(), 3);
+    EXPECT_EQ(D_->Geaendert, 1);
+}
+
+TEST_F(TSchichtbefehle, OptimisedAndSavedUnderANewNameInANewWindow)
+{
+    Zeile(3);
+    const double daemmung = D_->AktBereich->SchichtMitNummer(2)->Dicke;
+    const size_t typen = V->RBauteile.GetItemsInContainer();
+    Dialoge->Dialog([](TWindow& w) {
+        w.SetDlgItemText(110, "0.200");
+        dynamic_cast<TButton*>(w.ChildWithId(109))->Click();
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmSchichtOptimieren();
+    ProcessPendingEvents();
+    EXPECT_EQ(D_->AktBereich->SchichtMitNummer(2)->Dicke, daemmung) << "the edited component stays";
+    EXPECT_EQ(D_->Geaendert, 0);
+    ASSERT_EQ(V->RBauteile.GetItemsInContainer(), typen + 1);
+    TRBauteil* neu = nullptr;
+    for (TRBauteil* b : V->RBauteile)
+        if (std::string(b->Name) == "Optimiert: Wand Test") neu = b;
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->PBauteilListe.GetItemsInContainer(), 0u);
+    EXPECT_GT(neu->Bereich(0)->SchichtMitNummer(2)->Dicke, daemmung);
+    EXPECT_TRUE(Zustand().ProjektGeaendert());
+    ASSERT_EQ(Editoren(), 2u);
+    auto* f = dynamic_cast<TBauteilWindow*>(Fensterverzeichnis().Bauteileditoren.back().Fenster);
+    ASSERT_TRUE(f && f->Dialog);
+    EXPECT_EQ(f->Dialog->Bauteil, neu);
+    EXPECT_EQ(f->Dialog->Schichten->GetSelectedRow(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// --- the area ranges ---
+
+class TFlaechenbereiche : public TSchichtbefehle
+{
+protected:
+    // A dialog on sections with these shares (names "A", "B", ...).
+    std::unique_ptr<TBauteilFlaechenBereicheDialog> Dialog(std::initializer_list<double> anteile)
+    {
+        auto d = std::make_unique<TBauteilFlaechenBereicheDialog>(D_, IDD_BT_BEREICHE);
+        int i = 0;
+        for (double a : anteile) {
+            auto b = std::make_unique<TEinfachBauteil>();
+            b->Nummer = static_cast<int16_t>(i);
+            b->Flaechenanteil = a;
+            image::SetField(b->Name, std::string(1, static_cast<char>('A' + i)));
+            d->Bereiche.push_back(std::move(b));
+            ++i;
+        }
+        d->AktBereich = 0;
+        d->Bauteil = Wand;
+        return d;
+    }
+    // Runs the dialog; `schritt` works on it, then it is cancelled.
+    void Ausfuehren(TBauteilFlaechenBereicheDialog& d, std::function<void(TBauteilFlaechenBereicheDialog&)> schritt)
+    {
+        Dialoge->Dialog([&](TWindow& w) {
+            schritt(dynamic_cast<TBauteilFlaechenBereicheDialog&>(w));
+            if (w.GetHandle()) w.SendMessage(WM_COMMAND, IDCANCEL);
+        });
+        d.Execute();
+    }
+    // The proposals of the next range dialog (19): name, d, share; then cancelled.
+    void Vorschlag(std::string& name, std::string& anteil)
+    {
+        Dialoge->Dialog([&](TWindow& w) {
+            name = w.GetDlgItemText(101);
+            anteil = w.GetDlgItemText(102);
+            w.SendMessage(WM_COMMAND, IDCANCEL);
+        });
+    }
+};
+
+TEST_F(TFlaechenbereiche, TheSharesMustSumToAHundred)
+{
+    struct Fall
+    {
+        double A, B;
+        bool Schliesst;
+    };
+    for (const Fall& f : {Fall{90, 10.04, true}, Fall{90, 9.9, false}, Fall{90, 10.05, true}, Fall{90, 9.95, true},
+                          Fall{90, 10.06, false}}) {
+        auto d = Dialog({f.A, f.B});
+        bool schliesst = false;
+        Ausfuehren(*d, [&](TBauteilFlaechenBereicheDialog& w) {
+            EXPECT_EQ(w.SummeFeld->GetCaption(), bauteilanzeige::Format("%3.2lf", f.A + f.B));
+            schliesst = w.CanClose();
+        });
+        EXPECT_EQ(schliesst, f.Schliesst) << f.A << " + " << f.B;
+        EXPECT_EQ(Meldungen(), f.Schliesst ? std::vector<std::string>{}
+                                           : std::vector<std::string>{"Fl\xc3\xa4" "chenbereiche schlie\xc3\x9f" "en: Die "
+                                                                      "Prozentsumme der Anteile ist nicht 100%!"});
+    }
+}
+
+TEST_F(TFlaechenbereiche, NewRangesProposeTheRestAndTheNextNumber)
+{
+    struct Fall
+    {
+        std::vector<double> Anteile;
+        std::string Name, Anteil;
+    };
+    for (const Fall& f : {Fall{{60, 40}, "Bereich 3", "0.00"}, Fall{{100, 20}, "Bereich 3", "-20.00"},
+                          Fall{{}, "Bereich 1", "100.00"}}) {
+        auto d = std::make_unique<TBauteilFlaechenBereicheDialog>(D_, IDD_BT_BEREICHE);
+        for (double a : f.Anteile) {
+            auto b = std::make_unique<TEinfachBauteil>();
+            b->Nummer = static_cast<int16_t>(d->Bereiche.size());
+            b->Flaechenanteil = a;
+            d->Bereiche.push_back(std::move(b));
+        }
+        std::string name, anteil;
+        Ausfuehren(*d, [&](TBauteilFlaechenBereicheDialog& w) {
+            Vorschlag(name, anteil);
+            w.CmEinfuegen();
+        });
+        EXPECT_EQ(name, f.Name);
+        EXPECT_EQ(anteil, f.Anteil);
+        EXPECT_EQ(d->Bereiche.size(), f.Anteile.size()) << "cancelled: nothing added";
+    }
+
+    // Confirmed: appended as the last row and selected; a copy keeps the layers.
+    auto d = Dialog({60, 40});
+    TSchicht s = Schicht("Beton", 200, 2400, 2.0, 80);
+    d->Bereiche[0]->SchichtHinzufuegen(-1, &s);
+    Ausfuehren(*d, [&](TBauteilFlaechenBereicheDialog& w) {
+        w.Bereiche[1]->Flaechenanteil = 30;
+        w.Summe = 90;
+        w.Liste->SetCurrentRow(0);
+        Dialoge->Dialog([](TWindow& a) { a.SendMessage(WM_COMMAND, IDOK); });
+        w.CmKopieren();
+        ASSERT_EQ(w.Bereiche.size(), 3u);
+        EXPECT_EQ(w.Bereiche[2]->Nummer, 2);
+        EXPECT_EQ(w.Bereiche[2]->AnzahlSchichten(), 1);
+        EXPECT_EQ(w.Liste->GetCellText(2, 0), "Bereich 3");
+        EXPECT_EQ(w.Liste->GetCellText(2, 3), "10.00");
+        EXPECT_EQ(w.Liste->GetCurrentRow(), 2);
+        EXPECT_EQ(w.SummeFeld->GetCaption(), "100.00");
+        EXPECT_EQ(w.Geaendert, 1);
+    });
+}
+
+TEST_F(TFlaechenbereiche, DeletingRenumbersAndClosesTheLastSectionsDiagrams)
+{
+    auto d = Dialog({50, 30, 20});
+    std::vector<int> geschlossen;
+    d->DiagrammeSchliessen = [&](int b) { geschlossen.push_back(b); };
+    Ausfuehren(*d, [&](TBauteilFlaechenBereicheDialog& w) {
+        w.Liste->SetCurrentRow(1);
+        Antworten({IDOK});
+        w.CmLoeschen();
+        ASSERT_EQ(w.Bereiche.size(), 2u);
+        EXPECT_EQ(std::string(w.Bereiche[1]->Name), "C");
+        EXPECT_EQ(w.Bereiche[1]->Nummer, 1);
+        EXPECT_EQ(w.Liste->GetRowCount(), 2);
+        EXPECT_EQ(w.Liste->GetCurrentRow(), 0);
+        EXPECT_EQ(w.AktBereich, 0);
+        EXPECT_EQ(w.SummeFeld->GetCaption(), "70.00");
+        // Down to none: OK and the row buttons go, "Neu" brings them back.
+        for (int i = 0; i < 2; ++i) {
+            Antworten({IDOK});
+            w.CmLoeschen();
+        }
+        EXPECT_TRUE(w.Bereiche.empty());
+        EXPECT_EQ(w.SummeFeld->GetCaption(), "");
+        EXPECT_FALSE(w.ChildWithId(IDOK)->IsWindowEnabled());
+        EXPECT_FALSE(w.Loeschen->IsWindowEnabled());
+        w.CmLoeschen();
+        Dialoge->Dialog([](TWindow& a) { a.SendMessage(WM_COMMAND, IDOK); });
+        w.CmEinfuegen();
+        EXPECT_TRUE(w.ChildWithId(IDOK)->IsWindowEnabled());
+        EXPECT_EQ(w.SummeFeld->GetCaption(), "100.00");
+    });
+    EXPECT_EQ(geschlossen, (std::vector<int>{2, 1, 0}));
+    const auto m = Meldungen();
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0], "Bauteil - Bereich l\xc3\xb6schen: Bereich B l\xc3\xb6schen.\nAlle Bereichs-Daten gehen verloren!");
+    EXPECT_EQ(m[3], "Fl\xc3\xa4" "chenbereich l\xc3\xb6schen: Alle Fl\xc3\xa4" "chenbereiche sind gel\xc3\xb6scht!");
+}
+
+TEST_F(TFlaechenbereiche, CellsAreEditedInPlace)
+{
+    auto d = Dialog({50, 50});
+    Ausfuehren(*d, [&](TBauteilFlaechenBereicheDialog& w) {
+        EXPECT_EQ(w.Liste->GetRowHeader(0), "1");
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "envelo_bauteil_bereiche.png").string()));
+        const auto eingeben = [&](int r, int c, const char* text) {
+            if (!w.ZellenEdit && !w.ZelleOeffnen(r, c)) return false;
+            w.ZellenEdit->SetText(text);
+            return w.EvZelleUebernehmen();
+        };
+        EXPECT_FALSE(eingeben(0, 2, "Ja"));
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{"Eingabe-Pr\xc3\xbc" "fung: Geben Sie entweder 'ja' oder 'nein' ein!"});
+        EXPECT_NE(w.ZellenEdit, nullptr) << "the edit stays open";
+        EXPECT_TRUE(eingeben(0, 2, "ja"));
+        EXPECT_EQ(w.Bereiche[0]->Gefach, 1);
+        EXPECT_FALSE(eingeben(0, 1, "1000"));
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{"Eingabe-Pr\xc3\xbc" "fung: Wert ist nicht im Bereich zwischen -999 und 999!"});
+        EXPECT_TRUE(eingeben(0, 1, "-20"));
+        EXPECT_EQ(w.Bereiche[0]->Abstand, -20);
+        EXPECT_TRUE(eingeben(1, 3, "40"));
+        EXPECT_EQ(w.Liste->GetCellText(1, 3), "40") << "as typed";
+        EXPECT_EQ(w.SummeFeld->GetCaption(), "90.00");
+        EXPECT_FALSE(eingeben(1, 0, ""));
+        Meldungen();
+        EXPECT_TRUE(eingeben(1, 0, "Rippe"));
+        EXPECT_EQ(std::string(w.Bereiche[1]->Name), "Rippe");
+        EXPECT_EQ(w.Geaendert, 1);
+    });
+}
+
+TEST_F(TFlaechenbereiche, TheEditorTakesTheRangesBackAfterOk)
+{
+    const size_t vorher = Dialoge->Shown().size();
+    Dialoge->Dialog([](TWindow& w) { w.SendMessage(WM_COMMAND, IDCANCEL); });
+    D_->CmBereiche();
+    ASSERT_EQ(Dialoge->Shown().size(), vorher + 1);
+    EXPECT_EQ(Dialoge->Shown().back().Caption, "Fl\xc3\xa4" "chenbereiche");
+    EXPECT_EQ(Wand->AnzahlBereiche(), 1);
+    EXPECT_EQ(D_->Geaendert, 0);
+
+    Dialoge->Dialog([](TWindow& w) {
+        auto& d = dynamic_cast<TBauteilFlaechenBereicheDialog&>(w);
+        ASSERT_EQ(d.Bereiche.size(), 1u);
+        d.Bereiche[0]->Flaechenanteil = 60;
+        auto zweiter = std::make_unique<TEinfachBauteil>(*d.Bereiche[0]);
+        zweiter->Nummer = 1;
+        zweiter->Flaechenanteil = 40;
+        d.Bereiche.push_back(std::move(zweiter));
+        d.Summe = 100;
+        d.Geaendert = 1;
+        d.Liste->AddRow("x");
+        d.Liste->SetCurrentRow(1);
+        d.ChildWithId(IDOK)->SetFocus();
+        QApplication::processEvents();
+        d.AktBereich = 1;
+        d.CloseWindow(IDOK);
+    });
+    D_->CmBereiche();
+    ASSERT_EQ(Wand->AnzahlBereiche(), 2);
+    EXPECT_EQ(D_->AktBereich, Wand->Bereich(1));
+    EXPECT_EQ(D_->Bereich->GetString(0), "1 (60%)");
+    EXPECT_EQ(D_->Bereich->GetString(1), "2 (40%)");
+    EXPECT_EQ(D_->Bereich->GetSelIndex(), 1);
+    EXPECT_EQ(D_->Geaendert, 1);
+    EXPECT_GT(Wand->Bereich(1)->k_Wert, 0);
+    EXPECT_EQ(D_->Schichten->GetRowCount(), 6) << "the second section's layers";
 }
 
 } // namespace
