@@ -59,7 +59,8 @@ set(SUITE_UNITY_ALONE
     upgrader/tests/Schritte10Test.cpp
     upgrader/common/Bibliotheksumstellung.cpp
     upgrader/en11-en15/Fensterbibliotheken.cpp
-    upgrader/en16-en19/Bauteilbibliotheken.cpp)
+    upgrader/en16-en19/Bauteilbibliotheken.cpp
+    upgrader/versions-600-en500/libraries/Baustoffbibliotheken.cpp)
 # Targets compiled without batches: their sources keep types of their own in anonymous
 # namespaces inside the library's classes.
 set(SUITE_UNITY_OFF platform_pdf platform_pdf_tests)

@@ -291,7 +291,6 @@ void TForm1WG::EingabefelderFreigeben()
 
 // --- what the start asks
 
-
 void TForm1WG::Zeigen()
 {
     if (!IsWindow()) Create();

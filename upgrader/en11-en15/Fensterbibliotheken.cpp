@@ -5,6 +5,8 @@
 #include "upgrader/common/Bibliotheksumstellung.h"
 #include "upgrader/en11-en15/TConvert_InENVX3.h"
 #include "upgrader/versions-600-en500/records/TFensterVersion12.h"
+#include "upgrader/versions-600-en500/records/TFensterVersion8.h"
+#include "upgrader/versions-600-en500/steps/TConvert_InENV2.h"
 #include "upgrader/versions-600-en500/steps/TConvert_InENV6.h"
 
 #include <memory>
@@ -30,6 +32,22 @@ template <class N, class A, class W> std::unique_ptr<N> FensterbibLesen(FILE* f,
 }
 
 } // namespace
+
+TUmstellergebnis TConvert_InENVX3::ConvertFensterDateiENV1_ENVX3(TFensterDatei* datei, short slot)
+{
+    if (!datei) return {};
+    const TUmstellung<TRFenster> u{FensterBibliothek, FensterbibSlots, {4}, [this](FILE* f) {
+                                       return FensterbibLesen<TRFenster, TRFensterVersion8>(
+                                           f, [this](TRFenster* neu, const TRFensterVersion8* alt) {
+                                               TRFensterVersion12 en2;
+                                               TConvert_InENV2(Quellpfad, "").ConvertRFenster(&en2, alt);
+                                               TRFensterVersion21 en6;
+                                               TConvert_InENV6(Quellpfad, "").ConvertRFenster(&en6, &en2);
+                                               ConvertRFenster(neu, &en6);
+                                           });
+                                   }};
+    return upgrade::SlotUmstellen(*datei, slot, u);
+}
 
 TUmstellergebnis TConvert_InENVX3::ConvertFensterDateiENV2_ENVX3(TFensterDatei* datei, short slot)
 {
@@ -91,6 +109,8 @@ template <class D> upgrade::TBibliotheksschritt FensterbibSchritt(TUmstellergebn
 }
 
 [[maybe_unused]] const bool fensterbibEingetragen = [] {
+    upgrade::BibliotheksschrittEintragen(upgrade::Fenstertypen, 4,
+                                         FensterbibSchritt(&TConvert_InENVX3::ConvertFensterDateiENV1_ENVX3));
     for (int code = 5; code <= 8; ++code)
         upgrade::BibliotheksschrittEintragen(upgrade::Fenstertypen, code,
                                              FensterbibSchritt(&TConvert_InENVX3::ConvertFensterDateiENV2_ENVX3));

@@ -45,6 +45,8 @@ public:
     // a copy of it kept under a backup name, then the slot's file written once in the
     // current format (upgrade::SlotUmstellen). Window types: slots 0 to 3 (file types 4, 5,
     // 6, 19); glazings and frames: slots 1 to 3 (21, 22, 23 and 24, 25, 26).
+    // Window types of EN_1.00 (code 4).
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertFensterDateiENV1_ENVX3(TFensterDatei* datei, short slot);
     // Window types of EN_2.00 to EN_5.00 (codes 5 to 8).
     [[nodiscard]] upgrade::TUmstellergebnis ConvertFensterDateiENV2_ENVX3(TFensterDatei* datei, short slot);
     // Window types of EN_6.00 to EN_14.00 (code 9).

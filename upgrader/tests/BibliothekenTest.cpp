@@ -4,8 +4,10 @@
 
 #include "AltDateien.h"
 #include "AltDateien05.h"
+#include "AltDateien67.h"
 #include "Projektbau26.h"
 
+#include "model/TBaustoffDatei.h"
 #include "model/TBauteilDatei.h"
 #include "model/TFensterDatei.h"
 #include "model/TRahmenDatei.h"
@@ -15,8 +17,11 @@
 #include "upgrader/common/Bibliotheksumstellung.h"
 #include "upgrader/en11-en15/TConvert_InENVX3.h"
 #include "upgrader/en16-en19/TConvert_InENVX5.h"
+#include "upgrader/versions-600-en500/steps/TConvert_InENV1.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <filesystem>
 #include <functional>
@@ -456,10 +461,11 @@ TEST(Bibliotheksumstellung, TheStepsOfTheseRangesAreInTheTable)
         int Art;
         std::vector<int> Codes;
     };
-    const std::vector<TFall> faelle = {{upgrade::Fenstertypen, {5, 6, 7, 8, 9}},
+    const std::vector<TFall> faelle = {{upgrade::Fenstertypen, {4, 5, 6, 7, 8, 9}},
                                        {upgrade::Verglasungen, {9}},
                                        {upgrade::Rahmen, {9}},
-                                       {upgrade::Bauteile, {4, 5, 6, 7, 8, 9, 22}}};
+                                       {upgrade::Bauteile, {4, 5, 6, 7, 8, 9, 22}},
+                                       {upgrade::Baustoffe, {2, 3}}};
     for (const TFall& f : faelle)
         for (int code : f.Codes) EXPECT_NE(upgrade::Bibliotheksschritt(f.Art, code), nullptr) << f.Art << " " << code;
     // A step given another kind's library changes nothing.
@@ -467,6 +473,156 @@ TEST(Bibliotheksumstellung, TheStepsOfTheseRangesAreInTheTable)
     TRahmenDatei rahmen(o.Ordnername.c_str(), o.Ordnername.c_str());
     EXPECT_EQ((*upgrade::Bibliotheksschritt(upgrade::Verglasungen, 9))(&rahmen, 1).Ausgang,
               Umstellausgang::SlotAusserhalb);
+}
+
+TEST(Fensterbibliotheken, AWindowFileOfEN1ReachesTheCurrentWindowTypeOnTheEN2Chain)
+{
+    using namespace bau05::kita;
+    TTempOrdner o("fensterbib1");
+    TFensterDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+    auto typ = bau01::Fenstertyp();
+    Altbibliothek<TRFensterVersion8>(datei.Dateinamen[3], "EN_1.00", 19, 8, {typ.get(), typ.get()});
+    ASSERT_EQ(datei.Oeffnen(3), 4);
+    const TUmstellergebnis e = (*upgrade::Bibliotheksschritt(upgrade::Fenstertypen, 4))(&datei, 3);
+    ASSERT_EQ(e.Ausgang, Umstellausgang::Umgestellt);
+    EXPECT_EQ(e.Saetze, 2);
+    TFensterDatei neu(o.Ordnername.c_str(), o.Ordnername.c_str());
+    ASSERT_EQ(neu.Oeffnen(3), DateiGelesen);
+    ASSERT_EQ(neu.Liste.GetItemsInContainer(), 2u);
+    const TRFenster& f = *neu.Liste[0];
+    EXPECT_STREQ(f.Name, Fenster);
+    EXPECT_DOUBLE_EQ(f.Verglasung.U_g, U_g);
+    EXPECT_DOUBLE_EQ(f.Rahmen.U_f, U_f);
+    EXPECT_EQ(f.Schluessel.Datenbank, 3);
+}
+
+// Materials of 7.00 files read with the slot's file type: the backup slot's is 18.
+TEST(Baustoffbibliotheken, A700FileForTheBackupSlotIsReadWithType18AndOneOfType3IsRefusedThere)
+{
+    TTempOrdner o("baustoffbib");
+    TBaustoffDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+    auto ziegel = bau67::Ziegel7();
+    ASSERT_TRUE(alt::Baustoffdatei<TBaustoffVersion7>(datei.Dateinamen[3], "7.00", 3, 9, {ziegel.get()}));
+    const auto vorher = Ordnerstand(o);
+    TConvert_InENV1 schritt("", "");
+    const TUmstellergebnis fremd = schritt.ConvertBaustoffDateiV7_ENV1(&datei, 3);
+    EXPECT_EQ(fremd.Ausgang, Umstellausgang::FremdeDatei);
+    EXPECT_EQ(Ordnerstand(o), vorher) << "left byte for byte, no backup";
+    EXPECT_EQ(datei.Liste.GetItemsInContainer(), 0u);
+
+    ASSERT_TRUE(alt::Baustoffdatei<TBaustoffVersion7>(datei.Dateinamen[3], "7.00", 18, 9, {ziegel.get()}));
+    const TUmstellergebnis e = schritt.ConvertBaustoffDateiV7_ENV1(&datei, 3);
+    ASSERT_EQ(e.Ausgang, Umstellausgang::Umgestellt);
+    EXPECT_EQ(e.Saetze, 1);
+    TBaustoffDatei neu(o.Ordnername.c_str(), o.Ordnername.c_str());
+    ASSERT_EQ(neu.Oeffnen(3), DateiGelesen);
+    ASSERT_EQ(neu.Liste.GetItemsInContainer(), 1u);
+    EXPECT_STREQ(neu.Liste[0]->Name, bau67::ziegel::Name);
+    EXPECT_EQ(neu.Liste[0]->Schluessel.Datenbank, 3) << "taken into the slot's edition";
+    // 6.00 files know no backup edition.
+    EXPECT_EQ(schritt.ConvertBaustoffDateiV6_ENV1(&datei, 3).Ausgang, Umstellausgang::SlotAusserhalb);
+}
+
+TEST(Baustoffbibliotheken, ThreeMaterialsOf600And700StandInFileOrderInTheListAndTheIndex)
+{
+    using namespace bau67::ziegel;
+    for (const int code : {2, 3}) {
+        SCOPED_TRACE(code);
+        TTempOrdner o("baustoffbib3");
+        TBaustoffDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+        const char* namen[] = {"Kalkputz", "Beton", "Ziegel"};
+        std::vector<std::unique_ptr<TBaustoffVersion6>> v6;
+        std::vector<std::unique_ptr<TBaustoffVersion7>> v7;
+        for (int i = 0; i < 3; ++i) {
+            v6.push_back(bau67::Ziegel6());
+            v7.push_back(bau67::Ziegel7());
+            image::SetField(v6.back()->Name, namen[i]);
+            image::SetField(v7.back()->Name, namen[i]);
+            v6.back()->Schluessel.Nummer = v7.back()->Schluessel.Nummer = static_cast<int16_t>(i);
+        }
+        if (code == 2) ASSERT_TRUE(alt::Baustoffdatei(datei.Dateinamen[2], "6.00", 3, 30, Zeiger(v6)));
+        else ASSERT_TRUE(alt::Baustoffdatei(datei.Dateinamen[2], "7.00", 3, 30, Zeiger(v7)));
+        ASSERT_EQ(datei.Oeffnen(2), code);
+        const TUmstellergebnis e = (*upgrade::Bibliotheksschritt(upgrade::Baustoffe, code))(&datei, 2);
+        ASSERT_EQ(e.Ausgang, Umstellausgang::Umgestellt);
+        EXPECT_EQ(e.Saetze, 3);
+        EXPECT_EQ(datei.LetzteNummer[2], 30);
+        ASSERT_EQ(datei.Liste.GetItemsInContainer(), 3u);
+        ASSERT_EQ(datei.Index.GetItemsInContainer(), 3u);
+        for (unsigned i = 0; i < 3; ++i) EXPECT_STREQ(datei.Liste[i]->Name, namen[i]);
+        // The index is by name.
+        EXPECT_STREQ(datei.Index[0].Zeiger->Name, "Beton");
+        EXPECT_STREQ(datei.Index[1].Zeiger->Name, "Kalkputz");
+        EXPECT_STREQ(datei.Index[2].Zeiger->Name, "Ziegel");
+        const TBaustoff& z = *datei.Liste[2];
+        EXPECT_DOUBLE_EQ(z.Rohdichte, Rohdichte);
+        EXPECT_DOUBLE_EQ(z.Lambda, Lambda);
+        EXPECT_DOUBLE_EQ(z.Dicke, Dicke);
+    }
+}
+
+// A 7.00 material library laid out by hand, byte by byte, from the description of the
+// format: header, counter, then per material its line count, its 362 bytes and its lines.
+TEST(Baustoffbibliotheken, AHandWritten700LibraryIsUpgraded)
+{
+    std::string d(512, '\0');
+    std::memcpy(&d[0], "QVR Software GmbH Orvalheim", 27);
+    std::memcpy(&d[50], "Hitzewacht 1995", 15);
+    std::memcpy(&d[80], "7.00", 4);
+    d[90] = 3; // the user file
+    d += std::string("\x2a\0\0\0", 4); // last number 42
+    const auto material = [](const char* name, int16_t nummer, double rohdichte, double lambda, bool zeile) {
+        std::string m;
+        m += zeile ? std::string("\x01\0", 2) : std::string("\0\0", 2);
+        std::string bild(362, '\0');
+        const int16_t schluessel[4] = {2, 3, 0, nummer};
+        std::memcpy(&bild[0], schluessel, 8);
+        const int32_t lfd = 17;
+        std::memcpy(&bild[8], &lfd, 4);
+        std::memcpy(&bild[12], name, std::strlen(name));
+        std::memcpy(&bild[47], &rohdichte, 8);
+        std::memcpy(&bild[55], &lambda, 8);
+        m += bild;
+        if (zeile) {
+            std::string z(131, '\0');
+            std::memcpy(&z[2], "Herstellerangabe", 16);
+            m += z;
+        }
+        return m;
+    };
+    d += material("Porenbeton", 0, 500.0, 0.16, true) + material("Gipskarton", 1, 900.0, 0.25, false);
+
+    TTempOrdner o("baustoffhand");
+    TBaustoffDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+    Schreiben(datei.Dateinamen[2], d);
+    ASSERT_EQ(datei.Oeffnen(2), 3);
+    const TUmstellergebnis e = TConvert_InENV1("", "").ConvertBaustoffDateiV7_ENV1(&datei, 2);
+    ASSERT_EQ(e.Ausgang, Umstellausgang::Umgestellt);
+    EXPECT_EQ(Inhalt(o.Datei("bs_anw.BAK")), d);
+    TBaustoffDatei neu(o.Ordnername.c_str(), o.Ordnername.c_str());
+    ASSERT_EQ(neu.Oeffnen(2), DateiGelesen);
+    EXPECT_EQ(neu.LetzteNummer[2], 42);
+    ASSERT_EQ(neu.Liste.GetItemsInContainer(), 2u);
+    const TBaustoff& p = *neu.Liste[0];
+    EXPECT_STREQ(p.Name, "Porenbeton");
+    EXPECT_EQ(p.Schluessel.Gruppe, 3);
+    EXPECT_EQ(p.Schluessel.LfdNummer, 17);
+    EXPECT_DOUBLE_EQ(p.Rohdichte, 500.0);
+    EXPECT_DOUBLE_EQ(p.Lambda, 0.16);
+    ASSERT_NE(p.Beschreibung, nullptr);
+    ASSERT_EQ(p.Beschreibung->GetItemsInContainer(), 1u);
+    EXPECT_STREQ((*p.Beschreibung)[0]->Text, "Herstellerangabe");
+    EXPECT_STREQ(neu.Liste[1]->Name, "Gipskarton");
+    EXPECT_DOUBLE_EQ(neu.Liste[1]->Lambda, 0.25);
+    // The same file cut inside its last material is damaged there and stays.
+    TTempOrdner o2("baustoffhand2");
+    TBaustoffDatei kurz(o2.Ordnername.c_str(), o2.Ordnername.c_str());
+    Schreiben(kurz.Dateinamen[2], d.substr(0, d.size() - 100));
+    const TUmstellergebnis k = TConvert_InENV1("", "").ConvertBaustoffDateiV7_ENV1(&kurz, 2);
+    EXPECT_EQ(k.Ausgang, Umstellausgang::BeschaedigteDatei);
+    EXPECT_EQ(k.Satznummer, 2);
+    EXPECT_EQ(Inhalt(kurz.Dateinamen[2]), d.substr(0, d.size() - 100));
+    EXPECT_FALSE(fs::exists(o2.Datei("bs_anw.BAK")));
 }
 
 } // namespace

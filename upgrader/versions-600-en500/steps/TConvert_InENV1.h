@@ -4,9 +4,11 @@
 // TBauteilVersion11.h. The record conversions of materials, window types and component
 // types also serve the library upgrades on their own: they use nothing but their two records.
 
+#include "model/TBaustoffDatei.h"
 #include "records/TBaustoff.h"
 #include "model/TFassade.h"
 #include "records/TSchicht.h"
+#include "upgrader/common/Bibliotheksschritte.h"
 #include "upgrader/common/TUpgradeSchritt.h"
 #include "upgrader/versions-600-en500/records/TBaustoffVersion7.h"
 #include "upgrader/versions-600-en500/records/TBauteilVersion11.h"
@@ -54,4 +56,11 @@ public:
     static int32_t Fugenklasse(double wert86) { return wert86 >= 1.5 ? 2 : 3; }
     // The EN_1.00 orientation code of a "7.00" one, or -1 where the new record keeps its own.
     static int16_t Orientierung(int16_t alt);
+
+    // The material library upgrades (upgrader/versions-600-en500/libraries): the old file
+    // of the slot read whole and converted in memory, a copy kept under a backup name, the
+    // slot's file written once (upgrade::SlotUmstellen). 6.00 files: slots 0 to 2 (file
+    // types 1, 2, 3); 7.00 files: slots 0 to 3 (1, 2, 3, 18).
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertBaustoffDateiV6_ENV1(TBaustoffDatei* datei, short slot);
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertBaustoffDateiV7_ENV1(TBaustoffDatei* datei, short slot);
 };
