@@ -5,7 +5,6 @@
 #include "dienste/TVexaCommons.h"
 #include "dienste/Zahlen.h"
 #include "druck/PdfKit.h"
-#include "einstellungen/Ordner.h"
 
 #include "owl/ListView.h"
 
@@ -118,10 +117,9 @@ struct TPfeilbild
 };
 
 TPfeilbild NWGPfeilbild(TPdfKit& pdf, const TBandskala& s, double bandLinks, double bezugY, double W, double wert,
-                        const std::string& datei, double massstab, bool unten)
+                        const std::string& pfad, double massstab, bool unten)
 {
     TPfeilbild p;
-    const std::string pfad = Vorlagenordner() + datei;
     p.Da = pdf.AddImageFromFile(pfad.c_str()) != 0;
     if (p.Da) {
         p.B = pdf.ImageWidth() * NWGPixelMm * massstab;
@@ -167,8 +165,8 @@ void TForm1NWG::PDFBandTachoWert(TPdfKit& pdf, const std::string& beschriftung, 
                                  double massstab, bool unten)
 {
     if (F == 0) return;
-    const TPfeilbild p = NWGPfeilbild(pdf, NWGSkala(F, M, h0, letzteMitte), bandLinks, bezugY, W, wert, datei,
-                                      massstab, unten);
+    const TPfeilbild p = NWGPfeilbild(pdf, NWGSkala(F, M, h0, letzteMitte), bandLinks, bezugY, W, wert,
+                                      Vorlagenpfad + datei, massstab, unten);
     pdf.SelectFont(SchriftFett);
     pdf.SetTextSize(10);
     const double wBeschriftung = pdf.GetTextWidth(beschriftung.c_str());
@@ -208,8 +206,8 @@ void TForm1NWG::PDFBandTachoVergleich(TPdfKit& pdf, int font1, double bandLinks,
                                       bool textLinks, bool unten)
 {
     if (F == 0) return;
-    const TPfeilbild p = NWGPfeilbild(pdf, NWGSkala(F, M, h0, letzteMitte), bandLinks, bezugY, W, wert, datei,
-                                      massstab, unten);
+    const TPfeilbild p = NWGPfeilbild(pdf, NWGSkala(F, M, h0, letzteMitte), bandLinks, bezugY, W, wert,
+                                      Vorlagenpfad + datei, massstab, unten);
     pdf.SelectFont(font1);
     pdf.SetTextSize(groesse1);
     const double w1 = pdf.GetTextWidth(text1.c_str());

@@ -171,7 +171,8 @@ void TForm1NWG::FormCreate()
     TabellenmenueSetzen(false, nullptr, false);
     OhneSpeicherfrage = false;
     // 3. The program's folder holds the templates only; archives and lists are the user's data.
-    Programmordner = Vorlagenordner();
+    Vorlagenpfad = Vorlagenordner();
+    Programmordner = Vorlagenpfad;
     Programmordner.resize(Programmordner.size() - std::string("Vorlagen/").size());
     const std::string daten = DatenOrdner();
     Archivordner = daten + "Archiv_NWG/";
@@ -260,12 +261,6 @@ void TForm1NWG::EingabefelderFreigeben()
 }
 
 // --- what the start asks
-
-bool TForm1NWG::PDFAusgabe(int)
-{
-    VexaCommons().MyShowMessage("Die pdf-Ausgabe ist in dieser Ausgabe nicht enthalten.");
-    return false;
-}
 
 void TForm1NWG::Zeigen()
 {

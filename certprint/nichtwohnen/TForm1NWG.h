@@ -31,6 +31,10 @@ class TGadgetWindow;
 class TCommandEnabler;
 class TTabSheet;
 
+namespace pdf {
+class TPdfDokument;
+}
+
 namespace certprint {
 
 class TFileDrop;
@@ -151,6 +155,11 @@ public:
     void PDFEnergieverteilung(TPdfKit& pdf);
     // The fonts the output added: Helvetica and Helvetica-Bold.
     int SchriftNormal = 0, SchriftFett = 0;
+    // The template into the document; false, after the message, when it cannot be read.
+    bool PDFVorlageOeffnen(pdf::TPdfDokument& pdf, const std::string& datei);
+    // The used rows of the zones, of both consumption grids and of the recommendations, as the
+    // last output counted them.
+    int ZahlZonen = 0, ZahlVerbrauch1 = 0, ZahlVerbrauch2 = 0, ZahlEmpfehlungen = 0;
 
     // --- field rules
     void cbBedarfClick();
@@ -214,6 +223,8 @@ public:
     // --- the form's state
     std::string Programmordner, Archivordner, VersandtOrdner, NichtVersandtOrdner, Einstellungsdatei, Listendatei;
     std::string Mailbetreff, Hilfedatei;
+    // The templates, coordinate files and arrow pictures (the program folder's "Vorlagen").
+    std::string Vorlagenpfad;
     std::string AktuelleArchivdatei, Zertifikatsnummer, InterfaceRelease, SoftwareText, LetzterLesefehler, LeseStatus;
     std::string GebaeudefotoPfad, AusstellerLogoPfad, AusstellerUnterschriftPfad;
     std::string PdfAusgabeDatei;
@@ -250,6 +261,10 @@ protected:
 
 private:
     friend class TForm1NWGFlaeche;
+    // One band with its arrows (0 demand, 1 demand of page 4, 2 heat, 3 power); its F.
+    double PDFBand(TPdfKit& pdf, int art, const std::string& text3, double grauMassstab);
+    void PDFSeitenSchreiben(pdf::TPdfDokument& dokument, TPdfKit& kit, const std::string& adresse,
+                            const std::string& strasse, const std::string& plzOrt);
     friend struct TForm1NWGBau;
     void Aufbauen();
     void GridsVerbinden();

@@ -12,6 +12,8 @@
 #include "nichtwohnen/Bandtacho.h"
 #include "nichtwohnen/NichtwohnenIds.h"
 #include "nichtwohnen/TForm1NWG.h"
+#include "dienste/Startwerte.h"
+#include "einstellungen/Einstellungen.h"
 #include "wohnen/Archivliste.h"
 #include "wohnen/TOpenLumoFile.h"
 #include "wohnen/TForm1WG.h"
@@ -22,6 +24,7 @@
 #include "owl/ListView.h"
 #include "owl/PageControl.h"
 #include "owl/TModalHandler.h"
+#include "support/PdfTestHilfen.h"
 #include "support/TestDateien.h"
 #include "win/Codepage1252.h"
 #include "win/Profile.h"
@@ -37,6 +40,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -1138,6 +1143,200 @@ TEST_F(FormularNWG, TheBandsAndTheChartDrawOnThePage)
     EXPECT_DOUBLE_EQ(diagramm.Kaesten[0][1], 70);
     EXPECT_DOUBLE_EQ(diagramm.Kaesten[0][3], 30);
     EXPECT_EQ(Verteilungsfarben[1].C, 37);
+}
+
+// --- the PDF output
+
+// The template page each page of the file shows, by its heading.
+std::vector<int> Vorlagenseiten(const std::string& datei, std::vector<std::string>* texte = nullptr)
+{
+    const TPdfText t = PdfText(QString::fromStdString(datei));
+    EXPECT_TRUE(t.Gelesen) << datei;
+    std::vector<int> seiten;
+    const QStringList teile = t.Text.split(QChar('\f'));
+    for (int i = 0; i + 1 < teile.size() || (i < teile.size() && !teile[i].trimmed().isEmpty()); ++i) {
+        const QString& x = teile[i];
+        const std::pair<const char*, int> kennung[] = {
+            {"Anlage: Verbrauchsdaten", 9},   {"Weitere Modernisierungsempfehlungen", 8},
+            {"Modernisierungsempfehlungen", 7}, {"Seite 4", 6}, {"Seite 3", 5}, {"Seite 2", 4}, {"Seite 1", 3},
+            {"Erfasster Energieverbrauch", 2}, {"Berechneter Energiebedarf", 1}};
+        int n = 0;
+        for (const auto& [text, nummer] : kennung)
+            if (x.contains(QString::fromUtf8(text))) {
+                n = nummer;
+                break;
+            }
+        seiten.push_back(n);
+        if (texte) texte->push_back(x.toStdString());
+    }
+    return seiten;
+}
+
+class PdfNWG : public FormularNWG
+{
+protected:
+    void SetUp() override
+    {
+        FormularNWG::SetUp();
+        const std::string datei = Basis.Datei("export.lumo");
+        Schreiben(datei, Exportdatei());
+        ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+        // Demand and consumption.
+        F->cbBedarf->Check();
+        F->cbBedarfClick();
+        for (int c = 1; c <= 5; ++c) F->GridVerteilungEnergiebedarf->SetCell(c, 3, std::to_string(20 * c).c_str());
+        F->GridEndenergie->SetCell(0, 1, "Erdgas H");
+        F->GridEndenergie->SetCell(1, 1, "80,5");
+        F->qP_Neubau->SetCaption("250");
+        F->qP_NeubauChange();
+        F->qP_Soll->SetCaption("260");
+        F->GridVerbrauch2->SetCell(0, 1, "01.01.2008");
+        F->GridVerbrauch2->SetCell(1, 1, "31.12.2008");
+        F->GridVerbrauch2->SetCell(2, 1, "30000");
+        F->GridModTipps->SetCell(1, 1, "Au\xDF" "enwand");
+        F->GridModTipps->SetCell(2, 1, "W\xE4rmed\xE4mmung");
+        Startwerte().PdfZielGegeben = true;
+        Startwerte().PdfZielDatei = Pdf;
+        Einstellungen().standard_page_order = true;
+        const char* programm = std::getenv("PROGRAM_DIR");
+        F->Vorlagenpfad = std::string(programm ? programm : ".") + "/Vorlagen/";
+    }
+    void TearDown() override
+    {
+        Einstellungen().standard_page_order = true;
+        FormularNWG::TearDown();
+    }
+    // The output, with no message on the way (every field found where the page asks for it).
+    bool Ausgabe(int art)
+    {
+        TModalHandler boxen;
+        const bool ok = F->PDFAusgabe(art);
+        for (const auto& b : boxen.Shown()) ADD_FAILURE() << b.Text;
+        return ok;
+    }
+    std::string Pdf = Basis.Datei("ausgabe.pdf");
+};
+
+TEST_F(PdfNWG, ThePagesOfTheCertificateAndOfTheNotice)
+{
+    struct
+    {
+        const char* fall;
+        bool bedarf, verbrauch, reihenfolge;
+        int art;
+        std::vector<int> seiten;
+    } const faelle[] = {
+        {"certificate, demand only", true, false, true, 10, {3, 4, 5, 6, 7}},
+        {"explanations first", true, false, false, 10, {6, 3, 4, 5, 7}},
+        {"certificate, both", true, true, true, 10, {3, 4, 5, 6, 7}},
+        {"notice, both", true, true, true, 20, {1, 2}},
+        {"notice, consumption only", false, true, true, 20, {2}},
+        {"notice, neither", false, false, true, 20, {3}},
+        {"notice, neither, explanations first", false, false, false, 20, {6}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        F->cbBedarf->SetCheck(f.bedarf ? BF_CHECKED : BF_UNCHECKED);
+        F->cbVerbrauch->SetCheck(f.verbrauch ? BF_CHECKED : BF_UNCHECKED);
+        Einstellungen().standard_page_order = f.reihenfolge;
+        ASSERT_TRUE(Ausgabe(f.art));
+        EXPECT_EQ(F->PdfDatei(), Pdf);
+        EXPECT_EQ(Vorlagenseiten(Pdf), f.seiten);
+    }
+}
+
+TEST_F(PdfNWG, SpecialZonesZonesAndRowsBeyondThePageGoToTheAnnex)
+{
+    // Two short special zones on one line; one in row 2 alone without a separator.
+    F->GridSonderZonen->SetCell(0, 1, "Labor");
+    F->GridSonderZonen->SetCell(0, 2, "Lager");
+    ASSERT_TRUE(Ausgabe(20));
+    std::vector<std::string> texte;
+    Vorlagenseiten(Pdf, &texte);
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_NE(texte[0].find("Labor, Lager"), std::string::npos);
+    F->GridSonderZonen->SetCell(0, 1, "");
+    ASSERT_TRUE(Ausgabe(20));
+    texte.clear();
+    Vorlagenseiten(Pdf, &texte);
+    EXPECT_NE(texte[0].find("Lager"), std::string::npos);
+    EXPECT_EQ(texte[0].find(", Lager"), std::string::npos);
+
+    // Seven zones and four heat rows: six and three on their pages, the rest on the annex.
+    for (int r = 1; r <= 7; ++r) {
+        F->GridZonen->SetCell(1, r, ("Zone " + std::to_string(r)).c_str());
+        F->GridZonen->SetCell(2, r, "100");
+        F->GridZonen->SetCell(3, r, "10");
+    }
+    for (int r = 1; r <= 4; ++r) {
+        F->GridVerbrauch1->SetCell(0, r, "Erdgas H");
+        F->GridVerbrauch1->SetCell(1, r, ("01.01.200" + std::to_string(r)).c_str());
+        F->GridVerbrauch1->SetCell(2, r, ("31.12.200" + std::to_string(r)).c_str());
+        F->GridVerbrauch1->SetCell(3, r, "100000");
+    }
+    ASSERT_TRUE(Ausgabe(10));
+    texte.clear();
+    const std::vector<int> seiten = Vorlagenseiten(Pdf, &texte);
+    ASSERT_EQ(seiten, (std::vector<int>{3, 4, 5, 6, 7, 9}));
+    EXPECT_NE(texte[1].find("Zone 6"), std::string::npos);
+    EXPECT_EQ(texte[1].find("Zone 7"), std::string::npos);
+    EXPECT_NE(texte[5].find("Zone 7"), std::string::npos);
+    EXPECT_NE(texte[2].find("Weitere Verbrauchsdaten auf gesondertem Blatt"), std::string::npos);
+    EXPECT_NE(texte[2].find("31.12.2003"), std::string::npos);
+    EXPECT_EQ(texte[2].find("31.12.2004"), std::string::npos);
+    EXPECT_NE(texte[5].find("31.12.2004"), std::string::npos);
+    // Nine recommendations bring page 8.
+    for (int r = 1; r <= 9; ++r) F->GridModTipps->SetCell(1, r, ("Teil " + std::to_string(r)).c_str());
+    ASSERT_TRUE(Ausgabe(10));
+    texte.clear();
+    EXPECT_EQ(Vorlagenseiten(Pdf, &texte), (std::vector<int>{3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_NE(texte[5].find("Teil 9"), std::string::npos);
+    EXPECT_EQ(texte[4].find("Teil 9"), std::string::npos);
+
+    // All pages as pictures: the certificate, then the notice.
+    F->Aussteller_AusgabeART->Uncheck();
+    for (const auto& [art, name] : {std::pair{10, "certprint_nwg_ausweis"}, std::pair{20, "certprint_nwg_aushang"}}) {
+        ASSERT_TRUE(Ausgabe(art));
+        const std::string befehl = "pdftoppm -r 60 -png '" + Pdf + "' '" + certprint_test::Bilddatei(name) + "'";
+        EXPECT_EQ(std::system(befehl.c_str()), 0);
+    }
+}
+
+TEST_F(PdfNWG, AFailedCheckACancelledSaveDialogAndAFileThatCannotBeSaved)
+{
+    // The check first: its message, no file.
+    F->GueltigBis->SetCaption("");
+    {
+        TModalHandler boxen;
+        boxen.MessageBoxAnswer(IDOK);
+        EXPECT_FALSE(F->PDFAusgabe(10));
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Text, Utf8("Feld: <G\xFCltig bis> darf nicht leer sein"));
+    }
+    F->GueltigBis->SetCaption("31.12.2030");
+    // A file given without a page word asks where; cancelled, nothing is written.
+    Startwerte().Ausgabeart = 30;
+    {
+        TModalHandler boxen;
+        boxen.FileName("");
+        EXPECT_FALSE(F->PDFAusgabe(10));
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Kind, TModalHandler::TShown::FileSave);
+        EXPECT_EQ(boxen.Shown()[0].Text, " Am_Markt_7__12345_Musterstadt_Ausweis.pdf");
+    }
+    EXPECT_EQ(F->PdfDatei(), "");
+    EXPECT_FALSE(std::filesystem::exists(Pdf));
+    // A target that cannot be written: Cancel in the retry dialog ends it; in batch mode it is reported.
+    Startwerte().Ausgabeart = 10;
+    Startwerte().PdfZielDatei = Basis.Datei("fehlt/a.pdf");
+    {
+        TModalHandler boxen;
+        boxen.MessageBoxAnswer(IDCANCEL);
+        EXPECT_FALSE(F->PDFAusgabe(10));
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Type & MB_TYPEMASK, static_cast<UINT>(MB_RETRYCANCEL));
+    }
+    EXPECT_EQ(F->PdfDatei(), "");
 }
 
 } // namespace
