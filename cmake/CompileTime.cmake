@@ -33,6 +33,7 @@ set(SUITE_UNITY_LOCAL_NAMES layoutEingetragen layoutsEingetragen ProjektLaeufe G
 # their target, or that a batch would make ambiguous: compiled alone.
 set(SUITE_UNITY_ALONE
     envelo/fenster/tests/SpeichernMitEditorenTest.cpp
+    certprint/tests/ArchivWGTest.cpp
     bench/GlaserBench.cpp
     datacore/balance/TProjektAnlagenDetailHA.cpp
     datacore/einstellungen/TBtKopfzeileGroessen.cpp

@@ -6,7 +6,7 @@
 #include "pdf/TPdfDokument.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QImageWriter>
 
@@ -16,15 +16,16 @@ namespace fuzz {
 
 namespace {
 
-// Qt's image readers are plugins, which want an application object.
+// Qt's image readers are plugins, which want an application object; a widget one, since
+// the forms' readers of the same run build windows on it.
 void QtSicherstellen()
 {
-    if (QGuiApplication::instance()) return;
+    if (QCoreApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
+    new QApplication(argc, argv);
 }
 
 QByteArray Bildbytes(const char* format, int breite, int hoehe)

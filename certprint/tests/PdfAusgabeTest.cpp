@@ -92,6 +92,8 @@ protected:
         TForm1WG::Kennwortablage = [] { return SitzungsablageOeffnen(std::make_shared<TKennwortwerte>()); };
         F = std::make_unique<TForm1WG>();
         F->Programmordner = AusgabeProgrammordner();
+        // The start makes the archive folder; the output writes the form's archive there.
+        std::filesystem::create_directories(F->Archivordner);
         certprint_test::AusweisAusfuellen(*F);
         Ziel = Basis.Datei("ausweis.pdf");
         Startwerte().PdfZielGegeben = true;

@@ -233,6 +233,14 @@ void TForm1WG::QSPassCheckBoxClick()
 
 void TForm1WG::QSGridsInitialisieren()
 {
+    // The archive pass rates each seal row it read: which table the grid is tells the refresh.
+    SiegelzeileBewerten = [this](TEingabeGrid& g, int zeile) {
+        const char tabelle = &g == GridQSAufnahmeHuelle                       ? 'A'
+                             : (&g == GridQSMod1Huelle || &g == GridQSMod2Huelle) ? 'B'
+                             : &g == GridQSAufnahmeAnlage                       ? 'C'
+                                                                                : 'D';
+        QSTabellenzeileGebunden(tabelle, &g, zeile, rwmRead);
+    };
     for (int r = 1; r <= 8; ++r)
         for (int c = 0; c < 3; ++c) GridBewertung.SetCell(c, r, Grenzen[r - 1][c]);
     QSPassCheckBox->Uncheck();

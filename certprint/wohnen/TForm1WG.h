@@ -107,8 +107,6 @@ public:
                              const std::string& suffix);
     void RWGuetesiegelAnlage(TIniFile* ini, TEingabeGrid* grid, const std::string& suffix, const std::string& section,
                              int mode);
-    // The not-renovated rule of a variant envelope row; text is the row's column 1.
-    void UWertOhneSanierung(const std::string& text, TEingabeGrid* grid, int zeile);
     // The file read into the form, its release tested, the pictures loaded and the data
     // checked; a problem is shown. False when the read itself failed (a bad value, a release
     // too low, a picture), true also when only the data check found something.
@@ -128,7 +126,7 @@ public:
     std::function<void(TEingabeGrid& grid, int zeile)> SiegelzeileBewerten;
     // Held texts of the archive: the seal identifier, the last read pass's failure, the
     // program's version; the form holds unsaved data the archive file lacks (a failed import).
-    std::string GueteSiegelID, LetzterLesefehler, ProgrammVersion = "3.1.1";
+    std::string LetzterLesefehler, ProgrammVersion = "3.1.1";
     bool UngesichertNachFehler = false;
     // The consumption rows 26 to 45, by (column, row).
     std::map<std::pair<int, int>, std::string> VerbrauchWeitereZeilen;

@@ -117,8 +117,7 @@ bool TForm1WG::GuetesiegelPruefen()
     Konto(userid, password);
     bool geschrieben = false;
     try {
-        TIniFile ini(AktuelleArchivdatei);
-        geschrieben = ArchivLesenSchreiben(&ini, rwmWrite);
+        geschrieben = ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
     } catch (const TBindungsFehler&) {
         geschrieben = false;
     }

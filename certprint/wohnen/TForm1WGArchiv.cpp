@@ -429,23 +429,6 @@ void TForm1WG::VerbrauchZelleSetzen(int col, int row, const std::string& text)
     else if (col >= 0 && col < GridEnergieVerbrauch->GetColCount() && row <= 45) VerbrauchWeitereZeilen[{col, row}] = text;
 }
 
-void TForm1WG::UWertOhneSanierung(const std::string& text, TEingabeGrid* grid, int zeile)
-{
-    if (!grid) return;
-    if (text == "nein") {
-        grid->SetCell(5, zeile, GridQSAufnahmeHuelle->GetCell(2, zeile).c_str());
-        grid->SetCellColor(5, zeile, clBtnFace);
-        if (SiegelzeileBewerten) {
-            try {
-                SiegelzeileBewerten(*grid, zeile);
-            } catch (const std::exception&) {
-            }
-        }
-    } else {
-        grid->SetCellColor(5, zeile, clWindow);
-    }
-}
-
 namespace {
 
 void Bewerten(const std::function<void(TEingabeGrid&, int)>& hook, TEingabeGrid* grid, int zeile)
@@ -490,6 +473,9 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
     if (mode == rwmRead && endung == ".xml") return XmlImportWG(datei, mode);
     // 2. and 3.
     if (mode == rwmRead) AktuelleArchivdatei = datei;
+    // The archive folder of the mode (the seal's one too) is made by its first write.
+    if (mode == rwmWrite && !Archivordner.empty() && datei.compare(0, Archivordner.size(), Archivordner) == 0)
+        ::mkdir(Archivordner.c_str(), 0700);
     std::unique_ptr<TIniFile> ini;
     if (mode != rwmClear) ini = std::make_unique<TIniFile>(datei, true);
 

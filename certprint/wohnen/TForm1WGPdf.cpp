@@ -489,9 +489,9 @@ bool TForm1WG::PDFAusgabe(int seitensatz)
     }
     LetztePdfDatei = pfad;
     if (!start.BatchModus) {
-        TIniFile ini(AktuelleArchivdatei);
+        // A failed write says so itself; the PDF file stands.
         try {
-            ArchivLesenSchreiben(&ini, rwmWrite);
+            ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
         } catch (const TBindungsFehler& f) {
             v.MyShowMessage(f.what());
         }
