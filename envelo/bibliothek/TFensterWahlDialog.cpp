@@ -2,6 +2,7 @@
 
 #include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
+#include "bibliothek/TDateiWindow.h"
 
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -34,6 +35,7 @@ const TRect WfEinfuegenEinheiten[11] = {{5, 136, 159, 239},  {8, 144, 156, 237},
 
 DEFINE_RESPONSE_TABLE1(TFensterWahlDialog, TFensterBasisDialog)
     EV_WM_SIZE,
+    EV_WM_GETMINMAXINFO,
     EV_COMMAND(9, CmHelp),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DBLCLK, CmUebernehmen),
     EV_COMMAND(CM_WAHL_EINFUEGEN, CmUebernehmen),
@@ -107,6 +109,12 @@ void TFensterWahlDialog::EvSize(UINT, TSize& groesse)
     if (!PlaetzeGemerkt()) return; // not laid out yet
     LayoutAnpassen(groesse);
     PlaetzeAnpassen(groesse, 494, 166);
+}
+
+void TFensterWahlDialog::EvGetMinMaxInfo(MINMAXINFO& info)
+{
+    info.ptMinTrackSize = POINT{static_cast<int>(540 * TDateiWindow::LayoutFaktorX()),
+                                static_cast<int>(450 * TDateiWindow::LayoutFaktorY())};
 }
 
 // --- the insert dialog ---

@@ -29,6 +29,8 @@ public:
     void EvKontextmenue();
     void CmHelp();
     void EvSize(UINT art, TSize& groesse);
+    // Not smaller than the layout was made for (540 x 450 at the program's layout scale).
+    void EvGetMinMaxInfo(MINMAXINFO& info);
 
     // -1 all, else the library code 0 to 3.
     int GezeigteBibliothek() const;

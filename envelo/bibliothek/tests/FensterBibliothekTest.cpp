@@ -15,6 +15,8 @@
 #include "model/TFensterDatei.h"
 #include "owl/Controls.h"
 
+#include <QWidget>
+
 namespace {
 
 using V = std::vector<std::string>;
@@ -290,11 +292,12 @@ TEST_F(TFensterBibliothek, TheListsGrowAndTheButtonsFollowTheWindow)
 
     TFensterEinfuegenDialog e(nullptr, IDD_FENSTEREINFUEGEN, Zustand);
     ASSERT_TRUE(e.Create());
+    EXPECT_EQ(e.GetWidget()->minimumSize(), QSize(540, 450));
     e.ShowWindow(SW_SHOW);
-    e.MoveWindow(0, 0, 540, 450);
+    e.MoveWindow(0, 0, 600, 500);
     ProcessPendingEvents();
     const TRect links = rechteck(e, IDC_BT_LISTE), rechts = rechteck(e, IDC_BW_GEWAEHLTE);
-    e.MoveWindow(0, 0, 740, 450);
+    e.MoveWindow(0, 0, 800, 500);
     ProcessPendingEvents();
     EXPECT_EQ(rechteck(e, IDC_BT_LISTE).Width(), links.Width() + 100);
     EXPECT_EQ(rechteck(e, IDC_BW_GEWAEHLTE).left, rechts.left + 100);
