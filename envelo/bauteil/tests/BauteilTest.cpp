@@ -44,6 +44,7 @@
 #include "win/Profile.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
@@ -1293,6 +1294,8 @@ TEST_F(TSchichtbearbeitung, DragFeedbackAndTheSurfaceRowsThatStay)
     ASSERT_NE(t.GetDropInfo(), nullptr);
     EXPECT_TRUE(t.GetDropInfo()->Annehmen);
     EXPECT_EQ(t.GetDropInfo()->Cursor, 24101);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BitmapCursor) << "the program's own move cursor";
     EXPECT_EQ(t.GetDropTarget(), 3);
     t.DragMoved(ueber, true);
     EXPECT_EQ(t.GetDropInfo()->Cursor, 24103);
