@@ -116,6 +116,7 @@ inline constexpr UINT IDS_OPTIMIERT = 7420;
 inline constexpr UINT IDD_BT_BEREICHE = 1141;
 inline constexpr UINT IDD_ANTEIL = 19;
 inline constexpr UINT IDM_BT_BEREICHE = 31;
+inline constexpr UINT IDC_BT_BEREICHE_SUMME = 1042; // the sum of the shares
 inline constexpr UINT IDS_BEZEICHNUNG = 7473;
 inline constexpr UINT IDS_GEFACHBEREICH = 7474;
 inline constexpr UINT IDS_BEREICHE_SCHLIESSEN = 7477;

@@ -100,12 +100,13 @@ void TBauteilDialog::CmBaulicheMassnahme()
 // --- the corrections of the U-value ---
 
 // The fields the correction record and the section share by name, in the record's order.
-#define BT_KORREKTURFELDER(X)                                                                                        \
-    X(LuftspaltKorrektur) X(LuftspaltStufe) X(BefestigungKorrektur) X(BefestigungVerfahren) X(BefestigungFaktor1)    \
-    X(BefestigungFaktor2) X(BefestigungDurchgehend) X(LambdaBefestigung) X(AnzahlBefestigung)                        \
-    X(QuerschnittBefestigung) X(LaengeBefestigung) X(Befestigung2003Korrektur) X(Reserve1394) X(Alpha2003)            \
-    X(Anzahl2003) X(Lambda2003) X(Querschnitt2003) X(UmkehrdachKorrektur) X(Niederschlag) X(Abflussfaktor)          \
-    X(FaktorX) X(FaktorFX) X(RUmkehrdachDaemmung) X(FXDirekt) X(ZusatzKorrektur) X(DeltaUZusatz)
+#define BT_KORREKTURFELDER(X)                                                                                          \
+    X(LuftspaltKorrektur)                                                                                              \
+    X(LuftspaltStufe) X(BefestigungKorrektur) X(BefestigungVerfahren) X(BefestigungFaktor1) X(BefestigungFaktor2)      \
+        X(BefestigungDurchgehend) X(LambdaBefestigung) X(AnzahlBefestigung) X(QuerschnittBefestigung)                  \
+            X(LaengeBefestigung) X(Befestigung2003Korrektur) X(Reserve1394) X(Alpha2003) X(Anzahl2003) X(Lambda2003)   \
+                X(Querschnitt2003) X(UmkehrdachKorrektur) X(Niederschlag) X(Abflussfaktor) X(FaktorX) X(FaktorFX)      \
+                    X(RUmkehrdachDaemmung) X(FXDirekt) X(ZusatzKorrektur) X(DeltaUZusatz)
 
 void TBauteilDialog::KorrekturenFuellen(const TEinfachBauteil& b, TKorrekturDaten& d)
 {
@@ -238,7 +239,8 @@ void TBauteilDialog::CmBereiche()
 {
     EvSchichtBearbeitenAbbrechen();
     auto dialog = std::make_unique<TBauteilFlaechenBereicheDialog>(this, IDD_BT_BEREICHE);
-    for (const TEinfachBauteil* b : Bauteil->Bereiche) dialog->Bereiche.push_back(std::make_unique<TEinfachBauteil>(*b));
+    for (const TEinfachBauteil* b : Bauteil->Bereiche)
+        dialog->Bereiche.push_back(std::make_unique<TEinfachBauteil>(*b));
     dialog->AktBereich = AktBereich ? AktBereich->Nummer : -1;
     dialog->Bauteil = Bauteil;
     dialog->DiagrammeSchliessen = [this](int bereich) { BereichsdiagrammeSchliessen(bereich); };

@@ -33,7 +33,8 @@ namespace {
 
 // The settings the editor's diagram windows draw with; they outlive every window and are
 // read afresh before each new one.
-struct TBtDiagrammEinstellungen {
+struct TBtDiagrammEinstellungen
+{
     TBtGrafikGroessen Grafik;
     TBtTextGroessen Text;
     TUnterlegungsGroessen Unterlegung;
@@ -78,8 +79,13 @@ TWindow* TBauteilDialog::DiagrammOeffnen(bool glaser)
                       : dynamic_cast<const TBauteilTempWindow*>(w) != nullptr;
     };
     TFensterListe& liste = glaser ? Fensterverzeichnis().Glaserdiagramme : Fensterverzeichnis().Temperaturdiagramme;
-    TDiagrammSchluessel schluessel{Bauteil->Nummer, -1, Bauteil->Schluessel.Datenbank, Bauteil->Schluessel.Gruppe,
-                                   Bauteil->Schluessel.Untergruppe, Bauteil->Schluessel.Nummer, bereich};
+    TDiagrammSchluessel schluessel{Bauteil->Nummer,
+                                   -1,
+                                   Bauteil->Schluessel.Datenbank,
+                                   Bauteil->Schluessel.Gruppe,
+                                   Bauteil->Schluessel.Untergruppe,
+                                   Bauteil->Schluessel.Nummer,
+                                   bereich};
     // Open already: brought up.
     if (projekt) {
         for (const TFensterverzeichnis::TAusgabe& a : Zustand.ProjektDialog->Verzeichnis.Ausgaben)
@@ -189,9 +195,12 @@ void TBauteilDialog::BereichsdiagrammeSchliessen(int bereich)
             }
         }
     }
-    const TDiagrammSchluessel schluessel{Bauteil->Nummer,           -1,
-                                         Bauteil->Schluessel.Datenbank, Bauteil->Schluessel.Gruppe,
-                                         Bauteil->Schluessel.Untergruppe, Bauteil->Schluessel.Nummer,
+    const TDiagrammSchluessel schluessel{Bauteil->Nummer,
+                                         -1,
+                                         Bauteil->Schluessel.Datenbank,
+                                         Bauteil->Schluessel.Gruppe,
+                                         Bauteil->Schluessel.Untergruppe,
+                                         Bauteil->Schluessel.Nummer,
                                          bereich};
     for (TFensterListe* liste : {&Fensterverzeichnis().Temperaturdiagramme, &Fensterverzeichnis().Glaserdiagramme})
         for (auto it = liste->begin(); it != liste->end();) {

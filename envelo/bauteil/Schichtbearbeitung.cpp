@@ -60,7 +60,8 @@ private:
 };
 
 // The range a column's value must lie in.
-struct TSchichtBereich {
+struct TSchichtBereich
+{
     double Min, Max;
 };
 
@@ -90,9 +91,9 @@ bool SchichtZahl(std::string text, double& wert)
 
 } // namespace
 
-const std::array<const char*, 11> TBauteilDialog::Einheitentitel = {
-    "[mm]", "[kg/m\xb3]", "[kg/m\xb2]", "[W/mK]", "[m\xb2K/W]", "[ - ]", "[ - ]", "[ m ]", "[J/kgK]", "[kg/m\xb2]",
-    "[kg/m\xb2]"};
+const std::array<const char*, 11> TBauteilDialog::Einheitentitel = {"[mm]",       "[kg/m\xb3]", "[kg/m\xb2]", "[W/mK]",
+                                                                    "[m\xb2K/W]", "[ - ]",      "[ - ]",      "[ m ]",
+                                                                    "[J/kgK]",    "[kg/m\xb2]", "[kg/m\xb2]"};
 
 // --- editing a cell ---
 
@@ -112,8 +113,8 @@ bool TBauteilDialog::ZelleBearbeitbar(int r, int c) const
         return true;
     }
     if (c == 4 || c == 6 || c == 7 || c == 8 || c == 9) return false;
-    if (c == 5 && (s->Schluessel.IsLuftschichtNachEN6946() > 0 ||
-                   s->Schluessel.IsSchwachBeluefteteLuftschichtNachEN6946_2008()))
+    if (c == 5 &&
+        (s->Schluessel.IsLuftschichtNachEN6946() > 0 || s->Schluessel.IsSchwachBeluefteteLuftschichtNachEN6946_2008()))
         return false;
     return true;
 }
@@ -210,7 +211,8 @@ bool TBauteilDialog::EvSchichtBearbeitenBeenden()
                 kopie.Dicke = wert;
             } else {
                 // A system material keeps its thermal resistance: lambda follows the thickness.
-                double rs = kopie.Lambda <= 0.000001 ? 0.001 * kopie.Dicke * 1000000 : 0.001 * kopie.Dicke / kopie.Lambda;
+                double rs =
+                    kopie.Lambda <= 0.000001 ? 0.001 * kopie.Dicke * 1000000 : 0.001 * kopie.Dicke / kopie.Lambda;
                 rs = std::max(rs, 0.0001);
                 kopie.Dicke = wert;
                 kopie.Lambda = 0.001 * wert / rs;
@@ -313,10 +315,17 @@ void TBauteilDialog::EvSpaltentitelWechseln()
         Einheiten = true;
         return;
     }
-    const std::string namen[11] = {Text(IDS_SPALTE_DICKE), Text(IDS_SPALTE_DICHTE), Text(IDS_FL_MASSE),
-                                   Text(IDS_SPALTE_LAMBDA), "R",
-                                   AlsText("µ_min"),      AlsText("µ_max"),        "s_d",
-                                   "C",                    "m_W,T",                 "m_W,V"};
+    const std::string namen[11] = {Text(IDS_SPALTE_DICKE),
+                                   Text(IDS_SPALTE_DICHTE),
+                                   Text(IDS_FL_MASSE),
+                                   Text(IDS_SPALTE_LAMBDA),
+                                   "R",
+                                   AlsText("µ_min"),
+                                   AlsText("µ_max"),
+                                   "s_d",
+                                   "C",
+                                   "m_W,T",
+                                   "m_W,V"};
     for (int c = 1; c <= 11; ++c) Schichten->SetColumnTitle(c, namen[c - 1].c_str());
     Einheiten = false;
 }

@@ -18,16 +18,16 @@ class TRadioButton;
 #pragma pack(push, 1)
 struct TBTOptimierungStruct
 {
-    uint16_t Dicke;                // radio 114 "Schichtdicke"
-    uint16_t Lambda;               // radio 115 "lambda"
-    TComboBoxData Schichten;       // combo box 102: "%d   %s" per layer
-    uint16_t UWert;                // radio 104 "U-Wert"
-    uint16_t Ecke;                 // radio 105 "Kein Tauwasser im Eckbereich"
-    uint16_t Oberflaeche;          // radio 106 "Kein Tauwasser an der Innenoberfläche"
-    char ZielU[20];                // edit 110 [W/(m2 K)]
-    uint16_t Optimieren;           // radio 108 "Bauteil optimieren"
-    uint16_t Speichern;            // radio 109 "Bauteil optimieren und speichern unter"
-    char Name[45];                 // edit 112, the new component's name
+    uint16_t Dicke;          // radio 114 "Schichtdicke"
+    uint16_t Lambda;         // radio 115 "lambda"
+    TComboBoxData Schichten; // combo box 102: "%d   %s" per layer
+    uint16_t UWert;          // radio 104 "U-Wert"
+    uint16_t Ecke;           // radio 105 "Kein Tauwasser im Eckbereich"
+    uint16_t Oberflaeche;    // radio 106 "Kein Tauwasser an der Innenoberfläche"
+    char ZielU[20];          // edit 110 [W/(m2 K)]
+    uint16_t Optimieren;     // radio 108 "Bauteil optimieren"
+    uint16_t Speichern;      // radio 109 "Bauteil optimieren und speichern unter"
+    char Name[45];           // edit 112, the new component's name
 };
 #pragma pack(pop)
 

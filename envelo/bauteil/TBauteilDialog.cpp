@@ -455,6 +455,8 @@ std::string TBauteilDialog::Titel() const
 
 void TBauteilDialog::SchichtBaumFuellen()
 {
+    // An edit over a cell would lie over another row once the rows are made again.
+    EvSchichtBearbeitenAbbrechen();
     if (!AktBereich) {
         Schichten->ClearRows();
         if (Fenster) Fenster->SetCaption(Titel().c_str());

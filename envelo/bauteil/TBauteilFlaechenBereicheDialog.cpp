@@ -116,7 +116,7 @@ TBauteilFlaechenBereicheDialog::TBauteilFlaechenBereicheDialog(TWindow* parent, 
     : TProjektKleinDialog(parent, resId, 1107)
 {
     Liste = new TTreeList(this, 108);
-    SummeFeld = new TEdit(this, 1042, 32);
+    SummeFeld = new TEdit(this, IDC_BT_BEREICHE_SUMME, 32);
     Neu = new TButton(this, 104);
     Aendern = new TButton(this, 105);
     Kopieren = new TButton(this, 107);
@@ -226,6 +226,7 @@ bool TBauteilFlaechenBereicheDialog::Bearbeiten(TEinfachBauteil& b, UINT titel)
 
 void TBauteilFlaechenBereicheDialog::CmEinfuegen()
 {
+    EvZelleAbbrechen(); // the rows change under an open cell edit
     const int n = static_cast<int>(Bereiche.size());
     if (n == 0) KnoepfeAktivieren(true);
     auto b = std::make_unique<TEinfachBauteil>();
@@ -248,6 +249,7 @@ void TBauteilFlaechenBereicheDialog::CmEinfuegen()
 
 void TBauteilFlaechenBereicheDialog::CmKopieren()
 {
+    EvZelleAbbrechen(); // the rows change under an open cell edit
     AktBereich = Liste->GetCurrentRow();
     if (AktBereich < 0 || AktBereich >= static_cast<int>(Bereiche.size())) {
         MessageBox(GetHandle(), Text(IDS_KEIN_BEREICH_DEFINIERT).c_str(), Text(IDS_BEREICH_AENDERN).c_str(),
@@ -275,6 +277,7 @@ void TBauteilFlaechenBereicheDialog::CmKopieren()
 
 void TBauteilFlaechenBereicheDialog::CmAendern()
 {
+    EvZelleAbbrechen(); // the rows change under an open cell edit
     const int zeile = Liste->GetCurrentRow();
     if (zeile < 0 || zeile >= static_cast<int>(Bereiche.size())) {
         MessageBox(GetHandle(), Text(IDS_KEIN_BEREICH_DEFINIERT).c_str(), Text(IDS_BEREICH_AENDERN).c_str(),
@@ -296,7 +299,8 @@ bool TBauteilFlaechenBereicheDialog::BereichLoeschen(int nummer)
 {
     if (nummer < 0 || nummer >= static_cast<int>(Bereiche.size())) return false;
     char frage[256];
-    std::snprintf(frage, sizeof frage, Text(IDS_BEREICH_LOESCHEN_FRAGE).c_str(), BereichName(*Bereiche[nummer]).c_str());
+    std::snprintf(frage, sizeof frage, Text(IDS_BEREICH_LOESCHEN_FRAGE).c_str(),
+                  BereichName(*Bereiche[nummer]).c_str());
     if (MessageBox(GetHandle(), frage, Text(IDS_BAUTEILBEREICH_LOESCHEN).c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION) !=
         IDOK)
         return false;
@@ -309,6 +313,7 @@ bool TBauteilFlaechenBereicheDialog::BereichLoeschen(int nummer)
 
 void TBauteilFlaechenBereicheDialog::CmLoeschen()
 {
+    EvZelleAbbrechen(); // the rows change under an open cell edit
     const int n = static_cast<int>(Bereiche.size());
     if (n == 0) {
         MessageBox(GetHandle(), Text(IDS_ALLE_BEREICHE_GELOESCHT).c_str(), Text(IDS_BEREICH_LOESCHEN).c_str(),

@@ -26,10 +26,10 @@ class TTreeList;
 #pragma pack(push, 1)
 struct TAnteilTransfer
 {
-    char Name[30];    // edit 101
-    char D[32];       // edit 104 [mm]
-    char Anteil[32];  // edit 102 [%]
-    uint16_t Gefach;  // check box 106
+    char Name[30];   // edit 101
+    char D[32];      // edit 104 [mm]
+    char Anteil[32]; // edit 102 [%]
+    uint16_t Gefach; // check box 106
 };
 #pragma pack(pop)
 
@@ -70,8 +70,8 @@ public:
     void SummeAnzeigen();
 
     std::vector<std::unique_ptr<TEinfachBauteil>> Bereiche; // section i has number i
-    double Summe = 0;     // of the shares [%]
-    int AktBereich = -1;  // number of the selected section, -1 none
+    double Summe = 0;                                       // of the shares [%]
+    int AktBereich = -1;                                    // number of the selected section, -1 none
     int Geaendert = 0;
     const TRBauteil* Bauteil = nullptr;
     // Closes the diagram windows of a section number of the component (the editor's).

@@ -44,6 +44,7 @@
 #include "win/Profile.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
@@ -1293,6 +1294,8 @@ TEST_F(TSchichtbearbeitung, DragFeedbackAndTheSurfaceRowsThatStay)
     ASSERT_NE(t.GetDropInfo(), nullptr);
     EXPECT_TRUE(t.GetDropInfo()->Annehmen);
     EXPECT_EQ(t.GetDropInfo()->Cursor, 24101);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BitmapCursor) << "the program's own move cursor";
     EXPECT_EQ(t.GetDropTarget(), 3);
     t.DragMoved(ueber, true);
     EXPECT_EQ(t.GetDropInfo()->Cursor, 24103);
@@ -1487,8 +1490,12 @@ TEST_F(TSchichtbefehle, CommandsOnTheSectionSayThereIsNone)
 {
     TEinfachBauteil* b = D_->AktBereich;
     D_->AktBereich = nullptr;
+    const std::string meldung = "Bauteil Wand Test: kein Bereich: Kein Fl\xc3\xa4" "chenbereich definiert!";
     D_->CmTauwasser();
-    EXPECT_EQ(Meldungen(), std::vector<std::string>{"Bauteil Wand Test: kein Bereich: Kein Fl\xc3\xa4" "chenbereich definiert!"});
+    D_->CmKorrekturenU();
+    D_->CmSchichtOptimieren();
+    EXPECT_EQ(Meldungen(), (std::vector<std::string>{meldung, meldung, meldung}));
+    EXPECT_TRUE(Dialoge->Shown().empty() || Dialoge->Shown().back().Caption != "Schicht optimieren");
     D_->AktBereich = b;
 }
 
@@ -1782,6 +1789,7 @@ TEST_F(TSchichtbefehle, OptimisedAndSavedUnderANewNameInANewWindow)
     Dialoge->Dialog([](TWindow& w) {
         w.SetDlgItemText(110, "0.200");
         dynamic_cast<TButton*>(w.ChildWithId(109))->Click();
+        w.SetDlgItemText(112, "Optimiert: Wand Test mit einem sehr langen Namen");
         w.SendMessage(WM_COMMAND, IDOK);
     });
     D_->CmSchichtOptimieren();
@@ -1791,7 +1799,7 @@ TEST_F(TSchichtbefehle, OptimisedAndSavedUnderANewNameInANewWindow)
     ASSERT_EQ(V->RBauteile.GetItemsInContainer(), typen + 1);
     TRBauteil* neu = nullptr;
     for (TRBauteil* b : V->RBauteile)
-        if (std::string(b->Name) == "Optimiert: Wand Test") neu = b;
+        if (std::string(b->Name) == "Optimiert: Wand Test mit eine") neu = b; // 29 characters
     ASSERT_NE(neu, nullptr);
     EXPECT_EQ(neu->PBauteilListe.GetItemsInContainer(), 0u);
     EXPECT_GT(neu->Bereich(0)->SchichtMitNummer(2)->Dicke, daemmung);
