@@ -325,8 +325,7 @@ TEST_F(TKonvertieren, VersionsWithoutStepsAreRefusedUntouchedWithoutABackup)
     const TErsatzschritt ohne1(1, upgrade::TSchritt{}), ohne2(2, upgrade::TSchritt{});
     BeispielprojektKopieren(Projekt);
     const std::string aktuell = DateiInhalt(Projekt);
-    for (const auto& [version, name] :
-         {std::pair{"6.00", "WSVO 6.0"}, {"7.00", "WSVO 7.0"}}) {
+    for (const auto& [version, name] : {std::pair{"6.00", "WSVO 6.0"}, {"7.00", "WSVO 7.0"}}) {
         SCOPED_TRACE(version);
         const std::string alt = MitVersion(aktuell, version);
         DateiSchreiben(Projekt, alt);

@@ -13,11 +13,11 @@
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
 
-#include "records/TDateiKopf.h"
-#include "upgrader/common/Schritttabelle.h"
 #include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
+#include "records/TDateiKopf.h"
+#include "upgrader/common/Schritttabelle.h"
 
 #include "core/ByteImage.h"
 #include "owl/TMDI.h"
@@ -176,11 +176,17 @@ TEST_F(TProjekt_, FilesThatCannotBeReadAreLeftAsTheyAre)
         const char* name;
         std::vector<std::string> meldungen;
     } faelle[] = {
-        {"Alt.pbt", {"Die Projekt-Datei\n" + Datei("Alt.pbt") + "\nliegt in der Version WSVO 7.0 vor. Diese "
-                     "Programmversion kann sie noch nicht konvertieren; die Datei bleibt unver\u00e4ndert, das "
-                     "Programm wird beendet."}},
-        {"Fremd.pbt", {"Fehler bei Projekt \u00f6ffnen:\n- Falsches Datei-Format!", "Projekt-Datei kann nicht ge\u00f6ffnet werden!"}},
-        {"Verweis.pbt", {"Fehler bei Projekt \u00f6ffnen:\n- Falsches Datei-Format!", "Projekt-Datei kann nicht ge\u00f6ffnet werden!"}},
+        {"Alt.pbt",
+         {"Die Projekt-Datei\n" + Datei("Alt.pbt") +
+          "\nliegt in der Version WSVO 7.0 vor. Diese "
+          "Programmversion kann sie noch nicht konvertieren; die Datei bleibt unver\u00e4ndert, das "
+          "Programm wird beendet."}},
+        {"Fremd.pbt",
+         {"Fehler bei Projekt \u00f6ffnen:\n- Falsches Datei-Format!",
+          "Projekt-Datei kann nicht ge\u00f6ffnet werden!"}},
+        {"Verweis.pbt",
+         {"Fehler bei Projekt \u00f6ffnen:\n- Falsches Datei-Format!",
+          "Projekt-Datei kann nicht ge\u00f6ffnet werden!"}},
     };
     for (const auto& f : faelle) {
         const std::string vorher = DateiInhalt(Datei(f.name));

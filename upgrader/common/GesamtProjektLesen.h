@@ -67,7 +67,8 @@ template <class G> [[nodiscard]] Ergebnis GesamtProjektLesen(G& g, const char* p
     // "6.00" and "7.00" keep no description-file name.
     constexpr bool mitBeschreibung = requires { g.BeschreibungsDateiname; };
     std::string dateiname, beschreibung;
-    if (!PfadAlsFeldtext(pfad, dateiname) || (mitBeschreibung && !PfadAlsFeldtext(Beschreibungsname(pfad), beschreibung)))
+    if (!PfadAlsFeldtext(pfad, dateiname) ||
+        (mitBeschreibung && !PfadAlsFeldtext(Beschreibungsname(pfad), beschreibung)))
         return Unlesbar;
 
     const TDateiHandle f(pfad, "rb");
@@ -79,8 +80,8 @@ template <class G> [[nodiscard]] Ergebnis GesamtProjektLesen(G& g, const char* p
     const TDateiKopf::Pruefung k = kopf.Lesen(f, 0, G::Pruefcode);
     if (k != TDateiKopf::Angenommen) {
         if (k != TDateiKopf::AndereVersion) return Unlesbar;
-        const Ergebnis aelter = requires { G::KurzerVersionsvergleich; } ? AeltereVersionKurz(kopf.Versionstext, G::Version)
-                                                                        : AeltereVersion(kopf.Versionstext, G::Version);
+        const Ergebnis aelter = requires { G::KurzerVersionsvergleich; }
+        ? AeltereVersionKurz(kopf.Versionstext, G::Version) : AeltereVersion(kopf.Versionstext, G::Version);
         // Only a version older than the reader's own is named ("7.00" is none for "6.00").
         return aelter < G::Version + 3 ? aelter : Unlesbar;
     }

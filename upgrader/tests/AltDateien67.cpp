@@ -65,8 +65,9 @@ template <class T> bool TypSchreiben(FILE* f, const T& r)
 {
     const int nZeilen = static_cast<int>(r.Kommentare.GetItemsInContainer());
     return alt::I16(f, static_cast<int>(r.Bereiche.GetItemsInContainer())) && alt::I16(f, nZeilen) &&
-           alt::I16(f, static_cast<int>(r.PBauteilListe.GetItemsInContainer())) && T::ImageLayout().SchreibenDatei(r, f) &&
-           Alle67(f, r.Bereiche) && WriteTextStringListToFile(f, nZeilen, r.Kommentare) && TypNummern67(f, r.PBauteilListe);
+           alt::I16(f, static_cast<int>(r.PBauteilListe.GetItemsInContainer())) &&
+           T::ImageLayout().SchreibenDatei(r, f) && Alle67(f, r.Bereiche) &&
+           WriteTextStringListToFile(f, nZeilen, r.Kommentare) && TypNummern67(f, r.PBauteilListe);
 }
 
 template <class P> bool PlatziertSchreiben(FILE* f, const P& r)
@@ -253,12 +254,14 @@ bool Schreiben(FILE* f, const TFassadeVersion7& r) { return FassadeSchreiben(f, 
 bool Variante(FILE* f, const TProjektVersion6& v) { return Variante67(f, v); }
 bool Variante(FILE* f, const TProjektVersion7& v) { return Variante67(f, v); }
 
-bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion6& g, std::vector<const TProjektVersion6*> reihenfolge)
+bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion6& g,
+                  std::vector<const TProjektVersion6*> reihenfolge)
 {
     return Datei67(pfad, g, "6.00", std::move(reihenfolge));
 }
 
-bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion7& g, std::vector<const TProjektVersion7*> reihenfolge)
+bool Projektdatei(const std::string& pfad, const TGesamtProjektVersion7& g,
+                  std::vector<const TProjektVersion7*> reihenfolge)
 {
     return Datei67(pfad, g, "7.00", std::move(reihenfolge));
 }

@@ -17,8 +17,8 @@ struct TEingaben
     const char* Bauteil = "Innenwand";
     int16_t Bauteilnummer = 2;
     const char* Baustoff = "Kalksandstein";
-    double Lambda = 0.99;  // at 55 of the layer
-    double Dicke = 115.0;  // at 79 of the layer [mm]
+    double Lambda = 0.99; // at 55 of the layer
+    double Dicke = 115.0; // at 79 of the layer [mm]
     const char* Wand = "Wand Flur";
     int16_t Wandnummer = 4;
     double Flaeche = 8.0;

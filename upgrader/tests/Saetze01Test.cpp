@@ -236,8 +236,14 @@ TEST(Schritt01, APlacedWindowGainsTheEdgeLengthOfItsGlazing)
     {
         double flaeche, rahmenanteil, rand;
     } faelle[] = {
-        {2.0, 30.0, 4.0 * std::sqrt(1.4)}, {2.0, 100.0, 0.0}, {0.0, 30.0, 0.0}, {-2.0, 30.0, 0.0},
-        {2.0, 130.0, 0.0},                 {1.0, 0.0, 4.0},   {std::nan(""), 30.0, 0.0}, {unendlich, 30.0, unendlich},
+        {2.0, 30.0, 4.0 * std::sqrt(1.4)},
+        {2.0, 100.0, 0.0},
+        {0.0, 30.0, 0.0},
+        {-2.0, 30.0, 0.0},
+        {2.0, 130.0, 0.0},
+        {1.0, 0.0, 4.0},
+        {std::nan(""), 30.0, 0.0},
+        {unendlich, 30.0, unendlich},
     };
     for (const auto& f : faelle)
         EXPECT_DOUBLE_EQ(TConvert_InENV2::Glasrandlaenge(f.flaeche, f.rahmenanteil), f.rand)

@@ -29,8 +29,7 @@ template <class S, class K>
     TDateiKopf kopf;
     uint8_t zaehler[4];
     const TDateiKopf::Pruefung p = kopf.Lesen(f, kind, set);
-    if (p == TDateiKopf::Fremd || (set != 0 && p != TDateiKopf::Angenommen) ||
-        !LeseBlock(f, zaehler, sizeof zaehler))
+    if (p == TDateiKopf::Fremd || (set != 0 && p != TDateiKopf::Angenommen) || !LeseBlock(f, zaehler, sizeof zaehler))
         return TSuchergebnis::DateiUnlesbar;
     while (satz.Oeffnen(f) == image::Lesestatus::Gelesen)
         if (satz.Schluessel == key) return TSuchergebnis::Gefunden;

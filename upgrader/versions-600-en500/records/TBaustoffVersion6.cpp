@@ -63,8 +63,14 @@ TSuchergebnis TBaustoffVersion6::Oeffnen(const TBaustoffSchluessel& key, const c
 void TBaustoffVersion6::VoreinstellungSpezifischeWaermekapazitaet()
 {
     switch (Schluessel.Gruppe) {
-    case 1: case 2: case 3: case 4: case 8: case 9: SpezWaermekapazitaet = 1000.0; break;
-    case 5: case 7: SpezWaermekapazitaet = 1500.0; break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 8:
+    case 9: SpezWaermekapazitaet = 1000.0; break;
+    case 5:
+    case 7: SpezWaermekapazitaet = 1500.0; break;
     case 6: SpezWaermekapazitaet = 2100.0; break;
     default: SpezWaermekapazitaet = 0.0; break;
     }

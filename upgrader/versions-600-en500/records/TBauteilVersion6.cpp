@@ -183,35 +183,17 @@ const image::LayoutVon<TRBauteilVersion6>& TRBauteilVersion6::ImageLayout()
 {
     using R = TRBauteilVersion6;
     static constexpr image::Feld<R> felder[] = {
-        image::S<&R::Schluessel>(0),
-        image::F<&R::Name>(12, ""),
-        image::F<&R::Nummer>(42, -1),
+        image::S<&R::Schluessel>(0), image::F<&R::Name>(12, ""),       image::F<&R::Nummer>(42, -1),
         image::Luecke<R>(44, 4), // placement list
-        image::F<&R::Wert48>(48),
-        image::F<&R::Wert52>(52, 1),
-        image::F<&R::Wert60>(60),
-        image::F<&R::Wert62>(62, 1),
-        image::F<&R::Wert64>(64),
-        image::F<&R::Bauteilart>(66),
-        image::F<&R::Unterart>(68),
-        image::F<&R::Rsi>(70, 0.13),
-        image::F<&R::Rse>(78, 0.04),
-        image::S<&R::Klima>(86),
-        image::S<&R::Temperaturen>(298),
-        image::Luecke<R>(354, 4), // comment lines
-        image::Luecke<R>(358, 4), // sections
-        image::F<&R::Wert362>(362),
-        image::F<&R::Wert370>(370, -1.0),
-        image::F<&R::Wert402>(402),
-        image::F<&R::Wert410>(410),
-        image::F<&R::Wert426>(426, 1),
-        image::F<&R::Wert428>(428),
-        image::F<&R::Wert430>(430),
-        image::F<&R::Wert431>(431, 2),
-        image::F<&R::Wert433>(433, 1),
-        image::F<&R::Wert435>(435),
-        image::F<&R::Wert443>(443),
-        image::F<&R::Wert449>(449, -1.0),
+        image::F<&R::Wert48>(48),    image::F<&R::Wert52>(52, 1),      image::F<&R::Wert60>(60),
+        image::F<&R::Wert62>(62, 1), image::F<&R::Wert64>(64),         image::F<&R::Bauteilart>(66),
+        image::F<&R::Unterart>(68),  image::F<&R::Rsi>(70, 0.13),      image::F<&R::Rse>(78, 0.04),
+        image::S<&R::Klima>(86),     image::S<&R::Temperaturen>(298),  image::Luecke<R>(354, 4), // comment lines
+        image::Luecke<R>(358, 4),                                                                // sections
+        image::F<&R::Wert362>(362),  image::F<&R::Wert370>(370, -1.0), image::F<&R::Wert402>(402),
+        image::F<&R::Wert410>(410),  image::F<&R::Wert426>(426, 1),    image::F<&R::Wert428>(428),
+        image::F<&R::Wert430>(430),  image::F<&R::Wert431>(431, 2),    image::F<&R::Wert433>(433, 1),
+        image::F<&R::Wert435>(435),  image::F<&R::Wert443>(443),       image::F<&R::Wert449>(449, -1.0),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
@@ -346,10 +328,10 @@ bool PBTListCondFunc1Version6(const TPBauteilVersion6& bauteil, void* key)
 }
 
 // The 7.00 records share the readers above.
-template image::Lesestatus upgrade::detail::BereichLesen67<TEinfachBauteilVersion7, TSchichtVersion7>(TEinfachBauteilVersion7&,
-                                                                                                     FILE*);
-template image::Lesestatus upgrade::detail::BauteilTypLesen67<TRBauteilVersion7, TEinfachBauteilVersion7>(TRBauteilVersion7&,
-                                                                                                          FILE*);
+template image::Lesestatus
+upgrade::detail::BereichLesen67<TEinfachBauteilVersion7, TSchichtVersion7>(TEinfachBauteilVersion7&, FILE*);
+template image::Lesestatus
+upgrade::detail::BauteilTypLesen67<TRBauteilVersion7, TEinfachBauteilVersion7>(TRBauteilVersion7&, FILE*);
 template image::Lesestatus upgrade::detail::PBauteilLesen67(TPBauteilVersion7&, FILE*);
 
 [[maybe_unused]] static const bool layoutsEingetragenBauteil6 =

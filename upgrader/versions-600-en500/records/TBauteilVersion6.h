@@ -68,7 +68,7 @@ public:
     TSListImp<TSchichtVersion6> Schichten; // the layers, by layer number
     TSchichtVersion6 Schicht;              // the layer record the section holds (no lines on disk)
     double Flaechenanteil;                 // area share of the section [%]
-    int16_t Wert706; // the temperature profile is computed only while it is 0
+    int16_t Wert706;                       // the temperature profile is computed only while it is 0
     int16_t Wert708;
     double Wert710[3]; // the first: heat transfer value of the temperature profile
     double Wert734;

@@ -118,37 +118,18 @@ const image::LayoutVon<TRBauteilVersion7>& TRBauteilVersion7::ImageLayout()
 {
     using R = TRBauteilVersion7;
     static constexpr image::Feld<R> felder[] = {
-        image::S<&R::Schluessel>(0),
-        image::F<&R::Name>(12, ""),
-        image::F<&R::Nummer>(42, -1),
+        image::S<&R::Schluessel>(0),   image::F<&R::Name>(12, ""),       image::F<&R::Nummer>(42, -1),
         image::Luecke<R>(44, 4), // placement list
-        image::F<&R::Wert48>(48),
-        image::F<&R::Wert52>(52, 1),
-        image::F<&R::Wert60>(60),
-        image::F<&R::Wert62>(62, 1),
-        image::F<&R::Wert64>(64),
-        image::F<&R::Bauteilart>(66),
-        image::F<&R::Wert68>(68),
-        image::F<&R::Wert69>(69),
-        image::F<&R::Wert71>(71, 2),
-        image::F<&R::Wert73>(73),
-        image::F<&R::Rsi>(79, 0.13),
-        image::F<&R::Rse>(87, 0.04),
-        image::S<&R::Klima>(95),
-        image::S<&R::Temperaturen>(307),
-        image::Luecke<R>(363, 4), // comment lines
-        image::Luecke<R>(367, 4), // sections
-        image::F<&R::Wert371>(371),
-        image::F<&R::Wert403>(403, -1.0),
-        image::F<&R::Wert435>(435),
-        image::F<&R::Wert459>(459, 1),
-        image::F<&R::Wert461>(461),
-        image::F<&R::Wert463>(463),
-        image::F<&R::Wert464>(464, 2),
-        image::F<&R::Wert466>(466, 1),
-        image::F<&R::Wert468>(468),
-        image::F<&R::Wert476>(476),
-        image::F<&R::Wert482>(482, -1.0),
+        image::F<&R::Wert48>(48),      image::F<&R::Wert52>(52, 1),      image::F<&R::Wert60>(60),
+        image::F<&R::Wert62>(62, 1),   image::F<&R::Wert64>(64),         image::F<&R::Bauteilart>(66),
+        image::F<&R::Wert68>(68),      image::F<&R::Wert69>(69),         image::F<&R::Wert71>(71, 2),
+        image::F<&R::Wert73>(73),      image::F<&R::Rsi>(79, 0.13),      image::F<&R::Rse>(87, 0.04),
+        image::S<&R::Klima>(95),       image::S<&R::Temperaturen>(307),  image::Luecke<R>(363, 4), // comment lines
+        image::Luecke<R>(367, 4),                                                                  // sections
+        image::F<&R::Wert371>(371),    image::F<&R::Wert403>(403, -1.0), image::F<&R::Wert435>(435),
+        image::F<&R::Wert459>(459, 1), image::F<&R::Wert461>(461),       image::F<&R::Wert463>(463),
+        image::F<&R::Wert464>(464, 2), image::F<&R::Wert466>(466, 1),    image::F<&R::Wert468>(468),
+        image::F<&R::Wert476>(476),    image::F<&R::Wert482>(482, -1.0),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;

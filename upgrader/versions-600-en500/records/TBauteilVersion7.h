@@ -8,8 +8,8 @@
 // pointer slots of the images are gaps: the lists live outside. A section keeps no drawing
 // object: the current model draws a section from its layers.
 
-#include "upgrader/versions-600-en500/records/TBauteilVersion6.h"
 #include "upgrader/versions-600-en500/records/TBaustoffVersion7.h"
+#include "upgrader/versions-600-en500/records/TBauteilVersion6.h"
 
 #include <cstdint>
 #include <cstdio>

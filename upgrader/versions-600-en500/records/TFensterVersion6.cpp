@@ -14,22 +14,12 @@ const image::LayoutVon<TRFensterVersion6>& TRFensterVersion6::ImageLayout()
 {
     using R = TRFensterVersion6;
     static constexpr image::Feld<R> felder[] = {
-        image::S<&R::Schluessel>(0),
-        image::F<&R::Name>(12, ""),
-        image::F<&R::Bezeichnung>(42, ""),
-        image::F<&R::Nummer>(72, -1),
-        image::Luecke<R>(74, 4), // placement list
-        image::F<&R::Wert78>(78, 0.8),
-        image::F<&R::Wert86>(86, 1.0),
-        image::F<&R::Wert94>(94),
-        image::F<&R::Wert102>(102, 40.0),
-        image::F<&R::Wert110>(110),
-        image::F<&R::Wert126>(126),
-        image::F<&R::Wert128>(128, 1.0),
-        image::F<&R::Wert136>(136),
-        image::F<&R::Herstellerzeilen>(138, ""),
-        image::F<&R::Wert363>(363),
-        image::Luecke<R>(369, 4), // comment lines
+        image::S<&R::Schluessel>(0),      image::F<&R::Name>(12, ""),    image::F<&R::Bezeichnung>(42, ""),
+        image::F<&R::Nummer>(72, -1),     image::Luecke<R>(74, 4), // placement list
+        image::F<&R::Wert78>(78, 0.8),    image::F<&R::Wert86>(86, 1.0), image::F<&R::Wert94>(94),
+        image::F<&R::Wert102>(102, 40.0), image::F<&R::Wert110>(110),    image::F<&R::Wert126>(126),
+        image::F<&R::Wert128>(128, 1.0),  image::F<&R::Wert136>(136),    image::F<&R::Herstellerzeilen>(138, ""),
+        image::F<&R::Wert363>(363),       image::Luecke<R>(369, 4), // comment lines
         image::F<&R::Wert373>(373, 1.7),
     };
     static constexpr image::LayoutVon<R> layout{felder};
@@ -129,7 +119,10 @@ template <class RF> const image::Layout<TPFenster181<RF>, 181>& TPFenster181<RF>
     return layout;
 }
 
-template <class RF> TPFenster181<RF>::TPFenster181() : RFenster(nullptr), DimListe(true) { ImageLayout().Vorgaben(*this); }
+template <class RF> TPFenster181<RF>::TPFenster181() : RFenster(nullptr), DimListe(true)
+{
+    ImageLayout().Vorgaben(*this);
+}
 
 template <class RF> TPFenster181<RF>::TPFenster181(const TPFenster181& o) : TPFenster181() { *this = o; }
 
@@ -196,22 +189,12 @@ const image::LayoutVon<TFassadeVersion6>& TFassadeVersion6::ImageLayout()
 {
     using R = TFassadeVersion6;
     static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Nummer>(0, -1),
-        image::F<&R::Name>(2, ""),
-        image::Luecke<R>(32, 4), // placements
-        image::Luecke<R>(36, 4), // comment lines
-        image::F<&R::Art>(40),
-        image::F<&R::Wert42>(42),
-        image::F<&R::Wert44>(44),
-        image::F<&R::Wert92>(92, 1.0),
-        image::F<&R::Wert108>(108),
-        image::F<&R::Orientierung>(116, 2),
-        image::F<&R::Wert118>(118, 1.0),
-        image::F<&R::Wert134>(134),
-        image::F<&R::Wert174>(174, 1.0),
-        image::F<&R::Wert190>(190),
-        image::F<&R::Neigung>(198, 90.0),
-        image::F<&R::Wert206>(206, 1),
+        image::F<&R::Nummer>(0, -1),     image::F<&R::Name>(2, ""),        image::Luecke<R>(32, 4), // placements
+        image::Luecke<R>(36, 4),                                                                    // comment lines
+        image::F<&R::Art>(40),           image::F<&R::Wert42>(42),         image::F<&R::Wert44>(44),
+        image::F<&R::Wert92>(92, 1.0),   image::F<&R::Wert108>(108),       image::F<&R::Orientierung>(116, 2),
+        image::F<&R::Wert118>(118, 1.0), image::F<&R::Wert134>(134),       image::F<&R::Wert174>(174, 1.0),
+        image::F<&R::Wert190>(190),      image::F<&R::Neigung>(198, 90.0), image::F<&R::Wert206>(206, 1),
         image::F<&R::Wert212>(212),
     };
     static constexpr image::LayoutVon<R> layout{felder};
@@ -248,7 +231,8 @@ template <class F> image::Lesestatus FassadeLesen67(F& r, FILE* file)
     int16_t nPlatzierungen = 0, nZeilen = 0;
     if (!LeseI16(file, nPlatzierungen) || !LeseI16(file, nZeilen)) return image::Lesestatus::Abgeschnitten;
     if (F::ImageLayout().LesenDatei(r, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
-    if (!PlatzierungenLesen(file, nPlatzierungen, r.PlatzierungListe) || !TextzeilenLesen(file, nZeilen, r.Beschreibung))
+    if (!PlatzierungenLesen(file, nPlatzierungen, r.PlatzierungListe) ||
+        !TextzeilenLesen(file, nZeilen, r.Beschreibung))
         return image::Lesestatus::Abgeschnitten;
     return image::Lesestatus::Gelesen;
 }

@@ -12,23 +12,12 @@ const image::LayoutVon<TRFensterVersion7>& TRFensterVersion7::ImageLayout()
 {
     using R = TRFensterVersion7;
     static constexpr image::Feld<R> felder[] = {
-        image::S<&R::Schluessel>(0),
-        image::F<&R::Name>(12, ""),
-        image::F<&R::Bezeichnung>(42, ""),
-        image::F<&R::Nummer>(72, -1),
-        image::Luecke<R>(74, 4), // placement list
-        image::F<&R::Wert78>(78, 0.8),
-        image::F<&R::Wert86>(86, 1.0),
-        image::F<&R::Wert94>(94),
-        image::F<&R::Wert102>(102, 40.0),
-        image::F<&R::Wert110>(110),
-        image::F<&R::Wert126>(126),
-        image::F<&R::Wert128>(128, 1.0),
-        image::F<&R::Wert136>(136),
-        image::F<&R::Herstellerzeilen>(138, ""),
-        image::F<&R::Wert363>(363),
-        image::F<&R::Wert373>(373),
-        image::F<&R::Wert377>(377),
+        image::S<&R::Schluessel>(0),      image::F<&R::Name>(12, ""),    image::F<&R::Bezeichnung>(42, ""),
+        image::F<&R::Nummer>(72, -1),     image::Luecke<R>(74, 4), // placement list
+        image::F<&R::Wert78>(78, 0.8),    image::F<&R::Wert86>(86, 1.0), image::F<&R::Wert94>(94),
+        image::F<&R::Wert102>(102, 40.0), image::F<&R::Wert110>(110),    image::F<&R::Wert126>(126),
+        image::F<&R::Wert128>(128, 1.0),  image::F<&R::Wert136>(136),    image::F<&R::Herstellerzeilen>(138, ""),
+        image::F<&R::Wert363>(363),       image::F<&R::Wert373>(373),    image::F<&R::Wert377>(377),
         image::Luecke<R>(385, 4), // comment lines
         image::F<&R::Wert389>(389, 1.7),
     };
@@ -86,34 +75,16 @@ const image::LayoutVon<TFassadeVersion7>& TFassadeVersion7::ImageLayout()
 {
     using R = TFassadeVersion7;
     static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Nummer>(0, -1),
-        image::F<&R::Name>(2, ""),
-        image::Luecke<R>(32, 4), // placements
-        image::Luecke<R>(36, 4), // comment lines
-        image::F<&R::Art>(40),
-        image::F<&R::Wert42>(42),
-        image::F<&R::Wert44>(44),
-        image::F<&R::Wert92>(92, 1.0),
-        image::F<&R::Wert108>(108),
-        image::F<&R::Orientierung>(116, 2),
-        image::F<&R::Wert118>(118, 1.0),
-        image::F<&R::Wert134>(134),
-        image::F<&R::Wert174>(174, 1.0),
-        image::F<&R::Wert190>(190),
-        image::F<&R::Neigung>(198, 90.0),
-        image::F<&R::Wert206>(206, 1),
-        image::F<&R::Wert212>(212),
-        image::F<&R::Wert220>(220),
-        image::F<&R::Wert222>(222),
-        image::F<&R::Wert223>(223, 4),
-        image::F<&R::Wert225>(225, 2.0),
-        image::F<&R::Wert233>(233),
-        image::F<&R::Wert281>(281),
-        image::F<&R::Wert283>(283),
-        image::F<&R::Wert331>(331),
-        image::F<&R::Wert339>(339),
-        image::F<&R::Wert467>(467),
-        image::F<&R::Wert475>(475),
+        image::F<&R::Nummer>(0, -1),     image::F<&R::Name>(2, ""),        image::Luecke<R>(32, 4), // placements
+        image::Luecke<R>(36, 4),                                                                    // comment lines
+        image::F<&R::Art>(40),           image::F<&R::Wert42>(42),         image::F<&R::Wert44>(44),
+        image::F<&R::Wert92>(92, 1.0),   image::F<&R::Wert108>(108),       image::F<&R::Orientierung>(116, 2),
+        image::F<&R::Wert118>(118, 1.0), image::F<&R::Wert134>(134),       image::F<&R::Wert174>(174, 1.0),
+        image::F<&R::Wert190>(190),      image::F<&R::Neigung>(198, 90.0), image::F<&R::Wert206>(206, 1),
+        image::F<&R::Wert212>(212),      image::F<&R::Wert220>(220),       image::F<&R::Wert222>(222),
+        image::F<&R::Wert223>(223, 4),   image::F<&R::Wert225>(225, 2.0),  image::F<&R::Wert233>(233),
+        image::F<&R::Wert281>(281),      image::F<&R::Wert283>(283),       image::F<&R::Wert331>(331),
+        image::F<&R::Wert339>(339),      image::F<&R::Wert467>(467),       image::F<&R::Wert475>(475),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;

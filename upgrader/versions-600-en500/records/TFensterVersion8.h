@@ -36,7 +36,7 @@ public:
     double U_g;      // U-value of the glazing [W/(m2 K)]
     int16_t Wert119; // a switch; set, the EN_2.00 code is 3
     double Wert121;
-    int16_t Wert129; // a switch; set (and the one at 119 not), the EN_2.00 code is 1
+    int16_t Wert129;          // a switch; set (and the one at 119 not), the EN_2.00 code is 1
     uint8_t Pruefschalter[3]; // switches of the two requirement checks
     uint8_t Wert134[8];
     char Herstellerzeilen[5][45];

@@ -69,8 +69,8 @@ void THeizsystem::PreisBerechnen()
 const image::LayoutVon<TWarmwasserbedarf>& TWarmwasserbedarf::ImageLayout()
 {
     using R = TWarmwasserbedarf;
-    static constexpr image::Feld<R> felder[] = {image::F<&R::Wert0>(0), image::F<&R::Wert2>(2, 60.0), image::F<&R::Wert10>(10, 15.0),
-                                                image::F<&R::Wert18>(18)};
+    static constexpr image::Feld<R> felder[] = {image::F<&R::Wert0>(0), image::F<&R::Wert2>(2, 60.0),
+                                                image::F<&R::Wert10>(10, 15.0), image::F<&R::Wert18>(18)};
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }
@@ -138,17 +138,16 @@ TProjektVersion6::TProjektVersion6()
 
 image::Lesestatus TProjektVersion6::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)
 {
-    return upgrade::Variante67Lesen(*this, file, stelle) ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
+    return upgrade::Variante67Lesen(*this, file, stelle) ? image::Lesestatus::Gelesen
+                                                         : image::Lesestatus::Abgeschnitten;
 }
 
 const image::LayoutVon<TGesamtProjektVersion6>& TGesamtProjektVersion6::ImageLayout()
 {
     using R = TGesamtProjektVersion6;
     static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Dateiname>(0),
-        image::F<&R::Wert260>(260),
-        image::Luecke<R>(262, 4), // project list
-        image::Luecke<R>(266, 4), // current project
+        image::F<&R::Dateiname>(0), image::F<&R::Wert260>(260), image::Luecke<R>(262, 4), // project list
+        image::Luecke<R>(266, 4),                                                         // current project
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;

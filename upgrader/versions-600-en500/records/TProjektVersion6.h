@@ -17,8 +17,8 @@
 #include "records/TTextString.h"
 #include "upgrader/common/GesamtProjektLesen.h"
 #include "upgrader/common/Listenlesen.h"
-#include "upgrader/common/VarianteLesen.h"
 #include "upgrader/common/Upgrade.h"
+#include "upgrader/common/VarianteLesen.h"
 #include "upgrader/versions-600-en500/records/TBauteilVersion6.h"
 #include "upgrader/versions-600-en500/records/TFensterVersion6.h"
 
@@ -46,7 +46,7 @@ class TBrennstoff
 {
 public:
     char Name[40];
-    double Heizwert;         // divisor of the price while the heating's selector is not 0
+    double Heizwert;          // divisor of the price while the heating's selector is not 0
     double HeizwertBrennwert; // divisor while the selector is 0
     char Einheit[15];
     double Preis; // price per unit
@@ -111,15 +111,15 @@ public:
     using PFenster = PF;
     using Fassade = FA;
 
-    TISListImp<RB> RBauteile;           // component types
-    TISListImp<PB> PBauteile;           // placed components
-    TISListImp<RF> RFensterListe;       // window types
-    TISListImp<PF> PFensterListe;       // placed windows
-    TTypNummerListe TypNummern;         // (kind, number) of every component type and window type
-    TTextListe Textzeilen1;             // first list of text lines
-    TTextListe Textzeilen2;             // second list of text lines
+    TISListImp<RB> RBauteile;     // component types
+    TISListImp<PB> PBauteile;     // placed components
+    TISListImp<RF> RFensterListe; // window types
+    TISListImp<PF> PFensterListe; // placed windows
+    TTypNummerListe TypNummern;   // (kind, number) of every component type and window type
+    TTextListe Textzeilen1;       // first list of text lines
+    TTextListe Textzeilen2;       // second list of text lines
     TISListImp<FA> Fassaden;
-    TISListImp<TDimVolumen> Gebaeudevolumen; // take-off entries
+    TISListImp<TDimVolumen> Gebaeudevolumen;  // take-off entries
     TSListImp<TBaustoffSumme> BaustoffSummen; // material sums, never stored
 
     TVariantenlisten67() = default;
@@ -133,9 +133,8 @@ public:
     }
 };
 
-class TProjektVersion6
-    : public TVariantenlisten67<TRBauteilVersion6, TPBauteilVersion6, TRFensterVersion6, TPFensterVersion6,
-                                TFassadeVersion6>
+class TProjektVersion6 : public TVariantenlisten67<TRBauteilVersion6, TPBauteilVersion6, TRFensterVersion6,
+                                                   TPFensterVersion6, TFassadeVersion6>
 {
 public:
     static constexpr bool OhneBereiche = true;

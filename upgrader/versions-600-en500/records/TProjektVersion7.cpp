@@ -62,17 +62,16 @@ TProjektVersion7::TProjektVersion7()
 
 image::Lesestatus TProjektVersion7::Oeffnen(FILE* file, upgrade::TLesestelle* stelle)
 {
-    return upgrade::Variante67Lesen(*this, file, stelle) ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
+    return upgrade::Variante67Lesen(*this, file, stelle) ? image::Lesestatus::Gelesen
+                                                         : image::Lesestatus::Abgeschnitten;
 }
 
 const image::LayoutVon<TGesamtProjektVersion7>& TGesamtProjektVersion7::ImageLayout()
 {
     using R = TGesamtProjektVersion7;
     static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Dateiname>(0),
-        image::F<&R::Wert260>(260),
-        image::Luecke<R>(262, 4), // project list
-        image::Luecke<R>(266, 4), // current project
+        image::F<&R::Dateiname>(0), image::F<&R::Wert260>(260), image::Luecke<R>(262, 4), // project list
+        image::Luecke<R>(266, 4),                                                         // current project
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;

@@ -10,9 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
-class TProjektVersion7
-    : public TVariantenlisten67<TRBauteilVersion7, TPBauteilVersion7, TRFensterVersion7, TPFensterVersion7,
-                                TFassadeVersion7>
+class TProjektVersion7 : public TVariantenlisten67<TRBauteilVersion7, TPBauteilVersion7, TRFensterVersion7,
+                                                   TPFensterVersion7, TFassadeVersion7>
 {
 public:
     static constexpr bool OhneBereiche = true;

@@ -36,8 +36,8 @@ const upgrade::LauftabelleVon<TSchichtVersion7, TSchicht>& SchichtLaeufeV7()
 // dew-point values are new. Not carried: old 730 to 745, 1032 and 1164.
 const upgrade::LauftabelleVon<TEinfachBauteilVersion7, TEinfachBauteilVersion11>& BereichLaeufeV7()
 {
-    static constexpr upgrade::Lauf l[] = {T(0, 0, 30),        B(30, 30, 2),       B(36, 36, 4),        T(40, 40, 50),
-                                          B(90, 90, 4),       B(710, 727, 10),    B(720, 837, 10),     B(746, 863, 286),
+    static constexpr upgrade::Lauf l[] = {T(0, 0, 30),        B(30, 30, 2),    B(36, 36, 4),    T(40, 40, 50),
+                                          B(90, 90, 4),       B(710, 727, 10), B(720, 837, 10), B(746, 863, 286),
                                           B(1034, 1151, 130), B(1166, 1309, 8)};
     static constexpr upgrade::LauftabelleVon<TEinfachBauteilVersion7, TEinfachBauteilVersion11> t{l};
     return t;
@@ -47,9 +47,9 @@ const upgrade::LauftabelleVon<TEinfachBauteilVersion7, TEinfachBauteilVersion11>
 const upgrade::LauftabelleVon<TRBauteilVersion7, TRBauteilVersion11>& TypLaeufeV7()
 {
     static constexpr upgrade::Lauf l[] = {
-        B(0, 0, 2),     B(4, 4, 8),       T(12, 12, 30),    B(42, 42, 2),     B(52, 52, 4),     B(58, 58, 2),
-        B(62, 62, 2),   B(64, 65, 2),     B(68, 71, 1),     B(69, 73, 8),     B(79, 81, 284),   B(371, 408, 40),
-        B(435, 472, 24), B(461, 498, 2),  B(464, 502, 2),   B(468, 504, 12),
+        B(0, 0, 2),      B(4, 4, 8),     T(12, 12, 30),  B(42, 42, 2),    B(52, 52, 4),   B(58, 58, 2),
+        B(62, 62, 2),    B(64, 65, 2),   B(68, 71, 1),   B(69, 73, 8),    B(79, 81, 284), B(371, 408, 40),
+        B(435, 472, 24), B(461, 498, 2), B(464, 502, 2), B(468, 504, 12),
     };
     static constexpr upgrade::LauftabelleVon<TRBauteilVersion7, TRBauteilVersion11> t{l};
     return t;
@@ -59,8 +59,8 @@ const upgrade::LauftabelleVon<TRBauteilVersion7, TRBauteilVersion11>& TypLaeufeV
 const upgrade::LauftabelleVon<TRFensterVersion7, TRFensterVersion8>& FensterLaeufeV7()
 {
     static constexpr upgrade::Lauf l[] = {
-        B(0, 0, 12),    T(12, 12, 30),    T(42, 42, 30),   B(72, 72, 2),          B(78, 78, 8),   B(98, 90, 12),
-        B(110, 103, 18), B(136, 129, 2),  T(138, 142, 225, 45), B(363, 367, 22), B(389, 393, 8),
+        B(0, 0, 12),     T(12, 12, 30),  T(42, 42, 30),        B(72, 72, 2),    B(78, 78, 8),   B(98, 90, 12),
+        B(110, 103, 18), B(136, 129, 2), T(138, 142, 225, 45), B(363, 367, 22), B(389, 393, 8),
     };
     static constexpr upgrade::LauftabelleVon<TRFensterVersion7, TRFensterVersion8> t{l};
     return t;
@@ -77,8 +77,8 @@ const upgrade::LauftabelleVon<TPBauteilVersion7, TPBauteilVersion11>& PBauteilLa
 // A placed window: the orientation (85) is recoded.
 const upgrade::LauftabelleVon<TPFensterVersion7, TPFensterVersion8>& PFensterLaeufeV7()
 {
-    static constexpr upgrade::Lauf l[] = {B(4, 4, 8),    T(12, 12, 30), T(42, 42, 11), B(53, 53, 4),
-                                          B(59, 59, 2),  B(71, 69, 16), B(113, 87, 8), B(129, 95, 8)};
+    static constexpr upgrade::Lauf l[] = {B(4, 4, 8),   T(12, 12, 30), T(42, 42, 11), B(53, 53, 4),
+                                          B(59, 59, 2), B(71, 69, 16), B(113, 87, 8), B(129, 95, 8)};
     static constexpr upgrade::LauftabelleVon<TPFensterVersion7, TPFensterVersion8> t{l};
     return t;
 }
@@ -87,8 +87,8 @@ const upgrade::LauftabelleVon<TPFensterVersion7, TPFensterVersion8>& PFensterLae
 const upgrade::LauftabelleVon<TFassadeVersion7, TFassade>& FassadeLaeufeV7()
 {
     static constexpr upgrade::Lauf l[] = {
-        B(0, 0, 2),      T(2, 2, 30),     B(42, 42, 2),    B(60, 300, 16),  B(92, 316, 16),  B(158, 332, 8),
-        B(198, 342, 8),  B(182, 439, 8),  B(174, 528, 8),  B(208, 836, 2),  B(220, 840, 5),  B(225, 895, 8),
+        B(0, 0, 2),      T(2, 2, 30),       B(42, 42, 2),    B(60, 300, 16),  B(92, 316, 16), B(158, 332, 8),
+        B(198, 342, 8),  B(182, 439, 8),    B(174, 528, 8),  B(208, 836, 2),  B(220, 840, 5), B(225, 895, 8),
         B(233, 913, 98), B(339, 1011, 128), B(467, 1543, 8), B(331, 1551, 8),
     };
     static constexpr upgrade::LauftabelleVon<TFassadeVersion7, TFassade> t{l};
@@ -99,8 +99,8 @@ const upgrade::LauftabelleVon<TFassadeVersion7, TFassade>& FassadeLaeufeV7()
 // "7.00" are dropped, the nine texts go to the whole project (first project only).
 const upgrade::LauftabelleVon<TProjektVersion7, TProjektVersion8>& ProjektLaeufeV7()
 {
-    static constexpr upgrade::Lauf l[] = {T(0, 0, 30),   B(30, 30, 24),  B(866, 56, 8),  B(914, 80, 8),
-                                          B(922, 96, 8), B(74, 172, 2),  B(86, 180, 2),  B(106, 1547, 276)};
+    static constexpr upgrade::Lauf l[] = {T(0, 0, 30),   B(30, 30, 24), B(866, 56, 8), B(914, 80, 8),
+                                          B(922, 96, 8), B(74, 172, 2), B(86, 180, 2), B(106, 1547, 276)};
     static constexpr upgrade::LauftabelleVon<TProjektVersion7, TProjektVersion8> t{l};
     return t;
 }
@@ -217,7 +217,8 @@ void TConvert_InENV1::ConvertRFenster(TRFensterVersion8* neu, const TRFensterVer
     InitTextListe(neu->Beschreibung, alt->Beschreibung);
 }
 
-void TConvert_InENV1::ConvertPBauteil(TPBauteilVersion11* neu, const TPBauteilVersion7* alt, const TProjektVersion8* projekt)
+void TConvert_InENV1::ConvertPBauteil(TPBauteilVersion11* neu, const TPBauteilVersion7* alt,
+                                      const TProjektVersion8* projekt)
 {
     if (!neu || !alt) return;
     upgrade::Uebertragen(*alt, *neu, PBauteilLaeufeV7());
@@ -232,7 +233,8 @@ void TConvert_InENV1::ConvertPBauteil(TPBauteilVersion11* neu, const TPBauteilVe
     }
 }
 
-void TConvert_InENV1::ConvertPFenster(TPFensterVersion8* neu, const TPFensterVersion7* alt, const TProjektVersion8* projekt)
+void TConvert_InENV1::ConvertPFenster(TPFensterVersion8* neu, const TPFensterVersion7* alt,
+                                      const TProjektVersion8* projekt)
 {
     if (!neu || !alt) return;
     upgrade::Uebertragen(*alt, *neu, PFensterLaeufeV7(), [](uint8_t* b, const uint8_t* a) {

@@ -5,8 +5,8 @@
 // types also serve the library upgrades on their own: they use nothing but their two records.
 
 #include "model/TBaustoffDatei.h"
-#include "records/TBaustoff.h"
 #include "model/TFassade.h"
+#include "records/TBaustoff.h"
 #include "records/TSchicht.h"
 #include "upgrader/common/Bibliotheksschritte.h"
 #include "upgrader/common/TUpgradeSchritt.h"
@@ -31,7 +31,8 @@ public:
     // The component kind is recoded (Bauteilart11); the key's group and every placement
     // entry take the new kind.
     // The project is not used; the library upgrades pass none.
-    void ConvertRBauteil(TRBauteilVersion11* neu, const TRBauteilVersion7* alt, const TProjektVersion8* projekt = nullptr);
+    void ConvertRBauteil(TRBauteilVersion11* neu, const TRBauteilVersion7* alt,
+                         const TProjektVersion8* projekt = nullptr);
     // The placement entries take kind 10, the window of EN_1.00; the joint permeability
     // class and the glazing share come from the old values at 86 and 102.
     void ConvertRFenster(TRFensterVersion8* neu, const TRFensterVersion7* alt);

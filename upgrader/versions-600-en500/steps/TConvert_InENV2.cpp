@@ -26,10 +26,10 @@ const upgrade::LauftabelleVon<TGesamtProjektVersion8, TGesamtProjektVersion9>& G
 const upgrade::LauftabelleVon<TProjektVersion8, TProjektVersion9>& ProjektLaeufe01()
 {
     static constexpr upgrade::Lauf l[] = {
-        T(0, 0, 30),         B(30, 30, 88),       T(118, 118, 50),   B(168, 168, 16),    B(190, 190, 17),
-        T(207, 207, 50),     B(257, 257, 109),    B(366, 539, 38),   B(404, 579, 8),     B(412, 595, 48),
-        T(460, 643, 1000),   B(1460, 1695, 87),   B(1547, 3986, 276), B(1867, 4306, 1560), B(3427, 6202, 540),
-        B(3983, 6758, 403),  B(4386, 8069, 54),
+        T(0, 0, 30),        B(30, 30, 88),     T(118, 118, 50),    B(168, 168, 16),     B(190, 190, 17),
+        T(207, 207, 50),    B(257, 257, 109),  B(366, 539, 38),    B(404, 579, 8),      B(412, 595, 48),
+        T(460, 643, 1000),  B(1460, 1695, 87), B(1547, 3986, 276), B(1867, 4306, 1560), B(3427, 6202, 540),
+        B(3983, 6758, 403), B(4386, 8069, 54),
     };
     static constexpr upgrade::LauftabelleVon<TProjektVersion8, TProjektVersion9> t{l};
     return t;
@@ -39,9 +39,8 @@ const upgrade::LauftabelleVon<TProjektVersion8, TProjektVersion9>& ProjektLaeufe
 const upgrade::LauftabelleVon<TRFensterVersion8, TRFensterVersion12>& FensterLaeufe01()
 {
     static constexpr upgrade::Lauf l[] = {
-        B(0, 0, 12),   T(12, 12, 30),  T(42, 42, 30),           B(72, 72, 2),     B(78, 78, 41), B(111, 119, 8),
-        B(111, 127, 8), B(119, 135, 12), B(131, 171, 11),       T(142, 182, 225, 45), B(367, 407, 22),
-        B(393, 433, 28),
+        B(0, 0, 12),    T(12, 12, 30),   T(42, 42, 30),   B(72, 72, 2),         B(78, 78, 41),   B(111, 119, 8),
+        B(111, 127, 8), B(119, 135, 12), B(131, 171, 11), T(142, 182, 225, 45), B(367, 407, 22), B(393, 433, 28),
     };
     static constexpr upgrade::LauftabelleVon<TRFensterVersion8, TRFensterVersion12> t{l};
     return t;
@@ -51,7 +50,7 @@ const upgrade::LauftabelleVon<TRFensterVersion8, TRFensterVersion12>& FensterLae
 const upgrade::LauftabelleVon<TPFensterVersion8, TPFensterVersion12>& PFensterLaeufe01()
 {
     static constexpr upgrade::Lauf l[] = {
-        B(4, 4, 8),     T(12, 12, 30),  T(42, 42, 11),   B(53, 53, 8),   B(69, 69, 37),
+        B(4, 4, 8),      T(12, 12, 30),  T(42, 42, 11),   B(53, 53, 8),    B(69, 69, 37),
         T(106, 106, 81), B(187, 187, 8), T(195, 195, 81), B(276, 276, 88), B(364, 380, 96),
     };
     static constexpr upgrade::LauftabelleVon<TPFensterVersion8, TPFensterVersion12> t{l};
@@ -102,7 +101,8 @@ void TConvert_InENV2::ConvertPFenster(TPFensterVersion12* neu, const TPFensterVe
     if (!neu || !alt) return;
     // A placed window without type has no glazing to measure.
     const double rand = alt->RFenster ? Glasrandlaenge(alt->Flaeche, alt->RFenster->Rahmenanteil) : 0.0;
-    upgrade::Uebertragen(*alt, *neu, PFensterLaeufe01(), [rand](uint8_t* b, const uint8_t*) { image::PutF64(b, 364, rand); });
+    upgrade::Uebertragen(*alt, *neu, PFensterLaeufe01(),
+                         [rand](uint8_t* b, const uint8_t*) { image::PutF64(b, 364, rand); });
     neu->RFenster = projekt ? upgrade::detail::MitNummer(projekt->RFensterListe, neu->RFensterNummer) : nullptr;
     neu->DimListe.Flush(Delete);
     for (const TDimVolumen* d : alt->DimListe) {

@@ -34,8 +34,8 @@ const upgrade::LauftabelleVon<TSchichtVersion6, TSchichtVersion7>& SchichtLaeufe
 // A section: the embedded layer (98) is converted on its own; the runs behind it move.
 const upgrade::LauftabelleVon<TEinfachBauteilVersion6, TEinfachBauteilVersion7>& BereichLaeufeV6()
 {
-    static constexpr upgrade::Lauf l[] = {T(0, 0, 30),       B(30, 30, 2),       B(36, 36, 4),       T(40, 40, 50),
-                                          B(90, 90, 4),      B(698, 710, 314),   B(1012, 1032, 40), B(1052, 1090, 84)};
+    static constexpr upgrade::Lauf l[] = {T(0, 0, 30),  B(30, 30, 2),     B(36, 36, 4),      T(40, 40, 50),
+                                          B(90, 90, 4), B(698, 710, 314), B(1012, 1032, 40), B(1052, 1090, 84)};
     static constexpr upgrade::LauftabelleVon<TEinfachBauteilVersion6, TEinfachBauteilVersion7> t{l};
     return t;
 }
@@ -43,15 +43,15 @@ const upgrade::LauftabelleVon<TEinfachBauteilVersion6, TEinfachBauteilVersion7>&
 // A component type: the kind fields (66 to 78) and the key's group are set by the kind map.
 const upgrade::LauftabelleVon<TRBauteilVersion6, TRBauteilVersion7>& TypLaeufeV6()
 {
-    static constexpr upgrade::Lauf l[] = {B(0, 0, 2),      B(4, 4, 8),      T(12, 12, 30),   B(42, 42, 2),
-                                          B(48, 48, 18),   B(70, 79, 284),  B(362, 395, 95)};
+    static constexpr upgrade::Lauf l[] = {B(0, 0, 2),    B(4, 4, 8),     T(12, 12, 30),  B(42, 42, 2),
+                                          B(48, 48, 18), B(70, 79, 284), B(362, 395, 95)};
     static constexpr upgrade::LauftabelleVon<TRBauteilVersion6, TRBauteilVersion7> t{l};
     return t;
 }
 
 const upgrade::LauftabelleVon<TRFensterVersion6, TRFensterVersion7>& FensterLaeufeV6()
 {
-    static constexpr upgrade::Lauf l[] = {B(0, 0, 12),   T(12, 12, 30),  T(42, 42, 30),           B(72, 72, 2),
+    static constexpr upgrade::Lauf l[] = {B(0, 0, 12),   T(12, 12, 30),        T(42, 42, 30),  B(72, 72, 2),
                                           B(78, 78, 60), T(138, 138, 225, 45), B(363, 363, 6), B(373, 389, 8)};
     static constexpr upgrade::LauftabelleVon<TRFensterVersion6, TRFensterVersion7> t{l};
     return t;
@@ -66,8 +66,8 @@ const upgrade::LauftabelleVon<TFassadeVersion6, TFassadeVersion7>& FassadeLaeufe
 
 const upgrade::LauftabelleVon<TPBauteilVersion6, TPBauteilVersion7>& PBauteilLaeufeV6()
 {
-    static constexpr upgrade::Lauf l[] = {B(0, 0, 6),     T(6, 6, 30),    T(36, 36, 11), B(51, 51, 14),
-                                          B(69, 69, 16),  B(89, 89, 8),   B(97, 105, 8)};
+    static constexpr upgrade::Lauf l[] = {B(0, 0, 6),    T(6, 6, 30),  T(36, 36, 11), B(51, 51, 14),
+                                          B(69, 69, 16), B(89, 89, 8), B(97, 105, 8)};
     static constexpr upgrade::LauftabelleVon<TPBauteilVersion6, TPBauteilVersion7> t{l};
     return t;
 }
@@ -132,10 +132,22 @@ TConvert_InV7::TArt7 TConvert_InV7::Bauteilart7(int16_t art, int16_t unterart, i
         break;
     case 4:
         switch (unterart) {
-        case 4: v.Art = 6; v.Wert73 = 0; break;
-        case 5: v.Art = 6; v.Wert73 = 1; break;
-        case 6: v.Art = 6; v.Wert73 = 2; break;
-        case 7: v.Art = 5; v.Wert69 = 3; break;
+        case 4:
+            v.Art = 6;
+            v.Wert73 = 0;
+            break;
+        case 5:
+            v.Art = 6;
+            v.Wert73 = 1;
+            break;
+        case 6:
+            v.Art = 6;
+            v.Wert73 = 2;
+            break;
+        case 7:
+            v.Art = 5;
+            v.Wert69 = 3;
+            break;
         default: break;
         }
         break;
@@ -144,9 +156,18 @@ TConvert_InV7::TArt7 TConvert_InV7::Bauteilart7(int16_t art, int16_t unterart, i
         v.Wert69 = 1;
         break;
     case 6: v.Art = 7; break;
-    case 7: v.Art = 2; v.Wert71 = 0; break;
-    case 8: v.Art = 2; v.Wert71 = 1; break;
-    case 9: v.Art = 2; v.Wert71 = 2; break;
+    case 7:
+        v.Art = 2;
+        v.Wert71 = 0;
+        break;
+    case 8:
+        v.Art = 2;
+        v.Wert71 = 1;
+        break;
+    case 9:
+        v.Art = 2;
+        v.Wert71 = 2;
+        break;
     default: break;
     }
     return v;
@@ -229,7 +250,8 @@ void TConvert_InV7::ConvertFassade(TFassadeVersion7* neu, const TFassadeVersion6
     InitTextListe(neu->Beschreibung, alt->Beschreibung);
 }
 
-void TConvert_InV7::ConvertPBauteil(TPBauteilVersion7* neu, const TPBauteilVersion6* alt, const TProjektVersion7* projekt)
+void TConvert_InV7::ConvertPBauteil(TPBauteilVersion7* neu, const TPBauteilVersion6* alt,
+                                    const TProjektVersion7* projekt)
 {
     if (!neu || !alt) return;
     upgrade::Uebertragen(*alt, *neu, PBauteilLaeufeV6());
@@ -244,7 +266,8 @@ void TConvert_InV7::ConvertPBauteil(TPBauteilVersion7* neu, const TPBauteilVersi
     }
 }
 
-void TConvert_InV7::ConvertPFenster(TPFensterVersion7* neu, const TPFensterVersion6* alt, const TProjektVersion7* projekt)
+void TConvert_InV7::ConvertPFenster(TPFensterVersion7* neu, const TPFensterVersion6* alt,
+                                    const TProjektVersion7* projekt)
 {
     if (!neu || !alt) return;
     upgrade::Uebertragen(*alt, *neu, PFensterLaeufeV6());

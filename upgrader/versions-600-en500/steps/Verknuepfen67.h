@@ -40,8 +40,8 @@ template <class V> void Verknuepfen67(V& v, int16_t fensterart)
         v.PBauteile, v.RBauteile, fensterart, false, [](const auto& t) -> const auto& { return t.PBauteilListe; },
         [](auto& p) -> auto& { return p.RBauteil; });
     detail::Verknuepfen67(
-        v.PFensterListe, v.RFensterListe, fensterart, true, [](const auto& t) -> const auto& { return t.PFensterListe; },
-        [](auto& p) -> auto& { return p.RFenster; });
+        v.PFensterListe, v.RFensterListe, fensterart, true,
+        [](const auto& t) -> const auto& { return t.PFensterListe; }, [](auto& p) -> auto& { return p.RFenster; });
 }
 
 } // namespace upgrade
