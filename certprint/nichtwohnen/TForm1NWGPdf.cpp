@@ -91,7 +91,7 @@ double TForm1NWG::PDFBand(TPdfKit& pdf, int art, const std::string& text3, doubl
                                        bedarf ? Bezugsplatzierung : 0.5, 8, h0, mitte, M);
     const double wert = NWGEineStelle(TextAlsZahl(eigen->GetCaption()));
     PDFBandTachoWert(pdf, "Dieses Geb\xE4ude", mx, oy, W, wert, F, h0, mitte, M, FormatFloat("##,##0.0", wert),
-                     NWGEinheit, "PfeilSchwarz.png", 0.2, false);
+                     NWGEinheit, "PfeilSchwarzNWG.png", 0.2, false);
     const auto vergleich = [&](TEdit* feld, const std::string& t1, const std::string& t2, bool links) {
         PDFBandTachoVergleich(pdf, SchriftNormal, mx, uy, W, NWGEineStelle(TextAlsZahl(feld->GetCaption())), F, h0,
                               mitte, M, SchriftNormal, 7, 7, t1, t2, text3, "PfeilGrau.png", grauMassstab, links, true);

@@ -293,7 +293,9 @@ int PfeileBauen(const std::string& ordner)
     bool ok = true;
     for (const TPfeil& a : {TPfeil{"PfeilSchwarzXL", 90, 130, QColor(0, 0, 0)},
                             TPfeil{"PfeilSchwarz", 60, 90, QColor(0, 0, 0)},
-                            TPfeil{"PfeilGrauDick", 80, 90, QColor(140, 140, 140)}}) {
+                            TPfeil{"PfeilGrauDick", 80, 90, QColor(140, 140, 140)},
+                            TPfeil{"PfeilSchwarzNWG", 60, 130, QColor(0, 0, 0)},
+                            TPfeil{"PfeilGrauNWG", 60, 170, QColor(140, 140, 140)}}) {
         ok = Pfeil(ordner + "/" + a.Name + ".png", a.Breite, a.Hoehe, a.Farbe, false) && ok;
         ok = Pfeil(ordner + "/" + a.Name + "NachOben.png", a.Breite, a.Hoehe, a.Farbe, true) && ok;
     }
