@@ -82,9 +82,9 @@ TCheckBox* TSeitenbau::Box(const std::string& name, const std::string& text, int
 
 TRadioButton* TSeitenbau::Radio(const std::string& name, const std::string& text, int x, int y, int w, bool gruppe)
 {
-    return Merken(name, new TRadioButton(&D, Zeile("AUTORADIOBUTTON", "Button", text, x, y, w, 18,
-                                                   WS_VISIBLE | BS_AUTORADIOBUTTON |
-                                                       (gruppe ? WS_GROUP | WS_TABSTOP : 0))));
+    return Merken(name,
+                  new TRadioButton(&D, Zeile("AUTORADIOBUTTON", "Button", text, x, y, w, 18,
+                                             WS_VISIBLE | BS_AUTORADIOBUTTON | (gruppe ? WS_GROUP | WS_TABSTOP : 0))));
 }
 
 TGroupBox* TSeitenbau::Gruppe(const std::string& name, const std::string& text, int x, int y, int w, int h)
@@ -125,8 +125,8 @@ TEingabeGrid* TSeitenbau::Grid(const std::string& name, int x, int y, int w, int
 
 TTabSheet* TSeitenbau::Seite(const std::string& name, const std::string& titel)
 {
-    return Merken(name, new TTabSheet(&D, Zeile("CONTROL", TTabSheet::ClassName, titel, 0, 0, SeitenBreite,
-                                                SeitenHoehe, WS_VISIBLE, false)));
+    return Merken(name, new TTabSheet(&D, Zeile("CONTROL", TTabSheet::ClassName, titel, 0, 0, SeitenBreite, SeitenHoehe,
+                                                WS_VISIBLE, false)));
 }
 
 TStatic* TSeitenbau::Info(const std::string& name, int x, int y)

@@ -32,7 +32,7 @@ struct TBandskala
         std::string Text;
     };
     std::vector<TBeschriftung> Beschriftungen; // the regular labels, then the last one
-    bool Unteilbar = false; // every step overlapped: no labels, no arrows
+    bool Unteilbar = false;                    // every step overlapped: no labels, no arrows
 };
 
 using TTextbreite = std::function<double(const std::string&)>;

@@ -47,14 +47,14 @@ namespace {
 const char* const NWGProgrammVersion = "3.1.1";
 
 // The commands of the menu and the tool bar, all handled by MenueSymbolleiste.
-const UINT NWGBefehle[] = {CM_MENUEDATEINEU,        CM_MENUEARCHIVOEFFNEN,    CM_MENUEARCHIVSPEICHERN,
-                        CM_MENUESPEICHERNUNTER,  CM_MENUEBEENDEN,          CM_MENUPDF,
-                        CM_MENUPDFAUSHANG,       CM_MENUSENDLUMOFILES,     CM_MENUEEXPLORER,
-                        CM_EINSTELLUNGEN1,       CM_VERSIONPRUEFEN,        CM_MENUTABZEILELOESCHEN,
-                        CM_MENUTABSPALTELOESCHEN, CM_MENUTABALLLOESCHEN,   CM_MENUEHILFE,
-                        CM_MENUEONLINEHELP,      CM_MENUEINFO,             CM_NWGTOOLOEFFNEN,
-                        CM_NWGTOOLSPEICHERN,     CM_NWGTOOLPDF,            CM_TOOLPDFAUSHANG,
-                        CM_TOOLSENDLUMOFILES,    CM_TOOLHILFE};
+const UINT NWGBefehle[] = {CM_MENUEDATEINEU,         CM_MENUEARCHIVOEFFNEN, CM_MENUEARCHIVSPEICHERN,
+                           CM_MENUESPEICHERNUNTER,   CM_MENUEBEENDEN,       CM_MENUPDF,
+                           CM_MENUPDFAUSHANG,        CM_MENUSENDLUMOFILES,  CM_MENUEEXPLORER,
+                           CM_EINSTELLUNGEN1,        CM_VERSIONPRUEFEN,     CM_MENUTABZEILELOESCHEN,
+                           CM_MENUTABSPALTELOESCHEN, CM_MENUTABALLLOESCHEN, CM_MENUEHILFE,
+                           CM_MENUEONLINEHELP,       CM_MENUEINFO,          CM_NWGTOOLOEFFNEN,
+                           CM_NWGTOOLSPEICHERN,      CM_NWGTOOLPDF,         CM_TOOLPDFAUSHANG,
+                           CM_TOOLSENDLUMOFILES,     CM_TOOLHILFE};
 const UINT NWGTabellenbefehle[] = {CM_MENUTABZEILELOESCHEN, CM_MENUTABSPALTELOESCHEN, CM_MENUTABALLLOESCHEN};
 
 bool NWGBefehl(UINT id) { return std::find(std::begin(NWGBefehle), std::end(NWGBefehle), id) != std::end(NWGBefehle); }
@@ -239,21 +239,60 @@ void TForm1NWG::FormCreate()
 void TForm1NWG::EingabefelderFreigeben()
 {
     TVexaCommons& v = VexaCommons();
-    for (const char* n :
-         {"Erstellungsdatum", "GueltigBis", "Hauptnutzung", "Objekt_PLZ", "Objekt_Ort", "Objekt_Strasse",
-          "Baujahr_Gebaeude", "Baujahr_Waermeerzeuger", "Baujahr_Klimaanlage", "Objekt_Gebaeudeteil",
-          "Nettogrundflaeche", "Aussteller_Firma", "Aussteller_Vorname_Name", "Aussteller_Strasse_Nr",
-          "Aussteller_PLZ_Ort", "VexaAusstellerNr", "qP_Neubau", "qP_Soll", "HT_Ist", "HT_Soll", "CO2_Ist",
-          "VerbrauchskennwertHeizungWW", "VergleichskennwertHeizungWW", "VerbrauchskennwertStrom",
-          "VergleichskennwertStrom", "StromverbrauchSonstigesText"})
+    for (const char* n : {"Erstellungsdatum",
+                          "GueltigBis",
+                          "Hauptnutzung",
+                          "Objekt_PLZ",
+                          "Objekt_Ort",
+                          "Objekt_Strasse",
+                          "Baujahr_Gebaeude",
+                          "Baujahr_Waermeerzeuger",
+                          "Baujahr_Klimaanlage",
+                          "Objekt_Gebaeudeteil",
+                          "Nettogrundflaeche",
+                          "Aussteller_Firma",
+                          "Aussteller_Vorname_Name",
+                          "Aussteller_Strasse_Nr",
+                          "Aussteller_PLZ_Ort",
+                          "VexaAusstellerNr",
+                          "qP_Neubau",
+                          "qP_Soll",
+                          "HT_Ist",
+                          "HT_Soll",
+                          "CO2_Ist",
+                          "VerbrauchskennwertHeizungWW",
+                          "VergleichskennwertHeizungWW",
+                          "VerbrauchskennwertStrom",
+                          "VergleichskennwertStrom",
+                          "StromverbrauchSonstigesText"})
         v.SetOneControl(Feld(n), true, true, true);
-    for (const char* n :
-         {"cbNeubau", "cbVermietung", "cbModernisierung", "cbSonstiges", "cbAushang", "cbBedarf", "cbVerbrauch",
-          "cbEigentuemer", "cbAussteller", "ErneuerbarBeruecksichtigt", "ErneuerbarHeizung", "ErneuerbarWW",
-          "ErneuerbarLueftung", "cbFensterlueftung", "cbSchachtlueftung", "cbLueftungsanlageOhneWRG",
-          "cbLueftungsanlageMitWRG", "rbEVWWenthalten", "rbEVWWnichtEnthalten", "StromverbrauchHatHeizung",
-          "StromverbrauchHatWW", "StromverbrauchHatBeleuchtung", "StromverbrauchHatLueftung",
-          "StromverbrauchHatKuehlung", "StromverbrauchHatSonstiges", "rbModMoeglich", "rbModNichtMoeglich"})
+    for (const char* n : {"cbNeubau",
+                          "cbVermietung",
+                          "cbModernisierung",
+                          "cbSonstiges",
+                          "cbAushang",
+                          "cbBedarf",
+                          "cbVerbrauch",
+                          "cbEigentuemer",
+                          "cbAussteller",
+                          "ErneuerbarBeruecksichtigt",
+                          "ErneuerbarHeizung",
+                          "ErneuerbarWW",
+                          "ErneuerbarLueftung",
+                          "cbFensterlueftung",
+                          "cbSchachtlueftung",
+                          "cbLueftungsanlageOhneWRG",
+                          "cbLueftungsanlageMitWRG",
+                          "rbEVWWenthalten",
+                          "rbEVWWnichtEnthalten",
+                          "StromverbrauchHatHeizung",
+                          "StromverbrauchHatWW",
+                          "StromverbrauchHatBeleuchtung",
+                          "StromverbrauchHatLueftung",
+                          "StromverbrauchHatKuehlung",
+                          "StromverbrauchHatSonstiges",
+                          "rbModMoeglich",
+                          "rbModNichtMoeglich"})
         v.SetOneControl(Feld(n), true, true, false);
     for (TStringGrid* g :
          {GridEndenergie, GridVerteilungEnergiebedarf, GridVerbrauch1, GridVerbrauch2, GridModTipps, GridModVergleich})
@@ -400,7 +439,9 @@ void TForm1NWG::Einstellungen1Click()
 
 void TForm1NWG::VersionpruefenClick()
 {
-    VexaCommons().MyShowMessage("Die Versionspr\xFC" "fung \xFC" "ber das Internet ist in dieser Ausgabe nicht enthalten.");
+    VexaCommons().MyShowMessage("Die Versionspr\xFC"
+                                "fung \xFC"
+                                "ber das Internet ist in dieser Ausgabe nicht enthalten.");
 }
 
 // --- pictures

@@ -190,11 +190,14 @@ bool TForm1NWG::ArchivLesenSchreiben(const std::string& datei, int mode)
                 v.RWGridColumn(ini, mode, s.Sektion, s.Schluessel, Grid(s.Name), s.Spalte, s.ErsteZeile, s.LetzteZeile,
                                true);
                 break;
-            case NWGS::GridZelle: v.RWGridCell(ini, mode, s.Sektion, s.Schluessel, Grid(s.Name), s.Spalte, s.ErsteZeile); break;
+            case NWGS::GridZelle:
+                v.RWGridCell(ini, mode, s.Sektion, s.Schluessel, Grid(s.Name), s.Spalte, s.ErsteZeile);
+                break;
             case NWGS::Gehalten: v.RWString(ini, mode, s.Sektion, s.Schluessel, *GehaltenerText(s.Name)); break;
             }
             // One of the two radio buttons always ends checked.
-            if (mode == rwmRead && s.Nr == 66 && rbEVWWenthalten->GetCheck() != BF_CHECKED) rbEVWWnichtEnthalten->Check();
+            if (mode == rwmRead && s.Nr == 66 && rbEVWWenthalten->GetCheck() != BF_CHECKED)
+                rbEVWWnichtEnthalten->Check();
             if (mode == rwmRead && s.Nr == 89 && rbModMoeglich->GetCheck() != BF_CHECKED) rbModNichtMoeglich->Check();
             // The pages and the edit follow the boxes a read or clear changes.
             if (mode == rwmRead || mode == rwmClear) {

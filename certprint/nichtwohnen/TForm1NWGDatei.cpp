@@ -102,7 +102,10 @@ bool TForm1NWG::PflichtfelderPruefen()
         {Baujahr_Gebaeude, TabGebaeude, "Baujahr Geb\xE4ude", true, 5, true},
         {Baujahr_Waermeerzeuger, TabGebaeude, "Baujahr W\xE4rmeerzeuger", true, 5, true},
         {Baujahr_Klimaanlage, TabGebaeude, "Baujahr Klimaanlage", false, 5, true},
-        {Nettogrundflaeche, TabGebaeude, "Nettogrundfl\xE4" "che", true, 2, true},
+        {Nettogrundflaeche, TabGebaeude,
+         "Nettogrundfl\xE4"
+         "che",
+         true, 2, true},
         {qP_Ist, TabBedarf, "Prim\xE4renergiebedarf Ist-Wert", true, 2, bedarf},
         {qP_Neubau, TabBedarf, "Vergleichswert Neubau", true, 2, bedarf},
         {VerbrauchskennwertHeizungWW, TabVerbrauch, "Energieverbrauchskennwert", true, 2, verbrauch},
@@ -227,8 +230,7 @@ bool TForm1NWG::DateiOeffnen(const std::string& pfad, bool archivOeffnen, bool s
             // A new archive never replaces a file.
             if (NWGDateiDa(neu))
                 v.MyShowMessage("Die Archivdatei " + neu + " ist schon vorhanden und wird nicht ersetzt.");
-            else
-                ArchivLesenSchreiben(neu, rwmWrite);
+            else ArchivLesenSchreiben(neu, rwmWrite);
         }
         AktuelleArchivdatei = neu;
     } else if (antwort == IDNO) {
@@ -253,7 +255,9 @@ std::string TForm1NWG::ZertifikatsnummerBilden(const std::string&) { return {}; 
 
 bool TForm1NWG::SpeichernAbfrage(bool fragen)
 {
-    const std::string wort = fragen ? "sichern?" : "\xFC" "berschreiben?";
+    const std::string wort = fragen ? "sichern?"
+                                    : "\xFC"
+                                      "berschreiben?";
     if (!NWGDateiDa(AktuelleArchivdatei)) return ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
     if (ArchivLesenSchreiben(AktuelleArchivdatei, rwmCompare)) return true;
     const int a = VexaCommons().MyFrage("Datei  \"" + AktuelleArchivdatei + "\"  " + wort, NWGFrageTitel,
@@ -269,9 +273,10 @@ void TForm1NWG::SpeichernUnter()
     if (vorher.size() < sizeof daten.FileName) std::strcpy(daten.FileName, vorher.c_str());
     if (TFileSaveDialog(this, daten).Execute() != IDOK) return;
     AktuelleArchivdatei = daten.FileName;
-    if (NWGDateiDa(AktuelleArchivdatei) &&
-        VexaCommons().MyFrage("Datei  \"" + AktuelleArchivdatei + "\n\"  \xFC" "berschreiben?", NWGFrageTitel,
-                              MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (NWGDateiDa(AktuelleArchivdatei) && VexaCommons().MyFrage("Datei  \"" + AktuelleArchivdatei +
+                                                                     "\n\"  \xFC"
+                                                                     "berschreiben?",
+                                                                 NWGFrageTitel, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         AktuelleArchivdatei = vorher;
         return;
     }

@@ -34,7 +34,8 @@ namespace certprint {
 
 namespace {
 
-const char* const NWGEinheit = "kWh/(m\xB2\xB7" "a)";
+const char* const NWGEinheit = "kWh/(m\xB2\xB7"
+                               "a)";
 
 bool NWGAn(TCheckBox* b) { return b && b->GetCheck() == BF_CHECKED; }
 
@@ -63,9 +64,13 @@ bool TForm1NWG::PDFVorlageOeffnen(pdf::TPdfDokument& pdf, const std::string& dat
 {
     try {
         if (pdf.LoadFromFile(datei.c_str()) == 1) return true;
-        VexaCommons().MyShowMessage("\xD6" "ffnen der PDF-Vorlage (" + datei + ") nicht m\xF6glich!");
+        VexaCommons().MyShowMessage("\xD6"
+                                    "ffnen der PDF-Vorlage (" +
+                                    datei + ") nicht m\xF6glich!");
     } catch (const std::exception&) {
-        VexaCommons().MyShowMessage("Exception: \xD6" "ffnen der PDF-Vorlage (" + datei + ") nicht m\xF6glich!");
+        VexaCommons().MyShowMessage("Exception: \xD6"
+                                    "ffnen der PDF-Vorlage (" +
+                                    datei + ") nicht m\xF6glich!");
     }
     pdf.RemoveDocument();
     return false;
@@ -91,7 +96,7 @@ double TForm1NWG::PDFBand(TPdfKit& pdf, int art, const std::string& text3, doubl
                                        bedarf ? Bezugsplatzierung : 0.5, 8, h0, mitte, M);
     const double wert = NWGEineStelle(TextAlsZahl(eigen->GetCaption()));
     PDFBandTachoWert(pdf, "Dieses Geb\xE4ude", mx, oy, W, wert, F, h0, mitte, M, FormatFloat("##,##0.0", wert),
-                     NWGEinheit, "PfeilSchwarz.png", 0.2, false);
+                     NWGEinheit, "PfeilSchwarzNWG.png", 0.2, false);
     const auto vergleich = [&](TEdit* feld, const std::string& t1, const std::string& t2, bool links) {
         PDFBandTachoVergleich(pdf, SchriftNormal, mx, uy, W, NWGEineStelle(TextAlsZahl(feld->GetCaption())), F, h0,
                               mitte, M, SchriftNormal, 7, 7, t1, t2, text3, "PfeilGrau.png", grauMassstab, links, true);
@@ -166,12 +171,16 @@ bool TForm1NWG::PDFAusgabe(int ausgabeart)
     }
     // 10. and 11.
     if (start.UeberschreibenFragen && NWGVorhanden(ziel) &&
-        v.MyFrage("Datei  \"" + ziel + "\n\"  \xFC" "berschreiben?", "Best\xE4tigen", MB_YESNO | MB_ICONQUESTION) !=
-            IDYES)
+        v.MyFrage("Datei  \"" + ziel +
+                      "\n\"  \xFC"
+                      "berschreiben?",
+                  "Best\xE4tigen", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     while (dokument.SaveToFile(ziel.c_str()) != 1) {
-        if (v.MyFrage("Eine pdf-Datei des Geb\xE4udes ist bereits ge\xF6" "ffnet.\nBitte schliessen Sie die Datei und "
-                      "dr\xFC" "cken Sie anschliessend auf Wiederholen",
+        if (v.MyFrage("Eine pdf-Datei des Geb\xE4udes ist bereits ge\xF6"
+                      "ffnet.\nBitte schliessen Sie die Datei und "
+                      "dr\xFC"
+                      "cken Sie anschliessend auf Wiederholen",
                       "Fehler", MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY) {
             StatusText(BereitText);
             return false;
@@ -267,9 +276,10 @@ void TForm1NWG::PDFSeitenSchreiben(pdf::TPdfDokument& dokument, TPdfKit& kit, co
         adressregel();
         v.PDFWriteStringClipped(kit, "Gebaeudeteil", Objekt_Gebaeudeteil->GetCaption(), true, 80, N, 12);
         for (TEdit* e : {Baujahr_Gebaeude, Baujahr_Waermeerzeuger, Baujahr_Klimaanlage})
-            v.PDFWriteString(kit, e == Baujahr_Gebaeude           ? "Baujahr_Gebaeude"
-                                  : e == Baujahr_Waermeerzeuger ? "Baujahr_Waermeerzeuger"
-                                                                : "Baujahr_Klimaanlage",
+            v.PDFWriteString(kit,
+                             e == Baujahr_Gebaeude         ? "Baujahr_Gebaeude"
+                             : e == Baujahr_Waermeerzeuger ? "Baujahr_Waermeerzeuger"
+                                                           : "Baujahr_Klimaanlage",
                              e->GetCaption(), true, N, 12);
         v.PDFWriteString(kit, "Nettogrundflaeche",
                          v.FormatFloatText("###,##0", Nettogrundflaeche->GetCaption()) + " m\xB2", true, N, 12);
@@ -278,8 +288,7 @@ void TForm1NWG::PDFSeitenSchreiben(pdf::TPdfDokument& dokument, TPdfKit& kit, co
         if (NWGAn(Aussteller_AusgabeART)) {
             if (NWGAn(cbAusstellerLogoTransp))
                 v.PDFDrawFotoTransp(kit, "AusstellerLogo_OL", "AusstellerLogo_UR", AusstellerLogoPfad);
-            else
-                v.PDFDrawFoto(kit, "AusstellerLogo_OL", "AusstellerLogo_UR", AusstellerLogoPfad);
+            else v.PDFDrawFoto(kit, "AusstellerLogo_OL", "AusstellerLogo_UR", AusstellerLogoPfad);
         } else {
             for (TEdit* e : {Aussteller_Vorname_Name, Aussteller_Firma, Aussteller_Strasse_Nr, Aussteller_PLZ_Ort}) {
                 const char* feld = e == Aussteller_Vorname_Name ? "Aussteller_Vorname_Name"
@@ -291,7 +300,8 @@ void TForm1NWG::PDFSeitenSchreiben(pdf::TPdfDokument& dokument, TPdfKit& kit, co
         }
         v.PDFWriteString(kit, "Erstellungsdatum", Erstellungsdatum->GetCaption(), true, N, 12);
         if (NWGAn(cbUnterschrift))
-            v.PDFDrawFotoTransp(kit, "AusstellerUnterschrift_OL", "AusstellerUnterschrift_UR", AusstellerUnterschriftPfad);
+            v.PDFDrawFotoTransp(kit, "AusstellerUnterschrift_OL", "AusstellerUnterschrift_UR",
+                                AusstellerUnterschriftPfad);
         if (foto && !GebaeudefotoPfad.empty())
             v.PDFDrawFoto(kit, "GebaeudeFoto_OL", "GebaeudeFoto_UR", GebaeudefotoPfad);
     };
@@ -325,8 +335,8 @@ void TForm1NWG::PDFSeitenSchreiben(pdf::TPdfDokument& dokument, TPdfKit& kit, co
         v.PDFWriteTabColumn(kit, f[2], *GridVerbrauch1, von, bis, 2, schritt, false, N, 9);
         v.PDFWriteTabColumnDbl(kit, f[3], *GridVerbrauch1, "###,###,##0", von, bis, 3, schritt, false, N, 9);
         v.PDFWriteTabColumnDbl(kit, f[4], *GridVerbrauch1, "###,###,##0", von, bis, 4, schritt, false, N, 9);
-        v.PDFWriteTabColumnDbl(kit, f[5], *GridVerbrauch1, anlage ? "##,##0.00" : "##0.00", von, bis, 5, schritt,
-                               false, N, 9);
+        v.PDFWriteTabColumnDbl(kit, f[5], *GridVerbrauch1, anlage ? "##,##0.00" : "##0.00", von, bis, 5, schritt, false,
+                               N, 9);
         for (int c = 6; c <= 8; ++c)
             v.PDFWriteTabColumnDbl(kit, f[c], *GridVerbrauch1, "##,##0.0", von, bis, c, schritt, false, N, 9);
         v.PDFWriteString(kit, anlage ? "Tab_Energieverbrauch_Durchschnitt" : "VerbrauchskennwertDurchschnitt",
@@ -342,8 +352,8 @@ void TForm1NWG::PDFSeitenSchreiben(pdf::TPdfDokument& dokument, TPdfKit& kit, co
     const auto empfehlungen = [&](int von, int bis) {
         v.PDFWriteTabColumn(kit, "Tab_Empfehlungen_Nr", *GridModTipps, von, bis, 0, 8, false, N, 8);
         v.PDFWriteTabColumnWrapped(kit, "Tab_Empfehlungen_Bauteile", *GridModTipps, von, bis, 1, 8, 55, 8, true, N, 8);
-        v.PDFWriteTabColumnWrapped(kit, "Tab_Empfehlungen_Beschreibung", *GridModTipps, von, bis, 2, 8, 105, 8, true,
-                                   N, 8);
+        v.PDFWriteTabColumnWrapped(kit, "Tab_Empfehlungen_Beschreibung", *GridModTipps, von, bis, 2, 8, 105, 8, true, N,
+                                   8);
     };
     const auto typ = [&] {
         v.PDFWriteStringConditionalTwoLines(kit, "Objekt_Typ", "Objekt_Typ1", "Objekt_Typ2", Hauptnutzung->GetCaption(),
@@ -419,7 +429,8 @@ void TForm1NWG::PDFSeitenSchreiben(pdf::TPdfDokument& dokument, TPdfKit& kit, co
         stromKreuze();
         verbrauch1(false, 1, std::min(vz, 3), 4.59);
         if (vz > 3 || s > 3)
-            v.PDFWriteString(kit, "WeitereVerbrauchsdaten", "Weitere Verbrauchsdaten auf gesondertem Blatt", true, N, 9);
+            v.PDFWriteString(kit, "WeitereVerbrauchsdaten", "Weitere Verbrauchsdaten auf gesondertem Blatt", true, N,
+                             9);
         verbrauch2(1, std::min(s, 3));
         schrift(10);
         v.PDFWriteStringClipped(kit, "Gebaeudekategorie", Hauptnutzung->GetCaption(), true, 55, N, 9);

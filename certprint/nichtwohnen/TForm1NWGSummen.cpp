@@ -51,8 +51,8 @@ void TForm1NWG::AdvStringGridGetEditorType(TEingabeGrid& grid, int col, int, TEd
 
 void TForm1NWG::GridsVerbinden()
 {
-    for (TEingabeGrid* g : {GridZonen, GridSonderZonen, GridEndenergie, GridVerteilungEnergiebedarf, GridVerbrauch1,
-                            GridVerbrauch2})
+    for (TEingabeGrid* g :
+         {GridZonen, GridSonderZonen, GridEndenergie, GridVerteilungEnergiebedarf, GridVerbrauch1, GridVerbrauch2})
         g->OnGetEditorType = [this](TEingabeGrid& x, int c, int r, TEditorArt& art) {
             AdvStringGridGetEditorType(x, c, r, art);
         };
@@ -75,8 +75,8 @@ void TForm1NWG::GridsVerbinden()
         g->OnExit = [this](TEingabeGrid& x) { GridExit(x); };
     }
     // The input grids stand on the buttons' grey; their data cells get their colours at set-up.
-    for (TEingabeGrid* g : {GridZonen, GridSonderZonen, GridEndenergie, GridVerteilungEnergiebedarf, GridVerbrauch1,
-                            GridVerbrauch2})
+    for (TEingabeGrid* g :
+         {GridZonen, GridSonderZonen, GridEndenergie, GridVerteilungEnergiebedarf, GridVerbrauch1, GridVerbrauch2})
         g->SetBkgndColor(clBtnFace);
 }
 
@@ -185,7 +185,8 @@ void TForm1NWG::ZonenAuswahlSetzen(const TColor& farbe, bool sichtbar)
     ZonenAuswahlSichtbar = sichtbar;
     if (QTableWidget* t = GridZonen->GetTable()) {
         QPalette p = t->palette();
-        p.setColor(QPalette::Highlight, sichtbar ? QColor(farbe.Red(), farbe.Green(), farbe.Blue()) : QColor(Qt::transparent));
+        p.setColor(QPalette::Highlight,
+                   sichtbar ? QColor(farbe.Red(), farbe.Green(), farbe.Blue()) : QColor(Qt::transparent));
         p.setColor(QPalette::HighlightedText, Qt::black);
         t->setPalette(p);
     }

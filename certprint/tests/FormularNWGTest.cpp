@@ -5,18 +5,18 @@
 
 #include "bindung/Bindung.h"
 #include "controls/TEingabeGrid.h"
+#include "dienste/Startwerte.h"
 #include "dienste/TFileDrop.h"
 #include "dienste/TVexaCommons.h"
-#include "einstellungen/Kennwortablage.h"
 #include "druck/PdfKit.h"
+#include "einstellungen/Einstellungen.h"
+#include "einstellungen/Kennwortablage.h"
 #include "nichtwohnen/Bandtacho.h"
 #include "nichtwohnen/NichtwohnenIds.h"
 #include "nichtwohnen/TForm1NWG.h"
-#include "dienste/Startwerte.h"
-#include "einstellungen/Einstellungen.h"
 #include "wohnen/Archivliste.h"
-#include "wohnen/TOpenLumoFile.h"
 #include "wohnen/TForm1WG.h"
+#include "wohnen/TOpenLumoFile.h"
 #include "wohnen/WohnenIds.h"
 
 #include "owl/Controls.h"
@@ -40,9 +40,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <cmath>
 #include <functional>
 #include <set>
 
@@ -98,8 +98,14 @@ TEST_F(FormularNWG, TheFormHasItsSevenPagesMenusAndPresets)
 {
     EXPECT_EQ(F->GetCaption(), TForm1NWG::Titel);
     ASSERT_EQ(F->PageControl1->GetPageCount(), 7);
-    const char* titel[] = {"Allgemeine Angaben", "Angaben zum Aussteller", "Angaben zum Geb\xE4ude", "Energiebedarf",
-                           "Erneuerbare Energien/L\xFC" "ftung", "Energieverbrauch", "Modernisierungsempfehlungen"};
+    const char* titel[] = {"Allgemeine Angaben",
+                           "Angaben zum Aussteller",
+                           "Angaben zum Geb\xE4ude",
+                           "Energiebedarf",
+                           "Erneuerbare Energien/L\xFC"
+                           "ftung",
+                           "Energieverbrauch",
+                           "Modernisierungsempfehlungen"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(F->PageControl1->GetPage(i)->GetCaption(), titel[i]);
     // The captions keep their typos.
     EXPECT_EQ(F->cbZusaetzlicheInformationen->GetCaption(),
@@ -115,9 +121,10 @@ TEST_F(FormularNWG, TheFormHasItsSevenPagesMenusAndPresets)
     EXPECT_EQ(F->GridVerbrauch1->GetCell(0, 4), "");
     // Grid sizes: the heading row and the data rows.
     const std::pair<TEingabeGrid*, std::pair<int, int>> groessen[] = {
-        {F->GridZonen, {4, 18}},       {F->GridSonderZonen, {1, 5}}, {F->GridEndenergie, {7, 4}},
-        {F->GridVerteilungEnergiebedarf, {7, 4}}, {F->GridVerbrauch1, {9, 26}}, {F->GridVerbrauch2, {3, 17}},
-        {F->GridModTipps, {3, 33}},    {F->GridModVergleich, {6, 5}}};
+        {F->GridZonen, {4, 18}},      {F->GridSonderZonen, {1, 5}},
+        {F->GridEndenergie, {7, 4}},  {F->GridVerteilungEnergiebedarf, {7, 4}},
+        {F->GridVerbrauch1, {9, 26}}, {F->GridVerbrauch2, {3, 17}},
+        {F->GridModTipps, {3, 33}},   {F->GridModVergleich, {6, 5}}};
     for (const auto& [g, cr] : groessen) {
         EXPECT_EQ(g->GetColCount(), cr.first);
         EXPECT_EQ(g->GetRowCount(), cr.second);
@@ -140,7 +147,7 @@ TEST_F(FormularNWG, TheFormHasItsSevenPagesMenusAndPresets)
         TEingabeGrid* grid;
         int col;
         TEditorArt art;
-    } const editoren[] = {{F->GridEndenergie, 0, edComboEdit}, {F->GridVerbrauch1, 0, edComboEdit},
+    } const editoren[] = {{F->GridEndenergie, 0, edComboEdit},  {F->GridVerbrauch1, 0, edComboEdit},
                           {F->GridZonen, 2, edPositiveNumeric}, {F->GridZonen, 3, edPositiveNumeric},
                           {F->GridZonen, 1, edNormal},          {F->GridVerbrauch1, 1, edNormal}};
     for (const auto& e : editoren) {
@@ -200,7 +207,9 @@ TEST_F(FormularNWG, TheSevenPagesRendered)
     F->qP_Neubau->SetCaption("250");
     F->qP_NeubauChange();
     F->AlleSummenBerechnen();
-    F->GridModTipps->SetCell(1, 1, "Au\xDF" "enwand");
+    F->GridModTipps->SetCell(1, 1,
+                             "Au\xDF"
+                             "enwand");
     F->GridModTipps->SetCell(2, 1, "W\xE4rmed\xE4mmung 14 cm");
     F->Zeigen();
     for (int i = 0; i < F->PageControl1->GetPageCount(); ++i) {
@@ -223,14 +232,26 @@ TEST_F(FormularNWG, TotalsFollowEveryChangedRow)
         int summenspalte;
         std::string summe;
     } const faelle[] = {
-        {"primary energy: empty, a decimal comma, a text and 0", F->GridVerteilungEnergiebedarf, 3,
-         {{1, "10"}, {2, ""}, {3, "2,5"}, {4, "x"}, {5, "0"}}, 6, "12,5"},
+        {"primary energy: empty, a decimal comma, a text and 0",
+         F->GridVerteilungEnergiebedarf,
+         3,
+         {{1, "10"}, {2, ""}, {3, "2,5"}, {4, "x"}, {5, "0"}},
+         6,
+         "12,5"},
         {"a decimal point is no separator", F->GridVerteilungEnergiebedarf, 1, {{1, "12.5"}, {2, "1"}}, 6, "1,0"},
         {"nothing at all is 0,0", F->GridVerteilungEnergiebedarf, 2, {}, 6, "0,0"},
-        {"final energy without a carrier", F->GridEndenergie, 2,
-         {{0, ""}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}}, 6, ""},
-        {"final energy with its carrier", F->GridEndenergie, 2,
-         {{0, "Strommix"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}}, 6, "15,0"},
+        {"final energy without a carrier",
+         F->GridEndenergie,
+         2,
+         {{0, ""}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}},
+         6,
+         ""},
+        {"final energy with its carrier",
+         F->GridEndenergie,
+         2,
+         {{0, "Strommix"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}},
+         6,
+         "15,0"},
         {"consumption with empty figures", F->GridVerbrauch1, 4, {{6, ""}, {7, ""}}, 8, ""},
         {"consumption below 0", F->GridVerbrauch1, 4, {{6, "-5"}, {7, "3"}}, 8, ""},
         {"consumption of 0,1", F->GridVerbrauch1, 4, {{6, "0,1"}, {7, "0"}}, 8, "0,1"},
@@ -282,8 +303,8 @@ TEST_F(FormularNWG, TheAnnexPageIsNeededForMoreZonesOrRows)
         bool bedarf, verbrauch;
         int v1, v2, zonen;
         bool anlage;
-    } const faelle[] = {{true, false, 9, 9, 6, false}, {true, false, 0, 0, 7, true},  {false, true, 3, 3, 9, false},
-                        {false, true, 4, 0, 0, true},  {false, true, 0, 4, 0, true},  {true, true, 3, 3, 6, false},
+    } const faelle[] = {{true, false, 9, 9, 6, false}, {true, false, 0, 0, 7, true}, {false, true, 3, 3, 9, false},
+                        {false, true, 4, 0, 0, true},  {false, true, 0, 4, 0, true}, {true, true, 3, 3, 6, false},
                         {true, true, 4, 0, 6, true}};
     for (const auto& f : faelle) {
         F->cbBedarf->SetCheck(f.bedarf ? BF_CHECKED : BF_UNCHECKED);
@@ -461,7 +482,8 @@ TEST_F(FormularNWG, EveryInfoLabelShowsItsHintAndFieldsWithoutOneHaveNone)
         EXPECT_EQ(hinweis(F->Feld(n)), "Geben Sie hier an, wof\xFCr der erfasste Stromverbrauch verwendet wurde.") << n;
     for (const char* n :
          {"ErneuerbarHeizung", "ErneuerbarWW", "ErneuerbarBeleuchtung", "ErneuerbarKuehlung", "ErneuerbarLueftung"})
-        EXPECT_EQ(hinweis(F->Feld(n)), "Geben Sie hier an, f\xFCr welche Bereiche erneuerbare Energien eingesetzt werden.")
+        EXPECT_EQ(hinweis(F->Feld(n)),
+                  "Geben Sie hier an, f\xFCr welche Bereiche erneuerbare Energien eingesetzt werden.")
             << n;
     for (const char* n : {"cbAusstellerLogoTransp", "Aussteller_AusgabeART", "cbUnterschrift", "qP_Ist", "qP_Altbau"})
         EXPECT_EQ(hinweis(F->Feld(n)), "") << n;
@@ -545,7 +567,8 @@ TEST_F(FormularNWG, AReadStopsAtABadYesNoValueAndTheRadioPartnersEndChecked)
     F->cbAushang->Check();
     F->GridSonderZonen->SetCell(0, 1, "vorher");
     EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmRead));
-    EXPECT_EQ(F->LetzterLesefehler, "Falscher Wert f\xFCr <Ausstellgrund_Vermietung> : Wert muss zwischen 0 und 1 sein.");
+    EXPECT_EQ(F->LetzterLesefehler,
+              "Falscher Wert f\xFCr <Ausstellgrund_Vermietung> : Wert muss zwischen 0 und 1 sein.");
     // Rows 3 to 24 hold the file's values, the rest is unchanged.
     EXPECT_EQ(F->SoftwareText, "certdesk");
     EXPECT_EQ(F->Objekt_Ort->GetCaption(), "Ort");
@@ -589,14 +612,13 @@ TEST_F(FormularNWG, ANewFileFromAnEmptyFormHoldsEveryKey)
     for (const TNWGSchluessel& s : NWGSchluesseltabelle()) {
         const int zeilen = s.Art == TNWGSchluessel::GridSpalte ? s.LetzteZeile - s.ErsteZeile + 1 : 1;
         schluessel += zeilen;
-        const std::string key =
-            s.Art == TNWGSchluessel::GridSpalte ? std::string(s.Schluessel) + "_" + std::to_string(s.LetzteZeile)
-                                                : s.Schluessel;
+        const std::string key = s.Art == TNWGSchluessel::GridSpalte
+                                    ? std::string(s.Schluessel) + "_" + std::to_string(s.LetzteZeile)
+                                    : s.Schluessel;
         const std::string wert = Wert(datei, s.Sektion, key.c_str());
         if (s.Art == TNWGSchluessel::JaNein || s.Art == TNWGSchluessel::Radio)
             EXPECT_TRUE(wert == "0" || wert == "1") << key << "=" << wert;
-        else if (s.Nr > 3)
-            EXPECT_EQ(wert, "") << key;
+        else if (s.Nr > 3) EXPECT_EQ(wert, "") << key;
     }
     EXPECT_EQ(schluessel, 4u + 31u + 55u + 15u + 33u + 12u + 237u + 1u + 64u + 17u);
     EXPECT_EQ(Wert(datei, "Allgemeine_Angaben", "NachEnergieverbrauch"), "0");
@@ -667,11 +689,13 @@ std::string Exportdatei(const std::string& release = "2.0.3")
 {
     return "[Evaluierung]\r\nTyp_Applikation=NWG-Druck\r\n" +
            (release == "-" ? std::string() : "Version_Interface=" + release + "\r\n") +
-           "Software=KALORIUM EnEV X\r\n[Allgemeine_Angaben]\r\nGueltigBis=31.12.2030\r\nErstellungsdatum=01.01.2021\r\n"
+           "Software=KALORIUM EnEV "
+           "X\r\n[Allgemeine_Angaben]\r\nGueltigBis=31.12.2030\r\nErstellungsdatum=01.01.2021\r\n"
            "Objekt_PLZ=12345\r\nObjekt_Ort=Musterstadt\r\nObjekt_Strasse=Am Markt 7\r\nHauptnutzung=B\xFCro\r\n"
            "Baujahr_Gebaeude=1972\r\nBaujahr_Waermeerzeuger=1995\r\nNettogrundflaeche=1200\r\n"
            "Aussteller_Firma=Planung GmbH\r\nAussteller_Vorname_Name=Hans Muster\r\nAussteller_Strasse_Nr=Weg 1\r\n"
-           "Aussteller_PLZ_Ort=54321 Stadt\r\nVexaAusstellerNr=123456\r\nNachEnergiebedarf=0\r\nNachEnergieverbrauch=1\r\n"
+           "Aussteller_PLZ_Ort=54321 "
+           "Stadt\r\nVexaAusstellerNr=123456\r\nNachEnergiebedarf=0\r\nNachEnergieverbrauch=1\r\n"
            "Datenerhebung_Eigentuemer=1\r\nDatenerhebung_Aussteller=0\r\n"
            "[Energieverbrauch]\r\nWarmwasser_enthalten=1\r\nVerbrauch1_ZeitraumVon_1=01.01.2008\r\n"
            "Verbrauch1_ZeitraumBis_1=31.12.2008\r\nVerbrauch1_Menge_1=100000\r\nVerbrauchskennwertHeizungWW=95,5\r\n"
@@ -728,8 +752,7 @@ TEST_F(FormularNWG, TheMandatoryFieldCheckStopsAtTheFirstFailureAndMarksItsField
          "Energieverbrauch: Wert ist zu gross, zeile:1", nullptr, nullptr, false},
         {"just enough consumption", [](TForm1NWG& f) { f.GridVerbrauch1->SetCell(3, 1, "999999999"); }, "", nullptr,
          nullptr, false},
-        {"an electricity reading without its end",
-         [](TForm1NWG& f) { f.GridVerbrauch2->SetCell(0, 1, "01.01.2008"); },
+        {"an electricity reading without its end", [](TForm1NWG& f) { f.GridVerbrauch2->SetCell(0, 1, "01.01.2008"); },
          "Energieverbrauch Strom: Datumswert nicht im Format DD.MM.YYYY, zeile:1", nullptr, nullptr, false},
     };
     for (const auto& f : faelle) {
@@ -760,8 +783,8 @@ TEST_F(FormularNWG, AnImportBecomesANewArchiveWhenItsReleaseAndCheckPass)
     {
         const char* release;
         bool gut;
-    } const stufen[] = {{"2.0.3", true}, {"2.0.2", true}, {"2.0.10", true}, {"10.0.0", true}, {"2.1", true},
-                        {"2.0.1", false}, {"1.9.9", false}, {"", false},    {"2.0.x", false}, {"2..2", false}};
+    } const stufen[] = {{"2.0.3", true},  {"2.0.2", true},  {"2.0.10", true}, {"10.0.0", true}, {"2.1", true},
+                        {"2.0.1", false}, {"1.9.9", false}, {"", false},      {"2.0.x", false}, {"2..2", false}};
     for (const auto& r : stufen) EXPECT_EQ(InterfaceReleaseGenuegt(r.release, "2.0.2"), r.gut) << r.release;
     const std::remove_reference_t<decltype(stufen[0])> releases[] = {{"2.0.1", false}, {"-", false}, {"2.0.3", true}};
     for (const auto& r : releases) {
@@ -899,8 +922,10 @@ TEST_F(FormularNWG, TheSaveQuestionAndSaveAs)
         boxen.MessageBoxAnswer(f.antwort);
         EXPECT_EQ(F->SpeichernAbfrage(f.fragen), f.weiter);
         ASSERT_EQ(boxen.Shown().size(), 1u);
-        EXPECT_EQ(boxen.Shown()[0].Text,
-                  Utf8("Datei  \"" + datei + "\"  " + (f.fragen ? "sichern?" : "\xFC" "berschreiben?")));
+        EXPECT_EQ(boxen.Shown()[0].Text, Utf8("Datei  \"" + datei + "\"  " +
+                                              (f.fragen ? "sichern?"
+                                                        : "\xFC"
+                                                          "berschreiben?")));
         EXPECT_EQ(Wert(datei, "Allgemeine_Angaben", "Hauptnutzung"), f.danach);
         F->Hauptnutzung->SetCaption("");
         WritePrivateProfileString("Allgemeine_Angaben", "Hauptnutzung", "", datei.c_str());
@@ -914,7 +939,9 @@ TEST_F(FormularNWG, TheSaveQuestionAndSaveAs)
         boxen.MessageBoxAnswer(IDNO);
         F->SpeichernUnter();
         ASSERT_EQ(boxen.Shown().size(), 2u);
-        EXPECT_EQ(boxen.Shown()[1].Text, "Datei  \"" + andere + "\n\"  " + Utf8("\xFC" "berschreiben?"));
+        EXPECT_EQ(boxen.Shown()[1].Text, "Datei  \"" + andere + "\n\"  " +
+                                             Utf8("\xFC"
+                                                  "berschreiben?"));
     }
     EXPECT_EQ(F->AktuelleArchivdatei, datei);
     EXPECT_EQ(Inhalt(andere), "[X]\r\n");
@@ -1001,8 +1028,8 @@ TEST(Bandtacho, ScaleTextsStepsAndTheDistributionAxis)
     {
         double summe, schritt, maximum;
         int schritte;
-    } const achsen[] = {{250, 50, 300, 6}, {2400, 500, 2500, 5}, {300, 50, 350, 7}, {99, 10, 100, 10},
-                        {0, 0, 0, 0},      {-5, 0, 0, 0}};
+    } const achsen[] = {{250, 50, 300, 6}, {2400, 500, 2500, 5}, {300, 50, 350, 7},
+                        {99, 10, 100, 10}, {0, 0, 0, 0},         {-5, 0, 0, 0}};
     for (const auto& a : achsen) {
         const TVerteilungsachse x = VerteilungsachseBerechnen(a.summe, a.summe / 2, 0);
         EXPECT_EQ(x.Schritt, a.schritt) << a.summe;
@@ -1043,7 +1070,8 @@ TEST(Bandtacho, TheScaleTakesTheFirstStepThatKeepsItsLabelsApart)
         }
         const auto& vorletzter = s.Beschriftungen[s.Beschriftungen.size() - 2];
         EXPECT_GE(s.Beschriftungen.back().Links - (vorletzter.Links + vorletzter.Text.size() * f.c), 2.0 - 1e-9);
-        EXPECT_NEAR(s.LetzteMitte, f.W - (std::string(">") + SkalenText(std::trunc(s.F / f.schritt) * f.schritt)).size() * f.c / 2,
+        EXPECT_NEAR(s.LetzteMitte,
+                    f.W - (std::string(">") + SkalenText(std::trunc(s.F / f.schritt) * f.schritt)).size() * f.c / 2,
                     1e-9);
     }
     // The F of 303.03 from 100 at 0.33.
@@ -1078,8 +1106,9 @@ TEST_F(FormularNWG, TheBandsAndTheChartDrawOnThePage)
         boxen.MessageBoxAnswer(IDOK);
         EXPECT_EQ(F->PDFScaleBandTacho(pdf, 1, 20, 100, 180, 1e12, 0.33, 8, h0, mitte, M), 0);
         ASSERT_EQ(boxen.Shown().size(), 1u);
-        EXPECT_EQ(boxen.Shown()[0].Text,
-                  Utf8("PDFScaleBandTacho: Keine Unterteilung m\xF6glich, Referenz-Wert:1000000000000, Platzierung:0,33"));
+        EXPECT_EQ(
+            boxen.Shown()[0].Text,
+            Utf8("PDFScaleBandTacho: Keine Unterteilung m\xF6glich, Referenz-Wert:1000000000000, Platzierung:0,33"));
         EXPECT_TRUE(pdf.Texte.empty());
     }
     // A scale, then the own value far above its last label: the arrow at the last label, the
@@ -1090,7 +1119,9 @@ TEST_F(FormularNWG, TheBandsAndTheChartDrawOnThePage)
     EXPECT_EQ(pdf.Texte.back().text.rfind(">", 0), 0u);
     pdf.Texte.clear();
     const double b = 100 * 0.35277778 * 0.2, a = 200 * 0.35277778 * 0.2;
-    F->PDFBandTachoWert(pdf, "X", 20, 90, 180, 999, F0, h0, mitte, M, "999,0", "kWh/(m\xB2\xB7" "a)",
+    F->PDFBandTachoWert(pdf, "X", 20, 90, 180, 999, F0, h0, mitte, M, "999,0",
+                        "kWh/(m\xB2\xB7"
+                        "a)",
                         "PfeilSchwarz.png", 0.2, false);
     ASSERT_EQ(pdf.Bilder.size(), 1u);
     EXPECT_NEAR(pdf.Bilder[0].first, 20 + mitte - b / 2, 1e-9);
@@ -1156,10 +1187,15 @@ std::vector<int> Vorlagenseiten(const std::string& datei, std::vector<std::strin
     const QStringList teile = t.Text.split(QChar('\f'));
     for (int i = 0; i + 1 < teile.size() || (i < teile.size() && !teile[i].trimmed().isEmpty()); ++i) {
         const QString& x = teile[i];
-        const std::pair<const char*, int> kennung[] = {
-            {"Anlage: Verbrauchsdaten", 9},   {"Weitere Modernisierungsempfehlungen", 8},
-            {"Modernisierungsempfehlungen", 7}, {"Seite 4", 6}, {"Seite 3", 5}, {"Seite 2", 4}, {"Seite 1", 3},
-            {"Erfasster Energieverbrauch", 2}, {"Berechneter Energiebedarf", 1}};
+        const std::pair<const char*, int> kennung[] = {{"Anlage: Verbrauchsdaten", 9},
+                                                       {"Weitere Modernisierungsempfehlungen", 8},
+                                                       {"Modernisierungsempfehlungen", 7},
+                                                       {"Seite 4", 6},
+                                                       {"Seite 3", 5},
+                                                       {"Seite 2", 4},
+                                                       {"Seite 1", 3},
+                                                       {"Erfasster Energieverbrauch", 2},
+                                                       {"Berechneter Energiebedarf", 1}};
         int n = 0;
         for (const auto& [text, nummer] : kennung)
             if (x.contains(QString::fromUtf8(text))) {
@@ -1193,7 +1229,9 @@ protected:
         F->GridVerbrauch2->SetCell(0, 1, "01.01.2008");
         F->GridVerbrauch2->SetCell(1, 1, "31.12.2008");
         F->GridVerbrauch2->SetCell(2, 1, "30000");
-        F->GridModTipps->SetCell(1, 1, "Au\xDF" "enwand");
+        F->GridModTipps->SetCell(1, 1,
+                                 "Au\xDF"
+                                 "enwand");
         F->GridModTipps->SetCell(2, 1, "W\xE4rmed\xE4mmung");
         Startwerte().PdfZielGegeben = true;
         Startwerte().PdfZielDatei = Pdf;
@@ -1300,6 +1338,40 @@ TEST_F(PdfNWG, SpecialZonesZonesAndRowsBeyondThePageGoToTheAnnex)
         const std::string befehl = "pdftoppm -r 60 -png '" + Pdf + "' '" + certprint_test::Bilddatei(name) + "'";
         EXPECT_EQ(std::system(befehl.c_str()), 0);
     }
+}
+
+TEST_F(PdfNWG, TheOtherFieldsOfEachBlockAreFoundToo)
+{
+    // A long address in two lines, the building's use in two lines, the logo instead of the
+    // issuer's lines, the signature and the photo; two lines of special zones.
+    F->Objekt_Strasse->SetCaption("Gewerbepark an der alten Ziegelei, Halle 14, Eingang Nord");
+    F->Hauptnutzung->SetCaption("Verwaltungsgeb\xE4ude mit Lager, Werkstatt und Ausstellungsfl\xE4" "che");
+    for (int r = 1; r <= 4; ++r)
+        F->GridSonderZonen->SetCell(0, r, ("Sonderzone mit langem Namen " + std::to_string(r)).c_str());
+    F->AusstellerLogoPfad = Bild("logo.png", 300, 100);
+    F->AusstellerUnterschriftPfad = Bild("unterschrift.png", 300, 80);
+    F->GebaeudefotoPfad = Bild("foto.png", 400, 300);
+    F->Aussteller_AusgabeART->Check();
+    F->cbUnterschrift->Check();
+    for (bool transparent : {false, true}) {
+        F->cbAusstellerLogoTransp->SetCheck(transparent ? BF_CHECKED : BF_UNCHECKED);
+        for (int art : {10, 20}) {
+            SCOPED_TRACE(art);
+            ASSERT_TRUE(Ausgabe(art));
+            std::vector<std::string> texte;
+            Vorlagenseiten(Pdf, &texte);
+            ASSERT_FALSE(texte.empty());
+            EXPECT_NE(texte[0].find("12345 Musterstadt"), std::string::npos);
+            EXPECT_EQ(texte[0].find("Hans Muster"), std::string::npos); // the logo stands for the lines
+        }
+    }
+    // A picture that cannot be read stops the output with its message.
+    F->GebaeudefotoPfad = Basis.Datei("fehlt.png");
+    TModalHandler boxen;
+    boxen.MessageBoxAnswer(IDOK);
+    EXPECT_FALSE(F->PDFAusgabe(10));
+    ASSERT_EQ(boxen.Shown().size(), 1u);
+    EXPECT_EQ(boxen.Shown()[0].Text, Utf8("Zugriff auf Graphik f\xFCr [Geb\xE4udefoto] nicht m\xF6glich!"));
 }
 
 TEST_F(PdfNWG, AFailedCheckACancelledSaveDialogAndAFileThatCannotBeSaved)

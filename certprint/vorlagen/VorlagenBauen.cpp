@@ -335,9 +335,11 @@ int PfeileBauen(const std::string& ordner)
         QColor Farbe;
     };
     bool ok = true;
-    for (const TPfeil& a :
-         {TPfeil{"PfeilSchwarzXL", 100, 230, QColor(0, 0, 0)}, TPfeil{"PfeilSchwarz", 60, 90, QColor(0, 0, 0)},
-          TPfeil{"PfeilGrauDick", 80, 90, QColor(140, 140, 140)}}) {
+    for (const TPfeil& a : {TPfeil{"PfeilSchwarzXL", 100, 230, QColor(0, 0, 0)},
+                            TPfeil{"PfeilSchwarz", 60, 90, QColor(0, 0, 0)},
+                            TPfeil{"PfeilGrauDick", 80, 90, QColor(140, 140, 140)},
+                            TPfeil{"PfeilSchwarzNWG", 60, 130, QColor(0, 0, 0)},
+                            TPfeil{"PfeilGrauNWG", 60, 170, QColor(140, 140, 140)}}) {
         ok = Pfeil(ordner + "/" + a.Name + ".png", a.Breite, a.Hoehe, a.Farbe, false) && ok;
         ok = Pfeil(ordner + "/" + a.Name + "NachOben.png", a.Breite, a.Hoehe, a.Farbe, true) && ok;
     }
