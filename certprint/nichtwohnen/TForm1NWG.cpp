@@ -119,6 +119,7 @@ TForm1NWG::~TForm1NWG()
 {
     TVexaCommons& v = VexaCommons();
     if (v.Options1 == Options1.get()) v.Options1 = nullptr;
+    if (v.Versand.AktuelleArchivdatei == &AktuelleArchivdatei) v.Versand.AktuelleArchivdatei = nullptr;
     for (const auto& [name, w] : Namen)
         if (v.TabelleAktuell == w) {
             v.TabelleAktuell = nullptr;
@@ -206,9 +207,8 @@ void TForm1NWG::FormCreate()
     // 11.
     HinweiseAn = true;
     HinweiseEinrichten();
-    // 12. The certificate number comes with the agency's services; until then it is empty, as
-    // it is for a form without a file.
-    Zertifikatsnummer.clear();
+    // 12. The number of an empty issuer number, which is empty.
+    Zertifikatsnummer = ZertifikatsnummerBilden("");
     AktuelleArchivdatei = Archivordner + v.MakeLumoFilename(Zertifikatsnummer);
     // 13.
     InterfaceRelease = "2.0.4";
@@ -387,8 +387,9 @@ void TForm1NWG::MenueSymbolleiste(UINT sender)
     }
     case CM_MENUSENDLUMOFILES:
     case CM_TOOLSENDLUMOFILES:
-        // The mailing comes with the agency's services.
-        v.MyShowMessage("Der Versand der Archiv-Dateien ist in dieser Ausgabe nicht enthalten.");
+        // Not on closing, no version check afterwards, the hint hidden.
+        VersandEinrichten();
+        v.SendLumoFiles(FileListBox1, false, false, true);
         break;
     case CM_MENUEEXPLORER: {
         // Only the archive folder itself, and only when it is there.
@@ -437,11 +438,18 @@ void TForm1NWG::Einstellungen1Click()
     if (Options1) Options1->Execute();
 }
 
-void TForm1NWG::VersionpruefenClick()
+void TForm1NWG::VersionpruefenClick() { VexaCommons().VersionCheck(NWGProgrammVersion, false, true); }
+
+// Where the mailing finds this form's archives, the list file and the mail's subject.
+void TForm1NWG::VersandEinrichten()
 {
-    VexaCommons().MyShowMessage("Die Versionspr\xFC"
-                                "fung \xFC"
-                                "ber das Internet ist in dieser Ausgabe nicht enthalten.");
+    TVexaCommons::TVersandOrte& o = VexaCommons().Versand;
+    o.Archivordner = Archivordner;
+    o.VersandtOrdner = VersandtOrdner;
+    o.NichtVersandtOrdner = NichtVersandtOrdner;
+    o.Listendatei = Listendatei;
+    o.Betreff = Mailbetreff;
+    o.AktuelleArchivdatei = &AktuelleArchivdatei;
 }
 
 // --- pictures
@@ -517,7 +525,9 @@ bool TForm1NWG::FormCloseQuery() { return OhneSpeicherfrage || SpeichernAbfrage(
 
 void TForm1NWG::FormClose()
 {
-    // The daily mailing offer comes with the agency's services; then the program ends.
+    // The daily mailing offer; then the program ends.
+    VersandEinrichten();
+    VexaCommons().SendLumoFilesOnClose(FileListBox1);
     Beendet = true;
     if (Laeuft) QCoreApplication::exit(0);
 }

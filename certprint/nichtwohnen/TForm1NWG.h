@@ -94,6 +94,8 @@ public:
     void MenueOnlineHelpClick();
     void Einstellungen1Click();
     void VersionpruefenClick();
+    // The mailing's folders, list file and subject: this form's.
+    void VersandEinrichten();
     // --- files
     // The form's own question before it is left or saved (fragen: "sichern?" with Cancel, else
     // "überschreiben?"); false when the user cancelled or the write failed.

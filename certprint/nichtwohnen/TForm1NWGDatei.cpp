@@ -247,9 +247,13 @@ bool TForm1NWG::DateiOeffnen(const std::string& pfad, bool archivOeffnen, bool s
     return true;
 }
 
-// The agency's services make the certificate number from the issuer number; until they are
-// part of the program the number stays empty, as it does for an issuer number they refuse.
-std::string TForm1NWG::ZertifikatsnummerBilden(const std::string&) { return {}; }
+// The agency's certificate number of the issuer number (empty for an issuer number it refuses).
+std::string TForm1NWG::ZertifikatsnummerBilden(const std::string& ausstellerNr)
+{
+    std::string nummer;
+    VexaCommons().MakeEPNr(ausstellerNr, nummer);
+    return nummer;
+}
 
 // --- saving
 
