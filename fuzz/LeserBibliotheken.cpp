@@ -1,4 +1,4 @@
-// The upgrades of old window, glazing, frame and component library files, as readers of
+// The upgrades of old material, window, glazing, frame and component library files, as readers of
 // the old file in its slot: a file not upgraded stays byte for byte with no backup and no
 // record left in the library; an upgraded one leaves the old bytes in its backup and a
 // current file that reads back with every record.
@@ -7,8 +7,10 @@
 
 #include "AltDateien.h"
 #include "AltDateien05.h"
+#include "AltDateien67.h"
 #include "Projektbau26.h"
 
+#include "model/TBaustoffDatei.h"
 #include "model/TBauteilDatei.h"
 #include "model/TFensterDatei.h"
 #include "model/TRahmenDatei.h"
@@ -16,6 +18,7 @@
 #include "upgrader/common/Bibliotheksumstellung.h"
 #include "upgrader/en11-en15/TConvert_InENVX3.h"
 #include "upgrader/en16-en19/TConvert_InENVX5.h"
+#include "upgrader/versions-600-en500/steps/TConvert_InENV1.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -209,6 +212,48 @@ Befund bibbauteil26Lesen(std::string_view d)
     });
 }
 
+std::vector<TMuster> bibfenster8Muster()
+{
+    std::vector<std::unique_ptr<TRFensterVersion8>> s;
+    s.push_back(bau01::Fenstertyp());
+    s.push_back(bau01::Fenstertyp());
+    return AltbibliothekMuster("bibfenster8", "EN_1.00", 5, s);
+}
+Befund bibfenster8Lesen(std::string_view d)
+{
+    return UmstellungLesen<TFensterDatei>("bibfenster8", d, 1, [](TFensterDatei& f, short slot) {
+        return TConvert_InENVX3("", "").ConvertFensterDateiENV1_ENVX3(&f, slot);
+    });
+}
+
+std::vector<TMuster> bibbaustoff6Muster()
+{
+    std::vector<std::unique_ptr<TBaustoffVersion6>> s;
+    s.push_back(bau67::Ziegel6());
+    s.push_back(bau67::Ziegel6());
+    return AltbibliothekMuster("bibbaustoff6", "6.00", 3, s);
+}
+Befund bibbaustoff6Lesen(std::string_view d)
+{
+    return UmstellungLesen<TBaustoffDatei>("bibbaustoff6", d, 2, [](TBaustoffDatei& f, short slot) {
+        return TConvert_InENV1("", "").ConvertBaustoffDateiV6_ENV1(&f, slot);
+    });
+}
+
+std::vector<TMuster> bibbaustoff7Muster()
+{
+    std::vector<std::unique_ptr<TBaustoffVersion7>> s;
+    s.push_back(bau67::Ziegel7());
+    s.push_back(bau67::Ziegel7());
+    return AltbibliothekMuster("bibbaustoff7", "7.00", 18, s);
+}
+Befund bibbaustoff7Lesen(std::string_view d)
+{
+    return UmstellungLesen<TBaustoffDatei>("bibbaustoff7", d, 3, [](TBaustoffDatei& f, short slot) {
+        return TConvert_InENV1("", "").ConvertBaustoffDateiV7_ENV1(&f, slot);
+    });
+}
+
 } // namespace
 
 void BibliothekenLeserEintragen(std::vector<TLeser>& leser)
@@ -220,6 +265,9 @@ void BibliothekenLeserEintragen(std::vector<TLeser>& leser)
     leser.push_back({"bibbauteil11", bibbauteil11Muster, bibbauteil11Lesen, SchnittStreng, Befund::Fehler});
     leser.push_back({"bibbauteil13", bibbauteil13Muster, bibbauteil13Lesen, SchnittStreng, Befund::Fehler});
     leser.push_back({"bibbauteil26", bibbauteil26Muster, bibbauteil26Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibfenster8", bibfenster8Muster, bibfenster8Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibbaustoff6", bibbaustoff6Muster, bibbaustoff6Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibbaustoff7", bibbaustoff7Muster, bibbaustoff7Lesen, SchnittStreng, Befund::Fehler});
 }
 
 } // namespace fuzz

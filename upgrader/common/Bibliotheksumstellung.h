@@ -23,6 +23,7 @@
 #include "records/TSchluessel.h" // first: the library engine takes the key's sources from it
 #include "model/TDatensatzDatei.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -125,6 +126,10 @@ TUmstellergebnis SlotUmstellen(TDatensatzDatei<R, Z>& datei, short slot, const T
     for (R* r : datei.Liste)
         if (r->Schluessel.Datenbank == slot) altePositionen.emplace_back(r, r->Schluessel.Nummer);
     datei.LetzteNummer[slot] = zaehler;
+    // The list puts a new record in front of those of its key: appended from the last,
+    // records of equal keys keep their file order (component types, placed one by one in
+    // file order, never share a key).
+    if (!u.Einordnen) std::reverse(neu.begin(), neu.end());
     std::vector<R*> aufgenommen;
     aufgenommen.reserve(neu.size());
     for (auto& r : neu) {

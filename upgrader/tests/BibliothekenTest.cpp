@@ -23,6 +23,7 @@
 
 #include <cstring>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -181,6 +182,7 @@ TEST(Fensterbibliotheken, AWindowFileOfEN3ReachesTheCurrentWindowTypeWithGlazing
     EXPECT_STREQ(f.Beschreibung[0]->Text, Fensterkommentar);
 }
 
+// Records of one key too keep their file order.
 TEST(Fensterbibliotheken, NGlazingsAndFramesGiveNRecordsInFileOrder)
 {
     TTempOrdner o("verglasungbib");
@@ -193,7 +195,7 @@ TEST(Fensterbibliotheken, NGlazingsAndFramesGiveNRecordsInFileOrder)
         image::SetField(v.back()->Name, ("Glas " + std::to_string(i)).c_str());
         v.back()->Schluessel.Datenbank = 3;
         v.back()->Schluessel.Gruppe = 1;
-        v.back()->Schluessel.Nummer = static_cast<int16_t>(i);
+        v.back()->Schluessel.Nummer = static_cast<int16_t>(std::min(i, 2)); // the last two of one key
         v.back()->U_g[0] = 1.0 + i;
         r.push_back(std::make_unique<TRahmenVersion21>());
         image::SetField(r.back()->Name, ("Rahmen " + std::to_string(i)).c_str());
