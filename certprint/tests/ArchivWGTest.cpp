@@ -473,3 +473,29 @@ TEST_F(ArchivWG, AFailedWriteIsReportedAndKeepsTheFormOpen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ArchivWG, SaveAsAsksBeforeItOverwritesAFile)
+{
+    TModalHandler boxen;
+    const std::string ziel = F->Archivordner + "anders.lumo";
+    const std::string vorher = F->AktuelleArchivdatei;
+    boxen.FileName(Utf8(ziel));
+    F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
+    EXPECT_EQ(F->AktuelleArchivdatei, ziel);
+    EXPECT_EQ(Wert(ziel, "Evaluierung", "Typ_Applikation"), "WG-Druck");
+    // Once more onto the same file: No keeps the file before and the file as it was.
+    F->AktuelleArchivdatei = vorher;
+    Setzen("Objekt_Ort", "Ort");
+    boxen.FileName(Utf8(ziel));
+    boxen.MessageBoxAnswer(IDNO);
+    F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
+    EXPECT_EQ(F->AktuelleArchivdatei, vorher);
+    EXPECT_EQ(Wert(ziel, "Allgemeine_Angaben", "Objekt_Ort"), "");
+    ASSERT_EQ(boxen.Shown().size(), 3u);
+    EXPECT_EQ(boxen.Shown()[0].Kind, TModalHandler::TShown::FileSave);
+    EXPECT_EQ(boxen.Shown()[2].Text, "Datei  \"" + Utf8(ziel) + "\n\"  \xC3\xBC" "berschreiben?");
+}
+
+} // namespace
