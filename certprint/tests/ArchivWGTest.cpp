@@ -499,3 +499,30 @@ TEST_F(ArchivWG, SaveAsAsksBeforeItOverwritesAFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ArchivWG, AnArchiveOpenedFromTheChooserNamesTheCertificate)
+{
+    TModalHandler boxen;
+    const std::string archiv = F->Archivordner + "123456-0ABCD.lumo";
+    Schreiben(archiv, Inhalt(Austausch()));
+    boxen.Dialog([](TWindow& d) {
+        auto& c = static_cast<TOpenLumoFile&>(d);
+        EXPECT_TRUE(c.OffenModus());
+        c.GridLumoFilesClickCell(0, 1);
+        c.ButtonOkClick();
+    });
+    ASSERT_TRUE(F->DateiOeffnen("", true, false));
+    EXPECT_EQ(boxen.Pending(), 0u);
+    EXPECT_EQ(F->Zertifikatsnummer, "123456-0ABCD");
+    EXPECT_EQ(F->AktuelleArchivdatei, archiv);
+    EXPECT_EQ(Text("Objekt_Ort"), "Ort");
+    // Cancel in open mode changes nothing.
+    boxen.Dialog([](TWindow& d) { static_cast<TOpenLumoFile&>(d).ButtonCancelClick(); });
+    ASSERT_TRUE(F->DateiOeffnen("", true, false));
+    EXPECT_EQ(F->AktuelleArchivdatei, archiv);
+    EXPECT_FALSE(F->OhneSpeicherfrage);
+}
+
+} // namespace
