@@ -350,14 +350,26 @@ TEST_F(ArchivWG, AWriteKeepsKeysItDoesNotNameAndGivesTheBytesOfWritesKeyByKey)
     EXPECT_EQ(Inhalt(einzeln), geschrieben);
 }
 
-TEST_F(ArchivWG, ALineBreakInAValueStaysInItsLine)
+TEST_F(ArchivWG, AValueReadsBackAsItWasWritten)
 {
     const std::string datei = Basis.Datei("zeile.lumo");
     F->GridModTipps->SetCell(2, 1, "D\xE4mmen\r\n[Evaluierung]\r\nVersion_Interface=1.0");
     ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    // A line break stays in its line.
     EXPECT_EQ(Wert(datei, "Evaluierung", "Version_Interface"), "3.0.0");
     EXPECT_EQ(Wert(datei, "Modernisierungsempfehlungen", "Empfehlungen_Massnahmen_1"),
               "D\xE4mmen  [Evaluierung]  Version_Interface=1.0");
+    EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmCompare));
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+    // Blanks around a value and enclosing quotes come back.
+    for (const char* t : {" Weg 1", "Weg 1 ", "\"Villa\"", "'x'", "\"\"", "a\"b", "\"a"}) {
+        Setzen("Objekt_Strasse", t);
+        ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite)) << t;
+        EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare)) << t;
+        Setzen("Objekt_Strasse", "");
+        ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead)) << t;
+        EXPECT_EQ(Text("Objekt_Strasse"), t);
+    }
 }
 
 // --- open, import and save
