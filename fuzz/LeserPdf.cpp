@@ -6,7 +6,7 @@
 #include "pdf/TPdfDokument.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QImageWriter>
 
@@ -16,7 +16,8 @@ namespace fuzz {
 
 namespace {
 
-// Qt's image readers are plugins, which want an application object.
+// Qt's image readers are plugins, which want an application object; one with widgets, as
+// the readers of the certificate form build the form in the same process.
 void QtSicherstellen()
 {
     if (QGuiApplication::instance()) return;
@@ -24,7 +25,7 @@ void QtSicherstellen()
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
+    new QApplication(argc, argv);
 }
 
 QByteArray Bildbytes(const char* format, int breite, int hoehe)
