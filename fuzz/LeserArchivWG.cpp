@@ -27,7 +27,7 @@ namespace fuzz {
 namespace {
 
 const char* ArchivName = "certprintarchiv";
-const char* XmlName = "certprintxml";
+const char* FormXmlName = "certprintxml";
 
 // One form for the whole run, made unattended: messages go to an error file, never a box.
 certprint::TForm1WG& Formular()
@@ -63,8 +63,8 @@ Befund Runde(const char* name, const std::string& datei)
     const std::string a = ordner + "a.lumo", b = ordner + "b.lumo";
     std::remove(a.c_str());
     std::remove(b.c_str());
+    // The first save may differ from what was read (blanks around a value, line breaks in it).
     if (!f.ArchivLesenSchreiben(a, certprint::rwmWrite)) Verletzt(name, "a save failed");
-    if (!f.ArchivLesenSchreiben(a, certprint::rwmCompare)) Verletzt(name, "a save compares different at once");
     f.ArchivLesenSchreiben("", certprint::rwmClear);
     if (!f.ArchivLesenSchreiben(a, certprint::rwmRead)) Verletzt(name, "a save does not read back: " + f.LetzterLesefehler);
     if (!f.ArchivLesenSchreiben(b, certprint::rwmWrite)) Verletzt(name, "a second save failed");
@@ -102,7 +102,7 @@ Befund ArchivLesen(std::string_view d)
     return Runde(ArchivName, pfad);
 }
 
-const char* XmlMusterText =
+const char* FormXmlText =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<certificate><general_data><software_name>KALORIUM</software_name>"
     "<ce_date>2008-07-15</ce_date><reason_construction>true</reason_construction></general_data>"
     "<building><bu_city>M\xc3\xbcnster</bu_city><area>150</area><buildling_image_file/></building>"
@@ -116,19 +116,19 @@ const char* XmlMusterText =
     "<measure_number>2</measure_number></recommended_measures><q_P>80.5</q_P></variant1></modernisation>"
     "</certificate>\n";
 
-std::vector<TMuster> XmlMuster()
+std::vector<TMuster> FormXmlMuster()
 {
-    TMuster m{XmlMusterText, {}, 0};
+    TMuster m{FormXmlText, {}, 0};
     m.Voll = 40;
     m.Schritt = 97;
     return {m};
 }
 
-Befund XmlLesen(std::string_view d)
+Befund FormXmlLesen(std::string_view d)
 {
-    const std::string pfad = Ordner(XmlName) + "fuzz.xml";
+    const std::string pfad = Ordner(FormXmlName) + "fuzz.xml";
     DateiSchreiben(pfad, d);
-    return Runde(XmlName, pfad);
+    return Runde(FormXmlName, pfad);
 }
 
 } // namespace
@@ -136,7 +136,7 @@ Befund XmlLesen(std::string_view d)
 void ArchivWGLeserEintragen(std::vector<TLeser>& leser)
 {
     leser.push_back({ArchivName, ArchivMuster, ArchivLesen, SchnittBeliebig, Befund::Beliebig});
-    leser.push_back({XmlName, XmlMuster, XmlLesen, SchnittBeliebig, Befund::Beliebig});
+    leser.push_back({FormXmlName, FormXmlMuster, FormXmlLesen, SchnittBeliebig, Befund::Beliebig});
 }
 
 } // namespace fuzz

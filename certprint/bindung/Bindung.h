@@ -44,7 +44,8 @@ public:
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
     // A write that does not reach the file raises TBindungsFehler, so no pass reports success
     // over a file it left unchanged. A line break in the value becomes a blank: a value is
-    // one line of the file and never a key or section of its own.
+    // one line of the file and never a key or section of its own. A value with blanks at
+    // either end or enclosed in quotes is written within double quotes, as it reads back.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     // The collected writes into the file; raises TBindungsFehler when the file cannot be written.
     void UpdateFile();

@@ -350,14 +350,26 @@ TEST_F(ArchivWG, AWriteKeepsKeysItDoesNotNameAndGivesTheBytesOfWritesKeyByKey)
     EXPECT_EQ(Inhalt(einzeln), geschrieben);
 }
 
-TEST_F(ArchivWG, ALineBreakInAValueStaysInItsLine)
+TEST_F(ArchivWG, AValueReadsBackAsItWasWritten)
 {
     const std::string datei = Basis.Datei("zeile.lumo");
     F->GridModTipps->SetCell(2, 1, "D\xE4mmen\r\n[Evaluierung]\r\nVersion_Interface=1.0");
     ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    // A line break stays in its line.
     EXPECT_EQ(Wert(datei, "Evaluierung", "Version_Interface"), "3.0.0");
     EXPECT_EQ(Wert(datei, "Modernisierungsempfehlungen", "Empfehlungen_Massnahmen_1"),
               "D\xE4mmen  [Evaluierung]  Version_Interface=1.0");
+    EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmCompare));
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+    // Blanks around a value and enclosing quotes come back.
+    for (const char* t : {" Weg 1", "Weg 1 ", "\"Villa\"", "'x'", "\"\"", "a\"b", "\"a"}) {
+        Setzen("Objekt_Strasse", t);
+        ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite)) << t;
+        EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare)) << t;
+        Setzen("Objekt_Strasse", "");
+        ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead)) << t;
+        EXPECT_EQ(Text("Objekt_Strasse"), t);
+    }
 }
 
 // --- open, import and save
@@ -470,6 +482,59 @@ TEST_F(ArchivWG, AFailedWriteIsReportedAndKeepsTheFormOpen)
     ASSERT_EQ(boxen.Shown().size(), 1u);
     EXPECT_EQ(boxen.Shown()[0].Text, "Die Archiv-Datei: " + Utf8(F->AktuelleArchivdatei) + " kann nicht geschrieben werden");
     EXPECT_NE(F->StatusBar1->GetText().find("gespeichert"), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ArchivWG, SaveAsAsksBeforeItOverwritesAFile)
+{
+    TModalHandler boxen;
+    const std::string ziel = F->Archivordner + "anders.lumo";
+    const std::string vorher = F->AktuelleArchivdatei;
+    boxen.FileName(Utf8(ziel));
+    F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
+    EXPECT_EQ(F->AktuelleArchivdatei, ziel);
+    EXPECT_EQ(Wert(ziel, "Evaluierung", "Typ_Applikation"), "WG-Druck");
+    // Once more onto the same file: No keeps the file before and the file as it was.
+    F->AktuelleArchivdatei = vorher;
+    Setzen("Objekt_Ort", "Ort");
+    boxen.FileName(Utf8(ziel));
+    boxen.MessageBoxAnswer(IDNO);
+    F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
+    EXPECT_EQ(F->AktuelleArchivdatei, vorher);
+    EXPECT_EQ(Wert(ziel, "Allgemeine_Angaben", "Objekt_Ort"), "");
+    ASSERT_EQ(boxen.Shown().size(), 3u);
+    EXPECT_EQ(boxen.Shown()[0].Kind, TModalHandler::TShown::FileSave);
+    EXPECT_EQ(boxen.Shown()[2].Text, "Datei  \"" + Utf8(ziel) + "\n\"  \xC3\xBC" "berschreiben?");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ArchivWG, AnArchiveOpenedFromTheChooserNamesTheCertificate)
+{
+    TModalHandler boxen;
+    const std::string archiv = F->Archivordner + "123456-0ABCD.lumo";
+    Schreiben(archiv, Inhalt(Austausch()));
+    boxen.Dialog([](TWindow& d) {
+        auto& c = static_cast<TOpenLumoFile&>(d);
+        EXPECT_TRUE(c.OffenModus());
+        c.GridLumoFilesClickCell(0, 1);
+        c.ButtonOkClick();
+    });
+    ASSERT_TRUE(F->DateiOeffnen("", true, false));
+    EXPECT_EQ(boxen.Pending(), 0u);
+    EXPECT_EQ(F->Zertifikatsnummer, "123456-0ABCD");
+    EXPECT_EQ(F->AktuelleArchivdatei, archiv);
+    EXPECT_EQ(Text("Objekt_Ort"), "Ort");
+    // Cancel in open mode changes nothing.
+    boxen.Dialog([](TWindow& d) { static_cast<TOpenLumoFile&>(d).ButtonCancelClick(); });
+    ASSERT_TRUE(F->DateiOeffnen("", true, false));
+    EXPECT_EQ(F->AktuelleArchivdatei, archiv);
+    EXPECT_FALSE(F->OhneSpeicherfrage);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "CertprintTestHilfen.h"
 
+#include "agentur/Agentur.h"
 #include "bindung/Bindung.h"
 #include "controls/TEingabeGrid.h"
 #include "dienste/Startwerte.h"
@@ -777,7 +778,13 @@ TEST_F(FormularNWG, TheMandatoryFieldCheckStopsAtTheFirstFailureAndMarksItsField
 TEST_F(FormularNWG, AnImportBecomesANewArchiveWhenItsReleaseAndCheckPass)
 {
     const std::string datei = Basis.Datei("export.lumo");
-    const std::string archiv = F->Archivordner + ".lumo";
+    // The new archive takes the agency's number of the file's issuer number (123456) on a fixed clock.
+    AgenturUmgebung().Uhr = [] { return std::time_t(1700000000); };
+    std::string nummer;
+    VexaCommons().MakeEPNr("123456", nummer);
+    ASSERT_EQ(nummer.size(), 12u);
+    const std::string archiv = F->Archivordner + nummer + ".lumo";
+    const std::string leer = F->AktuelleArchivdatei;
     // The release: compared number by number, at least 2.0.2.
     struct
     {
@@ -797,7 +804,7 @@ TEST_F(FormularNWG, AnImportBecomesANewArchiveWhenItsReleaseAndCheckPass)
         EXPECT_EQ(F->LeseStatus == "ok", r.gut) << F->LeseStatus;
         // A silent import makes its new archive; one that is refused makes none.
         EXPECT_EQ(::access(archiv.c_str(), F_OK) == 0, r.gut);
-        EXPECT_EQ(F->AktuelleArchivdatei, archiv);
+        EXPECT_EQ(F->AktuelleArchivdatei, r.gut ? archiv : leer);
         if (!r.gut) {
             ASSERT_EQ(boxen.Shown().size(), 1u);
             EXPECT_EQ(boxen.Shown()[0].Text.rfind("Die Datei hat die Schnittstellen-Version <", 0), 0u);
@@ -814,6 +821,7 @@ TEST_F(FormularNWG, AnImportBecomesANewArchiveWhenItsReleaseAndCheckPass)
     ASSERT_EQ(boxen.Shown().size(), 1u);
     EXPECT_NE(boxen.Shown()[0].Text.find("wird nicht ersetzt"), std::string::npos);
     EXPECT_EQ(Wert(archiv, "Allgemeine_Angaben", "Hauptnutzung"), "alt");
+    AgenturUmgebung().Uhr = nullptr;
 }
 
 TEST_F(FormularNWG, AnImportThatFailsItsCheckMakesNoArchiveAndAsksNothing)

@@ -353,6 +353,7 @@ void TForm1WG::MenueSymbolleiste(UINT sender)
     case CM_MENUEDATEINEU:
         if (SpeichernAbfrage(true)) {
             ArchivLesenSchreiben("", rwmClear);
+            UngesichertNachFehler = false;
             AktuelleArchivdatei = Archivordner + v.MakeLumoFilename(Zertifikatsnummer);
         }
         break;

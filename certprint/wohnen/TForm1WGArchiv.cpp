@@ -517,7 +517,10 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
             if (lauf.Siegel != siegelVorher && (mode == rwmRead || mode == rwmClear)) QSPassCheckBoxClick();
             break;
         case 66:
-            if (lauf.Siegel && mode != rwmWrite) {
+        case 122:
+            // The combined hot-water rule on the variants' plant; also once they are read, so
+            // that the grids read obey it. A compare pass changes nothing on the form.
+            if (lauf.Siegel && mode == rwmRead) {
                 MitHeizungKombiniertAnwenden(2, 2, GridQSMod1Anlage);
                 MitHeizungKombiniertAnwenden(2, 2, GridQSMod2Anlage);
             }
