@@ -180,7 +180,8 @@ TEST_F(XmlWG, TheImportFollowsTheElementMap)
     F->GridEnergieBedarf->SetCell(2, 3, "alt");
     F->AktuelleArchivdatei = "vorher.lumo";
     ASSERT_TRUE(F->ArchivLesenSchreiben(Xml(Dokument), rwmRead));
-    EXPECT_EQ(F->AktuelleArchivdatei, "vorher.lumo");
+    // The import takes the seal off; the mode switch puts the current archive in its folder.
+    EXPECT_EQ(F->AktuelleArchivdatei, F->Archivordner + VexaCommons().MakeLumoFilename(F->Zertifikatsnummer));
     EXPECT_EQ(F->SoftwareText, "KALORIUM");
     EXPECT_EQ(F->InterfaceRelease, "3.0.0");
     EXPECT_FALSE(An(F->QSPassCheckBox));
