@@ -733,6 +733,7 @@ bool TForm1WG::DateiOeffnen(const std::string& datei, bool archivOeffnen, bool s
     if (antwort == IDYES) {
         ArchivLesenSchreiben("", rwmClear);
         const bool gelesen = DateiEinlesen(datei, true);
+        AusstellerdatenHolen(false); // in seal mode the issuer as the agency's data give it
         const bool siegel = ArchivGecheckt(QSPassCheckBox);
         const std::string nummer = siegel ? Zertifikatsnummer : FreieNummer(Archivordner, Zertifikatsnummer);
         if (!siegel) Zertifikatsnummer = nummer;
@@ -749,6 +750,7 @@ bool TForm1WG::DateiOeffnen(const std::string& datei, bool archivOeffnen, bool s
         const std::string pfad = archivOeffnen ? Archivordner + gewaehlt : datei;
         const bool gelesen = DateiEinlesen(pfad, true);
         AktuelleArchivdatei = Archivordner + gewaehlt;
+        AusstellerdatenHolen(false);
         if (!ArchivGecheckt(QSPassCheckBox) && gewaehlt.size() >= 5) Zertifikatsnummer = gewaehlt.substr(0, gewaehlt.size() - 5);
         // An archive that could not be read whole is not written over with the part read.
         if (gelesen) UngesichertNachFehler = !ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
