@@ -177,6 +177,13 @@ TEST_F(FormularNWG, TheFormHasItsSevenPagesMenusAndPresets)
     EXPECT_EQ(F->Einstellungsdatei, Basis.Ordnername + "hitzewacht/certprint/vexa.ini");
     EXPECT_EQ(F->InterfaceRelease, "2.0.4");
     EXPECT_EQ(F->Mailbetreff, "NWG-Druckapplikation: lumo-Dateien");
+    // The mailing takes this form's folders, list file and subject, and forgets the form with it.
+    F->VersandEinrichten();
+    const TVexaCommons::TVersandOrte& o = VexaCommons().Versand;
+    EXPECT_EQ(o.Archivordner, F->Archivordner);
+    EXPECT_EQ(o.Listendatei, Basis.Ordnername + "hitzewacht/certprint/lumolist_NWG.ini");
+    EXPECT_EQ(o.Betreff, "NWG-Druckapplikation: lumo-Dateien");
+    EXPECT_EQ(o.AktuelleArchivdatei, &F->AktuelleArchivdatei);
     EXPECT_EQ(F->Bezugsplatzierung, 0.33);
     EXPECT_EQ(F->Beschriftungsabstand, 5.0);
     EXPECT_EQ(F->Endbeschriftungsabstand, 2.0);
