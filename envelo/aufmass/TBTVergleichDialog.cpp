@@ -61,8 +61,8 @@ void TBTVergleichDialog::SetupWindow()
     Abbruch->SetGlyph(IDB_NICHT_ERFUELLT);
     Hilfe->SetGlyph(IDB_UNBEKANNT);
     for (int i = 0; i < 4; ++i) Klappen[static_cast<size_t>(i)]->SetGlyph(i < 2 ? IDB_ZUKLAPPEN : IDB_AUFKLAPPEN);
-    // The information on a component type comes with the component library's dialog.
-    for (TButton* b : Info) b->EnableWindow(false);
+    // The information on a component type comes from the component library.
+    for (TButton* b : Info) b->EnableWindow(static_cast<bool>(InfoZeigen));
     for (TComboBox* c : Varianten) {
         if (Projekt)
             for (const TProjekt* v : Projekt->Varianten) c->AddString(v->Name);
@@ -169,9 +169,14 @@ void TBTVergleichDialog::DiagrammartWaehlen()
     if (Glaser->GetCheck() == BF_CHECKED) Diagrammart = 1;
 }
 
-// The component library's information dialog is not part of the program yet: the buttons
-// stay disabled.
-void TBTVergleichDialog::BauteilInfo(int) {}
+std::function<void(TWindow*, TRBauteil*)> TBTVergleichDialog::InfoZeigen;
+
+// Without a chosen type nothing happens.
+void TBTVergleichDialog::BauteilInfo(int seite)
+{
+    if (seite < 0 || seite > 1) return;
+    if (TRBauteil* typ = Bauteil[static_cast<size_t>(seite)]; typ && InfoZeigen) InfoZeigen(this, typ);
+}
 
 void TBTVergleichDialog::CmHelp() { ProjektHilfe(GetHandle(), 1168); }
 

@@ -9,6 +9,7 @@
 #include "owl/TDialog.h"
 
 #include <array>
+#include <functional>
 
 class TEinfachBauteil;
 class TGesamtProjekt;
@@ -38,6 +39,10 @@ public:
     void ZeileAufklappen(int seite);
     void DiagrammartWaehlen();
     void CmHelp();
+
+    // The component library's information sheet of a type, run modally; installed at start
+    // with the libraries. Unset, the two "Bauteil-Info" buttons stay disabled.
+    static std::function<void(TWindow* parent, TRBauteil* typ)> InfoZeigen;
 
     std::array<TTreeList*, 2> Baum{};
     std::array<TComboBox*, 2> Varianten{};

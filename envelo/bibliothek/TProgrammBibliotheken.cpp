@@ -4,11 +4,13 @@
 #include "bibliothek/TBaustoffDialog.h"
 #include "bibliothek/TBaustoffWahlDialog.h"
 #include "bibliothek/TBauteilDateiDialog.h"
+#include "bibliothek/TBauteilInfoDialog.h"
 #include "bibliothek/TFRahmenDialog.h"
 #include "bibliothek/TFensterDialog.h"
 #include "bibliothek/TVerglasungDialog.h"
 #include "bibliothek/TDateiWindow.h"
 
+#include "aufmass/TBTVergleichDialog.h"
 #include "programm/Texte.h"
 
 #include "owl/TMDI.h"
@@ -70,4 +72,11 @@ void TProgrammBibliotheken::Oeffnen(TMDIClient& client, TProgrammZustand& zustan
     fenster->Create();
 }
 
-void BibliothekenEinrichten() { static_cast<void>(SetBibliotheksfenster(std::make_unique<TProgrammBibliotheken>())); }
+void BibliothekenEinrichten()
+{
+    static_cast<void>(SetBibliotheksfenster(std::make_unique<TProgrammBibliotheken>()));
+    TBTVergleichDialog::InfoZeigen = [](TWindow* parent, TRBauteil* typ) {
+        TBauteilInfoDialog d(parent, IDD_BAUTEILINFO, typ);
+        d.Execute();
+    };
+}

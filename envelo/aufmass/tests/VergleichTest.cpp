@@ -132,6 +132,30 @@ TEST_F(TVergleich, ASectionOfFixedUValueCannotShowTheGlaserDiagram)
     EXPECT_EQ(d->Bereich[0], Decke->Bereiche[0]);
 }
 
+// With the libraries installed, "Bauteil-Info" shows the side's chosen type; without a type nothing.
+TEST_F(TVergleich, BauteilInfoShowsTheChosenTypeOfItsSide)
+{
+    std::vector<TRBauteil*> gezeigt;
+    TBTVergleichDialog::InfoZeigen = [&](TWindow*, TRBauteil* typ) { gezeigt.push_back(typ); };
+    TBTVergleichDialog* d = nullptr;
+    EXPECT_EQ(Ausfuehren(
+                  [&](TBTVergleichDialog& w) {
+                      EXPECT_TRUE(w.Info[0]->IsWindowEnabled());
+                      EXPECT_TRUE(w.Info[1]->IsWindowEnabled());
+                      w.Varianten[0]->SetSelIndex(1);
+                      w.VarianteWaehlen(0);
+                      w.SendMessage(WM_COMMAND, IDC_BV_INFO_LINKS);
+                      w.SendMessage(WM_COMMAND, IDC_BV_INFO_RECHTS);
+                      w.Bauteil[1] = nullptr;
+                      w.SendMessage(WM_COMMAND, IDC_BV_INFO_RECHTS);
+                      w.SendMessage(WM_COMMAND, IDCANCEL);
+                  },
+                  d),
+              IDCANCEL);
+    TBTVergleichDialog::InfoZeigen = nullptr;
+    EXPECT_EQ(gezeigt, (std::vector<TRBauteil*>{Decke, Wand}));
+}
+
 TEST_F(TVergleich, CancelReturnsCancel)
 {
     TBTVergleichDialog* d = nullptr;
