@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace fuzz {
@@ -254,6 +255,103 @@ Befund bibbaustoff7Lesen(std::string_view d)
     });
 }
 
+// Window types of 6.00 and 7.00 with a comment line and a placement; the maker slot, whose
+// types take joint permeability class 3.
+template <class RF> std::unique_ptr<RF> Fenster67(const char* name, int16_t nummer)
+{
+    auto t = std::make_unique<RF>();
+    image::SetField(t->Name, name);
+    t->Nummer = -1;
+    t->Schluessel.Datenbank = 1;
+    t->Schluessel.Gruppe = 1;
+    t->Schluessel.Nummer = nummer;
+    t->Wert86 = 1.5;
+    t->Wert110[0] = 1.9;
+    t->Wert110[1] = 2.8;
+    t->Beschreibung.Add(new TTextString(0, "Kommentar"));
+    t->PFensterListe.Add(TTypNummer(TTypNummer::Fenster, 3));
+    return t;
+}
+
+std::vector<TMuster> bibfenster6Muster()
+{
+    std::vector<std::unique_ptr<TRFensterVersion6>> s;
+    s.push_back(Fenster67<TRFensterVersion6>("Holzfenster", 0));
+    s.push_back(Fenster67<TRFensterVersion6>("Alufenster", 1));
+    return AltbibliothekMuster("bibfenster6", "6.00", 5, s);
+}
+Befund bibfenster6Lesen(std::string_view d)
+{
+    return UmstellungLesen<TFensterDatei>("bibfenster6", d, 1, [](TFensterDatei& f, short slot) {
+        return TConvert_InENVX3("", "").ConvertFensterDateiV6_ENVX3(&f, slot);
+    });
+}
+
+std::vector<TMuster> bibfenster7Muster()
+{
+    std::vector<std::unique_ptr<TRFensterVersion7>> s;
+    s.push_back(Fenster67<TRFensterVersion7>("Holzfenster", 0));
+    s.push_back(Fenster67<TRFensterVersion7>("Alufenster", 1));
+    return AltbibliothekMuster("bibfenster7", "7.00", 5, s);
+}
+Befund bibfenster7Lesen(std::string_view d)
+{
+    return UmstellungLesen<TFensterDatei>("bibfenster7", d, 1, [](TFensterDatei& f, short slot) {
+        return TConvert_InENVX3("", "").ConvertFensterDateiV7_ENVX3(&f, slot);
+    });
+}
+
+// A wall type of 6.00 or 7.00 with one section of one layer and a comment line.
+template <class RB, class B, class S> std::unique_ptr<RB> Wand67(int16_t art, int16_t nummer)
+{
+    auto t = std::make_unique<RB>();
+    image::SetField(t->Name, "Wand");
+    t->Nummer = -1;
+    t->Schluessel.Datenbank = 2;
+    t->Schluessel.Gruppe = art;
+    t->Schluessel.Nummer = nummer;
+    t->Bauteilart = art;
+    t->Kommentare.Add(new TTextString(0, "Bestand"));
+    auto* bereich = new B();
+    bereich->Nummer = 0;
+    S schicht;
+    if constexpr (std::is_same_v<RB, TRBauteilVersion6>) static_cast<TBaustoffVersion6&>(schicht) = *bau67::Ziegel6();
+    else static_cast<TBaustoffVersion7&>(schicht) = *bau67::Ziegel7();
+    schicht.Nummer = 0;
+    schicht.Dicke = 240.0;
+    bereich->Schichten.AddNachGleichen(schicht);
+    t->Bereiche.AddNachGleichen(bereich);
+    return t;
+}
+
+std::vector<TMuster> bibbauteil6Muster()
+{
+    std::vector<std::unique_ptr<TRBauteilVersion6>> s;
+    s.push_back(Wand67<TRBauteilVersion6, TEinfachBauteilVersion6, TSchichtVersion6>(6, 1));
+    s.push_back(Wand67<TRBauteilVersion6, TEinfachBauteilVersion6, TSchichtVersion6>(6, 0));
+    return AltbibliothekMuster("bibbauteil6", "6.00", 8, s);
+}
+Befund bibbauteil6Lesen(std::string_view d)
+{
+    return UmstellungLesen<TBauteilDatei>("bibbauteil6", d, 2, [](TBauteilDatei& f, short slot) {
+        return TConvert_InENVX5("", "").ConvertBauteilDateiV6_ENVX5(&f, slot);
+    });
+}
+
+std::vector<TMuster> bibbauteil7Muster()
+{
+    std::vector<std::unique_ptr<TRBauteilVersion7>> s;
+    s.push_back(Wand67<TRBauteilVersion7, TEinfachBauteilVersion7, TSchichtVersion7>(7, 1));
+    s.push_back(Wand67<TRBauteilVersion7, TEinfachBauteilVersion7, TSchichtVersion7>(7, 0));
+    return AltbibliothekMuster("bibbauteil7", "7.00", 7, s);
+}
+Befund bibbauteil7Lesen(std::string_view d)
+{
+    return UmstellungLesen<TBauteilDatei>("bibbauteil7", d, 1, [](TBauteilDatei& f, short slot) {
+        return TConvert_InENVX5("", "").ConvertBauteilDateiV7_ENVX5(&f, slot);
+    });
+}
+
 } // namespace
 
 void BibliothekenLeserEintragen(std::vector<TLeser>& leser)
@@ -268,6 +366,10 @@ void BibliothekenLeserEintragen(std::vector<TLeser>& leser)
     leser.push_back({"bibfenster8", bibfenster8Muster, bibfenster8Lesen, SchnittStreng, Befund::Fehler});
     leser.push_back({"bibbaustoff6", bibbaustoff6Muster, bibbaustoff6Lesen, SchnittStreng, Befund::Fehler});
     leser.push_back({"bibbaustoff7", bibbaustoff7Muster, bibbaustoff7Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibfenster6", bibfenster6Muster, bibfenster6Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibfenster7", bibfenster7Muster, bibfenster7Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibbauteil6", bibbauteil6Muster, bibbauteil6Lesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"bibbauteil7", bibbauteil7Muster, bibbauteil7Lesen, SchnittStreng, Befund::Fehler});
 }
 
 } // namespace fuzz

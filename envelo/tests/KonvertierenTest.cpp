@@ -532,19 +532,33 @@ TEST_F(TBibliotheken, AFileWithoutAStepOrWhoseStepFailsStaysUnderItsNameAndIsMar
     EXPECT_TRUE(Zustand().Baustoffe()->Beschaedigt[2]);
     EXPECT_TRUE(DateiInhalt(Bibliothek("bs_anw.dat")) == alt);
     EXPECT_FALSE(fs::exists(Bibliothek("bs_anw.BAK")));
-    // A window file of 6.00 has no step here yet: untouched and marked.
+    // A window file of 6.00 without a step in the table: untouched and marked.
     Beenden();
     fs::remove(Bibliothek("bs_anw.dat"));
     Altdatei("fnst_anw.dat", 6, "6.00");
     const std::string fenster = DateiInhalt(Bibliothek("fnst_anw.dat"));
+    {
+        TErsatzBibliotheksschritt ohne(upgrade::Fenstertypen, 2, {});
+        Boxen.clear();
+        Starten(Datei("Neu.pbt"));
+        ASSERT_FALSE(Boxen.empty());
+        EXPECT_EQ(Boxen[0].Text,
+                  "Die Anwender Fenster-Datei Version WSVO 6.0 kann von dieser Programmversion noch nicht "
+                  "konvertiert werden.\r\nDie Datei bleibt unver\u00e4ndert; Anwender Fenster-Datei steht "
+                  "nicht zur Verf\u00fcgung!");
+        EXPECT_TRUE(Zustand().Fenster()->Beschaedigt[2]);
+        EXPECT_TRUE(DateiInhalt(Bibliothek("fnst_anw.dat")) == fenster);
+        Beenden();
+    }
+    // Its own step finds it cut off before its counter: still there, untouched, marked.
     Boxen.clear();
     Starten(Datei("Neu.pbt"));
     ASSERT_FALSE(Boxen.empty());
-    EXPECT_EQ(Boxen[0].Text, "Die Anwender Fenster-Datei Version WSVO 6.0 kann von dieser Programmversion noch nicht "
-                             "konvertiert werden.\r\nDie Datei bleibt unver\u00e4ndert; Anwender Fenster-Datei steht "
-                             "nicht zur Verf\u00fcgung!");
+    EXPECT_EQ(Boxen[0].Text, "Fehler bei Anwender Fenster-Datei \u00f6\x66\x66nen\n- Falsches Datei-Format\n"
+                             "Anwender Fenster-Datei steht nicht zur Verf\u00fcgung!");
     EXPECT_TRUE(Zustand().Fenster()->Beschaedigt[2]);
     EXPECT_TRUE(DateiInhalt(Bibliothek("fnst_anw.dat")) == fenster);
+    EXPECT_FALSE(fs::exists(Bibliothek("fnst_anw.BAK")));
     // A file that is no library file of its kind.
     Beenden();
     fs::remove(Bibliothek("fnst_anw.dat"));

@@ -5,9 +5,13 @@
 #include "upgrader/common/Bibliotheksumstellung.h"
 #include "upgrader/en11-en15/TConvert_InENVX3.h"
 #include "upgrader/versions-600-en500/records/TFensterVersion12.h"
+#include "upgrader/versions-600-en500/records/TFensterVersion6.h"
+#include "upgrader/versions-600-en500/records/TFensterVersion7.h"
 #include "upgrader/versions-600-en500/records/TFensterVersion8.h"
+#include "upgrader/versions-600-en500/steps/TConvert_InENV1.h"
 #include "upgrader/versions-600-en500/steps/TConvert_InENV2.h"
 #include "upgrader/versions-600-en500/steps/TConvert_InENV6.h"
+#include "upgrader/versions-600-en500/steps/TConvert_InV7.h"
 
 #include <memory>
 
@@ -18,6 +22,8 @@ using upgrade::TUmstellergebnis;
 using upgrade::TUmstellung;
 
 constexpr TSlot FensterbibSlots[] = {{0, 4}, {1, 5}, {2, 6}, {3, 19}};
+// Files of 6.00 and 7.00 knew no backup slot.
+constexpr TSlot FensterbibSlots67[] = {{0, 4}, {1, 5}, {2, 6}};
 constexpr TSlot VerglasungbibSlots[] = {{1, 21}, {2, 22}, {3, 23}};
 constexpr TSlot RahmenbibSlots[] = {{1, 24}, {2, 25}, {3, 26}};
 
@@ -31,7 +37,54 @@ template <class N, class A, class W> std::unique_ptr<N> FensterbibLesen(FILE* f,
     return neu;
 }
 
+// Window types of the standard and maker files of 6.00 and 7.00 take joint permeability
+// class 3; those of the user file keep the class their chain gave them.
+void FugenklasseSetzen67(TRFenster& r, short slot)
+{
+    if (slot == 0 || slot == 1) r.Fugenklasse = 3;
+}
+
 } // namespace
+
+TUmstellergebnis TConvert_InENVX3::ConvertFensterDateiV6_ENVX3(TFensterDatei* datei, short slot)
+{
+    if (!datei) return {};
+    TUmstellung<TRFenster> u{FensterBibliothek, FensterbibSlots67, {2}, [this](FILE* f) {
+                                 return FensterbibLesen<TRFenster, TRFensterVersion6>(
+                                     f, [this](TRFenster* neu, const TRFensterVersion6* alt) {
+                                         TRFensterVersion7 v7;
+                                         TConvert_InV7(Quellpfad, "").ConvertRFenster(&v7, alt);
+                                         TRFensterVersion8 en1;
+                                         TConvert_InENV1(Quellpfad, "").ConvertRFenster(&en1, &v7);
+                                         TRFensterVersion12 en2;
+                                         TConvert_InENV2(Quellpfad, "").ConvertRFenster(&en2, &en1);
+                                         TRFensterVersion21 en6;
+                                         TConvert_InENV6(Quellpfad, "").ConvertRFenster(&en6, &en2);
+                                         ConvertRFenster(neu, &en6);
+                                     });
+                             }};
+    u.Nachbereiten = FugenklasseSetzen67;
+    return upgrade::SlotUmstellen(*datei, slot, u);
+}
+
+TUmstellergebnis TConvert_InENVX3::ConvertFensterDateiV7_ENVX3(TFensterDatei* datei, short slot)
+{
+    if (!datei) return {};
+    TUmstellung<TRFenster> u{FensterBibliothek, FensterbibSlots67, {3}, [this](FILE* f) {
+                                 return FensterbibLesen<TRFenster, TRFensterVersion7>(
+                                     f, [this](TRFenster* neu, const TRFensterVersion7* alt) {
+                                         TRFensterVersion8 en1;
+                                         TConvert_InENV1(Quellpfad, "").ConvertRFenster(&en1, alt);
+                                         TRFensterVersion12 en2;
+                                         TConvert_InENV2(Quellpfad, "").ConvertRFenster(&en2, &en1);
+                                         TRFensterVersion21 en6;
+                                         TConvert_InENV6(Quellpfad, "").ConvertRFenster(&en6, &en2);
+                                         ConvertRFenster(neu, &en6);
+                                     });
+                             }};
+    u.Nachbereiten = FugenklasseSetzen67;
+    return upgrade::SlotUmstellen(*datei, slot, u);
+}
 
 TUmstellergebnis TConvert_InENVX3::ConvertFensterDateiENV1_ENVX3(TFensterDatei* datei, short slot)
 {
@@ -109,6 +162,10 @@ template <class D> upgrade::TBibliotheksschritt FensterbibSchritt(TUmstellergebn
 }
 
 [[maybe_unused]] const bool fensterbibEingetragen = [] {
+    upgrade::BibliotheksschrittEintragen(upgrade::Fenstertypen, 2,
+                                         FensterbibSchritt(&TConvert_InENVX3::ConvertFensterDateiV6_ENVX3));
+    upgrade::BibliotheksschrittEintragen(upgrade::Fenstertypen, 3,
+                                         FensterbibSchritt(&TConvert_InENVX3::ConvertFensterDateiV7_ENVX3));
     upgrade::BibliotheksschrittEintragen(upgrade::Fenstertypen, 4,
                                          FensterbibSchritt(&TConvert_InENVX3::ConvertFensterDateiENV1_ENVX3));
     for (int code = 5; code <= 8; ++code)

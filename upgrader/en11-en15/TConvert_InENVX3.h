@@ -45,6 +45,10 @@ public:
     // a copy of it kept under a backup name, then the slot's file written once in the
     // current format (upgrade::SlotUmstellen). Window types: slots 0 to 3 (file types 4, 5,
     // 6, 19); glazings and frames: slots 1 to 3 (21, 22, 23 and 24, 25, 26).
+    // Window types of 6.00 (code 2) and 7.00 (code 3): slots 0 to 2 only; those of the
+    // standard and maker files take joint permeability class 3.
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertFensterDateiV6_ENVX3(TFensterDatei* datei, short slot);
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertFensterDateiV7_ENVX3(TFensterDatei* datei, short slot);
     // Window types of EN_1.00 (code 4).
     [[nodiscard]] upgrade::TUmstellergebnis ConvertFensterDateiENV1_ENVX3(TFensterDatei* datei, short slot);
     // Window types of EN_2.00 to EN_5.00 (codes 5 to 8).

@@ -7,7 +7,11 @@
 #include "upgrader/en06_en10/TConvert_InENV7.h"
 #include "upgrader/en16-en19/TConvert_InENVX5.h"
 #include "upgrader/versions-600-en500/records/TBauteilVersion11.h"
+#include "upgrader/versions-600-en500/records/TBauteilVersion6.h"
+#include "upgrader/versions-600-en500/records/TBauteilVersion7.h"
+#include "upgrader/versions-600-en500/steps/TConvert_InENV1.h"
 #include "upgrader/versions-600-en500/steps/TConvert_InENV5.h"
+#include "upgrader/versions-600-en500/steps/TConvert_InV7.h"
 
 #include <memory>
 
@@ -29,6 +33,46 @@ template <class A, class W> std::unique_ptr<TRBauteil> BauteilbibLesen(FILE* f, 
 }
 
 } // namespace
+
+TUmstellergebnis TConvert_InENVX5::ConvertBauteilDateiV6_ENVX5(TBauteilDatei* datei, short slot)
+{
+    if (!datei) return {};
+    TUmstellung<TRBauteil> u{BauteilBibliothek, BauteilbibSlots, {2}, [this](FILE* f) {
+                                 return BauteilbibLesen<TRBauteilVersion6>(
+                                     f, [this](TRBauteil* neu, const TRBauteilVersion6* alt) {
+                                         TRBauteilVersion7 v7;
+                                         TConvert_InV7(Quellpfad, "").ConvertRBauteil(&v7, alt);
+                                         TRBauteilVersion11 en1;
+                                         TConvert_InENV1(Quellpfad, "").ConvertRBauteil(&en1, &v7, nullptr);
+                                         TRBauteilVersion13 en5;
+                                         TConvert_InENV5(Quellpfad, "").ConvertRBauteil(&en5, &en1);
+                                         TRBauteilVersion26 en19;
+                                         TConvert_InENV7(Quellpfad, "").ConvertRBauteil(&en19, &en5);
+                                         ConvertRBauteil(neu, &en19);
+                                     });
+                             }};
+    u.Einordnen = true;
+    return upgrade::SlotUmstellen(*datei, slot, u);
+}
+
+TUmstellergebnis TConvert_InENVX5::ConvertBauteilDateiV7_ENVX5(TBauteilDatei* datei, short slot)
+{
+    if (!datei) return {};
+    TUmstellung<TRBauteil> u{BauteilBibliothek, BauteilbibSlots, {3}, [this](FILE* f) {
+                                 return BauteilbibLesen<TRBauteilVersion7>(
+                                     f, [this](TRBauteil* neu, const TRBauteilVersion7* alt) {
+                                         TRBauteilVersion11 en1;
+                                         TConvert_InENV1(Quellpfad, "").ConvertRBauteil(&en1, alt, nullptr);
+                                         TRBauteilVersion13 en5;
+                                         TConvert_InENV5(Quellpfad, "").ConvertRBauteil(&en5, &en1);
+                                         TRBauteilVersion26 en19;
+                                         TConvert_InENV7(Quellpfad, "").ConvertRBauteil(&en19, &en5);
+                                         ConvertRBauteil(neu, &en19);
+                                     });
+                             }};
+    u.Einordnen = true;
+    return upgrade::SlotUmstellen(*datei, slot, u);
+}
 
 TUmstellergebnis TConvert_InENVX5::ConvertBauteilDateiENV7_ENVX5(TBauteilDatei* datei, short slot)
 {
@@ -86,6 +130,10 @@ upgrade::TBibliotheksschritt BauteilbibSchritt(TUmstellergebnis (TConvert_InENVX
 }
 
 [[maybe_unused]] const bool bauteilbibEingetragen = [] {
+    upgrade::BibliotheksschrittEintragen(upgrade::Bauteile, 2,
+                                         BauteilbibSchritt(&TConvert_InENVX5::ConvertBauteilDateiV6_ENVX5));
+    upgrade::BibliotheksschrittEintragen(upgrade::Bauteile, 3,
+                                         BauteilbibSchritt(&TConvert_InENVX5::ConvertBauteilDateiV7_ENVX5));
     for (int code = 4; code <= 7; ++code)
         upgrade::BibliotheksschrittEintragen(upgrade::Bauteile, code,
                                              BauteilbibSchritt(&TConvert_InENVX5::ConvertBauteilDateiENV4_ENVX5));

@@ -54,6 +54,9 @@ public:
     // whole and converted in memory, a copy kept under a backup name, every component type
     // numbered on from the stored counter and placed in its key group as the library's
     // insertion does, then the slot's file written once (upgrade::SlotUmstellen).
+    // Component types of 6.00 (code 2) and 7.00 (code 3).
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertBauteilDateiV6_ENVX5(TBauteilDatei* datei, short slot);
+    [[nodiscard]] upgrade::TUmstellergebnis ConvertBauteilDateiV7_ENVX5(TBauteilDatei* datei, short slot);
     // Component types of EN_1.00 to EN_4.00 (codes 4 to 7).
     [[nodiscard]] upgrade::TUmstellergebnis ConvertBauteilDateiENV4_ENVX5(TBauteilDatei* datei, short slot);
     // Of EN_5.00 and EN_6.00 (codes 8 and 9).

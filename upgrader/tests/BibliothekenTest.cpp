@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -463,10 +464,10 @@ TEST(Bibliotheksumstellung, TheStepsOfTheseRangesAreInTheTable)
         int Art;
         std::vector<int> Codes;
     };
-    const std::vector<TFall> faelle = {{upgrade::Fenstertypen, {4, 5, 6, 7, 8, 9}},
+    const std::vector<TFall> faelle = {{upgrade::Fenstertypen, {2, 3, 4, 5, 6, 7, 8, 9}},
                                        {upgrade::Verglasungen, {9}},
                                        {upgrade::Rahmen, {9}},
-                                       {upgrade::Bauteile, {4, 5, 6, 7, 8, 9, 22}},
+                                       {upgrade::Bauteile, {2, 3, 4, 5, 6, 7, 8, 9, 22}},
                                        {upgrade::Baustoffe, {2, 3}}};
     for (const TFall& f : faelle)
         for (int code : f.Codes) EXPECT_NE(upgrade::Bibliotheksschritt(f.Art, code), nullptr) << f.Art << " " << code;
@@ -625,6 +626,301 @@ TEST(Baustoffbibliotheken, AHandWritten700LibraryIsUpgraded)
     EXPECT_EQ(k.Satznummer, 2);
     EXPECT_EQ(Inhalt(kurz.Dateinamen[2]), d.substr(0, d.size() - 100));
     EXPECT_FALSE(fs::exists(o2.Datei("bs_anw.BAK")));
+}
+
+// Window types and component types of 6.00 and 7.00 by the meaning of their fields (the
+// project fixture's window and wall); the joint permeability value 1.5 gives class 2 on
+// the chain.
+constexpr double Fugenwert67 = 1.5;
+constexpr int Fugenklasse67 = 2;
+constexpr const char* Fensterzeile67 = "Holz-Isolierglas";
+
+template <class RF> std::unique_ptr<RF> Fenster67(short slot, int16_t nummer)
+{
+    using namespace bau67::haus;
+    auto t = std::make_unique<RF>();
+    image::SetField(t->Name, Fenster);
+    t->Nummer = -1;
+    t->Schluessel.Datenbank = slot;
+    t->Schluessel.Gruppe = 1;
+    t->Schluessel.Untergruppe = 0;
+    t->Schluessel.Nummer = nummer;
+    t->Wert78 = g;
+    t->Wert86 = Fugenwert67;
+    t->Wert110[0] = U_f;
+    t->Wert110[1] = U_g;
+    if constexpr (std::is_same_v<RF, TRFensterVersion6>) t->Wert373 = U_w;
+    else t->Wert389 = U_w;
+    auto* zeile = new TTextString();
+    zeile->Nummer = 0;
+    image::SetField(zeile->Text, Fensterzeile67);
+    t->Beschreibung.AddNachGleichen(zeile);
+    return t;
+}
+
+// `art`: the wall's kind in that version (6 in 6.00, 7 in 7.00; 6 again in the current one).
+template <class RB, class B, class S> std::unique_ptr<RB> Wand67(int16_t art, int16_t position)
+{
+    using namespace bau67::haus;
+    auto t = std::make_unique<RB>();
+    image::SetField(t->Name, Wand);
+    t->Nummer = -1;
+    t->Schluessel.Datenbank = 2;
+    t->Schluessel.Gruppe = art;
+    t->Schluessel.Untergruppe = 0;
+    t->Schluessel.Nummer = position;
+    t->Bauteilart = art;
+    auto* bereich = new B();
+    bereich->Nummer = 0;
+    S schicht;
+    if constexpr (std::is_same_v<RB, TRBauteilVersion6>) static_cast<TBaustoffVersion6&>(schicht) = *bau67::Ziegel6();
+    else static_cast<TBaustoffVersion7&>(schicht) = *bau67::Ziegel7();
+    schicht.Nummer = 0;
+    schicht.Dicke = Schichtdicke;
+    schicht.Lambda = Schichtlambda;
+    bereich->Schichten.AddNachGleichen(schicht);
+    t->Bereiche.AddNachGleichen(bereich);
+    return t;
+}
+
+std::unique_ptr<TRBauteilVersion6> Wand6(int16_t position = 0)
+{
+    return Wand67<TRBauteilVersion6, TEinfachBauteilVersion6, TSchichtVersion6>(6, position);
+}
+std::unique_ptr<TRBauteilVersion7> Wand7(int16_t position = 0)
+{
+    return Wand67<TRBauteilVersion7, TEinfachBauteilVersion7, TSchichtVersion7>(7, position);
+}
+
+// Standard and maker files of 6.00 and 7.00 give their window types class 3, the user file
+// keeps the class of the chain; a 6.00 or 7.00 file has no backup slot.
+TEST(Fensterbibliotheken, WindowTypesOf600And700TakeClass3InSlots0And1AndTheChainsClassInSlot2)
+{
+    struct TFall {
+        const char* Version;
+        int Code;
+        short Slot;
+        int Klasse;
+    };
+    const int16_t dateityp[] = {4, 5, 6};
+    const std::vector<TFall> faelle = {{"6.00", 2, 0, 3}, {"6.00", 2, 1, 3}, {"6.00", 2, 2, Fugenklasse67},
+                                       {"7.00", 3, 0, 3}, {"7.00", 3, 1, 3}, {"7.00", 3, 2, Fugenklasse67}};
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.Version) + " slot " + std::to_string(fall.Slot));
+        TTempOrdner o("fensterbib67");
+        TFensterDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+        const std::string pfad = datei.Dateinamen[fall.Slot];
+        if (fall.Code == 2) {
+            auto a = Fenster67<TRFensterVersion6>(fall.Slot, 0), b = Fenster67<TRFensterVersion6>(fall.Slot, 1);
+            Altbibliothek<TRFensterVersion6>(pfad, fall.Version, dateityp[fall.Slot], 5, {a.get(), b.get()});
+        } else {
+            auto a = Fenster67<TRFensterVersion7>(fall.Slot, 0), b = Fenster67<TRFensterVersion7>(fall.Slot, 1);
+            Altbibliothek<TRFensterVersion7>(pfad, fall.Version, dateityp[fall.Slot], 5, {a.get(), b.get()});
+        }
+        ASSERT_EQ(datei.Oeffnen(fall.Slot), fall.Code);
+        TSchreibzaehler zaehler(false);
+        const TUmstellergebnis e = (*upgrade::Bibliotheksschritt(upgrade::Fenstertypen, fall.Code))(&datei, fall.Slot);
+        ASSERT_EQ(e.Ausgang, Umstellausgang::Umgestellt);
+        EXPECT_EQ(e.Saetze, 2);
+        EXPECT_EQ(e.Endung, "BAK");
+        EXPECT_EQ(zaehler.Schreibvorgaenge, 1);
+
+        TFensterDatei neu(o.Ordnername.c_str(), o.Ordnername.c_str());
+        ASSERT_EQ(neu.Oeffnen(fall.Slot), DateiGelesen);
+        EXPECT_EQ(neu.LetzteNummer[fall.Slot], 5);
+        ASSERT_EQ(neu.Liste.GetItemsInContainer(), 2u);
+        for (const TRFenster* f : neu.Liste) {
+            EXPECT_EQ(f->Fugenklasse, fall.Klasse);
+            EXPECT_EQ(f->Schluessel.Datenbank, fall.Slot);
+        }
+    }
+    TTempOrdner o("fensterbib67slot");
+    TFensterDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+    auto typ = Fenster67<TRFensterVersion6>(3, 0);
+    Altbibliothek<TRFensterVersion6>(datei.Dateinamen[3], "6.00", 19, 0, {typ.get()});
+    const auto vorher = Ordnerstand(o);
+    EXPECT_EQ(TConvert_InENVX3("", "").ConvertFensterDateiV6_ENVX3(&datei, 3).Ausgang, Umstellausgang::SlotAusserhalb);
+    EXPECT_EQ(TConvert_InENVX3("", "").ConvertFensterDateiV7_ENVX3(&datei, 3).Ausgang, Umstellausgang::SlotAusserhalb);
+    EXPECT_EQ(Ordnerstand(o), vorher);
+}
+
+// From the meaning of the fields: a window type of a 6.00 user file reaches the current
+// record with its glazing, frame and comment.
+TEST(Fensterbibliotheken, AWindowFileOf600ReachesTheCurrentWindowTypeWithGlazingAndFrame)
+{
+    using namespace bau67::haus;
+    TTempOrdner o("fensterbib6");
+    TFensterDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+    auto typ = Fenster67<TRFensterVersion6>(2, 4);
+    Altbibliothek<TRFensterVersion6>(datei.Dateinamen[2], "6.00", 6, 9, {typ.get()});
+    const std::string altInhalt = Inhalt(datei.Dateinamen[2]);
+    ASSERT_EQ(datei.Oeffnen(2), 2);
+    const TUmstellergebnis e = TConvert_InENVX3("", "").ConvertFensterDateiV6_ENVX3(&datei, 2);
+    ASSERT_EQ(e.Ausgang, Umstellausgang::Umgestellt);
+    EXPECT_EQ(Inhalt(o.Datei("fnst_anw.BAK")), altInhalt);
+
+    TFensterDatei neu(o.Ordnername.c_str(), o.Ordnername.c_str());
+    ASSERT_EQ(neu.Oeffnen(2), DateiGelesen);
+    ASSERT_EQ(neu.Liste.GetItemsInContainer(), 1u);
+    const TRFenster& f = *neu.Liste[0];
+    EXPECT_STREQ(f.Name, Fenster);
+    EXPECT_EQ(f.Schluessel.Gruppe, 1);
+    EXPECT_EQ(f.Schluessel.Nummer, 4);
+    EXPECT_DOUBLE_EQ(f.Verglasung.g, g);
+    EXPECT_DOUBLE_EQ(f.Verglasung.U_g, U_g);
+    EXPECT_DOUBLE_EQ(f.Rahmen.U_f, U_f);
+    EXPECT_DOUBLE_EQ(f.U_w, U_w);
+    EXPECT_EQ(f.Fugenklasse, Fugenklasse67);
+    ASSERT_EQ(f.Beschreibung.GetItemsInContainer(), 1u);
+    EXPECT_STREQ(f.Beschreibung[0]->Text, Fensterzeile67);
+}
+
+// From the meaning of the fields: component types of 6.00 and 7.00 files reach the current
+// record with their sections and layers, numbered on from the stored counter and placed as
+// the insertion places them.
+TEST(Bauteilbibliotheken, ComponentFilesOf600And700ReachTheCurrentTypeWithLayers)
+{
+    using namespace bau67::haus;
+    for (const int code : {2, 3}) {
+        SCOPED_TRACE(code);
+        TTempOrdner o("bauteilbib67");
+        TBauteilDatei datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+        if (code == 2) {
+            auto a = Wand6(2), b = Wand6(1), c = Wand6(0);
+            Altbibliothek<TRBauteilVersion6>(datei.Dateinamen[2], "6.00", 8, 40, {a.get(), b.get(), c.get()});
+        } else {
+            auto a = Wand7(2), b = Wand7(1), c = Wand7(0);
+            Altbibliothek<TRBauteilVersion7>(datei.Dateinamen[2], "7.00", 8, 40, {a.get(), b.get(), c.get()});
+        }
+        ASSERT_EQ(datei.Oeffnen(2), code);
+        TSchreibzaehler zaehler(false);
+        const TUmstellergebnis e = (*upgrade::Bibliotheksschritt(upgrade::Bauteile, code))(&datei, 2);
+        ASSERT_EQ(e.Ausgang, Umstellausgang::Umgestellt);
+        EXPECT_EQ(e.Saetze, 3);
+        EXPECT_EQ(zaehler.Schreibvorgaenge, 1);
+
+        TBauteilDatei neu(o.Ordnername.c_str(), o.Ordnername.c_str());
+        ASSERT_EQ(neu.Oeffnen(2), DateiGelesen);
+        EXPECT_EQ(neu.LetzteNummer[2], 43);
+        ASSERT_EQ(neu.Liste.GetItemsInContainer(), 3u);
+        std::map<int32_t, const TRBauteil*> nachLfd;
+        for (const TRBauteil* t : neu.Liste) nachLfd[t->Schluessel.LfdNummer] = t;
+        const int16_t positionen[] = {4, 2, 0};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const TRBauteil* t = nachLfd[41 + i];
+            ASSERT_NE(t, nullptr);
+            EXPECT_STREQ(t->Name, Wand);
+            EXPECT_EQ(t->Bauteilart, 6);
+            EXPECT_EQ(t->Schluessel.Datenbank, 2);
+            EXPECT_EQ(t->Schluessel.Nummer, positionen[i]);
+            ASSERT_EQ(t->Bereiche.GetItemsInContainer(), 1u);
+            const auto& b = *t->Bereiche[0];
+            ASSERT_EQ(b.Schichten.GetItemsInContainer(), 1u);
+            EXPECT_STREQ(b.Schichten.begin()->Name, bau67::ziegel::Name);
+            EXPECT_DOUBLE_EQ(b.Schichten.begin()->Dicke, Schichtdicke);
+            EXPECT_DOUBLE_EQ(b.Schichten.begin()->Lambda, Schichtlambda);
+        }
+    }
+}
+
+// The four upgrades of 6.00 and 7.00 files: a missing, a foreign and a cut-off file each
+// give their result and leave the folder as it was.
+TEST(Bibliotheksumstellung, MissingForeignAndCutOff600And700FilesAreLeftAsTheyWere)
+{
+    struct TSchritt {
+        const char* Name;
+        std::function<std::string(const TTempOrdner&)> Gut; // writes a good file, returns its path
+        std::function<TUmstellergebnis(const TTempOrdner&)> Umstellen;
+    };
+    const auto fensterpfad = [](const TTempOrdner& o) -> std::string {
+        return TFensterDatei(o.Ordnername.c_str(), o.Ordnername.c_str()).Dateinamen[2];
+    };
+    const auto bauteilpfad = [](const TTempOrdner& o) -> std::string {
+        return TBauteilDatei(o.Ordnername.c_str(), o.Ordnername.c_str()).Dateinamen[2];
+    };
+    const auto fenster = [](auto methode) {
+        return [methode](const TTempOrdner& o) {
+            TFensterDatei d(o.Ordnername.c_str(), o.Ordnername.c_str());
+            TConvert_InENVX3 schritt("", "");
+            return (schritt.*methode)(&d, 2);
+        };
+    };
+    const auto bauteil = [](auto methode) {
+        return [methode](const TTempOrdner& o) {
+            TBauteilDatei d(o.Ordnername.c_str(), o.Ordnername.c_str());
+            TConvert_InENVX5 schritt("", "");
+            return (schritt.*methode)(&d, 2);
+        };
+    };
+    const std::vector<TSchritt> schritte = {
+        {"windows 6.00",
+         [&](const TTempOrdner& o) {
+             auto t = Fenster67<TRFensterVersion6>(2, 0);
+             Altbibliothek<TRFensterVersion6>(fensterpfad(o), "6.00", 6, 1, {t.get(), t.get()});
+             return fensterpfad(o);
+         },
+         fenster(&TConvert_InENVX3::ConvertFensterDateiV6_ENVX3)},
+        {"windows 7.00",
+         [&](const TTempOrdner& o) {
+             auto t = Fenster67<TRFensterVersion7>(2, 0);
+             Altbibliothek<TRFensterVersion7>(fensterpfad(o), "7.00", 6, 1, {t.get(), t.get()});
+             return fensterpfad(o);
+         },
+         fenster(&TConvert_InENVX3::ConvertFensterDateiV7_ENVX3)},
+        {"components 6.00",
+         [&](const TTempOrdner& o) {
+             auto t = Wand6();
+             Altbibliothek<TRBauteilVersion6>(bauteilpfad(o), "6.00", 8, 1, {t.get(), t.get()});
+             return bauteilpfad(o);
+         },
+         bauteil(&TConvert_InENVX5::ConvertBauteilDateiV6_ENVX5)},
+        {"components 7.00",
+         [&](const TTempOrdner& o) {
+             auto t = Wand7();
+             Altbibliothek<TRBauteilVersion7>(bauteilpfad(o), "7.00", 8, 1, {t.get(), t.get()});
+             return bauteilpfad(o);
+         },
+         bauteil(&TConvert_InENVX5::ConvertBauteilDateiV7_ENVX5)},
+    };
+    for (const TSchritt& s : schritte) {
+        SCOPED_TRACE(s.Name);
+        struct TFall {
+            const char* Name;
+            std::function<void(const std::string& pfad, std::string& inhalt)> Aendern; // null: no file
+            Umstellausgang Ausgang;
+            long Satznummer;
+        };
+        const std::vector<TFall> faelle = {
+            {"missing", nullptr, Umstellausgang::DateiFehlt, 0},
+            {"another version", [](const std::string&, std::string& d) { d[80] = d[80] == '6' ? '7' : '6'; },
+             Umstellausgang::FremdeDatei, 0},
+            {"another file type", [](const std::string&, std::string& d) { d[90] = 5; }, Umstellausgang::FremdeDatei,
+             0},
+            {"last record cut short", [](const std::string&, std::string& d) { d.pop_back(); },
+             Umstellausgang::BeschaedigteDatei, 2},
+        };
+        for (const TFall& fall : faelle) {
+            SCOPED_TRACE(fall.Name);
+            TTempOrdner o("fremd67");
+            const std::string pfad = s.Gut(o);
+            std::string d = Inhalt(pfad);
+            if (fall.Aendern) {
+                fall.Aendern(pfad, d);
+                Schreiben(pfad, d);
+            } else {
+                fs::remove(pfad);
+            }
+            const auto vorher = Ordnerstand(o);
+            TSchreibzaehler zaehler(false);
+            const TUmstellergebnis e = s.Umstellen(o);
+            EXPECT_EQ(e.Ausgang, fall.Ausgang);
+            EXPECT_EQ(e.Satznummer, fall.Satznummer);
+            EXPECT_TRUE(e.Endung.empty());
+            EXPECT_EQ(zaehler.Schreibvorgaenge, 0);
+            EXPECT_EQ(Ordnerstand(o), vorher);
+        }
+    }
 }
 
 } // namespace
