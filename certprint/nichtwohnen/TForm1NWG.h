@@ -3,7 +3,8 @@
 // under a tool bar, the main menu and a status bar. Every file, PDF, mailing, help and info
 // command goes through MenueSymbolleiste. The demand and consumption grids keep their totals
 // as cells change, the basis boxes show and hide their pages, and ArchivLesenSchreiben moves
-// the whole form to and from its archive file, key by key in the order of its key table.
+// the whole form to and from its archive file, key by key in the order of its key table (a
+// written file is saved once, at the end of the pass).
 
 #include "controls/TEingabeGrid.h"
 #include "start/Formular.h"

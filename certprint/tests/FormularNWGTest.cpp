@@ -3,6 +3,7 @@
 
 #include "CertprintTestHilfen.h"
 
+#include "agentur/Agentur.h"
 #include "bindung/Bindung.h"
 #include "controls/TEingabeGrid.h"
 #include "dienste/Startwerte.h"
@@ -36,6 +37,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +73,7 @@ protected:
     {
         F.reset();
         TForm1NWG::Kennwortablage = nullptr;
+        AgenturUmgebung().Uhr = nullptr;
         ::unsetenv("XDG_CONFIG_HOME");
         ::unsetenv("XDG_DATA_HOME");
     }
@@ -682,6 +685,61 @@ TEST_F(FormularNWG, AWriteThatCannotReachItsFileIsToldAndReturnsFalse)
     EXPECT_FALSE(ArchivlisteLaden(F->Listendatei, liste) && liste.size() > 1);
 }
 
+// The saves of `datei` while `lauf` runs: each save renames a finished file into place.
+int Speicherungen(const std::string& datei, const std::function<void()>& lauf)
+{
+    const std::filesystem::path pfad(datei);
+    const int fd = ::inotify_init1(IN_NONBLOCK);
+    EXPECT_GE(fd, 0);
+    EXPECT_GE(::inotify_add_watch(fd, pfad.parent_path().c_str(), IN_MOVED_TO), 0);
+    lauf();
+    int n = 0;
+    alignas(inotify_event) char puffer[1 << 16];
+    for (ssize_t len; (len = ::read(fd, puffer, sizeof puffer)) > 0;)
+        for (char* p = puffer; p < puffer + len; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len) {
+            const auto* e = reinterpret_cast<inotify_event*>(p);
+            if (e->len && pfad.filename() == e->name) ++n;
+        }
+    ::close(fd);
+    return n;
+}
+
+TEST_F(FormularNWG, AWritePassSavesItsFileOnceAndAFailedOneLeavesTheOldFileWhole)
+{
+    const std::string alt = "; eigene Zeilen\r\n[Eigenes]\r\nx=1\r\n";
+    const std::string datei = Basis.Datei("a.lumo");
+    Schreiben(datei, alt);
+    F->Objekt_Ort->SetCaption("Ort");
+    F->GridVerbrauch1->SetCell(3, 24, "100000");
+    EXPECT_EQ(Speicherungen(datei, [&] { EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite)); }), 1);
+    EXPECT_EQ(Wert(datei, "Eigenes", "x"), "1");
+    EXPECT_EQ(Wert(datei, "Energieverbrauch", "Verbrauch1_Menge_24"), "100000");
+    // A compare and a read leave the file alone.
+    EXPECT_EQ(Speicherungen(datei, [&] { EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare)); }), 0);
+    EXPECT_EQ(Speicherungen(datei, [&] { EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead)); }), 0);
+    EXPECT_EQ(F->Objekt_Ort->GetCaption(), "Ort");
+
+    // A save that cannot be made (no temporary file fits beside a name this long) is told,
+    // returns false, enters no list and leaves the old file as it was, with nothing beside it.
+    const std::string lang = Basis.Datei(std::string(245, 'n') + ".lumo");
+    Schreiben(lang, alt);
+    TModalHandler boxen;
+    boxen.MessageBoxAnswer(IDOK);
+    F->Objekt_Ort->SetCaption("anders");
+    EXPECT_FALSE(F->ArchivLesenSchreiben(lang, rwmWrite));
+    ASSERT_EQ(boxen.Shown().size(), 1u);
+    EXPECT_NE(boxen.Shown()[0].Text.find("kann nicht geschrieben werden"), std::string::npos);
+    EXPECT_EQ(Inhalt(lang), alt);
+    std::set<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(Basis.pfad))
+        if (e.path().extension() == ".lumo" || e.path().filename().string().find("speichert") != std::string::npos)
+            namen.insert(e.path().filename().string());
+    EXPECT_EQ(namen, (std::set<std::string>{"a.lumo", std::string(245, 'n') + ".lumo"}));
+    TArchivliste liste;
+    ASSERT_TRUE(ArchivlisteLaden(F->Listendatei, liste));
+    ASSERT_EQ(liste.size(), 2u); // a.lumo only
+}
+
 // --- open, read, check and save
 
 // An exchange file of certdesk for a consumption certificate that passes the check.
@@ -777,7 +835,10 @@ TEST_F(FormularNWG, TheMandatoryFieldCheckStopsAtTheFirstFailureAndMarksItsField
 TEST_F(FormularNWG, AnImportBecomesANewArchiveWhenItsReleaseAndCheckPass)
 {
     const std::string datei = Basis.Datei("export.lumo");
-    const std::string archiv = F->Archivordner + ".lumo";
+    // The new archive is named by the certificate number of the issuer and the minute.
+    AgenturUmgebung().Uhr = [] { return std::time_t(1700000000); };
+    const std::string archiv = F->Archivordner + F->ZertifikatsnummerBilden("123456") + ".lumo";
+    EXPECT_EQ(archiv.rfind(F->Archivordner + "123456-", 0), 0u) << archiv;
     // The release: compared number by number, at least 2.0.2.
     struct
     {
@@ -797,7 +858,8 @@ TEST_F(FormularNWG, AnImportBecomesANewArchiveWhenItsReleaseAndCheckPass)
         EXPECT_EQ(F->LeseStatus == "ok", r.gut) << F->LeseStatus;
         // A silent import makes its new archive; one that is refused makes none.
         EXPECT_EQ(::access(archiv.c_str(), F_OK) == 0, r.gut);
-        EXPECT_EQ(F->AktuelleArchivdatei, archiv);
+        // A refused file leaves no issuer number: its name is the number-less one.
+        EXPECT_EQ(F->AktuelleArchivdatei, r.gut ? archiv : F->Archivordner + ".lumo");
         if (!r.gut) {
             ASSERT_EQ(boxen.Shown().size(), 1u);
             EXPECT_EQ(boxen.Shown()[0].Text.rfind("Die Datei hat die Schnittstellen-Version <", 0), 0u);
