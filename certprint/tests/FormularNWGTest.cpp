@@ -1,6 +1,7 @@
 // The non-residential form: its pages, the totals of its grids, the field rules and hints,
 // and its archive file key by key.
 
+#include "Ausweisdaten.h"
 #include "CertprintTestHilfen.h"
 
 #include "agentur/Agentur.h"
@@ -649,7 +650,8 @@ TEST_F(FormularNWG, AnExchangeFileWithOtherCasedKeysAndForeignKeysThatStay)
                      "NachEnergiebedarf=0\r\nNachEnergieverbrauch=1\r\nDatenerhebung_Eigentuemer=1\r\n"
                      "Datenerhebung_Aussteller=0\r\nSonderzone_3=Labor\r\n"
                      "[Energieverbrauch]\r\nVerbrauchstrom_ZeitraumBis_1=31.12.2008\r\nVerbrauchstrom_Menge_1=5000\r\n"
-                     "Verbrauch1_KennwertH_1=95,5\r\nVerbrauch1_KennwertWW_1=10\r\n");
+                     "Verbrauch1_KennwertH_1=95,5\r\nVerbrauch1_KennwertWW_1=10\r\n"
+                     "[Modernisierungsempfehlungen]\r\nVergleich_qP_1=80,5\rkWh\r\n");
     ASSERT_TRUE(F->ArchivLesenSchreiben("", rwmClear));
     ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
     EXPECT_EQ(F->InterfaceRelease, "2.0.3");
@@ -659,6 +661,8 @@ TEST_F(FormularNWG, AnExchangeFileWithOtherCasedKeysAndForeignKeysThatStay)
     EXPECT_EQ(F->GridVerbrauch2->GetCell(2, 1), "5000");
     EXPECT_EQ(F->GridSonderZonen->GetCell(0, 3), "Labor");
     EXPECT_EQ(F->GridSonderZonen->GetCell(0, 4), "");
+    // A carriage return alone inside a value is a blank, as a save would store it.
+    EXPECT_EQ(F->GridModVergleich->GetCell(2, 2), "80,5 kWh");
     EXPECT_EQ(F->GridVerbrauch1->GetCell(8, 1), "105,5");
     EXPECT_FALSE(An(F->cbBedarf));
     EXPECT_TRUE(An(F->cbVerbrauch));
@@ -1316,6 +1320,74 @@ protected:
     }
     std::string Pdf = Basis.Datei("ausgabe.pdf");
 };
+
+// The page writers into a recorder, against the shipped coordinate file: whatever the form
+// holds, every field each page block asks for is found where it stands (a look-up that fails
+// is told), and each page is written when its case needs it.
+TEST_F(PdfNWG, EveryPageWriterFindsItsFieldsInTheCoordinateFile)
+{
+    const std::string bild = Bild("logo.png", 300, 100);
+    struct TFall
+    {
+        const char* name;
+        std::function<void(TForm1NWG&)> setzen;
+        std::set<int> seiten;
+    };
+    const TFall faelle[] = {
+        {"demand and consumption", [](TForm1NWG&) {}, {1, 2, 3, 4, 5, 7}},
+        {"demand only, seven zones, nine recommendations, every cross",
+         [](TForm1NWG& f) {
+             f.cbVerbrauch->Uncheck();
+             for (int r = 1; r <= 7; ++r) {
+                 f.GridZonen->SetCell(1, r, ("Zone " + std::to_string(r)).c_str());
+                 f.GridZonen->SetCell(2, r, "100");
+             }
+             for (int r = 1; r <= 9; ++r) f.GridModTipps->SetCell(1, r, ("Teil " + std::to_string(r)).c_str());
+             for (const auto& [name, w] : f.Felder())
+                 if (auto* b = dynamic_cast<TCheckBox*>(w); b && b != f.cbVerbrauch && b != f.Aussteller_AusgabeART)
+                     b->Check();
+         },
+         {1, 2, 3, 4, 7, 8, 9}},
+        {"consumption only, four heat and power rows, a long address and use, four special zones, logo, "
+         "signature and photo",
+         [&bild](TForm1NWG& f) {
+             f.cbBedarf->Uncheck();
+             f.cbVerbrauch->Check();
+             for (int r = 1; r <= 4; ++r) {
+                 f.GridVerbrauch1->SetCell(0, r, "Erdgas H");
+                 f.GridVerbrauch1->SetCell(1, r, ("01.01.200" + std::to_string(r)).c_str());
+                 f.GridVerbrauch1->SetCell(2, r, ("31.12.200" + std::to_string(r)).c_str());
+                 f.GridVerbrauch1->SetCell(3, r, "100000");
+                 f.GridVerbrauch2->SetCell(0, r, ("01.01.200" + std::to_string(r)).c_str());
+                 f.GridVerbrauch2->SetCell(1, r, ("31.12.200" + std::to_string(r)).c_str());
+                 f.GridVerbrauch2->SetCell(2, r, "30000");
+                 f.GridSonderZonen->SetCell(0, r, ("Sonderzone mit langem Namen " + std::to_string(r)).c_str());
+             }
+             f.Objekt_Strasse->SetCaption("Gewerbepark an der alten Ziegelei, Halle 14, Eingang Nord");
+             f.Hauptnutzung->SetCaption("Verwaltungsgeb\xE4ude mit Lager, Werkstatt und Ausstellungsfl\xE4"
+                                        "che");
+             f.Aussteller_AusgabeART->Check();
+             f.AusstellerLogoPfad = f.AusstellerUnterschriftPfad = f.GebaeudefotoPfad = bild;
+             f.cbUnterschrift->Check();
+         },
+         {1, 2, 3, 5, 7, 8, 9}},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TModalHandler boxen;
+        fall.setzen(*F);
+        F->AlleSummenBerechnen();
+        F->SchriftNormal = 1;
+        F->SchriftFett = 2;
+        ASSERT_TRUE(VexaCommons().LoadCoor(F->Vorlagenpfad + "coor_nwg.ovr"));
+        certprint_test::TAufzeichner k;
+        F->PDFSeitenSchreiben(k);
+        std::set<int> seiten;
+        for (const auto& e : k.Eintraege) seiten.insert(e.Seite);
+        EXPECT_EQ(seiten, fall.seiten);
+        for (const auto& b : boxen.Shown()) ADD_FAILURE() << b.Text;
+    }
+}
 
 TEST_F(PdfNWG, ThePagesOfTheCertificateAndOfTheNotice)
 {
