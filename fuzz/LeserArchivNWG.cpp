@@ -39,7 +39,8 @@ certprint::TForm1NWG& FormularNWG()
         ::setenv("XDG_DATA_HOME", ordner.c_str(), 1);
         static TApplication* app = new TApplication("fuzz_certprint", "certprint");
         (void)app;
-        SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT type) { return DefaultButtonId(type); });
+        SetMessageBoxHandler(
+            [](HWND, const std::string&, const std::string&, UINT type) { return DefaultButtonId(type); });
         certprint::TStartwerte& s = certprint::Startwerte();
         s.BatchModus = true;
         s.BatchFehlerDatei = ordner + "fehler.err";
@@ -67,7 +68,8 @@ Befund RundeNWG(const char* name, const std::string& datei)
     if (!f.ArchivLesenSchreiben(a, certprint::rwmWrite)) Verletzt(name, "a save failed");
     if (!f.ArchivLesenSchreiben(a, certprint::rwmCompare)) Verletzt(name, "a save compares different at once");
     f.ArchivLesenSchreiben("", certprint::rwmClear);
-    if (!f.ArchivLesenSchreiben(a, certprint::rwmRead)) Verletzt(name, "a save does not read back: " + f.LetzterLesefehler);
+    if (!f.ArchivLesenSchreiben(a, certprint::rwmRead))
+        Verletzt(name, "a save does not read back: " + f.LetzterLesefehler);
     if (!f.ArchivLesenSchreiben(b, certprint::rwmWrite)) Verletzt(name, "a second save failed");
     if (!f.ArchivLesenSchreiben(b, certprint::rwmCompare)) Verletzt(name, "a second save compares different");
     f.ArchivLesenSchreiben("", certprint::rwmClear);
