@@ -814,6 +814,7 @@ const std::vector<TLeser>& AlleLeser()
                                      BibliothekenLeserEintragen(leser),
                                      AgenturLeserEintragen(leser),
                                      ArchivWGLeserEintragen(leser),
+                                     ArchivNWGLeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);
     return leser;

@@ -50,5 +50,7 @@ void BibliothekenLeserEintragen(std::vector<TLeser>& leser);
 void AgenturLeserEintragen(std::vector<TLeser>& leser);
 // The residential form's archive and XML interface files.
 void ArchivWGLeserEintragen(std::vector<TLeser>& leser);
+// The non-residential form's archive and exchange files.
+void ArchivNWGLeserEintragen(std::vector<TLeser>& leser);
 
 } // namespace fuzz

@@ -40,7 +40,11 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
     else
         GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()),
                                 Datei.c_str());
-    return std::string(buf.data());
+    // A carriage return alone inside a line is read as the blank a write makes of it, so what
+    // a read gives compares equal with what its save stores.
+    std::string wert(buf.data());
+    std::replace(wert.begin(), wert.end(), '\r', ' ');
+    return wert;
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)

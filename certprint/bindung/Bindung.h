@@ -29,7 +29,8 @@ public:
 };
 
 // An archive file: reads and writes of keys of sections over the private-profile functions.
-// Texts are Windows-1252; a read gives at most LeseGrenze characters. A file opened as
+// Texts are Windows-1252; a read gives at most LeseGrenze characters, a carriage return
+// inside a value as a blank (as a write stores it). A file opened as
 // gesammelt is read once and takes its writes in memory until UpdateFile writes them in
 // one (the archive passes bind hundreds of keys); the bytes are those of writes key by key.
 class TIniFile

@@ -3,7 +3,8 @@
 // under a tool bar, the main menu and a status bar. Every file, PDF, mailing, help and info
 // command goes through MenueSymbolleiste. The demand and consumption grids keep their totals
 // as cells change, the basis boxes show and hide their pages, and ArchivLesenSchreiben moves
-// the whole form to and from its archive file, key by key in the order of its key table.
+// the whole form to and from its archive file, key by key in the order of its key table (a
+// written file is saved once, at the end of the pass).
 
 #include "controls/TEingabeGrid.h"
 #include "start/Formular.h"
@@ -157,6 +158,9 @@ public:
     void PDFEnergieverteilung(TPdfKit& pdf);
     // The fonts the output added: Helvetica and Helvetica-Bold.
     int SchriftNormal = 0, SchriftFett = 0;
+    // The pages' fields into the kit, at the places of the loaded coordinate file (a dry run
+    // writes them into a recorder); a field missing there is told.
+    void PDFSeitenSchreiben(TPdfKit& kit);
     // The template into the document; false, after the message, when it cannot be read.
     bool PDFVorlageOeffnen(pdf::TPdfDokument& pdf, const std::string& datei);
     // The used rows of the zones, of both consumption grids and of the recommendations, as the
@@ -265,8 +269,6 @@ private:
     friend class TForm1NWGFlaeche;
     // One band with its arrows (0 demand, 1 demand of page 4, 2 heat, 3 power); its F.
     double PDFBand(TPdfKit& pdf, int art, const std::string& text3, double grauMassstab);
-    void PDFSeitenSchreiben(pdf::TPdfDokument& dokument, TPdfKit& kit, const std::string& adresse,
-                            const std::string& strasse, const std::string& plzOrt);
     friend struct TForm1NWGBau;
     void Aufbauen();
     void GridsVerbinden();

@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 #include <exception>
+#include <memory>
 
 namespace certprint {
 
@@ -166,15 +167,19 @@ bool TForm1NWG::ArchivLesenSchreiben(const std::string& datei, int mode)
     TVexaCommons& v = VexaCommons();
     // 1. and 2.
     if (mode == rwmRead) AktuelleArchivdatei = datei;
-    TIniFile datenDatei(datei);
-    TIniFile* ini = mode == rwmClear ? nullptr : &datenDatei;
+    // The archive folder is made when its first file is written.
+    if (mode == rwmWrite && !Archivordner.empty() && datei.compare(0, Archivordner.size(), Archivordner) == 0)
+        ::mkdir(Archivordner.c_str(), 0700);
+    // The file is read once and held: a write pass goes into it in one save at its end, so
+    // a pass that fails leaves the old file as it was.
+    std::unique_ptr<TIniFile> datenDatei;
+    if (mode != rwmClear) datenDatei = std::make_unique<TIniFile>(datei, true);
+    TIniFile* ini = datenDatei.get();
     bool ergebnis = true;
     std::string fehler;
     // 3. to 9.
     try {
         if (mode == rwmWrite) {
-            // The archive folder is made when its first file is written.
-            if (datei.compare(0, Archivordner.size(), Archivordner) == 0) ::mkdir(Archivordner.c_str(), 0700);
             AlleSummenBerechnen();
             ini->WriteString(NWGEv, "Typ_Applikation", "NWG-Druck");
             ini->WriteString(NWGEv, "Version_Druckapplikation", "3.1.1");
@@ -209,11 +214,14 @@ bool TForm1NWG::ArchivLesenSchreiben(const std::string& datei, int mode)
         if (mode == rwmClear) SetCaption(Titel);
         if (mode == rwmRead) Objekt_AdresseExit();
         if (mode != rwmWrite) AlleSummenBerechnen();
+        // 10. The writes of the pass reach the file in one.
+        if (mode == rwmWrite) ini->UpdateFile();
     } catch (const std::exception& e) {
         ergebnis = false;
         fehler = e.what();
         if (mode == rwmRead) LetzterLesefehler = fehler;
     }
+    datenDatei.reset();
     // 11. A write that did not reach its file is told and enters no list.
     if (mode == rwmWrite) {
         if (!ergebnis) {

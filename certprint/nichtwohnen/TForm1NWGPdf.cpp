@@ -150,8 +150,6 @@ bool TForm1NWG::PDFAusgabe(int ausgabeart)
     if (!v.LoadCoor(vorlagen + "coor_nwg.ovr")) return false;
     std::string adresse;
     v.MakeObjektAdresse(Objekt_PLZ->GetCaption(), Objekt_Ort->GetCaption(), Objekt_Strasse->GetCaption(), adresse);
-    const std::string strasse = Objekt_Strasse->GetCaption();
-    const std::string plzOrt = Objekt_PLZ->GetCaption() + " " + Objekt_Ort->GetCaption();
     const std::string zusatz = ausgabeart == 10 ? "_Ausweis" : "_Aushang";
     // 9. The output file.
     PdfAusgabeDatei.clear();
@@ -189,7 +187,7 @@ bool TForm1NWG::PDFAusgabe(int ausgabeart)
     // 12. The pages.
     try {
         TPdfDokumentKit kit(dokument);
-        PDFSeitenSchreiben(dokument, kit, adresse, strasse, plzOrt);
+        PDFSeitenSchreiben(kit);
     } catch (const std::exception& e) {
         v.MyShowMessage(std::string("Erzeugung der PDF-Datei fehlgeschlagen. Fehler: ") + e.what());
         return false;
@@ -221,14 +219,17 @@ bool TForm1NWG::PDFAusgabe(int ausgabeart)
     return true;
 }
 
-void TForm1NWG::PDFSeitenSchreiben(pdf::TPdfDokument& dokument, TPdfKit& kit, const std::string& adresse,
-                                   const std::string& strasse, const std::string& plzOrt)
+void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
 {
     TVexaCommons& v = VexaCommons();
     const int N = SchriftNormal, B = SchriftFett;
+    std::string adresse;
+    v.MakeObjektAdresse(Objekt_PLZ->GetCaption(), Objekt_Ort->GetCaption(), Objekt_Strasse->GetCaption(), adresse);
+    const std::string strasse = Objekt_Strasse->GetCaption();
+    const std::string plzOrt = Objekt_PLZ->GetCaption() + " " + Objekt_Ort->GetCaption();
     double x = 0, y = 0;
     const auto seite = [&](int nummer, const char* marke) {
-        dokument.SelectPage(nummer);
+        kit.SelectPage(nummer);
         if (marke) v.PDFGetCoor(marke, x, y);
     };
     ZahlZonen = NWGZeilen(*GridZonen, 1, 17);

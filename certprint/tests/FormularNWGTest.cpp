@@ -1,6 +1,7 @@
 // The non-residential form: its pages, the totals of its grids, the field rules and hints,
 // and its archive file key by key.
 
+#include "Ausweisdaten.h"
 #include "CertprintTestHilfen.h"
 
 #include "agentur/Agentur.h"
@@ -37,6 +38,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +74,7 @@ protected:
     {
         F.reset();
         TForm1NWG::Kennwortablage = nullptr;
+        AgenturUmgebung().Uhr = nullptr;
         ::unsetenv("XDG_CONFIG_HOME");
         ::unsetenv("XDG_DATA_HOME");
     }
@@ -654,7 +657,8 @@ TEST_F(FormularNWG, AnExchangeFileWithOtherCasedKeysAndForeignKeysThatStay)
                      "NachEnergiebedarf=0\r\nNachEnergieverbrauch=1\r\nDatenerhebung_Eigentuemer=1\r\n"
                      "Datenerhebung_Aussteller=0\r\nSonderzone_3=Labor\r\n"
                      "[Energieverbrauch]\r\nVerbrauchstrom_ZeitraumBis_1=31.12.2008\r\nVerbrauchstrom_Menge_1=5000\r\n"
-                     "Verbrauch1_KennwertH_1=95,5\r\nVerbrauch1_KennwertWW_1=10\r\n");
+                     "Verbrauch1_KennwertH_1=95,5\r\nVerbrauch1_KennwertWW_1=10\r\n"
+                     "[Modernisierungsempfehlungen]\r\nVergleich_qP_1=80,5\rkWh\r\n");
     ASSERT_TRUE(F->ArchivLesenSchreiben("", rwmClear));
     ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
     EXPECT_EQ(F->InterfaceRelease, "2.0.3");
@@ -664,6 +668,8 @@ TEST_F(FormularNWG, AnExchangeFileWithOtherCasedKeysAndForeignKeysThatStay)
     EXPECT_EQ(F->GridVerbrauch2->GetCell(2, 1), "5000");
     EXPECT_EQ(F->GridSonderZonen->GetCell(0, 3), "Labor");
     EXPECT_EQ(F->GridSonderZonen->GetCell(0, 4), "");
+    // A carriage return alone inside a value is a blank, as a save would store it.
+    EXPECT_EQ(F->GridModVergleich->GetCell(2, 2), "80,5 kWh");
     EXPECT_EQ(F->GridVerbrauch1->GetCell(8, 1), "105,5");
     EXPECT_FALSE(An(F->cbBedarf));
     EXPECT_TRUE(An(F->cbVerbrauch));
@@ -688,6 +694,61 @@ TEST_F(FormularNWG, AWriteThatCannotReachItsFileIsToldAndReturnsFalse)
     EXPECT_NE(boxen.Shown()[0].Text.find("kann nicht geschrieben werden"), std::string::npos);
     TArchivliste liste;
     EXPECT_FALSE(ArchivlisteLaden(F->Listendatei, liste) && liste.size() > 1);
+}
+
+// The saves of `datei` while `lauf` runs: each save renames a finished file into place.
+int Speicherungen(const std::string& datei, const std::function<void()>& lauf)
+{
+    const std::filesystem::path pfad(datei);
+    const int fd = ::inotify_init1(IN_NONBLOCK);
+    EXPECT_GE(fd, 0);
+    EXPECT_GE(::inotify_add_watch(fd, pfad.parent_path().c_str(), IN_MOVED_TO), 0);
+    lauf();
+    int n = 0;
+    alignas(inotify_event) char puffer[1 << 16];
+    for (ssize_t len; (len = ::read(fd, puffer, sizeof puffer)) > 0;)
+        for (char* p = puffer; p < puffer + len; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len) {
+            const auto* e = reinterpret_cast<inotify_event*>(p);
+            if (e->len && pfad.filename() == e->name) ++n;
+        }
+    ::close(fd);
+    return n;
+}
+
+TEST_F(FormularNWG, AWritePassSavesItsFileOnceAndAFailedOneLeavesTheOldFileWhole)
+{
+    const std::string alt = "; eigene Zeilen\r\n[Eigenes]\r\nx=1\r\n";
+    const std::string datei = Basis.Datei("a.lumo");
+    Schreiben(datei, alt);
+    F->Objekt_Ort->SetCaption("Ort");
+    F->GridVerbrauch1->SetCell(3, 24, "100000");
+    EXPECT_EQ(Speicherungen(datei, [&] { EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite)); }), 1);
+    EXPECT_EQ(Wert(datei, "Eigenes", "x"), "1");
+    EXPECT_EQ(Wert(datei, "Energieverbrauch", "Verbrauch1_Menge_24"), "100000");
+    // A compare and a read leave the file alone.
+    EXPECT_EQ(Speicherungen(datei, [&] { EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare)); }), 0);
+    EXPECT_EQ(Speicherungen(datei, [&] { EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead)); }), 0);
+    EXPECT_EQ(F->Objekt_Ort->GetCaption(), "Ort");
+
+    // A save that cannot be made (no temporary file fits beside a name this long) is told,
+    // returns false, enters no list and leaves the old file as it was, with nothing beside it.
+    const std::string lang = Basis.Datei(std::string(245, 'n') + ".lumo");
+    Schreiben(lang, alt);
+    TModalHandler boxen;
+    boxen.MessageBoxAnswer(IDOK);
+    F->Objekt_Ort->SetCaption("anders");
+    EXPECT_FALSE(F->ArchivLesenSchreiben(lang, rwmWrite));
+    ASSERT_EQ(boxen.Shown().size(), 1u);
+    EXPECT_NE(boxen.Shown()[0].Text.find("kann nicht geschrieben werden"), std::string::npos);
+    EXPECT_EQ(Inhalt(lang), alt);
+    std::set<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(Basis.pfad))
+        if (e.path().extension() == ".lumo" || e.path().filename().string().find("speichert") != std::string::npos)
+            namen.insert(e.path().filename().string());
+    EXPECT_EQ(namen, (std::set<std::string>{"a.lumo", std::string(245, 'n') + ".lumo"}));
+    TArchivliste liste;
+    ASSERT_TRUE(ArchivlisteLaden(F->Listendatei, liste));
+    ASSERT_EQ(liste.size(), 2u); // a.lumo only
 }
 
 // --- open, read, check and save
@@ -785,13 +846,10 @@ TEST_F(FormularNWG, TheMandatoryFieldCheckStopsAtTheFirstFailureAndMarksItsField
 TEST_F(FormularNWG, AnImportBecomesANewArchiveWhenItsReleaseAndCheckPass)
 {
     const std::string datei = Basis.Datei("export.lumo");
-    // The new archive takes the agency's number of the file's issuer number (123456) on a fixed clock.
+    // The new archive is named by the certificate number of the issuer and the minute.
     AgenturUmgebung().Uhr = [] { return std::time_t(1700000000); };
-    std::string nummer;
-    VexaCommons().MakeEPNr("123456", nummer);
-    ASSERT_EQ(nummer.size(), 12u);
-    const std::string archiv = F->Archivordner + nummer + ".lumo";
-    const std::string leer = F->AktuelleArchivdatei;
+    const std::string archiv = F->Archivordner + F->ZertifikatsnummerBilden("123456") + ".lumo";
+    EXPECT_EQ(archiv.rfind(F->Archivordner + "123456-", 0), 0u) << archiv;
     // The release: compared number by number, at least 2.0.2.
     struct
     {
@@ -811,7 +869,8 @@ TEST_F(FormularNWG, AnImportBecomesANewArchiveWhenItsReleaseAndCheckPass)
         EXPECT_EQ(F->LeseStatus == "ok", r.gut) << F->LeseStatus;
         // A silent import makes its new archive; one that is refused makes none.
         EXPECT_EQ(::access(archiv.c_str(), F_OK) == 0, r.gut);
-        EXPECT_EQ(F->AktuelleArchivdatei, r.gut ? archiv : leer);
+        // A refused file leaves no issuer number: its name is the number-less one.
+        EXPECT_EQ(F->AktuelleArchivdatei, r.gut ? archiv : F->Archivordner + ".lumo");
         if (!r.gut) {
             ASSERT_EQ(boxen.Shown().size(), 1u);
             EXPECT_EQ(boxen.Shown()[0].Text.rfind("Die Datei hat die Schnittstellen-Version <", 0), 0u);
@@ -1269,6 +1328,74 @@ protected:
     }
     std::string Pdf = Basis.Datei("ausgabe.pdf");
 };
+
+// The page writers into a recorder, against the shipped coordinate file: whatever the form
+// holds, every field each page block asks for is found where it stands (a look-up that fails
+// is told), and each page is written when its case needs it.
+TEST_F(PdfNWG, EveryPageWriterFindsItsFieldsInTheCoordinateFile)
+{
+    const std::string bild = Bild("logo.png", 300, 100);
+    struct TFall
+    {
+        const char* name;
+        std::function<void(TForm1NWG&)> setzen;
+        std::set<int> seiten;
+    };
+    const TFall faelle[] = {
+        {"demand and consumption", [](TForm1NWG&) {}, {1, 2, 3, 4, 5, 7}},
+        {"demand only, seven zones, nine recommendations, every cross",
+         [](TForm1NWG& f) {
+             f.cbVerbrauch->Uncheck();
+             for (int r = 1; r <= 7; ++r) {
+                 f.GridZonen->SetCell(1, r, ("Zone " + std::to_string(r)).c_str());
+                 f.GridZonen->SetCell(2, r, "100");
+             }
+             for (int r = 1; r <= 9; ++r) f.GridModTipps->SetCell(1, r, ("Teil " + std::to_string(r)).c_str());
+             for (const auto& [name, w] : f.Felder())
+                 if (auto* b = dynamic_cast<TCheckBox*>(w); b && b != f.cbVerbrauch && b != f.Aussteller_AusgabeART)
+                     b->Check();
+         },
+         {1, 2, 3, 4, 7, 8, 9}},
+        {"consumption only, four heat and power rows, a long address and use, four special zones, logo, "
+         "signature and photo",
+         [&bild](TForm1NWG& f) {
+             f.cbBedarf->Uncheck();
+             f.cbVerbrauch->Check();
+             for (int r = 1; r <= 4; ++r) {
+                 f.GridVerbrauch1->SetCell(0, r, "Erdgas H");
+                 f.GridVerbrauch1->SetCell(1, r, ("01.01.200" + std::to_string(r)).c_str());
+                 f.GridVerbrauch1->SetCell(2, r, ("31.12.200" + std::to_string(r)).c_str());
+                 f.GridVerbrauch1->SetCell(3, r, "100000");
+                 f.GridVerbrauch2->SetCell(0, r, ("01.01.200" + std::to_string(r)).c_str());
+                 f.GridVerbrauch2->SetCell(1, r, ("31.12.200" + std::to_string(r)).c_str());
+                 f.GridVerbrauch2->SetCell(2, r, "30000");
+                 f.GridSonderZonen->SetCell(0, r, ("Sonderzone mit langem Namen " + std::to_string(r)).c_str());
+             }
+             f.Objekt_Strasse->SetCaption("Gewerbepark an der alten Ziegelei, Halle 14, Eingang Nord");
+             f.Hauptnutzung->SetCaption("Verwaltungsgeb\xE4ude mit Lager, Werkstatt und Ausstellungsfl\xE4"
+                                        "che");
+             f.Aussteller_AusgabeART->Check();
+             f.AusstellerLogoPfad = f.AusstellerUnterschriftPfad = f.GebaeudefotoPfad = bild;
+             f.cbUnterschrift->Check();
+         },
+         {1, 2, 3, 5, 7, 8, 9}},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TModalHandler boxen;
+        fall.setzen(*F);
+        F->AlleSummenBerechnen();
+        F->SchriftNormal = 1;
+        F->SchriftFett = 2;
+        ASSERT_TRUE(VexaCommons().LoadCoor(F->Vorlagenpfad + "coor_nwg.ovr"));
+        certprint_test::TAufzeichner k;
+        F->PDFSeitenSchreiben(k);
+        std::set<int> seiten;
+        for (const auto& e : k.Eintraege) seiten.insert(e.Seite);
+        EXPECT_EQ(seiten, fall.seiten);
+        for (const auto& b : boxen.Shown()) ADD_FAILURE() << b.Text;
+    }
+}
 
 TEST_F(PdfNWG, ThePagesOfTheCertificateAndOfTheNotice)
 {
