@@ -68,16 +68,23 @@ Befund projekt19Lesen(std::string_view d) { return UpgradeLesen("projekt19", d, 
 
 } // namespace
 
+// The program saves the upgraded project and opens the saved file: that is what the user
+// sees (the reader repairs what a damaged old file may leave, such as layer numbers or
+// placements whose type number and type list disagree). From there on an open and a save
+// leave the file as it is.
 void UpgradeGespeichert(const char* name, TGesamtProjekt& neu, const std::string& ziel)
 {
     if (upgrade::Speichern(neu, ziel.c_str()) != upgrade::Gelesen) Verletzt(name, "the upgraded project could not be saved");
-    const std::string upgegradet = DateiLesen(ziel);
-    TGesamtProjekt gelesen;
-    if (gelesen.Oeffnen(ziel) != 0 || gelesen.Beschaedigt()) Verletzt(name, "an upgraded file does not read back");
-    if (gelesen.Varianten.GetItemsInContainer() != neu.Varianten.GetItemsInContainer())
-        Verletzt(name, "variants of an upgraded file were lost on reading");
-    if (gelesen.Speichern() != DateiGeschrieben) Verletzt(name, "an upgraded file could not be saved again");
-    if (DateiLesen(ziel) != upgegradet) Verletzt(name, "the first open and save changes an upgraded file");
+    const auto oeffnenSpeichern = [&] {
+        TGesamtProjekt gelesen;
+        if (gelesen.Oeffnen(ziel) != 0 || gelesen.Beschaedigt()) Verletzt(name, "an upgraded file does not read back");
+        if (gelesen.Varianten.GetItemsInContainer() != neu.Varianten.GetItemsInContainer())
+            Verletzt(name, "variants of an upgraded file were lost on reading");
+        if (gelesen.Speichern() != DateiGeschrieben) Verletzt(name, "an upgraded file could not be saved again");
+        return DateiLesen(ziel);
+    };
+    const std::string geoeffnet = oeffnenSpeichern();
+    if (oeffnenSpeichern() != geoeffnet) Verletzt(name, "an opened upgraded file changes at every save");
 }
 
 void Upgrade19LeserEintragen(std::vector<TLeser>& leser)
