@@ -23,8 +23,12 @@
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
 #include "owl/Controls.h"
+#include "owl/Menus.h"
 #include "records/TEinfachBauteil.h"
 #include "toolbelt/QVRSprintf.h"
+
+#include <QAction>
+#include <QMenu>
 
 namespace {
 
@@ -195,6 +199,28 @@ TEST_F(TBibliotheksblatt, EachSheetOfTheSelectedComponentOpensOnceAndTheOtherCom
     ASSERT_EQ(f.Bauteildatenblaetter.size(), 2u);
     EXPECT_EQ(Blaetter.Geoeffnet.back().Typ, b);
     EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(TBibliotheksblatt, ThePopupMenuOffersTheSheetsAndOpensTheChosenOne)
+{
+    TRBauteil* a = Bauteil(0, "Wand A");
+    TBauteilDateiDialog& d = Bauteile();
+    Waehlen(d, {"Wand A"});
+    V frei;
+    Dialoge->PopupMenu(CM_DB_DATENBLATT, [&](const TShownPopup&, QMenu& menu) {
+        for (QAction* a : menu.actions())
+            if (!a->isSeparator() && a->isEnabled()) frei.push_back(a->text().toStdString());
+        menu.ensurePolished();
+        menu.adjustSize();
+        EXPECT_TRUE(menu.grab().save(QString::fromStdString(BildDatei("bauteildatenbank_menue.png"))));
+    });
+    d.EvKontextmenue();
+    ProcessPendingEvents();
+    // Group "Alle": no insert; the rest of the user library's commands and the three sheets.
+    EXPECT_EQ(frei, (V{"\xc3\x84ndern", "Kopieren", "L\xc3\xb6schen", "Name", "Info", "Datenblatt",
+                       "Temperaturverlauf", "Periodischer W\xc3\xa4rme\xc3\xbc" "bergang"}));
+    ASSERT_EQ(Blaetter.Geoeffnet.size(), 1u);
+    EXPECT_EQ(Blaetter.Geoeffnet[0].Typ, a);
 }
 
 TEST_F(TBibliotheksblatt, SheetsAndDiagramsWantExactlyOneComponent)
