@@ -198,7 +198,8 @@ TWindow* BlattZeigen(TProgrammZustand& zustand, TFensterListe& liste, TFensterBe
         const int platzierung = eintrag.PFenster   ? eintrag.PFenster->Nummer
                                 : eintrag.PBauteil ? eintrag.PBauteil->Nummer
                                                    : -1;
-        zustand.ProjektDialog->Verzeichnis.Ausgaben.push_back({w, {eintrag.RFenster != nullptr, nummer, -1, platzierung}});
+        zustand.ProjektDialog->Verzeichnis.Ausgaben.push_back(
+            {w, {eintrag.RFenster != nullptr, nummer, -1, platzierung}});
     }
     // Whoever closes the sheet, its entries go with its window.
     QObject::connect(widget, &QObject::destroyed, [&zustand, &liste, w, projekt] {

@@ -43,6 +43,8 @@ constexpr UINT BtTextName = 7076, BtTextBauteilname = 7266;
 constexpr int BtFilterIds[3] = {IDC_BS_NAME_AN, IDC_BT_U_AN, IDC_BT_DICKE_AN};
 constexpr int BtEditIds[5] = {IDC_BS_NAME, IDC_BT_U_MIN, IDC_BT_U_MAX, IDC_BT_DICKE_MIN, IDC_BT_DICKE_MAX};
 constexpr int BtFilterEdit[3][2] = {{0, -1}, {1, 2}, {3, 4}};
+// The diagram commands of the library's own, which no menu item carries.
+constexpr UINT BtTemperaturgrafik = 12007, BtGlasergrafik = 12008;
 const char* const BtVorgabe[5] = {"", "0.00", "9.99", "0.00", "9999"};
 constexpr int BtKnopfIds[4] = {IDC_BS_EINFUEGEN, IDC_BS_AENDERN, IDC_BS_LOESCHEN, IDC_BT_NAME_KNOPF};
 // The controls that follow the window's size, with their places in dialog units: the list's
@@ -254,10 +256,10 @@ EV_WM_SIZE, EV_COMMAND(9, CmHelp), EV_COMMAND(IDC_BS_EINFUEGEN, CmEinfuegen), EV
     EV_COMMAND_ENABLE(CM_DB_LOESCHEN, CeBearbeiten), EV_COMMAND_ENABLE(CM_DB_NAME, CeBearbeiten),
     EV_COMMAND(IDC_BT_AUSGABE, CmAusgabe), EV_COMMAND(CM_DB_DATENBLATT, CmDatenblatt),
     EV_COMMAND(CM_BT_TEMPERATURVERLAUF, CmTemperaturverlauf), EV_COMMAND(CM_BT_PERIODISCH, CmPeriodisch),
-    EV_COMMAND(CM_DB_TEMPERATURGRAFIK, CmTemperaturGrafik), EV_COMMAND(CM_DB_GLASERGRAFIK, CmGlaserGrafik),
+    EV_COMMAND(BtTemperaturgrafik, CmTemperaturGrafik), EV_COMMAND(BtGlasergrafik, CmGlaserGrafik),
     EV_COMMAND_ENABLE(CM_DB_DATENBLATT, CeBlatt), EV_COMMAND_ENABLE(CM_BT_TEMPERATURVERLAUF, CeBlatt),
-    EV_COMMAND_ENABLE(CM_BT_PERIODISCH, CeBlatt), EV_COMMAND_ENABLE(CM_DB_TEMPERATURGRAFIK, CeBlatt),
-    EV_COMMAND_ENABLE(CM_DB_GLASERGRAFIK, CeBlatt), END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(CM_BT_PERIODISCH, CeBlatt), EV_COMMAND_ENABLE(BtTemperaturgrafik, CeBlatt),
+    EV_COMMAND_ENABLE(BtGlasergrafik, CeBlatt), END_RESPONSE_TABLE;
 
 int TBauteilDateiDialog::Anzahl = 0;
 

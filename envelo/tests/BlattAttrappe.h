@@ -22,8 +22,8 @@ public:
     {
         TBlattArt Art;
         std::string Titel;
-        const void* Typ = nullptr;      // the component or window type
-        const void* Zweites = nullptr;  // the placed element, or the section of a comparison
+        const void* Typ = nullptr;     // the component or window type
+        const void* Zweites = nullptr; // the placed element, or the section of a comparison
         int Option = -1;
         std::vector<const void*> Liste; // the records of an output sheet
         TWindow* Fenster = nullptr;

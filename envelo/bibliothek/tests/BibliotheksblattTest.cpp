@@ -34,6 +34,9 @@ namespace {
 
 using V = std::vector<std::string>;
 
+// The library's own diagram commands, which no menu item carries.
+constexpr UINT BbTemperaturgrafik = 12007, BbGlasergrafik = 12008;
+
 // The main window with its client, and a library window on it hosting the dialog.
 struct TBbGast
 {
@@ -169,7 +172,9 @@ TEST_F(TBibliotheksblatt, EachSheetOfTheSelectedComponentOpensOnceAndTheOtherCom
     };
     const Fall faelle[] = {
         {CM_BAUTEILDATEN, CM_DB_DATENBLATT, BlattBauteil, "Bauteil-Daten Wand A", &f.Bauteildatenblaetter},
-        {CM_BT_PERIODISCH, CM_PERIODISCHER_WAERMEDURCHGANG, BlattPeriodisch, "Periodischer W\xe4rme\xfc" "bergang Wand A",
+        {CM_BT_PERIODISCH, CM_PERIODISCHER_WAERMEDURCHGANG, BlattPeriodisch,
+         "Periodischer W\xe4rme\xfc"
+         "bergang Wand A",
          &f.Periodendatenblaetter},
         {CM_TEMPERATURVERLAUF, CM_BT_TEMPERATURVERLAUF, BlattTemperaturverlauf, "Temperaturverlauf: Wand A",
          &f.Temperaturverlaufblaetter},
@@ -217,8 +222,9 @@ TEST_F(TBibliotheksblatt, ThePopupMenuOffersTheSheetsAndOpensTheChosenOne)
     d.EvKontextmenue();
     ProcessPendingEvents();
     // Group "Alle": no insert; the rest of the user library's commands and the three sheets.
-    EXPECT_EQ(frei, (V{"\xc3\x84ndern", "Kopieren", "L\xc3\xb6schen", "Name", "Info", "Datenblatt",
-                       "Temperaturverlauf", "Periodischer W\xc3\xa4rme\xc3\xbc" "bergang"}));
+    EXPECT_EQ(frei, (V{"\xc3\x84ndern", "Kopieren", "L\xc3\xb6schen", "Name", "Info", "Datenblatt", "Temperaturverlauf",
+                       "Periodischer W\xc3\xa4rme\xc3\xbc"
+                       "bergang"}));
     ASSERT_EQ(Blaetter.Geoeffnet.size(), 1u);
     EXPECT_EQ(Blaetter.Geoeffnet[0].Typ, a);
 }
@@ -232,11 +238,11 @@ TEST_F(TBibliotheksblatt, SheetsAndDiagramsWantExactlyOneComponent)
     for (std::initializer_list<const char*> auswahl :
          {std::initializer_list<const char*>{}, {"Wand A", "Wand B"}, {"Wand A", ""}}) {
         Waehlen(d, auswahl);
-        for (UINT befehl : {CM_BAUTEILDATEN, CM_PERIODISCHER_WAERMEDURCHGANG, CM_TEMPERATURVERLAUF,
-                            CM_TEMPERATURGRAFIK, CM_GLASERGRAFIK}) {
+        for (UINT befehl : {CM_BAUTEILDATEN, CM_PERIODISCHER_WAERMEDURCHGANG, CM_TEMPERATURVERLAUF, CM_TEMPERATURGRAFIK,
+                            CM_GLASERGRAFIK}) {
             d.SendMessage(WM_COMMAND, befehl);
-            EXPECT_EQ(Meldungen(), V{(befehl == CM_GLASERGRAFIK ? "Glaser - Diagramm anzeigen: "
-                                                                : "Datenblatt anzeigen: ") + genau})
+            EXPECT_EQ(Meldungen(),
+                      V{(befehl == CM_GLASERGRAFIK ? "Glaser - Diagramm anzeigen: " : "Datenblatt anzeigen: ") + genau})
                 << befehl << " with " << auswahl.size();
         }
     }
@@ -286,17 +292,18 @@ TEST_F(TBibliotheksblatt, TheDiagramsOfSectionZeroAsTheEditorShowsThem)
                  "unbedenklich in Bezug auf Feuchte!",
                  "Glaser-Diagramm: Erhebliche Tauwassermenge = 0,123 kg/m\xc2\xb2!\nBitte pr\xc3\xbc"
                  "fen Sie, ob Tauwassermenge unbedenklich ist!",
-                 "Glaser-Diagramm: Tauwasserausfall an der Innenoberfl\xc3\xa4" "che des Bauteils!"}));
+                 "Glaser-Diagramm: Tauwasserausfall an der Innenoberfl\xc3\xa4"
+                 "che des Bauteils!"}));
     ASSERT_EQ(glaser.size(), 1u);
     EXPECT_EQ(glaser[0].RBauteil, a);
     EXPECT_EQ(glaser[0].Bereich, 0);
     e.FeuchteschutzErfuellt = 1;
-    d.SendMessage(WM_COMMAND, CM_DB_GLASERGRAFIK);
+    d.SendMessage(WM_COMMAND, BbGlasergrafik);
     EXPECT_EQ(glaser.size(), 1u);
     EXPECT_TRUE(Meldungen().empty());
 
     d.SendMessage(WM_COMMAND, CM_TEMPERATURGRAFIK);
-    d.SendMessage(WM_COMMAND, CM_DB_TEMPERATURGRAFIK);
+    d.SendMessage(WM_COMMAND, BbTemperaturgrafik);
     ASSERT_EQ(temperatur.size(), 1u);
     Waehlen(d, {"Wand B"});
     d.SendMessage(WM_COMMAND, CM_TEMPERATURGRAFIK);
@@ -352,8 +359,8 @@ TEST_F(TBibliotheksblatt, DeletingClosesTheRecordsWindowsAndClosingTheLibraryAll
     TOffeneFenster& f = Fensterverzeichnis();
     for (const char* name : {"Wand A", "Wand B"}) {
         Waehlen(d, {name});
-        for (UINT befehl : {CM_BAUTEILDATEN, CM_PERIODISCHER_WAERMEDURCHGANG, CM_TEMPERATURVERLAUF,
-                            CM_TEMPERATURGRAFIK, CM_GLASERGRAFIK})
+        for (UINT befehl : {CM_BAUTEILDATEN, CM_PERIODISCHER_WAERMEDURCHGANG, CM_TEMPERATURVERLAUF, CM_TEMPERATURGRAFIK,
+                            CM_GLASERGRAFIK})
             d.SendMessage(WM_COMMAND, befehl);
     }
     d.CmAusgabe();
@@ -385,9 +392,9 @@ TEST_F(TBibliotheksblatt, DeletingClosesTheRecordsWindowsAndClosingTheLibraryAll
 
 TEST_F(TBibliotheksblatt, OnlyTheDiagramsWhileTheProgramHasNoSheetsAndNothingOutsideALibraryWindow)
 {
-    const UINT blaetter[] = {CM_BAUTEILDATEN, CM_DB_DATENBLATT, CM_PERIODISCHER_WAERMEDURCHGANG, CM_BT_PERIODISCH,
-                             CM_TEMPERATURVERLAUF, CM_BT_TEMPERATURVERLAUF};
-    const UINT diagramme[] = {CM_TEMPERATURGRAFIK, CM_GLASERGRAFIK, CM_DB_TEMPERATURGRAFIK, CM_DB_GLASERGRAFIK};
+    const UINT blaetter[] = {CM_BAUTEILDATEN,  CM_DB_DATENBLATT,     CM_PERIODISCHER_WAERMEDURCHGANG,
+                             CM_BT_PERIODISCH, CM_TEMPERATURVERLAUF, CM_BT_TEMPERATURVERLAUF};
+    const UINT diagramme[] = {CM_TEMPERATURGRAFIK, CM_GLASERGRAFIK, BbTemperaturgrafik, BbGlasergrafik};
     {
         TBauteilDateiDialog& d = Bauteile();
         for (UINT b : blaetter) EXPECT_TRUE(Frei(d, b)) << b;
