@@ -109,6 +109,10 @@ inline constexpr UINT IDS_INHOMOGENE_SCHICHT = 7432;
 inline constexpr UINT IDS_GLASER_DIAGRAMM = 7433;
 inline constexpr UINT IDS_VERDUNSTUNG_KLEINER = 7434;
 inline constexpr UINT IDS_TAUWASSER_INNEN = 7435;
+// The sheets' titles.
+inline constexpr UINT IDS_BAUTEILDATEN_TITEL = 7440;
+inline constexpr UINT IDS_PERIODISCH_TITEL = 7441;
+inline constexpr UINT IDS_TEMPERATURVERLAUF_TITEL = 7442;
 
 // --- the optimisation of a layer and the sections ---
 inline constexpr UINT IDD_BT_OPTIMIERUNG = 5002;

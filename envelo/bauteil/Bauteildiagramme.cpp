@@ -1,13 +1,19 @@
-// The component dialog's diagrams: dewpoint's temperature-profile and Glaser windows of the
-// current section, each open once per component and section. A project construction's
-// windows are entered among the project's output windows (which close them with the project
-// or the construction), a library record's in the program's lists of diagram windows.
+// The component dialog's diagrams and sheets: dewpoint's temperature-profile and Glaser
+// windows of the current section, each open once per component and section, and the data
+// sheets of the component and of a placed component, its periodic and its temperature
+// sheet, each open once per component (or placed component). A project construction's
+// diagrams are entered among the project's output windows (which close them with the
+// project or the construction), a library record's in the program's lists of diagram
+// windows; the sheets are in the program's lists of sheets, a construction's also among
+// the project's output windows.
 
 #include "bauteil/TBauteilDialog.h"
 
 #include "aufmass/AufmassIds.h"
 #include "bauteil/BauteilIds.h"
+#include "bauteil/Bauteilblaetter.h"
 
+#include "programm/Datenblaetter.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -17,10 +23,9 @@
 #include "dewpoint/glaser/TBauteilGlaserWindow.h"
 #include "dewpoint/temperature/TBauteilTempWindow.h"
 
-#include "einstellungen/TBtGrafikGroessen.h"
-#include "einstellungen/TBtTextGroessen.h"
-#include "einstellungen/TUnterlegungsGroessen.h"
 #include "model/TGesamtProjekt.h"
+#include "model/TPBauteil.h"
+#include "owl/TMDI.h"
 #include "records/TEinfachBauteil.h"
 #include "win/MessageBox.h"
 
@@ -28,31 +33,6 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
-
-namespace {
-
-// The settings the editor's diagram windows draw with; they outlive every window and are
-// read afresh before each new one.
-struct TBtDiagrammEinstellungen
-{
-    TBtGrafikGroessen Grafik;
-    TBtTextGroessen Text;
-    TUnterlegungsGroessen Unterlegung;
-};
-
-TBtDiagrammEinstellungen& BtDiagrammEinstellungen(TProgrammZustand& zustand, bool projekt)
-{
-    static TBtDiagrammEinstellungen e;
-    TGesamtProjekt* p = projekt ? zustand.Projekt() : nullptr;
-    e.Grafik.ReadValues(false, p != nullptr, p, zustand.DatenPfad.c_str());
-    e.Text.ReadValues(false, p != nullptr, p, zustand.DatenPfad.c_str());
-    return e;
-}
-
-// The print-in-progress flag the temperature windows of the editor share.
-int BtDruckAktiv = 0;
-
-} // namespace
 
 bool TBauteilDialog::DiagrammMelden(UINT text, UINT titel)
 {
@@ -72,97 +52,21 @@ std::string TBauteilDialog::Projekttext() const
 TWindow* TBauteilDialog::DiagrammOeffnen(bool glaser)
 {
     if (!Fenster || !AktBereich) return nullptr;
-    const int bereich = AktBereich->Nummer;
-    const bool projekt = Projekt && Bauteil->Nummer >= 0 && Zustand.ProjektDialog;
-    const auto istDiagramm = [glaser](const TWindow* w) {
-        return glaser ? dynamic_cast<const TBauteilGlaserWindow*>(w) != nullptr
-                      : dynamic_cast<const TBauteilTempWindow*>(w) != nullptr;
-    };
-    TFensterListe& liste = glaser ? Fensterverzeichnis().Glaserdiagramme : Fensterverzeichnis().Temperaturdiagramme;
-    TDiagrammSchluessel schluessel{Bauteil->Nummer,
-                                   -1,
-                                   Bauteil->Schluessel.Datenbank,
-                                   Bauteil->Schluessel.Gruppe,
-                                   Bauteil->Schluessel.Untergruppe,
-                                   Bauteil->Schluessel.Nummer,
-                                   bereich};
-    // Open already: brought up.
-    if (projekt) {
-        for (const TFensterverzeichnis::TAusgabe& a : Zustand.ProjektDialog->Verzeichnis.Ausgaben)
-            if (istDiagramm(a.Fenster) && !a.Inhalt.Fenstertyp && a.Inhalt.Aufbau == Bauteil->Nummer &&
-                a.Inhalt.Bereich == bereich) {
-                a.Fenster->BringWindowToTop();
-                return a.Fenster;
-            }
-    } else if (const TListenfenster* e =
-                   ErstesFenster(liste, glaser ? GlaserWindowCondFunc : TempWindowCondFunc, &schluessel)) {
-        e->Fenster->BringWindowToTop();
-        return e->Fenster;
-    }
-
-    TProgrammZustand& zustand = Zustand;
-    const auto austragen = [&zustand, projekt, glaser](TWindow* w) {
-        if (projekt) {
-            if (TProjektDialog* p = zustand.ProjektDialog) {
-                auto& a = p->Verzeichnis.Ausgaben;
-                a.erase(std::remove_if(a.begin(), a.end(), [w](const auto& e) { return e.Fenster == w; }), a.end());
-            }
-            return;
-        }
-        ::Austragen(glaser ? Fensterverzeichnis().Glaserdiagramme : Fensterverzeichnis().Temperaturdiagramme, w);
-    };
-    TBtDiagrammEinstellungen& e = BtDiagrammEinstellungen(Zustand, projekt);
-    const std::string text = Projekttext();
-    char titel[128];
-    std::snprintf(titel, sizeof titel, Text(glaser ? IDS_GLASERGRAFIK_TITEL : IDS_TEMPERATURGRAFIK_TITEL).c_str(),
-                  Bauteil->Name);
-    TWindow* w = nullptr;
-    if (glaser)
-        w = new TBauteilGlaserWindow(Fenster->Client, titel, nullptr, text.c_str(), Bauteil, bereich, &Bauteil->Klima,
-                                     austragen, &e.Grafik, &e.Text, &e.Unterlegung);
-    else
-        w = new TBauteilTempWindow(Fenster->Client, titel, nullptr, &BtDruckAktiv, text.c_str(), Bauteil, bereich,
-                                   &Bauteil->Klima, &Bauteil->Temperaturen, austragen, &e.Grafik, &e.Text);
-    if (!w->Create()) {
-        delete w;
-        return nullptr;
-    }
-    if (projekt) {
-        Zustand.ProjektDialog->Verzeichnis.Ausgaben.push_back({w, {false, Bauteil->Nummer, bereich, -1}});
-    } else {
-        TListenfenster eintrag;
-        eintrag.Fenster = w;
-        eintrag.RBauteil = Bauteil;
-        eintrag.Bereich = bereich;
-        liste.push_back(eintrag);
-    }
-    return w;
+    TProjektDialog* projekt = Projekt && Bauteil->Nummer >= 0 ? Zustand.ProjektDialog : nullptr;
+    return DiagrammZeigen(Fenster->Client, Zustand, *Bauteil, AktBereich->Nummer, glaser, Projekttext(), projekt);
 }
 
 void TBauteilDialog::CmTemperaturGrafik()
 {
     if (!BereichVorhanden()) return;
-    const TEinfachBauteil& b = *AktBereich;
-    if (b.Eingabeart == 1) return (void)DiagrammMelden(IDS_KEIN_SCHICHTAUFBAU, IDS_TEMPERATURVERLAUF_ANZEIGEN);
-    if (b.AnzahlSchichten() == 0) return (void)DiagrammMelden(IDS_KEINE_SCHICHTEN, IDS_TEMPERATURVERLAUF_ANZEIGEN);
-    double dicke = 0; // [mm]
-    for (const TSchicht& s : b.Schichten) dicke += s.Dicke;
-    if (!(dicke > 0)) return (void)DiagrammMelden(IDS_DICKE_NULL, IDS_TEMPERATURVERLAUF_ANZEIGEN);
-    if (Bauteil->Klima.ThetaInnenTau == Bauteil->Klima.ThetaAussenTau)
-        return (void)DiagrammMelden(IDS_TEMPERATUREN_GLEICH, IDS_KLIMA_FEHLERHAFT);
-    DiagrammOeffnen(false);
+    if (TemperaturdiagrammMoeglich(GetHandle(), *Bauteil, *AktBereich)) DiagrammOeffnen(false);
 }
 
 void TBauteilDialog::CmGlaserGrafik()
 {
     if (!BereichVorhanden()) return;
     const TEinfachBauteil& b = *AktBereich;
-    if (b.Eingabeart == 1) return (void)DiagrammMelden(IDS_KEIN_SCHICHTAUFBAU, IDS_GLASER_ANZEIGEN);
-    if (b.AnzahlSchichten() == 0) return (void)DiagrammMelden(IDS_KEINE_SCHICHTEN, IDS_GLASER_ANZEIGEN);
-    if (!(b.SdGesamt > 0)) return (void)DiagrammMelden(IDS_SD_NULL, IDS_GLASER_ANZEIGEN);
-    for (const TSchicht& s : b.Schichten)
-        if (s.Schluessel.IsSystemBaustoff() && s.Schluessel.Gruppe != GruppeLuftschichten)
-            return (void)DiagrammMelden(IDS_INHOMOGENE_SCHICHT, IDS_GLASER_ANZEIGEN);
+    if (!GlaserdiagrammMoeglich(GetHandle(), b)) return;
     if (b.FeuchteschutzErfuellt == 0) {
         if (b.Diffusion.Meldungen[0]) DiagrammMelden(IDS_VERDUNSTUNG_KLEINER, IDS_GLASER_DIAGRAMM);
         if (b.Diffusion.Meldungen[1] && b.TauwasserUnbedenklich == 0) CmTauwasser();
@@ -174,7 +78,35 @@ void TBauteilDialog::CmGlaserGrafik()
     DiagrammOeffnen(true);
 }
 
-void TBauteilDialog::CeDatenblatt(TCommandEnabler& ce) { ce.Enable(false); }
+// --- the data sheets ---
+
+void TBauteilDialog::CmDatenblatt()
+{
+    if (Fenster) BauteilDatenblattZeigen(Fenster->Client, Zustand, *Bauteil, nullptr);
+}
+
+void TBauteilDialog::CmProjektbauteilDatenblatt()
+{
+    TPBauteil* p = AktPBauteil;
+    if (Fenster && p && p->RBauteil) BauteilDatenblattZeigen(Fenster->Client, Zustand, *p->RBauteil, p);
+}
+
+void TBauteilDialog::CmPeriodisch()
+{
+    if (Fenster) PeriodenblattZeigen(Fenster->Client, Zustand, *Bauteil);
+}
+
+void TBauteilDialog::CmTemperaturverlauf()
+{
+    if (Fenster) TemperaturblattZeigen(Fenster->Client, Zustand, *Bauteil);
+}
+
+void TBauteilDialog::CeDatenblatt(TCommandEnabler& ce)
+{
+    const bool platziert = ce.GetId() == CM_BT_PROJEKTBAUTEIL_DATENBLATT;
+    ce.Enable(Fenster && Datenblaetter().Vorhanden(TBlattArt(Blattart(ce.GetId()))) &&
+              (!platziert || (AktPBauteil && AktPBauteil->RBauteil)));
+}
 
 // The temperature and Glaser windows of one section of the component close.
 void TBauteilDialog::BereichsdiagrammeSchliessen(int bereich)

@@ -100,7 +100,14 @@ public:
     TWindow* DiagrammOeffnen(bool glaser);
     bool DiagrammMelden(UINT text, UINT titel);
     std::string Projekttext() const;
-    // The data sheets are not in the program: their commands stay disabled.
+    // --- the data sheets of the component and of the selected placed component ---
+    void CmDatenblatt();
+    // The periodic values of every section over a day first.
+    void CmPeriodisch();
+    void CmTemperaturverlauf();
+    void CmProjektbauteilDatenblatt();
+    // Enabled while the program has sheets of the command's kind (the placed component's
+    // also needs one selected).
     void CeDatenblatt(TCommandEnabler& ce);
 
     // The checks before the edits are stored; 0: the dialog stays open.

@@ -235,6 +235,14 @@ inline constexpr UINT IDS_RA_IN_ANWENDER_GESPEICHERT = 8588;
 inline constexpr UINT IDS_BT_NAME_EINGEBEN = 9861;
 inline constexpr UINT IDS_BT_KOPIEREN_NACH = 9862;
 inline constexpr UINT IDS_BT_NEUER_NAME = 9863;
+// The sheets and diagrams of a library record.
+inline constexpr UINT IDS_DATENBLATT_ANZEIGEN = 7445;
+inline constexpr UINT IDS_BT_GENAU_EINEN_ANZEIGEN = 7446;
+inline constexpr UINT IDS_ERHEBLICHE_TAUWASSERMENGE = 7447;
+inline constexpr UINT IDS_BAUTEIL_DATENBANK_TITEL = 7463;
+inline constexpr UINT IDS_FS_AUSGEBEN = 7574;
+inline constexpr UINT IDS_FS_GENAU_EINEN_ANZEIGEN = 7577;
+inline constexpr UINT IDS_BAUTEILE_AUSGEBEN = 9868;
 
 // --- the component library (6004) and its popup menu ---
 inline constexpr UINT IDD_BAUTEILDATENBANK = 6004;

@@ -6,9 +6,15 @@
 #include "bibliothek/TBauteilEditorAnbindung.h"
 #include "bibliothek/TBauteilInfoDialog.h"
 
+#include "bauteil/BauteilIds.h"
+#include "bauteil/Bauteilblaetter.h"
+#include "dewpoint/glaser/TBauteilGlaserWindow.h"
+#include "programm/Datenblaetter.h"
 #include "programm/EnveloIds.h"
+#include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
+#include "project/ProjektIds.h"
 
 #include "controls/TTreeList.h"
 #include "core/ByteImage.h"
@@ -16,6 +22,8 @@
 #include "owl/Menus.h"
 #include "owl/TMDI.h"
 #include "owl/TModule.h"
+#include "records/TEinfachBauteil.h"
+#include "toolbelt/QVRSprintf.h"
 #include "toolbelt/ProfileText.h"
 #include "toolbelt/TDoubleValidator.h"
 #include "win/MessageBox.h"
@@ -35,6 +43,8 @@ constexpr UINT BtTextName = 7076, BtTextBauteilname = 7266;
 constexpr int BtFilterIds[3] = {IDC_BS_NAME_AN, IDC_BT_U_AN, IDC_BT_DICKE_AN};
 constexpr int BtEditIds[5] = {IDC_BS_NAME, IDC_BT_U_MIN, IDC_BT_U_MAX, IDC_BT_DICKE_MIN, IDC_BT_DICKE_MAX};
 constexpr int BtFilterEdit[3][2] = {{0, -1}, {1, 2}, {3, 4}};
+// The diagram commands of the library's own, which no menu item carries.
+constexpr UINT BtTemperaturgrafik = 12007, BtGlasergrafik = 12008;
 const char* const BtVorgabe[5] = {"", "0.00", "9.99", "0.00", "9999"};
 constexpr int BtKnopfIds[4] = {IDC_BS_EINFUEGEN, IDC_BS_AENDERN, IDC_BS_LOESCHEN, IDC_BT_NAME_KNOPF};
 // The controls that follow the window's size, with their places in dialog units: the list's
@@ -80,6 +90,16 @@ DEFINE_RESPONSE_TABLE1(TBauteilBasisDialog, TDateiDialog)
     EV_COMMAND(IDC_BS_ALPHABET, EvSortierung),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_SELCHANGE, AuswahlAktualisieren),
     EV_WM_MOUSEWHEEL,
+    EV_COMMAND(CM_BAUTEILDATEN, CmDatenblatt),
+    EV_COMMAND(CM_PERIODISCHER_WAERMEDURCHGANG, CmPeriodisch),
+    EV_COMMAND(CM_TEMPERATURVERLAUF, CmTemperaturverlauf),
+    EV_COMMAND(CM_TEMPERATURGRAFIK, CmTemperaturGrafik),
+    EV_COMMAND(CM_GLASERGRAFIK, CmGlaserGrafik),
+    EV_COMMAND_ENABLE(CM_BAUTEILDATEN, CeBlatt),
+    EV_COMMAND_ENABLE(CM_PERIODISCHER_WAERMEDURCHGANG, CeBlatt),
+    EV_COMMAND_ENABLE(CM_TEMPERATURVERLAUF, CeBlatt),
+    EV_COMMAND_ENABLE(CM_TEMPERATURGRAFIK, CeBlatt),
+    EV_COMMAND_ENABLE(CM_GLASERGRAFIK, CeBlatt),
 END_RESPONSE_TABLE;
 
 TBauteilBasisDialog::TBauteilBasisDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand)
@@ -147,6 +167,64 @@ void TBauteilBasisDialog::CmInfo()
     }
 }
 
+TRBauteil* TBauteilBasisDialog::EinBauteil(UINT titel)
+{
+    if (!BlattClient()) return nullptr;
+    if (!Browser.GenauEiner()) {
+        Meldung(GetHandle(), IDS_BT_GENAU_EINEN_ANZEIGEN, titel, MB_OK | MB_ICONEXCLAMATION);
+        return nullptr;
+    }
+    return Browser.Auswahl.front();
+}
+
+void TBauteilBasisDialog::CmDatenblatt()
+{
+    if (TRBauteil* typ = EinBauteil(IDS_DATENBLATT_ANZEIGEN))
+        BauteilDatenblattZeigen(*BlattClient(), Zustand, *typ, nullptr);
+}
+
+void TBauteilBasisDialog::CmPeriodisch()
+{
+    if (TRBauteil* typ = EinBauteil(IDS_DATENBLATT_ANZEIGEN)) PeriodenblattZeigen(*BlattClient(), Zustand, *typ);
+}
+
+void TBauteilBasisDialog::CmTemperaturverlauf()
+{
+    if (TRBauteil* typ = EinBauteil(IDS_DATENBLATT_ANZEIGEN)) TemperaturblattZeigen(*BlattClient(), Zustand, *typ);
+}
+
+void TBauteilBasisDialog::CmTemperaturGrafik()
+{
+    TRBauteil* typ = EinBauteil(IDS_DATENBLATT_ANZEIGEN);
+    TEinfachBauteil* b = typ ? typ->Bereich(0) : nullptr;
+    if (!b || !TemperaturdiagrammMoeglich(GetHandle(), *typ, *b)) return;
+    DiagrammZeigen(*BlattClient(), Zustand, *typ, b->Nummer, false, "", nullptr);
+}
+
+void TBauteilBasisDialog::CmGlaserGrafik()
+{
+    TRBauteil* typ = EinBauteil(IDS_GLASER_ANZEIGEN);
+    TEinfachBauteil* b = typ ? typ->Bereich(0) : nullptr;
+    if (!b || !GlaserdiagrammMoeglich(GetHandle(), *b)) return;
+    // The verdicts inform; the diagram opens after them.
+    if (b->FeuchteschutzErfuellt == 0) {
+        const HWND h = GetHandle();
+        if (b->Diffusion.Meldungen[0]) Meldung(h, IDS_VERDUNSTUNG_KLEINER, IDS_GLASER_DIAGRAMM, MB_OK | MB_ICONEXCLAMATION);
+        if (b->Diffusion.Meldungen[1])
+            MessageBox(h, QVR_format(Text(IDS_ERHEBLICHE_TAUWASSERMENGE).c_str(), b->Diffusion.Tauwassermenge).c_str(),
+                       Text(IDS_GLASER_DIAGRAMM).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        if (b->Diffusion.Meldungen[4]) Meldung(h, IDS_TAUWASSER_INNEN, IDS_GLASER_DIAGRAMM, MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (b->TauwasserInVerdunstung) GlaserHinweisZeigen(this, typ->TauwasserInVerdunstungBeruecksichtigen != 0);
+    DiagrammZeigen(*BlattClient(), Zustand, *typ, b->Nummer, true, "", nullptr);
+}
+
+void TBauteilBasisDialog::CeBlatt(TCommandEnabler& ce)
+{
+    const int art = Blattart(ce.GetId());
+    ce.Enable(BlattClient() && (art == 0 || Datenblaetter().Vorhanden(TBlattArt(art))));
+}
+
 void TBauteilBasisDialog::FilterUmschalten(int filter)
 {
     const bool an = FilterAn[filter]->GetCheck() == BF_CHECKED;
@@ -175,7 +253,13 @@ EV_WM_SIZE, EV_COMMAND(9, CmHelp), EV_COMMAND(IDC_BS_EINFUEGEN, CmEinfuegen), EV
     EV_LBN_SELCHANGE(IDC_BS_GRUPPEN, EvGruppenAuswahl),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DBLCLK, EvDoppelklick), EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_RCLICK, EvKontextmenue),
     EV_COMMAND_ENABLE(CM_DB_EINFUEGEN, CeEinfuegen), EV_COMMAND_ENABLE(CM_DB_AENDERN, CeBearbeiten),
-    EV_COMMAND_ENABLE(CM_DB_LOESCHEN, CeBearbeiten), EV_COMMAND_ENABLE(CM_DB_NAME, CeBearbeiten), END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(CM_DB_LOESCHEN, CeBearbeiten), EV_COMMAND_ENABLE(CM_DB_NAME, CeBearbeiten),
+    EV_COMMAND(IDC_BT_AUSGABE, CmAusgabe), EV_COMMAND(CM_DB_DATENBLATT, CmDatenblatt),
+    EV_COMMAND(CM_BT_TEMPERATURVERLAUF, CmTemperaturverlauf), EV_COMMAND(CM_BT_PERIODISCH, CmPeriodisch),
+    EV_COMMAND(BtTemperaturgrafik, CmTemperaturGrafik), EV_COMMAND(BtGlasergrafik, CmGlaserGrafik),
+    EV_COMMAND_ENABLE(CM_DB_DATENBLATT, CeBlatt), EV_COMMAND_ENABLE(CM_BT_TEMPERATURVERLAUF, CeBlatt),
+    EV_COMMAND_ENABLE(CM_BT_PERIODISCH, CeBlatt), EV_COMMAND_ENABLE(BtTemperaturgrafik, CeBlatt),
+    EV_COMMAND_ENABLE(BtGlasergrafik, CeBlatt), END_RESPONSE_TABLE;
 
 int TBauteilDateiDialog::Anzahl = 0;
 
@@ -201,8 +285,9 @@ void TBauteilDateiDialog::SetupWindow()
     Anwender->SetCheck(BF_UNCHECKED);
     BaumFuellen();
     for (TButton* k : Knoepfe) k->EnableWindow(false);
-    // The print-out is a data-sheet window, which the program does not have.
-    if (TWindow* k = ChildWithId(IDC_BT_AUSGABE)) k->EnableWindow(false);
+    // The print-out is a sheet of the main window's client.
+    if (TWindow* k = ChildWithId(IDC_BT_AUSGABE))
+        k->EnableWindow(BlattClient() && Datenblaetter().Vorhanden(BlattBauteilAusgabe));
 }
 
 int TBauteilDateiDialog::GezeigteBibliothek() const { return Anwender->GetCheck() == BF_CHECKED ? 2 : 1; }
@@ -295,8 +380,26 @@ bool TBauteilDateiDialog::NameEingeben(std::string& name, UINT titel)
     return NamenDialog(titel, IDS_BT_NEUER_NAME, name);
 }
 
+void TBauteilDateiDialog::CmAusgabe()
+{
+    if (Browser.Auswahl.empty()) {
+        Meldung(GetHandle(), IDS_KEIN_BAUTEIL, IDS_BAUTEILE_AUSGEBEN, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    TMDIClient* client = BlattClient();
+    if (!client) return;
+    std::vector<TRBauteil*> liste = Browser.Auswahl;
+    const std::string titel = Text(IDS_BAUTEIL_DATENBANK_TITEL);
+    AusgabeblattZeigen(Fensterverzeichnis().BibliothekBauteilblaetter, [&] {
+        return Datenblaetter().BauteilAusgabe(client, titel.c_str(), BlattBauteilAusgabe, BlattOption(),
+                                              static_cast<int>(liste.size()), liste.data());
+    });
+}
+
 void TBauteilDateiDialog::FensterDerSaetzeSchliessen(const std::vector<TRBauteil*>& saetze)
 {
+    BlattSchliessen(Fensterverzeichnis().BibliothekBauteilblaetter);
+    for (const TRBauteil* s : saetze) BauteilblaetterSchliessen(s);
     if (TBauteilEditorAnbindung* editor = BauteilEditorAnbindung())
         for (const TRBauteil* s : saetze) editor->Verwerfen(*s);
 }
@@ -310,6 +413,8 @@ bool TBauteilDateiDialog::CanClose()
 {
     SpaltenSchreiben("BauteilDateiWindowSp", 3, "BauteilDateiWindow");
     if (!TDateiDialog::CanClose()) return false;
+    BauteilblaetterSchliessen(nullptr);
+    BlattSchliessen(Fensterverzeichnis().BibliothekBauteilblaetter);
     if (TBauteilEditorAnbindung* editor = BauteilEditorAnbindung()) return editor->AlleSchliessen();
     return true;
 }

@@ -5,8 +5,8 @@
 // TBauteilDateiDialog: the component library (dialog 6004), the client of the library
 // window of kind 3: the maker or the user library, and in the user library insert, copy,
 // change (in the component editor), delete and rename. Copy takes maker components into
-// the user library. Closing stores the column widths and the rectangle and asks every
-// editor of a library component whether it may close.
+// the user library. Closing stores the column widths and the rectangle, closes the sheets
+// and diagrams of library components and asks every editor of one whether it may close.
 
 #include "bibliothek/TBibliotheksBefehle.h"
 #include "bibliothek/TBibliotheksPolitiken.h"
@@ -43,6 +43,17 @@ public:
     // Group boxes 501 to 503 follow the width of the client area [pixels].
     void GruppenboxenAnpassen(const TSize& groesse);
 
+    // The sheets and diagrams of the one selected component, in the main window's client.
+    void CmDatenblatt();
+    // The periodic values of every section over a day first, also when the sheet is open.
+    void CmPeriodisch();
+    void CmTemperaturverlauf();
+    // The diagrams of section 0.
+    void CmTemperaturGrafik();
+    void CmGlaserGrafik();
+    // Only while hosted in a library window; the sheets while the program has their kind.
+    void CeBlatt(TCommandEnabler& ce);
+
     TListBox* Gruppen;
     std::array<TCheckBox*, 3> FilterAn; // name, U-value, thickness
     std::array<TEdit*, 5> FilterEdits;  // 115, 116, 121, 117, 220
@@ -51,6 +62,9 @@ public:
 
 protected:
     void FilterUmschalten(int filter);
+    // The one selected component (7446 under `titel` when there is not exactly one) in a
+    // hosted dialog; nullptr otherwise.
+    TRBauteil* EinBauteil(UINT titel);
     TBauteilPolitik::TKriterien Kriterien;
 
 private:
@@ -76,6 +90,8 @@ public:
     void EvDoppelklick();
     void EvKontextmenue();
     void CmHelp();
+    // The output sheet of the selected components (the one before it closes).
+    void CmAusgabe();
     void CeEinfuegen(TCommandEnabler& ce);
     void CeBearbeiten(TCommandEnabler& ce);
     void EvSize(UINT art, TSize& groesse);

@@ -2,6 +2,7 @@
 
 #include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
+#include "bibliothek/TDateiWindow.h"
 
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -28,6 +29,12 @@ TBrowserDialog::TBrowserDialog(TWindow* parent, const TResId& resId, TProgrammZu
 {
     EigenerBaum = new TTreeList(this, IDC_BT_LISTE);
     TBibliotheksHilfe::Datei = zustand.HilfeDateiPfad;
+}
+
+TMDIClient* TBrowserDialog::BlattClient() const
+{
+    auto* fenster = dynamic_cast<TDateiWindow*>(GetParentO());
+    return fenster ? &fenster->MDIClient : nullptr;
 }
 
 double TBrowserDialog::ZahlLesen(TEdit* e) { return std::strtod(e->GetCaption().substr(0, 30).c_str(), nullptr); }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class TEdit;
+class TMDIClient;
 class TProgrammZustand;
 class TTreeList;
 
@@ -37,6 +38,10 @@ public:
     void EvMouseWheel(UINT tasten, int delta, const TPoint& punkt);
 
     TProgrammZustand& Zustand;
+
+    // The main window's client that the hosting library window stands in; nullptr while the
+    // dialog is not hosted (a modal chooser). Sheets and diagrams open only there.
+    TMDIClient* BlattClient() const;
 
     // A number of an edit, as strtod reads it (a text that is none reads as 0).
     static double ZahlLesen(TEdit* e);

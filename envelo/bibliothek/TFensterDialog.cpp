@@ -6,11 +6,16 @@
 #include "bibliothek/TFensterEditorAnbindung.h"
 #include "bibliothek/TFensterInfoDialog.h"
 
+#include "bauteil/Bauteilblaetter.h"
+#include "programm/Datenblaetter.h"
+#include "programm/EnveloIds.h"
+#include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
 #include "core/ByteImage.h"
 #include "owl/Controls.h"
+#include "owl/TMDI.h"
 #include "toolbelt/TDoubleValidator.h"
 #include "toolbelt/TQVRIntValidator.h"
 #include "win/MessageBox.h"
@@ -22,7 +27,7 @@ namespace {
 
 TFensterEditorAnbindung* FsEditorAnbindung = nullptr;
 
-constexpr UINT FsTextName = 7076, FsTextFenstername = 7279, FsTextDatenblatt = 2490;
+constexpr UINT FsTextName = 7076, FsTextFenstername = 7279;
 constexpr int FsFilterIds[5] = {IDC_FR_HERSTELLER_AN, IDC_BS_NAME_AN, IDC_FR_U_AN, IDC_VG_G_AN, IDC_FS_KLASSE_AN};
 constexpr int FsEditIds[6] = {IDC_FR_HERSTELLER, IDC_BS_NAME, IDC_FR_U_MIN, IDC_FR_U_MAX, IDC_VG_G_MAX, IDC_FS_KLASSE_MAX};
 constexpr int FsFilterEdit[5][2] = {{0, -1}, {1, -1}, {2, 3}, {4, -1}, {5, -1}};
@@ -74,7 +79,8 @@ DEFINE_RESPONSE_TABLE1(TFensterBasisDialog, TDateiDialog)
     EV_COMMAND(IDC_BS_STANDARD, EvSortierung),
     EV_COMMAND(IDC_BS_ALPHABET, EvSortierung),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_SELCHANGE, AuswahlAktualisieren),
-    EV_COMMAND_ENABLE(FsTextDatenblatt, CeAus),
+    EV_COMMAND(CM_BAUTEILDATEN, CmDatenblatt),
+    EV_COMMAND_ENABLE(CM_BAUTEILDATEN, CeDatenblatt),
     EV_WM_MOUSEWHEEL,
 END_RESPONSE_TABLE;
 
@@ -139,6 +145,22 @@ void TFensterBasisDialog::CmInfo()
     }
 }
 
+void TFensterBasisDialog::CmDatenblatt()
+{
+    TMDIClient* client = BlattClient();
+    if (!client) return;
+    if (!Browser.GenauEiner()) {
+        Meldung(GetHandle(), IDS_FS_GENAU_EINEN_ANZEIGEN, IDS_DATENBLATT_ANZEIGEN, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    FensterDatenblattZeigen(*client, Zustand, *Browser.Auswahl.front());
+}
+
+void TFensterBasisDialog::CeDatenblatt(TCommandEnabler& ce)
+{
+    ce.Enable(BlattClient() && Datenblaetter().Vorhanden(BlattBauteil));
+}
+
 void TFensterBasisDialog::FilterUmschalten(int filter)
 {
     const bool an = FilterAn[filter]->GetCheck() == BF_CHECKED;
@@ -168,7 +190,8 @@ EV_WM_SIZE, EV_COMMAND(9, CmHelp), EV_COMMAND(IDC_BS_EINFUEGEN, CmEinfuegen), EV
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DBLCLK, EvDoppelklick), EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_RCLICK, EvKontextmenue),
     EV_COMMAND_ENABLE(CM_DB_EINFUEGEN, CeBearbeiten), EV_COMMAND_ENABLE(CM_DB_AENDERN, CeBearbeiten),
     EV_COMMAND_ENABLE(CM_DB_LOESCHEN, CeBearbeiten), EV_COMMAND_ENABLE(CM_DB_NAME, CeBearbeiten),
-    EV_COMMAND_ENABLE(CM_DB_DATENBLATT, CeAus), END_RESPONSE_TABLE;
+    EV_COMMAND(CM_DB_DATENBLATT, CmDatenblatt), EV_COMMAND_ENABLE(CM_DB_DATENBLATT, CeDatenblatt),
+    EV_COMMAND(IDC_VG_AUSGABE, CmAusgabe), END_RESPONSE_TABLE;
 
 int TFensterDialog::Anzahl = 0;
 
@@ -193,8 +216,9 @@ void TFensterDialog::SetupWindow()
     for (int i = 0; i < 4; ++i) Datenbank[i]->SetCheck(i == 1 ? BF_CHECKED : BF_UNCHECKED);
     BaumFuellen();
     for (TButton* k : Knoepfe) k->EnableWindow(false);
-    // The print-out is a data-sheet window, which the program does not have.
-    if (TWindow* ausgabe = ChildWithId(IDC_VG_AUSGABE)) ausgabe->EnableWindow(false);
+    // The print-out is a sheet of the main window's client.
+    if (TWindow* ausgabe = ChildWithId(IDC_VG_AUSGABE))
+        ausgabe->EnableWindow(BlattClient() && Datenblaetter().Vorhanden(BlattFensterAusgabe));
 }
 
 int TFensterDialog::GezeigteBibliothek() const
@@ -278,8 +302,26 @@ bool TFensterDialog::PlatzPruefen(long bytes, UINT titel)
 
 bool TFensterDialog::NameEingeben(std::string& name, UINT titel) { return NamenDialog(titel, IDS_FS_NEUER_NAME, name); }
 
+void TFensterDialog::CmAusgabe()
+{
+    if (Browser.Auswahl.empty()) {
+        Meldung(GetHandle(), IDS_KEIN_FENSTER, IDS_FS_AUSGEBEN, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    TMDIClient* client = BlattClient();
+    if (!client) return;
+    std::vector<TRFenster*> liste = Browser.Auswahl;
+    const std::string titel = Text(IDS_BAUTEIL_DATENBANK_TITEL);
+    AusgabeblattZeigen(Fensterverzeichnis().BibliothekFensterblaetter, [&] {
+        return Datenblaetter().FensterAusgabe(client, titel.c_str(), BlattFensterAusgabe, BlattOption(),
+                                              static_cast<int>(liste.size()), liste.data());
+    });
+}
+
 void TFensterDialog::FensterDerSaetzeSchliessen(const std::vector<TRFenster*>& saetze)
 {
+    BlattSchliessen(Fensterverzeichnis().BibliothekFensterblaetter);
+    for (const TRFenster* s : saetze) FensterblaetterSchliessen(s);
     if (TFensterEditorAnbindung* editor = FensterEditorAnbindung())
         for (const TRFenster* s : saetze) editor->Verwerfen(*s);
 }
@@ -293,7 +335,9 @@ bool TFensterDialog::CanClose()
 {
     SpaltenSchreiben("FensterDateiWindowSp", 6, "FensterDateiWindow");
     if (!TDateiDialog::CanClose()) return false;
-    if (TFensterEditorAnbindung* editor = FensterEditorAnbindung()) return editor->AlleSchliessen();
+    FensterblaetterSchliessen(nullptr);
+    if (TFensterEditorAnbindung* editor = FensterEditorAnbindung(); editor && !editor->AlleSchliessen()) return false;
+    BlattSchliessen(Fensterverzeichnis().BibliothekFensterblaetter);
     return true;
 }
 

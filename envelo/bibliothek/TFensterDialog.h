@@ -7,8 +7,9 @@
 // copy, change (in the window-construction editor), delete and rename. Copy takes other
 // files' window types into the user file. Closing stores the column widths and the
 // rectangle and asks every editor of a library window type whether it may close.
-// The data sheet and the print-out need the data-sheet windows, which the program does not
-// have: their commands stay disabled.
+// The data sheet of the one selected window type and the print-out of the selected ones
+// open in the main window's client while the program has such sheets; closing the library
+// closes the sheets of its window types.
 
 #include "bibliothek/TBibliotheksBefehle.h"
 #include "bibliothek/TBibliotheksPolitiken.h"
@@ -40,7 +41,9 @@ public:
     void CmFilterG() { FilterUmschalten(3); }
     void CmFilterFugen() { FilterUmschalten(4); }
     void EvSortierung() { BaumFuellen(); }
-    void CeAus(TCommandEnabler& ce) { ce.Enable(false); }
+    void CmDatenblatt();
+    // Only while hosted in a library window and the program has window data sheets.
+    void CeDatenblatt(TCommandEnabler& ce);
     void LayoutAnpassen(const TSize& groesse);
 
     std::array<TCheckBox*, 5> FilterAn; // manufacturer, designation, U_w, g, class
@@ -75,6 +78,8 @@ public:
     void EvDoppelklick();
     void EvKontextmenue();
     void CmHelp();
+    // The output sheet of the selected window types (the one before it closes).
+    void CmAusgabe();
     void CeBearbeiten(TCommandEnabler& ce);
     void EvSize(UINT art, TSize& groesse);
 

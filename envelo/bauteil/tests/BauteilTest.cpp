@@ -2,6 +2,7 @@
 // window per type), the layer tree and the placed components shown, and the close
 // protocol that stores or restores.
 
+#include "BlattAttrappe.h"
 #include "EnveloTestHilfen.h"
 
 #include "bauteil/BauteilIds.h"
@@ -25,6 +26,7 @@
 #include "bibliothek/TBaustoffWahlDialog.h"
 #include "bibliothek/TDateiWindow.h"
 
+#include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "project/ProjektEditoren.h"
@@ -1603,6 +1605,144 @@ TEST_F(TSchichtbefehle, LibraryDiagramsMatchByKeyAndSection)
     d->Geaendert = 0;
     d->CmCancel();
     ProcessPendingEvents();
+}
+
+} // namespace
+
+namespace {
+
+// --- the data sheets of the component and of a placed component ---
+
+class TBauteilblaetter : public TSchichtbefehle
+{
+protected:
+    void Platziert(int zeile)
+    {
+        D_->Projektbauteile->SelectRow(zeile);
+        D_->EvProjektbauteilGewaehlt();
+        ASSERT_NE(D_->AktPBauteil, nullptr);
+    }
+    bool Frei(UINT befehl)
+    {
+        TCommandEnabler ce(befehl);
+        D_->EvCommandEnable(ce);
+        return ce.Enabled;
+    }
+    size_t Ausgaben(int platzierung)
+    {
+        size_t n = 0;
+        for (const auto& a : D().Verzeichnis.Ausgaben)
+            n += !a.Inhalt.Fenstertyp && a.Inhalt.Aufbau == Wand->Nummer && a.Inhalt.Bereich == -1 &&
+                 a.Inhalt.Platzierung == platzierung;
+        return n;
+    }
+    TBlattAttrappe Blaetter;
+};
+
+TEST_F(TBauteilblaetter, EachCommandOpensItsSheetOnceAndTheMainMenusTwinRaisesIt)
+{
+    TOffeneFenster& f = Fensterverzeichnis();
+    struct Fall
+    {
+        UINT Befehl, Zwilling;
+        TBlattArt Art;
+        std::string Titel;
+        TFensterListe* Liste;
+        bool Platziert;
+    };
+    const Fall faelle[] = {
+        {CM_BT_DATENBLATT, CM_BAUTEILDATEN, BlattBauteil, "Bauteil-Daten Wand Test", &f.Bauteildatenblaetter, false},
+        {CM_BT_PERIODISCH, CM_PERIODISCHER_WAERMEDURCHGANG, BlattPeriodisch,
+         "Periodischer W\xe4rme\xfc" "bergang Wand Test", &f.Periodendatenblaetter, false},
+        {CM_BT_TEMPERATURVERLAUF, CM_TEMPERATURVERLAUF, BlattTemperaturverlauf, "Temperaturverlauf: Wand Test",
+         &f.Temperaturverlaufblaetter, false},
+        {CM_BT_PROJEKTBAUTEIL_DATENBLATT, CM_BT_PROJEKTBAUTEIL_DATENBLATT, BlattBauteil, "Bauteil-Daten Wand Test",
+         &f.Bauteildatenblaetter, true},
+    };
+    Platziert(0);
+    TPBauteil* p = D_->AktPBauteil;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.Befehl);
+        const size_t vorher = fall.Liste->size();
+        for (TEinfachBauteil* b : Wand->Bereiche) b->HeindlBerechnet = 0;
+        D_->SendMessage(WM_COMMAND, fall.Befehl);
+        ASSERT_EQ(fall.Liste->size(), vorher + 1);
+        const TBlattAttrappe::TOeffnung& o = Blaetter.Geoeffnet.back();
+        EXPECT_EQ(o.Art, fall.Art);
+        EXPECT_EQ(o.Titel, fall.Titel);
+        EXPECT_EQ(o.Typ, Wand);
+        EXPECT_EQ(o.Zweites, fall.Platziert ? static_cast<const void*>(p) : nullptr);
+        EXPECT_TRUE(o.Liste.empty());
+        EXPECT_EQ(fall.Liste->back().Fenster, o.Fenster);
+        EXPECT_EQ(Ausgaben(fall.Platziert ? p->Nummer : -1), fall.Platziert ? 1u : 1u * (&fall - faelle + 1));
+        // The same sheet again: brought up, none opened.
+        const size_t geoeffnet = Blaetter.Geoeffnet.size();
+        if (fall.Art == BlattPeriodisch) EXPECT_EQ(Wand->Bereich(0)->HeindlBerechnet, 1);
+        for (TEinfachBauteil* b : Wand->Bereiche) b->HeindlBerechnet = 0;
+        D_->SendMessage(WM_COMMAND, fall.Zwilling);
+        EXPECT_EQ(Blaetter.Geoeffnet.size(), geoeffnet);
+        EXPECT_EQ(fall.Liste->size(), vorher + 1);
+        // The periodic values are computed again even then.
+        if (fall.Art == BlattPeriodisch) EXPECT_EQ(Wand->Bereich(0)->HeindlBerechnet, 1);
+    }
+    EXPECT_EQ(Blaetter.Offen(), 4u);
+    EXPECT_EQ(D_->Geaendert, 0);
+}
+
+TEST_F(TBauteilblaetter, AnotherPlacedComponentOpensAnotherSheetAndTheSheetsGoWithTheirWindows)
+{
+    auto& liste = Fensterverzeichnis().Bauteildatenblaetter;
+    const size_t vorher = liste.size();
+    Platziert(0);
+    TPBauteil* erster = D_->AktPBauteil;
+    D_->CmProjektbauteilDatenblatt();
+    Platziert(1);
+    ASSERT_NE(D_->AktPBauteil, erster);
+    D_->CmProjektbauteilDatenblatt();
+    ASSERT_EQ(liste.size(), vorher + 2);
+    EXPECT_EQ(Blaetter.Geoeffnet[1].Zweites, D_->AktPBauteil);
+
+    // A sheet that closes leaves its list and the project's output windows.
+    TWindow* zweites = liste.back().Fenster;
+    zweites->CloseWindow();
+    ProcessPendingEvents();
+    EXPECT_EQ(liste.size(), vorher + 1);
+    EXPECT_EQ(Ausgaben(D_->AktPBauteil->Nummer), 0u);
+    D_->CmProjektbauteilDatenblatt();
+    EXPECT_EQ(Blaetter.Geoeffnet.size(), 3u) << "a closed sheet opens anew";
+
+    // Deleting the construction closes every sheet of it.
+    D_->CmDatenblatt();
+    D_->CmPeriodisch();
+    EXPECT_EQ(Blaetter.Offen(), 4u);
+    D().RBauteilAusgabenSchliessen(Wand);
+    ProcessPendingEvents();
+    EXPECT_EQ(Blaetter.Offen(), 0u);
+    EXPECT_EQ(liste.size(), vorher);
+    EXPECT_TRUE(Fensterverzeichnis().Periodendatenblaetter.empty());
+}
+
+TEST_F(TBauteilblaetter, EnabledOnlyForTheKindsThereAre)
+{
+    const UINT befehle[] = {CM_BT_DATENBLATT, CM_BAUTEILDATEN, CM_BT_PERIODISCH, CM_PERIODISCHER_WAERMEDURCHGANG,
+                            CM_BT_TEMPERATURVERLAUF, CM_TEMPERATURVERLAUF, CM_BT_PROJEKTBAUTEIL_DATENBLATT};
+    // The placed component's sheet needs one selected (none is, as for a type without any).
+    D_->AktPBauteil = nullptr;
+    for (UINT b : befehle) EXPECT_EQ(Frei(b), b != CM_BT_PROJEKTBAUTEIL_DATENBLATT) << b;
+    Platziert(0);
+    EXPECT_TRUE(Frei(CM_BT_PROJEKTBAUTEIL_DATENBLATT));
+    Blaetter.Arten = {BlattPeriodisch};
+    for (UINT b : befehle)
+        EXPECT_EQ(Frei(b), b == CM_BT_PERIODISCH || b == CM_PERIODISCHER_WAERMEDURCHGANG) << b;
+    // The program as it is: no kind, every command disabled and none opens anything.
+    DatenblaetterSetzen(nullptr);
+    for (UINT b : befehle) {
+        EXPECT_FALSE(Frei(b)) << b;
+        D_->SendMessage(WM_COMMAND, b);
+    }
+    EXPECT_TRUE(Fensterverzeichnis().Bauteildatenblaetter.empty());
+    EXPECT_TRUE(Blaetter.Geoeffnet.empty());
+    DatenblaetterSetzen(&Blaetter);
 }
 
 } // namespace
