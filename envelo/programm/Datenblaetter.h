@@ -56,7 +56,8 @@ public:
                                          TEinfachBauteil* linkerBereich, TRBauteil* rechts,
                                          TEinfachBauteil* rechterBereich, TBlattArt art) = 0;
     // Kind 9: the given library components; kind 10: the given library window types. The
-    // option is the sheet option the detailed-proof command set (0 or 1).
+    // option is the sheet option the detailed-proof command set (0 or 1). The list lives only
+    // for the call: a sheet copies the pointers it keeps.
     virtual TWindow* BauteilAusgabe(TWindow* parent, const char* titel, TBlattArt art, int option, int anzahl,
                                     TRBauteil** liste) = 0;
     virtual TWindow* FensterAusgabe(TWindow* parent, const char* titel, TBlattArt art, int option, int anzahl,
