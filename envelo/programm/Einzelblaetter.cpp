@@ -29,10 +29,18 @@ TEinzelfenster* Blattplatz(TBlattArt art)
 
 namespace {
 
-constexpr TBlattArt Projektblaetter[] = {BlattProjekt,           BlattMassen,          BlattHuellflaechen,
-                                         BlattBauteilansicht,    BlattFlaechen,        BlattVergleichTemperatur,
-                                         BlattVergleichGlaser,   BlattAnlagenbewertung, BlattEnergiebedarfsausweis,
-                                         BlattSW,                BlattSWA1,            BlattKfWCO2};
+constexpr TBlattArt Projektblaetter[] = {BlattProjekt,
+                                         BlattMassen,
+                                         BlattHuellflaechen,
+                                         BlattBauteilansicht,
+                                         BlattFlaechen,
+                                         BlattVergleichTemperatur,
+                                         BlattVergleichGlaser,
+                                         BlattAnlagenbewertung,
+                                         BlattEnergiebedarfsausweis,
+                                         BlattSW,
+                                         BlattSWA1,
+                                         BlattKfWCO2};
 
 } // namespace
 

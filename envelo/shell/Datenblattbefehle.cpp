@@ -8,8 +8,8 @@
 #include "shell/EBAusweis.h"
 #include "shell/bauphysMDIClient.h"
 
-#include "programm/EnveloIds.h"
 #include "programm/Einzelblaetter.h"
+#include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -86,8 +86,7 @@ void bauphysMDIClient::CmProjektDatenblatt()
         return;
     }
     const int nachweis = WelcherNachweisEnEV(*v);
-    if (WelchesVerfahren(*v) == VerfahrenEnergiebilanz && v->NormaleInnentemperatur && nachweis != 4 &&
-        nachweis != 5) {
+    if (WelchesVerfahren(*v) == VerfahrenEnergiebilanz && v->NormaleInnentemperatur && nachweis != 4 && nachweis != 5) {
         const int b = v->GueltigerVerfahrensindex();
         UINT warnung = 0;
         switch (v->Anlagenverfahren) {
@@ -161,7 +160,8 @@ void bauphysMDIClient::CmAnlagenbewertung()
         Hinweis(IDS_KEIN_ANLAGENTYP, IDS_ANLAGENBEWERTUNG);
         return;
     }
-    if (v->TabV_AusserhalbBereich[v->GueltigerVerfahrensindex()]) Hinweis(IDS_EP_BEREICH_TABELLEN, IDS_ANLAGENAUFWANDSZAHL);
+    if (v->TabV_AusserhalbBereich[v->GueltigerVerfahrensindex()])
+        Hinweis(IDS_EP_BEREICH_TABELLEN, IDS_ANLAGENAUFWANDSZAHL);
     EinzelblattOeffnen(*this, BlattAnlagenbewertung, Text(IDS_ANLAGENBEWERTUNG));
 }
 
@@ -176,9 +176,11 @@ void bauphysMDIClient::CmEnergiebedarfsausweis()
         Hinweis(IDS_KEIN_AUSWEIS_NOETIG, IDS_ENERGIEBEDARFSAUSWEIS);
         return;
     }
-    static constexpr UINT fragen[] = {IDS_AUSWEIS_TROTZDEM, IDS_AUSWEIS_KEINE_ANFORDERUNG, IDS_AUSWEIS_GERINGES_VOLUMEN};
+    static constexpr UINT fragen[] = {IDS_AUSWEIS_TROTZDEM, IDS_AUSWEIS_KEINE_ANFORDERUNG,
+                                      IDS_AUSWEIS_GERINGES_VOLUMEN};
     const int k = WelcherEnergiebedarfsausweis(*v);
-    if (k >= 0 && k <= 2 && Meldung(GetHandle(), fragen[k], IDS_ENERGIEBEDARFSAUSWEIS, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (k >= 0 && k <= 2 &&
+        Meldung(GetHandle(), fragen[k], IDS_ENERGIEBEDARFSAUSWEIS, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     bool geaendert = false;
     if (!assistent(*v, Zustand.HilfeDateiPfad, GetHandle(), geaendert)) return;
@@ -229,7 +231,8 @@ void bauphysMDIClient::CmBauteilVergleich()
         alt->Destroy();
         delete alt;
     }
-    TWindow* fenster = Datenblaetter().VergleichDatenblatt(*this, Text(IDS_BAUTEILVERGLEICH).c_str(), dialog->Bauteil[0],
-                                                           dialog->Bereich[0], dialog->Bauteil[1], dialog->Bereich[1], art);
+    TWindow* fenster =
+        Datenblaetter().VergleichDatenblatt(*this, Text(IDS_BAUTEILVERGLEICH).c_str(), dialog->Bauteil[0],
+                                            dialog->Bereich[0], dialog->Bauteil[1], dialog->Bereich[1], art);
     if (fenster) platz.Eintragen(fenster);
 }
