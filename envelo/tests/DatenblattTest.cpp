@@ -16,6 +16,8 @@
 
 #include "aufmass/TBTVergleichDialog.h"
 #include "project/TProjektDialog.h"
+#include "sommer/TSWDialog.h"
+#include "sommer/TSWWindow.h"
 
 #include "core/ByteImage.h"
 #include "guidesteps/KfWCO2Ids.h"
@@ -458,6 +460,23 @@ TEST_F(TDatenblatt, WithoutSheetsOrWithoutAProjectTheCommandsAreDisabled)
     EXPECT_FALSE(Aktiviert(CM_ENERGIEBEDARFSAUSWEIS));
     Zustand().ProjektSchliessen();
     for (UINT befehl : befehle) EXPECT_FALSE(Aktiviert(befehl)) << befehl;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TDatenblatt, TheRoomListOpensTheSheetOfItsEdition)
+{
+    V().SWRaeume2003.Add(new TSWRaum(true));
+    V().SWBerechnungsvariante = 0;
+    Befehl(CM_SOMMER_RAUMLISTE);
+    ProcessPendingEvents();
+    TSWDialog* liste = SWRaumliste(1);
+    ASSERT_NE(liste, nullptr);
+    liste->CmDatenblatt();
+    EXPECT_EQ(Blaetter->Aufrufe,
+              (std::vector<TAufruf>{{BlattSWA1, Utf8ToCp1252("Sommerlicher Wärmeschutz nach DIN 4108-2:2003-07")}}));
 }
 
 } // namespace
