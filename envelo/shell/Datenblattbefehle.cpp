@@ -25,7 +25,10 @@
 #include "win/MessageBox.h"
 
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 TEBAusweisAssistent& EBAusweisAssistent()
 {
@@ -48,6 +51,22 @@ TBlattArt ArtDesBefehls(UINT befehl)
     case CM_SOMMER_DATENBLATT_2001: return BlattSW;
     default: return BlattSWA1; // CM_SOMMER_DATENBLATT
     }
+}
+
+// The text with its "%3.2lf" places filled in order; the table's text is never a format.
+std::string ZahlenEinsetzen(std::string text, std::initializer_list<double> zahlen)
+{
+    static const std::string platz = "%3.2lf";
+    size_t ab = 0;
+    for (double z : zahlen) {
+        const size_t stelle = text.find(platz, ab);
+        if (stelle == std::string::npos) break;
+        char zahl[64];
+        std::snprintf(zahl, sizeof zahl, "%3.2lf", z);
+        text.replace(stelle, platz.size(), zahl);
+        ab = stelle + std::strlen(zahl);
+    }
+    return text;
 }
 
 } // namespace
@@ -80,9 +99,9 @@ void bauphysMDIClient::CmProjektDatenblatt()
         return;
     }
     if (r != StartBereit) {
-        char text[512];
-        std::snprintf(text, sizeof text, Text(IDS_WERTE_FEHLEN).c_str(), v->V_e, v->Fensterflaeche + v->Bauteilflaeche);
-        MessageBox(0, text, Text(IDS_PROJEKTDATENBLATT_ANZEIGEN).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        const std::string text =
+            ZahlenEinsetzen(Text(IDS_WERTE_FEHLEN), {v->V_e, v->Fensterflaeche + v->Bauteilflaeche});
+        MessageBox(0, text.c_str(), Text(IDS_PROJEKTDATENBLATT_ANZEIGEN).c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const int nachweis = WelcherNachweisEnEV(*v);

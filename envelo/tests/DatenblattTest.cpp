@@ -30,6 +30,7 @@
 #include "owl/TMDI.h"
 #include "win/Codepage1252.h"
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -225,6 +226,10 @@ TEST_F(TDatenblatt, EachCommandOpensItsKindOnceAndBringsTheOpenOneToTheFront)
 TEST_F(TDatenblatt, ASheetThatCannotShowItsDataSaysWhyAndOpensNothing)
 {
     TProjekt& sample = V();
+    char flaeche[64];
+    std::snprintf(flaeche, sizeof flaeche, "%3.2lf", sample.Fensterflaeche + sample.Bauteilflaeche);
+    const std::string ohneVolumen =
+        "Werte fehlen!\nVolumen = 0.00 m³\nAußenfläche = " + std::string(flaeche) + " m²\nBerechnung konnte nicht";
     const struct
     {
         const char* name;
@@ -233,7 +238,7 @@ TEST_F(TDatenblatt, ASheetThatCannotShowItsDataSaysWhyAndOpensNothing)
         const char* text; // the start of the message, UTF-8
     } faelle[] = {
         {"no placements", [&] { LeereVariante(); }, CM_PROJEKTDATEN, "Keine Projekt-Bauteile angelegt!"},
-        {"no volume", [&] { sample.V_e = 0; }, CM_PROJEKTDATEN, "Werte fehlen!\nVolumen = 0.00 m³\nAußenfläche = "},
+        {"no volume", [&] { sample.V_e = 0; }, CM_PROJEKTDATEN, ohneVolumen.c_str()},
         {"envelope, no placements", [&] { LeereVariante(); }, CM_HUELLFLAECHENDATEN, "Keine Bauteile vorhanden!"},
         {"overview, no placements", [&] { LeereVariante(); }, CM_BAUTEILUEBERSICHT, "Keine Bauteile vorhanden!"},
         {"volume sheet, no volume", [&] { sample.V_e = 0; }, CM_VOLUMENDATEN, "Kein Gebäudevolumen eingegeben!"},
