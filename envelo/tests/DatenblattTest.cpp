@@ -221,6 +221,16 @@ TEST_F(TDatenblatt, EachCommandOpensItsKindOnceAndBringsTheOpenOneToTheFront)
     ProcessPendingEvents();
     EXPECT_TRUE(Offen().empty());
     EXPECT_FALSE(ProjektblattOffen());
+    // Closing the project closes its sheets.
+    Befehl(CM_PROJEKTDATEN);
+    Befehl(CM_MASSENERMITTLUNG);
+    ASSERT_EQ(Offen().size(), 2u);
+    Zustand().SetGeaendert(false);
+    Befehl(CM_PROJEKT_SCHLIESSEN);
+    ProcessPendingEvents();
+    EXPECT_FALSE(Zustand().ProjektOffen());
+    EXPECT_TRUE(Offen().empty());
+    EXPECT_FALSE(ProjektblattOffen());
 }
 
 TEST_F(TDatenblatt, ASheetThatCannotShowItsDataSaysWhyAndOpensNothing)
