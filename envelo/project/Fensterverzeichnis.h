@@ -29,6 +29,5 @@ struct TFensterverzeichnis {
     std::vector<TAusgabe> Fenstereditoren;
     std::array<TWindow*, 2> Sommerraumlisten{}; // DIN 4108-2:2001-03 and :2003-07; nullptr when closed
     std::vector<TAusgabe> Ausgaben;
-    std::vector<TWindow*> Einzelfenster; // proofs, catalogue, certificate, the envelope data sheet, ...
-    TWindow* Huellflaechendatenblatt = nullptr; // the envelope data sheet while it is open
+    std::vector<TWindow*> Einzelfenster; // proofs and catalogue; the project's data sheets are the program's
 };

@@ -8,6 +8,7 @@
 #include "project/ProjektIds.h"
 #include "project/TProjektWindow.h"
 
+#include "programm/Einzelblaetter.h"
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -294,8 +295,12 @@ void TProjektDialog::CmHuellflaechenDatenblatt()
         Meldung(GetHandle(), IDS_KEINE_BAUTEILE_DATENBLATT, IDS_HUELLFLAECHEN_DATENBLATT, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    // The sheet's window comes with the data-sheet framework; an open one comes to the top.
-    if (Verzeichnis.Huellflaechendatenblatt) Verzeichnis.Huellflaechendatenblatt->BringWindowToTop();
+    if (Client) EinzelblattOeffnen(*Client, BlattHuellflaechen, Text(IDS_HUELLFLAECHEN_DATENBLATT));
+}
+
+void TProjektDialog::CeHuellflaechenDatenblatt(TCommandEnabler& ce)
+{
+    ce.Enable(Client && Datenblaetter().Vorhanden(BlattHuellflaechen));
 }
 
 // --- windows of elements about to be deleted ---

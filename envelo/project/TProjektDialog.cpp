@@ -10,6 +10,7 @@
 
 #include "programm/AutoSicherung.h"
 #include "programm/ChartDaten.h"
+#include "programm/Einzelblaetter.h"
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -58,6 +59,7 @@ DEFINE_RESPONSE_TABLE1(TProjektDialog, TDialog)
     EV_COMMAND(CM_AUFBAU_MARKIEREN, CmBauteilaufbauMarkieren),
     EV_COMMAND(IDC_HUELLE_MARKIEREN, CmHuellflaecheMarkieren),
     EV_COMMAND(CM_HUELLFLAECHEN_DATENBLATT, CmHuellflaechenDatenblatt),
+    EV_COMMAND_ENABLE(CM_HUELLFLAECHEN_DATENBLATT, CeHuellflaechenDatenblatt),
     EV_COMMAND(CM_AUFBAU_UMBENENNEN, CmBauteilaufbauUmbenennen),
     EV_CHILD_NOTIFY(IDC_AUFBAUBAUM, TLN_DBLCLK, CmBauteilaufbauUmbenennen),
     EV_COMMAND(CM_PROJEKTBAUTEILE_UMBENENNEN, CmProjektbauteileUmbenennen),
@@ -362,13 +364,12 @@ void TProjektDialog::AusgabefensterSchliessen()
     AusgabenSchliessen([](const TAusgabeInhalt& i) { return i.Aufbau != -1; });
     for (TWindow* w : Verzeichnis.Einzelfenster) Schliessen(w);
     Verzeichnis.Einzelfenster.clear();
-    Schliessen(Verzeichnis.Huellflaechendatenblatt);
-    Verzeichnis.Huellflaechendatenblatt = nullptr;
+    for (TWindow* w : ProjektblaetterAustragen()) Schliessen(w);
 }
 
 bool TProjektDialog::AusgabefensterOffen() const
 {
-    return !Verzeichnis.Ausgaben.empty() || !Verzeichnis.Einzelfenster.empty() || Verzeichnis.Huellflaechendatenblatt;
+    return !Verzeichnis.Ausgaben.empty() || !Verzeichnis.Einzelfenster.empty() || ProjektblattOffen();
 }
 
 void TProjektDialog::AusgabenSchliessen(const std::function<bool(const TAusgabeInhalt&)>& zeigt)

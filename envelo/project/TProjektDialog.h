@@ -166,6 +166,7 @@ public:
     void CmHuellflaecheMarkieren();
     void CmProjektbauteileUmbenennen();
     void CmHuellflaechenDatenblatt();
+    void CeHuellflaechenDatenblatt(TCommandEnabler& ce);
     void CmBauteilaufbauAufklappen();
     void CmBauteilaufbauZuklappen();
     void CmHuellflaecheAufklappen();

@@ -57,6 +57,7 @@ void bauphysMDIClient::ProjektFensterAnlegen()
     Zustand.ProjektFenster = fenster;
     fenster->Dialog = dialog;
     dialog->ProjektFenster = fenster;
+    dialog->Client = this;
     fenster->SetCaption(Zustand.Projekt()->Dateiname);
     fenster->SetIcon(GetModule(), IDI_ENVELO);
     fenster->Create();

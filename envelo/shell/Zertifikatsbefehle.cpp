@@ -7,6 +7,7 @@
 #include "shell/ZertifikatIds.h"
 #include "shell/Zertifikatsmodul.h"
 
+#include "programm/Einzelblaetter.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
@@ -105,8 +106,8 @@ void bauphysMDIClient::CmKfWCO2Nachweis()
     static constexpr UINT meldungen[] = {IDS_KFW_OHNE_VOLUMEN_VORHER, IDS_KFW_OHNE_VOLUMEN_NACHHER,
                                          IDS_KFW_OHNE_VOLUMEN_BEIDE};
     const int r = p->KfWCO2Berechnen();
-    // The proof made, its data sheet opens once the sheets are there.
-    if (r >= 1 && r <= 3) Meldung(GetHandle(), meldungen[r - 1], IDS_KFW_CO2_NACHWEIS, MB_OK | MB_ICONEXCLAMATION);
+    if (r == 0) EinzelblattOeffnen(*this, BlattKfWCO2, Text(IDS_KFW_DATENBLATT));
+    else if (r >= 1 && r <= 3) Meldung(GetHandle(), meldungen[r - 1], IDS_KFW_CO2_NACHWEIS, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void bauphysMDIClient::CeEEWaermeG(TCommandEnabler& ce) { ce.Enable(Zustand.ProjektOffen() && Zertifikatsmodul().EEWaermeG); }

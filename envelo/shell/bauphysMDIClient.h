@@ -15,6 +15,7 @@
 #include <string>
 
 class TProgrammZustand;
+class TProjekt;
 class TStartUpDialog;
 
 // The program the launcher listens as.
@@ -74,6 +75,10 @@ public:
     TStartUpDialog* StartDialog = nullptr;
     int FensterZaehler = 0;
 
+    // --- the data sheets of the current variant (Datenblattbefehle.cpp) ---
+    // The summer heat protection sheet of the 2001 edition (false) or of the later ones.
+    void SWDatenblattAnzeigen(bool neueNorm);
+
 private:
     bool ProjektSchliessenFragen();
     bool KonvertierungLaeuft = false;
@@ -117,6 +122,21 @@ private:
     void ZertifikatGeaendert();
     void PfadZuLangMelden(const std::string& pfad);
     void CmFormular(UINT id);
+    // --- the data sheets (Datenblattbefehle.cpp) ---
+    TProjekt* Variante() const;
+    void Hinweis(UINT text, UINT titel);
+    void CeDatenblatt(TCommandEnabler& ce);
+    void CmProjektDatenblatt();
+    void CmHuellflaechenDatenblatt();
+    void CmBauteilUebersicht();
+    void CmVolumenFlaechenDatenblatt();
+    void CmMassenermittlung();
+    void CmAnlagenbewertung();
+    void CmEnergiebedarfsausweis();
+    void CmSWDatenblatt2001() { SWDatenblattAnzeigen(false); }
+    void CmSWDatenblatt2003() { SWDatenblattAnzeigen(true); }
+    void CmBauteilVergleich();
+    void CeBauteilVergleich(TCommandEnabler& ce);
     void CmOptionen(); // TOptionenDialog.cpp
     // --- imports of areas and volumes (Importbefehle.cpp) ---
     void GlaserCadImport();

@@ -8,6 +8,9 @@
 #include "project/ProjektDialoge.h"
 #include "project/ProjektIds.h"
 
+#include "shell/bauphysMDIClient.h"
+
+#include "programm/Datenblaetter.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
@@ -57,8 +60,9 @@ DEFINE_RESPONSE_TABLE1(TSWDialog, TDialog)
     EV_COMMAND(CM_SW_LOESCHEN, CmLoeschen),
     EV_COMMAND(IDC_SW_OPTIMIEREN, CmOptimieren),
     EV_COMMAND(IDC_SW_PRUEFUNG_A1, CmPruefungA1),
-    // The summer data sheet (12004) comes with the data sheets; without an entry its menu
-    // item stays greyed.
+    // The summer data sheet of the list's edition, while the program has it.
+    EV_COMMAND(CM_SW_DATENBLATT, CmDatenblatt),
+    EV_COMMAND_ENABLE(CM_SW_DATENBLATT, CeDatenblatt),
     EV_CHILD_NOTIFY(IDC_SW_BAUM, TLN_SELCHANGE, EvAuswahlGeaendert),
     EV_CHILD_NOTIFY(IDC_SW_BAUM, TLN_BUTTON, EvAufklappen),
     EV_CHILD_NOTIFY(IDC_SW_BAUM, TLN_OPENKEY, EvAufklappen),
@@ -551,4 +555,16 @@ void TSWDialog::Berechnen(TSWRaum* raum)
 {
     if (!raum || !AktVariante || !FensterListe) return;
     raum->SWBerechnen(AktVariante->SommerKlimaregion, *FensterListe, NeueNorm, AktVariante->SWBerechnungsvariante != 0);
+}
+
+// --- the data sheet ---
+
+void TSWDialog::CmDatenblatt()
+{
+    if (auto* client = dynamic_cast<bauphysMDIClient*>(Client)) client->SWDatenblattAnzeigen(NeueNorm);
+}
+
+void TSWDialog::CeDatenblatt(TCommandEnabler& ce)
+{
+    ce.Enable(dynamic_cast<bauphysMDIClient*>(Client) && Datenblaetter().Vorhanden(NeueNorm ? BlattSWA1 : BlattSW));
 }

@@ -101,6 +101,9 @@ public:
     void CmKopieren();
     void CmLoeschen();
     void CmOptimieren();
+    // The summer data sheet of the list's edition (the main client's).
+    void CmDatenblatt();
+    void CeDatenblatt(TCommandEnabler& ce);
     void EvZiehenUeber();
     void EvZiehenEnde();
     void EvZiehenAbbruch();

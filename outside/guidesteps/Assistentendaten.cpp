@@ -297,3 +297,38 @@ const image::LayoutVon<TEnergietraegerDaten>& TEnergietraegerDaten::ImageLayout(
 }
 [[maybe_unused]] static const bool energietraegerEingetragen = image::Registrieren<TEnergietraegerDaten>();
 TEnergietraegerDaten::TEnergietraegerDaten() { ImageLayout().Vorgaben(*this); }
+
+const image::LayoutVon<TEBAusweisDaten>& TEBAusweisDaten::ImageLayout()
+{
+    using R = TEBAusweisDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::Beigefuegt>(0),
+        image::F<&R::WohnflaecheAngegeben>(4),
+        image::F<&R::Wohnflaeche>(5),
+        image::F<&R::BeheizungWahl>(13),
+        image::F<&R::BeheizungText>(15),
+        image::F<&R::WarmwasserWahl>(75),
+        image::F<&R::WarmwasserText>(77),
+        image::F<&R::ErneuerbareWahl>(127),
+        image::F<&R::ErneuerbareText>(128),
+        image::F<&R::ErneuerbareAnteil>(178),
+        image::F<&R::Lueftung>(186),
+        image::F<&R::LueftungText>(188),
+        image::F<&R::Einzelnachweis>(238),
+        image::F<&R::EinzelnachweisText>(239),
+        image::F<&R::NachweiseBeigefuegt>(389),
+        image::F<&R::Ausnahme>(390),
+        image::F<&R::AusnahmeText>(391),
+        image::F<&R::BescheideBeigefuegt>(541),
+        image::F<&R::Befreiung>(542),
+        image::F<&R::BefreiungText>(543),
+        image::F<&R::BescheideBeigefuegt2>(693),
+        image::F<&R::KfWProgramm>(694),
+        image::F<&R::Geaendert>(696),
+        image::F<&R::Heizwaermebilanz>(697),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+[[maybe_unused]] static const bool ebAusweisEingetragen = image::Registrieren<TEBAusweisDaten>();
+TEBAusweisDaten::TEBAusweisDaten() { ImageLayout().Vorgaben(*this); }

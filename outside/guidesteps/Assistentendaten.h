@@ -311,3 +311,36 @@ struct TEnergietraegerDaten
     TEnergietraegerDaten();
     static const image::Layout<TEnergietraegerDaten, 884>& ImageLayout();
 };
+
+// The heat-demand certificate's data of a variant: what its pages print besides the results.
+struct TEBAusweisDaten
+{
+    uint8_t Beigefuegt[4];           // 0: energy-demand sheets, thermal-bridge calculations, airtightness
+                                     //    protocol, summer heat protection calculations attached
+    uint8_t WohnflaecheAngegeben;    // 4
+    double Wohnflaeche;              // 5: living area [m2]
+    int16_t BeheizungWahl;           // 13: heating kind chosen
+    char BeheizungText[60];          // 15: at most 59 characters
+    int16_t WarmwasserWahl;          // 75: hot-water kind chosen
+    char WarmwasserText[50];         // 77
+    uint8_t ErneuerbareWahl;         // 127: use of renewable energies chosen
+    char ErneuerbareText[50];        // 128
+    double ErneuerbareAnteil;        // 178: share of renewable energies in the heating demand [%]
+    int16_t Lueftung;                // 186: minimum air change by 0 window ventilation, 1 mechanical, 2 other
+    char LueftungText[50];           // 188: the other kind
+    uint8_t Einzelnachweis;          // 238: first exceptions row marked
+    char EinzelnachweisText[3][50];  // 239
+    uint8_t NachweiseBeigefuegt;     // 389
+    uint8_t Ausnahme;                // 390: second exceptions row marked
+    char AusnahmeText[3][50];        // 391
+    uint8_t BescheideBeigefuegt;     // 541
+    uint8_t Befreiung;               // 542: third exceptions row marked
+    char BefreiungText[3][50];       // 543
+    uint8_t BescheideBeigefuegt2;    // 693: either this or 541 prints the notices as attached
+    int16_t KfWProgramm;             // 694: 0 none, 1, 2, 3
+    uint8_t Geaendert;               // 696: cleared by the caller, set by the wizard when data changed
+    uint8_t Heizwaermebilanz;        // 697: normal inside temperatures; read only
+
+    TEBAusweisDaten();
+    static const image::Layout<TEBAusweisDaten, 698>& ImageLayout();
+};

@@ -100,14 +100,16 @@ TEST(Assistentendaten, LayoutsAreEnteredAndNewRecordsHoldTheDefaults)
     for (const auto& e : image::Layouts()) {
         const std::string satz(e.satz);
         if (satz != "TAnlageWizardDaten" && satz != "THuellflaechenDaten" && satz != "TPauschalDaten" &&
-            satz != "TBauteilAnforderungDaten" && satz != "TKorrekturDaten" && satz != "TKfWCO2Daten")
+            satz != "TBauteilAnforderungDaten" && satz != "TKorrekturDaten" && satz != "TKfWCO2Daten" &&
+            satz != "TEBAusweisDaten")
             continue;
         ++gefunden;
         std::string fehler;
         EXPECT_TRUE(e.pruefen(&fehler)) << fehler;
         EXPECT_TRUE(e.rundreise(&fehler)) << fehler;
     }
-    EXPECT_EQ(gefunden, 6);
+    EXPECT_EQ(gefunden, 7);
+    EXPECT_EQ(Bild(TEBAusweisDaten()), std::vector<uint8_t>(698, 0));
     const THuellflaechenDaten h;
     const auto b = Bild(h);
     ASSERT_EQ(b.size(), 848u);
