@@ -5,6 +5,7 @@
 #include "bibliothek/BibliothekIds.h"
 #include "fenster/FensterIds.h"
 
+#include "programm/Einzelblaetter.h"
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -212,14 +213,7 @@ TWindow* BlattZeigen(TProgrammZustand& zustand, TFensterListe& liste, TFensterBe
 TWindow* AusgabeblattZeigen(TEinzelfenster& slot, const std::function<TWindow*()>& oeffnen)
 {
     BlattSchliessen(slot);
-    TWindow* w = oeffnen();
-    QWidget* widget = w ? w->GetWidget() : nullptr;
-    if (!widget) return nullptr;
-    slot.Eintragen(w);
-    QObject::connect(widget, &QObject::destroyed, [&slot, w] {
-        if (slot.Fenster == w) slot.Austragen();
-    });
-    return w;
+    return BlattEintragen(slot, oeffnen());
 }
 
 TWindow* BauteilDatenblattZeigen(TMDIClient& client, TProgrammZustand& zustand, TRBauteil& typ, TPBauteil* platziert)

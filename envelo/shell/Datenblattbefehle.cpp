@@ -250,8 +250,7 @@ void bauphysMDIClient::CmBauteilVergleich()
         alt->Destroy();
         delete alt;
     }
-    TWindow* fenster =
-        Datenblaetter().VergleichDatenblatt(*this, Text(IDS_BAUTEILVERGLEICH).c_str(), dialog->Bauteil[0],
-                                            dialog->Bereich[0], dialog->Bauteil[1], dialog->Bereich[1], art);
-    if (fenster) platz.Eintragen(fenster);
+    BlattEintragen(platz, Datenblaetter().VergleichDatenblatt(*this, Text(IDS_BAUTEILVERGLEICH).c_str(),
+                                                              dialog->Bauteil[0], dialog->Bereich[0],
+                                                              dialog->Bauteil[1], dialog->Bereich[1], art));
 }

@@ -37,16 +37,12 @@
 
 namespace {
 
-// A sheet of the stand-in: it clears its slot when it goes, as the sheets do.
+// A sheet of the stand-in; its slot clears when it goes, with nothing of its own doing.
 struct TBlatt : bauphysMDIChild
 {
     TBlatt(TMDIClient& client, const char* titel, TBlattArt art, TProgrammZustand& z)
         : bauphysMDIChild(client, titel, z), Art(art), Nummer(++Gemacht)
     {
-    }
-    ~TBlatt() override
-    {
-        if (TEinzelfenster* platz = Blattplatz(Art); platz && platz->Fenster == this) platz->Austragen();
     }
     TBlattArt Art;
     int Nummer; // the windows made so far, this one included
