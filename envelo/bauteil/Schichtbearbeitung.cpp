@@ -6,6 +6,7 @@
 
 #include "aufmass/AufmassIds.h"
 #include "bauteil/BauteilIds.h"
+#include "bauteil/Zellenedit.h"
 #include "bibliothek/BibliothekIds.h"
 
 #include "programm/OffeneFenster.h"
@@ -18,13 +19,9 @@
 #include "win/MessageBox.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,30 +31,6 @@ constexpr UINT IDW_SCHICHTZELLE = 500;
 constexpr int SchichtCursorVerschieben = 24101;
 constexpr int SchichtCursorKopieren = 24103;
 constexpr int SchichtCursorVerboten = 24104;
-
-// Enter takes the cell's text, Esc drops it.
-class TSchichtZellTasten : public QObject
-{
-public:
-    TSchichtZellTasten(QObject* parent, TBauteilDialog* d) : QObject(parent), Dialog(d) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (Dialog->EvSchichtBearbeitenBeenden()) Dialog->Schichten->SetFocus();
-            return true;
-        }
-        if (k == Qt::Key_Escape) {
-            Dialog->EvSchichtBearbeitenAbbrechen();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    TBauteilDialog* Dialog;
-};
 
 // The range a column's value must lie in.
 struct TSchichtBereich
@@ -78,17 +51,6 @@ TSchichtBereich SchichtBereich(int spalte)
 }
 
 // A decimal number as the user types it (a comma counts as the point); false for no number.
-bool SchichtZahl(std::string text, double& wert)
-{
-    std::replace(text.begin(), text.end(), ',', '.');
-    const char* anfang = text.c_str();
-    char* ende = nullptr;
-    wert = std::strtod(anfang, &ende);
-    if (ende == anfang || !std::isfinite(wert)) return false;
-    while (*ende == ' ') ++ende;
-    return *ende == 0;
-}
-
 } // namespace
 
 const std::array<const char*, 11> TBauteilDialog::Einheitentitel = {"[mm]",       "[kg/m\xb3]", "[kg/m\xb2]", "[W/mK]",
@@ -129,44 +91,19 @@ bool TBauteilDialog::ZelleBearbeiten(int r, int c)
 {
     EvSchichtBearbeitenAbbrechen();
     if (!ZelleBearbeitbar(r, c)) return false;
-    TRect rechteck;
-    if (!Schichten->GetCellRect(r, c, rechteck)) return false;
-    Schichten->ScrollColumnIntoView(c);
-    Schichten->ScrollRowIntoView(r);
-    if (!Schichten->GetCellRect(r, c, rechteck)) return false;
-    Schichten->SetEditMode(true);
-    QWidget* baum = Schichten->GetWidget();
-    if (baum) baum->repaint();
-    const QPoint oben = baum ? baum->mapTo(GetWidget(), QPoint(rechteck.left, rechteck.top)) : QPoint();
-    Zelle = new TEdit(this, IDW_SCHICHTZELLE, Schichten->GetCellText(r, c).c_str(), oben.x(), oben.y(),
-                      rechteck.Width(), rechteck.Height(), 80);
-    if (c > 0) Zelle->SetValidator(new TDoubleValidator2(0, 99999999));
-    Zelle->Create();
+    Zelle = ZellenEditOeffnen(
+        *this, *Schichten, IDW_SCHICHTZELLE, r, c, 80,
+        [c](TEdit& e) {
+            if (c > 0) e.SetValidator(new TDoubleValidator2(0, 99999999));
+        },
+        {[this] { return EvSchichtBearbeitenBeenden(); }, [this] { EvSchichtBearbeitenAbbrechen(); }});
+    if (!Zelle) return false;
     ZellZeile = r;
     ZellSpalte = c;
-    if (QWidget* w = Zelle->GetWidget()) {
-        if (baum) w->setFont(baum->font());
-        if (auto* l = qobject_cast<QLineEdit*>(w)) l->installEventFilter(new TSchichtZellTasten(l, this));
-        for (QLineEdit* l : w->findChildren<QLineEdit*>()) l->installEventFilter(new TSchichtZellTasten(l, this));
-        w->show();
-        w->raise();
-    }
-    Zelle->SetSelection(0, -1);
-    Zelle->SetFocus();
     return true;
 }
 
-void TBauteilDialog::EvSchichtBearbeitenAbbrechen()
-{
-    if (!Zelle) return;
-    const bool fokus = Zelle->GetWidget() && Zelle->GetWidget()->hasFocus();
-    TEdit* z = Zelle;
-    Zelle = nullptr;
-    z->Destroy();
-    delete z;
-    Schichten->SetEditMode(false);
-    if (fokus) Schichten->SetFocus();
-}
+void TBauteilDialog::EvSchichtBearbeitenAbbrechen() { ZellenEditSchliessen(Zelle, *Schichten); }
 
 bool TBauteilDialog::EvSchichtBearbeitenBeenden()
 {
@@ -180,7 +117,7 @@ bool TBauteilDialog::EvSchichtBearbeitenBeenden()
         if (text.empty()) fehler = Text(IDS_NAME_FEHLT);
     } else {
         const TSchichtBereich b = SchichtBereich(c);
-        if (!SchichtZahl(text, wert) || wert < b.Min || wert > b.Max) {
+        if (!ZellenZahl(text, wert) || wert < b.Min || wert > b.Max) {
             char puffer[256];
             std::snprintf(puffer, sizeof puffer, Text(IDS_WERT_BEREICH).c_str(), b.Min, b.Max);
             fehler = puffer;

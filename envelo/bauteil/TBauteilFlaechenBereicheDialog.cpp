@@ -3,6 +3,7 @@
 #include "aufmass/AufmassIds.h"
 #include "bauteil/BauteilIds.h"
 #include "bauteil/Faktordialoge.h"
+#include "bauteil/Zellenedit.h"
 #include "bibliothek/BibliothekIds.h"
 
 #include "programm/EnveloIds.h"
@@ -19,13 +20,9 @@
 #include "win/MessageBox.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,30 +30,6 @@
 namespace {
 
 constexpr UINT IDW_BEREICHZELLE = 500;
-
-// Enter takes the cell's text, Esc drops it.
-class TBereichZellTasten : public QObject
-{
-public:
-    TBereichZellTasten(QObject* parent, TBauteilFlaechenBereicheDialog* d) : QObject(parent), Dialog(d) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (Dialog->EvZelleUebernehmen()) Dialog->Liste->SetFocus();
-            return true;
-        }
-        if (k == Qt::Key_Escape) {
-            Dialog->EvZelleAbbrechen();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    TBauteilFlaechenBereicheDialog* Dialog;
-};
 
 std::string BereichText(const char* format, double wert)
 {
@@ -68,17 +41,6 @@ std::string BereichText(const char* format, double wert)
 std::string BereichName(const TEinfachBauteil& b) { return std::string(b.Name, strnlen(b.Name, sizeof b.Name)); }
 
 // A decimal number as typed (a comma counts as the point); false for no number.
-bool BereichZahl(std::string text, double& wert)
-{
-    std::replace(text.begin(), text.end(), ',', '.');
-    const char* anfang = text.c_str();
-    char* ende = nullptr;
-    wert = std::strtod(anfang, &ende);
-    if (ende == anfang || !std::isfinite(wert)) return false;
-    while (*ende == ' ') ++ende;
-    return *ende == 0;
-}
-
 } // namespace
 
 // --- one range ---
@@ -349,46 +311,20 @@ bool TBauteilFlaechenBereicheDialog::ZelleOeffnen(int r, int c)
 {
     EvZelleAbbrechen();
     if (r < 0 || r >= static_cast<int>(Bereiche.size()) || c < 0 || c > 3) return false;
-    TRect rechteck;
-    if (!Liste->GetCellRect(r, c, rechteck)) return false;
-    Liste->ScrollColumnIntoView(c);
-    Liste->ScrollRowIntoView(r);
-    if (!Liste->GetCellRect(r, c, rechteck)) return false;
-    Liste->SetEditMode(true);
-    QWidget* baum = Liste->GetWidget();
-    if (baum) baum->repaint();
-    const QPoint oben = baum ? baum->mapTo(GetWidget(), QPoint(rechteck.left, rechteck.top)) : QPoint();
     // A name keeps to its field.
-    ZellenEdit = new TEdit(this, IDW_BEREICHZELLE, Liste->GetCellText(r, c).c_str(), oben.x(), oben.y(),
-                           rechteck.Width(), rechteck.Height(), c == 0 ? 30 : 80);
-    if (c == 1) ZellenEdit->SetValidator(new TDoubleValidator2(-999, 999));
-    if (c == 3) ZellenEdit->SetValidator(new TDoubleValidator2(0, 100));
-    ZellenEdit->Create();
+    ZellenEdit = ZellenEditOeffnen(*this, *Liste, IDW_BEREICHZELLE, r, c, c == 0 ? 30 : 80,
+                                   [c](TEdit& e) {
+                                       if (c == 1) e.SetValidator(new TDoubleValidator2(-999, 999));
+                                       if (c == 3) e.SetValidator(new TDoubleValidator2(0, 100));
+                                   },
+                                   {[this] { return EvZelleUebernehmen(); }, [this] { EvZelleAbbrechen(); }});
+    if (!ZellenEdit) return false;
     EditZeile = r;
     EditSpalte = c;
-    if (QWidget* w = ZellenEdit->GetWidget()) {
-        if (baum) w->setFont(baum->font());
-        if (auto* l = qobject_cast<QLineEdit*>(w)) l->installEventFilter(new TBereichZellTasten(l, this));
-        for (QLineEdit* l : w->findChildren<QLineEdit*>()) l->installEventFilter(new TBereichZellTasten(l, this));
-        w->show();
-        w->raise();
-    }
-    ZellenEdit->SetSelection(0, -1);
-    ZellenEdit->SetFocus();
     return true;
 }
 
-void TBauteilFlaechenBereicheDialog::EvZelleAbbrechen()
-{
-    if (!ZellenEdit) return;
-    const bool fokus = ZellenEdit->GetWidget() && ZellenEdit->GetWidget()->hasFocus();
-    TEdit* z = ZellenEdit;
-    ZellenEdit = nullptr;
-    z->Destroy();
-    delete z;
-    Liste->SetEditMode(false);
-    if (fokus) Liste->SetFocus();
-}
+void TBauteilFlaechenBereicheDialog::EvZelleAbbrechen() { ZellenEditSchliessen(ZellenEdit, *Liste); }
 
 bool TBauteilFlaechenBereicheDialog::EvZelleUebernehmen()
 {
@@ -400,8 +336,8 @@ bool TBauteilFlaechenBereicheDialog::EvZelleUebernehmen()
     double wert = 0;
     const std::string ja = Text(IDS_JA), nein = Text(IDS_NEIN);
     if (c == 0 && text.empty()) fehler = Text(IDS_NAME_FEHLT);
-    if (c == 1 && (!BereichZahl(text, wert) || wert < -999 || wert > 999)) fehler = Text(IDS_D_BEREICH);
-    if (c == 3 && (!BereichZahl(text, wert) || wert < 0 || wert > 100)) fehler = Text(IDS_ANTEIL_BEREICH);
+    if (c == 1 && (!ZellenZahl(text, wert) || wert < -999 || wert > 999)) fehler = Text(IDS_D_BEREICH);
+    if (c == 3 && (!ZellenZahl(text, wert) || wert < 0 || wert > 100)) fehler = Text(IDS_ANTEIL_BEREICH);
     if (c == 2 && text != ja && text != nein) {
         char puffer[256];
         std::snprintf(puffer, sizeof puffer, Text(IDS_JA_ODER_NEIN).c_str(), ja.c_str(), nein.c_str());
