@@ -1,13 +1,18 @@
 #pragma once
-// Numbers in texts of files and settings, read the same whatever the program's locale:
-// the C form with a point, as the files hold them, read with std::from_chars, which no
-// locale changes (strtod, atof and streams take a German desktop's decimal comma).
+// Numbers in texts of files, settings, drawings and edits, written and read the same
+// whatever the program's locale: the C form with a point, as the files hold them, over
+// std::to_chars and std::from_chars, which no locale changes (printf, strtod, atof and
+// streams take a German desktop's decimal comma).
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -79,5 +84,26 @@ inline long long FuehrendeGanzzahl(std::string_view text)
         return t[0] == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
     return 0;
 }
+
+// The whole text as a number: blanks around it, an optional sign, digits with at most one
+// decimal point, an optional exponent; nothing else, and finite. With `komma` a decimal
+// comma is taken as well (one mark, comma or point). None for anything else, the empty
+// text included, so that a caller can tell "0" from a text that is no number.
+std::optional<double> Zahl(std::string_view text, bool komma = false);
+
+// printf's conversions with the point whatever the locale: the floating ones (f F e E g G
+// a A, with flags, width and precision, '*' included) are written over std::to_chars and
+// give the bytes printf gives in the C locale; the others (d i o u x X c s p) are printf's
+// own, which no locale changes. %% is a percent sign, %n and unknown conversions stay as text.
+// Bounded as snprintf: at most size-1 characters and the terminator; returns the length the
+// whole text needs.
+int Drucken(char* ziel, size_t groesse, const char* format, ...) __attribute__((format(printf, 3, 4)));
+int VDrucken(char* ziel, size_t groesse, const char* format, va_list args);
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string VFormat(const char* format, va_list args);
+
+// The value with `stellen` decimals and a decimal comma, no thousands separator ("12,50"),
+// halves rounded as printf's %.*f rounds them.
+std::string Deutsch(double wert, int stellen);
 
 } // namespace zahltext

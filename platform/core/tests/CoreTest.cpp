@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -313,5 +317,74 @@ TEST(Zahltext, ReadsTheCFormAsStrtodInTheCLocaleWhateverTheLocale)
     for (size_t i = 0; i < std::size(texte); ++i) {
         const double z = zahltext::FuehrendeZahl(texte[i]);
         EXPECT_TRUE(z == inC[i] || (std::isnan(z) && std::isnan(inC[i]))) << texte[i];
+    }
+}
+
+// Numbers written for files, PDF pages, drawings and edits: the bytes printf writes in the C
+// locale, also after a German desktop's locale has come into force in the same process.
+TEST(Zahltext, WritesWhatPrintfWritesInTheCLocaleWhateverTheLocale)
+{
+    const double werte[] = {0.035, -10.0, 1e-7, 123456.789, 0.0, -0.0, 2.5, 0.125, -0.004, 1e300, 5e-324,
+                            99999.5, HUGE_VAL, -HUGE_VAL, std::nan("")};
+    const char* formate[] = {"%1.2lf", "%5.4G", "%4.3lf", "%3.2lf", "%1.0lf", "%2.1lf", "%5.3lf", "%3.1lf",
+                             "%4.2lf", "%G", "%.4G", "%.15g", "%.3f", "%5.1f\xB0" "C", "%.0f", "%e", "%g",
+                             "%+08.2f", "%-10.3e|", "% .3E", "%#.0f", "%#g", "%#.0e", "%010.4g", "%a", "%.2A", "%f%%"};
+    std::setlocale(LC_ALL, "C");
+    std::vector<std::string> inC;
+    for (const char* f : formate)
+        for (double w : werte) {
+            char c[512];
+            std::snprintf(c, sizeof c, f, w);
+            EXPECT_EQ(zahltext::Format(f, w), c) << f << " " << w;
+            inC.push_back(c);
+        }
+    char c[64];
+    std::snprintf(c, sizeof c, "%*.*f|%-*d|%s|%5.2Lf", 9, 3, 0.035, 4, 7, "x", 1.25L);
+    EXPECT_EQ(zahltext::Format("%*.*f|%-*d|%s|%5.2Lf", 9, 3, 0.035, 4, 7, "x", 1.25L), c);
+
+    TDeutschesGebietsschema de;
+    ASSERT_TRUE(de.Gesetzt()) << TDeutschesGebietsschema::Hinweis;
+    char komma[32];
+    std::snprintf(komma, sizeof komma, "%1.2lf", 0.035);
+    ASSERT_STREQ(komma, "0,04") << "the locale writes a comma";
+    size_t i = 0;
+    for (const char* f : formate)
+        for (double w : werte) {
+            char b[512];
+            zahltext::Drucken(b, sizeof b, f, w);
+            EXPECT_EQ(b, inC[i++]) << f << " " << w;
+        }
+    char kurz[5];
+    EXPECT_EQ(zahltext::Drucken(kurz, sizeof kurz, "%.3f", 123456.789), 10);
+    EXPECT_STREQ(kurz, "1234");
+    EXPECT_EQ(zahltext::Deutsch(12.5, 2), "12,50");
+    EXPECT_EQ(zahltext::Deutsch(-0.035, 1), "-0,0");
+    EXPECT_EQ(zahltext::Deutsch(123456.789, 0), "123457");
+}
+
+// A number typed or read whole: the text is a number or it is not; "0" and "x" differ.
+TEST(Zahltext, ReadsAWholeNumberOrSaysItIsNone)
+{
+    struct Fall {
+        const char* text;
+        bool komma;
+        std::optional<double> wert;
+    };
+    const Fall faelle[] = {
+        {"0.035", false, 0.035}, {" -10 ", false, -10.0}, {"1e-7", false, 1e-7}, {"123456.789", false, 123456.789},
+        {"+.5", false, 0.5},     {"7.", false, 7.0},      {"0", false, 0.0},     {"1,5", false, std::nullopt},
+        {"1,5", true, 1.5},      {"1.5", true, 1.5},      {"1,5,0", true, std::nullopt}, {"1.5,0", true, std::nullopt},
+        {"", false, std::nullopt}, {" ", false, std::nullopt}, {"x", false, std::nullopt}, {"2x", false, std::nullopt},
+        {".", false, std::nullopt}, {"-", false, std::nullopt}, {"1e", false, std::nullopt}, {"1e+", false, std::nullopt},
+        {"inf", false, std::nullopt}, {"nan", false, std::nullopt}, {"1e400", false, std::nullopt}, {"+-1", false, std::nullopt},
+        {"1 2", false, std::nullopt}, {"\t2.5E+2\n", false, 250.0},
+    };
+    for (int runde = 0; runde < 2; ++runde) {
+        std::optional<TDeutschesGebietsschema> de;
+        if (runde == 1) {
+            de.emplace();
+            ASSERT_TRUE(de->Gesetzt()) << TDeutschesGebietsschema::Hinweis;
+        }
+        for (const Fall& f : faelle) EXPECT_EQ(zahltext::Zahl(f.text, f.komma), f.wert) << f.text << " " << runde;
     }
 }
