@@ -6,6 +6,7 @@
 #include "dienste/TVexaCommons.h"
 #include "wohnen/TForm1WG.h"
 
+#include "owl/Gebietsschema.h"
 #include "owl/TApplication.h"
 #include "win/Codepage1252.h"
 
@@ -40,6 +41,7 @@ int OwlMain(int argc, char* argv[])
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication qt(argc, argv);
+    QtTexteUndZahlenEinrichten();
     qt.setApplicationDisplayName(QString::fromStdString(Cp1252ToUtf8(certprint::ApplikationsTitel)));
     certprint::ParameterSetzen(std::move(parameter));
     TCertprintApp app;

@@ -6,6 +6,7 @@
 #include "fenster/TProgrammEditoren.h"
 #include "shell/bauphysApp.h"
 
+#include "owl/Gebietsschema.h"
 #include "win/MessageBox.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ MessageBoxHandler InstallQtMessageBoxes();
 int OwlMain(int argc, char* argv[])
 {
     QApplication qt(argc, argv);
+    ZahlenImCFormat(); // Qt's own texts in German: bauphysApp
     // A refused start speaks before the application object exists.
     ProgrammTexteLaden();
     const MessageBoxHandler vorher = InstallQtMessageBoxes();

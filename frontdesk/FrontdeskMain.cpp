@@ -2,6 +2,8 @@
 
 #include "verwaltung/FrontdeskApp.h"
 
+#include "owl/Gebietsschema.h"
+
 #include <QApplication>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 int OwlMain(int argc, char* argv[])
 {
     QApplication qt(argc, argv);
+    QtTexteUndZahlenEinrichten();
     std::vector<std::string> argumente;
     for (int i = 1; i < argc; ++i) argumente.emplace_back(argv[i]);
     const std::string programm = QCoreApplication::applicationDirPath().toStdString();

@@ -1,5 +1,6 @@
 #include "plotpane/TSaeulenDiagramm.h"
 
+#include "core/Zahltext.h"
 #include "gdi/TDC.h"
 
 #include <algorithm>
@@ -161,7 +162,7 @@ std::string TSaeulenDiagramm::FormatWert(const std::string& format, double wert)
     const double gerundet = std::round(std::fabs(wert) * faktor); // half away from zero
     if (gerundet > 1e18) {
         char t[64];
-        std::snprintf(t, sizeof t, "%.4G", wert);
+        zahltext::Drucken(t, sizeof t, "%.4G", wert);
         return t + format.substr(ende);
     }
     const auto ganz = static_cast<unsigned long long>(gerundet);

@@ -17,6 +17,7 @@
 #include "owl/Gadgets.h"
 #include "owl/ListView.h"
 #include "owl/TModalHandler.h"
+#include "support/Gebietsschema.h"
 #include "support/TestDateien.h"
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
@@ -30,8 +31,10 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <clocale>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -370,6 +373,45 @@ TEST_F(ArchivWG, AValueReadsBackAsItWasWritten)
         ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead)) << t;
         EXPECT_EQ(Text("Objekt_Strasse"), t);
     }
+}
+
+// An archive written on a German desktop reads back in the C locale, and the other way round:
+// each read and written again gives the bytes the other wrote.
+TEST_F(ArchivWG, AnArchiveWrittenInOneLocaleReadsBackInTheOther)
+{
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    TModalHandler boxen;
+    ASSERT_TRUE(F->DateiOeffnen(Austausch(), false, true)) << F->LeseStatus;
+    F->GridEnergieBedarf->SetCell(4, 3, "13,2");
+    F->VerbrauchZelleSetzen(3, 2, "1234,5");
+    const std::string datei[2] = {Basis.Datei("c.lumo"), Basis.Datei("de.lumo")};
+    for (int deutsch = 0; deutsch < 2; ++deutsch) {
+        std::optional<TDeutschesGebietsschema> de;
+        if (deutsch) {
+            de.emplace();
+            ASSERT_TRUE(de->Gesetzt()) << TDeutschesGebietsschema::Hinweis;
+        } else std::setlocale(LC_ALL, "C");
+        ASSERT_TRUE(F->ArchivLesenSchreiben(datei[deutsch], rwmWrite));
+    }
+    const std::string geschrieben[2] = {Inhalt(datei[0]), Inhalt(datei[1])};
+    EXPECT_TRUE(geschrieben[0] == geschrieben[1]) << "the locale changed the archive";
+    EXPECT_EQ(Wert(datei[1], "Bewertungsgroessen", "Qh"), "80,5");
+    for (int deutsch = 0; deutsch < 2; ++deutsch) {
+        std::optional<TDeutschesGebietsschema> de;
+        if (deutsch) de.emplace();
+        else std::setlocale(LC_ALL, "C");
+        F->GridEnergieBedarf->SetCell(4, 3, "");
+        F->VerbrauchZelleSetzen(3, 2, "");
+        ASSERT_TRUE(F->ArchivLesenSchreiben(datei[1 - deutsch], rwmRead));
+        EXPECT_EQ(F->GridEnergieBedarf->GetCell(4, 3), "13,2");
+        EXPECT_EQ(F->VerbrauchZelle(3, 2), "1234,5");
+        EXPECT_TRUE(F->ArchivLesenSchreiben(datei[1 - deutsch], rwmCompare));
+        const std::string wieder = Basis.Datei("wieder.lumo");
+        ASSERT_TRUE(F->ArchivLesenSchreiben(wieder, rwmWrite));
+        EXPECT_TRUE(Inhalt(wieder) == geschrieben[1 - deutsch]) << deutsch;
+        std::remove(wieder.c_str());
+    }
+    std::setlocale(LC_ALL, vorher.c_str());
 }
 
 // --- open, import and save

@@ -27,6 +27,7 @@
 // The coordinate file lists the points in the order of the layout, which is the order in
 // which the writers ask for them, and ends with "EOF".
 
+#include "core/Zahltext.h"
 #include "pdf/TPdfDokument.h"
 #include "win/Codepage1252.h"
 
@@ -41,9 +42,11 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,7 +63,7 @@ struct TFehler
 std::string Zentimeter(double mm)
 {
     char b[32];
-    std::snprintf(b, sizeof b, "%.3f", mm / 10.0);
+    zahltext::Drucken(b, sizeof b, "%.3f", mm / 10.0);
     std::string s = b;
     while (s.size() > 1 && s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
@@ -192,14 +195,20 @@ private:
     }
     double Zahl(std::istringstream& in)
     {
-        double v;
-        if (!(in >> v)) throw TFehler{Nummer, "a number is missing"};
-        return v;
+        std::string w;
+        std::optional<double> v;
+        if (!(in >> w) || !(v = zahltext::Zahl(w))) throw TFehler{Nummer, "a number is missing"};
+        return *v;
     }
     double Wahlweise(std::istringstream& in, double vorgabe)
     {
-        double v;
-        return in >> v ? v : vorgabe;
+        const auto vorher = in.tellg();
+        std::string w;
+        if (in >> w)
+            if (const std::optional<double> v = zahltext::Zahl(w)) return *v;
+        in.clear();
+        in.seekg(vorher);
+        return vorgabe;
     }
     void Punkt(const std::string& name, double x, double y)
     {
@@ -526,11 +535,13 @@ int main(int argc, char** argv)
     if (argc == 3 && std::string(argv[1]) == "--pfeile") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        std::setlocale(LC_NUMERIC, "C"); // a second defence: the numbers go through core/Zahltext
         return PfeileBauen(argv[2]);
     }
     if (argc == 3 && std::string(argv[1]) == "--bilder") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        std::setlocale(LC_NUMERIC, "C"); // a second defence: the numbers go through core/Zahltext
         return BilderBauen(argv[2]);
     }
     if (argc != 4) {

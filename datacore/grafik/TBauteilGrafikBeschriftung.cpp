@@ -2,6 +2,7 @@
 // layer boundary, the thickness of every layer, the layer numbers in circles, the material
 // names with leaders, and the temperatures at the layer boundaries.
 
+#include "core/Zahltext.h"
 #include "grafik/TBauteilGrafik.h"
 
 #include "texte/DatacoreIds.h"
@@ -33,7 +34,7 @@ std::string Zahl(int i)
 std::string Temperaturtext(double theta) // [°C]
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%5.1f\xB0" "C", std::isfinite(theta) ? theta : 0.0);
+    zahltext::Drucken(text, sizeof text, "%5.1f\xB0" "C", std::isfinite(theta) ? theta : 0.0);
     return text;
 }
 

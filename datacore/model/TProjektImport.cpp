@@ -8,6 +8,7 @@
 // variant stays as it was. Texts are cut to the field they go into. Kinds, codes and
 // orientations the tables do not know take the defaults, as the programs may know more.
 
+#include "core/Zahltext.h"
 #include "model/TProjekt.h"
 
 #include "core/ByteImage.h"
@@ -81,7 +82,7 @@ std::optional<double> Feld(const std::string& element, const std::string& text, 
     const std::optional<double> wert = ZahlLesen(text);
     if (wert && *wert >= 0.0 && *wert <= max) return wert;
     char grund[200];
-    std::snprintf(grund, sizeof grund, "%s \"%s\" ist keine Zahl von 0 bis %.0f%s.", feld, Gekuerzt(text, 40).c_str(),
+    zahltext::Drucken(grund, sizeof grund, "%s \"%s\" ist keine Zahl von 0 bis %.0f%s.", feld, Gekuerzt(text, 40).c_str(),
                   max, einheit);
     Ablehnen(element, grund);
     return std::nullopt;

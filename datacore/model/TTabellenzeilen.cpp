@@ -1,5 +1,6 @@
 #include "model/TTabellenzeilen.h"
 
+#include "core/Zahltext.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
@@ -35,7 +36,7 @@ std::string Zahl(double wert, TFormat f, double t, const char* vor = "", const c
     if (wert < t && std::fabs(wert) < kFestBis)
         return vor + QVR_format("%*.*lf", f.breite, f.nachkomma, wert) + nach;
     char g[32];
-    std::snprintf(g, sizeof g, "%5.4G", wert);
+    zahltext::Drucken(g, sizeof g, "%5.4G", wert);
     return vor + std::string(g) + nach;
 }
 

@@ -1,5 +1,6 @@
 #include "dewpoint/dialogs/KlimaDialoge.h"
 
+#include "core/Zahltext.h"
 #include "dewpoint/dialogs/KlimaIds.h"
 #include "dewpoint/dialogs/TTauwasserDialog.h"
 #include "dewpoint/glaser/DiagrammTexte.h"
@@ -40,7 +41,7 @@ double Zahl(const TEdit& edit, int laenge)
     std::string text = puffer;
     text = text.substr(0, text.find_first_of("\r\n"));
     if (static_cast<int>(text.size()) > laenge) text.resize(static_cast<size_t>(laenge));
-    return std::strtod(text.c_str(), nullptr);
+    return zahltext::FuehrendeZahl(text.c_str());
 }
 
 std::string ProgrammText(UINT id, int laenge)

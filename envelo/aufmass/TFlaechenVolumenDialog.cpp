@@ -4,6 +4,7 @@
 #include "aufmass/Formelauswertung.h"
 #include "aufmass/TVolumenFunktionenDialog.h"
 
+#include "core/Zahltext.h"
 #include "programm/Texte.h"
 #include "project/HuellTexte.h"
 #include "project/ProjektDialoge.h"
@@ -25,6 +26,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <cstdlib>
 #include <cstring>
 
@@ -61,7 +63,7 @@ private:
 std::string EingabeText(double wert)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%4.3lf", wert);
+    zahltext::Drucken(text, sizeof text, "%4.3lf", wert);
     std::replace(text, text + std::strlen(text), '.', GetSPRINTFDecimalCharacter());
     return text;
 }
@@ -212,9 +214,9 @@ void TFlaechenVolumenDialog::SetupWindow()
     HoeheOffen = GetWidget()->height();
     if (TWindow* rahmen = ChildWithId(IDC_FV_FORMELRAHMEN)) HoeheZu = rahmen->GetWidget()->y();
     char text[32];
-    std::snprintf(text, sizeof text, "%3.2lf", l_g);
+    zahltext::Drucken(text, sizeof text, "%3.2lf", l_g);
     LgFeld->SetText(text);
-    std::snprintf(text, sizeof text, "%3.2lf", l_p);
+    zahltext::Drucken(text, sizeof text, "%3.2lf", l_p);
     LpFeld->SetText(text);
     for (int id : {IDC_FV_LG_TEXT, IDC_FV_LG, IDC_FV_LG_EINHEIT, IDC_FV_LP_TEXT, IDC_FV_LP, IDC_FV_LP_EINHEIT})
         if (TWindow* w = ChildWithId(id)) w->ShowWindow(Fenster ? SW_SHOW : SW_HIDE);
@@ -328,8 +330,8 @@ void TFlaechenVolumenDialog::EingabenUebernehmen()
 {
     l_g = l_p = 0;
     if (Fenster) {
-        l_g = std::strtod(LgFeld->GetCaption().substr(0, 29).c_str(), nullptr);
-        l_p = std::strtod(LpFeld->GetCaption().substr(0, 29).c_str(), nullptr);
+        l_g = zahltext::FuehrendeZahl(LgFeld->GetCaption().substr(0, 29).c_str());
+        l_p = zahltext::FuehrendeZahl(LpFeld->GetCaption().substr(0, 29).c_str());
     }
     if (Zeile < 0 || !Aktuell) return;
     if (Nummer->IsModified()) {
@@ -657,10 +659,12 @@ bool TFlaechenVolumenDialog::BearbeitungBeenden()
     double wert = 0;
     if (ZellSpalte == 2) {
         std::replace(text.begin(), text.end(), ',', '.');
-        wert = std::strtod(text.c_str(), nullptr);
-        if (wert < WertMin || wert > WertMax) {
+        // An empty cell counts as 0; any other text that is no number is refused with the range.
+        const std::optional<double> zahl = text.find_first_not_of(" \t") == std::string::npos ? 0.0 : zahltext::Zahl(text);
+        wert = zahl.value_or(0.0);
+        if (!zahl || wert < WertMin || wert > WertMax) {
             char puffer[256];
-            std::snprintf(puffer, sizeof puffer, Text(IDS_WERT_BEREICH).c_str(), WertMin, WertMax);
+            zahltext::Drucken(puffer, sizeof puffer, Text(IDS_WERT_BEREICH).c_str(), WertMin, WertMax);
             fehler = puffer;
         } else {
             text = QVR_format("%4.3lf", wert);

@@ -1,5 +1,6 @@
 #include "bauteil/Bauteilanzeige.h"
 
+#include "core/Zahltext.h"
 #include "records/TEinfachBauteil.h"
 #include "records/TSchicht.h"
 
@@ -10,7 +11,7 @@ namespace bauteilanzeige {
 std::string Format(const char* format, double wert)
 {
     char text[64];
-    std::snprintf(text, sizeof text, format, wert);
+    zahltext::Drucken(text, sizeof text, format, wert);
     return text;
 }
 
@@ -18,7 +19,7 @@ std::string Gestuft(double wert)
 {
     const int stellen = wert >= 100 ? 0 : wert >= 10 ? 1 : 2;
     char text[64];
-    std::snprintf(text, sizeof text, "%1.*lf", stellen, wert);
+    zahltext::Drucken(text, sizeof text, "%1.*lf", stellen, wert);
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include "bauteil/TBTOptimierungDialog.h"
 #include "bauteil/TBauteilFlaechenBereicheDialog.h"
 
+#include "core/Zahltext.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -53,7 +54,7 @@ void TBauteilDialog::CmTauwasser()
     if (!BereichVorhanden()) return;
     TEinfachBauteil& b = *AktBereich;
     TTauwasserStruct daten{};
-    std::snprintf(daten.Tauwassermenge, sizeof daten.Tauwassermenge, "%4.3lf", b.Diffusion.Tauwassermenge);
+    zahltext::Drucken(daten.Tauwassermenge, sizeof daten.Tauwassermenge, "%4.3lf", b.Diffusion.Tauwassermenge);
     daten.NichtGeprueft = b.TauwasserUnbedenklich == 0;
     daten.Unbedenklich = b.TauwasserUnbedenklich == 1;
     daten.Bedenklich = b.TauwasserUnbedenklich == 2;
@@ -177,7 +178,7 @@ void TBauteilDialog::CmSchichtOptimieren()
     }
     daten.Schichten.Select(std::clamp(Zeile() - 1, 0, n - 1));
     daten.UWert = 1;
-    std::snprintf(daten.ZielU, sizeof daten.ZielU, "%4.3lf", AktBereich->k_Wert);
+    zahltext::Drucken(daten.ZielU, sizeof daten.ZielU, "%4.3lf", AktBereich->k_Wert);
     daten.Optimieren = 1;
     const std::string name = Text(IDS_OPTIMIERT) + ": " + Name(Bauteil->Name, sizeof Bauteil->Name).substr(0, 18);
     std::snprintf(daten.Name, sizeof daten.Name, "%s", name.c_str());

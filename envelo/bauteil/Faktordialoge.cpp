@@ -1,5 +1,6 @@
 #include "bauteil/Faktordialoge.h"
 
+#include "core/Zahltext.h"
 #include "owl/Controls.h"
 #include "toolbelt/QVRSprintf.h"
 #include "toolbelt/TDoubleValidator.h"
@@ -11,7 +12,7 @@
 std::string EditZahl(const char* format, double wert)
 {
     char text[64];
-    std::snprintf(text, sizeof text, format, wert);
+    zahltext::Drucken(text, sizeof text, format, wert);
     return text;
 }
 
@@ -19,7 +20,7 @@ double EditWert(std::string text)
 {
     const char dezimal = GetSPRINTFDecimalCharacter();
     if (dezimal != '.') std::replace(text.begin(), text.end(), dezimal, '.');
-    return std::strtod(text.c_str(), nullptr);
+    return zahltext::FuehrendeZahl(text.c_str());
 }
 
 double RAusU(double u, double rsi, double rse)

@@ -3,6 +3,7 @@
 #include "bauteil/Faktordialoge.h"
 #include "bauteil/TBauteilDialog.h"
 
+#include "core/Zahltext.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 
@@ -22,7 +23,7 @@
 namespace {
 
 // Numbers go into the pages' edits in the C form: no grouping, which strtod would cut.
-template <size_t N> void KlimaZahl(char (&feld)[N], double wert) { std::snprintf(feld, N, "%1.0lf", wert); }
+template <size_t N> void KlimaZahl(char (&feld)[N], double wert) { zahltext::Drucken(feld, N, "%1.0lf", wert); }
 template <size_t N> double KlimaWert(const char (&feld)[N]) { return EditWert(std::string(feld, strnlen(feld, N))); }
 template <size_t N, size_t M> void KlimaText(char (&ziel)[N], const char (&quelle)[M])
 {

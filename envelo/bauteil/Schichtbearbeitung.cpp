@@ -9,6 +9,7 @@
 #include "bauteil/Zellenedit.h"
 #include "bibliothek/BibliothekIds.h"
 
+#include "core/Zahltext.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -119,7 +120,7 @@ bool TBauteilDialog::EvSchichtBearbeitenBeenden()
         const TSchichtBereich b = SchichtBereich(c);
         if (!ZellenZahl(text, wert) || wert < b.Min || wert > b.Max) {
             char puffer[256];
-            std::snprintf(puffer, sizeof puffer, Text(IDS_WERT_BEREICH).c_str(), b.Min, b.Max);
+            zahltext::Drucken(puffer, sizeof puffer, Text(IDS_WERT_BEREICH).c_str(), b.Min, b.Max);
             fehler = puffer;
         }
     }

@@ -8,6 +8,7 @@
 #include "bauteil/Baustoffdialoge.h"
 #include "bibliothek/BibliothekIds.h"
 
+#include "core/Zahltext.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
@@ -89,16 +90,16 @@ void TBauteilDialog::CmUWertEingabe()
     LambdaDaten = {};
     LambdaDaten.UWert = 1;
     LambdaDaten.R = 0;
-    std::snprintf(LambdaDaten.UText, sizeof LambdaDaten.UText, "%4.3lf", b.k_Wert);
-    std::snprintf(LambdaDaten.RText, sizeof LambdaDaten.RText, "%5.3lf", b.k_Wert > 0 ? 1.0 / b.k_Wert - Bauteil->Rsi - Bauteil->Rse : 0.0);
-    std::snprintf(LambdaDaten.Masse, sizeof LambdaDaten.Masse, "%3.2lf", b.Flaechenmasse);
+    zahltext::Drucken(LambdaDaten.UText, sizeof LambdaDaten.UText, "%4.3lf", b.k_Wert);
+    zahltext::Drucken(LambdaDaten.RText, sizeof LambdaDaten.RText, "%5.3lf", b.k_Wert > 0 ? 1.0 / b.k_Wert - Bauteil->Rsi - Bauteil->Rse : 0.0);
+    zahltext::Drucken(LambdaDaten.Masse, sizeof LambdaDaten.Masse, "%3.2lf", b.Flaechenmasse);
     std::memcpy(LambdaDaten.Kommentar, b.UWertText, sizeof LambdaDaten.Kommentar);
     LambdaDaten.Kommentar[sizeof LambdaDaten.Kommentar - 1] = 0;
     {
         TLambdaDialog dialog(this, IDD_LAMBDA, &LambdaDaten, Bauteil->Rsi, Bauteil->Rse);
         if (dialog.Execute() == IDOK) {
-            b.k_Wert = std::strtod(LambdaDaten.UText, nullptr);
-            b.Flaechenmasse = std::strtod(LambdaDaten.Masse, nullptr);
+            b.k_Wert = zahltext::FuehrendeZahl(LambdaDaten.UText);
+            b.Flaechenmasse = zahltext::FuehrendeZahl(LambdaDaten.Masse);
             std::memcpy(b.UWertText, LambdaDaten.Kommentar, sizeof b.UWertText);
             b.UWertText[sizeof b.UWertText - 1] = 0;
             b.Waermedurchlasswiderstand = RAusU(b.k_Wert, Bauteil->Rsi, Bauteil->Rse);

@@ -6,6 +6,7 @@
 #include "bauteil/Zellenedit.h"
 #include "bibliothek/BibliothekIds.h"
 
+#include "core/Zahltext.h"
 #include "programm/EnveloIds.h"
 #include "programm/Texte.h"
 
@@ -34,7 +35,7 @@ constexpr UINT IDW_BEREICHZELLE = 500;
 std::string BereichText(const char* format, double wert)
 {
     char text[64];
-    std::snprintf(text, sizeof text, format, wert);
+    zahltext::Drucken(text, sizeof text, format, wert);
     return text;
 }
 
@@ -174,8 +175,8 @@ bool TBauteilFlaechenBereicheDialog::Bearbeiten(TEinfachBauteil& b, UINT titel)
 {
     TAnteilTransfer daten{};
     std::snprintf(daten.Name, sizeof daten.Name, "%s", BereichName(b).c_str());
-    std::snprintf(daten.D, sizeof daten.D, "%1.0lf", b.Abstand);
-    std::snprintf(daten.Anteil, sizeof daten.Anteil, "%3.2lf", b.Flaechenanteil);
+    zahltext::Drucken(daten.D, sizeof daten.D, "%1.0lf", b.Abstand);
+    zahltext::Drucken(daten.Anteil, sizeof daten.Anteil, "%3.2lf", b.Flaechenanteil);
     daten.Gefach = b.Gefach ? 1 : 0;
     TAnteilAendernDialog dialog(this, IDD_ANTEIL, &daten, Text(titel));
     if (dialog.Execute() != IDOK) return false;

@@ -1,6 +1,7 @@
 #include "bauteil/Zellenedit.h"
 
 #include "controls/TTreeList.h"
+#include "core/Zahltext.h"
 #include "owl/Controls.h"
 #include "owl/TWindow.h"
 
@@ -90,10 +91,8 @@ void ZellenEditSchliessen(TEdit*& edit, TTreeList& liste)
 bool ZellenZahl(std::string text, double& wert)
 {
     std::replace(text.begin(), text.end(), ',', '.');
-    const char* anfang = text.c_str();
-    char* ende = nullptr;
-    wert = std::strtod(anfang, &ende);
-    if (ende == anfang || !std::isfinite(wert)) return false;
-    while (*ende == ' ') ++ende;
-    return *ende == 0;
+    const std::optional<double> zahl = zahltext::Zahl(text);
+    if (!zahl) return false;
+    wert = *zahl;
+    return true;
 }

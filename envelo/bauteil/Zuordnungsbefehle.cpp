@@ -8,6 +8,7 @@
 
 #include "aufmass/AufmassIds.h"
 #include "aufmass/TFlaechenVolumenDialog.h"
+#include "core/Zahltext.h"
 #include "project/ProjektIds.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
@@ -95,12 +96,12 @@ void TBauteilDialog::CmFxEingeben()
     if (!v || !p) return;
     TF_xTransfer daten{};
     daten.Eigen = p->F_xEigen ? 1 : 0;
-    std::snprintf(daten.F_x, sizeof daten.F_x, "%3.2lf", p->F_x[VerfahrensSpalte(*v)]);
+    zahltext::Drucken(daten.F_x, sizeof daten.F_x, "%3.2lf", p->F_x[VerfahrensSpalte(*v)]);
     std::memcpy(daten.Kommentar, p->F_xText, sizeof daten.Kommentar - 1);
     TF_xDialog dialog(this, IDD_F_X, &daten);
     if (dialog.Execute() != IDOK) return;
     p->F_xEigen = daten.Eigen == 1 ? 1 : 0;
-    p->F_x[0] = p->F_x[1] = std::strtod(daten.F_x, nullptr);
+    p->F_x[0] = p->F_x[1] = zahltext::FuehrendeZahl(daten.F_x);
     std::memset(p->F_xText, 0, sizeof p->F_xText);
     std::memcpy(p->F_xText, daten.Kommentar, strnlen(daten.Kommentar, sizeof daten.Kommentar));
     ErgebnisseAnzeigen(1, 0, 0, 0);
@@ -114,10 +115,10 @@ void TBauteilDialog::CmFlaechenheizung()
     TPBauteil* p = AktPBauteil;
     if (!v || !p) return;
     THTFHTransfer daten{};
-    std::snprintf(daten.DeltaHT, sizeof daten.DeltaHT, "%2.1lf", p->H_Zusatz[VerfahrensSpalte(*v)]);
+    zahltext::Drucken(daten.DeltaHT, sizeof daten.DeltaHT, "%2.1lf", p->H_Zusatz[VerfahrensSpalte(*v)]);
     THTFHDialog dialog(this, IDD_HTFH, &daten);
     if (dialog.Execute() != IDOK) return;
-    p->H_Zusatz[0] = p->H_Zusatz[1] = std::strtod(daten.DeltaHT, nullptr);
+    p->H_Zusatz[0] = p->H_Zusatz[1] = zahltext::FuehrendeZahl(daten.DeltaHT);
     ErgebnisseAnzeigen(1, 0, 0, 0);
     ProjektNeuBerechnenMelden(Zustand, NeuBerechnetProjekt, 0);
     Geaendert = 1;

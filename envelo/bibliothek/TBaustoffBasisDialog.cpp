@@ -3,6 +3,7 @@
 #include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
 
+#include "core/Zahltext.h"
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -67,7 +68,7 @@ std::string Gross(std::string s)
     return s;
 }
 
-double Zahl(TEdit* e) { return std::strtod(e->GetCaption().substr(0, 30).c_str(), nullptr); }
+double Zahl(TEdit* e) { return zahltext::FuehrendeZahl(e->GetCaption().substr(0, 30).c_str()); }
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffPolitik.h"
 
+#include "core/Zahltext.h"
 #include "programm/Texte.h"
 #include "shell/Desktop.h"
 #include "records/TBaustoff.h"
@@ -49,12 +50,12 @@ constexpr int HerstellerIds[5] = {IDC_BI_HERSTELLER1, IDC_BI_HERSTELLER2, IDC_BI
 std::string Zahl(const char* format, double wert)
 {
     char text[64];
-    std::snprintf(text, sizeof text, format, wert);
+    zahltext::Drucken(text, sizeof text, format, wert);
     return text;
 }
 
 // At most 30 characters of the edit as strtod reads them; an empty edit gives 0.
-double Wert(const TEdit* e) { return std::strtod(e->GetCaption().substr(0, 30).c_str(), nullptr); }
+double Wert(const TEdit* e) { return zahltext::FuehrendeZahl(e->GetCaption().substr(0, 30).c_str()); }
 
 void Setzen(TEdit* e, const std::string& text) { e->SetText(text.c_str()); }
 

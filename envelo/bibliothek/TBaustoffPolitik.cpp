@@ -1,6 +1,7 @@
 #include "bibliothek/TBaustoffPolitik.h"
 
 #include "bibliothek/BibliothekIds.h"
+#include "core/Zahltext.h"
 #include "programm/EnveloIds.h"
 #include "programm/Texte.h"
 
@@ -14,7 +15,7 @@ namespace {
 std::string Zahl(const char* format, double wert)
 {
     char text[64];
-    std::snprintf(text, sizeof text, format, wert);
+    zahltext::Drucken(text, sizeof text, format, wert);
     return text;
 }
 
@@ -60,7 +61,7 @@ std::string TBaustoffPolitik::MitStellen(double wert)
 {
     const int stellen = wert < 10 ? 2 : (wert < 100 ? 1 : 0);
     char text[64];
-    std::snprintf(text, sizeof text, "%1.*lf", stellen, wert);
+    zahltext::Drucken(text, sizeof text, "%1.*lf", stellen, wert);
     return text;
 }
 

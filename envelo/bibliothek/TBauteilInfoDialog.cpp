@@ -3,6 +3,7 @@
 #include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBibliotheksPolitiken.h"
 
+#include "core/Zahltext.h"
 #include "programm/Texte.h"
 
 #include "controls/TTreeList.h"
@@ -28,7 +29,7 @@ const TColor BiSummenfarbe(255, 255, 127), BiSchwarz(0, 0, 0), BiGrau(192, 192, 
 std::string BiZahl(const char* format, double wert)
 {
     char text[64];
-    std::snprintf(text, sizeof text, format, wert);
+    zahltext::Drucken(text, sizeof text, format, wert);
     return text;
 }
 
@@ -37,7 +38,7 @@ std::string BiStufenzahl(double wert, double erste, double zweite, int viele)
 {
     const int stellen = wert < erste ? viele : wert < zweite ? viele - 1 : viele - 2;
     char text[64];
-    std::snprintf(text, sizeof text, "%1.*lf", stellen, wert);
+    zahltext::Drucken(text, sizeof text, "%1.*lf", stellen, wert);
     return text;
 }
 
@@ -82,7 +83,7 @@ void TBauteilInfoDialog::SetupWindow()
     int zeile = 0;
     for (const TEinfachBauteil* b : Bauteil->Bereiche) {
         char text[64];
-        std::snprintf(text, sizeof text, "%d (%1.0lf%%)", ++zeile, b->Flaechenanteil);
+        zahltext::Drucken(text, sizeof text, "%d (%1.0lf%%)", ++zeile, b->Flaechenanteil);
         Bereiche->AddString(text);
     }
     if (Bereich) Bereiche->SetSelIndex(Bereich->Nummer);

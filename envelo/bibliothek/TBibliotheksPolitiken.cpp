@@ -1,6 +1,7 @@
 #include "bibliothek/TBibliotheksPolitiken.h"
 
 #include "bibliothek/BibliothekIds.h"
+#include "core/Zahltext.h"
 #include "programm/EnveloIds.h"
 #include "programm/Texte.h"
 
@@ -22,7 +23,7 @@ constexpr UINT TextUWert = 7180, TextAlle = 7379, TextBauteil = 7086, TextFenste
 std::string PolZahl(const char* format, double wert)
 {
     char text[64];
-    std::snprintf(text, sizeof text, format, wert);
+    zahltext::Drucken(text, sizeof text, format, wert);
     return text;
 }
 

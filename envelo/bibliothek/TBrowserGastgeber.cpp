@@ -4,6 +4,7 @@
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TDateiWindow.h"
 
+#include "core/Zahltext.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
@@ -37,7 +38,7 @@ TMDIClient* TBrowserDialog::BlattClient() const
     return fenster ? &fenster->MDIClient : nullptr;
 }
 
-double TBrowserDialog::ZahlLesen(TEdit* e) { return std::strtod(e->GetCaption().substr(0, 30).c_str(), nullptr); }
+double TBrowserDialog::ZahlLesen(TEdit* e) { return zahltext::FuehrendeZahl(e->GetCaption().substr(0, 30).c_str()); }
 
 void TBrowserDialog::FensterSchliessen()
 {

@@ -4,6 +4,7 @@
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TBibliotheksPolitiken.h"
 
+#include "core/Zahltext.h"
 #include "programm/Texte.h"
 
 #include "model/TRFenster.h"
@@ -27,7 +28,7 @@ const std::vector<const char*> FiFeuerwiderstand = {"k.A.", "G30", "G60", "G90",
 std::string FiZahl(double wert)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%3.2lf", wert);
+    zahltext::Drucken(text, sizeof text, "%3.2lf", wert);
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TDateiWindow.h"
 
+#include "core/Zahltext.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
@@ -176,9 +177,9 @@ void TFensterEinfuegenDialog::CmAuswaehlen()
         AuswahlSchluessel.push_back(f->Schluessel);
         const int zeile = wahl.InsertRow(-1, bibliothek_politik::Feld(f->Name).c_str());
         char text[32];
-        std::snprintf(text, sizeof text, "%3.2lf", f->U_w);
+        zahltext::Drucken(text, sizeof text, "%3.2lf", f->U_w);
         wahl.SetCellText(zeile, 1, text);
-        std::snprintf(text, sizeof text, "%3.2lf", f->Verglasung.g);
+        zahltext::Drucken(text, sizeof text, "%3.2lf", f->Verglasung.g);
         wahl.SetCellText(zeile, 2, text);
         wahl.SetCellText(zeile, 3, std::to_string(f->Fugenklasse).c_str());
     }

@@ -4,6 +4,7 @@
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TBibliotheksPolitiken.h"
 
+#include "core/Zahltext.h"
 #include "programm/Texte.h"
 
 #include "core/ByteImage.h"
@@ -22,11 +23,11 @@ constexpr UINT TextRahmenartErste = 7550, TextRahmenBearbeiten = 8557;
 std::string RaZahl(double wert)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%3.2lf", wert);
+    zahltext::Drucken(text, sizeof text, "%3.2lf", wert);
     return text;
 }
 
-double RaLesen(TEdit* e) { return std::strtod(e->GetCaption().c_str(), nullptr); }
+double RaLesen(TEdit* e) { return zahltext::FuehrendeZahl(e->GetCaption().c_str()); }
 
 } // namespace
 

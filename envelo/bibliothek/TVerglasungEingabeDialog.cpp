@@ -4,6 +4,7 @@
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TBibliotheksPolitiken.h"
 
+#include "core/Zahltext.h"
 #include "programm/Texte.h"
 
 #include "core/ByteImage.h"
@@ -23,11 +24,11 @@ constexpr int VeArten = 5;
 std::string VeZahl(double wert)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%3.2lf", wert);
+    zahltext::Drucken(text, sizeof text, "%3.2lf", wert);
     return text;
 }
 
-double VeLesen(TEdit* e) { return std::strtod(e->GetCaption().c_str(), nullptr); }
+double VeLesen(TEdit* e) { return zahltext::FuehrendeZahl(e->GetCaption().c_str()); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "fenster/TFensterBearbeitenDialog.h"
 
+#include "core/Zahltext.h"
 #include "fenster/FensterIds.h"
 #include "fenster/TFensterAssistenten.h"
 #include "fenster/TFensterHerstellerDialog.h"
@@ -116,7 +117,7 @@ constexpr int KeinVerfahren = -1;
 std::string Format(const char* format, double wert)
 {
     char text[64];
-    std::snprintf(text, sizeof text, format, wert);
+    zahltext::Drucken(text, sizeof text, format, wert);
     return text;
 }
 
@@ -250,7 +251,7 @@ void TFensterBearbeitenDialog::Zeigen(int id, bool zeigen)
 
 double TFensterBearbeitenDialog::Zahl(const TEdit* e, size_t zeichen) const
 {
-    return std::strtod(e->GetCaption().substr(0, zeichen).c_str(), nullptr);
+    return zahltext::FuehrendeZahl(e->GetCaption().substr(0, zeichen).c_str());
 }
 
 void TFensterBearbeitenDialog::Schreiben(TEdit* e, const char* format, double wert)
@@ -870,7 +871,7 @@ void TFensterBearbeitenDialog::UwBerechnen()
     };
     const auto ugAusListe = [&] {
         const int r = UgListe->GetSelIndex();
-        if (r >= 0) gl.U_g = std::strtod(UgListe->GetString(r).c_str(), nullptr);
+        if (r >= 0) gl.U_g = zahltext::FuehrendeZahl(UgListe->GetString(r).c_str());
     };
     TabellenwertFehlt = false;
     TUwAuswahl a;
@@ -957,7 +958,7 @@ void TFensterBearbeitenDialog::EvTabellenwertGewaehlt()
     TRFenster& f = *Fenster;
     const int r = UgListe->GetSelIndex(), c = UfListe->GetSelIndex(), kind = Scheiben->GetSelIndex();
     const auto ug = [&] {
-        if (r >= 0) f.Verglasung.U_g = std::strtod(UgListe->GetString(r).c_str(), nullptr);
+        if (r >= 0) f.Verglasung.U_g = zahltext::FuehrendeZahl(UgListe->GetString(r).c_str());
     };
     switch (Verfahren->GetSelIndex()) {
     case 2:
@@ -1233,7 +1234,7 @@ void TFensterBearbeitenDialog::CmF_xEingeben()
     image::SetField(d.Kommentar, Feld(w.F_xText).substr(0, 98));
     if (!Hilfen->F_xEingeben(*this, d)) return;
     w.F_xEigen = d.Eigen == 1 ? 1 : 0;
-    const double f_x = std::strtod(Feld(d.Wert).c_str(), nullptr);
+    const double f_x = zahltext::FuehrendeZahl(Feld(d.Wert).c_str());
     w.F_x[0] = w.F_x[1] = f_x;
     image::SetField(w.F_xText, Feld(d.Kommentar).substr(0, 98));
     Geaendert = 1;

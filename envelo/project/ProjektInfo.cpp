@@ -2,6 +2,7 @@
 // procedure, the geometry figures, primary energy and transmission loss against their
 // limits, the verdict with its icon, and the list of unfulfilled requirements.
 
+#include "core/Zahltext.h"
 #include "project/TProjektDialog.h"
 
 #include "project/ProjektIds.h"
@@ -32,7 +33,7 @@ const std::string Leer = " -- ";
 std::string G(double wert, const char* einheit)
 {
     char t[64];
-    std::snprintf(t, sizeof t, "%G%s", wert, einheit);
+    zahltext::Drucken(t, sizeof t, "%G%s", wert, einheit);
     return t;
 }
 

@@ -4,6 +4,7 @@
 
 #include "project/Variantenmanager.h"
 
+#include "core/Zahltext.h"
 #include "project/ProjektIds.h"
 #include "project/ProjektSpeichern.h"
 #include "project/TProjektDialog.h"
@@ -113,7 +114,7 @@ std::string Groesse(double wert)
     if (!(wert > 0)) return Leer;
     if (wert > 9999999) {
         char b[32];
-        std::snprintf(b, sizeof b, "%G", wert);
+        zahltext::Drucken(b, sizeof b, "%G", wert);
         return b;
     }
     return QVR_format(wert > 99999.99 ? "%1.0lf" : "%3.2lf", wert);
@@ -288,7 +289,7 @@ void TProjektDialog::VariantenmanagerStarten()
         if (v.V_e > 0 && a / v.V_e > 0) {
             const double r = a / v.V_e;
             char b[32];
-            if (r > 99999) std::snprintf(b, sizeof b, "%G", r);
+            if (r > 99999) zahltext::Drucken(b, sizeof b, "%G", r);
             Setzen(d.AVe[n], r > 99999 ? std::string(b) : QVR_format("%3.2lf", r));
         } else {
             Setzen(d.AVe[n], Leer);

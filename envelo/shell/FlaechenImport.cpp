@@ -1,4 +1,5 @@
 #include "shell/FlaechenImport.h"
+#include "core/Zahltext.h"
 
 #include <charconv>
 #include <cmath>
@@ -92,7 +93,7 @@ public:
         const double wert = ZahlAmAnfang(text);
         if (!std::isfinite(wert) || wert < 0.0 || wert > max) {
             char grund[160];
-            std::snprintf(grund, sizeof grund, "%s ist keine Zahl von 0 bis %.0f.", name, max);
+            zahltext::Drucken(grund, sizeof grund, "%s ist keine Zahl von 0 bis %.0f.", name, max);
             return Melden(grund);
         }
         char puffer[32];

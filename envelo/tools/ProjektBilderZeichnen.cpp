@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <clocale>
 #include <cstdio>
 #include <functional>
 
@@ -93,6 +94,7 @@ void Klammern(QPainter& p, bool auf)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // as the programs have it after their application object
     if (argc != 2) {
         std::fprintf(stderr, "usage: ProjektBilderZeichnen <folder>\n");
         return 2;

@@ -3,9 +3,11 @@
 // build, where a window touched after its end or left behind stops it with a report; run by
 // hand: build-san/bin/envelo_dauerlauf [rounds]. It prints the rounds and the time a round took.
 
+#include "core/Zahltext.h"
 #include "shell/bauphysApp.h"
 #include "shell/bauphysMDIClient.h"
 
+#include "owl/Gebietsschema.h"
 #include "owl/TFrameWindow.h"
 #include "owl/TMDI.h"
 #include "owl/TModalHandler.h"
@@ -28,6 +30,7 @@ int main(int argc, char* argv[])
     if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int runden = argc > 1 ? std::atoi(argv[1]) : 1000;
     QApplication qt(argc, argv);
+    ZahlenImCFormat(); // Qt's own texts in German: bauphysApp
     const fs::path ordner = fs::path(QCoreApplication::applicationDirPath().toStdString());
     const std::string programm = (ordner / "envelo").string();
     const fs::path beispiel = ordner / "Beispielhaus.pbt";
@@ -75,8 +78,8 @@ int main(int argc, char* argv[])
         ProcessPendingEvents();
     }
     const auto dauer = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count();
-    std::printf("%d rounds of opening and closing the main frame, %.1f ms a round; %d message boxes, %d rounds without the project\n",
-                runden, runden ? dauer / runden : 0.0, boxen, ohneProjekt);
+    std::fputs(zahltext::Format("%d rounds of opening and closing the main frame, %.1f ms a round; %d message boxes, %d rounds without the project\n",
+                                runden, runden ? dauer / runden : 0.0, boxen, ohneProjekt).c_str(), stdout);
     std::error_code e;
     fs::remove_all(heim, e);
     return ohneProjekt == 0 ? 0 : 1;

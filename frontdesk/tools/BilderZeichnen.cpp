@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QString>
 
+#include <clocale>
 #include <cstdio>
 #include <functional>
 
@@ -82,6 +83,7 @@ void Haus(QPainter& p, QRectF r)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // as the programs have it after their application object
     if (argc != 2) {
         std::fprintf(stderr, "usage: BilderZeichnen <folder>\n");
         return 2;

@@ -1,5 +1,6 @@
 #include "guidesteps/TAssistent.h"
 
+#include "core/Zahltext.h"
 #include "owl/Controls.h"
 #include "owl/TModule.h"
 #include "win/MessageBox.h"
@@ -22,7 +23,7 @@ std::string ZahlText(double wert, int stellen)
 {
     if (!std::isfinite(wert)) return "";
     char b[64];
-    std::snprintf(b, sizeof b, "%.*f", stellen, wert);
+    zahltext::Drucken(b, sizeof b, "%.*f", stellen, wert);
     std::string t = b;
     // snprintf follows the locale's decimal character; the wizards show a comma.
     for (char& c : t)

@@ -1,27 +1,18 @@
 #include "toolbelt/QVRSprintf.h"
 
+#include "core/Zahltext.h"
 #include "toolbelt/Numerik.h"
 
 #include <climits>
-#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
-#include <locale.h>
 
 namespace {
 
 char Tausender = '.';
 char Dezimal = ',';
-
-// Numbers are printed in the C locale, whatever the program's locale says, so that the
-// decimal point we replace is always a point.
-locale_t CLocale()
-{
-    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
 
 template <typename... A>
 void Drucken(std::string& out, const std::string& muster, A... args)
@@ -95,15 +86,9 @@ int Zahl(const char*& f)
     return n;
 }
 
-template <typename T>
-std::string ImCLocale(const std::string& muster, T wert)
-{
-    std::string s;
-    locale_t alt = uselocale(CLocale());
-    Drucken(s, muster, wert);
-    uselocale(alt);
-    return s;
-}
+// The number as printf writes it in the C locale, whatever the program's locale, so that the
+// decimal point we replace is always a point.
+template <typename T> std::string ImCLocale(const std::string& muster, T wert) { return zahltext::Format(muster.c_str(), wert); }
 
 } // namespace
 

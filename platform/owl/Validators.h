@@ -5,7 +5,9 @@
 // (otherwise the validator's message is shown and the focus stays in the edit). The range
 // validators of toolbelt are attached as they are (TEdit::SetValidator wraps them); a
 // number validator that names a decimal character lets the user type it and the edit hands
-// its text on with a point, the form the dialogs read back with strtod.
+// its text on with a point, the form the dialogs read back (core/Zahltext.h).
+
+#include "core/Zahltext.h"
 
 #include <cstdio>
 #include <memory>
@@ -59,7 +61,7 @@ private:
     std::string Zahl(double v) const
     {
         char text[64];
-        std::snprintf(text, sizeof text, "%.15g", v);
+        zahltext::Drucken(text, sizeof text, "%.15g", v);
         std::string s = text;
         if (const char d = DecimalCharacter(); d && d != '.')
             for (char& c : s)

@@ -2,6 +2,7 @@
 
 #include "Schriftmetrik.h"
 
+#include "core/Zahltext.h"
 #include "gdi/Bilddatei.h"
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
@@ -62,6 +63,14 @@ void Zahlen(std::string& s, std::initializer_list<double> werte)
         Zahl(s, v);
         s += ' ';
     }
+}
+
+// A number object as a value: qpdf reads a real through the C locale, so that a German
+// desktop's would cut "841.89" to 841; its text is read here in the C form.
+double PdfZahl(QPDFObjectHandle z)
+{
+    if (z.isInteger()) return static_cast<double>(z.getIntValue());
+    return z.isReal() ? zahltext::FuehrendeZahl(z.getRealValue()) : 0.0;
 }
 
 double Anteil(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
@@ -221,9 +230,10 @@ struct TPdfDokument::TImpl {
             QPDFPageObjectHelper hilfe(seite);
             QPDFObjectHandle box = hilfe.getCropBox();
             if (box.isRectangle()) {
-                const auto r = box.getArrayAsRectangle();
-                s.Links = std::min(r.llx, r.urx);
-                s.Oben = std::max(r.lly, r.ury);
+                const double llx = PdfZahl(box.getArrayItem(0)), lly = PdfZahl(box.getArrayItem(1));
+                const double urx = PdfZahl(box.getArrayItem(2)), ury = PdfZahl(box.getArrayItem(3));
+                s.Links = std::min(llx, urx);
+                s.Oben = std::max(lly, ury);
             } else {
                 s.Oben = A4Hoehe;
             }

@@ -1,3 +1,4 @@
+#include "support/Gebietsschema.h"
 #include "support/GrafikTestHilfen.h"
 
 #include "einstellungen/TAdressGroessen.h"
@@ -16,7 +17,10 @@
 
 #include <QImage>
 
+#include <clocale>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -160,6 +164,54 @@ TEST_F(Einstellungen, AnEmptyFolderReadsTheDefaultsOfTheKeyTables)
     u.ReadValues(false, false, nullptr, F());
     for (const TColor& c : u.Farben)
         EXPECT_EQ(c, TColor(225, 225, 225));
+}
+
+// Settings written on a German desktop (decimal comma) read back in the C locale, and the
+// other way round: written again, each gives the bytes of the other.
+TEST_F(Einstellungen, AFileWrittenInOneLocaleReadsBackInTheOther)
+{
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    TBtTextGroessen t;
+    t.SetFormelFont(LogFontVorgabe(-15, 700, 0, "Courier New"));
+    t.Farben[TBtTextGroessen::Formel] = TColor(1, 2, 3);
+    TZahlenDarstellungGroessen z;
+    std::strcpy(z.sDecimal, ",");
+    z.ExponentLimit = 250000;
+    TRahmenGroessen r;
+    r.Rahmenart = 3, r.Farbe = TColor(10, 20, 30), r.Stiftdicke = 2;
+    TOrdner zweiter;
+    const std::string ordner2 = zweiter.Ordnername;
+    for (int deutsch = 0; deutsch < 2; ++deutsch) {
+        std::optional<TDeutschesGebietsschema> de;
+        if (deutsch) {
+            de.emplace();
+            ASSERT_TRUE(de->Gesetzt()) << TDeutschesGebietsschema::Hinweis;
+        } else std::setlocale(LC_ALL, "C");
+        std::filesystem::remove(ordner.Datei("datei.ini"));
+        for (TIniEinstellungenGroessen* e : std::initializer_list<TIniEinstellungenGroessen*>{&t, &z, &r})
+            e->WriteValues(false, false, nullptr, F());
+        const std::string geschrieben = Inhalt(ordner.Datei("datei.ini"));
+        ASSERT_FALSE(geschrieben.empty());
+
+        std::optional<TDeutschesGebietsschema> anders;
+        if (deutsch) {
+            de.reset();
+            std::setlocale(LC_ALL, "C");
+        } else anders.emplace();
+        TBtTextGroessen t2;
+        TZahlenDarstellungGroessen z2;
+        TRahmenGroessen r2;
+        std::filesystem::remove(zweiter.Datei("datei.ini"));
+        for (TIniEinstellungenGroessen* e : std::initializer_list<TIniEinstellungenGroessen*>{&t2, &z2, &r2}) {
+            e->ReadValues(false, false, nullptr, F());
+            e->WriteValues(false, false, nullptr, ordner2.c_str());
+        }
+        EXPECT_EQ(z2.ExponentLimit, 250000) << deutsch;
+        EXPECT_EQ(r2.Farbe, r.Farbe) << deutsch;
+        EXPECT_TRUE(GleicheSchrift(t2.LogFonts[TBtTextGroessen::Formel], t.LogFonts[TBtTextGroessen::Formel])) << deutsch;
+        EXPECT_TRUE(Inhalt(zweiter.Datei("datei.ini")) == geschrieben) << deutsch;
+    }
+    std::setlocale(LC_ALL, vorher.c_str());
 }
 
 TEST_F(Einstellungen, GraphicSettingsRoundTripColoursAndPensButNotFonts)

@@ -6,15 +6,18 @@
 #include "model/THuellErgebnis.h"
 
 #include "records/TDateiKopf.h"
+#include "support/Gebietsschema.h"
 #include "support/Projektbau.h"
 #include "support/TestDateien.h"
 #include "win/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +119,43 @@ TEST_F(Projektdatei, TwoVariantsRoundTripByteForByte)
     EXPECT_EQ(erste.substr(80, 8), "EN_20.00");
     EXPECT_EQ(image::GetI16(reinterpret_cast<const uint8_t*>(erste.data()), 512), 2);
     EXPECT_EQ(erste.substr(514 + 64104, 8), std::string(8, '\0'));
+}
+
+// A project saved on a German desktop (decimal comma) holds the bytes saved in the C locale,
+// and a file saved in either opens and saves again unchanged in the other.
+TEST_F(Projektdatei, AProjectSavedInOneLocaleReadsTheSameInTheOther)
+{
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    std::string gespeichert[2];
+    for (int deutsch = 0; deutsch < 2; ++deutsch) {
+        std::optional<TDeutschesGebietsschema> de;
+        if (deutsch) {
+            de.emplace();
+            ASSERT_TRUE(de->Gesetzt()) << TDeutschesGebietsschema::Hinweis;
+        } else std::setlocale(LC_ALL, "C");
+        TGesamtProjekt g(ordner.Ordnername);
+        Variante(g, "Bestand", 412.5);
+        ASSERT_TRUE(g.SpeichernAls(Datei("haus.pbt")));
+        gespeichert[deutsch] = Inhalt(Datei("haus.pbt"));
+    }
+    EXPECT_TRUE(gespeichert[0] == gespeichert[1]) << "the locale changed the file";
+    // Each opened in the other locale and saved again: the same file both ways.
+    std::string wieder[2];
+    for (int deutsch = 0; deutsch < 2; ++deutsch) {
+        Schreiben(Datei("haus.pbt"), gespeichert[1 - deutsch]);
+        std::optional<TDeutschesGebietsschema> de;
+        if (deutsch) de.emplace();
+        else std::setlocale(LC_ALL, "C");
+        TGesamtProjekt h;
+        ASSERT_EQ(h.Oeffnen(Datei("haus.pbt")), 0);
+        EXPECT_FALSE(h.Beschaedigt());
+        ASSERT_EQ(h.Varianten.GetItemsInContainer(), 1u);
+        EXPECT_STREQ(h.Varianten[0]->Name, "Bestand");
+        ASSERT_TRUE(h.Speichern(Datei("wieder.pbt")));
+        wieder[deutsch] = Inhalt(Datei("wieder.pbt"));
+    }
+    EXPECT_TRUE(wieder[0] == wieder[1]) << "the locale changed the file saved again";
+    std::setlocale(LC_ALL, vorher.c_str());
 }
 
 TEST_F(Projektdatei, CurrentVariantAfterOpening)

@@ -4,6 +4,7 @@
 
 #include "DiagrammTestApp.h"
 
+#include "core/Zahltext.h"
 #include "dewpoint/glaser/TBauteilGlaser.h"
 
 #include "einstellungen/TBtGrafikGroessen.h"
@@ -318,16 +319,12 @@ TEST_F(GlaserBlatt, TwoPlanesReserveThreeHundredAndAddTheFluxesTheirZusatzNames)
         if (zusatz == 1) {
             // The second plane's inner resistance carries the additional flux.
             const double g = (1503.0 - 1200.0) / 2.25 * 0.001;
-            char erwartet[32];
-            std::snprintf(erwartet, sizeof erwartet, "%4.3lf", g);
-            EXPECT_EQ(Maler.FormelTexte[15], erwartet);
+            EXPECT_EQ(Maler.FormelTexte[15], zahltext::Format("%4.3lf", g));
             EXPECT_EQ(Maler.FormelWerte[20], eb.Taupunkt.ZInnenV[1]);
             EXPECT_TRUE(HatText(dc, "300"));
         }
         if (zusatz == 2) {
-            char erwartet[32];
-            std::snprintf(erwartet, sizeof erwartet, "%4.3lf", (1501.0 - 1100.0) / 2.25 * 0.001);
-            EXPECT_EQ(Maler.FormelTexte[17], erwartet);
+            EXPECT_EQ(Maler.FormelTexte[17], zahltext::Format("%4.3lf", (1501.0 - 1100.0) / 2.25 * 0.001));
             EXPECT_TRUE(HatText(dc, "400"));
         }
         EXPECT_EQ(Maler.FormelTexte[5], "0.432");

@@ -279,6 +279,10 @@ TEST_F(TFormeldialog, CellsTakeNamesAndValuesInRangeAndEnterKeepsTheDialogOpen)
              "Eingabe-Pr\xc3\xbc"
              "fung: Wert ist nicht im Bereich zwischen\n\n-1000000 und 1000000!",
              nullptr},
+            {2, "zwei",
+             "Eingabe-Pr\xc3\xbc"
+             "fung: Wert ist nicht im Bereich zwischen\n\n-1000000 und 1000000!",
+             nullptr},
             {2, "-999999.99", nullptr, "-999999.990"},
             {2, "42,5", nullptr, "42.500"},
             {1, "",

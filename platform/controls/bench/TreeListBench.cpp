@@ -2,6 +2,7 @@
 // level and three cells, then the first layout that showing them needs.
 
 #include "controls/TTreeList.h"
+#include "core/Zahltext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,8 +43,8 @@ void Fuellen(benchmark::State& state)
         for (int i = 0; i < zeilen; ++i) {
             // Every tenth row a group, the others below it.
             const int r = baum->AddRow(i % 10 == 0 ? "Aussenwaende" : "Aussenwand Mauerwerk 36,5 cm", i % 10 == 0 ? 0 : 1);
-            std::snprintf(u, sizeof u, "%4.3lf", 0.2 + i * 0.0001);
-            std::snprintf(d, sizeof d, "%1.0lf", 300.0 + i % 100);
+            zahltext::Drucken(u, sizeof u, "%4.3lf", 0.2 + i * 0.0001);
+            zahltext::Drucken(d, sizeof d, "%1.0lf", 300.0 + i % 100);
             baum->SetCellText(r, 1, u);
             baum->SetCellText(r, 2, d);
             if (i % 10 == 0) baum->OpenRow(r, true);

@@ -329,6 +329,7 @@ TEST(Zahltext, WritesWhatPrintfWritesInTheCLocaleWhateverTheLocale)
     const char* formate[] = {"%1.2lf", "%5.4G", "%4.3lf", "%3.2lf", "%1.0lf", "%2.1lf", "%5.3lf", "%3.1lf",
                              "%4.2lf", "%G", "%.4G", "%.15g", "%.3f", "%5.1f\xB0" "C", "%.0f", "%e", "%g",
                              "%+08.2f", "%-10.3e|", "% .3E", "%#.0f", "%#g", "%#.0e", "%010.4g", "%a", "%.2A", "%f%%"};
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
     std::setlocale(LC_ALL, "C");
     std::vector<std::string> inC;
     for (const char* f : formate)
@@ -342,6 +343,7 @@ TEST(Zahltext, WritesWhatPrintfWritesInTheCLocaleWhateverTheLocale)
     std::snprintf(c, sizeof c, "%*.*f|%-*d|%s|%5.2Lf", 9, 3, 0.035, 4, 7, "x", 1.25L);
     EXPECT_EQ(zahltext::Format("%*.*f|%-*d|%s|%5.2Lf", 9, 3, 0.035, 4, 7, "x", 1.25L), c);
 
+    std::setlocale(LC_ALL, vorher.c_str());
     TDeutschesGebietsschema de;
     ASSERT_TRUE(de.Gesetzt()) << TDeutschesGebietsschema::Hinweis;
     char komma[32];

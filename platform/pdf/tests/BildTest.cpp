@@ -3,6 +3,7 @@
 
 #include "PdfPruefung.h"
 #include "pdf/TPdfDokument.h"
+#include "support/Gebietsschema.h"
 #include "support/TestDateien.h"
 
 #include <QBuffer>
@@ -10,6 +11,10 @@
 #include <QImageWriter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <clocale>
+#include <string>
 
 namespace {
 
@@ -47,6 +52,57 @@ protected:
     static QColor Farbe(const QImage& seite, double x, double y)
     {
         return seite.pixelColor(static_cast<int>(x / 25.4 * 100), static_cast<int>(y / 25.4 * 100));
+    }
+
+    // One page of everything certprint draws: texts, dashed and solid lines, boxes in both
+    // colour models, a masked picture and wrapped text, saved to the file.
+    void AllesZeichnen(const std::string& datei)
+    {
+        pdf.NewDocument();
+        const int normal = pdf.AddStandardFont(TStandardFont::Helvetica);
+        const int fett = pdf.AddStandardFont(TStandardFont::HelveticaBold);
+        pdf.SelectFont(fett);
+        pdf.SetTextSize(16);
+        pdf.DrawText(20, 25, "Energieausweis f\xfcr Wohngeb\xe4ude");
+        pdf.SelectFont(normal);
+        pdf.SetTextSize(10);
+        pdf.SetTextAlign(2);
+        pdf.DrawText(190, 25, "G\xfcltig bis: 31.12.2036");
+        pdf.SetTextAlign(1);
+        pdf.DrawText(105, 40, "zentriert");
+        pdf.SetTextAlign(0);
+        // A dashed scale line and its solid base.
+        pdf.SetLineWidth(0.1);
+        pdf.SetLineDash(1, 1);
+        pdf.DrawLine(20, 60, 190, 60);
+        pdf.SetLineDash(0, 0);
+        pdf.SetLineWidth(0.2);
+        pdf.DrawLine(20, 70, 190, 70);
+        // Boxes of the energy distribution chart.
+        const double cmyk[][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 0.5}};
+        for (int i = 0; i < 4; ++i) {
+            pdf.SetFillColorCMYK(cmyk[i][0], cmyk[i][1], cmyk[i][2], cmyk[i][3]);
+            pdf.DrawBox(20 + i * 30, 80, 20, 30);
+        }
+        // The value box of an arrow: grey box, black text.
+        pdf.SetFillColor(0.9, 0.9, 0.9);
+        pdf.SetTextSize(12);
+        const double v = pdf.GetTextHeight(), w = pdf.GetTextWidth("401,0") + 1;
+        pdf.DrawBox(140, 130 - v + 0.5, w, v + 0.5);
+        pdf.SetFillColor(0, 0, 0);
+        pdf.DrawText(140.5, 130, "401,0");
+        pdf.SetTextColor(0.55, 0.55, 0.55);
+        pdf.SetTextSize(8.2);
+        pdf.DrawText(140, 140, "Ist-Wert");
+        pdf.SetTextColor(0, 0, 0);
+        pdf.SetFillColor(0, 0, 0);
+        pdf.DrawBox(20, 130, 40, 40);
+        ASSERT_GT(pdf.AddImageFromFile(WeissRot("PNG", "weissrot.png").c_str()), 0);
+        pdf.SetImageMask(0.9, 0.9, 0.9, 1, 1, 1);
+        pdf.DrawScaledImage(20, 130, 10 * PunktProMm);
+        pdf.SetTextSize(9);
+        pdf.DrawWrappedText(70, 150, 60, "Modernisierungsempfehlung: D\xe4mmung der obersten Geschossdecke und Erneuerung der Fenster");
+        ASSERT_EQ(pdf.SaveToFile(datei.c_str()), 1);
     }
 
     TTempOrdner ordner{"pdfbild"};
@@ -168,52 +224,9 @@ TEST_F(Bilder, PicturesAreReadByContentAndUnreadableOnesRefused)
 
 TEST_F(Bilder, ThePageShowsTextsLinesBoxesAndPictures)
 {
-    pdf.NewDocument();
-    const int normal = pdf.AddStandardFont(TStandardFont::Helvetica);
-    const int fett = pdf.AddStandardFont(TStandardFont::HelveticaBold);
-    pdf.SelectFont(fett);
-    pdf.SetTextSize(16);
-    pdf.DrawText(20, 25, "Energieausweis f\xfcr Wohngeb\xe4ude");
-    pdf.SelectFont(normal);
-    pdf.SetTextSize(10);
-    pdf.SetTextAlign(2);
-    pdf.DrawText(190, 25, "G\xfcltig bis: 31.12.2036");
-    pdf.SetTextAlign(1);
-    pdf.DrawText(105, 40, "zentriert");
-    pdf.SetTextAlign(0);
-    // A dashed scale line and its solid base.
-    pdf.SetLineWidth(0.1);
-    pdf.SetLineDash(1, 1);
-    pdf.DrawLine(20, 60, 190, 60);
-    pdf.SetLineDash(0, 0);
-    pdf.SetLineWidth(0.2);
-    pdf.DrawLine(20, 70, 190, 70);
-    // Boxes of the energy distribution chart.
-    const double cmyk[][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 0.5}};
-    for (int i = 0; i < 4; ++i) {
-        pdf.SetFillColorCMYK(cmyk[i][0], cmyk[i][1], cmyk[i][2], cmyk[i][3]);
-        pdf.DrawBox(20 + i * 30, 80, 20, 30);
-    }
-    // The value box of an arrow: grey box, black text.
-    pdf.SetFillColor(0.9, 0.9, 0.9);
-    pdf.SetTextSize(12);
-    const double v = pdf.GetTextHeight(), w = pdf.GetTextWidth("401,0") + 1;
-    pdf.DrawBox(140, 130 - v + 0.5, w, v + 0.5);
-    pdf.SetFillColor(0, 0, 0);
-    pdf.DrawText(140.5, 130, "401,0");
-    pdf.SetTextColor(0.55, 0.55, 0.55);
-    pdf.SetTextSize(8.2);
-    pdf.DrawText(140, 140, "Ist-Wert");
-    pdf.SetTextColor(0, 0, 0);
-    pdf.SetFillColor(0, 0, 0);
-    pdf.DrawBox(20, 130, 40, 40);
-    ASSERT_GT(pdf.AddImageFromFile(WeissRot("PNG", "weissrot.png").c_str()), 0);
-    pdf.SetImageMask(0.9, 0.9, 0.9, 1, 1, 1);
-    pdf.DrawScaledImage(20, 130, 10 * PunktProMm);
-    pdf.SetTextSize(9);
-    pdf.DrawWrappedText(70, 150, 60, "Modernisierungsempfehlung: D\xe4mmung der obersten Geschossdecke und Erneuerung der Fenster");
     const std::string datei = ordner.Datei("seite.pdf");
-    ASSERT_EQ(pdf.SaveToFile(datei.c_str()), 1);
+    AllesZeichnen(datei);
+    ASSERT_FALSE(HasFatalFailure());
     // Kept in the test folder's parent for a person to look at.
     const QImage seite = Gerendert(datei, "pdf_seite.png");
     ASSERT_FALSE(seite.isNull());
@@ -234,6 +247,28 @@ TEST_F(Bilder, ThePageShowsTextsLinesBoxesAndPictures)
     const QString text = Text(datei);
     EXPECT_TRUE(text.contains("Energieausweis für Wohngebäude")) << text.toStdString();
     EXPECT_TRUE(text.contains("Ist-Wert"));
+}
+
+// A German desktop's locale (decimal comma) changes no byte of the content streams.
+TEST_F(Bilder, APageWrittenOnAGermanDesktopEqualsTheOneWrittenInTheCLocale)
+{
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    const std::string c = ordner.Datei("c.pdf"), de = ordner.Datei("de.pdf");
+    AllesZeichnen(c);
+    {
+        TDeutschesGebietsschema deutsch;
+        ASSERT_TRUE(deutsch.Gesetzt()) << TDeutschesGebietsschema::Hinweis;
+        AllesZeichnen(de);
+    }
+    std::setlocale(LC_ALL, vorher.c_str());
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string inC = Inhalt(c), inDe = Inhalt(de);
+    ASSERT_FALSE(inC.empty());
+    const auto [a, b] = std::mismatch(inC.begin(), inC.end(), inDe.begin(), inDe.end());
+    const size_t ab = static_cast<size_t>(a - inC.begin()), von = ab < 40 ? 0 : ab - 40;
+    EXPECT_TRUE(inC == inDe) << "the files differ at byte " << ab << ": \"" << inC.substr(von, 80) << "\" / \""
+                             << inDe.substr(von, 80) << "\"";
 }
 
 } // namespace
