@@ -4,6 +4,7 @@
 
 #include "CertprintTestHilfen.h"
 
+#include "core/Zahltext.h"
 #include "dienste/TVexaCommons.h"
 #include "druck/Koordinaten.h"
 #include "druck/PdfKit.h"
@@ -87,9 +88,7 @@ public:
 
     static std::string Zahl(double v)
     {
-        char b[32];
-        std::snprintf(b, sizeof b, "%.4g", std::fabs(v) < 5e-5 ? 0.0 : v);
-        return b;
+        return zahltext::Format("%.4g", std::fabs(v) < 5e-5 ? 0.0 : v);
     }
 
     std::vector<std::string> Protokoll;

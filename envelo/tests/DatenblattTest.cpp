@@ -6,6 +6,7 @@
 
 #include "EnveloTestHilfen.h"
 
+#include "core/Zahltext.h"
 #include "programm/Datenblaetter.h"
 #include "programm/Einzelblaetter.h"
 #include "programm/EnveloIds.h"
@@ -232,10 +233,9 @@ TEST_F(TDatenblatt, EachCommandOpensItsKindOnceAndBringsTheOpenOneToTheFront)
 TEST_F(TDatenblatt, ASheetThatCannotShowItsDataSaysWhyAndOpensNothing)
 {
     TProjekt& sample = V();
-    char flaeche[64];
-    std::snprintf(flaeche, sizeof flaeche, "%3.2lf", sample.Fensterflaeche + sample.Bauteilflaeche);
+    const std::string flaeche = zahltext::Format("%3.2lf", sample.Fensterflaeche + sample.Bauteilflaeche);
     const std::string ohneVolumen =
-        "Werte fehlen!\nVolumen = 0.00 m³\nAußenfläche = " + std::string(flaeche) + " m²\nBerechnung konnte nicht";
+        "Werte fehlen!\nVolumen = 0.00 m³\nAußenfläche = " + flaeche + " m²\nBerechnung konnte nicht";
     const struct
     {
         const char* name;

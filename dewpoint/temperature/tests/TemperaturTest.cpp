@@ -8,6 +8,7 @@
 
 #include "einstellungen/TBtGrafikGroessen.h"
 #include "einstellungen/TBtTextGroessen.h"
+#include "support/Gebietsschema.h"
 #include "support/Testwand.h"
 
 #include "owl/SystemMetrics.h"
@@ -105,6 +106,7 @@ TEST_F(Temperaturfenster, TwoLayersGetBandsByThicknessAndScalesInMetresAndDegree
     // first tick and label at -10 on the colder level.
     EXPECT_EQ(w->Temperaturstriche.front(), 289 - 26);
     EXPECT_EQ(w->Temperaturstriche.back(), 81 + 26);
+    ASSERT_NE(Text(dc, "-10.0"), nullptr);
     const TRect zehn = Text(dc, "-10.0")->DrawTextRect;
     EXPECT_EQ(zehn.top + (zehn.bottom - zehn.top) / 2, 263);
     // The temperature line in the winter pen: from the inside air through the boundaries.
@@ -121,6 +123,21 @@ TEST_F(Temperaturfenster, TwoLayersGetBandsByThicknessAndScalesInMetresAndDegree
                        "enwand,      Bereich: 1")
                   ->DrawTextRect,
               TRect(287, 12, 503, 42));
+}
+
+// On a German desktop (decimal comma) the scales keep their points: written through the C
+// locale, the labels read "-10,0" and the look-up of "-10.0" found nothing.
+TEST_F(Temperaturfenster, TheScalesKeepTheirPointsOnAGermanDesktop)
+{
+    auto typ = ZweiSchichten();
+    TBauteilTempWindow* w = Oeffnen(*typ);
+    TDeutschesGebietsschema de;
+    ASSERT_TRUE(de.Gesetzt()) << TDeutschesGebietsschema::Hinweis;
+    TRecordingDC dc(TSize(1024, 768));
+    TRect r;
+    w->Paint(dc, false, r);
+    for (const char* t : {"0.00", "0.10", "0.30", "-10.0", "0.0", "20.0"}) EXPECT_TRUE(HatText(dc, t)) << t;
+    for (const char* t : {"0,10", "-10,0"}) EXPECT_FALSE(HatText(dc, t)) << t;
 }
 
 TEST_F(Temperaturfenster, AColderInsideLiesLowAndItsLabelsRunDownFromTheOutside)
