@@ -29,10 +29,14 @@ int Ziffernfolge(const char*& f)
 template <typename T>
 std::string InZeichen(T wert, std::chars_format form, int genauigkeit)
 {
-    // The longest fixed text of a long double with a precision printf allows.
-    std::string s(64 + static_cast<size_t>(genauigkeit < 0 ? 0 : genauigkeit) + (form == std::chars_format::fixed ? 5000 : 0), '\0');
-    const auto r = genauigkeit < 0 ? std::to_chars(s.data(), s.data() + s.size(), wert, form)
-                                   : std::to_chars(s.data(), s.data() + s.size(), wert, form, genauigkeit);
+    const auto schreiben = [&](char* anfang, char* ende) {
+        return genauigkeit < 0 ? std::to_chars(anfang, ende, wert, form) : std::to_chars(anfang, ende, wert, form, genauigkeit);
+    };
+    char kurz[128];
+    if (const auto r = schreiben(kurz, kurz + sizeof kurz); r.ec == std::errc()) return std::string(kurz, r.ptr);
+    // Long: the fixed text of a long double holds up to 4,933 digits before the point.
+    std::string s(64 + static_cast<size_t>(genauigkeit < 0 ? 0 : genauigkeit) + 5000, '\0');
+    const auto r = schreiben(s.data(), s.data() + s.size());
     s.resize(r.ec == std::errc() ? static_cast<size_t>(r.ptr - s.data()) : 0);
     return s;
 }
