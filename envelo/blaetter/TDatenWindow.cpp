@@ -340,7 +340,7 @@ void TDatenWindow::EvDestroy()
 {
     // The window's size for the next sheet (the frame's, as construction set it).
     const char* ini = Zustand.IniDateiPfad.c_str();
-    if (!Maximiert && Attr.W > 0 && Attr.H > 0 && !Zustand.IniDateiPfad.empty()) {
+    if (Attr.W > 0 && Attr.H > 0 && !Zustand.IniDateiPfad.empty()) {
         WritePrivateProfileString("Einstellungen", "DatenWindowX", std::to_string(Attr.W).c_str(), ini);
         WritePrivateProfileString("Einstellungen", "DatenWindowY", std::to_string(Attr.H).c_str(), ini);
     }
