@@ -1,6 +1,6 @@
 #include "blaetter/TDatenWindow.h"
 
-#include "blaetter/DatenblattIds.h"
+#include "blaetter/BlattIds.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
@@ -39,6 +39,7 @@
 
 namespace {
 
+constexpr UINT IDC_BLATT_EDIT = 1; // the in-place edit control, made in code
 constexpr int KleinBreite = 780, KleinHoehe = 480, GrossBreite = 1050, GrossHoehe = 600; // [pixels]
 
 } // namespace
@@ -55,7 +56,7 @@ DEFINE_RESPONSE_TABLE1(TDatenWindow, bauphysMDIChild)
     EV_WM_DESTROY,
     EV_COMMAND(CM_SEITE_BEARBEITEN, CmSeiteBearbeiten),
     EV_COMMAND_ENABLE(CM_SEITE_BEARBEITEN, CeSeiteBearbeiten),
-    EV_CHILD_NOTIFY(ID_BLATT_EDIT, EN_UPDATE, EnTextGeaendert),
+    EV_CHILD_NOTIFY(IDC_BLATT_EDIT, EN_UPDATE, EnTextGeaendert),
     EV_WM_LBUTTONDOWN,
     EV_WM_MOUSEMOVE,
     EV_WM_LBUTTONUP,
@@ -75,15 +76,15 @@ DEFINE_RESPONSE_TABLE1(TDatenWindow, bauphysMDIChild)
     EV_COMMAND_ENABLE(CM_UEBERSICHT_AUFBAUTEN, CeUebersichtSortieren),
     EV_COMMAND(CM_BLATT_EINSTELLUNGEN, CmEinstellungen),
     EV_WM_LBUTTONDBLCLK,
-    EV_COMMAND(CM_BAUTEILGRAFIK, CmBauteilgrafik),
-    EV_COMMAND(CM_GLASERGRAFIK, CmGlasergrafik),
-    EV_COMMAND(CM_TEMPERATURGRAFIK, CmTemperaturgrafik),
+    EV_COMMAND(CM_BLATT_BAUTEILGRAFIK, CmBauteilgrafik),
+    EV_COMMAND(CM_BLATT_GLASERGRAFIK, CmGlasergrafik),
+    EV_COMMAND(CM_BLATT_TEMPERATURGRAFIK, CmTemperaturgrafik),
     EV_COMMAND(CM_UM_90_DREHEN, CmDrehen),
     EV_COMMAND(CM_SCHICHTFOLGE_UMKEHREN, CmSchichtfolgeUmkehren),
     EV_COMMAND(CM_BLATT_BAUTEIL_BEARBEITEN, CmBauteilBearbeiten),
-    EV_COMMAND_ENABLE(CM_BAUTEILGRAFIK, CeBauteilbefehl),
-    EV_COMMAND_ENABLE(CM_GLASERGRAFIK, CeBauteilbefehl),
-    EV_COMMAND_ENABLE(CM_TEMPERATURGRAFIK, CeBauteilbefehl),
+    EV_COMMAND_ENABLE(CM_BLATT_BAUTEILGRAFIK, CeBauteilbefehl),
+    EV_COMMAND_ENABLE(CM_BLATT_GLASERGRAFIK, CeBauteilbefehl),
+    EV_COMMAND_ENABLE(CM_BLATT_TEMPERATURGRAFIK, CeBauteilbefehl),
     EV_COMMAND_ENABLE(CM_UM_90_DREHEN, CeBauteilbefehl),
     EV_COMMAND_ENABLE(CM_SCHICHTFOLGE_UMKEHREN, CeBauteilbefehl),
     EV_COMMAND_ENABLE(CM_BLATT_BAUTEIL_BEARBEITEN, CeBauteilbefehl),
@@ -256,7 +257,7 @@ void TDatenWindow::Initialisieren()
     LogoVorhanden = LogoGroessen->LogoLesbar();
     LogoHoehe = 0;
     // 11. The in-place edit.
-    EditControl = new TEdit(this, ID_BLATT_EDIT, "", 0, 0, 0, 0, 0, true);
+    EditControl = new TEdit(this, IDC_BLATT_EDIT, "", 0, 0, 0, 0, 0, true);
     // 12. The requirement tables' titles and units.
     Anforderungstitel = {"Typ", "Name", "Ma\xDFnahme", "U-Wert", "max U-Wert", "Anf.erf\xFCllt"};
     Anforderungseinheiten = {"-", "-", "-", "[W/m\xB2K]", "[W/m\xB2K]", "-"};
