@@ -24,11 +24,13 @@
 #include "records/TEinfachBauteil.h"
 #include "owl/SystemMetrics.h"
 #include "owl/TMDI.h"
+#include "owl/Menus.h"
 #include "owl/TModalHandler.h"
 #include "project/TProjektWindow.h"
 #include "win/Profile.h"
 
 #include <QImage>
+#include <QTest>
 #include <QPdfWriter>
 
 #include <filesystem>
@@ -523,6 +525,41 @@ TEST_F(TDatenWindowTest, TheProofSheetDrawsItsPagesToPicturesAndPdf)
         EXPECT_EQ(bild.pixel(10, 10), qRgb(255, 255, 255));
     }
     Schliessen(w);
+}
+
+// A right click on the page opens "Ausgabe bearbeiten" with the items the sheet kind allows.
+TEST_F(TDatenWindowTest, TheRightButtonOpensTheSheetsMenuWithItsItemsForTheKind)
+{
+    const struct
+    {
+        TBlattArt art;
+        bool nummerierung;
+    } faelle[] = {{BlattProjekt, true}, {BlattMassen, false}, {BlattBauteilansicht, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.art);
+        TDatenWindow* w = Einzelblatt(f.art);
+        ASSERT_NE(w, nullptr);
+        const size_t vorher = Dialoge->Popups().size();
+        Dialoge->PopupMenu(0);
+        QTest::mouseClick(w->GetClientWidget(), Qt::RightButton, {}, QPoint(120, 140));
+        ProcessPendingEvents();
+        ASSERT_EQ(Dialoge->Popups().size(), vorher + 1);
+        std::map<UINT, TShownMenuItem> item;
+        std::vector<std::string> texte;
+        for (const TShownMenuItem& i : Dialoge->Popups().back().Items) {
+            item[i.Id] = i;
+            if (i.Id != 0) texte.push_back(i.Text);
+        }
+        EXPECT_EQ(texte, (std::vector<std::string>{"Seite bearbeiten Ein/Aus", "Grafik bearbeiten", "Bauteil bearbeiten",
+                                                   "Bauteil-Übersicht sortieren nach", "Gehe zu Seite . . .",
+                                                   "Seiten-Nummerierung", "Einstellungen",
+                                                   "Spaltenbreite: Standardeinstellungen", "Drucken"}));
+        EXPECT_TRUE(item[6505].Enabled);
+        EXPECT_FALSE(item[6505].Checked);
+        EXPECT_EQ(item[6514].Enabled, f.nummerierung);
+        EXPECT_FALSE(item[11844].Enabled); // only in page-edit mode
+        Schliessen(w);
+    }
 }
 
 } // namespace
