@@ -435,12 +435,16 @@ TEST_F(TDatenWindowTest, EveryKindOpensThroughTheInstalledSheets)
     TRBauteil* typ = ProjektBauteil();
     TEinfachBauteil* teil = *typ->Bereiche.begin();
     TRFenster* fenster = ProjektFenster();
+    V().V_e = 480; // [m3] the volume pages of the area sheet
     std::vector<TDatenWindow*> offen;
     const auto dazu = [&](TWindow* w, int art) {
         auto* d = dynamic_cast<TDatenWindow*>(w);
         ASSERT_NE(d, nullptr) << art;
         EXPECT_EQ(d->Art, art);
         EXPECT_GE(d->Text->Seitenanzahl, 1) << art;
+        // The energy sheet and the energy pass have nothing but their anchor block.
+        if (art == 2 || art == 20) EXPECT_EQ(d->Blockanzahl, 1) << art;
+        else EXPECT_GT(d->Blockanzahl, 1) << art;
         offen.push_back(d);
     };
     for (TBlattArt art : {BlattProjekt, BlattEnergie, BlattMassen, BlattHuellflaechen, BlattBauteilansicht, BlattFlaechen,
@@ -476,8 +480,15 @@ TEST_F(TDatenWindowTest, EveryKindOpensThroughTheInstalledSheets)
         ASSERT_TRUE(platz->Offen) << art;
         EXPECT_EQ(dynamic_cast<TDatenWindow*>(platz->Fenster)->Art, art);
     }
+    UebersichtNachHuellflaechen = 1;
     for (TDatenWindow* w : offen) Schliessen(w);
     for (const auto& [platz, art] : plaetze) EXPECT_FALSE(platz->Offen) << art;
+    for (const TFensterListe* liste : {&f.Bauteildatenblaetter, &f.Fensterdatenblaetter, &f.Periodendatenblaetter,
+                                       &f.Temperaturverlaufblaetter})
+        EXPECT_TRUE(liste->empty());
+    // Closing the overview sets the next one's sort.
+    EXPECT_EQ(UebersichtNachHuellflaechen, 0);
+    UebersichtNachHuellflaechen = 1;
 }
 
 // Kind 0 with its stand-in pages, drawn page by page to pictures and a PDF to look at.
