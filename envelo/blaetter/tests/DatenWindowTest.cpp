@@ -9,6 +9,7 @@
 #include "blaetter/TProgrammDatenblaetter.h"
 
 #include "programm/OffeneFenster.h"
+#include "programm/TStatusBarZeit.h"
 #include "programm/TProgrammZustand.h"
 
 #include "dewpoint/text/TText.h"
@@ -571,6 +572,37 @@ TEST_F(TDatenWindowTest, TheRightButtonOpensTheSheetsMenuWithItsItemsForTheKind)
         EXPECT_FALSE(item[11844].Enabled); // only in page-edit mode
         Schliessen(w);
     }
+}
+
+// The active sheet tells the status bar its variant, whether the project changed and the
+// page shown with the page count.
+TEST_F(TDatenWindowTest, TheActiveSheetShowsVariantChangeAndPageInTheStatusBar)
+{
+    ASSERT_NE(Zustand().Statuszeile, nullptr);
+    TDatenWindow* w = Einzelblatt(BlattProjekt);
+    ASSERT_NE(w, nullptr);
+    w->BringWindowToTop();
+    ProcessPendingEvents();
+    ASSERT_TRUE(w->IstAktiv());
+    const int seiten = w->Text->Seitenanzahl;
+    ASSERT_GE(seiten, 2);
+    for (int seite : {0, 1}) {
+        Zustand().SetGeaendert(seite == 1);
+        QImage bild(891, 1260, QImage::Format_RGB32);
+        {
+            TDC dc(bild);
+            w->Text->SichtbareSeite = seite;
+            TRect r(0, 0, 891, 1260);
+            w->Paint(dc, false, r);
+        }
+        TStatusBarZeit& s = *Zustand().Statuszeile;
+        EXPECT_EQ(s.DateiGadget().GetText(), std::string(V().Name, strnlen(V().Name, sizeof V().Name)));
+        EXPECT_EQ(s.GeaendertGadget().GetText(), seite == 1 ? "Ge\xE4ndert" : "Nicht ge\xE4ndert");
+        const std::string n = std::to_string(seite + 1);
+        EXPECT_EQ(s.VarianteGadget().GetText(), "Seite " + n + "           " + n + " / " + std::to_string(seiten));
+    }
+    Zustand().SetGeaendert(false);
+    Schliessen(w);
 }
 
 } // namespace
