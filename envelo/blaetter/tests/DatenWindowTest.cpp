@@ -8,6 +8,7 @@
 #include "blaetter/Datenblattfenster.h"
 #include "blaetter/TProgrammDatenblaetter.h"
 
+#include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TStatusBarZeit.h"
 #include "programm/TProgrammZustand.h"
@@ -603,6 +604,33 @@ TEST_F(TDatenWindowTest, TheActiveSheetShowsVariantChangeAndPageInTheStatusBar)
     }
     Zustand().SetGeaendert(false);
     Schliessen(w);
+}
+
+// The main menu's commands open the real sheets: once, and the open one again.
+TEST_F(TDatenWindowTest, TheMainMenuOpensTheRealSheetOnce)
+{
+    const struct
+    {
+        UINT befehl;
+        TEinzelfenster* platz;
+        int art;
+    } faelle[] = {{CM_PROJEKTDATEN, &Fensterverzeichnis().Projektdatenblatt, 1},
+                  {CM_MASSENERMITTLUNG, &Fensterverzeichnis().Massendatenblatt, 3}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.art);
+        ASSERT_TRUE(Aktiviert(f.befehl));
+        ASSERT_TRUE(Befehl(f.befehl));
+        ProcessPendingEvents();
+        ASSERT_TRUE(f.platz->Offen) << ::testing::PrintToString(BoxTexte());
+        auto* w = dynamic_cast<TDatenWindow*>(f.platz->Fenster);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Art, f.art);
+        const size_t kinder = Client().GetMDIChildren().size();
+        ASSERT_TRUE(Befehl(f.befehl));
+        ProcessPendingEvents();
+        EXPECT_EQ(f.platz->Fenster, w);
+        EXPECT_EQ(Client().GetMDIChildren().size(), kinder);
+    }
 }
 
 } // namespace
