@@ -3,6 +3,7 @@
 #include "bibliothek/TProgrammBibliotheken.h"
 #include "bauteil/Baustoffanbindung.h"
 #include "bauteil/Klimaseiten.h"
+#include "blaetter/TProgrammDatenblaetter.h"
 #include "fenster/TProgrammEditoren.h"
 #include "shell/bauphysApp.h"
 
@@ -26,6 +27,7 @@ int OwlMain(int argc, char* argv[])
     BibliothekenEinrichten();
     BaustoffdialogeEinrichten();
     KlimasheetEinrichten();
+    DatenblaetterEinrichten();
     bauphysApp app;
     return app.Run();
 }

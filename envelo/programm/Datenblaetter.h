@@ -19,8 +19,11 @@ class TPFenster;
 
 // The kinds of sheet, by the number the data-sheet windows know them by.
 enum TBlattArt : int {
+    BlattWaermeschutz = 0,        // heat protection proof with its detailed sheets
     BlattProjekt = 1,             // project data sheet
+    BlattEnergie = 2,             // energy data sheet
     BlattMassen = 3,              // quantities
+    BlattFeuchteschutz = 4,       // moisture protection proof
     BlattBauteil = 5,             // data sheet of one component or window type
     BlattHuellflaechen = 6,       // envelope
     BlattBauteilansicht = 7,      // component view
@@ -36,6 +39,8 @@ enum TBlattArt : int {
     BlattSW = 17,                 // summer heat protection
     BlattSWA1 = 18,               // summer heat protection, annex 1
     BlattKfWCO2 = 19,             // KfW CO2 sheet
+    BlattEnergiepass = 20,        // energy pass
+    BlattBauteilkatalog = 21,     // component catalogue
 };
 
 class TDatenblaetter
@@ -62,8 +67,15 @@ public:
                                     TRBauteil** liste) = 0;
     virtual TWindow* FensterAusgabe(TWindow* parent, const char* titel, TBlattArt art, int option, int anzahl,
                                     TRFenster** liste) = 0;
-    // The single sheets of the project: kinds 1, 3, 6, 7, 8, 15, 16, 17, 18 and 19.
+    // The single sheets of the project: kinds 1, 3, 6, 7, 8, 15, 16, 17, 18 and 19 (and 2, 20).
     virtual TWindow* Einzelblatt(TMDIClient& parent, const char* titel, TBlattArt art) = 0;
+    // Kinds 0, 4 and 21: the proofs and the catalogue over the selected component and window
+    // types (at most 400 numbers each, as the variant numbers them).
+    virtual TWindow* Nachweisblatt(TMDIClient& parent, const char* titel, TBlattArt art, int option,
+                                   int anzahlBauteile, int anzahlFenster, const int* bauteilNr, const int* fensterNr)
+    {
+        return nullptr;
+    }
 };
 
 class TFehlendeDatenblaetter : public TDatenblaetter

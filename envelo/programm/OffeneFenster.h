@@ -88,6 +88,8 @@ struct TOffeneFenster
     TEinzelfenster Glaservergleich;
     TEinzelfenster Sommerschutzblatt;     // later editions
     TEinzelfenster Sommerschutzblatt2001; // edition 2001
+    TEinzelfenster Energiedatenblatt;
+    TEinzelfenster Energiepass;
     TWindow* Projektfenster = nullptr;    // the project window; told while the project is open
     TEinzelfenster Raumliste;             // summer heat protection rooms, later editions
     TEinzelfenster Raumliste2001;         // edition 2001

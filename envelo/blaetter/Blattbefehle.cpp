@@ -1,0 +1,71 @@
+// The commands and input messages of the data-sheet window: the popup menu, and the entries
+// whose work comes with the printing, page editing, navigation and component commands.
+
+#include "blaetter/TDatenWindow.h"
+
+#include "owl/Menus.h"
+
+namespace {
+
+bool Nummerierbar(int art)
+{
+    switch (art) {
+    case 0: case 1: case 4: case 5: case 6: case 7: case 8: case 9: case 11: case 12: case 13: case 14: case 21:
+        return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void TDatenWindow::CmDrucken() {}
+void TDatenWindow::CmDruckerinstallation() {}
+void TDatenWindow::CmDruckvorschau() {}
+void TDatenWindow::CeDrucken(TCommandEnabler& ce) { ce.Enable(false); }
+
+void TDatenWindow::EvSize(UINT, TSize&) { DefaultProcessing(); }
+
+void TDatenWindow::CmSeiteBearbeiten() {}
+void TDatenWindow::CeSeiteBearbeiten(TCommandEnabler& ce)
+{
+    ce.Enable(true);
+    ce.SetCheck(Bearbeiten ? TCommandEnabler::Checked : TCommandEnabler::Unchecked);
+}
+void TDatenWindow::EnTextGeaendert() {}
+
+void TDatenWindow::EvLButtonDown(UINT, const TPoint&) {}
+void TDatenWindow::EvMouseMove(UINT, const TPoint&) {}
+void TDatenWindow::EvLButtonUp(UINT, const TPoint&) {}
+
+void TDatenWindow::CmSpaltenStandard() {}
+void TDatenWindow::CeSpaltenStandard(TCommandEnabler& ce) { ce.Enable(Bearbeiten != 0); }
+
+void TDatenWindow::EvKeyDown(UINT, UINT, UINT) { DefaultProcessing(); }
+void TDatenWindow::EvVScroll(UINT, UINT, HWND) { DefaultProcessing(); }
+void TDatenWindow::EvHScroll(UINT, UINT, HWND) { DefaultProcessing(); }
+void TDatenWindow::EvMouseWheel(UINT, int, const TPoint&) { DefaultProcessing(); }
+
+void TDatenWindow::EvRButtonDown(UINT, const TPoint& punkt)
+{
+    if (!Kontextmenue) return;
+    TPoint bildschirm = punkt;
+    ClientToScreen(bildschirm);
+    Kontextmenue->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, bildschirm, 0, GetHandle());
+}
+
+void TDatenWindow::CmGeheZuSeite() {}
+void TDatenWindow::CmSeitennummerierung() {}
+void TDatenWindow::CeSeitennummerierung(TCommandEnabler& ce) { ce.Enable(Nummerierbar(Art)); }
+void TDatenWindow::CmHuellflaechen() {}
+void TDatenWindow::CmBauteilaufbauten() {}
+void TDatenWindow::CeUebersichtSortieren(TCommandEnabler& ce) { ce.Enable(Art == 7); }
+void TDatenWindow::CmEinstellungen() {}
+
+void TDatenWindow::EvLButtonDblClk(UINT, const TPoint&) {}
+void TDatenWindow::CmBauteilgrafik() {}
+void TDatenWindow::CmGlasergrafik() {}
+void TDatenWindow::CmTemperaturgrafik() {}
+void TDatenWindow::CmDrehen() {}
+void TDatenWindow::CmSchichtfolgeUmkehren() {}
+void TDatenWindow::CmBauteilBearbeiten() {}
+void TDatenWindow::CeBauteilbefehl(TCommandEnabler& ce) { ce.Enable(false); }

@@ -1,0 +1,337 @@
+#pragma once
+// TDatenWindow: the paged output window of every data sheet, proof and certificate. It knows
+// its sheet kind (Art, 0 to 21) and the objects it shows (ObjektModus 0 to 5: the project with
+// a selection, one component type, one window type, library components, library windows, two
+// compared sections), owns its print-layout settings, the page engine's state and the sheet's
+// popup menu, and shares the project's sheet edits (blaetter/Blattdaten.h).
+//
+// A sheet is produced again whenever it is needed: the builders of its kind hand every block
+// to an emitter, which records it (recording pass), lets its page function measure it and
+// places it on a page (measuring pass), or has it drawn when it lies on the shown page
+// (drawing pass, Paint). Page coordinates are page units, the page's top-left corner the
+// origin; on screen one unit is one pixel.
+
+#include "blaetter/Blattdaten.h"
+#include "blaetter/TBlock.h"
+
+#include "shell/bauphysMDIChild.h"
+
+#include "gdi/TColor.h"
+#include "owl/Menus.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TAdressGroessen;
+class TBauteilGlaser;
+class TBtGrafikGroessen;
+class TBtKopfzeileGroessen;
+class TBtSeitenGroessen;
+class TBtTextGroessen;
+class TEinfachBauteil;
+class TEdit;
+class TLogoGroessen;
+class TPBauteil;
+class TPFenster;
+class TPen;
+class TRahmenGroessen;
+class TRBauteil;
+class TRFenster;
+class TSWRaum;
+class TUnterlegungsGroessen;
+class TZahlenDarstellungGroessen;
+
+// Centimetres per page unit across and down the current page format (the page-setup page
+// shows the margins in centimetres).
+inline double ZentimeterProEinheitX = 21.0 / 891;
+inline double ZentimeterProEinheitY = 29.7 / 1260;
+
+// The builders whose pages are stand-ins of a fixed height until their pages are built.
+enum class TSeitenliste {
+    Nachweis, Projekt, Gebaeudevolumen, Luftvolumen, Flaechenberechnung, BauteileFenster, Huellflaechen,
+    Bauteiluebersicht, Massen, Periodisch, Temperaturverlauf, GlaserVergleich, Anlagenbewertung,
+    Energiebedarfsausweis, KfWCO2, Sommerschutz, SommerschutzA1, Energiepass
+};
+
+class TDatenWindow : public bauphysMDIChild
+{
+public:
+    // Mode 0: the project, with the selected component and window types (numbers of at
+    // most 400 each; copied whole when the count is above 0).
+    TDatenWindow(TMDIClient& parent, const char* titel, TProgrammZustand& zustand, int art, int option,
+                 int anzahlBauteile, int anzahlFenster, const int* bauteilNr, const int* fensterNr);
+    // Mode 1: one component type (kind 5, with a placed component or none; or the given kind).
+    TDatenWindow(TMDIClient& parent, const char* titel, TProgrammZustand& zustand, TRBauteil* bauteil,
+                 TPBauteil* platziert);
+    TDatenWindow(TMDIClient& parent, const char* titel, TProgrammZustand& zustand, TRBauteil* bauteil, int art);
+    // Mode 2: one window type (kind 5).
+    TDatenWindow(TMDIClient& parent, const char* titel, TProgrammZustand& zustand, TRFenster* fenster,
+                 TPFenster* platziert);
+    // Modes 3 and 4: the first `anzahl` records of the caller's list of library components or windows.
+    TDatenWindow(TMDIClient& parent, const char* titel, TProgrammZustand& zustand, int art, int option, int anzahl,
+                 TRBauteil** liste);
+    TDatenWindow(TMDIClient& parent, const char* titel, TProgrammZustand& zustand, int art, int option, int anzahl,
+                 TRFenster** liste);
+    // Mode 5: two compared sections (the second pair may be null), kinds 12, 13, 14.
+    TDatenWindow(TMDIClient& parent, const char* titel, TProgrammZustand& zustand, TRBauteil* bauteil1,
+                 TEinfachBauteil* teil1, TRBauteil* bauteil2, TEinfachBauteil* teil2, int art);
+    ~TDatenWindow() override;
+
+    void SetupWindow() override;
+    bool CanClose() override;
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+
+    // --- object and kind ---
+    int Art = 0;
+    int ObjektModus = 0;
+    int Option = 0; // kept, no effect
+    TPBauteil* ProjektBauteil = nullptr;
+    TRBauteil* Bauteil = nullptr;
+    TPFenster* ProjektFenster = nullptr;
+    TRFenster* Fenster = nullptr;
+    struct TVergleich
+    {
+        TRBauteil* Bauteil1 = nullptr;
+        TRBauteil* Bauteil2 = nullptr;
+        TEinfachBauteil* Teil1 = nullptr;
+        TEinfachBauteil* Teil2 = nullptr;
+    } Vergleich;
+    std::vector<TRBauteil*> BauteilListe; // mode 3, not owned records
+    std::vector<TRFenster*> FensterListe; // mode 4
+    std::array<int, 400> BauteilNr{};
+    std::array<int, 400> FensterNr{};
+    int AnzahlBauteile = 0;
+    int AnzahlFenster = 0;
+    TMDIClient* Client = nullptr;
+    // Sheets outside the project.
+    int BauteilOhneProjekt = 0, FensterOhneProjekt = 0, BauteilDateiBlatt = 0, FensterDateiBlatt = 0;
+    bool Projektblatt() const
+    {
+        return !BauteilOhneProjekt && !FensterOhneProjekt && !BauteilDateiBlatt && !FensterDateiBlatt;
+    }
+
+    // --- sheet edits ---
+    int EBGeaendert = 0, FBGeaendert = 0, FixDatenGeaendert = 0, DateiFixDatenGeaendert = 0;
+    // The store of the page groups' fixed data this sheet uses: the project's shared one,
+    // or the sheet's own "datei.pbf" outside a project.
+    TBlattspeicher* Fixdaten() const;
+    std::unique_ptr<TBlattspeicher> DateiFixDaten;
+    // Marks the edits as changed (the page editing calls these); the stores are written when
+    // the window closes or the variant changes.
+    void EBAenderung();
+    void FBAenderung();
+    void FixDatenAenderung();
+    // The key lists the component and window stores are read with.
+    void SchluesselSammeln(std::vector<std::pair<int, int>>& bauteile, std::vector<int>& fenster, int& anzahlBauteile,
+                           int& anzahlFenster) const;
+    TBlattSchluessel Schluessel() const;
+
+    // --- settings, read at construction and before every pass ---
+    std::unique_ptr<TBtGrafikGroessen> GrafikGroessen;
+    std::unique_ptr<TBtTextGroessen> TextGroessen;
+    std::unique_ptr<TBtKopfzeileGroessen> KopfzeileGroessen;
+    std::unique_ptr<TBtSeitenGroessen> SeitenGroessen;
+    std::unique_ptr<TZahlenDarstellungGroessen> ZahlenGroessen;
+    std::unique_ptr<TLogoGroessen> LogoGroessen;
+    std::unique_ptr<TAdressGroessen> AdressGroessen;
+    std::unique_ptr<TUnterlegungsGroessen> UnterlegungsGroessen;
+    std::unique_ptr<TRahmenGroessen> RahmenGroessen;
+    void EinstellungenLesen();
+    int Schichtgrafik = 1;
+    std::unique_ptr<TBauteilGlaser> BauteilGlaser;
+    int LogoHoehe = 0; // page units the logo takes in the page head: its height + 2, 0 without logo
+    bool LogoVorhanden = false; // a logo file is named, switched on and readable
+
+    // --- drawing resources and buffers ---
+    TColor Seitenfarbe, Deckblattfarbe, Zellenfarbe, Blockfarbe;
+    std::unique_ptr<TPen> Stift[2]; // black, widths 1 and 2
+    TPoint Ursprung;                // origin Paint applies on screen
+    std::vector<TRect> Zellen1, Zelle;                // 2000 cell rectangles each (20 columns by 100 rows)
+    std::array<std::array<TRect, 20>, 5> Spaltengrenzen; // column-border handles per table kind
+    std::array<TRect, 8> Randgriffe;                  // margin handles
+    std::array<TRect, 10> Projektrechtecke;           // rectangles of the project pages
+    std::array<int, 101> ZeileY{};
+    std::array<int, 21> SpalteX{};
+    std::array<double, 21> Spaltenbreite{};
+    std::array<std::array<double, 20>, 5> Spaltenlayout{}; // [%] of the current page group
+    std::vector<char> Titeltext;               // 10240 bytes
+    std::string Blocktext;
+    std::vector<std::vector<char>> Zellentext; // 20 buffers of 2048
+    std::vector<std::vector<char>> Inhalt;     // 30 buffers of 256
+    int InhaltAnzahl = 0;
+    std::array<std::string, 6> Kopfzeilentexte;
+    std::array<std::string, 6> Anforderungstitel, Anforderungseinheiten;
+    TMenu Menue;
+    std::unique_ptr<TPopupMenu> Kontextmenue;
+    int Bearbeiten = 0;
+    TEdit* EditFeld = nullptr;
+    TEdit* EditControl = nullptr; // a child of the window, the window deletes it
+    int SpaltenNr = -1, SpaltenBlockNr = -1, TrefferTextblock = -1;
+    int Randziehen = 0;
+    TRect Seitenrechteck;
+    int Platzhalter = 0; // the stand-in page the next placeholder block shows
+
+    // --- page engine ---
+    TWachsendesFeld<TBlock> Bloecke;
+    TWachsendesFeld<TBlockSeiteStruct> Seiten;
+    TBlock AktBlock, VorBlock, NaechsterBlock;
+    TRect Druckbereich;
+    int Druckbreite = 0, Druckhoehe = 0;
+    int Seitengruppe = 0;
+    int Erfassen = 0;
+    int NeueSeiteErzwungen = 0;
+    int Blockanzahl = 0;
+    int BlockEnde = 0;
+    TDC* ClientDC = nullptr;
+    int ErsteSeitennummer = 1;
+    int GrafikErneuert = 0; // renewals of the cross-section data, for the tests
+
+    void BloeckeErfassen();
+    void SeitenUmbrechen();
+    void NeuZeichnen();
+    void SeitenZeichnen(TDC& dc, TRect& rect, int zeichnen);
+    void SeitenVorbereiten(TDC& dc, int zeichnen);
+    void SeitenformatSetzen(int querformat);
+    void DruckbereichSetzen();
+    LRESULT EvProjektGeaendert(WPARAM art, LPARAM);
+    bool PasstAufSeite();
+    void NeueSeite();
+    void BlockAnhaengen(int n);
+    void BlockSpeichern(int n, int textmarke, int tabellenart);
+    void BlockPlatzieren();
+    void BlockAbmessen();
+    void BlockLaden(int n);
+    void VorBlockLaden(int n);
+
+    // Page functions: the device context, their arguments, the draw flag.
+    using TSeite = void (TDatenWindow::*)(TDC&, int);
+    using TSeiteFuenf = void (TDatenWindow::*)(TDC&, int, int, int, int, int, int);
+    using TSeiteSieben = void (TDatenWindow::*)(TDC&, int, int, int, int, int, int, int, int);
+    using TTabellenseite = void (TDatenWindow::*)(TDC&, int, int, int);
+    using TBauteilseite = void (TDatenWindow::*)(TDC&, TEinfachBauteil*, int);
+    using TBauteilFensterseite = void (TDatenWindow::*)(TDC&, TRBauteil*, TEinfachBauteil*, int);
+    using TObjektseite = void (TDatenWindow::*)(TDC&, TRFenster*, void*, int);
+    using TVergleichsseite = void (TDatenWindow::*)(TDC&, TRBauteil*, TEinfachBauteil*, TRBauteil*, TEinfachBauteil*,
+                                                     int);
+    using TRaumseite = void (TDatenWindow::*)(TDC&, TSWRaum*, int);
+
+    void SeiteAusgeben(TDC& dc, int art, int zeichnen, TSeite seite);
+    void SeiteAusgebenMitParametern(TDC& dc, int a, int b, int c, int d, int e, int seitenIndex, int art, int zeichnen,
+                                    TSeiteFuenf seite);
+    void SeiteAusgebenSiebenWerte(TDC& dc, int a, int b, int c, int d, int e, int f, int g, int seitenIndex, int art,
+                                  int zeichnen, TSeiteSieben seite);
+    void TabellenseiteAusgeben(TDC& dc, int zeilen, int ersteZeile, int seitenIndex, int art, int zeichnen,
+                               TTabellenseite seite);
+    void BauteilseiteAusgeben(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* teil, int index, int anzahl, int art,
+                              int zeichnen, TBauteilseite seite);
+    void BauteilFensterseiteAusgeben(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* teil, int index, int anzahl,
+                                     int art, int zeichnen, TBauteilFensterseite seite);
+    void ObjektseiteAusgeben(TDC& dc, TRFenster* fenster, void* zweites, int art, int zeichnen, TObjektseite seite);
+    void VergleichsseiteAusgeben(TDC& dc, TRBauteil* bauteil1, TEinfachBauteil* teil1, TRBauteil* bauteil2,
+                                 TEinfachBauteil* teil2, int index, int anzahl, int art, int zeichnen,
+                                 TVergleichsseite seite);
+    void RaumseiteAusgeben(TDC& dc, TSWRaum* raum, int zeichnen, TRaumseite seite);
+    void FreitextblockAusgeben(TDC& dc, int zeichnen, int objektNr, int teilNr);
+
+    // The page elements of every block in the drawing pass (page head, frame, page number)
+    // and the frame of the first page; the free text's stored height and its drawing.
+    void SeitenelementeZeichnen(TDC& dc);
+    void SeitenrahmenZeichnen(TDC& dc, int zeichnen);
+    void FreitextLesen();
+    void FreitextZeichnen(TDC& dc);
+
+    // Status-bar texts (only while this window is the client's active child).
+    void StatusSeite();
+    void StatusBauteilname(const TRBauteil* bauteil);
+    void StatusBauteilnummer(int index, int anzahl);
+    bool IstAktiv() const;
+
+    // Column layouts of the current block's page group; back into the store; the built-in widths.
+    void SpaltenLayoutSetzen();
+    void SpaltenLayoutSpeichern();
+    void SpaltenbreitenStandard();
+
+    void BauteilGrafikdatenErneuern();
+
+    // --- builders (stand-ins of fixed height until their pages are built) ---
+    void NachweisSeitenliste(TDC& dc, TColor deckblatt, int zeichnen);
+    void SeitenlisteProjekt(TDC& dc, int zeichnen);
+    void SeitenlisteGebaeudevolumen(TDC& dc, int zeichnen);
+    void SeitenlisteLuftvolumen(TDC& dc, int zeichnen);
+    void SeitenlisteFlaechenberechnung(TDC& dc, int zeichnen);
+    void SeitenlisteBauteileFenster(TDC& dc, TRect& rect, int zeichnen);
+    void SeitenlisteHuellflaechen(TDC& dc, int zeichnen);
+    void SeitenlisteBauteiluebersicht(TDC& dc, int zeichnen);
+    void SeitenlisteMassen(TDC& dc, int zeichnen);
+    void SeitenlistePeriodisch(TDC& dc, int zeichnen);
+    void SeitenlisteTemperaturverlauf(TDC& dc, int zeichnen);
+    void SeitenlisteGlaserVergleich(TDC& dc, int zeichnen);
+    void SeitenlisteAnlagenbewertung(TDC& dc, int zeichnen);
+    void SeitenlisteEnergiebedarfsausweis(TDC& dc, int zeichnen);
+    void SeitenlisteKfWCO2(TDC& dc, int zeichnen);
+    void SeitenlisteSommerschutz(TDC& dc, int zeichnen);
+    void SeitenlisteSommerschutzA1(TDC& dc, int zeichnen);
+    void SeitenlisteEnergiepass(TDC& dc, int zeichnen);
+    // The stand-in pages of a builder, each through SeiteAusgeben.
+    void PlatzhalterAusgeben(TDC& dc, int zeichnen, TSeitenliste liste);
+    // The stand-in page function: the height of its table row; draws its frame and name.
+    void PlatzhalterZeichnen(TDC& dc, int zeichnen);
+    void PlatzhalterBauteil(TDC& dc, TEinfachBauteil* teil, int zeichnen);
+    void PlatzhalterFenster(TDC& dc, TRFenster* fenster, void* zweites, int zeichnen);
+    void PlatzhalterVergleich(TDC& dc, TRBauteil* b1, TEinfachBauteil* t1, TRBauteil* b2, TEinfachBauteil* t2,
+                              int zeichnen);
+
+    // --- commands and messages (their work comes with the page commands) ---
+    void CmDrucken();
+    void CmDruckerinstallation();
+    void CmDruckvorschau();
+    void CeDrucken(TCommandEnabler& ce);
+    void EvSize(UINT art, TSize& groesse);
+    void CmSeiteBearbeiten();
+    void CeSeiteBearbeiten(TCommandEnabler& ce);
+    void EnTextGeaendert();
+    void EvLButtonDown(UINT tasten, const TPoint& punkt);
+    void EvMouseMove(UINT tasten, const TPoint& punkt);
+    void EvLButtonUp(UINT tasten, const TPoint& punkt);
+    void CmSpaltenStandard();
+    void CeSpaltenStandard(TCommandEnabler& ce);
+    void EvKeyDown(UINT taste, UINT wiederholung, UINT flags);
+    void EvVScroll(UINT code, UINT position, HWND balken);
+    void EvHScroll(UINT code, UINT position, HWND balken);
+    void EvMouseWheel(UINT tasten, int delta, const TPoint& punkt);
+    void EvRButtonDown(UINT tasten, const TPoint& punkt);
+    void CmGeheZuSeite();
+    void CmSeitennummerierung();
+    void CeSeitennummerierung(TCommandEnabler& ce);
+    void CmHuellflaechen();
+    void CmBauteilaufbauten();
+    void CeUebersichtSortieren(TCommandEnabler& ce);
+    void CmEinstellungen();
+    void EvLButtonDblClk(UINT tasten, const TPoint& punkt);
+    void CmBauteilgrafik();
+    void CmGlasergrafik();
+    void CmTemperaturgrafik();
+    void CmDrehen();
+    void CmSchichtfolgeUmkehren();
+    void CmBauteilBearbeiten();
+    void CeBauteilbefehl(TCommandEnabler& ce);
+
+protected:
+    void EvDestroy();
+
+private:
+    void Grundeinrichtung();
+    void Initialisieren();
+    bool ImProjektGezaehlt = false; // counted among the project's sheets
+    bool Maximiert = false;
+
+    DECLARE_RESPONSE_TABLE(TDatenWindow);
+};
+
+// The sort of the component overview: 1 by envelope areas, 0 by constructions.
+inline int UebersichtNachHuellflaechen = 1;
+// Set while no sheet is in page-edit mode.
+inline int DatenblattBearbeitungFrei = 1;
+inline int TextfeldZeilen = 0;
