@@ -95,6 +95,11 @@ std::unique_ptr<TBlattspeicher> BlattspeicherMachen(TSpeicherArt art, const std:
 {
     if (Macher())
         if (auto s = Macher()(art, datei)) return s;
+    return BlattspeicherImSpeicher(art);
+}
+
+std::unique_ptr<TBlattspeicher> BlattspeicherImSpeicher(TSpeicherArt art)
+{
     return std::make_unique<TSpeicherImSpeicher>(art);
 }
 

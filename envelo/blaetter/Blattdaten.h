@@ -54,6 +54,8 @@ using TBlattspeicherMacher = std::function<std::unique_ptr<TBlattspeicher>(TSpei
 // Installs the maker of the stores (an empty function restores the stores in memory).
 void BlattspeicherMacherSetzen(TBlattspeicherMacher macher);
 std::unique_ptr<TBlattspeicher> BlattspeicherMachen(TSpeicherArt art, const std::string& datei);
+// A store in memory of the kind: the built-in widths, first pages 1, no file.
+std::unique_ptr<TBlattspeicher> BlattspeicherImSpeicher(TSpeicherArt art);
 
 // The built-in widths [%] of a page group's column set, 32 entries (unused entries 50); the
 // widths a store starts with and a reset to standard widths restores. Page group 4's second

@@ -71,6 +71,7 @@ void TDatenWindow::SeitenUmbrechen()
 
 void TDatenWindow::NeuZeichnen()
 {
+    ++Neuzeichnungen;
     Invalidate(true);
 }
 
@@ -479,6 +480,7 @@ void TDatenWindow::SeitenrahmenZeichnen(TDC& dc, int zeichnen)
 
 void TDatenWindow::SeitenZeichnen(TDC& dc, TRect& rect, int zeichnen)
 {
+    ++Laeufe;
     SeitenVorbereiten(dc, zeichnen);
     // Status bar.
     if (Projektblatt() && Projekt && Projekt->AktVariante && IstAktiv()) {

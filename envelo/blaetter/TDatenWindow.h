@@ -187,6 +187,8 @@ public:
     TDC* ClientDC = nullptr;
     int ErsteSeitennummer = 1;
     int GrafikErneuert = 0; // renewals of the cross-section data, for the tests
+    int Laeufe = 0;         // dispatcher runs, for the tests
+    int Neuzeichnungen = 0; // repaints asked for, for the tests
 
     void BloeckeErfassen();
     void SeitenUmbrechen();

@@ -1,0 +1,150 @@
+// The proof sheet (kind 0) of a project over all its component and window types: the three
+// passes of a rebuild (recording, measuring, drawing the shown page), and a page turn, the
+// drawing pass of one page into a picture of the page's size.
+
+#include "blaetter/Datenblattfenster.h"
+#include "blaetter/TProgrammDatenblaetter.h"
+
+#include "programm/TProgrammZustand.h"
+#include "shell/bauphysApp.h"
+#include "shell/bauphysMDIClient.h"
+
+#include "dewpoint/text/TText.h"
+
+#include "balance/TEnergiebilanz.h"
+#include "model/TGesamtProjekt.h"
+#include "model/THuellErgebnis.h"
+#include "model/TProjekt.h"
+#include "model/TRBauteil.h"
+#include "model/TRFenster.h"
+#include "support/Grossprojekt.h"
+
+#include "owl/TApplication.h"
+#include "owl/TModalHandler.h"
+#include "win/MessageBox.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Vorbereiten(int n)
+{
+    std::string vorlage = (fs::temp_directory_path() / "blatt_bench_XXXXXX").string();
+    if (!::mkdtemp(vorlage.data())) std::abort();
+    const fs::path ordner = vorlage;
+    for (const char* unter : {"home", "config", "state", "daten", "laufzeit"}) fs::create_directory(ordner / unter);
+    fs::permissions(ordner / "laufzeit", fs::perms::owner_all);
+    ::setenv("HOME", (ordner / "home").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (ordner / "config").c_str(), 1);
+    ::setenv("XDG_STATE_HOME", (ordner / "state").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (ordner / "daten").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (ordner / "laufzeit").c_str(), 1);
+    TGesamtProjekt g(ordner.string() + "/");
+    auto* v = new TProjekt();
+    projektbau::Grossprojekt(*v, n);
+    Volumenberechnung(*v);
+    ProjektNeuBerechnen(*v);
+    g.Varianten.Add(v);
+    const fs::path datei = ordner / "bench.pbt";
+    if (!g.SpeichernAls(datei)) std::abort();
+    return datei;
+}
+
+struct TLauf
+{
+    std::unique_ptr<bauphysApp> App;
+    std::unique_ptr<TModalHandler> Dialoge;
+    TDatenWindow* Blatt = nullptr;
+};
+
+TLauf& Oeffnen(int n)
+{
+    static std::map<int, TLauf> laeufe;
+    TLauf& l = laeufe[n];
+    if (l.Blatt) return l;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "blatt_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication qt(argc, argv);
+    const fs::path projekt = Vorbereiten(n);
+    static std::string programm = std::string(PROGRAMM_ORDNER) + "/envelo";
+    static std::string pfad;
+    pfad = projekt.string();
+    static char* args[2];
+    args[0] = programm.data();
+    args[1] = pfad.data();
+    SetProgramArguments(2, args);
+    SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT typ) { return DefaultButtonId(typ); });
+    l.Dialoge = std::make_unique<TModalHandler>();
+    l.App = std::make_unique<bauphysApp>(programm);
+    l.App->InitInstance();
+    ProcessPendingEvents();
+    TProgrammZustand& z = l.App->Zustand();
+    TProjekt* v = z.Projekt() ? z.Projekt()->AktVariante : nullptr;
+    if (!v) return l;
+    std::vector<int> b(400, 0), f(400, 0);
+    int nb = 0, nf = 0;
+    for (const TRBauteil* t : v->RBauteile)
+        if (nb < 400) b[nb++] = t->Nummer;
+    for (const TRFenster* t : v->RFensterListe)
+        if (nf < 400) f[nf++] = t->Nummer;
+    l.Blatt = new TWaermeschutzWindow(*l.App->MdiClient, "Nachweis", z, 0, nb, nf, b.data(), f.data());
+    if (!l.Blatt->Create()) l.Blatt = nullptr;
+    ProcessPendingEvents();
+    return l;
+}
+
+void Zeichnen(TDatenWindow& w, int seite)
+{
+    QImage bild(891, 1260, QImage::Format_RGB32);
+    TDC dc(bild);
+    w.Text->SichtbareSeite = seite;
+    TRect r(0, 0, 891, 1260);
+    w.Paint(dc, false, r);
+}
+
+void BM_DreiDurchlaeufe(benchmark::State& state)
+{
+    TLauf& l = Oeffnen(static_cast<int>(state.range(0)));
+    if (!l.Blatt) {
+        state.SkipWithError("no sheet");
+        return;
+    }
+    for (auto _ : state) {
+        l.Blatt->BloeckeErfassen();
+        l.Blatt->SeitenUmbrechen();
+        Zeichnen(*l.Blatt, 0);
+    }
+    state.counters["Bloecke"] = l.Blatt->Blockanzahl;
+    state.counters["Seiten"] = l.Blatt->Text->Seitenanzahl;
+}
+BENCHMARK(BM_DreiDurchlaeufe)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The budget of a page turn is 30 ms.
+void BM_Seitenwechsel(benchmark::State& state)
+{
+    TLauf& l = Oeffnen(static_cast<int>(state.range(0)));
+    if (!l.Blatt) {
+        state.SkipWithError("no sheet");
+        return;
+    }
+    const int seiten = l.Blatt->Text->Seitenanzahl;
+    int seite = 0;
+    for (auto _ : state) Zeichnen(*l.Blatt, seite++ % seiten);
+}
+BENCHMARK(BM_Seitenwechsel)->Arg(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
