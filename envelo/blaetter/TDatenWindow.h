@@ -32,6 +32,7 @@ class TBtSeitenGroessen;
 class TBtTextGroessen;
 class TEinfachBauteil;
 class TEdit;
+class TFirmenLogo;
 class TLogoGroessen;
 class TPBauteil;
 class TPFenster;
@@ -142,6 +143,13 @@ public:
     int Schichtgrafik = 1;
     std::unique_ptr<TBauteilGlaser> BauteilGlaser;
     int LogoHoehe = 0; // page units the logo takes in the page head: its height + 2, 0 without logo
+    std::unique_ptr<TFirmenLogo> FirmenLogo; // the logo of the settings, none when off or unreadable
+    // Makes the logo of the settings anew (set-up, and after the settings changed with
+    // `gemeldet`): a picture that cannot be read gives no logo and a message, a missing file
+    // at set-up no logo alone.
+    void LogoEinrichten(bool gemeldet = false);
+    // The logo in the page head of the page that begins with the current block.
+    void LogoZeichnen(TDC& dc);
     bool LogoVorhanden = false; // a logo file is named, switched on and readable
 
     // --- drawing resources and buffers ---
