@@ -13,6 +13,8 @@
 
 #include "blaetter/Blattdaten.h"
 #include "blaetter/TBlock.h"
+#include "blaetter/TBtFensterDatenblattDaten.h"
+#include "blaetter/TEBDatenblattDaten.h"
 
 #include "shell/bauphysMDIChild.h"
 
@@ -124,6 +126,15 @@ public:
     void EBAenderung();
     void FBAenderung();
     void FixDatenAenderung();
+    // Working copies of one component or window edit record (taken with Holen, stored with Setzen).
+    TEBDatenblattDaten EBArbeitskopie;
+    TBtFensterDatenblattDaten FensterArbeitskopie;
+    // The current block's free text (its Textfeld of its page group) and the height of its
+    // text rectangle into the store: component and window sheets through the working copy
+    // under the block's object and section numbers, the other page groups into the project's
+    // page-group store. FreitextHolen takes them back into Blocktext and the block.
+    void FreitextUebernehmen();
+    void FreitextHolen();
     // The key lists the component and window stores are read with.
     void SchluesselSammeln(std::vector<std::pair<int, int>>& bauteile, std::vector<int>& fenster, int& anzahlBauteile,
                            int& anzahlFenster) const;
