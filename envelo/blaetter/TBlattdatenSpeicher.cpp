@@ -75,21 +75,13 @@ private:
         for (int g = 1; g <= 14; ++g) {
             TSeitengruppenDaten* r = Daten.Seitengruppe(g);
             if (!r) continue;
-            for (size_t b = 0; b < r->Spalten.size(); ++b) {
-                TSatz s;
-                s.fill(TSpaltenbreiten::Unbenutzt);
-                for (int i = 0; i < TSpaltenbreiten::Anzahl; ++i) s[static_cast<size_t>(i) + 1] = r->Spalten[b].Breite[i];
-                Saetze[{g, static_cast<int>(b)}] = s;
-            }
+            for (size_t b = 0; b < r->Spalten.size(); ++b) Saetze[{g, static_cast<int>(b)}] = AlsSatz(r->Spalten[b]);
         }
     }
     void Zurueck()
     {
-        for (const auto& [schluessel, s] : Saetze) {
-            TSeitengruppenDaten* r = Daten.Seitengruppe(schluessel.first);
-            for (int i = 0; i < TSpaltenbreiten::Anzahl; ++i)
-                r->Spalten[static_cast<size_t>(schluessel.second)].Breite[i] = s[static_cast<size_t>(i) + 1];
-        }
+        for (const auto& [schluessel, s] : Saetze)
+            SatzUebernehmen(s, Daten.Seitengruppe(schluessel.first)->Spalten[static_cast<size_t>(schluessel.second)]);
     }
     std::map<std::pair<int, int>, TSatz> Saetze;
 };
@@ -106,6 +98,19 @@ std::unique_ptr<TBlattspeicher> Machen(TSpeicherArt art, const std::string& date
 }
 
 } // namespace
+
+std::array<double, SpaltenJeSatz> AlsSatz(const TSpaltenbreiten& breiten)
+{
+    std::array<double, SpaltenJeSatz> s;
+    s.fill(TSpaltenbreiten::Unbenutzt);
+    for (int i = 0; i < TSpaltenbreiten::Anzahl; ++i) s[static_cast<size_t>(i) + 1] = breiten.Breite[i];
+    return s;
+}
+
+void SatzUebernehmen(const std::array<double, SpaltenJeSatz>& satz, TSpaltenbreiten& breiten)
+{
+    for (int i = 0; i < TSpaltenbreiten::Anzahl; ++i) breiten.Breite[i] = satz[static_cast<size_t>(i) + 1];
+}
 
 void BlattdatenSpeicherEinrichten() { BlattspeicherMacherSetzen(Machen); }
 

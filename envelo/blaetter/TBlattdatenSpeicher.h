@@ -9,10 +9,17 @@
 
 #include "blaetter/Blattdaten.h"
 
+#include <array>
+
 class TDateiFixDaten;
 class TEBDatenblattDatenArray;
 class TFensterDatenblattDatenArray;
 class TFixDaten;
+class TSpaltenbreiten;
+
+// A width block as the windows count its slots (slot 1 at index 1; the rest 50), and back.
+std::array<double, SpaltenJeSatz> AlsSatz(const TSpaltenbreiten& breiten);
+void SatzUebernehmen(const std::array<double, SpaltenJeSatz>& satz, TSpaltenbreiten& breiten);
 
 // Installs the stores on the files as the stores the windows make.
 void BlattdatenSpeicherEinrichten();

@@ -2,7 +2,6 @@
 // revisions they read, and what a damaged, foreign or unwritable file does. The expected
 // bytes are laid out here by hand from the file format, not by the code under test.
 
-#include "blaetter/Datenblattdateien.h"
 #include "blaetter/TDateiFixDaten.h"
 #include "blaetter/TDatenblattKopf.h"
 #include "blaetter/TEBDatenblattDatenArray.h"
@@ -11,7 +10,6 @@
 
 #include "core/ByteImage.h"
 #include "core/LayoutRegister.h"
-#include "support/Gebietsschema.h"
 #include "support/TestDateien.h"
 #include "win/FileHelpers.h"
 #include "win/ScriptedMessageBoxes.h"
@@ -497,14 +495,6 @@ TEST_F(Blattdaten, FreeTextsAreTheirLengthAndTheirBytes)
     const int32_t schluessel[] = {8};
     EXPECT_TRUE(wieder.Lesen(schluessel));
     EXPECT_EQ(wieder.Holen(8).Freitext[1].Text.size(), 65535u);
-}
-
-TEST_F(Blattdaten, FileNamesCarryTheVariantInDecimalDigitsInEveryLocale)
-{
-    TDeutschesGebietsschema de;
-    EXPECT_EQ(DatenblattDateiname("/p/Haus", EBEndung, 12), "/p/Haus.eb12");
-    EXPECT_EQ(DatenblattDateiname("/p/Haus", FensterEndung, 0), "/p/Haus.fb0");
-    EXPECT_EQ(DatenblattDateiname("/p/Haus", FixEndung, 29), "/p/Haus.pb29");
 }
 
 TEST_F(Blattdaten, TheLayoutsAreSoundAndRegistered)

@@ -11,6 +11,7 @@
 
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
+#include "support/Gebietsschema.h"
 #include "support/TestDateien.h"
 #include "win/FileHelpers.h"
 #include "win/ScriptedMessageBoxes.h"
@@ -110,6 +111,14 @@ TEST_F(Blattspeicher, AnUneditedCloseWritesNothingAndAVariantSwitchReadsThatVari
     const TEBDatenblattSchluessel k[] = {{9, 9}};
     ASSERT_TRUE(eb0.Lesen(k));
     EXPECT_EQ(eb0.Holen(1, 0).Freitext[0].Text, "Variante 0");
+}
+
+TEST_F(Blattspeicher, FileNamesCarryTheVariantInDecimalDigitsInEveryLocale)
+{
+    TDeutschesGebietsschema de;
+    EXPECT_EQ(Blattdateiname(*projekt, TSpeicherArt::Bauteile, 12), Datei("Haus.eb12"));
+    EXPECT_EQ(Blattdateiname(*projekt, TSpeicherArt::Fenster, 0), Datei("Haus.fb0"));
+    EXPECT_EQ(Blattdateiname(*projekt, TSpeicherArt::Projekt, 29), Datei("Haus.pb29"));
 }
 
 TEST_F(Blattspeicher, ASheetOutsideTheProjectKeepsItsWidthsInDateiPbf)
