@@ -1,7 +1,7 @@
 #include "blaetter/TDatenWindow.h"
 
+#include "blaetter/BlattIds.h"
 #include "blaetter/BlattdatenIds.h"
-#include "blaetter/DatenblattIds.h"
 #include "blaetter/TFirmenLogo.h"
 
 #include "programm/EnveloIds.h"
@@ -43,6 +43,7 @@
 
 namespace {
 
+constexpr UINT IDC_BLATT_EDIT = 1; // the in-place edit control, made in code
 constexpr int KleinBreite = 780, KleinHoehe = 480, GrossBreite = 1050, GrossHoehe = 600; // [pixels]
 
 } // namespace
@@ -59,7 +60,7 @@ DEFINE_RESPONSE_TABLE1(TDatenWindow, bauphysMDIChild)
     EV_WM_DESTROY,
     EV_COMMAND(CM_SEITE_BEARBEITEN, CmSeiteBearbeiten),
     EV_COMMAND_ENABLE(CM_SEITE_BEARBEITEN, CeSeiteBearbeiten),
-    EV_CHILD_NOTIFY(ID_BLATT_EDIT, EN_UPDATE, EnTextGeaendert),
+    EV_CHILD_NOTIFY(IDC_BLATT_EDIT, EN_UPDATE, EnTextGeaendert),
     EV_WM_LBUTTONDOWN,
     EV_WM_MOUSEMOVE,
     EV_WM_LBUTTONUP,
@@ -79,15 +80,15 @@ DEFINE_RESPONSE_TABLE1(TDatenWindow, bauphysMDIChild)
     EV_COMMAND_ENABLE(CM_UEBERSICHT_AUFBAUTEN, CeUebersichtSortieren),
     EV_COMMAND(CM_BLATT_EINSTELLUNGEN, CmEinstellungen),
     EV_WM_LBUTTONDBLCLK,
-    EV_COMMAND(CM_BAUTEILGRAFIK, CmBauteilgrafik),
-    EV_COMMAND(CM_GLASERGRAFIK, CmGlasergrafik),
-    EV_COMMAND(CM_TEMPERATURGRAFIK, CmTemperaturgrafik),
+    EV_COMMAND(CM_BLATT_BAUTEILGRAFIK, CmBauteilgrafik),
+    EV_COMMAND(CM_BLATT_GLASERGRAFIK, CmGlasergrafik),
+    EV_COMMAND(CM_BLATT_TEMPERATURGRAFIK, CmTemperaturgrafik),
     EV_COMMAND(CM_UM_90_DREHEN, CmDrehen),
     EV_COMMAND(CM_SCHICHTFOLGE_UMKEHREN, CmSchichtfolgeUmkehren),
     EV_COMMAND(CM_BLATT_BAUTEIL_BEARBEITEN, CmBauteilBearbeiten),
-    EV_COMMAND_ENABLE(CM_BAUTEILGRAFIK, CeBauteilbefehl),
-    EV_COMMAND_ENABLE(CM_GLASERGRAFIK, CeBauteilbefehl),
-    EV_COMMAND_ENABLE(CM_TEMPERATURGRAFIK, CeBauteilbefehl),
+    EV_COMMAND_ENABLE(CM_BLATT_BAUTEILGRAFIK, CeBauteilbefehl),
+    EV_COMMAND_ENABLE(CM_BLATT_GLASERGRAFIK, CeBauteilbefehl),
+    EV_COMMAND_ENABLE(CM_BLATT_TEMPERATURGRAFIK, CeBauteilbefehl),
     EV_COMMAND_ENABLE(CM_UM_90_DREHEN, CeBauteilbefehl),
     EV_COMMAND_ENABLE(CM_SCHICHTFOLGE_UMKEHREN, CeBauteilbefehl),
     EV_COMMAND_ENABLE(CM_BLATT_BAUTEIL_BEARBEITEN, CeBauteilbefehl),
@@ -259,7 +260,7 @@ void TDatenWindow::Initialisieren()
     // 10. The logo and its room in the page head (the page head draws it).
     LogoEinrichten();
     // 11. The in-place edit.
-    EditControl = new TEdit(this, ID_BLATT_EDIT, "", 0, 0, 0, 0, 0, true);
+    EditControl = new TEdit(this, IDC_BLATT_EDIT, "", 0, 0, 0, 0, 0, true);
     // 12. The requirement tables' titles and units.
     Anforderungstitel = {"Typ", "Name", "Ma\xDFnahme", "U-Wert", "max U-Wert", "Anf.erf\xFCllt"};
     Anforderungseinheiten = {"-", "-", "-", "[W/m\xB2K]", "[W/m\xB2K]", "-"};
@@ -368,7 +369,7 @@ void TDatenWindow::EvDestroy()
 {
     // The window's size for the next sheet (the frame's, as construction set it).
     const char* ini = Zustand.IniDateiPfad.c_str();
-    if (!Maximiert && Attr.W > 0 && Attr.H > 0 && !Zustand.IniDateiPfad.empty()) {
+    if (Attr.W > 0 && Attr.H > 0 && !Zustand.IniDateiPfad.empty()) {
         WritePrivateProfileString("Einstellungen", "DatenWindowX", std::to_string(Attr.W).c_str(), ini);
         WritePrivateProfileString("Einstellungen", "DatenWindowY", std::to_string(Attr.H).c_str(), ini);
     }

@@ -24,11 +24,13 @@
 #include "records/TEinfachBauteil.h"
 #include "owl/SystemMetrics.h"
 #include "owl/TMDI.h"
+#include "owl/Menus.h"
 #include "owl/TModalHandler.h"
 #include "project/TProjektWindow.h"
 #include "win/Profile.h"
 
 #include <QImage>
+#include <QTest>
 #include <QPdfWriter>
 
 #include <filesystem>
@@ -433,12 +435,16 @@ TEST_F(TDatenWindowTest, EveryKindOpensThroughTheInstalledSheets)
     TRBauteil* typ = ProjektBauteil();
     TEinfachBauteil* teil = *typ->Bereiche.begin();
     TRFenster* fenster = ProjektFenster();
+    V().V_e = 480; // [m3] the volume pages of the area sheet
     std::vector<TDatenWindow*> offen;
     const auto dazu = [&](TWindow* w, int art) {
         auto* d = dynamic_cast<TDatenWindow*>(w);
         ASSERT_NE(d, nullptr) << art;
         EXPECT_EQ(d->Art, art);
         EXPECT_GE(d->Text->Seitenanzahl, 1) << art;
+        // The energy sheet and the energy pass have nothing but their anchor block.
+        if (art == 2 || art == 20) EXPECT_EQ(d->Blockanzahl, 1) << art;
+        else EXPECT_GT(d->Blockanzahl, 1) << art;
         offen.push_back(d);
     };
     for (TBlattArt art : {BlattProjekt, BlattEnergie, BlattMassen, BlattHuellflaechen, BlattBauteilansicht, BlattFlaechen,
@@ -474,8 +480,15 @@ TEST_F(TDatenWindowTest, EveryKindOpensThroughTheInstalledSheets)
         ASSERT_TRUE(platz->Offen) << art;
         EXPECT_EQ(dynamic_cast<TDatenWindow*>(platz->Fenster)->Art, art);
     }
+    UebersichtNachHuellflaechen = 1;
     for (TDatenWindow* w : offen) Schliessen(w);
     for (const auto& [platz, art] : plaetze) EXPECT_FALSE(platz->Offen) << art;
+    for (const TFensterListe* liste : {&f.Bauteildatenblaetter, &f.Fensterdatenblaetter, &f.Periodendatenblaetter,
+                                       &f.Temperaturverlaufblaetter})
+        EXPECT_TRUE(liste->empty());
+    // Closing the overview sets the next one's sort.
+    EXPECT_EQ(UebersichtNachHuellflaechen, 0);
+    UebersichtNachHuellflaechen = 1;
 }
 
 // Kind 0 with its stand-in pages, drawn page by page to pictures and a PDF to look at.
@@ -523,6 +536,41 @@ TEST_F(TDatenWindowTest, TheProofSheetDrawsItsPagesToPicturesAndPdf)
         EXPECT_EQ(bild.pixel(10, 10), qRgb(255, 255, 255));
     }
     Schliessen(w);
+}
+
+// A right click on the page opens "Ausgabe bearbeiten" with the items the sheet kind allows.
+TEST_F(TDatenWindowTest, TheRightButtonOpensTheSheetsMenuWithItsItemsForTheKind)
+{
+    const struct
+    {
+        TBlattArt art;
+        bool nummerierung;
+    } faelle[] = {{BlattProjekt, true}, {BlattMassen, false}, {BlattBauteilansicht, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.art);
+        TDatenWindow* w = Einzelblatt(f.art);
+        ASSERT_NE(w, nullptr);
+        const size_t vorher = Dialoge->Popups().size();
+        Dialoge->PopupMenu(0);
+        QTest::mouseClick(w->GetClientWidget(), Qt::RightButton, {}, QPoint(120, 140));
+        ProcessPendingEvents();
+        ASSERT_EQ(Dialoge->Popups().size(), vorher + 1);
+        std::map<UINT, TShownMenuItem> item;
+        std::vector<std::string> texte;
+        for (const TShownMenuItem& i : Dialoge->Popups().back().Items) {
+            item[i.Id] = i;
+            if (i.Id != 0) texte.push_back(i.Text);
+        }
+        EXPECT_EQ(texte, (std::vector<std::string>{"Seite bearbeiten Ein/Aus", "Grafik bearbeiten", "Bauteil bearbeiten",
+                                                   "Bauteil-Übersicht sortieren nach", "Gehe zu Seite . . .",
+                                                   "Seiten-Nummerierung", "Einstellungen",
+                                                   "Spaltenbreite: Standardeinstellungen", "Drucken"}));
+        EXPECT_TRUE(item[6505].Enabled);
+        EXPECT_FALSE(item[6505].Checked);
+        EXPECT_EQ(item[6514].Enabled, f.nummerierung);
+        EXPECT_FALSE(item[11844].Enabled); // only in page-edit mode
+        Schliessen(w);
+    }
 }
 
 } // namespace
