@@ -815,6 +815,7 @@ const std::vector<TLeser>& AlleLeser()
                                      AgenturLeserEintragen(leser),
                                      ArchivWGLeserEintragen(leser),
                                      ArchivNWGLeserEintragen(leser),
+                                     BlattdatenLeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);
     return leser;

@@ -52,5 +52,7 @@ void AgenturLeserEintragen(std::vector<TLeser>& leser);
 void ArchivWGLeserEintragen(std::vector<TLeser>& leser);
 // The non-residential form's archive and exchange files.
 void ArchivNWGLeserEintragen(std::vector<TLeser>& leser);
+// The sheet edit files of the data sheets.
+void BlattdatenLeserEintragen(std::vector<TLeser>& leser);
 
 } // namespace fuzz

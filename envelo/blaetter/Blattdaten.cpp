@@ -1,45 +1,28 @@
 #include "blaetter/Blattdaten.h"
 
+#include "blaetter/TBlattdatenSpeicher.h"
+#include "blaetter/TSeitengruppenDaten.h"
+
 #include "programm/Texte.h"
 
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
 
 #include <array>
-#include <initializer_list>
 #include <map>
 
 namespace {
 
 using TSatz = std::array<double, SpaltenJeSatz>;
 
-TSatz Satz(std::initializer_list<double> breiten, int ab = 1)
-{
-    TSatz s;
-    s.fill(50.0);
-    int i = ab;
-    for (double b : breiten) s[i++] = b;
-    return s;
-}
-
-// Page group -> its column sets (slot 1 first).
+// Page group -> its column sets (slot 1 at index 1), the built-in widths of the page-group
+// records.
 const std::map<int, std::vector<TSatz>>& Tabelle()
 {
     static const std::map<int, std::vector<TSatz>> t = [] {
         std::map<int, std::vector<TSatz>> m;
-        const TSatz dreiSpalten = Satz({40, 30, 30});
-        TSatz bauteilB = Satz({3, 23, 8, 9, 8, 8, 10, 8, 7, 8, 8, 3, 37, 12, 12, 12, 12, 0, 0, 12, 0, 0});
-        m[4] = {Satz({15, 35, 10, 12, 8, 12, 8}), bauteilB};
-        m[5] = {Satz({32, 13, 6, 10, 5, 13, 6, 10, 5}), Satz({8, 8, 15, 15, 8, 8, 12, 6, 7, 6, 7})};
-        m[1] = {Satz({2, 30, 68, 0, 0}), Satz({8, 36, 16, 8, 12, 12, 8, 10, 40, 20, 10, 20, 0, 0})};
-        m[6] = {dreiSpalten, Satz({15, 15, 9, 6, 4, 6, 3, 6, 4, 4, 7, 4, 3, 4, 6, 4})};
-        m[7] = {dreiSpalten, Satz({5, 12, 18, 12, 5, 5, 6, 6, 5, 8, 5, 8, 5})};
-        m[8] = {dreiSpalten, Satz({27, 28, 15, 15, 15})};
-        m[9] = {dreiSpalten, Satz({24, 24, 16, 12, 12, 12})};
-        m[10] = {dreiSpalten, Satz({5, 30, 55, 10})};
-        m[11] = {dreiSpalten, Satz({8, 30, 10, 32, 10, 10})};
-        m[2] = {dreiSpalten, Satz({20, 20, 20, 20, 20}), Satz({10, 42, 17, 7, 14, 10}), Satz({20, 20, 20, 20, 20})};
-        for (int g : {3, 12, 13, 14}) m[g] = {dreiSpalten, Satz({40, 20, 20, 20})};
+        for (int g = 1; g <= 14; ++g)
+            for (int b = 0; b < (g == 2 ? 4 : 2); ++b) m[g].push_back(AlsSatz(TSeitengruppenDaten::Anfangsbreiten(g, b)));
         return m;
     }();
     return t;

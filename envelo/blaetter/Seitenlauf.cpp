@@ -456,6 +456,7 @@ void TDatenWindow::SeitenelementeZeichnen(TDC& dc)
     StatusSeite();
     // The first block of a page draws the page's outline and number.
     if (VorBlock.Seite == AktBlock.Seite && AktBlock.Nummer != 1) return;
+    LogoZeichnen(dc);
     if (SeitenGroessen->Seitenumrandung) {
         dc.SelectObject(*Stift[0]);
         dc.SelectStockObject(NULL_BRUSH);

@@ -1,10 +1,13 @@
 #include "blaetter/TDatenWindow.h"
 
 #include "blaetter/BlattIds.h"
+#include "blaetter/BlattdatenIds.h"
+#include "blaetter/TFirmenLogo.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
+#include "programm/Texte.h"
 #include "project/TProjektWindow.h"
 
 #include "dewpoint/glaser/TBauteilGlaser.h"
@@ -29,6 +32,7 @@
 #include "owl/TModule.h"
 #include "records/TEinfachBauteil.h"
 #include "toolbelt/QVRSprintf.h"
+#include "win/FileHelpers.h"
 #include "win/Profile.h"
 
 #include <QMdiSubWindow>
@@ -253,9 +257,8 @@ void TDatenWindow::Initialisieren()
     BauteilGlaser = std::make_unique<TBauteilGlaser>(GrafikGroessen.get(), TextGroessen.get(), UnterlegungsGroessen.get());
     SetBkgndColor(TColor(255, 255, 255));
     SetSPRINTFCharacters(ZahlenGroessen->sThousand[0], ZahlenGroessen->sDecimal[0]);
-    // 10. The logo: its room in the page head (the logo itself is drawn by the page head).
-    LogoVorhanden = LogoGroessen->LogoLesbar();
-    LogoHoehe = 0;
+    // 10. The logo and its room in the page head (the page head draws it).
+    LogoEinrichten();
     // 11. The in-place edit.
     EditControl = new TEdit(this, IDC_BLATT_EDIT, "", 0, 0, 0, 0, 0, true);
     // 12. The requirement tables' titles and units.
@@ -274,6 +277,31 @@ void TDatenWindow::Initialisieren()
     NeueSeiteErzwungen = 0;
     // 14. The cross-section data.
     if (ObjektModus != 2 && ObjektModus != 4) BauteilGrafikdatenErneuern();
+}
+
+void TDatenWindow::LogoEinrichten(bool gemeldet)
+{
+    FirmenLogo.reset();
+    LogoHoehe = 0;
+    LogoVorhanden = false;
+    if (LogoGroessen->LogoInclude != 1 || !LogoGroessen->LogoFilename[0]) return;
+    if (!gemeldet && !FileExists(AlsPfad(LogoGroessen->LogoFilename))) return;
+    auto logo = std::make_unique<TFirmenLogo>(LogoGroessen->LogoFilename, Zustand.IniDateiPfad);
+    LogoVorhanden = logo->IsOK();
+    if (!LogoVorhanden) {
+        Meldung(0, IDS_LOGO_NICHT_LESBAR, IDS_BLATTDATEN_TITEL, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    LogoHoehe = logo->Hoehe() + 2;
+    FirmenLogo = std::move(logo);
+}
+
+void TDatenWindow::LogoZeichnen(TDC& dc)
+{
+    if (!FirmenLogo || (LogoGroessen->Plazierung == 0 && AktBlock.Seite != 1)) return;
+    FirmenLogo->PositionSetzen(TRect(Druckbereich.left, Druckbereich.top, Druckbereich.right, Druckbereich.top + LogoHoehe),
+                               LogoGroessen->Orientierung);
+    FirmenLogo->Zeichnen(dc, Text->Drucken != 0);
 }
 
 void TDatenWindow::EinstellungenLesen()

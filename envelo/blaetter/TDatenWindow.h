@@ -13,6 +13,8 @@
 
 #include "blaetter/Blattdaten.h"
 #include "blaetter/TBlock.h"
+#include "blaetter/TBtFensterDatenblattDaten.h"
+#include "blaetter/TEBDatenblattDaten.h"
 
 #include "shell/bauphysMDIChild.h"
 
@@ -32,6 +34,7 @@ class TBtSeitenGroessen;
 class TBtTextGroessen;
 class TEinfachBauteil;
 class TEdit;
+class TFirmenLogo;
 class TLogoGroessen;
 class TPBauteil;
 class TPFenster;
@@ -123,6 +126,15 @@ public:
     void EBAenderung();
     void FBAenderung();
     void FixDatenAenderung();
+    // Working copies of one component or window edit record (taken with Holen, stored with Setzen).
+    TEBDatenblattDaten EBArbeitskopie;
+    TBtFensterDatenblattDaten FensterArbeitskopie;
+    // The current block's free text (its Textfeld of its page group) and the height of its
+    // text rectangle into the store: component and window sheets through the working copy
+    // under the block's object and section numbers, the other page groups into the project's
+    // page-group store. FreitextHolen takes them back into Blocktext and the block.
+    void FreitextUebernehmen();
+    void FreitextHolen();
     // The key lists the component and window stores are read with.
     void SchluesselSammeln(std::vector<std::pair<int, int>>& bauteile, std::vector<int>& fenster, int& anzahlBauteile,
                            int& anzahlFenster) const;
@@ -142,6 +154,13 @@ public:
     int Schichtgrafik = 1;
     std::unique_ptr<TBauteilGlaser> BauteilGlaser;
     int LogoHoehe = 0; // page units the logo takes in the page head: its height + 2, 0 without logo
+    std::unique_ptr<TFirmenLogo> FirmenLogo; // the logo of the settings, none when off or unreadable
+    // Makes the logo of the settings anew (set-up, and after the settings changed with
+    // `gemeldet`): a picture that cannot be read gives no logo and a message, a missing file
+    // at set-up no logo alone.
+    void LogoEinrichten(bool gemeldet = false);
+    // The logo in the page head of the page that begins with the current block.
+    void LogoZeichnen(TDC& dc);
     bool LogoVorhanden = false; // a logo file is named, switched on and readable
 
     // --- drawing resources and buffers ---

@@ -1,6 +1,7 @@
 #include "blaetter/TProgrammDatenblaetter.h"
 
 #include "blaetter/Datenblattfenster.h"
+#include "blaetter/TBlattdatenSpeicher.h"
 
 #include "shell/bauphysApp.h"
 #include "shell/bauphysMDIClient.h"
@@ -136,4 +137,5 @@ void DatenblaetterEinrichten()
 {
     static TProgrammDatenblaetter blaetter;
     DatenblaetterSetzen(&blaetter);
+    BlattdatenSpeicherEinrichten();
 }
