@@ -10,6 +10,7 @@
 #include "owl/FormControls.h"
 #include "owl/ListView.h"
 
+#include "win/Codepage1252.h"
 #include "win/Profile.h"
 #include <QDateEdit>
 #include <QTableWidget>
@@ -268,6 +269,16 @@ void TVexaCommons::MakeObjektAdresse(const std::string& plz, const std::string& 
 }
 
 std::string TVexaCommons::MakeLumoFilename(const std::string& basis) { return basis + ".lumo"; }
+
+bool TVexaCommons::ArchivBenannt(const std::string& pfad)
+{
+    const size_t s = pfad.find_last_of("/\\");
+    const std::string name = s == std::string::npos ? pfad : pfad.substr(s + 1);
+    if (name.empty()) return false;
+    std::string klein = name;
+    for (char& c : klein) c = static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(c)));
+    return klein != ".lumo";
+}
 
 std::string TVexaCommons::MakePdfFilename(const std::string& name, const std::string& praefix)
 {

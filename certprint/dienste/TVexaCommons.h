@@ -89,6 +89,9 @@ public:
 
     // Archive and PDF file names: base + ".lumo"; prefix + cleaned name + ".pdf".
     std::string MakeLumoFilename(const std::string& basis);
+    // True when the archive path names a certificate: its file name is more than the
+    // extension (an empty certificate number gives ".lumo", which names none).
+    static bool ArchivBenannt(const std::string& pfad);
     std::string MakePdfFilename(const std::string& name, const std::string& praefix);
     // Each of . / \ : * ? " < > | blank and comma becomes "_".
     std::string StringPflegeDateiname(const std::string& text);

@@ -107,7 +107,8 @@ public:
     // The mandatory-field check: false, with the message in Pruefmeldung and the field marked
     // on its page, at the first failure.
     bool PflichtfelderPruefen();
-    void SpeichernUnter();
+    // True when the form was written to the file chosen.
+    bool SpeichernUnter();
     // The certificate number of an issuer number (empty until the agency's services give one).
     std::string ZertifikatsnummerBilden(const std::string& ausstellerNr);
 

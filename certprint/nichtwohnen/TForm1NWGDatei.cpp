@@ -226,7 +226,8 @@ bool TForm1NWG::DateiOeffnen(const std::string& pfad, bool archivOeffnen, bool s
         DateiEinlesen(pfad, true);
         Zertifikatsnummer = ZertifikatsnummerBilden(VexaAusstellerNr->GetCaption());
         const std::string neu = Archivordner + v.MakeLumoFilename(Zertifikatsnummer);
-        if (LeseStatus == "ok" && !Startwerte().BatchModus) {
+        // Without a certificate number there is no archive name: the save asks for one.
+        if (LeseStatus == "ok" && !Startwerte().BatchModus && TVexaCommons::ArchivBenannt(neu)) {
             // A new archive never replaces a file.
             if (NWGDateiDa(neu))
                 v.MyShowMessage("Die Archivdatei " + neu + " ist schon vorhanden und wird nicht ersetzt.");
@@ -262,6 +263,16 @@ bool TForm1NWG::SpeichernAbfrage(bool fragen)
     const std::string wort = fragen ? "sichern?"
                                     : "\xFC"
                                       "berschreiben?";
+    // A form without a certificate number has no archive name yet: it is saved under a
+    // name the user gives, never as the bare extension in the archive folder.
+    if (!TVexaCommons::ArchivBenannt(AktuelleArchivdatei)) {
+        if (fragen) {
+            const int a = VexaCommons().MyFrage("Der Energieausweis ist noch nicht gesichert.\nJetzt sichern?",
+                                                NWGFrageTitel, MB_YESNOCANCEL | MB_ICONQUESTION);
+            if (a != IDYES) return a == IDNO;
+        }
+        return SpeichernUnter();
+    }
     if (!NWGDateiDa(AktuelleArchivdatei)) return ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
     if (ArchivLesenSchreiben(AktuelleArchivdatei, rwmCompare)) return true;
     const int a = VexaCommons().MyFrage("Datei  \"" + AktuelleArchivdatei + "\"  " + wort, NWGFrageTitel,
@@ -270,21 +281,29 @@ bool TForm1NWG::SpeichernAbfrage(bool fragen)
     return a == IDNO;
 }
 
-void TForm1NWG::SpeichernUnter()
+bool TForm1NWG::SpeichernUnter()
 {
+    TVexaCommons& v = VexaCommons();
     TOpenSaveData daten(OFN_HIDEREADONLY, "Archiv-Dateien (*.lumo)|*.lumo", Archivordner.c_str(), "lumo");
     const std::string vorher = AktuelleArchivdatei;
     if (vorher.size() < sizeof daten.FileName) std::strcpy(daten.FileName, vorher.c_str());
-    if (TFileSaveDialog(this, daten).Execute() != IDOK) return;
-    AktuelleArchivdatei = daten.FileName;
-    if (NWGDateiDa(AktuelleArchivdatei) && VexaCommons().MyFrage("Datei  \"" + AktuelleArchivdatei +
-                                                                     "\n\"  \xFC"
-                                                                     "berschreiben?",
-                                                                 NWGFrageTitel, MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        AktuelleArchivdatei = vorher;
-        return;
+    if (TFileSaveDialog(this, daten).Execute() != IDOK) return false;
+    if (!TVexaCommons::ArchivBenannt(daten.FileName)) {
+        v.MyShowMessage("Bitte geben Sie einen Dateinamen an.");
+        return false;
     }
-    if (!ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite)) AktuelleArchivdatei = vorher;
+    AktuelleArchivdatei = daten.FileName;
+    // Another file is written over only when the user says so; Return keeps it.
+    if (NWGDateiDa(AktuelleArchivdatei) && v.MyFrage("Datei  \"" + AktuelleArchivdatei +
+                                                         "\n\"  \xFC"
+                                                         "berschreiben?",
+                                                     NWGFrageTitel, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+        AktuelleArchivdatei = vorher;
+        return false;
+    }
+    if (ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite)) return true;
+    AktuelleArchivdatei = vorher;
+    return false;
 }
 
 } // namespace certprint

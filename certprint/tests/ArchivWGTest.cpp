@@ -474,6 +474,57 @@ TEST_F(ArchivWG, TheSaveQuestionAsksOnlyForAChangedForm)
     EXPECT_EQ(Wert(F->AktuelleArchivdatei, "Allgemeine_Angaben", "Objekt_Ort"), "Ort");
 }
 
+TEST_F(ArchivWG, AFormWithoutNumberAsksForANameAndReturnKeepsAnExistingFile)
+{
+    TModalHandler boxen;
+    const std::string gespeichert = F->Archivordner + "123456-0ABCD.lumo";
+    Schreiben(gespeichert, Inhalt(Austausch()));
+    const std::string vorher = Inhalt(gespeichert);
+    // A form started empty has no certificate number, so no archive name.
+    ASSERT_TRUE(F->Zertifikatsnummer.empty());
+    Setzen("Objekt_Ort", "Leer");
+    // "Speichern" asks for a name; the user picks the saved certificate and presses Return
+    // on the question: No, the default, keeps the file.
+    boxen.FileName(Utf8(gespeichert));
+    F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
+    ASSERT_EQ(boxen.Shown().size(), 2u);
+    EXPECT_EQ(boxen.Shown()[0].Kind, TModalHandler::TShown::FileSave);
+    EXPECT_EQ(boxen.Shown()[1].Text, "Datei  \"" + Utf8(gespeichert) + "\n\"  \xC3\xBC" "berschreiben?");
+    EXPECT_EQ(boxen.Shown()[1].Result, IDNO);
+    EXPECT_EQ(Inhalt(gespeichert), vorher);
+    // Closing asks as well; Return would save under a name, here No leaves nothing behind.
+    boxen.MessageBoxAnswer(IDNO);
+    EXPECT_TRUE(F->SpeichernAbfrage(true));
+    EXPECT_EQ(boxen.Shown().size(), 3u);
+    EXPECT_FALSE(FileExists(F->Archivordner + ".lumo"));
+    EXPECT_EQ(Inhalt(gespeichert), vorher);
+    // A name of its own is written and from then on saved without a dialog.
+    const std::string neu = F->Archivordner + "Haus.lumo";
+    boxen.FileName(Utf8(neu));
+    F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
+    EXPECT_EQ(F->AktuelleArchivdatei, neu);
+    EXPECT_EQ(Wert(neu, "Allgemeine_Angaben", "Objekt_Ort"), "Leer");
+    const size_t bisher = boxen.Shown().size();
+    F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
+    EXPECT_EQ(boxen.Shown().size(), bisher);
+}
+
+TEST_F(ArchivWG, TheChooserListsEveryArchiveByName)
+{
+    // The list knows one archive saved earlier; the others, among them the nameless one
+    // that earlier runs left, are found in the folder.
+    Schreiben(F->Archivordner + "b.lumo", Inhalt(Austausch()));
+    TOpenLumoFile(F.get(), F->Archivordner, Basis.Datei("liste.ini"))
+        .AddToLumoFileList(F->Archivordner + "b.lumo", "Weg 1, 12345 Ort", "01.02.2026", "", "", "", "");
+    for (const char* n : {".lumo", "A.LUMO", "a.lumo"}) Schreiben(F->Archivordner + n, Inhalt(Austausch()));
+    TOpenLumoFile c(F.get(), F->Archivordner, Basis.Datei("liste.ini"));
+    c.ChangeToOpenFileMode();
+    c.ReadFiles("", false);
+    std::vector<std::string> namen;
+    for (const auto& z : c.Zustand().Zeilen) namen.push_back(z[0]);
+    EXPECT_EQ(namen, (std::vector<std::string>{".lumo", "A.LUMO", "a.lumo", "b.lumo"}));
+}
+
 TEST_F(ArchivWG, AFailedWriteIsReportedAndKeepsTheFormOpen)
 {
     TModalHandler boxen;

@@ -29,6 +29,7 @@
 #include "support/PdfTestHilfen.h"
 #include "support/TestDateien.h"
 #include "win/Codepage1252.h"
+#include "win/FileHelpers.h"
 #include "win/Profile.h"
 
 #include <QAction>
@@ -1027,6 +1028,27 @@ TEST_F(FormularNWG, TheSaveQuestionAndSaveAs)
     }
     EXPECT_EQ(F->AktuelleArchivdatei, andere);
     EXPECT_EQ(Wert(andere, "Evaluierung", "Typ_Applikation"), "NWG-Druck");
+}
+
+TEST_F(FormularNWG, AFormWithoutNumberAsksForANameAndReturnKeepsAnExistingFile)
+{
+    ::mkdir(F->Archivordner.c_str(), 0700);
+    const std::string gespeichert = F->Archivordner + "123456-0ABCD.lumo";
+    Schreiben(gespeichert, "[Allgemeine_Angaben]\r\nHauptnutzung=B\xFCro\r\n");
+    ASSERT_TRUE(F->Zertifikatsnummer.empty());
+    TModalHandler boxen;
+    // "Speichern" asks for a name; Return on the question about the existing file keeps it.
+    boxen.FileName(Utf8(gespeichert));
+    F->MenueSymbolleiste(CM_NWGTOOLSPEICHERN);
+    ASSERT_EQ(boxen.Shown().size(), 2u);
+    EXPECT_EQ(boxen.Shown()[0].Kind, TModalHandler::TShown::FileSave);
+    EXPECT_EQ(boxen.Shown()[1].Result, IDNO);
+    EXPECT_EQ(Inhalt(gespeichert), "[Allgemeine_Angaben]\r\nHauptnutzung=B\xFCro\r\n");
+    // Closing asks before anything is written; No leaves no nameless archive behind.
+    boxen.MessageBoxAnswer(IDNO);
+    EXPECT_TRUE(F->FormCloseQuery());
+    EXPECT_EQ(boxen.Shown().size(), 3u);
+    EXPECT_FALSE(FileExists(F->Archivordner + ".lumo"));
 }
 
 // --- band scales and the distribution chart

@@ -485,8 +485,11 @@ TEST_F(FormularWG, HelpInfoAndClosing)
     SetDesktopAufruf(alt);
     ASSERT_EQ(geoeffnet.size(), 1u);
     EXPECT_NE(geoeffnet[0].find("Archiv_WG"), std::string::npos);
-    // Closing ends the form.
+    // Closing a form that has no archive name yet asks whether to save it; No ends the form.
+    boxen.MessageBoxAnswer(IDNO);
     EXPECT_TRUE(f->FormCloseQuery());
+    EXPECT_EQ(boxen.Shown().back().Text, "Der Energieausweis ist noch nicht gesichert.\nJetzt sichern?");
+    boxen.MessageBoxAnswer(IDNO);
     f->MenueSymbolleiste(CM_MENUEBEENDEN);
     EXPECT_TRUE(f->Beendet);
     EXPECT_EQ(f->Ausfuehren(), 0);

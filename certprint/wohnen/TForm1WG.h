@@ -114,7 +114,8 @@ public:
     // Whether the form may be left (Cancel keeps it): the form saved into its archive file
     // when it differs, after the question. False also when the file cannot be written.
     bool SpeichernAbfrage(bool fragen);
-    void MenueSpeichernUnter();
+    // True when the form was written to the file chosen.
+    bool MenueSpeichernUnter();
     // The XML interface file read into the form (wohnen/TForm1WGXml.cpp).
     bool XmlImportWG(const std::string& datei, int mode);
     void XmlVarianteLesen(const std::string& variante, int spalte, int mode);

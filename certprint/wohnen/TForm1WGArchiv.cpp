@@ -773,6 +773,16 @@ bool TForm1WG::SpeichernAbfrage(bool fragen)
         if (gut) UngesichertNachFehler = false;
         return gut;
     };
+    // A form without a certificate number has no archive name yet: it is saved under a
+    // name the user gives, never as the bare extension in the archive folder.
+    if (!TVexaCommons::ArchivBenannt(AktuelleArchivdatei)) {
+        if (fragen) {
+            const int antwort = v.MyFrage("Der Energieausweis ist noch nicht gesichert.\nJetzt sichern?",
+                                          ApplikationsTitel, MB_YESNOCANCEL | MB_ICONQUESTION);
+            if (antwort != IDYES) return antwort == IDNO;
+        }
+        return MenueSpeichernUnter();
+    }
     // 1. and 2.
     if (!UngesichertNachFehler) {
         if (!Vorhanden(AktuelleArchivdatei)) return schreiben();
@@ -785,11 +795,11 @@ bool TForm1WG::SpeichernAbfrage(bool fragen)
     return antwort == IDNO;
 }
 
-void TForm1WG::MenueSpeichernUnter()
+bool TForm1WG::MenueSpeichernUnter()
 {
     TVexaCommons& v = VexaCommons();
     std::string name = AktuelleArchivdatei;
-    if (name.empty()) {
+    if (!TVexaCommons::ArchivBenannt(name)) {
         std::string adresse;
         v.MakeObjektAdresse(Objekt_PLZ->GetCaption(), Objekt_Ort->GetCaption(), Objekt_Strasse->GetCaption(), adresse);
         name = adresse + ".lumo";
@@ -799,16 +809,23 @@ void TForm1WG::MenueSpeichernUnter()
                         "lumo");
     const std::string vorschlag = schraeg == std::string::npos ? name : name.substr(schraeg + 1);
     std::snprintf(daten.FileName, sizeof daten.FileName, "%s", vorschlag.c_str());
-    if (TFileSaveDialog(this, daten).Execute() != IDOK) return;
+    if (TFileSaveDialog(this, daten).Execute() != IDOK) return false;
+    if (!TVexaCommons::ArchivBenannt(daten.FileName)) {
+        v.MyShowMessage("Bitte geben Sie einen Dateinamen an.");
+        return false;
+    }
     const std::string vorher = AktuelleArchivdatei;
     AktuelleArchivdatei = daten.FileName;
+    // Another file is written over only when the user says so; Return keeps it.
     if (Vorhanden(AktuelleArchivdatei) &&
         v.MyFrage("Datei  \"" + AktuelleArchivdatei + "\n\"  \xFC" "berschreiben?", ApplikationsTitel,
-                  MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                  MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         AktuelleArchivdatei = vorher;
-        return;
+        return false;
     }
-    if (ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite)) UngesichertNachFehler = false;
+    if (!ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite)) return false;
+    UngesichertNachFehler = false;
+    return true;
 }
 
 } // namespace certprint

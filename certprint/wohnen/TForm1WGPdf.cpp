@@ -488,7 +488,7 @@ bool TForm1WG::PDFAusgabe(int seitensatz)
         return false;
     }
     LetztePdfDatei = pfad;
-    if (!start.BatchModus) {
+    if (!start.BatchModus && TVexaCommons::ArchivBenannt(AktuelleArchivdatei)) {
         // A failed write says so itself; the PDF file stands.
         try {
             ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);

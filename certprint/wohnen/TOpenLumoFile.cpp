@@ -31,7 +31,7 @@ const char* const Endung = ".lumo";
 
 bool IstArchivname(const std::string& name)
 {
-    if (name.size() <= 5) return false;
+    if (name.size() < 5) return false;
     std::string e = name.substr(name.size() - 5);
     for (char& c : e)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -161,6 +161,8 @@ void TOpenLumoFile::ReadLumoFileList(const std::string& adresse, bool filtern)
         if (filtern && z[1] != adresse) continue;
         Z.Zeilen.push_back({z[0], z[1], z[2]});
     }
+    // The rows in the order of their file names, as the folder lists them.
+    std::stable_sort(Z.Zeilen.begin(), Z.Zeilen.end(), [](const auto& a, const auto& b) { return a[0] < b[0]; });
     SaveLumoFileList();
     if (Zeigt) Anzeigen();
 }
