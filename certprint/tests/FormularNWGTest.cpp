@@ -1334,6 +1334,9 @@ protected:
         Einstellungen().standard_page_order = true;
         const char* programm = std::getenv("PROGRAM_DIR");
         F->Vorlagenpfad = std::string(programm ? programm : ".") + "/Vorlagen/";
+        // Without the program folder's templates every output here would fail: say so once.
+        ASSERT_TRUE(std::filesystem::exists(F->Vorlagenpfad + "coor_nwg.ovr"))
+            << "PROGRAM_DIR must name the program folder with its templates";
     }
     void TearDown() override
     {
@@ -1417,6 +1420,19 @@ TEST_F(PdfNWG, EveryPageWriterFindsItsFieldsInTheCoordinateFile)
         EXPECT_EQ(seiten, fall.seiten);
         for (const auto& b : boxen.Shown()) ADD_FAILURE() << b.Text;
     }
+}
+
+TEST_F(PdfNWG, MissingTemplatesGiveTheProgramsMessageAndNoFile)
+{
+    const std::string leer = Basis.Datei("programm/Vorlagen/");
+    std::filesystem::create_directories(leer);
+    F->Vorlagenpfad = leer;
+    TModalHandler boxen;
+    EXPECT_FALSE(F->PDFAusgabe(10));
+    ASSERT_EQ(boxen.Shown().size(), 1u);
+    EXPECT_NE(boxen.Shown()[0].Text.find(Utf8("nicht m\xF6glich!")), std::string::npos) << boxen.Shown()[0].Text;
+    EXPECT_NE(boxen.Shown()[0].Text.find(leer), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Pdf));
 }
 
 TEST_F(PdfNWG, ThePagesOfTheCertificateAndOfTheNotice)

@@ -5,6 +5,7 @@
 #include "Ausweisdaten.h"
 #include "CertprintTestHilfen.h"
 
+#include "controls/TEingabeGrid.h"
 #include "dienste/Startwerte.h"
 #include "dienste/TVexaCommons.h"
 #include "einstellungen/Einstellungen.h"
@@ -19,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <cstring>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +96,9 @@ protected:
         TForm1WG::Kennwortablage = [] { return SitzungsablageOeffnen(std::make_shared<TKennwortwerte>()); };
         F = std::make_unique<TForm1WG>();
         F->Programmordner = AusgabeProgrammordner();
+        // Without the program folder's templates every output here would fail: say so once.
+        ASSERT_TRUE(fs::exists(F->Programmordner + "Vorlagen/coor.ovr"))
+            << "PROGRAM_DIR must name the program folder with its templates";
         // The start makes the archive folder; the output writes the form's archive there.
         std::filesystem::create_directories(F->Archivordner);
         certprint_test::AusweisAusfuellen(*F);
@@ -220,6 +227,40 @@ TEST_F(PdfAusgabe, TheArrowsAndTheDemandValuesOnTheDryRun)
     for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
 }
 
+// The comparison of the variants as a client reads it: each row's label on the line of
+// its own figures.
+TEST_F(PdfAusgabe, TheComparisonLabelsStandBesideTheirFigures)
+{
+    TEingabeGrid* g = F->GridModVergleich;
+    const char* werte[][5] = {{"120", "90", "25", "80", "33"}, {"100", "70", "30", "60", "40"}, {"30", "20", "33", "15", "50"}};
+    for (int r = 2; r <= 4; ++r)
+        for (int c = 1; c <= 5; ++c) g->SetCell(c, r, werte[r - 2][c - 1]);
+    ASSERT_TRUE(F->PDFAusgabe(10));
+    const std::vector<std::string> seiten = Seitentexte(Ziel);
+    const std::vector<int> nummern = Vorlagenseiten(seiten);
+    const auto seite = std::find(nummern.begin(), nummern.end(), 7);
+    ASSERT_NE(seite, nummern.end());
+    std::istringstream zeilen(seiten[static_cast<size_t>(seite - nummern.begin())]);
+    const struct
+    {
+        const char* label;
+        const char* figuren;
+    } soll[] = {{"Prim\xC3\xA4renergiebedarf [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "120,0 90,0 25 80,0 33"},
+                {"Endenergiebedarf [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "100,0 70,0 30 60,0 40"},
+                {"CO2-Emissionen [kg/(m\xC2\xB2\xC2\xB7" "a)]", "30,0 20,0 33 15,0 50"}};
+    std::map<std::string, std::string> gefunden;
+    for (std::string z; std::getline(zeilen, z);)
+        for (const auto& s : soll)
+            if (Hat(z, s.label)) {
+                std::istringstream rest(z.substr(z.find(s.label) + std::strlen(s.label)));
+                std::string teil, zahlen;
+                while (rest >> teil) zahlen += (zahlen.empty() ? "" : " ") + teil;
+                gefunden[s.label] = zahlen;
+            }
+    for (const auto& s : soll) EXPECT_EQ(gefunden[s.label], s.figuren) << s.label;
+    EXPECT_FALSE(Hat(seiten[static_cast<size_t>(seite - nummern.begin())], "Einsparung gegen\xC3\xBC" "ber Ist-Zustand"));
+}
+
 TEST_F(PdfAusgabe, ThePagesOfEachOutput)
 {
     struct TFall
@@ -269,6 +310,34 @@ TEST_F(PdfAusgabe, ThePagesOfEachOutput)
         }
     }
     for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
+}
+
+TEST_F(PdfAusgabe, MissingTemplatesGiveTheProgramsMessageAndNoFile)
+{
+    // A program folder without its templates, then one with the template but without the
+    // coordinate file: the message, no file.
+    const std::string leer = Basis.Datei("programm/");
+    fs::create_directories(leer + "Vorlagen");
+    F->Programmordner = leer;
+    const std::string ohneVorlage = "\xD6" "ffnen der Vorlage (" + leer + "Vorlagen/template_20_ohneQS.t4d) nicht m\xF6glich!";
+    const std::string ohneKoordinaten = "Zugriff auf Vorlagen:" + leer + "Vorlagen/coor.ovr nicht m\xF6glich!";
+    const struct
+    {
+        bool vorlageDa;
+        int satz;
+        const std::string& meldung;
+    } faelle[] = {{false, 10, ohneVorlage}, {false, 20, ohneVorlage}, {true, 10, ohneKoordinaten}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        if (f.vorlageDa)
+            fs::copy_file(AusgabeProgrammordner() + "Vorlagen/template_20_ohneQS.t4d",
+                          leer + "Vorlagen/template_20_ohneQS.t4d", fs::copy_options::skip_existing);
+        TModalHandler boxen;
+        EXPECT_FALSE(F->PDFAusgabe(f.satz));
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Text, Cp1252ToUtf8(f.meldung));
+        EXPECT_FALSE(fs::exists(Ziel));
+    }
 }
 
 TEST_F(PdfAusgabe, FailuresEndTheOutputAndSayWhy)
