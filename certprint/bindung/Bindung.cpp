@@ -11,6 +11,7 @@
 #include "owl/ListView.h"
 
 #include "win/Codepage1252.h"
+#include "win/FileHelpers.h"
 #include "win/Profile.h"
 #include <QDateEdit>
 #include <QTableWidget>
@@ -278,6 +279,45 @@ bool TVexaCommons::ArchivBenannt(const std::string& pfad)
     std::string klein = name;
     for (char& c : klein) c = static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(c)));
     return klein != ".lumo";
+}
+
+bool TVexaCommons::ArchivBeschaedigt(const std::string& pfad)
+{
+    std::string text;
+    if (ReadWholeFile(pfad, text) != 0) return false;
+    size_t a = 0;
+    while (a < text.size()) {
+        size_t e = text.find('\n', a);
+        if (e == std::string::npos) e = text.size();
+        std::string zeile = text.substr(a, e - a);
+        a = e + 1;
+        for (unsigned char c : zeile)
+            if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7F) return true;
+        const size_t anfang = zeile.find_first_not_of(" \t\r");
+        if (anfang == std::string::npos) continue;
+        const char erstes = zeile[anfang];
+        if (erstes == ';' || erstes == '#') continue;
+        if (erstes == '[') {
+            if (zeile.find(']', anfang) == std::string::npos) return true;
+            continue;
+        }
+        if (zeile.find('=') == std::string::npos) return true;
+    }
+    return false;
+}
+
+bool TVexaCommons::DefekteArchivdateiBehalten(const std::string& pfad)
+{
+    // The write then starts from an empty file, so that nothing of the damage is carried on;
+    // the old bytes are in the copy.
+    if (CopyFile(pfad.c_str(), (pfad + ".defekt").c_str(), FALSE) == 0) return false;
+    return DeleteFile(pfad.c_str()) != 0;
+}
+
+std::string TVexaCommons::DefektMeldung(const std::string& pfad)
+{
+    return "Die Archivdatei " + pfad + " ist besch\xE4" "digt.\nSie wird erst beim Speichern geschrieben; die alte Datei "
+           "bleibt dann als " + pfad + ".defekt erhalten.";
 }
 
 std::string TVexaCommons::MakePdfFilename(const std::string& name, const std::string& praefix)

@@ -92,6 +92,15 @@ public:
     // True when the archive path names a certificate: its file name is more than the
     // extension (an empty certificate number gives ".lumo", which names none).
     static bool ArchivBenannt(const std::string& pfad);
+    // True when the archive file holds what no INI text holds: bytes that are no text
+    // (control characters other than tab and line ends) or a line that is neither a
+    // section, a key with "=", a comment nor empty. A missing file is not damaged.
+    static bool ArchivBeschaedigt(const std::string& pfad);
+    // Before a damaged archive is written over, its bytes are kept beside it as
+    // "<file>.defekt" and the file removed, so that the write starts afresh; false when that
+    // copy cannot be made (the write must not go on).
+    static bool DefekteArchivdateiBehalten(const std::string& pfad);
+    static std::string DefektMeldung(const std::string& pfad);
     std::string MakePdfFilename(const std::string& name, const std::string& praefix);
     // Each of . / \ : * ? " < > | blank and comma becomes "_".
     std::string StringPflegeDateiname(const std::string& text);

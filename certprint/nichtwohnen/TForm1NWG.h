@@ -232,6 +232,8 @@ public:
     std::string Mailbetreff, Hilfedatei;
     // The templates, coordinate files and arrow pictures (the program folder's "Vorlagen").
     std::string Vorlagenpfad;
+    // The damaged archive opened last: its old bytes are kept before the first save writes it.
+    std::string DefekteArchivdatei;
     std::string AktuelleArchivdatei, Zertifikatsnummer, InterfaceRelease, SoftwareText, LetzterLesefehler, LeseStatus;
     std::string GebaeudefotoPfad, AusstellerLogoPfad, AusstellerUnterschriftPfad;
     std::string PdfAusgabeDatei;

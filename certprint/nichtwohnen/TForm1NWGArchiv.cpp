@@ -167,6 +167,13 @@ bool TForm1NWG::ArchivLesenSchreiben(const std::string& datei, int mode)
     TVexaCommons& v = VexaCommons();
     // 1. and 2.
     if (mode == rwmRead) AktuelleArchivdatei = datei;
+    if (mode == rwmWrite && !DefekteArchivdatei.empty() && datei == DefekteArchivdatei) {
+        if (!TVexaCommons::DefekteArchivdateiBehalten(datei)) {
+            v.MyShowMessage("Die Archivdatei " + datei + " kann nicht geschrieben werden.");
+            return false;
+        }
+        DefekteArchivdatei.clear();
+    }
     // The archive folder is made when its first file is written.
     if (mode == rwmWrite && !Archivordner.empty() && datei.compare(0, Archivordner.size(), Archivordner) == 0)
         ::mkdir(Archivordner.c_str(), 0700);

@@ -237,9 +237,13 @@ bool TForm1NWG::DateiOeffnen(const std::string& pfad, bool archivOeffnen, bool s
     } else if (antwort == IDNO) {
         ArchivLesenSchreiben("", rwmClear);
         const std::string archiv = Archivordner + gewaehlt;
+        // A damaged archive is told and left as it is until the user saves.
+        const bool beschaedigt = archivOeffnen && TVexaCommons::ArchivBeschaedigt(archiv);
+        if (beschaedigt) v.MyShowMessage(TVexaCommons::DefektMeldung(archiv));
         DateiEinlesen(archivOeffnen ? archiv : pfad, true);
         Zertifikatsnummer = gewaehlt.size() >= 5 ? gewaehlt.substr(0, gewaehlt.size() - 5) : std::string();
-        if (LeseStatus == "ok") ArchivLesenSchreiben(archiv, rwmWrite);
+        if (beschaedigt) DefekteArchivdatei = archiv;
+        else if (LeseStatus == "ok") ArchivLesenSchreiben(archiv, rwmWrite);
         AktuelleArchivdatei = archiv;
     } else if (!archivOeffnen) {
         OhneSpeicherfrage = true;

@@ -565,6 +565,57 @@ TEST_F(ArchivWG, SaveAsAsksBeforeItOverwritesAFile)
 
 namespace {
 
+TEST(Archivdatei, WhatCountsAsDamaged)
+{
+    TTempOrdner ordner{"certprint_defekt"};
+    const struct
+    {
+        const char* inhalt;
+        size_t laenge;
+        bool beschaedigt;
+    } faelle[] = {
+        {"[Evaluierung]\r\nVersion_Interface=3.0.0\r\n; Notiz\r\n\r\n", 0, false},
+        {"[Allgemeine_Angaben]\nObjekt_Ort=M\xFCnchen\tMitte\n", 0, false},
+        {"", 0, false},
+        {"[Evaluierung]\r\nVersion_Interface=3.0.0\r\n\x8F\x03\xA7\x01", 0, true},
+        {"[Evaluierung]\r\nVersion\0=3.0.0\r\n", 29, true},
+        {"[Evaluierung\r\nA=1\r\n", 0, true},
+        {"[Evaluierung]\r\nkein Schluessel\r\n", 0, true},
+    };
+    for (const auto& f : faelle) {
+        const std::string p = ordner.Datei("a.lumo");
+        Schreiben(p, std::string(f.inhalt, f.laenge ? f.laenge : std::strlen(f.inhalt)));
+        EXPECT_EQ(TVexaCommons::ArchivBeschaedigt(p), f.beschaedigt) << f.inhalt;
+    }
+    EXPECT_FALSE(TVexaCommons::ArchivBeschaedigt(ordner.Datei("fehlt.lumo")));
+}
+
+TEST_F(ArchivWG, ADamagedArchiveIsToldAndKeptUntilTheUserSaves)
+{
+    TModalHandler boxen;
+    const std::string archiv = F->Archivordner + "123456-0ABCD.lumo";
+    const std::string kaputt = Inhalt(Austausch()) + "\x8F\x03\xA7\x01\xFF\r\n";
+    Schreiben(archiv, kaputt);
+    boxen.Dialog([](TWindow& d) {
+        auto& c = static_cast<TOpenLumoFile&>(d);
+        c.GridLumoFilesClickCell(0, 1);
+        c.ButtonOkClick();
+    });
+    ASSERT_TRUE(F->DateiOeffnen("", true, false));
+    ASSERT_GE(boxen.Shown().size(), 2u);
+    EXPECT_EQ(boxen.Shown()[1].Text, Utf8(TVexaCommons::DefektMeldung(archiv)));
+    EXPECT_EQ(Text("Objekt_Ort"), "Ort");
+    // The open wrote nothing.
+    EXPECT_EQ(Inhalt(archiv), kaputt);
+    EXPECT_FALSE(FileExists(archiv + ".defekt"));
+    // The save asks; Yes keeps the old bytes beside it first.
+    boxen.MessageBoxAnswer(IDYES);
+    F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
+    EXPECT_EQ(Inhalt(archiv + ".defekt"), kaputt);
+    EXPECT_FALSE(TVexaCommons::ArchivBeschaedigt(archiv));
+    EXPECT_EQ(Wert(archiv, "Allgemeine_Angaben", "Objekt_Ort"), "Ort");
+}
+
 TEST_F(ArchivWG, AnArchiveOpenedFromTheChooserNamesTheCertificate)
 {
     TModalHandler boxen;

@@ -129,6 +129,8 @@ public:
     // program's version; the form holds unsaved data the archive file lacks (a failed import).
     std::string LetzterLesefehler, ProgrammVersion = "3.1.1";
     bool UngesichertNachFehler = false;
+    // The damaged archive opened last: its old bytes are kept before the first save writes it.
+    std::string DefekteArchivdatei;
     // The consumption rows 26 to 45, by (column, row).
     std::map<std::pair<int, int>, std::string> VerbrauchWeitereZeilen;
 

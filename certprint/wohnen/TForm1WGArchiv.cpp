@@ -473,6 +473,13 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
     if (mode == rwmRead && endung == ".xml") return XmlImportWG(datei, mode);
     // 2. and 3.
     if (mode == rwmRead) AktuelleArchivdatei = datei;
+    if (mode == rwmWrite && !DefekteArchivdatei.empty() && datei == DefekteArchivdatei) {
+        if (!TVexaCommons::DefekteArchivdateiBehalten(datei)) {
+            v.MyShowMessage("Die Archiv-Datei: " + datei + " kann nicht geschrieben werden");
+            return false;
+        }
+        DefekteArchivdatei.clear();
+    }
     // The archive folder of the mode (the seal's one too) is made by its first write.
     if (mode == rwmWrite && !Archivordner.empty() && datei.compare(0, Archivordner.size(), Archivordner) == 0)
         ::mkdir(Archivordner.c_str(), 0700);
@@ -748,12 +755,20 @@ bool TForm1WG::DateiOeffnen(const std::string& datei, bool archivOeffnen, bool s
         ArchivLesenSchreiben("", rwmClear);
         Archivordner = ordner;
         const std::string pfad = archivOeffnen ? Archivordner + gewaehlt : datei;
+        // A damaged archive is told and left as it is until the user saves.
+        const bool beschaedigt = archivOeffnen && TVexaCommons::ArchivBeschaedigt(pfad);
+        if (beschaedigt) v.MyShowMessage(TVexaCommons::DefektMeldung(pfad));
         const bool gelesen = DateiEinlesen(pfad, true);
         AktuelleArchivdatei = Archivordner + gewaehlt;
         AusstellerdatenHolen(false);
         if (!ArchivGecheckt(QSPassCheckBox) && gewaehlt.size() >= 5) Zertifikatsnummer = gewaehlt.substr(0, gewaehlt.size() - 5);
         // An archive that could not be read whole is not written over with the part read.
-        if (gelesen) UngesichertNachFehler = !ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
+        if (beschaedigt) {
+            DefekteArchivdatei = AktuelleArchivdatei;
+            UngesichertNachFehler = true;
+        } else if (gelesen) {
+            UngesichertNachFehler = !ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
+        }
     } else if (!archivOeffnen) {
         OhneSpeicherfrage = true;
         PostMessage(WM_CLOSE);

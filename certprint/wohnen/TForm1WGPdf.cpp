@@ -488,7 +488,8 @@ bool TForm1WG::PDFAusgabe(int seitensatz)
         return false;
     }
     LetztePdfDatei = pfad;
-    if (!start.BatchModus && TVexaCommons::ArchivBenannt(AktuelleArchivdatei)) {
+    // A form without archive name, or a damaged archive not yet saved by the user, is not written here.
+    if (!start.BatchModus && TVexaCommons::ArchivBenannt(AktuelleArchivdatei) && DefekteArchivdatei != AktuelleArchivdatei) {
         // A failed write says so itself; the PDF file stands.
         try {
             ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
