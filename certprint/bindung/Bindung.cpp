@@ -18,6 +18,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cfenv>
@@ -322,7 +325,44 @@ std::string TVexaCommons::DefektMeldung(const std::string& pfad)
 
 std::string TVexaCommons::MakePdfFilename(const std::string& name, const std::string& praefix)
 {
-    return praefix + StringPflegeDateiname(name) + ".pdf";
+    constexpr size_t Grenze = 255; // bytes of one file name
+    const auto utf8 = [](const std::string& t) { return Cp1252ToUtf8(t).size(); };
+    const std::string rest = praefix + ".pdf";
+    std::string gepflegt = StringPflegeDateiname(name);
+    size_t laenge = utf8(rest);
+    size_t n = 0;
+    for (; n < gepflegt.size(); ++n) {
+        const size_t zeichen = utf8(gepflegt.substr(n, 1));
+        if (laenge + zeichen > Grenze) break;
+        laenge += zeichen;
+    }
+    gepflegt.resize(n);
+    return praefix + gepflegt + ".pdf";
+}
+
+std::string TVexaCommons::SchreibFehler(const std::string& pfad)
+{
+    // As the PDF writer opens it: the program's text as a UTF-8 file name.
+    const std::string name = Cp1252ToUtf8(pfad);
+    const bool da = GetFileAttributes(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const int fd = da ? ::open(name.c_str(), O_WRONLY | O_CLOEXEC) : ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        if (!da) ::unlink(name.c_str());
+        return "";
+    }
+    switch (errno) {
+    case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
+    case ENOENT:
+    case ENOTDIR: return "Der Ordner der Datei ist nicht vorhanden.";
+    case EACCES:
+    case EPERM: return "Keine Berechtigung zum Schreiben.";
+    case EISDIR: return "Unter diesem Namen steht ein Ordner.";
+    case ENOSPC:
+    case EDQUOT: return "Der Datentr\xE4ger ist voll.";
+    case EROFS: return "Der Datentr\xE4ger ist schreibgesch\xFCtzt.";
+    default: return "Die Datei kann nicht ge\xF6" "ffnet werden (Fehler " + std::to_string(errno) + ").";
+    }
 }
 
 std::string TVexaCommons::StringPflegeDateiname(const std::string& text)

@@ -101,7 +101,12 @@ public:
     // copy cannot be made (the write must not go on).
     static bool DefekteArchivdateiBehalten(const std::string& pfad);
     static std::string DefektMeldung(const std::string& pfad);
+    // The PDF file name is cut at a character of the name so that it keeps to the file
+    // system's 255 bytes (as UTF-8); the prefix (the certificate number) is kept whole.
     std::string MakePdfFilename(const std::string& name, const std::string& praefix);
+    // Why a file cannot be written, in German ("" when it can be opened for writing, so
+    // that the cause lies elsewhere, as a program holding it).
+    static std::string SchreibFehler(const std::string& pfad);
     // Each of . / \ : * ? " < > | blank and comma becomes "_".
     std::string StringPflegeDateiname(const std::string& text);
     // The user's temporary folder, ending in '/'.

@@ -1578,15 +1578,15 @@ TEST_F(PdfNWG, AFailedCheckACancelledSaveDialogAndAFileThatCannotBeSaved)
     }
     EXPECT_EQ(F->PdfDatei(), "");
     EXPECT_FALSE(std::filesystem::exists(Pdf));
-    // A target that cannot be written: Cancel in the retry dialog ends it; in batch mode it is reported.
+    // A target in a folder that is not there: the true cause, no retry.
     Startwerte().Ausgabeart = 10;
     Startwerte().PdfZielDatei = Basis.Datei("fehlt/a.pdf");
     {
         TModalHandler boxen;
-        boxen.MessageBoxAnswer(IDCANCEL);
         EXPECT_FALSE(F->PDFAusgabe(10));
         ASSERT_EQ(boxen.Shown().size(), 1u);
-        EXPECT_EQ(boxen.Shown()[0].Type & MB_TYPEMASK, static_cast<UINT>(MB_RETRYCANCEL));
+        EXPECT_EQ(boxen.Shown()[0].Text, "Die pdf-Datei " + Basis.Datei("fehlt/a.pdf") +
+                                             " kann nicht geschrieben werden.\nDer Ordner der Datei ist nicht vorhanden.");
     }
     EXPECT_EQ(F->PdfDatei(), "");
 }

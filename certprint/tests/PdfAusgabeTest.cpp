@@ -13,6 +13,7 @@
 #include "wohnen/TForm1WG.h"
 
 #include "owl/Controls.h"
+#include "owl/Gadgets.h"
 #include "owl/ListView.h"
 #include "owl/TModalHandler.h"
 #include "support/TestDateien.h"
@@ -350,16 +351,14 @@ TEST_F(PdfAusgabe, FailuresEndTheOutputAndSayWhy)
     EXPECT_FALSE(fs::exists(Ziel));
     EXPECT_TRUE(Meldungen().empty());
 
-    // A folder that is not there: the retry question, cancelled.
+    // A folder that is not there: said as it is, no retry.
     Startwerte().Ausgabeart = 0;
     Startwerte().PdfZielDatei = Basis.Datei("fehlt/ausweis.pdf");
-    Dialoge.MessageBoxAnswer(IDCANCEL);
     EXPECT_FALSE(F->PDFAusgabe(10));
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0].rfind("Eine pdf-Datei des Geb\xC3\xA4udes ist bereits ge\xC3\xB6"
-                                   "ffnet.",
-                                   0),
-              0u);
+    EXPECT_EQ(Meldungen()[0], "Die pdf-Datei " + Basis.Datei("fehlt/ausweis.pdf") +
+                                  " kann nicht geschrieben werden.\nDer Ordner der Datei ist nicht vorhanden.");
+    EXPECT_EQ(F->StatusBar1->GetText(), "Bereit");
 
     // An existing file and No to the question keeps it.
     Startwerte().PdfZielDatei = Ziel;
@@ -386,6 +385,36 @@ TEST_F(PdfAusgabe, FailuresEndTheOutputAndSayWhy)
     EXPECT_EQ(fs::file_size(Ziel), 3u);
 }
 
+TEST_F(PdfAusgabe, ALongAddressGivesAFileNameTheFileSystemTakes)
+{
+    TVexaCommons& v = VexaCommons();
+    const std::string lang(240, '\xE4'); // two bytes each in UTF-8
+    const struct
+    {
+        std::string name, praefix, soll;
+    } faelle[] = {
+        {"M\xFCller, Haus 1", "", "M\xFCller__Haus_1.pdf"},
+        {lang, "123456-0ABCD ", "123456-0ABCD " + lang.substr(0, 119) + ".pdf"},
+        {"a" + lang, "", "a" + lang.substr(0, 125) + ".pdf"},
+    };
+    for (const auto& f : faelle) {
+        const std::string n = v.MakePdfFilename(f.name, f.praefix);
+        EXPECT_EQ(n, f.soll);
+        EXPECT_LE(Cp1252ToUtf8(n).size(), 255u);
+    }
+    // The output into the temporary folder with a street of 200 characters.
+    const std::string tmp = Basis.Datei("tmp");
+    fs::create_directories(tmp);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    Startwerte().PdfZielGegeben = false;
+    F->Objekt_Strasse->SetCaption((std::string(190, 'x') + " Stra\xDF" "e 12").c_str());
+    const bool ok = F->PDFAusgabe(10);
+    ::unsetenv("TMPDIR");
+    ASSERT_TRUE(ok) << (Meldungen().empty() ? "" : Meldungen()[0]);
+    EXPECT_TRUE(fs::exists(Cp1252ToUtf8(F->PdfDatei())));
+    EXPECT_EQ(F->PdfDatei().rfind(tmp + "/", 0), 0u);
+}
+
 TEST_F(PdfAusgabe, ABatchRunTakesCancelAndReportsThroughTheErrorFile)
 {
     Startwerte().BatchModus = true;
@@ -394,10 +423,7 @@ TEST_F(PdfAusgabe, ABatchRunTakesCancelAndReportsThroughTheErrorFile)
     EXPECT_FALSE(F->PDFAusgabe(10));
     std::ifstream in(Startwerte().BatchFehlerDatei, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text.rfind("Eine pdf-Datei des Geb\xE4udes ist bereits ge\xF6"
-                         "ffnet.",
-                         0),
-              0u);
+    EXPECT_EQ(text.rfind("Die pdf-Datei " + Startwerte().BatchPdfDatei + " kann nicht geschrieben werden.", 0), 0u);
     EXPECT_TRUE(Dialoge.Shown().empty());
 }
 
