@@ -205,7 +205,7 @@ TEST(Pdfanzeige, OnlyAReadableLocalFileGoesToTheDesktop)
         geoeffnet.push_back(a);
         return viewer;
     });
-    const std::string vorne = "Die Pdf-Datei kann nicht angezeigt werden, Fehlermeldung:";
+    const std::string vorne = "Die Pdf-Datei kann nicht angezeigt werden.\n";
     struct
     {
         std::string pfad;
@@ -213,10 +213,10 @@ TEST(Pdfanzeige, OnlyAReadableLocalFileGoesToTheDesktop)
         std::string meldung; // "" none
     } const faelle[] = {
         {"", true, "pdf-Datei kann nicht angezeigt werden."},
-        {ordner.Datei("fehlt.pdf"), true, vorne + "The specified file was not found."},
-        {ordner.pfad, true, vorne + "The operating system denied access to the specified file."},
-        {pdf, false, vorne + "There is no application associated with the given file name extension. This error will "
-                             "also be returned if you attempt to print a file that is not printable."},
+        {ordner.Datei("fehlt.pdf"), true, vorne + "Die Datei " + ordner.Datei("fehlt.pdf") + " ist nicht vorhanden."},
+        {ordner.pfad, true, vorne + "Die Datei " + ordner.pfad + " kann nicht gelesen werden."},
+        // Without a viewer the message names where the file is.
+        {pdf, false, vorne + "Es ist kein Programm zum Anzeigen von pdf-Dateien eingerichtet.\nDie pdf-Datei wurde geschrieben: " + pdf},
         {pdf, true, ""},
     };
     for (const auto& f : faelle) {
@@ -230,6 +230,17 @@ TEST(Pdfanzeige, OnlyAReadableLocalFileGoesToTheDesktop)
         // The desktop is asked only for the file that is there.
         EXPECT_EQ(geoeffnet.size(), f.pfad == pdf ? 1u : 0u);
     }
+    // A file with an umlaut in its name is found where the PDF writer put it (UTF-8).
+    Schreiben(Cp1252ToUtf8(ordner.Datei("B\xFCro.pdf")), "%PDF-1.4");
+    viewer = true;
+    geoeffnet.clear();
+    {
+        TModalHandler boxen;
+        EXPECT_TRUE(VexaCommons().OpenPDF(ordner.Datei("B\xFCro.pdf")));
+        EXPECT_TRUE(boxen.Shown().empty());
+    }
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_EQ(geoeffnet[0], Cp1252ToUtf8(ordner.Datei("B\xFCro.pdf")));
     SetDesktopAufruf(alt);
 }
 
