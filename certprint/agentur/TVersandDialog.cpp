@@ -273,10 +273,22 @@ void TVersandDialog::ProcessEMail()
         smtp.Benutzer = e.authrequired ? e.username : std::string();
         smtp.Passwort = e.authrequired ? e.smtp_password : std::string();
         smtp.Zeitgrenzen = AgenturUmgebung().Zeitgrenzen;
+        // The anonymised copies are attachments only: made in a private folder of their own
+        // and removed with it once the mailing is over, sent or not; the sent archives are
+        // filed below only after the mailing succeeded.
+        struct TKopienordner
+        {
+            std::string Pfad = PrivaterTempOrdner();
+            ~TKopienordner()
+            {
+                std::error_code f;
+                if (!Pfad.empty()) std::filesystem::remove_all(Pfad, f);
+            }
+        } kopien;
         for (size_t i = 0; i < Z.Zeilen.size(); ++i) {
             if (!markiert[i]) continue;
             std::string kopie;
-            if (!Dienste.CopyAnonym(MitTrenner(orte.Archivordner) + Z.Zeilen[i].Name, kopie)) {
+            if (!Dienste.CopyAnonymNach(MitTrenner(orte.Archivordner) + Z.Zeilen[i].Name, kopien.Pfad, kopie)) {
                 Dienste.MyShowMessage("Die Datei " + Z.Zeilen[i].Name +
                                       " kann nicht f\xFCr den Versand vorbereitet werden.");
                 return;

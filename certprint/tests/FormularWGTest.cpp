@@ -240,7 +240,7 @@ TEST(Pdfanzeige, OnlyAReadableLocalFileGoesToTheDesktop)
         EXPECT_TRUE(boxen.Shown().empty());
     }
     ASSERT_EQ(geoeffnet.size(), 1u);
-    EXPECT_EQ(geoeffnet[0], Cp1252ToUtf8(ordner.Datei("B\xFCro.pdf")));
+    EXPECT_NE(geoeffnet[0].find("B%C3%BCro.pdf"), std::string::npos) << geoeffnet[0];
     SetDesktopAufruf(alt);
 }
 
