@@ -427,6 +427,32 @@ TEST_F(PdfAusgabe, ABatchRunTakesCancelAndReportsThroughTheErrorFile)
     EXPECT_TRUE(Dialoge.Shown().empty());
 }
 
+// Values at and beyond the end of the scale: the value box and its unit stay on the page
+// whole (pdftotext reads only what lies inside it); the pictures are kept to look at.
+TEST_F(PdfAusgabe, ValuesBeyondTheScaleStayInsideThePage)
+{
+    for (const char* wert : {"399", "400", "1000"}) {
+        SCOPED_TRACE(wert);
+        F->qP->SetCaption(wert);
+        F->qE->SetCaption(wert);
+        ASSERT_TRUE(F->PDFAusgabe(10));
+        const std::vector<std::string> seiten = Seitentexte(Ziel);
+        const std::vector<int> nummern = Vorlagenseiten(seiten);
+        const auto seite = std::find(nummern.begin(), nummern.end(), 4);
+        ASSERT_NE(seite, nummern.end());
+        const std::string& text = seiten[static_cast<size_t>(seite - nummern.begin())];
+        const std::string zahl = std::string(wert) == "1000" ? "1.000,0" : std::string(wert) + ",0";
+        size_t n = 0;
+        for (size_t p = text.find(zahl + " kWh/(m\xC2\xB2"); p != std::string::npos; p = text.find(zahl + " kWh/(m\xC2\xB2", p + 1)) ++n;
+        // The two arrows' boxes and the primary-energy row of the page.
+        EXPECT_EQ(n, 3u) << text;
+        const std::string bild = certprint_test::Bilddatei(std::string("certprint_skala_") + wert);
+        const std::string befehl = "pdftoppm -r 60 -png -f " + std::to_string(seite - nummern.begin() + 1) + " -l " +
+                                   std::to_string(seite - nummern.begin() + 1) + " '" + Ziel + "' '" + bild + "'";
+        EXPECT_EQ(std::system(befehl.c_str()), 0);
+    }
+}
+
 TEST_F(PdfAusgabe, EveryPageOfBothOutputsAsPictures)
 {
     certprint_test::VerbrauchAusfuellen(*F, 6);
