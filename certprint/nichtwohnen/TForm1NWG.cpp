@@ -379,10 +379,8 @@ void TForm1NWG::MenueSymbolleiste(UINT sender)
         const int art = sender == CM_MENUPDF || sender == CM_NWGTOOLPDF ? 10 : 20;
         StatusText("... generiere pdf-Datei");
         TWaitCursor sanduhr;
-        if (PDFAusgabe(art)) {
-            v.OpenPDF(PdfAusgabeDatei);
-            StatusText(BereitText);
-        }
+        if (PDFAusgabe(art)) v.OpenPDF(PdfAusgabeDatei);
+        StatusText(BereitText);
         break;
     }
     case CM_MENUSENDLUMOFILES:

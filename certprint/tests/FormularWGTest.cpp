@@ -23,6 +23,9 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QImage>
+#include <QLineEdit>
+#include <QStyleOptionViewItem>
+#include <tuple>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -126,6 +129,33 @@ TEST(EingabeGrid, EditorsDecideWhatAnEditTakes)
     EXPECT_EQ(gewaehlt, 0);
     EXPECT_EQ(g.GetCell(1, 2), "nein");
     EXPECT_FALSE(g.ListeWaehlen(1, 2, 2));
+}
+
+TEST(EingabeGrid, ACharacterTheArchiveCannotHoldIsRefusedWithAMessage)
+{
+    certprint_test::App();
+    TEingabeGrid g(nullptr, 1, 0, 0, 300, 200);
+    g.SetSize(3, 3);
+    g.SetFixed(1, 1);
+    g.SetCell(1, 1, "alt");
+    ASSERT_TRUE(g.Create());
+    QTableWidget* t = g.GetTable();
+    ASSERT_NE(t, nullptr);
+    const QModelIndex i = t->model()->index(1, 1);
+    QStyleOptionViewItem o;
+    QWidget* editor = t->itemDelegate()->createEditor(t->viewport(), o, i);
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(e, nullptr);
+    for (const auto& [eingabe, soll, meldungen] : {std::tuple{"U \xE2\x89\x88 0,20", "alt", 1u},
+                                                  std::tuple{"U \xC3\xA4 0,20", "U \xE4 0,20", 0u}}) {
+        TModalHandler boxen;
+        e->setText(QString::fromUtf8(eingabe));
+        t->itemDelegate()->setModelData(e, t->model(), i);
+        EXPECT_EQ(g.GetCell(1, 1), soll);
+        ASSERT_EQ(boxen.Shown().size(), meldungen);
+        if (meldungen) EXPECT_EQ(boxen.Shown()[0].Text.rfind("Die Eingabe enth\xC3\xA4lt ein Zeichen", 0), 0u);
+    }
+    delete editor;
 }
 
 TEST(EingabeGrid, CellsGoToADelimitedFileAndBack)

@@ -11,6 +11,7 @@
 #include "einstellungen/Einstellungen.h"
 #include "einstellungen/Kennwortablage.h"
 #include "wohnen/TForm1WG.h"
+#include "wohnen/WohnenIds.h"
 
 #include "owl/Controls.h"
 #include "owl/Gadgets.h"
@@ -211,7 +212,9 @@ TEST_F(PdfAusgabe, TheArrowsAndTheDemandValuesOnTheDryRun)
     // Scale 25 to 185 mm; the picture 100 px x 0.3528 x 0.15 wide, its tip at the end.
     const double w = 100 * 0.35277778 * 0.15;
     EXPECT_NEAR(pfeil->X, 185 - w / 2, 1e-6);
-    EXPECT_NEAR(wert->X, pfeil->X + w + 1.5, 1e-6);
+    // The box with its unit would pass the scale's end: it stands left of the arrow.
+    EXPECT_GT(wert->X, 25.0);
+    EXPECT_LT(wert->X, pfeil->X - 1.0);
     const TAufzeichner::TEintrag* end = k.TextMit(4, "Endenergiebedarf");
     ASSERT_NE(end, nullptr);
     EXPECT_NEAR(end->X, 25 + 160 * 260 / 450.0 - w / 2 - std::string("Endenergiebedarf").size() * 10 * 0.2, 1e-6);
@@ -372,9 +375,10 @@ TEST_F(PdfAusgabe, FailuresEndTheOutputAndSayWhy)
                                   "\n\"  \xC3\xBC"
                                   "berschreiben?");
 
-    // Incomplete data and a missing picture.
+    // Incomplete data (from the menu: the status bar is ready again) and a missing picture.
     F->AN->SetCaption("");
-    EXPECT_FALSE(F->PDFAusgabe(10));
+    F->MenueSymbolleiste(CM_MENUPDF);
+    EXPECT_EQ(F->StatusBar1->GetText(), "Bereit");
     ASSERT_EQ(Meldungen().size(), 3u);
     EXPECT_EQ(Meldungen()[2].rfind("DatenStatus:", 0), 0u);
     F->AN->SetCaption("187");

@@ -373,8 +373,8 @@ void TForm1WG::MenueSymbolleiste(UINT sender)
         if (PDFAusgabe(art)) {
             StatusText("... starte PDF-Anzeige");
             v.OpenPDF(LetztePdfDatei);
-            StatusText("Bereit");
         }
+        StatusText("Bereit");
         break;
     }
     case CM_MENUSENDLUMOFILES:
