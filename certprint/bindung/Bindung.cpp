@@ -30,9 +30,9 @@
 
 namespace certprint {
 
-TIniFile::TIniFile(std::string datei, bool gesammelt) : Datei(std::move(datei))
+TIniFile::TIniFile(std::string datei, bool gesammelt) : Datei(std::move(datei)), Name(TVexaCommons::Dateiname(Datei))
 {
-    if (gesammelt) Puffer = std::make_unique<TProfilPuffer>(Datei);
+    if (gesammelt) Puffer = std::make_unique<TProfilPuffer>(Name);
 }
 
 TIniFile::~TIniFile() = default;
@@ -44,7 +44,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
         Puffer->GetString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()));
     else
         GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()),
-                                Datei.c_str());
+                                Name.c_str());
     // A carriage return alone inside a line is read as the blank a write makes of it, so what
     // a read gives compares equal with what its save stores.
     std::string wert(buf.data());
@@ -62,7 +62,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     const bool zitiert = zeile.size() >= 2 && (zeile.front() == '"' || zeile.front() == '\'') && zeile.back() == zeile.front();
     if (zitiert || (!zeile.empty() && (blank(zeile.front()) || blank(zeile.back())))) zeile = "\"" + zeile + "\"";
     const BOOL gut = Puffer ? Puffer->WriteString(section.c_str(), key.c_str(), zeile.c_str())
-                            : WritePrivateProfileString(section.c_str(), key.c_str(), zeile.c_str(), Datei.c_str());
+                            : WritePrivateProfileString(section.c_str(), key.c_str(), zeile.c_str(), Name.c_str());
     if (!gut) throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
 }
 
@@ -274,6 +274,8 @@ void TVexaCommons::MakeObjektAdresse(const std::string& plz, const std::string& 
 
 std::string TVexaCommons::MakeLumoFilename(const std::string& basis) { return basis + ".lumo"; }
 
+std::string TVexaCommons::Dateiname(const std::string& pfad) { return Cp1252ToUtf8(pfad); }
+
 bool TVexaCommons::ArchivBenannt(const std::string& pfad)
 {
     const size_t s = pfad.find_last_of("/\\");
@@ -287,7 +289,7 @@ bool TVexaCommons::ArchivBenannt(const std::string& pfad)
 bool TVexaCommons::ArchivBeschaedigt(const std::string& pfad)
 {
     std::string text;
-    if (ReadWholeFile(pfad, text) != 0) return false;
+    if (ReadWholeFile(Dateiname(pfad), text) != 0) return false;
     size_t a = 0;
     while (a < text.size()) {
         size_t e = text.find('\n', a);
@@ -313,8 +315,9 @@ bool TVexaCommons::DefekteArchivdateiBehalten(const std::string& pfad)
 {
     // The write then starts from an empty file, so that nothing of the damage is carried on;
     // the old bytes are in the copy.
-    if (CopyFile(pfad.c_str(), (pfad + ".defekt").c_str(), FALSE) == 0) return false;
-    return DeleteFile(pfad.c_str()) != 0;
+    const std::string name = Dateiname(pfad);
+    if (CopyFile(name.c_str(), (name + ".defekt").c_str(), FALSE) == 0) return false;
+    return DeleteFile(name.c_str()) != 0;
 }
 
 std::string TVexaCommons::DefektMeldung(const std::string& pfad)
@@ -343,7 +346,7 @@ std::string TVexaCommons::MakePdfFilename(const std::string& name, const std::st
 std::string TVexaCommons::SchreibFehler(const std::string& pfad)
 {
     // As the PDF writer opens it: the program's text as a UTF-8 file name.
-    const std::string name = Cp1252ToUtf8(pfad);
+    const std::string name = Dateiname(pfad);
     const bool da = GetFileAttributes(name.c_str()) != INVALID_FILE_ATTRIBUTES;
     const int fd = da ? ::open(name.c_str(), O_WRONLY | O_CLOEXEC) : ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {

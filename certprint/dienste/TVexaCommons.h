@@ -92,6 +92,9 @@ public:
     // True when the archive path names a certificate: its file name is more than the
     // extension (an empty certificate number gives ".lumo", which names none).
     static bool ArchivBenannt(const std::string& pfad);
+    // The file system's name of a path held as the program's text (Windows-1252): UTF-8.
+    // Every path becomes a file name through this, once, where the file is opened or made.
+    static std::string Dateiname(const std::string& pfad);
     // True when the archive file holds what no INI text holds: bytes that are no text
     // (control characters other than tab and line ends) or a line that is neither a
     // section, a key with "=", a comment nor empty. A missing file is not damaged.

@@ -193,9 +193,9 @@ void TForm1NWG::FormCreate()
     v.Options1 = Options1.get();
     // 8.
     FileListBox1->ClearList();
-    if (DIR* d = ::opendir(Archivordner.c_str())) {
+    if (DIR* d = ::opendir(TVexaCommons::Dateiname(Archivordner).c_str())) {
         while (dirent* e = ::readdir(d)) {
-            const std::string n = e->d_name;
+            const std::string n = Utf8ToCp1252(e->d_name);
             if (n.size() > 5 && n.compare(n.size() - 5, 5, ".lumo") == 0) FileListBox1->AddString(n.c_str());
         }
         ::closedir(d);
@@ -394,7 +394,7 @@ void TForm1NWG::MenueSymbolleiste(UINT sender)
         struct stat st
         {
         };
-        if (::stat(Archivordner.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        if (::stat(TVexaCommons::Dateiname(Archivordner).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
             v.MyShowMessage("Das Archiv " + Archivordner + " ist noch nicht angelegt.");
         else if (!OrdnerOeffnen(Cp1252ToUtf8(Archivordner)))
             v.MyShowMessage("Das Archiv " + Archivordner + " kann nicht angezeigt werden.");

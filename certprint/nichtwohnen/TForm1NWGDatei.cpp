@@ -40,7 +40,7 @@ bool NWGDateiDa(const std::string& pfad)
     struct stat st
     {
     };
-    return !pfad.empty() && ::stat(pfad.c_str(), &st) == 0;
+    return !pfad.empty() && ::stat(TVexaCommons::Dateiname(pfad).c_str(), &st) == 0;
 }
 
 // The dotted numbers of a release ("2.0.10": 2, 0, 10); false for anything else.

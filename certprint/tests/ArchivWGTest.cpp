@@ -509,6 +509,35 @@ TEST_F(ArchivWG, AFormWithoutNumberAsksForANameAndReturnKeepsAnExistingFile)
     EXPECT_EQ(boxen.Shown().size(), bisher);
 }
 
+TEST_F(ArchivWG, FolderAndFileNamesAreUtf8OnTheDisk)
+{
+    TModalHandler boxen;
+    // "Speichern unter" with a name of umlauts, as the dialog hands it over.
+    const std::string name = "B\xFCro K\xF6nigsplatz.lumo";
+    boxen.FileName(Utf8(F->Archivordner + name));
+    F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
+    EXPECT_EQ(F->AktuelleArchivdatei, F->Archivordner + name);
+    EXPECT_EQ(Dateien(Utf8(F->Archivordner)), std::set<std::string>{Utf8(name)});
+    EXPECT_EQ(Wert(Utf8(F->AktuelleArchivdatei), "Evaluierung", "Typ_Applikation"), "WG-Druck");
+    // The chooser lists it under the program's text of its name.
+    TOpenLumoFile c(F.get(), F->Archivordner, Basis.Datei("liste.ini"));
+    c.ChangeToOpenFileMode();
+    c.ReadFiles("", false);
+    ASSERT_EQ(c.Zustand().Zeilen.size(), 1u);
+    EXPECT_EQ(c.Zustand().Zeilen[0][0], name);
+    // The seal mode's folder, made by its first archive.
+    F->cbBedarf->Check();
+    F->cbAussteller->Check();
+    F->QSPassCheckBox->Check();
+    F->QSPassCheckBoxClick();
+    ASSERT_NE(F->Archivordner.find("Archiv_G\xFCtesiegel/"), std::string::npos);
+    boxen.FileName(Utf8(F->Archivordner + "siegel.lumo"));
+    F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
+    EXPECT_EQ(Dateien(Basis.pfad + "/hitzewacht/certprint").count(Utf8("Archiv_G\xFCtesiegel")), 1u)
+        << *Dateien(Basis.pfad + "/hitzewacht/certprint").begin();
+    EXPECT_TRUE(FileExists(Utf8(F->Archivordner + "siegel.lumo")));
+}
+
 TEST_F(ArchivWG, TheChooserListsEveryArchiveByName)
 {
     // The list knows one archive saved earlier; the others, among them the nameless one

@@ -332,7 +332,7 @@ bool Vorhanden(const std::string& pfad)
     struct stat st
     {
     };
-    return ::lstat(pfad.c_str(), &st) == 0;
+    return ::lstat(TVexaCommons::Dateiname(pfad).c_str(), &st) == 0;
 }
 
 // Releases compared by their dotted numbers; a part that is not a whole number is no release.
@@ -482,7 +482,7 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
     }
     // The archive folder of the mode (the seal's one too) is made by its first write.
     if (mode == rwmWrite && !Archivordner.empty() && datei.compare(0, Archivordner.size(), Archivordner) == 0)
-        ::mkdir(Archivordner.c_str(), 0700);
+        ::mkdir(TVexaCommons::Dateiname(Archivordner).c_str(), 0700);
     std::unique_ptr<TIniFile> ini;
     if (mode != rwmClear) ini = std::make_unique<TIniFile>(datei, true);
 
@@ -688,7 +688,7 @@ std::string FreieNummer(const std::string& ordner, std::string nummer)
 
 void OrdnerAnlegen(const std::string& ordner)
 {
-    if (!ordner.empty()) ::mkdir(ordner.c_str(), 0700);
+    if (!ordner.empty()) ::mkdir(TVexaCommons::Dateiname(ordner).c_str(), 0700);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "wohnen/TOpenLumoFile.h"
 
+#include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
 
 #include "wohnen/WohnenIds.h"
@@ -82,14 +83,18 @@ void TOpenLumoFile::FormCreate()
 void TOpenLumoFile::DateienLesen()
 {
     Dateien.clear();
-    if (DIR* d = ::opendir(Archivordner.c_str())) {
+    // The folder's names are UTF-8; the program keeps them as its texts.
+    const std::string ordner = TVexaCommons::Dateiname(Archivordner);
+    if (DIR* d = ::opendir(ordner.c_str())) {
         while (dirent* e = ::readdir(d)) {
             const std::string name = e->d_name;
             if (!IstArchivname(name)) continue;
             struct stat st
             {
             };
-            if (::stat((Archivordner + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) Dateien.push_back(name);
+            const std::string text = Utf8ToCp1252(name);
+            if (Cp1252ToUtf8(text) != name) continue; // a name the program's texts cannot hold
+            if (::stat((ordner + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) Dateien.push_back(text);
         }
         ::closedir(d);
     }
@@ -144,7 +149,7 @@ void TOpenLumoFile::ReadLumoFileList(const std::string& adresse, bool filtern)
         struct stat st
         {
         };
-        if (::stat((Archivordner + datei).c_str(), &st) == 0) {
+        if (::stat(TVexaCommons::Dateiname(Archivordner + datei).c_str(), &st) == 0) {
             std::tm t{};
             const std::time_t zeit = st.st_mtime;
             localtime_r(&zeit, &t);
