@@ -363,6 +363,8 @@ void TForm1NWG::MenueSymbolleiste(UINT sender)
     case CM_MENUEDATEINEU:
         if (SpeichernAbfrage(true)) {
             ArchivLesenSchreiben("", rwmClear);
+            // The new form is no longer the certificate before: it has no number and no name.
+            Zertifikatsnummer.clear();
             AktuelleArchivdatei = Archivordner + v.MakeLumoFilename(Zertifikatsnummer);
         }
         break;

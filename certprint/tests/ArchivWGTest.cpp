@@ -507,6 +507,16 @@ TEST_F(ArchivWG, AFormWithoutNumberAsksForANameAndReturnKeepsAnExistingFile)
     const size_t bisher = boxen.Shown().size();
     F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
     EXPECT_EQ(boxen.Shown().size(), bisher);
+    // "Neu" after an archive opened under its number: the empty form is not that archive.
+    F->Zertifikatsnummer = "123456-0ABCD";
+    F->AktuelleArchivdatei = gespeichert;
+    boxen.MessageBoxAnswer(IDNO);
+    F->MenueSymbolleiste(CM_MENUEDATEINEU);
+    EXPECT_FALSE(TVexaCommons::ArchivBenannt(F->AktuelleArchivdatei)) << F->AktuelleArchivdatei;
+    boxen.FileName("");
+    F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
+    EXPECT_EQ(boxen.Shown().back().Kind, TModalHandler::TShown::FileSave);
+    EXPECT_EQ(Inhalt(gespeichert), vorher);
 }
 
 TEST_F(ArchivWG, FolderAndFileNamesAreUtf8OnTheDisk)

@@ -44,6 +44,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <fstream>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -1433,6 +1437,37 @@ TEST_F(PdfNWG, MissingTemplatesGiveTheProgramsMessageAndNoFile)
     EXPECT_NE(boxen.Shown()[0].Text.find(Utf8("nicht m\xF6glich!")), std::string::npos) << boxen.Shown()[0].Text;
     EXPECT_NE(boxen.Shown()[0].Text.find(leer), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(Pdf));
+}
+
+// The comparison of the variants as a client reads it: each row's label on the line of its
+// own figures (pdftotext of the written file).
+TEST_F(PdfNWG, TheComparisonLabelsStandBesideTheirFigures)
+{
+    const char* werte[][5] = {{"120", "90", "25", "80", "33"}, {"100", "70", "30", "60", "40"}, {"30", "20", "33", "15", "50"}};
+    for (int r = 2; r <= 4; ++r)
+        for (int c = 1; c <= 5; ++c) F->GridModVergleich->SetCell(c, r, werte[r - 2][c - 1]);
+    ASSERT_TRUE(Ausgabe(10));
+    const std::string txt = Pdf + ".txt";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + Pdf + "' '" + txt + "'").c_str()), 0);
+    std::ifstream in(txt);
+    const struct
+    {
+        const char* label;
+        const char* figuren;
+    } soll[] = {{"Prim\xC3\xA4renergiebedarf", "120,0 90,0 25 80,0 33"},
+                {"Endenergiebedarf", "100,0 70,0 30 60,0 40"},
+                {"CO2-Emissionen", "30,0 20,0 33 15,0 50"}};
+    std::map<std::string, std::string> gefunden;
+    for (std::string z; std::getline(in, z);)
+        for (const auto& s : soll) {
+            const size_t p = z.find(s.label);
+            if (p == std::string::npos || z.find(",0", p) == std::string::npos) continue;
+            std::istringstream rest(z.substr(p + std::strlen(s.label)));
+            std::string teil, zahlen;
+            while (rest >> teil) zahlen += (zahlen.empty() ? "" : " ") + teil;
+            if (zahlen == s.figuren) gefunden[s.label] = zahlen;
+        }
+    for (const auto& s : soll) EXPECT_EQ(gefunden[s.label], s.figuren) << s.label;
 }
 
 TEST_F(PdfNWG, ThePagesOfTheCertificateAndOfTheNotice)

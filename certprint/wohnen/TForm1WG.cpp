@@ -354,6 +354,8 @@ void TForm1WG::MenueSymbolleiste(UINT sender)
         if (SpeichernAbfrage(true)) {
             ArchivLesenSchreiben("", rwmClear);
             UngesichertNachFehler = false;
+            // The new form is no longer the certificate before: it has no number and no name.
+            Zertifikatsnummer.clear();
             AktuelleArchivdatei = Archivordner + v.MakeLumoFilename(Zertifikatsnummer);
         }
         break;
