@@ -6,6 +6,7 @@
 
 #include "bindung/Bindung.h"
 #include "dienste/Startwerte.h"
+#include "dienste/TVexaCommons.h"
 #include "einstellungen/Kennwortablage.h"
 #include "wohnen/TForm1WG.h"
 
@@ -58,6 +59,8 @@ Befund Runde(const char* name, const std::string& datei)
 {
     certprint::TForm1WG& f = Formular();
     f.ArchivLesenSchreiben("", certprint::rwmClear);
+    // The open's look at the file for damage comes first, on any bytes.
+    (void)certprint::TVexaCommons::ArchivBeschaedigt(datei);
     const bool gelesen = f.ArchivLesenSchreiben(datei, certprint::rwmRead);
     const std::string ordner = Ordner(name);
     const std::string a = ordner + "a.lumo", b = ordner + "b.lumo";

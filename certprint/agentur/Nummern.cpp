@@ -41,7 +41,7 @@ bool NummerForm(const std::string& s)
 std::string Lesen(const std::string& datei, const char* abschnitt, const char* schluessel)
 {
     char puffer[2048];
-    GetPrivateProfileString(abschnitt, schluessel, "", puffer, sizeof puffer, datei.c_str());
+    GetPrivateProfileString(abschnitt, schluessel, "", puffer, sizeof puffer, TVexaCommons::Dateiname(datei).c_str());
     return puffer;
 }
 
@@ -56,7 +56,8 @@ bool GleicheDatei(const std::string& a, const std::string& b)
     struct stat x
     {
     }, y{};
-    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+    return ::stat(TVexaCommons::Dateiname(a).c_str(), &x) == 0 && ::stat(TVexaCommons::Dateiname(b).c_str(), &y) == 0 &&
+           x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
 } // namespace
@@ -146,7 +147,7 @@ bool TVexaCommons::CopyAnonym(const std::string& archivdatei, std::string& kopie
     std::string ordner = Versand.VersandtOrdner;
     if (ordner.empty()) ordner = PrivaterTempOrdner();
     if (!ordner.empty() && ordner.back() != '/') ordner += '/';
-    ::mkdir(ordner.c_str(), 0700);
+    ::mkdir(Dateiname(ordner).c_str(), 0700);
     // A file that already lies in the sent-files folder is never anonymised in place.
     if (GleicheDatei(archivdatei, ordner + NurName(archivdatei))) ordner = PrivaterTempOrdner();
     return CopyAnonymNach(archivdatei, ordner, kopie);
@@ -158,8 +159,9 @@ bool TVexaCommons::CopyAnonymNach(const std::string& archivdatei, const std::str
     if (ordner.empty()) return false;
     const std::string ziel = ordner + NurName(archivdatei);
     if (GleicheDatei(archivdatei, ziel)) return false;
-    if (!FileExists(archivdatei) || !CopyFile(archivdatei.c_str(), ziel.c_str(), FALSE)) return false;
-    const char* d = ziel.c_str();
+    const std::string quellname = Dateiname(archivdatei), zielname = Dateiname(ziel);
+    if (!FileExists(quellname) || !CopyFile(quellname.c_str(), zielname.c_str(), FALSE)) return false;
+    const char* d = zielname.c_str();
     const char* const Allgemein = "Allgemeine_Angaben";
     const int siegel = static_cast<int>(GetPrivateProfileInt("vexa-Guetesiegel", "IstGuetesiegelAusweis", 0, d));
     bool gut = WritePrivateProfileString("Evaluierung", "Dateiname_Archiv", nullptr, d);

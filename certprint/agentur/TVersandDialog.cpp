@@ -14,6 +14,7 @@
 #include "owl/Cursors.h"
 #include "owl/Desktop.h"
 #include "win/FileHelpers.h"
+#include "win/Codepage1252.h"
 #include "win/MessageBox.h"
 
 #include <QTableWidget>
@@ -57,7 +58,7 @@ bool GleicherPfad(const std::string& a, const std::string& b)
 std::vector<std::string> Archivdateien(const std::string& ordner)
 {
     std::vector<std::string> dateien;
-    const std::string o = MitTrenner(ordner);
+    const std::string o = TVexaCommons::Dateiname(MitTrenner(ordner));
     if (DIR* d = ::opendir(o.c_str())) {
         while (dirent* e = ::readdir(d)) {
             const std::string name = e->d_name;
@@ -65,7 +66,9 @@ std::vector<std::string> Archivdateien(const std::string& ordner)
             struct stat st
             {
             };
-            if (::stat((o + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) dateien.push_back(name);
+            const std::string text = Utf8ToCp1252(name);
+            if (Cp1252ToUtf8(text) != name) continue; // a name the program's texts cannot hold
+            if (::stat((o + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) dateien.push_back(text);
         }
         ::closedir(d);
     }
@@ -234,12 +237,13 @@ void TVersandDialog::Anzeigen()
 bool TVersandDialog::Verschieben(const std::string& quelle, const std::string& zielordner, std::string& ziel)
 {
     const std::string o = MitTrenner(zielordner);
-    ::mkdir(o.c_str(), 0700);
+    ::mkdir(TVexaCommons::Dateiname(o).c_str(), 0700);
     const size_t s = quelle.find_last_of('/');
     ziel = o + (s == std::string::npos ? quelle : quelle.substr(s + 1));
     if (GleicherPfad(quelle, ziel)) return true;
-    if (MoveFile(quelle.c_str(), ziel.c_str())) return true;
-    return CopyFile(quelle.c_str(), ziel.c_str(), FALSE) && DeleteFile(quelle.c_str());
+    const std::string von = TVexaCommons::Dateiname(quelle), nach = TVexaCommons::Dateiname(ziel);
+    if (MoveFile(von.c_str(), nach.c_str())) return true;
+    return CopyFile(von.c_str(), nach.c_str(), FALSE) && DeleteFile(von.c_str());
 }
 
 void TVersandDialog::ProcessEMail()
@@ -273,10 +277,22 @@ void TVersandDialog::ProcessEMail()
         smtp.Benutzer = e.authrequired ? e.username : std::string();
         smtp.Passwort = e.authrequired ? e.smtp_password : std::string();
         smtp.Zeitgrenzen = AgenturUmgebung().Zeitgrenzen;
+        // The anonymised copies are attachments only: made in a private folder of their own
+        // and removed with it once the mailing is over, sent or not; the sent archives are
+        // filed below only after the mailing succeeded.
+        struct TKopienordner
+        {
+            std::string Pfad = PrivaterTempOrdner();
+            ~TKopienordner()
+            {
+                std::error_code f;
+                if (!Pfad.empty()) std::filesystem::remove_all(Pfad, f);
+            }
+        } kopien;
         for (size_t i = 0; i < Z.Zeilen.size(); ++i) {
             if (!markiert[i]) continue;
             std::string kopie;
-            if (!Dienste.CopyAnonym(MitTrenner(orte.Archivordner) + Z.Zeilen[i].Name, kopie)) {
+            if (!Dienste.CopyAnonymNach(MitTrenner(orte.Archivordner) + Z.Zeilen[i].Name, kopien.Pfad, kopie)) {
                 Dienste.MyShowMessage("Die Datei " + Z.Zeilen[i].Name +
                                       " kann nicht f\xFCr den Versand vorbereitet werden.");
                 return;

@@ -10,11 +10,16 @@
 #include "owl/FormControls.h"
 #include "owl/ListView.h"
 
+#include "win/Codepage1252.h"
+#include "win/FileHelpers.h"
 #include "win/Profile.h"
 #include <QDateEdit>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,9 +30,9 @@
 
 namespace certprint {
 
-TIniFile::TIniFile(std::string datei, bool gesammelt) : Datei(std::move(datei))
+TIniFile::TIniFile(std::string datei, bool gesammelt) : Datei(std::move(datei)), Name(TVexaCommons::Dateiname(Datei))
 {
-    if (gesammelt) Puffer = std::make_unique<TProfilPuffer>(Datei);
+    if (gesammelt) Puffer = std::make_unique<TProfilPuffer>(Name);
 }
 
 TIniFile::~TIniFile() = default;
@@ -39,7 +44,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
         Puffer->GetString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()));
     else
         GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()),
-                                Datei.c_str());
+                                Name.c_str());
     // A carriage return alone inside a line is read as the blank a write makes of it, so what
     // a read gives compares equal with what its save stores.
     std::string wert(buf.data());
@@ -57,7 +62,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     const bool zitiert = zeile.size() >= 2 && (zeile.front() == '"' || zeile.front() == '\'') && zeile.back() == zeile.front();
     if (zitiert || (!zeile.empty() && (blank(zeile.front()) || blank(zeile.back())))) zeile = "\"" + zeile + "\"";
     const BOOL gut = Puffer ? Puffer->WriteString(section.c_str(), key.c_str(), zeile.c_str())
-                            : WritePrivateProfileString(section.c_str(), key.c_str(), zeile.c_str(), Datei.c_str());
+                            : WritePrivateProfileString(section.c_str(), key.c_str(), zeile.c_str(), Name.c_str());
     if (!gut) throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
 }
 
@@ -269,9 +274,98 @@ void TVexaCommons::MakeObjektAdresse(const std::string& plz, const std::string& 
 
 std::string TVexaCommons::MakeLumoFilename(const std::string& basis) { return basis + ".lumo"; }
 
+std::string TVexaCommons::Dateiname(const std::string& pfad) { return Cp1252ToUtf8(pfad); }
+
+bool TVexaCommons::ArchivBenannt(const std::string& pfad)
+{
+    const size_t s = pfad.find_last_of("/\\");
+    const std::string name = s == std::string::npos ? pfad : pfad.substr(s + 1);
+    if (name.empty()) return false;
+    std::string klein = name;
+    for (char& c : klein) c = static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(c)));
+    return klein != ".lumo";
+}
+
+bool TVexaCommons::ArchivBeschaedigt(const std::string& pfad)
+{
+    std::string text;
+    if (ReadWholeFile(Dateiname(pfad), text) != 0) return false;
+    size_t a = 0;
+    while (a < text.size()) {
+        size_t e = text.find('\n', a);
+        if (e == std::string::npos) e = text.size();
+        std::string zeile = text.substr(a, e - a);
+        a = e + 1;
+        for (unsigned char c : zeile)
+            if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7F) return true;
+        const size_t anfang = zeile.find_first_not_of(" \t\r");
+        if (anfang == std::string::npos) continue;
+        const char erstes = zeile[anfang];
+        if (erstes == ';' || erstes == '#') continue;
+        if (erstes == '[') {
+            if (zeile.find(']', anfang) == std::string::npos) return true;
+            continue;
+        }
+        if (zeile.find('=') == std::string::npos) return true;
+    }
+    return false;
+}
+
+bool TVexaCommons::DefekteArchivdateiBehalten(const std::string& pfad)
+{
+    // The write then starts from an empty file, so that nothing of the damage is carried on;
+    // the old bytes are in the copy.
+    const std::string name = Dateiname(pfad);
+    if (CopyFile(name.c_str(), (name + ".defekt").c_str(), FALSE) == 0) return false;
+    return DeleteFile(name.c_str()) != 0;
+}
+
+std::string TVexaCommons::DefektMeldung(const std::string& pfad)
+{
+    return "Die Archivdatei " + pfad + " ist besch\xE4" "digt.\nSie wird erst beim Speichern geschrieben; die alte Datei "
+           "bleibt dann als " + pfad + ".defekt erhalten.";
+}
+
 std::string TVexaCommons::MakePdfFilename(const std::string& name, const std::string& praefix)
 {
-    return praefix + StringPflegeDateiname(name) + ".pdf";
+    constexpr size_t Grenze = 255; // bytes of one file name
+    const auto utf8 = [](const std::string& t) { return Cp1252ToUtf8(t).size(); };
+    const std::string rest = praefix + ".pdf";
+    std::string gepflegt = StringPflegeDateiname(name);
+    size_t laenge = utf8(rest);
+    size_t n = 0;
+    for (; n < gepflegt.size(); ++n) {
+        const size_t zeichen = utf8(gepflegt.substr(n, 1));
+        if (laenge + zeichen > Grenze) break;
+        laenge += zeichen;
+    }
+    gepflegt.resize(n);
+    return praefix + gepflegt + ".pdf";
+}
+
+std::string TVexaCommons::SchreibFehler(const std::string& pfad)
+{
+    // As the PDF writer opens it: the program's text as a UTF-8 file name.
+    const std::string name = Dateiname(pfad);
+    const bool da = GetFileAttributes(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const int fd = da ? ::open(name.c_str(), O_WRONLY | O_CLOEXEC) : ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        if (!da) ::unlink(name.c_str());
+        return "";
+    }
+    switch (errno) {
+    case ENAMETOOLONG: return "Der Dateiname ist zu lang.";
+    case ENOENT:
+    case ENOTDIR: return "Der Ordner der Datei ist nicht vorhanden.";
+    case EACCES:
+    case EPERM: return "Keine Berechtigung zum Schreiben.";
+    case EISDIR: return "Unter diesem Namen steht ein Ordner.";
+    case ENOSPC:
+    case EDQUOT: return "Der Datentr\xE4ger ist voll.";
+    case EROFS: return "Der Datentr\xE4ger ist schreibgesch\xFCtzt.";
+    default: return "Die Datei kann nicht ge\xF6" "ffnet werden (Fehler " + std::to_string(errno) + ").";
+    }
 }
 
 std::string TVexaCommons::StringPflegeDateiname(const std::string& text)

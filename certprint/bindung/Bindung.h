@@ -52,7 +52,8 @@ public:
     void UpdateFile();
 
 private:
-    std::string Datei;
+    std::string Datei; // as the program's text, for messages
+    std::string Name;  // the file system's name (UTF-8)
     std::unique_ptr<TProfilPuffer> Puffer;
 };
 

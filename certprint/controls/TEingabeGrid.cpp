@@ -2,6 +2,7 @@
 
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
+#include "win/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -81,6 +82,15 @@ public:
         else return QStyledItemDelegate::setModelData(editor, model, index);
         const auto a = Arten.find({index.column(), index.row()});
         std::string text = Zeichen(t);
+        // The archive's texts are Windows-1252: a character it cannot hold is refused with a
+        // message and the cell keeps its text, never a changed one.
+        if (Cp1252ToUtf8(text) != t.toStdString()) {
+            MessageBox(0,
+                       "Die Eingabe enth\xE4lt ein Zeichen, das nicht gespeichert werden kann.\n"
+                       "Bitte verwenden Sie nur Zeichen des westeurop\xE4ischen Zeichensatzes (Windows-1252).",
+                       "Eingabe", MB_OK | MB_ICONWARNING);
+            return;
+        }
         if (!Grid.WertPruefen(index.column(), index.row(), a == Arten.end() ? edNormal : a->second, text)) return;
         model->setData(index, Anzeige(text), Qt::EditRole);
     }

@@ -70,17 +70,18 @@ bool TVexaCommons::OpenPDF(const std::string& pfad)
         return true;
     }
     // Only a local file that is there and can be read goes to the desktop, never a text as a command.
-    const char* fehler = nullptr;
+    // The file as the PDF writer named it on the file system: the program's text in UTF-8.
+    const std::string datei = Cp1252ToUtf8(pfad);
+    std::string fehler;
     struct stat st
     {
     };
-    if (::stat(pfad.c_str(), &st) != 0) fehler = "The specified file was not found."; // 2
-    else if (!S_ISREG(st.st_mode) || ::access(pfad.c_str(), R_OK) != 0)
-        fehler = "The operating system denied access to the specified file."; // 5
-    else if (!DokumentOeffnen(Cp1252ToUtf8(pfad)))
-        fehler = "There is no application associated with the given file name extension. This error will also be "
-                 "returned if you attempt to print a file that is not printable."; // 31
-    if (fehler) MyShowMessage(std::string("Die Pdf-Datei kann nicht angezeigt werden, Fehlermeldung:") + fehler);
+    if (::stat(datei.c_str(), &st) != 0) fehler = "Die Datei " + pfad + " ist nicht vorhanden.";
+    else if (!S_ISREG(st.st_mode) || ::access(datei.c_str(), R_OK) != 0)
+        fehler = "Die Datei " + pfad + " kann nicht gelesen werden.";
+    else if (!DokumentOeffnen(datei))
+        fehler = "Es ist kein Programm zum Anzeigen von pdf-Dateien eingerichtet.\nDie pdf-Datei wurde geschrieben: " + pfad;
+    if (!fehler.empty()) MyShowMessage("Die Pdf-Datei kann nicht angezeigt werden.\n" + fehler);
     return true;
 }
 

@@ -89,7 +89,27 @@ public:
 
     // Archive and PDF file names: base + ".lumo"; prefix + cleaned name + ".pdf".
     std::string MakeLumoFilename(const std::string& basis);
+    // True when the archive path names a certificate: its file name is more than the
+    // extension (an empty certificate number gives ".lumo", which names none).
+    static bool ArchivBenannt(const std::string& pfad);
+    // The file system's name of a path held as the program's text (Windows-1252): UTF-8.
+    // Every path becomes a file name through this, once, where the file is opened or made.
+    static std::string Dateiname(const std::string& pfad);
+    // True when the archive file holds what no INI text holds: bytes that are no text
+    // (control characters other than tab and line ends) or a line that is neither a
+    // section, a key with "=", a comment nor empty. A missing file is not damaged.
+    static bool ArchivBeschaedigt(const std::string& pfad);
+    // Before a damaged archive is written over, its bytes are kept beside it as
+    // "<file>.defekt" and the file removed, so that the write starts afresh; false when that
+    // copy cannot be made (the write must not go on).
+    static bool DefekteArchivdateiBehalten(const std::string& pfad);
+    static std::string DefektMeldung(const std::string& pfad);
+    // The PDF file name is cut at a character of the name so that it keeps to the file
+    // system's 255 bytes (as UTF-8); the prefix (the certificate number) is kept whole.
     std::string MakePdfFilename(const std::string& name, const std::string& praefix);
+    // Why a file cannot be written, in German ("" when it can be opened for writing, so
+    // that the cause lies elsewhere, as a program holding it).
+    static std::string SchreibFehler(const std::string& pfad);
     // Each of . / \ : * ? " < > | blank and comma becomes "_".
     std::string StringPflegeDateiname(const std::string& text);
     // The user's temporary folder, ending in '/'.

@@ -69,7 +69,21 @@ void TVexaCommons::GetNodeValueStrTyped(const exchange::TXmlElement* parent, con
 {
     GetNodeValueStr(parent, name, text);
     if (type == 2) {
-        std::replace(text.begin(), text.end(), '.', ',');
+        // A number of the interface file in its own notation (a point as decimal separator,
+        // no thousands separator) becomes the form's text with a comma; anything else stays
+        // as it stands, so that the data check names it.
+        const size_t a = text.find_first_not_of(" \t\r\n");
+        const size_t e = text.find_last_not_of(" \t\r\n");
+        text = a == std::string::npos ? std::string() : text.substr(a, e - a + 1);
+        size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+        size_t ziffern = 0, punkte = 0;
+        bool zahl = i < text.size();
+        for (; i < text.size() && zahl; ++i) {
+            if (text[i] >= '0' && text[i] <= '9') ++ziffern;
+            else if (text[i] == '.' && punkte == 0) ++punkte;
+            else zahl = false;
+        }
+        if (zahl && ziffern > 0) std::replace(text.begin(), text.end(), '.', ',');
     } else if (type == 3 && text.size() == 10) {
         text = text.substr(8, 2) + "." + text.substr(5, 2) + "." + text.substr(0, 4);
     }

@@ -29,9 +29,14 @@ void PfeilZeichnen(TPdfKit& pdf, const TPfeil& p, int fett)
 
     const double c = pdf.GetTextHeight();
     const double wy = p.PfeilUnten ? by - c - 3.0 : by + c + 3.0;
+    pdf.SetTextSize(8);
+    const double eb = pdf.GetTextWidth(p.Einheit.c_str()); // [mm]
     pdf.SetTextSize(12);
-    const double kx = x + w + 1.0;
     const double kb = pdf.GetTextWidth(p.Wert.c_str()) + 1.0;
+    // Right of the arrow; where box and unit would pass the end of the scale (a value at or
+    // beyond its end) they stand left of the arrow, so they stay inside the page.
+    double kx = x + w + 1.0;
+    if (kx + kb + 0.5 + eb > p.SkalaLinks + p.SkalaBreite) kx = x - 1.0 - eb - 0.5 - kb;
     const double v = pdf.GetTextHeight();
     pdf.SetFillColor(0.9, 0.9, 0.9);
     pdf.DrawBox(kx, wy - v + 0.5, kb, v + 0.5);

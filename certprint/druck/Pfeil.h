@@ -22,7 +22,8 @@ struct TPfeil
 };
 
 // Draws the arrow; `fett` is the bold font. A picture that cannot be read draws no arrow:
-// caption and value stand at the value's place all the same.
+// caption and value stand at the value's place all the same. Value box and unit stand right
+// of the arrow, or left of it where they would pass the end of the scale.
 void PfeilZeichnen(TPdfKit& pdf, const TPfeil& p, int fett);
 
 } // namespace certprint

@@ -193,9 +193,9 @@ void TForm1NWG::FormCreate()
     v.Options1 = Options1.get();
     // 8.
     FileListBox1->ClearList();
-    if (DIR* d = ::opendir(Archivordner.c_str())) {
+    if (DIR* d = ::opendir(TVexaCommons::Dateiname(Archivordner).c_str())) {
         while (dirent* e = ::readdir(d)) {
-            const std::string n = e->d_name;
+            const std::string n = Utf8ToCp1252(e->d_name);
             if (n.size() > 5 && n.compare(n.size() - 5, 5, ".lumo") == 0) FileListBox1->AddString(n.c_str());
         }
         ::closedir(d);
@@ -363,6 +363,8 @@ void TForm1NWG::MenueSymbolleiste(UINT sender)
     case CM_MENUEDATEINEU:
         if (SpeichernAbfrage(true)) {
             ArchivLesenSchreiben("", rwmClear);
+            // The new form is no longer the certificate before: it has no number and no name.
+            Zertifikatsnummer.clear();
             AktuelleArchivdatei = Archivordner + v.MakeLumoFilename(Zertifikatsnummer);
         }
         break;
@@ -379,10 +381,8 @@ void TForm1NWG::MenueSymbolleiste(UINT sender)
         const int art = sender == CM_MENUPDF || sender == CM_NWGTOOLPDF ? 10 : 20;
         StatusText("... generiere pdf-Datei");
         TWaitCursor sanduhr;
-        if (PDFAusgabe(art)) {
-            v.OpenPDF(PdfAusgabeDatei);
-            StatusText(BereitText);
-        }
+        if (PDFAusgabe(art)) v.OpenPDF(PdfAusgabeDatei);
+        StatusText(BereitText);
         break;
     }
     case CM_MENUSENDLUMOFILES:
@@ -396,7 +396,7 @@ void TForm1NWG::MenueSymbolleiste(UINT sender)
         struct stat st
         {
         };
-        if (::stat(Archivordner.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        if (::stat(TVexaCommons::Dateiname(Archivordner).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
             v.MyShowMessage("Das Archiv " + Archivordner + " ist noch nicht angelegt.");
         else if (!OrdnerOeffnen(Cp1252ToUtf8(Archivordner)))
             v.MyShowMessage("Das Archiv " + Archivordner + " kann nicht angezeigt werden.");

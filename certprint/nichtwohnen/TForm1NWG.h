@@ -107,7 +107,8 @@ public:
     // The mandatory-field check: false, with the message in Pruefmeldung and the field marked
     // on its page, at the first failure.
     bool PflichtfelderPruefen();
-    void SpeichernUnter();
+    // True when the form was written to the file chosen.
+    bool SpeichernUnter();
     // The certificate number of an issuer number (empty until the agency's services give one).
     std::string ZertifikatsnummerBilden(const std::string& ausstellerNr);
 
@@ -231,6 +232,8 @@ public:
     std::string Mailbetreff, Hilfedatei;
     // The templates, coordinate files and arrow pictures (the program folder's "Vorlagen").
     std::string Vorlagenpfad;
+    // The damaged archive opened last: its old bytes are kept before the first save writes it.
+    std::string DefekteArchivdatei;
     std::string AktuelleArchivdatei, Zertifikatsnummer, InterfaceRelease, SoftwareText, LetzterLesefehler, LeseStatus;
     std::string GebaeudefotoPfad, AusstellerLogoPfad, AusstellerUnterschriftPfad;
     std::string PdfAusgabeDatei;

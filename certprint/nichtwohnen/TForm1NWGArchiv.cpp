@@ -167,9 +167,16 @@ bool TForm1NWG::ArchivLesenSchreiben(const std::string& datei, int mode)
     TVexaCommons& v = VexaCommons();
     // 1. and 2.
     if (mode == rwmRead) AktuelleArchivdatei = datei;
+    if (mode == rwmWrite && !DefekteArchivdatei.empty() && datei == DefekteArchivdatei) {
+        if (!TVexaCommons::DefekteArchivdateiBehalten(datei)) {
+            v.MyShowMessage("Die Archivdatei " + datei + " kann nicht geschrieben werden.");
+            return false;
+        }
+        DefekteArchivdatei.clear();
+    }
     // The archive folder is made when its first file is written.
     if (mode == rwmWrite && !Archivordner.empty() && datei.compare(0, Archivordner.size(), Archivordner) == 0)
-        ::mkdir(Archivordner.c_str(), 0700);
+        ::mkdir(TVexaCommons::Dateiname(Archivordner).c_str(), 0700);
     // The file is read once and held: a write pass goes into it in one save at its end, so
     // a pass that fails leaves the old file as it was.
     std::unique_ptr<TIniFile> datenDatei;

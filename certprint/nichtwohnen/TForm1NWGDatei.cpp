@@ -40,7 +40,7 @@ bool NWGDateiDa(const std::string& pfad)
     struct stat st
     {
     };
-    return !pfad.empty() && ::stat(pfad.c_str(), &st) == 0;
+    return !pfad.empty() && ::stat(TVexaCommons::Dateiname(pfad).c_str(), &st) == 0;
 }
 
 // The dotted numbers of a release ("2.0.10": 2, 0, 10); false for anything else.
@@ -226,7 +226,8 @@ bool TForm1NWG::DateiOeffnen(const std::string& pfad, bool archivOeffnen, bool s
         DateiEinlesen(pfad, true);
         Zertifikatsnummer = ZertifikatsnummerBilden(VexaAusstellerNr->GetCaption());
         const std::string neu = Archivordner + v.MakeLumoFilename(Zertifikatsnummer);
-        if (LeseStatus == "ok" && !Startwerte().BatchModus) {
+        // Without a certificate number there is no archive name: the save asks for one.
+        if (LeseStatus == "ok" && !Startwerte().BatchModus && TVexaCommons::ArchivBenannt(neu)) {
             // A new archive never replaces a file.
             if (NWGDateiDa(neu))
                 v.MyShowMessage("Die Archivdatei " + neu + " ist schon vorhanden und wird nicht ersetzt.");
@@ -236,9 +237,13 @@ bool TForm1NWG::DateiOeffnen(const std::string& pfad, bool archivOeffnen, bool s
     } else if (antwort == IDNO) {
         ArchivLesenSchreiben("", rwmClear);
         const std::string archiv = Archivordner + gewaehlt;
+        // A damaged archive is told and left as it is until the user saves.
+        const bool beschaedigt = archivOeffnen && TVexaCommons::ArchivBeschaedigt(archiv);
+        if (beschaedigt) v.MyShowMessage(TVexaCommons::DefektMeldung(archiv));
         DateiEinlesen(archivOeffnen ? archiv : pfad, true);
         Zertifikatsnummer = gewaehlt.size() >= 5 ? gewaehlt.substr(0, gewaehlt.size() - 5) : std::string();
-        if (LeseStatus == "ok") ArchivLesenSchreiben(archiv, rwmWrite);
+        if (beschaedigt) DefekteArchivdatei = archiv;
+        else if (LeseStatus == "ok") ArchivLesenSchreiben(archiv, rwmWrite);
         AktuelleArchivdatei = archiv;
     } else if (!archivOeffnen) {
         OhneSpeicherfrage = true;
@@ -262,6 +267,16 @@ bool TForm1NWG::SpeichernAbfrage(bool fragen)
     const std::string wort = fragen ? "sichern?"
                                     : "\xFC"
                                       "berschreiben?";
+    // A form without a certificate number has no archive name yet: it is saved under a
+    // name the user gives, never as the bare extension in the archive folder.
+    if (!TVexaCommons::ArchivBenannt(AktuelleArchivdatei)) {
+        if (fragen) {
+            const int a = VexaCommons().MyFrage("Der Energieausweis ist noch nicht gesichert.\nJetzt sichern?",
+                                                NWGFrageTitel, MB_YESNOCANCEL | MB_ICONQUESTION);
+            if (a != IDYES) return a == IDNO;
+        }
+        return SpeichernUnter();
+    }
     if (!NWGDateiDa(AktuelleArchivdatei)) return ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
     if (ArchivLesenSchreiben(AktuelleArchivdatei, rwmCompare)) return true;
     const int a = VexaCommons().MyFrage("Datei  \"" + AktuelleArchivdatei + "\"  " + wort, NWGFrageTitel,
@@ -270,21 +285,29 @@ bool TForm1NWG::SpeichernAbfrage(bool fragen)
     return a == IDNO;
 }
 
-void TForm1NWG::SpeichernUnter()
+bool TForm1NWG::SpeichernUnter()
 {
+    TVexaCommons& v = VexaCommons();
     TOpenSaveData daten(OFN_HIDEREADONLY, "Archiv-Dateien (*.lumo)|*.lumo", Archivordner.c_str(), "lumo");
     const std::string vorher = AktuelleArchivdatei;
     if (vorher.size() < sizeof daten.FileName) std::strcpy(daten.FileName, vorher.c_str());
-    if (TFileSaveDialog(this, daten).Execute() != IDOK) return;
-    AktuelleArchivdatei = daten.FileName;
-    if (NWGDateiDa(AktuelleArchivdatei) && VexaCommons().MyFrage("Datei  \"" + AktuelleArchivdatei +
-                                                                     "\n\"  \xFC"
-                                                                     "berschreiben?",
-                                                                 NWGFrageTitel, MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        AktuelleArchivdatei = vorher;
-        return;
+    if (TFileSaveDialog(this, daten).Execute() != IDOK) return false;
+    if (!TVexaCommons::ArchivBenannt(daten.FileName)) {
+        v.MyShowMessage("Bitte geben Sie einen Dateinamen an.");
+        return false;
     }
-    if (!ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite)) AktuelleArchivdatei = vorher;
+    AktuelleArchivdatei = daten.FileName;
+    // Another file is written over only when the user says so; Return keeps it.
+    if (NWGDateiDa(AktuelleArchivdatei) && v.MyFrage("Datei  \"" + AktuelleArchivdatei +
+                                                         "\n\"  \xFC"
+                                                         "berschreiben?",
+                                                     NWGFrageTitel, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+        AktuelleArchivdatei = vorher;
+        return false;
+    }
+    if (ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite)) return true;
+    AktuelleArchivdatei = vorher;
+    return false;
 }
 
 } // namespace certprint

@@ -175,6 +175,14 @@ bool TForm1NWG::PDFAusgabe(int ausgabeart)
                   "Best\xE4tigen", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     while (dokument.SaveToFile(ziel.c_str()) != 1) {
+        // A cause the file system tells is reported as it is; only a file that can be
+        // opened but not saved is taken as held by another program.
+        const std::string grund = TVexaCommons::SchreibFehler(ziel);
+        if (!grund.empty()) {
+            v.MyShowMessage("Die pdf-Datei " + ziel + " kann nicht geschrieben werden.\n" + grund);
+            StatusText(BereitText);
+            return false;
+        }
         if (v.MyFrage("Eine pdf-Datei des Geb\xE4udes ist bereits ge\xF6"
                       "ffnet.\nBitte schliessen Sie die Datei und "
                       "dr\xFC"

@@ -727,7 +727,11 @@ TEST_F(AgenturVersand, UnmarkedFilesMoveAndAFileThatCannotMoveIsNamed)
 TEST_F(AgenturVersand, AMailThatDoesNotGoMovesNothing)
 {
     const auto unveraendert = [&] {
-        for (const char* n : {"a.lumo", "b.lumo", "c.lumo"}) EXPECT_TRUE(Da(Archivdatei(n))) << n;
+        for (const char* n : {"a.lumo", "b.lumo", "c.lumo"}) {
+            EXPECT_TRUE(Da(Archivdatei(n))) << n;
+            // No anonymised copy stays behind as if it had been sent.
+            EXPECT_FALSE(Da(Versandt(n))) << n;
+        }
     };
     const std::string internet = Utf8("Sie haben eine Verbindung zum Internet. \nMit dem E-Mail-Server der Vexa");
     const std::string keinInternet = Utf8("Es kann keine Verbindung zum Internet hergestellt werden.");

@@ -516,6 +516,96 @@ TEST_F(ArchivWG, TheSaveQuestionAsksOnlyForAChangedForm)
     EXPECT_EQ(Wert(F->AktuelleArchivdatei, "Allgemeine_Angaben", "Objekt_Ort"), "Ort");
 }
 
+TEST_F(ArchivWG, AFormWithoutNumberAsksForANameAndReturnKeepsAnExistingFile)
+{
+    TModalHandler boxen;
+    const std::string gespeichert = F->Archivordner + "123456-0ABCD.lumo";
+    Schreiben(gespeichert, Inhalt(Austausch()));
+    const std::string vorher = Inhalt(gespeichert);
+    // A form started empty has no certificate number, so no archive name.
+    ASSERT_TRUE(F->Zertifikatsnummer.empty());
+    Setzen("Objekt_Ort", "Leer");
+    // "Speichern" asks for a name; the user picks the saved certificate and presses Return
+    // on the question: No, the default, keeps the file.
+    boxen.FileName(Utf8(gespeichert));
+    F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
+    ASSERT_EQ(boxen.Shown().size(), 2u);
+    EXPECT_EQ(boxen.Shown()[0].Kind, TModalHandler::TShown::FileSave);
+    EXPECT_EQ(boxen.Shown()[1].Text, "Datei  \"" + Utf8(gespeichert) + "\n\"  \xC3\xBC" "berschreiben?");
+    EXPECT_EQ(boxen.Shown()[1].Result, IDNO);
+    EXPECT_EQ(Inhalt(gespeichert), vorher);
+    // Closing asks as well; Return would save under a name, here No leaves nothing behind.
+    boxen.MessageBoxAnswer(IDNO);
+    EXPECT_TRUE(F->SpeichernAbfrage(true));
+    EXPECT_EQ(boxen.Shown().size(), 3u);
+    EXPECT_FALSE(FileExists(F->Archivordner + ".lumo"));
+    EXPECT_EQ(Inhalt(gespeichert), vorher);
+    // A name of its own is written and from then on saved without a dialog.
+    const std::string neu = F->Archivordner + "Haus.lumo";
+    boxen.FileName(Utf8(neu));
+    F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
+    EXPECT_EQ(F->AktuelleArchivdatei, neu);
+    EXPECT_EQ(Wert(neu, "Allgemeine_Angaben", "Objekt_Ort"), "Leer");
+    const size_t bisher = boxen.Shown().size();
+    F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
+    EXPECT_EQ(boxen.Shown().size(), bisher);
+    // "Neu" after an archive opened under its number: the empty form is not that archive.
+    F->Zertifikatsnummer = "123456-0ABCD";
+    F->AktuelleArchivdatei = gespeichert;
+    boxen.MessageBoxAnswer(IDNO);
+    F->MenueSymbolleiste(CM_MENUEDATEINEU);
+    EXPECT_FALSE(TVexaCommons::ArchivBenannt(F->AktuelleArchivdatei)) << F->AktuelleArchivdatei;
+    boxen.FileName("");
+    F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
+    EXPECT_EQ(boxen.Shown().back().Kind, TModalHandler::TShown::FileSave);
+    EXPECT_EQ(Inhalt(gespeichert), vorher);
+}
+
+TEST_F(ArchivWG, FolderAndFileNamesAreUtf8OnTheDisk)
+{
+    TModalHandler boxen;
+    // "Speichern unter" with a name of umlauts, as the dialog hands it over.
+    const std::string name = "B\xFCro K\xF6nigsplatz.lumo";
+    boxen.FileName(Utf8(F->Archivordner + name));
+    F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
+    EXPECT_EQ(F->AktuelleArchivdatei, F->Archivordner + name);
+    EXPECT_EQ(Dateien(Utf8(F->Archivordner)), std::set<std::string>{Utf8(name)});
+    EXPECT_EQ(Wert(Utf8(F->AktuelleArchivdatei), "Evaluierung", "Typ_Applikation"), "WG-Druck");
+    // The chooser lists it under the program's text of its name.
+    TOpenLumoFile c(F.get(), F->Archivordner, Basis.Datei("liste.ini"));
+    c.ChangeToOpenFileMode();
+    c.ReadFiles("", false);
+    ASSERT_EQ(c.Zustand().Zeilen.size(), 1u);
+    EXPECT_EQ(c.Zustand().Zeilen[0][0], name);
+    // The seal mode's folder, made by its first archive.
+    F->cbBedarf->Check();
+    F->cbAussteller->Check();
+    F->QSPassCheckBox->Check();
+    F->QSPassCheckBoxClick();
+    ASSERT_NE(F->Archivordner.find("Archiv_G\xFCtesiegel/"), std::string::npos);
+    boxen.FileName(Utf8(F->Archivordner + "siegel.lumo"));
+    F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
+    EXPECT_EQ(Dateien(Basis.pfad + "/hitzewacht/certprint").count(Utf8("Archiv_G\xFCtesiegel")), 1u)
+        << *Dateien(Basis.pfad + "/hitzewacht/certprint").begin();
+    EXPECT_TRUE(FileExists(Utf8(F->Archivordner + "siegel.lumo")));
+}
+
+TEST_F(ArchivWG, TheChooserListsEveryArchiveByName)
+{
+    // The list knows one archive saved earlier; the others, among them the nameless one
+    // that earlier runs left, are found in the folder.
+    Schreiben(F->Archivordner + "b.lumo", Inhalt(Austausch()));
+    TOpenLumoFile(F.get(), F->Archivordner, Basis.Datei("liste.ini"))
+        .AddToLumoFileList(F->Archivordner + "b.lumo", "Weg 1, 12345 Ort", "01.02.2026", "", "", "", "");
+    for (const char* n : {".lumo", "A.LUMO", "a.lumo"}) Schreiben(F->Archivordner + n, Inhalt(Austausch()));
+    TOpenLumoFile c(F.get(), F->Archivordner, Basis.Datei("liste.ini"));
+    c.ChangeToOpenFileMode();
+    c.ReadFiles("", false);
+    std::vector<std::string> namen;
+    for (const auto& z : c.Zustand().Zeilen) namen.push_back(z[0]);
+    EXPECT_EQ(namen, (std::vector<std::string>{".lumo", "A.LUMO", "a.lumo", "b.lumo"}));
+}
+
 TEST_F(ArchivWG, AFailedWriteIsReportedAndKeepsTheFormOpen)
 {
     TModalHandler boxen;
@@ -555,6 +645,57 @@ TEST_F(ArchivWG, SaveAsAsksBeforeItOverwritesAFile)
 } // namespace
 
 namespace {
+
+TEST(Archivdatei, WhatCountsAsDamaged)
+{
+    TTempOrdner ordner{"certprint_defekt"};
+    const struct
+    {
+        const char* inhalt;
+        size_t laenge;
+        bool beschaedigt;
+    } faelle[] = {
+        {"[Evaluierung]\r\nVersion_Interface=3.0.0\r\n; Notiz\r\n\r\n", 0, false},
+        {"[Allgemeine_Angaben]\nObjekt_Ort=M\xFCnchen\tMitte\n", 0, false},
+        {"", 0, false},
+        {"[Evaluierung]\r\nVersion_Interface=3.0.0\r\n\x8F\x03\xA7\x01", 0, true},
+        {"[Evaluierung]\r\nVersion\0=3.0.0\r\n", 29, true},
+        {"[Evaluierung\r\nA=1\r\n", 0, true},
+        {"[Evaluierung]\r\nkein Schluessel\r\n", 0, true},
+    };
+    for (const auto& f : faelle) {
+        const std::string p = ordner.Datei("a.lumo");
+        Schreiben(p, std::string(f.inhalt, f.laenge ? f.laenge : std::strlen(f.inhalt)));
+        EXPECT_EQ(TVexaCommons::ArchivBeschaedigt(p), f.beschaedigt) << f.inhalt;
+    }
+    EXPECT_FALSE(TVexaCommons::ArchivBeschaedigt(ordner.Datei("fehlt.lumo")));
+}
+
+TEST_F(ArchivWG, ADamagedArchiveIsToldAndKeptUntilTheUserSaves)
+{
+    TModalHandler boxen;
+    const std::string archiv = F->Archivordner + "123456-0ABCD.lumo";
+    const std::string kaputt = Inhalt(Austausch()) + "\x8F\x03\xA7\x01\xFF\r\n";
+    Schreiben(archiv, kaputt);
+    boxen.Dialog([](TWindow& d) {
+        auto& c = static_cast<TOpenLumoFile&>(d);
+        c.GridLumoFilesClickCell(0, 1);
+        c.ButtonOkClick();
+    });
+    ASSERT_TRUE(F->DateiOeffnen("", true, false));
+    ASSERT_GE(boxen.Shown().size(), 2u);
+    EXPECT_EQ(boxen.Shown()[1].Text, Utf8(TVexaCommons::DefektMeldung(archiv)));
+    EXPECT_EQ(Text("Objekt_Ort"), "Ort");
+    // The open wrote nothing.
+    EXPECT_EQ(Inhalt(archiv), kaputt);
+    EXPECT_FALSE(FileExists(archiv + ".defekt"));
+    // The save asks; Yes keeps the old bytes beside it first.
+    boxen.MessageBoxAnswer(IDYES);
+    F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
+    EXPECT_EQ(Inhalt(archiv + ".defekt"), kaputt);
+    EXPECT_FALSE(TVexaCommons::ArchivBeschaedigt(archiv));
+    EXPECT_EQ(Wert(archiv, "Allgemeine_Angaben", "Objekt_Ort"), "Ort");
+}
 
 TEST_F(ArchivWG, AnArchiveOpenedFromTheChooserNamesTheCertificate)
 {

@@ -29,6 +29,7 @@
 #include "support/PdfTestHilfen.h"
 #include "support/TestDateien.h"
 #include "win/Codepage1252.h"
+#include "win/FileHelpers.h"
 #include "win/Profile.h"
 
 #include <QAction>
@@ -43,6 +44,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <fstream>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -1029,6 +1034,27 @@ TEST_F(FormularNWG, TheSaveQuestionAndSaveAs)
     EXPECT_EQ(Wert(andere, "Evaluierung", "Typ_Applikation"), "NWG-Druck");
 }
 
+TEST_F(FormularNWG, AFormWithoutNumberAsksForANameAndReturnKeepsAnExistingFile)
+{
+    ::mkdir(F->Archivordner.c_str(), 0700);
+    const std::string gespeichert = F->Archivordner + "123456-0ABCD.lumo";
+    Schreiben(gespeichert, "[Allgemeine_Angaben]\r\nHauptnutzung=B\xFCro\r\n");
+    ASSERT_TRUE(F->Zertifikatsnummer.empty());
+    TModalHandler boxen;
+    // "Speichern" asks for a name; Return on the question about the existing file keeps it.
+    boxen.FileName(Utf8(gespeichert));
+    F->MenueSymbolleiste(CM_NWGTOOLSPEICHERN);
+    ASSERT_EQ(boxen.Shown().size(), 2u);
+    EXPECT_EQ(boxen.Shown()[0].Kind, TModalHandler::TShown::FileSave);
+    EXPECT_EQ(boxen.Shown()[1].Result, IDNO);
+    EXPECT_EQ(Inhalt(gespeichert), "[Allgemeine_Angaben]\r\nHauptnutzung=B\xFCro\r\n");
+    // Closing asks before anything is written; No leaves no nameless archive behind.
+    boxen.MessageBoxAnswer(IDNO);
+    EXPECT_TRUE(F->FormCloseQuery());
+    EXPECT_EQ(boxen.Shown().size(), 3u);
+    EXPECT_FALSE(FileExists(F->Archivordner + ".lumo"));
+}
+
 // --- band scales and the distribution chart
 
 // Records the drawings; a text is 'c' millimetres wide per character at every size.
@@ -1312,6 +1338,9 @@ protected:
         Einstellungen().standard_page_order = true;
         const char* programm = std::getenv("PROGRAM_DIR");
         F->Vorlagenpfad = std::string(programm ? programm : ".") + "/Vorlagen/";
+        // Without the program folder's templates every output here would fail: say so once.
+        ASSERT_TRUE(std::filesystem::exists(F->Vorlagenpfad + "coor_nwg.ovr"))
+            << "PROGRAM_DIR must name the program folder with its templates";
     }
     void TearDown() override
     {
@@ -1395,6 +1424,50 @@ TEST_F(PdfNWG, EveryPageWriterFindsItsFieldsInTheCoordinateFile)
         EXPECT_EQ(seiten, fall.seiten);
         for (const auto& b : boxen.Shown()) ADD_FAILURE() << b.Text;
     }
+}
+
+TEST_F(PdfNWG, MissingTemplatesGiveTheProgramsMessageAndNoFile)
+{
+    const std::string leer = Basis.Datei("programm/Vorlagen/");
+    std::filesystem::create_directories(leer);
+    F->Vorlagenpfad = leer;
+    TModalHandler boxen;
+    EXPECT_FALSE(F->PDFAusgabe(10));
+    ASSERT_EQ(boxen.Shown().size(), 1u);
+    EXPECT_NE(boxen.Shown()[0].Text.find(Utf8("nicht m\xF6glich!")), std::string::npos) << boxen.Shown()[0].Text;
+    EXPECT_NE(boxen.Shown()[0].Text.find(leer), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Pdf));
+}
+
+// The comparison of the variants as a client reads it: each row's label on the line of its
+// own figures (pdftotext of the written file).
+TEST_F(PdfNWG, TheComparisonLabelsStandBesideTheirFigures)
+{
+    const char* werte[][5] = {{"120", "90", "25", "80", "33"}, {"100", "70", "30", "60", "40"}, {"30", "20", "33", "15", "50"}};
+    for (int r = 2; r <= 4; ++r)
+        for (int c = 1; c <= 5; ++c) F->GridModVergleich->SetCell(c, r, werte[r - 2][c - 1]);
+    ASSERT_TRUE(Ausgabe(10));
+    const std::string txt = Pdf + ".txt";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + Pdf + "' '" + txt + "'").c_str()), 0);
+    std::ifstream in(txt);
+    const struct
+    {
+        const char* label;
+        const char* figuren;
+    } soll[] = {{"Prim\xC3\xA4renergiebedarf", "120,0 90,0 25 80,0 33"},
+                {"Endenergiebedarf", "100,0 70,0 30 60,0 40"},
+                {"CO2-Emissionen", "30,0 20,0 33 15,0 50"}};
+    std::map<std::string, std::string> gefunden;
+    for (std::string z; std::getline(in, z);)
+        for (const auto& s : soll) {
+            const size_t p = z.find(s.label);
+            if (p == std::string::npos || z.find(",0", p) == std::string::npos) continue;
+            std::istringstream rest(z.substr(p + std::strlen(s.label)));
+            std::string teil, zahlen;
+            while (rest >> teil) zahlen += (zahlen.empty() ? "" : " ") + teil;
+            if (zahlen == s.figuren) gefunden[s.label] = zahlen;
+        }
+    for (const auto& s : soll) EXPECT_EQ(gefunden[s.label], s.figuren) << s.label;
 }
 
 TEST_F(PdfNWG, ThePagesOfTheCertificateAndOfTheNotice)
@@ -1540,15 +1613,15 @@ TEST_F(PdfNWG, AFailedCheckACancelledSaveDialogAndAFileThatCannotBeSaved)
     }
     EXPECT_EQ(F->PdfDatei(), "");
     EXPECT_FALSE(std::filesystem::exists(Pdf));
-    // A target that cannot be written: Cancel in the retry dialog ends it; in batch mode it is reported.
+    // A target in a folder that is not there: the true cause, no retry.
     Startwerte().Ausgabeart = 10;
     Startwerte().PdfZielDatei = Basis.Datei("fehlt/a.pdf");
     {
         TModalHandler boxen;
-        boxen.MessageBoxAnswer(IDCANCEL);
         EXPECT_FALSE(F->PDFAusgabe(10));
         ASSERT_EQ(boxen.Shown().size(), 1u);
-        EXPECT_EQ(boxen.Shown()[0].Type & MB_TYPEMASK, static_cast<UINT>(MB_RETRYCANCEL));
+        EXPECT_EQ(boxen.Shown()[0].Text, "Die pdf-Datei " + Basis.Datei("fehlt/a.pdf") +
+                                             " kann nicht geschrieben werden.\nDer Ordner der Datei ist nicht vorhanden.");
     }
     EXPECT_EQ(F->PdfDatei(), "");
 }

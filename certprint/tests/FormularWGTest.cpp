@@ -23,6 +23,9 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QImage>
+#include <QLineEdit>
+#include <QStyleOptionViewItem>
+#include <tuple>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -128,6 +131,33 @@ TEST(EingabeGrid, EditorsDecideWhatAnEditTakes)
     EXPECT_FALSE(g.ListeWaehlen(1, 2, 2));
 }
 
+TEST(EingabeGrid, ACharacterTheArchiveCannotHoldIsRefusedWithAMessage)
+{
+    certprint_test::App();
+    TEingabeGrid g(nullptr, 1, 0, 0, 300, 200);
+    g.SetSize(3, 3);
+    g.SetFixed(1, 1);
+    g.SetCell(1, 1, "alt");
+    ASSERT_TRUE(g.Create());
+    QTableWidget* t = g.GetTable();
+    ASSERT_NE(t, nullptr);
+    const QModelIndex i = t->model()->index(1, 1);
+    QStyleOptionViewItem o;
+    QWidget* editor = t->itemDelegate()->createEditor(t->viewport(), o, i);
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(e, nullptr);
+    for (const auto& [eingabe, soll, meldungen] : {std::tuple{"U \xE2\x89\x88 0,20", "alt", 1u},
+                                                  std::tuple{"U \xC3\xA4 0,20", "U \xE4 0,20", 0u}}) {
+        TModalHandler boxen;
+        e->setText(QString::fromUtf8(eingabe));
+        t->itemDelegate()->setModelData(e, t->model(), i);
+        EXPECT_EQ(g.GetCell(1, 1), soll);
+        ASSERT_EQ(boxen.Shown().size(), meldungen);
+        if (meldungen) EXPECT_EQ(boxen.Shown()[0].Text.rfind("Die Eingabe enth\xC3\xA4lt ein Zeichen", 0), 0u);
+    }
+    delete editor;
+}
+
 TEST(EingabeGrid, CellsGoToADelimitedFileAndBack)
 {
     certprint_test::App();
@@ -205,7 +235,7 @@ TEST(Pdfanzeige, OnlyAReadableLocalFileGoesToTheDesktop)
         geoeffnet.push_back(a);
         return viewer;
     });
-    const std::string vorne = "Die Pdf-Datei kann nicht angezeigt werden, Fehlermeldung:";
+    const std::string vorne = "Die Pdf-Datei kann nicht angezeigt werden.\n";
     struct
     {
         std::string pfad;
@@ -213,10 +243,10 @@ TEST(Pdfanzeige, OnlyAReadableLocalFileGoesToTheDesktop)
         std::string meldung; // "" none
     } const faelle[] = {
         {"", true, "pdf-Datei kann nicht angezeigt werden."},
-        {ordner.Datei("fehlt.pdf"), true, vorne + "The specified file was not found."},
-        {ordner.pfad, true, vorne + "The operating system denied access to the specified file."},
-        {pdf, false, vorne + "There is no application associated with the given file name extension. This error will "
-                             "also be returned if you attempt to print a file that is not printable."},
+        {ordner.Datei("fehlt.pdf"), true, vorne + "Die Datei " + ordner.Datei("fehlt.pdf") + " ist nicht vorhanden."},
+        {ordner.pfad, true, vorne + "Die Datei " + ordner.pfad + " kann nicht gelesen werden."},
+        // Without a viewer the message names where the file is.
+        {pdf, false, vorne + "Es ist kein Programm zum Anzeigen von pdf-Dateien eingerichtet.\nDie pdf-Datei wurde geschrieben: " + pdf},
         {pdf, true, ""},
     };
     for (const auto& f : faelle) {
@@ -230,6 +260,17 @@ TEST(Pdfanzeige, OnlyAReadableLocalFileGoesToTheDesktop)
         // The desktop is asked only for the file that is there.
         EXPECT_EQ(geoeffnet.size(), f.pfad == pdf ? 1u : 0u);
     }
+    // A file with an umlaut in its name is found where the PDF writer put it (UTF-8).
+    Schreiben(Cp1252ToUtf8(ordner.Datei("B\xFCro.pdf")), "%PDF-1.4");
+    viewer = true;
+    geoeffnet.clear();
+    {
+        TModalHandler boxen;
+        EXPECT_TRUE(VexaCommons().OpenPDF(ordner.Datei("B\xFCro.pdf")));
+        EXPECT_TRUE(boxen.Shown().empty());
+    }
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_NE(geoeffnet[0].find("B%C3%BCro.pdf"), std::string::npos) << geoeffnet[0];
     SetDesktopAufruf(alt);
 }
 
@@ -485,8 +526,11 @@ TEST_F(FormularWG, HelpInfoAndClosing)
     SetDesktopAufruf(alt);
     ASSERT_EQ(geoeffnet.size(), 1u);
     EXPECT_NE(geoeffnet[0].find("Archiv_WG"), std::string::npos);
-    // Closing ends the form.
+    // Closing a form that has no archive name yet asks whether to save it; No ends the form.
+    boxen.MessageBoxAnswer(IDNO);
     EXPECT_TRUE(f->FormCloseQuery());
+    EXPECT_EQ(boxen.Shown().back().Text, "Der Energieausweis ist noch nicht gesichert.\nJetzt sichern?");
+    boxen.MessageBoxAnswer(IDNO);
     f->MenueSymbolleiste(CM_MENUEBEENDEN);
     EXPECT_TRUE(f->Beendet);
     EXPECT_EQ(f->Ausfuehren(), 0);

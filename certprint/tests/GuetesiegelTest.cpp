@@ -64,6 +64,9 @@ protected:
         TForm1WG::Kennwortablage = [] { return SitzungsablageOeffnen(std::make_shared<TKennwortwerte>()); };
         F = std::make_unique<TForm1WG>();
         F->Programmordner = SiegelProgrammordner();
+        // Without the program folder's templates and pictures the seal's tests would fail: say so once.
+        ASSERT_TRUE(fs::exists(F->Programmordner + "Vorlagen/qs_button_rot.bmp"))
+            << "PROGRAM_DIR must name the program folder with its templates";
         F->QSGridsInitialisieren(); // the rating pictures of the program folder
         certprint_test::AusweisAusfuellen(*F);
     }

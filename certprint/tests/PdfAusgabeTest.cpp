@@ -5,13 +5,16 @@
 #include "Ausweisdaten.h"
 #include "CertprintTestHilfen.h"
 
+#include "controls/TEingabeGrid.h"
 #include "dienste/Startwerte.h"
 #include "dienste/TVexaCommons.h"
 #include "einstellungen/Einstellungen.h"
 #include "einstellungen/Kennwortablage.h"
 #include "wohnen/TForm1WG.h"
+#include "wohnen/WohnenIds.h"
 
 #include "owl/Controls.h"
+#include "owl/Gadgets.h"
 #include "owl/ListView.h"
 #include "owl/TModalHandler.h"
 #include "support/TestDateien.h"
@@ -19,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <cstring>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +98,9 @@ protected:
         TForm1WG::Kennwortablage = [] { return SitzungsablageOeffnen(std::make_shared<TKennwortwerte>()); };
         F = std::make_unique<TForm1WG>();
         F->Programmordner = AusgabeProgrammordner();
+        // Without the program folder's templates every output here would fail: say so once.
+        ASSERT_TRUE(fs::exists(F->Programmordner + "Vorlagen/coor.ovr"))
+            << "PROGRAM_DIR must name the program folder with its templates";
         // The start makes the archive folder; the output writes the form's archive there.
         std::filesystem::create_directories(F->Archivordner);
         certprint_test::AusweisAusfuellen(*F);
@@ -203,7 +212,9 @@ TEST_F(PdfAusgabe, TheArrowsAndTheDemandValuesOnTheDryRun)
     // Scale 25 to 185 mm; the picture 100 px x 0.3528 x 0.15 wide, its tip at the end.
     const double w = 100 * 0.35277778 * 0.15;
     EXPECT_NEAR(pfeil->X, 185 - w / 2, 1e-6);
-    EXPECT_NEAR(wert->X, pfeil->X + w + 1.5, 1e-6);
+    // The box with its unit would pass the scale's end: it stands left of the arrow.
+    EXPECT_GT(wert->X, 25.0);
+    EXPECT_LT(wert->X, pfeil->X - 1.0);
     const TAufzeichner::TEintrag* end = k.TextMit(4, "Endenergiebedarf");
     ASSERT_NE(end, nullptr);
     EXPECT_NEAR(end->X, 25 + 160 * 260 / 450.0 - w / 2 - std::string("Endenergiebedarf").size() * 10 * 0.2, 1e-6);
@@ -218,6 +229,40 @@ TEST_F(PdfAusgabe, TheArrowsAndTheDemandValuesOnTheDryRun)
     EXPECT_EQ(strasse->Groesse, 10);
     EXPECT_NE(k.TextMit(3, "48149 M\xFCnster"), nullptr);
     for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
+}
+
+// The comparison of the variants as a client reads it: each row's label on the line of
+// its own figures.
+TEST_F(PdfAusgabe, TheComparisonLabelsStandBesideTheirFigures)
+{
+    TEingabeGrid* g = F->GridModVergleich;
+    const char* werte[][5] = {{"120", "90", "25", "80", "33"}, {"100", "70", "30", "60", "40"}, {"30", "20", "33", "15", "50"}};
+    for (int r = 2; r <= 4; ++r)
+        for (int c = 1; c <= 5; ++c) g->SetCell(c, r, werte[r - 2][c - 1]);
+    ASSERT_TRUE(F->PDFAusgabe(10));
+    const std::vector<std::string> seiten = Seitentexte(Ziel);
+    const std::vector<int> nummern = Vorlagenseiten(seiten);
+    const auto seite = std::find(nummern.begin(), nummern.end(), 7);
+    ASSERT_NE(seite, nummern.end());
+    std::istringstream zeilen(seiten[static_cast<size_t>(seite - nummern.begin())]);
+    const struct
+    {
+        const char* label;
+        const char* figuren;
+    } soll[] = {{"Prim\xC3\xA4renergiebedarf [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "120,0 90,0 25 80,0 33"},
+                {"Endenergiebedarf [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "100,0 70,0 30 60,0 40"},
+                {"CO2-Emissionen [kg/(m\xC2\xB2\xC2\xB7" "a)]", "30,0 20,0 33 15,0 50"}};
+    std::map<std::string, std::string> gefunden;
+    for (std::string z; std::getline(zeilen, z);)
+        for (const auto& s : soll)
+            if (Hat(z, s.label)) {
+                std::istringstream rest(z.substr(z.find(s.label) + std::strlen(s.label)));
+                std::string teil, zahlen;
+                while (rest >> teil) zahlen += (zahlen.empty() ? "" : " ") + teil;
+                gefunden[s.label] = zahlen;
+            }
+    for (const auto& s : soll) EXPECT_EQ(gefunden[s.label], s.figuren) << s.label;
+    EXPECT_FALSE(Hat(seiten[static_cast<size_t>(seite - nummern.begin())], "Einsparung gegen\xC3\xBC" "ber Ist-Zustand"));
 }
 
 TEST_F(PdfAusgabe, ThePagesOfEachOutput)
@@ -271,6 +316,34 @@ TEST_F(PdfAusgabe, ThePagesOfEachOutput)
     for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
 }
 
+TEST_F(PdfAusgabe, MissingTemplatesGiveTheProgramsMessageAndNoFile)
+{
+    // A program folder without its templates, then one with the template but without the
+    // coordinate file: the message, no file.
+    const std::string leer = Basis.Datei("programm/");
+    fs::create_directories(leer + "Vorlagen");
+    F->Programmordner = leer;
+    const std::string ohneVorlage = "\xD6" "ffnen der Vorlage (" + leer + "Vorlagen/template_20_ohneQS.t4d) nicht m\xF6glich!";
+    const std::string ohneKoordinaten = "Zugriff auf Vorlagen:" + leer + "Vorlagen/coor.ovr nicht m\xF6glich!";
+    const struct
+    {
+        bool vorlageDa;
+        int satz;
+        const std::string& meldung;
+    } faelle[] = {{false, 10, ohneVorlage}, {false, 20, ohneVorlage}, {true, 10, ohneKoordinaten}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        if (f.vorlageDa)
+            fs::copy_file(AusgabeProgrammordner() + "Vorlagen/template_20_ohneQS.t4d",
+                          leer + "Vorlagen/template_20_ohneQS.t4d", fs::copy_options::skip_existing);
+        TModalHandler boxen;
+        EXPECT_FALSE(F->PDFAusgabe(f.satz));
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Text, Cp1252ToUtf8(f.meldung));
+        EXPECT_FALSE(fs::exists(Ziel));
+    }
+}
+
 TEST_F(PdfAusgabe, FailuresEndTheOutputAndSayWhy)
 {
     // The save dialog cancelled: no file, no path.
@@ -281,16 +354,14 @@ TEST_F(PdfAusgabe, FailuresEndTheOutputAndSayWhy)
     EXPECT_FALSE(fs::exists(Ziel));
     EXPECT_TRUE(Meldungen().empty());
 
-    // A folder that is not there: the retry question, cancelled.
+    // A folder that is not there: said as it is, no retry.
     Startwerte().Ausgabeart = 0;
     Startwerte().PdfZielDatei = Basis.Datei("fehlt/ausweis.pdf");
-    Dialoge.MessageBoxAnswer(IDCANCEL);
     EXPECT_FALSE(F->PDFAusgabe(10));
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0].rfind("Eine pdf-Datei des Geb\xC3\xA4udes ist bereits ge\xC3\xB6"
-                                   "ffnet.",
-                                   0),
-              0u);
+    EXPECT_EQ(Meldungen()[0], "Die pdf-Datei " + Basis.Datei("fehlt/ausweis.pdf") +
+                                  " kann nicht geschrieben werden.\nDer Ordner der Datei ist nicht vorhanden.");
+    EXPECT_EQ(F->StatusBar1->GetText(), "Bereit");
 
     // An existing file and No to the question keeps it.
     Startwerte().PdfZielDatei = Ziel;
@@ -304,9 +375,10 @@ TEST_F(PdfAusgabe, FailuresEndTheOutputAndSayWhy)
                                   "\n\"  \xC3\xBC"
                                   "berschreiben?");
 
-    // Incomplete data and a missing picture.
+    // Incomplete data (from the menu: the status bar is ready again) and a missing picture.
     F->AN->SetCaption("");
-    EXPECT_FALSE(F->PDFAusgabe(10));
+    F->MenueSymbolleiste(CM_MENUPDF);
+    EXPECT_EQ(F->StatusBar1->GetText(), "Bereit");
     ASSERT_EQ(Meldungen().size(), 3u);
     EXPECT_EQ(Meldungen()[2].rfind("DatenStatus:", 0), 0u);
     F->AN->SetCaption("187");
@@ -317,6 +389,36 @@ TEST_F(PdfAusgabe, FailuresEndTheOutputAndSayWhy)
     EXPECT_EQ(fs::file_size(Ziel), 3u);
 }
 
+TEST_F(PdfAusgabe, ALongAddressGivesAFileNameTheFileSystemTakes)
+{
+    TVexaCommons& v = VexaCommons();
+    const std::string lang(240, '\xE4'); // two bytes each in UTF-8
+    const struct
+    {
+        std::string name, praefix, soll;
+    } faelle[] = {
+        {"M\xFCller, Haus 1", "", "M\xFCller__Haus_1.pdf"},
+        {lang, "123456-0ABCD ", "123456-0ABCD " + lang.substr(0, 119) + ".pdf"},
+        {"a" + lang, "", "a" + lang.substr(0, 125) + ".pdf"},
+    };
+    for (const auto& f : faelle) {
+        const std::string n = v.MakePdfFilename(f.name, f.praefix);
+        EXPECT_EQ(n, f.soll);
+        EXPECT_LE(Cp1252ToUtf8(n).size(), 255u);
+    }
+    // The output into the temporary folder with a street of 200 characters.
+    const std::string tmp = Basis.Datei("tmp");
+    fs::create_directories(tmp);
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    Startwerte().PdfZielGegeben = false;
+    F->Objekt_Strasse->SetCaption((std::string(190, 'x') + " Stra\xDF" "e 12").c_str());
+    const bool ok = F->PDFAusgabe(10);
+    ::unsetenv("TMPDIR");
+    ASSERT_TRUE(ok) << (Meldungen().empty() ? "" : Meldungen()[0]);
+    EXPECT_TRUE(fs::exists(Cp1252ToUtf8(F->PdfDatei())));
+    EXPECT_EQ(F->PdfDatei().rfind(tmp + "/", 0), 0u);
+}
+
 TEST_F(PdfAusgabe, ABatchRunTakesCancelAndReportsThroughTheErrorFile)
 {
     Startwerte().BatchModus = true;
@@ -325,11 +427,34 @@ TEST_F(PdfAusgabe, ABatchRunTakesCancelAndReportsThroughTheErrorFile)
     EXPECT_FALSE(F->PDFAusgabe(10));
     std::ifstream in(Startwerte().BatchFehlerDatei, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text.rfind("Eine pdf-Datei des Geb\xE4udes ist bereits ge\xF6"
-                         "ffnet.",
-                         0),
-              0u);
+    EXPECT_EQ(text.rfind("Die pdf-Datei " + Startwerte().BatchPdfDatei + " kann nicht geschrieben werden.", 0), 0u);
     EXPECT_TRUE(Dialoge.Shown().empty());
+}
+
+// Values at and beyond the end of the scale: the value box and its unit stay on the page
+// whole (pdftotext reads only what lies inside it); the pictures are kept to look at.
+TEST_F(PdfAusgabe, ValuesBeyondTheScaleStayInsideThePage)
+{
+    for (const char* wert : {"399", "400", "1000"}) {
+        SCOPED_TRACE(wert);
+        F->qP->SetCaption(wert);
+        F->qE->SetCaption(wert);
+        ASSERT_TRUE(F->PDFAusgabe(10));
+        const std::vector<std::string> seiten = Seitentexte(Ziel);
+        const std::vector<int> nummern = Vorlagenseiten(seiten);
+        const auto seite = std::find(nummern.begin(), nummern.end(), 4);
+        ASSERT_NE(seite, nummern.end());
+        const std::string& text = seiten[static_cast<size_t>(seite - nummern.begin())];
+        const std::string zahl = std::string(wert) == "1000" ? "1.000,0" : std::string(wert) + ",0";
+        size_t n = 0;
+        for (size_t p = text.find(zahl + " kWh/(m\xC2\xB2"); p != std::string::npos; p = text.find(zahl + " kWh/(m\xC2\xB2", p + 1)) ++n;
+        // The two arrows' boxes and the primary-energy row of the page.
+        EXPECT_EQ(n, 3u) << text;
+        const std::string bild = certprint_test::Bilddatei(std::string("certprint_skala_") + wert);
+        const std::string befehl = "pdftoppm -r 60 -png -f " + std::to_string(seite - nummern.begin() + 1) + " -l " +
+                                   std::to_string(seite - nummern.begin() + 1) + " '" + Ziel + "' '" + bild + "'";
+        EXPECT_EQ(std::system(befehl.c_str()), 0);
+    }
 }
 
 TEST_F(PdfAusgabe, EveryPageOfBothOutputsAsPictures)

@@ -368,7 +368,7 @@ TEST(Skalenpfeil, TheTipPointsAtTheValueAndTheValueStandsInItsBox)
     p.SkalaLinks = 25;
     p.SkalaBreite = 160;
     p.BezugY = 177;
-    p.Position = 450; // a value above 400 stands at the scale's end
+    p.Position = 450; // a value above 400 stands at the scale's end, its box and unit left of the arrow
     p.Wert = "401,0";
     p.Einheit = "kWh";
     p.Bilddatei = "PfeilNachOben.png";
@@ -377,8 +377,8 @@ TEST(Skalenpfeil, TheTipPointsAtTheValueAndTheValueStandsInItsBox)
     certprint::PfeilZeichnen(pdf, p, 2);
     EXPECT_EQ(pdf.Font, 2);
     EXPECT_EQ(pdf.Protokoll, (std::vector<std::string>{"bild 182.6,177 x0.15", "170.6,183.6 10 'Prim\xE4r'", "farbe 0.9",
-                                                      "kasten 188.4,170.1 13x6.5", "farbe 0", "188.9,175.6 12 '401,0'",
-                                                      "201.9,175.6 8 'kWh'"}));
+                                                      "kasten 163.3,170.1 13x6.5", "farbe 0", "163.8,175.6 12 '401,0'",
+                                                      "176.8,175.6 8 'kWh'"}));
     EXPECT_EQ(pdf.Groesse, 12);
 
     // Above the scale, a value below 0 held at 0, a picture that cannot be read: no arrow,

@@ -192,7 +192,7 @@ TEST_F(XmlWG, TheImportFollowsTheElementMap)
     EXPECT_TRUE(An(F->cbAussteller));
     EXPECT_FALSE(An(F->cbEigentuemer));
     EXPECT_EQ(Text("Objekt_Ort"), "M\xFCnster");
-    EXPECT_EQ(Text("AN"), "123.45");
+    EXPECT_EQ(Text("AN"), "123,45");
     EXPECT_EQ(Text("tbQh_Ist"), "45,3");
     EXPECT_TRUE(An(F->cbEEHeizung));
     EXPECT_TRUE(An(F->cbFensterlueftung));
@@ -203,7 +203,7 @@ TEST_F(XmlWG, TheImportFollowsTheElementMap)
     EXPECT_EQ(F->GridEnergieBedarf->GetCell(0, 1), "Erdgas H");
     EXPECT_EQ(F->GridEnergieBedarf->GetCell(4, 1), "13,2");
     EXPECT_EQ(F->GridEnergieBedarf->GetCell(0, 2), "Unbekannt");
-    EXPECT_EQ(F->GridEnergieBedarf->GetCell(4, 2), "1.000,1");
+    EXPECT_EQ(F->GridEnergieBedarf->GetCell(4, 2), "1000,1");
     for (int c = 0; c <= 4; ++c) EXPECT_EQ(F->GridEnergieBedarf->GetCell(c, 3), "") << c;
     // Consumption: no contains_dhw, a figure that is no number counts as 0.
     EXPECT_TRUE(An(F->rbEVWWnichtEnthalten));
@@ -246,7 +246,14 @@ TEST_F(XmlWG, ARowThatDoesNotAddUpFailsTheImport)
     std::string xml = Dokument;
     const auto p = xml.find("<demand_aux>0.05</demand_aux>");
     ASSERT_NE(p, std::string::npos);
-    xml.erase(p, std::string("<demand_aux>0.05</demand_aux>").size());
+    // An empty figure is taken as empty: the row adds up the others.
+    std::string leer = xml;
+    leer.replace(p, std::string("<demand_aux>0.05</demand_aux>").size(), "<demand_aux></demand_aux>");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(Xml(leer), rwmRead)) << F->LetzterLesefehler;
+    EXPECT_EQ(F->GridEnergieBedarf->GetCell(3, 2), "");
+    EXPECT_EQ(F->GridEnergieBedarf->GetCell(4, 2), "1000,0");
+    // A figure that is no number stops the import.
+    xml.replace(p, std::string("<demand_aux>0.05</demand_aux>").size(), "<demand_aux>n. a.</demand_aux>");
     F->GridModTipps->SetCell(1, 1, "vorher");
     const std::string datei = Xml(xml, "haus.xml");
     EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmRead));
@@ -290,13 +297,18 @@ TEST_F(XmlWG, AnImportedFileBecomesAnArchive)
         xml.replace(xml.find(alt), alt.size(), neu);
     };
     ersetzen("<signature_file>/nirgends/unterschrift.png</signature_file>", "");
-    ersetzen("<area>123.45</area>", "<area>150</area>");
-    ersetzen("<demand_heating>1000</demand_heating>", "<demand_heating>10</demand_heating>");
+    // An area with decimals and a row whose total passes 1,000 pass the data check.
     ASSERT_TRUE(F->DateiOeffnen(Xml(xml), false, true)) << F->LeseStatus;
     ASSERT_EQ(Eintraege(F->Archivordner), 1);
     char wert[64];
     GetPrivateProfileString("Bewertungsgroessen", "qh", "", wert, sizeof wert, F->AktuelleArchivdatei.c_str());
     EXPECT_STREQ(wert, "45,3");
+    GetPrivateProfileString("Allgemeine_Angaben", "AN", "", wert, sizeof wert, F->AktuelleArchivdatei.c_str());
+    EXPECT_STREQ(wert, "123,45");
+    // An empty mandatory value is named by the data check, the file read all the same.
+    ersetzen("<year_installation>1990</year_installation>", "<year_installation></year_installation>");
+    EXPECT_FALSE(F->DateiOeffnen(Xml(xml, "zwei.xml"), false, true));
+    EXPECT_NE(F->LeseStatus.find("Baujahr"), std::string::npos) << F->LeseStatus;
 }
 
 } // namespace

@@ -225,9 +225,9 @@ void TForm1WG::FormCreate()
     ArchivLesenSchreiben("", rwmClear);
     // 7.
     FileListBox1->ClearList();
-    if (DIR* d = ::opendir(Archivordner.c_str())) {
+    if (DIR* d = ::opendir(TVexaCommons::Dateiname(Archivordner).c_str())) {
         while (dirent* e = ::readdir(d)) {
-            const std::string n = e->d_name;
+            const std::string n = Utf8ToCp1252(e->d_name);
             if (n.size() > 5 && n.compare(n.size() - 5, 5, ".lumo") == 0) FileListBox1->AddString(n.c_str());
         }
         ::closedir(d);
@@ -354,6 +354,8 @@ void TForm1WG::MenueSymbolleiste(UINT sender)
         if (SpeichernAbfrage(true)) {
             ArchivLesenSchreiben("", rwmClear);
             UngesichertNachFehler = false;
+            // The new form is no longer the certificate before: it has no number and no name.
+            Zertifikatsnummer.clear();
             AktuelleArchivdatei = Archivordner + v.MakeLumoFilename(Zertifikatsnummer);
         }
         break;
@@ -373,8 +375,8 @@ void TForm1WG::MenueSymbolleiste(UINT sender)
         if (PDFAusgabe(art)) {
             StatusText("... starte PDF-Anzeige");
             v.OpenPDF(LetztePdfDatei);
-            StatusText("Bereit");
         }
+        StatusText("Bereit");
         break;
     }
     case CM_MENUSENDLUMOFILES:
@@ -384,7 +386,7 @@ void TForm1WG::MenueSymbolleiste(UINT sender)
         struct stat st
         {
         };
-        if (::stat(Archivordner.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        if (::stat(TVexaCommons::Dateiname(Archivordner).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
             v.MyShowMessage("Das Archiv " + Archivordner + " ist noch nicht angelegt.");
         else if (!OrdnerOeffnen(Cp1252ToUtf8(Archivordner)))
             v.MyShowMessage("Das Archiv " + Archivordner + " kann nicht angezeigt werden.");

@@ -114,7 +114,8 @@ public:
     // Whether the form may be left (Cancel keeps it): the form saved into its archive file
     // when it differs, after the question. False also when the file cannot be written.
     bool SpeichernAbfrage(bool fragen);
-    void MenueSpeichernUnter();
+    // True when the form was written to the file chosen.
+    bool MenueSpeichernUnter();
     // The XML interface file read into the form (wohnen/TForm1WGXml.cpp).
     bool XmlImportWG(const std::string& datei, int mode);
     void XmlVarianteLesen(const std::string& variante, int spalte, int mode);
@@ -128,6 +129,8 @@ public:
     // program's version; the form holds unsaved data the archive file lacks (a failed import).
     std::string LetzterLesefehler, ProgrammVersion = "3.1.1";
     bool UngesichertNachFehler = false;
+    // The damaged archive opened last: its old bytes are kept before the first save writes it.
+    std::string DefekteArchivdatei;
     // The consumption rows 26 to 45, by (column, row).
     std::map<std::pair<int, int>, std::string> VerbrauchWeitereZeilen;
 

@@ -332,7 +332,7 @@ bool Vorhanden(const std::string& pfad)
     struct stat st
     {
     };
-    return ::lstat(pfad.c_str(), &st) == 0;
+    return ::lstat(TVexaCommons::Dateiname(pfad).c_str(), &st) == 0;
 }
 
 // Releases compared by their dotted numbers; a part that is not a whole number is no release.
@@ -473,9 +473,16 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
     if (mode == rwmRead && endung == ".xml") return XmlImportWG(datei, mode);
     // 2. and 3.
     if (mode == rwmRead) AktuelleArchivdatei = datei;
+    if (mode == rwmWrite && !DefekteArchivdatei.empty() && datei == DefekteArchivdatei) {
+        if (!TVexaCommons::DefekteArchivdateiBehalten(datei)) {
+            v.MyShowMessage("Die Archiv-Datei: " + datei + " kann nicht geschrieben werden");
+            return false;
+        }
+        DefekteArchivdatei.clear();
+    }
     // The archive folder of the mode (the seal's one too) is made by its first write.
     if (mode == rwmWrite && !Archivordner.empty() && datei.compare(0, Archivordner.size(), Archivordner) == 0)
-        ::mkdir(Archivordner.c_str(), 0700);
+        ::mkdir(TVexaCommons::Dateiname(Archivordner).c_str(), 0700);
     std::unique_ptr<TIniFile> ini;
     if (mode != rwmClear) ini = std::make_unique<TIniFile>(datei, true);
 
@@ -681,7 +688,7 @@ std::string FreieNummer(const std::string& ordner, std::string nummer)
 
 void OrdnerAnlegen(const std::string& ordner)
 {
-    if (!ordner.empty()) ::mkdir(ordner.c_str(), 0700);
+    if (!ordner.empty()) ::mkdir(TVexaCommons::Dateiname(ordner).c_str(), 0700);
 }
 
 } // namespace
@@ -748,12 +755,20 @@ bool TForm1WG::DateiOeffnen(const std::string& datei, bool archivOeffnen, bool s
         ArchivLesenSchreiben("", rwmClear);
         Archivordner = ordner;
         const std::string pfad = archivOeffnen ? Archivordner + gewaehlt : datei;
+        // A damaged archive is told and left as it is until the user saves.
+        const bool beschaedigt = archivOeffnen && TVexaCommons::ArchivBeschaedigt(pfad);
+        if (beschaedigt) v.MyShowMessage(TVexaCommons::DefektMeldung(pfad));
         const bool gelesen = DateiEinlesen(pfad, true);
         AktuelleArchivdatei = Archivordner + gewaehlt;
         AusstellerdatenHolen(false);
         if (!ArchivGecheckt(QSPassCheckBox) && gewaehlt.size() >= 5) Zertifikatsnummer = gewaehlt.substr(0, gewaehlt.size() - 5);
         // An archive that could not be read whole is not written over with the part read.
-        if (gelesen) UngesichertNachFehler = !ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
+        if (beschaedigt) {
+            DefekteArchivdatei = AktuelleArchivdatei;
+            UngesichertNachFehler = true;
+        } else if (gelesen) {
+            UngesichertNachFehler = !ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
+        }
     } else if (!archivOeffnen) {
         OhneSpeicherfrage = true;
         PostMessage(WM_CLOSE);
@@ -773,6 +788,16 @@ bool TForm1WG::SpeichernAbfrage(bool fragen)
         if (gut) UngesichertNachFehler = false;
         return gut;
     };
+    // A form without a certificate number has no archive name yet: it is saved under a
+    // name the user gives, never as the bare extension in the archive folder.
+    if (!TVexaCommons::ArchivBenannt(AktuelleArchivdatei)) {
+        if (fragen) {
+            const int antwort = v.MyFrage("Der Energieausweis ist noch nicht gesichert.\nJetzt sichern?",
+                                          ApplikationsTitel, MB_YESNOCANCEL | MB_ICONQUESTION);
+            if (antwort != IDYES) return antwort == IDNO;
+        }
+        return MenueSpeichernUnter();
+    }
     // 1. and 2.
     if (!UngesichertNachFehler) {
         if (!Vorhanden(AktuelleArchivdatei)) return schreiben();
@@ -785,11 +810,11 @@ bool TForm1WG::SpeichernAbfrage(bool fragen)
     return antwort == IDNO;
 }
 
-void TForm1WG::MenueSpeichernUnter()
+bool TForm1WG::MenueSpeichernUnter()
 {
     TVexaCommons& v = VexaCommons();
     std::string name = AktuelleArchivdatei;
-    if (name.empty()) {
+    if (!TVexaCommons::ArchivBenannt(name)) {
         std::string adresse;
         v.MakeObjektAdresse(Objekt_PLZ->GetCaption(), Objekt_Ort->GetCaption(), Objekt_Strasse->GetCaption(), adresse);
         name = adresse + ".lumo";
@@ -799,16 +824,23 @@ void TForm1WG::MenueSpeichernUnter()
                         "lumo");
     const std::string vorschlag = schraeg == std::string::npos ? name : name.substr(schraeg + 1);
     std::snprintf(daten.FileName, sizeof daten.FileName, "%s", vorschlag.c_str());
-    if (TFileSaveDialog(this, daten).Execute() != IDOK) return;
+    if (TFileSaveDialog(this, daten).Execute() != IDOK) return false;
+    if (!TVexaCommons::ArchivBenannt(daten.FileName)) {
+        v.MyShowMessage("Bitte geben Sie einen Dateinamen an.");
+        return false;
+    }
     const std::string vorher = AktuelleArchivdatei;
     AktuelleArchivdatei = daten.FileName;
+    // Another file is written over only when the user says so; Return keeps it.
     if (Vorhanden(AktuelleArchivdatei) &&
         v.MyFrage("Datei  \"" + AktuelleArchivdatei + "\n\"  \xFC" "berschreiben?", ApplikationsTitel,
-                  MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                  MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         AktuelleArchivdatei = vorher;
-        return;
+        return false;
     }
-    if (ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite)) UngesichertNachFehler = false;
+    if (!ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite)) return false;
+    UngesichertNachFehler = false;
+    return true;
 }
 
 } // namespace certprint

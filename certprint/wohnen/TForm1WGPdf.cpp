@@ -447,6 +447,14 @@ bool TForm1WG::PDFAusgabe(int seitensatz)
         return false;
     // Can the file be written? An unfilled document tried first, so that no work is lost.
     while (d.SaveToFile(pfad.c_str()) != 1) {
+        // A cause the file system tells is reported as it is; only a file that can be
+        // opened but not saved is taken as held by another program.
+        const std::string grund = TVexaCommons::SchreibFehler(pfad);
+        if (!grund.empty()) {
+            v.MyShowMessage("Die pdf-Datei " + pfad + " kann nicht geschrieben werden.\n" + grund);
+            StatusText("Bereit");
+            return false;
+        }
         if (v.MyFrage("Eine pdf-Datei des Geb\xE4udes ist bereits ge\xF6"
                       "ffnet.\nBitte schliessen Sie die Datei und "
                       "dr\xFC"
@@ -488,7 +496,8 @@ bool TForm1WG::PDFAusgabe(int seitensatz)
         return false;
     }
     LetztePdfDatei = pfad;
-    if (!start.BatchModus) {
+    // A form without archive name, or a damaged archive not yet saved by the user, is not written here.
+    if (!start.BatchModus && TVexaCommons::ArchivBenannt(AktuelleArchivdatei) && DefekteArchivdatei != AktuelleArchivdatei) {
         // A failed write says so itself; the PDF file stands.
         try {
             ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);

@@ -126,8 +126,9 @@ bool TForm1WG::XmlImportWG(const std::string& datei, int mode)
             cbUnterschrift->SetCheck(AusstellerUnterschriftPfad.empty() ? BF_UNCHECKED : BF_CHECKED);
         }
         // 8.
-        v.RWControlXml(gebaeude, mode, "area", AN, rwkText);
-        v.RWControlXml(gebaeude, mode, "livingArea", Edit("tbWohnflaeche_Ist"), rwkText);
+        // The areas are numbers of the interface file (a point as decimal separator).
+        v.RWControlXmlTyped(gebaeude, mode, "area", AN, rwkText, 2);
+        v.RWControlXmlTyped(gebaeude, mode, "livingArea", Edit("tbWohnflaeche_Ist"), rwkText, 2);
         felder(bedarf, BedarfFelder);
         felder(v.GetNode(bedarf, "renewable_energy"), ErneuerbarFelder);
         felder(v.GetNode(bedarf, "airing_concept"), LueftungFelder);
@@ -149,16 +150,21 @@ bool TForm1WG::XmlImportWG(const std::string& datei, int mode)
                 GridEnergieBedarf->SetCell(4, r, "");
                 continue;
             }
+            // An empty figure is left empty and counts nothing; the total is written as the
+            // form's reader takes it (no thousands separator).
             double summe = 0;
+            bool eine = false;
             for (int c = 1; c <= 3; ++c) {
                 double wert = 0;
                 const std::string t = GridEnergieBedarf->GetCell(c, r);
+                if (v.IsEmptyString(t)) continue;
+                eine = true;
                 if (!DeutscheZahlLesen(t, wert))
                     throw std::runtime_error("Fehler beim Lesen der XML-Datei: final_energy " + std::to_string(r) +
                                              ", Element " + spalten[c - 1] + ": \"" + t + "\" ist keine Zahl.");
                 summe += wert;
             }
-            GridEnergieBedarf->SetCell(4, r, FormatFloat("###,##0.0", summe).c_str());
+            GridEnergieBedarf->SetCell(4, r, eine ? FormatFloat("##0.0", summe).c_str() : "");
         }
         // 10.
         const TXmlElement* heizungWW = v.GetNode(verbrauch, "heating_dhw");
@@ -183,7 +189,7 @@ bool TForm1WG::XmlImportWG(const std::string& datei, int mode)
             }
             // The total counts a figure that is no number as 0.
             VerbrauchZelleSetzen(8, r,
-                                 e ? FormatFloat("###,##0.0", TextAlsZahl(VerbrauchZelle(6, r)) +
+                                 e ? FormatFloat("##0.0", TextAlsZahl(VerbrauchZelle(6, r)) +
                                                                   TextAlsZahl(VerbrauchZelle(7, r)))
                                    : std::string());
         }

@@ -1,5 +1,6 @@
 #include "wohnen/TOpenLumoFile.h"
 
+#include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
 
 #include "wohnen/WohnenIds.h"
@@ -31,7 +32,7 @@ const char* const Endung = ".lumo";
 
 bool IstArchivname(const std::string& name)
 {
-    if (name.size() <= 5) return false;
+    if (name.size() < 5) return false;
     std::string e = name.substr(name.size() - 5);
     for (char& c : e)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -82,14 +83,18 @@ void TOpenLumoFile::FormCreate()
 void TOpenLumoFile::DateienLesen()
 {
     Dateien.clear();
-    if (DIR* d = ::opendir(Archivordner.c_str())) {
+    // The folder's names are UTF-8; the program keeps them as its texts.
+    const std::string ordner = TVexaCommons::Dateiname(Archivordner);
+    if (DIR* d = ::opendir(ordner.c_str())) {
         while (dirent* e = ::readdir(d)) {
             const std::string name = e->d_name;
             if (!IstArchivname(name)) continue;
             struct stat st
             {
             };
-            if (::stat((Archivordner + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) Dateien.push_back(name);
+            const std::string text = Utf8ToCp1252(name);
+            if (Cp1252ToUtf8(text) != name) continue; // a name the program's texts cannot hold
+            if (::stat((ordner + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) Dateien.push_back(text);
         }
         ::closedir(d);
     }
@@ -144,7 +149,7 @@ void TOpenLumoFile::ReadLumoFileList(const std::string& adresse, bool filtern)
         struct stat st
         {
         };
-        if (::stat((Archivordner + datei).c_str(), &st) == 0) {
+        if (::stat(TVexaCommons::Dateiname(Archivordner + datei).c_str(), &st) == 0) {
             std::tm t{};
             const std::time_t zeit = st.st_mtime;
             localtime_r(&zeit, &t);
@@ -161,6 +166,8 @@ void TOpenLumoFile::ReadLumoFileList(const std::string& adresse, bool filtern)
         if (filtern && z[1] != adresse) continue;
         Z.Zeilen.push_back({z[0], z[1], z[2]});
     }
+    // The rows in the order of their file names, as the folder lists them.
+    std::stable_sort(Z.Zeilen.begin(), Z.Zeilen.end(), [](const auto& a, const auto& b) { return a[0] < b[0]; });
     SaveLumoFileList();
     if (Zeigt) Anzeigen();
 }
