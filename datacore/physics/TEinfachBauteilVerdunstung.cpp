@@ -142,7 +142,7 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
             k.SdAussen = y;
             const double t0 = s.Temperatur[1], t1 = A[m + 1]->Temperatur[1]; // [°C]
             k.Temperatur[1] = ganz > 0 ? t0 + innen * (t1 - t0) / ganz : t0;
-            k.Saettigungsdampfdruck[1] = Saettigungsdruck(k.Temperatur[1]);
+            k.Saettigungsdampfdruck[1] = Arbeit().Saettigung(k.Temperatur[1]);
             mi.Knoten = &k;
             mi.Eingefuegt = true;
         }

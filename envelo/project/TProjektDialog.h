@@ -21,11 +21,14 @@
 #include "owl/CommonDialogs.h"
 #include "owl/TDialog.h"
 
+#include "gdi/TColor.h"
+
 #include <QPointer>
 
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,10 +111,38 @@ public:
     // --- the trees ---
     void HuellflaechenBaumFuellen();
     void BauteilaufbauBaumFuellen();
-    void FassadenZeileEinfuegen(TFassade* fassade, int position = -1);
-    void PBauteilZeileEinfuegen(TPBauteil* bauteil, int ebene, int position = -1);
-    void PFensterZeileEinfuegen(TPFenster* fenster, int ebene, int position = -1);
-    void UnterbauteileEinfuegen(const TTypNummerListe& liste, int position = -1);
+    // What each row of the trees shows, as the last fill made them: mode (tree 120: 0 facade,
+    // 1 placed component, 2 placed window; tree 121: 0 group, 1 component type, 2 window
+    // type) and the number (for a group its kind, 9 the windows).
+    struct TZeilenverweis {
+        int Modus;
+        int Nummer;
+    };
+    // One row of a tree as a fill makes it: level, what it shows, its cells' texts and
+    // colours (Windows-1252; an unset colour the tree's own), and whether the fill opens or
+    // closes it (else it stays closed).
+    struct TBaumzeile {
+        int Ebene = 0;
+        int Modus = 0;
+        int Nummer = 0;
+        bool Aufklappbar = false;
+        bool Offen = false;
+        std::array<std::string, 4> Texte;
+        std::array<std::optional<TColor>, 4> Hintergrund;
+        std::array<std::optional<TColor>, 4> Schrift;
+    };
+    // The rows of the trees as a fill from the variant makes them.
+    std::vector<TBaumzeile> HuellflaechenZeilen();
+    std::vector<TBaumzeile> BauteilaufbauZeilen();
+    // Puts the rows into the tree: where the tree has the same rows (level, mode and number
+    // in the same order) only the cells that differ are rewritten and only the rows whose
+    // open state differs open or close; else the tree is emptied and filled anew.
+    void ZeilenUebernehmen(TTreeListInterface* baum, std::vector<TZeilenverweis>& verweise,
+                           const std::vector<TBaumzeile>& zeilen, int spalten);
+    TBaumzeile FassadenZeile(const TFassade& fassade) const;
+    TBaumzeile PBauteilZeile(const TPBauteil& bauteil, int ebene) const;
+    TBaumzeile PFensterZeile(const TPFenster& fenster, int ebene) const;
+    void UnterbauteileAnfuegen(const TTypNummerListe& liste, std::vector<TBaumzeile>& zeilen);
     void PBauteilFlaecheAnzeigen(TPBauteil* bauteil, int zeile);
     void PFensterFlaecheAnzeigen(TPFenster* fenster, int zeile);
     void HuellflaechenAuswahlWiederherstellen();
@@ -310,13 +341,6 @@ public:
     std::vector<int> HuellMarken, AufbauMarken;
     // The element of each line of combo box 110: (kind, number), (-1, -1) for lines of none.
     std::vector<TTypNummer> Anforderungsliste;
-    // What each row of the trees shows, as the last fill made them: mode (tree 120: 0 facade,
-    // 1 placed component, 2 placed window; tree 121: 0 group, 1 component type, 2 window
-    // type) and the number (for a group its kind, 9 the windows).
-    struct TZeilenverweis {
-        int Modus;
-        int Nummer;
-    };
     std::vector<TZeilenverweis> HuellZeilen, AufbauZeilen;
     // Column widths read from "bauphys.ini".
     std::array<int, 3> HuellBreiten{};
