@@ -96,6 +96,23 @@ struct TProgramm {
     TProjekt* Variante() { return App->Zustand().Projekt() ? App->Zustand().Projekt()->AktVariante : nullptr; }
 };
 
+// One digit typed and everything it sets off; apart, so that a profiler can take it alone.
+[[gnu::noinline]] void AnzahlTippen(TFensterBearbeitenDialog& d, const char* text)
+{
+    d.Anzahl->SetText(text);
+    ProcessPendingEvents();
+}
+
+// One thickness typed and taken and everything it sets off; false when refused.
+[[gnu::noinline]] bool DickeTippen(TBauteilDialog& d, const char* text)
+{
+    if (!d.ZelleBearbeiten(2, 1) || !d.Zelle) return false;
+    d.Zelle->SetText(text);
+    if (!d.EvSchichtBearbeitenBeenden()) return false;
+    ProcessPendingEvents();
+    return true;
+}
+
 void BM_AnzahlGetippt(benchmark::State& state)
 {
     TProgramm programm(static_cast<int>(state.range(0)));
@@ -116,10 +133,7 @@ void BM_AnzahlGetippt(benchmark::State& state)
     ProcessPendingEvents();
     TFensterBearbeitenDialog& d = *editor->Dialog;
     int i = 0;
-    for (auto _ : state) {
-        d.Anzahl->SetText(++i % 2 ? "2" : "3");
-        ProcessPendingEvents();
-    }
+    for (auto _ : state) AnzahlTippen(d, ++i % 2 ? "2" : "3");
     state.counters["Platzierungen"] = typ->PFensterListe.GetItemsInContainer();
 }
 BENCHMARK(BM_AnzahlGetippt)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
@@ -139,18 +153,11 @@ void BM_DickeGetippt(benchmark::State& state)
     }
     TBauteilDialog& d = *fenster->Dialog;
     int i = 0;
-    for (auto _ : state) {
-        if (!d.ZelleBearbeiten(2, 1) || !d.Zelle) {
-            state.SkipWithError("the thickness cell opened no edit");
+    for (auto _ : state)
+        if (!DickeTippen(d, ++i % 2 ? "160" : "170")) {
+            state.SkipWithError("the thickness cell opened no edit or refused the text");
             return;
         }
-        d.Zelle->SetText(++i % 2 ? "160" : "170");
-        if (!d.EvSchichtBearbeitenBeenden()) {
-            state.SkipWithError("the thickness was refused");
-            return;
-        }
-        ProcessPendingEvents();
-    }
     state.counters["Platzierungen"] = typ->PBauteilListe.GetItemsInContainer();
 }
 BENCHMARK(BM_DickeGetippt)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);

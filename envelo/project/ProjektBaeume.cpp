@@ -35,6 +35,12 @@ constexpr int HuellSpalten = 4, AufbauSpalten = 3;
 
 bool StrgGedrueckt() { return QApplication::keyboardModifiers() & Qt::ControlModifier; }
 
+// Appends the bytes of the values to a row's key.
+template <class... T> void Anhaengen(std::string& schluessel, const T&... werte)
+{
+    (schluessel.append(reinterpret_cast<const char*>(&werte), sizeof werte), ...);
+}
+
 std::string Flaechentext(double wert, bool zaehlt)
 {
     const std::string t = QVR_format("%3.2lf", wert);
@@ -48,7 +54,8 @@ std::string Flaechentext(double wert, bool zaehlt)
 void TProjektDialog::HuellflaechenBaumFuellen()
 {
     const int oben = Huelle->GetTopRow();
-    ZeilenUebernehmen(Huelle, HuellZeilen, HuellflaechenZeilen(), HuellSpalten);
+    std::vector<TBaumzeile> zeilen = HuellflaechenZeilen();
+    ZeilenUebernehmen(Huelle, HuellZeilen, zeilen, HuellSpalten);
     HuellflaechenAuswahlWiederherstellen();
     if (oben >= 0) Huelle->SetTopRow(oben);
     if (HuellZeile >= 0) Huelle->ScrollRowIntoView(HuellZeile);
@@ -59,47 +66,114 @@ std::vector<TProjektDialog::TBaumzeile> TProjektDialog::HuellflaechenZeilen()
     std::vector<TBaumzeile> zeilen;
     TProjekt* v = Variante();
     if (!v) return zeilen;
+    zeilen.reserve(v->Fassaden.GetItemsInContainer() + v->PBauteile.GetItemsInContainer() +
+                   v->PFensterListe.GetItemsInContainer());
+    // The key holds every figure the cells are made from, the names with their ends, and
+    // the number separators in force.
+    const std::string separatoren = QVR_format("%3.2lf", 1234.5);
+    const auto zeile = [&](int ebene, int modus, int nummer, const void* element, const char* name, const char* kurz) -> TBaumzeile& {
+        TBaumzeile& z = zeilen.emplace_back();
+        z.Ebene = ebene;
+        z.Modus = modus;
+        z.Nummer = nummer;
+        z.Element = element;
+        z.Schluessel.append(name).push_back('\0');
+        z.Schluessel.append(kurz).push_back('\0');
+        z.Schluessel.append(separatoren);
+        return z;
+    };
+    const auto bauteil = [&](const TPBauteil& p, int ebene) -> TBaumzeile& {
+        TBaumzeile& z = zeile(ebene, 1, p.Nummer, &p, p.Name, p.Kurztext);
+        const TRBauteil* t = p.RBauteil;
+        const int art = t ? t->Bauteilart : -1, erdart = t ? t->Erdart : -1;
+        Anhaengen(z.Schluessel, art, erdart, p.IstTraeger, p.NettoFlaeche, p.Flaeche, p.InUmfassung);
+        return z;
+    };
+    const auto fenster = [&](const TPFenster& w, int ebene) -> TBaumzeile& {
+        TBaumzeile& z = zeile(ebene, 2, w.Nummer, &w, w.Name, w.Kurztext);
+        Anhaengen(z.Schluessel, w.IstTraeger, w.GesamtNettoFlaeche, w.GesamtFlaeche, w.InUmfassung);
+        return z;
+    };
+    const auto unterbauteile = [&](const TTypNummerListe& liste) {
+        for (const TTypNummer& e : liste) {
+            if (e.IstFenster()) {
+                if (const TPFenster* w = v->PFensterMitNummer(e.Nummer)) fenster(*w, 2);
+            } else if (const TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer)) {
+                bauteil(*p, 2);
+            }
+        }
+    };
     for (TFassade* f : v->Fassaden) {
-        zeilen.push_back(FassadenZeile(*f));
+        TBaumzeile& fz = zeile(0, 0, f->Nummer, f, f->Name, "");
+        fz.Aufklappbar = true;
+        fz.Offen = f->FassadeZusatz != 0;
+        Anhaengen(fz.Schluessel, f->Fassadentyp, f->IstFassade, f->Erdreichart, f->Unbeheiztart, f->FlaecheGesamt);
         for (const TTypNummer& e : f->PlatzierungListe) {
             // An entry whose element the variant lacks gets no row.
             if (e.IstFenster()) {
                 TPFenster* w = v->PFensterMitNummer(e.Nummer);
                 if (!w || w->TraegerNummer != -1) continue;
-                zeilen.push_back(PFensterZeile(*w, 1));
-                zeilen.back().Aufklappbar = true;
-                zeilen.back().Offen = w->IstTraeger != 0;
-                UnterbauteileAnfuegen(w->PlatzierungListe, zeilen);
+                TBaumzeile& z = fenster(*w, 1);
+                z.Aufklappbar = true;
+                z.Offen = w->IstTraeger != 0;
+                unterbauteile(w->PlatzierungListe);
             } else {
                 TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer);
                 if (!p || p->TraegerNummer != -1) continue;
-                zeilen.push_back(PBauteilZeile(*p, 1));
-                zeilen.back().Aufklappbar = true;
-                zeilen.back().Offen = p->IstTraeger != 0;
-                UnterbauteileAnfuegen(p->PlatzierungListe, zeilen);
+                TBaumzeile& z = bauteil(*p, 1);
+                z.Aufklappbar = true;
+                z.Offen = p->IstTraeger != 0;
+                unterbauteile(p->PlatzierungListe);
             }
         }
     }
     return zeilen;
 }
 
-void TProjektDialog::ZeilenUebernehmen(TTreeListInterface* baum, std::vector<TZeilenverweis>& verweise,
-                                       const std::vector<TBaumzeile>& zeilen, int spalten)
+void TProjektDialog::ZellenMachen(TBaumzeile& z) const
 {
+    if (!z.Element) return;
+    TBaumzeile zellen;
+    switch (z.Modus) {
+    case 0: zellen = FassadenZeile(*static_cast<const TFassade*>(z.Element)); break;
+    case 1: zellen = PBauteilZeile(*static_cast<const TPBauteil*>(z.Element), z.Ebene); break;
+    case 2: zellen = PFensterZeile(*static_cast<const TPFenster*>(z.Element), z.Ebene); break;
+    default: return;
+    }
+    z.Texte = std::move(zellen.Texte);
+    z.Hintergrund = zellen.Hintergrund;
+    z.Schrift = zellen.Schrift;
+    z.Element = nullptr;
+}
+
+void TProjektDialog::ZeileFremdGeschrieben(TTreeListInterface* baum, int zeile)
+{
+    std::vector<std::string>& schluessel = baum == Huelle ? HuellSchluessel : AufbauSchluessel;
+    if (zeile >= 0 && zeile < static_cast<int>(schluessel.size())) schluessel[static_cast<size_t>(zeile)].clear();
+}
+
+void TProjektDialog::ZeilenUebernehmen(TTreeListInterface* baum, std::vector<TZeilenverweis>& verweise,
+                                       std::vector<TBaumzeile>& zeilen, int spalten)
+{
+    std::vector<std::string>& schluessel = baum == Huelle ? HuellSchluessel : AufbauSchluessel;
     // Marked rows come back unmarked, as a fill leaves them.
     const std::vector<int>& marken = baum == Huelle ? HuellMarken : AufbauMarken;
     bool gleich = marken.empty() && baum->GetRowCount() == static_cast<int>(zeilen.size()) &&
-                  verweise.size() == zeilen.size();
+                  verweise.size() == zeilen.size() && schluessel.size() == zeilen.size();
     for (size_t i = 0; gleich && i < zeilen.size(); ++i)
         gleich = verweise[i].Modus == zeilen[i].Modus && verweise[i].Nummer == zeilen[i].Nummer &&
                  baum->GetRowLevel(static_cast<int>(i)) == zeilen[i].Ebene;
     if (!gleich) {
         baum->ClearRows();
         verweise.clear();
+        schluessel.assign(zeilen.size(), std::string());
     }
     for (size_t i = 0; i < zeilen.size(); ++i) {
-        const TBaumzeile& z = zeilen[i];
+        TBaumzeile& z = zeilen[i];
         int r = static_cast<int>(i);
+        // A row made from the same figures as the one shown keeps its cells.
+        if (gleich && !z.Schluessel.empty() && z.Schluessel == schluessel[i]) continue;
+        ZellenMachen(z);
         if (!gleich) {
             r = baum->AddRow(z.Texte[0].c_str(), z.Ebene);
             verweise.push_back({z.Modus, z.Nummer});
@@ -112,6 +186,7 @@ void TProjektDialog::ZeilenUebernehmen(TTreeListInterface* baum, std::vector<TZe
             if (const auto& h = z.Hintergrund[static_cast<size_t>(c)]) baum->SetCellBackground(r, c, *h);
             if (const auto& t = z.Schrift[static_cast<size_t>(c)]) baum->SetCellTextColor(r, c, *t);
         }
+        schluessel[i] = std::move(z.Schluessel);
     }
     // The open states, from the deepest rows up as a fill sets them after each branch; a
     // row that no fill opens stays closed.
@@ -208,6 +283,7 @@ void TProjektDialog::PBauteilFlaecheAnzeigen(TPBauteil* p, int zeile)
     const double wert = p->IstTraeger ? p->NettoFlaeche : p->Flaeche;
     Huelle->SetCellText(zeile, 3, Flaechentext(wert, p->InUmfassung != 0).c_str());
     Huelle->SetCellTextColor(zeile, 3, wert < 0 ? Rot : TColor::Black);
+    ZeileFremdGeschrieben(Huelle, zeile);
 }
 
 void TProjektDialog::PFensterFlaecheAnzeigen(TPFenster* w, int zeile)
@@ -215,6 +291,7 @@ void TProjektDialog::PFensterFlaecheAnzeigen(TPFenster* w, int zeile)
     const double wert = w->IstTraeger ? w->GesamtNettoFlaeche : w->GesamtFlaeche;
     Huelle->SetCellText(zeile, 3, Flaechentext(wert, w->InUmfassung != 0).c_str());
     Huelle->SetCellTextColor(zeile, 3, wert < 0 ? Rot : TColor::Black);
+    ZeileFremdGeschrieben(Huelle, zeile);
 }
 
 // --- tree 121: component types and window types by kind ---
@@ -226,7 +303,8 @@ void TProjektDialog::GruppenzeileFaerben(int zeile)
 
 void TProjektDialog::BauteilaufbauBaumFuellen()
 {
-    ZeilenUebernehmen(Aufbau, AufbauZeilen, BauteilaufbauZeilen(), AufbauSpalten);
+    std::vector<TBaumzeile> zeilen = BauteilaufbauZeilen();
+    ZeilenUebernehmen(Aufbau, AufbauZeilen, zeilen, AufbauSpalten);
     BauteilaufbauAuswahlWiederherstellen();
 }
 
@@ -401,6 +479,7 @@ void TProjektDialog::ZeileMarkieren(TTreeListInterface* baum, int zeile, int spa
         baum->SetCellBackground(zeile, s, Markiert);
         baum->SetCellTextColor(zeile, s, TColor::White);
     }
+    ZeileFremdGeschrieben(baum, zeile);
 }
 
 void TProjektDialog::MarkierungenLoeschen()
@@ -408,12 +487,15 @@ void TProjektDialog::MarkierungenLoeschen()
     for (int zeile : AufbauMarken) {
         Aufbau->SetCellBackground(zeile, 0, TColor::White);
         Aufbau->SetCellTextColor(zeile, 0, TColor::Black);
+        ZeileFremdGeschrieben(Aufbau, zeile);
     }
-    for (int zeile : HuellMarken)
+    for (int zeile : HuellMarken) {
         for (int s = 0; s < HuellSpalten; ++s) {
             Huelle->SetCellBackground(zeile, s, TColor::White);
             Huelle->SetCellTextColor(zeile, s, TColor::Black);
         }
+        ZeileFremdGeschrieben(Huelle, zeile);
+    }
     AufbauMarken.clear();
     HuellMarken.clear();
 }
@@ -599,6 +681,7 @@ void TProjektDialog::BearbeitungBeenden()
     TTreeListInterface* baum = BearbeitungsBaum;
     const int spalte = BearbeitungsSpalte;
     baum->SetCellText(BearbeitungsZeile, spalte, text.c_str());
+    ZeileFremdGeschrieben(baum, BearbeitungsZeile);
     // The record takes the text in the size of its field; the setters mark the change.
     BearbeitungAbbrechen();
     const char* t = text.c_str();

@@ -120,13 +120,17 @@ public:
     };
     // One row of a tree as a fill makes it: level, what it shows, its cells' texts and
     // colours (Windows-1252; an unset colour the tree's own), and whether the fill opens or
-    // closes it (else it stays closed).
+    // closes it (else it stays closed). A row of tree 120 comes first with the figures its
+    // cells are made from (Schluessel) and the element it shows, and gets its cells only
+    // where these differ from the ones the row shows.
     struct TBaumzeile {
         int Ebene = 0;
         int Modus = 0;
         int Nummer = 0;
         bool Aufklappbar = false;
         bool Offen = false;
+        std::string Schluessel;        // empty: the cells are made at once and always written
+        const void* Element = nullptr; // the facade, placed component or placed window
         std::array<std::string, 4> Texte;
         std::array<std::optional<TColor>, 4> Hintergrund;
         std::array<std::optional<TColor>, 4> Schrift;
@@ -138,7 +142,11 @@ public:
     // in the same order) only the cells that differ are rewritten and only the rows whose
     // open state differs open or close; else the tree is emptied and filled anew.
     void ZeilenUebernehmen(TTreeListInterface* baum, std::vector<TZeilenverweis>& verweise,
-                           const std::vector<TBaumzeile>& zeilen, int spalten);
+                           std::vector<TBaumzeile>& zeilen, int spalten);
+    // The cells of a row of tree 120 made from its element.
+    void ZellenMachen(TBaumzeile& zeile) const;
+    // A row of a tree was written outside a fill: the next fill writes it whole.
+    void ZeileFremdGeschrieben(TTreeListInterface* baum, int zeile);
     TBaumzeile FassadenZeile(const TFassade& fassade) const;
     TBaumzeile PBauteilZeile(const TPBauteil& bauteil, int ebene) const;
     TBaumzeile PFensterZeile(const TPFenster& fenster, int ebene) const;
@@ -342,6 +350,8 @@ public:
     // The element of each line of combo box 110: (kind, number), (-1, -1) for lines of none.
     std::vector<TTypNummer> Anforderungsliste;
     std::vector<TZeilenverweis> HuellZeilen, AufbauZeilen;
+    // The figures each row of the trees was last written from (TBaumzeile::Schluessel).
+    std::vector<std::string> HuellSchluessel, AufbauSchluessel;
     // Column widths read from "bauphys.ini".
     std::array<int, 3> HuellBreiten{};
     std::array<int, 2> AufbauBreiten{};

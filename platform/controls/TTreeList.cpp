@@ -467,7 +467,9 @@ bool TTreeList::SetRowHeader(int row, const char* text)
     TZeile* z = Model->Zeile(row);
     if (!z) return false;
     ShowRowHeaders();
-    z->Kopf = QText(text);
+    QString neu = QText(text);
+    if (z->Kopf == neu) return true;
+    z->Kopf = std::move(neu);
     Model->ZelleGeaendert(z, -1, Qt::DisplayRole);
     if (View) {
         const QFontMetrics fm(Model->Zweitschrift ? *Model->Zweitschrift : View->font());
