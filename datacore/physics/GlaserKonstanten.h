@@ -69,50 +69,6 @@ struct TEbenen {
     int16_t& Letzte; // -1 none
 };
 
-// The saturation pressures of one proof, each distinct temperature computed once: the
-// air's and the surfaces' temperatures are kept through the proof (the boundaries of an
-// even evaporation period and the middles of its zones take them again), and the last
-// pressure computed serves a temperature that repeats in a row (layers without
-// resistance). Temperatures match exactly, so every pressure is the one the formula gives.
-class TSaettigung {
-public:
-    double operator()(double theta)
-    {
-        if (theta == letzteTheta_) return letzteP_;
-        for (int i = 0; i < anzahl_; ++i)
-            if (theta_[i] == theta) return p_[i];
-        letzteTheta_ = theta;
-        letzteP_ = Saettigungsdruck(theta);
-        return letzteP_;
-    }
-    // The pressure at theta [°C], kept for the rest of the proof [Pa].
-    double Behalten(double theta)
-    {
-        const double p = (*this)(theta);
-        bool bekannt = false;
-        for (int i = 0; i < anzahl_; ++i) bekannt = bekannt || theta_[i] == theta;
-        if (!bekannt && anzahl_ < kPlaetze) {
-            theta_[anzahl_] = theta;
-            p_[anzahl_++] = p;
-        }
-        return p;
-    }
-    // A new proof: nothing kept.
-    void Leeren()
-    {
-        anzahl_ = 0;
-        letzteTheta_ = std::numeric_limits<double>::quiet_NaN();
-    }
-
-private:
-    static constexpr int kPlaetze = 8;
-    double theta_[kPlaetze] = {};                                    // [°C]
-    double p_[kPlaetze] = {};                                        // [Pa]
-    int anzahl_ = 0;
-    double letzteTheta_ = std::numeric_limits<double>::quiet_NaN(); // [°C]
-    double letzteP_ = 0;                                             // [Pa]
-};
-
 // Working memory of the proof, one per thread and kept from one section to the next, so
 // that a proof allocates nothing once its buffers have grown to the largest section.
 // Each buffer belongs to one step; no step calls another that uses the same buffer.
@@ -129,19 +85,36 @@ struct TArbeit {
     std::vector<TSchicht*> Knoten, Sammlung;
     std::vector<int> Index, SammlungIndex;
     TSchicht Mitte[2]; // nodes at the middles of the two outer zones of an evaporation stage
-    TSaettigung Saettigung; // the saturation pressures of the proof under way
 };
 TArbeit& Arbeit();
 
 // The saturation pressures of the climate's air and at the inner surface and corner,
-// computed once for a section's proof and its surface condensate [Pa]; they start the
-// proof's kept pressures (Arbeit().Saettigung).
+// computed once for a section's proof and its surface condensate [Pa].
 struct TLuftdruecke {
     double InnenTau, InnenVerdunstung, AussenTau, AussenVerdunstung; // the air's temperatures
     double Oberflaeche, Ecke;                                        // theta_si and theta_c
 };
 TLuftdruecke Luftdruecke(const TEinfachBauteil& eb, const TKlima& k);
 
+// Saturation pressures of temperatures that often repeat in a row (an evaporation
+// period's even temperature, layers without resistance): the last one is kept.
+class TSaettigung {
+public:
+    double operator()(double theta)
+    {
+        if (!(theta == theta_)) Setzen(theta, Saettigungsdruck(theta));
+        return p_;
+    }
+    void Setzen(double theta, double p)
+    {
+        theta_ = theta;
+        p_ = p;
+    }
+
+private:
+    double theta_ = std::numeric_limits<double>::quiet_NaN(); // [°C]
+    double p_ = 0;                     // [Pa]
+};
 
 // The proof of the section and the surface condensate, with the pressures of the air.
 void Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwasserInVerdunstung, const TLuftdruecke& luft);

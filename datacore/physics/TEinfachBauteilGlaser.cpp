@@ -247,8 +247,10 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
     // temperature through the section is the room's), and a temperature equal to the one
     // before (layers without resistance) takes its pressure. Boundaries that carry the
     // outer climate take the outer surface's below, unless the proof is not performed.
-    TSaettigung& psat = w.Saettigung;
     for (int p = 0; p < 2; ++p) {
+        TSaettigung psat;
+        if (p == 0) psat.Setzen(eb.ThetaSiOberflaeche, luft.Oberflaeche);
+        else psat.Setzen(k.ThetaInnenVerdunstung, luft.InnenVerdunstung);
         const int bis = gefuehrt ? nD : n;
         for (int i = 0; i < bis; ++i) A[i]->Saettigungsdampfdruck[p] = psat(A[i]->Temperatur[p]);
         aussen.Saettigungsdampfdruck[p] = psat(aussen.Temperatur[p]);
@@ -509,15 +511,14 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
 
 glaser::TLuftdruecke glaser::Luftdruecke(const TEinfachBauteil& eb, const TKlima& k)
 {
-    TSaettigung& psat = Arbeit().Saettigung;
-    psat.Leeren();
+    TSaettigung psat;
     TLuftdruecke d;
-    d.InnenTau = psat.Behalten(k.ThetaInnenTau);
-    d.Oberflaeche = psat.Behalten(eb.ThetaSiOberflaeche);
-    d.Ecke = psat.Behalten(eb.ThetaSiEcke);
-    d.InnenVerdunstung = psat.Behalten(k.ThetaInnenVerdunstung);
-    d.AussenVerdunstung = psat.Behalten(k.ThetaAussenVerdunstung);
-    d.AussenTau = psat.Behalten(k.ThetaAussenTau);
+    d.InnenTau = psat(k.ThetaInnenTau);
+    d.Oberflaeche = psat(eb.ThetaSiOberflaeche);
+    d.Ecke = psat(eb.ThetaSiEcke);
+    d.InnenVerdunstung = psat(k.ThetaInnenVerdunstung);
+    d.AussenVerdunstung = psat(k.ThetaAussenVerdunstung);
+    d.AussenTau = psat(k.ThetaAussenTau);
     return d;
 }
 
