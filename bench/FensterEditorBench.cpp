@@ -1,7 +1,12 @@
-// A digit typed into the window editor's count field on a large variant: the placed window's
-// area, the recalculation of the type's placed windows, the envelope and the energy balance,
-// the refresh posted to every window and the list rebuilt, until the event queue is empty.
+// One value typed into an editor on a large variant, until the event queue is empty: a digit
+// into the window editor's count field (the placed window's area, the recalculation of the
+// type's placed windows, the envelope and the energy balance, the refresh posted to every
+// window) and a thickness into the component editor's layer table on a type of ten layers
+// (the section, the type's placements, the project and the same refresh). The program's
+// QApplication lives in main, so it goes after the benchmarks and before Qt's own storage.
 
+#include "bauteil/BauteilEditoren.h"
+#include "bauteil/TBauteilDialog.h"
 #include "fenster/TFensterBearbeitenDialog.h"
 #include "fenster/TFensterWindow.h"
 
@@ -13,6 +18,7 @@
 #include "model/TGesamtProjekt.h"
 #include "model/THuellErgebnis.h"
 #include "model/TProjekt.h"
+#include "model/TRBauteil.h"
 #include "model/TRFenster.h"
 #include "support/Grossprojekt.h"
 
@@ -50,6 +56,12 @@ fs::path Vorbereiten(int n)
     TGesamtProjekt g(ordner.string() + "/");
     auto* v = new TProjekt();
     projektbau::Grossprojekt(*v, n);
+    // The first type's first section gets four more layers: ten in all.
+    TEinfachBauteil& bereich = *v->RBauteile[0]->Bereiche[0];
+    for (int i = 0; i < 4; ++i) {
+        const TBaustoff b = projektbau::Schicht(projektbau::GrossprojektMaterial(7 + i, 0.04 + 0.01 * i, 100), 20);
+        bereich.SchichtHinzufuegen(static_cast<short>(bereich.AnzahlSchichten() - 1), &b);
+    }
     Volumenberechnung(*v);
     ProjektNeuBerechnen(*v);
     g.Varianten.Add(v);
@@ -58,25 +70,54 @@ fs::path Vorbereiten(int n)
     return datei;
 }
 
+// The program started on the benchmark project of n placements, as the user starts it.
+struct TProgramm {
+    TModalHandler Dialoge;
+    std::unique_ptr<bauphysApp> App;
+    std::string Name, Pfad;
+
+    explicit TProgramm(int n)
+    {
+        const fs::path projekt = Vorbereiten(n);
+        Name = std::string(PROGRAMM_ORDNER) + "/envelo";
+        Pfad = projekt.string();
+        char* args[] = {Name.data(), Pfad.data()};
+        SetProgramArguments(2, args);
+        SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT typ) { return DefaultButtonId(typ); });
+        App = std::make_unique<bauphysApp>(Name);
+        App->InitInstance();
+        ProcessPendingEvents();
+    }
+    ~TProgramm()
+    {
+        App->MdiClient->CloseChildren();
+        ProcessPendingEvents();
+    }
+    TProjekt* Variante() { return App->Zustand().Projekt() ? App->Zustand().Projekt()->AktVariante : nullptr; }
+};
+
+// One digit typed and everything it sets off; apart, so that a profiler can take it alone.
+[[gnu::noinline]] void AnzahlTippen(TFensterBearbeitenDialog& d, const char* text)
+{
+    d.Anzahl->SetText(text);
+    ProcessPendingEvents();
+}
+
+// One thickness typed and taken and everything it sets off; false when refused.
+[[gnu::noinline]] bool DickeTippen(TBauteilDialog& d, const char* text)
+{
+    if (!d.ZelleBearbeiten(2, 1) || !d.Zelle) return false;
+    d.Zelle->SetText(text);
+    if (!d.EvSchichtBearbeitenBeenden()) return false;
+    ProcessPendingEvents();
+    return true;
+}
+
 void BM_AnzahlGetippt(benchmark::State& state)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "fenster_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication qt(argc, argv);
-    const fs::path projekt = Vorbereiten(static_cast<int>(state.range(0)));
-    std::string programm = std::string(PROGRAMM_ORDNER) + "/envelo";
-    std::string pfad = projekt.string();
-    char* args[] = {programm.data(), pfad.data()};
-    SetProgramArguments(2, args);
-    SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT typ) { return DefaultButtonId(typ); });
-    TModalHandler dialoge;
-    auto app = std::make_unique<bauphysApp>(programm);
-    app->InitInstance();
-    ProcessPendingEvents();
-    TProgrammZustand& zustand = app->Zustand();
-    TProjekt* v = zustand.Projekt() ? zustand.Projekt()->AktVariante : nullptr;
+    TProgramm programm(static_cast<int>(state.range(0)));
+    TProgrammZustand& zustand = programm.App->Zustand();
+    TProjekt* v = programm.Variante();
     TRFenster* typ = nullptr;
     if (v)
         for (TRFenster* t : v->RFensterListe)
@@ -88,18 +129,50 @@ void BM_AnzahlGetippt(benchmark::State& state)
         state.SkipWithError("no window type with placed windows");
         return;
     }
-    TFensterWindow* editor = FensterEditorOeffnen(*app->MdiClient, zustand, *typ, nullptr, 1);
+    TFensterWindow* editor = FensterEditorOeffnen(*programm.App->MdiClient, zustand, *typ, nullptr, 1);
     ProcessPendingEvents();
     TFensterBearbeitenDialog& d = *editor->Dialog;
     int i = 0;
-    for (auto _ : state) {
-        d.Anzahl->SetText(++i % 2 ? "2" : "3");
-        ProcessPendingEvents();
-    }
+    for (auto _ : state) AnzahlTippen(d, ++i % 2 ? "2" : "3");
     state.counters["Platzierungen"] = typ->PFensterListe.GetItemsInContainer();
-    app->MdiClient->CloseChildren();
-    ProcessPendingEvents();
 }
 BENCHMARK(BM_AnzahlGetippt)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
+// A thickness typed into the second layer's cell of the ten-layer type and taken.
+void BM_DickeGetippt(benchmark::State& state)
+{
+    TProgramm programm(static_cast<int>(state.range(0)));
+    TProjekt* v = programm.Variante();
+    TRBauteil* typ = v && v->RBauteile.GetItemsInContainer() > 0 ? v->RBauteile[0] : nullptr;
+    TEnveloEditoren editoren(programm.App->Zustand());
+    auto* fenster = typ ? dynamic_cast<TBauteilWindow*>(editoren.BauteilEditorOeffnen(*typ, nullptr)) : nullptr;
+    ProcessPendingEvents();
+    if (!fenster || !fenster->Dialog || fenster->Dialog->AnzahlSchichten() != 10) {
+        state.SkipWithError("no component editor on a type of ten layers");
+        return;
+    }
+    TBauteilDialog& d = *fenster->Dialog;
+    int i = 0;
+    for (auto _ : state)
+        if (!DickeTippen(d, ++i % 2 ? "160" : "170")) {
+            state.SkipWithError("the thickness cell opened no edit or refused the text");
+            return;
+        }
+    state.counters["Platzierungen"] = typ->PBauteilListe.GetItemsInContainer();
+}
+BENCHMARK(BM_DickeGetippt)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
 } // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication qt(qtArgc, qtArgv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

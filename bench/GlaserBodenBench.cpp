@@ -1,8 +1,12 @@
-// The floor of a Glaser proof against the project's: a plain computation on arrays that
-// does only what a wall's proof strictly needs (layer resistances, boundary temperatures
-// of both periods, their saturation pressures, the tangent construction of the thaw
-// period, condensate, and the evaporation of the plane or zone), run in the same program
-// on the same walls as the section's complete computation. The walls' layers have equal
+// The floor of a section's complete computation against the project's, as the windows call
+// it (TEinfachBauteil::Berechnungen: U-value, boundary temperatures, the temperature
+// profile, the Glaser proof and the surface condensate): a plain computation on arrays that
+// does only what those results strictly need (layer resistances and the U-value, the
+// corner temperature, boundary temperatures of both periods and the three cases of the
+// profile, the saturation pressures with none computed twice for one temperature, the room
+// air's dew point and the limit of the U-value it sets, the tangent construction of the
+// thaw period, condensate, the evaporation of the plane or zone, and the condensate on the
+// inner surface and in the corner), run in the same program on the same walls. The walls' layers have equal
 // lower and upper diffusion resistance factors, so neither computation searches splits.
 // On a shared machine the ratio of the two is taken from interleaved repetitions
 // (--benchmark_repetitions=15 --benchmark_enable_random_interleaving=true): other work
@@ -81,15 +85,25 @@ struct THuelle {
     }
 };
 
+// What both compute, to compare them.
+struct TErgebnis {
+    double U = 0, ThetaEcke = 0, UMax = 0;             // [W/(m2 K)], [°C], [W/(m2 K)]
+    double Tauwasser = 0, Verdunstung = 0;             // [kg/m2]
+    double Oberflaeche = 0, Ecke = 0;                  // surface condensate [kg/m2]
+    double VerlaufInnen[3] = {}, VerlaufAussen[3] = {}; // the profile at the two surfaces [°C]
+};
+
 struct TBoden {
     // Working arrays, kept from one call to the next.
-    std::vector<double> r, tT, tV, pT, pV, x, yT, yV, ein, aus, xs, xo, yo;
+    std::vector<double> r, tT, tV, pT, pV, x, yT, yV, ein, aus, xs, xo, yo, verlauf;
     THuelle huelle;
+    TErgebnis e;
+    const TKlima k;       // the standard climate
+    const TTemperatur t;  // the standard temperatures of the profile
 
-    // Condensate and evaporation of the wall in the standard climate [kg/m2].
-    std::pair<double, double> Rechnen(const std::vector<TLage>& wand)
+    // The section's results in the standard climate and the standard temperatures.
+    [[gnu::noinline]] const TErgebnis& Rechnen(const std::vector<TLage>& wand) // one call, to count it alone
     {
-        const TKlima k;
         const int n = static_cast<int>(wand.size());
         const size_t m = static_cast<size_t>(n) + 1;
         r.resize(m);
@@ -105,7 +119,11 @@ struct TBoden {
         double rt = kRsi + kRse; // [m2 K/W]
         for (int i = 0; i < n; ++i) rt += r[i] = 0.001 * wand[i].d / wand[i].lambda;
         const double u = 1 / rt;
-        const double qT = (k.ThetaInnenTau - k.ThetaAussenTau) * u;                         // [W/m2]
+        e.U = u;
+        const double dT = k.ThetaInnenTau - k.ThetaAussenTau; // [K]
+        if (k.Eckformel == 0) e.ThetaEcke = k.ThetaInnenTau - 0.27 * u * dT;
+        else e.ThetaEcke = k.ThetaInnenTau - dT / (rt - kRse - kRsi + 3 * kRsi) * 3 * kRsi;
+        const double qT = dT * u;                                                            // [W/m2]
         const double qV = (k.ThetaInnenVerdunstung - k.ThetaOberflaecheVerdunstung) / (rt - kRse); // [W/m2]
         tT[0] = k.ThetaInnenTau - kRsi * qT;
         tV[0] = k.ThetaInnenVerdunstung - kRsi * qV;
@@ -114,12 +132,41 @@ struct TBoden {
             tV[i + 1] = tV[i] - r[i] * qV;
         }
         tV[n] = k.ThetaOberflaecheVerdunstung;
-        // Saturation pressures, a repeated temperature taking the one before.
-        for (auto [t, p] : {std::pair{&tT, &pT}, std::pair{&tV, &pV}})
-            for (size_t j = 0; j < m; ++j) (*p)[j] = j > 0 && (*t)[j] == (*t)[j - 1] ? (*p)[j - 1] : Ps((*t)[j]);
+        // The temperature profile: winter, summer light and dark.
+        verlauf.resize(3 * m);
+        const double qW[3] = {(t.TInnenWinter - t.TAussenWinter) * u, (t.TInnenSommer - t.TOberflaecheHell) / (rt - kRse),
+                              (t.TInnenSommer - t.TOberflaecheDunkel) / (rt - kRse)}; // [W/m2]
+        for (int f = 0; f < 3; ++f) {
+            double* v = verlauf.data() + f * m;
+            v[0] = (f == 0 ? t.TInnenWinter : t.TInnenSommer) - kRsi * qW[f];
+            for (int i = 1; i < n; ++i) v[i] = v[i - 1] - r[i - 1] * qW[f];
+            e.VerlaufInnen[f] = v[0];
+        }
+        e.VerlaufAussen[0] = t.TAussenWinter + kRse * qW[0];
+        e.VerlaufAussen[1] = t.TOberflaecheHell;
+        e.VerlaufAussen[2] = t.TOberflaecheDunkel;
+        // Saturation pressures, none twice for one temperature: the air's, and the
+        // boundaries', a temperature equal to the one before or to the room air's taking
+        // that pressure.
         const double psI = Ps(k.ThetaInnenTau), psIV = Ps(k.ThetaInnenVerdunstung);
         const double psEV = k.ThetaAussenVerdunstung == k.ThetaInnenVerdunstung ? psIV : Ps(k.ThetaAussenVerdunstung);
         const double psE = Ps(k.ThetaAussenTau);
+        const double psC = Ps(e.ThetaEcke);
+        for (size_t j = 0; j < m; ++j) {
+            pT[j] = j > 0 && tT[j] == tT[j - 1] ? pT[j - 1] : Ps(tT[j]);
+            pV[j] = j > 0 && tV[j] == tV[j - 1] ? pV[j - 1] : tV[j] == k.ThetaInnenVerdunstung ? psIV : Ps(tV[j]);
+        }
+        // The room air's dew point and the U-value it allows; the surface condensate.
+        const double thetaS = (std::pow(k.PhiInnenTau * psI / 288.68, 1 / 8.02) - 1.098) * 100; // [°C], above 0 °C
+        e.UMax = (k.ThetaInnenTau - thetaS) / (kRsi * dT);
+        const auto flaeche = [&](double theta, double ps) { // [°C], [Pa] -> [kg/m2]
+            const double beta =
+                1e-6 * (0.48 * k.ThetaInnenTau + 91.0 + 0.01 * (k.ThetaInnenTau - theta) * (k.ThetaInnenTau + 246.0));
+            const double dp = k.PhiInnenTau * psI - ps; // [Pa]
+            return dp > 0 ? dp * beta * k.DauerTau : 0.0;
+        };
+        e.Oberflaeche = flaeche(tT[0], pT[0]);
+        e.Ecke = flaeche(e.ThetaEcke, psC);
 
         // Thaw period: the tangent construction over s_d.
         x[0] = 0;
@@ -136,7 +183,9 @@ struct TBoden {
                 if (f < 0) f = j;
                 l = j;
             }
-        if (f < 0) return {tauwasser, 0.0};
+        e.Tauwasser = tauwasser;
+        e.Verdunstung = 0;
+        if (f < 0) return e;
 
         // Evaporation period: the plane, or the zone's middle, held at saturation.
         double xm = x[f], pm = pV[f]; // [m], [Pa]
@@ -146,7 +195,8 @@ struct TBoden {
             int j = f;
             while (x[j + 1] < xm) ++j;
             const double anteil = (xm - x[j]) / (x[j + 1] - x[j]);
-            pm = Ps(tV[j] + anteil * (tV[j + 1] - tV[j]));
+            const double tm = tV[j] + anteil * (tV[j + 1] - tV[j]); // [°C]
+            pm = tm == tV[j] ? pV[j] : Ps(tm);
             mInnen = j;
             mAussen = j + 1;
         }
@@ -179,7 +229,8 @@ struct TBoden {
         for (int j = a + 1; j < n; ++j)
             if (ein[j] > aus[j] + kEps) formt += k.DauerVerdunstung * (ein[j] - aus[j]);
         // One plane: whether or not it dries out, its rate runs through the period.
-        return {tauwasser, (gAus - gEin) * k.DauerVerdunstung - formt};
+        e.Verdunstung = (gAus - gEin) * k.DauerVerdunstung - formt;
+        return e;
     }
 };
 
@@ -188,8 +239,8 @@ void BM_GlaserBoden(benchmark::State& state)
     const std::vector<TLage> wand = Wand(static_cast<int>(state.range(0)));
     TBoden boden;
     for (auto _ : state) {
-        const std::pair<double, double> e = boden.Rechnen(wand);
-        benchmark::DoNotOptimize(e);
+        const TErgebnis& e = boden.Rechnen(wand);
+        benchmark::DoNotOptimize(e.Verdunstung);
     }
 }
 
@@ -202,23 +253,40 @@ void BM_GlaserProjekt(benchmark::State& state)
     const TKlima klima;
     const TBerechnungsvorgaben v{.UWert = {.Rsi = kRsi, .Rse = kRse}};
     eb.Berechnungen(klima, temperaturen, v);
-    // Both give the same amounts, and one plane or zone.
+    // Both give the same results, and one plane or zone.
     TBoden boden;
-    const auto [tw, vd] = boden.Rechnen(wand);
+    const TErgebnis& e = boden.Rechnen(wand);
     const auto nah = [](double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b)); };
-    if (eb.Diffusion.AnzahlTauebenen[0] != 1 || !(tw > 0) || !nah(tw, eb.Diffusion.Tauwassermenge) ||
-        !nah(vd, eb.Diffusion.Verdunstungsmenge)) {
-        state.SkipWithError(("the floor and the project differ: " + std::to_string(tw) + " / " +
-                             std::to_string(eb.Diffusion.Tauwassermenge) + ", " + std::to_string(vd) + " / " +
-                             std::to_string(eb.Diffusion.Verdunstungsmenge))
-                                .c_str());
+    const TSchicht& innen = eb.Schichten[0];
+    const struct {
+        const char* was;
+        double boden, projekt;
+    } vergleiche[] = {
+        {"U", e.U, eb.k_Wert},
+        {"theta_c", e.ThetaEcke, eb.ThetaSiEcke},
+        {"U_max", e.UMax, eb.Diffusion.UMaxOberflaeche},
+        {"condensate", e.Tauwasser, eb.Diffusion.Tauwassermenge},
+        {"evaporation", e.Verdunstung, eb.Diffusion.Verdunstungsmenge},
+        {"surface condensate", e.Oberflaeche, innen.Tauwassermenge[0]},
+        {"corner condensate", e.Ecke, eb.OberflaechentauwasserEcke},
+        {"profile inside, winter", e.VerlaufInnen[0], innen.Temperaturverlauf[0]},
+        {"profile inside, summer dark", e.VerlaufInnen[2], innen.Temperaturverlauf[2]},
+        {"profile outside, winter", e.VerlaufAussen[0], eb.Aussenoberflaeche.Temperaturverlauf[0]},
+    };
+    if (eb.Diffusion.AnzahlTauebenen[0] != 1 || !(e.Tauwasser > 0)) {
+        state.SkipWithError("the wall has no plane of condensate");
         return;
     }
+    for (const auto& v : vergleiche)
+        if (!nah(v.boden, v.projekt)) {
+            state.SkipWithError(("the floor and the project differ in " + std::string(v.was) + ": " +
+                                 std::to_string(v.boden) + " / " + std::to_string(v.projekt))
+                                    .c_str());
+            return;
+        }
     for (auto _ : state) {
-        // What the proof takes: the U-value, the boundary temperatures, the proof.
-        eb.k_wertBerechnen(v.UWert);
-        eb.TemperaturSchichten(klima, kRsi, kRse, 0);
-        eb.FeuchteBerechnen(klima, kRsi, 0);
+        // What the windows call: the whole computation of the section.
+        eb.Berechnungen(klima, temperaturen, v);
         const double verdunstung = eb.Diffusion.Verdunstungsmenge;
         benchmark::DoNotOptimize(verdunstung);
     }

@@ -1,5 +1,5 @@
 // A project of one variant with 100 component types (two sections of six layers each),
-// n placed components (300 or 3,000), 50 window types, n / 2 placed windows set into them
+// n placed components (300, 3,000 or 30,000 for the reading), 50 window types, n / 2 placed windows set into them
 // and 8 facades: reading it with the variant's full recalculation, the recalculation alone,
 // writing it, and the heap the reading needs at its peak compared with the file's size.
 // The tenfold project should cost about ten times as much, not a hundred.
@@ -102,7 +102,7 @@ void BM_ProjektLesenUndBerechnen(benchmark::State& state)
     state.counters["Spitze_Bytes"] = static_cast<double>(hoechste);
     state.counters["Spitze_je_Datei"] = static_cast<double>(hoechste) / dateigroesse;
 }
-BENCHMARK(BM_ProjektLesenUndBerechnen)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjektLesenUndBerechnen)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 // The variant's full recalculation on one core: component types, windows, facades and the
 // energy balance with both of its passes (a ventilation system with heat recovery), the

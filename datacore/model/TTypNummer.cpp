@@ -2,6 +2,9 @@
 
 #include "core/LayoutRegister.h"
 
+#include <algorithm>
+#include <vector>
+
 const image::LayoutVon<TTypNummer>& TTypNummer::ImageLayout()
 {
     static constexpr image::Feld<TTypNummer> felder[] = {
@@ -16,12 +19,17 @@ const image::LayoutVon<TTypNummer>& TTypNummer::ImageLayout()
 
 bool TypNummernLesen(FILE* file, int n, TTypNummerListe& liste)
 {
-    for (int i = 0; i < n; ++i) {
+    // Read in the file's order and sorted once; the entries before a cut-off one stay.
+    std::vector<TTypNummer> gelesen;
+    gelesen.reserve(static_cast<size_t>(std::clamp(n, 0, 1 << 16)));
+    bool ganz = true;
+    for (int i = 0; i < n && ganz; ++i) {
         TTypNummer t;
-        if (TTypNummer::ImageLayout().LesenDatei(t, file) != image::Lesestatus::Gelesen) return false;
-        liste.Add(t);
+        ganz = TTypNummer::ImageLayout().LesenDatei(t, file) == image::Lesestatus::Gelesen;
+        if (ganz) gelesen.push_back(t);
     }
-    return true;
+    liste.Alle(std::move(gelesen));
+    return ganz;
 }
 
 bool TypNummernSchreiben(FILE* file, const TTypNummerListe& liste)

@@ -141,8 +141,13 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
             k.SdSchicht = ganz - innen;
             k.SdAussen = y;
             const double t0 = s.Temperatur[1], t1 = A[m + 1]->Temperatur[1]; // [°C]
-            k.Temperatur[1] = ganz > 0 ? t0 + innen * (t1 - t0) / ganz : t0;
-            k.Saettigungsdampfdruck[1] = Saettigungsdruck(k.Temperatur[1]);
+            const double t = ganz > 0 ? t0 + innen * (t1 - t0) / ganz : t0; // [°C]
+            k.Temperatur[1] = t;
+            // A middle at a boundary's temperature (an even evaporation period) takes that
+            // boundary's pressure: each temperature's pressure is computed once.
+            k.Saettigungsdampfdruck[1] = t == t0   ? s.Saettigungsdampfdruck[1]
+                                         : t == t1 ? A[m + 1]->Saettigungsdampfdruck[1]
+                                                   : Saettigungsdruck(t);
             mi.Knoten = &k;
             mi.Eingefuegt = true;
         }

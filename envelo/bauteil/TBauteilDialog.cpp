@@ -470,18 +470,26 @@ void TBauteilDialog::SchichtBaumFuellen()
     }
     const int aktuell = Schichten->GetCurrentRow();
     const int n = AktBereich->AnzahlSchichten();
-    Schichten->ClearRows();
+    // The same number of rows: they stay and take only the cells that changed, so the table
+    // repaints only those; else it is filled anew.
+    const bool bleiben = Schichten->GetRowCount() == n + 3;
+    if (!bleiben) Schichten->ClearRows();
+    int naechste = 0;
+    const auto zeile = [&](const char* text) {
+        if (!bleiben) return Schichten->AddRow(text);
+        Schichten->SetCellText(naechste, 0, text);
+        return naechste++;
+    };
     const std::string waermeuebergang = Text(IDS_WAERMEUEBERGANG);
-    int z = Schichten->AddRow(waermeuebergang.c_str());
+    int z = zeile(waermeuebergang.c_str());
     Schichten->SetCellText(z, 5, Format("%4.3lf", Bauteil->Rsi).c_str());
     Schichten->SetRowHeader(z, Text(IDS_INNEN).c_str());
-    int i = 0;
-    for (const TSchicht& s : AktBereich->Schichten) SchichtZeileEinfuegen(s, i++);
-    z = Schichten->AddRow(waermeuebergang.c_str());
+    for (const TSchicht& s : AktBereich->Schichten) SchichtZeileSetzen(s, zeile(Name(s.Name, sizeof s.Name).c_str()));
+    z = zeile(waermeuebergang.c_str());
     Schichten->SetCellText(z, 5, Format("%4.3lf", Bauteil->Rse).c_str());
     Schichten->SetRowHeader(z, Text(IDS_AUSSEN).c_str());
 
-    z = Schichten->AddRow("");
+    z = zeile("");
     const TEinfachBauteil& b = *AktBereich;
     Schichten->SetCellText(z, 1, Format("%1.0lf", b.DickeGesamt).c_str());
     Schichten->SetCellText(z, 3, Format("%1.0lf", b.Flaechenmasse).c_str());
@@ -520,12 +528,6 @@ void TBauteilDialog::SchichtBaumFuellen()
     if (Fenster) Fenster->SetCaption(Titel().c_str());
 }
 
-void TBauteilDialog::SchichtZeileEinfuegen(const TSchicht& schicht, int index)
-{
-    const int z = Schichten->AddRow(Name(schicht.Name, sizeof schicht.Name).c_str());
-    SchichtZeileSetzen(schicht, z > 0 ? z : index + 1);
-}
-
 void TBauteilDialog::SchichtZeileSetzen(const TSchicht& s, int z)
 {
     Schichten->SetCellText(z, 1, Gestuft(s.Dicke).c_str());
@@ -535,6 +537,7 @@ void TBauteilDialog::SchichtZeileSetzen(const TSchicht& s, int z)
     Schichten->SetCellText(z, 5, Format("%4.3lf", bauteilanzeige::SchichtR(s)).c_str());
     if (s.Schluessel.IsSystemBaustoff()) {
         for (int c = 6; c <= 11; ++c) Schichten->SetCellText(z, c, "-");
+        for (int c : {6, 7}) Schichten->SetCellTextColor(z, c, Schwarz);
         return;
     }
     Schichten->SetCellText(z, 6, s.SdVorgabe ? "-" : Format("%1.0lf", s.MuMin).c_str());
@@ -551,19 +554,31 @@ void TBauteilDialog::SchichtZeileSetzen(const TSchicht& s, int z)
 
 void TBauteilDialog::ProjektbauteilBaumFuellen()
 {
-    Projektbauteile->ClearRows();
     TProjekt* v = Variante();
-    if (!v) return;
+    if (!v) {
+        Projektbauteile->ClearRows();
+        return;
+    }
+    std::vector<const TPBauteil*> platzierungen;
+    for (const TTypNummer& e : Bauteil->PBauteilListe)
+        if (const TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer)) platzierungen.push_back(p);
+    // The same number of rows: they stay and take only the cells that changed.
+    const bool bleiben = Projektbauteile->GetRowCount() == static_cast<int>(platzierungen.size()) + 1;
+    if (!bleiben) Projektbauteile->ClearRows();
+    int naechste = 0;
+    const auto zeile = [&](const char* text) {
+        if (!bleiben) return Projektbauteile->AddRow(text);
+        Projektbauteile->SetCellText(naechste, 0, text);
+        return naechste++;
+    };
     const int k = std::clamp(static_cast<int>(v->Verfahrensindex), 0, 1);
     const bool heizung = Bauteil->BereichMarkiert != 0;
     double flaeche = 0, ht = 0, fh = 0;
-    for (const TTypNummer& e : Bauteil->PBauteilListe) {
-        const TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer);
-        if (!p) continue;
-        const int z = Projektbauteile->AddRow(Name(p->Name, sizeof p->Name).c_str());
+    for (const TPBauteil* p : platzierungen) {
+        const int z = zeile(Name(p->Name, sizeof p->Name).c_str());
         Projektbauteile->SetCellText(z, 1, Name(p->Kurztext, sizeof p->Kurztext).c_str());
-        if (const TFassade* f = v->FassadeMitNummer(p->FassadeNummer))
-            Projektbauteile->SetCellText(z, 2, Name(f->Name, sizeof f->Name).c_str());
+        const TFassade* f = v->FassadeMitNummer(p->FassadeNummer);
+        Projektbauteile->SetCellText(z, 2, f ? Name(f->Name, sizeof f->Name).c_str() : "");
         Projektbauteile->SetCellText(z, 3, Format("%3.2lf", p->NettoFlaeche).c_str());
         Projektbauteile->SetCellText(z, 4, (Format("%3.2lf", p->F_x[k]) + (p->F_xEigen ? " !!" : "")).c_str());
         Projektbauteile->SetCellText(z, 5, Format("%2.1lf", p->H_T[k]).c_str());
@@ -572,7 +587,7 @@ void TBauteilDialog::ProjektbauteilBaumFuellen()
         ht += p->H_T[k];
         fh += p->H_Zusatz[k];
     }
-    const int z = Projektbauteile->AddRow(Text(IDS_SUMME).c_str());
+    const int z = zeile(Text(IDS_SUMME).c_str());
     Projektbauteile->SetCellText(z, 3, Format("%3.2lf", flaeche).c_str());
     Projektbauteile->SetCellText(z, 5, Format("%2.1lf", ht).c_str());
     Projektbauteile->SetCellText(z, 6, heizung ? Format("%2.1lf", fh).c_str() : " -- ");

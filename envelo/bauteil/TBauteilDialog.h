@@ -118,7 +118,6 @@ public:
     void BauteilBerechnen(int feuchte, int huelle, int bereiche);
     void ErgebnisseAnzeigen(int berechnen, int feuchte, int huelle, int bereiche);
     void SchichtBaumFuellen();
-    void SchichtZeileEinfuegen(const TSchicht& schicht, int index);
     void SchichtZeileSetzen(const TSchicht& schicht, int zeile);
     void ProjektbauteilBaumFuellen();
     void ProjektbauteileZeigen();

@@ -55,9 +55,9 @@ TEdit* ZellenEditOeffnen(TWindow& owner, TTreeList& liste, int id, int r, int c,
     liste.ScrollColumnIntoView(c);
     liste.ScrollRowIntoView(r);
     if (!liste.GetCellRect(r, c, rechteck)) return nullptr;
+    // The edit mode repaints the list with the next paint, together with the edit over it.
     liste.SetEditMode(true);
     QWidget* baum = liste.GetWidget();
-    if (baum) baum->repaint();
     const QPoint oben = baum ? baum->mapTo(owner.GetWidget(), QPoint(rechteck.left, rechteck.top)) : QPoint();
     auto* edit = new TEdit(&owner, id, liste.GetCellText(r, c).c_str(), oben.x(), oben.y(), rechteck.Width(),
                            rechteck.Height(), textlaenge);

@@ -494,15 +494,24 @@ void TFensterBearbeitenDialog::ProjektfensterlisteAnzeigen()
 {
     TTreeListInterface* l = ListeRolle;
     if (!l) return;
-    l->ClearRows();
     double summen[6] = {};
     bool zuschlag = false;
     const std::vector<TPFenster*> fenster = Platzierungen();
+    // The same number of rows: they stay and take only the cells that changed, so the list
+    // repaints only those; else it is filled anew.
+    const bool bleiben = l->GetRowCount() == static_cast<int>(fenster.size()) + 1;
+    if (!bleiben) l->ClearRows();
+    int naechste = 0;
+    const auto neueZeile = [&](const char* text) {
+        if (!bleiben) return l->AddRow(text);
+        l->SetCellText(naechste, 0, text);
+        return naechste++;
+    };
     for (const TPFenster* w : fenster) {
-        const int zeile = l->AddRow(Feld(w->Name).c_str());
+        const int zeile = neueZeile(Feld(w->Name).c_str());
         FensterZeile(zeile, *w, summen, zuschlag);
     }
-    const int s = l->AddRow(Text(IDS_SUMME).c_str());
+    const int s = neueZeile(Text(IDS_SUMME).c_str());
     l->SetCellText(s, 3, Format("%3.2lf", summen[0]).c_str());
     l->SetCellText(s, 4, Format("%3.2lf", summen[1]).c_str());
     l->SetCellText(s, 5, Format("%3.2lf", summen[2]).c_str());

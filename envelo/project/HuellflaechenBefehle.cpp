@@ -349,6 +349,7 @@ void TProjektDialog::HuellflaechenSpalteBearbeiten(int spalte)
         if (AktPBauteil) image::SetField(AktPBauteil->Kurztext, kurz);
         else image::SetField(AktPFenster->Kurztext, kurz);
         Huelle->SetCellText(HuellZeile, 1, kurz);
+        ZeileFremdGeschrieben(Huelle, HuellZeile);
         AlsGeaendertMarkieren();
         Auffrischen();
         break;

@@ -35,6 +35,12 @@ constexpr int HuellSpalten = 4, AufbauSpalten = 3;
 
 bool StrgGedrueckt() { return QApplication::keyboardModifiers() & Qt::ControlModifier; }
 
+// Appends the bytes of the values to a row's key.
+template <class... T> void Anhaengen(std::string& schluessel, const T&... werte)
+{
+    (schluessel.append(reinterpret_cast<const char*>(&werte), sizeof werte), ...);
+}
+
 std::string Flaechentext(double wert, bool zaehlt)
 {
     const std::string t = QVR_format("%3.2lf", wert);
@@ -48,98 +54,225 @@ std::string Flaechentext(double wert, bool zaehlt)
 void TProjektDialog::HuellflaechenBaumFuellen()
 {
     const int oben = Huelle->GetTopRow();
-    Huelle->ClearRows();
-    HuellZeilen.clear();
-    TProjekt* v = Variante();
-    if (v) {
-        for (TFassade* f : v->Fassaden) {
-            FassadenZeileEinfuegen(f);
-            const int fassadenzeile = Huelle->GetRowCount() - 1;
-            for (const TTypNummer& e : f->PlatzierungListe) {
-                // An entry whose element the variant lacks gets no row.
-                if (e.IstFenster()) {
-                    TPFenster* w = v->PFensterMitNummer(e.Nummer);
-                    if (!w || w->TraegerNummer != -1) continue;
-                    PFensterZeileEinfuegen(w, 1);
-                    const int zeile = Huelle->GetRowCount() - 1;
-                    UnterbauteileEinfuegen(w->PlatzierungListe);
-                    Huelle->OpenRow(zeile, w->IstTraeger != 0);
-                } else {
-                    TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer);
-                    if (!p || p->TraegerNummer != -1) continue;
-                    PBauteilZeileEinfuegen(p, 1);
-                    const int zeile = Huelle->GetRowCount() - 1;
-                    UnterbauteileEinfuegen(p->PlatzierungListe);
-                    Huelle->OpenRow(zeile, p->IstTraeger != 0);
-                }
-            }
-            Huelle->OpenRow(fassadenzeile, f->FassadeZusatz != 0);
-        }
-    }
+    std::vector<TBaumzeile> zeilen = HuellflaechenZeilen();
+    ZeilenUebernehmen(Huelle, HuellZeilen, zeilen, HuellSpalten);
     HuellflaechenAuswahlWiederherstellen();
     if (oben >= 0) Huelle->SetTopRow(oben);
     if (HuellZeile >= 0) Huelle->ScrollRowIntoView(HuellZeile);
 }
 
-void TProjektDialog::FassadenZeileEinfuegen(TFassade* f, int)
+std::vector<TProjektDialog::TBaumzeile> TProjektDialog::HuellflaechenZeilen()
 {
-    const int zeile = Huelle->AddRow(f->Name, 0);
-    HuellZeilen.push_back({0, f->Nummer});
+    std::vector<TBaumzeile> zeilen;
+    TProjekt* v = Variante();
+    if (!v) return zeilen;
+    zeilen.reserve(v->Fassaden.GetItemsInContainer() + v->PBauteile.GetItemsInContainer() +
+                   v->PFensterListe.GetItemsInContainer());
+    // The key holds every figure the cells are made from, the names with their ends, and
+    // the number separators in force.
+    const std::string separatoren = QVR_format("%3.2lf", 1234.5);
+    const auto zeile = [&](int ebene, int modus, int nummer, const void* element, const char* name, const char* kurz) -> TBaumzeile& {
+        TBaumzeile& z = zeilen.emplace_back();
+        z.Ebene = ebene;
+        z.Modus = modus;
+        z.Nummer = nummer;
+        z.Element = element;
+        z.Schluessel.append(name).push_back('\0');
+        z.Schluessel.append(kurz).push_back('\0');
+        z.Schluessel.append(separatoren);
+        return z;
+    };
+    const auto bauteil = [&](const TPBauteil& p, int ebene) -> TBaumzeile& {
+        TBaumzeile& z = zeile(ebene, 1, p.Nummer, &p, p.Name, p.Kurztext);
+        const TRBauteil* t = p.RBauteil;
+        const int art = t ? t->Bauteilart : -1, erdart = t ? t->Erdart : -1;
+        Anhaengen(z.Schluessel, art, erdart, p.IstTraeger, p.NettoFlaeche, p.Flaeche, p.InUmfassung);
+        return z;
+    };
+    const auto fenster = [&](const TPFenster& w, int ebene) -> TBaumzeile& {
+        TBaumzeile& z = zeile(ebene, 2, w.Nummer, &w, w.Name, w.Kurztext);
+        Anhaengen(z.Schluessel, w.IstTraeger, w.GesamtNettoFlaeche, w.GesamtFlaeche, w.InUmfassung);
+        return z;
+    };
+    const auto unterbauteile = [&](const TTypNummerListe& liste) {
+        for (const TTypNummer& e : liste) {
+            if (e.IstFenster()) {
+                if (const TPFenster* w = v->PFensterMitNummer(e.Nummer)) fenster(*w, 2);
+            } else if (const TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer)) {
+                bauteil(*p, 2);
+            }
+        }
+    };
+    for (TFassade* f : v->Fassaden) {
+        TBaumzeile& fz = zeile(0, 0, f->Nummer, f, f->Name, "");
+        fz.Aufklappbar = true;
+        fz.Offen = f->FassadeZusatz != 0;
+        Anhaengen(fz.Schluessel, f->Fassadentyp, f->IstFassade, f->Erdreichart, f->Unbeheiztart, f->FlaecheGesamt);
+        for (const TTypNummer& e : f->PlatzierungListe) {
+            // An entry whose element the variant lacks gets no row.
+            if (e.IstFenster()) {
+                TPFenster* w = v->PFensterMitNummer(e.Nummer);
+                if (!w || w->TraegerNummer != -1) continue;
+                TBaumzeile& z = fenster(*w, 1);
+                z.Aufklappbar = true;
+                z.Offen = w->IstTraeger != 0;
+                unterbauteile(w->PlatzierungListe);
+            } else {
+                TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer);
+                if (!p || p->TraegerNummer != -1) continue;
+                TBaumzeile& z = bauteil(*p, 1);
+                z.Aufklappbar = true;
+                z.Offen = p->IstTraeger != 0;
+                unterbauteile(p->PlatzierungListe);
+            }
+        }
+    }
+    return zeilen;
+}
+
+void TProjektDialog::ZellenMachen(TBaumzeile& z) const
+{
+    if (!z.Element) return;
+    TBaumzeile zellen;
+    switch (z.Modus) {
+    case 0: zellen = FassadenZeile(*static_cast<const TFassade*>(z.Element)); break;
+    case 1: zellen = PBauteilZeile(*static_cast<const TPBauteil*>(z.Element), z.Ebene); break;
+    case 2: zellen = PFensterZeile(*static_cast<const TPFenster*>(z.Element), z.Ebene); break;
+    default: return;
+    }
+    z.Texte = std::move(zellen.Texte);
+    z.Hintergrund = zellen.Hintergrund;
+    z.Schrift = zellen.Schrift;
+    z.Element = nullptr;
+}
+
+void TProjektDialog::ZeileFremdGeschrieben(TTreeListInterface* baum, int zeile)
+{
+    std::vector<std::string>& schluessel = baum == Huelle ? HuellSchluessel : AufbauSchluessel;
+    if (zeile >= 0 && zeile < static_cast<int>(schluessel.size())) schluessel[static_cast<size_t>(zeile)].clear();
+}
+
+void TProjektDialog::ZeilenUebernehmen(TTreeListInterface* baum, std::vector<TZeilenverweis>& verweise,
+                                       std::vector<TBaumzeile>& zeilen, int spalten)
+{
+    std::vector<std::string>& schluessel = baum == Huelle ? HuellSchluessel : AufbauSchluessel;
+    // Marked rows come back unmarked, as a fill leaves them.
+    const std::vector<int>& marken = baum == Huelle ? HuellMarken : AufbauMarken;
+    bool gleich = marken.empty() && baum->GetRowCount() == static_cast<int>(zeilen.size()) &&
+                  verweise.size() == zeilen.size() && schluessel.size() == zeilen.size();
+    for (size_t i = 0; gleich && i < zeilen.size(); ++i)
+        gleich = verweise[i].Modus == zeilen[i].Modus && verweise[i].Nummer == zeilen[i].Nummer &&
+                 baum->GetRowLevel(static_cast<int>(i)) == zeilen[i].Ebene;
+    if (!gleich) {
+        baum->ClearRows();
+        verweise.clear();
+        schluessel.assign(zeilen.size(), std::string());
+    }
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        TBaumzeile& z = zeilen[i];
+        int r = static_cast<int>(i);
+        // A row made from the same figures as the one shown keeps its cells.
+        if (gleich && !z.Schluessel.empty() && z.Schluessel == schluessel[i]) continue;
+        ZellenMachen(z);
+        if (!gleich) {
+            r = baum->AddRow(z.Texte[0].c_str(), z.Ebene);
+            verweise.push_back({z.Modus, z.Nummer});
+        } else {
+            baum->SetCellText(r, 0, z.Texte[0].c_str());
+        }
+        for (int c = 0; c < spalten; ++c) {
+            const std::string& text = z.Texte[static_cast<size_t>(c)];
+            if (c > 0 && (gleich || !text.empty())) baum->SetCellText(r, c, text.c_str());
+            if (const auto& h = z.Hintergrund[static_cast<size_t>(c)]) baum->SetCellBackground(r, c, *h);
+            if (const auto& t = z.Schrift[static_cast<size_t>(c)]) baum->SetCellTextColor(r, c, *t);
+        }
+        schluessel[i] = std::move(z.Schluessel);
+    }
+    // The open states, from the deepest rows up as a fill sets them after each branch; a
+    // row that no fill opens stays closed.
+    for (size_t i = zeilen.size(); i-- > 0;) {
+        const TBaumzeile& z = zeilen[i];
+        const int r = static_cast<int>(i);
+        const bool offen = z.Aufklappbar && z.Offen;
+        if (gleich ? baum->IsRowOpen(r) != offen : z.Aufklappbar) baum->OpenRow(r, offen);
+    }
+}
+
+TProjektDialog::TBaumzeile TProjektDialog::FassadenZeile(const TFassade& f) const
+{
+    TBaumzeile z;
+    z.Ebene = 0;
+    z.Modus = 0;
+    z.Nummer = f.Nummer;
+    z.Aufklappbar = true;
+    z.Offen = f.FassadeZusatz != 0;
+    z.Texte[0] = f.Name;
     UINT art = 0;
-    switch (f->Fassadentyp) {
-    case FassadeAussenluft: art = f->IstFassade ? 7242 : 7243; break;
+    switch (f.Fassadentyp) {
+    case FassadeAussenluft: art = f.IstFassade ? 7242 : 7243; break;
     case FassadeErdreich:
-        if (f->Erdreichart < 3) art = 7244;
-        else if (f->Erdreichart <= 6) art = 7242 + f->Erdreichart;
+        if (f.Erdreichart < 3) art = 7244;
+        else if (f.Erdreichart <= 6) art = 7242 + f.Erdreichart;
         break;
     case FassadeUnbeheizt:
-        if (f->Unbeheiztart >= 0 && f->Unbeheiztart <= 2) art = 7249 + f->Unbeheiztart;
+        if (f.Unbeheiztart >= 0 && f.Unbeheiztart <= 2) art = 7249 + f.Unbeheiztart;
         break;
     case FassadeNachbargebaeude: art = IDS_BAUTEILART_ERSTER + 7; break;
     default: break;
     }
-    Huelle->SetCellText(zeile, 2, art ? Text(art).c_str() : "");
-    Huelle->SetCellText(zeile, 3, QVR_format("%3.2lf", f->FlaecheGesamt).c_str());
-    for (int s = 0; s < HuellSpalten; ++s) Huelle->SetCellBackground(zeile, s, Gelb);
-    if (f->FlaecheGesamt < 0) Huelle->SetCellTextColor(zeile, 3, Rot);
+    z.Texte[2] = art ? Text(art) : "";
+    z.Texte[3] = QVR_format("%3.2lf", f.FlaecheGesamt);
+    z.Hintergrund.fill(Gelb);
+    if (f.FlaecheGesamt < 0) z.Schrift[3] = Rot;
+    return z;
 }
 
-void TProjektDialog::PBauteilZeileEinfuegen(TPBauteil* p, int ebene, int)
+TProjektDialog::TBaumzeile TProjektDialog::PBauteilZeile(const TPBauteil& p, int ebene) const
 {
-    const int zeile = Huelle->AddRow(p->Name, ebene);
-    HuellZeilen.push_back({1, p->Nummer});
-    Huelle->SetCellText(zeile, 1, p->Kurztext);
-    std::string art;
-    if (const TRBauteil* t = p->RBauteil) {
+    TBaumzeile z;
+    z.Ebene = ebene;
+    z.Modus = 1;
+    z.Nummer = p.Nummer;
+    z.Texte[0] = p.Name;
+    z.Texte[1] = p.Kurztext;
+    if (const TRBauteil* t = p.RBauteil) {
         if (t->Bauteilart == BauteilartErdberuehrt) {
             const UINT lagen[] = {7252, 7245, 7253, 7254};
-            if (t->Erdart >= 0 && t->Erdart <= 3) art = Text(lagen[t->Erdart]);
+            if (t->Erdart >= 0 && t->Erdart <= 3) z.Texte[2] = Text(lagen[t->Erdart]);
         } else if (t->Bauteilart >= 0 && t->Bauteilart <= 8) {
-            art = Text(IDS_BAUTEILART_ERSTER + t->Bauteilart);
+            z.Texte[2] = Text(IDS_BAUTEILART_ERSTER + t->Bauteilart);
         }
     }
-    Huelle->SetCellText(zeile, 2, art.c_str());
-    PBauteilFlaecheAnzeigen(p, zeile);
+    const double wert = p.IstTraeger ? p.NettoFlaeche : p.Flaeche;
+    z.Texte[3] = Flaechentext(wert, p.InUmfassung != 0);
+    z.Schrift[3] = wert < 0 ? Rot : TColor::Black;
+    return z;
 }
 
-void TProjektDialog::PFensterZeileEinfuegen(TPFenster* w, int ebene, int)
+TProjektDialog::TBaumzeile TProjektDialog::PFensterZeile(const TPFenster& w, int ebene) const
 {
-    const int zeile = Huelle->AddRow(w->Name, ebene);
-    HuellZeilen.push_back({2, w->Nummer});
-    Huelle->SetCellText(zeile, 1, w->Kurztext);
-    Huelle->SetCellText(zeile, 2, Text(IDS_FENSTER).c_str());
-    PFensterFlaecheAnzeigen(w, zeile);
+    TBaumzeile z;
+    z.Ebene = ebene;
+    z.Modus = 2;
+    z.Nummer = w.Nummer;
+    z.Texte[0] = w.Name;
+    z.Texte[1] = w.Kurztext;
+    z.Texte[2] = Text(IDS_FENSTER);
+    const double wert = w.IstTraeger ? w.GesamtNettoFlaeche : w.GesamtFlaeche;
+    z.Texte[3] = Flaechentext(wert, w.InUmfassung != 0);
+    z.Schrift[3] = wert < 0 ? Rot : TColor::Black;
+    return z;
 }
 
-void TProjektDialog::UnterbauteileEinfuegen(const TTypNummerListe& liste, int)
+void TProjektDialog::UnterbauteileAnfuegen(const TTypNummerListe& liste, std::vector<TBaumzeile>& zeilen)
 {
     TProjekt* v = Variante();
     if (!v) return;
     for (const TTypNummer& e : liste) {
         if (e.IstFenster()) {
-            if (TPFenster* w = v->PFensterMitNummer(e.Nummer)) PFensterZeileEinfuegen(w, 2);
+            if (TPFenster* w = v->PFensterMitNummer(e.Nummer)) zeilen.push_back(PFensterZeile(*w, 2));
         } else if (TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer)) {
-            PBauteilZeileEinfuegen(p, 2);
+            zeilen.push_back(PBauteilZeile(*p, 2));
         }
     }
 }
@@ -150,6 +283,7 @@ void TProjektDialog::PBauteilFlaecheAnzeigen(TPBauteil* p, int zeile)
     const double wert = p->IstTraeger ? p->NettoFlaeche : p->Flaeche;
     Huelle->SetCellText(zeile, 3, Flaechentext(wert, p->InUmfassung != 0).c_str());
     Huelle->SetCellTextColor(zeile, 3, wert < 0 ? Rot : TColor::Black);
+    ZeileFremdGeschrieben(Huelle, zeile);
 }
 
 void TProjektDialog::PFensterFlaecheAnzeigen(TPFenster* w, int zeile)
@@ -157,6 +291,7 @@ void TProjektDialog::PFensterFlaecheAnzeigen(TPFenster* w, int zeile)
     const double wert = w->IstTraeger ? w->GesamtNettoFlaeche : w->GesamtFlaeche;
     Huelle->SetCellText(zeile, 3, Flaechentext(wert, w->InUmfassung != 0).c_str());
     Huelle->SetCellTextColor(zeile, 3, wert < 0 ? Rot : TColor::Black);
+    ZeileFremdGeschrieben(Huelle, zeile);
 }
 
 // --- tree 121: component types and window types by kind ---
@@ -168,66 +303,74 @@ void TProjektDialog::GruppenzeileFaerben(int zeile)
 
 void TProjektDialog::BauteilaufbauBaumFuellen()
 {
-    Aufbau->ClearRows();
-    AufbauZeilen.clear();
-    TProjekt* v = Variante();
-    if (v) {
-        const double bezug = 0.01 * (v->Bauteilflaeche + v->Fensterflaeche);
-        std::array<int, 10> gruppenzeile;
-        gruppenzeile.fill(-1);
-        int letzte = -1;
-        double teilsumme = 0;
-        const auto gruppe = [&](int k) {
-            const int zeile = Aufbau->AddRow(Text(k == 9 ? IDS_FENSTER : IDS_BAUTEILARTEN_ERSTER + k).c_str(), 0);
-            AufbauZeilen.push_back({0, k});
-            GruppenzeileFaerben(zeile);
-            gruppenzeile[k] = zeile;
-            letzte = k;
-            teilsumme = 0;
-        };
-        const auto anteil = [&](double netto, int zeile) {
-            if (bezug <= 0.001) {
-                Aufbau->SetCellText(zeile, 1, "--");
-                return;
-            }
-            const double a = netto / bezug;
-            Aufbau->SetCellText(zeile, 1, (QVR_format("%3.2lf", a) + " %").c_str());
-            teilsumme += a;
-        };
-        for (TRBauteil* t : v->RBauteile) {
-            // A kind outside the nine groups has no place in the tree.
-            if (t->Bauteilart < 0 || t->Bauteilart > 8 || t->Bauteilart < letzte) continue;
-            while (letzte < t->Bauteilart) gruppe(letzte + 1);
-            const int zeile = Aufbau->AddRow(t->Name, 1);
-            AufbauZeilen.push_back({1, t->Nummer});
-            double netto = 0;
-            for (const TTypNummer& e : t->PBauteilListe)
-                if (const TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer)) netto += p->NettoFlaeche;
-            anteil(netto, zeile);
-            Aufbau->SetCellText(gruppenzeile[letzte], 1, ("Teilsumme: " + QVR_format("%4.2lf", teilsumme) + " %").c_str());
-            Aufbau->SetCellText(zeile, 2, QVR_format("%4.3lf", t->k_Wert).c_str());
-        }
-        while (letzte < 8) gruppe(letzte + 1);
-        gruppe(9);
-        for (TRFenster* t : v->RFensterListe) {
-            const int zeile = Aufbau->AddRow(t->Name, 1);
-            AufbauZeilen.push_back({2, t->Nummer});
-            double netto = 0;
-            for (const TTypNummer& e : t->PFensterListe)
-                if (const TPFenster* w = v->PFensterMitNummer(e.Nummer)) netto += w->GesamtNettoFlaeche;
-            anteil(netto, zeile);
-            std::string u = QVR_format("%4.3lf", t->U_wBW);
-            if (t->U_wVerfahren == 1 || t->U_wVerfahren == 4) u += " + DeltaU";
-            Aufbau->SetCellText(zeile, 2, u.c_str());
-            Aufbau->SetCellText(gruppenzeile[9], 1,
-                                ("Fensterfl\xe4" "chenanteil: " + QVR_format("%3.2lf", v->Fensterflaechenanteil * 100.0) +
-                                 " %   Teilsumme: " + QVR_format("%4.2lf", teilsumme) + " %")
-                                    .c_str());
-        }
-        for (int k = 0; k < 10; ++k)
-            if (gruppenzeile[k] >= 0) Aufbau->OpenRow(gruppenzeile[k], v->ArtVorhanden[k] != 0);
-    }
+    std::vector<TBaumzeile> zeilen = BauteilaufbauZeilen();
+    ZeilenUebernehmen(Aufbau, AufbauZeilen, zeilen, AufbauSpalten);
     BauteilaufbauAuswahlWiederherstellen();
+}
+
+std::vector<TProjektDialog::TBaumzeile> TProjektDialog::BauteilaufbauZeilen()
+{
+    std::vector<TBaumzeile> zeilen;
+    TProjekt* v = Variante();
+    if (!v) return zeilen;
+    const double bezug = 0.01 * (v->Bauteilflaeche + v->Fensterflaeche);
+    std::array<int, 10> gruppenzeile;
+    gruppenzeile.fill(-1);
+    int letzte = -1;
+    double teilsumme = 0;
+    const auto gruppe = [&](int k) {
+        TBaumzeile z;
+        z.Modus = 0;
+        z.Nummer = k;
+        z.Aufklappbar = true;
+        z.Offen = v->ArtVorhanden[k] != 0;
+        z.Texte[0] = Text(k == 9 ? IDS_FENSTER : IDS_BAUTEILARTEN_ERSTER + k);
+        for (int s = 0; s < AufbauSpalten; ++s) z.Hintergrund[static_cast<size_t>(s)] = Gelb;
+        gruppenzeile[k] = static_cast<int>(zeilen.size());
+        zeilen.push_back(std::move(z));
+        letzte = k;
+        teilsumme = 0;
+    };
+    const auto typzeile = [&](int modus, int nummer, const char* name, double netto) -> TBaumzeile& {
+        TBaumzeile& z = zeilen.emplace_back();
+        z.Ebene = 1;
+        z.Modus = modus;
+        z.Nummer = nummer;
+        z.Texte[0] = name;
+        if (bezug <= 0.001) {
+            z.Texte[1] = "--";
+        } else {
+            const double a = netto / bezug;
+            z.Texte[1] = QVR_format("%3.2lf", a) + " %";
+            teilsumme += a;
+        }
+        return z;
+    };
+    for (TRBauteil* t : v->RBauteile) {
+        // A kind outside the nine groups has no place in the tree.
+        if (t->Bauteilart < 0 || t->Bauteilart > 8 || t->Bauteilart < letzte) continue;
+        while (letzte < t->Bauteilart) gruppe(letzte + 1);
+        double netto = 0;
+        for (const TTypNummer& e : t->PBauteilListe)
+            if (const TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer)) netto += p->NettoFlaeche;
+        TBaumzeile& z = typzeile(1, t->Nummer, t->Name, netto);
+        z.Texte[2] = QVR_format("%4.3lf", t->k_Wert);
+        zeilen[static_cast<size_t>(gruppenzeile[letzte])].Texte[1] = "Teilsumme: " + QVR_format("%4.2lf", teilsumme) + " %";
+    }
+    while (letzte < 8) gruppe(letzte + 1);
+    gruppe(9);
+    for (TRFenster* t : v->RFensterListe) {
+        double netto = 0;
+        for (const TTypNummer& e : t->PFensterListe)
+            if (const TPFenster* w = v->PFensterMitNummer(e.Nummer)) netto += w->GesamtNettoFlaeche;
+        TBaumzeile& z = typzeile(2, t->Nummer, t->Name, netto);
+        z.Texte[2] = QVR_format("%4.3lf", t->U_wBW);
+        if (t->U_wVerfahren == 1 || t->U_wVerfahren == 4) z.Texte[2] += " + DeltaU";
+        zeilen[static_cast<size_t>(gruppenzeile[9])].Texte[1] =
+            "Fensterfl\xe4" "chenanteil: " + QVR_format("%3.2lf", v->Fensterflaechenanteil * 100.0) +
+            " %   Teilsumme: " + QVR_format("%4.2lf", teilsumme) + " %";
+    }
+    return zeilen;
 }
 
 // --- the current row across a refill ---
@@ -336,6 +479,7 @@ void TProjektDialog::ZeileMarkieren(TTreeListInterface* baum, int zeile, int spa
         baum->SetCellBackground(zeile, s, Markiert);
         baum->SetCellTextColor(zeile, s, TColor::White);
     }
+    ZeileFremdGeschrieben(baum, zeile);
 }
 
 void TProjektDialog::MarkierungenLoeschen()
@@ -343,12 +487,15 @@ void TProjektDialog::MarkierungenLoeschen()
     for (int zeile : AufbauMarken) {
         Aufbau->SetCellBackground(zeile, 0, TColor::White);
         Aufbau->SetCellTextColor(zeile, 0, TColor::Black);
+        ZeileFremdGeschrieben(Aufbau, zeile);
     }
-    for (int zeile : HuellMarken)
+    for (int zeile : HuellMarken) {
         for (int s = 0; s < HuellSpalten; ++s) {
             Huelle->SetCellBackground(zeile, s, TColor::White);
             Huelle->SetCellTextColor(zeile, s, TColor::Black);
         }
+        ZeileFremdGeschrieben(Huelle, zeile);
+    }
     AufbauMarken.clear();
     HuellMarken.clear();
 }
@@ -534,6 +681,7 @@ void TProjektDialog::BearbeitungBeenden()
     TTreeListInterface* baum = BearbeitungsBaum;
     const int spalte = BearbeitungsSpalte;
     baum->SetCellText(BearbeitungsZeile, spalte, text.c_str());
+    ZeileFremdGeschrieben(baum, BearbeitungsZeile);
     // The record takes the text in the size of its field; the setters mark the change.
     BearbeitungAbbrechen();
     const char* t = text.c_str();

@@ -21,11 +21,14 @@
 #include "owl/CommonDialogs.h"
 #include "owl/TDialog.h"
 
+#include "gdi/TColor.h"
+
 #include <QPointer>
 
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,10 +111,46 @@ public:
     // --- the trees ---
     void HuellflaechenBaumFuellen();
     void BauteilaufbauBaumFuellen();
-    void FassadenZeileEinfuegen(TFassade* fassade, int position = -1);
-    void PBauteilZeileEinfuegen(TPBauteil* bauteil, int ebene, int position = -1);
-    void PFensterZeileEinfuegen(TPFenster* fenster, int ebene, int position = -1);
-    void UnterbauteileEinfuegen(const TTypNummerListe& liste, int position = -1);
+    // What each row of the trees shows, as the last fill made them: mode (tree 120: 0 facade,
+    // 1 placed component, 2 placed window; tree 121: 0 group, 1 component type, 2 window
+    // type) and the number (for a group its kind, 9 the windows).
+    struct TZeilenverweis {
+        int Modus;
+        int Nummer;
+    };
+    // One row of a tree as a fill makes it: level, what it shows, its cells' texts and
+    // colours (Windows-1252; an unset colour the tree's own), and whether the fill opens or
+    // closes it (else it stays closed). A row of tree 120 comes first with the figures its
+    // cells are made from (Schluessel) and the element it shows, and gets its cells only
+    // where these differ from the ones the row shows.
+    struct TBaumzeile {
+        int Ebene = 0;
+        int Modus = 0;
+        int Nummer = 0;
+        bool Aufklappbar = false;
+        bool Offen = false;
+        std::string Schluessel;        // empty: the cells are made at once and always written
+        const void* Element = nullptr; // the facade, placed component or placed window
+        std::array<std::string, 4> Texte;
+        std::array<std::optional<TColor>, 4> Hintergrund;
+        std::array<std::optional<TColor>, 4> Schrift;
+    };
+    // The rows of the trees as a fill from the variant makes them.
+    std::vector<TBaumzeile> HuellflaechenZeilen();
+    std::vector<TBaumzeile> BauteilaufbauZeilen();
+    // Puts the rows into the tree: where the tree has the same rows (level, mode and number
+    // in the same order) only the cells that differ are rewritten and only the rows whose
+    // open state differs open or close; else the tree is emptied and filled anew.
+    void ZeilenUebernehmen(TTreeListInterface* baum, std::vector<TZeilenverweis>& verweise,
+                           std::vector<TBaumzeile>& zeilen, int spalten);
+    // The cells of a row of tree 120 made from its element.
+    void ZellenMachen(TBaumzeile& zeile) const;
+    // A row of a tree was written outside a fill: the next fill writes it whole.
+    void ZeileFremdGeschrieben(TTreeListInterface* baum, int zeile);
+    TBaumzeile FassadenZeile(const TFassade& fassade) const;
+    TBaumzeile PBauteilZeile(const TPBauteil& bauteil, int ebene) const;
+    TBaumzeile PFensterZeile(const TPFenster& fenster, int ebene) const;
+    void UnterbauteileAnfuegen(const TTypNummerListe& liste, std::vector<TBaumzeile>& zeilen);
     void PBauteilFlaecheAnzeigen(TPBauteil* bauteil, int zeile);
     void PFensterFlaecheAnzeigen(TPFenster* fenster, int zeile);
     void HuellflaechenAuswahlWiederherstellen();
@@ -310,14 +349,9 @@ public:
     std::vector<int> HuellMarken, AufbauMarken;
     // The element of each line of combo box 110: (kind, number), (-1, -1) for lines of none.
     std::vector<TTypNummer> Anforderungsliste;
-    // What each row of the trees shows, as the last fill made them: mode (tree 120: 0 facade,
-    // 1 placed component, 2 placed window; tree 121: 0 group, 1 component type, 2 window
-    // type) and the number (for a group its kind, 9 the windows).
-    struct TZeilenverweis {
-        int Modus;
-        int Nummer;
-    };
     std::vector<TZeilenverweis> HuellZeilen, AufbauZeilen;
+    // The figures each row of the trees was last written from (TBaumzeile::Schluessel).
+    std::vector<std::string> HuellSchluessel, AufbauSchluessel;
     // Column widths read from "bauphys.ini".
     std::array<int, 3> HuellBreiten{};
     std::array<int, 2> AufbauBreiten{};

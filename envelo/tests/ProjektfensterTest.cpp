@@ -14,19 +14,24 @@
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
 
+#include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
+#include "model/THuellErgebnis.h"
 #include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
+#include "support/Grossprojekt.h"
 #include "support/Projektbau.h"
 
+#include "controls/TTreeList.h"
 #include "controls/TTreeListFake.h"
 #include "owl/Controls.h"
 #include "owl/TMDI.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/Profile.h"
 
+#include <QAbstractItemView>
 #include <QImage>
 #include <QWidget>
 
@@ -588,6 +593,100 @@ TEST_F(TProjektfenster, TheRefreshMessageOfAnyKindRebuildsPanelAndTrees)
         Zustand().ProjektFenster->PostMessage(WM_PROJEKT_GEAENDERT, art);
         ProcessPendingEvents();
         EXPECT_EQ(Dialog().Huellbaum()->GetCellText(0, 0), name) << art;
+    }
+}
+
+// Everything a tree shows: per row its level, open state, and each cell's text and colours.
+std::vector<std::string> Bild(TTreeListInterface& baum, int spalten)
+{
+    std::vector<std::string> zeilen;
+    for (int r = 0; r < baum.GetRowCount(); ++r) {
+        std::string z = std::to_string(baum.GetRowLevel(r)) + (baum.IsRowOpen(r) ? "+" : "-");
+        for (int c = 0; c < spalten; ++c)
+            z += "|" + baum.GetCellText(r, c) + "/" + std::to_string(baum.GetCellBackground(r, c).GetValue()) + "/" +
+                 std::to_string(baum.GetCellTextColor(r, c).GetValue());
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
+}
+
+// The cells a tree announces as changed, and whether it was emptied, from here on.
+struct TAnsage {
+    explicit TAnsage(TTreeListInterface* baum)
+    {
+        auto* liste = dynamic_cast<TTreeList*>(baum);
+        auto* sicht = liste ? qobject_cast<QAbstractItemView*>(liste->GetWidget()) : nullptr;
+        if (sicht && !sicht->model()) sicht = nullptr;
+        if (!sicht && liste && liste->GetWidget()) sicht = liste->GetWidget()->findChild<QAbstractItemView*>();
+        EXPECT_TRUE(sicht && sicht->model()) << "the tree's view";
+        if (!sicht || !sicht->model()) return;
+        QObject::connect(sicht->model(), &QAbstractItemModel::dataChanged, &Empfaenger,
+                         [this](const QModelIndex& a, const QModelIndex& b) { Zellen += (b.row() - a.row() + 1) * (b.column() - a.column() + 1); });
+        QObject::connect(sicht->model(), &QAbstractItemModel::modelReset, &Empfaenger, [this] { ++Geleert; });
+    }
+    QObject Empfaenger;
+    int Zellen = 0, Geleert = 0;
+};
+
+TEST_F(TProjektfenster, AfterAnEditTheTreesShowWhatAFillFromScratchShows)
+{
+    {
+        TGesamtProjekt g(Ordner);
+        auto* v = new TProjekt();
+        Grossprojekt(*v, 40);
+        Volumenberechnung(*v);
+        ProjektNeuBerechnen(*v);
+        g.Varianten.Add(v);
+        ASSERT_TRUE(g.SpeichernAls(Datei("Gross.pbt")));
+    }
+    Starten(Datei("Gross.pbt"));
+    TProjekt& v = *Zustand().Projekt()->AktVariante;
+    TProjektDialog& d = Dialog();
+    const auto melden = [&] {
+        Zustand().ProjektFenster->PostMessage(WM_PROJEKT_GEAENDERT, 2);
+        ProcessPendingEvents();
+    };
+    melden();
+    // Each edit as the program makes it, then the refresh; "zellen" the most cells the tree
+    // of the envelope may announce, -1 where its rows change and it is filled anew.
+    const struct {
+        const char* was;
+        int zellen;
+        std::function<void()> bearbeiten;
+    } faelle[] = {
+        {"nothing", 0, [] {}},
+        {"a placed component's area", 6,
+         [&] {
+             v.PBauteile[5]->Flaeche = 31.5;
+             ProjektNeuBerechnen(v);
+         }},
+        {"a placed window's name", 1, [&] { image::SetField(v.PFensterListe[3]->Name, std::string("Fenster neu")); }},
+        {"a facade closed", 2, [&] { v.Fassaden.At(2)->FassadeZusatz = 0; }},
+        {"a host opened", 2, [&] { v.PBauteile[1]->IstTraeger = 1; }},
+        {"a type's U-value", 0, [&] { v.RBauteile[0]->k_Wert = 0.21; }},
+        {"a placement deleted", -1, [&] { v.PFensterLoeschen(v.PFensterListe[0]->Nummer, 1); }},
+        {"rows marked", -1, [&] { d.PlatzierungenMarkieren(v.RBauteile[2]); }},
+    };
+    for (const auto& f : faelle) {
+        f.bearbeiten();
+        TAnsage huelle(d.Huellbaum()), aufbau(d.Aufbaubaum());
+        melden();
+        const std::vector<std::string> h = Bild(*d.Huellbaum(), 4), a = Bild(*d.Aufbaubaum(), 3);
+        if (f.zellen >= 0) {
+            EXPECT_EQ(huelle.Geleert, 0) << f.was;
+            EXPECT_LE(huelle.Zellen, f.zellen) << f.was;
+            EXPECT_EQ(aufbau.Geleert, 0) << f.was;
+        } else {
+            EXPECT_EQ(huelle.Geleert, 1) << f.was;
+        }
+        // The same trees filled from scratch.
+        d.Huellbaum()->ClearRows();
+        d.Aufbaubaum()->ClearRows();
+        d.MarkierungenLoeschen();
+        d.BauteilaufbauBaumFuellen();
+        d.HuellflaechenBaumFuellen();
+        EXPECT_EQ(h, Bild(*d.Huellbaum(), 4)) << f.was;
+        EXPECT_EQ(a, Bild(*d.Aufbaubaum(), 3)) << f.was;
     }
 }
 

@@ -383,7 +383,11 @@ bool TTreeList::SetCellText(int row, int column, const char* text)
 {
     TZeile* z = Model->Zeile(row);
     if (!z || column < 0 || column >= std::max(GetColumnCount(), 1)) return false;
-    Model->Zelle(z, column, true)->Text = QText(text);
+    // An unchanged cell is not announced, so the view repaints only what changed.
+    QString neu = QText(text);
+    TZelle* c = Model->Zelle(z, column, true);
+    if (c->Text == neu) return true;
+    c->Text = std::move(neu);
     Model->ZelleGeaendert(z, column, Qt::DisplayRole);
     return true;
 }
@@ -398,7 +402,9 @@ bool TTreeList::SetCellBackground(int row, int column, const TColor& color)
 {
     TZeile* z = Model->Zeile(row);
     if (!z || column < 0 || column >= std::max(GetColumnCount(), 1)) return false;
-    Model->Zelle(z, column, true)->Hintergrund = Farbe(color);
+    TZelle* c = Model->Zelle(z, column, true);
+    if (c->Hintergrund == Farbe(color)) return true;
+    c->Hintergrund = Farbe(color);
     Model->ZelleGeaendert(z, column, Qt::BackgroundRole);
     return true;
 }
@@ -407,7 +413,9 @@ bool TTreeList::SetCellTextColor(int row, int column, const TColor& color)
 {
     TZeile* z = Model->Zeile(row);
     if (!z || column < 0 || column >= std::max(GetColumnCount(), 1)) return false;
-    Model->Zelle(z, column, true)->Schrift = Farbe(color);
+    TZelle* c = Model->Zelle(z, column, true);
+    if (c->Schrift == Farbe(color)) return true;
+    c->Schrift = Farbe(color);
     Model->ZelleGeaendert(z, column, Qt::ForegroundRole);
     return true;
 }
@@ -459,7 +467,9 @@ bool TTreeList::SetRowHeader(int row, const char* text)
     TZeile* z = Model->Zeile(row);
     if (!z) return false;
     ShowRowHeaders();
-    z->Kopf = QText(text);
+    QString neu = QText(text);
+    if (z->Kopf == neu) return true;
+    z->Kopf = std::move(neu);
     Model->ZelleGeaendert(z, -1, Qt::DisplayRole);
     if (View) {
         const QFontMetrics fm(Model->Zweitschrift ? *Model->Zweitschrift : View->font());

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -61,29 +62,32 @@ public:
     }
 
     // The first element, front to back, whose number field Feld is n; nullptr for none.
-    // The list keeps a sorted index of that field, rebuilt after the list changed, so the
-    // look-up costs a binary search. An element changes its number only while it is not
-    // in the list; one changed in place all the same is still found (by a scan).
+    // The list keeps an index of that field, rebuilt after the list changed: a table with a
+    // slot for each number from the smallest to the largest when the numbers lie close
+    // (one look-up), else the sorted (number, element) pairs (a binary search). An element
+    // changes its number only while it is not in the list; one changed in place all the
+    // same is still found (by a scan).
     template <auto Feld> T* MitSchluessel(long n) const
     {
         static const char art = 0; // tells the index of this field from another field's
         if (indexArt_ != &art || indexStand_ != stand_) {
-            index_.clear();
-            index_.reserve(items_.size());
-            for (size_t i = 0; i < items_.size(); ++i) index_.emplace_back(static_cast<long>(items_[i]->*Feld), i);
-            std::sort(index_.begin(), index_.end());
+            IndexAufbauen([](const T* e) { return static_cast<long>(e->*Feld); });
             indexArt_ = &art;
             indexStand_ = stand_;
         }
-        auto it = std::lower_bound(index_.begin(), index_.end(), std::pair<long, size_t>(n, 0));
-        if (it != index_.end() && it->first == n) {
-            T* e = items_[it->second];
-            if (static_cast<long>(e->*Feld) == n) return e;
+        T* e = nullptr;
+        if (!tabelle_.empty()) {
+            if (n >= tabelleAb_ && n - tabelleAb_ < static_cast<long>(tabelle_.size())) e = tabelle_[static_cast<size_t>(n - tabelleAb_)];
+        } else {
+            auto it = std::lower_bound(index_.begin(), index_.end(), std::pair<long, T*>(n, nullptr),
+                                       [](const auto& a, const auto& b) { return a.first < b.first; });
+            if (it != index_.end() && it->first == n) e = it->second;
         }
-        for (T* e : items_)
-            if (static_cast<long>(e->*Feld) == n) {
+        if (e && static_cast<long>(e->*Feld) == n) return e;
+        for (T* x : items_)
+            if (static_cast<long>(x->*Feld) == n) {
                 indexStand_ = stand_ - 1; // a number changed in place: index anew next time
-                return e;
+                return x;
             }
         return nullptr;
     }
@@ -170,9 +174,36 @@ private:
     std::vector<T*> items_;
     bool owns_;
     unsigned long stand_ = 0; // counts every change of the list
-    // The number index of MitSchluessel: (number, position) sorted, for the field indexArt_
-    // at the list's state indexStand_.
-    mutable std::vector<std::pair<long, size_t>> index_;
+    template <class Nummer> void IndexAufbauen(Nummer nummer) const
+    {
+        index_.clear();
+        tabelle_.clear();
+        if (items_.empty()) return;
+        long kleinste = nummer(items_.front()), groesste = kleinste;
+        for (const T* e : items_) {
+            kleinste = std::min(kleinste, nummer(e));
+            groesste = std::max(groesste, nummer(e));
+        }
+        // The table when it takes at most four slots per element.
+        if (groesste - kleinste < 4 * static_cast<long>(items_.size()) + 64) {
+            tabelle_.assign(static_cast<size_t>(groesste - kleinste + 1), nullptr);
+            tabelleAb_ = kleinste;
+            for (T* e : items_) {
+                T*& platz = tabelle_[static_cast<size_t>(nummer(e) - kleinste)];
+                if (!platz) platz = e; // the first of equal numbers, front to back
+            }
+            return;
+        }
+        index_.reserve(items_.size());
+        for (T* e : items_) index_.emplace_back(nummer(e), e);
+        std::stable_sort(index_.begin(), index_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    // The number index of MitSchluessel for the field indexArt_ at the list's state
+    // indexStand_: the table of slots from tabelleAb_, or when that is empty the sorted pairs.
+    mutable std::vector<T*> tabelle_;
+    mutable long tabelleAb_ = 0;
+    mutable std::vector<std::pair<long, T*>> index_;
     mutable const void* indexArt_ = nullptr;
     mutable unsigned long indexStand_ = 0;
 };
@@ -192,6 +223,19 @@ public:
         auto it = std::find_if(items_.begin(), items_.end(), [&t](const T& e) { return t < e; });
         items_.insert(it, t);
         return 1;
+    }
+    // Adds the elements as Add would one after the other, in one sort and one merge: among
+    // equal keys the later ones stand in front, and in front of the equal ones listed.
+    void Alle(std::vector<T>&& neu)
+    {
+        if (neu.empty()) return;
+        std::reverse(neu.begin(), neu.end());
+        std::stable_sort(neu.begin(), neu.end());
+        std::vector<T> alle;
+        alle.reserve(items_.size() + neu.size());
+        std::merge(neu.begin(), neu.end(), items_.begin(), items_.end(), std::back_inserter(alle));
+        items_ = std::move(alle);
+        neu.clear();
     }
     T* Find(const T& key)
     {

@@ -1,17 +1,22 @@
 // A project of 3,000 placed components and 1,500 placed windows, written, read back and
 // recomputed: it arrives with the same list order, the same element images and the same
 // results, to the last bit, as the reader and the recalculation gave before they found
-// placements by key and read the lists in one pass. The figures below were taken from
-// that earlier code; a change that means to change a result renews them.
+// placements by key and read the lists in one pass. The sample project read and recomputed
+// gives the results of that earlier code too, the sections' moisture proofs included. The
+// figures below were taken from that earlier code; a change that means to change a result
+// renews them.
 
 #include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
 #include "model/THuellErgebnis.h"
+#include "model/TRBauteil.h"
+#include "model/TRFenster.h"
 #include "support/Grossprojekt.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -32,6 +37,68 @@ uint64_t Bits(double x)
     uint64_t b;
     std::memcpy(&b, &x, sizeof b);
     return b;
+}
+
+// The images of the variant's types with their sections and layers: every computed figure
+// of the sections (U-values, temperatures, the moisture proof).
+uint64_t Typenbilder(const TProjekt& v)
+{
+    uint64_t h = Fnv(nullptr, 0);
+    for (const TRBauteil* t : v.RBauteile) {
+        const auto b = TRBauteil::ImageLayout().Bild(*t);
+        h = Fnv(b.data(), b.size(), h);
+        for (const TEinfachBauteil* e : t->Bereiche) {
+            const auto eb = TEinfachBauteil::ImageLayout().Bild(*e);
+            h = Fnv(eb.data(), eb.size(), h);
+            for (const TSchicht& s : e->Schichten) {
+                const auto sb = TSchicht::ImageLayout().Bild(s);
+                h = Fnv(sb.data(), sb.size(), h);
+            }
+            const auto ab = TSchicht::ImageLayout().Bild(e->Aussenoberflaeche);
+            h = Fnv(ab.data(), ab.size(), h);
+        }
+    }
+    for (const TRFenster* t : v.RFensterListe) {
+        const auto b = TRFenster::ImageLayout().Bild(*t);
+        h = Fnv(b.data(), b.size(), h);
+    }
+    return h;
+}
+
+// Every image of the variant: itself, its types with their sections, its placements and
+// facades.
+uint64_t Variantenbilder(const TProjekt& v)
+{
+    const auto bild = TProjekt::ImageLayout().Bild(v);
+    uint64_t h = Fnv(bild.data(), bild.size(), Typenbilder(v));
+    for (const TPBauteil* p : v.PBauteile) {
+        const auto b = TPBauteil::ImageLayout().Bild(*p);
+        h = Fnv(b.data(), b.size(), h);
+    }
+    for (const TPFenster* p : v.PFensterListe) {
+        const auto b = TPFenster::ImageLayout().Bild(*p);
+        h = Fnv(b.data(), b.size(), h);
+    }
+    for (const TFassade* f : v.Fassaden) {
+        const auto b = TFassade::ImageLayout().Bild(*f);
+        h = Fnv(b.data(), b.size(), h);
+    }
+    return h;
+}
+
+TEST(Grossprojekt, TheSampleProjectRecomputesToTheResultsOfTheEarlierCode)
+{
+    const char* ordner = std::getenv("PROGRAM_DIR");
+    if (!ordner) GTEST_SKIP() << "PROGRAM_DIR not set";
+    TGesamtProjekt g;
+    ASSERT_EQ(g.Oeffnen(std::filesystem::path(ordner) / "Beispielhaus.pbt"), 0);
+    uint64_t h = Fnv(nullptr, 0);
+    for (TProjekt* v : g.Varianten) {
+        ProjektNeuBerechnen(*v);
+        h ^= Variantenbilder(*v);
+        h *= 1099511628211ull;
+    }
+    EXPECT_EQ(h, 0xb14a923189be6395ull) << "every image of the variants: " << std::hex << h;
 }
 
 TEST(Grossprojekt, ReadsAndRecomputesToTheResultsOfTheEarlierCode)
@@ -92,6 +159,7 @@ TEST(Grossprojekt, ReadsAndRecomputesToTheResultsOfTheEarlierCode)
         h = Fnv(b.data(), b.size(), h);
     }
     EXPECT_EQ(h, 0xb6d52343b8ac7416ull) << "the images of the placements and facades";
+    EXPECT_EQ(Typenbilder(v), 0x77761a56ab0df36eull) << "the images of the types, sections and layers: " << std::hex << Typenbilder(v);
     std::filesystem::remove_all(ordner);
 }
 

@@ -107,6 +107,34 @@ TEST(Container, ReadingInOnePassKeepsTheOrderOfInsertingOneAfterTheOther)
         }
 }
 
+TEST(Container, ValuesAddedInOneSortStandAsAddedOneAfterTheOther)
+{
+    // (key, tag) sequences, into an empty list and in front of equal keys already listed.
+    const std::vector<std::vector<std::pair<int, int>>> faelle = {
+        {}, {{1, 1}}, {{3, 1}, {1, 2}, {2, 3}, {1, 4}, {3, 5}, {1, 6}}, {{2, 1}, {2, 2}, {2, 3}},
+        {{5, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}}};
+    const auto tags = [](const TSListImp<Eintrag>& l) {
+        std::vector<int> t;
+        for (const Eintrag& e : l) t.push_back(e.tag);
+        return t;
+    };
+    for (const auto& vorhanden : {std::vector<std::pair<int, int>>{}, std::vector<std::pair<int, int>>{{2, 90}, {1, 91}}})
+        for (const auto& fall : faelle) {
+            TSListImp<Eintrag> einzeln, einmal;
+            for (auto [k, t] : vorhanden) {
+                einzeln.Add({k, t});
+                einmal.Add({k, t});
+            }
+            std::vector<Eintrag> neu;
+            for (auto [k, t] : fall) {
+                einzeln.Add({k, t});
+                neu.push_back({k, t});
+            }
+            einmal.Alle(std::move(neu));
+            EXPECT_EQ(tags(einmal), tags(einzeln)) << fall.size() << " values in front of " << vorhanden.size();
+        }
+}
+
 TEST(Container, ANumberIsFoundByItsIndexAsAScanWouldFindIt)
 {
     TISListImp<Platzierung> list;

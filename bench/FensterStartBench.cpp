@@ -1,0 +1,129 @@
+// The start of each program up to its first shown window (under QT_QPA_PLATFORM=offscreen,
+// in a private home) against a program that shows one QMainWindow: each iteration starts the
+// program with a library preloaded that ends it with status 0 when its first top-level window
+// is exposed, and waits for that end. envelo opens the sample project. Each program should
+// reach its first window within twice the one-window program's time. The time taken is the
+// processor time the child used (user and system), which a machine busy with other work
+// leaves as it is, where the time on the clock may double; the clock's time is a counter.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The environment of the children: the caller's with a private home, the offscreen
+// platform and the preloaded library.
+std::vector<std::string>& Umgebung()
+{
+    static std::vector<std::string> umgebung = [] {
+        std::string vorlage = (fs::temp_directory_path() / "start_bench_XXXXXX").string();
+        if (!::mkdtemp(vorlage.data())) std::abort();
+        const fs::path ordner = vorlage;
+        for (const char* unter : {"home", "config", "state", "daten", "laufzeit"}) fs::create_directory(ordner / unter);
+        fs::permissions(ordner / "laufzeit", fs::perms::owner_all);
+        std::vector<std::string> u;
+        for (char** e = environ; *e; ++e) {
+            const std::string s = *e;
+            bool ersetzt = false;
+            for (const char* n : {"HOME=", "XDG_CONFIG_HOME=", "XDG_STATE_HOME=", "XDG_DATA_HOME=", "XDG_RUNTIME_DIR=",
+                                  "QT_QPA_PLATFORM=", "LD_PRELOAD="})
+                ersetzt = ersetzt || s.rfind(n, 0) == 0;
+            if (!ersetzt) u.push_back(s);
+        }
+        u.push_back("HOME=" + (ordner / "home").string());
+        u.push_back("XDG_CONFIG_HOME=" + (ordner / "config").string());
+        u.push_back("XDG_STATE_HOME=" + (ordner / "state").string());
+        u.push_back("XDG_DATA_HOME=" + (ordner / "daten").string());
+        u.push_back("XDG_RUNTIME_DIR=" + (ordner / "laufzeit").string());
+        u.push_back("QT_QPA_PLATFORM=offscreen");
+        u.push_back(std::string("LD_PRELOAD=") + ERSTES_FENSTER);
+        return u;
+    }();
+    return umgebung;
+}
+
+// Starts the program with its output into /dev/null and waits up to 30 s for its end;
+// false when it could not be started, did not end in time or not with 0. sekunden receives
+// the processor time the program used [s].
+bool Starten(const std::vector<std::string>& aufruf, double& sekunden)
+{
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : aufruf) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& e : Umgebung()) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    const int fehler = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (fehler != 0) return false;
+    const int fd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (fd >= 0) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 30000) != 1) ::kill(pid, SIGKILL);
+        ::close(fd);
+    }
+    int status = 0;
+    rusage verbrauch{};
+    if (::wait4(pid, &status, 0, &verbrauch) != pid) return false;
+    sekunden = static_cast<double>(verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) +
+               1e-6 * static_cast<double>(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Programmstart(benchmark::State& state, std::vector<std::string> aufruf)
+{
+    double uhr = 0; // [s]
+    for (auto _ : state) {
+        double sekunden = 0;
+        const auto anfang = std::chrono::steady_clock::now();
+        if (!Starten(aufruf, sekunden)) {
+            state.SkipWithError("the program showed no window or failed");
+            return;
+        }
+        uhr += std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+        state.SetIterationTime(sekunden);
+    }
+    state.counters["Uhr_ms"] = benchmark::Counter(1000 * uhr, benchmark::Counter::kAvgIterations);
+}
+
+const std::string Programme = PROGRAMM_ORDNER;
+
+void BM_StartEinFenster(benchmark::State& state) { Programmstart(state, {EIN_FENSTER}); }
+BENCHMARK(BM_StartEinFenster)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_StartEnvelo(benchmark::State& state)
+{
+    Programmstart(state, {Programme + "/envelo", Programme + "/Beispielhaus.pbt"});
+}
+BENCHMARK(BM_StartEnvelo)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_StartFrontdesk(benchmark::State& state) { Programmstart(state, {Programme + "/frontdesk"}); }
+BENCHMARK(BM_StartFrontdesk)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_StartCertprint(benchmark::State& state) { Programmstart(state, {Programme + "/certprint"}); }
+BENCHMARK(BM_StartCertprint)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+} // namespace
