@@ -381,8 +381,14 @@ LRESULT bauphysApp::EvProjektverwaltungNachricht(WPARAM wParam, LPARAM)
         if (MdiClient) MdiClient->CmProjektSchliessen();
         // The launcher closed the project: with none left open the program ends at once.
         if (!z.ProjektOffen()) ProzessBeenden(0);
-    } else if (wParam == 1 && z.ProjektOffen() && z.ProjektFenster) {
-        z.ProjektFenster->BringWindowToTop();
+    } else if (wParam == 1) {
+        // The launcher's second start: the program comes to the front with its project window.
+        if (QWidget* w = GetMainWindow() ? GetMainWindow()->GetWidget() : nullptr) {
+            if (w->isMinimized()) w->showNormal();
+            w->raise();
+            w->activateWindow();
+        }
+        if (z.ProjektOffen() && z.ProjektFenster) z.ProjektFenster->BringWindowToTop();
     }
     return 1;
 }
