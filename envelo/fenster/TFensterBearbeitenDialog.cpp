@@ -773,9 +773,6 @@ bool TFensterBearbeitenDialog::BibliothekSpeichern()
 
 bool TFensterBearbeitenDialog::CanClose()
 {
-    const auto austragen = [this] {
-        if (Rahmenfenster) Austragen(Fensterverzeichnis().Fenstereditoren, Rahmenfenster);
-    };
     if (Geaendert) {
         const TProjekt* v = Variante();
         const std::string text =
@@ -817,7 +814,6 @@ bool TFensterBearbeitenDialog::CanClose()
     } else if (!ProjektModus) {
         BibliothekSpeichern();
     }
-    austragen();
     return TDialog::CanClose();
 }
 

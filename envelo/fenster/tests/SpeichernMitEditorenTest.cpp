@@ -57,10 +57,10 @@ protected:
         p.AktPFenster = Eins;
         p.CmHuellflaecheAendern();
         ProcessPendingEvents();
-        ASSERT_EQ(p.Verzeichnis.Bauteileditoren.size(), 1u);
-        ASSERT_EQ(p.Verzeichnis.Fenstereditoren.size(), 1u);
-        auto* b = dynamic_cast<TBauteilWindow*>(p.Verzeichnis.Bauteileditoren[0].Fenster);
-        auto* w = dynamic_cast<TFensterWindow*>(p.Verzeichnis.Fenstereditoren[0].Fenster);
+        ASSERT_EQ(Fensterverzeichnis().Bauteileditoren.size(), 1u);
+        ASSERT_EQ(Fensterverzeichnis().Fenstereditoren.size(), 1u);
+        auto* b = dynamic_cast<TBauteilWindow*>(Fensterverzeichnis().Bauteileditoren[0].Fenster);
+        auto* w = dynamic_cast<TFensterWindow*>(Fensterverzeichnis().Fenstereditoren[0].Fenster);
         ASSERT_TRUE(b && b->Dialog && w && w->Dialog);
         Bauteileditor = b->Dialog;
         Fenstereditor = w->Dialog;
