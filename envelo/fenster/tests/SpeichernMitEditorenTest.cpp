@@ -45,6 +45,7 @@ protected:
         TFassade& f = Fassade(v, "Testfassade", FassadeAussenluft, 0, 90, true);
         Wand = &Bauteil(v, "Testwand", BauteilartAussenwand, 0, 0.13, {Bereich(100, {})});
         TPBauteil& wirt = Platzieren(v, *Wand, f, "Wand Test", 40);
+        Wirt = &wirt;
         Typ = &Fenstertyp(v, "Testfenster", 1.3);
         Eins = &Fenster(v, *Typ, wirt, f, "Fenster A", 1.0, 1.2);
         v.ModellNeuBerechnen();
@@ -82,6 +83,7 @@ protected:
     TRBauteil* Wand = nullptr;
     TRFenster* Typ = nullptr;
     TPFenster* Eins = nullptr;
+    TPBauteil* Wirt = nullptr;
     TBauteilDialog* Bauteileditor = nullptr;
     TFensterBearbeitenDialog* Fenstereditor = nullptr;
 };
@@ -149,6 +151,30 @@ TEST_F(TSpeichernMitEditoren, TheSettingsWizardLeavesTheWindowEditorOnItsPlacedW
     EXPECT_EQ(Fenstereditor->Projektfenster, Eins);
     EXPECT_EQ(Fenstereditor->ProjektfensterIndex, 0);
     EXPECT_EQ(Fenstereditor->Geaendert, 0);
+}
+
+// The project window's commands on open editors reach the real editors: the type column of
+// a placed component asks the editor's kind dialog, a rename reaches the editor's
+// backup copy (a later "No" keeps the new name) and its caption.
+TEST_F(TSpeichernMitEditoren, TheProjectWindowsCommandsReachTheOpenEditors)
+{
+    TProjektDialog& p = *Zustand().ProjektDialog;
+    std::vector<std::string> gezeigt;
+    Dialoge->Dialog([&](TWindow& w) {
+        gezeigt.push_back(w.GetCaption());
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    p.AktFassade = nullptr;
+    p.AktPFenster = nullptr;
+    p.AktPBauteil = Wirt;
+    p.HuellflaechenSpalteBearbeiten(2);
+    EXPECT_EQ(gezeigt, std::vector<std::string>{"Bauteil-Einstellungen"}) << "the kind of the placed component";
+
+    p.RBauteilUmbenennen(Wand, "Umbenannte Wand");
+    p.RFensterUmbenennen(Typ, "Umbenanntes Fenster");
+    EXPECT_STREQ(Bauteileditor->Sicherung->Name, "Umbenannte Wand");
+    EXPECT_STREQ(Fenstereditor->FensterKopie->Name, "Umbenanntes Fenster");
+    EXPECT_NE(Bauteileditor->Fenster->GetCaption().find("Umbenannte Wand"), std::string::npos);
 }
 
 } // namespace
