@@ -132,11 +132,6 @@ bauphysApp::bauphysApp(const std::string& programmDatei)
       ProgrammZustand(std::make_unique<TProgrammZustand>())
 {
     SetName("KALORIUM EnEV X 5");
-    // Qt's own texts (file dialogs, standard buttons, context menus of the edits) in German,
-    // as the program's; without the translation files they stay English.
-    QtTexte = std::make_unique<QTranslator>();
-    if (QtTexte->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(QtTexte.get());
     if (Programmdatei.empty()) Programmdatei = QCoreApplication::applicationFilePath().toStdString();
     OrdnerFestlegen();
 }
@@ -151,7 +146,6 @@ bauphysApp::~bauphysApp()
     }
     delete Drucker;
     ProgrammZustand->Statuszeile = nullptr;
-    if (QtTexte) QCoreApplication::removeTranslator(QtTexte.get());
 }
 
 void bauphysApp::OrdnerFestlegen()
