@@ -9,6 +9,7 @@
 #include "fenster/TFensterWindow.h"
 #include "fenster/TProgrammEditoren.h"
 
+#include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "project/TProjektDialog.h"
@@ -18,8 +19,10 @@
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
+#include "model/TSWRaum.h"
 #include "support/Projektbau.h"
 
+#include "controls/TTreeListInterface.h"
 #include "owl/Controls.h"
 #include "owl/TModalHandler.h"
 
@@ -175,6 +178,37 @@ TEST_F(TSpeichernMitEditoren, TheProjectWindowsCommandsReachTheOpenEditors)
     EXPECT_STREQ(Bauteileditor->Sicherung->Name, "Umbenannte Wand");
     EXPECT_STREQ(Fenstereditor->FensterKopie->Name, "Umbenanntes Fenster");
     EXPECT_NE(Bauteileditor->Fenster->GetCaption().find("Umbenannte Wand"), std::string::npos);
+}
+
+// A placed window dropped from the project window onto the open summer room window's tree
+// joins the room of the drop row: the program's editors name that tree as the drop target.
+TEST_F(TSpeichernMitEditoren, APlacedWindowDroppedOnTheRoomTreeJoinsTheRoom)
+{
+    TProjekt& v = *Zustand().Projekt()->AktVariante;
+    auto* raum = new TSWRaum(true);
+    raum->Nummer = static_cast<int16_t>(v.SWRaeume2003.GetItemsInContainer());
+    image::SetField(raum->Name, "Kinderzimmer");
+    raum->A_G = raum->A_HF = 12.0;
+    v.SWRaeume2003.Add(raum);
+    TProjektEditoren& e = Zustand().ProjektDialog->Editoren();
+    EXPECT_EQ(e.Raumbaum(1), nullptr) << "no room window open";
+    ASSERT_TRUE(Befehl(CM_SOMMER_RAUMLISTE));
+    ProcessPendingEvents();
+    ASSERT_NE(e.Raumbaum(1), nullptr);
+    EXPECT_NE(e.RaumbaumFenster(1), HWND(0));
+    EXPECT_EQ(e.Raumbaum(0), nullptr) << "the 2001 edition's window is closed";
+    const auto fenster = [&] {
+        int n = 0;
+        for (const TSWFenster* f : v.SWFenster2003) n += f->RaumNummer == raum->Nummer;
+        return n;
+    };
+    const int vorher = fenster();
+    int zeile = -1;
+    for (int i = 0; i < e.Raumbaum(1)->GetRowCount(); ++i)
+        if (e.Raumbaum(1)->GetCellText(i, 0) == "Kinderzimmer") zeile = i;
+    ASSERT_GE(zeile, 0);
+    e.PFensterZuordnen(1, zeile, *Eins);
+    EXPECT_EQ(fenster(), vorher + 1);
 }
 
 } // namespace
