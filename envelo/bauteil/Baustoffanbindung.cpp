@@ -86,7 +86,7 @@ public:
             TListenfenster eintrag;
             eintrag.Fenster = fenster;
             eintrag.RBauteil = &typ;
-            Fensterverzeichnis().Bauteileditoren.push_back(eintrag);
+            FensterEintragen(Fensterverzeichnis().Bauteileditoren, eintrag);
         } else {
             fenster->BringWindowToTop();
         }

@@ -8,7 +8,11 @@
 
 #include "model/TRBauteil.h"
 
+#include "core/ByteImage.h"
+
+#include <cstring>
 #include <memory>
+#include <string>
 
 TMDIClient* TEnveloEditoren::Client() const
 {
@@ -31,7 +35,8 @@ TWindow* TEnveloEditoren::BauteilEditorOeffnen(TRBauteil& typ, TPBauteil* platzi
     TListenfenster eintrag;
     eintrag.Fenster = fenster;
     eintrag.RBauteil = &typ;
-    Fensterverzeichnis().Bauteileditoren.push_back(eintrag);
+    eintrag.Projekt = true;
+    FensterEintragen(Fensterverzeichnis().Bauteileditoren, eintrag);
     return fenster;
 }
 
@@ -44,6 +49,27 @@ void TEnveloEditoren::PlatzierungSetzen(TWindow& editor, TPBauteil* bauteil, TPF
     d.AktPBauteilIndex = d.Bauteil->GetIndexPBauteil(bauteil->Nummer);
     d.AktPBauteilNummer = bauteil->Nummer;
     if (d.GetHandle()) d.ProjektbauteileZeigen();
+}
+
+void TEnveloEditoren::BauteilTypWaehlen(TWindow& editor)
+{
+    auto* fenster = dynamic_cast<TBauteilWindow*>(&editor);
+    if (fenster && fenster->Dialog) fenster->Dialog->CmBauteilTyp();
+}
+
+void TEnveloEditoren::FlaecheEingeben(TWindow& editor)
+{
+    auto* fenster = dynamic_cast<TBauteilWindow*>(&editor);
+    if (fenster && fenster->Dialog) fenster->Dialog->CmFlaecheEingeben();
+}
+
+void TEnveloEditoren::Umbenannt(TWindow& editor, const char* name)
+{
+    auto* fenster = dynamic_cast<TBauteilWindow*>(&editor);
+    if (!fenster || !fenster->Dialog || !name) return;
+    TBauteilDialog& d = *fenster->Dialog;
+    if (d.Sicherung) image::SetField(d.Sicherung->Name, std::string(name, strnlen(name, sizeof d.Sicherung->Name)));
+    fenster->SetCaption(d.Titel().c_str());
 }
 
 bool TEnveloEditoren::InBearbeitung(TWindow& editor)

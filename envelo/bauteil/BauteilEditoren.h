@@ -1,7 +1,8 @@
 #pragma once
 // TEnveloEditoren: the editors the project dialog opens. Component types open in the
-// component editor, one window per type on the main client; what the program has not yet
-// (the window-construction editor, the library choosers) stays with TFehlendeEditoren.
+// component editor, one window per type on the main client, which also asks the type's
+// kind, takes a placement's area and follows a rename of its construction; the
+// window-construction editor and the library choosers come with TProgrammEditoren.
 
 #include "project/ProjektEditoren.h"
 
@@ -13,6 +14,10 @@ public:
     explicit TEnveloEditoren(TProgrammZustand& zustand) : TFehlendeEditoren(zustand), Zustand(zustand) {}
     TWindow* BauteilEditorOeffnen(TRBauteil& typ, TPBauteil* platzierung) override;
     void PlatzierungSetzen(TWindow& editor, TPBauteil* bauteil, TPFenster* fenster) override;
+    void BauteilTypWaehlen(TWindow& editor) override;
+    void FlaecheEingeben(TWindow& editor) override;
+    // The editor's backup copy takes the new name, so that a later "No" keeps it, and its caption shows it.
+    void Umbenannt(TWindow& editor, const char* name) override;
     bool InBearbeitung(TWindow& editor) override;
     void BearbeitungUebernehmen(TWindow& editor) override;
 

@@ -65,14 +65,6 @@ bool BbMelden(HWND besitzer, UINT text, UINT titel)
     return false;
 }
 
-void BbAusgabeAustragen(TProjektDialog* p, const TWindow* w)
-{
-    if (!p) return;
-    auto& a = p->Verzeichnis.Ausgaben;
-    a.erase(std::remove_if(a.begin(), a.end(), [w](const TFensterverzeichnis::TAusgabe& e) { return e.Fenster == w; }),
-            a.end());
-}
-
 // The windows of the lists that `zeigt` is true for leave their lists and close.
 void BbSchliessen(std::initializer_list<TFensterListe*> listen, const std::function<bool(const TListenfenster&)>& zeigt)
 {
@@ -130,24 +122,14 @@ TWindow* DiagrammZeigen(TMDIClient& client, TProgrammZustand& zustand, TRBauteil
                                          typ.Schluessel.Nummer,
                                          bereich};
     // Open already: brought up.
-    if (projekt) {
-        for (const TFensterverzeichnis::TAusgabe& a : projekt->Verzeichnis.Ausgaben)
-            if (istDiagramm(a.Fenster) && !a.Inhalt.Fenstertyp && a.Inhalt.Aufbau == typ.Nummer &&
-                a.Inhalt.Bereich == bereich) {
-                a.Fenster->BringWindowToTop();
-                return a.Fenster;
-            }
-    } else if (const TListenfenster* e =
-                   ErstesFenster(liste, glaser ? GlaserWindowCondFunc : TempWindowCondFunc, &schluessel)) {
+    if (const TListenfenster* e = ErstesFenster(liste, glaser ? GlaserWindowCondFunc : TempWindowCondFunc, &schluessel);
+        e && istDiagramm(e->Fenster)) {
         e->Fenster->BringWindowToTop();
         return e->Fenster;
     }
 
     const bool imProjekt = projekt != nullptr;
-    const auto austragen = [&zustand, imProjekt, &liste](TWindow* w) {
-        if (imProjekt) BbAusgabeAustragen(zustand.ProjektDialog, w);
-        else ::Austragen(liste, w);
-    };
+    const auto austragen = [&liste](TWindow* w) { ::Austragen(liste, w); };
     TBbDiagrammEinstellungen& e = BbEinstellungen(zustand, imProjekt);
     const std::string titel = Blatttitel(glaser ? IDS_GLASERGRAFIK_TITEL : IDS_TEMPERATURGRAFIK_TITEL, typ.Name);
     TWindow* w = nullptr;
@@ -161,15 +143,11 @@ TWindow* DiagrammZeigen(TMDIClient& client, TProgrammZustand& zustand, TRBauteil
         delete w;
         return nullptr;
     }
-    if (projekt) {
-        projekt->Verzeichnis.Ausgaben.push_back({w, {false, typ.Nummer, bereich, -1}});
-    } else {
-        TListenfenster eintrag;
-        eintrag.Fenster = w;
-        eintrag.RBauteil = &typ;
-        eintrag.Bereich = bereich;
-        liste.push_back(eintrag);
-    }
+    TListenfenster eintrag;
+    eintrag.Fenster = w;
+    eintrag.RBauteil = &typ;
+    eintrag.Bereich = bereich;
+    FensterEintragen(liste, eintrag);
     return w;
 }
 
@@ -191,22 +169,7 @@ TWindow* BlattZeigen(TProgrammZustand& zustand, TFensterListe& liste, TFensterBe
     QWidget* widget = w ? w->GetWidget() : nullptr;
     if (!widget) return nullptr; // a window that did not come up is not listed
     eintrag.Fenster = w;
-    liste.push_back(eintrag);
-    // A construction of the open project: among the project's output windows as well.
-    const int nummer = eintrag.RFenster ? eintrag.RFenster->Nummer : eintrag.RBauteil ? eintrag.RBauteil->Nummer : -1;
-    const bool projekt = nummer >= 0 && zustand.ProjektDialog;
-    if (projekt) {
-        const int platzierung = eintrag.PFenster   ? eintrag.PFenster->Nummer
-                                : eintrag.PBauteil ? eintrag.PBauteil->Nummer
-                                                   : -1;
-        zustand.ProjektDialog->Verzeichnis.Ausgaben.push_back(
-            {w, {eintrag.RFenster != nullptr, nummer, -1, platzierung}});
-    }
-    // Whoever closes the sheet, its entries go with its window.
-    QObject::connect(widget, &QObject::destroyed, [&zustand, &liste, w, projekt] {
-        ::Austragen(liste, w);
-        if (projekt) BbAusgabeAustragen(zustand.ProjektDialog, w);
-    });
+    FensterEintragen(liste, eintrag);
     return w;
 }
 

@@ -112,21 +112,6 @@ void TBauteilDialog::CeDatenblatt(TCommandEnabler& ce)
 void TBauteilDialog::BereichsdiagrammeSchliessen(int bereich)
 {
     std::vector<TWindow*> weg;
-    const bool projekt = Projekt && Bauteil->Nummer >= 0;
-    if (projekt && Zustand.ProjektDialog) {
-        auto& a = Zustand.ProjektDialog->Verzeichnis.Ausgaben;
-        for (auto it = a.begin(); it != a.end();) {
-            const bool diagramm =
-                dynamic_cast<TBauteilGlaserWindow*>(it->Fenster) || dynamic_cast<TBauteilTempWindow*>(it->Fenster);
-            if (diagramm && !it->Inhalt.Fenstertyp && it->Inhalt.Aufbau == Bauteil->Nummer &&
-                it->Inhalt.Bereich == bereich) {
-                weg.push_back(it->Fenster);
-                it = a.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
     const TDiagrammSchluessel schluessel{Bauteil->Nummer,
                                          -1,
                                          Bauteil->Schluessel.Datenbank,

@@ -121,18 +121,7 @@ void TBauteilWindow::EvDestroy()
     }
 }
 
-// However it goes, no directory keeps the window. The project dialog's list is left alone
-// while the dialog closes: it asks its editors while it walks that list.
-TBauteilWindow::~TBauteilWindow()
-{
-    Austragen();
-    if (TProjektDialog* p = Zustand.ProjektDialog) {
-        auto& l = p->Verzeichnis.Bauteileditoren;
-        l.erase(std::remove_if(l.begin(), l.end(), [this](const auto& e) { return e.Fenster == this; }), l.end());
-    }
-}
-
-void TBauteilWindow::Austragen() { ::Austragen(Fensterverzeichnis().Bauteileditoren, this); }
+TBauteilWindow::~TBauteilWindow() = default;
 
 void TBauteilWindow::SchichtenEinfuegen(const std::vector<TBaustoff*>& baustoffe)
 {
@@ -786,11 +775,6 @@ void TBauteilDialog::CmCancel()
 
 void TBauteilDialog::CmHelp() { ProjektHilfe(GetHandle(), 1102); }
 
-void TBauteilDialog::Austragen()
-{
-    if (Fenster) Fenster->Austragen();
-}
-
 bool TBauteilDialog::CanClose()
 {
     if (!TDialog::CanClose()) return false;
@@ -802,7 +786,6 @@ bool TBauteilDialog::CanClose()
     ProfileMakeIntegers(text, sizeof text, Spaltenbreiten.data(), 11);
     WritePrivateProfileString("Einstellungen", "BauteilWindowSp", text, Zustand.IniDateiPfad.c_str());
     if (!Geaendert) {
-        Austragen();
         return true;
     }
     const std::string name = Name(Bauteil->Name, sizeof Bauteil->Name);
@@ -826,13 +809,11 @@ bool TBauteilDialog::CanClose()
             Zustand.GeaendertFeld(Text(IDS_GEAENDERT));
         }
         Geaendert = 0;
-        Austragen();
         ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
         return true;
     }
     Zuruecksetzen();
     Geaendert = 0;
-    Austragen();
     ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
     return true;
 }
@@ -849,20 +830,13 @@ void TBauteilDialog::Verwerfen()
 // The Glaser and temperature diagrams of the sections added while the editor was open.
 void TBauteilDialog::DiagrammeNeuerBereicheSchliessen()
 {
-    TProjektDialog* p = Zustand.ProjektDialog;
-    if (!p || !Sicherung || Sicherung->Nummer < 0) return;
+    if (!Zustand.ProjektDialog || !Sicherung || Sicherung->Nummer < 0) return;
     const int vorher = Sicherung->AnzahlBereiche();
     std::vector<TWindow*> weg;
-    auto& a = p->Verzeichnis.Ausgaben;
-    for (auto it = a.begin(); it != a.end();) {
-        const bool diagramm = dynamic_cast<TBauteilGlaserWindow*>(it->Fenster) || dynamic_cast<TBauteilTempWindow*>(it->Fenster);
-        if (diagramm && !it->Inhalt.Fenstertyp && it->Inhalt.Aufbau == Sicherung->Nummer && it->Inhalt.Bereich >= vorher) {
-            weg.push_back(it->Fenster);
-            it = a.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    // Each window's entry goes as it closes.
+    for (const TFensterListe* liste : {&Fensterverzeichnis().Glaserdiagramme, &Fensterverzeichnis().Temperaturdiagramme})
+        for (const TListenfenster& e : *liste)
+            if (e.RBauteil && e.RBauteil->Nummer == Sicherung->Nummer && e.Bereich >= vorher) weg.push_back(e.Fenster);
     for (TWindow* w : weg) {
         w->Destroy();
         DeleteWindowLater(w);

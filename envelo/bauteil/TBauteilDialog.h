@@ -40,8 +40,6 @@ public:
     void EvGetMinMaxInfo(MINMAXINFO& info);
     LRESULT EvProjektGeaendert(WPARAM art, LPARAM);
     void EvDestroy();
-    // Out of the program's list of component editors.
-    void Austragen();
 
     // The material chooser's layers go into the dialog.
     void SchichtenEinfuegen(const std::vector<TBaustoff*>& baustoffe) override;
@@ -239,7 +237,6 @@ public:
     TMenu Schichtmenue, Projektmenue;
 
 private:
-    void Austragen();
     void Zuruecksetzen();
     void DiagrammeNeuerBereicheSchliessen();
     bool BibliothekSchreiben(bool ok);

@@ -783,9 +783,6 @@ bool TFensterBearbeitenDialog::BibliothekSpeichern()
 
 bool TFensterBearbeitenDialog::CanClose()
 {
-    const auto austragen = [this] {
-        if (Rahmenfenster) Austragen(Fensterverzeichnis().Fenstereditoren, Rahmenfenster);
-    };
     if (Geaendert) {
         const TProjekt* v = Variante();
         const std::string text =
@@ -827,7 +824,6 @@ bool TFensterBearbeitenDialog::CanClose()
     } else if (!ProjektModus) {
         BibliothekSpeichern();
     }
-    austragen();
     return TDialog::CanClose();
 }
 

@@ -72,7 +72,6 @@ void TFensterWindow::EvDestroy()
         WritePrivateProfileString("Einstellungen", "FensterWindowY", std::to_string(r.bottom - r.top).c_str(),
                                   ini.c_str());
     }
-    Austragen(Fensterverzeichnis().Fenstereditoren, this);
 }
 
 void TFensterWindow::EvMDIActivate(HWND activated, HWND)
@@ -127,7 +126,8 @@ TFensterWindow* FensterEditorOeffnen(TMDIClient& client, TProgrammZustand& zusta
     TListenfenster eintrag;
     eintrag.Fenster = fenster;
     eintrag.RFenster = &typ;
-    liste.push_back(eintrag);
+    eintrag.Projekt = projektModus != 0;
+    FensterEintragen(liste, eintrag);
     fenster->Create();
     return fenster;
 }

@@ -16,6 +16,8 @@
 #include "project/HuellTexte.h"
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
+#include "sommer/TSWDialog.h"
+#include "sommer/TSWWindow.h"
 
 #include "model/TRFenster.h"
 
@@ -90,6 +92,23 @@ void TProgrammEditoren::NachEinstellungenAktualisieren(TWindow& editor)
     f->Dialog->Aktualisieren = 1;
     f->Dialog->ProjektfensterAktualisieren();
     f->Dialog->Aktualisieren = 0;
+}
+
+TTreeListInterface* TProgrammEditoren::Raumbaum(int welches)
+{
+    TSWDialog* d = SWRaumliste(welches);
+    return d ? d->Baum() : nullptr;
+}
+
+HWND TProgrammEditoren::RaumbaumFenster(int welches)
+{
+    TSWDialog* d = SWRaumliste(welches);
+    return d ? d->BaumFenster() : 0;
+}
+
+void TProgrammEditoren::PFensterZuordnen(int welches, int zeile, TPFenster& fenster)
+{
+    if (TSWDialog* d = SWRaumliste(welches)) d->PFensterZuordnen(&fenster, zeile);
 }
 
 int TProgrammEditoren::BauteileWaehlen(TWindow& parent, std::vector<TBauteilSchluessel>& gewaehlt)

@@ -1,9 +1,10 @@
 #pragma once
 // TProgrammEditoren: the editors the project dialog opens, as far as the program has them:
 // the component editor (TEnveloEditoren) and the window-construction editor on a window type
-// of the current variant, with its placed window and area entry, and the library choosers of
-// components and window types. EditorenEinrichten makes every project dialog use them and
-// links the window-type library to the window editor.
+// of the current variant, with its placed window and area entry, the library choosers of
+// components and window types, and the room trees of the open summer room windows.
+// EditorenEinrichten makes every project dialog use them and links the window-type library
+// to the window editor.
 
 #include "bauteil/BauteilEditoren.h"
 
@@ -17,6 +18,10 @@ public:
     bool InBearbeitung(TWindow& editor) override;
     void BearbeitungUebernehmen(TWindow& editor) override;
     void NachEinstellungenAktualisieren(TWindow& editor) override;
+    // The open summer room windows' trees, the drop targets of a placed window.
+    TTreeListInterface* Raumbaum(int welches) override;
+    HWND RaumbaumFenster(int welches) override;
+    void PFensterZuordnen(int welches, int zeile, TPFenster& fenster) override;
     bool BauteilWahlVorhanden() const override { return true; }
     bool FensterWahlVorhanden() const override { return true; }
     int BauteileWaehlen(TWindow& parent, std::vector<TBauteilSchluessel>& gewaehlt) override;

@@ -110,7 +110,7 @@ template <size_t Z, size_t S> void Leeren(double (&t)[Z][S])
 double UgZeile1998(int r)
 {
     static constexpr double kopf[4] = {5.8, 3.4, 3.2, 3.0};
-    return r < 4 ? kopf[r] : 2.9 - 0.1 * (r - 4);
+    return r < 4 ? kopf[r] : (29 - (r - 4)) / 10.0;
 }
 
 double GlasrandlaengeGleichmaessig(double rahmenanteil)

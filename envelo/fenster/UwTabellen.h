@@ -36,20 +36,21 @@ inline constexpr double UfSpalten2006[13] = {0.8, 1.0, 1.2, 1.4, 1.6, 1.8, 2.0, 
 inline constexpr double UfSpalten2004[11] = {0.8, 1.0, 1.2, 1.4, 1.8, 2.2, 2.6, 3.0, 3.4, 3.8, 7.0};
 inline constexpr double UfSpalten2000[9] = {1.0, 1.4, 1.8, 2.2, 2.6, 3.0, 3.4, 3.8, 7.0};
 inline constexpr const char* Rahmengruppen1998[5] = {"1", "2.1", "2.2", "2.3", "3"};
-// U_g of row r [W/(m2 K)]: a first value falling by a step.
+// U_g of row r [W/(m2 K)]: a first value falling by a step, both in tenths, so that every
+// row head is the decimal the table prints (3.3 - 13 * 0.1 in doubles falls short of 2.0).
 struct TUgZeilen
 {
-    double Erster;
-    double Schritt;
+    int ErsterZehntel;
+    int SchrittZehntel;
     int Anzahl;
-    double Wert(int r) const { return Erster - Schritt * r; }
+    double Wert(int r) const { return (ErsterZehntel - SchrittZehntel * r) / 10.0; }
 };
 inline constexpr double UgEinfach = 5.7;
-inline constexpr TUgZeilen UgZeilen2006{3.3, 0.1, 29};
-inline constexpr TUgZeilen UgZeilen2004Zweifach{3.3, 0.1, 24};
-inline constexpr TUgZeilen UgZeilen2004Dreifach{2.3, 0.1, 19};
-inline constexpr TUgZeilen UgZeilen2000Zweifach{3.3, 0.2, 12};
-inline constexpr TUgZeilen UgZeilen2000Dreifach{2.3, 0.2, 10};
+inline constexpr TUgZeilen UgZeilen2006{33, 1, 29};
+inline constexpr TUgZeilen UgZeilen2004Zweifach{33, 1, 24};
+inline constexpr TUgZeilen UgZeilen2004Dreifach{23, 1, 19};
+inline constexpr TUgZeilen UgZeilen2000Zweifach{33, 2, 12};
+inline constexpr TUgZeilen UgZeilen2000Dreifach{23, 2, 10};
 // The 1998 rows: 5.8, 3.4, 3.2, 3.0, then 2.9 down to 0.5.
 double UgZeile1998(int r);
 inline constexpr int UgZeilen1998 = 29;

@@ -5,11 +5,6 @@
 #include "owl/TMDI.h"
 #include "owl/TWindow.h"
 
-#include <QObject>
-#include <QWidget>
-
-#include <map>
-
 TEinzelfenster* Blattplatz(TBlattArt art)
 {
     TOffeneFenster& f = Fensterverzeichnis();
@@ -80,19 +75,7 @@ TWindow* EinzelblattOeffnen(TMDIClient& client, TBlattArt art, const std::string
 
 TWindow* BlattEintragen(TEinzelfenster& platz, TWindow* fenster)
 {
-    QWidget* widget = fenster ? fenster->GetWidget() : nullptr;
-    if (!widget) return nullptr;
-    platz.Eintragen(fenster);
-    // Whoever closes the sheet, its slot clears with its window. A widget goes only after
-    // its window, and a sheet closed to make room for another may leave its window's address
-    // to the new one: the slot clears only while it still holds this very widget.
-    static std::map<const TEinzelfenster*, const QObject*> widgets;
-    widgets[&platz] = widget;
-    QObject::connect(widget, &QObject::destroyed, [&platz](QObject* weg) {
-        const auto it = widgets.find(&platz);
-        if (it == widgets.end() || it->second != weg) return;
-        widgets.erase(it);
-        platz.Austragen();
-    });
+    if (!fenster || !fenster->GetWidget()) return nullptr;
+    FensterEintragen(platz, fenster);
     return fenster;
 }

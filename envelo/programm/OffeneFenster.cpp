@@ -12,6 +12,8 @@
 
 #include "owl/TWindow.h"
 
+#include <QObject>
+
 #include <algorithm>
 
 namespace {
@@ -75,6 +77,65 @@ void Austragen(TFensterListe& liste, const TWindow* fenster)
         liste.end());
 }
 
+namespace {
+
+// The window's context object goes in its Destroy, while the window is whole (or with the
+// object when it never had a widget): no other window can have taken its address by then.
+template <class F> void WennWeg(TWindow* fenster, F weg)
+{
+    QObject::connect(fenster->Context(), &QObject::destroyed, [fenster, weg] { weg(fenster); });
+}
+
+} // namespace
+
+void FensterEintragen(TFensterListe& liste, const TListenfenster& eintrag)
+{
+    if (!eintrag.Fenster) return;
+    liste.push_back(eintrag);
+    WennWeg(eintrag.Fenster, [&liste](TWindow* w) { Austragen(liste, w); });
+}
+
+void FensterEintragen(TEinzelfenster& platz, TWindow* fenster)
+{
+    if (!fenster) return;
+    platz.Eintragen(fenster);
+    WennWeg(fenster, [&platz](TWindow* w) {
+        if (platz.Fenster == w) platz.Austragen();
+    });
+}
+
+namespace {
+
+int Aufbaunummer(const TListenfenster& e)
+{
+    return e.RFenster ? e.RFenster->Nummer : e.RBauteil ? e.RBauteil->Nummer : -1;
+}
+
+} // namespace
+
+std::vector<TFensterListe*> Ausgabelisten()
+{
+    TOffeneFenster& f = Fensterverzeichnis();
+    return {&f.Bauteildatenblaetter, &f.Periodendatenblaetter, &f.Temperaturverlaufblaetter,
+            &f.Fensterdatenblaetter,  &f.Glaserdiagramme,       &f.Temperaturdiagramme};
+}
+
+TWindow* Projekteditor(const TFensterListe& liste, int nummer)
+{
+    for (const TListenfenster& e : liste)
+        if (e.Projekt && Aufbaunummer(e) == nummer) return e.Fenster;
+    return nullptr;
+}
+
+std::vector<TWindow*> Projekteditoren()
+{
+    std::vector<TWindow*> fenster;
+    for (const TFensterListe* liste : {&Fensterverzeichnis().Bauteileditoren, &Fensterverzeichnis().Fenstereditoren})
+        for (const TListenfenster& e : *liste)
+            if (e.Projekt) fenster.push_back(e.Fenster);
+    return fenster;
+}
+
 bool BauteilWindowCondFunc(const TListenfenster& e, const void* k) { return Gleich(e.RBauteil, k); }
 bool FensterWindowCondFunc(const TListenfenster& e, const void* k) { return Gleich(e.RFenster, k); }
 bool BauteilDatenPBauteilCondFunc(const TListenfenster& e, const void* k) { return Gleich(e.PBauteil, k); }
@@ -102,6 +163,10 @@ const TListenfenster* ErstesFenster(const TFensterListe& liste, TFensterBedingun
 
 void ProjektNeuBerechnenMelden(TProgrammZustand& zustand, int art, int lParam)
 {
+    // Whatever the edit was, what the windows show next is the variant's result of now:
+    // the balance with its proof runs before anyone is told.
+    if (TGesamtProjekt* p = zustand.ProjektOffen() ? zustand.Projekt() : nullptr; p && p->AktVariante)
+        p->AktVariante->BilanzNeuBerechnen();
     TOffeneFenster& f = Fensterverzeichnis();
     Posten(f.BibliothekBauteilblaetter, art, lParam);
     Posten(f.BibliothekFensterblaetter, art, lParam);

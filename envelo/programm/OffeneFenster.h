@@ -3,13 +3,13 @@
 // a slot with an open flag for each window that is open at most once, a list for each kind
 // that may be open several times, each entry with what its window shows; the look-up
 // conditions over those lists; and ProjektNeuBerechnenMelden, the refresh every editing
-// operation ends with: every open window is told to rebuild its view, in a fixed order,
-// and the chart is refilled.
+// operation ends with: the variant's balance and proof run, every open window is told to
+// rebuild its view, in a fixed order, and the chart is refilled.
 //
-// The code that makes a window enters it (a slot's flag set with its pointer, a list entry
-// appended); a single window clears its flag when it is destroyed, a listed window removes
-// its entry when it closes. A slot's pointer is read only while its flag is set. The main
-// client empties the directory when it is made and when it goes.
+// The code that makes a window enters it with FensterEintragen (a slot's flag set with its
+// pointer, a list entry appended); the entry goes when the window goes, by its Destroy or by
+// its deletion, whoever closes it. A slot's pointer is read only while its flag is set. The
+// main client empties the directory when it is made and when it goes.
 //
 // The windows are owned by their MDI client; the directory only lists them.
 
@@ -60,6 +60,7 @@ struct TListenfenster
     TPFenster* PFenster = nullptr; // the placed window shown; nullptr: the type itself
     int Variantennummer = -1;      // the variant of a Glaser or temperature diagram
     int Bereich = -1;              // the section a Glaser or temperature diagram shows
+    bool Projekt = false;          // an editor of a construction of the open project (else of a library)
 };
 using TFensterListe = std::vector<TListenfenster>;
 
@@ -101,8 +102,21 @@ struct TOffeneFenster
 TOffeneFenster& Fensterverzeichnis();
 // Empties it (the main client, when it is made and when it goes).
 void FensterverzeichnisLeeren();
-// Removes the window's entry from the list (a listed window that closes).
+// Enters the window in the list or its slot; the entry goes when the window goes (its
+// Destroy, or its deletion without one). Nothing for a null window.
+void FensterEintragen(TFensterListe& liste, const TListenfenster& eintrag);
+void FensterEintragen(TEinzelfenster& platz, TWindow* fenster);
+// Removes the window's entry from the list at once (a window taken out before it closes).
 void Austragen(TFensterListe& liste, const TWindow* fenster);
+
+// The lists of the output windows of constructions and placed elements: the data sheets,
+// the periodic and temperature-profile sheets, the Glaser and temperature windows.
+std::vector<TFensterListe*> Ausgabelisten();
+
+// The editor of the open project's construction with that number in the list, or nullptr;
+// the windows of the project's editors in both lists (component editors first).
+TWindow* Projekteditor(const TFensterListe& liste, int nummer);
+std::vector<TWindow*> Projekteditoren();
 
 // --- look-up conditions: true when the entry's window shows the object of the key ---
 using TFensterBedingung = bool (*)(const TListenfenster& eintrag, const void* schluessel);
@@ -133,7 +147,8 @@ bool GlaserWindowCondFunc(const TListenfenster& e, const void* schluessel);
 // The first entry of the list whose window the condition is true for, or nullptr.
 const TListenfenster* ErstesFenster(const TFensterListe& liste, TFensterBedingung bedingung, const void* schluessel);
 
-// The refresh: WM_PROJEKT_NEU_BERECHNET (art, lParam) posted to every open window of the
+// The refresh: the current variant's balance with its proof run (while a project is open),
+// then WM_PROJEKT_NEU_BERECHNET (art, lParam) posted to every open window of the
 // directory in its fixed order (the project window while a project is open), the heat
 // storage of every periodic sheet's component type and the material quantities of the
 // current variant (for an open masses sheet) recomputed just before their posts, then the

@@ -104,20 +104,17 @@ void TProjektDialog::TemperaturGrafikOeffnen(TRBauteil* typ)
     double dicke = 0; // [mm]
     for (const TSchicht& s : eb->Schichten) dicke += s.Dicke;
     if (!(dicke > 0) || typ->Klima.ThetaInnenTau == typ->Klima.ThetaAussenTau) return;
-    for (const TFensterverzeichnis::TAusgabe& a : Verzeichnis.Ausgaben)
-        if (dynamic_cast<TBauteilTempWindow*>(a.Fenster) && a.Inhalt.Aufbau == typ->Nummer && a.Inhalt.Bereich == 0) {
-            a.Fenster->BringWindowToTop();
-            return;
-        }
+    TFensterListe& liste = Fensterverzeichnis().Temperaturdiagramme;
+    const TDiagrammSchluessel schluessel{typ->Nummer, -1, 0, 0, 0, 0, 0};
+    if (const TListenfenster* offen = ErstesFenster(liste, TempWindowCondFunc, &schluessel);
+        offen && dynamic_cast<TBauteilTempWindow*>(offen->Fenster)) {
+        offen->Fenster->BringWindowToTop();
+        return;
+    }
     TDiagrammEinstellungen& e = Einstellungen(Zustand);
     TGesamtProjekt* p = Zustand.Projekt();
     const std::string name = Projektname(typ, p);
-    const auto austragen = [this](TWindow* w) {
-        auto& a = Verzeichnis.Ausgaben;
-        a.erase(
-            std::remove_if(a.begin(), a.end(), [w](const TFensterverzeichnis::TAusgabe& e) { return e.Fenster == w; }),
-            a.end());
-    };
+    const auto austragen = [&liste](TWindow* w) { ::Austragen(liste, w); };
     auto* w =
         new TBauteilTempWindow(*client, Titel(IDS_TEMPERATURGRAFIK_TITEL, typ->Name).c_str(), nullptr, &DruckAktiv,
                                name.c_str(), typ, 0, &typ->Klima, &typ->Temperaturen, austragen, &e.Grafik, &e.Text);
@@ -125,7 +122,11 @@ void TProjektDialog::TemperaturGrafikOeffnen(TRBauteil* typ)
         delete w;
         return;
     }
-    Verzeichnis.Ausgaben.push_back({w, {false, typ->Nummer, 0, -1}});
+    TListenfenster eintrag;
+    eintrag.Fenster = w;
+    eintrag.RBauteil = typ;
+    eintrag.Bereich = 0;
+    FensterEintragen(liste, eintrag);
 }
 
 void TProjektDialog::GlaserGrafikOeffnen(TRBauteil* typ)
@@ -136,25 +137,26 @@ void TProjektDialog::GlaserGrafikOeffnen(TRBauteil* typ)
     for (const TSchicht& s : eb->Schichten)
         if (s.Schluessel.IsSystemBaustoff() && s.Schluessel.Gruppe != GruppeLuftschichten) return;
     if (eb->TauwasserInVerdunstung) GlaserHinweisZeigen(this, typ->TauwasserInVerdunstungBeruecksichtigen != 0);
-    for (const TFensterverzeichnis::TAusgabe& a : Verzeichnis.Ausgaben)
-        if (dynamic_cast<TBauteilGlaserWindow*>(a.Fenster) && a.Inhalt.Aufbau == typ->Nummer && a.Inhalt.Bereich == 0) {
-            a.Fenster->BringWindowToTop();
-            return;
-        }
+    TFensterListe& liste = Fensterverzeichnis().Glaserdiagramme;
+    const TDiagrammSchluessel schluessel{typ->Nummer, -1, 0, 0, 0, 0, 0};
+    if (const TListenfenster* offen = ErstesFenster(liste, GlaserWindowCondFunc, &schluessel);
+        offen && dynamic_cast<TBauteilGlaserWindow*>(offen->Fenster)) {
+        offen->Fenster->BringWindowToTop();
+        return;
+    }
     TDiagrammEinstellungen& e = Einstellungen(Zustand);
     TGesamtProjekt* p = Zustand.Projekt();
     const std::string name = Projektname(typ, p);
-    const auto austragen = [this](TWindow* w) {
-        auto& a = Verzeichnis.Ausgaben;
-        a.erase(
-            std::remove_if(a.begin(), a.end(), [w](const TFensterverzeichnis::TAusgabe& e) { return e.Fenster == w; }),
-            a.end());
-    };
+    const auto austragen = [&liste](TWindow* w) { ::Austragen(liste, w); };
     auto* w = new TBauteilGlaserWindow(*client, Titel(IDS_GLASERGRAFIK_TITEL, typ->Name).c_str(), nullptr, name.c_str(),
                                        typ, 0, &typ->Klima, austragen, &e.Grafik, &e.Text, &e.Unterlegung);
     if (!w->Create()) {
         delete w;
         return;
     }
-    Verzeichnis.Ausgaben.push_back({w, {false, typ->Nummer, 0, -1}});
+    TListenfenster eintrag;
+    eintrag.Fenster = w;
+    eintrag.RBauteil = typ;
+    eintrag.Bereich = 0;
+    FensterEintragen(liste, eintrag);
 }

@@ -1,9 +1,8 @@
 #pragma once
-// TFensterverzeichnis: the windows open beside the project window that the project dialog
-// closes: the editors (asked before the project closes), the two summer-protection room
-// lists, the output windows of constructions and placed elements (data sheets, Glaser and
-// temperature windows) and the single output windows. Each output window is entered with
-// what it shows, so that the windows of an element about to be deleted are found by it.
+// TFensterverzeichnis: the single windows of the project dialog that close with the project
+// or before a delete (the proofs and the catalogue; the project's data sheets, its editors,
+// room lists and output windows are the program's window directory), and TAusgabeInhalt,
+// what an output window of the program's directory shows, by the numbers of the project.
 // The windows are owned by their MDI client; the directory only lists them.
 
 #include "owl/TWindow.h"
@@ -20,14 +19,5 @@ struct TAusgabeInhalt {
 };
 
 struct TFensterverzeichnis {
-    struct TAusgabe {
-        TWindow* Fenster;
-        TAusgabeInhalt Inhalt;
-    };
-    // The editors of constructions: each with the construction it edits.
-    std::vector<TAusgabe> Bauteileditoren;
-    std::vector<TAusgabe> Fenstereditoren;
-    std::array<TWindow*, 2> Sommerraumlisten{}; // DIN 4108-2:2001-03 and :2003-07; nullptr when closed
-    std::vector<TAusgabe> Ausgaben;
     std::vector<TWindow*> Einzelfenster; // proofs and catalogue; the project's data sheets are the program's
 };

@@ -110,29 +110,23 @@ void TProjektDialog::NachweisfensterSchliessen()
 TWindow* TProjektDialog::BauteilEditor(TRBauteil* typ, TPBauteil* p)
 {
     if (!typ) return nullptr;
-    for (const auto& e : Verzeichnis.Bauteileditoren)
-        if (e.Fenster && !e.Inhalt.Fenstertyp && e.Inhalt.Aufbau == typ->Nummer) {
-            Editoren().PlatzierungSetzen(*e.Fenster, p, nullptr);
-            e.Fenster->BringWindowToTop();
-            return e.Fenster;
-        }
-    TWindow* w = Editoren().BauteilEditorOeffnen(*typ, p);
-    if (w) Verzeichnis.Bauteileditoren.push_back({w, {false, typ->Nummer, 0, -1}});
-    return w;
+    if (TWindow* w = Projekteditor(Fensterverzeichnis().Bauteileditoren, typ->Nummer)) {
+        Editoren().PlatzierungSetzen(*w, p, nullptr);
+        w->BringWindowToTop();
+        return w;
+    }
+    return Editoren().BauteilEditorOeffnen(*typ, p);
 }
 
 TWindow* TProjektDialog::FensterEditor(TRFenster* typ, TPFenster* w)
 {
     if (!typ) return nullptr;
-    for (const auto& e : Verzeichnis.Fenstereditoren)
-        if (e.Fenster && e.Inhalt.Aufbau == typ->Nummer) {
-            Editoren().PlatzierungSetzen(*e.Fenster, nullptr, w);
-            e.Fenster->BringWindowToTop();
-            return e.Fenster;
-        }
-    TWindow* f = Editoren().FensterEditorOeffnen(*typ, w);
-    if (f) Verzeichnis.Fenstereditoren.push_back({f, {true, typ->Nummer, -1, -1}});
-    return f;
+    if (TWindow* f = Projekteditor(Fensterverzeichnis().Fenstereditoren, typ->Nummer)) {
+        Editoren().PlatzierungSetzen(*f, nullptr, w);
+        f->BringWindowToTop();
+        return f;
+    }
+    return Editoren().FensterEditorOeffnen(*typ, w);
 }
 
 // --- facades ---

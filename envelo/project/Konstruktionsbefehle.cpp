@@ -311,9 +311,8 @@ void TProjektDialog::RBauteilUmbenennen(TRBauteil* typ, const char* text)
 {
     if (!typ) return;
     image::SetField(typ->Name, text ? text : "");
-    for (const auto& e : Verzeichnis.Bauteileditoren)
-        if (e.Fenster && !e.Inhalt.Fenstertyp && e.Inhalt.Aufbau == typ->Nummer)
-            Editoren().Umbenannt(*e.Fenster, typ->Name);
+    if (TWindow* w = Projekteditor(Fensterverzeichnis().Bauteileditoren, typ->Nummer))
+        Editoren().Umbenannt(*w, typ->Name);
     AlsGeaendertMarkieren();
     Auffrischen();
 }
@@ -322,8 +321,8 @@ void TProjektDialog::RFensterUmbenennen(TRFenster* typ, const char* text)
 {
     if (!typ) return;
     image::SetField(typ->Name, text ? text : "");
-    for (const auto& e : Verzeichnis.Fenstereditoren)
-        if (e.Fenster && e.Inhalt.Aufbau == typ->Nummer) Editoren().Umbenannt(*e.Fenster, typ->Name);
+    if (TWindow* w = Projekteditor(Fensterverzeichnis().Fenstereditoren, typ->Nummer))
+        Editoren().Umbenannt(*w, typ->Name);
     AlsGeaendertMarkieren();
     Auffrischen();
 }

@@ -317,7 +317,7 @@ void TProjektDialog::RBauteilAusgabenSchliessen(TRBauteil* t)
     if (!t || t->Nummer < 0) return;
     const int nummer = t->Nummer;
     AusgabenSchliessen([nummer](const TAusgabeInhalt& i) { return !i.Fenstertyp && i.Aufbau == nummer; });
-    EditorenSchliessen(Verzeichnis.Bauteileditoren, nummer);
+    EditorenSchliessen(Fensterverzeichnis().Bauteileditoren, nummer);
 }
 
 void TProjektDialog::PFensterAusgabenSchliessen(TPFenster* w)
@@ -332,18 +332,10 @@ void TProjektDialog::RFensterAusgabenSchliessen(TRFenster* t)
     if (!t || t->Nummer < 0) return;
     const int nummer = t->Nummer;
     AusgabenSchliessen([nummer](const TAusgabeInhalt& i) { return i.Fenstertyp && i.Aufbau == nummer; });
-    EditorenSchliessen(Verzeichnis.Fenstereditoren, nummer);
+    EditorenSchliessen(Fensterverzeichnis().Fenstereditoren, nummer);
 }
 
-void TProjektDialog::EditorenSchliessen(std::vector<TFensterverzeichnis::TAusgabe>& editoren, int nummer)
+void TProjektDialog::EditorenSchliessen(const TFensterListe& editoren, int nummer)
 {
-    std::vector<TWindow*> weg;
-    for (auto it = editoren.begin(); it != editoren.end();)
-        if (it->Inhalt.Aufbau == nummer) {
-            weg.push_back(it->Fenster);
-            it = editoren.erase(it);
-        } else {
-            ++it;
-        }
-    for (TWindow* w : weg) Schliessen(w);
+    while (TWindow* w = Projekteditor(editoren, nummer)) Schliessen(w);
 }

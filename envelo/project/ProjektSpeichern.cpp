@@ -140,9 +140,8 @@ bool TProjektDialog::BearbeitungenUebernehmen()
     // The editors edit the project's own records: what they hold is saved with the project
     // once the user agrees that the originals are overwritten.
     std::vector<TWindow*> offen;
-    for (auto* liste : {&Verzeichnis.Bauteileditoren, &Verzeichnis.Fenstereditoren})
-        for (const auto& e : *liste)
-            if (e.Fenster && Editoren().InBearbeitung(*e.Fenster)) offen.push_back(e.Fenster);
+    for (TWindow* w : Projekteditoren())
+        if (Editoren().InBearbeitung(*w)) offen.push_back(w);
     if (offen.empty()) return true;
     if (Meldung(GetHandle(), IDS_IN_BEARBEITUNG, IDS_PROJEKT_SPEICHERN, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return false;

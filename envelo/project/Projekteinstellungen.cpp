@@ -110,6 +110,6 @@ void TProjektDialog::CmProjekteinstellungen()
     ProjektdatenAnzeigen();
     if (ProjektFenster) ProjektFenster->PostMessage(WM_PROJEKT_GEAENDERT, 2);
     // Open window-construction editors find their placed windows again.
-    for (const auto& e : std::vector<TFensterverzeichnis::TAusgabe>(Verzeichnis.Fenstereditoren))
-        if (e.Fenster) Editoren().NachEinstellungenAktualisieren(*e.Fenster);
+    for (const TListenfenster& e : TFensterListe(Fensterverzeichnis().Fenstereditoren))
+        if (e.Projekt) Editoren().NachEinstellungenAktualisieren(*e.Fenster);
 }

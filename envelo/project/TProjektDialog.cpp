@@ -15,6 +15,10 @@
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
+#include "model/TPBauteil.h"
+#include "model/TPFenster.h"
+#include "model/TRBauteil.h"
+#include "model/TRFenster.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
 
@@ -332,21 +336,11 @@ bool TProjektDialog::BearbeitungsfensterSchliessen()
         zugestimmt.push_back(w);
         return true;
     };
-    for (auto* liste : {&Verzeichnis.Bauteileditoren, &Verzeichnis.Fenstereditoren})
-        for (const auto& e : *liste)
-            if (!fragen(e.Fenster)) return false;
-    for (TWindow* w : Verzeichnis.Sommerraumlisten)
+    for (TWindow* w : Projekteditoren())
         if (!fragen(w)) return false;
-    for (TWindow* w : zugestimmt) {
-        const auto weg = [w](std::vector<TFensterverzeichnis::TAusgabe>& l) {
-            l.erase(std::remove_if(l.begin(), l.end(), [w](const auto& e) { return e.Fenster == w; }), l.end());
-        };
-        weg(Verzeichnis.Bauteileditoren);
-        weg(Verzeichnis.Fenstereditoren);
-        for (TWindow*& s : Verzeichnis.Sommerraumlisten)
-            if (s == w) s = nullptr;
-        Schliessen(w);
-    }
+    for (const TEinzelfenster* raumliste : {&Fensterverzeichnis().Raumliste2001, &Fensterverzeichnis().Raumliste})
+        if (raumliste->Offen && !fragen(raumliste->Fenster)) return false;
+    for (TWindow* w : zugestimmt) Schliessen(w);
     AusgabefensterSchliessen();
     return true;
 }
@@ -367,22 +361,31 @@ void TProjektDialog::AusgabefensterSchliessen()
     for (TWindow* w : ProjektblaetterAustragen()) Schliessen(w);
 }
 
+TAusgabeInhalt TProjektDialog::Ausgabeinhalt(const TListenfenster& e)
+{
+    TAusgabeInhalt i;
+    i.Fenstertyp = e.RFenster != nullptr;
+    i.Aufbau = e.RFenster ? e.RFenster->Nummer : e.RBauteil ? e.RBauteil->Nummer : -1;
+    i.Bereich = e.Bereich;
+    i.Platzierung = e.PFenster ? e.PFenster->Nummer : e.PBauteil ? e.PBauteil->Nummer : -1;
+    return i;
+}
+
 bool TProjektDialog::AusgabefensterOffen() const
 {
-    return !Verzeichnis.Ausgaben.empty() || !Verzeichnis.Einzelfenster.empty() || ProjektblattOffen();
+    for (const TFensterListe* liste : Ausgabelisten())
+        for (const TListenfenster& e : *liste)
+            if (Ausgabeinhalt(e).Aufbau != -1) return true;
+    return !Verzeichnis.Einzelfenster.empty() || ProjektblattOffen();
 }
 
 void TProjektDialog::AusgabenSchliessen(const std::function<bool(const TAusgabeInhalt&)>& zeigt)
 {
     std::vector<TWindow*> weg;
-    auto& a = Verzeichnis.Ausgaben;
-    for (auto it = a.begin(); it != a.end();)
-        if (zeigt(it->Inhalt)) {
-            weg.push_back(it->Fenster);
-            it = a.erase(it);
-        } else {
-            ++it;
-        }
+    for (const TFensterListe* liste : Ausgabelisten())
+        for (const TListenfenster& e : *liste)
+            if (zeigt(Ausgabeinhalt(e))) weg.push_back(e.Fenster);
+    // Each window's entry goes as it closes.
     for (TWindow* w : weg) Schliessen(w);
 }
 

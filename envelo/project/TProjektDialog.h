@@ -13,6 +13,7 @@
 // tree from the current variant. Commands whose editors and windows are not built yet have
 // no entry: their buttons are disabled and their popup entries greyed.
 
+#include "programm/OffeneFenster.h"
 #include "project/Fensterverzeichnis.h"
 #include "project/ProjektLayout.h"
 
@@ -218,6 +219,8 @@ public:
     void EvTooltipText() {}
 
     // Windows of an element about to be deleted, found by what they show.
+    // What an output window of the program's directory shows, by the project's numbers.
+    static TAusgabeInhalt Ausgabeinhalt(const TListenfenster& eintrag);
     void PBauteilAusgabenSchliessen(TPBauteil* bauteil);
     void RBauteilAusgabenSchliessen(TRBauteil* typ);
     void PFensterAusgabenSchliessen(TPFenster* fenster);
@@ -382,7 +385,7 @@ private:
     void Kontextmenue(TTreeListInterface* baum, UINT menue);
     void Schliessen(TWindow* fenster);
     void AusgabenSchliessen(const std::function<bool(const TAusgabeInhalt&)>& zeigt);
-    void EditorenSchliessen(std::vector<TFensterverzeichnis::TAusgabe>& editoren, int nummer);
+    void EditorenSchliessen(const TFensterListe& editoren, int nummer);
     void GlyphenSetzen();
     // Marks the project changed; the refresh of kind 2 to the project's windows.
     void AlsGeaendertMarkieren();

@@ -158,6 +158,10 @@ void bauphysMDIClient::ProjektOeffnenKonvertieren()
         Zustand.VarianteFeld(projekt.AktVariante ? projekt.AktVariante->Name : "");
         Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
         ChartFensterAnlegen();
+        // A project of several variants whose option asks for it comes up in the variant manager.
+        if (projekt.Varianten.GetItemsInContainer() > 1 && projekt.VariantenmanagerAnzeigen && Zustand.ProjektDialog &&
+            VariantenmanagerVorhanden())
+            CmVariantenmanager();
         return;
     }
     // An older file is upgraded and opened once more; a file still old after its upgrade

@@ -132,11 +132,6 @@ bauphysApp::bauphysApp(const std::string& programmDatei)
       ProgrammZustand(std::make_unique<TProgrammZustand>())
 {
     SetName("KALORIUM EnEV X 5");
-    // Qt's own texts (file dialogs, standard buttons, context menus of the edits) in German,
-    // as the program's; without the translation files they stay English.
-    QtTexte = std::make_unique<QTranslator>();
-    if (QtTexte->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(QtTexte.get());
     if (Programmdatei.empty()) Programmdatei = QCoreApplication::applicationFilePath().toStdString();
     OrdnerFestlegen();
 }
@@ -151,7 +146,6 @@ bauphysApp::~bauphysApp()
     }
     delete Drucker;
     ProgrammZustand->Statuszeile = nullptr;
-    if (QtTexte) QCoreApplication::removeTranslator(QtTexte.get());
 }
 
 void bauphysApp::OrdnerFestlegen()
@@ -381,8 +375,14 @@ LRESULT bauphysApp::EvProjektverwaltungNachricht(WPARAM wParam, LPARAM)
         if (MdiClient) MdiClient->CmProjektSchliessen();
         // The launcher closed the project: with none left open the program ends at once.
         if (!z.ProjektOffen()) ProzessBeenden(0);
-    } else if (wParam == 1 && z.ProjektOffen() && z.ProjektFenster) {
-        z.ProjektFenster->BringWindowToTop();
+    } else if (wParam == 1) {
+        // The launcher's second start: the program comes to the front with its project window.
+        if (QWidget* w = GetMainWindow() ? GetMainWindow()->GetWidget() : nullptr) {
+            if (w->isMinimized()) w->showNormal();
+            w->raise();
+            w->activateWindow();
+        }
+        if (z.ProjektOffen() && z.ProjektFenster) z.ProjektFenster->BringWindowToTop();
     }
     return 1;
 }

@@ -79,7 +79,6 @@ private:
     std::unique_ptr<TProgrammZustand> ProgrammZustand;
     std::unique_ptr<TDecoratedMDIFrame> Rahmen;
     std::unique_ptr<TProgrammBotschaften> Botschaften;
-    std::unique_ptr<QTranslator> QtTexte;
     std::unique_ptr<QObject> Verbindungen; // the receiver of the program's connections to Qt
     DECLARE_RESPONSE_TABLE(bauphysApp);
 };

@@ -71,24 +71,34 @@ DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_COMMAND_AND_ID(CM_FORMULAR_VOB_RICHTLINIE, CmFormular),
     EV_COMMAND_AND_ID(CM_FORMULAR_VOB_CHECKLISTE, CmFormular),
     EV_COMMAND_AND_ID(CM_FORMULAR_VOB_ANERKENNUNG, CmFormular),
-    // Windows and wizards of the project editor, the component, window and library
-    // editors, the sheets and the certificate module: not built yet.
+    // The variant manager, the imports, the construction and envelope commands (the project
+    // dialog's operations of the same name) and the project's settings and volumes.
     EV_COMMAND(CM_VARIANTENMANAGER, CmVariantenmanager),
     EV_COMMAND_ENABLE(CM_VARIANTENMANAGER, CeVariantenmanager),
     EV_COMMAND(CM_IMPORT_CAD, GlaserCadImport),
     EV_COMMAND_ENABLE(CM_IMPORT_CAD, CeProjektOffen),
     EV_COMMAND(CM_IMPORT_FOTOAUFMASS, FotoaufmassImport),
     EV_COMMAND_ENABLE(CM_IMPORT_FOTOAUFMASS, CeProjektOffen),
-    EV_COMMAND_ENABLE(CM_BAUTEIL_NEU, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_BAUTEIL_AENDERN, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_BAUTEIL_KOPIEREN, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_BAUTEIL_LOESCHEN, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_BAUTEIL_NAME_KOPIEREN, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_BAUTEIL_AUS_DATENBANK, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_FLAECHE_NEU, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_FLAECHE_AENDERN, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_FLAECHE_KOPIEREN, CeNichtVorhanden),
-    EV_COMMAND_ENABLE(CM_FLAECHE_LOESCHEN, CeNichtVorhanden),
+    EV_COMMAND_AND_ID(CM_BAUTEIL_NEU, CmProjektdialogBefehl),
+    EV_COMMAND_ENABLE(CM_BAUTEIL_NEU, CeProjektOffen),
+    EV_COMMAND_AND_ID(CM_BAUTEIL_AENDERN, CmProjektdialogBefehl),
+    EV_COMMAND_ENABLE(CM_BAUTEIL_AENDERN, CeProjektOffen),
+    EV_COMMAND_AND_ID(CM_BAUTEIL_KOPIEREN, CmProjektdialogBefehl),
+    EV_COMMAND_ENABLE(CM_BAUTEIL_KOPIEREN, CeProjektOffen),
+    EV_COMMAND_AND_ID(CM_BAUTEIL_LOESCHEN, CmProjektdialogBefehl),
+    EV_COMMAND_ENABLE(CM_BAUTEIL_LOESCHEN, CeProjektOffen),
+    EV_COMMAND_AND_ID(CM_BAUTEIL_NAME_KOPIEREN, CmProjektdialogBefehl),
+    EV_COMMAND_ENABLE(CM_BAUTEIL_NAME_KOPIEREN, CeProjektOffen),
+    EV_COMMAND_AND_ID(CM_BAUTEIL_AUS_DATENBANK, CmProjektdialogBefehl),
+    EV_COMMAND_ENABLE(CM_BAUTEIL_AUS_DATENBANK, CeProjektOffen),
+    EV_COMMAND_AND_ID(CM_FLAECHE_NEU, CmProjektdialogBefehl),
+    EV_COMMAND_ENABLE(CM_FLAECHE_NEU, CeProjektOffen),
+    EV_COMMAND_AND_ID(CM_FLAECHE_AENDERN, CmProjektdialogBefehl),
+    EV_COMMAND_ENABLE(CM_FLAECHE_AENDERN, CeProjektOffen),
+    EV_COMMAND_AND_ID(CM_FLAECHE_KOPIEREN, CmProjektdialogBefehl),
+    EV_COMMAND_ENABLE(CM_FLAECHE_KOPIEREN, CeProjektOffen),
+    EV_COMMAND_AND_ID(CM_FLAECHE_LOESCHEN, CmProjektdialogBefehl),
+    EV_COMMAND_ENABLE(CM_FLAECHE_LOESCHEN, CeProjektOffen),
     EV_COMMAND(CM_WAERMEBRUECKEN, CmWaermebruecken),
     EV_COMMAND_ENABLE(CM_WAERMEBRUECKEN, CeProjektOffen),
     EV_COMMAND(CM_PROJEKTEINSTELLUNGEN, CmProjekteinstellungen),
@@ -245,6 +255,27 @@ LRESULT bauphysMDIClient::EvKommandozeileOeffnen(WPARAM, LPARAM)
 void bauphysMDIClient::CeProjektOffen(TCommandEnabler& ce) { ce.Enable(Zustand.ProjektOffen()); }
 
 void bauphysMDIClient::CeNichtVorhanden(TCommandEnabler& ce) { ce.Enable(false); }
+
+// The construction and envelope commands of the main menu: the project dialog's operations
+// of the same name.
+void bauphysMDIClient::CmProjektdialogBefehl(UINT id)
+{
+    TProjektDialog* d = Zustand.ProjektOffen() ? Zustand.ProjektDialog : nullptr;
+    if (!d) return;
+    switch (id) {
+    case CM_BAUTEIL_NEU: d->CmBauteilaufbauNeu(); break;
+    case CM_BAUTEIL_AENDERN: d->CmBauteilaufbauAendern(); break;
+    case CM_BAUTEIL_KOPIEREN: d->CmBauteilaufbauKopieren(); break;
+    case CM_BAUTEIL_LOESCHEN: d->CmBauteilaufbauLoeschen(); break;
+    case CM_BAUTEIL_NAME_KOPIEREN: d->CmProjektbauteileUmbenennen(); break;
+    case CM_BAUTEIL_AUS_DATENBANK: d->CmAusDatenbankEinfuegen(); break;
+    case CM_FLAECHE_NEU: d->CmFassadeNeu(); break;
+    case CM_FLAECHE_AENDERN: d->CmHuellflaecheAendern(); break;
+    case CM_FLAECHE_KOPIEREN: d->CmHuellflaecheKopieren(); break;
+    case CM_FLAECHE_LOESCHEN: d->CmHuellflaecheLoeschen(); break;
+    default: break;
+    }
+}
 
 void bauphysMDIClient::CmSWRaumliste2001() { SWRaumlisteOeffnen(*this, Zustand, false); }
 

@@ -6,8 +6,8 @@
 // (ProjektOeffnen.cpp), upgrades a project file of an older version (ProjektKonvertieren.cpp)
 // and offers an automatically saved copy before a project is read (Sicherungskopie.cpp).
 //
-// Commands whose windows come with parts of the program not built yet have an enabler
-// that keeps them disabled; the project commands are enabled exactly while a project is open.
+// The project commands are enabled exactly while a project is open; the two commands the
+// program has no window for (the proofs' collection and the unused entry) stay disabled.
 
 #include "owl/CommonDialogs.h"
 #include "owl/TMDI.h"
@@ -122,6 +122,7 @@ private:
     void ZertifikatGeaendert();
     void PfadZuLangMelden(const std::string& pfad);
     void CmFormular(UINT id);
+    void CmProjektdialogBefehl(UINT id);
     // --- the data sheets (Datenblattbefehle.cpp) ---
     TProjekt* Variante() const;
     void Hinweis(UINT text, UINT titel);

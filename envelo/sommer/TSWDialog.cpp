@@ -124,11 +124,7 @@ TSWDialog::TSWDialog(TWindow* parent, const TResId& resId, bool neueNorm, TProgr
     Spaltenbreiten = SpaltenbreitenLesen(text);
 }
 
-TSWDialog::~TSWDialog()
-{
-    TOffeneFenster& f = Fensterverzeichnis();
-    (NeueNorm ? f.Raumliste : f.Raumliste2001).Austragen();
-}
+TSWDialog::~TSWDialog() = default;
 
 std::array<int, 3> TSWDialog::SpaltenbreitenLesen(const std::string& text)
 {
@@ -146,7 +142,7 @@ void TSWDialog::SetupWindow()
 {
     TDialog::SetupWindow();
     TOffeneFenster& f = Fensterverzeichnis();
-    (NeueNorm ? f.Raumliste : f.Raumliste2001).Eintragen(Fenster ? Fenster : this);
+    FensterEintragen(NeueNorm ? f.Raumliste : f.Raumliste2001, Fenster ? Fenster : this);
     const auto zeigen = [this](std::initializer_list<int> ids, bool an) {
         for (int id : ids)
             if (TWindow* w = ChildWithId(id)) w->ShowWindow(an ? SW_SHOW : SW_HIDE);

@@ -38,14 +38,6 @@ TSWWindow::TSWWindow(TMDIClient& parent, const char* title, TWindow* client) : T
     Maximiert = breite < (TProjektWindow::KleineSchrift() ? 1000 : 1100);
 }
 
-TSWWindow::~TSWWindow()
-{
-    // The project dialog closes the lists with the project; a list closed before is forgotten.
-    if (!Zustand || !Zustand->ProjektDialog) return;
-    for (TWindow*& w : Zustand->ProjektDialog->Verzeichnis.Sommerraumlisten)
-        if (w == this) w = nullptr;
-}
-
 void TSWWindow::SetupWindow()
 {
     TMDIChild::SetupWindow();
@@ -93,7 +85,6 @@ TSWWindow* SWRaumlisteOeffnen(TMDIClient& client, TProgrammZustand& zustand, boo
     fenster->Zustand = &zustand;
     dialog->Fenster = fenster;
     dialog->Client = &client;
-    if (zustand.ProjektDialog) zustand.ProjektDialog->Verzeichnis.Sommerraumlisten[neueNorm ? 1 : 0] = fenster;
     fenster->Create();
     return fenster;
 }

@@ -12,7 +12,6 @@ class TSWWindow : public TMDIChild
 {
 public:
     TSWWindow(TMDIClient& parent, const char* title, TWindow* client);
-    ~TSWWindow() override;
     void SetupWindow() override;
     // WM_USER+510: the tree and the two figures shown again.
     LRESULT EvProjektGeaendert(WPARAM, LPARAM);

@@ -4,6 +4,8 @@
 
 #include "EnveloTestHilfen.h"
 
+#include "programm/OffeneFenster.h"
+
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
 #include "project/ProjektIds.h"
@@ -49,8 +51,9 @@ protected:
     template <class T> std::vector<T*> Fenster()
     {
         std::vector<T*> f;
-        for (const auto& a : Dialog().Verzeichnis.Ausgaben)
-            if (auto* w = dynamic_cast<T*>(a.Fenster)) f.push_back(w);
+        for (const TFensterListe* liste : Ausgabelisten())
+            for (const TListenfenster& e : *liste)
+                if (auto* w = dynamic_cast<T*>(e.Fenster)) f.push_back(w);
         return f;
     }
     std::string Projekt;
@@ -87,7 +90,7 @@ TEST_F(TDiagrammfenster, EachConstructionOpensOneWindowOfEachKindThatClosesWithT
     glaser->SendMessage(WM_CLOSE);
     ProcessPendingEvents();
     EXPECT_TRUE(Fenster<TBauteilGlaserWindow>().empty());
-    EXPECT_EQ(Dialog().Verzeichnis.Ausgaben.size(), 1u);
+    EXPECT_EQ(Fensterverzeichnis().Glaserdiagramme.size() + Fensterverzeichnis().Temperaturdiagramme.size(), 1u);
     Befehl(CM_PROJEKT_SCHLIESSEN);
     ProcessPendingEvents();
     EXPECT_FALSE(Zustand().ProjektOffen());

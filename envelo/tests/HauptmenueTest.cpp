@@ -521,6 +521,36 @@ TEST_F(TMenue, ForwardedCommandsNeedAProjectAndTheThermalBridgeFlagFallsBack)
     for (UINT befehl : befehle) EXPECT_FALSE(Aktiviert(befehl)) << befehl;
 }
 
+// The construction and envelope entries of "Bearbeiten" are the project dialog's commands:
+// enabled while a project is open, and each does what the project window's button does.
+TEST_F(TMenue, TheConstructionAndEnvelopeEntriesAreTheProjectDialogsCommands)
+{
+    const UINT befehle[] = {CM_BAUTEIL_NEU,         CM_BAUTEIL_AENDERN,       CM_BAUTEIL_KOPIEREN, CM_BAUTEIL_LOESCHEN,
+                            CM_BAUTEIL_NAME_KOPIEREN, CM_BAUTEIL_AUS_DATENBANK, CM_FLAECHE_NEU,      CM_FLAECHE_AENDERN,
+                            CM_FLAECHE_KOPIEREN,    CM_FLAECHE_LOESCHEN};
+    for (UINT befehl : befehle)
+        if (befehl != CM_BAUTEIL_NAME_KOPIEREN) EXPECT_TRUE(Aktiviert(befehl)) << befehl; // that one the project window answers by its row
+    // A group row current: the construction's change asks for a construction first.
+    Zustand().ProjektDialog->AktGruppe = 0;
+    const size_t boxen = Boxen.size();
+    Befehl(CM_BAUTEIL_AENDERN);
+    ASSERT_EQ(Boxen.size(), boxen + 1);
+    EXPECT_EQ(Boxen.back().Titel.empty(), false);
+    // A new envelope area opens its dialog; cancelled, nothing is added.
+    TProjekt& v = *Zustand().Projekt()->AktVariante;
+    const unsigned fassaden = v.Fassaden.GetItemsInContainer();
+    int dialoge = 0;
+    Dialoge->Dialog([&](TWindow& w) {
+        ++dialoge;
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    Befehl(CM_FLAECHE_NEU);
+    EXPECT_EQ(dialoge, 1);
+    EXPECT_EQ(v.Fassaden.GetItemsInContainer(), fassaden);
+    Zustand().ProjektSchliessen();
+    for (UINT befehl : befehle) EXPECT_FALSE(Aktiviert(befehl)) << befehl;
+}
+
 TEST_F(TMenue, MaterialLibraryOpensOnceAndTheChooserMakesWayWhenItCan)
 {
     EXPECT_TRUE(Aktiviert(CM_BAUSTOFFDATENBANK));

@@ -216,7 +216,8 @@ TEST(Platzieren, AnotherConstructionRenamesThePlacementAfterItsCount)
 // Editors, choosers and room windows as the tests see them: what was asked of them.
 struct TEditorenAufzeichnung : TProjektEditoren
 {
-    // The editor windows belong to the project dialog's directory once opened, which closes them.
+    // The editor windows are entered in the program's directory as the editors enter theirs;
+    // the project dialog closes them with the project.
     std::vector<std::string> Protokoll;
     std::vector<TBauteilSchluessel> Bauteilwahl;
     int Wahlergebnis = IDOK;
@@ -226,12 +227,22 @@ struct TEditorenAufzeichnung : TProjektEditoren
     TWindow* BauteilEditorOeffnen(TRBauteil& typ, TPBauteil* p) override
     {
         Protokoll.push_back(std::string("Bauteileditor ") + typ.Name + (p ? std::string(" ") + p->Name : ""));
-        return new TWindow(nullptr, "Editor");
+        TListenfenster e;
+        e.Fenster = new TWindow(nullptr, "Editor");
+        e.RBauteil = &typ;
+        e.Projekt = true;
+        FensterEintragen(Fensterverzeichnis().Bauteileditoren, e);
+        return e.Fenster;
     }
     TWindow* FensterEditorOeffnen(TRFenster& typ, TPFenster*) override
     {
         Protokoll.push_back(std::string("Fenstereditor ") + typ.Name);
-        return new TWindow(nullptr, "Editor");
+        TListenfenster e;
+        e.Fenster = new TWindow(nullptr, "Editor");
+        e.RFenster = &typ;
+        e.Projekt = true;
+        FensterEintragen(Fensterverzeichnis().Fenstereditoren, e);
+        return e.Fenster;
     }
     void PlatzierungSetzen(TWindow&, TPBauteil* p, TPFenster* w) override
     {
@@ -386,7 +397,7 @@ TEST_F(THuelleBefehle, DeletesAskForPlacedElementsAndTheEditorIsOpenedOnce)
     D().CmHuellflaecheAendern();
     D().CmHuellflaecheAendern();
     EXPECT_EQ(Editoren.Protokoll, (std::vector<std::string>{"Bauteileditor Wand Wand 1", "Platzierung Wand 1"}));
-    EXPECT_EQ(D().Verzeichnis.Bauteileditoren.size(), 1u);
+    EXPECT_EQ(Fensterverzeichnis().Bauteileditoren.size(), 1u);
     // The type column asks the open editor for the kind, the area column for the area.
     Editoren.Protokoll.clear();
     D().HuellflaechenSpalteBearbeiten(2);

@@ -7,6 +7,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "programm/EnveloIds.h"
+#include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 #include "project/ProjektIds.h"
@@ -205,7 +206,10 @@ TEST_F(TProjektfenster, ClosingHandlesTheSideFilesAndAsksTheEditorsFirst)
     DateiSchreiben(Ini, "[Einstellungen]\r\n");
     Starten(Projekt);
     auto* nein = new TEditor(false);
-    Dialog().Verzeichnis.Bauteileditoren.push_back({nein, TAusgabeInhalt{false, 3}});
+    TListenfenster eintrag;
+    eintrag.Fenster = nein;
+    eintrag.Projekt = true;
+    FensterEintragen(Fensterverzeichnis().Bauteileditoren, eintrag);
     Befehl(CM_PROJEKT_SCHLIESSEN);
     EXPECT_EQ(Zustand().ProjektOffen(), 1);
     EXPECT_EQ(nein->Gefragt, 1);
@@ -562,23 +566,39 @@ TEST_F(TProjektfenster, WindowsShowingAnElementAboutToBeDeletedAreFoundByWhatThe
     TRBauteil& t = Bauteil(v, "Wand", 0, 0, 0.13, {});
     TRBauteil& anderer = Bauteil(v, "Dach", 2, 0, 0.10, {});
     TPBauteil& p = Platzieren(v, t, f, "Wand S", 10);
-    auto& a = Dialog().Verzeichnis.Ausgaben;
-    const auto fenster = [&](TAusgabeInhalt i) {
+    TRBauteil wiePlatzierung; // a construction numbered like the placement
+    wiePlatzierung.Nummer = p.Nummer;
+    TRFenster fenstertyp; // a window type of the same number
+    fenstertyp.Nummer = t.Nummer;
+    TOffeneFenster& o = Fensterverzeichnis();
+    const auto fenster = [&](TFensterListe& liste, TListenfenster e) {
         auto* w = new TEditor(true);
-        a.push_back({w, i});
-        return w;
+        w->Create();
+        e.Fenster = w;
+        FensterEintragen(liste, e);
+    };
+    const auto offen = [] {
+        std::vector<TAusgabeInhalt> inhalte;
+        for (const TFensterListe* liste : Ausgabelisten())
+            for (const TListenfenster& e : *liste) inhalte.push_back(TProjektDialog::Ausgabeinhalt(e));
+        return inhalte;
     };
     // A placement's number may equal another construction's number: only what a window shows counts.
-    fenster({false, t.Nummer, -1, p.Nummer});      // sheet of the placed component
-    fenster({false, t.Nummer, 0, -1});             // Glaser window of section 0 of its construction
-    fenster({false, anderer.Nummer, 0, -1});       // another construction's window
-    fenster({false, p.Nummer, 1, -1});             // a construction numbered like the placement
-    fenster({true, t.Nummer, -1, -1});             // a window type of the same number
+    fenster(o.Bauteildatenblaetter, {.RBauteil = &t, .PBauteil = &p});           // sheet of the placed component
+    fenster(o.Glaserdiagramme, {.RBauteil = &t, .Bereich = 0});                   // Glaser window of its section 0
+    fenster(o.Glaserdiagramme, {.RBauteil = &anderer, .Bereich = 0});             // another construction's window
+    fenster(o.Temperaturdiagramme, {.RBauteil = &wiePlatzierung, .Bereich = 1});
+    fenster(o.Fensterdatenblaetter, {.RFenster = &fenstertyp});
+    ASSERT_EQ(offen().size(), 5u);
     Dialog().PBauteilAusgabenSchliessen(&p);
-    ASSERT_EQ(a.size(), 4u);
+    ASSERT_EQ(offen().size(), 4u);
     Dialog().RBauteilAusgabenSchliessen(&t);
-    ASSERT_EQ(a.size(), 3u);
-    for (const auto& e : a) EXPECT_FALSE(!e.Inhalt.Fenstertyp && e.Inhalt.Aufbau == t.Nummer);
+    ASSERT_EQ(offen().size(), 3u);
+    for (const TAusgabeInhalt& i : offen()) EXPECT_FALSE(!i.Fenstertyp && i.Aufbau == t.Nummer);
+    Dialog().RBauteilAusgabenSchliessen(&wiePlatzierung);
+    Dialog().RBauteilAusgabenSchliessen(&anderer);
+    Dialog().RFensterAusgabenSchliessen(&fenstertyp);
+    EXPECT_TRUE(offen().empty());
     ProcessPendingEvents();
 }
 

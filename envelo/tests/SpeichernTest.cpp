@@ -4,6 +4,8 @@
 
 #include "EnveloTestHilfen.h"
 
+#include "programm/EnveloIds.h"
+
 #include "programm/AutoSicherung.h"
 #include "programm/ChartDaten.h"
 #include "programm/TProgrammZustand.h"
@@ -601,6 +603,27 @@ TEST_F(TVarianten, TheHandOverFillsTheRowsAndTakesTheChoiceBack)
     EXPECT_EQ(Gesamt().VariantenmanagerEinstellung, 1);
     EXPECT_EQ(Zustand().ProjektGeaendert(), 1);
     EXPECT_EQ(Zustand().Statuszeile->VarianteGadget().GetText(), "Umbenannt");
+}
+
+// A project of several variants opens in the variant manager when its option asks for it.
+TEST_F(TVarianten, TheProjectOpensInTheVariantManagerWhenItsOptionAsks)
+{
+    int aufrufe = 0;
+    SetVariantenmanagerForm([&](TVariantenmanagerDaten&, const std::string&, TProjektDialog&) {
+        ++aufrufe;
+        return false;
+    });
+    Senden(2, 0); // a second variant
+    ASSERT_EQ(Anzahl(), 2);
+    for (const uint8_t anzeigen : {uint8_t(1), uint8_t(0)}) {
+        Gesamt().VariantenmanagerAnzeigen = anzeigen;
+        ASSERT_TRUE(Befehl(CM_PROJEKT_SPEICHERN));
+        Beenden();
+        aufrufe = 0;
+        Starten(Projekt);
+        ASSERT_NE(Zustand().Projekt(), nullptr);
+        EXPECT_EQ(aufrufe, anzeigen) << int(anzeigen);
+    }
 }
 
 } // namespace

@@ -73,7 +73,12 @@ protected:
     TFormPjVerw& Machen(const char* rechenprogramm = STANDIN)
     {
         fs::create_symlink(rechenprogramm, U.Programm() + "enev01/envelo");
-        OrdnerFestlegen(O, U.Programm());
+        return Fenster(U.Programm());
+    }
+    // The launcher as it starts from that program folder.
+    TFormPjVerw& Fenster(const std::string& programmOrdner)
+    {
+        OrdnerFestlegen(O, programmOrdner);
         O.ProjectFolder = U.Ordner.Datei("");
         F = new TFormPjVerw(O, &FrontdeskTestApp());
         F->Attr.W = 1180;
@@ -474,14 +479,16 @@ TEST_F(Projekt, AProgramThatKeepsItsProjectStopsTheCommand)
     f.KALORIUM20001Click();
     ASSERT_TRUE(f.IsMainProgramRunning());
     h.MessageBoxAnswer(IDOK);
+    h.MessageBoxAnswer(IDOK);
     f.NewProject(); // no file dialog: the project stays open
     EXPECT_TRUE(ImProtokoll("QVR_SENDERPROJEKTVERWALTUNG_AN_ENEV 0"));
     EXPECT_TRUE(f.ProjectOpen());
-    ASSERT_EQ(h.Shown().size(), 1u) << Texte(h);
+    ASSERT_EQ(h.Shown().size(), 2u) << Texte(h);
+    EXPECT_EQ(h.Shown()[1].Text.rfind("Das Programm zur EnEV hat sich nicht beendet.", 0), 0u) << "the wait says why";
     h.MessageBoxAnswer(IDCANCEL); // a refused close request sends nothing
     f.Schlieen2Click();
     EXPECT_TRUE(f.ProjectOpen());
-    EXPECT_EQ(h.Shown().size(), 2u);
+    EXPECT_EQ(h.Shown().size(), 3u);
     EXPECT_EQ(h.Pending(), 0u);
 }
 
@@ -569,9 +576,12 @@ TEST_F(Projekt, PicturesOfTheRecentProjects)
 }
 
 // The launcher starts the real calculation program on a project, and both close it together.
+// The launcher of the build's program folder finds the built calculation program there.
 TEST_F(Projekt, TheRealProgramStartsOnTheProjectAndClosesWithIt)
 {
-    TFormPjVerw& f = Machen(ENVELO);
+    TFormPjVerw& f = Fenster(PROGRAMMORDNER);
+    ASSERT_FALSE(O.CalcProgramPath.empty());
+    EXPECT_EQ(fs::canonical(O.CalcProgramPath), fs::canonical(ENVELO));
     ASSERT_TRUE(fs::copy_file(BEISPIELPROJEKT, U.Ordner.Datei("Haus.pbt")));
     ASSERT_TRUE(f.OpenProject(Projektdatei("Haus.pbe")));
     TModalHandler h;

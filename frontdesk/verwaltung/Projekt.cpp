@@ -408,7 +408,9 @@ bool TFormPjVerw::Schliessanfrage(UINT text, UINT icon)
     // The program answers before its process has ended: give it a moment to end, so that a
     // loaded machine does not count a closing program as one that kept its project.
     for (int i = 0; i < 300 && IsMainProgramRunning(); ++i) ::usleep(10000);
-    return !IsMainProgramRunning();
+    if (!IsMainProgramRunning()) return true;
+    Meldung(GetHandle(), IDS_ENEV_NICHT_BEENDET, IDS_PROJEKT_SCHLIESSEN, MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 void TFormPjVerw::KALORIUM20001Click()

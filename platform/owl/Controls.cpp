@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -892,16 +893,42 @@ UINT TComboBox::Transfer(void* buffer, TTransferDirection direction)
 
 // --- TListBox
 
+namespace {
+
+// A list that remembers its current row at the last mouse press, so that a click on the row
+// already current can be told from one that changes it.
+class TListenWidget : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+    int ZeileVorDruck = -1;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        ZeileVorDruck = currentRow();
+        QListWidget::mousePressEvent(e);
+    }
+};
+
+} // namespace
+
 TListBox::TListBox(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module) { EnableTransfer(); }
 
 QWidget* TListBox::CreateControl(const TControlTemplate*, QWidget* parent)
 {
-    List = new QListWidget(parent);
+    auto* liste = new TListenWidget(parent);
+    List = liste;
     if (Style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) List->setItemDelegate(new TZeichenDelegat(this, ODT_LISTBOX, List));
     List->setSelectionMode(Style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
                                                                        : QAbstractItemView::SingleSelection);
     QObject::connect(List.data(), &QListWidget::currentRowChanged, Context(), [this] {
         if (Style & LBS_NOTIFY) Notify(LBN_SELCHANGE);
+    });
+    // Every click on an entry notifies, as the system's list box does: a click on the entry
+    // already selected changes no row and is told here.
+    QObject::connect(liste, &QAbstractItemView::pressed, Context(), [this, liste] {
+        if ((Style & LBS_NOTIFY) && liste->currentRow() == liste->ZeileVorDruck) Notify(LBN_SELCHANGE);
     });
     QObject::connect(List.data(), &QListWidget::itemDoubleClicked, Context(), [this] {
         if (Style & LBS_NOTIFY) Notify(LBN_DBLCLK);

@@ -9,6 +9,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -136,10 +138,18 @@ TApplication::TApplication(const char* name, const char* resourceFolder)
     if (!Resources().Strings.empty()) SetProgramStringTable(TStringTable(Resources()));
     IdleHook = std::make_unique<TIdleHook>(this);
     KeyHook = std::make_unique<TTastenFilter>(this);
+    // Qt's own texts (file dialogs, standard buttons, context menus of the edits) in German, as
+    // the programs' own; without the translation files they stay English.
+    auto texte = std::make_unique<QTranslator>();
+    if (texte->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(texte.get());
+        QtTexte = std::move(texte);
+    }
 }
 
 TApplication::~TApplication()
 {
+    if (QtTexte) QCoreApplication::removeTranslator(static_cast<QTranslator*>(QtTexte.get()));
     IdleHook.reset();
     KeyHook.reset();
     SetMessageBoxHandler(std::move(VorigeBoxen()));

@@ -69,6 +69,7 @@ private:
     bool InIdle = false;
     std::unique_ptr<QObject> IdleHook;
     std::unique_ptr<QObject> KeyHook;
+    std::unique_ptr<QObject> QtTexte; // the German translation of Qt's own texts, while installed
 };
 
 // The program's arguments for the application (the layer's main() sets them).

@@ -133,13 +133,10 @@ protected:
         SetSPRINTFCharacters('.', ',');
         TEnveloTest::TearDown();
     }
-    // As the project dialog opens it: entered in its list, so that it closes before the project.
+    // As the project dialog opens it: entered in the directory, so that it closes before the project.
     TBauteilDialog* Oeffnen(TPBauteil* p = nullptr)
     {
         TWindow* w = D().Editoren().BauteilEditorOeffnen(*Wand, p);
-        auto& liste = D().Verzeichnis.Bauteileditoren;
-        if (w && std::none_of(liste.begin(), liste.end(), [w](const auto& e) { return e.Fenster == w; }))
-            liste.push_back({w, {false, Wand->Nummer, 0, -1}});
         auto* f = dynamic_cast<TBauteilWindow*>(w);
         return f ? f->Dialog : nullptr;
     }
@@ -263,9 +260,9 @@ TEST_F(TBauteilEditor, TheProjectDialogOpensOneEditorAndForgetsItWhenItCloses)
     D().AktRFenster = nullptr;
     D().BauteilaufbauOeffnen();
     D().BauteilaufbauOeffnen();
-    ASSERT_EQ(D().Verzeichnis.Bauteileditoren.size(), 1u);
+    ASSERT_EQ(Fensterverzeichnis().Bauteileditoren.size(), 1u);
     ASSERT_EQ(Editoren(), 1u);
-    auto* f = dynamic_cast<TBauteilWindow*>(D().Verzeichnis.Bauteileditoren[0].Fenster);
+    auto* f = dynamic_cast<TBauteilWindow*>(Fensterverzeichnis().Bauteileditoren[0].Fenster);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Dialog->Bauteil, Wand);
     EXPECT_EQ(f->Dialog->Projekt, 1);
@@ -273,7 +270,7 @@ TEST_F(TBauteilEditor, TheProjectDialogOpensOneEditorAndForgetsItWhenItCloses)
     EXPECT_EQ(Editoren(), 0u);
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(D().Verzeichnis.Bauteileditoren.empty());
+    EXPECT_TRUE(Fensterverzeichnis().Bauteileditoren.empty());
     EXPECT_EQ(Editoren(), 0u);
 }
 
@@ -356,14 +353,17 @@ TEST_F(TBauteilEditor, NoClosesTheDiagramsOfSectionsAddedMeanwhile)
     d->Geaendert = 1;
     D().TemperaturGrafikOeffnen(Wand);
     D().GlaserGrafikOeffnen(Wand);
-    auto& ausgaben = D().Verzeichnis.Ausgaben;
-    ASSERT_EQ(ausgaben.size(), 2u);
-    ausgaben[1].Inhalt.Bereich = 1; // as if it showed the section added
+    auto& temperatur = Fensterverzeichnis().Temperaturdiagramme;
+    auto& glaser = Fensterverzeichnis().Glaserdiagramme;
+    ASSERT_EQ(temperatur.size(), 1u);
+    ASSERT_EQ(glaser.size(), 1u);
+    glaser[0].Bereich = 1; // as if it showed the section added
     Antworten({IDNO});
     d->CmCancel();
     QApplication::processEvents();
-    ASSERT_EQ(ausgaben.size(), 1u);
-    EXPECT_EQ(ausgaben[0].Inhalt.Bereich, 0) << "the first section's diagram stays open";
+    EXPECT_TRUE(glaser.empty());
+    ASSERT_EQ(temperatur.size(), 1u);
+    EXPECT_EQ(temperatur[0].Bereich, 0) << "the first section's diagram stays open";
     EXPECT_EQ(V->RBauteilMitNummer(Wand->Nummer)->AnzahlBereiche(), 1);
 }
 
@@ -1509,7 +1509,7 @@ namespace {
 
 TEST_F(TSchichtbefehle, DiagramsRefuseWhatTheyCannotShow)
 {
-    auto& ausgaben = D().Verzeichnis.Ausgaben;
+    auto& ausgaben = Fensterverzeichnis().Glaserdiagramme;
     const size_t vorher = ausgaben.size();
     D_->AktBereich->Eingabeart = 1;
     D_->CmTemperaturGrafik();
@@ -1544,12 +1544,12 @@ TEST_F(TSchichtbefehle, DiagramsRefuseWhatTheyCannotShow)
 
 TEST_F(TSchichtbefehle, ADiagramIsOpenOncePerSection)
 {
-    auto& ausgaben = D().Verzeichnis.Ausgaben;
+    auto& ausgaben = Fensterverzeichnis().Temperaturdiagramme;
     const size_t vorher = ausgaben.size();
     D_->CmTemperaturGrafik();
     ASSERT_EQ(ausgaben.size(), vorher + 1);
     TWindow* erstes = ausgaben.back().Fenster;
-    EXPECT_EQ(ausgaben.back().Inhalt.Bereich, 0);
+    EXPECT_EQ(ausgaben.back().Bereich, 0);
     D_->CmTemperaturGrafik();
     EXPECT_EQ(ausgaben.size(), vorher + 1) << "the same section raises its window";
     // The project dialog's own command finds the editor's window of section 0.
@@ -1564,7 +1564,7 @@ TEST_F(TSchichtbefehle, ADiagramIsOpenOncePerSection)
     D_->ErgebnisseAnzeigen(1, 1, 0, 1);
     D_->CmTemperaturGrafik();
     ASSERT_EQ(ausgaben.size(), vorher + 2) << "another section, another window";
-    EXPECT_EQ(ausgaben.back().Inhalt.Bereich, 1);
+    EXPECT_EQ(ausgaben.back().Bereich, 1);
     EXPECT_NE(ausgaben.back().Fenster, erstes);
     // Closing the window takes it off the list.
     ausgaben.back().Fenster->CloseWindow();
@@ -1631,9 +1631,11 @@ protected:
     size_t Ausgaben(int platzierung)
     {
         size_t n = 0;
-        for (const auto& a : D().Verzeichnis.Ausgaben)
-            n += !a.Inhalt.Fenstertyp && a.Inhalt.Aufbau == Wand->Nummer && a.Inhalt.Bereich == -1 &&
-                 a.Inhalt.Platzierung == platzierung;
+        for (const TFensterListe* liste : Ausgabelisten())
+            for (const TListenfenster& e : *liste) {
+                const TAusgabeInhalt a = TProjektDialog::Ausgabeinhalt(e);
+                n += !a.Fenstertyp && a.Aufbau == Wand->Nummer && a.Bereich == -1 && a.Platzierung == platzierung;
+            }
         return n;
     }
     TBlattAttrappe Blaetter;

@@ -9,6 +9,7 @@
 #include "fenster/TFensterWindow.h"
 #include "fenster/TProgrammEditoren.h"
 
+#include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "project/TProjektDialog.h"
@@ -18,8 +19,10 @@
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
+#include "model/TSWRaum.h"
 #include "support/Projektbau.h"
 
+#include "controls/TTreeListInterface.h"
 #include "owl/Controls.h"
 #include "owl/TModalHandler.h"
 
@@ -45,6 +48,7 @@ protected:
         TFassade& f = Fassade(v, "Testfassade", FassadeAussenluft, 0, 90, true);
         Wand = &Bauteil(v, "Testwand", BauteilartAussenwand, 0, 0.13, {Bereich(100, {})});
         TPBauteil& wirt = Platzieren(v, *Wand, f, "Wand Test", 40);
+        Wirt = &wirt;
         Typ = &Fenstertyp(v, "Testfenster", 1.3);
         Eins = &Fenster(v, *Typ, wirt, f, "Fenster A", 1.0, 1.2);
         v.ModellNeuBerechnen();
@@ -57,10 +61,10 @@ protected:
         p.AktPFenster = Eins;
         p.CmHuellflaecheAendern();
         ProcessPendingEvents();
-        ASSERT_EQ(p.Verzeichnis.Bauteileditoren.size(), 1u);
-        ASSERT_EQ(p.Verzeichnis.Fenstereditoren.size(), 1u);
-        auto* b = dynamic_cast<TBauteilWindow*>(p.Verzeichnis.Bauteileditoren[0].Fenster);
-        auto* w = dynamic_cast<TFensterWindow*>(p.Verzeichnis.Fenstereditoren[0].Fenster);
+        ASSERT_EQ(Fensterverzeichnis().Bauteileditoren.size(), 1u);
+        ASSERT_EQ(Fensterverzeichnis().Fenstereditoren.size(), 1u);
+        auto* b = dynamic_cast<TBauteilWindow*>(Fensterverzeichnis().Bauteileditoren[0].Fenster);
+        auto* w = dynamic_cast<TFensterWindow*>(Fensterverzeichnis().Fenstereditoren[0].Fenster);
         ASSERT_TRUE(b && b->Dialog && w && w->Dialog);
         Bauteileditor = b->Dialog;
         Fenstereditor = w->Dialog;
@@ -82,6 +86,7 @@ protected:
     TRBauteil* Wand = nullptr;
     TRFenster* Typ = nullptr;
     TPFenster* Eins = nullptr;
+    TPBauteil* Wirt = nullptr;
     TBauteilDialog* Bauteileditor = nullptr;
     TFensterBearbeitenDialog* Fenstereditor = nullptr;
 };
@@ -149,6 +154,61 @@ TEST_F(TSpeichernMitEditoren, TheSettingsWizardLeavesTheWindowEditorOnItsPlacedW
     EXPECT_EQ(Fenstereditor->Projektfenster, Eins);
     EXPECT_EQ(Fenstereditor->ProjektfensterIndex, 0);
     EXPECT_EQ(Fenstereditor->Geaendert, 0);
+}
+
+// The project window's commands on open editors reach the real editors: the type column of
+// a placed component asks the editor's kind dialog, a rename reaches the editor's
+// backup copy (a later "No" keeps the new name) and its caption.
+TEST_F(TSpeichernMitEditoren, TheProjectWindowsCommandsReachTheOpenEditors)
+{
+    TProjektDialog& p = *Zustand().ProjektDialog;
+    std::vector<std::string> gezeigt;
+    Dialoge->Dialog([&](TWindow& w) {
+        gezeigt.push_back(w.GetCaption());
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    p.AktFassade = nullptr;
+    p.AktPFenster = nullptr;
+    p.AktPBauteil = Wirt;
+    p.HuellflaechenSpalteBearbeiten(2);
+    EXPECT_EQ(gezeigt, std::vector<std::string>{"Bauteil-Einstellungen"}) << "the kind of the placed component";
+
+    p.RBauteilUmbenennen(Wand, "Umbenannte Wand");
+    p.RFensterUmbenennen(Typ, "Umbenanntes Fenster");
+    EXPECT_STREQ(Bauteileditor->Sicherung->Name, "Umbenannte Wand");
+    EXPECT_STREQ(Fenstereditor->FensterKopie->Name, "Umbenanntes Fenster");
+    EXPECT_NE(Bauteileditor->Fenster->GetCaption().find("Umbenannte Wand"), std::string::npos);
+}
+
+// A placed window dropped from the project window onto the open summer room window's tree
+// joins the room of the drop row: the program's editors name that tree as the drop target.
+TEST_F(TSpeichernMitEditoren, APlacedWindowDroppedOnTheRoomTreeJoinsTheRoom)
+{
+    TProjekt& v = *Zustand().Projekt()->AktVariante;
+    auto* raum = new TSWRaum(true);
+    raum->Nummer = static_cast<int16_t>(v.SWRaeume2003.GetItemsInContainer());
+    image::SetField(raum->Name, "Kinderzimmer");
+    raum->A_G = raum->A_HF = 12.0;
+    v.SWRaeume2003.Add(raum);
+    TProjektEditoren& e = Zustand().ProjektDialog->Editoren();
+    EXPECT_EQ(e.Raumbaum(1), nullptr) << "no room window open";
+    ASSERT_TRUE(Befehl(CM_SOMMER_RAUMLISTE));
+    ProcessPendingEvents();
+    ASSERT_NE(e.Raumbaum(1), nullptr);
+    EXPECT_NE(e.RaumbaumFenster(1), HWND(0));
+    EXPECT_EQ(e.Raumbaum(0), nullptr) << "the 2001 edition's window is closed";
+    const auto fenster = [&] {
+        int n = 0;
+        for (const TSWFenster* f : v.SWFenster2003) n += f->RaumNummer == raum->Nummer;
+        return n;
+    };
+    const int vorher = fenster();
+    int zeile = -1;
+    for (int i = 0; i < e.Raumbaum(1)->GetRowCount(); ++i)
+        if (e.Raumbaum(1)->GetCellText(i, 0) == "Kinderzimmer") zeile = i;
+    ASSERT_GE(zeile, 0);
+    e.PFensterZuordnen(1, zeile, *Eins);
+    EXPECT_EQ(fenster(), vorher + 1);
 }
 
 } // namespace

@@ -127,11 +127,40 @@ TEST(UwTabellen, GeneriertNachFormel)
     EXPECT_DOUBLE_EQ(UwAusTabelle(Tabellen(), zwei), UwAusTabelle(Tabellen(), drei));
 }
 
+// The row of U_g 2.0 is uncoated glazing in all four 2006 tables: its head is exactly 2.0,
+// and each cell is the formula with the uncoated edge value of its column's frame.
+TEST(UwTabellen, ZeileUg20OhneBeschichtung)
+{
+    const double a = 1.23 * 1.48;
+    const double psi[2][3] = {{0.06, 0.08, 0.02}, {0.05, 0.06, 0.01}}; // [spacer][frame], uncoated
+    const double beschichtet[2][3] = {{0.08, 0.11, 0.05}, {0.06, 0.08, 0.04}};
+    ASSERT_EQ(UgZeilen2006.Wert(13), 2.0);
+    int anders = 0; // cells where the coated edge value would give another figure
+    for (int anteil = 0; anteil < 2; ++anteil)
+        for (int h = 0; h < 2; ++h)
+            for (int s = 0; s < 13; ++s) {
+                const double f = anteil == 0 ? 0.3 : 0.2, u_f = UfSpalten2006[s];
+                const int rahmen = u_f >= 7.0 ? 2 : u_f > 2.05 ? 1 : 0;
+                const auto uw = [&](double p) {
+                    const double l_g = GlasrandlaengeGleichmaessig(f);
+                    return std::round(((1 - f) * a * 2.0 + f * a * u_f + l_g * p) / a * 10) / 10;
+                };
+                EXPECT_NEAR(Tabellen().Uw2006[anteil][h][13][s], uw(psi[h][rahmen]), 1e-9)
+                    << "share " << anteil << " spacer " << h << " column " << s;
+                anders += uw(psi[h][rahmen]) != uw(beschichtet[h][rahmen]);
+            }
+    EXPECT_GT(anders, 0);
+}
+
 // Shapes: the heads of rows and columns as the choice lists show them.
 TEST(UwTabellen, Kopfzeilen)
 {
     EXPECT_DOUBLE_EQ(UgZeilen2006.Wert(0), 3.3);
-    EXPECT_NEAR(UgZeilen2006.Wert(28), 0.5, 1e-12);
+    EXPECT_EQ(UgZeilen2006.Wert(28), 0.5);
+    for (const TUgZeilen& z : {UgZeilen2006, UgZeilen2004Zweifach, UgZeilen2004Dreifach, UgZeilen2000Zweifach,
+                               UgZeilen2000Dreifach})
+        for (int r = 0; r < z.Anzahl; ++r) EXPECT_EQ(z.Wert(r), std::round(z.Wert(r) * 10) / 10) << r;
+    for (int r = 0; r < UgZeilen1998; ++r) EXPECT_EQ(UgZeile1998(r), std::round(UgZeile1998(r) * 10) / 10) << r;
     EXPECT_NEAR(UgZeilen2004Zweifach.Wert(23), 1.0, 1e-12);
     EXPECT_NEAR(UgZeilen2004Dreifach.Wert(18), 0.5, 1e-12);
     EXPECT_NEAR(UgZeilen2000Zweifach.Wert(11), 1.1, 1e-12);

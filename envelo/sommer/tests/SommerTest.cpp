@@ -13,8 +13,10 @@
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
+#include "project/ProjektIds.h"
 #include "project/TProjektDialog.h"
 
+#include "balance/TEnergiebilanz.h"
 #include "guidesteps/Assistentendaten.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPFenster.h"
@@ -201,6 +203,51 @@ TEST_F(TSommer, RoomRowsShowSAndTheVerdictInItsColour)
         EXPECT_EQ(z.Erfuellt, f.erfuellt) << f.S << " " << f.code;
         EXPECT_EQ(z.Farbe, f.farbe) << f.S;
     }
+}
+
+// A room that fails, made in the room list, turns the project window's verdict at once: the
+// screen reads as a fresh calculation of the variant does.
+TEST_F(TSommer, TheProjectWindowsVerdictFollowsTheRoomListsEdits)
+{
+    TGesamtProjekt& p = *Zustand().Projekt();
+    V = p.Varianten[0];
+    p.AktVariante = V;
+    V->SWNachweisart = 0; // the proof by the rooms of the later editions
+    ProjektNeuBerechnen(*V);
+    TProjektDialog& projekt = *Zustand().ProjektDialog;
+    const auto gezeigt = [&] {
+        ProcessPendingEvents();
+        return projekt.Paneltexte[IDC_URTEIL];
+    };
+    const auto frisch = [&] {
+        ProjektNeuBerechnen(*V);
+        projekt.ProjektdatenAnzeigen();
+        return projekt.Paneltexte[IDC_URTEIL];
+    };
+    projekt.ProjektdatenAnzeigen();
+    const std::string vorher = gezeigt();
+    ASSERT_EQ(vorher, frisch());
+    ASSERT_EQ(vorher, "Die Anforderungen der EnEV sind erf\xfcllt!") << "the sample project passes";
+
+    Oeffnen(true);
+    Raumschritt = [](TRaumA1WizardDaten& d) {
+        d.A_G = 8.0;
+        d.A_AW = 12.0;
+        d.Bauart = 2;
+    };
+    D->CmNeuerRaum();
+    Auffrischen();
+    Waehlen(static_cast<int>(V->SWRaeume2003.GetItemsInContainer()) - 1);
+    Fensterschritt = [](TFensterA1WizardDaten& d) {
+        d.A_w = 6.0;
+        d.g = 0.8;
+        d.F_C = 1.0;
+        d.Orientierung = 4; // south
+    };
+    D->CmNeuesFenster();
+    const std::string danach = gezeigt();
+    EXPECT_EQ(danach, "Die Anforderungen der EnEV sind NICHT erf\xfcllt!");
+    EXPECT_EQ(danach, frisch());
 }
 
 TEST_F(TSommer, TheTreeSkipsWhatNamesNothingAndKeepsEachRoomsOpenState)

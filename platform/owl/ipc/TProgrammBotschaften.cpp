@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -72,6 +75,44 @@ bool ProgrammnameGueltig(const std::string& p)
     });
 }
 
+// The socket names of the session's instances of the program start so; the session is
+// named by its display, with any character beyond letters, digits, '-' and '_' as '_'.
+std::string Namensanfang(const std::string& programm)
+{
+    const std::string anzeige = DesktopSitzung();
+    std::string sitzung = anzeige.empty() ? "ohne-anzeige" : "anzeige-";
+    for (char c : anzeige)
+        sitzung += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ? c : '_';
+    return sitzung + "." + programm + ".";
+}
+
+// The process id in a socket's name (<session>.<program>.<pid>.<n>); 0 when there is none.
+long long PidImNamen(const std::string& name)
+{
+    const size_t ende = name.rfind('.');
+    const size_t anfang = ende == std::string::npos || ende == 0 ? std::string::npos : name.rfind('.', ende - 1);
+    if (anfang == std::string::npos || ende - anfang < 2 || ende - anfang > 11) return 0;
+    long long pid = 0;
+    for (size_t i = anfang + 1; i < ende; ++i) {
+        if (name[i] < '0' || name[i] > '9') return 0;
+        pid = pid * 10 + (name[i] - '0');
+    }
+    return pid;
+}
+
+// The sockets of the folder whose process has ended go: a program that crashed leaves its own.
+void VerwaisteEntfernen(const std::string& ordner)
+{
+    for (const QString& n : QDir(QString::fromStdString(ordner)).entryList(QDir::System | QDir::Files)) {
+        const long long pid = PidImNamen(n.toStdString());
+        const std::string pfad = ordner + "/" + n.toStdString();
+        struct stat st {};
+        if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH && ::lstat(pfad.c_str(), &st) == 0 &&
+            S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(pfad.c_str());
+    }
+}
+
 std::vector<TProgrammBotschaften*>& Empfaenger()
 {
     static std::vector<TProgrammBotschaften*> liste;
@@ -133,7 +174,7 @@ std::vector<std::string> Instanzen(const std::string& programm)
     const std::string ordner = ProgrammBotschaftenOrdner();
     if (ordner.empty()) return pfade;
     const QDir d(QString::fromStdString(ordner));
-    const QStringList namen = d.entryList({QString::fromStdString(programm) + ".*"}, QDir::System | QDir::Files);
+    const QStringList namen = d.entryList({QString::fromStdString(Namensanfang(programm)) + "*"}, QDir::System | QDir::Files);
     for (const QString& n : namen) pfade.push_back(ordner + "/" + n.toStdString());
     return pfade;
 }
@@ -178,11 +219,53 @@ std::string ProgrammBotschaftenOrdner()
     return {};
 }
 
+std::string DesktopSitzung(const char* display, const char* waylandDisplay)
+{
+    if (display && *display) {
+        // ":0.0" and ":0" are one display: the screen number goes.
+        std::string d = display;
+        const size_t doppelpunkt = d.rfind(':');
+        if (doppelpunkt != std::string::npos) {
+            const size_t punkt = d.find('.', doppelpunkt);
+            if (punkt != std::string::npos) d.erase(punkt);
+        }
+        return d;
+    }
+    if (waylandDisplay && *waylandDisplay) return std::string("wayland-") + waylandDisplay;
+    return {};
+}
+
+std::string DesktopSitzung() { return DesktopSitzung(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")); }
+
+bool PeerInDieserSitzung(int fd)
+{
+    ucred peer {};
+    socklen_t laenge = sizeof peer;
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &laenge) != 0 || laenge != sizeof peer ||
+        peer.pid <= 0)
+        return false;
+    // The peer's display as its environment names it; a process whose environment cannot be
+    // read is of no known session.
+    std::ifstream f("/proc/" + std::to_string(peer.pid) + "/environ", std::ios::binary);
+    if (!f) return false;
+    const std::string umgebung{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    std::string display, wayland;
+    for (size_t anfang = 0; anfang < umgebung.size();) {
+        size_t ende = umgebung.find('\0', anfang);
+        if (ende == std::string::npos) ende = umgebung.size();
+        const std::string eintrag = umgebung.substr(anfang, ende - anfang);
+        if (eintrag.rfind("DISPLAY=", 0) == 0) display = eintrag.substr(8);
+        else if (eintrag.rfind("WAYLAND_DISPLAY=", 0) == 0) wayland = eintrag.substr(16);
+        anfang = ende + 1;
+    }
+    return DesktopSitzung(display.c_str(), wayland.c_str()) == DesktopSitzung();
+}
+
 bool ProgrammHoert(const std::string& programm, long long pid)
 {
     const std::string ordner = ProgrammBotschaftenOrdner();
     if (ordner.empty() || pid <= 0 || !ProgrammnameGueltig(programm)) return false;
-    const QString anfang = QString::fromStdString(programm + "." + std::to_string(pid) + ".");
+    const QString anfang = QString::fromStdString(Namensanfang(programm) + std::to_string(pid) + ".");
     for (const QString& name : QDir(QString::fromStdString(ordner)).entryList({anfang + "*"}, QDir::System | QDir::Files)) {
         struct stat st {};
         const std::string pfad = ordner + "/" + name.toStdString();
@@ -206,9 +289,10 @@ TProgrammBotschaften::TProgrammBotschaften(const std::string& programm, Empfang 
     if (!ProgrammnameGueltig(programm)) return;
     const std::string ordner = ProgrammBotschaftenOrdner();
     if (ordner.empty()) return;
+    VerwaisteEntfernen(ordner);
     static int laufend = 0;
     const std::string pfad =
-        ordner + "/" + programm + "." + std::to_string(::getpid()) + "." + std::to_string(++laufend);
+        ordner + "/" + Namensanfang(programm) + std::to_string(::getpid()) + "." + std::to_string(++laufend);
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(QString::fromStdString(pfad)); // one of an earlier process of this id
@@ -241,7 +325,8 @@ std::string TProgrammBotschaften::SocketPfad() const { return pfad_; }
 void TProgrammBotschaften::Annehmen()
 {
     while (QLocalSocket* s = server_->nextPendingConnection()) {
-        if (!PeerIstDerselbeBenutzer(int(s->socketDescriptor()))) {
+        const int fd = int(s->socketDescriptor());
+        if (!PeerIstDerselbeBenutzer(fd) || !PeerInDieserSitzung(fd)) {
             s->abort();
             s->deleteLater();
             continue;

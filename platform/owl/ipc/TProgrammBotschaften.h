@@ -7,10 +7,13 @@
 //
 // Each running program listens on a local socket of its own in the user's runtime folder
 // ($XDG_RUNTIME_DIR/hitzewacht; without a runtime folder $TMPDIR or /tmp "/hitzewacht-<uid>"), a folder of mode
-// 0700 that must belong to the user. A message to a program goes to every running
-// instance of it, as a broadcast reaches every top-level window. A receiver takes
-// messages only from a process of the same user (the peer's credentials of the socket),
-// and closes any other connection unread. Receivers and senders run on the GUI thread.
+// 0700 that must belong to the user. The socket's name carries the desktop session (the
+// display) the program runs in: a message to a program goes to every running instance of
+// it in the sender's session, as a broadcast reaches every top-level window of one
+// desktop. A receiver takes messages only from a process of the same user (the peer's
+// credentials of the socket) in its own session (the display the peer's environment
+// names), and closes any other connection unread. Making a receiver removes the sockets
+// that ended processes left. Receivers and senders run on the GUI thread.
 
 #include "win/WinTypes.h"
 
@@ -94,3 +97,10 @@ bool ProgrammHoert(const std::string& programm, long long pid);
 
 // True when the peer of the connected local socket fd runs as this process's user.
 bool PeerIstDerselbeBenutzer(int fd);
+// The desktop session of a process with that environment: its X display without the
+// screen number (":1.0" is ":1"), else "wayland-" and its Wayland display, else empty (no
+// display); without arguments this process's.
+std::string DesktopSitzung(const char* display, const char* waylandDisplay);
+std::string DesktopSitzung();
+// True when the peer of the connected local socket fd runs in this process's session.
+bool PeerInDieserSitzung(int fd);

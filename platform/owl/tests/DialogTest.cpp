@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -245,6 +246,15 @@ TEST(Dialog, NotificationsOfTheUsersActionsReachTheDialogsTable)
     dlg.Schichten->SetSelIndex(2);
     dlg.Aktiv->SetCheck(BF_CHECKED);
     EXPECT_TRUE(dlg.Meldungen.empty());
+    // Every click on an entry notifies once, the click on the entry already selected too.
+    auto* liste = qobject_cast<QListWidget*>(widget(106));
+    dlg.GetWidget()->show();
+    for (int klick = 0; klick < 3; ++klick) {
+        dlg.Meldungen.clear();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
+        EXPECT_EQ(dlg.Meldungen, std::vector<std::string>{"106 LBN_SELCHANGE"}) << klick;
+        EXPECT_EQ(dlg.Schichten->GetSelIndex(), 0);
+    }
     dlg.Destroy();
 }
 

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QEnterEvent>
 #include <QPointer>
 #include <QMdiArea>
@@ -124,6 +126,16 @@ struct TProgramm {
     TStatusBar* Zeile;
     TTextGadget *Datei, *Variante, *Geaendert;
 };
+
+// Every program of the suite shows Qt's own texts in German, as its own, when the
+// translation files are installed.
+TEST(Frame, TheApplicationShowsQtsOwnTextsInGerman)
+{
+    TestApp();
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+        GTEST_SKIP() << "Qt's German translation is not installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
 
 TEST(Frame, CommandsRouteFromTheActiveChildThroughClientAndFrameToTheApplication)
 {

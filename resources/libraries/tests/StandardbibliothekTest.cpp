@@ -51,6 +51,41 @@ TEST(Standardbibliothek, GeneratedLibrariesReadBackWithSoundValues)
     EXPECT_EQ(bib.Index.GetItemsInContainer(), din);
 }
 
+// The sub-groups are the program's one list, whatever the group: 14 "Mauerziegel", 15
+// "Kalksandstein", 17 "Porenbeton-Planstein", 20 "Mineralwolle", ...
+TEST(Standardbibliothek, SubGroupsFollowTheProgramsOneList)
+{
+    const std::string ordner = Programmordner();
+    TBaustoffDatei bib(ordner.c_str(), (ordner + "/fehlt").c_str());
+    ASSERT_EQ(bib.Oeffnen(0), 0);
+    const struct
+    {
+        const char* name; // the start of the records' names, Windows-1252
+        int gruppe, untergruppe;
+    } faelle[] = {
+        {"Kalk-, Kalkzement-", 1, 1},  {"W\xE4rmed\xE4mmputz", 1, 2}, {"Normalmauerm\xF6rtel", 1, 4},
+        {"Zementestrich", 1, 5},       {"Normalbeton", 2, 6},          {"Vollziegel", 4, 14},
+        {"Klinker", 4, 14},            {"Kalksandstein", 4, 15},       {"Porenbeton-Planstein", 4, 17},
+        {"Mineralwolle", 5, 20},       {"Polystyrol-Partikel", 5, 21}, {"Polystyrol-Extruder", 5, 22},
+        {"Bauholz", 6, 30},            {"OSB-Platte", 6, 33},          {"Linoleum", 7, 34},
+        {"Kupfer", 8, 45},             {"Granit", 8, 41},
+    };
+    for (const auto& f : faelle) {
+        int gefunden = 0;
+        for (const TBaustoff* b : bib.Liste)
+            if (std::string(b->Name).rfind(f.name, 0) == 0) {
+                ++gefunden;
+                EXPECT_EQ(b->Schluessel.Gruppe, f.gruppe) << b->Name;
+                EXPECT_EQ(b->Schluessel.Untergruppe, f.untergruppe) << b->Name;
+            }
+        EXPECT_GT(gefunden, 0) << f.name;
+    }
+    for (const TBaustoff* b : bib.Liste) {
+        EXPECT_GE(b->Schluessel.Untergruppe, 0) << b->Name;
+        EXPECT_LE(b->Schluessel.Untergruppe, 47) << b->Name;
+    }
+}
+
 TEST(Standardbibliothek, AirLayersCarryTheResistanceOfTheirThickness)
 {
     const std::string ordner = Programmordner();

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -20,6 +21,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -40,9 +42,11 @@ protected:
     void TearDown() override { ::unsetenv("XDG_RUNTIME_DIR"); }
 
     // Runs the helper to its end while this program's event loop goes on; its output.
-    static std::string Helfer(const QStringList& argumente, const QString& programm = HELFER)
+    static std::string Helfer(const QStringList& argumente, const QString& programm = HELFER,
+                              const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment())
     {
         QProcess p;
+        p.setProcessEnvironment(umgebung);
         p.start(programm, argumente);
         EXPECT_TRUE(p.waitForStarted(5000)) << programm.toStdString();
         QElapsedTimer uhr;
@@ -112,7 +116,9 @@ TEST_F(Programmbotschaften, MessagesOfASecondProgramReachTheCallbackInOrder)
     }
     EXPECT_FALSE(ausserhalbDesGuiThreads);
     const std::string pfad = empfang.SocketPfad();
-    EXPECT_EQ(pfad.rfind(laufzeit.pfad + "/hitzewacht/envelo.", 0), 0u) << pfad;
+    const std::string sitzung = DesktopSitzung().empty() ? "ohne-anzeige" : "anzeige-";
+    EXPECT_EQ(pfad.rfind(laufzeit.pfad + "/hitzewacht/" + sitzung, 0), 0u) << pfad;
+    EXPECT_NE(pfad.find(".envelo." + std::to_string(::getpid()) + "."), std::string::npos) << pfad;
     struct stat st {};
     ASSERT_EQ(::stat((laufzeit.pfad + "/hitzewacht").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -126,7 +132,9 @@ TEST_F(Programmbotschaften, EveryRunningInstanceGetsTheMessageAndLeftSocketsAreS
     auto fremd = std::make_unique<TProgrammBotschaften>(
         "envelo2", [&](const TProgrammBotschaft& m) { andere.push_back(m); return LRESULT(3); });
     // A socket whose program ended without closing it: nobody accepts there.
-    const std::string verwaist = laufzeit.pfad + "/hitzewacht/envelo.999999.1";
+    const std::string eigenes = eins.SocketPfad();
+    const std::string anfang = eigenes.substr(0, eigenes.find(".envelo.") + 8);
+    const std::string verwaist = anfang + "999999.1";
     {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un a {};
@@ -201,6 +209,83 @@ TEST_F(Programmbotschaften, APeerOfAnotherUserIsRefused)
     EXPECT_TRUE(erhalten.empty());
 
     EXPECT_EQ(Helfer({"senden", socket, "53385", "0", "0", "post"}), "genommen 1 ergebnis 0") << "the same way as this user";
+}
+
+// Messages stay within one desktop session: a sender with another display, or with none,
+// finds no program of this one by its name and is refused at its socket.
+TEST_F(Programmbotschaften, APeerOfAnotherSessionIsRefused)
+{
+    const char* vorher = std::getenv("DISPLAY");
+    const std::string alt = vorher ? vorher : "";
+    ::setenv("DISPLAY", ":41.0", 1);
+    {
+        TProgrammBotschaften empfang("envelo", Merken(0));
+        ASSERT_TRUE(empfang.Bereit());
+        const QString socket = QString::fromStdString(empfang.SocketPfad());
+        const auto mit = [](const char* display) {
+            QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+            u.remove("WAYLAND_DISPLAY");
+            if (display) u.insert("DISPLAY", display);
+            else u.remove("DISPLAY");
+            return u;
+        };
+        const struct
+        {
+            const char* display;
+            const char* nachName; // sent by the program's name
+            const char* anSocket; // sent straight to the socket
+        } faelle[] = {
+            {":42", "genommen 0 ergebnis 0", "genommen 0 ergebnis 0"},
+            {nullptr, "genommen 0 ergebnis 0", "genommen 0 ergebnis 0"},
+            {":41", "genommen 1 ergebnis 0", "genommen 1 ergebnis 0"},
+        };
+        for (const auto& f : faelle) {
+            const char* wer = f.display ? f.display : "no display";
+            EXPECT_EQ(Helfer({"senden", "envelo", "53385", "0", "0", "post"}, HELFER, mit(f.display)), f.nachName) << wer;
+            EXPECT_EQ(Helfer({"senden", socket, "53385", "0", "0", "post"}, HELFER, mit(f.display)), f.anSocket) << wer;
+        }
+        EreignisseBis([&] { return erhalten.size() >= 2; }, 1000);
+        EXPECT_EQ(erhalten.size(), 2u) << "only the two messages of the same session";
+        EXPECT_EQ(DesktopSitzung(":41.0", nullptr), ":41");
+        EXPECT_EQ(DesktopSitzung("host:10.1", "wayland-0"), "host:10");
+        EXPECT_EQ(DesktopSitzung(nullptr, "wayland-0"), "wayland-wayland-0");
+        EXPECT_EQ(DesktopSitzung("", nullptr), "");
+    }
+    if (vorher) ::setenv("DISPLAY", alt.c_str(), 1);
+    else ::unsetenv("DISPLAY");
+}
+
+// A socket that a crashed program left goes when the next receiver is made.
+TEST_F(Programmbotschaften, SocketsOfEndedProcessesAreRemoved)
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    ASSERT_GT(kind, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    std::string verwaist;
+    {
+        TProgrammBotschaften erster("frontdesk", Merken(0));
+        const std::string pfad = erster.SocketPfad();
+        verwaist = pfad.substr(0, pfad.find(".frontdesk.") + 11) + std::to_string(kind) + ".1";
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un a {};
+    a.sun_family = AF_UNIX;
+    std::strncpy(a.sun_path, verwaist.c_str(), sizeof a.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ::close(fd);
+    const std::string lebend = laufzeit.pfad + "/hitzewacht/ohne-anzeige.envelo." + std::to_string(::getpid()) + ".99";
+    std::strncpy(a.sun_path, lebend.c_str(), sizeof a.sun_path - 1);
+    const int fd2 = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(fd2, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ::close(fd2);
+    ASSERT_TRUE(std::filesystem::exists(verwaist));
+    TProgrammBotschaften zweiter("frontdesk", Merken(0));
+    ASSERT_TRUE(zweiter.Bereit());
+    EXPECT_FALSE(std::filesystem::exists(verwaist));
+    EXPECT_TRUE(std::filesystem::exists(lebend)) << "a living process keeps its socket";
+    std::filesystem::remove(lebend);
 }
 
 TEST_F(Programmbotschaften, PeerCheckAndPrivateRuntimeFolder)
