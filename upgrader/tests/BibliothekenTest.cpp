@@ -968,6 +968,21 @@ void PruefenAlle(const char* version, std::initializer_list<TSlotTyp> slots, int
     }
 }
 
+// The fixture's wall with every layer under one number, as a damaged or foreign file may
+// hold them: the chain keeps the file's order, the current reader its own.
+template <class R> std::unique_ptr<R> GleicheSchichtnummern(std::unique_ptr<R> t)
+{
+    for (auto* b : t->Bereiche) {
+        std::vector<TSchicht> schichten(b->Schichten.begin(), b->Schichten.end());
+        b->Schichten.Flush();
+        for (TSchicht& s : schichten) {
+            s.Nummer = 0;
+            b->Schichten.AddNachGleichen(s);
+        }
+    }
+    return t;
+}
+
 template <class R> std::vector<std::unique_ptr<R>> Zwei(std::unique_ptr<R> a, std::unique_ptr<R> b)
 {
     std::vector<std::unique_ptr<R>> v;
@@ -988,9 +1003,13 @@ TEST(Bibliotheksumstellung, EveryStepWritesWhatOpeningAndSavingItsFileWrites)
     PruefenAlle<TBauteilDatei, TRBauteilVersion7>("7.00", {{1, 7}, {2, 8}}, Bauteile,
                                                   [](short) { return Zwei(Wand7(1), Wand7(0)); });
     PruefenAlle<TBauteilDatei, TRBauteilVersion11>("EN_2.00", {{1, 7}, {2, 8}}, Bauteile,
-                                                   [](short) { return Zwei(bau04::Wandtyp(), bau04::Wandtyp()); });
-    PruefenAlle<TBauteilDatei, TRBauteilVersion13>("EN_6.00", {{1, 7}, {2, 8}}, Bauteile,
-                                                   [](short) { return Zwei(bau05::Wandtyp(), bau05::Wandtyp()); });
+                                                   [](short) {
+                                                       return Zwei(bau04::Wandtyp(),
+                                                                   GleicheSchichtnummern(bau04::Wandtyp()));
+                                                   });
+    PruefenAlle<TBauteilDatei, TRBauteilVersion13>("EN_6.00", {{1, 7}, {2, 8}}, Bauteile, [](short) {
+        return Zwei(bau05::Wandtyp(), GleicheSchichtnummern(bau05::Wandtyp()));
+    });
     PruefenAlle<TBauteilDatei, TRBauteilVersion26>("EN_12.00", {{1, 7}, {2, 8}}, Bauteile, [](short) {
         return Zwei(Bauteil26("Wand", 2, 1), Bauteil26("Decke", 2, 0));
     });
