@@ -79,10 +79,18 @@ template <class D, class U> Befund UmstellungLesen(const char* name, std::string
     if (e.Saetze != static_cast<long>(datei.Liste.GetItemsInContainer()) ||
         datei.Index.GetItemsInContainer() != datei.Liste.GetItemsInContainer())
         Verletzt(name, "the library does not hold the records counted");
+    const std::string upgegradet = DateiLesen(pfad);
+    datei.Sperre.Freigeben(); // its read lock on the user file would keep the second library's save out
     D wieder(ordner.c_str(), ordner.c_str());
     if (wieder.Oeffnen(slot) != DateiGelesen || wieder.Beschaedigt[slot])
         Verletzt(name, "the upgraded file does not read back");
     if (static_cast<long>(wieder.Liste.GetItemsInContainer()) != e.Saetze) Verletzt(name, "records were lost on the write");
+    // The upgrade writes what the current program's open and save make of its file.
+    TSpeicherergebnis gespeichert;
+    if constexpr (requires { wieder.Speichern(slot, true); }) gespeichert = wieder.Speichern(slot, true);
+    else gespeichert = wieder.Speichern(slot);
+    if (gespeichert != DateiGeschrieben) Verletzt(name, "the upgraded file cannot be saved");
+    if (DateiLesen(pfad) != upgegradet) Verletzt(name, "opening and saving the upgraded file changes it");
     return Befund::Ganz;
 }
 

@@ -10,6 +10,7 @@
 #include "dateien/Zuletzt.h"
 
 #include "core/ByteImage.h"
+#include "win/FileHelpers.h"
 #include "win/Registry.h"
 #include "win/ScriptedMessageBoxes.h"
 
@@ -212,7 +213,8 @@ std::vector<TMuster> Muster()
 Befund Lesen(std::string_view d)
 {
     const char* name = "launcheradressen";
-    const std::string pfad = Ordner(name) + AdressdateiName;
+    // Emptied each time: a refused book leaves its ".defekt" copy.
+    const std::string pfad = Ordner(name, true) + AdressdateiName;
     DateiSchreiben(pfad, d);
     TAdressverwaltung l;
     l.Add(std::make_unique<TAdresse>());
@@ -222,8 +224,14 @@ Befund Lesen(std::string_view d)
     if (code != 0 && code != 1) Verletzt(name, "result " + std::to_string(code));
     if (code != 0) {
         if (Bilder(l) != vorher) Verletzt(name, "a refused file changed the list");
+        // A save over the refused book keeps its bytes as "<name>.defekt" first.
+        if (!WriteAdressen(TAdressverwaltung(), pfad)) Verletzt(name, "an empty book cannot be saved");
+        if (!FileExists(pfad + ".defekt") || DateiLesen(pfad + ".defekt") != d)
+            Verletzt(name, "a refused book was saved over without a copy");
         return Befund::Fehler;
     }
+    // A count that does not describe the file exactly is a damaged book.
+    if (d.size() != 514 + 1050 * (l.Eintraege.size() - 1)) Verletzt(name, "a book whose count is wrong was read");
     for (const auto& a : l.Eintraege)
         for (const auto& feld : a->Feld)
             if (::strnlen(feld, TAdresse::Breite) >= static_cast<size_t>(TAdresse::Breite))
@@ -234,8 +242,7 @@ Befund Lesen(std::string_view d)
     TAdressverwaltung zurueck;
     if (ReadAdressen(zurueck, neu) != 0 || Bilder(zurueck) != Bilder(l))
         Verletzt(name, "the saved list does not read back unchanged");
-    // Whole when the file ends behind its last record.
-    return d.size() == 514 + 1050 * l.Eintraege.size() ? Befund::Ganz : Befund::Fehler;
+    return Befund::Ganz;
 }
 
 // A cut inside the header or the count is refused, as is one inside the records the count

@@ -98,6 +98,15 @@ Befund VorlageLesen(std::string_view d)
     }
     const int seiten = pdf.PageCount();
     if (seiten < 1) Verletzt(name, "a template read whole has no pages");
+    // Unchanged, the template's save is a fixed point of loading and saving.
+    if (pdf.SaveToFile((ordner + "u1.pdf").c_str()) != 1) Verletzt(name, "an unchanged template does not save");
+    {
+        pdf::TPdfDokument u;
+        if (u.LoadFromFile((ordner + "u1.pdf").c_str()) != 1 || u.SaveToFile((ordner + "u2.pdf").c_str()) != 1)
+            Verletzt(name, "a saved unchanged template does not read back");
+        if (DateiLesen(ordner + "u1.pdf") != DateiLesen(ordner + "u2.pdf"))
+            Verletzt(name, "an unchanged template saves to other bytes the second time");
+    }
     const int font = pdf.AddStandardFont(pdf::TStandardFont::HelveticaBold);
     for (int s = 1; s <= std::min(seiten, 16); ++s) {
         if (pdf.SelectPage(s) != 1) Verletzt(name, "a page of the template cannot be selected");

@@ -175,7 +175,9 @@ template <class D> Befund BibliothekLesen(const char* name, std::string_view d)
         beschaedigt = bib.Beschaedigt[DatenbankAnwender];
         if (ergebnis == 0 && anzahl && !bib.Index.GetItemsInContainer()) Verletzt(name, "records without index entries");
         if (ergebnis >= 2) return Befund::Fehler; // an older version: the upgrade's task
-        if (Speichern(bib) != DateiGeschrieben) Verletzt(name, "the library could not be saved");
+        if (Speichern(bib) != DateiGeschrieben)
+            Verletzt(name, "the library could not be saved" +
+                               (boxen.Anzahl() ? ": " + boxen.Boxen().back().text : std::string(" (no reason given)")));
         if (beschaedigt && !FileExists(pfad + ".defekt")) Verletzt(name, "a damaged file was saved over without a copy");
         gespeichert = DateiLesen(pfad);
     }

@@ -56,17 +56,26 @@ void TDateiSperre::Freigeben()
     fd_ = -1;
 }
 
-bool TDateiSperre::Schreiben(const std::string& path, const std::function<bool(FILE*)>& write)
+bool TDateiSperre::Schreiben(const std::string& path, const std::function<bool(FILE*)>& write, Fehler* fehler,
+                             int* nummer)
 {
+    auto melden = [&](Fehler f, int n) {
+        if (fehler) *fehler = f;
+        if (nummer) *nummer = n;
+        return f == Fehler::Keiner;
+    };
     // The exclusive lock on the current file fails while any read lock is held, and
     // keeps readers out until the new file has been renamed into place.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno != ENOENT) return false; // an existing file nobody can check stays
+    if (fd < 0 && errno != ENOENT) return melden(Fehler::Unpruefbar, errno); // an existing file nobody can check stays
     if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int n = errno;
         close(fd);
-        return false;
+        return melden(n == EWOULDBLOCK ? Fehler::Gesperrt : Fehler::Unpruefbar, n);
     }
+    errno = 0;
     const bool ok = AtomicSave(path, write);
+    const int n = errno;
     if (fd >= 0) close(fd);
-    return ok;
+    return melden(ok ? Fehler::Keiner : Fehler::Schreiben, ok ? 0 : n);
 }

@@ -21,9 +21,18 @@ public:
     void Freigeben();
     bool Gehalten() const { return fd_ >= 0; }
 
+    // Why a write did not go through.
+    enum class Fehler {
+        Keiner,
+        Gesperrt,   // another holder (in this process or another) keeps a read lock on the file
+        Unpruefbar, // the existing file cannot be opened to take the write lock (errno in `nummer`)
+        Schreiben   // the write itself failed (errno in `nummer`; 0 when the writer gave up)
+    };
     // Writes the file atomically, but only when nobody holds a read lock on it; false
-    // when a lock is held or the write fails (the old file then stays as it was).
-    [[nodiscard]] static bool Schreiben(const std::string& path, const std::function<bool(FILE*)>& write);
+    // when a lock is held or the write fails (the old file then stays as it was), with
+    // the reason in `fehler` and the system's error number in `nummer` when given.
+    [[nodiscard]] static bool Schreiben(const std::string& path, const std::function<bool(FILE*)>& write,
+                                        Fehler* fehler = nullptr, int* nummer = nullptr);
 
 private:
     int fd_ = -1;

@@ -25,6 +25,7 @@
 #include "model/TDateiSperre.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -248,8 +249,15 @@ private:
         const bool hatteSperre = anwender && sperreFreigeben && Sperre.Gehalten();
         if (anwender && sperreFreigeben) Sperre.Freigeben();
         std::string aufbewahrt;
+        bool ohneKopie = false;
+        int kopiefehler = 0;
+        TDateiSperre::Fehler sperrfehler = TDateiSperre::Fehler::Keiner;
+        int fehlernummer = 0;
         const bool ok = TDateiSperre::Schreiben(pfad, [&](FILE* f) {
-            if (Beschaedigt[q] && !Aufbewahren(pfad, aufbewahrt)) return false;
+            if (Beschaedigt[q] && !Aufbewahren(pfad, aufbewahrt, kopiefehler)) {
+                ohneKopie = true;
+                return false;
+            }
             TDateiKopf kopf;
             kopf.Dateityp = art_.Quellen[q].Dateityp;
             if (kopf.Schreiben(f) != 1) return false;
@@ -262,10 +270,17 @@ private:
                 if (!SatzSchreiben(*e, f)) return false;
             }
             return true;
-        });
+        }, &sperrfehler, &fehlernummer);
         if (!ok) {
             // Without the lock back, another copy could save over changes this copy still holds.
             if (hatteSperre) Sperre.Nehmen(pfad);
+            if (ohneKopie) NichtGespeichert(pfad, "die besch\xe4" "digte alte Datei konnte nicht als\n" + pfad +
+                                                    ".defekt\naufbewahrt werden (" + Grund(kopiefehler) + ").");
+            else if (sperrfehler == TDateiSperre::Fehler::Gesperrt)
+                NichtGespeichert(pfad, "ein anderes Programm oder Fenster hat sie zum Lesen ge\xf6" "ffnet. Schlie\xdf" "en "
+                                       "Sie es und speichern Sie erneut.");
+            else if (sperrfehler == TDateiSperre::Fehler::Unpruefbar)
+                NichtGespeichert(pfad, "sie l\xe4sst sich nicht zum Sperren \xf6" "ffnen (" + Grund(fehlernummer) + ").");
             return false;
         }
         if (Beschaedigt[q]) {
@@ -276,18 +291,46 @@ private:
         return true;
     }
 
-    // Copies the damaged file to the first free "<file>.defekt", "<file>.defekt1", ...
-    static bool Aufbewahren(const std::string& pfad, std::string& kopie)
+    // Copies the damaged file to the first free "<file>.defekt", "<file>.defekt1", ...;
+    // false with the error number (0: every name taken) when no copy was made.
+    static bool Aufbewahren(const std::string& pfad, std::string& kopie, int& fehler)
     {
+        fehler = 0;
         if (!FileExists(pfad)) return true;
         for (int i = 0; i < 100; ++i) {
             const std::string name = pfad + ".defekt" + (i ? std::to_string(i) : std::string());
             if (GetFileAttributes(name.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
-            if (!CopyFile(pfad.c_str(), name.c_str(), TRUE)) return false;
+            errno = 0;
+            if (!CopyFile(pfad.c_str(), name.c_str(), TRUE)) {
+                fehler = errno ? errno : EIO;
+                return false;
+            }
             kopie = name;
             return true;
         }
         return false;
+    }
+
+    // The reason of a failed copy or lock in the user's words (Windows-1252).
+    static std::string Grund(int fehler)
+    {
+        switch (fehler) {
+        case 0: return "alle Namen .defekt bis .defekt99 sind vergeben";
+        case EACCES:
+        case EPERM: return "keine Berechtigung";
+        case ENOSPC:
+        case EDQUOT: return "kein Platz auf dem Datentr\xe4" "ger";
+        case EROFS: return "der Datentr\xe4" "ger ist schreibgesch\xfctzt";
+        case EMFILE:
+        case ENFILE: return "zu viele offene Dateien";
+        default: return "Systemfehler " + std::to_string(fehler);
+        }
+    }
+
+    static void NichtGespeichert(const std::string& pfad, const std::string& grund)
+    {
+        const std::string text = "Die Datei\n" + pfad + "\nwurde nicht gespeichert: " + grund;
+        MessageBox(0, text.c_str(), "Datenbank", MB_OK | MB_ICONEXCLAMATION);
     }
 
     static void Melden(const std::string& pfad, const std::string& kopie)

@@ -72,6 +72,44 @@ bool AllesLesen(int fd, std::string& inhalt)
     }
 }
 
+// The number of records the file's count gives, or -1 when the count is negative or the
+// file does not end right behind that many records.
+int Anzahl(const std::string& d)
+{
+    if (d.size() < KopfBytes + 2) return -1;
+    const auto* p = reinterpret_cast<const uint8_t*>(d.data()) + KopfBytes;
+    const int16_t n = static_cast<int16_t>(p[0] | p[1] << 8);
+    if (n < 0 || d.size() != KopfBytes + 2 + static_cast<size_t>(n) * Satzbytes) return -1;
+    return n;
+}
+
+// Whether the bytes are a whole address book of a version this reader takes.
+bool Ganz(const std::string& d)
+{
+    if (d.size() < KopfBytes + 2) return false;
+    TDateiKopf kopf;
+    TDateiKopf::ImageLayout().Lesen(kopf, reinterpret_cast<const uint8_t*>(d.data()));
+    return CheckDateiKopf(kopf, DateitypAdressen, VersionsmengeAdressen) == KopfAktuell && Anzahl(d) >= 0;
+}
+
+// A file at the path that is no whole book is copied to the first free "<file>.defekt",
+// "<file>.defekt1", ... before anything is written over it; false when it cannot be kept.
+bool BeschaedigteAufbewahren(const std::string& utf8)
+{
+    struct stat st
+    {
+    };
+    if (::stat(utf8.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+    std::string d;
+    if (ReadWholeFile(utf8, d) == 0 && Ganz(d)) return true;
+    for (int i = 0; i < 100; ++i) {
+        const std::string kopie = utf8 + ".defekt" + (i ? std::to_string(i) : std::string());
+        if (GetFileAttributes(kopie.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
+        return CopyFile(utf8.c_str(), kopie.c_str(), TRUE);
+    }
+    return false;
+}
+
 } // namespace
 
 int ReadAdressen(TAdressverwaltung& adressen, const std::string& pfad)
@@ -90,12 +128,12 @@ int ReadAdressen(TAdressverwaltung& adressen, const std::string& pfad)
     TDateiKopf kopf;
     TDateiKopf::ImageLayout().Lesen(kopf, reinterpret_cast<const uint8_t*>(d.data()));
     if (CheckDateiKopf(kopf, DateitypAdressen, VersionsmengeAdressen) != KopfAktuell) return AdressenNichtGelesen;
-    const auto* p = reinterpret_cast<const uint8_t*>(d.data()) + KopfBytes;
-    const int16_t n = static_cast<int16_t>(p[0] | p[1] << 8);
-    // The count must be met by the records the file holds; anything else is a damaged book,
-    // which is never read in part (the close would write the part over the whole).
-    if (n < 0 || d.size() < KopfBytes + 2 + static_cast<size_t>(n) * Satzbytes) return AdressenNichtGelesen;
-    p += 2;
+    const int n = Anzahl(d);
+    // The count must describe the file exactly: fewer records, a cut-off one or stray bytes
+    // behind the last make a damaged book, which is never read in part (the close would
+    // write the part over the whole).
+    if (n < 0) return AdressenNichtGelesen;
+    const auto* p = reinterpret_cast<const uint8_t*>(d.data()) + KopfBytes + 2;
     for (int i = 0; i < n; ++i, p += Satzbytes) {
         auto a = std::make_unique<TAdresse>();
         TAdresse::ImageLayout().Lesen(*a, p);
@@ -110,6 +148,7 @@ bool WriteAdressen(const TAdressverwaltung& adressen, const std::string& pfad)
     const fs::path ziel(Cp1252ToUtf8(pfad));
     std::error_code e;
     if (ziel.has_parent_path() && !fs::is_directory(ziel.parent_path(), e)) fs::create_directory(ziel.parent_path(), e);
+    if (!BeschaedigteAufbewahren(ziel.string())) return false;
     TDateiKopf kopf;
     InitDateiKopf(kopf);
     kopf.Dateityp = DateitypAdressen;

@@ -40,18 +40,21 @@ public:
 // What ReadAdressen answers.
 enum TAdressenLesen : int {
     AdressenGelesen = 0,     // the records appended (none when the file does not exist)
-    AdressenNichtGelesen = 1 // not openable, held by another program, foreign header, or the
-                             // records do not fill the count the file gives
+    AdressenNichtGelesen = 1 // not openable, held by another program, foreign header, or a
+                             // count that does not describe the file exactly
 };
 
 // Appends the file's records to the list (path Windows-1252). A file that another launcher
-// holds, one with a foreign or unknown header, a negative count, a count beyond the records
-// it holds or a cut-off record gives 1, and the list stays as it was.
+// holds, one with a foreign or unknown header, a negative count, or a file that does not end
+// right behind the records its count gives (fewer, a cut-off one, or stray bytes behind the
+// last) gives 1, and the list stays as it was.
 int ReadAdressen(TAdressverwaltung& adressen, const std::string& pfad);
 
 // Writes header (type 21, "5.00"), count and records in list order through the atomic save,
-// creating the file's folder (one level) when it is missing. False when nothing could be
-// written (an existing file then stays as it was) or the list holds more than 32,767 records.
+// creating the file's folder (one level) when it is missing. An existing file that is no
+// whole book is first copied to the first free "<file>.defekt", "<file>.defekt1", ... False
+// when nothing could be written (an existing file then stays as it was: also when its copy
+// could not be made) or the list holds more than 32,767 records.
 bool WriteAdressen(const TAdressverwaltung& adressen, const std::string& pfad);
 
 // The address file held against other launchers: opened for reading with an exclusive

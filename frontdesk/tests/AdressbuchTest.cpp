@@ -214,6 +214,8 @@ TEST_F(Adressbuch, AnUnreadableBookTells156AndStaysByteForByte)
         {"5.01", Kopf("5.01", DateitypAdressen) + Zahl(1) + satz},
         {"count 5 with 3 records", Kopf("5.00", DateitypAdressen) + Zahl(5) + satz + satz + satz},
         {"count -1", Kopf("5.00", DateitypAdressen) + Zahl(-1) + satz},
+        {"count 1 with 2 records", Kopf("5.00", DateitypAdressen) + Zahl(1) + satz + satz},
+        {"count 0 with stray bytes", Kopf("5.00", DateitypAdressen) + Zahl(0) + std::string(23, 'x')},
     };
     for (const auto& f : faelle) {
         Hinlegen(Buch(), f.Daten);

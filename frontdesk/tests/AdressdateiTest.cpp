@@ -71,6 +71,9 @@ TEST(Adressdatei, ABookIsReadWholeOrNotAtAll)
         {"newer version", Kopf("5.01") + Zahl(3) + drei, 1, 0},
         {"description file", Kopf("5.00", DateitypBeschreibung) + Zahl(3) + drei, 1, 0},
         {"count beyond the records", Kopf("5.00") + Zahl(5) + drei, 1, 0},
+        {"count below the records", Kopf("5.00") + Zahl(1) + Satz("A") + Satz("Architekturb\xfcro"), 1, 0},
+        {"stray bytes behind an empty book", Kopf("5.00") + Zahl(0) + std::string(23, 'x'), 1, 0},
+        {"stray bytes behind the last record", Kopf("5.00") + Zahl(3) + drei + "x", 1, 0},
         {"cut-off record", Kopf("5.00") + Zahl(3) + drei.substr(0, 3000), 1, 0},
         {"negative count", Kopf("5.00") + Zahl(-1) + drei, 1, 0},
         {"no count", Kopf("5.00") + "\x01", 1, 0},
@@ -124,6 +127,28 @@ TEST(Adressdatei, TheWriteCreatesTheFolderKeepsTheReservedBytesAndFailsWithoutTo
         EXPECT_EQ(Inhalt(pfad), d);
     }
     ::chmod(o.Datei("Datenbanken").c_str(), 0700);
+}
+
+TEST(Adressdatei, ADamagedBookIsKeptAsDefektBeforeASaveOverIt)
+{
+    TTempOrdner o("adressen");
+    const std::string pfad = o.Datei(AdressdateiName);
+    const std::string beschaedigt = Kopf("5.00") + Zahl(1) + Satz("A") + Satz("Architekturb\xfcro");
+    Schreiben(pfad, beschaedigt);
+    Schreiben(pfad + ".defekt", "an older copy");
+    TAdressverwaltung l;
+    l.Add(std::make_unique<TAdresse>());
+    ASSERT_TRUE(WriteAdressen(l, pfad));
+    EXPECT_EQ(Inhalt(pfad + ".defekt"), "an older copy");
+    EXPECT_EQ(Inhalt(pfad + ".defekt1"), beschaedigt);
+    // A whole book is written over without a copy.
+    ASSERT_TRUE(WriteAdressen(l, pfad));
+    EXPECT_FALSE(std::filesystem::exists(pfad + ".defekt2"));
+    // A copy that cannot be made leaves the damaged book and writes nothing.
+    Schreiben(pfad, beschaedigt);
+    for (int i = 2; i < 100; ++i) Schreiben(pfad + ".defekt" + std::to_string(i), "");
+    EXPECT_FALSE(WriteAdressen(l, pfad));
+    EXPECT_EQ(Inhalt(pfad), beschaedigt);
 }
 
 TEST(Adressdatei, AFileAnotherProcessHoldsIsNeitherReadNorHeld)

@@ -65,13 +65,14 @@ bool JpegGanz(const QByteArray& daten, int& komponenten)
     }
 }
 
-// An uncompressed BMP must hold all the rows its header announces; Qt's reader leaves the
-// missing rows of a cut file as they were allocated.
-bool BmpGanz(const QByteArray& daten)
+// What the BMP header announces, computed from the header itself with checked arithmetic:
+// whole, cut off (an uncompressed BMP must hold all the rows its header announces; Qt's
+// reader leaves the missing rows of a cut file as they were allocated), or over the bound.
+TBildErgebnis BmpPruefen(const QByteArray& daten)
 {
     const auto* d = reinterpret_cast<const uint8_t*>(daten.constData());
     const int64_t n = daten.size();
-    if (n < 26) return false;
+    if (n < 26) return TBildErgebnis::NichtLesbar;
     const int64_t anfang = U32(d + 10);
     const uint32_t kopf = U32(d + 14);
     int64_t breite, hoehe;
@@ -81,17 +82,23 @@ bool BmpGanz(const QByteArray& daten)
         hoehe = U16(d + 20);
         bits = U16(d + 24);
     } else {
-        if (n < 34) return false;
+        if (n < 34) return TBildErgebnis::NichtLesbar;
         breite = static_cast<int32_t>(U32(d + 18));
         hoehe = static_cast<int32_t>(U32(d + 22));
         bits = U16(d + 28);
         kompression = U32(d + 30);
     }
-    if (kompression != 0 && kompression != 3 && kompression != 6) return true; // run-length: Qt checks
-    if (breite < 0) breite = -breite;
+    if (breite < 0) breite = -breite; // at most 2^31
     if (hoehe < 0) hoehe = -hoehe;
+    if (breite == 0 || hoehe == 0 || bits == 0 || bits > 64) return TBildErgebnis::NichtLesbar;
+    if (breite * hoehe > BildHoechstPixel) return TBildErgebnis::ZuGross; // below 2^62
+    if (kompression != 0 && kompression != 3 && kompression != 6) return TBildErgebnis::Gelesen; // run-length: Qt checks
+    // breite * bits stays below 2^38, one row below 2^36 bytes; the product may not fit.
     const int64_t zeile = (breite * bits + 31) / 32 * 4;
-    return anfang + zeile * hoehe <= n;
+    int64_t pixelbytes = 0, ende = 0;
+    if (__builtin_mul_overflow(zeile, hoehe, &pixelbytes) || __builtin_add_overflow(anfang, pixelbytes, &ende))
+        return TBildErgebnis::NichtLesbar;
+    return ende <= n ? TBildErgebnis::Gelesen : TBildErgebnis::NichtLesbar;
 }
 
 } // namespace
@@ -109,13 +116,17 @@ TBildErgebnis BildAusDaten(const QByteArray& daten, TBild& bild)
     if (!leser.canRead()) return TBildErgebnis::NichtLesbar;
     const QByteArray format = leser.format();
     if (format != "jpeg" && format != "png" && format != "bmp" && format != "ico") return TBildErgebnis::NichtLesbar;
-    // The header's size, before a single pixel is decoded.
+    // The header's size, before a single pixel is decoded: a BMP's from its own header, and
+    // a picture whose header gives no size is refused.
+    if (format == "bmp") {
+        const TBildErgebnis bmp = BmpPruefen(daten);
+        if (bmp != TBildErgebnis::Gelesen) return bmp;
+    }
     const QSize angesagt = leser.size();
-    if (angesagt.isValid() && int64_t(angesagt.width()) * angesagt.height() > BildHoechstPixel)
-        return TBildErgebnis::ZuGross;
+    if (!angesagt.isValid() || angesagt.isEmpty()) return TBildErgebnis::NichtLesbar;
+    if (int64_t(angesagt.width()) * angesagt.height() > BildHoechstPixel) return TBildErgebnis::ZuGross;
     int komponenten = 0;
     if (format == "jpeg" && !JpegGanz(daten, komponenten)) return TBildErgebnis::NichtLesbar;
-    if (format == "bmp" && !BmpGanz(daten)) return TBildErgebnis::NichtLesbar;
     QImage gelesen;
     if (!leser.read(&gelesen) || gelesen.isNull() || gelesen.width() <= 0 || gelesen.height() <= 0)
         return TBildErgebnis::NichtLesbar;

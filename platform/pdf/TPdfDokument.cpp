@@ -628,13 +628,19 @@ int TPdfDokument::SaveToFile(const char* datei)
     const std::string pfad = Cp1252ToUtf8(datei);
     return Sicher(
         [&] {
+            // The drawing compressed here: the writer compresses no stream itself, since a
+            // stream it compresses gets its filter behind the other keys of its dictionary,
+            // and the next save, which copies the stream, writes them in key order.
             for (auto& [og, s] : d->Seiten)
-                if (s.Strom.isStream()) s.Strom.replaceStreamData("Q\n" + s.Inhalt, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+                if (s.Strom.isStream())
+                    s.Strom.replaceStreamData(Flate("Q\n" + s.Inhalt), QPDFObjectHandle::newName("/FlateDecode"),
+                                              QPDFObjectHandle::newNull());
             QPDFWriter w(*d->Pdf);
             w.setOutputMemory();
-            // The template's streams are copied as they are, never decoded.
+            // The template's streams are copied as they are, never decoded nor compressed, so
+            // an unchanged template saves to the same bytes each time.
             w.setDecodeLevel(qpdf_dl_none);
-            w.setCompressStreams(true);
+            w.setCompressStreams(false);
             w.setPreserveEncryption(false);
             w.setDeterministicID(true);
             w.setMinimumPDFVersion("1.4"); // transparency groups and soft masks

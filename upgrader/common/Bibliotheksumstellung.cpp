@@ -83,6 +83,8 @@ bool SlotSchreiben(const std::string& pfad, const std::function<bool()>& schreib
     return s ? s(pfad, schreiben) : schreiben();
 }
 
+TDateiHandle Zwischenablage() { return TDateiHandle(std::tmpfile()); }
+
 } // namespace detail
 
 } // namespace upgrade

@@ -6,8 +6,9 @@
 //  2. the slot's file is opened for reading, its header checked for the slot's file type
 //     and a version the step reads, its last-number counter read;
 //  3. every record is read and carried through the step's chain into a current record,
-//     in memory; a record cut short, or stray bytes behind the last one, make the file
-//     damaged, and it stays as it was;
+//     in memory, and that record through the current writer and reader, so the slot's new
+//     file is what opening and saving it gives; a record cut short, or stray bytes behind
+//     the last one, make the file damaged, and it stays as it was;
 //  4. a complete copy of the old file is written under the first free backup name
 //     ("BAK", "100", "101", ...);
 //  5. the records are taken into the library (each into the slot's own source; component
@@ -30,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +81,30 @@ bool SicherungAnlegen(const std::string& pfad, std::string& endung);
 void SicherungEntfernen(const std::string& pfad, const std::string& endung);
 // Step 5's write, through the stand-in when one is set.
 bool SlotSchreiben(const std::string& pfad, const std::function<bool()>& schreiben);
+// A scratch file in memory for a record's round trip (closed by the handle).
+TDateiHandle Zwischenablage();
+
+// The record as the current reader reads what the current writer writes of it: the
+// values a field's image cannot carry (or the reader sets from others) become what every
+// later open of the saved file gives. Null when the current reader does not read it back
+// whole.
+template <class R> std::unique_ptr<R> WieGespeichert(const R& r)
+{
+    TDateiHandle f = Zwischenablage();
+    if (!f) return nullptr;
+    if constexpr (std::is_void_v<decltype(r.Speichern(static_cast<FILE*>(f)))>) {
+        r.Speichern(f);
+        if (std::ferror(f)) return nullptr;
+    } else {
+        if (!r.Speichern(f)) return nullptr;
+    }
+    if (std::fflush(f) != 0) return nullptr;
+    const long laenge = std::ftell(f);
+    std::rewind(f);
+    auto neu = std::make_unique<R>();
+    if (neu->Oeffnen(f) != image::Lesestatus::Gelesen || std::ftell(f) != laenge) return nullptr;
+    return neu;
+}
 
 } // namespace detail
 
@@ -111,8 +137,15 @@ TUmstellergebnis SlotUmstellen(TDatensatzDatei<R, Z>& datei, short slot, const T
         neu.push_back(std::move(r));
     }
     static_cast<void>(f.Schliessen()); // read only: nothing to lose on the close
-    if (u.Nachbereiten)
-        for (auto& r : neu) u.Nachbereiten(*r, slot);
+    for (size_t i = 0; i < neu.size(); ++i) {
+        if (u.Nachbereiten) u.Nachbereiten(*neu[i], slot);
+        neu[i] = detail::WieGespeichert(*neu[i]);
+        if (!neu[i]) {
+            e.Ausgang = Umstellausgang::BeschaedigteDatei;
+            e.Satznummer = static_cast<long>(i) + 1;
+            return e;
+        }
+    }
 
     if (!detail::SicherungAnlegen(pfad, e.Endung)) {
         e.Endung.clear();

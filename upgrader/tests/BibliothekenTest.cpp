@@ -924,3 +924,127 @@ TEST(Bibliotheksumstellung, MissingForeignAndCutOff600And700FilesAreLeftAsTheyWe
 }
 
 } // namespace
+
+namespace fixpunkt {
+
+// Every library step, every slot it knows: the file the step writes is what opening and
+// saving it in the current program writes, byte for byte, so the first edit of a record
+// rewrites no other record's values.
+struct TSlotTyp {
+    short Slot;
+    int16_t Dateityp;
+};
+
+template <class D, class R>
+void PruefenAlle(const char* version, std::initializer_list<TSlotTyp> slots, int art,
+                 const std::function<std::vector<std::unique_ptr<R>>(short)>& saetze)
+{
+    for (const TSlotTyp& s : slots) {
+        SCOPED_TRACE(std::string(version) + ", slot " + std::to_string(s.Slot));
+        TTempOrdner o("fixpunktbib");
+        std::string upgegradet;
+        {
+            D datei(o.Ordnername.c_str(), o.Ordnername.c_str());
+            Altbibliothek<R>(datei.Dateinamen[s.Slot], version, s.Dateityp, 3, Zeiger(saetze(s.Slot)));
+            const int code = datei.Oeffnen(s.Slot);
+            const upgrade::TBibliotheksschritt* schritt = upgrade::Bibliotheksschritt(art, code);
+            ASSERT_NE(schritt, nullptr) << "code " << code;
+            const TUmstellergebnis e = (*schritt)(&datei, s.Slot);
+            ASSERT_EQ(e.Ausgang, Umstellausgang::Umgestellt);
+            EXPECT_GT(e.Saetze, 0);
+            upgegradet = Inhalt(datei.Dateinamen[s.Slot]);
+        }
+        D neu(o.Ordnername.c_str(), o.Ordnername.c_str());
+        ASSERT_EQ(neu.Oeffnen(s.Slot), DateiGelesen);
+        ASSERT_FALSE(neu.Beschaedigt[s.Slot]);
+        if constexpr (std::is_same_v<D, TBauteilDatei>) ASSERT_EQ(neu.Speichern(s.Slot, true), DateiGeschrieben);
+        else ASSERT_EQ(neu.Speichern(s.Slot), DateiGeschrieben);
+        const std::string gespeichert = Inhalt(neu.Dateinamen[s.Slot]);
+        size_t erstes = 0;
+        while (erstes < gespeichert.size() && erstes < upgegradet.size() && gespeichert[erstes] == upgegradet[erstes])
+            ++erstes;
+        EXPECT_EQ(gespeichert.size(), upgegradet.size());
+        EXPECT_TRUE(gespeichert == upgegradet) << "first difference at byte " << erstes;
+    }
+}
+
+// The fixture's wall with every layer under one number, as a damaged or foreign file may
+// hold them: the chain keeps the file's order, the current reader its own.
+template <class R> std::unique_ptr<R> GleicheSchichtnummern(std::unique_ptr<R> t)
+{
+    for (auto* b : t->Bereiche) {
+        std::vector<TSchicht> schichten(b->Schichten.begin(), b->Schichten.end());
+        b->Schichten.Flush();
+        for (TSchicht& s : schichten) {
+            s.Nummer = 0;
+            b->Schichten.AddNachGleichen(s);
+        }
+    }
+    return t;
+}
+
+template <class R> std::vector<std::unique_ptr<R>> Zwei(std::unique_ptr<R> a, std::unique_ptr<R> b)
+{
+    std::vector<std::unique_ptr<R>> v;
+    v.push_back(std::move(a));
+    v.push_back(std::move(b));
+    return v;
+}
+
+TEST(Bibliotheksumstellung, EveryStepWritesWhatOpeningAndSavingItsFileWrites)
+{
+    using upgrade::Baustoffe, upgrade::Bauteile, upgrade::Fenstertypen, upgrade::Verglasungen, upgrade::Rahmen;
+    PruefenAlle<TBaustoffDatei, TBaustoffVersion6>("6.00", {{0, 1}, {1, 2}, {2, 3}}, Baustoffe,
+                                                   [](short) { return Zwei(bau67::Ziegel6(), bau67::Ziegel6()); });
+    PruefenAlle<TBaustoffDatei, TBaustoffVersion7>("7.00", {{0, 1}, {1, 2}, {2, 3}, {3, 18}}, Baustoffe,
+                                                   [](short) { return Zwei(bau67::Ziegel7(), bau67::Ziegel7()); });
+    PruefenAlle<TBauteilDatei, TRBauteilVersion6>("6.00", {{1, 7}, {2, 8}}, Bauteile,
+                                                  [](short) { return Zwei(Wand6(1), Wand6(0)); });
+    PruefenAlle<TBauteilDatei, TRBauteilVersion7>("7.00", {{1, 7}, {2, 8}}, Bauteile,
+                                                  [](short) { return Zwei(Wand7(1), Wand7(0)); });
+    PruefenAlle<TBauteilDatei, TRBauteilVersion11>("EN_2.00", {{1, 7}, {2, 8}}, Bauteile,
+                                                   [](short) {
+                                                       return Zwei(bau04::Wandtyp(),
+                                                                   GleicheSchichtnummern(bau04::Wandtyp()));
+                                                   });
+    PruefenAlle<TBauteilDatei, TRBauteilVersion13>("EN_6.00", {{1, 7}, {2, 8}}, Bauteile, [](short) {
+        return Zwei(bau05::Wandtyp(), GleicheSchichtnummern(bau05::Wandtyp()));
+    });
+    PruefenAlle<TBauteilDatei, TRBauteilVersion26>("EN_12.00", {{1, 7}, {2, 8}}, Bauteile, [](short) {
+        return Zwei(Bauteil26("Wand", 2, 1), Bauteil26("Decke", 2, 0));
+    });
+    PruefenAlle<TFensterDatei, TRFensterVersion6>("6.00", {{0, 4}, {1, 5}, {2, 6}}, Fenstertypen, [](short s) {
+        return Zwei(Fenster67<TRFensterVersion6>(s, 0), Fenster67<TRFensterVersion6>(s, 1));
+    });
+    PruefenAlle<TFensterDatei, TRFensterVersion7>("7.00", {{0, 4}, {1, 5}, {2, 6}}, Fenstertypen, [](short s) {
+        return Zwei(Fenster67<TRFensterVersion7>(s, 0), Fenster67<TRFensterVersion7>(s, 1));
+    });
+    PruefenAlle<TFensterDatei, TRFensterVersion8>("EN_1.00", {{0, 4}, {1, 5}, {2, 6}, {3, 19}}, Fenstertypen,
+                                                  [](short) { return Zwei(bau01::Fenstertyp(), bau01::Fenstertyp()); });
+    PruefenAlle<TFensterDatei, TRFensterVersion12>("EN_4.00", {{0, 4}, {1, 5}, {2, 6}, {3, 19}}, Fenstertypen,
+                                                   [](short) { return Zwei(bau05::Fenstertyp(), bau05::Fenstertyp()); });
+    PruefenAlle<TFensterDatei, TRFensterVersion21>("EN_12.00", {{0, 4}, {1, 5}, {2, 6}, {3, 19}}, Fenstertypen,
+                                                   [](short) {
+                                                       return Zwei(Fenster21("Holzfenster", 1, 0),
+                                                                   Fenster21("Alufenster", 1, 1));
+                                                   });
+    PruefenAlle<TVerglasungDatei, TVerglasungVersion21>("EN_7.00", {{1, 21}, {2, 22}, {3, 23}}, Verglasungen,
+                                                        [](short) {
+                                                            auto a = std::make_unique<TVerglasungVersion21>();
+                                                            auto b = std::make_unique<TVerglasungVersion21>();
+                                                            image::SetField(a->Name, "Glas 1");
+                                                            image::SetField(b->Name, "Glas 2");
+                                                            b->Schluessel.Nummer = 1;
+                                                            return Zwei(std::move(a), std::move(b));
+                                                        });
+    PruefenAlle<TRahmenDatei, TRahmenVersion21>("EN_13.00", {{1, 24}, {2, 25}, {3, 26}}, Rahmen, [](short) {
+        auto a = std::make_unique<TRahmenVersion21>();
+        auto b = std::make_unique<TRahmenVersion21>();
+        image::SetField(a->Name, "Rahmen 1");
+        image::SetField(b->Name, "Rahmen 2");
+        b->Schluessel.Nummer = 1;
+        return Zwei(std::move(a), std::move(b));
+    });
+}
+
+} // namespace fixpunkt

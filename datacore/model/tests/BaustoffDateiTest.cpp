@@ -158,6 +158,39 @@ TEST_F(BaustoffDateiTest, ASecondOpenerHoldsTheLockAndBlocksEverySave)
     EXPECT_EQ(Nummern(bib, 2), (std::vector<int16_t>{0, 1, 2}));
 }
 
+// A save refused for the lock of another holder, or for a damaged file whose copy cannot
+// be kept, tells the user why, and the file stays as it was.
+TEST_F(BaustoffDateiTest, ASaveWithoutTheLockOrTheCopyOfADamagedFileSaysWhy)
+{
+    const struct {
+        const char* Fall;
+        bool Beschaedigt;
+        const char* Grund;
+    } faelle[] = {
+        {"another opener's lock", false, "ein anderes Programm oder Fenster hat sie zum Lesen geöffnet"},
+        {"every copy name taken", true, "alle Namen .defekt bis .defekt99 sind vergeben"},
+    };
+    for (const auto& f : faelle) {
+        // A record of another source makes the file damaged.
+        Schreiben(Pfad(2), Datei(3, 1, {Stoff(f.Beschaedigt ? 0 : 2, 4, 0, 0, "a"), Stoff(2, 4, 0, 1, "b")}));
+        const std::string vorher = Inhalt(Pfad(2));
+        for (int i = 0; i < 100; ++i)
+            if (f.Beschaedigt) Schreiben(Pfad(2) + ".defekt" + (i ? std::to_string(i) : std::string()), "alt");
+        TBaustoffDatei bib(prog.c_str(), daten.c_str());
+        ASSERT_EQ(bib.Oeffnen(2), 0) << f.Fall;
+        ASSERT_EQ(bib.Beschaedigt[2], f.Beschaedigt) << f.Fall;
+        TBaustoffDatei zweite(prog.c_str(), daten.c_str());
+        if (!f.Beschaedigt) ASSERT_EQ(zweite.Oeffnen(2), 0) << f.Fall;
+        TScriptedMessageBoxes boxen;
+        EXPECT_EQ(bib.Speichern(2), 0) << f.Fall;
+        ASSERT_EQ(boxen.Anzahl(), 1u) << f.Fall;
+        EXPECT_NE(boxen.Boxen()[0].text.find("bs_anw.dat\nwurde nicht gespeichert: "), std::string::npos) << f.Fall;
+        EXPECT_NE(boxen.Boxen()[0].text.find(f.Grund), std::string::npos) << f.Fall << ": " << boxen.Boxen()[0].text;
+        EXPECT_EQ(Inhalt(Pfad(2)), vorher) << f.Fall;
+        EXPECT_TRUE(bib.Sperre.Gehalten()) << f.Fall;
+    }
+}
+
 TEST_F(BaustoffDateiTest, ALockHeldByAnotherProcessRefusesTheSave)
 {
     Schreiben(Pfad(2), Datei(3, 0, {Stoff(2, 4, 0, 0, "a")}));

@@ -29,8 +29,8 @@ QByteArray Geschrieben(const char* format, int breite = 40, int hoehe = 30)
     return d;
 }
 
-// A BMP header of 24 bits per pixel announcing the size, with no rows behind it.
-QByteArray BmpKopf(int32_t breite, int32_t hoehe)
+// A BMP header announcing the size (24 bits per pixel unless told), with no rows behind it.
+QByteArray BmpKopf(int32_t breite, int32_t hoehe, uint16_t bits = 24)
 {
     QByteArray d(54, '\0');
     auto u32 = [&](int at, uint32_t v) {
@@ -44,7 +44,8 @@ QByteArray BmpKopf(int32_t breite, int32_t hoehe)
     u32(18, static_cast<uint32_t>(breite));
     u32(22, static_cast<uint32_t>(hoehe));
     d[26] = 1;
-    d[28] = 24;
+    d[28] = static_cast<char>(bits & 0xff);
+    d[29] = static_cast<char>(bits >> 8);
     return d;
 }
 
@@ -93,6 +94,12 @@ TEST_F(Bilddatei, OtherCutAndOversizedPicturesAreRefused)
         {"PNG halb", png.left(png.size() / 2), TBildErgebnis::NichtLesbar},
         {"BMP 65 Megapixel", BmpKopf(65000, 1000), TBildErgebnis::ZuGross},
         {"BMP ohne Zeilen", BmpKopf(100, 100), TBildErgebnis::NichtLesbar},
+        // Sizes Qt's reader gives none for: the header's own bound, and rows whose bytes
+        // overflow 64 bits.
+        {"BMP 165 Billiarden Pixel", BmpKopf(83949068, 1970225967) + QByteArray(157, '\0'), TBildErgebnis::ZuGross},
+        {"BMP 6144 Bit je Pixel", BmpKopf(83949068, 1970225967, 6144) + QByteArray(157, '\0'),
+         TBildErgebnis::NichtLesbar},
+        {"BMP 0 Pixel breit", BmpKopf(0, 100), TBildErgebnis::NichtLesbar},
     };
     for (const auto& f : faelle) {
         TBild b;

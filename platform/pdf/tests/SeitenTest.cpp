@@ -168,6 +168,64 @@ TEST_F(Seiten, DamagedOrOversizedTemplatesAreRefused)
     EXPECT_FALSE(std::filesystem::exists(ordner.Datei("nie.pdf")));
 }
 
+// A PDF of the given objects (numbered from 1, the first the catalog) with its table.
+std::string HandPdf(const std::vector<std::string>& objekte)
+{
+    std::string d = "%PDF-1.4\n";
+    std::vector<size_t> stellen;
+    for (size_t i = 0; i < objekte.size(); ++i) {
+        stellen.push_back(d.size());
+        d += std::to_string(i + 1) + " 0 obj\n" + objekte[i] + "\nendobj\n";
+    }
+    const size_t tabelle = d.size();
+    d += "xref\n0 " + std::to_string(objekte.size() + 1) + "\n0000000000 65535 f \n";
+    for (size_t s : stellen) {
+        std::string z = std::to_string(s);
+        d += std::string(10 - z.size(), '0') + z + " 00000 n \n";
+    }
+    d += "trailer\n<< /Size " + std::to_string(objekte.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(tabelle) + "\n%%EOF\n";
+    return d;
+}
+
+// One page drawing a form object whose stream dictionary is `form` (its data "0 0 m 9 9 l S").
+std::string MitForm(const std::string& form)
+{
+    return HandPdf({"<< /Type /Catalog /Pages 2 0 R >>",
+                    "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R "
+                    "/Resources << /XObject << /X1 5 0 R >> >> >>",
+                    "<< /Length 10 >>\nstream\nq /X1 Do Q\nendstream",
+                    form + "\nstream\n0 0 m 9 9 l S\nendstream"});
+}
+
+// An unchanged template saves to the same bytes each time, whatever its streams' dictionaries
+// held (unfiltered, parameters without a filter, an empty filter list).
+TEST_F(Seiten, AnUnchangedTemplateSavesToTheSameBytes)
+{
+    const struct {
+        const char* Fall;
+        std::string Daten;
+    } faelle[] = {
+        {"own template", Inhalt(Vorlage(2))},
+        {"unfiltered form", MitForm("<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /Length 13 >>")},
+        {"parameters without filter",
+         MitForm("<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /DecodeParms << /Predictor 1 >> /Length 13 >>")},
+        {"empty filter list", MitForm("<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /Filter [] /Length 13 >>")},
+    };
+    for (const auto& f : faelle) {
+        const std::string vorlage = ordner.Datei("hand.pdf"), a = ordner.Datei("a.pdf"), b = ordner.Datei("b.pdf");
+        Schreiben(vorlage, f.Daten);
+        ASSERT_EQ(pdf.LoadFromFile(vorlage.c_str()), 1) << f.Fall;
+        ASSERT_EQ(pdf.SaveToFile(a.c_str()), 1) << f.Fall;
+        TPdfDokument wieder;
+        ASSERT_EQ(wieder.LoadFromFile(a.c_str()), 1) << f.Fall;
+        ASSERT_EQ(wieder.SaveToFile(b.c_str()), 1) << f.Fall;
+        EXPECT_EQ(Inhalt(a), Inhalt(b)) << f.Fall;
+        EXPECT_EQ(Text(b).simplified(), Text(a).simplified()) << f.Fall;
+    }
+}
+
 // Encrypts a file as another program would (AES-256).
 void Verschluesseln(const std::string& von, const std::string& nach, const char* benutzer, const char* eigentuemer)
 {
