@@ -8,7 +8,9 @@
 #include "blaetter/Datenblattfenster.h"
 #include "blaetter/TProgrammDatenblaetter.h"
 
+#include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
+#include "programm/TStatusBarZeit.h"
 #include "programm/TProgrammZustand.h"
 
 #include "dewpoint/text/TText.h"
@@ -570,6 +572,64 @@ TEST_F(TDatenWindowTest, TheRightButtonOpensTheSheetsMenuWithItsItemsForTheKind)
         EXPECT_EQ(item[6514].Enabled, f.nummerierung);
         EXPECT_FALSE(item[11844].Enabled); // only in page-edit mode
         Schliessen(w);
+    }
+}
+
+// The active sheet tells the status bar its variant, whether the project changed and the
+// page shown with the page count.
+TEST_F(TDatenWindowTest, TheActiveSheetShowsVariantChangeAndPageInTheStatusBar)
+{
+    ASSERT_NE(Zustand().Statuszeile, nullptr);
+    TDatenWindow* w = Einzelblatt(BlattProjekt);
+    ASSERT_NE(w, nullptr);
+    w->BringWindowToTop();
+    ProcessPendingEvents();
+    ASSERT_TRUE(w->IstAktiv());
+    const int seiten = w->Text->Seitenanzahl;
+    ASSERT_GE(seiten, 2);
+    for (int seite : {0, 1}) {
+        Zustand().SetGeaendert(seite == 1);
+        QImage bild(891, 1260, QImage::Format_RGB32);
+        {
+            TDC dc(bild);
+            w->Text->SichtbareSeite = seite;
+            TRect r(0, 0, 891, 1260);
+            w->Paint(dc, false, r);
+        }
+        TStatusBarZeit& s = *Zustand().Statuszeile;
+        EXPECT_EQ(s.DateiGadget().GetText(), std::string(V().Name, strnlen(V().Name, sizeof V().Name)));
+        EXPECT_EQ(s.GeaendertGadget().GetText(), seite == 1 ? "Ge\xE4ndert" : "Nicht ge\xE4ndert");
+        const std::string n = std::to_string(seite + 1);
+        EXPECT_EQ(s.VarianteGadget().GetText(), "Seite " + n + "           " + n + " / " + std::to_string(seiten));
+    }
+    Zustand().SetGeaendert(false);
+    Schliessen(w);
+}
+
+// The main menu's commands open the real sheets: once, and the open one again.
+TEST_F(TDatenWindowTest, TheMainMenuOpensTheRealSheetOnce)
+{
+    const struct
+    {
+        UINT befehl;
+        TEinzelfenster* platz;
+        int art;
+    } faelle[] = {{CM_PROJEKTDATEN, &Fensterverzeichnis().Projektdatenblatt, 1},
+                  {CM_MASSENERMITTLUNG, &Fensterverzeichnis().Massendatenblatt, 3}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.art);
+        ASSERT_TRUE(Aktiviert(f.befehl));
+        ASSERT_TRUE(Befehl(f.befehl));
+        ProcessPendingEvents();
+        ASSERT_TRUE(f.platz->Offen) << ::testing::PrintToString(BoxTexte());
+        auto* w = dynamic_cast<TDatenWindow*>(f.platz->Fenster);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Art, f.art);
+        const size_t kinder = Client().GetMDIChildren().size();
+        ASSERT_TRUE(Befehl(f.befehl));
+        ProcessPendingEvents();
+        EXPECT_EQ(f.platz->Fenster, w);
+        EXPECT_EQ(Client().GetMDIChildren().size(), kinder);
     }
 }
 
