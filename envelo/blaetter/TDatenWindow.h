@@ -24,6 +24,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TAdressGroessen;
@@ -192,6 +193,39 @@ public:
     TRect Seitenrechteck;
     int Platzhalter = 0; // the stand-in page the next placeholder block shows
 
+    // --- drawing primitives of the pages ---
+    // A page function lays out the block's table (TabelleZeichnen) first, then fills the
+    // columns' texts and writes cells or rows, then draws the frames. Tables hold at most
+    // MaxZeilen rows of MaxSpalten columns; a column's text at most Zellentextlaenge - 1
+    // characters. Fonts, pens and brushes are as before on return.
+    static constexpr int MaxZeilen = 100, MaxSpalten = 20, Zellentextlaenge = 2048;
+    int AnzahlZeilen = 0, AnzahlSpalten = 0; // of the current table, set by the page function
+    bool AktBlockGezeigt() const;            // the current block lies on the shown page
+    TRect& ZelleAn(int zeile, int spalte);   // beyond the table: a scratch rectangle
+    const char* ZellentextVon(int spalte) const;
+    void ZellentextSetzen(int spalte, std::string_view text); // cut to the buffer
+    // Spaltenbreite[1..anzahl] from a column layout [%] of the printable width.
+    void SpaltenbreitenSetzen(const std::array<double, 20>& layout, int anzahl);
+    void TextblockZeichnen(TDC& dc, const char* text, int zeichnen);  // font "Kommentar"
+    void TitelblockZeichnen(TDC& dc, const char* text, int zeichnen); // font "Titel", title colour
+    // rahmen 1 draws every row and column line of the grid.
+    void TabelleZeichnen(TDC& dc, int zeilen, int spalten, int rahmen);
+    void TabellenKoordinatenSetzen(int zeilen, int spalten);
+    void TabellenGitterZeichnen(TDC& dc, int zeilen, int spalten);
+    // Columns [a, b) of rows [zeile, zeile + spanne); ausrichtung 0 left, 1 right, 2 centred;
+    // fuellen 1 fills with Zellenfarbe.
+    void ZelleSchreiben(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen);
+    void ZelleSchreibenEinzeilig(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen);
+    void TabellenzeileSchreiben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen);
+    void TabellenzeileAusgeben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen);
+    // Below "ExponentLimit" " %3.2lf " with the sheet's separators, else "  %5.4G ".
+    void ZahlInZelle(int spalte, double wert);
+    void TabellenrahmenZeichnen(TDC& dc);
+    void TabellenrahmenOhneLetzteZeile(TDC& dc);
+    void TabellenrahmenBisZeile(TDC& dc, int zeile);
+    // Records an inline block of the component pages under the current page group.
+    void BlockErfassen();
+
     // --- page engine ---
     TWachsendesFeld<TBlock> Bloecke;
     TWachsendesFeld<TBlockSeiteStruct> Seiten;
@@ -343,6 +377,9 @@ protected:
     void EvDestroy();
 
 private:
+    void BlockMitText(TDC& dc, const char* text, int zeichnen, bool titel);
+    void Zellenausgabe(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen, bool einzeilig);
+    void Zeilenausgabe(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen, bool unten);
     void Grundeinrichtung();
     void Initialisieren();
     bool ImProjektGezaehlt = false; // counted among the project's sheets
