@@ -12,6 +12,7 @@
 // origin; on screen one unit is one pixel.
 
 #include "blaetter/Blattdaten.h"
+#include "blaetter/Kopfzeilentexte.h"
 #include "blaetter/TBlock.h"
 #include "blaetter/TBtFensterDatenblattDaten.h"
 #include "blaetter/TEBDatenblattDaten.h"
@@ -160,8 +161,6 @@ public:
     // `gemeldet`): a picture that cannot be read gives no logo and a message, a missing file
     // at set-up no logo alone.
     void LogoEinrichten(bool gemeldet = false);
-    // The logo in the page head of the page that begins with the current block.
-    void LogoZeichnen(TDC& dc);
     bool LogoVorhanden = false; // a logo file is named, switched on and readable
 
     // --- drawing resources and buffers ---
@@ -290,10 +289,25 @@ public:
     void RaumseiteAusgeben(TDC& dc, TSWRaum* raum, int zeichnen, TRaumseite seite);
     void FreitextblockAusgeben(TDC& dc, int zeichnen, int objektNr, int teilNr);
 
-    // The page elements of every block in the drawing pass (page head, frame, page number)
-    // and the frame of the first page; the free text's stored height and its drawing.
-    void SeitenelementeZeichnen(TDC& dc);
+    // The page elements of every block in the drawing pass: at a page's first block the
+    // frame, the logo, the header and the footer (not on the cover page of kinds 0, 4, 21).
+    void SeitenelementeZeichnen(TDC& dc, int zeichnen = 1);
+    // The frame of the printable area by "Rahmenart", with the logo box; only for zeichnen 1.
     void SeitenrahmenZeichnen(TDC& dc, int zeichnen);
+    void KopfzeileZeichnen(TDC& dc, int zeichnen);
+    void FusszeileZeichnen(TDC& dc, int zeichnen);
+    bool LogoboxDa() const; // the shown page has the logo in its head
+    // The header/footer texts: the context of the shown page, the placeholders' values, one
+    // text replaced, the six texts of the settings (keinProjekt: a sheet outside a project).
+    TKopfFusszeilenKontext KopfFusszeilenKontext;
+    TKopfzeileData KopfzeilenDaten() const;
+    void KopfFusszeilenKontextSetzen();
+    void PlatzhalterWerteBilden(std::array<std::string, 6>& werte, const TKopfFusszeilenKontext& kontext,
+                                const TKopfzeileData& daten, bool keinProjekt);
+    const char* PlatzhalterErsetzen(std::string& text, const TKopfFusszeilenKontext& kontext,
+                                    const TKopfzeileData& daten, bool keinProjekt);
+    void KopfFusszeilenTexteSetzen(bool keinProjekt);
+    // The free text's stored height and its drawing.
     void FreitextLesen();
     void FreitextZeichnen(TDC& dc);
 
@@ -377,6 +391,7 @@ protected:
     void EvDestroy();
 
 private:
+    void Kopfzeilenbox(TDC& dc, int zeichnen, const TRect& box, bool kopf);
     void BlockMitText(TDC& dc, const char* text, int zeichnen, bool titel);
     void Zellenausgabe(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen, bool einzeilig);
     void Zeilenausgabe(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen, bool unten);

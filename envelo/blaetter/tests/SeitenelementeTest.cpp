@@ -6,14 +6,24 @@
 #include "blaetter/Datenblattfenster.h"
 #include "blaetter/TProgrammDatenblaetter.h"
 
+#include "blaetter/TFirmenLogo.h"
+
 #include "dewpoint/text/TText.h"
+#include "einstellungen/TBtSeitenGroessen.h"
+#include "einstellungen/TBtTextGroessen.h"
+#include "einstellungen/TLogoGroessen.h"
+#include "einstellungen/TRahmenGroessen.h"
 #include "einstellungen/TZahlenDarstellungGroessen.h"
 #include "gdi/RecordingBackend.h"
 #include "owl/TMDI.h"
 #include "programm/TProgrammZustand.h"
 #include "toolbelt/QVRSprintf.h"
 
+#include <QImage>
+#include <QPdfWriter>
+
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -249,6 +259,208 @@ TEST_F(TSeitenelementeTest, TextBlocksMeasureThemselvesAndTablesGetTheirFrames)
     EXPECT_EQ(l[1].Prim.Points, (std::vector<TPoint>{{150, 100}, {150, 142}}));
     EXPECT_EQ(l[5].Prim.Points, (std::vector<TPoint>{{150, 100}, {150, 128}}));
     EXPECT_EQ(l[9].Prim.Points, (std::vector<TPoint>{{150, 100}, {150, 114}}));
+}
+
+TEST_F(TSeitenelementeTest, TheFrameFollowsItsKindAndTheLogoBox)
+{
+    const TRect d = W->Druckbereich;
+    W->LogoHoehe = 76;
+    const TRect box(d.left, d.top, d.right, d.top + 76), rest(d.left, d.top + 76, d.right, d.bottom);
+    struct Form {
+        TKind art;
+        TRect rect;
+    };
+    struct Case {
+        const char* name;
+        int umrandung, rahmenart, logo, plazierung, seite;
+        std::vector<Form> formen;
+    };
+    const Case cases[] = {
+        {"defaults", 1, 0, 0, 1, 0, {{TKind::Rectangle, d}}},
+        {"no frame whatever the kind", 0, 1, 1, 1, 0, {}},
+        {"kind 1 without logo", 1, 1, 0, 1, 0, {{TKind::Rectangle, d}}},
+        {"kind 1 with the logo box", 1, 1, 1, 1, 3, {{TKind::Rectangle, box}, {TKind::Rectangle, rest}}},
+        {"kind 1, logo on page 1 only, page 1", 1, 1, 1, 0, 0, {{TKind::Rectangle, box}, {TKind::Rectangle, rest}}},
+        {"kind 1, logo on page 1 only, page 2", 1, 1, 1, 0, 1, {{TKind::Rectangle, d}}},
+        {"kind 2 rounded", 1, 2, 1, 1, 0, {{TKind::RoundRect, d}}},
+        {"kind 3 with the logo box", 1, 3, 1, 1, 0, {{TKind::RoundRect, box}, {TKind::RoundRect, rest}}},
+        {"unknown kind", 1, 7, 0, 1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        TRecordingDC dc;
+        W->SeitenGroessen->Seitenumrandung = c.umrandung;
+        W->RahmenGroessen->Rahmenart = c.rahmenart;
+        W->LogoGroessen->LogoInclude = c.logo;
+        W->LogoGroessen->Plazierung = c.plazierung;
+        W->Text->SichtbareSeite = c.seite;
+        W->SeitenrahmenZeichnen(dc, 1);
+        W->SeitenrahmenZeichnen(dc, 0); // draws nothing
+        ASSERT_EQ(dc.Records().size(), c.formen.size()) << c.name;
+        for (size_t i = 0; i < c.formen.size(); ++i) {
+            const auto& r = dc.Records()[i];
+            EXPECT_EQ(r.Prim.Kind, c.formen[i].art) << c.name;
+            EXPECT_EQ(r.Prim.Rect, c.formen[i].rect) << c.name;
+            EXPECT_EQ(r.State.Pen, TPen(TColor(255, 0, 0), 1)) << c.name; // the default red of width 1
+            if (r.Prim.Kind == TKind::RoundRect) EXPECT_EQ(r.Prim.Corner, TSize(25, 25));
+        }
+        EXPECT_EQ(dc.GetPen(), TRecordingDC().GetPen());
+    }
+}
+
+TEST_F(TSeitenelementeTest, HeaderAndFooterSitInTheirBoxesUnclipped)
+{
+    const TRect d = W->Druckbereich;
+    W->LogoHoehe = 76;
+    W->LogoGroessen->LogoInclude = 1;
+    W->LogoGroessen->Plazierung = 0;
+    W->Kopfzeilentexte = {"Links", "Mitte", "Rechts ganz lang", "Fuss links", "", "Seite 2 von 10"};
+    struct Case {
+        int seite, oben;
+    };
+    for (const Case c : {Case{0, d.top + 76}, Case{1, d.top}}) {
+        TRecordingDC dc;
+        W->Text->SichtbareSeite = c.seite;
+        W->KopfzeileZeichnen(dc, 1);
+        const auto texte = Art(dc, TKind::Text);
+        ASSERT_EQ(texte.size(), 3u) << c.seite;
+        dc.SelectObject(W->TextGroessen->Fonts[TBtTextGroessen::Kopfzeile]);
+        const int wl = dc.GetTextExtent("Links").cx + 10;
+        EXPECT_EQ(texte[0].Prim.Text.DrawTextRect, TRect(d.left + 10, c.oben, d.left + 10 + wl, c.oben + 30));
+        for (const auto& t : texte) {
+            EXPECT_TRUE(t.Prim.Text.DrawTextFormat & DT_NOCLIP);
+            EXPECT_FALSE(t.Prim.Text.TextClip.has_value());
+        }
+        const auto linie = Art(dc, TKind::LineTo);
+        ASSERT_EQ(linie.size(), 1u);
+        EXPECT_EQ(linie[0].Prim.Points, (std::vector<TPoint>{{d.left + 10, c.oben + 30}, {d.right - 10, c.oben + 30}}));
+    }
+    TRecordingDC dc;
+    W->FusszeileZeichnen(dc, 1);
+    const auto texte = Art(dc, TKind::Text);
+    ASSERT_EQ(texte.size(), 2u); // the empty middle text draws nothing
+    dc.SelectObject(W->TextGroessen->Fonts[TBtTextGroessen::Fusszeile]);
+    const int wr = dc.GetTextExtent("Seite 2 von 10").cx;
+    EXPECT_EQ(texte[1].Prim.Text.DrawTextRect, TRect(d.right - 10 - wr, d.bottom - 30, d.right - 10, d.bottom));
+    EXPECT_EQ(Art(dc, TKind::LineTo)[0].Prim.Points,
+              (std::vector<TPoint>{{d.left + 10, d.bottom - 30}, {d.right - 10, d.bottom - 30}}));
+}
+
+TEST_F(TSeitenelementeTest, CoverPagesHaveNoHeaderOrFooter)
+{
+    W->SeitenGroessen->Kopfzeile = 1;
+    W->SeitenGroessen->Fusszeile = 1;
+    W->Kopfzeilentexte = {"K", "", "", "F", "", ""};
+    struct Case {
+        int art, seite;
+        size_t texte;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{21, 0, 0}, Case{0, 1, 2}, Case{1, 0, 2}, Case{6, 2, 2}}) {
+        TRecordingDC dc;
+        W->Art = c.art;
+        W->Text->SichtbareSeite = c.seite;
+        W->VorBlock = TBlock();
+        W->VorBlock.Nummer = 0;
+        W->VorBlock.Seite = c.seite + 1;
+        W->AktBlock = TBlock();
+        W->AktBlock.Nummer = 1;
+        W->AktBlock.Seite = c.seite + 1;
+        W->SeitenelementeZeichnen(dc, 1);
+        EXPECT_EQ(Art(dc, TKind::Text).size(), c.texte) << c.art << " " << c.seite;
+    }
+}
+
+// A page with a grid table, a text block, the frame with its logo box, the logo, header and
+// footer, rendered as the user sees and prints it.
+TEST_F(TSeitenelementeTest, APageWithAllItsFurnitureRenders)
+{
+    QImage logo(200, 60, QImage::Format_RGB32);
+    logo.fill(QColor(30, 90, 200));
+    const std::string png = Datei("logo.png");
+    ASSERT_TRUE(logo.save(QString::fromStdString(png)));
+    W->LogoGroessen->LogoInclude = 1;
+    W->LogoGroessen->Plazierung = 1;
+    W->LogoGroessen->Orientierung = 2;
+    std::strcpy(W->LogoGroessen->LogoFilename, png.c_str());
+    W->LogoEinrichten();
+    ASSERT_NE(W->FirmenLogo, nullptr);
+    W->RahmenGroessen->Rahmenart = 1;
+    W->SeitenGroessen->Kopfzeile = 1;
+    W->SeitenGroessen->Fusszeile = 1;
+    W->Text->SichtbareSeite = 1;
+    W->Text->Seitenanzahl = 3;
+    TKopfzeileData daten;
+    daten.Seitenformat = 3;
+    daten.Datumsformat = 2;
+    daten.Vorlagen = {"&[Projekt]", "&[Variante]", "&[Datum]", "&[Datei]", "", "&[Seite]"};
+    W->KopfFusszeilenKontextSetzen();
+    for (size_t i = 0; i < 6; ++i) {
+        W->Kopfzeilentexte[i] = daten.Vorlagen[i];
+        W->PlatzhalterErsetzen(W->Kopfzeilentexte[i], W->KopfFusszeilenKontext, daten, false);
+    }
+    EXPECT_EQ(W->Kopfzeilentexte[5], "Seite 2 von 3");
+    EXPECT_EQ(W->Kopfzeilentexte[3], W->Projekt->GetFileName(1));
+
+    auto seite = [&](TDC& dc) {
+        const TRect d = W->Druckbereich;
+        dc.FillRect(TRect(0, 0, 891, 1260), TBrush(TColor(255, 255, 255)));
+        // As the window's Paint and the dispatcher set the context up.
+        dc.SetBkMode(TRANSPARENT);
+        dc.SelectObject(W->TextGroessen->Fonts[TBtTextGroessen::Tabelle]);
+        W->VorBlock = TBlock();
+        W->AktBlock = TBlock();
+        W->AktBlock.Nummer = 1;
+        W->AktBlock.Seite = 2;
+        W->VorBlock.Seite = 1;
+        W->Text->SichtbareSeite = 1;
+        W->SeitenelementeZeichnen(dc, 1);
+        const int oben = d.top + W->LogoHoehe + 50;
+        W->AktBlock.Rechteck = W->AktBlock.Inhalt = TRect(d.left + 10, oben, d.right - 10, oben);
+        W->TextblockZeichnen(dc, "Die Tabelle zeigt die Bauteile der Variante mit ihren Fl\xe4" "chen und U-Werten.", 1);
+        const int tabelle = W->AktBlock.Rechteck.bottom + 20;
+        W->AktBlock.Rechteck = W->AktBlock.Inhalt = TRect(d.left + 10, tabelle, d.right - 10, tabelle);
+        std::array<double, 20> layout{};
+        layout[1] = 40;
+        layout[2] = 20;
+        layout[3] = 20;
+        layout[4] = 20;
+        W->SpaltenbreitenSetzen(layout, 4);
+        W->AnzahlZeilen = 4;
+        W->AnzahlSpalten = 4;
+        W->TabelleZeichnen(dc, 4, 4, 1);
+        const char* kopf[4] = {"Bauteil", "A [m\xb2]", "U [W/m\xb2K]", "H [W/K]"};
+        const int mitte[4] = {0, 1, 1, 1};
+        for (int i = 0; i < 4; ++i) W->ZellentextSetzen(i, kopf[i]);
+        W->TabellenzeileSchreiben(dc, 0, 4, 1, mitte, 1);
+        const double werte[3][3] = {{120.5, 0.24, 28.92}, {35.25, 1.3, 45.825}, {1234567.0, 0.2, 246913.4}};
+        const char* namen[3] = {"Au\xdf" "enwand", "Fenster", "Dach"};
+        for (int r = 0; r < 3; ++r) {
+            W->ZellentextSetzen(0, namen[r]);
+            for (int c = 0; c < 3; ++c) W->ZahlInZelle(c + 1, werte[r][c]);
+            W->TabellenzeileSchreiben(dc, r + 1, 4, 1, mitte, 0);
+        }
+        W->TabellenrahmenZeichnen(dc);
+    };
+    QImage bild(891, 1260, QImage::Format_RGB32);
+    {
+        TDC dc(bild);
+        seite(dc);
+    }
+    ASSERT_TRUE(bild.save(QStringLiteral("seitenelemente.png")));
+    // The logo box's lower line in the frame's red across the page, the logo on the right.
+    const TRect d = W->Druckbereich;
+    EXPECT_EQ(bild.pixelColor(d.left + 300, d.top + W->LogoHoehe), QColor(255, 0, 0));
+    EXPECT_EQ(bild.pixelColor(d.right - 60, d.top + 30), QColor(30, 90, 200));
+    {
+        QPdfWriter schreiber(QStringLiteral("seitenelemente.pdf"));
+        schreiber.setPageSize(QPageSize(QPageSize::A4));
+        schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
+        schreiber.setResolution(108);
+        TDC dc(schreiber);
+        W->Text->Drucken = 1;
+        seite(dc);
+        W->Text->Drucken = 0;
+    }
+    EXPECT_GT(std::filesystem::file_size("seitenelemente.pdf"), 1000u);
 }
 
 } // namespace
