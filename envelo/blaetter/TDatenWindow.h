@@ -224,6 +224,10 @@ public:
     void TabellenrahmenBisZeile(TDC& dc, int zeile);
     // Records an inline block of the component pages under the current page group.
     void BlockErfassen();
+    // Adds up the variant's placed windows of a window type: their envelope area [m2], transmission
+    // heat-loss coefficient H_T [W/K] and usable solar gains [kWh/a] of the procedure in
+    // force. The sums are not reset.
+    void FassadenFensterSummieren(const TRFenster& typ, double& flaeche, double& wert1, double& wert2) const;
 
     // --- page engine ---
     TWachsendesFeld<TBlock> Bloecke;

@@ -9,6 +9,10 @@
 
 #include "einstellungen/TBtTextGroessen.h"
 #include "einstellungen/TZahlenDarstellungGroessen.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TPFenster.h"
+#include "model/TProjekt.h"
+#include "model/TRFenster.h"
 #include "dewpoint/text/TText.h"
 #include "toolbelt/QVRSprintf.h"
 
@@ -289,4 +293,20 @@ void TDatenWindow::BlockErfassen()
     AktBlock.Seitengruppe = Seitengruppe;
     BlockAnhaengen(AktBlock.Nummer);
     BlockSpeichern(AktBlock.Nummer, 0, 0);
+}
+
+void TDatenWindow::FassadenFensterSummieren(const TRFenster& typ, double& flaeche, double& wert1, double& wert2) const
+{
+    const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
+    if (!v) return;
+    // The results of the procedure the variant's tables show.
+    const size_t k = v->Verfahrensindex == 1 ? 1 : 0;
+    for (const TTypNummer& p : typ.PFensterListe) {
+        int16_t nummer = p.Nummer;
+        const TPFenster* f = v->PFensterListe.FirstThat(PFensterListCondFunc1, &nummer);
+        if (!f) continue;
+        flaeche += f->GesamtNettoFlaeche;
+        wert1 += f->H_T[k];
+        wert2 += k == 0 ? f->Q_SMonat : f->Q_SVereinfacht;
+    }
 }

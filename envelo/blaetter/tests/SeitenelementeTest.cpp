@@ -15,6 +15,10 @@
 #include "einstellungen/TRahmenGroessen.h"
 #include "einstellungen/TZahlenDarstellungGroessen.h"
 #include "gdi/RecordingBackend.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TPFenster.h"
+#include "model/TProjekt.h"
+#include "model/TRFenster.h"
 #include "owl/TMDI.h"
 #include "programm/TProgrammZustand.h"
 #include "toolbelt/QVRSprintf.h"
@@ -366,6 +370,37 @@ TEST_F(TSeitenelementeTest, CoverPagesHaveNoHeaderOrFooter)
         W->AktBlock.Seite = c.seite + 1;
         W->SeitenelementeZeichnen(dc, 1);
         EXPECT_EQ(Art(dc, TKind::Text).size(), c.texte) << c.art << " " << c.seite;
+    }
+}
+
+TEST_F(TSeitenelementeTest, WindowSumsAddThePlacedWindowsOfATypeByTheProcedureInForce)
+{
+    TProjekt& v = *W->Projekt->AktVariante;
+    TRFenster typ;
+    const double werte[2][5] = {{2.5, 3.0, 4.0, 100.0, 90.0}, {1.5, 2.0, 2.5, 50.0, 40.0}}; // A, H_T[0], H_T[1], Q_S
+    for (int i = 0; i < 2; ++i) {
+        auto* f = new TPFenster();
+        f->Nummer = static_cast<int16_t>(900 + i);
+        f->GesamtNettoFlaeche = werte[i][0];
+        f->H_T[0] = werte[i][1];
+        f->H_T[1] = werte[i][2];
+        f->Q_SMonat = werte[i][3];
+        f->Q_SVereinfacht = werte[i][4];
+        v.PFensterListe.Add(f);
+        typ.PFensterListe.Add(TTypNummer(TTypNummer::Fenster, f->Nummer));
+    }
+    typ.PFensterListe.Add(TTypNummer(TTypNummer::Fenster, 999)); // no such placed window
+    struct Case {
+        int verfahren;
+        double a, ht, qs;
+    };
+    for (const Case c : {Case{0, 4.0 + 1, 5.0 + 1, 150.0 + 1}, Case{1, 4.0 + 1, 6.5 + 1, 130.0 + 1}}) {
+        v.Verfahrensindex = c.verfahren;
+        double a = 1, ht = 1, qs = 1; // the sums are not reset
+        W->FassadenFensterSummieren(typ, a, ht, qs);
+        EXPECT_DOUBLE_EQ(a, c.a) << c.verfahren;
+        EXPECT_DOUBLE_EQ(ht, c.ht) << c.verfahren;
+        EXPECT_DOUBLE_EQ(qs, c.qs) << c.verfahren;
     }
 }
 
