@@ -149,7 +149,9 @@ void TDatenWindow::SeitenVorbereiten(TDC& dc, int zeichnen)
                 if (const int32_t* s = fix->Startseite(g)) ErsteSeitennummer = *s;
         }
     }
-    // 3. Header and footer texts (their placeholders are filled with the page head).
+    // 3. Header and footer texts.
+    KopfFusszeilenKontextSetzen();
+    KopfFusszeilenTexteSetzen(!Projektblatt());
     // 4. Colours and the cross-section switch.
     Deckblattfarbe = UnterlegungsGroessen->Farben[0];
     Zellenfarbe = UnterlegungsGroessen->Farben[2];
@@ -449,33 +451,6 @@ void TDatenWindow::FreitextZeichnen(TDC& dc)
 }
 
 // --- page elements ---
-
-void TDatenWindow::SeitenelementeZeichnen(TDC& dc)
-{
-    if (!AufGezeigterSeite(*this)) return;
-    StatusSeite();
-    // The first block of a page draws the page's outline and number.
-    if (VorBlock.Seite == AktBlock.Seite && AktBlock.Nummer != 1) return;
-    LogoZeichnen(dc);
-    if (SeitenGroessen->Seitenumrandung) {
-        dc.SelectObject(*Stift[0]);
-        dc.SelectStockObject(NULL_BRUSH);
-        dc.Rectangle(Druckbereich);
-        dc.RestorePen();
-    }
-    char nummer[40];
-    std::snprintf(nummer, sizeof nummer, "Seite %d", AktBlock.Seite + ErsteSeitennummer - 1);
-    dc.TextOut(Druckbereich.right - 80, Druckbereich.bottom - 20, nummer);
-}
-
-void TDatenWindow::SeitenrahmenZeichnen(TDC& dc, int zeichnen)
-{
-    if (!zeichnen) return;
-    dc.SelectObject(*Stift[1]);
-    dc.SelectStockObject(NULL_BRUSH);
-    dc.Rectangle(Druckbereich);
-    dc.RestorePen();
-}
 
 // --- the dispatcher ---
 

@@ -296,14 +296,6 @@ void TDatenWindow::LogoEinrichten(bool gemeldet)
     FirmenLogo = std::move(logo);
 }
 
-void TDatenWindow::LogoZeichnen(TDC& dc)
-{
-    if (!FirmenLogo || (LogoGroessen->Plazierung == 0 && AktBlock.Seite != 1)) return;
-    FirmenLogo->PositionSetzen(TRect(Druckbereich.left, Druckbereich.top, Druckbereich.right, Druckbereich.top + LogoHoehe),
-                               LogoGroessen->Orientierung);
-    FirmenLogo->Zeichnen(dc, Text->Drucken != 0);
-}
-
 void TDatenWindow::EinstellungenLesen()
 {
     const bool projekt = Projektblatt();

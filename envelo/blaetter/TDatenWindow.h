@@ -12,6 +12,7 @@
 // origin; on screen one unit is one pixel.
 
 #include "blaetter/Blattdaten.h"
+#include "blaetter/Kopfzeilentexte.h"
 #include "blaetter/TBlock.h"
 #include "blaetter/TBtFensterDatenblattDaten.h"
 #include "blaetter/TEBDatenblattDaten.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TAdressGroessen;
@@ -159,8 +161,6 @@ public:
     // `gemeldet`): a picture that cannot be read gives no logo and a message, a missing file
     // at set-up no logo alone.
     void LogoEinrichten(bool gemeldet = false);
-    // The logo in the page head of the page that begins with the current block.
-    void LogoZeichnen(TDC& dc);
     bool LogoVorhanden = false; // a logo file is named, switched on and readable
 
     // --- drawing resources and buffers ---
@@ -191,6 +191,43 @@ public:
     int Randziehen = 0;
     TRect Seitenrechteck;
     int Platzhalter = 0; // the stand-in page the next placeholder block shows
+
+    // --- drawing primitives of the pages ---
+    // A page function lays out the block's table (TabelleZeichnen) first, then fills the
+    // columns' texts and writes cells or rows, then draws the frames. Tables hold at most
+    // MaxZeilen rows of MaxSpalten columns; a column's text at most Zellentextlaenge - 1
+    // characters. Fonts, pens and brushes are as before on return.
+    static constexpr int MaxZeilen = 100, MaxSpalten = 20, Zellentextlaenge = 2048;
+    int AnzahlZeilen = 0, AnzahlSpalten = 0; // of the current table, set by the page function
+    bool AktBlockGezeigt() const;            // the current block lies on the shown page
+    TRect& ZelleAn(int zeile, int spalte);   // beyond the table: a scratch rectangle
+    const char* ZellentextVon(int spalte) const;
+    void ZellentextSetzen(int spalte, std::string_view text); // cut to the buffer
+    // Spaltenbreite[1..anzahl] from a column layout [%] of the printable width.
+    void SpaltenbreitenSetzen(const std::array<double, 20>& layout, int anzahl);
+    void TextblockZeichnen(TDC& dc, const char* text, int zeichnen);  // font "Kommentar"
+    void TitelblockZeichnen(TDC& dc, const char* text, int zeichnen); // font "Titel", title colour
+    // rahmen 1 draws every row and column line of the grid.
+    void TabelleZeichnen(TDC& dc, int zeilen, int spalten, int rahmen);
+    void TabellenKoordinatenSetzen(int zeilen, int spalten);
+    void TabellenGitterZeichnen(TDC& dc, int zeilen, int spalten);
+    // Columns [a, b) of rows [zeile, zeile + spanne); ausrichtung 0 left, 1 right, 2 centred;
+    // fuellen 1 fills with Zellenfarbe.
+    void ZelleSchreiben(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen);
+    void ZelleSchreibenEinzeilig(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen);
+    void TabellenzeileSchreiben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen);
+    void TabellenzeileAusgeben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen);
+    // Below "ExponentLimit" " %3.2lf " with the sheet's separators, else "  %5.4G ".
+    void ZahlInZelle(int spalte, double wert);
+    void TabellenrahmenZeichnen(TDC& dc);
+    void TabellenrahmenOhneLetzteZeile(TDC& dc);
+    void TabellenrahmenBisZeile(TDC& dc, int zeile);
+    // Records an inline block of the component pages under the current page group.
+    void BlockErfassen();
+    // Adds up the variant's placed windows of a window type: their envelope area [m2], transmission
+    // heat-loss coefficient H_T [W/K] and usable solar gains [kWh/a] of the procedure in
+    // force. The sums are not reset.
+    void FassadenFensterSummieren(const TRFenster& typ, double& flaeche, double& wert1, double& wert2) const;
 
     // --- page engine ---
     TWachsendesFeld<TBlock> Bloecke;
@@ -256,10 +293,25 @@ public:
     void RaumseiteAusgeben(TDC& dc, TSWRaum* raum, int zeichnen, TRaumseite seite);
     void FreitextblockAusgeben(TDC& dc, int zeichnen, int objektNr, int teilNr);
 
-    // The page elements of every block in the drawing pass (page head, frame, page number)
-    // and the frame of the first page; the free text's stored height and its drawing.
-    void SeitenelementeZeichnen(TDC& dc);
+    // The page elements of every block in the drawing pass: at a page's first block the
+    // frame, the logo, the header and the footer (not on the cover page of kinds 0, 4, 21).
+    void SeitenelementeZeichnen(TDC& dc, int zeichnen = 1);
+    // The frame of the printable area by "Rahmenart", with the logo box; only for zeichnen 1.
     void SeitenrahmenZeichnen(TDC& dc, int zeichnen);
+    void KopfzeileZeichnen(TDC& dc, int zeichnen);
+    void FusszeileZeichnen(TDC& dc, int zeichnen);
+    bool LogoboxDa() const; // the shown page has the logo in its head
+    // The header/footer texts: the context of the shown page, the placeholders' values, one
+    // text replaced, the six texts of the settings (keinProjekt: a sheet outside a project).
+    TKopfFusszeilenKontext KopfFusszeilenKontext;
+    TKopfzeileData KopfzeilenDaten() const;
+    void KopfFusszeilenKontextSetzen();
+    void PlatzhalterWerteBilden(std::array<std::string, 6>& werte, const TKopfFusszeilenKontext& kontext,
+                                const TKopfzeileData& daten, bool keinProjekt);
+    const char* PlatzhalterErsetzen(std::string& text, const TKopfFusszeilenKontext& kontext,
+                                    const TKopfzeileData& daten, bool keinProjekt);
+    void KopfFusszeilenTexteSetzen(bool keinProjekt);
+    // The free text's stored height and its drawing.
     void FreitextLesen();
     void FreitextZeichnen(TDC& dc);
 
@@ -343,6 +395,10 @@ protected:
     void EvDestroy();
 
 private:
+    void Kopfzeilenbox(TDC& dc, int zeichnen, const TRect& box, bool kopf);
+    void BlockMitText(TDC& dc, const char* text, int zeichnen, bool titel);
+    void Zellenausgabe(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen, bool einzeilig);
+    void Zeilenausgabe(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen, bool unten);
     void Grundeinrichtung();
     void Initialisieren();
     bool ImProjektGezaehlt = false; // counted among the project's sheets

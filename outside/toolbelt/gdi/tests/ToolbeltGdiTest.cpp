@@ -63,6 +63,36 @@ TEST(DashedLineTo, DiagonalHatchLineOfConcrete)
     EXPECT_EQ(dc.GetCurrentPosition(), TPoint(10, 30));
 }
 
+TEST(DashDotLineTo, DashesAndDotsInLogicalUnits)
+{
+    using Line = void (*)(TDC&, const TPoint&, unsigned);
+    struct Case {
+        const char* name;
+        Line line;
+        TPoint from, to;
+        unsigned dash;
+        Segments pieces;
+    };
+    const Case cases[] = {
+        // dash 9, gap 3, dot 3, gap 3: a period of 18
+        {"dash-dot", DashDotLineTo, {0, 0}, {40, 0}, 9,
+         {{{0, 0}, {9, 0}}, {{12, 0}, {15, 0}}, {{18, 0}, {27, 0}}, {{30, 0}, {33, 0}}, {{36, 0}, {40, 0}}}},
+        // dash 9, gap, dot, gap, dot, gap: a period of 24
+        {"dash-dot-dot", DashDotDotLineTo, {0, 0}, {0, 30}, 9,
+         {{{0, 0}, {0, 9}}, {{0, 12}, {0, 15}}, {{0, 18}, {0, 21}}, {{0, 24}, {0, 30}}}},
+        {"dots of one unit at least", DashDotLineTo, {0, 0}, {6, 0}, 2, {{{0, 0}, {2, 0}}, {{3, 0}, {4, 0}}, {{5, 0}, {6, 0}}}},
+        {"backwards", DashDotLineTo, {20, 5}, {0, 5}, 9, {{{20, 5}, {11, 5}}, {{8, 5}, {5, 5}}, {{2, 5}, {0, 5}}}},
+        {"no dash length: a plain line", DashDotDotLineTo, {0, 0}, {9, 9}, 0, {{{0, 0}, {9, 9}}}},
+    };
+    for (const Case& c : cases) {
+        TRecordingDC dc;
+        dc.MoveTo(c.from);
+        c.line(dc, c.to, c.dash);
+        EXPECT_EQ(Lines(dc), c.pieces) << c.name;
+        EXPECT_EQ(dc.GetCurrentPosition(), c.to) << c.name;
+    }
+}
+
 TEST(DrawLineTo, ChainsFromTheCurrentPosition)
 {
     TRecordingDC dc;

@@ -1,0 +1,312 @@
+// The drawing primitives of the sheet pages: text and title blocks, the table grid of the
+// current block with its column handles and edit markers, cells and rows, numbers in cells
+// and the tables' outer frames. They lay out the current block in every pass and draw only
+// when it lies on the shown page (the grid and the markers leave that to their caller).
+// The tables hold at most 100 rows of 20 columns, each column's text at most 2047
+// characters; what lies beyond is not laid out, not drawn and never written.
+
+#include "blaetter/TDatenWindow.h"
+
+#include "einstellungen/TBtTextGroessen.h"
+#include "einstellungen/TZahlenDarstellungGroessen.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TPFenster.h"
+#include "model/TProjekt.h"
+#include "model/TRFenster.h"
+#include "dewpoint/text/TText.h"
+#include "toolbelt/QVRSprintf.h"
+
+#include "gdi/GdiObjects.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+constexpr int Tabellenzeilenhoehe = 14;   // [page units] a table row
+constexpr int Tabellenzeichenbreite = 5;  // [page units] a unit of Spaltenbreite
+constexpr double Breitenanteil = 0.1945945945945946; // table width unit per printable width (36/185)
+
+bool Zeilen(int r) { return r >= 0 && r <= TDatenWindow::MaxZeilen; }
+bool Spalten(int c) { return c >= 0 && c <= TDatenWindow::MaxSpalten; }
+
+unsigned EinzeiligFormat(int ausrichtung)
+{
+    switch (ausrichtung) {
+    case 0: return DT_SINGLELINE | DT_VCENTER | DT_LEFT;
+    case 2: return DT_SINGLELINE | DT_VCENTER | DT_CENTER;
+    case 1: return DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
+    default: return ~0u;
+    }
+}
+
+// "%5.4G" as the C library writes it in the C locale, whatever the program's locale says.
+std::string Exponentform(double wert)
+{
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 4);
+    std::string s = fehler == std::errc() ? std::string(puffer, ende) : std::string("0");
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (s.size() < 5) s.insert(0, 5 - s.size(), ' ');
+    return s;
+}
+
+} // namespace
+
+bool TDatenWindow::AktBlockGezeigt() const
+{
+    return AktBlock.Seite == Text->SichtbareSeite + 1;
+}
+
+TRect& TDatenWindow::ZelleAn(int zeile, int spalte)
+{
+    static TRect ausserhalb;
+    if (zeile < 0 || zeile >= MaxZeilen || spalte < 0 || spalte >= MaxSpalten) return ausserhalb = TRect();
+    return Zelle[static_cast<size_t>(zeile) * MaxSpalten + static_cast<size_t>(spalte)];
+}
+
+const char* TDatenWindow::ZellentextVon(int spalte) const
+{
+    if (spalte < 0 || spalte >= MaxSpalten) return "";
+    return Zellentext[static_cast<size_t>(spalte)].data();
+}
+
+void TDatenWindow::ZellentextSetzen(int spalte, std::string_view text)
+{
+    if (spalte < 0 || spalte >= MaxSpalten) return;
+    std::vector<char>& p = Zellentext[static_cast<size_t>(spalte)];
+    // Windows-1252 has one byte per character: the text is cut at a character.
+    const size_t n = std::min(text.size(), p.size() - 1);
+    std::memcpy(p.data(), text.data(), n);
+    p[n] = '\0';
+}
+
+void TDatenWindow::SpaltenbreitenSetzen(const std::array<double, 20>& layout, int anzahl)
+{
+    const double w = (Druckbereich.right - Druckbereich.left) * Breitenanteil;
+    Spaltenbreite.fill(0.0);
+    for (int i = 1; i <= std::min(anzahl, MaxSpalten - 1); ++i) Spaltenbreite[static_cast<size_t>(i)] = layout[static_cast<size_t>(i)] * 0.01 * w;
+}
+
+// --- text and title blocks ---
+
+void TDatenWindow::TextblockZeichnen(TDC& dc, const char* text, int zeichnen)
+{
+    BlockMitText(dc, text, zeichnen, false);
+}
+
+void TDatenWindow::TitelblockZeichnen(TDC& dc, const char* text, int zeichnen)
+{
+    BlockMitText(dc, text, zeichnen, true);
+}
+
+void TDatenWindow::BlockMitText(TDC& dc, const char* text, int zeichnen, bool titel)
+{
+    const TFont alteSchrift = dc.GetFont();
+    dc.SelectObject(TextGroessen->Fonts[titel ? TBtTextGroessen::Titel : TBtTextGroessen::Kommentar]);
+    if (titel) dc.SetTextColor(TextGroessen->Farben[TBtTextGroessen::Titel]);
+    const TRect& b = AktBlock.Rechteck;
+    TRect mass(b.left + 5, b.top, b.right - 5, b.top);
+    dc.DrawText(text, -1, mass, DT_CALCRECT | DT_WORDBREAK);
+    TRect inhalt(b.left + 5, b.top, b.right - 5, mass.bottom);
+    AktBlock.Inhalt = inhalt;
+    AktBlock.Rechteck.bottom = inhalt.bottom;
+    AktBlock.InhaltHoehe = AktBlock.Hoehe = inhalt.bottom - b.top;
+    if (zeichnen == 1 && AktBlockGezeigt()) {
+        const TRect r = AktBlock.Rechteck;
+        dc.FillRect(r, TBrush(Blockfarbe));
+        dc.DrawText(text, -1, inhalt, DT_WORDBREAK);
+        dc.MoveTo(r.left, r.top);
+        dc.LineTo(r.right, r.top);
+        dc.MoveTo(r.left, r.top);
+        dc.LineTo(r.left, r.bottom);
+        dc.MoveTo(r.right, r.top);
+        dc.LineTo(r.right, r.bottom);
+        dc.MoveTo(r.left, r.bottom);
+        dc.LineTo(r.right, r.bottom);
+    }
+    dc.SelectObject(alteSchrift);
+    if (titel) dc.SetTextColor(TColor(0, 0, 0));
+}
+
+// --- the table grid ---
+
+void TDatenWindow::TabelleZeichnen(TDC& dc, int zeilen, int spalten, int rahmen)
+{
+    zeilen = std::clamp(zeilen, 0, MaxZeilen);
+    spalten = std::clamp(spalten, 0, MaxSpalten);
+    const TFont alteSchrift = dc.GetFont();
+    dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Tabelle]);
+    TabellenKoordinatenSetzen(zeilen, spalten);
+    if (Bearbeiten && AktBlock.Tabellenart != 0) {
+        const TBrush alterPinsel = dc.GetBrush();
+        const TPen alterStift = dc.GetPen();
+        dc.SelectObject(TBrush(TColor(0, 0, 0)));
+        dc.SelectObject(TPen(TColor(0, 0, 0), 1));
+        for (int i = 0; i <= spalten; ++i) {
+            const TPoint ecken[3] = {{SpalteX[i] - 3, ZeileY[0] - 6}, {SpalteX[i] + 3, ZeileY[0] - 6}, {SpalteX[i], ZeileY[0]}};
+            dc.Polygon(ecken, 3);
+        }
+        dc.SelectObject(alterPinsel);
+        dc.SelectObject(alterStift);
+    }
+    if (rahmen == 1) TabellenGitterZeichnen(dc, zeilen, spalten);
+    dc.SelectObject(alteSchrift);
+}
+
+void TDatenWindow::TabellenKoordinatenSetzen(int zeilen, int spalten)
+{
+    zeilen = std::clamp(zeilen, 0, MaxZeilen);
+    spalten = std::clamp(spalten, 0, MaxSpalten);
+    const int zeilenhoehe = Text->Tabellenzeilenhoehe > 0 ? Text->Tabellenzeilenhoehe : Tabellenzeilenhoehe;
+    ZeileY[0] = AktBlock.Inhalt.top;
+    for (int i = 1; i <= zeilen; ++i) ZeileY[i] = ZeileY[i - 1] + zeilenhoehe;
+    SpalteX[0] = AktBlock.Inhalt.left;
+    for (int i = 1; i <= spalten; ++i)
+        SpalteX[i] = static_cast<int>(SpalteX[i - 1] + Tabellenzeichenbreite * Spaltenbreite[static_cast<size_t>(i)]);
+    AktBlock.Inhalt.bottom = ZeileY[zeilen];
+    AktBlock.Inhalt.right = AktBlock.Rechteck.right;
+    AktBlock.InhaltHoehe = AktBlock.Hoehe = AktBlock.Inhalt.bottom - AktBlock.Inhalt.top;
+    // Plain tables put their handles into the set of kind 2.
+    const int art = AktBlock.Tabellenart >= 1 && AktBlock.Tabellenart <= 5 ? AktBlock.Tabellenart : 2;
+    auto& griffe = Spaltengrenzen[static_cast<size_t>(art - 1)];
+    griffe.fill(TRect());
+    for (int i = 1; i <= spalten; ++i)
+        griffe[static_cast<size_t>(i - 1)] = TRect(SpalteX[i] - 3, AktBlock.Inhalt.top, SpalteX[i] + 3, AktBlock.Inhalt.bottom);
+}
+
+void TDatenWindow::TabellenGitterZeichnen(TDC& dc, int zeilen, int spalten)
+{
+    zeilen = std::clamp(zeilen, 0, MaxZeilen);
+    spalten = std::clamp(spalten, 0, MaxSpalten);
+    const TPen alterStift = dc.GetPen();
+    dc.SelectObject(TPen(TColor(0, 0, 0), 1));
+    for (int i = 0; i <= zeilen; ++i) {
+        dc.MoveTo(SpalteX[0], ZeileY[i]);
+        dc.LineTo(SpalteX[spalten], ZeileY[i]);
+    }
+    for (int i = 0; i <= spalten; ++i) {
+        dc.MoveTo(SpalteX[i], ZeileY[0]);
+        dc.LineTo(SpalteX[i], ZeileY[zeilen]);
+    }
+    dc.SelectObject(alterStift);
+}
+
+// --- cells and rows ---
+
+void TDatenWindow::ZelleSchreiben(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen)
+{
+    Zellenausgabe(dc, a, b, zeile, spanne, ausrichtung, fuellen, false);
+}
+
+void TDatenWindow::ZelleSchreibenEinzeilig(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen)
+{
+    Zellenausgabe(dc, a, b, zeile, spanne, ausrichtung, fuellen, true);
+}
+
+void TDatenWindow::Zellenausgabe(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen,
+                                 bool einzeilig)
+{
+    if (a < 0 || a >= MaxSpalten || !Spalten(b) || zeile < 0 || zeile >= MaxZeilen || !Zeilen(zeile + spanne)) return;
+    const int rand = einzeilig ? 0 : 5;
+    TRect& z = ZelleAn(zeile, a);
+    z = TRect(SpalteX[a] + rand, ZeileY[zeile] + rand, SpalteX[b] - rand, ZeileY[zeile + spanne] - rand);
+    if (!AktBlockGezeigt()) return;
+    if (fuellen == 1) dc.FillRect(z, TBrush(Zellenfarbe));
+    unsigned format = ~0u;
+    if (einzeilig) format = EinzeiligFormat(ausrichtung);
+    else if (ausrichtung == 0) format = DT_WORDBREAK;
+    else if (ausrichtung == 2) format = DT_WORDBREAK | DT_CENTER;
+    else if (ausrichtung == 1) format = DT_WORDBREAK | DT_RIGHT;
+    if (format != ~0u) dc.DrawText(ZellentextVon(a), -1, z, format);
+}
+
+void TDatenWindow::TabellenzeileSchreiben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung,
+                                          int fuellen)
+{
+    Zeilenausgabe(dc, zeile, spalten, spanne, ausrichtung, fuellen, false);
+}
+
+void TDatenWindow::TabellenzeileAusgeben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung,
+                                         int fuellen)
+{
+    Zeilenausgabe(dc, zeile, spalten, spanne, ausrichtung, fuellen, true);
+}
+
+void TDatenWindow::Zeilenausgabe(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen,
+                                 bool unten)
+{
+    if (zeile < 0 || zeile >= MaxZeilen || !Zeilen(zeile + spanne)) return;
+    spalten = std::clamp(spalten, 0, MaxSpalten);
+    const TBrush pinsel(Zellenfarbe);
+    const bool zeigen = AktBlockGezeigt();
+    for (int i = 0; i < spalten; ++i) {
+        TRect& z = ZelleAn(zeile, i);
+        z = TRect(SpalteX[i], ZeileY[zeile], SpalteX[i + 1], ZeileY[zeile + spanne]);
+        AktBlock.Inhalt.bottom = z.bottom;
+        AktBlock.InhaltHoehe = AktBlock.Hoehe = AktBlock.Inhalt.bottom - AktBlock.Inhalt.top;
+        if (!zeigen) continue;
+        if (fuellen == 1) dc.FillRect(z, pinsel);
+        const int art = ausrichtung ? ausrichtung[i] : 0;
+        const char* text = ZellentextVon(i);
+        if (!unten) {
+            const unsigned format = EinzeiligFormat(art);
+            if (format != ~0u) dc.DrawText(text, -1, z, format);
+            continue;
+        }
+        if (art == 0) dc.TextOut(z.left, z.bottom, text);
+        else if (art == 1) dc.TextOut(z.right, z.bottom, text);
+        else if (art == 2) dc.TextOut(z.left + z.Width() / 2 - dc.GetTextExtent(text).cx / 2, z.bottom, text);
+    }
+}
+
+void TDatenWindow::ZahlInZelle(int spalte, double wert)
+{
+    const double grenze = ZahlenGroessen ? ZahlenGroessen->ExponentLimit : 100000.0;
+    if (wert < grenze) ZellentextSetzen(spalte, QVR_format("%s%3.2lf%s", " ", wert, " "));
+    else ZellentextSetzen(spalte, "  " + Exponentform(wert) + " ");
+}
+
+// --- outer frames ---
+
+void TDatenWindow::TabellenrahmenBisZeile(TDC& dc, int zeile)
+{
+    const int c = std::clamp(AnzahlSpalten, 1, MaxSpalten);
+    const TRect& erste = ZelleAn(0, 0);
+    const int rechts = ZelleAn(0, c - 1).right;
+    const int unten = ZelleAn(std::clamp(zeile, 0, MaxZeilen - 1), 0).bottom;
+    dc.MoveTo(erste.left, erste.top);
+    dc.LineTo(rechts, erste.top);
+    dc.LineTo(rechts, unten);
+    dc.LineTo(erste.left, unten);
+    dc.LineTo(erste.left, erste.top);
+}
+
+void TDatenWindow::TabellenrahmenZeichnen(TDC& dc) { TabellenrahmenBisZeile(dc, AnzahlZeilen - 1); }
+
+void TDatenWindow::TabellenrahmenOhneLetzteZeile(TDC& dc) { TabellenrahmenBisZeile(dc, AnzahlZeilen - 2); }
+
+void TDatenWindow::BlockErfassen()
+{
+    AktBlock.Seitengruppe = Seitengruppe;
+    BlockAnhaengen(AktBlock.Nummer);
+    BlockSpeichern(AktBlock.Nummer, 0, 0);
+}
+
+void TDatenWindow::FassadenFensterSummieren(const TRFenster& typ, double& flaeche, double& wert1, double& wert2) const
+{
+    const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
+    if (!v) return;
+    // The results of the procedure the variant's tables show.
+    const size_t k = v->Verfahrensindex == 1 ? 1 : 0;
+    for (const TTypNummer& p : typ.PFensterListe) {
+        int16_t nummer = p.Nummer;
+        const TPFenster* f = v->PFensterListe.FirstThat(PFensterListCondFunc1, &nummer);
+        if (!f) continue;
+        flaeche += f->GesamtNettoFlaeche;
+        wert1 += f->H_T[k];
+        wert2 += k == 0 ? f->Q_SMonat : f->Q_SVereinfacht;
+    }
+}
