@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+class TDC;
+
 namespace bericht {
 
 inline constexpr int SeitenBreite = 2100; // A4 portrait [0.1 mm]
@@ -61,7 +63,7 @@ struct TBildElement {
 class TDiagrammZeichner {
 public:
     virtual ~TDiagrammZeichner() = default;
-    virtual void Zeichnen(class TDC& dc) const = 0;
+    virtual void Zeichnen(TDC& dc) const = 0;
 };
 
 struct TDiagrammElement {

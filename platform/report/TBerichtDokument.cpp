@@ -118,7 +118,54 @@ void TBerichtDokument::CloseDoc()
     Seiten.clear();
     Aktuell = 0;
     Vorlagen.clear();
+    Diagrammdaten.clear();
     Fehlertext.clear();
+}
+
+TBerichtDiagrammDaten* TBerichtDokument::ChartDataCreate(int spalten, int zeilen)
+{
+    Diagrammdaten.push_back(std::make_unique<TBerichtDiagrammDaten>(spalten, zeilen));
+    return Diagrammdaten.back().get();
+}
+
+void TBerichtDokument::ChartDataAddLegend(TBerichtDiagrammDaten* daten, const std::string& text)
+{
+    if (daten) daten->AddLegend(text);
+}
+
+void TBerichtDokument::ChartDataAddValue(TBerichtDiagrammDaten* daten, int spalte, double wert)
+{
+    if (daten) daten->AddValue(spalte, wert);
+}
+
+void TBerichtDokument::ChartDataSetColor(TBerichtDiagrammDaten* daten, int spalte, const TColor& farbe)
+{
+    if (daten) daten->SetColor(spalte, farbe);
+}
+
+void TBerichtDokument::ChartDataSetMinimum(TBerichtDiagrammDaten* daten, double wert)
+{
+    if (daten) daten->SetMinimum(wert);
+}
+
+void TBerichtDokument::ChartDataSetXAxisTitle(TBerichtDiagrammDaten* daten, const std::string& text)
+{
+    if (daten) daten->SetXAxisTitle(text);
+}
+
+void TBerichtDokument::ChartDataSetYAxisTitle(TBerichtDiagrammDaten* daten, const std::string& text)
+{
+    if (daten) daten->SetYAxisTitle(text);
+}
+
+bool TBerichtDokument::Chart(int x, int y, int x2, int y2, const TBerichtDiagrammDaten* daten, int art)
+{
+    if (!Offen || !daten || (art != TBerichtDiagramm::Linie && art != TBerichtDiagramm::Balken3D && art != TBerichtDiagramm::Torte3D))
+        return false;
+    TDiagrammElement e;
+    e.Zeichner = std::make_shared<TBerichtDiagramm>(Ordnen(TRect(x, y, x2, y2)), *daten, Diagrammstil, art);
+    Jetzt().Elemente.push_back(std::move(e));
+    return true;
 }
 
 void TBerichtDokument::Fehlschlag(const std::string& text)

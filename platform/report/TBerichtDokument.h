@@ -7,6 +7,7 @@
 // nothing.
 
 #include "report/BerichtElemente.h"
+#include "report/TBerichtDiagramm.h"
 #include "report/TBerichtVorlage.h"
 
 #include <memory>
@@ -15,7 +16,6 @@
 
 class TDC;
 class TWindow;
-class TBerichtDiagrammDaten;
 
 class TBerichtDokument {
 public:
@@ -64,6 +64,29 @@ public:
     int GetPenSize() const { return Stift; }
     const bericht::TSchrift& GetTextState() const { return Schrift; }
 
+    // Charts. InitCharts tells whether charts can be drawn (always). A data set is owned by
+    // the document until CloseDoc; the settings stay until they are set again.
+    bool InitCharts() { return true; }
+    TBerichtDiagrammDaten* ChartDataCreate(int spalten, int zeilen);
+    void ChartDataAddLegend(TBerichtDiagrammDaten* daten, const std::string& text);
+    void ChartDataAddValue(TBerichtDiagrammDaten* daten, int spalte, double wert);
+    void ChartDataSetColor(TBerichtDiagrammDaten* daten, int spalte, const TColor& farbe);
+    void ChartDataSetMinimum(TBerichtDiagrammDaten* daten, double wert);
+    void ChartDataSetXAxisTitle(TBerichtDiagrammDaten* daten, const std::string& text);
+    void ChartDataSetYAxisTitle(TBerichtDiagrammDaten* daten, const std::string& text);
+    void SetChartFootNote(const std::string& text) { Diagrammstil.Fussnote = text; }
+    void SetChartFootNoteFontSizeFactor(double f) { Diagrammstil.FussnotenFaktor = f; }
+    void SetChartLegendFontSizeFactor(double f) { Diagrammstil.LegendenFaktor = f; }
+    void SetChartAxisTitleFontSizeFactor(double f) { Diagrammstil.AchsentitelFaktor = f; }
+    void SetChartBarWidthFactor(double f) { Diagrammstil.BalkenbreitenFaktor = f; }
+    void SetChartYLabelDivisor(double d) { Diagrammstil.YTeiler = d; }
+    void SetChartLegendPosition(int p) { Diagrammstil.LegendenPosition = p; }
+    void SetChartLegendBorderStat(int an) { Diagrammstil.LegendenRahmen = an != 0; }
+    void SetChartGridType(int g) { Diagrammstil.Gitter = g; }
+    void SetChartXLabelStartValue(int s) { Diagrammstil.XStart = s; }
+    // The chart of the data set in the rectangle: 1 line, 5 bars with depth, 9 pie with depth.
+    bool Chart(int x, int y, int x2, int y2, const TBerichtDiagrammDaten* daten, int art);
+
     // Puts an element of one's own onto the current page (the charts).
     void Hinzufuegen(bericht::TElement element);
 
@@ -106,4 +129,6 @@ private:
     std::string Titel;
     int Stift = 1;
     bericht::TSchrift Schrift;
+    std::vector<std::unique_ptr<TBerichtDiagrammDaten>> Diagrammdaten;
+    TBerichtDiagrammStil Diagrammstil;
 };
