@@ -1,6 +1,7 @@
 #include "report/TBerichtDokument.h"
 
 #include "report/TBerichtAusdruck.h"
+#include "report/TBerichtVorschau.h"
 
 #include "gdi/Bilddatei.h"
 #include "gdi/RecordingBackend.h"
@@ -391,6 +392,14 @@ bool TBerichtDokument::FehlerMelden() const
     if (!Offen) return true;
     if (Fehlertext.empty()) return false;
     MessageBox(0, Fehlertext.c_str(), "Bericht", MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
+bool TBerichtDokument::Preview(TWindow*)
+{
+    if (FehlerMelden()) return false;
+    TBerichtVorschau vorschau(*this);
+    vorschau.exec();
     return true;
 }
 
