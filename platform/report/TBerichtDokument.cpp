@@ -2,6 +2,7 @@
 
 #include "report/TBerichtAusdruck.h"
 #include "report/TBerichtVorschau.h"
+#include "report/TRtfText.h"
 
 #include "gdi/Bilddatei.h"
 #include "gdi/RecordingBackend.h"
@@ -92,6 +93,73 @@ void ElementZeichnen(TDC& dc, const TElement& e)
             dc.RestoreDC();
         }
     }
+}
+
+// The lines of a formatted text in a width [0.1 mm]: pieces placed from the line's left edge.
+struct TRtfZeile {
+    int Hoehe = 0; // [0.1 mm]
+    std::vector<TTextElement> Teile; // rectangles relative to the line's top left corner
+};
+
+std::vector<TRtfZeile> RtfZeilen(const TRtfText& rtf, const TSchrift& grund, int breite)
+{
+    constexpr int Tabulator = 125; // tab stops [0.1 mm]
+    std::vector<TRtfZeile> zeilen;
+    TDC& dc = Messkontext();
+    for (const auto& absatz : rtf.Absaetze()) {
+        TRtfZeile zeile;
+        int x = 0;
+        auto neueZeile = [&] {
+            if (zeile.Hoehe == 0) zeile.Hoehe = TBerichtDokument::Zeilenhoehe(grund);
+            zeilen.push_back(std::move(zeile));
+            zeile = TRtfZeile{};
+            x = 0;
+        };
+        for (const auto& stueck : absatz.Stuecke) {
+            TSchrift s = grund;
+            s.Fett = stueck.Fett;
+            s.Kursiv = stueck.Kursiv;
+            s.Unterstrichen = stueck.Unterstrichen;
+            s.Groesse = std::clamp(stueck.Groesse, 1, 200);
+            s.Ausrichtung = Links;
+            const int h = TBerichtDokument::Zeilenhoehe(s); // before the font is chosen: it restores the context's
+            dc.SelectObject(Schriftart(s));
+            // Words with the blank before them; tabs on their own.
+            size_t i = 0;
+            const std::string& t = stueck.Text;
+            while (i < t.size()) {
+                size_t e = i;
+                if (t[e] == '\t') {
+                    x = (x / Tabulator + 1) * Tabulator;
+                    ++i;
+                    continue;
+                }
+                while (e < t.size() && t[e] == ' ') ++e;
+                while (e < t.size() && t[e] != ' ' && t[e] != '\t') ++e;
+                std::string wort = t.substr(i, e - i);
+                int w = Breite(dc, wort);
+                if (x + w > breite && x > 0) {
+                    neueZeile();
+                    wort.erase(0, wort.find_first_not_of(' '));
+                    w = Breite(dc, wort);
+                }
+                if (!wort.empty()) {
+                    TTextElement teil;
+                    teil.Rechteck = TRect(x, 0, x + w + 1, h);
+                    teil.Text = wort;
+                    teil.Schrift = s;
+                    teil.Umbruch = false;
+                    zeile.Teile.push_back(std::move(teil));
+                }
+                zeile.Hoehe = std::max(zeile.Hoehe, h);
+                x += w;
+                i = e;
+            }
+            dc.RestoreFont();
+        }
+        neueZeile();
+    }
+    return zeilen;
 }
 
 TRect Ordnen(const TRect& r)
@@ -189,6 +257,8 @@ TBerichtVorlage* TBerichtDokument::LoadTemplate(const std::string& pfad)
 bool TBerichtDokument::DumpTemplate(const TBerichtVorlage* vorlage)
 {
     if (!vorlage || !Offen) return false;
+    size_t letzte = static_cast<size_t>(Aktuell);
+    RtfLetzte = letzte;
     for (const auto& eintrag : vorlage->Eintraege()) {
         if (eintrag.Feld < 0) {
             Jetzt().Elemente.push_back(eintrag.Element);
@@ -197,6 +267,10 @@ bool TBerichtDokument::DumpTemplate(const TBerichtVorlage* vorlage)
         const TBerichtVorlage::TFeld& feld = vorlage->Felder()[eintrag.Feld];
         TTextElement t = feld.Text;
         t.Rechteck = Ordnen(t.Rechteck);
+        if (feld.Rtf) {
+            RtfSetzen(t, feld.Ueberlauf);
+            continue;
+        }
         if (!feld.Ueberlauf) {
             Jetzt().Elemente.push_back(t);
             continue;
@@ -216,8 +290,37 @@ bool TBerichtDokument::DumpTemplate(const TBerichtVorlage* vorlage)
             teil.Umbruch = false;
             Seiten[seite].Elemente.push_back(std::move(teil));
         }
+        letzte = std::max(letzte, seite - 1);
     }
+    Aktuell = static_cast<int>(std::max(letzte, RtfLetzte)); // the last page the template ran onto
     return true;
+}
+
+void TBerichtDokument::RtfSetzen(const TTextElement& feld, bool ueberlauf)
+{
+    if (feld.Text.empty()) return;
+    TRtfText rtf;
+    if (rtf.Laden(feld.Text) != TRtfText::TErgebnis::Gelesen) {
+        Fehlschlag("Die Datei \"" + feld.Text + "\" ist keine lesbare rtf-Datei.");
+        return;
+    }
+    const auto zeilen = RtfZeilen(rtf, feld.Schrift, feld.Rechteck.Width());
+    size_t seite = static_cast<size_t>(Aktuell);
+    int y = feld.Rechteck.top;
+    for (const TRtfZeile& z : zeilen) {
+        if (y + z.Hoehe > feld.Rechteck.bottom && y > feld.Rechteck.top) {
+            if (!ueberlauf) break;
+            ++seite;
+            y = feld.Rechteck.top;
+        }
+        if (seite >= Seiten.size()) Seiten.emplace_back();
+        for (TTextElement teil : z.Teile) {
+            teil.Rechteck = TRect(feld.Rechteck.left + teil.Rechteck.left, y, feld.Rechteck.left + teil.Rechteck.right, y + z.Hoehe);
+            Seiten[seite].Elemente.push_back(std::move(teil));
+        }
+        y += z.Hoehe;
+    }
+    RtfLetzte = std::max(RtfLetzte, seite);
 }
 
 void TBerichtDokument::PageBreak()

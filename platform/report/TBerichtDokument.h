@@ -41,7 +41,9 @@ public:
     // cannot be loaded: the document is failed and Fehler() names the file.
     TBerichtVorlage* LoadTemplate(const std::string& pfad);
     // Puts the filled template onto the current page; a field marked for overflow continues
-    // on the following pages (made when missing). False for a null template.
+    // on the following pages (made when missing), and the last page it ran onto becomes the
+    // current one. An RTF field's text names its file, read as an RTF file only; one that
+    // cannot be read fails the document. False for a null template.
     bool DumpTemplate(const TBerichtVorlage* vorlage);
     // A new page after the last, which becomes the current one.
     void PageBreak();
@@ -120,6 +122,8 @@ private:
     void Fehlschlag(const std::string& text);
     bool FehlerMelden() const;
     bericht::TSeite& Jetzt() { return Seiten[Aktuell]; }
+    void RtfSetzen(const bericht::TTextElement& feld, bool ueberlauf);
+    size_t RtfLetzte = 0;
 
     bool Offen = false;
     std::vector<bericht::TSeite> Seiten;

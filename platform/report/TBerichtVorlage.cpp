@@ -187,7 +187,9 @@ std::unique_ptr<TBerichtVorlage> TBerichtVorlage::AusDaten(const QByteArray& dat
             }
             feld.Quelle = Utf8ToCp1252(leser.Attribut("quelle"));
             feld.Name = Utf8ToCp1252(leser.Attribut("name"));
-            if (!leser.Schalter("ueberlauf", feld.Ueberlauf, false) || !leser.Text(feld.Text)) break;
+            if (!leser.Schalter("ueberlauf", feld.Ueberlauf, false) || !leser.Schalter("rtf", feld.Rtf, false)
+                || !leser.Text(feld.Text))
+                break;
             vorlage->Liste.push_back({TTextElement{}, static_cast<int>(vorlage->FeldListe.size())});
             vorlage->FeldListe.push_back(std::move(feld));
         } else if (art == QLatin1String("linie")) {

@@ -17,6 +17,7 @@ public:
         std::string Name;   // Windows-1252
         bericht::TTextElement Text; // the template's text until the field is set
         bool Ueberlauf = false; // what does not fit continues in the same place on the next pages
+        bool Rtf = false;       // the field's text names an RTF file whose formatted text is shown
     };
     struct TEintrag {
         bericht::TElement Element; // static elements

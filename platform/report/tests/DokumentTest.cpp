@@ -84,7 +84,7 @@ TEST(Dokument, ALongFieldMarkedForOverflowContinuesOnTheNextPages)
     TBerichtDokument d;
     Fuellen(d, LangeBemerkung());
     ASSERT_GE(d.GetPageCount(), 2);
-    EXPECT_EQ(d.GetCurrentPage(), 1);
+    EXPECT_EQ(d.GetCurrentPage(), d.GetPageCount()); // the last page the field ran onto
     // Every paragraph on some page, once; the first page ends within the field's height.
     std::string alle;
     for (int s = 1; s <= d.GetPageCount(); ++s) alle += Texte(d.Seite(s));
@@ -218,4 +218,44 @@ TEST(Dokument, AMissingTemplateOrPictureFailsTheDocumentAndNothingIsWritten)
         d.OpenDoc();
         EXPECT_FALSE(d.Fehlgeschlagen());
     }
+}
+
+TEST(Dokument, AnRtfFieldShowsTheFormattedTextOfItsFileAndRunsOver)
+{
+    App();
+    TTempOrdner ordner;
+    const std::string vorlage = ordner.Datei("rtf.tpl");
+    Schreiben(vorlage, "<vorlage><feld quelle=\"Test\" name=\"RTFDatei\" rtf=\"1\" ueberlauf=\"1\" "
+                       "x=\"200\" y=\"500\" x2=\"1200\" y2=\"620\" groesse=\"10\"/></vorlage>");
+    TBerichtDokument d;
+    d.OpenDoc();
+    TBerichtVorlage* v = d.LoadTemplate(vorlage);
+    ASSERT_TRUE(v) << d.Fehler();
+    v->SetFieldAsString("Test", "RTFDatei", Daten("Hinweis.rtf"));
+    ASSERT_TRUE(d.DumpTemplate(v));
+    ASSERT_FALSE(d.Fehlgeschlagen()) << d.Fehler();
+    ASSERT_GE(d.GetPageCount(), 2);
+    EXPECT_EQ(d.GetCurrentPage(), d.GetPageCount());
+    bool fett = false, kursiv = false, gross = false;
+    std::string alle;
+    for (int s = 1; s <= d.GetPageCount(); ++s)
+        for (const auto& e : d.Seite(s).Elemente) {
+            const auto& t = std::get<bericht::TTextElement>(e);
+            EXPECT_GE(t.Rechteck.top, 500);
+            EXPECT_LE(t.Rechteck.bottom, 620);
+            EXPECT_LE(t.Rechteck.right, 1201);
+            fett |= t.Text == "Au\xdf" "enw\xe4nde" && t.Schrift.Fett;
+            kursiv |= t.Text == "gut" && t.Schrift.Kursiv;
+            gross |= t.Text == "Gro\xdf" "e" && t.Schrift.Groesse == 16;
+            alle += t.Text;
+        }
+    EXPECT_TRUE(fett && kursiv && gross) << alle;
+    EXPECT_NE(alle.find("Ende{}\\"), std::string::npos) << alle;
+    EXPECT_TRUE(d.SeiteAlsBild(1, 100).copy(0, 150, 827, 150).save("bericht_rtf.png"));
+
+    // A file that is no RTF text fails the document, naming it.
+    TBerichtVorlage* w = d.LoadTemplate(vorlage);
+    w->SetFieldAsString("Test", "RTFDatei", vorlage);
+    d.DumpTemplate(w);
+    EXPECT_NE(d.Fehler().find("\"" + vorlage + "\" ist keine lesbare rtf-Datei"), std::string::npos) << d.Fehler();
 }
