@@ -77,7 +77,7 @@ set(SUITE_QT_PCH_HEADERS
     <QProcess> <QPushButton> <QScreen> <QScrollBar> <QStandardPaths> <QString> <QTimer>
     <QTreeView> <QUrl> <QWheelEvent> <QWidget>)
 # The window layer: a library or test that links one of these (directly) shares those headers.
-set(SUITE_QT_WINDOW_LIBS platform_owl platform_controls platform_controls_fake dewpoint envelo_shell guidesteps)
+set(SUITE_QT_WINDOW_LIBS platform_owl platform_report platform_controls platform_controls_fake dewpoint envelo_shell guidesteps)
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/suite_qt_pch.cpp CONTENT "")
 add_library(suite_qt_pch STATIC EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_qt_pch.cpp)

@@ -816,6 +816,7 @@ const std::vector<TLeser>& AlleLeser()
                                      ArchivWGLeserEintragen(leser),
                                      ArchivNWGLeserEintragen(leser),
                                      BlattdatenLeserEintragen(leser),
+                                     BerichtLeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);
     return leser;

@@ -55,4 +55,7 @@ void ArchivNWGLeserEintragen(std::vector<TLeser>& leser);
 // The sheet edit files of the data sheets.
 void BlattdatenLeserEintragen(std::vector<TLeser>& leser);
 
+// The report engine's page templates and RTF user texts.
+void BerichtLeserEintragen(std::vector<TLeser>& leser);
+
 } // namespace fuzz
