@@ -68,7 +68,8 @@ int TEinstellungenProperty::CanClosePage()
 {
     for (const std::string& datei : Zieldateien())
         if (!Schreibbar(datei)) {
-            const std::string text = "Die Einstellungen k\xF6nnen nicht in \"" + datei + "\" gespeichert werden.";
+            std::string text("Die Einstellungen k\xF6nnen nicht in \"");
+            text.append(datei).append("\" gespeichert werden.");
             ::MessageBox(0, text.c_str(), "Fehler", MB_OK | MB_ICONSTOP);
             return 0;
         }

@@ -4,13 +4,17 @@
 
 #include "EnveloTestHilfen.h"
 
+#include "blaetter/BlattIds.h"
 #include "blaetter/TDatenWindow.h"
+#include "blaetter/TProgrammDatenblaetter.h"
 #include "blaetter/TEinstellungenPropertyDialog.h"
 #include "blaetter/TSeiteEinrichtenDialog.h"
 
 #include "programm/TProgrammZustand.h"
 
+#include "einstellungen/TBtSeitenGroessen.h"
 #include "einstellungen/TIniEinstellungenGroessen.h"
+#include "owl/TMDI.h"
 #include "model/TGesamtProjekt.h"
 #include "owl/DoubleSpinEdit.h"
 #include "owl/TModalHandler.h"
@@ -164,6 +168,37 @@ TEST_F(TEinstellungenTest, ClearingTheLayerGraphicClearsAndDisablesTheThreeGraph
     for (const char* k : {"Schichtgrafik", "Temperaturgrafik", "Glasergrafik", "Glaserformeln"})
         EXPECT_EQ(Lesen(ProjektIni(), k), 0) << k;
     EXPECT_EQ(Lesen(ProjektIni(), "Feuchte-Daten"), 1);
+}
+
+TEST_F(TEinstellungenTest, TheSheetCommandChangesTheSheetAndReportsAMissingLogoAfterwards)
+{
+    TProgrammDatenblaetter blaetter(&Zustand());
+    DatenblaetterSetzen(&blaetter);
+    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Blatt", BlattProjekt));
+    ASSERT_NE(w, nullptr);
+    WritePrivateProfileString("Logo", "LogoInclude", "1", ProjektIni().c_str());
+    WritePrivateProfileString("Logo", "LogoFilename", Datei("fehlt.bmp").c_str(), ProjektIni().c_str());
+    Boxen.clear();
+    {
+        TModalHandler handler;
+        handler.Dialog([](TWindow& d) {
+            auto& sheet = static_cast<TEinstellungenPropertyDialog&>(d);
+            sheet.SeiteEinrichten->Oben->SetValue(2.4); // cm: 102 units
+            sheet.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        w->SendMessage(WM_COMMAND, CM_BLATT_EINSTELLUNGEN, 0);
+        ASSERT_EQ(handler.Shown().size(), 1u);
+        EXPECT_EQ(handler.Shown()[0].Caption, "Einstellungen");
+        EXPECT_EQ(handler.Shown()[0].Result, IDOK);
+    }
+    EXPECT_EQ(Lesen(ProjektIni(), "Oben"), 102);
+    EXPECT_EQ(w->SeitenGroessen->Oben, 102);
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_EQ(Boxen[0].Text, "Logo-Datei kann nicht geöffnet werden");
+    w->Destroy();
+    delete w;
+    ProcessPendingEvents();
+    DatenblaetterSetzen(nullptr);
 }
 
 } // namespace
