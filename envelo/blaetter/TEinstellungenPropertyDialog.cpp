@@ -1,5 +1,6 @@
 #include "blaetter/TEinstellungenPropertyDialog.h"
 
+#include "blaetter/EinstellungenIds.h"
 #include "blaetter/TSeiteEinrichtenDialog.h"
 
 #include "programm/TProgrammZustand.h"
@@ -28,7 +29,7 @@ TEinstellungenPropertyDialog::TEinstellungenPropertyDialog(TWindow* parent, cons
                                                            TProgrammZustand& zustand, Tab::Style style)
     : TPropertyDialog(parent, resource, style), KeinProjekt(keinProjekt), Zustand(zustand)
 {
-    SeiteEinrichten = new TSeiteEinrichtenDialog(4443, keinProjekt, zustand);
+    SeiteEinrichten = new TSeiteEinrichtenDialog(IDD_SEITE_EINRICHTEN, keinProjekt, zustand);
     AlsStandard = new TButton(this, IdAlsStandard);
     Standardeinstellungen = new TButton(this, IdStandardeinstellungen);
     new TButton(this, IDOK);

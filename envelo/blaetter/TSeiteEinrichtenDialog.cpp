@@ -1,5 +1,6 @@
 #include "blaetter/TSeiteEinrichtenDialog.h"
 
+#include "blaetter/EinstellungenIds.h"
 #include "blaetter/TDatenWindow.h"
 
 #include "owl/Controls.h"
@@ -11,17 +12,17 @@
 namespace {
 
 enum : int {
-    IdOben = 4101,
-    IdUnten = 4102,
-    IdLinks = 4103,
-    IdRechts = 4104,
-    IdEingabefelder = 4105,
-    IdUmrandung = 4106,
-    IdGlaserformeln = 4107,
-    IdGlasergrafik = 4109,
-    IdTemperaturgrafik = 4110,
-    IdKopfzeile = 4112,
-    IdFusszeile = 4113,
+    IdOben = IDC_RAND_OBEN,
+    IdUnten = IDC_RAND_UNTEN,
+    IdLinks = IDC_RAND_LINKS,
+    IdRechts = IDC_RAND_RECHTS,
+    IdEingabefelder = IDC_EINGABEFELDER,
+    IdUmrandung = IDC_SEITENUMRANDUNG,
+    IdGlaserformeln = IDC_GLASERFORMELN,
+    IdGlasergrafik = IDC_GLASERGRAFIK,
+    IdTemperaturgrafik = IDC_TEMPERATURGRAFIK,
+    IdKopfzeile = IDC_KOPFZEILE,
+    IdFusszeile = IDC_FUSSZEILE,
     IdSchichtgrafik = 121,
     IdFeuchteDaten = 101,
 };
