@@ -12,6 +12,7 @@ inline constexpr UINT CM_SEITENNUMMERIERUNG = 6514;
 inline constexpr UINT CM_UEBERSICHT_HUELLFLAECHEN = 910;
 inline constexpr UINT CM_UEBERSICHT_AUFBAUTEN = 911;
 inline constexpr UINT CM_BLATT_EINSTELLUNGEN = 9132;
+inline constexpr UINT IDD_EINSTELLUNGEN = 4040;      // the sheet "Einstellungen"
 inline constexpr UINT CM_BLATT_BAUTEILGRAFIK = 6520;
 inline constexpr UINT CM_BLATT_GLASERGRAFIK = 6521;
 inline constexpr UINT CM_BLATT_TEMPERATURGRAFIK = 6522;

@@ -3,6 +3,9 @@
 
 #include "blaetter/TDatenWindow.h"
 
+#include "blaetter/BlattIds.h"
+#include "blaetter/TEinstellungenPropertyDialog.h"
+
 #include "owl/Menus.h"
 
 namespace {
@@ -59,7 +62,20 @@ void TDatenWindow::CeSeitennummerierung(TCommandEnabler& ce) { ce.Enable(Nummeri
 void TDatenWindow::CmHuellflaechen() {}
 void TDatenWindow::CmBauteilaufbauten() {}
 void TDatenWindow::CeUebersichtSortieren(TCommandEnabler& ce) { ce.Enable(Art == 7); }
-void TDatenWindow::CmEinstellungen() {}
+void TDatenWindow::CmEinstellungen()
+{
+    {
+        TEinstellungenPropertyDialog sheet(this, IDD_EINSTELLUNGEN, !Projektblatt(), Zustand);
+        sheet.SeitenHinzufuegen();
+        if (sheet.Execute() == IDOK) {
+            EinstellungenLesen();
+            SeitenUmbrechen();
+            NeuZeichnen();
+        }
+    }
+    // A logo that is switched on but cannot be read is reported now, after the sheet.
+    LogoEinrichten(true);
+}
 
 void TDatenWindow::EvLButtonDblClk(UINT, const TPoint&) {}
 void TDatenWindow::CmBauteilgrafik() {}
