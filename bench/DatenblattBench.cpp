@@ -28,6 +28,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "PrivatesHeim.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -41,16 +43,7 @@ namespace fs = std::filesystem;
 
 fs::path Vorbereiten(int n)
 {
-    std::string vorlage = (fs::temp_directory_path() / "blatt_bench_XXXXXX").string();
-    if (!::mkdtemp(vorlage.data())) std::abort();
-    const fs::path ordner = vorlage;
-    for (const char* unter : {"home", "config", "state", "daten", "laufzeit"}) fs::create_directory(ordner / unter);
-    fs::permissions(ordner / "laufzeit", fs::perms::owner_all);
-    ::setenv("HOME", (ordner / "home").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (ordner / "config").c_str(), 1);
-    ::setenv("XDG_STATE_HOME", (ordner / "state").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (ordner / "daten").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (ordner / "laufzeit").c_str(), 1);
+    const fs::path ordner = PrivatesHeim("blatt_bench");
     TGesamtProjekt g(ordner.string() + "/");
     auto* v = new TProjekt();
     projektbau::Grossprojekt(*v, n);

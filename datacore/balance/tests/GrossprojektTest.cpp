@@ -65,12 +65,9 @@ uint64_t Typenbilder(const TProjekt& v)
     return h;
 }
 
-// Every image of the variant: itself, its types with their sections, its placements and
-// facades.
-uint64_t Variantenbilder(const TProjekt& v)
+// The images of the variant's placements and facades, hashed on from h.
+uint64_t Platzierungsbilder(const TProjekt& v, uint64_t h)
 {
-    const auto bild = TProjekt::ImageLayout().Bild(v);
-    uint64_t h = Fnv(bild.data(), bild.size(), Typenbilder(v));
     for (const TPBauteil* p : v.PBauteile) {
         const auto b = TPBauteil::ImageLayout().Bild(*p);
         h = Fnv(b.data(), b.size(), h);
@@ -84,6 +81,14 @@ uint64_t Variantenbilder(const TProjekt& v)
         h = Fnv(b.data(), b.size(), h);
     }
     return h;
+}
+
+// Every image of the variant: itself, its types with their sections, its placements and
+// facades.
+uint64_t Variantenbilder(const TProjekt& v)
+{
+    const auto bild = TProjekt::ImageLayout().Bild(v);
+    return Platzierungsbilder(v, Fnv(bild.data(), bild.size(), Typenbilder(v)));
 }
 
 TEST(Grossprojekt, TheSampleProjectRecomputesToTheResultsOfTheEarlierCode)
@@ -145,19 +150,7 @@ TEST(Grossprojekt, ReadsAndRecomputesToTheResultsOfTheEarlierCode)
     const uint64_t bildwert = Fnv(bild.data(), bild.size());
     EXPECT_TRUE(bildwert == 0xc4c5abcf332b49d6ull || bildwert == 0xf91a199762138e79ull)
         << "the variant's image with every result: " << std::hex << bildwert;
-    h = Fnv(nullptr, 0);
-    for (const TPBauteil* p : v.PBauteile) {
-        const auto b = TPBauteil::ImageLayout().Bild(*p);
-        h = Fnv(b.data(), b.size(), h);
-    }
-    for (const TPFenster* p : v.PFensterListe) {
-        const auto b = TPFenster::ImageLayout().Bild(*p);
-        h = Fnv(b.data(), b.size(), h);
-    }
-    for (const TFassade* f : v.Fassaden) {
-        const auto b = TFassade::ImageLayout().Bild(*f);
-        h = Fnv(b.data(), b.size(), h);
-    }
+    h = Platzierungsbilder(v, Fnv(nullptr, 0));
     EXPECT_EQ(h, 0xb6d52343b8ac7416ull) << "the images of the placements and facades";
     EXPECT_EQ(Typenbilder(v), 0x77761a56ab0df36eull) << "the images of the types, sections and layers: " << std::hex << Typenbilder(v);
     std::filesystem::remove_all(ordner);
