@@ -32,7 +32,8 @@ struct TLeser {
             return true;
         }
         const auto z = zahltext::Zahl(Attribut(name));
-        if (!z || *z != static_cast<double>(static_cast<long long>(*z)) || *z < -100000 || *z > 100000) {
+        // The range first: a number beyond it must never reach the whole-number cast.
+        if (!z || *z < -100000 || *z > 100000 || *z != static_cast<double>(static_cast<long long>(*z))) {
             Fehler = "Attribut \"" + std::string(name) + "\" ist keine ganze Zahl";
             return false;
         }

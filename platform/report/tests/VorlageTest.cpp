@@ -62,6 +62,7 @@ TEST(Vorlage, AFileThatIsNoTemplateIsRefusedNamingTheFileAndTheCause)
     const TFall faelle[] = {
         {"<vorlage><text x=\"1\" y=\"2\" x2=\"3\">a</text></vorlage>", "ohne x, y, x2 und y2"},
         {"<vorlage><linie x=\"1,5\" y=\"2\" x2=\"3\" y2=\"4\"/></vorlage>", "\"x\" ist keine ganze Zahl"},
+        {"<vorlage><linie x=\"1\" y=\"2e98\" x2=\"3\" y2=\"4\"/></vorlage>", "\"y\" ist keine ganze Zahl"},
         {"<vorlage><rahmen x=\"1\" y=\"2\" x2=\"3\" y2=\"4\" farbe=\"rot\"/></vorlage>", "keine Farbe"},
         {"<vorlage><feld name=\"A\" x=\"1\" y=\"2\" x2=\"3\" y2=\"4\"/></vorlage>", "ohne quelle und name"},
         {"<vorlage><kreis/></vorlage>", "unbekanntes Element <kreis>"},
