@@ -15,3 +15,15 @@ constexpr double SchichtWiderstand(double dicke, double lambda)
 {
     return MmInM(dicke) / (lambda < kLambdaMin ? kLambdaMin : lambda);
 }
+
+// Smallest thermal resistance a layer's conductivity is taken from [m2 K/W]: a resistance
+// typed in as zero or below gives a large conductivity, never a division by zero.
+inline constexpr double kWiderstandMin = 1e-4;
+
+// The conductivity [W/(m K)] that gives a layer of thickness dicke [mm] the thermal
+// resistance r [m2 K/W], r below kWiderstandMin counted as kWiderstandMin: the inverse of
+// SchichtWiderstand where a screen takes R and keeps the thickness.
+constexpr double LambdaAusWiderstand(double dicke, double r)
+{
+    return MmInM(dicke) / (r < kWiderstandMin ? kWiderstandMin : r);
+}

@@ -3,6 +3,7 @@
 #include "core/Zahltext.h"
 #include "records/TEinfachBauteil.h"
 #include "records/TSchicht.h"
+#include "records/SchichtWiderstand.h"
 
 #include <cstdio>
 
@@ -40,8 +41,7 @@ int Massnahmencode(int art, int decke)
 double SchichtR(const TSchicht& s)
 {
     if (s.LambdaUnbekannt) return 0;
-    const double lambda = s.Lambda <= 0.000001 ? 0.000001 : s.Lambda;
-    return 0.001 * s.Dicke / lambda;
+    return SchichtWiderstand(s.Dicke, s.Lambda);
 }
 
 double Korrektursumme(const TEinfachBauteil& b, bool umkehrdach)

@@ -41,7 +41,7 @@ double UAusR(double r, double rsi, double rse)
 THTFHDialog::THTFHDialog(TWindow* parent, const TResId& resId, THTFHTransfer* daten)
     : TProjektKleinDialog(parent, resId, 1172)
 {
-    DeltaHT = new TEdit(this, 102, 32);
+    DeltaHT = new TEdit(this, IDC_HTFH_DELTA_HT, 32);
     DeltaHT->SetValidator(new TDoubleValidator(0, 9999));
     SetTransferBuffer(daten);
 }
@@ -49,15 +49,15 @@ THTFHDialog::THTFHDialog(TWindow* parent, const TResId& resId, THTFHTransfer* da
 // --- F_x ---
 
 DEFINE_RESPONSE_TABLE1(TF_xDialog, TProjektKleinDialog)
-EV_COMMAND(105, CmEigeneEingabe), END_RESPONSE_TABLE;
+EV_COMMAND(IDC_FX_EIGEN, CmEigeneEingabe), END_RESPONSE_TABLE;
 
 TF_xDialog::TF_xDialog(TWindow* parent, const TResId& resId, TF_xTransfer* daten)
     : TProjektKleinDialog(parent, resId, 1174)
 {
-    Eigen = new TCheckBox(this, 105);
-    F_x = new TEdit(this, 101, 32);
+    Eigen = new TCheckBox(this, IDC_FX_EIGEN);
+    F_x = new TEdit(this, IDC_FX_WERT, 32);
     F_x->SetValidator(new TDoubleValidator(0, 1));
-    Kommentar = new TEdit(this, 103, 99);
+    Kommentar = new TEdit(this, IDC_FX_KOMMENTAR, 99);
     SetTransferBuffer(daten);
 }
 
@@ -70,28 +70,28 @@ void TF_xDialog::SetupWindow()
 void TF_xDialog::CmEigeneEingabe()
 {
     const bool an = Eigen->GetCheck() == BF_CHECKED;
-    for (int id : {101, 103, 106, 110})
+    for (int id : {IDC_FX_WERT, IDC_FX_KOMMENTAR, IDC_FX_WERT_TEXT, IDC_FX_KOMMENTAR_TEXT})
         if (TWindow* w = ChildWithId(id)) w->EnableWindow(an);
 }
 
 // --- U-value or R of a section ---
 
 DEFINE_RESPONSE_TABLE1(TLambdaDialog, TProjektKleinDialog)
-EV_COMMAND(104, CmEingabeart), EV_COMMAND(105, CmEingabeart), EV_EN_CHANGE(102, EvUWertGeaendert),
-    EV_EN_CHANGE(101, EvRGeaendert), END_RESPONSE_TABLE;
+EV_COMMAND(IDC_LAMBDA_R_WAHL, CmEingabeart), EV_COMMAND(IDC_LAMBDA_U_WAHL, CmEingabeart), EV_EN_CHANGE(IDC_LAMBDA_U, EvUWertGeaendert),
+    EV_EN_CHANGE(IDC_LAMBDA_R, EvRGeaendert), END_RESPONSE_TABLE;
 
 TLambdaDialog::TLambdaDialog(TWindow* parent, const TResId& resId, TLambdaTransfer* daten, double rsi, double rse)
     : TProjektKleinDialog(parent, resId, 1112), Rsi(rsi), Rse(rse)
 {
-    UWahl = new TRadioButton(this, 105);
-    RWahl = new TRadioButton(this, 104);
-    U = new TEdit(this, 102, 32);
+    UWahl = new TRadioButton(this, IDC_LAMBDA_U_WAHL);
+    RWahl = new TRadioButton(this, IDC_LAMBDA_R_WAHL);
+    U = new TEdit(this, IDC_LAMBDA_U, 32);
     U->SetValidator(new TDoubleValidator(0, 999));
-    R = new TEdit(this, 101, 32);
+    R = new TEdit(this, IDC_LAMBDA_R, 32);
     R->SetValidator(new TDoubleValidator(0, 999));
-    Masse = new TEdit(this, 116, 32);
+    Masse = new TEdit(this, IDC_LAMBDA_MASSE, 32);
     Masse->SetValidator(new TDoubleValidator(0, 99999));
-    Kommentar = new TEdit(this, 115, 100);
+    Kommentar = new TEdit(this, IDC_LAMBDA_KOMMENTAR, 100);
     SetTransferBuffer(daten);
 }
 
@@ -101,9 +101,9 @@ void TLambdaDialog::SetupWindow()
     TProjektKleinDialog::SetupWindow();
     char text[32];
     QVR_sprintf(text, "%4.3lf", Rsi);
-    if (TWindow* w = ChildWithId(103)) w->SetCaption(text);
+    if (TWindow* w = ChildWithId(IDC_LAMBDA_RSI)) w->SetCaption(text);
     QVR_sprintf(text, "%4.3lf", Rse);
-    if (TWindow* w = ChildWithId(109)) w->SetCaption(text);
+    if (TWindow* w = ChildWithId(IDC_LAMBDA_RSE)) w->SetCaption(text);
     CmEingabeart();
     UFolgen = RFolgen = true;
 }

@@ -18,6 +18,7 @@
 #include "records/TEinfachBauteil.h"
 #include "toolbelt/TDoubleValidator2.h"
 #include "win/MessageBox.h"
+#include "records/SchichtWiderstand.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -149,16 +150,14 @@ bool TBauteilDialog::EvSchichtBearbeitenBeenden()
                 kopie.Dicke = wert;
             } else {
                 // A system material keeps its thermal resistance: lambda follows the thickness.
-                double rs =
-                    kopie.Lambda <= 0.000001 ? 0.001 * kopie.Dicke * 1000000 : 0.001 * kopie.Dicke / kopie.Lambda;
-                rs = std::max(rs, 0.0001);
+                const double rs = SchichtWiderstand(kopie.Dicke, kopie.Lambda);
                 kopie.Dicke = wert;
-                kopie.Lambda = 0.001 * wert / rs;
+                kopie.Lambda = LambdaAusWiderstand(wert, rs);
             }
             break;
         case 2: kopie.Rohdichte = wert; break;
         case 4: kopie.Lambda = wert; break;
-        case 5: kopie.Lambda = 0.001 * kopie.Dicke / std::max(wert, 0.0001); break;
+        case 5: kopie.Lambda = LambdaAusWiderstand(kopie.Dicke, wert); break;
         case 6: kopie.MuMin = wert; break;
         case 7: kopie.MuMax = wert; break;
         case 8: kopie.Sd = wert; break;

@@ -1,27 +1,29 @@
 #include "bauteil/TBTOptimierungDialog.h"
 
+#include "bauteil/BauteilIds.h"
+
 #include "owl/Controls.h"
 #include "toolbelt/TDoubleValidator.h"
 
 DEFINE_RESPONSE_TABLE1(TBTOptimierungDialog, TProjektKleinDialog)
-EV_COMMAND(104, CmOptimierungsziel), EV_COMMAND(105, CmOptimierungsziel), EV_COMMAND(106, CmOptimierungsziel),
-    EV_COMMAND(108, CmUebernehmen), EV_COMMAND(109, CmUebernehmen), END_RESPONSE_TABLE;
+EV_COMMAND(IDC_OPT_U_WERT, CmOptimierungsziel), EV_COMMAND(IDC_OPT_ECKE, CmOptimierungsziel), EV_COMMAND(IDC_OPT_OBERFLAECHE, CmOptimierungsziel),
+    EV_COMMAND(IDC_OPT_OPTIMIEREN, CmUebernehmen), EV_COMMAND(IDC_OPT_SPEICHERN, CmUebernehmen), END_RESPONSE_TABLE;
 
 TBTOptimierungDialog::TBTOptimierungDialog(TWindow* parent, const TResId& resId, TBTOptimierungStruct* daten,
                                            bool speichernMoeglich)
     : TProjektKleinDialog(parent, resId, 1169), SpeichernMoeglich(speichernMoeglich)
 {
-    Dicke = new TRadioButton(this, 114);
-    Lambda = new TRadioButton(this, 115);
-    Schichten = new TComboBox(this, 102);
-    UWert = new TRadioButton(this, 104);
-    Ecke = new TRadioButton(this, 105);
-    Oberflaeche = new TRadioButton(this, 106);
-    ZielU = new TEdit(this, 110, 20);
+    Dicke = new TRadioButton(this, IDC_OPT_DICKE);
+    Lambda = new TRadioButton(this, IDC_OPT_LAMBDA);
+    Schichten = new TComboBox(this, IDC_OPT_SCHICHT);
+    UWert = new TRadioButton(this, IDC_OPT_U_WERT);
+    Ecke = new TRadioButton(this, IDC_OPT_ECKE);
+    Oberflaeche = new TRadioButton(this, IDC_OPT_OBERFLAECHE);
+    ZielU = new TEdit(this, IDC_OPT_ZIEL_U, 20);
     ZielU->SetValidator(new TDoubleValidator(0, 10));
-    Optimieren = new TRadioButton(this, 108);
-    Speichern = new TRadioButton(this, 109);
-    Name = new TEdit(this, 112, 45);
+    Optimieren = new TRadioButton(this, IDC_OPT_OPTIMIEREN);
+    Speichern = new TRadioButton(this, IDC_OPT_SPEICHERN);
+    Name = new TEdit(this, IDC_OPT_NAME, 45);
     SetTransferBuffer(daten);
 }
 

@@ -50,12 +50,12 @@ TAnteilAendernDialog::TAnteilAendernDialog(TWindow* parent, const TResId& resId,
                                            const std::string& titel)
     : TProjektKleinDialog(parent, resId, 1107), Titel(titel)
 {
-    new TEdit(this, 101, 30);
-    auto* d = new TEdit(this, 104, 32);
+    new TEdit(this, IDC_ANTEIL_BEZEICHNUNG, 30);
+    auto* d = new TEdit(this, IDC_ANTEIL_ABSTAND, 32);
     d->SetValidator(new TDoubleValidator(-999, 999));
-    auto* anteil = new TEdit(this, 102, 32);
+    auto* anteil = new TEdit(this, IDC_ANTEIL_PROZENT, 32);
     anteil->SetValidator(new TDoubleValidator(0, 100));
-    new TCheckBox(this, 106);
+    new TCheckBox(this, IDC_ANTEIL_GEFACH);
     SetTransferBuffer(daten);
 }
 
@@ -68,22 +68,22 @@ void TAnteilAendernDialog::SetupWindow()
 // --- the ranges ---
 
 DEFINE_RESPONSE_TABLE1(TBauteilFlaechenBereicheDialog, TProjektKleinDialog)
-EV_COMMAND(IDOK, CmOk), EV_COMMAND(104, CmEinfuegen), EV_COMMAND(12000, CmEinfuegen), EV_COMMAND(107, CmKopieren),
-    EV_COMMAND(12002, CmKopieren), EV_COMMAND(105, CmAendern), EV_COMMAND(12001, CmAendern),
-    EV_COMMAND(106, CmLoeschen), EV_COMMAND(12003, CmLoeschen), EV_CHILD_NOTIFY(108, TLN_SELCHANGE, EvBereichGewaehlt),
-    EV_CHILD_NOTIFY(108, TLN_DBLCLK, EvZelleBearbeiten), EV_CHILD_NOTIFY(108, TLN_EDITCANCEL, EvZelleAbbrechen),
-    EV_CHILD_NOTIFY(108, TLN_EDITACCEPT, EvZelleUebernehmen), EV_CHILD_NOTIFY(108, TLN_RCLICK, EvKontextmenue),
-    EV_CHILD_NOTIFY(108, TLN_MENUKEY, EvKontextmenue), EV_WM_MOUSEWHEEL, END_RESPONSE_TABLE;
+EV_COMMAND(IDOK, CmOk), EV_COMMAND(IDC_BEREICHE_NEU, CmEinfuegen), EV_COMMAND(CM_BEREICH_NEU, CmEinfuegen), EV_COMMAND(IDC_BEREICHE_KOPIEREN, CmKopieren),
+    EV_COMMAND(CM_BEREICH_KOPIEREN, CmKopieren), EV_COMMAND(IDC_BEREICHE_AENDERN, CmAendern), EV_COMMAND(CM_BEREICH_AENDERN, CmAendern),
+    EV_COMMAND(IDC_BEREICHE_LOESCHEN, CmLoeschen), EV_COMMAND(CM_BEREICH_LOESCHEN, CmLoeschen), EV_CHILD_NOTIFY(IDC_BEREICHE_LISTE, TLN_SELCHANGE, EvBereichGewaehlt),
+    EV_CHILD_NOTIFY(IDC_BEREICHE_LISTE, TLN_DBLCLK, EvZelleBearbeiten), EV_CHILD_NOTIFY(IDC_BEREICHE_LISTE, TLN_EDITCANCEL, EvZelleAbbrechen),
+    EV_CHILD_NOTIFY(IDC_BEREICHE_LISTE, TLN_EDITACCEPT, EvZelleUebernehmen), EV_CHILD_NOTIFY(IDC_BEREICHE_LISTE, TLN_RCLICK, EvKontextmenue),
+    EV_CHILD_NOTIFY(IDC_BEREICHE_LISTE, TLN_MENUKEY, EvKontextmenue), EV_WM_MOUSEWHEEL, END_RESPONSE_TABLE;
 
 TBauteilFlaechenBereicheDialog::TBauteilFlaechenBereicheDialog(TWindow* parent, const TResId& resId)
     : TProjektKleinDialog(parent, resId, 1107)
 {
-    Liste = new TTreeList(this, 108);
+    Liste = new TTreeList(this, IDC_BEREICHE_LISTE);
     SummeFeld = new TEdit(this, IDC_BT_BEREICHE_SUMME, 32);
-    Neu = new TButton(this, 104);
-    Aendern = new TButton(this, 105);
-    Kopieren = new TButton(this, 107);
-    Loeschen = new TButton(this, 106);
+    Neu = new TButton(this, IDC_BEREICHE_NEU);
+    Aendern = new TButton(this, IDC_BEREICHE_AENDERN);
+    Kopieren = new TButton(this, IDC_BEREICHE_KOPIEREN);
+    Loeschen = new TButton(this, IDC_BEREICHE_LOESCHEN);
 }
 
 TBauteilFlaechenBereicheDialog::~TBauteilFlaechenBereicheDialog() = default;

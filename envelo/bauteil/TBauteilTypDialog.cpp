@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int TypArtIds[10] = {118, 109, 115, 126, 116, 127, 120, 105, 114, 128};
-constexpr int TypDeckenIds[5] = {119, 117, 121, 131, 108};
-constexpr int TypErdIds[4] = {132, 133, 134, 111};
+constexpr int TypArtIds[10] = {IDC_BT_TYP_AUSSENWAND, IDC_BT_TYP_ABSEITENWAND, IDC_BT_TYP_STEILDACH, IDC_BT_TYP_FLACHDACH, IDC_BT_TYP_DECKE, IDC_BT_TYP_ERDBERUEHRT, IDC_BT_TYP_TRENNWAND_UNBEHEIZT, IDC_BT_TYP_GEBAEUDETRENNWAND, IDC_BT_TYP_AUSSENTUER, IDC_BT_TYP_BESONDERES};
+constexpr int TypDeckenIds[5] = {IDC_BT_TYP_NACH_OBEN_AUSSENLUFT, IDC_BT_TYP_NACH_UNTEN_AUSSENLUFT, IDC_BT_TYP_UNTER_DACHRAUM, IDC_BT_TYP_NACH_OBEN_UNBEHEIZT, IDC_BT_TYP_NACH_UNTEN_UNBEHEIZT};
+constexpr int TypErdIds[4] = {IDC_BT_TYP_BODENPLATTE, IDC_BT_TYP_AUFGESTAENDERT, IDC_BT_TYP_KELLERWAND, IDC_BT_TYP_KELLERDECKE};
 constexpr double HinterlueftetRse = -1; // 0.080 when rear-ventilated, else 0.040
 
 bool TypAn(const TCheckBox* b) { return b->GetCheck() == BF_CHECKED; }
@@ -33,17 +33,17 @@ void TypAus(TCheckBox* b)
 } // namespace
 
 DEFINE_RESPONSE_TABLE1(TBauteilTypDialog, TProjektKleinDialog)
-EV_COMMAND(106, CmBaulicheMassnahme), EV_COMMAND(113, CmHinterlueftet), EV_COMMAND(118, EvBauteilTyp),
-    EV_COMMAND(109, EvBauteilTyp), EV_COMMAND(115, EvBauteilTyp), EV_COMMAND(126, EvBauteilTyp),
-    EV_COMMAND(116, EvBauteilTyp), EV_COMMAND(127, EvBauteilTyp), EV_COMMAND(120, EvBauteilTyp),
-    EV_COMMAND(105, EvBauteilTyp), EV_COMMAND(114, EvBauteilTyp), EV_COMMAND(128, EvBauteilTyp),
-    EV_COMMAND(119, EvDeckenart), EV_COMMAND(117, EvDeckenart), EV_COMMAND(121, EvDeckenart),
-    EV_COMMAND(131, EvDeckenart), EV_COMMAND(108, EvDeckenart), EV_COMMAND(132, EvErdreichart),
-    EV_COMMAND(133, EvErdreichart), EV_COMMAND(134, EvErdreichart), EV_COMMAND(111, EvErdreichart),
-    EV_COMMAND(101, MindestwaermeschutzAktualisieren), EV_COMMAND(110, MindestwaermeschutzAktualisieren),
-    EV_COMMAND(140, MindestwaermeschutzAktualisieren), EV_COMMAND(136, MindestwaermeschutzAktualisieren),
-    EV_COMMAND(139, MindestwaermeschutzAktualisieren), EV_COMMAND(242, MindestwaermeschutzAktualisieren),
-    EV_COMMAND(137, MindestwaermeschutzAktualisieren), END_RESPONSE_TABLE;
+EV_COMMAND(IDC_BT_TYP_MASSNAHME, CmBaulicheMassnahme), EV_COMMAND(IDC_BT_TYP_HINTERLUEFTET, CmHinterlueftet), EV_COMMAND(IDC_BT_TYP_AUSSENWAND, EvBauteilTyp),
+    EV_COMMAND(IDC_BT_TYP_ABSEITENWAND, EvBauteilTyp), EV_COMMAND(IDC_BT_TYP_STEILDACH, EvBauteilTyp), EV_COMMAND(IDC_BT_TYP_FLACHDACH, EvBauteilTyp),
+    EV_COMMAND(IDC_BT_TYP_DECKE, EvBauteilTyp), EV_COMMAND(IDC_BT_TYP_ERDBERUEHRT, EvBauteilTyp), EV_COMMAND(IDC_BT_TYP_TRENNWAND_UNBEHEIZT, EvBauteilTyp),
+    EV_COMMAND(IDC_BT_TYP_GEBAEUDETRENNWAND, EvBauteilTyp), EV_COMMAND(IDC_BT_TYP_AUSSENTUER, EvBauteilTyp), EV_COMMAND(IDC_BT_TYP_BESONDERES, EvBauteilTyp),
+    EV_COMMAND(IDC_BT_TYP_NACH_OBEN_AUSSENLUFT, EvDeckenart), EV_COMMAND(IDC_BT_TYP_NACH_UNTEN_AUSSENLUFT, EvDeckenart), EV_COMMAND(IDC_BT_TYP_UNTER_DACHRAUM, EvDeckenart),
+    EV_COMMAND(IDC_BT_TYP_NACH_OBEN_UNBEHEIZT, EvDeckenart), EV_COMMAND(IDC_BT_TYP_NACH_UNTEN_UNBEHEIZT, EvDeckenart), EV_COMMAND(IDC_BT_TYP_BODENPLATTE, EvErdreichart),
+    EV_COMMAND(IDC_BT_TYP_AUFGESTAENDERT, EvErdreichart), EV_COMMAND(IDC_BT_TYP_KELLERWAND, EvErdreichart), EV_COMMAND(IDC_BT_TYP_KELLERDECKE, EvErdreichart),
+    EV_COMMAND(IDC_BT_TYP_UMKEHRDACH, MindestwaermeschutzAktualisieren), EV_COMMAND(IDC_BT_TYP_RANDDAEMMUNG, MindestwaermeschutzAktualisieren),
+    EV_COMMAND(IDC_BT_TYP_RAEUME_UEBER_10, MindestwaermeschutzAktualisieren), EV_COMMAND(IDC_BT_TYP_MINDEST_PRUEFEN, MindestwaermeschutzAktualisieren),
+    EV_COMMAND(IDC_BT_TYP_RAHMENBAUART, MindestwaermeschutzAktualisieren), EV_COMMAND(IDC_BT_TYP_ROLLLADEN, MindestwaermeschutzAktualisieren),
+    EV_COMMAND(IDC_BT_TYP_LEICHT, MindestwaermeschutzAktualisieren), END_RESPONSE_TABLE;
 
 TBauteilTypDialog::TBauteilTypDialog(TWindow* parent, const TResId& resId, TRBauteil* bauteil, TProjekt* variante,
                                      const char* hilfedatei)
@@ -53,24 +53,24 @@ TBauteilTypDialog::TBauteilTypDialog(TWindow* parent, const TResId& resId, TRBau
     for (int i = 0; i < 10; ++i) Arten[i] = new TRadioButton(this, TypArtIds[i]);
     for (int i = 0; i < 5; ++i) Decken[i] = new TRadioButton(this, TypDeckenIds[i]);
     for (int i = 0; i < 4; ++i) Erdreich[i] = new TRadioButton(this, TypErdIds[i]);
-    Hinterlueftet = new TCheckBox(this, 113);
-    Dunkel = new TCheckBox(this, 102);
-    Umkehrdach = new TCheckBox(this, 101);
-    Raeume10 = new TCheckBox(this, 140);
-    Randdaemmung = new TCheckBox(this, 110);
-    Nachbar = new TCheckBox(this, 112);
-    Pruefen = new TCheckBox(this, 136);
-    Rahmen = new TCheckBox(this, 139);
+    Hinterlueftet = new TCheckBox(this, IDC_BT_TYP_HINTERLUEFTET);
+    Dunkel = new TCheckBox(this, IDC_BT_TYP_DUNKEL);
+    Umkehrdach = new TCheckBox(this, IDC_BT_TYP_UMKEHRDACH);
+    Raeume10 = new TCheckBox(this, IDC_BT_TYP_RAEUME_UEBER_10);
+    Randdaemmung = new TCheckBox(this, IDC_BT_TYP_RANDDAEMMUNG);
+    Nachbar = new TCheckBox(this, IDC_BT_TYP_NACHBARBEBAUUNG);
+    Pruefen = new TCheckBox(this, IDC_BT_TYP_MINDEST_PRUEFEN);
+    Rahmen = new TCheckBox(this, IDC_BT_TYP_RAHMENBAUART);
     Rollladen = new TCheckBox(this, IDC_BT_TYP_ROLLLADEN);
-    Leicht = new TCheckBox(this, 137);
-    Ausnahme = new TCheckBox(this, 107);
-    Rsi = new TEdit(this, 104, 10);
+    Leicht = new TCheckBox(this, IDC_BT_TYP_LEICHT);
+    Ausnahme = new TCheckBox(this, IDC_BT_TYP_AUSNAHME);
+    Rsi = new TEdit(this, IDC_BT_TYP_RSI, 10);
     Rsi->SetValidator(new TDoubleValidator(0, 10));
-    Rse = new TEdit(this, 129, 10);
+    Rse = new TEdit(this, IDC_BT_TYP_RSE, 10);
     Rse->SetValidator(new TDoubleValidator(0, 10));
     Beschreibung = new TEdit(this, IDC_BT_TYP_BESCHREIBUNG);
-    RMin = new TStatic(this, 200);
-    Massnahme = new TButton(this, 106);
+    RMin = new TStatic(this, IDC_BT_TYP_R_MIN);
+    Massnahme = new TButton(this, IDC_BT_TYP_MASSNAHME);
 }
 
 TBauteilTypDialog::TVorschlag TBauteilTypDialog::Vorschlag(int art)

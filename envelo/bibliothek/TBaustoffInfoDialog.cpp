@@ -12,6 +12,7 @@
 #include "core/ByteImage.h"
 #include "owl/TransferData.h"
 #include "toolbelt/TDoubleValidator.h"
+#include "records/SchichtWiderstand.h"
 
 #include <cstdio>
 #include <algorithm>
@@ -19,7 +20,7 @@
 
 DEFINE_RESPONSE_TABLE1(TBaustoffInfoDialog, TDialog)
     EV_COMMAND(IDOK, CmOk),
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
     EV_COMMAND(IDC_BI_WEITERE, CmWeitereDaten),
     EV_COMMAND(IDC_BI_SD_AN, CmLuftschichtdicke),
     EV_COMMAND(IDC_BI_LAMBDA_UNBEKANNT, CmLambdaUnbekannt),
@@ -28,18 +29,18 @@ END_RESPONSE_TABLE;
 
 DEFINE_RESPONSE_TABLE1(TBaustoffSystemInfoDialog, TDialog)
     EV_COMMAND(IDOK, CmOk),
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
     EV_COMMAND(IDC_BI_WEITERE, CmWeitereDaten),
     EV_CBN_SELCHANGE(IDC_BSI_SCHRAFFUR, EvGrafikAuswahl),
 END_RESPONSE_TABLE;
 
 DEFINE_RESPONSE_TABLE1(TBaustoffHerstellerDialog, TDialog)
     EV_COMMAND(IDOK, CmOk),
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
 END_RESPONSE_TABLE;
 
 DEFINE_RESPONSE_TABLE1(TBaustoffGruppeDialog, TDialog)
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
 END_RESPONSE_TABLE;
 
 namespace {
@@ -326,7 +327,7 @@ void TBaustoffSystemInfoDialog::WerteUebernehmen()
     b.GTi = Wert(GTi);
     b.AbstrahlungInGTi = Langwellig->GetCheck() == BF_CHECKED ? 1 : 0;
     if (b.Schluessel.IsLuftschichtNachEN6946() > 0) b.LuftschichtdickeAendern(b.Dicke);
-    else b.Lambda = r > 0 ? 0.001 * b.Dicke / r : 0.001 * b.Dicke * 10000.0;
+    else b.Lambda = LambdaAusWiderstand(b.Dicke, r);
     GemeinsamUebernehmen(*this);
     if (b.Schluessel.Gruppe == GruppeLuftschichten) {
         b.MuMin = b.MuMax = 1.0;

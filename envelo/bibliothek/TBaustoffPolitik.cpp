@@ -4,6 +4,7 @@
 #include "core/Zahltext.h"
 #include "programm/EnveloIds.h"
 #include "programm/Texte.h"
+#include "records/SchichtWiderstand.h"
 
 #include <cstdio>
 #include <cstring>
@@ -52,9 +53,13 @@ std::vector<Spaltenbeschreibung> TBaustoffPolitik::Spalten()
             Spalte(Text(IDS_SPALTE_DATUM), -1, true)};
 }
 
+// The list's own rule for a material without conductivity: it shows the resistance of a
+// conductivity of 0.0001 W/(m K), so that such a row stands out without the huge figure of
+// the layer computations' kLambdaMin (which the component's own rows and results use).
 double TBaustoffPolitik::Widerstand(const TBaustoff& b)
 {
-    return b.Lambda > 0 ? 0.001 * b.Dicke / b.Lambda : 0.001 * b.Dicke * 10000.0;
+    constexpr double listenLambdaMin = 1e-4; // [W/(m K)]
+    return b.Lambda > 0 ? SchichtWiderstand(b.Dicke, b.Lambda) : MmInM(b.Dicke) / listenLambdaMin;
 }
 
 std::string TBaustoffPolitik::MitStellen(double wert)

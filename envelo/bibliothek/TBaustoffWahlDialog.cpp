@@ -17,7 +17,7 @@
 DEFINE_RESPONSE_TABLE1(TBaustoffWahlDialog, TBaustoffBasisDialog)
     EV_WM_SIZE,
     EV_WM_GETMINMAXINFO,
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
     EV_COMMAND(IDC_BS_EINFUEGEN, CmEinfuegen),
     EV_COMMAND(CM_WAHL_EINFUEGEN, CmEinfuegen),
     EV_CHILD_NOTIFY(IDC_BS_LISTE, TLN_DBLCLK, CmEinfuegen),

@@ -11,6 +11,7 @@
 #include "model/TRBauteil.h"
 #include "owl/Controls.h"
 #include "records/TEinfachBauteil.h"
+#include "records/SchichtWiderstand.h"
 
 #include <cstdio>
 
@@ -142,7 +143,7 @@ void TBauteilInfoDialog::SchichtenAnzeigen()
         t.SetCellText(z, 3, s.Flaechenmasse == -1 ? "-" : BiZahl("%1.0lf", s.Flaechenmasse).c_str());
         t.SetCellText(z, 4, BiZahl("%4.3lf", s.Lambda).c_str());
         // A layer without conductivity counts as nearly insulating.
-        const double r = s.Lambda > 0.000001 ? 0.001 * s.Dicke / s.Lambda : 0.001 * s.Dicke * 1000000;
+        const double r = SchichtWiderstand(s.Dicke, s.Lambda);
         t.SetCellText(z, 5, BiZahl("%4.3lf", r).c_str());
         if (s.Schluessel.IsSystemBaustoff()) {
             for (int k = 6; k <= 8; ++k) t.SetCellText(z, k, "-");

@@ -18,7 +18,7 @@ constexpr UINT WaTextBauteilEinfuegen = 7268, WaTextTyp = 7132;
 } // namespace
 
 DEFINE_RESPONSE_TABLE1(TBauteilWahlDialog, TBauteilBasisDialog)
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
     EV_COMMAND(IDC_BW_AUSWAEHLEN, CmAuswaehlen),
     EV_COMMAND(CM_WAHL_EINFUEGEN, CmAuswaehlen),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DBLCLK, CmAuswaehlen),

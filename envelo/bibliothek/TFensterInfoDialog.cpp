@@ -36,7 +36,7 @@ std::string FiZahl(double wert)
 
 DEFINE_RESPONSE_TABLE1(TFensterInfoDialog, TDialog)
     EV_COMMAND(IDOK, CmNaechstes),
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
 END_RESPONSE_TABLE;
 
 TFensterInfoDialog::TFensterInfoDialog(TWindow* parent, const TResId& resId, TRFenster* fenster, int nurLesen)

@@ -37,7 +37,7 @@ const TRect WfEinfuegenEinheiten[11] = {{5, 136, 159, 239},  {8, 144, 156, 237},
 DEFINE_RESPONSE_TABLE1(TFensterWahlDialog, TFensterBasisDialog)
     EV_WM_SIZE,
     EV_WM_GETMINMAXINFO,
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DBLCLK, CmUebernehmen),
     EV_COMMAND(CM_WAHL_EINFUEGEN, CmUebernehmen),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_RCLICK, EvKontextmenue),
@@ -122,7 +122,7 @@ void TFensterWahlDialog::EvGetMinMaxInfo(MINMAXINFO& info)
 
 DEFINE_RESPONSE_TABLE1(TFensterEinfuegenDialog, TFensterWahlDialog)
     EV_WM_SIZE,
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
     EV_COMMAND(IDC_BW_AUSWAEHLEN, CmAuswaehlen),
     EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DBLCLK, CmAuswaehlen),
     EV_COMMAND(CM_WAHL_EINFUEGEN, CmAuswaehlen),

@@ -10,7 +10,7 @@
 #include "owl/Controls.h"
 
 DEFINE_RESPONSE_TABLE1(THerstellerDialog, TDialog)
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
     EV_COMMAND(IDOK, CmOk),
 END_RESPONSE_TABLE;
 

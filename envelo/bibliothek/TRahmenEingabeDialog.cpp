@@ -42,7 +42,7 @@ double UfBWAusUf(double U_f)
 }
 
 DEFINE_RESPONSE_TABLE1(TRahmenEingabeDialog, TDialog)
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
     EV_COMMAND(IDOK, CmOk),
     EV_COMMAND(IDC_RA_AUS_UF, CmUfbwAusUf),
     EV_EN_CHANGE(IDC_RA_UF, EvUfGeaendert),

@@ -25,7 +25,7 @@ template <class A> bool TSatzWahlDialog<A>::Find(TEventInfo& info)
 {
     using TThis = TSatzWahlDialog<A>;
     static const TResponseTableEntry eintraege[] = {
-        EV_COMMAND(9, CmHelp),
+        EV_COMMAND(IDHELP, CmHelp),
         EV_COMMAND(IDC_BS_EINFUEGEN, CmEinfuegen),
         EV_COMMAND(CM_DB_EINFUEGEN, CmEinfuegen),
         EV_CHILD_NOTIFY(IDC_BT_LISTE, TLN_DBLCLK, CmEinfuegen),

@@ -33,7 +33,7 @@ double VeLesen(TEdit* e) { return zahltext::FuehrendeZahl(e->GetCaption().c_str(
 } // namespace
 
 DEFINE_RESPONSE_TABLE1(TVerglasungEingabeDialog, TDialog)
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
     EV_COMMAND(IDOK, CmOk),
 END_RESPONSE_TABLE;
 

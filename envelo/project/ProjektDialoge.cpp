@@ -61,8 +61,8 @@ TBauteilFassadenZuordnenDialog::TBauteilFassadenZuordnenDialog(TWindow* parent, 
                                                                TBauteilFassadenZuordnenStruct* daten)
     : TProjektKleinDialog(parent, resId, 1134)
 {
-    new TEdit(this, 102, sizeof daten->Name);
-    Fassaden = new TComboBox(this, 101);
+    new TEdit(this, IDC_ZUORDNEN_NAME, sizeof daten->Name);
+    Fassaden = new TComboBox(this, IDC_ZUORDNEN_FASSADEN);
     SetTransferBuffer(daten);
 }
 
@@ -75,17 +75,17 @@ void TBauteilFassadenZuordnenDialog::SetupWindow()
 // --- a new construction ---
 
 DEFINE_RESPONSE_TABLE1(TBauteilNeuDialog, TProjektKleinDialog)
-    EV_COMMAND(105, CmSofort),
+    EV_COMMAND(IDC_NEU_SOFORT, CmSofort),
 END_RESPONSE_TABLE;
 
 TBauteilNeuDialog::TBauteilNeuDialog(TWindow* parent, const TResId& resId, TBauteilNeuStruct* daten)
     : TProjektKleinDialog(parent, resId, 1135)
 {
-    new TEdit(this, 101, sizeof daten->Name);
-    new TRadioButton(this, 102);
-    new TRadioButton(this, 103);
-    Sofort = new TCheckBox(this, 105);
-    Fassaden = new TComboBox(this, 104);
+    new TEdit(this, IDC_NEU_NAME, sizeof daten->Name);
+    new TRadioButton(this, IDC_NEU_BAUTEIL);
+    new TRadioButton(this, IDC_NEU_FENSTER);
+    Sofort = new TCheckBox(this, IDC_NEU_SOFORT);
+    Fassaden = new TComboBox(this, IDC_NEU_FASSADEN);
     SetTransferBuffer(daten);
 }
 
@@ -101,16 +101,16 @@ void TBauteilNeuDialog::CmSofort() { Fassaden->EnableWindow(Sofort->GetCheck() =
 // --- the source of constructions from the libraries ---
 
 DEFINE_RESPONSE_TABLE1(TBauteilEinfuegenDialog, TProjektKleinDialog)
-    EV_COMMAND(105, CmSofort),
+    EV_COMMAND(IDC_EINFUEGEN_SOFORT, CmSofort),
 END_RESPONSE_TABLE;
 
 TBauteilEinfuegenDialog::TBauteilEinfuegenDialog(TWindow* parent, const TResId& resId, TBauteilEinfuegenStruct* daten)
     : TProjektKleinDialog(parent, resId, 1154)
 {
     int i = 0;
-    for (int id : {102, 103, 106, 101}) Radios[static_cast<size_t>(i++)] = new TRadioButton(this, id);
-    Sofort = new TCheckBox(this, 105);
-    Fassaden = new TComboBox(this, 104);
+    for (int id : {IDC_EINFUEGEN_BAUTEIL, IDC_EINFUEGEN_FENSTER, IDC_EINFUEGEN_PAUSCHAL_DATENAUFNAHME, IDC_EINFUEGEN_PAUSCHAL_IWU}) Radios[static_cast<size_t>(i++)] = new TRadioButton(this, id);
+    Sofort = new TCheckBox(this, IDC_EINFUEGEN_SOFORT);
+    Fassaden = new TComboBox(this, IDC_EINFUEGEN_FASSADEN);
     SetTransferBuffer(daten);
 }
 
@@ -131,30 +131,30 @@ TBauteilNameDialog::TBauteilNameDialog(TWindow* parent, const TResId& resId, cha
     : TProjektKleinDialog(parent, resId, 0)
 {
     image::SetField(Prompt, prompt ? std::string(prompt) : std::string());
-    new TEdit(this, 107, 30);
+    new TEdit(this, IDC_NAME_EINGABE, 30);
     SetTransferBuffer(name, 30);
 }
 
 void TBauteilNameDialog::SetupWindow()
 {
     TProjektKleinDialog::SetupWindow();
-    if (TWindow* text = ChildWithId(200)) text->SetCaption(Prompt);
+    if (TWindow* text = ChildWithId(IDC_NAME_TEXT)) text->SetCaption(Prompt);
 }
 
 // --- the heated air volume ---
 
 DEFINE_RESPONSE_TABLE1(TLuftVolumenDialog, TProjektKleinDialog)
-    EV_COMMAND(101, EingebenAktualisieren),
-    EV_COMMAND(103, EingebenAktualisieren),
-    EV_COMMAND(105, CmEingeben),
+    EV_COMMAND(IDC_LUFTVOLUMEN_BERECHNEN, EingebenAktualisieren),
+    EV_COMMAND(IDC_LUFTVOLUMEN_EXPLIZIT, EingebenAktualisieren),
+    EV_COMMAND(IDC_LUFTVOLUMEN_EINGEBEN, CmEingeben),
 END_RESPONSE_TABLE;
 
 TLuftVolumenDialog::TLuftVolumenDialog(TWindow* parent, const TResId& resId, TLuftVolumenStruct* daten)
     : TProjektKleinDialog(parent, resId, 1632)
 {
-    Berechnen = new TRadioButton(this, 101);
-    Eingeben = new TRadioButton(this, 103);
-    EingebenKnopf = new TGlyphButton(this, 105);
+    Berechnen = new TRadioButton(this, IDC_LUFTVOLUMEN_BERECHNEN);
+    Eingeben = new TRadioButton(this, IDC_LUFTVOLUMEN_EXPLIZIT);
+    EingebenKnopf = new TGlyphButton(this, IDC_LUFTVOLUMEN_EINGEBEN);
     SetTransferBuffer(daten);
 }
 

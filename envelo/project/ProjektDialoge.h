@@ -20,6 +20,25 @@ inline constexpr UINT IDD_BAUTEIL_NEU = 1005;
 inline constexpr UINT IDD_BAUTEIL_EINFUEGEN = 1009;
 inline constexpr UINT IDD_BAUTEIL_NAME = 1010;
 inline constexpr UINT IDD_LUFTVOLUMEN = 1017;
+// The controls of the five dialogs.
+inline constexpr UINT IDC_ZUORDNEN_NAME = 102;
+inline constexpr UINT IDC_ZUORDNEN_FASSADEN = 101;
+inline constexpr UINT IDC_NEU_NAME = 101;
+inline constexpr UINT IDC_NEU_BAUTEIL = 102;
+inline constexpr UINT IDC_NEU_FENSTER = 103;
+inline constexpr UINT IDC_NEU_SOFORT = 105;
+inline constexpr UINT IDC_NEU_FASSADEN = 104;
+inline constexpr UINT IDC_EINFUEGEN_BAUTEIL = 102;
+inline constexpr UINT IDC_EINFUEGEN_FENSTER = 103;
+inline constexpr UINT IDC_EINFUEGEN_PAUSCHAL_DATENAUFNAHME = 106;
+inline constexpr UINT IDC_EINFUEGEN_PAUSCHAL_IWU = 101;
+inline constexpr UINT IDC_EINFUEGEN_SOFORT = 105;
+inline constexpr UINT IDC_EINFUEGEN_FASSADEN = 104;
+inline constexpr UINT IDC_NAME_TEXT = 200;
+inline constexpr UINT IDC_NAME_EINGABE = 107;
+inline constexpr UINT IDC_LUFTVOLUMEN_BERECHNEN = 101;
+inline constexpr UINT IDC_LUFTVOLUMEN_EXPLIZIT = 103;
+inline constexpr UINT IDC_LUFTVOLUMEN_EINGEBEN = 105;
 // The result of the air-volume dialog's entry button: the choice is taken, the entry follows.
 inline constexpr int ID_LUFTVOLUMEN_EINGEBEN = 50;
 

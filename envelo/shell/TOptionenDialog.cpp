@@ -16,7 +16,7 @@
 #include <string>
 
 DEFINE_RESPONSE_TABLE1(TOptionenDialog, TDialog)
-    EV_COMMAND(9, CmHelp),
+    EV_COMMAND(IDHELP, CmHelp),
 END_RESPONSE_TABLE;
 
 namespace {

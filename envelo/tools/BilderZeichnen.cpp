@@ -5,6 +5,8 @@
 //
 //     BilderZeichnen <folder>
 
+#include "gdi/BilderWerkzeug.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -20,50 +22,9 @@
 
 namespace {
 
-const QColor Tinte(40, 52, 72);
-const QColor Ziegel(176, 72, 52);
-const QColor Daemmung(236, 196, 72);
+using namespace bildwerkzeug;
+
 const QColor Glas(120, 178, 220);
-const QColor Blatt(250, 250, 246);
-const QColor Gruen(64, 140, 88);
-
-using TZeichnung = std::function<void(QPainter&)>;
-
-bool Schreiben(const QString& ordner, const QString& name, int w, int h, const TZeichnung& zeichnen)
-{
-    QImage bild(w, h, QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    {
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        zeichnen(p);
-    }
-    const QString pfad = QDir(ordner).filePath(name + ".png");
-    if (!bild.save(pfad, "PNG")) {
-        std::fprintf(stderr, "%s cannot be written\n", qPrintable(pfad));
-        return false;
-    }
-    return true;
-}
-
-QPen Stift(const QColor& c, double breite = 1.5) { return QPen(c, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
-
-// A sheet of paper with a folded corner.
-void Papier(QPainter& p, QRectF r)
-{
-    QPainterPath pfad;
-    pfad.moveTo(r.left(), r.top());
-    pfad.lineTo(r.right() - 5, r.top());
-    pfad.lineTo(r.right(), r.top() + 5);
-    pfad.lineTo(r.right(), r.bottom());
-    pfad.lineTo(r.left(), r.bottom());
-    pfad.closeSubpath();
-    p.setPen(Stift(Tinte, 1.2));
-    p.setBrush(Blatt);
-    p.drawPath(pfad);
-    p.drawLine(QPointF(r.right() - 5, r.top()), QPointF(r.right() - 5, r.top() + 5));
-    p.drawLine(QPointF(r.right() - 5, r.top() + 5), QPointF(r.right(), r.top() + 5));
-}
 
 // A small house: wall, roof, door.
 void Haus(QPainter& p, QRectF r, const QColor& wand)
@@ -129,7 +90,7 @@ void Fenster(QPainter& p, QRectF r)
 
 void Drucker(QPainter& p)
 {
-    Papier(p, QRectF(7, 2, 10, 9));
+    Papier(p, QRectF(7, 2, 10, 9), true);
     p.setPen(Stift(Tinte, 1.2));
     p.setBrush(QColor(180, 186, 196));
     p.drawRoundedRect(QRectF(2.5, 9, 19, 9), 2, 2);
@@ -199,8 +160,8 @@ int Alles(const QString& ordner)
 
     knopf("projektverwaltung", [](QPainter& p) {
         // A card index of projects with an arrow: back to the project manager.
-        Papier(p, QRectF(3, 5, 13, 16));
-        Papier(p, QRectF(6, 3, 13, 16));
+        Papier(p, QRectF(3, 5, 13, 16), true);
+        Papier(p, QRectF(6, 3, 13, 16), true);
         p.setPen(Stift(Tinte, 1.0));
         for (double y : {8.0, 11.0, 14.0}) p.drawLine(QPointF(8.5, y), QPointF(16, y));
         p.setPen(Stift(Ziegel, 2.2));
@@ -221,7 +182,7 @@ int Alles(const QString& ordner)
     });
     knopf("drucken", [](QPainter& p) { Drucker(p); });
     knopf("vorschau", [](QPainter& p) {
-        Papier(p, QRectF(3, 2, 14, 19));
+        Papier(p, QRectF(3, 2, 14, 19), true);
         p.setPen(Stift(Tinte, 1.0));
         for (double y : {7.0, 10.0, 13.0}) p.drawLine(QPointF(6, y), QPointF(13, y));
         p.setPen(Stift(Tinte, 1.6));
@@ -256,7 +217,7 @@ int Alles(const QString& ordner)
         p.drawLine(QPointF(3, 22.5), QPointF(15, 22.5));
     });
     knopf("nachweise", [](QPainter& p) {
-        Papier(p, QRectF(4, 2, 15, 20));
+        Papier(p, QRectF(4, 2, 15, 20), true);
         Wandschnitt(p, QRectF(7, 5, 9, 7));
         Haken(p, QPointF(8, 17), 9);
     });
@@ -300,7 +261,7 @@ int Alles(const QString& ordner)
     ok = Schreiben(ordner, "envelo48", 48, 48, [](QPainter& p) { Programmbild(p, 48); }) && ok;
     ok = Schreiben(ordner, "ausgabe", 32, 32, [](QPainter& p) {
         p.scale(32.0 / 24.0, 32.0 / 24.0);
-        Papier(p, QRectF(4, 2, 16, 20));
+        Papier(p, QRectF(4, 2, 16, 20), true);
         p.setPen(Stift(Tinte, 1.0));
         for (double y : {7.0, 10.0, 13.0, 16.0}) p.drawLine(QPointF(7, y), QPointF(17, y));
     }) && ok;

@@ -5,6 +5,8 @@
 //
 //     BilderZeichnen <folder>
 
+#include "gdi/BilderWerkzeug.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -20,47 +22,9 @@
 
 namespace {
 
-const QColor Tinte(40, 52, 72);
-const QColor Ziegel(176, 72, 52);
-const QColor Daemmung(236, 196, 72);
-const QColor Blatt(250, 250, 246);
-const QColor Gruen(64, 140, 88);
+using namespace bildwerkzeug;
+
 const QColor Mappe(214, 170, 84);
-
-using TZeichnung = std::function<void(QPainter&)>;
-
-bool Schreiben(const QString& ordner, const QString& name, int w, int h, const TZeichnung& zeichnen)
-{
-    QImage bild(w, h, QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    {
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        zeichnen(p);
-    }
-    const QString pfad = QDir(ordner).filePath(name + ".png");
-    if (!bild.save(pfad, "PNG")) {
-        std::fprintf(stderr, "%s cannot be written\n", qPrintable(pfad));
-        return false;
-    }
-    return true;
-}
-
-QPen Stift(const QColor& c, double breite = 1.5) { return QPen(c, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
-
-void Papier(QPainter& p, QRectF r)
-{
-    QPainterPath pfad;
-    pfad.moveTo(r.left(), r.top());
-    pfad.lineTo(r.right() - 5, r.top());
-    pfad.lineTo(r.right(), r.top() + 5);
-    pfad.lineTo(r.right(), r.bottom());
-    pfad.lineTo(r.left(), r.bottom());
-    pfad.closeSubpath();
-    p.setPen(Stift(Tinte, 1.2));
-    p.setBrush(Blatt);
-    p.drawPath(pfad);
-}
 
 // A house: wall, roof and a window.
 void Haus(QPainter& p, QRectF r)
@@ -93,7 +57,7 @@ int main(int argc, char* argv[])
     bool gut = true;
     // A new project: a sheet with a green plus.
     gut &= Schreiben(ordner, "neu", 24, 24, [](QPainter& p) {
-        Papier(p, QRectF(4, 2, 14, 19));
+        Papier(p, QRectF(4, 2, 14, 19), false);
         p.setPen(Stift(Gruen, 2.5));
         p.drawLine(QPointF(17, 13), QPointF(17, 22));
         p.drawLine(QPointF(12.5, 17.5), QPointF(21.5, 17.5));
@@ -103,7 +67,7 @@ int main(int argc, char* argv[])
         p.setPen(Stift(Tinte, 1.2));
         p.setBrush(Mappe.darker(115));
         p.drawRect(QRectF(2, 6, 18, 14));
-        Papier(p, QRectF(6, 3, 11, 12));
+        Papier(p, QRectF(6, 3, 11, 12), false);
         p.setBrush(Mappe);
         QPolygonF klappe;
         klappe << QPointF(2, 20) << QPointF(6, 10) << QPointF(22, 10) << QPointF(19, 20);
@@ -133,7 +97,7 @@ int main(int argc, char* argv[])
     });
     // The program: a house on a sheet.
     gut &= Schreiben(ordner, "frontdesk", 32, 32, [](QPainter& p) {
-        Papier(p, QRectF(2, 2, 26, 28));
+        Papier(p, QRectF(2, 2, 26, 28), false);
         Haus(p, QRectF(7, 8, 18, 18));
     });
     // The start button: a green arrow over a house.

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -186,11 +187,13 @@ constexpr TPaar Paare[] = {
     {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h|envelo/bibliothek/BibliothekIds.h|envelo/aufmass/AufmassIds.h|"
      "envelo/fenster/FensterIds.h|dewpoint/glaser/DiagrammTexte.h|envelo/sommer/SommerIds.h|envelo/bauteil/BauteilIds.h|"
      "envelo/shell/HauptmenueIds.h|"
-     "envelo/shell/DatenblattIds.h|envelo/blaetter/BlattIds.h|envelo/blaetter/BlattdatenIds.h|envelo/blaetter/EinstellungenIds.h",
+     "envelo/shell/DatenblattIds.h|envelo/blaetter/BlattIds.h|envelo/blaetter/BlattdatenIds.h|envelo/blaetter/EinstellungenIds.h|"
+     "envelo/project/HuellTexte.h|envelo/project/ProjektDialoge.h",
      "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc|resources/envelo/aufmass.rc|"
      "resources/envelo/fenster.rc|resources/envelo/diagramme.rc|resources/envelo/sommer.rc|resources/envelo/bauteil.rc|"
      "resources/envelo/hauptmenue.rc|"
-     "resources/envelo/datenblaetter.rc|resources/envelo/blattdaten.rc|resources/envelo/einstellungen.rc"},
+     "resources/envelo/datenblaetter.rc|resources/envelo/blattdaten.rc|resources/envelo/einstellungen.rc|"
+     "resources/envelo/huelle.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
@@ -217,6 +220,31 @@ TEST(Ids, EachDeliverablesHeaderAndScriptNameTheSameIds)
         ASSERT_FALSE(skript.empty()) << p.skript;
         EXPECT_EQ(Abweichungen(kopf, skript, owl), std::vector<std::string>{}) << p.kopf;
     }
+}
+
+// A response table names its ids as the header and the script do, never by their numbers.
+TEST(Ids, NoResponseTableNamesAnIdByItsNumber)
+{
+    static const std::regex eintrag(R"(\bEV_[A-Z_]+\(\s*\d)");
+    std::vector<std::string> funde;
+    for (const char* ordner : {"envelo", "frontdesk", "certprint", "certdesk", "dewpoint", "plotpane", "outside/guidesteps"}) {
+        const std::filesystem::path wurzel = std::filesystem::path(SOURCE_DIR) / ordner;
+        if (!std::filesystem::exists(wurzel)) continue;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(wurzel)) {
+            const std::string pfad = e.path().string();
+            if (!e.is_regular_file() || pfad.find("/tests/") != std::string::npos) continue;
+            if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+            std::istringstream zeilen(Inhalt(pfad));
+            int n = 0;
+            for (std::string zeile; std::getline(zeilen, zeile);) {
+                ++n;
+                const auto kommentar = zeile.find("//");
+                if (std::regex_search(kommentar == std::string::npos ? zeile : zeile.substr(0, kommentar), eintrag))
+                    funde.push_back(pfad.substr(std::string(SOURCE_DIR).size() + 1) + ":" + std::to_string(n));
+            }
+        }
+    }
+    EXPECT_EQ(funde, std::vector<std::string>{});
 }
 
 TEST(Ids, AnIdTakenFromEitherSideIsReported)
