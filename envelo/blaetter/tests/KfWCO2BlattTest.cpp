@@ -13,6 +13,8 @@
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
 #include "owl/TMDI.h"
+#include "programm/OffeneFenster.h"
+#include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
 #include "toolbelt/QVRSprintf.h"
 
@@ -297,6 +299,33 @@ TEST_F(TKfWCO2BlattTest, TheSheetListsItsPagesAndDrawsThem)
                                        std::filesystem::copy_options::overwrite_existing);
         EXPECT_NE(bild.pixel(45, 80), qRgb(255, 255, 255));
     }
+}
+
+// The main menu's command: the wizard confirmed as it stands, the computation succeeds and
+// the real sheet opens with its pages (no remark: seven), once.
+TEST_F(TKfWCO2BlattTest, TheCommandOpensTheRealSheetAfterTheWizard)
+{
+    W->Destroy();
+    delete W;
+    W = nullptr;
+    ProcessPendingEvents();
+    ASSERT_FALSE(Fensterverzeichnis().KfWCO2Blatt.Offen);
+    V0().V_e = 1000.0;
+    for (int i = 0; i < 2; ++i) {
+        Dialoge->Dialog([](TWindow& w) { w.SendMessage(WM_COMMAND, IDOK); });
+        ASSERT_TRUE(Befehl(CM_KFW_CO2_NACHWEIS));
+        ProcessPendingEvents();
+        ASSERT_TRUE(Fensterverzeichnis().KfWCO2Blatt.Offen) << ::testing::PrintToString(BoxTexte());
+    }
+    auto* w = dynamic_cast<TDatenWindow*>(Fensterverzeichnis().KfWCO2Blatt.Fenster);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Art, 19);
+    size_t blaetter = 0;
+    for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren()) blaetter += dynamic_cast<TDatenWindow*>(k) != nullptr;
+    EXPECT_EQ(blaetter, 1u);
+    w->BloeckeErfassen();
+    w->SeitenUmbrechen();
+    EXPECT_EQ(w->Blockanzahl, 1 + 7); // the page frame's block and the seven pages
 }
 
 } // namespace
