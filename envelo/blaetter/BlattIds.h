@@ -19,3 +19,8 @@ inline constexpr UINT CM_BLATT_TEMPERATURGRAFIK = 6522;
 inline constexpr UINT CM_UM_90_DREHEN = 6503;
 inline constexpr UINT CM_SCHICHTFOLGE_UMKEHREN = 6504;
 inline constexpr UINT CM_BLATT_BAUTEIL_BEARBEITEN = 1121;
+
+// --- texts of the certificate and confirmation sheets ---
+inline constexpr UINT IDS_AUFSTELLER_NAME = 8269;         // "Name, Anschrift und Funktion des Aufstellers"
+inline constexpr UINT IDS_AUFSTELLER_UNTERSCHRIFT = 8270; // "Datum und Unterschrift, ggf. Stempel / Firmenzeichen"
+inline constexpr UINT IDS_RANDBEDINGUNGEN_ABWEICHEND = 8625; // "(Randbedingungen weichen von DIN 4108-6 Tabelle D.3 ab)"

@@ -65,12 +65,6 @@ constexpr TPlatzhalter Platzhalter[] = {
     {TSeitenliste::Energiebedarfsausweis, "Energiebedarfsausweis", 60},
     {TSeitenliste::Energiebedarfsausweis, "Ausweis Seite 1", 1000},
     {TSeitenliste::Energiebedarfsausweis, "Ausweis Seite 2", 1000},
-    {TSeitenliste::KfWCO2, "KfW-CO2-Geb\xE4udesanierungsprogramm", 60},
-    {TSeitenliste::KfWCO2, "Zustand vor der Modernisierung", 260},
-    {TSeitenliste::KfWCO2, "Zustand nach der Modernisierung", 260},
-    {TSeitenliste::KfWCO2, "Best\xE4tigung", 200},
-    {TSeitenliste::KfWCO2, "Berechnungsgrundlagen", 200},
-    {TSeitenliste::KfWCO2, "Unterschrift", 120},
     {TSeitenliste::Sommerschutz, "Sommerlicher W\xE4rmeschutz DIN 4108-2:2001-03", 60},
     {TSeitenliste::Sommerschutz, "R\xE4ume und Fenster", 620},
     {TSeitenliste::SommerschutzA1, "Sommerlicher W\xE4rmeschutz DIN 4108-2", 60},
@@ -257,7 +251,6 @@ void TDatenWindow::SeitenlisteEnergiebedarfsausweis(TDC& dc, int zeichnen)
     PlatzhalterAusgeben(dc, zeichnen, TSeitenliste::Energiebedarfsausweis);
 }
 
-void TDatenWindow::SeitenlisteKfWCO2(TDC& dc, int zeichnen) { PlatzhalterAusgeben(dc, zeichnen, TSeitenliste::KfWCO2); }
 
 void TDatenWindow::SeitenlisteSommerschutz(TDC& dc, int zeichnen)
 {

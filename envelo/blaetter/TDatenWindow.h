@@ -40,6 +40,8 @@ class TFirmenLogo;
 class TLogoGroessen;
 class TPBauteil;
 class TPFenster;
+class TProjekt;
+class TFont;
 class TPen;
 class TRahmenGroessen;
 class TRBauteil;
@@ -391,10 +393,35 @@ public:
     void CmBauteilBearbeiten();
     void CeBauteilbefehl(TCommandEnabler& ce);
 
+    // --- KfW CO2 confirmation sheet (ausweise/KfWCO2Blatt.cpp) ---
+    void KfWTitelZeichnen(TDC& dc, int zeichnen);
+    void KfWVorModernisierungZeichnen(TDC& dc, int zeichnen);
+    void KfWNachModernisierungZeichnen(TDC& dc, int zeichnen);
+    void KfWVorModernisierungInhaltZeichnen(TDC& dc);
+    void KfWNachModernisierungInhaltZeichnen(TDC& dc);
+    void KfWBemerkungVorModernisierungZeichnen(TDC& dc, int zeichnen);
+    void KfWBemerkungNachModernisierungZeichnen(TDC& dc, int zeichnen);
+    void KfWBestaetigungZeichnen(TDC& dc, int zeichnen);
+    void KfWBestaetigungInhaltZeichnen(TDC& dc);
+    void KfWBerechnungsgrundlagenZeichnen(TDC& dc, int zeichnen);
+    void KfWErklaerungZeichnen(TDC& dc, int zeichnen);
+    void KfWUnterschriftZeichnen(TDC& dc, int zeichnen);
+    void KfWUnterschriftInhaltZeichnen(TDC& dc);
+    // The variant of state 0 (before) or 1 (after modernisation), none when its stored
+    // position names no variant of the list.
+    const TProjekt* KfWVariante(int zustand) const;
+
 protected:
     void EvDestroy();
 
 private:
+    // The KfW sheet's grid of 8 equal columns and its cells, lines and frames.
+    void KfWRasterSetzen(TDC& dc, int zeilen);
+    void KfWZelle(TDC& dc, int a, int b, int zeile, int ausrichtung, int fuellen, const std::string& text);
+    void KfWLinie(TDC& dc, int zeile);
+    void KfWRahmen(TDC& dc, int von, int bis);
+    void KfWZustandZeichnen(TDC& dc, int zustand, int ersteZeile, const TFont& normal, const TFont& fett);
+    void KfWBemerkungZeichnen(TDC& dc, int zustand, int zeichnen);
     void Kopfzeilenbox(TDC& dc, int zeichnen, const TRect& box, bool kopf);
     void BlockMitText(TDC& dc, const char* text, int zeichnen, bool titel);
     void Zellenausgabe(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen, bool einzeilig);

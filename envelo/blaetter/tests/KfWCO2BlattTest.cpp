@@ -1,0 +1,331 @@
+// The KfW CO2 confirmation sheet on the recording device: the two tables with their
+// systems, flat-rate items and placeholders, the guards of a variant or a result index the
+// project does not hold, the title, remarks, confirmation and signature pages, and the
+// whole sheet drawn to pictures to look at.
+
+#include "EnveloTestHilfen.h"
+
+#include "blaetter/Datenblattfenster.h"
+#include "blaetter/TProgrammDatenblaetter.h"
+
+#include "dewpoint/text/TText.h"
+#include "gdi/RecordingBackend.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TProjekt.h"
+#include "owl/TMDI.h"
+#include "programm/OffeneFenster.h"
+#include "programm/EnveloIds.h"
+#include "programm/TProgrammZustand.h"
+#include "toolbelt/QVRSprintf.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using gdi::TKind;
+
+class TKfWCO2BlattTest : public TEnveloTest {
+protected:
+    void SetUp() override
+    {
+        TEnveloTest::SetUp();
+        const std::string projekt = Datei("Haus.pbt");
+        BeispielprojektKopieren(projekt);
+        Starten(projekt);
+        ASSERT_TRUE(Zustand().ProjektOffen());
+        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
+        DatenblaetterSetzen(Blaetter.get());
+        P = Zustand().Projekt();
+        Vorgaben();
+        W = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "KfW", BlattKfWCO2));
+        ASSERT_NE(W, nullptr);
+        SetSPRINTFCharacters(0, '.');
+    }
+    void TearDown() override
+    {
+        for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
+            if (dynamic_cast<TDatenWindow*>(k)) {
+                k->Destroy();
+                delete k;
+            }
+        ProcessPendingEvents();
+        DatenblaetterSetzen(nullptr);
+        SetSPRINTFCharacters('.', ',');
+        TEnveloTest::TearDown();
+    }
+    // Two states on the first variant: system 1 as the form's first line, systems 2 and 3 absent.
+    void Vorgaben()
+    {
+        P->KfWVarianteVorher = P->KfWVarianteNachher = 0;
+        P->KfWFormularStand = 0;
+        for (int s = 0; s < 2; ++s) {
+            for (int j = 0; j < 3; ++j) {
+                P->KfWHeizsystem[s][j] = j == 0 ? 0 : -1;
+                image::SetField(P->KfWHeizsystemName[s][j], j == 0 ? "Erdgas" : "--");
+                P->KfWFaktor[s][j] = j == 0 ? 0.27 : 0.0;
+                P->KfWDeckungsanteil[s][j] = j == 0 ? 100.0 : 0.0;
+                P->KfWEmission[s][j] = j == 0 ? 16.875 : 0.0;
+            }
+            P->KfWSolaranlage[s] = 0;
+            P->KfWGutschriftAnrechnen[s] = 0;
+            P->KfWGutschriftWert[s] = 0.0;
+            P->KfWGutschrift[s] = 0.0;
+            P->KfWEmission[s][3] = 16.875;
+            P->KfWText[s][0] = '\0';
+        }
+    }
+    TProjekt& V0() { return *P->Varianten[0]; }
+    // A block on the shown page.
+    void Block()
+    {
+        W->AktBlock = TBlock();
+        W->AktBlock.Rechteck = W->AktBlock.Inhalt = TRect(W->Druckbereich.left, 100, W->Druckbereich.right, 100);
+        W->AktBlock.Seite = W->Text->SichtbareSeite + 1;
+    }
+    // The texts a page function drew, in order.
+    std::vector<std::string> Texte(void (TDatenWindow::*seite)(TDC&, int))
+    {
+        TRecordingDC dc;
+        Block();
+        (W->*seite)(dc, 1);
+        std::vector<std::string> t;
+        for (const auto& r : dc.Records())
+            if (r.Prim.Kind == TKind::Text) t.push_back(r.Prim.Text.Raw);
+        return t;
+    }
+    static bool Hat(const std::vector<std::string>& texte, const std::string& text)
+    {
+        for (const auto& t : texte)
+            if (t == text) return true;
+        return false;
+    }
+    // The cells of one table row from column a, right after the row's first text.
+    static std::vector<std::string> Nach(const std::vector<std::string>& texte, const std::string& erster, size_t n)
+    {
+        for (size_t i = 0; i < texte.size(); ++i)
+            if (texte[i] == erster) return std::vector<std::string>(texte.begin() + static_cast<long>(i) + 1,
+                                                                   texte.begin() + static_cast<long>(std::min(texte.size(), i + 1 + n)));
+        return {};
+    }
+    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
+    TGesamtProjekt* P = nullptr;
+    TDatenWindow* W = nullptr;
+};
+
+TEST_F(TKfWCO2BlattTest, TheTablesShowTheVariantsFiguresAndTheStoredEmissions)
+{
+    V0().V_e = 1000.0;
+    V0().Jahreswertindex = 12;
+    V0().Q_h[12] = 12345.678;
+    const auto vorher = Texte(&TDatenWindow::KfWVorModernisierungZeichnen);
+    EXPECT_TRUE(Hat(vorher, " Projekt:"));
+    EXPECT_TRUE(Hat(vorher, " Vor der Modernisierung "));
+    EXPECT_EQ(Nach(vorher, " Ve beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{"1000.00"});
+    EXPECT_EQ(Nach(vorher, " AN = 0,32 * Ve Geb\xE4udenutzfl\xE4" "che ", 1), std::vector<std::string>{"320.00"});
+    EXPECT_EQ(Nach(vorher, " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1), std::vector<std::string>{"12345.68"});
+    // System 1 with its figures, the absent systems 2 and 3 with their placeholders.
+    EXPECT_EQ(Nach(vorher, " Erdgas", 4),
+              (std::vector<std::string>{"0.27            ", "100.0 %       ", "16.9       ", " "}));
+    EXPECT_EQ(Nach(vorher, " --", 4), (std::vector<std::string>{" --            ", " --       ", " --       ", " "}));
+    EXPECT_EQ(Nach(vorher, " Summe ", 3), (std::vector<std::string>{" ", "100.0 %       ", "16.9       "}));
+    // The shares of the sum row read 100.0 whatever the systems add up to.
+    P->KfWDeckungsanteil[0][0] = 60.0;
+    EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Summe ", 2)[1], "100.0 %       ");
+
+    // The placeholders of absent flat-rate items differ between the tables.
+    const auto nachher = Texte(&TDatenWindow::KfWNachModernisierungZeichnen);
+    EXPECT_FALSE(Hat(nachher, " Projekt:"));
+    EXPECT_TRUE(Hat(nachher, " Nach der Modernisierung "));
+    // An absent item is four placeholders in a row (a system row has its name first).
+    const std::string l12 = " --            ", l7 = " --       ";
+    const auto folge = [](const std::vector<std::string>& t, const std::vector<std::string>& f) {
+        return std::search(t.begin(), t.end(), f.begin(), f.end()) != t.end();
+    };
+    EXPECT_TRUE(folge(vorher, {l12, l7, l7, l7}));
+    EXPECT_FALSE(folge(vorher, {l7, l12, l7, l7}));
+    EXPECT_TRUE(folge(nachher, {l7, l12, l7, l7}));
+}
+
+TEST_F(TKfWCO2BlattTest, TheFlatRateItemsFollowTheFormEdition)
+{
+    V0().V_e = 1000.0;
+    P->KfWSolaranlage[1] = 1;
+    P->KfWGutschriftAnrechnen[1] = 1;
+    struct Fall {
+        int stand;
+        double wert, gutschrift;
+        const char* zeile;
+        const char* abzug;
+    } faelle[] = {
+        {1, 80.0, -5.0, " Pauschal Zu- und Abluftanlage (WRG 80.00 %)", "-5.0       "},
+        {0, 59.9, 0.0, " Pauschal Zu- und Abluftanlage (WRG 59.90 %)", "0.0       "},
+        {2, 4.0, -5.0, " Pauschal Photovoltaikanlage (4.00 kW peak)", "-5.0       "},
+        {2, 10.0, -10.0, " Pauschal Photovoltaikanlage (10.00 kW peak)", "-10.0       "},
+        // An edition the form does not know reads as the first.
+        {7, 80.0, -5.0, " Pauschal Zu- und Abluftanlage (WRG 80.00 %)", "-5.0       "},
+    };
+    for (const Fall& f : faelle) {
+        P->KfWFormularStand = f.stand;
+        P->KfWGutschriftWert[1] = f.wert;
+        P->KfWGutschrift[1] = f.gutschrift;
+        const auto t = Texte(&TDatenWindow::KfWNachModernisierungZeichnen);
+        EXPECT_EQ(Nach(t, " Pauschal Solarkollektor ", 3),
+                  (std::vector<std::string>{" --            ", " --       ", "-3.0       "}));
+        EXPECT_EQ(Nach(t, f.zeile, 3), (std::vector<std::string>{" --            ", " --       ", f.abzug})) << f.stand;
+    }
+}
+
+// A stored position that names no variant, or a result index beyond the series, prints the
+// placeholders, never a figure read past the list or the array.
+TEST_F(TKfWCO2BlattTest, APositionOrIndexOutsideTheProjectPrintsNoFigures)
+{
+    V0().V_e = 500.0;
+    V0().Q_h[13] = 4321.0;
+    V0().Jahreswertindex = 13;
+    EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1),
+              std::vector<std::string>{"4321.00"});
+    V0().Jahreswertindex = 14;
+    EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1),
+              std::vector<std::string>{" --            "});
+    V0().Jahreswertindex = 12;
+
+    for (int16_t pos : {int16_t(-1), static_cast<int16_t>(P->Varianten.GetItemsInContainer())}) {
+        P->KfWVarianteVorher = pos;
+        EXPECT_EQ(W->KfWVariante(0), nullptr);
+        const auto t = Texte(&TDatenWindow::KfWVorModernisierungZeichnen);
+        EXPECT_EQ(Nach(t, " Ve beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{" --            "}) << pos;
+        EXPECT_EQ(Nach(t, " Erdgas", 3), (std::vector<std::string>{" --            ", " --       ", " --       "}));
+        EXPECT_EQ(Nach(t, " Summe ", 3), (std::vector<std::string>{" ", " --       ", " --       "}));
+    }
+}
+
+TEST_F(TKfWCO2BlattTest, TitleConfirmationTextsAndSignature)
+{
+    // The title by the variant's proof and the form edition.
+    const std::string kopf = "\n KfW-CO2-Geb\xE4udesanierungs-Programm, Ma\xDFnahme-Paket 4 ";
+    struct Fall {
+        int stand;
+        const char* datum;
+    } faelle[] = {{0, "(Datum: 02/2006)"}, {1, "(Datum: 11/2004)"}, {2, "(Datum: 12/2003)"}, {3, "(Datum: 02/2006)"}};
+    for (const Fall& f : faelle) {
+        P->KfWFormularStand = f.stand;
+        TRecordingDC dc;
+        Block();
+        W->KfWTitelZeichnen(dc, 1);
+        const std::string titel = W->Titeltext.data();
+        EXPECT_EQ(titel.rfind(kopf + f.datum + "\n ", 0), 0u) << titel;
+        const bool oeffentlich = titel == kopf + f.datum + "\n ";
+        EXPECT_TRUE(oeffentlich || titel == kopf + f.datum + "\n (Randbedingungen weichen von DIN 4108-6 Tabelle D.3 ab)\n")
+            << titel;
+    }
+    // The calculation basis follows the edition.
+    P->KfWFormularStand = 1;
+    TRecordingDC dc;
+    Block();
+    W->KfWBerechnungsgrundlagenZeichnen(dc, 0);
+    EXPECT_NE(W->Blocktext.find("Zu- und Abluftanlage mit 60% WRG"), std::string::npos);
+    P->KfWFormularStand = 2;
+    W->KfWBerechnungsgrundlagenZeichnen(dc, 0);
+    EXPECT_NE(W->Blocktext.find("Photovoltaik-Anlage um 400 kg CO2/kW_peak pro Jahr, jedoch nicht mehr als um 10 kg"),
+              std::string::npos);
+
+    // The saving, negative when the state after is worse.
+    for (auto [vor, nach, text] : {std::tuple{42.5, 17.3, "25.2"}, std::tuple{1.0, 4.0, "-3.0"}}) {
+        P->KfWEmission[0][3] = vor;
+        P->KfWEmission[1][3] = nach;
+        EXPECT_TRUE(Hat(Texte(&TDatenWindow::KfWBestaetigungZeichnen),
+                        std::string(" Mit den Ma\xDFnahmen wird eine CO2-Einsparung von ") + text +
+                            " kg pro m\xB2 Geb\xE4udenutzfl\xE4" "che und Jahr erreicht."));
+    }
+
+    // Empty author lines leave their cells blank; the dotted lines are always drawn.
+    for (int z = 14; z <= 20; ++z) P->Beschreibung.Spalte1[z][0] = '\0';
+    const std::string punkte = " . . . . . . . . . . . . . . . . . . . . . . . . . . . ";
+    auto t = Texte(&TDatenWindow::KfWUnterschriftZeichnen);
+    EXPECT_EQ(std::count(t.begin(), t.end(), punkte), 5);
+    EXPECT_TRUE(Hat(t, " Name, Anschrift und Funktion des Aufstellers"));
+    EXPECT_TRUE(Hat(t, " Tel.   Fax "));
+    image::SetField(P->Beschreibung.Spalte1[14], "Ingenieurb\xFCro Kranz");
+    image::SetField(P->Beschreibung.Spalte1[17], "12345");
+    image::SetField(P->Beschreibung.Spalte1[18], "Musterstadt");
+    image::SetField(P->Beschreibung.Spalte1[19], "0123 456");
+    t = Texte(&TDatenWindow::KfWUnterschriftZeichnen);
+    EXPECT_TRUE(Hat(t, " Ingenieurb\xFCro Kranz"));
+    EXPECT_TRUE(Hat(t, " 12345 Musterstadt"));
+    EXPECT_TRUE(Hat(t, " Tel. 0123 456  Fax "));
+}
+
+// The remark pages come only with a remark; the whole sheet drawn page by page.
+TEST_F(TKfWCO2BlattTest, TheSheetListsItsPagesAndDrawsThem)
+{
+    const auto bloecke = [this] {
+        W->BloeckeErfassen();
+        W->SeitenUmbrechen();
+        return W->Blockanzahl;
+    };
+    const int ohne = bloecke();
+    image::SetField(P->KfWText[0], "Altbau von 1965,\nunged\xE4mmt.");
+    EXPECT_EQ(bloecke(), ohne + 1);
+    image::SetField(P->KfWText[1], "Au\xDF" "enwand mit 14 cm WDVS.");
+    EXPECT_EQ(bloecke(), ohne + 2);
+    Block();
+    TRecordingDC dc;
+    W->KfWBemerkungVorModernisierungZeichnen(dc, 0);
+    EXPECT_EQ(W->Blocktext, "\nAltbau von 1965,\nunged\xE4mmt.\n");
+
+    V0().V_e = 1000.0;
+    P->KfWSolaranlage[1] = 1;
+    ASSERT_GE(W->Text->Seitenanzahl, 1);
+    for (int seite = 0; seite < W->Text->Seitenanzahl; ++seite) {
+        QImage bild(891, 1260, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            TDC bilddc(bild);
+            W->Text->SichtbareSeite = seite;
+            TRect r(0, 0, 891, 1260);
+            W->Paint(bilddc, false, r);
+        }
+        const std::string png = Datei("KfWCO2_" + std::to_string(seite + 1) + ".png");
+        ASSERT_TRUE(bild.save(QString::fromStdString(png)));
+        if (const char* ablage = std::getenv("BLATT_BILDER"))
+            std::filesystem::copy_file(png, std::string(ablage) + "/" + std::filesystem::path(png).filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        EXPECT_NE(bild.pixel(45, 80), qRgb(255, 255, 255));
+    }
+}
+
+// The main menu's command: the wizard confirmed as it stands, the computation succeeds and
+// the real sheet opens with its pages (no remark: seven), once.
+TEST_F(TKfWCO2BlattTest, TheCommandOpensTheRealSheetAfterTheWizard)
+{
+    W->Destroy();
+    delete W;
+    W = nullptr;
+    ProcessPendingEvents();
+    ASSERT_FALSE(Fensterverzeichnis().KfWCO2Blatt.Offen);
+    V0().V_e = 1000.0;
+    for (int i = 0; i < 2; ++i) {
+        Dialoge->Dialog([](TWindow& w) { w.SendMessage(WM_COMMAND, IDOK); });
+        ASSERT_TRUE(Befehl(CM_KFW_CO2_NACHWEIS));
+        ProcessPendingEvents();
+        ASSERT_TRUE(Fensterverzeichnis().KfWCO2Blatt.Offen) << ::testing::PrintToString(BoxTexte());
+    }
+    auto* w = dynamic_cast<TDatenWindow*>(Fensterverzeichnis().KfWCO2Blatt.Fenster);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Art, 19);
+    size_t blaetter = 0;
+    for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren()) blaetter += dynamic_cast<TDatenWindow*>(k) != nullptr;
+    EXPECT_EQ(blaetter, 1u);
+    w->BloeckeErfassen();
+    w->SeitenUmbrechen();
+    EXPECT_EQ(w->Blockanzahl, 1 + 7); // the page frame's block and the seven pages
+}
+
+} // namespace
