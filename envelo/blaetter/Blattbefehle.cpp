@@ -6,7 +6,10 @@
 #include "blaetter/BlattIds.h"
 #include "blaetter/TEinstellungenPropertyDialog.h"
 
+#include "shell/Ausgabedruck.h"
+
 #include "owl/Menus.h"
+#include "owl/Printing.h"
 
 namespace {
 
@@ -21,12 +24,32 @@ bool Nummerierbar(int art)
 
 } // namespace
 
-void TDatenWindow::CmDrucken() {}
-void TDatenWindow::CmDruckerinstallation() {}
-void TDatenWindow::CmDruckvorschau() {}
-void TDatenWindow::CeDrucken(TCommandEnabler& ce) { ce.Enable(false); }
+// Printing and the preview run the drawing pass once per page on the program's printer; the
+// page shown and the scroll position are put back afterwards.
+void TDatenWindow::CmFilePrint() { AusgabeDrucken(*this); }
 
-void TDatenWindow::EvSize(UINT, TSize&) { DefaultProcessing(); }
+void TDatenWindow::CmFilePrinterSetup()
+{
+    if (TPrinter* drucker = AusgabeDrucker()) drucker->PrinterSetup(this);
+}
+
+void TDatenWindow::CmFilePrintPreview()
+{
+    AusgabeVorschau(*this);
+    Invalidate(true);
+}
+
+void TDatenWindow::CeFilePrint(TCommandEnabler& ce)
+{
+    TPrinter* drucker = AusgabeDrucker();
+    ce.Enable(drucker && drucker->GetSetup().Error == 0);
+}
+
+void TDatenWindow::EvSize(UINT, TSize&)
+{
+    DefaultProcessing();
+    Invalidate(true);
+}
 
 void TDatenWindow::CmSeiteBearbeiten() {}
 void TDatenWindow::CeSeiteBearbeiten(TCommandEnabler& ce)
