@@ -71,6 +71,7 @@ void TDatenWindow::SeitenlisteBauteileFenster(TDC& dc, HINSTANCE instanz, TRect&
     switch (ObjektModus) {
     case 0: {
         if (!v) break;
+        bool erster = true;
         for (int k = 0; k < AnzahlBauteile; ++k) {
             TRBauteil* typ = nullptr;
             TPBauteil* platziert = nullptr;
@@ -83,13 +84,15 @@ void TDatenWindow::SeitenlisteBauteileFenster(TDC& dc, HINSTANCE instanz, TRect&
             if (!typ) continue;
             vorbereiten(4, true);
             SeitenlisteBauteil(dc, typ, platziert, instanz, rect, zeichnen);
-            if (k == 0) {
+            if (erster) {
                 const int n = typ->AnzahlBereiche();
                 InhaltEintragen(::Text(IDS_KAPITEL_BAUTEILE), n > 1 ? AktBlock.Seite - (n - 1) : AktBlock.Seite);
+                erster = false;
             }
         }
         // The moisture proof has no window pages.
         if (Art == 4) break;
+        erster = true;
         for (int k = 0; k < AnzahlFenster; ++k) {
             TRFenster* typ = nullptr;
             TPFenster* platziert = nullptr;
@@ -102,7 +105,8 @@ void TDatenWindow::SeitenlisteBauteileFenster(TDC& dc, HINSTANCE instanz, TRect&
             if (!typ) continue;
             vorbereiten(5, true);
             SeitenlisteFenster(dc, typ, platziert, zeichnen);
-            if (k == 0) InhaltEintragen(::Text(IDS_KAPITEL_FENSTER), AktBlock.Seite);
+            if (erster) InhaltEintragen(::Text(IDS_KAPITEL_FENSTER), AktBlock.Seite);
+            erster = false;
         }
         break;
     }
@@ -171,7 +175,7 @@ void TDatenWindow::SeitenlisteBauteil(TDC& dc, TRBauteil* bauteil, TPBauteil* pl
         // 3. The data sheet.
         TSeitenregel regel = TSeitenregel::Keine;
         if (Art == 0 || Art == 4 || Art == 21) regel = TSeitenregel::Neu;
-        else if (Art == 5 || Art == 9) regel = AktBlock.Nummer < 3 ? TSeitenregel::Passt : TSeitenregel::Neu;
+        else if (Art == 5 || Art == 9) regel = i < 3 ? TSeitenregel::Passt : TSeitenregel::Neu;
         const int index = i;
         InlineBlockAusgeben(
             dc, zeichnen, regel, 0, 1, merken,

@@ -82,8 +82,22 @@ void TDatenWindow::EvRButtonDown(UINT, const TPoint& punkt)
 void TDatenWindow::CmGeheZuSeite() {}
 void TDatenWindow::CmSeitennummerierung() {}
 void TDatenWindow::CeSeitennummerierung(TCommandEnabler& ce) { ce.Enable(Nummerierbar(Art)); }
-void TDatenWindow::CmHuellflaechen() {}
-void TDatenWindow::CmBauteilaufbauten() {}
+namespace {
+
+// The overview's sort; a change lays the sheet out anew.
+void UebersichtSortieren(TDatenWindow& w, int nachHuellflaechen)
+{
+    if (UebersichtNachHuellflaechen == nachHuellflaechen) return;
+    UebersichtNachHuellflaechen = nachHuellflaechen;
+    w.BloeckeErfassen();
+    w.SeitenUmbrechen();
+    w.NeuZeichnen();
+}
+
+} // namespace
+
+void TDatenWindow::CmHuellflaechen() { UebersichtSortieren(*this, 1); }
+void TDatenWindow::CmBauteilaufbauten() { UebersichtSortieren(*this, 0); }
 void TDatenWindow::CeUebersichtSortieren(TCommandEnabler& ce) { ce.Enable(Art == 7); }
 void TDatenWindow::CmEinstellungen()
 {

@@ -462,15 +462,30 @@ TEST_F(TSeitenlistenTest, EverySheetKindListsItsPages)
         }
         Schliessen(w);
     }
-    // The overview by envelope areas or by constructions (commands 910 and 911).
-    for (int sortierung : {1, 0}) {
-        UebersichtNachHuellflaechen = sortierung;
-        auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "Blatt", BlattBauteilansicht));
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(Hat(Namen(*w), sortierung ? "BauteiluebersichtHuellflaechenZeichnen"
-                                              : "BauteiluebersichtAufbautenZeichnen"));
-        Schliessen(w);
+    // A certificate kind outside 0 to 5 gives the certificate no pages.
+    V().Bestandsgebaeude = 7;
+    ASSERT_EQ(WelcherEnergiebedarfsausweis(V()), -1);
+    auto* ausweis = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "Blatt", BlattEnergiebedarfsausweis));
+    ASSERT_NE(ausweis, nullptr);
+    EXPECT_EQ(ausweis->Blockanzahl, 1);
+    Schliessen(ausweis);
+    V().Bestandsgebaeude = 0;
+    // The overview by envelope areas or by constructions: commands 910 and 911 lay it out anew
+    // (closing an overview leaves the sort at 0).
+    UebersichtNachHuellflaechen = 1;
+    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "Blatt", BlattBauteilansicht));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Hat(Namen(*w), "BauteiluebersichtHuellflaechenZeichnen"));
+    for (UINT befehl : {CM_UEBERSICHT_AUFBAUTEN, CM_UEBERSICHT_HUELLFLAECHEN}) {
+        const int laeufe = w->Laeufe;
+        w->SendMessage(WM_COMMAND, befehl, 0);
+        EXPECT_EQ(w->Laeufe - laeufe, 2);
+        const bool huelle = befehl == CM_UEBERSICHT_HUELLFLAECHEN;
+        EXPECT_EQ(UebersichtNachHuellflaechen, huelle ? 1 : 0);
+        EXPECT_EQ(Hat(Namen(*w), "BauteiluebersichtHuellflaechenZeichnen"), huelle);
+        EXPECT_EQ(Hat(Namen(*w), "BauteiluebersichtAufbautenZeichnen"), !huelle);
     }
+    Schliessen(w);
     UebersichtNachHuellflaechen = 1;
 }
 
