@@ -337,31 +337,36 @@ void TDatenWindow::SeitenlisteProjekt(TDC& dc, int zeichnen)
 
 // --- take-offs ---
 
+namespace {
+
+// The take-off entries' pages: header, then the entries split by their lines.
+void AufmassAusgeben(TDatenWindow& w, TDC& dc, int zeichnen, const TDimListe* liste, TDatenWindow::TSeiteFuenf seite,
+                     bool inhalt)
+{
+    w.SeiteAusgeben(dc, 1, zeichnen, &TDatenWindow::ProjektbeschreibungZeichnen);
+    if (inhalt) w.InhaltEintragen(::Text(IDS_KAPITEL_VOLUMEN), w.AktBlock.Seite);
+    if (!liste) return;
+    std::vector<int> zeilen;
+    for (const TDimVolumen* d : *liste) zeilen.push_back(EintragsZeilen(*d, false));
+    const auto seiten = AufmassAufteilen(zeilen, w.Druckhoehe, Logo(*w.LogoGroessen, w.LogoHoehe));
+    for (size_t i = 0; i < seiten.size(); ++i)
+        w.SeiteAusgebenMitParametern(dc, seiten[i].ErsterEintrag, seiten[i].EndEintrag, 0, 0, 0, static_cast<int>(i),
+                                     2, zeichnen, seite);
+}
+
+} // namespace
+
 void TDatenWindow::SeitenlisteGebaeudevolumen(TDC& dc, int zeichnen)
 {
     TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
-    SeiteAusgeben(dc, 1, zeichnen, &TDatenWindow::ProjektbeschreibungZeichnen);
-    InhaltEintragen(::Text(IDS_KAPITEL_VOLUMEN), AktBlock.Seite);
-    if (!v) return;
-    std::vector<int> zeilen;
-    for (const TDimVolumen* d : v->Gebaeudevolumen) zeilen.push_back(EintragsZeilen(*d, false));
-    const auto seiten = AufmassAufteilen(zeilen, Druckhoehe, Logo(*LogoGroessen, LogoHoehe));
-    for (size_t i = 0; i < seiten.size(); ++i)
-        SeiteAusgebenMitParametern(dc, seiten[i].ErsterEintrag, seiten[i].EndEintrag, 0, 0, 0, static_cast<int>(i), 2,
-                                   zeichnen, &TDatenWindow::GebaeudevolumenZeichnen);
+    AufmassAusgeben(*this, dc, zeichnen, v ? &v->Gebaeudevolumen : nullptr, &TDatenWindow::GebaeudevolumenZeichnen,
+                    true);
 }
 
 void TDatenWindow::SeitenlisteLuftvolumen(TDC& dc, int zeichnen)
 {
     TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
-    SeiteAusgeben(dc, 1, zeichnen, &TDatenWindow::ProjektbeschreibungZeichnen);
-    if (!v) return;
-    std::vector<int> zeilen;
-    for (const TDimVolumen* d : v->Luftvolumen) zeilen.push_back(EintragsZeilen(*d, false));
-    const auto seiten = AufmassAufteilen(zeilen, Druckhoehe, Logo(*LogoGroessen, LogoHoehe));
-    for (size_t i = 0; i < seiten.size(); ++i)
-        SeiteAusgebenMitParametern(dc, seiten[i].ErsterEintrag, seiten[i].EndEintrag, 0, 0, 0, static_cast<int>(i), 2,
-                                   zeichnen, &TDatenWindow::LuftvolumenZeichnen);
+    AufmassAusgeben(*this, dc, zeichnen, v ? &v->Luftvolumen : nullptr, &TDatenWindow::LuftvolumenZeichnen, false);
 }
 
 void TDatenWindow::SeitenlisteFlaechenberechnung(TDC& dc, int zeichnen)
@@ -427,6 +432,23 @@ void TDatenWindow::SeitenlisteBauteilanforderungen(TDC& dc, int zeichnen, int mi
 
 // --- envelope, overview, masses ---
 
+namespace {
+
+// The pages of a split envelope or overview table, the chunk number as page index; chunks
+// without objects or lines are left out.
+void AbschnitteAusgeben(TDatenWindow& w, TDC& dc, int zeichnen, const std::vector<TZeilenabschnitt>& seiten,
+                        TDatenWindow::TSeiteFuenf seite)
+{
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        const TZeilenabschnitt& s = seiten[i];
+        if (!s.Ausgeben()) continue;
+        w.SeiteAusgebenMitParametern(dc, s.ErstesObjekt, s.EndObjekt, s.ErsteZeile, s.EndZeile, s.Zeilen,
+                                     static_cast<int>(i), 2, zeichnen, seite);
+    }
+}
+
+} // namespace
+
 void TDatenWindow::SeitenlisteHuellflaechen(TDC& dc, int zeichnen)
 {
     TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
@@ -434,13 +456,9 @@ void TDatenWindow::SeitenlisteHuellflaechen(TDC& dc, int zeichnen)
     if (v) {
         std::vector<int> zeilen;
         for (const TFassade* f : v->Fassaden) zeilen.push_back(static_cast<int>(f->PlatzierungListe.GetItemsInContainer()));
-        const auto seiten = ZeilenAufteilen(zeilen, 10, 2, 2, Druckhoehe, Logo(*LogoGroessen, LogoHoehe));
-        for (size_t i = 0; i < seiten.size(); ++i) {
-            const TZeilenabschnitt& s = seiten[i];
-            if (!s.Ausgeben()) continue;
-            SeiteAusgebenMitParametern(dc, s.ErstesObjekt, s.EndObjekt, s.ErsteZeile, s.EndZeile, s.Zeilen,
-                                       static_cast<int>(i), 2, zeichnen, &TDatenWindow::HuellflaechenDatenblattZeichnen);
-        }
+        AbschnitteAusgeben(*this, dc, zeichnen,
+                           ZeilenAufteilen(zeilen, 10, 2, 2, Druckhoehe, Logo(*LogoGroessen, LogoHoehe)),
+                           &TDatenWindow::HuellflaechenDatenblattZeichnen);
     }
     FreitextblockAusgeben(dc, zeichnen, -1, -1);
 }
@@ -459,15 +477,10 @@ void TDatenWindow::SeitenlisteBauteiluebersicht(TDC& dc, int zeichnen)
             for (const TRBauteil* b : v->RBauteile) zeilen.push_back(std::max(1, b->AnzahlBereiche()));
             for (size_t i = 0; i < v->RFensterListe.GetItemsInContainer(); ++i) zeilen.push_back(1);
         }
-        const auto seiten = ZeilenAufteilen(zeilen, 3, 1, 2, Druckhoehe, Logo(*LogoGroessen, LogoHoehe));
-        const TSeiteFuenf seite = huelle ? &TDatenWindow::BauteiluebersichtHuellflaechenZeichnen
-                                         : &TDatenWindow::BauteiluebersichtAufbautenZeichnen;
-        for (size_t i = 0; i < seiten.size(); ++i) {
-            const TZeilenabschnitt& s = seiten[i];
-            if (!s.Ausgeben()) continue;
-            SeiteAusgebenMitParametern(dc, s.ErstesObjekt, s.EndObjekt, s.ErsteZeile, s.EndZeile, s.Zeilen,
-                                       static_cast<int>(i), 2, zeichnen, seite);
-        }
+        AbschnitteAusgeben(*this, dc, zeichnen,
+                           ZeilenAufteilen(zeilen, 3, 1, 2, Druckhoehe, Logo(*LogoGroessen, LogoHoehe)),
+                           huelle ? &TDatenWindow::BauteiluebersichtHuellflaechenZeichnen
+                                  : &TDatenWindow::BauteiluebersichtAufbautenZeichnen);
     }
     FreitextblockAusgeben(dc, zeichnen, -1, -1);
 }
@@ -612,38 +625,46 @@ namespace {
 // A room's text page: its first text, or its second while it is not proven by S and S_max.
 bool Raumtext(const TSWRaum& r) { return r.Raumtext[0] != 0 || (r.NachweisMoeglich == 0 && r.Hinweistext[0] != 0); }
 
+struct TRaumseiten
+{
+    TDatenWindow::TSeite Titel;
+    TDatenWindow::TRaumseite Klimaregion, Raumtext, Fenster, Smax;
+};
+
+// The summer sheet: its title, then every room of the list on a page of its own.
+void SommerschutzAusgeben(TDatenWindow& w, TDC& dc, int zeichnen, TSWRaumListe* raeume, const TRaumseiten& s)
+{
+    w.SeiteAusgeben(dc, 0, zeichnen, s.Titel);
+    if (!raeume) return;
+    bool erster = true;
+    for (TSWRaum* r : *raeume) {
+        if (!erster) w.NeueSeite();
+        erster = false;
+        w.RaumseiteAusgeben(dc, r, zeichnen, s.Klimaregion);
+        if (Raumtext(*r)) w.RaumseiteAusgeben(dc, r, zeichnen, s.Raumtext);
+        w.RaumseiteAusgeben(dc, r, zeichnen, s.Fenster);
+        w.RaumseiteAusgeben(dc, r, zeichnen, s.Smax);
+    }
+}
+
 } // namespace
 
 void TDatenWindow::SeitenlisteSommerschutz(TDC& dc, int zeichnen)
 {
     TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
-    SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::SommerschutzTitelZeichnen);
-    if (!v) return;
-    bool erster = true;
-    for (TSWRaum* r : v->SWRaeume2001) {
-        if (!erster) NeueSeite();
-        erster = false;
-        RaumseiteAusgeben(dc, r, zeichnen, &TDatenWindow::SommerschutzKlimaregionZeichnen);
-        if (Raumtext(*r)) RaumseiteAusgeben(dc, r, zeichnen, &TDatenWindow::SommerschutzRaumtextZeichnen);
-        RaumseiteAusgeben(dc, r, zeichnen, &TDatenWindow::SommerschutzFensterZeichnen);
-        RaumseiteAusgeben(dc, r, zeichnen, &TDatenWindow::SommerschutzSmaxZeichnen);
-    }
+    SommerschutzAusgeben(*this, dc, zeichnen, v ? &v->SWRaeume2001 : nullptr,
+                         {&TDatenWindow::SommerschutzTitelZeichnen, &TDatenWindow::SommerschutzKlimaregionZeichnen,
+                          &TDatenWindow::SommerschutzRaumtextZeichnen, &TDatenWindow::SommerschutzFensterZeichnen,
+                          &TDatenWindow::SommerschutzSmaxZeichnen});
 }
 
 void TDatenWindow::SeitenlisteSommerschutzA1(TDC& dc, int zeichnen)
 {
     TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
-    SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::SommerschutzA1TitelZeichnen);
-    if (!v) return;
-    bool erster = true;
-    for (TSWRaum* r : v->SWRaeume2003) {
-        if (!erster) NeueSeite();
-        erster = false;
-        RaumseiteAusgeben(dc, r, zeichnen, &TDatenWindow::SommerschutzA1KlimaregionZeichnen);
-        if (Raumtext(*r)) RaumseiteAusgeben(dc, r, zeichnen, &TDatenWindow::SommerschutzA1RaumtextZeichnen);
-        RaumseiteAusgeben(dc, r, zeichnen, &TDatenWindow::SommerschutzA1FensterZeichnen);
-        RaumseiteAusgeben(dc, r, zeichnen, &TDatenWindow::SommerschutzA1SmaxZeichnen);
-    }
+    SommerschutzAusgeben(*this, dc, zeichnen, v ? &v->SWRaeume2003 : nullptr,
+                         {&TDatenWindow::SommerschutzA1TitelZeichnen, &TDatenWindow::SommerschutzA1KlimaregionZeichnen,
+                          &TDatenWindow::SommerschutzA1RaumtextZeichnen, &TDatenWindow::SommerschutzA1FensterZeichnen,
+                          &TDatenWindow::SommerschutzA1SmaxZeichnen});
 }
 
 void TDatenWindow::SeitenlisteEnergiepass(TDC&, int) {}

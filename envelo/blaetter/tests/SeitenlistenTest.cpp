@@ -427,6 +427,60 @@ TEST_F(TSeitenlistenTest, ComponentPagesFollowTheSectionAndWindowPagesTheSheet)
     Schliessen(feuchteschutz);
 }
 
+// The texts a page puts on the recording device.
+std::vector<std::string> Seitentexte(TDatenWindow& w, int seite)
+{
+    TRecordingDC dc(TSize(891, 1260));
+    w.Text->SichtbareSeite = seite;
+    TRect r(0, 0, 891, 1260);
+    w.Paint(dc, false, r);
+    std::vector<std::string> texte;
+    for (const gdi::TRecord& rec : dc.Records())
+        if (rec.Prim.Kind == gdi::TKind::Text) texte.push_back(rec.Prim.Text.Utf8);
+    return texte;
+}
+
+// The Glaser diagram of a project component is captioned with the project's description
+// (its file when it can be read); one outside the project never shows the project (the sheet hands it
+// "Bauteil-Datenbank", the diagram heads it as a library component).
+TEST_F(TSeitenlistenTest, TheGlaserDiagramIsCaptionedByWhereTheComponentComesFrom)
+{
+    auto [typ, teil] = Geschichtet();
+    ASSERT_NE(typ, nullptr);
+    teil->SdGesamt = std::max(teil->SdGesamt, 1.0);
+    std::snprintf(Zustand().Projekt()->Beschreibung.Spalte1[0], 50, "%s", "Haus am See");
+    TRBauteil fremd(*typ);
+    fremd.Nummer = -1;
+    const struct
+    {
+        TRBauteil* bauteil;
+        const char* titel;
+    } faelle[] = {{typ, "Haus am See"}, {&fremd, "Bauteil aus Bauteildatenbank"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().BauteilDatenblatt(Client(), "B", f.bauteil, nullptr));
+        ASSERT_NE(w, nullptr);
+        const TBlock* glaser = Block(*w, "PaintGlaser");
+        ASSERT_NE(glaser, nullptr);
+        const std::vector<std::string> texte = Seitentexte(*w, glaser->Seite - 1);
+        EXPECT_TRUE(std::any_of(texte.begin(), texte.end(),
+                                [&](const std::string& s) { return s.find(f.titel) != std::string::npos; }))
+            << testing::PrintToString(texte);
+        if (f.bauteil == &fremd)
+            EXPECT_TRUE(std::none_of(texte.begin(), texte.end(),
+                                     [](const std::string& s) { return s.find("Haus am See") != std::string::npos; }));
+        QImage bild(891, 1260, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            TDC dc(bild);
+            TRect r(0, 0, 891, 1260);
+            w->Paint(dc, false, r);
+        }
+        bild.save(f.bauteil == typ ? "glaser_projekt.png" : "glaser_bibliothek.png");
+        Schliessen(w);
+    }
+}
+
 // Every sheet kind lists its pages on the sample project; kinds 2 and 20 only the frame.
 TEST_F(TSeitenlistenTest, EverySheetKindListsItsPages)
 {
