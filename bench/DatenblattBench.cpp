@@ -1,4 +1,5 @@
-// The proof sheet (kind 0) of a project over all its component and window types: the three
+// The proof sheet (kind 0) of a project over all its component and window types (the sample
+// project, argument 0, and a generated one of 300 components): the three
 // passes of a rebuild (recording, measuring, drawing the shown page), and a page turn, the
 // drawing pass of one page into a picture of the page's size.
 
@@ -41,9 +42,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// n components, or the sample project of the program folder for n = 0.
 fs::path Vorbereiten(int n)
 {
     const fs::path ordner = PrivatesHeim("blatt_bench");
+    if (n == 0) {
+        const fs::path datei = ordner / "Beispielhaus.pbt";
+        std::error_code fehler;
+        fs::copy_file(fs::path(PROGRAMM_ORDNER) / "Beispielhaus.pbt", datei, fs::copy_options::overwrite_existing,
+                      fehler);
+        if (fehler) std::abort();
+        return datei;
+    }
     TGesamtProjekt g(ordner.string() + "/");
     auto* v = new TProjekt();
     projektbau::Grossprojekt(*v, n);
@@ -124,7 +134,7 @@ void BM_DreiDurchlaeufe(benchmark::State& state)
     state.counters["Bloecke"] = l.Blatt->Blockanzahl;
     state.counters["Seiten"] = l.Blatt->Text->Seitenanzahl;
 }
-BENCHMARK(BM_DreiDurchlaeufe)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DreiDurchlaeufe)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // The budget of a page turn is 30 ms.
 void BM_Seitenwechsel(benchmark::State& state)
@@ -138,6 +148,6 @@ void BM_Seitenwechsel(benchmark::State& state)
     int seite = 0;
     for (auto _ : state) Zeichnen(*l.Blatt, seite++ % seiten);
 }
-BENCHMARK(BM_Seitenwechsel)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Seitenwechsel)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
 
 } // namespace

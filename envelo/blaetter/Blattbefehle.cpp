@@ -6,7 +6,10 @@
 #include "blaetter/BlattIds.h"
 #include "blaetter/TEinstellungenPropertyDialog.h"
 
+#include "shell/Ausgabedruck.h"
+
 #include "owl/Menus.h"
+#include "owl/Printing.h"
 
 namespace {
 
@@ -21,12 +24,32 @@ bool Nummerierbar(int art)
 
 } // namespace
 
-void TDatenWindow::CmDrucken() {}
-void TDatenWindow::CmDruckerinstallation() {}
-void TDatenWindow::CmDruckvorschau() {}
-void TDatenWindow::CeDrucken(TCommandEnabler& ce) { ce.Enable(false); }
+// Printing and the preview run the drawing pass once per page on the program's printer; the
+// page shown and the scroll position are put back afterwards.
+void TDatenWindow::CmFilePrint() { AusgabeDrucken(*this); }
 
-void TDatenWindow::EvSize(UINT, TSize&) { DefaultProcessing(); }
+void TDatenWindow::CmFilePrinterSetup()
+{
+    if (TPrinter* drucker = AusgabeDrucker()) drucker->PrinterSetup(this);
+}
+
+void TDatenWindow::CmFilePrintPreview()
+{
+    AusgabeVorschau(*this);
+    Invalidate(true);
+}
+
+void TDatenWindow::CeFilePrint(TCommandEnabler& ce)
+{
+    TPrinter* drucker = AusgabeDrucker();
+    ce.Enable(drucker && drucker->GetSetup().Error == 0);
+}
+
+void TDatenWindow::EvSize(UINT, TSize&)
+{
+    DefaultProcessing();
+    Invalidate(true);
+}
 
 void TDatenWindow::CmSeiteBearbeiten() {}
 void TDatenWindow::CeSeiteBearbeiten(TCommandEnabler& ce)
@@ -59,8 +82,22 @@ void TDatenWindow::EvRButtonDown(UINT, const TPoint& punkt)
 void TDatenWindow::CmGeheZuSeite() {}
 void TDatenWindow::CmSeitennummerierung() {}
 void TDatenWindow::CeSeitennummerierung(TCommandEnabler& ce) { ce.Enable(Nummerierbar(Art)); }
-void TDatenWindow::CmHuellflaechen() {}
-void TDatenWindow::CmBauteilaufbauten() {}
+namespace {
+
+// The overview's sort; a change lays the sheet out anew.
+void UebersichtSortieren(TDatenWindow& w, int nachHuellflaechen)
+{
+    if (UebersichtNachHuellflaechen == nachHuellflaechen) return;
+    UebersichtNachHuellflaechen = nachHuellflaechen;
+    w.BloeckeErfassen();
+    w.SeitenUmbrechen();
+    w.NeuZeichnen();
+}
+
+} // namespace
+
+void TDatenWindow::CmHuellflaechen() { UebersichtSortieren(*this, 1); }
+void TDatenWindow::CmBauteilaufbauten() { UebersichtSortieren(*this, 0); }
 void TDatenWindow::CeUebersichtSortieren(TCommandEnabler& ce) { ce.Enable(Art == 7); }
 void TDatenWindow::CmEinstellungen()
 {

@@ -510,7 +510,7 @@ void TDatenWindow::SeitenZeichnen(TDC& dc, TRect& rect, int zeichnen)
         }
         if (AnzahlBauteile > 0 || AnzahlFenster > 0) {
             NeueSeite();
-            SeitenlisteBauteileFenster(dc, rect, zeichnen);
+            SeitenlisteBauteileFenster(dc, nullptr, rect, zeichnen);
         }
         break;
     case 1:
@@ -522,7 +522,7 @@ void TDatenWindow::SeitenZeichnen(TDC& dc, TRect& rect, int zeichnen)
     case 9:
     case 10:
         if (zeichnen) SeitenrahmenZeichnen(dc, 1);
-        SeitenlisteBauteileFenster(dc, rect, zeichnen);
+        SeitenlisteBauteileFenster(dc, nullptr, rect, zeichnen);
         break;
     case 6:
         rahmen();

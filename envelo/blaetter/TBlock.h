@@ -34,6 +34,7 @@ struct TBlock
     int TeilNr = -1;              // number of the section or second object
     std::string Text;             // the block's edited text (Windows-1252); empty: none
     int Gedreht = 0, Umgekehrt = 0; // drawing orientation of a component block
+    const char* Seitenfunktion = nullptr; // the page function's name where it gives one (page logs)
 };
 
 struct TBlockSeiteStruct

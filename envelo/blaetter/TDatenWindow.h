@@ -20,9 +20,11 @@
 #include "shell/bauphysMDIChild.h"
 
 #include "gdi/TColor.h"
+#include "gdi/GdiObjects.h"
 #include "owl/Menus.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +32,9 @@
 
 class TAdressGroessen;
 class TBauteilGlaser;
+class TBereichHA;
+class TBereichLA;
+class TBereichTWW;
 class TBtGrafikGroessen;
 class TBtKopfzeileGroessen;
 class TBtSeitenGroessen;
@@ -54,13 +59,6 @@ class TZahlenDarstellungGroessen;
 // shows the margins in centimetres).
 inline double ZentimeterProEinheitX = 21.0 / 891;
 inline double ZentimeterProEinheitY = 29.7 / 1260;
-
-// The builders whose pages are stand-ins of a fixed height until their pages are built.
-enum class TSeitenliste {
-    Nachweis, Projekt, Gebaeudevolumen, Luftvolumen, Flaechenberechnung, BauteileFenster, Huellflaechen,
-    Bauteiluebersicht, Massen, Periodisch, Temperaturverlauf, GlaserVergleich, Anlagenbewertung,
-    Energiebedarfsausweis, KfWCO2, Sommerschutz, SommerschutzA1, Energiepass
-};
 
 class TDatenWindow : public bauphysMDIChild
 {
@@ -192,7 +190,6 @@ public:
     int SpaltenNr = -1, SpaltenBlockNr = -1, TrefferTextblock = -1;
     int Randziehen = 0;
     TRect Seitenrechteck;
-    int Platzhalter = 0; // the stand-in page the next placeholder block shows
 
     // --- drawing primitives of the pages ---
     // A page function lays out the block's table (TabelleZeichnen) first, then fills the
@@ -330,13 +327,17 @@ public:
 
     void BauteilGrafikdatenErneuern();
 
-    // --- builders (stand-ins of fixed height until their pages are built) ---
+    // --- builders: which blocks a sheet has, in which order, on which pages ---
     void NachweisSeitenliste(TDC& dc, TColor deckblatt, int zeichnen);
     void SeitenlisteProjekt(TDC& dc, int zeichnen);
     void SeitenlisteGebaeudevolumen(TDC& dc, int zeichnen);
     void SeitenlisteLuftvolumen(TDC& dc, int zeichnen);
     void SeitenlisteFlaechenberechnung(TDC& dc, int zeichnen);
-    void SeitenlisteBauteileFenster(TDC& dc, TRect& rect, int zeichnen);
+    void SeitenlisteBauteilanforderungen(TDC& dc, int zeichnen, int mitListe);
+    void SeitenlisteBauteileFenster(TDC& dc, HINSTANCE instanz, TRect& rect, int zeichnen);
+    void SeitenlisteBauteil(TDC& dc, TRBauteil* bauteil, TPBauteil* platziert, HINSTANCE instanz, TRect& rect,
+                            int zeichnen);
+    void SeitenlisteFenster(TDC& dc, TRFenster* fenster, TPFenster* platziert, int zeichnen);
     void SeitenlisteHuellflaechen(TDC& dc, int zeichnen);
     void SeitenlisteBauteiluebersicht(TDC& dc, int zeichnen);
     void SeitenlisteMassen(TDC& dc, int zeichnen);
@@ -349,20 +350,35 @@ public:
     void SeitenlisteSommerschutz(TDC& dc, int zeichnen);
     void SeitenlisteSommerschutzA1(TDC& dc, int zeichnen);
     void SeitenlisteEnergiepass(TDC& dc, int zeichnen);
-    // The stand-in pages of a builder, each through SeiteAusgeben.
-    void PlatzhalterAusgeben(TDC& dc, int zeichnen, TSeitenliste liste);
-    // The stand-in page function: the height of its table row; draws its frame and name.
-    void PlatzhalterZeichnen(TDC& dc, int zeichnen);
-    void PlatzhalterBauteil(TDC& dc, TEinfachBauteil* teil, int zeichnen);
-    void PlatzhalterFenster(TDC& dc, TRFenster* fenster, void* zweites, int zeichnen);
-    void PlatzhalterVergleich(TDC& dc, TRBauteil* b1, TEinfachBauteil* t1, TRBauteil* b2, TEinfachBauteil* t2,
-                              int zeichnen);
-
+    // The title buffer as one block (the font is copied); the building-project block.
+    void TitelblockAusgeben(TDC& dc, TFont schrift, TColor farbe, int ausrichtung, int zeichnen);
+    void BauvorhabenAusgeben(TDC& dc, int zeichnen);
+    // A chapter's two contents lines: its title, then the page of the current block.
+    void InhaltEintragen(const std::string& titel, int seite);
+    // The current block's orientation switches from the component's drawing orientation.
+    void GrafiklageLesen();
+    // How an inline block finds its page: by fit, always on a new page, or where it falls.
+    enum class TSeitenregel { Passt, Neu, Keine };
+    // A block whose drawing needs more than a page function: recorded, measured by `seite`
+    // with draw flag 0 and placed by the rule, drawn on the shown page. `merken` fills in
+    // what the block remembers; a fixed-height block's `seite` sets its height itself.
+    void InlineBlockAusgeben(TDC& dc, int zeichnen, TSeitenregel regel, int textmarke, int tabellenart,
+                             const std::function<void(TBlock&)>& merken, const std::function<void(TDC&, int)>& seite,
+                             bool erfassen = false);
+    int Anlagentabelle = 0;    // the plant-table slot AnlagentabelleZeichnen shows
+    int Systembeschreibung = 0; // the description slot SystembeschreibungFolgeseiteZeichnen shows
+    // The edit record of the component section or window type being emitted.
+    TEBDatenblattDaten* AktEBDaten = nullptr;
+    TBtFensterDatenblattDaten* AktFensterDaten = nullptr;
+    // The stand-in's block: `name` in a frame of `hoehe` page units.
+    void PlatzhalterZeichnen(TDC& dc, int zeichnen, const char* name, int hoehe);
     // --- commands and messages (their work comes with the page commands) ---
-    void CmDrucken();
-    void CmDruckerinstallation();
-    void CmDruckvorschau();
-    void CeDrucken(TCommandEnabler& ce);
+    // Print, printer set-up and preview on the program's printer; enabled while its data
+    // report no error.
+    void CmFilePrint();
+    void CmFilePrinterSetup();
+    void CmFilePrintPreview();
+    void CeFilePrint(TCommandEnabler& ce);
     void EvSize(UINT art, TSize& groesse);
     void CmSeiteBearbeiten();
     void CeSeiteBearbeiten(TCommandEnabler& ce);
@@ -432,10 +448,134 @@ private:
     bool Maximiert = false;
 
     DECLARE_RESPONSE_TABLE(TDatenWindow);
+
+public:
+    // Page functions drawn elsewhere; stand-ins in Seitenstubs.cpp
+    void NachweisTitelSetzen();
+    void FeuchteschutzTitelSetzen();
+    void NachweisUntertitelSetzen();
+    void BauteilkatalogTitelSetzen();
+    void AufstellerSetzen();
+    void UnterschriftSetzen();
+    void SeitenumfangSetzen();
+    void TitelzeileSchreiben(TDC& dc, const TFont& schrift, TColor farbe, int ausrichtung, int zeichnen);
+    int AnzahlAenderungsanforderungen() const;
+    void BauvorhabenZeichnen(TDC& dc, int zeichnen);
+    void InhaltsverzeichnisZeichnen(TDC& dc, int zeichnen);
+    void KapitelBerechnungsgrundlagen(TDC& dc, int zeichnen);
+    void NormenlisteZeichnen(TDC& dc, int zeichnen);
+    void EnEVDefinitionenZeichnen(TDC& dc, int zeichnen);
+    void WaermespeicherfaehigkeitZeichnen(TDC& dc, int zeichnen);
+    void KapitelProjektdaten(TDC& dc, int zeichnen);
+    void ProjektdatenZeichnen(TDC& dc, int zeichnen);
+    void AnforderungenZeichnen(TDC& dc, int zeichnen);
+    void KapitelPrimaerenergie(TDC& dc, int zeichnen);
+    void HeizenergiebedarfTextZeichnen(TDC& dc, int zeichnen);
+    void ProjektGrafikSeite(TDC& dc, int breite, int hoehe, int art, const double* werte, int anzahl, int zeichnen);
+    void PrimaerenergieZeichnen(TDC& dc, int zeichnen);
+    void AnlagentabelleZeichnen(TDC& dc, int zeichnen);
+    void KapitelHeizwaermebedarf(TDC& dc, int zeichnen);
+    void HeizwaermebedarfZeichnen(TDC& dc, int zeichnen);
+    void EnergiebilanzGrafikZeichnen(TDC& dc, int breite, int hoehe, int art, const double* werte, int anzahl, int zeichnen);
+    void KapitelAenderungAussenbauteile(TDC& dc, int zeichnen);
+    void ErneuerungAussenwaendeZeichnen(TDC& dc, int zeichnen);
+    void ErneuerungFensterZeichnen(TDC& dc, int zeichnen);
+    void ErneuerungAussentuerenZeichnen(TDC& dc, int zeichnen);
+    void ErneuerungDaecherZeichnen(TDC& dc, int zeichnen);
+    void ErneuerungGegenUnbeheiztZeichnen(TDC& dc, int zeichnen);
+    void ErneuerungVorhangfassadenZeichnen(TDC& dc, int zeichnen);
+    void KapitelErweiterung(TDC& dc, int zeichnen);
+    void ErweiterungZeichnen(TDC& dc, int zeichnen);
+    void KapitelNachruestung(TDC& dc, int zeichnen);
+    void NachruestungZeichnen(TDC& dc, int zeichnen);
+    void KapitelAufrechterhaltung(TDC& dc, int zeichnen);
+    void AufrechterhaltungZeichnen(TDC& dc, int zeichnen);
+    void KapitelZusatzanforderungen(TDC& dc, int zeichnen);
+    void SommerschutzErgebnisZeichnen(TDC& dc, int zeichnen);
+    void BeheizungsartZeichnen(TDC& dc, int zeichnen);
+    void AnforderungHeizungsanlageZeichnen(TDC& dc, int zeichnen);
+    void AnforderungVerteilungZeichnen(TDC& dc, int zeichnen);
+    void AnforderungLueftungZeichnen(TDC& dc, int zeichnen);
+    void MindestwaermeschutzZeichnen(TDC& dc, int zeichnen);
+    void KapitelMonatsbilanzen(TDC& dc, int zeichnen);
+    void MonatsbilanzTabelleZeichnen(TDC& dc, int zeichnen);
+    void MonatsbilanzGrafikZeichnen(TDC& dc, int zeichnen);
+    void ProjektbeschreibungZeichnen(TDC& dc, int zeichnen);
+    void HuellflaechenDatenblattZeichnen(TDC& dc, int a, int b, int c, int d, int e, int zeichnen);
+    void BauteiluebersichtHuellflaechenZeichnen(TDC& dc, int a, int b, int c, int d, int e, int zeichnen);
+    void BauteiluebersichtAufbautenZeichnen(TDC& dc, int a, int b, int c, int d, int e, int zeichnen);
+    void GebaeudevolumenZeichnen(TDC& dc, int a, int b, int c, int d, int e, int zeichnen);
+    void LuftvolumenZeichnen(TDC& dc, int a, int b, int c, int d, int e, int zeichnen);
+    void FlaechenberechnungZeichnen(TDC& dc, int a, int b, int c, int d, int e, int f, int g, int zeichnen);
+    void BauteillisteZeichnen(TDC& dc, int zeichnen);
+    void AnforderungOpakeBauteileZeichnen(TDC& dc, int zeilen, int ersteZeile, int zeichnen);
+    void AnforderungVorhangfassadeZeichnen(TDC& dc, int zeilen, int ersteZeile, int zeichnen);
+    void AnforderungFensterZeichnen(TDC& dc, int zeilen, int ersteZeile, int zeichnen);
+    void MassenermittlungTitelZeichnen(TDC& dc, int zeichnen);
+    void MassenermittlungZeichnen(TDC& dc, int zeilen, int ersteZeile, int zeichnen);
+    void HeindlTitelZeichnen(TDC& dc, int zeichnen);
+    void HeindlErlaeuterungZeichnen(TDC& dc, int zeichnen);
+    void HeindlFallIZeichnen(TDC& dc, int zeichnen);
+    void HeindlFallIIZeichnen(TDC& dc, int zeichnen);
+    void TemperaturverlaufTitelZeichnen(TDC& dc, int zeichnen);
+    void TemperaturverlaufZeichnen(TDC& dc, TRBauteil* bauteil1, TEinfachBauteil* teil1, TRBauteil* bauteil2, TEinfachBauteil* teil2, int zeichnen);
+    void GlaserVergleichTitelZeichnen(TDC& dc, int zeichnen);
+    void GlaserDiagrammZeichnen(TDC& dc, TRBauteil* bauteil1, TEinfachBauteil* teil1, TRBauteil* bauteil2, TEinfachBauteil* teil2, int zeichnen);
+    void AnlagenbewertungTitelZeichnen(TDC& dc, int zeichnen);
+    void SystembeschreibungZeichnen(TDC& dc, int zeichnen);
+    void SystembeschreibungFolgeseiteZeichnen(TDC& dc, int zeichnen);
+    void AnlagenUebersichtZeichnen(TDC& dc, int zeichnen);
+    void TrinkwassererwaermungBlattZeichnen(TDC& dc, int zeichnen);
+    void LueftungBlattZeichnen(TDC& dc, int zeichnen);
+    void HeizungBlattZeichnen(TDC& dc, int zeichnen);
+    void EnergiebedarfsausweisTitelZeichnen(TDC& dc, int zeichnen);
+    void AusweisSeite1Zeichnen(TDC& dc, int zeichnen);
+    void AusweisHinweisBedarfswerteZeichnen(TDC& dc, int zeichnen);
+    void AusweisHinweisSpeicherheizungZeichnen(TDC& dc, int zeichnen);
+    void AusweisHinweisMonolithZeichnen(TDC& dc, int zeichnen);
+    void AusweisHinweisAnlagenZeichnen(TDC& dc, int zeichnen);
+    void AusweisHinweisFreiwilligZeichnen(TDC& dc, int zeichnen);
+    void AusweisHinweisAufstellungZeichnen(TDC& dc, int zeichnen);
+    void AusweisHinweisAnlassZeichnen(TDC& dc, int zeichnen);
+    void AusweisSeite2Zeichnen(TDC& dc, int zeichnen);
+    void AusweisZusatzseiteZeichnen(TDC& dc, int zeichnen);
+    void WaermebedarfsausweisTitelZeichnen(TDC& dc, int zeichnen);
+    void WaermebedarfsausweisSeite1Zeichnen(TDC& dc, int zeichnen);
+    void WaermebedarfsausweisHinweisZeichnen(TDC& dc, int zeichnen);
+    void AusweisEinzelnachweiseZeichnen(TDC& dc, int zeichnen);
+    void SommerschutzTitelZeichnen(TDC& dc, int zeichnen);
+    void SommerschutzKlimaregionZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
+    void SommerschutzRaumtextZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
+    void SommerschutzFensterZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
+    void SommerschutzSmaxZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
+    void SommerschutzA1TitelZeichnen(TDC& dc, int zeichnen);
+    void SommerschutzA1KlimaregionZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
+    void SommerschutzA1RaumtextZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
+    void SommerschutzA1FensterZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
+    void SommerschutzA1SmaxZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
+    void BauteilDatenblattZeichnen(TDC& dc, int index, int anzahl, TRBauteil* bauteil, TPBauteil* platziert, TEinfachBauteil* teil, int zeichnen);
+    void BauteilGrafikZeichnen(TDC& dc, TEinfachBauteil* teil, int systembaustoff, HINSTANCE instanz, TPoint versatz, int rechts, int unten, int zeichnen);
+    void SchichtenTabelleZeichnen(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* teil, int schichten, int zeichnen);
+    void OberflaechentauwasserZeichnen(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* teil, int zeichnen);
+    void TauwasserbewertungZeichnen(TDC& dc, TEinfachBauteil* teil, int zeichnen);
+    void UWertOhneSchichtenZeichnen(TDC& dc, TEinfachBauteil* teil, int zeichnen);
+    void RollladenkastenZeichnen(TDC& dc, TEinfachBauteil* teil, int zeichnen);
+    void FensterHuellflaecheZeichnen(TDC& dc, TRFenster* fenster, TPFenster* platziert, int zeichnen);
+    void FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster* platziert, int zeichnen);
+    void FugendurchlaessigkeitZeichnen(TDC& dc, TRFenster* fenster, void* zweites, int zeichnen);
+    void ProjektfensterZeichnen(TDC& dc, TRFenster* fenster, TPFenster* platziert, int zeichnen);
+    void HeizkoerperVorFensterZeichnen(TDC& dc, TRFenster* fenster, void* zweites, int zeichnen);
+    // End of the stand-ins
 };
 
 // The sort of the component overview: 1 by envelope areas, 0 by constructions.
 inline int UebersichtNachHuellflaechen = 1;
+// Not 0: the proof's selected numbers name placed components and windows, not types.
+inline int AuswahlProjektbauteile = 0;
+// The plant areas the plant assessment's pages show, set right before each page.
+inline TBereichTWW* AktBereichTWW = nullptr;
+inline TBereichLA* AktBereichLA = nullptr;
+inline TBereichHA* AktBereichHA = nullptr;
 // Set while no sheet is in page-edit mode.
 inline int DatenblattBearbeitungFrei = 1;
 inline int TextfeldZeilen = 0;

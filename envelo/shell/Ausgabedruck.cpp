@@ -54,6 +54,12 @@ TPrinter& AusgabeDrucker(bauphysApp& app)
 
 } // namespace
 
+TPrinter* AusgabeDrucker()
+{
+    bauphysApp* app = AusgabeProgramm();
+    return app ? &AusgabeDrucker(*app) : nullptr;
+}
+
 bool AusgabeDrucken(bauphysMDIChild& fenster, bool ausweis)
 {
     bauphysApp* app = AusgabeProgramm();

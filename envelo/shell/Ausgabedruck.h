@@ -4,7 +4,11 @@
 // the command, and the page the window shows kept across it. The heat-demand certificate's
 // window leaves its page state as the printout set it and prints without banding.
 
+class TPrinter;
 class bauphysMDIChild;
+
+// The program's printer, made on first use; nullptr without the program's application.
+TPrinter* AusgabeDrucker();
 
 // Prints every page after the printer dialog; false when nothing was printed.
 bool AusgabeDrucken(bauphysMDIChild& fenster, bool ausweis = false);

@@ -24,6 +24,7 @@ struct TPrintDialogData {
     std::string PrinterName; // UTF-8; empty: the default printer
     std::string OutputFile;  // UTF-8; non-empty: print into this PDF file
     bool Landscape = false;  // the page lies on its side (the printer set-up's choice)
+    int Error = 0;           // the data cannot serve a print (0: they can); a cancelled dialog is none
 };
 
 class TPrintDialog {

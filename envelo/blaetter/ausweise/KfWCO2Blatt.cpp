@@ -89,12 +89,14 @@ void TDatenWindow::KfWRasterSetzen(TDC& dc, int zeilen)
 
 void TDatenWindow::KfWVorModernisierungZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "KfWVorModernisierungZeichnen";
     KfWRasterSetzen(dc, 16);
     if (zeichnen == 1 && AktBlockGezeigt()) KfWVorModernisierungInhaltZeichnen(dc);
 }
 
 void TDatenWindow::KfWNachModernisierungZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "KfWNachModernisierungZeichnen";
     KfWRasterSetzen(dc, 15);
     if (zeichnen == 1 && AktBlockGezeigt()) KfWNachModernisierungInhaltZeichnen(dc);
 }
@@ -255,6 +257,7 @@ void TDatenWindow::KfWNachModernisierungInhaltZeichnen(TDC& dc)
 
 void TDatenWindow::KfWTitelZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "KfWTitelZeichnen";
     static constexpr const char* Datum[3] = {"(Datum: 02/2006)", "(Datum: 11/2004)", "(Datum: 12/2003)"};
     const char* kopf = "\n KfW-CO2-Geb\xE4udesanierungs-Programm, Ma\xDFnahme-Paket 4 ";
     const char* datum = Datum[Projekt ? KfWStand(*Projekt) : 0];
@@ -277,12 +280,21 @@ void TDatenWindow::KfWBemerkungZeichnen(TDC& dc, int zustand, int zeichnen)
     dc.SetTextColor(TColor(0, 0, 0));
 }
 
-void TDatenWindow::KfWBemerkungVorModernisierungZeichnen(TDC& dc, int zeichnen) { KfWBemerkungZeichnen(dc, 0, zeichnen); }
+void TDatenWindow::KfWBemerkungVorModernisierungZeichnen(TDC& dc, int zeichnen)
+{
+    AktBlock.Seitenfunktion = "KfWBemerkungVorModernisierungZeichnen";
+    KfWBemerkungZeichnen(dc, 0, zeichnen);
+}
 
-void TDatenWindow::KfWBemerkungNachModernisierungZeichnen(TDC& dc, int zeichnen) { KfWBemerkungZeichnen(dc, 1, zeichnen); }
+void TDatenWindow::KfWBemerkungNachModernisierungZeichnen(TDC& dc, int zeichnen)
+{
+    AktBlock.Seitenfunktion = "KfWBemerkungNachModernisierungZeichnen";
+    KfWBemerkungZeichnen(dc, 1, zeichnen);
+}
 
 void TDatenWindow::KfWBestaetigungZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "KfWBestaetigungZeichnen";
     KfWRasterSetzen(dc, 6);
     if (zeichnen == 1 && AktBlockGezeigt()) KfWBestaetigungInhaltZeichnen(dc);
 }
@@ -301,6 +313,7 @@ void TDatenWindow::KfWBestaetigungInhaltZeichnen(TDC& dc)
 
 void TDatenWindow::KfWBerechnungsgrundlagenZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "KfWBerechnungsgrundlagenZeichnen";
     Blocktext = "\nBerechnungsgrundlagen\n";
     Blocktext += "Die Berechnung der CO2-Emissionen erfolgt nach Anlage B des KfW-CO2-Geb\xE4udesanierungs-Programms. "
                  "Der Jahresheizw\xE4rmebedarf wird nach EnEV berechnet.\n";
@@ -321,6 +334,7 @@ void TDatenWindow::KfWBerechnungsgrundlagenZeichnen(TDC& dc, int zeichnen)
 
 void TDatenWindow::KfWErklaerungZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "KfWErklaerungZeichnen";
     Blocktext = "\nErkl\xE4rung\n";
     Blocktext += "Ich/wir versichere/versichern, dass die obigen Angaben vollst\xE4ndig und richtig sind und dass ich/wir ";
     Blocktext += "sie durch geeignete Unterlagen belegen kann/k\xF6nnen. Mir/uns ist bekannt, dass Angaben zur ";
@@ -333,6 +347,7 @@ void TDatenWindow::KfWErklaerungZeichnen(TDC& dc, int zeichnen)
 
 void TDatenWindow::KfWUnterschriftZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "KfWUnterschriftZeichnen";
     KfWRasterSetzen(dc, 10);
     if (zeichnen == 1 && AktBlockGezeigt()) KfWUnterschriftInhaltZeichnen(dc);
 }

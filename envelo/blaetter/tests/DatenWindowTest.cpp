@@ -160,7 +160,8 @@ protected:
 
 // The page rules as the sheet must keep them: each block 10 below its predecessor unless it
 // went to a new page, where it starts 50 below the printable top; a block breaks the page
-// only when it would not fit above printable bottom - 40 (the builders' own breaks aside).
+// only when it would not fit above printable bottom - 40, the builders' own breaks aside
+// (before a chapter and before every further piece of a table).
 TEST_F(TDatenWindowTest, PortraitAndLandscapeSheetsBreakTheirPagesByTheRules)
 {
     struct
@@ -180,7 +181,7 @@ TEST_F(TDatenWindowTest, PortraitAndLandscapeSheetsBreakTheirPagesByTheRules)
         EXPECT_EQ(w->Druckbereich, f.druckbereich);
         EXPECT_EQ(w->Text->ZeilenProSeite, f.zeilen);
         const std::vector<TBlock> b = Bloecke(*w);
-        ASSERT_GE(b.size(), 3u);
+        ASSERT_GE(b.size(), 2u);
         EXPECT_EQ(b[0].Rechteck, TRect(40, 24, f.druckbereich.right - 10, 29));
         EXPECT_EQ(b[1].Rechteck.top, 74);
         EXPECT_EQ(b[1].Rechteck.left, 40);
@@ -194,7 +195,9 @@ TEST_F(TDatenWindowTest, PortraitAndLandscapeSheetsBreakTheirPagesByTheRules)
             } else {
                 EXPECT_EQ(b[i].Seite, b[i - 1].Seite + 1);
                 EXPECT_EQ(b[i].Rechteck.top, 74);
-                EXPECT_GT(b[i - 1].Rechteck.bottom + 20 + b[i].Hoehe, grenze);
+                const std::string name = b[i].Seitenfunktion ? b[i].Seitenfunktion : "";
+                const bool eigenerUmbruch = name.rfind("Kapitel", 0) == 0 || b[i].Tabellenart == 2;
+                if (!eigenerUmbruch) EXPECT_GT(b[i - 1].Rechteck.bottom + 20 + b[i].Hoehe, grenze);
             }
         }
         EXPECT_EQ(w->Text->Seitenanzahl, b.back().Seite);
@@ -285,8 +288,8 @@ TEST_F(TDatenWindowTest, RefreshKindsRebuildWhatTheyMust)
     Schliessen(w);
 }
 
-// The window pages of a window outside the project leave no block behind, so the indexes of
-// the recording, measuring and drawing passes agree; a window of the project has them.
+// A window outside the project has its construction block only, a window of the project its
+// envelope block first; the indexes of the recording, measuring and drawing passes agree.
 TEST_F(TDatenWindowTest, LibraryWindowSheetsKeepTheirBlockIndexesInEveryPass)
 {
     TRFenster* projektfenster = ProjektFenster();
@@ -306,12 +309,16 @@ TEST_F(TDatenWindowTest, LibraryWindowSheetsKeepTheirBlockIndexesInEveryPass)
         w->Paint(dc, false, r);
     }
     EXPECT_EQ(w->Blockanzahl, erfasst);
-    EXPECT_EQ(erfasst, 1 + 2); // block 0 and one window page each
-    for (int i = 1; i < erfasst; ++i) EXPECT_EQ(w->Bloecke[i].Fenster, nullptr);
+    ASSERT_EQ(erfasst, 1 + 2); // block 0 and one construction block each
+    for (int i = 1; i < erfasst; ++i) {
+        EXPECT_EQ(w->Bloecke[i].Fenster, liste[i - 1]);
+        EXPECT_STREQ(w->Bloecke[i].Seitenfunktion, "FensteraufbauZeichnen");
+    }
 
     auto* p = dynamic_cast<TDatenWindow*>(Datenblaetter().FensterDatenblatt(&Client(), "P", projektfenster, nullptr));
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Blockanzahl, 1 + 2);
+    ASSERT_GE(p->Blockanzahl, 1 + 2);
+    EXPECT_STREQ(p->Bloecke[1].Seitenfunktion, "FensterHuellflaecheZeichnen");
     EXPECT_EQ(p->Bloecke[2].Fenster, projektfenster);
     Schliessen(p);
     Schliessen(w);

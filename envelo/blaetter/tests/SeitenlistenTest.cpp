@@ -1,0 +1,691 @@
+// The page lists of the sheets on the sample project: which blocks each sheet kind has, in
+// which order, page group and page and with which marks, under the conditions of the variant,
+// of the sections and of the page settings; the cover's author block; printing, set-up and
+// preview on the program's printer; the first pages of the proof as golden page logs, and
+// every page of it rendered to PNG and PDF.
+
+#include "EnveloTestHilfen.h"
+
+#include "blaetter/BlattIds.h"
+#include "blaetter/Blattdaten.h"
+#include "blaetter/Datenblattfenster.h"
+#include "blaetter/TProgrammDatenblaetter.h"
+
+#include "programm/EnveloIds.h"
+#include "programm/TProgrammZustand.h"
+#include "shell/TBauphysPreviewWindow.h"
+#include "shell/TBauphysPrintout.h"
+
+#include "dewpoint/text/TText.h"
+
+#include "einstellungen/TBtSeitenGroessen.h"
+#include "gdi/RecordingBackend.h"
+#include "gdi/TDC.h"
+#include "guidesteps/TAnlageTabV.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TNachweiswahl.h"
+#include "model/TProjekt.h"
+#include "model/TRBauteil.h"
+#include "model/TRFenster.h"
+#include "owl/Printing.h"
+#include "owl/Scroller.h"
+#include "owl/TMDI.h"
+#include "records/TEinfachBauteil.h"
+#include "records/TSchicht.h"
+#include "support/PdfTestHilfen.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One block as the page logs show it: page function, page group, page, marks.
+struct TEintrag
+{
+    std::string Name;
+    int Gruppe, Seite, Textmarke, Tabellenart;
+};
+
+std::string Name(const TBlock& b)
+{
+    if (b.Seitenfunktion) return b.Seitenfunktion;
+    return b.Textmarke == 1 ? "Freitext" : "?";
+}
+
+std::vector<TEintrag> Liste(TDatenWindow& w)
+{
+    std::vector<TEintrag> l;
+    for (int i = 1; i < w.Blockanzahl; ++i) {
+        const TBlock& b = w.Bloecke[i];
+        l.push_back({Name(b), b.Seitengruppe, b.Seite, b.Textmarke, b.Tabellenart});
+    }
+    return l;
+}
+
+std::vector<std::string> Namen(TDatenWindow& w)
+{
+    std::vector<std::string> n;
+    for (const TEintrag& e : Liste(w)) n.push_back(e.Name);
+    return n;
+}
+
+bool Hat(const std::vector<std::string>& n, const std::string& name)
+{
+    return std::find(n.begin(), n.end(), name) != n.end();
+}
+
+int Anzahl(const std::vector<std::string>& n, const std::string& name)
+{
+    return static_cast<int>(std::count(n.begin(), n.end(), name));
+}
+
+// The first block of that page function, or nullptr.
+const TBlock* Block(TDatenWindow& w, const std::string& name)
+{
+    for (int i = 1; i < w.Blockanzahl; ++i)
+        if (Name(w.Bloecke[i]) == name) return &w.Bloecke[i];
+    return nullptr;
+}
+
+std::string Text(const std::vector<char>& zeile) { return std::string(zeile.data()); }
+
+class TSeitenlistenTest : public TEnveloTest
+{
+protected:
+    void SetUp() override
+    {
+        TEnveloTest::SetUp();
+        const std::string projekt = Datei("Haus.pbt");
+        BeispielprojektKopieren(projekt);
+        Starten(projekt);
+        ASSERT_TRUE(Zustand().ProjektOffen());
+        ASSERT_GT(V().RBauteile.GetItemsInContainer(), 0u) << "the sample project";
+        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
+        DatenblaetterSetzen(Blaetter.get());
+    }
+    void TearDown() override
+    {
+        for (TMDIChild* k : Client().GetMDIChildren())
+            if (dynamic_cast<TDatenWindow*>(k)) Schliessen(k);
+        AuswahlProjektbauteile = 0;
+        DatenblaetterSetzen(nullptr);
+        TEnveloTest::TearDown();
+    }
+    TProjekt& V() { return *Zustand().Projekt()->AktVariante; }
+    TMDIClient& Client() { return *Rahmen()->GetClientWindow(); }
+    void Schliessen(TMDIChild* w)
+    {
+        w->Destroy();
+        delete w;
+        ProcessPendingEvents();
+    }
+    TDatenWindow* Nachweis(TBlattArt art = BlattWaermeschutz)
+    {
+        std::vector<int> b(400, 0), f(400, 0);
+        int nb = 0, nf = 0;
+        for (const TRBauteil* t : V().RBauteile) b[nb++] = t->Nummer;
+        for (const TRFenster* t : V().RFensterListe) f[nf++] = t->Nummer;
+        return dynamic_cast<TDatenWindow*>(
+            Datenblaetter().Nachweisblatt(Client(), "Nachweis", art, 0, nb, nf, b.data(), f.data()));
+    }
+    static void Umbrechen(TDatenWindow& w)
+    {
+        w.BloeckeErfassen();
+        w.SeitenUmbrechen();
+    }
+    // A layered section with layers of the sample project.
+    std::pair<TRBauteil*, TEinfachBauteil*> Geschichtet()
+    {
+        for (TRBauteil* b : V().RBauteile)
+            for (TEinfachBauteil* t : b->Bereiche)
+                if (t->Eingabeart == 0 && t->AnzahlSchichten() > 1 && b->Klima.Nachweisart == 0) return {b, t};
+        return {nullptr, nullptr};
+    }
+    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
+};
+
+// The proof sheet by the variant's proof kind and procedure: which chapters and pages it has.
+TEST_F(TSeitenlistenTest, TheProofSheetFollowsTheProofKindAndTheProcedure)
+{
+    TDatenWindow* w = Nachweis();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(WelcherNachweisEnEV(V()), 0);
+    const TProjekt urbild(V());
+    const struct
+    {
+        const char* fall;
+        std::function<void(TProjekt&)> setzen;
+        int nachweis;
+        std::vector<std::string> mit, ohne;
+    } faelle[] = {
+        {"new building",
+         [](TProjekt&) {},
+         0,
+         {"EnEVDefinitionenZeichnen", "WaermespeicherfaehigkeitZeichnen", "KapitelPrimaerenergie",
+          "ProjektGrafikSeite", "KapitelHeizwaermebedarf", "EnergiebilanzGrafikZeichnen", "KapitelMonatsbilanzen"},
+         {"BauteillisteZeichnen", "KapitelAenderungAussenbauteile", "KapitelErweiterung"}},
+        {"small building: the component requirements instead of the balance",
+         [](TProjekt& v) {
+             v.EnEVAusgabe = 2;
+             v.KleinesGebaeude = 1;
+             v.V_e = 90.0;
+         },
+         9,
+         {"BauteillisteZeichnen", "AnforderungOpakeBauteileZeichnen", "AnforderungFensterZeichnen"},
+         {"EnEVDefinitionenZeichnen", "WaermespeicherfaehigkeitZeichnen", "KapitelPrimaerenergie",
+          "KapitelHeizwaermebedarf", "KapitelMonatsbilanzen"}},
+        {"simplified procedure",
+         [](TProjekt& v) { v.VereinfachtesVerfahren = 1; },
+         0,
+         {"KapitelPrimaerenergie", "KapitelHeizwaermebedarf", "EnEVDefinitionenZeichnen"},
+         {"KapitelMonatsbilanzen", "MonatsbilanzTabelleZeichnen"}},
+        {"invalid proof kind",
+         [](TProjekt& v) { v.Bestandsgebaeude = 7; },
+         -1,
+         {"EnEVDefinitionenZeichnen", "KapitelProjektdaten"},
+         {"KapitelPrimaerenergie", "KapitelHeizwaermebedarf", "BauteillisteZeichnen", "KapitelMonatsbilanzen"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        V().VereinfachtesVerfahren = 0; // the sample project's own procedure is the simplified one
+        f.setzen(V());
+        ASSERT_EQ(WelcherNachweisEnEV(V()), f.nachweis);
+        Umbrechen(*w);
+        const std::vector<std::string> n = Namen(*w);
+        for (const std::string& m : f.mit) EXPECT_TRUE(Hat(n, m)) << m;
+        for (const std::string& o : f.ohne) EXPECT_FALSE(Hat(n, o)) << o;
+        // Every chapter: its heading, then two contents lines, the first at line 1.
+        const int kapitel = static_cast<int>(std::count_if(n.begin(), n.end(), [](const std::string& s) {
+            return s.rfind("Kapitel", 0) == 0;
+        }));
+        const int bauteile = V().RBauteile.GetItemsInContainer() > 0 ? 1 : 0;
+        const int fenster = V().RFensterListe.GetItemsInContainer() > 0 ? 1 : 0;
+        EXPECT_EQ(w->InhaltAnzahl, 2 * (kapitel + 1 + bauteile + fenster)); // + volumes
+        EXPECT_EQ(Text(w->Inhalt[1]), "Berechnungsgrundlagen");
+        const TBlock* grundlagen = Block(*w, "KapitelBerechnungsgrundlagen");
+        ASSERT_NE(grundlagen, nullptr);
+        EXPECT_EQ(Text(w->Inhalt[2]), " " + std::to_string(grundlagen->Seite) + " ");
+        // The requirement tables start a page in page group 9.
+        if (const TBlock* liste = Block(*w, "ProjektbeschreibungZeichnen"); liste && f.nachweis == 9) {
+            EXPECT_EQ(liste->Seitengruppe, 9);
+            EXPECT_EQ(liste->Rechteck.top, 74);
+            const TBlock* tabelle = Block(*w, "AnforderungOpakeBauteileZeichnen");
+            ASSERT_NE(tabelle, nullptr);
+            EXPECT_EQ(tabelle->Seitengruppe, 9);
+            EXPECT_EQ(tabelle->Tabellenart, 2);
+        }
+        // Restore the variant's fields for the next case.
+        V().EnEVAusgabe = urbild.EnEVAusgabe;
+        V().KleinesGebaeude = urbild.KleinesGebaeude;
+        V().V_e = urbild.V_e;
+        V().VereinfachtesVerfahren = urbild.VereinfachtesVerfahren;
+        V().Bestandsgebaeude = urbild.Bestandsgebaeude;
+    }
+    Schliessen(w);
+}
+
+// The plant tables: each odd slot of the description once, up to the first empty one.
+TEST_F(TSeitenlistenTest, PlantTablesStopAtTheFirstEmptySlot)
+{
+    TDatenWindow* w = Nachweis();
+    ASSERT_NE(w, nullptr);
+    V().Anlagenverfahren = 1;
+    const struct
+    {
+        int heizung, wasser, lueftung, tabellen;
+    } faelle[] = {{1, 1, 0, 2}, {0, 1, 1, 2}, {1, 1, 1, 3}, {0, 0, 0, 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.heizung << f.wasser << f.lueftung);
+        V().MitHA = static_cast<uint8_t>(f.heizung);
+        V().MitTWW = static_cast<uint8_t>(f.wasser);
+        V().MitLA = static_cast<uint8_t>(f.lueftung);
+        Umbrechen(*w);
+        const std::vector<TEintrag> l = Liste(*w);
+        int tabellen = 0;
+        for (size_t i = 1; i < l.size(); ++i)
+            if (l[i].Name == "AnlagentabelleZeichnen") {
+                ++tabellen;
+                EXPECT_EQ(l[i].Seite, l[i - 1].Seite + 1) << "each on a page of its own";
+            }
+        EXPECT_EQ(tabellen, f.tabellen);
+    }
+    // A gap in the slots ends the tables there.
+    TAnlageTabV tab;
+    tab.Setzen(1, "a");
+    tab.Setzen(5, "c");
+    EXPECT_FALSE(tab.Leer(1));
+    EXPECT_TRUE(tab.Leer(3));
+    EXPECT_TRUE(tab.Leer(0));
+    EXPECT_TRUE(tab.Leer(21));
+    Schliessen(w);
+}
+
+// On the cover the author block starts 460 units above the printable bottom, or below a long
+// building-project block (on the next page when it does not fit there), never over it.
+TEST_F(TSeitenlistenTest, TheCoverPlacesTheAuthorBlockBelowTheBuildingProject)
+{
+    TDatenWindow* w = Nachweis();
+    ASSERT_NE(w, nullptr);
+    auto& zeilen = Zustand().Projekt()->Beschreibung.Spalte1;
+    for (int gefuellt : {0, 12, 25}) {
+        SCOPED_TRACE(gefuellt);
+        for (int i = 0; i < 25; ++i) std::snprintf(zeilen[i], sizeof zeilen[i], "%s", i < gefuellt ? "Zeile" : "");
+        Umbrechen(*w);
+        const std::vector<TEintrag> l = Liste(*w);
+        const TBlock* bau = Block(*w, "BauvorhabenZeichnen");
+        ASSERT_NE(bau, nullptr);
+        EXPECT_EQ(bau->Seitengruppe, 0);
+        EXPECT_EQ(bau->Textmarke, 1);
+        // Cover: titles, building project, spacer, three author blocks.
+        const std::vector<std::string> n = Namen(*w);
+        ASSERT_GE(n.size(), 8u);
+        EXPECT_EQ(std::vector<std::string>(n.begin(), n.begin() + 8),
+                  (std::vector<std::string>{"TitelzeileSchreiben", "TitelzeileSchreiben", "BauvorhabenZeichnen",
+                                            "Abstand", "TitelzeileSchreiben", "TitelzeileSchreiben",
+                                            "TitelzeileSchreiben", "InhaltsverzeichnisZeichnen"}));
+        const TBlock& autor = w->Bloecke[5];
+        const int ziel = w->Druckbereich.bottom - 460;
+        if (bau->Rechteck.bottom + 20 <= ziel) {
+            EXPECT_EQ(autor.Rechteck.top, ziel);
+            EXPECT_EQ(autor.Seite, 1);
+        } else if (autor.Seite == 1) {
+            EXPECT_EQ(autor.Rechteck.top, bau->Rechteck.bottom + 20);
+        } else {
+            EXPECT_EQ(autor.Seite, 2);
+        }
+        EXPECT_GE(autor.Rechteck.top, bau->Rechteck.bottom) << "not over the building project";
+        for (int i = 1; i <= 7; ++i) EXPECT_EQ(l[static_cast<size_t>(i - 1)].Textmarke, 1) << i;
+        EXPECT_EQ(w->Bloecke[8].Seite, w->Bloecke[7].Seite + 1) << "the contents on a page of their own";
+    }
+    Schliessen(w);
+}
+
+// The pages of one section by how it is built, and the pages of windows by the kind of sheet.
+TEST_F(TSeitenlistenTest, ComponentPagesFollowTheSectionAndWindowPagesTheSheet)
+{
+    auto [typ, teil] = Geschichtet();
+    ASSERT_NE(typ, nullptr);
+    // One section only, so that the list is that of the section.
+    while (typ->AnzahlBereiche() > 1) typ->FlaechenanteilLoeschen(typ->AnzahlBereiche() - 1);
+    teil = *typ->Bereiche.begin();
+    const TEinfachBauteil urbild(*teil);
+    const std::vector<std::string> feuchte = {"PaintGlaser", "OberflaechentauwasserZeichnen",
+                                              "TauwasserbewertungZeichnen"};
+    const struct
+    {
+        const char* fall;
+        std::function<void(TEinfachBauteil&)> setzen;
+        std::vector<std::string> liste;
+    } faelle[] = {
+        {"layered",
+         [](TEinfachBauteil& t) {
+             t.SdGesamt = 5.0;
+             t.FeuchteschutzErfuellt = 0;
+             t.RollladenkastenPruefung = 0;
+         },
+         {"BauteilDatenblattZeichnen", "BauteilGrafikZeichnen", "SchichtenTabelleZeichnen", "PaintGlaser",
+          "OberflaechentauwasserZeichnen", "TauwasserbewertungZeichnen"}},
+        {"fixed U-value",
+         [](TEinfachBauteil& t) {
+             t.Eingabeart = 1;
+             t.SdGesamt = 5.0;
+             t.RollladenkastenPruefung = 0;
+         },
+         {"BauteilDatenblattZeichnen", "UWertOhneSchichtenZeichnen"}},
+        {"a ceiling system material",
+         [](TEinfachBauteil& t) {
+             t.SdGesamt = 5.0;
+             t.RollladenkastenPruefung = 0;
+             for (TSchicht& s : t.Schichten) {
+                 s.Schluessel.Gruppe = GruppeDecken;
+                 break;
+             }
+         },
+         {"BauteilDatenblattZeichnen", "BauteilGrafikZeichnen", "SchichtenTabelleZeichnen"}},
+        {"no condensation",
+         [](TEinfachBauteil& t) {
+             t.SdGesamt = 0;
+             t.RollladenkastenPruefung = 0;
+         },
+         {"BauteilDatenblattZeichnen", "BauteilGrafikZeichnen", "SchichtenTabelleZeichnen"}},
+        {"roller-shutter box",
+         [](TEinfachBauteil& t) {
+             t.Eingabeart = 1;
+             t.RollladenkastenPruefung = 1;
+         },
+         {"BauteilDatenblattZeichnen", "UWertOhneSchichtenZeichnen", "RollladenkastenZeichnen"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        *teil = urbild;
+        f.setzen(*teil);
+        auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().BauteilDatenblatt(Client(), "B", typ, nullptr));
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->Art, 5);
+        EXPECT_EQ(Namen(*w), f.liste);
+        for (const TEintrag& e : Liste(*w)) EXPECT_EQ(e.Gruppe, 4) << e.Name;
+        const TBlock* daten = Block(*w, "BauteilDatenblattZeichnen");
+        ASSERT_NE(daten, nullptr);
+        EXPECT_EQ(daten->Tabellenart, 1);
+        EXPECT_EQ(daten->Bauteil, typ);
+        EXPECT_EQ(daten->Teil, teil);
+        EXPECT_EQ(daten->ObjektNr, typ->Nummer);
+        EXPECT_EQ(daten->TeilNr, teil->Nummer);
+        if (const TBlock* grafik = Block(*w, "BauteilGrafikZeichnen")) {
+            EXPECT_EQ(grafik->Hoehe, 320);
+            EXPECT_EQ(grafik->Gedreht, 0);
+            EXPECT_EQ(grafik->Tabellenart, 0);
+            EXPECT_EQ(Block(*w, "SchichtenTabelleZeichnen")->Tabellenart, 2);
+        }
+        if (const TBlock* glaser = Block(*w, "PaintGlaser")) {
+            EXPECT_GE(glaser->Hoehe, 650);
+            EXPECT_EQ(glaser->Rechteck.top, 74) << "on a page of its own";
+        }
+        const std::string name(typ->Name, strnlen(typ->Name, sizeof typ->Name));
+        EXPECT_EQ(w->GetCaption(), "Bauteil-Daten " + name);
+        Schliessen(w);
+    }
+    *teil = urbild;
+
+    // The moisture proof has no window pages; the proof has each window's envelope and
+    // construction blocks, a library window only its construction block.
+    ASSERT_GT(V().RFensterListe.GetItemsInContainer(), 0u);
+    TDatenWindow* feuchteschutz = Nachweis(BlattFeuchteschutz);
+    ASSERT_NE(feuchteschutz, nullptr);
+    EXPECT_FALSE(Hat(Namen(*feuchteschutz), "FensteraufbauZeichnen"));
+    EXPECT_TRUE(Hat(Namen(*feuchteschutz), "BauteilDatenblattZeichnen"));
+    TDatenWindow* nachweis = Nachweis();
+    ASSERT_NE(nachweis, nullptr);
+    const std::vector<std::string> n = Namen(*nachweis);
+    const int fenster = static_cast<int>(V().RFensterListe.GetItemsInContainer());
+    EXPECT_EQ(Anzahl(n, "FensteraufbauZeichnen"), fenster);
+    EXPECT_EQ(Anzahl(n, "FensterHuellflaecheZeichnen"), fenster);
+    EXPECT_EQ(Block(*nachweis, "FensteraufbauZeichnen")->Seitengruppe, 5);
+    EXPECT_EQ(Block(*nachweis, "FensterHuellflaecheZeichnen")->Tabellenart, 1);
+    EXPECT_EQ(Anzahl(n, "ProjektfensterZeichnen"), static_cast<int>(V().PFensterListe.GetItemsInContainer()));
+    TRFenster* typF = *V().RFensterListe.begin();
+    auto* einzel = dynamic_cast<TDatenWindow*>(Datenblaetter().FensterDatenblatt(&Client(), "F", typF, nullptr));
+    ASSERT_NE(einzel, nullptr);
+    EXPECT_EQ(einzel->GetCaption(), "Fenster-Daten" + std::string(typF->Name, strnlen(typF->Name, sizeof typF->Name)));
+    TRFenster bibliothek;
+    bibliothek.Nummer = -1;
+    TRFenster* liste[] = {&bibliothek};
+    auto* bib =
+        dynamic_cast<TDatenWindow*>(Datenblaetter().FensterAusgabe(&Client(), "Bib", BlattFensterAusgabe, 0, 1, liste));
+    ASSERT_NE(bib, nullptr);
+    EXPECT_EQ(Namen(*bib), std::vector<std::string>{"FensteraufbauZeichnen"});
+    Schliessen(bib);
+    Schliessen(einzel);
+    Schliessen(nachweis);
+    Schliessen(feuchteschutz);
+}
+
+// The texts a page puts on the recording device.
+std::vector<std::string> Seitentexte(TDatenWindow& w, int seite)
+{
+    TRecordingDC dc(TSize(891, 1260));
+    w.Text->SichtbareSeite = seite;
+    TRect r(0, 0, 891, 1260);
+    w.Paint(dc, false, r);
+    std::vector<std::string> texte;
+    for (const gdi::TRecord& rec : dc.Records())
+        if (rec.Prim.Kind == gdi::TKind::Text) texte.push_back(rec.Prim.Text.Utf8);
+    return texte;
+}
+
+// The Glaser diagram of a project component is captioned with the project's description
+// (its file when it can be read); one outside the project never shows the project (the sheet hands it
+// "Bauteil-Datenbank", the diagram heads it as a library component).
+TEST_F(TSeitenlistenTest, TheGlaserDiagramIsCaptionedByWhereTheComponentComesFrom)
+{
+    auto [typ, teil] = Geschichtet();
+    ASSERT_NE(typ, nullptr);
+    teil->SdGesamt = std::max(teil->SdGesamt, 1.0);
+    std::snprintf(Zustand().Projekt()->Beschreibung.Spalte1[0], 50, "%s", "Haus am See");
+    TRBauteil fremd(*typ);
+    fremd.Nummer = -1;
+    const struct
+    {
+        TRBauteil* bauteil;
+        const char* titel;
+    } faelle[] = {{typ, "Haus am See"}, {&fremd, "Bauteil aus Bauteildatenbank"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().BauteilDatenblatt(Client(), "B", f.bauteil, nullptr));
+        ASSERT_NE(w, nullptr);
+        const TBlock* glaser = Block(*w, "PaintGlaser");
+        ASSERT_NE(glaser, nullptr);
+        const std::vector<std::string> texte = Seitentexte(*w, glaser->Seite - 1);
+        EXPECT_TRUE(std::any_of(texte.begin(), texte.end(),
+                                [&](const std::string& s) { return s.find(f.titel) != std::string::npos; }))
+            << testing::PrintToString(texte);
+        if (f.bauteil == &fremd)
+            EXPECT_TRUE(std::none_of(texte.begin(), texte.end(),
+                                     [](const std::string& s) { return s.find("Haus am See") != std::string::npos; }));
+        QImage bild(891, 1260, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            TDC dc(bild);
+            TRect r(0, 0, 891, 1260);
+            w->Paint(dc, false, r);
+        }
+        bild.save(f.bauteil == typ ? "glaser_projekt.png" : "glaser_bibliothek.png");
+        Schliessen(w);
+    }
+}
+
+// Every sheet kind lists its pages on the sample project; kinds 2 and 20 only the frame.
+TEST_F(TSeitenlistenTest, EverySheetKindListsItsPages)
+{
+    const struct
+    {
+        TBlattArt art;
+        const char* erste;
+        int gruppe;
+    } faelle[] = {
+        {BlattProjekt, "KapitelProjektdaten", 1},
+        {BlattEnergie, nullptr, 2},
+        {BlattMassen, "MassenermittlungTitelZeichnen", 3},
+        {BlattHuellflaechen, "ProjektbeschreibungZeichnen", 6},
+        {BlattBauteilansicht, "ProjektbeschreibungZeichnen", 7},
+        {BlattFlaechen, "ProjektbeschreibungZeichnen", 10},
+        {BlattAnlagenbewertung, "AnlagenbewertungTitelZeichnen", 15},
+        {BlattEnergiebedarfsausweis, "EnergiebedarfsausweisTitelZeichnen", 16},
+        {BlattSW, "SommerschutzTitelZeichnen", 17},
+        {BlattSWA1, "SommerschutzA1TitelZeichnen", 17},
+        {BlattKfWCO2, "KfWTitelZeichnen", 18},
+        {BlattEnergiepass, nullptr, 19},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.art);
+        auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "Blatt", f.art));
+        ASSERT_NE(w, nullptr);
+        if (!f.erste) {
+            EXPECT_EQ(w->Blockanzahl, 1);
+        } else {
+            ASSERT_GT(w->Blockanzahl, 1);
+            EXPECT_EQ(Name(w->Bloecke[1]), f.erste);
+            EXPECT_EQ(w->Bloecke[1].Seitengruppe, f.gruppe);
+        }
+        Schliessen(w);
+    }
+    // A certificate kind outside 0 to 5 gives the certificate no pages.
+    V().Bestandsgebaeude = 7;
+    ASSERT_EQ(WelcherEnergiebedarfsausweis(V()), -1);
+    auto* ausweis = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "Blatt", BlattEnergiebedarfsausweis));
+    ASSERT_NE(ausweis, nullptr);
+    EXPECT_EQ(ausweis->Blockanzahl, 1);
+    Schliessen(ausweis);
+    V().Bestandsgebaeude = 0;
+    // The overview by envelope areas or by constructions: commands 910 and 911 lay it out anew
+    // (closing an overview leaves the sort at 0).
+    UebersichtNachHuellflaechen = 1;
+    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "Blatt", BlattBauteilansicht));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Hat(Namen(*w), "BauteiluebersichtHuellflaechenZeichnen"));
+    for (UINT befehl : {CM_UEBERSICHT_AUFBAUTEN, CM_UEBERSICHT_HUELLFLAECHEN}) {
+        const int laeufe = w->Laeufe;
+        w->SendMessage(WM_COMMAND, befehl, 0);
+        EXPECT_EQ(w->Laeufe - laeufe, 2);
+        const bool huelle = befehl == CM_UEBERSICHT_HUELLFLAECHEN;
+        EXPECT_EQ(UebersichtNachHuellflaechen, huelle ? 1 : 0);
+        EXPECT_EQ(Hat(Namen(*w), "BauteiluebersichtHuellflaechenZeichnen"), huelle);
+        EXPECT_EQ(Hat(Namen(*w), "BauteiluebersichtAufbautenZeichnen"), !huelle);
+    }
+    Schliessen(w);
+    UebersichtNachHuellflaechen = 1;
+}
+
+// Printing from the menu and from the popup menu, and the preview, leave the window on its
+// page with its scroll range; the first command makes the program's printer, later windows
+// use it with the settings chosen.
+TEST_F(TSeitenlistenTest, PrintAndPreviewKeepThePageAndShareThePrinter)
+{
+    TDatenWindow* w = Nachweis();
+    ASSERT_NE(w, nullptr);
+    ASSERT_GE(w->Text->Seitenanzahl, 3);
+    ASSERT_EQ(App->Drucker, nullptr);
+    TCommandEnabler frei(CM_DRUCKEN);
+    w->CeFilePrint(frei);
+    EXPECT_TRUE(frei.Enabled);
+    TPrinter* drucker = App->Drucker;
+    ASSERT_NE(drucker, nullptr);
+    // Page 3 shown, as the window's drawing pass leaves it.
+    w->Text->SichtbareSeite = 2;
+    w->Text->ScrollPosition = 2 * w->Text->ZeilenProSeite;
+    {
+        QImage bild(891, 1260, QImage::Format_RGB32);
+        TDC dc(bild);
+        TRect r(0, 0, 891, 1260);
+        w->Paint(dc, false, r);
+    }
+    const long bereich = w->GetScroller()->YRange;
+    ASSERT_EQ(bereich, static_cast<long>(w->Text->ZeilenProSeite) * w->Text->Seitenanzahl);
+    for (UINT befehl : {CM_DRUCKEN, CM_BLATT_DRUCKEN}) {
+        SCOPED_TRACE(befehl);
+        const std::string pdf = Datei("druck" + std::to_string(befehl) + ".pdf");
+        Dialoge->PrintDialog(true, [&](TPrintDialogData& d) {
+            d.OutputFile = pdf;
+            EXPECT_EQ(App->DruckAktiv, 1);
+        });
+        w->SendMessage(WM_COMMAND, befehl, 0);
+        EXPECT_EQ(drucker->PagesPrinted(), w->Text->Seitenanzahl);
+        EXPECT_EQ(w->Text->SichtbareSeite, 2);
+        EXPECT_EQ(w->Text->ScrollPosition, 2 * w->Text->ZeilenProSeite);
+        EXPECT_EQ(w->GetScroller()->YRange, bereich);
+        EXPECT_EQ(App->DruckAktiv, 0);
+        const TPdfText text = PdfText(QString::fromStdString(pdf));
+        ASSERT_TRUE(text.Gelesen);
+        const QStringList seiten = text.Text.split('\f', Qt::SkipEmptyParts);
+        ASSERT_GE(seiten.size(), 3);
+        EXPECT_TRUE(seiten[0].contains("Bauvorhaben")) << seiten[0].toStdString();
+        EXPECT_TRUE(seiten[1].contains("Inhalt")) << seiten[1].toStdString();
+        EXPECT_TRUE(seiten[2].contains("Berechnungsgrundlagen")) << seiten[2].toStdString();
+    }
+    // The preview, closed by its button.
+    bool gesehen = false;
+    Dialoge->Dialog([&](TWindow& f) {
+        gesehen = true;
+        EXPECT_EQ(App->DruckAktiv, 1);
+        EXPECT_EQ(f.GetCaption(), "Druckvorschau");
+        dynamic_cast<TBauphysPreviewWindow&>(f).CmDone();
+    });
+    w->SendMessage(WM_COMMAND, CM_DRUCKVORSCHAU, 0);
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(w->Text->SichtbareSeite, 2);
+    EXPECT_EQ(w->Text->ScrollPosition, 2 * w->Text->ZeilenProSeite);
+    EXPECT_EQ(App->DruckAktiv, 0);
+    // The set-up of one window is the printer of the next.
+    Dialoge->PrintDialog(true, [](TPrintDialogData& d) { d.Landscape = true; });
+    w->SendMessage(WM_COMMAND, CM_DRUCKERINSTALLATION, 0);
+    TDatenWindow* zweites = Nachweis(BlattFeuchteschutz);
+    ASSERT_NE(zweites, nullptr);
+    TCommandEnabler auch(CM_DRUCKVORSCHAU);
+    zweites->CeFilePrint(auch);
+    EXPECT_TRUE(auch.Enabled);
+    EXPECT_EQ(App->Drucker, drucker);
+    EXPECT_TRUE(App->Drucker->GetSetup().Landscape);
+    // Print data that cannot serve disable the three commands.
+    drucker->GetSetup().Error = 1;
+    TCommandEnabler gesperrt(CM_DRUCKERINSTALLATION);
+    zweites->CeFilePrint(gesperrt);
+    EXPECT_FALSE(gesperrt.Enabled);
+    drucker->GetSetup().Error = 0;
+    Schliessen(zweites);
+    Schliessen(w);
+}
+
+// What a page puts on the recording device, one line per primitive.
+std::string Seitenprotokoll(TDatenWindow& w, int seite)
+{
+    TRecordingDC dc(TSize(891, 1260));
+    w.Text->SichtbareSeite = seite;
+    TRect r(0, 0, 891, 1260);
+    w.Paint(dc, false, r);
+    std::ostringstream o;
+    static const char* const arten[] = {"LineTo", "Rectangle", "RoundRect", "Ellipse", "Arc", "Chord", "Pie",
+                                        "Polygon", "Polyline", "SetPixel", "FillRect", "Text", "BitBlt",
+                                        "StretchDIBits", "FocusRect"};
+    for (const gdi::TRecord& rec : dc.Records()) {
+        const gdi::TPrimitive& p = rec.Prim;
+        o << arten[static_cast<int>(p.Kind)];
+        if (p.Kind == gdi::TKind::Text) {
+            o << ' ' << p.Text.Reference.x << ',' << p.Text.Reference.y << " \"" << p.Text.Utf8 << '"';
+        } else if (p.Kind == gdi::TKind::LineTo || p.Kind == gdi::TKind::Polyline || p.Kind == gdi::TKind::Polygon) {
+            for (const TPoint& q : p.Points) o << ' ' << q.x << ',' << q.y;
+        } else {
+            o << ' ' << p.Rect.left << ',' << p.Rect.top << ',' << p.Rect.right << ',' << p.Rect.bottom;
+        }
+        o << '\n';
+    }
+    return o.str();
+}
+
+// Pages 1 to 3 of the sample project's proof against the logs reviewed once; every page of it
+// as a picture and in a PDF.
+TEST_F(TSeitenlistenTest, TheProofsFirstPagesDrawAsReviewedAndEveryPageRenders)
+{
+    TDatenWindow* w = Nachweis();
+    ASSERT_NE(w, nullptr);
+    const std::filesystem::path golden = std::filesystem::path(SOURCE_DIR) / "envelo/blaetter/tests/golden";
+    for (int seite = 1; seite <= 3; ++seite) {
+        SCOPED_TRACE(seite);
+        const std::string ist = Seitenprotokoll(*w, seite - 1);
+        const std::string name = "nachweis_seite" + std::to_string(seite) + ".txt";
+        std::ofstream(std::filesystem::current_path() / name) << ist;
+        std::ifstream soll(golden / name);
+        if (!soll.good()) {
+            ADD_FAILURE() << "no reviewed log " << name;
+            continue;
+        }
+        std::stringstream s;
+        s << soll.rdbuf();
+        EXPECT_EQ(ist, s.str()) << "the page draws otherwise than reviewed: build/" << name;
+    }
+    for (int seite = 0; seite < w->Text->Seitenanzahl; ++seite) {
+        QImage bild(891, 1260, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            TDC dc(bild);
+            w->Text->SichtbareSeite = seite;
+            TRect r(0, 0, 891, 1260);
+            w->Paint(dc, false, r);
+        }
+        EXPECT_TRUE(bild.save(QString::fromStdString("nachweis_seite" + std::to_string(seite + 1) + ".png")));
+    }
+    w->Text->SichtbareSeite = 0;
+    TPrinter drucker;
+    TBauphysPrintout ausdruck(&drucker, "Nachweis", w, true);
+    ASSERT_TRUE(drucker.PrintToPdf(ausdruck, "nachweis.pdf"));
+    EXPECT_EQ(drucker.PagesPrinted(), w->Text->Seitenanzahl);
+    Schliessen(w);
+}
+
+} // namespace
