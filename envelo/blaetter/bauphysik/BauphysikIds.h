@@ -1,0 +1,87 @@
+#pragma once
+// The texts of the component pages (resources/envelo/bauphysik.rc; the component kinds,
+// "Bauteil", "Fläche", "U-Wert", the ground-contact kinds, "Fl.masse", the two amounts and
+// "nicht berechenbar" are those of the program's other scripts).
+
+#include "win/WinTypes.h"
+
+inline constexpr UINT IDS_BP_BAUTEIL = 7086;
+inline constexpr UINT IDS_BP_FLAECHE = 7109;
+inline constexpr UINT IDS_BP_BAUTEILART_ERSTER = 7137; // kinds 0 to 8
+inline constexpr UINT IDS_BP_U_WERT = 7180;
+inline constexpr UINT IDS_BP_UNBEHEIZTER_KELLER = 7247;
+inline constexpr UINT IDS_BP_BODENPLATTE = 7252;
+inline constexpr UINT IDS_BP_KELLERWAND = 7253;
+inline constexpr UINT IDS_BP_KELLERDECKE = 7254;
+inline constexpr UINT IDS_BP_FL_MASSE = 7352;
+inline constexpr UINT IDS_BP_AUFGEST_BODENPLATTE = 7370;
+inline constexpr UINT IDS_BP_NR = 7982;
+inline constexpr UINT IDS_BP_PROJEKT_BAUTEIL = 8062;
+inline constexpr UINT IDS_BP_BAUTEILAUFBAU = 8063;
+inline constexpr UINT IDS_BP_ABGRENZUNG = 8064;
+inline constexpr UINT IDS_BP_AUSSENLUFT = 8065;
+inline constexpr UINT IDS_BP_HINTERLUEFTET = 8066;
+inline constexpr UINT IDS_BP_NACH_OBEN = 8067;
+inline constexpr UINT IDS_BP_NACH_UNTEN = 8068;
+inline constexpr UINT IDS_BP_DACHRAUM = 8069;
+inline constexpr UINT IDS_BP_NIEDRIG_BEHEIZT = 8070;
+inline constexpr UINT IDS_BP_ERDREICH = 8071;
+inline constexpr UINT IDS_BP_UNBEHEIZTER_RAUM = 8072;
+inline constexpr UINT IDS_BP_NACHBARGEBAEUDE = 8073;
+inline constexpr UINT IDS_BP_PROJEKT_BAUTEILE = 8074;
+inline constexpr UINT IDS_BP_BEREICH_VON = 8075;
+inline constexpr UINT IDS_BP_HUELLFLAECHE = 8076;
+inline constexpr UINT IDS_BP_FUSSNOTE_1 = 8077; // warning codes 1 to 3
+inline constexpr UINT IDS_BP_FUSSNOTE_2 = 8078;
+inline constexpr UINT IDS_BP_FUSSNOTE_3 = 8079;
+inline constexpr UINT IDS_BP_TAB3_ERFUELLT = 8080;
+inline constexpr UINT IDS_BP_TAB3_NICHT_ERFUELLT = 8081;
+inline constexpr UINT IDS_BP_522_ERFUELLT = 8082;
+inline constexpr UINT IDS_BP_522_NICHT_ERFUELLT = 8083;
+inline constexpr UINT IDS_BP_MIN = 8084;
+inline constexpr UINT IDS_BP_VORH = 8085;
+inline constexpr UINT IDS_BP_MAX = 8086;
+inline constexpr UINT IDS_BP_KEINE_MASSNAHME = 8087;
+inline constexpr UINT IDS_BP_VERFAHREN_NICHT_ERFUELLT = 8088; // + the edition's text offset
+inline constexpr UINT IDS_BP_VERFAHREN_ERFUELLT = 8089;
+inline constexpr UINT IDS_BP_AUSNAHME = 8090;
+inline constexpr UINT IDS_BP_VERFAHREN_NICHT_ERFUELLT_2 = 18088;
+inline constexpr UINT IDS_BP_VERFAHREN_ERFUELLT_2 = 18089;
+inline constexpr UINT IDS_BP_AUSNAHME_2 = 18090;
+inline constexpr UINT IDS_BP_OHNE_SCHICHTEN = 8091;
+inline constexpr UINT IDS_BP_WAERMESCHUTZ = 8092;
+inline constexpr UINT IDS_BP_TAUWASSERSCHUTZ = 8093;
+inline constexpr UINT IDS_BP_TAUPERIODE = 8094;
+inline constexpr UINT IDS_BP_VERDUNSTUNGSPERIODE = 8095;
+inline constexpr UINT IDS_BP_OBERFLAECHE_AUSSEN = 8096;
+inline constexpr UINT IDS_BP_SP = 8097;
+inline constexpr UINT IDS_BP_SCHICHT = 8098;
+inline constexpr UINT IDS_BP_SUMME = 8099;
+inline constexpr UINT IDS_BP_TAUWASSERMENGE = 8100;
+inline constexpr UINT IDS_BP_VERDUNSTUNGSMENGE = 8101;
+inline constexpr UINT IDS_BP_UEBERGANG_INNEN = 8102;
+inline constexpr UINT IDS_BP_UEBERGANG_AUSSEN = 8103;
+inline constexpr UINT IDS_BP_GEFACHBEREICH = 8104;
+inline constexpr UINT IDS_BP_MINDESTWAERMESCHUTZ = 8105;
+inline constexpr UINT IDS_BP_DIN4108_3_ERFUELLT = 8106;
+inline constexpr UINT IDS_BP_DIN4108_3_NICHT_GEPRUEFT = 8107;
+inline constexpr UINT IDS_BP_DIN4108_3_NICHT_ERFUELLT = 8108;
+inline constexpr UINT IDS_BP_UMKEHRDACH_TABELLE4 = 8109;
+inline constexpr UINT IDS_BP_VERDUNSTUNG_NICHT_BERUECKSICHTIGT = 8110;
+inline constexpr UINT IDS_BP_VERDUNSTUNG_BERUECKSICHTIGT = 8111;
+inline constexpr UINT IDS_BP_TAB3_NICHT_GEPRUEFT = 8415;
+inline constexpr UINT IDS_BP_522_NICHT_GEPRUEFT = 8416;
+inline constexpr UINT IDS_BP_TAB3_RANDDAEMMUNG = 8417;
+inline constexpr UINT IDS_BP_522_RANDDAEMMUNG = 8418;
+inline constexpr UINT IDS_BP_LUFTSPALTE = 8426;
+inline constexpr UINT IDS_BP_BEFESTIGUNG_2003 = 8427;
+inline constexpr UINT IDS_BP_KORREKTUR_ERHOEHT = 8428;
+inline constexpr UINT IDS_BP_KORREKTUR_ERNIEDRIGT = 8429;
+inline constexpr UINT IDS_BP_UC_WERT = 8432;
+inline constexpr UINT IDS_BP_BELUEFTET_2003 = 8433;
+inline constexpr UINT IDS_BP_ABDICHTUNG_INNEN = 8593;
+inline constexpr UINT IDS_BP_UMKEHRDACH_D4 = 8615;
+inline constexpr UINT IDS_BP_BELUEFTET_2008 = 8770;
+inline constexpr UINT IDS_BP_BEFESTIGUNG_2008 = 8771;
+inline constexpr UINT IDS_BP_NICHT_BERECHENBAR = 8802;
+inline constexpr UINT IDS_BP_ABDICHTUNG_AUSSEN = 9803;
