@@ -8,6 +8,7 @@
 inline constexpr UINT IDS_BP_BAUTEIL = 7086;
 inline constexpr UINT IDS_BP_FLAECHE = 7109;
 inline constexpr UINT IDS_BP_BAUTEILART_ERSTER = 7137; // kinds 0 to 8
+inline constexpr UINT IDS_BP_BAUTEILART_LETZTER = 7145;
 inline constexpr UINT IDS_BP_U_WERT = 7180;
 inline constexpr UINT IDS_BP_UNBEHEIZTER_KELLER = 7247;
 inline constexpr UINT IDS_BP_BODENPLATTE = 7252;
