@@ -601,6 +601,57 @@ TEST_F(TBauteilblattTest, TheRequirementLineIsRedWhenTheSectionFailsAndTheInvert
     EXPECT_NE(TextRecord(dc, " U  = 0,000 W/m\xb2K "), nullptr);
 }
 
+TEST_F(TBauteilblattTest, ASectionOfFixedUValueGetsItsTextBlockWithTheComment)
+{
+    TRBauteil& t = Typ("Fest", BauteilartAussenwand, {{}});
+    TEinfachBauteil& b = Erster(t);
+    b.Eingabeart = 1;
+    b.k_Wert = 1.25;
+    const struct {
+        const char* kommentar;
+        const char* letzteZeile;
+    } faelle[] = {{"nach Herstellerangabe", " nach Herstellerangabe"}, {"", " "}};
+    for (const auto& f : faelle) {
+        image::SetField(b.UWertText, f.kommentar);
+        int hoehe = 0;
+        for (int zeichnen : {0, 1}) {
+            TRecordingDC dc;
+            Block();
+            W->UWertOhneSchichtenZeichnen(dc, &b, zeichnen);
+            if (zeichnen == 0) {
+                hoehe = W->AktBlock.Hoehe;
+                EXPECT_TRUE(Texte(dc).empty());
+                continue;
+            }
+            EXPECT_EQ(W->AktBlock.Hoehe, hoehe);
+            const auto texte = Texte(dc);
+            // The first line is empty.
+            ASSERT_EQ(texte.size(), 2u) << f.kommentar;
+            EXPECT_EQ(texte[0], " Bauteil (kein Schichtaufbau eingegeben):          U-Wert = 1,250  W/m\xb2K");
+            EXPECT_EQ(texte[1], f.letzteZeile);
+        }
+    }
+}
+
+TEST_F(TBauteilblattTest, TheCrossSectionIsPlacedInBothPassesAndDrawnOnlyInTheDrawingPass)
+{
+    TRBauteil* wand = *V->RBauteile.begin();
+    TBauteilGrafik grafik(**wand->Bereiche.begin(), *wand);
+    TRect sichtbar(0, 0, 891, 1260);
+    for (int zeichnen : {0, 1}) {
+        TRecordingDC dc(TSize(891, 1260));
+        Block(400);
+        W->AktBlock.Gedreht = 1;
+        W->BauteilGrafikZeichnen(dc, &grafik, 0, nullptr, &sichtbar, zeichnen);
+        if (zeichnen == 0) {
+            // Below the block's first line, 10 units in.
+            EXPECT_EQ(grafik.PosX, W->AktBlock.Rechteck.left + 10);
+            EXPECT_EQ(grafik.PosY, 400 + W->Text->Zeilenhoehe);
+        }
+        EXPECT_EQ(dc.Records().empty(), zeichnen == 0);
+    }
+}
+
 // The sample project's wall on the component sheet: the data sheet, the cross-section and
 // the layer table, one after the other as the builder lays them out.
 void WandseiteZeichnen(TDatenWindow& w, TDC& dc, TRBauteil& wand, TBauteilGrafik& grafik, bool drucken)
