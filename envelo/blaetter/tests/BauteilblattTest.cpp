@@ -305,6 +305,42 @@ TEST_F(TBauteilblattTest, ASectionOfSeveralGetsItsOwnRowsAndTheCorrectedHeader)
     EXPECT_EQ(W->ZelleAn(3, 0).Height(), 3 * 14);
 }
 
+TEST_F(TBauteilblattTest, TheGridOfTheDataSheetLeavesTheHeaderAndSectionRowsOpen)
+{
+    const struct {
+        int bereiche, platzierungen;
+        bool imProjekt;
+        int linien;
+    } faelle[] = {
+        // borders 2, rows 0..r+1 but 2, column lines 1 + 3 + 2
+        {1, 0, true, 2 + 6 + 6},
+        // borders 2, rows 0..r+1 but 2 and 5, column lines 1 + 3 + 2
+        {2, 0, true, 2 + 7 + 6},
+        // and each placement row its 7 column lines, its top and its bottom
+        {1, 2, true, 2 + 6 + 6 + 2 * 9},
+        // outside the project: borders 2, rows 0..r but 1
+        {1, 0, false, 2 + 2},
+    };
+    for (const auto& f : faelle) {
+        std::vector<TBaustoff> schichten = ZweiSchichten;
+        TRBauteil& t = f.bereiche == 1 ? Typ("Gitter", BauteilartAussenwand, {schichten})
+                                       : Typ("Gitter", BauteilartAussenwand, {schichten, schichten});
+        for (int i = 0; i < f.platzierungen; ++i) pb::Platzieren(*V, t, *Fassade, "Gitter", 1.0);
+        if (!f.imProjekt) t.Nummer = -1;
+        TRecordingDC dc;
+        Datenblatt(dc, t);
+        std::vector<std::pair<TPoint, TPoint>> linien;
+        for (const auto& x : dc.Records())
+            if (x.Prim.Kind == TKind::LineTo) linien.emplace_back(x.Prim.Points[0], x.Prim.Points[1]);
+        EXPECT_EQ(static_cast<int>(linien.size()), f.linien) << f.bereiche << " " << f.platzierungen;
+        if (f.bereiche == 2) {
+            // Below the component's name the row line starts at column 1.
+            const auto ab1 = std::make_pair(TPoint(W->SpalteX[1], W->ZeileY[4]), TPoint(W->SpalteX[7], W->ZeileY[4]));
+            EXPECT_NE(std::find(linien.begin(), linien.end(), ab1), linien.end());
+        }
+    }
+}
+
 TEST_F(TBauteilblattTest, TheMinimumInsulationRowComparesTheStoredResistances)
 {
     const struct {
