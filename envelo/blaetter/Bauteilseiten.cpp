@@ -16,6 +16,7 @@
 #include "dewpoint/text/TText.h"
 
 #include "einstellungen/TBtSeitenGroessen.h"
+#include "grafik/TBauteilGrafik.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPBauteil.h"
 #include "model/TPFenster.h"
@@ -197,8 +198,13 @@ void TDatenWindow::SeitenlisteBauteil(TDC& dc, TRBauteil* bauteil, TPBauteil* pl
                     dc, zeichnen, TSeitenregel::Passt, 0, 0, mitLage,
                     [&](TDC& d, int z) {
                         if (!z) AktBlock.Hoehe = AktBlock.InhaltHoehe = AktBlock.Gedreht ? 360 : 320;
-                        const TPoint versatz = Text->Drucken ? TPoint(0, 0) : TPoint(-Ursprung.x, -Ursprung.y);
-                        BauteilGrafikZeichnen(d, teil, system, instanz, versatz, rect.right, rect.bottom, z);
+                        // The part of the page the paint shows (the whole page when printing).
+                        TRect sichtbar(0, 0, Text->Seitenbreite, Text->Seitenhoehe);
+                        if (!Text->Drucken)
+                            sichtbar = TRect(rect.left - Ursprung.x, rect.top - Ursprung.y, rect.right - Ursprung.x,
+                                             rect.bottom - Ursprung.y);
+                        TBauteilGrafik grafik(*teil, *bauteil);
+                        BauteilGrafikZeichnen(d, &grafik, system, instanz, &sichtbar, z);
                     },
                     true);
             }

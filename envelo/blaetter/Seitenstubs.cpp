@@ -92,18 +92,6 @@ void TDatenWindow::EnergiebilanzGrafikZeichnen(TDC& dc, int, int, int, const dou
     if (zeichnen) PlatzhalterZeichnen(dc, zeichnen, "Energiebilanz", AktBlock.Hoehe);
 }
 
-void TDatenWindow::BauteilGrafikZeichnen(TDC& dc, TEinfachBauteil*, int, HINSTANCE, TPoint, int, int, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "BauteilGrafikZeichnen";
-    if (zeichnen) PlatzhalterZeichnen(dc, zeichnen, "Bauteilgrafik", AktBlock.Hoehe);
-}
-
-void TDatenWindow::SchichtenTabelleZeichnen(TDC& dc, TRBauteil*, TEinfachBauteil*, int schichten, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SchichtenTabelleZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Schichtenfolge", 80 + Tabellenzeile * schichten);
-}
-
 void TDatenWindow::HuellflaechenDatenblattZeichnen(TDC& dc, int, int, int, int, int zeilen, int zeichnen)
 {
     AktBlock.Seitenfunktion = "HuellflaechenDatenblattZeichnen";
@@ -646,12 +634,6 @@ void TDatenWindow::SommerschutzA1SmaxZeichnen(TDC& dc, TSWRaum*, int zeichnen)
     PlatzhalterZeichnen(dc, zeichnen, "S und S_max", 260);
 }
 
-void TDatenWindow::BauteilDatenblattZeichnen(TDC& dc, int, int, TRBauteil*, TPBauteil*, TEinfachBauteil*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "BauteilDatenblattZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Bauteil-Datenblatt", 480);
-}
-
 void TDatenWindow::OberflaechentauwasserZeichnen(TDC& dc, TRBauteil*, TEinfachBauteil*, int zeichnen)
 {
     AktBlock.Seitenfunktion = "OberflaechentauwasserZeichnen";
@@ -662,12 +644,6 @@ void TDatenWindow::TauwasserbewertungZeichnen(TDC& dc, TEinfachBauteil*, int zei
 {
     AktBlock.Seitenfunktion = "TauwasserbewertungZeichnen";
     PlatzhalterZeichnen(dc, zeichnen, "Tauwasserbewertung", 200);
-}
-
-void TDatenWindow::UWertOhneSchichtenZeichnen(TDC& dc, TEinfachBauteil*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "UWertOhneSchichtenZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "U-Wert ohne Schichten", 200);
 }
 
 void TDatenWindow::RollladenkastenZeichnen(TDC& dc, TEinfachBauteil*, int zeichnen)

@@ -31,6 +31,8 @@
 #include <vector>
 
 class TAdressGroessen;
+class TBauteilGrafik;
+class TBrush;
 class TBauteilGlaser;
 class TBereichHA;
 class TBereichLA;
@@ -327,6 +329,51 @@ public:
 
     void BauteilGrafikdatenErneuern();
 
+    // --- Component data sheet (bauphysik/...) ---
+    // The pages of one section of a component type: its data sheet with the placements and
+    // the minimum-insulation rows, its cross-section, the block of a section of fixed
+    // U-value, and the heat and moisture table with its results and correction notes.
+    // They show what the last recalculation left in the component type; they compute
+    // nothing but sums and shares.
+    void BauteilDatenblattZeichnen(TDC& dc, int index, int anzahl, TRBauteil* bauteil, TPBauteil* platziert,
+                                   TEinfachBauteil* teil, int zeichnen);
+    // Area [m2] and H_T [W/K] of the type's placements added to the sums (nothing with a
+    // placed component given).
+    void ProjektbauteileSummieren(TRBauteil* bauteil, TPBauteil* platziert, double* flaeche, double* verlust);
+    void ProjektbauteileAuflisten(TDC& dc, TRBauteil* bauteil, TPBauteil* platziert, int* zeile);
+    void ProjektbauteilZeileZeichnen(TDC& dc, TPBauteil* platziert, int* zeile);
+    // The verdict row (and the component procedure's row); returns the rows reserved.
+    int MindestwaermeschutzZeilenZeichnen(TDC& dc, TRBauteil* bauteil, int* zeile, int zeichnen);
+    void BauteilGrafikZeichnen(TDC& dc, TBauteilGrafik* grafik, int systembaustoff, HINSTANCE modul, TRect* sichtbar,
+                               int zeichnen);
+    void UWertOhneSchichtenZeichnen(TDC& dc, TEinfachBauteil* teil, int zeichnen);
+    // The head of a requirement table: two filled rows of centred texts (20 slots of 20
+    // characters each) and the grid of `zeilen` rows of `spalten` columns.
+    using TKopftexte = char[MaxSpalten][20];
+    void TabelleMitKopfZeichnen(TDC& dc, int zeilen, int spalten, const TKopftexte& zeile1, const TKopftexte& zeile2);
+    void TabellenkopfzeileSchreiben(TDC& dc, int spalten, int zeile, const int* x, const int* y, const TBrush& pinsel,
+                                    const TKopftexte& texte);
+    void ZeileFuellen(TDC& dc, int spalten, int zeile, const TBrush& pinsel);
+    void ZeilentexteZentriertSchreiben(TDC& dc, int spalten, int zeile, const TKopftexte& texte);
+    void ZeilenzellenSetzen(int spalten, int zeile, const int* x, const int* y);
+    TRect& KopfZelle(int zeile, int spalte); // the head cells (Zellen1); beyond them a scratch rectangle
+    // The heat and moisture table of a layered section (n layers).
+    void SchichtenTabelleZeichnen(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* teil, int n, int zeichnen);
+    void SchichtenTabelleLayoutSetzen(int n);
+    void SchichtenTabelleRasterZeichnen(TDC& dc, int n);
+    void SchichtenTabelleKopfZeichnen(TDC& dc, TRBauteil* bauteil);
+    void SchichtenTabelleZeilenZeichnen(TDC& dc, int n, TRBauteil* bauteil, TEinfachBauteil* teil);
+    void WaermeuebergangInnenZeichnen(TDC& dc, TRBauteil* bauteil, int zeile);
+    void WaermeuebergangAussenZeichnen(TDC& dc, TRBauteil* bauteil, int zeile);
+    // The geometry of the layer table: head lines h0..h7, the boundary rows s0..s(n+3)
+    // (half a row against the layer rows), the head cells and the column handles.
+    int AnzahlKopfZeilen = 0;
+    std::array<int, 8> KopfZeileY{};
+    std::array<int, MaxZeilen + 4> ZwischenZeileY{};
+    std::array<TRect, 21> SpaltenGriff{};
+    bool Aussenzuerst() const; // the current block lists the layers from outside
+    // --- end of the component data sheet ---
+
     // --- builders: which blocks a sheet has, in which order, on which pages ---
     void NachweisSeitenliste(TDC& dc, TColor deckblatt, int zeichnen);
     void SeitenlisteProjekt(TDC& dc, int zeichnen);
@@ -553,12 +600,8 @@ public:
     void SommerschutzA1RaumtextZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
     void SommerschutzA1FensterZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
     void SommerschutzA1SmaxZeichnen(TDC& dc, TSWRaum* raum, int zeichnen);
-    void BauteilDatenblattZeichnen(TDC& dc, int index, int anzahl, TRBauteil* bauteil, TPBauteil* platziert, TEinfachBauteil* teil, int zeichnen);
-    void BauteilGrafikZeichnen(TDC& dc, TEinfachBauteil* teil, int systembaustoff, HINSTANCE instanz, TPoint versatz, int rechts, int unten, int zeichnen);
-    void SchichtenTabelleZeichnen(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* teil, int schichten, int zeichnen);
     void OberflaechentauwasserZeichnen(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* teil, int zeichnen);
     void TauwasserbewertungZeichnen(TDC& dc, TEinfachBauteil* teil, int zeichnen);
-    void UWertOhneSchichtenZeichnen(TDC& dc, TEinfachBauteil* teil, int zeichnen);
     void RollladenkastenZeichnen(TDC& dc, TEinfachBauteil* teil, int zeichnen);
     void FensterHuellflaecheZeichnen(TDC& dc, TRFenster* fenster, TPFenster* platziert, int zeichnen);
     void FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster* platziert, int zeichnen);

@@ -1,0 +1,33 @@
+#include "blaetter/bauphysik/Bauphysik.h"
+
+#include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
+#include "win/StringTable.h"
+
+#include <cstdarg>
+#include <cstring>
+
+namespace bauphysik {
+
+std::string Programmtext(UINT id) { return LoadStringText(id); }
+
+std::string Formatiert(const std::string& format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string s = zahltext::VFormat(format.c_str(), args);
+    va_end(args);
+    return s;
+}
+
+std::string NachRegel(double wert, double grenze, const char* fest, const char* vor, const char* nach)
+{
+    std::string s = vor;
+    if (wert < grenze) s += QVR_format(fest, wert);
+    else s += zahltext::Format("%5.4G", wert);
+    return s + nach;
+}
+
+std::string Feld(const char* text, std::size_t n) { return std::string(text, strnlen(text, n)); }
+
+} // namespace bauphysik

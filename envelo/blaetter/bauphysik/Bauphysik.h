@@ -1,0 +1,23 @@
+#pragma once
+// What the component pages share: the program's texts, the number rule of the pages and
+// the fixed texts of the records.
+
+#include "win/WinTypes.h"
+
+#include <cstddef>
+#include <string>
+
+namespace bauphysik {
+
+// A text of the program's table (Windows-1252).
+std::string Programmtext(UINT id);
+// A text of the table used as a printf format; numbers with a point, whatever the locale.
+std::string Formatiert(const std::string& format, ...);
+// The number rule: below `grenze` vor + the value in `fest` with the sheet's separators
+// + nach, at or above it vor + "%5.4G" of the value + nach.
+std::string NachRegel(double wert, double grenze, const char* fest, const char* vor = "", const char* nach = "");
+// A fixed text field of a record up to its first zero (at most n bytes).
+std::string Feld(const char* text, std::size_t n);
+template <std::size_t N> std::string Feld(const char (&text)[N]) { return Feld(text, N); }
+
+} // namespace bauphysik
