@@ -501,4 +501,22 @@ TEST_F(TEinstellungenTest, ColourPagesKeepAnUnlistedColourUntilTheUserPicksOne)
     EXPECT_EQ(grafik.DampfFarbe.GetValue(), RGB(0, 0, 255)); // untouched
 }
 
+TEST_F(TEinstellungenTest, EveryPageRendered)
+{
+    const char* namen[8] = {"seite", "rahmen", "kopfzeile", "logo", "text", "unterlegung", "grafik", "zahlenformat"};
+    WritePrivateProfileString("Logo", "LogoInclude", "1", ProjektIni().c_str());
+    WritePrivateProfileString("Kopf/Fu\xDFzeile", "TextKopfzeileR", "&[Seite]", ProjektIni().c_str());
+    EXPECT_EQ(Zeigen([&](TEinstellungenPropertyDialog& d) {
+                  ASSERT_EQ(d.GetEntryCount(), 8);
+                  for (int i = 0; i < 8; ++i) {
+                      d.SelectTab(i);
+                      ProcessPendingEvents();
+                      const std::string datei = (std::filesystem::current_path() / (std::string("einstellungen_") + namen[i] + ".png")).string();
+                      EXPECT_TRUE(RenderToPng(d, datei)) << datei;
+                  }
+                  Abbruch(d);
+              }),
+              IDCANCEL);
+}
+
 } // namespace
