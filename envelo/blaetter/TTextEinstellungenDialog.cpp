@@ -55,7 +55,8 @@ TTextEinstellungenDialog::TTextEinstellungenDialog(int resourceId, bool keinProj
     Liste = new TListBox(this, IDC_AUSWAHL);
     Schriftart = new TButton(this, IDC_SCHRIFTART);
     Vorschau = new TTextODButton(this, IDC_VORSCHAU);
-    Lesen(Werte, false);
+    Werte = std::make_unique<TBtTextGroessen>();
+    Lesen(*Werte, false);
     ArbeitUebernehmen();
 }
 
@@ -66,8 +67,8 @@ S::TSchrift TTextEinstellungenDialog::Schrift(int eintrag) { return EintragTabel
 void TTextEinstellungenDialog::ArbeitUebernehmen()
 {
     for (int i = 0; i < S::AnzahlSchriften; ++i) {
-        Schriften[i] = Werte.LogFonts[i];
-        Farben[i] = Werte.Farben[i];
+        Schriften[i] = Werte->LogFonts[i];
+        Farben[i] = Werte->Farben[i];
     }
 }
 
@@ -90,7 +91,8 @@ void TTextEinstellungenDialog::WerteAnzeigen()
 
 void TTextEinstellungenDialog::StandardLesen()
 {
-    Lesen(Werte, true);
+    Werte = std::make_unique<TBtTextGroessen>();
+    Lesen(*Werte, true);
     ArbeitUebernehmen();
     if (!GetHandle()) return;
     WerteAnzeigen();
@@ -135,15 +137,15 @@ void TTextEinstellungenDialog::CmSchriftart()
 int TTextEinstellungenDialog::SaveData()
 {
     for (const TEintrag& e : EintragTabelle) {
-        Werte.SetSchrift(e.Schrift, Schriften[e.Schrift]);
-        Werte.Farben[e.Schrift] = TColor(Farben[e.Schrift]);
+        Werte->SetSchrift(e.Schrift, Schriften[e.Schrift]);
+        Werte->Farben[e.Schrift] = TColor(Farben[e.Schrift]);
     }
-    Werte.SetSchrift(S::Symbol, MitName(Schriften[S::TabellenKopf], "Symbol"));
-    Werte.Farben[S::Symbol] = TColor(Farben[S::TabellenKopf]);
+    Werte->SetSchrift(S::Symbol, MitName(Schriften[S::TabellenKopf], "Symbol"));
+    Werte->Farben[S::Symbol] = TColor(Farben[S::TabellenKopf]);
     LOGFONT index = Schriften[S::Formel];
     index.lfHeight += 4;
-    Werte.SetSchrift(S::FormelIndex, index);
-    Werte.SetSchrift(S::FormelSymbol, MitName(Schriften[S::Formel], "Symbol"));
-    WerteSpeichern(Werte);
+    Werte->SetSchrift(S::FormelIndex, index);
+    Werte->SetSchrift(S::FormelSymbol, MitName(Schriften[S::Formel], "Symbol"));
+    WerteSpeichern(*Werte);
     return 1;
 }

@@ -7,6 +7,8 @@
 
 #include "einstellungen/TBtTextGroessen.h"
 
+#include <memory>
+
 class TButton;
 class TListBox;
 class TTextODButton;
@@ -26,7 +28,9 @@ public:
     // The font an entry of the list edits.
     static TBtTextGroessen::TSchrift Schrift(int eintrag);
 
-    TBtTextGroessen Werte; // the settings object
+    // The settings object. Its reading keeps a font whose key is missing as it is, so it is
+    // made anew before "Standardeinstellungen" reads it.
+    std::unique_ptr<TBtTextGroessen> Werte;
     // The working fonts and colours, by font; only the entries' fonts and "Symbol" are used.
     LOGFONT Schriften[TBtTextGroessen::AnzahlSchriften];
     COLORREF Farben[TBtTextGroessen::AnzahlSchriften];

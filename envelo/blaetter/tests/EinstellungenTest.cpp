@@ -27,9 +27,12 @@
 #include "owl/Controls.h"
 #include "owl/DoubleSpinEdit.h"
 #include "owl/FontDialog.h"
+#include "owl/GrafikODButton.h"
 #include "owl/LinesComboBox.h"
 #include "einstellungen/TBtGrafikGroessen.h"
+#include "einstellungen/LogFontVorgabe.h"
 #include "einstellungen/TBtTextGroessen.h"
+#include "toolbelt/ProfileText.h"
 #include "owl/TModalHandler.h"
 #include "win/Profile.h"
 
@@ -499,6 +502,78 @@ TEST_F(TEinstellungenTest, ColourPagesKeepAnUnlistedColourUntilTheUserPicksOne)
     EXPECT_EQ(grafik.TemperaturWLogPen.lopnStyle, static_cast<uint32_t>(linie.Stil));
     EXPECT_EQ(grafik.TemperaturWLogPen.lopnWidth.x, linie.Breite);
     EXPECT_EQ(grafik.DampfFarbe.GetValue(), RGB(0, 0, 255)); // untouched
+}
+
+TEST_F(TEinstellungenTest, DefaultSettingsWithoutGlobalShowTheClassDefaultsOnEveryPage)
+{
+    const std::string projekt = ProjektIni();
+    const char* ini = projekt.c_str();
+    WritePrivateProfileString("Seitenrahmen", "Rahmenart", "2", ini);
+    WritePrivateProfileString("Seitenrahmen", "Stiftdicke", "5", ini);
+    WritePrivateProfileString("Kopf/Fu\xDFzeile", "TextKopfzeileL", "abc", ini);
+    WritePrivateProfileString("Kopf/Fu\xDFzeile", "Seite", "3", ini);
+    WritePrivateProfileString("Logo", "Plazierung", "0", ini);
+    WritePrivateProfileString("Zahlendarstellung", "sDecimal", "x", ini);
+    WritePrivateProfileString("Zahlendarstellung", "ExponentLimit", "10000", ini);
+    WritePrivateProfileString("Unterlegung", "Farben", "255,255,255,255", ini);
+    WritePrivateProfileString("BauteilGrafik", "DampfdruckFarbe", "255,0,0", ini);
+    LOGFONT gross = LogFontVorgabe(-30, 700, 1, "Arial");
+    char schrift[256];
+    ASSERT_GE(ProfileMakeFont(schrift, sizeof schrift, gross, 0), 0);
+    WritePrivateProfileString("BauteilText", "Titel", schrift, ini);
+    EXPECT_EQ(Zeigen([](TEinstellungenPropertyDialog& d) {
+                  EXPECT_EQ(d.Zahlenformat->Beispiel->GetCaption(), "123.456x78");
+                  d.Standardeinstellungen->Click();
+                  EXPECT_EQ(d.Zahlenformat->Beispiel->GetCaption(), "123.456,78");
+                  EXPECT_EQ(d.Kopfzeile->Felder[0]->GetCaption(), "");
+                  EXPECT_EQ(d.Rahmen->Stiftdicke->GetCaption(), "1");
+                  EXPECT_EQ(d.Rahmen->Vorschau->Rahmenart, 0);
+                  Ok(d);
+              }),
+              IDOK);
+    EXPECT_EQ(GetPrivateProfileInt("Seitenrahmen", "Rahmenart", -1, ini), 0);
+    EXPECT_EQ(GetPrivateProfileInt("Seitenrahmen", "Stiftdicke", -1, ini), 1);
+    EXPECT_EQ(Wert(projekt, "Kopf/Fu\xDFzeile", "TextKopfzeileL"), "");
+    EXPECT_EQ(GetPrivateProfileInt("Kopf/Fu\xDFzeile", "Seite", -1, ini), 0);
+    EXPECT_EQ(GetPrivateProfileInt("Logo", "Plazierung", -1, ini), 1);
+    EXPECT_EQ(Wert(projekt, "Zahlendarstellung", "sDecimal"), ",");
+    EXPECT_EQ(GetPrivateProfileInt("Zahlendarstellung", "ExponentLimit", -1, ini), 100000);
+    EXPECT_EQ(Wert(projekt, "Unterlegung", "Farben"), "14803425,14803425,14803425,14803425");
+    EXPECT_EQ(Wert(projekt, "BauteilGrafik", "DampfdruckFarbe"), "0,0,255");
+    TBtTextGroessen text;
+    text.ReadValues(false, true, Zustand().Projekt(), Zustand().DatenPfad.c_str());
+    EXPECT_EQ(text.LogFonts[TBtTextGroessen::Titel].lfHeight, -20);
+}
+
+TEST_F(TEinstellungenTest, TheFramePageStoresKindColourAndAWidthTypedByHand)
+{
+    EXPECT_EQ(Zeigen([](TEinstellungenPropertyDialog& d) {
+                  TRahmenDialog& r = *d.Rahmen;
+                  d.SelectTab(1);
+                  EXPECT_EQ(r.Vorschau->Modus, TGrafikODButton::ModusRahmen);
+                  EXPECT_EQ(r.Vorschau->Stift.lopnStyle, static_cast<uint32_t>(PS_DASH));
+                  Waehlen(*r.Arten, 3);
+                  Waehlen(*r.Farbwahl, 15); // black
+                  auto* zeile = r.Stiftdicke->GetWidget()->findChild<QLineEdit*>();
+                  zeile->setFocus();
+                  zeile->selectAll();
+                  QTest::keyClicks(zeile, "4");
+                  EXPECT_EQ(r.Vorschau->Stift.lopnWidth.x, 4);
+                  EXPECT_EQ(r.Vorschau->Rahmenart, 3);
+                  EXPECT_EQ(r.Vorschau->StiftFarbe, RGB(0, 0, 0));
+                  // A margin typed with the decimal comma.
+                  d.SelectTab(0);
+                  auto* oben = d.SeiteEinrichten->Oben->GetWidget()->findChild<QLineEdit*>();
+                  oben->setFocus();
+                  oben->selectAll();
+                  QTest::keyClicks(oben, "2,4");
+                  Ok(d);
+              }),
+              IDOK);
+    EXPECT_EQ(GetPrivateProfileInt("Seitenrahmen", "Rahmenart", -1, ProjektIni().c_str()), 3);
+    EXPECT_EQ(GetPrivateProfileInt("Seitenrahmen", "Stiftdicke", -1, ProjektIni().c_str()), 4);
+    EXPECT_EQ(Wert(ProjektIni(), "Seitenrahmen", "Farbe"), "0");
+    EXPECT_EQ(Lesen(ProjektIni(), "Oben"), 102); // 2.4 cm of 29.7/1260 cm
 }
 
 TEST_F(TEinstellungenTest, EveryPageRendered)
