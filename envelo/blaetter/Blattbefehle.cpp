@@ -5,11 +5,13 @@
 
 #include "blaetter/BlattIds.h"
 #include "blaetter/TEinstellungenPropertyDialog.h"
+#include "blaetter/TZahlenFormatDialog.h"
 
 #include "shell/Ausgabedruck.h"
 
 #include "owl/Menus.h"
 #include "owl/Printing.h"
+#include "toolbelt/QVRSprintf.h"
 
 namespace {
 
@@ -102,9 +104,14 @@ void TDatenWindow::CeUebersichtSortieren(TCommandEnabler& ce) { ce.Enable(Art ==
 void TDatenWindow::CmEinstellungen()
 {
     {
-        TEinstellungenPropertyDialog sheet(this, IDD_EINSTELLUNGEN, !Projektblatt(), Zustand);
+        TLogoTransfer logo = TLogoTransfer::Aus(*LogoGroessen);
+        TKopfzeileData kopfzeile = KopfzeilenDaten();
+        TEinstellungenPropertyDialog sheet(this, IDD_EINSTELLUNGEN, &logo, &kopfzeile, !Projektblatt(), Zustand);
         sheet.SeitenHinzufuegen();
         if (sheet.Execute() == IDOK) {
+            SetSPRINTFCharacters(sheet.Zahlenformat->Tausender, sheet.Zahlenformat->Dezimal);
+            // The pages have written their settings; the window reads them all again, the
+            // header and footer texts included.
             EinstellungenLesen();
             SeitenUmbrechen();
             NeuZeichnen();

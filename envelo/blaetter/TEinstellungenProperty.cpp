@@ -2,7 +2,10 @@
 
 #include "programm/TProgrammZustand.h"
 
+#include "core/Zahltext.h"
 #include "einstellungen/TIniEinstellungenGroessen.h"
+#include "owl/Controls.h"
+#include "owl/DoubleSpinEdit.h"
 #include "win/MessageBox.h"
 
 #include <filesystem>
@@ -74,4 +77,17 @@ int TEinstellungenProperty::CanClosePage()
             return 0;
         }
     return 1;
+}
+
+void TEinstellungenProperty::ZahlUebernehmen(TSpinEdit& feld)
+{
+    const auto zahl = zahltext::Zahl(feld.GetCaption());
+    if (zahl && *zahl == static_cast<double>(static_cast<int>(*zahl)) && *zahl >= feld.Minimum && *zahl <= feld.Maximum)
+        feld.Value = static_cast<int>(*zahl);
+}
+
+void TEinstellungenProperty::ZahlUebernehmen(TDoubleSpinEdit& feld)
+{
+    const auto zahl = zahltext::Zahl(feld.GetCaption(), true);
+    if (zahl && *zahl >= feld.Minimum && *zahl <= feld.Maximum) feld.Value = *zahl;
 }

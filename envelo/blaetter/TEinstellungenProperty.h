@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+class TDoubleSpinEdit;
 class TIniEinstellungenGroessen;
 class TProgrammZustand;
+class TSpinEdit;
 
 class TEinstellungenProperty : public TPropertyPage {
 public:
@@ -37,5 +39,9 @@ public:
 protected:
     // The settings object read as a page reads it at construction (global: from "global.ini").
     void Lesen(TIniEinstellungenGroessen& werte, bool global) const;
+    // A number the user typed into a spin edit becomes its value when it lies in its range
+    // (a decimal comma too); the text stays as typed.
+    static void ZahlUebernehmen(TSpinEdit& feld);
+    static void ZahlUebernehmen(TDoubleSpinEdit& feld);
     TProgrammZustand& Zustand;
 };

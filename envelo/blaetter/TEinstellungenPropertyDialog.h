@@ -7,15 +7,26 @@
 
 #include "dewpoint/propsheet/TPropertyDialog.h"
 
+#include "blaetter/TLogoEinstellungenDialog.h"
+
 class TButton;
 class TEinstellungenProperty;
+class TGrafikEinstellungenDialog;
+class TKopfzeileDialog;
 class TProgrammZustand;
+class TRahmenDialog;
 class TSeiteEinrichtenDialog;
+class TTextEinstellungenDialog;
+class TUnterlegungDialog;
+class TZahlenFormatDialog;
+struct TKopfzeileData;
 
 class TEinstellungenPropertyDialog : public TPropertyDialog {
 public:
-    TEinstellungenPropertyDialog(TWindow* parent, const TResId& resource, bool keinProjekt, TProgrammZustand& zustand,
-                                 Tab::Style style = Tab::SingleHeight);
+    // logo: the record the logo page fills on OK; kopfzeile: the opening window's header and
+    // footer record, rewritten on OK (either may be nullptr).
+    TEinstellungenPropertyDialog(TWindow* parent, const TResId& resource, TLogoTransfer* logo, TKopfzeileData* kopfzeile,
+                                 bool keinProjekt, TProgrammZustand& zustand, Tab::Style style = Tab::SingleHeight);
     ~TEinstellungenPropertyDialog() override;
 
     // Adds the pages as tabs in their order.
@@ -27,7 +38,15 @@ public:
     void CmHilfe();
 
     bool KeinProjekt;
+    // The pages in their tab order; the sheet owns them.
     TSeiteEinrichtenDialog* SeiteEinrichten;
+    TRahmenDialog* Rahmen;
+    TKopfzeileDialog* Kopfzeile;
+    TLogoEinstellungenDialog* Logo;
+    TTextEinstellungenDialog* Text;
+    TUnterlegungDialog* Unterlegung;
+    TGrafikEinstellungenDialog* Grafik;
+    TZahlenFormatDialog* Zahlenformat;
     TButton *AlsStandard, *Standardeinstellungen;
 
 private:

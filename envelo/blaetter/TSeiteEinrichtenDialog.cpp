@@ -54,6 +54,10 @@ DEFINE_RESPONSE_TABLE1(TSeiteEinrichtenDialog, TEinstellungenProperty)
     EV_COMMAND(IdTemperaturgrafik, CmEinfach),
     EV_COMMAND(IdGlaserformeln, CmEinfach),
     EV_COMMAND(IdEingabefelder, CmEinfach),
+    EV_EN_CHANGE(IdOben, CmRand),
+    EV_EN_CHANGE(IdUnten, CmRand),
+    EV_EN_CHANGE(IdLinks, CmRand),
+    EV_EN_CHANGE(IdRechts, CmRand),
 END_RESPONSE_TABLE;
 
 TSeiteEinrichtenDialog::TSeiteEinrichtenDialog(int resourceId, bool keinProjekt, TProgrammZustand& zustand)
@@ -159,6 +163,13 @@ void TSeiteEinrichtenDialog::CmEinfach()
     Arbeit.Temperaturgrafik = Wert(Temperaturgrafik);
     Arbeit.Glaserformeln = Wert(Glaserformeln);
     Arbeit.Eingabefelder = Wert(Eingabefelder);
+}
+
+// Only a margin the user typed is read back: the shown text has one decimal, the value more.
+void TSeiteEinrichtenDialog::CmRand()
+{
+    for (TDoubleSpinEdit* s : {Oben, Unten, Links, Rechts})
+        if (s->IsModified()) ZahlUebernehmen(*s);
 }
 
 int TSeiteEinrichtenDialog::SaveData()

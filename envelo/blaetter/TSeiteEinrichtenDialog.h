@@ -34,5 +34,6 @@ private:
     void CmGlasergrafik();
     void CmFeuchteDaten();
     void CmEinfach();
+    void CmRand();
     DECLARE_RESPONSE_TABLE(TSeiteEinrichtenDialog);
 };

@@ -611,6 +611,30 @@ void TEdit::SetSelection(int start, int end)
     }
 }
 
+void TEdit::GetSelection(int& start, int& end) const
+{
+    start = end = 0;
+    if (Line) {
+        if (Line->hasSelectedText()) {
+            start = static_cast<int>(Line->selectionStart());
+            end = start + static_cast<int>(Line->selectedText().size());
+        } else {
+            start = end = static_cast<int>(Line->cursorPosition());
+        }
+    }
+    if (Multi) {
+        const QTextCursor c = Multi->textCursor();
+        start = c.selectionStart();
+        end = c.selectionEnd();
+    }
+}
+
+void TEdit::Insert(const char* text)
+{
+    if (Line) Line->insert(FromCp1252(text));
+    if (Multi) Multi->insertPlainText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
 UINT TEdit::Transfer(void* buffer, TTransferDirection direction)
 {
     // An edit without a text limit has no field in the record.

@@ -159,6 +159,10 @@ public:
     void ClearModify();
     // From start to end (-1: the end of the text); a multi-line edit counts its line ends as CR LF.
     void SetSelection(int start, int end);
+    // The selection from start to end in characters of the text; both the caret without one.
+    void GetSelection(int& start, int& end) const;
+    // Replaces the selection with text and leaves the caret behind it, as typing it would.
+    void Insert(const char* text);
     UINT Transfer(void* buffer, TTransferDirection direction) override;
     bool HandleQtEvent(QObject* target, QEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "owl/TModalHandler.h"
 
+#include "owl/FontDialog.h"
 #include "owl/Menus.h"
 #include "owl/Printing.h"
 #include "owl/TApplication.h"
@@ -111,6 +112,30 @@ bool TModalHandler::RunPrintDialog(TPrintDialogData& data)
         Prints.pop_front();
         if (step) step(data);
         ok = bestaetigt;
+    }
+    s.Result = ok ? IDOK : IDCANCEL;
+    Records.push_back(s);
+    return ok;
+}
+
+void TModalHandler::FontDialog(bool ok, std::function<void(TChooseFontData&)> step)
+{
+    Fonts.emplace_back(ok, std::move(step));
+}
+
+bool TModalHandler::RunFontDialog(TChooseFontData& data)
+{
+    TShown s{TShown::Font, TResId(), "Schriftart", {}, 0, 0, true};
+    bool ok = false;
+    if (Fonts.empty()) {
+        s.Scripted = false;
+    } else {
+        auto [bestaetigt, step] = std::move(Fonts.front());
+        Fonts.pop_front();
+        TChooseFontData gewaehlt = data;
+        if (step) step(gewaehlt);
+        ok = bestaetigt;
+        if (ok) data = gewaehlt;
     }
     s.Result = ok ? IDOK : IDCANCEL;
     Records.push_back(s);

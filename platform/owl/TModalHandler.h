@@ -24,11 +24,12 @@ class TWindow;
 struct TOpenSaveData;
 struct TShownPopup;
 struct TPrintDialogData;
+struct TChooseFontData;
 
 class TModalHandler {
 public:
     struct TShown {
-        enum TKind { Dialog, MessageBox, FileOpen, FileSave, Print } Kind;
+        enum TKind { Dialog, MessageBox, FileOpen, FileSave, Print, Font } Kind;
         TResId Resource;     // a dialog's template
         std::string Caption; // UTF-8
         std::string Text;    // a message box's text, UTF-8
@@ -54,6 +55,8 @@ public:
     void FileName(const std::string& path);
     // The next printer dialog: confirmed or cancelled; the step may change the page range and copies.
     void PrintDialog(bool ok, std::function<void(TPrintDialogData&)> step = {});
+    // The next font dialog: confirmed or cancelled; the step may choose the font and colour.
+    void FontDialog(bool ok, std::function<void(TChooseFontData&)> step = {});
 
     // The next popup menu: the item of that command is chosen (0: none, the menu is closed);
     // `look` sees the menu as it is shown (to render it) before the choice.
@@ -64,7 +67,7 @@ public:
     // The popup menus shown, with the command that was chosen.
     const std::vector<TShownPopup>& Popups() const { return ShownPopups; }
     // Steps not yet used, so that a test can check that every scripted window came.
-    size_t Pending() const { return Dialogs.size() + Boxes.size() + Files.size() + Prints.size() + PopupSteps.size(); }
+    size_t Pending() const { return Dialogs.size() + Boxes.size() + Files.size() + Prints.size() + Fonts.size() + PopupSteps.size(); }
 
     // Called by the layer as the windows open.
     // RunDialog returns the record's index, for the result once the dialog has ended;
@@ -74,6 +77,8 @@ public:
     int RunMessageBox(const std::string& text, const std::string& caption, UINT type);
     bool RunFileDialog(bool save, const std::string& caption, std::string& path);
     bool RunPrintDialog(TPrintDialogData& data);
+    // The step sees the data as the dialog would show them; a cancelled dialog leaves them.
+    bool RunFontDialog(TChooseFontData& data);
     // The command asked for; PopupMenuChosen then tells what the menu let through.
     UINT RunPopupMenu(const TShownPopup& shown, QMenu& menu);
     void PopupMenuChosen(UINT id);
@@ -85,6 +90,7 @@ private:
     std::deque<int> Boxes;
     std::deque<std::string> Files;
     std::deque<std::pair<bool, std::function<void(TPrintDialogData&)>>> Prints;
+    std::deque<std::pair<bool, std::function<void(TChooseFontData&)>>> Fonts;
     std::deque<std::pair<UINT, TPopupLook>> PopupSteps;
     std::vector<TShown> Records;
     std::vector<TShownPopup> ShownPopups;

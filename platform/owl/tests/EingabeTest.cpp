@@ -2,6 +2,7 @@
 #include "OwlTestApp.h"
 
 #include "owl/Controls.h"
+#include "owl/FontDialog.h"
 #include "owl/Scroller.h"
 #include "owl/TDialog.h"
 #include "owl/TModalHandler.h"
@@ -257,6 +258,52 @@ TEST(InputDialog, ATextLongerThanTheBufferIsCutToItsSize)
                           new TValidatorOf<TQVRIntValidator>(new TQVRIntValidator(1, 9)));
     EXPECT_EQ(geprueft.Execute(), IDOK);
     EXPECT_STREQ(zahl, "7");
+}
+
+TEST(Edit, GivesItsSelectionAndReplacesItWithInsertedText)
+{
+    TestApp();
+    TDialog d(nullptr, 600);
+    auto* feld = new TEdit(&d, 110, 11);
+    ASSERT_TRUE(d.Create());
+    feld->SetText("abcdef");
+    int von = -1, bis = -1;
+    feld->SetSelection(1, 3);
+    feld->GetSelection(von, bis);
+    EXPECT_EQ(von, 1);
+    EXPECT_EQ(bis, 3);
+    feld->Insert("XY");
+    EXPECT_EQ(feld->GetCaption(), "aXYdef");
+    feld->GetSelection(von, bis);
+    EXPECT_EQ(von, 3); // the caret behind the inserted text
+    EXPECT_EQ(bis, 3);
+    feld->Insert("\xE4");
+    EXPECT_EQ(feld->GetCaption(), "aXY\xE4" "def");
+    d.Destroy();
+}
+
+TEST(FontDialog, TheHandlerChoosesOrCancelsAndACancelledDialogChangesNothing)
+{
+    TestApp();
+    TChooseFontData daten;
+    daten.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS;
+    daten.LogFont.lfHeight = -12;
+    std::strcpy(daten.LogFont.lfFaceName, "Arial");
+    TModalHandler handler;
+    handler.FontDialog(false, [](TChooseFontData& f) { f.LogFont.lfHeight = -40; });
+    handler.FontDialog(true, [](TChooseFontData& f) {
+        EXPECT_STREQ(f.LogFont.lfFaceName, "Arial");
+        f.LogFont.lfHeight = -20;
+        f.Color = RGB(255, 0, 0);
+    });
+    EXPECT_EQ(TChooseFontDialog(nullptr, daten).Execute(), IDCANCEL);
+    EXPECT_EQ(daten.LogFont.lfHeight, -12);
+    EXPECT_EQ(TChooseFontDialog(nullptr, daten).Execute(), IDOK);
+    EXPECT_EQ(daten.LogFont.lfHeight, -20);
+    EXPECT_EQ(daten.Color, RGB(255, 0, 0));
+    ASSERT_EQ(handler.Shown().size(), 2u);
+    EXPECT_EQ(handler.Shown()[1].Kind, TModalHandler::TShown::Font);
+    EXPECT_EQ(handler.Pending(), 0u);
 }
 
 TEST(OwnerDraw, ComboListAndButtonPaintTheirItemsThroughTDCOnTheItemRectangle)
