@@ -12,6 +12,7 @@
 
 #include "einstellungen/TBtTextGroessen.h"
 #include "gdi/GdiObjects.h"
+#include "gdi/TDC.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
