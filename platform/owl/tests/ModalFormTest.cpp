@@ -2,6 +2,7 @@
 
 #include "owl/BandedTableView.h"
 #include "owl/Controls.h"
+#include "owl/FormControls.h"
 #include "owl/PageControl.h"
 #include "owl/TForm.h"
 #include "owl/TModalHandler.h"
@@ -526,4 +527,35 @@ TEST(BandedTableView, AFormWithItsGridIsRenderedForAPersonToLookAt)
     EXPECT_TRUE(Tabelle(f).isColumnHidden(f.Spalte.A));
     EXPECT_FALSE(Tabelle(f).isColumnHidden(f.Spalte.Name));
     EXPECT_TRUE(RenderToPng(f, BildDatei("owl_modalform_ohne_band.png")));
+}
+
+TEST(ModalForm, ARadioGroupTellsTheUsersChoiceOnly)
+{
+    TestApp();
+    TVariantenForm f;
+    auto* rg = new TRadioGroup(&f, 813);
+    rg->SetItems({"Direkte Eingabe", "aus A_N: Ein- oder Zweifamilienhaus", "aus A_N: sonstiges Wohngeb\xE4ude"});
+    rg->SetColumns(2);
+    std::vector<int> geklickt;
+    f.OnClick("RGWohnflaeche", [&](TWindow& w) { geklickt.push_back(static_cast<TRadioGroup&>(w).GetItemIndex()); },
+              TForm::SkipWhileLoading);
+    Zeigen(f);
+    ASSERT_TRUE(f.Control<TPageControl>("PageControlVarianten")->SetActivePage(f.Control<TTabSheet>("TabSheetOptionen")));
+    ProcessPendingEvents();
+    EXPECT_EQ(rg->GetItemIndex(), -1);
+    {
+        TForm::TLoading laden(f);
+        rg->SetItemIndex(1);
+    }
+    EXPECT_TRUE(geklickt.empty());
+    EXPECT_TRUE(static_cast<QAbstractButton*>(rg->GetItemWidget(1))->isChecked());
+    // Filled column by column: the third item stands beside the first.
+    EXPECT_EQ(rg->GetItemWidget(2)->y(), rg->GetItemWidget(0)->y());
+    EXPECT_GT(rg->GetItemWidget(2)->x(), rg->GetItemWidget(0)->x());
+    QTest::mouseClick(rg->GetItemWidget(2), Qt::LeftButton);
+    EXPECT_EQ(geklickt, (std::vector<int>{2}));
+    rg->SetItemIndex(7);
+    EXPECT_EQ(rg->GetItemIndex(), -1);
+    EXPECT_FALSE(static_cast<QAbstractButton*>(rg->GetItemWidget(2))->isChecked());
+    EXPECT_TRUE(RenderToPng(f, BildDatei("owl_modalform_optionen.png")));
 }
