@@ -34,6 +34,8 @@ int TForm::ShowModal()
     ModalResult = mrNone;
     if (!Create()) return ModalResult = mrCancel;
     if (OnShow) OnShow(*this);
+    // A form made before (to copy its record in) and shown already becomes modal only when shown again.
+    if (GetWidget()->isVisible()) GetWidget()->hide();
     Running = true;
     const auto lebt = AliveToken();
     const int ende = Execute();
