@@ -500,3 +500,5 @@ void TRadioGroup::SetItemIndex(int index)
 }
 
 QWidget* TRadioGroup::GetItemWidget(int index) const { return Buttons ? Buttons->button(index) : nullptr; }
+
+void TDatePicker::ForgetWidgets() { Edit = nullptr; }

@@ -40,7 +40,7 @@ public:
 protected:
     QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
     std::string ReadText() const override { return GetDateText(); }
-    void ForgetWidgets() override { Edit = nullptr; }
+    void ForgetWidgets() override;
 
 private:
     QPointer<QDateEdit> Edit;

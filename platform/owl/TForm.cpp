@@ -81,6 +81,14 @@ TWindow* TForm::FindControl(const std::string& name) const
     return i == Named.end() ? nullptr : i->second;
 }
 
+int TForm::TemplateId(const std::string& name) const
+{
+    if (const TDialogTemplate* t = GetTemplate())
+        for (const TControlTemplate& c : t->Controls)
+            if (c.Name == name) return c.Id;
+    return 0;
+}
+
 void TForm::Name(const std::string& name, TWindow* control)
 {
     if (control) Named[name] = control;

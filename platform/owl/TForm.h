@@ -61,6 +61,9 @@ public:
     {
         return dynamic_cast<T*>(FindControl(name));
     }
+    // The id of the template's control of that name (0 for none), for a wrapper made before
+    // the form's window, so that the numbers stand in the resource script alone.
+    int TemplateId(const std::string& name) const;
     // Names a control (made in code, or in place of its template name).
     void Name(const std::string& name, TWindow* control);
 
