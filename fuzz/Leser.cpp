@@ -552,13 +552,12 @@ Befund IniLesen(std::string_view d)
 
 std::vector<TMuster> SkriptMuster()
 {
-    std::vector<TMuster> m{{"#define IDS_NAME 7182\n#define CBDetails 103\n"
+    std::vector<TMuster> m{{"#define IDS_NAME 7182\n"
                             "STRINGTABLE\nBEGIN\n  IDS_NAME, \"unbenannt\"\n  IDS_NAME+1 \"Zeile \\x84zwei\\x93\"\nEND\n"
                             "1 MENU\nBEGIN\n  POPUP \"&Datei\"\n  BEGIN\n    MENUITEM \"&Neu\\tStrg+N\", 101\n"
                             "    MENUITEM SEPARATOR\n  END\nEND\n"
                             "100 DIALOG 0, 0, 180, 60\nSTYLE 0x80C80000L\nCAPTION \"Probe\"\nFONT 8, \"MS Sans Serif\"\n"
                             "BEGIN\n  LTEXT \"Name:\", -1, 5, 5, 40, 8\n  EDITTEXT 102, 50, 5, 120, 12, NOT 0x00800000L\n"
-                            "  AUTOCHECKBOX \"Details\", CBDetails, 5, 24, 80, 10\n"
                             "  DEFPUSHBUTTON \"OK\", 1, 65, 40, 50, 14\nEND\n",
                             {},
                             0}};

@@ -1,12 +1,53 @@
 #include "owl/TForm.h"
 
 #include "owl/Controls.h"
+#include "owl/TModule.h"
 
 #include "win/ResourceScript.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+
+#include <charconv>
+#include <sstream>
+
+namespace {
+
+// The names the module's scripts give their numbers: each line "#define NAME number" (decimal
+// or 0x hexadecimal); a define of an expression names nothing. Read once per resource folder.
+const std::map<std::string, int>& DefinierteNamen(const TModule* modul)
+{
+    static std::map<std::string, std::map<std::string, int>> ordner;
+    const std::string name = modul ? modul->GetResourceFolder() : std::string();
+    const auto gefunden = ordner.find(name);
+    if (gefunden != ordner.end()) return gefunden->second;
+    std::map<std::string, int>& namen = ordner[name];
+    if (name.empty()) return namen;
+    const QDir dir(QString::fromStdString(":/" + name));
+    for (const QString& datei : dir.entryList({"*.rc"}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(datei));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        std::istringstream zeilen(f.readAll().toStdString());
+        std::string zeile;
+        while (std::getline(zeilen, zeile)) {
+            std::istringstream w(zeile);
+            std::string define, n, wert, rest;
+            if (!(w >> define >> n >> wert) || define != "#define" || (w >> rest && rest.rfind("//", 0) != 0)) continue;
+            int v = 0;
+            const bool hex = wert.size() > 2 && wert[0] == '0' && (wert[1] == 'x' || wert[1] == 'X');
+            const char* a = wert.data() + (hex ? 2 : 0);
+            const char* e = wert.data() + wert.size();
+            const auto [ende, fehler] = std::from_chars(a, e, v, hex ? 16 : 10);
+            if (fehler == std::errc() && ende == e) namen[n] = v;
+        }
+    }
+    return namen;
+}
+
+} // namespace
 
 TForm::TForm(TWindow* parent, const TResId& resId, TModule* module) : TDialog(parent, resId, module) {}
 
@@ -21,10 +62,9 @@ TForm::~TForm() = default;
 void TForm::SetupWindow()
 {
     TDialog::SetupWindow();
-    if (const TDialogTemplate* t = GetTemplate())
-        for (const TControlTemplate& c : t->Controls)
-            if (!c.Name.empty() && !Named.count(c.Name))
-                if (TWindow* w = ChildWithId(c.Id)) Named[c.Name] = w;
+    for (const auto& [name, id] : DefinierteNamen(GetModule()))
+        if (!Named.count(name) && TemplateId(name))
+            if (TWindow* w = ChildWithId(id)) Named[name] = w;
     for (const auto& [name, text] : Hints)
         if (TWindow* w = FindControl(name)) w->SetToolTipText(text.c_str());
 }
@@ -83,9 +123,12 @@ TWindow* TForm::FindControl(const std::string& name) const
 
 int TForm::TemplateId(const std::string& name) const
 {
+    const auto& namen = DefinierteNamen(GetModule());
+    const auto n = namen.find(name);
+    if (n == namen.end()) return 0;
     if (const TDialogTemplate* t = GetTemplate())
         for (const TControlTemplate& c : t->Controls)
-            if (c.Name == name) return c.Id;
+            if (c.Id == n->second && c.Id != 0 && c.Id != -1) return c.Id;
     return 0;
 }
 

@@ -4,8 +4,8 @@
 // modules know it: a button can carry a result that closes the form when clicked, setting the
 // result while the form runs closes it, and every closing passes the close hook (OnClose),
 // which may change the result, so that a form can ask "take the changes over after all?".
-// Controls are found by their names: a control line of the template whose id is one
-// #define'd name is found by that name; controls made in code are named with Name. Handlers
+// Controls are found by their names: a control of the template by the name the module's
+// scripts #define to its id; controls made in code are named with Name. Handlers
 // are wired to a control's events by name (click, change, leaving the field); a handler
 // wired with SkipWhileLoading does not run while a TLoading guard holds the form, as a
 // record is copied into the controls. Hints are the controls' tool tips.

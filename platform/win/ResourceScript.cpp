@@ -749,13 +749,9 @@ private:
             }
             if (!Komma()) return false;
         }
-        // A control named by one #define keeps its name, so that a form finds it by that name.
-        std::string name;
-        if (const Token& t = leser.Peek(); t.art == Art::Name && defines.count(t.text)) name = t.text;
         const auto id = Zahl(-32768, 65535, "control id");
         if (!id || !Komma()) return false;
         c.Id = *id;
-        if (!name.empty() && defines.at(name) == *id) c.Name = name;
         DWORD stil = WS_CHILD | WS_VISIBLE | art->stil;
         if (control) {
             const Token k = leser.Next();

@@ -52,7 +52,6 @@ struct TControlTemplate {
     std::string ClassName; // "Static", "Edit", "Button", "ComboBox", "ListBox", "ScrollBar" or a CONTROL's own class
     std::string Text;      // UTF-8; a CONTROL's numeric text (an image's id) as "#<number>"
     int Id = 0;
-    std::string Name;      // the #define'd name the line gives as its id, "" for a number
     int X = 0, Y = 0, Cx = 0, Cy = 0;
     DWORD Style = 0;   // the statement's default style with the given bits set and cleared
     DWORD ExStyle = 0;

@@ -129,32 +129,6 @@ std::string Wiederholt(const std::string& teil, int n)
     return s;
 }
 
-TEST(ResourceScript, AControlNamedByOneDefineKeepsItsName)
-{
-    const std::string text = R"rc(
-#define CBDetails 805
-#define Basis 900
-9 DIALOG 0, 0, 100, 50
-BEGIN
-    AUTOCHECKBOX "Details", CBDetails, 1, 1, 50, 10
-    EDITTEXT Basis + 1, 1, 12, 50, 10
-    LTEXT "Text", 807, 1, 24, 50, 8
-    DEFPUSHBUTTON "OK", IDOK, 1, 36, 30, 12
-END
-)rc";
-    TResourceScript s;
-    std::string fehler;
-    ASSERT_TRUE(Lesen(text, s, &fehler)) << fehler;
-    const TDialogTemplate* d = s.FindDialog(9);
-    ASSERT_NE(d, nullptr);
-    ASSERT_EQ(d->Controls.size(), 4u);
-    EXPECT_EQ(d->Controls[0].Name, "CBDetails");
-    EXPECT_EQ(d->Controls[0].Id, 805);
-    EXPECT_EQ(d->Controls[1].Name, "") << "an expression is no name";
-    EXPECT_EQ(d->Controls[1].Id, 901);
-    EXPECT_EQ(d->Controls[2].Name, "");
-}
-
 TEST(ResourceScript, AMalformedScriptGivesTheFileTheLineAndWhatIsWrong)
 {
     const struct {
