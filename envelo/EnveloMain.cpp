@@ -6,6 +6,9 @@
 #include "blaetter/TProgrammDatenblaetter.h"
 #include "fenster/TProgrammEditoren.h"
 #include "shell/bauphysApp.h"
+#include "shell/Zertifikatsmodul.h"
+
+#include "certdesk/datenaufnahme/TFormDatenaufnahme.h"
 
 #include "owl/Gebietsschema.h"
 #include "win/MessageBox.h"
@@ -14,6 +17,20 @@
 
 // The window layer's Qt message boxes for the seam of platform/win.
 MessageBoxHandler InstallQtMessageBoxes();
+
+namespace {
+
+// The certificate module's forms that are built, in place of the empty entries.
+void ZertifikatsmodulEinrichten()
+{
+    TZertifikatsmodul m = Zertifikatsmodul();
+    m.Datenaufnahme = [](TDatenaufnahmeDaten& d, const std::string& hilfe, HWND owner) {
+        return StartDatenaufnahme(&d, hilfe.c_str(), owner);
+    };
+    SetZertifikatsmodul(std::move(m));
+}
+
+} // namespace
 
 int OwlMain(int argc, char* argv[])
 {
@@ -30,6 +47,7 @@ int OwlMain(int argc, char* argv[])
     BaustoffdialogeEinrichten();
     KlimasheetEinrichten();
     DatenblaetterEinrichten();
+    ZertifikatsmodulEinrichten();
     bauphysApp app;
     return app.Run();
 }

@@ -8,8 +8,12 @@
 #include "win/Codepage1252.h"
 #include "win/ResourceScript.h"
 
+#include <QButtonGroup>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -42,6 +46,9 @@ const bool Angemeldet = [] {
     });
     RegisterControlClass(TLinkLabel::ClassName, [](TWindow* parent, const TControlTemplate& line) -> TControl* {
         return new TLinkLabel(parent, line.Id);
+    });
+    RegisterControlClass(TRadioGroup::ClassName, [](TWindow* parent, const TControlTemplate& line) -> TControl* {
+        return new TRadioGroup(parent, line.Id);
     });
     return true;
 }();
@@ -403,3 +410,95 @@ bool TLinkLabel::HandleQtEvent(QObject* target, QEvent* e)
     }
     return TStatic::HandleQtEvent(target, e);
 }
+
+// --- TRadioGroup
+
+TRadioGroup::TRadioGroup(TWindow* parent, int resourceId, TModule* module) : TControl(parent, resourceId, module)
+{
+    (void)Angemeldet;
+}
+
+TRadioGroup::TRadioGroup(TWindow* parent, int id, const char* title, int x, int y, int w, int h, TModule* module)
+    : TControl(parent, id, title, x, y, w, h, module)
+{
+    Attr.Style |= WS_TABSTOP;
+}
+
+QWidget* TRadioGroup::CreateControl(const TControlTemplate*, QWidget* parent)
+{
+    Frame = new QGroupBox(parent);
+    Frame->setTitle(FromCp1252(Text));
+    new QGridLayout(Frame);
+    BuildButtons();
+    return Frame;
+}
+
+void TRadioGroup::ShowText(const std::string& text)
+{
+    if (Frame) Frame->setTitle(FromCp1252(text));
+}
+
+void TRadioGroup::ForgetWidgets()
+{
+    Frame = nullptr;
+    Buttons = nullptr;
+}
+
+void TRadioGroup::BuildButtons()
+{
+    if (!Frame) return;
+    auto* raster = static_cast<QGridLayout*>(Frame->layout());
+    if (Buttons) {
+        for (QAbstractButton* b : Buttons->buttons()) delete b;
+        delete Buttons.data();
+    }
+    Buttons = new QButtonGroup(Frame);
+    const int n = static_cast<int>(Items.size());
+    const int zeilen = std::max(1, (n + Columns - 1) / Columns);
+    for (int i = 0; i < n; ++i) {
+        auto* b = new QRadioButton(FromCp1252(Items[i]), Frame);
+        Buttons->addButton(b, i);
+        raster->addWidget(b, i % zeilen, i / zeilen);
+    }
+    raster->setRowStretch(zeilen, 1);
+    QObject::connect(Buttons.data(), &QButtonGroup::idClicked, Context(), [this](int id) {
+        if (Filling) return;
+        Index = id;
+        Notify(BN_CLICKED);
+    });
+    ShowIndex();
+}
+
+void TRadioGroup::ShowIndex()
+{
+    if (!Buttons) return;
+    Filling = true;
+    // An exclusive group cannot lose its last choice by itself.
+    Buttons->setExclusive(false);
+    for (QAbstractButton* b : Buttons->buttons()) b->setChecked(Buttons->id(b) == Index);
+    Buttons->setExclusive(true);
+    Filling = false;
+}
+
+void TRadioGroup::SetItems(const std::vector<std::string>& items)
+{
+    Items = items;
+    Index = -1;
+    BuildButtons();
+}
+
+void TRadioGroup::SetColumns(int columns)
+{
+    Columns = std::max(1, columns);
+    BuildButtons();
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    Index = index >= 0 && index < static_cast<int>(Items.size()) ? index : -1;
+    ShowIndex();
+}
+
+QWidget* TRadioGroup::GetItemWidget(int index) const { return Buttons ? Buttons->button(index) : nullptr; }
+
+void TDatePicker::ForgetWidgets() { Edit = nullptr; }

@@ -13,8 +13,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+class QButtonGroup;
 class QDateEdit;
+class QGroupBox;
 class QToolButton;
 
 class TDatePicker : public TControl
@@ -37,7 +40,7 @@ public:
 protected:
     QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
     std::string ReadText() const override { return GetDateText(); }
-    void ForgetWidgets() override { Edit = nullptr; }
+    void ForgetWidgets() override;
 
 private:
     QPointer<QDateEdit> Edit;
@@ -146,4 +149,41 @@ protected:
 
 private:
     std::string Address;
+};
+
+// A frame with its caption and radio buttons in columns, filled column by column; its value is
+// the index of the item chosen (-1 for none). The user's choice reaches the parent as
+// BN_CLICKED; the program's SetItemIndex tells nobody.
+class TRadioGroup : public TControl
+{
+public:
+    static constexpr const char* ClassName = "TRadioGroup";
+    TRadioGroup(TWindow* parent, int resourceId, TModule* module = nullptr);
+    TRadioGroup(TWindow* parent, int id, const char* title, int x, int y, int w, int h, TModule* module = nullptr);
+    const char* TemplateClass() const override { return ClassName; }
+
+    // The items' texts (Windows-1252); the choice is cleared.
+    void SetItems(const std::vector<std::string>& items);
+    const std::vector<std::string>& GetItems() const { return Items; }
+    void SetColumns(int columns);
+    int GetColumns() const { return Columns; }
+    int GetItemIndex() const { return Index; }
+    // An index outside the items clears the choice.
+    void SetItemIndex(int index);
+    // The button of an item (for tests and pictures); nullptr outside the items or without a window.
+    QWidget* GetItemWidget(int index) const;
+
+protected:
+    QWidget* CreateControl(const TControlTemplate* line, QWidget* parent) override;
+    void ShowText(const std::string& text) override;
+    void ForgetWidgets() override;
+
+private:
+    void BuildButtons();
+    void ShowIndex();
+    std::vector<std::string> Items;
+    int Columns = 1;
+    int Index = -1;
+    QPointer<QGroupBox> Frame;
+    QPointer<QButtonGroup> Buttons;
 };

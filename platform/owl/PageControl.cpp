@@ -137,8 +137,11 @@ void TPageControl::TabChanged(int index)
     if (Adding) return;
     TTabSheet* s = GetPage(index);
     if (!s || s == Shown) return;
+    TTabSheet* vorher = Shown;
     Shown = s;
     const auto lebt = AliveToken();
+    if (vorher && vorher->OnHide) vorher->OnHide(*vorher);
+    if (!*lebt) return;
     if (s->OnShow) s->OnShow(*s);
     if (*lebt && OnChange) OnChange(*this);
 }

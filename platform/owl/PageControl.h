@@ -80,8 +80,9 @@ public:
     void SetTabVisible(bool visible);
     bool GetTabVisible() const { return TabVisible; }
     bool IsActive() const;
-    // The sheet became the active one.
+    // The sheet became the active one; OnHide: another became active in its place (told first).
     std::function<void(TTabSheet&)> OnShow;
+    std::function<void(TTabSheet&)> OnHide;
     QWidget* GetPage() const { return Page.data(); }
 
 protected:

@@ -135,11 +135,14 @@ TEST(Formular, HiddenTabsMoveTheActivePageAndOnShowTellsEachNewPage)
     ASSERT_TRUE(f.Create());
     std::vector<std::string> gezeigt;
     for (TTabSheet* b : f.Blatt) b->OnShow = [&](TTabSheet& s) { gezeigt.push_back(s.GetCaption()); };
+    // The page left is told before the page shown.
+    f.Blatt[0]->OnHide = [&](TTabSheet& s) { gezeigt.push_back("weg " + s.GetCaption()); };
     EXPECT_EQ(f.Seiten->GetActivePage(), f.Blatt[0]);
     // No project: five tabs hidden, "Vorgehensweise" shown.
     for (int i = 0; i < 5; ++i) f.Blatt[static_cast<size_t>(i)]->SetTabVisible(false);
     f.Blatt[5]->SetTabVisible(true);
     EXPECT_EQ(f.Seiten->GetActivePage(), f.Blatt[5]);
+    EXPECT_EQ(gezeigt.front(), "weg &Projektbeschreibung");
     EXPECT_EQ(gezeigt.back(), "&Vorgehensweise");
     EXPECT_FALSE(f.Seiten->SetActivePage(f.Blatt[1])); // a hidden tab cannot become active
     EXPECT_EQ(f.Seiten->GetActivePage(), f.Blatt[5]);

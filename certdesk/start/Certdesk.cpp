@@ -1,0 +1,64 @@
+#include "certdesk/start/Certdesk.h"
+
+#include "core/Zahltext.h"
+#include "owl/TModule.h"
+#include "owl/TWindow.h"
+
+#include <cctype>
+#include <cstring>
+
+const char* HilfeDateiPfad = nullptr;
+
+namespace {
+HWND Fenster = 0;
+} // namespace
+
+TModule& CertdeskModul()
+{
+    static TModule modul("certdesk");
+    return modul;
+}
+
+HWND AnwendungsFenster() { return Fenster; }
+
+void SetAnwendungsFenster(HWND owner)
+{
+    if (owner) Fenster = owner;
+}
+
+std::string CertdeskText(UINT id, std::initializer_list<double> werte)
+{
+    const std::string vorlage = CertdeskModul().LoadString(id);
+    std::string t;
+    auto wert = werte.begin();
+    for (size_t i = 0; i < vorlage.size(); ++i) {
+        if (vorlage[i] != '%') {
+            t += vorlage[i];
+            continue;
+        }
+        if (i + 1 < vorlage.size() && vorlage[i + 1] == '%') {
+            t += '%';
+            ++i;
+            continue;
+        }
+        // %[flags][width][.precision][l]f
+        size_t j = i + 1;
+        while (j < vorlage.size() && std::strchr("-+ #0", vorlage[j])) ++j;
+        int breite = 0, stellen = 6;
+        while (j < vorlage.size() && std::isdigit(static_cast<unsigned char>(vorlage[j]))) breite = breite * 10 + (vorlage[j++] - '0');
+        if (j < vorlage.size() && vorlage[j] == '.') {
+            stellen = 0;
+            ++j;
+            while (j < vorlage.size() && std::isdigit(static_cast<unsigned char>(vorlage[j]))) stellen = stellen * 10 + (vorlage[j++] - '0');
+        }
+        if (j < vorlage.size() && vorlage[j] == 'l') ++j;
+        if (j < vorlage.size() && vorlage[j] == 'f' && wert != werte.end()) {
+            std::string z = zahltext::Deutsch(*wert++, stellen);
+            if (static_cast<int>(z.size()) < breite) z.insert(0, static_cast<size_t>(breite) - z.size(), ' ');
+            t += z;
+            i = j;
+        } else
+            t += '%';
+    }
+    return t;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The certificate module's frame: its resources and texts, the help file the last entry
+// point was given, the window its forms and message boxes belong to.
+
+#include "win/WinTypes.h"
+
+#include <initializer_list>
+#include <string>
+
+class TModule;
+class TWindow;
+
+// The module's resources (resources/certdesk), read once.
+TModule& CertdeskModul();
+
+// The help file of the entry point called last (Windows-1252), as the caller handed it; the
+// caller keeps the text alive while its call runs.
+extern const char* HilfeDateiPfad;
+
+// The window the entry points were last given (null handles keep the one before); the owner
+// of the forms and of their message boxes.
+HWND AnwendungsFenster();
+void SetAnwendungsFenster(HWND owner);
+
+// A text of the module's table (Windows-1252), formatted: "%%" shows as "%", each "%...f" or
+// "%...lf" takes the next value with its decimals and a decimal comma, as the desktop shows
+// numbers.
+std::string CertdeskText(UINT id, std::initializer_list<double> werte = {});
