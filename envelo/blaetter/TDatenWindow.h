@@ -30,6 +30,9 @@
 
 class TAdressGroessen;
 class TBauteilGlaser;
+class TBereichHA;
+class TBereichLA;
+class TBereichTWW;
 class TBtGrafikGroessen;
 class TBtKopfzeileGroessen;
 class TBtSeitenGroessen;
@@ -390,6 +393,45 @@ public:
     void CmSchichtfolgeUmkehren();
     void CmBauteilBearbeiten();
     void CeBauteilbefehl(TCommandEnabler& ce);
+
+    // --- plant assessment (ausweise/Anlagen*.cpp, Trinkwassererwaermung.cpp, Indexzellen.cpp) ---
+    // Index cells: pairs of a symbol (Arial Narrow 14) and its lowered index (Arial Narrow 12)
+    // written as one run from the cell's left edge (alignment 1 and 2 place the run's width
+    // right or centred). The cell's rectangle is stored always, the texts drawn only on the
+    // shown page, not clipped; Arial Narrow 14 normal is selected on return.
+    void IndexZelleSchreiben(TDC& dc, const char* b1, const char* i1, int a, int b, int zeile, int spanne,
+                             int ausrichtung, int fuellen);
+    void IndexZelleSchreiben2(TDC& dc, const char* b1, const char* i1, const char* b2, const char* i2, int a, int b,
+                              int zeile, int spanne, int ausrichtung, int fuellen);
+    void IndexZelleSchreiben4(TDC& dc, const char* b1, const char* i1, const char* b2, const char* i2, const char* b3,
+                              const char* i3, const char* b4, const char* i4, int a, int b, int zeile, int spanne,
+                              int ausrichtung, int fuellen);
+    void IndexZelleSchreiben7(TDC& dc, const char* b1, const char* i1, const char* b2, const char* i2, const char* b3,
+                              const char* i3, const char* b4, const char* i4, const char* b5, const char* i5,
+                              const char* b6, const char* i6, const char* b7, const char* i7, int a, int b, int zeile,
+                              int spanne, int ausrichtung, int fuellen);
+    // The pages of sheet kind 15 in their order: title, free text, system description with
+    // its further pages, overview, then one sheet per hot-water, ventilation and heating area
+    // (only the first area of a kind that is not divided).
+    void AnlagenbewertungSeitenAusgeben(TDC& dc, int zeichnen);
+    void AnlagenbewertungTitelZeichnen(TDC& dc, int zeichnen);
+    void AnlagenUebersichtZeichnen(TDC& dc, int zeichnen);
+    void AnlagenUebersichtTabelleZeichnen(TDC& dc);
+    void TrinkwassererwaermungBlattZeichnen(TDC& dc, int zeichnen);
+    void TrinkwassererwaermungTabelleZeichnen(TDC& dc);
+    void LueftungBlattZeichnen(TDC& dc, int zeichnen);
+    void LueftungBlattInhaltZeichnen(TDC& dc);
+    void HeizungBlattZeichnen(TDC& dc, int zeichnen);
+    void HeizungBlattInhaltZeichnen(TDC& dc);
+    void SystembeschreibungZeichnen(TDC& dc, int zeichnen);
+    void SystembeschreibungFolgeseiteZeichnen(TDC& dc, int zeichnen);
+    // The twenty parts of the plant description of the current variant (empty without one).
+    std::vector<std::string> Beschreibungsteile() const;
+    int Beschreibungsteil = 2; // first part the next further description page prints
+    // The areas whose sheets are being emitted; set by AnlagenbewertungSeitenAusgeben.
+    TBereichTWW* AktBereichTWW = nullptr;
+    TBereichLA* AktBereichLA = nullptr;
+    TBereichHA* AktBereichHA = nullptr;
 
 protected:
     void EvDestroy();

@@ -186,11 +186,13 @@ constexpr TPaar Paare[] = {
     {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h|envelo/bibliothek/BibliothekIds.h|envelo/aufmass/AufmassIds.h|"
      "envelo/fenster/FensterIds.h|dewpoint/glaser/DiagrammTexte.h|envelo/sommer/SommerIds.h|envelo/bauteil/BauteilIds.h|"
      "envelo/shell/HauptmenueIds.h|"
-     "envelo/shell/DatenblattIds.h|envelo/blaetter/BlattIds.h|envelo/blaetter/BlattdatenIds.h|envelo/blaetter/EinstellungenIds.h",
+     "envelo/shell/DatenblattIds.h|envelo/blaetter/BlattIds.h|envelo/blaetter/BlattdatenIds.h|envelo/blaetter/EinstellungenIds.h|"
+     "envelo/blaetter/ausweise/AnlagenIds.h",
      "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc|resources/envelo/aufmass.rc|"
      "resources/envelo/fenster.rc|resources/envelo/diagramme.rc|resources/envelo/sommer.rc|resources/envelo/bauteil.rc|"
      "resources/envelo/hauptmenue.rc|"
-     "resources/envelo/datenblaetter.rc|resources/envelo/blattdaten.rc|resources/envelo/einstellungen.rc"},
+     "resources/envelo/datenblaetter.rc|resources/envelo/blattdaten.rc|resources/envelo/einstellungen.rc|"
+     "resources/envelo/anlagenbewertung.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
