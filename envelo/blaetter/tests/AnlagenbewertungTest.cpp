@@ -640,6 +640,15 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsOverviewAndHotWaterSheetMatchThei
         }
         EXPECT_GT(std::filesystem::file_size(name + ".pdf"), 1000u);
     }
+    // The first page as the engine lays the sheet out: title, description, overview behind.
+    QImage seite(891, 1260, QImage::Format_RGB32);
+    seite.fill(Qt::white);
+    {
+        TDC dc(seite);
+        Seitenlauf(dc, 0);
+    }
+    ASSERT_TRUE(seite.save(QStringLiteral("anlagen_seite1.png")));
+    EXPECT_EQ(W->Bloecke[3].Seite, 2); // the overview on a page of its own
 }
 
 } // namespace
