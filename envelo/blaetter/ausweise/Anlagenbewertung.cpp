@@ -1,4 +1,4 @@
-// The pages of the plant assessment in their order, and the entry of the heating sheet.
+// The pages of the plant assessment in their order.
 
 #include "blaetter/TDatenWindow.h"
 
@@ -6,14 +6,12 @@
 #include "blaetter/ausweise/Anlagenzellen.h"
 
 #include "gdi/GdiObjects.h"
-#include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
 #include "programm/Texte.h"
 
-#include <array>
 
 using namespace anlagen;
 
@@ -51,30 +49,7 @@ void TDatenWindow::AnlagenbewertungSeitenAusgeben(TDC& dc, int zeichnen)
         }
 }
 
-void TDatenWindow::HeizungBlattZeichnen(TDC& dc, int zeichnen)
-{
-    // Width factors of columns 1 to 19 [column units]; they add up to 1.00.
-    static constexpr std::array<double, 19> Faktoren = {0.09, 0.01, 0.07, 0.07, 0.07, 0.07, 0.02, 0.07, 0.07, 0.07,
-                                                        0.07, 0.01, 0.05, 0.05, 0.04, 0.04, 0.05, 0.01, 0.07};
-    AnzahlSpalten = 19;
-    AnzahlZeilen = 50;
-    const double w = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
-    Spaltenbreite.fill(0.0);
-    for (size_t i = 0; i < Faktoren.size(); ++i) Spaltenbreite[i + 1] = Faktoren[i] * w;
-    TabelleZeichnen(dc, 50, 19, 0);
-    if (zeichnen == 1 && AktBlockGezeigt()) HeizungBlattInhaltZeichnen(dc);
-}
-
-// The bodies of the heating and ventilation sheets write their titles; their rows follow.
-void TDatenWindow::HeizungBlattInhaltZeichnen(TDC& dc)
-{
-    if (!AktBereichHA) return;
-    const TFont vorher = dc.GetFont();
-    dc.SelectObject(Zellenschrift(FW_BOLD));
-    anlagen::Zelle(*this, dc, 0, 7, 1, 1, Links, " Heizung ");
-    dc.SelectObject(vorher);
-}
-
+// The body of the ventilation sheet writes its title; its rows follow.
 void TDatenWindow::LueftungBlattInhaltZeichnen(TDC& dc)
 {
     if (!AktBereichLA) return;

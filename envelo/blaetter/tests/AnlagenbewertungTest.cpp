@@ -482,6 +482,92 @@ TEST_F(TAnlagenbewertungTest, AGeneratorWithoutAShareLosesOnlyItsCarrierName)
     EXPECT_TRUE(leer.Records().empty());
 }
 
+// --- heating sheet ---
+
+TEST_F(TAnlagenbewertungTest, HeatingSheetsAreTitledAndScaledByTheirDivision)
+{
+    V->A_N = 200.0;
+    V->A_N_Vorgabe = 100.0;
+    struct Fall {
+        int16_t modus, quelle;
+        int anzahl;
+        const char *titel, *strang, *a_N, *Q_h;
+    };
+    const Fall faelle[] = {
+        {0, 0, 3, " Heizung ", " Strang Nr. 1", "200,00", "10.000"},
+        {1, 0, 1, " Heizung ", " Strang Nr. 1", "80,00", "4.000"},
+        {1, 0, 3, " Heizung: Haus (2 von 3), Fl\xE4" "chenanteil 40,0% ", " Strang Nr. 2 von 3 ", "80,00", "4.000"},
+        {2, 0, 3, " Heizung: Haus (2 von 3), Anteil an Heizw\xE4rmebedarf 40,0% ", " Strang Nr. 2 von 3 ", "200,00",
+         "10.000"},
+        {3, 0, 3, " Heizung ", " Strang Nr. 2 von 3 ", "200,00", "10.000"},
+        {1, 2, 3, " Heizung: Haus (2 von 3), Fl\xE4" "chenanteil 40,0% ", " Strang Nr. 2 von 3 ", "40,00", "2.000"},
+    };
+    for (const Fall& f : faelle) {
+        Bereiche<TBereichHA>(V->BereicheHA, f.anzahl);
+        TBereichHA* b = V->BereicheHA[static_cast<unsigned>(f.anzahl > 1 ? 1 : 0)];
+        std::strcpy(b->Name, "Haus");
+        b->AnteilFlaeche = 40.0;
+        b->q_h = 50.0;
+        V->ModusHA = f.modus;
+        V->HeizwaermeQuelle = f.quelle;
+        TRecordingDC dc;
+        Block();
+        W->AktBereichHA = b;
+        W->HeizungBlattZeichnen(dc, 1);
+        EXPECT_EQ(CellText(dc, 0, 0), f.titel) << f.modus << " " << f.anzahl;
+        EXPECT_EQ(CellText(dc, 15, 1), f.strang);
+        EXPECT_EQ(CellText(dc, 16, 4), f.a_N);
+        EXPECT_EQ(CellText(dc, 16, 5), f.Q_h);
+        EXPECT_EQ(CellText(dc, 16, 3), "50,0");  // q_h of the right block with one decimal
+        EXPECT_EQ(CellText(dc, 9, 3), "50,00"); // and of the left block with two
+    }
+}
+
+TEST_F(TAnlagenbewertungTest, HeatingSheetsCiteTheirProcedureAndNameTheCarriersOfGeneratorsWithAShare)
+{
+    TBereichHA& b = Bereiche<TBereichHA>(V->BereicheHA, 1);
+    b.alpha_H[0] = 1.0;
+    b.alpha_H[1] = 0.00001;
+    b.alpha_H[2] = 0.2;
+    b.TraegerH[0] = 21; // the user's own carrier has no short name
+    b.TraegerH[1] = 1;
+    b.TraegerH[2] = -1;
+    b.q_HE[0] = 3.456;
+    struct Fall {
+        int zeile;
+        const char *tabellen, *detailliert;
+    };
+    const Fall faelle[] = {
+        {3, " nach Abschnitt 4.1 ", " nach Abschnitt 4.1 "},
+        {6, " Tabelle C.3.1 ", " Tabelle 5.3-1 "},
+        {7, " Tabelle C.3.2a,b oder d ", " Gleichungen 5.3.2-1 und -2 "},
+        {8, " Tabelle C.3.3 ", " Gleichung 5.3.3-1 "},
+        {13, " Tabelle C.3.4a ", " Abschnitt 5.3.4.1 "},
+        {14, " Tabelle C.3.4b,c,d oder e ", " Abschnitt 5.3.4.2 "},
+        {18, " Tabelle C.4.1 ", " Tabelle C.4.1 "},
+    };
+    for (int16_t verfahren : {1, 2}) {
+        V->Anlagenverfahren = verfahren;
+        TRecordingDC dc;
+        Block();
+        W->AktBereichHA = &b;
+        W->HeizungBlattZeichnen(dc, 1);
+        for (const Fall& f : faelle)
+            EXPECT_EQ(CellText(dc, 1, f.zeile), verfahren == 1 ? f.tabellen : f.detailliert) << f.zeile;
+        EXPECT_EQ(CellText(dc, 8, 17), "");
+        EXPECT_EQ(CellText(dc, 9, 17), "");
+        EXPECT_EQ(CellText(dc, 10, 17), "Solar");
+        EXPECT_EQ(CellText(dc, 9, 13), "0,00"); // the values of a generator without a share still show
+        EXPECT_EQ(CellText(dc, 8, 16), "3,5");
+    }
+    // A block on another page: laid out, nothing drawn.
+    TRecordingDC dc;
+    Block(false);
+    W->HeizungBlattZeichnen(dc, 1);
+    EXPECT_TRUE(dc.Records().empty());
+    EXPECT_EQ(W->AktBlock.Hoehe, 50 * 19);
+}
+
 // --- system description and the order of the pages ---
 
 TEST_F(TAnlagenbewertungTest, FurtherDescriptionPagesFollowTheEvenPartsThatHoldText)
@@ -640,6 +726,20 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsOverviewAndHotWaterSheetMatchThei
         }
         EXPECT_GT(std::filesystem::file_size(name + ".pdf"), 1000u);
     }
+    // The heat section of the heating sheet.
+    ASSERT_GT(V->BereicheHA.GetItemsInContainer(), 0u);
+    QImage heizung(891, 1260, QImage::Format_RGB32);
+    heizung.fill(Qt::white);
+    {
+        TDC dc(heizung);
+        dc.SetBkMode(TRANSPARENT);
+        Block();
+        W->AktBlock.Rechteck = W->AktBlock.Inhalt =
+            TRect(W->Druckbereich.left + 10, W->Druckbereich.top + 50, W->Druckbereich.right - 10, W->Druckbereich.top + 50);
+        W->AktBereichHA = V->BereicheHA[0u];
+        W->HeizungBlattZeichnen(dc, 1);
+    }
+    ASSERT_TRUE(heizung.save(QStringLiteral("anlagen_heizung.png")));
     // The first page as the engine lays the sheet out: title, description, overview behind.
     QImage seite(891, 1260, QImage::Format_RGB32);
     seite.fill(Qt::white);
