@@ -632,6 +632,7 @@ TEST_F(TAnlagenbewertungTest, TheDescriptionOfTenAreasFillsNineFurtherPagesBefor
 
 TEST_F(TAnlagenbewertungTest, OnlyTheAreasAVariantListsGetSheets)
 {
+    V->Anlagenverfahren = 1;
     V->MitHA = V->MitTWW = V->MitLA = 1;
     V->ModusTWW = 0;
     V->ModusLA = 1;
@@ -641,8 +642,9 @@ TEST_F(TAnlagenbewertungTest, OnlyTheAreasAVariantListsGetSheets)
     V->BereicheHA.Flush(1); // no heating area at all
     TRecordingDC lauf;
     Seitenlauf(lauf, 0);
-    // Title, description, overview, one hot-water sheet (not divided), two ventilation sheets.
-    EXPECT_EQ(W->AktBlock.Nummer - 1, 6);
+    // Title, description, a further page for the second ventilation area, overview, one
+    // hot-water sheet (not divided), two ventilation sheets.
+    EXPECT_EQ(W->AktBlock.Nummer - 1, 7);
 }
 
 // --- the sample project ---
