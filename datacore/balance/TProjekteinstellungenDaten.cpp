@@ -300,9 +300,8 @@ void EinstellungenLesen(const TProjekt& v, TProjekteinstellungenDaten& d)
     d.KlimaGeaendert = 0;
 }
 
-void EinstellungenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)
+void TabVDatenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)
 {
-    // The plant part.
     v.Anlagenverfahren = d.Anlagenverfahren;
     v.MitHA = d.MitHA;
     v.MitTWW = d.MitTWW;
@@ -315,6 +314,14 @@ void EinstellungenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)
     v.StromfaktorRegel = d.StromfaktorRegel;
     v.f_p_Strom = d.f_p_Strom;
     v.Speicherheizung80 = d.Speicherheizung80;
+    BereicheSchreiben<TBereichHA>(v.BereicheHA, d.AnzahlHA, d.BloeckeHA);
+    BereicheSchreiben<TBereichTWW>(v.BereicheTWW, d.AnzahlTWW, d.BloeckeTWW);
+    BereicheSchreiben<TBereichLA>(v.BereicheLA, d.AnzahlLA, d.BloeckeLA);
+}
+
+void EinstellungenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)
+{
+    TabVDatenSchreiben(d, v);
 
     std::copy(std::begin(d.Gebaeudecodes), std::end(d.Gebaeudecodes), v.Wert175);
     v.EnEVAusgabe = d.EnEVAusgabe;
@@ -422,8 +429,4 @@ void EinstellungenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)
     v.t_HP_Vorgabe = d.Heizperiode[0], v.G_t_Vorgabe = d.Heizperiode[1];
     v.HGT_Vorgabe = d.Heizperiode[2], v.Ueberdimensionierung = d.Heizperiode[3];
     v.Klimadaten = std::make_unique<TMeteorologischeDaten>(v.Abweichung1, v.Abweichung2, v.EigeneTemperaturen, v.EigeneStrahlung);
-
-    BereicheSchreiben<TBereichHA>(v.BereicheHA, d.AnzahlHA, d.BloeckeHA);
-    BereicheSchreiben<TBereichTWW>(v.BereicheTWW, d.AnzahlTWW, d.BloeckeTWW);
-    BereicheSchreiben<TBereichLA>(v.BereicheLA, d.AnzahlLA, d.BloeckeLA);
 }

@@ -136,6 +136,9 @@ struct TProjekteinstellungenDaten {
 // Copies the variant's plant settings and the leading blocks of its plant areas (at most
 // 30 of each kind) into the settings record of the wizard.
 void TabVDatenLesen(const TProjekt& v, TProjekteinstellungenDaten& daten);
+// The other way: the plant settings and the plant areas of the record into the variant
+// (the areas renumbered from 0).
+void TabVDatenSchreiben(const TProjekteinstellungenDaten& daten, TProjekt& v);
 
 // The new-building level of the variant (0 to 6) and the wizard's index of it, both ways;
 // -1 for a value outside the table.

@@ -244,7 +244,7 @@ void TDatenWindow::SeitenlisteProjekt(TDC& dc, int zeichnen)
             auto daten = std::make_unique<TProjekteinstellungenDaten>();
             TabVDatenLesen(*v, *daten);
             TAnlageTabV tab;
-            tab.Beschreibung(*daten);
+            tab.Fuellen(*daten);
             // Each odd slot once, in order, up to the first empty one; the summary slot 19
             // after every table page.
             for (int k = 1; k <= 9 && !tab.Leer(2 * k - 1); ++k) {
@@ -545,35 +545,7 @@ void TDatenWindow::SeitenlisteGlaserVergleich(TDC& dc, int zeichnen)
 
 // --- plant, certificates, KfW, summer ---
 
-void TDatenWindow::SeitenlisteAnlagenbewertung(TDC& dc, int zeichnen)
-{
-    TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
-    SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::AnlagenbewertungTitelZeichnen);
-    FreitextblockAusgeben(dc, zeichnen, -1, -1);
-    SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::SystembeschreibungZeichnen);
-    if (!v) return;
-    auto daten = std::make_unique<TProjekteinstellungenDaten>();
-    TabVDatenLesen(*v, *daten);
-    TAnlageTabV tab;
-    tab.Beschreibung(*daten);
-    for (int k = 1; k <= 9 && !tab.Leer(2 * k); ++k) {
-        NeueSeite();
-        Systembeschreibung = 2 * k;
-        SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::SystembeschreibungFolgeseiteZeichnen);
-    }
-    NeueSeite();
-    SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::AnlagenUebersichtZeichnen);
-    const auto bereiche = [&](auto& liste, bool alle, auto*& aktuell, TSeite seite) {
-        for (auto* b : liste) {
-            aktuell = b;
-            SeiteAusgeben(dc, 0, zeichnen, seite);
-            if (!alle) break;
-        }
-    };
-    if (v->MitTWW) bereiche(v->BereicheTWW, v->ModusTWW != 0, AktBereichTWW, &TDatenWindow::TrinkwassererwaermungBlattZeichnen);
-    if (v->MitLA) bereiche(v->BereicheLA, v->ModusLA != 0, AktBereichLA, &TDatenWindow::LueftungBlattZeichnen);
-    if (v->MitHA) bereiche(v->BereicheHA, v->ModusHA != 0, AktBereichHA, &TDatenWindow::HeizungBlattZeichnen);
-}
+void TDatenWindow::SeitenlisteAnlagenbewertung(TDC& dc, int zeichnen) { AnlagenbewertungSeitenAusgeben(dc, zeichnen); }
 
 void TDatenWindow::SeitenlisteEnergiebedarfsausweis(TDC& dc, int zeichnen)
 {

@@ -442,48 +442,6 @@ void TDatenWindow::GlaserDiagrammZeichnen(TDC& dc, TRBauteil*, TEinfachBauteil*,
     PlatzhalterZeichnen(dc, zeichnen, "Glaser-Diagramme", 720);
 }
 
-void TDatenWindow::AnlagenbewertungTitelZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "AnlagenbewertungTitelZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Anlagenbewertung", 60);
-}
-
-void TDatenWindow::SystembeschreibungZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SystembeschreibungZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Systembeschreibung", 520);
-}
-
-void TDatenWindow::SystembeschreibungFolgeseiteZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SystembeschreibungFolgeseiteZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Systembeschreibung (Folgeseite)", 700);
-}
-
-void TDatenWindow::AnlagenUebersichtZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "AnlagenUebersichtZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Anlagen\xFC" "bersicht", 720);
-}
-
-void TDatenWindow::TrinkwassererwaermungBlattZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "TrinkwassererwaermungBlattZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Trinkwassererw\xE4rmung", 900);
-}
-
-void TDatenWindow::LueftungBlattZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "LueftungBlattZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "L\xFC" "ftung", 900);
-}
-
-void TDatenWindow::HeizungBlattZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "HeizungBlattZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Heizung", 900);
-}
-
 void TDatenWindow::EnergiebedarfsausweisTitelZeichnen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "EnergiebedarfsausweisTitelZeichnen";

@@ -413,7 +413,6 @@ public:
                              const std::function<void(TBlock&)>& merken, const std::function<void(TDC&, int)>& seite,
                              bool erfassen = false);
     int Anlagentabelle = 0;    // the plant-table slot AnlagentabelleZeichnen shows
-    int Systembeschreibung = 0; // the description slot SystembeschreibungFolgeseiteZeichnen shows
     // The edit record of the component section or window type being emitted.
     TEBDatenblattDaten* AktEBDaten = nullptr;
     TBtFensterDatenblattDaten* AktFensterDaten = nullptr;
@@ -473,6 +472,44 @@ public:
     // The variant of state 0 (before) or 1 (after modernisation), none when its stored
     // position names no variant of the list.
     const TProjekt* KfWVariante(int zustand) const;
+    // --- plant assessment (ausweise/Anlagen*.cpp, Trinkwassererwaermung.cpp, Indexzellen.cpp) ---
+    // Index cells: pairs of a symbol (Arial Narrow 14) and its lowered index (Arial Narrow 12)
+    // written as one run from the cell's left edge (alignment 1 and 2 place the run's width
+    // right or centred). The cell's rectangle is stored always, the texts drawn only on the
+    // shown page, not clipped; Arial Narrow 14 normal is selected on return.
+    void IndexZelleSchreiben(TDC& dc, const char* b1, const char* i1, int a, int b, int zeile, int spanne,
+                             int ausrichtung, int fuellen);
+    void IndexZelleSchreiben2(TDC& dc, const char* b1, const char* i1, const char* b2, const char* i2, int a, int b,
+                              int zeile, int spanne, int ausrichtung, int fuellen);
+    void IndexZelleSchreiben4(TDC& dc, const char* b1, const char* i1, const char* b2, const char* i2, const char* b3,
+                              const char* i3, const char* b4, const char* i4, int a, int b, int zeile, int spanne,
+                              int ausrichtung, int fuellen);
+    void IndexZelleSchreiben7(TDC& dc, const char* b1, const char* i1, const char* b2, const char* i2, const char* b3,
+                              const char* i3, const char* b4, const char* i4, const char* b5, const char* i5,
+                              const char* b6, const char* i6, const char* b7, const char* i7, int a, int b, int zeile,
+                              int spanne, int ausrichtung, int fuellen);
+    // The pages of sheet kind 15 in their order: title, free text, system description with
+    // its further pages, overview, then one sheet per hot-water, ventilation and heating area
+    // (only the first area of a kind that is not divided).
+    void AnlagenbewertungSeitenAusgeben(TDC& dc, int zeichnen);
+    void AnlagenbewertungTitelZeichnen(TDC& dc, int zeichnen);
+    void AnlagenUebersichtZeichnen(TDC& dc, int zeichnen);
+    void AnlagenUebersichtTabelleZeichnen(TDC& dc);
+    void TrinkwassererwaermungBlattZeichnen(TDC& dc, int zeichnen);
+    void TrinkwassererwaermungTabelleZeichnen(TDC& dc);
+    void LueftungBlattZeichnen(TDC& dc, int zeichnen);
+    void LueftungBlattInhaltZeichnen(TDC& dc);
+    void HeizungBlattZeichnen(TDC& dc, int zeichnen);
+    void HeizungBlattInhaltZeichnen(TDC& dc);
+    void SystembeschreibungZeichnen(TDC& dc, int zeichnen);
+    void SystembeschreibungFolgeseiteZeichnen(TDC& dc, int zeichnen);
+    // The twenty parts of the plant description of the current variant (empty without one).
+    std::vector<std::string> Beschreibungsteile() const;
+    int Beschreibungsteil = 2; // first part the next further description page prints
+    // The areas whose sheets are being emitted; set by AnlagenbewertungSeitenAusgeben.
+    TBereichTWW* AktBereichTWW = nullptr;
+    TBereichLA* AktBereichLA = nullptr;
+    TBereichHA* AktBereichHA = nullptr;
 
 protected:
     void EvDestroy();
@@ -568,13 +605,6 @@ public:
     void TemperaturverlaufZeichnen(TDC& dc, TRBauteil* bauteil1, TEinfachBauteil* teil1, TRBauteil* bauteil2, TEinfachBauteil* teil2, int zeichnen);
     void GlaserVergleichTitelZeichnen(TDC& dc, int zeichnen);
     void GlaserDiagrammZeichnen(TDC& dc, TRBauteil* bauteil1, TEinfachBauteil* teil1, TRBauteil* bauteil2, TEinfachBauteil* teil2, int zeichnen);
-    void AnlagenbewertungTitelZeichnen(TDC& dc, int zeichnen);
-    void SystembeschreibungZeichnen(TDC& dc, int zeichnen);
-    void SystembeschreibungFolgeseiteZeichnen(TDC& dc, int zeichnen);
-    void AnlagenUebersichtZeichnen(TDC& dc, int zeichnen);
-    void TrinkwassererwaermungBlattZeichnen(TDC& dc, int zeichnen);
-    void LueftungBlattZeichnen(TDC& dc, int zeichnen);
-    void HeizungBlattZeichnen(TDC& dc, int zeichnen);
     void EnergiebedarfsausweisTitelZeichnen(TDC& dc, int zeichnen);
     void AusweisSeite1Zeichnen(TDC& dc, int zeichnen);
     void AusweisHinweisBedarfswerteZeichnen(TDC& dc, int zeichnen);
@@ -615,10 +645,6 @@ public:
 inline int UebersichtNachHuellflaechen = 1;
 // Not 0: the proof's selected numbers name placed components and windows, not types.
 inline int AuswahlProjektbauteile = 0;
-// The plant areas the plant assessment's pages show, set right before each page.
-inline TBereichTWW* AktBereichTWW = nullptr;
-inline TBereichLA* AktBereichLA = nullptr;
-inline TBereichHA* AktBereichHA = nullptr;
 // Set while no sheet is in page-edit mode.
 inline int DatenblattBearbeitungFrei = 1;
 inline int TextfeldZeilen = 0;

@@ -1,28 +1,30 @@
 #pragma once
-// TAnlageTabV: the plant description of a variant for the printed sheets, twenty text slots
-// (1 to 20) of at most 4999 characters. The odd slots 1, 3, ... hold the titles of the plant
-// tables of the proof, the even slots 2, 4, ... those of the description pages of the plant
-// assessment, one pair for each kind of plant present (heating, hot water, ventilation, in
-// this order, without gaps); slot 19 is the summary page after every table, empty here.
+// TAnlageTabV: the plain-language description of a plant of the table and detailed
+// procedures (1 to 3), in twenty parts for the plant assessment's pages: part 0 names the
+// procedure, part 1 describes the first area of each kind (generators, hand-over,
+// distribution, storage), and each further area of a divided kind has a pair of parts of
+// its own (its heading, then its description), from part 2 on in the order heating, hot
+// water, ventilation. Parts that describe nothing are empty. Texts are Windows-1252.
 
-#include <array>
+#include <string>
+#include <vector>
 
-class TProjekteinstellungenDaten;
+struct TProjekteinstellungenDaten;
 
 class TAnlageTabV {
 public:
-    static constexpr int Slots = 20, Slotlaenge = 5000;
+    static constexpr int AnzahlTeile = 20;
 
-    TAnlageTabV(); // every slot empty
+    // The twenty parts of the plant the record holds; only its plant part is read.
+    std::vector<std::string> Beschreibung(const TProjekteinstellungenDaten& daten) const;
 
-    // Fills the slots from the settings record that TabVDatenLesen filled.
-    void Beschreibung(const TProjekteinstellungenDaten& daten);
-    // Slot k (1 to 20); a slot outside the range is empty.
-    const char* Text(int k) const;
-    bool Leer(int k) const { return Text(k)[0] == 0; }
-    // Sets slot k, cut to its length (for the tests of the callers).
-    void Setzen(int k, const char* text);
+    // The parts kept for the page lists, which ask part by part whether it has text.
+    void Fuellen(const TProjekteinstellungenDaten& daten) { Teile = Beschreibung(daten); }
+    // Part k (0 to 19); a part outside the range is empty.
+    const std::string& Text(int k) const;
+    bool Leer(int k) const { return Text(k).empty(); }
+    void Setzen(int k, const std::string& text);
 
 private:
-    std::array<std::array<char, Slotlaenge>, Slots + 1> Texte{};
+    std::vector<std::string> Teile = std::vector<std::string>(AnzahlTeile);
 };

@@ -1,0 +1,304 @@
+// The title block of the plant assessment and its overview page: one grid of 13 columns
+// and 60 rows with the object, the inputs and demands, the description of the plant per
+// service and the results (coverage of the heating demand, energy carriers, auxiliary
+// energy, the annual end and primary energy, q_P and e_P) of the current variant. The
+// values are printed as the plant calculation stored them; the page computes q_h,H, Q_HE,E,
+// Q_E and, with an entered usable area, Q_tw.
+
+#include "blaetter/TDatenWindow.h"
+
+#include "blaetter/ausweise/AnlagenIds.h"
+#include "blaetter/ausweise/Anlagenzellen.h"
+
+#include "einstellungen/TBtTextGroessen.h"
+#include "gdi/GdiObjects.h"
+#include "gdi/TDC.h"
+#include "model/TBereichHA.h"
+#include "model/TBereichLA.h"
+#include "model/TBereichTWW.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TProjekt.h"
+#include "programm/Texte.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+using namespace anlagen;
+
+namespace {
+
+// Width entries 1 to 13 of the overview [column units].
+constexpr std::array<double, 13> Uebersichtsbreiten = {0.11, 0.02, 0.09, 0.09, 0.09, 0.03, 0.09,
+                                            0.09, 0.09, 0.03, 0.09, 0.09, 0.09};
+
+} // namespace
+
+void TDatenWindow::AnlagenbewertungTitelZeichnen(TDC& dc, int zeichnen)
+{
+    const TFont vorher = dc.GetFont();
+    dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Titel]);
+    const std::string titel = "\n " + ::Text(IDS_AB_TITEL) + "\n";
+    const size_t n = std::min(titel.size(), Titeltext.size() - 1);
+    std::memcpy(Titeltext.data(), titel.data(), n);
+    Titeltext[n] = '\0';
+    TitelblockZeichnen(dc, Titeltext.data(), zeichnen);
+    dc.SelectObject(vorher);
+}
+
+void TDatenWindow::AnlagenUebersichtZeichnen(TDC& dc, int zeichnen)
+{
+    AnzahlSpalten = 13;
+    AnzahlZeilen = 60;
+    const double u = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
+    Spaltenbreite.fill(0.0);
+    for (size_t i = 0; i < Uebersichtsbreiten.size(); ++i) Spaltenbreite[i + 1] = Uebersichtsbreiten[i] * u;
+    TabelleZeichnen(dc, 60, 13, 0);
+    if (zeichnen == 1 && AktBlockGezeigt()) AnlagenUebersichtTabelleZeichnen(dc);
+}
+
+void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
+{
+    const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
+    if (!v) return;
+    const TBeschreibung& d = Projekt->Beschreibung;
+    const size_t k = v->Verfahrensindex == 1 ? 1 : 0;
+
+    const TFont vorher = dc.GetFont();
+    const TFont normal = Zellenschrift(FW_NORMAL);
+    const TFont fett = Zellenschrift(FW_BOLD);
+    dc.SelectObject(normal);
+    const auto Z = [&](int a, int b, int r, int h, int ausrichtung, std::string_view text) {
+        anlagen::Zelle(*this, dc, a, b, r, h, ausrichtung, text);
+    };
+    const auto U = [&](int a, int b, int r, int h, std::string_view text) { anlagen::Umbruchzelle(*this, dc, a, b, r, h, text); };
+    const auto T = [](UINT id) { return ::Text(id); };
+    const auto gleich = [&](const char* symbol, const char* index, int a, int b, int r, int h) {
+        IndexZelleSchreiben2(dc, symbol, index, " = ", "", a, b, r, h, 0, 0);
+    };
+    const std::string kwh = " kWh/a ", kwhm2 = " kWh/m\xB2" "a ";
+
+    // Object data.
+    Z(0, 6, 1, 1, Links, " " + T(IDS_AB_GEBAEUDE) + ":");
+    Z(6, 13, 1, 1, Links, Feld(d.Spalte1[2]));
+    Z(0, 1, 3, 1, Links, " " + T(IDS_AB_ORT) + ":");
+    Z(1, 6, 3, 1, Links, Feld(d.Spalte1[4]) + " " + Feld(d.Spalte1[5]));
+    Z(6, 10, 3, 1, Links, " " + T(IDS_AB_STRASSE) + ":");
+    Z(10, 13, 3, 1, Links, Feld(d.Spalte1[3]));
+    Z(0, 1, 5, 1, Links, " " + T(IDS_AB_GEMARKUNG) + ":");
+    Z(1, 6, 5, 1, Links, Feld(d.Spalte1[6]));
+    Z(6, 10, 5, 1, Links, " " + T(IDS_AB_FLURSTUECK) + ":");
+    Z(10, 13, 5, 1, Links, Feld(d.Spalte1[7]));
+
+    // I. Inputs and demands; an entered usable area replaces A_N and gives Q_tw.
+    const bool vorgabe = v->HeizwaermeQuelle == 2;
+    const double a_N = vorgabe ? v->A_N_Vorgabe : v->A_N;
+    const double Q_tw = vorgabe ? v->q_tw * v->A_N_Vorgabe : v->Q_W;
+    dc.SelectObject(fett);
+    Z(0, 3, 8, 1, Links, " I. " + T(IDS_AB_EINGABEN));
+    dc.SelectObject(normal);
+    gleich(" A", "N ", 2, 3, 9, 1);
+    Z(3, 4, 9, 1, Mitte, Zahl("%3.2lf", a_N));
+    Z(4, 5, 9, 1, Links, " m\xB2 ");
+    gleich(" t", "HP ", 6, 13, 9, 1);
+    Z(7, 8, 9, 1, Mitte, Zahl("%1.0lf", v->t_HPAnlage));
+    Z(8, 9, 9, 1, Links, " " + T(IDS_AB_TAGE));
+    dc.SelectObject(fett);
+    Z(3, 5, 11, 1, Mitte, " TRINKWASSER- ");
+    Z(7, 9, 11, 1, Mitte, T(IDS_AB_HEIZUNG));
+    Z(11, 13, 11, 1, Mitte, T(IDS_AB_LUEFTUNG));
+    dc.SelectObject(normal);
+    dc.SelectObject(fett);
+    Z(3, 5, 12, 1, Mitte, " ERW\xC4RMUNG ");
+    dc.SelectObject(normal);
+    Z(0, 1, 14, 2, Mitte, T(IDS_AB_ABSOLUTER_BEDARF));
+    gleich(" Q", "tw ", 2, 3, 14, 2);
+    Z(3, 4, 14, 2, Mitte, Zahl("%1.0lf", Q_tw));
+    Z(4, 5, 14, 2, Links, kwh);
+    gleich(" Q", "h ", 6, 7, 14, 2);
+    Z(7, 8, 14, 2, Mitte, Zahl("%1.0lf", v->Q_hAnlage[k]));
+    Z(8, 9, 14, 2, Links, kwh);
+    Z(0, 1, 16, 2, Mitte, T(IDS_AB_BEZOGENER_BEDARF));
+    gleich(" q", "tw ", 2, 3, 16, 2);
+    Z(3, 4, 16, 2, Mitte, Zahl("%2.1lf", v->q_tw));
+    Z(4, 5, 16, 2, Links, kwhm2);
+    gleich(" q", "h ", 6, 7, 16, 2);
+    Z(7, 8, 16, 2, Mitte, Zahl("%3.2lf", v->q_h_Bezug));
+    Z(8, 9, 16, 2, Links, kwhm2);
+
+    // II. The plant per service, from the first area of each kind.
+    dc.SelectObject(fett);
+    Z(0, 13, 19, 1, Links, " II. " + T(IDS_AB_SYSTEMBESCHREIBUNG));
+    dc.SelectObject(normal);
+    const bool mehrere = Bereichsanzahl(v->BereicheHA, v->ModusHA) > 1 ||
+                         Bereichsanzahl(v->BereicheTWW, v->ModusTWW) > 1 ||
+                         Bereichsanzahl(v->BereicheLA, v->ModusLA) > 1;
+    Z(0, 13, 20, 1, Links, mehrere ? T(IDS_AB_ERSTER_BEREICH) : std::string(" "));
+    const auto text = [&](int i) { return Feld(v->TabVText[i]); };
+    Z(0, 1, 21, 2, Mitte, T(IDS_AB_UEBERGABE));
+    U(2, 5, 21, 2, text(0));
+    U(6, 9, 21, 2, text(1));
+    U(10, 13, 21, 2, text(2));
+    Z(0, 1, 23, 2, Mitte, T(IDS_AB_VERTEILUNG));
+    U(2, 5, 23, 2, text(3));
+    U(6, 9, 23, 2, text(4));
+    U(10, 13, 23, 2, text(5));
+    Z(0, 1, 25, 2, Mitte, T(IDS_AB_SPEICHERUNG));
+    U(2, 5, 25, 2, text(6));
+    U(6, 9, 25, 2, text(7));
+    Z(0, 1, 28, 1, Mitte, T(IDS_AB_ERZEUGUNG));
+    for (int a : {2, 3, 4, 6, 7, 8, 10, 11, 12}) Z(a, a + 1, 28, 1, Mitte, T(IDS_AB_ERZEUGER));
+    static constexpr const char* Nummern[3] = {" 1 ", " 2 ", " 3 "};
+    for (int i = 0; i < 3; ++i) Z(2 + i, 3 + i, 29, 1, Mitte, Nummern[i]);
+    for (int i = 0; i < 3; ++i) Z(6 + i, 7 + i, 29, 1, Mitte, Nummern[i]);
+    Z(10, 11, 29, 1, Mitte, T(IDS_AB_WUET));
+    Z(11, 12, 29, 1, Mitte, T(IDS_AB_LLWP));
+    Z(12, 13, 29, 1, Mitte, T(IDS_AB_HEIZREGISTER));
+    Z(0, 1, 30, 2, Mitte, T(IDS_AB_DECKUNGSANTEIL));
+    for (int i = 0; i < 3; ++i) Z(2 + i, 3 + i, 30, 2, Mitte, Feld(v->AnteilTextTWW[i]));
+    for (int i = 0; i < 3; ++i) Z(6 + i, 7 + i, 30, 2, Mitte, Feld(v->AnteilTextHA[i]));
+    Z(0, 1, 32, 2, Mitte, T(IDS_AB_ERZEUGER));
+    for (int i = 0; i < 3; ++i) U(2 + i, 3 + i, 32, 2, text(8 + i));
+    for (int i = 0; i < 3; ++i) U(6 + i, 7 + i, 32, 2, text(11 + i));
+    for (int i = 0; i < 3; ++i) U(10 + i, 11 + i, 32, 2, text(14 + i));
+
+    // III. Results.
+    dc.SelectObject(fett);
+    Z(0, 13, 35, 1, Links, " III. " + T(IDS_AB_ERGEBNISSE));
+    dc.SelectObject(normal);
+    const std::string deckung = "  " + T(IDS_AB_DECKUNG_VON) + " Q";
+    IndexZelleSchreiben(dc, deckung.c_str(), "h", 0, 1, 37, 2, 0, 0);
+    gleich(" q", "h,TW ", 2, 3, 37, 2);
+    Z(3, 4, 37, 2, Mitte, Zahl("%2.1lf", v->q_h_TW_Summe));
+    Z(4, 5, 37, 2, Links, kwhm2);
+    gleich(" q", "h,H ", 6, 7, 37, 2);
+    Z(7, 8, 37, 2, Mitte, Zahl("%2.1lf", v->q_h_Bezug - v->q_h_TW_Summe - v->q_h_L_Summe[0]));
+    Z(8, 9, 37, 2, Links, kwhm2);
+    gleich(" q", "h,L ", 10, 11, 37, 2);
+    Z(11, 12, 37, 2, Mitte, Zahl("%2.1lf", v->q_h_L_Summe[0]));
+    Z(12, 13, 37, 2, Links, kwhm2);
+
+    Z(2, 4, 40, 1, Links, " ENERGIETR\xC4GER ");
+    Z(6, 8, 40, 1, Links, " ENDENERGIE ");
+    Z(10, 12, 40, 1, Links, " PRIM\xC4RENERGIE ");
+    static constexpr const char* Waermezeile[3] = {" W\xE4rme- ", " energie ", " (WE) "};
+    static constexpr const char* IndexE[3] = {"WE,1,E ", "WE,2,E ", "WE,3,E "};
+    static constexpr const char* IndexP[3] = {"WE,1,P ", "WE,2,P ", "WE,3,P "};
+    for (int i = 0; i < 3; ++i) {
+        const int r = 41 + i;
+        const int code = v->Traeger_Code[i];
+        const std::string nr = std::to_string(i + 1) + ".";
+        Z(2, 3, r, 2, Mitte, Waermezeile[i]);
+        Z(3, 6, r, 2, Links, code >= 0 ? nr + " " + Traegername(code) : nr);
+        IndexZelleSchreiben(dc, " Q", IndexE[i], 6, 7, r, 2, 0, 0);
+        Z(7, 8, r, 2, Mitte, Zahl("%1.0lf", v->Traeger_QE[i]));
+        Z(8, 9, r, 2, Links, kwh);
+        IndexZelleSchreiben(dc, " Q", IndexP[i], 10, 11, r, 2, 0, 0);
+        Z(11, 12, r, 2, Mitte, Zahl("%1.0lf", v->Traeger_QP[i]));
+        Z(12, 13, r, 2, Links, kwh);
+    }
+    const auto y = [this](int r) { return ZeileY[static_cast<size_t>(r)]; };
+    const auto x = [this](int c) { return SpalteX[static_cast<size_t>(c)]; };
+    for (int r : {42, 43}) {
+        Waagrecht(dc, y(r) + 10, x(3), x(5));
+        Waagrecht(dc, y(r) + 10, x(6), x(9));
+        Waagrecht(dc, y(r) + 10, x(10), x(13));
+    }
+
+    Z(2, 4, 45, 2, Links, " Hilfsenergie (HE) ");
+    Z(4, 5, 45, 2, Links, " Strom ");
+    IndexZelleSchreiben(dc, " Q", "HE,E ", 6, 7, 45, 2, 0, 0);
+    Z(7, 8, 45, 2, Mitte, Zahl("%1.0lf", v->QHE_TabV - v->Q_E_Kuehlung));
+    Z(8, 9, 45, 2, Links, kwh);
+    IndexZelleSchreiben(dc, " Q", "HE,P ", 10, 11, 45, 2, 0, 0);
+    Z(11, 12, 45, 2, Mitte, Zahl("%1.0lf", v->QP_Hilfsenergie));
+    Z(12, 13, 45, 2, Links, kwh);
+
+    // Arrows to the end and primary energy columns and down into the boxes of Q_E and Q_P.
+    for (int r : {43, 46})
+        for (const auto& [von, bis] : {std::pair{x(5) + 2, x(6) - 2}, std::pair{x(9) + 2, x(10) - 2}}) {
+            Waagrecht(dc, y(r), von, bis);
+            dc.LineTo(bis - 4, y(r) - 2);
+            dc.MoveTo(bis, y(r));
+            dc.LineTo(bis - 4, y(r) + 2);
+        }
+    for (const auto& [s, bis] : {std::pair{x(8), y(48) - 2}, std::pair{x(12), y(50) - 2}}) {
+        Senkrecht(dc, s, y(47) + 2, bis);
+        dc.LineTo(s - 3, bis - 3);
+        dc.MoveTo(s, bis);
+        dc.LineTo(s + 3, bis - 3);
+    }
+
+    Z(0, 3, 48, 2, Links, "    Jahres-Endenergiebedarf ");
+    IndexZelleSchreiben4(dc, " Q", "E ", " = Sum Q ", "WE,E", "+ Q", "HE,E", "", "", 3, 4, 48, 2, 0, 0);
+    gleich(" Q", "E ", 6, 7, 48, 2);
+    Z(7, 8, 48, 2, Mitte, Zahl("%1.0lf", v->QE_TabV + v->QHE_TabV - v->Q_E_Kuehlung));
+    Z(8, 9, 48, 2, Links, kwh);
+    Z(0, 3, 50, 2, Links, "    Jahres-Prim\xE4renergiebedarf ");
+    IndexZelleSchreiben4(dc, " Q", "P ", " = Sum Q ", "WE,P", "+ Q", "HE,P", "", "", 3, 4, 50, 2, 0, 0);
+    gleich(" Q", "P ", 10, 11, 50, 2);
+    Z(11, 12, 50, 2, Mitte, Zahl("%1.0lf", v->QP_TabV));
+    Z(12, 13, 50, 2, Links, kwh);
+    Z(0, 3, 52, 2, Links, "    bezogener Jahres- ");
+    Z(0, 3, 53, 2, Links, "    Prim\xE4renergiebedarf ");
+    IndexZelleSchreiben4(dc, " q", "P ", " = Q ", "P", "/ A", "N", "", "", 3, 4, 53, 2, 0, 0);
+    gleich(" q", "P ", 10, 11, 53, 2);
+    Z(11, 12, 53, 2, Mitte, Zahl("%2.1lf", v->qP_TabV));
+    Z(12, 13, 53, 2, Links, kwhm2);
+    Z(0, 3, 55, 2, Links, "    Anlagen-Aufwandszahl ");
+    IndexZelleSchreiben7(dc, " e", "P ", " = Q ", "P", "/(Q", "h", " + Q", "tw", ")", "", "", "", "", "", 3, 4, 55, 2, 0,
+                         0);
+    gleich(" e", "P ", 10, 11, 55, 2);
+    Z(11, 12, 55, 2, Mitte, Zahl("%3.2lf", v->eP_TabV[k]));
+    Z(12, 13, 55, 2, Links, " [-] ");
+
+    // The rules of the page.
+    Waagrecht(dc, y(2), x(5), x(13));
+    for (int r : {4, 6}) {
+        Waagrecht(dc, y(r), x(1), x(5));
+        Waagrecht(dc, y(r), x(8), x(13));
+    }
+    for (int r : {9, 10}) {
+        Waagrecht(dc, y(r), x(3), x(5));
+        Waagrecht(dc, y(r), x(7), x(9));
+    }
+    for (int c : {3, 5, 7, 9}) Senkrecht(dc, x(c), y(9), y(10));
+    for (int r : {14, 16, 18}) {
+        Waagrecht(dc, y(r), x(0), x(1));
+        Waagrecht(dc, y(r), x(3), x(5));
+        Waagrecht(dc, y(r), x(7), x(9));
+    }
+    for (int c : {0, 1, 3, 5, 7, 9}) Senkrecht(dc, x(c), y(14), y(18));
+    for (int r : {21, 23, 25, 27}) {
+        Waagrecht(dc, y(r), x(0), x(1));
+        Waagrecht(dc, y(r), x(2), x(5));
+        Waagrecht(dc, y(r), x(6), x(9));
+        if (r != 27) Waagrecht(dc, y(r), x(10), x(13));
+    }
+    for (int c : {0, 1, 2, 5, 6, 9}) Senkrecht(dc, x(c), y(21), y(27));
+    for (int c : {10, 13}) Senkrecht(dc, x(c), y(21), y(25));
+    for (int c = 0; c <= 13; ++c) Senkrecht(dc, x(c), y(28), y(34));
+    for (int r : {28, 30, 32, 34}) {
+        Waagrecht(dc, y(r), x(0), x(1));
+        Waagrecht(dc, y(r), x(2), x(5));
+        Waagrecht(dc, y(r), x(6), x(9));
+        // Ventilation has no coverage shares: no rule between its rows 30 and 32.
+        if (r != 32) Waagrecht(dc, y(r), x(10), x(13));
+    }
+    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{3, 5}, std::pair{7, 9}, std::pair{11, 13}})
+        Kasten(dc, x(a), y(37), x(b), y(39));
+    Kasten(dc, x(0), y(40), x(13), y(58));
+    Kasten(dc, x(2), y(41), x(5), y(45));
+    Kasten(dc, x(6), y(41), x(9), y(45));
+    Kasten(dc, x(10), y(41), x(13) - 5, y(45));
+    Kasten(dc, x(2), y(45) + 5, x(5), y(47));
+    Kasten(dc, x(6), y(45) + 5, x(9), y(47));
+    Kasten(dc, x(10), y(45) + 5, x(13) - 5, y(47));
+    for (const auto& [oben, unten] : {std::pair{48, 50}, std::pair{50, 52}, std::pair{52, 55}, std::pair{55, 57}})
+        Kasten(dc, x(0) + 5, y(oben) + 5, x(5), y(unten));
+    Kasten(dc, x(7), y(48) + 5, x(9), y(50));
+    for (const auto& [oben, unten] : {std::pair{50, 52}, std::pair{52, 55}, std::pair{55, 57}})
+        Kasten(dc, x(11), y(oben) + 5, x(13) - 5, y(unten));
+
+    dc.SelectObject(vorher);
+}

@@ -1,0 +1,102 @@
+// The index cells of the calculation sheets: a row of symbols with lowered indices in one
+// table cell, such as " q" with "h " or " Sum q" with "L,WE1,E ". Symbols are written in
+// Arial Narrow 14, indices in Arial Narrow 12, each piece where the one before ended by its
+// measured width; the pieces are not clipped to the cell and may run into the next one.
+
+#include "blaetter/TDatenWindow.h"
+
+#include "gdi/GdiObjects.h"
+#include "gdi/TDC.h"
+
+#include <array>
+#include <span>
+
+namespace {
+
+constexpr const char* Schriftart = "Arial Narrow";
+constexpr int Symbolhoehe = 14; // [page units]
+constexpr int Indexhoehe = 12;  // [page units]
+
+TFont IndexSchrift(int hoehe)
+{
+    return TFont(Schriftart, hoehe, 0, 0, 0, FW_NORMAL, DEFAULT_PITCH | FF_DONTCARE, 0, 0, 0, DEFAULT_CHARSET);
+}
+
+// The pieces in pairs, symbol first.
+void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, int a, int b, int zeile, int spanne,
+                int ausrichtung, int fuellen)
+{
+    if (a < 0 || a >= TDatenWindow::MaxSpalten || b < 0 || b > TDatenWindow::MaxSpalten || zeile < 0 ||
+        zeile >= TDatenWindow::MaxZeilen || zeile + spanne < 0 || zeile + spanne > TDatenWindow::MaxZeilen)
+        return;
+    TRect& z = w.ZelleAn(zeile, a);
+    z = TRect(w.SpalteX[a], w.ZeileY[zeile], w.SpalteX[b], w.ZeileY[zeile + spanne]);
+    if (!w.AktBlockGezeigt()) return;
+    if (fuellen == 1) dc.FillRect(z, TBrush(w.Zellenfarbe));
+
+    const auto text = [](const char* t) { return t ? t : ""; };
+    const TFont symbol = IndexSchrift(Symbolhoehe);
+    const TFont index = IndexSchrift(Indexhoehe);
+    dc.SelectObject(symbol);
+    const int mitte = static_cast<int>(z.top + 0.5 * (z.bottom - z.top));
+    const int h = dc.GetTextExtent(text(teile[0])).cy;
+    const int ys = static_cast<int>(mitte - 0.5 * h);
+    const int yi = static_cast<int>(ys + 0.4 * h);
+
+    // Right and centred place the run's whole width as the single-line cells place a text.
+    int x = z.left;
+    if (ausrichtung == 1 || ausrichtung == 2) {
+        int breite = 0;
+        for (size_t i = 0; i < teile.size(); ++i) {
+            dc.SelectObject(i % 2 == 0 ? symbol : index);
+            breite += dc.GetTextExtent(text(teile[i])).cx;
+        }
+        x = ausrichtung == 1 ? z.right - breite : z.left + (z.Width() - breite) / 2;
+    }
+    for (size_t i = 0; i + 1 < teile.size(); i += 2) {
+        dc.SelectObject(symbol);
+        const int breite = dc.GetTextExtent(text(teile[i])).cx;
+        dc.TextOut(x, ys, text(teile[i]));
+        dc.SelectObject(index);
+        x += breite;
+        dc.TextOut(x, yi, text(teile[i + 1]));
+        if (i + 2 < teile.size()) x += dc.GetTextExtent(text(teile[i + 1])).cx;
+    }
+    // The sheets write the cells that follow in this font; a restore of the device context
+    // still leads back to the font before its first selection.
+    dc.SelectObject(symbol);
+}
+
+} // namespace
+
+void TDatenWindow::IndexZelleSchreiben(TDC& dc, const char* b1, const char* i1, int a, int b, int zeile, int spanne,
+                                       int ausrichtung, int fuellen)
+{
+    const std::array<const char*, 2> t{b1, i1};
+    Indexzelle(*this, dc, t, a, b, zeile, spanne, ausrichtung, fuellen);
+}
+
+void TDatenWindow::IndexZelleSchreiben2(TDC& dc, const char* b1, const char* i1, const char* b2, const char* i2, int a,
+                                        int b, int zeile, int spanne, int ausrichtung, int fuellen)
+{
+    const std::array<const char*, 4> t{b1, i1, b2, i2};
+    Indexzelle(*this, dc, t, a, b, zeile, spanne, ausrichtung, fuellen);
+}
+
+void TDatenWindow::IndexZelleSchreiben4(TDC& dc, const char* b1, const char* i1, const char* b2, const char* i2,
+                                        const char* b3, const char* i3, const char* b4, const char* i4, int a, int b,
+                                        int zeile, int spanne, int ausrichtung, int fuellen)
+{
+    const std::array<const char*, 8> t{b1, i1, b2, i2, b3, i3, b4, i4};
+    Indexzelle(*this, dc, t, a, b, zeile, spanne, ausrichtung, fuellen);
+}
+
+void TDatenWindow::IndexZelleSchreiben7(TDC& dc, const char* b1, const char* i1, const char* b2, const char* i2,
+                                        const char* b3, const char* i3, const char* b4, const char* i4,
+                                        const char* b5, const char* i5, const char* b6, const char* i6,
+                                        const char* b7, const char* i7, int a, int b, int zeile, int spanne,
+                                        int ausrichtung, int fuellen)
+{
+    const std::array<const char*, 14> t{b1, i1, b2, i2, b3, i3, b4, i4, b5, i5, b6, i6, b7, i7};
+    Indexzelle(*this, dc, t, a, b, zeile, spanne, ausrichtung, fuellen);
+}

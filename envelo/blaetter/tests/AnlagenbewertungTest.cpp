@@ -1,0 +1,756 @@
+// The plant assessment sheets on the recording device: the index cells, the title and
+// overview page, the hot-water sheet, the system description and the order of the pages;
+// and the sample project's overview and hot-water sheet against their golden page logs,
+// rendered to PNG and PDF.
+
+#include "EnveloTestHilfen.h"
+
+#include "blaetter/Datenblattfenster.h"
+#include "blaetter/TProgrammDatenblaetter.h"
+#include "blaetter/ausweise/Anlagenzellen.h"
+
+#include "balance/TEnergiebilanz.h"
+#include "balance/TProjekteinstellungenDaten.h"
+#include "dewpoint/text/TText.h"
+#include "einstellungen/TBtSeitenGroessen.h"
+#include "einstellungen/TBtTextGroessen.h"
+#include "gdi/RecordingBackend.h"
+#include "guidesteps/TAnlageTabV.h"
+#include "model/TBereichHA.h"
+#include "model/TBereichLA.h"
+#include "model/TBereichTWW.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TProjekt.h"
+#include "owl/TMDI.h"
+#include "programm/TProgrammZustand.h"
+#include "toolbelt/QVRSprintf.h"
+
+#include <QImage>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using gdi::TKind;
+
+class TAnlagenbewertungTest : public TEnveloTest {
+protected:
+    void SetUp() override
+    {
+        TEnveloTest::SetUp();
+        const std::string projekt = Datei("Haus.pbt");
+        BeispielprojektKopieren(projekt);
+        Starten(projekt);
+        ASSERT_TRUE(Zustand().ProjektOffen());
+        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
+        DatenblaetterSetzen(Blaetter.get());
+        W = dynamic_cast<TDatenWindow*>(
+            Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Blatt", BlattAnlagenbewertung));
+        ASSERT_NE(W, nullptr);
+        V = W->Projekt->AktVariante;
+        ASSERT_NE(V, nullptr);
+        SetSPRINTFCharacters('.', ',');
+    }
+    void TearDown() override
+    {
+        for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
+            if (dynamic_cast<TDatenWindow*>(k)) {
+                k->Destroy();
+                delete k;
+            }
+        ProcessPendingEvents();
+        DatenblaetterSetzen(nullptr);
+        TEnveloTest::TearDown();
+    }
+    // A block at (50, 100) across the printable width, on the shown page or another.
+    void Block(bool gezeigt = true)
+    {
+        W->Text->Tabellenzeilenhoehe = 19; // as the dispatcher sets it outside the recording pass
+        W->AktBlock = TBlock();
+        W->AktBlock.Rechteck = W->AktBlock.Inhalt = TRect(50, 100, W->Druckbereich.right - 10, 100);
+        W->AktBlock.Seite = W->Text->SichtbareSeite + (gezeigt ? 1 : 2);
+    }
+    // A grid of four 100-unit columns and rows of 20 at (50, 100).
+    void Gitter()
+    {
+        Block();
+        for (int i = 0; i <= 4; ++i) W->SpalteX[i] = 50 + 100 * i;
+        for (int r = 0; r <= 10; ++r) W->ZeileY[r] = 100 + 20 * r;
+    }
+    static std::vector<gdi::TRecord> Art(const TRecordingDC& dc, TKind art)
+    {
+        std::vector<gdi::TRecord> r;
+        for (const auto& x : dc.Records())
+            if (x.Prim.Kind == art) r.push_back(x);
+        return r;
+    }
+    // The texts drawn, in order.
+    static std::vector<std::string> Texte(const TRecordingDC& dc)
+    {
+        std::vector<std::string> t;
+        for (const auto& x : Art(dc, TKind::Text)) t.push_back(x.Prim.Text.Raw);
+        return t;
+    }
+    static bool Hat(const TRecordingDC& dc, const std::string& text)
+    {
+        const auto t = Texte(dc);
+        return std::find(t.begin(), t.end(), text) != t.end();
+    }
+    // The text drawn in the cell whose rectangle begins at the column and row of the grid.
+    std::string CellText(const TRecordingDC& dc, int spalte, int zeile) const
+    {
+        const TRect z = W->ZelleAn(zeile, spalte);
+        for (const auto& x : Art(dc, TKind::Text))
+            if (x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect.left == z.left &&
+                x.Prim.Text.DrawTextRect.top == z.top)
+                return x.Prim.Text.Raw;
+        return ""; // an empty text draws nothing
+    }
+    bool Linie(const TRecordingDC& dc, TPoint a, TPoint b) const
+    {
+        for (const auto& x : Art(dc, TKind::LineTo))
+            if ((x.Prim.Points[0] == a && x.Prim.Points[1] == b) || (x.Prim.Points[0] == b && x.Prim.Points[1] == a))
+                return true;
+        return false;
+    }
+    template <class B, class L> B& Bereiche(L& liste, int anzahl)
+    {
+        liste.Flush(1);
+        for (int i = 0; i < anzahl; ++i) {
+            auto* b = new B();
+            b->Nummer = static_cast<int16_t>(i);
+            liste.Add(b);
+        }
+        return *liste[0u];
+    }
+    // The overview's body on the shown page.
+    void Uebersicht(TRecordingDC& dc)
+    {
+        Block();
+        W->AnlagenUebersichtZeichnen(dc, 1);
+    }
+    void Warmwasserblatt(TRecordingDC& dc, TBereichTWW* b)
+    {
+        dc.Clear();
+        Block();
+        W->AktBereichTWW = b;
+        W->TrinkwassererwaermungBlattZeichnen(dc, 1);
+    }
+    // The three passes of the sheet as the dispatcher runs them, then the drawing of a page.
+    void Seitenlauf(TDC& dc, int seite)
+    {
+        W->SeitenGroessen->Eingabefelder = 0;
+        for (int erfassen : {1, 0}) {
+            W->Erfassen = erfassen;
+            W->SeitenVorbereiten(dc, 0);
+            W->Seitengruppe = 15;
+            W->AktBlock.Textfeld = 0;
+            W->AnlagenbewertungSeitenAusgeben(dc, 0);
+        }
+        W->Erfassen = 0;
+        W->Text->SichtbareSeite = seite;
+        W->SeitenVorbereiten(dc, 1);
+        W->Seitengruppe = 15;
+        W->AnlagenbewertungSeitenAusgeben(dc, 1);
+    }
+    // The page each emitted block of the last layout landed on, block 1 on.
+    std::vector<int> Seiten(int bloecke) const
+    {
+        std::vector<int> s;
+        for (int n = 1; n <= bloecke; ++n) s.push_back(W->Bloecke[static_cast<size_t>(n)].Seite);
+        return s;
+    }
+    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
+    TDatenWindow* W = nullptr;
+    TProjekt* V = nullptr;
+};
+
+// --- index cells ---
+
+TEST_F(TAnlagenbewertungTest, IndexCellsStoreTheirCellAndDrawOnlyOnTheShownPage)
+{
+    TRecordingDC dc;
+    Gitter();
+    W->AktBlock.Seite = W->Text->SichtbareSeite + 2;
+    const TFont vorher = dc.GetFont();
+    W->IndexZelleSchreiben(dc, " q", "h ", 1, 3, 2, 1, 0, 1);
+    EXPECT_EQ(W->ZelleAn(2, 1), TRect(150, 140, 350, 160));
+    EXPECT_TRUE(dc.Records().empty());
+    EXPECT_EQ(dc.GetFont().GetLogFont().lfHeight, vorher.GetLogFont().lfHeight);
+    EXPECT_STREQ(dc.GetFont().GetLogFont().lfFaceName, vorher.GetLogFont().lfFaceName);
+
+    struct Fall {
+        int fuellen;
+        size_t flaechen;
+    };
+    for (const Fall f : {Fall{0, 0}, Fall{1, 1}, Fall{2, 0}}) {
+        TRecordingDC d;
+        Gitter();
+        W->IndexZelleSchreiben(d, " q", "h ", 1, 3, 2, 1, 0, f.fuellen);
+        const auto fuellung = Art(d, TKind::FillRect);
+        ASSERT_EQ(fuellung.size(), f.flaechen) << f.fuellen;
+        if (f.flaechen) {
+            EXPECT_EQ(fuellung[0].Prim.Rect, TRect(150, 140, 350, 160));
+            EXPECT_EQ(d.Records()[0].Prim.Kind, TKind::FillRect); // the label stands on the fill
+        }
+        EXPECT_EQ(Art(d, TKind::Text).size(), 2u);
+    }
+}
+
+TEST_F(TAnlagenbewertungTest, IndexCellsPlaceSymbolsAndLoweredIndicesOneAfterTheOther)
+{
+    struct Fall {
+        int zeile, spanne;
+    };
+    for (const Fall f : {Fall{2, 1}, Fall{2, 2}}) {
+        TRecordingDC dc;
+        Gitter();
+        W->IndexZelleSchreiben2(dc, " Q", "", " = ", "WE,1", 0, 1, f.zeile, f.spanne, 0, 0);
+        const auto t = Art(dc, TKind::Text);
+        ASSERT_EQ(t.size(), 3u); // the empty index draws nothing
+        TRecordingDC mass;
+        mass.SelectObject(TFont("Arial Narrow", 14));
+        const TSize q = mass.GetTextExtent(" Q");
+        const int oben = 100 + 20 * f.zeile, unten = 100 + 20 * (f.zeile + f.spanne);
+        const int mitte = static_cast<int>(oben + 0.5 * (unten - oben));
+        const int ys = static_cast<int>(mitte - 0.5 * q.cy);
+        const int yi = static_cast<int>(ys + 0.4 * q.cy);
+        EXPECT_EQ(t[0].Prim.Text.Reference, TPoint(50, ys)) << f.spanne;
+        // The empty index advances by nothing; the second index sits lowered behind " = ".
+        EXPECT_EQ(t[1].Prim.Text.Reference, TPoint(50 + q.cx, ys));
+        EXPECT_EQ(t[2].Prim.Text.Reference, TPoint(50 + q.cx + mass.GetTextExtent(" = ").cx, yi));
+        EXPECT_EQ(t[0].State.Font.GetLogFont().lfHeight, 14);
+        EXPECT_EQ(t[2].State.Font.GetLogFont().lfHeight, 12);
+        EXPECT_STREQ(t[2].State.Font.GetLogFont().lfFaceName, "Arial Narrow");
+        EXPECT_FALSE(t[0].Prim.Text.TextClip.has_value()); // not clipped to the cell
+    }
+}
+
+TEST_F(TAnlagenbewertungTest, IndexCellsLeaveTheCellFontSelectedAndKeepTheFirstFontForTheRestore)
+{
+    TRecordingDC dc;
+    const TFont erste = dc.GetFont();
+    Gitter();
+    dc.SelectObject(TFont("Arial Narrow", 14, 0, 0, 0, FW_BOLD));
+    W->IndexZelleSchreiben(dc, " q", "h ", 0, 1, 0, 1, 0, 0);
+    W->ZellentextSetzen(1, "nach");
+    W->ZelleSchreibenEinzeilig(dc, 1, 2, 0, 1, 0, 0);
+    const auto t = Art(dc, TKind::Text);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[2].State.Font.GetLogFont().lfWeight, FW_NORMAL);
+    EXPECT_EQ(t[2].State.Font.GetLogFont().lfHeight, 14);
+    EXPECT_STREQ(t[2].State.Font.GetLogFont().lfFaceName, "Arial Narrow");
+    dc.RestoreFont();
+    EXPECT_STREQ(dc.GetFont().GetLogFont().lfFaceName, erste.GetLogFont().lfFaceName);
+    EXPECT_EQ(dc.GetFont().GetLogFont().lfHeight, erste.GetLogFont().lfHeight);
+    EXPECT_EQ(dc.GetFont().GetLogFont().lfWeight, erste.GetLogFont().lfWeight);
+}
+
+TEST_F(TAnlagenbewertungTest, IndexCellsAlignTheWholeRunRightOrCentred)
+{
+    TRecordingDC mass;
+    mass.SelectObject(TFont("Arial Narrow", 14));
+    const int symbol = mass.GetTextExtent(" Q").cx;
+    mass.SelectObject(TFont("Arial Narrow", 12));
+    const int index = mass.GetTextExtent("tw ").cx;
+    struct Fall {
+        int ausrichtung, x;
+    };
+    for (const Fall f : {Fall{0, 150}, Fall{1, 350 - symbol - index}, Fall{2, 150 + (200 - symbol - index) / 2}}) {
+        TRecordingDC dc;
+        Gitter();
+        W->IndexZelleSchreiben(dc, " Q", "tw ", 1, 3, 0, 1, f.ausrichtung, 0);
+        EXPECT_EQ(Art(dc, TKind::Text)[0].Prim.Text.Reference.x, f.x) << f.ausrichtung;
+    }
+}
+
+// --- title and overview ---
+
+TEST_F(TAnlagenbewertungTest, TheTitleBlockFramesItsTextAndTheOverviewTakesSixtyRowsOnEveryPass)
+{
+    TRecordingDC dc;
+    Block();
+    W->AnlagenbewertungTitelZeichnen(dc, 1);
+    EXPECT_STREQ(W->Titeltext.data(), "\n Anlagenbewertung nach DIN 4701-10\n");
+    EXPECT_TRUE(Hat(dc, " Anlagenbewertung nach DIN 4701-10"));
+
+    for (int zeichnen : {0, 1}) {
+        for (bool gezeigt : {true, false}) {
+            TRecordingDC d;
+            Block(gezeigt);
+            W->AnlagenUebersichtZeichnen(d, zeichnen);
+            EXPECT_EQ(W->AktBlock.Hoehe, W->ZeileY[60] - W->ZeileY[0]);
+            EXPECT_EQ(W->AnzahlZeilen, 60);
+            EXPECT_EQ(W->SpalteX[13] - W->SpalteX[0],
+                      static_cast<int>(5 * 0.11 * W->Druckbereich.Width() * 0.1945945945945946) +
+                          (W->SpalteX[13] - W->SpalteX[1]));
+            EXPECT_EQ(d.Records().empty(), zeichnen == 0 || !gezeigt);
+        }
+    }
+}
+
+TEST_F(TAnlagenbewertungTest, TheOverviewPrintsTheInputsByAreaInputModeAndProcedureIndex)
+{
+    V->A_N = 150.0;
+    V->A_N_Vorgabe = 123.456;
+    V->q_tw = 12.5;
+    V->Q_W = 1875.0;
+    V->Q_hAnlage[0] = 9000.0;
+    V->Q_hAnlage[1] = 8000.0;
+    V->eP_TabV[0] = 1.234;
+    V->eP_TabV[1] = 1.567;
+    struct Fall {
+        int16_t quelle;
+        int32_t index;
+        const char *flaeche, *Q_tw, *Q_h, *e_P;
+    };
+    const Fall faelle[] = {
+        {2, 0, "123,46", "1.543", "9.000", "1,23"},
+        {0, 0, "150,00", "1.875", "9.000", "1,23"},
+        {0, 1, "150,00", "1.875", "8.000", "1,57"},
+    };
+    for (const Fall& f : faelle) {
+        V->HeizwaermeQuelle = f.quelle;
+        V->Verfahrensindex = f.index;
+        TRecordingDC dc;
+        Uebersicht(dc);
+        EXPECT_EQ(CellText(dc, 3, 9), f.flaeche) << f.quelle << f.index;
+        EXPECT_EQ(CellText(dc, 3, 14), f.Q_tw);
+        EXPECT_EQ(CellText(dc, 7, 14), f.Q_h);
+        EXPECT_EQ(CellText(dc, 11, 55), f.e_P);
+    }
+}
+
+TEST_F(TAnlagenbewertungTest, TheOverviewNamesCarriersAndShowsComputedResultsWithTheirSign)
+{
+    V->Traeger_Code[0] = -2;
+    V->Traeger_Code[1] = 22;
+    V->Traeger_Code[2] = 1;
+    V->Traeger_QE[0] = V->Traeger_QP[0] = 0.0;
+    V->Traeger_QE[1] = 1234.4;
+    V->q_h_Bezug = 40.0;
+    V->q_h_TW_Summe = 30.0;
+    V->q_h_L_Summe[0] = 15.0;
+    V->QE_TabV = 10000.0;
+    V->QHE_TabV = 800.0;
+    V->Q_E_Kuehlung = 300.0;
+    TRecordingDC dc;
+        Uebersicht(dc);
+    EXPECT_EQ(CellText(dc, 3, 41), "1.");
+    EXPECT_EQ(CellText(dc, 7, 41), "0");
+    EXPECT_EQ(CellText(dc, 11, 41), "0");
+    EXPECT_EQ(CellText(dc, 3, 42), "2. Sonstige");
+    EXPECT_EQ(CellText(dc, 7, 42), "1.234"); // the sheet's thousands separator
+    EXPECT_EQ(CellText(dc, 3, 43), "3. Erdgas");
+    EXPECT_EQ(CellText(dc, 7, 37), "-5,0"); // q_h,H = q_h - q_h,TW - q_h,L
+    EXPECT_EQ(CellText(dc, 7, 45), "500");  // Q_HE,E without the cooling
+    EXPECT_EQ(CellText(dc, 7, 48), "10.500"); // Q_E
+    // Ventilation has no coverage shares: no rule between its rows 31 and 32.
+    const int y32 = W->ZeileY[32];
+    EXPECT_FALSE(Linie(dc, {W->SpalteX[10], y32}, {W->SpalteX[13], y32}));
+    EXPECT_TRUE(Linie(dc, {W->SpalteX[6], y32}, {W->SpalteX[9], y32}));
+    // The energy frame ends at row line 58; rows 56 to 59 hold nothing.
+    EXPECT_TRUE(Linie(dc, {W->SpalteX[13], W->ZeileY[58]}, {W->SpalteX[0], W->ZeileY[58]}));
+    for (int r = 56; r < 60; ++r) EXPECT_EQ(CellText(dc, 0, r), "") << r;
+}
+
+TEST_F(TAnlagenbewertungTest, TheOverviewSaysWhenItShowsTheFirstAreaOfSeveral)
+{
+    struct Fall {
+        int16_t modus;
+        const char* text;
+    };
+    for (const Fall f : {Fall{1, "   (In diesem Abschnitt sind die Werte des ersten Bereichs/Strangs angegeben)"},
+                         Fall{0, " "}}) {
+        Bereiche<TBereichTWW>(V->BereicheTWW, 2);
+        Bereiche<TBereichHA>(V->BereicheHA, 1);
+        Bereiche<TBereichLA>(V->BereicheLA, 1);
+        V->ModusTWW = f.modus;
+        TRecordingDC dc;
+        Uebersicht(dc);
+        EXPECT_EQ(CellText(dc, 0, 20), f.text) << f.modus;
+    }
+}
+
+// --- hot-water sheet ---
+
+TEST_F(TAnlagenbewertungTest, HotWaterSheetsAreTitledAndScaledByTheirDivision)
+{
+    V->A_N = 200.0;
+    V->A_N_Vorgabe = 100.0;
+    struct Fall {
+        int16_t modus, quelle;
+        int nummer;
+        const char *titel, *strang, *a_N, *Q_tw;
+    };
+    const Fall faelle[] = {
+        {0, 0, 1, " TRINKWASSERERW\xC4RMUNG", " Strang Nr. 1", "200,00", "2.500"},
+        {1, 0, 1, " Trinkwassererw\xE4rmung: Bad (2 von 3), Fl\xE4" "chenanteil 40,0% ", " Strang Nr. 2 von 3 ",
+         "80,00", "1.000"},
+        {2, 0, 1, " Trinkwassererw\xE4rmung: Bad (2 von 3), Anteil an Heizbedarf 40,0% ", " Strang Nr. 2 von 3 ",
+         "200,00", "2.500"},
+        {1, 2, 1, " Trinkwassererw\xE4rmung: Bad (2 von 3), Fl\xE4" "chenanteil 40,0% ", " Strang Nr. 2 von 3 ",
+         "40,00", "500"},
+    };
+    for (const Fall& f : faelle) {
+        Bereiche<TBereichTWW>(V->BereicheTWW, 3);
+        TBereichTWW* b = V->BereicheTWW[static_cast<unsigned>(f.nummer)];
+        std::strcpy(b->Name, "Bad");
+        b->AnteilFlaeche = 40.0;
+        b->q_tw = 12.5;
+        V->ModusTWW = f.modus;
+        V->HeizwaermeQuelle = f.quelle;
+        TRecordingDC dc;
+        Warmwasserblatt(dc, b);
+        EXPECT_EQ(CellText(dc, 0, 1), f.titel) << f.modus << f.quelle;
+        EXPECT_EQ(CellText(dc, 15, 1), f.strang);
+        EXPECT_EQ(CellText(dc, 16, 4), f.a_N);
+        EXPECT_EQ(CellText(dc, 16, 5), f.Q_tw);
+    }
+    // The strand shows the area's stored number, not its place in the list.
+    Bereiche<TBereichTWW>(V->BereicheTWW, 2);
+    V->ModusTWW = 1;
+    TBereichTWW* b = V->BereicheTWW[1u];
+    b->Nummer = 6;
+    TRecordingDC dc;
+    Warmwasserblatt(dc, b);
+    EXPECT_EQ(CellText(dc, 15, 1), " Strang Nr. 7 von 2 ");
+}
+
+TEST_F(TAnlagenbewertungTest, HotWaterSheetsCiteTheTablesOrTheEquationsOfTheirProcedure)
+{
+    TBereichTWW& b = Bereiche<TBereichTWW>(V->BereicheTWW, 1);
+    struct Fall {
+        int zeile, spalte;
+        const char *tabellen, *detailliert;
+    };
+    const Fall faelle[] = {
+        {7, 1, " Tabelle C.1.1 ", " Abschnitt 5.1.1 "},
+        {8, 1, " Tabellen C.1.2a bzw. C.1.2c ", " Gleichungen 5.1.2-1 und 5.1.2-5 "},
+        {8, 13, " Tabelle C.1.2a ", " Gleichung 5.1.2-2 "},
+        {9, 1, " Tabelle C.1.3a ", " Gleichung 5.1.3-1, -9 bzw. -12 "},
+        {9, 13, " Tabelle C.1.3a ", " Gleichung 5.1.3-2 "},
+        {14, 1, " Tabelle C.1.4a ", " Abschnitt 5.1.4.1 "},
+        {15, 1, " Tabelle C.1.4b,c,d,e oder f ", " Abschnitt 5.1.4.2 "},
+        {19, 1, " Tabelle C.4.1 ", " Tabelle C.4.1 "},
+        {25, 1, " Tabelle C.1.1 ", " Abschnitt 5.1.1 "},
+        {26, 1, " Tabelle C.1.2b ", " Gleichung 5.1.2-6 "},
+        {27, 1, " Tabelle C.1.3b ", " Gleichung 5.1.3-5, -10 bzw. -13 "},
+        {31, 1, " Tabelle C.1.4a ", " Abschnitt 5.1.4.1 "},
+        {32, 1, " Tabelle C.1.4b,c,d,e oder f ", " Abschnitt 5.1.4.2 "},
+        {37, 1, " Tabelle C.4.1 ", " Tabelle C.4.1 "},
+    };
+    for (int16_t verfahren : {1, 2, 3}) {
+        V->Anlagenverfahren = verfahren;
+        TRecordingDC dc;
+        Warmwasserblatt(dc, &b);
+        for (const Fall& f : faelle)
+            EXPECT_EQ(CellText(dc, f.spalte, f.zeile), verfahren == 1 ? f.tabellen : f.detailliert)
+                << verfahren << " row " << f.zeile;
+    }
+}
+
+TEST_F(TAnlagenbewertungTest, AGeneratorWithoutAShareLosesOnlyItsCarrierName)
+{
+    TBereichTWW& b = Bereiche<TBereichTWW>(V->BereicheTWW, 1);
+    b.alpha_TW[0] = 0.6;
+    b.alpha_TW[1] = 0.00001;
+    b.alpha_TW[2] = 0.4;
+    b.TraegerTW[0] = 1;
+    b.TraegerTW[1] = -1;
+    b.TraegerTW[2] = 99; // beyond the table: no text at all
+    b.Q_TWE_i[1] = 321.0;
+    TRecordingDC dc;
+        Warmwasserblatt(dc, &b);
+    EXPECT_EQ(CellText(dc, 8, 18), "Gas");
+    EXPECT_EQ(CellText(dc, 9, 18), "");
+    EXPECT_EQ(CellText(dc, 10, 18), "");
+    EXPECT_EQ(CellText(dc, 10, 40), " 1. Gas");
+    EXPECT_EQ(CellText(dc, 10, 41), " 2. ");
+    EXPECT_EQ(CellText(dc, 9, 14), "0,00"); // its values still show
+    EXPECT_EQ(CellText(dc, 16, 41), "321 kWh/a ");
+    // A sheet without its area draws nothing.
+    TRecordingDC leer;
+    Warmwasserblatt(leer, nullptr);
+    EXPECT_TRUE(leer.Records().empty());
+}
+
+// --- heating sheet ---
+
+TEST_F(TAnlagenbewertungTest, HeatingSheetsAreTitledAndScaledByTheirDivision)
+{
+    V->A_N = 200.0;
+    V->A_N_Vorgabe = 100.0;
+    struct Fall {
+        int16_t modus, quelle;
+        int anzahl;
+        const char *titel, *strang, *a_N, *Q_h;
+    };
+    const Fall faelle[] = {
+        {0, 0, 3, " Heizung ", " Strang Nr. 1", "200,00", "10.000"},
+        {1, 0, 1, " Heizung ", " Strang Nr. 1", "80,00", "4.000"},
+        {1, 0, 3, " Heizung: Haus (2 von 3), Fl\xE4" "chenanteil 40,0% ", " Strang Nr. 2 von 3 ", "80,00", "4.000"},
+        {2, 0, 3, " Heizung: Haus (2 von 3), Anteil an Heizw\xE4rmebedarf 40,0% ", " Strang Nr. 2 von 3 ", "200,00",
+         "10.000"},
+        {3, 0, 3, " Heizung ", " Strang Nr. 2 von 3 ", "200,00", "10.000"},
+        {1, 2, 3, " Heizung: Haus (2 von 3), Fl\xE4" "chenanteil 40,0% ", " Strang Nr. 2 von 3 ", "40,00", "2.000"},
+    };
+    for (const Fall& f : faelle) {
+        Bereiche<TBereichHA>(V->BereicheHA, f.anzahl);
+        TBereichHA* b = V->BereicheHA[static_cast<unsigned>(f.anzahl > 1 ? 1 : 0)];
+        std::strcpy(b->Name, "Haus");
+        b->AnteilFlaeche = 40.0;
+        b->q_h = 50.0;
+        V->ModusHA = f.modus;
+        V->HeizwaermeQuelle = f.quelle;
+        TRecordingDC dc;
+        Block();
+        W->AktBereichHA = b;
+        W->HeizungBlattZeichnen(dc, 1);
+        EXPECT_EQ(CellText(dc, 0, 0), f.titel) << f.modus << " " << f.anzahl;
+        EXPECT_EQ(CellText(dc, 15, 1), f.strang);
+        EXPECT_EQ(CellText(dc, 16, 4), f.a_N);
+        EXPECT_EQ(CellText(dc, 16, 5), f.Q_h);
+        EXPECT_EQ(CellText(dc, 16, 3), "50,0");  // q_h of the right block with one decimal
+        EXPECT_EQ(CellText(dc, 9, 3), "50,00"); // and of the left block with two
+    }
+}
+
+TEST_F(TAnlagenbewertungTest, HeatingSheetsCiteTheirProcedureAndNameTheCarriersOfGeneratorsWithAShare)
+{
+    TBereichHA& b = Bereiche<TBereichHA>(V->BereicheHA, 1);
+    b.alpha_H[0] = 1.0;
+    b.alpha_H[1] = 0.00001;
+    b.alpha_H[2] = 0.2;
+    b.TraegerH[0] = 21; // the user's own carrier has no short name
+    b.TraegerH[1] = 1;
+    b.TraegerH[2] = -1;
+    b.q_HE[0] = 3.456;
+    struct Fall {
+        int zeile;
+        const char *tabellen, *detailliert;
+    };
+    const Fall faelle[] = {
+        {3, " nach Abschnitt 4.1 ", " nach Abschnitt 4.1 "},
+        {6, " Tabelle C.3.1 ", " Tabelle 5.3-1 "},
+        {7, " Tabelle C.3.2a,b oder d ", " Gleichungen 5.3.2-1 und -2 "},
+        {8, " Tabelle C.3.3 ", " Gleichung 5.3.3-1 "},
+        {13, " Tabelle C.3.4a ", " Abschnitt 5.3.4.1 "},
+        {14, " Tabelle C.3.4b,c,d oder e ", " Abschnitt 5.3.4.2 "},
+        {18, " Tabelle C.4.1 ", " Tabelle C.4.1 "},
+    };
+    for (int16_t verfahren : {1, 2}) {
+        V->Anlagenverfahren = verfahren;
+        TRecordingDC dc;
+        Block();
+        W->AktBereichHA = &b;
+        W->HeizungBlattZeichnen(dc, 1);
+        for (const Fall& f : faelle)
+            EXPECT_EQ(CellText(dc, 1, f.zeile), verfahren == 1 ? f.tabellen : f.detailliert) << f.zeile;
+        EXPECT_EQ(CellText(dc, 8, 17), "");
+        EXPECT_EQ(CellText(dc, 9, 17), "");
+        EXPECT_EQ(CellText(dc, 10, 17), "Solar");
+        EXPECT_EQ(CellText(dc, 9, 13), "0,00"); // the values of a generator without a share still show
+        EXPECT_EQ(CellText(dc, 8, 16), "3,5");
+    }
+    // A block on another page: laid out, nothing drawn.
+    TRecordingDC dc;
+    Block(false);
+    W->HeizungBlattZeichnen(dc, 1);
+    EXPECT_TRUE(dc.Records().empty());
+    EXPECT_EQ(W->AktBlock.Hoehe, 50 * 19);
+}
+
+// --- system description and the order of the pages ---
+
+TEST_F(TAnlagenbewertungTest, FurtherDescriptionPagesFollowTheEvenPartsThatHoldText)
+{
+    struct Fall {
+        std::vector<int> voll; // the parts with text
+        std::vector<int> seiten; // the first part of each further page
+    };
+    const Fall faelle[] = {
+        {{}, {}},
+        {{0, 1, 4}, {}},
+        {{2}, {2}},
+        {{2, 3, 4, 8}, {2, 4}},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, {2, 4, 6, 8, 10, 12, 14, 16, 18}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> teile(20);
+        for (int i : f.voll) teile[static_cast<size_t>(i)] = "Teil " + std::to_string(i);
+        EXPECT_EQ(anlagen::Folgeseiten(teile), f.seiten) << f.voll.size();
+    }
+    EXPECT_TRUE(anlagen::Folgeseiten({}).empty());
+}
+
+TEST_F(TAnlagenbewertungTest, TheDescriptionOfTenAreasFillsNineFurtherPagesBeforeTheOverview)
+{
+    TRecordingDC dc;
+    Block();
+    V->MitHA = 0;
+    V->MitTWW = V->MitLA = 0;
+    W->SystembeschreibungZeichnen(dc, 1);
+    EXPECT_EQ(W->Blocktext.rfind("\nSystembeschreibung:\n\n", 0), 0u);
+    EXPECT_EQ(W->Blocktext.back(), '\n');
+
+    // Ten heating areas divided by share: each further area a pair of parts of its own.
+    V->Anlagenverfahren = 1;
+    V->MitHA = 1;
+    V->ModusHA = 1;
+    Bereiche<TBereichHA>(V->BereicheHA, 10);
+    for (unsigned i = 0; i < 10; ++i) std::snprintf(V->BereicheHA[i]->Name, sizeof V->BereicheHA[i]->Name, "Haus %u", i);
+    const std::vector<std::string> teile = W->Beschreibungsteile();
+    ASSERT_EQ(teile.size(), 20u);
+    EXPECT_NE(teile[0].find("Tabellenverfahren"), std::string::npos) << teile[0];
+    EXPECT_NE(teile[1].find("Bereich 1 von 10: Haus 0"), std::string::npos) << teile[1];
+    EXPECT_NE(teile[2].find("Bereich 2 von 10: Haus 1"), std::string::npos) << teile[2];
+    EXPECT_NE(teile[18].find("Bereich 10 von 10: Haus 9"), std::string::npos) << teile[18];
+    W->Beschreibungsteil = 18;
+    W->SystembeschreibungFolgeseiteZeichnen(dc, 0);
+    EXPECT_EQ(W->Blocktext, teile[18] + teile[19] + "\n");
+
+    TRecordingDC lauf;
+    Seitenlauf(lauf, 0);
+    // Title and description on page 1, a page for each further description page, the
+    // overview on the next, the heating sheets of the ten areas behind it.
+    const std::vector<int> s = Seiten(22);
+    EXPECT_EQ(s[0], 1);
+    EXPECT_EQ(s[1], 1);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(s[static_cast<size_t>(2 + i)], 2 + i) << i;
+    EXPECT_EQ(s[11], 11);
+    EXPECT_GE(s[12], 11);
+    EXPECT_GE(s[21], s[12]);
+}
+
+TEST_F(TAnlagenbewertungTest, OnlyTheAreasAVariantListsGetSheets)
+{
+    V->Anlagenverfahren = 1;
+    V->MitHA = V->MitTWW = V->MitLA = 1;
+    V->ModusTWW = 0;
+    V->ModusLA = 1;
+    V->ModusHA = 1;
+    Bereiche<TBereichTWW>(V->BereicheTWW, 3);
+    Bereiche<TBereichLA>(V->BereicheLA, 2);
+    V->BereicheHA.Flush(1); // no heating area at all
+    TRecordingDC lauf;
+    Seitenlauf(lauf, 0);
+    // Title, description, a further page for the second ventilation area, overview, one
+    // hot-water sheet (not divided), two ventilation sheets.
+    EXPECT_EQ(W->AktBlock.Nummer - 1, 7);
+}
+
+// --- the sample project ---
+
+std::string Seitenprotokoll(const TRecordingDC& dc)
+{
+    std::ostringstream s;
+    for (const auto& r : dc.Records()) {
+        switch (r.Prim.Kind) {
+        case TKind::LineTo:
+            s << "L " << r.Prim.Points[0].x << ' ' << r.Prim.Points[0].y << ' ' << r.Prim.Points[1].x << ' '
+              << r.Prim.Points[1].y << '\n';
+            break;
+        case TKind::Text:
+            s << "T " << r.Prim.Text.Reference.x << ' ' << r.Prim.Text.Reference.y << ' '
+              << r.State.Font.GetLogFont().lfFaceName << ' ' << r.State.Font.GetLogFont().lfHeight << ' '
+              << r.State.Font.GetLogFont().lfWeight << " |" << r.Prim.Text.Utf8 << "|\n";
+            break;
+        default: s << "K " << static_cast<int>(r.Prim.Kind) << '\n'; break;
+        }
+    }
+    return s.str();
+}
+
+void MitGoldvergleich(const std::string& name, const std::string& protokoll)
+{
+    const std::string pfad = std::string(SOURCE_DIR) + "/envelo/blaetter/tests/golden/" + name;
+    if (std::getenv("GOLDEN_SCHREIBEN")) {
+        std::ofstream(pfad) << protokoll;
+        return;
+    }
+    std::ifstream datei(pfad);
+    ASSERT_TRUE(datei) << pfad;
+    std::stringstream gold;
+    gold << datei.rdbuf();
+    EXPECT_EQ(protokoll, gold.str()) << name;
+}
+
+TEST_F(TAnlagenbewertungTest, TheSampleProjectsOverviewAndHotWaterSheetMatchTheirLogsAndRender)
+{
+    // The sample's plant assessed by the detailed procedure for an entered usable area
+    // and heating demand (its example plant has no sheets).
+    V->Anlagenverfahren = 2;
+    V->HeizwaermeQuelle = 2;
+    V->A_N_Vorgabe = 150.0;
+    V->q_hVorgabe = 60.0;
+    (void)ProjektNeuBerechnen(*V);
+    ASSERT_GT(V->BereicheTWW.GetItemsInContainer(), 0u);
+    TBereichTWW* b = V->BereicheTWW[0u];
+    const auto ausgabe = [&](TDC& dc, bool warmwasser) {
+        dc.SetBkMode(TRANSPARENT);
+        dc.SelectObject(W->TextGroessen->Fonts[TBtTextGroessen::Tabelle]);
+        Block();
+        W->AktBlock.Rechteck = W->AktBlock.Inhalt =
+            TRect(W->Druckbereich.left + 10, W->Druckbereich.top + 50, W->Druckbereich.right - 10, W->Druckbereich.top + 50);
+        W->AktBereichTWW = b;
+        if (warmwasser) W->TrinkwassererwaermungBlattZeichnen(dc, 1);
+        else W->AnlagenUebersichtZeichnen(dc, 1);
+    };
+    for (bool warmwasser : {false, true}) {
+        const std::string name = warmwasser ? "anlagen_warmwasser" : "anlagen_uebersicht";
+        TRecordingDC dc(TSize(891, 1260));
+        ausgabe(dc, warmwasser);
+        MitGoldvergleich(name + ".log", Seitenprotokoll(dc));
+        QImage bild(891, 1260, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            TDC bilddc(bild);
+            ausgabe(bilddc, warmwasser);
+        }
+        ASSERT_TRUE(bild.save(QString::fromStdString(name + ".png")));
+        {
+            QPdfWriter schreiber(QString::fromStdString(name + ".pdf"));
+            schreiber.setPageSize(QPageSize(QPageSize::A4));
+            schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
+            schreiber.setResolution(108);
+            TDC pdf(schreiber);
+            W->Text->Drucken = 1;
+            ausgabe(pdf, warmwasser);
+            W->Text->Drucken = 0;
+        }
+        EXPECT_GT(std::filesystem::file_size(name + ".pdf"), 1000u);
+    }
+    // The heat section of the heating sheet.
+    ASSERT_GT(V->BereicheHA.GetItemsInContainer(), 0u);
+    QImage heizung(891, 1260, QImage::Format_RGB32);
+    heizung.fill(Qt::white);
+    {
+        TDC dc(heizung);
+        dc.SetBkMode(TRANSPARENT);
+        Block();
+        W->AktBlock.Rechteck = W->AktBlock.Inhalt =
+            TRect(W->Druckbereich.left + 10, W->Druckbereich.top + 50, W->Druckbereich.right - 10, W->Druckbereich.top + 50);
+        W->AktBereichHA = V->BereicheHA[0u];
+        W->HeizungBlattZeichnen(dc, 1);
+    }
+    ASSERT_TRUE(heizung.save(QStringLiteral("anlagen_heizung.png")));
+    // The first page as the engine lays the sheet out: title, description, overview behind.
+    QImage seite(891, 1260, QImage::Format_RGB32);
+    seite.fill(Qt::white);
+    {
+        TDC dc(seite);
+        Seitenlauf(dc, 0);
+    }
+    ASSERT_TRUE(seite.save(QStringLiteral("anlagen_seite1.png")));
+    EXPECT_EQ(W->Bloecke[3].Seite, 2); // the overview on a page of its own
+}
+
+} // namespace
