@@ -51,6 +51,13 @@ struct TGruppe {
     int letzte; // last boundary
 };
 
+// A point of a curve's lower hull: its group's position and limit, and the group.
+struct TEcke {
+    double x;   // [m]
+    double y;   // [Pa]
+    int gruppe;
+};
+
 // The fields of the proof's boundaries that the further evaporation stages change and
 // that keep their first-stage values.
 struct TStufenwerte {
@@ -81,7 +88,7 @@ struct TArbeit {
     std::vector<int> Kette;
     std::vector<TStufenwerte> ErsteStufe;
     std::vector<TGruppe> Gruppen;
-    std::vector<int> Huelle;
+    std::vector<TEcke> Huelle;
     std::vector<TSchicht*> Knoten, Sammlung;
     std::vector<int> Index, SammlungIndex;
     TSchicht Mitte[2]; // nodes at the middles of the two outer zones of an evaporation stage

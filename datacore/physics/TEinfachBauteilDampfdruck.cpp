@@ -32,68 +32,75 @@ bool Vollstaendig(const TSchichtFeld& s, int n)
 // without s_d no curve is drawn.
 double KurveUnterSaettigung(glaser::TArbeit& w, TSchicht* const* s, int n, int p)
 {
-    std::vector<glaser::TGruppe>& gruppen = w.Gruppen;
-    std::vector<int>& huelle = w.Huelle;
-    gruppen.clear();
-    huelle.clear();
+    // At most one group and one hull point per boundary: the buffers grow once and are
+    // then written in place. A hull point keeps its group's position and limit beside it.
+    const auto platz = static_cast<size_t>(n) + 1;
+    if (w.Gruppen.size() < platz) w.Gruppen.resize(platz);
+    if (w.Huelle.size() < platz) w.Huelle.resize(platz);
+    glaser::TGruppe* const gruppen = w.Gruppen.data();
+    glaser::TEcke* const huelle = w.Huelle.data();
+    int anzahl = 0, ecken = 0; // groups, hull points
 
-    // The pressure a boundary may take at most [Pa]: the ends keep theirs.
-    auto grenze = [&](int j) { return j == 0 || j == n ? s[j]->Dampfdruck[p] : s[j]->Saettigungsdampfdruck[p]; };
     double x = 0; // [m]
     for (int j = 0; j <= n;) {
-        glaser::TGruppe g{x, grenze(j), j, j};
-        s[j]->Tauwassermenge[p] = 0;
-        s[j]->Tauebene[p] = 0;
-        while (g.letzte < n && !(s[g.letzte]->SdSchicht > 0)) {
-            ++g.letzte;
-            g.y = std::min(g.y, grenze(g.letzte));
-            s[g.letzte]->Tauwassermenge[p] = 0;
-            s[g.letzte]->Tauebene[p] = 0;
+        // The pressure a boundary may take at most [Pa]: the ends keep theirs.
+        TSchicht* b = s[j];
+        double y = j == 0 || j == n ? b->Dampfdruck[p] : b->Saettigungsdampfdruck[p]; // [Pa]
+        const double xg = x;                                                              // [m]
+        const int erste = j;
+        b->Tauwassermenge[p] = 0;
+        b->Tauebene[p] = 0;
+        while (j < n && !(b->SdSchicht > 0)) {
+            b = s[++j];
+            y = std::min(y, j == n ? b->Dampfdruck[p] : b->Saettigungsdampfdruck[p]);
+            b->Tauwassermenge[p] = 0;
+            b->Tauebene[p] = 0;
         }
         // The layers with s_d in their order: the same sum as SdWirksam over all of them.
-        if (g.letzte < n) x += s[g.letzte]->SdSchicht;
-        j = g.letzte + 1;
+        if (j < n) x += b->SdSchicht;
+        gruppen[anzahl] = {xg, y, erste, j};
+        ++j;
 
         // Lower hull: the last point stays only where it lies below the line from its
         // predecessor to the new point.
-        while (huelle.size() >= 2) {
-            const glaser::TGruppe& a = gruppen[static_cast<size_t>(huelle[huelle.size() - 2])];
-            const glaser::TGruppe& b = gruppen[static_cast<size_t>(huelle.back())];
-            if ((b.x - a.x) * (g.y - a.y) - (b.y - a.y) * (g.x - a.x) > 0) break;
-            huelle.pop_back();
+        while (ecken >= 2) {
+            const glaser::TEcke& a = huelle[ecken - 2];
+            const glaser::TEcke& c = huelle[ecken - 1];
+            if ((c.x - a.x) * (y - a.y) - (c.y - a.y) * (xg - a.x) > 0) break;
+            --ecken;
         }
-        huelle.push_back(static_cast<int>(gruppen.size()));
-        gruppen.push_back(g);
+        huelle[ecken++] = {xg, y, anzahl++};
     }
     if (!(x > 0)) return x;
 
-    auto P = [&](int j) -> double& { return s[j]->Dampfdruck[p]; };
     double gEin = 0; // flux density arriving at the group [kg/(m2 h)]
-    for (size_t h = 0; h + 1 < huelle.size(); ++h) {
-        const auto u = static_cast<size_t>(huelle[h]), v = static_cast<size_t>(huelle[h + 1]);
-        const double steigung = (gruppen[u].y - gruppen[v].y) / (gruppen[v].x - gruppen[u].x); // [Pa/m]
-        const double g = steigung / kN;                                                           // [kg/(m2 h)]
+    for (int h = 0; h + 1 < ecken; ++h) {
+        const int u = huelle[h].gruppe, v = huelle[h + 1].gruppe;
+        const double xu = huelle[h].x, yu = huelle[h].y;                         // [m], [Pa]
+        const double steigung = (yu - huelle[h + 1].y) / (huelle[h + 1].x - xu); // [Pa/m]
+        const double g = steigung / kN;                                    // [kg/(m2 h)]
         if (h == 0) gEin = g; // the inner group passes on what leaves it
-        for (size_t q = u; q < v; ++q) {
-            const glaser::TGruppe& gr = gruppen[q];
-            const double pq = q == u ? gr.y : gruppen[u].y - steigung * (gr.x - gruppen[u].x); // [Pa]
+        for (int q = u; q < v; ++q) {
+            const glaser::TGruppe gr = gruppen[q];
+            const double pq = q == u ? gr.y : yu - steigung * (gr.x - xu); // [Pa]
             for (int j = gr.erste; j <= gr.letzte; ++j) {
+                TSchicht& b = *s[j];
                 if (j > 0) {
-                    P(j) = pq;
-                    s[j]->DiffStromEin[p] = gEin;
+                    b.Dampfdruck[p] = pq;
+                    b.DiffStromEin[p] = gEin;
                 }
-                s[j]->DiffStromAus[p] = j == gr.letzte ? g : gEin;
+                b.DiffStromAus[p] = j == gr.letzte ? g : gEin;
             }
             gEin = g;
         }
     }
-    const glaser::TGruppe& ende = gruppen.back();
-    for (int j = ende.erste; j <= n; ++j) {
+    for (int j = gruppen[anzahl - 1].erste; j <= n; ++j) {
+        TSchicht& b = *s[j];
         if (j < n) {
-            P(j) = ende.y;
-            s[j]->DiffStromAus[p] = gEin;
+            b.Dampfdruck[p] = gruppen[anzahl - 1].y;
+            b.DiffStromAus[p] = gEin;
         }
-        if (j > 0) s[j]->DiffStromEin[p] = gEin;
+        if (j > 0) b.DiffStromEin[p] = gEin;
     }
     return x;
 }
