@@ -89,6 +89,7 @@ struct TArbeit {
     std::vector<TStufenwerte> ErsteStufe;
     std::vector<TGruppe> Gruppen;
     std::vector<TEcke> Huelle;
+    int Ecken = 0; // points of the last curve's hull under the saturation limit
     std::vector<TSchicht*> Knoten, Sammlung;
     std::vector<int> Index, SammlungIndex;
     TSchicht Mitte[2]; // nodes at the middles of the two outer zones of an evaporation stage

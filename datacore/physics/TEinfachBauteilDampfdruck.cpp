@@ -71,6 +71,7 @@ double KurveUnterSaettigung(glaser::TArbeit& w, TSchicht* const* s, int n, int p
         }
         huelle[ecken++] = {xg, y, anzahl++};
     }
+    w.Ecken = ecken;
     if (!(x > 0)) return x;
 
     double gEin = 0; // flux density arriving at the group [kg/(m2 h)]
@@ -167,12 +168,12 @@ double glaser::TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, TEbe
 
     double summe = s[0]->Tauwassermenge[p]; // [kg/m2]
     int f = 0;                              // first boundary of the last plane or zone
-    for (int i = 1; i < n; ++i) {
+    auto pruefen = [&](int i) {
         TSchicht& b = *s[i];
         if (!(b.DiffStromEin[p] > b.DiffStromAus[p] + kEpsilon)) {
             // Tauwasser() of an unmarked boundary
             if (dauer) summe += b.Tauwassermenge[p] = 0.0;
-            continue;
+            return;
         }
         if (s[i - 1]->Tauebene[p] != 0) {
             // Next to a marked boundary: the zone grows, its middle moves.
@@ -187,6 +188,14 @@ double glaser::TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, TEbe
             ++ebenen.Anzahl;
         }
         if (dauer) summe += b.Tauwassermenge[p] = *dauer * (b.DiffStromEin[p] - b.DiffStromAus[p]);
+    };
+    if (!(limit == 0 && p == 1)) {
+        // Under the saturation limit the flux densities differ only at the hull's inner
+        // corners, at the last boundary of their group: nothing condenses elsewhere, and the
+        // curve has cleared the condensate there already (adding +0 leaves the sum as it is).
+        for (int h = 1; h + 1 < w.Ecken; ++h) pruefen(w.Gruppen[static_cast<size_t>(w.Huelle[static_cast<size_t>(h)].gruppe)].letzte);
+    } else {
+        for (int i = 1; i < n; ++i) pruefen(i);
     }
     return summe;
 }
