@@ -51,13 +51,6 @@ struct TGruppe {
     int letzte; // last boundary
 };
 
-// A point of a curve's lower hull: its group's position and limit, and the group.
-struct TEcke {
-    double x;   // [m]
-    double y;   // [Pa]
-    int gruppe;
-};
-
 // The fields of the proof's boundaries that the further evaporation stages change and
 // that keep their first-stage values.
 struct TStufenwerte {
@@ -87,8 +80,8 @@ struct TArbeit {
     std::vector<double> XMin, XMax, VorneMax, HintenMin, AusInnen; // [m], [m], [Pa/m] ...
     std::vector<int> Kette;
     std::vector<TStufenwerte> ErsteStufe;
-    std::vector<TGruppe> Gruppen;
-    std::vector<TEcke> Huelle;
+    std::vector<double> Orte;    // each boundary's group position [m]
+    std::vector<TGruppe> Huelle; // the groups on a curve's lower hull
     int Ecken = 0; // points of the last curve's hull under the saturation limit
     std::vector<TSchicht*> Knoten, Sammlung;
     std::vector<int> Index, SammlungIndex;

@@ -32,14 +32,15 @@ bool Vollstaendig(const TSchichtFeld& s, int n)
 // without s_d no curve is drawn.
 double KurveUnterSaettigung(glaser::TArbeit& w, TSchicht* const* s, int n, int p)
 {
-    // At most one group and one hull point per boundary: the buffers grow once and are
-    // then written in place. A hull point keeps its group's position and limit beside it.
+    // Boundaries that no s_d separates form a group at one position. Every boundary keeps
+    // its group's position; the hull's points are groups with their limit and boundaries.
+    // At most one point per boundary: the buffers grow once and are then written in place.
     const auto platz = static_cast<size_t>(n) + 1;
-    if (w.Gruppen.size() < platz) w.Gruppen.resize(platz);
+    if (w.Orte.size() < platz) w.Orte.resize(platz);
     if (w.Huelle.size() < platz) w.Huelle.resize(platz);
-    glaser::TGruppe* const gruppen = w.Gruppen.data();
-    glaser::TEcke* const huelle = w.Huelle.data();
-    int anzahl = 0, ecken = 0; // groups, hull points
+    double* const orte = w.Orte.data(); // [m]
+    glaser::TGruppe* const huelle = w.Huelle.data();
+    int ecken = 0;
 
     double x = 0; // [m]
     for (int j = 0; j <= n;) {
@@ -50,55 +51,60 @@ double KurveUnterSaettigung(glaser::TArbeit& w, TSchicht* const* s, int n, int p
         const int erste = j;
         b->Tauwassermenge[p] = 0;
         b->Tauebene[p] = 0;
+        orte[j] = xg;
         while (j < n && !(b->SdSchicht > 0)) {
             b = s[++j];
             y = std::min(y, j == n ? b->Dampfdruck[p] : b->Saettigungsdampfdruck[p]);
             b->Tauwassermenge[p] = 0;
             b->Tauebene[p] = 0;
+            orte[j] = xg;
         }
         // The layers with s_d in their order: the same sum as SdWirksam over all of them.
         if (j < n) x += b->SdSchicht;
-        gruppen[anzahl] = {xg, y, erste, j};
-        ++j;
 
         // Lower hull: the last point stays only where it lies below the line from its
         // predecessor to the new point.
         while (ecken >= 2) {
-            const glaser::TEcke& a = huelle[ecken - 2];
-            const glaser::TEcke& c = huelle[ecken - 1];
+            const glaser::TGruppe& a = huelle[ecken - 2];
+            const glaser::TGruppe& c = huelle[ecken - 1];
             if ((c.x - a.x) * (y - a.y) - (c.y - a.y) * (xg - a.x) > 0) break;
             --ecken;
         }
-        huelle[ecken++] = {xg, y, anzahl++};
+        huelle[ecken++] = {xg, y, erste, j};
+        ++j;
     }
     w.Ecken = ecken;
     if (!(x > 0)) return x;
 
+    // Along each edge of the hull: its first group at its own limit, taking in the flux of
+    // the edge before; the boundaries behind it on the edge's line with its flux.
     double gEin = 0; // flux density arriving at the group [kg/(m2 h)]
     for (int h = 0; h + 1 < ecken; ++h) {
-        const int u = huelle[h].gruppe, v = huelle[h + 1].gruppe;
-        const double xu = huelle[h].x, yu = huelle[h].y;                         // [m], [Pa]
-        const double steigung = (yu - huelle[h + 1].y) / (huelle[h + 1].x - xu); // [Pa/m]
-        const double g = steigung / kN;                                    // [kg/(m2 h)]
+        const glaser::TGruppe u = huelle[h];
+        const double steigung = (u.y - huelle[h + 1].y) / (huelle[h + 1].x - u.x); // [Pa/m]
+        const double g = steigung / kN;                                              // [kg/(m2 h)]
         if (h == 0) gEin = g; // the inner group passes on what leaves it
-        for (int q = u; q < v; ++q) {
-            const glaser::TGruppe gr = gruppen[q];
-            const double pq = q == u ? gr.y : yu - steigung * (gr.x - xu); // [Pa]
-            for (int j = gr.erste; j <= gr.letzte; ++j) {
-                TSchicht& b = *s[j];
-                if (j > 0) {
-                    b.Dampfdruck[p] = pq;
-                    b.DiffStromEin[p] = gEin;
-                }
-                b.DiffStromAus[p] = j == gr.letzte ? g : gEin;
+        for (int j = u.erste; j <= u.letzte; ++j) {
+            TSchicht& b = *s[j];
+            if (j > 0) {
+                b.Dampfdruck[p] = u.y;
+                b.DiffStromEin[p] = gEin;
             }
-            gEin = g;
+            b.DiffStromAus[p] = j == u.letzte ? g : gEin;
         }
+        for (int j = u.letzte + 1, bis = huelle[h + 1].erste; j < bis; ++j) {
+            TSchicht& b = *s[j];
+            b.Dampfdruck[p] = u.y - steigung * (orte[j] - u.x);
+            b.DiffStromEin[p] = g;
+            b.DiffStromAus[p] = g;
+        }
+        gEin = g;
     }
-    for (int j = gruppen[anzahl - 1].erste; j <= n; ++j) {
+    const glaser::TGruppe ende = huelle[ecken - 1];
+    for (int j = ende.erste; j <= n; ++j) {
         TSchicht& b = *s[j];
         if (j < n) {
-            b.Dampfdruck[p] = gruppen[anzahl - 1].y;
+            b.Dampfdruck[p] = ende.y;
             b.DiffStromAus[p] = gEin;
         }
         if (j > 0) b.DiffStromEin[p] = gEin;
@@ -193,7 +199,7 @@ double glaser::TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, TEbe
         // Under the saturation limit the flux densities differ only at the hull's inner
         // corners, at the last boundary of their group: nothing condenses elsewhere, and the
         // curve has cleared the condensate there already (adding +0 leaves the sum as it is).
-        for (int h = 1; h + 1 < w.Ecken; ++h) pruefen(w.Gruppen[static_cast<size_t>(w.Huelle[static_cast<size_t>(h)].gruppe)].letzte);
+        for (int h = 1; h + 1 < w.Ecken; ++h) pruefen(w.Huelle[static_cast<size_t>(h)].letzte);
     } else {
         for (int i = 1; i < n; ++i) pruefen(i);
     }
