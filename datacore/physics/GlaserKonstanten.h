@@ -80,8 +80,9 @@ struct TArbeit {
     std::vector<double> XMin, XMax, VorneMax, HintenMin, AusInnen; // [m], [m], [Pa/m] ...
     std::vector<int> Kette;
     std::vector<TStufenwerte> ErsteStufe;
-    std::vector<TGruppe> Gruppen;
-    std::vector<int> Huelle;
+    std::vector<double> Orte;    // each boundary's group position [m]
+    std::vector<TGruppe> Huelle; // the groups on a curve's lower hull
+    int Ecken = 0; // points of the last curve's hull under the saturation limit
     std::vector<TSchicht*> Knoten, Sammlung;
     std::vector<int> Index, SammlungIndex;
     TSchicht Mitte[2]; // nodes at the middles of the two outer zones of an evaporation stage

@@ -32,68 +32,82 @@ bool Vollstaendig(const TSchichtFeld& s, int n)
 // without s_d no curve is drawn.
 double KurveUnterSaettigung(glaser::TArbeit& w, TSchicht* const* s, int n, int p)
 {
-    std::vector<glaser::TGruppe>& gruppen = w.Gruppen;
-    std::vector<int>& huelle = w.Huelle;
-    gruppen.clear();
-    huelle.clear();
+    // Boundaries that no s_d separates form a group at one position. Every boundary keeps
+    // its group's position; the hull's points are groups with their limit and boundaries.
+    // At most one point per boundary: the buffers grow once and are then written in place.
+    const auto platz = static_cast<size_t>(n) + 1;
+    if (w.Orte.size() < platz) w.Orte.resize(platz);
+    if (w.Huelle.size() < platz) w.Huelle.resize(platz);
+    double* const orte = w.Orte.data(); // [m]
+    glaser::TGruppe* const huelle = w.Huelle.data();
+    int ecken = 0;
 
-    // The pressure a boundary may take at most [Pa]: the ends keep theirs.
-    auto grenze = [&](int j) { return j == 0 || j == n ? s[j]->Dampfdruck[p] : s[j]->Saettigungsdampfdruck[p]; };
     double x = 0; // [m]
     for (int j = 0; j <= n;) {
-        glaser::TGruppe g{x, grenze(j), j, j};
-        s[j]->Tauwassermenge[p] = 0;
-        s[j]->Tauebene[p] = 0;
-        while (g.letzte < n && !(s[g.letzte]->SdSchicht > 0)) {
-            ++g.letzte;
-            g.y = std::min(g.y, grenze(g.letzte));
-            s[g.letzte]->Tauwassermenge[p] = 0;
-            s[g.letzte]->Tauebene[p] = 0;
+        // The pressure a boundary may take at most [Pa]: the ends keep theirs.
+        TSchicht* b = s[j];
+        double y = j == 0 || j == n ? b->Dampfdruck[p] : b->Saettigungsdampfdruck[p]; // [Pa]
+        const double xg = x;                                                              // [m]
+        const int erste = j;
+        b->Tauwassermenge[p] = 0;
+        b->Tauebene[p] = 0;
+        orte[j] = xg;
+        while (j < n && !(b->SdSchicht > 0)) {
+            b = s[++j];
+            y = std::min(y, j == n ? b->Dampfdruck[p] : b->Saettigungsdampfdruck[p]);
+            b->Tauwassermenge[p] = 0;
+            b->Tauebene[p] = 0;
+            orte[j] = xg;
         }
         // The layers with s_d in their order: the same sum as SdWirksam over all of them.
-        if (g.letzte < n) x += s[g.letzte]->SdSchicht;
-        j = g.letzte + 1;
+        if (j < n) x += b->SdSchicht;
 
         // Lower hull: the last point stays only where it lies below the line from its
         // predecessor to the new point.
-        while (huelle.size() >= 2) {
-            const glaser::TGruppe& a = gruppen[static_cast<size_t>(huelle[huelle.size() - 2])];
-            const glaser::TGruppe& b = gruppen[static_cast<size_t>(huelle.back())];
-            if ((b.x - a.x) * (g.y - a.y) - (b.y - a.y) * (g.x - a.x) > 0) break;
-            huelle.pop_back();
+        while (ecken >= 2) {
+            const glaser::TGruppe& a = huelle[ecken - 2];
+            const glaser::TGruppe& c = huelle[ecken - 1];
+            if ((c.x - a.x) * (y - a.y) - (c.y - a.y) * (xg - a.x) > 0) break;
+            --ecken;
         }
-        huelle.push_back(static_cast<int>(gruppen.size()));
-        gruppen.push_back(g);
+        huelle[ecken++] = {xg, y, erste, j};
+        ++j;
     }
+    w.Ecken = ecken;
     if (!(x > 0)) return x;
 
-    auto P = [&](int j) -> double& { return s[j]->Dampfdruck[p]; };
+    // Along each edge of the hull: its first group at its own limit, taking in the flux of
+    // the edge before; the boundaries behind it on the edge's line with its flux.
     double gEin = 0; // flux density arriving at the group [kg/(m2 h)]
-    for (size_t h = 0; h + 1 < huelle.size(); ++h) {
-        const auto u = static_cast<size_t>(huelle[h]), v = static_cast<size_t>(huelle[h + 1]);
-        const double steigung = (gruppen[u].y - gruppen[v].y) / (gruppen[v].x - gruppen[u].x); // [Pa/m]
-        const double g = steigung / kN;                                                           // [kg/(m2 h)]
+    for (int h = 0; h + 1 < ecken; ++h) {
+        const glaser::TGruppe u = huelle[h];
+        const double steigung = (u.y - huelle[h + 1].y) / (huelle[h + 1].x - u.x); // [Pa/m]
+        const double g = steigung / kN;                                              // [kg/(m2 h)]
         if (h == 0) gEin = g; // the inner group passes on what leaves it
-        for (size_t q = u; q < v; ++q) {
-            const glaser::TGruppe& gr = gruppen[q];
-            const double pq = q == u ? gr.y : gruppen[u].y - steigung * (gr.x - gruppen[u].x); // [Pa]
-            for (int j = gr.erste; j <= gr.letzte; ++j) {
-                if (j > 0) {
-                    P(j) = pq;
-                    s[j]->DiffStromEin[p] = gEin;
-                }
-                s[j]->DiffStromAus[p] = j == gr.letzte ? g : gEin;
+        for (int j = u.erste; j <= u.letzte; ++j) {
+            TSchicht& b = *s[j];
+            if (j > 0) {
+                b.Dampfdruck[p] = u.y;
+                b.DiffStromEin[p] = gEin;
             }
-            gEin = g;
+            b.DiffStromAus[p] = j == u.letzte ? g : gEin;
         }
+        for (int j = u.letzte + 1, bis = huelle[h + 1].erste; j < bis; ++j) {
+            TSchicht& b = *s[j];
+            b.Dampfdruck[p] = u.y - steigung * (orte[j] - u.x);
+            b.DiffStromEin[p] = g;
+            b.DiffStromAus[p] = g;
+        }
+        gEin = g;
     }
-    const glaser::TGruppe& ende = gruppen.back();
+    const glaser::TGruppe ende = huelle[ecken - 1];
     for (int j = ende.erste; j <= n; ++j) {
+        TSchicht& b = *s[j];
         if (j < n) {
-            P(j) = ende.y;
-            s[j]->DiffStromAus[p] = gEin;
+            b.Dampfdruck[p] = ende.y;
+            b.DiffStromAus[p] = gEin;
         }
-        if (j > 0) s[j]->DiffStromEin[p] = gEin;
+        if (j > 0) b.DiffStromEin[p] = gEin;
     }
     return x;
 }
@@ -160,12 +174,12 @@ double glaser::TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, TEbe
 
     double summe = s[0]->Tauwassermenge[p]; // [kg/m2]
     int f = 0;                              // first boundary of the last plane or zone
-    for (int i = 1; i < n; ++i) {
+    auto pruefen = [&](int i) {
         TSchicht& b = *s[i];
         if (!(b.DiffStromEin[p] > b.DiffStromAus[p] + kEpsilon)) {
             // Tauwasser() of an unmarked boundary
             if (dauer) summe += b.Tauwassermenge[p] = 0.0;
-            continue;
+            return;
         }
         if (s[i - 1]->Tauebene[p] != 0) {
             // Next to a marked boundary: the zone grows, its middle moves.
@@ -180,6 +194,14 @@ double glaser::TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, TEbe
             ++ebenen.Anzahl;
         }
         if (dauer) summe += b.Tauwassermenge[p] = *dauer * (b.DiffStromEin[p] - b.DiffStromAus[p]);
+    };
+    if (!(limit == 0 && p == 1)) {
+        // Under the saturation limit the flux densities differ only at the hull's inner
+        // corners, at the last boundary of their group: nothing condenses elsewhere, and the
+        // curve has cleared the condensate there already (adding +0 leaves the sum as it is).
+        for (int h = 1; h + 1 < w.Ecken; ++h) pruefen(w.Huelle[static_cast<size_t>(h)].letzte);
+    } else {
+        for (int i = 1; i < n; ++i) pruefen(i);
     }
     return summe;
 }

@@ -219,28 +219,27 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
     }
 
     // The proof works on the layers in place, at the index of their number, the outer
-    // surface behind them.
-    eb.SchichtenNummerieren();
+    // surface behind them. A strongly ventilated air layer or the waterproofing ends the
+    // diffusion part; the layers from there on carry the outer climate.
     const int n = eb.AnzahlSchichten();
     TArbeit& w = Arbeit();
-    w.Feld.resize(static_cast<size_t>(n) + 1);
+    if (w.Feld.size() < static_cast<size_t>(n) + 1) w.Feld.resize(static_cast<size_t>(n) + 1);
     TSchicht** const A = w.Feld.data();
-    for (TSchicht& schicht : eb.Schichten) A[schicht.Nummer] = &schicht;
+    bool ohneWerte = false;
+    int nD = n;
+    {
+        int16_t i = 0;
+        for (TSchicht& schicht : eb.Schichten) {
+            schicht.Nummer = i;
+            A[i] = &schicht;
+            ohneWerte = ohneWerte || OhneDiffusionswerte(schicht);
+            if (nD == n && (StarkBelueftet(schicht) || (eb.AbdichtungSchicht > 0 && i == eb.AbdichtungSchicht))) nD = i;
+            ++i;
+        }
+    }
     A[n] = &eb.Aussenoberflaeche;
     TSchicht& aussen = eb.Aussenoberflaeche;
-
-    bool ohneWerte = false;
-    for (int i = 0; i < n; ++i) ohneWerte = ohneWerte || OhneDiffusionswerte(*A[i]);
     const bool gefuehrt = !ohneWerte && k.Nachweisart == 0;
-
-    // A strongly ventilated air layer or the waterproofing ends the diffusion part;
-    // the layers from there on carry the outer climate.
-    int nD = n;
-    for (int i = 0; i < n; ++i)
-        if (StarkBelueftet(*A[i]) || (eb.AbdichtungSchicht > 0 && i == eb.AbdichtungSchicht)) {
-            nD = i;
-            break;
-        }
 
     // Saturation pressures of the boundaries, each once: the inner surface's in the thaw
     // period is known, the evaporation period starts from the room air's (an even
@@ -305,22 +304,26 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
     // Thaw period with the lower factor up to layer `teilung` and the upper one outside.
     auto tauperiode = [&](int teilung) {
         double sd = 0; // [m]
+        const double* const unten = w.SdMin.data();
+        const double* const oben = w.SdMax.data();
         for (int i = 0; i < nD; ++i) {
             TSchicht& s = *A[i];
             const bool ober = i > teilung;
             s.MuRechenwert = ober ? s.MuMax : s.MuMin;
             s.MuOberwert = ober ? 1 : 0;
-            s.SdSchicht = ober ? w.SdMax[static_cast<size_t>(i)] : w.SdMin[static_cast<size_t>(i)]; // sdVon(s, s.MuRechenwert)
-            sd += s.SdSchicht;
+            const double sdi = ober ? oben[i] : unten[i]; // sdVon(s, s.MuRechenwert) [m]
+            s.SdSchicht = sdi;
+            sd += sdi;
         }
         eb.SdGesamt = sd;
         double innen = 0; // s_d inside boundary i [m]
         for (int i = 0; i < nD; ++i) {
             TSchicht& s = *A[i];
-            s.SdAussen = eb.SdGesamt - innen;
+            const double sdAussen = sd - innen; // [m]
+            s.SdAussen = sdAussen;
             // A boundary that is no plane keeps its own position here, not one of
             // another split.
-            s.SdTauebene = s.SdAussen;
+            s.SdTauebene = sdAussen;
             innen += s.SdSchicht;
             s.VerdunstungsmengeEbene = s.DauerInnenEbene = s.DauerAussenEbene = 0;
         }
@@ -341,10 +344,13 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
     sdMin.resize(static_cast<size_t>(nD));
     sdMax.resize(static_cast<size_t>(nD));
     bool alleMitSd = nD > 0, verschieden = false;
+    double* const unten = sdMin.data();
+    double* const oben = sdMax.data();
     for (int i = 0; i < nD; ++i) {
-        const double lo = sdVon(*A[i], A[i]->MuMin), hi = sdVon(*A[i], A[i]->MuMax);
-        sdMin[static_cast<size_t>(i)] = lo;
-        sdMax[static_cast<size_t>(i)] = hi;
+        const TSchicht& s = *A[i];
+        const double lo = sdVon(s, s.MuMin), hi = sdVon(s, s.MuMax); // [m]
+        unten[i] = lo;
+        oben[i] = hi;
         alleMitSd = alleMitSd && lo > 0 && hi > 0;
         verschieden = verschieden || !(lo == hi);
     }

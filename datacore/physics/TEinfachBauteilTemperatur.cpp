@@ -35,17 +35,21 @@ void TEinfachBauteil::TemperaturVerlauf(const TTemperatur& t, double rsi, double
     Aussenoberflaeche.Temperaturverlauf[1] = t.TOberflaecheHell;
     Aussenoberflaeche.Temperaturverlauf[2] = t.TOberflaecheDunkel;
 
-    const TSchicht* vorige = nullptr;
+    // Each boundary from the one before, with that layer's resistance taken once.
+    double v0 = t.TInnenWinter - rsi * q[0], v1 = t.TInnenSommer - rsi * q[1], v2 = t.TInnenSommer - rsi * q[2]; // [°C]
+    double r = 0; // the previous layer's resistance [m2 K/W]
+    bool erste = true;
     for (TSchicht& s : Schichten) {
-        for (int f = 0; f < 3; ++f) {
-            if (!vorige) {
-                s.Temperaturverlauf[f] = (f == 0 ? t.TInnenWinter : t.TInnenSommer) - rsi * q[f];
-            } else {
-                const double r = vorige->LambdaUnbekannt == 1 ? 0.0 : SchichtWiderstand(vorige->Dicke, vorige->Lambda); // [m2 K/W]
-                s.Temperaturverlauf[f] = vorige->Temperaturverlauf[f] - r * q[f];
-            }
+        if (!erste) {
+            v0 = v0 - r * q[0];
+            v1 = v1 - r * q[1];
+            v2 = v2 - r * q[2];
         }
-        vorige = &s;
+        erste = false;
+        s.Temperaturverlauf[0] = v0;
+        s.Temperaturverlauf[1] = v1;
+        s.Temperaturverlauf[2] = v2;
+        r = s.LambdaUnbekannt == 1 ? 0.0 : SchichtWiderstand(s.Dicke, s.Lambda);
     }
 }
 

@@ -155,34 +155,38 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
         return mi;
     };
 
-    std::vector<TSchicht*>& knoten = w.Knoten;
-    std::vector<int>& index = w.Index;
-    knoten.clear();
-    index.clear();
+    // A part or the collection holds at most every boundary and the two middles: the
+    // buffers grow once and are then written in place.
+    const auto platz = static_cast<size_t>(n) + 3;
+    if (w.Knoten.size() < platz) {
+        w.Knoten.resize(platz);
+        w.Index.resize(platz);
+        w.Sammlung.resize(platz);
+        w.SammlungIndex.resize(platz);
+    }
+    TSchicht** const knoten = w.Knoten.data();
+    int* const index = w.Index.data();
+    int anzahl = 0; // entries of the part
+    auto anfuegen = [&](TSchicht* b, int i) {
+        knoten[anzahl] = b;
+        index[anzahl++] = i;
+    };
 
     // Inner part: from the inner surface to the first plane or zone middle.
     const bool zone1 = istZone(f);
     TZonenmitte mitte1;
     if (zone1) {
         mitte1 = mitteBilden(f, A[f]->SdTauebene, w.Mitte[0]);
-        for (int i = 0; i <= mitte1.m; ++i) {
-            knoten.push_back(A[i]);
-            index.push_back(i);
-        }
-        knoten.push_back(mitte1.Knoten);
-        index.push_back(mitte1.Eingefuegt ? -1 : mitte1.m + 1);
+        for (int i = 0; i <= mitte1.m; ++i) anfuegen(A[i], i);
+        anfuegen(mitte1.Knoten, mitte1.Eingefuegt ? -1 : mitte1.m + 1);
     } else {
         A[f]->Dampfdruck[1] = A[f]->Saettigungsdampfdruck[1];
-        for (int i = 0; i <= f; ++i) {
-            knoten.push_back(A[i]);
-            index.push_back(i);
-        }
+        for (int i = 0; i <= f; ++i) anfuegen(A[i], i);
     }
     // A last plane inside the first part's reach cannot be evaporated apart from it.
     const int innenGrenze = !zone1 ? f : (mitte1.Eingefuegt ? mitte1.m : mitte1.m + 1); // last array boundary in it
     if (l != f && l <= innenGrenze) l = f;
-    teilBerechnen(knoten.data(), index.data(), static_cast<int>(knoten.size()) - 1, zone1 ? A[mitte1.m] : nullptr,
-                  mitte1.SdInnen);
+    teilBerechnen(knoten, index, anzahl - 1, zone1 ? A[mitte1.m] : nullptr, mitte1.SdInnen);
 
     // Outer part: from the last plane or zone middle to the outer surface.
     const bool zweiEbenen = l != f;
@@ -192,40 +196,31 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
         if (zone2) mitte2 = mitteBilden(zone1 ? mitte1.m : f, A[l]->SdTauebene, w.Mitte[1]);
         else A[l]->Dampfdruck[1] = A[l]->Saettigungsdampfdruck[1];
     }
-    knoten.clear();
-    index.clear();
+    anzahl = 0;
     if (zone2) {
-        if (mitte2.Eingefuegt) {
-            knoten.push_back(mitte2.Knoten);
-            index.push_back(-1);
-        }
-        for (int i = mitte2.m + 1; i <= n; ++i) {
-            knoten.push_back(A[i]);
-            index.push_back(i);
-        }
+        if (mitte2.Eingefuegt) anfuegen(mitte2.Knoten, -1);
+        for (int i = mitte2.m + 1; i <= n; ++i) anfuegen(A[i], i);
     } else {
-        for (int i = l; i <= n; ++i) {
-            knoten.push_back(A[i]);
-            index.push_back(i);
-        }
+        for (int i = l; i <= n; ++i) anfuegen(A[i], i);
     }
-    teilBerechnen(knoten.data(), index.data(), static_cast<int>(knoten.size()) - 1, nullptr, 0);
+    teilBerechnen(knoten, index, anzahl - 1, nullptr, 0);
 
     // Every node from the inner to the outer surface, the inserted middles in place.
-    std::vector<TSchicht*>& sammlung = w.Sammlung;
-    std::vector<int>& sammlungIndex = w.SammlungIndex;
-    sammlung.clear();
-    sammlungIndex.clear();
+    TSchicht** const sammlung = w.Sammlung.data();
+    int* const sammlungIndex = w.SammlungIndex.data();
+    int gesammelt = 0;
+    const int nach1 = zone1 && mitte1.Eingefuegt ? mitte1.m : -1; // the boundary a middle follows, -1 none
+    const int nach2 = zweiEbenen && zone2 && mitte2.Eingefuegt ? mitte2.m : -1;
     for (int i = 0; i <= n; ++i) {
-        sammlung.push_back(A[i]);
-        sammlungIndex.push_back(i);
-        if (zone1 && mitte1.Eingefuegt && i == mitte1.m) {
-            sammlung.push_back(mitte1.Knoten);
-            sammlungIndex.push_back(-1);
+        sammlung[gesammelt] = A[i];
+        sammlungIndex[gesammelt++] = i;
+        if (i == nach1) {
+            sammlung[gesammelt] = mitte1.Knoten;
+            sammlungIndex[gesammelt++] = -1;
         }
-        if (zweiEbenen && zone2 && mitte2.Eingefuegt && i == mitte2.m) {
-            sammlung.push_back(mitte2.Knoten);
-            sammlungIndex.push_back(-1);
+        if (i == nach2) {
+            sammlung[gesammelt] = mitte2.Knoten;
+            sammlungIndex[gesammelt++] = -1;
         }
     }
 
@@ -235,14 +230,13 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
     // Middle part: between the first and the last, both at saturation. Planes between
     // them are ordinary boundaries here.
     if (zweiEbenen) {
-        const auto von = std::find(sammlung.begin(), sammlung.end(), erster) - sammlung.begin();
-        const auto bis = std::find(sammlung.begin(), sammlung.end(), letzter) - sammlung.begin();
-        if (von < bis && bis < static_cast<long>(sammlung.size())) {
-            for (auto i = von; i <= bis; ++i) sammlung[static_cast<size_t>(i)]->Dampfdruck[1] =
-                sammlung[static_cast<size_t>(i)]->Saettigungsdampfdruck[1];
+        const auto von = std::find(sammlung, sammlung + gesammelt, erster) - sammlung;
+        const auto bis = std::find(sammlung, sammlung + gesammelt, letzter) - sammlung;
+        if (von < bis && bis < gesammelt) {
+            for (auto i = von; i <= bis; ++i) sammlung[i]->Dampfdruck[1] = sammlung[i]->Saettigungsdampfdruck[1];
             const bool teilen = zone2 && mitte2.Eingefuegt;
-            teilBerechnen(sammlung.data() + von, sammlungIndex.data() + von, static_cast<int>(bis - von),
-                          teilen ? A[mitte2.m] : nullptr, mitte2.SdInnen);
+            teilBerechnen(sammlung + von, sammlungIndex + von, static_cast<int>(bis - von), teilen ? A[mitte2.m] : nullptr,
+                          mitte2.SdInnen);
         }
     }
 
@@ -293,11 +287,11 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
     A[l]->DauerAussenEbene += d;
 
     // Condensate of the stage over the collection, boundaries 0 to n-1 booked in their order.
-    const int m = static_cast<int>(sammlung.size()) - 1;
+    const int m = gesammelt - 1;
     for (int i = 0; i < m; ++i) {
-        TSchicht& b = *sammlung[static_cast<size_t>(i)];
+        TSchicht& b = *sammlung[i];
         if (i > 0) b.Tauwassermenge[1] = b.Tauebene[1] != 0 ? d * (b.DiffStromEin[1] - b.DiffStromAus[1]) : 0.0;
-        if (sammlungIndex[static_cast<size_t>(i)] >= 0) abziehen(b);
+        if (sammlungIndex[i] >= 0) abziehen(b);
     }
 
     auto nochNass = [&](int b, double rest) {

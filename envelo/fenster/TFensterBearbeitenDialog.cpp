@@ -1125,11 +1125,9 @@ void TFensterBearbeitenDialog::NeuBerechnen(int wParam, int lParam)
 {
     if (ProjektModus) {
         ProjektfensterNeuBerechnen();
-        if (TProjekt* v = Variante()) {
-            UmfassungsflaecheBerechnen(*v);
-            v->BilanzNeuBerechnen();
-        }
+        if (TProjekt* v = Variante()) UmfassungsflaecheBerechnen(*v);
     }
+    // The refresh runs the current variant's balance before it tells the windows.
     ProjektNeuBerechnenMelden(Zustand, wParam, lParam);
 }
 

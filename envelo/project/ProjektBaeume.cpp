@@ -132,6 +132,11 @@ std::vector<TProjektDialog::TBaumzeile> TProjektDialog::HuellflaechenZeilen()
 
 void TProjektDialog::ZellenMachen(TBaumzeile& z) const
 {
+    if (z.Machen) {
+        z.Machen(z);
+        z.Machen = nullptr;
+        return;
+    }
     if (!z.Element) return;
     TBaumzeile zellen;
     switch (z.Modus) {
@@ -331,20 +336,26 @@ std::vector<TProjektDialog::TBaumzeile> TProjektDialog::BauteilaufbauZeilen()
         letzte = k;
         teilsumme = 0;
     };
-    const auto typzeile = [&](int modus, int nummer, const char* name, double netto) -> TBaumzeile& {
+    // A type's row is keyed by the figures its cells are made from and the number separators
+    // in force: an unchanged row is not formatted again.
+    const std::string separatoren = QVR_format("%3.2lf", 1234.5);
+    const auto typzeile = [&](int modus, int nummer, const char* name, double netto, double u, bool deltaU) {
         TBaumzeile& z = zeilen.emplace_back();
         z.Ebene = 1;
         z.Modus = modus;
         z.Nummer = nummer;
-        z.Texte[0] = name;
-        if (bezug <= 0.001) {
-            z.Texte[1] = "--";
-        } else {
-            const double a = netto / bezug;
-            z.Texte[1] = QVR_format("%3.2lf", a) + " %";
-            teilsumme += a;
-        }
-        return z;
+        const bool ohneBezug = bezug <= 0.001;
+        const double a = ohneBezug ? 0.0 : netto / bezug; // [%]
+        if (!ohneBezug) teilsumme += a;
+        z.Schluessel.append(name).push_back('\0');
+        z.Schluessel.append(separatoren);
+        Anhaengen(z.Schluessel, ohneBezug, a, u, deltaU);
+        z.Machen = [text = std::string(name), ohneBezug, a, u, deltaU](TBaumzeile& zeile) {
+            zeile.Texte[0] = text;
+            zeile.Texte[1] = ohneBezug ? std::string("--") : QVR_format("%3.2lf", a) + " %";
+            zeile.Texte[2] = QVR_format("%4.3lf", u);
+            if (deltaU) zeile.Texte[2] += " + DeltaU";
+        };
     };
     for (TRBauteil* t : v->RBauteile) {
         // A kind outside the nine groups has no place in the tree.
@@ -353,8 +364,7 @@ std::vector<TProjektDialog::TBaumzeile> TProjektDialog::BauteilaufbauZeilen()
         double netto = 0;
         for (const TTypNummer& e : t->PBauteilListe)
             if (const TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer)) netto += p->NettoFlaeche;
-        TBaumzeile& z = typzeile(1, t->Nummer, t->Name, netto);
-        z.Texte[2] = QVR_format("%4.3lf", t->k_Wert);
+        typzeile(1, t->Nummer, t->Name, netto, t->k_Wert, false);
         zeilen[static_cast<size_t>(gruppenzeile[letzte])].Texte[1] = "Teilsumme: " + QVR_format("%4.2lf", teilsumme) + " %";
     }
     while (letzte < 8) gruppe(letzte + 1);
@@ -363,9 +373,7 @@ std::vector<TProjektDialog::TBaumzeile> TProjektDialog::BauteilaufbauZeilen()
         double netto = 0;
         for (const TTypNummer& e : t->PFensterListe)
             if (const TPFenster* w = v->PFensterMitNummer(e.Nummer)) netto += w->GesamtNettoFlaeche;
-        TBaumzeile& z = typzeile(2, t->Nummer, t->Name, netto);
-        z.Texte[2] = QVR_format("%4.3lf", t->U_wBW);
-        if (t->U_wVerfahren == 1 || t->U_wVerfahren == 4) z.Texte[2] += " + DeltaU";
+        typzeile(2, t->Nummer, t->Name, netto, t->U_wBW, t->U_wVerfahren == 1 || t->U_wVerfahren == 4);
         zeilen[static_cast<size_t>(gruppenzeile[9])].Texte[1] =
             "Fensterfl\xe4" "chenanteil: " + QVR_format("%3.2lf", v->Fensterflaechenanteil * 100.0) +
             " %   Teilsumme: " + QVR_format("%4.2lf", teilsumme) + " %";

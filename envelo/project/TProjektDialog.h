@@ -132,6 +132,7 @@ public:
         bool Offen = false;
         std::string Schluessel;        // empty: the cells are made at once and always written
         const void* Element = nullptr; // the facade, placed component or placed window
+        std::function<void(TBaumzeile&)> Machen; // else the cells of a keyed row, made when it is written
         std::array<std::string, 4> Texte;
         std::array<std::optional<TColor>, 4> Hintergrund;
         std::array<std::optional<TColor>, 4> Schrift;

@@ -52,6 +52,33 @@ QRawFont RawFont(const TFontFace& face)
     return raw;
 }
 
+// The face at pixel size em, made once per face and size: a font keeps the glyphs it has
+// rendered, where a size set anew on each draw makes a new font that renders them again.
+QRawFont RawFont(const TFontFace& face, double em)
+{
+    if (!std::isfinite(em)) {
+        QRawFont raw = RawFont(face);
+        raw.setPixelSize(em);
+        return raw;
+    }
+    static std::map<std::pair<std::string, double>, QRawFont>* cache = nullptr;
+    if (!cache) {
+        cache = new std::map<std::pair<std::string, double>, QRawFont>;
+        qAddPostRoutine([] {
+            delete cache;
+            cache = nullptr;
+        });
+    }
+    auto key = std::pair{face.Path() + (face.Bold() ? "b" : "") + (face.Italic() ? "i" : ""), em};
+    if (const auto it = cache->find(key); it != cache->end()) return it->second;
+    // The zoom of a preview brings ever new sizes: the cache stays bounded.
+    if (cache->size() >= 256) cache->clear();
+    QRawFont raw = RawFont(face);
+    raw.setPixelSize(em);
+    cache->emplace(std::move(key), raw);
+    return raw;
+}
+
 // Parametric angle of a radial point on the ellipse, in degrees counter-clockwise on screen.
 double Angle(const QRectF& box, const QPointF& p)
 {
@@ -386,8 +413,7 @@ void TPainterBackend::DrawText(const TTextRun& run, const TDCState& state)
     if (state.BkMode == OPAQUE) {
         Painter->fillRect(QRectF(x0, baseline - tm.tmAscent, run.Extent.cx, tm.tmHeight), Colour(state.BkColor));
     }
-    QRawFont raw = RawFont(metrics.Face());
-    raw.setPixelSize(metrics.Em());
+    const QRawFont raw = RawFont(metrics.Face(), metrics.Em());
     const QString text = QString::fromUcs4(run.Chars.data(), static_cast<qsizetype>(run.Chars.size()));
     QList<quint32> glyphs;
     QList<QPointF> positions;

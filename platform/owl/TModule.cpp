@@ -18,6 +18,21 @@ std::map<std::string, TModule*>& Module()
     return m;
 }
 
+// The scripts of a folder as read whole, kept for the process: the folders are compiled into
+// the program and do not change while it runs, and the program's texts and its application
+// read the same folder.
+std::map<std::string, std::shared_ptr<const TResourceScript>>& Gelesen()
+{
+    static std::map<std::string, std::shared_ptr<const TResourceScript>> g;
+    return g;
+}
+
+const std::shared_ptr<const TResourceScript>& Leer()
+{
+    static const std::shared_ptr<const TResourceScript> leer = std::make_shared<const TResourceScript>();
+    return leer;
+}
+
 QString Pfad(const std::string& folder, const std::string& file)
 {
     return QString::fromStdString(":/" + folder + "/" + file);
@@ -25,7 +40,7 @@ QString Pfad(const std::string& folder, const std::string& file)
 
 } // namespace
 
-TModule::TModule(const std::string& name, const std::string& resourceFolder) : Name(name)
+TModule::TModule(const std::string& name, const std::string& resourceFolder) : Name(name), Script(Leer())
 {
     Module()[Name] = this;
     LoadResources(resourceFolder.empty() ? name : resourceFolder);
@@ -47,18 +62,26 @@ TModule* TModule::FindModule(const std::string& name)
 bool TModule::LoadResources(const std::string& folder)
 {
     Folder = folder;
-    Script = TResourceScript();
     Cursors.clear();
     Error.clear();
-    const QDir dir(QString::fromStdString(":/" + folder));
-    for (const QString& datei : dir.entryList({"*.rc"}, QDir::Files, QDir::Name)) {
-        QFile f(dir.filePath(datei));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = f.readAll();
-        const std::string name = folder + "/" + datei.toStdString();
-        if (!ParseResourceScript(bytes.constData(), static_cast<size_t>(bytes.size()), name, Script, &Error)) break;
+    auto& gelesen = Gelesen();
+    if (const auto it = gelesen.find(folder); it != gelesen.end()) {
+        Script = it->second;
+    } else {
+        auto script = std::make_shared<TResourceScript>();
+        const QDir dir(QString::fromStdString(":/" + folder));
+        for (const QString& datei : dir.entryList({"*.rc"}, QDir::Files, QDir::Name)) {
+            QFile f(dir.filePath(datei));
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QByteArray bytes = f.readAll();
+            const std::string name = folder + "/" + datei.toStdString();
+            if (!ParseResourceScript(bytes.constData(), static_cast<size_t>(bytes.size()), name, *script, &Error)) break;
+        }
+        Script = script;
+        // Only a whole reading is kept: a damaged script is reported again by the next module.
+        if (Error.empty() && !dir.isEmpty()) gelesen[folder] = Script;
     }
-    if (!Script.Strings.empty()) Instance = SetModuleStringTable(Name, TStringTable(Script));
+    if (!Script->Strings.empty()) Instance = SetModuleStringTable(Name, TStringTable(*Script));
     if (Error.empty()) return true;
     // The build's check of every script keeps this from a user's start; should a script
     // still be damaged, the user learns where.
@@ -69,19 +92,19 @@ bool TModule::LoadResources(const std::string& folder)
 
 QPixmap TModule::LoadBitmap(const TResId& id) const
 {
-    const TImageResource* b = Script.FindBitmap(id);
+    const TImageResource* b = Script->FindBitmap(id);
     return b ? QPixmap(Pfad(Folder, b->File)) : QPixmap();
 }
 
 QIcon TModule::LoadIcon(const TResId& id) const
 {
-    const TImageResource* i = Script.FindIcon(id);
+    const TImageResource* i = Script->FindIcon(id);
     return i ? QIcon(Pfad(Folder, i->File)) : QIcon();
 }
 
 uint32_t TModule::LoadCursor(const TResId& id) const
 {
-    const TImageResource* c = Script.FindCursor(id);
+    const TImageResource* c = Script->FindCursor(id);
     if (!c) return 0;
     const QPixmap bild(Pfad(Folder, c->File));
     if (bild.isNull()) return 0;

@@ -1,7 +1,8 @@
 #pragma once
 // A module's resources: the resource scripts of one deliverable, compiled into the program
-// as Qt resources under ":/<folder>/" (suite_resources in CMake), read once when the
-// module is made, and the images their BITMAP and ICON lines name.
+// as Qt resources under ":/<folder>/" (suite_resources in CMake), read once per process and
+// folder (modules of one folder share what was read), and the images their BITMAP and ICON
+// lines name.
 
 #include "win/ResourceScript.h"
 #include "win/WinTypes.h"
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 class TModule {
@@ -29,12 +31,12 @@ public:
     // Reads the resources of another folder in place of the present ones; false (with
     // ResourceError set) when a script is malformed.
     bool LoadResources(const std::string& folder);
-    const TResourceScript& Resources() const { return Script; }
+    const TResourceScript& Resources() const { return *Script; }
     // "" when every script was read.
     const std::string& ResourceError() const { return Error; }
 
-    const TDialogTemplate* FindDialog(const TResId& id) const { return Script.FindDialog(id); }
-    const TMenuTemplate* FindMenu(const TResId& id) const { return Script.FindMenu(id); }
+    const TDialogTemplate* FindDialog(const TResId& id) const { return Script->FindDialog(id); }
+    const TMenuTemplate* FindMenu(const TResId& id) const { return Script->FindMenu(id); }
     // A null pixmap or icon when the module has no such image.
     QPixmap LoadBitmap(const TResId& id) const;
     QIcon LoadIcon(const TResId& id) const;
@@ -51,7 +53,7 @@ public:
 private:
     std::string Name;
     std::string Folder;
-    TResourceScript Script;
+    std::shared_ptr<const TResourceScript> Script; // never null
     std::string Error;
     HINSTANCE Instance = nullptr;
     mutable std::map<TResId, uint32_t> Cursors;

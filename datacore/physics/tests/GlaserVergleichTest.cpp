@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -712,6 +713,79 @@ TEST(GlaserVergleich, RandomSmallSectionsAgreeWithTheConstruction)
     EXPECT_GT(verdunstungsebenen, kAnzahl / 100);
     EXPECT_GT(ohneSd, kAnzahl / 100);
     EXPECT_GT(uebersaettigt, kAnzahl / 1000);
+}
+
+
+// --- The figures of the earlier code ---
+
+uint64_t Fnv(const void* p, size_t n, uint64_t h)
+{
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) {
+        h ^= b[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// The images of the section, its layers and its outer surface after the whole computation,
+// and how many notices it gave, hashed on from h.
+uint64_t Bilder(TEinfachBauteil& eb, const TKlima& k, int tauwasserInVerdunstung, uint64_t h)
+{
+    int meldungen = 0;
+    const MessageBoxHandler vorher = SetMessageBoxHandler([&](HWND, const std::string&, const std::string&, UINT) {
+        ++meldungen;
+        return IDOK;
+    });
+    eb.Berechnungen(k, TTemperatur(), {.UWert = {.Rsi = kRsi, .Rse = kRse}, .TauwasserInVerdunstung = tauwasserInVerdunstung});
+    SetMessageBoxHandler(vorher);
+    const auto b = TEinfachBauteil::ImageLayout().Bild(eb);
+    h = Fnv(b.data(), b.size(), h);
+    for (const TSchicht& s : eb.Schichten) {
+        const auto sb = TSchicht::ImageLayout().Bild(s);
+        h = Fnv(sb.data(), sb.size(), h);
+    }
+    const auto ab = TSchicht::ImageLayout().Bild(eb.Aussenoberflaeche);
+    h = Fnv(ab.data(), ab.size(), h);
+    return Fnv(&meldungen, sizeof meldungen, h);
+}
+
+// The whole computation of random sections of up to 8 and up to 64 layers, of walls with
+// air layers and of the benchmark's walls gives every figure, to the last bit, as the
+// code did before its curves and stages were made cheaper. A change that means to change
+// a result renews the figure.
+TEST(GlaserVergleich, SectionsComputeToTheFiguresOfTheEarlierCode)
+{
+    std::mt19937_64 zufall(20261216);
+    uint64_t h = 1469598103934665603ull;
+    for (int fall = 0; fall < 20000; ++fall) {
+        TFall f = Zufallsfall(zufall, fall % 10 == 0 ? 64 : 8).Bauen();
+        h = Bilder(f.eb, f.klima, f.tauwasserInVerdunstung, h);
+    }
+    EXPECT_EQ(h, 0xe55e04e5f683e09full) << "random sections: " << std::hex << h;
+
+    h = 1469598103934665603ull;
+    for (int n : {2, 3, 4, 8, 16, 64, 200}) {
+        // The benchmark's wall: plaster, insulation sheets, a tight board.
+        TEinfachBauteil wand;
+        Anhaengen(wand, Stoff(15, 0.7, 10, 10));
+        for (int i = 0; i < n - 2; ++i) Anhaengen(wand, Stoff(120.0 / (n - 2), 0.035, 1, 1));
+        Anhaengen(wand, Stoff(20, 0.13, 100, 100));
+        for (int t : {0, 1}) {
+            TEinfachBauteil eb = wand;
+            h = Bilder(eb, TKlima(), t, h);
+        }
+        TEinfachBauteil zweiFaktoren = Wand(n);
+        h = Bilder(zweiFaktoren, TKlima(), 0, h);
+    }
+    for (int16_t art : {1, 2, 3, 7}) {
+        // Air layers of every kind between insulation and a board, a strongly ventilated one
+        // ending the proof.
+        TEinfachBauteil eb = Bereich({Stoff(15, 0.7, 10, 10), Stoff(80, 0.035, 1, 1), Luftschicht(art, 40),
+                                      Stoff(10, 0.2, 50, 50), Stoff(20, 0.13, 100, 200)});
+        h = Bilder(eb, TKlima(), 0, h);
+    }
+    EXPECT_EQ(h, 0xfa082a80d4f98c29ull) << "walls: " << std::hex << h;
 }
 
 } // namespace

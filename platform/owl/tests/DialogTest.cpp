@@ -327,6 +327,24 @@ TEST(Dialog, AMissingTemplateOrControlIsReportedWithItsId)
     EXPECT_EQ(kaputt.ResourceError(), "kaputt/kaputt.rc, line 9: expected ',', found 'END'");
     EXPECT_EQ(kaputt.LoadString(1), "gut");
     EXPECT_NE(handler.Shown().back().Text.find("kaputt/kaputt.rc, line 9"), std::string::npos);
+    // A damaged reading is not kept: the next module of the folder reports it as well.
+    const size_t gezeigt = handler.Shown().size();
+    TModule nochmal("kaputt-2", "kaputt");
+    EXPECT_EQ(nochmal.ResourceError(), kaputt.ResourceError());
+    EXPECT_EQ(handler.Shown().size(), gezeigt + 1);
+}
+
+TEST(Dialog, ModulesOfOneFolderShareOneReadingOfItsScripts)
+{
+    TestApp();
+    TModule a("owltest-a", "owltest");
+    TModule b("owltest-b", "owltest");
+    EXPECT_EQ(&a.Resources(), &b.Resources());
+    EXPECT_NE(a.FindDialog(300), nullptr);
+    // Each module keeps its own string table under its name.
+    EXPECT_NE(a.GetInstance(), b.GetInstance());
+    EXPECT_EQ(a.LoadString(1010), "Projekt speichern");
+    EXPECT_EQ(b.LoadString(1010), "Projekt speichern");
 }
 
 class TFrageDialog : public TDialog {
