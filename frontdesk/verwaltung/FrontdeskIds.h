@@ -112,6 +112,7 @@ constexpr UINT IDC_LISTBOX1 = 1011;
 constexpr UINT IDC_NEUES_PROJEKT = 1012;
 constexpr UINT IDC_ANDERE_PROJEKTE = 1013;
 constexpr UINT IDC_NACHWEISE = 1014;
+constexpr UINT IDC_NACHWEIS_TEXT1 = 1030; // the six proofs' texts, 1030 to 1035
 constexpr UINT IDC_GROUPBOX2 = 1020;
 constexpr UINT IDC_START_TEXT1 = 1021;
 constexpr UINT IDC_START_TEXT2 = 1022;
