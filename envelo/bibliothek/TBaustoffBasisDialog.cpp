@@ -129,6 +129,7 @@ void TBaustoffBasisDialog::SetupWindow()
     lf.lfWeight = 400;
     image::SetField(lf.lfFaceName, "MS Sans Serif");
     baum.SetFont(TFont(lf));
+    baum.WidenColumnsToTitles(); // the font of the screen may need more room than the widths give
 }
 
 void TBaustoffBasisDialog::KriterienLesen()

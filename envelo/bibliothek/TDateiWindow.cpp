@@ -77,6 +77,13 @@ TDateiWindow::TDateiWindow(TMDIClient& parent, TProgrammZustand& zustand, const 
     Attr.H = groesse.cy;
 }
 
+bool TDateiWindow::Create()
+{
+    if (!TMDIChild::Create()) return false;
+    InsideClient();
+    return true;
+}
+
 void TDateiWindow::EvMDIActivate(HWND activated, HWND)
 {
     if (const TGesamtProjekt* p = Zustand.Projekt()) {

@@ -21,6 +21,8 @@ public:
 
     void EvMDIActivate(HWND activated, HWND deactivated);
     void EvGetMinMaxInfo(MINMAXINFO& info);
+    // Made where the client places it, then moved wholly inside the client.
+    bool Create() override;
 
     // The outer size the window opens with [pixels]: the stored client rectangle's extent
     // plus the frame, else 540 x 450 (720 x 600 with large fonts).

@@ -4,6 +4,7 @@
 
 #include "programm/ChartDaten.h"
 #include "programm/EnveloIds.h"
+#include "programm/MruListe.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
@@ -19,6 +20,7 @@
 #include "upgrader/common/Schritttabelle.h"
 
 #include "core/ByteImage.h"
+#include "win/Lstrcmpi.h"
 #include "win/MessageBox.h"
 
 #include <cstring>
@@ -227,6 +229,21 @@ void bauphysMDIClient::CmProjektOeffnen()
     if (TFileOpenDialog(this, ProjektDateiDaten).Execute() == IDOK) ProjektOeffnen();
 }
 
+void bauphysMDIClient::CmMruDatei(UINT befehl)
+{
+    const TMruListe* liste = Zustand.MruListe.get();
+    char pfad[260];
+    if (!liste || !MruEintragLesen(liste, static_cast<int>(befehl), true, pfad, sizeof pfad)) return;
+    image::SetField(ProjektDateiDaten.FileName, pfad);
+    std::error_code e;
+    if (!fs::is_regular_file(AlsPfad(pfad), e)) {
+        if (Meldung(GetHandle(), IDS_PROJEKT_NEU_ANLEGEN, IDS_PROJEKTOEFFNEN, MB_OKCANCEL | MB_ICONQUESTION) == IDOK)
+            CmProjektNeu();
+        return;
+    }
+    if (ProjektSchliessenFragen()) ProjektOeffnen();
+}
+
 void bauphysMDIClient::CmProjektSchliessen()
 {
     if (!CloseChildren()) return;
@@ -253,6 +270,12 @@ void bauphysMDIClient::CmProjektLoeschen()
     Zustand.SetGeaendert(false);
     std::error_code e;
     fs::remove(datei, e);
+    // A recent-files list, where one exists, forgets the file whatever the letter case.
+    if (TMruListe* liste = Zustand.MruListe.get()) {
+        const std::string name = ProjektDateiDaten.FileName;
+        for (int i = liste->Gefuellt - 1; i >= 0; --i)
+            if (lstrcmpiA(liste->Texte[static_cast<size_t>(i)].c_str(), name.c_str()) == 0) MruEintragLoeschen(liste, i, false);
+    }
     Zustand.GeaendertFeld(Text(IDS_NICHT_GEAENDERT));
     Zustand.DateiFeld(Text(IDS_KEIN_PROJEKT_OFFEN));
     Zustand.VarianteFeld("");

@@ -39,6 +39,11 @@ public:
     void CmProjektNeu();
     void CmProjektOeffnen();
     void CmProjektLoeschen();
+    // The entry of the recent-files list with command number `befehl` (8001 to 8009): opens
+    // its project, or offers a new one where the file is gone. The program keeps no such list
+    // (the program state's stays empty), so no menu item leads here; without a list nothing
+    // happens.
+    void CmMruDatei(UINT befehl);
     // The offer of an automatically saved copy of the project at `pfad` (Windows-1252,
     // the client's project path, which "save as new" changes): 0 go on opening, -1 stop.
     [[nodiscard]] int SicherungskopiePruefen(char* pfad);

@@ -3,14 +3,33 @@
 
 #include "EnveloTestHilfen.h"
 
+#include "bauteil/BauteilIds.h"
+#include "bauteil/Baustoffanbindung.h"
+#include "bauteil/TBauteilDialog.h"
+#include "bibliothek/TBaustoffWahlDialog.h"
+#include "bibliothek/TDateiWindow.h"
+#include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
+#include "project/TProjektDialog.h"
 #include "shell/TStartUpDialog.h"
 #include "shell/bauphysMDIClient.h"
 
+#include "model/TGesamtProjekt.h"
+#include "model/TPBauteil.h"
+#include "model/TProjekt.h"
+#include "model/TRBauteil.h"
+#include "support/Projektbau.h"
+
+#include "controls/TTreeList.h"
 #include "owl/TMDI.h"
 #include "win/Registry.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <QTreeView>
 #include <QWidget>
 
 #include <cstring>
@@ -19,6 +38,77 @@
 namespace {
 
 using TBild = TEnveloTest;
+
+void Hauptfenstergroesse(int w, int h)
+{
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\QVR\\Kalorium\\START", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const std::string breite = std::to_string(w), hoehe = std::to_string(h);
+    for (const auto& [name, wert] : {std::pair{"Maximal", std::string("0")}, {"W", breite}, {"H", hoehe}})
+        RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(wert.c_str()), static_cast<DWORD>(wert.size() + 1));
+    RegCloseKey(key);
+}
+
+// The material chooser, opened from the component editor's button as the user does, lies
+// wholly on the screen and inside the main window's client, and every column's header text
+// fits its column.
+TEST_F(TBild, TheMaterialChooserOpensOnTheScreenWithWholeColumnHeaders)
+{
+    Hauptfenstergroesse(1024, 700);
+    BaustoffdialogeEinrichten(); // as the program's start does
+    const std::string projekt = Datei("Musterhaus.pbt");
+    BeispielprojektKopieren(projekt);
+    Starten(projekt);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    TProjektDialog& p = *Zustand().ProjektDialog;
+    TProjekt& v = *Zustand().Projekt()->AktVariante;
+    projektbau::Bauteil(v, "Pruefwand", BauteilartAussenwand, 0, 0.13, {projektbau::Bereich(100, {})});
+    p.BauteilaufbauBaumFuellen();
+    TTreeListInterface& aufbau = *p.Aufbaubaum();
+    for (int zeile = 0; zeile < aufbau.GetRowCount(); ++zeile)
+        if (aufbau.GetCellText(zeile, 0) == "Pruefwand") {
+            aufbau.SelectRow(zeile);
+            aufbau.SetCurrentRow(zeile);
+            p.BauteilaufbauAuswahlGeaendert();
+            p.AktiverBaum = 0;
+        }
+    p.CmBauteilaufbauAendern();
+    App->RunIdle();
+    ASSERT_EQ(Fensterverzeichnis().Bauteileditoren.size(), 1u);
+    auto* editor = dynamic_cast<TBauteilWindow*>(Fensterverzeichnis().Bauteileditoren[0].Fenster);
+    ASSERT_TRUE(editor && editor->Dialog);
+    TWindow* knopf = editor->Dialog->ChildWithId(IDC_BT_BAUSTOFF);
+    ASSERT_TRUE(knopf && knopf->GetWidget());
+    QTest::mouseClick(knopf->GetWidget(), Qt::LeftButton);
+    App->RunIdle();
+    TDateiWindow* wahl = nullptr;
+    TMDIClient& client = *Rahmen()->GetClientWindow();
+    for (TMDIChild* k : client.GetMDIChildren())
+        if (auto* d = dynamic_cast<TDateiWindow*>(k); d && d->Art == TDateiWindow::BaustoffWahl) wahl = d;
+    ASSERT_NE(wahl, nullptr) << (Boxen.empty() ? std::string("no message") : BoxTexte().front());
+    ASSERT_TRUE(RenderToPng(*Rahmen(), (std::filesystem::current_path() / "envelo_baustoffwahl.png").string()));
+
+    QWidget* w = wahl->GetWidget();
+    const QRect aussen = w->frameGeometry().translated(w->parentWidget()->mapToGlobal(QPoint(0, 0)));
+    const QRect bildschirm = w->screen()->availableGeometry();
+    EXPECT_TRUE(bildschirm.contains(aussen)) << aussen.x() << "," << aussen.y() << " " << aussen.width() << "x"
+                                             << aussen.height() << " on " << bildschirm.width() << "x" << bildschirm.height();
+    const QRect sichtbar = w->parentWidget()->rect();
+    EXPECT_TRUE(sichtbar.contains(w->frameGeometry())) << "inside the client of " << sichtbar.width() << "x" << sichtbar.height();
+
+    auto* baum = dynamic_cast<TTreeList*>(dynamic_cast<TBaustoffWahlDialog&>(*wahl->Dialog).Baum());
+    ASSERT_NE(baum, nullptr);
+    auto* ansicht = static_cast<QTreeView*>(baum->GetWidget());
+    QHeaderView* kopf = ansicht->header();
+    for (int i = 0; i < kopf->count(); ++i) {
+        if (kopf->isSectionHidden(i)) continue;
+        const QString text = ansicht->model()->headerData(i, Qt::Horizontal).toString();
+        const int noetig = QFontMetrics(kopf->font()).horizontalAdvance(text);
+        EXPECT_GE(kopf->sectionSize(i), noetig + 8) << text.toStdString();
+    }
+}
 
 TEST_F(TBild, MainWindowWithTheSampleProjectRendersAsATidyProgram)
 {

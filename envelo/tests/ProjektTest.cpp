@@ -5,6 +5,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "programm/AutoSicherung.h"
+#include "programm/MruListe.h"
 #include "programm/ProjektSperre.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/TStatusBarZeit.h"
@@ -21,6 +22,9 @@
 
 #include "core/ByteImage.h"
 #include "owl/TMDI.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <cstdio>
 #include <cstring>
@@ -77,6 +81,88 @@ TEST_F(TProjekt_, OpenSaveAndCloseThroughCommandsLeaveTheFileByteForByte)
     EXPECT_FALSE(fs::exists(Datei("Haus.ixi")));
     EXPECT_TRUE(DateiInhalt(Projekt) == Original);
     EXPECT_FALSE(Aktiviert(1010));
+}
+
+// The recent-files list: the newest on top, a text differing only in letter case moves its
+// entry up, a full list drops its oldest, entries are read and removed by their command
+// numbers, and the menu shows the entries the list is told to show, numbered.
+TEST(MruListe, EntriesMoveUpDropOutAndShowNumberedInTheMenu)
+{
+    EXPECT_EQ(MruAnlegen(4, 0, 260, 8000), nullptr);
+    std::unique_ptr<TMruListe> l(MruAnlegen(3, 4, 8, 8000));
+    ASSERT_NE(l, nullptr);
+    for (const char* t : {"/a.pbt", "/b.pbt", "/c.pbt", "/d.pbt"}) MruEintragNeu(l.get(), t);
+    MruEintragNeu(l.get(), "/B.PBT");
+    EXPECT_EQ(l->Texte, (std::vector<std::string>{"/B.PBT", "/d.pbt", "/c.pbt", "/a.pbt"}));
+    MruEintragNeu(l.get(), "/lang/er.pbt"); // cut to the entry size, the oldest drops
+    EXPECT_EQ(l->Texte, (std::vector<std::string>{"/lang/e", "/B.PBT", "/d.pbt", "/c.pbt"}));
+    char puffer[16] = "unberuehrt";
+    EXPECT_TRUE(MruEintragLesen(l.get(), 8002, true, puffer, sizeof puffer));
+    EXPECT_STREQ(puffer, "/B.PBT");
+    EXPECT_FALSE(MruEintragLesen(l.get(), 8000, true, puffer, sizeof puffer)) << "the separator's number";
+    EXPECT_FALSE(MruEintragLesen(l.get(), 4, false, puffer, sizeof puffer));
+    EXPECT_STREQ(puffer, "/B.PBT");
+
+    QMenu menue;
+    auto* letzter = menue.addAction(QStringLiteral("Beenden"));
+    letzter->setData(1070u);
+    MruMenueAufbauen(l.get(), &menue, 1070);
+    std::vector<std::string> texte;
+    for (QAction* a : menue.actions()) texte.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    EXPECT_EQ(texte, (std::vector<std::string>{"-", "&1 /lang/e", "&2 /B.PBT", "&3 /d.pbt", "Beenden"}));
+    EXPECT_EQ(menue.actions()[2]->data().toUInt(), 8002u);
+
+    EXPECT_TRUE(MruEintragLoeschen(l.get(), 8001, true));
+    EXPECT_EQ(l->Gefuellt, 3);
+    EXPECT_EQ(l->Texte[0], "/B.PBT");
+    while (l->Gefuellt) MruEintragLoeschen(l.get(), 0, false);
+    MruMenueAufbauen(l.get(), &menue, 1070);
+    ASSERT_EQ(menue.actions().size(), 1) << "an empty list only takes its items away";
+}
+
+// The program keeps no recent-files list, so an entry's command does nothing; where a list
+// exists, an entry opens its project after the open one's question, a vanished file offers a
+// new project, and deleting the open project removes its entry.
+TEST_F(TProjekt_, ARecentFilesEntryOpensItsProjectWhereAListExists)
+{
+    Starten(Projekt);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    auto& client = dynamic_cast<bauphysMDIClient&>(*Rahmen()->GetClientWindow());
+    ASSERT_EQ(Zustand().MruListe, nullptr);
+    client.CmMruDatei(8001);
+    EXPECT_TRUE(Boxen.empty());
+
+    const std::string zweites = Datei("Zweit.pbt");
+    BeispielprojektKopieren(zweites);
+    Zustand().MruListe.reset(MruAnlegen(4, 4, 260, 8000));
+    TMruListe* l = Zustand().MruListe.get();
+    for (const std::string& p : {Projekt, zweites, Datei("Fort.pbt")}) MruEintragNeu(l, p.c_str());
+
+    Antworten({IDCANCEL});
+    client.CmMruDatei(8001); // the vanished file
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_EQ(Boxen[0].Text, "Projekt existiert nicht. Ein neues Projekt anlegen?");
+    EXPECT_EQ(Boxen[0].Titel, "Projekt \u00f6ffnen");
+    EXPECT_EQ(Zustand().Projekt()->Pfad(), fs::path(Projekt));
+
+    Antworten({IDNO});
+    client.CmMruDatei(8002);
+    ASSERT_EQ(Boxen.size(), 2u);
+    EXPECT_EQ(Boxen[1].Text, "Projekt \"Haus.pbt\" schlie\u00dfen?");
+    EXPECT_EQ(Zustand().Projekt()->Pfad(), fs::path(Projekt)) << "No keeps the open project";
+    Antworten({IDYES});
+    client.CmMruDatei(8002);
+    App->RunIdle();
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    EXPECT_EQ(Zustand().Projekt()->Pfad(), fs::path(zweites));
+
+    Antworten({IDOK});
+    client.CmProjektLoeschen();
+    App->RunIdle();
+    EXPECT_FALSE(fs::exists(zweites));
+    EXPECT_EQ(l->Gefuellt, 2);
+    EXPECT_EQ(l->Texte[0], Datei("Fort.pbt"));
+    EXPECT_EQ(l->Texte[1], Projekt);
 }
 
 TEST_F(TProjekt_, ClosingAChangedProjectAsksAndCancelKeepsItOpen)

@@ -22,6 +22,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -136,6 +137,28 @@ TEST_F(Fenster, WithoutProjectOnlyTheProcedureShowsAndNothingLightsUp)
     f.GroupBox2MouseMove(f.GroupBox2->GetWidget());
     EXPECT_EQ(f.GroupBox2->GetWidget()->palette().color(QPalette::Window), knopf);
     Bild("frontdesk_ohne_projekt.png");
+}
+
+// The left panel's list of proofs: each text shows whole in its own lines, one below the
+// other inside their group.
+TEST_F(Fenster, TheProofsOfTheLeftPanelStandOneBelowTheOtherWhole)
+{
+    TFormPjVerw& f = Machen();
+    Bild("frontdesk_nachweise.png");
+    QWidget* gruppe = f.Nachweise->GetWidget();
+    ASSERT_NE(gruppe, nullptr);
+    const QRect innen(gruppe->mapTo(F->GetWidget(), QPoint(0, 0)), gruppe->size());
+    int vorherUnten = -1;
+    for (int i = 0; i < 6; ++i) {
+        auto* text = qobject_cast<QLabel*>(f.NachweisTexte[i]->GetWidget());
+        ASSERT_NE(text, nullptr) << i;
+        const QRect r(text->mapTo(F->GetWidget(), QPoint(0, 0)), text->size());
+        const std::string was = text->text().toStdString();
+        EXPECT_GE(r.height(), text->heightForWidth(r.width())) << was << ": its lines are cut";
+        EXPECT_GT(r.top(), vorherUnten) << was << ": drawn over the text above";
+        EXPECT_TRUE(innen.contains(r)) << was << ": outside its group";
+        vorherUnten = r.bottom();
+    }
 }
 
 TEST_F(Fenster, StartFileOpensWithThePagesFilledAndTheStartAreaLightsUp)

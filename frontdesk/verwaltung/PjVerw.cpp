@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -202,6 +203,7 @@ TFormPjVerw::TFormPjVerw(TOrdner& ordner, TModule* module)
     Nachweise = new TGroupBox(f, IDC_NACHWEISE);
     GroupBox2 = new TGroupBox(f, IDC_GROUPBOX2);
     for (int i = 0; i < 3; ++i) StartTexte[i] = new TStatic(f, IDC_START_TEXT1 + i);
+    for (int i = 0; i < 6; ++i) NachweisTexte[i] = new TStatic(f, IDC_NACHWEIS_TEXT1 + i);
     StartKnopf = new TGlyphButton(f, IDC_START_KNOPF);
     PageControl1 = new TPageControl(f, IDC_SEITEN);
     for (int i = 0; i < 6; ++i) Seiten[i] = new TTabSheet(f, IDC_SEITE_PROJEKT + i);
@@ -303,6 +305,7 @@ void TFormPjVerw::SetupWindow()
         });
     }
     StartbereichVerbinden();
+    NachweistexteAnordnen();
     const std::pair<UINT, const char*> hinweise[] = {
         {IDC_BEARBEITER1_SPEICHERN, "Bearbeiter 1 direkt speichern"},
         {IDC_BEARBEITER1_OEFFNEN, "Bearbeiter 1 direkt \xF6""ffnen"},
@@ -318,6 +321,23 @@ void TFormPjVerw::SetupWindow()
     SetNoProjectState();
     FillRecentList();
     if (!Einstellungen.StartFileName.empty() && OpenProject(Einstellungen.StartFileName)) FillRecentList();
+}
+
+void TFormPjVerw::NachweistexteAnordnen()
+{
+    // The texts may wrap into more lines than their places hold: each takes the height its
+    // lines need, and the next starts below it, a little apart.
+    int unten = -1;
+    for (TStatic* t : NachweisTexte) {
+        auto* text = qobject_cast<QLabel*>(t->GetWidget());
+        if (!text) continue;
+        QRect r = text->geometry();
+        const int abstand = std::max(2, text->fontMetrics().height() / 3);
+        if (unten >= 0) r.moveTop(unten + 1 + abstand);
+        r.setHeight(std::max(text->heightForWidth(r.width()), text->fontMetrics().height()));
+        text->setGeometry(r);
+        unten = r.bottom();
+    }
 }
 
 void TFormPjVerw::StartbereichVerbinden()

@@ -186,6 +186,7 @@ public:
     TButton *NeuesProjekt, *AndereProjekte;
     TGroupBox *Panel, *Nachweise, *GroupBox2;
     std::array<TStatic*, 3> StartTexte;
+    std::array<TStatic*, 6> NachweisTexte; // the proofs listed in the left panel
     TGlyphButton* StartKnopf;
     TPageControl *PageControl1, *PageControlBearbeiter;
     std::array<TTabSheet*, 6> Seiten; // Projektbeschreibung ... Vorgehensweise
@@ -209,6 +210,7 @@ private:
     void FormularOeffnen(const char* datei, UINT textBeiFehler);
     std::string Herstellerangabe(const char* schluessel) const;
     void StartbereichVerbinden();
+    void NachweistexteAnordnen();
     void DescriptionLockFreigeben();
     void DescriptionHalten();
     bool BeschreibungSchreiben(const std::string& pfad);

@@ -9,6 +9,9 @@
 #include "guidesteps/guidesteps.h"
 
 #include "balance/TProjekteinstellungenDaten.h"
+#include "owl/Controls.h"
+#include "texte/DatacoreIds.h"
+#include "texte/DatacoreTexte.h"
 
 #include <cstdio>
 #include <cstring>
@@ -23,6 +26,26 @@ enum TSeite { Gebaeude, Verordnung, Klima, Waermebruecken, Lueftung, Anlagen, St
 
 // The edition codes in the order of their buttons.
 constexpr int16_t AusgabeDerTaste[3] = {2, 0, 1};
+
+// The plant procedures 0 to 7 by the names the program gives them elsewhere (the
+// certificate's boundary conditions, the report's message on an adjusted factor); the
+// entered factor (5) and the example plants (7) have no name of their own and show their
+// code alone.
+constexpr const char* Verfahrensnamen[8] = {"Diagrammverfahren",
+                                            "Tabellenverfahren",
+                                            "Detailliertes Verfahren",
+                                            "Detailliertes Verf. Bestand",
+                                            "Ausgew. Systemkombination",
+                                            "",
+                                            "Anlagenaufwandszahl anpassen",
+                                            ""};
+constexpr int Traegercodes = IDS_ENERGIETRAEGER_LETZTER - IDS_ENERGIETRAEGER_ERSTER + 1;
+
+// An entry of a list of codes: the code, then its name; several carriers share a name.
+std::string Codeeintrag(int code, const std::string& name)
+{
+    return name.empty() ? std::to_string(code) : std::to_string(code) + " " + name;
+}
 
 template <size_t N> void TextSetzen(char (&feld)[N], const std::string& text)
 {
@@ -71,12 +94,10 @@ public:
                                        "W\xE4rmebr\xFC"
                                        "ckenzuschlag H_WB (2)",
                                        "W/K"}};
-        Zahlfelder[Anlagen] = {{IDC_PJ_VERFAHREN, 0, 7, "Verfahren der Anlagenbewertung", ""},
-                               {IDC_PJ_ANTEIL_LA, 0, 100,
+        Zahlfelder[Anlagen] = {{IDC_PJ_ANTEIL_LA, 0, 100,
                                 "Anteil der L\xFC"
                                 "ftungsanlage",
                                 "%"},
-                               {IDC_PJ_TRAEGER, 0, 22, "Energietr\xE4ger der Heizung", ""},
                                {IDC_PJ_F_P_HEIZUNG, 0, 10, "Prim\xE4renergiefaktor der Heizung", ""}};
         Zahlfelder[Strom] = {{IDC_PJ_F_P_STROM, 0, 10, "Prim\xE4renergiefaktor Strom", ""}};
     }
@@ -124,8 +145,12 @@ private:
         Setzen(IDC_PJ_UNDICHT, Daten.ErhoehterLuftwechsel);
         Waehlen(IDC_PJ_LUEFTUNG, 3, Daten.Lueftungsanlage);
         Setzen(IDC_PJ_WRG, Daten.WRGAngerechnet);
-        // Plant.
-        Zeigen(IDC_PJ_VERFAHREN, Daten.Anlagenverfahren, 0);
+        // Plant: the lists show the record's codes; a code outside them leaves no entry chosen.
+        if (TComboBox* c = Liste(IDC_PJ_VERFAHREN)) {
+            c->ClearList();
+            for (int i = 0; i < 8; ++i) c->AddString(Codeeintrag(i, Verfahrensnamen[i]).c_str());
+            c->SetSelIndex(Daten.Anlagenverfahren >= 0 && Daten.Anlagenverfahren < 8 ? Daten.Anlagenverfahren : -1);
+        }
         Setzen(IDC_PJ_MIT_HA, Daten.MitHA);
         Setzen(IDC_PJ_MIT_TWW, Daten.MitTWW);
         Setzen(IDC_PJ_MIT_LA, Daten.MitLA);
@@ -137,7 +162,14 @@ private:
                       static_cast<int>(Daten.AnzahlHA), static_cast<int>(Daten.AnzahlTWW),
                       static_cast<int>(Daten.AnzahlLA));
         SetDlgItemText(IDC_PJ_BEREICHE, b);
-        Zeigen(IDC_PJ_TRAEGER, Daten.TraegerCodeHeizung, 0);
+        if (TComboBox* c = Liste(IDC_PJ_TRAEGER)) {
+            c->ClearList();
+            for (int i = 0; i < Traegercodes; ++i)
+                c->AddString(Codeeintrag(i, DatacoreText(IDS_ENERGIETRAEGER_ERSTER + i)).c_str());
+            c->SetSelIndex(Daten.TraegerCodeHeizung >= 0 && Daten.TraegerCodeHeizung < Traegercodes
+                               ? static_cast<int>(Daten.TraegerCodeHeizung)
+                               : -1);
+        }
         Zeigen(IDC_PJ_F_P_HEIZUNG, Daten.f_p_Heizung, 2);
         // Electricity.
         Zeigen(IDC_PJ_F_P_STROM, Daten.f_p_Strom, 2);
@@ -161,21 +193,11 @@ private:
         frei(IDC_PJ_H_WB2, Gesetzt(IDC_PJ_WB + 4));
         frei(IDC_PJ_WRG, !Gesetzt(IDC_PJ_LUEFTUNG));
         // Carrier 0 takes its factor from the standard table.
-        frei(IDC_PJ_F_P_HEIZUNG, GetDlgItemText(IDC_PJ_TRAEGER) != "0");
+        frei(IDC_PJ_F_P_HEIZUNG, Traegercode() != 0);
     }
 
     bool SeitePruefen(int seite) override
     {
-        if (seite == Anlagen) {
-            for (int id : {IDC_PJ_VERFAHREN, IDC_PJ_TRAEGER}) {
-                const double v = Zahl(id);
-                if (!Geaendert(id) || v == static_cast<int>(v)) continue;
-                Melden(id == IDC_PJ_VERFAHREN
-                           ? "Verfahren der Anlagenbewertung: Geben Sie eine ganze Zahl von 0 bis 7 ein!"
-                           : "Energietr\xE4ger der Heizung: Geben Sie eine ganze Zahl von 0 bis 22 ein!");
-                return false;
-            }
-        }
         if (seite == Klima)
             for (int id : {IDC_PJ_STRAHLUNG, IDC_PJ_TEMPERATURDATEN}) {
                 const double v = Zahl(id);
@@ -223,15 +245,30 @@ private:
         if (const int i = Gewaehlt(IDC_PJ_LUEFTUNG, 3); i >= 0) Daten.Lueftungsanlage = static_cast<int16_t>(i);
         Daten.WRGAngerechnet = Daten.Lueftungsanlage != 0 && Gesetzt(IDC_PJ_WRG);
 
-        Nehmen(IDC_PJ_VERFAHREN, Daten.Anlagenverfahren);
+        if (const int i = Gewaehlt(IDC_PJ_VERFAHREN); i >= 0) Daten.Anlagenverfahren = static_cast<int16_t>(i);
         Daten.MitHA = Gesetzt(IDC_PJ_MIT_HA);
         Daten.MitTWW = Gesetzt(IDC_PJ_MIT_TWW);
         Daten.MitLA = Gesetzt(IDC_PJ_MIT_LA);
         Nehmen(IDC_PJ_ANTEIL_LA, Daten.Anteil_LA);
-        Nehmen(IDC_PJ_TRAEGER, Daten.TraegerCodeHeizung);
+        if (const int i = Gewaehlt(IDC_PJ_TRAEGER); i >= 0) Daten.TraegerCodeHeizung = static_cast<decltype(Daten.TraegerCodeHeizung)>(i);
         if (Daten.TraegerCodeHeizung != 0) Nehmen(IDC_PJ_F_P_HEIZUNG, Daten.f_p_Heizung);
         Nehmen(IDC_PJ_F_P_STROM, Daten.f_p_Strom);
         Daten.Speicherheizung80 = Gesetzt(IDC_PJ_SPEICHERHEIZUNG);
+    }
+
+    TComboBox* Liste(int id) const { return dynamic_cast<TComboBox*>(ChildWithId(id)); }
+    // The entry chosen in a list of codes, or -1.
+    int Gewaehlt(int id) const
+    {
+        const TComboBox* c = Liste(id);
+        return c ? c->GetSelIndex() : -1;
+    }
+    using TAssistent::Gewaehlt;
+    // The carrier chosen, else the record's.
+    int Traegercode() const
+    {
+        const int i = Gewaehlt(IDC_PJ_TRAEGER);
+        return i >= 0 ? i : static_cast<int>(Daten.TraegerCodeHeizung);
     }
 
     // A number is shown rounded (an unknown one blank); only a text the user changed

@@ -284,6 +284,19 @@ void TTreeList::SizeColumnsToContents()
         if (Model->Spalten[static_cast<size_t>(c)].Breite >= 0) View->resizeColumnToContents(c + Model->Versatz());
 }
 
+void TTreeList::WidenColumnsToTitles()
+{
+    if (!View) return;
+    QHeaderView* h = View->header();
+    const int versatz = Model->Versatz();
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        int& breite = Model->Spalten[static_cast<size_t>(c)].Breite;
+        // The header's own measure: the text, its margins and room for the sort mark.
+        if (breite >= 0) breite = std::max(breite, h->sectionSizeHint(c + versatz));
+    }
+    ApplyColumns();
+}
+
 // --- rows
 
 int TTreeList::AddRow(const char* text, int level)

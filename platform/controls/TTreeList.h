@@ -52,6 +52,7 @@ public:
     bool SetColumnWidth(int column, int width) override;
     int GetColumnWidth(int column) const override;
     void SizeColumnsToContents() override;
+    void WidenColumnsToTitles() override;
 
     int AddRow(const char* text, int level = 0) override;
     int InsertRow(int position, const char* text) override;

@@ -35,6 +35,12 @@ void TTreeListFake::SizeColumnsToContents()
     }
 }
 
+void TTreeListFake::WidenColumnsToTitles()
+{
+    for (auto& s : Spalten)
+        if (s.Breite >= 0) s.Breite = std::max(s.Breite, static_cast<int>(s.Titel.size()) * 7 + 8);
+}
+
 int TTreeListFake::AddRow(const char* text, int level)
 {
     TZeile z;

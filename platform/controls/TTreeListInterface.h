@@ -70,6 +70,8 @@ public:
     virtual int GetColumnWidth(int column) const = 0; // -1 for no such column or the rest column
     // Every column but the one that takes the rest as wide as its texts.
     virtual void SizeColumnsToContents() = 0;
+    // Widens each column of a fixed width that is too narrow for its title's text.
+    virtual void WidenColumnsToTitles() = 0;
 
     // Rows. AddRow appends a row whose first cell holds the text; its index.
     virtual int AddRow(const char* text, int level = 0) = 0;

@@ -209,6 +209,19 @@ void TMDIChild::PlaceClient(QWidget* clientWidget)
     }
 }
 
+void TMDIChild::InsideClient()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(GetWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || sub->isMaximized() || sub->isMinimized()) return;
+    const QSize platz = area->viewport()->size();
+    QRect r = sub->geometry();
+    r.setSize(r.size().boundedTo(platz));
+    r.moveLeft(std::clamp(r.left(), 0, platz.width() - r.width()));
+    r.moveTop(std::clamp(r.top(), 0, platz.height() - r.height()));
+    if (r != sub->geometry()) sub->setGeometry(r);
+}
+
 void TMDIChild::EvClose()
 {
     if (CanClose()) CloseAndDelete();

@@ -47,6 +47,9 @@ public:
     void EvClose() override;
     // Destroys the window and deletes the object once the event loop runs again.
     void CloseAndDelete();
+    // Moves the child, and shrinks it where the client is smaller, so that its frame lies
+    // wholly inside the client's visible area.
+    void InsideClient();
 
 protected:
     QWidget* CreateWidget(QWidget* parentWidget) override;

@@ -298,10 +298,17 @@ TEST_F(TBefehle, ClosingStoresWidthsAndRectangleButNotTheSortOrder)
 {
     auto d = Oeffnen(0, 0);
     Liste.SetColumnWidth(0, 150);
+    // The three narrow columns are as wide as their titles need in the screen's font.
+    std::string breiten;
+    for (int i = 0; i < 10; ++i) {
+        if (i >= 2 && i <= 4) EXPECT_GE(Liste.GetColumnWidth(i), 60) << i;
+        breiten += (i ? "," : "") + std::to_string(Liste.GetColumnWidth(i));
+    }
     ASSERT_TRUE(d->CanClose());
     char text[80];
     GetPrivateProfileString("Einstellungen", "BaustoffDateiWindowSp", "", text, sizeof text, Zustand.IniDateiPfad.c_str());
-    EXPECT_EQ(std::string(text), "150,125,60,60,60,80,80,80,80,-1");
+    EXPECT_EQ(std::string(text), breiten);
+    EXPECT_EQ(breiten.substr(0, 8), "150,125,");
     GetPrivateProfileString("Einstellungen", "BaustoffDateiWindow", "", text, sizeof text, Zustand.IniDateiPfad.c_str());
     EXPECT_NE(std::string(text), "");
     GetPrivateProfileString("Einstellungen", "BaustoffSortierung", "leer", text, sizeof text, Zustand.IniDateiPfad.c_str());

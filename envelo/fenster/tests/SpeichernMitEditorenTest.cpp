@@ -22,9 +22,13 @@
 #include "model/TSWRaum.h"
 #include "support/Projektbau.h"
 
+#include "controls/TTreeList.h"
 #include "controls/TTreeListInterface.h"
 #include "owl/Controls.h"
 #include "owl/TModalHandler.h"
+
+#include <QTest>
+#include <QTreeView>
 
 #include <string>
 
@@ -178,6 +182,64 @@ TEST_F(TSpeichernMitEditoren, TheProjectWindowsCommandsReachTheOpenEditors)
     EXPECT_STREQ(Bauteileditor->Sicherung->Name, "Umbenannte Wand");
     EXPECT_STREQ(Fenstereditor->FensterKopie->Name, "Umbenanntes Fenster");
     EXPECT_NE(Bauteileditor->Fenster->GetCaption().find("Umbenannte Wand"), std::string::npos);
+}
+
+// The area column of the envelope tree, chosen with the mouse and taken with Enter, asks the
+// open editor's area dialog, for a placed component and for a placed window alike.
+TEST_F(TSpeichernMitEditoren, EnterOnTheAreaColumnAsksTheEditorsAreaDialog)
+{
+    TProjektDialog& p = *Zustand().ProjektDialog;
+    p.HuellflaechenBaumFuellen();
+    ProcessPendingEvents();
+    auto* baum = dynamic_cast<TTreeList*>(p.Huellbaum());
+    ASSERT_NE(baum, nullptr);
+    auto* ansicht = static_cast<QTreeView*>(baum->GetWidget());
+    ASSERT_NE(ansicht, nullptr);
+    std::vector<std::string> gezeigt;
+    // Each step answers one modal window: scripted again before each Enter.
+    const auto abbrechen = [&] {
+        Dialoge->Dialog([&](TWindow& w) {
+            gezeigt.push_back(w.GetCaption());
+            w.SendMessage(WM_COMMAND, IDCANCEL);
+        });
+    };
+    const auto klicken = [&](int zeile, int spalte) {
+        ASSERT_GE(zeile, 0);
+        baum->ScrollRowIntoView(zeile);
+        baum->ScrollColumnIntoView(spalte);
+        TRect r;
+        ASSERT_TRUE(baum->GetCellRect(zeile, spalte, r)) << "row " << zeile << " not shown";
+        QWidget* flaeche = ansicht->viewport();
+        const QPoint mitte = flaeche->mapFrom(ansicht, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        QTest::mouseClick(flaeche, Qt::LeftButton, {}, mitte);
+        ProcessPendingEvents();
+        ASSERT_EQ(baum->GetCurrentRow(), zeile);
+        ASSERT_EQ(baum->GetCurrentColumn(), spalte);
+    };
+    const auto enterAufFlaeche = [&](int zeile) {
+        klicken(zeile, 3);
+        abbrechen();
+        QTest::keyClick(ansicht, Qt::Key_Return);
+        ProcessPendingEvents();
+    };
+    // The facade's row opened with the plus key, as the user finds the wall below it.
+    int fassade = -1;
+    for (const TFassade* f : Zustand().Projekt()->AktVariante->Fassaden)
+        if (std::string(f->Name) == "Testfassade") fassade = p.HuellflaechenZeileSuchen(f->Nummer, 0);
+    klicken(fassade, 0);
+    if (!baum->IsRowOpen(fassade)) QTest::keyClick(ansicht, Qt::Key_Plus);
+    ProcessPendingEvents();
+    const int wand = p.HuellflaechenZeileSuchen(Wirt->Nummer, 1);
+    klicken(wand, 0);
+    if (!baum->IsRowOpen(wand)) QTest::keyClick(ansicht, Qt::Key_Plus);
+    ProcessPendingEvents();
+    enterAufFlaeche(p.HuellflaechenZeileSuchen(Wirt->Nummer, 1));
+    EXPECT_EQ(gezeigt, std::vector<std::string>{"Fl\xE4" "chenberechnung: Wand Test"}) << "the placed component's area entry";
+    EXPECT_EQ(Wirt->DimListe.GetItemsInContainer(), 0u) << "Cancel drops the entry it started with";
+    gezeigt.clear();
+    enterAufFlaeche(p.HuellflaechenZeileSuchen(Eins->Nummer, 2));
+    EXPECT_EQ(gezeigt, std::vector<std::string>{"Fl\xE4" "chenberechnung: Fenster A"}) << "the placed window's area entry";
+    EXPECT_EQ(Dialoge->Pending(), 0u);
 }
 
 // A placed window dropped from the project window onto the open summer room window's tree

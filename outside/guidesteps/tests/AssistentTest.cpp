@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QListWidget>
+#include <QTest>
 
 #include <cstring>
 #include <filesystem>
@@ -512,23 +514,42 @@ TEST_F(Assistent, SettingsWizardEditsItsPagesAndKeepsTheRest)
         EXPECT_EQ(a.AktuelleSeite(), 0);
         EXPECT_EQ(w.GetDlgItemText(IDC_SCHRITT), "Schritt 1 von 7");
         EXPECT_EQ(w.GetDlgItemText(IDC_PJ_PHI_I), "50");
-        EXPECT_EQ(w.GetDlgItemText(IDC_PJ_VERFAHREN), "2");
+        // The plant procedure and the carrier are offered by their names, in the order of their codes.
+        auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(IDC_PJ_VERFAHREN)->GetWidget());
+        auto* traeger = qobject_cast<QComboBox*>(w.ChildWithId(IDC_PJ_TRAEGER)->GetWidget());
+        ASSERT_TRUE(verfahren && traeger);
+        ASSERT_EQ(verfahren->count(), 8);
+        EXPECT_EQ(verfahren->currentText().toStdString(), "2 Detailliertes Verfahren");
+        EXPECT_EQ(verfahren->itemText(0).toStdString(), "0 Diagrammverfahren");
+        EXPECT_EQ(verfahren->itemText(6).toStdString(), "6 Anlagenaufwandszahl anpassen");
+        EXPECT_EQ(verfahren->itemText(7).toStdString(), "7") << "no name of its own";
+        ASSERT_EQ(traeger->count(), 23);
+        EXPECT_EQ(traeger->currentText().toStdString(), "0 Heiz\u00f6l");
+        EXPECT_EQ(traeger->itemText(10).toStdString(), "10 Fernw\u00e4rme");
+        EXPECT_EQ(traeger->itemText(22).toStdString(), "22 Sonstige");
         // Carrier 0: the factor comes from the table and cannot be typed.
         EXPECT_FALSE(w.ChildWithId(IDC_PJ_F_P_HEIZUNG)->IsWindowEnabled());
-        w.SetDlgItemText(IDC_PJ_VERFAHREN, "2,5");
-        w.SendMessage(WM_COMMAND, IDOK); // refused: not a whole number, its page shown
-        EXPECT_EQ(a.AktuelleSeite(), 5);
-        w.SetDlgItemText(IDC_PJ_VERFAHREN, "3");
+        a.SeiteZeigen(5);
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_anlagentechnik.png")));
+        verfahren->setFocus();
+        QTest::keyClick(verfahren, Qt::Key_Down); // the next procedure, as the arrow key chooses it
+        EXPECT_EQ(verfahren->currentText().toStdString(), "3 Detailliertes Verf. Bestand");
+        traeger->setFocus();
+        for (int i = 0; i < 10; ++i) QTest::keyClick(traeger, Qt::Key_Down);
+        EXPECT_EQ(traeger->currentText().toStdString(), "10 Fernw\u00e4rme");
+        EXPECT_TRUE(w.ChildWithId(IDC_PJ_F_P_HEIZUNG)->IsWindowEnabled()) << "another carrier's factor is typed";
+        w.SetDlgItemText(IDC_PJ_F_P_HEIZUNG, "0,7");
         Klicken(w, IDC_PJ_MIT_LA);
         w.SetDlgItemText(IDC_PJ_ANTEIL_LA, "55");
         w.SetDlgItemText(IDC_PJ_F_P_STROM, "1,8");
         w.SendMessage(WM_COMMAND, IDOK);
     });
-    Dialoge->MessageBoxAnswer(IDOK);
     const double a_N = 212.5;
     EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, a_N, nullptr, 0));
-    EXPECT_EQ(Meldungen().size(), 1u);
+    EXPECT_TRUE(Meldungen().empty());
     EXPECT_EQ(d->Anlagenverfahren, 3);
+    EXPECT_EQ(d->TraegerCodeHeizung, 10);
+    EXPECT_EQ(d->f_p_Heizung, 0.7);
     EXPECT_EQ(d->MitLA, 1);
     EXPECT_EQ(d->Anteil_LA, 55);
     EXPECT_EQ(d->f_p_Strom, 1.8);
@@ -536,13 +557,24 @@ TEST_F(Assistent, SettingsWizardEditsItsPagesAndKeepsTheRest)
     EXPECT_EQ(d->BloeckeHA[0][10], 0x5A);
     EXPECT_EQ(d->Neubaustufe, -1);
     EXPECT_EQ(d->KlimaWerte[0], 20.123456);
-    EXPECT_EQ(d->f_p_Heizung, 1.1);
     EXPECT_EQ(d->KlimaGeaendert, 0);
+
+    // Codes no entry stands for are shown with none chosen and kept as they came.
+    d->Anlagenverfahren = 9;
+    d->TraegerCodeHeizung = -1;
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_EQ(qobject_cast<QComboBox*>(w.ChildWithId(IDC_PJ_VERFAHREN)->GetWidget())->currentIndex(), -1);
+        EXPECT_EQ(qobject_cast<QComboBox*>(w.ChildWithId(IDC_PJ_TRAEGER)->GetWidget())->currentIndex(), -1);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, a_N, nullptr, 0));
+    EXPECT_EQ(d->Anlagenverfahren, 9);
+    EXPECT_EQ(d->TraegerCodeHeizung, -1);
 
     // A cancel writes nothing, whatever was typed.
     const auto bild = Bild(*d);
     Dialoge->Dialog([](TWindow& w) {
-        w.SetDlgItemText(IDC_PJ_VERFAHREN, "0");
+        Auswaehlen(w, IDC_PJ_VERFAHREN, 0);
         Klicken(w, IDC_PJ_STUFE + 2);
         w.SendMessage(WM_COMMAND, IDCANCEL);
     });
