@@ -9,6 +9,10 @@
 class TGesamtProjekt;
 #include <vector>
 
+namespace certprint {
+class TArchivsatz;
+}
+
 namespace fuzz {
 
 // A folder of that name in the process's own temporary folder, with a trailing '/';
@@ -52,6 +56,11 @@ void AgenturLeserEintragen(std::vector<TLeser>& leser);
 void ArchivWGLeserEintragen(std::vector<TLeser>& leser);
 // The non-residential form's archive and exchange files.
 void ArchivNWGLeserEintragen(std::vector<TLeser>& leser);
+// A certificate form's record as read (`gelesen`), written as it stands and read again by
+// `lesen`, twice: the first write reads back with every key and with the same refusal
+// (`ganz`: read whole), the second gives the record of the first again.
+void ArchivsatzRunde(const char* name, const certprint::TArchivsatz& gelesen,
+                     certprint::TArchivsatz (*lesen)(const std::string&), bool ganz);
 // The sheet edit files of the data sheets.
 void BlattdatenLeserEintragen(std::vector<TLeser>& leser);
 

@@ -3,6 +3,8 @@
 
 #include "bindung/Bindung.h"
 
+#include "bindung/Archivsatz.h"
+
 #include "dienste/TVexaCommons.h"
 #include "einstellungen/TOptions1.h"
 
@@ -35,10 +37,16 @@ TIniFile::TIniFile(std::string datei, bool gesammelt) : Datei(std::move(datei)),
     if (gesammelt) Puffer = std::make_unique<TProfilPuffer>(Name);
 }
 
+TIniFile::TIniFile(const TArchivsatz& satz) : Satz(&satz) {}
+
 TIniFile::~TIniFile() = default;
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
 {
+    if (Satz) {
+        const std::string* wert = Satz->Wert(section, key);
+        return wert ? *wert : def;
+    }
     std::vector<char> buf(LeseGrenze + 1);
     if (Puffer)
         Puffer->GetString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()));
@@ -61,6 +69,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     const bool zitiert = zeile.size() >= 2 && (zeile.front() == '"' || zeile.front() == '\'') && zeile.back() == zeile.front();
     if (zitiert || (!zeile.empty() && (blank(zeile.front()) || blank(zeile.back())))) zeile = "\"" + zeile + "\"";
+    if (Satz) throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
     const BOOL gut = Puffer ? Puffer->WriteString(section.c_str(), key.c_str(), zeile.c_str())
                             : WritePrivateProfileString(section.c_str(), key.c_str(), zeile.c_str(), Name.c_str());
     if (!gut) throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
@@ -97,6 +106,19 @@ void Geaendert(const std::string& text) { throw TBindungsFehler(text); }
 
 } // namespace
 
+bool JaNeinLesen(const std::string& text, bool& an)
+{
+    long wert = 0;
+    if (!GanzeZahl(text, wert) || (wert != 0 && wert != 1)) return false;
+    an = wert == 1;
+    return true;
+}
+
+std::string JaNeinFehler(const std::string& key)
+{
+    return "Falscher Wert f\xFCr <" + key + "> : Wert muss zwischen 0 und 1 sein.";
+}
+
 bool TVexaCommons::RWControl(TIniFile* ini, int mode, const std::string& section, const std::string& key,
                              TControl* control, int kind)
 {
@@ -118,10 +140,9 @@ bool TVexaCommons::RWControl(TIniFile* ini, int mode, const std::string& section
     const bool an = box->GetCheck() == BF_CHECKED;
     switch (mode) {
     case rwmRead: {
-        long wert = 0;
-        if (!GanzeZahl(Datei(ini).ReadString(section, key, "0"), wert) || (wert != 0 && wert != 1))
-            throw TBindungsFehler("Falscher Wert f\xFCr <" + key + "> : Wert muss zwischen 0 und 1 sein.");
-        box->SetCheck(wert == 1 ? BF_CHECKED : BF_UNCHECKED);
+        bool wert = false;
+        if (!JaNeinLesen(Datei(ini).ReadString(section, key, "0"), wert)) throw TBindungsFehler(JaNeinFehler(key));
+        box->SetCheck(wert ? BF_CHECKED : BF_UNCHECKED);
         break;
     }
     case rwmWrite: Datei(ini).WriteString(section, key, an ? "1" : "0"); break;

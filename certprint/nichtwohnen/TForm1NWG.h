@@ -38,6 +38,8 @@ class TPdfDokument;
 
 namespace certprint {
 
+class TArchivsatz;
+
 class TFileDrop;
 class TKennwortablage;
 class TPdfKit;
@@ -305,5 +307,8 @@ struct TNWGSchluessel
 };
 // Rows 1 to 108 in file order.
 const std::vector<TNWGSchluessel>& NWGSchluesseltabelle();
+// The non-residential archive or exchange file read into a record by the key table alone,
+// with its checks, as the form's read binds it.
+TArchivsatz ArchivsatzNWGLesen(const std::string& datei);
 
 } // namespace certprint

@@ -5,6 +5,7 @@
 #include "CertprintTestHilfen.h"
 
 #include "agentur/Agentur.h"
+#include "bindung/Archivsatz.h"
 #include "bindung/Bindung.h"
 #include "controls/TEingabeGrid.h"
 #include "dienste/Startwerte.h"
@@ -571,6 +572,42 @@ TEST_F(FormularNWG, TheArchiveRoundTripsAndTheCompareFindsStoredChangesOnly)
     EXPECT_EQ(F->GetCaption(), std::string(TForm1NWG::Titel) + " [Objekt: Am Markt 7, 12345 Musterstadt]");
     EXPECT_EQ(F->GridVerbrauch1->GetCell(8, 3), "80,0"); // rebuilt
     EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare));
+}
+
+// The file read into the record alone holds, key by key, what the form holds once it has
+// loaded the same file; a read that stops does so at the same key with the same message.
+TEST_F(FormularNWG, TheRecordReadAloneHoldsWhatTheFormLoads)
+{
+    const std::string datei = Basis.Datei("satz.lumo"), wieder = Basis.Datei("wieder.lumo");
+    F->Objekt_Ort->SetCaption("M\xFCnster");
+    F->cbVerbrauch->Check();
+    F->cbAushang->Check();
+    F->rbModMoeglich->Check();
+    F->GridZonen->SetCell(2, 1, "800");
+    F->GridVerbrauch2->SetCell(2, 15, "4711");
+    F->GridModVergleich->SetCell(3, 3, "12");
+    F->GebaeudefotoPfad = "/bilder/haus.jpg";
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    F->ArchivLesenSchreiben("", rwmClear);
+    const TArchivsatz satz = ArchivsatzNWGLesen(datei);
+    EXPECT_EQ(satz.Fehler, "");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead)) << F->LetzterLesefehler;
+    ASSERT_TRUE(F->ArchivLesenSchreiben(wieder, rwmWrite));
+    EXPECT_TRUE(ArchivsatzNWGLesen(wieder) == satz);
+    ASSERT_NE(satz.Wert("Energieverbrauch", "VerbrauchStrom_Menge_15"), nullptr);
+    EXPECT_EQ(*satz.Wert("Energieverbrauch", "VerbrauchStrom_Menge_15"), F->GridVerbrauch2->GetCell(2, 15));
+    EXPECT_EQ(*satz.Wert("Allgemeine_Angaben", "Gebaeudefoto_Pfad"), F->GebaeudefotoPfad);
+    EXPECT_EQ(*satz.Wert("Allgemeine_Angaben", "Ausstellgrund_Aushang"), "1");
+
+    std::string text = Inhalt(datei);
+    const size_t p = text.find("Ausstellgrund_Aushang=1");
+    ASSERT_NE(p, std::string::npos);
+    Schreiben(datei, text.replace(p, 23, "Ausstellgrund_Aushang=2"));
+    const TArchivsatz halb = ArchivsatzNWGLesen(datei);
+    EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmRead));
+    EXPECT_EQ(halb.Fehler, F->LetzterLesefehler);
+    ASSERT_FALSE(halb.Eintraege().empty());
+    EXPECT_EQ(halb.Eintraege().back().Schluessel, "Ausstellgrund_Aushang");
 }
 
 TEST_F(FormularNWG, AReadStopsAtABadYesNoValueAndTheRadioPartnersEndChecked)
