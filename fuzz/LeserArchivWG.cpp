@@ -127,29 +127,31 @@ Befund FormXmlLesen(std::string_view d)
 } // namespace
 
 void ArchivsatzRunde(const char* name, const certprint::TArchivsatz& gelesen,
-                     certprint::TArchivsatz (*lesen)(const std::string&), bool ganz)
+                     certprint::TArchivsatz (*lesen)(certprint::TIniFile&), bool ganz)
 {
-    const std::string ordner = Ordner(name);
-    const std::string a = ordner + "a.lumo", b = ordner + "b.lumo";
-    std::remove(a.c_str());
-    std::remove(b.c_str());
-    const auto schreiben = [&](const certprint::TArchivsatz& s, const std::string& datei) {
+    // The bytes a save of the record makes, held in memory and read as that file.
+    const auto wieder = [&](const certprint::TArchivsatz& s) {
+        std::string text;
         try {
-            certprint::ArchivsatzSchreiben(s, datei);
+            text = certprint::ArchivsatzText(s);
         } catch (const std::exception& f) {
             Verletzt(name, std::string("a record could not be written: ") + f.what());
         }
+        certprint::TIniFile ini("fuzz.lumo", text);
+        return lesen(ini);
     };
-    // The first write may differ from what was read (a value at the read limit written
-    // within quotes); its keys and refusal do not.
-    schreiben(gelesen, a);
-    const certprint::TArchivsatz erste = lesen(a);
-    const std::string refusal = ganz ? std::string() : gelesen.Fehler;
-    if (erste.Fehler != refusal) Verletzt(name, "a written record reads back with another refusal: " + erste.Fehler);
+    const certprint::TArchivsatz erste = wieder(gelesen);
+    if (!ganz) {
+        // Written as it stands, a record read from an archive reads back as it was.
+        if (!(erste == gelesen)) Verletzt(name, "a written record reads back differently");
+        return;
+    }
+    // The import's values are no archive's yet (blanks, line breaks, lengths): its first
+    // write reads back whole with every key, and from then on as it was written.
+    if (!erste.Fehler.empty()) Verletzt(name, "a written record reads back with a refusal: " + erste.Fehler);
     for (const auto& e : gelesen.Eintraege())
         if (!erste.Wert(e.Sektion, e.Schluessel)) Verletzt(name, "a written record lost the key " + e.Schluessel);
-    schreiben(erste, b);
-    if (!(lesen(b) == erste)) Verletzt(name, "a second write reads back differently");
+    if (!(wieder(erste) == erste)) Verletzt(name, "a second write reads back differently");
 }
 
 void ArchivWGLeserEintragen(std::vector<TLeser>& leser)

@@ -11,6 +11,7 @@ class TGesamtProjekt;
 
 namespace certprint {
 class TArchivsatz;
+class TIniFile;
 }
 
 namespace fuzz {
@@ -56,11 +57,11 @@ void AgenturLeserEintragen(std::vector<TLeser>& leser);
 void ArchivWGLeserEintragen(std::vector<TLeser>& leser);
 // The non-residential form's archive and exchange files.
 void ArchivNWGLeserEintragen(std::vector<TLeser>& leser);
-// A certificate form's record as read (`gelesen`), written as it stands and read again by
-// `lesen`, twice: the first write reads back with every key and with the same refusal
-// (`ganz`: read whole), the second gives the record of the first again.
+// A certificate form's record as read (`gelesen`), written as it stands (in memory) and
+// read again by `lesen`: it reads back as it was; or, `ganz`, an import's record, whose
+// first write reads back whole with every key and whose second gives the first again.
 void ArchivsatzRunde(const char* name, const certprint::TArchivsatz& gelesen,
-                     certprint::TArchivsatz (*lesen)(const std::string&), bool ganz);
+                     certprint::TArchivsatz (*lesen)(certprint::TIniFile&), bool ganz);
 // The sheet edit files of the data sheets.
 void BlattdatenLeserEintragen(std::vector<TLeser>& leser);
 

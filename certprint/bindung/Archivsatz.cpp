@@ -6,16 +6,32 @@
 
 namespace certprint {
 
+std::string TArchivsatz::Name(const std::string& sektion, const std::string& schluessel)
+{
+    // No section or key of a file holds a line break.
+    std::string n;
+    n.reserve(sektion.size() + schluessel.size() + 1);
+    n += sektion;
+    n += '\n';
+    n += schluessel;
+    return n;
+}
+
 void TArchivsatz::Setzen(const std::string& sektion, const std::string& schluessel, const std::string& wert)
 {
-    const auto [it, neu] = Index.try_emplace({sektion, schluessel}, Liste.size());
+    if (Liste.empty()) {
+        // An archive has about 700 keys.
+        Liste.reserve(1024);
+        Index.reserve(1024);
+    }
+    const auto [it, neu] = Index.try_emplace(Name(sektion, schluessel), Liste.size());
     if (neu) Liste.push_back({sektion, schluessel, wert});
     else Liste[it->second].Wert = wert;
 }
 
 const std::string* TArchivsatz::Wert(const std::string& sektion, const std::string& schluessel) const
 {
-    const auto it = Index.find({sektion, schluessel});
+    const auto it = Index.find(Name(sektion, schluessel));
     return it == Index.end() ? nullptr : &Liste[it->second].Wert;
 }
 
@@ -29,6 +45,13 @@ void TArchivsatz::Lesen(const TIniFile& ini, const std::string& sektion, const s
     Setzen(sektion, schluessel, wert);
     bool an = false;
     if (!JaNeinLesen(wert, an)) throw TBindungsFehler(JaNeinFehler(schluessel));
+}
+
+std::string ArchivsatzText(const TArchivsatz& satz)
+{
+    TIniFile ini("", std::string());
+    for (const TArchivsatz::TEintrag& e : satz.Eintraege()) ini.WriteString(e.Sektion, e.Schluessel, e.Wert);
+    return ini.Inhalt();
 }
 
 void ArchivsatzSchreiben(const TArchivsatz& satz, const std::string& datei)

@@ -5,9 +5,8 @@
 // such a record and then binds the record to its controls; the fuzz targets and the
 // benchmarks read the record alone.
 
-#include <map>
+#include <unordered_map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace certprint {
@@ -41,12 +40,16 @@ public:
     bool operator==(const TArchivsatz& b) const { return Liste == b.Liste && Fehler == b.Fehler && Meldung == b.Meldung; }
 
 private:
+    static std::string Name(const std::string& sektion, const std::string& schluessel);
     std::vector<TEintrag> Liste;
-    std::map<std::pair<std::string, std::string>, size_t> Index;
+    std::unordered_map<std::string, size_t> Index; // section '\n' key
+
 };
 
 // Every value of the record as it stands, in its order, written into the file in one save
 // (raises TBindungsFehler when the file cannot be written).
 void ArchivsatzSchreiben(const TArchivsatz& satz, const std::string& datei);
+// The bytes of a new file with every value of the record, as that write makes them.
+std::string ArchivsatzText(const TArchivsatz& satz);
 
 } // namespace certprint

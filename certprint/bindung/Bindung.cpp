@@ -41,21 +41,37 @@ TIniFile::TIniFile(const TArchivsatz& satz) : Satz(&satz) {}
 
 TIniFile::~TIniFile() = default;
 
+TIniFile::TIniFile(std::string datei, const std::string& inhalt)
+    : Datei(std::move(datei)), Name(TVexaCommons::Dateiname(Datei)), Puffer(std::make_unique<TProfilPuffer>(Name, inhalt))
+{
+}
+
+std::string TIniFile::Inhalt() const { return Puffer ? Puffer->Text() : std::string(); }
+
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
 {
     if (Satz) {
         const std::string* wert = Satz->Wert(section, key);
         return wert ? *wert : def;
     }
-    std::vector<char> buf(LeseGrenze + 1);
-    if (Puffer)
-        Puffer->GetString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()));
-    else
+    std::string wert;
+    if (Puffer) {
+        // As GetPrivateProfileString gives it into the read buffer: a missing key's default
+        // without its trailing blanks, cut to the buffer, ended by the first NUL.
+        if (!Puffer->Finden(section.c_str(), key.c_str(), wert)) {
+            wert = def;
+            while (!wert.empty() && (wert.back() == ' ' || wert.back() == '\t')) wert.pop_back();
+        }
+        if (wert.size() > LeseGrenze) wert.resize(LeseGrenze);
+        if (const size_t nul = wert.find('\0'); nul != std::string::npos) wert.resize(nul);
+    } else {
+        std::vector<char> buf(LeseGrenze + 1);
         GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()),
                                 Name.c_str());
+        wert = buf.data();
+    }
     // A carriage return alone inside a line is read as the blank a write makes of it, so what
     // a read gives compares equal with what its save stores.
-    std::string wert(buf.data());
     std::replace(wert.begin(), wert.end(), '\r', ' ');
     return wert;
 }

@@ -43,6 +43,9 @@ public:
     // The values of a record read before: a read gives the record's value of the key (its
     // default when the record holds none); the file takes no writes.
     explicit TIniFile(const TArchivsatz& satz);
+    // The bytes of a file named datei, held in memory as if read from it (gesammelt);
+    // UpdateFile writes them there.
+    TIniFile(std::string datei, const std::string& inhalt);
     ~TIniFile();
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
@@ -55,6 +58,8 @@ public:
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     // The collected writes into the file; raises TBindungsFehler when the file cannot be written.
     void UpdateFile();
+    // The bytes the file held in memory holds with its writes ("" for one not held).
+    std::string Inhalt() const;
 
 private:
     std::string Datei; // as the program's text, for messages

@@ -39,6 +39,7 @@ class TPdfDokument;
 namespace certprint {
 
 class TArchivsatz;
+class TIniFile;
 
 class TFileDrop;
 class TKennwortablage;
@@ -310,5 +311,6 @@ const std::vector<TNWGSchluessel>& NWGSchluesseltabelle();
 // The non-residential archive or exchange file read into a record by the key table alone,
 // with its checks, as the form's read binds it.
 TArchivsatz ArchivsatzNWGLesen(const std::string& datei);
+TArchivsatz ArchivsatzNWGLesen(TIniFile& ini);
 
 } // namespace certprint

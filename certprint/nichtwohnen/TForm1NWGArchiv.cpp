@@ -155,8 +155,13 @@ const std::vector<TNWGSchluessel>& NWGSchluesseltabelle()
 
 TArchivsatz ArchivsatzNWGLesen(const std::string& datei)
 {
-    TArchivsatz satz;
     TIniFile ini(datei, true);
+    return ArchivsatzNWGLesen(ini);
+}
+
+TArchivsatz ArchivsatzNWGLesen(TIniFile& ini)
+{
+    TArchivsatz satz;
     try {
         for (const TNWGSchluessel& s : NWGSchluesseltabelle()) {
             switch (s.Art) {

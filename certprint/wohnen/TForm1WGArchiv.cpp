@@ -647,8 +647,13 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
 
 TArchivsatz ArchivsatzWGLesen(const std::string& datei)
 {
-    TArchivsatz satz;
     TIniFile ini(datei, true);
+    return ArchivsatzWGLesen(ini);
+}
+
+TArchivsatz ArchivsatzWGLesen(TIniFile& ini)
+{
+    TArchivsatz satz;
     TArchivLauf lauf(satz, ini);
     // The seal's keys are read when the file says it is a seal certificate, as the form's box says.
     lauf.NachZeile = [&](int nr) {
