@@ -257,6 +257,9 @@ public:
     // a quantity on one line (existing at the field, the variants at x + d1 and x + d2); one
     // variant's page; the pictogram's 8-bit overlays and its drawing, each with its message.
     void PDFBewertungsbildZeichnen(TPdfKit& pdf, int bewertung, double x, double y);
+    // The seal pages' rating pictures of the program folder: the first that cannot be read
+    // (empty: all can).
+    std::string FehlendesBewertungsbild() const;
     void PDFWertPfeilZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& bild, double wert, bool links,
                               bool beschriftungZuerst, bool schwarz, const std::string& beschriftung);
     void QSWertzeileSchreiben(TPdfKit& pdf, const std::string& feld, double d2, double d1, const std::string& ist,

@@ -434,12 +434,14 @@ struct TSchluesselIndex
     }
     // A line put in at `bei`: every line from there on moves down by one (the keys of a
     // section that ends before it stay).
-    void Eingefuegt(size_t bei)
+    void Eingefuegt(size_t bei, bool amEnde)
     {
         for (auto& [name, s] : Sektionen) {
             if (s.Zeilen.ende < bei) continue;
             if (s.Zeilen.kopf >= bei) ++s.Zeilen.kopf;
             ++s.Zeilen.ende;
+            // Behind the last line no key has moved.
+            if (amEnde) continue;
             for (auto& [key, zeile] : s.Schluessel)
                 if (zeile >= bei) ++zeile;
         }
@@ -501,7 +503,7 @@ struct TProfilPuffer::TInhalt
         size_t nach = s->Zeilen.ende;
         while (nach > s->Zeilen.kopf + 1 && Trim(Linien[nach - 1]).empty()) --nach;
         Linien.insert(Linien.begin() + static_cast<std::ptrdiff_t>(nach), std::string(schluessel) + "=" + value);
-        Index.Eingefuegt(nach);
+        Index.Eingefuegt(nach, nach + 1 == Linien.size());
         s->Schluessel[std::string(schluessel)] = nach;
         pruefen(nach);
     }
