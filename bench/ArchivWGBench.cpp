@@ -1,6 +1,8 @@
 // A write and a compare pass of the residential form over a full seal archive (about 700
-// keys): the whole form's bindings through the file held in memory and written in one.
+// keys): the whole form's bindings through the file held in memory and written in one; and
+// the same file read into the record alone, as the fuzz target reads it.
 
+#include "bindung/Archivsatz.h"
 #include "bindung/Bindung.h"
 #include "dienste/Startwerte.h"
 #include "einstellungen/Kennwortablage.h"
@@ -76,6 +78,29 @@ void ArchivVergleichen(benchmark::State& state)
         if (!u.Form->ArchivLesenSchreiben(u.Datei, certprint::rwmCompare)) state.SkipWithError("differs");
 }
 BENCHMARK(ArchivVergleichen)->Unit(benchmark::kMillisecond);
+
+void ArchivsatzLesen(benchmark::State& state)
+{
+    TUmgebung& u = Umgebung();
+    for (auto _ : state) {
+        const certprint::TArchivsatz satz = certprint::ArchivsatzWGLesen(u.Datei);
+        if (!satz.Fehler.empty()) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(satz.Eintraege().size());
+    }
+}
+BENCHMARK(ArchivsatzLesen)->Unit(benchmark::kMillisecond);
+
+void ArchivsatzSchreiben(benchmark::State& state)
+{
+    TUmgebung& u = Umgebung();
+    const certprint::TArchivsatz satz = certprint::ArchivsatzWGLesen(u.Datei);
+    const std::string ziel = (u.Ordner / "satz.lumo").string();
+    for (auto _ : state) {
+        std::filesystem::remove(ziel);
+        certprint::ArchivsatzSchreiben(satz, ziel);
+    }
+}
+BENCHMARK(ArchivsatzSchreiben)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

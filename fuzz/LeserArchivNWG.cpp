@@ -4,6 +4,7 @@
 
 #include "LeserHilfen.h"
 
+#include "bindung/Archivsatz.h"
 #include "bindung/Bindung.h"
 #include "dienste/Startwerte.h"
 #include "einstellungen/Kennwortablage.h"
@@ -54,30 +55,6 @@ certprint::TForm1NWG& FormularNWG()
     return *form;
 }
 
-// The form after reading `datei`: a save, its read, a second save; that one compares equal
-// and reads back to a form that compares equal too.
-Befund RundeNWG(const char* name, const std::string& datei)
-{
-    certprint::TForm1NWG& f = FormularNWG();
-    f.ArchivLesenSchreiben("", certprint::rwmClear);
-    const bool gelesen = f.ArchivLesenSchreiben(datei, certprint::rwmRead);
-    const std::string ordner = Ordner(name);
-    const std::string a = ordner + "a.lumo", b = ordner + "b.lumo";
-    std::remove(a.c_str());
-    std::remove(b.c_str());
-    if (!f.ArchivLesenSchreiben(a, certprint::rwmWrite)) Verletzt(name, "a save failed");
-    if (!f.ArchivLesenSchreiben(a, certprint::rwmCompare)) Verletzt(name, "a save compares different at once");
-    f.ArchivLesenSchreiben("", certprint::rwmClear);
-    if (!f.ArchivLesenSchreiben(a, certprint::rwmRead))
-        Verletzt(name, "a save does not read back: " + f.LetzterLesefehler);
-    if (!f.ArchivLesenSchreiben(b, certprint::rwmWrite)) Verletzt(name, "a second save failed");
-    if (!f.ArchivLesenSchreiben(b, certprint::rwmCompare)) Verletzt(name, "a second save compares different");
-    f.ArchivLesenSchreiben("", certprint::rwmClear);
-    if (!f.ArchivLesenSchreiben(b, certprint::rwmRead) || !f.ArchivLesenSchreiben(b, certprint::rwmCompare))
-        Verletzt(name, "a second save reads back differently");
-    return gelesen ? Befund::Ganz : Befund::Fehler;
-}
-
 // An exchange file of certdesk as the tests know it: keys cased otherwise, a quoted value,
 // keys the form does not name.
 const char* AustauschMusterText =
@@ -118,11 +95,15 @@ std::vector<TMuster> ArchivNWGMuster()
     return {m, austausch};
 }
 
+// The archive read into the record alone; the form binds what the record holds (its tests
+// show that the two agree).
 Befund ArchivNWGLesen(std::string_view d)
 {
     const std::string pfad = Ordner(ArchivNWGName) + "fuzz.lumo";
     DateiSchreiben(pfad, d);
-    return RundeNWG(ArchivNWGName, pfad);
+    const certprint::TArchivsatz satz = certprint::ArchivsatzNWGLesen(pfad);
+    ArchivsatzRunde(ArchivNWGName, satz, certprint::ArchivsatzNWGLesen, false);
+    return satz.Fehler.empty() ? Befund::Ganz : Befund::Fehler;
 }
 
 } // namespace

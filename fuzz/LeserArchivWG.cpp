@@ -4,6 +4,7 @@
 
 #include "LeserHilfen.h"
 
+#include "bindung/Archivsatz.h"
 #include "bindung/Bindung.h"
 #include "dienste/Startwerte.h"
 #include "dienste/TVexaCommons.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -53,31 +55,6 @@ certprint::TForm1WG& Formular()
     return *form;
 }
 
-// The form after reading `datei`: a save, its read, a second save; that one compares equal
-// and reads back to a form that compares equal too.
-Befund Runde(const char* name, const std::string& datei)
-{
-    certprint::TForm1WG& f = Formular();
-    f.ArchivLesenSchreiben("", certprint::rwmClear);
-    // The open's look at the file for damage comes first, on any bytes.
-    (void)certprint::TVexaCommons::ArchivBeschaedigt(datei);
-    const bool gelesen = f.ArchivLesenSchreiben(datei, certprint::rwmRead);
-    const std::string ordner = Ordner(name);
-    const std::string a = ordner + "a.lumo", b = ordner + "b.lumo";
-    std::remove(a.c_str());
-    std::remove(b.c_str());
-    // The first save may differ from what was read (blanks around a value, line breaks in it).
-    if (!f.ArchivLesenSchreiben(a, certprint::rwmWrite)) Verletzt(name, "a save failed");
-    f.ArchivLesenSchreiben("", certprint::rwmClear);
-    if (!f.ArchivLesenSchreiben(a, certprint::rwmRead)) Verletzt(name, "a save does not read back: " + f.LetzterLesefehler);
-    if (!f.ArchivLesenSchreiben(b, certprint::rwmWrite)) Verletzt(name, "a second save failed");
-    if (!f.ArchivLesenSchreiben(b, certprint::rwmCompare)) Verletzt(name, "a second save compares different");
-    f.ArchivLesenSchreiben("", certprint::rwmClear);
-    if (!f.ArchivLesenSchreiben(b, certprint::rwmRead) || !f.ArchivLesenSchreiben(b, certprint::rwmCompare))
-        Verletzt(name, "a second save reads back differently");
-    return gelesen ? Befund::Ganz : Befund::Fehler;
-}
-
 std::vector<TMuster> ArchivMuster()
 {
     certprint::TForm1WG& f = Formular();
@@ -98,11 +75,17 @@ std::vector<TMuster> ArchivMuster()
     return {m};
 }
 
+// The archive read into the record alone; the form binds what the record holds (its tests
+// show that the two agree).
 Befund ArchivLesen(std::string_view d)
 {
     const std::string pfad = Ordner(ArchivName) + "fuzz.lumo";
     DateiSchreiben(pfad, d);
-    return Runde(ArchivName, pfad);
+    // The open's look at the file for damage comes first, on any bytes.
+    (void)certprint::TVexaCommons::ArchivBeschaedigt(pfad);
+    const certprint::TArchivsatz satz = certprint::ArchivsatzWGLesen(pfad);
+    ArchivsatzRunde(ArchivName, satz, certprint::ArchivsatzWGLesen, false);
+    return satz.Fehler.empty() ? Befund::Ganz : Befund::Fehler;
 }
 
 const char* FormXmlText =
@@ -127,14 +110,49 @@ std::vector<TMuster> FormXmlMuster()
     return {m};
 }
 
+// The import's record is an archive the form reads whole.
 Befund FormXmlLesen(std::string_view d)
 {
     const std::string pfad = Ordner(FormXmlName) + "fuzz.xml";
     DateiSchreiben(pfad, d);
-    return Runde(FormXmlName, pfad);
+    const certprint::TArchivsatz satz = certprint::XmlSatzWGLesen(pfad);
+    if (!satz.Meldung.empty()) {
+        if (!satz.Eintraege().empty()) Verletzt(FormXmlName, "a file that does not parse gives values");
+        return Befund::Fehler;
+    }
+    ArchivsatzRunde(FormXmlName, satz, certprint::ArchivsatzWGLesen, true);
+    return satz.Fehler.empty() ? Befund::Ganz : Befund::Fehler;
 }
 
 } // namespace
+
+void ArchivsatzRunde(const char* name, const certprint::TArchivsatz& gelesen,
+                     certprint::TArchivsatz (*lesen)(certprint::TIniFile&), bool ganz)
+{
+    // The bytes a save of the record makes, held in memory and read as that file.
+    const auto wieder = [&](const certprint::TArchivsatz& s) {
+        std::string text;
+        try {
+            text = certprint::ArchivsatzText(s);
+        } catch (const std::exception& f) {
+            Verletzt(name, std::string("a record could not be written: ") + f.what());
+        }
+        certprint::TIniFile ini("fuzz.lumo", text);
+        return lesen(ini);
+    };
+    const certprint::TArchivsatz erste = wieder(gelesen);
+    if (!ganz) {
+        // Written as it stands, a record read from an archive reads back as it was.
+        if (!(erste == gelesen)) Verletzt(name, "a written record reads back differently");
+        return;
+    }
+    // The import's values are no archive's yet (blanks, line breaks, lengths): its first
+    // write reads back whole with every key, and from then on as it was written.
+    if (!erste.Fehler.empty()) Verletzt(name, "a written record reads back with a refusal: " + erste.Fehler);
+    for (const auto& e : gelesen.Eintraege())
+        if (!erste.Wert(e.Sektion, e.Schluessel)) Verletzt(name, "a written record lost the key " + e.Schluessel);
+    if (!(wieder(erste) == erste)) Verletzt(name, "a second write reads back differently");
+}
 
 void ArchivWGLeserEintragen(std::vector<TLeser>& leser)
 {

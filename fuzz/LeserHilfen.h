@@ -9,6 +9,11 @@
 class TGesamtProjekt;
 #include <vector>
 
+namespace certprint {
+class TArchivsatz;
+class TIniFile;
+}
+
 namespace fuzz {
 
 // A folder of that name in the process's own temporary folder, with a trailing '/';
@@ -52,6 +57,11 @@ void AgenturLeserEintragen(std::vector<TLeser>& leser);
 void ArchivWGLeserEintragen(std::vector<TLeser>& leser);
 // The non-residential form's archive and exchange files.
 void ArchivNWGLeserEintragen(std::vector<TLeser>& leser);
+// A certificate form's record as read (`gelesen`), written as it stands (in memory) and
+// read again by `lesen`: it reads back as it was; or, `ganz`, an import's record, whose
+// first write reads back whole with every key and whose second gives the first again.
+void ArchivsatzRunde(const char* name, const certprint::TArchivsatz& gelesen,
+                     certprint::TArchivsatz (*lesen)(certprint::TIniFile&), bool ganz);
 // The sheet edit files of the data sheets.
 void BlattdatenLeserEintragen(std::vector<TLeser>& leser);
 

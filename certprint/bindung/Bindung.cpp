@@ -3,6 +3,8 @@
 
 #include "bindung/Bindung.h"
 
+#include "bindung/Archivsatz.h"
+
 #include "dienste/TVexaCommons.h"
 #include "einstellungen/TOptions1.h"
 
@@ -35,19 +37,41 @@ TIniFile::TIniFile(std::string datei, bool gesammelt) : Datei(std::move(datei)),
     if (gesammelt) Puffer = std::make_unique<TProfilPuffer>(Name);
 }
 
+TIniFile::TIniFile(const TArchivsatz& satz) : Satz(&satz) {}
+
 TIniFile::~TIniFile() = default;
+
+TIniFile::TIniFile(std::string datei, const std::string& inhalt)
+    : Datei(std::move(datei)), Name(TVexaCommons::Dateiname(Datei)), Puffer(std::make_unique<TProfilPuffer>(Name, inhalt))
+{
+}
+
+std::string TIniFile::Inhalt() const { return Puffer ? Puffer->Text() : std::string(); }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
 {
-    std::vector<char> buf(LeseGrenze + 1);
-    if (Puffer)
-        Puffer->GetString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()));
-    else
+    if (Satz) {
+        const std::string* wert = Satz->Wert(section, key);
+        return wert ? *wert : def;
+    }
+    std::string wert;
+    if (Puffer) {
+        // As GetPrivateProfileString gives it into the read buffer: a missing key's default
+        // without its trailing blanks, cut to the buffer, ended by the first NUL.
+        if (!Puffer->Finden(section.c_str(), key.c_str(), wert)) {
+            wert = def;
+            while (!wert.empty() && (wert.back() == ' ' || wert.back() == '\t')) wert.pop_back();
+        }
+        if (wert.size() > LeseGrenze) wert.resize(LeseGrenze);
+        if (const size_t nul = wert.find('\0'); nul != std::string::npos) wert.resize(nul);
+    } else {
+        std::vector<char> buf(LeseGrenze + 1);
         GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()),
                                 Name.c_str());
+        wert = buf.data();
+    }
     // A carriage return alone inside a line is read as the blank a write makes of it, so what
     // a read gives compares equal with what its save stores.
-    std::string wert(buf.data());
     std::replace(wert.begin(), wert.end(), '\r', ' ');
     return wert;
 }
@@ -61,6 +85,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     const bool zitiert = zeile.size() >= 2 && (zeile.front() == '"' || zeile.front() == '\'') && zeile.back() == zeile.front();
     if (zitiert || (!zeile.empty() && (blank(zeile.front()) || blank(zeile.back())))) zeile = "\"" + zeile + "\"";
+    if (Satz) throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
     const BOOL gut = Puffer ? Puffer->WriteString(section.c_str(), key.c_str(), zeile.c_str())
                             : WritePrivateProfileString(section.c_str(), key.c_str(), zeile.c_str(), Name.c_str());
     if (!gut) throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
@@ -97,6 +122,19 @@ void Geaendert(const std::string& text) { throw TBindungsFehler(text); }
 
 } // namespace
 
+bool JaNeinLesen(const std::string& text, bool& an)
+{
+    long wert = 0;
+    if (!GanzeZahl(text, wert) || (wert != 0 && wert != 1)) return false;
+    an = wert == 1;
+    return true;
+}
+
+std::string JaNeinFehler(const std::string& key)
+{
+    return "Falscher Wert f\xFCr <" + key + "> : Wert muss zwischen 0 und 1 sein.";
+}
+
 bool TVexaCommons::RWControl(TIniFile* ini, int mode, const std::string& section, const std::string& key,
                              TControl* control, int kind)
 {
@@ -118,10 +156,9 @@ bool TVexaCommons::RWControl(TIniFile* ini, int mode, const std::string& section
     const bool an = box->GetCheck() == BF_CHECKED;
     switch (mode) {
     case rwmRead: {
-        long wert = 0;
-        if (!GanzeZahl(Datei(ini).ReadString(section, key, "0"), wert) || (wert != 0 && wert != 1))
-            throw TBindungsFehler("Falscher Wert f\xFCr <" + key + "> : Wert muss zwischen 0 und 1 sein.");
-        box->SetCheck(wert == 1 ? BF_CHECKED : BF_UNCHECKED);
+        bool wert = false;
+        if (!JaNeinLesen(Datei(ini).ReadString(section, key, "0"), wert)) throw TBindungsFehler(JaNeinFehler(key));
+        box->SetCheck(wert ? BF_CHECKED : BF_UNCHECKED);
         break;
     }
     case rwmWrite: Datei(ini).WriteString(section, key, an ? "1" : "0"); break;

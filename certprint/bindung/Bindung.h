@@ -12,6 +12,8 @@
 
 namespace certprint {
 
+class TArchivsatz;
+
 // The mode of one binding call; the archive routines pass it as an integer.
 enum TRWMode { rwmRead = 0, rwmWrite = 1, rwmClear = 2, rwmCompare = 3 };
 // The kind of control of RWControl.
@@ -38,6 +40,12 @@ class TIniFile
 public:
     static constexpr unsigned LeseGrenze = 2047;
     explicit TIniFile(std::string datei, bool gesammelt = false);
+    // The values of a record read before: a read gives the record's value of the key (its
+    // default when the record holds none); the file takes no writes.
+    explicit TIniFile(const TArchivsatz& satz);
+    // The bytes of a file named datei, held in memory as if read from it (gesammelt);
+    // UpdateFile writes them there.
+    TIniFile(std::string datei, const std::string& inhalt);
     ~TIniFile();
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
@@ -50,11 +58,20 @@ public:
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     // The collected writes into the file; raises TBindungsFehler when the file cannot be written.
     void UpdateFile();
+    // The bytes the file held in memory holds with its writes ("" for one not held).
+    std::string Inhalt() const;
 
 private:
     std::string Datei; // as the program's text, for messages
     std::string Name;  // the file system's name (UTF-8)
     std::unique_ptr<TProfilPuffer> Puffer;
+    const TArchivsatz* Satz = nullptr;
 };
+
+// A check box's or radio button's stored value: a whole number 0 or 1, as the class library
+// converts it; false for anything else.
+bool JaNeinLesen(const std::string& text, bool& an);
+// "Falscher Wert für <key> : Wert muss zwischen 0 und 1 sein."
+std::string JaNeinFehler(const std::string& key);
 
 } // namespace certprint

@@ -2,6 +2,8 @@
 
 #include "bindung/Schluesseltabelle.h"
 
+#include "bindung/Archivsatz.h"
+
 #include "dienste/TVexaCommons.h"
 
 #include "owl/Controls.h"
@@ -47,39 +49,72 @@ bool TArchivLauf::VariantenGebunden(const TSchluesselzeile& z) const
     return z.Pass == TDurchlauf::Immer || (Siegel && (z.Pass == TDurchlauf::IstImmer || z.Pass == TDurchlauf::Siegel));
 }
 
+bool TArchivLauf::Nimmt(const std::string& key)
+{
+    if (Nur && !Nur->Wert(Sektion, key)) return false;
+    ZeileGebunden = true;
+    return true;
+}
+
+void TArchivLauf::Steuer(const std::string& key, const char* name, int kind)
+{
+    if (!Nimmt(key)) return;
+    if (Satz) Satz->Lesen(*Ini, Sektion, key, kind);
+    else V->RWControl(Ini, Mode, Sektion, key, Steuerelement(name), kind);
+}
+
+void TArchivLauf::Zellen(const TSchluesselzeile& z)
+{
+    TStringGrid* g = nullptr;
+    if (!Satz) {
+        g = Ziele.Tabelle ? Ziele.Tabelle(z.Ziel) : nullptr;
+        if (!g) throw TBindungsFehler(std::string("Keine Tabelle ") + z.Ziel + ".");
+    }
+    const int bis = z.Art == TZielart::Zelle ? z.Von : z.Bis;
+    for (int r = z.Von; r <= bis; ++r) {
+        const std::string key = z.Art == TZielart::Zelle ? z.Schluessel : z.Schluessel + ("_" + std::to_string(r));
+        if (!Nimmt(key)) continue;
+        if (Satz) {
+            Satz->Lesen(*Ini, Sektion, key, rwkText);
+            continue;
+        }
+        std::string* zusatz = r >= g->GetRowCount() && Ziele.Zusatzzelle ? Ziele.Zusatzzelle(g, z.Spalte, r) : nullptr;
+        if (zusatz) V->RWString(Ini, Mode, Sektion, key, *zusatz);
+        else V->RWGridCell(Ini, Mode, Sektion, key, g, z.Spalte, r);
+    }
+}
+
 void TArchivLauf::Zeile(const TSchluesselzeile& z)
 {
     if (!Gebunden(z)) return;
     if (z.Sektion) Sektion = z.Sektion;
     switch (z.Art) {
-    case TZielart::Steuerelement: V.RWControl(Ini, Mode, Sektion, z.Schluessel, Steuerelement(z.Ziel), z.Kind); break;
+    case TZielart::Steuerelement: Steuer(z.Schluessel, z.Ziel, z.Kind); break;
     case TZielart::Varianten: {
+        // A member without an edit is skipped; the variants only when the pass binds them.
         const bool varianten = VariantenGebunden(z);
-        RWControlVarianten(V, Ini, Mode, Sektion, z.Schluessel, z.Suffix, Steuerelement(z.Ziel),
-                           varianten ? Steuerelement(z.Ziel1) : nullptr, varianten ? Steuerelement(z.Ziel2) : nullptr,
-                           z.Kind);
+        const std::string basis = z.Schluessel;
+        if (z.Ziel) Steuer(basis + z.Suffix, z.Ziel, z.Kind);
+        if (varianten && z.Ziel1) Steuer(basis + "_1", z.Ziel1, z.Kind);
+        if (varianten && z.Ziel2) Steuer(basis + "_2", z.Ziel2, z.Kind);
         break;
     }
     case TZielart::Spalte:
-    case TZielart::Zelle: {
-        TStringGrid* g = Ziele.Tabelle ? Ziele.Tabelle(z.Ziel) : nullptr;
-        if (!g) throw TBindungsFehler(std::string("Keine Tabelle ") + z.Ziel + ".");
-        const int bis = z.Art == TZielart::Zelle ? z.Von : z.Bis;
-        for (int r = z.Von; r <= bis; ++r) {
-            const std::string key = z.Art == TZielart::Zelle ? z.Schluessel : z.Schluessel + ("_" + std::to_string(r));
-            std::string* zusatz = r >= g->GetRowCount() && Ziele.Zusatzzelle ? Ziele.Zusatzzelle(g, z.Spalte, r) : nullptr;
-            if (zusatz) V.RWString(Ini, Mode, Sektion, key, *zusatz);
-            else V.RWGridCell(Ini, Mode, Sektion, key, g, z.Spalte, r);
-        }
-        break;
-    }
+    case TZielart::Zelle: Zellen(z); break;
     case TZielart::Text: {
+        if (!Nimmt(z.Schluessel)) break;
+        if (Satz) {
+            Satz->Lesen(*Ini, Sektion, z.Schluessel, rwkText);
+            break;
+        }
         std::string* t = Ziele.Text ? Ziele.Text(z.Ziel) : nullptr;
         if (!t) throw TBindungsFehler(std::string("Kein Text ") + z.Ziel + ".");
-        V.RWString(Ini, Mode, Sektion, z.Schluessel, *t);
+        V->RWString(Ini, Mode, Sektion, z.Schluessel, *t);
         break;
     }
     case TZielart::Eigene:
+        if (Nur) break;
+        ZeileGebunden = true;
         if (Eigene) Eigene(z);
         break;
     }
@@ -89,8 +124,9 @@ void TArchivLauf::Binden(const std::vector<TSchluesselzeile>& tabelle, int von, 
 {
     for (const TSchluesselzeile& z : tabelle) {
         if (z.Nr < von || z.Nr > bis) continue;
+        ZeileGebunden = false;
         Zeile(z);
-        if (NachZeile) NachZeile(z.Nr);
+        if (NachZeile && (!Nur || ZeileGebunden)) NachZeile(z.Nr);
     }
 }
 

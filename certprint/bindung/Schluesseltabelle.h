@@ -16,6 +16,7 @@ class TStringGrid;
 
 namespace certprint {
 
+class TArchivsatz;
 class TVexaCommons;
 
 // What a row is bound to.
@@ -64,13 +65,20 @@ struct TBindungsziele
 
 // One pass of the bindings over a file (or none: a clear pass). Every failure and, in a
 // compare pass, the first difference raise TBindungsFehler out of Binden.
+// A pass made on a record reads the file into the record, with the checks of the binding
+// calls, and touches no form: Ziele name nothing then.
 class TArchivLauf
 {
 public:
     TArchivLauf(TVexaCommons& v, TIniFile* ini, int mode, TBindungsziele ziele)
-        : V(v), Ini(ini), Mode(mode), Ziele(std::move(ziele))
+        : V(&v), Ini(ini), Mode(mode), Ziele(std::move(ziele))
     {
     }
+    TArchivLauf(TArchivsatz& satz, TIniFile& ini) : Ini(&ini), Mode(rwmRead), Satz(&satz) {}
+    // Binds only the keys this record holds (a read of part of a form); a row of which it
+    // binds no key is skipped whole, NachZeile included, and so is every row the form binds
+    // itself.
+    const TArchivsatz* Nur = nullptr;
     // The seal flag of the pass (set by the form once it is known).
     bool Siegel = false;
     // The section of the row bound last, the section of a row that names none.
@@ -91,10 +99,15 @@ public:
 
 private:
     TControl* Steuerelement(const char* name) const;
-    TVexaCommons& V;
+    bool Nimmt(const std::string& key);
+    void Steuer(const std::string& key, const char* name, int kind);
+    void Zellen(const TSchluesselzeile& z);
+    TVexaCommons* V = nullptr;
     TIniFile* Ini;
     int Mode;
     TBindungsziele Ziele;
+    TArchivsatz* Satz = nullptr;
+    bool ZeileGebunden = false;
 };
 
 // A three-value group in one call: base + suffix to the actual-state edit, base + "_1" and

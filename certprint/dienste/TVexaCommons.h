@@ -230,6 +230,11 @@ public:
     void RWStringXml(const exchange::TXmlElement* parent, int mode, const std::string& name, std::string& text);
     // The carrier text of an energy_source code; "Unbekannt" for any other.
     void GetXMLEnergyType(const std::string& code, std::string& text);
+    // The typed reading of an element's text and the carrier of a code, without a document.
+    static std::string XmlWertTypisiert(std::string text, int type);
+    static std::string XmlEnergietraeger(const std::string& code);
+    // The message of a file the XML reader refused, with its reason.
+    static std::string XmlLesefehler(const std::string& grund);
     std::shared_ptr<exchange::TXmlDokument> XmlDokument;
 
     // The coordinate table: x, y and field name of each line of the file.

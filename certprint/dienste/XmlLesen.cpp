@@ -26,11 +26,16 @@ const exchange::TXmlElement& LeeresElement()
 
 } // namespace
 
+std::string TVexaCommons::XmlLesefehler(const std::string& grund)
+{
+    return "Fehler beim Lesen der XML-Datei.\n\nFehlermeldung: " + grund;
+}
+
 bool TVexaCommons::ReadXmlFile(const std::string& datei)
 {
     auto dok = std::make_shared<exchange::TXmlDokument>();
     if (!dok->Laden(datei)) {
-        MyShowMessage("Fehler beim Lesen der XML-Datei.\n\nFehlermeldung: " + dok->Fehler());
+        MyShowMessage(XmlLesefehler(dok->Fehler()));
         return false;
     }
     XmlDokument = std::move(dok);
@@ -68,6 +73,11 @@ void TVexaCommons::GetNodeValueStrTyped(const exchange::TXmlElement* parent, con
                                         std::string& text, int type)
 {
     GetNodeValueStr(parent, name, text);
+    text = XmlWertTypisiert(std::move(text), type);
+}
+
+std::string TVexaCommons::XmlWertTypisiert(std::string text, int type)
+{
     if (type == 2) {
         // A number of the interface file in its own notation (a point as decimal separator,
         // no thousands separator) becomes the form's text with a comma; anything else stays
@@ -87,6 +97,7 @@ void TVexaCommons::GetNodeValueStrTyped(const exchange::TXmlElement* parent, con
     } else if (type == 3 && text.size() == 10) {
         text = text.substr(8, 2) + "." + text.substr(5, 2) + "." + text.substr(0, 4);
     }
+    return text;
 }
 
 bool TVexaCommons::GetNodeValueBool(const exchange::TXmlElement* parent, const std::string& name)
@@ -130,7 +141,9 @@ void TVexaCommons::RWStringXml(const exchange::TXmlElement* parent, int mode, co
     if (mode == rwmRead) GetNodeValueStr(parent, name, text);
 }
 
-void TVexaCommons::GetXMLEnergyType(const std::string& code, std::string& text)
+void TVexaCommons::GetXMLEnergyType(const std::string& code, std::string& text) { text = XmlEnergietraeger(code); }
+
+std::string TVexaCommons::XmlEnergietraeger(const std::string& code)
 {
     static const std::pair<const char*, const char*> tabelle[] = {
         {"CoGen_Fossil", "KWK fossil"},
@@ -147,9 +160,10 @@ void TVexaCommons::GetXMLEnergyType(const std::string& code, std::string& text)
         {"WoodChips", "Holzhackschnitzel"},
         {"WoodPellets", "Holz-Pellets"},
     };
-    text = "Unbekannt";
+    std::string text = "Unbekannt";
     for (const auto& [c, t] : tabelle)
         if (code == c) text = t;
+    return text;
 }
 
 } // namespace certprint

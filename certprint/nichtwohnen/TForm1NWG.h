@@ -38,6 +38,9 @@ class TPdfDokument;
 
 namespace certprint {
 
+class TArchivsatz;
+class TIniFile;
+
 class TFileDrop;
 class TKennwortablage;
 class TPdfKit;
@@ -305,5 +308,9 @@ struct TNWGSchluessel
 };
 // Rows 1 to 108 in file order.
 const std::vector<TNWGSchluessel>& NWGSchluesseltabelle();
+// The non-residential archive or exchange file read into a record by the key table alone,
+// with its checks, as the form's read binds it.
+TArchivsatz ArchivsatzNWGLesen(const std::string& datei);
+TArchivsatz ArchivsatzNWGLesen(TIniFile& ini);
 
 } // namespace certprint

@@ -5,6 +5,7 @@
 
 #include "wohnen/TOpenLumoFile.h"
 
+#include "bindung/Archivsatz.h"
 #include "bindung/Bindung.h"
 #include "dienste/TVexaCommons.h"
 #include "dienste/Zahlen.h"
@@ -152,6 +153,36 @@ const std::vector<TNWGSchluessel>& NWGSchluesseltabelle()
     return t;
 }
 
+TArchivsatz ArchivsatzNWGLesen(const std::string& datei)
+{
+    TIniFile ini(datei, true);
+    return ArchivsatzNWGLesen(ini);
+}
+
+TArchivsatz ArchivsatzNWGLesen(TIniFile& ini)
+{
+    TArchivsatz satz;
+    try {
+        for (const TNWGSchluessel& s : NWGSchluesseltabelle()) {
+            switch (s.Art) {
+            case NWGS::NurSchreiben: break;
+            case NWGS::Text:
+            case NWGS::Gehalten:
+            case NWGS::GridZelle: satz.Lesen(ini, s.Sektion, s.Schluessel, rwkText); break;
+            case NWGS::JaNein: satz.Lesen(ini, s.Sektion, s.Schluessel, rwkCheckBox); break;
+            case NWGS::Radio: satz.Lesen(ini, s.Sektion, s.Schluessel, rwkRadioButton); break;
+            case NWGS::GridSpalte:
+                for (int r = s.ErsteZeile; r <= s.LetzteZeile; ++r)
+                    satz.Lesen(ini, s.Sektion, std::string(s.Schluessel) + "_" + std::to_string(r), rwkText);
+                break;
+            }
+        }
+    } catch (const std::exception& f) {
+        satz.Fehler = f.what();
+    }
+    return satz;
+}
+
 std::string* TForm1NWG::GehaltenerText(const std::string& name)
 {
     if (name == "InterfaceRelease") return &InterfaceRelease;
@@ -179,8 +210,15 @@ bool TForm1NWG::ArchivLesenSchreiben(const std::string& datei, int mode)
         ::mkdir(TVexaCommons::Dateiname(Archivordner).c_str(), 0700);
     // The file is read once and held: a write pass goes into it in one save at its end, so
     // a pass that fails leaves the old file as it was.
+    // A read takes the file into a record first and binds the record to the form.
     std::unique_ptr<TIniFile> datenDatei;
-    if (mode != rwmClear) datenDatei = std::make_unique<TIniFile>(datei, true);
+    TArchivsatz satz;
+    if (mode == rwmRead) {
+        satz = ArchivsatzNWGLesen(datei);
+        datenDatei = std::make_unique<TIniFile>(satz);
+    } else if (mode != rwmClear) {
+        datenDatei = std::make_unique<TIniFile>(datei, true);
+    }
     TIniFile* ini = datenDatei.get();
     bool ergebnis = true;
     std::string fehler;

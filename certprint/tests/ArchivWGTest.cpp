@@ -3,6 +3,7 @@
 
 #include "CertprintTestHilfen.h"
 
+#include "bindung/Archivsatz.h"
 #include "bindung/Bindung.h"
 #include "controls/TEingabeGrid.h"
 #include "dienste/Startwerte.h"
@@ -193,6 +194,64 @@ TEST_F(ArchivWG, TheSealBindsTheVariantsAndTheSealSection)
     EXPECT_FALSE(An(F->QSPassCheckBox));
     EXPECT_EQ(Text("tbSolarWW_2"), "");
     EXPECT_EQ(Text("AN"), "");
+}
+
+// The file read into the record alone holds, key by key, what the form holds once it has
+// loaded the same file: the form's own save of it reads back to the same record. A read
+// that stops does so at the same key with the same message.
+TEST_F(ArchivWG, TheRecordReadAloneHoldsWhatTheFormLoads)
+{
+    TModalHandler boxen;
+    F->cbAussteller->Check();
+    F->QSPassCheckBox->Check();
+    F->QSPassCheckBoxClick();
+    Setzen("Objekt_Ort", "M\xFCnster");
+    Setzen("tbAN_1", "140");
+    Setzen("tbSolarH_2", "5");
+    F->cbEEHeizung->Check();
+    F->GridQSAufnahmeAnlage->SetCell(3, 1, "Steinkohle");
+    F->GridQSMod1Huelle->SetCell(1, 1, "nein");
+    F->GridQSMod1Huelle->SetCell(2, 1, "40");
+    F->VerbrauchZelleSetzen(3, 40, "1234,5"); // a row below the grid's
+    F->GridModVergleich->SetCell(2, 2, "77");
+    F->SoftwareText = "KALORIUM";
+    const std::string datei = Basis.Datei("satz.lumo"), wieder = Basis.Datei("wieder.lumo");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    ASSERT_TRUE(F->ArchivLesenSchreiben("", rwmClear));
+
+    const TArchivsatz satz = ArchivsatzWGLesen(datei);
+    EXPECT_EQ(satz.Fehler, "");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead)) << F->LetzterLesefehler;
+    ASSERT_TRUE(F->ArchivLesenSchreiben(wieder, rwmWrite));
+    EXPECT_TRUE(ArchivsatzWGLesen(wieder) == satz);
+    const auto wert = [&](const char* sektion, const char* key) {
+        const std::string* w = satz.Wert(sektion, key);
+        return w ? *w : std::string("<fehlt>");
+    };
+    EXPECT_EQ(wert("Allgemeine_Angaben", "Objekt_Ort"), Text("Objekt_Ort"));
+    EXPECT_EQ(wert("Allgemeine_Angaben", "AN_1"), "140");
+    EXPECT_EQ(wert("Energiebedarf", "ErneuerbareEnergien_Heizung"), "1");
+    EXPECT_EQ(wert("vexa-Guetesiegel", "SanierungBeruecksichtigt_Dach_1"), "0");
+    EXPECT_EQ(F->GridQSMod1Huelle->GetCell(1, 1), "nein");
+    EXPECT_EQ(wert("Energieverbrauch", "Energieverbrauch_Brennstoffmenge_40"), F->VerbrauchZelle(3, 40));
+    EXPECT_EQ(wert("Modernisierungsempfehlungen", "Vergleich_qP_1"), "77");
+    // Without the seal the record holds no key of the seal's tables, as the form reads none.
+    const TArchivsatz ohne = ArchivsatzWGLesen(Austausch());
+    EXPECT_EQ(ohne.Wert("vexa-Guetesiegel", "SanierungBeruecksichtigt_Dach_1"), nullptr);
+    EXPECT_EQ(ohne.Wert("Allgemeine_Angaben", "AN_1"), nullptr);
+    EXPECT_NE(ohne.Wert("Allgemeine_Angaben", "AN"), nullptr);
+
+    std::string text = Inhalt(datei);
+    const size_t p = text.find("ErneuerbareEnergien_Heizung=1");
+    ASSERT_NE(p, std::string::npos);
+    text.replace(p, 29, "ErneuerbareEnergien_Heizung=ja");
+    Schreiben(datei, text);
+    const TArchivsatz halb = ArchivsatzWGLesen(datei);
+    EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmRead));
+    EXPECT_EQ(halb.Fehler, F->LetzterLesefehler);
+    ASSERT_FALSE(halb.Eintraege().empty());
+    EXPECT_EQ(halb.Eintraege().back().Schluessel, "ErneuerbareEnergien_Heizung");
+    EXPECT_EQ(halb.Eintraege().back().Wert, "ja");
 }
 
 TEST_F(ArchivWG, ABadYesNoValueStopsTheReadWhereItStands)

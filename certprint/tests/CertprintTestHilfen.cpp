@@ -5,7 +5,15 @@
 
 #include "owl/TApplication.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace certprint_test {
 
@@ -45,6 +53,92 @@ certprint::TFormularFabrik Fabrik(std::vector<std::string>& protokoll, std::func
         if (einrichten) einrichten(*f);
         return f;
     };
+}
+
+namespace {
+
+std::string Entitaeten(std::string t)
+{
+    for (const auto& [e, z] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""},
+                               std::pair{"&apos;", "'"}, std::pair{"&#39;", "'"}, std::pair{"&amp;", "&"}})
+        for (size_t p = t.find(e); p != std::string::npos; p = t.find(e, p + 1)) t.replace(p, std::strlen(e), z);
+    return t;
+}
+
+// Every place of the words of `phrase`, one after the other on one line, as one box.
+std::vector<TWort> Stellen(const std::vector<TWort>& seite, const std::string& phrase)
+{
+    std::vector<std::string> teile;
+    std::istringstream in(phrase);
+    for (std::string t; in >> t;) teile.push_back(t);
+    std::vector<TWort> stellen;
+    if (teile.empty()) return stellen;
+    for (size_t i = 0; i + teile.size() <= seite.size(); ++i) {
+        TWort box = seite[i];
+        bool gleich = true;
+        for (size_t k = 0; k < teile.size() && gleich; ++k) {
+            const TWort& w = seite[i + k];
+            gleich = w.Text == teile[k] && std::abs(w.Y0 - seite[i].Y0) < 2;
+            box.X0 = std::min(box.X0, w.X0), box.X1 = std::max(box.X1, w.X1);
+            box.Y0 = std::min(box.Y0, w.Y0), box.Y1 = std::max(box.Y1, w.Y1);
+        }
+        if (gleich) stellen.push_back(box);
+    }
+    return stellen;
+}
+
+} // namespace
+
+std::vector<std::vector<TWort>> Seitenwoerter(const std::string& pdf)
+{
+    const std::string html = pdf + ".bbox.html";
+    if (std::system(("pdftotext -bbox '" + pdf + "' '" + html + "'").c_str()) != 0) return {};
+    std::ifstream in(html, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    std::remove(html.c_str());
+    std::vector<std::vector<TWort>> seiten;
+    const std::string t = s.str();
+    static const std::regex wort(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    size_t a = t.find("<page");
+    while (a != std::string::npos) {
+        const size_t e = t.find("</page>", a);
+        const std::string seite = t.substr(a, e == std::string::npos ? std::string::npos : e - a);
+        std::vector<TWort> woerter;
+        for (std::sregex_iterator it(seite.begin(), seite.end(), wort), ende; it != ende; ++it)
+            woerter.push_back({Entitaeten((*it)[5]), std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                               std::stod((*it)[4])});
+        seiten.push_back(std::move(woerter));
+        a = e == std::string::npos ? e : t.find("<page", e);
+    }
+    return seiten;
+}
+
+std::string Seitentext(const std::vector<TWort>& seite)
+{
+    std::string t;
+    for (const TWort& w : seite) t += (t.empty() ? "" : " ") + w.Text;
+    return t;
+}
+
+bool Beieinander(const std::vector<TWort>& seite, const std::string& label, const std::string& figur, TLage lage)
+{
+    for (const TWort& l : Stellen(seite, label))
+        for (const TWort& f : Stellen(seite, figur)) {
+            const bool spalte = f.X0 <= l.X1 + 2 && f.X1 >= l.X0 - 2;
+            switch (lage) {
+            case TLage::Rechts:
+                if (std::abs((f.Y0 + f.Y1) / 2 - (l.Y0 + l.Y1) / 2) <= 3 && f.X0 >= l.X1 - 1) return true;
+                break;
+            case TLage::Unter:
+                if (spalte && f.Y0 >= l.Y1 - 1 && f.Y0 - l.Y1 <= 30) return true;
+                break;
+            case TLage::Ueber:
+                if (spalte && f.Y1 <= l.Y0 + 1 && l.Y0 - f.Y1 <= 25) return true;
+                break;
+            }
+        }
+    return false;
 }
 
 } // namespace certprint_test

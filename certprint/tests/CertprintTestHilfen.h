@@ -45,4 +45,20 @@ struct TFormularFake : certprint::TZertifikatFormular
 certprint::TFormularFabrik Fabrik(std::vector<std::string>& protokoll,
                                   std::function<void(TFormularFake&)> einrichten = {});
 
+// A word of a PDF page as pdftotext places it, in points from the page's top left.
+struct TWort
+{
+    std::string Text; // UTF-8
+    double X0, Y0, X1, Y1;
+};
+// The words of each page of a PDF file (pdftotext -bbox); empty when it cannot be read.
+std::vector<std::vector<TWort>> Seitenwoerter(const std::string& pdf);
+// The page's text, its words in their order, one blank apart.
+std::string Seitentext(const std::vector<TWort>& seite);
+// Where a label stands to its figure: on its line to its right, in its column below it, or
+// above it (a date over its line).
+enum class TLage { Rechts, Unter, Ueber };
+// Whether the figure (words apart by blanks) stands as `lage` says to one place of the label.
+bool Beieinander(const std::vector<TWort>& seite, const std::string& label, const std::string& figur, TLage lage);
+
 } // namespace certprint_test

@@ -5,6 +5,7 @@
 #include "CertprintTestHilfen.h"
 
 #include "agentur/Agentur.h"
+#include "bindung/Archivsatz.h"
 #include "bindung/Bindung.h"
 #include "controls/TEingabeGrid.h"
 #include "dienste/Startwerte.h"
@@ -571,6 +572,42 @@ TEST_F(FormularNWG, TheArchiveRoundTripsAndTheCompareFindsStoredChangesOnly)
     EXPECT_EQ(F->GetCaption(), std::string(TForm1NWG::Titel) + " [Objekt: Am Markt 7, 12345 Musterstadt]");
     EXPECT_EQ(F->GridVerbrauch1->GetCell(8, 3), "80,0"); // rebuilt
     EXPECT_TRUE(F->ArchivLesenSchreiben(datei, rwmCompare));
+}
+
+// The file read into the record alone holds, key by key, what the form holds once it has
+// loaded the same file; a read that stops does so at the same key with the same message.
+TEST_F(FormularNWG, TheRecordReadAloneHoldsWhatTheFormLoads)
+{
+    const std::string datei = Basis.Datei("satz.lumo"), wieder = Basis.Datei("wieder.lumo");
+    F->Objekt_Ort->SetCaption("M\xFCnster");
+    F->cbVerbrauch->Check();
+    F->cbAushang->Check();
+    F->rbModMoeglich->Check();
+    F->GridZonen->SetCell(2, 1, "800");
+    F->GridVerbrauch2->SetCell(2, 15, "4711");
+    F->GridModVergleich->SetCell(3, 3, "12");
+    F->GebaeudefotoPfad = "/bilder/haus.jpg";
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    F->ArchivLesenSchreiben("", rwmClear);
+    const TArchivsatz satz = ArchivsatzNWGLesen(datei);
+    EXPECT_EQ(satz.Fehler, "");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead)) << F->LetzterLesefehler;
+    ASSERT_TRUE(F->ArchivLesenSchreiben(wieder, rwmWrite));
+    EXPECT_TRUE(ArchivsatzNWGLesen(wieder) == satz);
+    ASSERT_NE(satz.Wert("Energieverbrauch", "VerbrauchStrom_Menge_15"), nullptr);
+    EXPECT_EQ(*satz.Wert("Energieverbrauch", "VerbrauchStrom_Menge_15"), F->GridVerbrauch2->GetCell(2, 15));
+    EXPECT_EQ(*satz.Wert("Allgemeine_Angaben", "Gebaeudefoto_Pfad"), F->GebaeudefotoPfad);
+    EXPECT_EQ(*satz.Wert("Allgemeine_Angaben", "Ausstellgrund_Aushang"), "1");
+
+    std::string text = Inhalt(datei);
+    const size_t p = text.find("Ausstellgrund_Aushang=1");
+    ASSERT_NE(p, std::string::npos);
+    Schreiben(datei, text.replace(p, 23, "Ausstellgrund_Aushang=2"));
+    const TArchivsatz halb = ArchivsatzNWGLesen(datei);
+    EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmRead));
+    EXPECT_EQ(halb.Fehler, F->LetzterLesefehler);
+    ASSERT_FALSE(halb.Eintraege().empty());
+    EXPECT_EQ(halb.Eintraege().back().Schluessel, "Ausstellgrund_Aushang");
 }
 
 TEST_F(FormularNWG, AReadStopsAtABadYesNoValueAndTheRadioPartnersEndChecked)
@@ -1468,6 +1505,105 @@ TEST_F(PdfNWG, TheComparisonLabelsStandBesideTheirFigures)
             if (zahlen == s.figuren) gefunden[s.label] = zahlen;
         }
     for (const auto& s : soll) EXPECT_EQ(gefunden[s.label], s.figuren) << s.label;
+}
+
+// Every page of the certificate and of the notice as a client reads it: each label with its
+// own figure beside it (on its line, in its column or above it), read back from the written
+// file with the words' places.
+TEST_F(PdfNWG, EveryPageShowsEachLabelBesideItsFigure)
+{
+    using certprint_test::TLage;
+    for (auto [n, t] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"GueltigBis", "15.12.2036"},  {"Erstellungsdatum", "16.12.2026"}, {"Baujahr_Gebaeude", "1965"},
+             {"Baujahr_Waermeerzeuger", "1995"}, {"Baujahr_Klimaanlage", "2001"}, {"Nettogrundflaeche", "1234"},
+             {"Objekt_Strasse", "Am Markt 7"}, {"Objekt_Gebaeudeteil", "Nordfl\xFCgel"}, {"HT_Ist", "0,48"},
+             {"HT_Soll", "0,52"}})
+        F->Edit(n)->SetCaption(t);
+    F->cbVerbrauch->Check();
+    F->cbVerbrauchClick();
+    const char* ende[] = {"Erdgas H", "80,5", "12,5", "30,5", "4,5", "6,5"};
+    for (int c = 0; c <= 5; ++c) F->GridEndenergie->SetCell(c, 1, ende[c]);
+    F->GridZonen->SetCell(1, 1, "Verwaltung");
+    F->GridZonen->SetCell(2, 1, "800");
+    F->GridZonen->SetCell(3, 1, "65");
+    const char* verbrauch[] = {"Erdgas H", "01.01.2008", "31.12.2008", "100000", "25", "1,12", "95,5", "10,5"};
+    for (int c = 0; c <= 7; ++c) F->GridVerbrauch1->SetCell(c, 1, verbrauch[c]);
+    TEingabeGrid* v = F->GridModVergleich;
+    const char* werte[][5] = {{"120", "90", "25", "80", "33"}, {"100", "70", "30", "60", "40"}, {"30", "20", "33", "15", "50"}};
+    for (int r = 2; r <= 4; ++r)
+        for (int c = 1; c <= 5; ++c) v->SetCell(c, r, werte[r - 2][c - 1]);
+    v->SetCell(2, 1, "1, 2");
+    struct TPaar
+    {
+        std::vector<int> seiten;
+        const char* label;
+        const char* figur;
+        TLage lage;
+    };
+    const std::vector<int> kopf = {1, 2, 3};
+    const TPaar paare[] = {
+        {kopf, "G\xC3\xBCltig bis:", "15.12.2036", TLage::Rechts},
+        {kopf, "Adresse", "Am Markt 7,", TLage::Rechts},
+        {kopf, "Geb\xC3\xA4udeteil", "Nordfl\xC3\xBCgel", TLage::Rechts},
+        {kopf, "Baujahr Geb\xC3\xA4ude", "1965", TLage::Rechts},
+        {kopf, "Baujahr W\xC3\xA4rmeerzeuger", "1995", TLage::Rechts},
+        {kopf, "Baujahr Klimaanlage", "2001", TLage::Rechts},
+        {kopf, "Nettogrundfl\xC3\xA4" "che", "1.234 m\xC2\xB2", TLage::Rechts},
+        {{1, 2, 3, 7}, "Datum", "16.12.2026", TLage::Ueber},
+        {{4}, "Anforderungswert", "260,0", TLage::Rechts},
+        {{4}, "H'T Ist-Wert", "0,48", TLage::Rechts},
+        {{4}, "Anforderungswert", "0,52", TLage::Rechts},
+        {{4}, "Energietr\xC3\xA4ger", "Erdgas H", TLage::Unter},
+        {{4}, "Heizung", "80,5", TLage::Unter},
+        {{4}, "Warmwasser", "12,5", TLage::Unter},
+        {{4}, "Beleuchtung", "30,5", TLage::Unter},
+        {{4}, "L\xC3\xBC" "ftung", "4,5", TLage::Unter},
+        {{4}, "K\xC3\xBChlung", "6,5", TLage::Unter},
+        {{4}, "Zone", "Verwaltung", TLage::Unter},
+        {{4}, "Fl\xC3\xA4" "che [m\xC2\xB2]", "800", TLage::Unter},
+        {{4}, "Anteil [%]", "65", TLage::Unter},
+        {{5}, "Energietr\xC3\xA4ger", "Erdgas H", TLage::Unter},
+        {{5}, "von", "01.01.2008", TLage::Unter},
+        {{5}, "bis", "31.12.2008", TLage::Unter},
+        {{5}, "Verbrauch [kWh]", "100.000", TLage::Unter},
+        {{5}, "Anteil WW", "25", TLage::Unter},
+        {{5}, "Klimafaktor", "1,12", TLage::Unter},
+        {{5}, "Heizung", "95,5", TLage::Unter},
+        {{5}, "Warmwasser", "10,5", TLage::Unter},
+        {{5}, "Ablesewert [kWh]", "30.000", TLage::Unter},
+        {{7}, "Adresse", "Am Markt 7,", TLage::Rechts},
+        {{7}, "Bau- oder Anlagenteile", "Au\xC3\x9F" "enwand", TLage::Unter},
+        {{7}, "Ma\xC3\x9Fnahmenbeschreibung", "W\xC3\xA4rmed\xC3\xA4mmung", TLage::Unter},
+        {{7}, "Modernisierung gem\xC3\xA4\xC3\x9F Nummern:", "1, 2", TLage::Rechts},
+        {{7}, "Variante 1", "1, 2", TLage::Ueber},
+        {{7}, "Prim\xC3\xA4renergiebedarf", "120,0", TLage::Rechts},
+        {{7}, "Endenergiebedarf", "100,0", TLage::Rechts},
+        {{7}, "CO2-Emissionen", "30,0", TLage::Rechts},
+        {{7}, "Ist-Zustand", "120,0", TLage::Unter},
+        {{7}, "Variante 1", "90,0", TLage::Unter},
+        {{7}, "Variante 2", "80,0", TLage::Unter},
+        {{7}, "Einsparung [%]", "25", TLage::Unter},
+        {{7}, "Einsparung [%]", "33", TLage::Unter},
+    };
+    std::map<int, bool> gesehen;
+    for (int art : {10, 20}) {
+        SCOPED_TRACE(art);
+        ASSERT_TRUE(Ausgabe(art));
+        const auto seiten = certprint_test::Seitenwoerter(Pdf);
+        ASSERT_FALSE(seiten.empty());
+        std::vector<std::string> texte;
+        const std::vector<int> nummern = Vorlagenseiten(Pdf, &texte);
+        ASSERT_EQ(nummern.size(), seiten.size());
+        for (size_t i = 0; i < seiten.size(); ++i) {
+            const int nr = nummern[i];
+            gesehen[nr] = true;
+            for (const TPaar& p : paare)
+                if (std::find(p.seiten.begin(), p.seiten.end(), nr) != p.seiten.end())
+                    EXPECT_TRUE(certprint_test::Beieinander(seiten[i], p.label, p.figur, p.lage))
+                        << "page " << nr << ": " << p.label << " / " << p.figur << "\n" << Seitentext(seiten[i]);
+        }
+    }
+    for (int nr : {1, 2, 3, 4, 5, 6, 7}) EXPECT_TRUE(gesehen[nr]) << nr;
 }
 
 TEST_F(PdfNWG, ThePagesOfTheCertificateAndOfTheNotice)

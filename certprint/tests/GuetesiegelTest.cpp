@@ -658,4 +658,28 @@ TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
     EXPECT_TRUE(w->grab().save(QString::fromStdString(certprint_test::Bilddatei("certprint_siegelgrid.png"))));
 }
 
+// A seal page without its ratings would be a wrong certificate: without a rating picture in
+// the program folder the output says which and writes nothing.
+TEST_F(Guetesiegel, WithoutARatingPictureThereIsNoSealOutput)
+{
+    Einstellungen().vexaNr = "AB1234";
+    F->Zertifikatsnummer = "AB1234-K2X9Q";
+    SiegelAusfuellen();
+    F->GuetesiegelZugangPruefen = [] { return true; };
+    F->GuetesiegelOnlinePruefen = [] { return true; };
+    const std::string ordner = Basis.Datei("programm") + "/";
+    fs::create_directories(ordner);
+    fs::copy(F->Programmordner + "Vorlagen", ordner + "Vorlagen", fs::copy_options::recursive);
+    fs::remove(ordner + "Vorlagen/qs_button_rot_print.bmp");
+    F->Programmordner = ordner;
+    const std::string ziel = Basis.Datei("ohne_bewertung.pdf");
+    Startwerte().PdfZielGegeben = true;
+    Startwerte().PdfZielDatei = ziel;
+    EXPECT_FALSE(F->PDFAusgabe(10));
+    EXPECT_FALSE(fs::exists(ziel));
+    const std::vector<std::string> m = Meldungen();
+    ASSERT_FALSE(m.empty());
+    EXPECT_NE(m.back().find("qs_button_rot_print.bmp"), std::string::npos) << m.back();
+}
+
 } // namespace

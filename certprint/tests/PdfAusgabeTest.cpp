@@ -265,6 +265,100 @@ TEST_F(PdfAusgabe, TheComparisonLabelsStandBesideTheirFigures)
     EXPECT_FALSE(Hat(seiten[static_cast<size_t>(seite - nummern.begin())], "Einsparung gegen\xC3\xBC" "ber Ist-Zustand"));
 }
 
+// Every page of the certificate and of the notice as a client reads it: each label with its
+// own figure beside it (on its line, in its column or above it), read back from the written
+// file with the words' places.
+TEST_F(PdfAusgabe, EveryPageShowsEachLabelBesideItsFigure)
+{
+    using certprint_test::TLage;
+    certprint_test::VerbrauchAusfuellen(*F, 5);
+    certprint_test::EmpfehlungenAusfuellen(*F, 9);
+    F->cbVerbrauch->Check();
+    TEingabeGrid* v = F->GridModVergleich;
+    const char* werte[][5] = {{"120", "90", "25", "80", "33"}, {"100", "70", "30", "60", "40"}, {"30", "20", "33", "15", "50"}};
+    for (int r = 2; r <= 4; ++r)
+        for (int c = 1; c <= 5; ++c) v->SetCell(c, r, werte[r - 2][c - 1]);
+    v->SetCell(2, 1, "1, 2");
+    v->SetCell(4, 1, "1");
+    struct TPaar
+    {
+        std::vector<int> seiten;
+        const char* label;
+        const char* figur;
+        TLage lage;
+    };
+    const std::vector<int> kopf = {1, 2, 3};
+    const TPaar paare[] = {
+        {kopf, "G\xC3\xBCltig bis:", "15.12.2036", TLage::Rechts},
+        {kopf, "Geb\xC3\xA4udetyp", "Einfamilienhaus", TLage::Rechts},
+        {kopf, "Adresse", "Lindenweg", TLage::Rechts},
+        {kopf, "Geb\xC3\xA4udeteil", "ganzes Geb\xC3\xA4ude", TLage::Rechts},
+        {kopf, "Baujahr Geb\xC3\xA4ude", "1978", TLage::Rechts},
+        {kopf, "Baujahr Anlagentechnik", "2004", TLage::Rechts},
+        {kopf, "Anzahl Wohnungen", "2", TLage::Rechts},
+        {kopf, "Geb\xC3\xA4udenutzfl\xC3\xA4" "che (A_N)", "187 m\xC2\xB2", TLage::Rechts},
+        {{1, 2, 3, 7}, "Datum", "16.12.2026", TLage::Ueber},
+        {{4}, "Prim\xC3\xA4renergiebedarf Geb\xC3\xA4ude Ist-Wert", "183,6", TLage::Rechts},
+        {{4}, "Anforderungswert", "140,0", TLage::Rechts},
+        {{4}, "Ist-Wert H'T", "0,62", TLage::Rechts},
+        {{4}, "Anforderungswert", "0,55", TLage::Rechts},
+        {{4}, "Energietr\xC3\xA4ger", "Erdgas H", TLage::Unter},
+        {{4}, "Heizung", "41,0", TLage::Unter},
+        {{4}, "Warmwasser", "81,0", TLage::Unter},
+        {{4}, "Hilfsger\xC3\xA4te", "121,0", TLage::Unter},
+        {{4}, "Gesamt", "161,0", TLage::Unter},
+        {{5, 9}, "Energietr\xC3\xA4ger", "Erdgas H", TLage::Unter},
+        {{5}, "von", "01.01.2000", TLage::Unter},
+        {{5}, "bis", "31.12.2000", TLage::Unter},
+        {{5}, "Verbrauch [kWh]", "13", TLage::Unter},
+        {{5}, "Anteil WW", "14", TLage::Unter},
+        {{5}, "Klima", "15,00", TLage::Unter},
+        {{5}, "Heizung", "16,0", TLage::Unter},
+        {{5}, "WW", "17,0", TLage::Unter},
+        {{5}, "Kennwert", "18,0", TLage::Unter},
+        {{9}, "von", "01.01.2004", TLage::Unter},
+        {{9}, "bis", "31.12.2004", TLage::Unter},
+        {{9}, "Verbrauch [kWh]", "53", TLage::Unter},
+        {{9}, "Kennwert", "58,0", TLage::Unter},
+        {{5, 9}, "Durchschnitt", "131,7", TLage::Rechts},
+        {{7, 8, 9}, "Adresse", "Lindenweg", TLage::Rechts},
+        {{7, 8}, "Geb\xC3\xA4udetyp", "Einfamilienhaus", TLage::Rechts},
+        {{7}, "Bau- oder Anlagenteile", "Bauteil 1", TLage::Unter},
+        {{7}, "Ma\xC3\x9Fnahmenbeschreibung", "Ma\xC3\x9Fnahme 1", TLage::Unter},
+        {{7}, "Nr.", "1", TLage::Unter},
+        {{8}, "Bau- oder Anlagenteile", "Bauteil 9", TLage::Unter},
+        {{8}, "Ma\xC3\x9Fnahmenbeschreibung", "Ma\xC3\x9Fnahme 9", TLage::Unter},
+        {{7}, "Modernisierung gem\xC3\xA4\xC3\x9F Nummern:", "1, 2", TLage::Rechts},
+        {{7}, "Prim\xC3\xA4renergiebedarf [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "120,0", TLage::Rechts},
+        {{7}, "Endenergiebedarf [kWh/(m\xC2\xB2\xC2\xB7" "a)]", "100,0", TLage::Rechts},
+        {{7}, "CO2-Emissionen [kg/(m\xC2\xB2\xC2\xB7" "a)]", "30,0", TLage::Rechts},
+        {{7}, "Ist-Zustand", "120,0", TLage::Unter},
+        {{7}, "Variante 1", "90,0", TLage::Unter},
+        {{7}, "Variante 1", "1, 2", TLage::Ueber},
+        {{7}, "Variante 2", "80,0", TLage::Unter},
+        {{7}, "%", "25", TLage::Unter},
+        {{7}, "%", "33", TLage::Unter},
+    };
+    std::map<int, bool> gesehen;
+    for (int satz : {10, 20}) {
+        SCOPED_TRACE(satz);
+        ASSERT_TRUE(F->PDFAusgabe(satz));
+        const auto seiten = certprint_test::Seitenwoerter(Ziel);
+        ASSERT_FALSE(seiten.empty());
+        for (const auto& seite : seiten) {
+            const std::string text = Seitentext(seite);
+            const int nr = Vorlagenseite(text);
+            gesehen[nr] = true;
+            for (const TPaar& p : paare)
+                if (std::find(p.seiten.begin(), p.seiten.end(), nr) != p.seiten.end())
+                    EXPECT_TRUE(certprint_test::Beieinander(seite, p.label, p.figur, p.lage))
+                        << "page " << nr << ": " << p.label << " / " << p.figur << "\n" << text;
+        }
+    }
+    for (int nr = 1; nr <= 9; ++nr) EXPECT_TRUE(gesehen[nr]) << nr;
+    for (const std::string& m : Meldungen()) ADD_FAILURE() << m;
+}
+
 TEST_F(PdfAusgabe, ThePagesOfEachOutput)
 {
     struct TFall

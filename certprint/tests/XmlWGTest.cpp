@@ -3,6 +3,7 @@
 
 #include "CertprintTestHilfen.h"
 
+#include "bindung/Archivsatz.h"
 #include "bindung/Bindung.h"
 #include "controls/TEingabeGrid.h"
 #include "dienste/TVexaCommons.h"
@@ -226,6 +227,31 @@ TEST_F(XmlWG, TheImportFollowsTheElementMap)
     // The import fills no seal parameter edits.
     EXPECT_EQ(Text("tbQP_Ist"), "");
     EXPECT_TRUE(boxen.Shown().empty());
+}
+
+// The import's record holds what the form takes from the file: each of its keys reads back
+// with its value from the archive the form saves after the import.
+TEST_F(XmlWG, TheImportsRecordHoldsWhatTheFormTakes)
+{
+    TModalHandler boxen;
+    const TArchivsatz satz = XmlSatzWGLesen(Xml(Dokument));
+    ASSERT_EQ(satz.Fehler, "");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(Xml(Dokument), rwmRead)) << F->LetzterLesefehler;
+    const std::string datei = Basis.Datei("import.lumo");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    const TArchivsatz archiv = ArchivsatzWGLesen(datei);
+    EXPECT_GT(satz.Eintraege().size(), 500u);
+    for (const auto& e : satz.Eintraege()) {
+        const std::string* w = archiv.Wert(e.Sektion, e.Schluessel);
+        ASSERT_NE(w, nullptr) << e.Schluessel;
+        EXPECT_EQ(*w, e.Wert) << e.Schluessel;
+    }
+    ASSERT_NE(satz.Wert("Allgemeine_Angaben", "AN"), nullptr);
+    EXPECT_EQ(*satz.Wert("Allgemeine_Angaben", "AN"), "123,45");
+    // A file that does not parse gives its message and no value.
+    const TArchivsatz kaputt = XmlSatzWGLesen(Xml("<certificate><building>"));
+    EXPECT_NE(kaputt.Meldung.find("Fehler beim Lesen der XML-Datei."), std::string::npos);
+    EXPECT_TRUE(kaputt.Eintraege().empty());
 }
 
 TEST_F(XmlWG, OnlyThreeFinalEnergyRowsAreRead)

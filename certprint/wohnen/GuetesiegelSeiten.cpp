@@ -70,6 +70,16 @@ void TForm1WG::PDFBewertungsbildZeichnen(TPdfKit& pdf, int bewertung, double x, 
     pdf.DrawScaledImage(x, y, 0.03);
 }
 
+std::string TForm1WG::FehlendesBewertungsbild() const
+{
+    for (const char* k : Druckknoepfe) {
+        const std::string datei = Programmordner + "Vorlagen/" + k;
+        gdi::TBild b;
+        if (gdi::BildLesen(datei.c_str(), b) != gdi::TBildErgebnis::Gelesen) return datei;
+    }
+    return "";
+}
+
 bool TForm1WG::AddMaskedImageToTempFile(const std::string& bild, const std::string& arbeitsdatei, bool ueberlagern)
 {
     gdi::TBild neu;

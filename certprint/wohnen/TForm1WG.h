@@ -34,6 +34,7 @@ class TTabSheet;
 
 namespace certprint {
 
+class TArchivsatz;
 class TFileDrop;
 class TKennwortablage;
 class TIniFile;
@@ -100,6 +101,9 @@ public:
     // LetzterLesefehler, a compare found a difference, a write could not write the file
     // (and said so). A read of a ".xml" file is the XML import.
     bool ArchivLesenSchreiben(const std::string& datei, int mode);
+    // The key table's pass of the form over ini (a read: over the record the file was read
+    // into); nur: only the keys of that record. False with the stopping message in fehler.
+    bool Durchlauf(TIniFile* ini, int mode, const TArchivsatz* nur, std::string& fehler);
     bool RWControlVarianten(TIniFile* ini, int mode, const std::string& section, const std::string& basis,
                             const std::string& suffix, TEdit* ist, TEdit* v1, TEdit* v2, int kind);
     // The seal's variant envelope grid (suffix "_1"/"_2") and plant grid, with their refreshes.
@@ -116,9 +120,9 @@ public:
     bool SpeichernAbfrage(bool fragen);
     // True when the form was written to the file chosen.
     bool MenueSpeichernUnter();
-    // The XML interface file read into the form (wohnen/TForm1WGXml.cpp).
+    // The XML interface file read into the form (wohnen/TForm1WGXml.cpp): read into a
+    // record of the archive's keys, which the form then binds.
     bool XmlImportWG(const std::string& datei, int mode);
-    void XmlVarianteLesen(const std::string& variante, int spalte, int mode);
     // A consumption cell also of the rows below the grid's 25, which the file keeps.
     std::string VerbrauchZelle(int col, int row) const;
     void VerbrauchZelleSetzen(int col, int row, const std::string& text);
@@ -253,6 +257,9 @@ public:
     // a quantity on one line (existing at the field, the variants at x + d1 and x + d2); one
     // variant's page; the pictogram's 8-bit overlays and its drawing, each with its message.
     void PDFBewertungsbildZeichnen(TPdfKit& pdf, int bewertung, double x, double y);
+    // The seal pages' rating pictures of the program folder: the first that cannot be read
+    // (empty: all can).
+    std::string FehlendesBewertungsbild() const;
     void PDFWertPfeilZeichnen(TPdfKit& pdf, const std::string& basis, const std::string& bild, double wert, bool links,
                               bool beschriftungZuerst, bool schwarz, const std::string& beschriftung);
     void QSWertzeileSchreiben(TPdfKit& pdf, const std::string& feld, double d2, double d1, const std::string& ist,
@@ -336,6 +343,18 @@ const std::vector<std::string>& QSWarmwassersysteme();
 
 // The carriers of the drop-down lists of the energy grids, in their order.
 const std::vector<std::string>& Energietraegerliste();
+
+// The residential archive or exchange file read into a record by the key table alone, with
+// its checks, as the form's read binds it (wohnen/TForm1WGArchiv.cpp).
+TArchivsatz ArchivsatzWGLesen(const std::string& datei);
+TArchivsatz ArchivsatzWGLesen(TIniFile& ini);
+// Where a control, held text or grid cell of the residential form is kept in the archive;
+// false for one the key table does not bind in every pass.
+bool ArchivortWG(const std::string& ziel, std::string& sektion, std::string& schluessel);
+bool ArchivortWG(const std::string& tabelle, int col, int row, std::string& sektion, std::string& schluessel);
+// An XML interface file read into a record of the residential archive's keys, in the
+// order of the import, with the values the form takes (wohnen/TForm1WGXml.cpp).
+TArchivsatz XmlSatzWGLesen(const std::string& datei);
 
 // The factory of the start: the residential or the non-residential form.
 TFormularFabrik FormularFabrik();

@@ -5,6 +5,7 @@
 
 #include "wohnen/TOpenLumoFile.h"
 
+#include "bindung/Archivsatz.h"
 #include "bindung/Bindung.h"
 #include "bindung/Schluesseltabelle.h"
 #include "dienste/Startwerte.h"
@@ -30,6 +31,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <tuple>
 
 namespace certprint {
 
@@ -465,26 +467,9 @@ void TForm1WG::RWGuetesiegelAnlage(TIniFile* ini, TEingabeGrid* grid, const std:
     }
 }
 
-bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
+bool TForm1WG::Durchlauf(TIniFile* ini, int mode, const TArchivsatz* nur, std::string& fehler)
 {
     TVexaCommons& v = VexaCommons();
-    // 1.
-    const std::string endung = datei.size() < 4 ? std::string(".lumo") : Kleinbuchstaben(datei.substr(datei.size() - 4));
-    if (mode == rwmRead && endung == ".xml") return XmlImportWG(datei, mode);
-    // 2. and 3.
-    if (mode == rwmRead) AktuelleArchivdatei = datei;
-    if (mode == rwmWrite && !DefekteArchivdatei.empty() && datei == DefekteArchivdatei) {
-        if (!TVexaCommons::DefekteArchivdateiBehalten(datei)) {
-            v.MyShowMessage("Die Archiv-Datei: " + datei + " kann nicht geschrieben werden");
-            return false;
-        }
-        DefekteArchivdatei.clear();
-    }
-    // The archive folder of the mode (the seal's one too) is made by its first write.
-    if (mode == rwmWrite && !Archivordner.empty() && datei.compare(0, Archivordner.size(), Archivordner) == 0)
-        ::mkdir(TVexaCommons::Dateiname(Archivordner).c_str(), 0700);
-    std::unique_ptr<TIniFile> ini;
-    if (mode != rwmClear) ini = std::make_unique<TIniFile>(datei, true);
 
     std::map<std::string, std::string*> texte = {
         {"InterfaceRelease", &InterfaceRelease},
@@ -511,10 +496,12 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
         if (g != GridEnergieVerbrauch || row > 45) return nullptr;
         return &VerbrauchWeitereZeilen[{col, row}];
     };
-    TArchivLauf lauf(v, ini.get(), mode, ziele);
+    TArchivLauf lauf(v, ini, mode, ziele);
+    lauf.Nur = nur;
     // A read is a file read: the seal's preconditions are checked once it is done.
+    // (A read of part of the form, the XML import's, leaves it as its caller set it.)
     const bool warLesen = DateiWirdGelesen;
-    if (mode == rwmRead) DateiWirdGelesen = true;
+    if (mode == rwmRead && !nur) DateiWirdGelesen = true;
     const bool siegelVorher = ArchivGecheckt(QSPassCheckBox);
     lauf.NachZeile = [&](int nr) {
         switch (nr) {
@@ -545,7 +532,7 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
         }
     };
     lauf.Eigene = [&](const TSchluesselzeile& z) {
-        TIniFile* d = ini.get();
+        TIniFile* d = ini;
         switch (z.Nr) {
         case 117:
             for (int r = 1; r <= 4; ++r) {
@@ -580,11 +567,44 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
         // 6. to 9.
         lauf.Binden(Schluesseltabelle(), 3, 124);
     } catch (const std::exception& f) {
-        // 11.
-        if (mode == rwmRead) LetzterLesefehler = f.what();
+        fehler = f.what();
         ergebnis = false;
     }
     DateiWirdGelesen = warLesen;
+    return ergebnis;
+}
+
+bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
+{
+    TVexaCommons& v = VexaCommons();
+    // 1.
+    const std::string endung = datei.size() < 4 ? std::string(".lumo") : Kleinbuchstaben(datei.substr(datei.size() - 4));
+    if (mode == rwmRead && endung == ".xml") return XmlImportWG(datei, mode);
+    // 2. and 3.
+    if (mode == rwmRead) AktuelleArchivdatei = datei;
+    if (mode == rwmWrite && !DefekteArchivdatei.empty() && datei == DefekteArchivdatei) {
+        if (!TVexaCommons::DefekteArchivdateiBehalten(datei)) {
+            v.MyShowMessage("Die Archiv-Datei: " + datei + " kann nicht geschrieben werden");
+            return false;
+        }
+        DefekteArchivdatei.clear();
+    }
+    // The archive folder of the mode (the seal's one too) is made by its first write.
+    if (mode == rwmWrite && !Archivordner.empty() && datei.compare(0, Archivordner.size(), Archivordner) == 0)
+        ::mkdir(TVexaCommons::Dateiname(Archivordner).c_str(), 0700);
+    // A read takes the file into a record first and binds the record to the form.
+    std::unique_ptr<TIniFile> ini;
+    TArchivsatz satz;
+    if (mode == rwmRead) {
+        satz = ArchivsatzWGLesen(datei);
+        ini = std::make_unique<TIniFile>(satz);
+    } else if (mode != rwmClear) {
+        ini = std::make_unique<TIniFile>(datei, true);
+    }
+    std::string fehler;
+    bool ergebnis = Durchlauf(ini.get(), mode, nullptr, fehler);
+    // 11.
+    if (!ergebnis && mode == rwmRead) LetzterLesefehler = fehler;
     // 12. The writes of the pass go into the file in one.
     if (ini && mode == rwmWrite) {
         try {
@@ -621,6 +641,107 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
         }
     }
     return ergebnis;
+}
+
+// --- the file as a record
+
+TArchivsatz ArchivsatzWGLesen(const std::string& datei)
+{
+    TIniFile ini(datei, true);
+    return ArchivsatzWGLesen(ini);
+}
+
+TArchivsatz ArchivsatzWGLesen(TIniFile& ini)
+{
+    TArchivsatz satz;
+    TArchivLauf lauf(satz, ini);
+    // The seal's keys are read when the file says it is a seal certificate, as the form's box says.
+    lauf.NachZeile = [&](int nr) {
+        if (nr != 5) return;
+        const std::string* wert = satz.Wert(Siegel, "IstGuetesiegelAusweis");
+        bool an = false;
+        lauf.Siegel = wert && JaNeinLesen(*wert, an) && an;
+    };
+    // The seal's tables, row by row as the form binds them.
+    lauf.Eigene = [&](const TSchluesselzeile& z) {
+        const auto zellen = [&](const std::vector<TSiegelzelle>& liste, const char* teil, const char* suffix) {
+            for (const TSiegelzelle& c : liste) satz.Lesen(ini, Siegel, SiegelSchluessel(c.Schluessel, teil, suffix), rwkText);
+        };
+        for (int r = 1; r <= 4; ++r) {
+            switch (z.Nr) {
+            case 117: zellen(TabelleA, Huellteile[r - 1], ""); break;
+            case 118: zellen(TabelleB, Huellteile[r - 1], "_1"); break;
+            case 119: zellen(TabelleB, Huellteile[r - 1], "_2"); break;
+            case 120: zellen(TabelleC[r - 1], Anlagenteile[r - 1], ""); break;
+            case 121: zellen(TabelleD[r - 1], Anlagenteile[r - 1], "_1"); break;
+            case 122: zellen(TabelleD[r - 1], Anlagenteile[r - 1], "_2"); break;
+            default: break;
+            }
+        }
+    };
+    try {
+        lauf.Binden(Schluesseltabelle(), 3, 124);
+    } catch (const std::exception& f) {
+        satz.Fehler = f.what();
+    }
+    return satz;
+}
+
+namespace {
+
+// The places of the controls, held texts and grid cells bound in every pass.
+struct TArchivorte
+{
+    std::map<std::string, std::pair<std::string, std::string>> Ziele;
+    std::map<std::tuple<std::string, int, int>, std::pair<std::string, std::string>> Zellen;
+};
+
+const TArchivorte& Archivorte()
+{
+    static const TArchivorte orte = [] {
+        TArchivorte o;
+        for (const TSchluesselzeile& z : Schluesseltabelle()) {
+            if (!z.Sektion || (z.Pass != P::Immer && z.Pass != P::IstImmer)) continue;
+            const std::string sek = z.Sektion;
+            switch (z.Art) {
+            case A::Steuerelement:
+            case A::Text: o.Ziele[z.Ziel] = {sek, z.Schluessel}; break;
+            case A::Varianten:
+                if (z.Ziel) o.Ziele[z.Ziel] = {sek, std::string(z.Schluessel) + z.Suffix};
+                if (z.Pass == P::Immer && z.Ziel1) o.Ziele[z.Ziel1] = {sek, std::string(z.Schluessel) + "_1"};
+                if (z.Pass == P::Immer && z.Ziel2) o.Ziele[z.Ziel2] = {sek, std::string(z.Schluessel) + "_2"};
+                break;
+            case A::Spalte:
+                for (int r = z.Von; r <= z.Bis; ++r)
+                    o.Zellen[{z.Ziel, z.Spalte, r}] = {sek, std::string(z.Schluessel) + "_" + std::to_string(r)};
+                break;
+            case A::Zelle: o.Zellen[{z.Ziel, z.Spalte, z.Von}] = {sek, z.Schluessel}; break;
+            case A::Eigene: break;
+            }
+        }
+        return o;
+    }();
+    return orte;
+}
+
+} // namespace
+
+bool ArchivortWG(const std::string& ziel, std::string& sektion, std::string& schluessel)
+{
+    const auto& o = Archivorte().Ziele;
+    const auto it = o.find(ziel);
+    if (it == o.end()) return false;
+    std::tie(sektion, schluessel) = it->second;
+    return true;
+}
+
+bool ArchivortWG(const std::string& tabelle, int col, int row, std::string& sektion, std::string& schluessel)
+{
+    const auto& o = Archivorte().Zellen;
+    const auto it = o.find({tabelle, col, row});
+    if (it == o.end()) return false;
+    std::tie(sektion, schluessel) = it->second;
+    return true;
 }
 
 // --- open, read and save

@@ -416,6 +416,13 @@ bool TForm1WG::PDFAusgabe(int seitensatz)
             return false;
         }
 
+    // A seal page without its ratings would be a wrong certificate: no output without the pictures.
+    if (Gewaehlt(QSPassCheckBox)) {
+        if (const std::string fehlt = FehlendesBewertungsbild(); !fehlt.empty()) {
+            v.MyShowMessage("Zugriff auf Graphik f\xFCr [Bewertung] nicht m\xF6glich!\n" + fehlt);
+            return false;
+        }
+    }
     if (!v.LoadCoor(Programmordner + "Vorlagen/coor.ovr")) return false;
 
     // The target.

@@ -3,6 +3,7 @@
 
 #include "wohnen/TForm1WG.h"
 
+#include "bindung/Archivsatz.h"
 #include "bindung/Bindung.h"
 #include "dienste/TVexaCommons.h"
 #include "dienste/Zahlen.h"
@@ -76,78 +77,150 @@ const std::pair<const char*, int> VerbrauchSpalten[] = {
     {"climate_factor", 2}, {"specific_value_heating", 2}, {"specific_value_dhw", 2},
 };
 
+// The import's record: each value under the archive key of the control, held text or cell
+// the import fills, in the import's order.
+class TXmlSatz
+{
+public:
+    explicit TXmlSatz(TArchivsatz& s) : Satz(s) {}
+    void Ziel(const std::string& ziel, const std::string& wert)
+    {
+        std::string sek, key;
+        if (!ArchivortWG(ziel, sek, key)) throw std::logic_error("XML-Import: kein Archivschl\xFCssel f\xFCr " + ziel);
+        Satz.Setzen(sek, key, wert);
+    }
+    void Zelle(const std::string& tabelle, int col, int row, const std::string& wert)
+    {
+        std::string sek, key;
+        if (!ArchivortWG(tabelle, col, row, sek, key))
+            throw std::logic_error("XML-Import: kein Archivschl\xFCssel f\xFCr " + tabelle);
+        Satz.Setzen(sek, key, wert);
+    }
+    std::string Wert(const std::string& ziel) const
+    {
+        std::string sek, key;
+        const std::string* w = ArchivortWG(ziel, sek, key) ? Satz.Wert(sek, key) : nullptr;
+        return w ? *w : std::string();
+    }
+    std::string Zellwert(const std::string& tabelle, int col, int row) const
+    {
+        std::string sek, key;
+        const std::string* w = ArchivortWG(tabelle, col, row, sek, key) ? Satz.Wert(sek, key) : nullptr;
+        return w ? *w : std::string();
+    }
+
+private:
+    TArchivsatz& Satz;
+};
+
+// The first child of that name, or an empty element; a missing parent has none.
+const TXmlElement* Kind(const TXmlElement* eltern, const std::string& name)
+{
+    static const TXmlElement leer;
+    const TXmlElement* k = eltern ? eltern->ErstesKind(name) : nullptr;
+    return k ? k : &leer;
+}
+
+std::vector<const TXmlElement*> Kinder(const TXmlElement* eltern, const std::string& name)
+{
+    return eltern ? eltern->AlleKinder(name) : std::vector<const TXmlElement*>{};
+}
+
+std::string Typisiert(const TXmlElement* eltern, const std::string& name, int typ)
+{
+    return TVexaCommons::XmlWertTypisiert(Kind(eltern, name)->Text, typ);
+}
+
+std::string JaNein(const TXmlElement* eltern, const std::string& name)
+{
+    return Kind(eltern, name)->Text == "true" ? "1" : "0";
+}
+
+void Felder(TXmlSatz& satz, const TXmlElement* eltern, const TXmlFeld* anfang, const TXmlFeld* ende)
+{
+    for (const TXmlFeld* f = anfang; f != ende; ++f)
+        satz.Ziel(f->Ziel, f->Kind == rwkText ? Typisiert(eltern, f->Element, f->Typ) : JaNein(eltern, f->Element));
+}
+
+template <size_t N>
+void Felder(TXmlSatz& satz, const TXmlElement* eltern, const TXmlFeld (&liste)[N])
+{
+    Felder(satz, eltern, liste, liste + N);
+}
+
+// The comparison column of a variant (2 or 4) and its savings beside it.
+void Variante(TXmlSatz& satz, const TXmlElement* modernisierung, const std::string& variante, int spalte)
+{
+    // A variant that is missing empties its columns.
+    const TXmlElement* e = Kind(modernisierung, variante);
+    std::string nummern;
+    for (const TXmlElement* n : Kinder(Kind(e, "recommended_measures"), "measure_number"))
+        nummern += (nummern.empty() ? "" : ", ") + n->Text;
+    satz.Zelle("GridModVergleich", spalte, 1, nummern);
+    const char* werte[] = {"q_P", "q_E", "CO2"};
+    for (int r = 2; r <= 4; ++r) {
+        satz.Zelle("GridModVergleich", spalte, r, Typisiert(e, werte[r - 2], 2));
+        satz.Zelle("GridModVergleich", spalte + 1, r, Typisiert(e, std::string(werte[r - 2]) + "_savings", 2));
+    }
+}
+
 bool XmlGecheckt(TCheckBox* b) { return b && b->GetCheck() == BF_CHECKED; }
 
 } // namespace
 
-bool TForm1WG::XmlImportWG(const std::string& datei, int mode)
+TArchivsatz XmlSatzWGLesen(const std::string& datei)
 {
-    TVexaCommons& v = VexaCommons();
-    // 1. The reader has shown why it could not load the file; the read reports nothing more.
-    if (!v.ReadXmlFile(datei)) {
-        LetzterLesefehler.clear();
-        return false;
+    TArchivsatz ergebnis;
+    // 1.
+    exchange::TXmlDokument dok;
+    if (!dok.Laden(datei) || !dok.Wurzel()) {
+        ergebnis.Meldung = TVexaCommons::XmlLesefehler(dok.Fehler());
+        return ergebnis;
     }
-    const auto felder = [&](const TXmlElement* eltern, const auto& liste) {
-        for (const TXmlFeld& f : liste)
-            v.RWControlXmlTyped(eltern, mode, f.Element, dynamic_cast<TControl*>(Feld(f.Ziel)), f.Kind, f.Typ);
-    };
-    // 2.
+    TXmlSatz satz(ergebnis);
+    const TXmlElement* wurzel = dok.Wurzel();
     try {
         // 3.
-        const TXmlElement* allgemein = v.GetNode(nullptr, "general_data");
-        const TXmlElement* gebaeude = v.GetNode(nullptr, "building");
-        const TXmlElement* aussteller = v.GetNode(nullptr, "issuer");
-        const TXmlElement* bedarf = v.GetNode(nullptr, "energy_demand");
-        const TXmlElement* verbrauch = v.GetNode(nullptr, "energy_consumption");
-        const TXmlElement* modernisierung = v.GetNode(nullptr, "modernisation");
+        const TXmlElement* allgemein = Kind(wurzel, "general_data");
+        const TXmlElement* gebaeude = Kind(wurzel, "building");
+        const TXmlElement* aussteller = Kind(wurzel, "issuer");
+        const TXmlElement* bedarf = Kind(wurzel, "energy_demand");
+        const TXmlElement* verbrauch = Kind(wurzel, "energy_consumption");
+        const TXmlElement* modernisierung = Kind(wurzel, "modernisation");
         // 4.
-        v.RWStringXml(allgemein, mode, "software_name", SoftwareText);
-        v.RWControlXmlTyped(allgemein, mode, "ce_date", Erstellungsdatum, rwkText, 3);
-        v.RWControlXmlTyped(allgemein, mode, "valid_until", GueltigBis, rwkText, 3);
-        InterfaceRelease = "3.0.0";
-        felder(allgemein, AllgemeinFelder);
-        // 5. No value of a variant is read outside the comparison grid.
-        if (XmlGecheckt(QSPassCheckBox)) {
-            QSPassCheckBox->Uncheck();
-            QSPassCheckBoxClick();
-        }
-        // 6.
-        felder(gebaeude, GebaeudeFelder);
-        v.RWStringXml(gebaeude, mode, "buildling_image_file", GebaeudefotoPfad);
-        v.RWControlXml(allgemein, mode, "data_by_issuer", cbAussteller, rwkCheckBox);
-        v.RWControlXml(allgemein, mode, "data_by_owner", cbEigentuemer, rwkCheckBox);
-        felder(aussteller, AusstellerFelder);
-        v.RWStringXml(aussteller, mode, "logo_file", AusstellerLogoPfad);
-        v.RWStringXml(aussteller, mode, "signature_file", AusstellerUnterschriftPfad);
+        satz.Ziel("SoftwareText", Kind(allgemein, "software_name")->Text);
+        satz.Ziel("Erstellungsdatum", Typisiert(allgemein, "ce_date", 3));
+        satz.Ziel("GueltigBis", Typisiert(allgemein, "valid_until", 3));
+        satz.Ziel("InterfaceRelease", "3.0.0");
+        Felder(satz, allgemein, AllgemeinFelder);
+        // 6. (5., the seal mode switched off, is the form's.)
+        Felder(satz, gebaeude, GebaeudeFelder);
+        satz.Ziel("GebaeudefotoPfad", Kind(gebaeude, "buildling_image_file")->Text);
+        satz.Ziel("cbAussteller", JaNein(allgemein, "data_by_issuer"));
+        satz.Ziel("cbEigentuemer", JaNein(allgemein, "data_by_owner"));
+        Felder(satz, aussteller, AusstellerFelder);
+        const std::string logo = Kind(aussteller, "logo_file")->Text;
+        const std::string unterschrift = Kind(aussteller, "signature_file")->Text;
+        satz.Ziel("AusstellerLogoPfad", logo);
+        satz.Ziel("AusstellerUnterschriftPfad", unterschrift);
         // 7.
-        if (mode == rwmRead) {
-            Aussteller_AusgabeART->SetCheck(AusstellerLogoPfad.empty() ? BF_UNCHECKED : BF_CHECKED);
-            cbUnterschrift->SetCheck(AusstellerUnterschriftPfad.empty() ? BF_UNCHECKED : BF_CHECKED);
-        }
-        // 8.
-        // The areas are numbers of the interface file (a point as decimal separator).
-        v.RWControlXmlTyped(gebaeude, mode, "area", AN, rwkText, 2);
-        v.RWControlXmlTyped(gebaeude, mode, "livingArea", Edit("tbWohnflaeche_Ist"), rwkText, 2);
-        felder(bedarf, BedarfFelder);
-        felder(v.GetNode(bedarf, "renewable_energy"), ErneuerbarFelder);
-        felder(v.GetNode(bedarf, "airing_concept"), LueftungFelder);
+        satz.Ziel("Aussteller_AusgabeART", logo.empty() ? "0" : "1");
+        satz.Ziel("cbUnterschrift", unterschrift.empty() ? "0" : "1");
+        // 8. The areas are numbers of the interface file (a point as decimal separator).
+        satz.Ziel("AN", Typisiert(gebaeude, "area", 2));
+        satz.Ziel("tbWohnflaeche_Ist", Typisiert(gebaeude, "livingArea", 2));
+        Felder(satz, bedarf, BedarfFelder);
+        Felder(satz, Kind(bedarf, "renewable_energy"), ErneuerbarFelder);
+        Felder(satz, Kind(bedarf, "airing_concept"), LueftungFelder);
         // 9. The demand rows; a row whose figures do not add up stops the import.
-        const std::vector<const TXmlElement*> endenergie = v.GetAllNodes(bedarf, "final_energy");
+        const std::vector<const TXmlElement*> endenergie = Kinder(bedarf, "final_energy");
+        const char* spalten[] = {"demand_heating", "demand_dhw", "demand_aux"};
         for (int r = 1; r <= 3; ++r) {
             const TXmlElement* e = r <= static_cast<int>(endenergie.size()) ? endenergie[static_cast<size_t>(r - 1)] : nullptr;
-            std::string traeger;
-            if (e) {
-                std::string code;
-                v.GetNodeValueStr(e, "energy_source", code);
-                v.GetXMLEnergyType(code, traeger);
-            }
-            if (mode == rwmRead) GridEnergieBedarf->SetCell(0, r, traeger.c_str());
-            const char* spalten[] = {"demand_heating", "demand_dhw", "demand_aux"};
-            for (int c = 1; c <= 3; ++c) v.RWGridCellXml(e, mode, spalten[c - 1], GridEnergieBedarf, c, r, 2);
-            if (mode != rwmRead) continue;
+            satz.Zelle("GridEnergieBedarf", 0, r, e ? TVexaCommons::XmlEnergietraeger(Kind(e, "energy_source")->Text) : "");
+            for (int c = 1; c <= 3; ++c) satz.Zelle("GridEnergieBedarf", c, r, e ? Typisiert(e, spalten[c - 1], 2) : "");
             if (!e) {
-                GridEnergieBedarf->SetCell(4, r, "");
+                satz.Zelle("GridEnergieBedarf", 4, r, "");
                 continue;
             }
             // An empty figure is left empty and counts nothing; the total is written as the
@@ -156,84 +229,95 @@ bool TForm1WG::XmlImportWG(const std::string& datei, int mode)
             bool eine = false;
             for (int c = 1; c <= 3; ++c) {
                 double wert = 0;
-                const std::string t = GridEnergieBedarf->GetCell(c, r);
-                if (v.IsEmptyString(t)) continue;
+                const std::string t = satz.Zellwert("GridEnergieBedarf", c, r);
+                if (t.find_first_not_of(' ') == std::string::npos) continue;
                 eine = true;
                 if (!DeutscheZahlLesen(t, wert))
                     throw std::runtime_error("Fehler beim Lesen der XML-Datei: final_energy " + std::to_string(r) +
                                              ", Element " + spalten[c - 1] + ": \"" + t + "\" ist keine Zahl.");
                 summe += wert;
             }
-            GridEnergieBedarf->SetCell(4, r, eine ? FormatFloat("##0.0", summe).c_str() : "");
+            satz.Zelle("GridEnergieBedarf", 4, r, eine ? FormatFloat("##0.0", summe) : "");
         }
         // 10.
-        const TXmlElement* heizungWW = v.GetNode(verbrauch, "heating_dhw");
-        v.RWControlXmlTyped(heizungWW, mode, "specific_value", qVerbrauch, rwkText, 2);
-        v.RWControlXml(heizungWW, mode, "contains_dhw", rbEVWWenthalten, rwkRadioButton);
-        if (mode == rwmRead) rbEVWWnichtEnthalten->SetCheck(XmlGecheckt(rbEVWWenthalten) ? BF_UNCHECKED : BF_CHECKED);
-        v.RWControlXml(verbrauch, mode, "building_is_cooled", cbEVKuehlung, rwkCheckBox);
-        const std::vector<const TXmlElement*> daten = v.GetAllNodes(heizungWW, "data");
-        for (int r = 1; r <= 45 && mode == rwmRead; ++r) {
+        const TXmlElement* heizungWW = Kind(verbrauch, "heating_dhw");
+        satz.Ziel("qVerbrauch", Typisiert(heizungWW, "specific_value", 2));
+        satz.Ziel("rbEVWWenthalten", JaNein(heizungWW, "contains_dhw"));
+        satz.Ziel("cbEVKuehlung", JaNein(verbrauch, "building_is_cooled"));
+        const std::vector<const TXmlElement*> daten = Kinder(heizungWW, "data");
+        for (int r = 1; r <= 45; ++r) {
             const TXmlElement* e = r <= static_cast<int>(daten.size()) ? daten[static_cast<size_t>(r - 1)] : nullptr;
-            std::string t;
-            if (e) {
-                std::string code;
-                v.GetNodeValueStr(e, "energy_source", code);
-                v.GetXMLEnergyType(code, t);
-            }
-            VerbrauchZelleSetzen(0, r, t);
-            for (int c = 1; c <= 7; ++c) {
-                t.clear();
-                if (e) v.GetNodeValueStrTyped(e, VerbrauchSpalten[c - 1].first, t, VerbrauchSpalten[c - 1].second);
-                VerbrauchZelleSetzen(c, r, t);
-            }
+            satz.Zelle("GridEnergieVerbrauch", 0, r, e ? TVexaCommons::XmlEnergietraeger(Kind(e, "energy_source")->Text) : "");
+            for (int c = 1; c <= 7; ++c)
+                satz.Zelle("GridEnergieVerbrauch", c, r,
+                           e ? Typisiert(e, VerbrauchSpalten[c - 1].first, VerbrauchSpalten[c - 1].second) : "");
             // The total counts a figure that is no number as 0.
-            VerbrauchZelleSetzen(8, r,
-                                 e ? FormatFloat("##0.0", TextAlsZahl(VerbrauchZelle(6, r)) +
-                                                                  TextAlsZahl(VerbrauchZelle(7, r)))
-                                   : std::string());
+            satz.Zelle("GridEnergieVerbrauch", 8, r,
+                       e ? FormatFloat("##0.0", TextAlsZahl(satz.Zellwert("GridEnergieVerbrauch", 6, r)) +
+                                                    TextAlsZahl(satz.Zellwert("GridEnergieVerbrauch", 7, r)))
+                         : std::string());
         }
         // 11.
-        v.RWControlXml(modernisierung, mode, "recommendations_possible", rbModMoeglich, rwkRadioButton);
-        if (mode == rwmRead) rbModNichtMoeglich->SetCheck(XmlGecheckt(rbModMoeglich) ? BF_UNCHECKED : BF_CHECKED);
-        const std::vector<const TXmlElement*> tipps = v.GetAllNodes(modernisierung, "recommendation");
+        satz.Ziel("rbModMoeglich", JaNein(modernisierung, "recommendations_possible"));
+        const std::vector<const TXmlElement*> tipps = Kinder(modernisierung, "recommendation");
         for (int r = 1; r <= 32; ++r) {
             const TXmlElement* e = r <= static_cast<int>(tipps.size()) ? tipps[static_cast<size_t>(r - 1)] : nullptr;
-            v.RWGridCellXml(e, mode, "building_part", GridModTipps, 1, r, 0);
-            v.RWGridCellXml(e, mode, "description", GridModTipps, 2, r, 0);
+            satz.Zelle("GridModTipps", 1, r, e ? Kind(e, "building_part")->Text : "");
+            satz.Zelle("GridModTipps", 2, r, e ? Kind(e, "description")->Text : "");
         }
         // 12.
-        if (mode == rwmRead) {
-            GridModVergleich->SetCell(1, 2, qP->GetCaption().c_str());
-            GridModVergleich->SetCell(1, 3, qE->GetCaption().c_str());
-            GridModVergleich->SetCell(1, 4, CO2->GetCaption().c_str());
-        }
-        XmlVarianteLesen("variant1", 2, mode);
-        XmlVarianteLesen("variant2", 4, mode);
+        satz.Zelle("GridModVergleich", 1, 2, satz.Wert("qP"));
+        satz.Zelle("GridModVergleich", 1, 3, satz.Wert("qE"));
+        satz.Zelle("GridModVergleich", 1, 4, satz.Wert("CO2"));
+        Variante(satz, modernisierung, "variant1", 2);
+        Variante(satz, modernisierung, "variant2", 4);
     } catch (const std::exception& f) {
         // 13. A stop part-way is a failed read, so that no archive is written from half a form.
-        if (mode == rwmRead) LetzterLesefehler = f.what();
+        ergebnis.Fehler = f.what();
+    }
+    return ergebnis;
+}
+
+bool TForm1WG::XmlImportWG(const std::string& datei, int mode)
+{
+    TVexaCommons& v = VexaCommons();
+    // 1. The file is read into the record; one that cannot be read is told, and the read
+    // reports nothing more.
+    const TArchivsatz satz = XmlSatzWGLesen(datei);
+    if (!satz.Meldung.empty()) {
+        v.MyShowMessage(satz.Meldung);
+        LetzterLesefehler.clear();
+        return false;
+    }
+    // 5. No value of a variant is read outside the comparison grid.
+    if (XmlGecheckt(QSPassCheckBox)) {
+        QSPassCheckBox->Uncheck();
+        QSPassCheckBoxClick();
+    }
+    if (mode != rwmRead) {
+        InterfaceRelease = "3.0.0";
+        return true;
+    }
+    // The form takes the keys the import filled and leaves every other as it is.
+    TIniFile quelle(satz);
+    std::string fehler;
+    const bool gebunden = Durchlauf(&quelle, rwmRead, &satz, fehler);
+    // 12. The actual state of the comparison as the edits took it.
+    if (gebunden && satz.Fehler.empty()) {
+        GridModVergleich->SetCell(1, 2, qP->GetCaption().c_str());
+        GridModVergleich->SetCell(1, 3, qE->GetCaption().c_str());
+        GridModVergleich->SetCell(1, 4, CO2->GetCaption().c_str());
+    }
+    if (!gebunden) {
+        LetzterLesefehler = fehler;
+        return false;
+    }
+    if (!satz.Fehler.empty()) {
+        LetzterLesefehler = satz.Fehler;
         return false;
     }
     // 14.
     return true;
-}
-
-void TForm1WG::XmlVarianteLesen(const std::string& variante, int spalte, int mode)
-{
-    if (mode != rwmRead) return;
-    TVexaCommons& v = VexaCommons();
-    const TXmlElement* e = v.GetNode(v.GetNode(nullptr, "modernisation"), variante);
-    if (!e) return;
-    std::string nummern;
-    for (const TXmlElement* n : v.GetAllNodes(v.GetNode(e, "recommended_measures"), "measure_number"))
-        nummern += (nummern.empty() ? "" : ", ") + n->Text;
-    GridModVergleich->SetCell(spalte, 1, nummern.c_str());
-    const char* werte[] = {"q_P", "q_E", "CO2"};
-    for (int r = 2; r <= 4; ++r) {
-        v.RWGridCellXml(e, mode, werte[r - 2], GridModVergleich, spalte, r, 2);
-        v.RWGridCellXml(e, mode, std::string(werte[r - 2]) + "_savings", GridModVergleich, spalte + 1, r, 2);
-    }
 }
 
 } // namespace certprint

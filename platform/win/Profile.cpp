@@ -3,12 +3,14 @@
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -17,13 +19,9 @@ using Zeilen = std::vector<std::string>;
 
 enum class Laden { Gelesen, Fehlt, Fehler };
 
-Laden Lesen(const char* file, Zeilen& zeilen)
+void ZeilenAus(const std::string& inhalt, Zeilen& zeilen)
 {
     zeilen.clear();
-    std::string inhalt;
-    const int e = ReadWholeFile(file, inhalt);
-    if (e) return e == ENOENT ? Laden::Fehlt : Laden::Fehler;
-
     size_t start = 0;
     while (start < inhalt.size()) {
         size_t ende = inhalt.find('\n', start);
@@ -33,18 +31,29 @@ Laden Lesen(const char* file, Zeilen& zeilen)
         zeilen.emplace_back(inhalt, start, laenge);
         start = ende + 1;
     }
+}
+
+Laden Lesen(const char* file, Zeilen& zeilen)
+{
+    zeilen.clear();
+    std::string inhalt;
+    const int e = ReadWholeFile(file, inhalt);
+    if (e) return e == ENOENT ? Laden::Fehlt : Laden::Fehler;
+    ZeilenAus(inhalt, zeilen);
     return Laden::Gelesen;
 }
 
-bool Schreiben(const char* file, const Zeilen& zeilen)
+std::string Text(const Zeilen& zeilen)
 {
     std::string inhalt;
     for (const auto& z : zeilen) {
         inhalt += z;
         inhalt += "\r\n";
     }
-    return AtomicSave(file, inhalt);
+    return inhalt;
 }
+
+bool Schreiben(const char* file, const Zeilen& zeilen) { return AtomicSave(file, Text(zeilen)); }
 
 std::string_view Trim(std::string_view s)
 {
@@ -54,12 +63,20 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
+// Cp1252ToLower as a table: the searches of a held file compare every name they pass.
+const std::array<unsigned char, 256> KleinTabelle = [] {
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = Cp1252ToLower(static_cast<unsigned char>(i));
+    return t;
+}();
+
+inline unsigned char Klein(char c) { return KleinTabelle[static_cast<unsigned char>(c)]; }
+
 bool GleichOhneFall(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (Cp1252ToLower(static_cast<unsigned char>(a[i])) != Cp1252ToLower(static_cast<unsigned char>(b[i])))
-            return false;
+        if (Klein(a[i]) != Klein(b[i])) return false;
     return true;
 }
 
@@ -358,10 +375,138 @@ DWORD GetPrivateProfileSection(const char* section, char* buf, DWORD size, const
     return ListeKopieren(section ? Sektionszeilen(zeilen, section, false) : std::vector<std::string>{}, buf, size);
 }
 
+namespace {
+
+// Names that compare without regard to case, found without a copy.
+struct OhneFallHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const
+    {
+        size_t h = 1469598103934665603ull;
+        for (char c : text) h = (h ^ Klein(c)) * 1099511628211ull;
+        return h;
+    }
+};
+struct OhneFallGleich
+{
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return GleichOhneFall(a, b); }
+};
+
+// Where the held lines keep their keys: the first section of each name with its line range
+// and the line of the first key of each name in it, which is what the searches over the
+// lines above find. Built from the lines when needed and kept up with the writes, so that
+// a run of many keys does not search the whole file for each.
+struct TSchluesselIndex
+{
+    struct TSektion
+    {
+        Bereich Zeilen;
+        std::unordered_map<std::string, size_t, OhneFallHash, OhneFallGleich> Schluessel;
+    };
+    std::unordered_map<std::string, TSektion, OhneFallHash, OhneFallGleich> Sektionen;
+    bool Gueltig = false;
+
+    void Bauen(const Zeilen& zeilen)
+    {
+        Sektionen.clear();
+        TSektion* jetzt = nullptr;
+        std::string_view name, k, w;
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            if (IstSektion(zeilen[i], name)) {
+                if (jetzt) jetzt->Zeilen.ende = i;
+                const auto [it, neu] = Sektionen.try_emplace(std::string(name));
+                jetzt = neu ? &it->second : nullptr;
+                if (jetzt) jetzt->Zeilen = {i, zeilen.size()};
+                continue;
+            }
+            if (jetzt && IstSchluessel(zeilen[i], k, w) && jetzt->Schluessel.find(k) == jetzt->Schluessel.end())
+                jetzt->Schluessel.emplace(std::string(k), i);
+        }
+        Gueltig = true;
+    }
+    TSektion* Finden(const Zeilen& zeilen, const char* section)
+    {
+        if (!Gueltig) Bauen(zeilen);
+        const auto it = Sektionen.find(Trim(section));
+        return it == Sektionen.end() ? nullptr : &it->second;
+    }
+    // A line put in at `bei`: every line from there on moves down by one (the keys of a
+    // section that ends before it stay).
+    void Eingefuegt(size_t bei, bool amEnde)
+    {
+        for (auto& [name, s] : Sektionen) {
+            if (s.Zeilen.ende < bei) continue;
+            if (s.Zeilen.kopf >= bei) ++s.Zeilen.kopf;
+            ++s.Zeilen.ende;
+            // Behind the last line no key has moved.
+            if (amEnde) continue;
+            for (auto& [key, zeile] : s.Schluessel)
+                if (zeile >= bei) ++zeile;
+        }
+    }
+};
+
+} // namespace
+
 struct TProfilPuffer::TInhalt
 {
     Zeilen Linien;
     Laden Status = Laden::Fehlt;
+    TSchluesselIndex Index;
+
+    bool WertFinden(const char* section, const char* key, std::string& wert)
+    {
+        const TSchluesselIndex::TSektion* s = Index.Finden(Linien, section);
+        if (!s) return false;
+        const auto it = s->Schluessel.find(Trim(key));
+        if (it == s->Schluessel.end()) return false;
+        std::string_view k, w;
+        IstSchluessel(Linien[it->second], k, w);
+        wert.assign(w);
+        return true;
+    }
+    // As SchluesselSetzen over the lines, with the index kept up.
+    void Setzen(const char* section, const char* key, const char* value)
+    {
+        const std::string_view schluessel = Trim(key);
+        TSchluesselIndex::TSektion* s = Index.Finden(Linien, section);
+        std::string_view name, k, w;
+        // A line that reads back as another key, a header or a comment: the index is built anew.
+        const auto pruefen = [&](size_t i) {
+            if (IstSektion(Linien[i], name) || !IstSchluessel(Linien[i], k, w) || !GleichOhneFall(k, schluessel))
+                Index.Gueltig = false;
+        };
+        if (!s) {
+            const std::string kopf = "[" + std::string(Trim(section)) + "]";
+            Linien.push_back(kopf);
+            Linien.push_back(std::string(schluessel) + "=" + value);
+            const size_t i = Linien.size() - 1;
+            if (!IstSektion(kopf, name) || !GleichOhneFall(name, Trim(section))) {
+                Index.Gueltig = false;
+                return;
+            }
+            TSchluesselIndex::TSektion& neu = Index.Sektionen[std::string(name)];
+            neu.Zeilen = {i - 1, i + 1};
+            neu.Schluessel[std::string(schluessel)] = i;
+            pruefen(i);
+            return;
+        }
+        if (const auto it = s->Schluessel.find(schluessel); it != s->Schluessel.end()) {
+            IstSchluessel(Linien[it->second], k, w);
+            Linien[it->second] = std::string(k) + "=" + value;
+            pruefen(it->second);
+            return;
+        }
+        // A new key goes after the section's last line that is not blank.
+        size_t nach = s->Zeilen.ende;
+        while (nach > s->Zeilen.kopf + 1 && Trim(Linien[nach - 1]).empty()) --nach;
+        Linien.insert(Linien.begin() + static_cast<std::ptrdiff_t>(nach), std::string(schluessel) + "=" + value);
+        Index.Eingefuegt(nach, nach + 1 == Linien.size());
+        s->Schluessel[std::string(schluessel)] = nach;
+        pruefen(nach);
+    }
 };
 
 TProfilPuffer::TProfilPuffer(std::string file) : Datei(std::move(file)), Inhalt(new TInhalt)
@@ -369,7 +514,22 @@ TProfilPuffer::TProfilPuffer(std::string file) : Datei(std::move(file)), Inhalt(
     Inhalt->Status = Lesen(Datei.c_str(), Inhalt->Linien);
 }
 
+TProfilPuffer::TProfilPuffer(std::string file, const std::string& bytes) : Datei(std::move(file)), Inhalt(new TInhalt)
+{
+    ZeilenAus(bytes, Inhalt->Linien);
+    Inhalt->Status = Laden::Gelesen;
+}
+
 TProfilPuffer::~TProfilPuffer() { delete Inhalt; }
+
+bool TProfilPuffer::Finden(const char* section, const char* key, std::string& wert) const
+{
+    if (!section || !key || !Inhalt->WertFinden(section, key, wert)) return false;
+    wert = OhneAnfuehrung(std::move(wert));
+    return true;
+}
+
+std::string TProfilPuffer::Text() const { return ::Text(Inhalt->Linien); }
 
 DWORD TProfilPuffer::GetString(const char* section, const char* key, const char* def, char* buf, DWORD size) const
 {
@@ -379,14 +539,14 @@ DWORD TProfilPuffer::GetString(const char* section, const char* key, const char*
         return 0;
     }
     std::string wert;
-    if (WertFinden(Inhalt->Linien, section, key, wert)) return TextKopieren(OhneAnfuehrung(wert), buf, size);
+    if (Inhalt->WertFinden(section, key, wert)) return TextKopieren(OhneAnfuehrung(wert), buf, size);
     return TextKopieren(Standard(def), buf, size);
 }
 
 BOOL TProfilPuffer::WriteString(const char* section, const char* key, const char* value)
 {
     if (!section || !key || !value || Inhalt->Status == Laden::Fehler) return FALSE;
-    SchluesselSetzen(Inhalt->Linien, Sektionen(Inhalt->Linien, section), section, key, value);
+    Inhalt->Setzen(section, key, value);
     Aenderungen = true;
     return TRUE;
 }

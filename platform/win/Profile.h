@@ -46,6 +46,9 @@ class TProfilPuffer
 {
 public:
     explicit TProfilPuffer(std::string file);
+    // The lines of `bytes`, held as if read from file (which is not read); Speichern writes
+    // them there.
+    TProfilPuffer(std::string file, const std::string& bytes);
     TProfilPuffer(const TProfilPuffer&) = delete;
     TProfilPuffer& operator=(const TProfilPuffer&) = delete;
     ~TProfilPuffer();
@@ -55,8 +58,13 @@ public:
     // As WritePrivateProfileString of one key with a value; FALSE when the file could be
     // neither read nor written (nothing is collected then).
     BOOL WriteString(const char* section, const char* key, const char* value);
+    // The value of a key as GetString gives it, without the cut to a buffer; false for a
+    // missing key (GetString then gives the default).
+    bool Finden(const char* section, const char* key, std::string& wert) const;
     // Writes the collected changes; TRUE when there were none or the file was written.
     BOOL Speichern();
+    // The bytes a save writes.
+    std::string Text() const;
     bool Geaendert() const { return Aenderungen; }
 
 private:

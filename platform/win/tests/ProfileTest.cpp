@@ -210,7 +210,13 @@ TEST_F(Profile, AHeldFileReadsAndWritesAsTheFunctionsDo)
         const char *sektion, *key, *wert;
     } const schritte[] = {{"Einstellungen", "statuszeile", "0"}, {"EINSTELLUNGEN", "Neu", "a=b"},
                           {"Speichern", "Auto", ""},              {"Neue Sektion", "x", " y"},
-                          {"einstellungen", "Doppelt", "3"},      {"Neue Sektion", "z", "\"q\""}};
+                          {"einstellungen", "Doppelt", "3"},      {"Neue Sektion", "z", "\"q\""},
+                          // keys that read back as other lines, a new section between others
+                          {"Speichern", "[Kopf", "1"},            {"Speichern", "Auto", "2"},
+                          {"Speichern", ";kommentar", "3"},       {"Speichern", "a=b", "4"},
+                          {"Neue Sektion", "x", "5"},             {" Dritte ", "k", "6"},
+                          {"Einstellungen", "Hex", "7"},          {"dritte", "K", "8"},
+                          {"[Kopf", "k", "9"},                    {"Speichern", "Neu", "10"}};
     for (const auto& s : schritte) {
         ASSERT_TRUE(puffer.WriteString(s.sektion, s.key, s.wert));
         ASSERT_TRUE(WritePrivateProfileString(s.sektion, s.key, s.wert, einzeln.c_str()));
