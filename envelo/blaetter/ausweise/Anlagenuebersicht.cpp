@@ -36,6 +36,7 @@ constexpr std::array<double, 13> Uebersichtsbreiten = {0.11, 0.02, 0.09, 0.09, 0
 
 void TDatenWindow::AnlagenbewertungTitelZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "AnlagenbewertungTitelZeichnen";
     const TFont vorher = dc.GetFont();
     dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Titel]);
     const std::string titel = "\n " + ::Text(IDS_AB_TITEL) + "\n";
@@ -48,6 +49,7 @@ void TDatenWindow::AnlagenbewertungTitelZeichnen(TDC& dc, int zeichnen)
 
 void TDatenWindow::AnlagenUebersichtZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "AnlagenUebersichtZeichnen";
     AnzahlSpalten = 13;
     AnzahlZeilen = 60;
     const double u = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;

@@ -21,6 +21,7 @@ using namespace anlagen;
 
 void TDatenWindow::HeizungBlattZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "HeizungBlattZeichnen";
     // Width factors of columns 1 to 19 [column units]; they add up to 1.00.
     static constexpr std::array<double, 19> Faktoren = {0.09, 0.01, 0.07, 0.07, 0.07, 0.07, 0.02, 0.07, 0.07, 0.07,
                                                         0.07, 0.01, 0.05, 0.05, 0.04, 0.04, 0.05, 0.01, 0.07};

@@ -28,6 +28,7 @@ std::vector<std::string> TDatenWindow::Beschreibungsteile() const
 
 void TDatenWindow::SystembeschreibungZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "SystembeschreibungZeichnen";
     const std::vector<std::string> teile = Beschreibungsteile();
     Blocktext = "\n" + ::Text(IDS_AB_SYSTEMBESCHREIBUNG) + ":\n\n" + teile[0] + teile[1] + "\n";
     TextblockZeichnen(dc, Blocktext.c_str(), zeichnen);
@@ -36,6 +37,7 @@ void TDatenWindow::SystembeschreibungZeichnen(TDC& dc, int zeichnen)
 
 void TDatenWindow::SystembeschreibungFolgeseiteZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "SystembeschreibungFolgeseiteZeichnen";
     const std::vector<std::string> teile = Beschreibungsteile();
     const size_t k = static_cast<size_t>(Beschreibungsteil);
     Blocktext.clear();

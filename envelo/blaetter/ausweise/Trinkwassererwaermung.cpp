@@ -36,6 +36,7 @@ constexpr double Mindestanteil = 0.00001; // [-]
 
 void TDatenWindow::TrinkwassererwaermungBlattZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "TrinkwassererwaermungBlattZeichnen";
     AnzahlSpalten = 19;
     AnzahlZeilen = 50;
     const double u = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
@@ -341,6 +342,7 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
 
 void TDatenWindow::LueftungBlattZeichnen(TDC& dc, int zeichnen)
 {
+    AktBlock.Seitenfunktion = "LueftungBlattZeichnen";
     AnzahlSpalten = 16;
     AnzahlZeilen = 50;
     const double w = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
