@@ -5,6 +5,8 @@
 
 #include "owl/TApplication.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -139,6 +141,14 @@ bool Beieinander(const std::vector<TWort>& seite, const std::string& label, cons
             }
         }
     return false;
+}
+
+void PaareAufSeitePruefen(const std::vector<TWort>& seite, int nr, std::span<const TLabelPaar> paare)
+{
+    for (const TLabelPaar& p : paare)
+        if (std::find(p.seiten.begin(), p.seiten.end(), nr) != p.seiten.end())
+            EXPECT_TRUE(Beieinander(seite, p.label, p.figur, p.lage))
+                << "page " << nr << ": " << p.label << " / " << p.figur << "\n" << Seitentext(seite);
 }
 
 } // namespace certprint_test

@@ -5,6 +5,7 @@
 #include "start/Formular.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,15 @@ std::string Seitentext(const std::vector<TWort>& seite);
 enum class TLage { Rechts, Unter, Ueber };
 // Whether the figure (words apart by blanks) stands as `lage` says to one place of the label.
 bool Beieinander(const std::vector<TWort>& seite, const std::string& label, const std::string& figur, TLage lage);
+// A label and the figure that must stand beside it on the template pages listed.
+struct TLabelPaar
+{
+    std::vector<int> seiten;
+    const char* label;
+    const char* figur;
+    TLage lage;
+};
+// Every pair listed for template page `nr` found beside each other on that page's words.
+void PaareAufSeitePruefen(const std::vector<TWort>& seite, int nr, std::span<const TLabelPaar> paare);
 
 } // namespace certprint_test

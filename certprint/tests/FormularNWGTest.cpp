@@ -1533,15 +1533,8 @@ TEST_F(PdfNWG, EveryPageShowsEachLabelBesideItsFigure)
     for (int r = 2; r <= 4; ++r)
         for (int c = 1; c <= 5; ++c) v->SetCell(c, r, werte[r - 2][c - 1]);
     v->SetCell(2, 1, "1, 2");
-    struct TPaar
-    {
-        std::vector<int> seiten;
-        const char* label;
-        const char* figur;
-        TLage lage;
-    };
     const std::vector<int> kopf = {1, 2, 3};
-    const TPaar paare[] = {
+    const certprint_test::TLabelPaar paare[] = {
         {kopf, "G\xC3\xBCltig bis:", "15.12.2036", TLage::Rechts},
         {kopf, "Adresse", "Am Markt 7,", TLage::Rechts},
         {kopf, "Geb\xC3\xA4udeteil", "Nordfl\xC3\xBCgel", TLage::Rechts},
@@ -1597,10 +1590,7 @@ TEST_F(PdfNWG, EveryPageShowsEachLabelBesideItsFigure)
         for (size_t i = 0; i < seiten.size(); ++i) {
             const int nr = nummern[i];
             gesehen[nr] = true;
-            for (const TPaar& p : paare)
-                if (std::find(p.seiten.begin(), p.seiten.end(), nr) != p.seiten.end())
-                    EXPECT_TRUE(certprint_test::Beieinander(seiten[i], p.label, p.figur, p.lage))
-                        << "page " << nr << ": " << p.label << " / " << p.figur << "\n" << Seitentext(seiten[i]);
+            certprint_test::PaareAufSeitePruefen(seiten[i], nr, paare);
         }
     }
     for (int nr : {1, 2, 3, 4, 5, 6, 7}) EXPECT_TRUE(gesehen[nr]) << nr;

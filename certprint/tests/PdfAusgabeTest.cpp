@@ -280,15 +280,8 @@ TEST_F(PdfAusgabe, EveryPageShowsEachLabelBesideItsFigure)
         for (int c = 1; c <= 5; ++c) v->SetCell(c, r, werte[r - 2][c - 1]);
     v->SetCell(2, 1, "1, 2");
     v->SetCell(4, 1, "1");
-    struct TPaar
-    {
-        std::vector<int> seiten;
-        const char* label;
-        const char* figur;
-        TLage lage;
-    };
     const std::vector<int> kopf = {1, 2, 3};
-    const TPaar paare[] = {
+    const certprint_test::TLabelPaar paare[] = {
         {kopf, "G\xC3\xBCltig bis:", "15.12.2036", TLage::Rechts},
         {kopf, "Geb\xC3\xA4udetyp", "Einfamilienhaus", TLage::Rechts},
         {kopf, "Adresse", "Lindenweg", TLage::Rechts},
@@ -349,10 +342,7 @@ TEST_F(PdfAusgabe, EveryPageShowsEachLabelBesideItsFigure)
             const std::string text = Seitentext(seite);
             const int nr = Vorlagenseite(text);
             gesehen[nr] = true;
-            for (const TPaar& p : paare)
-                if (std::find(p.seiten.begin(), p.seiten.end(), nr) != p.seiten.end())
-                    EXPECT_TRUE(certprint_test::Beieinander(seite, p.label, p.figur, p.lage))
-                        << "page " << nr << ": " << p.label << " / " << p.figur << "\n" << text;
+            certprint_test::PaareAufSeitePruefen(seite, nr, paare);
         }
     }
     for (int nr = 1; nr <= 9; ++nr) EXPECT_TRUE(gesehen[nr]) << nr;
