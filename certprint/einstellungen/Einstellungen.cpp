@@ -95,6 +95,18 @@ std::string Adresse(const std::string& datei, const char* schluessel)
     return anfang == "https://" && a.size() > 8 ? a : std::string();
 }
 
+// A value as the file must hold it to read back as it is: one that begins or ends with a
+// blank, or stands between two equal quotes, goes between double quotes, since a read
+// takes the blanks at either end and one pair of enclosing quotes away.
+std::string Geschuetzt(std::string t)
+{
+    t = EineZeile(std::move(t));
+    if (t.empty()) return t;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool inAnfuehrung = t.size() >= 2 && (t.front() == '"' || t.front() == '\'') && t.back() == t.front();
+    return blank(t.front()) || blank(t.back()) || inAnfuehrung ? '"' + t + '"' : t;
+}
+
 } // namespace
 
 void EinstellungenLesen(const std::string& datei, TEinstellungen& w)
@@ -157,7 +169,7 @@ bool EinstellungenSchreiben(const std::string& datei, const TEinstellungen& w, s
         }
     };
     for (size_t i = von; i < bis && i < SchreibfolgeAnzahl; ++i)
-        if (!WritePrivateProfileString(Schreibfolge[i].Abschnitt, Schreibfolge[i].Name, EineZeile(wert(i)).c_str(),
+        if (!WritePrivateProfileString(Schreibfolge[i].Abschnitt, Schreibfolge[i].Name, Geschuetzt(wert(i)).c_str(),
                                        datei.c_str()))
             return false;
     return true;

@@ -184,6 +184,29 @@ TEST_F(Einstellungsdialog, TheDefaultServerTakesNoLogin)
     }
 }
 
+TEST_F(Einstellungsdialog, TextsWithBlanksOrQuotesAtTheirEndsReadBackAsSaved)
+{
+    // A read takes blanks at either end and one pair of enclosing quotes away; a save
+    // writes such a text so that it comes back as it was, the file's own quotes included.
+    for (const std::string t : {" Hans", "M\xFCller ", "\"Planer\"", "'a'", "\"\"x\"\"", "\" \"", "\"halb", "a \"b\" c", "'"}) {
+        TEinstellungen w;
+        w.name = w.firma = w.smtp_server = w.userid = t;
+        ASSERT_TRUE(EinstellungenSchreiben(Datei, w, 0, SchreibfolgeAnzahl)) << t;
+        TEinstellungen r;
+        EinstellungenLesen(Datei, r);
+        EXPECT_EQ(r.name, t);
+        EXPECT_EQ(r.firma, t);
+        EXPECT_EQ(r.smtp_server, t);
+        EXPECT_EQ(r.userid, t);
+    }
+    // What an unprotected file holds reads as before.
+    Schreiben(Datei, "[user]\r\nname=\"Hans\"\r\nfirma=  Bau GmbH  \r\n");
+    TEinstellungen r;
+    EinstellungenLesen(Datei, r);
+    EXPECT_EQ(r.name, "Hans");
+    EXPECT_EQ(r.firma, "Bau GmbH");
+}
+
 TEST_F(Einstellungsdialog, ThePictureSizeCheckAsksOnlyBeyondTheLimits)
 {
     auto d = Dialog();
