@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +68,14 @@ std::string Entitaeten(std::string t)
     return t;
 }
 
+// A coordinate of pdftotext's word boxes, with its point whatever the program's locale.
+double Koordinate(const std::string& t)
+{
+    double v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
+}
+
 // Every place of the words of `phrase`, one after the other on one line, as one box.
 std::vector<TWort> Stellen(const std::vector<TWort>& seite, const std::string& phrase)
 {
@@ -108,8 +117,8 @@ std::vector<std::vector<TWort>> Seitenwoerter(const std::string& pdf)
         const std::string seite = t.substr(a, e == std::string::npos ? std::string::npos : e - a);
         std::vector<TWort> woerter;
         for (std::sregex_iterator it(seite.begin(), seite.end(), wort), ende; it != ende; ++it)
-            woerter.push_back({Entitaeten((*it)[5]), std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
-                               std::stod((*it)[4])});
+            woerter.push_back({Entitaeten((*it)[5]), Koordinate((*it)[1]), Koordinate((*it)[2]), Koordinate((*it)[3]),
+                               Koordinate((*it)[4])});
         seiten.push_back(std::move(woerter));
         a = e == std::string::npos ? e : t.find("<page", e);
     }

@@ -25,10 +25,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 using namespace certprint;
@@ -42,6 +45,29 @@ std::string SiegelProgrammordner()
 {
     const char* p = std::getenv("PROGRAM_DIR");
     return std::string(p ? p : ".") + "/";
+}
+
+// The words right of a label on its line, left to right, one blank apart.
+std::string SiegelZeileRechts(const std::vector<certprint_test::TWort>& seite, const std::string& label)
+{
+    std::vector<std::string> teile;
+    std::istringstream in(label);
+    for (std::string t; in >> t;) teile.push_back(t);
+    for (size_t i = 0; i + teile.size() <= seite.size(); ++i) {
+        bool gleich = true;
+        for (size_t k = 0; k < teile.size() && gleich; ++k) gleich = seite[i + k].Text == teile[k];
+        if (!gleich) continue;
+        const auto& ende = seite[i + teile.size() - 1];
+        const double mitte = (ende.Y0 + ende.Y1) / 2;
+        std::vector<certprint_test::TWort> rechts;
+        for (const auto& w : seite)
+            if (std::abs((w.Y0 + w.Y1) / 2 - mitte) <= 3 && w.X0 > ende.X1) rechts.push_back(w);
+        std::sort(rechts.begin(), rechts.end(), [](const auto& a, const auto& b) { return a.X0 < b.X0; });
+        std::string r;
+        for (const auto& w : rechts) r += (r.empty() ? "" : " ") + w.Text;
+        return r;
+    }
+    return "<" + label + " not found>";
 }
 
 std::string SiegelDateiLesen(const std::string& datei)
@@ -642,6 +668,68 @@ TEST_F(Guetesiegel, TheSealPagesAndAGridAsPictures)
     EXPECT_EQ(pruefungen, (std::vector<std::string>{"zugang", "online vexa-AB1234-K2X9Q"}));
     const std::string text = "pdftotext '" + ziel + "' - | grep -c 'vexa-AB1234-K2X9R' | grep -q '^[4-9]'";
     EXPECT_EQ(std::system(text.c_str()), 0); // pages 3, 7, 10 to 13 (page 1 went)
+    // Each seal page read back: every label with its own figure beside it.
+    using certprint_test::TLage;
+    const char* const adresse = "Lindenweg 4, 48149 M\xC3\xBCnster";
+    const certprint_test::TLabelPaar paare[] = {
+        {{1}, "Objekt", adresse, TLage::Rechts},
+        {{1}, "Fl\xC3\xA4" "che [m\xC2\xB2]", "40", TLage::Unter},
+        {{1}, "mittl. U-Wert [W/(m\xC2\xB2K)]", "0,18", TLage::Unter},
+        {{1}, "Anteil Verluste", "10 %", TLage::Unter},
+        {{1}, "Au\xC3\x9F" "enwand", "80", TLage::Rechts},
+        {{1}, "Au\xC3\x9F" "enwand", "0,50", TLage::Rechts},
+        {{1}, "Au\xC3\x9F" "enwand", "20 %", TLage::Rechts},
+        {{1}, "Fenster / T\xC3\xBCren", "2,80", TLage::Rechts},
+        {{1}, "Bodenplatte / Kellerdecke", "40 %", TLage::Rechts},
+        {{1}, "Baujahr", "1990", TLage::Unter},
+        {{1}, "Anlagensystem", "Standardkessel", TLage::Unter},
+        {{1}, "Leistung", "24 kW", TLage::Unter},
+        {{1}, "Deckung", "100 %", TLage::Unter},
+        {{1}, "Warmwasser", "Mit Heizung kombiniert", TLage::Rechts},
+        {{1}, "Aussteller", "vexa-AB1234-K2X9R", TLage::Rechts},
+        {{1}, "Datum", "16.12.2026", TLage::Ueber},
+        {{2, 3}, "Lindenweg 4, 48149 M\xC3\xBCnster", "vexa-AB1234-K2X9R", TLage::Rechts},
+        {{2, 3}, "U-Wert vorhanden", "0,18", TLage::Unter},
+        {{2, 3}, "U-Wert empfohlen", "0,18", TLage::Unter},
+        {{2}, "Au\xC3\x9F" "enwand", "ja", TLage::Rechts},
+        {{2}, "Au\xC3\x9F" "enwand", "0,20", TLage::Rechts},
+        {{3}, "Au\xC3\x9F" "enwand", "nein", TLage::Rechts},
+        {{2, 3}, "empfohlene Anlage", "Brennwert-Kessel", TLage::Unter},
+        {{2, 3}, "Heizung", "18kW", TLage::Rechts},
+        {{2, 3}, "Warmwasser", "Keine Ver\xC3\xA4nderung", TLage::Rechts},
+        {{2}, "Endenergie", "38 %", TLage::Rechts},
+        {{2}, "Prim\xC3\xA4renergie", "35 %", TLage::Rechts},
+        {{3}, "Endenergie", "51 %", TLage::Rechts},
+        {{3}, "Prim\xC3\xA4renergie", "51 %", TLage::Rechts},
+        {{4}, "Geb\xC3\xA4udenutzfl\xC3\xA4" "che AN [m\xC2\xB2]", "187", TLage::Rechts},
+        {{4}, "Kompaktheit A/Ve [1/m]", "0,62", TLage::Rechts},
+        {{4}, "HT' f\xC3\xBCr Neubau [W/(m\xC2\xB2K)]", "0,55", TLage::Rechts},
+        {{4}, "Bodenplatte / Kellerdecke: Fl\xC3\xA4" "che [m\xC2\xB2]", "160", TLage::Rechts},
+        {{4}, "Heizung: Verteilungsverluste [kWh/(m\xC2\xB2" "a)]", "4,1", TLage::Rechts},
+        {{4}, "Warmwasser: Baujahr", "1990", TLage::Rechts},
+    };
+    // The key figures: the state, then variant 1, then variant 2, left to right on the row.
+    const std::pair<const char*, const char*> kennwerte[] = {
+        {"spez. Endenergiebedarf QE [kWh/(m\xC2\xB2" "a)]", "162,2 100,0 80,0"},
+        {"Au\xC3\x9F" "enwand: U-Wert [W/(m\xC2\xB2K)]", "0,50 0,20 0,50"},
+        {"Heizung: System", "Standardkessel Brennwert-Kessel Brennwert-Kessel"},
+        {"Heizung: Energietr\xC3\xA4ger", "Heiz\xC3\xB6l EL Erdgas Erdgas"},
+        {"Heizung: Leistung [kW]", "24 18 18"},
+        {"Heizung: Erzeugeraufwandszahl eg [-]", "1,30 1,05 1,05"},
+    };
+    std::map<int, int> siegelseiten;
+    for (const auto& seite : certprint_test::Seitenwoerter(ziel)) {
+        // A seal page carries "Gütesiegel <n>" in its head.
+        int nr = 0;
+        for (int n = 1; n <= 4; ++n)
+            if (certprint_test::Beieinander(seite, "G\xC3\xBCtesiegel", std::to_string(n), TLage::Rechts)) nr = n;
+        if (nr == 0) continue;
+        ++siegelseiten[nr];
+        certprint_test::PaareAufSeitePruefen(seite, nr, paare);
+        if (nr == 4)
+            for (const auto& [label, werte] : kennwerte) EXPECT_EQ(SiegelZeileRechts(seite, label), werte) << label;
+    }
+    EXPECT_EQ(siegelseiten, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
     const std::string bild = certprint_test::Bilddatei("certprint_guetesiegel");
     const std::string befehl = "pdftoppm -r 60 -png '" + ziel + "' '" + bild + "'";
     EXPECT_EQ(std::system(befehl.c_str()), 0);
