@@ -6,18 +6,23 @@
 
 #include "win/Codepage1252.h"
 
+#include <string_view>
+
 namespace certprint {
 
 namespace {
 
 // Section names as the INI file compares them: without regard to case or blanks at the ends.
-bool GleicheSektion(const std::string& a, const std::string& b)
+std::string_view OhneRand(std::string_view t)
 {
-    const auto trim = [](const std::string& t) {
-        const size_t v = t.find_first_not_of(" \t\r\n"), h = t.find_last_not_of(" \t\r\n");
-        return v == std::string::npos ? std::string() : t.substr(v, h - v + 1);
-    };
-    const std::string x = trim(a), y = trim(b);
+    const size_t v = t.find_first_not_of(" \t\r\n");
+    if (v == std::string_view::npos) return {};
+    return t.substr(v, t.find_last_not_of(" \t\r\n") - v + 1);
+}
+
+bool GleicheSektion(std::string_view a, std::string_view b)
+{
+    const std::string_view x = OhneRand(a), y = OhneRand(b);
     if (x.size() != y.size()) return false;
     for (size_t i = 0; i < x.size(); ++i)
         if (Cp1252ToLower(static_cast<unsigned char>(x[i])) != Cp1252ToLower(static_cast<unsigned char>(y[i]))) return false;
@@ -75,8 +80,12 @@ std::string ArchivsatzText(const TArchivsatz& satz)
     std::vector<std::string> sektionen;
     std::vector<std::vector<const TArchivsatz::TEintrag*>> gruppen;
     for (const TArchivsatz::TEintrag& e : satz.Eintraege()) {
-        size_t i = 0;
-        while (i < sektionen.size() && !GleicheSektion(sektionen[i], e.Sektion)) ++i;
+        // The keys of a section mostly follow each other: the last section is asked first.
+        size_t i = sektionen.size();
+        if (i == 0 || !GleicheSektion(sektionen[i - 1], e.Sektion))
+            for (i = 0; i < sektionen.size() && !GleicheSektion(sektionen[i], e.Sektion);) ++i;
+        else
+            --i;
         if (i == sektionen.size()) {
             sektionen.push_back(e.Sektion);
             gruppen.emplace_back();
