@@ -9,6 +9,9 @@
 #include "shell/Zertifikatsmodul.h"
 
 #include "certdesk/datenaufnahme/TFormDatenaufnahme.h"
+#include "certdesk/varianten/TFormVariantenmanager.h"
+#include "project/TProjektDialog.h"
+#include "project/Variantenmanager.h"
 
 #include "owl/Gebietsschema.h"
 #include "win/MessageBox.h"
@@ -28,6 +31,12 @@ void ZertifikatsmodulEinrichten()
         return StartDatenaufnahme(&d, hilfe.c_str(), owner);
     };
     SetZertifikatsmodul(std::move(m));
+    // The manager reports each change to the project dialog while it is open.
+    SetVariantenmanagerForm([](TVariantenmanagerDaten& d, const std::string& hilfe, TProjektDialog& dialog) {
+        return StartVariantenmanager(&d, hilfe.c_str(), dialog.GetHandle(), [&dialog](int aktion, int index) {
+            dialog.EvVariantenmanagerNachricht(static_cast<WPARAM>(aktion), static_cast<LPARAM>(index));
+        });
+    });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "entry/TDatenaufnahmeDaten.h"
 #include "entry/TEEWaermeGDaten.h"
 #include "entry/TEnergiekostenDaten.h"
+#include "entry/TVariantenmanagerDaten.h"
 #include "entry/TVerbrauchausweisDaten.h"
 
 #include "core/LayoutRegister.h"
@@ -385,7 +386,45 @@ const image::LayoutVon<TEnergiekostenDaten>& TEnergiekostenDaten::ImageLayout()
     return layout;
 }
 
+const image::LayoutVon<TVariantenmanagerDaten>& TVariantenmanagerDaten::ImageLayout()
+{
+    using R = TVariantenmanagerDaten;
+    static constexpr image::Feld<R> felder[] = {
+        image::F<&R::DetailsAnzeigen>(0),
+        image::F<&R::BeiProgrammstartOeffnen>(1),
+        image::F<&R::LetzteVarianteOeffnen>(2),
+        image::F<&R::Anzahl>(3),
+        image::F<&R::Auswahl>(7),
+        image::F<&R::Namen>(11),
+        image::F<&R::Beschreibungen>(911),
+        image::F<&R::Marken>(60911),
+        image::F<&R::Anlagen>(61331),
+        image::F<&R::QP>(151331),
+        image::F<&R::QPZulaessig>(151931),
+        image::F<&R::HT>(152531),
+        image::F<&R::HTZulaessig>(153131),
+        image::F<&R::ProzentRegelHT>(153731),
+        image::F<&R::eP>(153761),
+        image::F<&R::Erfuellt>(154361),
+        image::F<&R::A>(154391),
+        image::F<&R::Ve>(154991),
+        image::F<&R::A_N>(155591),
+        image::F<&R::AVe>(156191),
+        image::F<&R::Massnahme>(156791),
+        image::F<&R::Anforderung>(156851),
+        image::F<&R::Anforderungswert1>(156911),
+        image::F<&R::Anforderungswert2>(157151),
+        image::F<&R::Freitext>(157391),
+        image::F<&R::Fenster>(160391),
+    };
+    static constexpr image::LayoutVon<R> layout{felder};
+    return layout;
+}
+
+TVariantenmanagerDaten::TVariantenmanagerDaten() { ImageLayout().Vorgaben(*this); }
+
 [[maybe_unused]] static const bool zertifikatsdatenEingetragen = image::Registrieren<TEEWaermeGDaten>() &&
                                                               image::Registrieren<TDatenaufnahmeDaten>() &&
                                                               image::Registrieren<TVerbrauchausweisDaten>() &&
-                                                              image::Registrieren<TEnergiekostenDaten>();
+                                                              image::Registrieren<TEnergiekostenDaten>() &&
+                                                              image::Registrieren<TVariantenmanagerDaten>();
