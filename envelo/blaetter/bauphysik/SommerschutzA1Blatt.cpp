@@ -228,7 +228,7 @@ void TDatenWindow::SommerschutzA1SmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
         r.Nachtlueftung ? " Erh\xF6hte Nachtl\xFC" "ftung " : " Keine erh\xF6hte Nachtl\xFC" "ftung ",
         glas,
         QVR_format("%s%4.3lf%s", " Fensterneigung < 60\xB0(f_neig = ", r.f_neig, ")"),
-        QVR_format("%s%4.3lf%s", " sw::Orientierung(f_nord = ", r.f_nord, ")"),
+        QVR_format("%s%4.3lf%s", " Orientierung(f_nord = ", r.f_nord, ")"),
     };
     for (int i = 0; i < 6; ++i) {
         const int z = 4 + i;
