@@ -532,66 +532,6 @@ void TDatenWindow::AusweisEinzelnachweiseZeichnen(TDC& dc, int zeichnen)
     PlatzhalterZeichnen(dc, zeichnen, "Einzelnachweise", 600);
 }
 
-void TDatenWindow::SommerschutzTitelZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SommerschutzTitelZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Sommerlicher W\xE4rmeschutz DIN 4108-2:2001-03", 60);
-}
-
-void TDatenWindow::SommerschutzKlimaregionZeichnen(TDC& dc, TSWRaum*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SommerschutzKlimaregionZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Klimaregion", 120);
-}
-
-void TDatenWindow::SommerschutzRaumtextZeichnen(TDC& dc, TSWRaum*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SommerschutzRaumtextZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Raumtext", 120);
-}
-
-void TDatenWindow::SommerschutzFensterZeichnen(TDC& dc, TSWRaum*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SommerschutzFensterZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Fenster des Raums", 300);
-}
-
-void TDatenWindow::SommerschutzSmaxZeichnen(TDC& dc, TSWRaum*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SommerschutzSmaxZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "S und S_max", 260);
-}
-
-void TDatenWindow::SommerschutzA1TitelZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SommerschutzA1TitelZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Sommerlicher W\xE4rmeschutz DIN 4108-2", 60);
-}
-
-void TDatenWindow::SommerschutzA1KlimaregionZeichnen(TDC& dc, TSWRaum*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SommerschutzA1KlimaregionZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Klimaregion", 120);
-}
-
-void TDatenWindow::SommerschutzA1RaumtextZeichnen(TDC& dc, TSWRaum*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SommerschutzA1RaumtextZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Raumtext", 120);
-}
-
-void TDatenWindow::SommerschutzA1FensterZeichnen(TDC& dc, TSWRaum*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SommerschutzA1FensterZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Fenster des Raums", 300);
-}
-
-void TDatenWindow::SommerschutzA1SmaxZeichnen(TDC& dc, TSWRaum*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SommerschutzA1SmaxZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "S und S_max", 260);
-}
-
 void TDatenWindow::OberflaechentauwasserZeichnen(TDC& dc, TRBauteil*, TEinfachBauteil*, int zeichnen)
 {
     AktBlock.Seitenfunktion = "OberflaechentauwasserZeichnen";

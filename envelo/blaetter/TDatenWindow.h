@@ -534,6 +534,16 @@ private:
     DECLARE_RESPONSE_TABLE(TDatenWindow);
 
 public:
+    // --- summer heat protection sheets (bauphysik/Sommerschutzblatt.cpp, SommerschutzA1Blatt.cpp) ---
+    // The draw steps of the room tables, on the draw pass for a block on the shown page;
+    // nothing for a null room.
+    void SommerschutzKlimaregionZellenZeichnen(TDC& dc, TSWRaum* raum);
+    void SommerschutzFensterZellenZeichnen(TDC& dc, TSWRaum* raum);
+    void SommerschutzSmaxZellenZeichnen(TDC& dc, TSWRaum* raum);
+    void SommerschutzA1KlimaregionZellenZeichnen(TDC& dc, TSWRaum* raum);
+    void SommerschutzA1FensterZellenZeichnen(TDC& dc, TSWRaum* raum);
+    void SommerschutzA1SmaxZellenZeichnen(TDC& dc, TSWRaum* raum);
+
     // Page functions drawn elsewhere; stand-ins in Seitenstubs.cpp
     void NachweisTitelSetzen();
     void FeuchteschutzTitelSetzen();
