@@ -4,9 +4,11 @@
 // page-edit mode rendered.
 
 #include "EnveloTestHilfen.h"
+#include "support/Testbauteile.h"
 
 #include "blaetter/BlattIds.h"
 #include "blaetter/Blattdaten.h"
+#include "blaetter/SeitenbearbeitungIds.h"
 #include "blaetter/TBauteilEdit.h"
 #include "blaetter/TBlattdatenSpeicher.h"
 #include "blaetter/TDatenWindow.h"
@@ -36,6 +38,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -107,11 +111,13 @@ protected:
         }
         return f;
     }
-    // Shows the page of block i from its top; the block's point in client coordinates.
+    // Scrolls block i into view, a few lines below the window's top; its point in client coordinates.
     static QPoint Zeigen(TDatenWindow& w, int i, int dx = 20, int dy = 5)
     {
         const TBlock& b = w.Bloecke[static_cast<size_t>(i)];
-        w.RollenAufPosition(w.GetClientRect().Height(), (b.Seite - 1) * w.Text->ZeilenProSeite);
+        const int h = w.GetClientRect().Height(), L = w.Text->ZeilenProSeite;
+        const int rest = std::clamp(b.Rechteck.top / 14 - 3, 0, L - h / 14);
+        w.RollenAufPosition(h, (b.Seite - 1) * L + rest);
         ProcessPendingEvents();
         const TPoint v = w.Verschiebung();
         return QPoint(b.Rechteck.left + dx - v.x, b.Rechteck.top + dy - v.y);
@@ -321,6 +327,296 @@ TEST_F(TSeitenbearbeitungTest, MarginHandlesMoveTheirMargins)
         EXPECT_EQ(ist.Rechts, soll(vor.Rechts, f.rechts));
         EXPECT_EQ(w->Druckbereich.left, ist.Links);
     }
+}
+
+// The view moves within the shown page and turns over to the next or previous one at its
+// edges; the ends stop it; a window shorter than five lines has no page step.
+TEST_F(TSeitenbearbeitungTest, TheViewTurnsOverAtThePageEdgesAndStopsAtTheEnds)
+{
+    TDatenWindow* w = Blatt(BlattProjekt);
+    ASSERT_NE(w, nullptr);
+    ASSERT_GE(w->Text->Seitenanzahl, 3);
+    QWidget* f = Flaeche(*w);
+    TScroller& s = *w->GetScroller();
+    const int h = w->GetClientRect().Height(), L = w->Text->ZeilenProSeite, n = w->Text->Seitenanzahl;
+    const int zeilen = h / 14, unten = -((1260 - h) / 14 * 14);
+    struct Zustand
+    {
+        int seite, y;
+        long pos;
+        int amEnde;
+    };
+    const auto zustand = [&] { return Zustand{w->Text->SichtbareSeite, w->Ursprung.y, s.YPos, w->AmEnde}; };
+    const auto gleich = [](const Zustand& a, const Zustand& b) {
+        EXPECT_EQ(a.seite, b.seite);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.pos, b.pos);
+        EXPECT_EQ(a.amEnde, b.amEnde);
+    };
+    const auto taste = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(f, k, m);
+        ProcessPendingEvents();
+    };
+    const auto balken = [&](UINT code, int pos = 0) {
+        w->SendMessage(WM_VSCROLL, MAKEWPARAM(code, pos), 0);
+        ProcessPendingEvents();
+    };
+    // The bottom of page 1, one line down: page 2 from its top; one line up: page 1 from its bottom.
+    balken(SB_THUMBPOSITION, L - zeilen);
+    gleich(zustand(), {0, -(L - zeilen) * 14, L - zeilen, 0});
+    taste(Qt::Key_Down);
+    gleich(zustand(), {1, 0, L, 0});
+    taste(Qt::Key_Up);
+    gleich(zustand(), {0, unten, (1260 - h) / 14, 0});
+    // Within a page the view moves by lines; the wheel by five.
+    balken(SB_THUMBPOSITION, L);
+    Rad(*w, -120);
+    gleich(zustand(), {1, -5 * 14, L + 5, 0});
+    balken(SB_PAGEDOWN);
+    gleich(zustand(), {1, -(5 + zeilen - 5) * 14, L + zeilen, 0});
+    // The thumb at the top and at the bottom, whatever was shown.
+    balken(SB_THUMBPOSITION, 0);
+    gleich(zustand(), {0, 0, 0, 0});
+    balken(SB_THUMBPOSITION, L * n);
+    gleich(zustand(), {n - 1, unten, static_cast<long>(L) * n, 1});
+    // F6 and F7 a page back and on, Ctrl+Home and Ctrl+End the ends; nothing after the end.
+    taste(Qt::Key_Home, Qt::ControlModifier);
+    gleich(zustand(), {0, 0, 0, 0});
+    taste(Qt::Key_F7);
+    EXPECT_EQ(w->Text->SichtbareSeite, 1);
+    taste(Qt::Key_End, Qt::ControlModifier);
+    const Zustand ende = zustand();
+    gleich(ende, {n - 1, unten, static_cast<long>(L) * n, 1});
+    taste(Qt::Key_Down);
+    gleich(zustand(), ende);
+    taste(Qt::Key_F6);
+    EXPECT_EQ(w->Text->SichtbareSeite, n - 2);
+    // Under five lines the page keys do nothing.
+    w->GetWidget()->resize(w->GetWidget()->width(), 40 + (w->GetWidget()->height() - f->height()));
+    ProcessPendingEvents();
+    ASSERT_LT(w->GetClientRect().Height(), 5 * 14);
+    EXPECT_EQ(w->Seitenschritt(), 0);
+    balken(SB_THUMBPOSITION, L + 10);
+    const Zustand klein = zustand();
+    taste(Qt::Key_PageDown);
+    gleich(zustand(), klein);
+    balken(SB_PAGEUP);
+    gleich(zustand(), klein);
+}
+
+// The page numbering of the sheet's first page group: 5 is taken and numbers the first page;
+// 1000 is refused; a sheet that begins with the area take-off has none.
+TEST_F(TSeitenbearbeitungTest, PageNumberingTakesFiveRefusesAThousandAndSkipsTheAreaTakeOff)
+{
+    TDatenWindow* w = Blatt(BlattProjekt);
+    ASSERT_NE(w, nullptr);
+    const auto nummerieren = [&](const char* text) {
+        Dialoge->Dialog([text](TWindow& d) {
+            d.SetDlgItemText(IDC_SEITENNUMMER, text);
+            d.SendMessage(WM_COMMAND, IDOK, 0);
+        });
+        Befehl(*w, CM_SEITENNUMMERIERUNG);
+    };
+    nummerieren("5");
+    ASSERT_NE(w->Fixdaten(), nullptr);
+    EXPECT_EQ(*w->Fixdaten()->Startseite(1), 5);
+    EXPECT_EQ(w->FixDatenGeaendert, 1);
+    QImage bild(891, 1260, QImage::Format_RGB32);
+    {
+        TDC dc(bild);
+        TRect r(0, 0, 891, 1260);
+        w->Paint(dc, false, r);
+    }
+    EXPECT_EQ(w->ErsteSeitennummer, 5);
+    Boxen.clear();
+    nummerieren("1000");
+    EXPECT_EQ(*w->Fixdaten()->Startseite(1), 5);
+    EXPECT_FALSE(Boxen.empty());
+    Schliessen(w);
+
+    // Without a building volume the area sheet begins with the area take-off.
+    TProjekt& v = *P().AktVariante;
+    v.V_e = 0;
+    v.V_LuftEingegeben = 0;
+    TDatenWindow* flaechen = Blatt(BlattFlaechen);
+    ASSERT_NE(flaechen, nullptr);
+    if (flaechen->Blockanzahl < 2 || flaechen->Bloecke[1].Seitengruppe != 11) GTEST_SKIP() << "no area take-off";
+    const size_t vorher = Dialoge->Pending();
+    Befehl(*flaechen, CM_SEITENNUMMERIERUNG);
+    EXPECT_EQ(Dialoge->Pending(), vorher);
+    EXPECT_EQ(flaechen->FixDatenGeaendert, 0);
+}
+
+namespace {
+
+// A component type of the variant with a layered section (a plastered brick wall is added
+// when the variant has none).
+TRBauteil* GeschichtetesBauteil(TProjekt& v)
+{
+    for (TRBauteil* b : v.RBauteile)
+        for (TEinfachBauteil* t : b->Bereiche)
+            if (t->Eingabeart == 0 && t->AnzahlSchichten() > 0) return b;
+    auto* typ = new TRBauteil();
+    auto* teil = new TEinfachBauteil(testbau::Bereich({testbau::Baustoff(15, 0.7, 1400, 1000, 1, 1, 2),
+                                                      testbau::Baustoff(240, 0.45, 1200, 1000, 4, 2, 2),
+                                                      testbau::Baustoff(20, 0.87, 1800, 1000, 1, 3, 2)}));
+    teil->Eingabeart = 0;
+    testbau::UWert(*teil);
+    typ->Bereiche.Flush();
+    typ->Bereiche.Add(teil);
+    v.BauteilNeu(typ);
+    return typ;
+}
+
+const TShownMenuItem* Eintrag(const std::vector<TShownMenuItem>& items, UINT id)
+{
+    for (const TShownMenuItem& i : items) {
+        if (i.Id == id) return &i;
+        if (const TShownMenuItem* t = Eintrag(i.Items, id)) return t;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The graphic switches of the popup menu: off switches the cross-section, Glaser and
+// temperature graphics and the Glaser formulas off, on switches the three back on; turning
+// and reversing change the type's orientation code; a maker's component can do neither.
+TEST_F(TSeitenbearbeitungTest, ThePopupSwitchesTheGraphicsAndTurnsAndReversesTheCrossSection)
+{
+    TRBauteil* typ = GeschichtetesBauteil(*P().AktVariante);
+    ASSERT_NE(typ, nullptr);
+    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().BauteilDatenblatt(Client(), "Bauteil", typ, nullptr));
+    ASSERT_NE(w, nullptr);
+    ProcessPendingEvents();
+    const auto popup = [&](UINT wahl) {
+        TShownPopup gezeigt;
+        Dialoge->PopupMenu(wahl, [&](const TShownPopup& s, QMenu&) { gezeigt = s; });
+        QTest::mouseClick(Flaeche(*w), Qt::RightButton, {}, QPoint(200, 200));
+        ProcessPendingEvents();
+        return gezeigt;
+    };
+    TShownPopup p = popup(CM_BLATT_BAUTEILGRAFIK);
+    ASSERT_NE(Eintrag(p.Items, CM_BLATT_BAUTEILGRAFIK), nullptr);
+    EXPECT_TRUE(Eintrag(p.Items, CM_BLATT_BAUTEILGRAFIK)->Enabled);
+    EXPECT_TRUE(Eintrag(p.Items, CM_BLATT_BAUTEILGRAFIK)->Checked);
+    EXPECT_FALSE(Eintrag(p.Items, CM_SPALTEN_STANDARD)->Enabled);
+    TBtSeitenGroessen s = Seitenlayout();
+    EXPECT_EQ(std::vector<int>({s.Schichtgrafik, s.Glasergrafik, s.Temperaturgrafik, s.Glaserformeln}),
+              std::vector<int>({0, 0, 0, 0}));
+    p = popup(CM_BLATT_BAUTEILGRAFIK);
+    EXPECT_FALSE(Eintrag(p.Items, CM_BLATT_GLASERGRAFIK)->Checked);
+    EXPECT_FALSE(Eintrag(p.Items, CM_BLATT_GLASERGRAFIK)->Enabled);
+    s = Seitenlayout();
+    EXPECT_EQ(std::vector<int>({s.Schichtgrafik, s.Glasergrafik, s.Temperaturgrafik, s.Glaserformeln}),
+              std::vector<int>({1, 1, 1, 0}));
+    ProcessPendingEvents();
+    p = popup(0);
+    EXPECT_TRUE(Eintrag(p.Items, CM_BLATT_GLASERGRAFIK)->Checked);
+
+    // A page whose section has no number is not turned.
+    TEinfachBauteil* teil = *typ->Bereiche.begin();
+    const int16_t nummer = teil->Nummer;
+    teil->Nummer = -1;
+    Befehl(*w, CM_UM_90_DREHEN);
+    EXPECT_EQ(typ->Zusatzwert6, 0);
+    teil->Nummer = nummer < 0 ? 0 : nummer;
+    w->BloeckeErfassen();
+    w->SeitenUmbrechen();
+    // Turning twice is as built; turning then reversing both.
+    struct
+    {
+        std::vector<UINT> befehle;
+        int code;
+    } faelle[] = {{{CM_UM_90_DREHEN}, 2}, {{CM_UM_90_DREHEN}, 0}, {{CM_UM_90_DREHEN, CM_SCHICHTFOLGE_UMKEHREN}, 3}};
+    for (const auto& f : faelle) {
+        for (UINT b : f.befehle) popup(b);
+        EXPECT_EQ(typ->Zusatzwert6, f.code);
+        ProcessPendingEvents();
+        // The next layout reads the orientation back into the blocks.
+        for (int i = 1; i < w->Blockanzahl; ++i)
+            if (w->Bloecke[static_cast<size_t>(i)].Bauteil == typ && w->Bloecke[static_cast<size_t>(i)].Seite == 1) {
+                EXPECT_EQ(2 * w->Bloecke[static_cast<size_t>(i)].Gedreht + w->Bloecke[static_cast<size_t>(i)].Umgekehrt,
+                          f.code);
+            }
+    }
+    EXPECT_TRUE(Zustand().ProjektGeaendert());
+    // A maker's record is neither turned nor reversed.
+    const int16_t quelle = typ->Schluessel.Datenbank;
+    typ->Schluessel.Datenbank = 1;
+    p = popup(CM_UM_90_DREHEN);
+    EXPECT_FALSE(Eintrag(p.Items, CM_UM_90_DREHEN)->Enabled);
+    EXPECT_FALSE(Eintrag(p.Items, CM_SCHICHTFOLGE_UMKEHREN)->Enabled);
+    EXPECT_TRUE(Eintrag(p.Items, CM_BLATT_BAUTEILGRAFIK)->Enabled);
+    EXPECT_EQ(typ->Zusatzwert6, 3);
+    typ->Schluessel.Datenbank = quelle;
+}
+
+// A column border dragged left of its column's start leaves the column at its narrowest and
+// the other columns at their shares; the built-in widths come back with the command.
+TEST_F(TSeitenbearbeitungTest, AColumnDraggedPastItsStartKeepsItsMinimumAndTheBuiltInWidthsComeBack)
+{
+    TRBauteil* typ = GeschichtetesBauteil(*P().AktVariante);
+    ASSERT_NE(typ, nullptr);
+    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().BauteilDatenblatt(Client(), "Bauteil", typ, nullptr));
+    ASSERT_NE(w, nullptr);
+    Befehl(*w, CM_SEITE_BEARBEITEN);
+    w->RollenAufPosition(w->GetClientRect().Height(), 0);
+    // The data sheet's table of kind 1 on page 1, its borders laid out by a drawing.
+    int tabelle = -1;
+    for (int i = 1; i < w->Blockanzahl && tabelle < 0; ++i)
+        if (w->Bloecke[static_cast<size_t>(i)].Tabellenart == 1 && w->Bloecke[static_cast<size_t>(i)].Seite == 1) tabelle = i;
+    ASSERT_GT(tabelle, 0);
+    QImage bild(891, 1260, QImage::Format_RGB32);
+    {
+        TDC dc(bild);
+        TRect r(0, 0, 891, 1260);
+        w->Paint(dc, false, r);
+    }
+    const TRect grenze = w->Spaltengrenzen[0][2]; // the right border of column 3
+    ASSERT_GT(grenze.right, grenze.left);
+    const auto vorher = w->Spaltenlayout[4];
+    const TBlock& b = w->Bloecke[static_cast<size_t>(tabelle)];
+    const QPoint von((grenze.left + grenze.right) / 2, b.Rechteck.top + 5);
+    Ziehen(*w, von, von - QPoint(300, 0));
+    const auto nachher = w->Spaltenlayout[4];
+    const double W = w->Druckbreite * 0.1945945945945946;
+    EXPECT_NEAR(nachher[3], 1 * 100 / W, 1e-9);
+    for (size_t i = 1; i < nachher.size(); ++i)
+        if (i != 3) EXPECT_EQ(nachher[i], vorher[i]) << i;
+    EXPECT_EQ(w->FixDatenGeaendert, 1);
+    // The built-in widths of the component pages.
+    Befehl(*w, CM_SPALTEN_STANDARD);
+    const std::vector<double> standard(w->Spaltenlayout[4].begin() + 1, w->Spaltenlayout[4].begin() + 8);
+    EXPECT_EQ(standard, std::vector<double>({15, 35, 10, 12, 8, 12, 8}));
+}
+
+// A page in page-edit mode with its margin handles, a free text's grab frame and an open
+// edit, as the user sees it.
+TEST_F(TSeitenbearbeitungTest, APageInPageEditModeShowsItsHandlesAndTheOpenEdit)
+{
+    TDatenWindow* w = Blatt(BlattProjekt);
+    ASSERT_NE(w, nullptr);
+    const std::vector<int> f = Freitexte(*w);
+    ASSERT_FALSE(f.empty());
+    Befehl(*w, CM_SEITE_BEARBEITEN);
+    QTest::mouseDClick(Flaeche(*w), Qt::LeftButton, {}, Zeigen(*w, f[0]));
+    ProcessPendingEvents();
+    ASSERT_NE(Editfeld(*w), nullptr);
+    QTest::keyClicks(Editfeld(*w), "Bemerkung zum Projekt");
+    QTest::keyClick(Editfeld(*w), Qt::Key_Return);
+    QTest::keyClicks(Editfeld(*w), "zweite Zeile");
+    ProcessPendingEvents();
+    QWidget* fenster = w->GetWidget();
+    fenster->repaint();
+    const QImage bild = fenster->grab().toImage();
+    ASSERT_TRUE(bild.save(QString::fromStdString(Datei("seitenbearbeitung.png"))));
+    if (const char* ablage = std::getenv("TEST_BILDER")) bild.save(QString(ablage) + "/seitenbearbeitung.png");
+    // The edit lies over its block.
+    const TBlock& b = w->Bloecke[static_cast<size_t>(f[0])];
+    const TPoint v = w->Verschiebung();
+    EXPECT_EQ(Editfeld(*w)->geometry().topLeft(), QPoint(b.Rechteck.left - v.x, b.Rechteck.top - v.y));
+    EXPECT_EQ(Editfeld(*w)->height(), 3 * 14);
 }
 
 } // namespace
