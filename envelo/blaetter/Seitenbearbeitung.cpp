@@ -481,13 +481,13 @@ void TDatenWindow::EvMouseMove(UINT, const TPoint& punkt)
                     if (!zeile.Contains(p)) continue;
                     const int32_t e = Zeilenobjekte[static_cast<size_t>(z)];
                     const auto art = static_cast<int16_t>(e & 0xFFFF), nr = static_cast<int16_t>((e >> 16) & 0xFFFF);
-                    if (art > -5 && nr > -5) cursor = IDC_ZEILE_OEFFNEN;
+                    if (art > -5 && nr > -5) cursor = ZeileOeffnenCursor;
                     break;
                 }
             }
         }
         if (cursor != Mauscursor) {
-            if (cursor == IDC_ZEILE_OEFFNEN) SetCursor(GetModule(), IDC_ZEILE_OEFFNEN);
+            if (cursor == ZeileOeffnenCursor) SetCursor(GetModule(), ZeileOeffnenCursor);
             else SetCursor(nullptr, IDC_ARROW);
             Mauscursor = cursor;
         }

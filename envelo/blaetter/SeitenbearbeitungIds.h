@@ -9,4 +9,5 @@ inline constexpr UINT IDS_ANDERES_BLATT_IN_BEARBEITUNG = 7659;
 inline constexpr UINT IDD_GEHE_ZU_SEITE = 5555;
 inline constexpr UINT IDD_SEITENNUMMERIERUNG = 32;
 inline constexpr UINT IDC_SEITENNUMMER = 101;             // the spin edit of both dialogs
-inline constexpr UINT IDC_ZEILE_OEFFNEN = 24105;          // cursor over a table row that opens its editor
+// The cursor over a table row that opens its editor (a cursor of the script, not a control).
+inline constexpr int ZeileOeffnenCursor = 24105;

@@ -438,9 +438,11 @@ TEST_F(TSeitenbearbeitungTest, PageNumberingTakesFiveRefusesAThousandAndSkipsThe
     TProjekt& v = *P().AktVariante;
     v.V_e = 0;
     v.V_LuftEingegeben = 0;
+    if (v.Fensterflaeche + v.Bauteilflaeche <= 0) v.Bauteilflaeche = 100;
     TDatenWindow* flaechen = Blatt(BlattFlaechen);
     ASSERT_NE(flaechen, nullptr);
-    if (flaechen->Blockanzahl < 2 || flaechen->Bloecke[1].Seitengruppe != 11) GTEST_SKIP() << "no area take-off";
+    ASSERT_GE(flaechen->Blockanzahl, 2);
+    ASSERT_EQ(flaechen->Bloecke[1].Seitengruppe, 11);
     const size_t vorher = Dialoge->Pending();
     Befehl(*flaechen, CM_SEITENNUMMERIERUNG);
     EXPECT_EQ(Dialoge->Pending(), vorher);
@@ -461,6 +463,7 @@ TRBauteil* GeschichtetesBauteil(TProjekt& v)
                                                       testbau::Baustoff(240, 0.45, 1200, 1000, 4, 2, 2),
                                                       testbau::Baustoff(20, 0.87, 1800, 1000, 1, 3, 2)}));
     teil->Eingabeart = 0;
+    teil->Nummer = 0;
     testbau::UWert(*teil);
     typ->Bereiche.Flush();
     typ->Bereiche.Add(teil);
@@ -515,14 +518,21 @@ TEST_F(TSeitenbearbeitungTest, ThePopupSwitchesTheGraphicsAndTurnsAndReversesThe
     EXPECT_TRUE(Eintrag(p.Items, CM_BLATT_GLASERGRAFIK)->Checked);
 
     // A page whose section has no number is not turned.
-    TEinfachBauteil* teil = *typ->Bereiche.begin();
-    const int16_t nummer = teil->Nummer;
-    teil->Nummer = -1;
+    const auto neu = [&] {
+        w->BloeckeErfassen();
+        w->SeitenUmbrechen();
+    };
+    std::vector<int16_t> nummern;
+    for (TEinfachBauteil* t : typ->Bereiche) {
+        nummern.push_back(t->Nummer);
+        t->Nummer = -1;
+    }
+    neu();
     Befehl(*w, CM_UM_90_DREHEN);
     EXPECT_EQ(typ->Zusatzwert6, 0);
-    teil->Nummer = nummer < 0 ? 0 : nummer;
-    w->BloeckeErfassen();
-    w->SeitenUmbrechen();
+    size_t k = 0;
+    for (TEinfachBauteil* t : typ->Bereiche) t->Nummer = nummern[k++];
+    neu();
     // Turning twice is as built; turning then reversing both.
     struct
     {
