@@ -51,15 +51,6 @@ int Glaserhoehe(const TEinfachBauteil& teil, int formeln)
 
 } // namespace
 
-void TDatenWindow::GrafiklageLesen()
-{
-    // The components keep no drawing orientation of their own yet: every cross-section is
-    // drawn as built (code 0); code 1 reverses the layers, 2 turns by 90 degrees, 3 both.
-    const int code = 0;
-    AktBlock.Umgekehrt = code & 1;
-    AktBlock.Gedreht = (code & 2) ? 1 : 0;
-}
-
 void TDatenWindow::SeitenlisteBauteileFenster(TDC& dc, HINSTANCE instanz, TRect& rect, int zeichnen)
 {
     TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;

@@ -7,6 +7,7 @@
 #include "blaetter/TEinstellungenPropertyDialog.h"
 #include "blaetter/TZahlenFormatDialog.h"
 
+#include "programm/OffeneFenster.h"
 #include "shell/Ausgabedruck.h"
 
 #include "owl/Menus.h"
@@ -53,36 +54,11 @@ void TDatenWindow::EvSize(UINT, TSize&)
     Invalidate(true);
 }
 
-void TDatenWindow::CmSeiteBearbeiten() {}
 void TDatenWindow::CeSeiteBearbeiten(TCommandEnabler& ce)
 {
     ce.Enable(true);
     ce.SetCheck(Bearbeiten ? TCommandEnabler::Checked : TCommandEnabler::Unchecked);
 }
-void TDatenWindow::EnTextGeaendert() {}
-
-void TDatenWindow::EvLButtonDown(UINT, const TPoint&) {}
-void TDatenWindow::EvMouseMove(UINT, const TPoint&) {}
-void TDatenWindow::EvLButtonUp(UINT, const TPoint&) {}
-
-void TDatenWindow::CmSpaltenStandard() {}
-void TDatenWindow::CeSpaltenStandard(TCommandEnabler& ce) { ce.Enable(Bearbeiten != 0); }
-
-void TDatenWindow::EvKeyDown(UINT, UINT, UINT) { DefaultProcessing(); }
-void TDatenWindow::EvVScroll(UINT, UINT, HWND) { DefaultProcessing(); }
-void TDatenWindow::EvHScroll(UINT, UINT, HWND) { DefaultProcessing(); }
-void TDatenWindow::EvMouseWheel(UINT, int, const TPoint&) { DefaultProcessing(); }
-
-void TDatenWindow::EvRButtonDown(UINT, const TPoint& punkt)
-{
-    if (!Kontextmenue) return;
-    TPoint bildschirm = punkt;
-    ClientToScreen(bildschirm);
-    Kontextmenue->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, bildschirm, 0, GetHandle());
-}
-
-void TDatenWindow::CmGeheZuSeite() {}
-void TDatenWindow::CmSeitennummerierung() {}
 void TDatenWindow::CeSeitennummerierung(TCommandEnabler& ce) { ce.Enable(Nummerierbar(Art)); }
 namespace {
 
@@ -103,6 +79,7 @@ void TDatenWindow::CmBauteilaufbauten() { UebersichtSortieren(*this, 0); }
 void TDatenWindow::CeUebersichtSortieren(TCommandEnabler& ce) { ce.Enable(Art == 7); }
 void TDatenWindow::CmEinstellungen()
 {
+    bool bestaetigt = false;
     {
         TLogoTransfer logo = TLogoTransfer::Aus(*LogoGroessen);
         TKopfzeileData kopfzeile = KopfzeilenDaten();
@@ -115,17 +92,13 @@ void TDatenWindow::CmEinstellungen()
             EinstellungenLesen();
             SeitenUmbrechen();
             NeuZeichnen();
+            bestaetigt = true;
         }
     }
-    // A logo that is switched on but cannot be read is reported now, after the sheet.
+    if (!bestaetigt) return;
+    // A logo that is switched on but cannot be read is reported now, after the sheet; every
+    // sheet lays itself out again with the new settings.
     LogoEinrichten(true);
+    ProjektNeuBerechnenMelden(Zustand, 1, 0);
 }
 
-void TDatenWindow::EvLButtonDblClk(UINT, const TPoint&) {}
-void TDatenWindow::CmBauteilgrafik() {}
-void TDatenWindow::CmGlasergrafik() {}
-void TDatenWindow::CmTemperaturgrafik() {}
-void TDatenWindow::CmDrehen() {}
-void TDatenWindow::CmSchichtfolgeUmkehren() {}
-void TDatenWindow::CmBauteilBearbeiten() {}
-void TDatenWindow::CeBauteilbefehl(TCommandEnabler& ce) { ce.Enable(false); }

@@ -82,6 +82,7 @@ void TDatenWindow::Paint(TDC& dc, bool, TRect& rect)
     dc.FillRect(Druckbereich, TBrush(Seitenfarbe));
     Erfassen = 0;
     SeitenZeichnen(dc, rect, 1);
+    if (Bearbeiten && !Text->Drucken) DruckbereichMarkenZeichnen(dc, true);
     dc.RestoreFont();
 }
 
@@ -413,11 +414,23 @@ void TDatenWindow::FreitextblockAusgeben(TDC& dc, int zeichnen, int objektNr, in
         AktBlock.Seitengruppe = Seitengruppe;
         BlockAnhaengen(n);
         ++AktBlock.Textfeld;
+        // The free text is kept under the component or window of its pages.
+        const TBlock vorher = AktBlock;
+        const bool bauteilgruppe = Seitengruppe == 4 || Seitengruppe == 5;
+        AktBlock.ObjektNr = bauteilgruppe ? objektNr : -1;
+        AktBlock.TeilNr = bauteilgruppe ? teilNr : -1;
+        AktBlock.Seitenfunktion = "Freitext";
+        AktBlock.Textmarke = 1;
         FreitextLesen();
         // The measuring pass places the block.
         Bloecke[n] = AktBlock;
         Bloecke[n].Nummer = n;
-        Bloecke[n].Textmarke = 1;
+        // The blocks recorded after it take nothing of its own.
+        AktBlock.Text = vorher.Text;
+        AktBlock.Seitenfunktion = vorher.Seitenfunktion;
+        AktBlock.ObjektNr = vorher.ObjektNr;
+        AktBlock.TeilNr = vorher.TeilNr;
+        AktBlock.Textmarke = vorher.Textmarke;
     } else if (!zeichnen) {
         VorBlockLaden(n);
         BlockLaden(n);
@@ -434,20 +447,6 @@ void TDatenWindow::FreitextblockAusgeben(TDC& dc, int zeichnen, int objektNr, in
         if (AufGezeigterSeite(*this)) FreitextZeichnen(dc);
     }
     AktBlock.Nummer = n + 1;
-}
-
-void TDatenWindow::FreitextLesen()
-{
-    // The stored text and its height come with the page editing; an empty field is one line.
-    AktBlock.InhaltHoehe = AktBlock.Hoehe = Zeilenhoehe + 6;
-}
-
-void TDatenWindow::FreitextZeichnen(TDC& dc)
-{
-    dc.SelectObject(*Stift[0]);
-    dc.SelectStockObject(NULL_BRUSH);
-    dc.Rectangle(AktBlock.Rechteck);
-    dc.RestorePen();
 }
 
 // --- page elements ---

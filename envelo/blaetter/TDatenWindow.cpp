@@ -3,6 +3,7 @@
 #include "blaetter/BlattIds.h"
 #include "blaetter/BlattdatenIds.h"
 #include "blaetter/TFirmenLogo.h"
+#include "blaetter/TBauteilEdit.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
@@ -58,14 +59,14 @@ DEFINE_RESPONSE_TABLE1(TDatenWindow, bauphysMDIChild)
     EV_COMMAND_ENABLE(CM_DRUCKVORSCHAU, CeFilePrint),
     EV_WM_SIZE,
     EV_WM_DESTROY,
-    EV_COMMAND(CM_SEITE_BEARBEITEN, CmSeiteBearbeiten),
+    EV_COMMAND(CM_SEITE_BEARBEITEN, SeiteBearbeitenUmschalten),
     EV_COMMAND_ENABLE(CM_SEITE_BEARBEITEN, CeSeiteBearbeiten),
-    EV_CHILD_NOTIFY(IDC_BLATT_EDIT, EN_UPDATE, EnTextGeaendert),
+    EV_CHILD_NOTIFY(IDC_BLATT_EDIT, EN_UPDATE, EvTextfeldGeaendert),
     EV_WM_LBUTTONDOWN,
     EV_WM_MOUSEMOVE,
     EV_WM_LBUTTONUP,
-    EV_COMMAND(CM_SPALTEN_STANDARD, CmSpaltenStandard),
-    EV_COMMAND_ENABLE(CM_SPALTEN_STANDARD, CeSpaltenStandard),
+    EV_COMMAND(CM_SPALTEN_STANDARD, CmSpaltenbreiteStandard),
+    EV_COMMAND_ENABLE(CM_SPALTEN_STANDARD, CeSpaltenbreiteStandard),
     EV_WM_KEYDOWN,
     EV_WM_VSCROLL,
     EV_WM_HSCROLL,
@@ -80,18 +81,18 @@ DEFINE_RESPONSE_TABLE1(TDatenWindow, bauphysMDIChild)
     EV_COMMAND_ENABLE(CM_UEBERSICHT_AUFBAUTEN, CeUebersichtSortieren),
     EV_COMMAND(CM_BLATT_EINSTELLUNGEN, CmEinstellungen),
     EV_WM_LBUTTONDBLCLK,
-    EV_COMMAND(CM_BLATT_BAUTEILGRAFIK, CmBauteilgrafik),
+    EV_COMMAND(CM_BLATT_BAUTEILGRAFIK, CmSchichtgrafik),
     EV_COMMAND(CM_BLATT_GLASERGRAFIK, CmGlasergrafik),
     EV_COMMAND(CM_BLATT_TEMPERATURGRAFIK, CmTemperaturgrafik),
-    EV_COMMAND(CM_UM_90_DREHEN, CmDrehen),
+    EV_COMMAND(CM_UM_90_DREHEN, CmGrafikDrehen),
     EV_COMMAND(CM_SCHICHTFOLGE_UMKEHREN, CmSchichtfolgeUmkehren),
     EV_COMMAND(CM_BLATT_BAUTEIL_BEARBEITEN, CmBauteilBearbeiten),
-    EV_COMMAND_ENABLE(CM_BLATT_BAUTEILGRAFIK, CeBauteilbefehl),
-    EV_COMMAND_ENABLE(CM_BLATT_GLASERGRAFIK, CeBauteilbefehl),
-    EV_COMMAND_ENABLE(CM_BLATT_TEMPERATURGRAFIK, CeBauteilbefehl),
-    EV_COMMAND_ENABLE(CM_UM_90_DREHEN, CeBauteilbefehl),
-    EV_COMMAND_ENABLE(CM_SCHICHTFOLGE_UMKEHREN, CeBauteilbefehl),
-    EV_COMMAND_ENABLE(CM_BLATT_BAUTEIL_BEARBEITEN, CeBauteilbefehl),
+    EV_COMMAND_ENABLE(CM_BLATT_BAUTEILGRAFIK, CeSchichtgrafik),
+    EV_COMMAND_ENABLE(CM_BLATT_GLASERGRAFIK, CeGlasergrafik),
+    EV_COMMAND_ENABLE(CM_BLATT_TEMPERATURGRAFIK, CeGlasergrafik),
+    EV_COMMAND_ENABLE(CM_UM_90_DREHEN, CeGrafikDrehen),
+    EV_COMMAND_ENABLE(CM_SCHICHTFOLGE_UMKEHREN, CeGrafikDrehen),
+    EV_COMMAND_ENABLE(CM_BLATT_BAUTEIL_BEARBEITEN, CeBauteilBearbeiten),
     EV_MESSAGE(WM_PROJEKT_NEU_BERECHNET, EvProjektGeaendert),
 END_RESPONSE_TABLE;
 
@@ -260,7 +261,7 @@ void TDatenWindow::Initialisieren()
     // 10. The logo and its room in the page head (the page head draws it).
     LogoEinrichten();
     // 11. The in-place edit.
-    EditControl = new TEdit(this, IDC_BLATT_EDIT, "", 0, 0, 0, 0, 0, true);
+    EditControl = new TBauteilEdit(this, IDC_BLATT_EDIT);
     // 12. The requirement tables' titles and units.
     Anforderungstitel = {"Typ", "Name", "Ma\xDFnahme", "U-Wert", "max U-Wert", "Anf.erf\xFCllt"};
     Anforderungseinheiten = {"-", "-", "-", "[W/m\xB2K]", "[W/m\xB2K]", "-"};
@@ -348,11 +349,15 @@ bool TDatenWindow::CanClose()
 {
     if (!bauphysMDIChild::CanClose()) return false;
     if (Bearbeiten) {
-        DatenblattBearbeitungFrei = 1;
+        // What is typed is kept; the next sheet may edit its pages.
         if (EditFeld) {
+            TextfeldUebernehmen(EditBlockNr);
             EditFeld->Destroy();
             EditFeld = nullptr;
+            EditBlockNr = -1;
         }
+        Bearbeiten = 0;
+        DatenblattBearbeitungFrei = 1;
     }
     return true;
 }
@@ -369,6 +374,7 @@ void TDatenWindow::EvDestroy()
 
 TDatenWindow::~TDatenWindow()
 {
+    if (Bearbeiten) DatenblattBearbeitungFrei = 1;
     Destroy();
     if (ImProjektGezaehlt) {
         ProjektBlattdaten().Abmelden(EBGeaendert != 0, FBGeaendert != 0, FixDatenGeaendert != 0);

@@ -42,6 +42,7 @@ class TBtKopfzeileGroessen;
 class TBtSeitenGroessen;
 class TBtTextGroessen;
 class TEinfachBauteil;
+class TBauteilEdit;
 class TEdit;
 class TFirmenLogo;
 class TLogoGroessen;
@@ -187,8 +188,8 @@ public:
     TMenu Menue;
     std::unique_ptr<TPopupMenu> Kontextmenue;
     int Bearbeiten = 0;
-    TEdit* EditFeld = nullptr;
-    TEdit* EditControl = nullptr; // a child of the window, the window deletes it
+    TBauteilEdit* EditFeld = nullptr;
+    TBauteilEdit* EditControl = nullptr; // a child of the window, the window deletes it
     int SpaltenNr = -1, SpaltenBlockNr = -1, TrefferTextblock = -1;
     int Randziehen = 0;
     TRect Seitenrechteck;
@@ -426,14 +427,14 @@ public:
     void CmFilePrintPreview();
     void CeFilePrint(TCommandEnabler& ce);
     void EvSize(UINT art, TSize& groesse);
-    void CmSeiteBearbeiten();
+    void SeiteBearbeitenUmschalten();
     void CeSeiteBearbeiten(TCommandEnabler& ce);
-    void EnTextGeaendert();
+    void EvTextfeldGeaendert();
     void EvLButtonDown(UINT tasten, const TPoint& punkt);
     void EvMouseMove(UINT tasten, const TPoint& punkt);
     void EvLButtonUp(UINT tasten, const TPoint& punkt);
-    void CmSpaltenStandard();
-    void CeSpaltenStandard(TCommandEnabler& ce);
+    void CmSpaltenbreiteStandard();
+    void CeSpaltenbreiteStandard(TCommandEnabler& ce);
     void EvKeyDown(UINT taste, UINT wiederholung, UINT flags);
     void EvVScroll(UINT code, UINT position, HWND balken);
     void EvHScroll(UINT code, UINT position, HWND balken);
@@ -447,13 +448,16 @@ public:
     void CeUebersichtSortieren(TCommandEnabler& ce);
     void CmEinstellungen();
     void EvLButtonDblClk(UINT tasten, const TPoint& punkt);
-    void CmBauteilgrafik();
+    void CmSchichtgrafik();
     void CmGlasergrafik();
     void CmTemperaturgrafik();
-    void CmDrehen();
+    void CmGrafikDrehen();
     void CmSchichtfolgeUmkehren();
     void CmBauteilBearbeiten();
-    void CeBauteilbefehl(TCommandEnabler& ce);
+    void CeSchichtgrafik(TCommandEnabler& ce);
+    void CeGlasergrafik(TCommandEnabler& ce);
+    void CeGrafikDrehen(TCommandEnabler& ce);
+    void CeBauteilBearbeiten(TCommandEnabler& ce);
 
     // --- KfW CO2 confirmation sheet (ausweise/KfWCO2Blatt.cpp) ---
     void KfWTitelZeichnen(TDC& dc, int zeichnen);
@@ -543,6 +547,57 @@ public:
     void SommerschutzA1KlimaregionZellenZeichnen(TDC& dc, TSWRaum* raum);
     void SommerschutzA1FensterZellenZeichnen(TDC& dc, TSWRaum* raum);
     void SommerschutzA1SmaxZellenZeichnen(TDC& dc, TSWRaum* raum);
+    // --- page editing on the sheet, navigation and the component commands
+    // (Seitenbearbeitung.cpp, Seitennavigation.cpp, Blattbauteilbefehle.cpp) ---
+    // Scroll offsets of the shown page: client point + offsets = page point.
+    TPoint Verschiebung() const;
+    // The blocks of the shown page under a client point: the first text block, else the
+    // first table block; the text block found is loaded as the current block.
+    void BlockTreffer(TPoint client);
+    int TrefferTabelle = -1;
+    int EditBlockNr = -1;
+    void TextfeldOeffnenAnPunkt(TPoint client);
+    void TextfeldOeffnen();
+    void TextfeldUebernehmen(int block);
+    void TextfeldSchliessen();
+    // The edit over block `EditBlockNr` at its height for `zeilen` lines; the block follows.
+    void TextfeldPlatzieren(int zeilen);
+    // The current block's text and content height into its store (free-text blocks only).
+    void FreitextSchreiben();
+    // Margin handles, column borders and free-text frames dragged in page-edit mode.
+    void DruckbereichMarkenZeichnen(TDC& dc, bool linien);
+    void DruckbereichZiehen(TPoint client, TPoint versatz);
+    void FreitextrahmenZeichnen(TDC& dc, bool zeichnen);
+    void FreitextrahmenGreifen(TPoint client, TPoint versatz);
+    void SpaltenlinieZiehen(TPoint client, TPoint versatz);
+    void SpaltenbreiteUebernehmen();
+    int DruckbereichGriff = -1;
+    int RahmenGriff = -1, RahmenVeraendert = 0;
+    TPoint Mauspunkt, RahmenMauspunkt;
+    TRect Fokusrechteck, Spaltenlinie;
+    bool Ziehen = false;   // the left button went down in page-edit mode
+    int Mauscursor = 0;    // the cursor last set over the sheet (IDC_ or resource id, 0 the arrow)
+    // The drag feedback, drawn over the page by Paint (client coordinates; empty: none).
+    TRect Ziehrechteck;
+    // Navigation: the view at the bottom of the last page.
+    int AmEnde = 0;
+    int ClientZeilen() const;
+    int Seitenschritt() const;
+    void NachObenRollen(int clientHoehe, int zeilen);
+    void NachUntenRollen(int clientHoehe, int zeilen);
+    void RollenAufPosition(int clientHoehe, int position);
+    void ErsteSeiteZeigen();
+    void LetzteSeiteZeigen();
+    void GeheZuSeite();
+    void SeitennummerierungBearbeiten(int& startNummer);
+    // The objects of the rows of the envelope, overview and area tables: the low half the
+    // kind (10 a window), the high half the number; a half at -5 or below: no object.
+    std::array<int32_t, 48> Zeilenobjekte{};
+    void BauteilEditorOeffnen(TRBauteil* bauteil, int platzierung);
+    void FensterEditorOeffnen(TRFenster* fenster);
+    // The page settings after a graphic switch, into the project's or the sheet files' settings.
+    void SeitenGroessenSpeichern(bool insProjekt);
+    // --- end of page editing ---
 
     // Page functions drawn elsewhere; stand-ins in Seitenstubs.cpp
     void NachweisTitelSetzen();

@@ -487,7 +487,24 @@ QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
         Multi->setTabChangesFocus(true);
         Multi->setVerticalScrollBarPolicy(Style & WS_VSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         QObject::connect(Multi.data(), &QPlainTextEdit::textChanged, Context(), [this] {
-            if (!Creating) NotifyParent(EN_CHANGE);
+            if (Creating || Begrenzen) return;
+            // A text beyond the limit is refused as a whole: the text before the change comes back.
+            if (TextLimit > 1 && ReadText().size() > TextLimit - 1) {
+                Begrenzen = true;
+                Multi->setPlainText(FromCp1252(Zulaessig).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                QTextCursor c(Multi->document());
+                c.setPosition(std::min(ZulaessigPosition, Multi->document()->characterCount() - 1));
+                Multi->setTextCursor(c);
+                Begrenzen = false;
+                return;
+            }
+            if (TextLimit > 1) {
+                Zulaessig = ReadText();
+                ZulaessigPosition = Multi->textCursor().position();
+            }
+            // Windows reports the change before it is shown (EN_UPDATE), then after (EN_CHANGE).
+            NotifyParent(EN_UPDATE);
+            NotifyParent(EN_CHANGE);
         });
         return Multi;
     }
@@ -500,7 +517,9 @@ QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
     AttachValidator();
     // An edit reports every change of its text, also one the program makes, as Windows does.
     QObject::connect(Line.data(), &QLineEdit::textChanged, Context(), [this] {
-        if (!Creating) NotifyParent(EN_CHANGE);
+        if (Creating) return;
+        NotifyParent(EN_UPDATE);
+        NotifyParent(EN_CHANGE);
     });
     if (!(Style & WS_VSCROLL)) {
         Line->setParent(parent);
@@ -552,7 +571,10 @@ bool TEdit::HandleQtEvent(QObject* target, QEvent* e)
 void TEdit::ShowText(const std::string& text)
 {
     if (Line) Line->setText(FromCp1252(text));
-    if (Multi) Multi->setPlainText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (Multi) {
+        Zulaessig = text;
+        Multi->setPlainText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
     if (auto* bridge = GetEventBridge()) {
         if (Line && Line != GetWidget()) bridge->Watch(Line);
     }

@@ -179,6 +179,10 @@ protected:
     QPointer<QLineEdit> Line;
     QPointer<QPlainTextEdit> Multi;
     QPointer<QScrollBar> Spin; // a single-line edit with WS_VSCROLL: its arrows send WM_VSCROLL to the edit
+    // A multi-line edit with a text limit: the last text within it and the caret there.
+    std::string Zulaessig;
+    int ZulaessigPosition = 0;
+    bool Begrenzen = false;
 };
 
 class TButton : public TControl {

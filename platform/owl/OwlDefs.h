@@ -111,6 +111,10 @@ constexpr UINT SB_ENDSCROLL = 8;
 // The horizontal names of the same codes.
 constexpr UINT SB_LEFT = 6;
 constexpr UINT SB_RIGHT = 7;
+constexpr UINT SB_LINELEFT = 0;
+constexpr UINT SB_LINERIGHT = 1;
+constexpr UINT SB_PAGELEFT = 2;
+constexpr UINT SB_PAGERIGHT = 3;
 
 // Virtual keys that the system's handlers test.
 constexpr UINT VK_BACK = 0x08;
