@@ -145,10 +145,13 @@ void TDatenWindow::TitelzeileSchreiben(TDC& dc, const TFont& schrift, TColor far
     AktBlock.Seitenfunktion = "TitelzeileSchreiben";
     const TFont alteSchrift = dc.GetFont();
     dc.SelectObject(schrift);
+    // The block spans the printable width less its indent; on a sheet's first layout the
+    // recorded block does not know its right edge yet.
     const TRect& b = AktBlock.Rechteck;
-    TRect r(b.left, b.top, b.right, b.top);
+    const int rechts = Druckbereich.right - AktBlock.EinzugX;
+    TRect r(b.left, b.top, rechts, b.top);
     dc.DrawText(Titeltext.data(), -1, r, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
-    r.right = b.right;
+    r.right = rechts;
     r.bottom += Text->Zeilenhoehe;
     AktBlock.Inhalt = r;
     AktBlock.Rechteck.bottom = r.bottom;
@@ -189,7 +192,9 @@ void TDatenWindow::BauvorhabenZeichnen(TDC& dc, int zeichnen)
 
     const TBeschreibung& d = Blattbeschreibung();
     const TFont alteSchrift = dc.GetFont();
-    dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Titel]);
+    // The table-head font: the title font's lines are taller than the grid rows the texts
+    // step by and would overprint each other.
+    dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::TabellenKopf]);
     static constexpr int links[5] = {0, 0, 0, 0, 0};
     const auto zeile = [&](int r, int spanne, const std::string& label, const std::string& wert) {
         ZellentextSetzen(0, " ");

@@ -21,6 +21,7 @@
 #include "model/TPBauteil.h"
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
+#include "model/TRBauteil.h"
 #include "model/TRFenster.h"
 #include "owl/Printing.h"
 #include "owl/TMDI.h"
@@ -658,6 +659,64 @@ TEST_F(TFensterblattTest, TwoFailingPlacementsGiveOneJointBlockOnTheWindowSheet)
                          "\n Fugendurchl\xe4ssigkeit minimal zul\xe4ssig: Klasse 3.     Vorhanden: Klasse 1");
     for (const auto& x : dc.Records())
         if (x.Prim.Kind == TKind::Text) EXPECT_EQ(x.State.TextColor, Warnung());
+}
+
+// --- the sample project's window sheet ---
+
+// What a page puts on the recording device: texts, lines and filled areas, one line each.
+std::string Seitenlog(TDatenWindow& w, int seite)
+{
+    TRecordingDC dc(TSize(891, 1260));
+    w.Text->SichtbareSeite = seite;
+    TRect r(0, 0, 891, 1260);
+    w.Paint(dc, false, r);
+    std::ostringstream o;
+    for (const gdi::TRecord& rec : dc.Records()) {
+        const gdi::TPrimitive& p = rec.Prim;
+        if (p.Kind == TKind::Text)
+            o << "Text " << p.Text.Reference.x << ',' << p.Text.Reference.y << " \"" << p.Text.Utf8 << "\"\n";
+        else if (p.Kind == TKind::LineTo)
+            o << "LineTo " << p.Points[0].x << ',' << p.Points[0].y << ' ' << p.Points[1].x << ',' << p.Points[1].y << '\n';
+        else if (p.Kind == TKind::FillRect)
+            o << "FillRect " << p.Rect.left << ',' << p.Rect.top << ',' << p.Rect.right << ',' << p.Rect.bottom << '\n';
+    }
+    return o.str();
+}
+
+TEST_F(TFensterblattTest, TheSampleWindowSheetDrawsAsReviewedAndRenders)
+{
+    TRFenster* typ = nullptr;
+    for (TRFenster* t : V->RFensterListe)
+        if (!typ && t->PFensterListe.GetItemsInContainer() > 0) typ = t;
+    ASSERT_NE(typ, nullptr) << "the sample project has a placed window type";
+    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().FensterDatenblatt(Rahmen()->GetClientWindow(), "Fenster", typ, nullptr));
+    ASSERT_NE(w, nullptr);
+    w->BloeckeErfassen();
+    w->SeitenUmbrechen();
+    const std::string ist = Seitenlog(*w, 0);
+    std::ofstream(std::filesystem::current_path() / "fensterblatt_seite1.txt") << ist;
+    std::ifstream soll(std::filesystem::path(SOURCE_DIR) / "envelo/blaetter/tests/golden/fensterblatt_seite1.txt");
+    std::stringstream s;
+    s << soll.rdbuf();
+    EXPECT_TRUE(soll.good()) << "no reviewed log fensterblatt_seite1.txt";
+    EXPECT_EQ(ist, s.str()) << "the window sheet draws otherwise than reviewed: fensterblatt_seite1.txt";
+    for (int seite = 0; seite < w->Text->Seitenanzahl; ++seite) {
+        QImage bild(891, 1260, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            TDC dc(bild);
+            w->Text->SichtbareSeite = seite;
+            TRect r(0, 0, 891, 1260);
+            w->Paint(dc, false, r);
+        }
+        EXPECT_TRUE(bild.save(QString::fromStdString("fensterblatt_seite" + std::to_string(seite + 1) + ".png")));
+    }
+    w->Text->SichtbareSeite = 0;
+    TPrinter drucker;
+    TBauphysPrintout ausdruck(&drucker, "Fenster", w, true);
+    ASSERT_TRUE(drucker.PrintToPdf(ausdruck, "fensterblatt.pdf"));
+    EXPECT_EQ(drucker.PagesPrinted(), w->Text->Seitenanzahl);
+    EXPECT_GT(std::filesystem::file_size("fensterblatt.pdf"), 1000u);
 }
 
 } // namespace
