@@ -50,6 +50,7 @@ void TDatenWindow::BloeckeErfassen()
         ClientDC = eigener.get();
     }
     Erfassen = 1;
+    BeschreibungLesen();
     TRect rect;
     SeitenZeichnen(*ClientDC, rect, 0);
     ClientDC = nullptr;

@@ -1,7 +1,7 @@
 // Stand-ins of the page functions that other parts of the program draw: each block takes a
 // fixed height (the tables one line per row) and shows its name in a frame, so that every
 // sheet kind lays out, breaks and prints its pages. A stand-in names its block
-// (TBlock::Seitenfunktion) for the page logs. The title setters fill the title buffer.
+// (TBlock::Seitenfunktion) for the page logs.
 
 #include "blaetter/TDatenWindow.h"
 
@@ -21,52 +21,7 @@ namespace {
 
 constexpr int Tabellenzeile = 19; // [page units]
 
-void Setzen(std::vector<char>& puffer, const char* text)
-{
-    const size_t n = std::min(std::strlen(text), puffer.size() - 1);
-    std::memcpy(puffer.data(), text, n);
-    puffer[n] = 0;
-}
-
 } // namespace
-
-// --- title buffer ---
-
-void TDatenWindow::NachweisTitelSetzen() { Setzen(Titeltext, "Nachweis des energiesparenden W\xE4rmeschutzes"); }
-void TDatenWindow::FeuchteschutzTitelSetzen() { Setzen(Titeltext, "Nachweis des Feuchteschutzes"); }
-void TDatenWindow::NachweisUntertitelSetzen() { Setzen(Titeltext, "Berechnungsnachweis"); }
-void TDatenWindow::BauteilkatalogTitelSetzen() { Setzen(Titeltext, "Bauteilkatalog"); }
-void TDatenWindow::AufstellerSetzen() { Setzen(Titeltext, "Aufsteller"); }
-void TDatenWindow::UnterschriftSetzen() { Setzen(Titeltext, "Datum, Unterschrift"); }
-void TDatenWindow::SeitenumfangSetzen() { Setzen(Titeltext, "Seitenumfang"); }
-
-void TDatenWindow::TitelzeileSchreiben(TDC& dc, const TFont& schrift, TColor farbe, int ausrichtung, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "TitelzeileSchreiben";
-    dc.SelectObject(schrift);
-    const TSize groesse = dc.GetTextExtent("Xg", 2);
-    if (!zeichnen) {
-        AktBlock.Hoehe = AktBlock.InhaltHoehe = groesse.cy + 10;
-    } else {
-        TRect r = AktBlock.Rechteck;
-        dc.SetTextColor(farbe);
-        const UINT format = ausrichtung == 1 ? DT_RIGHT : ausrichtung == 2 ? DT_CENTER : DT_LEFT;
-        dc.DrawText(Titeltext.data(), -1, r, format | DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
-        dc.SetTextColor(TColor(0, 0, 0));
-    }
-    dc.RestoreFont();
-}
-
-// The building project takes a line for each filled line of the description's first column.
-void TDatenWindow::BauvorhabenZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "BauvorhabenZeichnen";
-    int zeilen = 0;
-    if (Projekt)
-        for (const auto& z : Projekt->Beschreibung.Spalte1)
-            if (z[0]) ++zeilen;
-    PlatzhalterZeichnen(dc, zeichnen, "Bauvorhaben", 60 + 24 * zeilen);
-}
 
 int TDatenWindow::AnzahlAenderungsanforderungen() const
 {
@@ -376,12 +331,6 @@ void TDatenWindow::MonatsbilanzGrafikZeichnen(TDC& dc, int zeichnen)
     PlatzhalterZeichnen(dc, zeichnen, "Monatsbilanz-Grafik", 420);
 }
 
-void TDatenWindow::ProjektbeschreibungZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "ProjektbeschreibungZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Projektbeschreibung", 120);
-}
-
 void TDatenWindow::BauteillisteZeichnen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "BauteillisteZeichnen";
@@ -544,38 +493,3 @@ void TDatenWindow::TauwasserbewertungZeichnen(TDC& dc, TEinfachBauteil*, int zei
     PlatzhalterZeichnen(dc, zeichnen, "Tauwasserbewertung", 200);
 }
 
-void TDatenWindow::RollladenkastenZeichnen(TDC& dc, TEinfachBauteil*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "RollladenkastenZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Rollladenkasten", 200);
-}
-
-void TDatenWindow::FensterHuellflaecheZeichnen(TDC& dc, TRFenster*, TPFenster*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "FensterHuellflaecheZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Fenster: H\xFCllfl\xE4" "che", 200);
-}
-
-void TDatenWindow::FensteraufbauZeichnen(TDC& dc, TRFenster*, TPFenster*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "FensteraufbauZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Fensteraufbau", 420);
-}
-
-void TDatenWindow::FugendurchlaessigkeitZeichnen(TDC& dc, TRFenster*, void*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "FugendurchlaessigkeitZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Fugendurchl\xE4ssigkeit", 160);
-}
-
-void TDatenWindow::ProjektfensterZeichnen(TDC& dc, TRFenster*, TPFenster*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "ProjektfensterZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Projektfenster", 180);
-}
-
-void TDatenWindow::HeizkoerperVorFensterZeichnen(TDC& dc, TRFenster*, void*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "HeizkoerperVorFensterZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Heizk\xF6rper vor Fenster", 160);
-}

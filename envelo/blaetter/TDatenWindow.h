@@ -19,6 +19,8 @@
 
 #include "shell/bauphysMDIChild.h"
 
+#include "model/TBeschreibung.h"
+
 #include "gdi/TColor.h"
 #include "gdi/GdiObjects.h"
 #include "owl/Menus.h"
@@ -598,6 +600,28 @@ public:
     // The page settings after a graphic switch, into the project's or the sheet files' settings.
     void SeitenGroessenSpeichern(bool insProjekt);
     // --- end of page editing ---
+    // --- Window data sheet, proof title page and verdict texts (bauphysik/Fensterblatt.cpp,
+    //     Nachweistitel.cpp, Anforderungstexte.cpp) ---
+    // The project description the pages show. BeschreibungLesen reads it from its file once per
+    // recording pass; a file that cannot be read keeps the last record, at first the open
+    // project's own. Painting never reads the file.
+    const TBeschreibung& Blattbeschreibung();
+    void BeschreibungLesen();
+    TBeschreibung BeschreibungDesBlatts;
+    bool BeschreibungDa = false;
+    // Requirement texts of older editions that no page list emits.
+    void RollladenUWertZeichnen(TDC& dc, int zeichnen);
+    void TransmissionsverlustErgebnisZeichnen(TDC& dc, int zeichnen);
+    void ZusatzanforderungenEinleitungZeichnen(TDC& dc, int zeichnen);
+    void NiedrigenergiehausZeichnen(TDC& dc, int zeichnen);
+    void PassivhausZeichnen(TDC& dc, int zeichnen);
+    void HeizkoerperProjektZeichnen(TDC& dc, int zeichnen);
+    void FugendurchlaessigkeitProjektZeichnen(TDC& dc, int zeichnen);
+    void NachweisErgebnisZeichnen(TDC& dc, int zeichnen);
+    void MassnahmeZeichnen(TDC& dc, int zeichnen);
+    // The title buffer replaced by a text (cut to its size).
+    void TiteltextSetzen(const std::string& text);
+    // --- end of the window data sheet and title page ---
 
     // Page functions drawn elsewhere; stand-ins in Seitenstubs.cpp
     void NachweisTitelSetzen();

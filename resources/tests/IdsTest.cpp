@@ -204,6 +204,7 @@ constexpr TPaar Paare[] = {
      "resources/certprint/certprint.rc|resources/certprint/wohnen.rc|resources/certprint/agentur.rc|resources/certprint/nichtwohnen.rc"},
     {"dewpoint/glaser/GlaserIds.h|dewpoint/dialogs/KlimaIds.h", "resources/dewpoint/dewpoint.rc|resources/dewpoint/klima.rc"},
     {"envelo/blaetter/SeitenbearbeitungIds.h", "resources/envelo/seitenbearbeitung.rc"},
+    {"envelo/blaetter/bauphysik/FensterblattIds.h", "resources/envelo/fensterblatt.rc"},
 };
 
 std::string Quelle(const std::string& pfade)
