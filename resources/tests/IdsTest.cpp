@@ -197,6 +197,7 @@ constexpr TPaar Paare[] = {
      "resources/envelo/huelle.rc|resources/envelo/seitenlisten.rc|resources/envelo/bauphysik.rc|"
      "resources/envelo/anlagenbewertung.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
+    {"envelo/blaetter/bauphysik/ProjektblattIds.h", "resources/envelo/projektblatt.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
     {"frontdesk/verwaltung/FrontdeskIds.h|frontdesk/verwaltung/DialogeIds.h", "resources/frontdesk/frontdesk.rc|resources/frontdesk/adressen.rc"},
