@@ -539,7 +539,7 @@ public:
     // The variant the project sheet shows, none outside a project.
     const TProjekt* Projektvariante() const;
     double Exponentgrenze() const; // "ExponentLimit" of the number settings
-    // Spaltenbreite[1..] from the window's column layout `layout` from entry `ab` on, the
+    // Spaltenbreite[1..] from the window's column layout `layout` from entry `ab` on (entries count from 1), the
     // initial widths [%] when the page group gives none.
     void ProjektblattSpalten(int layout, int ab, std::initializer_list<double> standard);
     void ZellenLeeren(int zeilen, int spalten); // the cell rectangles of rows and columns 0..n

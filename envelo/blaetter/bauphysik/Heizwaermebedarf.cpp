@@ -88,12 +88,15 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     const THeizwaermeLayout l = Layout(v);
     int R = (l.Bilanz ? 25 : 19) + (l.Zuschlag ? 1 : 0);
     SpaltenLayoutSetzen();
-    if (l.Bilanz) ProjektblattSpalten(0, 0, {8, 36, 16, 8, 12, 12, 8});
-    else ProjektblattSpalten(0, 7, {10, 40, 20, 10, 20, 0, 0});
+    if (l.Bilanz) ProjektblattSpalten(0, 1, {8, 36, 16, 8, 12, 12, 8});
+    else ProjektblattSpalten(0, 8, {10, 40, 20, 10, 20, 0, 0});
     AnzahlSpalten = 7;
     AnzahlZeilen = R;
     TabelleZeichnen(dc, R, 7, 0);
     if (zeichnen != 1) return;
+    // The rows below move the block's end; it keeps the height of all R rows.
+    const TRect inhalt = AktBlock.Inhalt;
+    const int hoehe = AktBlock.Hoehe;
 
     PJStruct pj{};
     v.SetPjGroessen(pj);
@@ -158,7 +161,7 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     dc.SelectObject(tabelle);
     ausrichtung({0, 0, 1, 1, 2, 1, 1});
     const std::string ht = Zahl(v.H_T[i], g, "%3.1lf", " ");
-    spalten({v.NormaleInnentemperatur ? " HT / QT " : " HT ", " " + Blatttext(IDS_PB_TRANSMISSION), ht,
+    spalten({v.Gebaeudetyp == 0 ? " HT / QT " : " HT ", " " + Blatttext(IDS_PB_TRANSMISSION), ht,
              Format("%3.1lf%s", 100.0, " "), ht, Zahl(pj.Wert[0][i], g, "%1.0lf", " "), Zahl(pj.Anteil[0][i], g, "%3.1lf", " ")});
     zeile(0);
     static constexpr const char* kurz[8] = {" W ", " F ", " D ", " G ", " AB ", " DL ", " WB ", " ZU "};
@@ -320,6 +323,8 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     dc.LineTo(SpalteX[0], unten(R - 1));
     dc.LineTo(SpalteX[0], ZeileY[0]);
     dc.SelectObject(alteSchrift);
+    AktBlock.Inhalt = inhalt;
+    AktBlock.InhaltHoehe = AktBlock.Hoehe = hoehe;
 }
 
 // --- the energy-balance graphics ---

@@ -178,7 +178,8 @@ void TDatenWindow::ProjektdatenZeichnen(TDC& dc, int)
 {
     AktBlock.Seitenfunktion = "ProjektdatenZeichnen";
     const TProjekt* v = Projektvariante();
-    ProjektblattSpalten(4, 0, {2, 30, 68, 0, 0});
+    SpaltenLayoutSetzen();
+    ProjektblattSpalten(4, 1, {2, 30, 68, 0, 0});
     AnzahlSpalten = 5;
     AnzahlZeilen = 50;
     TabelleZeichnen(dc, 50, 5, 0);
