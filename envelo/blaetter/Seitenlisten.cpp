@@ -237,7 +237,7 @@ void TDatenWindow::SeitenlisteProjekt(TDC& dc, int zeichnen)
         seite(&TDatenWindow::HeizenergiebedarfTextZeichnen);
         InlineBlockAusgeben(dc, zeichnen, TSeitenregel::Passt, 0, 0, nullptr, [&](TDC& d, int z) {
             if (!z) AktBlock.Hoehe = AktBlock.InhaltHoehe = 350;
-            else ProjektGrafikSeite(d, z);
+            ProjektGrafikSeite(d, z);
         });
         seite(&TDatenWindow::PrimaerenergieZeichnen);
         if (EinerVon(v->Anlagenverfahren, {1, 2, 3})) {

@@ -197,13 +197,13 @@ constexpr TPaar Paare[] = {
      "resources/envelo/huelle.rc|resources/envelo/seitenlisten.rc|resources/envelo/bauphysik.rc|"
      "resources/envelo/anlagenbewertung.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
-    {"envelo/blaetter/bauphysik/ProjektblattIds.h", "resources/envelo/projektblatt.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
     {"frontdesk/verwaltung/FrontdeskIds.h|frontdesk/verwaltung/DialogeIds.h", "resources/frontdesk/frontdesk.rc|resources/frontdesk/adressen.rc"},
     {"certprint/start/CertprintIds.h|certprint/wohnen/WohnenIds.h|certprint/agentur/AgenturIds.h|certprint/nichtwohnen/NichtwohnenIds.h",
      "resources/certprint/certprint.rc|resources/certprint/wohnen.rc|resources/certprint/agentur.rc|resources/certprint/nichtwohnen.rc"},
     {"dewpoint/glaser/GlaserIds.h|dewpoint/dialogs/KlimaIds.h", "resources/dewpoint/dewpoint.rc|resources/dewpoint/klima.rc"},
+    {"envelo/blaetter/bauphysik/ProjektblattIds.h", "resources/envelo/projektblatt.rc"},
 };
 
 std::string Quelle(const std::string& pfade)

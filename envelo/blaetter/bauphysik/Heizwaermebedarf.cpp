@@ -182,7 +182,7 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
         // Gains are shown negated; the rule looks at the positive amount.
         const auto negiert = [&](double wert, const char* fest) {
             if (std::isnan(wert)) return std::string(NichtBerechnet);
-            return Zahl(-wert, std::fabs(wert) < g ? HUGE_VAL : -HUGE_VAL, fest, " ");
+            return Zahl(-wert + 0.0, std::fabs(wert) < g ? HUGE_VAL : -HUGE_VAL, fest, " ");
         };
         spalten({" QV ", " " + Blatttext(IDS_PB_LUEFTUNG), " ", " ", Zahl(v.H_V[i], g, "%2.1lf", " "),
                  Zahl(pj.Wert[1][i], g, "%1.0lf", " "), Zahl(pj.Anteil[1][i], g, "%3.1lf", " ")});

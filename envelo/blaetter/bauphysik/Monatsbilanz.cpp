@@ -30,7 +30,7 @@ std::string Monat(int m) { return Blatttext(IDS_PB_JANUAR + static_cast<UINT>(m)
 std::string Betrag(double wert, const char* fest = "%3.1lf")
 {
     if (std::isnan(wert)) return NichtBerechnet;
-    return Format(fest, wert) + " ";
+    return Format(fest, wert + 0.0) + " "; // a negated zero prints without its sign
 }
 
 // The chart's scale: f logical units per kWh, the tick spacing d, the depth factor k of the
