@@ -237,7 +237,7 @@ void TDatenWindow::SeitenlisteProjekt(TDC& dc, int zeichnen)
         seite(&TDatenWindow::HeizenergiebedarfTextZeichnen);
         InlineBlockAusgeben(dc, zeichnen, TSeitenregel::Passt, 0, 0, nullptr, [&](TDC& d, int z) {
             if (!z) AktBlock.Hoehe = AktBlock.InhaltHoehe = 350;
-            ProjektGrafikSeite(d, 200, 200, 0, werte, 8, z);
+            ProjektGrafikSeite(d, z);
         });
         seite(&TDatenWindow::PrimaerenergieZeichnen);
         if (EinerVon(v->Anlagenverfahren, {1, 2, 3})) {
@@ -249,11 +249,11 @@ void TDatenWindow::SeitenlisteProjekt(TDC& dc, int zeichnen)
             // after every table page.
             for (int k = 1; k <= 9 && !tab.Leer(2 * k - 1); ++k) {
                 NeueSeite();
-                Anlagentabelle = 2 * k - 1;
+                Beschreibungsindex = 2 * k - 1;
                 seite(&TDatenWindow::AnlagentabelleZeichnen);
                 if (!tab.Leer(19)) {
                     NeueSeite();
-                    Anlagentabelle = 19;
+                    Beschreibungsindex = 19;
                     seite(&TDatenWindow::AnlagentabelleZeichnen);
                 }
             }

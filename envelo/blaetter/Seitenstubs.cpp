@@ -35,18 +35,6 @@ int TDatenWindow::AnzahlAenderungsanforderungen() const
 
 // --- graphics and tables ---
 
-void TDatenWindow::ProjektGrafikSeite(TDC& dc, int, int, int, const double*, int, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "ProjektGrafikSeite";
-    if (zeichnen) PlatzhalterZeichnen(dc, zeichnen, "Projektgrafik", AktBlock.Hoehe);
-}
-
-void TDatenWindow::EnergiebilanzGrafikZeichnen(TDC& dc, int, int, int, const double*, int, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "EnergiebilanzGrafikZeichnen";
-    if (zeichnen) PlatzhalterZeichnen(dc, zeichnen, "Energiebilanz", AktBlock.Hoehe);
-}
-
 void TDatenWindow::HuellflaechenDatenblattZeichnen(TDC& dc, int, int, int, int, int zeilen, int zeichnen)
 {
     AktBlock.Seitenfunktion = "HuellflaechenDatenblattZeichnen";
@@ -109,12 +97,6 @@ void TDatenWindow::MassenermittlungZeichnen(TDC& dc, int zeilen, int, int zeichn
 
 // --- fixed heights ---
 
-void TDatenWindow::InhaltsverzeichnisZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "InhaltsverzeichnisZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Inhalt", 420);
-}
-
 void TDatenWindow::KapitelBerechnungsgrundlagen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "KapitelBerechnungsgrundlagen";
@@ -139,58 +121,10 @@ void TDatenWindow::WaermespeicherfaehigkeitZeichnen(TDC& dc, int zeichnen)
     PlatzhalterZeichnen(dc, zeichnen, "W\xE4rmespeicherf\xE4higkeit", 160);
 }
 
-void TDatenWindow::KapitelProjektdaten(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "KapitelProjektdaten";
-    PlatzhalterZeichnen(dc, zeichnen, "Projektdaten und Anforderungen", 40);
-}
-
-void TDatenWindow::ProjektdatenZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "ProjektdatenZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Projektdaten", 380);
-}
-
 void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "AnforderungenZeichnen";
     PlatzhalterZeichnen(dc, zeichnen, "Anforderungen", 300);
-}
-
-void TDatenWindow::KapitelPrimaerenergie(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "KapitelPrimaerenergie";
-    PlatzhalterZeichnen(dc, zeichnen, "Prim\xE4renergiebedarf und Anlagenbewertung", 40);
-}
-
-void TDatenWindow::HeizenergiebedarfTextZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "HeizenergiebedarfTextZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Heizenergiebedarf", 120);
-}
-
-void TDatenWindow::PrimaerenergieZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "PrimaerenergieZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Prim\xE4renergiebedarf", 340);
-}
-
-void TDatenWindow::AnlagentabelleZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "AnlagentabelleZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Anlagentabelle", 700);
-}
-
-void TDatenWindow::KapitelHeizwaermebedarf(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "KapitelHeizwaermebedarf";
-    PlatzhalterZeichnen(dc, zeichnen, "Heizw\xE4rmebedarf", 40);
-}
-
-void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "HeizwaermebedarfZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Jahres-Heizw\xE4rmebedarf", 520);
 }
 
 void TDatenWindow::KapitelAenderungAussenbauteile(TDC& dc, int zeichnen)
@@ -311,24 +245,6 @@ void TDatenWindow::MindestwaermeschutzZeichnen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "MindestwaermeschutzZeichnen";
     PlatzhalterZeichnen(dc, zeichnen, "Mindestw\xE4rmeschutz", 200);
-}
-
-void TDatenWindow::KapitelMonatsbilanzen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "KapitelMonatsbilanzen";
-    PlatzhalterZeichnen(dc, zeichnen, "Monatsbilanzen", 40);
-}
-
-void TDatenWindow::MonatsbilanzTabelleZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "MonatsbilanzTabelleZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Monatsbilanz", 520);
-}
-
-void TDatenWindow::MonatsbilanzGrafikZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "MonatsbilanzGrafikZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Monatsbilanz-Grafik", 420);
 }
 
 void TDatenWindow::BauteillisteZeichnen(TDC& dc, int zeichnen)

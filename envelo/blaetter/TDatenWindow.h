@@ -27,6 +27,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -415,7 +416,7 @@ public:
     void InlineBlockAusgeben(TDC& dc, int zeichnen, TSeitenregel regel, int textmarke, int tabellenart,
                              const std::function<void(TBlock&)>& merken, const std::function<void(TDC&, int)>& seite,
                              bool erfassen = false);
-    int Anlagentabelle = 0;    // the plant-table slot AnlagentabelleZeichnen shows
+    int Beschreibungsindex = 0; // the plant description text AnlagentabelleZeichnen shows
     // The edit record of the component section or window type being emitted.
     TEBDatenblattDaten* AktEBDaten = nullptr;
     TBtFensterDatenblattDaten* AktFensterDaten = nullptr;
@@ -622,6 +623,31 @@ public:
     // The title buffer replaced by a text (cut to its size).
     void TiteltextSetzen(const std::string& text);
     // --- end of the window data sheet and title page ---
+    // --- Project sheet (bauphysik/Projektblatt.cpp, Heizwaermebedarf.cpp, Monatsbilanz.cpp) ---
+    // The variant the project sheet shows, none outside a project.
+    const TProjekt* Projektvariante() const;
+    double Exponentgrenze() const; // "ExponentLimit" of the number settings
+    // Spaltenbreite[1..] from the window's column layout `layout` from entry `ab` on (entries count from 1), the
+    // initial widths [%] when the page group gives none.
+    void ProjektblattSpalten(int layout, int ab, std::initializer_list<double> standard);
+    void ZellenLeeren(int zeilen, int spalten); // the cell rectangles of rows and columns 0..n
+    void ProjektGrafikZeichnen(TDC& dc, int zeichnen);
+    // The text above the primary energy and plant description pages, then their 20 rows of
+    // four columns laid out below it.
+    void AnlagentextblockZeichnen(TDC& dc, const std::string& text);
+    std::vector<std::string> Anlagenbeschreibungstexte() const; // the 20 texts of the plant
+    void KreisdiagrammBeschriftungZeichnen(TDC& dc, int breite, int hoehe, const double* anteile, int anzahl,
+                                           int zeichnen);
+    void BilanzBalkenZeichnen(TDC& dc, int breite, int hoehe, double* werte, int anzahl, int zeichnen);
+    void BalkenachsenZeichnen(TDC& dc, TPoint& ursprung, int breite, int hoehe, int dx, int dy);
+    void BalkenachsenTextZeichnen(TDC& dc, const TPoint& null, int dx, int dy, int hoehe);
+    void BalkenZeichnen(TDC& dc, const TRect* balken, int nummer, int dx, int dy);
+    void BalkenwertZeichnen(TDC& dc, const TRect& balken, int breite, double wert);
+    // `text` at (x, y) and `index` right behind it, raised by a fifth of its height.
+    void TextMitIndexZeichnen(TDC& dc, int x, int y, TFont textFont, TFont indexFont, const char* text,
+                              const char* index);
+    int MonatsbilanzGrafikHoehe(TDC& dc) const; // the chart's block down to its last legend line
+    // --- end of the project sheet ---
 
     // Page functions drawn elsewhere; stand-ins in Seitenstubs.cpp
     void NachweisTitelSetzen();
@@ -644,7 +670,7 @@ public:
     void AnforderungenZeichnen(TDC& dc, int zeichnen);
     void KapitelPrimaerenergie(TDC& dc, int zeichnen);
     void HeizenergiebedarfTextZeichnen(TDC& dc, int zeichnen);
-    void ProjektGrafikSeite(TDC& dc, int breite, int hoehe, int art, const double* werte, int anzahl, int zeichnen);
+    void ProjektGrafikSeite(TDC& dc, int zeichnen);
     void PrimaerenergieZeichnen(TDC& dc, int zeichnen);
     void AnlagentabelleZeichnen(TDC& dc, int zeichnen);
     void KapitelHeizwaermebedarf(TDC& dc, int zeichnen);

@@ -205,6 +205,7 @@ constexpr TPaar Paare[] = {
     {"dewpoint/glaser/GlaserIds.h|dewpoint/dialogs/KlimaIds.h", "resources/dewpoint/dewpoint.rc|resources/dewpoint/klima.rc"},
     {"envelo/blaetter/SeitenbearbeitungIds.h", "resources/envelo/seitenbearbeitung.rc"},
     {"envelo/blaetter/bauphysik/FensterblattIds.h", "resources/envelo/fensterblatt.rc"},
+    {"envelo/blaetter/bauphysik/ProjektblattIds.h", "resources/envelo/projektblatt.rc"},
 };
 
 std::string Quelle(const std::string& pfade)

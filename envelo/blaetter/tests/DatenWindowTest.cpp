@@ -196,7 +196,9 @@ TEST_F(TDatenWindowTest, PortraitAndLandscapeSheetsBreakTheirPagesByTheRules)
                 EXPECT_EQ(b[i].Seite, b[i - 1].Seite + 1);
                 EXPECT_EQ(b[i].Rechteck.top, 74);
                 const std::string name = b[i].Seitenfunktion ? b[i].Seitenfunktion : "";
-                const bool eigenerUmbruch = name.rfind("Kapitel", 0) == 0 || b[i].Tabellenart == 2;
+                // Chapters, tables and the plant description pages start their own pages.
+                const bool eigenerUmbruch = name.rfind("Kapitel", 0) == 0 || b[i].Tabellenart == 2 ||
+                                            name == "AnlagentabelleZeichnen";
                 if (!eigenerUmbruch) EXPECT_GT(b[i - 1].Rechteck.bottom + 20 + b[i].Hoehe, grenze);
             }
         }

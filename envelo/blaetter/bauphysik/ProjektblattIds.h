@@ -1,0 +1,130 @@
+#pragma once
+// The texts of the project sheet's pages (resources/envelo/projektblatt.rc). A text that
+// differs by the regulation's edition is read at its base number plus the variant's edition
+// offsets (TProjekt::Wert227 and Wert231: 0, 10000 or 15000 together). The component-group
+// names, "Decke", "Fenster", the chapter titles and the new-building kinds are those of the
+// program's other scripts (ProjektblattTexte in Projektblatt.h names them).
+
+#include "win/WinTypes.h"
+
+inline constexpr UINT IDS_PB_BAUVORHABEN = 7710;
+inline constexpr UINT IDS_PB_INHALT = 7714;
+inline constexpr UINT IDS_PB_BAUTEILVERFAHREN = 7727;
+inline constexpr UINT IDS_PB_VOLUMEN = 7769;
+// The project data page's labels and values, 7787 "Baumaßnahme" to 7843.
+inline constexpr UINT IDS_PB_DATEN_ERSTER = 7787;
+inline constexpr UINT IDS_PB_DATEN_LETZTER = 7843;
+inline constexpr UINT IDS_PB_BAUMASSNAHME = 7787;
+inline constexpr UINT IDS_PB_MASSNAHME = 7788;
+inline constexpr UINT IDS_PB_AENDERUNG = 7789;
+inline constexpr UINT IDS_PB_ERWEITERUNG_MIN = 7790; // + edition offset A
+inline constexpr UINT IDS_PB_ERWEITERUNG_50 = 7791;
+inline constexpr UINT IDS_PB_WESENTLICH = 7792;
+inline constexpr UINT IDS_PB_GEBAEUDE_WOHNEN = 7793; // 7793 to 7795 by use
+inline constexpr UINT IDS_PB_GEBAEUDE_NIEDRIG = 7796;
+inline constexpr UINT IDS_PB_GEBAEUDE_EINGESCHRAENKT = 7797;
+inline constexpr UINT IDS_PB_GEBAEUDETYP = 7798;
+inline constexpr UINT IDS_PB_WARMWASSER_STROM = 7799;
+inline constexpr UINT IDS_PB_OFFENE_BETRIEBSGEBAEUDE = 7800; // types 1 to 5: 7800 to 7804
+inline constexpr UINT IDS_PB_TIERAUFZUCHT = 7805;            // type 0
+inline constexpr UINT IDS_PB_FERTIGHAUS = 7806;
+inline constexpr UINT IDS_PB_DREI_GESCHOSSE = 7807;
+inline constexpr UINT IDS_PB_KLEINES_GEBAEUDE = 7808; // + edition offset A
+inline constexpr UINT IDS_PB_EIN_ZWEIFAMILIENHAUS = 7809;
+inline constexpr UINT IDS_PB_BERECHNUNGSVERFAHREN = 7810;
+inline constexpr UINT IDS_PB_MONATSBILANZVERFAHREN = 7811;
+inline constexpr UINT IDS_PB_VEREINFACHT = 7812;
+inline constexpr UINT IDS_PB_SPEZ_TRANSMISSION = 7813; // + A + B
+inline constexpr UINT IDS_PB_KESSEL_INBETRIEBNAHME = 7814;
+inline constexpr UINT IDS_PB_WAERMEBRUECKEN = 7815;
+inline constexpr UINT IDS_PB_WB_010 = 7816;
+inline constexpr UINT IDS_PB_WB_005 = 7817;
+inline constexpr UINT IDS_PB_WB_GENAU = 7818;
+inline constexpr UINT IDS_PB_WB_WERT = 7819; // + A + B
+inline constexpr UINT IDS_PB_HEIZSYSTEM = 7820;
+inline constexpr UINT IDS_PB_HEIZKESSEL = 7821;
+inline constexpr UINT IDS_PB_BRENNSTOFF_ERSTER = 7828; // fuels 0 to 2
+inline constexpr UINT IDS_PB_BRENNSTOFF_LETZTER = 7830;
+inline constexpr UINT IDS_PB_LEISTUNG_ERSTER = 7831; // output classes 0 to 2
+inline constexpr UINT IDS_PB_LEISTUNG_LETZTER = 7833;
+inline constexpr UINT IDS_PB_KEINE = 7834;
+inline constexpr UINT IDS_PB_ABLUFTANLAGE = 7835;
+inline constexpr UINT IDS_PB_ZU_ABLUFTANLAGE = 7836;
+inline constexpr UINT IDS_PB_LUEFTUNGSANLAGE = 7837;
+inline constexpr UINT IDS_PB_MIT_WRG = 7838;
+inline constexpr UINT IDS_PB_OHNE_WRG = 7839;
+inline constexpr UINT IDS_PB_LUFTWECHSELRATE = 7840;
+inline constexpr UINT IDS_PB_MIT_DICHTHEIT = 7841;
+inline constexpr UINT IDS_PB_OHNE_DICHTHEIT = 7842;
+inline constexpr UINT IDS_PB_WRG_GRAD = 7843;
+inline constexpr UINT IDS_PB_HUELLFLAECHEN = 7870;
+inline constexpr UINT IDS_PB_NUTZFLAECHE = 7871;
+inline constexpr UINT IDS_PB_HEIZENERGIE_TEXT = 7891;
+inline constexpr UINT IDS_PB_PRIMAERENERGIE_TEXT = 7892;
+inline constexpr UINT IDS_PB_ANLAGENBESCHREIBUNG = 7895;
+inline constexpr UINT IDS_PB_EP = 7896;
+inline constexpr UINT IDS_PB_EP_STERN = 7897;
+// The annual heating demand page and the balance graphics.
+inline constexpr UINT IDS_PB_HEIZWAERMEBEDARF_ERSTER = 7938;
+inline constexpr UINT IDS_PB_HEIZWAERMEBEDARF_LETZTER = 7943;
+inline constexpr UINT IDS_PB_JAHRES_HEIZWAERMEBEDARF = 7938;
+inline constexpr UINT IDS_PB_JAHRES_TRANSMISSION = 7939; // + A + B
+inline constexpr UINT IDS_PB_WAERMEVERLUST_H = 7940;
+inline constexpr UINT IDS_PB_ANTEIL = 7941;
+inline constexpr UINT IDS_PB_WAERMEVERLUST = 7942;
+inline constexpr UINT IDS_PB_WAERMEVERLUSTE = 7943;
+inline constexpr UINT IDS_PB_ZEILEN_ERSTER = 7945;
+inline constexpr UINT IDS_PB_ZEILEN_LETZTER = 7954;
+inline constexpr UINT IDS_PB_TRANSMISSION = 7945;
+inline constexpr UINT IDS_PB_LUEFTUNG = 7946;
+inline constexpr UINT IDS_PB_NACHTABSCHALTUNG = 7947;
+inline constexpr UINT IDS_PB_INTERNE_GEWINNE = 7948;
+inline constexpr UINT IDS_PB_OPAKE_GEWINNE = 7949;
+inline constexpr UINT IDS_PB_SOLARE_GEWINNE = 7950;
+inline constexpr UINT IDS_PB_VORHANDENER = 7951;
+inline constexpr UINT IDS_PB_JAHRES_TRANSMISSION_HT = 7952;
+inline constexpr UINT IDS_PB_ZULAESSIGER = 7953;
+inline constexpr UINT IDS_PB_HT_ZUL = 7954;
+inline constexpr UINT IDS_PB_GRAFIK_ERSTER = 7956;
+inline constexpr UINT IDS_PB_GRAFIK_LETZTER = 7961;
+inline constexpr UINT IDS_PB_DECKE_AUSSENLUFT = 7956;
+inline constexpr UINT IDS_PB_VERLUSTE_GEWINNE = 7957;
+inline constexpr UINT IDS_PB_INTERNE = 7958;
+inline constexpr UINT IDS_PB_OPAKE = 7959;
+inline constexpr UINT IDS_PB_SOLARE = 7960;
+inline constexpr UINT IDS_PB_WAERMEGEWINNE = 7961;
+// The monthly balances.
+inline constexpr UINT IDS_PB_MONATE_ERSTER = 7963;
+inline constexpr UINT IDS_PB_MONATE_LETZTER = 7981;
+inline constexpr UINT IDS_PB_MONATSBILANZEN = 7963;
+inline constexpr UINT IDS_PB_JANUAR = 7964; // to 7975 December
+inline constexpr UINT IDS_PB_JAHR = 7976;
+inline constexpr UINT IDS_PB_AUSNUTZUNGSGRAD = 7977;
+inline constexpr UINT IDS_PB_DURCH_FENSTER = 7978;
+inline constexpr UINT IDS_PB_DURCH_TWD = 7979;
+inline constexpr UINT IDS_PB_OPAKER_BAUTEILE = 7980;
+inline constexpr UINT IDS_PB_IN_KWH = 7981;
+inline constexpr UINT IDS_PB_WB_GRUPPE = 8419;
+inline constexpr UINT IDS_PB_HEIZPERIODE = 8603;
+inline constexpr UINT IDS_PB_HEIZGRENZTEMPERATUR = 8604;
+inline constexpr UINT IDS_PB_UNDICHTHEITEN = 8801;
+inline constexpr UINT IDS_PB_SANIERUNG = 8803;
+inline constexpr UINT IDS_PB_SANIERUNG_30 = 8807;
+inline constexpr UINT IDS_PB_SANIERUNG_50 = 8813;
+inline constexpr UINT IDS_PB_ZUSCHLAEGE_GRUPPE = 8835;
+inline constexpr UINT IDS_PB_ZUSCHLAEGE = 8836;
+inline constexpr UINT IDS_PB_KUEHLUNG = 10009;
+inline constexpr UINT IDS_PB_KUEHLART_ERSTER = 10010; // cooling kinds 0 to 5
+inline constexpr UINT IDS_PB_KUEHLART_LETZTER = 10015;
+inline constexpr UINT IDS_PB_WB_015 = 10020;
+inline constexpr UINT IDS_PB_TRANSMISSION_NEU = 17718;
+inline constexpr UINT IDS_PB_ERWEITERUNG_MIN_NEU = 17790;
+inline constexpr UINT IDS_PB_DACHAUSBAU = 17791;
+inline constexpr UINT IDS_PB_KLEINES_GEBAEUDE_NEU = 17808;
+inline constexpr UINT IDS_PB_SPEZ_TRANSMISSION_NEU = 17813;
+inline constexpr UINT IDS_PB_WB_WERT_NEU = 17819;
+inline constexpr UINT IDS_PB_JAHRES_TRANSMISSION_NEU = 17939;
+inline constexpr UINT IDS_PB_TRANSFERKOEFFIZIENTEN = 22718;
+inline constexpr UINT IDS_PB_SPEZ_TRANSFER = 22813;
+inline constexpr UINT IDS_PB_WB_WERT_NWG = 22819;
+inline constexpr UINT IDS_PB_JAHRES_TRANSFER = 22939;
