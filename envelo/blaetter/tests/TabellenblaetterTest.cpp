@@ -21,6 +21,7 @@
 #include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 #include "owl/TMDI.h"
+#include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
 #include "records/TTextString.h"
 #include "support/Projektbau.h"
@@ -82,6 +83,12 @@ protected:
         V->RBauteile.Flush(1);
         V->Fassaden.Flush(1);
         V->TypNummern.Flush();
+        // The monthly balance's results, none yet.
+        V->Tabellenverfahren = 0;
+        V->Verfahrensindex = 0;
+        V->Jahreswertindex = 12;
+        V->Bauteilflaeche = V->Fensterflaeche = 0.0;
+        V->H_T[0] = V->H_T[1] = 0.0;
     }
     // n outer walls of 10 m2 on a new facade, of one new type.
     TFassade& Waende(int n, const char* fassade = "Sued", TRBauteil* typ = nullptr)
@@ -549,6 +556,15 @@ TEST_F(TTabellenblaetterTest, TheAreaTakeOffShowsEntriesSummariesAndWarnsOfANega
     for (const auto& x : dc.Records())
         if (x.Prim.Kind == TKind::Text && x.Prim.Text.Raw == "  Sued") EXPECT_EQ(x.State.TextColor, TColor(0, 0, 0));
     EXPECT_EQ(Zelle(dc, ZeileMit(dc, 1, "  Summe "), 5), "27,00  ");
+    // Summary, envelope-area and sum rows are filled.
+    for (const std::string& text : {std::string("  W0"), std::string("  Sued"), std::string("  Summe ")}) {
+        const int r = ZeileMit(dc, 1, text);
+        const TRect z = W->ZelleAn(r, 1);
+        bool gefuellt = false;
+        for (const auto& x : dc.Records())
+            if (x.Prim.Kind == TKind::FillRect && x.Prim.Rect == z) gefuellt = true;
+        EXPECT_TRUE(gefuellt) << text;
+    }
     // A page that ends inside the facade has no sum.
     TRecordingDC teil;
     Block(11);
@@ -631,6 +647,37 @@ TEST_F(TTabellenblaetterTest, TheMassTableSplitsIntoFullPagesAndWritesLargeSumsI
     }
 }
 
+TEST_F(TTabellenblaetterTest, TheMassCommandSumsTheMaterialsAndOpensTheSheetOnItsTable)
+{
+    V->BaustoffSummen.Flush();
+    ASSERT_TRUE(Befehl(CM_MASSENERMITTLUNG));
+    TDatenWindow* blatt = nullptr;
+    for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
+        if (auto* w = dynamic_cast<TMassenDatenWindow*>(k)) blatt = w;
+    ASSERT_NE(blatt, nullptr);
+    EXPECT_EQ(blatt->GetCaption(), "Massenermittlung");
+    ASSERT_GT(V->BaustoffSummen.GetItemsInContainer(), 0u);
+    blatt->BloeckeErfassen();
+    blatt->SeitenUmbrechen();
+    std::vector<std::string> namen;
+    for (int n = 0; n < blatt->Blockanzahl; ++n)
+        if (const char* f = blatt->Bloecke[static_cast<size_t>(n)].Seitenfunktion) namen.push_back(f);
+    const std::vector<std::string> erwartet = {"MassenermittlungTitelZeichnen", "ProjektbeschreibungZeichnen"};
+    ASSERT_GE(namen.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(namen.begin(), namen.begin() + 2), erwartet);
+    EXPECT_EQ(namen.back(), "MassenermittlungZeichnen");
+    // A page of the table as a picture.
+    QImage bild(891, 1260, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        TDC dc(bild);
+        blatt->Text->SichtbareSeite = blatt->Bloecke[static_cast<size_t>(blatt->Blockanzahl - 1)].Seite - 1;
+        TRect r(0, 0, 891, 1260);
+        blatt->Paint(dc, false, r);
+    }
+    EXPECT_TRUE(bild.save(QStringLiteral("massen.png")));
+}
+
 // --- the sample project ---
 
 std::string Protokoll(const TRecordingDC& dc)
@@ -699,6 +746,35 @@ TEST_F(TTabellenblaetterTest, TheSampleProjectsEnvelopeSheetAndOverviewMatchThei
             w->Paint(pdf, false, r);
         }
         EXPECT_GT(std::filesystem::file_size(name + ".pdf"), 1000u);
+    }
+}
+
+TEST_F(TTabellenblaetterTest, TheSampleProjectsTakeOffPagesRender)
+{
+    (void)ProjektNeuBerechnen(*V);
+    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Blatt", BlattFlaechen));
+    ASSERT_NE(w, nullptr);
+    w->BloeckeErfassen();
+    w->SeitenUmbrechen();
+    // Every page of the take-offs as a picture: the volume and area tables have their rows.
+    bool volumen = false, flaechen = false;
+    for (int n = 0; n < w->Blockanzahl; ++n) {
+        const char* f = w->Bloecke[static_cast<size_t>(n)].Seitenfunktion;
+        volumen = volumen || (f && std::string(f) == "GebaeudevolumenZeichnen");
+        flaechen = flaechen || (f && std::string(f) == "FlaechenberechnungZeichnen");
+    }
+    EXPECT_TRUE(volumen);
+    EXPECT_TRUE(flaechen);
+    for (int seite = 0; seite < w->Text->Seitenanzahl; ++seite) {
+        QImage bild(891, 1260, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            TDC dc(bild);
+            w->Text->SichtbareSeite = seite;
+            TRect r(0, 0, 891, 1260);
+            w->Paint(dc, false, r);
+        }
+        EXPECT_TRUE(bild.save(QString::fromStdString("aufmass_seite" + std::to_string(seite + 1) + ".png")));
     }
 }
 
