@@ -61,7 +61,11 @@ set(SUITE_UNITY_ALONE
     upgrader/common/Bibliotheksumstellung.cpp
     upgrader/en11-en15/Fensterbibliotheken.cpp
     upgrader/en16-en19/Bauteilbibliotheken.cpp
-    upgrader/versions-600-en500/libraries/Baustoffbibliotheken.cpp)
+    upgrader/versions-600-en500/libraries/Baustoffbibliotheken.cpp
+    envelo/blaetter/bauphysik/Uebersichtsblaetter.cpp
+    envelo/blaetter/bauphysik/Anforderungstabellen.cpp
+    envelo/blaetter/bauphysik/Aufmassblaetter.cpp
+    envelo/blaetter/bauphysik/Massenblatt.cpp)
 # Targets compiled without batches: their sources keep types of their own in anonymous
 # namespaces inside the library's classes.
 set(SUITE_UNITY_OFF platform_pdf platform_pdf_tests)

@@ -318,6 +318,7 @@ bool FormatFassadenBauteilDaten(const TGesamtProjekt* projekt, const TFassade& f
         z.Setzen(7, Zahl(w->H_T[c], F32, t));
         z.Setzen(8, Prozent(s[2 + c], t));
         z.Setzen(9, kOhneWert);
+        z.Setzen(10, kOhneWert); // no irradiation value of its own
         z.Setzen(11, r ? Zahl(r->Verglasung.g, F32, t, " ") : kOhneWert);
         z.Setzen(12, F_S > 0 ? Zahl(F_S, F32, t, " ") : kOhneWert);
         z.Setzen(13, w->A_Eff > 0 ? Zahl(w->A_Eff, F31, t, " ") : kOhneWert);

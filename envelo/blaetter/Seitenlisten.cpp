@@ -398,7 +398,7 @@ void TDatenWindow::SeitenlisteFlaechenberechnung(TDC& dc, int zeichnen)
         for (const TFlaechenseite& s : seiten) {
             if (!s.Ausgeben()) continue;
             SeiteAusgebenSiebenWerte(dc, s.ErsteFassade, s.EndFassade, s.ErsterPosten, s.EndPosten, s.ErsterEintrag,
-                                     s.EndEintrag, s.Zeilen, index++, 2, zeichnen,
+                                     s.EndEintrag, s.Zeilen + 4 + 2, index++, 2, zeichnen,
                                      &TDatenWindow::FlaechenberechnungZeichnen);
         }
     }
@@ -435,14 +435,15 @@ void TDatenWindow::SeitenlisteBauteilanforderungen(TDC& dc, int zeichnen, int mi
 namespace {
 
 // The pages of a split envelope or overview table, the chunk number as page index; chunks
-// without objects or lines are left out.
+// without objects or lines are left out. A page gets its lines with the head's and the
+// totals' (kopfUndSumme).
 void AbschnitteAusgeben(TDatenWindow& w, TDC& dc, int zeichnen, const std::vector<TZeilenabschnitt>& seiten,
-                        TDatenWindow::TSeiteFuenf seite)
+                        int kopfUndSumme, TDatenWindow::TSeiteFuenf seite)
 {
     for (size_t i = 0; i < seiten.size(); ++i) {
         const TZeilenabschnitt& s = seiten[i];
         if (!s.Ausgeben()) continue;
-        w.SeiteAusgebenMitParametern(dc, s.ErstesObjekt, s.EndObjekt, s.ErsteZeile, s.EndZeile, s.Zeilen,
+        w.SeiteAusgebenMitParametern(dc, s.ErstesObjekt, s.EndObjekt, s.ErsteZeile, s.EndZeile, s.Zeilen + kopfUndSumme,
                                      static_cast<int>(i), 2, zeichnen, seite);
     }
 }
@@ -457,7 +458,7 @@ void TDatenWindow::SeitenlisteHuellflaechen(TDC& dc, int zeichnen)
         std::vector<int> zeilen;
         for (const TFassade* f : v->Fassaden) zeilen.push_back(static_cast<int>(f->PlatzierungListe.GetItemsInContainer()));
         AbschnitteAusgeben(*this, dc, zeichnen,
-                           ZeilenAufteilen(zeilen, 10, 2, 2, Druckhoehe, Logo(*LogoGroessen, LogoHoehe)),
+                           ZeilenAufteilen(zeilen, 10, 2, 2, Druckhoehe, Logo(*LogoGroessen, LogoHoehe)), 10 + 2,
                            &TDatenWindow::HuellflaechenDatenblattZeichnen);
     }
     FreitextblockAusgeben(dc, zeichnen, -1, -1);
@@ -474,11 +475,13 @@ void TDatenWindow::SeitenlisteBauteiluebersicht(TDC& dc, int zeichnen)
             for (const TFassade* f : v->Fassaden)
                 zeilen.push_back(static_cast<int>(f->PlatzierungListe.GetItemsInContainer()));
         } else {
-            for (const TRBauteil* b : v->RBauteile) zeilen.push_back(std::max(1, b->AnzahlBereiche()));
-            for (size_t i = 0; i < v->RFensterListe.GetItemsInContainer(); ++i) zeilen.push_back(1);
+            for (const TRBauteil* b : v->RBauteile)
+                zeilen.push_back(static_cast<int>(b->PBauteilListe.GetItemsInContainer()));
+            for (const TRFenster* f : v->RFensterListe)
+                zeilen.push_back(static_cast<int>(f->PFensterListe.GetItemsInContainer()));
         }
         AbschnitteAusgeben(*this, dc, zeichnen,
-                           ZeilenAufteilen(zeilen, 3, 1, 2, Druckhoehe, Logo(*LogoGroessen, LogoHoehe)),
+                           ZeilenAufteilen(zeilen, 3, 1, 2, Druckhoehe, Logo(*LogoGroessen, LogoHoehe)), 3 + 2,
                            huelle ? &TDatenWindow::BauteiluebersichtHuellflaechenZeichnen
                                   : &TDatenWindow::BauteiluebersichtAufbautenZeichnen);
     }

@@ -35,66 +35,6 @@ int TDatenWindow::AnzahlAenderungsanforderungen() const
 
 // --- graphics and tables ---
 
-void TDatenWindow::HuellflaechenDatenblattZeichnen(TDC& dc, int, int, int, int, int zeilen, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "HuellflaechenDatenblattZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "H\xFCllfl\xE4" "chen-Datenblatt", 40 + Tabellenzeile * zeilen);
-}
-
-void TDatenWindow::BauteiluebersichtHuellflaechenZeichnen(TDC& dc, int, int, int, int, int zeilen, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "BauteiluebersichtHuellflaechenZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Bauteil-\xDC" "bersicht nach H\xFCllfl\xE4" "chen", 40 + Tabellenzeile * zeilen);
-}
-
-void TDatenWindow::BauteiluebersichtAufbautenZeichnen(TDC& dc, int, int, int, int, int zeilen, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "BauteiluebersichtAufbautenZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Bauteil-\xDC" "bersicht nach Aufbauten", 40 + Tabellenzeile * zeilen);
-}
-
-void TDatenWindow::GebaeudevolumenZeichnen(TDC& dc, int erster, int ende, int, int, int, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "GebaeudevolumenZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Beheiztes Geb\xE4udevolumen", 80 + Tabellenzeile * std::max(0, ende - erster));
-}
-
-void TDatenWindow::LuftvolumenZeichnen(TDC& dc, int erster, int ende, int, int, int, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "LuftvolumenZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Beheiztes Luftvolumen", 80 + Tabellenzeile * std::max(0, ende - erster));
-}
-
-void TDatenWindow::FlaechenberechnungZeichnen(TDC& dc, int, int, int, int, int, int, int zeilen, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "FlaechenberechnungZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Fl\xE4" "chenberechnung", 40 + Tabellenzeile * zeilen);
-}
-
-void TDatenWindow::AnforderungOpakeBauteileZeichnen(TDC& dc, int zeilen, int, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "AnforderungOpakeBauteileZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Anforderungen opake Bauteile", 60 + Tabellenzeile * zeilen);
-}
-
-void TDatenWindow::AnforderungVorhangfassadeZeichnen(TDC& dc, int zeilen, int, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "AnforderungVorhangfassadeZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Anforderungen Vorhangfassaden", 60 + Tabellenzeile * zeilen);
-}
-
-void TDatenWindow::AnforderungFensterZeichnen(TDC& dc, int zeilen, int, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "AnforderungFensterZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Anforderungen Fenster", 60 + Tabellenzeile * zeilen);
-}
-
-void TDatenWindow::MassenermittlungZeichnen(TDC& dc, int zeilen, int, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "MassenermittlungZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Massen nach Baustoffklassen", 60 + Tabellenzeile * zeilen);
-}
-
 // --- fixed heights ---
 
 void TDatenWindow::KapitelBerechnungsgrundlagen(TDC& dc, int zeichnen)
@@ -245,18 +185,6 @@ void TDatenWindow::MindestwaermeschutzZeichnen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "MindestwaermeschutzZeichnen";
     PlatzhalterZeichnen(dc, zeichnen, "Mindestw\xE4rmeschutz", 200);
-}
-
-void TDatenWindow::BauteillisteZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "BauteillisteZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Bauteilliste", 240);
-}
-
-void TDatenWindow::MassenermittlungTitelZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "MassenermittlungTitelZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Massenermittlung", 60);
 }
 
 void TDatenWindow::HeindlTitelZeichnen(TDC& dc, int zeichnen)

@@ -17,6 +17,8 @@
 #include "blaetter/TBtFensterDatenblattDaten.h"
 #include "blaetter/TEBDatenblattDaten.h"
 
+#include "model/TTypNummer.h"
+
 #include "shell/bauphysMDIChild.h"
 
 #include "model/TBeschreibung.h"
@@ -46,6 +48,7 @@ class TBtSeitenGroessen;
 class TBtTextGroessen;
 class TEinfachBauteil;
 class TBauteilEdit;
+class TFassade;
 class TEdit;
 class TFirmenLogo;
 class TLogoGroessen;
@@ -648,6 +651,32 @@ public:
                               const char* index);
     int MonatsbilanzGrafikHoehe(TDC& dc) const; // the chart's block down to its last legend line
     // --- end of the project sheet ---
+    // --- long tables (bauphysik/Uebersichtsblaetter.cpp, Anforderungstabellen.cpp,
+    // Aufmassblaetter.cpp, Massenblatt.cpp) ---
+    // Per table row the placement it shows, {-5, -5} for head, sum and empty rows; as many
+    // rows as a table can hold.
+    std::vector<TTypNummer> Zeilenobjekt = std::vector<TTypNummer>(MaxZeilen, TTypNummer(-5, -5));
+    void ZeilenobjekteLeeren();
+    void BauteiluebersichtKopfZeichnen(TDC& dc, int& zeile, int spalten);
+    void GlasvorbauZeileZeichnen(TDC& dc, const TFassade& fassade, int& zeile);
+    void HuellflaechenSummeZeichnen(TDC& dc, int& zeile, const int* ausrichtung);
+    // Rows of a placement on the area take-off (kind 10 a placed window).
+    int FlaechenberechnungZeilen(TTypNummer schluessel) const;
+    void VariablenzeileBilden(TPBauteil* bauteil, char* text);
+    void FormelzeileBilden(TPBauteil* bauteil, char* text);
+    // Table rows of the entries [erster, ende) of the take-off lists.
+    int GebaeudevolumenZeilenzahl(int erster, int ende) const;
+    int LuftvolumenZeilenzahl(int erster, int ende) const;
+    int TextzeilenInSpalte(TDC& dc, int zeile, int spalte, const char* text);
+    void AnforderungOpakeZeilenZeichnen(TDC& dc, int ersteZeile, int zeilen, int spalten);
+    void AnforderungVorhangfassadeZeilenZeichnen(TDC& dc, int ersteZeile, int zeilen, int spalten);
+    void AnforderungFensterZeilenZeichnen(TDC& dc, int ersteZeile, int zeilen, int spalten);
+    void BauteilverfahrenListeZeichnen(TDC& dc, int zeichnen);
+    void BauteilverfahrenTabelleZeichnen(TDC& dc, int zeilen, int ersteZeile, int zeichnen);
+    void BauteilverfahrenZeilenZeichnen(TDC& dc, int ersteZeile, int zeilen, int spalten);
+    void SeitenlisteBauteilverfahren(TDC& dc, int zeichnen);
+    void MassenermittlungTabelleZeichnen(TDC& dc, int ersteZeile, int zeilen, int spalten);
+    // --- end of the long tables ---
 
     // Page functions drawn elsewhere; stand-ins in Seitenstubs.cpp
     void NachweisTitelSetzen();

@@ -1,0 +1,121 @@
+// The envelope data sheet (kind 6) of a generated project of 501 placements (334 walls on
+// eight facades, 167 windows in them): its layout (recording and measuring passes, the rows
+// split over the pages) and the drawing of a page into a picture of the page's size.
+
+#include "blaetter/Datenblattfenster.h"
+
+#include "programm/TProgrammZustand.h"
+#include "shell/bauphysApp.h"
+#include "shell/bauphysMDIClient.h"
+
+#include "balance/TEnergiebilanz.h"
+#include "dewpoint/text/TText.h"
+#include "model/TGesamtProjekt.h"
+#include "model/THuellErgebnis.h"
+#include "model/TProjekt.h"
+#include "support/Grossprojekt.h"
+
+#include "owl/TApplication.h"
+#include "owl/TModalHandler.h"
+#include "win/MessageBox.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include "PrivatesHeim.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Waende = 334; // and half as many windows
+
+struct TLauf
+{
+    std::unique_ptr<bauphysApp> App;
+    std::unique_ptr<TModalHandler> Dialoge;
+    TDatenWindow* Blatt = nullptr;
+};
+
+TLauf& Oeffnen()
+{
+    static TLauf l;
+    if (l.Blatt) return l;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "huelle_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication qt(argc, argv);
+    const fs::path ordner = PrivatesHeim("huelle_bench");
+    TGesamtProjekt g(ordner.string() + "/");
+    auto* v = new TProjekt();
+    projektbau::Grossprojekt(*v, Waende);
+    Volumenberechnung(*v);
+    ProjektNeuBerechnen(*v);
+    g.Varianten.Add(v);
+    const fs::path datei = ordner / "huelle.pbt";
+    if (!g.SpeichernAls(datei)) std::abort();
+    static std::string programm = std::string(PROGRAMM_ORDNER) + "/envelo";
+    static std::string pfad;
+    pfad = datei.string();
+    static char* args[2];
+    args[0] = programm.data();
+    args[1] = pfad.data();
+    SetProgramArguments(2, args);
+    SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT typ) { return DefaultButtonId(typ); });
+    l.Dialoge = std::make_unique<TModalHandler>();
+    l.App = std::make_unique<bauphysApp>(programm);
+    l.App->InitInstance();
+    ProcessPendingEvents();
+    TProgrammZustand& z = l.App->Zustand();
+    if (!z.Projekt() || !z.Projekt()->AktVariante) return l;
+    l.Blatt = new TFassadenDatenWindow(*l.App->MdiClient, "Huellflaechen", z);
+    if (!l.Blatt->Create()) l.Blatt = nullptr;
+    ProcessPendingEvents();
+    return l;
+}
+
+void BM_HuellflaechenLayout(benchmark::State& state)
+{
+    TLauf& l = Oeffnen();
+    if (!l.Blatt) {
+        state.SkipWithError("no sheet");
+        return;
+    }
+    for (auto _ : state) {
+        l.Blatt->BloeckeErfassen();
+        l.Blatt->SeitenUmbrechen();
+    }
+    state.counters["Seiten"] = l.Blatt->Text->Seitenanzahl;
+}
+BENCHMARK(BM_HuellflaechenLayout)->Unit(benchmark::kMillisecond);
+
+void BM_HuellflaechenSeite(benchmark::State& state)
+{
+    TLauf& l = Oeffnen();
+    if (!l.Blatt) {
+        state.SkipWithError("no sheet");
+        return;
+    }
+    l.Blatt->BloeckeErfassen();
+    l.Blatt->SeitenUmbrechen();
+    const int seiten = l.Blatt->Text->Seitenanzahl;
+    int seite = 0;
+    QImage bild(1260, 891, QImage::Format_RGB32);
+    for (auto _ : state) {
+        TDC dc(bild);
+        l.Blatt->Text->SichtbareSeite = seite++ % seiten;
+        TRect r(0, 0, 1260, 891);
+        l.Blatt->Paint(dc, false, r);
+    }
+}
+BENCHMARK(BM_HuellflaechenSeite)->Unit(benchmark::kMillisecond);
+
+} // namespace
