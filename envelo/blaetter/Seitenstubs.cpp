@@ -196,12 +196,6 @@ void TDatenWindow::ProjektdatenZeichnen(TDC& dc, int zeichnen)
     PlatzhalterZeichnen(dc, zeichnen, "Projektdaten", 380);
 }
 
-void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "AnforderungenZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Anforderungen", 300);
-}
-
 void TDatenWindow::KapitelPrimaerenergie(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "KapitelPrimaerenergie";
