@@ -68,16 +68,6 @@ void TDatenWindow::BauvorhabenZeichnen(TDC& dc, int zeichnen)
     PlatzhalterZeichnen(dc, zeichnen, "Bauvorhaben", 60 + 24 * zeilen);
 }
 
-int TDatenWindow::AnzahlAenderungsanforderungen() const
-{
-    const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
-    if (!v) return 0;
-    int n = 0;
-    for (const TRBauteil* b : v->RBauteile)
-        if (b->UMax >= 0) ++n;
-    return n;
-}
-
 // --- graphics and tables ---
 
 void TDatenWindow::ProjektGrafikSeite(TDC& dc, int, int, int, const double*, int, int zeichnen)
@@ -230,84 +220,6 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "HeizwaermebedarfZeichnen";
     PlatzhalterZeichnen(dc, zeichnen, "Jahres-Heizw\xE4rmebedarf", 520);
-}
-
-void TDatenWindow::KapitelAenderungAussenbauteile(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "KapitelAenderungAussenbauteile";
-    PlatzhalterZeichnen(dc, zeichnen, "\xC4nderung von Au\xDF" "enbauteilen", 40);
-}
-
-void TDatenWindow::ErneuerungAussenwaendeZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "ErneuerungAussenwaendeZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Au\xDF" "enw\xE4nde", 160);
-}
-
-void TDatenWindow::ErneuerungFensterZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "ErneuerungFensterZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Fenster", 160);
-}
-
-void TDatenWindow::ErneuerungAussentuerenZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "ErneuerungAussentuerenZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Au\xDF" "ent\xFCren", 120);
-}
-
-void TDatenWindow::ErneuerungDaecherZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "ErneuerungDaecherZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "D\xE4" "cher", 160);
-}
-
-void TDatenWindow::ErneuerungGegenUnbeheiztZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "ErneuerungGegenUnbeheiztZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Bauteile gegen Unbeheizt", 160);
-}
-
-void TDatenWindow::ErneuerungVorhangfassadenZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "ErneuerungVorhangfassadenZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Vorhangfassaden", 120);
-}
-
-void TDatenWindow::KapitelErweiterung(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "KapitelErweiterung";
-    PlatzhalterZeichnen(dc, zeichnen, "Geb\xE4ude-Erweiterung", 40);
-}
-
-void TDatenWindow::ErweiterungZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "ErweiterungZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Erweiterung", 300);
-}
-
-void TDatenWindow::KapitelNachruestung(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "KapitelNachruestung";
-    PlatzhalterZeichnen(dc, zeichnen, "Nachr\xFCstungsverpflichtungen", 40);
-}
-
-void TDatenWindow::NachruestungZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "NachruestungZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Nachr\xFCstung", 200);
-}
-
-void TDatenWindow::KapitelAufrechterhaltung(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "KapitelAufrechterhaltung";
-    PlatzhalterZeichnen(dc, zeichnen, "Aufrechterhaltung der energetischen Qualit\xE4t", 40);
-}
-
-void TDatenWindow::AufrechterhaltungZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "AufrechterhaltungZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Aufrechterhaltung", 160);
 }
 
 void TDatenWindow::KapitelZusatzanforderungen(TDC& dc, int zeichnen)
