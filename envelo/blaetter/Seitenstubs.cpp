@@ -222,48 +222,6 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     PlatzhalterZeichnen(dc, zeichnen, "Jahres-Heizw\xE4rmebedarf", 520);
 }
 
-void TDatenWindow::KapitelZusatzanforderungen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "KapitelZusatzanforderungen";
-    PlatzhalterZeichnen(dc, zeichnen, "Zusatzanforderungen", 40);
-}
-
-void TDatenWindow::SommerschutzErgebnisZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "SommerschutzErgebnisZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Sommerlicher W\xE4rmeschutz", 160);
-}
-
-void TDatenWindow::BeheizungsartZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "BeheizungsartZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Beheizungsart", 120);
-}
-
-void TDatenWindow::AnforderungHeizungsanlageZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "AnforderungHeizungsanlageZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Heizungsanlage", 120);
-}
-
-void TDatenWindow::AnforderungVerteilungZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "AnforderungVerteilungZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Verteilung", 120);
-}
-
-void TDatenWindow::AnforderungLueftungZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "AnforderungLueftungZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "L\xFC" "ftung", 120);
-}
-
-void TDatenWindow::MindestwaermeschutzZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "MindestwaermeschutzZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Mindestw\xE4rmeschutz", 200);
-}
-
 void TDatenWindow::KapitelMonatsbilanzen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "KapitelMonatsbilanzen";

@@ -94,10 +94,10 @@ void TDatenWindow::RenovierungsblockZeichnen(TDC& dc, int zeichnen)
     dc.SetTextColor(TColor(0, 0, 0));
 }
 
-void TDatenWindow::RenovierungsKapitelZeichnen(TDC& dc, unsigned basis, int zeichnen)
+void TDatenWindow::RenovierungsKapitelZeichnen(TDC& dc, unsigned basis, int zeichnen, bool mitVersatz)
 {
     const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
-    const std::string titel = "\n " + (v ? MitVersatz(*v, basis) : ::Text(basis)) + "\n";
+    const std::string titel = "\n " + (v && mitVersatz ? MitVersatz(*v, basis) : ::Text(basis)) + "\n";
     const size_t n = std::min(titel.size(), Titeltext.size() - 1);
     std::memcpy(Titeltext.data(), titel.data(), n);
     Titeltext[n] = '\0';

@@ -1,4 +1,5 @@
-// The renovation chapters of the project sheet on the sample project: the count of the
+// The renovation and additional-requirements chapters of the project sheet on the sample
+// project: the count of the
 // change filter and the six group pages of the change of outer components, the extension,
 // retrofit and maintenance texts by the variant's settings and edition, the chapters the
 // project sheet lists, and the pages drawn to pictures.
@@ -305,6 +306,87 @@ TEST_F(TRenovierungskapitelTest, ExtensionRetrofitAndMaintenanceTexts)
     EXPECT_EQ(Seite(&TDatenWindow::AufrechterhaltungZeichnen), "\n" + Text(8059) + "\n\n");
     V->Wert227 = 10000;
     EXPECT_EQ(Seite(&TDatenWindow::AufrechterhaltungZeichnen).rfind(Win("\nEnEV §11(1) Außenbauteile"), 0), 0u);
+}
+
+// The additional requirements: each block by the states the proof left, in both editions.
+TEST_F(TRenovierungskapitelTest, TheAdditionalRequirementsShowTheirVerdicts)
+{
+    const std::string ja = "\n" + Text(7914) + "\n", nein = "\n" + Text(7915) + "\n";
+    // Heating: kind 0 with only the CE marking applying and met.
+    V->Sonderheizung = 0;
+    V->Kesselanlage = 1;
+    V->ZaCEKennzeichnung = 1;
+    V->ZaNiedertemperaturkessel = V->ZaPrimaerenergiebedarf = V->ZaKesseldaemmung = 0;
+    EXPECT_EQ(Seite(&TDatenWindow::BeheizungsartZeichnen),
+              "\n" + Text(7905) + ".\n" + Text(7912) + "\n" + "\n" + Text(7913) + ja + "\n");
+    V->ZaKesseldaemmung = 2;
+    V->Wert227 = 10000;
+    const std::string heizung2007 = Seite(&TDatenWindow::BeheizungsartZeichnen);
+    EXPECT_NE(heizung2007.find(Win("\nEnEV §13(1) Heizkessel, die mit flüssigen")), std::string::npos);
+    EXPECT_NE(heizung2007.find("\n" + Text(17918) + nein), std::string::npos);
+    V->Kesselanlage = 0;
+    V->Sonderheizung = 7;
+    EXPECT_EQ(Seite(&TDatenWindow::BeheizungsartZeichnen), "\n.\n" + Text(7919) + "\n\n");
+
+    // Distribution and pipes: a state 0 leaves nothing, not even a line break.
+    V->Wert227 = 0;
+    V->ZaZentralheizung = 1;
+    V->ZaUmwaelzpumpe = 0;
+    V->ZaZirkulationspumpe = 2;
+    V->ZaWarmwasserspeicher = V->ZaRaumweiseRegelung = 0;
+    EXPECT_EQ(Seite(&TDatenWindow::AnforderungHeizungsanlageZeichnen),
+              "\n" + Text(7920) + "\n\n" + Text(7921) + ja + "\n" + Text(7923) + nein);
+    V->ZaDaemmdicken = 1;
+    V->ZaDaemmstoff035 = V->ZaDaemmdickenVermindert = 0;
+    V->Wert227 = 10000;
+    EXPECT_EQ(Seite(&TDatenWindow::AnforderungVerteilungZeichnen), "\n" + Text(7926) + "\n\n" + Text(17927) + ja);
+    EXPECT_EQ(Text(17927).rfind(Win("EnEV Anlage 5 1. "), 0), 0u);
+
+    // Ventilation: a), b), c) with the 2002/2004 selector; a) and the 2007 b) otherwise.
+    V->LA_BedingungA = 1;
+    V->LA_BedingungB = 0;
+    V->LA_BedingungC = 1;
+    V->ZaWRGKennwerte = V->ZaNutzerBeeinflussung = 0;
+    V->ZaWRGVorrang = 2;
+    V->EnEVAusgabe = 2;
+    V->Wert227 = 0;
+    const std::string kopf = "\n" + Text(7930) + ": \n\n" + Text(7931);
+    EXPECT_EQ(Seite(&TDatenWindow::AnforderungLueftungZeichnen),
+              kopf + "\n" + Text(7932) + ja + "\n" + Text(7933) + nein + "\n" + Text(7934) + ja + "\n" + Text(7937) + nein);
+    V->EnEVAusgabe = 0;
+    V->Wert227 = 10000;
+    EXPECT_EQ(Seite(&TDatenWindow::AnforderungLueftungZeichnen),
+              kopf + "\n" + Text(17932) + ja + "\n" + Win("b) der mit Hilfe der Anlage erreichte Luftwechsel EnEV §6 Absatz 2 genügt. ") +
+                  ja + "\n" + Text(7937) + nein);
+
+    // Summer heat protection by method, with the remark.
+    struct TSommer {
+        int methode, gruppe2003, gruppe2001, variante;
+        const char* satz; // UTF-8
+    };
+    for (const TSommer& f : std::vector<TSommer>{
+             {0, 1, 0, 0, "Der sommerliche Wärmeschutz ist erfüllt nach DIN 4108-2:2003-07 Abschnitt 8."},
+             {0, 0, 1, 1, "Der sommerliche Wärmeschutz ist nicht erfüllt nach E DIN 4108-2/A1:2002-02 Abschnitt 8."},
+             {1, 1, 0, 0, "Der sommerliche Wärmeschutz ist nicht erfüllt nach DIN 4108-2:2001-03 Abschnitt 8."},
+             {2, 0, 0, 0, "Der sommerliche Wärmeschutz ist erfüllt nach EnEV Anhang 1 Nr. 2.9.2."},
+             {5, 0, 0, 0, "Der sommerliche Wärmeschutz ist noch nicht geprüft."},
+             {9, 1, 1, 0, ""}}) {
+        V->SWNachweisart = static_cast<int16_t>(f.methode);
+        V->SW2003Erfuellt = static_cast<uint8_t>(f.gruppe2003);
+        V->SW2001Erfuellt = static_cast<uint8_t>(f.gruppe2001);
+        V->SWBerechnungsvariante = static_cast<uint8_t>(f.variante);
+        std::strcpy(V->Text19292, Win("Rollläden an allen Fenstern").c_str());
+        EXPECT_EQ(Seite(&TDatenWindow::SommerschutzErgebnisZeichnen),
+                  Win(std::string("\nSommerlicher Wärmeschutz\n\n") + f.satz + "\n\nRollläden an allen Fenstern"))
+            << f.methode;
+    }
+
+    // The heading carries no edition offset.
+    TRecordingDC dc;
+    Block();
+    Fenster->KapitelZusatzanforderungen(dc, 0);
+    EXPECT_EQ(std::string(Fenster->Titeltext.data()), "\n Zusatzanforderungen\n");
+    EXPECT_EQ(Seite(&TDatenWindow::MindestwaermeschutzZeichnen), "\n" + Text(8315) + "\n\n\n" + Text(8316) + "\n\n");
 }
 
 // The chapters of a change of components with every group, drawn and looked at.
