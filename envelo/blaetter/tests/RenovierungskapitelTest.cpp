@@ -1,8 +1,8 @@
 // The renovation and additional-requirements chapters of the project sheet on the sample
-// project: the count of the
-// change filter and the six group pages of the change of outer components, the extension,
-// retrofit and maintenance texts by the variant's settings and edition, the chapters the
-// project sheet lists, and the pages drawn to pictures.
+// project: the count of the change filter and the six group pages of the change of outer
+// components, the extension, retrofit and maintenance texts by the variant's settings and
+// edition, the additional requirements with their verdicts, the chapters the project sheet
+// lists, and the pages drawn to pictures.
 
 #include "EnveloTestHilfen.h"
 
