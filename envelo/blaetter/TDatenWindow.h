@@ -677,6 +677,16 @@ public:
     void SeitenlisteBauteilverfahren(TDC& dc, int zeichnen);
     void MassenermittlungTabelleZeichnen(TDC& dc, int ersteZeile, int zeilen, int spalten);
     // --- end of the long tables ---
+    // --- Renovation chapters of the project sheet (bauphysik/Renovierungskapitel.cpp) ---
+    // The window's change filter: which measures of the annex the placed component types,
+    // window types and curtain walls are marked with; AnzahlAenderungsanforderungen refills
+    // it from the current variant on every call, and the chapter's pages read it after that.
+    mutable bool AenderungsFilter[27] = {};
+    // Blocktext as a framed text block, the text colour black afterwards; a chapter heading
+    // of the text number basis (+ the variant's edition offset) as a title block. The
+    // additional-requirements chapter (bauphysik/Zusatzanforderungen.cpp) uses them too.
+    void RenovierungsblockZeichnen(TDC& dc, int zeichnen);
+    void RenovierungsKapitelZeichnen(TDC& dc, unsigned basis, int zeichnen, bool mitVersatz = true);
 
     // Page functions drawn elsewhere; stand-ins in Seitenstubs.cpp
     void NachweisTitelSetzen();

@@ -189,13 +189,15 @@ constexpr TPaar Paare[] = {
      "envelo/shell/HauptmenueIds.h|"
      "envelo/shell/DatenblattIds.h|envelo/blaetter/BlattIds.h|envelo/blaetter/BlattdatenIds.h|envelo/blaetter/EinstellungenIds.h|"
      "envelo/project/HuellTexte.h|envelo/project/ProjektDialoge.h|envelo/blaetter/SeitenlistenIds.h|"
-     "envelo/blaetter/bauphysik/BauphysikIds.h|envelo/blaetter/ausweise/AnlagenIds.h|envelo/blaetter/bauphysik/TabellenblaetterIds.h",
+     "envelo/blaetter/bauphysik/BauphysikIds.h|envelo/blaetter/ausweise/AnlagenIds.h|envelo/blaetter/bauphysik/TabellenblaetterIds.h|"
+     "envelo/blaetter/bauphysik/AnforderungenIds.h|envelo/blaetter/bauphysik/RenovierungIds.h|envelo/blaetter/bauphysik/ZusatzanforderungenIds.h",
      "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc|resources/envelo/aufmass.rc|"
      "resources/envelo/fenster.rc|resources/envelo/diagramme.rc|resources/envelo/sommer.rc|resources/envelo/bauteil.rc|"
      "resources/envelo/hauptmenue.rc|"
      "resources/envelo/datenblaetter.rc|resources/envelo/blattdaten.rc|resources/envelo/einstellungen.rc|"
      "resources/envelo/huelle.rc|resources/envelo/seitenlisten.rc|resources/envelo/bauphysik.rc|"
-     "resources/envelo/anlagenbewertung.rc|resources/envelo/tabellenblaetter.rc"},
+     "resources/envelo/anlagenbewertung.rc|resources/envelo/tabellenblaetter.rc|"
+     "resources/envelo/anforderungen.rc|resources/envelo/renovierung.rc|resources/envelo/zusatzanforderungen.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
