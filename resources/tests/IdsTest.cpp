@@ -196,6 +196,7 @@ constexpr TPaar Paare[] = {
      "resources/envelo/datenblaetter.rc|resources/envelo/blattdaten.rc|resources/envelo/einstellungen.rc|"
      "resources/envelo/huelle.rc|resources/envelo/seitenlisten.rc|resources/envelo/bauphysik.rc|"
      "resources/envelo/anlagenbewertung.rc"},
+    {"envelo/blaetter/bauphysik/PhysikblattIds.h", "resources/envelo/physikblaetter.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
