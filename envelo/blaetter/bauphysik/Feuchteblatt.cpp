@@ -60,8 +60,9 @@ void TDatenWindow::TauwasserbewertungZeichnen(TDC& dc, TEinfachBauteil* teil, in
         text += Formatiert("%s%s%s%3.1lf%s", "   --->     ", Programmtext(IDS_BP_TAUWASSERMENGE).c_str(), " = ",
                            Oberflaechentauwasser(*teil), " kg/m\xB2 \n");
     }
+    Blocktext = std::move(text);
     dc.SetTextColor(TextGroessen->Farben[TBtTextGroessen::Warnung]);
-    TextblockZeichnen(dc, text.c_str(), zeichnen);
+    TextblockZeichnen(dc, Blocktext.c_str(), zeichnen);
     dc.SetTextColor(TColor(0, 0, 0));
 }
 
