@@ -196,7 +196,6 @@ constexpr TPaar Paare[] = {
      "resources/envelo/datenblaetter.rc|resources/envelo/blattdaten.rc|resources/envelo/einstellungen.rc|"
      "resources/envelo/huelle.rc|resources/envelo/seitenlisten.rc|resources/envelo/bauphysik.rc|"
      "resources/envelo/anlagenbewertung.rc"},
-    {"envelo/blaetter/bauphysik/PhysikblattIds.h", "resources/envelo/physikblaetter.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
@@ -204,6 +203,7 @@ constexpr TPaar Paare[] = {
     {"certprint/start/CertprintIds.h|certprint/wohnen/WohnenIds.h|certprint/agentur/AgenturIds.h|certprint/nichtwohnen/NichtwohnenIds.h",
      "resources/certprint/certprint.rc|resources/certprint/wohnen.rc|resources/certprint/agentur.rc|resources/certprint/nichtwohnen.rc"},
     {"dewpoint/glaser/GlaserIds.h|dewpoint/dialogs/KlimaIds.h", "resources/dewpoint/dewpoint.rc|resources/dewpoint/klima.rc"},
+    {"envelo/blaetter/bauphysik/PhysikblattIds.h", "resources/envelo/physikblaetter.rc"},
 };
 
 std::string Quelle(const std::string& pfade)
