@@ -186,7 +186,8 @@ TEST_F(TPhysikblattTest, TheCaseBlocksListTheSectionsSeventyUnitsApartAndGrowBel
 
 TEST_F(TPhysikblattTest, ASectionWithoutPeriodicValuesSaysWhyInBothCases)
 {
-    TRBauteil& t = Typ("Wand", {{Schichtstoff("Putz", 15)}, {Schichtstoff("Luft", 40, 0.5, 0)}, {Schichtstoff("Putz", 15)}});
+    TRBauteil& t = Typ("Wand", {{Schichtstoff("Putz", 15)}, {Schichtstoff("Luft", 40, 0.0)}, {Schichtstoff("Luft", 40, 0.5, 0)},
+                                {Schichtstoff("Putz", 15)}});
     TEinfachBauteil& direkt = **t.Bereiche.begin();
     direkt.Eingabeart = 1;
     direkt.k_Wert = 0.3;
@@ -197,10 +198,10 @@ TEST_F(TPhysikblattTest, ASectionWithoutPeriodicValuesSaysWhyInBothCases)
         Block();
         W->HeindlTabelleZeichnen(dc, fall, 1);
         const auto texte = Texte(dc);
-        EXPECT_EQ(Anzahl(texte, PT(IDS_PB_KEINE_BERECHNUNG)), 2) << "the direct entry and the layer of density 0";
-        EXPECT_EQ(Anzahl(texte, " - " + PT(IDS_PB_DIREKTE_EINGABE)), 2);
-        EXPECT_EQ(Anzahl(texte, " - " + PT(IDS_PB_WERT_NULL)), 2);
-        // The third section shows its values.
+        EXPECT_EQ(Anzahl(texte, PT(IDS_PB_KEINE_BERECHNUNG)), 3) << "the direct entry, lambda 0 and density 0";
+        EXPECT_EQ(Anzahl(texte, " - " + PT(IDS_PB_DIREKTE_EINGABE)), 3);
+        EXPECT_EQ(Anzahl(texte, " - " + PT(IDS_PB_WERT_NULL)), 3);
+        // The last section shows its values.
         EXPECT_EQ(std::count(texte.begin(), texte.end(), "h "), 1);
     }
 }
@@ -326,7 +327,37 @@ TEST_F(TPhysikblattTest, TheLimitsBlockWarnsOnlyOfAmountsAboveZeroAndNamesTheCho
         EXPECT_EQ(Anzahl(texte, " 80"), 1);
         EXPECT_EQ(Anzahl(texte, " - 0,27 * U * ("), f.eckformel == 0 ? 1 : 0);
         EXPECT_EQ(Anzahl(texte, " ) * ( R "), f.eckformel == 1 ? 1 : 0);
+        if (f.warnungen != 2) continue;
+        // Both moisture blocks as the sheet shows them, one below the other.
+        b.Diffusion.Meldungen[1] = b.Diffusion.Meldungen[4] = 1;
+        b.Diffusion.Tauwassermenge = 1.2;
+        QImage bild(891, 500, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            TDC bilddc(bild);
+            bilddc.SetBkMode(TRANSPARENT);
+            Block(20);
+            W->OberflaechentauwasserZeichnen(bilddc, &t, &b, 1);
+            Block(W->AktBlock.Rechteck.bottom + 20);
+            W->TauwasserbewertungZeichnen(bilddc, &b, 1);
+        }
+        ASSERT_TRUE(bild.save(QStringLiteral("feuchtebloecke.png")));
     }
+}
+
+TEST_F(TPhysikblattTest, TheAmountsTableWritesBothAmountsWithTheSheetsSeparators)
+{
+    TEinfachBauteil b;
+    b.Diffusion.Tauwassermenge = 1.234;
+    b.Diffusion.Verdunstungsmenge = 0;
+    TRecordingDC dc;
+    Block();
+    W->TauwasserTabelleZeichnen(dc, &b, 1);
+    const auto texte = Texte(dc);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), " Tauwassermenge: "), 1);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "1,234 kg/m\xB2 "), 1);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "0,000 kg/m\xB2 "), 1);
+    EXPECT_EQ(Linien(dc), 2) << "the rules at its top and bottom";
 }
 
 // --- the temperature-profile sheets ---
