@@ -561,6 +561,8 @@ public:
     // The anzahl + 1 s_d ticks below the rectangle from x = links, kept in positionen.
     void GlaserXEinteilung(TDC& dc, int anzahl, double schritt, double massstab, TRect rect, const int& links,
                            std::vector<int>& positionen);
+    // The current block's left and right edges by the printable area, before it is measured.
+    void BlockBreiteSetzen();
     // --- end of the periodic, moisture, temperature-profile and Glaser comparison pages ---
 
     // Page functions drawn elsewhere; stand-ins in Seitenstubs.cpp

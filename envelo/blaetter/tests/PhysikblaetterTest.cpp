@@ -681,6 +681,26 @@ TEST_F(TPhysikblattTest, TheComponentBlockPrintsTheClimateWithoutDecimalsAndTheA
 
 // --- whole pages through the program's windows ---
 
+// The first layout of a sheet measures its blocks as wide as they are drawn, so a sheet
+// breaks its pages on opening as it does on every later layout.
+TEST_F(TPhysikblattTest, ASheetsFirstLayoutBreaksItsPagesAsEveryLaterOne)
+{
+    TRBauteil& a = Typ("Links", {{Schichtstoff("Putz", 15), Schichtstoff("Mauerwerk", 300)}});
+    TRBauteil& b = Typ("Rechts", {{Schichtstoff("Putz", 15), Schichtstoff("Mauerwerk", 240)}});
+    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().VergleichDatenblatt(
+        Client(), "G", &a, *a.Bereiche.begin(), &b, *b.Bereiche.begin(), BlattVergleichGlaser));
+    ASSERT_NE(w, nullptr);
+    std::vector<std::pair<int, int>> erste;
+    for (int i = 1; i < w->Blockanzahl; ++i) erste.emplace_back(w->Bloecke[static_cast<size_t>(i)].Seite, w->Bloecke[static_cast<size_t>(i)].Hoehe);
+    w->BloeckeErfassen();
+    w->SeitenUmbrechen();
+    std::vector<std::pair<int, int>> zweite;
+    for (int i = 1; i < w->Blockanzahl; ++i) zweite.emplace_back(w->Bloecke[static_cast<size_t>(i)].Seite, w->Bloecke[static_cast<size_t>(i)].Hoehe);
+    EXPECT_EQ(erste, zweite);
+    ASSERT_FALSE(erste.empty());
+    EXPECT_EQ(erste.front().second, zweite.front().second) << "the title block's height";
+}
+
 std::string Physikprotokoll(TDatenWindow& w)
 {
     TRecordingDC dc(TSize(891, 1260));
