@@ -247,6 +247,14 @@ void TDatenWindow::BlockPlatzieren()
     AktBlock.Inhalt.top = AktBlock.Rechteck.top;
 }
 
+// A block is measured as wide as it will be drawn: what was recorded carries the width of
+// whatever block was current then (none on a sheet's first layout).
+void TDatenWindow::BlockBreiteSetzen()
+{
+    AktBlock.Rechteck.left = AktBlock.Inhalt.left = Druckbereich.left + AktBlock.EinzugX;
+    AktBlock.Rechteck.right = AktBlock.Inhalt.right = Druckbereich.right - AktBlock.EinzugX;
+}
+
 void TDatenWindow::BlockAbmessen()
 {
     AktBlock.Inhalt.bottom = AktBlock.Inhalt.top + AktBlock.InhaltHoehe;
@@ -301,6 +309,7 @@ bool AufGezeigterSeite(const TDatenWindow& w) { return w.AktBlock.Seite == w.Tex
     } else if (!zeichnen) {                                                                                          \
         VorBlockLaden(n);                                                                                            \
         BlockLaden(n);                                                                                               \
+        BlockBreiteSetzen();                                                                                         \
         aufruf0;                                                                                                     \
         seitenregel;                                                                                                 \
         extras;                                                                                                      \

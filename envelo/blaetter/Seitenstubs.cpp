@@ -51,54 +51,6 @@ void TDatenWindow::WaermespeicherfaehigkeitZeichnen(TDC& dc, int zeichnen)
     PlatzhalterZeichnen(dc, zeichnen, "W\xE4rmespeicherf\xE4higkeit", 160);
 }
 
-void TDatenWindow::HeindlTitelZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "HeindlTitelZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Heindl-Kennwerte", 60);
-}
-
-void TDatenWindow::HeindlErlaeuterungZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "HeindlErlaeuterungZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Erl\xE4uterung", 200);
-}
-
-void TDatenWindow::HeindlFallIZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "HeindlFallIZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Fall I", 400);
-}
-
-void TDatenWindow::HeindlFallIIZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "HeindlFallIIZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Fall II", 400);
-}
-
-void TDatenWindow::TemperaturverlaufTitelZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "TemperaturverlaufTitelZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Temperaturverlauf im Bauteil", 60);
-}
-
-void TDatenWindow::TemperaturverlaufZeichnen(TDC& dc, TRBauteil*, TEinfachBauteil*, TRBauteil*, TEinfachBauteil*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "TemperaturverlaufZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Temperaturverl\xE4ufe", 720);
-}
-
-void TDatenWindow::GlaserVergleichTitelZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "GlaserVergleichTitelZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Vergleich Glaser - Diagramme", 60);
-}
-
-void TDatenWindow::GlaserDiagrammZeichnen(TDC& dc, TRBauteil*, TEinfachBauteil*, TRBauteil*, TEinfachBauteil*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "GlaserDiagrammZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Glaser-Diagramme", 720);
-}
-
 void TDatenWindow::EnergiebedarfsausweisTitelZeichnen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "EnergiebedarfsausweisTitelZeichnen";
@@ -188,16 +140,3 @@ void TDatenWindow::AusweisEinzelnachweiseZeichnen(TDC& dc, int zeichnen)
     AktBlock.Seitenfunktion = "AusweisEinzelnachweiseZeichnen";
     PlatzhalterZeichnen(dc, zeichnen, "Einzelnachweise", 600);
 }
-
-void TDatenWindow::OberflaechentauwasserZeichnen(TDC& dc, TRBauteil*, TEinfachBauteil*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "OberflaechentauwasserZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Oberfl\xE4" "chentauwasser", 260);
-}
-
-void TDatenWindow::TauwasserbewertungZeichnen(TDC& dc, TEinfachBauteil*, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "TauwasserbewertungZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Tauwasserbewertung", 200);
-}
-

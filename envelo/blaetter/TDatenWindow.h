@@ -687,6 +687,36 @@ public:
     // additional-requirements chapter (bauphysik/Zusatzanforderungen.cpp) uses them too.
     void RenovierungsblockZeichnen(TDC& dc, int zeichnen);
     void RenovierungsKapitelZeichnen(TDC& dc, unsigned basis, int zeichnen, bool mitVersatz = true);
+    // --- periodic, moisture, temperature-profile and Glaser comparison pages (bauphysik/...) ---
+    // One case block of the periodic sheet (fall 1 or 2); it computes the sections' periodic
+    // values for the period of 24 h each time it lays out.
+    void HeindlTabelleZeichnen(TDC& dc, int fall, int zeichnen);
+    // The condensate and evaporation amounts of a section as a small table (no sheet emits it).
+    void TauwasserTabelleZeichnen(TDC& dc, TEinfachBauteil* teil, int zeichnen);
+    // The frames of one page block of the temperature profile; rect's bottom is moved down.
+    void TemperaturBauteilpaarZeichnen(TDC& dc, TRect& rect, TRBauteil* bauteil1, TEinfachBauteil* teil1,
+                                       TRBauteil* bauteil2, TEinfachBauteil* teil2);
+    // One curve (fall 0 winter, 1 summer light, 2 summer dark surface) with the section's
+    // layers and both axes in the diagram box.
+    void TemperaturkurveZeichnen(TDC& dc, int fall, int anzahl, TRBauteil* bauteil, TEinfachBauteil* teil,
+                                 const TRect& box, const TPen& schwarz, const TPen& kurve);
+    // Thickness axis for a total thickness [mm]: interval count and width [mm]; no intervals
+    // for a thickness that is not positive.
+    static void TemperaturSkalierung(double dicke, int& anzahl, double& breite);
+    void GlaserBauteilpaarZeichnen(TDC& dc, TRect& rect, TRBauteil* bauteil1, TEinfachBauteil* teil1,
+                                   TRBauteil* bauteil2, TEinfachBauteil* teil2);
+    void GlaserBauteilblockZeichnen(TDC& dc, TRBauteil* bauteil, TEinfachBauteil* teil, const TRect& rect);
+    // The vapour-pressure diagram of the section's thaw period in the rectangle.
+    void GlaserDruckdiagrammZeichnen(TDC& dc, const TEinfachBauteil& teil, TRect rect, const TPen& achse);
+    // s_d axis for a total s_d [m]: interval count and step [m]; no intervals for a length
+    // that is not positive.
+    static void GlaserSkalierung(double laenge, int& anzahl, double& schritt);
+    // The anzahl + 1 s_d ticks below the rectangle from x = links, kept in positionen.
+    void GlaserXEinteilung(TDC& dc, int anzahl, double schritt, double massstab, TRect rect, const int& links,
+                           std::vector<int>& positionen);
+    // The current block's left and right edges by the printable area, before it is measured.
+    void BlockBreiteSetzen();
+    // --- end of the periodic, moisture, temperature-profile and Glaser comparison pages ---
 
     // Page functions drawn elsewhere; stand-ins in Seitenstubs.cpp
     void NachweisTitelSetzen();

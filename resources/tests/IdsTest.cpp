@@ -208,6 +208,7 @@ constexpr TPaar Paare[] = {
     {"envelo/blaetter/SeitenbearbeitungIds.h", "resources/envelo/seitenbearbeitung.rc"},
     {"envelo/blaetter/bauphysik/FensterblattIds.h", "resources/envelo/fensterblatt.rc"},
     {"envelo/blaetter/bauphysik/ProjektblattIds.h", "resources/envelo/projektblatt.rc"},
+    {"envelo/blaetter/bauphysik/PhysikblattIds.h", "resources/envelo/physikblaetter.rc"},
 };
 
 std::string Quelle(const std::string& pfade)
