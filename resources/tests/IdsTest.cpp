@@ -203,6 +203,7 @@ constexpr TPaar Paare[] = {
     {"certprint/start/CertprintIds.h|certprint/wohnen/WohnenIds.h|certprint/agentur/AgenturIds.h|certprint/nichtwohnen/NichtwohnenIds.h",
      "resources/certprint/certprint.rc|resources/certprint/wohnen.rc|resources/certprint/agentur.rc|resources/certprint/nichtwohnen.rc"},
     {"dewpoint/glaser/GlaserIds.h|dewpoint/dialogs/KlimaIds.h", "resources/dewpoint/dewpoint.rc|resources/dewpoint/klima.rc"},
+    {"envelo/project/NachweisIds.h", "resources/envelo/nachweise.rc"},
 };
 
 std::string Quelle(const std::string& pfade)
