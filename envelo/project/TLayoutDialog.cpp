@@ -73,6 +73,12 @@ std::function<int(TWindow*, TRFenster*)> TLayoutDialog::FensterInfoZeigen;
 
 DEFINE_RESPONSE_TABLE1(TLayoutDialog, TDialog)
     EV_COMMAND(IDHELP, CmHilfe),
+    // The boxes without an action of their own: their clicks stay in the dialog.
+    EV_COMMAND(IDC_NW_KATALOG, Ignorieren),
+    EV_COMMAND(IDC_NW_AVE, Ignorieren),
+    EV_COMMAND(IDC_NW_VEREINFACHT, Ignorieren),
+    EV_COMMAND(IDC_NW_BAUTEILVERFAHREN, Ignorieren),
+    EV_COMMAND(IDC_NW_EINGESCHRAENKT, Ignorieren),
     EV_COMMAND(IDC_NW_ENEV, CmEnEVNachweis),
     EV_COMMAND(IDC_NW_FEUCHTE, CmFeuchtenachweis),
     EV_COMMAND(IDC_NW_ALLE, CmAlleAuswaehlen),

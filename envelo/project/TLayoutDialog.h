@@ -89,6 +89,7 @@ public:
     static std::function<int(TWindow* parent, TRFenster* typ)> FensterInfoZeigen;
 
 private:
+    void Ignorieren() {}
     TTreeListInterface* AktuellerBaum() const;
     void AuswahlLesen();
     void AlleAbwaehlen();
