@@ -31,6 +31,7 @@
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
 #include "owl/Controls.h"
+#include "owl/Menus.h"
 #include "owl/TMDI.h"
 #include "records/TEinfachBauteil.h"
 #include "toolbelt/QVRSprintf.h"
@@ -38,7 +39,10 @@
 #include "core/ByteImage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QTreeView>
 
 #include <algorithm>
@@ -783,6 +787,58 @@ TEST_F(TNachweise, TheDiagramsCheckTheLayersAndTheClimateAndReportTheCondensate)
     EXPECT_TRUE(Fensterverzeichnis().Temperaturdiagramme.empty());
     for (TEinfachBauteil* e : typ->Bereiche)
         if (e->Nummer == 7) e->Nummer = 0;
+}
+
+TEST_F(TNachweise, TheRightButtonOffersTheSelectionAndTheWheelMovesTheCurrentRow)
+{
+    const int zeilen = P_() + static_cast<int>(V().PFensterListe.GetItemsInContainer());
+    Auswahl([&](TLayoutDialog& d) {
+        TTreeListInterface* baum = d.Projektbaum();
+        TRect r;
+        ASSERT_TRUE(baum->GetCellRect(1, 0, r));
+        QWidget* w = dynamic_cast<TTreeList*>(baum)->GetWidget();
+        const QPoint p = Flaeche(baum)->mapFrom(w, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        // The right button as the desktop reports it: the press, then the context-menu request.
+        const auto rechtsklick = [&] {
+            QTest::mousePress(Flaeche(baum), Qt::RightButton, {}, p);
+            QTest::mouseRelease(Flaeche(baum), Qt::RightButton, {}, p);
+            QContextMenuEvent menue(QContextMenuEvent::Mouse, p, Flaeche(baum)->mapToGlobal(p));
+            QApplication::sendEvent(Flaeche(baum), &menue);
+        };
+        Dialoge->PopupMenu(CM_NW_KEIN);
+        rechtsklick();
+        ProcessPendingEvents();
+        ASSERT_EQ(Dialoge->Popups().size(), 1u);
+        std::vector<std::pair<std::string, bool>> eintraege;
+        for (const TShownMenuItem& e : Dialoge->Popups()[0].Items) eintraege.emplace_back(e.Text, e.Enabled);
+        EXPECT_EQ(eintraege, (std::vector<std::pair<std::string, bool>>{
+                                 {"Info", true}, {"Alle Bauteile auwählen", true}, {"Kein Bauteil auswählen", true}}));
+        EXPECT_EQ(d.AnzahlAusgewaehlt, 0);
+        Dialoge->PopupMenu(CM_NW_ALLE);
+        rechtsklick();
+        ProcessPendingEvents();
+        ASSERT_EQ(Dialoge->Popups().size(), 2u);
+        EXPECT_EQ(d.AnzahlAusgewaehlt, zeilen);
+        // Info only while a row is selected.
+        TCommandEnabler aus(CM_NW_INFO);
+        d.CmKeinBauteil();
+        d.CeBauteilInfo(aus);
+        EXPECT_TRUE(aus.Handled);
+        EXPECT_FALSE(aus.Enabled);
+
+        // The wheel over the tree with the focus: up one row, down one row.
+        w->setFocus();
+        ProcessPendingEvents();
+        ASSERT_TRUE(baum->HasFocus());
+        baum->SetCurrentRow(3);
+        for (const auto& [delta, zeile] : {std::pair{120, 2}, std::pair{-120, 3}, std::pair{-120, 4}}) {
+            QWheelEvent rad(QPointF(p), QPointF(Flaeche(baum)->mapToGlobal(p)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Flaeche(baum), &rad);
+            EXPECT_EQ(baum->GetCurrentRow(), zeile) << delta;
+        }
+        d.CloseWindow(IDCANCEL);
+    });
 }
 
 TEST_F(TNachweise, TheSelectionDialogAsTheUserSeesIt)
