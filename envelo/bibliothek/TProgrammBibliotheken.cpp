@@ -6,11 +6,13 @@
 #include "bibliothek/TBauteilDateiDialog.h"
 #include "bibliothek/TBauteilInfoDialog.h"
 #include "bibliothek/TFRahmenDialog.h"
+#include "bibliothek/TFensterInfoDialog.h"
 #include "bibliothek/TFensterDialog.h"
 #include "bibliothek/TVerglasungDialog.h"
 #include "bibliothek/TDateiWindow.h"
 
 #include "aufmass/TBTVergleichDialog.h"
+#include "project/TLayoutDialog.h"
 #include "programm/Texte.h"
 
 #include "owl/TMDI.h"
@@ -78,5 +80,13 @@ void BibliothekenEinrichten()
     TBTVergleichDialog::InfoZeigen = [](TWindow* parent, TRBauteil* typ) {
         TBauteilInfoDialog d(parent, IDD_BAUTEILINFO, typ);
         d.Execute();
+    };
+    TLayoutDialog::BauteilInfoZeigen = [](TWindow* parent, TRBauteil* typ) {
+        TBauteilInfoDialog d(parent, IDD_BAUTEILINFO, typ);
+        return d.Execute();
+    };
+    TLayoutDialog::FensterInfoZeigen = [](TWindow* parent, TRFenster* typ) {
+        TFensterInfoDialog d(parent, IDD_FENSTERINFO, typ, 1);
+        return d.Execute();
     };
 }

@@ -20,6 +20,7 @@
 #include "model/TTypNummer.h"
 
 #include "shell/bauphysMDIChild.h"
+#include "programm/Datenblaetter.h"
 
 #include "model/TBeschreibung.h"
 
@@ -827,8 +828,6 @@ public:
 
 // The sort of the component overview: 1 by envelope areas, 0 by constructions.
 inline int UebersichtNachHuellflaechen = 1;
-// Not 0: the proof's selected numbers name placed components and windows, not types.
-inline int AuswahlProjektbauteile = 0;
 // Set while no sheet is in page-edit mode.
 inline int DatenblattBearbeitungFrei = 1;
 inline int TextfeldZeilen = 0;

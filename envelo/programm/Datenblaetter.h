@@ -102,3 +102,11 @@ void DatenblaetterSetzen(TDatenblaetter* blaetter);
 
 // The sheet option of the detailed proofs (0 or 1), which the library output commands pass on.
 int& BlattOption();
+
+// What the detailed proofs hand to their sheets: not 0 when the selected numbers name placed
+// components and windows, 0 when they name constructions (the proof selection's mode, which
+// outlives the dialog); and the numbers themselves, at most 400 of each.
+inline int AuswahlProjektbauteile = 0;
+inline constexpr int MaxNachweisNummern = 400;
+inline int NachweisBauteilNr[MaxNachweisNummern] = {};
+inline int NachweisFensterNr[MaxNachweisNummern] = {};

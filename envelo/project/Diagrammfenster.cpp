@@ -1,65 +1,38 @@
 // The project dialog's commands that show a construction's temperature diagram and Glaser
 // diagram in dewpoint's windows: the construction of the active tree (the placed
-// component's in the envelope tree), section 0. A construction the diagram cannot show
-// opens nothing. An open window of the same construction and section comes to the top;
-// a new one is entered among the project's output windows, which it leaves when it closes
-// and which close it with the project or its construction.
+// component's in the envelope tree), section 0. Another selection, and a construction the
+// diagram cannot show, is a message and opens nothing. Before the Glaser diagram the
+// verdicts of the condensation proof are reported, also when its window is only brought to
+// the top. An open window of the same construction and section comes to the top; a new one
+// is entered among the project's output windows, which it leaves when it closes and which
+// close it with the project or its construction.
 
+#include "project/HuellTexte.h"
+#include "project/NachweisIds.h"
 #include "project/ProjektIds.h"
 #include "project/TProjektDialog.h"
-#include "project/TProjektWindow.h"
 
+#include "aufmass/AufmassIds.h"
+#include "bauteil/BauteilIds.h"
+#include "bauteil/Bauteilblaetter.h"
+#include "bibliothek/BibliothekIds.h"
 #include "programm/TProgrammZustand.h"
+#include "programm/Texte.h"
 
 #include "dewpoint/glaser/TBauteilGlaserWindow.h"
-#include "dewpoint/temperature/TBauteilTempWindow.h"
 
-#include "einstellungen/TBtGrafikGroessen.h"
-#include "einstellungen/TBtTextGroessen.h"
-#include "einstellungen/TUnterlegungsGroessen.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPBauteil.h"
 #include "model/TRBauteil.h"
-#include "records/TEinfachBauteil.h"
-
 #include "owl/TMDI.h"
-#include "win/StringTable.h"
+#include "records/TEinfachBauteil.h"
+#include "toolbelt/QVRSprintf.h"
+#include "win/MessageBox.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
-
-// The settings the diagram windows draw with; they outlive every window, read afresh before
-// each opening.
-struct TDiagrammEinstellungen
-{
-    TBtGrafikGroessen Grafik;
-    TBtTextGroessen Text;
-    TUnterlegungsGroessen Unterlegung;
-};
-
-TDiagrammEinstellungen& Einstellungen(TProgrammZustand& zustand)
-{
-    static TDiagrammEinstellungen e;
-    TGesamtProjekt* p = zustand.Projekt();
-    e.Grafik.ReadValues(false, p != nullptr, p, zustand.DatenPfad.c_str());
-    e.Text.ReadValues(false, p != nullptr, p, zustand.DatenPfad.c_str());
-    e.Unterlegung.ReadValues(false, p != nullptr, p, zustand.DatenPfad.c_str());
-    return e;
-}
-
-// The print-in-progress flag the temperature window keeps; nothing prints from it yet.
-int DruckAktiv = 0;
-
-std::string Titel(UINT id, const char* name)
-{
-    char titel[128];
-    std::snprintf(titel, sizeof titel, LoadStringText(id).c_str(), name);
-    return titel;
-}
 
 // The building project of the description for a construction of the project, else a blank.
 std::string Projektname(const TRBauteil* typ, const TGesamtProjekt* p)
@@ -69,94 +42,90 @@ std::string Projektname(const TRBauteil* typ, const TGesamtProjekt* p)
     return std::string(feld, strnlen(feld, sizeof p->Beschreibung.Spalte1[2]));
 }
 
-// Section 0 with layers, when the diagrams can show it.
-TEinfachBauteil* Schichtaufbau(TRBauteil* typ)
+// The verdict on a significant condensate amount (code 0), a harmless (1) or a harmful one
+// (2); empty for a code with no text.
+std::string Tauwasserbericht(const TEinfachBauteil& b)
 {
-    TEinfachBauteil* eb = typ ? typ->Bereich(0) : nullptr;
-    if (!eb || eb->Eingabeart == 1 || eb->AnzahlSchichten() == 0) return nullptr;
-    return eb;
-}
-
-// The MDI client the project window lies in.
-TMDIClient* MdiClient(TMDIClient* client, TWindow* projektfenster)
-{
-    if (client) return client;
-    return projektfenster ? dynamic_cast<TMDIClient*>(projektfenster->GetParentO()) : nullptr;
+    const double menge = b.Diffusion.Tauwassermenge; // [kg/m2]
+    const std::string grund(b.Kurztext, strnlen(b.Kurztext, sizeof b.Kurztext));
+    switch (b.TauwasserUnbedenklich) {
+    case 0: return QVR_format(Text(IDS_ERHEBLICHE_TAUWASSERMENGE).c_str(), menge);
+    case 1: return QVR_format(Text(IDS_TAUWASSER_UNBEDENKLICH).c_str(), menge, grund.c_str());
+    case 2: return QVR_format(Text(IDS_TAUWASSER_BEDENKLICH).c_str(), menge, grund.c_str());
+    default: return {};
+    }
 }
 
 } // namespace
 
+// The rows of the table, for each tree: what the diagram opens on, else the message.
 void TProjektDialog::CmTemperaturGrafik()
 {
-    TemperaturGrafikOeffnen(AktiverBaum == 0 ? AktRBauteil : AktPBauteil ? AktPBauteil->RBauteil : nullptr);
+    const UINT titel = IDS_TEMPERATURVERLAUF_ANZEIGEN;
+    if (AktiverBaum == 0) {
+        if (!AktRBauteil && !AktRFenster && AktGruppe == -1) Hinweis(IDS_KEIN_AUFBAU, titel);
+        else if (AktRBauteil) TemperaturGrafikOeffnen(AktRBauteil);
+        else if (AktRFenster) Hinweis(IDS_TEMPERATUR_FENSTER, titel);
+        else Hinweis(IDS_TEMPERATUR_OBERBEGRIFF, titel);
+    } else {
+        if (!AktPBauteil && !AktPFenster && !AktFassade) Hinweis(IDS_KEINE_PROJEKTBAUTEILE_FENSTER, titel);
+        else if (AktPBauteil) TemperaturGrafikOeffnen(AktPBauteil->RBauteil);
+        else if (AktPFenster) Hinweis(IDS_TEMPERATUR_FENSTER, titel);
+        else Hinweis(IDS_TEMPERATUR_FASSADE, titel);
+    }
 }
 
 void TProjektDialog::CmGlaserGrafik()
 {
-    GlaserGrafikOeffnen(AktiverBaum == 0 ? AktRBauteil : AktPBauteil ? AktPBauteil->RBauteil : nullptr);
+    const UINT titel = IDS_GLASER_ANZEIGEN;
+    if (AktiverBaum == 0) {
+        if (!AktRBauteil && !AktRFenster && AktGruppe == -1) Hinweis(IDS_KEIN_AUFBAU, titel);
+        else if (AktRBauteil) GlaserGrafikOeffnen(AktRBauteil);
+        else if (AktRFenster) Hinweis(IDS_GLASER_FENSTER, titel);
+        else Hinweis(IDS_GLASER_OBERBEGRIFF, titel);
+    } else {
+        if (!AktPBauteil && !AktPFenster && !AktFassade) Hinweis(IDS_KEINE_PROJEKTBAUTEILE_FENSTER, titel);
+        else if (AktPBauteil) GlaserGrafikOeffnen(AktPBauteil->RBauteil);
+        else if (AktPFenster) Hinweis(IDS_GLASER_FENSTER, titel);
+        else Hinweis(IDS_GLASER_FASSADE, titel);
+    }
 }
 
 void TProjektDialog::TemperaturGrafikOeffnen(TRBauteil* typ)
 {
-    TEinfachBauteil* eb = Schichtaufbau(typ);
-    TMDIClient* client = MdiClient(Client, ProjektFenster);
-    if (!eb || !client) return;
-    double dicke = 0; // [mm]
-    for (const TSchicht& s : eb->Schichten) dicke += s.Dicke;
-    if (!(dicke > 0) || typ->Klima.ThetaInnenTau == typ->Klima.ThetaAussenTau) return;
-    TFensterListe& liste = Fensterverzeichnis().Temperaturdiagramme;
-    const TDiagrammSchluessel schluessel{typ->Nummer, -1, 0, 0, 0, 0, 0};
-    if (const TListenfenster* offen = ErstesFenster(liste, TempWindowCondFunc, &schluessel);
-        offen && dynamic_cast<TBauteilTempWindow*>(offen->Fenster)) {
-        offen->Fenster->BringWindowToTop();
+    if (!typ) return;
+    // A construction without a section 0 has no layers to show either.
+    TEinfachBauteil* b = typ->Bereich(0);
+    if (!b) {
+        Hinweis(IDS_KEIN_SCHICHTAUFBAU, IDS_TEMPERATURVERLAUF_ANZEIGEN);
         return;
     }
-    TDiagrammEinstellungen& e = Einstellungen(Zustand);
-    TGesamtProjekt* p = Zustand.Projekt();
-    const std::string name = Projektname(typ, p);
-    const auto austragen = [&liste](TWindow* w) { ::Austragen(liste, w); };
-    auto* w =
-        new TBauteilTempWindow(*client, Titel(IDS_TEMPERATURGRAFIK_TITEL, typ->Name).c_str(), nullptr, &DruckAktiv,
-                               name.c_str(), typ, 0, &typ->Klima, &typ->Temperaturen, austragen, &e.Grafik, &e.Text);
-    if (!w->Create()) {
-        delete w;
-        return;
-    }
-    TListenfenster eintrag;
-    eintrag.Fenster = w;
-    eintrag.RBauteil = typ;
-    eintrag.Bereich = 0;
-    FensterEintragen(liste, eintrag);
+    if (!TemperaturdiagrammMoeglich(GetHandle(), *typ, *b)) return;
+    TMDIClient* client = ProjektClient();
+    if (!client) return;
+    const bool imProjekt = typ->Nummer >= 0;
+    DiagrammZeigen(*client, Zustand, *typ, 0, false, Projektname(typ, Zustand.Projekt()), imProjekt ? this : nullptr);
 }
 
 void TProjektDialog::GlaserGrafikOeffnen(TRBauteil* typ)
 {
-    TEinfachBauteil* eb = Schichtaufbau(typ);
-    TMDIClient* client = MdiClient(Client, ProjektFenster);
-    if (!eb || !client || !(eb->SdGesamt > 0)) return;
-    for (const TSchicht& s : eb->Schichten)
-        if (s.Schluessel.IsSystemBaustoff() && s.Schluessel.Gruppe != GruppeLuftschichten) return;
-    if (eb->TauwasserInVerdunstung) GlaserHinweisZeigen(this, typ->TauwasserInVerdunstungBeruecksichtigen != 0);
-    TFensterListe& liste = Fensterverzeichnis().Glaserdiagramme;
-    const TDiagrammSchluessel schluessel{typ->Nummer, -1, 0, 0, 0, 0, 0};
-    if (const TListenfenster* offen = ErstesFenster(liste, GlaserWindowCondFunc, &schluessel);
-        offen && dynamic_cast<TBauteilGlaserWindow*>(offen->Fenster)) {
-        offen->Fenster->BringWindowToTop();
+    if (!typ) return;
+    TEinfachBauteil* b = typ->Bereich(0);
+    if (!b) {
+        Hinweis(IDS_KEIN_SCHICHTAUFBAU, IDS_GLASER_ANZEIGEN);
         return;
     }
-    TDiagrammEinstellungen& e = Einstellungen(Zustand);
-    TGesamtProjekt* p = Zustand.Projekt();
-    const std::string name = Projektname(typ, p);
-    const auto austragen = [&liste](TWindow* w) { ::Austragen(liste, w); };
-    auto* w = new TBauteilGlaserWindow(*client, Titel(IDS_GLASERGRAFIK_TITEL, typ->Name).c_str(), nullptr, name.c_str(),
-                                       typ, 0, &typ->Klima, austragen, &e.Grafik, &e.Text, &e.Unterlegung);
-    if (!w->Create()) {
-        delete w;
-        return;
-    }
-    TListenfenster eintrag;
-    eintrag.Fenster = w;
-    eintrag.RBauteil = typ;
-    eintrag.Bereich = 0;
-    FensterEintragen(liste, eintrag);
+    if (!GlaserdiagrammMoeglich(GetHandle(), *b)) return;
+    // The reports of the proof come each time, also for a window that is open already.
+    const TDiffusion& d = b->Diffusion;
+    if (d.Meldungen[0]) Hinweis(IDS_VERDUNSTUNG_KLEINER, IDS_GLASER_DIAGRAMM);
+    if (d.Meldungen[1])
+        if (const std::string text = Tauwasserbericht(*b); !text.empty())
+            MessageBox(GetHandle(), text.c_str(), Text(IDS_GLASER_DIAGRAMM).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    if (d.Meldungen[4]) Hinweis(IDS_TAUWASSER_INNEN, IDS_GLASER_DIAGRAMM);
+    if (b->TauwasserInVerdunstung) GlaserHinweisZeigen(this, typ->TauwasserInVerdunstungBeruecksichtigen != 0);
+    TMDIClient* client = ProjektClient();
+    if (!client) return;
+    const bool imProjekt = typ->Nummer >= 0;
+    DiagrammZeigen(*client, Zustand, *typ, 0, true, Projektname(typ, Zustand.Projekt()), imProjekt ? this : nullptr);
 }

@@ -105,6 +105,17 @@ void TProjektDialog::NachweisfensterSchliessen()
 {
     for (TWindow* w : Verzeichnis.Einzelfenster) Schliessen(w);
     Verzeichnis.Einzelfenster.clear();
+    TOffeneFenster& f = Fensterverzeichnis();
+    for (TEinzelfenster* platz : {&f.Waermeschutznachweis, &f.Feuchteschutznachweis, &f.Bauteilkatalog})
+        NachweisfensterSchliessen(*platz);
+}
+
+void TProjektDialog::NachweisfensterSchliessen(TEinzelfenster& platz)
+{
+    if (!platz.Offen) return;
+    TWindow* w = platz.Fenster;
+    platz.Austragen();
+    Schliessen(w);
 }
 
 TWindow* TProjektDialog::BauteilEditor(TRBauteil* typ, TPBauteil* p)

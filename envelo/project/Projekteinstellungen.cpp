@@ -77,8 +77,7 @@ void TProjektDialog::CmProjekteinstellungen()
     TProjekt* v = Variante();
     if (!projekt || !v) return;
     // The windows whose results depend on the settings close first, whatever the wizard gives.
-    for (TWindow* w : Verzeichnis.Einzelfenster) Schliessen(w);
-    Verzeichnis.Einzelfenster.clear();
+    NachweisfensterSchliessen();
 
     // Value-initialised: a field the filling does not reach is 0, never what the heap held.
     auto daten = std::make_unique<TProjekteinstellungenDaten>();

@@ -122,6 +122,17 @@ DEFINE_RESPONSE_TABLE1(TProjektDialog, TDialog)
     EV_COMMAND(CM_AUFBAU_IN_DATENBANK, CmInDatenbankSpeichern),
     EV_COMMAND(CM_TEMPERATURGRAFIK, CmTemperaturGrafik),
     EV_COMMAND(CM_GLASERGRAFIK, CmGlaserGrafik),
+    EV_COMMAND(IDC_NACHWEISE, CmAusfuehrlicheNachweise),
+    EV_COMMAND(CM_NACHWEISE, CmAusfuehrlicheNachweise),
+    EV_COMMAND(CM_BAUTEILDATEN, CmBauteilaufbauDatenblatt),
+    EV_COMMAND(CM_AUFBAU_DATENBLATT, CmBauteilaufbauDatenblatt),
+    EV_COMMAND(CM_PROJEKTBAUTEIL_DATENBLATT, CmProjektbauteilDatenblatt),
+    EV_COMMAND(CM_PERIODISCHER_WAERMEDURCHGANG, CmBauteilaufbauPeriodisch),
+    EV_COMMAND(CM_AUFBAU_PERIODISCH, CmBauteilaufbauPeriodisch),
+    EV_COMMAND(CM_PROJEKTBAUTEIL_PERIODISCH, CmProjektbauteilPeriodisch),
+    EV_COMMAND(CM_TEMPERATURVERLAUF, CmBauteilaufbauTemperaturverlauf),
+    EV_COMMAND(CM_AUFBAU_TEMPERATURVERLAUF, CmBauteilaufbauTemperaturverlauf),
+    EV_COMMAND(CM_PROJEKTBAUTEIL_TEMPERATURVERLAUF, CmProjektbauteilTemperaturverlauf),
     EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_DRAGBEGIN, HuellflaechenZiehen),
     EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_DRAGMOVE, HuellflaechenZiehen),
     EV_CHILD_NOTIFY(IDC_HUELLBAUM, TLN_DROP, HuellflaechenAblegen),
@@ -148,8 +159,6 @@ projektlayout::TFaktoren TProjektDialog::LayoutFaktoren;
 
 namespace {
 
-// Buttons whose commands come with the editors, wizards and windows not built yet.
-constexpr int OhneBefehl[] = {IDC_NACHWEISE};
 
 TProjektDialog::TMenueAnzeige& MenueAnzeige()
 {
@@ -237,8 +246,6 @@ void TProjektDialog::SetupWindow()
     GlyphenSetzen();
     Huelle->EnableDrag(true);
     Aufbau->EnableDrag(true);
-    for (int id : OhneBefehl)
-        if (TWindow* k = ChildWithId(id)) k->EnableWindow(false);
     for (TTreeList* baum : {EigenerHuellbaum, EigenerAufbaubaum})
         if (auto* flaeche = qobject_cast<QAbstractScrollArea*>(baum->GetWidget()))
             flaeche->viewport()->installEventFilter(new TRadFilter(Context(), [this](int d) { EvMouseWheel(d); }));
@@ -356,8 +363,7 @@ void TProjektDialog::AusgabefensterSchliessen()
 {
     // Windows on records of the libraries (no project number) stay open.
     AusgabenSchliessen([](const TAusgabeInhalt& i) { return i.Aufbau != -1; });
-    for (TWindow* w : Verzeichnis.Einzelfenster) Schliessen(w);
-    Verzeichnis.Einzelfenster.clear();
+    NachweisfensterSchliessen();
     for (TWindow* w : ProjektblaetterAustragen()) Schliessen(w);
 }
 
@@ -376,7 +382,9 @@ bool TProjektDialog::AusgabefensterOffen() const
     for (const TFensterListe* liste : Ausgabelisten())
         for (const TListenfenster& e : *liste)
             if (Ausgabeinhalt(e).Aufbau != -1) return true;
-    return !Verzeichnis.Einzelfenster.empty() || ProjektblattOffen();
+    const TOffeneFenster& f = Fensterverzeichnis();
+    return !Verzeichnis.Einzelfenster.empty() || f.Waermeschutznachweis.Offen || f.Feuchteschutznachweis.Offen ||
+           f.Bauteilkatalog.Offen || ProjektblattOffen();
 }
 
 void TProjektDialog::AusgabenSchliessen(const std::function<bool(const TAusgabeInhalt&)>& zeigt)

@@ -13,9 +13,11 @@
 // tree from the current variant. Commands whose editors and windows are not built yet have
 // no entry: their buttons are disabled and their popup entries greyed.
 
+#include "programm/Datenblaetter.h"
 #include "programm/OffeneFenster.h"
 #include "project/Fensterverzeichnis.h"
 #include "project/ProjektLayout.h"
+#include "project/TLayoutDialog.h"
 
 #include "model/TTypNummer.h"
 
@@ -309,11 +311,39 @@ public:
     void FensterInDatenbankSpeichern(TRFenster* typ);
     void CmAusDatenbankEinfuegen();
     // The temperature and the Glaser diagram of the active tree's construction, section 0
-    // (Diagrammfenster.cpp): an open window of it comes to the top, else a new one opens.
+    // (Diagrammfenster.cpp): checked first, each refusal a message; an open window of it
+    // comes to the top, else a new one opens.
     void CmTemperaturGrafik();
     void CmGlaserGrafik();
     void TemperaturGrafikOeffnen(TRBauteil* typ);
     void GlaserGrafikOeffnen(TRBauteil* typ);
+    // The warning on a construction whose section 0 the temperature sheet cannot draw
+    // (no layers, or no thickness); nothing else.
+    void SchichtaufbauPruefen(TRBauteil* typ);
+
+    // --- the detailed proofs (Nachweisbefehle.cpp) ---
+    // The warnings, the proof selection, then the chosen proof sheets; the proof windows
+    // open before close first, whatever the user chooses.
+    void CmAusfuehrlicheNachweise();
+    void WaermeschutzNachweisOeffnen();
+    void FeuchteschutzOeffnen();
+    void BauteilkatalogOeffnen();
+    // The rows taken over from the selection into NachweisBauteilNr and NachweisFensterNr
+    // (programm/Datenblaetter.h); the counts grow by the entries of each.
+    void NachweisAuswahlUebernehmen(int& bauteile, int& fenster);
+    TLayoutDialogStruct LayoutDaten{};
+    std::array<int, MaxNachweisNummern> NachweisAuswahl{};
+    int NachweisAnzahl = 0;
+    TLayoutDialog* Layoutdialog = nullptr; // while the selection runs
+
+    // --- the data, periodic and temperature-profile sheets of one construction, from
+    //     either tree (Konstruktionsblaetter.cpp) ---
+    void CmBauteilaufbauDatenblatt();
+    void CmProjektbauteilDatenblatt();
+    void CmBauteilaufbauPeriodisch();
+    void CmProjektbauteilPeriodisch();
+    void CmBauteilaufbauTemperaturverlauf();
+    void CmProjektbauteilTemperaturverlauf();
 
     // The editors, choosers and room windows the commands open (a test's in their place).
     TProjektEditoren& Editoren() const { return *EditorenZeiger; }
@@ -392,6 +422,11 @@ private:
     void AlsGeaendertMarkieren();
     void Auffrischen();
     void NachweisfensterSchliessen();
+    void NachweisfensterSchliessen(TEinzelfenster& platz);
+    // A message box of the dialog: text and caption by number, exclamation mark and OK.
+    void Hinweis(UINT text, UINT titel);
+    // The MDI client the sheets open in: the program's, else the one the project window lies in.
+    TMDIClient* ProjektClient() const;
     TWindow* FensterEditor(TRFenster* typ, TPFenster* platzierung);
     std::string Variantenname() const;
     std::unique_ptr<TFehlendeEditoren> EigeneEditoren;

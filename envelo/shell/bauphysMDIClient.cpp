@@ -5,6 +5,7 @@
 #include "shell/TStartUpDialog.h"
 #include "shell/bauphysMDIChild.h"
 
+#include "programm/Datenblaetter.h"
 #include "programm/ChartDaten.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
@@ -146,7 +147,8 @@ DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_COMMAND_ENABLE(CM_RAHMENDATENBANK, CeBibliothek),
     EV_COMMAND(CM_BAUTEILDATENBANK_PAUSCHAL, CmPauschalDatenaufnahme),
     EV_COMMAND(CM_BAUTEILDATENBANK_PAUSCHAL_IWU, CmPauschalIWU),
-    EV_COMMAND_ENABLE(CM_NACHWEISE, CeNichtVorhanden),
+    EV_COMMAND_AND_ID(CM_NACHWEISE, CmProjektdialogBefehl),
+    EV_COMMAND_ENABLE(CM_NACHWEISE, CeNachweise),
     // The data sheets, while the program has them.
     EV_COMMAND(CM_ANLAGENBEWERTUNG, CmAnlagenbewertung),
     EV_COMMAND_ENABLE(CM_ANLAGENBEWERTUNG, CeDatenblatt),
@@ -256,6 +258,12 @@ void bauphysMDIClient::CeProjektOffen(TCommandEnabler& ce) { ce.Enable(Zustand.P
 
 void bauphysMDIClient::CeNichtVorhanden(TCommandEnabler& ce) { ce.Enable(false); }
 
+// The detailed proofs while a project is open and the program has their sheets.
+void bauphysMDIClient::CeNachweise(TCommandEnabler& ce)
+{
+    ce.Enable(Zustand.ProjektOffen() && Datenblaetter().Vorhanden(BlattWaermeschutz));
+}
+
 // The construction and envelope commands of the main menu: the project dialog's operations
 // of the same name.
 void bauphysMDIClient::CmProjektdialogBefehl(UINT id)
@@ -273,6 +281,7 @@ void bauphysMDIClient::CmProjektdialogBefehl(UINT id)
     case CM_FLAECHE_AENDERN: d->CmHuellflaecheAendern(); break;
     case CM_FLAECHE_KOPIEREN: d->CmHuellflaecheKopieren(); break;
     case CM_FLAECHE_LOESCHEN: d->CmHuellflaecheLoeschen(); break;
+    case CM_NACHWEISE: d->CmAusfuehrlicheNachweise(); break;
     default: break;
     }
 }

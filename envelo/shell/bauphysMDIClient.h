@@ -154,6 +154,7 @@ private:
                                           "Fotoaufma\xdf Dateien *.txt |*.txt|Alle Dateien *.* |*.*", nullptr, "txt"};
     void CeProjektOffen(TCommandEnabler& ce);
     void CeNichtVorhanden(TCommandEnabler& ce);
+    void CeNachweise(TCommandEnabler& ce);
     // --- the libraries (Bibliotheksbefehle.cpp) ---
     void CmBibliothek(UINT befehl);
     void CeBibliothek(TCommandEnabler& ce);

@@ -460,7 +460,7 @@ TEST_F(TDatenblatt, WithoutSheetsOrWithoutAProjectTheCommandsAreDisabled)
     for (UINT befehl : befehle) EXPECT_TRUE(Aktiviert(befehl)) << befehl;
     DatenblaetterSetzen(nullptr);
     for (UINT befehl : befehle) EXPECT_FALSE(Aktiviert(befehl)) << befehl;
-    // The CO2 proof keeps its wizard; the detailed proofs wait for their sheets.
+    // The CO2 proof keeps its wizard; the detailed proofs need their sheets.
     EXPECT_TRUE(Aktiviert(CM_KFW_CO2_NACHWEIS));
     EXPECT_FALSE(Aktiviert(CM_NACHWEISE));
     Befehl(CM_HUELLFLAECHENDATEN);

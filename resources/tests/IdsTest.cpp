@@ -209,6 +209,7 @@ constexpr TPaar Paare[] = {
     {"envelo/blaetter/bauphysik/FensterblattIds.h", "resources/envelo/fensterblatt.rc"},
     {"envelo/blaetter/bauphysik/ProjektblattIds.h", "resources/envelo/projektblatt.rc"},
     {"envelo/blaetter/bauphysik/PhysikblattIds.h", "resources/envelo/physikblaetter.rc"},
+    {"envelo/project/NachweisIds.h", "resources/envelo/nachweise.rc"},
 };
 
 std::string Quelle(const std::string& pfade)
