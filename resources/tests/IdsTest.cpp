@@ -190,14 +190,18 @@ constexpr TPaar Paare[] = {
      "envelo/shell/DatenblattIds.h|envelo/blaetter/BlattIds.h|envelo/blaetter/BlattdatenIds.h|envelo/blaetter/EinstellungenIds.h|"
      "envelo/project/HuellTexte.h|envelo/project/ProjektDialoge.h|envelo/blaetter/SeitenlistenIds.h|"
      "envelo/blaetter/bauphysik/BauphysikIds.h|envelo/blaetter/ausweise/AnlagenIds.h|envelo/blaetter/bauphysik/TabellenblaetterIds.h|"
-     "envelo/blaetter/bauphysik/AnforderungenIds.h|envelo/blaetter/bauphysik/RenovierungIds.h|envelo/blaetter/bauphysik/ZusatzanforderungenIds.h",
+     "envelo/blaetter/bauphysik/AnforderungenIds.h|envelo/blaetter/bauphysik/RenovierungIds.h|envelo/blaetter/bauphysik/ZusatzanforderungenIds.h|"
+     "envelo/blaetter/SeitenbearbeitungIds.h|envelo/blaetter/bauphysik/FensterblattIds.h|"
+     "envelo/blaetter/bauphysik/ProjektblattIds.h|envelo/blaetter/bauphysik/PhysikblattIds.h|envelo/project/NachweisIds.h",
      "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc|resources/envelo/aufmass.rc|"
      "resources/envelo/fenster.rc|resources/envelo/diagramme.rc|resources/envelo/sommer.rc|resources/envelo/bauteil.rc|"
      "resources/envelo/hauptmenue.rc|"
      "resources/envelo/datenblaetter.rc|resources/envelo/blattdaten.rc|resources/envelo/einstellungen.rc|"
      "resources/envelo/huelle.rc|resources/envelo/seitenlisten.rc|resources/envelo/bauphysik.rc|"
      "resources/envelo/anlagenbewertung.rc|resources/envelo/tabellenblaetter.rc|"
-     "resources/envelo/anforderungen.rc|resources/envelo/renovierung.rc|resources/envelo/zusatzanforderungen.rc"},
+     "resources/envelo/anforderungen.rc|resources/envelo/renovierung.rc|resources/envelo/zusatzanforderungen.rc|"
+     "resources/envelo/seitenbearbeitung.rc|resources/envelo/fensterblatt.rc|resources/envelo/projektblatt.rc|"
+     "resources/envelo/physikblaetter.rc|resources/envelo/nachweise.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
@@ -205,11 +209,6 @@ constexpr TPaar Paare[] = {
     {"certprint/start/CertprintIds.h|certprint/wohnen/WohnenIds.h|certprint/agentur/AgenturIds.h|certprint/nichtwohnen/NichtwohnenIds.h",
      "resources/certprint/certprint.rc|resources/certprint/wohnen.rc|resources/certprint/agentur.rc|resources/certprint/nichtwohnen.rc"},
     {"dewpoint/glaser/GlaserIds.h|dewpoint/dialogs/KlimaIds.h", "resources/dewpoint/dewpoint.rc|resources/dewpoint/klima.rc"},
-    {"envelo/blaetter/SeitenbearbeitungIds.h", "resources/envelo/seitenbearbeitung.rc"},
-    {"envelo/blaetter/bauphysik/FensterblattIds.h", "resources/envelo/fensterblatt.rc"},
-    {"envelo/blaetter/bauphysik/ProjektblattIds.h", "resources/envelo/projektblatt.rc"},
-    {"envelo/blaetter/bauphysik/PhysikblattIds.h", "resources/envelo/physikblaetter.rc"},
-    {"envelo/project/NachweisIds.h", "resources/envelo/nachweise.rc"},
 };
 
 std::string Quelle(const std::string& pfade)

@@ -336,7 +336,7 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
                                                    : QVR_format("%s%5.4G%s", " A/Ve =  ", pj.AV, " ");
             dc.DrawText(text.c_str(), -1, ave, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
             const TPoint mitte((ave.left + ave.right) / 2, (ave.top + ave.bottom) / 2);
-            TextMitIndexZeichnen(dc, mitte.x + 40, mitte.y - 8, "m", "-1");
+            anforderungsseite::TextMitIndexZeichnen(dc, mitte.x + 40, mitte.y - 8, "m", "-1");
             dc.SelectObject(alteSchrift);
             dc.SelectObject(kopfschrift);
         }

@@ -8,7 +8,7 @@
 #include "win/WinTypes.h"
 
 // Window data sheet
-inline constexpr UINT IDS_FB_PROJEKTFENSTER = 8124;
+inline constexpr UINT IDS_FB_PROJEKTFENSTER = 28124;
 inline constexpr UINT IDS_FB_GEBAEUDEHUELLE = 8125;
 inline constexpr UINT IDS_FB_SUMME_PROJEKTFENSTER = 8126;
 inline constexpr UINT IDS_FB_FENSTERFLAECHE = 8127;
@@ -94,4 +94,4 @@ inline constexpr UINT IDS_FB_ROLLLADENKASTEN = 8301;
 inline constexpr UINT IDS_FB_R_GEFORDERT = 8302;
 inline constexpr UINT IDS_FB_R_VORHANDEN = 8303;
 inline constexpr UINT IDS_FB_ZUSATZANFORDERUNGEN = 8306;
-inline constexpr UINT IDS_FB_HEIZKOERPER_UNGEPRUEFT = 8307;
+inline constexpr UINT IDS_FB_HEIZKOERPER_UNGEPRUEFT = 28307;
