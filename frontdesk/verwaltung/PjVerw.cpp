@@ -234,7 +234,9 @@ TFormPjVerw::TFormPjVerw(TOrdner& ordner, TModule* module)
     cxMaskEditBaujahrGebaeude->SetEditMask("0000;1;_");
     cxMaskEditBaujahrAnlagentechnik->SetEditMask("0000;1;_");
     cxMaskEditBaujahrAenderung->SetPattern("(\\d{4})?");
-    MemoKommentar = new TEdit(f, IDC_MEMO_KOMMENTAR, KommentarZeichen + 1);
+    // The comment's own handler (set-up) cuts a longer text to its field, as a paste
+    // beyond it is kept in part; the edit itself sets no limit that would refuse it whole.
+    MemoKommentar = new TEdit(f, IDC_MEMO_KOMMENTAR, 0);
     cxButtonEditUnterschrift = new TButtonEdit(f, IDC_UNTERSCHRIFT, PfadZeichen + 1);
     cxButtonEditUnterschrift->OnButtonClick = [this](TButtonEdit&, int) {
         cxButtonEditUnterschriftPropertiesButtonClick();

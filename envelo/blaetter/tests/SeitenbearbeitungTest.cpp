@@ -220,7 +220,10 @@ TEST_F(TSeitenbearbeitungTest, TheBlockFollowsTheLinesTypedAndScrollingKeepsTheT
     EXPECT_EQ(w->Bloecke[static_cast<size_t>(k)].Hoehe, drei.Hoehe + 14);
     EXPECT_EQ(e->height(), drei.Hoehe + 14);
     const TBlock& neu = w->Bloecke[static_cast<size_t>(k + 1)];
-    if (neu.Seite == danach.Seite) EXPECT_EQ(neu.Rechteck.top, danach.Rechteck.top + 14);
+    // The next block moves down with it on the same page, or to the next page; one that
+    // begins a page of its own stays where it was.
+    if (danach.Seite != drei.Seite) EXPECT_EQ(neu.Rechteck.top, danach.Rechteck.top);
+    else if (neu.Seite == danach.Seite) EXPECT_EQ(neu.Rechteck.top, danach.Rechteck.top + 14);
     else EXPECT_EQ(neu.Seite, danach.Seite + 1);
     // Deleting the line shrinks both again.
     for (int i = 0; i < 5; ++i) QTest::keyClick(e, Qt::Key_Backspace);
