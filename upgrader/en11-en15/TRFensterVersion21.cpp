@@ -4,6 +4,7 @@
 #include "core/LayoutRegister.h"
 #include "records/TDateiKopf.h"
 #include "upgrader/common/Listenlesen.h"
+#include "upgrader/common/Typsaetze.h"
 #include "upgrader/common/Upgrade.h"
 #include "win/FileHelpers.h"
 #include "upgrader/common/UpgraderIds.h"
@@ -169,20 +170,9 @@ TRFensterVersion21& TRFensterVersion21::operator=(const TRFensterVersion21& o)
     return *this;
 }
 
-int TRFensterVersion21::operator==(const TRFensterVersion21& o) const
-{
-    if (Nummer == -1) return Schluessel == o.Schluessel;
-    return Nummer == o.Nummer;
-}
+int TRFensterVersion21::operator==(const TRFensterVersion21& o) const { return upgrade::TypGleich(*this, o); }
 
-int TRFensterVersion21::operator<(const TRFensterVersion21& o) const
-{
-    // Numbered types before records of a library (Nummer -1), whichever of the two is asked.
-    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
-    if (bibliothek != andereBibliothek) return andereBibliothek;
-    if (bibliothek) return Schluessel < o.Schluessel;
-    return Nummer < o.Nummer;
-}
+int TRFensterVersion21::operator<(const TRFensterVersion21& o) const { return upgrade::FenstertypVor(*this, o); }
 
 image::Lesestatus TRFensterVersion21::Oeffnen(FILE* file)
 {

@@ -2,6 +2,7 @@
 
 #include "core/LayoutRegister.h"
 #include "upgrader/common/Listenlesen.h"
+#include "upgrader/common/Typsaetze.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/common/UpgraderIds.h"
 #include "upgrader/common/UpgraderTexte.h"
@@ -184,57 +185,17 @@ TRBauteilVersion26& TRBauteilVersion26::operator=(const TRBauteilVersion26& o)
     Wert516 = w516;
     Wert518 = w518;
     std::memcpy(Reserve534, reserve, sizeof reserve);
-    Bereiche.Flush(Delete);
-    for (const TEinfachBauteilVersion26* b : o.Bereiche) Bereiche.AddNachGleichen(new TEinfachBauteilVersion26(*b));
-    Kommentare.Flush(Delete);
-    InitTextListe(Kommentare, o.Kommentare);
-    PBauteilListe.Flush();
-    for (const TTypNummer& t : o.PBauteilListe) PBauteilListe.Add(t);
+    upgrade::BauteiltypListenKopieren<TEinfachBauteilVersion26>(*this, o);
     return *this;
 }
 
-bool TRBauteilVersion26::operator==(const TRBauteilVersion26& o) const
-{
-    if (Nummer == -1) return Schluessel == o.Schluessel;
-    return Nummer == o.Nummer;
-}
+bool TRBauteilVersion26::operator==(const TRBauteilVersion26& o) const { return upgrade::TypGleich(*this, o); }
 
-bool TRBauteilVersion26::operator<(const TRBauteilVersion26& o) const
-{
-    // Numbered types before records of a library (Nummer -1), whichever of the two is asked.
-    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
-    if (bibliothek != andereBibliothek) return andereBibliothek;
-    if (bibliothek) return Schluessel < o.Schluessel;
-    return Bauteilart != o.Bauteilart ? Bauteilart < o.Bauteilart : Nummer < o.Nummer;
-}
+bool TRBauteilVersion26::operator<(const TRBauteilVersion26& o) const { return upgrade::BauteiltypVor(*this, o); }
 
 image::Lesestatus TRBauteilVersion26::Oeffnen(FILE* file)
 {
-    Bereiche.Flush(Delete);
-    Kommentare.Flush(Delete);
-    PBauteilListe.Flush();
-    int16_t nBereiche = 0, nZeilen = 0, nPlatzierungen = 0;
-    if (const image::Lesestatus erste = upgrade::LeseErsteAnzahl(file, nBereiche); erste != image::Lesestatus::Gelesen)
-        return erste;
-    if (!upgrade::LeseI16(file, nZeilen) || !upgrade::LeseI16(file, nPlatzierungen))
-        return image::Lesestatus::Abgeschnitten;
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
-
-    constexpr long kleinsterBereich = 2 + static_cast<long>(image::LayoutVon<TEinfachBauteilVersion26>::Groesse);
-    if (!upgrade::AnzahlPasst(file, nBereiche, kleinsterBereich)) return image::Lesestatus::Abgeschnitten;
-    for (int i = 0; i < nBereiche; ++i) {
-        auto* b = new TEinfachBauteilVersion26();
-        if (b->Oeffnen(file) != image::Lesestatus::Gelesen) {
-            delete b;
-            return image::Lesestatus::Abgeschnitten;
-        }
-        Bereiche.AddNachGleichen(b);
-    }
-    // The placements carry the type's own kind, whatever the file held.
-    if (!upgrade::TextzeilenLesen(file, nZeilen, Kommentare) ||
-        !upgrade::PlatzierungenLesen(file, nPlatzierungen, PBauteilListe, Bauteilart))
-        return image::Lesestatus::Abgeschnitten;
-    return image::Lesestatus::Gelesen;
+    return upgrade::BauteiltypLesen<TEinfachBauteilVersion26>(*this, file);
 }
 
 // ---------------------------------------------------------------- placed components

@@ -1,42 +1,12 @@
 #include "HandEN05.h"
 
-#include <cstring>
-#include <stdexcept>
+#include "Handschreiber.h"
 
 namespace hand05 {
 
 namespace {
 
-// The file grows block by block; every value is put at its offset in the block just added.
-class TSchreiber05
-{
-public:
-    size_t Block(size_t bytes)
-    {
-        const size_t anfang = daten.size();
-        daten.resize(anfang + bytes, 0);
-        return anfang;
-    }
-    void I16(size_t stelle, int16_t wert) { Roh(stelle, &wert, 2); }
-    void I32(size_t stelle, int32_t wert) { Roh(stelle, &wert, 4); }
-    void F64(size_t stelle, double wert) { Roh(stelle, &wert, 8); }
-    void Text(size_t stelle, size_t breite, const char* text)
-    {
-        const size_t n = std::strlen(text);
-        if (n >= breite) throw std::length_error("text does not fit its field");
-        Roh(stelle, text, n);
-    }
-    void Anzahl(int16_t n) { I16(Block(2), n); }
-
-    std::vector<uint8_t> daten;
-
-private:
-    void Roh(size_t stelle, const void* wert, size_t bytes)
-    {
-        if (stelle + bytes > daten.size()) throw std::out_of_range("value outside the block");
-        std::memcpy(daten.data() + stelle, wert, bytes); // the host is little-endian like the file
-    }
-};
+using TSchreiber05 = hand::TSchreiber;
 
 void Projekt05(TSchreiber05& s, const TEingaben& e)
 {

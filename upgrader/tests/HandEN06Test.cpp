@@ -11,6 +11,7 @@
 #include "support/TestDateien.h"
 #include "upgrader/common/Schritttabelle.h"
 #include "upgrader/en06_en10/TConvert_InENV7.h"
+#include "upgrader/en16-en19/ProjektAktualisieren.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "core/DateiHandle.h"
 #include "core/ImageLayout.h"
+#include "records/TBaustoffSchluessel.h"
 #include "records/TDateiKopf.h"
 #include "records/TSchluessel.h"
 #include "upgrader/common/Upgrade.h"

@@ -2,6 +2,7 @@
 
 #include "core/LayoutRegister.h"
 #include "upgrader/common/Listenlesen.h"
+#include "upgrader/common/Typsaetze.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/common/UpgraderIds.h"
 #include "upgrader/common/UpgraderTexte.h"
@@ -138,58 +139,17 @@ TRBauteilVersion11& TRBauteilVersion11::operator=(const TRBauteilVersion11& o)
     std::memcpy(reserve, Reserve459, sizeof reserve);
     ImageLayout().Kopieren(o, *this);
     std::memcpy(Reserve459, reserve, sizeof reserve);
-    Bereiche.Flush(Delete);
-    for (const TEinfachBauteilVersion11* b : o.Bereiche) Bereiche.AddNachGleichen(new TEinfachBauteilVersion11(*b));
-    Kommentare.Flush(Delete);
-    InitTextListe(Kommentare, o.Kommentare);
-    PBauteilListe.Flush();
-    for (const TTypNummer& t : o.PBauteilListe) PBauteilListe.Add(t);
+    upgrade::BauteiltypListenKopieren<TEinfachBauteilVersion11>(*this, o);
     return *this;
 }
 
-bool TRBauteilVersion11::operator==(const TRBauteilVersion11& o) const
-{
-    if (Nummer == -1) return Schluessel == o.Schluessel;
-    return Nummer == o.Nummer;
-}
+bool TRBauteilVersion11::operator==(const TRBauteilVersion11& o) const { return upgrade::TypGleich(*this, o); }
 
-bool TRBauteilVersion11::operator<(const TRBauteilVersion11& o) const
-{
-    // Numbered types before records of a library (Nummer -1), whichever of the two is asked,
-    // so that the order is strict.
-    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
-    if (bibliothek != andereBibliothek) return andereBibliothek;
-    if (bibliothek) return Schluessel < o.Schluessel;
-    return Bauteilart != o.Bauteilart ? Bauteilart < o.Bauteilart : Nummer < o.Nummer;
-}
+bool TRBauteilVersion11::operator<(const TRBauteilVersion11& o) const { return upgrade::BauteiltypVor(*this, o); }
 
 image::Lesestatus TRBauteilVersion11::Oeffnen(FILE* file)
 {
-    Bereiche.Flush(Delete);
-    Kommentare.Flush(Delete);
-    PBauteilListe.Flush();
-    int16_t nBereiche = 0, nZeilen = 0, nPlatzierungen = 0;
-    if (const image::Lesestatus erste = upgrade::LeseErsteAnzahl(file, nBereiche); erste != image::Lesestatus::Gelesen)
-        return erste;
-    if (!upgrade::LeseI16(file, nZeilen) || !upgrade::LeseI16(file, nPlatzierungen))
-        return image::Lesestatus::Abgeschnitten;
-    if (ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) return image::Lesestatus::Abgeschnitten;
-
-    constexpr long kleinsterBereich = 2 + static_cast<long>(image::LayoutVon<TEinfachBauteilVersion11>::Groesse);
-    if (!upgrade::AnzahlPasst(file, nBereiche, kleinsterBereich)) return image::Lesestatus::Abgeschnitten;
-    for (int i = 0; i < nBereiche; ++i) {
-        auto* b = new TEinfachBauteilVersion11();
-        if (b->Oeffnen(file) != image::Lesestatus::Gelesen) {
-            delete b;
-            return image::Lesestatus::Abgeschnitten;
-        }
-        Bereiche.AddNachGleichen(b);
-    }
-    // The placements carry the type's own kind, whatever the file held.
-    if (!upgrade::TextzeilenLesen(file, nZeilen, Kommentare) ||
-        !upgrade::PlatzierungenLesen(file, nPlatzierungen, PBauteilListe, Bauteilart))
-        return image::Lesestatus::Abgeschnitten;
-    return image::Lesestatus::Gelesen;
+    return upgrade::BauteiltypLesen<TEinfachBauteilVersion11>(*this, file);
 }
 
 bool RBTListCondFunc1Version11(const TRBauteilVersion11& bauteil, void* key)

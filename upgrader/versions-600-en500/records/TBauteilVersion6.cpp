@@ -1,5 +1,6 @@
 #include "upgrader/versions-600-en500/records/TBauteilVersion6.h"
 
+#include "upgrader/common/Typsaetze.h"
 #include "upgrader/versions-600-en500/records/TBauteilVersion7.h"
 
 #include "core/LayoutRegister.h"
@@ -222,19 +223,9 @@ TRBauteilVersion6& TRBauteilVersion6::operator=(const TRBauteilVersion6& o)
     return *this;
 }
 
-bool TRBauteilVersion6::operator==(const TRBauteilVersion6& o) const
-{
-    if (Nummer == -1) return Schluessel == o.Schluessel;
-    return Nummer == o.Nummer;
-}
+bool TRBauteilVersion6::operator==(const TRBauteilVersion6& o) const { return upgrade::TypGleich(*this, o); }
 
-bool TRBauteilVersion6::operator<(const TRBauteilVersion6& o) const
-{
-    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
-    if (bibliothek != andereBibliothek) return andereBibliothek;
-    if (bibliothek) return Schluessel < o.Schluessel;
-    return Bauteilart != o.Bauteilart ? Bauteilart < o.Bauteilart : Nummer < o.Nummer;
-}
+bool TRBauteilVersion6::operator<(const TRBauteilVersion6& o) const { return upgrade::BauteiltypVor(*this, o); }
 
 image::Lesestatus TRBauteilVersion6::Oeffnen(FILE* file)
 {

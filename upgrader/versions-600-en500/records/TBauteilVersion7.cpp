@@ -2,6 +2,7 @@
 
 #include "core/LayoutRegister.h"
 #include "upgrader/common/Listenlesen.h"
+#include "upgrader/common/Typsaetze.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/common/UpgraderIds.h"
 #include "upgrader/common/UpgraderTexte.h"
@@ -158,19 +159,9 @@ TRBauteilVersion7& TRBauteilVersion7::operator=(const TRBauteilVersion7& o)
     return *this;
 }
 
-bool TRBauteilVersion7::operator==(const TRBauteilVersion7& o) const
-{
-    if (Nummer == -1) return Schluessel == o.Schluessel;
-    return Nummer == o.Nummer;
-}
+bool TRBauteilVersion7::operator==(const TRBauteilVersion7& o) const { return upgrade::TypGleich(*this, o); }
 
-bool TRBauteilVersion7::operator<(const TRBauteilVersion7& o) const
-{
-    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
-    if (bibliothek != andereBibliothek) return andereBibliothek;
-    if (bibliothek) return Schluessel < o.Schluessel;
-    return Bauteilart != o.Bauteilart ? Bauteilart < o.Bauteilart : Nummer < o.Nummer;
-}
+bool TRBauteilVersion7::operator<(const TRBauteilVersion7& o) const { return upgrade::BauteiltypVor(*this, o); }
 
 image::Lesestatus TRBauteilVersion7::Oeffnen(FILE* file)
 {

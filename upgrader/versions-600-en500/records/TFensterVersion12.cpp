@@ -4,6 +4,7 @@
 #include "core/LayoutRegister.h"
 #include "records/TDateiKopf.h"
 #include "upgrader/common/Listenlesen.h"
+#include "upgrader/common/Typsaetze.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/common/UpgraderIds.h"
 #include "upgrader/common/UpgraderTexte.h"
@@ -73,19 +74,9 @@ TRFensterVersion12& TRFensterVersion12::operator=(const TRFensterVersion12& o)
     return *this;
 }
 
-bool TRFensterVersion12::operator==(const TRFensterVersion12& o) const
-{
-    if (Nummer == -1) return Schluessel == o.Schluessel;
-    return Nummer == o.Nummer;
-}
+bool TRFensterVersion12::operator==(const TRFensterVersion12& o) const { return upgrade::TypGleich(*this, o); }
 
-bool TRFensterVersion12::operator<(const TRFensterVersion12& o) const
-{
-    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
-    if (bibliothek != andereBibliothek) return andereBibliothek;
-    if (bibliothek) return Schluessel < o.Schluessel;
-    return Nummer < o.Nummer;
-}
+bool TRFensterVersion12::operator<(const TRFensterVersion12& o) const { return upgrade::FenstertypVor(*this, o); }
 
 image::Lesestatus TRFensterVersion12::Oeffnen(FILE* file)
 {

@@ -2,6 +2,7 @@
 
 #include "core/LayoutRegister.h"
 #include "upgrader/common/Listenlesen.h"
+#include "upgrader/common/Typsaetze.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/common/UpgraderIds.h"
 #include "upgrader/common/UpgraderTexte.h"
@@ -41,19 +42,9 @@ TRFensterVersion6& TRFensterVersion6::operator=(const TRFensterVersion6& o)
     return *this;
 }
 
-bool TRFensterVersion6::operator==(const TRFensterVersion6& o) const
-{
-    if (Nummer == -1) return Schluessel == o.Schluessel;
-    return Nummer == o.Nummer;
-}
+bool TRFensterVersion6::operator==(const TRFensterVersion6& o) const { return upgrade::TypGleich(*this, o); }
 
-bool TRFensterVersion6::operator<(const TRFensterVersion6& o) const
-{
-    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
-    if (bibliothek != andereBibliothek) return andereBibliothek;
-    if (bibliothek) return Schluessel < o.Schluessel;
-    return Nummer < o.Nummer;
-}
+bool TRFensterVersion6::operator<(const TRFensterVersion6& o) const { return upgrade::FenstertypVor(*this, o); }
 
 namespace upgrade::detail {
 

@@ -1,6 +1,7 @@
 #include "upgrader/versions-600-en500/records/TFensterVersion7.h"
 
 #include "core/LayoutRegister.h"
+#include "upgrader/common/Typsaetze.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/common/UpgraderIds.h"
 #include "upgrader/common/UpgraderTexte.h"
@@ -40,19 +41,9 @@ TRFensterVersion7& TRFensterVersion7::operator=(const TRFensterVersion7& o)
     return *this;
 }
 
-bool TRFensterVersion7::operator==(const TRFensterVersion7& o) const
-{
-    if (Nummer == -1) return Schluessel == o.Schluessel;
-    return Nummer == o.Nummer;
-}
+bool TRFensterVersion7::operator==(const TRFensterVersion7& o) const { return upgrade::TypGleich(*this, o); }
 
-bool TRFensterVersion7::operator<(const TRFensterVersion7& o) const
-{
-    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
-    if (bibliothek != andereBibliothek) return andereBibliothek;
-    if (bibliothek) return Schluessel < o.Schluessel;
-    return Nummer < o.Nummer;
-}
+bool TRFensterVersion7::operator<(const TRFensterVersion7& o) const { return upgrade::FenstertypVor(*this, o); }
 
 image::Lesestatus TRFensterVersion7::Oeffnen(FILE* file) { return upgrade::detail::FensterTypLesen67(*this, file); }
 

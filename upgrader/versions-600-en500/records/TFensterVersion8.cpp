@@ -4,6 +4,7 @@
 #include "core/LayoutRegister.h"
 #include "records/TDateiKopf.h"
 #include "upgrader/common/Listenlesen.h"
+#include "upgrader/common/Typsaetze.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/common/UpgraderIds.h"
 #include "upgrader/common/UpgraderTexte.h"
@@ -62,19 +63,9 @@ TRFensterVersion8& TRFensterVersion8::operator=(const TRFensterVersion8& o)
     return *this;
 }
 
-bool TRFensterVersion8::operator==(const TRFensterVersion8& o) const
-{
-    if (Nummer == -1) return Schluessel == o.Schluessel;
-    return Nummer == o.Nummer;
-}
+bool TRFensterVersion8::operator==(const TRFensterVersion8& o) const { return upgrade::TypGleich(*this, o); }
 
-bool TRFensterVersion8::operator<(const TRFensterVersion8& o) const
-{
-    const bool bibliothek = Nummer == -1, andereBibliothek = o.Nummer == -1;
-    if (bibliothek != andereBibliothek) return andereBibliothek;
-    if (bibliothek) return Schluessel < o.Schluessel;
-    return Nummer < o.Nummer;
-}
+bool TRFensterVersion8::operator<(const TRFensterVersion8& o) const { return upgrade::FenstertypVor(*this, o); }
 
 image::Lesestatus TRFensterVersion8::Oeffnen(FILE* file)
 {

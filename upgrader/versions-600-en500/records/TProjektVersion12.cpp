@@ -218,48 +218,4 @@ image::Lesestatus TProjektVersion12::Oeffnen(FILE* file, upgrade::TLesestelle* s
     return gelesen ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
 }
 
-const image::LayoutVon<TGesamtProjektVersion12>& TGesamtProjektVersion12::ImageLayout()
-{
-    using R = TGesamtProjektVersion12;
-    static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Dateiname>(0),
-        image::F<&R::BeschreibungsDateiname>(260),
-        image::S<&R::Beschreibung>(520),
-        image::F<&R::AktVarianteMerken>(5074),
-        image::F<&R::AktVarianteIndex>(5075),
-        image::F<&R::Wert5079>(5079),
-        image::F<&R::Text5083>(5083),
-        image::F<&R::Wert9177>(9177),
-        image::F<&R::Text9189>(9189, "--"),
-        image::F<&R::Wert9489>(9489),
-        image::F<&R::Wert9537>(9537),
-        image::F<&R::Wert9585>(9585),
-        image::F<&R::Wert9589>(9589),
-        image::F<&R::Wert9605>(9605),
-        image::F<&R::Wert9621>(9621),
-        image::F<&R::Wert9685>(9685),
-        image::Luecke<R>(9693, 4), // project list
-        image::Luecke<R>(9697, 4), // current project
-    };
-    static constexpr image::LayoutVon<R> layout{felder};
-    return layout;
-}
-
-TGesamtProjektVersion12::TGesamtProjektVersion12(const char* ordner)
-{
-    ImageLayout().Vorgaben(*this);
-    for (int b = 0; b < 2; ++b) {
-        Wert9177[b][1] = Wert9177[b][2] = -1;
-        Wert9489[b][0] = 1.08;
-        Wert9537[b][0] = 100.0;
-    }
-    upgrade::DateinamenVoreinstellen(*this, ordner);
-}
-
-upgrade::Ergebnis TGesamtProjektVersion12::Oeffnen(const char* pfad)
-{
-    return upgrade::GesamtProjektLesen(*this, pfad);
-}
-
-[[maybe_unused]] static const bool layoutsEingetragenProjekt12 =
-    image::Registrieren<TProjektVersion12>() && image::Registrieren<TGesamtProjektVersion12>();
+[[maybe_unused]] static const bool layoutsEingetragenProjekt12 = image::Registrieren<TProjektVersion12>();

@@ -14,6 +14,7 @@
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/en06_en10/TBauteilVersion13.h"
 #include "upgrader/en06_en10/TBeschreibungVersion16.h"
+#include "upgrader/en06_en10/TGesamtProjektBis7.h"
 #include "upgrader/en16-en19/TBereichV26.h"
 #include "upgrader/versions-600-en500/records/TFensterVersion12.h"
 
@@ -207,37 +208,4 @@ public:
     [[nodiscard]] image::Lesestatus Oeffnen(FILE* file, upgrade::TLesestelle* stelle = nullptr);
 
     static const image::Layout<TProjektVersion12, 9073>& ImageLayout();
-};
-
-// The whole project of an EN_5.00 file: the layout of EN_6.00 and EN_7.00.
-class TGesamtProjektVersion12 : public TGesamtProjektVarianten<TProjektVersion12>
-{
-public:
-    static constexpr int Version = 5; // "EN_5.00"
-    static constexpr int Pruefcode = 11;
-
-    char Dateiname[260];                 // file name
-    char BeschreibungsDateiname[260];    // the description file beside it (".pbe")
-    TBeschreibungVersion16 Beschreibung; // project description
-    uint8_t AktVarianteMerken;           // a current project is stored at AktVarianteIndex
-    int32_t AktVarianteIndex;            // its position in file order
-    int16_t Wert5079[2];
-    char Text5083[2][2047];
-    int16_t Wert9177[2][3]; // per block: 0, -1, -1
-    char Text9189[6][50];
-    double Wert9489[2][3]; // per block: 1.08, 0, 0
-    double Wert9537[2][3]; // per block: 100, 0, 0
-    uint8_t Wert9585[4];
-    double Wert9589[2];
-    double Wert9605[2];
-    double Wert9621[8]; // four per block; the fourth is not carried
-    double Wert9685;
-
-    // The defaults of the layout; the file names are the folder (or any prefix), text 7182
-    // and ".pro" or ".pbe", left empty when their fields cannot hold them.
-    explicit TGesamtProjektVersion12(const char* ordner = "");
-    // 0 read, 1 unreadable (also EN_6.00 and later), 2 to 7 the code of an older file, -1 cut off.
-    [[nodiscard]] upgrade::Ergebnis Oeffnen(const char* pfad);
-
-    static const image::Layout<TGesamtProjektVersion12, 9701>& ImageLayout();
 };
