@@ -3,6 +3,7 @@
 // recording device, the number options, the texts the page fills in as formats, and the page
 // of the sample project as a golden page log and as pictures.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
@@ -44,17 +45,12 @@ using namespace anforderungsseite;
 // Windows-1252 from UTF-8 (the texts of this file are UTF-8, the program's Windows-1252).
 std::string W(const std::string& utf8) { return QString::fromUtf8(utf8.c_str()).toLatin1().toStdString(); }
 
-class TAnforderungsseiteTest : public TEnveloTest {
+class TAnforderungsseiteTest : public TBlattTest {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         P = Zustand().Projekt();
         Fenster = dynamic_cast<TDatenWindow*>(
             Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Projekt", BlattProjekt));
@@ -165,7 +161,6 @@ protected:
     std::string Absatz() const { return Erlaeuterung(*V, WelcherNachweisEnEV(*V)); }
     static std::string Gerahmt(UINT id) { return "\n" + Text(id) + "\n"; }
 
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
     TGesamtProjekt* P = nullptr;
     TProjekt* V = nullptr;
     TDatenWindow* Fenster = nullptr;

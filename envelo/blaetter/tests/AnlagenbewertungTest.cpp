@@ -3,6 +3,7 @@
 // and the sample project's overview and hot-water sheet against their golden page logs,
 // rendered to PNG and PDF.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
@@ -40,34 +41,18 @@ namespace {
 
 using gdi::TKind;
 
-class TAnlagenbewertungTest : public TEnveloTest {
+class TAnlagenbewertungTest : public TBlattTest {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         W = dynamic_cast<TDatenWindow*>(
             Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Blatt", BlattAnlagenbewertung));
         ASSERT_NE(W, nullptr);
         V = W->Projekt->AktVariante;
         ASSERT_NE(V, nullptr);
         SetSPRINTFCharacters('.', ',');
-    }
-    void TearDown() override
-    {
-        for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
-            if (dynamic_cast<TDatenWindow*>(k)) {
-                k->Destroy();
-                delete k;
-            }
-        ProcessPendingEvents();
-        DatenblaetterSetzen(nullptr);
-        TEnveloTest::TearDown();
     }
     // A block at (50, 100) across the printable width, on the shown page or another.
     void Block(bool gezeigt = true)
@@ -167,7 +152,6 @@ protected:
         for (int n = 1; n <= bloecke; ++n) s.push_back(W->Bloecke[static_cast<size_t>(n)].Seite);
         return s;
     }
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
     TDatenWindow* W = nullptr;
     TProjekt* V = nullptr;
 };

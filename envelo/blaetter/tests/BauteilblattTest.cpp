@@ -3,6 +3,7 @@
 // notes, over small components built in the test; and the sample project's wall as a whole
 // page, against its page log and rendered to PNG and PDF.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
@@ -52,34 +53,18 @@ TBaustoff Stoff(const char* name, double lambda, double dicke, int16_t gruppe = 
     return b;
 }
 
-class TBauteilblattTest : public TEnveloTest {
+class TBauteilblattTest : public TBlattTest {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         W = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Blatt", BlattProjekt));
         ASSERT_NE(W, nullptr);
         V = W->Projekt->AktVariante;
         ASSERT_NE(V, nullptr);
         SetSPRINTFCharacters('.', ',');
         Fassade = *V->Fassaden.begin();
-    }
-    void TearDown() override
-    {
-        for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
-            if (dynamic_cast<TDatenWindow*>(k)) {
-                k->Destroy();
-                delete k;
-            }
-        ProcessPendingEvents();
-        DatenblaetterSetzen(nullptr);
-        TEnveloTest::TearDown();
     }
     // The current block at the top of the shown page, of the component pages' group.
     void Block(int oben = 100)
@@ -152,7 +137,6 @@ protected:
     TColor Warnung() const { return W->TextGroessen->Farben[TBtTextGroessen::Warnung]; }
     size_t K() const { return static_cast<size_t>(V->GueltigerVerfahrensindex()); }
 
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
     TDatenWindow* W = nullptr;
     TProjekt* V = nullptr;
     TFassade* Fassade = nullptr;

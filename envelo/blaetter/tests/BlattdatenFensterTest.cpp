@@ -3,6 +3,7 @@
 // logo made from the sheet settings at set-up with the size rule of "bauphys.ini", its room
 // in the page head, drawn on the page, and a picture that cannot be read told.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
@@ -29,17 +30,12 @@
 
 namespace {
 
-class TBlattdatenFensterTest : public TEnveloTest {
+class TBlattdatenFensterTest : public TBlattTest {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         BlattdatenSpeicherEinrichten();
         std::filesystem::remove(TIniEinstellungenGroessen::ProjektIniName(Zustand().Projekt()));
     }
@@ -85,7 +81,6 @@ protected:
         w.AktBlock.TeilNr = teil;
         w.AktBlock.Inhalt = TRect(40, 100, 800, 100 + hoehe);
     }
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
 };
 
 TEST_F(TBlattdatenFensterTest, FreeTextsGoIntoTheStoresAndClosingWritesWhatChanged)

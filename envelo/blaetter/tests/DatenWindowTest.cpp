@@ -2,6 +2,7 @@
 // the recording device, the refresh kinds, the library sheets, the shared sheet edits, the
 // window's size, every kind opened through the installed sheets, and kind 0 rendered.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Blattdaten.h"
@@ -76,18 +77,13 @@ private:
 
 std::string Name(const std::string& pfad) { return std::filesystem::path(pfad).filename().string(); }
 
-class TDatenWindowTest : public TEnveloTest
+class TDatenWindowTest : public TBlattTest
 {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         BlattspeicherMacherSetzen([this](TSpeicherArt art, const std::string& datei) -> std::unique_ptr<TBlattspeicher> {
             return std::make_unique<TProtokollSpeicher>(BlattspeicherImSpeicher(art), Name(datei), Protokoll);
         });
@@ -155,7 +151,6 @@ protected:
     }
 
     TSpeicherProtokoll Protokoll;
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
 };
 
 // The page rules as the sheet must keep them: each block 10 below its predecessor unless it

@@ -3,6 +3,7 @@
 // verdict blocks, over small window types built in the test; and the sample project's window
 // sheet against its page log, rendered to PNG and PDF.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Blattdaten.h"
@@ -46,17 +47,12 @@ using gdi::TKind;
 
 constexpr int Zeile = 14; // [page units] a table row
 
-class TFensterblattTest : public TEnveloTest {
+class TFensterblattTest : public TBlattTest {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         W = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Blatt", BlattProjekt));
         ASSERT_NE(W, nullptr);
         V = W->Projekt->AktVariante;
@@ -66,17 +62,6 @@ protected:
         Boden = &pb::Fassade(*V, "Keller", FassadeErdreich, 9, 0, false);
         pb::Bauteil(*V, "Wand", BauteilartAussenwand, 0, 0.13, {});
         Wirt = &pb::Platzieren(*V, **std::prev(V->RBauteile.end()), *Aussen, "Wand", 100.0);
-    }
-    void TearDown() override
-    {
-        for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
-            if (dynamic_cast<TDatenWindow*>(k)) {
-                k->Destroy();
-                delete k;
-            }
-        ProcessPendingEvents();
-        DatenblaetterSetzen(nullptr);
-        TEnveloTest::TearDown();
     }
     // The current block at the top of the shown page, of the window sheets' group.
     void Block(int gruppe = 5, int oben = 100)
@@ -153,7 +138,6 @@ protected:
         W->BeschreibungDa = true;
     }
 
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
     TDatenWindow* W = nullptr;
     TProjekt* V = nullptr;
     TFassade* Aussen = nullptr;

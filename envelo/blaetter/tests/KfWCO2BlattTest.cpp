@@ -3,6 +3,7 @@
 // project does not hold, the title, remarks, confirmation and signature pages, and the
 // whole sheet drawn to pictures to look at.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
@@ -31,17 +32,12 @@ namespace {
 
 using gdi::TKind;
 
-class TKfWCO2BlattTest : public TEnveloTest {
+class TKfWCO2BlattTest : public TBlattTest {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         P = Zustand().Projekt();
         Vorgaben();
         W = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "KfW", BlattKfWCO2));
@@ -114,7 +110,6 @@ protected:
                                                                    texte.begin() + static_cast<long>(std::min(texte.size(), i + 1 + n)));
         return {};
     }
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
     TGesamtProjekt* P = nullptr;
     TDatenWindow* W = nullptr;
 };

@@ -3,6 +3,7 @@
 // the sample wall's temperature sheet and a comparison of two walls as page logs, rendered to
 // PNG and PDF with the Heindl sheet, through the windows the program opens.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
@@ -57,17 +58,12 @@ TBaustoff Schichtstoff(const char* name, double dicke, double lambda = 0.5, doub
 
 std::string PT(UINT id) { return LoadStringText(id); }
 
-class TPhysikblattTest : public TEnveloTest {
+class TPhysikblattTest : public TBlattTest {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         W = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "Blatt", BlattProjekt));
         ASSERT_NE(W, nullptr);
         V = W->Projekt->AktVariante;
@@ -137,7 +133,6 @@ protected:
         return dc.GetTextExtent(" TextSize ").cy;
     }
 
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
     TDatenWindow* W = nullptr;
     TProjekt* V = nullptr;
 };

@@ -3,6 +3,7 @@
 // primary energy page, the project picture and the monthly chart; and the sample project's
 // project sheet page by page against its reviewed logs, rendered to PNG and PDF.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/TDatenWindow.h"
@@ -37,34 +38,18 @@ namespace {
 
 using gdi::TKind;
 
-class TProjektblattTest : public TEnveloTest {
+class TProjektblattTest : public TBlattTest {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         W = dynamic_cast<TDatenWindow*>(
             Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Projektblatt", BlattProjekt));
         ASSERT_NE(W, nullptr);
         V = W->Projekt->AktVariante;
         ASSERT_NE(V, nullptr);
         SetSPRINTFCharacters('.', ',');
-    }
-    void TearDown() override
-    {
-        for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
-            if (dynamic_cast<TDatenWindow*>(k)) {
-                k->Destroy();
-                delete k;
-            }
-        ProcessPendingEvents();
-        DatenblaetterSetzen(nullptr);
-        TEnveloTest::TearDown();
     }
     // A block at (50, 100) across the printable width on the shown page.
     void Block()
@@ -135,7 +120,6 @@ protected:
         EXPECT_EQ(W->AktBlock.Hoehe, hoehe) << "both passes size the block alike";
         return hoehe / 19;
     }
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
     TDatenWindow* W = nullptr;
     TProjekt* V = nullptr;
 };

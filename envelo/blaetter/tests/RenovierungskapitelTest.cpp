@@ -4,6 +4,7 @@
 // edition, the additional requirements with their verdicts, the chapters the project sheet
 // lists, and the pages drawn to pictures.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
@@ -38,34 +39,18 @@ namespace {
 
 std::string Win(const std::string& utf8) { return QString::fromUtf8(utf8.c_str()).toLatin1().toStdString(); }
 
-class TRenovierungskapitelTest : public TEnveloTest {
+class TRenovierungskapitelTest : public TBlattTest {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         P = Zustand().Projekt();
         Fenster = dynamic_cast<TDatenWindow*>(
             Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Projekt", BlattProjekt));
         ASSERT_NE(Fenster, nullptr);
         V = P->AktVariante;
         Bestand();
-    }
-    void TearDown() override
-    {
-        for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
-            if (dynamic_cast<TDatenWindow*>(k)) {
-                k->Destroy();
-                delete k;
-            }
-        ProcessPendingEvents();
-        DatenblaetterSetzen(nullptr);
-        TEnveloTest::TearDown();
     }
     // A change of outer components of the 2002/2004 edition without any measure marked.
     void Bestand()
@@ -122,7 +107,6 @@ protected:
         return k;
     }
 
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
     TGesamtProjekt* P = nullptr;
     TProjekt* V = nullptr;
     TDatenWindow* Fenster = nullptr;

@@ -3,6 +3,7 @@
 // and keys, the page dialogs and the component commands of the popup menu; a page in
 // page-edit mode rendered.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 #include "support/Testbauteile.h"
 
@@ -47,18 +48,13 @@
 
 namespace {
 
-class TSeitenbearbeitungTest : public TEnveloTest
+class TSeitenbearbeitungTest : public TBlattTest
 {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         BlattdatenSpeicherEinrichten();
         // The free-text blocks are laid out.
         TBtSeitenGroessen s;
@@ -153,7 +149,6 @@ protected:
         ProcessPendingEvents();
     }
 
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
 };
 
 // At most one sheet of the program is in page-edit mode: the second sheet is told so and

@@ -1,6 +1,7 @@
 // The drawing primitives, the page frame, header and footer of a project sheet on the
 // recording device, and a page with all of them rendered.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
@@ -35,31 +36,15 @@ namespace {
 
 using gdi::TKind;
 
-class TSeitenelementeTest : public TEnveloTest {
+class TSeitenelementeTest : public TBlattTest {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         W = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Blatt", BlattProjekt));
         ASSERT_NE(W, nullptr);
         SetSPRINTFCharacters('.', ',');
-    }
-    void TearDown() override
-    {
-        for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
-            if (dynamic_cast<TDatenWindow*>(k)) {
-                k->Destroy();
-                delete k;
-            }
-        ProcessPendingEvents();
-        DatenblaetterSetzen(nullptr);
-        TEnveloTest::TearDown();
     }
     // A block on the shown page at (50, 100), 700 wide; columns of 10 character widths.
     void Block(int tabellenart = 0)
@@ -77,7 +62,6 @@ protected:
             if (x.Prim.Kind == art) r.push_back(x);
         return r;
     }
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
     TDatenWindow* W = nullptr;
 };
 

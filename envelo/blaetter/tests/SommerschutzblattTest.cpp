@@ -4,6 +4,7 @@
 // data, the page list of two rooms, the caption of the later editions, the opening from the
 // main menu, and the two-room sheets as reviewed page logs, pictures and PDF files.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
@@ -53,17 +54,12 @@ struct TFensterDaten {
 // The cells a draw step wrote: row and first column of the cell, its text (Windows-1252).
 using TZellen = std::map<std::pair<int, int>, std::string>;
 
-class TSommerschutzblattTest : public TEnveloTest {
+class TSommerschutzblattTest : public TBlattTest {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         P = Zustand().Projekt();
         for (TSWRaumListe* l : {&V().SWRaeume2001, &V().SWRaeume2003}) l->Flush();
         for (TSWFensterListe* l : {&V().SWFenster2001, &V().SWFenster2003}) l->Flush();
@@ -166,7 +162,6 @@ protected:
         return false;
     }
 
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
     TGesamtProjekt* P = nullptr;
     TDatenWindow* W[2] = {nullptr, nullptr};
 };

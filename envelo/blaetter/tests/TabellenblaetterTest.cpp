@@ -4,6 +4,7 @@
 // take-offs and the mass determination; the sample project's envelope sheet and overview
 // against their golden page logs, and a page of each table rendered to PNG and PDF.
 
+#include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
@@ -45,34 +46,18 @@ namespace {
 using gdi::TKind;
 namespace pb = projektbau;
 
-class TTabellenblaetterTest : public TEnveloTest {
+class TTabellenblaetterTest : public TBlattTest {
 protected:
     void SetUp() override
     {
-        TEnveloTest::SetUp();
-        const std::string projekt = Datei("Haus.pbt");
-        BeispielprojektKopieren(projekt);
-        Starten(projekt);
-        ASSERT_TRUE(Zustand().ProjektOffen());
-        Blaetter = std::make_unique<TProgrammDatenblaetter>(&Zustand());
-        DatenblaetterSetzen(Blaetter.get());
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
         W = dynamic_cast<TDatenWindow*>(
             Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Blatt", BlattHuellflaechen));
         ASSERT_NE(W, nullptr);
         V = W->Projekt->AktVariante;
         ASSERT_NE(V, nullptr);
         SetSPRINTFCharacters('.', ',');
-    }
-    void TearDown() override
-    {
-        for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
-            if (dynamic_cast<TDatenWindow*>(k)) {
-                k->Destroy();
-                delete k;
-            }
-        ProcessPendingEvents();
-        DatenblaetterSetzen(nullptr);
-        TEnveloTest::TearDown();
     }
     // The variant without facades, types and placements.
     void Leeren()
@@ -159,7 +144,6 @@ protected:
             if (s.Ausgeben()) r.push_back(s);
         return r;
     }
-    std::unique_ptr<TProgrammDatenblaetter> Blaetter;
     TDatenWindow* W = nullptr;
     TProjekt* V = nullptr;
 };
