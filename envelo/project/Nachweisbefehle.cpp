@@ -120,6 +120,14 @@ void TProjektDialog::NachweisAuswahlUebernehmen(int& bauteile, int& fenster)
     }
 }
 
+void TProjektDialog::NachweisblattOeffnen(TMDIClient& client, TEinzelfenster& platz, UINT titel, TBlattArt art,
+                                          int bauteile, int fenster)
+{
+    NachweisfensterSchliessen(platz);
+    BlattEintragen(platz, Datenblaetter().Nachweisblatt(client, Text(titel).c_str(), art, BlattOption(), bauteile,
+                                                        fenster, NachweisBauteilNr, NachweisFensterNr));
+}
+
 void TProjektDialog::WaermeschutzNachweisOeffnen()
 {
     int bauteile = 0, fenster = 0;
@@ -129,11 +137,8 @@ void TProjektDialog::WaermeschutzNachweisOeffnen()
     if (!v || !client) return;
     switch (CanStartEnEV(*v)) {
     case StartBereit: {
-        TEinzelfenster& platz = Fensterverzeichnis().Waermeschutznachweis;
-        NachweisfensterSchliessen(platz);
-        BlattEintragen(platz, Datenblaetter().Nachweisblatt(*client, Text(IDS_ENEV_NACHWEIS_TITEL).c_str(),
-                                                            BlattWaermeschutz, BlattOption(), bauteile, fenster,
-                                                            NachweisBauteilNr, NachweisFensterNr));
+        NachweisblattOeffnen(*client, Fensterverzeichnis().Waermeschutznachweis, IDS_ENEV_NACHWEIS_TITEL,
+                             BlattWaermeschutz, bauteile, fenster);
         break;
     }
     case StartNichtsPlatziert: Hinweis(IDS_KEINE_PROJEKTBAUTEILE_ANGELEGT, IDS_ENEV_ANZEIGEN_TITEL); break;
@@ -156,11 +161,8 @@ void TProjektDialog::FeuchteschutzOeffnen()
         Hinweis(IDS_KEINE_PROJEKTBAUTEILE_ANGELEGT, IDS_FEUCHTE_ALLE_TITEL);
         return;
     }
-    TEinzelfenster& platz = Fensterverzeichnis().Feuchteschutznachweis;
-    NachweisfensterSchliessen(platz);
-    BlattEintragen(platz, Datenblaetter().Nachweisblatt(*client, Text(IDS_FEUCHTESCHUTZ_TITEL).c_str(),
-                                                        BlattFeuchteschutz, BlattOption(), bauteile, fenster,
-                                                        NachweisBauteilNr, NachweisFensterNr));
+    NachweisblattOeffnen(*client, Fensterverzeichnis().Feuchteschutznachweis, IDS_FEUCHTESCHUTZ_TITEL,
+                         BlattFeuchteschutz, bauteile, fenster);
 }
 
 void TProjektDialog::BauteilkatalogOeffnen()
@@ -174,9 +176,6 @@ void TProjektDialog::BauteilkatalogOeffnen()
         Hinweis(IDS_KEIN_KATALOG, IDS_BAUTEILKATALOG);
         return;
     }
-    TEinzelfenster& platz = Fensterverzeichnis().Bauteilkatalog;
-    NachweisfensterSchliessen(platz);
-    BlattEintragen(platz, Datenblaetter().Nachweisblatt(*client, Text(IDS_BAUTEILKATALOG).c_str(), BlattBauteilkatalog,
-                                                        BlattOption(), bauteile, fenster, NachweisBauteilNr,
-                                                        NachweisFensterNr));
+    NachweisblattOeffnen(*client, Fensterverzeichnis().Bauteilkatalog, IDS_BAUTEILKATALOG, BlattBauteilkatalog,
+                         bauteile, fenster);
 }

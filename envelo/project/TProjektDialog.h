@@ -423,6 +423,9 @@ private:
     void Auffrischen();
     void NachweisfensterSchliessen();
     void NachweisfensterSchliessen(TEinzelfenster& platz);
+    // A proof sheet of the selected rows into its slot, the one open there closed first.
+    void NachweisblattOeffnen(TMDIClient& client, TEinzelfenster& platz, UINT titel, TBlattArt art, int bauteile,
+                              int fenster);
     // A message box of the dialog: text and caption by number, exclamation mark and OK.
     void Hinweis(UINT text, UINT titel);
     // The MDI client the sheets open in: the program's, else the one the project window lies in.

@@ -184,18 +184,8 @@ void TDatenWindow::SommerschutzA1SmaxZeichnen(TDC& dc, TSWRaum* raum, int zeichn
 
 void TDatenWindow::SommerschutzA1SmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
 {
-    if (!raum) return;
+    if (!raum || sw::OhneAufbau(*this, dc, *raum)) return;
     const TFont alt = dc.GetFont();
-    if (!raum->NachweisMoeglich) {
-        sw::GenauesVerfahrenZeichnen(*this, dc, *raum);
-        dc.SelectObject(alt);
-        return;
-    }
-    if (raum->S < 0.0) {
-        sw::FehlendeDatenZeichnen(*this, dc, 0);
-        dc.SelectObject(alt);
-        return;
-    }
     const TSWRaum& r = *raum;
     const bool a1 = sw::EntwurfA1(Projekt);
     const auto wert = [](double z) { return QVR_format("%4.3lf", z); };

@@ -159,18 +159,8 @@ void TDatenWindow::SommerschutzSmaxZeichnen(TDC& dc, TSWRaum* raum, int zeichnen
 
 void TDatenWindow::SommerschutzSmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
 {
-    if (!raum) return;
+    if (!raum || sw::OhneAufbau(*this, dc, *raum)) return;
     const TFont alt = dc.GetFont();
-    if (!raum->NachweisMoeglich) {
-        sw::GenauesVerfahrenZeichnen(*this, dc, *raum);
-        dc.SelectObject(alt);
-        return;
-    }
-    if (raum->S < 0.0) {
-        sw::FehlendeDatenZeichnen(*this, dc, 0);
-        dc.SelectObject(alt);
-        return;
-    }
     const TSWRaum& r = *raum;
     const auto wert = [](double z) { return QVR_format("%4.3lf", z); };
     const auto zuschlag = [&](int i) { return wert(r.Zuschlaege[i]); };

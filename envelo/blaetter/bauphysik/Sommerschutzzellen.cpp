@@ -140,4 +140,14 @@ void GenauesVerfahrenZeichnen(TDatenWindow& w, TDC& dc, const TSWRaum& raum)
     Zelle(w, dc, 0, 8, 0, " Die Anforderungen f\xFCr den Raum '" + bauphysik::Feld(raum.Name) + ergebnis);
 }
 
+bool OhneAufbau(TDatenWindow& w, TDC& dc, const TSWRaum& raum)
+{
+    if (raum.NachweisMoeglich && raum.S >= 0.0) return false;
+    const TFont alt = dc.GetFont();
+    if (!raum.NachweisMoeglich) GenauesVerfahrenZeichnen(w, dc, raum);
+    else FehlendeDatenZeichnen(w, dc, 0);
+    dc.SelectObject(alt);
+    return true;
+}
+
 } // namespace sommerschutz

@@ -70,6 +70,9 @@ void RaumtextZeichnen(TDatenWindow& w, TDC& dc, const TSWRaum* raum, int zeichne
 void FehlendeDatenZeichnen(TDatenWindow& w, TDC& dc, int zeile);
 // The verdict of the more exact procedure in row 0.
 void GenauesVerfahrenZeichnen(TDatenWindow& w, TDC& dc, const TSWRaum& raum);
+// A room without a build-up: the verdict of a more exact procedure when DIN's proof does
+// not apply, the missing-data line when its data are missing; true when one was drawn.
+bool OhneAufbau(TDatenWindow& w, TDC& dc, const TSWRaum& raum);
 
 inline constexpr const char* FehlendeDaten =
     " Fehlende Daten: Nachweis kann f\xFCr diesen Raum nicht gef\xFChrt werden!";
