@@ -2,7 +2,6 @@
 
 #include "balance/TProjekteinstellungenDaten.h"
 
-#include "core/LayoutRegister.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
@@ -15,114 +14,6 @@
 #include <memory>
 #include <vector>
 
-const image::LayoutVon<TProjekteinstellungenDaten>& TProjekteinstellungenDaten::ImageLayout()
-{
-    using R = TProjekteinstellungenDaten;
-    static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Anlagenverfahren>(0),
-        image::F<&R::MitHA>(2),
-        image::F<&R::MitTWW>(3),
-        image::F<&R::MitLA>(4),
-        image::F<&R::Modi>(5),
-        image::F<&R::Anteil_LA>(17),
-        image::S<&R::EmissionenStrom>(25),
-        image::F<&R::EmissionenStromSchalter>(800),
-        image::F<&R::StromfaktorRegel>(801),
-        image::F<&R::f_p_Strom>(803),
-        image::F<&R::Speicherheizung80>(811),
-        image::F<&R::AnzahlHA>(812),
-        image::F<&R::BloeckeHA>(816),
-        image::F<&R::AnzahlTWW>(143346),
-        image::F<&R::BloeckeTWW>(143350),
-        image::F<&R::AnzahlLA>(230140),
-        image::F<&R::BloeckeLA>(230144),
-        image::F<&R::Gebaeudecodes>(359894),
-        image::F<&R::EnEVAusgabe>(359910),
-        image::F<&R::SonderfallAusgabe1>(359912),
-        image::F<&R::Bestandsgebaeude>(359914),
-        image::F<&R::Neubaustufe>(359916),
-        image::F<&R::BestandMassnahme>(359918),
-        image::F<&R::AVePruefung>(359920),
-        image::F<&R::SanierungMinus>(359921),
-        image::F<&R::SanierungMinusStufe>(359922),
-        image::F<&R::BestandSchalter>(359924),
-        image::F<&R::Prozent_QP>(359926),
-        image::F<&R::Prozent_HT>(359934),
-        image::F<&R::KesselAustausch>(359942),
-        image::F<&R::Freitext>(359943),
-        image::F<&R::Gebaeudetyp>(360043),
-        image::F<&R::Nutzung>(360045),
-        image::F<&R::NutzungText>(360047),
-        image::F<&R::Ausnahmekategorie>(360097),
-        image::F<&R::Waermespeicherfaehigkeit>(360099),
-        image::F<&R::BisDreiGeschosse>(360107),
-        image::F<&R::WarmwasserElektrisch>(360108),
-        image::F<&R::EinZweifamilienhaus>(360109),
-        image::F<&R::KleinesGebaeude>(360110),
-        image::F<&R::OrientierungWest>(360111),
-        image::F<&R::GeschosshoeheEingegeben>(360112),
-        image::F<&R::Geschosshoehe>(360113),
-        image::F<&R::HeizcodeAusgabe2>(360121),
-        image::F<&R::HeizcodeAusgabe0>(360123),
-        image::F<&R::Heizcode2>(360125),
-        image::F<&R::c_wirk_NA>(360127),
-        image::F<&R::Erweiterung>(360135),
-        image::F<&R::Importschalter>(360139),
-        image::F<&R::EigeneRandbedingungen>(360143),
-        image::F<&R::Randbedingungen>(360144),
-        image::F<&R::WaermebrueckenNachgewiesen>(360184),
-        image::F<&R::WBVerfahren>(360185),
-        image::F<&R::H_WB_Detail1>(360187),
-        image::F<&R::WBCode>(360195),
-        image::F<&R::H_WB_Detail2>(360197),
-        image::F<&R::Huellflaeche>(360205),
-        image::F<&R::Projekttext1>(360213),
-        image::F<&R::Projekttext2>(360413),
-        image::F<&R::Tabelle50>(360613),
-        image::F<&R::Tabelle20>(365613),
-        image::F<&R::Doppelliste>(367613),
-        image::F<&R::Ganzzahlliste>(369213),
-        image::F<&R::Dichtheitsnachweis>(370813),
-        image::F<&R::ErhoehterLuftwechsel>(370814),
-        image::F<&R::FugenklasseZwei>(370815),
-        image::F<&R::q_i_Eigen>(370816),
-        image::F<&R::q_i_Eingabe>(370817),
-        image::F<&R::Lueftungsanlage>(370825),
-        image::F<&R::WRGAngerechnet>(370827),
-        image::F<&R::WRGAngabe>(370828),
-        image::F<&R::eta_WRG>(370830),
-        image::F<&R::TraegerCodeHeizung>(370838),
-        image::F<&R::f_p_Heizung>(370840),
-        image::F<&R::KlimaGrenze05>(370848),
-        image::F<&R::KlimaWerte>(370849),
-        image::F<&R::KlimaEckformel>(370953),
-        image::F<&R::KlimaName>(370955),
-        image::F<&R::Temperaturen>(371005),
-        image::F<&R::TemperaturZusatz>(371061),
-        image::F<&R::Standort>(371069),
-        image::F<&R::SommerKlimaregion>(371073),
-        image::F<&R::Klimacode>(371075),
-        image::F<&R::EigeneTemperaturen>(371077),
-        image::F<&R::EigeneStrahlung>(371181),
-        image::F<&R::Klimatexte>(374613),
-        image::F<&R::HeizgrenzWahl>(374763),
-        image::F<&R::Heizperiode>(374765),
-        image::F<&R::SommercodeAusgabe2>(374797),
-        image::F<&R::SommercodeSonst>(374799),
-        image::F<&R::KlimaGeaendert>(374801),
-        image::F<&R::Bibliotheksordner>(374802),
-        image::F<&R::Programmordner>(375302),
-    };
-    static constexpr image::LayoutVon<R> layout{felder};
-    return layout;
-}
-
-[[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TProjekteinstellungenDaten>();
-
-TProjekteinstellungenDaten::TProjekteinstellungenDaten()
-{
-    ImageLayout().Vorgaben(*this);
-}
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "einstellungen/TLogoGroessen.h"
 #include "einstellungen/TRahmenGroessen.h"
 #include "gdi/GdiConstants.h"
-#include "guidesteps/TAnlageTabV.h"
+#include "balance/TAnlageTabV.h"
 #include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"

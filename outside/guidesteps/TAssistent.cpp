@@ -17,6 +17,11 @@ TModule& Modul()
     return modul;
 }
 
+std::string Traegername(int code)
+{
+    return code >= 0 && code < Traegercodes ? Modul().LoadString(IDS_TRAEGERNAME_ERSTER + code) : std::string();
+}
+
 TWindow* Besitzer(void* owner) { return TWindow::GetWindowPtr(static_cast<HWND>(reinterpret_cast<uintptr_t>(owner))); }
 
 std::string ZahlText(double wert, int stellen)

@@ -37,6 +37,12 @@ constexpr int IDC_WEITER = 13;
 
 // The module of guidesteps' dialog templates (made on first use).
 TModule& Modul();
+
+// The names of the energy carriers by code (0 to 22) in the wizards' lists, from the
+// string table of guidesteps' resources (first id + code); "" for a code outside.
+constexpr int IDS_TRAEGERNAME_ERSTER = 9501;
+constexpr int Traegercodes = 23;
+std::string Traegername(int code);
 // The owner window of an entry point's untyped owner argument, or null.
 TWindow* Besitzer(void* owner);
 

@@ -7,8 +7,6 @@
 #include "guidesteps/guidesteps.h"
 
 #include "owl/Controls.h"
-#include "texte/DatacoreIds.h"
-#include "texte/DatacoreTexte.h"
 
 namespace guidesteps {
 namespace {
@@ -61,7 +59,7 @@ private:
     void Anzeigen() override
     {
         for (int i = 0; i < Traeger; ++i) {
-            SetDlgItemText(IDC_ET_NAME + i, DatacoreText(IDS_ENERGIETRAEGER_ERSTER + i).c_str());
+            SetDlgItemText(IDC_ET_NAME + i, Traegername(i).c_str());
             if (TComboBox* c = Einheit(i))
                 for (const char* e : Einheiten) c->AddString(e);
         }
@@ -81,7 +79,7 @@ private:
             const TComboBox* c = Einheit(i);
             if (c && c->GetSelIndex() < 0) {
                 Melden(
-                    ("W\xe4hlen Sie die Einheit von \"" + DatacoreText(IDS_ENERGIETRAEGER_ERSTER + i) + "\"!").c_str());
+                    ("W\xe4hlen Sie die Einheit von \"" + Traegername(i) + "\"!").c_str());
                 return false;
             }
         }

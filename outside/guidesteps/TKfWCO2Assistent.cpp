@@ -7,8 +7,6 @@
 #include "guidesteps/guidesteps.h"
 
 #include "owl/Controls.h"
-#include "texte/DatacoreIds.h"
-#include "texte/DatacoreTexte.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,7 +14,7 @@
 namespace guidesteps {
 namespace {
 
-constexpr int Traegerzahl = IDS_ENERGIETRAEGER_LETZTER - IDS_ENERGIETRAEGER_ERSTER + 1;
+constexpr int Traegerzahl = Traegercodes;
 
 class TKfWCO2Assistent : public TAssistent
 {
@@ -58,7 +56,7 @@ private:
                 const int z = b + j * KfWZeile;
                 if (TComboBox* c = Liste(IDC_KFW_TRAEGER + z)) {
                     c->AddString("(keines)");
-                    for (int k = 0; k < Traegerzahl; ++k) c->AddString(DatacoreText(IDS_ENERGIETRAEGER_ERSTER + k).c_str());
+                    for (int k = 0; k < Traegerzahl; ++k) c->AddString(Traegername(k).c_str());
                     const int code = Daten.Traeger[s][j];
                     c->SetSelIndex(code >= 0 && code < Traegerzahl ? code + 1 : 0);
                 }

@@ -8,10 +8,8 @@
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/guidesteps.h"
 
-#include "balance/TProjekteinstellungenDaten.h"
+#include "guidesteps/TProjekteinstellungenDaten.h"
 #include "owl/Controls.h"
-#include "texte/DatacoreIds.h"
-#include "texte/DatacoreTexte.h"
 
 #include <cstdio>
 #include <cstring>
@@ -39,7 +37,6 @@ constexpr const char* Verfahrensnamen[8] = {"Diagrammverfahren",
                                             "",
                                             "Anlagenaufwandszahl anpassen",
                                             ""};
-constexpr int Traegercodes = IDS_ENERGIETRAEGER_LETZTER - IDS_ENERGIETRAEGER_ERSTER + 1;
 
 // An entry of a list of codes: the code, then its name; several carriers share a name.
 std::string Codeeintrag(int code, const std::string& name)
@@ -165,7 +162,7 @@ private:
         if (TComboBox* c = Liste(IDC_PJ_TRAEGER)) {
             c->ClearList();
             for (int i = 0; i < Traegercodes; ++i)
-                c->AddString(Codeeintrag(i, DatacoreText(IDS_ENERGIETRAEGER_ERSTER + i)).c_str());
+                c->AddString(Codeeintrag(i, Traegername(i)).c_str());
             c->SetSelIndex(Daten.TraegerCodeHeizung >= 0 && Daten.TraegerCodeHeizung < Traegercodes
                                ? static_cast<int>(Daten.TraegerCodeHeizung)
                                : -1);

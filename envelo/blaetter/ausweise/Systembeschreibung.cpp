@@ -8,7 +8,7 @@
 
 #include "balance/TProjekteinstellungenDaten.h"
 #include "gdi/TDC.h"
-#include "guidesteps/TAnlageTabV.h"
+#include "balance/TAnlageTabV.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
 #include "programm/Texte.h"

@@ -16,7 +16,7 @@
 #include "einstellungen/TZahlenDarstellungGroessen.h"
 #include "gdi/GdiConstants.h"
 #include "gdi/TDC.h"
-#include "guidesteps/TAnlageTabV.h"
+#include "balance/TAnlageTabV.h"
 #include "model/TBeschreibung.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"

@@ -16,7 +16,7 @@
 #include "einstellungen/TBtSeitenGroessen.h"
 #include "einstellungen/TBtTextGroessen.h"
 #include "gdi/RecordingBackend.h"
-#include "guidesteps/TAnlageTabV.h"
+#include "balance/TAnlageTabV.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"

@@ -21,7 +21,7 @@
 #include "einstellungen/TBtSeitenGroessen.h"
 #include "gdi/RecordingBackend.h"
 #include "gdi/TDC.h"
-#include "guidesteps/TAnlageTabV.h"
+#include "balance/TAnlageTabV.h"
 #include "balance/TProjekteinstellungenDaten.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"

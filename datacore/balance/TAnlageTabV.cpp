@@ -2,7 +2,7 @@
 // variant, whose text cells the plant calculation fills area by area; the description
 // joins the cells that say something.
 
-#include "guidesteps/TAnlageTabV.h"
+#include "balance/TAnlageTabV.h"
 
 #include "balance/TAnlagenberechnung.h"
 #include "balance/TProjekteinstellungenDaten.h"
@@ -16,7 +16,7 @@
 #include <initializer_list>
 #include <memory>
 
-namespace {
+namespace anlagetabv {
 
 std::string Zelle(const char (&z)[120]) { return std::string(z, strnlen(z, sizeof z)); }
 
@@ -71,7 +71,7 @@ template <class B> std::string Bereichskopf(TArt art, const B& b, int nummer, in
            " %)\n";
 }
 
-} // namespace
+} // namespace anlagetabv
 
 std::vector<std::string> TAnlageTabV::Beschreibung(const TProjekteinstellungenDaten& daten) const
 {
@@ -92,7 +92,7 @@ std::vector<std::string> TAnlageTabV::Beschreibung(const TProjekteinstellungenDa
     // Each kind in turn: its first area into part 1, every further one of a divided kind
     // into a pair of its own. The text cells describe the list's first area, so each area
     // takes the first one's place for its turn.
-    const auto art = [&](auto& liste, bool mit, int modus, TArt a) {
+    const auto art = [&](auto& liste, bool mit, int modus, anlagetabv::TArt a) {
         const int anzahl = static_cast<int>(liste.GetItemsInContainer());
         if (!mit || anzahl == 0) return;
         const int gezeigt = modus == 0 ? 1 : anzahl;
@@ -102,21 +102,21 @@ std::vector<std::string> TAnlageTabV::Beschreibung(const TProjekteinstellungenDa
             const auto bereich = *liste[static_cast<unsigned>(i)];
             *erster = bereich;
             rechnung.TabVStringsBerechnen();
-            const std::string text = Anlagentext(*v, a);
+            const std::string text = anlagetabv::Anlagentext(*v, a);
             if (i == 0) {
-                teile[1] += std::string(Name(a)) + ":\n" + (gezeigt > 1 ? Bereichskopf(a, bereich, 1, gezeigt) : "") +
+                teile[1] += std::string(anlagetabv::Name(a)) + ":\n" + (gezeigt > 1 ? anlagetabv::Bereichskopf(a, bereich, 1, gezeigt) : "") +
                             text + "\n";
             } else if (frei + 1 < AnzahlTeile) {
-                teile[static_cast<size_t>(frei)] = Bereichskopf(a, bereich, i + 1, gezeigt);
+                teile[static_cast<size_t>(frei)] = anlagetabv::Bereichskopf(a, bereich, i + 1, gezeigt);
                 teile[static_cast<size_t>(frei) + 1] = text;
                 frei += 2;
             }
         }
         *erster = original;
     };
-    art(v->BereicheHA, v->MitHA != 0, v->ModusHA, TArt::Heizung);
-    art(v->BereicheTWW, v->MitTWW != 0, v->ModusTWW, TArt::Warmwasser);
-    art(v->BereicheLA, v->MitLA != 0, v->ModusLA, TArt::Lueftung);
+    art(v->BereicheHA, v->MitHA != 0, v->ModusHA, anlagetabv::TArt::Heizung);
+    art(v->BereicheTWW, v->MitTWW != 0, v->ModusTWW, anlagetabv::TArt::Warmwasser);
+    art(v->BereicheLA, v->MitLA != 0, v->ModusLA, anlagetabv::TArt::Lueftung);
     return teile;
 }
 
