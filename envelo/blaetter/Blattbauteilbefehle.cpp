@@ -22,6 +22,9 @@
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
 
+// A column border is being dragged since the last press (Seitenbearbeitung.cpp).
+extern int SpaltenZiehenAktiv;
+
 namespace {
 
 constexpr int Herstellerquelle = 1; // the makers' library: its records are not changed from a sheet

@@ -27,30 +27,6 @@ constexpr int Tabellenzeile = 19; // [page units]
 
 // --- fixed heights ---
 
-void TDatenWindow::KapitelBerechnungsgrundlagen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "KapitelBerechnungsgrundlagen";
-    PlatzhalterZeichnen(dc, zeichnen, "Berechnungsgrundlagen", 40);
-}
-
-void TDatenWindow::NormenlisteZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "NormenlisteZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Normen", 260);
-}
-
-void TDatenWindow::EnEVDefinitionenZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "EnEVDefinitionenZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "Definitionen", 300);
-}
-
-void TDatenWindow::WaermespeicherfaehigkeitZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "WaermespeicherfaehigkeitZeichnen";
-    PlatzhalterZeichnen(dc, zeichnen, "W\xE4rmespeicherf\xE4higkeit", 160);
-}
-
 void TDatenWindow::EnergiebedarfsausweisTitelZeichnen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "EnergiebedarfsausweisTitelZeichnen";

@@ -719,6 +719,12 @@ public:
     void BlockBreiteSetzen();
     // --- end of the periodic, moisture, temperature-profile and Glaser comparison pages ---
 
+    // --- Calculation-basis chapter of the project sheet (bauphysik/Berechnungsgrundlagen.cpp) ---
+    // Blocktext with a line break appended as a framed text block, the text colour black
+    // afterwards; no page list emits it.
+    void TextblockAbschliessen(TDC& dc, int zeichnen);
+    // --- end of the calculation-basis chapter ---
+
     // Page functions drawn elsewhere; stand-ins in Seitenstubs.cpp
     void NachweisTitelSetzen();
     void FeuchteschutzTitelSetzen();

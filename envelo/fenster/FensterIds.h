@@ -150,4 +150,4 @@ inline constexpr UINT IDS_RAHMEN_GESPEICHERT_TITEL = 8576;
 inline constexpr UINT IDS_RAHMEN_GESPEICHERT = 8577;
 inline constexpr UINT IDS_RAHMEN_IN_DATENBANK = 8582;
 inline constexpr UINT IDS_G_NULL = 8609;
-inline constexpr UINT IDS_TABELLENWERT_FEHLT = 8610;
+inline constexpr UINT IDS_TABELLENWERT_FEHLT = 10782; // 8610 is the air volume line of the project sheet
