@@ -41,39 +41,39 @@
   <feld x="635" y="992" x2="1470" y2="1050" quelle="Energieausweis" name="A_N" groesse="9"></feld>
   <rahmen x="1500" y="560" x2="1900" y2="1250" stift="2"/>
   <text x="1510" y="880" x2="1890" y2="930" groesse="7" ausrichtung="mitte" farbe="#808080">Gebäudefoto (freiwillig)</text>
-  <text x="100" y="1080" x2="1900" y2="1125" groesse="9" fett="1">Anlass der Ausstellung des Energieausweises</text>
-  <rahmen x="120" y="1140" x2="160" y2="1180" stift="2"/>
-  <feld x="120" y="1138" x2="160" y2="1180" quelle="Energieausweis" name="Anlass0" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="175" y="1140" x2="715" y2="1185" groesse="8">Neubau</text>
-  <rahmen x="740" y="1140" x2="780" y2="1180" stift="2"/>
-  <feld x="740" y="1138" x2="780" y2="1180" quelle="Energieausweis" name="Anlass1" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="795" y="1140" x2="1335" y2="1185" groesse="8">Vermietung / Verkauf</text>
-  <rahmen x="1360" y="1140" x2="1400" y2="1180" stift="2"/>
-  <feld x="1360" y="1138" x2="1400" y2="1180" quelle="Energieausweis" name="Anlass2" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="1415" y="1140" x2="1955" y2="1185" groesse="8">Modernisierung (Änderung / Erweiterung)</text>
-  <rahmen x="120" y="1200" x2="160" y2="1240" stift="2"/>
-  <feld x="120" y="1198" x2="160" y2="1240" quelle="Energieausweis" name="Anlass3" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="175" y="1200" x2="715" y2="1245" groesse="8">Sonstiges (freiwillig)</text>
-  <text x="100" y="1280" x2="1900" y2="1325" groesse="9" fett="1">Hinweise zu den Angaben über die energetische Qualität des Gebäudes</text>
-  <text x="100" y="1330" x2="1900" y2="1480" groesse="8">Die energetische Qualität eines Gebäudes kann durch die Berechnung des Energiebedarfs unter standardisierten Randbedingungen oder durch die Auswertung des Energieverbrauchs ermittelt werden. Als Bezugsfläche dient die energetische Gebäudenutzfläche nach der EnEV, die sich in der Regel von den allgemeinen Wohnflächenangaben unterscheidet. Die angegebenen Vergleichswerte sollen überschlägige Vergleiche ermöglichen.</text>
-  <rahmen x="120" y="1490" x2="160" y2="1530" stift="2"/>
-  <feld x="120" y="1488" x2="160" y2="1530" quelle="Energieausweis" name="HinweisQualität0" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="175" y="1490" x2="1875" y2="1535" groesse="8">Der Energieausweis wurde auf der Grundlage von Berechnungen des Energiebedarfs erstellt. Die Ergebnisse sind auf Seite 2 dargestellt.</text>
-  <rahmen x="120" y="1560" x2="160" y2="1600" stift="2"/>
-  <feld x="120" y="1558" x2="160" y2="1600" quelle="Energieausweis" name="HinweisQualität1" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="175" y="1560" x2="1875" y2="1605" groesse="8">Der Energieausweis wurde auf der Grundlage von Auswertungen des Energieverbrauchs erstellt. Die Ergebnisse sind auf Seite 3 dargestellt.</text>
-  <text x="120" y="1630" x2="900" y2="1675" groesse="8">Datenerhebung Bedarf/Verbrauch durch</text>
-  <rahmen x="900" y="1630" x2="940" y2="1670" stift="2"/>
-  <feld x="900" y="1628" x2="940" y2="1670" quelle="Energieausweis" name="HinweisQualität2" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="955" y="1630" x2="1255" y2="1675" groesse="8">Eigentümer</text>
-  <rahmen x="1300" y="1630" x2="1340" y2="1670" stift="2"/>
-  <feld x="1300" y="1628" x2="1340" y2="1670" quelle="Energieausweis" name="HinweisQualität3" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="1355" y="1630" x2="1655" y2="1675" groesse="8">Aussteller</text>
-  <rahmen x="120" y="1700" x2="160" y2="1740" stift="2"/>
-  <feld x="120" y="1698" x2="160" y2="1740" quelle="Energieausweis" name="HinweisQualität4" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="175" y="1700" x2="1875" y2="1745" groesse="8">Dem Energieausweis sind zusätzliche Informationen zur energetischen Qualität beigefügt (freiwillige Angabe).</text>
-  <text x="100" y="1780" x2="1900" y2="1825" groesse="9" fett="1">Hinweise zur Verwendung des Energieausweises</text>
-  <text x="100" y="1830" x2="1900" y2="1970" groesse="8">Der Energieausweis dient lediglich der Information. Die Angaben im Energieausweis beziehen sich auf das gesamte Wohngebäude oder den oben bezeichneten Gebäudeteil. Der Energieausweis ist lediglich dafür gedacht, einen überschlägigen Vergleich von Gebäuden zu ermöglichen.</text>
+  <text x="100" y="1270" x2="1900" y2="1315" groesse="9" fett="1">Anlass der Ausstellung des Energieausweises</text>
+  <rahmen x="120" y="1330" x2="160" y2="1370" stift="2"/>
+  <feld x="120" y="1328" x2="160" y2="1370" quelle="Energieausweis" name="Anlass0" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="175" y="1330" x2="715" y2="1375" groesse="8">Neubau</text>
+  <rahmen x="740" y="1330" x2="780" y2="1370" stift="2"/>
+  <feld x="740" y="1328" x2="780" y2="1370" quelle="Energieausweis" name="Anlass1" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="795" y="1330" x2="1335" y2="1375" groesse="8">Vermietung / Verkauf</text>
+  <rahmen x="1360" y="1330" x2="1400" y2="1370" stift="2"/>
+  <feld x="1360" y="1328" x2="1400" y2="1370" quelle="Energieausweis" name="Anlass2" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="1415" y="1330" x2="1955" y2="1375" groesse="8">Modernisierung (Änderung / Erweiterung)</text>
+  <rahmen x="120" y="1390" x2="160" y2="1430" stift="2"/>
+  <feld x="120" y="1388" x2="160" y2="1430" quelle="Energieausweis" name="Anlass3" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="175" y="1390" x2="715" y2="1435" groesse="8">Sonstiges (freiwillig)</text>
+  <text x="100" y="1470" x2="1900" y2="1515" groesse="9" fett="1">Hinweise zu den Angaben über die energetische Qualität des Gebäudes</text>
+  <text x="100" y="1520" x2="1900" y2="1670" groesse="8">Die energetische Qualität eines Gebäudes kann durch die Berechnung des Energiebedarfs unter standardisierten Randbedingungen oder durch die Auswertung des Energieverbrauchs ermittelt werden. Als Bezugsfläche dient die energetische Gebäudenutzfläche nach der EnEV, die sich in der Regel von den allgemeinen Wohnflächenangaben unterscheidet. Die angegebenen Vergleichswerte sollen überschlägige Vergleiche ermöglichen.</text>
+  <rahmen x="120" y="1660" x2="160" y2="1700" stift="2"/>
+  <feld x="120" y="1658" x2="160" y2="1700" quelle="Energieausweis" name="HinweisQualität0" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="175" y="1660" x2="1875" y2="1705" groesse="8">Der Energieausweis wurde auf der Grundlage von Berechnungen des Energiebedarfs erstellt. Die Ergebnisse sind auf Seite 2 dargestellt.</text>
+  <rahmen x="120" y="1730" x2="160" y2="1770" stift="2"/>
+  <feld x="120" y="1728" x2="160" y2="1770" quelle="Energieausweis" name="HinweisQualität1" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="175" y="1730" x2="1875" y2="1775" groesse="8">Der Energieausweis wurde auf der Grundlage von Auswertungen des Energieverbrauchs erstellt. Die Ergebnisse sind auf Seite 3 dargestellt.</text>
+  <text x="120" y="1800" x2="900" y2="1845" groesse="8">Datenerhebung Bedarf/Verbrauch durch</text>
+  <rahmen x="900" y="1800" x2="940" y2="1840" stift="2"/>
+  <feld x="900" y="1798" x2="940" y2="1840" quelle="Energieausweis" name="HinweisQualität2" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="955" y="1800" x2="1255" y2="1845" groesse="8">Eigentümer</text>
+  <rahmen x="1300" y="1800" x2="1340" y2="1840" stift="2"/>
+  <feld x="1300" y="1798" x2="1340" y2="1840" quelle="Energieausweis" name="HinweisQualität3" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="1355" y="1800" x2="1655" y2="1845" groesse="8">Aussteller</text>
+  <rahmen x="120" y="1870" x2="160" y2="1910" stift="2"/>
+  <feld x="120" y="1868" x2="160" y2="1910" quelle="Energieausweis" name="HinweisQualität4" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="175" y="1870" x2="1875" y2="1915" groesse="8">Dem Energieausweis sind zusätzliche Informationen zur energetischen Qualität beigefügt (freiwillige Angabe).</text>
+  <text x="100" y="1950" x2="1900" y2="1995" groesse="9" fett="1">Hinweise zur Verwendung des Energieausweises</text>
+  <text x="100" y="2000" x2="1900" y2="2140" groesse="8">Der Energieausweis dient lediglich der Information. Die Angaben im Energieausweis beziehen sich auf das gesamte Wohngebäude oder den oben bezeichneten Gebäudeteil. Der Energieausweis ist lediglich dafür gedacht, einen überschlägigen Vergleich von Gebäuden zu ermöglichen.</text>
   <text x="100" y="2330" x2="1000" y2="2375" groesse="10" fett="1">Aussteller</text>
   <feld x="100" y="2385" x2="1250" y2="2430" quelle="Energieausweis" name="Aussteller1" groesse="9"></feld>
   <feld x="100" y="2435" x2="1250" y2="2480" quelle="Energieausweis" name="Aussteller2" groesse="9"></feld>

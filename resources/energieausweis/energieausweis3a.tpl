@@ -53,7 +53,7 @@
   <text x="175" y="1130" x2="1925" y2="1175" groesse="8">Das Gebäude wird auch gekühlt; der typische Energieverbrauch für Kühlung beträgt bei zeitgemäßen Geräten etwa 6 kWh je m² Gebäudenutzfläche und Jahr und ist im Energieverbrauchskennwert nicht enthalten.</text>
   <text x="100" y="1240" x2="1900" y2="1285" groesse="9" fett="1">Verbrauchserfassung - Heizung und Warmwasser</text>
   <text x="100" y="1295" x2="920" y2="1335" groesse="7" ausrichtung="mitte">Zeitraum</text>
-  <text x="1320" y="1295" x2="2000" y2="1335" groesse="6" ausrichtung="mitte">Energieverbrauchskennwert in kWh/(m²a) (zeitlich bereinigt, klimabereinigt)</text>
+  <text x="1320" y="1295" x2="2000" y2="1335" groesse="7" ausrichtung="mitte">Kennwerte in kWh/(m²a), bereinigt</text>
   <rahmen x="100" y="1335" x2="330" y2="1425" stift="2" fuellung="#e8eef4"/>
   <text x="105" y="1343" x2="325" y2="1425" groesse="7" fett="1" ausrichtung="mitte">Energieträger</text>
   <rahmen x="330" y="1335" x2="520" y2="1425" stift="2" fuellung="#e8eef4"/>
@@ -61,7 +61,7 @@
   <rahmen x="520" y="1335" x2="710" y2="1425" stift="2" fuellung="#e8eef4"/>
   <text x="525" y="1343" x2="705" y2="1425" groesse="7" fett="1" ausrichtung="mitte">bis</text>
   <rahmen x="710" y="1335" x2="920" y2="1425" stift="2" fuellung="#e8eef4"/>
-  <text x="715" y="1343" x2="915" y2="1425" groesse="7" fett="1" ausrichtung="mitte">Energieverbrauch [kWh]</text>
+  <text x="715" y="1343" x2="915" y2="1425" groesse="7" fett="1" ausrichtung="mitte">Verbrauch [kWh]</text>
   <rahmen x="920" y="1335" x2="1130" y2="1425" stift="2" fuellung="#e8eef4"/>
   <text x="925" y="1343" x2="1125" y2="1425" groesse="7" fett="1" ausrichtung="mitte">Anteil Warmwasser [kWh]</text>
   <rahmen x="1130" y="1335" x2="1320" y2="1425" stift="2" fuellung="#e8eef4"/>

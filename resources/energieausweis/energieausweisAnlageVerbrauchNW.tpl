@@ -11,7 +11,7 @@
   <feld x="635" y="362" x2="1990" y2="420" quelle="Energieausweis" name="Adresse" groesse="9"></feld>
   <text x="100" y="450" x2="1900" y2="495" groesse="9" fett="1">Verbrauchserfassung - Heizung und Warmwasser</text>
   <text x="100" y="500" x2="920" y2="540" groesse="7" ausrichtung="mitte">Zeitraum</text>
-  <text x="1320" y="500" x2="2000" y2="540" groesse="6" ausrichtung="mitte">Energieverbrauchskennwert in kWh/(m²a) (zeitlich bereinigt, klimabereinigt)</text>
+  <text x="1320" y="500" x2="2000" y2="540" groesse="7" ausrichtung="mitte">Kennwerte in kWh/(m²a), bereinigt</text>
   <rahmen x="100" y="540" x2="330" y2="630" stift="2" fuellung="#e8eef4"/>
   <text x="105" y="548" x2="325" y2="630" groesse="7" fett="1" ausrichtung="mitte">Energieträger</text>
   <rahmen x="330" y="540" x2="520" y2="630" stift="2" fuellung="#e8eef4"/>
@@ -19,7 +19,7 @@
   <rahmen x="520" y="540" x2="710" y2="630" stift="2" fuellung="#e8eef4"/>
   <text x="525" y="548" x2="705" y2="630" groesse="7" fett="1" ausrichtung="mitte">bis</text>
   <rahmen x="710" y="540" x2="920" y2="630" stift="2" fuellung="#e8eef4"/>
-  <text x="715" y="548" x2="915" y2="630" groesse="7" fett="1" ausrichtung="mitte">Energieverbrauch [kWh]</text>
+  <text x="715" y="548" x2="915" y2="630" groesse="7" fett="1" ausrichtung="mitte">Verbrauch [kWh]</text>
   <rahmen x="920" y="540" x2="1130" y2="630" stift="2" fuellung="#e8eef4"/>
   <text x="925" y="548" x2="1125" y2="630" groesse="7" fett="1" ausrichtung="mitte">Anteil Warmwasser [kWh]</text>
   <rahmen x="1130" y="540" x2="1320" y2="630" stift="2" fuellung="#e8eef4"/>

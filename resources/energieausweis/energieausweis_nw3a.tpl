@@ -58,7 +58,7 @@
   <feld x="1480" y="1750" x2="2000" y2="1795" quelle="Energieausweis" name="StromSonstige" groesse="8"></feld>
   <text x="100" y="1820" x2="1900" y2="1865" groesse="9" fett="1">Verbrauchserfassung - Heizung und Warmwasser</text>
   <text x="100" y="1870" x2="920" y2="1910" groesse="7" ausrichtung="mitte">Zeitraum</text>
-  <text x="1320" y="1870" x2="2000" y2="1910" groesse="6" ausrichtung="mitte">Energieverbrauchskennwert in kWh/(m²a) (zeitlich bereinigt, klimabereinigt)</text>
+  <text x="1320" y="1870" x2="2000" y2="1910" groesse="7" ausrichtung="mitte">Kennwerte in kWh/(m²a), bereinigt</text>
   <rahmen x="100" y="1910" x2="330" y2="2000" stift="2" fuellung="#e8eef4"/>
   <text x="105" y="1918" x2="325" y2="2000" groesse="7" fett="1" ausrichtung="mitte">Energieträger</text>
   <rahmen x="330" y="1910" x2="520" y2="2000" stift="2" fuellung="#e8eef4"/>
@@ -66,7 +66,7 @@
   <rahmen x="520" y="1910" x2="710" y2="2000" stift="2" fuellung="#e8eef4"/>
   <text x="525" y="1918" x2="705" y2="2000" groesse="7" fett="1" ausrichtung="mitte">bis</text>
   <rahmen x="710" y="1910" x2="920" y2="2000" stift="2" fuellung="#e8eef4"/>
-  <text x="715" y="1918" x2="915" y2="2000" groesse="7" fett="1" ausrichtung="mitte">Energieverbrauch [kWh]</text>
+  <text x="715" y="1918" x2="915" y2="2000" groesse="7" fett="1" ausrichtung="mitte">Verbrauch [kWh]</text>
   <rahmen x="920" y="1910" x2="1130" y2="2000" stift="2" fuellung="#e8eef4"/>
   <text x="925" y="1918" x2="1125" y2="2000" groesse="7" fett="1" ausrichtung="mitte">Anteil Warmwasser [kWh]</text>
   <rahmen x="1130" y="1910" x2="1320" y2="2000" stift="2" fuellung="#e8eef4"/>
@@ -169,8 +169,7 @@
   <feld x="700" y="2631" x2="1130" y2="2676" quelle="Energieausweis" name="Sonderzone1" groesse="7"></feld>
   <feld x="1140" y="2631" x2="1570" y2="2676" quelle="Energieausweis" name="Sonderzone2" groesse="7"></feld>
   <feld x="1580" y="2631" x2="2010" y2="2676" quelle="Energieausweis" name="Sonderzone3" groesse="7"></feld>
-  <text x="100" y="2691" x2="1900" y2="2736" groesse="9" fett="1">Erläuterungen zum Verfahren</text>
-  <text x="100" y="2741" x2="1900" y2="2891" groesse="8">Das Verfahren zur Ermittlung von Energieverbrauchskennwerten ist durch die Energieeinsparverordnung vorgegeben. Die Werte sind spezifische Werte pro Quadratmeter Nettogrundfläche nach der Energieeinsparverordnung. Der tatsächliche Verbrauch einer Nutzungseinheit kann wegen des Nutzerverhaltens vom angegebenen Energieverbrauchskennwert abweichen.</text>
+  <text x="100" y="2691" x2="1900" y2="2781" groesse="7">* Vergleichswerte der Gebäudekategorie nach den Bekanntmachungen zur EnEV. Die Werte sind spezifische Werte pro Quadratmeter Nettogrundfläche; der tatsächliche Verbrauch hängt auch vom Nutzerverhalten ab.</text>
   <linie x="100" y="2850" x2="2000" y2="2850" stift="1"/>
   <feld x="100" y="2860" x2="2000" y2="2900" quelle="Energieausweis" name="QVRCopyright" groesse="7" farbe="#606060"></feld>
 </vorlage>

@@ -11,40 +11,63 @@
   <linie x="100" y="470" x2="2000" y2="470" stift="4"/>
   <text x="1300" y="390" x2="1600" y2="470" groesse="10" ausrichtung="rechts">Datum:</text>
   <feld x="1610" y="390" x2="2000" y2="470" quelle="Energieausweis" name="Datum" groesse="10" fett="1"></feld>
-  <rahmen x="100" y="560" x2="620" y2="630" stift="2" fuellung="#e8eef4"/>
-  <text x="115" y="572" x2="610" y2="630" groesse="8" fett="1">Hauptnutzung / Gebäudekategorie</text>
-  <rahmen x="620" y="560" x2="1480" y2="630" stift="2"/>
-  <feld x="635" y="572" x2="1470" y2="630" quelle="Energieausweis" name="Gebaeudetyp" groesse="9"></feld>
-  <rahmen x="100" y="630" x2="620" y2="700" stift="2" fuellung="#e8eef4"/>
-  <text x="115" y="642" x2="610" y2="700" groesse="8" fett="1">Sonderzone(n)</text>
-  <rahmen x="620" y="630" x2="1480" y2="700" stift="2"/>
-  <feld x="635" y="642" x2="1050" y2="700" quelle="Energieausweis" name="Sonderzone1" groesse="8"></feld>
-  <feld x="1060" y="642" x2="1470" y2="700" quelle="Energieausweis" name="Sonderzone2" groesse="8"></feld>
-  <rahmen x="100" y="700" x2="620" y2="770" stift="2" fuellung="#e8eef4"/>
-  <text x="115" y="712" x2="610" y2="770" groesse="8" fett="1">Adresse</text>
-  <rahmen x="620" y="700" x2="1480" y2="770" stift="2"/>
-  <feld x="635" y="712" x2="1470" y2="770" quelle="Energieausweis" name="Adresse" groesse="9"></feld>
-  <rahmen x="100" y="770" x2="620" y2="840" stift="2" fuellung="#e8eef4"/>
-  <text x="115" y="782" x2="610" y2="840" groesse="8" fett="1">Gebäudeteil</text>
-  <rahmen x="620" y="770" x2="1480" y2="840" stift="2"/>
-  <feld x="635" y="782" x2="1470" y2="840" quelle="Energieausweis" name="Gebaeudeteil" groesse="9"></feld>
-  <rahmen x="100" y="840" x2="620" y2="910" stift="2" fuellung="#e8eef4"/>
-  <text x="115" y="852" x2="610" y2="910" groesse="8" fett="1">Baujahr Gebäude</text>
-  <rahmen x="620" y="840" x2="1480" y2="910" stift="2"/>
-  <feld x="635" y="852" x2="1470" y2="910" quelle="Energieausweis" name="BaujahrGebaeude" groesse="9"></feld>
-  <rahmen x="100" y="910" x2="620" y2="980" stift="2" fuellung="#e8eef4"/>
-  <text x="115" y="922" x2="610" y2="980" groesse="8" fett="1">Baujahr Wärmeerzeuger</text>
-  <rahmen x="620" y="910" x2="1480" y2="980" stift="2"/>
-  <feld x="635" y="922" x2="1470" y2="980" quelle="Energieausweis" name="BaujahrWaermeerzeuger" groesse="9"></feld>
-  <rahmen x="100" y="980" x2="620" y2="1050" stift="2" fuellung="#e8eef4"/>
-  <text x="115" y="992" x2="610" y2="1050" groesse="8" fett="1">Baujahr Klimaanlage</text>
-  <rahmen x="620" y="980" x2="1480" y2="1050" stift="2"/>
-  <feld x="635" y="992" x2="1470" y2="1050" quelle="Energieausweis" name="BaujahrKlimaanlage" groesse="9"></feld>
-  <rahmen x="100" y="1050" x2="620" y2="1120" stift="2" fuellung="#e8eef4"/>
-  <text x="115" y="1062" x2="610" y2="1120" groesse="8" fett="1">Nettogrundfläche</text>
-  <rahmen x="620" y="1050" x2="1480" y2="1120" stift="2"/>
-  <feld x="635" y="1062" x2="1470" y2="1120" quelle="Energieausweis" name="A_N" groesse="9"></feld>
+  <rahmen x="100" y="560" x2="620" y2="620" stift="2" fuellung="#e8eef4"/>
+  <text x="115" y="572" x2="610" y2="620" groesse="8" fett="1">Hauptnutzung / Gebäudekategorie</text>
+  <rahmen x="620" y="560" x2="1480" y2="620" stift="2"/>
+  <feld x="635" y="572" x2="1470" y2="620" quelle="Energieausweis" name="Gebaeudetyp" groesse="9"></feld>
+  <rahmen x="100" y="620" x2="620" y2="680" stift="2" fuellung="#e8eef4"/>
+  <text x="115" y="632" x2="610" y2="680" groesse="8" fett="1">Sonderzone(n)</text>
+  <rahmen x="620" y="620" x2="1480" y2="680" stift="2"/>
+  <feld x="635" y="632" x2="1050" y2="680" quelle="Energieausweis" name="Sonderzone1" groesse="8"></feld>
+  <feld x="1060" y="632" x2="1470" y2="680" quelle="Energieausweis" name="Sonderzone2" groesse="8"></feld>
+  <rahmen x="100" y="680" x2="620" y2="740" stift="2" fuellung="#e8eef4"/>
+  <text x="115" y="692" x2="610" y2="740" groesse="8" fett="1">Adresse</text>
+  <rahmen x="620" y="680" x2="1480" y2="740" stift="2"/>
+  <feld x="635" y="692" x2="1470" y2="740" quelle="Energieausweis" name="Adresse" groesse="9"></feld>
+  <rahmen x="100" y="740" x2="620" y2="800" stift="2" fuellung="#e8eef4"/>
+  <text x="115" y="752" x2="610" y2="800" groesse="8" fett="1">Gebäudeteil</text>
+  <rahmen x="620" y="740" x2="1480" y2="800" stift="2"/>
+  <feld x="635" y="752" x2="1470" y2="800" quelle="Energieausweis" name="Gebaeudeteil" groesse="9"></feld>
+  <rahmen x="100" y="800" x2="620" y2="860" stift="2" fuellung="#e8eef4"/>
+  <text x="115" y="812" x2="610" y2="860" groesse="8" fett="1">Baujahr Gebäude</text>
+  <rahmen x="620" y="800" x2="1480" y2="860" stift="2"/>
+  <feld x="635" y="812" x2="1470" y2="860" quelle="Energieausweis" name="BaujahrGebaeude" groesse="9"></feld>
+  <rahmen x="100" y="860" x2="620" y2="920" stift="2" fuellung="#e8eef4"/>
+  <text x="115" y="872" x2="610" y2="920" groesse="8" fett="1">Baujahr Wärmeerzeuger</text>
+  <rahmen x="620" y="860" x2="1480" y2="920" stift="2"/>
+  <feld x="635" y="872" x2="1470" y2="920" quelle="Energieausweis" name="BaujahrWaermeerzeuger" groesse="9"></feld>
+  <rahmen x="100" y="920" x2="620" y2="980" stift="2" fuellung="#e8eef4"/>
+  <text x="115" y="932" x2="610" y2="980" groesse="8" fett="1">Baujahr Klimaanlage</text>
+  <rahmen x="620" y="920" x2="1480" y2="980" stift="2"/>
+  <feld x="635" y="932" x2="1470" y2="980" quelle="Energieausweis" name="BaujahrKlimaanlage" groesse="9"></feld>
+  <rahmen x="100" y="980" x2="620" y2="1040" stift="2" fuellung="#e8eef4"/>
+  <text x="115" y="992" x2="610" y2="1040" groesse="8" fett="1">Nettogrundfläche</text>
+  <rahmen x="620" y="980" x2="1480" y2="1040" stift="2"/>
+  <feld x="635" y="992" x2="1470" y2="1040" quelle="Energieausweis" name="A_N" groesse="9"></feld>
   <rahmen x="1500" y="560" x2="1900" y2="1250" stift="2"/>
+  <text x="100" y="1120" x2="600" y2="1160" groesse="8" fett="1">Warmwasser enthalten</text>
+  <rahmen x="620" y="1120" x2="660" y2="1160" stift="2"/>
+  <feld x="620" y="1118" x2="660" y2="1160" quelle="Energieausweis" name="WWEnthaltenNW" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="100" y="1170" x2="1480" y2="1210" groesse="8" fett="1">Der Stromverbrauchskennwert enthält den Stromverbrauch für</text>
+  <rahmen x="120" y="1215" x2="160" y2="1255" stift="2"/>
+  <feld x="120" y="1213" x2="160" y2="1255" quelle="Energieausweis" name="StromFuer0" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="175" y="1215" x2="555" y2="1260" groesse="8">Heizung</text>
+  <rahmen x="580" y="1215" x2="620" y2="1255" stift="2"/>
+  <feld x="580" y="1213" x2="620" y2="1255" quelle="Energieausweis" name="StromFuer1" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="635" y="1215" x2="1015" y2="1260" groesse="8">Warmwasser</text>
+  <rahmen x="1040" y="1215" x2="1080" y2="1255" stift="2"/>
+  <feld x="1040" y="1213" x2="1080" y2="1255" quelle="Energieausweis" name="StromFuer2" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="1095" y="1215" x2="1475" y2="1260" groesse="8">Lüftung</text>
+  <rahmen x="120" y="1265" x2="160" y2="1305" stift="2"/>
+  <feld x="120" y="1263" x2="160" y2="1305" quelle="Energieausweis" name="StromFuer3" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="175" y="1265" x2="555" y2="1310" groesse="8">eingebaute Beleuchtung</text>
+  <rahmen x="580" y="1265" x2="620" y2="1305" stift="2"/>
+  <feld x="580" y="1263" x2="620" y2="1305" quelle="Energieausweis" name="StromFuer4" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="635" y="1265" x2="1015" y2="1310" groesse="8">Kühlung</text>
+  <rahmen x="1040" y="1265" x2="1080" y2="1305" stift="2"/>
+  <feld x="1040" y="1263" x2="1080" y2="1305" quelle="Energieausweis" name="StromFuer5" groesse="10" fett="1" ausrichtung="mitte"></feld>
+  <text x="1095" y="1265" x2="1475" y2="1310" groesse="8">Sonstiges:</text>
+  <feld x="1100" y="1310" x2="1480" y2="1350" quelle="Energieausweis" name="StromSonstige" groesse="8"></feld>
   <text x="100" y="1330" x2="1900" y2="1380" groesse="10" fett="1">Heizenergieverbrauchskennwert</text>
   <flaeche x="355" y="1495" x2="487" y2="1555" farbe="#2e9e44"/>
   <flaeche x="487" y="1495" x2="619" y2="1555" farbe="#5cb23a"/>
@@ -69,29 +92,6 @@
   <flaeche x="1411" y="2045" x2="1543" y2="2105" farbe="#dc4420"/>
   <flaeche x="1543" y="2045" x2="1675" y2="2105" farbe="#c82a1c"/>
   <rahmen x="355" y="2045" x2="1675" y2="2105" stift="2"/>
-  <text x="100" y="1290" x2="700" y2="1335" groesse="8" fett="1">Warmwasser enthalten</text>
-  <rahmen x="720" y="1290" x2="760" y2="1330" stift="2"/>
-  <feld x="720" y="1288" x2="760" y2="1330" quelle="Energieausweis" name="WWEnthaltenNW" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="100" y="2200" x2="1900" y2="2245" groesse="8" fett="1">Der Stromverbrauchskennwert enthält den Stromverbrauch für</text>
-  <rahmen x="120" y="2255" x2="160" y2="2295" stift="2"/>
-  <feld x="120" y="2253" x2="160" y2="2295" quelle="Energieausweis" name="StromFuer0" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="175" y="2255" x2="675" y2="2300" groesse="8">Heizung</text>
-  <rahmen x="740" y="2255" x2="780" y2="2295" stift="2"/>
-  <feld x="740" y="2253" x2="780" y2="2295" quelle="Energieausweis" name="StromFuer1" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="795" y="2255" x2="1295" y2="2300" groesse="8">Warmwasser</text>
-  <rahmen x="1360" y="2255" x2="1400" y2="2295" stift="2"/>
-  <feld x="1360" y="2253" x2="1400" y2="2295" quelle="Energieausweis" name="StromFuer2" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="1415" y="2255" x2="1915" y2="2300" groesse="8">Lüftung</text>
-  <rahmen x="120" y="2310" x2="160" y2="2350" stift="2"/>
-  <feld x="120" y="2308" x2="160" y2="2350" quelle="Energieausweis" name="StromFuer3" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="175" y="2310" x2="675" y2="2355" groesse="8">eingebaute Beleuchtung</text>
-  <rahmen x="740" y="2310" x2="780" y2="2350" stift="2"/>
-  <feld x="740" y="2308" x2="780" y2="2350" quelle="Energieausweis" name="StromFuer4" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="795" y="2310" x2="1295" y2="2355" groesse="8">Kühlung</text>
-  <rahmen x="1360" y="2310" x2="1400" y2="2350" stift="2"/>
-  <feld x="1360" y="2308" x2="1400" y2="2350" quelle="Energieausweis" name="StromFuer5" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="1415" y="2310" x2="1915" y2="2355" groesse="8">Sonstiges:</text>
-  <feld x="1480" y="2310" x2="2000" y2="2355" quelle="Energieausweis" name="StromSonstige" groesse="8"></feld>
   <text x="100" y="2380" x2="1000" y2="2425" groesse="10" fett="1">Aussteller</text>
   <feld x="100" y="2435" x2="1250" y2="2480" quelle="Energieausweis" name="Aussteller1" groesse="9"></feld>
   <feld x="100" y="2485" x2="1250" y2="2530" quelle="Energieausweis" name="Aussteller2" groesse="9"></feld>

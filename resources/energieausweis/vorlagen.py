@@ -71,6 +71,7 @@ def fuss(s):
 
 
 def zeile(s, y, beschriftung, feld, rechts=1480, hoehe=70):
+    hoehe = ZEILENHOEHE.get("jetzt", hoehe)
     s.rahmen(100, y, 620, y + hoehe, stift=2, fuellung=HELL)
     s.text(115, y + 12, 610, y + hoehe, beschriftung, groesse=8, fett=1)
     s.rahmen(620, y, rechts, y + hoehe, stift=2)
@@ -113,7 +114,7 @@ def seite1(nw, eigentuemer):
         y = zeile(s, y, "Gebäudenutzfläche (A_N)", "A_N")
     s.rahmen(1500, 560, 1900, 1250, stift=2)
     s.text(1510, 880, 1890, 930, "Gebäudefoto (freiwillig)", groesse=7, ausrichtung="mitte", farbe="#808080")
-    y += 30
+    y = max(y + 30, 1270)
     s.text(100, y, 1900, y + 45, "Anlass der Ausstellung des Energieausweises", groesse=9, fett=1)
     y += 60
     anlaesse = (["Neubau", "Vermietung / Verkauf", "Modernisierung (Änderung / Erweiterung)",
@@ -130,7 +131,7 @@ def seite1(nw, eigentuemer):
            + ("Nettogrundfläche." if nw else "energetische Gebäudenutzfläche nach der EnEV, die sich in der Regel von "
               "den allgemeinen Wohnflächenangaben unterscheidet.")
            + " Die angegebenen Vergleichswerte sollen überschlägige Vergleiche ermöglichen.", groesse=8)
-    y += 210
+    y += 190
     s.kasten("HinweisQualität0", 120, y, "Der Energieausweis wurde auf der Grundlage von Berechnungen des "
              "Energiebedarfs erstellt. Die Ergebnisse sind auf Seite 2 dargestellt.", 1700)
     s.kasten("HinweisQualität1", 120, y + 70, "Der Energieausweis wurde auf der Grundlage von Auswertungen des "
@@ -153,6 +154,8 @@ def seite1(nw, eigentuemer):
 
 
 # --- scales -----------------------------------------------------------------------------
+
+ZEILENHOEHE = {}
 
 FARBEN = ["#2e9e44", "#5cb23a", "#8cc43c", "#bcd43a", "#e4dc34", "#f4c02c", "#f09a28", "#e87024", "#dc4420",
           "#c82a1c"]
@@ -271,11 +274,10 @@ def seite2(nw):
 
 def verbrauchstabelle(s, y, zeilen, erste_zeile=1):
     spalten = [100, 330, 520, 710, 920, 1130, 1320, 1550, 1780, 2000]
-    kopfzeile = ["Energieträger", "von", "bis", "Energieverbrauch [kWh]", "Anteil Warmwasser [kWh]", "Klimafaktor",
+    kopfzeile = ["Energieträger", "von", "bis", "Verbrauch [kWh]", "Anteil Warmwasser [kWh]", "Klimafaktor",
                  "Heizung", "Warmwasser", "Kennwert"]
     s.text(100, y, 920, y + 40, "Zeitraum", groesse=7, ausrichtung="mitte")
-    s.text(1320, y, 2000, y + 40, "Energieverbrauchskennwert in kWh/(m²a) (zeitlich bereinigt, klimabereinigt)",
-           groesse=6, ausrichtung="mitte")
+    s.text(1320, y, 2000, y + 40, "Kennwerte in kWh/(m²a), bereinigt", groesse=7, ausrichtung="mitte")
     y += 40
     for i, t in enumerate(kopfzeile):
         s.rahmen(spalten[i], y, spalten[i + 1], y + 90, stift=2, fuellung=HELL)
@@ -355,13 +357,17 @@ def seite3(nw):
         for i in range(3):
             s.feld("Sonderzone%d" % (i + 1), 700 + i * 440, y + 50, 1130 + i * 440, y + 95, groesse=7)
         y += 110
-    s.text(100, y, 1900, y + 45, "Erläuterungen zum Verfahren", groesse=9, fett=1)
-    s.text(100, y + 50, 1900, y + 200,
-           "Das Verfahren zur Ermittlung von Energieverbrauchskennwerten ist durch die Energieeinsparverordnung "
-           "vorgegeben. Die Werte sind spezifische Werte pro Quadratmeter "
-           + ("Nettogrundfläche" if nw else "Gebäudenutzfläche (A_N)")
-           + " nach der Energieeinsparverordnung. Der tatsächliche Verbrauch einer Nutzungseinheit kann wegen des "
-           "Nutzerverhaltens vom angegebenen Energieverbrauchskennwert abweichen.", groesse=8)
+    if nw:
+        s.text(100, y, 1900, y + 90, "* Vergleichswerte der Gebäudekategorie nach den Bekanntmachungen zur EnEV. Die "
+               "Werte sind spezifische Werte pro Quadratmeter Nettogrundfläche; der tatsächliche Verbrauch hängt auch "
+               "vom Nutzerverhalten ab.", groesse=7)
+    else:
+        s.text(100, y, 1900, y + 45, "Erläuterungen zum Verfahren", groesse=9, fett=1)
+        s.text(100, y + 50, 1900, y + 200,
+               "Das Verfahren zur Ermittlung von Energieverbrauchskennwerten ist durch die Energieeinsparverordnung "
+               "vorgegeben. Die Werte sind spezifische Werte pro Quadratmeter Gebäudenutzfläche (A_N) nach der "
+               "Energieeinsparverordnung. Der tatsächliche Verbrauch einer Nutzungseinheit kann wegen des "
+               "Nutzerverhaltens vom angegebenen Energieverbrauchskennwert abweichen.", groesse=8)
     fuss(s)
     return s
 
@@ -445,16 +451,18 @@ def aushang(nw, eigentuemer, verbrauch):
     s.text(1300, 390, 1600, 470, "Datum:", groesse=10, ausrichtung="rechts")
     s.feld("Datum", 1610, 390, 2000, 470, groesse=10, fett=1)
     y = 560
+    if nw:
+        ZEILENHOEHE["jetzt"] = 60
     if eigentuemer:
         y = zeile(s, y, "Eigentümer", "Eigentuemer")
     if nw:
         y = zeile(s, y, "Hauptnutzung / Gebäudekategorie", "Gebaeudetyp")
-        s.rahmen(100, y, 620, y + 70, stift=2, fuellung=HELL)
-        s.text(115, y + 12, 610, y + 70, "Sonderzone(n)", groesse=8, fett=1)
-        s.rahmen(620, y, 1480, y + 70, stift=2)
-        s.feld("Sonderzone1", 635, y + 12, 1050, y + 70, groesse=8)
-        s.feld("Sonderzone2", 1060, y + 12, 1470, y + 70, groesse=8)
-        y += 70
+        s.rahmen(100, y, 620, y + 60, stift=2, fuellung=HELL)
+        s.text(115, y + 12, 610, y + 60, "Sonderzone(n)", groesse=8, fett=1)
+        s.rahmen(620, y, 1480, y + 60, stift=2)
+        s.feld("Sonderzone1", 635, y + 12, 1050, y + 60, groesse=8)
+        s.feld("Sonderzone2", 1060, y + 12, 1470, y + 60, groesse=8)
+        y += 60
     else:
         y = zeile(s, y, "Gebäudetyp", "Gebaeudetyp")
     y = zeile(s, y, "Adresse", "Adresse")
@@ -464,11 +472,19 @@ def aushang(nw, eigentuemer, verbrauch):
         y = zeile(s, y, "Baujahr Wärmeerzeuger", "BaujahrWaermeerzeuger")
         y = zeile(s, y, "Baujahr Klimaanlage", "BaujahrKlimaanlage")
         y = zeile(s, y, "Nettogrundfläche", "A_N")
+        ZEILENHOEHE.clear()
     else:
         y = zeile(s, y, "Baujahr Anlagentechnik", "BaujahrAnlagentechnik")
         y = zeile(s, y, "Anzahl Wohnungen", "AnzahlWohnungen")
         y = zeile(s, y, "Gebäudenutzfläche (A_N)", "A_N")
     s.rahmen(1500, 560, 1900, 1250, stift=2)
+    if nw:
+        s.text(100, 1120, 600, 1160, "Warmwasser enthalten", groesse=8, fett=1)
+        s.kasten("WWEnthaltenNW", 620, 1120, None)
+        s.text(100, 1170, 1480, 1210, "Der Stromverbrauchskennwert enthält den Stromverbrauch für", groesse=8, fett=1)
+        for i, t in enumerate(["Heizung", "Warmwasser", "Lüftung", "eingebaute Beleuchtung", "Kühlung", "Sonstiges:"]):
+            s.kasten("StromFuer%d" % i, 120 + (i % 3) * 460, 1215 + (i // 3) * 50, t, 380)
+        s.feld("StromSonstige", 1100, 1310, 1480, 1350, groesse=8)
     if not nw:
         s.feld("TextAushang", 100, 1340, 1900, 1390, groesse=11, fett=1)
         skala_wohnen(s, 1560, "")
@@ -478,21 +494,11 @@ def aushang(nw, eigentuemer, verbrauch):
     elif verbrauch:
         skala_vergleich(s, 1490, "Heizenergieverbrauchskennwert")
         skala_vergleich(s, 2040, "Stromverbrauchskennwert")
-        s.text(100, 1290, 700, 1335, "Warmwasser enthalten", groesse=8, fett=1)
-        s.kasten("WWEnthaltenNW", 720, 1290, None)
     else:
         s.text(100, 1330, 1900, 1380, "Primärenergiebedarf", groesse=11, fett=1)
         verlauf(s, 355, 1490, 1675, 1590)
         s.text(100, 1620, 1900, 1700, "Die Kennwerte des berechneten Bedarfs stehen auf Seite 2 des Energieausweises.",
                groesse=8)
-        s.text(100, 1290, 700, 1335, "Warmwasser enthalten", groesse=8, fett=1)
-        s.kasten("WWEnthaltenNW", 720, 1290, None)
-    if nw:
-        y = 2200
-        s.text(100, y, 1900, y + 45, "Der Stromverbrauchskennwert enthält den Stromverbrauch für", groesse=8, fett=1)
-        for i, t in enumerate(["Heizung", "Warmwasser", "Lüftung", "eingebaute Beleuchtung", "Kühlung", "Sonstiges:"]):
-            s.kasten("StromFuer%d" % i, 120 + (i % 3) * 620, y + 55 + (i // 3) * 55, t, 500)
-        s.feld("StromSonstige", 1480, y + 110, 2000, y + 155, groesse=8)
     aussteller(s, 2330 if not nw else 2380, 2570)
     fuss(s)
     return s
