@@ -228,18 +228,42 @@ TEST(Druck, EveryPageKindAgainstItsReviewedLog)
     struct TFall {
         bool Wohnen;
         int Art;
+        int Zeilen; // rows of one carrier and period, 0: one row per period
         std::vector<std::string> Namen;
     };
     const TFall faelle[] = {
-        {true, 1, {"wohnen1", "wohnen2", "wohnen3", "wohnen4", "wohnen_aushang", "wohnen_empfehlungen"}},
-        {false, 2, {"nw1", "nw2", "nw3", "nw4", "nw_aushang", "nw_empfehlungen"}},
+        {true, 1, 0, {"wohnen1", "wohnen2", "wohnen3", "wohnen4", "wohnen_aushang", "wohnen_empfehlungen"}},
+        {false, 2, 0, {"nw1", "nw2", "nw3", "nw4", "nw_aushang", "nw_empfehlungen"}},
+        {true, 2, 29, {"wohnen1_verbrauch", "wohnen2_verbrauch", "wohnen3_zeilen", "wohnen4_verbrauch",
+                       "wohnen_aushang_verbrauch", "wohnen_empfehlungen_verbrauch", "wohnen_anlage1", "wohnen_anlage2",
+                       "anlage_empfehlungen"}},
+        {false, 1, 17, {"nw1_bedarf", "nw2_bedarf", "nw3_zeilen", "nw4_bedarf", "nw_aushang_bedarf",
+                        "nw_empfehlungen_bedarf", "nw_anlage1", "nw_anlage2", "nw_anlage_empfehlungen"}},
     };
     for (const TFall& f : faelle) {
         TEnergieausweisDruck druck;
         auto d = Verbrauchsausweis(f.Wohnen);
         d->RGEnergieausweis = static_cast<int16_t>(f.Art);
-        d->CBEigentuemer = 1;
-        d->CBHinweis = 1;
+        d->CBEigentuemer = f.Zeilen == 0;
+        d->CBHinweis = f.Zeilen == 0;
+        d->CBHinweis2 = f.Zeilen > 0 && !f.Wohnen;
+        if (f.Zeilen) {
+            d->CBVerbrauchserfassung = 1;
+            d->AnzahlEmpfehlungen = 20;
+            for (int i = 2; i < 20; ++i) {
+                image::SetField(d->EmpfehlungNummer[i], std::to_string(i + 1));
+                image::SetField(d->EmpfehlungText[i], "Bauteil " + std::to_string(i + 1));
+            }
+            d->AnzahlStromperioden = 10;
+            TVerbrauchsergebnisse e = Verbrauchsergebnisse(*d);
+            e.AnzahlZeilen = f.Zeilen;
+            for (int i = 0; i < f.Zeilen; ++i) {
+                e.ZeileDatum[0][i] = static_cast<uint16_t>(1990 + i), e.ZeileDatum[1][i] = 1, e.ZeileDatum[2][i] = 1;
+                e.ZeileDatum[3][i] = static_cast<uint16_t>(1990 + i), e.ZeileDatum[4][i] = 12, e.ZeileDatum[5][i] = 31;
+                e.ZeileEnergie[i] = 21000 + 10 * i, e.ZeileKlimafaktor[i] = 1.0, e.ZeileKennwert[i] = 140 + i;
+            }
+            VerbrauchsergebnisseSetzen(*d, e);
+        }
         TScriptedMessageBoxes boxen({IDOK, IDOK, IDOK});
         ASSERT_TRUE(druck.EnergieausweisErstellen(*d, Druckformular(f.Wohnen)));
         const TBerichtDokument& doc = druck.Dokument();
@@ -251,6 +275,7 @@ TEST(Druck, EveryPageKindAgainstItsReviewedLog)
             EXPECT_EQ(log, Inhalt(Protokolle + name + ".log")) << name;
             EXPECT_TRUE(doc.SeiteAlsBild(s, 100).save(QString::fromStdString("ausweis_" + name + ".png")));
         }
+        EXPECT_TRUE(druck.Dokument().WriteDoc("ausweis_" + f.Namen[0] + "_alle.pdf"));
     }
 }
 
