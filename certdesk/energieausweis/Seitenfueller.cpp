@@ -81,6 +81,29 @@ void Qualitaet(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
     v.SetFieldAsString("HinweisQualit\xe4t4", X(d.CBZusaetzlicheInfo != 0));
 }
 
+void Eigentuemer(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
+{
+    if (d.CBEigentuemer) v.SetFieldAsString("Eigentuemer", Feldtext(d.Eigentuemer));
+}
+
+// The building's lines from the address to the years: a residential building's plant and
+// dwellings, a non-residential one's heat generator and air conditioning.
+void Gebaeude(TAusweisFelder& v, const TVerbrauchausweisDaten& d, bool nichtwohn)
+{
+    auto jahr = [](const auto& jahr, const auto& text) { return Feldtext(jahr) + " " + Feldtext(text); };
+    v.SetFieldAsString("Adresse", Adresse(d));
+    v.SetFieldAsString("Gebaeudeteil", Feldtext(d.EGebaeudeteil));
+    if (nichtwohn) {
+        v.SetFieldAsString("BaujahrGebaeude", jahr(d.EBaujahrGebaeudeNW, d.EBaujahrGebaeudeNWText));
+        v.SetFieldAsString("BaujahrWaermeerzeuger", jahr(d.EBaujahrWaermeErzeugerNW, d.EBaujahrWaermeErzeugerNWText));
+        v.SetFieldAsString("BaujahrKlimaanlage", jahr(d.EBaujahrKlimaNW, d.EBaujahrKlimaNWText));
+    } else {
+        v.SetFieldAsString("BaujahrGebaeude", jahr(d.EBaujahrGebaeude, d.EBaujahrGebaeudeText));
+        v.SetFieldAsString("BaujahrAnlagentechnik", jahr(d.EBaujahrAnlagentechnik, d.EBaujahrAnlagentechnikText));
+        v.SetFieldAsString("AnzahlWohnungen", Feldtext(d.EAnzahlWohnungen));
+    }
+}
+
 void StromFuer(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
 {
     for (int i = 0; i < 6; ++i) v.SetFieldAsString("StromFuer" + std::to_string(i), X(d.CBStromFuer[i] != 0));
@@ -151,13 +174,9 @@ void Seite1Fuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
 {
     AllgemeineFelderFuellen(v, d);
     v.SetFieldAsString("GueltigBis", Datum(d.DateTimeGueltig));
-    if (d.CBEigentuemer) v.SetFieldAsString("Eigentuemer", Feldtext(d.Eigentuemer));
+    Eigentuemer(v, d);
     v.SetFieldAsString("Gebaeudetyp", Feldtext(d.EGebaeudetyp));
-    v.SetFieldAsString("Adresse", Adresse(d));
-    v.SetFieldAsString("Gebaeudeteil", Feldtext(d.EGebaeudeteil));
-    v.SetFieldAsString("BaujahrGebaeude", Feldtext(d.EBaujahrGebaeude) + " " + Feldtext(d.EBaujahrGebaeudeText));
-    v.SetFieldAsString("BaujahrAnlagentechnik", Feldtext(d.EBaujahrAnlagentechnik) + " " + Feldtext(d.EBaujahrAnlagentechnikText));
-    v.SetFieldAsString("AnzahlWohnungen", Feldtext(d.EAnzahlWohnungen));
+    Gebaeude(v, d, false);
     const double flaeche = Verbrauchsergebnisse(d).Bezugsflaeche[0];
     v.SetFieldAsString("A_N", d.CBTatsWohnflaeche
                                   ? Zahltext("%3.2lf%s%3.2lf%s", flaeche, " m\xb2,   (Tats\xe4" "chliche Wohnfl\xe4" "che: ",
@@ -173,13 +192,9 @@ void SeiteNW1Fuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
 {
     AllgemeineFelderFuellen(v, d);
     v.SetFieldAsString("GueltigBis", Datum(d.DateTimeGueltig));
-    if (d.CBEigentuemer) v.SetFieldAsString("Eigentuemer", Feldtext(d.Eigentuemer));
+    Eigentuemer(v, d);
     v.SetFieldAsString("Gebaeudetyp", Feldtext(d.EGebaeudekategorie));
-    v.SetFieldAsString("Adresse", Adresse(d));
-    v.SetFieldAsString("Gebaeudeteil", Feldtext(d.EGebaeudeteil));
-    v.SetFieldAsString("BaujahrGebaeude", Feldtext(d.EBaujahrGebaeudeNW) + " " + Feldtext(d.EBaujahrGebaeudeNWText));
-    v.SetFieldAsString("BaujahrWaermeerzeuger", Feldtext(d.EBaujahrWaermeErzeugerNW) + " " + Feldtext(d.EBaujahrWaermeErzeugerNWText));
-    v.SetFieldAsString("BaujahrKlimaanlage", Feldtext(d.EBaujahrKlimaNW) + " " + Feldtext(d.EBaujahrKlimaNWText));
+    Gebaeude(v, d, true);
     v.SetFieldAsString("A_N", Flaeche(d));
     for (int i = 0; i < 5; ++i) v.SetFieldAsString("Anlass" + std::to_string(i), X(d.CBAnlassNW == i));
     Qualitaet(v, d);
@@ -292,13 +307,9 @@ void AushangFuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
     const int art = d.RGEnergieausweis;
     const bool ww = Verbrauchsergebnisse(d).MitWarmwasser != 0;
     v.SetFieldAsString("Datum", Datum(d.DateTimeAusstell));
-    if (d.CBEigentuemer) v.SetFieldAsString("Eigentuemer", Feldtext(d.Eigentuemer));
+    Eigentuemer(v, d);
     v.SetFieldAsString("Gebaeudetyp", Feldtext(d.EGebaeudetyp));
-    v.SetFieldAsString("Adresse", Adresse(d));
-    v.SetFieldAsString("Gebaeudeteil", Feldtext(d.EGebaeudeteil));
-    v.SetFieldAsString("BaujahrGebaeude", Feldtext(d.EBaujahrGebaeude) + " " + Feldtext(d.EBaujahrGebaeudeText));
-    v.SetFieldAsString("BaujahrAnlagentechnik", Feldtext(d.EBaujahrAnlagentechnik) + " " + Feldtext(d.EBaujahrAnlagentechnikText));
-    v.SetFieldAsString("AnzahlWohnungen", Feldtext(d.EAnzahlWohnungen));
+    Gebaeude(v, d, false);
     v.SetFieldAsString("A_N", Flaeche(d));
     v.SetFieldAsString("WWEnthalten", X(ww || art < 2));
     v.SetFieldAsString("WWNichtEnthalten", X(!ww && art >= 2));
@@ -310,15 +321,11 @@ void AushangNWFuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
 {
     AllgemeineFelderFuellen(v, d);
     v.SetFieldAsString("Datum", Datum(d.DateTimeAusstell));
-    if (d.CBEigentuemer) v.SetFieldAsString("Eigentuemer", Feldtext(d.Eigentuemer));
+    Eigentuemer(v, d);
     v.SetFieldAsString("Gebaeudetyp", Feldtext(d.EGebaeudekategorie));
     v.SetFieldAsString("Sonderzone1", energieausweis::SonderzonenText(d.CBSonderzone[0]));
     v.SetFieldAsString("Sonderzone2", energieausweis::SonderzonenText(d.CBSonderzone[1]));
-    v.SetFieldAsString("Adresse", Adresse(d));
-    v.SetFieldAsString("Gebaeudeteil", Feldtext(d.EGebaeudeteil));
-    v.SetFieldAsString("BaujahrGebaeude", Feldtext(d.EBaujahrGebaeudeNW) + " " + Feldtext(d.EBaujahrGebaeudeNWText));
-    v.SetFieldAsString("BaujahrWaermeerzeuger", Feldtext(d.EBaujahrWaermeErzeugerNW) + " " + Feldtext(d.EBaujahrWaermeErzeugerNWText));
-    v.SetFieldAsString("BaujahrKlimaanlage", Feldtext(d.EBaujahrKlimaNW) + " " + Feldtext(d.EBaujahrKlimaNWText));
+    Gebaeude(v, d, true);
     v.SetFieldAsString("A_N", Flaeche(d));
     v.SetFieldAsString("WWEnthaltenNW", X(Verbrauchsergebnisse(d).MitWarmwasser));
     StromFuer(v, d);
