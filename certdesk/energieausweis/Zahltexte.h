@@ -1,0 +1,14 @@
+#pragma once
+// The number texts of the certificate pages: printf's text for the format and the values,
+// with the program's decimal character (the one toolbelt's formatted printing shows) in place
+// of the point, and nothing else changed: no thousands grouping, the C library's rounding.
+// Floating conversions (f F e E g G) take a double, %s a text (Windows-1252), %d and %i an
+// int; "%%" is a percent sign. A conversion the pages never pass stays as text.
+
+#include <cstddef>
+#include <string>
+
+// Into the caller's buffer, terminated, at most size-1 characters; returns the length the
+// whole text needs.
+int ZahltextDrucken(char* ziel, size_t groesse, const char* format, ...) __attribute__((format(printf, 3, 4)));
+std::string Zahltext(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,319 @@
+#include "AusweisTestHilfen.h"
+
+#include "certdesk/energieausweis/EnergieausweisDruck.h"
+
+#include "../../../platform/report/tests/BerichtTestHilfen.h"
+
+#include "owl/Desktop.h"
+#include "report/TBerichtDokument.h"
+#include "report/TBerichtVorschau.h"
+#include "support/TestDateien.h"
+#include "win/ScriptedMessageBoxes.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace ausweistest;
+using namespace energieausweis;
+
+namespace {
+
+std::string Vorlagen(const std::vector<TSeitenplan>& s)
+{
+    std::string t;
+    for (const auto& p : s) t += p.Vorlage.substr(0, p.Vorlage.size() - 4) + (p.Anlagenseite ? "#" + std::to_string(p.Anlagenseite) : "") + " ";
+    return t;
+}
+
+void Zeilen(TVerbrauchausweisDaten& d, int zeilen)
+{
+    TVerbrauchsergebnisse e = Verbrauchsergebnisse(d);
+    e.AnzahlZeilen = zeilen;
+    VerbrauchsergebnisseSetzen(d, e);
+}
+
+// The record of a consumption certificate with its figures, for the whole run.
+std::unique_ptr<TVerbrauchausweisDaten> Verbrauchsausweis(bool wohnen)
+{
+    auto d = Record();
+    d->RGEnergieausweis = 1;
+    d->AnzahlPerioden = 3;
+    d->AnzahlStromperioden = 3;
+    d->EVergleichHeizenergie = 120;
+    d->EVergleichStrom = 40;
+    d->AnzahlEmpfehlungen = 2;
+    image::SetField(d->EmpfehlungNummer[0], "1");
+    image::SetField(d->EmpfehlungText[0], "Au\xdf" "enwand");
+    image::SetField(d->EmpfehlungBemerkung[0], "W\xe4rmed\xe4mmverbundsystem 14 cm");
+    image::SetField(d->EmpfehlungNummer[1], "2");
+    image::SetField(d->EmpfehlungText[1], "Heizung");
+    image::SetField(d->EmpfehlungBemerkung[1], "Brennwertkessel mit au\xdf" "entemperaturgef\xfchrter Regelung");
+    d->CheckBoxVariante1 = 1;
+    d->Ausweisvarianten[1] = 1;
+    for (int i = 0; i < 3; ++i) {
+        d->Perioden[0][i] = static_cast<int16_t>(2005 + i), d->Perioden[1][i] = 1, d->Perioden[2][i] = 1;
+        d->Perioden[3][i] = static_cast<int16_t>(2005 + i), d->Perioden[4][i] = 12, d->Perioden[5][i] = 31;
+        d->Klimafaktor[i] = 1.1 - 0.05 * i;
+        d->Stromperioden[0][i] = d->Perioden[0][i], d->Stromperioden[1][i] = 1, d->Stromperioden[2][i] = 1;
+        d->Stromperioden[3][i] = d->Perioden[0][i], d->Stromperioden[4][i] = 12, d->Stromperioden[5][i] = 31;
+        d->StromMenge[i] = 5800 + 100 * i;
+        d->Verbrauch[i][0] = 2300 + 50 * i;
+    }
+    TVerbrauchsergebnisse e = Verbrauchsergebnisse(*d);
+    for (int i = 0; i < 3; ++i) {
+        e.PeriodeEnergie[i] = 23000 + 500 * i, e.PeriodeWW[i] = 2900;
+        e.PeriodeHeizung[i] = 128 + i, e.PeriodeWarmwasser[i] = 19.15, e.PeriodeKennwert[i] = 147.15 + i;
+    }
+    e.Verbrauchskennwert = 148.15;
+    e.StromVerbrauchskennwert = 38.5;
+    e.MitWarmwasser = 1;
+    VerbrauchsergebnisseSetzen(*d, e);
+    d->CBSonderzone[0] = 3;
+    d->CBStromFuer[3] = 1;
+    (void)wohnen;
+    return d;
+}
+
+TAusweisFormular Druckformular(bool wohnen)
+{
+    TAusweisFormular f;
+    f.IstWohngebaeude = wohnen;
+    f.Traegername = [](int) { return std::string("Erdgas"); };
+    return f;
+}
+
+const std::string Protokolle = std::string(TEST_SOURCE_DIR) + "/daten/";
+
+} // namespace
+
+TEST(Druck, PageSequenceAndTemplatesByKindAndBuildingType)
+{
+    App();
+    struct TFall {
+        bool Wohnen;
+        int Art;
+        bool Eigentuemer;
+        std::string Vorlagen;
+    };
+    const TFall faelle[] = {
+        {true, 0, false, "energieausweis1 energieausweis2a energieausweis3a energieausweis4 energieausweisaushang "
+                         "energieausweisempfehlungena "},
+        {true, 2, true, "energieausweis1a energieausweis2 energieausweis3 energieausweis4 energieausweisaushanga "
+                        "energieausweisempfehlungen "},
+        {false, 1, false, "energieausweis_nw1 energieausweis_nw2a energieausweis_nw3 energieausweis_nw4 "
+                          "energieausweisaushang_nw2 energieausweisempfehlungen "},
+        {false, 2, true, "energieausweis_nw1a energieausweis_nw2 energieausweis_nw3 energieausweis_nw4 "
+                         "energieausweisaushang_nwa energieausweisempfehlungen "},
+        {false, 0, true, "energieausweis_nw1a energieausweis_nw2a energieausweis_nw3a energieausweis_nw4 "
+                         "energieausweisaushang_nwa2 energieausweisempfehlungen "},
+    };
+    for (const TFall& f : faelle) {
+        auto d = Record();
+        d->RGEnergieausweis = static_cast<int16_t>(f.Art);
+        d->CBEigentuemer = f.Eigentuemer;
+        EXPECT_EQ(Vorlagen(Seitenfolge(*d, f.Wohnen)), f.Vorlagen) << f.Art;
+    }
+    // Only the notice: it is the first page.
+    auto d = Record();
+    for (auto& s : d->CBSeite) s = 0;
+    d->CBEmpfehlungen = 0;
+    EXPECT_EQ(Vorlagen(Seitenfolge(*d, true)), "energieausweisaushang ");
+    d->CBAushang = 0;
+    EXPECT_TRUE(Seitenfolge(*d, true).empty());
+}
+
+TEST(Druck, AppendixPagesFollowTheNumberOfEntries)
+{
+    App();
+    struct TFall {
+        bool Wohnen;
+        int Art, Zeilen, Strom;
+        int Empfehlungen;
+        std::string Anhang;
+    };
+    const std::string w = "energieausweisAnlageVerbrauch", nw = "energieausweisAnlageVerbrauchNW";
+    const TFall faelle[] = {
+        {true, 1, 4, 0, 0, ""},
+        {true, 1, 5, 0, 0, w + " "},
+        {true, 1, 28, 0, 0, w + " "},
+        {true, 1, 29, 0, 0, w + " " + w + "#1 "},
+        {true, 0, 29, 0, 0, ""}, // the demand certificate has none
+        {false, 1, 3, 3, 0, ""},
+        {false, 1, 4, 3, 0, nw + " "},
+        {false, 1, 2, 4, 0, nw + " "},
+        {false, 1, 16, 0, 0, nw + " "},
+        {false, 1, 17, 0, 0, nw + " " + w + "#1 "},
+        {false, 0, 17, 0, 0, nw + " " + w + "#1 "}, // made also on the demand, with the common fields
+        {true, 1, 0, 0, 8, ""},
+        {true, 1, 0, 0, 9, "energieausweisAnlageEmpfehlungen "},
+    };
+    for (const TFall& f : faelle) {
+        auto d = Record();
+        for (auto& s : d->CBSeite) s = 0;
+        d->CBAushang = 0;
+        d->CBSeite[2] = 1;
+        d->CBVerbrauchserfassung = 1;
+        d->RGEnergieausweis = static_cast<int16_t>(f.Art);
+        d->AnzahlStromperioden = f.Strom;
+        d->AnzahlEmpfehlungen = f.Empfehlungen;
+        Zeilen(*d, f.Zeilen);
+        auto s = Seitenfolge(*d, f.Wohnen);
+        s.erase(s.begin(), s.begin() + 2); // page 3 and the recommendations
+        EXPECT_EQ(Vorlagen(s), f.Anhang) << f.Wohnen << " " << f.Zeilen << " " << f.Strom;
+    }
+    // The recommendations appendix needs the recommendations page.
+    auto d = Record();
+    d->AnzahlEmpfehlungen = 12;
+    d->CBEmpfehlungen = 0;
+    EXPECT_EQ(Vorlagen(Seitenfolge(*d, true)).find("AnlageEmpfehlungen"), std::string::npos);
+}
+
+TEST(Druck, ARefusedCheckOrAMissingTemplateKeepsTheLastDocument)
+{
+    App();
+    TEnergieausweisDruck druck;
+    auto d = Record();
+    TScriptedMessageBoxes boxen;
+    int ausgelesen = 0;
+    TAusweisFormular f = Druckformular(true);
+    f.FormularAuslesen = [&] { ++ausgelesen; };
+    ASSERT_TRUE(druck.EnergieausweisErstellen(*d, f));
+    ASSERT_EQ(boxen.Anzahl(), 0u) << boxen.Boxen()[0].text;
+    TBerichtDokument* erstes = &druck.Dokument();
+    EXPECT_EQ(erstes->GetPageCount(), 6);
+    EXPECT_EQ(erstes->GetCaption(), "Seitenansicht Energieausweis");
+    EXPECT_EQ(ausgelesen, 1);
+
+    d->Verfahrensklasse[0] = 1; // refused
+    EXPECT_FALSE(druck.EnergieausweisErstellen(*d, f));
+    EXPECT_EQ(ausgelesen, 2); // the form was read before the checks
+    d->Verfahrensklasse[0] = 0;
+    TTempOrdner ordner;
+    image::SetField(d->Programmverzeichnis, ordner.Datei(""));
+    EXPECT_FALSE(druck.EnergieausweisErstellen(*d, f));
+    ASSERT_EQ(boxen.Anzahl(), 2u);
+    EXPECT_NE(boxen.Boxen()[1].text.find(ordner.Datei("energieausweis1.tpl")), std::string::npos) << boxen.Boxen()[1].text;
+    EXPECT_EQ(boxen.Boxen()[1].caption, "Bericht");
+    EXPECT_EQ(&druck.Dokument(), erstes);
+    EXPECT_EQ(druck.Dokument().GetPageCount(), 6);
+    EXPECT_FALSE(druck.Dokument().Fehlgeschlagen());
+}
+
+TEST(Druck, TheConsumptionIsComputedBeforePageThreeAndItsAppendixCounted)
+{
+    App();
+    TEnergieausweisDruck druck;
+    auto d = Verbrauchsausweis(true);
+    TAusweisFormular f = Druckformular(true);
+    f.VerbrauchBerechnen = [&] {
+        d->CBVerbrauchserfassung = 1;
+        Zeilen(*d, 5); // one entry more than page 3 holds
+    };
+    TScriptedMessageBoxes boxen;
+    ASSERT_TRUE(druck.EnergieausweisErstellen(*d, f));
+    EXPECT_EQ(druck.Dokument().GetPageCount(), 7);
+}
+
+// Each page kind drawn on the recording device against its reviewed log, and as a picture
+// to look at. AUSWEIS_PROTOKOLLE_SCHREIBEN=1 writes the logs anew.
+TEST(Druck, EveryPageKindAgainstItsReviewedLog)
+{
+    App();
+    const bool schreiben = std::getenv("AUSWEIS_PROTOKOLLE_SCHREIBEN") != nullptr;
+    struct TFall {
+        bool Wohnen;
+        int Art;
+        int Zeilen; // rows of one carrier and period, 0: one row per period
+        std::vector<std::string> Namen;
+    };
+    const TFall faelle[] = {
+        {true, 1, 0, {"wohnen1", "wohnen2", "wohnen3", "wohnen4", "wohnen_aushang", "wohnen_empfehlungen"}},
+        {false, 2, 0, {"nw1", "nw2", "nw3", "nw4", "nw_aushang", "nw_empfehlungen"}},
+        {true, 2, 29, {"wohnen1_verbrauch", "wohnen2_verbrauch", "wohnen3_zeilen", "wohnen4_verbrauch",
+                       "wohnen_aushang_verbrauch", "wohnen_empfehlungen_verbrauch", "wohnen_anlage1", "wohnen_anlage2",
+                       "anlage_empfehlungen"}},
+        {false, 1, 17, {"nw1_bedarf", "nw2_bedarf", "nw3_zeilen", "nw4_bedarf", "nw_aushang_bedarf",
+                        "nw_empfehlungen_bedarf", "nw_anlage1", "nw_anlage2", "nw_anlage_empfehlungen"}},
+    };
+    for (const TFall& f : faelle) {
+        TEnergieausweisDruck druck;
+        auto d = Verbrauchsausweis(f.Wohnen);
+        d->RGEnergieausweis = static_cast<int16_t>(f.Art);
+        d->CBEigentuemer = f.Zeilen == 0;
+        d->CBHinweis = f.Zeilen == 0;
+        d->CBHinweis2 = f.Zeilen > 0 && !f.Wohnen;
+        if (f.Zeilen) {
+            d->CBVerbrauchserfassung = 1;
+            d->AnzahlEmpfehlungen = 20;
+            for (int i = 2; i < 20; ++i) {
+                image::SetField(d->EmpfehlungNummer[i], std::to_string(i + 1));
+                image::SetField(d->EmpfehlungText[i], "Bauteil " + std::to_string(i + 1));
+            }
+            d->AnzahlStromperioden = 10;
+            TVerbrauchsergebnisse e = Verbrauchsergebnisse(*d);
+            e.AnzahlZeilen = f.Zeilen;
+            for (int i = 0; i < f.Zeilen; ++i) {
+                e.ZeileDatum[0][i] = static_cast<uint16_t>(1990 + i), e.ZeileDatum[1][i] = 1, e.ZeileDatum[2][i] = 1;
+                e.ZeileDatum[3][i] = static_cast<uint16_t>(1990 + i), e.ZeileDatum[4][i] = 12, e.ZeileDatum[5][i] = 31;
+                e.ZeileEnergie[i] = 21000 + 10 * i, e.ZeileKlimafaktor[i] = 1.0, e.ZeileKennwert[i] = 140 + i;
+            }
+            VerbrauchsergebnisseSetzen(*d, e);
+        }
+        TScriptedMessageBoxes boxen({IDOK, IDOK, IDOK});
+        ASSERT_TRUE(druck.EnergieausweisErstellen(*d, Druckformular(f.Wohnen)));
+        const TBerichtDokument& doc = druck.Dokument();
+        ASSERT_EQ(doc.GetPageCount(), static_cast<int>(f.Namen.size()));
+        for (int s = 1; s <= doc.GetPageCount(); ++s) {
+            const std::string& name = f.Namen[static_cast<size_t>(s - 1)];
+            const std::string log = berichttest::Protokoll(doc, s);
+            if (schreiben) Schreiben(Protokolle + name + ".log", log);
+            EXPECT_EQ(log, Inhalt(Protokolle + name + ".log")) << name;
+            EXPECT_TRUE(doc.SeiteAlsBild(s, 100).save(QString::fromStdString("ausweis_" + name + ".png")));
+        }
+        EXPECT_TRUE(druck.Dokument().WriteDoc("ausweis_" + f.Namen[0] + "_alle.pdf"));
+    }
+}
+
+TEST(Druck, PreviewPrinterAndPdfFile)
+{
+    App();
+    TTempOrdner ordner;
+    TEnergieausweisDruck druck;
+    auto d = Verbrauchsausweis(true);
+    image::SetField(d->PdfDatei, ordner.Datei("ausweis.pdf"));
+    std::string geoeffnet;
+    bool oeffnen = true;
+    const TDesktopAufruf vorher = SetDesktopAufruf([&](const std::string& a) {
+        geoeffnet = a;
+        return oeffnen;
+    });
+    TScriptedMessageBoxes boxen;
+    ASSERT_TRUE(druck.PdfDatei(*d, Druckformular(true)));
+    EXPECT_NE(geoeffnet.find("ausweis.pdf"), std::string::npos);
+    EXPECT_GT(std::filesystem::file_size(ordner.Datei("ausweis.pdf")), 1000u);
+    std::filesystem::copy_file(ordner.Datei("ausweis.pdf"), "ausweis_wohnen.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+    oeffnen = false;
+    EXPECT_FALSE(druck.PdfDatei(*d, Druckformular(true)));
+    ASSERT_EQ(boxen.Anzahl(), 1u);
+    EXPECT_EQ(boxen.Boxen()[0].caption, "Bericht");
+    EXPECT_NE(boxen.Boxen()[0].text.find("PDF-Dateien"), std::string::npos);
+    EXPECT_EQ(boxen.Boxen()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_TRUE(std::filesystem::exists(ordner.Datei("ausweis.pdf"))); // the file stays
+    SetDesktopAufruf(vorher);
+
+    std::string titel;
+    QTimer::singleShot(0, [&] {
+        if (auto* v = dynamic_cast<TBerichtVorschau*>(QApplication::activeModalWidget())) {
+            titel = v->windowTitle().toStdString();
+            v->close();
+        }
+    });
+    EXPECT_TRUE(druck.Ansicht(*d, Druckformular(true)));
+    EXPECT_EQ(titel, "Seitenansicht Energieausweis");
+}
