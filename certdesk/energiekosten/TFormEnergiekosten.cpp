@@ -384,6 +384,9 @@ TFormEnergiekosten::TFormEnergiekosten(TWindow* parent) : TForm(parent, FormEner
         g.OnDblClick = [this](TBandedTableView&) { BitBtnAendernClick(); };
     }
     for (TBandedTableView* g : {tbvMod, tbvUnabhKosten, tbvPeriode}) g->SetMultiSelect(true);
+    for (TBandedTableView* g : {tbvVar, tbvMod, tbvModSumme, tbvUnabhKosten, tbvUnabhKostenSumme, tbvZinsen, tbvAmortisation,
+                                tbvPeriode, tbvETr})
+        g->SetColumnAutoWidth(true);
 
     // --- handlers
     SetButtonResult(Knopf("BitBtnFertig"), mrOk);

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -601,6 +602,57 @@ TEST(Energiekosten, RtfTextsAreCheckedAndOnlyAnRtfFileGoesToTheDesktop)
     EXPECT_EQ(Feld(d->ExterneTextdateien[0]), "");
     EXPECT_TRUE(RtfBearbeitbar(o + "text.RTF") == std::filesystem::exists(o + "text.RTF"));
     EXPECT_FALSE(RtfBearbeitbar(o));
+}
+
+TEST(Energiekosten, RatesMovedByADeletedProposalAreNotOverwrittenByTheRateGrid)
+{
+    auto d = Satz();
+    for (int e = 0; e < 10; ++e) d->Tarif1[e] = 0.01 * (e + 1);
+    TLauf lauf{*d};
+    lauf.Starten([](TFormEnergiekosten& f) {
+        Klick(f.Knopf("BitBtnBerichtVollstaendig"));
+        Zeigen(f, "TabSheetMod", "TabSheetZinsen");
+        ASSERT_EQ(f.tbvZinsen->GetRecordCount(), 2);
+        Zeigen(f, "TabSheetMod", "TabSheetVarianten");
+        f.tbvVar->SelectRecord(0);
+        Klick(f.Knopf("BitBtnLoeschenVorschlag"));
+        Klick(f.Knopf("BitBtnNeuVorschlag")); // a new second proposal keeps entry 1 as moved
+    });
+    EXPECT_NEAR(d->Tarif1[0], 0.02, 1e-12);
+    EXPECT_NEAR(d->Tarif1[1], 0.03, 1e-12);
+    EXPECT_NEAR(d->Tarif1[9], 0.05, 1e-12);
+}
+
+TEST(Energiekosten, UserFactorPhotoAndLongPaths)
+{
+    QTemporaryDir ordner;
+    const std::string bild = ordner.path().toStdString() + "/haus.png";
+    QImage(40, 30, QImage::Format_RGB32).save(QString::fromStdString(bild));
+    auto d = Satz();
+    d->RGNutzerverhalten = 2;
+    d->EditNutzungsfaktor2 = 0.9;
+    d->CBFoto[2] = 1;
+    const std::string lang = "/" + std::string(300, 'x') + ".jpg";
+    App();
+    TModalHandler h;
+    h.FileName(bild);
+    h.Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormEnergiekosten&>(w);
+        Zeigen(f, "TabSheetNutzerverhalten");
+        EXPECT_TRUE(f.Teil("EditNutzungsfaktor2")->IsWindowVisible());
+        EXPECT_FALSE(f.Teil("EditNutzungsfaktor1")->IsWindowVisible());
+        Zeigen(f, "TabSheetFoto");
+        EXPECT_FALSE(f.Knopf("BitBtnFoto")->IsWindowEnabled());
+        Klick(f.Knopf("BitBtnFoto2"));
+        EXPECT_TRUE(f.ImageFoto[2]->HasPicture());
+        EXPECT_EQ(Feld(d->Fotodateien[2]), bild); // written at once
+        f.Edit("EditFoto3")->SetCaption(lang.c_str());
+        f.SetModalResult(mrOk);
+    });
+    EXPECT_TRUE(StartEnergiekosten(d.get(), nullptr, "hilfe.html", 0));
+    EXPECT_EQ(Feld(d->Fotodateien[3]), lang.substr(0, 259));
+    EXPECT_DOUBLE_EQ(Nutzungsfaktor(*d), 0.9);
+    EXPECT_NEAR(Energiekosten(*d, Bestand), 1200 * 0.9, 1e-9);
 }
 
 #include "certdesk/start/Certdesk.h"
