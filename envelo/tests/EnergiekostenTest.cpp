@@ -25,6 +25,11 @@
 #include "model/TRFenster.h"
 #include "toolbelt/QVRSprintf.h"
 
+#include "certdesk/energiekosten/TFormEnergiekosten.h"
+#include "owl/BandedTableView.h"
+#include "owl/Controls.h"
+#include "owl/TModalHandler.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -285,6 +290,31 @@ TEST_F(TEnergiekosten, ConfirmedReportIsStoredCancelledChangesNothing)
     EXPECT_EQ(P().Wert40887[10][19], 1);
     EXPECT_EQ(P().Wert41107, 20);
     EXPECT_DOUBLE_EQ(feld::Lesen<double>(P().Wert11199), 88.5);
+    EXPECT_TRUE(Zustand().ProjektGeaendert());
+}
+
+TEST_F(TEnergiekosten, TheReportCommandRunsTheFormOnTheSampleProject)
+{
+    TZertifikatsmodul m;
+    m.Energiekosten = [](TEnergiekostenDaten& d, TVerbrauchausweisDaten& a, const std::string& hilfe, HWND owner) {
+        return StartEnergiekosten(&d, &a, hilfe.c_str(), owner);
+    };
+    SetZertifikatsmodul(m);
+    size_t varianten = 0;
+    TModalHandler h;
+    h.Dialog([&](TWindow& w) {
+        auto* f = dynamic_cast<TFormEnergiekosten*>(&w);
+        ASSERT_NE(f, nullptr);
+        varianten = f->Variantennamen.size();
+        EXPECT_EQ(f->Variantennamen.front(), Text(V().Name));
+        EXPECT_TRUE(RenderToPng(*f, "envelo_energiekosten.png"));
+        f->Edit("EditAnzahlWE")->SetCaption("4");
+        f->SetModalResult(IDOK);
+    });
+    ASSERT_TRUE(Befehl(CM_ENERGIEBERATUNG));
+    EXPECT_EQ(h.Pending(), 0u);
+    EXPECT_EQ(varianten, P().Varianten.GetItemsInContainer());
+    EXPECT_EQ(Text(Energiekostendaten().EditAnzahlWE), "4");
     EXPECT_TRUE(Zustand().ProjektGeaendert());
 }
 

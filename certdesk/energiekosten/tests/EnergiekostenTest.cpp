@@ -1,0 +1,667 @@
+// The consultant report's form on a record of three variants: the copy-in and the copy-back
+// in the order shown, the close question, the report parts and the pages they offer, the
+// proposals with their rates, the measures' sums, the billing periods and their proposals,
+// the prices, the rates and the amortisation, the take-over and the RTF texts.
+
+#include "certdesk/energiekosten/Ergebnisfelder.h"
+#include "certdesk/energiekosten/Kennwerte.h"
+#include "certdesk/energiekosten/Kostenrechnung.h"
+#include "certdesk/energiekosten/TFormEnergiekosten.h"
+
+#include "core/Zahltext.h"
+#include "owl/BandedTableView.h"
+#include "owl/Controls.h"
+#include "owl/Desktop.h"
+#include "owl/FormControls.h"
+#include "owl/PageControl.h"
+#include "owl/TApplication.h"
+#include "owl/TModalHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace energiekosten;
+
+namespace {
+
+TApplication& App()
+{
+    static TApplication* app = new TApplication("certdesk_energiekosten_tests", "keine");
+    return *app;
+}
+
+template <size_t N> std::string Feld(const char (&f)[N]) { return std::string(f, strnlen(f, N)); }
+template <size_t N> void Feld(char (&f)[N], const std::string& t) { std::strncpy(f, t.c_str(), N - 1); }
+
+// Three variants; the existing state 0 uses gas (carrier 1), variants 1 and 2 oil (0).
+std::unique_ptr<TEnergiekostenDaten> Satz()
+{
+    auto d = std::make_unique<TEnergiekostenDaten>();
+    for (int v = 0; v < 3; ++v) {
+        Feld(d->VName[v], "Variante " + std::to_string(v));
+        Feld(d->VBeschreibung[v], "Beschreibung " + std::to_string(v));
+        d->VA_N[v] = 100;
+        d->VEndenergieWaerme[v] = 20000;
+    }
+    d->VQE_Traeger[0][1] = 20000;
+    d->VQE_Traeger[1][0] = 15000;
+    d->VQE_Traeger[2][0] = 12000;
+    for (int c = 0; c < Traeger; ++c) {
+        d->TraegerHeizwert[c] = 10;
+        d->TraegerPreis[c] = 0.6;
+        d->TraegerEinheit[c] = 2;
+    }
+    d->TraegerEinheit[0] = 1;
+    d->CBVarianteBestand = 0;
+    d->AnzahlVorschlaege = 2;
+    d->Vorschlagsvarianten[0] = 1;
+    d->Vorschlagsvarianten[1] = 2;
+    d->Vorschlagsmarken[0] = d->Vorschlagsmarken[1] = 1;
+    for (int e = 0; e < 11; ++e) d->Tarif1[e] = d->Tarif2[e] = d->Tarif3[e] = 0.05;
+    for (int i = 0; i < 20; ++i) d->CBEBericht[i] = 1;
+    d->CBEBerichtModernBewertung = d->CBEBerichtRand = d->CBEBerichtAnhang = 1;
+    for (int i = 0; i < 4; ++i) d->Verbrauchstraeger[i] = d->Verbrauchseinheit[i] = -1;
+    d->DateTimeAusstell[0] = 2024;
+    d->DateTimeAusstell[1] = 3;
+    d->DateTimeAusstell[2] = 15;
+    d->RGEBerichtEmissionenAnzeigen = 1;
+    return d;
+}
+
+// The form on the record, run modally; `schritte` drives it.
+struct TLauf
+{
+    TEnergiekostenDaten& Daten;
+    TVerbrauchausweisDaten* Ausweis = nullptr;
+    std::vector<TModalHandler::TShown> Gezeigt;
+    bool Ergebnis = false;
+
+    void Starten(std::function<void(TFormEnergiekosten&)> schritte, std::vector<int> antworten = {},
+                 int ende = mrOk)
+    {
+        App();
+        TModalHandler h;
+        for (int a : antworten) h.MessageBoxAnswer(a);
+        h.Dialog([&](TWindow& w) {
+            auto& f = dynamic_cast<TFormEnergiekosten&>(w);
+            ProcessPendingEvents();
+            schritte(f);
+            if (f.GetModalResult() == mrNone) {
+                if (ende == mrOk) f.SetModalResult(mrOk);
+                else f.CloseWindow(IDCANCEL);
+            }
+        });
+        Ergebnis = StartEnergiekosten(&Daten, Ausweis, "hilfe.html", 0);
+        Gezeigt = h.Shown();
+    }
+    std::vector<std::string> Boxen() const
+    {
+        std::vector<std::string> t;
+        for (const auto& s : Gezeigt)
+            if (s.Kind == TModalHandler::TShown::MessageBox) t.push_back(s.Text);
+        return t;
+    }
+};
+
+void Klick(TButton* b) { QTest::mouseClick(b->GetWidget(), Qt::LeftButton); }
+void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
+
+void Zeigen(TFormEnergiekosten& f, const char* aussen, const char* innen = nullptr)
+{
+    ASSERT_TRUE(f.PageControlEnergiekosten->SetActivePage(f.Seite(aussen))) << aussen;
+    if (innen) {
+        TTabSheet* s = f.Seite(innen);
+        ASSERT_TRUE(s->GetPageControl()->SetActivePage(s)) << innen;
+    }
+    ProcessPendingEvents();
+}
+
+std::string Utf8(const std::string& cp1252)
+{
+    std::string t;
+    for (unsigned char c : cp1252) {
+        if (c < 0x80) t += static_cast<char>(c);
+        else t += static_cast<char>(0xC0 | (c >> 6)), t += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return t;
+}
+
+} // namespace
+
+TEST(Energiekosten, CopyInAndBackKeepTheRecordAndComputeTheFigures)
+{
+    auto d = Satz();
+    Feld(d->MemoBewertungBestand, "Altbau");
+    Feld(d->EditAnzahlWE, "3");
+    d->EditWohnflaeche = 123.456;
+    d->CBWohnflaeche = 1;
+    d->ModZeilen = 2;
+    Feld(d->ModNummer[0], "1");
+    Feld(d->ModText[0], "D\xE4mmung");
+    d->ModBetrag[0] = 10000;
+    d->ModMarken[0][0] = 1; // measure 1 belongs to proposal 1
+    d->ModBetrag[1] = 5000;
+    d->ModMarken[0][1] = d->ModMarken[1][1] = 1;
+    d->Vorschlagsvarianten[5] = 7; // behind the count
+    TLauf lauf{*d};
+    lauf.Starten([](TFormEnergiekosten& f) {
+        EXPECT_EQ(f.Edit("EditWohnflaeche")->GetCaption(), "123.46");
+        EXPECT_EQ(f.tbvVar->GetRecordCount(), 2);
+        EXPECT_EQ(f.tbvVar->GetDisplayText(1, f.Spalte.VarVariante), "Variante 2");
+        EXPECT_EQ(f.tbvVar->GetDisplayText(1, f.Spalte.VarBeschreibung), "Beschreibung 2");
+        EXPECT_EQ(f.tbvMod->GetRecordCount(), 2);
+        EXPECT_TRUE(RenderToPng(f, "certdesk_energiekosten_start.png"));
+    });
+    EXPECT_TRUE(lauf.Ergebnis);
+    EXPECT_EQ(Feld(d->MemoBewertungBestand), "Altbau");
+    EXPECT_EQ(Feld(d->EditAnzahlWE), "3");
+    EXPECT_DOUBLE_EQ(d->EditWohnflaeche, 123.46);
+    EXPECT_EQ(d->Vorschlagsvarianten[1], 2);
+    EXPECT_EQ(d->Vorschlagsvarianten[5], 0);
+    EXPECT_EQ(d->DateTimeAusstell[0], 2024);
+    EXPECT_EQ(d->RGEBerichtEmissionenAnzeigen, 1);
+    // Figures: 20000 kWh of gas at 0.06 euro, 15000 kWh of oil for proposal 1.
+    EXPECT_NEAR(Energiekosten(*d, Bestand), 1200, 1e-9);
+    EXPECT_NEAR(Energiekosten(*d, 0), 900, 1e-9);
+    EXPECT_NEAR(Einsparung(*d, 0), 300, 1e-9);
+    EXPECT_NEAR(Investitionskosten(*d, 0), 15000, 1e-9);
+    EXPECT_NEAR(Investitionskosten(*d, 1), 5000, 1e-9);
+    EXPECT_DOUBLE_EQ(Nutzungsfaktor(*d), 1.0);
+    EXPECT_EQ(TextAn(TraegerTabelleName(*d, 0), 80), "Heiz\xF6l EL");
+}
+
+TEST(Energiekosten, AStoredProposalNamingNoVariantShowsAnEmptyRowAndIsNotReported)
+{
+    auto d = Satz();
+    d->Vorschlagsvarianten[1] = 12; // a variant deleted in the project
+    d->DateTimeAusstell[0] = 0;     // no stored date: today
+    TLauf lauf{*d};
+    lauf.Starten([](TFormEnergiekosten& f) {
+        EXPECT_EQ(f.tbvVar->GetDisplayText(1, f.Spalte.VarVariante), "");
+        EXPECT_EQ(f.tbvVar->GetDisplayText(1, f.Spalte.VarBeschreibung), "");
+        uint16_t j, m, t;
+        f.DateTimeAusstell->GetDate(j, m, t);
+        const QDate heute = QDate::currentDate();
+        EXPECT_EQ(QDate(j, m, t), heute);
+    });
+    EXPECT_FALSE(VorschlagGenutzt(*d, 1));
+    EXPECT_DOUBLE_EQ(Energiekosten(*d, 1), 0);
+}
+
+TEST(Energiekosten, TheCloseBoxAsksWhetherToKeepTheChanges)
+{
+    for (const int antwort : {IDYES, IDNO}) {
+        auto d = Satz();
+        TLauf lauf{*d};
+        lauf.Starten([](TFormEnergiekosten& f) { f.Edit("EditAnzahlWE")->SetCaption("7"); }, {antwort}, mrCancel);
+        ASSERT_EQ(lauf.Boxen().size(), 1u);
+        EXPECT_EQ(lauf.Boxen()[0], Utf8("M\xF6gliche \xC4nderungen werden nicht \xFC" "bernommen. Sollen die \xC4nderungen doch \xFC"
+                                        "bernommen werden?"));
+        EXPECT_EQ(lauf.Ergebnis, antwort == IDYES);
+        EXPECT_EQ(Feld(d->EditAnzahlWE), antwort == IDYES ? "7" : "");
+    }
+}
+
+TEST(Energiekosten, ReportPartsDecideButtonsBoxesAndPages)
+{
+    auto d = Satz();
+    TLauf lauf{*d};
+    lauf.Starten([](TFormEnergiekosten& f) {
+        Klick(f.Knopf("BitBtnBerichtKeine"));
+        EXPECT_FALSE(f.Knopf("BitBtnPreview")->IsWindowEnabled());
+        EXPECT_FALSE(f.Seite("TabSheetPreise")->GetTabVisible());
+        // Consumption costs alone: the prices are offered, no report can be made.
+        Klick(f.Box("CBEBerichtVerbrauch")->GetWidget());
+        EXPECT_TRUE(f.Box("CBEBerichtVerbrauchskosten")->IsWindowEnabled());
+        Klick(f.Box("CBEBerichtVerbrauchskosten")->GetWidget());
+        Klick(f.Box("CBEBerichtVerbrauch")->GetWidget());
+        EXPECT_FALSE(f.Box("CBEBerichtVerbrauchskosten")->IsWindowEnabled());
+        EXPECT_FALSE(f.Knopf("BitBtnPreview")->IsWindowEnabled());
+        EXPECT_TRUE(f.Seite("TabSheetPreise")->GetTabVisible());
+        EXPECT_FALSE(f.Seite("TabSheetVerbrauchserfassung")->GetTabVisible());
+        // The short report leaves the plant box of the modernisation as it was.
+        Klick(f.Box("CBEBerichtModern")->GetWidget());
+        Klick(f.Box("CBEBerichtModernAnlagentechnik")->GetWidget());
+        Klick(f.Knopf("BitBtnBerichtKurz"));
+        EXPECT_EQ(f.Box("CBEBerichtModernAnlagentechnik")->GetCheck(), static_cast<UINT>(BF_CHECKED));
+        EXPECT_EQ(f.Box("CBEBerichtFotos")->GetCheck(), static_cast<UINT>(BF_UNCHECKED));
+        EXPECT_TRUE(f.Seite("TabSheetZinsen")->GetTabVisible());
+        EXPECT_TRUE(f.Seite("TabSheetAngaben")->GetTabVisible());
+        // Without the modernisation its boxes are disabled but keep their marks and no
+        // longer enable the report.
+        Klick(f.Knopf("BitBtnBerichtKeine"));
+        Klick(f.Box("CBEBerichtModern")->GetWidget());
+        Klick(f.Box("CBEBerichtModernKosten")->GetWidget());
+        EXPECT_TRUE(f.Knopf("BitBtnPreview")->IsWindowEnabled());
+        Klick(f.Box("CBEBerichtModern")->GetWidget());
+        EXPECT_FALSE(f.Box("CBEBerichtModernKosten")->IsWindowEnabled());
+        EXPECT_EQ(f.Box("CBEBerichtModernKosten")->GetCheck(), static_cast<UINT>(BF_CHECKED));
+        EXPECT_FALSE(f.Knopf("BitBtnPreview")->IsWindowEnabled());
+    });
+}
+
+TEST(Energiekosten, ProposalsTakeTheNextVariantsAndDeletingOneMovesItsMarksAndRates)
+{
+    auto d = Satz();
+    d->AnzahlVorschlaege = 0;
+    TLauf lauf{*d};
+    lauf.Starten([](TFormEnergiekosten& f) {
+        Zeigen(f, "TabSheetMod", "TabSheetVarianten");
+        for (int i = 0; i < 3; ++i) Klick(f.Knopf("BitBtnNeuVorschlag"));
+        const char* erwartet[] = {"Variante 1", "Variante 2", "Variante 0"};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(f.tbvVar->GetDisplayText(i, f.Spalte.VarVariante), erwartet[i]) << i;
+        EXPECT_TRUE(RenderToPng(f, "certdesk_energiekosten_varianten.png"));
+    });
+    EXPECT_EQ(d->AnzahlVorschlaege, 3);
+    EXPECT_EQ(d->Vorschlagsvarianten[2], 0);
+    EXPECT_EQ(d->Vorschlagsvarianten[3], 0);
+    EXPECT_EQ(d->Vorschlagsmarken[3], 0);
+
+    // Proposal 2 of 4 deleted.
+    auto e = Satz();
+    e->AnzahlVorschlaege = 4;
+    for (int k = 0; k < 4; ++k) {
+        e->Vorschlagsvarianten[k] = static_cast<int16_t>(k % 3);
+        e->Vorschlagsmarken[k] = 1;
+    }
+    for (int k = 0; k < 10; ++k) e->Tarif1[k] = 0.01 * (k + 1);
+    e->ModZeilen = 1;
+    for (int k = 0; k < 4; ++k) e->ModMarken[k][0] = k != 0; // proposals 2, 3 and 4
+    e->UnabhKostenZeilen = 1;
+    e->UnabhKostenMarken[3][0] = 1; // proposal 4
+    e->UnabhKostenMarken[10][0] = 1;
+    TLauf zweiter{*e};
+    zweiter.Starten([](TFormEnergiekosten& f) {
+        Zeigen(f, "TabSheetMod", "TabSheetVarianten");
+        f.tbvVar->SelectRecord(1);
+        Klick(f.Knopf("BitBtnLoeschenVorschlag"));
+        ASSERT_EQ(f.tbvVar->GetRecordCount(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(f.tbvVar->GetDisplayText(f.tbvVar->GetRecordIndex(i), f.Spalte.VarNr), std::to_string(i + 1));
+    });
+    EXPECT_EQ(e->AnzahlVorschlaege, 3);
+    EXPECT_EQ(e->ModMarken[0][0], 0);
+    EXPECT_EQ(e->ModMarken[1][0], 1);
+    EXPECT_EQ(e->ModMarken[2][0], 1);
+    EXPECT_EQ(e->ModMarken[3][0], 0);
+    EXPECT_EQ(e->UnabhKostenMarken[2][0], 1);
+    EXPECT_EQ(e->UnabhKostenMarken[3][0], 0);
+    EXPECT_EQ(e->UnabhKostenMarken[10][0], 1);
+    EXPECT_DOUBLE_EQ(e->Tarif1[0], 0.01);
+    EXPECT_DOUBLE_EQ(e->Tarif1[1], 0.03);
+    EXPECT_DOUBLE_EQ(e->Tarif1[8], 0.10);
+    EXPECT_DOUBLE_EQ(e->Tarif1[9], 0.05);
+    EXPECT_EQ(e->TarifMarke[9], 0);
+    EXPECT_DOUBLE_EQ(e->Tarif2[9], 0.05);
+    EXPECT_DOUBLE_EQ(e->Tarif3[9], 0.05);
+}
+
+TEST(Energiekosten, SumRowsAndTheirLimits)
+{
+    auto d = Satz();
+    d->AnzahlVorschlaege = 10;
+    for (int k = 0; k < 10; ++k) d->Vorschlagsvarianten[k] = 1, d->Vorschlagsmarken[k] = 1;
+    TLauf lauf{*d};
+    lauf.Starten([](TFormEnergiekosten& f) {
+        Zeigen(f, "TabSheetMod", "TabSheetVarianten");
+        Klick(f.Knopf("BitBtnNeuVorschlag")); // the eleventh
+        Zeigen(f, "TabSheetMod", "TabSheetMassnahmen");
+        TBandedTableView& g = *f.tbvMod;
+        for (int i = 0; i < 21; ++i) Klick(f.Knopf("BitBtnNeuEmpfehlung"));
+        ASSERT_EQ(g.GetRecordCount(), 20);
+        g.SetNumber(0, f.Spalte.ModKosten, 1000);
+        g.ClearValue(1, f.Spalte.ModKosten); // an empty cost adds nothing
+        g.SetCheck(0, f.Spalte.ModV[9], true);
+        g.SetCheck(1, f.Spalte.ModV[9], true);
+        Klick(f.Knopf("BitBtnAktualisieren"));
+        EXPECT_DOUBLE_EQ(f.tbvModSumme->GetNumber(0, 9), 1000);
+        Zeigen(f, "TabSheetPreise", "TabSheetUnabhKosten");
+        Klick(f.Knopf("BitBtnNeuUnabhKosten"));
+        f.tbvUnabhKosten->SetNumber(0, f.Spalte.UKKosten, 120);
+        f.tbvUnabhKosten->SetCheck(0, f.Spalte.UKIst, true);
+        f.tbvUnabhKosten->SetCheck(0, f.Spalte.UKV[9], true);
+        Klick(f.Knopf("BitBtnAktualisieren2"));
+        EXPECT_EQ(f.tbvUnabhKostenSumme->GetColumnCount(), 11);
+        EXPECT_DOUBLE_EQ(f.tbvUnabhKostenSumme->GetNumber(0, 0), 120);
+        EXPECT_DOUBLE_EQ(f.tbvUnabhKostenSumme->GetNumber(0, 10), 120);
+    });
+    const auto boxen = lauf.Boxen();
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].substr(0, 27), "Maximale Anzahl Datens\xC3\xA4tze");
+    EXPECT_EQ(boxen[1].substr(0, 22), "Die Anzahl der Datens\xC3");
+    EXPECT_EQ(d->ModZeilen, 20);
+    EXPECT_DOUBLE_EQ(Investitionskosten(*d, 9), 1000);
+    EXPECT_DOUBLE_EQ(UnabhKostenGesamt(*d, Bestand), 120);
+}
+
+TEST(Energiekosten, ProposedStartOfABillingPeriod)
+{
+    struct TFall
+    {
+        std::vector<TTag> Enden;
+        bool Leer;
+        TTag Heute, Erwartet;
+    } faelle[] = {
+        {{}, true, {2024, 2, 15}, {2019, 1, 1}},
+        {{}, true, {2024, 4, 15}, {2020, 1, 1}},
+        {{{2020, 12, 31}}, false, {2024, 4, 15}, {2021, 1, 1}},
+        {{{2021, 12, 31}, {2019, 6, 30}}, false, {2024, 4, 15}, {2022, 1, 1}},
+        {{{1980, 5, 1}}, false, {2024, 4, 15}, {1990, 1, 1}},
+        {{}, false, {2024, 4, 15}, {1990, 1, 1}}, // rows without an end
+    };
+    for (const auto& f : faelle) EXPECT_EQ(VorgeschlagenerBeginn(f.Enden, f.Leer, f.Heute), f.Erwartet) << f.Heute.Monat;
+    EXPECT_EQ(PeriodenEnde({2021, 1, 1}), (TTag{2021, 12, 31}));
+    EXPECT_EQ(PeriodenEnde({2023, 3, 1}), (TTag{2024, 2, 29}));
+    EXPECT_EQ(PeriodenEnde({2024, 2, 29}), (TTag{2025, 2, 28}));
+}
+
+TEST(Energiekosten, NewPeriodsStopAtTenAndAreStoredInTheOrderShown)
+{
+    auto d = Satz();
+    d->CBEBericht[7] = 1;
+    d->AnzahlPerioden = 8;
+    for (int p = 0; p < 8; ++p) {
+        d->Perioden[0][p] = d->Perioden[3][p] = static_cast<int16_t>(2010 + p);
+        d->Perioden[1][p] = d->Perioden[2][p] = 1;
+        d->Perioden[4][p] = 12;
+        d->Perioden[5][p] = 31;
+        d->Verbrauch[p][0] = 100 + p;
+        d->PeriodeGewaehlt[p] = 1;
+    }
+    d->Verbrauchstraeger[0] = 1;
+    d->Verbrauchseinheit[0] = 2;
+    TTag vorgeschlagen{};
+    const auto vorher = SetDatumAntwort([&](TTag& t) {
+        vorgeschlagen = t;
+        return true;
+    });
+    TLauf lauf{*d};
+    lauf.Starten([](TFormEnergiekosten& f) {
+        Zeigen(f, "TabSheetVerbrauchserfassung");
+        EXPECT_EQ(f.tbvPeriode->Column(f.Spalte.PE[0]).Caption, "Erdgas [m\xB3]");
+        EXPECT_TRUE(f.tbvPeriode->Column(f.Spalte.PE[0]).Visible);
+        EXPECT_FALSE(f.tbvPeriode->Column(f.Spalte.PE[1]).Visible);
+        Klick(f.Knopf("BitBtn3Neu"));
+        EXPECT_EQ(f.tbvPeriode->GetRecordCount(), 10);
+        // Sorted by the start, descending: stored as shown.
+        f.tbvPeriode->SortBy(f.Spalte.PVon, true);
+        // Clearing the slot hides its column, the quantities stay.
+        Klick(f.Knopf("BitBtnELoeschen1"));
+        EXPECT_FALSE(f.tbvPeriode->Column(f.Spalte.PE[0]).Visible);
+        EXPECT_TRUE(RenderToPng(f, "certdesk_energiekosten_verbrauch.png"));
+        Klick(f.Knopf("BitBtnNeu"));
+    });
+    SetDatumAntwort(vorher);
+    EXPECT_EQ(vorgeschlagen, (TTag{2018, 1, 1}));
+    const auto boxen = lauf.Boxen();
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].substr(0, 40), "Die Anzahl der Abrechnungszeitr\xC3\xA4ume ist");
+    EXPECT_EQ(d->AnzahlPerioden, 10);
+    EXPECT_EQ(d->Perioden[0][0], 2019);
+    EXPECT_EQ(d->Perioden[3][0], 2019);
+    EXPECT_EQ(d->Perioden[5][0], 31);
+    EXPECT_EQ(d->Perioden[0][9], 2010);
+    EXPECT_DOUBLE_EQ(d->Verbrauch[9][0], 100);
+    EXPECT_EQ(d->Verbrauchstraeger[0], -1);
+}
+
+TEST(Energiekosten, PricesListTheCarriersInPlayAndTheDialogWritesAtOnce)
+{
+    auto d = Satz();
+    d->Verbrauchstraeger[1] = 5;
+    THeizwertAngaben gesehen;
+    const auto vorher = SetHeizwertAntwort([&](THeizwertAngaben& a) {
+        gesehen = a;
+        a.Einheit = 0;
+        a.Heizwert = "1.00";
+        a.Preis = "0.0850";
+        return true;
+    });
+    TLauf lauf{*d};
+    lauf.Starten([](TFormEnergiekosten& f) {
+        Zeigen(f, "TabSheetPreise");
+        TBandedTableView& g = *f.tbvETr;
+        ASSERT_EQ(g.GetRecordCount(), 3); // oil and gas of the variants, wood of slot 2
+        EXPECT_EQ(g.GetDisplayText(1, f.Spalte.TName), "Erdgas H");
+        EXPECT_EQ(g.GetDisplayText(0, f.Spalte.TEinheit), "Liter");
+        g.SelectRecord(1);
+        Klick(f.Knopf("BitBtnAendern"));
+        EXPECT_EQ(g.GetDisplayText(1, f.Spalte.TEinheit), "kWh");
+        f.SetModalResult(mrCancel); // the prices stay in the record all the same
+    }, {IDNO});
+    SetHeizwertAntwort(vorher);
+    EXPECT_FALSE(lauf.Ergebnis);
+    EXPECT_EQ(gesehen.Name, "Erdgas H");
+    EXPECT_EQ(gesehen.Heizwert, "10.00");
+    EXPECT_EQ(gesehen.Preis, "0.6000");
+    EXPECT_EQ(d->TraegerEinheit[1], 0);
+    EXPECT_DOUBLE_EQ(d->TraegerHeizwert[1], 1.0);
+    EXPECT_DOUBLE_EQ(d->TraegerPreis[1], 0.085);
+}
+
+TEST(Energiekosten, RatesPerProposalOrCommonAndTheAmortisationTable)
+{
+    auto d = Satz();
+    d->Tarif1[0] = 0.03;
+    d->Tarif2[0] = 0.05;
+    d->Tarif3[0] = 0.04;
+    d->Tarif1[10] = 0.02;
+    d->Tarif2[10] = d->Tarif3[10] = 0.02;
+    d->ModZeilen = 1;
+    d->ModBetrag[0] = 3000;
+    d->ModMarken[0][0] = 1;
+    d->Vorschlagsmarken[1] = 0;
+    TLauf lauf{*d};
+    lauf.Starten([d = d.get()](TFormEnergiekosten& f) {
+        Zeigen(f, "TabSheetMod", "TabSheetZinsen");
+        TBandedTableView& z = *f.tbvZinsen;
+        ASSERT_EQ(z.GetRecordCount(), 2);
+        EXPECT_EQ(z.GetDisplayText(0, f.Spalte.ZNummer), "f\xFCr Vorschlag 1");
+        EXPECT_NEAR(z.GetNumber(0, f.Spalte.ZSteigerung), 3, 1e-9);
+        z.SetNumber(1, f.Spalte.ZSteigerung, 4.5);
+        // Twice toggled: the rates come back.
+        Klick(f.Box("CBZinsenFuerAlle")->GetWidget());
+        ASSERT_EQ(z.GetRecordCount(), 1);
+        EXPECT_EQ(z.GetDisplayText(0, f.Spalte.ZNummer), "g\xFCltig f\xFCr alle Vorschl\xE4ge");
+        EXPECT_NEAR(d->Tarif1[1], 0.045, 1e-12);
+        Klick(f.Box("CBZinsenFuerAlle")->GetWidget());
+        EXPECT_NEAR(z.GetNumber(1, f.Spalte.ZSteigerung), 4.5, 1e-9);
+        Zeigen(f, "TabSheetMod", "TabSheetAmortisation");
+        TBandedTableView& a = *f.tbvAmortisation;
+        ASSERT_EQ(a.GetRecordCount(), 30); // proposal 2 is not used
+        EXPECT_EQ(a.GetDisplayText(0, f.Spalte.AZeitraum), "nach 1 Jahr");
+        EXPECT_EQ(a.GetDisplayText(9, f.Spalte.AZeitraum), "nach 10 Jahren");
+        EXPECT_EQ(a.GetDisplayText(9, f.Spalte.APreisindex), "134");
+        const double s = KostenUeberJahre(300, 1.05, 1.03, 10, false), i = VerzinsterBetrag(3000, 1.04, 10);
+        EXPECT_NEAR(a.GetNumber(9, f.Spalte.AEinsparung), s, 1e-9);
+        EXPECT_NEAR(a.GetNumber(9, f.Spalte.AAmortisation), i - s, 1e-9);
+        EXPECT_TRUE(RenderToPng(f, "certdesk_energiekosten_amortisation.png"));
+        // Common rates: every proposal's table uses entry 10.
+        Zeigen(f, "TabSheetMod", "TabSheetZinsen");
+        Klick(f.Box("CBZinsenFuerAlle")->GetWidget());
+        Zeigen(f, "TabSheetMod", "TabSheetAmortisation");
+        EXPECT_EQ(a.GetDisplayText(9, f.Spalte.APreisindex), zahltext::Format("%1.0lf", 100 * std::pow(1.02, 10)));
+    });
+    EXPECT_EQ(d->Tarifschalter, 1);
+    EXPECT_NEAR(d->Tarif1[1], 0.045, 1e-12);
+    EXPECT_NEAR(d->Tarif1[0], 0.03, 1e-12);
+}
+
+TEST(Energiekosten, TheTakeOverAppendsUpToTheLimits)
+{
+    auto d = Satz();
+    d->AnzahlVorschlaege = 0;
+    d->AnzahlPerioden = 9;
+    for (int p = 0; p < 9; ++p) d->Perioden[0][p] = 2000, d->Perioden[1][p] = d->Perioden[2][p] = 1;
+    auto a = std::make_unique<TVerbrauchausweisDaten>();
+    a->Ausweisvarianten[0] = 1;
+    a->Ausweisvarianten[1] = 2;
+    a->Ausweisvarianten[2] = 29; // no such variant
+    a->CheckBoxVariante1 = 1;
+    a->CBFoto = 1;
+    Feld(a->EditFoto, "/tmp/haus.jpg");
+    a->Verbrauchsauswahl[0][0] = 1;
+    a->Verbrauchsauswahl[1][0] = 2;
+    a->AnzahlPerioden = 3;
+    for (int p = 0; p < 3; ++p) {
+        a->Perioden[0][p] = a->Perioden[3][p] = static_cast<int16_t>(2021 + p);
+        a->Perioden[1][p] = a->Perioden[2][p] = 1;
+        a->Perioden[4][p] = 12;
+        a->Perioden[5][p] = 31;
+        a->Verbrauch[p][0] = 1500;
+    }
+    a->AnzahlEmpfehlungen = 1000; // a foreign count sizes no loop
+    Feld(a->EmpfehlungNummer[0], "E1");
+    Feld(a->EmpfehlungBemerkung[0], "Fenster tauschen");
+    TLauf lauf{*d, a.get()};
+    lauf.Starten([](TFormEnergiekosten& f) { Klick(f.Knopf("BitBtnUebernahme")); }, {IDYES, IDOK});
+    const auto boxen = lauf.Boxen();
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].substr(0, 36), "Folgende Eingabe-Werte werden \xC3\xBC" "bern");
+    EXPECT_EQ(boxen[1], Utf8("Die Werte wurden \xFC" "bernommen."));
+    EXPECT_EQ(d->CBVarianteBestand, 1);
+    EXPECT_EQ(d->AnzahlVorschlaege, 2);
+    EXPECT_EQ(d->Vorschlagsvarianten[0], 2);
+    EXPECT_EQ(d->Vorschlagsmarken[0], 1);
+    EXPECT_EQ(d->Vorschlagsvarianten[1], -1);
+    EXPECT_EQ(d->CBFoto[0], 1);
+    EXPECT_EQ(Feld(d->Fotodateien[0]), "/tmp/haus.jpg");
+    EXPECT_EQ(d->Verbrauchstraeger[0], 1);
+    EXPECT_EQ(d->AnzahlPerioden, 10); // one of the three fits
+    EXPECT_EQ(d->Perioden[0][9], 2021);
+    EXPECT_DOUBLE_EQ(d->Verbrauch[9][0], 1500);
+    EXPECT_EQ(d->ModZeilen, 20);
+    EXPECT_EQ(Feld(d->ModText[0]), "Fenster tauschen");
+}
+
+TEST(Energiekosten, RtfTextsAreCheckedAndOnlyAnRtfFileGoesToTheDesktop)
+{
+    QTemporaryDir ordner;
+    const std::string o = ordner.path().toStdString() + "/";
+    const auto schreiben = [](const std::string& pfad, const char* text) { std::ofstream(pfad, std::ios::binary) << text; };
+    schreiben(o + "text.rtf", "{\\rtf1\\ansi Hallo}");
+    schreiben(o + "klar.rtf", "Hallo");
+    schreiben(o + "programm.sh", "#!/bin/sh\n");
+    auto d = Satz();
+    Feld(d->Vorlagenordner, o);
+    Feld(d->ExterneTextdateien[0], o + "text.rtf");
+    Feld(d->ExterneTextdateien[1], o + "klar.rtf");
+    Feld(d->ExterneTextdateien[2], o + "programm.sh");
+    Feld(d->ExterneTextdateien[5], o + "fehlt.rtf");
+    d->ExterneTexte[0] = 1;
+    std::vector<std::string> geoeffnet;
+    const auto vorher = SetDesktopAufruf([&](const std::string& adresse) {
+        geoeffnet.push_back(adresse);
+        return true;
+    });
+    App();
+    TModalHandler h;
+    h.Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormEnergiekosten&>(w);
+        // The check of the report: a plain text and a missing file fail, with message 164.
+        EXPECT_TRUE(RtfDateiPruefen(f, 0));
+        EXPECT_FALSE(RtfDateiPruefen(f, 1));
+        EXPECT_FALSE(RtfDateiPruefen(f, 5));
+        EXPECT_FALSE(RtfDateiPruefen(f, 8)); // empty and no template
+        EXPECT_EQ(f.RtfDatei, "");
+        schreiben(o + "qvr_empty.rtf", "{\\rtf}");
+        EXPECT_TRUE(RtfDateiPruefen(f, 8));
+        EXPECT_EQ(f.RtfDatei, o + "qvr_empty.rtf");
+        Zeigen(f, "TabSheetBeschreibung", "TabSheetZustand1");
+        Klick(f.Knopf("BitBtnBearbeitenB1"));
+        Klick(f.Knopf("BitBtnBearbeitenB3")); // a program: message 162, nothing started
+        Klick(f.Knopf("BitBtnLoeschenB1"));
+        EXPECT_EQ(f.Edit("EditRtfDateiB1")->GetCaption(), "");
+        EXPECT_TRUE(RenderToPng(f, "certdesk_energiekosten_beschreibung.png"));
+        f.SetModalResult(mrOk);
+    });
+    for (int a : {IDOK, IDOK, IDOK, IDOK, IDYES}) h.MessageBoxAnswer(a);
+    EXPECT_TRUE(StartEnergiekosten(d.get(), nullptr, "hilfe.html", 0));
+    SetDesktopAufruf(vorher);
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_NE(geoeffnet[0].find("text.rtf"), std::string::npos);
+    std::vector<std::string> texte;
+    for (const auto& s : h.Shown())
+        if (s.Kind == TModalHandler::TShown::MessageBox) texte.push_back(s.Text);
+    ASSERT_EQ(texte.size(), 5u);
+    EXPECT_NE(texte[0].find("klar.rtf\" ist keine g\xC3\xBCltige rtf-Datei"), std::string::npos);
+    EXPECT_NE(texte[2].find("Die Datei \"\" ist keine"), std::string::npos);
+    EXPECT_EQ(texte[3].substr(0, 40), "Es wurde keine Anwendung gefunden, die d");
+    EXPECT_NE(texte[4].find("text.rtf\" wird gel\xC3\xB6st"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(o + "text.rtf")); // unlinked, not deleted
+    EXPECT_EQ(Feld(d->ExterneTextdateien[0]), "");
+    EXPECT_TRUE(RtfBearbeitbar(o + "text.RTF") == std::filesystem::exists(o + "text.RTF"));
+    EXPECT_FALSE(RtfBearbeitbar(o));
+}
+
+TEST(Energiekosten, RatesMovedByADeletedProposalAreNotOverwrittenByTheRateGrid)
+{
+    auto d = Satz();
+    for (int e = 0; e < 10; ++e) d->Tarif1[e] = 0.01 * (e + 1);
+    TLauf lauf{*d};
+    lauf.Starten([](TFormEnergiekosten& f) {
+        Klick(f.Knopf("BitBtnBerichtVollstaendig"));
+        Zeigen(f, "TabSheetMod", "TabSheetZinsen");
+        ASSERT_EQ(f.tbvZinsen->GetRecordCount(), 2);
+        Zeigen(f, "TabSheetMod", "TabSheetVarianten");
+        f.tbvVar->SelectRecord(0);
+        Klick(f.Knopf("BitBtnLoeschenVorschlag"));
+        Klick(f.Knopf("BitBtnNeuVorschlag")); // a new second proposal keeps entry 1 as moved
+    });
+    EXPECT_NEAR(d->Tarif1[0], 0.02, 1e-12);
+    EXPECT_NEAR(d->Tarif1[1], 0.03, 1e-12);
+    EXPECT_NEAR(d->Tarif1[9], 0.05, 1e-12);
+}
+
+TEST(Energiekosten, UserFactorPhotoAndLongPaths)
+{
+    QTemporaryDir ordner;
+    const std::string bild = ordner.path().toStdString() + "/haus.png";
+    QImage(40, 30, QImage::Format_RGB32).save(QString::fromStdString(bild));
+    auto d = Satz();
+    d->RGNutzerverhalten = 2;
+    d->EditNutzungsfaktor2 = 0.9;
+    d->CBFoto[2] = 1;
+    const std::string lang = "/" + std::string(300, 'x') + ".jpg";
+    App();
+    TModalHandler h;
+    h.FileName(bild);
+    h.Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormEnergiekosten&>(w);
+        Zeigen(f, "TabSheetNutzerverhalten");
+        EXPECT_TRUE(f.Teil("EditNutzungsfaktor2")->IsWindowVisible());
+        EXPECT_FALSE(f.Teil("EditNutzungsfaktor1")->IsWindowVisible());
+        Zeigen(f, "TabSheetFoto");
+        EXPECT_FALSE(f.Knopf("BitBtnFoto")->IsWindowEnabled());
+        Klick(f.Knopf("BitBtnFoto2"));
+        EXPECT_TRUE(f.ImageFoto[2]->HasPicture());
+        EXPECT_EQ(Feld(d->Fotodateien[2]), bild); // written at once
+        f.Edit("EditFoto3")->SetCaption(lang.c_str());
+        f.SetModalResult(mrOk);
+    });
+    EXPECT_TRUE(StartEnergiekosten(d.get(), nullptr, "hilfe.html", 0));
+    EXPECT_EQ(Feld(d->Fotodateien[3]), lang.substr(0, 259));
+    EXPECT_DOUBLE_EQ(Nutzungsfaktor(*d), 0.9);
+    EXPECT_NEAR(Energiekosten(*d, Bestand), 1200 * 0.9, 1e-9);
+}
+
+#include "certdesk/start/Certdesk.h"
+#include "owl/TModule.h"
+
+TEST(Energiekosten, TheModulesScriptsRead)
+{
+    App();
+    TModalHandler h;
+    EXPECT_EQ(CertdeskModul().ResourceError(), "");
+    EXPECT_EQ(CertdeskText(1701), "kWh");
+}
