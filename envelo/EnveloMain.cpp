@@ -9,6 +9,7 @@
 #include "shell/Zertifikatsmodul.h"
 
 #include "certdesk/datenaufnahme/TFormDatenaufnahme.h"
+#include "certdesk/eewaermeg/TFormEEWaermeG.h"
 #include "certdesk/varianten/TFormVariantenmanager.h"
 #include "project/TProjektDialog.h"
 #include "project/Variantenmanager.h"
@@ -29,6 +30,9 @@ void ZertifikatsmodulEinrichten()
     TZertifikatsmodul m = Zertifikatsmodul();
     m.Datenaufnahme = [](TDatenaufnahmeDaten& d, const std::string& hilfe, HWND owner) {
         return StartDatenaufnahme(&d, hilfe.c_str(), owner);
+    };
+    m.EEWaermeG = [](TEEWaermeGDaten& d, const std::string& hilfe, HWND owner) {
+        return StartEEWaermeG(&d, hilfe.c_str(), owner);
     };
     SetZertifikatsmodul(std::move(m));
     // The manager reports each change to the project dialog while it is open.

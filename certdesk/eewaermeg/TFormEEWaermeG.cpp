@@ -579,7 +579,8 @@ void TFormEEWaermeG::RGStrahlungDeckungsanteilClick()
         const QRect r = gruppe->GetWidget()->geometry();
         for (TWindow* w : GetChildren()) {
             QWidget* c = w->GetWidget();
-            if (c && w != gruppe && c->parentWidget() == gruppe->GetWidget()->parentWidget() && r.contains(c->geometry()))
+            if (c && w != eingabeGruppe && w != kollektoren && w != RBStrahlungWohngebaeude &&
+                c->parentWidget() == gruppe->GetWidget()->parentWidget() && r.contains(c->geometry()))
                 c->setVisible(gruppe == eingabeGruppe ? eingabe : !eingabe);
         }
     }
