@@ -826,7 +826,7 @@ void TFormEEWaermeG::SeitenrahmenFuellen(TBerichtVorlage* v)
     v->SetFieldAsString(Quelle, "AusstellerZeile2", Text(Daten->AusstellerZeile2));
     v->SetFieldAsString(Quelle, "AusstellerZeile3", Text(Daten->AusstellerZeile3));
     v->SetFieldAsString(Quelle, "AusstellerZeile4", Text(Daten->AusstellerZeile4));
-    v->SetFieldAsString(Quelle, "Copyright", "Erstellt mit Kalorium X 5 - Nachweis nach dem Erneuerbare-Energien-W\xE4rmegesetz");
+    v->SetFieldAsString(Quelle, "Copyright", "Kalorium X 5 - Erkl\xE4rung zum EEW\xE4rmeG");
     v->SetFieldAsString(Quelle, "Seitenzahl", std::to_string(zahl));
 }
 

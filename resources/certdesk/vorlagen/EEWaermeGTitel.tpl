@@ -4,12 +4,12 @@
 <vorlage>
   <flaeche x="200" y="150" x2="1900" y2="330" farbe="#dfe9df"/>
   <text x="220" y="170" x2="1880" y2="250" groesse="18" fett="1" ausrichtung="mitte">Erklärung zum EEWärmeG</text>
-  <text x="220" y="255" x2="1880" y2="320" groesse="10" ausrichtung="mitte">Nachweis der Nutzung Erneuerbarer Energien und der Ersatzmaßnahmen nach dem Erneuerbare-Energien-Wärmegesetz</text>
+  <text x="220" y="255" x2="1880" y2="320" groesse="10" ausrichtung="mitte">Nachweis nach dem Erneuerbare-Energien-Wärmegesetz</text>
   <linie x="200" y="330" x2="1900" y2="330" stift="5" farbe="#2f6b2f"/>
 
   <text x="200" y="400" x2="600" y2="450" groesse="11" fett="1">Gebäude</text>
   <rahmen x="200" y="450" x2="1900" y2="800" stift="2"/>
-  <text x="230" y="475" x2="620" y2="520" groesse="9">Gebäudetyp / Bauvorhaben</text>
+  <text x="230" y="475" x2="620" y2="520" groesse="9">Bauvorhaben</text>
   <feld quelle="EEWaermeG" name="Gebäudetyp" x="640" y="475" x2="1880" y2="520" groesse="10"></feld>
   <feld quelle="EEWaermeG" name="GebäudetypZeile1" x="640" y="520" x2="1880" y2="565" groesse="10"></feld>
   <feld quelle="EEWaermeG" name="GebäudetypZeile2" x="640" y="565" x2="1880" y2="610" groesse="10"></feld>
