@@ -11,6 +11,7 @@
 #include "owl/FormControls.h"
 #include "owl/PageControl.h"
 #include "owl/TModule.h"
+#include "report/TBerichtDokument.h"
 #include "win/Codepage1252.h"
 #include "win/MessageBox.h"
 
@@ -148,7 +149,8 @@ const std::vector<std::string> Bescheinigung = {"Sachkundigen", "Anlagenherstell
 
 } // namespace
 
-TFormEEWaermeG::TFormEEWaermeG(TWindow* parent) : TForm(parent, FormEEWaermeG, &CertdeskModul())
+TFormEEWaermeG::TFormEEWaermeG(TWindow* parent)
+    : TForm(parent, FormEEWaermeG, &CertdeskModul()), VPEngine1(std::make_unique<TBerichtDokument>())
 {
     auto knopf = [this](const char* name) { return new TButton(this, TemplateId(E(name))); };
     BitBtnFertig = knopf("BitBtnFertig");
@@ -267,6 +269,8 @@ TFormEEWaermeG::TFormEEWaermeG(TWindow* parent) : TForm(parent, FormEEWaermeG, &
 TFormEEWaermeG::~TFormEEWaermeG() = default;
 
 TWindow* TFormEEWaermeG::Feld(const char* name) const { return FindControl(E(name)); }
+
+TEdit* TFormEEWaermeG::Edit(const char* name) const { return Feld<TEdit>(name); }
 
 void TFormEEWaermeG::SetupWindow()
 {
@@ -776,36 +780,36 @@ bool TFormEEWaermeG::EEWaermeGBerichtErstellen()
         const std::string text = CertdeskText(IDS_UNTERSCHRIFT), titel = CertdeskText(IDS_EINGABEPRUEFUNG);
         if (MessageBox(GetHandle(), text.c_str(), titel.c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return false;
     }
-    VPEngine1.CloseDoc();
-    VPEngine1.OpenDoc();
-    VPEngine1.SetCaption(Formtitel);
-    if (!VPEngine1.InitCharts()) {
+    VPEngine1->CloseDoc();
+    VPEngine1->OpenDoc();
+    VPEngine1->SetCaption(Formtitel);
+    if (!VPEngine1->InitCharts()) {
         const std::string text = CertdeskText(IDS_CHARTS), titel = CertdeskText(IDS_EINGABEPRUEFUNG);
         MessageBox(GetHandle(), text.c_str(), titel.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     Seitenzaehler = 1;
     const std::string ordner = Text(Daten->Programmverzeichnis);
-    TBerichtVorlage* titel = VPEngine1.LoadTemplate(ordner + "EEWaermeGTitel.tpl");
+    TBerichtVorlage* titel = VPEngine1->LoadTemplate(ordner + "EEWaermeGTitel.tpl");
     TitelseiteFuellen(titel);
-    VPEngine1.DumpTemplate(titel);
+    VPEngine1->DumpTemplate(titel);
     if (unterschrift) {
-        VPEngine1.SetPenSize(0);
-        VPEngine1.Picture(1090, 2450, 1910, 2670, Text(Daten->UnterschriftdateiPfad), TBerichtDokument::BildUnterschrift);
+        VPEngine1->SetPenSize(0);
+        VPEngine1->Picture(1090, 2450, 1910, 2670, Text(Daten->UnterschriftdateiPfad), TBerichtDokument::BildUnterschrift);
     }
     if (AnforderungPruefen) {
         for (int m = 0; m < EEWaermeGMassnahmen; ++m) {
             if (!NutzungGewaehlt(Daten->Eingaben, m)) continue;
-            VPEngine1.PageBreak();
-            TBerichtVorlage* seite = VPEngine1.LoadTemplate(ordner + "EEWaermeGNutzung.tpl");
+            VPEngine1->PageBreak();
+            TBerichtVorlage* seite = VPEngine1->LoadTemplate(ordner + "EEWaermeGNutzung.tpl");
             NutzungsseiteFuellen(seite, m);
-            VPEngine1.DumpTemplate(seite);
+            VPEngine1->DumpTemplate(seite);
         }
         if (AnzahlMassnahmen > 0) {
-            VPEngine1.PageBreak();
-            TBerichtVorlage* seite = VPEngine1.LoadTemplate(ordner + "EEWaermeGKombination.tpl");
+            VPEngine1->PageBreak();
+            TBerichtVorlage* seite = VPEngine1->LoadTemplate(ordner + "EEWaermeGKombination.tpl");
             KombinationsseiteFuellen(seite);
-            VPEngine1.DumpTemplate(seite);
+            VPEngine1->DumpTemplate(seite);
         }
     }
     return true;
@@ -881,49 +885,49 @@ void TFormEEWaermeG::KombinationsseiteFuellen(TBerichtVorlage* v)
 {
     SeitenrahmenFuellen(v);
     using eewaermeg::Prozent;
-    VPEngine1.SetTextColor(TColor(0, 0, 0));
-    VPEngine1.SetTextBold(false);
-    VPEngine1.SetFontSize(10);
-    VPEngine1.SetPenSize(0);
+    VPEngine1->SetTextColor(TColor(0, 0, 0));
+    VPEngine1->SetTextBold(false);
+    VPEngine1->SetFontSize(10);
+    VPEngine1->SetPenSize(0);
     int y = 850;
     const int h = 42;
     for (int m = 0; m < EEWaermeGMassnahmen; ++m) {
         if (!NutzungGewaehlt(Daten->Eingaben, m)) continue;
-        VPEngine1.SetTextAlignment(0);
-        VPEngine1.Write(220, y, 800, y + h, CertdeskModul().LoadString(3051 + m));
-        VPEngine1.SetTextAlignment(2);
-        VPEngine1.Write(820, y, 1100, y + h, Prozent(Anteil[m]));
-        VPEngine1.Write(1120, y, 1450, y + h, Prozent(Mindestanteil[m]));
-        VPEngine1.Write(1470, y, 1880, y + h, Prozent(Erfuellungsgrad[m]));
+        VPEngine1->SetTextAlignment(0);
+        VPEngine1->Write(220, y, 800, y + h, CertdeskModul().LoadString(3051 + m));
+        VPEngine1->SetTextAlignment(2);
+        VPEngine1->Write(820, y, 1100, y + h, Prozent(Anteil[m]));
+        VPEngine1->Write(1120, y, 1450, y + h, Prozent(Mindestanteil[m]));
+        VPEngine1->Write(1470, y, 1880, y + h, Prozent(Erfuellungsgrad[m]));
         y += h;
     }
     y += h;
-    VPEngine1.SetTextBold(true);
-    VPEngine1.SetTextAlignment(0);
-    VPEngine1.Write(220, y, 800, y + h, "Summe der Anteile");
-    VPEngine1.SetTextAlignment(2);
-    VPEngine1.Write(1470, y, 1880, y + h, Prozent(SummeErfuellungsgrad));
+    VPEngine1->SetTextBold(true);
+    VPEngine1->SetTextAlignment(0);
+    VPEngine1->Write(220, y, 800, y + h, "Summe der Anteile");
+    VPEngine1->SetTextAlignment(2);
+    VPEngine1->Write(1470, y, 1880, y + h, Prozent(SummeErfuellungsgrad));
     y += 3 * h;
-    VPEngine1.SetTextAlignment(0);
-    VPEngine1.Write(220, y, 1880, y + h, eewaermeg::KombinationFazit(SummeErfuellungsgrad));
-    VPEngine1.SetTextBold(false);
+    VPEngine1->SetTextAlignment(0);
+    VPEngine1->Write(220, y, 1880, y + h, eewaermeg::KombinationFazit(SummeErfuellungsgrad));
+    VPEngine1->SetTextBold(false);
 }
 
 void TFormEEWaermeG::BitBtnPreviewClick()
 {
-    if (EEWaermeGBerichtErstellen()) VPEngine1.Preview(this);
+    if (EEWaermeGBerichtErstellen()) VPEngine1->Preview(this);
 }
 
 void TFormEEWaermeG::BitBtnPrintClick()
 {
-    if (EEWaermeGBerichtErstellen()) VPEngine1.PrintDoc(this, true);
+    if (EEWaermeGBerichtErstellen()) VPEngine1->PrintDoc(this, true);
 }
 
 void TFormEEWaermeG::BitBtnpdfClick()
 {
     if (!EEWaermeGBerichtErstellen()) return;
     const std::string pdf = Text(Daten->PdfDatei);
-    if (!VPEngine1.WriteDoc(pdf)) return;
+    if (!VPEngine1->WriteDoc(pdf)) return;
     if (DokumentOeffnen(Cp1252ToUtf8(pdf))) return;
     const std::string text = CertdeskText(IDS_BERICHT_FEHLT), titel = CertdeskText(IDS_BERICHT);
     MessageBox(GetHandle(), text.c_str(), titel.c_str(), MB_OK | MB_ICONEXCLAMATION);

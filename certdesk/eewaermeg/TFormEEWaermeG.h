@@ -11,11 +11,13 @@
 #include "certdesk/eewaermeg/EEWaermeGPruefung.h"
 
 #include "owl/TForm.h"
-#include "report/TBerichtDokument.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class TBerichtDokument;
+class TBerichtVorlage;
 class TButton;
 class TCheckBox;
 class TComboBox;
@@ -90,7 +92,8 @@ public:
 
     void SetupWindow() override;
 
-    TBerichtDokument VPEngine1;
+    // The print engine holding the document between printouts.
+    std::unique_ptr<TBerichtDokument> VPEngine1;
     int Seitenzaehler = 1;
 
     TButton *BitBtnFertig, *BitBtnPreview, *BitBtnPrint, *BitBtnpdf, *BitBtnHelp;
@@ -112,7 +115,7 @@ private:
     void Zeigen(const char* name, bool sichtbar);
     void Freigeben(const char* name, bool frei);
     bool Gesetzt(const char* name) const;
-    TEdit* Edit(const char* name) const { return Feld<TEdit>(name); }
+    TEdit* Edit(const char* name) const;
     bool BildLesbar() const;
     bool Pruefend = false; // a range message is up: leaving another field checks nothing
 };

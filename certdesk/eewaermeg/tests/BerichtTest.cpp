@@ -3,6 +3,7 @@
 #include "certdesk/eewaermeg/EEWaermeGTexte.h"
 
 #include "gdi/RecordingBackend.h"
+#include "report/TBerichtDokument.h"
 #include "win/Codepage1252.h"
 
 #include <gtest/gtest.h>
@@ -83,13 +84,13 @@ TEST(EEWaermeGBericht, WithoutObligationOnlyTheTitlePage)
     TModalHandler h;
     Drucken(d, [](TFormEEWaermeG& f, bool erstellt) {
         ASSERT_TRUE(erstellt);
-        EXPECT_EQ(f.VPEngine1.GetPageCount(), 1);
-        const std::string log = Protokoll(f.VPEngine1, 1);
+        EXPECT_EQ(f.VPEngine1->GetPageCount(), 1);
+        const std::string log = Protokoll(*f.VPEngine1, 1);
         EXPECT_TRUE(Enthaelt(log, "Es bestehen keine Anforderungen nach \xC2\xA7 3 Abs. 1 des EEW\xC3\xA4rmeG.")) << log;
         EXPECT_TRUE(Enthaelt(log, "Die L\xC3\xA4nder k\xC3\xB6nnen eine Pflicht"));
         EXPECT_TRUE(Enthaelt(log, "\"03.04.2009\""));
         Vergleichen(log, "titel_ohne_pflicht");
-        EXPECT_TRUE(f.VPEngine1.SeiteAlsBild(1, 100).save("certdesk_eewaermeg_titel.png"));
+        EXPECT_TRUE(f.VPEngine1->SeiteAlsBild(1, 100).save("certdesk_eewaermeg_titel.png"));
     }, h);
 }
 
@@ -102,10 +103,10 @@ TEST(EEWaermeGBericht, AMeasurePageEachAndTheCombinationNumberedInOrder)
     TModalHandler h;
     Drucken(d, [](TFormEEWaermeG& f, bool erstellt) {
         ASSERT_TRUE(erstellt);
-        ASSERT_EQ(f.VPEngine1.GetPageCount(), 4);
+        ASSERT_EQ(f.VPEngine1->GetPageCount(), 4);
         for (int s = 1; s <= 4; ++s)
-            EXPECT_TRUE(Enthaelt(Protokoll(f.VPEngine1, s), " 2835 \"" + std::to_string(s) + "\"\n")) << s;
-        const std::string solar = Protokoll(f.VPEngine1, 2), netz = Protokoll(f.VPEngine1, 3), summe = Protokoll(f.VPEngine1, 4);
+            EXPECT_TRUE(Enthaelt(Protokoll(*f.VPEngine1, s), " 2835 \"" + std::to_string(s) + "\"\n")) << s;
+        const std::string solar = Protokoll(*f.VPEngine1, 2), netz = Protokoll(*f.VPEngine1, 3), summe = Protokoll(*f.VPEngine1, 4);
         // The solar share, its requirement and its degree.
         EXPECT_TRUE(Enthaelt(solar, "Text 905 555 \"15,0 %\"")) << solar;
         EXPECT_TRUE(Enthaelt(solar, "1230 555 \"15,0 %\""));
@@ -113,11 +114,11 @@ TEST(EEWaermeGBericht, AMeasurePageEachAndTheCombinationNumberedInOrder)
         EXPECT_TRUE(Enthaelt(netz, U("Der W\xE4rmenetzbetreiber bescheinigt nicht")));
         EXPECT_TRUE(Enthaelt(summe, "\"100,0 %\""));
         EXPECT_TRUE(Enthaelt(summe, U("Nutzungspflicht erf\xFCllt: Die Summe der prozentualen Anteile ist gr\xF6\xDF" "er als 100%")));
-        EXPECT_TRUE(Enthaelt(Protokoll(f.VPEngine1, 1), U("Die Anforderungen des EEW\xE4rmeG sind erf\xFCllt.")));
+        EXPECT_TRUE(Enthaelt(Protokoll(*f.VPEngine1, 1), U("Die Anforderungen des EEW\xE4rmeG sind erf\xFCllt.")));
         Vergleichen(solar, "nutzung_solar");
         Vergleichen(summe, "kombination");
-        EXPECT_TRUE(f.VPEngine1.SeiteAlsBild(2, 100).save("certdesk_eewaermeg_nutzung.png"));
-        EXPECT_TRUE(f.VPEngine1.SeiteAlsBild(4, 100).save("certdesk_eewaermeg_kombination.png"));
+        EXPECT_TRUE(f.VPEngine1->SeiteAlsBild(2, 100).save("certdesk_eewaermeg_nutzung.png"));
+        EXPECT_TRUE(f.VPEngine1->SeiteAlsBild(4, 100).save("certdesk_eewaermeg_kombination.png"));
     }, h);
 }
 
@@ -137,8 +138,8 @@ TEST(EEWaermeGBericht, PlantRowsOfGeothermalHeatAndWasteHeat)
     TModalHandler h;
     Drucken(d, [](TFormEEWaermeG& f, bool erstellt) {
         ASSERT_TRUE(erstellt);
-        ASSERT_EQ(f.VPEngine1.GetPageCount(), 4);
-        const std::string geo = Protokoll(f.VPEngine1, 2), abwaerme = Protokoll(f.VPEngine1, 3);
+        ASSERT_EQ(f.VPEngine1->GetPageCount(), 4);
+        const std::string geo = Protokoll(*f.VPEngine1, 2), abwaerme = Protokoll(*f.VPEngine1, 3);
         EXPECT_TRUE(Enthaelt(geo, U("Text 220 555 \"W\xE4rmepumpe (elektrisch)\""))) << geo;
         EXPECT_TRUE(Enthaelt(geo, U("Text 220 605 \"W\xE4rmepumpe (fossil)\"")));
         EXPECT_TRUE(Enthaelt(geo, "1230 605 \"50,0 %\""));
@@ -151,7 +152,7 @@ TEST(EEWaermeGBericht, PlantRowsOfGeothermalHeatAndWasteHeat)
         EXPECT_TRUE(Enthaelt(abwaerme, U("Text 220 555 \"Abw\xE4rme\"")));
         EXPECT_TRUE(Enthaelt(abwaerme, "1230 555 \"50,0 %\""));
         EXPECT_TRUE(Enthaelt(abwaerme, " 555 \"0,0 %\""));
-        EXPECT_TRUE(f.VPEngine1.SeiteAlsBild(2, 100).save("certdesk_eewaermeg_geo.png"));
+        EXPECT_TRUE(f.VPEngine1->SeiteAlsBild(2, 100).save("certdesk_eewaermeg_geo.png"));
     }, h);
 }
 
@@ -174,14 +175,14 @@ TEST(EEWaermeGBericht, SpecialCasesTheEnergySavingAndTheCertifier)
     TModalHandler h;
     Drucken(d, [](TFormEEWaermeG& f, bool erstellt) {
         ASSERT_TRUE(erstellt);
-        ASSERT_EQ(f.VPEngine1.GetPageCount(), 4);
-        const std::string titel = Protokoll(f.VPEngine1, 1);
+        ASSERT_EQ(f.VPEngine1->GetPageCount(), 4);
+        const std::string titel = Protokoll(*f.VPEngine1, 1);
         EXPECT_TRUE(Enthaelt(titel, U("\"- Die neu erstellte Nutzfl\xE4" "che betr\xE4gt nicht mehr als 50 m\xB2.\""))) << titel;
         EXPECT_TRUE(Enthaelt(titel, U("\"- Von der Nutzungspflicht befreites Geb\xE4ude nach \xA7 4: Unterirdische Bauten.\"")));
         EXPECT_TRUE(Enthaelt(titel, U("\"- Ausnahmeregelung nach \xA7 9: Die Erf\xFCllung der Nutzungspflicht ist im Einzelfall")));
         EXPECT_TRUE(Enthaelt(titel, U("Es besteht keine Nutzungspflicht nach \xA7 3, \xA7 4 und \xA7 9 EEW\xE4rmeG.")));
         EXPECT_TRUE(Enthaelt(titel, U("Die Anforderungen nach EEW\xE4rmeG werden dennoch gepr\xFC" "ft.")));
-        const std::string fluessig = Protokoll(f.VPEngine1, 2), enev = Protokoll(f.VPEngine1, 3);
+        const std::string fluessig = Protokoll(*f.VPEngine1, 2), enev = Protokoll(*f.VPEngine1, 3);
         EXPECT_TRUE(Enthaelt(fluessig, "Der Nachweis darüber wird von dem Anlagenhersteller bescheingt.")) << fluessig;
         EXPECT_TRUE(Enthaelt(enev, "vorhanden = 150,0 kWh/ma, zulässig = 200,0 kWh/ma, dies entspricht einer")) << enev;
         EXPECT_TRUE(Enthaelt(enev, "25,0%."));
@@ -212,7 +213,7 @@ TEST(EEWaermeGBericht, TheSignaturePictureOnlyWhenItIsAReadablePicture)
         if (fall.Frage) h.MessageBoxAnswer(fall.Antwort);
         Drucken(d, [&](TFormEEWaermeG& f, bool erstellt) {
             EXPECT_EQ(erstellt, fall.Erstellt);
-            if (erstellt) EXPECT_EQ(Enthaelt(Protokoll(f.VPEngine1, 1), "Bild "), fall.Bild) << fall.Pfad;
+            if (erstellt) EXPECT_EQ(Enthaelt(Protokoll(*f.VPEngine1, 1), "Bild "), fall.Bild) << fall.Pfad;
         }, h);
         ASSERT_EQ(h.Shown().size(), fall.Frage ? 3u : 2u);
         if (fall.Frage) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDate>
 #include <QTemporaryDir>
 
@@ -108,9 +109,11 @@ TEST(EEWaermeGForm, DerivedFiguresFollowTheEdits)
         EXPECT_EQ(Text(f, "EditWP_elektrischArbeitszahlMin"), "3.30");
         EXPECT_EQ(Text(f, "EditAbwaermeWP_elektrischArbeitszahlMin"), "3.50");
         Seite(f, "TabSheetGeo");
-        f.cxCBWP_elektrischArt->SetSelIndex(2);
-        f.SetModalResult(mrNone);
+        // The kind as the user picks it, then the hot water off.
+        auto* art = static_cast<QComboBox*>(f.cxCBWP_elektrischArt->GetWidget());
+        art->setCurrentIndex(2);
         ProcessPendingEvents();
+        EXPECT_EQ(Text(f, "EditWP_elektrischArbeitszahlMin"), "3.80");
         Klick(f, "CBWP_elektrischWW");
         EXPECT_EQ(Text(f, "EditWP_elektrischArbeitszahlMin"), "4.00");
 
