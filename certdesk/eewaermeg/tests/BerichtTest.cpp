@@ -213,7 +213,9 @@ TEST(EEWaermeGBericht, TheSignaturePictureOnlyWhenItIsAReadablePicture)
         if (fall.Frage) h.MessageBoxAnswer(fall.Antwort);
         Drucken(d, [&](TFormEEWaermeG& f, bool erstellt) {
             EXPECT_EQ(erstellt, fall.Erstellt);
-            if (erstellt) EXPECT_EQ(Enthaelt(Protokoll(*f.VPEngine1, 1), "Bild "), fall.Bild) << fall.Pfad;
+            if (erstellt) {
+                EXPECT_EQ(Enthaelt(Protokoll(*f.VPEngine1, 1), "Bild "), fall.Bild) << fall.Pfad;
+            }
         }, h);
         ASSERT_EQ(h.Shown().size(), fall.Frage ? 3u : 2u);
         if (fall.Frage) {
