@@ -9,6 +9,7 @@
 #include "shell/Zertifikatsmodul.h"
 
 #include "certdesk/datenaufnahme/TFormDatenaufnahme.h"
+#include "certdesk/eewaermeg/TFormEEWaermeG.h"
 #include "certdesk/energiekosten/TFormEnergiekosten.h"
 #include "certdesk/varianten/TFormVariantenmanager.h"
 #include "project/TProjektDialog.h"
@@ -33,6 +34,9 @@ void ZertifikatsmodulEinrichten()
     };
     m.Energiekosten = [](TEnergiekostenDaten& d, TVerbrauchausweisDaten& verbrauch, const std::string& hilfe, HWND owner) {
         return StartEnergiekosten(&d, &verbrauch, hilfe.c_str(), owner);
+    };
+    m.EEWaermeG = [](TEEWaermeGDaten& d, const std::string& hilfe, HWND owner) {
+        return StartEEWaermeG(&d, hilfe.c_str(), owner);
     };
     SetZertifikatsmodul(std::move(m));
     // The manager reports each change to the project dialog while it is open.

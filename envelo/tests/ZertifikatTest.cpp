@@ -17,6 +17,11 @@
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
 #include "owl/Controls.h"
+#include "owl/PageControl.h"
+
+#include "certdesk/eewaermeg/TFormEEWaermeG.h"
+
+#include <QTest>
 
 #include <cstring>
 #include <string>
@@ -224,3 +229,29 @@ TEST_F(TZertifikat, CO2WizardGetsTenNamesAndAProofWithoutVolumesIsToldButStored)
 }
 
 } // namespace
+
+TEST_F(TZertifikat, TheRenewableHeatCommandRunsTheFormOnTheVariant)
+{
+    TZertifikatsmodul m;
+    m.EEWaermeG = [](TEEWaermeGDaten& d, const std::string& hilfe, HWND owner) {
+        return StartEEWaermeG(&d, hilfe.c_str(), owner);
+    };
+    SetZertifikatsmodul(m);
+    V().EEWaermeG.RGBaumassnahme = 0;
+    V().EEWaermeG.CBNutzungKWK = 0;
+    std::string pdf;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormEEWaermeG&>(w);
+        pdf = Feld(f.Daten->PdfDatei);
+        f.Feld<TPageControl>("PageControl1")->SetActivePage(f.Feld<TTabSheet>("TabSheetNutzung"));
+        QWidget* box = f.Feld("CBNutzungKWK")->GetWidget();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        EXPECT_TRUE(f.Feld<TTabSheet>("TabSheetKWK")->GetTabVisible());
+        QTest::mouseClick(f.BitBtnFertig->GetWidget(), Qt::LeftButton);
+    });
+    Befehl(CM_EEWAERMEG);
+    EXPECT_EQ(Dialoge->Pending(), 0u);
+    EXPECT_EQ(pdf, AlsText(P().GetEEWaermeGPDFName().string()));
+    EXPECT_EQ(V().EEWaermeG.CBNutzungKWK, 1);
+    EXPECT_TRUE(Zustand().ProjektGeaendert());
+}
