@@ -10,6 +10,7 @@
 
 #include "certdesk/datenaufnahme/TFormDatenaufnahme.h"
 #include "certdesk/varianten/TFormVariantenmanager.h"
+#include "certdesk/verbrauchausweis/TFormVerbrauchausweis.h"
 #include "project/TProjektDialog.h"
 #include "project/Variantenmanager.h"
 
@@ -29,6 +30,9 @@ void ZertifikatsmodulEinrichten()
     TZertifikatsmodul m = Zertifikatsmodul();
     m.Datenaufnahme = [](TDatenaufnahmeDaten& d, const std::string& hilfe, HWND owner) {
         return StartDatenaufnahme(&d, hilfe.c_str(), owner);
+    };
+    m.Verbrauchausweis = [](TVerbrauchausweisDaten& d, TEnergiekostenDaten& bericht, const std::string& hilfe, HWND owner) {
+        return StartVerbrauchausweis(&d, &bericht, hilfe.c_str(), owner);
     };
     SetZertifikatsmodul(std::move(m));
     // The manager reports each change to the project dialog while it is open.
