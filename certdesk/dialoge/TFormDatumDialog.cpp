@@ -18,7 +18,8 @@ using namespace datum_dialog;
 
 TFormDatumDialog::TFormDatumDialog(TWindow* parent) : TForm(parent, FormDatumDialog, &CertdeskModul())
 {
-    cxDateEdit1 = new TDatePicker(this, TemplateId("cxDateEdit1"));
+    cxDateEdit1 = new TDatePicker(this, TemplateId("cxDateEdit1DD"));
+    Name("cxDateEdit1", cxDateEdit1);
     BitBtnOK = new TButton(this, TemplateId("BitBtnOKD"));
     BitBtnAbbrechen = new TButton(this, TemplateId("BitBtnAbbrechenD"));
     BitBtnHilfe = new TButton(this, TemplateId("BitBtnHilfeD"));

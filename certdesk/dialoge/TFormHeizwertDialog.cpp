@@ -20,10 +20,15 @@ using namespace heizwert_dialog;
 
 TFormHeizwertDialog::TFormHeizwertDialog(TWindow* parent) : TForm(parent, FormHeizwertDialog, &CertdeskModul())
 {
-    EditName = new TEdit(this, TemplateId("EditName"), TextLaenge + 1);
-    CBEinheit = new TComboBox(this, TemplateId("CBEinheit"));
-    EditHeizwert = new TEdit(this, TemplateId("EditHeizwert"), TextLaenge + 1);
-    EditPreis = new TEdit(this, TemplateId("EditPreis"), TextLaenge + 1);
+    // The template's names carry the dialog's suffix; the controls are known by their own names.
+    EditName = new TEdit(this, TemplateId("EditNameHW"), TextLaenge + 1);
+    CBEinheit = new TComboBox(this, TemplateId("CBEinheitHW"));
+    EditHeizwert = new TEdit(this, TemplateId("EditHeizwertHW"), TextLaenge + 1);
+    EditPreis = new TEdit(this, TemplateId("EditPreisHW"), TextLaenge + 1);
+    Name("EditName", EditName);
+    Name("CBEinheit", CBEinheit);
+    Name("EditHeizwert", EditHeizwert);
+    Name("EditPreis", EditPreis);
     BitBtnOK = new TButton(this, TemplateId("BitBtnOKH"));
     BitBtnAbbrechen = new TButton(this, TemplateId("BitBtnAbbrechenH"));
     BitBtnHilfe = new TButton(this, TemplateId("BitBtnHilfeH"));
