@@ -12,6 +12,7 @@
 #include "certdesk/eewaermeg/TFormEEWaermeG.h"
 #include "certdesk/energiekosten/TFormEnergiekosten.h"
 #include "certdesk/varianten/TFormVariantenmanager.h"
+#include "certdesk/verbrauchausweis/TFormVerbrauchausweis.h"
 #include "project/TProjektDialog.h"
 #include "project/Variantenmanager.h"
 
@@ -37,6 +38,9 @@ void ZertifikatsmodulEinrichten()
     };
     m.EEWaermeG = [](TEEWaermeGDaten& d, const std::string& hilfe, HWND owner) {
         return StartEEWaermeG(&d, hilfe.c_str(), owner);
+    };
+    m.Verbrauchausweis = [](TVerbrauchausweisDaten& d, TEnergiekostenDaten& bericht, const std::string& hilfe, HWND owner) {
+        return StartVerbrauchausweis(&d, &bericht, hilfe.c_str(), owner);
     };
     SetZertifikatsmodul(std::move(m));
     // The manager reports each change to the project dialog while it is open.

@@ -58,9 +58,9 @@ struct TVerbrauchausweisDaten {
     int16_t CBSonderzone[3]; // 3623: CBSonderzone1 to CBSonderzone3
     uint8_t CBFoto; // 3629
     char EditFoto[260]; // 3630
-    int16_t Bezugsflaechenquelle; // 3890: source of the reference area
-    double Bezugsflaeche; // 3892
-    double A_N; // 3900: A_N of the current variant
+    int16_t A_NQuelle; // 3890: source of A_N of a consumption certificate (RGA_N)
+    double A_N; // 3892: A_N of a consumption certificate (EA_N)
+    double A_NNachweis; // 3900: A_N of the current variant
     double EA_Wohnfl; // 3908
     double EV_e; // 3916
     int16_t RGWohngebaeude; // 3924
@@ -115,11 +115,10 @@ struct TVerbrauchausweisDaten {
     int32_t VLuftdichtheit[30]; // 20399: 1 untested, 2 tested, 3 ventilation system, 4 obvious leaks
     double VLuftwechsel[30]; // 20519
     int32_t VVerfahren[30]; // 20759: 1 monthly balance, 2 simplified
-    int16_t VAnlagenklasse[30]; // 20879: plant procedure class 1 to 5
-    double VV_e[30]; // 20939
-    double VV[30]; // 21179: heated air volume
-    double VWaermebrueckenzuschlag[30]; // 21419
-    uint8_t Wert21659[60]; // 21659
+    int32_t VAnlagenklasse[30]; // 20879: plant procedure class 1 to 5
+    double VV_e[30]; // 20999
+    double VV[30]; // 21239: heated air volume
+    double VWaermebrueckenzuschlag[30]; // 21479
     double VHA_qd[30]; // 21719: heating areas: distribution losses
     double VHA_qs[30]; // 21959: heating areas: storage losses
     double VTWW_qd[30]; // 22199
@@ -179,7 +178,26 @@ struct TVerbrauchausweisDaten {
     double VWert10938[30]; // 45635
     int16_t VWert10946[30]; // 45875
     int16_t VMarken[6][30]; // 45935: roof, wall, windows, lower closure, heating, hot water
-    uint8_t Wert46295[3245]; // 46295
+    // The results certdesk computes; envelo neither fills nor reads them.
+    double Bezugsflaeche[3]; // 46295: reference area of the existing state and the two proposals [m2]
+    double PeriodeEnergie[10]; // 46319: per period [kWh]
+    double PeriodeWW[10]; // 46399: its hot-water part [kWh]
+    double PeriodeHeizung[10]; // 46479: climate-corrected heating [kWh/(m2 a)]
+    double PeriodeWarmwasser[10]; // 46559 [kWh/(m2 a)]
+    double PeriodeKennwert[10]; // 46639 [kWh/(m2 a)]
+    int32_t AnzahlZeilen; // 46719: consumption rows, 0 to 40
+    uint16_t ZeileDatum[6][40]; // 46723: start year, month, day, end year, month, day per row
+    double ZeileEnergie[40]; // 47203 [kWh]
+    double ZeileWW[40]; // 47523 [kWh]
+    double ZeileHeizung[40]; // 47843 [kWh/(m2 a)]
+    double ZeileKlimafaktor[40]; // 48163
+    double ZeileWarmwasser[40]; // 48483 [kWh/(m2 a)]
+    double ZeileKennwert[40]; // 48803 [kWh/(m2 a)]
+    double ZeileFlaeche[40]; // 49123 [m2]
+    double Verbrauchskennwert; // 49443 [kWh/(m2 a)]
+    double StromKennwert[10]; // 49451 [kWh/(m2 a)]
+    double StromVerbrauchskennwert; // 49531 [kWh/(m2 a)]
+    uint8_t MitWarmwasser; // 49539
     uint8_t Aufrufer; // 49540: set by the caller
 
     static const image::Layout<TVerbrauchausweisDaten, 49541>& ImageLayout();

@@ -248,10 +248,10 @@ void AusweisVarianteFuellen(TProjekt& v, int i, TVerbrauchausweisDaten& d)
     switch (v.Anlagenverfahren) {
     case 4:
     case 6: d.VAnlagenklasse[i] = 5; break;
-    case 5: d.VAnlagenklasse[i] = static_cast<int16_t>(AusweisAnlagenklasse(v.Wert10985)); break;
+    case 5: d.VAnlagenklasse[i] = static_cast<int32_t>(AusweisAnlagenklasse(v.Wert10985)); break;
     default:
         d.VAnlagenklasse[i] =
-            static_cast<int16_t>(AusweisAnlagenklasse(v.Anlagenverfahren == 7 ? 0 : v.Anlagenverfahren));
+            static_cast<int32_t>(AusweisAnlagenklasse(v.Anlagenverfahren == 7 ? 0 : v.Anlagenverfahren));
     }
     d.VV_e[i] = v.V_e;
     d.VV[i] = v.V;
@@ -318,7 +318,7 @@ void AusweisVariantenLeeren(TVerbrauchausweisDaten& d)
                 offsetof(TVerbrauchausweisDaten, CBVereinfachungenBei_U) -
                     offsetof(TVerbrauchausweisDaten, VGruppeFlaeche));
     std::memset(d.VCodeErzeugerHA, 0,
-                offsetof(TVerbrauchausweisDaten, Wert46295) - offsetof(TVerbrauchausweisDaten, VCodeErzeugerHA));
+                offsetof(TVerbrauchausweisDaten, Bezugsflaeche) - offsetof(TVerbrauchausweisDaten, VCodeErzeugerHA));
 }
 
 } // namespace
@@ -403,10 +403,10 @@ bool EnergieausweisFuellen(TGesamtProjekt& p, const std::string& programmPfad, T
     d->EVergleichHeizenergie = p.Wert51427;
     d->EVergleichStrom = p.Wert51435;
     for (int k = 0; k < 3; ++k) d->CBSonderzone[k] = p.Wert51443[k];
-    d->Bezugsflaechenquelle = p.Wert51710;
+    d->A_NQuelle = p.Wert51710;
     const double a_N = p.AktVariante ? p.AktVariante->A_N : 0.0;
-    d->Bezugsflaeche = p.Wert51710 == 3 ? a_N : Lesen<double>(p.Wert51712, 0);
-    d->A_N = a_N;
+    d->A_N = p.Wert51710 == 3 ? a_N : Lesen<double>(p.Wert51712, 0);
+    d->A_NNachweis = a_N;
     d->EA_Wohnfl = Lesen<double>(p.Wert51712, 1);
     d->EV_e = Lesen<double>(p.Wert51712, 2);
     d->RGWohngebaeude = p.Wert51736[0];
@@ -529,8 +529,8 @@ void EnergieausweisZurueckschreiben(const TVerbrauchausweisDaten* d, TGesamtProj
     for (int k = 0; k < 3; ++k) p.Wert51443[k] = d->CBSonderzone[k];
     p.Wert51449 = d->CBFoto;
     feld::Text(p.Text51450, d->EditFoto);
-    p.Wert51710 = d->Bezugsflaechenquelle;
-    Schreiben(p.Wert51712, d->Bezugsflaeche, 0);
+    p.Wert51710 = d->A_NQuelle;
+    Schreiben(p.Wert51712, d->A_N, 0);
     Schreiben(p.Wert51712, d->EA_Wohnfl, 1);
     Schreiben(p.Wert51712, d->EV_e, 2);
     p.Wert51736[0] = d->RGWohngebaeude;

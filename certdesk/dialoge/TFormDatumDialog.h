@@ -1,0 +1,21 @@
+#pragma once
+// TFormDatumDialog: the start date of a billing period (dialog FormDatumDialog of
+// resources/certdesk). The caller makes it for one use, presets cxDateEdit1, shows it
+// modally and reads the date only when it ends with mrOk. It checks nothing itself.
+
+#include "owl/TForm.h"
+
+class TButton;
+class TDatePicker;
+
+class TFormDatumDialog : public TForm
+{
+public:
+    explicit TFormDatumDialog(TWindow* parent);
+    ~TFormDatumDialog() override;
+
+    void BitBtnHilfeClick();
+
+    TDatePicker* cxDateEdit1;
+    TButton *BitBtnOK, *BitBtnAbbrechen, *BitBtnHilfe;
+};
