@@ -1,8 +1,8 @@
 #pragma once
 // The results the consumption calculation leaves in the certificate record (its block from
 // byte 46295 on, which envelo neither fills nor reads): the reference areas, the figures per
-// billing period and per consumption row, the averages. Read and written field by field at
-// their offsets in the record, little-endian, as the record's image holds them.
+// billing period and per consumption row, the averages, taken out of the record and put back
+// as one value, so that the print run reads them together.
 
 #include "entry/TVerbrauchausweisDaten.h"
 

@@ -268,7 +268,7 @@ TEST(EEWaermeGBericht, TheButtonsShowPrintAndWriteThePdf)
     EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
     bool meldung = false;
     for (const auto& s : h.Shown())
-        if (s.Caption == "Bericht" && s.Text.rfind("Der Acrobat Reader konnte nicht", 0) == 0) meldung = true;
+        if (s.Caption == "Bericht" && s.Text.rfind("Das Programm zum Anzeigen von PDF-Dateien konnte nicht", 0) == 0) meldung = true;
     EXPECT_TRUE(meldung);
     QFile::remove("certdesk_eewaermeg.pdf");
     QFile::copy(QString::fromStdString(pdf), "certdesk_eewaermeg.pdf");
