@@ -8,6 +8,7 @@
 
 #include "blaetter/ausweise/AnlagenIds.h"
 #include "blaetter/ausweise/Anlagenzellen.h"
+#include "blaetter/ausweise/Blattzeilen.h"
 
 #include "model/TBereichHA.h"
 #include "model/TGesamtProjekt.h"
@@ -18,6 +19,124 @@
 #include <array>
 
 using namespace anlagen;
+
+namespace {
+
+using HZ = Zeilen<TBereichHA>;
+using HzDaten = Blattdaten<TBereichHA>;
+
+// A generator other than the first is named only when it takes a share.
+constexpr double HeizungMindestanteil = 0.00001; // [-]
+
+// Rows 22 to 45: the auxiliary energy of transfer, distribution, storage and the generators,
+// its end and primary energy, and the annual totals of the area.
+const Blattzelle<TBereichHA> HeizungHilfsenergiezeilen[] = {
+    HZ::Text(22, 0, 19, Links, " {8180} (HE) ", true),
+    HZ::Text(23, 0, 1, Links, " "), HZ::Text(23, 1, 6, Links, " {8189}"), HZ::Text(23, 6, 8, Mitte, "{8190}"),
+    HZ::Text(23, 8, 11, Links, " "), HZ::Text(23, 11, 19, Links, " "),
+
+    HZ::Symbol(24, 0, 1, {" q", "H,ce,HE "}), HZ::Quelle(24, 1, 6, " {8192} C.3.1 ", " Tabelle 5.3-1 "),
+    HZ::Text(24, 6, 8, Mitte, " [kWh/m\xB2" "a] "), HZ::Text(24, 8, 9, Links, " "),
+    HZ::Zahl(24, 9, 10, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_ce_HE; }),
+    HZ::Text(24, 10, 11, Links, " "), HZ::Text(24, 11, 19, Links, " "),
+
+    HZ::Symbol(25, 0, 1, {" q", "H,d,HE "}), HZ::Quelle(25, 1, 6, " {8192} C.3.2c ", " Gleichung 5.3.2-3 "),
+    HZ::Text(25, 6, 8, Mitte, " [kWh/m\xB2" "a] "), HZ::Text(25, 8, 9, Mitte, " + "),
+    HZ::Zahl(25, 9, 10, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_d_HE; }),
+    HZ::Text(25, 10, 11, Links, " "), HZ::Text(25, 11, 19, Links, " "),
+
+    HZ::Symbol(26, 0, 1, {" q", "H,s,HE "}), HZ::Quelle(26, 1, 6, " {8192} C.3.3 ", " Gleichung 5.3.3-3 "),
+    HZ::Text(26, 6, 8, Mitte, " [kWh/m\xB2" "a] "), HZ::Text(26, 8, 9, Links, " "),
+    HZ::Zahl(26, 9, 10, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_s_HE; }),
+    HZ::Text(26, 10, 11, Links, " "), HZ::Text(26, 11, 19, Links, " "),
+
+    HZ::Text(27, 0, 19, Links, " "),
+
+    HZ::Text(28, 0, 1, Links, " "), HZ::Text(28, 1, 6, Links, " "), HZ::Text(28, 6, 8, Links, " "),
+    HZ::Text(28, 8, 9, Mitte, "{8172}"), HZ::Text(28, 9, 10, Mitte, "{8172}"), HZ::Text(28, 10, 11, Mitte, "{8172}"),
+    HZ::Text(28, 11, 19, Links, " "),
+    HZ::Text(29, 0, 1, Links, " "), HZ::Text(29, 1, 6, Links, " "), HZ::Text(29, 6, 8, Links, " "),
+    HZ::Text(29, 8, 9, Mitte, " 1 "), HZ::Text(29, 9, 10, Mitte, " 2 "), HZ::Text(29, 10, 11, Mitte, " 3 "),
+    HZ::Text(29, 11, 19, Links, " "),
+
+    HZ::Symbol(30, 0, 1, {" a", "H,g,i "}), HZ::Quelle(30, 1, 6, " {8192} C.3.4a ", " Abschnitt 5.3.4.1 "),
+    HZ::Text(30, 6, 8, Mitte, " [-] "),
+    HZ::Zahl(30, 8, 9, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.alpha_H[0]; }),
+    HZ::Zahl(30, 9, 10, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.alpha_H[1]; }),
+    HZ::Zahl(30, 10, 11, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.alpha_H[2]; }),
+    HZ::Text(30, 11, 19, Links, " "),
+
+    HZ::Symbol(31, 0, 1, {" q", "H,g,HE,i "}), HZ::Quelle(31, 1, 6, " {8192} C.3.4b-e ", " Abschnitt 5.3.4.2 "),
+    HZ::Text(31, 6, 8, Mitte, " [kWh/m\xB2" "a] "),
+    HZ::Zahl(31, 8, 9, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_g_HE[0]; }),
+    HZ::Zahl(31, 9, 10, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_g_HE[1]; }),
+    HZ::Zahl(31, 10, 11, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_g_HE[2]; }),
+    HZ::Text(31, 11, 19, Links, " "),
+
+    HZ::Symbol(32, 0, 1, {" a", "i", "x q", "i "}),
+    HZ::Symbol(32, 1, 6, {" q", "H,g,HE,i ", " x a", "H,g,i ", "", "", "", ""}),
+    HZ::Text(32, 6, 8, Mitte, " [kWh/m\xB2" "a] "),
+    HZ::Zahl(32, 8, 9, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_g_HE_anteilig[0]; }),
+    HZ::Zahl(32, 9, 10, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_g_HE_anteilig[1]; }),
+    HZ::Zahl(32, 10, 11, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_g_HE_anteilig[2]; }),
+    HZ::Text(32, 11, 19, Links, " "),
+
+    HZ::Text(33, 0, 12, Mitte, " "), HZ::Text(33, 12, 19, Links, " Endenergie "),
+
+    HZ::Symbol(34, 0, 1, {" q", "H,HE,E "}),
+    HZ::Symbol(34, 1, 6, {" (q", "H,ce,HE ", "+ q", "H,d,HE ", "+ q", "H,s,HE ", "+ S", "ai*qi)"}),
+    HZ::Text(34, 6, 8, Mitte, " [kWh/m\xB2" "a] "), HZ::Text(34, 8, 9, Links, " "),
+    HZ::Zahl(34, 9, 10, Mitte, "%3.2lf", [](const HzDaten& d) { return d.b.q_H_HE; }),
+    HZ::Text(34, 10, 12, Links, " "), HZ::Symbol(34, 12, 13, {" q", "H,HE,E "}),
+    HZ::Zahl(34, 13, 19, Rechts, "%2.1lf%s", [](const HzDaten& d) { return d.b.q_H_HE; }, " kWh/m\xB2" "a "),
+
+    HZ::Text(35, 0, 5, Mitte, " "), HZ::Text(35, 5, 8, Rechts, " Energietr\xE4ger: "),
+    HZ::Text(35, 9, 10, Mitte, "{8197}"),
+
+    HZ::Symbol(36, 0, 1, {" f", "P "}), HZ::Text(36, 1, 6, Links, " Tabelle C.4.1 "), HZ::Text(36, 6, 8, Mitte, " [-] "),
+    HZ::Text(36, 8, 9, Links, " "),
+    HZ::Zahl(36, 9, 10, Mitte, "%2.1lf", [](const HzDaten& d) { return d.b.f_p_Hilfsenergie; }),
+    HZ::Text(36, 10, 12, Links, " "), HZ::Text(36, 12, 19, Links, " Prim\xE4renergie "),
+
+    HZ::Symbol(37, 0, 1, {" q", "H,HE,P "}), HZ::Symbol(37, 1, 6, {" q", "H,HE,E ", "x f", "P "}),
+    HZ::Text(37, 6, 8, Mitte, " [kWh/m\xB2" "a] "), HZ::Text(37, 8, 9, Links, " "),
+    HZ::Zahl(37, 9, 10, Mitte, "%2.1lf", [](const HzDaten& d) { return d.b.q_H_HE_P; }),
+    HZ::Text(37, 10, 12, Links, " "), HZ::Symbol(37, 12, 13, {" q", "H,HE,P "}),
+    HZ::Zahl(37, 13, 19, Rechts, "%2.1lf%s", [](const HzDaten& d) { return d.b.q_H_HE_P; }, " kWh/m\xB2" "a "),
+
+    HZ::Text(38, 0, 19, Links, " "),
+
+    HZ::Text(39, 0, 9, Rechts, "  "), HZ::Text(39, 9, 10, Mitte, "  "),
+    HZ::Traeger(39, 10, 12, Links, " 1. ", [](const HzDaten& d) { return int{d.b.TraegerH[0]}; }, nullptr, " 1. "),
+    HZ::Symbol(39, 12, 16, {" Sum q", "H,WE1,E", " x A", "N"}),
+    HZ::Zahl(39, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return d.b.Q_HE_i[0]; }, " kWh/a "),
+
+    HZ::Text(40, 0, 9, Rechts, " Endenergie: "), HZ::Symbol(40, 9, 10, {" Q", "H,WE,E "}),
+    HZ::Traeger(40, 10, 12, Links, " 2. ", [](const HzDaten& d) { return int{d.b.TraegerH[1]}; },
+               [](const HzDaten& d) { return d.b.alpha_H[1] > HeizungMindestanteil; }, " 2. "),
+    HZ::Symbol(40, 12, 16, {" Sum q", "H,WE2,E", " x A", "N"}),
+    HZ::Zahl(40, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return d.b.Q_HE_i[1]; }, " kWh/a "),
+
+    HZ::Text(41, 0, 9, Rechts, "  "), HZ::Text(41, 9, 10, Mitte, "  "),
+    HZ::Traeger(41, 10, 12, Links, " 3. ", [](const HzDaten& d) { return int{d.b.TraegerH[2]}; },
+               [](const HzDaten& d) { return d.b.alpha_H[2] > HeizungMindestanteil; }, " 3. "),
+    HZ::Symbol(41, 12, 16, {" Sum q", "H,WE3,E", " x A", "N"}),
+    HZ::Zahl(41, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return d.b.Q_HE_i[2]; }, " kWh/a "),
+
+    HZ::Text(42, 0, 9, Rechts, "  "), HZ::Symbol(42, 9, 10, {" Q", "H,HE,E "}), HZ::Text(42, 10, 12, Links, " Strom "),
+    HZ::Symbol(42, 12, 16, {" Sum q", "H,HE,E", " x A", "N"}),
+    HZ::Zahl(42, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return d.b.Q_H_HE; }, " kWh/a "),
+
+    HZ::Text(43, 0, 19, Mitte, "  "),
+
+    HZ::Text(44, 0, 9, Rechts, " Prim\xE4renergie: "), HZ::Symbol(44, 9, 10, {" Q", "H,P "}),
+    HZ::Text(44, 10, 12, Links, " "), HZ::Symbol(44, 12, 16, {" (q", "H,P ", "+ q", "H,HE,P", ") x A", "N", "", ""}),
+    HZ::Zahl(44, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return d.b.Q_HP; }, " kWh/a "),
+
+    HZ::Text(45, 0, 19, Mitte, "  "),
+};
+
+} // namespace
 
 void TDatenWindow::HeizungBlattZeichnen(TDC& dc, int zeichnen)
 {
@@ -40,7 +159,6 @@ void TDatenWindow::HeizungBlattInhaltZeichnen(TDC& dc)
     const TBereichHA* b = AktBereichHA;
     if (!v || !b) return;
 
-    const TFont vorher = dc.GetFont();
     const TFont normal = Zellenschrift(FW_NORMAL);
     const TFont fett = Zellenschrift(FW_BOLD);
     const auto Z = [&](int a, int bis, int r, int ausrichtung, std::string_view text) {
@@ -188,9 +306,53 @@ void TDatenWindow::HeizungBlattInhaltZeichnen(TDC& dc)
         for (const auto& [von, bis] : {std::pair{11, 15}, std::pair{16, 20}}) Senkrecht(dc, x(c), y(von), y(bis));
     Z(0, 19, 21, Links, " ");
 
-    // The frame of the heat section's left block. The auxiliary energy and the annual
-    // totals follow from row 22.
+    // Auxiliary energy and the annual totals.
+    dc.SelectObject(fett);
+    Zellenschriften schriften;
+    schriften.gewaehlt = FW_BOLD;
+    const Blattdaten<TBereichHA> d{*v, *b, a_N, anzahl, tabellen};
+    const std::span<const Blattzelle<TBereichHA>> zeilen(HeizungHilfsenergiezeilen);
+    const Raster g{*this};
+    ZeilenSchreiben(*this, dc, schriften, d, zeilen, 22, 27);
+    for (int r : {24, 25, 26}) Waagrecht(dc, y(r), x(0), x(8));
+    Waagrecht(dc, y(24), x(8), x(11));
+    for (int r : {25, 26}) Waagrecht(dc, y(r), x(9), x(10));
+    Waagrecht(dc, y(27), x(0), x(10));
+    for (int c : {1, 6, 8, 9, 10}) Senkrecht(dc, x(c), y(24), y(27));
+    Auffaechern(dc, g, 27, 28, {9, 10}, {{9, 10}, {8, 9}, {10, 11}});
+    ZeilenSchreiben(*this, dc, schriften, d, zeilen, 28, 33);
+    for (int r : {30, 31, 32, 33}) Waagrecht(dc, y(r), x(0), x(11));
+    Waagrecht(dc, y(28), x(8), x(11));
+    for (int c : {1, 6}) Senkrecht(dc, x(c), y(30), y(33));
+    for (int c : {8, 9, 10}) Senkrecht(dc, x(c), y(28), y(33));
+    Zusammenfuehren(dc, g, 33, 34, {9, 10}, {{9, 10}, {8, 9}, {10, 11}});
+    ZeilenSchreiben(*this, dc, schriften, d, zeilen, 34, 34);
+    Kasten(dc, x(12), y(34), x(19), y(35));
+    ZeilenSchreiben(*this, dc, schriften, d, zeilen, 35, 35);
+    for (int r : {34, 35}) {
+        Waagrecht(dc, y(r), x(0), x(8));
+        Waagrecht(dc, y(r), x(9), x(10));
+    }
+    for (int c : {1, 6, 8, 9, 10}) Senkrecht(dc, x(c), y(34), y(35));
+    ZeilenSchreiben(*this, dc, schriften, d, zeilen, 36, 37);
+    Kasten(dc, x(12), y(37), x(19), y(38));
+    for (int r : {36, 37}) Waagrecht(dc, y(r), x(0), x(8));
+    for (int r : {34, 35, 36, 37}) Waagrecht(dc, y(r), x(9), x(10));
+    for (int c : {1, 6, 8}) Senkrecht(dc, x(c), y(36), y(38));
+    for (int c : {9, 10}) Senkrecht(dc, x(c), y(35), y(38));
+    ZeilenSchreiben(*this, dc, schriften, d, zeilen, 38, 43);
+    Kasten(dc, x(9), y(39), x(19), y(43));
+    for (int r : {40, 41}) Waagrecht(dc, y(r), x(11), x(19));
+    Waagrecht(dc, y(42), x(9), x(19));
+    for (int c : {11, 16}) Senkrecht(dc, x(c), y(39), y(43));
+    ZeilenSchreiben(*this, dc, schriften, d, zeilen, 44, 45);
+    Kasten(dc, x(9), y(44), x(19), y(45));
+    for (int c : {11, 16}) Senkrecht(dc, x(c), y(44), y(45));
+
+    // The frames of the heat section's left block and of the auxiliary energy.
     Kasten(dc, x(0), y(1), x(11), y(20));
     Waagrecht(dc, y(3), x(0), x(11));
-    dc.SelectObject(vorher);
+    Kasten(dc, x(0), y(22), x(11), y(38));
+    Waagrecht(dc, y(24), x(0), x(11));
+    dc.RestoreFont();
 }
