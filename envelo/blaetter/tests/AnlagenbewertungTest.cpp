@@ -983,10 +983,11 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsOverviewAndHotWaterSheetMatchThei
 
 TEST_F(TAnlagenbewertungTest, TheSampleProjectsDividedHeatingAndVentilationSheetsMatchTheirLogsAndRender)
 {
-    // The sample's plant by the table procedure for an entered area and heating demand,
+    // The sample's plant by the detailed procedure for an entered area and heating demand,
     // its heating divided into two areas of 60 and 40 % and a ventilation plant of two
-    // areas: a heat pump with a heating register, and heat recovery alone.
-    V->Anlagenverfahren = 1;
+    // areas: a heat pump behind a heat exchanger with an electric air heater, and an
+    // exhaust-air plant.
+    V->Anlagenverfahren = 2;
     V->HeizwaermeQuelle = 2;
     V->A_N_Vorgabe = 150.0;
     V->q_hVorgabe = 60.0;
@@ -1007,10 +1008,9 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsDividedHeatingAndVentilationSheet
     V->ModusLA = 1;
     la.AnteilFlaeche = 70.0;
     std::strcpy(la.Name, "Wohnen");
-    la.UebertragerArt = 2;
-    la.WRG = true;
-    la.Luftheizung = true;
-    la.Energietraeger2 = 1;
+    la.AnlagenArtD = 3;
+    la.LuftheizungD = 1;
+    la.LuftheizungArt = 0;
     V->BereicheLA[1u]->AnteilFlaeche = 30.0;
     (void)ProjektNeuBerechnen(*V);
     const auto ausgabe = [&](TDC& dc, bool lueftung) {
