@@ -34,6 +34,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -911,6 +912,32 @@ void MitGoldvergleich(const std::string& name, const std::string& protokoll)
     EXPECT_EQ(protokoll, gold.str()) << name;
 }
 
+// A sheet drawn by ausgabe against its golden log, and rendered to PNG and PDF.
+void Protokollieren(TDatenWindow& w, const std::string& name, const std::function<void(TDC&)>& ausgabe)
+{
+    TRecordingDC dc(TSize(891, 1260));
+    ausgabe(dc);
+    MitGoldvergleich(name + ".log", Seitenprotokoll(dc));
+    QImage bild(891, 1260, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        TDC bilddc(bild);
+        ausgabe(bilddc);
+    }
+    ASSERT_TRUE(bild.save(QString::fromStdString(name + ".png")));
+    {
+        QPdfWriter schreiber(QString::fromStdString(name + ".pdf"));
+        schreiber.setPageSize(QPageSize(QPageSize::A4));
+        schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
+        schreiber.setResolution(108);
+        TDC pdf(schreiber);
+        w.Text->Drucken = 1;
+        ausgabe(pdf);
+        w.Text->Drucken = 0;
+    }
+    EXPECT_GT(std::filesystem::file_size(name + ".pdf"), 1000u);
+}
+
 TEST_F(TAnlagenbewertungTest, TheSampleProjectsOverviewAndHotWaterSheetMatchTheirLogsAndRender)
 {
     // The sample's plant assessed by the detailed procedure for an entered usable area
@@ -934,27 +961,7 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsOverviewAndHotWaterSheetMatchThei
     };
     for (bool warmwasser : {false, true}) {
         const std::string name = warmwasser ? "anlagen_warmwasser" : "anlagen_uebersicht";
-        TRecordingDC dc(TSize(891, 1260));
-        ausgabe(dc, warmwasser);
-        MitGoldvergleich(name + ".log", Seitenprotokoll(dc));
-        QImage bild(891, 1260, QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        {
-            TDC bilddc(bild);
-            ausgabe(bilddc, warmwasser);
-        }
-        ASSERT_TRUE(bild.save(QString::fromStdString(name + ".png")));
-        {
-            QPdfWriter schreiber(QString::fromStdString(name + ".pdf"));
-            schreiber.setPageSize(QPageSize(QPageSize::A4));
-            schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
-            schreiber.setResolution(108);
-            TDC pdf(schreiber);
-            W->Text->Drucken = 1;
-            ausgabe(pdf, warmwasser);
-            W->Text->Drucken = 0;
-        }
-        EXPECT_GT(std::filesystem::file_size(name + ".pdf"), 1000u);
+        Protokollieren(*W, name, [&](TDC& dc) { ausgabe(dc, warmwasser); });
     }
     // The heat section of the heating sheet.
     ASSERT_GT(V->BereicheHA.GetItemsInContainer(), 0u);
@@ -1025,28 +1032,8 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsDividedHeatingAndVentilationSheet
         else W->HeizungBlattZeichnen(dc, 1);
     };
     for (bool lueftung : {false, true}) {
-        const std::string name = lueftung ? "anlagen_lueftung" : "anlagen_heizung";
-        TRecordingDC dc(TSize(891, 1260));
-        ausgabe(dc, lueftung);
-        MitGoldvergleich(name + ".log", Seitenprotokoll(dc));
-        QImage bild(891, 1260, QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        {
-            TDC bilddc(bild);
-            ausgabe(bilddc, lueftung);
-        }
-        ASSERT_TRUE(bild.save(QString::fromStdString(name + ".png")));
-        {
-            QPdfWriter schreiber(QString::fromStdString(name + ".pdf"));
-            schreiber.setPageSize(QPageSize(QPageSize::A4));
-            schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
-            schreiber.setResolution(108);
-            TDC pdf(schreiber);
-            W->Text->Drucken = 1;
-            ausgabe(pdf, lueftung);
-            W->Text->Drucken = 0;
-        }
-        EXPECT_GT(std::filesystem::file_size(name + ".pdf"), 1000u);
+        const std::string name = lueftung ? "anlagen_lueftungsblatt" : "anlagen_heizblatt";
+        Protokollieren(*W, name, [&](TDC& dc) { ausgabe(dc, lueftung); });
     }
     // The engine's pages: each sheet on a page of its own behind the overview.
     TRecordingDC lauf;
