@@ -39,6 +39,12 @@ inline constexpr UINT IDS_AB_TABELLE = 8192;
 inline constexpr UINT IDS_AB_TABELLEN = 8193;
 inline constexpr UINT IDS_AB_ODER = 8194;
 inline constexpr UINT IDS_AB_STROM = 8197;
+inline constexpr UINT IDS_AB_WRG_MIT = 8201;
+inline constexpr UINT IDS_AB_LUFTWECHSEL = 8202;
+inline constexpr UINT IDS_AB_KORREKTUR = 8203;
+inline constexpr UINT IDS_AB_LUEFTUNGSBEITRAG = 8204;
+inline constexpr UINT IDS_AB_AM = 8205;
+inline constexpr UINT IDS_AB_ABSCHNITT = 8206;
 inline constexpr UINT IDS_AB_NACH_ABSCHNITT = 8207;
 inline constexpr UINT IDS_AB_AUS_BLATT_TWW = 8209;     // "aus Berechnungsblatt Trinkwassererwärmung"
 inline constexpr UINT IDS_AB_AUS_BLATT_LUEFTUNG = 8210; // "aus Berechnungsblatt Lüftung"
@@ -48,6 +54,7 @@ inline constexpr UINT IDS_AB_HZG_TITEL_HEIZBEDARF = 8713; // heating area divide
 inline constexpr UINT IDS_AB_TWW_TITEL_FLAECHE = 8714;   // title of an area divided by floor-area share
 inline constexpr UINT IDS_AB_TWW_TITEL_HEIZBEDARF = 8715; // title of an area divided by heating-demand share
 inline constexpr UINT IDS_AB_STRANG = 8716;
+inline constexpr UINT IDS_AB_LUEFTUNG_TITEL = 8717;      // ventilation area divided by floor-area share
 // Names of the energy carriers by code (9501 + code) and their short names (9601 + code;
 // code 21, the user's own carrier, has none).
 inline constexpr UINT IDS_AB_TRAEGER_ERSTER = 9501;

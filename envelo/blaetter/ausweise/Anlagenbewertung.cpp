@@ -48,13 +48,3 @@ void TDatenWindow::AnlagenbewertungSeitenAusgeben(TDC& dc, int zeichnen)
             if (AktBereichHA) SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::HeizungBlattZeichnen);
         }
 }
-
-// The body of the ventilation sheet writes its title; its rows follow.
-void TDatenWindow::LueftungBlattInhaltZeichnen(TDC& dc)
-{
-    if (!AktBereichLA) return;
-    const TFont vorher = dc.GetFont();
-    dc.SelectObject(Zellenschrift(FW_BOLD));
-    anlagen::Zelle(*this, dc, 0, 7, 1, 1, Links, " " + ::Text(IDS_AB_LUEFTUNG));
-    dc.SelectObject(vorher);
-}

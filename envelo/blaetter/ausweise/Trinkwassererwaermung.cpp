@@ -3,8 +3,6 @@
 // the same chain for the auxiliary energy and the annual totals, each value beside the table
 // or equation of DIN V 4701-10 it comes from (annex C for the table procedure, chapter 5
 // otherwise). The sheet computes only the usable area A_N and Q_tw of its head.
-//
-// Also here: the entry of the ventilation sheet, which lays out its 16 x 50 grid.
 
 #include "blaetter/TDatenWindow.h"
 
@@ -338,18 +336,4 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     senkrecht({11, 16}, 45, 46);
 
     dc.SelectObject(vorher);
-}
-
-void TDatenWindow::LueftungBlattZeichnen(TDC& dc, int zeichnen)
-{
-    AktBlock.Seitenfunktion = "LueftungBlattZeichnen";
-    AnzahlSpalten = 16;
-    AnzahlZeilen = 50;
-    const double w = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
-    for (size_t i = 0; i <= 16; ++i) Spaltenbreite[i] = 0.07 * w;
-    Spaltenbreite[2] = 0.25 * w;
-    for (size_t i : {5, 7, 9, 11, 13, 15}) Spaltenbreite[i] = 0.015 * w;
-    for (size_t i : {8, 14}) Spaltenbreite[i] = 0.08 * w;
-    TabelleZeichnen(dc, 50, 16, 0);
-    if (zeichnen == 1 && AktBlockGezeigt()) LueftungBlattInhaltZeichnen(dc);
 }

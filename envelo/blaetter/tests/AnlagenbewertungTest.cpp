@@ -9,6 +9,7 @@
 #include "blaetter/Datenblattfenster.h"
 #include "blaetter/TProgrammDatenblaetter.h"
 #include "blaetter/ausweise/Anlagenzellen.h"
+#include "blaetter/ausweise/Blattzeilen.h"
 
 #include "balance/TEnergiebilanz.h"
 #include "balance/TProjekteinstellungenDaten.h"
@@ -33,6 +34,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -552,6 +554,249 @@ TEST_F(TAnlagenbewertungTest, HeatingSheetsCiteTheirProcedureAndNameTheCarriersO
     EXPECT_EQ(W->AktBlock.Hoehe, 50 * 19);
 }
 
+TEST_F(TAnlagenbewertungTest, HeatingSheetsListTheAuxiliaryEnergyAndTheAnnualTotalsPerCarrier)
+{
+    TBereichHA& b = Bereiche<TBereichHA>(V->BereicheHA, 1);
+    b.q_H_HE = 3.456;
+    b.Q_HE_i[0] = 1234.4;
+    b.Q_HE_i[1] = 0.4;
+    b.Q_HE_i[2] = 12.0;
+    b.TraegerH[0] = 1;
+    b.TraegerH[1] = 0;
+    b.TraegerH[2] = -1;
+    struct Quelle {
+        int zeile;
+        const char *tabellen, *detailliert;
+    };
+    const Quelle quellen[] = {
+        {24, " Tabelle C.3.1 ", " Tabelle 5.3-1 "},
+        {25, " Tabelle C.3.2c ", " Gleichung 5.3.2-3 "},
+        {26, " Tabelle C.3.3 ", " Gleichung 5.3.3-3 "},
+        {30, " Tabelle C.3.4a ", " Abschnitt 5.3.4.1 "},
+        {31, " Tabelle C.3.4b-e ", " Abschnitt 5.3.4.2 "},
+        {36, " Tabelle C.4.1 ", " Tabelle C.4.1 "},
+    };
+    // Shares of generators 2 and 3 and the carrier labels they give; generator 1 is named
+    // whatever its share, a code beyond the table names nothing.
+    struct Fall {
+        double a2, a3;
+        int16_t code1;
+        const char *l1, *l2, *l3;
+    };
+    const Fall faelle[] = {
+        {0.0, 0.0, 1, " 1. Gas", " 2. ", " 3. "},
+        {0.00001, 0.2, 1, " 1. Gas", " 2. ", " 3. Solar"},
+        {0.3, 0.0, 99, " 1. ", " 2. \xD6l", " 3. "},
+    };
+    for (int16_t verfahren : {1, 2})
+        for (const Fall& f : faelle) {
+            V->Anlagenverfahren = verfahren;
+            b.alpha_H[0] = 0.0;
+            b.alpha_H[1] = f.a2;
+            b.alpha_H[2] = f.a3;
+            b.TraegerH[0] = f.code1;
+            TRecordingDC dc;
+            Block();
+            W->AktBereichHA = &b;
+            W->HeizungBlattZeichnen(dc, 1);
+            for (const Quelle& q : quellen)
+                EXPECT_EQ(CellText(dc, 1, q.zeile), verfahren == 1 ? q.tabellen : q.detailliert) << q.zeile;
+            EXPECT_EQ(CellText(dc, 10, 39), f.l1);
+            EXPECT_EQ(CellText(dc, 10, 40), f.l2);
+            EXPECT_EQ(CellText(dc, 10, 41), f.l3);
+            // Every line's annual value, without decimals, whatever the share.
+            EXPECT_EQ(CellText(dc, 16, 39), "1.234 kWh/a ");
+            EXPECT_EQ(CellText(dc, 16, 40), "0 kWh/a ");
+            EXPECT_EQ(CellText(dc, 16, 41), "12 kWh/a ");
+            EXPECT_EQ(CellText(dc, 9, 34), "3,46");
+            EXPECT_EQ(CellText(dc, 13, 34), "3,5 kWh/m\xB2" "a ");
+            EXPECT_EQ(CellText(dc, 9, 35), "Strom");
+            EXPECT_EQ(CellText(dc, 9, 31), "0,00");
+        }
+    // The frames of both sections and the box of the annual primary energy.
+    TRecordingDC dc;
+    Block();
+    W->HeizungBlattZeichnen(dc, 1);
+    const auto x = [&](int c) { return W->SpalteX[static_cast<size_t>(c)]; };
+    const auto y = [&](int r) { return W->ZeileY[static_cast<size_t>(r)]; };
+    EXPECT_TRUE(Linie(dc, {x(0), y(22)}, {x(11), y(22)}));
+    EXPECT_TRUE(Linie(dc, {x(0), y(38)}, {x(0), y(22)}));
+    EXPECT_TRUE(Linie(dc, {x(9), y(45)}, {x(19), y(45)}));
+    // The fan-out into generator 1 and the fan-in from generator 3, each bent 8 above its tip.
+    const int m910 = (x(9) + x(10)) / 2;
+    EXPECT_TRUE(Linie(dc, {m910, y(27)}, {(x(8) + x(9)) / 2, y(28) - 8}));
+    EXPECT_TRUE(Linie(dc, {(x(10) + x(11)) / 2, y(33)}, {m910, y(34) - 8}));
+    EXPECT_TRUE(Linie(dc, {m910, y(34)}, {m910 - 5, y(34) - 5}));
+    // The body gives the device back the font it had before.
+    EXPECT_STREQ(dc.GetFont().GetLogFont().lfFaceName, TRecordingDC().GetFont().GetLogFont().lfFaceName);
+}
+
+// --- ventilation sheet ---
+
+TEST_F(TAnlagenbewertungTest, VentilationSheetsAreTitledAndScaledByBothShares)
+{
+    V->A_N = 200.0;
+    V->A_N_Vorgabe = 100.0;
+    struct Fall {
+        int16_t modus, quelle;
+        double anteil;
+        const char *titel, *strang, *a_N;
+    };
+    const Fall faelle[] = {
+        {0, 0, 40.0, " L\xDC" "FTUNG", " Strang Nr. 1", "40,00"},
+        {1, 0, 40.0, " L\xFC" "ftung: Anbau (2 von 3), Fl\xE4" "chenanteil 40,0% ", " Strang Nr. 2 von 3 ", "40,00"},
+        {2, 2, 40.0, " L\xFC" "ftung: Anbau (2 von 3), Fl\xE4" "chenanteil 40,0% ", " Strang Nr. 2 von 3 ", "20,00"},
+        {1, 0, 0.0, " L\xFC" "ftung: Anbau (2 von 3), Fl\xE4" "chenanteil 0,0% ", " Strang Nr. 2 von 3 ", "0,00"},
+    };
+    for (const Fall& f : faelle) {
+        Bereiche<TBereichLA>(V->BereicheLA, 3);
+        // The sheet shows the area's own number, not its place in the list.
+        TBereichLA* b = V->BereicheLA[f.modus == 0 ? 0u : 2u];
+        b->Nummer = 1;
+        std::strcpy(b->Name, "Anbau");
+        b->AnteilFlaeche = f.anteil;
+        b->AnteilLueftung = 50.0;
+        V->ModusLA = f.modus;
+        V->HeizwaermeQuelle = f.quelle;
+        TRecordingDC dc;
+        Block();
+        W->AktBereichLA = b;
+        W->LueftungBlattZeichnen(dc, 1);
+        EXPECT_EQ(CellText(dc, 0, 1), f.titel) << f.modus;
+        EXPECT_EQ(CellText(dc, 13, 1), f.strang);
+        EXPECT_EQ(CellText(dc, 13, 3), f.a_N);
+    }
+    // A block on another page: laid out, nothing drawn.
+    TRecordingDC dc;
+    Block(false);
+    W->LueftungBlattZeichnen(dc, 1);
+    EXPECT_TRUE(dc.Records().empty());
+    EXPECT_EQ(W->AktBlock.Hoehe, 50 * 19);
+}
+
+TEST_F(TAnlagenbewertungTest, VentilationSheetsCiteTheirProcedureInCellsAndRotatedHeads)
+{
+    TBereichLA& b = Bereiche<TBereichLA>(V->BereicheLA, 1);
+    struct Fall {
+        int spalte, zeile;
+        const char *tabellen, *detailliert;
+    };
+    const Fall faelle[] = {
+        {1, 13, " Abschnitt C.2.3.1 ", " Abschnitt 5.2.3 "},
+        {1, 14, " Abschnitt C.2.3.1 ", " Abschnitt 5.2.3 "},
+        {1, 32, " Abschnitt C.2.3.1 ", " Abschnitt 5.2.3 "},
+        {1, 36, " Abschnitt C.2.1 ", " Tabelle 5.2-1 "},
+        {1, 37, " Abschnitt C.2.2 ", " Abschnitt 5.2.2.2 "},
+        {10, 4, " Tabelle 5.2 ", " Tabelle 5.2 "},
+        {10, 6, " Tabelle 5.2-3 ", " Tabelle 5.2-3 "},
+        {1, 23, " Tabelle C.4.1 ", " Tabelle C.4.1 "},
+        {1, 41, " Tabelle C.4.1 ", " Tabelle C.4.1 "},
+    };
+    for (int16_t verfahren : {1, 3}) {
+        V->Anlagenverfahren = verfahren;
+        TRecordingDC dc;
+        Block();
+        W->AktBereichLA = &b;
+        W->LueftungBlattZeichnen(dc, 1);
+        for (const Fall& f : faelle)
+            EXPECT_EQ(CellText(dc, f.spalte, f.zeile), verfahren == 1 ? f.tabellen : f.detailliert) << f.zeile;
+        // The heads run upward in the vertical head font, standing on row line 12 beside
+        // their column line; the symbols under them stand 5 above row line 18.
+        std::vector<std::string> gedreht;
+        for (const auto& t : Art(dc, TKind::Text))
+            if (t.State.Font.GetLogFont().lfEscapement == 900) gedreht.push_back(t.Prim.Text.Raw);
+        const std::vector<std::string> tabellen = {"Verteilung", " (Tabelle C.2-2) ", "\xDC" "bergabe",
+                                                   " (Tabelle C.2-1) ", "Luftwechsel", "Korrektur",
+                                                   " (Tabelle C.2-4) ", "L\xFC" "ftungsbeitrag", "   am Q'h "};
+        const std::vector<std::string> kapitel = {"Verteilung", " (Abschn. 5.2.2.1) ", "\xDC" "bergabe",
+                                                  " (Tabelle 5.2-1) ", "Luftwechsel", "Korrektur",
+                                                  " (Glg. 5.2.4-1) ", "L\xFC" "ftungsbeitrag", "   am Q'h "};
+        ASSERT_EQ(gedreht.size(), 17u);
+        EXPECT_EQ(std::vector<std::string>(gedreht.begin(), gedreht.begin() + 9), verfahren == 1 ? tabellen : kapitel);
+        EXPECT_EQ(gedreht[9], "    qL,d ");
+        EXPECT_EQ(gedreht[16], " [kWh/m\xB2" "a] ");
+        for (const auto& t : Art(dc, TKind::Text)) {
+            if (t.Prim.Text.Raw == " (Glg. 5.2.4-1) " || t.Prim.Text.Raw == " (Tabelle C.2-4) ") {
+                EXPECT_EQ(t.Prim.Text.Reference, TPoint(W->SpalteX[13] + 35, W->ZeileY[12] + 10));
+            } else if (t.Prim.Text.Raw == "    qh,L ") {
+                EXPECT_EQ(t.Prim.Text.Reference, TPoint(W->SpalteX[15] + 15, W->ZeileY[18] - 5));
+            }
+        }
+    }
+}
+
+TEST_F(TAnlagenbewertungTest, VentilationSheetsShowFactorsAndCarriersOnlyForThePresentGenerators)
+{
+    TBereichLA& b = Bereiche<TBereichLA>(V->BereicheLA, 1);
+    b.e_L_WRG = 3.5;
+    b.e_L_Erzeuger = 1.1;
+    b.f_p_L_WRG = 2.7;
+    b.f_p_L_Erzeuger = 1.2;
+    b.TraegerL[0] = 19;
+    b.TraegerL[1] = 1;
+    b.q_L_Erzeuger = 4.0;
+    b.q_h_L = -3.2;
+    b.Q_LE_WRG = 1234.4;
+    b.Q_LE_Erzeuger = 0.4;
+    b.q_L_HE = 3.456;
+    struct Fall {
+        uint8_t pumpe, register_;
+        const char *e2, *e3, *t2, *t3, *l1, *l2;
+    };
+    const Fall faelle[] = {
+        {0, 0, "--", "--", " ", " ", " 1. ", " 2. "},
+        {1, 0, "3,50", "--", "Strom", " ", " 1. Strom", " 2. "},
+        {1, 1, "3,50", "1,10", "Strom", "Gas", " 1. Strom", " 2. Gas"},
+    };
+    for (const Fall& f : faelle) {
+        b.WRGKopie = f.pumpe;
+        b.LuftheizungKopie = f.register_;
+        TRecordingDC dc;
+        Block();
+        W->AktBereichLA = &b;
+        W->LueftungBlattZeichnen(dc, 1);
+        EXPECT_EQ(CellText(dc, 3, 14), "0,00"); // the heat exchanger burns nothing
+        EXPECT_EQ(CellText(dc, 5, 14), f.e2) << int{f.pumpe};
+        EXPECT_EQ(CellText(dc, 7, 14), f.e3);
+        EXPECT_EQ(CellText(dc, 5, 23), f.pumpe ? "2,7" : "--");
+        EXPECT_EQ(CellText(dc, 7, 23), f.register_ ? "1,2" : "--");
+        EXPECT_EQ(CellText(dc, 5, 22), f.t2);
+        EXPECT_EQ(CellText(dc, 7, 22), f.t3);
+        EXPECT_EQ(CellText(dc, 6, 44), f.l1);
+        EXPECT_EQ(CellText(dc, 6, 45), f.l2);
+        // The stored values print whatever is present, line 3. never.
+        EXPECT_EQ(CellText(dc, 7, 13), "4,00");
+        EXPECT_EQ(CellText(dc, 15, 13), "-3,20");
+        EXPECT_EQ(CellText(dc, 13, 44), "1.234 kWh/a ");
+        EXPECT_EQ(CellText(dc, 13, 45), "0 kWh/a ");
+        EXPECT_EQ(CellText(dc, 13, 46), " 0 kWh/a ");
+        EXPECT_EQ(CellText(dc, 5, 39), "3,46");
+        EXPECT_EQ(CellText(dc, 10, 39), "3,5 kWh/m\xB2 ");
+        EXPECT_EQ(CellText(dc, 5, 40), "Strom");
+        // The arrows from the factors of generators 2 and 3 are drawn all the same.
+        const int m = (W->SpalteX[7] + W->SpalteX[8]) / 2;
+        EXPECT_TRUE(Linie(dc, {m, W->ZeileY[15]}, {m, W->ZeileY[21]}));
+        EXPECT_TRUE(Linie(dc, {m, W->ZeileY[21]}, {m + 5, W->ZeileY[21] - 5}));
+    }
+}
+
+TEST_F(TAnlagenbewertungTest, TheRowTablesTakeStringNumbersInBraces)
+{
+    struct Fall {
+        const char *text, *ergebnis;
+    };
+    const Fall faelle[] = {
+        {" {8192} C.3.1 ", " Tabelle C.3.1 "},
+        {"{8172}", "Erzeuger"},
+        {"{8192}{8194}", "Tabelleoder"},
+        {" {} {x} {8192", " {} {x} {8192"},
+        {"{9622}", ""}, // a number without text gives nothing
+        {"", ""},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(anlagen::Zusammensetzen(f.text), f.ergebnis) << f.text;
+    EXPECT_EQ(anlagen::Zusammensetzen(nullptr), "");
+}
+
 // --- system description and the order of the pages ---
 
 TEST_F(TAnlagenbewertungTest, FurtherDescriptionPagesFollowTheEvenPartsThatHoldText)
@@ -667,6 +912,32 @@ void MitGoldvergleich(const std::string& name, const std::string& protokoll)
     EXPECT_EQ(protokoll, gold.str()) << name;
 }
 
+// A sheet drawn by ausgabe against its golden log, and rendered to PNG and PDF.
+void Protokollieren(TDatenWindow& w, const std::string& name, const std::function<void(TDC&)>& ausgabe)
+{
+    TRecordingDC dc(TSize(891, 1260));
+    ausgabe(dc);
+    MitGoldvergleich(name + ".log", Seitenprotokoll(dc));
+    QImage bild(891, 1260, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        TDC bilddc(bild);
+        ausgabe(bilddc);
+    }
+    ASSERT_TRUE(bild.save(QString::fromStdString(name + ".png")));
+    {
+        QPdfWriter schreiber(QString::fromStdString(name + ".pdf"));
+        schreiber.setPageSize(QPageSize(QPageSize::A4));
+        schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
+        schreiber.setResolution(108);
+        TDC pdf(schreiber);
+        w.Text->Drucken = 1;
+        ausgabe(pdf);
+        w.Text->Drucken = 0;
+    }
+    EXPECT_GT(std::filesystem::file_size(name + ".pdf"), 1000u);
+}
+
 TEST_F(TAnlagenbewertungTest, TheSampleProjectsOverviewAndHotWaterSheetMatchTheirLogsAndRender)
 {
     // The sample's plant assessed by the detailed procedure for an entered usable area
@@ -690,27 +961,7 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsOverviewAndHotWaterSheetMatchThei
     };
     for (bool warmwasser : {false, true}) {
         const std::string name = warmwasser ? "anlagen_warmwasser" : "anlagen_uebersicht";
-        TRecordingDC dc(TSize(891, 1260));
-        ausgabe(dc, warmwasser);
-        MitGoldvergleich(name + ".log", Seitenprotokoll(dc));
-        QImage bild(891, 1260, QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        {
-            TDC bilddc(bild);
-            ausgabe(bilddc, warmwasser);
-        }
-        ASSERT_TRUE(bild.save(QString::fromStdString(name + ".png")));
-        {
-            QPdfWriter schreiber(QString::fromStdString(name + ".pdf"));
-            schreiber.setPageSize(QPageSize(QPageSize::A4));
-            schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
-            schreiber.setResolution(108);
-            TDC pdf(schreiber);
-            W->Text->Drucken = 1;
-            ausgabe(pdf, warmwasser);
-            W->Text->Drucken = 0;
-        }
-        EXPECT_GT(std::filesystem::file_size(name + ".pdf"), 1000u);
+        Protokollieren(*W, name, [&](TDC& dc) { ausgabe(dc, warmwasser); });
     }
     // The heat section of the heating sheet.
     ASSERT_GT(V->BereicheHA.GetItemsInContainer(), 0u);
@@ -735,6 +986,74 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsOverviewAndHotWaterSheetMatchThei
     }
     ASSERT_TRUE(seite.save(QStringLiteral("anlagen_seite1.png")));
     EXPECT_EQ(W->Bloecke[3].Seite, 2); // the overview on a page of its own
+}
+
+TEST_F(TAnlagenbewertungTest, TheSampleProjectsDividedHeatingAndVentilationSheetsMatchTheirLogsAndRender)
+{
+    // The sample's plant by the detailed procedure for an entered area and heating demand,
+    // its heating divided into two areas of 60 and 40 % and a ventilation plant of two
+    // areas: a heat pump behind a heat exchanger with an electric air heater, and an
+    // exhaust-air plant.
+    V->Anlagenverfahren = 2;
+    V->HeizwaermeQuelle = 2;
+    V->A_N_Vorgabe = 150.0;
+    V->q_hVorgabe = 60.0;
+    V->MitHA = V->MitLA = 1;
+    ASSERT_GT(V->BereicheHA.GetItemsInContainer(), 0u);
+    while (V->BereicheHA.GetItemsInContainer() > 1) V->BereicheHA.DetachPointer(V->BereicheHA[1u], 1);
+    TBereichHA& erster = *V->BereicheHA[0u];
+    erster.Nummer = 0;
+    erster.AnteilFlaeche = 60.0;
+    std::strcpy(erster.Name, "Haupthaus");
+    auto* zweiter = new TBereichHA(erster);
+    zweiter->Nummer = 1;
+    zweiter->AnteilFlaeche = 40.0;
+    std::strcpy(zweiter->Name, "Anbau");
+    V->BereicheHA.Add(zweiter);
+    V->ModusHA = 1;
+    TBereichLA& la = Bereiche<TBereichLA>(V->BereicheLA, 2);
+    V->ModusLA = 1;
+    la.AnteilFlaeche = 70.0;
+    std::strcpy(la.Name, "Wohnen");
+    la.AnlagenArtD = 3;
+    la.LuftheizungD = 1;
+    la.LuftheizungArt = 0;
+    V->BereicheLA[1u]->AnteilFlaeche = 30.0;
+    (void)ProjektNeuBerechnen(*V);
+    const auto ausgabe = [&](TDC& dc, bool lueftung) {
+        dc.SetBkMode(TRANSPARENT);
+        dc.SelectObject(W->TextGroessen->Fonts[TBtTextGroessen::Tabelle]);
+        Block();
+        W->AktBlock.Rechteck = W->AktBlock.Inhalt =
+            TRect(W->Druckbereich.left + 10, W->Druckbereich.top + 50, W->Druckbereich.right - 10, W->Druckbereich.top + 50);
+        W->AktBereichLA = &la;
+        W->AktBereichHA = zweiter;
+        if (lueftung) W->LueftungBlattZeichnen(dc, 1);
+        else W->HeizungBlattZeichnen(dc, 1);
+    };
+    for (bool lueftung : {false, true}) {
+        const std::string name = lueftung ? "anlagen_lueftungsblatt" : "anlagen_heizblatt";
+        Protokollieren(*W, name, [&](TDC& dc) { ausgabe(dc, lueftung); });
+    }
+    // The engine's pages: each sheet on a page of its own behind the overview.
+    TRecordingDC lauf;
+    Seitenlauf(lauf, 0);
+    const int bloecke = W->AktBlock.Nummer - 1;
+    std::vector<std::string> funktionen;
+    for (int n = 1; n <= bloecke; ++n) {
+        const char* f = W->Bloecke[static_cast<size_t>(n)].Seitenfunktion;
+        funktionen.push_back(f ? f : "");
+    }
+    EXPECT_EQ(std::count(funktionen.begin(), funktionen.end(), "LueftungBlattZeichnen"), 2);
+    EXPECT_EQ(std::count(funktionen.begin(), funktionen.end(), "HeizungBlattZeichnen"), 2);
+    const int letzte = W->Bloecke[static_cast<size_t>(bloecke)].Seite;
+    QImage seite(891, 1260, QImage::Format_RGB32);
+    seite.fill(Qt::white);
+    {
+        TDC dc(seite);
+        Seitenlauf(dc, letzte - 1);
+    }
+    ASSERT_TRUE(seite.save(QStringLiteral("anlagen_letzte_seite.png")));
 }
 
 } // namespace
