@@ -1,6 +1,7 @@
 #include "certdesk/verbrauchausweis/TFormVerbrauchausweis.h"
 
 #include "certdesk/dialoge/TFormHeizwertDialog.h"
+#include "certdesk/energieausweis/EnergieausweisDruck.h"
 #include "certdesk/start/Certdesk.h"
 #include "certdesk/start/CertdeskIds.h"
 #include "certdesk/start/Eingabepruefung.h"
@@ -326,6 +327,9 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
     }
 
     OnClick("BitBtnHelp", [this](TWindow&) { BitBtnHelpClick(); });
+    OnClick("BitBtnPreview", [this](TWindow&) { BitBtnPreviewClick(); });
+    OnClick("BitBtnPrint", [this](TWindow&) { BitBtnPrintClick(); });
+    OnClick("BitBtnpdf", [this](TWindow&) { BitBtnpdfClick(); });
     OnClick("RGEnergieausweis", [this](TWindow&) { RGEnergieausweisClick(); });
     OnClick("RGTyp", [this](TWindow&) { RGEnergieausweisClick(); });
     OnClick("CBDatum", [this](TWindow&) { CBDatumClick(); });
@@ -1386,4 +1390,47 @@ void TFormVerbrauchausweis::KennwerteAnzeigen()
         tbvPeriode->SetNumber(r, Periode.Kennwert, d.PeriodeKennwert[p]);
     }
     tbvPeriode->EndUpdate();
+}
+
+TEnergieausweisDruck& TFormVerbrauchausweis::Druck()
+{
+    if (!VPEDruck) VPEDruck = std::make_unique<TEnergieausweisDruck>();
+    return *VPEDruck;
+}
+
+TAusweisFormular TFormVerbrauchausweis::Ausweisformular()
+{
+    // The page set follows the building type as the form shows it now.
+    FormularAuslesen();
+    WohngebaeudeBestimmen();
+    TAusweisFormular f;
+    f.IstWohngebaeude = IstWohngebaeude;
+    f.Traegername = [](int zeile) { return zeile >= 0 && zeile < 40 ? Traegername()[static_cast<size_t>(zeile)] : std::string(); };
+    f.FormularAuslesen = [this] { FormularAuslesen(); };
+    // The consumption figures are the record's as they stand.
+    return f;
+}
+
+bool TFormVerbrauchausweis::EingabenPruefen()
+{
+    FormularAuslesen();
+    WohngebaeudeBestimmen();
+    return energieausweis::EingabenPruefen(*Daten, IstWohngebaeude);
+}
+
+bool TFormVerbrauchausweis::EnergieausweisErstellen() { return Daten && Druck().EnergieausweisErstellen(*Daten, Ausweisformular()); }
+
+void TFormVerbrauchausweis::BitBtnPreviewClick()
+{
+    if (Daten) Druck().Ansicht(*Daten, Ausweisformular(), this);
+}
+
+void TFormVerbrauchausweis::BitBtnPrintClick()
+{
+    if (Daten) Druck().Drucken(*Daten, Ausweisformular(), this);
+}
+
+void TFormVerbrauchausweis::BitBtnpdfClick()
+{
+    if (Daten) Druck().PdfDatei(*Daten, Ausweisformular());
 }

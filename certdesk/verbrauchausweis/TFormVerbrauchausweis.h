@@ -15,6 +15,7 @@
 #include "owl/TForm.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -30,6 +31,9 @@ class TPageControl;
 class TRadioGroup;
 class TStatic;
 class TTabSheet;
+
+class TEnergieausweisDruck;
+struct TAusweisFormular;
 
 class TFormVerbrauchausweis : public TForm
 {
@@ -92,10 +96,21 @@ public:
     // The record's consumption figures into the result columns of the heating grid.
     void KennwerteAnzeigen();
 
+    // The print run of the certificate: the form into the record, the checks, the pages; the
+    // three buttons then show, print or write it (the document of the last run stays).
+    TAusweisFormular Ausweisformular();
+    bool EingabenPruefen();
+    bool EnergieausweisErstellen();
+    void BitBtnPreviewClick();
+    void BitBtnPrintClick();
+    void BitBtnpdfClick();
+    TEnergieausweisDruck& Druck();
+
     void SetupWindow() override;
 
     // Tool bar and pages.
     TButton *BitBtnFertig, *BitBtnvexa, *BitBtnPreview, *BitBtnPrint, *BitBtnpdf, *BitBtnHelp;
+    std::unique_ptr<TEnergieausweisDruck> VPEDruck; // made on the first run
     TPageControl *PageControl1 = nullptr, *PageControl2 = nullptr;
     // Start and variants.
     TRadioGroup *RGEnergieausweis, *RGTyp;

@@ -1,6 +1,6 @@
 #pragma once
-// The print run's tests share: the application, the module's texts (with the stand-in for the
-// form's table while the module lacks it), and a certificate record as a project hands it over.
+// The print run's tests share: the application and a certificate record as a project hands it
+// over.
 
 #include "certdesk/energieausweis/Verbrauchsergebnisse.h"
 #include "certdesk/start/Certdesk.h"
@@ -19,7 +19,6 @@ inline void App()
 {
     static TApplication* app = new TApplication("certdesk_energieausweis_tests", "keine");
     (void)app;
-    if (CertdeskModul().LoadString(1642).empty()) CertdeskModul().LoadResources("certdesk_ausweistest");
 }
 
 inline const std::string Daten = AUSWEIS_DATEN; // templates and arrows

@@ -2,6 +2,8 @@
 
 #include "certdesk/dialoge/TFormHeizwertDialog.h"
 
+#include "../../energieausweis/tests/AusweisTestHilfen.h"
+
 #include "owl/BandedTableView.h"
 #include "owl/Controls.h"
 #include "owl/Desktop.h"
@@ -20,6 +22,10 @@
 #include <QTest>
 
 #include <cstring>
+#include <iterator>
+#include <filesystem>
+#include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -681,4 +687,61 @@ TEST(Verbrauchausweis, NoVariantsWhenTheFirstNameIsEmpty)
     }, h));
     EXPECT_EQ(d->Ausweisvarianten[0], -1);
     EXPECT_EQ(d->Bezugsflaeche[0], 0.0);
+}
+
+// The three print buttons run the certificate's print run on what the form shows: "Pdf-Datei"
+// writes the file at the record's path and hands it to the desktop, a refused check shows
+// its message and writes nothing.
+TEST(Verbrauchausweis, ThePdfButtonWritesTheCertificateOfTheFormsValues)
+{
+    App();
+    QTemporaryDir ordner;
+    const std::string pdf = ordner.filePath("ausweis.pdf").toStdString();
+    std::unique_ptr<TVerbrauchausweisDaten> d = ausweistest::Record();
+    d->VA_N[0] = 151.456;
+    d->VA_N[1] = 151.456;
+    image::SetField(d->PdfDatei, pdf);
+    std::vector<std::string> geoeffnet;
+    const TDesktopAufruf vorher = SetDesktopAufruf([&](const std::string& a) {
+        geoeffnet.push_back(a);
+        return true;
+    });
+    TModalHandler h;
+    EXPECT_TRUE(Bestaetigt(*d, [&](TFormVerbrauchausweis& f) {
+        Tippen(*f.EOrt, "Potsdam");
+        QTest::mouseClick(f.BitBtnpdf->GetWidget(), Qt::LeftButton);
+        ProcessPendingEvents();
+    }, h));
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_NE(geoeffnet[0].find("ausweis.pdf"), std::string::npos);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    // The typed town is on the first page: the run read the form, not the record it came with.
+    const std::string text = [&] {
+        const std::string aus = ordner.filePath("ausweis.txt").toStdString();
+        if (std::system(("pdftotext -l 1 '" + pdf + "' '" + aus + "'").c_str()) != 0) return std::string();
+        std::ifstream in(aus);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    EXPECT_NE(text.find("Potsdam"), std::string::npos) << text.substr(0, 400);
+
+    // Without a reference area the check refuses: its message, no new file.
+    std::filesystem::remove(pdf);
+    d->VA_N[0] = 0;
+    geoeffnet.clear();
+    TModalHandler k;
+    k.Dialog([&](TWindow& w) {
+        TFormVerbrauchausweis& f = Form(w);
+        k.MessageBoxAnswer(IDNO);
+        QTest::mouseClick(f.BitBtnpdf->GetWidget(), Qt::LeftButton);
+        ProcessPendingEvents();
+        QTest::mouseClick(f.BitBtnFertig->GetWidget(), Qt::LeftButton);
+    });
+    StartVerbrauchausweis(d.get(), nullptr, "hilfe.html", 0);
+    const auto boxen = std::count_if(k.Shown().begin(), k.Shown().end(),
+                                     [](const TModalHandler::TShown& s) { return s.Kind == TModalHandler::TShown::MessageBox; });
+    EXPECT_GE(boxen, 1);
+    EXPECT_TRUE(geoeffnet.empty());
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    SetDesktopAufruf(vorher);
 }
