@@ -484,10 +484,21 @@ TEST_F(TWBAusweisTest, EachProceduresFirstPagesRenderToPngAndPdf)
         const char* name;
         int normal, vereinfacht;
     } faelle[] = {{"wbausweis_normal", 1, 0}, {"wbausweis_vereinfacht", 1, 1}, {"wbausweis_niedrig", 0, 0}};
+    // A small house: walls, a roof, a ceiling over the cellar and windows of four directions.
+    Leeren();
+    TRBauteil* wand = Typ(BauteilartAussenwand, 0, 0.35);
+    for (int i = 1; i <= 4; ++i) Bauteil(wand, i, 40.0 + i);
+    Bauteil(Typ(BauteilartSteildach, 0, 0.22), 5, 95.0);
+    Bauteil(Typ(BauteilartErdberuehrt, 0, 0.4), 6, 80.0);
+    for (auto [o, n] : {std::pair{7, 7}, {0, 8}, {0, 9}, {4, 10}, {3, 11}, {1, 12}}) Fenster(o, n);
+    V->Bauteilflaeche = 421.0;
+    V->Fensterflaeche = 27.0;
+    V->V_e = 480.0;
+    V->Jahreswertindex = 12;
+    V->Q_h[12] = 26000.0;
     for (const auto& f : faelle) {
         V->NormaleInnentemperatur = static_cast<uint8_t>(f.normal);
         V->Bestandsgebaeude = 0;
-        ProjektNeuBerechnenMelden(Zustand(), NeuBerechnetProjekt, 0);
         V->VereinfachtesVerfahren = static_cast<uint8_t>(f.vereinfacht);
         TRecordingDC mass;
         Malen(*w, mass); // the page count
