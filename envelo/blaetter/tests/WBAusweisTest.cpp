@@ -248,6 +248,9 @@ TEST_F(TWBAusweisTest, ThePaintRunsTheProcedureOfTheVariantAndNothingForAnExisti
         if (!f.untertitel) {
             EXPECT_TRUE(Texte(dc).empty());
             EXPECT_EQ(w->Text->Seitenanzahl, 1);
+            // The range follows the count of the paint before: one page from the next paint on.
+            TRecordingDC naechste;
+            Malen(*w, naechste);
             EXPECT_EQ(w->GetScroller()->YRange, 60);
         }
     }
