@@ -26,9 +26,9 @@ constexpr UINT CmNaechstes = 9123;
 constexpr UINT CmVorheriges = 9125;
 
 constexpr int ZeilenProSeite = 90;
-constexpr int Zeilenhoehe = 14;  // [layout units], also the vertical scroll unit
-constexpr int SchrittX = 5;      // horizontal scroll unit [layout units]
-constexpr int BereichX = 50;     // horizontal scroll range [units]
+constexpr int Zeilenhoehe = 14; // [layout units], also the vertical scroll unit
+constexpr int SchrittX = 5;     // horizontal scroll unit [layout units]
+constexpr int BereichX = 50;    // horizontal scroll range [units]
 
 } // namespace
 

@@ -54,7 +54,7 @@ void Kopf(TText& t, TDC& dc, const char* untertitel)
     TZeichenstand stand(dc);
     dc.SelectObject(Arial(-20));
     Schreiben(t, dc, W("Wärmebedarfsausweis nach § 12 Wärmeschutzverordnung"), TRect(m.L, 2 * m.LH, m.Wd, 4 * m.LH),
-         DT_CENTER);
+              DT_CENTER);
     dc.SelectObject(Fett());
     TRect r(m.L, 5 * m.LH, m.Wd, 6 * m.LH);
     const std::string text = W(untertitel);
@@ -206,7 +206,7 @@ void TWaermeBedarfsAusweisWindow::JahresHeizwaermebedarfZeichnen(TText& t, TDC& 
 
     dc.SelectObject(Arial(16, FW_BOLD));
     Schreiben(t, dc, W("I. Jahres-Heizwärmebedarf"),
-         TRect(m.L, static_cast<int>(box.top - 1.5 * m.LH), box.right, box.top));
+              TRect(m.L, static_cast<int>(box.top - 1.5 * m.LH), box.right, box.top));
     const auto kopf = [&](int l, int r, const char* fett) {
         const TRect zelle(l, box.top, r, kopfUnten);
         dc.SelectObject(Fett());
@@ -253,7 +253,9 @@ void TWaermeBedarfsAusweisWindow::FlaechenbezugZeichnen(TText& t, TDC& dc)
     t.Bereich = box;
     Rahmen(t, dc, box);
     const auto y = [&](int n) { return T0 + n * m.LH; };
-    const auto zeile = [&](int x, int n, const char* text) { Schreiben(t, dc, W(text), TRect(x, y(n), m.Wd, y(n) + m.LH)); };
+    const auto zeile = [&](int x, int n, const char* text) {
+        Schreiben(t, dc, W(text), TRect(x, y(n), m.Wd, y(n) + m.LH));
+    };
 
     int x = TextBei(t, dc, m.L, y(1), W("     Dem flächenbezogenen Wert "));
     x = IndexMitReturn(t, dc, x, y(1), "Q''", "H", 0);
@@ -289,7 +291,7 @@ void TWaermeBedarfsAusweisWindow::HinweiseZeichnen(TText& t, TDC& dc)
     t.Bereich = block;
     dc.SelectObject(Fett());
     Schreiben(t, dc, W("Hinweise zu den Grundlagen dieses Wärmebedarfsausweises:"),
-         TRect(m.L, block.top, rechts, block.top + m.LH));
+              TRect(m.L, block.top, rechts, block.top + m.LH));
     dc.SelectObject(Normal());
     Absatz(t, dc,
            W("Die vorstehenden Werte des Jahres-Heizwärmebedarfs geben vorrangig Anhaltspunkte für die vergleichende "
@@ -337,8 +339,8 @@ void TWaermeBedarfsAusweisWindow::WeitereMerkmaleZeichnen(TText& t, TDC& dc)
     const int y1 = kopf.bottom;
     dc.SelectObject(Normal());
     Schreiben(t, dc, W("Jahres-Heizwärmebedarf (insgesamt)"), TRect(X0 + 15 * LH, y1 + LH, R, y1 + 2 * LH));
-    const TRect qh = wertbox(X0 + 18 * LH, X0 + 28 * LH, y1 + 2 * LH + LH / 2, wert(v ? v->Q_h : nullptr), "H",
-                             "kWh/a");
+    const TRect qh =
+        wertbox(X0 + 18 * LH, X0 + 28 * LH, y1 + 2 * LH + LH / 2, wert(v ? v->Q_h : nullptr), "H", "kWh/a");
     dc.SelectObject(Arial(16, FW_BOLD));
     const TRect darin(X0, qh.bottom + LH, R, static_cast<int>(qh.bottom + LH + 1.5 * LH));
     Schreiben(t, dc, W("Darin sind berücksichtigt:"), darin);
@@ -509,9 +511,10 @@ void TWaermeBedarfsAusweisWindow::JahresHeizwaermebedarfVereinfachtZeichnen(TTex
     Schreiben(t, dc, W("II. Jahres-Heizwärmebedarf"), TRect(m.L, static_cast<int>(T - 1.5 * LH), rechts, T));
     dc.SelectObject(Normal());
     Index(t, dc, m.L + 8 * LH, T + 2 * LH, "A/V", "vorh", 0);
-    Schreiben(t, dc,
-         W("\nMaximal zulässiger Jahres-Heizwärmebedarf \nentsprechend Anlage 1 Tabelle 1 der Wärmeschutzverordnung"),
-         TRect(x1, T, rechts, kopf), DT_CENTER);
+    Schreiben(
+        t, dc,
+        W("\nMaximal zulässiger Jahres-Heizwärmebedarf \nentsprechend Anlage 1 Tabelle 1 der Wärmeschutzverordnung"),
+        TRect(x1, T, rechts, kopf), DT_CENTER);
 
     // Left: A, V and A/V; the values land on their page drawn or not.
     const double A = v ? Huellflaeche(*v) : 0.0, V = v ? v->V_e : 0.0;
@@ -534,7 +537,8 @@ void TWaermeBedarfsAusweisWindow::JahresHeizwaermebedarfVereinfachtZeichnen(TTex
     wert(Zahl("  ", V), TRect(c + 3 * LH, t0 + 7 * LH, c + 8 * LH, t0 + 8 * LH), DT_CENTER);
     const int yav = rahmen.bottom - 2 * LH;
     fuellzeile(c + static_cast<int>(w1 * 0.2), yav, "A/V = ________________ ", "-1", "");
-    wert(av > 0.0 ? Zahl("  ", av) : std::string("    **** "), TRect(c + 5 * LH, yav, c + 10 * LH, yav + LH), DT_CENTER);
+    wert(av > 0.0 ? Zahl("  ", av) : std::string("    **** "), TRect(c + 5 * LH, yav, c + 10 * LH, yav + LH),
+         DT_CENTER);
 
     // Right: the maxima of the ordinance at this A/V.
     const int cr = x1;
@@ -571,17 +575,18 @@ void TWaermeBedarfsAusweisWindow::HinweisVereinfachtZeichnen(TText& t, TDC& dc)
     dc.SelectObject(Fett());
     Schreiben(t, dc, " \n Hinweis zu vorstehend angegebenen Werten:", innen);
     dc.SelectObject(Normal());
-    Absatz(t, dc,
-           W(" \n\n\n Die vorstehenden Werte des Jahres-Heizwärmebedarfs geben vorrangig Anhaltspunkte für die "
-             "vergleichende Beurteilung der energetischen Qualität von Gebäuden. Diese Werte werden unter einheitlichen "
-             "Randbedingungen ermittelt, die durch die Wärmeschutzverordnung vorgegeben sind (z.B. meteorologische "
-             "Daten, bestimmte Annahmen über nutzbare interne Wärmegewinne und den Luftwechsel). Insoweit, wegen des "
-             "nicht einbezogenen Wirkungsgrades der Heizungsanlage und wegen der im Einzelfall unterschiedlichen "
-             "Nutzergewohnheiten kann der tatsächliche Heizenergieverbrauch aus dem Jahres-Heizwärmebedarf nur "
-             "bedingt abgeleitet werden \n Die vorstehenden Werte des Jahres-Heizwärmebedarfs können darüberhinaus "
-             "nur dann zutreffen, wenn die Dichtheitsanforderungen und die übrigen Anforderungen der "
-             "Wärmeschutzverordnung erfüllt werden."),
-           innen);
+    Absatz(
+        t, dc,
+        W(" \n\n\n Die vorstehenden Werte des Jahres-Heizwärmebedarfs geben vorrangig Anhaltspunkte für die "
+          "vergleichende Beurteilung der energetischen Qualität von Gebäuden. Diese Werte werden unter einheitlichen "
+          "Randbedingungen ermittelt, die durch die Wärmeschutzverordnung vorgegeben sind (z.B. meteorologische "
+          "Daten, bestimmte Annahmen über nutzbare interne Wärmegewinne und den Luftwechsel). Insoweit, wegen des "
+          "nicht einbezogenen Wirkungsgrades der Heizungsanlage und wegen der im Einzelfall unterschiedlichen "
+          "Nutzergewohnheiten kann der tatsächliche Heizenergieverbrauch aus dem Jahres-Heizwärmebedarf nur "
+          "bedingt abgeleitet werden \n Die vorstehenden Werte des Jahres-Heizwärmebedarfs können darüberhinaus "
+          "nur dann zutreffen, wenn die Dichtheitsanforderungen und die übrigen Anforderungen der "
+          "Wärmeschutzverordnung erfüllt werden."),
+        innen);
 }
 
 // --- low indoor temperatures ---
@@ -662,7 +667,7 @@ void TWaermeBedarfsAusweisWindow::TransmissionswaermebedarfVergleichZeichnen(TTe
         Schreiben(t, dc, W(oben), TRect(x, T + LH / 2, x + m.Breite(0.4), T + LH / 2 + LH), DT_CENTER);
         dc.SelectObject(Normal());
         Schreiben(t, dc, W("Jahres-Transmissionswärmebedarf"),
-             TRect(x, T + LH / 2 + LH, x + m.Breite(0.4), T + LH / 2 + 2 * LH), DT_CENTER);
+                  TRect(x, T + LH / 2 + LH, x + m.Breite(0.4), T + LH / 2 + 2 * LH), DT_CENTER);
         Index(t, dc, x + LH, T + 4 * LH, "Q'", index, 0);
         const int w = dc.GetTextExtent(fuell).cx;
         const TRect G(x + 3 * LH, T + 4 * LH, x + 3 * LH + w, T + 5 * LH);
@@ -684,16 +689,17 @@ void TWaermeBedarfsAusweisWindow::HinweiseNiedrigZeichnen(TText& t, TDC& dc)
     dc.SelectObject(Fett());
     Schreiben(t, dc, W("Hinweise zu den Grundlagen dieses Wärmebedarfsausweises:"), TRect(m.L, T, R, T + LH));
     dc.SelectObject(Normal());
-    Absatz(t, dc,
-           W("Die vorstehenden Werte des Jahres-Transmissionswärmebedarfs geben vorrangig Anhaltspunkte für die "
-             "vergleichende Beurteilung der energetischen Qualität von Gebäuden. Diese Werte werden unter einheitlichen "
-             "Randbedingungen ermittelt, die durch die Wärmeschutzverordnung vorgegeben sind (z.B. meteorologische "
-             "Daten). Insoweit, wegen nicht einbezogener weiterer energetischer Einflußgrößen und wegen der im "
-             "Einzelfall unterschiedlichen Nutzergewohnheiten kann der tatsächliche Heizenergieverbrauch aus dem "
-             "Jahres-Transmissionswärmebedarf nur bedingt abgeleitet werden. \n\n Die vorstehenden Werte des "
-             "Jahres-Transmissionswärmebedarfs treffen darüberhinaus nur zu, wenn die Dichtheitsanforderungen und die "
-             "übrigen Anforderungen der Wärmeschutzverordnung erfüllt werden."),
-           TRect(m.L, T + 2 * LH, R, T + 12 * LH));
+    Absatz(
+        t, dc,
+        W("Die vorstehenden Werte des Jahres-Transmissionswärmebedarfs geben vorrangig Anhaltspunkte für die "
+          "vergleichende Beurteilung der energetischen Qualität von Gebäuden. Diese Werte werden unter einheitlichen "
+          "Randbedingungen ermittelt, die durch die Wärmeschutzverordnung vorgegeben sind (z.B. meteorologische "
+          "Daten). Insoweit, wegen nicht einbezogener weiterer energetischer Einflußgrößen und wegen der im "
+          "Einzelfall unterschiedlichen Nutzergewohnheiten kann der tatsächliche Heizenergieverbrauch aus dem "
+          "Jahres-Transmissionswärmebedarf nur bedingt abgeleitet werden. \n\n Die vorstehenden Werte des "
+          "Jahres-Transmissionswärmebedarfs treffen darüberhinaus nur zu, wenn die Dichtheitsanforderungen und die "
+          "übrigen Anforderungen der Wärmeschutzverordnung erfüllt werden."),
+        TRect(m.L, T + 2 * LH, R, T + 12 * LH));
     dc.SelectObject(Fett());
     Aus(t, dc, m.L, T + 11 * LH, "II. Weitere energiebezogene Merkmale");
 }

@@ -91,7 +91,8 @@ TGruppentext Flaechengruppe(int g, bool niedrig)
                         : ": unterer Gebäudeabschluß \n   einschließlich erdberührter Flächen",
                 niedrig ? nullptr : "0.50", nullptr};
     case 3:
-        return {"DL", niedrig ? ": Decken nach unten \n    gegen Außenluft" : ": Decken nach unten \n   gegen Außenluft",
+        return {"DL",
+                niedrig ? ": Decken nach unten \n    gegen Außenluft" : ": Decken nach unten \n   gegen Außenluft",
                 niedrig ? "1.0" : "1.00", nullptr};
     case 4:
         return {"AB",
@@ -178,13 +179,14 @@ void TWaermeBedarfsAusweisWindow::FlaechentabelleKopfZeichnen(TText& t, TDC& dc)
     Schreiben(t, dc, W("\n\n Wärme- \n durch- \n gangsko- \n"), spalte(5, T + 5 * LH), DT_CENTER);
     symbol(5, T + 5 * LH, "    effizient ", "k");
     const int w = static_cast<int>(1.1 * dc.GetTextExtent("[W/(").cx);
-    t.LocalRectZeile2(dc, TRect(s.Links[5] + LH / 2, T + 8 * LH, s.Links[5] + LH / 2 + w, T + 9 * LH), "[W/(", "m",
-                      "2", "K)]");
+    t.LocalRectZeile2(dc, TRect(s.Links[5] + LH / 2, T + 8 * LH, s.Links[5] + LH / 2 + w, T + 9 * LH), "[W/(", "m", "2",
+                      "K)]");
     Schreiben(t, dc, "\n\n Gesamt- \n energie- \n durchlass- \n", spalte(6, T + 5 * LH), DT_CENTER);
     symbol(6, T + 5 * LH, "    grad ", "g");
     Schreiben(t, dc, "[-]", TRect(s.Links[6], T + 8 * LH, s.R(6), T + 9 * LH), DT_CENTER);
-    Schreiben(t, dc, W("\n\n Faktor zur \n Berück- \n sichtigung \n bauteilspe- \n zif. Tempe- \n raturdiffe- \n renzen 1)"),
-         spalte(7, B), DT_CENTER);
+    Schreiben(t, dc,
+              W("\n\n Faktor zur \n Berück- \n sichtigung \n bauteilspe- \n zif. Tempe- \n raturdiffe- \n renzen 1)"),
+              spalte(7, B), DT_CENTER);
 }
 
 void TWaermeBedarfsAusweisWindow::FlaechentabelleRasterZeichnen(TText& t, TDC& dc, int n, int gruppe)
@@ -461,10 +463,10 @@ void TWaermeBedarfsAusweisWindow::UWertGruppenbezeichnungZeichnen(TText& t, TDC&
     static const char* grenzen[3] = {"0.50", "0.22", "0.35"};
     dc.SelectObject(Normal());
     Schreiben(t, dc, W(texte[gruppe]),
-         TRect(s.Links[1] + 3 * m.LH, band.top, s.Links[2], band.top + (gruppe == 0 ? 1 : 4) * m.LH));
+              TRect(s.Links[1] + 3 * m.LH, band.top, s.Links[2], band.top + (gruppe == 0 ? 1 : 4) * m.LH));
     dc.SelectObject(Fett());
     Schreiben(t, dc, grenzen[gruppe],
-         TRect(s.Links[3], band.top + (gruppe == 0 ? m.LH / 2 : 2 * m.LH), s.R(3), band.bottom), DT_CENTER);
+              TRect(s.Links[3], band.top + (gruppe == 0 ? m.LH / 2 : 2 * m.LH), s.R(3), band.bottom), DT_CENTER);
 }
 
 void TWaermeBedarfsAusweisWindow::FenstergruppenbezeichnungZeichnen(TText& t, TDC& dc, int n, int)
@@ -478,7 +480,7 @@ void TWaermeBedarfsAusweisWindow::FenstergruppenbezeichnungZeichnen(TText& t, TD
     Index(t, dc, s.Links[1] + m.LH, band.top, "A", "F", 0);
     dc.SelectObject(Normal());
     Schreiben(t, dc, W(": Außen liegende Fenster \n    Fenstertüren \n    sowie Dachfenster"),
-         TRect(s.Links[1] + 3 * m.LH, band.top, s.Links[3], band.top + 2 * m.LH));
+              TRect(s.Links[1] + 3 * m.LH, band.top, s.Links[3], band.top + 2 * m.LH));
 }
 
 void TWaermeBedarfsAusweisWindow::UWertBauteilzeileZeichnen(TText& t, TDC& dc, TPBauteil& p, int r)
@@ -521,7 +523,7 @@ void TWaermeBedarfsAusweisWindow::MittlererFensterUWertZeichnen(TText& t, TDC& d
     for (size_t c = 2; c <= 4; ++c) Rahmen(t, dc, TRect(s.Links[c], T, s.R(c), B));
     dc.SelectObject(Normal());
     Schreiben(t, dc, W(" \n mittlerer äquivalenter \n Wärmedurchgangskoeffizient"), TRect(s.Links[2], T, s.R(2), B),
-         DT_CENTER);
+              DT_CENTER);
     Index(t, dc, s.Links[2] + 4 * LH, T + 3 * LH, "k", "m,Feq", 0);
     dc.SelectObject(Fett());
     Schreiben(t, dc, "\n\n 0,7", TRect(s.Links[3], T, s.R(3), B), DT_CENTER);
@@ -595,7 +597,7 @@ void TWaermeBedarfsAusweisWindow::TabellenkopfNiedrigZeichnen(TText& t, TDC& dc)
     symbol(3, "    koeffizient ", "k");
     Einheit(t, dc, s.Links[3] + 3 * u, yEinheit);
     Schreiben(t, dc, W("\n Faktor zur Berücksich- \n tigung bauteilspezifischer \n Temperaturdifferenzen  "),
-         TRect(s.Links[4], T, s.R(4), B), DT_CENTER);
+              TRect(s.Links[4], T, s.R(4), B), DT_CENTER);
 }
 
 void TWaermeBedarfsAusweisWindow::TabellengitterNiedrigZeichnen(TText& t, TDC& dc, int n, int gruppe)

@@ -33,8 +33,8 @@ public:
     // erste: rows of the first page; folge: rows of every further page.
     TSeitenteiler(int erste, int folge) : Kapazitaet(erste), Folge(folge) {}
     std::vector<TTeil> Gruppe(int n, int ganzBis);
-    int Belegt = 0;  // rows on the current page
-    int Kapazitaet;  // rows the current page takes
+    int Belegt = 0; // rows on the current page
+    int Kapazitaet; // rows the current page takes
     int Folge;
 };
 

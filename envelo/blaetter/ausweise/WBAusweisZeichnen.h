@@ -4,8 +4,8 @@
 // draws the page (or always, where a page says so), lines and frames likewise.
 
 #include "dewpoint/text/TText.h"
-#include "gdi/TDC.h"
 #include "gdi/GdiConstants.h"
+#include "gdi/TDC.h"
 #include "win/Codepage1252.h"
 
 #include <cstring>

@@ -424,17 +424,23 @@ TEST_F(TWBAusweisTest, TheGroupsListEveryPlacementWindowsOfOtherDirectionsInAFif
     Bauteil(Typ(BauteilartDecke, DeckeNachUntenAussenluft), 5);
     Bauteil(Typ(BauteilartTrennwand), 6);
     Bauteil(Typ(BauteilartGebaeudetrennwand), 8);
-    for (auto [o, n, neigung] : {std::tuple{7, 1, 90.0}, {0, 2, 90.0}, {4, 3, 90.0}, {3, 4, 90.0}, {1, 5, 90.0},
-                                 {8, 6, 0.0}, {0, 7, 10.0}, {0, 9, 45.0}})
+    for (auto [o, n, neigung] : {std::tuple{7, 1, 90.0},
+                                 {0, 2, 90.0},
+                                 {4, 3, 90.0},
+                                 {3, 4, 90.0},
+                                 {1, 5, 90.0},
+                                 {8, 6, 0.0},
+                                 {0, 7, 10.0},
+                                 {0, 9, 45.0}})
         Fenster(o, n, neigung);
     const auto a = wbausweis::GruppenBilden(*V, wbausweis::TTabelle::Flaechen);
     ASSERT_EQ(a.Bauteile[0].size(), 3u);
     EXPECT_EQ(a.Bauteile[0][0]->Nummer, 3); // by kind, then by number
     EXPECT_EQ(a.Bauteile[0][1]->Nummer, 7);
     EXPECT_EQ(a.Bauteile[0][2]->Nummer, 1);
-    EXPECT_EQ(a.Bauteile[2].size(), 1u);    // the ceiling down to an unheated room
-    EXPECT_EQ(a.Bauteile[3].size(), 1u);    // down to outside air
-    EXPECT_EQ(a.Bauteile[4].size(), 1u);    // the partition
+    EXPECT_EQ(a.Bauteile[2].size(), 1u); // the ceiling down to an unheated room
+    EXPECT_EQ(a.Bauteile[3].size(), 1u); // down to outside air
+    EXPECT_EQ(a.Bauteile[4].size(), 1u); // the partition
     const auto u = wbausweis::GruppenBilden(*V, wbausweis::TTabelle::UWerte);
     EXPECT_EQ(u.Bauteile[2].size(), 3u);
     // Building partitions are listed nowhere; every window is.
@@ -443,7 +449,7 @@ TEST_F(TWBAusweisTest, TheGroupsListEveryPlacementWindowsOfOtherDirectionsInAFif
     for (const auto& l : a.Fenster) fenster += l.size();
     EXPECT_EQ(bauteile, 6u);
     EXPECT_EQ(fenster, 8u);
-    EXPECT_EQ(a.Fenster[1].size(), 2u); // south: numbers 2 and 9
+    EXPECT_EQ(a.Fenster[1].size(), 2u);                          // south: numbers 2 and 9
     ASSERT_EQ(a.Fenster[wbausweis::FensterSonstige].size(), 3u); // south-east, horizontal, tilted by 10
     // The U-value table lists each direction from its highest number down.
     const auto zeilen = wbausweis::Fensterzeilen(u);
