@@ -2,6 +2,7 @@
 
 #include "blaetter/Datenblattfenster.h"
 #include "blaetter/TBlattdatenSpeicher.h"
+#include "blaetter/ausweise/TWaermeBedarfsAusweisWindow.h"
 
 #include "shell/bauphysApp.h"
 #include "shell/bauphysMDIClient.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // The window made, shown; nullptr (and the object gone) when it did not come up.
-TWindow* Zeigen(TDatenWindow* w)
+TWindow* Zeigen(TWindow* w)
 {
     if (!w) return nullptr;
     if (!w->Create()) {
@@ -38,7 +39,7 @@ TProgrammZustand* TProgrammDatenblaetter::ZustandVon(TWindow& parent) const
     return nullptr;
 }
 
-bool TProgrammDatenblaetter::Vorhanden(TBlattArt art) const { return art >= 0 && art <= 21; }
+bool TProgrammDatenblaetter::Vorhanden(TBlattArt art) const { return art >= 0 && art <= 22; }
 
 TWindow* TProgrammDatenblaetter::BauteilDatenblatt(TMDIClient& parent, const char* titel, TRBauteil* typ,
                                                    TPBauteil* platziert)
@@ -109,6 +110,7 @@ TWindow* TProgrammDatenblaetter::Einzelblatt(TMDIClient& parent, const char* tit
     case BlattSWA1: return Zeigen(new TSWA1DatenWindow(parent, titel, *z));
     case BlattKfWCO2: return Zeigen(new TKfWCO2Window(parent, titel, *z));
     case BlattEnergiepass: return Zeigen(new TEnergiepassWindow(parent, titel, *z));
+    case BlattWaermebedarfsausweisWSchVO: return Zeigen(new TWaermeBedarfsAusweisWindow(parent, titel, *z));
     default: return nullptr;
     }
 }

@@ -41,6 +41,7 @@ enum TBlattArt : int {
     BlattKfWCO2 = 19,             // KfW CO2 sheet
     BlattEnergiepass = 20,        // energy pass
     BlattBauteilkatalog = 21,     // component catalogue
+    BlattWaermebedarfsausweisWSchVO = 22, // heat-demand certificate under the heat protection ordinance
 };
 
 class TDatenblaetter

@@ -23,6 +23,7 @@ TEinzelfenster* Blattplatz(TBlattArt art)
     case BlattSW: return &f.Sommerschutzblatt2001;
     case BlattSWA1: return &f.Sommerschutzblatt;
     case BlattKfWCO2: return &f.KfWCO2Blatt;
+    case BlattWaermebedarfsausweisWSchVO: return &f.Waermebedarfsausweis;
     default: return nullptr;
     }
 }
@@ -40,7 +41,8 @@ constexpr TBlattArt Projektblaetter[] = {BlattProjekt,
                                          BlattEnergiebedarfsausweis,
                                          BlattSW,
                                          BlattSWA1,
-                                         BlattKfWCO2};
+                                         BlattKfWCO2,
+                                         BlattWaermebedarfsausweisWSchVO};
 
 } // namespace
 

@@ -191,7 +191,7 @@ void ProjektNeuBerechnenMelden(TProgrammZustand& zustand, int art, int lParam)
          {&f.Anlagenbewertung, &f.Energiebedarfsausweis, &f.KfWCO2Blatt, &f.Fassadendatenblatt, &f.Bauteiluebersicht,
           &f.Flaechendatenblatt, &f.Waermeschutznachweis, &f.Feuchteschutznachweis, &f.Bauteilkatalog,
           &f.Temperaturvergleich, &f.Glaservergleich, &f.Sommerschutzblatt, &f.Sommerschutzblatt2001,
-          &f.Energiedatenblatt, &f.Energiepass})
+          &f.Energiedatenblatt, &f.Energiepass, &f.Waermebedarfsausweis})
         Posten(*e, art, lParam);
     // The project window, while the state still knows it (its own close clears that).
     if (zustand.ProjektOffen() && zustand.ProjektFenster) Posten(f.Projektfenster, art, lParam);

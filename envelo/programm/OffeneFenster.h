@@ -91,6 +91,7 @@ struct TOffeneFenster
     TEinzelfenster Sommerschutzblatt2001; // edition 2001
     TEinzelfenster Energiedatenblatt;
     TEinzelfenster Energiepass;
+    TEinzelfenster Waermebedarfsausweis;  // heat-demand certificate under the heat protection ordinance
     TWindow* Projektfenster = nullptr;    // the project window; told while the project is open
     TEinzelfenster Raumliste;             // summer heat protection rooms, later editions
     TEinzelfenster Raumliste2001;         // edition 2001

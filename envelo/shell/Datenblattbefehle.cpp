@@ -17,6 +17,7 @@
 
 #include "aufmass/AufmassIds.h"
 #include "aufmass/TBTVergleichDialog.h"
+#include "blaetter/ausweise/WBAusweisIds.h"
 #include "project/ProjektIds.h"
 #include "sommer/SommerIds.h"
 
@@ -49,6 +50,7 @@ TBlattArt ArtDesBefehls(UINT befehl)
     case CM_MASSENERMITTLUNG: return BlattMassen;
     case CM_ANLAGENBEWERTUNG: return BlattAnlagenbewertung;
     case CM_ENERGIEBEDARFSAUSWEIS: return BlattEnergiebedarfsausweis;
+    case CM_WAERMEBEDARFSAUSWEIS_WSCHVO: return BlattWaermebedarfsausweisWSchVO;
     case CM_SOMMER_DATENBLATT_2001: return BlattSW;
     default: return BlattSWA1; // CM_SOMMER_DATENBLATT
     }
@@ -206,6 +208,12 @@ void bauphysMDIClient::CmEnergiebedarfsausweis()
     if (!assistent(*v, Zustand.HilfeDateiPfad, GetHandle(), geaendert)) return;
     if (geaendert) ZertifikatGeaendert();
     EinzelblattOeffnen(*this, BlattEnergiebedarfsausweis, Text(IDS_ENERGIEBEDARFSAUSWEIS));
+}
+
+// The heat-demand certificate under the heat protection ordinance, of the procedure the variant's data call for.
+void bauphysMDIClient::CmWaermebedarfsausweis()
+{
+    if (Variante()) EinzelblattOeffnen(*this, BlattWaermebedarfsausweisWSchVO, Text(IDS_WB_AUSWEIS_TITEL));
 }
 
 // The summer heat protection sheet of the 2001 edition or of the later ones, over the

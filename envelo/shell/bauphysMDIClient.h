@@ -139,6 +139,7 @@ private:
     void CmMassenermittlung();
     void CmAnlagenbewertung();
     void CmEnergiebedarfsausweis();
+    void CmWaermebedarfsausweis();
     void CmSWDatenblatt2001() { SWDatenblattAnzeigen(false); }
     void CmSWDatenblatt2003() { SWDatenblattAnzeigen(true); }
     void CmBauteilVergleich();

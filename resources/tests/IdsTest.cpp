@@ -207,6 +207,7 @@ constexpr TPaar Paare[] = {
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
+    {"envelo/blaetter/ausweise/WBAusweisIds.h", "resources/envelo/wbausweis.rc"},
     {"frontdesk/verwaltung/FrontdeskIds.h|frontdesk/verwaltung/DialogeIds.h", "resources/frontdesk/frontdesk.rc|resources/frontdesk/adressen.rc"},
     {"certprint/start/CertprintIds.h|certprint/wohnen/WohnenIds.h|certprint/agentur/AgenturIds.h|certprint/nichtwohnen/NichtwohnenIds.h",
      "resources/certprint/certprint.rc|resources/certprint/wohnen.rc|resources/certprint/agentur.rc|resources/certprint/nichtwohnen.rc"},

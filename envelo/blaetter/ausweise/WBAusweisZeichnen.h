@@ -1,0 +1,116 @@
+#pragma once
+// The drawing steps the certificate pages share: fonts and pens given back when a page
+// operation returns, texts formatted into the layout's buffer and drawn only while the layout
+// draws the page (or always, where a page says so), lines and frames likewise.
+
+#include "dewpoint/text/TText.h"
+#include "gdi/GdiConstants.h"
+#include "gdi/TDC.h"
+#include "win/Codepage1252.h"
+
+#include <cstring>
+#include <string>
+
+namespace wbausweis {
+
+inline TFont Arial(int hoehe, int gewicht = FW_NORMAL) { return TFont("Arial", hoehe, 0, 0, 0, gewicht); }
+inline TFont Normal() { return Arial(14); }
+inline TFont Fett() { return Arial(14, FW_BOLD); }
+
+// A literal of the pages (UTF-8 in the source) as the device draws it.
+inline std::string W(const char* utf8) { return Utf8ToCp1252(utf8); }
+
+// The font and pen of the device context, given back at the end of a page operation.
+class TZeichenstand
+{
+public:
+    explicit TZeichenstand(TDC& dc) : Dc(dc), Schrift(dc.GetFont()), Stift(dc.GetPen()) {}
+    ~TZeichenstand()
+    {
+        Dc.SelectObject(Stift);
+        Dc.SelectObject(Schrift);
+    }
+    TZeichenstand(const TZeichenstand&) = delete;
+    TZeichenstand& operator=(const TZeichenstand&) = delete;
+
+private:
+    TDC& Dc;
+    TFont Schrift;
+    TPen Stift;
+};
+
+// The text into the layout's buffer (cut to its size).
+inline const char* Puffer(TText& t, const std::string& text)
+{
+    const size_t n = std::min(text.size(), sizeof t.Textpuffer - 1);
+    std::memcpy(t.Textpuffer, text.data(), n);
+    t.Textpuffer[n] = '\0';
+    return t.Textpuffer;
+}
+
+inline bool Sichtbar(TText& t)
+{
+    t.ScrollerPos();
+    return t.Zeichnen == 1;
+}
+
+// DrawText into r, while the page is drawn / always.
+inline void Schreiben(TText& t, TDC& dc, const std::string& text, const TRect& r, unsigned format = 0)
+{
+    const char* p = Puffer(t, text);
+    if (Sichtbar(t)) dc.DrawText(p, -1, r, format);
+}
+inline void SchreibenImmer(TText& t, TDC& dc, const std::string& text, const TRect& r, unsigned format = 0)
+{
+    dc.DrawText(Puffer(t, text), -1, r, format);
+}
+// r's bottom (and right where the text is narrower) set to the text's extent, drawn or not.
+inline void Messen(TText& t, TDC& dc, const std::string& text, TRect& r, unsigned format)
+{
+    dc.DrawText(Puffer(t, text), -1, r, format | DT_CALCRECT);
+}
+// TextOut at (x, y) while the page is drawn.
+inline void Aus(TText& t, TDC& dc, int x, int y, const std::string& text)
+{
+    const char* p = Puffer(t, text);
+    if (Sichtbar(t)) dc.TextOut(x, y, p);
+}
+
+inline void LinieImmer(TDC& dc, int x1, int y1, int x2, int y2)
+{
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+inline void Linie(TText& t, TDC& dc, int x1, int y1, int x2, int y2)
+{
+    if (Sichtbar(t)) LinieImmer(dc, x1, y1, x2, y2);
+}
+// The four edges of r in the pen selected.
+inline void RahmenImmer(TDC& dc, const TRect& r)
+{
+    dc.MoveTo(r.left, r.top);
+    dc.LineTo(r.right, r.top);
+    dc.LineTo(r.right, r.bottom);
+    dc.LineTo(r.left, r.bottom);
+    dc.LineTo(r.left, r.top);
+}
+inline void Rahmen(TText& t, TDC& dc, const TRect& r)
+{
+    if (Sichtbar(t)) RahmenImmer(dc, r);
+}
+inline TPen Stift(int breite) { return TPen(TColor::Black, breite); }
+
+// Geometry of the layout: left edge, printable width (real and cut), line gap.
+struct TMasse
+{
+    explicit TMasse(const TText& t)
+        : LH(t.Abstand), Wd(t.Seitenbreite), H(t.Seitenhoehe), L(static_cast<int>(t.Seitenbreite * t.RandLinks)),
+          D(t.Seitenbreite - t.Seitenbreite * t.RandLinks)
+    {
+    }
+    int LH, Wd, H, L;
+    double D;
+    int Breite(double anteil) const { return static_cast<int>(D * anteil); }
+};
+
+} // namespace wbausweis

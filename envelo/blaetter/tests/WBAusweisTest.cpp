@@ -1,0 +1,534 @@
+// The heat-demand certificate under the heat protection ordinance: the pager of its three
+// tables, the groups of placements, the window opened by the main menu's command with its
+// scrolling, page count and printing, the value cells of the three procedures, the room test
+// before the signature, and each procedure's first pages rendered to PNG and PDF.
+
+#include "BlattTestBasis.h"
+#include "EnveloTestHilfen.h"
+
+#include "blaetter/ausweise/TWaermeBedarfsAusweisWindow.h"
+#include "blaetter/ausweise/WBAusweisWerte.h"
+
+#include "dewpoint/text/TText.h"
+#include "gdi/GdiConstants.h"
+#include "gdi/RecordingBackend.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TPBauteil.h"
+#include "model/TPFenster.h"
+#include "model/TProjekt.h"
+#include "model/TRBauteil.h"
+#include "model/TRFenster.h"
+#include "owl/Printing.h"
+#include "owl/Scroller.h"
+#include "programm/EnveloIds.h"
+#include "programm/OffeneFenster.h"
+#include "shell/TBauphysPrintout.h"
+#include "win/Codepage1252.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using wbausweis::TSeitenteiler;
+using wbausweis::TTeil;
+
+// --- the pager ---
+
+struct TPagerFall
+{
+    const char* was;
+    int erste, folge, ganzBis;
+    std::vector<int> gruppen;
+    std::vector<std::vector<TTeil>> teile; // F: on this page, T: after a break
+};
+constexpr TTeil F(int n) { return {false, n}; }
+constexpr TTeil T(int n) { return {true, n}; }
+
+TEST(WBAusweisPager, GroupsStayWholeBelowTheCapacityAndLargerOnesFillTheirPages)
+{
+    const TPagerFall faelle[] = {
+        // The area table: 30 rows a page.
+        {"10, 10, 9 and 1", 30, 30, 30, {10, 10, 9, 1}, {{F(10)}, {F(10)}, {F(9)}, {T(1)}}},
+        {"5 then 60", 30, 30, 30, {5, 60}, {{F(5)}, {F(25), T(30), T(5)}}},
+        {"30 fills the first page", 30, 30, 30, {30, 1}, {{F(30)}, {T(1)}}},
+        // The U-value table: 28 rows, a continuation of up to 30 in one piece.
+        {"58 rows", 28, 28, 30, {58}, {{F(28), T(30)}}},
+        {"59 rows", 28, 28, 30, {59}, {{F(28), T(28), T(3)}}},
+        {"10 then 60", 28, 28, 30, {10, 60}, {{F(10)}, {F(18), T(28), T(14)}}},
+        {"10, 10, 7 and 1", 28, 28, 30, {10, 10, 7, 1}, {{F(10)}, {F(10)}, {F(7)}, {T(1)}}},
+        // Low indoor temperatures: 15 on the certificate's first page, 30 after.
+        {"100 rows", 15, 30, 30, {100}, {{F(15), T(30), T(30), T(25)}}},
+        {"10 then 4", 15, 30, 30, {10, 4}, {{F(10)}, {F(4)}}},
+        {"10 then 5, the capacity then 30", 15, 30, 30, {10, 5, 20}, {{F(10)}, {T(5)}, {F(20)}}},
+        {"5 then 20", 15, 30, 30, {5, 20}, {{F(5)}, {F(10), T(10)}}},
+        {"7 and 5, then 20", 15, 30, 30, {7, 5, 20}, {{F(7)}, {F(5)}, {F(3), T(17)}}},
+        {"an empty group", 30, 30, 30, {0, 3}, {{}, {F(3)}}},
+    };
+    for (const TPagerFall& f : faelle) {
+        TSeitenteiler teiler(f.erste, f.folge);
+        for (size_t i = 0; i < f.gruppen.size(); ++i)
+            EXPECT_EQ(teiler.Gruppe(f.gruppen[i], f.ganzBis), f.teile[i]) << f.was << ", group " << i;
+    }
+    // The window block of the U-value table after 10 rows: 18 here, 22 on the next page.
+    TSeitenteiler fenster(28, 28);
+    fenster.Belegt = 10;
+    EXPECT_EQ(fenster.Gruppe(40, 28), (std::vector<TTeil>{F(18), T(22)}));
+}
+
+TEST(WBAusweisPager, FourHundredRowsAndMoreAreAllPrinted)
+{
+    for (int n : {399, 400, 1000}) {
+        TSeitenteiler teiler(30, 30);
+        int summe = 0;
+        for (const TTeil& t : teiler.Gruppe(n, 30)) {
+            EXPECT_LE(t.Anzahl, 30);
+            summe += t.Anzahl;
+        }
+        EXPECT_EQ(summe, n);
+    }
+}
+
+// --- maxima ---
+
+TEST(WBAusweisWerte, AMaximumIsInterpolatedOverAVAndAMissingTableGivesNone)
+{
+    const wbausweis::THoechstwerttabelle t{"fixture", {{0.2, 10.0}, {1.0, 30.0}}};
+    EXPECT_DOUBLE_EQ(*wbausweis::Hoechstwert(t, 0.1), 10.0);
+    EXPECT_DOUBLE_EQ(*wbausweis::Hoechstwert(t, 0.6), 20.0);
+    EXPECT_DOUBLE_EQ(*wbausweis::Hoechstwert(t, 2.0), 30.0);
+    EXPECT_FALSE(wbausweis::Hoechstwert({"leer", {}}, 0.5));
+    // The shipped tables name their source; none holds numbers not checked against it.
+    for (const auto* tabelle : {&wbausweis::HeizwaermeJeVolumen(), &wbausweis::HeizwaermeJeNutzflaeche(),
+                                &wbausweis::TransmissionJeVolumen()})
+        EXPECT_NE(std::string(tabelle->Quelle).find("WärmeschutzV"), std::string::npos);
+}
+
+// --- the window on the sample project ---
+
+class TWBAusweisTest : public TBlattTest
+{
+protected:
+    void SetUp() override
+    {
+        TBlattTest::SetUp();
+        if (HasFatalFailure()) return;
+        V = Zustand().Projekt()->AktVariante;
+        ASSERT_NE(V, nullptr);
+    }
+    void TearDown() override
+    {
+        for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
+            if (dynamic_cast<TWaermeBedarfsAusweisWindow*>(k)) {
+                k->Destroy();
+                delete k;
+            }
+        TBlattTest::TearDown();
+    }
+    // The certificate opened as the user opens it, from the main menu.
+    TWaermeBedarfsAusweisWindow* Oeffnen()
+    {
+        EXPECT_TRUE(Befehl(CM_WAERMEBEDARFSAUSWEIS_WSCHVO));
+        const TEinzelfenster& platz = Fensterverzeichnis().Waermebedarfsausweis;
+        EXPECT_TRUE(platz.Offen);
+        return dynamic_cast<TWaermeBedarfsAusweisWindow*>(platz.Fenster);
+    }
+    // A paint of the page shown, recorded.
+    void Malen(TWaermeBedarfsAusweisWindow& w, TRecordingDC& dc)
+    {
+        TRect r(0, 0, 800, 600);
+        w.Paint(dc, false, r);
+    }
+    static std::vector<std::string> Texte(const TRecordingDC& dc)
+    {
+        std::vector<std::string> t;
+        for (const auto& x : dc.Records())
+            if (x.Prim.Kind == gdi::TKind::Text) t.push_back(x.Prim.Text.Raw);
+        return t;
+    }
+    static int Anzahl(const TRecordingDC& dc, const std::string& text)
+    {
+        const auto t = Texte(dc);
+        return static_cast<int>(std::count(t.begin(), t.end(), text));
+    }
+    static bool Hat(const TRecordingDC& dc, const std::string& text) { return Anzahl(dc, text) > 0; }
+    // Placements of the variant replaced by components of one kind and windows.
+    TRBauteil* Typ(int art, int lage = 0, double k = 0.5)
+    {
+        auto* t = new TRBauteil();
+        t->Bauteilart = static_cast<int16_t>(art);
+        t->Deckenart = static_cast<int16_t>(lage);
+        t->k_Wert = k;
+        t->Nummer = static_cast<int16_t>(900 + V->RBauteile.GetItemsInContainer());
+        V->RBauteile.Add(t);
+        return t;
+    }
+    void Leeren()
+    {
+        V->PBauteile.Flush(1);
+        V->PFensterListe.Flush(1);
+    }
+    TPBauteil* Bauteil(TRBauteil* typ, int nummer, double flaeche = 2.0)
+    {
+        auto* p = new TPBauteil();
+        p->RBauteil = typ;
+        p->Nummer = static_cast<int16_t>(nummer);
+        p->NettoFlaeche = flaeche;
+        std::snprintf(p->Name, sizeof p->Name, "Bauteil %d", nummer);
+        V->PBauteile.Add(p);
+        return p;
+    }
+    TPFenster* Fenster(int orientierung, int nummer, double neigung = 90.0)
+    {
+        auto* f = new TPFenster();
+        f->RFenster = V->RFensterListe.GetItemsInContainer() ? V->RFensterListe[0u] : nullptr;
+        f->Orientierung = static_cast<int16_t>(orientierung);
+        f->Neigung = neigung;
+        f->Nummer = static_cast<int16_t>(nummer);
+        f->Anzahl = 3;
+        f->Flaeche = 1.5;
+        f->GesamtNettoFlaeche = 4.5;
+        std::snprintf(f->Name, sizeof f->Name, "Fenster %d", nummer);
+        V->PFensterListe.Add(f);
+        return f;
+    }
+    void Niedrig()
+    {
+        V->NormaleInnentemperatur = 0;
+        V->Bestandsgebaeude = 0;
+    }
+    TProjekt* V = nullptr;
+};
+
+TEST_F(TWBAusweisTest, TheCommandOpensOneCertificateAndClosingClearsItsEntry)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetCaption(), Utf8ToCp1252("Wärmebedarfsausweis (WSchVO)"));
+    EXPECT_EQ(w->Text->Seitenbreite, 750);
+    EXPECT_EQ(w->Text->Seitenhoehe, 1260);
+    // A second command brings the same window to the front.
+    EXPECT_EQ(Oeffnen(), w);
+    EXPECT_TRUE(w->CanClose());
+    EXPECT_FALSE(Fensterverzeichnis().Waermebedarfsausweis.Offen);
+}
+
+TEST_F(TWBAusweisTest, ThePaintRunsTheProcedureOfTheVariantAndNothingForAnExistingBuilding)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    const struct
+    {
+        int normal, bestand, vereinfacht, verfahren;
+        const char* untertitel; // a word of the sub-title; nullptr: nothing drawn
+    } faelle[] = {
+        {1, 0, 0, 1, "Anlage 1 Ziffer 1 und 6"},
+        {1, 0, 1, 2, "vereinfachtem Nachweis"},
+        {0, 0, 0, 3, "niedrigen Innentemperaturen"},
+        {0, 0, 1, 3, "niedrigen Innentemperaturen"},
+        {1, 1, 0, 0, nullptr},
+        {0, 1, 0, 0, nullptr},
+    };
+    for (const auto& f : faelle) {
+        V->NormaleInnentemperatur = static_cast<uint8_t>(f.normal);
+        V->Bestandsgebaeude = static_cast<int16_t>(f.bestand);
+        V->VereinfachtesVerfahren = static_cast<uint8_t>(f.vereinfacht);
+        TRecordingDC dc;
+        Malen(*w, dc);
+        EXPECT_EQ(w->Verfahren, f.verfahren);
+        bool gefunden = false;
+        for (const std::string& t : Texte(dc))
+            if (f.untertitel && Cp1252ToUtf8(t).find(f.untertitel) != std::string::npos) gefunden = true;
+        EXPECT_EQ(gefunden, f.untertitel != nullptr) << f.verfahren;
+        if (!f.untertitel) {
+            EXPECT_TRUE(Texte(dc).empty());
+            EXPECT_EQ(w->Text->Seitenanzahl, 1);
+            // The range follows the count of the paint before: one page from the next paint on.
+            TRecordingDC naechste;
+            Malen(*w, naechste);
+            EXPECT_EQ(w->GetScroller()->YRange, 60);
+        }
+    }
+}
+
+TEST_F(TWBAusweisTest, TheScrollRangeFollowsThePageCountOfThePaintBefore)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    // The simplified proof with 40 windows: the table runs onto page 2, section II on page 3.
+    V->NormaleInnentemperatur = 1;
+    V->Bestandsgebaeude = 0;
+    V->VereinfachtesVerfahren = 1;
+    Leeren();
+    for (int i = 0; i < 40; ++i) Fenster(0, i + 1);
+    TRecordingDC erste, zweite;
+    w->Text->Seitenanzahl = 1; // as the set-up leaves it
+    Malen(*w, erste);
+    EXPECT_EQ(w->GetScroller()->YRange, 60);
+    ASSERT_EQ(w->Text->Seitenanzahl, 3);
+    Malen(*w, zweite);
+    EXPECT_EQ(w->GetScroller()->YRange, 240);
+    EXPECT_EQ(w->GetScroller()->XRange, 50);
+    EXPECT_EQ(w->GetScroller()->YUnit, 14);
+    EXPECT_EQ(w->GetScroller()->XUnit, 5);
+}
+
+TEST_F(TWBAusweisTest, ScrollBarAndKeysMoveByTheirSteps)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    w->Text->Seitenanzahl = 20; // a range of 1770 lines for the paint
+    TRecordingDC dc;
+    Malen(*w, dc);
+    TScroller& s = *w->GetScroller();
+    ASSERT_EQ(s.YRange, 1770);
+    w->Text->ZeilenProFenster = 30;
+    const auto scroll = [&](UINT code, int daumen = 0) { w->SendMessage(WM_VSCROLL, MAKEWPARAM(code, daumen), 0); };
+    const auto taste = [&](UINT key) { w->SendMessage(WM_KEYDOWN, key, 0); };
+    const struct
+    {
+        const char* was;
+        long x0, y0;
+        std::function<void()> eingabe;
+        long x, y;
+    } faelle[] = {
+        {"page up by visible + 1, held at 0", 0, 12, [&] { scroll(SB_PAGEUP); }, 0, 0},
+        {"page down by visible - 1", 0, 0, [&] { scroll(SB_PAGEDOWN); }, 0, 29},
+        {"line down", 0, 0, [&] { scroll(SB_LINEDOWN); }, 0, 10},
+        {"thumb track resets x", 20, 100, [&] { scroll(SB_THUMBTRACK, 300); }, 0, 300},
+        {"Page Down key", 0, 0, [&] { taste(VK_NEXT); }, 0, 29},
+        {"F6", 0, 0, [&] { taste(VK_F6); }, 0, 95},
+        {"F7", 0, 200, [&] { taste(VK_F7); }, 0, 105},
+        {"Scroll Lock as Down", 0, 0, [&] { taste(VK_SCROLL); }, 0, 10},
+        {"Up", 0, 15, [&] { taste(VK_UP); }, 0, 5},
+        {"Right", 0, 0, [&] { taste(VK_RIGHT); }, 5, 0},
+        {"other keys", 3, 3, [&] { taste('A'); }, 3, 3},
+    };
+    for (const auto& f : faelle) {
+        s.ScrollTo(f.x0, f.y0);
+        f.eingabe();
+        EXPECT_EQ(s.XPos, f.x) << f.was;
+        EXPECT_EQ(s.YPos, f.y) << f.was;
+    }
+}
+
+TEST_F(TWBAusweisTest, AWindowNeverPaintedPrintsOnePage)
+{
+    // Made and set up, not yet shown.
+    TWaermeBedarfsAusweisWindow fenster(*Rahmen()->GetClientWindow(), "Ausweis", Zustand());
+    fenster.SeitenzaehlerSetzen();
+    fenster.SeitenlayoutSetzen();
+    TPrinter drucker;
+    TWBAusweisPrintOut ausdruck(&drucker, "Ausweis", &fenster, true);
+    int von = 0, bis = 0, a = 0, b = 0;
+    ausdruck.GetDialogInfo(von, bis, a, b);
+    EXPECT_EQ(von, 1);
+    EXPECT_EQ(bis, 1);
+}
+
+TEST_F(TWBAusweisTest, TheSignatureMovesToTheNextPageWithFewerThanTenLinesLeft)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    TText& t = *w->Text;
+    // Bottom margin of page 1 at 1260 - 126; 10 lines of 14 above it leave the block here.
+    for (const auto& [unten, seite] : {std::pair{1134 - 140, 1}, std::pair{1134 - 139, 2}}) {
+        TRecordingDC dc;
+        t.AktSeite = 1;
+        t.Bereich.bottom = unten;
+        w->UnterschriftPlatzieren(t, dc, true);
+        EXPECT_EQ(t.AktSeite, seite) << unten;
+        EXPECT_EQ(t.Bereich.top, seite * 1260 - 315 + 28) << unten;
+    }
+    // Without the room test (the simplified proof) the block stays on its page.
+    TRecordingDC dc;
+    t.AktSeite = 1;
+    t.Bereich.bottom = 1100;
+    w->UnterschriftPlatzieren(t, dc, false);
+    EXPECT_EQ(t.AktSeite, 1);
+}
+
+TEST_F(TWBAusweisTest, TheLowTemperatureBoxesShowAVAndTheFillLineWhereNoBalanceExists)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    Niedrig();
+    V->Bauteilflaeche = 800.0;
+    V->Fensterflaeche = 200.0;
+    V->V_e = 4000.0;
+    TRecordingDC dc;
+    Malen(*w, dc);
+    EXPECT_TRUE(Hat(dc, "   0.25"));
+    EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "1000.00"));
+    EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "4000.00"));
+    // The balance clears its transmission series at low indoor temperatures: no 0.00.
+    EXPECT_TRUE(Hat(dc, std::string(17, ' ') + "________________"));
+    EXPECT_FALSE(Hat(dc, std::string(17, ' ') + "0.00"));
+    EXPECT_TRUE(Hat(dc, wbausweis::TabelleFehlt));
+    EXPECT_TRUE(Hat(dc, Utf8ToCp1252("I. Jahres-Transmissionwärmebedarf")));
+
+    // V = 0: only the fill line in the A/V field.
+    V->V_e = 0.0;
+    TRecordingDC leer;
+    Malen(*w, leer);
+    EXPECT_FALSE(Hat(leer, "   0.25"));
+    EXPECT_TRUE(Hat(leer, std::string(16, ' ') + "0.00"));
+    EXPECT_TRUE(Hat(leer, " ___________"));
+}
+
+TEST_F(TWBAusweisTest, TheSimplifiedProofShowsAsterisksWithoutAVolume)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    V->NormaleInnentemperatur = 1;
+    V->Bestandsgebaeude = 0;
+    V->VereinfachtesVerfahren = 1;
+    V->V_e = 0.0;
+    TText& t = *w->Text;
+    TRecordingDC dc;
+    t.AktSeite = 2;
+    t.ScrollPosition = 90;
+    t.Drucken = 1;
+    t.Bereich.bottom = 1260 + 91;
+    w->JahresHeizwaermebedarfVereinfachtZeichnen(t, dc);
+    EXPECT_TRUE(Hat(dc, "    **** "));
+    EXPECT_EQ(Anzahl(dc, "          ***   "), 2);
+    EXPECT_EQ(t.Bereich, TRect(75, 1260 + 147, 750, 1260 + 371));
+    w->HinweisVereinfachtZeichnen(t, dc);
+    EXPECT_EQ(t.Bereich, TRect(75, 1260 + 427, 750, 1260 + 623));
+    // With a volume: A/V, and the maxima's missing table said so.
+    V->V_e = 4000.0;
+    V->Bauteilflaeche = 1000.0;
+    V->Fensterflaeche = 0.0;
+    TRecordingDC mit;
+    t.Bereich.bottom = 1260 + 91;
+    w->JahresHeizwaermebedarfVereinfachtZeichnen(t, mit);
+    EXPECT_TRUE(Hat(mit, "  0.25"));
+    EXPECT_EQ(Anzahl(mit, wbausweis::TabelleFehlt), 2);
+    t.Drucken = 0;
+}
+
+TEST_F(TWBAusweisTest, TheGroupsListEveryPlacementWindowsOfOtherDirectionsInAFifthGroup)
+{
+    Leeren();
+    TRBauteil* wand = Typ(BauteilartAussenwand);
+    Bauteil(wand, 7);
+    Bauteil(wand, 3);
+    Bauteil(Typ(BauteilartAbseitenwand), 1);
+    Bauteil(Typ(BauteilartDecke, DeckeNachUntenUnbeheizt), 4);
+    Bauteil(Typ(BauteilartDecke, DeckeNachUntenAussenluft), 5);
+    Bauteil(Typ(BauteilartTrennwand), 6);
+    Bauteil(Typ(BauteilartGebaeudetrennwand), 8);
+    for (auto [o, n, neigung] : {std::tuple{7, 1, 90.0},
+                                 {0, 2, 90.0},
+                                 {4, 3, 90.0},
+                                 {3, 4, 90.0},
+                                 {1, 5, 90.0},
+                                 {8, 6, 0.0},
+                                 {0, 7, 10.0},
+                                 {0, 9, 45.0}})
+        Fenster(o, n, neigung);
+    const auto a = wbausweis::GruppenBilden(*V, wbausweis::TTabelle::Flaechen);
+    ASSERT_EQ(a.Bauteile[0].size(), 3u);
+    EXPECT_EQ(a.Bauteile[0][0]->Nummer, 3); // by kind, then by number
+    EXPECT_EQ(a.Bauteile[0][1]->Nummer, 7);
+    EXPECT_EQ(a.Bauteile[0][2]->Nummer, 1);
+    EXPECT_EQ(a.Bauteile[2].size(), 1u); // the ceiling down to an unheated room
+    EXPECT_EQ(a.Bauteile[3].size(), 1u); // down to outside air
+    EXPECT_EQ(a.Bauteile[4].size(), 1u); // the partition
+    const auto u = wbausweis::GruppenBilden(*V, wbausweis::TTabelle::UWerte);
+    EXPECT_EQ(u.Bauteile[2].size(), 3u);
+    // Building partitions are listed nowhere; every window is.
+    size_t bauteile = 0, fenster = 0;
+    for (const auto& l : a.Bauteile) bauteile += l.size();
+    for (const auto& l : a.Fenster) fenster += l.size();
+    EXPECT_EQ(bauteile, 6u);
+    EXPECT_EQ(fenster, 8u);
+    EXPECT_EQ(a.Fenster[1].size(), 2u);                          // south: numbers 2 and 9
+    ASSERT_EQ(a.Fenster[wbausweis::FensterSonstige].size(), 3u); // south-east, horizontal, tilted by 10
+    // The U-value table lists each direction from its highest number down.
+    const auto zeilen = wbausweis::Fensterzeilen(u);
+    ASSERT_EQ(zeilen.size(), 8u);
+    EXPECT_EQ(zeilen[1]->Nummer, 9);
+    EXPECT_EQ(zeilen[2]->Nummer, 2);
+
+    // The area table of low indoor temperatures shows the fifth group with the whole area
+    // of a placement of three windows.
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    Niedrig();
+    TRecordingDC dc;
+    Malen(*w, dc);
+    EXPECT_EQ(Anzahl(dc, ": Fenster "), 5); // a label line of each window group
+    EXPECT_TRUE(Hat(dc, "    sonstige Ausrichtung"));
+    EXPECT_EQ(Anzahl(dc, "4.50  "), 8); // the whole area of each window row
+}
+
+TEST_F(TWBAusweisTest, FourHundredRowsAreAllPrinted)
+{
+    Leeren();
+    TRBauteil* wand = Typ(BauteilartAussenwand);
+    for (int i = 0; i < 400; ++i) Bauteil(wand, i + 1, 2.0);
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    Niedrig();
+    // Every page once: the rows are drawn on every pass.
+    TRecordingDC dc;
+    Malen(*w, dc);
+    EXPECT_EQ(Anzahl(dc, "2.00  "), 400);
+    EXPECT_EQ(w->Text->Seitenanzahl, 1 + (400 - 15 + 29) / 30);
+}
+
+TEST_F(TWBAusweisTest, EachProceduresFirstPagesRenderToPngAndPdf)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    const struct
+    {
+        const char* name;
+        int normal, vereinfacht;
+    } faelle[] = {{"wbausweis_normal", 1, 0}, {"wbausweis_vereinfacht", 1, 1}, {"wbausweis_niedrig", 0, 0}};
+    // A small house: walls, a roof, a ceiling over the cellar and windows of four directions.
+    Leeren();
+    TRBauteil* wand = Typ(BauteilartAussenwand, 0, 0.35);
+    for (int i = 1; i <= 4; ++i) Bauteil(wand, i, 40.0 + i);
+    Bauteil(Typ(BauteilartSteildach, 0, 0.22), 5, 95.0);
+    Bauteil(Typ(BauteilartErdberuehrt, 0, 0.4), 6, 80.0);
+    for (auto [o, n] : {std::pair{7, 7}, {0, 8}, {0, 9}, {4, 10}, {3, 11}, {1, 12}}) Fenster(o, n);
+    V->Bauteilflaeche = 421.0;
+    V->Fensterflaeche = 27.0;
+    V->V_e = 480.0;
+    V->Jahreswertindex = 12;
+    V->Q_h[12] = 26000.0;
+    for (const auto& f : faelle) {
+        V->NormaleInnentemperatur = static_cast<uint8_t>(f.normal);
+        V->Bestandsgebaeude = 0;
+        V->VereinfachtesVerfahren = static_cast<uint8_t>(f.vereinfacht);
+        TRecordingDC mass;
+        Malen(*w, mass); // the page count
+        QImage bild(750, 2 * 1260, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            TDC dc(bild);
+            w->Text->Drucken = 1;
+            w->Text->ScrollPosition = 0;
+            TRect r(0, 0, 750, 2520);
+            w->Paint(dc, false, r);
+            w->Text->Drucken = 0;
+        }
+        ASSERT_TRUE(bild.save(QString::fromStdString(std::string(f.name) + ".png")));
+        TPrinter drucker;
+        TWBAusweisPrintOut ausdruck(&drucker, f.name, w, true);
+        const std::string pdf = std::string(f.name) + ".pdf";
+        ASSERT_TRUE(drucker.PrintToPdf(ausdruck, pdf));
+        EXPECT_EQ(drucker.PagesPrinted(), w->Text->Seitenanzahl) << f.name;
+        EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    }
+}
+
+} // namespace
