@@ -33,7 +33,7 @@
 
 TEBAusweisAssistent& EBAusweisAssistent()
 {
-    static TEBAusweisAssistent assistent;
+    static TEBAusweisAssistent assistent = EBAusweisWizard;
     return assistent;
 }
 
