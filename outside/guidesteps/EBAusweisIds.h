@@ -1,10 +1,10 @@
 #pragma once
-// The controls of the certificate data wizard (template 1100 of guidesteps' resources,
+// The controls of the certificate data wizard (template 1300 of guidesteps' resources,
 // ebausweis.rc), one block of ids per page as the wizard frame expects.
 
 namespace guidesteps {
 
-inline constexpr int IDD_EBAUSWEIS = 1100;
+inline constexpr int IDD_EBAUSWEIS = 1300;
 
 // page 0, Beheizung und Warmwasser
 inline constexpr int IDC_EB_T_BEHEIZUNG = 1000;

@@ -41,15 +41,15 @@ TEST(Ausweisdaten, EveryFieldComesBackByVariantNumber)
     EXPECT_EQ(zeilen.find("V0."), std::string::npos) << "a variant of defaults writes nothing";
     EXPECT_NE(zeilen.find("V3.BeheizungText=%20100%25%20Gas%FCber=Heizk%F6rper%20\n"), std::string::npos) << zeilen;
 
-    auto q = Projekt({3, 0});
+    auto q = Projekt({3, 0}); // the list keeps its variants by number
     ASSERT_TRUE(ausweisdaten::AusZeilenLesen(*q, zeilen));
     EXPECT_EQ(ausweisdaten::Abschnitt(*q), zeilen);
-    const TAusweisEingaben& f = q->Varianten[0u]->AusweisEingaben;
+    const TAusweisEingaben& f = q->Varianten[1u]->AusweisEingaben;
     EXPECT_STREQ(f.BeheizungText, " 100% Gas\xfc" "ber=Heizk\xf6rper ");
     EXPECT_STREQ(f.LueftungsartText, "Schacht\nl\xfc" "ftung");
     EXPECT_DOUBLE_EQ(f.Wohnflaeche, 145.25);
     EXPECT_EQ(f.AnlagenwerteBerechnen, 1);
-    EXPECT_STREQ(q->Varianten[1u]->AusweisEingaben.BeheizungText, "");
+    EXPECT_STREQ(q->Varianten[0u]->AusweisEingaben.BeheizungText, "");
 }
 
 TEST(Ausweisdaten, WhatCannotBeTakenLeavesTheField)

@@ -412,8 +412,12 @@ TEST_F(TEnergieausweisTest, TheKfWConfirmationDecidesInTwoSteps)
         {"renovation to new-building level",
          [](TProjekt& v) { v.Wert31786 = 3, v.Bestandsgebaeude = 1, v.BestandMassnahme = 2, v.QPDoppelStrich[0] = 110.504; },
          {"QP'': 110.50 kWh/m\xB2\n", "110.50 kWh/m\xB2 <= 110.50 kWh/m\xB2\nAnforderung erf\xFCllt!"}, {"NICHT", "minus"}},
+        // The renovation takes heating kinds 1 to 4 as without plant values even when they are computed.
         {"renovation, heating kind 2",
-         [](TProjekt& v) { v.Wert31786 = 3, v.Bestandsgebaeude = 1, v.BestandMassnahme = 2, v.Sonderheizung = 2, v.HTStrich[0] = 0.60; },
+         [](TProjekt& v) {
+             v.Wert31786 = 3, v.Bestandsgebaeude = 1, v.BestandMassnahme = 2, v.Sonderheizung = 2, v.HTStrich[0] = 0.60;
+             v.AusweisEingaben.AnlagenwerteBerechnen = 1;
+         },
          {"keine Anforderung\n", "k\xF6nnen nicht ermittelt werden.", "0.60 W/m\xB2K > 0.55 W/m\xB2K", "sind NICHT erf\xFCllt."}, {}},
     };
     for (const Fall& f : faelle) {
