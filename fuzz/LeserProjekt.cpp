@@ -5,6 +5,7 @@
 #include "model/TBaustoffDatei.h"
 #include "model/TBauteilDatei.h"
 #include "model/TFensterDatei.h"
+#include "model/TAusweisdaten.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TRahmenDatei.h"
 #include "model/TVerglasungDatei.h"
@@ -12,6 +13,7 @@
 #include "win/FileHelpers.h"
 #include "win/ScriptedMessageBoxes.h"
 
+#include <memory>
 #include <string>
 
 namespace fuzz {
@@ -208,8 +210,59 @@ FUZZ_BIBLIOTHEK(bauteildatei, TBauteilDatei, TRBauteil)
 
 Befund BaustoffdateiLesen(std::string_view d) { return BibliothekLesen<TBaustoffDatei>("baustoffdatei", d); }
 
+namespace {
+
+// ---- certificate data of the project's settings file -----------------------------------
+
+std::vector<TMuster> AusweisdatenMuster()
+{
+    TGesamtProjekt p(Ordner("ausweisdaten", true));
+    for (int i = 0; i < 2; ++i) {
+        auto* v = new TProjekt();
+        v->Nummer = static_cast<int16_t>(i);
+        p.Varianten.Add(v);
+    }
+    TAusweisEingaben& e = p.Varianten[0u]->AusweisEingaben;
+    image::SetField(e.BeheizungText, " Gas-Brennwert 100% ü" "ber Heizkörper");
+    e.ErneuerbareAnteil = 12.5, e.WohnflaecheAngegeben = 1, e.Wohnflaeche = 145.25, e.Lueftungsart = 2;
+    image::SetField(p.Varianten[1u]->AusweisEingaben.LueftungsartText, "Schacht");
+    return {{ausweisdaten::Abschnitt(p), {}, 0}};
+}
+
+// The lines as the section of two variants: every text taken ends within its field, and
+// what was taken writes lines that read back to the same lines.
+Befund AusweisdatenLesen(std::string_view d)
+{
+    const auto projekt = [] {
+        auto p = std::make_unique<TGesamtProjekt>(Ordner("ausweisdaten"));
+        for (int i = 0; i < 2; ++i) {
+            auto* v = new TProjekt();
+            v->Nummer = static_cast<int16_t>(i);
+            p->Varianten.Add(v);
+        }
+        return p;
+    };
+    auto p = projekt();
+    ausweisdaten::AusZeilenLesen(*p, std::string(d));
+    for (const TProjekt* v : p->Varianten) {
+        const TAusweisEingaben& e = v->AusweisEingaben;
+        for (const char* t : {e.BeheizungText + sizeof e.BeheizungText - 1, e.WarmwasserText + sizeof e.WarmwasserText - 1,
+                              e.ErneuerbareText + sizeof e.ErneuerbareText - 1,
+                              e.LueftungsartText + sizeof e.LueftungsartText - 1})
+            if (*t != '\0') Verletzt("ausweisdaten", "a text fills its field without its terminator");
+    }
+    const std::string zeilen = ausweisdaten::Abschnitt(*p);
+    auto q = projekt();
+    ausweisdaten::AusZeilenLesen(*q, zeilen);
+    if (ausweisdaten::Abschnitt(*q) != zeilen) Verletzt("ausweisdaten", "the lines written do not read back");
+    return Befund::Ganz;
+}
+
+} // namespace
+
 void ProjektLeserEintragen(std::vector<TLeser>& leser)
 {
+    leser.push_back({"ausweisdaten", AusweisdatenMuster, AusweisdatenLesen, SchnittBeliebig, Befund::Beliebig});
     leser.push_back({"projekt", ProjektMuster, ProjektLesen, SchnittKurz, Befund::Fehler});
     leser.push_back({"fensterdatei", fensterdateiMuster, fensterdateiLesen, SchnittStreng, Befund::Fehler});
     leser.push_back({"verglasungdatei", verglasungdateiMuster, verglasungdateiLesen, SchnittStreng, Befund::Fehler});

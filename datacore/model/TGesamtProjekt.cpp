@@ -8,6 +8,7 @@
 #include "records/TDateiKopf.h"
 #include "win/Codepage1252.h"
 #include "model/TAnlageneingaben.h"
+#include "model/TAusweisdaten.h"
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"
 #include "texte/DatacoreIds.h"
@@ -349,6 +350,8 @@ TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
     // The plant inputs the images have no place for, from the project's settings file.
     if (anlageneingaben::Lesen(*this, ProjektIniPfad()))
         for (TProjekt* v : Varianten) v->BilanzNeuBerechnen();
+    // The certificate data the images have no place for, from the same file.
+    ausweisdaten::Lesen(*this, ProjektIniPfad());
     if (!ganz) {
         beschaedigt_ = pfad;
         Melden("Die Projektdatei\n" + Anzeige(pfad) +
@@ -420,6 +423,11 @@ TSpeicherergebnis TGesamtProjekt::SpeichernNach(const fs::path& ziel)
     const fs::path ini = ziel.parent_path() / (ziel.stem().string() + ".ini");
     if (!anlageneingaben::Schreiben(*this, ini)) {
         Melden("Die Anlageneingaben des Projekts konnten nicht in\n" + Anzeige(ini) +
+               "\ngespeichert werden. Das Projekt ist nicht vollst\xe4ndig gespeichert.");
+        return DateiNichtGeschrieben;
+    }
+    if (!ausweisdaten::Schreiben(*this, ini)) {
+        Melden("Die Ausweisdaten des Projekts konnten nicht in\n" + Anzeige(ini) +
                "\ngespeichert werden. Das Projekt ist nicht vollst\xe4ndig gespeichert.");
         return DateiNichtGeschrieben;
     }

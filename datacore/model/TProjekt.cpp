@@ -481,6 +481,7 @@ TProjekt::TProjekt(const TProjekt& o) : TEnergietraegerFelder(o)
     CodeErzeugerTWW = o.CodeErzeugerTWW, CodeTraegerTWW = o.CodeTraegerTWW;
     AnlagenbeschreibungText = o.AnlagenbeschreibungText;
     BilanzZusatz = o.BilanzZusatz;
+    AusweisEingaben = o.AusweisEingaben;
     KlimadatenNeu();
 
     ElementeKopieren(o.RBauteile, RBauteile);

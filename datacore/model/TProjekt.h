@@ -27,6 +27,7 @@
 #include "records/TTextString.h"
 #include "model/TTypNummer.h"
 #include "model/TBilanzZusatz.h"
+#include "model/TAusweisEingaben.h"
 #include "model/TEnergietraegerFelder.h"
 #include "normtables/TEmissionen.h"
 #include "records/TTemperatur.h"
@@ -478,6 +479,7 @@ public:
     std::unique_ptr<TMeteorologischeDaten> Klimadaten; // built from the climate inputs above
     double Q_hAnlage[2] = {0.0, 0.0}; // heating demand the plant is rated for, per balance [kWh/a]
     TBilanzZusatz BilanzZusatz;       // balance figures without a place in the image
+    TAusweisEingaben AusweisEingaben; // certificate data without a place in the image
     TRBauteilListe RBauteile;         // component types
     TPBauteilListe PBauteile;         // placed components
     TRFensterListe RFensterListe;     // window types

@@ -575,7 +575,7 @@ void TDatenWindow::SeitenlisteEnergiebedarfsausweis(TDC& dc, int zeichnen)
             SeitenlisteBauteilanforderungen(dc, zeichnen, 0);
         }
         seite(&TDatenWindow::AusweisSeite2Zeichnen);
-        if (v->Nutzung == 0 && v->Wert31786 > 0) seite(&TDatenWindow::AusweisZusatzseiteZeichnen);
+        if (v->Nutzung == 0 && EinerVon(v->Wert31786, {1, 2, 3})) seite(&TDatenWindow::AusweisKfWBestaetigungZeichnen);
     } else if (C == 4) {
         seite(&TDatenWindow::WaermebedarfsausweisTitelZeichnen);
         FreitextblockAusgeben(dc, zeichnen, -1, -1);

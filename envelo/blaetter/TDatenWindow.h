@@ -724,6 +724,17 @@ public:
     // afterwards; no page list emits it.
     void TextblockAbschliessen(TDC& dc, int zeichnen);
     // --- end of the calculation-basis chapter ---
+    // --- Energy and heat demand certificate (ausweise/Energiebedarfsausweis.cpp, AusweisHinweise.cpp) ---
+    void AusweisSeite1InhaltZeichnen(TDC& dc);
+    void AusweisSeite2InhaltZeichnen(TDC& dc);
+    void WaermebedarfsausweisSeite1InhaltZeichnen(TDC& dc);
+    void AusweisEinzelnachweiseInhaltZeichnen(TDC& dc);
+    // The rows from "Einzelnachweise, Ausnahmen und Befreiungen" to the author's last line,
+    // the first of them at row `ersteZeile`: page 2's closing part and the proofs page.
+    void AusweisNachweiseZeichnen(TDC& dc, int ersteZeile, const TFont& normal, const TFont& fett);
+    // The form pages' grid: 20 equal columns over `zeilen` rows.
+    void AusweisRasterSetzen(TDC& dc, int zeilen);
+    // --- end of the certificate ---
 
     // Page functions drawn elsewhere; stand-ins in Seitenstubs.cpp
     void NachweisTitelSetzen();
@@ -806,7 +817,7 @@ public:
     void AusweisHinweisAufstellungZeichnen(TDC& dc, int zeichnen);
     void AusweisHinweisAnlassZeichnen(TDC& dc, int zeichnen);
     void AusweisSeite2Zeichnen(TDC& dc, int zeichnen);
-    void AusweisZusatzseiteZeichnen(TDC& dc, int zeichnen);
+    void AusweisKfWBestaetigungZeichnen(TDC& dc, int zeichnen);
     void WaermebedarfsausweisTitelZeichnen(TDC& dc, int zeichnen);
     void WaermebedarfsausweisSeite1Zeichnen(TDC& dc, int zeichnen);
     void WaermebedarfsausweisHinweisZeichnen(TDC& dc, int zeichnen);

@@ -34,7 +34,7 @@
 
 TEBAusweisAssistent& EBAusweisAssistent()
 {
-    static TEBAusweisAssistent assistent;
+    static TEBAusweisAssistent assistent = EBAusweisWizard;
     return assistent;
 }
 

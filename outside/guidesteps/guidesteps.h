@@ -54,3 +54,7 @@ int StartKorrekturenUw(TKorrekturUwDaten* daten, char* hilfe, void* owner);
 // 1), each carrier's unit, energy content and price; the library's values can be taken into
 // the project's. true when confirmed, with both parts of the record as the user left them.
 bool StartEnergietraeger(TEnergietraegerDaten* daten, char* hilfe, void* owner);
+// The certificate data of a variant: heating, hot water and renewables, the attachments, the
+// minimum air change, the KfW proof and the individual proofs, exceptions and exemptions.
+// true when confirmed; `Geaendert` of the record is then set when anything differs.
+bool StartEBAusweis(TEBAusweisDaten* daten, char* hilfe, void* owner);

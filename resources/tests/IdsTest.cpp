@@ -193,7 +193,7 @@ constexpr TPaar Paare[] = {
      "envelo/blaetter/bauphysik/AnforderungenIds.h|envelo/blaetter/bauphysik/RenovierungIds.h|envelo/blaetter/bauphysik/ZusatzanforderungenIds.h|"
      "envelo/blaetter/SeitenbearbeitungIds.h|envelo/blaetter/bauphysik/FensterblattIds.h|"
      "envelo/blaetter/bauphysik/ProjektblattIds.h|envelo/blaetter/bauphysik/PhysikblattIds.h|envelo/project/NachweisIds.h|"
-     "envelo/blaetter/bauphysik/BerechnungsgrundlagenIds.h",
+     "envelo/blaetter/bauphysik/BerechnungsgrundlagenIds.h|envelo/blaetter/ausweise/AusweisIds.h",
      "resources/envelo/envelo.rc|resources/envelo/projekt.rc|resources/envelo/bibliothek.rc|resources/envelo/aufmass.rc|"
      "resources/envelo/fenster.rc|resources/envelo/diagramme.rc|resources/envelo/sommer.rc|resources/envelo/bauteil.rc|"
      "resources/envelo/hauptmenue.rc|"
@@ -203,7 +203,7 @@ constexpr TPaar Paare[] = {
      "resources/envelo/anforderungen.rc|resources/envelo/renovierung.rc|resources/envelo/zusatzanforderungen.rc|"
      "resources/envelo/seitenbearbeitung.rc|resources/envelo/fensterblatt.rc|resources/envelo/projektblatt.rc|"
      "resources/envelo/physikblaetter.rc|resources/envelo/nachweise.rc|"
-     "resources/envelo/berechnungsgrundlagen.rc"},
+     "resources/envelo/berechnungsgrundlagen.rc|resources/envelo/energieausweis.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
     {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
