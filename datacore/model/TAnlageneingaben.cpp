@@ -1,11 +1,12 @@
 #include "model/TAnlageneingaben.h"
 
+#include "model/Eingabenabschnitt.h"
+
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
-#include "win/Profile.h"
 
 #include <charconv>
 #include <cstring>
@@ -103,13 +104,8 @@ template <class F> void Felder(TBereichLA& b, F&& f)
 
 // Values in the C form, the shortest text that reads back as the same number.
 std::string Text(bool w) { return w ? "1" : "0"; }
-std::string Text(int16_t w) { return std::to_string(w); }
-std::string Text(double w)
-{
-    char puffer[32];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, w);
-    return std::string(puffer, r.ptr);
-}
+std::string Text(int16_t w) { return eingabenabschnitt::Zahltext(w); }
+std::string Text(double w) { return eingabenabschnitt::Zahltext(w); }
 
 bool Wert(std::string_view t, bool& w)
 {
@@ -117,22 +113,8 @@ bool Wert(std::string_view t, bool& w)
     w = t == "1";
     return true;
 }
-bool Wert(std::string_view t, int16_t& w)
-{
-    int x = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || x < INT16_MIN || x > INT16_MAX) return false;
-    w = static_cast<int16_t>(x);
-    return true;
-}
-bool Wert(std::string_view t, double& w)
-{
-    double x = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
-    w = x;
-    return true;
-}
+bool Wert(std::string_view t, int16_t& w) { return eingabenabschnitt::ZahlLesen(t, w); }
+bool Wert(std::string_view t, double& w) { return eingabenabschnitt::ZahlLesen(t, w); }
 
 // The keys and values of one area that differ from a new area's.
 template <class B> void Zeilen(const B& b, const std::string& praefix, std::vector<std::string>& zeilen)
@@ -181,38 +163,17 @@ std::vector<std::string> AlleZeilen(const TGesamtProjekt& projekt)
 
 } // namespace
 
-std::string Abschnitt(const TGesamtProjekt& projekt)
-{
-    std::string text;
-    for (const std::string& z : AlleZeilen(projekt)) text += z + "\n";
-    return text;
-}
+std::string Abschnitt(const TGesamtProjekt& projekt) { return eingabenabschnitt::Text(AlleZeilen(projekt)); }
 
 bool Schreiben(const TGesamtProjekt& projekt, const std::filesystem::path& ini)
 {
-    const std::vector<std::string> zeilen = AlleZeilen(projekt);
-    std::string liste;
-    for (const std::string& z : zeilen) liste.append(z).push_back('\0');
-    liste.push_back('\0');
-    return WritePrivateProfileSection(Sektion, zeilen.empty() ? nullptr : liste.c_str(), ini.c_str()) != FALSE;
+    return eingabenabschnitt::Schreiben(Sektion, AlleZeilen(projekt), ini);
 }
 
 bool Lesen(TGesamtProjekt& projekt, const std::filesystem::path& ini)
 {
-    std::vector<char> puffer(1 << 16);
-    DWORD n = 0;
-    // A list cut to the buffer returns its size less 2: read again with more room.
-    while ((n = GetPrivateProfileSection(Sektion, puffer.data(), static_cast<DWORD>(puffer.size()), ini.c_str())) ==
-               puffer.size() - 2 &&
-           puffer.size() < (size_t{1} << 28))
-        puffer.resize(puffer.size() * 4);
-    std::map<std::string, std::string, std::less<>> werte;
-    for (const char* p = puffer.data(); p < puffer.data() + n && *p; p += std::strlen(p) + 1) {
-        const std::string_view zeile(p);
-        const size_t gleich = zeile.find('=');
-        if (gleich == std::string_view::npos) continue;
-        werte.emplace(std::string(zeile.substr(0, gleich)), std::string(zeile.substr(gleich + 1)));
-    }
+    const std::vector<std::string> zeilen = eingabenabschnitt::Lesen(Sektion, ini);
+    const eingabenabschnitt::TWerte werte = eingabenabschnitt::Werte(std::vector<std::string_view>(zeilen.begin(), zeilen.end()));
     if (werte.empty()) return false;
     bool genommen = false;
     for (TProjekt* v : projekt.Varianten) {

@@ -1,8 +1,9 @@
 #include "model/TAusweisdaten.h"
 
+#include "model/Eingabenabschnitt.h"
+
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
-#include "win/Profile.h"
 
 #include <charconv>
 #include <cstdint>
@@ -44,13 +45,8 @@ template <class F> void Felder(TAusweisEingaben& e, F&& f)
 
 // Values in the C form, the shortest text that reads back as the same number.
 std::string Text(uint8_t w) { return std::to_string(w); }
-std::string Text(int16_t w) { return std::to_string(w); }
-std::string Text(double w)
-{
-    char puffer[32];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, w);
-    return std::string(puffer, r.ptr);
-}
+std::string Text(int16_t w) { return eingabenabschnitt::Zahltext(w); }
+std::string Text(double w) { return eingabenabschnitt::Zahltext(w); }
 std::string Text(const TText& t)
 {
     static const char ziffern[] = "0123456789ABCDEF";
@@ -68,25 +64,15 @@ std::string Text(const TText& t)
     return s;
 }
 
-template <class T> bool Ganzzahl(std::string_view t, T& w)
+bool Wert(std::string_view t, uint8_t& w)
 {
-    int x = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || x < INT16_MIN || x > INT16_MAX) return false;
-    if (sizeof(T) == 1 && (x < 0 || x > 255)) return false;
-    w = static_cast<T>(x);
+    int16_t x = 0;
+    if (!eingabenabschnitt::ZahlLesen(t, x) || x < 0 || x > 255) return false;
+    w = static_cast<uint8_t>(x);
     return true;
 }
-bool Wert(std::string_view t, uint8_t& w) { return Ganzzahl(t, w); }
-bool Wert(std::string_view t, int16_t& w) { return Ganzzahl(t, w); }
-bool Wert(std::string_view t, double& w)
-{
-    double x = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
-    w = x;
-    return true;
-}
+bool Wert(std::string_view t, int16_t& w) { return eingabenabschnitt::ZahlLesen(t, w); }
+bool Wert(std::string_view t, double& w) { return eingabenabschnitt::ZahlLesen(t, w); }
 int Hex(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -133,7 +119,7 @@ std::vector<std::string> AlleZeilen(const TGesamtProjekt& projekt)
     return zeilen;
 }
 
-bool Nehmen(TGesamtProjekt& projekt, const std::map<std::string, std::string, std::less<>>& werte)
+bool Nehmen(TGesamtProjekt& projekt, const eingabenabschnitt::TWerte& werte)
 {
     bool genommen = false;
     for (TProjekt* v : projekt.Varianten) {
@@ -149,50 +135,32 @@ bool Nehmen(TGesamtProjekt& projekt, const std::map<std::string, std::string, st
 
 } // namespace
 
-std::string Abschnitt(const TGesamtProjekt& projekt)
-{
-    std::string text;
-    for (const std::string& z : AlleZeilen(projekt)) text += z + "\n";
-    return text;
-}
+std::string Abschnitt(const TGesamtProjekt& projekt) { return eingabenabschnitt::Text(AlleZeilen(projekt)); }
 
 bool Schreiben(const TGesamtProjekt& projekt, const std::filesystem::path& ini)
 {
-    const std::vector<std::string> zeilen = AlleZeilen(projekt);
-    std::string liste;
-    for (const std::string& z : zeilen) liste.append(z).push_back('\0');
-    liste.push_back('\0');
-    return WritePrivateProfileSection(Sektion, zeilen.empty() ? nullptr : liste.c_str(), ini.c_str()) != FALSE;
+    return eingabenabschnitt::Schreiben(Sektion, AlleZeilen(projekt), ini);
 }
 
 bool AusZeilenLesen(TGesamtProjekt& projekt, const std::string& zeilen)
 {
-    std::map<std::string, std::string, std::less<>> werte;
+    std::vector<std::string_view> liste;
     size_t ab = 0;
     while (ab < zeilen.size()) {
         size_t ende = zeilen.find('\n', ab);
         if (ende == std::string::npos) ende = zeilen.size();
-        const std::string_view zeile(zeilen.data() + ab, ende - ab);
-        const size_t gleich = zeile.find('=');
-        if (gleich != std::string_view::npos)
-            werte.emplace(std::string(zeile.substr(0, gleich)), std::string(zeile.substr(gleich + 1)));
+        liste.emplace_back(zeilen.data() + ab, ende - ab);
         ab = ende + 1;
     }
+    const eingabenabschnitt::TWerte werte = eingabenabschnitt::Werte(liste);
     return !werte.empty() && Nehmen(projekt, werte);
 }
 
 bool Lesen(TGesamtProjekt& projekt, const std::filesystem::path& ini)
 {
-    std::vector<char> puffer(1 << 16);
-    DWORD n = 0;
-    // A list cut to the buffer returns its size less 2: read again with more room.
-    while ((n = GetPrivateProfileSection(Sektion, puffer.data(), static_cast<DWORD>(puffer.size()), ini.c_str())) ==
-               puffer.size() - 2 &&
-           puffer.size() < (size_t{1} << 28))
-        puffer.resize(puffer.size() * 4);
-    std::string zeilen;
-    for (const char* p = puffer.data(); p < puffer.data() + n && *p; p += std::strlen(p) + 1) zeilen.append(p).push_back('\n');
-    return AusZeilenLesen(projekt, zeilen);
+    const std::vector<std::string> zeilen = eingabenabschnitt::Lesen(Sektion, ini);
+    const eingabenabschnitt::TWerte werte = eingabenabschnitt::Werte(std::vector<std::string_view>(zeilen.begin(), zeilen.end()));
+    return !werte.empty() && Nehmen(projekt, werte);
 }
 
 } // namespace ausweisdaten

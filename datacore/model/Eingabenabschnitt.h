@@ -1,0 +1,35 @@
+#pragma once
+// What the sections of inputs in the project's settings file share (the plant inputs, the
+// certificate data): values in the C form, the shortest text that reads back as the same
+// number, and a section written in one piece and read as its keys and values.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eingabenabschnitt {
+
+using TWerte = std::map<std::string, std::string, std::less<>>;
+
+std::string Zahltext(int16_t w);
+std::string Zahltext(double w);
+// False, and the value unchanged, for a text that is not wholly a number of the type.
+bool ZahlLesen(std::string_view t, int16_t& w);
+bool ZahlLesen(std::string_view t, double& w);
+
+// The lines, each ended by a line break.
+std::string Text(const std::vector<std::string>& zeilen);
+// The lines "key=value" as the keys and values; a line without '=' is passed over, a key
+// given twice keeps its first value.
+TWerte Werte(const std::vector<std::string_view>& zeilen);
+
+// Replaces the section of `ini` by the lines in one atomic write (none: the section is
+// removed). False when the file could not be written.
+[[nodiscard]] bool Schreiben(const char* sektion, const std::vector<std::string>& zeilen, const std::filesystem::path& ini);
+// The lines of the section of `ini`, however long it is.
+std::vector<std::string> Lesen(const char* sektion, const std::filesystem::path& ini);
+
+} // namespace eingabenabschnitt
