@@ -81,11 +81,7 @@ TFormDatenaufnahme::TFormDatenaufnahme(TWindow* parent) : TForm(parent, FormDate
     // Closed otherwise than confirmed: take the changes over after all? Taken over, the
     // counts must be whole numbers first.
     OnClose = [this](TForm& form) {
-        if (form.GetModalResult() != mrOk) {
-            const std::string text = CertdeskText(IDS_AENDERUNGEN_UEBERNEHMEN), titel = CertdeskText(IDS_EINGABEPRUEFUNG);
-            if (MessageBox(GetHandle(), text.c_str(), titel.c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
-            form.SetModalResult(mrOk);
-        }
+        if (!AenderungenUebernehmen(form)) return;
         if (!AnzahlenPruefen()) {
             form.SetModalResult(mrNone);
             return;

@@ -253,11 +253,7 @@ TFormEEWaermeG::TFormEEWaermeG(TWindow* parent)
     // Closed otherwise than confirmed: take the changes over after all? Taken over, every
     // numeric field must hold a number first.
     OnClose = [this](TForm& form) {
-        if (form.GetModalResult() != mrOk) {
-            const std::string text = CertdeskText(IDS_AENDERUNGEN_UEBERNEHMEN), titel = CertdeskText(IDS_EINGABEPRUEFUNG);
-            if (MessageBox(GetHandle(), text.c_str(), titel.c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
-            form.SetModalResult(mrOk);
-        }
+        if (!AenderungenUebernehmen(form)) return;
         if (!ZahlenPruefen()) {
             form.SetModalResult(mrNone);
             return;

@@ -462,11 +462,7 @@ TFormEnergiekosten::TFormEnergiekosten(TWindow* parent) : TForm(parent, FormEner
     // Closed otherwise than confirmed: take the changes over after all? Taken over, the
     // pages go back into the record while the controls still exist.
     OnClose = [this](TForm& form) {
-        if (form.GetModalResult() != mrOk) {
-            const std::string text = CertdeskText(IDS_AENDERUNGEN_UEBERNEHMEN), titel = CertdeskText(IDS_EINGABEPRUEFUNG);
-            if (MessageBox(GetHandle(), text.c_str(), titel.c_str(), MB_YESNO | MB_ICONWARNING) != IDYES) return;
-            form.SetModalResult(mrOk);
-        }
+        if (!AenderungenUebernehmen(form)) return;
         FormularAuslesen();
     };
 }

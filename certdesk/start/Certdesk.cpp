@@ -1,8 +1,12 @@
 #include "certdesk/start/Certdesk.h"
 
+#include "certdesk/start/CertdeskIds.h"
+
 #include "core/Zahltext.h"
+#include "owl/TForm.h"
 #include "owl/TModule.h"
 #include "owl/TWindow.h"
+#include "win/MessageBox.h"
 
 #include <cctype>
 #include <cstring>
@@ -61,4 +65,13 @@ std::string CertdeskText(UINT id, std::initializer_list<double> werte)
             t += '%';
     }
     return t;
+}
+
+bool AenderungenUebernehmen(TForm& form)
+{
+    if (form.GetModalResult() == mrOk) return true;
+    const std::string text = CertdeskText(IDS_AENDERUNGEN_UEBERNEHMEN), titel = CertdeskText(IDS_EINGABEPRUEFUNG);
+    if (MessageBox(form.GetHandle(), text.c_str(), titel.c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return false;
+    form.SetModalResult(mrOk);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+class TForm;
 class TModule;
 class TWindow;
 
@@ -26,3 +27,8 @@ void SetAnwendungsFenster(HWND owner);
 // "%...lf" takes the next value with its decimals and a decimal comma, as the desktop shows
 // numbers.
 std::string CertdeskText(UINT id, std::initializer_list<double> werte = {});
+
+// The close question of every form: a form closed otherwise than by its confirming button
+// asks (200, "Eingabeprüfung") whether the changes are taken over after all. True when they
+// are, or when the form was confirmed; the form's result is then mrOk.
+bool AenderungenUebernehmen(TForm& form);

@@ -374,11 +374,7 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
     // Closed otherwise than confirmed: take the changes over after all? The copy-back runs
     // as the confirmed form closes, while its controls still exist.
     OnClose = [this](TForm& form) {
-        if (form.GetModalResult() != mrOk) {
-            const std::string text = CertdeskText(IDS_AENDERUNGEN_UEBERNEHMEN), titel = CertdeskText(IDS_EINGABEPRUEFUNG);
-            if (MessageBox(GetHandle(), text.c_str(), titel.c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return;
-            form.SetModalResult(mrOk);
-        }
+        if (!AenderungenUebernehmen(form)) return;
         FormularAuslesen();
     };
 }
