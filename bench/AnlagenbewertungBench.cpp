@@ -27,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "EnveloStart.h"
 #include "PrivatesHeim.h"
 
 #include <cstdlib>
@@ -90,18 +91,7 @@ TLauf& Oeffnen()
     std::error_code fehler;
     fs::copy_file(fs::path(PROGRAMM_ORDNER) / "Beispielhaus.pbt", datei, fs::copy_options::overwrite_existing, fehler);
     if (fehler) std::abort();
-    static std::string programm = std::string(PROGRAMM_ORDNER) + "/envelo";
-    static std::string pfad;
-    pfad = datei.string();
-    static char* args[2];
-    args[0] = programm.data();
-    args[1] = pfad.data();
-    SetProgramArguments(2, args);
-    SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT typ) { return DefaultButtonId(typ); });
-    l.Dialoge = std::make_unique<TModalHandler>();
-    l.App = std::make_unique<bauphysApp>(programm);
-    l.App->InitInstance();
-    ProcessPendingEvents();
+    EnveloStarten(datei, l.Dialoge, l.App);
     TProgrammZustand& z = l.App->Zustand();
     TProjekt* v = z.Projekt() ? z.Projekt()->AktVariante : nullptr;
     if (!v) return l;

@@ -29,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "EnveloStart.h"
 #include "PrivatesHeim.h"
 
 #include <cstdlib>
@@ -83,18 +84,7 @@ TLauf& Oeffnen(int n)
     static char* argv[] = {name, nullptr};
     static QApplication qt(argc, argv);
     const fs::path projekt = Vorbereiten(n);
-    static std::string programm = std::string(PROGRAMM_ORDNER) + "/envelo";
-    static std::string pfad;
-    pfad = projekt.string();
-    static char* args[2];
-    args[0] = programm.data();
-    args[1] = pfad.data();
-    SetProgramArguments(2, args);
-    SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT typ) { return DefaultButtonId(typ); });
-    l.Dialoge = std::make_unique<TModalHandler>();
-    l.App = std::make_unique<bauphysApp>(programm);
-    l.App->InitInstance();
-    ProcessPendingEvents();
+    EnveloStarten(projekt, l.Dialoge, l.App);
     TProgrammZustand& z = l.App->Zustand();
     TProjekt* v = z.Projekt() ? z.Projekt()->AktVariante : nullptr;
     if (!v) return l;

@@ -24,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "EnveloStart.h"
 #include "PrivatesHeim.h"
 
 #include <cstdlib>
@@ -62,18 +63,7 @@ TLauf& Oeffnen()
     g.Varianten.Add(v);
     const fs::path datei = ordner / "huelle.pbt";
     if (!g.SpeichernAls(datei)) std::abort();
-    static std::string programm = std::string(PROGRAMM_ORDNER) + "/envelo";
-    static std::string pfad;
-    pfad = datei.string();
-    static char* args[2];
-    args[0] = programm.data();
-    args[1] = pfad.data();
-    SetProgramArguments(2, args);
-    SetMessageBoxHandler([](HWND, const std::string&, const std::string&, UINT typ) { return DefaultButtonId(typ); });
-    l.Dialoge = std::make_unique<TModalHandler>();
-    l.App = std::make_unique<bauphysApp>(programm);
-    l.App->InitInstance();
-    ProcessPendingEvents();
+    EnveloStarten(datei, l.Dialoge, l.App);
     TProgrammZustand& z = l.App->Zustand();
     if (!z.Projekt() || !z.Projekt()->AktVariante) return l;
     l.Blatt = new TFassadenDatenWindow(*l.App->MdiClient, "Huellflaechen", z);

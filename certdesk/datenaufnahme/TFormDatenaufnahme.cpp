@@ -250,9 +250,7 @@ void TFormDatenaufnahme::BitBtnHelpClick()
 bool StartDatenaufnahme(TDatenaufnahmeDaten* daten, const char* hilfeDatei, HWND owner)
 {
     if (!daten) return false;
-    HilfeDateiPfad = hilfeDatei;
-    SetAnwendungsFenster(owner);
-    TFormDatenaufnahme form(TWindow::GetWindowPtr(AnwendungsFenster()));
+    TFormDatenaufnahme form(EintrittBeginnen(hilfeDatei, owner));
     form.Daten = daten;
     if (!form.Create()) return false;
     {

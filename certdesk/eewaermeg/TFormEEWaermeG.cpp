@@ -932,9 +932,7 @@ void TFormEEWaermeG::BitBtnpdfClick()
 bool StartEEWaermeG(TEEWaermeGDaten* daten, const char* hilfeDatei, HWND owner)
 {
     if (!daten) return false;
-    HilfeDateiPfad = hilfeDatei;
-    SetAnwendungsFenster(owner);
-    TFormEEWaermeG form(TWindow::GetWindowPtr(AnwendungsFenster()));
+    TFormEEWaermeG form(EintrittBeginnen(hilfeDatei, owner));
     form.Daten = daten;
     if (!form.Create()) return false;
     {

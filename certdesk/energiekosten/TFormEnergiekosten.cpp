@@ -1545,9 +1545,7 @@ void TFormEnergiekosten::BitBtnHelpClick()
 bool StartEnergiekosten(TEnergiekostenDaten* daten, TVerbrauchausweisDaten* verbrauch, const char* hilfeDatei, HWND owner)
 {
     if (!daten) return false;
-    HilfeDateiPfad = hilfeDatei;
-    SetAnwendungsFenster(owner);
-    TFormEnergiekosten form(TWindow::GetWindowPtr(AnwendungsFenster()));
+    TFormEnergiekosten form(EintrittBeginnen(hilfeDatei, owner));
     form.Daten = daten;
     form.Verbrauchsdaten = verbrauch;
     const std::string ordner = Text(daten->Vorlagenordner);

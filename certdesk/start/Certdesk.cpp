@@ -75,3 +75,10 @@ bool AenderungenUebernehmen(TForm& form)
     form.SetModalResult(mrOk);
     return true;
 }
+
+TWindow* EintrittBeginnen(const char* hilfeDatei, HWND owner)
+{
+    HilfeDateiPfad = hilfeDatei;
+    SetAnwendungsFenster(owner);
+    return TWindow::GetWindowPtr(AnwendungsFenster());
+}

@@ -23,6 +23,10 @@ extern const char* HilfeDateiPfad;
 HWND AnwendungsFenster();
 void SetAnwendungsFenster(HWND owner);
 
+// What every entry point does first: the help file and the owner taken over; returns the
+// window its form belongs to.
+TWindow* EintrittBeginnen(const char* hilfeDatei, HWND owner);
+
 // A text of the module's table (Windows-1252), formatted: "%%" shows as "%", each "%...f" or
 // "%...lf" takes the next value with its decimals and a decimal comma, as the desktop shows
 // numbers.

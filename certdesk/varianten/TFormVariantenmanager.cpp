@@ -435,9 +435,7 @@ void TFormVariantenmanager::BitBtnHelpClick()
 bool StartVariantenmanager(TVariantenmanagerDaten* daten, const char* hilfeDatei, HWND owner, TVariantenMeldung melden)
 {
     if (!daten) return false;
-    HilfeDateiPfad = hilfeDatei;
-    SetAnwendungsFenster(owner);
-    TFormVariantenmanager form(TWindow::GetWindowPtr(AnwendungsFenster()));
+    TFormVariantenmanager form(EintrittBeginnen(hilfeDatei, owner));
     form.Daten = daten;
     form.Melden = std::move(melden);
     if (!form.Create()) return false;

@@ -579,9 +579,7 @@ bool StartVerbrauchausweis(TVerbrauchausweisDaten* daten, TEnergiekostenDaten* e
                            HWND owner)
 {
     if (!daten) return false;
-    HilfeDateiPfad = hilfeDatei;
-    SetAnwendungsFenster(owner);
-    TFormVerbrauchausweis form(TWindow::GetWindowPtr(AnwendungsFenster()));
+    TFormVerbrauchausweis form(EintrittBeginnen(hilfeDatei, owner));
     FormVerbrauchausweis = &form;
     struct TEnde {
         ~TEnde() { FormVerbrauchausweis = nullptr; }
