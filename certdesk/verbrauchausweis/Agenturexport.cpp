@@ -187,6 +187,21 @@ std::vector<TVerbrauchszeile> Verbrauchszeilen(const TVerbrauchausweisDaten& d)
 
 std::string Kurzname(int traeger) { return CertdeskText(IDS_TRAEGER_KURZ + static_cast<UINT>(traeger)); }
 
+// The consumption rows numbered from 1, under the stems of the file's kind in this order:
+// carrier, from, to, energy [kWh], its hot-water part, climate factor, heating and hot-water
+// figures and (the residential file) their sum.
+void VerbrauchszeilenSchreiben(TAgenturDatei& f, const TVerbrauchausweisDaten& d, const std::vector<std::string>& stamm)
+{
+    int n = 0;
+    for (const TVerbrauchszeile& z : Verbrauchszeilen(d)) {
+        const std::string k = std::to_string(++n);
+        const std::string werte[] = {Kurzname(z.Traeger),    Datum(d.Perioden, 0, z.Periode), Datum(d.Perioden, 3, z.Periode),
+                                     Ganz(z.Energie),        Ganz(z.Warmwasser),              Zwei(z.Klimafaktor),
+                                     Eins(z.Heizung),        Eins(z.WarmwasserKennwert),      Eins(z.Heizung + z.WarmwasserKennwert)};
+        for (size_t i = 0; i < stamm.size() && i < std::size(werte); ++i) f.Schreiben(Verbrauch, stamm[i] + k, werte[i]);
+    }
+}
+
 void EmpfehlungsZeilen(TAgenturDatei& f, const TVerbrauchausweisDaten& d)
 {
     f.Schreiben(Empfehlungen, "Empfehlungen_moeglich", Flag(d.Empfehlungseinstellung == 0));
@@ -386,19 +401,12 @@ void EnergieverbrauchSchreiben(TAgenturDatei& f, const TVerbrauchausweisDaten& d
     f.Schreiben(Verbrauch, "Energieverbrauchskennwert", Eins(e.Verbrauchskennwert));
     f.Schreiben(Verbrauch, "Warmwasser_enthalten", Flag(e.MitWarmwasser));
     f.Schreiben(Verbrauch, "Wird_gekuehlt", Flag(d.CBKuehlung));
-    int n = 0;
-    for (const TVerbrauchszeile& z : Verbrauchszeilen(d)) {
-        const std::string k = std::to_string(++n);
-        f.Schreiben(Verbrauch, "Energieverbrauch_Energietraeger_" + k, Kurzname(z.Traeger));
-        f.Schreiben(Verbrauch, "Energieverbrauch_Zeitraum_von_" + k, Datum(d.Perioden, 0, z.Periode));
-        f.Schreiben(Verbrauch, "Energieverbrauch_Zeitraum_bis_" + k, Datum(d.Perioden, 3, z.Periode));
-        f.Schreiben(Verbrauch, "Energieverbrauch_Brennstoffmenge_" + k, Ganz(z.Energie));
-        f.Schreiben(Verbrauch, "Energieverbrauch_Anteil_Warmwasser_" + k, Ganz(z.Warmwasser));
-        f.Schreiben(Verbrauch, "Energieverbrauch_Klimafaktor_" + k, Zwei(z.Klimafaktor));
-        f.Schreiben(Verbrauch, "Energieverbrauch_Kennwert_Heizung_" + k, Eins(z.Heizung));
-        f.Schreiben(Verbrauch, "Energieverbrauch_Kennwert_Warmwasser_" + k, Eins(z.WarmwasserKennwert));
-        f.Schreiben(Verbrauch, "Energieverbrauch_Kennwert_" + k, Eins(z.Heizung + z.WarmwasserKennwert));
-    }
+    VerbrauchszeilenSchreiben(f, d,
+                              {"Energieverbrauch_Energietraeger_", "Energieverbrauch_Zeitraum_von_",
+                               "Energieverbrauch_Zeitraum_bis_", "Energieverbrauch_Brennstoffmenge_",
+                               "Energieverbrauch_Anteil_Warmwasser_", "Energieverbrauch_Klimafaktor_",
+                               "Energieverbrauch_Kennwert_Heizung_", "Energieverbrauch_Kennwert_Warmwasser_",
+                               "Energieverbrauch_Kennwert_"});
 }
 
 void EmpfehlungenSchreiben(TAgenturDatei& f, const TVerbrauchausweisDaten& d)
@@ -468,18 +476,10 @@ void AgenturDateiNWSchreiben(TAgenturDatei& f, const TVerbrauchausweisDaten& d)
         f.Schreiben(Allgemein, "Sonderzone_" + std::to_string(z + 1), energieausweis::SonderzonenText(d.CBSonderzone[z]));
 
     f.Schreiben(Verbrauch, "Warmwasser_enthalten", Flag(e.MitWarmwasser));
-    int n = 0;
-    for (const TVerbrauchszeile& z : Verbrauchszeilen(d)) {
-        const std::string k = std::to_string(++n);
-        f.Schreiben(Verbrauch, "Verbrauch1_Energietraeger_" + k, Kurzname(z.Traeger));
-        f.Schreiben(Verbrauch, "Verbrauch1_ZeitraumVon_" + k, Datum(d.Perioden, 0, z.Periode));
-        f.Schreiben(Verbrauch, "Verbrauch1_ZeitraumBis_" + k, Datum(d.Perioden, 3, z.Periode));
-        f.Schreiben(Verbrauch, "Verbrauch1_Menge_" + k, Ganz(z.Energie));
-        f.Schreiben(Verbrauch, "Verbrauch1_AnteilWW_" + k, Ganz(z.Warmwasser));
-        f.Schreiben(Verbrauch, "Verbrauch1_Klimafaktor_" + k, Zwei(z.Klimafaktor));
-        f.Schreiben(Verbrauch, "Verbrauch1_KennwertH_" + k, Eins(z.Heizung));
-        f.Schreiben(Verbrauch, "Verbrauch1_KennwertWW_" + k, Eins(z.WarmwasserKennwert));
-    }
+    VerbrauchszeilenSchreiben(f, d,
+                              {"Verbrauch1_Energietraeger_", "Verbrauch1_ZeitraumVon_", "Verbrauch1_ZeitraumBis_",
+                               "Verbrauch1_Menge_", "Verbrauch1_AnteilWW_", "Verbrauch1_Klimafaktor_",
+                               "Verbrauch1_KennwertH_", "Verbrauch1_KennwertWW_"});
     for (int p = 0; p < AnzahlStromPeriodenGueltig(d); ++p) {
         const std::string k = std::to_string(p + 1);
         f.Schreiben(Verbrauch, "VerbrauchStrom_ZeitraumVon_" + k, Datum(d.Stromperioden, 0, p));
