@@ -5,6 +5,7 @@
 #include "certdesk/start/Certdesk.h"
 #include "certdesk/start/CertdeskIds.h"
 #include "certdesk/start/Eingabepruefung.h"
+#include "certdesk/verbrauchausweis/Agenturexport.h"
 #include "certdesk/verbrauchausweis/VerbrauchausweisIds.h"
 
 #include "core/ByteImage.h"
@@ -330,6 +331,7 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
     OnClick("BitBtnPreview", [this](TWindow&) { BitBtnPreviewClick(); });
     OnClick("BitBtnPrint", [this](TWindow&) { BitBtnPrintClick(); });
     OnClick("BitBtnpdf", [this](TWindow&) { BitBtnpdfClick(); });
+    OnClick("BitBtnvexa", [this](TWindow&) { BitBtnvexaClick(); });
     OnClick("RGEnergieausweis", [this](TWindow&) { RGEnergieausweisClick(); });
     OnClick("RGTyp", [this](TWindow&) { RGEnergieausweisClick(); });
     OnClick("CBDatum", [this](TWindow&) { CBDatumClick(); });
@@ -1427,4 +1429,9 @@ void TFormVerbrauchausweis::BitBtnPrintClick()
 void TFormVerbrauchausweis::BitBtnpdfClick()
 {
     if (Daten) Druck().PdfDatei(*Daten, Ausweisformular());
+}
+
+void TFormVerbrauchausweis::BitBtnvexaClick()
+{
+    if (Daten) agentur::AgenturExport(*Daten, Ausweisformular());
 }

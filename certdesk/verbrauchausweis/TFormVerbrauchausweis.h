@@ -104,6 +104,8 @@ public:
     void BitBtnPreviewClick();
     void BitBtnPrintClick();
     void BitBtnpdfClick();
+    // The agency export: the exchange file written and opened by certprint.
+    void BitBtnvexaClick();
     TEnergieausweisDruck& Druck();
 
     void SetupWindow() override;

@@ -15,6 +15,7 @@
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
 #include "win/Profile.h"
+#include "win/Profilwert.h"
 #include <QDateEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -78,13 +79,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
-    std::string zeile = value;
-    std::replace_if(zeile.begin(), zeile.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    // A read drops blanks around a value and one pair of quotes enclosing it: such a value is
-    // written within one more pair, so that it reads back as it was.
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    const bool zitiert = zeile.size() >= 2 && (zeile.front() == '"' || zeile.front() == '\'') && zeile.back() == zeile.front();
-    if (zitiert || (!zeile.empty() && (blank(zeile.front()) || blank(zeile.back())))) zeile = "\"" + zeile + "\"";
+    const std::string zeile = ProfilWert(value);
     if (Satz) throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
     const BOOL gut = Puffer ? Puffer->WriteString(section.c_str(), key.c_str(), zeile.c_str())
                             : WritePrivateProfileString(section.c_str(), key.c_str(), zeile.c_str(), Name.c_str());

@@ -1,4 +1,5 @@
 #include "win/Profile.h"
+#include "win/Profilwert.h"
 
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
@@ -294,6 +295,18 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int def, const c
         for (; i < wert.size() && wert[i] >= '0' && wert[i] <= '9'; ++i) zahl = zahl * 10 + static_cast<UINT>(wert[i] - '0');
     }
     return negativ ? 0u - zahl : zahl;
+}
+
+std::string ProfilWert(std::string_view wert)
+{
+    std::string zeile(wert);
+    for (char& c : zeile)
+        if (c == '\r' || c == '\n') c = ' ';
+    // A read drops blanks around a value and one pair of quotes enclosing it.
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool zitiert = zeile.size() >= 2 && (zeile.front() == '"' || zeile.front() == '\'') && zeile.back() == zeile.front();
+    if (zitiert || (!zeile.empty() && (blank(zeile.front()) || blank(zeile.back())))) zeile = "\"" + zeile + "\"";
+    return zeile;
 }
 
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file)

@@ -1,4 +1,5 @@
 #include "win/Profile.h"
+#include "win/Profilwert.h"
 
 #include "win/FileHelpers.h"
 
@@ -243,3 +244,30 @@ TEST_F(Profile, AHeldFileReadsAndWritesAsTheFunctionsDo)
 }
 
 } // namespace
+
+// A value written in its line form reads back as it was, a line break as a blank, and never
+// becomes a key or a section of its own.
+TEST_F(Profile, AValueInItsLineFormReadsBackAsItWas)
+{
+    const struct {
+        const char* wert;
+        const char* gelesen;
+    } faelle[] = {
+        {"", ""},
+        {"1965 ", "1965 "},
+        {" Anbau", " Anbau"},
+        {"\"zitiert\"", "\"zitiert\""},
+        {"'x'", "'x'"},
+        {"\"", "\""},
+        {"a\r\n[Speichern]\nAuto=0", "a  [Speichern] Auto=0"},
+        {"[Speichern]", "[Speichern]"},
+        {"; kein Kommentar", "; kein Kommentar"},
+    };
+    for (const auto& c : faelle) {
+        ASSERT_TRUE(WritePrivateProfileString("Neu", "Wert", ProfilWert(c.wert).c_str(), datei.c_str()));
+        char buf[64];
+        GetPrivateProfileString("Neu", "Wert", "-", buf, sizeof buf, datei.c_str());
+        EXPECT_STREQ(buf, c.gelesen) << c.wert;
+        EXPECT_EQ(GetPrivateProfileInt("Speichern", "Auto", 9, datei.c_str()), 1u) << c.wert;
+    }
+}
