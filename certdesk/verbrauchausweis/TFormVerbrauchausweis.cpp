@@ -508,6 +508,12 @@ void TFormVerbrauchausweis::Spalten()
         Periode.WW = fest(g, zahl(g, kennwerte, "tbvPeriodeWW", "Warmwasser", "0.00"));
         Periode.Kennwert = fest(g, zahl(g, kennwerte, "tbvPeriodeKennwert", "Kennwert", "0.00"));
         durchschnitt(g, Periode.Kennwert);
+        // As narrow as their contents, so that one carrier's columns fit the page; the mean needs room.
+        const std::pair<int, int> breiten[] = {{Periode.Von, 72}, {Periode.Bis, 72}, {Periode.Klimafaktor, 50},
+                                               {Periode.Bereinigung, 72}, {Periode.Leerstand, 66}, {Periode.Delta_A, 72},
+                                               {Periode.Heizung, 66}, {Periode.WW, 72}, {Periode.Kennwert, 124}};
+        for (const auto& [c, breite] : breiten) g.Column(c).Width = breite;
+        for (int k = 0; k < 4; ++k) g.Column(Periode.EWW[k]).Width = 62;
         g.SetMultiSelect(true);
         g.SetFooterVisible(true);
     }
@@ -527,17 +533,23 @@ void TFormVerbrauchausweis::Spalten()
         Strom.E1 = zahl(g, ablesung, "tbvStromE1", "Strom [kWh]", ",0.00");
         Strom.Kennwert = fest(g, zahl(g, kennwert, "tbvStromKennwert", "Kennwert  [kWh/m\xB2" "a]", "0.00"));
         durchschnitt(g, Strom.Kennwert);
+        g.Column(Strom.Delta_A).Width = 150;
+        g.Column(Strom.Kennwert).Width = 124;
         g.SetMultiSelect(true);
         g.SetFooterVisible(true);
     }
     {
         TBandedTableView& g = *tbvEmpfehlung;
         const int b = g.AddBand("Empfohlene Modernisierungsma\xDFnahmen");
-        g.Column(g.AddColumn(b, "tbvEmpfehlungNr", "Nr.")).MaxLength = 19;
-        g.Column(g.AddColumn(b, "tbvEmpfehlungTeile", "Bau- oder Anlagenteile")).MaxLength = 255;
+        const int nr = g.AddColumn(b, "tbvEmpfehlungNr", "Nr.");
+        g.Column(nr).MaxLength = 19;
+        g.Column(nr).Width = 50;
+        const int teile = g.AddColumn(b, "tbvEmpfehlungTeile", "Bau- oder Anlagenteile");
+        g.Column(teile).MaxLength = 255;
+        g.Column(teile).Width = 220;
         const int c = g.AddColumn(b, "tbvEmpfehlungBeschreibung", "Ma\xDFnahmebeschreibung");
         g.Column(c).MaxLength = 255;
-        g.Column(c).Width = 400;
+        g.Column(c).Width = 560;
         g.SetSortingAllowed(false);
         g.SetMultiSelect(true);
         g.SetRowAutoHeight(true);

@@ -91,9 +91,11 @@ void Seite(TFormVerbrauchausweis& f, const char* name)
     ProcessPendingEvents();
 }
 
+// A click near the left end, where a check box has its box.
 void Klick(TWindow* w)
 {
-    QTest::mouseClick(w->GetWidget(), Qt::LeftButton);
+    QWidget* q = w->GetWidget();
+    QTest::mouseClick(q, Qt::LeftButton, {}, QPoint(8, q->height() / 2));
     ProcessPendingEvents();
 }
 
@@ -615,6 +617,7 @@ TEST(Verbrauch, PageBoxesAndThePhoto)
     d->CBEigentuemer = 1;
     TModalHandler h;
     EXPECT_TRUE(Bestaetigt(*d, nullptr, [&](TFormVerbrauchausweis& f) {
+        EXPECT_TRUE(RenderToPng(f, "certdesk_verbrauch_start.png"));
         Klick(f.BitBtnBerichtKeine);
         for (TCheckBox* b : {f.CBSeite1, f.CBSeite2, f.CBSeite3, f.CBSeite4, f.CBAushang, f.CBEmpfehlungen})
             EXPECT_EQ(b->GetCheck(), BF_UNCHECKED);
