@@ -1567,24 +1567,18 @@ bool TFormVerbrauchausweis::PeriodenbeginnFragen(TBandedTableView& g, int bisSpa
     return IstKalendertag(beginn);
 }
 
-void TFormVerbrauchausweis::BitBtn3NeuClick(TButton& sender)
+void TFormVerbrauchausweis::PeriodenAnfuegen(TBandedTableView& g, int vonSpalte, int bisSpalte, int jahre, int anzahl,
+                                             const std::function<void(int, const TDatum&)>& zeile)
 {
-    const int anzahl = &sender == BitBtn3Neu ? 3 : 1;
-    const int n = tbvPeriode->GetRecordCount();
+    const int n = g.GetRecordCount();
     if (n >= Perioden) {
         Melden(GetHandle(), IDS_ZEHN_PERIODEN, IDS_EINGABEPRUEFUNG, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     TDatum beginn;
-    if (!PeriodenbeginnFragen(*tbvPeriode, Periode.Bis, JahreHeizung, beginn)) return;
-    tbvPeriode->ClearSelection();
-    tbvPeriode->BeginUpdate();
-    const int station = Stationsindex();
-    double anteil[4];
-    for (int k = 0; k < 4; ++k) {
-        anteil[k] = Wert(EEWW[k]);
-        if (Daten) Daten->VerbrauchWert[k] = anteil[k];
-    }
+    if (!PeriodenbeginnFragen(g, bisSpalte, jahre, beginn)) return;
+    g.ClearSelection();
+    g.BeginUpdate();
     int letzte = -1;
     for (int j = 0; j < anzahl; ++j) {
         if (n + j >= Perioden) {
@@ -1592,50 +1586,43 @@ void TFormVerbrauchausweis::BitBtn3NeuClick(TButton& sender)
             break;
         }
         const TDatum ende = Periodenende(beginn);
-        const int r = letzte = tbvPeriode->AppendRecord();
-        Datum(*tbvPeriode, r, Periode.Von, beginn);
-        Datum(*tbvPeriode, r, Periode.Bis, ende);
-        tbvPeriode->SetNumber(r, Periode.Klimafaktor, KlimafaktorNachschlagen(beginn, station).value_or(1.0));
-        tbvPeriode->SetNumber(r, Periode.Bereinigung, 1);
-        for (int c : {Periode.Leerstand, Periode.Delta_A, Periode.Heizung, Periode.WW, Periode.Kennwert}) tbvPeriode->SetNumber(r, c, 0);
-        for (int k = 0; k < 4; ++k) {
-            tbvPeriode->SetNumber(r, Periode.E[k], 0);
-            tbvPeriode->SetNumber(r, Periode.EWW[k], anteil[k]);
-        }
+        letzte = g.AppendRecord();
+        Datum(g, letzte, vonSpalte, beginn);
+        Datum(g, letzte, bisSpalte, ende);
+        zeile(letzte, beginn);
         beginn = Folgetag(ende);
     }
-    tbvPeriode->EndUpdate();
-    if (letzte >= 0) tbvPeriode->SelectRecord(letzte);
+    g.EndUpdate();
+    if (letzte >= 0) g.SelectRecord(letzte);
+}
+
+void TFormVerbrauchausweis::BitBtn3NeuClick(TButton& sender)
+{
+    // The station and the slots' shares are taken once for all new periods.
+    const int station = Stationsindex();
+    double anteil[4];
+    for (int k = 0; k < 4; ++k) anteil[k] = Wert(EEWW[k]);
+    TBandedTableView& g = *tbvPeriode;
+    PeriodenAnfuegen(g, Periode.Von, Periode.Bis, JahreHeizung, &sender == BitBtn3Neu ? 3 : 1, [&](int r, const TDatum& beginn) {
+        if (Daten)
+            for (int k = 0; k < 4; ++k) Daten->VerbrauchWert[k] = anteil[k];
+        g.SetNumber(r, Periode.Klimafaktor, KlimafaktorNachschlagen(beginn, station).value_or(1.0));
+        g.SetNumber(r, Periode.Bereinigung, 1);
+        for (int c : {Periode.Leerstand, Periode.Delta_A, Periode.Heizung, Periode.WW, Periode.Kennwert}) g.SetNumber(r, c, 0);
+        for (int k = 0; k < 4; ++k) {
+            g.SetNumber(r, Periode.E[k], 0);
+            g.SetNumber(r, Periode.EWW[k], anteil[k]);
+        }
+    });
 }
 
 void TFormVerbrauchausweis::BitBtn3NeuStromClick(TButton& sender)
 {
-    const int anzahl = &sender == BitBtn3NeuStrom ? 3 : 1;
-    const int n = tbvStrom->GetRecordCount();
-    if (n >= Perioden) {
-        Melden(GetHandle(), IDS_ZEHN_PERIODEN, IDS_EINGABEPRUEFUNG, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    TDatum beginn;
-    if (!PeriodenbeginnFragen(*tbvStrom, Strom.Bis, JahreStrom, beginn)) return;
-    tbvStrom->ClearSelection();
-    tbvStrom->BeginUpdate();
-    int letzte = -1;
-    for (int j = 0; j < anzahl; ++j) {
-        if (n + j >= Perioden) {
-            Melden(GetHandle(), IDS_ZEHN_PERIODEN, IDS_EINGABEPRUEFUNG, MB_OK | MB_ICONEXCLAMATION);
-            break;
-        }
-        const TDatum ende = Periodenende(beginn);
-        const int r = letzte = tbvStrom->AppendRecord();
-        Datum(*tbvStrom, r, Strom.Von, beginn);
-        Datum(*tbvStrom, r, Strom.Bis, ende);
-        tbvStrom->SetNumber(r, Strom.Bereinigung, 1);
-        for (int c : {Strom.Leerstand, Strom.Delta_A, Strom.E1, Strom.Kennwert}) tbvStrom->SetNumber(r, c, 0);
-        beginn = Folgetag(ende);
-    }
-    tbvStrom->EndUpdate();
-    if (letzte >= 0) tbvStrom->SelectRecord(letzte);
+    TBandedTableView& g = *tbvStrom;
+    PeriodenAnfuegen(g, Strom.Von, Strom.Bis, JahreStrom, &sender == BitBtn3NeuStrom ? 3 : 1, [&](int r, const TDatum&) {
+        g.SetNumber(r, Strom.Bereinigung, 1);
+        for (int c : {Strom.Leerstand, Strom.Delta_A, Strom.E1, Strom.Kennwert}) g.SetNumber(r, c, 0);
+    });
 }
 
 void TFormVerbrauchausweis::BitBtnLoeschenClick() { tbvPeriode->DeleteSelection(); }

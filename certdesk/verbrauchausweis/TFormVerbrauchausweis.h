@@ -14,6 +14,7 @@
 
 #include "owl/TForm.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -218,6 +219,10 @@ private:
     int Stationsindex() const;
     // The start of the first new period, as the user confirmed it in the date dialog.
     bool PeriodenbeginnFragen(TBandedTableView& g, int bisSpalte, int jahre, TDatum& beginn);
+    // One or three periods of a year each after the date the user confirms, up to ten in the
+    // grid; `zeile` fills the rest of each new row.
+    void PeriodenAnfuegen(TBandedTableView& g, int vonSpalte, int bisSpalte, int jahre, int anzahl,
+                          const std::function<void(int, const TDatum&)>& zeile);
     // An empty recommendation row at `vor` (-1: at the end) numbered `nummer`.
     int EmpfehlungEinfuegen(int vor, int nummer);
     std::map<std::string, std::vector<QWidget*>> Gruppen;

@@ -6,6 +6,7 @@
 #include "certdesk/verbrauchausweis/Verbrauchsrechnung.h"
 
 #include "certdesk/dialoge/TFormDatumDialog.h"
+#include "certdesk/energieausweis/Seitenfueller.h"
 
 #include "owl/BandedTableView.h"
 #include "owl/Controls.h"
@@ -413,6 +414,11 @@ TEST(Verbrauch, TheHeatingPageShowsItsFigures)
         // A changed quantity shows once the figures are refreshed.
         f.tbvPeriode->SetNumber(1, p.E[0], 1300);
         EXPECT_EQ(g.GetDisplayText(1, p.Kennwert), "120,00");
+        // The print run computes the figures of what the form holds.
+        const TAusweisFormular druck = f.Ausweisformular();
+        ASSERT_TRUE(druck.VerbrauchBerechnen);
+        druck.VerbrauchBerechnen();
+        EXPECT_DOUBLE_EQ(d->PeriodeKennwert[1], 130);
         Klick(f.BitBtnAktualisieren);
         EXPECT_EQ(g.GetDisplayText(1, p.Kennwert), "130,00");
     }, h));
