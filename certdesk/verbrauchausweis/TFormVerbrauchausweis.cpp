@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 TFormVerbrauchausweis* FormVerbrauchausweis = nullptr;
@@ -1769,11 +1768,6 @@ void TFormVerbrauchausweis::CBFotoClick()
     ImageFoto->ShowWindow(an ? SW_SHOW : SW_HIDE);
 }
 
-namespace verbrauchausweis_form {
-// Whether the file (Windows-1252 path) opens for reading.
-bool Lesbar(const std::string& datei) { return !datei.empty() && std::ifstream(Cp1252ToUtf8(datei), std::ios::binary).is_open(); }
-} // namespace verbrauchausweis_form
-
 void TFormVerbrauchausweis::BitBtnFotoClick()
 {
     TOpenSaveData wahl(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
@@ -1781,14 +1775,14 @@ void TFormVerbrauchausweis::BitBtnFotoClick()
     if (TFileOpenDialog(this, wahl).Execute() != IDOK) return;
     EditFoto->SetCaption(wahl.FileName);
     // A file that does not open or is no picture leaves the picture and the record's photo as they were.
-    if (!Lesbar(wahl.FileName) || !ImageFoto->LoadFromFile(wahl.FileName)) return;
+    if (!energieausweis::Lesbar(wahl.FileName) || !ImageFoto->LoadFromFile(wahl.FileName)) return;
     if (Daten) Zurueck(Daten->EditFoto, EditFoto);
 }
 
 void TFormVerbrauchausweis::TabSheetFotoShow()
 {
     CBFotoClick();
-    if (Daten && Lesbar(Feld(Daten->EditFoto))) ImageFoto->LoadFromFile(Feld(Daten->EditFoto).c_str());
+    if (Daten && energieausweis::Lesbar(Feld(Daten->EditFoto))) ImageFoto->LoadFromFile(Feld(Daten->EditFoto).c_str());
 }
 
 void TFormVerbrauchausweis::BitBtnBerichtVollstaendigClick(TButton& sender)
