@@ -19,11 +19,6 @@
 
 namespace energieausweis {
 
-namespace {
-
-
-
-// Whether the file can be opened for reading (a folder cannot); it is not read.
 bool Lesbar(const std::string& pfad)
 {
     std::error_code fehler;
@@ -32,6 +27,8 @@ bool Lesbar(const std::string& pfad)
     std::ifstream datei(p, std::ios::binary);
     return datei.is_open();
 }
+
+namespace {
 
 int Eintraege(const TVerbrauchausweisDaten& d)
 {

@@ -36,6 +36,9 @@ struct TSeitenplan {
 // choices and counts as they stand (the consumption rows after the consumption calculation).
 std::vector<TSeitenplan> Seitenfolge(const TVerbrauchausweisDaten& d, bool istWohngebaeude);
 
+// Whether the file (Windows-1252 path) can be opened for reading (a folder cannot); it is not read.
+bool Lesbar(const std::string& pfad);
+
 // The checks before a print run or an export, in order; each refusal or question in a
 // message box (caption "Eingabeprüfung"). True: go on; false: the user was told why not or
 // chose to stop.

@@ -2,15 +2,20 @@
 
 #include "certdesk/dialoge/TFormHeizwertDialog.h"
 #include "certdesk/energieausweis/EnergieausweisDruck.h"
+#include "certdesk/energiekosten/EnergiekostenDialoge.h"
 #include "certdesk/start/Certdesk.h"
 #include "certdesk/start/CertdeskIds.h"
 #include "certdesk/start/Eingabepruefung.h"
 #include "certdesk/verbrauchausweis/Agenturexport.h"
+#include "certdesk/verbrauchausweis/Klimafaktoren.h"
+#include "certdesk/verbrauchausweis/Klimafaktortext.h"
 #include "certdesk/verbrauchausweis/VerbrauchausweisIds.h"
+#include "certdesk/verbrauchausweis/Verbrauchsrechnung.h"
 
 #include "core/ByteImage.h"
 #include "core/Zahltext.h"
 #include "owl/BandedTableView.h"
+#include "owl/CommonDialogs.h"
 #include "owl/Controls.h"
 #include "owl/Desktop.h"
 #include "owl/FormControls.h"
@@ -19,8 +24,10 @@
 #include "win/Codepage1252.h"
 #include "win/MessageBox.h"
 
+#include <QDate>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -33,6 +40,9 @@ constexpr unsigned long HilfeKontext = 1608;
 constexpr int Traeger = 21;      // carrier ids 0..20 in the slot lists
 constexpr int AlleTraeger = 22;  // ids 0..21 in the record's carrier table
 constexpr int Einheiten = 6, WWArten = 6, Sonderzonen = 18, Varianten = 30;
+constexpr int Perioden = 10, Empfehlungen = 20;
+constexpr int JahreHeizung = 3, JahreStrom = 4; // an empty table proposes a start so many years back
+constexpr double WWAnteilUebernahme = 18;       // [%] of each quantity taken over from the consultant report
 constexpr double Flaechenmax = 1000000, Nutzflaechenmax = 100000000; // [m2], [m2] and [m3]
 
 const char* const Anlaesse[] = {"Neubau", "Vermietung / Verkauf", "Modernisierung (\xC4nderung / Erweiterung)",
@@ -134,6 +144,23 @@ template <class T> int SlotVon(const TWindow& sender, T* const (&liste)[4])
     for (int k = 0; k < 4; ++k)
         if (liste[k] == &sender) return k + 1;
     return 1;
+}
+
+TDatum Heute()
+{
+    const QDate h = QDate::currentDate();
+    return {h.year(), h.month(), h.day()};
+}
+
+void Datum(TBandedTableView& g, int r, int c, const TDatum& d) { g.SetDate(r, c, d.Jahr, d.Monat, d.Tag); }
+
+// The first day of period `i` of a date block (year, month, day, end year, month, day).
+template <class T, size_t N> TDatum Von(const T (&feld)[6][N], int i) { return {feld[0][i], feld[1][i], feld[2][i]}; }
+template <class T, size_t N> TDatum Bis(const T (&feld)[6][N], int i) { return {feld[3][i], feld[4][i], feld[5][i]}; }
+
+void Melden(HWND owner, UINT text, UINT titel, UINT art)
+{
+    MessageBox(owner, CertdeskText(text).c_str(), CertdeskText(titel).c_str(), art);
 }
 
 void Setzen(TDatePicker* p, const TDatum& d)
@@ -298,6 +325,23 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
     tbvETr = Mach<TBandedTableView>("tbvETr");
     BitBtnAendern = Mach<TButton>("BitBtnAendern");
     BitBtn1 = Mach<TButton>("BitBtn1");
+    BitBtnNeu = Mach<TButton>("BitBtnNeu");
+    BitBtn3Neu = Mach<TButton>("BitBtn3Neu");
+    BitBtnLoeschen = Mach<TButton>("BitBtnLoeschen");
+    BitBtnAktualisieren = Mach<TButton>("BitBtnAktualisieren");
+    BitBtnNeuStrom = Mach<TButton>("BitBtnNeuStrom");
+    BitBtn3NeuStrom = Mach<TButton>("BitBtn3NeuStrom");
+    BitBtnLoeschenStrom = Mach<TButton>("BitBtnLoeschenStrom");
+    BitBtnAktualisierenStrom = Mach<TButton>("BitBtnAktualisierenStrom");
+    BitBtnNeuEmpfehlung = Mach<TButton>("BitBtnNeuEmpfehlung");
+    BitBtnEinfuegenEmpfehlung = Mach<TButton>("BitBtnEinfuegenEmpfehlung");
+    BitBtnLoeschenEmpfehlung = Mach<TButton>("BitBtnLoeschenEmpfehlung");
+    BitBtnNeuNummerierenEmpfehlung = Mach<TButton>("BitBtnNeuNummerierenEmpfehlung");
+    BitBtnUebernahme = Mach<TButton>("BitBtnUebernahme");
+    BitBtnBerichtVollstaendig = Mach<TButton>("BitBtnBerichtVollstaendig");
+    BitBtnBerichtKeine = Mach<TButton>("BitBtnBerichtKeine");
+    BitBtnFoto = Mach<TButton>("BitBtnFoto");
+    ImageFoto = Mach<TPictureView>("ImageFoto");
     ListViewInfo = Mach<TBandedTableView>("ListViewInfo");
 
     RGEnergieausweis->SetItems({"berechnetem Energiebedarf", "berechnetem Energiebedarf und aus erfasstem Verbrauch",
@@ -357,13 +401,38 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
         OnChange("CBEWW" + n, [this](TWindow& w) { CBEWW1Change(static_cast<TComboBox&>(w)); });
         OnClick("BitBtnETrVerbauchAendern" + n,
                 [this](TWindow& w) { BitBtnETrVerbauchAendern1Click(static_cast<TButton&>(w)); });
-        // Clearing a slot: its carrier choice empty, the slot's controls follow.
-        OnClick("BitBtnELoeschen" + n, [this, k](TWindow&) {
-            CBET[k - 1]->SetSelIndex(-1);
-            CBETChange(k);
-        });
+        OnClick("BitBtnELoeschen" + n, [this](TWindow& w) { BitBtnELoeschen1Click(static_cast<TButton&>(w)); });
     }
     OnClick("BitBtnAendern", [this](TWindow&) { BitBtnAendernClick(); });
+    SetHint("BitBtnNeu", "Einen Abrechnungszeitraum einf\xFCgen");
+    SetHint("BitBtn3Neu", "Drei aufeinanderfolgende Abrechnungszeitr\xE4ume einf\xFCgen");
+    SetHint("BitBtnNeuStrom", "Einen Abrechnungszeitraum einf\xFCgen");
+    SetHint("BitBtn3NeuStrom", "Drei aufeinanderfolgende Abrechnungszeitr\xE4ume einf\xFCgen");
+    for (const char* name : {"BitBtnLoeschen", "BitBtnLoeschenStrom", "BitBtnLoeschenEmpfehlung"})
+        SetHint(name, "Ausgew\xE4hlten Datensatz l\xF6schen");
+    SetHint("BitBtnNeuEmpfehlung", "Einen Datensatz anh\xE4ngen");
+    SetHint("BitBtnEinfuegenEmpfehlung", "Einen Datensatz vor dem markierten Datensatz einf\xFCgen");
+    SetHint("BitBtnNeuNummerierenEmpfehlung", "Die Datens\xE4tze der aktuellen Anzeige nach durch nummerieren");
+    SetHint("BitBtnFoto", "Bilddatei \xF6" "ffnen");
+    SetHint("BitBtnBerichtVollstaendig", "Alle markieren: Vollst\xE4ndiger Energieausweis");
+    SetHint("BitBtnBerichtKeine", "Alle demarkieren");
+    for (const char* name : {"BitBtnNeu", "BitBtn3Neu"})
+        OnClick(name, [this](TWindow& w) { BitBtn3NeuClick(static_cast<TButton&>(w)); });
+    for (const char* name : {"BitBtnNeuStrom", "BitBtn3NeuStrom"})
+        OnClick(name, [this](TWindow& w) { BitBtn3NeuStromClick(static_cast<TButton&>(w)); });
+    OnClick("BitBtnLoeschen", [this](TWindow&) { BitBtnLoeschenClick(); });
+    OnClick("BitBtnLoeschenStrom", [this](TWindow&) { BitBtnLoeschenStromClick(); });
+    OnClick("BitBtnAktualisieren", [this](TWindow&) { BitBtnAktualisierenClick(); });
+    OnClick("BitBtnAktualisierenStrom", [this](TWindow&) { BitBtnAktualisierenStromClick(); });
+    OnClick("BitBtnNeuEmpfehlung", [this](TWindow&) { BitBtnNeuEmpfehlungClick(); });
+    OnClick("BitBtnEinfuegenEmpfehlung", [this](TWindow&) { BitBtnEinfuegenEmpfehlungClick(); });
+    OnClick("BitBtnLoeschenEmpfehlung", [this](TWindow&) { BitBtnLoeschenEmpfehlungClick(); });
+    OnClick("BitBtnNeuNummerierenEmpfehlung", [this](TWindow&) { BitBtnNeuNummerierenEmpfehlungClick(); });
+    OnClick("BitBtnUebernahme", [this](TWindow&) { BitBtnUebernahmeClick(); });
+    OnClick("CBFoto", [this](TWindow&) { CBFotoClick(); });
+    OnClick("BitBtnFoto", [this](TWindow&) { BitBtnFotoClick(); });
+    for (const char* name : {"BitBtnBerichtVollstaendig", "BitBtnBerichtKeine"})
+        OnClick(name, [this](TWindow& w) { BitBtnBerichtVollstaendigClick(static_cast<TButton&>(w)); });
     OnClick("BitBtn1", [this](TWindow&) { BitBtnAendernClick(); });
     for (const char* name : {"EditTatsWohnflaeche", "EditNGF0", "EditBGF", "EditfFlaeche", "EA_N", "EA_Wohnfl", "EV_e",
                              "EEWW1", "EEWW2", "EEWW3", "EEWW4"}) {
@@ -396,48 +465,95 @@ void TFormVerbrauchausweis::Spalten()
         g.Column(c).ReadOnly = true;
         return c;
     };
+    // Shares and vacancies: spins up to 100, shown with a percent sign.
+    const auto prozent = [](TBandedTableView& g, int band, const char* name, const char* titel) {
+        const int c = g.AddColumn(band, name, titel, TColumnKind::Spin);
+        TGridColumn& s = g.Column(c);
+        s.DisplayFormat = "0.00 %";
+        s.Minimum = 0, s.Maximum = 100, s.Decimals = 2;
+        s.Alignment = TCellAlignment::Right;
+        return c;
+    };
+    const auto durchschnitt = [](TBandedTableView& g, int c) {
+        g.Column(c).Footer = TFooterKind::Average;
+        g.Column(c).FooterFormat = "Durchschnitt: 0.00";
+    };
+    // A start typed as no date becomes today.
+    const auto beginn = [](TBandedTableView& g, int c) {
+        g.Column(c).OnValidate = [](TBandedTableView&, int, int, std::string& text, bool&, std::string&) {
+            if (!text.empty() && !QDate::fromString(QString::fromLatin1(text.c_str()), QStringLiteral("dd.MM.yyyy")).isValid())
+                text = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+        };
+    };
     {
         TBandedTableView& g = *tbvPeriode;
         const int zeitraum = g.AddBand("Abrechnungszeitraum");
-        const int faktoren = g.AddBand("Faktoren");
-        const int mengen = g.AddBand("Verbrauch");
-        const int kennwerte = g.AddBand("Kennwerte [kWh/m\xB2" "a]");
+        const int faktoren = g.AddBand("Korrekturfaktoren");
+        const int flaeche = g.AddBand("Fl\xE4" "che (\xFC" "ber den ganzen Abrechnungszeitraum)");
+        const int mengen = g.AddBand("Brennstoffmenge: Gesamt und Anteil Warmwasser");
+        const int kennwerte = g.AddBand("Energieverbrauchskennwert in kWh/m\xB2" "a");
         Periode.Von = g.AddColumn(zeitraum, "tbvPeriodeVon", "von", TColumnKind::Date);
+        beginn(g, Periode.Von);
         Periode.Bis = g.AddColumn(zeitraum, "tbvPeriodeBis", "bis", TColumnKind::Date);
         Periode.Klimafaktor = zahl(g, faktoren, "tbvPeriodeKlimafaktor", "Klima", "0.00");
         Periode.Bereinigung = zahl(g, faktoren, "tbvPeriodeBereinigung", "Bereinigung", "0.00");
-        Periode.Leerstand = zahl(g, faktoren, "tbvPeriodeLeerstand", "Leerstand", "0.00");
-        Periode.Delta_A = zahl(g, faktoren, "tbvPeriodeDelta_A", "Bauliche Ver\xE4nderung in m\xB2", "0.00");
+        Periode.Leerstand = prozent(g, flaeche, "tbvPeriodeLeerstand", "Leerstand");
+        Periode.Delta_A = zahl(g, flaeche, "tbvPeriodeDelta_A", "Bauliche Ver\xE4nderung in m\xB2", "0.00");
         const char* titel[] = {"Menge [Liter]", "Energietr\xE4ger 2", "Energietr\xE4ger 3", "Energietr\xE4ger 4"};
         for (int k = 0; k < 4; ++k) {
             const std::string n = std::to_string(k + 1);
-            Periode.E[k] = zahl(g, mengen, ("tbvPeriodeE" + n).c_str(), titel[k], "0.00");
-            Periode.EWW[k] = zahl(g, mengen, ("tbvPeriodeE" + n + "WW").c_str(), "WW", "0.00");
+            Periode.E[k] = zahl(g, mengen, ("tbvPeriodeE" + n).c_str(), titel[k], ",0.00");
+            Periode.EWW[k] = prozent(g, mengen, ("tbvPeriodeE" + n + "WW").c_str(), "WW");
         }
         Periode.Heizung = fest(g, zahl(g, kennwerte, "tbvPeriodeHeizung", "Heizung", "0.00"));
         Periode.WW = fest(g, zahl(g, kennwerte, "tbvPeriodeWW", "Warmwasser", "0.00"));
         Periode.Kennwert = fest(g, zahl(g, kennwerte, "tbvPeriodeKennwert", "Kennwert", "0.00"));
+        durchschnitt(g, Periode.Kennwert);
+        // As narrow as their contents, so that one carrier's columns fit the page; the mean needs room.
+        const std::pair<int, int> breiten[] = {{Periode.Von, 72}, {Periode.Bis, 72}, {Periode.Klimafaktor, 50},
+                                               {Periode.Bereinigung, 72}, {Periode.Leerstand, 66}, {Periode.Delta_A, 72},
+                                               {Periode.Heizung, 66}, {Periode.WW, 72}, {Periode.Kennwert, 124}};
+        for (const auto& [c, breite] : breiten) g.Column(c).Width = breite;
+        for (int k = 0; k < 4; ++k) g.Column(Periode.EWW[k]).Width = 62;
+        g.SetMultiSelect(true);
+        g.SetFooterVisible(true);
     }
     {
         TBandedTableView& g = *tbvStrom;
         const int zeitraum = g.AddBand("Abrechnungszeitraum");
-        const int werte = g.AddBand("Stromverbrauch");
+        const int faktor = g.AddBand("Korrekturfaktor");
+        const int flaeche = g.AddBand("Nettogrundfl\xE4" "che (\xFC" "ber den ganzen Abrechnungszeitraum)");
+        const int ablesung = g.AddBand("Ablesewert");
+        const int kennwert = g.AddBand("Energieverbrauchskennwert");
         Strom.Von = g.AddColumn(zeitraum, "tbvStromVon", "von", TColumnKind::Date);
+        beginn(g, Strom.Von);
         Strom.Bis = g.AddColumn(zeitraum, "tbvStromBis", "bis", TColumnKind::Date);
-        Strom.Bereinigung = zahl(g, werte, "tbvStromBereinigung", "Bereinigung", "0.00");
-        Strom.Leerstand = zahl(g, werte, "tbvStromLeerstand", "Leerstand", "0.00");
-        Strom.Delta_A = zahl(g, werte, "tbvStromDelta_A", "Bauliche Ver\xE4nderung in m\xB2", "0.00");
-        Strom.E1 = zahl(g, werte, "tbvStromE1", "Strom [kWh]", "0.00");
-        Strom.Kennwert = fest(g, zahl(g, werte, "tbvStromKennwert", "Kennwert  [kWh/m\xB2" "a]", "0.00"));
+        Strom.Bereinigung = zahl(g, faktor, "tbvStromBereinigung", "Bereinigung", "0.00");
+        Strom.Leerstand = prozent(g, flaeche, "tbvStromLeerstand", "Leerstand");
+        Strom.Delta_A = zahl(g, flaeche, "tbvStromDelta_A", "Bauliche Ver\xE4nderung in m\xB2", "0.00");
+        Strom.E1 = zahl(g, ablesung, "tbvStromE1", "Strom [kWh]", ",0.00");
+        Strom.Kennwert = fest(g, zahl(g, kennwert, "tbvStromKennwert", "Kennwert  [kWh/m\xB2" "a]", "0.00"));
+        durchschnitt(g, Strom.Kennwert);
+        g.Column(Strom.Delta_A).Width = 150;
+        g.Column(Strom.Kennwert).Width = 124;
+        g.SetMultiSelect(true);
+        g.SetFooterVisible(true);
     }
     {
         TBandedTableView& g = *tbvEmpfehlung;
-        const int b = g.AddBand("Modernisierungsempfehlungen");
-        g.Column(g.AddColumn(b, "tbvEmpfehlungNr", "Nr.")).MaxLength = 19;
-        g.Column(g.AddColumn(b, "tbvEmpfehlungTeile", "Bau- oder Anlagenteile")).MaxLength = 255;
+        const int b = g.AddBand("Empfohlene Modernisierungsma\xDFnahmen");
+        const int nr = g.AddColumn(b, "tbvEmpfehlungNr", "Nr.");
+        g.Column(nr).MaxLength = 19;
+        g.Column(nr).Width = 50;
+        const int teile = g.AddColumn(b, "tbvEmpfehlungTeile", "Bau- oder Anlagenteile");
+        g.Column(teile).MaxLength = 255;
+        g.Column(teile).Width = 220;
         const int c = g.AddColumn(b, "tbvEmpfehlungBeschreibung", "Ma\xDFnahmebeschreibung");
         g.Column(c).MaxLength = 255;
-        g.Column(c).Width = 400;
+        g.Column(c).Width = 560;
+        g.SetSortingAllowed(false);
+        g.SetMultiSelect(true);
+        g.SetRowAutoHeight(true);
     }
     {
         TBandedTableView& g = *tbvETr;
@@ -534,10 +650,13 @@ void TFormVerbrauchausweis::SetupWindow()
     zeigen("TabSheetSonstigesAngaben", [this] { TabSheetSonstigesAngabenShow(); });
     zeigen("TabSheetFlaeche", [this] { RGFlaecheClick(); });
     zeigen("TabSheetVerbrauch", [this] { TabSheetVerbrauchShow(); });
+    zeigen("TabSheetVerbrauchStrom", [this] { TabSheetVerbrauchStromShow(); });
+    zeigen("TabSheetFoto", [this] { TabSheetFotoShow(); });
     zeigen("TabSheetHeizwerte", [this] { TabSheetHeizwerteShow(); });
 
     // What the constructor of the form does once its controls exist.
     CheckBoxVariante1Click();
+    CBFotoClick();
     if (PageControl2) PageControl2->SetActivePage(Seite<TTabSheet>("TabSheet1"));
     if (PageControl1) PageControl1->SetActivePage(Seite<TTabSheet>("TabSheetStart"));
     ListViewInfo->BeginUpdate();
@@ -730,6 +849,8 @@ void TFormVerbrauchausweis::Einlesen()
         EEWW[k]->SetCaption(Zahl(d.VerbrauchWert[k]).c_str());
         CBETChange(k + 1);
     }
+    // 9. The figures of the stored periods, for their result columns.
+    VerbrauchBerechnen();
     // 10. The heating periods, 11. the electricity periods: counts beyond the slots count as none.
     tbvPeriode->BeginUpdate();
     tbvPeriode->ClearRecords();
@@ -1372,20 +1493,304 @@ void TFormVerbrauchausweis::WarmwasseranteilUebernehmen(int slot)
     KennwerteAnzeigen();
 }
 
+// ---- billing periods and consumption figures
+
+void TFormVerbrauchausweis::VerbrauchBerechnen()
+{
+    if (Daten) ::VerbrauchBerechnen(*Daten, IstWohngebaeude);
+}
+
 void TFormVerbrauchausweis::KennwerteAnzeigen()
 {
     if (!Daten) return;
     FormularAuslesen();
+    VerbrauchBerechnen();
     const TVerbrauchausweisDaten& d = *Daten;
     const int perioden = AnzahlPeriodenGueltig(d);
+    // A period without an area has no figure: its empty cells stay out of the footer's mean too.
+    const bool mitFlaeche = d.Bezugsflaeche[0] >= 0.001;
     tbvPeriode->BeginUpdate();
     for (int p = 0; p < perioden; ++p) {
         const int r = Zeilenindex[22 + p];
-        tbvPeriode->SetNumber(r, Periode.Heizung, d.PeriodeHeizung[p]);
-        tbvPeriode->SetNumber(r, Periode.WW, d.PeriodeWarmwasser[p]);
-        tbvPeriode->SetNumber(r, Periode.Kennwert, d.PeriodeKennwert[p]);
+        const bool leer = mitFlaeche && !(WirksameFlaeche(d.Bezugsflaeche[0], d.Zusatzflaeche[p], d.Leerstand[p]) > 0);
+        const std::pair<int, double> werte[] = {
+            {Periode.Heizung, d.PeriodeHeizung[p]}, {Periode.WW, d.PeriodeWarmwasser[p]}, {Periode.Kennwert, d.PeriodeKennwert[p]}};
+        for (const auto& [spalte, wert] : werte) {
+            if (leer) tbvPeriode->ClearValue(r, spalte);
+            else tbvPeriode->SetNumber(r, spalte, wert);
+        }
     }
     tbvPeriode->EndUpdate();
+}
+
+void TFormVerbrauchausweis::StromKennwerteAnzeigen()
+{
+    if (!Daten) return;
+    FormularAuslesen();
+    VerbrauchBerechnen();
+    const TVerbrauchausweisDaten& d = *Daten;
+    const bool mitFlaeche = !IstWohngebaeude && d.Bezugsflaeche[0] >= 0.001;
+    tbvStrom->BeginUpdate();
+    for (int p = 0; p < AnzahlStromPeriodenGueltig(d); ++p) {
+        const int r = Zeilenindex[32 + p];
+        if (mitFlaeche && !(WirksameFlaeche(d.Bezugsflaeche[0], d.StromZusatzflaeche[p], d.StromLeerstand[p]) > 0))
+            tbvStrom->ClearValue(r, Strom.Kennwert);
+        else
+            tbvStrom->SetNumber(r, Strom.Kennwert, d.StromKennwert[p]);
+    }
+    tbvStrom->EndUpdate();
+}
+
+int TFormVerbrauchausweis::Stationsindex() const { return WetterstationIndex(WetterstationAusPLZ(cxMaskEditPLZ->GetCaption())); }
+
+std::optional<double> TFormVerbrauchausweis::KlimafaktorNachschlagen(const TDatum& beginn, int station) const
+{
+    if (!Daten) return std::nullopt;
+    const std::string verzeichnis = Feld(Daten->Programmverzeichnis);
+    if (Daten->Klimafaktorquelle == 1) {
+        if (station < 0) return std::nullopt;
+        return KlimafaktorLesen(KlimafaktorWetterstation(verzeichnis, beginn, static_cast<std::int16_t>(station)));
+    }
+    return KlimafaktorLesen(KlimafaktorPLZ(verzeichnis, beginn, cxMaskEditPLZ->GetCaption()));
+}
+
+bool TFormVerbrauchausweis::PeriodenbeginnFragen(TBandedTableView& g, int bisSpalte, int jahre, TDatum& beginn)
+{
+    std::vector<TDatum> enden;
+    for (int r = 0; r < g.GetRecordCount(); ++r) {
+        int j = 0, m = 0, t = 0;
+        if (!g.GetDisplayText(r, bisSpalte).empty() && g.GetDate(r, bisSpalte, j, m, t)) enden.push_back({j, m, t});
+    }
+    const TDatum vorschlag = Periodenvorschlag(enden, g.GetRecordCount() == 0, Heute(), jahre);
+    energiekosten::TTag tag{vorschlag.Jahr, vorschlag.Monat, vorschlag.Tag};
+    if (!energiekosten::DatumDialogZeigen(this, tag, false)) return false;
+    beginn = {tag.Jahr, tag.Monat, tag.Tag};
+    return IstKalendertag(beginn);
+}
+
+void TFormVerbrauchausweis::PeriodenAnfuegen(TBandedTableView& g, int vonSpalte, int bisSpalte, int jahre, int anzahl,
+                                             const std::function<void(int, const TDatum&)>& zeile)
+{
+    const int n = g.GetRecordCount();
+    if (n >= Perioden) {
+        Melden(GetHandle(), IDS_ZEHN_PERIODEN, IDS_EINGABEPRUEFUNG, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    TDatum beginn;
+    if (!PeriodenbeginnFragen(g, bisSpalte, jahre, beginn)) return;
+    g.ClearSelection();
+    g.BeginUpdate();
+    int letzte = -1;
+    for (int j = 0; j < anzahl; ++j) {
+        if (n + j >= Perioden) {
+            Melden(GetHandle(), IDS_ZEHN_PERIODEN, IDS_EINGABEPRUEFUNG, MB_OK | MB_ICONEXCLAMATION);
+            break;
+        }
+        const TDatum ende = Periodenende(beginn);
+        letzte = g.AppendRecord();
+        Datum(g, letzte, vonSpalte, beginn);
+        Datum(g, letzte, bisSpalte, ende);
+        zeile(letzte, beginn);
+        beginn = Folgetag(ende);
+    }
+    g.EndUpdate();
+    if (letzte >= 0) g.SelectRecord(letzte);
+}
+
+void TFormVerbrauchausweis::BitBtn3NeuClick(TButton& sender)
+{
+    // The station and the slots' shares are taken once for all new periods.
+    const int station = Stationsindex();
+    double anteil[4];
+    for (int k = 0; k < 4; ++k) anteil[k] = Wert(EEWW[k]);
+    TBandedTableView& g = *tbvPeriode;
+    PeriodenAnfuegen(g, Periode.Von, Periode.Bis, JahreHeizung, &sender == BitBtn3Neu ? 3 : 1, [&](int r, const TDatum& beginn) {
+        if (Daten)
+            for (int k = 0; k < 4; ++k) Daten->VerbrauchWert[k] = anteil[k];
+        g.SetNumber(r, Periode.Klimafaktor, KlimafaktorNachschlagen(beginn, station).value_or(1.0));
+        g.SetNumber(r, Periode.Bereinigung, 1);
+        for (int c : {Periode.Leerstand, Periode.Delta_A, Periode.Heizung, Periode.WW, Periode.Kennwert}) g.SetNumber(r, c, 0);
+        for (int k = 0; k < 4; ++k) {
+            g.SetNumber(r, Periode.E[k], 0);
+            g.SetNumber(r, Periode.EWW[k], anteil[k]);
+        }
+    });
+}
+
+void TFormVerbrauchausweis::BitBtn3NeuStromClick(TButton& sender)
+{
+    TBandedTableView& g = *tbvStrom;
+    PeriodenAnfuegen(g, Strom.Von, Strom.Bis, JahreStrom, &sender == BitBtn3NeuStrom ? 3 : 1, [&](int r, const TDatum&) {
+        g.SetNumber(r, Strom.Bereinigung, 1);
+        for (int c : {Strom.Leerstand, Strom.Delta_A, Strom.E1, Strom.Kennwert}) g.SetNumber(r, c, 0);
+    });
+}
+
+void TFormVerbrauchausweis::BitBtnLoeschenClick() { tbvPeriode->DeleteSelection(); }
+
+void TFormVerbrauchausweis::BitBtnLoeschenStromClick() { tbvStrom->DeleteSelection(); }
+
+void TFormVerbrauchausweis::BitBtnAktualisierenClick() { KennwerteAnzeigen(); }
+
+void TFormVerbrauchausweis::BitBtnAktualisierenStromClick() { StromKennwerteAnzeigen(); }
+
+void TFormVerbrauchausweis::TabSheetVerbrauchStromShow() { StromKennwerteAnzeigen(); }
+
+void TFormVerbrauchausweis::BitBtnELoeschen1Click(TButton& sender)
+{
+    const int k = SlotVon(sender, BitBtnELoeschen);
+    CBET[k - 1]->SetSelIndex(-1);
+    CBETChange(k);
+}
+
+// ---- modernisation recommendations
+
+int TFormVerbrauchausweis::EmpfehlungEinfuegen(int vor, int nummer)
+{
+    tbvEmpfehlung->BeginUpdate();
+    const int r = vor < 0 ? tbvEmpfehlung->AppendRecord() : tbvEmpfehlung->InsertRecord(vor);
+    tbvEmpfehlung->SetText(r, 0, std::to_string(nummer));
+    tbvEmpfehlung->EndUpdate();
+    return r;
+}
+
+void TFormVerbrauchausweis::BitBtnNeuEmpfehlungClick()
+{
+    const int n = tbvEmpfehlung->GetRecordCount();
+    if (n >= Empfehlungen) {
+        Melden(GetHandle(), IDS_ZWANZIG_EMPFEHLUNGEN, IDS_EINGABEPRUEFUNG, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const int r = EmpfehlungEinfuegen(-1, n + 1);
+    tbvEmpfehlung->ClearSelection();
+    tbvEmpfehlung->SelectRecord(r);
+}
+
+void TFormVerbrauchausweis::BitBtnEinfuegenEmpfehlungClick()
+{
+    const std::vector<int> gewaehlt = tbvEmpfehlung->GetSelectedRecords();
+    if (tbvEmpfehlung->GetRecordCount() >= Empfehlungen) {
+        Melden(GetHandle(), IDS_ZWANZIG_EMPFEHLUNGEN, IDS_EINGABEPRUEFUNG, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // Without a marked row there is nothing to insert before: the row is appended.
+    if (gewaehlt.empty()) {
+        BitBtnNeuEmpfehlungClick();
+        return;
+    }
+    const int p = tbvEmpfehlung->GetRowIndex(gewaehlt.front());
+    EmpfehlungEinfuegen(tbvEmpfehlung->GetRecordIndex(p), p + 1);
+}
+
+void TFormVerbrauchausweis::BitBtnLoeschenEmpfehlungClick()
+{
+    tbvEmpfehlung->DeleteSelection();
+    if (tbvEmpfehlung->GetRecordCount() == 0) return;
+    tbvEmpfehlung->ClearSelection();
+    tbvEmpfehlung->SelectRecord(tbvEmpfehlung->GetRecordIndex(0));
+}
+
+void TFormVerbrauchausweis::BitBtnNeuNummerierenEmpfehlungClick()
+{
+    tbvEmpfehlung->BeginUpdate();
+    for (int i = 0; i < tbvEmpfehlung->GetRowCount(); ++i) tbvEmpfehlung->SetText(tbvEmpfehlung->GetRecordIndex(i), 0, std::to_string(i + 1));
+    tbvEmpfehlung->EndUpdate();
+}
+
+// ---- take-over from the consultant report, photo and page selection
+
+void TFormVerbrauchausweis::BitBtnUebernahmeClick()
+{
+    if (!Daten || !EnergiekostenDaten) return;
+    const TEnergiekostenDaten& e = *EnergiekostenDaten;
+    if (MessageBox(GetHandle(), CertdeskText(IDS_UEBERNAHME_FRAGE).c_str(), CertdeskText(IDS_WERTE_UEBERNEHMEN).c_str(),
+                   MB_YESNO | MB_ICONEXCLAMATION) == IDNO)
+        return;
+    // Variants, proposals, photo and carriers are overwritten.
+    Auswahl(CBVarianteBestand, e.CBVarianteBestand);
+    Auswahl(CBVarianteMod1, e.Vorschlagsvarianten[0]);
+    Auswahl(CBVarianteMod2, e.Vorschlagsvarianten[1]);
+    Haken(CheckBoxVariante1, e.Vorschlagsmarken[0]);
+    Haken(CheckBoxVariante2, e.Vorschlagsmarken[1]);
+    CheckBoxVariante1Click();
+    Haken(CBFoto, e.CBFoto[0]);
+    EditFoto->SetCaption(Feld(e.Fotodateien[0]).c_str());
+    CBFotoClick();
+    for (int k = 0; k < 4; ++k) {
+        Auswahl(CBET[k], e.Verbrauchstraeger[k]);
+        CBETChange(k + 1);
+        Auswahl(CBEE[k], e.Verbrauchseinheit[k]);
+    }
+    // Periods and measures are appended, as far as the tables have room.
+    const int n = tbvPeriode->GetRecordCount();
+    const int perioden = std::clamp(static_cast<int>(e.AnzahlPerioden), 0, Perioden);
+    const int station = Stationsindex();
+    std::vector<TZeitraum> ohneFaktor;
+    tbvPeriode->BeginUpdate();
+    for (int j = 0; j < perioden && n + j < Perioden; ++j) {
+        const TDatum von = Von(e.Perioden, j), bis = Bis(e.Perioden, j);
+        const std::optional<double> faktor = KlimafaktorNachschlagen(von, station);
+        if (!faktor) ohneFaktor.push_back({von, bis});
+        const int r = tbvPeriode->AppendRecord();
+        Datum(*tbvPeriode, r, Periode.Von, von);
+        Datum(*tbvPeriode, r, Periode.Bis, bis);
+        tbvPeriode->SetNumber(r, Periode.Klimafaktor, faktor.value_or(1.0));
+        tbvPeriode->SetNumber(r, Periode.Bereinigung, 1);
+        tbvPeriode->SetNumber(r, Periode.Leerstand, 0);
+        tbvPeriode->SetNumber(r, Periode.Delta_A, 0);
+        for (int k = 0; k < 4; ++k) {
+            tbvPeriode->SetNumber(r, Periode.E[k], e.Verbrauch[j][k]);
+            tbvPeriode->SetNumber(r, Periode.EWW[k], WWAnteilUebernahme);
+        }
+    }
+    tbvPeriode->EndUpdate();
+    if (perioden > 0 && tbvPeriode->GetRecordCount() > 0) {
+        tbvPeriode->ClearSelection();
+        tbvPeriode->SelectRecord(tbvPeriode->GetRecordIndex(0));
+    }
+    KennwerteAnzeigen();
+    const int m = tbvEmpfehlung->GetRecordCount();
+    const int massnahmen = std::clamp(static_cast<int>(e.ModZeilen), 0, Empfehlungen);
+    tbvEmpfehlung->BeginUpdate();
+    for (int l = 0; l < massnahmen && m + l < Empfehlungen; ++l) {
+        const int r = tbvEmpfehlung->AppendRecord();
+        tbvEmpfehlung->SetText(r, 0, Feld(e.ModNummer[l]));
+        tbvEmpfehlung->SetText(r, 1, "");
+        tbvEmpfehlung->SetText(r, 2, Feld(e.ModText[l]));
+    }
+    tbvEmpfehlung->EndUpdate();
+    Melden(GetHandle(), IDS_UEBERNOMMEN, IDS_WERTE_UEBERNEHMEN, MB_OK);
+    FehlendeKlimafaktorenMelden(GetHandle(), ohneFaktor);
+}
+
+void TFormVerbrauchausweis::CBFotoClick()
+{
+    const bool an = Haken(CBFoto);
+    BitBtnFoto->EnableWindow(an);
+    ImageFoto->ShowWindow(an ? SW_SHOW : SW_HIDE);
+}
+
+void TFormVerbrauchausweis::BitBtnFotoClick()
+{
+    TOpenSaveData wahl(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
+                       "Bilddateien (*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|Alle Dateien (*.*)|*.*");
+    if (TFileOpenDialog(this, wahl).Execute() != IDOK) return;
+    EditFoto->SetCaption(wahl.FileName);
+    // A file that does not open or is no picture leaves the picture and the record's photo as they were.
+    if (!energieausweis::Lesbar(wahl.FileName) || !ImageFoto->LoadFromFile(wahl.FileName)) return;
+    if (Daten) Zurueck(Daten->EditFoto, EditFoto);
+}
+
+void TFormVerbrauchausweis::TabSheetFotoShow()
+{
+    CBFotoClick();
+    if (Daten && energieausweis::Lesbar(Feld(Daten->EditFoto))) ImageFoto->LoadFromFile(Feld(Daten->EditFoto).c_str());
+}
+
+void TFormVerbrauchausweis::BitBtnBerichtVollstaendigClick(TButton& sender)
+{
+    const uint8_t an = &sender == BitBtnBerichtKeine ? 0 : 1;
+    for (TCheckBox* b : {CBSeite1, CBSeite2, CBSeite3, CBSeite4, CBAushang, CBEmpfehlungen}) Haken(b, an);
 }
 
 TEnergieausweisDruck& TFormVerbrauchausweis::Druck()
@@ -1403,7 +1808,7 @@ TAusweisFormular TFormVerbrauchausweis::Ausweisformular()
     f.IstWohngebaeude = IstWohngebaeude;
     f.Traegername = [](int zeile) { return zeile >= 0 && zeile < 40 ? Traegername()[static_cast<size_t>(zeile)] : std::string(); };
     f.FormularAuslesen = [this] { FormularAuslesen(); };
-    // The consumption figures are the record's as they stand.
+    f.VerbrauchBerechnen = [this] { VerbrauchBerechnen(); };
     return f;
 }
 

@@ -14,8 +14,10 @@
 
 #include "owl/TForm.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -27,6 +29,7 @@ class TDatePicker;
 class TEdit;
 class TLinkLabel;
 class TMaskEdit;
+class TPictureView;
 class TPageControl;
 class TRadioGroup;
 class TStatic;
@@ -93,8 +96,36 @@ public:
     void EditOnExit(TEdit& edit);
     // The share of a slot (0..3) into every heating period, when the user agrees.
     void WarmwasseranteilUebernehmen(int slot);
-    // The record's consumption figures into the result columns of the heating grid.
+    // The form into the record, its consumption figures computed, and shown in the result
+    // columns of the heating grid, or of the electricity grid.
     void KennwerteAnzeigen();
+    void StromKennwerteAnzeigen();
+    // The record's consumption figures from its inputs (the controls are not read).
+    void VerbrauchBerechnen();
+
+    // Billing periods: one or three new ones after the last, the selected ones deleted.
+    void BitBtn3NeuClick(TButton& sender);
+    void BitBtn3NeuStromClick(TButton& sender);
+    void BitBtnLoeschenClick();
+    void BitBtnLoeschenStromClick();
+    void BitBtnAktualisierenClick();
+    void BitBtnAktualisierenStromClick();
+    void TabSheetVerbrauchStromShow();
+    // Clearing a carrier slot (the sender is one of the four buttons).
+    void BitBtnELoeschen1Click(TButton& sender);
+
+    // Recommendations: append, insert before the selection, delete, number in the order shown.
+    void BitBtnNeuEmpfehlungClick();
+    void BitBtnEinfuegenEmpfehlungClick();
+    void BitBtnLoeschenEmpfehlungClick();
+    void BitBtnNeuNummerierenEmpfehlungClick();
+
+    // The take-over from the consultant report, the photo and the page selection.
+    void BitBtnUebernahmeClick();
+    void CBFotoClick();
+    void BitBtnFotoClick();
+    void TabSheetFotoShow();
+    void BitBtnBerichtVollstaendigClick(TButton& sender);
 
     // The print run of the certificate: the form into the record, the checks, the pages; the
     // three buttons then show, print or write it (the document of the last run stays).
@@ -160,6 +191,11 @@ public:
     TRadioGroup* RGEmpfehlungMoeglich;
     TCheckBox* CBWeitereEmpfehlungen;
     TButton *BitBtnAendern, *BitBtn1;
+    TButton *BitBtnNeu, *BitBtn3Neu, *BitBtnLoeschen, *BitBtnAktualisieren, *BitBtnNeuStrom, *BitBtn3NeuStrom,
+        *BitBtnLoeschenStrom, *BitBtnAktualisierenStrom;
+    TButton *BitBtnNeuEmpfehlung, *BitBtnEinfuegenEmpfehlung, *BitBtnLoeschenEmpfehlung, *BitBtnNeuNummerierenEmpfehlung;
+    TButton *BitBtnUebernahme, *BitBtnBerichtVollstaendig, *BitBtnBerichtKeine, *BitBtnFoto;
+    TPictureView* ImageFoto;
 
     // The columns of the heating period grid.
     struct TPeriodeSpalten {
@@ -179,6 +215,18 @@ private:
     void GruppeVerschieben(const char* gruppe, int x, int y);
     QWidget* Gruppe(const char* gruppe) const;
     void HeizwertDialog(int id, const std::string& name, const std::string& heizwert, int zeile);
+    // The climate factor of a period starting on `beginn`, by the record's method and the
+    // form's postcode; none when the data lack it.
+    std::optional<double> KlimafaktorNachschlagen(const TDatum& beginn, int station) const;
+    int Stationsindex() const;
+    // The start of the first new period, as the user confirmed it in the date dialog.
+    bool PeriodenbeginnFragen(TBandedTableView& g, int bisSpalte, int jahre, TDatum& beginn);
+    // One or three periods of a year each after the date the user confirms, up to ten in the
+    // grid; `zeile` fills the rest of each new row.
+    void PeriodenAnfuegen(TBandedTableView& g, int vonSpalte, int bisSpalte, int jahre, int anzahl,
+                          const std::function<void(int, const TDatum&)>& zeile);
+    // An empty recommendation row at `vor` (-1: at the end) numbered `nummer`.
+    int EmpfehlungEinfuegen(int vor, int nummer);
     std::map<std::string, std::vector<QWidget*>> Gruppen;
     bool Pruefend = false; // a range message is up: the field the focus went to is not checked
 };

@@ -16,3 +16,10 @@ constexpr UINT IDS_FLAECHE_ERSTE = 2101, IDS_FLAECHE_LETZTE = 2148;     // area 
 constexpr UINT IDS_SONDERZONE_ERSTE = 2201;    // special zones 0..17
 constexpr UINT IDS_SONDERZONE_KURZ = 2251;     // their short texts
 constexpr UINT IDS_NUTZUNG_ERSTE = 2301, IDS_NUTZUNG_LETZTE = 2336;     // uses
+
+// The periods and recommendations (168, 186 and 187 are the consultant report's texts too).
+constexpr UINT IDS_ZEHN_PERIODEN = 168;        // at most ten billing periods
+constexpr UINT IDS_ZWANZIG_EMPFEHLUNGEN = 178; // at most twenty recommendations
+constexpr UINT IDS_UEBERNAHME_FRAGE = 186;     // what the take-over from the consultant report copies
+constexpr UINT IDS_UEBERNOMMEN = 187;          // its report
+constexpr UINT IDS_KLIMAFAKTOREN_FEHLEN = 1120, IDS_KLIMAFAKTOREN_FEHLEN_TITEL = 1121; // periods without a factor

@@ -43,6 +43,32 @@ TDatum Vortag(const TDatum& d)
     return {d.Jahr - 1, 12, 31};
 }
 
+TDatum Folgetag(const TDatum& d)
+{
+    if (!IstKalendertag(d)) return d;
+    if (d.Tag < TageImMonat(d.Jahr, d.Monat)) return {d.Jahr, d.Monat, d.Tag + 1};
+    if (d.Monat < 12) return {d.Jahr, d.Monat + 1, 1};
+    return {d.Jahr + 1, 1, 1};
+}
+
+bool Spaeter(const TDatum& a, const TDatum& b)
+{
+    if (a.Jahr != b.Jahr) return a.Jahr > b.Jahr;
+    if (a.Monat != b.Monat) return a.Monat > b.Monat;
+    return a.Tag > b.Tag;
+}
+
+TDatum Periodenende(const TDatum& beginn) { return Vortag(Jahrestag(beginn, 1)); }
+
+TDatum Periodenvorschlag(const std::vector<TDatum>& enden, bool keinePeriode, const TDatum& heute, int jahre)
+{
+    if (keinePeriode) return {heute.Jahr - (heute.Monat <= 3 ? jahre + 1 : jahre), 1, 1};
+    TDatum vorschlag{1990, 1, 1};
+    for (const TDatum& e : enden)
+        if (IstKalendertag(e) && Spaeter(e, vorschlag)) vorschlag = Folgetag(e);
+    return vorschlag;
+}
+
 void PeriodenZuruecksetzen(TVerbrauchausweisDaten& d)
 {
     for (int i = 0; i < Perioden; ++i) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 // "DD.MM.YYYY": day and month with two digits, the year as it is (1, 1, 999: "01.01.999").
 std::string DatumText(int tag, int monat, int jahr);
@@ -22,6 +23,16 @@ bool IstKalendertag(const TDatum& d);
 TDatum Jahrestag(const TDatum& d, int jahre);
 // The day before (a date that is no calendar day comes back as it is).
 TDatum Vortag(const TDatum& d);
+// The day after, likewise.
+TDatum Folgetag(const TDatum& d);
+// Whether the first day comes after the second.
+bool Spaeter(const TDatum& a, const TDatum& b);
+// The last day of a billing period of one year from its first: a year on, less one day.
+TDatum Periodenende(const TDatum& beginn);
+// The first day proposed for a new billing period: the day after the latest of the periods'
+// ends that lies beyond 1 January 1990; with no period, 1 January `jahre` years before
+// today's year, or one year more before April.
+TDatum Periodenvorschlag(const std::vector<TDatum>& enden, bool keinePeriode, const TDatum& heute, int jahre);
 
 // Every heating and electricity period slot empty: dates 999-01-01, the climate and correction
 // factors 1.0, everything else 0.
