@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -95,6 +96,18 @@ public:
     void WarmwasseranteilUebernehmen(int slot);
     // The record's consumption figures into the result columns of the heating grid.
     void KennwerteAnzeigen();
+
+    // Climate factors of the periods (TFormVerbrauchausweisKlima.cpp): the cell buttons, the
+    // periods the data folder's files hold factors for, a period's factor dialog, the change of
+    // method with the recomputation of every period's factor, the note on the correction factor.
+    void KlimaEinrichten();
+    void KlimaZeitraeumeAnzeigen();
+    void tbvPeriodeKlimafaktorPropertiesButtonClick(int record);
+    void cxCBKlimafaktorenPropertiesChange();
+    void tbvPeriodeBereinigungPropertiesButtonClick();
+    // Tells the user once of the periods ("von - bis") that were left without a factor.
+    void KlimafaktorenFehlenMelden(const std::vector<std::string>& perioden);
+    TStatic *Label36, *Label39, *Label123, *Label125;
 
     // The print run of the certificate: the form into the record, the checks, the pages; the
     // three buttons then show, print or write it (the document of the last run stays).
