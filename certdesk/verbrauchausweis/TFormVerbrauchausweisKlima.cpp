@@ -4,6 +4,7 @@
 
 #include "certdesk/verbrauchausweis/TFormVerbrauchausweis.h"
 
+#include "certdesk/energieausweis/Seitenfueller.h"
 #include "certdesk/start/Certdesk.h"
 #include "certdesk/verbrauchausweis/Klimafaktoren.h"
 #include "certdesk/verbrauchausweis/TFormBereinigung.h"
@@ -18,7 +19,6 @@
 
 #include <QLabel>
 
-#include <cstring>
 #include <memory>
 
 namespace verbrauchausweis_klima {
@@ -28,10 +28,8 @@ constexpr UINT IDS_NEU_BERECHNEN_FRAGE = 1112; // the method changed: recompute 
 constexpr UINT IDS_KLIMAFAKTOREN_FEHLEN = 1113; // the periods left without a factor
 constexpr int Wetterstationsmethode = 1;       // KlimafaktorQuelle: 1 by station, else by postcode
 
-std::string Datenverzeichnis(const TVerbrauchausweisDaten& d)
-{
-    return std::string(d.Programmverzeichnis, strnlen(d.Programmverzeichnis, sizeof d.Programmverzeichnis));
-}
+// The record's program folder is the certificate's data folder.
+std::string Datenverzeichnis(const TVerbrauchausweisDaten& d) { return energieausweis::Feldtext(d.Programmverzeichnis); }
 
 // The labels of one line stand one after the other, however long the texts they were given,
 // with a blank between them when `luecke`.
