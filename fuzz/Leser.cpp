@@ -817,6 +817,7 @@ const std::vector<TLeser>& AlleLeser()
                                      ArchivNWGLeserEintragen(leser),
                                      BlattdatenLeserEintragen(leser),
                                      BerichtLeserEintragen(leser),
+                                     KlimafaktorenLeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);
     return leser;

@@ -68,4 +68,7 @@ void BlattdatenLeserEintragen(std::vector<TLeser>& leser);
 // The report engine's page templates and RTF user texts.
 void BerichtLeserEintragen(std::vector<TLeser>& leser);
 
+// The climate-factor files of the certificate's data folder.
+void KlimafaktorenLeserEintragen(std::vector<TLeser>& leser);
+
 } // namespace fuzz

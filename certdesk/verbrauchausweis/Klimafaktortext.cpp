@@ -3,19 +3,7 @@
 #include "certdesk/start/Certdesk.h"
 #include "certdesk/verbrauchausweis/VerbrauchausweisIds.h"
 
-#include "core/Zahltext.h"
 #include "win/MessageBox.h"
-
-namespace {
-constexpr double KlimafaktorMin = 0.5, KlimafaktorMax = 2.0;
-}
-
-std::optional<double> KlimafaktorLesen(const std::string& text)
-{
-    const std::optional<double> f = zahltext::Zahl(text, true);
-    if (!f || *f < KlimafaktorMin || *f > KlimafaktorMax) return std::nullopt;
-    return f;
-}
 
 void FehlendeKlimafaktorenMelden(HWND owner, const std::vector<TZeitraum>& zeitraeume)
 {

@@ -355,6 +355,7 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
                          "Bruttogrundfl\xE4" "che BGF"});
     RGEmpfehlungMoeglich->SetItems({"sind m\xF6glich", "sind nicht m\xF6glich"});
     Spalten();
+    KlimaEinrichten();
 
     SetButtonResult(BitBtnFertig, mrOk);
     SetDefaultButton(BitBtnFertig);
@@ -637,7 +638,8 @@ void TFormVerbrauchausweis::SetupWindow()
     CBDatenerhebungDurch->ClearList();
     for (const char* t : {"Eigent\xFCmer", "Aussteller"}) CBDatenerhebungDurch->AddString(t);
     cxCBKlimafaktoren->ClearList();
-    for (const char* t : {"Standortgenaue Klimafaktoren nach Postleitzahl", "Klimafaktoren der Wetterstationen"})
+    for (const char* t : {"Ortsgenaue Klimafaktoren vom Deutschen Wetterdienst verwenden",
+                          "Klimafaktoren gem\xE4\xDF \"Regelverfahren\" verwenden"})
         cxCBKlimafaktoren->AddString(t);
 
     const auto zeigen = [this](const char* seite, std::function<void()> f) {
@@ -1126,6 +1128,7 @@ void TFormVerbrauchausweis::KarteikartenEinstellen()
 
 void TFormVerbrauchausweis::TabSheetStartShow()
 {
+    KlimaZeitraeumeAnzeigen();
     if (Daten) RGTyp->EnableWindow(Daten->RGEnergieausweis == 2);
 }
 

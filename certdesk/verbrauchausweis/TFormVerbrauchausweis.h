@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -126,6 +127,16 @@ public:
     void BitBtnFotoClick();
     void TabSheetFotoShow();
     void BitBtnBerichtVollstaendigClick(TButton& sender);
+
+    // Climate factors of the periods (TFormVerbrauchausweisKlima.cpp): the cell buttons, the
+    // periods the data folder's files hold factors for, a period's factor dialog, the change of
+    // method with the recomputation of every period's factor, the note on the correction factor.
+    void KlimaEinrichten();
+    void KlimaZeitraeumeAnzeigen();
+    void tbvPeriodeKlimafaktorPropertiesButtonClick(int record);
+    void cxCBKlimafaktorenPropertiesChange();
+    void tbvPeriodeBereinigungPropertiesButtonClick();
+    TStatic *Label36, *Label39, *Label123, *Label125;
 
     // The print run of the certificate: the form into the record, the checks, the pages; the
     // three buttons then show, print or write it (the document of the last run stays).
