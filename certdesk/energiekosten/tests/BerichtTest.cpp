@@ -190,9 +190,9 @@ bool Zeigt(const TBerichtDokument& doc, int seite, const std::string& text)
 }
 
 // The first page showing the text, 0 for none.
-int SeiteMit(const TBerichtDokument& doc, const std::string& text)
+int SeiteMit(const TBerichtDokument& doc, const std::string& text, int ab = 1)
 {
-    for (int p = 1; p <= doc.GetPageCount(); ++p)
+    for (int p = ab; p <= doc.GetPageCount(); ++p)
         if (Zeigt(doc, p, text)) return p;
     return 0;
 }
@@ -295,8 +295,9 @@ TEST(EBeratungBericht, AFullReportHasItsPagesInOrderWithContentsAndCharts)
                       {"TOPP", "certdesk_ebericht_emissionen.png"},
                       {"Mittelwert", "certdesk_ebericht_verbrauch.png"}};
         for (const auto& b : bilder) {
-            int p = SeiteMit(doc, b.Text);
+            int p = SeiteMit(doc, b.Text, 3); // after the contents
             if (std::string(b.Datei) == "certdesk_ebericht_titel.png") p = 1;
+            if (std::string(b.Datei) == "certdesk_ebericht_inhalt.png") p = 2;
             if (std::string(b.Datei) == "certdesk_ebericht_ueberblick.png") p = SeiteMit(doc, "Sanierung ( = 140%)");
             ASSERT_GT(p, 0) << b.Text;
             EXPECT_TRUE(doc.SeiteAlsBild(p, 100).save(b.Datei)) << b.Datei;

@@ -405,8 +405,8 @@ def bilanz():
 def modern(datei, unabh):
     s = neu("Energiekosten eines Modernisierungsvorschlags: Maßnahmen, Investition, Kosten, Skala",
             "Modernisierungsvorschlag: Maßnahmen und Energiekosten", False)
-    s.text(200, 280, 1000, 340, "M O D E R N I S I E R U N G S V O R S C H L A G", groesse=11, fett=1, farbe=BLAU)
-    s.feld("ModNummer", 1000, 280, 1200, 340, groesse=11, fett=1, farbe=BLAU)
+    s.text(200, 280, 1340, 340, "M O D E R N I S I E R U N G S V O R S C H L A G", groesse=11, fett=1, farbe=BLAU)
+    s.feld("ModNummer", 1350, 280, 1550, 340, groesse=11, fett=1, farbe=BLAU)
     s.flaeche(220, 500, 1880, 555)
     s.text(230, 505, 1400, 550, "Modernisierungsmaßnahme", groesse=9, fett=1)
     s.text(1410, 505, 1870, 550, "Investitionskosten", groesse=9, fett=1, ausrichtung="rechts")
@@ -432,8 +432,8 @@ def modern(datei, unabh):
 
 def modern2():
     s = neu("Fortsetzung der Maßnahmen eines Modernisierungsvorschlags", "Modernisierungsmaßnahmen (Fortsetzung)", False)
-    s.text(200, 280, 1000, 340, "M O D E R N I S I E R U N G S V O R S C H L A G", groesse=11, fett=1, farbe=BLAU)
-    s.feld("ModNummer", 1000, 280, 1200, 340, groesse=11, fett=1, farbe=BLAU)
+    s.text(200, 280, 1340, 340, "M O D E R N I S I E R U N G S V O R S C H L A G", groesse=11, fett=1, farbe=BLAU)
+    s.feld("ModNummer", 1350, 280, 1550, 340, groesse=11, fett=1, farbe=BLAU)
     s.flaeche(220, 500, 1880, 555)
     s.text(230, 505, 1400, 550, "Modernisierungsmaßnahme", groesse=9, fett=1)
     s.text(1410, 505, 1870, 550, "Investitionskosten", groesse=9, fett=1, ausrichtung="rechts")
@@ -453,8 +453,8 @@ def modern2():
 def wirtschaft():
     s = neu("Wirtschaftlichkeit eines Modernisierungsvorschlags: Raten, Tabelle über 30 Jahre, Amortisationsdiagramm",
             "Wirtschaftlichkeit", False)
-    s.text(200, 280, 1000, 340, "M O D E R N I S I E R U N G S V O R S C H L A G", groesse=11, fett=1, farbe=BLAU)
-    s.feld("ModNummer", 1000, 280, 1200, 340, groesse=11, fett=1, farbe=BLAU)
+    s.text(200, 280, 1340, 340, "M O D E R N I S I E R U N G S V O R S C H L A G", groesse=11, fett=1, farbe=BLAU)
+    s.feld("ModNummer", 1350, 280, 1550, 340, groesse=11, fett=1, farbe=BLAU)
     y = 500
     for t, f in [("Energiepreissteigerung pro Jahr", "Preissteigerung"), ("Zinssatz für eingesparte Energiekosten", "Zinseinsp"),
                  ("Zinssatz für Investitionskosten", "ZinsInv")]:
