@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 using namespace energiekosten;
 
@@ -40,7 +40,7 @@ struct TSpalte
 };
 
 // A chart of one row, a column per entry.
-TBerichtDiagrammDaten* EineZeile(TBerichtDokument& e, int spalten, std::initializer_list<TSpalte> liste)
+TBerichtDiagrammDaten* EineZeile(TBerichtDokument& e, int spalten, const std::vector<TSpalte>& liste)
 {
     TBerichtDiagrammDaten* daten = e.ChartDataCreate(spalten, 1);
     int c = 0;
@@ -185,24 +185,16 @@ void TransmissionDiagramm(TFormEnergiekosten& f, int s)
                                        {"W\xE4rmebr\xFC" "cken", 6, TColor(166, 81, 93)},
                                        {"Decke (unten Au\xDF" "enluft)", 5, TColor(90, 166, 156)},
                                        {"Zuschl\xE4ge", 7, TColor(4, 114, 100)}};
-    int anzahl = 0;
-    for (const TGruppe& g : Gruppen) anzahl += d.VGruppenanteil[g.Index][v] > 0.1;
-    if (anzahl == 0) return;
+    std::vector<TSpalte> spalten;
+    for (const TGruppe& g : Gruppen)
+        if (d.VGruppenanteil[g.Index][v] > 0.1) spalten.push_back({g.Name, d.VGruppenanteil[g.Index][v], g.Farbe});
+    if (spalten.empty()) return;
     TBerichtDokument& e = *f.VPEngine1;
-    TBerichtDiagrammDaten* daten = e.ChartDataCreate(anzahl, 1);
+    TBerichtDiagrammDaten* daten = EineZeile(e, static_cast<int>(spalten.size()), spalten);
     e.SetChartYLabelDivisor(1.0);
     e.SetChartFootNote(" ");
     e.SetChartLegendFontSizeFactor(3.0);
     e.SetChartLegendPosition(6);
-    int c = 0;
-    for (const TGruppe& g : Gruppen) {
-        const double anteil = d.VGruppenanteil[g.Index][v];
-        if (!(anteil > 0.1)) continue;
-        e.ChartDataAddLegend(daten, g.Name);
-        e.ChartDataAddValue(daten, c, anteil);
-        e.ChartDataSetColor(daten, c, g.Farbe);
-        ++c;
-    }
     e.SetChartLegendBorderStat(0);
     e.Chart(1010, 1400, 1882, 2390, daten, 9);
 }

@@ -167,6 +167,36 @@ struct TBau
         return v < 0 ? 0 : std::clamp(static_cast<int>(D.VAnzahlEintraege[v]), 0, TEnergiekostenDaten::Eintraege);
     }
 
+    // The pages of a state (0 the existing state, k + 1 proposal k) that both kinds have.
+    bool UeberblickSeite(int s)
+    {
+        Eintrag("\xDC" "berblick", false);
+        return Seite("EBeratungModAnforderungen.tpl", [&](TBerichtVorlage* v) {
+            AnforderungenFuellen(F, v, s);
+            AnforderungDiagramm(F, s);
+        });
+    }
+    bool BauteilSeiten(int s)
+    {
+        Eintrag("Bauteilliste", false);
+        return Folge("EBeratungBauteile.tpl", Bauteile(s),
+                     [&](TBerichtVorlage* v, int start) { return BauteillisteSchreiben(F, v, s, start); });
+    }
+    bool AnlagenSeite(int s)
+    {
+        Eintrag("Anlagentechnik", false);
+        return Seite("EBeratungAnlagetechnik.tpl", [&](TBerichtVorlage* v) { AnlagentechnikFuellen(F, v, s); });
+    }
+    bool BilanzSeite(int s)
+    {
+        Eintrag("Energiebedarf", false);
+        return Seite("EBeratungEBilanz.tpl", [&](TBerichtVorlage* v) {
+            EnergiebilanzFuellen(F, v, s);
+            BilanzDiagramm(F, s);
+            TransmissionDiagramm(F, s);
+        });
+    }
+
     bool Bauen(bool unterschrift);
     bool Vorschlag(int k);
     bool Vergleich();
@@ -207,24 +237,9 @@ bool TBau::Bauen(bool unterschrift)
                             : Seite("EBeratungBeschreibung.tpl", [&](TBerichtVorlage* v) { ZustandBeschreibungFuellen(F, v); });
         if (!ok) return false;
     }
-    if (Teil(Ueberblick)) {
-        Eintrag("\xDC" "berblick", false);
-        if (!Seite("EBeratungModAnforderungen.tpl", [&](TBerichtVorlage* v) {
-                AnforderungenFuellen(F, v, 0);
-                AnforderungDiagramm(F, 0);
-            }))
-            return false;
-    }
-    if (Teil(Bauteilliste)) {
-        Eintrag("Bauteilliste", false);
-        if (!Folge("EBeratungBauteile.tpl", Bauteile(0),
-                   [&](TBerichtVorlage* v, int start) { return BauteillisteSchreiben(F, v, 0, start); }))
-            return false;
-    }
-    if (Teil(Anlagentechnik)) {
-        Eintrag("Anlagentechnik", false);
-        if (!Seite("EBeratungAnlagetechnik.tpl", [&](TBerichtVorlage* v) { AnlagentechnikFuellen(F, v, 0); })) return false;
-    }
+    if (Teil(Ueberblick) && !UeberblickSeite(0)) return false;
+    if (Teil(Bauteilliste) && !BauteilSeiten(0)) return false;
+    if (Teil(Anlagentechnik) && !AnlagenSeite(0)) return false;
     if (Teil(Verbrauch)) {
         Eintrag("Verbrauchserfassung", false);
         if (!Seite("EBeratungVerbrauch.tpl", [&](TBerichtVorlage* v) { VerbrauchFuellen(F, v); })) return false;
@@ -249,15 +264,7 @@ bool TBau::Bauen(bool unterschrift)
     if (UnabhKosten(Bestand) &&
         !Seite("EBeratungVUnabhKosten.tpl", [&](TBerichtVorlage* v) { UnabhKostenSeiteFuellen(F, v, Bestand); }))
         return false;
-    if (Teil(Bedarf)) {
-        Eintrag("Energiebedarf", false);
-        if (!Seite("EBeratungEBilanz.tpl", [&](TBerichtVorlage* v) {
-                EnergiebilanzFuellen(F, v, 0);
-                BilanzDiagramm(F, 0);
-                TransmissionDiagramm(F, 0);
-            }))
-            return false;
-    }
+    if (Teil(Bedarf) && !BilanzSeite(0)) return false;
     if (Teil(Modern)) {
         if (Teil(ModernSpar)) {
             Eintrag("Energiesparmassnahmen", true);
@@ -298,24 +305,9 @@ bool TBau::Vorschlag(int k)
 {
     const int s = k + 1;
     Eintrag("Modernisierungsvorschlag " + std::to_string(k + 1), true);
-    if (Teil(ModUeberblick)) {
-        Eintrag("\xDC" "berblick", false);
-        if (!Seite("EBeratungModAnforderungen.tpl", [&](TBerichtVorlage* v) {
-                AnforderungenFuellen(F, v, s);
-                AnforderungDiagramm(F, s);
-            }))
-            return false;
-    }
-    if (Teil(ModernBauteilliste)) {
-        Eintrag("Bauteilliste", false);
-        if (!Folge("EBeratungBauteile.tpl", Bauteile(s),
-                   [&](TBerichtVorlage* v, int start) { return BauteillisteSchreiben(F, v, s, start); }))
-            return false;
-    }
-    if (Teil(ModernAnlagentechnik)) {
-        Eintrag("Anlagentechnik", false);
-        if (!Seite("EBeratungAnlagetechnik.tpl", [&](TBerichtVorlage* v) { AnlagentechnikFuellen(F, v, s); })) return false;
-    }
+    if (Teil(ModUeberblick) && !UeberblickSeite(s)) return false;
+    if (Teil(ModernBauteilliste) && !BauteilSeiten(s)) return false;
+    if (Teil(ModernAnlagentechnik) && !AnlagenSeite(s)) return false;
     if (Teil(ModernKosten)) {
         Eintrag("Energiekosten", false);
         bool mehr = false;
@@ -338,16 +330,7 @@ bool TBau::Vorschlag(int k)
                 return false;
         }
     }
-    if (Teil(ModernBedarf)) {
-        Eintrag("Energiebedarf", false);
-        if (!Seite("EBeratungEBilanz.tpl", [&](TBerichtVorlage* v) {
-                EnergiebilanzFuellen(F, v, s);
-                BilanzDiagramm(F, s);
-                TransmissionDiagramm(F, s);
-            }))
-            return false;
-    }
-    return true;
+    return !Teil(ModernBedarf) || BilanzSeite(s);
 }
 
 bool TBau::Vergleich()

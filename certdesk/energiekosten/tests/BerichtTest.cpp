@@ -455,6 +455,30 @@ TEST(EBeratungBericht, ThePdfButtonWritesTheFileAndOpensItOrSaysSo)
     }
 }
 
+TEST(EBeratungBericht, ThePrintButtonBuildsBothPassesAndOffersThePrinter)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    App();
+    TModalHandler h;
+    h.PrintDialog(false);
+    int seiten = 0, eintraege = 0;
+    h.Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormEnergiekosten&>(w);
+        QTest::mouseClick(f.Knopf("BitBtnPrint")->GetWidget(), Qt::LeftButton);
+        seiten = f.VPEngine1->GetPageCount();
+        eintraege = f.InhaltAnzahl;
+        f.SetModalResult(mrOk);
+    });
+    StartEnergiekosten(d.get(), nullptr, "hilfe.html", 0);
+    EXPECT_EQ(h.Pending(), 0u);
+    EXPECT_EQ(seiten, 36);
+    EXPECT_EQ(eintraege, 29);
+    bool drucker = false;
+    for (const auto& s : h.Shown()) drucker = drucker || s.Kind == TModalHandler::TShown::Print;
+    EXPECT_TRUE(drucker);
+}
+
 TEST(EBeratungBericht, ShortDescriptionWithoutPrimaryEnergyRequirementSpeaksOfSeventySixPercent)
 {
     TOrdner o;

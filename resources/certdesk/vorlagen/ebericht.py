@@ -402,16 +402,19 @@ def bilanz():
     s.speichern("EBeratungEBilanz.tpl")
 
 
-def modern(datei, unabh):
-    s = neu("Energiekosten eines Modernisierungsvorschlags: Maßnahmen, Investition, Kosten, Skala",
-            "Modernisierungsvorschlag: Maßnahmen und Energiekosten", False)
+def vorschlagszeile(s):
     s.text(200, 280, 1340, 340, "M O D E R N I S I E R U N G S V O R S C H L A G", groesse=11, fett=1, farbe=BLAU)
     s.feld("ModNummer", 1350, 280, 1550, 340, groesse=11, fett=1, farbe=BLAU)
+
+
+def massnahmen(s, zeilen):
+    # The proposal's line and its measures with their investment and the total.
+    vorschlagszeile(s)
     s.flaeche(220, 500, 1880, 555)
     s.text(230, 505, 1400, 550, "Modernisierungsmaßnahme", groesse=9, fett=1)
     s.text(1410, 505, 1870, 550, "Investitionskosten", groesse=9, fett=1, ausrichtung="rechts")
     y = 555
-    for n in range(1, 6):
+    for n in range(1, zeilen + 1):
         s.feld("Modernisierung%d" % n, 230, y + 6, 1400, y + 52)
         s.feld("Investkosten%d" % n, 1410, y + 6, 1870, y + 52, ausrichtung="rechts")
         s.linie(220, y + 52, 1880, y + 52, 1, "#b0b0b0")
@@ -420,6 +423,13 @@ def modern(datei, unabh):
     s.text(230, y + 8, 1400, y + 55, "Investitionskosten gesamt", fett=1)
     s.feld("InvestKostenGesamt", 1410, y + 8, 1870, y + 55, fett=1, ausrichtung="rechts")
     s.rahmen(220, 500, 1880, y + 58, stift=2)
+    return y
+
+
+def modern(datei, unabh):
+    s = neu("Energiekosten eines Modernisierungsvorschlags: Maßnahmen, Investition, Kosten, Skala",
+            "Modernisierungsvorschlag: Maßnahmen und Energiekosten", False)
+    y = massnahmen(s, 5)
     y += 80
     y = kostentabelle(s, y, "Berechneter Energiebedarf und Kosten pro Jahr nach der Modernisierung", unabh)
     y += 20
@@ -432,29 +442,14 @@ def modern(datei, unabh):
 
 def modern2():
     s = neu("Fortsetzung der Maßnahmen eines Modernisierungsvorschlags", "Modernisierungsmaßnahmen (Fortsetzung)", False)
-    s.text(200, 280, 1340, 340, "M O D E R N I S I E R U N G S V O R S C H L A G", groesse=11, fett=1, farbe=BLAU)
-    s.feld("ModNummer", 1350, 280, 1550, 340, groesse=11, fett=1, farbe=BLAU)
-    s.flaeche(220, 500, 1880, 555)
-    s.text(230, 505, 1400, 550, "Modernisierungsmaßnahme", groesse=9, fett=1)
-    s.text(1410, 505, 1870, 550, "Investitionskosten", groesse=9, fett=1, ausrichtung="rechts")
-    y = 555
-    for n in range(1, 19):
-        s.feld("Modernisierung%d" % n, 230, y + 6, 1400, y + 52)
-        s.feld("Investkosten%d" % n, 1410, y + 6, 1870, y + 52, ausrichtung="rechts")
-        s.linie(220, y + 52, 1880, y + 52, 1, "#b0b0b0")
-        y += 52
-    s.linie(220, y + 2, 1880, y + 2, 3)
-    s.text(230, y + 8, 1400, y + 55, "Investitionskosten gesamt", fett=1)
-    s.feld("InvestKostenGesamt", 1410, y + 8, 1870, y + 55, fett=1, ausrichtung="rechts")
-    s.rahmen(220, 500, 1880, y + 58, stift=2)
+    massnahmen(s, 18)
     s.speichern("EBeratungModern2.tpl")
 
 
 def wirtschaft():
     s = neu("Wirtschaftlichkeit eines Modernisierungsvorschlags: Raten, Tabelle über 30 Jahre, Amortisationsdiagramm",
             "Wirtschaftlichkeit", False)
-    s.text(200, 280, 1340, 340, "M O D E R N I S I E R U N G S V O R S C H L A G", groesse=11, fett=1, farbe=BLAU)
-    s.feld("ModNummer", 1350, 280, 1550, 340, groesse=11, fett=1, farbe=BLAU)
+    vorschlagszeile(s)
     y = 500
     for t, f in [("Energiepreissteigerung pro Jahr", "Preissteigerung"), ("Zinssatz für eingesparte Energiekosten", "Zinseinsp"),
                  ("Zinssatz für Investitionskosten", "ZinsInv")]:
