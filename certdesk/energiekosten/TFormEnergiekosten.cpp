@@ -14,6 +14,7 @@
 #include "owl/Desktop.h"
 #include "owl/FormControls.h"
 #include "owl/PageControl.h"
+#include "report/TBerichtDokument.h"
 #include "win/Codepage1252.h"
 #include "win/MessageBox.h"
 
@@ -151,8 +152,10 @@ TWindow* TFormEnergiekosten::Teil(const std::string& name) const
     return i == Teile.end() ? FindControl(name + Endung) : i->second;
 }
 
-TFormEnergiekosten::TFormEnergiekosten(TWindow* parent) : TForm(parent, FormEnergiekosten, &CertdeskModul())
+TFormEnergiekosten::TFormEnergiekosten(TWindow* parent)
+    : TForm(parent, FormEnergiekosten, &CertdeskModul()), VPEngine1(std::make_unique<TBerichtDokument>())
 {
+    VPEngine1->SetCaption("Seitenansicht Energieberaterbericht");
     const auto n = [](const std::string& s, int i) { return s + std::to_string(i); };
     for (const char* b : {"BitBtnFertig", "BitBtnPreview", "BitBtnPrint", "BitBtnpdf", "BitBtnHelp",
                           "BitBtnBerichtVollstaendig", "BitBtnBerichtKurz", "BitBtnBerichtKeine", "BitBtnUebernahme",
@@ -395,6 +398,9 @@ TFormEnergiekosten::TFormEnergiekosten(TWindow* parent) : TForm(parent, FormEner
         OnClick(name + Endung, [f = std::move(f)](TWindow&) { f(); }, w);
     };
     klick("BitBtnHelp", [this] { BitBtnHelpClick(); });
+    klick("BitBtnPreview", [this] { BitBtnPreviewClick(); });
+    klick("BitBtnPrint", [this] { BitBtnPrintClick(); });
+    klick("BitBtnpdf", [this] { BitBtnpdfClick(); });
     for (const char* b : Berichtsteile) klick(b, [this] { CBEBerichtClick(); });
     klick("BitBtnBerichtVollstaendig", [this] { BerichtVorgabe(0); });
     klick("BitBtnBerichtKurz", [this] { BerichtVorgabe(1); });

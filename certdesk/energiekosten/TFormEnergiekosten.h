@@ -16,10 +16,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TBandedTableView;
+class TBerichtDokument;
 class TButton;
 class TCheckBox;
 class TComboBox;
@@ -72,6 +74,13 @@ public:
     int InhaltAnzahl = 0;
     int Durchlauf = 0;
     int Seitenzaehler = 0;
+    // The report document of the last build; preview, printer and PDF file show it.
+    std::unique_ptr<TBerichtDokument> VPEngine1;
+
+    // "Ansicht", "Drucken", "Pdf-Datei": the report built (twice with contents), then shown.
+    void BitBtnPreviewClick();
+    void BitBtnPrintClick();
+    void BitBtnpdfClick();
 
     // The record into the controls; call with the form made and under TLoading.
     void Einlesen();

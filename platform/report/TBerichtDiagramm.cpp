@@ -133,12 +133,21 @@ void TBerichtDiagramm::Zeichnen(TDC& dc) const
         links = std::max(links, TextBreite(dc, zahltext::Deutsch(v / Stil.YTeiler, s >= 1 ? 0 : s >= 0.1 ? 1 : 2)));
     }
     dc.RestoreFont();
-    const int titel = -Hoehe(TitelGrundgroesse * Stil.AchsentitelFaktor) * 5 / 4;
+    // An axis title wider than the chart gets a smaller font.
+    double titelPt = TitelGrundgroesse * Stil.AchsentitelFaktor;
+    for (int i = 0; i < 12 && titelPt > 5; ++i) {
+        dc.SelectObject(Schrift(titelPt));
+        const int b = std::max(TextBreite(dc, Daten.YTitel), TextBreite(dc, Daten.XTitel));
+        dc.RestoreFont();
+        if (b <= flaeche.Width()) break;
+        titelPt *= 0.9;
+    }
+    const int titel = -Hoehe(titelPt) * 5 / 4;
     const int beschriftung = -Hoehe(Beschriftungsgroesse) * 5 / 4;
     TRect plot(flaeche.left + links + 30, flaeche.top + (Daten.YTitel.empty() ? 20 : titel + 20), flaeche.right - 50,
                flaeche.bottom - beschriftung - (Daten.XTitel.empty() ? 10 : titel + 10));
     if (plot.Width() < 50 || plot.Height() < 50) return;
-    dc.SelectObject(Schrift(TitelGrundgroesse * Stil.AchsentitelFaktor));
+    dc.SelectObject(Schrift(titelPt));
     Beschriften(dc, Daten.YTitel, TRect(flaeche.left, flaeche.top, flaeche.right, flaeche.top + titel), DT_LEFT);
     Beschriften(dc, Daten.XTitel, TRect(plot.left, flaeche.bottom - titel, plot.right, flaeche.bottom), DT_CENTER);
     dc.RestoreFont();
@@ -149,17 +158,30 @@ void TBerichtDiagramm::Zeichnen(TDC& dc) const
 
 void TBerichtDiagramm::Legende(TDC& dc, TRect& flaeche) const
 {
-    const double pt = LegendenGrundgroesse * Stil.LegendenFaktor;
+    double pt = LegendenGrundgroesse * Stil.LegendenFaktor;
+    const auto breitester = [&] {
+        dc.SelectObject(Schrift(pt));
+        int b = 0;
+        for (const auto& s : Daten.Spalten)
+            if (!s.Legende.empty()) b = std::max(b, TextBreite(dc, s.Legende));
+        dc.RestoreFont();
+        return b;
+    };
+    const int anzahl = static_cast<int>(
+        std::count_if(Daten.Spalten.begin(), Daten.Spalten.end(), [](const auto& s) { return !s.Legende.empty(); }));
+    if (anzahl == 0) return;
+    // Beside the plot the legend takes at most half the width, in two columns below it each
+    // column half: a font too large for that shrinks until the longest entry fits, down to 5 pt.
+    const int platz = Stil.LegendenPosition == 6 || Stil.LegendenPosition == 7 ? flaeche.Width() / 2 - 20 : flaeche.Width() - 20;
+    for (int i = 0; i < 12 && pt > 5; ++i) {
+        const int h0 = -Hoehe(pt) * 5 / 4;
+        if (h0 * 2 / 3 + 80 + breitester() <= platz) break;
+        pt *= 0.9;
+    }
+    const int breite = breitester();
     dc.SelectObject(Schrift(pt));
     const int h = -Hoehe(pt) * 5 / 4, kaestchen = h * 2 / 3;
-    int breitester = 0, anzahl = 0;
-    for (const auto& s : Daten.Spalten)
-        if (!s.Legende.empty()) breitester = std::max(breitester, TextBreite(dc, s.Legende)), ++anzahl;
-    if (anzahl == 0) {
-        dc.RestoreFont();
-        return;
-    }
-    const int eintrag = kaestchen + 20 + breitester + 40;
+    const int eintrag = kaestchen + 20 + breite + 40;
     TRect feld;
     int proZeile = 1;
     if (Stil.LegendenPosition == 6) {
@@ -201,11 +223,14 @@ void TBerichtDiagramm::Achsen(TDC& dc, const TRect& plot, const TAchse& achse) c
     const double s = achse.Schritt / Stil.YTeiler;
     const int stellen = s >= 1 ? 0 : s >= 0.1 ? 1 : 2;
     const int lh = -Hoehe(Beschriftungsgroesse);
+    // The labels at the multiples of the step, also when the axis starts between two of them.
+    const double erster = std::ceil(achse.Unten / achse.Schritt - 1e-9) * achse.Schritt;
     for (int k = 0;; ++k) {
-        const double v = achse.Unten + k * achse.Schritt;
+        double v = erster + k * achse.Schritt;
         if (v > achse.Oben + achse.Schritt / 1000) break;
+        if (std::fabs(v) < achse.Schritt / 1e6) v = 0;
         const int y = plot.bottom - static_cast<int>(std::lround((v - achse.Unten) / (achse.Oben - achse.Unten) * plot.Height()));
-        if (Stil.Gitter == 2 && k > 0) {
+        if (Stil.Gitter == 2 && v > achse.Unten + achse.Schritt / 1000) {
             dc.SelectObject(TPen(TColor(200, 200, 200), 2));
             dc.MoveTo(plot.left, y);
             dc.LineTo(plot.right, y);
@@ -255,7 +280,10 @@ void Zeilenbeschriftung(TDC& dc, const TRect& plot, int zeile, int x, int start)
 void TBerichtDiagramm::Balken(TDC& dc, const TRect& plot, const TAchse& achse) const
 {
     const int zeilen = std::max(1, Zeilen(Daten));
-    const int n = std::max<int>(1, static_cast<int>(Daten.Spalten.size()));
+    // Columns after the last one holding a value take no room.
+    int n = static_cast<int>(Daten.Spalten.size());
+    while (n > 1 && Daten.Spalten[static_cast<size_t>(n - 1)].Werte.empty()) --n;
+    n = std::max(1, n);
     const double gruppe = double(plot.Width()) / zeilen;
     const double platz = gruppe * 0.85 / n;
     const int breite = std::max(4, static_cast<int>(platz * std::clamp(0.5 * Stil.BalkenbreitenFaktor, 0.2, 0.9)));

@@ -1,0 +1,523 @@
+// The consultant report built on the real form from the shipped templates: the pages the
+// report parts choose and their order, the contents and its page numbers, the component
+// list over several pages, the checks and their messages, a template that cannot be read,
+// the PDF command; the pages rendered to PNG. Then the rating, number-format and arrow rules.
+
+#include "certdesk/energiekosten/EBeratungBericht.h"
+#include "certdesk/energiekosten/Ergebnisfelder.h"
+#include "certdesk/energiekosten/TFormEnergiekosten.h"
+
+#include "gdi/RecordingBackend.h"
+#include "owl/Controls.h"
+#include "owl/Desktop.h"
+#include "owl/TApplication.h"
+#include "owl/TModalHandler.h"
+#include "report/TBerichtDokument.h"
+#include "win/Codepage1252.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace energiekosten;
+
+namespace {
+
+TApplication& App()
+{
+    static TApplication* app = new TApplication("certdesk_energiekosten_bericht_tests", "keine");
+    return *app;
+}
+
+template <size_t N> void Feld(char (&f)[N], const std::string& t) { std::strncpy(f, t.c_str(), N - 1); }
+
+void EmissionSetzen(TEnergiekostenDaten& d, int v, int e, double w) { std::memcpy(d.VEmissionen[v] + 655 + 8 * e, &w, 8); }
+
+// The data folder: the report's templates, pictures and empty RTF text, the scale arrows.
+struct TOrdner
+{
+    QTemporaryDir Dir;
+    std::string Pfad;
+    TOrdner()
+    {
+        const std::string res = std::string(TEST_SOURCE_DIR) + "/../../../resources/";
+        QDir vorlagen(QString::fromStdString(res + "certdesk/vorlagen"));
+        for (const QString& n : vorlagen.entryList(QDir::Files)) QFile::copy(vorlagen.filePath(n), Dir.filePath(n));
+        for (const char* n : {"nextdown.bmp", "nextup.bmp"})
+            QFile::copy(QString::fromStdString(res + "energieausweis/" + n), Dir.filePath(n));
+        Pfad = Dir.path().toStdString() + "/";
+    }
+};
+
+// The existing state (variant 0) and two used proposals (variants 1 and 2); a third proposal
+// names variant 3, which cannot be reported, and is not used.
+std::unique_ptr<TEnergiekostenDaten> Satz(const std::string& ordner)
+{
+    auto d = std::make_unique<TEnergiekostenDaten>();
+    Feld(d->Vorlagenordner, ordner);
+    Feld(d->PdfDatei, ordner + "bericht.pdf");
+    for (int v = 0; v < 4; ++v) {
+        Feld(d->VName[v], "Variante " + std::to_string(v));
+        d->VA_N[v] = 150;
+        d->VQPDoppelStrich[v] = 280 - 60 * v;
+        d->VQ_T[v] = 18000 - 3000 * v;
+        d->VQ_V[v] = 6000;
+        d->VSumme[v] = 22000 - 3000 * v;
+        d->VEndenergie[v] = 30000 - 6000 * v;
+        d->VPrimaerenergie[v] = 33000 - 7000 * v;
+        d->VEmission[v] = 8000 - 1500 * v;
+        d->VAnteilTransmission[v] = 80;
+        d->VAnteilLueftung[v] = 27;
+        d->VAnteilWarmwasser[v] = 12;
+        d->VAnteilInnere[v] = -12;
+        d->VAnteilSolar[v] = -31;
+        d->VAnteilEndenergie[v] = 130;
+        d->VAnteilPrimaerenergie[v] = 150;
+        const double gruppen[8] = {45, 25, 15, 10, 0.1, 0, 5, 0};
+        for (int g = 0; g < 8; ++g) d->VGruppenanteil[g][v] = gruppen[g];
+        for (int e = 0; e < 15; ++e) EmissionSetzen(*d, v, e, (e + 1) * (v == 0 ? 10.0 : 5.0 + v));
+        const double qp[6] = {140, 100, 70, 50, 70, 55}, ht[6] = {0.7, 0.5, 0.35, 0.25, 0.35, 0.275};
+        for (int b = 0; b < 6; ++b) d->VQPBand[b][v] = qp[b], d->VHTBand[b][v] = ht[b];
+        d->VHTStrich[v] = 0.9 - 0.2 * v;
+        d->VNachweiscode[v] = 4;
+        d->VNachweisnummer[v] = 9;
+        d->VMarken[0][v] = 1;
+        d->VMarken[1][v] = 2;
+        Feld(d->VAnlagenbeschreibung[v], "Gas-Brennwertkessel, Baujahr 1995, Verteilung im unbeheizten Keller.");
+        for (int n = 0; n < 8; ++n) Feld(d->VRandbedingungen[v][n], "Randbedingung " + std::to_string(n + 1));
+    }
+    d->VQE_Traeger[0][1] = 30000;
+    d->VQE_Traeger[1][1] = 24000;
+    d->VQE_Traeger[2][0] = 18000;
+    d->VAusgabe[3] = 1; // a non-residential variant: the unused proposal is not tested
+    // 45 components of the existing state: 20 walls, 15 windows, 10 roofs.
+    d->VAnzahlEintraege[0] = 45;
+    for (int j = 0; j < 45; ++j) {
+        d->EArt[j][0] = static_cast<int16_t>(j < 20 ? 0 : j < 35 ? 10 : 2);
+        Feld(d->EName[j][0], (j < 20 ? "Wand " : j < 35 ? "Fenster " : "Dach ") + std::to_string(j + 1));
+        d->EFlaeche[j][0] = 10 + j;
+        d->EU[j][0] = j < 20 ? 0.1 + 0.08 * j : j < 35 ? 0.6 + 0.35 * (j - 20) : 0.2 * (j - 34);
+        d->EUMax[j][0] = j % 3 == 0 ? -1 : 0.35;
+        d->EAnforderung[j][0] = static_cast<int16_t>(j % 3);
+    }
+    d->VAnzahlEintraege[1] = 2;
+    d->EArt[0][1] = 0, d->EU[0][1] = 0.2, d->EFlaeche[0][1] = 120;
+    Feld(d->EName[0][1], "Wand gedämmt");
+    d->EArt[1][1] = 8, d->EU[1][1] = 1.8, d->EFlaeche[1][1] = 2;
+    Feld(d->EName[1][1], "Haustür");
+    for (int c = 0; c < 22; ++c) {
+        d->TraegerHeizwert[c] = 10;
+        d->TraegerPreis[c] = 0.7;
+        d->TraegerEinheit[c] = 2;
+    }
+    d->CBVarianteBestand = 0;
+    d->AnzahlVorschlaege = 3;
+    d->Vorschlagsvarianten[0] = 1, d->Vorschlagsvarianten[1] = 2, d->Vorschlagsvarianten[2] = 3;
+    d->Vorschlagsmarken[0] = d->Vorschlagsmarken[1] = 1;
+    for (int e = 0; e < 11; ++e) d->Tarif1[e] = d->Tarif2[e] = d->Tarif3[e] = 0.04;
+    for (int i = 0; i < 20; ++i) d->CBEBericht[i] = 1;
+    d->CBEBerichtModernBewertung = d->CBEBerichtRand = d->CBEBerichtAnhang = 1;
+    d->RGEBerichtEmissionenAnzeigen = 1;
+    for (int i = 0; i < 4; ++i) d->Verbrauchstraeger[i] = d->Verbrauchseinheit[i] = -1;
+    d->Verbrauchstraeger[0] = 1, d->Verbrauchseinheit[0] = 2;
+    d->CBNutzung[0][0] = d->CBNutzung[1][0] = 1;
+    d->AnzahlPerioden = 3;
+    const int16_t perioden[3][6] = {{2020, 1, 1, 2020, 12, 31}, {2021, 1, 1, 2021, 12, 31}, {2022, 1, 1, 2022, 12, 31}};
+    const double verbrauch[3] = {3000, 2500, 3200};
+    for (int p = 0; p < 3; ++p) {
+        for (int i = 0; i < 6; ++i) d->Perioden[i][p] = perioden[p][i];
+        d->Verbrauch[p][0] = verbrauch[p];
+        d->PeriodeGewaehlt[p] = p != 1;
+    }
+    Feld(d->Periodentext[1], "Leerstand");
+    d->DateTimeAusstell[0] = 2024, d->DateTimeAusstell[1] = 3, d->DateTimeAusstell[2] = 5;
+    Feld(d->Objektadresse, "Lindenweg 7, 12345 Musterstadt");
+    Feld(d->Gebaeudetyp, "Einfamilienhaus");
+    Feld(d->EigentuemerZeile[0], "Erika Beispiel");
+    Feld(d->AusstellerZeile[0], "Ingenieurb\xFCro Nord");
+    Feld(d->Baujahr, "1968");
+    d->BestandA_N = 150;
+    d->BestandV_e = 468.75;
+    Feld(d->MemoBeschreibung[0], "Au\xDF" "enw\xE4nde aus Mauerwerk ohne D\xE4mmung.");
+    Feld(d->MemoModBeschreibung[0], "D\xE4mmung der Au\xDF" "enw\xE4nde mit 16 cm.");
+    Feld(d->MemoBewertungBestand, "Der Energiebedarf liegt deutlich \xFC" "ber dem Neubau-Niveau.");
+    Feld(d->MemoBewertungMod, "Vorschlag 1 amortisiert sich am schnellsten.");
+    // Six measures for proposal 1 (a continuation page), none for proposal 2.
+    d->ModZeilen = 6;
+    for (int j = 0; j < 6; ++j) {
+        Feld(d->ModNummer[j], std::to_string(j + 1));
+        Feld(d->ModText[j], "Ma\xDFnahme " + std::to_string(j + 1));
+        d->ModBetrag[j] = 1000 * (j + 1);
+        d->ModMarken[0][j] = 1;
+    }
+    // One independent cost row, for the existing state only.
+    d->UnabhKostenZeilen = 1;
+    Feld(d->UnabhKostenNummer[0], "1");
+    Feld(d->UnabhKostenText[0], "Wartung Heizung");
+    d->UnabhKostenBetrag[0] = 150;
+    d->UnabhKostenMarken[10][0] = 1;
+    d->CBAnlage[0] = d->CBAnlage[8] = 1;
+    Feld(d->Weitere[0], "Fotodokumentation");
+    return d;
+}
+
+// The texts drawn on a page (UTF-8), in drawing order.
+std::vector<std::string> Texte(const TBerichtDokument& doc, int seite)
+{
+    TRecordingDC dc(TSize(2100, 2970));
+    doc.SeiteZeichnen(dc, seite, TRect(0, 0, 2100, 2970));
+    std::vector<std::string> t;
+    for (const gdi::TRecord& r : dc.Records())
+        if (r.Prim.Kind == gdi::TKind::Text) t.push_back(r.Prim.Text.Utf8);
+    return t;
+}
+
+bool Zeigt(const TBerichtDokument& doc, int seite, const std::string& text)
+{
+    for (const std::string& t : Texte(doc, seite))
+        if (t.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The first page showing the text, 0 for none.
+int SeiteMit(const TBerichtDokument& doc, const std::string& text, int ab = 1)
+{
+    for (int p = ab; p <= doc.GetPageCount(); ++p)
+        if (Zeigt(doc, p, text)) return p;
+    return 0;
+}
+
+int Bilder(const TBerichtDokument& doc, int seite)
+{
+    TRecordingDC dc(TSize(2100, 2970));
+    doc.SeiteZeichnen(dc, seite, TRect(0, 0, 2100, 2970));
+    int n = 0;
+    for (const gdi::TRecord& r : dc.Records()) n += r.Prim.Kind == gdi::TKind::StretchDIBits;
+    return n;
+}
+
+std::string U(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
+
+struct TErgebnis
+{
+    std::vector<std::string> Boxen;
+};
+
+// The form on the record; `schritte` builds and looks at the report, the answers go to its
+// message boxes in turn.
+TErgebnis Starten(TEnergiekostenDaten& d, const std::function<void(TFormEnergiekosten&)>& schritte,
+                  std::vector<int> antworten = {})
+{
+    App();
+    TModalHandler h;
+    for (int a : antworten) h.MessageBoxAnswer(a);
+    h.Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormEnergiekosten&>(w);
+        schritte(f);
+        f.SetModalResult(mrOk);
+    });
+    StartEnergiekosten(&d, nullptr, "hilfe.html", 0);
+    TErgebnis e;
+    for (const auto& s : h.Shown())
+        if (s.Kind == TModalHandler::TShown::MessageBox) e.Boxen.push_back(s.Text);
+    return e;
+}
+
+// As the output buttons do: with contents the counting pass first.
+bool Bauen(TFormEnergiekosten& f)
+{
+    return (!f.Daten->CBEBericht[1] || EBeratungBerichtErstellen(f, 0)) && EBeratungBerichtErstellen(f, 1);
+}
+
+} // namespace
+
+TEST(EBeratungBericht, AFullReportHasItsPagesInOrderWithContentsAndCharts)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    const auto e = Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(Bauen(f));
+        const TBerichtDokument& doc = *f.VPEngine1;
+        // Title, contents, photos, state, overview, 2 component pages (45 rows), plant, consumption, its costs,
+        // costs, independent costs, balance, measures; proposal 1: overview, components, plant, costs,
+        // continuation, economics, balance; proposal 2 without the continuation; comparison table, one emission
+        // table, two chart pages, two emission chart pages, assessment, boundary conditions, appendix.
+        EXPECT_EQ(doc.GetPageCount(), 1 + 1 + 11 + 1 + 7 + 6 + 1 + 1 + 2 + 2 + 3);
+        EXPECT_TRUE(Zeigt(doc, 2, "Inhaltsverzeichnis"));
+        // Every entry's number is the page its title stands on.
+        for (int i = 0; i < f.InhaltAnzahl; ++i) {
+            const int seite = f.InhaltSeite[i] + 1; // one contents page
+            if (f.InhaltTitel[i] == "Bestand" || f.InhaltTitel[i].rfind("Modernisierungsvorschlag", 0) == 0) continue;
+            EXPECT_TRUE(Zeigt(doc, seite, U(f.InhaltTitel[i]).substr(0, 8)) || f.InhaltTitel[i] == "Energiekosten")
+                << f.InhaltTitel[i] << " " << seite;
+        }
+        EXPECT_EQ(f.InhaltTitel[0], "Bestand");
+        EXPECT_EQ(f.InhaltSeite[0], 2); // with the title page and before the contents pages are counted
+        EXPECT_TRUE(Zeigt(doc, 2, "Bestand"));
+        // The component list runs over two pages; its traffic lights are pictures.
+        const int bauteile = SeiteMit(doc, "Wand 1");
+        ASSERT_GT(bauteile, 0);
+        EXPECT_TRUE(Zeigt(doc, bauteile, "Fenster 33"));
+        EXPECT_FALSE(Zeigt(doc, bauteile, "Dach 45"));
+        EXPECT_TRUE(Zeigt(doc, bauteile + 1, "Dach 45"));
+        EXPECT_TRUE(Zeigt(doc, bauteile, "0.45*") || Zeigt(doc, bauteile, "0,45*"));
+        EXPECT_GE(Bilder(doc, bauteile), 30);
+        // The independent costs of the existing state have their page; no proposal mentions proposal 3.
+        EXPECT_GT(SeiteMit(doc, "Wartung Heizung"), 0);
+        EXPECT_EQ(SeiteMit(doc, "Vorschlag 3"), 0);
+        // Proposal 2 has no investment: it pays back in the first year; proposal 1 after some years.
+        EXPECT_GT(SeiteMit(doc, "amortisiert sich nach etwa 1 Jahren."), 0);
+        EXPECT_GT(SeiteMit(doc, U("\xDC" "bertrag Modernisierungsma\xDF" "nahmen 1 - 4")), 0);
+        // Every page but the title and contents counts in the footer.
+        EXPECT_TRUE(Zeigt(doc, doc.GetPageCount(), std::to_string(doc.GetPageCount())));
+        const struct
+        {
+            std::string Text;
+            const char* Datei;
+        } bilder[] = {{"Energieberatungsbericht", "certdesk_ebericht_titel.png"},
+                      {"Inhaltsverzeichnis", "certdesk_ebericht_inhalt.png"},
+                      {"Fenster 33", "certdesk_ebericht_bauteile.png"},
+                      {U("\xDC" "berblick: Baum"), "certdesk_ebericht_ueberblick.png"},
+                      {"Transmissionsverluste", "certdesk_ebericht_bilanz.png"},
+                      {"Energiekosten nach berechnetem", "certdesk_ebericht_kosten.png"},
+                      {"Preisindex", "certdesk_ebericht_wirtschaft.png"},
+                      {"Vergleich: Endenergie", "certdesk_ebericht_vergleich.png"},
+                      {"TOPP", "certdesk_ebericht_emissionen.png"},
+                      {"Mittelwert", "certdesk_ebericht_verbrauch.png"}};
+        for (const auto& b : bilder) {
+            int p = SeiteMit(doc, b.Text, 3); // after the contents
+            if (std::string(b.Datei) == "certdesk_ebericht_titel.png") p = 1;
+            if (std::string(b.Datei) == "certdesk_ebericht_inhalt.png") p = 2;
+            if (std::string(b.Datei) == "certdesk_ebericht_ueberblick.png") p = SeiteMit(doc, "Sanierung ( = 140%)");
+            ASSERT_GT(p, 0) << b.Text;
+            EXPECT_TRUE(doc.SeiteAlsBild(p, 100).save(b.Datei)) << b.Datei;
+        }
+    });
+    EXPECT_TRUE(e.Boxen.empty());
+}
+
+TEST(EBeratungBericht, WithoutPartsOnlyAnIndependentCostRowOfTheExistingStateMakesAPage)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    for (int i = 0; i < 20; ++i) d->CBEBericht[i] = 0;
+    d->CBEBerichtModernBewertung = d->CBEBerichtRand = d->CBEBerichtAnhang = 0;
+    d->UnabhKostenMarken[10][0] = 0;
+    Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(EBeratungBerichtErstellen(f, 0));
+        EXPECT_EQ(f.InhaltAnzahl, 1);
+        EXPECT_EQ(f.InhaltTitel[0], "Bestand");
+        ASSERT_TRUE(EBeratungBerichtErstellen(f, 1));
+        EXPECT_EQ(f.VPEngine1->GetPageCount(), 1);
+        EXPECT_TRUE(f.VPEngine1->Seite(1).Elemente.empty());
+    });
+    d->UnabhKostenMarken[10][0] = 1;
+    Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(EBeratungBerichtErstellen(f, 1));
+        EXPECT_EQ(f.VPEngine1->GetPageCount(), 1);
+        EXPECT_TRUE(Zeigt(*f.VPEngine1, 1, "Wartung Heizung"));
+        EXPECT_TRUE(Zeigt(*f.VPEngine1, 1, "B E S T A N D"));
+    });
+}
+
+TEST(EBeratungBericht, ContentsTakeThirtySixEntriesAPageAndShiftTheNumbers)
+{
+    // Ten used proposals give more than 36 entries: the contents take several pages, and each
+    // page number printed is the counted one plus the contents pages.
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    d->AnzahlVorschlaege = 10;
+    for (int k = 0; k < 10; ++k) d->Vorschlagsvarianten[k] = static_cast<int16_t>(1 + k % 2), d->Vorschlagsmarken[k] = 1;
+    d->CBEBericht[0] = 0; // no title page: the contents come first
+    Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(Bauen(f));
+        const int seiten = (f.InhaltAnzahl + 35) / 36;
+        ASSERT_GT(f.InhaltAnzahl, 36);
+        EXPECT_EQ(seiten, f.InhaltAnzahl > 72 ? 3 : 2);
+        const TBerichtDokument& doc = *f.VPEngine1;
+        for (int s = 1; s <= seiten; ++s) EXPECT_TRUE(Zeigt(doc, s, "Inhaltsverzeichnis")) << s;
+        EXPECT_FALSE(Zeigt(doc, seiten + 1, "Inhaltsverzeichnis"));
+        // Entry 37 stands first on the second contents page with its shifted number.
+        const auto t2 = Texte(doc, 2);
+        EXPECT_NE(std::find(t2.begin(), t2.end(), std::to_string(f.InhaltSeite[36] + seiten)), t2.end());
+        EXPECT_EQ(f.InhaltSeite[0], 1);
+        EXPECT_TRUE(Zeigt(doc, f.InhaltSeite[f.InhaltAnzahl - 1] + seiten, "Anlagenverzeichnis"));
+        EXPECT_TRUE(doc.SeiteAlsBild(2, 100).save("certdesk_ebericht_inhalt2.png"));
+    });
+}
+
+TEST(EBeratungBericht, TheChecksRefuseAVariantThatCannotBeReported)
+{
+    struct TFall
+    {
+        const char* Name;
+        std::function<void(TEnergiekostenDaten&)> Aendern;
+        std::vector<int> Antworten;
+        bool Gebaut;
+        std::string Meldung; // the beginning of the first message, UTF-8; empty for none
+    };
+    const TFall faelle[] = {
+        {"non-residential existing state", [](auto& d) { d.VAusgabe[0] = 1; }, {}, false,
+         U("W\xE4hlen Sie ein anderes Verfahren zur Berechnung. F")},
+        {"plant state 1 of a used proposal", [](auto& d) { d.VAnlagenHinweis[2] = 1; }, {}, false,
+         U("W\xE4hlen Sie ein anderes Verfahren zur Berechnung der Anlagenaufwandszahl")},
+        {"plant state 2", [](auto& d) { d.VAnlagenHinweis[0] = 2; }, {}, false, "Der Bericht kann nicht angezeigt werden. \r\nW"},
+        {"plant state 3", [](auto& d) { d.VAnlagenHinweis[0] = 3; }, {}, false,
+         "Der Bericht kann nicht angezeigt werden. \r\nDie Anlagenbewertung erfolgt "},
+        {"plant state 4", [](auto& d) { d.VAnlagenHinweis[1] = 4; }, {}, false,
+         "Der Bericht kann nicht angezeigt werden. \r\nDie Anlagenbewertung erfolgt mit direkter Eingabe"},
+        {"unused proposal is not tested", [](auto& d) { d.VAnlagenHinweis[3] = 2; }, {}, true, ""},
+        {"usage factor below 0.1, cancelled",
+         [](auto& d) { d.RGNutzerverhalten = 2, d.EditNutzungsfaktor2 = 0.05; }, {IDCANCEL}, false,
+         "Sie haben einen Nutzungsfaktor kleiner als 0,1"},
+        {"usage factor below 0.1, confirmed",
+         [](auto& d) { d.RGNutzerverhalten = 2, d.EditNutzungsfaktor2 = 0.05; }, {IDOK}, true,
+         "Sie haben einen Nutzungsfaktor kleiner als 0,1"},
+        {"missing signature, cancelled",
+         [](auto& d) { d.CBUnterschriftdatei = 1, Feld(d.Unterschriftdatei, "/nirgends/unterschrift.png"); }, {IDCANCEL},
+         false, "Die Unterschriftdatei konnte nicht gefunden"},
+        {"missing signature, confirmed: without it",
+         [](auto& d) { d.CBUnterschriftdatei = 1, Feld(d.Unterschriftdatei, "/nirgends/unterschrift.png"); }, {IDOK}, true,
+         "Die Unterschriftdatei konnte nicht gefunden"},
+    };
+    for (const TFall& fall : faelle) {
+        TOrdner o;
+        auto d = Satz(o.Pfad);
+        d->CBEBericht[1] = 0;
+        fall.Aendern(*d);
+        bool gebaut = false;
+        const auto e = Starten(*d, [&](TFormEnergiekosten& f) { gebaut = EBeratungBerichtErstellen(f, 1); }, fall.Antworten);
+        EXPECT_EQ(gebaut, fall.Gebaut) << fall.Name;
+        if (fall.Meldung.empty()) {
+            EXPECT_TRUE(e.Boxen.empty()) << fall.Name;
+        } else {
+            ASSERT_EQ(e.Boxen.size(), 1u) << fall.Name;
+            EXPECT_EQ(e.Boxen[0].substr(0, fall.Meldung.size()), fall.Meldung) << fall.Name;
+        }
+    }
+}
+
+TEST(EBeratungBericht, ATemplateOrPictureThatCannotBeReadStopsTheReportNamingIt)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    d->CBEBericht[1] = 0;
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(o.Pfad + "EBeratungEBilanz.tpl")));
+    bool gebaut = true;
+    auto e = Starten(*d, [&](TFormEnergiekosten& f) { gebaut = EBeratungBerichtErstellen(f, 1); });
+    EXPECT_FALSE(gebaut);
+    ASSERT_EQ(e.Boxen.size(), 1u);
+    EXPECT_NE(e.Boxen[0].find("EBeratungEBilanz.tpl"), std::string::npos) << e.Boxen[0];
+
+    auto d2 = Satz(o.Pfad);
+    d2->CBEBericht[1] = 0;
+    d2->CBEBericht[10] = d2->CBEBericht[18] = 0; // no balance page
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(o.Pfad + "gelbgelbrot.png")));
+    e = Starten(*d2, [&](TFormEnergiekosten& f) { gebaut = EBeratungBerichtErstellen(f, 1); });
+    EXPECT_FALSE(gebaut);
+    ASSERT_EQ(e.Boxen.size(), 1u);
+    EXPECT_NE(e.Boxen[0].find("gelbgelbrot.png"), std::string::npos) << e.Boxen[0];
+}
+
+TEST(EBeratungBericht, ThePdfButtonWritesTheFileAndOpensItOrSaysSo)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    for (bool oeffnet : {true, false}) {
+        std::vector<std::string> geoeffnet;
+        const TDesktopAufruf vorher = SetDesktopAufruf([&](const std::string& a) {
+            geoeffnet.push_back(a);
+            return oeffnet;
+        });
+        const auto e = Starten(*d, [&](TFormEnergiekosten& f) {
+            QTest::mouseClick(f.Knopf("BitBtnpdf")->GetWidget(), Qt::LeftButton);
+        });
+        SetDesktopAufruf(vorher);
+        EXPECT_TRUE(std::filesystem::file_size(o.Pfad + "bericht.pdf") > 1000);
+        ASSERT_EQ(geoeffnet.size(), 1u);
+        EXPECT_NE(geoeffnet[0].find("bericht.pdf"), std::string::npos);
+        if (oeffnet) {
+            EXPECT_TRUE(e.Boxen.empty());
+        } else {
+            ASSERT_EQ(e.Boxen.size(), 1u);
+            EXPECT_EQ(e.Boxen[0].rfind("Das Programm zum Anzeigen von PDF-Dateien", 0), 0u) << e.Boxen[0];
+        }
+    }
+}
+
+TEST(EBeratungBericht, ThePrintButtonBuildsBothPassesAndOffersThePrinter)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    App();
+    TModalHandler h;
+    h.PrintDialog(false);
+    int seiten = 0, eintraege = 0;
+    h.Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormEnergiekosten&>(w);
+        QTest::mouseClick(f.Knopf("BitBtnPrint")->GetWidget(), Qt::LeftButton);
+        seiten = f.VPEngine1->GetPageCount();
+        eintraege = f.InhaltAnzahl;
+        f.SetModalResult(mrOk);
+    });
+    StartEnergiekosten(d.get(), nullptr, "hilfe.html", 0);
+    EXPECT_EQ(h.Pending(), 0u);
+    EXPECT_EQ(seiten, 36);
+    EXPECT_EQ(eintraege, 29);
+    bool drucker = false;
+    for (const auto& s : h.Shown()) drucker = drucker || s.Kind == TModalHandler::TShown::Print;
+    EXPECT_TRUE(drucker);
+}
+
+TEST(EBeratungBericht, ShortDescriptionWithoutPrimaryEnergyRequirementSpeaksOfSeventySixPercent)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    d->CBEBericht[1] = 0;
+    d->VRegel76[0] = 1;
+    Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(EBeratungBerichtErstellen(f, 1));
+        const TBerichtDokument& doc = *f.VPEngine1;
+        const int p = SeiteMit(doc, U("Keine Begrenzung des Jahres-Prim\xE4renergiebedarfs"));
+        ASSERT_GT(p, 0);
+        EXPECT_TRUE(Zeigt(doc, p, "Keine  Anforderungen"));
+        EXPECT_TRUE(Zeigt(doc, p, "76% des"));
+        EXPECT_FALSE(Zeigt(doc, p, "70% des Neubau"));
+        // Without a primary-energy column the renovation chart has five legends.
+        EXPECT_FALSE(Zeigt(doc, p, U("Prim\xE4renergiebedarf ( =")));
+        EXPECT_TRUE(Zeigt(doc, p, U("Transmissionsw\xE4rmebedarf ( =")));
+    });
+}
+
+TEST(EBeratungBericht, RatingFormatAndArrowRules)
+{
+    using namespace ebericht;
+    const struct
+    {
+        int Art;
+        double U;
+        int Stufe;
+    } stufen[] = {{0, 0.45, 4}, {0, 0.449, 3}, {10, 5.0, 6}, {10, 4.99, 5}, {3, 0.1, 2}, {3, -0.5, 1},
+                  {8, 5, 0},    {6, 0.1, 0},   {5, 1.8, 6},  {2, 1.49, 5},  {11, 1, 0},  {-1, 1, 0}};
+    for (const auto& s : stufen) EXPECT_EQ(Bewertungsstufe(s.Art, s.U), s.Stufe) << s.Art << " " << s.U;
+    const std::pair<double, const char*> formate[] = {{1000, "%1.0lf"}, {999.99, "%2.1lf"}, {1, "%3.2lf"},
+                                                      {0.5, "%4.3lf"},  {0.05, "%5.4lf"},   {2e-8, "%11.10lf"},
+                                                      {5e-9, "%1.0lf"}, {0, "%1.0lf"},      {-3, "%1.0lf"}};
+    for (const auto& [x, f] : formate) EXPECT_STREQ(ZahlFormatWaehlen(x), f) << x;
+    EXPECT_EQ(Pfeilposition(450) + 250, 1150);
+    EXPECT_EQ(Pfeilposition(451) + 250, 1150);
+    EXPECT_EQ(Pfeilposition(0) + 250, 250);
+    EXPECT_EQ(EmissionName(9), "CO2-\xC4quivalent - Emissionen in kg/a");
+    EXPECT_EQ(EmissionName(-1), "");
+    EXPECT_EQ(EmissionName(15), " - Emissionen in kg/a");
+}

@@ -1,0 +1,90 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!-- Energiekosten nach berechnetem Energiebedarf des Bestands -->
+<vorlage>
+  <flaeche x="200" y="100" x2="1900" y2="200" farbe="#e6eef5"/>
+  <text x="220" y="115" x2="1200" y2="190" groesse="16" fett="1" farbe="#1f4e79">Energieberatungsbericht</text>
+  <text x="1200" y="120" x2="1880" y2="160" groesse="9" ausrichtung="rechts" farbe="#1f4e79">Vor-Ort-Beratung</text>
+  <feld x="1500" y="155" x2="1880" y2="195" quelle="Energieberatung" name="Berichtdatum" groesse="8" ausrichtung="rechts"></feld>
+  <text x="220" y="215" x2="420" y2="260" groesse="8" fett="1">Objekt:</text>
+  <feld x="420" y="215" x2="1880" y2="260" quelle="Energieberatung" name="Objektadresse" groesse="8"></feld>
+  <text x="200" y="400" x2="1900" y2="470" groesse="14" fett="1">Energiekosten nach berechnetem Energiebedarf</text>
+  <linie x="200" y="480" x2="1900" y2="480" stift="4" farbe="#1f4e79"/>
+  <linie x="200" y="2820" x2="1900" y2="2820" stift="2" farbe="#1f4e79"/>
+  <feld x="200" y="2835" x2="1500" y2="2880" quelle="Energieberatung" name="Copyright" groesse="7" farbe="#606060"></feld>
+  <text x="1600" y="2835" x2="1800" y2="2880" groesse="8" ausrichtung="rechts">Seite</text>
+  <feld x="1810" y="2835" x2="1900" y2="2880" quelle="Energieberatung" name="Seitenzahl" groesse="8" ausrichtung="rechts"></feld>
+  <text x="200" y="280" x2="1900" y2="340" groesse="11" fett="1" farbe="#1f4e79" ausrichtung="mitte">B E S T A N D</text>
+  <text x="220" y="520" x2="1880" y2="570" groesse="10" fett="1">Berechneter Energiebedarf und Kosten pro Jahr (mit Nutzungsfaktor)</text>
+  <flaeche x="220" y="580" x2="1880" y2="640" farbe="#e6eef5"/>
+  <text x="230" y="590" x2="700" y2="635" groesse="9" fett="1" ausrichtung="links">Energieträger</text>
+  <text x="710" y="590" x2="1080" y2="635" groesse="9" fett="1" ausrichtung="rechts">Menge</text>
+  <text x="1090" y="590" x2="1460" y2="635" groesse="9" fett="1" ausrichtung="rechts">Energie</text>
+  <text x="1470" y="590" x2="1870" y2="635" groesse="9" fett="1" ausrichtung="rechts">Kosten pro Jahr</text>
+  <feld x="230" y="648" x2="700" y2="695" quelle="Energieberatung" name="Energietraeger1" groesse="9"></feld>
+  <feld x="710" y="648" x2="1080" y2="695" quelle="Energieberatung" name="Energietraeger1Verbraucha" groesse="9" ausrichtung="rechts"></feld>
+  <feld x="1090" y="648" x2="1460" y2="695" quelle="Energieberatung" name="Energietraeger1Verbrauchb" groesse="9" ausrichtung="rechts"></feld>
+  <feld x="1470" y="648" x2="1870" y2="695" quelle="Energieberatung" name="Energietraeger1Kosten" groesse="9" ausrichtung="rechts"></feld>
+  <linie x="220" y="695" x2="1880" y2="695" stift="1" farbe="#b0b0b0"/>
+  <feld x="230" y="703" x2="700" y2="750" quelle="Energieberatung" name="Energietraeger2" groesse="9"></feld>
+  <feld x="710" y="703" x2="1080" y2="750" quelle="Energieberatung" name="Energietraeger2Verbraucha" groesse="9" ausrichtung="rechts"></feld>
+  <feld x="1090" y="703" x2="1460" y2="750" quelle="Energieberatung" name="Energietraeger2Verbrauchb" groesse="9" ausrichtung="rechts"></feld>
+  <feld x="1470" y="703" x2="1870" y2="750" quelle="Energieberatung" name="Energietraeger2Kosten" groesse="9" ausrichtung="rechts"></feld>
+  <linie x="220" y="750" x2="1880" y2="750" stift="1" farbe="#b0b0b0"/>
+  <feld x="230" y="758" x2="700" y2="805" quelle="Energieberatung" name="Energietraeger3" groesse="9"></feld>
+  <feld x="710" y="758" x2="1080" y2="805" quelle="Energieberatung" name="Energietraeger3Verbraucha" groesse="9" ausrichtung="rechts"></feld>
+  <feld x="1090" y="758" x2="1460" y2="805" quelle="Energieberatung" name="Energietraeger3Verbrauchb" groesse="9" ausrichtung="rechts"></feld>
+  <feld x="1470" y="758" x2="1870" y2="805" quelle="Energieberatung" name="Energietraeger3Kosten" groesse="9" ausrichtung="rechts"></feld>
+  <linie x="220" y="805" x2="1880" y2="805" stift="1" farbe="#b0b0b0"/>
+  <feld x="230" y="813" x2="700" y2="860" quelle="Energieberatung" name="Energietraeger4" groesse="9"></feld>
+  <feld x="710" y="813" x2="1080" y2="860" quelle="Energieberatung" name="Energietraeger4Verbraucha" groesse="9" ausrichtung="rechts"></feld>
+  <feld x="1090" y="813" x2="1460" y2="860" quelle="Energieberatung" name="Energietraeger4Verbrauchb" groesse="9" ausrichtung="rechts"></feld>
+  <feld x="1470" y="813" x2="1870" y2="860" quelle="Energieberatung" name="Energietraeger4Kosten" groesse="9" ausrichtung="rechts"></feld>
+  <linie x="220" y="860" x2="1880" y2="860" stift="1" farbe="#b0b0b0"/>
+  <text x="230" y="868" x2="1080" y2="915" groesse="9">Energieunabhängige Kosten (siehe eigene Aufstellung)</text>
+  <feld x="1470" y="868" x2="1870" y2="915" quelle="Energieberatung" name="EnergietraegerUnabhKosten" groesse="9" ausrichtung="rechts"></feld>
+  <linie x="220" y="915" x2="1880" y2="915" stift="1" farbe="#b0b0b0"/>
+  <linie x="220" y="917" x2="1880" y2="917" stift="3"/>
+  <text x="230" y="925" x2="700" y2="972" groesse="9" fett="1">Gesamt</text>
+  <feld x="1090" y="925" x2="1460" y2="972" quelle="Energieberatung" name="EnergietraegerGesamtVerbrauchb" groesse="9" fett="1" ausrichtung="rechts"></feld>
+  <feld x="1470" y="925" x2="1870" y2="972" quelle="Energieberatung" name="EnergietraegerGesamtKosten" groesse="9" fett="1" ausrichtung="rechts"></feld>
+  <text x="230" y="980" x2="1080" y2="1027" groesse="9">bezogen auf die Gebäudenutzfläche</text>
+  <feld x="1090" y="980" x2="1460" y2="1027" quelle="Energieberatung" name="EnergietraegerGesamtVerbrauchbqm" groesse="9" ausrichtung="rechts"></feld>
+  <feld x="1470" y="980" x2="1870" y2="1027" quelle="Energieberatung" name="EnergietraegerGesamtKostenqm" groesse="9" ausrichtung="rechts"></feld>
+  <rahmen x="220" y="580" x2="1880" y2="1027" stift="2"/>
+  <text x="220" y="1320" x2="1880" y2="1370" groesse="10" fett="1">Bewertung</text>
+  <feld x="220" y="1375" x2="1880" y2="1840" quelle="Energieberatung" name="Bewertung" groesse="9"></feld>
+  <text x="220" y="1860" x2="1880" y2="1910" groesse="10" fett="1">Kennwerte aus dem berechneten Energiebedarf</text>
+  <flaeche x="275" y="2040" x2="375" y2="2150" farbe="#2e9e44"/>
+  <flaeche x="375" y="2040" x2="475" y2="2150" farbe="#6cba3c"/>
+  <flaeche x="475" y="2040" x2="575" y2="2150" farbe="#a8cc3a"/>
+  <flaeche x="575" y="2040" x2="675" y2="2150" farbe="#e4dc34"/>
+  <flaeche x="675" y="2040" x2="775" y2="2150" farbe="#f4b02c"/>
+  <flaeche x="775" y="2040" x2="875" y2="2150" farbe="#ec7a26"/>
+  <flaeche x="875" y="2040" x2="975" y2="2150" farbe="#dc4420"/>
+  <flaeche x="975" y="2040" x2="1075" y2="2150" farbe="#c02a1c"/>
+  <flaeche x="1075" y="2040" x2="1175" y2="2150" farbe="#a01818"/>
+  <rahmen x="275" y="2040" x2="1175" y2="2150" stift="2"/>
+  <linie x="275" y="2150" x2="275" y2="2170" stift="2"/>
+  <text x="225" y="2170" x2="325" y2="2210" groesse="7" ausrichtung="mitte">0</text>
+  <linie x="375" y="2150" x2="375" y2="2170" stift="2"/>
+  <text x="325" y="2170" x2="425" y2="2210" groesse="7" ausrichtung="mitte">50</text>
+  <linie x="475" y="2150" x2="475" y2="2170" stift="2"/>
+  <text x="425" y="2170" x2="525" y2="2210" groesse="7" ausrichtung="mitte">100</text>
+  <linie x="575" y="2150" x2="575" y2="2170" stift="2"/>
+  <text x="525" y="2170" x2="625" y2="2210" groesse="7" ausrichtung="mitte">150</text>
+  <linie x="675" y="2150" x2="675" y2="2170" stift="2"/>
+  <text x="625" y="2170" x2="725" y2="2210" groesse="7" ausrichtung="mitte">200</text>
+  <linie x="775" y="2150" x2="775" y2="2170" stift="2"/>
+  <text x="725" y="2170" x2="825" y2="2210" groesse="7" ausrichtung="mitte">250</text>
+  <linie x="875" y="2150" x2="875" y2="2170" stift="2"/>
+  <text x="825" y="2170" x2="925" y2="2210" groesse="7" ausrichtung="mitte">300</text>
+  <linie x="975" y="2150" x2="975" y2="2170" stift="2"/>
+  <text x="925" y="2170" x2="1025" y2="2210" groesse="7" ausrichtung="mitte">350</text>
+  <linie x="1075" y="2150" x2="1075" y2="2170" stift="2"/>
+  <text x="1025" y="2170" x2="1125" y2="2210" groesse="7" ausrichtung="mitte">400</text>
+  <linie x="1175" y="2150" x2="1175" y2="2170" stift="2"/>
+  <text x="1125" y="2170" x2="1225" y2="2210" groesse="7" ausrichtung="mitte">450</text>
+  <text x="1200" y="1960" x2="1880" y2="2020" groesse="8">Primärenergiebedarf</text>
+  <text x="1200" y="2240" x2="1880" y2="2300" groesse="8">Endenergiebedarf</text>
+  <text x="1200" y="2080" x2="1880" y2="2130" groesse="8">kWh/(m²a)</text>
+</vorlage>
