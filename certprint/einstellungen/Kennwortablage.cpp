@@ -7,6 +7,8 @@
 
 #include <libsecret/secret.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -49,6 +51,41 @@ private:
 
 // ---- the desktop's secret service ----
 
+// libsecret's calls, the library (with GLib under it) loaded when a form first asks for the
+// key ring, not at the program's start. Null when it cannot be loaded.
+struct TSecretBibliothek {
+    decltype(&::secret_password_lookup_sync) password_lookup_sync;
+    decltype(&::secret_password_store_sync) password_store_sync;
+    decltype(&::secret_password_clear_sync) password_clear_sync;
+    decltype(&::secret_password_free) password_free;
+    decltype(&::secret_service_get_sync) service_get_sync;
+    decltype(&::g_error_free) error_free;
+    decltype(&::g_object_unref) object_unref;
+};
+
+template <class F> bool Binden(void* bibliothek, F& f, const char* name)
+{
+    f = reinterpret_cast<F>(::dlsym(bibliothek, name));
+    return f != nullptr;
+}
+
+const TSecretBibliothek* Secret()
+{
+    static const TSecretBibliothek* secret = []() -> const TSecretBibliothek* {
+        void* b = ::dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!b) return nullptr;
+        static TSecretBibliothek s{};
+        const bool alle = Binden(b, s.password_lookup_sync, "secret_password_lookup_sync") &&
+                          Binden(b, s.password_store_sync, "secret_password_store_sync") &&
+                          Binden(b, s.password_clear_sync, "secret_password_clear_sync") &&
+                          Binden(b, s.password_free, "secret_password_free") &&
+                          Binden(b, s.service_get_sync, "secret_service_get_sync") &&
+                          Binden(b, s.error_free, "g_error_free") && Binden(b, s.object_unref, "g_object_unref");
+        return alle ? &s : nullptr;
+    }();
+    return secret;
+}
+
 const SecretSchema* Schema()
 {
     static const SecretSchema schema = {
@@ -73,28 +110,29 @@ public:
     {
         wert.clear();
         GError* fehler = nullptr;
-        gchar* kennwort = secret_password_lookup_sync(Schema(), nullptr, &fehler, "eintrag", name.c_str(), nullptr);
-        if (fehler) g_error_free(fehler);
+        const TSecretBibliothek& s = *Secret();
+        gchar* kennwort = s.password_lookup_sync(Schema(), nullptr, &fehler, "eintrag", name.c_str(), nullptr);
+        if (fehler) s.error_free(fehler);
         if (!kennwort) return false;
         wert = Utf8ToCp1252(kennwort);
-        secret_password_free(kennwort);
+        s.password_free(kennwort);
         return true;
     }
 
     bool Speichern(const std::string& name, const std::string& wert) override
     {
+        const TSecretBibliothek& s = *Secret();
         GError* fehler = nullptr;
         bool gut;
         if (wert.empty()) {
-            secret_password_clear_sync(Schema(), nullptr, &fehler, "eintrag", name.c_str(), nullptr);
+            s.password_clear_sync(Schema(), nullptr, &fehler, "eintrag", name.c_str(), nullptr);
             gut = !fehler;
         } else {
             const std::string etikett = "certprint " + name;
-            gut = secret_password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, etikett.c_str(),
-                                             Cp1252ToUtf8(wert).c_str(), nullptr, &fehler, "eintrag", name.c_str(),
-                                             nullptr);
+            gut = s.password_store_sync(Schema(), SECRET_COLLECTION_DEFAULT, etikett.c_str(), Cp1252ToUtf8(wert).c_str(),
+                                        nullptr, &fehler, "eintrag", name.c_str(), nullptr);
         }
-        if (fehler) g_error_free(fehler);
+        if (fehler) s.error_free(fehler);
         return gut;
     }
 
@@ -124,12 +162,14 @@ std::unique_ptr<TKennwortablage> SitzungsablageOeffnen(std::shared_ptr<TKennwort
 
 std::unique_ptr<TKennwortablage> SchluesselbundOeffnen()
 {
-    if (!SitzungsbusDa()) return nullptr;
+    // The key ring object exists only where the library could be loaded.
+    const TSecretBibliothek* s = SitzungsbusDa() ? Secret() : nullptr;
+    if (!s) return nullptr;
     GError* fehler = nullptr;
-    SecretService* dienst = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &fehler);
-    if (fehler) g_error_free(fehler);
+    SecretService* dienst = s->service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &fehler);
+    if (fehler) s->error_free(fehler);
     if (!dienst) return nullptr;
-    g_object_unref(dienst);
+    s->object_unref(dienst);
     return std::make_unique<TSchluesselbund>();
 }
 

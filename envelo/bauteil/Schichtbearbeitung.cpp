@@ -135,10 +135,10 @@ bool TBauteilDialog::EvSchichtBearbeitenBeenden()
     EvSchichtBearbeitenAbbrechen();
 
     const int n = AnzahlSchichten();
+    int bereiche = 0;
     if (r == 0 || r == n + 1) {
         (r == 0 ? Bauteil->Rsi : Bauteil->Rse) = wert;
-        ErgebnisseAnzeigen(1, 1, 0, 2);
-        SchichtBaumFuellen();
+        bereiche = 2;
     } else if (const TSchicht* s = SchichtInZeile(r)) {
         TBaustoff kopie(*s);
         switch (c) {
@@ -165,8 +165,12 @@ bool TBauteilDialog::EvSchichtBearbeitenBeenden()
         default: break;
         }
         AktBereich->SchichtAendern(static_cast<short>(r - 1), &kopie);
-        ErgebnisseAnzeigen(1, 1, 0, 1);
+        bereiche = 1;
+    }
+    if (bereiche) {
+        KonstruktionGeaendert(bereiche);
         SchichtBaumFuellen();
+        return true;
     }
     Geaendert = 1;
     BauteilGrafikGeaendert = 1;
@@ -232,13 +236,11 @@ void TBauteilDialog::EvSchichtAblegen()
     } else {
         zeile = d; // the copy, wherever it went
     }
-    ErgebnisseAnzeigen(1, 1, 0, 1);
+    KonstruktionGeaendert(1);
     SchichtBaumFuellen();
     Schichten->SetCurrentRow(zeile);
     Schichten->SelectRow(zeile);
     SchichtKnoepfeAktivieren();
-    ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
-    Geaendert = 1;
 }
 
 void TBauteilDialog::EvSchichtZiehenEnde() { Schichten->SetDropTarget(-1); }

@@ -49,16 +49,13 @@ TSchicht* TBauteilDialog::SchichtInZeile(int r) const
 
 void TBauteilDialog::SchichtenAktualisieren(int zeile, bool melden)
 {
-    ErgebnisseAnzeigen(1, 1, 0, 1);
+    if (melden) KonstruktionGeaendert(1);
+    else ErgebnisseAnzeigen(1, 1, 0, 1);
     SchichtBaumFuellen();
     Schichten->SetCurrentRow(zeile);
     Schichten->SelectRow(zeile);
     SchichtKnoepfeAktivieren();
     Geaendert = 1;
-    if (melden) {
-        BauteilGrafikGeaendert = 1;
-        ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
-    }
 }
 
 // --- section choice ---

@@ -347,7 +347,7 @@ void TBauteilDialog::BereicheFuellen()
 
 // --- recomputation ---
 
-void TBauteilDialog::BauteilBerechnen(int feuchte, int huelle, int bereiche)
+void TBauteilDialog::BauteilBerechnen(int feuchte, int huelle, int bereiche, bool bilanz)
 {
     TProjekt* v = Variante();
     const int nachweis = v ? WelcherNachweisEnEV(*v) : 0;
@@ -369,8 +369,17 @@ void TBauteilDialog::BauteilBerechnen(int feuchte, int huelle, int bereiche)
     if (v) {
         v->PBauteileNeuBerechnen(Bauteil);
         if (huelle) v->ModellNeuBerechnen();
-        v->BilanzNeuBerechnen();
+        if (bilanz) v->BilanzNeuBerechnen();
     }
+}
+
+void TBauteilDialog::KonstruktionGeaendert(int bereiche)
+{
+    if (AktBereich) BauteilBerechnen(1, 0, bereiche, false);
+    Geaendert = 1;
+    BauteilGrafikGeaendert = 1;
+    ProjektNeuBerechnenMelden(Zustand, NeuBerechnetKonstruktion, 0);
+    ErgebnisseAnzeigen(0, 0, 0, bereiche);
 }
 
 // --- display ---
@@ -503,11 +512,15 @@ void TBauteilDialog::SchichtBaumFuellen()
     const bool geschichtet = b.Eingabeart == 0;
     Heizung->EnableWindow(n > 0 && geschichtet);
     Abdichtung->EnableWindow(n > 0 && geschichtet);
-    HeizungSchicht->ClearList();
-    AbdichtungSchicht->ClearList();
-    for (int k = 1; k <= n; ++k) {
-        HeizungSchicht->AddString(std::to_string(k).c_str());
-        AbdichtungSchicht->AddString(std::to_string(k).c_str());
+    // The layer numbers 1 to n; a list that holds them already stays as it is and does not
+    // repaint (the numbers taken over below set its choice).
+    for (TComboBox* liste : {HeizungSchicht, AbdichtungSchicht}) {
+        if (liste->GetCount() == n) {
+            if (!geschichtet) liste->SetSelIndex(-1);
+            continue;
+        }
+        liste->ClearList();
+        for (int k = 1; k <= n; ++k) liste->AddString(std::to_string(k).c_str());
     }
     // A layer number that no longer exists is none.
     if (geschichtet) {

@@ -112,9 +112,13 @@ public:
     int SpeichernPruefen();
 
     // --- recomputation and display ---
-    // bereiche 1 the current section, 2 all, else none.
-    void BauteilBerechnen(int feuchte, int huelle, int bereiche);
+    // bereiche 1 the current section, 2 all, else none; without bilanz the variant's balance
+    // is left to the refresh that follows.
+    void BauteilBerechnen(int feuchte, int huelle, int bereiche, bool bilanz = true);
     void ErgebnisseAnzeigen(int berechnen, int feuchte, int huelle, int bereiche);
+    // After an edit of the construction: the sections computed, every window told (the
+    // refresh runs the balance, once per edit) and then the results shown.
+    void KonstruktionGeaendert(int bereiche);
     void SchichtBaumFuellen();
     void SchichtZeileSetzen(const TSchicht& schicht, int zeile);
     void ProjektbauteilBaumFuellen();

@@ -82,10 +82,12 @@ void ZellenEditSchliessen(TEdit*& edit, TTreeList& liste)
     const bool fokus = edit->GetWidget() && edit->GetWidget()->hasFocus();
     TEdit* z = edit;
     edit = nullptr;
+    // The focus goes back to the list before the editor goes, not through the window and its
+    // default button, each of which would repaint on the way.
+    if (fokus) liste.SetFocus();
     z->Destroy();
     delete z;
     liste.SetEditMode(false);
-    if (fokus) liste.SetFocus();
 }
 
 bool ZellenZahl(std::string text, double& wert)

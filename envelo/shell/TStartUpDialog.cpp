@@ -2,6 +2,8 @@
 
 #include "programm/EnveloIds.h"
 
+#include "owl/EigeneGeometrie.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -13,7 +15,8 @@ DEFINE_RESPONSE_TABLE1(TStartUpDialog, TDialog)
     EV_WM_TIMER,
 END_RESPONSE_TABLE;
 
-TStartUpDialog::TStartUpDialog(TWindow* parent, const TResId& resId) : TDialog(parent, resId) {}
+// The picture gives the window its size: the first window of the program is up before any font is read.
+TStartUpDialog::TStartUpDialog(TWindow* parent, const TResId& resId) : TDialog(parent, resId) { EigeneGeometrie(*this); }
 
 void TStartUpDialog::SetupWindow()
 {

@@ -673,11 +673,9 @@ bool TTreeList::GetCellRect(int row, int column, TRect& rect) const
     return true;
 }
 
-void TTreeList::SetEditMode(bool on)
-{
-    EditMode = on;
-    if (View) View->viewport()->update();
-}
+// The mode changes how the list takes mouse and keys, not what it paints: the editor that
+// lies over a cell repaints what it covered when it goes.
+void TTreeList::SetEditMode(bool on) { EditMode = on; }
 
 // --- drag and drop
 
@@ -968,10 +966,35 @@ void TTreeListView::contextMenuEvent(QContextMenuEvent* e)
     Owner->NotifyCell(e->reason() == QContextMenuEvent::Mouse ? TLN_RCLICK : TLN_MENUKEY, spalte);
 }
 
+// Qt's view repaints every row when the focus comes or goes (as a cell editor opens and
+// closes); only the current row with its focus frame and the selected rows look different.
+void TTreeListView::FokuszeilenNeuZeichnen()
+{
+    QRegion bereich = selectionModel() ? visualRegionForSelection(selectionModel()->selection()) : QRegion();
+    if (const QModelIndex i = currentIndex(); i.isValid()) {
+        const QRect r = visualRect(i);
+        bereich += QRect(0, r.top(), viewport()->width(), r.height());
+    }
+    if (!bereich.isEmpty()) viewport()->update(bereich);
+}
+
 void TTreeListView::focusInEvent(QFocusEvent* e)
 {
-    QTreeView::focusInEvent(e);
+    // Without a current row Qt's view chooses one first.
+    if (!currentIndex().isValid()) {
+        QTreeView::focusInEvent(e);
+    } else {
+        QAbstractScrollArea::focusInEvent(e);
+        setAttribute(Qt::WA_InputMethodEnabled, (currentIndex().flags() & Qt::ItemIsEditable) != 0);
+        FokuszeilenNeuZeichnen();
+    }
     if (Owner) Owner->NotifyCell(TLN_SETFOCUS, Owner->GetCurrentColumn());
+}
+
+void TTreeListView::focusOutEvent(QFocusEvent* e)
+{
+    QAbstractScrollArea::focusOutEvent(e);
+    FokuszeilenNeuZeichnen();
 }
 
 void TTreeListView::wheelEvent(QWheelEvent* e)

@@ -116,6 +116,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void startDrag(Qt::DropActions) override {}
@@ -123,6 +124,7 @@ protected:
 private:
     TTreeListModel* Modell() const { return dynamic_cast<TTreeListModel*>(model()); }
     int Spalte(const QModelIndex& index) const; // the list's column of an index (-1: row header)
+    void FokuszeilenNeuZeichnen();
     bool AufKnopf(const QModelIndex& index, const QPoint& pos) const;
     bool Pressed = false; // the left button went down on a row of a drag source
     bool Swallowed = false; // the list answered the last press itself

@@ -8,6 +8,33 @@
 
 namespace exchange::detail {
 
+// libcurl's calls, the library loaded at the first transfer: a program that never sends
+// starts without it and the thirty libraries it brings. Null when it cannot be loaded.
+struct TCurlBibliothek {
+    decltype(&::curl_global_init) global_init;
+    decltype(&::curl_easy_init) easy_init;
+    decltype(&::curl_easy_cleanup) easy_cleanup;
+    decltype(&::curl_easy_setopt) easy_setopt;
+    decltype(&::curl_easy_perform) easy_perform;
+    decltype(&::curl_easy_getinfo) easy_getinfo;
+    decltype(&::curl_easy_strerror) easy_strerror;
+    decltype(&::curl_slist_append) slist_append;
+    decltype(&::curl_slist_free_all) slist_free_all;
+    decltype(&::curl_mime_init) mime_init;
+    decltype(&::curl_mime_addpart) mime_addpart;
+    decltype(&::curl_mime_name) mime_name;
+    decltype(&::curl_mime_data) mime_data;
+    decltype(&::curl_mime_filename) mime_filename;
+    decltype(&::curl_mime_type) mime_type;
+    decltype(&::curl_mime_free) mime_free;
+    decltype(&::curl_url) url;
+    decltype(&::curl_url_set) url_set;
+    decltype(&::curl_url_get) url_get;
+    decltype(&::curl_url_cleanup) url_cleanup;
+    decltype(&::curl_free) free;
+};
+const TCurlBibliothek* Curl();
+
 // curl_global_init, once per process, before the first handle.
 void CurlStarten();
 
@@ -20,16 +47,25 @@ std::string FehlerText(const std::string& host, CURLcode code, const char* puffe
 
 // A handle that frees itself.
 struct TEasy {
-    TEasy() : h(curl_easy_init()) {}
-    ~TEasy() { curl_easy_cleanup(h); }
+    TEasy() : h(Curl() ? Curl()->easy_init() : nullptr) {}
+    ~TEasy()
+    {
+        if (h) Curl()->easy_cleanup(h);
+    }
     TEasy(const TEasy&) = delete;
     TEasy& operator=(const TEasy&) = delete;
     CURL* h;
 };
 
 struct TListe {
-    ~TListe() { curl_slist_free_all(l); }
-    void Anhaengen(const std::string& s) { l = curl_slist_append(l, s.c_str()); }
+    ~TListe()
+    {
+        if (l) Curl()->slist_free_all(l);
+    }
+    void Anhaengen(const std::string& s)
+    {
+        if (Curl()) l = Curl()->slist_append(l, s.c_str());
+    }
     curl_slist* l = nullptr;
 };
 

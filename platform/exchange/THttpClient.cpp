@@ -54,18 +54,18 @@ THttpClient::THttpClient(std::string ca) : curl(nullptr), caDatei(std::move(ca))
     if (!h) return;
     curl->kopf.Anhaengen(std::string("Accept: ") + Accept);
     curl->kopf.Anhaengen("Expect:"); // the body goes at once, without waiting for 100 Continue
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, curl->kopf.l);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, BenutzerAgent);
-    curl_easy_setopt(h, CURLOPT_COOKIEFILE, ""); // cookies in memory, for this client's life
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https"); // never from https to http
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, MaxUmleitungen);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caDatei.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, caDatei.c_str());
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Empfangen);
+    detail::Curl()->easy_setopt(h, CURLOPT_HTTPHEADER, curl->kopf.l);
+    detail::Curl()->easy_setopt(h, CURLOPT_USERAGENT, BenutzerAgent);
+    detail::Curl()->easy_setopt(h, CURLOPT_COOKIEFILE, ""); // cookies in memory, for this client's life
+    detail::Curl()->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+    detail::Curl()->easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https"); // never from https to http
+    detail::Curl()->easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    detail::Curl()->easy_setopt(h, CURLOPT_MAXREDIRS, MaxUmleitungen);
+    detail::Curl()->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    detail::Curl()->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caDatei.empty()) detail::Curl()->easy_setopt(h, CURLOPT_CAINFO, caDatei.c_str());
+    detail::Curl()->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    detail::Curl()->easy_setopt(h, CURLOPT_WRITEFUNCTION, Empfangen);
 }
 
 THttpClient::~THttpClient() { delete curl; }
@@ -86,6 +86,10 @@ THttpAntwort THttpClient::Post(const std::string& url, const std::vector<TFormFe
 THttpAntwort THttpClient::Ausfuehren(const std::string& url, const std::vector<TFormFeld>* felder)
 {
     THttpAntwort a;
+    if (!detail::Curl()) {
+        a.Fehler = "the HTTP library (libcurl.so.4) could not be loaded";
+        return a;
+    }
     std::string schema, host;
     if (!detail::AdresseZerlegen(url, schema, host)) {
         a.Fehler = "not a web address";
@@ -104,47 +108,47 @@ THttpAntwort THttpClient::Ausfuehren(const std::string& url, const std::vector<T
 
     curl_mime* form = nullptr;
     if (felder) {
-        form = curl_mime_init(h);
+        form = detail::Curl()->mime_init(h);
         for (const TFormFeld& f : *felder) {
-            curl_mimepart* teil = curl_mime_addpart(form);
-            curl_mime_name(teil, f.Name.c_str());
+            curl_mimepart* teil = detail::Curl()->mime_addpart(form);
+            detail::Curl()->mime_name(teil, f.Name.c_str());
             if (f.Dateipfad.empty()) {
-                curl_mime_data(teil, f.Wert.data(), f.Wert.size());
+                detail::Curl()->mime_data(teil, f.Wert.data(), f.Wert.size());
                 continue;
             }
             std::string inhalt;
             if (!DateiLesen(f.Dateipfad, inhalt)) {
-                curl_mime_free(form);
+                detail::Curl()->mime_free(form);
                 a.Fehler = host + ": cannot read the file " + std::filesystem::path(f.Dateipfad).filename().string();
                 return a;
             }
-            curl_mime_data(teil, inhalt.data(), inhalt.size());
-            curl_mime_filename(teil, std::filesystem::path(f.Dateipfad).filename().string().c_str());
-            curl_mime_type(teil, f.Inhaltstyp.c_str());
+            detail::Curl()->mime_data(teil, inhalt.data(), inhalt.size());
+            detail::Curl()->mime_filename(teil, std::filesystem::path(f.Dateipfad).filename().string().c_str());
+            detail::Curl()->mime_type(teil, f.Inhaltstyp.c_str());
         }
-        curl_easy_setopt(h, CURLOPT_MIMEPOST, form);
+        detail::Curl()->easy_setopt(h, CURLOPT_MIMEPOST, form);
     } else {
-        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+        detail::Curl()->easy_setopt(h, CURLOPT_HTTPGET, 1L);
     }
 
     TEmpfang empfang;
     char fehler[CURL_ERROR_SIZE] = "";
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &empfang);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, fehler);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(zeitgrenzen.Verbindung.count()));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(zeitgrenzen.Gesamt.count()));
+    detail::Curl()->easy_setopt(h, CURLOPT_URL, url.c_str());
+    detail::Curl()->easy_setopt(h, CURLOPT_WRITEDATA, &empfang);
+    detail::Curl()->easy_setopt(h, CURLOPT_ERRORBUFFER, fehler);
+    detail::Curl()->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(zeitgrenzen.Verbindung.count()));
+    detail::Curl()->easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(zeitgrenzen.Gesamt.count()));
     // Only the proxy of the settings: "" also keeps out one from the environment.
-    curl_easy_setopt(h, CURLOPT_PROXY, proxyHost.c_str());
-    curl_easy_setopt(h, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
-    curl_easy_setopt(h, CURLOPT_PROXYPORT, static_cast<long>(proxyPort));
+    detail::Curl()->easy_setopt(h, CURLOPT_PROXY, proxyHost.c_str());
+    detail::Curl()->easy_setopt(h, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    detail::Curl()->easy_setopt(h, CURLOPT_PROXYPORT, static_cast<long>(proxyPort));
 
-    const CURLcode code = curl_easy_perform(h);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
+    const CURLcode code = detail::Curl()->easy_perform(h);
+    detail::Curl()->easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
+    detail::Curl()->easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
     if (form) {
-        curl_easy_setopt(h, CURLOPT_MIMEPOST, nullptr);
-        curl_mime_free(form);
+        detail::Curl()->easy_setopt(h, CURLOPT_MIMEPOST, nullptr);
+        detail::Curl()->mime_free(form);
     }
     if (empfang.zuLang) {
         a.Fehler = host + ": the reply is longer than 1 MiB";
@@ -154,7 +158,7 @@ THttpAntwort THttpClient::Ausfuehren(const std::string& url, const std::vector<T
         a.Fehler = detail::FehlerText(host, code, fehler);
         return a;
     }
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &a.Status);
+    detail::Curl()->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &a.Status);
     a.Gemacht = true;
     a.Text = std::move(empfang.text);
     return a;

@@ -190,35 +190,35 @@ TSmtpErgebnis TSmtpClient::Senden() const
     const std::string von = "<" + AbsenderAdresse + ">";
     TLesen lesen{nachricht};
     char fehler[CURL_ERROR_SIZE] = "";
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp");
-    curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL)); // STARTTLS or nothing
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caDatei.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, caDatei.c_str());
-    curl_easy_setopt(h, CURLOPT_PROXY, ""); // mail goes directly, as the settings say
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Zeitgrenzen.Verbindung.count()));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(Zeitgrenzen.Gesamt.count()));
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, fehler);
+    detail::Curl()->easy_setopt(h, CURLOPT_URL, url.c_str());
+    detail::Curl()->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp");
+    detail::Curl()->easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL)); // STARTTLS or nothing
+    detail::Curl()->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    detail::Curl()->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caDatei.empty()) detail::Curl()->easy_setopt(h, CURLOPT_CAINFO, caDatei.c_str());
+    detail::Curl()->easy_setopt(h, CURLOPT_PROXY, ""); // mail goes directly, as the settings say
+    detail::Curl()->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    detail::Curl()->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Zeitgrenzen.Verbindung.count()));
+    detail::Curl()->easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(Zeitgrenzen.Gesamt.count()));
+    detail::Curl()->easy_setopt(h, CURLOPT_ERRORBUFFER, fehler);
     if (Anmelden) {
-        curl_easy_setopt(h, CURLOPT_USERNAME, Benutzer.c_str());
-        curl_easy_setopt(h, CURLOPT_PASSWORD, Passwort.c_str());
+        detail::Curl()->easy_setopt(h, CURLOPT_USERNAME, Benutzer.c_str());
+        detail::Curl()->easy_setopt(h, CURLOPT_PASSWORD, Passwort.c_str());
     }
-    curl_easy_setopt(h, CURLOPT_MAIL_FROM, von.c_str());
-    curl_easy_setopt(h, CURLOPT_MAIL_RCPT, empfaenger.l);
-    curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(h, CURLOPT_READFUNCTION, Liefern);
-    curl_easy_setopt(h, CURLOPT_READDATA, &lesen);
-    curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(nachricht.size()));
+    detail::Curl()->easy_setopt(h, CURLOPT_MAIL_FROM, von.c_str());
+    detail::Curl()->easy_setopt(h, CURLOPT_MAIL_RCPT, empfaenger.l);
+    detail::Curl()->easy_setopt(h, CURLOPT_UPLOAD, 1L);
+    detail::Curl()->easy_setopt(h, CURLOPT_READFUNCTION, Liefern);
+    detail::Curl()->easy_setopt(h, CURLOPT_READDATA, &lesen);
+    detail::Curl()->easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(nachricht.size()));
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = detail::Curl()->easy_perform(h);
     if (code == CURLE_OK) {
         e.Status = TSmtpStatus::Gesendet;
         return e;
     }
     curl_off_t verbunden = 0;
-    curl_easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &verbunden);
+    detail::Curl()->easy_getinfo(h, CURLINFO_CONNECT_TIME_T, &verbunden);
     const bool erreicht = code != CURLE_COULDNT_RESOLVE_HOST && code != CURLE_COULDNT_CONNECT &&
                           !(code == CURLE_OPERATION_TIMEDOUT && verbunden == 0);
     e.Status = erreicht ? TSmtpStatus::Fehler : TSmtpStatus::KeineVerbindung;

@@ -131,10 +131,14 @@ const char* TFontFace::FamilyName() const
 
 bool TFontFace::Read(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    std::vector<uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (d.size() < 12) return false;
+    // In one piece: a face file is some hundred kilobytes, read at every program's start.
+    const std::streamoff groesse = in.tellg();
+    if (groesse < 12) return false;
+    std::vector<uint8_t> d(static_cast<size_t>(groesse));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(d.data()), groesse)) return false;
     std::map<std::string, std::pair<size_t, size_t>> tables;
     const unsigned count = U16(d, 4);
     for (unsigned i = 0; i < count; ++i) {

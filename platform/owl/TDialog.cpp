@@ -1,5 +1,6 @@
 #include "owl/TDialog.h"
 
+#include "owl/EigeneGeometrie.h"
 #include "owl/PageControl.h"
 
 #include "WidgetBridge.h"
@@ -22,11 +23,25 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 
 DEFINE_RESPONSE_TABLE1(TDialog, TWindow)
     EV_COMMAND(IDOK, CmOk),
     EV_COMMAND(IDCANCEL, CmCancel),
 END_RESPONSE_TABLE;
+
+namespace {
+
+// The dialogs, not yet created, that map their templates with the default base units.
+std::set<const TDialog*>& EigeneGeometrien()
+{
+    static std::set<const TDialog*> dialoge;
+    return dialoge;
+}
+
+} // namespace
+
+void EigeneGeometrie(const TDialog& dialog) { EigeneGeometrien().insert(&dialog); }
 
 QFont DialogFont(const std::string& face, int points, int weight, bool italic)
 {
@@ -48,7 +63,11 @@ TDialog::TDialog(TWindow* parent, const TResId& resId, TModule* module) : TWindo
 }
 
 // The dialog's own teardown while its part of the object is whole: a loop it runs ends.
-TDialog::~TDialog() { TDialog::Destroy(IDCANCEL); }
+TDialog::~TDialog()
+{
+    EigeneGeometrien().erase(this);
+    TDialog::Destroy(IDCANCEL);
+}
 
 void TDialog::SetTemplate(const TDialogTemplate& t) { OwnTemplate = std::make_unique<TDialogTemplate>(t); }
 
@@ -86,9 +105,11 @@ QWidget* TDialog::CreateWidget(QWidget* parentWidget)
     const QFont font = DialogFont(t.FontFace, t.FontSize, t.FontWeight, t.FontItalic);
     w->setFont(font);
     // Windows' dialog base units: the average width of the alphabet and the font's height.
-    const QFontMetrics fm(font);
-    BaseX = (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
-    BaseY = fm.height();
+    if (EigeneGeometrien().erase(this) == 0) {
+        const QFontMetrics fm(font);
+        BaseX = (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+        BaseY = fm.height();
+    }
     const TRect r = MapDialogRect(TRect(t.X, t.Y, t.X + t.Cx, t.Y + t.Cy));
     if (kind || (t.Style & WS_THICKFRAME)) w->resize(r.Width(), r.Height());
     else w->setFixedSize(r.Width(), r.Height());

@@ -58,12 +58,15 @@ std::string Utf8ToCp1252(std::string_view text)
     const size_t n = text.size();
     size_t i = 0;
     while (i < n) {
-        const unsigned char b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            out += char(b);
-            ++i;
+        // A run of ASCII in one piece: the program's texts are nearly all ASCII.
+        size_t ende = i;
+        while (ende < n && static_cast<unsigned char>(text[ende]) < 0x80) ++ende;
+        if (ende > i) {
+            out.append(text.data() + i, ende - i);
+            i = ende;
             continue;
         }
+        const unsigned char b = static_cast<unsigned char>(text[i]);
         // Length and lowest valid value of the sequence; anything else is one broken byte.
         int laenge = 0;
         char32_t u = 0, minimum = 0;

@@ -321,14 +321,11 @@ private:
             TextLesen(t);
             return t;
         }
-        if (NameAnfang(c)) {
-            t.art = Art::Name;
-            while (pos < q.size() && NameZeichen(q[pos])) t.text += q[pos++];
-            return t;
-        }
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            t.art = Art::Zahl;
-            while (pos < q.size() && NameZeichen(q[pos])) t.text += q[pos++];
+        if (NameAnfang(c) || std::isdigit(static_cast<unsigned char>(c))) {
+            t.art = NameAnfang(c) ? Art::Name : Art::Zahl;
+            const size_t anfang = pos;
+            while (pos < q.size() && NameZeichen(q[pos])) ++pos;
+            t.text.assign(q.substr(anfang, pos - anfang));
             return t;
         }
         t.art = Art::Zeichen;
@@ -410,7 +407,17 @@ private:
     std::string fehler;
 };
 
-bool IstWort(const Token& t, const char* wort) { return t.art == Art::Name && Gross(t.text) == wort; }
+// A name in any case against a word in capitals, without a copy: every token meets several words.
+bool IstWort(const Token& t, const char* wort)
+{
+    if (t.art != Art::Name) return false;
+    size_t i = 0;
+    for (; i < t.text.size(); ++i) {
+        const char c = t.text[i];
+        if (!wort[i] || (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != wort[i]) return false;
+    }
+    return wort[i] == '\0';
+}
 bool IstZeichen(const Token& t, const char* z) { return t.art == Art::Zeichen && t.text == z; }
 bool IstAnfang(const Token& t) { return IstWort(t, "BEGIN") || IstZeichen(t, "{"); }
 bool IstSchluss(const Token& t) { return IstWort(t, "END") || IstZeichen(t, "}"); }

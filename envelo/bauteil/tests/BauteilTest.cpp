@@ -32,6 +32,7 @@
 #include "project/ProjektEditoren.h"
 #include "project/TProjektDialog.h"
 
+#include "balance/TEnergiebilanz.h"
 #include "core/ByteImage.h"
 #include "model/TBauteilDatei.h"
 #include "model/TGesamtProjekt.h"
@@ -1204,6 +1205,26 @@ TEST_F(TSchichtbearbeitung, SurfaceResistanceRecomputesEverySection)
     EXPECT_EQ(D_->Zelle, nullptr);
     ASSERT_TRUE(Eingeben(5, 5, "0,08")) << "a decimal comma counts as the point";
     EXPECT_DOUBLE_EQ(Wand->Rse, 0.08);
+}
+
+// The refresh of an edit runs the variant's balance, once; the placements the editor lists
+// show the H_T of that run.
+TEST_F(TSchichtbearbeitung, AnEditRunsTheBalanceOnceAndTheListShowsItsResult)
+{
+    static int laeufe;
+    struct TZaehler {
+        TZaehler() { TProjekt::BilanzlaufSetzen([](TProjekt& v) { ++laeufe, TEnergiebilanz(v).Berechnen(); }); }
+        ~TZaehler() { TProjekt::BilanzlaufSetzen([](TProjekt& v) { TEnergiebilanz(v).Berechnen(); }); }
+    } zaehler;
+    const int k = std::clamp(static_cast<int>(V->Verfahrensindex), 0, 1);
+    for (const char* dicke : {"300", "20"}) {
+        laeufe = 0;
+        ASSERT_TRUE(Eingeben(2, 1, dicke)) << dicke;
+        EXPECT_EQ(laeufe, 1) << dicke;
+        char ht[32];
+        QVR_sprintf(ht, "%2.1lf", P1->H_T[k]);
+        EXPECT_EQ(D_->Projektbauteile->GetCellText(0, 5), ht) << dicke;
+    }
 }
 
 TEST_F(TSchichtbearbeitung, RefusedTextsKeepTheEditOpen)
