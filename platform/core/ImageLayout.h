@@ -26,6 +26,12 @@
 // Luecke() declares bytes with no member (stale pointers of the original images):
 // written as zeros, ignored on reading. Every field knows its member's name, for
 // diagnostics and for carrying an old layout over into a new one member by member.
+//
+// Neighbouring versions of a record that share a run of fields keep those members in a
+// base struct G and those fields in one block, a function template over the record:
+// F<&G::member, R>(offset) is the field of a member of G in the table of R, and
+// Verketten(block<R>(), std::array{...}) joins the blocks and the record's own fields
+// into one table, checked by the compiler like any other.
 
 #include "core/ByteImage.h"
 #include "core/RecordIO.h"
@@ -126,11 +132,12 @@ template <class M> constexpr size_t TextBreite()
 } // namespace detail
 
 // A field of member MP at image offset `off`; `def` is the default of every element.
-template <auto MP>
+// R, the record of the table, is the member's class or one derived from it.
+template <auto MP, class R = typename MemberTraits<decltype(MP)>::Klasse>
     requires(!std::is_same_v<std::remove_all_extents_t<typename MemberTraits<decltype(MP)>::Typ>, char>)
-constexpr Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, double def = 0)
+constexpr Feld<R> F(uint32_t off, double def = 0)
 {
-    using R = typename MemberTraits<decltype(MP)>::Klasse;
+    static_assert(std::is_base_of_v<typename MemberTraits<decltype(MP)>::Klasse, R>);
     using M = typename MemberTraits<decltype(MP)>::Typ;
     using E = std::remove_all_extents_t<M>;
     static_assert(!std::is_same_v<E, char>, "text fields take a text default");
@@ -167,11 +174,11 @@ constexpr Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, doub
 }
 
 // A text field (char array) of member MP at image offset `off`.
-template <auto MP>
+template <auto MP, class R = typename MemberTraits<decltype(MP)>::Klasse>
     requires(std::is_same_v<std::remove_all_extents_t<typename MemberTraits<decltype(MP)>::Typ>, char>)
-constexpr Feld<typename MemberTraits<decltype(MP)>::Klasse> F(uint32_t off, const char* def = "")
+constexpr Feld<R> F(uint32_t off, const char* def = "")
 {
-    using R = typename MemberTraits<decltype(MP)>::Klasse;
+    static_assert(std::is_base_of_v<typename MemberTraits<decltype(MP)>::Klasse, R>);
     using M = typename MemberTraits<decltype(MP)>::Typ;
     using E = std::remove_all_extents_t<M>;
     static_assert(std::is_same_v<E, char> && std::rank_v<M> >= 1, "text fields are char arrays");
@@ -213,10 +220,9 @@ template <class R, size_t N> class Layout;
 template <class R> using LayoutVon = std::remove_cvref_t<decltype(R::ImageLayout())>;
 
 // A nested record member (or an array of them) at image offset `off`.
-template <auto MP>
-constexpr Feld<typename MemberTraits<decltype(MP)>::Klasse> S(uint32_t off)
+template <auto MP, class R = typename MemberTraits<decltype(MP)>::Klasse> constexpr Feld<R> S(uint32_t off)
 {
-    using R = typename MemberTraits<decltype(MP)>::Klasse;
+    static_assert(std::is_base_of_v<typename MemberTraits<decltype(MP)>::Klasse, R>);
     using M = typename MemberTraits<decltype(MP)>::Typ;
     using E = std::remove_all_extents_t<M>;
     constexpr size_t n = detail::Anzahl<M>();
@@ -260,6 +266,18 @@ constexpr Feld<R> Basis(uint32_t off)
     return f;
 }
 
+// The fields of the blocks one after another, as one table.
+template <class R, size_t... K> consteval std::array<Feld<R>, (K + ...)> Verketten(const std::array<Feld<R>, K>&... bloecke)
+{
+    std::array<Feld<R>, (K + ...)> felder{};
+    size_t i = 0;
+    auto anhaengen = [&](const auto& block) {
+        for (const auto& f : block) felder[i++] = f;
+    };
+    (anhaengen(bloecke), ...);
+    return felder;
+}
+
 // Index of the first field that does not begin where the one before ends, the number
 // of fields when they end anywhere but at `groesse`, and -1 for a sound table.
 template <class R> constexpr long ErsterFehler(std::span<const Feld<R>> felder, size_t groesse)
@@ -288,6 +306,10 @@ public:
 
     // The table of a record: contiguous from 0 to N, checked by the compiler.
     template <size_t K> consteval Layout(const Feld<R> (&felder)[K]) : felder_(felder, K)
+    {
+        if (long i = ErsterFehler<R>(felder_, N); i >= 0) detail::FeldtabelleNichtLueckenlosOderFalscheGroesse(i);
+    }
+    template <size_t K> consteval Layout(const std::array<Feld<R>, K>& felder) : felder_(felder.data(), K)
     {
         if (long i = ErsterFehler<R>(felder_, N); i >= 0) detail::FeldtabelleNichtLueckenlosOderFalscheGroesse(i);
     }

@@ -14,40 +14,7 @@
 const image::LayoutVon<TEinfachBauteilVersion13>& TEinfachBauteilVersion13::ImageLayout()
 {
     using R = TEinfachBauteilVersion13;
-    static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Name>(0, ""),
-        image::F<&R::Nummer>(30, -1),
-        image::Luecke<R>(32, 4), // drawing object
-        image::F<&R::Wert36>(36),
-        image::F<&R::Text40>(40, ""),
-        image::F<&R::Wert90>(90),
-        image::Luecke<R>(94, 4), // layer list
-        image::S<&R::Aussenoberflaeche>(98),
-        image::F<&R::Flaechenanteil>(727, 100.0),
-        image::F<&R::Eingabeart>(735),
-        image::F<&R::UWertText>(737, ""),
-        image::F<&R::Wert837>(837),
-        image::F<&R::UWert>(839),
-        image::F<&R::Wert847>(847),
-        image::S<&R::Diffusion>(871),
-        image::S<&R::Taupunkt>(917),
-        image::F<&R::Wert1133>(1133),
-        image::F<&R::Wert1149>(1149),
-        image::F<&R::Wert1151>(1151),
-        image::F<&R::Wert1159>(1159, -1),
-        image::F<&R::Wert1161>(1161),
-        image::F<&R::Wert1177>(1177, 1),
-        image::F<&R::Wert1179>(1179),
-        image::F<&R::Korrektur1181>(1181),
-        image::F<&R::Wert1189>(1189, -1),
-        image::F<&R::Wert1191>(1191),
-        image::F<&R::Korrektur1199>(1199),
-        image::F<&R::Wert1207>(1207),
-        image::F<&R::Wert1209>(1209),
-        image::F<&R::Wert1249>(1249, -1.0),
-        image::F<&R::Wert1281>(1281),
-        image::F<&R::Wert1282>(1282),
-        image::F<&R::Wert1306>(1306),
+    static constexpr auto felder = image::Verketten(upgrade::EinfachBauteilteilEN1bis6Felder<R>(), std::array{
         image::F<&R::Wert1308>(1308, -1.0),
         image::F<&R::Wert1316>(1316),
         image::F<&R::Wert1317>(1317),
@@ -66,7 +33,7 @@ const image::LayoutVon<TEinfachBauteilVersion13>& TEinfachBauteilVersion13::Imag
         image::F<&R::Wert1482>(1482),
         image::F<&R::Wert1484>(1484),
         image::F<&R::Wert1488>(1488),
-    };
+    });
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }
@@ -117,27 +84,7 @@ image::Lesestatus TEinfachBauteilVersion13::Oeffnen(FILE* file)
 const image::LayoutVon<TRBauteilVersion13>& TRBauteilVersion13::ImageLayout()
 {
     using R = TRBauteilVersion13;
-    static constexpr image::Feld<R> felder[] = {
-        image::S<&R::Schluessel>(0),
-        image::F<&R::Name>(12, ""),
-        image::F<&R::Nummer>(42, -1),
-        image::Luecke<R>(44, 4), // placement list
-        image::F<&R::Wert48>(48),
-        image::F<&R::Wert64>(64, 1),
-        image::F<&R::Wert65>(65),
-        image::F<&R::Bauteilart>(67),
-        image::F<&R::Wert69>(69),
-        image::F<&R::Wert71>(71),
-        image::F<&R::Wert73>(73),
-        image::F<&R::Rsi>(81, 0.13),
-        image::F<&R::Rse>(89, 0.04),
-        image::S<&R::Klima>(97),
-        image::S<&R::Temperaturen>(309),
-        image::F<&R::Wert365>(365, -1.0),
-        image::F<&R::Wert373>(373, 1),
-        image::Luecke<R>(374, 4), // comment lines
-        image::Luecke<R>(378, 4), // sections
-        image::F<&R::Wert382>(382),
+    static constexpr auto felder = image::Verketten(upgrade::RBauteilteilEN5bis19Felder<R>(), std::array{
         image::F<&R::RUnten>(409),
         image::F<&R::ROben>(417),
         image::F<&R::RAbweichung>(425),
@@ -156,7 +103,7 @@ const image::LayoutVon<TRBauteilVersion13>& TRBauteilVersion13::ImageLayout()
         image::F<&R::Wert513>(513),
         image::F<&R::Wert517>(517),
         image::F<&R::Wert519>(519),
-    };
+    });
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }

@@ -18,46 +18,16 @@
 #include "records/TTaupunkt.h"
 #include "records/TTemperatur.h"
 #include "records/TTextString.h"
+#include "upgrader/common/Bauteilteile.h"
 
 #include <cstdint>
 #include <cstdio>
 
 // A section of a component type, 1496 bytes. Like the later layouts it keeps no drawing
 // object: the current model draws a section from its layers.
-class TEinfachBauteilVersion13 {
+class TEinfachBauteilVersion13 : public upgrade::TEinfachBauteilteilEN1bis6 {
 public:
-    char Name[30];
-    int16_t Nummer;             // number in its component type; key of the section list
-    int16_t Wert36[2];
-    char Text40[50];
-    int16_t Wert90[2];
-    TSchichtListe Schichten;    // the layers, by layer number
-    TSchicht Aussenoberflaeche; // embedded layer record: material part and layer part
-    double Flaechenanteil;      // area share of the section in the component [%]
-    int16_t Eingabeart;         // 0 layered section, 1 a section of fixed U-value
-    char UWertText[100];
-    int16_t Wert837;
-    double UWert;               // U-value of the section
-    double Wert847[3];
-    TDiffusion Diffusion;       // with the dew-point record behind it: the moisture proof's results
-    TTaupunkt Taupunkt;
-    double Wert1133[2];
-    int16_t Wert1149;
-    double Wert1151;
-    int16_t Wert1159;
-    double Wert1161[2];
-    int16_t Wert1177;
-    int16_t Wert1179;
-    double Korrektur1181;       // U-value correction applied on request
-    int16_t Wert1189;
-    double Wert1191;
-    double Korrektur1199;       // U-value correction, counted only above 0.005
-    int16_t Wert1207;
-    double Wert1209[5];
-    double Wert1249[4];
-    uint8_t Wert1281;
-    double Wert1282[3];
-    uint8_t Wert1306[2];
+    // 0 to 1308: upgrade::TEinfachBauteilteilEN1bis6
     double Wert1308;
     uint8_t Wert1316;           // switch of the correction at 1321
     int16_t Wert1317;
@@ -95,28 +65,12 @@ public:
 using TBereichListeVersion13 = TISListImp<TEinfachBauteilVersion13>;
 
 // A component type, 527 bytes; also the record of a component library of EN_5.00 and EN_6.00.
-class TRBauteilVersion13 {
+class TRBauteilVersion13 : public upgrade::TRBauteilteilEN5bis19 {
 public:
-    TBauteilSchluessel Schluessel; // key; order and equality when the type has no number
-    char Name[30];
-    int16_t Nummer;                // number in the variant; -1 none (a library record)
+    // 0 to 409: upgrade::TRBauteilteilEN5bis19
     TTypNummerListe PBauteilListe; // placements of this type (its kind, the placement's number)
-    int16_t Wert48[8];
-    uint8_t Wert64;
-    int16_t Wert65;
-    int16_t Bauteilart;            // component kind, the kind half of its placement entries
-    int16_t Wert69;
-    uint8_t Wert71[2];
-    int16_t Wert73[4];
-    double Rsi;                    // inner surface resistance [m2 K/W]
-    double Rse;                    // outer surface resistance [m2 K/W]
-    TKlima Klima;                  // climate of the moisture proof
-    TTemperatur Temperaturen;
-    double Wert365;
-    uint8_t Wert373;
     TTextListe Kommentare;         // comment lines
     TBereichListeVersion13 Bereiche; // sections, by section number
-    uint8_t Wert382[27];
     double RUnten;                 // lower limit of the total thermal resistance
     double ROben;                  // upper limit of the total thermal resistance
     double RAbweichung;            // relative difference of the two limits [%]

@@ -8,6 +8,7 @@
 #include "core/ImageLayout.h"
 #include "records/TKlima.h"
 #include "records/TTemperatur.h"
+#include "upgrader/common/Projektteile.h"
 #include "upgrader/common/TVariantenlisten.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/en06_en10/TBauteilVersion13.h"
@@ -20,7 +21,7 @@
 using TVariantenlistenV13 = TVariantenlisten<TRBauteilVersion13, TPBauteilVersion13, TRFensterVersion21,
                                              TPFensterVersion21, TBereichHAV26, TBereichTWWV26, TBereichLAV26>;
 
-class TProjektVersion13 : public TVariantenlistenV13
+class TProjektVersion13 : public TVariantenlistenV13, public upgrade::TProjektteilEN4bis6
 {
 public:
     // The file holds 12 list counts: none for plant areas, one for take-off entries.
@@ -30,32 +31,7 @@ public:
     char Name[30];
     int16_t Nummer; // variant number; order of the variant list
     int16_t Wert32[14];
-    double Wert60[7];
-    uint8_t Wert116[4];
-    uint8_t Wert120[2];
-    int16_t Wert122[7];
-    uint8_t Wert136[2];
-    int16_t Wert138;
-    uint8_t Reserve140[6]; // stored, not used
-    int16_t Wert146[3];
-    int32_t Wert152;
-    int16_t Wert156[2];
-    uint8_t Wert160;
-    int16_t Wert161;
-    char Text163[50];
-    int16_t Wert213[2];
-    uint8_t Wert217;
-    uint8_t Wert218[4];
-    int16_t Wert222;
-    int16_t Wert224;
-    uint8_t Wert226;
-    double Wert227;
-    uint8_t Wert235;
-    double Wert236;
-    uint8_t Wert244[2];
-    int16_t Wert246;
-    uint8_t Wert248[4];
-    uint8_t Wert252;
+    // 60 to 253: upgrade::TProjektteilEN4bis6
     uint8_t Wert253;
     int16_t Wert254;
     uint8_t Wert256[33];

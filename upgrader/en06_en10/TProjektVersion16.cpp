@@ -8,46 +8,12 @@
 const image::LayoutVon<TProjektVersion16>& TProjektVersion16::ImageLayout()
 {
     using R = TProjektVersion16;
-    static constexpr image::Feld<R> felder[] = {
+    static constexpr auto felder = image::Verketten(std::array{
         image::F<&R::Name>(0),
         image::F<&R::Nummer>(30),
         image::F<&R::Wert32>(32),
         image::F<&R::Wert40>(40),
-        image::F<&R::Wert60>(60),
-        image::F<&R::Wert116>(116),
-        image::F<&R::Wert118>(118),
-        image::F<&R::Wert126>(126),
-        image::F<&R::Wert130>(130, 1),
-        image::F<&R::Wert132>(132),
-        image::F<&R::Wert146>(146, 1),
-        image::F<&R::Wert148>(148),
-        image::F<&R::Reserve150>(150),
-        image::F<&R::Wert156>(156),
-        image::F<&R::Wert162>(162, 2),
-        image::F<&R::Wert166>(166),
-        image::F<&R::Wert186>(186),
-        image::F<&R::Wert187>(187),
-        image::F<&R::Text189>(189),
-        image::F<&R::Wert239>(239),
-        image::F<&R::Wert243>(243, 1),
-        image::F<&R::Wert244>(244),
-        image::F<&R::Wert248>(248),
-        image::F<&R::Wert250>(250, 1),
-        image::F<&R::Wert252>(252),
-        image::F<&R::Wert253>(253, 50.0),
-        image::F<&R::Wert261>(261),
-        image::F<&R::Wert262>(262, 18.0),
-        image::F<&R::Wert270>(270),
-        image::F<&R::Wert272>(272),
-        image::F<&R::Wert274>(274),
-        image::F<&R::Wert278>(278, 1),
-        image::F<&R::Wert279>(279),
-        image::F<&R::Wert280>(280),
-        image::F<&R::Wert282>(282),
-        image::F<&R::Wert315>(315),
-        image::F<&R::Wert317>(317, 1),
-        image::F<&R::Wert318>(318),
-        image::F<&R::Wert320>(320),
+    }, upgrade::ProjektteilEN8bis9Felder<R>(), std::array{
         image::F<&R::Wert328>(328),
         image::F<&R::Wert332>(332),
         image::F<&R::Wert340>(340, 1),
@@ -203,7 +169,7 @@ const image::LayoutVon<TProjektVersion16>& TProjektVersion16::ImageLayout()
         image::F<&R::Wert9537>(9537),
         image::F<&R::Wert9545>(9545),
         image::F<&R::Wert9547>(9547),
-    };
+    });
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }

@@ -8,54 +8,21 @@
 #include "core/ImageLayout.h"
 #include "records/TKlima.h"
 #include "records/TTemperatur.h"
+#include "upgrader/common/Projektteile.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/en06_en10/Variantenlisten06.h"
 
 #include <cstdint>
 #include <cstdio>
 
-class TProjektVersion16 : public TVariantenlistenBis14
+class TProjektVersion16 : public TVariantenlistenBis14, public upgrade::TProjektteilEN8bis9
 {
 public:
     char Name[30];  // variant name
     int16_t Nummer; // variant number; order of the variant list
     int16_t Wert32[4];
     int16_t Wert40[10];
-    double Wert60[7];
-    int16_t Wert116;
-    double Wert118;
-    uint8_t Wert126[4];
-    uint8_t Wert130[2];
-    int16_t Wert132[7];
-    uint8_t Wert146[2];
-    int16_t Wert148;
-    uint8_t Reserve150[6]; // not used
-    int16_t Wert156[3];    // reset by every copy
-    int32_t Wert162;
-    int16_t Wert166[10];
-    uint8_t Wert186;
-    int16_t Wert187;
-    char Text189[50];
-    int16_t Wert239[2];
-    uint8_t Wert243;
-    uint8_t Wert244[4];
-    int16_t Wert248;
-    int16_t Wert250;
-    uint8_t Wert252;
-    double Wert253;
-    uint8_t Wert261;
-    double Wert262;
-    uint8_t Wert270[2];
-    int16_t Wert272;
-    uint8_t Wert274[4];
-    uint8_t Wert278;
-    uint8_t Wert279;
-    int16_t Wert280;
-    uint8_t Wert282[33];
-    int16_t Wert315;
-    uint8_t Wert317;
-    int16_t Wert318;
-    double Wert320;
+    // 60 to 328: upgrade::TProjektteilEN8bis9
     uint8_t Wert328[4];
     double Wert332;
     uint8_t Wert340[2];

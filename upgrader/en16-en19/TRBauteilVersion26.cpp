@@ -116,27 +116,7 @@ image::Lesestatus TEinfachBauteilVersion26::Oeffnen(FILE* file)
 const image::LayoutVon<TRBauteilVersion26>& TRBauteilVersion26::ImageLayout()
 {
     using R = TRBauteilVersion26;
-    static constexpr image::Feld<R> felder[] = {
-        image::S<&R::Schluessel>(0),
-        image::F<&R::Name>(12, ""),
-        image::F<&R::Nummer>(42, -1),
-        image::Luecke<R>(44, 4), // placement list
-        image::F<&R::Wert48>(48),
-        image::F<&R::Wert64>(64, 1),
-        image::F<&R::Wert65>(65),
-        image::F<&R::Bauteilart>(67),
-        image::F<&R::Wert69>(69),
-        image::F<&R::Wert71>(71),
-        image::F<&R::Wert73>(73),
-        image::F<&R::Rsi>(81, 0.13),
-        image::F<&R::Rse>(89, 0.04),
-        image::S<&R::Klima>(97),
-        image::S<&R::Temperaturen>(309),
-        image::F<&R::Wert365>(365, -1.0),
-        image::F<&R::Wert373>(373, 1),
-        image::Luecke<R>(374, 4), // comment lines
-        image::Luecke<R>(378, 4), // sections
-        image::F<&R::Wert382>(382),
+    static constexpr auto felder = image::Verketten(upgrade::RBauteilteilEN5bis19Felder<R>(), std::array{
         image::F<&R::Wert409>(409),
         image::F<&R::Wert457>(457),
         image::F<&R::Wert459>(459),
@@ -153,7 +133,7 @@ const image::LayoutVon<TRBauteilVersion26>& TRBauteilVersion26::ImageLayout()
         image::F<&R::Wert518>(518),
         image::F<&R::Wert526>(526),
         image::F<&R::Reserve534>(534),
-    };
+    });
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }

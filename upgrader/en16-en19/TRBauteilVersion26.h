@@ -19,6 +19,7 @@
 #include "records/TSchicht.h"
 #include "records/TTaupunkt.h"
 #include "records/TTemperatur.h"
+#include "upgrader/common/Bauteilteile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -88,28 +89,12 @@ public:
 using TBereichListeVersion26 = TISListImp<TEinfachBauteilVersion26>;
 
 // A component type, 598 bytes: the image layout of the current TRBauteil.
-class TRBauteilVersion26 {
+class TRBauteilVersion26 : public upgrade::TRBauteilteilEN5bis19 {
 public:
-    TBauteilSchluessel Schluessel;  // key; order and equality when the type has no number
-    char Name[30];
-    int16_t Nummer;                 // number in the variant; -1 none
-    TTypNummerListe PBauteilListe;  // placements of this type (its kind, the placement's number)
-    int16_t Wert48[8];
-    uint8_t Wert64;
-    int16_t Wert65;
-    int16_t Bauteilart;             // component kind, the kind half of its placement entries
-    int16_t Wert69;
-    uint8_t Wert71[2];
-    int16_t Wert73[4];
-    double Rsi;                     // inner surface resistance [m2 K/W]
-    double Rse;                     // outer surface resistance [m2 K/W]
-    TKlima Klima;                   // climate of the moisture proof
-    TTemperatur Temperaturen;
-    double Wert365;
-    uint8_t Wert373;
-    TTextListe Kommentare;          // comment lines
+    // 0 to 409: upgrade::TRBauteilteilEN5bis19
+    TTypNummerListe PBauteilListe; // placements of this type (its kind, the placement's number)
+    TTextListe Kommentare;         // comment lines
     TBereichListeVersion26 Bereiche; // sections, by section number
-    uint8_t Wert382[27];
     double Wert409[6];
     int16_t Wert457;
     uint8_t Wert459[2];

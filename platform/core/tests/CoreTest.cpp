@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -319,6 +321,62 @@ TEST(ImageLayout, NestedRecordsAndBaseImagesComposeTheirTables)
     l.Lesen(y, bild.data());
     EXPECT_EQ(y.paar[1].a, 0x0102);
     EXPECT_EQ(y.b, -2);
+}
+
+// Two versions of a record sharing a run of fields: the members in a second base (so that
+// its members do not begin at the record's start), their fields in one block.
+struct Gemeinsam {
+    int16_t m;
+    char t[4];
+    Teil s;
+};
+struct Kopf {
+    double k;
+};
+template <class R> constexpr auto GemeinsameFelder()
+{
+    return std::array{image::F<&Gemeinsam::m, R>(2, 5), image::F<&Gemeinsam::t, R>(4, "ab"),
+                      image::S<&Gemeinsam::s, R>(8)};
+}
+struct Version1 : Kopf, Gemeinsam {
+    int16_t vorn;
+    int8_t hinten;
+};
+struct Version2 : Kopf, Gemeinsam {
+    int8_t vorn[2];
+    double hinten;
+};
+
+TEST(ImageLayout, BlocksOfMembersOfABaseJoinIntoTheTablesOfSeveralRecords)
+{
+    static constexpr auto felder1 = image::Verketten(std::array{image::F<&Version1::vorn>(0)},
+                                                     GemeinsameFelder<Version1>(), std::array{image::F<&Version1::hinten>(10, 3)});
+    static constexpr image::Layout<Version1, 11> l1{felder1};
+    static constexpr auto felder2 = image::Verketten(std::array{image::F<&Version2::vorn>(0)},
+                                                     GemeinsameFelder<Version2>(), std::array{image::F<&Version2::hinten>(10)});
+    static constexpr image::Layout<Version2, 18> l2{felder2};
+    EXPECT_TRUE(l1.Pruefen());
+    EXPECT_TRUE(l2.Pruefen());
+    ASSERT_NE(l2.FeldNamens("t"), nullptr);
+    EXPECT_EQ(l2.FeldNamens("t")->offset, 4u);
+
+    Version1 a{};
+    l1.Vorgaben(a);
+    EXPECT_EQ(a.m, 5);
+    EXPECT_STREQ(a.t, "ab");
+    EXPECT_EQ(a.s.a, 7);
+    EXPECT_EQ(a.hinten, 3);
+    a.m = 0x0304;
+    a.s.a = 0x0506;
+    const auto bild = l1.Bild(a);
+    const uint8_t erwartet[] = {0, 0, 4, 3, 'a', 'b', 0, 0, 6, 5, 3};
+    EXPECT_TRUE(std::equal(bild.begin(), bild.end(), erwartet));
+    Version2 b{};
+    l2.Lesen(b, bild.data());
+    EXPECT_EQ(b.m, 0x0304);
+    EXPECT_STREQ(b.t, "ab");
+    EXPECT_EQ(b.s.a, 0x0506);
+    EXPECT_EQ(b.k, 0.0); // the first base is no part of the image
 }
 
 } // namespace

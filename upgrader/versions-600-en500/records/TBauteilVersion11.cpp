@@ -14,43 +14,10 @@
 const image::LayoutVon<TEinfachBauteilVersion11>& TEinfachBauteilVersion11::ImageLayout()
 {
     using R = TEinfachBauteilVersion11;
-    static constexpr image::Feld<R> felder[] = {
-        image::F<&R::Name>(0, ""),
-        image::F<&R::Nummer>(30, -1),
-        image::Luecke<R>(32, 4), // drawing object
-        image::F<&R::Wert36>(36),
-        image::F<&R::Text40>(40, ""),
-        image::F<&R::Wert90>(90),
-        image::Luecke<R>(94, 4), // layer list
-        image::S<&R::Aussenoberflaeche>(98),
-        image::F<&R::Flaechenanteil>(727, 100.0),
-        image::F<&R::Eingabeart>(735),
-        image::F<&R::UWertText>(737, ""),
-        image::F<&R::Wert837>(837),
-        image::F<&R::UWert>(839),
-        image::F<&R::Wert847>(847),
-        image::S<&R::Diffusion>(871),
-        image::S<&R::Taupunkt>(917),
-        image::F<&R::Wert1133>(1133),
-        image::F<&R::Wert1149>(1149),
-        image::F<&R::Wert1151>(1151),
-        image::F<&R::Wert1159>(1159, -1),
-        image::F<&R::Wert1161>(1161),
-        image::F<&R::Wert1177>(1177, 1),
-        image::F<&R::Wert1179>(1179),
-        image::F<&R::Korrektur1181>(1181),
-        image::F<&R::Wert1189>(1189, -1),
-        image::F<&R::Wert1191>(1191),
-        image::F<&R::Korrektur1199>(1199),
-        image::F<&R::Wert1207>(1207),
-        image::F<&R::Wert1209>(1209),
-        image::F<&R::Wert1249>(1249, -1.0),
-        image::F<&R::Wert1281>(1281),
-        image::F<&R::Wert1282>(1282),
-        image::F<&R::Wert1306>(1306),
+    static constexpr auto felder = image::Verketten(upgrade::EinfachBauteilteilEN1bis6Felder<R>(), std::array{
         image::F<&R::Wert1308>(1308),
         image::F<&R::Wert1309>(1309, -1.0),
-    };
+    });
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }

@@ -17,47 +17,17 @@
 #include "records/TTaupunkt.h"
 #include "records/TTemperatur.h"
 #include "records/TTextString.h"
+#include "upgrader/common/Bauteilteile.h"
 
 #include <cstdint>
 #include <cstdio>
 
 // A section of a component type, 1317 bytes. It keeps no drawing object: the current model
 // draws a section from its layers.
-class TEinfachBauteilVersion11
+class TEinfachBauteilVersion11 : public upgrade::TEinfachBauteilteilEN1bis6
 {
 public:
-    char Name[30];
-    int16_t Nummer; // number in its component type; key of the section list
-    int16_t Wert36[2];
-    char Text40[50];
-    int16_t Wert90[2];
-    TSchichtListe Schichten;    // the layers, by layer number
-    TSchicht Aussenoberflaeche; // embedded layer record: material part and layer part
-    double Flaechenanteil;      // area share of the section in the component [%]
-    int16_t Eingabeart;
-    char UWertText[100];
-    int16_t Wert837;
-    double UWert; // U-value of the section
-    double Wert847[3];
-    TDiffusion Diffusion; // with the dew-point record behind it: the moisture proof's results
-    TTaupunkt Taupunkt;
-    double Wert1133[2];
-    int16_t Wert1149;
-    double Wert1151;
-    int16_t Wert1159;
-    double Wert1161[2];
-    int16_t Wert1177;
-    int16_t Wert1179;
-    double Korrektur1181;
-    int16_t Wert1189;
-    double Wert1191;
-    double Korrektur1199;
-    int16_t Wert1207;
-    double Wert1209[5];
-    double Wert1249[4];
-    uint8_t Wert1281;
-    double Wert1282[3];
-    uint8_t Wert1306[2];
+    // 0 to 1308: upgrade::TEinfachBauteilteilEN1bis6
     uint8_t Wert1308; // goes to 1481 in EN_5.00
     double Wert1309;
 

@@ -8,7 +8,7 @@
 const image::LayoutVon<TProjektVersion10>& TProjektVersion10::ImageLayout()
 {
     using R = TProjektVersion10;
-    static constexpr image::Feld<R> felder[] = {
+    static constexpr auto felder = image::Verketten(std::array{
         image::F<&R::Name>(0, "Standardprojekt"),
         image::F<&R::Nummer>(30),
         image::F<&R::Wert32>(32),
@@ -16,33 +16,7 @@ const image::LayoutVon<TProjektVersion10>& TProjektVersion10::ImageLayout()
         image::F<&R::Wert56>(56),
         image::F<&R::Wert112>(112),
         image::F<&R::Code116>(116),
-        image::F<&R::Text118>(118),
-        image::F<&R::Wert168>(168, 1),
-        image::F<&R::Wert170>(170),
-        image::F<&R::Reserve184>(184),
-        image::F<&R::Wert190>(190),
-        image::F<&R::Wert196>(196, 2),
-        image::F<&R::Wert200>(200),
-        image::F<&R::Wert204>(204),
-        image::F<&R::Wert205>(205),
-        image::F<&R::Text207>(207),
-        image::F<&R::Wert257>(257),
-        image::F<&R::Wert261>(261, 1),
-        image::F<&R::Wert262>(262),
-        image::F<&R::Wert266>(266),
-        image::F<&R::Wert268>(268, 1),
-        image::F<&R::Wert270>(270),
-        image::F<&R::Wert271>(271, 50.0),
-        image::F<&R::Wert279>(279),
-        image::F<&R::Wert280>(280, 18.0),
-        image::F<&R::Wert288>(288),
-        image::F<&R::Wert290>(290),
-        image::F<&R::Wert292>(292),
-        image::F<&R::Wert296>(296, 1),
-        image::F<&R::Wert297>(297),
-        image::F<&R::Wert331>(331),
-        image::F<&R::Wert333>(333, 1),
-        image::F<&R::Wert334>(334),
+    }, upgrade::ProjektteilEN1bis3Felder<R>(), std::array{
         image::F<&R::Wert336>(336),
         image::F<&R::Wert344>(344),
         image::F<&R::Wert346>(346, 1),
@@ -200,7 +174,7 @@ const image::LayoutVon<TProjektVersion10>& TProjektVersion10::ImageLayout()
         image::F<&R::Wert8955>(8955),
         image::F<&R::Wert8956>(8956),
         image::F<&R::Wert8958>(8958),
-    };
+    });
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }

@@ -11,37 +11,12 @@
 const image::LayoutVon<TProjektVersion12>& TProjektVersion12::ImageLayout()
 {
     using R = TProjektVersion12;
-    static constexpr image::Feld<R> felder[] = {
+    static constexpr auto felder = image::Verketten(std::array{
         image::F<&R::Name>(0),
         image::F<&R::Nummer>(30),
         image::F<&R::Wert32>(32),
         image::F<&R::Wert40>(40),
-        image::F<&R::Wert60>(60),
-        image::F<&R::Wert116>(116),
-        image::F<&R::Wert120>(120, 1),
-        image::F<&R::Wert122>(122),
-        image::F<&R::Wert136>(136, 1),
-        image::F<&R::Wert138>(138),
-        image::F<&R::Reserve140>(140),
-        image::F<&R::Wert146>(146),
-        image::F<&R::Wert152>(152, 2),
-        image::F<&R::Wert156>(156),
-        image::F<&R::Wert160>(160),
-        image::F<&R::Wert161>(161),
-        image::F<&R::Text163>(163),
-        image::F<&R::Wert213>(213),
-        image::F<&R::Wert217>(217, 1),
-        image::F<&R::Wert218>(218),
-        image::F<&R::Wert222>(222),
-        image::F<&R::Wert224>(224, 1),
-        image::F<&R::Wert226>(226),
-        image::F<&R::Wert227>(227, 50.0),
-        image::F<&R::Wert235>(235),
-        image::F<&R::Wert236>(236, 18.0),
-        image::F<&R::Wert244>(244),
-        image::F<&R::Wert246>(246),
-        image::F<&R::Wert248>(248),
-        image::F<&R::Wert252>(252, 1),
+    }, upgrade::ProjektteilEN4bis6Felder<R>(), std::array{
         image::F<&R::Wert253>(253),
         image::F<&R::Wert254>(254),
         image::F<&R::Wert287>(287),
@@ -191,7 +166,7 @@ const image::LayoutVon<TProjektVersion12>& TProjektVersion12::ImageLayout()
         image::F<&R::Wert9009>(9009),
         image::F<&R::Wert9017>(9017),
         image::F<&R::Wert9018>(9018),
-    };
+    });
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;
 }

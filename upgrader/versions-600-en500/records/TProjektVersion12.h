@@ -10,6 +10,7 @@
 #include "records/TKlima.h"
 #include "records/TTemperatur.h"
 #include "upgrader/common/GesamtProjektLesen.h"
+#include "upgrader/common/Projektteile.h"
 #include "upgrader/common/TVariantenlisten.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/en06_en10/TBauteilVersion13.h"
@@ -24,7 +25,7 @@
 using TVariantenlistenV12 = TVariantenlisten<TRBauteilVersion13, TPBauteilVersion12, TRFensterVersion12,
                                              TPFensterVersion12, TBereichHAV26, TBereichTWWV26, TBereichLAV26>;
 
-class TProjektVersion12 : public TVariantenlistenV12
+class TProjektVersion12 : public TVariantenlistenV12, public upgrade::TProjektteilEN4bis6
 {
 public:
     static constexpr bool OhneBereiche = true;
@@ -34,32 +35,7 @@ public:
     int16_t Nummer; // project number; order of the project list
     int16_t Wert32[4];
     int16_t Wert40[10];
-    double Wert60[7];
-    uint8_t Wert116[4];
-    uint8_t Wert120[2];
-    int16_t Wert122[7];
-    uint8_t Wert136[2];
-    int16_t Wert138;
-    uint8_t Reserve140[6]; // stored, not carried
-    int16_t Wert146[3];
-    int32_t Wert152;
-    int16_t Wert156[2];
-    uint8_t Wert160;
-    int16_t Wert161;
-    char Text163[50];
-    int16_t Wert213[2];
-    uint8_t Wert217;
-    uint8_t Wert218[4];
-    int16_t Wert222;
-    int16_t Wert224;
-    uint8_t Wert226;
-    double Wert227;
-    uint8_t Wert235;
-    double Wert236;
-    uint8_t Wert244[2];
-    int16_t Wert246;
-    uint8_t Wert248[4];
-    uint8_t Wert252;
+    // 60 to 253: upgrade::TProjektteilEN4bis6
     uint8_t Wert253;
     uint8_t Wert254[33];
     int16_t Wert287;

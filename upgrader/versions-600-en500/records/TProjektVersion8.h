@@ -8,6 +8,7 @@
 #include "records/TKlima.h"
 #include "records/TTemperatur.h"
 #include "upgrader/common/GesamtProjektLesen.h"
+#include "upgrader/common/Projektteile.h"
 #include "upgrader/common/TVariantenlisten.h"
 #include "upgrader/common/Upgrade.h"
 #include "upgrader/versions-600-en500/records/TFensterVersion8.h"
@@ -19,7 +20,7 @@
 using TVariantenlistenV8 = TVariantenlisten<TRBauteilVersion11, TPBauteilVersion11, TRFensterVersion8,
                                             TPFensterVersion8, TBereichHAV26, TBereichTWWV26, TBereichLAV26>;
 
-class TProjektVersion8 : public TVariantenlistenV8
+class TProjektVersion8 : public TVariantenlistenV8, public upgrade::TProjektteilEN1bis3
 {
 public:
     static constexpr bool OhneBereiche = true;
@@ -33,33 +34,7 @@ public:
     int32_t Wert56[14];
     uint8_t Wert112[4];
     int16_t Wert116;
-    char Text118[50];
-    uint8_t Wert168[2];
-    int16_t Wert170[7];
-    uint8_t Reserve184[6]; // stored, not carried
-    int16_t Wert190[3];
-    int32_t Wert196;
-    int16_t Wert200[2];
-    uint8_t Wert204;
-    int16_t Wert205;
-    char Text207[50];
-    int16_t Wert257[2];
-    uint8_t Wert261;
-    uint8_t Wert262[4];
-    int16_t Wert266;
-    int16_t Wert268;
-    uint8_t Wert270;
-    double Wert271;
-    uint8_t Wert279;
-    double Wert280;
-    uint8_t Wert288[2];
-    int16_t Wert290;
-    uint8_t Wert292[4];
-    uint8_t Wert296;
-    uint8_t Wert297[34];
-    int16_t Wert331;
-    uint8_t Wert333;
-    int16_t Wert334;
+    // 118 to 336: upgrade::TProjektteilEN1bis3
     int32_t Wert336[2];
     uint8_t Wert344[2];
     uint8_t Wert346[2];
