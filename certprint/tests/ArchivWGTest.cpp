@@ -780,3 +780,32 @@ TEST_F(ArchivWG, AnArchiveOpenedFromTheChooserNamesTheCertificate)
 }
 
 } // namespace
+
+namespace {
+
+// A record read from a file takes further keys as one set by hand: a key set again keeps
+// its place, a new one goes to the end, and both are found.
+TEST(Archivsatz, KeysSetAfterAReadKeepTheirPlaceAndNewOnesFollow)
+{
+    TArchivsatz satz = ArchivsatzWGAusText("[Allgemeine_Angaben]\r\nobjekt_ort=Ulm\r\n");
+    ASSERT_EQ(satz.Fehler, "");
+    const size_t n = satz.Eintraege().size();
+    ASSERT_NE(satz.Wert("Allgemeine_Angaben", "Objekt_Ort"), nullptr);
+    EXPECT_EQ(*satz.Wert("Allgemeine_Angaben", "Objekt_Ort"), "Ulm");
+    TArchivsatz hand;
+    for (const auto& e : satz.Eintraege()) hand.Setzen(e.Sektion, e.Schluessel, e.Wert);
+    EXPECT_TRUE(hand == satz);
+    const std::string schluessel = "Neu";
+    for (TArchivsatz* s : {&satz, &hand}) {
+        s->Setzen("Allgemeine_Angaben", "Objekt_Ort", "Bonn");
+        s->Setzen("Zusatz", schluessel, "1");
+    }
+    EXPECT_TRUE(hand == satz);
+    ASSERT_EQ(satz.Eintraege().size(), n + 1);
+    EXPECT_EQ(satz.Eintraege().back().Schluessel, "Neu");
+    EXPECT_EQ(*satz.Wert("Allgemeine_Angaben", "Objekt_Ort"), "Bonn");
+    EXPECT_EQ(*satz.Wert("Zusatz", "Neu"), "1");
+    EXPECT_EQ(satz.Wert("Zusatz", "neu"), nullptr);
+}
+
+} // namespace
