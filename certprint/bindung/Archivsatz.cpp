@@ -152,17 +152,25 @@ std::string ArchivsatzText(const TArchivsatz& satz)
         gruppen[i].push_back(&e);
     }
     TIniFile ini("", std::string());
+    std::string sektion, schluessel; // the names as the file takes them, made once
     for (const auto& gruppe : gruppen)
-        for (const TArchivsatz::TEintrag* e : gruppe)
-            ini.WriteString(std::string(e->Sektion), std::string(e->Schluessel), e->Wert);
+        for (const TArchivsatz::TEintrag* e : gruppe) {
+            sektion.assign(e->Sektion);
+            schluessel.assign(e->Schluessel);
+            ini.WriteString(sektion, schluessel, e->Wert);
+        }
     return ini.Inhalt();
 }
 
 void ArchivsatzSchreiben(const TArchivsatz& satz, const std::string& datei)
 {
     TIniFile ini(datei, true);
-    for (const TArchivsatz::TEintrag& e : satz.Eintraege())
-        ini.WriteString(std::string(e.Sektion), std::string(e.Schluessel), e.Wert);
+    std::string sektion, schluessel;
+    for (const TArchivsatz::TEintrag& e : satz.Eintraege()) {
+        sektion.assign(e.Sektion);
+        schluessel.assign(e.Schluessel);
+        ini.WriteString(sektion, schluessel, e.Wert);
+    }
     ini.UpdateFile();
 }
 

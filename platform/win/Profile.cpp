@@ -636,7 +636,7 @@ bool TProfilAnsicht::Finden(std::string_view section, std::string_view key, std:
     section = Trim(section);
     if (!SektionGesucht || section != LetzteSektion) {
         SektionGesucht = true;
-        LetzteSektion = section;
+        LetzteSektion.assign(section);
         Sektion = Suchen(NamensHash(section, Kopf), Kopf, section);
     }
     if (Sektion == Kopf) return false;

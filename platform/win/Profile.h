@@ -103,8 +103,9 @@ private:
     std::string_view Bytes;
     std::vector<TName> Namen;
     std::vector<uint32_t> Tabelle; // open addressing: an entry's index + 1, 0 for a free slot
-    // The section asked for last, and the entry after the key found last.
-    std::string_view LetzteSektion;
+    // The section asked for last (a copy: the caller's text may change), and the entry after
+    // the key found last.
+    std::string LetzteSektion;
     bool SektionGesucht = false;
     uint32_t Sektion = Kopf, Weiter = 0;
 };

@@ -260,14 +260,16 @@ TEST(ProfilAnsicht, FindsEveryKeyAsTheHeldFileDoes)
     const auto vergleichen = [&](const std::string& bytes) {
         const TProfilPuffer puffer("nie.ini", bytes);
         TProfilAnsicht ansicht(bytes);
+        std::string zeigen; // the bytes as the failure shows them
+        for (char c : bytes) zeigen += c == '\0' ? std::string("\\0") : c == '\r' ? std::string("\\r") : std::string(1, c);
         const auto finden = [&](const std::string& s, const std::string& k) {
             // The held file takes names as C strings.
             if (s.find('\0') != std::string::npos || k.find('\0') != std::string::npos) return;
             std::string erwartet;
             std::string_view wert;
             const bool da = puffer.Finden(s.c_str(), k.c_str(), erwartet);
-            ASSERT_EQ(ansicht.Finden(s, k, wert), da) << s << " / " << k << " in " << bytes;
-            if (da) EXPECT_EQ(wert, erwartet) << s << " / " << k << " in " << bytes;
+            ASSERT_EQ(ansicht.Finden(s, k, wert), da) << s << " / " << k << " in " << zeigen;
+            if (da) EXPECT_EQ(wert, erwartet) << s << " / " << k << " in " << zeigen;
         };
         // The names of the file's own lines in their order, then the list's.
         std::string sektion;
