@@ -10,6 +10,8 @@
 #include "win/FileHelpers.h"
 #include "win/Profile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <string_view>
 #include <unordered_set>
@@ -26,12 +28,69 @@ std::string_view OhneRand(std::string_view t)
     return t.substr(v, t.find_last_not_of(" \t\r\n") - v + 1);
 }
 
+// (Keys of a section compare so too.)
 bool GleicheSektion(std::string_view a, std::string_view b)
 {
     const std::string_view x = OhneRand(a), y = OhneRand(b);
     if (x.size() != y.size()) return false;
     for (size_t i = 0; i < x.size(); ++i)
         if (Cp1252ToLower(static_cast<unsigned char>(x[i])) != Cp1252ToLower(static_cast<unsigned char>(y[i]))) return false;
+    return true;
+}
+
+// A name that the write puts into its line as it stands and that reads back from it as
+// itself: no line break or NUL, in a section name no ']', in a key no '=' and no '[' or ';'
+// at its start.
+bool Schlicht(std::string_view name, bool sektion)
+{
+    for (char c : name)
+        if (c == '\0' || c == '\r' || c == '\n' || c == (sektion ? ']' : '=')) return false;
+    return sektion || name.empty() || (name.front() != '[' && name.front() != ';');
+}
+
+uint64_t OhneFallHash(std::string_view t, uint64_t h)
+{
+    for (char c : t) h = (h ^ Cp1252ToLower(static_cast<unsigned char>(c))) * 1099511628211ull;
+    return h;
+}
+
+// The lines the writes key by key make in a new file, when every name is plain and no key
+// of a section repeats another but for case or blanks (then a write replaces a line): the
+// section's header where its first key comes, and each key at the end of its section.
+bool DirektSchreiben(const std::vector<std::string_view>& sektionen,
+                     const std::vector<std::vector<const TArchivsatz::TEintrag*>>& gruppen, std::string& text)
+{
+    std::vector<std::pair<uint64_t, std::string_view>> namen;
+    size_t bytes = 0;
+    for (size_t g = 0; g < gruppen.size(); ++g) {
+        if (!Schlicht(OhneRand(sektionen[g]), true)) return false;
+        for (const TArchivsatz::TEintrag* e : gruppen[g]) {
+            const std::string_view k = OhneRand(e->Schluessel);
+            if (!Schlicht(k, false) || e->Wert.find('\0') != std::string::npos) return false;
+            namen.push_back({OhneFallHash(k, 1469598103934665603ull + g), k});
+            bytes += k.size() + e->Wert.size() + 6;
+        }
+        bytes += sektionen[g].size() + 4;
+    }
+    std::sort(namen.begin(), namen.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < namen.size(); ++i)
+        for (size_t j = i + 1; j < namen.size() && namen[j].first == namen[i].first; ++j)
+            if (GleicheSektion(namen[i].second, namen[j].second)) return false;
+    text.clear();
+    text.reserve(bytes);
+    std::string zeile;
+    for (size_t g = 0; g < gruppen.size(); ++g) {
+        text += '[';
+        text += OhneRand(sektionen[g]);
+        text += "]\r\n";
+        for (const TArchivsatz::TEintrag* e : gruppen[g]) {
+            TIniFile::Zeilenwert(e->Wert, zeile);
+            text += OhneRand(e->Schluessel);
+            text += '=';
+            text += zeile;
+            text += "\r\n";
+        }
+    }
     return true;
 }
 
@@ -151,6 +210,8 @@ std::string ArchivsatzText(const TArchivsatz& satz)
         }
         gruppen[i].push_back(&e);
     }
+    std::string text;
+    if (DirektSchreiben(sektionen, gruppen, text)) return text;
     TIniFile ini("", std::string());
     std::string sektion, schluessel; // the names as the file takes them, made once
     for (const auto& gruppe : gruppen)

@@ -83,15 +83,24 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
     return gelesen;
 }
 
-void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
+void TIniFile::Zeilenwert(std::string_view value, std::string& zeile)
 {
-    std::string zeile = value;
-    std::replace_if(zeile.begin(), zeile.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     // A read drops blanks around a value and one pair of quotes enclosing it: such a value is
     // written within one more pair, so that it reads back as it was.
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    const bool zitiert = zeile.size() >= 2 && (zeile.front() == '"' || zeile.front() == '\'') && zeile.back() == zeile.front();
-    if (zitiert || (!zeile.empty() && (blank(zeile.front()) || blank(zeile.back())))) zeile = "\"" + zeile + "\"";
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    const bool zitiert = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    const bool rahmen = zitiert || (!value.empty() && (blank(value.front()) || blank(value.back())));
+    zeile.clear();
+    if (rahmen) zeile += '"';
+    zeile += value;
+    if (rahmen) zeile += '"';
+    std::replace_if(zeile.begin(), zeile.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
+{
+    std::string zeile;
+    Zeilenwert(value, zeile);
     if (Satz) throw TBindungsFehler("Die Datei " + Datei + " kann nicht geschrieben werden.");
     const BOOL gut = Puffer ? Puffer->WriteString(section.c_str(), key.c_str(), zeile.c_str())
                             : WritePrivateProfileString(section.c_str(), key.c_str(), zeile.c_str(), Name.c_str());

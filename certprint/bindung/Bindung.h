@@ -60,6 +60,8 @@ public:
     // one line of the file and never a key or section of its own. A value with blanks at
     // either end or enclosed in quotes is written within double quotes, as it reads back.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    // The value as that write puts it into its line.
+    static void Zeilenwert(std::string_view value, std::string& zeile);
     // The collected writes into the file; raises TBindungsFehler when the file cannot be written.
     void UpdateFile();
     // The bytes the file held in memory holds with its writes ("" for one not held).
