@@ -164,7 +164,7 @@ bool TLeseplan::GleicherAnfang(const TLeseplan& b, size_t anzahl) const
 
 bool TLeseplan::Lesen(TProfilAnsicht& datei, size_t von, size_t bis, TArchivsatz& satz) const
 {
-    if (satz.Liste.empty()) satz.Liste.reserve(Plaetze.size());
+    if (satz.Liste.empty()) satz.Liste.reserve(std::max(Plaetze.size(), Hoechstens));
     satz.Plan = this;
     std::string_view roh;
     for (size_t i = von; i < bis && i < Schritte.size(); ++i) {
@@ -200,8 +200,10 @@ std::string ArchivsatzText(const TArchivsatz& satz)
     for (const TArchivsatz::TEintrag& e : satz.Eintraege()) {
         // The keys of a section mostly follow each other: the last section is asked first.
         size_t i = sektionen.size();
-        if (i == 0 || !GleicheSektion(sektionen[i - 1], e.Sektion))
-            for (i = 0; i < sektionen.size() && !GleicheSektion(sektionen[i], e.Sektion);) ++i;
+        // (A table's names are the same text: they compare equal before they are folded.)
+        const auto gleich = [&](std::string_view s) { return s == e.Sektion || GleicheSektion(s, e.Sektion); };
+        if (i == 0 || !gleich(sektionen[i - 1]))
+            for (i = 0; i < sektionen.size() && !gleich(sektionen[i]);) ++i;
         else
             --i;
         if (i == sektionen.size()) {

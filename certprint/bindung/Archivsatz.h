@@ -81,6 +81,8 @@ public:
     // Where a key of the plan stands in a record it read; npos for one it does not read.
     size_t Platz(std::string_view sektion, std::string_view schluessel) const;
     bool GleicherAnfang(const TLeseplan& b, size_t anzahl) const;
+    // The keys a record read by this plan may come to hold, when a read goes on with another.
+    size_t Hoechstens = 0;
 
 private:
     struct TSchritt

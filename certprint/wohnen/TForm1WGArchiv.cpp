@@ -692,6 +692,7 @@ const TWGPlaene& WGPlaene()
         if (weiche[0] != weiche[1] || !x.Ohne.GleicherAnfang(x.Mit, weiche[0]))
             throw std::logic_error("Archiv: die Lesepl\xE4ne mit und ohne Siegel beginnen verschieden.");
         x.Weiche = weiche[0];
+        x.Ohne.Hoechstens = x.Mit.Anzahl();
         return x;
     }();
     return p;
