@@ -1,6 +1,7 @@
 // The non-residential form's archive pass: a write of every key into a new file, and the
 // compare of an unchanged form against it (the save question of an unchanged form).
 
+#include "bindung/Archivsatz.h"
 #include "bindung/Bindung.h"
 #include "dienste/TVexaCommons.h"
 #include "einstellungen/Kennwortablage.h"
@@ -73,5 +74,19 @@ void BM_ArchivVergleichen(benchmark::State& state)
         if (!u.Form->ArchivLesenSchreiben(datei, certprint::rwmCompare)) state.SkipWithError("differs");
 }
 BENCHMARK(BM_ArchivVergleichen)->Unit(benchmark::kMillisecond);
+
+// The same file read into the record alone, as the fuzz target reads it.
+void BM_ArchivsatzLesen(benchmark::State& state)
+{
+    TUmgebung u;
+    const std::string datei = (u.Ordner / "a.lumo").string();
+    if (!u.Form->ArchivLesenSchreiben(datei, certprint::rwmWrite)) state.SkipWithError("write failed");
+    for (auto _ : state) {
+        const certprint::TArchivsatz satz = certprint::ArchivsatzNWGLesen(datei);
+        if (!satz.Fehler.empty()) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(satz.Eintraege().size());
+    }
+}
+BENCHMARK(BM_ArchivsatzLesen)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -88,7 +88,7 @@ void ArchivsatzLesen(benchmark::State& state)
         benchmark::DoNotOptimize(satz.Eintraege().size());
     }
 }
-BENCHMARK(ArchivsatzLesen)->Unit(benchmark::kMillisecond);
+BENCHMARK(ArchivsatzLesen)->Unit(benchmark::kMicrosecond);
 
 void ArchivsatzSchreiben(benchmark::State& state)
 {

@@ -102,7 +102,7 @@ Befund ArchivNWGLesen(std::string_view d)
     const std::string pfad = Ordner(ArchivNWGName) + "fuzz.lumo";
     DateiSchreiben(pfad, d);
     const certprint::TArchivsatz satz = certprint::ArchivsatzNWGLesen(pfad);
-    ArchivsatzRunde(ArchivNWGName, satz, certprint::ArchivsatzNWGLesen, false);
+    ArchivsatzRunde(ArchivNWGName, satz, certprint::ArchivsatzNWGAusText, false);
     return satz.Fehler.empty() ? Befund::Ganz : Befund::Fehler;
 }
 

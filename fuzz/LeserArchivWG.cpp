@@ -84,7 +84,7 @@ Befund ArchivLesen(std::string_view d)
     // The open's look at the file for damage comes first, on any bytes.
     (void)certprint::TVexaCommons::ArchivBeschaedigt(pfad);
     const certprint::TArchivsatz satz = certprint::ArchivsatzWGLesen(pfad);
-    ArchivsatzRunde(ArchivName, satz, certprint::ArchivsatzWGLesen, false);
+    ArchivsatzRunde(ArchivName, satz, certprint::ArchivsatzWGAusText, false);
     return satz.Fehler.empty() ? Befund::Ganz : Befund::Fehler;
 }
 
@@ -120,14 +120,14 @@ Befund FormXmlLesen(std::string_view d)
         if (!satz.Eintraege().empty()) Verletzt(FormXmlName, "a file that does not parse gives values");
         return Befund::Fehler;
     }
-    ArchivsatzRunde(FormXmlName, satz, certprint::ArchivsatzWGLesen, true);
+    ArchivsatzRunde(FormXmlName, satz, certprint::ArchivsatzWGAusText, true);
     return satz.Fehler.empty() ? Befund::Ganz : Befund::Fehler;
 }
 
 } // namespace
 
 void ArchivsatzRunde(const char* name, const certprint::TArchivsatz& gelesen,
-                     certprint::TArchivsatz (*lesen)(certprint::TIniFile&), bool ganz)
+                     certprint::TArchivsatz (*lesen)(std::string_view), bool ganz)
 {
     // The bytes a save of the record makes, held in memory and read as that file.
     const auto wieder = [&](const certprint::TArchivsatz& s) {
@@ -137,8 +137,7 @@ void ArchivsatzRunde(const char* name, const certprint::TArchivsatz& gelesen,
         } catch (const std::exception& f) {
             Verletzt(name, std::string("a record could not be written: ") + f.what());
         }
-        certprint::TIniFile ini("fuzz.lumo", text);
-        return lesen(ini);
+        return lesen(text);
     };
     const certprint::TArchivsatz erste = wieder(gelesen);
     if (!ganz) {
@@ -150,7 +149,7 @@ void ArchivsatzRunde(const char* name, const certprint::TArchivsatz& gelesen,
     // write reads back whole with every key, and from then on as it was written.
     if (!erste.Fehler.empty()) Verletzt(name, "a written record reads back with a refusal: " + erste.Fehler);
     for (const auto& e : gelesen.Eintraege())
-        if (!erste.Wert(e.Sektion, e.Schluessel)) Verletzt(name, "a written record lost the key " + e.Schluessel);
+        if (!erste.Wert(e.Sektion, e.Schluessel)) Verletzt(name, "a written record lost the key " + std::string(e.Schluessel));
     if (!(wieder(erste) == erste)) Verletzt(name, "a second write reads back differently");
 }
 

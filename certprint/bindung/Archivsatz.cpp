@@ -4,9 +4,18 @@
 
 #include "bindung/Bindung.h"
 
-#include "win/Codepage1252.h"
+#include "dienste/TVexaCommons.h"
 
+#include "win/Codepage1252.h"
+#include "win/FileHelpers.h"
+#include "win/Profile.h"
+#include "win/Profilwert.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
 #include <string_view>
+#include <unordered_set>
 
 namespace certprint {
 
@@ -20,6 +29,7 @@ std::string_view OhneRand(std::string_view t)
     return t.substr(v, t.find_last_not_of(" \t\r\n") - v + 1);
 }
 
+// (Keys of a section compare so too.)
 bool GleicheSektion(std::string_view a, std::string_view b)
 {
     const std::string_view x = OhneRand(a), y = OhneRand(b);
@@ -29,47 +39,156 @@ bool GleicheSektion(std::string_view a, std::string_view b)
     return true;
 }
 
-} // namespace
-
-std::string TArchivsatz::Name(const std::string& sektion, const std::string& schluessel)
+// A name that the write puts into its line as it stands and that reads back from it as
+// itself: no line break or NUL, in a section name no ']', in a key no '=' and no '[' or ';'
+// at its start.
+bool Schlicht(std::string_view name, bool sektion)
 {
-    // No section or key of a file holds a line break.
-    std::string n;
-    n.reserve(sektion.size() + schluessel.size() + 1);
-    n += sektion;
-    n += '\n';
-    n += schluessel;
-    return n;
+    for (char c : name)
+        if (c == '\0' || c == '\r' || c == '\n' || c == (sektion ? ']' : '=')) return false;
+    return sektion || name.empty() || (name.front() != '[' && name.front() != ';');
 }
 
-void TArchivsatz::Setzen(const std::string& sektion, const std::string& schluessel, const std::string& wert)
+uint64_t OhneFallHash(std::string_view t, uint64_t h)
 {
+    for (char c : t) h = (h ^ Cp1252ToLower(static_cast<unsigned char>(c))) * 1099511628211ull;
+    return h;
+}
+
+// The lines the writes key by key make in a new file, when every name is plain and no key
+// of a section repeats another but for case or blanks (then a write replaces a line): the
+// section's header where its first key comes, and each key at the end of its section.
+bool DirektSchreiben(const std::vector<std::string_view>& sektionen,
+                     const std::vector<std::vector<const TArchivsatz::TEintrag*>>& gruppen, std::string& text)
+{
+    std::vector<std::pair<uint64_t, std::string_view>> namen;
+    size_t bytes = 0;
+    for (size_t g = 0; g < gruppen.size(); ++g) {
+        if (!Schlicht(OhneRand(sektionen[g]), true)) return false;
+        for (const TArchivsatz::TEintrag* e : gruppen[g]) {
+            const std::string_view k = OhneRand(e->Schluessel);
+            if (!Schlicht(k, false) || e->Wert.find('\0') != std::string::npos) return false;
+            namen.push_back({OhneFallHash(k, 1469598103934665603ull + g), k});
+            bytes += k.size() + e->Wert.size() + 6;
+        }
+        bytes += sektionen[g].size() + 4;
+    }
+    std::sort(namen.begin(), namen.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < namen.size(); ++i)
+        for (size_t j = i + 1; j < namen.size() && namen[j].first == namen[i].first; ++j)
+            if (GleicheSektion(namen[i].second, namen[j].second)) return false;
+    text.clear();
+    text.reserve(bytes);
+    std::string zeile;
+    for (size_t g = 0; g < gruppen.size(); ++g) {
+        text += '[';
+        text += OhneRand(sektionen[g]);
+        text += "]\r\n";
+        for (const TArchivsatz::TEintrag* e : gruppen[g]) {
+            ProfilWert(e->Wert, zeile);
+            text += OhneRand(e->Schluessel);
+            text += '=';
+            text += zeile;
+            text += "\r\n";
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string_view DauerhafterName(std::string_view name)
+{
+    // The names of the key tables and of the imports: a few thousand, kept till the end.
+    struct THash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+    };
+    static std::mutex sperre;
+    static std::unordered_set<std::string, THash, std::equal_to<>> namen;
+    const std::lock_guard<std::mutex> halten(sperre);
+    auto it = namen.find(name);
+    if (it == namen.end()) it = namen.emplace(name).first;
+    return *it;
+}
+
+void TArchivsatz::Setzen(std::string_view sektion, std::string_view schluessel, std::string_view wert)
+{
+    if (Plan) {
+        // From now on the record finds its keys itself.
+        for (size_t i = 0; i < Liste.size(); ++i) Index.emplace(TSchluesselname{Liste[i].Sektion, Liste[i].Schluessel}, i);
+        Plan = nullptr;
+    }
     if (Liste.empty()) {
         // An archive has about 700 keys.
         Liste.reserve(1024);
         Index.reserve(1024);
     }
-    const auto [it, neu] = Index.try_emplace(Name(sektion, schluessel), Liste.size());
-    if (neu) Liste.push_back({sektion, schluessel, wert});
+    const TSchluesselname name{DauerhafterName(sektion), DauerhafterName(schluessel)};
+    const auto [it, neu] = Index.try_emplace(name, Liste.size());
+    if (neu) Liste.push_back({name.Sektion, name.Schluessel, std::string(wert)});
     else Liste[it->second].Wert = wert;
 }
 
-const std::string* TArchivsatz::Wert(const std::string& sektion, const std::string& schluessel) const
+const std::string* TArchivsatz::Wert(std::string_view sektion, std::string_view schluessel) const
 {
-    const auto it = Index.find(Name(sektion, schluessel));
-    return it == Index.end() ? nullptr : &Liste[it->second].Wert;
+    size_t i = Liste.size();
+    if (Plan) {
+        i = Plan->Platz(sektion, schluessel);
+    } else if (const auto it = Index.find({sektion, schluessel}); it != Index.end()) {
+        i = it->second;
+    }
+    return i < Liste.size() ? &Liste[i].Wert : nullptr;
 }
 
-void TArchivsatz::Lesen(const TIniFile& ini, const std::string& sektion, const std::string& schluessel, int kind)
+void TLeseplan::Schritt(std::string_view sektion, std::string_view schluessel, int kind)
 {
-    if (kind == rwkText) {
-        Setzen(sektion, schluessel, ini.ReadString(sektion, schluessel, ""));
-        return;
+    const TSchluesselname name{DauerhafterName(sektion), DauerhafterName(schluessel)};
+    const auto [it, neu] = Plaetze.try_emplace(name, Plaetze.size());
+    Schritte.push_back({name, kind, it->second});
+}
+
+size_t TLeseplan::Platz(std::string_view sektion, std::string_view schluessel) const
+{
+    const auto it = Plaetze.find({sektion, schluessel});
+    return it == Plaetze.end() ? std::string::npos : it->second;
+}
+
+bool TLeseplan::GleicherAnfang(const TLeseplan& b, size_t anzahl) const
+{
+    if (anzahl > Schritte.size() || anzahl > b.Schritte.size()) return false;
+    for (size_t i = 0; i < anzahl; ++i)
+        if (!(Schritte[i].Name == b.Schritte[i].Name) || Schritte[i].Kind != b.Schritte[i].Kind) return false;
+    return true;
+}
+
+bool TLeseplan::Lesen(TProfilAnsicht& datei, size_t von, size_t bis, TArchivsatz& satz) const
+{
+    if (satz.Liste.empty()) satz.Liste.reserve(std::max(Plaetze.size(), Hoechstens));
+    satz.Plan = this;
+    std::string_view roh;
+    for (size_t i = von; i < bis && i < Schritte.size(); ++i) {
+        const TSchritt& s = Schritte[i];
+        // As the binding call reads it: a missing check box or radio button reads 0.
+        if (!datei.Finden(s.Name.Sektion, s.Name.Schluessel, roh)) roh = s.Kind == rwkText ? "" : "0";
+        if (s.Platz == satz.Liste.size()) satz.Liste.push_back({s.Name.Sektion, s.Name.Schluessel, {}});
+        std::string& wert = satz.Liste[s.Platz].Wert;
+        TIniFile::Lesewert(roh, wert);
+        bool an = false;
+        if (s.Kind != rwkText && !JaNeinLesen(wert, an)) {
+            satz.Fehler = JaNeinFehler(std::string(s.Name.Schluessel));
+            return false;
+        }
     }
-    const std::string wert = ini.ReadString(sektion, schluessel, "0");
-    Setzen(sektion, schluessel, wert);
-    bool an = false;
-    if (!JaNeinLesen(wert, an)) throw TBindungsFehler(JaNeinFehler(schluessel));
+    return true;
+}
+
+std::string ArchivBytes(const std::string& datei)
+{
+    std::string bytes;
+    if (ReadWholeFile(TVexaCommons::Dateiname(datei), bytes) != 0) bytes.clear();
+    return bytes;
 }
 
 std::string ArchivsatzText(const TArchivsatz& satz)
@@ -77,13 +196,15 @@ std::string ArchivsatzText(const TArchivsatz& satz)
     // A new file takes each section where its first key comes and each key at the end of its
     // section: written section by section in that order, the keys in theirs, it holds the
     // same bytes, and every key goes to the end of the file.
-    std::vector<std::string> sektionen;
+    std::vector<std::string_view> sektionen;
     std::vector<std::vector<const TArchivsatz::TEintrag*>> gruppen;
     for (const TArchivsatz::TEintrag& e : satz.Eintraege()) {
         // The keys of a section mostly follow each other: the last section is asked first.
         size_t i = sektionen.size();
-        if (i == 0 || !GleicheSektion(sektionen[i - 1], e.Sektion))
-            for (i = 0; i < sektionen.size() && !GleicheSektion(sektionen[i], e.Sektion);) ++i;
+        // (A table's names are the same text: they compare equal before they are folded.)
+        const auto gleich = [&](std::string_view s) { return s == e.Sektion || GleicheSektion(s, e.Sektion); };
+        if (i == 0 || !gleich(sektionen[i - 1]))
+            for (i = 0; i < sektionen.size() && !gleich(sektionen[i]);) ++i;
         else
             --i;
         if (i == sektionen.size()) {
@@ -92,16 +213,28 @@ std::string ArchivsatzText(const TArchivsatz& satz)
         }
         gruppen[i].push_back(&e);
     }
+    std::string text;
+    if (DirektSchreiben(sektionen, gruppen, text)) return text;
     TIniFile ini("", std::string());
+    std::string sektion, schluessel; // the names as the file takes them, made once
     for (const auto& gruppe : gruppen)
-        for (const TArchivsatz::TEintrag* e : gruppe) ini.WriteString(e->Sektion, e->Schluessel, e->Wert);
+        for (const TArchivsatz::TEintrag* e : gruppe) {
+            sektion.assign(e->Sektion);
+            schluessel.assign(e->Schluessel);
+            ini.WriteString(sektion, schluessel, e->Wert);
+        }
     return ini.Inhalt();
 }
 
 void ArchivsatzSchreiben(const TArchivsatz& satz, const std::string& datei)
 {
     TIniFile ini(datei, true);
-    for (const TArchivsatz::TEintrag& e : satz.Eintraege()) ini.WriteString(e.Sektion, e.Schluessel, e.Wert);
+    std::string sektion, schluessel;
+    for (const TArchivsatz::TEintrag& e : satz.Eintraege()) {
+        sektion.assign(e.Sektion);
+        schluessel.assign(e.Schluessel);
+        ini.WriteString(sektion, schluessel, e.Wert);
+    }
     ini.UpdateFile();
 }
 

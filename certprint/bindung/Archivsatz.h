@@ -5,31 +5,49 @@
 // such a record and then binds the record to its controls; the fuzz targets and the
 // benchmarks read the record alone.
 
-#include <unordered_map>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+class TProfilAnsicht;
 
 namespace certprint {
 
-class TIniFile;
+class TLeseplan;
+
+// A section and a key, compared as written.
+struct TSchluesselname
+{
+    std::string_view Sektion, Schluessel;
+    bool operator==(const TSchluesselname&) const = default;
+};
+struct TSchluesselnameHash
+{
+    size_t operator()(const TSchluesselname& n) const
+    {
+        const size_t a = std::hash<std::string_view>{}(n.Sektion), b = std::hash<std::string_view>{}(n.Schluessel);
+        return a ^ (b + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2));
+    }
+};
 
 class TArchivsatz
 {
 public:
     struct TEintrag
     {
-        std::string Sektion, Schluessel, Wert;
+        // Names kept for the whole run (a key table's), so that a record holds no copy of them.
+        std::string_view Sektion, Schluessel;
+        std::string Wert;
         bool operator==(const TEintrag&) const = default;
     };
     // A key read again keeps its place and takes the new value.
-    void Setzen(const std::string& sektion, const std::string& schluessel, const std::string& wert);
+    void Setzen(std::string_view sektion, std::string_view schluessel, std::string_view wert);
     // The value of a key of the record; nullptr: the record holds no such key.
-    const std::string* Wert(const std::string& sektion, const std::string& schluessel) const;
+    const std::string* Wert(std::string_view sektion, std::string_view schluessel) const;
     const std::vector<TEintrag>& Eintraege() const { return Liste; }
-    // One key of the file into the record, read and checked as the binding call of that kind
-    // reads it (a check box or radio button: 0 or 1, a missing key 0); a value the binding
-    // refuses raises its TBindungsFehler, after it is put into the record.
-    void Lesen(const TIniFile& ini, const std::string& sektion, const std::string& schluessel, int kind);
 
     // The refusal that stopped the read; empty: the file was read whole.
     std::string Fehler;
@@ -40,16 +58,52 @@ public:
     bool operator==(const TArchivsatz& b) const { return Liste == b.Liste && Fehler == b.Fehler && Meldung == b.Meldung; }
 
 private:
-    static std::string Name(const std::string& sektion, const std::string& schluessel);
+    friend class TLeseplan;
     std::vector<TEintrag> Liste;
-    std::unordered_map<std::string, size_t> Index; // section '\n' key
-
+    // A record read by a plan holds the plan's first keys and finds them by the plan's index;
+    // one set by hand has its own.
+    const TLeseplan* Plan = nullptr;
+    std::unordered_map<TSchluesselname, size_t, TSchluesselnameHash> Index;
 };
+
+// The keys a read of a file into a record takes, in their order, each as the binding call
+// of its kind reads it (a check box or radio button: 0 or 1, a missing key 0): a form's key
+// table unrolled once, so that a read makes no name and looks up no row.
+class TLeseplan
+{
+public:
+    void Schritt(std::string_view sektion, std::string_view schluessel, int kind);
+    size_t Anzahl() const { return Schritte.size(); }
+    // Steps von to bis (exclusive) of the file into the record, which holds the steps before
+    // von of this plan (or of one with the same first steps); false at the first value
+    // refused, with the record's Fehler set.
+    bool Lesen(TProfilAnsicht& datei, size_t von, size_t bis, TArchivsatz& satz) const;
+    // Where a key of the plan stands in a record it read; npos for one it does not read.
+    size_t Platz(std::string_view sektion, std::string_view schluessel) const;
+    bool GleicherAnfang(const TLeseplan& b, size_t anzahl) const;
+    // The keys a record read by this plan may come to hold, when a read goes on with another.
+    size_t Hoechstens = 0;
+
+private:
+    struct TSchritt
+    {
+        TSchluesselname Name;
+        int Kind;
+        size_t Platz;
+    };
+    std::vector<TSchritt> Schritte;
+    std::unordered_map<TSchluesselname, size_t, TSchluesselnameHash> Plaetze;
+};
+
+// A name kept for the whole run: the same text gives the same view.
+std::string_view DauerhafterName(std::string_view name);
 
 // Every value of the record as it stands, in its order, written into the file in one save
 // (raises TBindungsFehler when the file cannot be written).
 void ArchivsatzSchreiben(const TArchivsatz& satz, const std::string& datei);
 // The bytes of a new file with every value of the record, as that write makes them.
 std::string ArchivsatzText(const TArchivsatz& satz);
+// The bytes of a file as a read of it takes them (none for one that cannot be read).
+std::string ArchivBytes(const std::string& datei);
 
 } // namespace certprint

@@ -49,6 +49,17 @@ TIniFile::TIniFile(std::string datei, const std::string& inhalt)
 
 std::string TIniFile::Inhalt() const { return Puffer ? Puffer->Text() : std::string(); }
 
+void TIniFile::Lesewert(std::string_view gefunden, std::string& wert)
+{
+    // As GetPrivateProfileString gives it into the read buffer.
+    if (gefunden.size() > LeseGrenze) gefunden = gefunden.substr(0, LeseGrenze);
+    if (const size_t nul = gefunden.find('\0'); nul != std::string_view::npos) gefunden = gefunden.substr(0, nul);
+    wert.assign(gefunden);
+    // A carriage return alone inside a line is read as the blank a write makes of it, so what
+    // a read gives compares equal with what its save stores.
+    std::replace(wert.begin(), wert.end(), '\r', ' ');
+}
+
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
 {
     if (Satz) {
@@ -57,24 +68,20 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
     }
     std::string wert;
     if (Puffer) {
-        // As GetPrivateProfileString gives it into the read buffer: a missing key's default
-        // without its trailing blanks, cut to the buffer, ended by the first NUL.
+        // A missing key's default without its trailing blanks.
         if (!Puffer->Finden(section.c_str(), key.c_str(), wert)) {
             wert = def;
             while (!wert.empty() && (wert.back() == ' ' || wert.back() == '\t')) wert.pop_back();
         }
-        if (wert.size() > LeseGrenze) wert.resize(LeseGrenze);
-        if (const size_t nul = wert.find('\0'); nul != std::string::npos) wert.resize(nul);
     } else {
         std::vector<char> buf(LeseGrenze + 1);
         GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), buf.data(), static_cast<DWORD>(buf.size()),
                                 Name.c_str());
         wert = buf.data();
     }
-    // A carriage return alone inside a line is read as the blank a write makes of it, so what
-    // a read gives compares equal with what its save stores.
-    std::replace(wert.begin(), wert.end(), '\r', ' ');
-    return wert;
+    std::string gelesen;
+    Lesewert(wert, gelesen);
+    return gelesen;
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
@@ -326,7 +333,7 @@ bool TVexaCommons::ArchivBeschaedigt(const std::string& pfad)
     while (a < text.size()) {
         size_t e = text.find('\n', a);
         if (e == std::string::npos) e = text.size();
-        std::string zeile = text.substr(a, e - a);
+        const std::string_view zeile = std::string_view(text).substr(a, e - a);
         a = e + 1;
         for (unsigned char c : zeile)
             if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7F) return true;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace certprint {
 
@@ -51,6 +52,9 @@ public:
     TIniFile& operator=(const TIniFile&) = delete;
     const std::string& FileName() const { return Datei; }
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
+    // A value found in the file as a read gives it: cut to LeseGrenze, ended by the first NUL,
+    // a carriage return as a blank.
+    static void Lesewert(std::string_view gefunden, std::string& wert);
     // A write that does not reach the file raises TBindungsFehler, so no pass reports success
     // over a file it left unchanged. A line break in the value becomes a blank: a value is
     // one line of the file and never a key or section of its own. A value with blanks at

@@ -59,14 +59,14 @@ bool TArchivLauf::Nimmt(const std::string& key)
 void TArchivLauf::Steuer(const std::string& key, const char* name, int kind)
 {
     if (!Nimmt(key)) return;
-    if (Satz) Satz->Lesen(*Ini, Sektion, key, kind);
+    if (Plan) Plan->Schritt(Sektion, key, kind);
     else V->RWControl(Ini, Mode, Sektion, key, Steuerelement(name), kind);
 }
 
 void TArchivLauf::Zellen(const TSchluesselzeile& z)
 {
     TStringGrid* g = nullptr;
-    if (!Satz) {
+    if (!Plan) {
         g = Ziele.Tabelle ? Ziele.Tabelle(z.Ziel) : nullptr;
         if (!g) throw TBindungsFehler(std::string("Keine Tabelle ") + z.Ziel + ".");
     }
@@ -74,8 +74,8 @@ void TArchivLauf::Zellen(const TSchluesselzeile& z)
     for (int r = z.Von; r <= bis; ++r) {
         const std::string key = z.Art == TZielart::Zelle ? z.Schluessel : z.Schluessel + ("_" + std::to_string(r));
         if (!Nimmt(key)) continue;
-        if (Satz) {
-            Satz->Lesen(*Ini, Sektion, key, rwkText);
+        if (Plan) {
+            Plan->Schritt(Sektion, key, rwkText);
             continue;
         }
         std::string* zusatz = r >= g->GetRowCount() && Ziele.Zusatzzelle ? Ziele.Zusatzzelle(g, z.Spalte, r) : nullptr;
@@ -103,8 +103,8 @@ void TArchivLauf::Zeile(const TSchluesselzeile& z)
     case TZielart::Zelle: Zellen(z); break;
     case TZielart::Text: {
         if (!Nimmt(z.Schluessel)) break;
-        if (Satz) {
-            Satz->Lesen(*Ini, Sektion, z.Schluessel, rwkText);
+        if (Plan) {
+            Plan->Schritt(Sektion, z.Schluessel, rwkText);
             break;
         }
         std::string* t = Ziele.Text ? Ziele.Text(z.Ziel) : nullptr;

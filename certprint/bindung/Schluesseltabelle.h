@@ -17,6 +17,7 @@ class TStringGrid;
 namespace certprint {
 
 class TArchivsatz;
+class TLeseplan;
 class TVexaCommons;
 
 // What a row is bound to.
@@ -65,8 +66,8 @@ struct TBindungsziele
 
 // One pass of the bindings over a file (or none: a clear pass). Every failure and, in a
 // compare pass, the first difference raise TBindungsFehler out of Binden.
-// A pass made on a record reads the file into the record, with the checks of the binding
-// calls, and touches no form: Ziele name nothing then.
+// A pass made on a read plan names the keys a read takes, in its order, into the plan, and
+// touches no form or file: Ziele name nothing then.
 class TArchivLauf
 {
 public:
@@ -74,7 +75,7 @@ public:
         : V(&v), Ini(ini), Mode(mode), Ziele(std::move(ziele))
     {
     }
-    TArchivLauf(TArchivsatz& satz, TIniFile& ini) : Ini(&ini), Mode(rwmRead), Satz(&satz) {}
+    explicit TArchivLauf(TLeseplan& plan) : Ini(nullptr), Mode(rwmRead), Plan(&plan) {}
     // Binds only the keys this record holds (a read of part of a form); a row of which it
     // binds no key is skipped whole, NachZeile included, and so is every row the form binds
     // itself.
@@ -106,7 +107,7 @@ private:
     TIniFile* Ini;
     int Mode;
     TBindungsziele Ziele;
-    TArchivsatz* Satz = nullptr;
+    TLeseplan* Plan = nullptr;
     bool ZeileGebunden = false;
 };
 

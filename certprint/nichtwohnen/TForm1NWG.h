@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TButton;
@@ -311,6 +312,7 @@ const std::vector<TNWGSchluessel>& NWGSchluesseltabelle();
 // The non-residential archive or exchange file read into a record by the key table alone,
 // with its checks, as the form's read binds it.
 TArchivsatz ArchivsatzNWGLesen(const std::string& datei);
-TArchivsatz ArchivsatzNWGLesen(TIniFile& ini);
+// The bytes of such a file, read as that file.
+TArchivsatz ArchivsatzNWGAusText(std::string_view bytes);
 
 } // namespace certprint

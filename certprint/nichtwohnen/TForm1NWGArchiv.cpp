@@ -13,6 +13,7 @@
 #include "owl/Controls.h"
 #include "owl/FormControls.h"
 #include "owl/ListView.h"
+#include "win/Profile.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -153,33 +154,32 @@ const std::vector<TNWGSchluessel>& NWGSchluesseltabelle()
     return t;
 }
 
-TArchivsatz ArchivsatzNWGLesen(const std::string& datei)
-{
-    TIniFile ini(datei, true);
-    return ArchivsatzNWGLesen(ini);
-}
+TArchivsatz ArchivsatzNWGLesen(const std::string& datei) { return ArchivsatzNWGAusText(ArchivBytes(datei)); }
 
-TArchivsatz ArchivsatzNWGLesen(TIniFile& ini)
+TArchivsatz ArchivsatzNWGAusText(std::string_view bytes)
 {
-    TArchivsatz satz;
-    try {
+    // The key table unrolled once.
+    static const TLeseplan plan = [] {
+        TLeseplan p;
         for (const TNWGSchluessel& s : NWGSchluesseltabelle()) {
             switch (s.Art) {
             case NWGS::NurSchreiben: break;
             case NWGS::Text:
             case NWGS::Gehalten:
-            case NWGS::GridZelle: satz.Lesen(ini, s.Sektion, s.Schluessel, rwkText); break;
-            case NWGS::JaNein: satz.Lesen(ini, s.Sektion, s.Schluessel, rwkCheckBox); break;
-            case NWGS::Radio: satz.Lesen(ini, s.Sektion, s.Schluessel, rwkRadioButton); break;
+            case NWGS::GridZelle: p.Schritt(s.Sektion, s.Schluessel, rwkText); break;
+            case NWGS::JaNein: p.Schritt(s.Sektion, s.Schluessel, rwkCheckBox); break;
+            case NWGS::Radio: p.Schritt(s.Sektion, s.Schluessel, rwkRadioButton); break;
             case NWGS::GridSpalte:
                 for (int r = s.ErsteZeile; r <= s.LetzteZeile; ++r)
-                    satz.Lesen(ini, s.Sektion, std::string(s.Schluessel) + "_" + std::to_string(r), rwkText);
+                    p.Schritt(s.Sektion, std::string(s.Schluessel) + "_" + std::to_string(r), rwkText);
                 break;
             }
         }
-    } catch (const std::exception& f) {
-        satz.Fehler = f.what();
-    }
+        return p;
+    }();
+    TProfilAnsicht datei(bytes);
+    TArchivsatz satz;
+    plan.Lesen(datei, 0, plan.Anzahl(), satz);
     return satz;
 }
 

@@ -35,6 +35,7 @@
 #include <clocale>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -777,6 +778,67 @@ TEST_F(ArchivWG, AnArchiveOpenedFromTheChooserNamesTheCertificate)
     ASSERT_TRUE(F->DateiOeffnen("", true, false));
     EXPECT_EQ(F->AktuelleArchivdatei, archiv);
     EXPECT_FALSE(F->OhneSpeicherfrage);
+}
+
+} // namespace
+
+namespace {
+
+// A record read from a file takes further keys as one set by hand: a key set again keeps
+// its place, a new one goes to the end, and both are found.
+TEST(Archivsatz, KeysSetAfterAReadKeepTheirPlaceAndNewOnesFollow)
+{
+    TArchivsatz satz = ArchivsatzWGAusText("[Allgemeine_Angaben]\r\nobjekt_ort=Ulm\r\n");
+    ASSERT_EQ(satz.Fehler, "");
+    const size_t n = satz.Eintraege().size();
+    ASSERT_NE(satz.Wert("Allgemeine_Angaben", "Objekt_Ort"), nullptr);
+    EXPECT_EQ(*satz.Wert("Allgemeine_Angaben", "Objekt_Ort"), "Ulm");
+    TArchivsatz hand;
+    for (const auto& e : satz.Eintraege()) hand.Setzen(e.Sektion, e.Schluessel, e.Wert);
+    EXPECT_TRUE(hand == satz);
+    const std::string schluessel = "Neu";
+    for (TArchivsatz* s : {&satz, &hand}) {
+        s->Setzen("Allgemeine_Angaben", "Objekt_Ort", "Bonn");
+        s->Setzen("Zusatz", schluessel, "1");
+    }
+    EXPECT_TRUE(hand == satz);
+    ASSERT_EQ(satz.Eintraege().size(), n + 1);
+    EXPECT_EQ(satz.Eintraege().back().Schluessel, "Neu");
+    EXPECT_EQ(*satz.Wert("Allgemeine_Angaben", "Objekt_Ort"), "Bonn");
+    EXPECT_EQ(*satz.Wert("Zusatz", "Neu"), "1");
+    EXPECT_EQ(satz.Wert("Zusatz", "neu"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A record's bytes are those its writes key by key leave in a new file, whatever names of
+// either case or with blanks around them and whatever values it holds.
+TEST(Archivsatz, ItsTextIsWhatItsWritesKeyByKeyMake)
+{
+    TTempOrdner ordner;
+    const char* sektionen[] = {"Allgemeine_Angaben", "allgemeine_angaben", " Bewertung ", "\xC4nderungen", "x[y", ";z"};
+    const char* keys[] = {"Objekt_Ort", "OBJEKT_ORT", " Objekt_Ort ", "AN_1", "\xE4", "a]b", "", "Lang_Genug_Fuer_Den_Speicher"};
+    const std::string werte[] = {"", "1", " v ", "\"q\"", "'x'", "a\rb", "c\nd", "M\xFCnster", std::string("x\0y", 3),
+                                 std::string(300, 'w')};
+    unsigned zufall = 4711;
+    const auto wahl = [&](size_t n) {
+        zufall = zufall * 1103515245u + 12345u;
+        return (zufall >> 16) % n;
+    };
+    for (int fall = 0; fall < 60; ++fall) {
+        TArchivsatz satz;
+        const bool schlicht = fall % 2 == 0; // then no two keys of a section alike but for case
+        for (int n = 0; n < 12; ++n) {
+            const size_t s = wahl(std::size(sektionen)), k = wahl(std::size(keys));
+            if (schlicht && (s == 1 || k == 1 || k == 2)) continue;
+            satz.Setzen(sektionen[s], keys[k], schlicht ? werte[wahl(std::size(werte) - 2) + 1] : werte[wahl(std::size(werte))]);
+        }
+        const std::string datei = ordner.Datei("satz" + std::to_string(fall) + ".lumo");
+        ArchivsatzSchreiben(satz, datei);
+        EXPECT_EQ(ArchivsatzText(satz), Inhalt(datei)) << fall;
+    }
 }
 
 } // namespace

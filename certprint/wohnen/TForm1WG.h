@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TButton;
@@ -347,7 +348,8 @@ const std::vector<std::string>& Energietraegerliste();
 // The residential archive or exchange file read into a record by the key table alone, with
 // its checks, as the form's read binds it (wohnen/TForm1WGArchiv.cpp).
 TArchivsatz ArchivsatzWGLesen(const std::string& datei);
-TArchivsatz ArchivsatzWGLesen(TIniFile& ini);
+// The bytes of such a file, read as that file.
+TArchivsatz ArchivsatzWGAusText(std::string_view bytes);
 // Where a control, held text or grid cell of the residential form is kept in the archive;
 // false for one the key table does not bind in every pass.
 bool ArchivortWG(const std::string& ziel, std::string& sektion, std::string& schluessel);

@@ -20,6 +20,7 @@
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"
+#include "win/Profile.h"
 
 #include <QDateEdit>
 #include <QTableWidget>
@@ -31,6 +32,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <stdexcept>
 #include <tuple>
 
 namespace certprint {
@@ -645,45 +647,72 @@ bool TForm1WG::ArchivLesenSchreiben(const std::string& datei, int mode)
 
 // --- the file as a record
 
-TArchivsatz ArchivsatzWGLesen(const std::string& datei)
+namespace {
+
+// The read unrolled without and with the seal: alike up to the seal's flag (row 5), where
+// a read learns which of the two it goes on with.
+struct TWGPlaene
 {
-    TIniFile ini(datei, true);
-    return ArchivsatzWGLesen(ini);
+    TLeseplan Ohne, Mit;
+    size_t Weiche = 0;
+};
+
+const TWGPlaene& WGPlaene()
+{
+    static const TWGPlaene p = [] {
+        TWGPlaene x;
+        size_t weiche[2] = {0, 0};
+        for (const bool siegel : {false, true}) {
+            TLeseplan& plan = siegel ? x.Mit : x.Ohne;
+            TArchivLauf lauf(plan);
+            lauf.NachZeile = [&](int nr) {
+                if (nr != 5) return;
+                weiche[siegel] = plan.Anzahl();
+                lauf.Siegel = siegel;
+            };
+            // The seal's tables, row by row as the form binds them.
+            lauf.Eigene = [&](const TSchluesselzeile& z) {
+                const auto zellen = [&](const std::vector<TSiegelzelle>& liste, const char* teil, const char* suffix) {
+                    for (const TSiegelzelle& c : liste) plan.Schritt(Siegel, SiegelSchluessel(c.Schluessel, teil, suffix), rwkText);
+                };
+                for (int r = 1; r <= 4; ++r) {
+                    switch (z.Nr) {
+                    case 117: zellen(TabelleA, Huellteile[r - 1], ""); break;
+                    case 118: zellen(TabelleB, Huellteile[r - 1], "_1"); break;
+                    case 119: zellen(TabelleB, Huellteile[r - 1], "_2"); break;
+                    case 120: zellen(TabelleC[r - 1], Anlagenteile[r - 1], ""); break;
+                    case 121: zellen(TabelleD[r - 1], Anlagenteile[r - 1], "_1"); break;
+                    case 122: zellen(TabelleD[r - 1], Anlagenteile[r - 1], "_2"); break;
+                    default: break;
+                    }
+                }
+            };
+            lauf.Binden(Schluesseltabelle(), 3, 124);
+        }
+        if (weiche[0] != weiche[1] || !x.Ohne.GleicherAnfang(x.Mit, weiche[0]))
+            throw std::logic_error("Archiv: die Lesepl\xE4ne mit und ohne Siegel beginnen verschieden.");
+        x.Weiche = weiche[0];
+        x.Ohne.Hoechstens = x.Mit.Anzahl();
+        return x;
+    }();
+    return p;
 }
 
-TArchivsatz ArchivsatzWGLesen(TIniFile& ini)
+} // namespace
+
+TArchivsatz ArchivsatzWGLesen(const std::string& datei) { return ArchivsatzWGAusText(ArchivBytes(datei)); }
+
+TArchivsatz ArchivsatzWGAusText(std::string_view bytes)
 {
+    const TWGPlaene& p = WGPlaene();
+    TProfilAnsicht datei(bytes);
     TArchivsatz satz;
-    TArchivLauf lauf(satz, ini);
+    if (!p.Ohne.Lesen(datei, 0, p.Weiche, satz)) return satz;
     // The seal's keys are read when the file says it is a seal certificate, as the form's box says.
-    lauf.NachZeile = [&](int nr) {
-        if (nr != 5) return;
-        const std::string* wert = satz.Wert(Siegel, "IstGuetesiegelAusweis");
-        bool an = false;
-        lauf.Siegel = wert && JaNeinLesen(*wert, an) && an;
-    };
-    // The seal's tables, row by row as the form binds them.
-    lauf.Eigene = [&](const TSchluesselzeile& z) {
-        const auto zellen = [&](const std::vector<TSiegelzelle>& liste, const char* teil, const char* suffix) {
-            for (const TSiegelzelle& c : liste) satz.Lesen(ini, Siegel, SiegelSchluessel(c.Schluessel, teil, suffix), rwkText);
-        };
-        for (int r = 1; r <= 4; ++r) {
-            switch (z.Nr) {
-            case 117: zellen(TabelleA, Huellteile[r - 1], ""); break;
-            case 118: zellen(TabelleB, Huellteile[r - 1], "_1"); break;
-            case 119: zellen(TabelleB, Huellteile[r - 1], "_2"); break;
-            case 120: zellen(TabelleC[r - 1], Anlagenteile[r - 1], ""); break;
-            case 121: zellen(TabelleD[r - 1], Anlagenteile[r - 1], "_1"); break;
-            case 122: zellen(TabelleD[r - 1], Anlagenteile[r - 1], "_2"); break;
-            default: break;
-            }
-        }
-    };
-    try {
-        lauf.Binden(Schluesseltabelle(), 3, 124);
-    } catch (const std::exception& f) {
-        satz.Fehler = f.what();
-    }
+    const std::string* wert = satz.Wert(Siegel, "IstGuetesiegelAusweis");
+    bool an = false;
+    const TLeseplan& weiter = wert && JaNeinLesen(*wert, an) && an ? p.Mit : p.Ohne;
+    weiter.Lesen(datei, p.Weiche, weiter.Anzahl(), satz);
     return satz;
 }
 

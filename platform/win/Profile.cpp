@@ -143,7 +143,7 @@ bool WertFinden(const Zeilen& zeilen, const char* section, const char* key, std:
     return false;
 }
 
-std::string OhneAnfuehrung(std::string w)
+std::string_view OhneAnfuehrung(std::string_view w)
 {
     if (w.size() >= 2 && (w.front() == '"' || w.front() == '\'') && w.back() == w.front())
         return w.substr(1, w.size() - 2);
@@ -245,7 +245,7 @@ bool WertHolen(const char* section, const char* key, const char* file, std::stri
     Zeilen zeilen;
     if (Lesen(file, zeilen) != Laden::Gelesen) return false;
     if (!WertFinden(zeilen, section, key, wert)) return false;
-    wert = OhneAnfuehrung(wert);
+    wert = std::string(OhneAnfuehrung(wert));
     return true;
 }
 
@@ -297,15 +297,25 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int def, const c
     return negativ ? 0u - zahl : zahl;
 }
 
-std::string ProfilWert(std::string_view wert)
+void ProfilWert(std::string_view wert, std::string& zeile)
 {
-    std::string zeile(wert);
+    // A read drops blanks around a value and one pair of quotes enclosing it: such a value is
+    // written within one more pair, so that it reads back as it was.
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    const bool zitiert = wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') && wert.back() == wert.front();
+    const bool rahmen = zitiert || (!wert.empty() && (blank(wert.front()) || blank(wert.back())));
+    zeile.clear();
+    if (rahmen) zeile += '"';
+    zeile += wert;
+    if (rahmen) zeile += '"';
     for (char& c : zeile)
         if (c == '\r' || c == '\n') c = ' ';
-    // A read drops blanks around a value and one pair of quotes enclosing it.
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    const bool zitiert = zeile.size() >= 2 && (zeile.front() == '"' || zeile.front() == '\'') && zeile.back() == zeile.front();
-    if (zitiert || (!zeile.empty() && (blank(zeile.front()) || blank(zeile.back())))) zeile = "\"" + zeile + "\"";
+}
+
+std::string ProfilWert(std::string_view wert)
+{
+    std::string zeile;
+    ProfilWert(wert, zeile);
     return zeile;
 }
 
@@ -538,7 +548,7 @@ TProfilPuffer::~TProfilPuffer() { delete Inhalt; }
 bool TProfilPuffer::Finden(const char* section, const char* key, std::string& wert) const
 {
     if (!section || !key || !Inhalt->WertFinden(section, key, wert)) return false;
-    wert = OhneAnfuehrung(std::move(wert));
+    wert = std::string(OhneAnfuehrung(wert));
     return true;
 }
 
@@ -571,4 +581,98 @@ BOOL TProfilPuffer::Speichern()
     Inhalt->Status = Laden::Gelesen;
     Aenderungen = false;
     return TRUE;
+}
+
+namespace {
+
+// The hash of a name as OhneFallHash makes it, a key's mixed with its section.
+uint64_t NamensHash(std::string_view name, uint32_t sektion)
+{
+    uint64_t h = OhneFallHash{}(name);
+    return sektion == 0xFFFFFFFFu ? h : (h ^ (0x9E3779B97F4A7C15ull * (uint64_t{sektion} + 1))) * 1099511628211ull;
+}
+
+} // namespace
+
+TProfilAnsicht::TProfilAnsicht(std::string_view bytes) : Bytes(bytes)
+{
+    size_t zeilen = 1;
+    for (const char* p = bytes.data(), *ende = p + bytes.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)))) != nullptr; ++p)
+        ++zeilen;
+    // Half the slots free at most, so that a search ends soon.
+    size_t slots = 16;
+    while (slots < 2 * zeilen) slots *= 2;
+    Tabelle.assign(slots, 0);
+    Namen.reserve(zeilen);
+    // As TSchluesselIndex::Bauen reads the lines: a later section of a name and the keys in
+    // it are not read, nor a later key of a name in its section, nor a key before the first
+    // section.
+    uint32_t jetzt = Kopf;
+    size_t start = 0;
+    std::string_view name, k, w;
+    while (start < bytes.size()) {
+        const void* nl = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
+        const size_t ende = nl ? static_cast<size_t>(static_cast<const char*>(nl) - bytes.data()) : bytes.size();
+        size_t laenge = ende - start;
+        if (laenge > 0 && bytes[start + laenge - 1] == '\r') --laenge;
+        const std::string_view zeile = bytes.substr(start, laenge);
+        start = ende + 1;
+        if (IstSektion(zeile, name)) {
+            const uint64_t h = NamensHash(name, Kopf);
+            jetzt = Kopf;
+            if (Suchen(h, Kopf, name) != Kopf) continue;
+            jetzt = static_cast<uint32_t>(Namen.size());
+            Namen.push_back({h, Kopf, name, {}});
+            Eintragen(jetzt);
+            continue;
+        }
+        if (jetzt == Kopf || !IstSchluessel(zeile, k, w)) continue;
+        const uint64_t h = NamensHash(k, jetzt);
+        if (Suchen(h, jetzt, k) != Kopf) continue;
+        Namen.push_back({h, jetzt, k, w});
+        Eintragen(static_cast<uint32_t>(Namen.size() - 1));
+    }
+}
+
+uint32_t TProfilAnsicht::Suchen(uint64_t hash, uint32_t sektion, std::string_view name) const
+{
+    const size_t maske = Tabelle.size() - 1;
+    for (size_t i = hash & maske;; i = (i + 1) & maske) {
+        const uint32_t e = Tabelle[i];
+        if (e == 0) return Kopf;
+        const TName& n = Namen[e - 1];
+        if (n.Hash == hash && n.Sektion == sektion && GleichOhneFall(n.Name, name)) return e - 1;
+    }
+}
+
+void TProfilAnsicht::Eintragen(uint32_t eintrag)
+{
+    const size_t maske = Tabelle.size() - 1;
+    size_t i = Namen[eintrag].Hash & maske;
+    while (Tabelle[i] != 0) i = (i + 1) & maske;
+    Tabelle[i] = eintrag + 1;
+}
+
+bool TProfilAnsicht::Finden(std::string_view section, std::string_view key, std::string_view& wert)
+{
+    section = Trim(section);
+    if (!SektionGesucht || section != LetzteSektion) {
+        SektionGesucht = true;
+        LetzteSektion.assign(section);
+        Sektion = Suchen(NamensHash(section, Kopf), Kopf, section);
+    }
+    if (Sektion == Kopf) return false;
+    key = Trim(key);
+    // A file read in the order it was written has the key asked for next after the last one
+    // (or after its section's header); the table holds only the first key of a name, so a
+    // key found there is the one the search finds.
+    uint32_t e = Weiter < Namen.size() && Namen[Weiter].Sektion == Kopf ? Weiter + 1 : Weiter;
+    if (e >= Namen.size() || Namen[e].Sektion != Sektion || Namen[e].Name != key) {
+        e = Suchen(NamensHash(key, Sektion), Sektion, key);
+        if (e == Kopf) return false;
+    }
+    Weiter = e + 1;
+    wert = OhneAnfuehrung(Namen[e].Wert);
+    return true;
 }

@@ -6,7 +6,10 @@
 
 #include "win/WinTypes.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Copies the value of key in section into buf, cut to size-1 bytes and terminated, and
 // returns the bytes copied (size-1 when cut). Surrounding blanks and one pair of enclosing
@@ -72,4 +75,37 @@ private:
     std::string Datei;
     TInhalt* Inhalt;
     bool Aenderungen = false;
+};
+
+// An INI file's bytes for a run of reads alone: a key is found as TProfilPuffer::Finden
+// finds it, through one pass over the bytes that copies no line and allocates no name (the
+// first section of each name and the first key of each name in it, in one table). The
+// bytes stay the caller's and must outlive the view.
+class TProfilAnsicht
+{
+public:
+    explicit TProfilAnsicht(std::string_view bytes);
+    // The value as TProfilPuffer::Finden gives it, as a part of the bytes; false for a
+    // missing key. Keys asked for in the order of the file are found without a search.
+    bool Finden(std::string_view section, std::string_view key, std::string_view& wert);
+
+private:
+    struct TName
+    {
+        uint64_t Hash;
+        uint32_t Sektion; // the section of a key; Kopf for a section's own entry
+        std::string_view Name, Wert;
+    };
+    static constexpr uint32_t Kopf = 0xFFFFFFFFu;
+    // The entry of that name in that section (Kopf: the section of that name), or Kopf.
+    uint32_t Suchen(uint64_t hash, uint32_t sektion, std::string_view name) const;
+    void Eintragen(uint32_t eintrag);
+    std::string_view Bytes;
+    std::vector<TName> Namen;
+    std::vector<uint32_t> Tabelle; // open addressing: an entry's index + 1, 0 for a free slot
+    // The section asked for last (a copy: the caller's text may change), and the entry after
+    // the key found last.
+    std::string LetzteSektion;
+    bool SektionGesucht = false;
+    uint32_t Sektion = Kopf, Weiter = 0;
 };

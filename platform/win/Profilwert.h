@@ -8,3 +8,5 @@
 // back as it was: a line break becomes a blank, and a value with blanks at either end or
 // enclosed in quotes goes within one more pair of double quotes.
 std::string ProfilWert(std::string_view wert);
+// The same into `zeile`, which keeps its storage (for writers of many values).
+void ProfilWert(std::string_view wert, std::string& zeile);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -271,3 +274,58 @@ TEST_F(Profile, AValueInItsLineFormReadsBackAsItWas)
         EXPECT_EQ(GetPrivateProfileInt("Speichern", "Auto", 9, datei.c_str()), 1u) << c.wert;
     }
 }
+
+namespace {
+
+// A view of the bytes finds every key as the held file does: its first section of a name,
+// its first key of a name, blanks, quotes, comments, keys before any section, carriage
+// returns, NULs and letters of either case, over the sample and over made-up files.
+TEST(ProfilAnsicht, FindsEveryKeyAsTheHeldFileDoes)
+{
+    const char* sektionen[] = {"Einstellungen", "einstellungen", " Speichern ", "[Kopf", "\xC4nderungen", "", "a", "A b"};
+    const char* keys[] = {"Statuszeile", "SYMBOLLEISTE", "Pfad", "Leer", "Text", "Doppelt", "Auto", "a",
+                          "b",           " a ",          "",     ";c",   "a=b",  "gr\xF6\xDF" "e", "A b"};
+    const auto vergleichen = [&](const std::string& bytes) {
+        const TProfilPuffer puffer("nie.ini", bytes);
+        TProfilAnsicht ansicht(bytes);
+        std::string zeigen; // the bytes as the failure shows them
+        for (char c : bytes) zeigen += c == '\0' ? std::string("\\0") : c == '\r' ? std::string("\\r") : std::string(1, c);
+        const auto finden = [&](const std::string& s, const std::string& k) {
+            // The held file takes names as C strings.
+            if (s.find('\0') != std::string::npos || k.find('\0') != std::string::npos) return;
+            std::string erwartet;
+            std::string_view wert;
+            const bool da = puffer.Finden(s.c_str(), k.c_str(), erwartet);
+            ASSERT_EQ(ansicht.Finden(s, k, wert), da) << s << " / " << k << " in " << zeigen;
+            if (da) EXPECT_EQ(wert, erwartet) << s << " / " << k << " in " << zeigen;
+        };
+        // The names of the file's own lines in their order, then the list's.
+        std::string sektion;
+        for (size_t a = 0; a < bytes.size();) {
+            const size_t e = std::min(bytes.find('\n', a), bytes.size());
+            const std::string zeile = bytes.substr(a, e - a);
+            a = e + 1;
+            if (zeile.size() > 1 && zeile[0] == '[') sektion = zeile.substr(1, zeile.find(']') - 1);
+            else if (zeile.find('=') != std::string::npos) finden(sektion, zeile.substr(0, zeile.find('=')));
+        }
+        for (const char* s : sektionen)
+            for (const char* k : keys) finden(s, k);
+    };
+    vergleichen(Vorlage);
+    vergleichen("");
+    vergleichen("a=1\n[a]\r\r\na = \"x\" \n A=2\n[A]\nb=3\n[ a b ]\na b='q'\n;[Kopf]\n[Kopf\nb=\"\n\xE4nderungen");
+    const std::string teile[] = {"[", "]",  "=",  ";",     " ",        "\t",             "\r",  "\n",  "\r\n", "a", "A",
+                                 "b", "\"", "'",  "a=",    "[a]\n",    "[A b]\n",         "\xC4", "\xE4", {"\0", 1}};
+    unsigned zufall = 12345;
+    for (int fall = 0; fall < 300; ++fall) {
+        std::string bytes;
+        for (int n = 0; n < 60; ++n) {
+            zufall = zufall * 1103515245u + 12345u;
+            const size_t i = (zufall >> 16) % std::size(teile);
+            bytes += teile[i];
+        }
+        vergleichen(bytes);
+    }
+}
+
+} // namespace
