@@ -130,10 +130,10 @@ TSchicht* const* Zeiger(TArbeit& w, const TSchichtFeld& s, int n);
 // p is 1. Returns the array's s_d [m].
 double Kurve(TArbeit& w, TSchicht* const* s, int n, int p, int limit);
 // The curve, then its planes and zones.
-void Taupunkte(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit);
+void Taupunkte(TArbeit& w, TSchicht* const* s, int n, const TEbenen& ebenen, int p, int limit);
 // Taupunkte and Tauwasser over dauer [h] in one pass; returns the sum of the condensate of
 // entries 0 to n-1 in their order [kg/m2]. Without dauer only Taupunkte, returning 0.
-double TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit,
+double TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, const TEbenen& ebenen, int p, int limit,
                              const double* dauer);
 // Condensate of boundaries 1 to n-1 over dauer [h]; missing entries are skipped.
 void Tauwasser(TSchicht* const* s, double dauer, int n, int p);
