@@ -156,11 +156,6 @@ double glaser::Kurve(TArbeit& w, TSchicht* const* s, int n, int p, int limit)
     return S;
 }
 
-void glaser::Taupunkte(TArbeit& w, TSchicht* const* s, int n, const TEbenen& ebenen, int p, int limit)
-{
-    TaupunkteMitTauwasser(w, s, n, ebenen, p, limit, nullptr);
-}
-
 double glaser::TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, const TEbenen& ebenen, int p, int limit,
                                      const double* dauer)
 {

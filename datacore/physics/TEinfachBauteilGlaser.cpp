@@ -34,6 +34,13 @@ bool StarkBelueftet(const TSchicht& s)
 // no diffusion values of their own; air layers do.
 bool OhneDiffusionswerte(const TSchicht& s) { return s.Schluessel.IsSystemBaustoff() && s.Schluessel.Gruppe != 9; }
 
+// Whether the proof may need the room air's dew point: a section of its own layers under a
+// climate whose proof is performed.
+bool TaupunktNoetig(const TEinfachBauteil& eb, const TKlima& k)
+{
+    return eb.Eingabeart == 0 && !eb.Schichten.IsEmpty() && k.Nachweisart == 0;
+}
+
 void EbenenZuruecksetzen(TDiffusion& d)
 {
     for (int p = 0; p < 2; ++p) {
@@ -296,7 +303,7 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
         return;
     }
 
-    const double thetaS = TaupunktAusDruck(k.PhiInnenTau * luft.InnenTau, k.ThetaInnenTau); // dew point of the room air [°C]
+    const double thetaS = luft.Taupunkt; // [°C]
     if (k.ThetaInnenTau > k.ThetaAussenTau && rsi > 0) {
         eb.Diffusion.UMaxOberflaeche = (k.ThetaInnenTau - thetaS) / (rsi * (k.ThetaInnenTau - k.ThetaAussenTau));
         if (eb.Diffusion.UMaxOberflaeche < eb.k_Wert) eb.Diffusion.Meldungen[4] = 1;
@@ -523,16 +530,30 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
         if (eb.Diffusion.Meldungen[i] && !(i == 1 && eb.TauwasserUnbedenklich == 1)) eb.FeuchteschutzErfuellt = 0;
 }
 
-glaser::TLuftdruecke glaser::Luftdruecke(const TEinfachBauteil& eb, const TKlima& k)
+glaser::TLuftdruecke glaser::Luftdruecke(const TKlima& k, bool taupunkt)
 {
     TSaettigung psat;
-    TLuftdruecke d;
+    TLuftdruecke d{};
     d.InnenTau = psat(k.ThetaInnenTau);
-    d.Oberflaeche = psat(eb.ThetaSiOberflaeche);
-    d.Ecke = psat(eb.ThetaSiEcke);
     d.InnenVerdunstung = psat(k.ThetaInnenVerdunstung);
     d.AussenVerdunstung = psat(k.ThetaAussenVerdunstung);
     d.AussenTau = psat(k.ThetaAussenTau);
+    if (taupunkt) d.Taupunkt = TaupunktAusDruck(k.PhiInnenTau * d.InnenTau, k.ThetaInnenTau);
+    return d;
+}
+
+void glaser::Oberflaechendruecke(TLuftdruecke& d, const TEinfachBauteil& eb, const TKlima& k)
+{
+    TSaettigung psat;
+    psat.Setzen(k.ThetaInnenTau, d.InnenTau);
+    d.Oberflaeche = psat(eb.ThetaSiOberflaeche);
+    d.Ecke = psat(eb.ThetaSiEcke);
+}
+
+glaser::TLuftdruecke glaser::Luftdruecke(const TEinfachBauteil& eb, const TKlima& k)
+{
+    TLuftdruecke d = Luftdruecke(k, TaupunktNoetig(eb, k));
+    Oberflaechendruecke(d, eb, k);
     return d;
 }
 
@@ -546,9 +567,10 @@ void TEinfachBauteil::Berechnungen(const TKlima& klima, const TTemperatur& tempe
     const TUWertVorgaben& u = v.UWert;
     k_wertBerechnen(u);
     if (!v.Alles) return;
-    TemperaturenBerechnen(*this, &klima, &temperaturen, UOhneKorrekturterme(u.Umkehrdach), u.Rsi, u.Rse);
     // The proof and the surface condensate share the saturation pressures of the air.
-    const TLuftdruecke luft = Luftdruecke(*this, klima);
+    TLuftdruecke luft = Luftdruecke(klima, TaupunktNoetig(*this, klima));
+    TemperaturenBerechnen(*this, &klima, &temperaturen, UOhneKorrekturterme(u.Umkehrdach), u.Rsi, u.Rse);
+    Oberflaechendruecke(luft, *this, klima);
     Feuchte(*this, klima, u.Rsi, v.TauwasserInVerdunstung, luft);
     Oberflaechentauwasser(*this, klima, luft.InnenTau, luft.Oberflaeche, luft.Ecke);
 }
