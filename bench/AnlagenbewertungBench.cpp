@@ -22,13 +22,13 @@
 #include "owl/TModalHandler.h"
 #include "win/MessageBox.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
 #include "EnveloStart.h"
 #include "PrivatesHeim.h"
+#include "QtMain.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -40,11 +40,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TLauf {
-    std::unique_ptr<bauphysApp> App;
-    std::unique_ptr<TModalHandler> Dialoge;
-    TDatenWindow* Blatt = nullptr;
-};
+using TLauf = TBlattLauf;
+
+// The run the benchmarks share, closed in main.
+std::unique_ptr<TLauf>& Lauf()
+{
+    static std::unique_ptr<TLauf> l;
+    return l;
+}
 
 // Three areas of each kind, 50, 30 and 20 % of the usable area.
 void Aufteilen(TProjekt& v)
@@ -80,13 +83,9 @@ void Aufteilen(TProjekt& v)
 
 TLauf& Oeffnen()
 {
-    static TLauf l;
+    if (!Lauf()) Lauf() = std::make_unique<TLauf>();
+    TLauf& l = *Lauf();
     if (l.Blatt) return l;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "anlagen_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication qt(argc, argv);
     const fs::path datei = PrivatesHeim("anlagen_bench") / "Beispielhaus.pbt";
     std::error_code fehler;
     fs::copy_file(fs::path(PROGRAMM_ORDNER) / "Beispielhaus.pbt", datei, fs::copy_options::overwrite_existing, fehler);
@@ -146,3 +145,8 @@ void BM_AnlagenbewertungBerechnungsblatt(benchmark::State& state)
 BENCHMARK(BM_AnlagenbewertungBerechnungsblatt)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return QtBenchmarksAusfuehren(argc, argv, [] { Lauf().reset(); });
+}

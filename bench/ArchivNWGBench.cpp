@@ -10,9 +10,9 @@
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
+
+#include "QtMain.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,18 +23,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The program's application the benchmarks share, ended in main.
+std::unique_ptr<TApplication>& Anwendung()
+{
+    static std::unique_ptr<TApplication> app;
+    return app;
+}
+
 struct TUmgebung
 {
     fs::path Ordner;
     std::unique_ptr<certprint::TForm1NWG> Form;
     TUmgebung()
     {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "archiv_nwg_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication qt(argc, argv);
-        static TApplication app("archiv_nwg_bench", "certprint");
+        if (!Anwendung()) Anwendung() = std::make_unique<TApplication>("archiv_nwg_bench", "certprint");
         std::string vorlage = (fs::temp_directory_path() / "archiv_nwg_bench_XXXXXX").string();
         if (!::mkdtemp(vorlage.data())) std::abort();
         Ordner = vorlage;
@@ -90,3 +92,8 @@ void BM_ArchivsatzLesen(benchmark::State& state)
 BENCHMARK(BM_ArchivsatzLesen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return QtBenchmarksAusfuehren(argc, argv, [] { Anwendung().reset(); });
+}

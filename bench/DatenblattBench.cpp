@@ -24,13 +24,13 @@
 #include "owl/TModalHandler.h"
 #include "win/MessageBox.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
 #include "EnveloStart.h"
 #include "PrivatesHeim.h"
+#include "QtMain.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -66,23 +66,19 @@ fs::path Vorbereiten(int n)
     return datei;
 }
 
-struct TLauf
+using TLauf = TBlattLauf;
+
+// The runs the benchmarks share, by project size, closed in main.
+std::map<int, TLauf>& Laeufe()
 {
-    std::unique_ptr<bauphysApp> App;
-    std::unique_ptr<TModalHandler> Dialoge;
-    TDatenWindow* Blatt = nullptr;
-};
+    static std::map<int, TLauf> laeufe;
+    return laeufe;
+}
 
 TLauf& Oeffnen(int n)
 {
-    static std::map<int, TLauf> laeufe;
-    TLauf& l = laeufe[n];
+    TLauf& l = Laeufe()[n];
     if (l.Blatt) return l;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "blatt_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication qt(argc, argv);
     const fs::path projekt = Vorbereiten(n);
     EnveloStarten(projekt, l.Dialoge, l.App);
     TProgrammZustand& z = l.App->Zustand();
@@ -141,3 +137,8 @@ void BM_Seitenwechsel(benchmark::State& state)
 BENCHMARK(BM_Seitenwechsel)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return QtBenchmarksAusfuehren(argc, argv, [] { Laeufe().clear(); });
+}

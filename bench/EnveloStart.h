@@ -3,7 +3,9 @@
 // modal windows held by a handler, the application's instance made and its events run.
 #pragma once
 
+#include "blaetter/TDatenWindow.h"
 #include "shell/bauphysApp.h"
+#include "shell/bauphysMDIClient.h"
 
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
@@ -30,3 +32,22 @@ inline void EnveloStarten(const std::filesystem::path& projekt, std::unique_ptr<
     app->InitInstance();
     ProcessPendingEvents();
 }
+
+// A started envelo and the sheet a benchmark keeps open in it. It closes its windows while
+// the QApplication stands: the benchmark's main ends it before that.
+struct TBlattLauf {
+    std::unique_ptr<bauphysApp> App;
+    std::unique_ptr<TModalHandler> Dialoge;
+    TDatenWindow* Blatt = nullptr;
+    TBlattLauf() = default;
+    TBlattLauf(const TBlattLauf&) = delete;
+    TBlattLauf& operator=(const TBlattLauf&) = delete;
+    ~TBlattLauf()
+    {
+        if (!App) return;
+        App->MdiClient->CloseChildren();
+        ProcessPendingEvents();
+        App.reset();
+        Dialoge.reset();
+    }
+};

@@ -27,11 +27,10 @@
 #include "owl/TModalHandler.h"
 #include "win/MessageBox.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include "PrivatesHeim.h"
+#include "QtMain.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -157,15 +156,4 @@ BENCHMARK(BM_DickeGetippt)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication qt(qtArgc, qtArgv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return QtBenchmarksAusfuehren(argc, argv, [] {}); }

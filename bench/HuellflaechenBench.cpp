@@ -19,13 +19,13 @@
 #include "owl/TModalHandler.h"
 #include "win/MessageBox.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
 #include "EnveloStart.h"
 #include "PrivatesHeim.h"
+#include "QtMain.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,22 +38,20 @@ namespace fs = std::filesystem;
 
 constexpr int Waende = 334; // and half as many windows
 
-struct TLauf
+using TLauf = TBlattLauf;
+
+// The run the benchmarks share, closed in main.
+std::unique_ptr<TLauf>& Lauf()
 {
-    std::unique_ptr<bauphysApp> App;
-    std::unique_ptr<TModalHandler> Dialoge;
-    TDatenWindow* Blatt = nullptr;
-};
+    static std::unique_ptr<TLauf> l;
+    return l;
+}
 
 TLauf& Oeffnen()
 {
-    static TLauf l;
+    if (!Lauf()) Lauf() = std::make_unique<TLauf>();
+    TLauf& l = *Lauf();
     if (l.Blatt) return l;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "huelle_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication qt(argc, argv);
     const fs::path ordner = PrivatesHeim("huelle_bench");
     TGesamtProjekt g(ordner.string() + "/");
     auto* v = new TProjekt();
@@ -109,3 +107,8 @@ void BM_HuellflaechenSeite(benchmark::State& state)
 BENCHMARK(BM_HuellflaechenSeite)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return QtBenchmarksAusfuehren(argc, argv, [] { Lauf().reset(); });
+}

@@ -146,14 +146,9 @@ image::Lesestatus TRBauteil::Oeffnen(FILE* file)
         if (!ganz) return image::Lesestatus::Abgeschnitten;
     }
     if (nKommentare > 0 && !AddTextStringToList(file, nKommentare, Kommentare)) return image::Lesestatus::Abgeschnitten;
-    for (int i = 0; i < nPlatzierungen; ++i) {
-        TTypNummer t;
-        if (TTypNummer::ImageLayout().LesenDatei(t, file) != image::Lesestatus::Gelesen)
-            return image::Lesestatus::Abgeschnitten;
-        t.Typ = Bauteilart; // the type's own kind, whatever was stored
-        PBauteilListe.Add(t);
-    }
-    return image::Lesestatus::Gelesen;
+    // The placements take the type's own kind, whatever was stored.
+    return TypNummernLesen(file, nPlatzierungen, PBauteilListe, Bauteilart) ? image::Lesestatus::Gelesen
+                                                                            : image::Lesestatus::Abgeschnitten;
 }
 
 bool TRBauteil::Speichern(FILE* file) const

@@ -17,16 +17,18 @@ const image::LayoutVon<TTypNummer>& TTypNummer::ImageLayout()
 
 [[maybe_unused]] static const bool layoutEingetragen = image::Registrieren<TTypNummer>();
 
-bool TypNummernLesen(FILE* file, int n, TTypNummerListe& liste)
+bool TypNummernLesen(FILE* file, int n, TTypNummerListe& liste, std::optional<int16_t> typ)
 {
     // Read in the file's order and sorted once; the entries before a cut-off one stay.
     std::vector<TTypNummer> gelesen;
     gelesen.reserve(static_cast<size_t>(std::clamp(n, 0, 1 << 16)));
     bool ganz = true;
-    for (int i = 0; i < n && ganz; ++i) {
+    for (int i = 0; i < n; ++i) {
         TTypNummer t;
         ganz = TTypNummer::ImageLayout().LesenDatei(t, file) == image::Lesestatus::Gelesen;
-        if (ganz) gelesen.push_back(t);
+        if (!ganz) break;
+        if (typ) t.Typ = *typ;
+        gelesen.push_back(t);
     }
     liste.Alle(std::move(gelesen));
     return ganz;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 class TTypNummer {
 public:
@@ -30,8 +31,8 @@ public:
 using TTypNummerListe = TSListImp<TTypNummer>;
 
 // Reads n entries into the sorted list; false at the first entry cut off (the entries
-// read before it stay).
-[[nodiscard]] bool TypNummernLesen(FILE* file, int n, TTypNummerListe& liste);
+// read before it stay). A given kind typ replaces every entry's stored kind.
+[[nodiscard]] bool TypNummernLesen(FILE* file, int n, TTypNummerListe& liste, std::optional<int16_t> typ = {});
 // Writes every entry in list order; false when one could not be written.
 [[nodiscard]] bool TypNummernSchreiben(FILE* file, const TTypNummerListe& liste);
 // Position (from 0) of the first entry equal to the key, -1 when none.

@@ -89,12 +89,20 @@ struct TArbeit {
 };
 TArbeit& Arbeit();
 
-// The saturation pressures of the climate's air and at the inner surface and corner,
-// computed once for a section's proof and its surface condensate [Pa].
+// The saturation pressures of the climate's air and at the inner surface and corner, and
+// the room air's dew point, computed once for a section's proof and its surface
+// condensate [Pa], [°C].
 struct TLuftdruecke {
     double InnenTau, InnenVerdunstung, AussenTau, AussenVerdunstung; // the air's temperatures
     double Oberflaeche, Ecke;                                        // theta_si and theta_c
+    double Taupunkt;                                                 // of the room air in the thaw period
 };
+// The air's alone, which no section changes (surface and corner 0), and with taupunkt
+// the dew point (else 0): taken before the section's temperatures, so that the proof does
+// not wait for them.
+TLuftdruecke Luftdruecke(const TKlima& k, bool taupunkt);
+// The surface's and the corner's of the section's temperatures.
+void Oberflaechendruecke(TLuftdruecke& d, const TEinfachBauteil& eb, const TKlima& k);
 TLuftdruecke Luftdruecke(const TEinfachBauteil& eb, const TKlima& k);
 
 // Saturation pressures of temperatures that often repeat in a row (an evaporation
@@ -129,12 +137,15 @@ TSchicht* const* Zeiger(TArbeit& w, const TSchichtFeld& s, int n);
 // Curve and flux densities of period p; the saturation limit is on unless limit is 0 and
 // p is 1. Returns the array's s_d [m].
 double Kurve(TArbeit& w, TSchicht* const* s, int n, int p, int limit);
-// The curve, then its planes and zones.
-void Taupunkte(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit);
 // Taupunkte and Tauwasser over dauer [h] in one pass; returns the sum of the condensate of
 // entries 0 to n-1 in their order [kg/m2]. Without dauer only Taupunkte, returning 0.
-double TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit,
+double TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, const TEbenen& ebenen, int p, int limit,
                              const double* dauer);
+// The curve, then its planes and zones.
+inline void Taupunkte(TArbeit& w, TSchicht* const* s, int n, const TEbenen& ebenen, int p, int limit)
+{
+    TaupunkteMitTauwasser(w, s, n, ebenen, p, limit, nullptr);
+}
 // Condensate of boundaries 1 to n-1 over dauer [h]; missing entries are skipped.
 void Tauwasser(TSchicht* const* s, double dauer, int n, int p);
 // One stage of the evaporation period on A (entries 0 to n); t is the remaining time

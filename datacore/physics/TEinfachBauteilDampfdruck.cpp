@@ -43,34 +43,41 @@ double KurveUnterSaettigung(glaser::TArbeit& w, TSchicht* const* s, int n, int p
     int ecken = 0;
 
     double x = 0; // [m]
+    // The hull's last point, kept at hand: it is the one each new point tests.
+    double cx = 0, cy = 0; // [m], [Pa]
     for (int j = 0; j <= n;) {
         // The pressure a boundary may take at most [Pa]: the ends keep theirs.
         TSchicht* b = s[j];
         double y = j == 0 || j == n ? b->Dampfdruck[p] : b->Saettigungsdampfdruck[p]; // [Pa]
         const double xg = x;                                                              // [m]
         const int erste = j;
-        b->Tauwassermenge[p] = 0;
-        b->Tauebene[p] = 0;
-        orte[j] = xg;
-        while (j < n && !(b->SdSchicht > 0)) {
-            b = s[++j];
-            y = std::min(y, j == n ? b->Dampfdruck[p] : b->Saettigungsdampfdruck[p]);
+        for (;;) {
             b->Tauwassermenge[p] = 0;
             b->Tauebene[p] = 0;
             orte[j] = xg;
+            if (j == n) break;
+            // The layers with s_d in their order: the same sum as SdWirksam over all of them.
+            const double sd = b->SdSchicht; // [m]
+            if (sd > 0) {
+                x += sd;
+                break;
+            }
+            b = s[++j];
+            y = std::min(y, j == n ? b->Dampfdruck[p] : b->Saettigungsdampfdruck[p]);
         }
-        // The layers with s_d in their order: the same sum as SdWirksam over all of them.
-        if (j < n) x += b->SdSchicht;
 
         // Lower hull: the last point stays only where it lies below the line from its
         // predecessor to the new point.
         while (ecken >= 2) {
             const glaser::TGruppe& a = huelle[ecken - 2];
-            const glaser::TGruppe& c = huelle[ecken - 1];
-            if ((c.x - a.x) * (y - a.y) - (c.y - a.y) * (xg - a.x) > 0) break;
+            if ((cx - a.x) * (y - a.y) - (cy - a.y) * (xg - a.x) > 0) break;
+            cx = a.x;
+            cy = a.y;
             --ecken;
         }
         huelle[ecken++] = {xg, y, erste, j};
+        cx = xg;
+        cy = y;
         ++j;
     }
     w.Ecken = ecken;
@@ -156,12 +163,7 @@ double glaser::Kurve(TArbeit& w, TSchicht* const* s, int n, int p, int limit)
     return S;
 }
 
-void glaser::Taupunkte(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit)
-{
-    TaupunkteMitTauwasser(w, s, n, ebenen, p, limit, nullptr);
-}
-
-double glaser::TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, TEbenen ebenen, int p, int limit,
+double glaser::TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, const TEbenen& ebenen, int p, int limit,
                                      const double* dauer)
 {
     const double S = Kurve(w, s, n, p, limit); // [m]

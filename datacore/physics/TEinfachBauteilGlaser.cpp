@@ -4,6 +4,7 @@
 // ...Verdunstung.cpp, the output record in ...Taupunkt.cpp.
 
 #include "GlaserKonstanten.h"
+#include "Temperaturen.h"
 #include "toolbelt/Numerik.h"
 #include "physics/Saettigungsdruck.h"
 #include "records/SchichtWiderstand.h"
@@ -32,6 +33,13 @@ bool StarkBelueftet(const TSchicht& s)
 // Roller-shutter boxes, ceilings, other constructions and transparent insulation have
 // no diffusion values of their own; air layers do.
 bool OhneDiffusionswerte(const TSchicht& s) { return s.Schluessel.IsSystemBaustoff() && s.Schluessel.Gruppe != 9; }
+
+// Whether the proof may need the room air's dew point: a section of its own layers under a
+// climate whose proof is performed.
+bool TaupunktNoetig(const TEinfachBauteil& eb, const TKlima& k)
+{
+    return eb.Eingabeart == 0 && !eb.Schichten.IsEmpty() && k.Nachweisart == 0;
+}
 
 void EbenenZuruecksetzen(TDiffusion& d)
 {
@@ -225,34 +233,58 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
     TArbeit& w = Arbeit();
     if (w.Feld.size() < static_cast<size_t>(n) + 1) w.Feld.resize(static_cast<size_t>(n) + 1);
     TSchicht** const A = w.Feld.data();
+    TSchicht& aussen = eb.Aussenoberflaeche;
+    auto sdVon = [](const TSchicht& s, double mu) { return s.SdVorgabe ? s.Sd : MmInM(s.Dicke) * mu; }; // [m]
+
+    // One walk of the layers: their numbers and places, the end of the diffusion part, and
+    // within it the saturation pressures and both factors' s_d.
+    // The saturation pressures of the boundaries, each once: the inner surface's in the thaw
+    // period is known, the evaporation period starts from the room air's (an even
+    // temperature through the section is the room's), and a temperature equal to the one
+    // before (layers without resistance) takes its pressure. Boundaries that carry the
+    // outer climate take the outer surface's below, unless the proof is not performed.
+    TSaettigung saettigung[2];
+    saettigung[0].Setzen(eb.ThetaSiOberflaeche, luft.Oberflaeche);
+    saettigung[1].Setzen(k.ThetaInnenVerdunstung, luft.InnenVerdunstung);
+    // The unfavourable factors: the lower and the upper s_d of each layer [m].
+    std::vector<double>& sdMin = w.SdMin;
+    std::vector<double>& sdMax = w.SdMax;
+    sdMin.resize(static_cast<size_t>(n));
+    sdMax.resize(static_cast<size_t>(n));
+    double* const sdUnten = sdMin.data();
+    double* const sdOben = sdMax.data();
     bool ohneWerte = false;
+    bool alleMitSd = true, verschieden = false;
     int nD = n;
     {
+        const int abdichtung = eb.AbdichtungSchicht > 0 ? eb.AbdichtungSchicht : -1;
         int16_t i = 0;
         for (TSchicht& schicht : eb.Schichten) {
             schicht.Nummer = i;
             A[i] = &schicht;
             ohneWerte = ohneWerte || OhneDiffusionswerte(schicht);
-            if (nD == n && (StarkBelueftet(schicht) || (eb.AbdichtungSchicht > 0 && i == eb.AbdichtungSchicht))) nD = i;
+            if (nD == n && (StarkBelueftet(schicht) || i == abdichtung)) nD = i;
+            if (nD == n) {
+                schicht.Saettigungsdampfdruck[0] = saettigung[0](schicht.Temperatur[0]);
+                schicht.Saettigungsdampfdruck[1] = saettigung[1](schicht.Temperatur[1]);
+                const double lo = sdVon(schicht, schicht.MuMin), hi = sdVon(schicht, schicht.MuMax); // [m]
+                sdUnten[i] = lo;
+                sdOben[i] = hi;
+                alleMitSd = alleMitSd && lo > 0 && hi > 0;
+                verschieden = verschieden || !(lo == hi);
+            }
             ++i;
         }
     }
-    A[n] = &eb.Aussenoberflaeche;
-    TSchicht& aussen = eb.Aussenoberflaeche;
+    alleMitSd = alleMitSd && nD > 0;
+    sdMin.resize(static_cast<size_t>(nD));
+    sdMax.resize(static_cast<size_t>(nD));
+    A[n] = &aussen;
     const bool gefuehrt = !ohneWerte && k.Nachweisart == 0;
-
-    // Saturation pressures of the boundaries, each once: the inner surface's in the thaw
-    // period is known, the evaporation period starts from the room air's (an even
-    // temperature through the section is the room's), and a temperature equal to the one
-    // before (layers without resistance) takes its pressure. Boundaries that carry the
-    // outer climate take the outer surface's below, unless the proof is not performed.
     for (int p = 0; p < 2; ++p) {
-        TSaettigung psat;
-        if (p == 0) psat.Setzen(eb.ThetaSiOberflaeche, luft.Oberflaeche);
-        else psat.Setzen(k.ThetaInnenVerdunstung, luft.InnenVerdunstung);
-        const int bis = gefuehrt ? nD : n;
-        for (int i = 0; i < bis; ++i) A[i]->Saettigungsdampfdruck[p] = psat(A[i]->Temperatur[p]);
-        aussen.Saettigungsdampfdruck[p] = psat(aussen.Temperatur[p]);
+        if (!gefuehrt)
+            for (int i = nD; i < n; ++i) A[i]->Saettigungsdampfdruck[p] = saettigung[p](A[i]->Temperatur[p]);
+        aussen.Saettigungsdampfdruck[p] = saettigung[p](aussen.Temperatur[p]);
     }
     auto randdruck = [](TSchicht& s, int p, double phi, double psat) {
         s.Dampfdruck[p] = std::min(phi * psat, s.Saettigungsdampfdruck[p]);
@@ -271,7 +303,7 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
         return;
     }
 
-    const double thetaS = TaupunktAusDruck(k.PhiInnenTau * luft.InnenTau, k.ThetaInnenTau); // dew point of the room air [°C]
+    const double thetaS = luft.Taupunkt; // [°C]
     if (k.ThetaInnenTau > k.ThetaAussenTau && rsi > 0) {
         eb.Diffusion.UMaxOberflaeche = (k.ThetaInnenTau - thetaS) / (rsi * (k.ThetaInnenTau - k.ThetaAussenTau));
         if (eb.Diffusion.UMaxOberflaeche < eb.k_Wert) eb.Diffusion.Meldungen[4] = 1;
@@ -298,8 +330,6 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
         A[0]->DiffStromEin[p] = 0;
         aussen.DiffStromAus[p] = 0;
     }
-
-    auto sdVon = [](const TSchicht& s, double mu) { return s.SdVorgabe ? s.Sd : MmInM(s.Dicke) * mu; }; // [m]
 
     // Thaw period with the lower factor up to layer `teilung` and the upper one outside.
     auto tauperiode = [&](int teilung) {
@@ -339,21 +369,6 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
 
     // The unfavourable factors: the split with the most condensate, the inner one of
     // equals. Splits nD and nD-1 are the same.
-    std::vector<double>& sdMin = w.SdMin; // [m]
-    std::vector<double>& sdMax = w.SdMax; // [m]
-    sdMin.resize(static_cast<size_t>(nD));
-    sdMax.resize(static_cast<size_t>(nD));
-    bool alleMitSd = nD > 0, verschieden = false;
-    double* const unten = sdMin.data();
-    double* const oben = sdMax.data();
-    for (int i = 0; i < nD; ++i) {
-        const TSchicht& s = *A[i];
-        const double lo = sdVon(s, s.MuMin), hi = sdVon(s, s.MuMax); // [m]
-        unten[i] = lo;
-        oben[i] = hi;
-        alleMitSd = alleMitSd && lo > 0 && hi > 0;
-        verschieden = verschieden || !(lo == hi);
-    }
     int berechnet = -1; // the split whose thaw period the layers hold
     auto rechnen = [&](int teilung) {
         tauperiode(teilung);
@@ -515,16 +530,30 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
         if (eb.Diffusion.Meldungen[i] && !(i == 1 && eb.TauwasserUnbedenklich == 1)) eb.FeuchteschutzErfuellt = 0;
 }
 
-glaser::TLuftdruecke glaser::Luftdruecke(const TEinfachBauteil& eb, const TKlima& k)
+glaser::TLuftdruecke glaser::Luftdruecke(const TKlima& k, bool taupunkt)
 {
     TSaettigung psat;
-    TLuftdruecke d;
+    TLuftdruecke d{};
     d.InnenTau = psat(k.ThetaInnenTau);
-    d.Oberflaeche = psat(eb.ThetaSiOberflaeche);
-    d.Ecke = psat(eb.ThetaSiEcke);
     d.InnenVerdunstung = psat(k.ThetaInnenVerdunstung);
     d.AussenVerdunstung = psat(k.ThetaAussenVerdunstung);
     d.AussenTau = psat(k.ThetaAussenTau);
+    if (taupunkt) d.Taupunkt = TaupunktAusDruck(k.PhiInnenTau * d.InnenTau, k.ThetaInnenTau);
+    return d;
+}
+
+void glaser::Oberflaechendruecke(TLuftdruecke& d, const TEinfachBauteil& eb, const TKlima& k)
+{
+    TSaettigung psat;
+    psat.Setzen(k.ThetaInnenTau, d.InnenTau);
+    d.Oberflaeche = psat(eb.ThetaSiOberflaeche);
+    d.Ecke = psat(eb.ThetaSiEcke);
+}
+
+glaser::TLuftdruecke glaser::Luftdruecke(const TEinfachBauteil& eb, const TKlima& k)
+{
+    TLuftdruecke d = Luftdruecke(k, TaupunktNoetig(eb, k));
+    Oberflaechendruecke(d, eb, k);
     return d;
 }
 
@@ -538,10 +567,10 @@ void TEinfachBauteil::Berechnungen(const TKlima& klima, const TTemperatur& tempe
     const TUWertVorgaben& u = v.UWert;
     k_wertBerechnen(u);
     if (!v.Alles) return;
-    TemperaturSchichten(klima, u.Rsi, u.Rse, u.Umkehrdach);
-    TemperaturVerlauf(temperaturen, u.Rsi, u.Rse, u.Umkehrdach);
     // The proof and the surface condensate share the saturation pressures of the air.
-    const TLuftdruecke luft = Luftdruecke(*this, klima);
+    TLuftdruecke luft = Luftdruecke(klima, TaupunktNoetig(*this, klima));
+    TemperaturenBerechnen(*this, &klima, &temperaturen, UOhneKorrekturterme(u.Umkehrdach), u.Rsi, u.Rse);
+    Oberflaechendruecke(luft, *this, klima);
     Feuchte(*this, klima, u.Rsi, v.TauwasserInVerdunstung, luft);
     Oberflaechentauwasser(*this, klima, luft.InnenTau, luft.Oberflaeche, luft.Ecke);
 }

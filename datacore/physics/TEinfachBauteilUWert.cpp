@@ -41,8 +41,6 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(const TUWertVorgaben& v)
     TWDSchicht = 0;
     UTWD = 0;
 
-    for (TSchicht& s : Schichten) s.Flaechenmasse = -1.0;
-
     int schnitt = -1; // index of a strongly ventilated air layer, -1 none
     int j = 0;
     // The sums run in locals, in the layers' order, and are stored after the loop.
@@ -86,6 +84,10 @@ void TEinfachBauteil::k_wertBerechnen_Elementar(const TUWertVorgaben& v)
         }
         ++j;
     }
+    // Layers outside a strongly ventilated air layer have no mass of their own.
+    if (schnitt >= 0)
+        for (unsigned i = static_cast<unsigned>(schnitt); i < Schichten.GetItemsInContainer(); ++i)
+            Schichten[i].Flaechenmasse = -1.0;
     DickeGesamt = dicke;
     Waermedurchlasswiderstand = rSumme;
     Flaechenmasse = masse;

@@ -96,8 +96,10 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
     };
 
     // One part: its curve with the saturation limit of the stage, its planes merged.
-    // geteilt, when given, is the layer split at a zone middle for this part.
-    auto teilBerechnen = [&](TSchicht* const* knoten, const int* index, int anzahl, TSchicht* geteilt,
+    // index gives each entry's boundary of the array (-1 an inserted middle); without it
+    // the part is the array's run of boundaries from ab. geteilt, when given, is the layer
+    // split at a zone middle for this part.
+    auto teilBerechnen = [&](TSchicht* const* knoten, const int* index, int ab, int anzahl, TSchicht* geteilt,
                              double sdGeteilt) {
         if (anzahl < 1) return;
         double sdGanz = 0; // [m]
@@ -111,7 +113,10 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
         if (anzahlLokal <= 0) return;
         diffusion.AnzahlTauebenen[1] = static_cast<int16_t>(diffusion.AnzahlTauebenen[1] + anzahlLokal);
         for (int pos : {static_cast<int>(ersteLokal), static_cast<int>(letzteLokal)})
-            if (pos >= 0 && pos <= anzahl && index[pos] >= 0) ebeneVermerken(index[pos]);
+            if (pos >= 0 && pos <= anzahl) {
+                const int b = index ? index[pos] : ab + pos;
+                if (b >= 0) ebeneVermerken(b);
+            }
     };
 
     // A zone's first boundary keeps its middle in SdTauebene; a plane keeps its own
@@ -172,7 +177,8 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
         index[anzahl++] = i;
     };
 
-    // Inner part: from the inner surface to the first plane or zone middle.
+    // Inner part: from the inner surface to the first plane or zone middle. A part that is
+    // a run of the array's boundaries is taken in place.
     const bool zone1 = istZone(f);
     TZonenmitte mitte1;
     if (zone1) {
@@ -181,12 +187,12 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
         anfuegen(mitte1.Knoten, mitte1.Eingefuegt ? -1 : mitte1.m + 1);
     } else {
         A[f]->Dampfdruck[1] = A[f]->Saettigungsdampfdruck[1];
-        for (int i = 0; i <= f; ++i) anfuegen(A[i], i);
     }
     // A last plane inside the first part's reach cannot be evaporated apart from it.
     const int innenGrenze = !zone1 ? f : (mitte1.Eingefuegt ? mitte1.m : mitte1.m + 1); // last array boundary in it
     if (l != f && l <= innenGrenze) l = f;
-    teilBerechnen(knoten, index, anzahl - 1, zone1 ? A[mitte1.m] : nullptr, mitte1.SdInnen);
+    if (zone1) teilBerechnen(knoten, index, 0, anzahl - 1, A[mitte1.m], mitte1.SdInnen);
+    else teilBerechnen(A, nullptr, 0, f, nullptr, 0);
 
     // Outer part: from the last plane or zone middle to the outer surface.
     const bool zweiEbenen = l != f;
@@ -197,31 +203,40 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
         else A[l]->Dampfdruck[1] = A[l]->Saettigungsdampfdruck[1];
     }
     anzahl = 0;
-    if (zone2) {
-        if (mitte2.Eingefuegt) anfuegen(mitte2.Knoten, -1);
+    if (zone2 && mitte2.Eingefuegt) {
+        anfuegen(mitte2.Knoten, -1);
         for (int i = mitte2.m + 1; i <= n; ++i) anfuegen(A[i], i);
+        teilBerechnen(knoten, index, 0, anzahl - 1, nullptr, 0);
     } else {
-        for (int i = l; i <= n; ++i) anfuegen(A[i], i);
+        const int ab = zone2 ? mitte2.m + 1 : l;
+        teilBerechnen(A + ab, nullptr, ab, n - ab, nullptr, 0);
     }
-    teilBerechnen(knoten, index, anzahl - 1, nullptr, 0);
 
-    // Every node from the inner to the outer surface, the inserted middles in place.
-    TSchicht** const sammlung = w.Sammlung.data();
-    int* const sammlungIndex = w.SammlungIndex.data();
-    int gesammelt = 0;
+    // Every node from the inner to the outer surface, the inserted middles in place; without
+    // such a middle the array itself, whose entry i is boundary i (no index).
     const int nach1 = zone1 && mitte1.Eingefuegt ? mitte1.m : -1; // the boundary a middle follows, -1 none
     const int nach2 = zweiEbenen && zone2 && mitte2.Eingefuegt ? mitte2.m : -1;
-    for (int i = 0; i <= n; ++i) {
-        sammlung[gesammelt] = A[i];
-        sammlungIndex[gesammelt++] = i;
-        if (i == nach1) {
-            sammlung[gesammelt] = mitte1.Knoten;
-            sammlungIndex[gesammelt++] = -1;
+    TSchicht* const* sammlung = A;
+    const int* sammlungIndex = nullptr;
+    int gesammelt = n + 1;
+    if (nach1 >= 0 || nach2 >= 0) {
+        TSchicht** const alle = w.Sammlung.data();
+        int* const alleIndex = w.SammlungIndex.data();
+        gesammelt = 0;
+        for (int i = 0; i <= n; ++i) {
+            alle[gesammelt] = A[i];
+            alleIndex[gesammelt++] = i;
+            if (i == nach1) {
+                alle[gesammelt] = mitte1.Knoten;
+                alleIndex[gesammelt++] = -1;
+            }
+            if (i == nach2) {
+                alle[gesammelt] = mitte2.Knoten;
+                alleIndex[gesammelt++] = -1;
+            }
         }
-        if (i == nach2) {
-            sammlung[gesammelt] = mitte2.Knoten;
-            sammlungIndex[gesammelt++] = -1;
-        }
+        sammlung = alle;
+        sammlungIndex = alleIndex;
     }
 
     TSchicht* erster = zone1 ? mitte1.Knoten : A[f];
@@ -235,8 +250,8 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
         if (von < bis && bis < gesammelt) {
             for (auto i = von; i <= bis; ++i) sammlung[i]->Dampfdruck[1] = sammlung[i]->Saettigungsdampfdruck[1];
             const bool teilen = zone2 && mitte2.Eingefuegt;
-            teilBerechnen(sammlung + von, sammlungIndex + von, static_cast<int>(bis - von), teilen ? A[mitte2.m] : nullptr,
-                          mitte2.SdInnen);
+            teilBerechnen(sammlung + von, sammlungIndex ? sammlungIndex + von : nullptr, static_cast<int>(von),
+                          static_cast<int>(bis - von), teilen ? A[mitte2.m] : nullptr, mitte2.SdInnen);
         }
     }
 
@@ -291,7 +306,7 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
     for (int i = 0; i < m; ++i) {
         TSchicht& b = *sammlung[i];
         if (i > 0) b.Tauwassermenge[1] = b.Tauebene[1] != 0 ? d * (b.DiffStromEin[1] - b.DiffStromAus[1]) : 0.0;
-        if (sammlungIndex[i] >= 0) abziehen(b);
+        if (!sammlungIndex || sammlungIndex[i] >= 0) abziehen(b);
     }
 
     auto nochNass = [&](int b, double rest) {
