@@ -577,7 +577,7 @@ TEST(Agenturexport, CertprintReadsTheFilesAsWritten)
             }
         std::vector<std::string> gelesen;
         for (const auto& e : satz.Eintraege()) {
-            const auto it = geschrieben.find(klein(e.Sektion + "\n" + e.Schluessel));
+            const auto it = geschrieben.find(klein(std::string(e.Sektion) + "\n" + std::string(e.Schluessel)));
             if (it == geschrieben.end()) continue;
             EXPECT_EQ(e.Wert, it->second) << e.Sektion << " " << e.Schluessel;
             gelesen.push_back(it->first);
