@@ -371,8 +371,11 @@ TEST(ImageLayout, BlocksOfMembersOfABaseJoinIntoTheTablesOfSeveralRecords)
     const auto bild = l1.Bild(a);
     const uint8_t erwartet[] = {0, 0, 4, 3, 'a', 'b', 0, 0, 6, 5, 3};
     EXPECT_TRUE(std::equal(bild.begin(), bild.end(), erwartet));
+    // The shared run read into the other version, from an image of that version's size.
+    std::array<uint8_t, 18> bild2{};
+    std::copy(bild.begin(), bild.begin() + 10, bild2.begin());
     Version2 b{};
-    l2.Lesen(b, bild.data());
+    l2.Lesen(b, bild2.data());
     EXPECT_EQ(b.m, 0x0304);
     EXPECT_STREQ(b.t, "ab");
     EXPECT_EQ(b.s.a, 0x0506);
