@@ -7,39 +7,19 @@
 # The scales' rows and the places of the photo and the signature are those the print run
 # draws into (certdesk/energieausweis).
 import os
-from xml.sax.saxutils import escape, quoteattr
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import vorlagenseite  # noqa: E402
 
 Q = "Energieausweis"
 HELL = "#e8eef4"
 BLAU = "#1f4e79"
 
 
-class Seite:
+class Seite(vorlagenseite.Seite):
     def __init__(self, kommentar):
-        self.teile = ['<?xml version="1.0" encoding="UTF-8"?>', "<!-- %s -->" % kommentar, "<vorlage>"]
-
-    def el(self, art, x, y, x2, y2, inhalt=None, **a):
-        attr = " ".join('%s=%s' % (k, quoteattr(str(v))) for k, v in a.items())
-        kopf = '  <%s x="%d" y="%d" x2="%d" y2="%d"%s' % (art, x, y, x2, y2, (" " + attr) if attr else "")
-        if inhalt is None:
-            self.teile.append(kopf + "/>")
-        else:
-            self.teile.append(kopf + ">" + escape(inhalt) + "</%s>" % art)
-
-    def text(self, x, y, x2, y2, t, groesse=9, **a):
-        self.el("text", x, y, x2, y2, t, groesse=groesse, **a)
-
-    def feld(self, name, x, y, x2, y2, groesse=9, **a):
-        self.el("feld", x, y, x2, y2, "", quelle=Q, name=name, groesse=groesse, **a)
-
-    def rahmen(self, x, y, x2, y2, stift=3, **a):
-        self.el("rahmen", x, y, x2, y2, stift=stift, **a)
-
-    def flaeche(self, x, y, x2, y2, farbe):
-        self.el("flaeche", x, y, x2, y2, farbe=farbe)
-
-    def linie(self, x, y, x2, y2, stift=2):
-        self.teile.append('  <linie x="%d" y="%d" x2="%d" y2="%d" stift="%d"/>' % (x, y, x2, y2, stift))
+        super().__init__(kommentar, Q, os.path.dirname(os.path.abspath(__file__)), stift=3)
 
     def kasten(self, name, x, y, beschriftung=None, breite=700):
         # A tick box with the field of its mark and its label to the right.
@@ -47,11 +27,6 @@ class Seite:
         self.feld(name, x, y - 2, x + 40, y + 40, groesse=10, fett=1, ausrichtung="mitte")
         if beschriftung:
             self.text(x + 55, y, x + 55 + breite, y + 45, beschriftung, groesse=8)
-
-    def speichern(self, datei):
-        self.teile.append("</vorlage>")
-        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), datei), "w", encoding="utf-8") as f:
-            f.write("\n".join(self.teile) + "\n")
 
 
 def kopf(s, titel, seite, nw, untertitel="gemäß den §§ 16 ff. Energieeinsparverordnung (EnEV)"):

@@ -9,8 +9,11 @@
 # after a change; the generated files are kept in the sources.
 import os
 import struct
+import sys
 import zlib
-from xml.sax.saxutils import escape, quoteattr
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+import vorlagenseite  # noqa: E402
 
 Q = "Energieberatung"
 HELL = "#e6eef5"
@@ -18,38 +21,12 @@ BLAU = "#1f4e79"
 ORDNER = os.path.dirname(os.path.abspath(__file__))
 
 
-class Seite:
+class Seite(vorlagenseite.Seite):
     def __init__(self, kommentar):
-        self.teile = ['<?xml version="1.0" encoding="UTF-8"?>', "<!-- %s -->" % kommentar, "<vorlage>"]
-
-    def el(self, art, x, y, x2, y2, inhalt=None, **a):
-        attr = " ".join('%s=%s' % (k, quoteattr(str(v))) for k, v in a.items())
-        kopf = '  <%s x="%d" y="%d" x2="%d" y2="%d"%s' % (art, x, y, x2, y2, (" " + attr) if attr else "")
-        if inhalt is None:
-            self.teile.append(kopf + "/>")
-        else:
-            self.teile.append(kopf + ">" + escape(inhalt) + "</%s>" % art)
-
-    def text(self, x, y, x2, y2, t, groesse=9, **a):
-        self.el("text", x, y, x2, y2, t, groesse=groesse, **a)
-
-    def feld(self, name, x, y, x2, y2, groesse=9, **a):
-        self.el("feld", x, y, x2, y2, "", quelle=Q, name=name, groesse=groesse, **a)
-
-    def rahmen(self, x, y, x2, y2, stift=2, **a):
-        self.el("rahmen", x, y, x2, y2, stift=stift, **a)
+        super().__init__(kommentar, Q, ORDNER)
 
     def flaeche(self, x, y, x2, y2, farbe=HELL):
-        self.el("flaeche", x, y, x2, y2, farbe=farbe)
-
-    def linie(self, x, y, x2, y2, stift=2, farbe=None):
-        f = (' farbe="%s"' % farbe) if farbe else ""
-        self.teile.append('  <linie x="%d" y="%d" x2="%d" y2="%d" stift="%d"%s/>' % (x, y, x2, y2, stift, f))
-
-    def speichern(self, datei):
-        self.teile.append("</vorlage>")
-        with open(os.path.join(ORDNER, datei), "w", encoding="utf-8") as f:
-            f.write("\n".join(self.teile) + "\n")
+        super().flaeche(x, y, x2, y2, farbe)
 
 
 def kopf(s, titel, zustand=True):
