@@ -2,16 +2,11 @@
 
 #include <cmath>
 
-namespace {
+using saettigungsdruck::Konstanten;
+using saettigungsdruck::ueberNull;
+using saettigungsdruck::unterNull;
 
-// Constants of the power formula p_s = a (b + theta/100)^n, one set above and one below 0 °C.
-struct Konstanten {
-    double a; // [Pa]
-    double b; // [-]
-    double n; // [-]
-};
-constexpr Konstanten ueberNull{288.68, 1.098, 8.02};
-constexpr Konstanten unterNull{4.689, 1.486, 12.3};
+namespace {
 
 double Taupunkt(double p, const Konstanten& k) // p [Pa] -> [°C]
 {
@@ -19,12 +14,6 @@ double Taupunkt(double p, const Konstanten& k) // p [Pa] -> [°C]
 }
 
 } // namespace
-
-double Saettigungsdruck(double theta)
-{
-    const Konstanten& k = theta >= 0.0 ? ueberNull : unterNull;
-    return k.a * std::pow(k.b + theta / 100.0, k.n);
-}
 
 double TaupunktAusDampfdruck(double phi, double theta) { return TaupunktAusDruck(phi * Saettigungsdruck(theta), theta); }
 

@@ -3,6 +3,7 @@
 // the curve and planes are in ...Dampfdruck.cpp, the evaporation stage in
 // ...Verdunstung.cpp, the output record in ...Taupunkt.cpp.
 
+#include "Dampfdruckkurve.h"
 #include "GlaserKonstanten.h"
 #include "Temperaturen.h"
 #include "toolbelt/Numerik.h"
@@ -361,9 +362,9 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
         eb.Diffusion.Tauwassermenge = 0;
         eb.Diffusion.Verdunstungsmenge = 0;
         if (eb.SdGesamt > 0) {
-            eb.Diffusion.Tauwassermenge = TaupunkteMitTauwasser(
+            eb.Diffusion.Tauwassermenge = TaupunkteUnterSaettigung<0>(
                 w, A, nD, {eb.Diffusion.AnzahlTauebenen[0], eb.Diffusion.ErsteTauebene[0], eb.Diffusion.LetzteTauebene[0]},
-                0, 1, &k.DauerTau);
+                &k.DauerTau);
         }
     };
 

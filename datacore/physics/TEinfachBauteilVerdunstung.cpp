@@ -3,6 +3,7 @@
 // between and outside them, their evaporation rates, the time until the first of them
 // dries out, and the condensate that forms meanwhile.
 
+#include "Dampfdruckkurve.h"
 #include "GlaserKonstanten.h"
 #include "physics/Saettigungsdruck.h"
 #include "records/TEinfachBauteil.h"
@@ -108,7 +109,9 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
             geteilt->SdSchicht = sdGeteilt;
         }
         int16_t anzahlLokal = 0, ersteLokal = -1, letzteLokal = -1;
-        Taupunkte(w, knoten, anzahl, {anzahlLokal, ersteLokal, letzteLokal}, 1, limit);
+        const TEbenen ebenen{anzahlLokal, ersteLokal, letzteLokal};
+        if (limit != 0) TaupunkteUnterSaettigung<1>(w, knoten, anzahl, ebenen, nullptr);
+        else Taupunkte(w, knoten, anzahl, ebenen, 1, limit);
         if (geteilt) geteilt->SdSchicht = sdGanz;
         if (anzahlLokal <= 0) return;
         diffusion.AnzahlTauebenen[1] = static_cast<int16_t>(diffusion.AnzahlTauebenen[1] + anzahlLokal);
