@@ -160,7 +160,7 @@ void TeilungenBewerten(TArbeit& w, const std::vector<double>& sdMin, const std::
 // The boundary at which air of vapour pressure luft [Pa] meets a saturation pressure below
 // it, joined to the inner (innen) or outer end of the diffusion part (boundary nD) by
 // layers without s_d: the one of lowest saturation among them; -1 none.
-int UebersaettigteGrenze(TSchicht* const* A, int nD, int p, double luft, bool innen)
+template <bool innen> int UebersaettigteGrenze(TSchicht* const* A, int nD, int p, double luft)
 {
     int grenze = innen ? 0 : nD;
     double tiefste = A[grenze]->Saettigungsdampfdruck[p]; // [Pa]
@@ -232,7 +232,12 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
     // diffusion part; the layers from there on carry the outer climate.
     const int n = eb.AnzahlSchichten();
     TArbeit& w = Arbeit();
-    if (w.Feld.size() < static_cast<size_t>(n) + 1) w.Feld.resize(static_cast<size_t>(n) + 1);
+    // The array and the layers' s_d grow together, once, to the largest section.
+    if (w.Feld.size() < static_cast<size_t>(n) + 1) {
+        w.Feld.resize(static_cast<size_t>(n) + 1);
+        w.SdMin.resize(static_cast<size_t>(n));
+        w.SdMax.resize(static_cast<size_t>(n));
+    }
     TSchicht** const A = w.Feld.data();
     TSchicht& aussen = eb.Aussenoberflaeche;
     auto sdVon = [](const TSchicht& s, double mu) { return s.SdVorgabe ? s.Sd : MmInM(s.Dicke) * mu; }; // [m]
@@ -247,11 +252,10 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
     TSaettigung saettigung[2];
     saettigung[0].Setzen(eb.ThetaSiOberflaeche, luft.Oberflaeche);
     saettigung[1].Setzen(k.ThetaInnenVerdunstung, luft.InnenVerdunstung);
-    // The unfavourable factors: the lower and the upper s_d of each layer [m].
+    // The unfavourable factors: the lower and the upper s_d of each layer [m], entries 0
+    // to nD-1.
     std::vector<double>& sdMin = w.SdMin;
     std::vector<double>& sdMax = w.SdMax;
-    sdMin.resize(static_cast<size_t>(n));
-    sdMax.resize(static_cast<size_t>(n));
     double* const sdUnten = sdMin.data();
     double* const sdOben = sdMax.data();
     bool ohneWerte = false;
@@ -278,8 +282,6 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
         }
     }
     alleMitSd = alleMitSd && nD > 0;
-    sdMin.resize(static_cast<size_t>(nD));
-    sdMax.resize(static_cast<size_t>(nD));
     A[n] = &aussen;
     const bool gefuehrt = !ohneWerte && k.Nachweisart == 0;
     for (int p = 0; p < 2; ++p) {
@@ -516,8 +518,8 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
             const double luftInnen = p == 0 ? k.PhiInnenTau * luft.InnenTau : k.PhiInnenVerdunstung * luft.InnenVerdunstung;
             const double luftAussen =
                 p == 0 ? k.PhiAussenTau * luft.AussenTau : k.PhiAussenVerdunstung * luft.AussenVerdunstung; // [Pa]
-            const int innen = UebersaettigteGrenze(A, nD, p, luftInnen, true);
-            const int aussenGrenze = UebersaettigteGrenze(A, nD, p, luftAussen, false);
+            const int innen = UebersaettigteGrenze<true>(A, nD, p, luftInnen);
+            const int aussenGrenze = UebersaettigteGrenze<false>(A, nD, p, luftAussen);
             for (auto [grenze, raumluft] : {std::pair{innen, true}, std::pair{aussenGrenze, false}})
                 // Room air above saturation at the inner surface in the thaw period is the
                 // surface condensation that flag 4 reports already.
@@ -527,8 +529,9 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
                 }
         }
 
-    for (int i = 0; i < 5; ++i)
-        if (eb.Diffusion.Meldungen[i] && !(i == 1 && eb.TauwasserUnbedenklich == 1)) eb.FeuchteschutzErfuellt = 0;
+    // Every verdict fails the proof, a considerable condensate amount unless the user judges it harmless.
+    const int16_t* const m = eb.Diffusion.Meldungen;
+    if (m[0] || (m[1] && eb.TauwasserUnbedenklich != 1) || m[2] || m[3] || m[4]) eb.FeuchteschutzErfuellt = 0;
 }
 
 glaser::TLuftdruecke glaser::Luftdruecke(const TKlima& k, bool taupunkt)
