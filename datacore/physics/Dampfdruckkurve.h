@@ -37,11 +37,16 @@ template <int p> double KurveUnterSaettigung(TArbeit& w, TSchicht* const* s, int
     double x = 0; // [m]
     // The hull's last point, kept at hand: it is the one each new point tests.
     double cx = 0, cy = 0; // [m], [Pa]
-    for (int j = 0; j <= n;) {
-        // The pressure a boundary may take at most [Pa]: the ends keep theirs.
-        TSchicht* b = s[j];
-        double y = j == 0 || j == n ? b->Dampfdruck[p] : b->Saettigungsdampfdruck[p]; // [Pa]
-        const double xg = x;                                                              // [m]
+    if (n < 0) {
+        w.Ecken = 0;
+        return x;
+    }
+    int j = 0;
+    TSchicht* b = s[0];
+    // The pressure a boundary may take at most [Pa]: the ends keep theirs.
+    double y = b->Dampfdruck[p]; // [Pa]
+    for (;;) {
+        const double xg = x; // [m]
         const int erste = j;
         for (;;) {
             b->Tauwassermenge[p] = 0;
@@ -70,7 +75,9 @@ template <int p> double KurveUnterSaettigung(TArbeit& w, TSchicht* const* s, int
         huelle[ecken++] = {xg, y, erste, j};
         cx = xg;
         cy = y;
-        ++j;
+        if (j == n) break;
+        b = s[++j];
+        y = j == n ? b->Dampfdruck[p] : b->Saettigungsdampfdruck[p];
     }
     w.Ecken = ecken;
     if (!(x > 0)) return x;

@@ -6,6 +6,7 @@
 
 #include "physics/Saettigungsdruck.h"
 #include "records/TDiffusion.h"
+#include "records/TEinfachBauteil.h"
 #include "records/TKlima.h"
 #include "records/TSchicht.h"
 
@@ -97,13 +98,6 @@ struct TLuftdruecke {
     double Oberflaeche, Ecke;                                        // theta_si and theta_c
     double Taupunkt;                                                 // of the room air in the thaw period
 };
-// The air's alone, which no section changes (surface and corner 0), and with taupunkt
-// the dew point (else 0): taken before the section's temperatures, so that the proof does
-// not wait for them.
-TLuftdruecke Luftdruecke(const TKlima& k, bool taupunkt);
-// The surface's and the corner's of the section's temperatures.
-void Oberflaechendruecke(TLuftdruecke& d, const TEinfachBauteil& eb, const TKlima& k);
-TLuftdruecke Luftdruecke(const TEinfachBauteil& eb, const TKlima& k);
 
 // Saturation pressures of temperatures that often repeat in a row (an evaporation
 // period's even temperature, layers without resistance): the last one is kept.
@@ -127,8 +121,20 @@ private:
 
 // The proof of the section and the surface condensate, with the pressures of the air.
 void Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwasserInVerdunstung, const TLuftdruecke& luft);
-void Oberflaechentauwasser(TEinfachBauteil& eb, const TKlima& k, double psatInnen, double psatOberflaeche,
-                           double psatEcke);
+// Inline: the complete computation of a section calls it once, for two amounts.
+inline void Oberflaechentauwasser(TEinfachBauteil& eb, const TKlima& k, double psatInnen, double psatOberflaeche,
+                                  double psatEcke)
+{
+    const double thetaI = k.ThetaInnenTau;        // [°C]
+    auto menge = [&](double thetaS, double psat) { // inner surface temperature [°C], its pressure [Pa] -> [kg/m2]
+        // Vapour transfer coefficient of the inner surface [kg/(m2 h Pa)].
+        const double beta = 1e-6 * (0.48 * thetaI + 91.0 + 0.01 * (thetaI - thetaS) * (thetaI + 246.0));
+        const double dp = k.PhiInnenTau * psatInnen - psat; // [Pa]
+        return dp > 0 ? dp * beta * k.DauerTau : 0.0;
+    };
+    if (!eb.Schichten.IsEmpty()) eb.Schichten[0].Tauwassermenge[0] = menge(eb.ThetaSiOberflaeche, psatOberflaeche);
+    eb.OberflaechentauwasserEcke = menge(eb.ThetaSiEcke, psatEcke);
+}
 
 // The entries 0 to n of a caller's array, or nullptr when one of them is missing.
 TSchicht* const* Zeiger(TArbeit& w, const TSchichtFeld& s, int n);

@@ -534,7 +534,12 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
     if (m[0] || (m[1] && eb.TauwasserUnbedenklich != 1) || m[2] || m[3] || m[4]) eb.FeuchteschutzErfuellt = 0;
 }
 
-glaser::TLuftdruecke glaser::Luftdruecke(const TKlima& k, bool taupunkt)
+namespace {
+
+// The air's alone, which no section changes (surface and corner 0), and with taupunkt
+// the dew point (else 0): taken before the section's temperatures, so that the proof does
+// not wait for them.
+TLuftdruecke Luftdruecke(const TKlima& k, bool taupunkt)
 {
     TSaettigung psat;
     TLuftdruecke d{};
@@ -546,7 +551,8 @@ glaser::TLuftdruecke glaser::Luftdruecke(const TKlima& k, bool taupunkt)
     return d;
 }
 
-void glaser::Oberflaechendruecke(TLuftdruecke& d, const TEinfachBauteil& eb, const TKlima& k)
+// The surface's and the corner's of the section's temperatures.
+void Oberflaechendruecke(TLuftdruecke& d, const TEinfachBauteil& eb, const TKlima& k)
 {
     TSaettigung psat;
     psat.Setzen(k.ThetaInnenTau, d.InnenTau);
@@ -554,12 +560,14 @@ void glaser::Oberflaechendruecke(TLuftdruecke& d, const TEinfachBauteil& eb, con
     d.Ecke = psat(eb.ThetaSiEcke);
 }
 
-glaser::TLuftdruecke glaser::Luftdruecke(const TEinfachBauteil& eb, const TKlima& k)
+TLuftdruecke Luftdruecke(const TEinfachBauteil& eb, const TKlima& k)
 {
     TLuftdruecke d = Luftdruecke(k, TaupunktNoetig(eb, k));
     Oberflaechendruecke(d, eb, k);
     return d;
 }
+
+} // namespace
 
 void TEinfachBauteil::FeuchteBerechnen(const TKlima& klima, double rsi, int tauwasserInVerdunstung)
 {

@@ -54,17 +54,3 @@ void TEinfachBauteil::OberflaechentauwassermengeBerechnen(const TKlima& k)
     glaser::Oberflaechentauwasser(*this, k, Saettigungsdruck(k.ThetaInnenTau), Saettigungsdruck(ThetaSiOberflaeche),
                                   Saettigungsdruck(ThetaSiEcke));
 }
-
-void glaser::Oberflaechentauwasser(TEinfachBauteil& eb, const TKlima& k, double psatInnen, double psatOberflaeche,
-                                   double psatEcke)
-{
-    const double thetaI = k.ThetaInnenTau;        // [°C]
-    auto menge = [&](double thetaS, double psat) { // inner surface temperature [°C], its pressure [Pa] -> [kg/m2]
-        // Vapour transfer coefficient of the inner surface [kg/(m2 h Pa)].
-        const double beta = 1e-6 * (0.48 * thetaI + 91.0 + 0.01 * (thetaI - thetaS) * (thetaI + 246.0));
-        const double dp = k.PhiInnenTau * psatInnen - psat; // [Pa]
-        return dp > 0 ? dp * beta * k.DauerTau : 0.0;
-    };
-    if (!eb.Schichten.IsEmpty()) eb.Schichten[0].Tauwassermenge[0] = menge(eb.ThetaSiOberflaeche, psatOberflaeche);
-    eb.OberflaechentauwasserEcke = menge(eb.ThetaSiEcke, psatEcke);
-}

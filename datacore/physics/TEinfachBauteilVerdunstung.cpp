@@ -99,9 +99,10 @@ void glaser::Verdunstung(TArbeit& w, TSchicht* const* A, TDiffusion& diffusion, 
     // One part: its curve with the saturation limit of the stage, its planes merged.
     // index gives each entry's boundary of the array (-1 an inserted middle); without it
     // the part is the array's run of boundaries from ab. geteilt, when given, is the layer
-    // split at a zone middle for this part.
+    // split at a zone middle for this part. Inline at each of its calls: a section of few
+    // layers would pay more for the call than for its part's curve.
     auto teilBerechnen = [&](TSchicht* const* knoten, const int* index, int ab, int anzahl, TSchicht* geteilt,
-                             double sdGeteilt) {
+                             double sdGeteilt) __attribute__((always_inline)) {
         if (anzahl < 1) return;
         double sdGanz = 0; // [m]
         if (geteilt) {
