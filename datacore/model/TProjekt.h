@@ -554,7 +554,7 @@ public:
     // type has it set in its change filter.
     void FilterAenderungBauteile(bool (&filter)[TRBauteil::AnzahlAenderungen]) const;
     // Runs the placed-window recomputation of every placement of the window type, and
-    // with fassaden the facade recomputation of their facades.
+    // with fassaden the facade recomputation of their facades, each facade once.
     void PFensterNeuBerechnen(TRFenster* typ, int fenster, int fassaden);
 
     // The window type, the facade with this number, or nullptr.
@@ -616,9 +616,10 @@ public:
     TPBauteil* FirstPBauteil(const TRBauteil* typ) const;
     TPFenster* FirstPFenster(const TRFenster* typ) const;
     // Net area from the gross area less what is set into it, up the chain of hosts; then
-    // the facades, the envelope and the proof.
+    // the facades, the envelope and, unless the caller runs it after more changes
+    // (bilanz false), the proof.
     void FlaecheBerechnen(TPBauteil* p);
-    void FlaecheBerechnen(TPFenster* w);
+    void FlaecheBerechnen(TPFenster* w, bool bilanz = true);
     TRBauteil* RBauteilMitNummer(int nummer) const;
     TPFenster* PFensterMitNummer(int nummer) const;
 
@@ -687,7 +688,7 @@ private:
     void GehostetLoeschen(const TTypNummer& eintrag, int tiefe);
     // Takes the placement out of its type's and its host's lists and deletes it (not out of its facade).
     void PlatzierungEntfernen(const TTypNummer& eintrag);
-    void FlaechenketteBerechnen(TTypNummer start);
+    void FlaechenketteBerechnen(TTypNummer start, bool bilanz = true);
     void NachAenderungBerechnen(TFassade& fassade, bool huelle);
     void FensterNeuBerechnen(TPFenster& w);
     // --- end of the helpers ---

@@ -9,6 +9,9 @@
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 
@@ -57,6 +60,9 @@ void TProjekt::FassadeNeuBerechnen(TFassade& f)
 void TProjekt::PFensterNeuBerechnen(TRFenster* typ, int fenster, int fassaden)
 {
     if (!typ) return;
+    // A facade's recomputation takes its placements as they are and computes its windows
+    // again itself: after the type's windows, each facade they lie on is computed once.
+    std::vector<TFassade*> zuBerechnen;
     for (const TTypNummer& e : typ->PFensterListe) {
         if (!e.IstFenster()) continue;
         TPFenster* w = PFensterMitNummer(e.Nummer);
@@ -65,8 +71,11 @@ void TProjekt::PFensterNeuBerechnen(TRFenster* typ, int fenster, int fassaden)
             w->EnEV(WelcherNachweisEnEV(*this), WelchesVerfahren(*this), NormaleInnentemperatur != 0, OrientierungWest != 0,
                     MinFugenklasse, BestandSpezifisch != 0, SpezWaermeverlust, FesteFaktoren != 0);
         if (fassaden)
-            if (TFassade* f = FassadeMitNummer(w->FassadeNummer)) FassadeNeuBerechnen(*f);
+            if (TFassade* f = FassadeMitNummer(w->FassadeNummer);
+                f && std::find(zuBerechnen.begin(), zuBerechnen.end(), f) == zuBerechnen.end())
+                zuBerechnen.push_back(f);
     }
+    for (TFassade* f : zuBerechnen) FassadeNeuBerechnen(*f);
 }
 
 void TProjekt::FilterAenderungBauteile(bool (&filter)[TRBauteil::AnzahlAenderungen]) const

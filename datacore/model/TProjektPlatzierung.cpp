@@ -426,12 +426,12 @@ void TProjekt::FlaecheBerechnen(TPBauteil* p)
     if (p) FlaechenketteBerechnen(TTypNummer(0, p->Nummer));
 }
 
-void TProjekt::FlaecheBerechnen(TPFenster* w)
+void TProjekt::FlaecheBerechnen(TPFenster* w, bool bilanz)
 {
-    if (w) FlaechenketteBerechnen(TTypNummer(TTypNummer::Fenster, w->Nummer));
+    if (w) FlaechenketteBerechnen(TTypNummer(TTypNummer::Fenster, w->Nummer), bilanz);
 }
 
-void TProjekt::FlaechenketteBerechnen(TTypNummer glied)
+void TProjekt::FlaechenketteBerechnen(TTypNummer glied, bool bilanz)
 {
     // What is set into an element takes its area away: each host up the chain is computed
     // after the element set into it, then every facade touched once, the envelope, the proof.
@@ -479,7 +479,7 @@ void TProjekt::FlaechenketteBerechnen(TTypNummer glied)
     for (int16_t n : fassaden)
         if (TFassade* f = FassadeMitNummer(n)) FassadeNeuBerechnen(*f);
     UmfassungsflaecheBerechnen(*this);
-    BilanzNeuBerechnen();
+    if (bilanz) BilanzNeuBerechnen();
 }
 
 void TProjekt::PBauteileNeuBerechnen(const TRBauteil* typ)

@@ -634,7 +634,8 @@ void TFensterBearbeitenDialog::EvAnzahlGeaendert()
 {
     if (Einrichten || Aktualisieren || !Projektfenster) return;
     Projektfenster->Anzahl = static_cast<int32_t>(Zahl(Anzahl, 31));
-    if (TProjekt* v = Variante()) v->FlaecheBerechnen(Projektfenster);
+    // The refresh at the end of EvUwGeaendert runs the balance; while busy it does not come.
+    if (TProjekt* v = Variante()) v->FlaecheBerechnen(Projektfenster, Beschaeftigt != 0);
     EvUwGeaendert();
 }
 

@@ -55,7 +55,7 @@ void TProjektDialog::HuellflaechenBaumFuellen()
 {
     const int oben = Huelle->GetTopRow();
     std::vector<TBaumzeile> zeilen = HuellflaechenZeilen();
-    ZeilenUebernehmen(Huelle, HuellZeilen, zeilen, HuellSpalten);
+    ZeilenUebernehmen(Huelle, HuellZeilen, zeilen, HuellSchluesselPuffer, HuellSpalten);
     HuellflaechenAuswahlWiederherstellen();
     if (oben >= 0) Huelle->SetTopRow(oben);
     if (HuellZeile >= 0) Huelle->ScrollRowIntoView(HuellZeile);
@@ -64,6 +64,8 @@ void TProjektDialog::HuellflaechenBaumFuellen()
 std::vector<TProjektDialog::TBaumzeile> TProjektDialog::HuellflaechenZeilen()
 {
     std::vector<TBaumzeile> zeilen;
+    std::string& puffer = HuellSchluesselPuffer;
+    puffer.clear();
     TProjekt* v = Variante();
     if (!v) return zeilen;
     zeilen.reserve(v->Fassaden.GetItemsInContainer() + v->PBauteile.GetItemsInContainer() +
@@ -77,21 +79,25 @@ std::vector<TProjektDialog::TBaumzeile> TProjektDialog::HuellflaechenZeilen()
         z.Modus = modus;
         z.Nummer = nummer;
         z.Element = element;
-        z.Schluessel.append(name).push_back('\0');
-        z.Schluessel.append(kurz).push_back('\0');
-        z.Schluessel.append(separatoren);
+        z.SchluesselAnfang = puffer.size();
+        puffer.append(name).push_back('\0');
+        puffer.append(kurz).push_back('\0');
+        puffer.append(separatoren);
+        z.SchluesselEnde = puffer.size();
         return z;
     };
     const auto bauteil = [&](const TPBauteil& p, int ebene) -> TBaumzeile& {
         TBaumzeile& z = zeile(ebene, 1, p.Nummer, &p, p.Name, p.Kurztext);
         const TRBauteil* t = p.RBauteil;
         const int art = t ? t->Bauteilart : -1, erdart = t ? t->Erdart : -1;
-        Anhaengen(z.Schluessel, art, erdart, p.IstTraeger, p.NettoFlaeche, p.Flaeche, p.InUmfassung);
+        Anhaengen(puffer, art, erdart, p.IstTraeger, p.NettoFlaeche, p.Flaeche, p.InUmfassung);
+        z.SchluesselEnde = puffer.size();
         return z;
     };
     const auto fenster = [&](const TPFenster& w, int ebene) -> TBaumzeile& {
         TBaumzeile& z = zeile(ebene, 2, w.Nummer, &w, w.Name, w.Kurztext);
-        Anhaengen(z.Schluessel, w.IstTraeger, w.GesamtNettoFlaeche, w.GesamtFlaeche, w.InUmfassung);
+        Anhaengen(puffer, w.IstTraeger, w.GesamtNettoFlaeche, w.GesamtFlaeche, w.InUmfassung);
+        z.SchluesselEnde = puffer.size();
         return z;
     };
     const auto unterbauteile = [&](const TTypNummerListe& liste) {
@@ -107,7 +113,8 @@ std::vector<TProjektDialog::TBaumzeile> TProjektDialog::HuellflaechenZeilen()
         TBaumzeile& fz = zeile(0, 0, f->Nummer, f, f->Name, "");
         fz.Aufklappbar = true;
         fz.Offen = f->FassadeZusatz != 0;
-        Anhaengen(fz.Schluessel, f->Fassadentyp, f->IstFassade, f->Erdreichart, f->Unbeheiztart, f->FlaecheGesamt);
+        Anhaengen(puffer, f->Fassadentyp, f->IstFassade, f->Erdreichart, f->Unbeheiztart, f->FlaecheGesamt);
+        fz.SchluesselEnde = puffer.size();
         for (const TTypNummer& e : f->PlatzierungListe) {
             // An entry whose element the variant lacks gets no row.
             if (e.IstFenster()) {
@@ -158,7 +165,8 @@ void TProjektDialog::ZeileFremdGeschrieben(TTreeListInterface* baum, int zeile)
 }
 
 void TProjektDialog::ZeilenUebernehmen(TTreeListInterface* baum, std::vector<TZeilenverweis>& verweise,
-                                       std::vector<TBaumzeile>& zeilen, int spalten)
+                                       std::vector<TBaumzeile>& zeilen, const std::string& schluesselPuffer,
+                                       int spalten)
 {
     std::vector<std::string>& schluessel = baum == Huelle ? HuellSchluessel : AufbauSchluessel;
     // Marked rows come back unmarked, as a fill leaves them.
@@ -176,8 +184,9 @@ void TProjektDialog::ZeilenUebernehmen(TTreeListInterface* baum, std::vector<TZe
     for (size_t i = 0; i < zeilen.size(); ++i) {
         TBaumzeile& z = zeilen[i];
         int r = static_cast<int>(i);
+        const std::string_view neu(schluesselPuffer.data() + z.SchluesselAnfang, z.SchluesselEnde - z.SchluesselAnfang);
         // A row made from the same figures as the one shown keeps its cells.
-        if (gleich && !z.Schluessel.empty() && z.Schluessel == schluessel[i]) continue;
+        if (gleich && !neu.empty() && neu == schluessel[i]) continue;
         ZellenMachen(z);
         if (!gleich) {
             r = baum->AddRow(z.Texte[0].c_str(), z.Ebene);
@@ -191,7 +200,7 @@ void TProjektDialog::ZeilenUebernehmen(TTreeListInterface* baum, std::vector<TZe
             if (const auto& h = z.Hintergrund[static_cast<size_t>(c)]) baum->SetCellBackground(r, c, *h);
             if (const auto& t = z.Schrift[static_cast<size_t>(c)]) baum->SetCellTextColor(r, c, *t);
         }
-        schluessel[i] = std::move(z.Schluessel);
+        schluessel[i].assign(neu);
     }
     // The open states, from the deepest rows up as a fill sets them after each branch; a
     // row that no fill opens stays closed.
@@ -309,13 +318,15 @@ void TProjektDialog::GruppenzeileFaerben(int zeile)
 void TProjektDialog::BauteilaufbauBaumFuellen()
 {
     std::vector<TBaumzeile> zeilen = BauteilaufbauZeilen();
-    ZeilenUebernehmen(Aufbau, AufbauZeilen, zeilen, AufbauSpalten);
+    ZeilenUebernehmen(Aufbau, AufbauZeilen, zeilen, AufbauSchluesselPuffer, AufbauSpalten);
     BauteilaufbauAuswahlWiederherstellen();
 }
 
 std::vector<TProjektDialog::TBaumzeile> TProjektDialog::BauteilaufbauZeilen()
 {
     std::vector<TBaumzeile> zeilen;
+    std::string& puffer = AufbauSchluesselPuffer;
+    puffer.clear();
     TProjekt* v = Variante();
     if (!v) return zeilen;
     const double bezug = 0.01 * (v->Bauteilflaeche + v->Fensterflaeche);
@@ -323,7 +334,13 @@ std::vector<TProjektDialog::TBaumzeile> TProjektDialog::BauteilaufbauZeilen()
     gruppenzeile.fill(-1);
     int letzte = -1;
     double teilsumme = 0;
+    // A group's partial sum is written once its last type is in.
+    bool mitTypen = false;
     const auto gruppe = [&](int k) {
+        if (mitTypen && letzte >= 0)
+            zeilen[static_cast<size_t>(gruppenzeile[letzte])].Texte[1] =
+                "Teilsumme: " + QVR_format("%4.2lf", teilsumme) + " %";
+        mitTypen = false;
         TBaumzeile z;
         z.Modus = 0;
         z.Nummer = k;
@@ -347,9 +364,11 @@ std::vector<TProjektDialog::TBaumzeile> TProjektDialog::BauteilaufbauZeilen()
         const bool ohneBezug = bezug <= 0.001;
         const double a = ohneBezug ? 0.0 : netto / bezug; // [%]
         if (!ohneBezug) teilsumme += a;
-        z.Schluessel.append(name).push_back('\0');
-        z.Schluessel.append(separatoren);
-        Anhaengen(z.Schluessel, ohneBezug, a, u, deltaU);
+        z.SchluesselAnfang = puffer.size();
+        puffer.append(name).push_back('\0');
+        puffer.append(separatoren);
+        Anhaengen(puffer, ohneBezug, a, u, deltaU);
+        z.SchluesselEnde = puffer.size();
         z.Machen = [text = std::string(name), ohneBezug, a, u, deltaU](TBaumzeile& zeile) {
             zeile.Texte[0] = text;
             zeile.Texte[1] = ohneBezug ? std::string("--") : QVR_format("%3.2lf", a) + " %";
@@ -365,7 +384,7 @@ std::vector<TProjektDialog::TBaumzeile> TProjektDialog::BauteilaufbauZeilen()
         for (const TTypNummer& e : t->PBauteilListe)
             if (const TPBauteil* p = PBauteilMitNummer(v->PBauteile, e.Nummer)) netto += p->NettoFlaeche;
         typzeile(1, t->Nummer, t->Name, netto, t->k_Wert, false);
-        zeilen[static_cast<size_t>(gruppenzeile[letzte])].Texte[1] = "Teilsumme: " + QVR_format("%4.2lf", teilsumme) + " %";
+        mitTypen = true;
     }
     while (letzte < 8) gruppe(letzte + 1);
     gruppe(9);
@@ -374,10 +393,12 @@ std::vector<TProjektDialog::TBaumzeile> TProjektDialog::BauteilaufbauZeilen()
         for (const TTypNummer& e : t->PFensterListe)
             if (const TPFenster* w = v->PFensterMitNummer(e.Nummer)) netto += w->GesamtNettoFlaeche;
         typzeile(2, t->Nummer, t->Name, netto, t->U_wBW, t->U_wVerfahren == 1 || t->U_wVerfahren == 4);
+        mitTypen = true;
+    }
+    if (mitTypen)
         zeilen[static_cast<size_t>(gruppenzeile[9])].Texte[1] =
             "Fensterfl\xe4" "chenanteil: " + QVR_format("%3.2lf", v->Fensterflaechenanteil * 100.0) +
             " %   Teilsumme: " + QVR_format("%4.2lf", teilsumme) + " %";
-    }
     return zeilen;
 }
 

@@ -132,7 +132,9 @@ public:
         int Nummer = 0;
         bool Aufklappbar = false;
         bool Offen = false;
-        std::string Schluessel;        // empty: the cells are made at once and always written
+        // The figures as bytes [SchluesselAnfang, SchluesselEnde) of the fill's key buffer;
+        // none: the cells are made at once and always written.
+        size_t SchluesselAnfang = 0, SchluesselEnde = 0;
         const void* Element = nullptr; // the facade, placed component or placed window
         std::function<void(TBaumzeile&)> Machen; // else the cells of a keyed row, made when it is written
         std::array<std::string, 4> Texte;
@@ -146,7 +148,7 @@ public:
     // in the same order) only the cells that differ are rewritten and only the rows whose
     // open state differs open or close; else the tree is emptied and filled anew.
     void ZeilenUebernehmen(TTreeListInterface* baum, std::vector<TZeilenverweis>& verweise,
-                           std::vector<TBaumzeile>& zeilen, int spalten);
+                           std::vector<TBaumzeile>& zeilen, const std::string& schluesselPuffer, int spalten);
     // The cells of a row of tree 120 made from its element.
     void ZellenMachen(TBaumzeile& zeile) const;
     // A row of a tree was written outside a fill: the next fill writes it whole.
@@ -386,6 +388,8 @@ public:
     std::vector<TZeilenverweis> HuellZeilen, AufbauZeilen;
     // The figures each row of the trees was last written from (TBaumzeile::Schluessel).
     std::vector<std::string> HuellSchluessel, AufbauSchluessel;
+    // The key buffers of the fills, kept so that a fill reuses their storage.
+    std::string HuellSchluesselPuffer, AufbauSchluesselPuffer;
     // Column widths read from "bauphys.ini".
     std::array<int, 3> HuellBreiten{};
     std::array<int, 2> AufbauBreiten{};

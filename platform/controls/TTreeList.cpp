@@ -16,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -1004,14 +1005,38 @@ void TTreeListView::wheelEvent(QWheelEvent* e)
     QTreeView::wheelEvent(e);
 }
 
+// Qt's view paints a region of several rectangles row by row, each row it touches in all
+// its columns: a few cells changed in a few rows (a value and its sum) repaint those rows
+// whole. Painted one rectangle at a time, each pass clipped to its rectangle, only the cells
+// the region touches are painted, and each pixel once, as the single pass paints it.
+void TTreeListView::paintEvent(QPaintEvent* e)
+{
+    const QRegion& bereich = e->region();
+    if (bereich.rectCount() <= 1 || bereich.rectCount() > 32 || state() == DraggingState)
+        return QTreeView::paintEvent(e);
+    for (const QRect& r : bereich) {
+        Ausschnitt = r;
+        QPaintEvent teil(r);
+        QTreeView::paintEvent(&teil);
+    }
+    Ausschnitt = QRect();
+}
+
 void TTreeListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    const bool teil = Ausschnitt.isValid();
+    if (teil) {
+        painter->save();
+        painter->setClipRect(Ausschnitt, Qt::IntersectClip);
+    }
     QTreeView::drawRow(painter, option, index);
     const TTreeListModel* m = Modell();
-    if (!m || !m->Ablageziel || m->Knoten(index) != m->Ablageziel) return;
-    painter->save();
-    painter->setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRect(option.rect.left() + 1, option.rect.top() + 1, viewport()->width() - 3, option.rect.height() - 3));
-    painter->restore();
+    if (m && m->Ablageziel && m->Knoten(index) == m->Ablageziel) {
+        painter->save();
+        painter->setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRect(option.rect.left() + 1, option.rect.top() + 1, viewport()->width() - 3, option.rect.height() - 3));
+        painter->restore();
+    }
+    if (teil) painter->restore();
 }

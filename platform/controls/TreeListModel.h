@@ -118,6 +118,7 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void startDrag(Qt::DropActions) override {}
 
@@ -130,4 +131,5 @@ private:
     bool Swallowed = false; // the list answered the last press itself
     QPoint PressPos;
     QPoint LastGlobal;
+    QRect Ausschnitt; // while a region is painted rectangle by rectangle: the one being painted
 };

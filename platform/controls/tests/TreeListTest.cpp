@@ -15,9 +15,11 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
@@ -521,6 +523,44 @@ TEST(TreeList, LooksAsATreeAndAsATable)
     EXPECT_EQ(farbeIn(*baum, 0, 2), QColor(0xFF, 0xFF, 0x7F).rgb() & 0xFFFFFF);
     EXPECT_EQ(farbeIn(*baum, 3, 1), QColor(0x00, 0x80, 0x80).rgb() & 0xFFFFFF);
     EXPECT_EQ(farbeIn(*tabelle, 4, 2), QColor(255, 255, 127).rgb() & 0xFFFFFF);
+}
+
+// Cells changed in several rows and columns, a background and the selection moved: what
+// the screen holds after the partial repaint is what a full repaint paints.
+TEST(TreeList, APartialRepaintShowsWhatAFullRepaintShows)
+{
+    TestApp();
+    TBaumFenster fenster;
+    auto* tabelle = new TTreeList(&fenster, 603, "", 0, 0, 420, 260);
+    ASSERT_TRUE(fenster.Create());
+    tabelle->SetColumns({{110, TAusrichtung::Links, TAusrichtung::Links, "Baustoff"},
+                         {60, TAusrichtung::Rechts, TAusrichtung::Rechts, "Dicke"},
+                         {60, TAusrichtung::Rechts, TAusrichtung::Rechts, "lambda"},
+                         {60, TAusrichtung::Rechts, TAusrichtung::Rechts, "R"},
+                         {-1, TAusrichtung::Rechts, TAusrichtung::Rechts, "s_d"}});
+    tabelle->SetRowHeaderTitle("[ ? ]");
+    for (int r = 0; r < 9; ++r) {
+        tabelle->AddRow(("Schicht " + std::to_string(r)).c_str());
+        for (int c = 1; c < 5; ++c) tabelle->SetCellText(r, c, std::to_string(100 * r + c).c_str());
+    }
+    for (int c = 0; c < 5; ++c) tabelle->SetCellBackground(8, c, TColor(255, 255, 127));
+    tabelle->SelectRow(2);
+    QWidget* w = fenster.GetWidget();
+    w->show();
+    ProcessPendingEvents();
+    const auto bildschirm = [w] { return QGuiApplication::primaryScreen()->grabWindow(w->winId()).toImage(); };
+
+    tabelle->SetCellText(2, 1, "170");
+    tabelle->SetCellText(2, 3, "4.250");
+    tabelle->SetCellText(8, 1, "1700");
+    tabelle->SetCellText(8, 4, "12.5");
+    tabelle->SetCellBackground(5, 2, TColor(192, 192, 192));
+    tabelle->SelectRow(7);
+    ProcessPendingEvents();
+    const QImage teilweise = bildschirm();
+    Ansicht(*tabelle).viewport()->update();
+    ProcessPendingEvents();
+    EXPECT_EQ(teilweise, bildschirm());
 }
 
 } // namespace
