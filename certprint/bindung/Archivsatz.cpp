@@ -164,8 +164,12 @@ void TLeseplan::Schritt(std::string_view sektion, std::string_view schluessel, i
     while (g < Gruppen.size() && !GleicheSektion(Gruppen[g], sek)) ++g;
     if (g == Gruppen.size()) Gruppen.push_back(sek);
     bool direkt = Direkt == Orte.size() && Schlicht(sek, true) && Schlicht(key, false);
-    for (size_t i = 0; direkt && i < Orte.size(); ++i)
-        if (Orte[i].Gruppe == g && GleicheSektion(Orte[i].Schluessel, key)) direkt = false;
+    if (direkt) {
+        // The key as its section compares it (folded), after the section's number.
+        std::string gefaltet = std::to_string(g) + ':';
+        for (const char c : key) gefaltet += static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(c)));
+        direkt = Gefaltet.insert(std::move(gefaltet)).second;
+    }
     Orte.push_back({g, key});
     if (direkt) Direkt = Orte.size();
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace certprint {
@@ -118,6 +119,7 @@ private:
     std::unordered_map<TSchluesselname, size_t, TSchluesselnameHash> Plaetze;
     std::vector<TPlatz> Orte;
     std::vector<std::string_view> Gruppen; // each section's name as written
+    std::unordered_set<std::string> Gefaltet; // the keys of the first places, folded, by section
     // The first places whose names a write puts into their lines as they stand, no key
     // repeating another of its section but for case or blanks.
     size_t Direkt = 0;

@@ -260,6 +260,7 @@ TEST_F(ArchivWG, TheRecordReadAloneHoldsWhatTheFormLoads)
 // for a read that stopped at a refusal.
 TEST_F(ArchivWG, ARecordReadByThePlanWritesWhatItsWritesKeyByKeyMake)
 {
+    TModalHandler boxen;
     F->QSPassCheckBox->Check();
     F->QSPassCheckBoxClick();
     Setzen("Objekt_Ort", "M\xFCnster");
