@@ -96,14 +96,17 @@ std::vector<TMuster> ArchivNWGMuster()
 }
 
 // The archive read into the record alone; the form binds what the record holds (its tests
-// show that the two agree).
+// show that the two agree). The reader of the file takes its bytes as they are (ArchivBytes
+// is the whole read), so the input is given to it as bytes.
 Befund ArchivNWGLesen(std::string_view d)
 {
-    const std::string pfad = Ordner(ArchivNWGName) + "fuzz.lumo";
-    DateiSchreiben(pfad, d);
-    const certprint::TArchivsatz satz = certprint::ArchivsatzNWGLesen(pfad);
+    // One record for the run, emptied at the end (as the residential reader's).
+    static certprint::TArchivsatz satz;
+    certprint::ArchivsatzNWGAusText(d, satz);
     ArchivsatzRunde(ArchivNWGName, satz, certprint::ArchivsatzNWGAusText, false);
-    return satz.Fehler.empty() ? Befund::Ganz : Befund::Fehler;
+    const Befund befund = satz.Fehler.empty() ? Befund::Ganz : Befund::Fehler;
+    satz.Leeren();
+    return befund;
 }
 
 } // namespace

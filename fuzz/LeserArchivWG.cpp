@@ -76,16 +76,21 @@ std::vector<TMuster> ArchivMuster()
 }
 
 // The archive read into the record alone; the form binds what the record holds (its tests
-// show that the two agree).
+// show that the two agree). The readers of the file take its bytes as they are (ArchivBytes
+// is the whole read), so the input is given to them as bytes.
 Befund ArchivLesen(std::string_view d)
 {
-    const std::string pfad = Ordner(ArchivName) + "fuzz.lumo";
-    DateiSchreiben(pfad, d);
     // The open's look at the file for damage comes first, on any bytes.
-    (void)certprint::TVexaCommons::ArchivBeschaedigt(pfad);
-    const certprint::TArchivsatz satz = certprint::ArchivsatzWGLesen(pfad);
+    (void)certprint::TVexaCommons::ArchivTextBeschaedigt(d);
+    // One record for the run, so that its list is not made anew for every input; emptied at
+    // the end, so that an input frees the values it made (an input that keeps memory is
+    // looked at for leaks).
+    static certprint::TArchivsatz satz;
+    certprint::ArchivsatzWGAusText(d, satz);
     ArchivsatzRunde(ArchivName, satz, certprint::ArchivsatzWGAusText, false);
-    return satz.Fehler.empty() ? Befund::Ganz : Befund::Fehler;
+    const Befund befund = satz.Fehler.empty() ? Befund::Ganz : Befund::Fehler;
+    satz.Leeren();
+    return befund;
 }
 
 const char* FormXmlText =
@@ -127,30 +132,36 @@ Befund FormXmlLesen(std::string_view d)
 } // namespace
 
 void ArchivsatzRunde(const char* name, const certprint::TArchivsatz& gelesen,
-                     certprint::TArchivsatz (*lesen)(std::string_view), bool ganz)
+                     void (*lesen)(std::string_view, certprint::TArchivsatz&), bool ganz)
 {
-    // The bytes a save of the record makes, held in memory and read as that file.
-    const auto wieder = [&](const certprint::TArchivsatz& s) {
-        std::string text;
+    // The bytes a save of the record makes, held in memory and read as that file; the text
+    // and the records read back are kept for the run.
+    static std::string text;
+    static certprint::TArchivsatz erste, zweite;
+    const auto wieder = [&](const certprint::TArchivsatz& s, certprint::TArchivsatz& ziel) -> const certprint::TArchivsatz& {
         try {
-            text = certprint::ArchivsatzText(s);
+            certprint::ArchivsatzText(s, text);
         } catch (const std::exception& f) {
             Verletzt(name, std::string("a record could not be written: ") + f.what());
         }
-        return lesen(text);
+        lesen(text, ziel);
+        return ziel;
     };
-    const certprint::TArchivsatz erste = wieder(gelesen);
+    wieder(gelesen, erste);
     if (!ganz) {
         // Written as it stands, a record read from an archive reads back as it was.
         if (!(erste == gelesen)) Verletzt(name, "a written record reads back differently");
-        return;
+    } else {
+        // The import's values are no archive's yet (blanks, line breaks, lengths): its first
+        // write reads back whole with every key, and from then on as it was written.
+        if (!erste.Fehler.empty()) Verletzt(name, "a written record reads back with a refusal: " + erste.Fehler);
+        for (const auto& e : gelesen.Eintraege())
+            if (!erste.Wert(e.Sektion, e.Schluessel))
+                Verletzt(name, "a written record lost the key " + std::string(e.Schluessel));
+        if (!(wieder(erste, zweite) == erste)) Verletzt(name, "a second write reads back differently");
     }
-    // The import's values are no archive's yet (blanks, line breaks, lengths): its first
-    // write reads back whole with every key, and from then on as it was written.
-    if (!erste.Fehler.empty()) Verletzt(name, "a written record reads back with a refusal: " + erste.Fehler);
-    for (const auto& e : gelesen.Eintraege())
-        if (!erste.Wert(e.Sektion, e.Schluessel)) Verletzt(name, "a written record lost the key " + std::string(e.Schluessel));
-    if (!(wieder(erste) == erste)) Verletzt(name, "a second write reads back differently");
+    erste.Leeren();
+    zweite.Leeren();
 }
 
 void ArchivWGLeserEintragen(std::vector<TLeser>& leser)

@@ -61,7 +61,7 @@ void ArchivNWGLeserEintragen(std::vector<TLeser>& leser);
 // read again by `lesen`: it reads back as it was; or, `ganz`, an import's record, whose
 // first write reads back whole with every key and whose second gives the first again.
 void ArchivsatzRunde(const char* name, const certprint::TArchivsatz& gelesen,
-                     certprint::TArchivsatz (*lesen)(std::string_view), bool ganz);
+                     void (*lesen)(std::string_view, certprint::TArchivsatz&), bool ganz);
 // The sheet edit files of the data sheets.
 void BlattdatenLeserEintragen(std::vector<TLeser>& leser);
 

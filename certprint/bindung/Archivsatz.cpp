@@ -113,6 +113,15 @@ std::string_view DauerhafterName(std::string_view name)
     return *it;
 }
 
+void TArchivsatz::Leeren()
+{
+    Liste.clear();
+    Index.clear();
+    Plan = nullptr;
+    Fehler.clear();
+    Meldung.clear();
+}
+
 void TArchivsatz::Setzen(std::string_view sektion, std::string_view schluessel, std::string_view wert)
 {
     if (Plan) {
@@ -146,7 +155,62 @@ void TLeseplan::Schritt(std::string_view sektion, std::string_view schluessel, i
 {
     const TSchluesselname name{DauerhafterName(sektion), DauerhafterName(schluessel)};
     const auto [it, neu] = Plaetze.try_emplace(name, Plaetze.size());
-    Schritte.push_back({name, kind, it->second});
+    Schritte.push_back({name, TProfilAnsicht::Name(name.Sektion), TProfilAnsicht::Name(name.Schluessel), kind, it->second});
+    if (!neu) return;
+    // Where ArchivsatzText puts the key: under the first section of its name, as the file
+    // compares section names.
+    const std::string_view sek = OhneRand(name.Sektion), key = OhneRand(name.Schluessel);
+    uint32_t g = 0;
+    while (g < Gruppen.size() && !GleicheSektion(Gruppen[g], sek)) ++g;
+    if (g == Gruppen.size()) Gruppen.push_back(sek);
+    bool direkt = Direkt == Orte.size() && Schlicht(sek, true) && Schlicht(key, false);
+    if (direkt) {
+        // The key as its section compares it (folded), after the section's number.
+        std::string gefaltet = std::to_string(g) + ':';
+        for (const char c : key) gefaltet += static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(c)));
+        direkt = Gefaltet.insert(std::move(gefaltet)).second;
+    }
+    Orte.push_back({g, key});
+    if (direkt) Direkt = Orte.size();
+}
+
+bool TLeseplan::Text(const TArchivsatz& satz, std::string& text) const
+{
+    const std::vector<TArchivsatz::TEintrag>& liste = satz.Liste;
+    const size_t n = liste.size();
+    if (n > Direkt) return false;
+    size_t bytes = 0;
+    for (const TArchivsatz::TEintrag& e : liste) {
+        if (e.Wert.find('\0') != std::string::npos) return false;
+        bytes += e.Schluessel.size() + e.Wert.size() + 6;
+    }
+    // The places section by section, each section's in their order.
+    thread_local std::vector<uint32_t> ende, folge;
+    thread_local std::string zeile;
+    ende.assign(Gruppen.size() + 1, 0);
+    for (size_t i = 0; i < n; ++i) ++ende[Orte[i].Gruppe + 1];
+    for (size_t g = 1; g < ende.size(); ++g) ende[g] += ende[g - 1];
+    folge.resize(n);
+    for (size_t i = 0; i < n; ++i) folge[ende[Orte[i].Gruppe]++] = static_cast<uint32_t>(i);
+    for (const std::string_view g : Gruppen) bytes += g.size() + 4;
+    text.clear();
+    text.reserve(bytes);
+    // (ende[g] is now where section g ends in folge.)
+    for (size_t g = 0, i = 0; g < Gruppen.size() && i < n; ++g) {
+        if (i == ende[g]) continue;
+        text += '[';
+        text += Gruppen[g];
+        text += "]\r\n";
+        for (; i < ende[g]; ++i) {
+            const uint32_t p = folge[i];
+            ProfilWert(liste[p].Wert, zeile);
+            text += Orte[p].Schluessel;
+            text += '=';
+            text += zeile;
+            text += "\r\n";
+        }
+    }
+    return true;
 }
 
 size_t TLeseplan::Platz(std::string_view sektion, std::string_view schluessel) const
@@ -171,7 +235,7 @@ bool TLeseplan::Lesen(TProfilAnsicht& datei, size_t von, size_t bis, TArchivsatz
     for (size_t i = von; i < bis && i < Schritte.size(); ++i) {
         const TSchritt& s = Schritte[i];
         // As the binding call reads it: a missing check box or radio button reads 0.
-        if (!datei.Finden(s.Name.Sektion, s.Name.Schluessel, roh)) roh = s.Kind == rwkText ? "" : "0";
+        if (!datei.Finden(s.Sektion, s.Schluessel, roh)) roh = s.Kind == rwkText ? "" : "0";
         if (s.Platz == satz.Liste.size()) satz.Liste.push_back({s.Name.Sektion, s.Name.Schluessel, {}});
         std::string& wert = satz.Liste[s.Platz].Wert;
         TIniFile::Lesewert(roh, wert);
@@ -193,6 +257,15 @@ std::string ArchivBytes(const std::string& datei)
 
 std::string ArchivsatzText(const TArchivsatz& satz)
 {
+    std::string text;
+    ArchivsatzText(satz, text);
+    return text;
+}
+
+void ArchivsatzText(const TArchivsatz& satz, std::string& text)
+{
+    // A record as a plan read it: the plan knows where each of its keys goes.
+    if (satz.Plan && satz.Plan->Text(satz, text)) return;
     // A new file takes each section where its first key comes and each key at the end of its
     // section: written section by section in that order, the keys in theirs, it holds the
     // same bytes, and every key goes to the end of the file.
@@ -213,8 +286,7 @@ std::string ArchivsatzText(const TArchivsatz& satz)
         }
         gruppen[i].push_back(&e);
     }
-    std::string text;
-    if (DirektSchreiben(sektionen, gruppen, text)) return text;
+    if (DirektSchreiben(sektionen, gruppen, text)) return;
     TIniFile ini("", std::string());
     std::string sektion, schluessel; // the names as the file takes them, made once
     for (const auto& gruppe : gruppen)
@@ -223,7 +295,7 @@ std::string ArchivsatzText(const TArchivsatz& satz)
             schluessel.assign(e->Schluessel);
             ini.WriteString(sektion, schluessel, e->Wert);
         }
-    return ini.Inhalt();
+    text = ini.Inhalt();
 }
 
 void ArchivsatzSchreiben(const TArchivsatz& satz, const std::string& datei)

@@ -5,14 +5,16 @@
 // such a record and then binds the record to its controls; the fuzz targets and the
 // benchmarks read the record alone.
 
+#include "win/Profile.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
-
-class TProfilAnsicht;
 
 namespace certprint {
 
@@ -41,13 +43,22 @@ public:
         // Names kept for the whole run (a key table's), so that a record holds no copy of them.
         std::string_view Sektion, Schluessel;
         std::string Wert;
-        bool operator==(const TEintrag&) const = default;
+        bool operator==(const TEintrag& b) const
+        {
+            // (The names of one table are the same views.)
+            const auto gleich = [](std::string_view x, std::string_view y) {
+                return (x.data() == y.data() && x.size() == y.size()) || x == y;
+            };
+            return gleich(Sektion, b.Sektion) && gleich(Schluessel, b.Schluessel) && Wert == b.Wert;
+        }
     };
     // A key read again keeps its place and takes the new value.
     void Setzen(std::string_view sektion, std::string_view schluessel, std::string_view wert);
     // The value of a key of the record; nullptr: the record holds no such key.
     const std::string* Wert(std::string_view sektion, std::string_view schluessel) const;
     const std::vector<TEintrag>& Eintraege() const { return Liste; }
+    // No key, no refusal, no message; the list's storage stays for the next read.
+    void Leeren();
 
     // The refusal that stopped the read; empty: the file was read whole.
     std::string Fehler;
@@ -59,6 +70,7 @@ public:
 
 private:
     friend class TLeseplan;
+    friend void ArchivsatzText(const TArchivsatz& satz, std::string& text);
     std::vector<TEintrag> Liste;
     // A record read by a plan holds the plan's first keys and finds them by the plan's index;
     // one set by hand has its own.
@@ -83,16 +95,34 @@ public:
     bool GleicherAnfang(const TLeseplan& b, size_t anzahl) const;
     // The keys a record read by this plan may come to hold, when a read goes on with another.
     size_t Hoechstens = 0;
+    // The bytes of a new file with the values of a record this plan read, as ArchivsatzText
+    // makes them; false when a name or a value needs the write key by key.
+    bool Text(const TArchivsatz& satz, std::string& text) const;
 
 private:
     struct TSchritt
     {
         TSchluesselname Name;
+        // The names as the file compares them, made once.
+        TProfilAnsicht::TName Sektion, Schluessel;
         int Kind;
         size_t Platz;
     };
+    // A key of the plan where it stands in a record: the section it goes under in a new
+    // file (numbered in the order the sections come first) and its name as written there.
+    struct TPlatz
+    {
+        uint32_t Gruppe;
+        std::string_view Schluessel;
+    };
     std::vector<TSchritt> Schritte;
     std::unordered_map<TSchluesselname, size_t, TSchluesselnameHash> Plaetze;
+    std::vector<TPlatz> Orte;
+    std::vector<std::string_view> Gruppen; // each section's name as written
+    std::unordered_set<std::string> Gefaltet; // the keys of the first places, folded, by section
+    // The first places whose names a write puts into their lines as they stand, no key
+    // repeating another of its section but for case or blanks.
+    size_t Direkt = 0;
 };
 
 // A name kept for the whole run: the same text gives the same view.
@@ -103,6 +133,8 @@ std::string_view DauerhafterName(std::string_view name);
 void ArchivsatzSchreiben(const TArchivsatz& satz, const std::string& datei);
 // The bytes of a new file with every value of the record, as that write makes them.
 std::string ArchivsatzText(const TArchivsatz& satz);
+// The same into `text`, which keeps its storage.
+void ArchivsatzText(const TArchivsatz& satz, std::string& text);
 // The bytes of a file as a read of it takes them (none for one that cannot be read).
 std::string ArchivBytes(const std::string& datei);
 

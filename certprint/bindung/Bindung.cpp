@@ -25,6 +25,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cerrno>
 #include <cfenv>
 #include <cmath>
@@ -49,15 +51,54 @@ TIniFile::TIniFile(std::string datei, const std::string& inhalt)
 
 std::string TIniFile::Inhalt() const { return Puffer ? Puffer->Text() : std::string(); }
 
+namespace {
+
+uint64_t Laden8(const char* p)
+{
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// The high bit of each byte of the word that is NUL or a carriage return.
+uint64_t NulOderCr(uint64_t w)
+{
+    constexpr uint64_t Eins = 0x0101010101010101ull, Hoch = 0x8080808080808080ull, Rest = 0x7F7F7F7F7F7F7F7Full;
+    const auto null = [](uint64_t t) { return ~(((t & Rest) + Rest) | t) & Hoch; };
+    return null(w) | null(w ^ (Eins * '\r'));
+}
+
+// Whether the text holds a NUL or a carriage return, looked at a word at a time (a read
+// asks it of every value).
+bool HatNulOderCr(std::string_view t)
+{
+    const char* p = t.data();
+    const size_t n = t.size();
+    if (n < 8) {
+        for (size_t i = 0; i < n; ++i)
+            if (p[i] == '\0' || p[i] == '\r') return true;
+        return false;
+    }
+    uint64_t treffer = 0;
+    for (size_t i = 0; i + 8 < n; i += 8) treffer |= NulOderCr(Laden8(p + i));
+    return (treffer | NulOderCr(Laden8(p + n - 8))) != 0;
+}
+
+} // namespace
+
 void TIniFile::Lesewert(std::string_view gefunden, std::string& wert)
 {
+    if (gefunden.size() <= LeseGrenze && !HatNulOderCr(gefunden)) {
+        wert.assign(gefunden);
+        return;
+    }
     // As GetPrivateProfileString gives it into the read buffer.
     if (gefunden.size() > LeseGrenze) gefunden = gefunden.substr(0, LeseGrenze);
     if (const size_t nul = gefunden.find('\0'); nul != std::string_view::npos) gefunden = gefunden.substr(0, nul);
     wert.assign(gefunden);
     // A carriage return alone inside a line is read as the blank a write makes of it, so what
     // a read gives compares equal with what its save stores.
-    std::replace(wert.begin(), wert.end(), '\r', ' ');
+    if (wert.find('\r') != std::string::npos) std::replace(wert.begin(), wert.end(), '\r', ' ');
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const
@@ -329,23 +370,53 @@ bool TVexaCommons::ArchivBeschaedigt(const std::string& pfad)
 {
     std::string text;
     if (ReadWholeFile(Dateiname(pfad), text) != 0) return false;
-    size_t a = 0;
-    while (a < text.size()) {
+    return ArchivTextBeschaedigt(text);
+}
+
+namespace {
+
+// The bytes of a word that are no text (control characters other than tab and line ends, and
+// DEL), each as its high bit: eight bytes looked at with no test of each.
+uint64_t KeinText(uint64_t w)
+{
+    constexpr uint64_t Eins = 0x0101010101010101ull, Hoch = 0x8080808080808080ull, Rest = 0x7F7F7F7F7F7F7F7Full;
+    const auto gleich = [&](unsigned char c) {
+        const uint64_t t = w ^ (Eins * c);
+        return ~(((t & Rest) + Rest) | t) & Hoch;
+    };
+    const uint64_t unter20 = ~((w & Rest) + Eins * 0x60) & ~w & Hoch;
+    return (unter20 & ~(gleich('\t') | gleich('\r') | gleich('\n'))) | gleich(0x7F);
+}
+
+} // namespace
+
+bool TVexaCommons::ArchivTextBeschaedigt(std::string_view text)
+{
+    uint64_t kein = 0;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        kein |= KeinText(w);
+    }
+    uint64_t w = 0x2020202020202020ull; // the rest filled with blanks
+    if (i < text.size()) std::memcpy(&w, text.data() + i, text.size() - i);
+    if (kein | KeinText(w)) return true;
+    for (size_t a = 0; a < text.size();) {
         size_t e = text.find('\n', a);
-        if (e == std::string::npos) e = text.size();
-        const std::string_view zeile = std::string_view(text).substr(a, e - a);
+        if (e == std::string_view::npos) e = text.size();
+        const std::string_view zeile = text.substr(a, e - a);
         a = e + 1;
-        for (unsigned char c : zeile)
-            if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7F) return true;
-        const size_t anfang = zeile.find_first_not_of(" \t\r");
-        if (anfang == std::string::npos) continue;
+        size_t anfang = 0;
+        while (anfang < zeile.size() && (zeile[anfang] == ' ' || zeile[anfang] == '\t' || zeile[anfang] == '\r')) ++anfang;
+        if (anfang == zeile.size()) continue;
         const char erstes = zeile[anfang];
         if (erstes == ';' || erstes == '#') continue;
         if (erstes == '[') {
-            if (zeile.find(']', anfang) == std::string::npos) return true;
+            if (zeile.find(']', anfang) == std::string_view::npos) return true;
             continue;
         }
-        if (zeile.find('=') == std::string::npos) return true;
+        if (zeile.find('=') == std::string_view::npos) return true;
     }
     return false;
 }

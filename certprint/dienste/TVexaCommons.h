@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TControl;
@@ -99,6 +100,8 @@ public:
     // (control characters other than tab and line ends) or a line that is neither a
     // section, a key with "=", a comment nor empty. A missing file is not damaged.
     static bool ArchivBeschaedigt(const std::string& pfad);
+    // The same over the file's bytes.
+    static bool ArchivTextBeschaedigt(std::string_view text);
     // Before a damaged archive is written over, its bytes are kept beside it as
     // "<file>.defekt" and the file removed, so that the write starts afresh; false when that
     // copy cannot be made (the write must not go on).

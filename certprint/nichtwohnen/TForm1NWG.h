@@ -314,5 +314,7 @@ const std::vector<TNWGSchluessel>& NWGSchluesseltabelle();
 TArchivsatz ArchivsatzNWGLesen(const std::string& datei);
 // The bytes of such a file, read as that file.
 TArchivsatz ArchivsatzNWGAusText(std::string_view bytes);
+// The same into `satz`, which is emptied first and keeps its storage (for a run of many files).
+void ArchivsatzNWGAusText(std::string_view bytes, TArchivsatz& satz);
 
 } // namespace certprint

@@ -158,6 +158,13 @@ TArchivsatz ArchivsatzNWGLesen(const std::string& datei) { return ArchivsatzNWGA
 
 TArchivsatz ArchivsatzNWGAusText(std::string_view bytes)
 {
+    TArchivsatz satz;
+    ArchivsatzNWGAusText(bytes, satz);
+    return satz;
+}
+
+void ArchivsatzNWGAusText(std::string_view bytes, TArchivsatz& satz)
+{
     // The key table unrolled once.
     static const TLeseplan plan = [] {
         TLeseplan p;
@@ -178,9 +185,8 @@ TArchivsatz ArchivsatzNWGAusText(std::string_view bytes)
         return p;
     }();
     TProfilAnsicht datei(bytes);
-    TArchivsatz satz;
+    satz.Leeren();
     plan.Lesen(datei, 0, plan.Anzahl(), satz);
-    return satz;
 }
 
 std::string* TForm1NWG::GehaltenerText(const std::string& name)

@@ -255,6 +255,35 @@ TEST_F(ArchivWG, TheRecordReadAloneHoldsWhatTheFormLoads)
     EXPECT_EQ(halb.Eintraege().back().Wert, "ja");
 }
 
+// A record as the form's plans read it is written from what the plan knows of its keys: the
+// bytes are still those its writes key by key make, with the seal's keys and without, and
+// for a read that stopped at a refusal.
+TEST_F(ArchivWG, ARecordReadByThePlanWritesWhatItsWritesKeyByKeyMake)
+{
+    TModalHandler boxen;
+    F->QSPassCheckBox->Check();
+    F->QSPassCheckBoxClick();
+    Setzen("Objekt_Ort", "M\xFCnster");
+    Setzen("tbAN_1", " 140");
+    F->GridQSMod1Huelle->SetCell(1, 1, "nein");
+    F->VerbrauchZelleSetzen(3, 40, "1234,5");
+    const std::string datei = Basis.Datei("plan.lumo");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    const std::string text = Inhalt(datei);
+    std::string halb = text;
+    const size_t p = halb.find("ErneuerbareEnergien_Heizung=0");
+    ASSERT_NE(p, std::string::npos);
+    halb.replace(p, 29, "ErneuerbareEnergien_Heizung=ja");
+    const TArchivsatz saetze[] = {ArchivsatzWGAusText(text), ArchivsatzWGLesen(Austausch()), ArchivsatzWGAusText(halb)};
+    EXPECT_EQ(saetze[0].Fehler, "");
+    EXPECT_NE(saetze[2].Fehler, "");
+    for (size_t i = 0; i < std::size(saetze); ++i) {
+        const std::string ziel = Basis.Datei("schritte" + std::to_string(i) + ".lumo");
+        ArchivsatzSchreiben(saetze[i], ziel);
+        EXPECT_EQ(ArchivsatzText(saetze[i]), Inhalt(ziel)) << i;
+    }
+}
+
 TEST_F(ArchivWG, ABadYesNoValueStopsTheReadWhereItStands)
 {
     Setzen("Aussteller_Firma", "vorher");

@@ -350,6 +350,8 @@ const std::vector<std::string>& Energietraegerliste();
 TArchivsatz ArchivsatzWGLesen(const std::string& datei);
 // The bytes of such a file, read as that file.
 TArchivsatz ArchivsatzWGAusText(std::string_view bytes);
+// The same into `satz`, which is emptied first and keeps its storage (for a run of many files).
+void ArchivsatzWGAusText(std::string_view bytes, TArchivsatz& satz);
 // Where a control, held text or grid cell of the residential form is kept in the archive;
 // false for one the key table does not bind in every pass.
 bool ArchivortWG(const std::string& ziel, std::string& sektion, std::string& schluessel);

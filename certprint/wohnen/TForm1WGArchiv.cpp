@@ -704,16 +704,22 @@ TArchivsatz ArchivsatzWGLesen(const std::string& datei) { return ArchivsatzWGAus
 
 TArchivsatz ArchivsatzWGAusText(std::string_view bytes)
 {
+    TArchivsatz satz;
+    ArchivsatzWGAusText(bytes, satz);
+    return satz;
+}
+
+void ArchivsatzWGAusText(std::string_view bytes, TArchivsatz& satz)
+{
     const TWGPlaene& p = WGPlaene();
     TProfilAnsicht datei(bytes);
-    TArchivsatz satz;
-    if (!p.Ohne.Lesen(datei, 0, p.Weiche, satz)) return satz;
+    satz.Leeren();
+    if (!p.Ohne.Lesen(datei, 0, p.Weiche, satz)) return;
     // The seal's keys are read when the file says it is a seal certificate, as the form's box says.
     const std::string* wert = satz.Wert(Siegel, "IstGuetesiegelAusweis");
     bool an = false;
     const TLeseplan& weiter = wert && JaNeinLesen(*wert, an) && an ? p.Mit : p.Ohne;
     weiter.Lesen(datei, p.Weiche, weiter.Anzahl(), satz);
-    return satz;
 }
 
 namespace {

@@ -56,12 +56,39 @@ std::string Text(const Zeilen& zeilen)
 
 bool Schreiben(const char* file, const Zeilen& zeilen) { return AtomicSave(file, Text(zeilen)); }
 
-std::string_view Trim(std::string_view s)
+// (A letter is told from a blank by one comparison: the reads test every name's ends.)
+inline bool Leer(char c)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    const auto u = static_cast<unsigned char>(c);
+    return u <= ' ' && (u == ' ' || u == '\t' || u == '\r' || u == '\n');
+}
+
+std::string_view TrimAnfang(std::string_view s)
+{
+    while (!s.empty() && Leer(s.front())) s.remove_prefix(1);
     return s;
+}
+
+std::string_view TrimEnde(std::string_view s)
+{
+    while (!s.empty() && Leer(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string_view Trim(std::string_view s) { return TrimEnde(TrimAnfang(s)); }
+
+uint64_t Laden8(const char* p)
+{
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+uint32_t Laden4(const char* p)
+{
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
 }
 
 // Cp1252ToLower as a table: the searches of a held file compare every name they pass.
@@ -297,6 +324,29 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int def, const c
     return negativ ? 0u - zahl : zahl;
 }
 
+namespace {
+
+// Whether the text holds a carriage return or a line feed, looked at a word at a time (a
+// write asks it of every value).
+bool HatZeilenende(std::string_view t)
+{
+    const char* p = t.data();
+    const size_t n = t.size();
+    if (n < 8) {
+        for (size_t i = 0; i < n; ++i)
+            if (p[i] == '\r' || p[i] == '\n') return true;
+        return false;
+    }
+    constexpr uint64_t Eins = 0x0101010101010101ull, Hoch = 0x8080808080808080ull, Rest = 0x7F7F7F7F7F7F7F7Full;
+    const auto null = [](uint64_t x) { return ~(((x & Rest) + Rest) | x) & Hoch; };
+    const auto treffer = [&](uint64_t w) { return null(w ^ (Eins * '\r')) | null(w ^ (Eins * '\n')); };
+    uint64_t t8 = 0;
+    for (size_t i = 0; i + 8 < n; i += 8) t8 |= treffer(Laden8(p + i));
+    return (t8 | treffer(Laden8(p + n - 8))) != 0;
+}
+
+} // namespace
+
 void ProfilWert(std::string_view wert, std::string& zeile)
 {
     // A read drops blanks around a value and one pair of quotes enclosing it: such a value is
@@ -308,8 +358,10 @@ void ProfilWert(std::string_view wert, std::string& zeile)
     if (rahmen) zeile += '"';
     zeile += wert;
     if (rahmen) zeile += '"';
-    for (char& c : zeile)
-        if (c == '\r' || c == '\n') c = ' ';
+    // (Looked for first: a value seldom holds a line break.)
+    if (HatZeilenende(wert))
+        for (char& c : zeile)
+            if (c == '\r' || c == '\n') c = ' ';
 }
 
 std::string ProfilWert(std::string_view wert)
@@ -400,14 +452,56 @@ DWORD GetPrivateProfileSection(const char* section, char* buf, DWORD size, const
 
 namespace {
 
+// Byte for byte the same, compared a word at a time (the reads compare a name at each key).
+bool GleicheBytes(std::string_view a, std::string_view b)
+{
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char *x = a.data(), *y = b.data();
+    if (n >= 8) {
+        size_t i = 0;
+        for (; i + 8 < n; i += 8)
+            if (Laden8(x + i) != Laden8(y + i)) return false;
+        return Laden8(x + n - 8) == Laden8(y + n - 8);
+    }
+    if (n >= 4) return (uint64_t{Laden4(x)} << 32 | Laden4(x + n - 4)) == (uint64_t{Laden4(y)} << 32 | Laden4(y + n - 4));
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
 // Names that compare without regard to case, found without a copy.
 struct OhneFallHash
 {
     using is_transparent = void;
+    // Eight bytes at a time, each taken so that the letters of either case give the same:
+    // a byte below 0x80 with 0x20 set, every other byte as 0x80 (Windows-1252 folds the
+    // upper half within itself), so two names equal but for case hash alike.
+    static uint64_t Wort(uint64_t w)
+    {
+        const uint64_t hoch = w & 0x8080808080808080ull;
+        const uint64_t maske = (hoch >> 7) * 0xFF;
+        return ((w | 0x2020202020202020ull) & ~maske) | hoch;
+    }
     size_t operator()(std::string_view text) const
     {
-        size_t h = 1469598103934665603ull;
-        for (char c : text) h = (h ^ Klein(c)) * 1099511628211ull;
+        uint64_t h = 1469598103934665603ull ^ text.size();
+        const char* p = text.data();
+        size_t n = text.size();
+        for (; n >= 8; n -= 8, p += 8) h = (h ^ Wort(Laden8(p))) * 1099511628211ull;
+        // The rest in loads of fixed width (overlapping ones are bytes of the name still).
+        if (n > 0) {
+            uint64_t w;
+            if (text.size() >= 8) w = Laden8(p + n - 8);
+            else if (n >= 4) w = uint64_t{Laden4(p)} << 32 | Laden4(p + n - 4);
+            else w = uint64_t{static_cast<unsigned char>(p[0])} << 16 | uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 |
+                     static_cast<unsigned char>(p[n - 1]);
+            h = (h ^ Wort(w)) * 1099511628211ull;
+        }
+        // The low bits pick a slot: every byte must reach them.
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
         return h;
     }
 };
@@ -585,17 +679,42 @@ BOOL TProfilPuffer::Speichern()
 
 namespace {
 
-// The hash of a name as OhneFallHash makes it, a key's mixed with its section.
-uint64_t NamensHash(std::string_view name, uint32_t sektion)
+// A key's hash mixed with its section's number.
+uint64_t Gemischt(uint64_t h, uint32_t sektion)
 {
-    uint64_t h = OhneFallHash{}(name);
     return sektion == 0xFFFFFFFFu ? h : (h ^ (0x9E3779B97F4A7C15ull * (uint64_t{sektion} + 1))) * 1099511628211ull;
+}
+
+// The storage of the last view of the thread, so that a run of many files does not
+// allocate it afresh for each (up to a size that a large file does not keep).
+template <class T>
+std::vector<T>& Vorrat()
+{
+    thread_local std::vector<T> v;
+    return v;
+}
+
+template <class T>
+void Zurueckgeben(std::vector<T>& v)
+{
+    constexpr size_t Hoechstens = size_t{1} << 16;
+    std::vector<T>& vorrat = Vorrat<T>();
+    if (v.capacity() <= Hoechstens && v.capacity() > vorrat.capacity()) vorrat.swap(v);
 }
 
 } // namespace
 
+TProfilAnsicht::TName TProfilAnsicht::Name(std::string_view name)
+{
+    const std::string_view t = Trim(name);
+    return {t, OhneFallHash{}(t)};
+}
+
 TProfilAnsicht::TProfilAnsicht(std::string_view bytes) : Bytes(bytes)
 {
+    Namen.swap(Vorrat<TEintrag>());
+    Namen.clear();
+    Tabelle.swap(Vorrat<uint32_t>());
     size_t zeilen = 1;
     for (const char* p = bytes.data(), *ende = p + bytes.size();
          (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)))) != nullptr; ++p)
@@ -607,19 +726,23 @@ TProfilAnsicht::TProfilAnsicht(std::string_view bytes) : Bytes(bytes)
     Namen.reserve(zeilen);
     // As TSchluesselIndex::Bauen reads the lines: a later section of a name and the keys in
     // it are not read, nor a later key of a name in its section, nor a key before the first
-    // section.
+    // section. (A line's carriage return goes with the blanks at its end.)
     uint32_t jetzt = Kopf;
-    size_t start = 0;
-    std::string_view name, k, w;
-    while (start < bytes.size()) {
-        const void* nl = std::memchr(bytes.data() + start, '\n', bytes.size() - start);
-        const size_t ende = nl ? static_cast<size_t>(static_cast<const char*>(nl) - bytes.data()) : bytes.size();
-        size_t laenge = ende - start;
-        if (laenge > 0 && bytes[start + laenge - 1] == '\r') --laenge;
-        const std::string_view zeile = bytes.substr(start, laenge);
-        start = ende + 1;
-        if (IstSektion(zeile, name)) {
-            const uint64_t h = NamensHash(name, Kopf);
+    const char* p = bytes.data();
+    const char* const ende = p + bytes.size();
+    while (p != ende) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(ende - p)));
+        const char* a = p;
+        const char* z = nl ? nl : ende;
+        p = nl ? nl + 1 : ende;
+        while (a != z && Leer(*a)) ++a;
+        while (z != a && Leer(z[-1])) --z;
+        if (a == z) continue;
+        if (*a == '[') {
+            ++a;
+            if (const void* zu = std::memchr(a, ']', static_cast<size_t>(z - a))) z = static_cast<const char*>(zu);
+            const std::string_view name = Trim(std::string_view(a, static_cast<size_t>(z - a)));
+            const uint64_t h = OhneFallHash{}(name);
             jetzt = Kopf;
             if (Suchen(h, Kopf, name) != Kopf) continue;
             jetzt = static_cast<uint32_t>(Namen.size());
@@ -627,12 +750,25 @@ TProfilAnsicht::TProfilAnsicht(std::string_view bytes) : Bytes(bytes)
             Eintragen(jetzt);
             continue;
         }
-        if (jetzt == Kopf || !IstSchluessel(zeile, k, w)) continue;
-        const uint64_t h = NamensHash(k, jetzt);
-        if (Suchen(h, jetzt, k) != Kopf) continue;
-        Namen.push_back({h, jetzt, k, w});
+        if (jetzt == Kopf || *a == ';') continue;
+        const char* gleich = static_cast<const char*>(std::memchr(a, '=', static_cast<size_t>(z - a)));
+        if (!gleich) continue;
+        const char* k = gleich;
+        while (k != a && Leer(k[-1])) --k;
+        const std::string_view key(a, static_cast<size_t>(k - a));
+        const uint64_t h = Gemischt(OhneFallHash{}(key), jetzt);
+        if (Suchen(h, jetzt, key) != Kopf) continue;
+        const char* w = gleich + 1;
+        while (w != z && Leer(*w)) ++w;
+        Namen.push_back({h, jetzt, key, std::string_view(w, static_cast<size_t>(z - w))});
         Eintragen(static_cast<uint32_t>(Namen.size() - 1));
     }
+}
+
+TProfilAnsicht::~TProfilAnsicht()
+{
+    Zurueckgeben(Namen);
+    Zurueckgeben(Tabelle);
 }
 
 uint32_t TProfilAnsicht::Suchen(uint64_t hash, uint32_t sektion, std::string_view name) const
@@ -641,8 +777,9 @@ uint32_t TProfilAnsicht::Suchen(uint64_t hash, uint32_t sektion, std::string_vie
     for (size_t i = hash & maske;; i = (i + 1) & maske) {
         const uint32_t e = Tabelle[i];
         if (e == 0) return Kopf;
-        const TName& n = Namen[e - 1];
-        if (n.Hash == hash && n.Sektion == sektion && GleichOhneFall(n.Name, name)) return e - 1;
+        const TEintrag& n = Namen[e - 1];
+        if (n.Hash == hash && n.Sektion == sektion && (GleicheBytes(n.Name, name) || GleichOhneFall(n.Name, name)))
+            return e - 1;
     }
 }
 
@@ -656,20 +793,25 @@ void TProfilAnsicht::Eintragen(uint32_t eintrag)
 
 bool TProfilAnsicht::Finden(std::string_view section, std::string_view key, std::string_view& wert)
 {
-    section = Trim(section);
-    if (!SektionGesucht || section != LetzteSektion) {
-        SektionGesucht = true;
-        LetzteSektion.assign(section);
-        Sektion = Suchen(NamensHash(section, Kopf), Kopf, section);
+    // The caller's text may change from one call to the next.
+    SektionGemerkt = false;
+    return Finden(Name(section), Name(key), wert);
+}
+
+bool TProfilAnsicht::Finden(const TName& section, const TName& key, std::string_view& wert)
+{
+    if (!SektionGemerkt || section.Text.data() != LetzteSektion.data() || section.Text.size() != LetzteSektion.size()) {
+        SektionGemerkt = true;
+        LetzteSektion = section.Text;
+        Sektion = Suchen(section.Hash, Kopf, section.Text);
     }
     if (Sektion == Kopf) return false;
-    key = Trim(key);
     // A file read in the order it was written has the key asked for next after the last one
     // (or after its section's header); the table holds only the first key of a name, so a
     // key found there is the one the search finds.
     uint32_t e = Weiter < Namen.size() && Namen[Weiter].Sektion == Kopf ? Weiter + 1 : Weiter;
-    if (e >= Namen.size() || Namen[e].Sektion != Sektion || Namen[e].Name != key) {
-        e = Suchen(NamensHash(key, Sektion), Sektion, key);
+    if (e >= Namen.size() || Namen[e].Sektion != Sektion || !GleicheBytes(Namen[e].Name, key.Text)) {
+        e = Suchen(Gemischt(key.Hash, Sektion), Sektion, key.Text);
         if (e == Kopf) return false;
     }
     Weiter = e + 1;

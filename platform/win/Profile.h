@@ -84,13 +84,28 @@ private:
 class TProfilAnsicht
 {
 public:
+    // A name as the view compares it: without the blanks at its ends, with its hash without
+    // regard to case made once, for a caller that asks for the same names in every file.
+    struct TName
+    {
+        std::string_view Text;
+        uint64_t Hash = 0;
+    };
+    static TName Name(std::string_view name);
+
     explicit TProfilAnsicht(std::string_view bytes);
+    ~TProfilAnsicht();
+    TProfilAnsicht(const TProfilAnsicht&) = delete;
+    TProfilAnsicht& operator=(const TProfilAnsicht&) = delete;
     // The value as TProfilPuffer::Finden gives it, as a part of the bytes; false for a
     // missing key. Keys asked for in the order of the file are found without a search.
     bool Finden(std::string_view section, std::string_view key, std::string_view& wert);
+    // The same for names made by Name, whose texts stay for the view's life: a section asked
+    // for again by the same text is not looked up again.
+    bool Finden(const TName& section, const TName& key, std::string_view& wert);
 
 private:
-    struct TName
+    struct TEintrag
     {
         uint64_t Hash;
         uint32_t Sektion; // the section of a key; Kopf for a section's own entry
@@ -101,11 +116,10 @@ private:
     uint32_t Suchen(uint64_t hash, uint32_t sektion, std::string_view name) const;
     void Eintragen(uint32_t eintrag);
     std::string_view Bytes;
-    std::vector<TName> Namen;
+    std::vector<TEintrag> Namen;
     std::vector<uint32_t> Tabelle; // open addressing: an entry's index + 1, 0 for a free slot
-    // The section asked for last (a copy: the caller's text may change), and the entry after
-    // the key found last.
-    std::string LetzteSektion;
-    bool SektionGesucht = false;
+    // The text of the section asked for last (when kept), and the entry after the key found last.
+    std::string_view LetzteSektion;
+    bool SektionGemerkt = false;
     uint32_t Sektion = Kopf, Weiter = 0;
 };

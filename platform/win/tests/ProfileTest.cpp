@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <iterator>
 #include <string_view>
 
@@ -288,6 +289,11 @@ TEST(ProfilAnsicht, FindsEveryKeyAsTheHeldFileDoes)
     const auto vergleichen = [&](const std::string& bytes) {
         const TProfilPuffer puffer("nie.ini", bytes);
         TProfilAnsicht ansicht(bytes);
+        // A second view asked the same names as made once, whose texts stay: it keeps the
+        // section asked for last by its text.
+        TProfilAnsicht gemacht(bytes);
+        std::deque<std::string> texte;
+        const std::string* letzte = nullptr;
         std::string zeigen; // the bytes as the failure shows them
         for (char c : bytes) zeigen += c == '\0' ? std::string("\\0") : c == '\r' ? std::string("\\r") : std::string(1, c);
         const auto finden = [&](const std::string& s, const std::string& k) {
@@ -298,6 +304,13 @@ TEST(ProfilAnsicht, FindsEveryKeyAsTheHeldFileDoes)
             const bool da = puffer.Finden(s.c_str(), k.c_str(), erwartet);
             ASSERT_EQ(ansicht.Finden(s, k, wert), da) << s << " / " << k << " in " << zeigen;
             if (da) EXPECT_EQ(wert, erwartet) << s << " / " << k << " in " << zeigen;
+            if (!letzte || *letzte != s) letzte = &texte.emplace_back(s);
+            const TProfilAnsicht::TName sektion = TProfilAnsicht::Name(*letzte);
+            texte.push_back(k);
+            ASSERT_EQ(gemacht.Finden(sektion, TProfilAnsicht::Name(texte.back()), wert), da) << s << " / " << k;
+            if (da) {
+                EXPECT_EQ(wert, erwartet) << s << " / " << k << " in " << zeigen;
+            }
         };
         // The names of the file's own lines in their order, then the list's.
         std::string sektion;
