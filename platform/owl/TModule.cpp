@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 
 #include <map>
 
@@ -36,6 +37,16 @@ const std::shared_ptr<const TResourceScript>& Leer()
 QString Pfad(const std::string& folder, const std::string& file)
 {
     return QString::fromStdString(":/" + folder + "/" + file);
+}
+
+// A picture of the resources in the format its name gives. Qt would first ask every image
+// plugin that does not claim the name whether it reads the format, and so load them all at
+// the first picture of the program; the resources' formats are Qt's own or claimed by name.
+QPixmap Bild(const QString& pfad)
+{
+    QImageReader leser(pfad);
+    leser.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(leser.read());
 }
 
 } // namespace
@@ -93,20 +104,23 @@ bool TModule::LoadResources(const std::string& folder)
 QPixmap TModule::LoadBitmap(const TResId& id) const
 {
     const TImageResource* b = Script->FindBitmap(id);
-    return b ? QPixmap(Pfad(Folder, b->File)) : QPixmap();
+    return b ? Bild(Pfad(Folder, b->File)) : QPixmap();
 }
 
 QIcon TModule::LoadIcon(const TResId& id) const
 {
     const TImageResource* i = Script->FindIcon(id);
-    return i ? QIcon(Pfad(Folder, i->File)) : QIcon();
+    if (!i) return QIcon();
+    // An icon file may hold several sizes; any other picture is the icon's one size.
+    const QString pfad = Pfad(Folder, i->File);
+    return pfad.endsWith(".ico", Qt::CaseInsensitive) ? QIcon(pfad) : QIcon(Bild(pfad));
 }
 
 uint32_t TModule::LoadCursor(const TResId& id) const
 {
     const TImageResource* c = Script->FindCursor(id);
     if (!c) return 0;
-    const QPixmap bild(Pfad(Folder, c->File));
+    const QPixmap bild = Bild(Pfad(Folder, c->File));
     if (bild.isNull()) return 0;
     // Each cursor is made once per module and id, so loading it again gives the same handle.
     auto& geladen = Cursors[id];
