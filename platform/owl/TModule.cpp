@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <map>
@@ -44,7 +45,7 @@ QString Pfad(const std::string& folder, const std::string& file)
 // the first picture of the program; the resources' formats are Qt's own or claimed by name.
 QPixmap Bild(const QString& pfad)
 {
-    QImageReader leser(pfad);
+    QImageReader leser(pfad, QFileInfo(pfad).suffix().toLower().toLatin1());
     leser.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(leser.read());
 }
