@@ -102,7 +102,8 @@ public:
     }
     Token Next()
     {
-        Token t = Peek();
+        Peek();
+        Token t = std::move(*vorrat);
         vorrat.reset();
         return t;
     }
