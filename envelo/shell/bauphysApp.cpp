@@ -112,7 +112,7 @@ TRect AufSichtbaremSchirm(const TRect& fenster, const std::vector<TRect>& schirm
 void ProgrammTexteLaden()
 {
     TModule texte("envelo-texte", "envelo");
-    if (!texte.Resources().Strings.empty()) SetProgramStringTable(TStringTable(texte.Resources()));
+    if (!texte.StringTable().IsEmpty()) SetProgramStringTable(texte.StringTable());
 }
 
 bool ProgrammaufrufPruefen(const char* kommandozeile)

@@ -135,7 +135,7 @@ TApplication::TApplication(const char* name, const char* resourceFolder)
     Aktuell() = this;
     VorigeBoxen() = InstallQtMessageBoxes();
     // The program's texts serve the libraries that load them by number (datacore, dewpoint).
-    if (!Resources().Strings.empty()) SetProgramStringTable(TStringTable(Resources()));
+    if (!StringTable().IsEmpty()) SetProgramStringTable(StringTable());
     IdleHook = std::make_unique<TIdleHook>(this);
     KeyHook = std::make_unique<TTastenFilter>(this);
     // Qt's own texts (file dialogs, standard buttons, context menus of the edits) in German, as

@@ -20,12 +20,17 @@ std::map<std::string, TModule*>& Module()
     return m;
 }
 
-// The scripts of a folder as read whole, kept for the process: the folders are compiled into
-// the program and do not change while it runs, and the program's texts and its application
-// read the same folder.
-std::map<std::string, std::shared_ptr<const TResourceScript>>& Gelesen()
+// The scripts of a folder as read whole, with their string table, kept for the process: the
+// folders are compiled into the program and do not change while it runs, and the program's
+// texts and its application read the same folder.
+struct TOrdner {
+    std::shared_ptr<const TResourceScript> Script;
+    TStringTable Texte;
+};
+
+std::map<std::string, TOrdner>& Gelesen()
 {
-    static std::map<std::string, std::shared_ptr<const TResourceScript>> g;
+    static std::map<std::string, TOrdner> g;
     return g;
 }
 
@@ -78,7 +83,8 @@ bool TModule::LoadResources(const std::string& folder)
     Error.clear();
     auto& gelesen = Gelesen();
     if (const auto it = gelesen.find(folder); it != gelesen.end()) {
-        Script = it->second;
+        Script = it->second.Script;
+        Texte = it->second.Texte;
     } else {
         auto script = std::make_shared<TResourceScript>();
         const QDir dir(QString::fromStdString(":/" + folder));
@@ -90,10 +96,11 @@ bool TModule::LoadResources(const std::string& folder)
             if (!ParseResourceScript(bytes.constData(), static_cast<size_t>(bytes.size()), name, *script, &Error)) break;
         }
         Script = script;
+        Texte = TStringTable(*Script);
         // Only a whole reading is kept: a damaged script is reported again by the next module.
-        if (Error.empty() && !dir.isEmpty()) gelesen[folder] = Script;
+        if (Error.empty() && !dir.isEmpty()) gelesen[folder] = TOrdner{Script, Texte};
     }
-    if (!Script->Strings.empty()) Instance = SetModuleStringTable(Name, TStringTable(*Script));
+    if (!Texte.IsEmpty()) Instance = SetModuleStringTable(Name, Texte);
     if (Error.empty()) return true;
     // The build's check of every script keeps this from a user's start; should a script
     // still be damaged, the user learns where.
