@@ -6,9 +6,9 @@
 #include "win/StringTable.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 
 #include <map>
 
@@ -89,11 +89,19 @@ bool TModule::LoadResources(const std::string& folder)
         auto script = std::make_shared<TResourceScript>();
         const QDir dir(QString::fromStdString(":/" + folder));
         for (const QString& datei : dir.entryList({"*.rc"}, QDir::Files, QDir::Name)) {
-            QFile f(dir.filePath(datei));
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            const QByteArray bytes = f.readAll();
+            // The scripts are kept uncompressed (suite_resources): read where the program holds them.
+            const QResource r(dir.filePath(datei));
+            if (!r.isValid()) continue;
+            QByteArray entpackt;
+            const char* daten = reinterpret_cast<const char*>(r.data());
+            size_t laenge = static_cast<size_t>(r.size());
+            if (r.compressionAlgorithm() != QResource::NoCompression) {
+                entpackt = r.uncompressedData();
+                daten = entpackt.constData();
+                laenge = static_cast<size_t>(entpackt.size());
+            }
             const std::string name = folder + "/" + datei.toStdString();
-            if (!ParseResourceScript(bytes.constData(), static_cast<size_t>(bytes.size()), name, *script, &Error)) break;
+            if (!ParseResourceScript(daten, laenge, name, *script, &Error)) break;
         }
         Script = script;
         Texte = TStringTable(*Script);
