@@ -372,13 +372,17 @@ private:
     {
         ++pos; // opening quote
         const size_t anfang = pos;
-        while (pos < q.size() && q[pos] != '"' && q[pos] != '\\' && q[pos] != '\n') ++pos;
-        // Nearly every text has no escape: it is the script's own characters between its quotes.
-        if (pos < q.size() && q[pos] == '"' && Zeichen(pos + 1) != '"') {
-            t.text = q.substr(anfang, pos - anfang);
-            ++pos;
-            return;
+        // Nearly every text has no escape and ends on its line: it is the script's own
+        // characters between its quotes, found by a search for the quote.
+        if (const size_t ende = q.find('"', anfang); ende != std::string_view::npos && Zeichen(ende + 1) != '"') {
+            const std::string_view innen = q.substr(anfang, ende - anfang);
+            if (innen.find('\\') == std::string_view::npos && innen.find('\n') == std::string_view::npos) {
+                t.text = innen;
+                pos = ende + 1;
+                return;
+            }
         }
+        while (pos < q.size() && q[pos] != '"' && q[pos] != '\\' && q[pos] != '\n') ++pos;
         std::string utf8(q.substr(anfang, pos - anfang));
         for (;;) {
             if (pos >= q.size() || q[pos] == '\n') {
