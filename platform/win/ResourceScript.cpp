@@ -115,17 +115,17 @@ public:
         if (q.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
     }
 
+    // The next token; read once, however often the parser looks at it.
     const Token& Peek()
     {
-        if (!vorrat) vorrat = Lesen();
-        return *vorrat;
+        if (!vorratDa) Vorrat();
+        return vorrat;
     }
     Token Next()
     {
         Peek();
-        Token t = std::move(*vorrat);
-        vorrat.reset();
-        return t;
+        vorratDa = false;
+        return vorrat;
     }
     const std::string& Fehler() const { return fehler; }
     bool Gescheitert() const { return !fehler.empty(); }
@@ -339,6 +339,12 @@ private:
         else if (wert.Hart()) Scheitern(start, wert.Fehler().substr(wert.Fehler().find(": ") + 2), true);
     }
 
+    [[gnu::noinline]] void Vorrat()
+    {
+        vorrat = Lesen();
+        vorratDa = true;
+    }
+
     Token Lesen()
     {
         LeerUeberspringen();
@@ -450,7 +456,8 @@ private:
     int tiefe = 0;
     bool zeilenanfang = true;
     bool hart = false;
-    std::optional<Token> vorrat;
+    Token vorrat;
+    bool vorratDa = false;
     std::deque<std::string> dekodiert; // the decoded texts, where the tokens point while the reading lasts
     std::string fehler;
 };
