@@ -41,6 +41,7 @@ int OwlMain(int argc, char* argv[])
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication qt(argc, argv);
+    ProgrammstilSetzen();
     QtTexteUndZahlenEinrichten();
     qt.setApplicationDisplayName(QString::fromStdString(Cp1252ToUtf8(certprint::ApplikationsTitel)));
     certprint::ParameterSetzen(std::move(parameter));

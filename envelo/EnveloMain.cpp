@@ -17,6 +17,7 @@
 #include "project/Variantenmanager.h"
 
 #include "owl/Gebietsschema.h"
+#include "owl/TApplication.h"
 #include "win/MessageBox.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ void ZertifikatsmodulEinrichten()
 int OwlMain(int argc, char* argv[])
 {
     QApplication qt(argc, argv);
+    ProgrammstilSetzen();
     ZahlenImCFormat(); // Qt's own texts in German: bauphysApp
     // A refused start speaks before the application object exists.
     ProgrammTexteLaden();

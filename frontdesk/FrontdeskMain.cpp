@@ -3,6 +3,7 @@
 #include "verwaltung/FrontdeskApp.h"
 
 #include "owl/Gebietsschema.h"
+#include "owl/TApplication.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@
 int OwlMain(int argc, char* argv[])
 {
     QApplication qt(argc, argv);
+    ProgrammstilSetzen();
     QtTexteUndZahlenEinrichten();
     std::vector<std::string> argumente;
     for (int i = 1; i < argc; ++i) argumente.emplace_back(argv[i]);

@@ -818,6 +818,7 @@ const std::vector<TLeser>& AlleLeser()
                                      BlattdatenLeserEintragen(leser),
                                      BerichtLeserEintragen(leser),
                                      KlimafaktorenLeserEintragen(leser),
+                                     BotschaftenLeserEintragen(leser),
                                      true);
     static_cast<void>(eingetragen);
     return leser;

@@ -71,4 +71,7 @@ void BerichtLeserEintragen(std::vector<TLeser>& leser);
 // The climate-factor files of the certificate's data folder.
 void KlimafaktorenLeserEintragen(std::vector<TLeser>& leser);
 
+// The messages another program of the suite writes to a receiver's socket (LeserBotschaften.cpp).
+void BotschaftenLeserEintragen(std::vector<TLeser>& leser);
+
 } // namespace fuzz

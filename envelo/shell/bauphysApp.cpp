@@ -112,7 +112,7 @@ TRect AufSichtbaremSchirm(const TRect& fenster, const std::vector<TRect>& schirm
 void ProgrammTexteLaden()
 {
     TModule texte("envelo-texte", "envelo");
-    if (!texte.Resources().Strings.empty()) SetProgramStringTable(TStringTable(texte.Resources()));
+    if (!texte.StringTable().IsEmpty()) SetProgramStringTable(texte.StringTable());
 }
 
 bool ProgrammaufrufPruefen(const char* kommandozeile)
@@ -226,7 +226,6 @@ void bauphysApp::InitMainWindow()
         z.Sonderausgabe = Wert(key, "Pellora", "0", 10)[0] == '1' ? 1 : 0;
         RegCloseKey(key);
     }
-    rahmen.SetIcon(this, IDI_ENVELO);
     SymbolleisteAnlegen(rahmen);
     z.Statuszeile = new TStatusBarZeit(&rahmen);
     rahmen.Insert(*z.Statuszeile, TDecoratedFrame::Bottom);
@@ -253,7 +252,12 @@ void bauphysApp::SymbolleisteAnlegen(TDecoratedMDIFrame& rahmen)
 void bauphysApp::InitInstance()
 {
     TApplication::InitInstance();
-    if (TFrameWindow* hauptfenster = GetMainWindow()) hauptfenster->DragAcceptFiles(true);
+    if (TFrameWindow* hauptfenster = GetMainWindow()) {
+        // The icon file is read once the start picture is up: its reader is a plugin that
+        // Qt looks for and loads first.
+        hauptfenster->SetIcon(this, IDI_ENVELO);
+        hauptfenster->DragAcceptFiles(true);
+    }
     DokumenttypEintragen();
     // The system says nothing when its default printer changes: it is read again whenever
     // the user comes back to the program, as from the printer settings.

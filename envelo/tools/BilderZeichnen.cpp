@@ -1,7 +1,7 @@
 // Draws the calculation program's own pictures: the tool-bar buttons (24 x 24 pixels,
 // named after their command), the program and window icons and the splash picture
-// (480 x 360). The PNG files it writes live in resources/envelo/bilder; the build target
-// envelo_bilder runs it again after a change here.
+// (480 x 360, uncompressed, so that it shows at once). The files it writes live in
+// resources/envelo/bilder; the build target envelo_bilder runs it again after a change here.
 //
 //     BilderZeichnen <folder>
 
@@ -312,7 +312,7 @@ int Alles(const QString& ordner)
         p.drawText(QRectF(38, 320, 420, 20), Qt::AlignLeft, "Programm wird gestartet ...");
         p.setPen(QPen(Daemmung, 2));
         p.drawLine(QPointF(38, 292), QPointF(442, 292));
-    }) && ok;
+    }, true) && ok;
     // The area ranges of a component: the reference line along the inner edge and a range
     // set back outwards by d.
     ok = Schreiben(ordner, "bauteil_bereiche", 400, 200, [](QPainter& p) {

@@ -30,5 +30,5 @@ int Meldung(HWND owner, UINT text, UINT caption, UINT type)
 void FrontdeskTexteLaden()
 {
     TModule texte("frontdesk-texte", "frontdesk");
-    if (!texte.Resources().Strings.empty()) SetProgramStringTable(TStringTable(texte.Resources()));
+    if (!texte.StringTable().IsEmpty()) SetProgramStringTable(texte.StringTable());
 }

@@ -23,9 +23,11 @@ inline const QColor Gruen(64, 140, 88);
 
 using TZeichnung = std::function<void(QPainter&)>;
 
-// Draws a w x h picture on a transparent ground and writes it as <ordner>/<name>.png;
-// false (with a line on stderr) when it cannot be written.
-inline bool Schreiben(const QString& ordner, const QString& name, int w, int h, const TZeichnung& zeichnen)
+// Draws a w x h picture on a transparent ground and writes it as <ordner>/<name>.png, or
+// uncompressed as <name>.ppm (roh, for an opaque picture that must show at once: reading it
+// is a copy, where a PNG must be inflated); false (with a line on stderr) when it cannot be written.
+inline bool Schreiben(const QString& ordner, const QString& name, int w, int h, const TZeichnung& zeichnen,
+                      bool roh = false)
 {
     QImage bild(w, h, QImage::Format_ARGB32);
     bild.fill(Qt::transparent);
@@ -34,8 +36,8 @@ inline bool Schreiben(const QString& ordner, const QString& name, int w, int h, 
         p.setRenderHint(QPainter::Antialiasing);
         zeichnen(p);
     }
-    const QString pfad = QDir(ordner).filePath(name + ".png");
-    if (!bild.save(pfad, "PNG")) {
+    const QString pfad = QDir(ordner).filePath(name + (roh ? ".ppm" : ".png"));
+    if (!(roh ? bild.convertToFormat(QImage::Format_RGB32).save(pfad, "PPM") : bild.save(pfad, "PNG"))) {
         std::fprintf(stderr, "%s cannot be written\n", qPrintable(pfad));
         return false;
     }

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QIconEngine>
+#include <QProxyStyle>
 
 #include "WidgetBridge.h"
 #include "owl/TWindow.h"
@@ -75,6 +77,53 @@ const char* GetCommandLine() { return Argumente().kommandozeile.c_str(); }
 
 namespace {
 
+// The style's icon of a button, read when it is first drawn: the menu bar asks for its
+// extension button's icon when it is made, and the first picture read makes Qt look for and
+// load every picture plugin, which the first window need not wait for.
+class TSpaeteStilIkone : public QIconEngine {
+public:
+    TSpaeteStilIkone(const QStyle* stil, QStyle::StandardPixmap bild) : Stil(stil), Bild(bild) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Ikone().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override { return Ikone().pixmap(size, mode, state); }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Ikone().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return Ikone().availableSizes(mode, state); }
+    QIconEngine* clone() const override { return new TSpaeteStilIkone(Stil, Bild); }
+    QString key() const override { return QStringLiteral("TSpaeteStilIkone"); }
+
+private:
+    QIcon& Ikone()
+    {
+        if (!Geladen) {
+            Echt = Stil->standardIcon(Bild);
+            Geladen = true;
+        }
+        return Echt;
+    }
+    const QStyle* Stil;
+    QStyle::StandardPixmap Bild;
+    QIcon Echt;
+    bool Geladen = false;
+};
+
+// The platform's style as it is, but for the menu bar's extension buttons, whose icons are
+// read when first drawn.
+class TProgrammstil : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap bild, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if ((bild == SP_ToolBarHorizontalExtensionButton || bild == SP_ToolBarVerticalExtensionButton) && !option &&
+            baseStyle())
+            return QIcon(new TSpaeteStilIkone(baseStyle(), bild));
+        return QProxyStyle::standardIcon(bild, option, widget);
+    }
+};
+
 QApplication* NeueQtAnwendung()
 {
     auto& a = Argumente();
@@ -83,6 +132,12 @@ QApplication* NeueQtAnwendung()
     a.zeiger.push_back(nullptr);
     return new QApplication(a.argc, a.zeiger.data());
 }
+
+} // namespace
+
+void ProgrammstilSetzen() { QApplication::setStyle(new TProgrammstil); }
+
+namespace {
 
 // The dispatcher says when the queue has run empty; the idle action runs then.
 class TIdleHook : public QObject {
@@ -135,7 +190,7 @@ TApplication::TApplication(const char* name, const char* resourceFolder)
     Aktuell() = this;
     VorigeBoxen() = InstallQtMessageBoxes();
     // The program's texts serve the libraries that load them by number (datacore, dewpoint).
-    if (!Resources().Strings.empty()) SetProgramStringTable(TStringTable(Resources()));
+    if (!StringTable().IsEmpty()) SetProgramStringTable(StringTable());
     IdleHook = std::make_unique<TIdleHook>(this);
     KeyHook = std::make_unique<TTastenFilter>(this);
     // Qt's own texts (file dialogs, standard buttons, context menus of the edits) in German, as

@@ -77,3 +77,6 @@ void SetProgramArguments(int argc, char** argv);
 // The command line as the program was given it, without the program's name: the arguments
 // joined by blanks, in Windows-1252.
 const char* GetCommandLine();
+// The programs' style, set once their QApplication stands: the platform's style, whose menu
+// bar extension icons are read when first drawn (not while the first window is made).
+void ProgrammstilSetzen();

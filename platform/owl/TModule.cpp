@@ -6,7 +6,9 @@
 #include "win/StringTable.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QResource>
 
 #include <map>
 
@@ -18,12 +20,17 @@ std::map<std::string, TModule*>& Module()
     return m;
 }
 
-// The scripts of a folder as read whole, kept for the process: the folders are compiled into
-// the program and do not change while it runs, and the program's texts and its application
-// read the same folder.
-std::map<std::string, std::shared_ptr<const TResourceScript>>& Gelesen()
+// The scripts of a folder as read whole, with their string table, kept for the process: the
+// folders are compiled into the program and do not change while it runs, and the program's
+// texts and its application read the same folder.
+struct TOrdner {
+    std::shared_ptr<const TResourceScript> Script;
+    TStringTable Texte;
+};
+
+std::map<std::string, TOrdner>& Gelesen()
 {
-    static std::map<std::string, std::shared_ptr<const TResourceScript>> g;
+    static std::map<std::string, TOrdner> g;
     return g;
 }
 
@@ -36,6 +43,16 @@ const std::shared_ptr<const TResourceScript>& Leer()
 QString Pfad(const std::string& folder, const std::string& file)
 {
     return QString::fromStdString(":/" + folder + "/" + file);
+}
+
+// A picture of the resources in the format its name gives. Qt would first ask every image
+// plugin that does not claim the name whether it reads the format, and so load them all at
+// the first picture of the program; the resources' formats are Qt's own or claimed by name.
+QPixmap Bild(const QString& pfad)
+{
+    QImageReader leser(pfad, QFileInfo(pfad).suffix().toLower().toLatin1());
+    leser.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(leser.read());
 }
 
 } // namespace
@@ -66,22 +83,32 @@ bool TModule::LoadResources(const std::string& folder)
     Error.clear();
     auto& gelesen = Gelesen();
     if (const auto it = gelesen.find(folder); it != gelesen.end()) {
-        Script = it->second;
+        Script = it->second.Script;
+        Texte = it->second.Texte;
     } else {
         auto script = std::make_shared<TResourceScript>();
         const QDir dir(QString::fromStdString(":/" + folder));
         for (const QString& datei : dir.entryList({"*.rc"}, QDir::Files, QDir::Name)) {
-            QFile f(dir.filePath(datei));
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            const QByteArray bytes = f.readAll();
+            // The scripts are kept uncompressed (suite_resources): read where the program holds them.
+            const QResource r(dir.filePath(datei));
+            if (!r.isValid()) continue;
+            QByteArray entpackt;
+            const char* daten = reinterpret_cast<const char*>(r.data());
+            size_t laenge = static_cast<size_t>(r.size());
+            if (r.compressionAlgorithm() != QResource::NoCompression) {
+                entpackt = r.uncompressedData();
+                daten = entpackt.constData();
+                laenge = static_cast<size_t>(entpackt.size());
+            }
             const std::string name = folder + "/" + datei.toStdString();
-            if (!ParseResourceScript(bytes.constData(), static_cast<size_t>(bytes.size()), name, *script, &Error)) break;
+            if (!ParseResourceScript(daten, laenge, name, *script, &Error)) break;
         }
         Script = script;
+        Texte = TStringTable(*Script);
         // Only a whole reading is kept: a damaged script is reported again by the next module.
-        if (Error.empty() && !dir.isEmpty()) gelesen[folder] = Script;
+        if (Error.empty() && !dir.isEmpty()) gelesen[folder] = TOrdner{Script, Texte};
     }
-    if (!Script->Strings.empty()) Instance = SetModuleStringTable(Name, TStringTable(*Script));
+    if (!Texte.IsEmpty()) Instance = SetModuleStringTable(Name, Texte);
     if (Error.empty()) return true;
     // The build's check of every script keeps this from a user's start; should a script
     // still be damaged, the user learns where.
@@ -93,20 +120,23 @@ bool TModule::LoadResources(const std::string& folder)
 QPixmap TModule::LoadBitmap(const TResId& id) const
 {
     const TImageResource* b = Script->FindBitmap(id);
-    return b ? QPixmap(Pfad(Folder, b->File)) : QPixmap();
+    return b ? Bild(Pfad(Folder, b->File)) : QPixmap();
 }
 
 QIcon TModule::LoadIcon(const TResId& id) const
 {
     const TImageResource* i = Script->FindIcon(id);
-    return i ? QIcon(Pfad(Folder, i->File)) : QIcon();
+    if (!i) return QIcon();
+    // An icon file may hold several sizes; any other picture is the icon's one size.
+    const QString pfad = Pfad(Folder, i->File);
+    return pfad.endsWith(".ico", Qt::CaseInsensitive) ? QIcon(pfad) : QIcon(Bild(pfad));
 }
 
 uint32_t TModule::LoadCursor(const TResId& id) const
 {
     const TImageResource* c = Script->FindCursor(id);
     if (!c) return 0;
-    const QPixmap bild(Pfad(Folder, c->File));
+    const QPixmap bild = Bild(Pfad(Folder, c->File));
     if (bild.isNull()) return 0;
     // Each cursor is made once per module and id, so loading it again gives the same handle.
     auto& geladen = Cursors[id];

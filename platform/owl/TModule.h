@@ -5,6 +5,7 @@
 // lines name.
 
 #include "win/ResourceScript.h"
+#include "win/StringTable.h"
 #include "win/WinTypes.h"
 
 #include <QIcon>
@@ -42,7 +43,9 @@ public:
     QIcon LoadIcon(const TResId& id) const;
     // A cursor of the module (Cursors.h); 0 when the module has no such cursor.
     uint32_t LoadCursor(const TResId& id) const;
-    // The module's string table (Windows-1252), as LoadString of platform/win reads it.
+    // The module's string table (Windows-1252), as LoadString of platform/win reads it; the
+    // modules of one folder share it, and a program installs it as its own table without a copy.
+    const TStringTable& StringTable() const { return Texte; }
     int LoadString(UINT id, char* buffer, int size) const;
     std::string LoadString(UINT id) const;
     HINSTANCE GetInstance() const { return Instance; }
@@ -54,6 +57,7 @@ private:
     std::string Name;
     std::string Folder;
     std::shared_ptr<const TResourceScript> Script; // never null
+    TStringTable Texte;
     std::string Error;
     HINSTANCE Instance = nullptr;
     mutable std::map<TResId, uint32_t> Cursors;

@@ -2,8 +2,10 @@
 
 #include "win/Codepage1252.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 namespace {
@@ -17,22 +19,40 @@ constexpr int MaxTiefe = 40;
 
 enum class Art { Name, Zahl, Text, Zeichen, Ende };
 
+// A token points into the script it was read from; only a text with escapes or doubled
+// quotes keeps its decoded form, so that reading allocates nothing for nearly every token.
 struct Token {
     Art art = Art::Ende;
-    std::string text; // name, digits, the decoded text (UTF-8) or the character
+    // The name, the digits, the character; a text's characters (UTF-8): those between its
+    // quotes, or, for a text with escapes, its decoded form kept by the reader.
+    std::string_view text;
     int zeile = 0;
 };
 
-bool NameAnfang(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool NameZeichen(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// Names and numbers are ASCII, whatever the program's locale says of other bytes.
+bool NameAnfang(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool NameZeichen(char c) { return NameAnfang(c) || (c >= '0' && c <= '9'); }
 
-std::string Gross(std::string s)
+std::string Gross(std::string_view v)
 {
+    std::string s(v);
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
-using TDefines = std::map<std::string, int64_t>;
+// A name in any case against a word in capitals, without a copy: every token meets several words.
+bool IstWort(const Token& t, const char* wort)
+{
+    if (t.art != Art::Name) return false;
+    size_t i = 0;
+    for (; i < t.text.size(); ++i) {
+        const char c = t.text[i];
+        if (!wort[i] || (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != wort[i]) return false;
+    }
+    return wort[i] == '\0';
+}
+
+using TDefines = std::map<std::string, int64_t, std::less<>>;
 
 // Names every script may use without defining them: dialog results and the style bits.
 const TDefines& Vordefiniert()
@@ -95,16 +115,17 @@ public:
         if (q.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
     }
 
+    // The next token; read once, however often the parser looks at it.
     const Token& Peek()
     {
-        if (!vorrat) vorrat = Lesen();
-        return *vorrat;
+        if (!vorratDa) Vorrat();
+        return vorrat;
     }
     Token Next()
     {
-        Token t = Peek();
-        vorrat.reset();
-        return t;
+        Peek();
+        vorratDa = false;
+        return vorrat;
     }
     const std::string& Fehler() const { return fehler; }
     bool Gescheitert() const { return !fehler.empty(); }
@@ -127,7 +148,7 @@ public:
         DWORD setzen = 0, loeschen = 0;
         for (;;) {
             bool nicht = false;
-            if (Peek().art == Art::Name && Gross(Peek().text) == "NOT") {
+            if (IstWort(Peek(), "NOT")) {
                 Next();
                 nicht = true;
             }
@@ -141,16 +162,27 @@ public:
     }
 
 private:
-    // Level 0: |, level 1: &, level 2: + and -.
+    // The level of a binary operator: 0 |, 1 &, 2 + and -; -1 for any other token.
+    static int Stufe(const Token& t)
+    {
+        if (t.art != Art::Zeichen) return -1;
+        switch (t.text[0]) {
+        case '|': return 0;
+        case '&': return 1;
+        case '+': case '-': return 2;
+        default: return -1;
+        }
+    }
+
+    // The operators of level `stufe` and above, each level's left to right: a term and
+    // whatever binds to it, in one loop rather than one call per level for every number.
     std::optional<int64_t> Binaer(int stufe)
     {
-        static const char* const ops[] = {"|", "&", "+-"};
-        auto links = stufe < 2 ? Binaer(stufe + 1) : Unaer();
-        while (links && Peek().art == Art::Zeichen && Peek().text.size() == 1 &&
-               std::string_view(ops[stufe]).find(Peek().text[0]) != std::string_view::npos) {
+        auto links = Unaer();
+        for (int s; links && (s = Stufe(Peek())) >= stufe;) {
             const char op = Next().text[0];
             const int z = Peek().zeile;
-            const auto rechts = stufe < 2 ? Binaer(stufe + 1) : Unaer();
+            const auto rechts = s < 2 ? Binaer(s + 1) : Unaer();
             if (!rechts) return std::nullopt;
             int64_t v = 0;
             switch (op) {
@@ -187,7 +219,7 @@ private:
         if (t.art == Art::Name) {
             if (auto d = defs.find(t.text); d != defs.end()) return d->second;
             if (auto d = Vordefiniert().find(t.text); d != Vordefiniert().end()) return d->second;
-            Scheitern(t.zeile, "unknown id " + t.text);
+            Scheitern(t.zeile, "unknown id " + std::string(t.text));
             return std::nullopt;
         }
         if (t.art == Art::Zeichen && (t.text == "-" || t.text == "+" || t.text == "~")) {
@@ -225,13 +257,13 @@ private:
             v = v * (hex ? 16 : 10) + d;
             ziffern = true;
             if (v > Grenze) {
-                Scheitern(t.zeile, "number " + t.text + " out of range", true);
+                Scheitern(t.zeile, "number " + std::string(t.text) + " out of range", true);
                 return std::nullopt;
             }
         }
         while (i < t.text.size() && (t.text[i] == 'L' || t.text[i] == 'l' || t.text[i] == 'U' || t.text[i] == 'u')) ++i;
         if (ziffern && i == t.text.size()) return v;
-        Scheitern(t.zeile, "bad number " + t.text);
+        Scheitern(t.zeile, "bad number " + std::string(t.text));
         return std::nullopt;
     }
 
@@ -241,7 +273,7 @@ public:
         switch (t.art) {
         case Art::Text: return "a text";
         case Art::Ende: return "the end of the script";
-        default: return "'" + t.text + "'";
+        default: return "'" + std::string(t.text) + "'";
         }
     }
 
@@ -259,7 +291,7 @@ private:
             } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
                 ++pos;
             } else if (c == '/' && Zeichen(pos + 1) == '/') {
-                while (pos < q.size() && q[pos] != '\n') ++pos;
+                pos = std::min(q.find('\n', pos), q.size());
             } else if (c == '/' && Zeichen(pos + 1) == '*') {
                 pos += 2;
                 while (pos < q.size() && !(q[pos] == '*' && Zeichen(pos + 1) == '/')) {
@@ -297,14 +329,20 @@ private:
         while (e < zeileText.size() && NameZeichen(zeileText[e])) ++e;
         if (e == i || !NameAnfang(zeileText[i])) return;
         const std::string name = zeileText.substr(i, e - i);
-        TDefines kopie = defs;
-        TSkriptLeser wert(std::string_view(zeileText).substr(e), kopie, start);
+        // The value's reader only looks names up: its one line holds no directive of its own.
+        TSkriptLeser wert(std::string_view(zeileText).substr(e), defs, start);
         wert.zeilenanfang = false;
         if (wert.Peek().art == Art::Ende) return;
         const auto v = wert.Ausdruck();
         if (v && wert.Peek().art == Art::Ende) defs[name] = *v;
         // A value that is no number (a text, a version) defines nothing; one out of range is an error.
         else if (wert.Hart()) Scheitern(start, wert.Fehler().substr(wert.Fehler().find(": ") + 2), true);
+    }
+
+    [[gnu::noinline]] void Vorrat()
+    {
+        vorrat = Lesen();
+        vorratDa = true;
     }
 
     Token Lesen()
@@ -325,11 +363,11 @@ private:
             t.art = NameAnfang(c) ? Art::Name : Art::Zahl;
             const size_t anfang = pos;
             while (pos < q.size() && NameZeichen(q[pos])) ++pos;
-            t.text.assign(q.substr(anfang, pos - anfang));
+            t.text = q.substr(anfang, pos - anfang);
             return t;
         }
         t.art = Art::Zeichen;
-        t.text = std::string(1, c);
+        t.text = q.substr(pos, 1);
         ++pos;
         return t;
     }
@@ -339,7 +377,19 @@ private:
     void TextLesen(Token& t)
     {
         ++pos; // opening quote
-        std::string utf8;
+        const size_t anfang = pos;
+        // Nearly every text has no escape and ends on its line: it is the script's own
+        // characters between its quotes, found by a search for the quote.
+        if (const size_t ende = q.find('"', anfang); ende != std::string_view::npos && Zeichen(ende + 1) != '"') {
+            const std::string_view innen = q.substr(anfang, ende - anfang);
+            if (innen.find('\\') == std::string_view::npos && innen.find('\n') == std::string_view::npos) {
+                t.text = innen;
+                pos = ende + 1;
+                return;
+            }
+        }
+        while (pos < q.size() && q[pos] != '"' && q[pos] != '\\' && q[pos] != '\n') ++pos;
+        std::string utf8(q.substr(anfang, pos - anfang));
         for (;;) {
             if (pos >= q.size() || q[pos] == '\n') {
                 Scheitern(t.zeile, "unterminated string");
@@ -356,7 +406,10 @@ private:
                 break;
             }
             if (c != '\\') {
-                utf8 += c;
+                // The run of plain characters up to the next quote, escape or line end in one piece.
+                const size_t lauf = pos - 1;
+                while (pos < q.size() && q[pos] != '"' && q[pos] != '\\' && q[pos] != '\n') ++pos;
+                utf8.append(q.substr(lauf, pos - lauf));
                 continue;
             }
             const char e = Zeichen(pos++);
@@ -393,7 +446,7 @@ private:
                 }
             }
         }
-        t.text = std::move(utf8);
+        t.text = dekodiert.emplace_back(std::move(utf8));
     }
 
     std::string_view q;
@@ -403,21 +456,12 @@ private:
     int tiefe = 0;
     bool zeilenanfang = true;
     bool hart = false;
-    std::optional<Token> vorrat;
+    Token vorrat;
+    bool vorratDa = false;
+    std::deque<std::string> dekodiert; // the decoded texts, where the tokens point while the reading lasts
     std::string fehler;
 };
 
-// A name in any case against a word in capitals, without a copy: every token meets several words.
-bool IstWort(const Token& t, const char* wort)
-{
-    if (t.art != Art::Name) return false;
-    size_t i = 0;
-    for (; i < t.text.size(); ++i) {
-        const char c = t.text[i];
-        if (!wort[i] || (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != wort[i]) return false;
-    }
-    return wort[i] == '\0';
-}
 bool IstZeichen(const Token& t, const char* z) { return t.art == Art::Zeichen && t.text == z; }
 bool IstAnfang(const Token& t) { return IstWort(t, "BEGIN") || IstZeichen(t, "{"); }
 bool IstSchluss(const Token& t) { return IstWort(t, "END") || IstZeichen(t, "}"); }
@@ -449,13 +493,13 @@ const TKontrollArt KontrollArten[] = {
 };
 
 // The window classes a CONTROL line may name in any case, in the spelling the layer uses.
-std::string Klassenname(const std::string& name)
+std::string Klassenname(std::string_view name)
 {
     static const char* const bekannt[] = {"Static", "Edit", "Button", "ComboBox", "ListBox", "ScrollBar"};
     const std::string g = Gross(name);
     for (const char* k : bekannt)
         if (Gross(k) == g) return k;
-    return name;
+    return std::string(name);
 }
 
 class TParser {
@@ -533,7 +577,7 @@ private:
     {
         const Token t = leser.Next();
         if (Fehlt()) return std::nullopt;
-        if (t.art == Art::Text) return t.text;
+        if (t.art == Art::Text) return std::string(t.text);
         leser.Scheitern(t.zeile, std::string("expected the text of ") + wofuer + ", found " + TSkriptLeser::Zeigen(t));
         return std::nullopt;
     }
@@ -592,9 +636,9 @@ private:
     {
         if (t.art == Art::Name) {
             if (auto d = defs.find(t.text); d != defs.end()) return TResId(static_cast<int>(d->second));
-            return TResId(t.text);
+            return TResId(std::string(t.text));
         }
-        return TResId(t.text.c_str());
+        return TResId(std::string(t.text));
     }
 
     void Ressource(const Token& kopf)
@@ -605,19 +649,18 @@ private:
             TSkriptLeser probe(kopf.text, leer, kopf.zeile);
             const auto v = probe.Ausdruck();
             if (!v || *v < 0 || *v > 0xFFFF) {
-                leser.Scheitern(kopf.zeile, "resource id " + kopf.text + " out of range");
+                leser.Scheitern(kopf.zeile, "resource id " + std::string(kopf.text) + " out of range");
                 return;
             }
         }
         const TResId id = Kennung(kopf, defines);
         const Token typ = leser.Next();
         if (Fehlt()) return;
-        const std::string art = typ.art == Art::Name ? Gross(typ.text) : std::string();
-        if (art == "DIALOG" || art == "DIALOGEX") Dialog(id, art == "DIALOGEX", kopf.zeile);
-        else if (art == "MENU") Menue(id, kopf.zeile);
-        else if (art == "BITMAP") Bild(skript.Bitmaps, "bitmap", id, kopf.zeile);
-        else if (art == "ICON") Bild(skript.Icons, "icon", id, kopf.zeile);
-        else if (art == "CURSOR") Bild(skript.Cursors, "cursor", id, kopf.zeile);
+        if (IstWort(typ, "DIALOG") || IstWort(typ, "DIALOGEX")) Dialog(id, IstWort(typ, "DIALOGEX"), kopf.zeile);
+        else if (IstWort(typ, "MENU")) Menue(id, kopf.zeile);
+        else if (IstWort(typ, "BITMAP")) Bild(skript.Bitmaps, "bitmap", id, kopf.zeile);
+        else if (IstWort(typ, "ICON")) Bild(skript.Icons, "icon", id, kopf.zeile);
+        else if (IstWort(typ, "CURSOR")) Bild(skript.Cursors, "cursor", id, kopf.zeile);
         else leser.Scheitern(typ.zeile, "unknown resource type " + TSkriptLeser::Zeigen(typ) + " of resource " + id.ToString());
     }
 
@@ -733,7 +776,10 @@ private:
     {
         const TKontrollArt* art = nullptr;
         for (const auto& a : KontrollArten)
-            if (IstWort(kopf, a.statement)) art = &a;
+            if (IstWort(kopf, a.statement)) {
+                art = &a;
+                break;
+            }
         if (!art) {
             leser.Scheitern(kopf.zeile, "dialog " + d.Id.ToString() + ": unknown control " + TSkriptLeser::Zeigen(kopf));
             return false;

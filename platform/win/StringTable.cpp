@@ -10,7 +10,17 @@
 
 TStringTable::TStringTable(const TResourceScript& skript)
 {
-    for (const auto& [id, text] : skript.Strings) texte.emplace(id, Utf8ToCp1252(text));
+    if (skript.Strings.empty()) return;
+    TTexte& t = Eigene();
+    // The script's map is sorted by number already: each text goes in at the end.
+    for (const auto& [id, text] : skript.Strings) t.emplace_hint(t.end(), id, Utf8ToCp1252(text));
+}
+
+TStringTable::TTexte& TStringTable::Eigene()
+{
+    if (!texte) texte = std::make_shared<TTexte>();
+    else if (texte.use_count() > 1) texte = std::make_shared<TTexte>(*texte);
+    return *texte;
 }
 
 bool TStringTable::Parse(std::string_view skript, std::string* fehler, const std::string& name)
@@ -18,16 +28,19 @@ bool TStringTable::Parse(std::string_view skript, std::string* fehler, const std
     TResourceScript gelesen;
     const bool ok = ParseResourceScript(skript.data(), skript.size(), name, gelesen, fehler);
     // Entries read before an error stay; a number the table already holds keeps its text.
-    for (const auto& [id, text] : gelesen.Strings) texte.emplace(id, Utf8ToCp1252(text));
+    if (gelesen.Strings.empty()) return ok;
+    TTexte& t = Eigene();
+    for (const auto& [id, text] : gelesen.Strings) t.emplace(id, Utf8ToCp1252(text));
     return ok;
 }
 
-void TStringTable::Setzen(UINT id, std::string cp1252Text) { texte[id] = std::move(cp1252Text); }
+void TStringTable::Setzen(UINT id, std::string cp1252Text) { Eigene()[id] = std::move(cp1252Text); }
 
 const std::string* TStringTable::Finden(UINT id) const
 {
-    const auto it = texte.find(id);
-    return it == texte.end() ? nullptr : &it->second;
+    if (!texte) return nullptr;
+    const auto it = texte->find(id);
+    return it == texte->end() ? nullptr : &it->second;
 }
 
 namespace {

@@ -16,10 +16,13 @@
 #include "win/WinTypes.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
-// One string table: numbers 0 to 65535 with their Windows-1252 texts.
+// One string table: numbers 0 to 65535 with their Windows-1252 texts. Copies share the
+// texts until one of them changes, so that a module's table and the program's table built
+// from the same scripts are one table in memory.
 class TStringTable {
 public:
     TStringTable() = default;
@@ -37,11 +40,15 @@ public:
     void Setzen(UINT id, std::string cp1252Text);
     // nullptr when the table has no text of that number.
     const std::string* Finden(UINT id) const;
-    size_t Anzahl() const { return texte.size(); }
-    bool IsEmpty() const { return texte.empty(); }
+    size_t Anzahl() const { return texte ? texte->size() : 0; }
+    bool IsEmpty() const { return !texte || texte->empty(); }
 
 private:
-    std::map<UINT, std::string> texte;
+    using TTexte = std::map<UINT, std::string>;
+    // The texts for a change: a copy of its own when another table shares them.
+    TTexte& Eigene();
+
+    std::shared_ptr<TTexte> texte; // nullptr: no texts
 };
 
 // Windows' LoadString: copies the text with number id into buffer, cut to size-1 bytes and

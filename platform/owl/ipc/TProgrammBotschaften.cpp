@@ -1,70 +1,58 @@
 #include "owl/TProgrammBotschaften.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QPointer>
+#include <QSocketNotifier>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
-// A message: "HWPM", version, kind, number (4), name length (1), name, wParam (8), lParam (8).
-// An answer: "HWPA", kind, result (8). Little-endian throughout.
-constexpr quint32 Anfrage = 0x4D505748;
-constexpr quint32 Antwort = 0x41505748;
-constexpr quint8 Version = 1;
-constexpr quint8 Posten = 0, Senden = 1;       // kinds of a message
-constexpr quint8 Genommen = 0, Behandelt = 1;  // kinds of an answer
-constexpr int Kopf = 11, Rumpf = 16, Antwortlaenge = 13;
-constexpr int NameMax = 255;
-constexpr int GenommenFrist = 5000; // [ms] for a receiver to take a message
+// An answer: "HWPA", kind, result (8), little-endian.
+constexpr uint32_t Anfrage = 0x4D505748;
+constexpr uint32_t Antwort = 0x41505748;
+constexpr uint8_t Version = 1;
+constexpr uint8_t Posten = 0, Senden = 1;       // kinds of a message
+constexpr uint8_t Genommen = 0, Behandelt = 1;  // kinds of an answer
+constexpr size_t Kopf = 11, Rumpf = 16, Antwortlaenge = 13;
+constexpr size_t NameMax = 255;
+constexpr int GenommenFrist = 5000;  // [ms] for a receiver to take a message
 constexpr int VerbindenFrist = 1000; // [ms]
+constexpr int Warteschlange = 50;    // connections waiting to be accepted
 
-void Anhaengen(QByteArray& b, quint64 v, int bytes)
+void Anhaengen(std::string& b, uint64_t v, int bytes)
 {
-    for (int i = 0; i < bytes; ++i) b.append(char((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i) b.push_back(char((v >> (8 * i)) & 0xFF));
 }
 
-quint64 Zahl(const QByteArray& b, int ab, int bytes)
+uint64_t Zahl(std::string_view b, size_t ab, int bytes)
 {
-    quint64 v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[ab + i]);
+    uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[ab + size_t(i)]);
     return v;
 }
 
-QByteArray Kodieren(const TProgrammBotschaft& m, quint8 art)
+std::string AntwortKodieren(uint8_t art, LRESULT ergebnis)
 {
-    QByteArray b;
-    Anhaengen(b, Anfrage, 4);
-    b.append(char(Version));
-    b.append(char(art));
-    Anhaengen(b, m.Name.empty() ? m.Nachricht : 0, 4);
-    b.append(char(m.Name.size()));
-    b.append(m.Name.data(), qsizetype(m.Name.size()));
-    Anhaengen(b, quint64(m.wParam), 8);
-    Anhaengen(b, quint64(m.lParam), 8);
-    return b;
-}
-
-QByteArray AntwortKodieren(quint8 art, LRESULT ergebnis)
-{
-    QByteArray b;
+    std::string b;
     Anhaengen(b, Antwort, 4);
-    b.append(char(art));
-    Anhaengen(b, quint64(ergebnis), 8);
+    b.push_back(char(art));
+    Anhaengen(b, uint64_t(ergebnis), 8);
     return b;
 }
 
@@ -125,27 +113,101 @@ bool Lebt(TProgrammBotschaften* r)
     return std::find(l.begin(), l.end(), r) != l.end();
 }
 
+// The socket's address; false when the path does not fit.
+bool Adresse(const std::string& pfad, sockaddr_un& a)
+{
+    a = sockaddr_un{};
+    a.sun_family = AF_UNIX;
+    if (pfad.empty() || pfad.size() >= sizeof a.sun_path) return false;
+    std::memcpy(a.sun_path, pfad.data(), pfad.size());
+    return true;
+}
+
+// Writes what the socket takes now without waiting; false when the connection is broken.
+bool Schreiben(int fd, std::string& rest)
+{
+    while (!rest.empty()) {
+        const ssize_t n = ::send(fd, rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            rest.erase(0, size_t(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+    return true;
+}
+
+// Reads what has arrived without waiting; false once the peer has closed or the connection broke.
+bool Einlesen(int fd, std::string& puffer)
+{
+    char stueck[4096];
+    for (;;) {
+        const ssize_t n = ::recv(fd, stueck, sizeof stueck, MSG_DONTWAIT);
+        if (n > 0) {
+            puffer.append(stueck, size_t(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+}
+
+using Uhr = std::chrono::steady_clock;
+
+int RestMs(Uhr::time_point frist)
+{
+    const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(frist - Uhr::now()).count();
+    return rest > 0 ? int(rest) : 0;
+}
+
 enum class Zustellung { Ja, Nein, Verwaist };
+
+// A connection to the receiver at pfad; -1 when there is none, with verwaist set when a
+// socket is there but nobody listens.
+int Verbinden(const std::string& pfad, bool& verwaist)
+{
+    verwaist = false;
+    sockaddr_un a;
+    if (!Adresse(pfad, a)) return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    // A receiver whose queue of waiting connections is full is tried again for a while.
+    const Uhr::time_point frist = Uhr::now() + std::chrono::milliseconds(VerbindenFrist);
+    for (;;) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0) return fd;
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN && RestMs(frist) > 0) {
+            ::usleep(5000);
+            continue;
+        }
+        verwaist = errno == ECONNREFUSED;
+        ::close(fd);
+        return -1;
+    }
+}
 
 Zustellung AnSocket(const std::string& pfad, const TProgrammBotschaft& m, bool warten, LRESULT* ergebnis)
 {
-    if (m.Name.size() > size_t(NameMax)) return Zustellung::Nein;
-    QLocalSocket s;
-    s.connectToServer(QString::fromStdString(pfad));
-    if (!s.waitForConnected(VerbindenFrist))
-        return s.error() == QLocalSocket::ConnectionRefusedError ? Zustellung::Verwaist : Zustellung::Nein;
-    s.write(Kodieren(m, warten ? Senden : Posten));
-    s.flush();
-    QByteArray puffer;
-    bool genommen = false;
-    QElapsedTimer uhr;
-    uhr.start();
+    if (m.Name.size() > NameMax) return Zustellung::Nein;
+    bool verwaist = false;
+    const int fd = Verbinden(pfad, verwaist);
+    if (fd < 0) return verwaist ? Zustellung::Verwaist : Zustellung::Nein;
+    struct Schliessen {
+        int fd;
+        ~Schliessen() { ::close(fd); }
+    } schliessen{fd};
+
+    std::string ausgang = ProgrammBotschaftKodieren(m, warten);
+    std::string puffer;
+    bool genommen = false, offen = true;
+    const Uhr::time_point frist = Uhr::now() + std::chrono::milliseconds(GenommenFrist);
     for (;;) {
         while (puffer.size() >= Antwortlaenge) {
             if (Zahl(puffer, 0, 4) != Antwort) return Zustellung::Nein;
-            const quint8 art = quint8(puffer[4]);
+            const uint8_t art = uint8_t(puffer[4]);
             const LRESULT r = LRESULT(Zahl(puffer, 5, 8));
-            puffer.remove(0, Antwortlaenge);
+            puffer.erase(0, Antwortlaenge);
             if (art == Genommen) {
                 genommen = true;
                 if (!warten) return Zustellung::Ja;
@@ -156,12 +218,14 @@ Zustellung AnSocket(const std::string& pfad, const TProgrammBotschaft& m, bool w
                 return Zustellung::Nein;
             }
         }
-        if (s.state() != QLocalSocket::ConnectedState && s.bytesAvailable() == 0) return Zustellung::Nein;
-        if (!genommen && uhr.elapsed() > GenommenFrist) return Zustellung::Nein;
+        if (!offen) return Zustellung::Nein;
+        if (!genommen && RestMs(frist) == 0) return Zustellung::Nein;
         // Short waits, so that messages sent to this program meanwhile are handled, as a
         // waiting Windows thread handles the messages sent to it.
-        s.waitForReadyRead(20);
-        puffer += s.readAll();
+        pollfd p{fd, short(POLLIN | (ausgang.empty() ? 0 : POLLOUT)), 0};
+        if (::poll(&p, 1, 20) < 0 && errno != EINTR) return Zustellung::Nein;
+        if (!ausgang.empty() && !Schreiben(fd, ausgang)) return Zustellung::Nein;
+        offen = Einlesen(fd, puffer);
         TProgrammBotschaften::GesendeteZustellen();
     }
 }
@@ -194,13 +258,75 @@ int AnProgramm(const std::string& programm, const TProgrammBotschaft& m, bool wa
 TProgrammBotschaft Fest(UINT nachricht, WPARAM w, LPARAM l) { return TProgrammBotschaft{nachricht, {}, w, l}; }
 TProgrammBotschaft Registriert(const std::string& name, WPARAM w, LPARAM l) { return TProgrammBotschaft{0, name, w, l}; }
 
-std::map<const QLocalSocket*, QByteArray>& Puffer()
+} // namespace
+
+// One accepted connection. It outlives its receiver while a callback of its message runs,
+// so that the answer still goes out when the callback ended the receiver.
+struct TProgrammBotschaften::TVerbindung {
+    int fd = -1;
+    QSocketNotifier* lesen = nullptr;
+    QSocketNotifier* schreiben = nullptr; // while answers wait for room in the socket
+    std::string eingang;
+    std::string ausgang;
+    bool inArbeit = false; // a message of it is being handled
+    bool offen = true;
+
+    ~TVerbindung()
+    {
+        // The notifiers may be the very ones whose signal runs now: they go from the event loop.
+        for (QSocketNotifier* n : {lesen, schreiben}) {
+            if (!n) continue;
+            n->setEnabled(false);
+            n->deleteLater();
+        }
+        if (fd >= 0) ::close(fd);
+    }
+
+    // The answers written as far as the socket takes them; the rest when there is room.
+    void Antworten(const std::string& antwort)
+    {
+        if (!offen) return;
+        ausgang += antwort;
+        if (!Schreiben(fd, ausgang)) {
+            offen = false;
+            ausgang.clear();
+        }
+        if (!ausgang.empty() && !schreiben) {
+            schreiben = new QSocketNotifier(qintptr(fd), QSocketNotifier::Write);
+            QObject::connect(schreiben, &QSocketNotifier::activated, schreiben, [this] { Antworten({}); });
+        }
+        if (schreiben) schreiben->setEnabled(offen && !ausgang.empty());
+    }
+};
+
+std::string ProgrammBotschaftKodieren(const TProgrammBotschaft& m, bool senden)
 {
-    static std::map<const QLocalSocket*, QByteArray> p;
-    return p;
+    std::string b;
+    Anhaengen(b, Anfrage, 4);
+    b.push_back(char(Version));
+    b.push_back(char(senden ? Senden : Posten));
+    Anhaengen(b, m.Name.empty() ? m.Nachricht : 0, 4);
+    b.push_back(char(m.Name.size()));
+    b.append(m.Name);
+    Anhaengen(b, uint64_t(m.wParam), 8);
+    Anhaengen(b, uint64_t(m.lParam), 8);
+    return b;
 }
 
-} // namespace
+TBotschaftGelesen ProgrammBotschaftLesen(std::string_view b, TProgrammBotschaft& m, bool& senden, size_t& laenge)
+{
+    if (b.size() < Kopf) return TBotschaftGelesen::Unvollstaendig;
+    if (Zahl(b, 0, 4) != Anfrage || uint8_t(b[4]) != Version || uint8_t(b[5]) > Senden) return TBotschaftGelesen::Fremd;
+    const size_t namenslaenge = static_cast<unsigned char>(b[10]);
+    if (b.size() < Kopf + namenslaenge + Rumpf) return TBotschaftGelesen::Unvollstaendig;
+    senden = uint8_t(b[5]) == Senden;
+    m.Name.assign(b.data() + Kopf, namenslaenge);
+    m.Nachricht = m.Name.empty() ? UINT(Zahl(b, 6, 4)) : 0;
+    m.wParam = WPARAM(Zahl(b, Kopf + namenslaenge, 8));
+    m.lParam = LPARAM(Zahl(b, Kopf + namenslaenge + 8, 8));
+    laenge = Kopf + namenslaenge + Rumpf;
+    return TBotschaftGelesen::Ganz;
+}
 
 std::string ProgrammBotschaftenOrdner()
 {
@@ -293,101 +419,127 @@ TProgrammBotschaften::TProgrammBotschaften(const std::string& programm, Empfang 
     static int laufend = 0;
     const std::string pfad =
         ordner + "/" + Namensanfang(programm) + std::to_string(::getpid()) + "." + std::to_string(++laufend);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(QString::fromStdString(pfad)); // one of an earlier process of this id
-    if (!server_->listen(QString::fromStdString(pfad))) {
-        delete server_;
-        server_ = nullptr;
+    sockaddr_un a;
+    if (!Adresse(pfad, a)) return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    ::unlink(pfad.c_str()); // one of an earlier process of this id
+    // The folder is the user's alone; the socket is too.
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || ::chmod(pfad.c_str(), 0700) != 0 ||
+        ::listen(fd, Warteschlange) != 0) {
+        ::close(fd);
+        ::unlink(pfad.c_str());
         return;
     }
+    server_ = fd;
     pfad_ = pfad;
-    connect(server_, &QLocalServer::newConnection, this, [this] { Annehmen(); });
+    annahme_ = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+    connect(annahme_, &QSocketNotifier::activated, this, [this] { Annehmen(); });
 }
 
 TProgrammBotschaften::~TProgrammBotschaften()
 {
     auto& l = Empfaenger();
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
-    // A callback may end its receiver: its connections go later, not from under their signals.
-    for (QLocalSocket* s : findChildren<QLocalSocket*>()) {
-        s->disconnect(this);
-        s->setParent(nullptr);
-        s->deleteLater();
+    // A callback may end its receiver: a connection whose message it handles stays until the callback returns.
+    verbindungen_.clear();
+    if (server_ >= 0) {
+        annahme_->setEnabled(false);
+        ::close(server_);
+        ::unlink(pfad_.c_str());
     }
-    if (server_) server_->close();
 }
 
-bool TProgrammBotschaften::Bereit() const { return server_ != nullptr; }
+bool TProgrammBotschaften::Bereit() const { return server_ >= 0; }
 
 std::string TProgrammBotschaften::SocketPfad() const { return pfad_; }
 
 void TProgrammBotschaften::Annehmen()
 {
-    while (QLocalSocket* s = server_->nextPendingConnection()) {
-        const int fd = int(s->socketDescriptor());
+    if (server_ < 0) return;
+    const QPointer<TProgrammBotschaften> selbst(this);
+    while (selbst) {
+        const int fd = ::accept4(server_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            return;
+        }
         if (!PeerIstDerselbeBenutzer(fd) || !PeerInDieserSitzung(fd)) {
-            s->abort();
-            s->deleteLater();
+            ::close(fd);
             continue;
         }
-        connect(s, &QLocalSocket::readyRead, this, [this, s] { Lesen(s); });
-        connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        connect(s, &QObject::destroyed, [s] { Puffer().erase(s); });
-        if (s->bytesAvailable() > 0) Lesen(s);
+        auto v = std::make_shared<TVerbindung>();
+        v->fd = fd;
+        v->lesen = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read);
+        verbindungen_.push_back(v);
+        const std::weak_ptr<TVerbindung> schwach = v;
+        QObject::connect(v->lesen, &QSocketNotifier::activated, this, [this, schwach] {
+            if (const auto v = schwach.lock()) Lesen(v);
+        });
+        Lesen(v);
     }
 }
 
-void TProgrammBotschaften::Lesen(QLocalSocket* s)
+void TProgrammBotschaften::Entfernen(const TVerbindung* v)
 {
-    QPointer<QLocalSocket> socket(s);
+    verbindungen_.erase(std::remove_if(verbindungen_.begin(), verbindungen_.end(),
+                                       [v](const std::shared_ptr<TVerbindung>& w) { return w.get() == v; }),
+                        verbindungen_.end());
+}
+
+void TProgrammBotschaften::Lesen(std::shared_ptr<TVerbindung> v)
+{
+    // A callback that waits (a send of its own, a question to the user) reaches the event
+    // loop again: this connection's further messages wait until it returns.
+    if (v->inArbeit) return;
     QPointer<TProgrammBotschaften> selbst(this);
-    Puffer()[s] += s->readAll();
+    v->inArbeit = true;
+    v->lesen->setEnabled(false);
     for (;;) {
-        QByteArray& b = Puffer()[s];
-        if (b.size() < Kopf) break;
-        if (Zahl(b, 0, 4) != Anfrage || quint8(b[4]) != Version || quint8(b[5]) > Senden) {
-            s->abort(); // not one of ours
-            return;
+        if (v->offen && !Einlesen(v->fd, v->eingang)) v->offen = false;
+        bool gelesen = false;
+        for (;;) {
+            TProgrammBotschaft m;
+            bool gesendet = false;
+            size_t laenge = 0;
+            const TBotschaftGelesen g = ProgrammBotschaftLesen(v->eingang, m, gesendet, laenge);
+            if (g == TBotschaftGelesen::Unvollstaendig) break;
+            if (g == TBotschaftGelesen::Fremd) { // not one of ours
+                v->offen = false;
+                v->eingang.clear();
+                break;
+            }
+            gelesen = true;
+            v->eingang.erase(0, laenge);
+            v->Antworten(AntwortKodieren(Genommen, 0));
+            if (!gesendet) {
+                QMetaObject::invokeMethod(
+                    this, [this, m] { if (empfang_) empfang_(m); }, Qt::QueuedConnection);
+                continue;
+            }
+            const LRESULT r = empfang_ ? empfang_(m) : 0;
+            v->Antworten(AntwortKodieren(Behandelt, r));
+            if (!selbst) return; // the callback ended the receiver; the answer is out
         }
-        const int namenslaenge = static_cast<unsigned char>(b[10]);
-        if (b.size() < Kopf + namenslaenge + Rumpf) break;
-        TProgrammBotschaft m;
-        const quint8 art = quint8(b[5]);
-        m.Name.assign(b.constData() + Kopf, size_t(namenslaenge));
-        m.Nachricht = m.Name.empty() ? UINT(Zahl(b, 6, 4)) : 0;
-        m.wParam = WPARAM(Zahl(b, Kopf + namenslaenge, 8));
-        m.lParam = LPARAM(Zahl(b, Kopf + namenslaenge + 8, 8));
-        b.remove(0, Kopf + namenslaenge + Rumpf);
-        s->write(AntwortKodieren(Genommen, 0));
-        s->flush();
-        if (art == Posten) {
-            QMetaObject::invokeMethod(
-                this, [this, m] { if (empfang_) empfang_(m); }, Qt::QueuedConnection);
-            continue;
-        }
-        const LRESULT r = empfang_ ? empfang_(m) : 0;
-        if (!socket) return;
-        s->write(AntwortKodieren(Behandelt, r));
-        s->flush();
-        if (!selbst) return;
+        if (!v->offen || !gelesen) break;
     }
+    v->inArbeit = false;
+    // A peer that has closed, or sent what is not a message, is done with; answers still
+    // waiting for room keep the connection until they are out or the peer goes.
+    if (!v->offen) Entfernen(v.get());
+    else v->lesen->setEnabled(true);
 }
 
 void TProgrammBotschaften::GesendeteZustellen()
 {
     const std::vector<TProgrammBotschaften*> liste = Empfaenger();
     for (TProgrammBotschaften* r : liste) {
-        if (!Lebt(r) || !r->server_) continue;
-        bool abgelaufen = false;
-        while (Lebt(r) && r->server_->waitForNewConnection(0, &abgelaufen)) {
-        }
+        if (!Lebt(r) || r->server_ < 0) continue;
+        r->Annehmen();
         if (!Lebt(r)) continue;
-        const QList<QLocalSocket*> verbindungen = r->findChildren<QLocalSocket*>();
-        for (QLocalSocket* v : verbindungen) {
-            QPointer<QLocalSocket> s(v);
-            if (Lebt(r) && s && s->state() == QLocalSocket::ConnectedState) s->waitForReadyRead(0);
-        }
+        const std::vector<std::shared_ptr<TVerbindung>> verbindungen = r->verbindungen_;
+        for (const auto& v : verbindungen)
+            if (Lebt(r) && !v->inArbeit) r->Lesen(v);
     }
 }
 

@@ -14,16 +14,22 @@
 // credentials of the socket) in its own session (the display the peer's environment
 // names), and closes any other connection unread. Making a receiver removes the sockets
 // that ended processes left. Receivers and senders run on the GUI thread.
+//
+// The sockets are the system's own (Unix domain stream sockets), watched by the event loop
+// of Qt Core, so a program that only talks to its fellows maps no network library.
 
 #include "win/WinTypes.h"
 
 #include <QObject>
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 struct TProgrammBotschaft {
     UINT Nachricht = 0;  // the fixed message's number; 0 for a registered message
@@ -58,14 +64,28 @@ public:
     static void GesendeteZustellen();
 
 private:
+    struct TVerbindung;
     void Annehmen();
-    void Lesen(QLocalSocket* s);
+    void Lesen(std::shared_ptr<TVerbindung> v);
+    void Entfernen(const TVerbindung* v);
 
     std::string programm_;
     Empfang empfang_;
-    QLocalServer* server_ = nullptr;
+    int server_ = -1; // the listening socket
+    QSocketNotifier* annahme_ = nullptr;
+    std::vector<std::shared_ptr<TVerbindung>> verbindungen_;
     std::string pfad_;
 };
+
+// A message as it travels: "HWPM", version, kind (posted 0, sent 1), number (4), name length
+// (1), name, wParam (8), lParam (8), little-endian. ProgrammBotschaftLesen reads one from the
+// start of the bytes a receiver has: Ganz with the message, whether it was sent and its
+// length in bytes; Unvollstaendig while more must come; Fremd when the bytes are not a
+// message of this kind (the receiver then drops the connection).
+enum class TBotschaftGelesen { Ganz, Unvollstaendig, Fremd };
+std::string ProgrammBotschaftKodieren(const TProgrammBotschaft& botschaft, bool senden);
+TBotschaftGelesen ProgrammBotschaftLesen(std::string_view bytes, TProgrammBotschaft& botschaft, bool& senden,
+                                         size_t& laenge);
 
 // Posts the message to every running instance of the program; returns the number of
 // instances that took it (their callbacks run later, from their event loops).

@@ -17,6 +17,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QApplication>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -414,3 +417,22 @@ TEST(Frame, CascadeKeepsEachChildsSizeWithinTheClient)
 }
 
 } // namespace
+
+// The programs' style reads the menu bar's extension icon only when it is drawn, and draws
+// it as the platform's style does.
+TEST(Frame, TheProgramStyleDrawsTheMenuBarsExtensionIconAsThePlatformStyleDoes)
+{
+    const QString vorher = QApplication::style()->name();
+    const QIcon platform = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    ASSERT_FALSE(platform.isNull());
+    ProgrammstilSetzen();
+    {
+        QMenuBar leiste; // asks for its extension button's icon
+        const QIcon ikone = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        ASSERT_FALSE(ikone.isNull());
+        EXPECT_EQ(ikone.availableSizes(), platform.availableSizes());
+        for (const int seite : {16, 24, 32})
+            EXPECT_EQ(ikone.pixmap(seite, seite).toImage(), platform.pixmap(seite, seite).toImage()) << seite;
+    }
+    QApplication::setStyle(vorher.isEmpty() ? QStringLiteral("fusion") : vorher);
+}

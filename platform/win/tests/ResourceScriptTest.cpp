@@ -185,6 +185,37 @@ TEST(ResourceScript, ScriptsOfOneModuleShareTheirIdsAndDefines)
     EXPECT_EQ(t.Strings.at(5), "f");
 }
 
+// The operators bind as in C: & before |, + and - before both, each level left to right;
+// texts with escapes and doubled quotes beside texts without any.
+TEST(ResourceScript, ExpressionsBindAsInCAndTextsDecodeBesidePlainOnes)
+{
+    const struct {
+        const char* ausdruck;
+        UINT id;
+    } faelle[] = {
+        {"10 - 3 - 2", 5},     {"4 | 6 & 3", 6},        {"5 & 1 | 2", 3},        {"1 + 2 & 2", 2},
+        {"3 | 1 + 1", 3},      {"-(2 + 3) + 10", 5},    {"~0xFFFFFF00 & 0xFF", 255}, {"N - 1 - -1", 7},
+        {"(1 | 2) + 4", 7},    {"2 - 1 + 3", 4},
+    };
+    for (const auto& f : faelle) {
+        TResourceScript s;
+        std::string fehler;
+        const std::string skript = std::string("#define N 7\nSTRINGTABLE { ") + f.ausdruck + ", \"x\" }";
+        ASSERT_TRUE(Lesen(skript, s, &fehler)) << f.ausdruck << ": " << fehler;
+        EXPECT_EQ(s.Strings.count(f.id), 1u) << f.ausdruck << " gives " << (s.Strings.empty() ? 0 : s.Strings.begin()->first);
+    }
+
+    TResourceScript s;
+    std::string fehler;
+    ASSERT_TRUE(Lesen("STRINGTABLE {\n 1, \"a\"\n 2, \"b \"\"c\"\" d\"\n 3, \"\"\n 4, \"e\\tf\\x84g\"\n 5, \"h\" }",
+                      s, &fehler)) << fehler;
+    EXPECT_EQ(s.Strings.at(1), "a");
+    EXPECT_EQ(s.Strings.at(2), "b \"c\" d");
+    EXPECT_EQ(s.Strings.at(3), "");
+    EXPECT_EQ(s.Strings.at(4), "e\tf\xE2\x80\x9Eg");
+    EXPECT_EQ(s.Strings.at(5), "h");
+}
+
 // The build's check of every script that ships: each one parses, and every image it names exists.
 TEST(ResourceScript, EveryScriptInTheResourcesParsesAndFindsItsImages)
 {

@@ -140,6 +140,33 @@ TEST(StringTable, ModuleTablesAreSeparateFromTheProgramTable)
     EXPECT_EQ(LoadString(&fremd, 115, buf, sizeof buf), 0); // unknown handle: no texts
 }
 
+// A module's table and the program's table installed from it share their texts: a change
+// to one of them, or to the table they were copied from, reaches none of the others.
+TEST(StringTable, CopiesShareTheirTextsUntilOneOfThemChanges)
+{
+    TStringTable quelle;
+    ASSERT_TRUE(quelle.Parse("STRINGTABLE { 1, \"eins\"\n 2, \"zwei\" }"));
+    const HINSTANCE modul = SetModuleStringTable("geteilt", quelle);
+    SetProgramStringTable(quelle);
+    TStringTable kopie = quelle;
+    kopie.Setzen(1, "anders");
+    quelle.Setzen(3, "drei");
+    EXPECT_EQ(*kopie.Finden(1), "anders");
+    EXPECT_EQ(kopie.Finden(3), nullptr);
+    EXPECT_EQ(*quelle.Finden(1), "eins");
+    EXPECT_EQ(LoadStringText(modul, 1), "eins");
+    EXPECT_EQ(LoadStringText(1), "eins");
+    EXPECT_EQ(LoadStringText(modul, 3), "");
+    EXPECT_EQ(ProgramStringTable().Anzahl(), 2u);
+
+    TStringTable leer;
+    const TStringTable auchLeer = leer;
+    leer.Setzen(5, "f\xFCnf");
+    EXPECT_TRUE(auchLeer.IsEmpty());
+    EXPECT_EQ(auchLeer.Finden(5), nullptr);
+    EXPECT_EQ(leer.Anzahl(), 1u);
+}
+
 TEST(StringTable, DatacoresScriptReadsAsATableOfTheTextsTheRecordsLoad)
 {
     std::string fehler;
