@@ -118,6 +118,33 @@ template <int p> double KurveUnterSaettigung(TArbeit& w, TSchicht* const* s, int
     return x;
 }
 
+// Boundary i of period p as a plane or part of a zone, where more vapour arrives than leaves:
+// a plane of its own, or next to a marked boundary the zone of that plane grown, its middle
+// moved; with dauer [h] its condensate added to summe [kg/m2]. f is the first boundary of
+// the last plane or zone.
+inline void EbeneMarkieren(TSchicht* const* s, int i, int p, const TEbenen& ebenen, const double* dauer, int& f,
+                           double& summe)
+{
+    TSchicht& b = *s[i];
+    if (!(b.DiffStromEin[p] > b.DiffStromAus[p] + kEpsilon)) {
+        if (dauer) summe += b.Tauwassermenge[p] = 0.0;
+        return;
+    }
+    if (s[i - 1]->Tauebene[p] != 0) {
+        // Next to a marked boundary: the zone grows, its middle moves.
+        b.Tauebene[p] = -1;
+        s[f]->SdTauebene = (s[f]->SdAussen + b.SdAussen) / 2;
+    } else {
+        f = i;
+        if (ebenen.Anzahl == 0) ebenen.Erste = static_cast<int16_t>(i);
+        ebenen.Letzte = static_cast<int16_t>(i);
+        b.Tauebene[p] = 1;
+        b.SdTauebene = b.SdAussen;
+        ++ebenen.Anzahl;
+    }
+    if (dauer) summe += b.Tauwassermenge[p] = *dauer * (b.DiffStromEin[p] - b.DiffStromAus[p]);
+}
+
 // The curve of period p under the saturation limit, then its planes and zones, and with
 // dauer [h] their condensate: TaupunkteMitTauwasser for a curve with the limit on.
 template <int p>
@@ -137,27 +164,7 @@ double TaupunkteUnterSaettigung(TArbeit& w, TSchicht* const* s, int n, const TEb
     // their group: nothing condenses elsewhere, and the curve has cleared the condensate
     // there already (adding +0 leaves the sum as it is).
     const TGruppe* const huelle = w.Huelle.data();
-    for (int h = 1, ecken = w.Ecken; h + 1 < ecken; ++h) {
-        const int i = huelle[h].letzte;
-        TSchicht& b = *s[i];
-        if (!(b.DiffStromEin[p] > b.DiffStromAus[p] + kEpsilon)) {
-            if (dauer) summe += b.Tauwassermenge[p] = 0.0;
-            continue;
-        }
-        if (s[i - 1]->Tauebene[p] != 0) {
-            // Next to a marked boundary: the zone grows, its middle moves.
-            b.Tauebene[p] = -1;
-            s[f]->SdTauebene = (s[f]->SdAussen + b.SdAussen) / 2;
-        } else {
-            f = i;
-            if (ebenen.Anzahl == 0) ebenen.Erste = static_cast<int16_t>(i);
-            ebenen.Letzte = static_cast<int16_t>(i);
-            b.Tauebene[p] = 1;
-            b.SdTauebene = b.SdAussen;
-            ++ebenen.Anzahl;
-        }
-        if (dauer) summe += b.Tauwassermenge[p] = *dauer * (b.DiffStromEin[p] - b.DiffStromAus[p]);
-    }
+    for (int h = 1, ecken = w.Ecken; h + 1 < ecken; ++h) EbeneMarkieren(s, huelle[h].letzte, p, ebenen, dauer, f, summe);
     return summe;
 }
 

@@ -87,27 +87,7 @@ double glaser::TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, cons
 
     double summe = s[0]->Tauwassermenge[p]; // [kg/m2]
     int f = 0;                              // first boundary of the last plane or zone
-    for (int i = 1; i < n; ++i) {
-        TSchicht& b = *s[i];
-        if (!(b.DiffStromEin[p] > b.DiffStromAus[p] + kEpsilon)) {
-            // Tauwasser() of an unmarked boundary
-            if (dauer) summe += b.Tauwassermenge[p] = 0.0;
-            continue;
-        }
-        if (s[i - 1]->Tauebene[p] != 0) {
-            // Next to a marked boundary: the zone grows, its middle moves.
-            b.Tauebene[p] = -1;
-            s[f]->SdTauebene = (s[f]->SdAussen + b.SdAussen) / 2;
-        } else {
-            f = i;
-            if (ebenen.Anzahl == 0) ebenen.Erste = static_cast<int16_t>(i);
-            ebenen.Letzte = static_cast<int16_t>(i);
-            b.Tauebene[p] = 1;
-            b.SdTauebene = b.SdAussen;
-            ++ebenen.Anzahl;
-        }
-        if (dauer) summe += b.Tauwassermenge[p] = *dauer * (b.DiffStromEin[p] - b.DiffStromAus[p]);
-    }
+    for (int i = 1; i < n; ++i) EbeneMarkieren(s, i, p, ebenen, dauer, f, summe);
     return summe;
 }
 
