@@ -16,6 +16,7 @@
 #include "win/FileHelpers.h"
 #include "win/Profile.h"
 #include "win/Profilwert.h"
+#include "win/Wortweise.h"
 #include <QDateEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -51,44 +52,9 @@ TIniFile::TIniFile(std::string datei, const std::string& inhalt)
 
 std::string TIniFile::Inhalt() const { return Puffer ? Puffer->Text() : std::string(); }
 
-namespace {
-
-uint64_t Laden8(const char* p)
-{
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    return w;
-}
-
-// The high bit of each byte of the word that is NUL or a carriage return.
-uint64_t NulOderCr(uint64_t w)
-{
-    constexpr uint64_t Eins = 0x0101010101010101ull, Hoch = 0x8080808080808080ull, Rest = 0x7F7F7F7F7F7F7F7Full;
-    const auto null = [](uint64_t t) { return ~(((t & Rest) + Rest) | t) & Hoch; };
-    return null(w) | null(w ^ (Eins * '\r'));
-}
-
-// Whether the text holds a NUL or a carriage return, looked at a word at a time (a read
-// asks it of every value).
-bool HatNulOderCr(std::string_view t)
-{
-    const char* p = t.data();
-    const size_t n = t.size();
-    if (n < 8) {
-        for (size_t i = 0; i < n; ++i)
-            if (p[i] == '\0' || p[i] == '\r') return true;
-        return false;
-    }
-    uint64_t treffer = 0;
-    for (size_t i = 0; i + 8 < n; i += 8) treffer |= NulOderCr(Laden8(p + i));
-    return (treffer | NulOderCr(Laden8(p + n - 8))) != 0;
-}
-
-} // namespace
-
 void TIniFile::Lesewert(std::string_view gefunden, std::string& wert)
 {
-    if (gefunden.size() <= LeseGrenze && !HatNulOderCr(gefunden)) {
+    if (gefunden.size() <= LeseGrenze && !wortweise::HatEines(gefunden, '\0', '\r')) {
         wert.assign(gefunden);
         return;
     }

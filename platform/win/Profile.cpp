@@ -1,5 +1,6 @@
 #include "win/Profile.h"
 #include "win/Profilwert.h"
+#include "win/Wortweise.h"
 
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
@@ -77,12 +78,7 @@ std::string_view TrimEnde(std::string_view s)
 
 std::string_view Trim(std::string_view s) { return TrimEnde(TrimAnfang(s)); }
 
-uint64_t Laden8(const char* p)
-{
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    return w;
-}
+using wortweise::Laden8;
 
 uint32_t Laden4(const char* p)
 {
@@ -324,29 +320,6 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int def, const c
     return negativ ? 0u - zahl : zahl;
 }
 
-namespace {
-
-// Whether the text holds a carriage return or a line feed, looked at a word at a time (a
-// write asks it of every value).
-bool HatZeilenende(std::string_view t)
-{
-    const char* p = t.data();
-    const size_t n = t.size();
-    if (n < 8) {
-        for (size_t i = 0; i < n; ++i)
-            if (p[i] == '\r' || p[i] == '\n') return true;
-        return false;
-    }
-    constexpr uint64_t Eins = 0x0101010101010101ull, Hoch = 0x8080808080808080ull, Rest = 0x7F7F7F7F7F7F7F7Full;
-    const auto null = [](uint64_t x) { return ~(((x & Rest) + Rest) | x) & Hoch; };
-    const auto treffer = [&](uint64_t w) { return null(w ^ (Eins * '\r')) | null(w ^ (Eins * '\n')); };
-    uint64_t t8 = 0;
-    for (size_t i = 0; i + 8 < n; i += 8) t8 |= treffer(Laden8(p + i));
-    return (t8 | treffer(Laden8(p + n - 8))) != 0;
-}
-
-} // namespace
-
 void ProfilWert(std::string_view wert, std::string& zeile)
 {
     // A read drops blanks around a value and one pair of quotes enclosing it: such a value is
@@ -359,7 +332,7 @@ void ProfilWert(std::string_view wert, std::string& zeile)
     zeile += wert;
     if (rahmen) zeile += '"';
     // (Looked for first: a value seldom holds a line break.)
-    if (HatZeilenende(wert))
+    if (wortweise::HatEines(wert, '\r', '\n'))
         for (char& c : zeile)
             if (c == '\r' || c == '\n') c = ' ';
 }
