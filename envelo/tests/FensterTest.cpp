@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -121,6 +122,11 @@ TEST_F(TFenster, StatusBarFieldsStandInTheirOrderAndTheSplashIsAPictureAlone)
     EXPECT_TRUE(bild->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(start->GetWindowRect().Width(), 482);
     EXPECT_EQ(start->GetWindowRect().Height(), 361);
+    // The picture as Qt's own reader reads the file, pixel for pixel.
+    const QImage qt(":/envelo/bilder/startbild.ppm");
+    ASSERT_FALSE(qt.isNull());
+    EXPECT_EQ(App->LoadBitmap(TResId(1101)).toImage().convertToFormat(QImage::Format_RGB32),
+              qt.convertToFormat(QImage::Format_RGB32));
     ProcessPendingEvents();
     EXPECT_FALSE(start->IsWindow());
 

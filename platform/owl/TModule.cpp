@@ -6,6 +6,7 @@
 #include "win/StringTable.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
@@ -48,8 +49,42 @@ QString Pfad(const std::string& folder, const std::string& file)
 // A picture of the resources in the format its name gives. Qt would first ask every image
 // plugin that does not claim the name whether it reads the format, and so load them all at
 // the first picture of the program; the resources' formats are Qt's own or claimed by name.
+// A binary 8-bit PPM kept uncompressed among the resources (the splash), converted where the
+// program holds it: Qt's reader takes it pixel by pixel. Anything else (a comment in the
+// header, another depth, fewer bytes than the header says) goes to Qt's reader.
+QImage RohesPpm(const QString& pfad)
+{
+    const QResource r(pfad);
+    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression || r.size() < 2) return {};
+    const auto* d = reinterpret_cast<const unsigned char*>(r.data());
+    const auto n = static_cast<size_t>(r.size());
+    if (d[0] != 'P' || d[1] != '6') return {};
+    size_t i = 2;
+    const auto zahl = [&](long& wert) {
+        const size_t anfang = i;
+        while (i < n && (d[i] == ' ' || d[i] == '\t' || d[i] == '\r' || d[i] == '\n')) ++i;
+        if (i == anfang) return false;
+        wert = 0;
+        const size_t ziffern = i;
+        while (i < n && d[i] >= '0' && d[i] <= '9' && i - ziffern < 6) wert = wert * 10 + (d[i++] - '0');
+        return i > ziffern && (i == n || d[i] < '0' || d[i] > '9');
+    };
+    long breite = 0, hoehe = 0, hoechst = 0;
+    if (!zahl(breite) || !zahl(hoehe) || !zahl(hoechst) || hoechst != 255 || breite < 1 || hoehe < 1) return {};
+    // One blank ends the header; the pixels follow, three bytes each.
+    if (i >= n || !(d[i] == ' ' || d[i] == '\t' || d[i] == '\r' || d[i] == '\n')) return {};
+    ++i;
+    const auto zeile = static_cast<size_t>(breite) * 3;
+    if ((n - i) / zeile < static_cast<size_t>(hoehe)) return {};
+    return QImage(d + i, static_cast<int>(breite), static_cast<int>(hoehe), static_cast<qsizetype>(zeile),
+                  QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 QPixmap Bild(const QString& pfad)
 {
+    if (pfad.endsWith(".ppm", Qt::CaseInsensitive))
+        if (QImage bild = RohesPpm(pfad); !bild.isNull()) return QPixmap::fromImage(std::move(bild));
     QImageReader leser(pfad, QFileInfo(pfad).suffix().toLower().toLatin1());
     leser.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(leser.read());
