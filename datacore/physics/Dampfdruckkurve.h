@@ -118,6 +118,15 @@ template <int p> double KurveUnterSaettigung(TArbeit& w, TSchicht* const* s, int
     return x;
 }
 
+// No plane or zone of period p yet: the inner surface unmarked, the count and bounds cleared.
+inline void EbenenLeeren(TSchicht* const* s, int p, const TEbenen& ebenen)
+{
+    s[0]->Tauebene[p] = 0;
+    ebenen.Anzahl = 0;
+    ebenen.Erste = -1;
+    ebenen.Letzte = -1;
+}
+
 // Boundary i of period p as a plane or part of a zone, where more vapour arrives than leaves:
 // a plane of its own, or next to a marked boundary the zone of that plane grown, its middle
 // moved; with dauer [h] its condensate added to summe [kg/m2]. f is the first boundary of
@@ -151,10 +160,7 @@ template <int p>
 double TaupunkteUnterSaettigung(TArbeit& w, TSchicht* const* s, int n, const TEbenen& ebenen, const double* dauer)
 {
     const double S = KurveUnterSaettigung<p>(w, s, n); // [m]
-    s[0]->Tauebene[p] = 0;
-    ebenen.Anzahl = 0;
-    ebenen.Erste = -1;
-    ebenen.Letzte = -1;
+    EbenenLeeren(s, p, ebenen);
     // Without s_d there is no curve, and the flux densities are not this period's.
     if (!(S > 0)) return 0;
 

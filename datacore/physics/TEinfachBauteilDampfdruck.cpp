@@ -78,10 +78,7 @@ double glaser::TaupunkteMitTauwasser(TArbeit& w, TSchicht* const* s, int n, cons
     // The evaporation period without the limit: the plain line, on which any boundary
     // may collect.
     const double S = Kurve(w, s, n, p, limit); // [m]
-    s[0]->Tauebene[p] = 0;
-    ebenen.Anzahl = 0;
-    ebenen.Erste = -1;
-    ebenen.Letzte = -1;
+    EbenenLeeren(s, p, ebenen);
     // Without s_d there is no curve, and the flux densities are not this period's.
     if (!(S > 0)) return 0;
 
