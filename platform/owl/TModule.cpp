@@ -46,9 +46,6 @@ QString Pfad(const std::string& folder, const std::string& file)
     return QString::fromStdString(":/" + folder + "/" + file);
 }
 
-// A picture of the resources in the format its name gives. Qt would first ask every image
-// plugin that does not claim the name whether it reads the format, and so load them all at
-// the first picture of the program; the resources' formats are Qt's own or claimed by name.
 // A binary 8-bit PPM kept uncompressed among the resources (the splash), converted where the
 // program holds it: Qt's reader takes it pixel by pixel. Anything else (a comment in the
 // header, another depth, fewer bytes than the header says) goes to Qt's reader.
@@ -59,10 +56,11 @@ QImage RohesPpm(const QString& pfad)
     const auto* d = reinterpret_cast<const unsigned char*>(r.data());
     const auto n = static_cast<size_t>(r.size());
     if (d[0] != 'P' || d[1] != '6') return {};
+    const auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     size_t i = 2;
     const auto zahl = [&](long& wert) {
         const size_t anfang = i;
-        while (i < n && (d[i] == ' ' || d[i] == '\t' || d[i] == '\r' || d[i] == '\n')) ++i;
+        while (i < n && blank(d[i])) ++i;
         if (i == anfang) return false;
         wert = 0;
         const size_t ziffern = i;
@@ -72,7 +70,7 @@ QImage RohesPpm(const QString& pfad)
     long breite = 0, hoehe = 0, hoechst = 0;
     if (!zahl(breite) || !zahl(hoehe) || !zahl(hoechst) || hoechst != 255 || breite < 1 || hoehe < 1) return {};
     // One blank ends the header; the pixels follow, three bytes each.
-    if (i >= n || !(d[i] == ' ' || d[i] == '\t' || d[i] == '\r' || d[i] == '\n')) return {};
+    if (i >= n || !blank(d[i])) return {};
     ++i;
     const auto zeile = static_cast<size_t>(breite) * 3;
     if ((n - i) / zeile < static_cast<size_t>(hoehe)) return {};
@@ -81,6 +79,9 @@ QImage RohesPpm(const QString& pfad)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// A picture of the resources in the format its name gives. Qt would first ask every image
+// plugin that does not claim the name whether it reads the format, and so load them all at
+// the first picture of the program; the resources' formats are Qt's own or claimed by name.
 QPixmap Bild(const QString& pfad)
 {
     if (pfad.endsWith(".ppm", Qt::CaseInsensitive))
