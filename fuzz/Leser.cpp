@@ -16,6 +16,7 @@
 #include "toolbelt/TCalculator.h"
 #include "win/FileHelpers.h"
 #include "win/Profile.h"
+#include "win/ResourceImage.h"
 #include "win/ResourceScript.h"
 #include "win/ScriptedMessageBoxes.h"
 #include "win/StringTable.h"
@@ -577,6 +578,40 @@ Befund SkriptLesen(std::string_view d)
     return gut ? Befund::Ganz : Befund::Fehler;
 }
 
+// ---- Compiled resource images -------------------------------------------------------
+
+std::vector<TMuster> RessourcenbildMuster()
+{
+    std::vector<TMuster> m;
+    for (const TMuster& skript : SkriptMuster()) {
+        TResourceScript s;
+        if (!ParseResourceScript(skript.Daten.data(), skript.Daten.size(), "fuzz/fuzz.rc", s)) continue;
+        m.push_back({ResourceImageWrite(s), {}, 16});
+    }
+    return m;
+}
+
+// An image is refused with a message or read whole; what was read (but its texts, which
+// serve the string table where they stand) writes an image that reads back as the same.
+Befund RessourcenbildLesen(std::string_view d)
+{
+    TResourceScript s;
+    TStringTable texte;
+    std::string fehler;
+    if (!ResourceImageRead(d, "fuzz", s, texte, &fehler)) {
+        if (fehler.empty()) Verletzt("ressourcenbild", "a refusal without a message");
+        if (!s.Names.empty() || !texte.IsEmpty()) Verletzt("ressourcenbild", "a refusal that kept part of the image");
+        return Befund::Fehler;
+    }
+    const std::string bild = ResourceImageWrite(s);
+    TResourceScript wieder;
+    TStringTable auchTexte;
+    if (!ResourceImageRead(bild, "fuzz", wieder, auchTexte)) Verletzt("ressourcenbild", "a written image refused");
+    if (ResourceImageWrite(wieder) != bild) Verletzt("ressourcenbild", "an image that reads back as another");
+    if (texte.Anzahl() > d.size() / 12) Verletzt("ressourcenbild", "more texts than the image can hold");
+    return Befund::Ganz;
+}
+
 // ---- Profile texts ------------------------------------------------------------------
 
 std::vector<TMuster> ProfileMuster()
@@ -801,6 +836,7 @@ const std::vector<TLeser>& AlleLeser()
         {"beschreibung", BeschreibungMuster, BeschreibungLesen, SchnittKurz, Befund::Fehler},
         {"ini", IniMuster, IniLesen, SchnittBeliebig, Befund::Beliebig},
         {"ressourcenskript", SkriptMuster, SkriptLesen, SchnittBeliebig, Befund::Beliebig},
+        {"ressourcenbild", RessourcenbildMuster, RessourcenbildLesen, SchnittStreng, Befund::Fehler},
         {"profiletext", ProfileMuster, ProfileLesen, SchnittBeliebig, Befund::Beliebig},
         {"rechner", RechnerMuster, RechnerLesen, SchnittBeliebig, Befund::Beliebig},
         {"normtabelle", NormMuster, NormLesen, SchnittStreng, Befund::Fehler},

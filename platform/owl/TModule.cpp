@@ -3,6 +3,7 @@
 #include "owl/Cursors.h"
 
 #include "win/MessageBox.h"
+#include "win/ResourceImage.h"
 #include "win/StringTable.h"
 
 #include <QDir>
@@ -124,30 +125,41 @@ bool TModule::LoadResources(const std::string& folder)
     } else {
         auto script = std::make_shared<TResourceScript>();
         const QDir dir(QString::fromStdString(":/" + folder));
-        for (const QString& datei : dir.entryList({"*.rc"}, QDir::Files, QDir::Name)) {
-            // The scripts are kept uncompressed (suite_resources): read where the program holds them.
-            const QResource r(dir.filePath(datei));
-            if (!r.isValid()) continue;
-            QByteArray entpackt;
-            const char* daten = reinterpret_cast<const char*>(r.data());
-            size_t laenge = static_cast<size_t>(r.size());
-            if (r.compressionAlgorithm() != QResource::NoCompression) {
-                entpackt = r.uncompressedData();
-                daten = entpackt.constData();
-                laenge = static_cast<size_t>(entpackt.size());
+        // The image the build made of the folder's scripts (suite_resources): looked up where
+        // the program holds it, its texts served from there.
+        const QResource bild(dir.filePath("ressourcen.bild"));
+        bool leer = false;
+        Texte = TStringTable();
+        if (bild.isValid() && bild.compressionAlgorithm() == QResource::NoCompression) {
+            const std::string_view bytes(reinterpret_cast<const char*>(bild.data()), static_cast<size_t>(bild.size()));
+            ResourceImageRead(bytes, folder + "/ressourcen.bild", *script, Texte, &Error);
+        } else {
+            for (const QString& datei : dir.entryList({"*.rc"}, QDir::Files, QDir::Name)) {
+                // The scripts are kept uncompressed (suite_resources): read where the program holds them.
+                const QResource r(dir.filePath(datei));
+                if (!r.isValid()) continue;
+                QByteArray entpackt;
+                const char* daten = reinterpret_cast<const char*>(r.data());
+                size_t laenge = static_cast<size_t>(r.size());
+                if (r.compressionAlgorithm() != QResource::NoCompression) {
+                    entpackt = r.uncompressedData();
+                    daten = entpackt.constData();
+                    laenge = static_cast<size_t>(entpackt.size());
+                }
+                const std::string name = folder + "/" + datei.toStdString();
+                if (!ParseResourceScript(daten, laenge, name, *script, &Error)) break;
             }
-            const std::string name = folder + "/" + datei.toStdString();
-            if (!ParseResourceScript(daten, laenge, name, *script, &Error)) break;
+            Texte = TStringTable(*script);
+            leer = dir.isEmpty();
         }
         Script = script;
-        Texte = TStringTable(*Script);
         // Only a whole reading is kept: a damaged script is reported again by the next module.
-        if (Error.empty() && !dir.isEmpty()) gelesen[folder] = TOrdner{Script, Texte};
+        if (Error.empty() && !leer) gelesen[folder] = TOrdner{Script, Texte};
     }
     if (!Texte.IsEmpty()) Instance = SetModuleStringTable(Name, Texte);
     if (Error.empty()) return true;
-    // The build's check of every script keeps this from a user's start; should a script
-    // still be damaged, the user learns where.
+    // The build compiles every script of a deliverable and stops at a damaged one; should a
+    // program's resources still be damaged, the user learns where.
     const std::string text = "Die Ressourcen sind fehlerhaft:\n" + Error;
     MessageBox(0, text.c_str(), "Ressourcen", MB_OK | MB_ICONSTOP);
     return false;

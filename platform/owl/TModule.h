@@ -1,8 +1,8 @@
 #pragma once
 // A module's resources: the resource scripts of one deliverable, compiled into the program
-// as Qt resources under ":/<folder>/" (suite_resources in CMake), read once per process and
-// folder (modules of one folder share what was read), and the images their BITMAP and ICON
-// lines name.
+// as Qt resources under ":/<folder>/" (suite_resources in CMake) together with the image the
+// build made of them (win/ResourceImage.h), read once per process and folder (modules of one
+// folder share what was read), and the images their BITMAP and ICON lines name.
 
 #include "win/ResourceScript.h"
 #include "win/StringTable.h"
@@ -18,9 +18,10 @@
 
 class TModule {
 public:
-    // Reads every "*.rc" of the resource folder (the name when no folder is given), in
-    // file-name order; a module without scripts has no resources. A malformed script is
-    // reported in a message box naming file and line; the resources read before it stay.
+    // Reads the resource folder's image (the name when no folder is given), or, for a folder
+    // compiled without one, every "*.rc" in file-name order; a module without scripts has no
+    // resources. A malformed script is reported in a message box naming file and line; the
+    // resources read before it stay. A damaged image is reported the same way and gives none.
     explicit TModule(const std::string& name, const std::string& resourceFolder = {});
     virtual ~TModule();
     TModule(const TModule&) = delete;

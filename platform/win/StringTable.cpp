@@ -1,5 +1,6 @@
 #include "win/StringTable.h"
 
+#include "core/ByteImage.h"
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
 
@@ -16,10 +17,23 @@ TStringTable::TStringTable(const TResourceScript& skript)
     for (const auto& [id, text] : skript.Strings) t.emplace_hint(t.end(), id, Utf8ToCp1252(text));
 }
 
+TStringTable::TStringTable(const unsigned char* eintraege, size_t anzahl, std::string_view bytes)
+{
+    if (anzahl) bild = std::make_shared<const TBild>(TBild{eintraege, anzahl, bytes});
+}
+
 TStringTable::TTexte& TStringTable::Eigene()
 {
-    if (!texte) texte = std::make_shared<TTexte>();
-    else if (texte.use_count() > 1) texte = std::make_shared<TTexte>(*texte);
+    if (!texte) {
+        texte = std::make_shared<TTexte>();
+        if (bild)
+            for (size_t i = 0; i < bild->anzahl; ++i) {
+                const unsigned char* e = bild->eintraege + 12 * i;
+                texte->emplace_hint(texte->end(), image::GetU32(e, 0),
+                                    std::string(bild->bytes.substr(image::GetU32(e, 4), image::GetU32(e, 8))));
+            }
+        bild.reset();
+    } else if (texte.use_count() > 1) texte = std::make_shared<TTexte>(*texte);
     return *texte;
 }
 
@@ -36,11 +50,25 @@ bool TStringTable::Parse(std::string_view skript, std::string* fehler, const std
 
 void TStringTable::Setzen(UINT id, std::string cp1252Text) { Eigene()[id] = std::move(cp1252Text); }
 
-const std::string* TStringTable::Finden(UINT id) const
+std::optional<std::string_view> TStringTable::Finden(UINT id) const
 {
-    if (!texte) return nullptr;
-    const auto it = texte->find(id);
-    return it == texte->end() ? nullptr : &it->second;
+    if (texte) {
+        const auto it = texte->find(id);
+        if (it == texte->end()) return std::nullopt;
+        return std::string_view(it->second);
+    }
+    if (!bild) return std::nullopt;
+    // The image's entries are sorted by number.
+    size_t unten = 0, oben = bild->anzahl;
+    while (unten < oben) {
+        const size_t mitte = unten + (oben - unten) / 2;
+        const unsigned char* e = bild->eintraege + 12 * mitte;
+        const uint32_t nummer = image::GetU32(e, 0);
+        if (nummer == id) return bild->bytes.substr(image::GetU32(e, 4), image::GetU32(e, 8));
+        if (nummer < id) unten = mitte + 1;
+        else oben = mitte;
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -71,7 +99,7 @@ int LoadString(HINSTANCE instance, UINT id, char* buffer, int size)
 {
     if (!buffer || size <= 0) return 0;
     const TStringTable* tabelle = Tabelle(instance);
-    const std::string* text = tabelle ? tabelle->Finden(id) : nullptr;
+    const auto text = tabelle ? tabelle->Finden(id) : std::nullopt;
     const size_t n = text ? std::min(text->size(), static_cast<size_t>(size - 1)) : 0;
     if (n) std::memcpy(buffer, text->data(), n);
     buffer[n] = '\0';
@@ -81,8 +109,8 @@ int LoadString(HINSTANCE instance, UINT id, char* buffer, int size)
 std::string LoadStringText(HINSTANCE instance, UINT id)
 {
     const TStringTable* tabelle = Tabelle(instance);
-    const std::string* text = tabelle ? tabelle->Finden(id) : nullptr;
-    return text ? *text : std::string();
+    const auto text = tabelle ? tabelle->Finden(id) : std::nullopt;
+    return text ? std::string(*text) : std::string();
 }
 
 std::string LoadStringText(UINT id) { return LoadStringText(nullptr, id); }

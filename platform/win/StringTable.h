@@ -15,8 +15,10 @@
 #include "win/ResourceScript.h"
 #include "win/WinTypes.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,18 +39,31 @@ public:
     // table keeps the entries read before it. A number that occurs twice is an error; the first text stays.
     bool Parse(std::string_view skript, std::string* fehler = nullptr, const std::string& name = {});
 
+    // The texts of a compiled resource image (ResourceImage.h) where they stand: `eintraege`
+    // holds `anzahl` entries of three little-endian 32-bit numbers (the text's number, its
+    // offset in `bytes` and its length), sorted by number, each text inside `bytes`; the
+    // caller has checked that. Both must live as long as the table and its copies.
+    TStringTable(const unsigned char* eintraege, size_t anzahl, std::string_view bytes);
+
     void Setzen(UINT id, std::string cp1252Text);
-    // nullptr when the table has no text of that number.
-    const std::string* Finden(UINT id) const;
-    size_t Anzahl() const { return texte ? texte->size() : 0; }
-    bool IsEmpty() const { return !texte || texte->empty(); }
+    // Empty when the table has no text of that number.
+    std::optional<std::string_view> Finden(UINT id) const;
+    size_t Anzahl() const { return texte ? texte->size() : bild ? bild->anzahl : 0; }
+    bool IsEmpty() const { return Anzahl() == 0; }
 
 private:
     using TTexte = std::map<UINT, std::string>;
-    // The texts for a change: a copy of its own when another table shares them.
+    struct TBild {
+        const unsigned char* eintraege;
+        size_t anzahl;
+        std::string_view bytes;
+    };
+    // The texts for a change: a copy of its own when another table shares them (an image's
+    // texts are copied into it first).
     TTexte& Eigene();
 
-    std::shared_ptr<TTexte> texte; // nullptr: no texts
+    std::shared_ptr<TTexte> texte;      // nullptr: no texts of its own
+    std::shared_ptr<const TBild> bild;  // the image's texts, while the table has none of its own
 };
 
 // Windows' LoadString: copies the text with number id into buffer, cut to size-1 bytes and

@@ -5,11 +5,14 @@
 #include "owl/TModalHandler.h"
 #include "owl/TModule.h"
 
+#include "support/Ressourcenabbild.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -345,6 +348,18 @@ TEST(Dialog, ModulesOfOneFolderShareOneReadingOfItsScripts)
     EXPECT_NE(a.GetInstance(), b.GetInstance());
     EXPECT_EQ(a.LoadString(1010), "Projekt speichern");
     EXPECT_EQ(b.LoadString(1010), "Projekt speichern");
+
+    // The folder was read from the image the build made of it, and that holds what its scripts say.
+    TResourceScript skripte;
+    for (const char* datei : {"formular.rc", "modalform.rc", "owltest.rc"}) {
+        QFile f(QString(OWLTEST_RESSOURCEN "/") + datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << datei;
+        const QByteArray text = f.readAll();
+        ASSERT_TRUE(ParseResourceScript(text.constData(), static_cast<size_t>(text.size()), std::string("owltest/") + datei, skripte));
+    }
+    EXPECT_TRUE(a.Resources().Strings.empty());
+    EXPECT_EQ(testhilfen::Ressourcenabbild(a.Resources()), testhilfen::Ressourcenabbild(skripte));
+    testhilfen::TexteWieGelesen(a.StringTable(), skripte);
 }
 
 class TFrageDialog : public TDialog {

@@ -55,7 +55,7 @@ TEST(StringTable, ReadsEntriesOfEveryStringtableBlockOnly)
         {9523, "Sonstige A\""},
     };
     for (const auto& e : erwartet) {
-        ASSERT_NE(t.Finden(e.id), nullptr) << e.id;
+        ASSERT_TRUE(t.Finden(e.id)) << e.id;
         EXPECT_EQ(*t.Finden(e.id), e.text) << e.id;
     }
 }
@@ -82,7 +82,7 @@ TEST(StringTable, ReportsScriptErrorsWithTheirLine)
     }
     TStringTable t;
     EXPECT_FALSE(t.Parse("STRINGTABLE BEGIN 5, \"a\" 5, \"b\" END"));
-    ASSERT_NE(t.Finden(5), nullptr);
+    ASSERT_TRUE(t.Finden(5));
     EXPECT_EQ(*t.Finden(5), "a"); // entries before the error stay, the first text wins
 }
 
@@ -152,7 +152,7 @@ TEST(StringTable, CopiesShareTheirTextsUntilOneOfThemChanges)
     kopie.Setzen(1, "anders");
     quelle.Setzen(3, "drei");
     EXPECT_EQ(*kopie.Finden(1), "anders");
-    EXPECT_EQ(kopie.Finden(3), nullptr);
+    EXPECT_FALSE(kopie.Finden(3));
     EXPECT_EQ(*quelle.Finden(1), "eins");
     EXPECT_EQ(LoadStringText(modul, 1), "eins");
     EXPECT_EQ(LoadStringText(1), "eins");
@@ -163,7 +163,7 @@ TEST(StringTable, CopiesShareTheirTextsUntilOneOfThemChanges)
     const TStringTable auchLeer = leer;
     leer.Setzen(5, "f\xFCnf");
     EXPECT_TRUE(auchLeer.IsEmpty());
-    EXPECT_EQ(auchLeer.Finden(5), nullptr);
+    EXPECT_FALSE(auchLeer.Finden(5));
     EXPECT_EQ(leer.Anzahl(), 1u);
 }
 
