@@ -603,10 +603,12 @@ Befund RessourcenbildLesen(std::string_view d)
         if (!s.Names.empty() || !texte.IsEmpty()) Verletzt("ressourcenbild", "a refusal that kept part of the image");
         return Befund::Fehler;
     }
+    s.Image->AlleLesen(s);
     const std::string bild = ResourceImageWrite(s);
     TResourceScript wieder;
     TStringTable auchTexte;
     if (!ResourceImageRead(bild, "fuzz", wieder, auchTexte)) Verletzt("ressourcenbild", "a written image refused");
+    wieder.Image->AlleLesen(wieder);
     if (ResourceImageWrite(wieder) != bild) Verletzt("ressourcenbild", "an image that reads back as another");
     if (texte.Anzahl() > d.size() / 12) Verletzt("ressourcenbild", "more texts than the image can hold");
     return Befund::Ganz;

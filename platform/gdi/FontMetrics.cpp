@@ -8,22 +8,57 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <span>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gdi {
 
 namespace {
 
+// A regular file mapped read-only for as long as the object lives; empty when it cannot be.
+class TDateiAbbild {
+public:
+    explicit TDateiAbbild(const std::string& pfad)
+    {
+        const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                anfang = static_cast<const uint8_t*>(p);
+                laenge = static_cast<size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~TDateiAbbild()
+    {
+        if (anfang) ::munmap(const_cast<uint8_t*>(anfang), laenge);
+    }
+    TDateiAbbild(const TDateiAbbild&) = delete;
+    TDateiAbbild& operator=(const TDateiAbbild&) = delete;
+    std::span<const uint8_t> Daten() const { return {anfang, laenge}; }
+
+private:
+    const uint8_t* anfang = nullptr;
+    size_t laenge = 0;
+};
+
 // Debian's fonts-liberation2 first, the older package as a fall-back.
 const char* const FontDirectories[] = {"/usr/share/fonts/truetype/liberation2/",
                                        "/usr/share/fonts/truetype/liberation/"};
 
-uint16_t U16(const std::vector<uint8_t>& d, size_t o) { return o + 2 <= d.size() ? uint16_t(d[o] << 8 | d[o + 1]) : 0; }
-int16_t I16(const std::vector<uint8_t>& d, size_t o) { return static_cast<int16_t>(U16(d, o)); }
-uint32_t U32(const std::vector<uint8_t>& d, size_t o)
+uint16_t U16(std::span<const uint8_t> d, size_t o) { return o + 2 <= d.size() ? uint16_t(d[o] << 8 | d[o + 1]) : 0; }
+int16_t I16(std::span<const uint8_t> d, size_t o) { return static_cast<int16_t>(U16(d, o)); }
+uint32_t U32(std::span<const uint8_t> d, size_t o)
 {
     return o + 4 <= d.size() ? (uint32_t(U16(d, o)) << 16) | U16(d, o + 2) : 0;
 }
@@ -131,14 +166,12 @@ const char* TFontFace::FamilyName() const
 
 bool TFontFace::Read(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    // In one piece: a face file is some hundred kilobytes, read at every program's start.
-    const std::streamoff groesse = in.tellg();
-    if (groesse < 12) return false;
-    std::vector<uint8_t> d(static_cast<size_t>(groesse));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(d.data()), groesse)) return false;
+    // Mapped, not read: a face file is some hundred kilobytes, looked at by every program's
+    // start, and of it the reader needs the table directory and six small tables; only
+    // their pages are read, where a copy would fill every page of it.
+    const TDateiAbbild abbild(path);
+    if (abbild.Daten().size() < 12) return false;
+    const std::span<const uint8_t> d = abbild.Daten();
     std::map<std::string, std::pair<size_t, size_t>> tables;
     const unsigned count = U16(d, 4);
     for (unsigned i = 0; i < count; ++i) {
@@ -184,7 +217,8 @@ bool TFontFace::Read(const std::string& path)
     if (sub == 0) return false;
     const size_t subLength = U16(d, sub + 2);
     if (sub + subLength > d.size()) return false;
-    CmapData.assign(d.begin() + sub, d.begin() + sub + subLength);
+    const auto cmapDaten = d.subspan(sub, subLength);
+    CmapData.assign(cmapDaten.begin(), cmapDaten.end());
     const unsigned segments = U16(CmapData, 6) / 2;
     const size_t ends = 14, starts = ends + 2 * segments + 2, deltas = starts + 2 * segments, ranges = deltas + 2 * segments;
     if (ranges + 2 * segments > CmapData.size()) return false;

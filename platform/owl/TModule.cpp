@@ -47,9 +47,10 @@ QString Pfad(const std::string& folder, const std::string& file)
     return QString::fromStdString(":/" + folder + "/" + file);
 }
 
-// A binary 8-bit PPM kept uncompressed among the resources (the splash), converted where the
-// program holds it: Qt's reader takes it pixel by pixel. Anything else (a comment in the
-// header, another depth, fewer bytes than the header says) goes to Qt's reader.
+// A binary 8-bit PPM kept uncompressed among the resources (the splash), as a picture over
+// the bytes where the program holds them: Qt's reader takes it pixel by pixel, and a copy in
+// the screen's format would be the largest piece of memory the start touches. Anything else
+// (a comment in the header, another depth, fewer bytes than the header says) goes to Qt's reader.
 QImage RohesPpm(const QString& pfad)
 {
     const QResource r(pfad);
@@ -76,8 +77,7 @@ QImage RohesPpm(const QString& pfad)
     const auto zeile = static_cast<size_t>(breite) * 3;
     if ((n - i) / zeile < static_cast<size_t>(hoehe)) return {};
     return QImage(d + i, static_cast<int>(breite), static_cast<int>(hoehe), static_cast<qsizetype>(zeile),
-                  QImage::Format_RGB888)
-        .convertToFormat(QImage::Format_RGB32);
+                  QImage::Format_RGB888);
 }
 
 // A picture of the resources in the format its name gives. Qt would first ask every image
@@ -86,7 +86,8 @@ QImage RohesPpm(const QString& pfad)
 QPixmap Bild(const QString& pfad)
 {
     if (pfad.endsWith(".ppm", Qt::CaseInsensitive))
-        if (QImage bild = RohesPpm(pfad); !bild.isNull()) return QPixmap::fromImage(std::move(bild));
+        // Kept in its own format: the pixmap shares the bytes, and drawing converts them line by line.
+        if (const QImage bild = RohesPpm(pfad); !bild.isNull()) return QPixmap::fromImage(bild, Qt::NoFormatConversion);
     QImageReader leser(pfad, QFileInfo(pfad).suffix().toLower().toLatin1());
     leser.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(leser.read());

@@ -3,6 +3,7 @@
 #include "core/ByteImage.h"
 #include "win/Codepage1252.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -74,6 +75,8 @@ public:
 class TBildLeser {
 public:
     TBildLeser(std::string_view bild) : d(reinterpret_cast<const uint8_t*>(bild.data())), n(bild.size()) {}
+    // The bytes of one record.
+    TBildLeser(std::string_view bild, TResourceImageIndex::TStelle stelle) : TBildLeser(bild.substr(stelle.Ab, stelle.Laenge)) {}
 
     bool Gut() const { return gut; }
     size_t Stelle() const { return i; }
@@ -139,7 +142,7 @@ public:
         }
         items.resize(anzahl);
         for (TMenuItemTemplate& m : items) {
-            m.Text = Text();
+            m.Text.assign(TextSicht());
             m.Id = I32();
             const uint8_t f = U8();
             if (f >> 7) gut = false;
@@ -171,6 +174,26 @@ public:
             ziel.emplace_hint(ziel.end(), id, std::move(t));
         }
     }
+    // Dialogs or menus: each record is read whole into one scratch record, so that damage
+    // anywhere refuses the image now, and only its place is kept for its first use.
+    template <class T, class F>
+    void Stellen(std::vector<std::pair<TResId, TResourceImageIndex::TStelle>>& ziel, size_t mindestens, F lesen)
+    {
+        const uint32_t anzahl = Anzahl(mindestens);
+        ziel.reserve(anzahl);
+        T t;
+        for (uint32_t k = 0; k < anzahl && gut; ++k) {
+            const uint32_t laenge = U32();
+            const size_t ab = i;
+            if (!Platz(laenge)) return;
+            lesen(*this, t);
+            if (!gut || i != ab + laenge || (!ziel.empty() && !(ziel.back().first < t.Id))) {
+                gut = false;
+                return;
+            }
+            ziel.emplace_back(t.Id, TResourceImageIndex::TStelle{ab, laenge});
+        }
+    }
     void Bilder(std::map<TResId, TImageResource>& ziel)
     {
         Liste(ziel, 13, [this](TImageResource& b) {
@@ -186,6 +209,65 @@ private:
     size_t i = 0;
     bool gut = true;
 };
+
+void DialogLesen(TBildLeser& l, TDialogTemplate& d)
+{
+    d.Id = l.Id();
+    d.Extended = l.U8();
+    d.X = l.I32();
+    d.Y = l.I32();
+    d.Cx = l.I32();
+    d.Cy = l.I32();
+    d.Style = l.U32();
+    d.ExStyle = l.U32();
+    d.Caption.assign(l.TextSicht());
+    d.FontFace.assign(l.TextSicht());
+    d.FontSize = l.I32();
+    d.FontWeight = l.I32();
+    d.FontItalic = l.U8();
+    d.Menu = l.Id();
+    d.HasMenu = l.U8();
+    d.ClassName.assign(l.TextSicht());
+    d.Line = l.I32();
+    d.Controls.resize(l.Anzahl(48));
+    for (TControlTemplate& c : d.Controls) {
+        c.Statement.assign(l.TextSicht());
+        c.ClassName.assign(l.TextSicht());
+        c.Text.assign(l.TextSicht());
+        c.Id = l.I32();
+        c.X = l.I32();
+        c.Y = l.I32();
+        c.Cx = l.I32();
+        c.Cy = l.I32();
+        c.Style = l.U32();
+        c.ExStyle = l.U32();
+        c.HelpId = l.U32();
+        c.Line = l.I32();
+        if (!l.Gut()) return;
+    }
+}
+
+void MenuLesen(TBildLeser& l, TMenuTemplate& m)
+{
+    m.Id = l.Id();
+    m.Line = l.I32();
+    l.Eintraege(m.Items, 0);
+}
+
+template <class T>
+const T* Nachschlagen(std::string_view bild, const std::vector<std::pair<TResId, TResourceImageIndex::TStelle>>& stellen,
+                      std::map<TResId, T>& gelesen, const TResId& id, void (*lesen)(TBildLeser&, T&))
+{
+    if (const auto it = gelesen.find(id); it != gelesen.end()) return &it->second;
+    const auto it = std::lower_bound(stellen.begin(), stellen.end(), id,
+                                     [](const auto& eintrag, const TResId& gesucht) { return eintrag.first < gesucht; });
+    if (it == stellen.end() || !(it->first == id)) return nullptr;
+    // Checked whole when the image was read.
+    TBildLeser l(bild, it->second);
+    T t;
+    lesen(l, t);
+    return &gelesen.emplace(id, std::move(t)).first->second;
+}
 
 } // namespace
 
@@ -215,6 +297,7 @@ std::string ResourceImageWrite(const TResourceScript& script)
 
     s.U32(static_cast<uint32_t>(script.Dialogs.size()));
     for (const auto& [id, d] : script.Dialogs) {
+        const size_t laengeDialog = s.Platz();
         s.Id(d.Id);
         s.U8(d.Extended);
         s.I32(d.X);
@@ -247,13 +330,16 @@ std::string ResourceImageWrite(const TResourceScript& script)
             s.U32(c.HelpId);
             s.I32(c.Line);
         }
+        s.Setzen(laengeDialog, static_cast<uint32_t>(s.b.size() - laengeDialog - 4));
     }
 
     s.U32(static_cast<uint32_t>(script.Menus.size()));
     for (const auto& [id, m] : script.Menus) {
+        const size_t laengeMenu = s.Platz();
         s.Id(m.Id);
         s.I32(m.Line);
         s.Eintraege(m.Items);
+        s.Setzen(laengeMenu, static_cast<uint32_t>(s.b.size() - laengeMenu - 4));
     }
 
     s.Bilder(script.Bitmaps);
@@ -261,6 +347,22 @@ std::string ResourceImageWrite(const TResourceScript& script)
     s.Bilder(script.Cursors);
     s.Setzen(laenge, static_cast<uint32_t>(s.b.size()));
     return std::move(s.b);
+}
+
+const TDialogTemplate* TResourceImageIndex::Dialog(const TResId& id) const
+{
+    return Nachschlagen(Bild, Dialoge, GeleseneDialoge, id, DialogLesen);
+}
+
+const TMenuTemplate* TResourceImageIndex::Menu(const TResId& id) const
+{
+    return Nachschlagen(Bild, Menues, GeleseneMenues, id, MenuLesen);
+}
+
+void TResourceImageIndex::AlleLesen(TResourceScript& script) const
+{
+    for (const auto& [id, stelle] : Dialoge) script.Dialogs.emplace(id, *Dialog(id));
+    for (const auto& [id, stelle] : Menues) script.Menus.emplace(id, *Menu(id));
 }
 
 bool ResourceImageRead(std::string_view image, const std::string& name, TResourceScript& script, TStringTable& texts,
@@ -298,52 +400,17 @@ bool ResourceImageRead(std::string_view image, const std::string& name, TResourc
         }
         l.Springen(ende);
     }
-    l.Liste(gelesen.Dialogs, 64, [&l](TDialogTemplate& d) {
-        d.Id = l.Id();
-        d.Extended = l.U8();
-        d.X = l.I32();
-        d.Y = l.I32();
-        d.Cx = l.I32();
-        d.Cy = l.I32();
-        d.Style = l.U32();
-        d.ExStyle = l.U32();
-        d.Caption = l.Text();
-        d.FontFace = l.Text();
-        d.FontSize = l.I32();
-        d.FontWeight = l.I32();
-        d.FontItalic = l.U8();
-        d.Menu = l.Id();
-        d.HasMenu = l.U8();
-        d.ClassName = l.Text();
-        d.Line = l.I32();
-        d.Controls.resize(l.Anzahl(48));
-        for (TControlTemplate& c : d.Controls) {
-            c.Statement = l.Text();
-            c.ClassName = l.Text();
-            c.Text = l.Text();
-            c.Id = l.I32();
-            c.X = l.I32();
-            c.Y = l.I32();
-            c.Cx = l.I32();
-            c.Cy = l.I32();
-            c.Style = l.U32();
-            c.ExStyle = l.U32();
-            c.HelpId = l.U32();
-            c.Line = l.I32();
-            if (!l.Gut()) return;
-        }
-    });
-    l.Liste(gelesen.Menus, 13, [&l](TMenuTemplate& m) {
-        m.Id = l.Id();
-        m.Line = l.I32();
-        l.Eintraege(m.Items, 0);
-    });
+    auto index = std::make_shared<TResourceImageIndex>();
+    index->Bild = image;
+    l.Stellen<TDialogTemplate>(index->Dialoge, 68, DialogLesen);
+    l.Stellen<TMenuTemplate>(index->Menues, 17, MenuLesen);
     l.Bilder(gelesen.Bitmaps);
     l.Bilder(gelesen.Icons);
     l.Bilder(gelesen.Cursors);
     if (l.Gut() && l.Stelle() != image.size()) l.Fehler();
     if (!l.Gut()) return scheitern("the resource image is damaged");
 
+    gelesen.Image = std::move(index);
     script = std::move(gelesen);
     texts = TStringTable(eintraege, anzahl, image);
     return true;

@@ -1,5 +1,7 @@
 #include "win/ResourceScript.h"
 
+#include "win/ResourceImage.h"
+
 #include "win/Codepage1252.h"
 
 #include <algorithm>
@@ -942,8 +944,16 @@ const T* Suchen(const std::map<TResId, T>& m, const TResId& id)
 }
 } // namespace
 
-const TDialogTemplate* TResourceScript::FindDialog(const TResId& id) const { return Suchen(Dialogs, id); }
-const TMenuTemplate* TResourceScript::FindMenu(const TResId& id) const { return Suchen(Menus, id); }
+const TDialogTemplate* TResourceScript::FindDialog(const TResId& id) const
+{
+    const TDialogTemplate* d = Suchen(Dialogs, id);
+    return d || !Image ? d : Image->Dialog(id);
+}
+const TMenuTemplate* TResourceScript::FindMenu(const TResId& id) const
+{
+    const TMenuTemplate* m = Suchen(Menus, id);
+    return m || !Image ? m : Image->Menu(id);
+}
 const TImageResource* TResourceScript::FindBitmap(const TResId& id) const { return Suchen(Bitmaps, id); }
 const TImageResource* TResourceScript::FindIcon(const TResId& id) const { return Suchen(Icons, id); }
 const TImageResource* TResourceScript::FindCursor(const TResId& id) const { return Suchen(Cursors, id); }

@@ -20,8 +20,11 @@
 #include "win/WinTypes.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+class TResourceImageIndex; // win/ResourceImage.h
 
 // A resource's id: a number, or a name for ids that no #define gives a number.
 class TResId {
@@ -114,6 +117,9 @@ struct TResourceScript {
     std::map<TResId, TImageResource> Cursors;
     // The script each resource came from, for messages (several scripts make one module).
     std::vector<std::string> Names;
+    // The dialogs and menus of a compiled image (win/ResourceImage.h), which the Find
+    // functions decode at their first use; nullptr for a reading of scripts.
+    std::shared_ptr<const TResourceImageIndex> Image;
 
     const TDialogTemplate* FindDialog(const TResId& id) const;
     const TMenuTemplate* FindMenu(const TResId& id) const;

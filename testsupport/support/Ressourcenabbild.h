@@ -4,6 +4,7 @@
 // whether a string table holds exactly a reading's texts (in Windows-1252).
 
 #include "win/Codepage1252.h"
+#include "win/ResourceImage.h"
 #include "win/ResourceScript.h"
 #include "win/StringTable.h"
 
@@ -25,8 +26,11 @@ inline void MenuAbbild(std::ostream& o, const std::vector<TMenuItemTemplate>& it
     }
 }
 
-inline std::string Ressourcenabbild(const TResourceScript& s)
+// A reading of a compiled image counts with all its dialogs and menus, as first uses decode them.
+inline std::string Ressourcenabbild(const TResourceScript& gelesen)
 {
+    TResourceScript s = gelesen;
+    if (gelesen.Image) gelesen.Image->AlleLesen(s);
     std::ostringstream o;
     for (const std::string& n : s.Names) o << "skript " << n << '\n';
     for (const auto& [id, d] : s.Dialogs) {

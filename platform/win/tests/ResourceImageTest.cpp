@@ -167,11 +167,36 @@ TEST(ResourceImage, ADamagedImageIsRefusedAndLeavesWhatWasThere)
         TStringTable texte;
         if (!ResourceImageRead(b, "b", s, texte)) continue;
         // What a changed image gives is a reading of its own: written and read again, the same.
+        s.Image->AlleLesen(s);
         TResourceScript wieder;
         TStringTable auchTexte;
         ASSERT_TRUE(ResourceImageRead(ResourceImageWrite(s), "c", wieder, auchTexte)) << i;
         EXPECT_EQ(testhilfen::Ressourcenabbild(wieder), testhilfen::Ressourcenabbild(s)) << i;
     }
+}
+
+TEST(ResourceImage, DialogsAndMenusAreDecodedAtTheirFirstUseOnce)
+{
+    const TResourceScript gelesen = Gelesen({{"a/erstes.rc", Erstes}, {"a/zweites.rc", Zweites}});
+    const std::string bild = ResourceImageWrite(gelesen);
+    TResourceScript s;
+    TStringTable texte;
+    ASSERT_TRUE(ResourceImageRead(bild, "b", s, texte));
+    EXPECT_TRUE(s.Dialogs.empty());
+    EXPECT_TRUE(s.Menus.empty());
+    const TDialogTemplate* d = s.FindDialog(1009);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Caption, gelesen.FindDialog(1009)->Caption);
+    EXPECT_EQ(d->Controls.size(), 4u);
+    EXPECT_EQ(s.FindDialog(1009), d); // the same record at every use
+    EXPECT_EQ(s.FindDialog(TResId(2))->Line, gelesen.FindDialog(2)->Line);
+    EXPECT_EQ(s.FindMenu(100)->Items.at(0).Items.at(3).Items.at(0).Text, "&Alt");
+    EXPECT_EQ(s.FindDialog(1008), nullptr);
+    EXPECT_EQ(s.FindDialog(TResId("IDD_WAHL")), nullptr);
+    EXPECT_EQ(s.FindMenu(1009), nullptr);
+    // A copy of the reading shares what was decoded.
+    const TResourceScript kopie = s;
+    EXPECT_EQ(kopie.FindDialog(1009), d);
 }
 
 TEST(ResourceImage, TheTextsAreServedFromTheImageAndCopiedOnlyForAChange)
