@@ -68,7 +68,7 @@ set(SUITE_UNITY_ALONE
     envelo/blaetter/bauphysik/Massenblatt.cpp)
 # Targets compiled without batches: their sources keep types of their own in anonymous
 # namespaces inside the library's classes.
-set(SUITE_UNITY_OFF platform_pdf platform_pdf_tests)
+set(SUITE_UNITY_OFF platform_pdf_tests)
 
 # The Qt headers that the window layer and its callers include most. Every library that
 # links the window layer (platform_owl) has the definitions they were made with (Core, Gui,
