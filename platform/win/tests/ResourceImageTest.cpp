@@ -168,9 +168,11 @@ TEST(ResourceImage, ADamagedImageIsRefusedAndLeavesWhatWasThere)
         if (!ResourceImageRead(b, "b", s, texte)) continue;
         // What a changed image gives is a reading of its own: written and read again, the same.
         s.Image->AlleLesen(s);
+        // (The reading looks into the image it was read from: that must live as long.)
+        const std::string geschrieben = ResourceImageWrite(s);
         TResourceScript wieder;
         TStringTable auchTexte;
-        ASSERT_TRUE(ResourceImageRead(ResourceImageWrite(s), "c", wieder, auchTexte)) << i;
+        ASSERT_TRUE(ResourceImageRead(geschrieben, "c", wieder, auchTexte)) << i;
         EXPECT_EQ(testhilfen::Ressourcenabbild(wieder), testhilfen::Ressourcenabbild(s)) << i;
     }
 }
