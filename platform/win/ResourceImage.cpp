@@ -158,22 +158,6 @@ public:
             if (!gut) return;
         }
     }
-    // The records of one kind, in the order of their ids; an id given twice or out of order is damage.
-    template <class T, class F> void Liste(std::map<TResId, T>& ziel, size_t mindestens, F lesen)
-    {
-        const uint32_t anzahl = Anzahl(mindestens);
-        for (uint32_t k = 0; k < anzahl && gut; ++k) {
-            T t;
-            lesen(t);
-            if (!gut) return;
-            if (!ziel.empty() && !(std::prev(ziel.end())->first < t.Id)) {
-                gut = false;
-                return;
-            }
-            const TResId id = t.Id;
-            ziel.emplace_hint(ziel.end(), id, std::move(t));
-        }
-    }
     // Dialogs or menus: each record is read whole into one scratch record, so that damage
     // anywhere refuses the image now, and only its place is kept for its first use.
     template <class T, class F>
@@ -194,13 +178,22 @@ public:
             ziel.emplace_back(t.Id, TResourceImageIndex::TStelle{ab, laenge});
         }
     }
+    // The pictures of one kind, in the order of their ids; an id given twice or out of order is damage.
     void Bilder(std::map<TResId, TImageResource>& ziel)
     {
-        Liste(ziel, 13, [this](TImageResource& b) {
+        const uint32_t anzahl = Anzahl(13);
+        for (uint32_t k = 0; k < anzahl && gut; ++k) {
+            TImageResource b;
             b.Id = Id();
             b.File = Text();
             b.Line = I32();
-        });
+            if (!gut || (!ziel.empty() && !(std::prev(ziel.end())->first < b.Id))) {
+                gut = false;
+                return;
+            }
+            const TResId id = b.Id;
+            ziel.emplace_hint(ziel.end(), id, std::move(b));
+        }
     }
 
 private:

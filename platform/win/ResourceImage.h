@@ -53,8 +53,8 @@ std::string ResourceImageWrite(const TResourceScript& script);
 // dialogs and menus as script.Image, which FindDialog and FindMenu decode at their first
 // use, the texts into `texts` as a table over the image's own bytes. The image must
 // therefore live as long as the script, the table and their copies (an image the program
-// holds does). script.Strings, Dialogs and Menus stay empty. On a damaged image (short, foreign, another version, a field
-// outside the image) the result is false, `error` reads "<name>: <what>", and `script` and
-// `texts` hold nothing of it.
+// holds does). script.Strings, Dialogs and Menus stay empty. On a damaged image (short,
+// foreign, another version, a field outside the image) the result is false, `error` reads
+// "<name>: <what>", and `script` and `texts` hold nothing of it.
 bool ResourceImageRead(std::string_view image, const std::string& name, TResourceScript& script,
                        TStringTable& texts, std::string* error = nullptr);

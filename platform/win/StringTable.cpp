@@ -18,21 +18,24 @@ TStringTable::TStringTable(const TResourceScript& skript)
 }
 
 TStringTable::TStringTable(const unsigned char* eintraege, size_t anzahl, std::string_view bytes)
+    : bild{eintraege, anzahl, bytes}
 {
-    if (anzahl) bild = std::make_shared<const TBild>(TBild{eintraege, anzahl, bytes});
+}
+
+UINT TStringTable::TBild::Nummer(size_t i) const { return image::GetU32(eintraege + 12 * i, 0); }
+
+std::string_view TStringTable::TBild::Text(size_t i) const
+{
+    const unsigned char* e = eintraege + 12 * i;
+    return bytes.substr(image::GetU32(e, 4), image::GetU32(e, 8));
 }
 
 TStringTable::TTexte& TStringTable::Eigene()
 {
     if (!texte) {
         texte = std::make_shared<TTexte>();
-        if (bild)
-            for (size_t i = 0; i < bild->anzahl; ++i) {
-                const unsigned char* e = bild->eintraege + 12 * i;
-                texte->emplace_hint(texte->end(), image::GetU32(e, 0),
-                                    std::string(bild->bytes.substr(image::GetU32(e, 4), image::GetU32(e, 8))));
-            }
-        bild.reset();
+        for (size_t i = 0; i < bild.anzahl; ++i) texte->emplace_hint(texte->end(), bild.Nummer(i), std::string(bild.Text(i)));
+        bild = TBild();
     } else if (texte.use_count() > 1) texte = std::make_shared<TTexte>(*texte);
     return *texte;
 }
@@ -57,14 +60,12 @@ std::optional<std::string_view> TStringTable::Finden(UINT id) const
         if (it == texte->end()) return std::nullopt;
         return std::string_view(it->second);
     }
-    if (!bild) return std::nullopt;
     // The image's entries are sorted by number.
-    size_t unten = 0, oben = bild->anzahl;
+    size_t unten = 0, oben = bild.anzahl;
     while (unten < oben) {
         const size_t mitte = unten + (oben - unten) / 2;
-        const unsigned char* e = bild->eintraege + 12 * mitte;
-        const uint32_t nummer = image::GetU32(e, 0);
-        if (nummer == id) return bild->bytes.substr(image::GetU32(e, 4), image::GetU32(e, 8));
+        const UINT nummer = bild.Nummer(mitte);
+        if (nummer == id) return bild.Text(mitte);
         if (nummer < id) unten = mitte + 1;
         else oben = mitte;
     }

@@ -48,22 +48,25 @@ public:
     void Setzen(UINT id, std::string cp1252Text);
     // Empty when the table has no text of that number.
     std::optional<std::string_view> Finden(UINT id) const;
-    size_t Anzahl() const { return texte ? texte->size() : bild ? bild->anzahl : 0; }
+    size_t Anzahl() const { return texte ? texte->size() : bild.anzahl; }
     bool IsEmpty() const { return Anzahl() == 0; }
 
 private:
     using TTexte = std::map<UINT, std::string>;
+    // An image's entries: the number, offset and length of text i.
     struct TBild {
-        const unsigned char* eintraege;
-        size_t anzahl;
+        const unsigned char* eintraege = nullptr;
+        size_t anzahl = 0;
         std::string_view bytes;
+        UINT Nummer(size_t i) const;
+        std::string_view Text(size_t i) const;
     };
     // The texts for a change: a copy of its own when another table shares them (an image's
     // texts are copied into it first).
     TTexte& Eigene();
 
     std::shared_ptr<TTexte> texte;      // nullptr: no texts of its own
-    std::shared_ptr<const TBild> bild;  // the image's texts, while the table has none of its own
+    TBild bild;                         // the image's texts, while the table has none of its own
 };
 
 // Windows' LoadString: copies the text with number id into buffer, cut to size-1 bytes and
