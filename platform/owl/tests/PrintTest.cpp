@@ -4,52 +4,68 @@
 #include "owl/TModalHandler.h"
 
 #include "gdi/TPrintDC.h"
+#include "support/Druckdienst.h"
 #include "support/TestDateien.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 namespace {
 
-// Two pages, each with its number in large letters.
+// Pages (two unless told), each with its number in large letters.
 class TSeiten : public TPrintout {
 public:
-    TSeiten() : TPrintout("Datenblatt") {}
+    explicit TSeiten(int anzahl = 2) : TPrintout("Datenblatt"), Anzahl(anzahl) {}
     void GetDialogInfo(int& minPage, int& maxPage, int& selFrom, int& selTo) override
     {
         minPage = 1;
-        maxPage = 2;
+        maxPage = Anzahl;
         selFrom = selTo = 0;
     }
-    bool HasPage(int page) override { return page >= 1 && page <= 2; }
+    bool HasPage(int page) override { return page >= 1 && page <= Anzahl; }
     void PrintPage(int page, TRect& rect, unsigned) override
     {
         Seiten.push_back(page);
         Flaechen.push_back(PageSize);
+        if (BeiSeite) BeiSeite(page);
         DC->SetMapMode(MM_ANISOTROPIC);
         DC->SetWindowExt(TSize(2100, 2970));
         DC->SetViewportExt(TSize(rect.Width(), rect.Height()));
         DC->SelectObject(TFont("Arial", -80));
-        const std::string text = "Seite " + std::to_string(page) + " von 2";
+        const std::string text = "Seite " + std::to_string(page) + " von " + std::to_string(Anzahl);
         DC->TextOut(200, 300, text.c_str());
         DC->Rectangle(200, 500, 1900, 2700);
     }
+    int Anzahl;
     std::vector<int> Seiten;
     std::vector<TSize> Flaechen;
+    std::function<void(int)> BeiSeite; // called as a page begins
 };
 
-std::string Text(const std::string& pdf)
+std::string Ausgabe(const std::string& befehl)
 {
     std::string aus;
-    FILE* p = ::popen(("pdftotext -layout '" + pdf + "' - 2>/dev/null").c_str(), "r");
+    FILE* p = ::popen(befehl.c_str(), "r");
     if (!p) return aus;
     char puffer[4096];
     for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) aus.append(puffer, n);
     ::pclose(p);
     return aus;
 }
+
+std::string Text(const std::string& pdf) { return Ausgabe("pdftotext -layout '" + pdf + "' - 2>/dev/null"); }
 
 size_t Anzahl(const std::string& text, const std::string& wort)
 {
@@ -122,6 +138,153 @@ TEST(Print, TheSamePrintoutOntoAPdfWriter)
     EXPECT_NE(text.find("Seite 1 von 2"), std::string::npos) << text;
     EXPECT_NE(text.find("Seite 2 von 2"), std::string::npos) << text;
     EXPECT_EQ(Anzahl(text, "\f"), 2u);
+}
+
+// pdfinfo's page count and the first page's size [pt].
+struct TPdfInfo {
+    int Seiten = 0;
+    double Breite = 0, Hoehe = 0;
+};
+
+TPdfInfo Info(const std::string& pdf)
+{
+    TPdfInfo i;
+    const std::string aus = Ausgabe("pdfinfo '" + pdf + "' 2>/dev/null");
+    if (const size_t p = aus.find("Pages:"); p != std::string::npos) i.Seiten = std::atoi(aus.c_str() + p + 6);
+    if (const size_t p = aus.find("Page size:"); p != std::string::npos)
+        std::sscanf(aus.c_str() + p + 10, " %lf x %lf", &i.Breite, &i.Hoehe);
+    return i;
+}
+
+// Whether the first sheet's text runs along its long edge: a landscape page lies turned on
+// the sheet. The queue's PDF printer redraws the glyphs, so their places are read, not their text.
+bool Quer(const std::string& pdf)
+{
+    const std::string aus = Ausgabe("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null");
+    double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+    for (size_t p = aus.find("<word xMin=\""); p != std::string::npos; p = aus.find("<word xMin=\"", p + 1)) {
+        double x = 0, y = 0;
+        if (std::sscanf(aus.c_str() + p, "<word xMin=\"%lf\" yMin=\"%lf\"", &x, &y) != 2) continue;
+        xMin = std::min(xMin, x), xMax = std::max(xMax, x), yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+    }
+    return yMax - yMin > 5 * (xMax - xMin);
+}
+
+// What the dialog chose reaches the queue: the printer, the orientation, the page list and
+// the pages per sheet, on one printer object that keeps them for the next dialog.
+TEST(PrintQueue, TheDialogsChoicesReachTheQueue)
+{
+    TestApp();
+    TDruckdienst dienst;
+    ASSERT_TRUE(dienst.Fehler().empty()) << dienst.Fehler();
+    ASSERT_TRUE(dienst.DruckerEinrichten("hw_quer")) << dienst.Fehler();
+    ASSERT_TRUE(dienst.DruckerEinrichten("hw_zwei")) << dienst.Fehler();
+    TModalHandler handler;
+    handler.PrintDialog(true, [](TPrintDialogData& d) {
+        d.PrinterName = "hw_quer";
+        d.Landscape = true;
+        d.PageRange = true;
+        d.PageList = "2,5";
+    });
+    TPrinter drucker;
+    TSeiten fuenf(5);
+    ASSERT_TRUE(drucker.Print(nullptr, fuenf, true)) << drucker.GetError() << dienst.Protokoll();
+    EXPECT_EQ(fuenf.Seiten, (std::vector<int>{2, 5}));
+    const auto quer = dienst.Ausgaben("hw_quer");
+    ASSERT_EQ(quer.size(), 1u) << dienst.Protokoll();
+    EXPECT_EQ(Info(quer[0]).Seiten, 2);
+    EXPECT_TRUE(Quer(quer[0])) << "landscape pages on the sheet";
+
+    // The next dialog shows what was chosen; two pages per sheet on the other queue.
+    handler.PrintDialog(true, [](TPrintDialogData& d) {
+        EXPECT_EQ(d.PrinterName, "hw_quer");
+        EXPECT_TRUE(d.Landscape);
+        EXPECT_EQ(d.PageList, "2,5");
+        d.PrinterName = "hw_zwei";
+        d.Landscape = false;
+        d.PagesPerSheet = 2;
+    });
+    TSeiten nochmal(5);
+    ASSERT_TRUE(drucker.Print(nullptr, nochmal, true)) << drucker.GetError();
+    const auto zwei = dienst.Ausgaben("hw_zwei");
+    ASSERT_EQ(zwei.size(), 1u) << dienst.Protokoll();
+    EXPECT_EQ(nochmal.Seiten, (std::vector<int>{2, 5}));
+    EXPECT_EQ(Info(zwei[0]).Seiten, 1) << "pages 2 and 5 on one sheet";
+    EXPECT_EQ(handler.Pending(), 0u);
+}
+
+// A queue that refuses jobs, and a machine without a printer: the user is told, nothing is
+// reported as printed.
+TEST(PrintQueue, ARefusedJobAndAMissingPrinterAreSaid)
+{
+    TestApp();
+    TDruckdienst dienst;
+    ASSERT_TRUE(dienst.Fehler().empty()) << dienst.Fehler();
+    TModalHandler handler;
+    handler.PrintDialog(true); // the machine's printers: there are none
+    TPrinter ohne;
+    TSeiten seiten;
+    EXPECT_FALSE(ohne.Print(nullptr, seiten, true));
+    EXPECT_EQ(ohne.GetError(), 1);
+    EXPECT_TRUE(seiten.Seiten.empty());
+    ASSERT_EQ(handler.Shown().size(), 2u);
+    EXPECT_EQ(handler.Shown()[1].Kind, TModalHandler::TShown::MessageBox);
+    EXPECT_NE(handler.Shown()[1].Text.find("kein Drucker eingerichtet"), std::string::npos) << handler.Shown()[1].Text;
+    EXPECT_NE(handler.Shown()[1].Text.find("PDF-Datei"), std::string::npos);
+
+    ASSERT_TRUE(dienst.DruckerEinrichten("hw_zu")) << dienst.Fehler();
+    ASSERT_TRUE(dienst.AuftraegeAblehnen("hw_zu")) << dienst.Fehler();
+    handler.PrintDialog(true, [](TPrintDialogData& d) { d.PrinterName = "hw_zu"; });
+    TPrinter drucker;
+    EXPECT_FALSE(drucker.Print(nullptr, seiten, true));
+    EXPECT_EQ(drucker.GetError(), 4);
+    ASSERT_EQ(handler.Shown().size(), 4u);
+    const std::string meldung = handler.Shown()[3].Text;
+    EXPECT_NE(meldung.find("hw_zu"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("keine Druckaufträge an"), std::string::npos) << meldung;
+    EXPECT_TRUE(dienst.Ausgaben("hw_zu", 1, 2).empty());
+}
+
+// The dialog "Drucken" counts the pages as they go out; its button stops the run after the
+// page being printed, and the file that was there stays as it was.
+TEST(Print, TheProgressDialogCountsThePagesAndCancelKeepsTheFileThatWasThere)
+{
+    TestApp();
+    TTempOrdner ordner;
+    const std::string datei = ordner.Datei("gut.pdf");
+    {
+        TModalHandler handler;
+        handler.PrintDialog(true, [&](TPrintDialogData& d) { d.OutputFile = datei; });
+        TPrinter drucker;
+        TSeiten zwei;
+        ASSERT_TRUE(drucker.Print(nullptr, zwei, true));
+    }
+    const std::string vorher = Text(datei);
+    ASSERT_NE(vorher.find("Seite 2 von 2"), std::string::npos);
+
+    TModalHandler handler;
+    handler.PrintDialog(true, [&](TPrintDialogData& d) { d.OutputFile = datei; });
+    TPrinter drucker;
+    TSeiten fuenf(5);
+    std::vector<std::string> angezeigt;
+    fuenf.BeiSeite = [&](int seite) {
+        QDialog* fenster = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->windowTitle() == "Drucken") fenster = d;
+        ASSERT_NE(fenster, nullptr);
+        angezeigt.push_back(fenster->findChild<QLabel*>("Seite")->text().toStdString());
+        EXPECT_NE(fenster->findChild<QLabel*>()->text().toStdString().find("Datenblatt"), std::string::npos);
+        if (seite == 2) QTest::mouseClick(fenster->findChild<QPushButton*>("Abbrechen"), Qt::LeftButton);
+    };
+    EXPECT_FALSE(drucker.Print(nullptr, fuenf, true));
+    EXPECT_EQ(drucker.GetError(), 2);
+    EXPECT_EQ(fuenf.Seiten, (std::vector<int>{1, 2}));
+    EXPECT_EQ(angezeigt, (std::vector<std::string>{"Seite 1 von 5", "Seite 2 von 5"}));
+    EXPECT_EQ(Text(datei), vorher);
+    size_t dateien = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(ordner.Ordnername)) ++dateien;
+    EXPECT_EQ(dateien, 1u) << "no temporary file left";
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible() && w->windowTitle() == "Drucken");
 }
 
 } // namespace
