@@ -48,6 +48,13 @@ std::string& ZuletztGewaehlt()
     return name;
 }
 
+// Whether the printer is installed now: a printer chosen once may have gone since, and the
+// default printer then takes its place.
+bool Eingerichtet(const std::string& name)
+{
+    return !name.empty() && QPrinterInfo::availablePrinterNames().contains(QString::fromStdString(name));
+}
+
 void Melden(TWindow* parent, const std::string& text)
 {
     MessageBox(parent ? parent->GetHandle() : 0, Utf8ToCp1252(text).c_str(), "Drucken", MB_OK | MB_ICONSTOP);
@@ -200,7 +207,7 @@ QPrinter& TPrinter::Device()
 {
     if (!Printer) {
         Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (!Setup.PrinterName.empty()) Printer->setPrinterName(QString::fromStdString(Setup.PrinterName));
+        if (Eingerichtet(Setup.PrinterName)) Printer->setPrinterName(QString::fromStdString(Setup.PrinterName));
         Printer->setPageOrientation(Setup.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
     return *Printer;
@@ -215,7 +222,7 @@ void TPrinter::TakeSetup()
     } else {
         p.setOutputFileName(QString());
         p.setOutputFormat(QPrinter::NativeFormat);
-        if (!Setup.PrinterName.empty()) p.setPrinterName(QString::fromStdString(Setup.PrinterName));
+        if (Eingerichtet(Setup.PrinterName)) p.setPrinterName(QString::fromStdString(Setup.PrinterName));
     }
     p.setPageOrientation(Setup.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     p.setCopyCount(std::max(1, Setup.Copies));
@@ -354,7 +361,11 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
             if (ok) TakeSetup();
         } else {
             TakeSetup();
-            drucker.setFromTo(0, 0);
+            // Qt's dialog checks a typed page list against the printer's from and to.
+            if (!Setup.PageRange) {
+                drucker.setFromTo(Setup.MinPage, std::max(Setup.MinPage, Setup.MaxPage));
+                drucker.setPrintRange(QPrinter::AllPages);
+            }
             QPrintDialog dlg(&drucker, parent ? parent->GetWidget() : nullptr);
             dlg.setMinMax(Setup.MinPage, std::max(Setup.MinPage, Setup.MaxPage));
             ok = dlg.exec() == QDialog::Accepted;

@@ -7,7 +7,14 @@
 #include "support/Druckdienst.h"
 #include "support/TestDateien.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <QTimer>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -156,18 +164,25 @@ TPdfInfo Info(const std::string& pdf)
     return i;
 }
 
-// Whether the first sheet's text runs along its long edge: a landscape page lies turned on
-// the sheet. The queue's PDF printer redraws the glyphs, so their places are read, not their text.
-bool Quer(const std::string& pdf)
+// Whether the first sheet's text runs down the sheet rather than across it: a landscape page
+// lies turned on a portrait sheet. The queue's PDF printer redraws the glyphs, so their places
+// are read, not their text: from one glyph to the next a line steps along x, a turned line along y.
+bool Gedreht(const std::string& pdf)
 {
     const std::string aus = Ausgabe("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null");
-    double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
-    for (size_t p = aus.find("<word xMin=\""); p != std::string::npos; p = aus.find("<word xMin=\"", p + 1)) {
+    std::vector<std::pair<double, double>> glyphen;
+    for (size_t p = aus.find("<word xMin="); p != std::string::npos; p = aus.find("<word xMin=", p + 1)) {
         double x = 0, y = 0;
-        if (std::sscanf(aus.c_str() + p, "<word xMin=\"%lf\" yMin=\"%lf\"", &x, &y) != 2) continue;
-        xMin = std::min(xMin, x), xMax = std::max(xMax, x), yMin = std::min(yMin, y), yMax = std::max(yMax, y);
+        if (std::sscanf(aus.c_str() + p, "<word xMin=\"%lf\" yMin=\"%lf\"", &x, &y) == 2) glyphen.emplace_back(x, y);
     }
-    return yMax - yMin > 5 * (xMax - xMin);
+    int quer = 0, laengs = 0;
+    for (size_t i = 1; i < glyphen.size(); ++i) {
+        const double dx = std::abs(glyphen[i].first - glyphen[i - 1].first);
+        const double dy = std::abs(glyphen[i].second - glyphen[i - 1].second);
+        if (dx < 0.5 && dy > 0.5 && dy < 30) ++laengs;
+        if (dy < 0.5 && dx > 0.5 && dx < 30) ++quer;
+    }
+    return laengs > quer;
 }
 
 // What the dialog chose reaches the queue: the printer, the orientation, the page list and
@@ -193,7 +208,7 @@ TEST(PrintQueue, TheDialogsChoicesReachTheQueue)
     const auto quer = dienst.Ausgaben("hw_quer");
     ASSERT_EQ(quer.size(), 1u) << dienst.Protokoll();
     EXPECT_EQ(Info(quer[0]).Seiten, 2);
-    EXPECT_TRUE(Quer(quer[0])) << "landscape pages on the sheet";
+    EXPECT_TRUE(Gedreht(quer[0])) << "landscape pages turned on the sheet";
 
     // The next dialog shows what was chosen; two pages per sheet on the other queue.
     handler.PrintDialog(true, [](TPrintDialogData& d) {
@@ -211,6 +226,128 @@ TEST(PrintQueue, TheDialogsChoicesReachTheQueue)
     EXPECT_EQ(nochmal.Seiten, (std::vector<int>{2, 5}));
     EXPECT_EQ(Info(zwei[0]).Seiten, 1) << "pages 2 and 5 on one sheet";
     EXPECT_EQ(handler.Pending(), 0u);
+}
+
+// Runs the step on the modal window of that class as soon as it is open (a nested modal
+// window opens from inside the step before); a window that never opens fails the test.
+void Sobald(const char* klasse, std::function<void(QWidget&)> schritt, int versuche = 250)
+{
+    QTimer::singleShot(20, [=] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->inherits(klasse)) return schritt(*w);
+        if (versuche > 0) return Sobald(klasse, schritt, versuche - 1);
+        ADD_FAILURE() << klasse << " did not open";
+        if (w) QMetaObject::invokeMethod(w, "reject");
+    });
+}
+
+// Qt's own print dialog, driven as a user drives it: the printer chosen, the pages "2,5", and
+// under "Eigenschaften" landscape with two pages per sheet; the queue gets exactly that.
+TEST(PrintQueue, WhatTheRealPrintDialogIsToldReachesTheQueue)
+{
+    TestApp();
+    TDruckdienst dienst;
+    ASSERT_TRUE(dienst.Fehler().empty()) << dienst.Fehler();
+    ASSERT_TRUE(dienst.DruckerEinrichten("hw_echt")) << dienst.Fehler();
+    TPrinter drucker;
+    TSeiten fuenf(5);
+    bool eigenschaften = false, gedruckt = false;
+    auto annehmen = [](QWidget& dialog) {
+        auto* knoepfe = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QAbstractButton* k : knoepfe->buttons())
+            if (knoepfe->buttonRole(k) == QDialogButtonBox::AcceptRole) return k->click();
+    };
+    Sobald("QPrintDialog", [&](QWidget& w) {
+        auto* dialog = &w;
+        auto* drucker = dialog->findChild<QComboBox*>("printers");
+        drucker->setCurrentIndex(drucker->findText("hw_echt"));
+        EXPECT_EQ(drucker->currentText(), "hw_echt");
+        dialog->findChild<QRadioButton*>("pagesRadioButton")->click();
+        auto* liste = dialog->findChild<QLineEdit*>("pagesLineEdit");
+        liste->clear();
+        QTest::keyClicks(liste, "2,5");
+        Sobald("QPrintPropertiesDialog", [&](QWidget& w) {
+            QWidget* fenster = &w;
+            fenster->findChild<QRadioButton*>("landscape")->click();
+            auto* proBlatt = fenster->findChild<QComboBox*>("pagesPerSheetCombo");
+            for (int i = 0; i < proBlatt->count(); ++i)
+                if (proBlatt->itemText(i).startsWith("2")) proBlatt->setCurrentIndex(i);
+            annehmen(*fenster);
+            eigenschaften = true;
+        });
+        dialog->findChild<QPushButton*>("properties")->click();
+        annehmen(*dialog);
+        gedruckt = true;
+    });
+    ASSERT_TRUE(drucker.Print(nullptr, fuenf, true)) << drucker.GetError() << dienst.Protokoll();
+    EXPECT_TRUE(eigenschaften);
+    EXPECT_TRUE(gedruckt);
+    EXPECT_EQ(fuenf.Seiten, (std::vector<int>{2, 5}));
+    const auto aus = dienst.Ausgaben("hw_echt");
+    ASSERT_EQ(aus.size(), 1u) << dienst.Protokoll();
+    EXPECT_EQ(Info(aus[0]).Seiten, 1) << "two pages on one sheet";
+    EXPECT_FALSE(Gedreht(aus[0])) << "two landscape pages stand upright, one above the other";
+    const TPrintDialogData& d = drucker.GetSetup();
+    EXPECT_EQ(d.PrinterName, "hw_echt");
+    EXPECT_TRUE(d.Landscape);
+    EXPECT_EQ(d.PagesPerSheet, 2);
+    EXPECT_EQ(d.PageList, "2,5");
+}
+
+// "Druckereinrichtung" chooses the printer and its pages' orientation; the print dialog that
+// follows opens on that printer and its properties show that orientation.
+TEST(PrintQueue, TheSetUpChoosesThePrinterAndThePrintDialogShowsItsChoice)
+{
+    TestApp();
+    TDruckdienst dienst;
+    ASSERT_TRUE(dienst.Fehler().empty()) << dienst.Fehler();
+    ASSERT_TRUE(dienst.DruckerEinrichten("hw_a")) << dienst.Fehler();
+    ASSERT_TRUE(dienst.DruckerEinrichten("hw_b")) << dienst.Fehler();
+    auto knopf = [](QWidget& dialog, QDialogButtonBox::ButtonRole rolle) -> QAbstractButton* {
+        auto* knoepfe = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QAbstractButton* k : knoepfe->buttons())
+            if (knoepfe->buttonRole(k) == rolle) return k;
+        return nullptr;
+    };
+    TPrinter drucker;
+    std::string titel, ok;
+    Sobald("QPrintDialog", [&](QWidget& dialog) {
+        titel = dialog.windowTitle().toStdString();
+        ok = knopf(dialog, QDialogButtonBox::AcceptRole)->text().toStdString();
+        auto* drucker = dialog.findChild<QComboBox*>("printers");
+        drucker->setCurrentIndex(drucker->findText("hw_b"));
+        Sobald("QPrintPropertiesDialog", [&](QWidget& fenster) {
+            fenster.findChild<QRadioButton*>("landscape")->click();
+            knopf(fenster, QDialogButtonBox::AcceptRole)->click();
+        });
+        dialog.findChild<QPushButton*>("properties")->click();
+        knopf(dialog, QDialogButtonBox::AcceptRole)->click();
+    });
+    ASSERT_TRUE(drucker.PrinterSetup(nullptr));
+    EXPECT_EQ(titel, "Druckereinrichtung");
+    EXPECT_EQ(ok, "OK");
+    EXPECT_EQ(drucker.GetSetup().PrinterName, "hw_b");
+    EXPECT_TRUE(drucker.GetSetup().Landscape);
+
+    std::string gewaehlt;
+    bool quer = false;
+    Sobald("QPrintDialog", [&](QWidget& dialog) {
+        gewaehlt = dialog.findChild<QComboBox*>("printers")->currentText().toStdString();
+        Sobald("QPrintPropertiesDialog", [&](QWidget& fenster) {
+            quer = fenster.findChild<QRadioButton*>("landscape")->isChecked();
+            knopf(fenster, QDialogButtonBox::RejectRole)->click();
+        });
+        dialog.findChild<QPushButton*>("properties")->click();
+        knopf(dialog, QDialogButtonBox::RejectRole)->click();
+    });
+    TSeiten seiten;
+    EXPECT_FALSE(drucker.Print(nullptr, seiten, true));
+    EXPECT_EQ(drucker.GetError(), 2);
+    EXPECT_EQ(gewaehlt, "hw_b");
+    EXPECT_TRUE(quer);
+    // A printer object made later starts on the printer chosen last.
+    TPrinter neu;
+    EXPECT_EQ(neu.GetSetup().PrinterName, "hw_b");
 }
 
 // A queue that refuses jobs, and a machine without a printer: the user is told, nothing is
