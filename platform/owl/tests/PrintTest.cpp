@@ -241,6 +241,14 @@ void Sobald(const char* klasse, std::function<void(QWidget&)> schritt, int versu
     });
 }
 
+// A test before may have ended the application's loop (a program's close); Qt's own modal
+// dialogs then return at once. The main loop run once takes that back.
+void SchleifeFreigeben()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
 // Qt's own print dialog, driven as a user drives it: the printer chosen, the pages "2,5", and
 // under "Eigenschaften" landscape with two pages per sheet; the queue gets exactly that.
 TEST(PrintQueue, WhatTheRealPrintDialogIsToldReachesTheQueue)
@@ -249,6 +257,7 @@ TEST(PrintQueue, WhatTheRealPrintDialogIsToldReachesTheQueue)
     TDruckdienst dienst;
     ASSERT_TRUE(dienst.Fehler().empty()) << dienst.Fehler();
     ASSERT_TRUE(dienst.DruckerEinrichten("hw_echt")) << dienst.Fehler();
+    SchleifeFreigeben();
     TPrinter drucker;
     TSeiten fuenf(5);
     bool eigenschaften = false, gedruckt = false;
@@ -261,6 +270,7 @@ TEST(PrintQueue, WhatTheRealPrintDialogIsToldReachesTheQueue)
         auto* dialog = &w;
         auto* drucker = dialog->findChild<QComboBox*>("printers");
         drucker->setCurrentIndex(drucker->findText("hw_echt"));
+
         EXPECT_EQ(drucker->currentText(), "hw_echt");
         dialog->findChild<QRadioButton*>("pagesRadioButton")->click();
         auto* liste = dialog->findChild<QLineEdit*>("pagesLineEdit");
@@ -309,6 +319,7 @@ TEST(PrintQueue, TheSetUpChoosesThePrinterAndThePrintDialogShowsItsChoice)
             if (knoepfe->buttonRole(k) == rolle) return k;
         return nullptr;
     };
+    SchleifeFreigeben();
     TPrinter drucker;
     std::string titel, ok;
     Sobald("QPrintDialog", [&](QWidget& dialog) {
