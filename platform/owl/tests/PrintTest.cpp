@@ -23,7 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -148,10 +150,9 @@ TEST(Print, TheSamePrintoutOntoAPdfWriter)
     EXPECT_EQ(Anzahl(text, "\f"), 2u);
 }
 
-// pdfinfo's page count and the first page's size [pt].
+// pdfinfo's page count.
 struct TPdfInfo {
     int Seiten = 0;
-    double Breite = 0, Hoehe = 0;
 };
 
 TPdfInfo Info(const std::string& pdf)
@@ -159,8 +160,6 @@ TPdfInfo Info(const std::string& pdf)
     TPdfInfo i;
     const std::string aus = Ausgabe("pdfinfo '" + pdf + "' 2>/dev/null");
     if (const size_t p = aus.find("Pages:"); p != std::string::npos) i.Seiten = std::atoi(aus.c_str() + p + 6);
-    if (const size_t p = aus.find("Page size:"); p != std::string::npos)
-        std::sscanf(aus.c_str() + p + 10, " %lf x %lf", &i.Breite, &i.Hoehe);
     return i;
 }
 
@@ -170,11 +169,16 @@ TPdfInfo Info(const std::string& pdf)
 bool Gedreht(const std::string& pdf)
 {
     const std::string aus = Ausgabe("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null");
+    // The coordinates are read without the locale: the tests also run on a German one.
+    auto zahl = [&](size_t ab, const char* name) {
+        double v = 0;
+        const size_t p = aus.find(name, ab);
+        if (p != std::string::npos) std::from_chars(aus.data() + p + std::strlen(name), aus.data() + aus.size(), v);
+        return v;
+    };
     std::vector<std::pair<double, double>> glyphen;
-    for (size_t p = aus.find("<word xMin="); p != std::string::npos; p = aus.find("<word xMin=", p + 1)) {
-        double x = 0, y = 0;
-        if (std::sscanf(aus.c_str() + p, "<word xMin=\"%lf\" yMin=\"%lf\"", &x, &y) == 2) glyphen.emplace_back(x, y);
-    }
+    for (size_t p = aus.find("<word xMin="); p != std::string::npos; p = aus.find("<word xMin=", p + 1))
+        glyphen.emplace_back(zahl(p, "xMin=\""), zahl(p, "yMin=\""));
     int quer = 0, laengs = 0;
     for (size_t i = 1; i < glyphen.size(); ++i) {
         const double dx = std::abs(glyphen[i].first - glyphen[i - 1].first);
