@@ -6,16 +6,17 @@
 #include <QPainter>
 
 #include <cmath>
-#include <ctime>
 #include <random>
 
 bool TBaustoffGrafik::bSchutzbahnVersetzen = false;
 
 namespace {
 
-// The runtime's generator as the hatches know it: reseeded before each set of values.
+// The runtime's generator as the hatches know it: reseeded before each set of values, from
+// the runtime's own start value unless a test sets one.
 std::minstd_rand zufall;
 std::optional<unsigned> zufallsstart;
+constexpr unsigned kFesterStart = 1;
 
 constexpr double kPi = 3.14; // the wood's constant, as its spacing was tuned to it
 
@@ -68,7 +69,7 @@ void TBaustoffGrafik::SetZufallsstart(std::optional<unsigned> start) { zufallsst
 
 void TBaustoffGrafik::ZufallNeuStarten()
 {
-    zufall.seed(zufallsstart ? *zufallsstart : static_cast<unsigned>(std::time(nullptr)));
+    zufall.seed(zufallsstart ? *zufallsstart : kFesterStart);
 }
 
 int TBaustoffGrafik::Zufall31() { return static_cast<int>(zufall() & 0x7FFFFFFF); }

@@ -80,8 +80,9 @@ public:
     // drawing resets and flips it.
     static bool bSchutzbahnVersetzen;
 
-    // The random hatches reseed from the clock in seconds; a start value set here is used
-    // instead (tests), none goes back to the clock.
+    // The random hatches reseed before each set of values from one fixed start value, so that
+    // a page drawn again (on screen, in the preview, on every print) shows the same lines; a
+    // start value set here is used instead (tests), none goes back to the fixed one.
     static void SetZufallsstart(std::optional<unsigned> start);
 
 protected:

@@ -6,6 +6,8 @@ TPrintDC::TPrintDC(QPagedPaintDevice& device) : TDC(static_cast<QPaintDevice&>(d
 
 TPrintDC::TPrintDC(std::unique_ptr<gdi::TDCBackend> backend) : TDC(std::move(backend)) {}
 
+TPrintDC::TPrintDC(QPainter& painter) : TDC(painter) {}
+
 int TPrintDC::StartPage()
 {
     if (PageEnded) Backend().NewPage();

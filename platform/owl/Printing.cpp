@@ -2,18 +2,187 @@
 
 #include "owl/TModalHandler.h"
 
+#include "Druckdienst.h"
+
 #include "gdi/TPrintDC.h"
 #include "win/Codepage1252.h"
+#include "win/MessageBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPageLayout>
-#include <QPageSetupDialog>
+#include <QPageRanges>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// The queue's own options on a printer (name, value, name, value, ...), as Qt's print dialog
+// writes them: pages per sheet among them.
+const auto kWarteschlangenOptionen = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The printer chosen last in this program: a new printer object starts on it.
+std::string& ZuletztGewaehlt()
+{
+    static std::string name;
+    return name;
+}
+
+// Whether the printer is installed now: a printer chosen once may have gone since, and the
+// default printer then takes its place.
+bool Eingerichtet(const std::string& name)
+{
+    return !name.empty() && QPrinterInfo::availablePrinterNames().contains(QString::fromStdString(name));
+}
+
+void Melden(TWindow* parent, const std::string& text)
+{
+    MessageBox(parent ? parent->GetHandle() : 0, Utf8ToCp1252(text).c_str(), "Drucken", MB_OK | MB_ICONSTOP);
+}
+
+QString Option(const QStringList& optionen, const QString& name)
+{
+    for (qsizetype i = 0; i + 1 < optionen.size(); i += 2)
+        if (optionen[i] == name) return optionen[i + 1];
+    return {};
+}
+
+void OptionSetzen(QPrinter& drucker, const QString& name, const QString& wert)
+{
+    QStringList optionen = drucker.printEngine()->property(kWarteschlangenOptionen).toStringList();
+    qsizetype i = 0;
+    for (; i + 1 < optionen.size(); i += 2)
+        if (optionen[i] == name) break;
+    if (i + 1 < optionen.size()) {
+        if (wert.isEmpty()) optionen.remove(i, 2);
+        else optionen[i + 1] = wert;
+    } else if (!wert.isEmpty()) {
+        optionen << name << wert;
+    }
+    drucker.printEngine()->setProperty(kWarteschlangenOptionen, optionen);
+}
+
+// The pages of a page list within the printout's range, in the list's order.
+std::vector<int> Seiten(const TPrintDialogData& d, int bis)
+{
+    std::vector<int> seiten;
+    auto dazu = [&](int von, int ende) {
+        for (int s = std::max(von, d.MinPage); s <= std::min(ende, bis); ++s) seiten.push_back(s);
+    };
+    if (!d.PageRange) {
+        dazu(d.MinPage, bis);
+    } else if (!d.PageList.empty()) {
+        const QPageRanges liste = QPageRanges::fromString(QString::fromStdString(d.PageList));
+        for (const QPageRanges::Range& r : liste.toRangeList()) dazu(r.from, r.to);
+    } else {
+        dazu(d.FromPage, d.ToPage);
+    }
+    if (d.Reverse) std::reverse(seiten.begin(), seiten.end());
+    return seiten;
+}
+
+// The dialog "Drucken" while the pages go out: the document, the page, and a button that
+// stops the run after the page being printed.
+class TDruckFortschritt {
+public:
+    TDruckFortschritt(TWindow* parent, const std::string& titel, int seiten)
+        : Seiten(seiten)
+    {
+        if (!QApplication::instance()) return;
+        Fenster = new QDialog(parent ? parent->GetWidget() : nullptr);
+        Fenster->setWindowTitle(QStringLiteral("Drucken"));
+        Fenster->setWindowModality(Qt::ApplicationModal);
+        Fenster->setAttribute(Qt::WA_DeleteOnClose, false);
+        auto* spalte = new QVBoxLayout(Fenster);
+        spalte->addWidget(new QLabel(QString::fromStdString(Cp1252ToUtf8(titel)), Fenster));
+        Seite = new QLabel(Fenster);
+        Seite->setObjectName(QStringLiteral("Seite"));
+        spalte->addWidget(Seite);
+        auto* knopf = new QPushButton(QStringLiteral("Abbrechen"), Fenster);
+        knopf->setObjectName(QStringLiteral("Abbrechen"));
+        auto* zeile = new QHBoxLayout;
+        zeile->addStretch();
+        zeile->addWidget(knopf);
+        spalte->addLayout(zeile);
+        QObject::connect(knopf, &QPushButton::clicked, [this] { Abgebrochen = true; });
+        QObject::connect(Fenster, &QDialog::rejected, [this] { Abgebrochen = true; });
+        Fenster->show();
+    }
+    ~TDruckFortschritt() { delete Fenster; }
+    TDruckFortschritt(const TDruckFortschritt&) = delete;
+    TDruckFortschritt& operator=(const TDruckFortschritt&) = delete;
+
+    void Seitenzahl(int n)
+    {
+        if (!Seite) return;
+        Seite->setText(Seiten > 0 ? QStringLiteral("Seite %1 von %2").arg(n).arg(Seiten)
+                                  : QStringLiteral("Seite %1").arg(n));
+        QApplication::processEvents();
+    }
+    // Whether the user stopped the run (the events of the dialog are taken first).
+    bool Abbrechen()
+    {
+        if (Fenster) QApplication::processEvents();
+        return Abgebrochen;
+    }
+
+private:
+    int Seiten;
+    QPointer<QDialog> Fenster;
+    QLabel* Seite = nullptr;
+    bool Abgebrochen = false;
+};
+
+// A print into a file is written under a temporary name beside it and takes its place only
+// when the run ended well: a cancelled or failed run leaves the file that was there.
+class TZwischendatei {
+public:
+    explicit TZwischendatei(const QString& ziel) : Ziel(ziel)
+    {
+        QTemporaryFile t(QFileInfo(ziel).absoluteDir().filePath(QStringLiteral(".druck-XXXXXX.pdf")));
+        t.setAutoRemove(false);
+        if (t.open()) Name = t.fileName();
+    }
+    ~TZwischendatei()
+    {
+        if (!Name.isEmpty()) QFile::remove(Name);
+    }
+    TZwischendatei(const TZwischendatei&) = delete;
+    TZwischendatei& operator=(const TZwischendatei&) = delete;
+    const QString& Pfad() const { return Name; }
+    bool Uebernehmen()
+    {
+        if (Name.isEmpty()) return false;
+        const bool ok = std::rename(QFile::encodeName(Name).constData(), QFile::encodeName(Ziel).constData()) == 0;
+        if (ok) Name.clear();
+        return ok;
+    }
+
+private:
+    QString Ziel, Name;
+};
+
+} // namespace
 
 TPrintout::TPrintout(const char* title) : Title(title ? title : "") {}
 TPrintout::~TPrintout() = default;
@@ -31,33 +200,134 @@ void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int&
     selFromPage = selToPage = 0;
 }
 
-TPrinter::TPrinter(TWindow*) {}
+TPrinter::TPrinter(TWindow*) { Setup.PrinterName = ZuletztGewaehlt(); }
 TPrinter::~TPrinter() = default;
 
-bool TPrinter::Run(TPrintout& printout, QPagedPaintDevice& device, int from, int to, int copies)
+QPrinter& TPrinter::Device()
+{
+    if (!Printer) {
+        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (Eingerichtet(Setup.PrinterName)) Printer->setPrinterName(QString::fromStdString(Setup.PrinterName));
+        Printer->setPageOrientation(Setup.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+    return *Printer;
+}
+
+void TPrinter::TakeSetup()
+{
+    QPrinter& p = Device();
+    if (!Setup.OutputFile.empty()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(Setup.OutputFile));
+    } else {
+        p.setOutputFileName(QString());
+        p.setOutputFormat(QPrinter::NativeFormat);
+        if (Eingerichtet(Setup.PrinterName)) p.setPrinterName(QString::fromStdString(Setup.PrinterName));
+    }
+    p.setPageOrientation(Setup.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    p.setCopyCount(std::max(1, Setup.Copies));
+    p.setCollateCopies(Setup.Collate);
+    p.setPageOrder(Setup.Reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    p.setDuplex(Setup.Duplex == 1 ? QPrinter::DuplexLongSide
+                : Setup.Duplex == 2 ? QPrinter::DuplexShortSide
+                                    : QPrinter::DuplexNone);
+    if (Setup.PageRange) {
+        p.setPrintRange(QPrinter::PageRange);
+        p.setPageRanges(Setup.PageList.empty()
+                            ? QPageRanges::fromString(QStringLiteral("%1-%2").arg(Setup.FromPage).arg(Setup.ToPage))
+                            : QPageRanges::fromString(QString::fromStdString(Setup.PageList)));
+    } else {
+        p.setPrintRange(QPrinter::AllPages);
+        p.setPageRanges(QPageRanges());
+    }
+    if (p.outputFormat() == QPrinter::NativeFormat)
+        OptionSetzen(p, QStringLiteral("number-up"),
+                     Setup.PagesPerSheet > 1 ? QString::number(Setup.PagesPerSheet) : QString());
+}
+
+void TPrinter::ReadDevice()
+{
+    QPrinter& p = Device();
+    Setup.PageRange = p.printRange() == QPrinter::PageRange && !p.pageRanges().isEmpty();
+    Setup.PageList.clear();
+    if (Setup.PageRange) {
+        Setup.PageList = p.pageRanges().toString().toStdString();
+        Setup.FromPage = p.pageRanges().firstPage();
+        Setup.ToPage = p.pageRanges().lastPage();
+    }
+    Setup.Copies = p.copyCount();
+    Setup.Collate = p.collateCopies();
+    Setup.Reverse = p.pageOrder() == QPrinter::LastPageFirst;
+    Setup.Duplex = p.duplex() == QPrinter::DuplexLongSide    ? 1
+                   : p.duplex() == QPrinter::DuplexShortSide ? 2
+                                                             : 0;
+    Setup.Landscape = p.pageLayout().orientation() == QPageLayout::Landscape;
+    if (p.outputFormat() == QPrinter::PdfFormat) {
+        Setup.OutputFile = p.outputFileName().toStdString();
+    } else {
+        Setup.OutputFile.clear();
+        Setup.PrinterName = p.printerName().toStdString();
+        if (!Setup.PrinterName.empty()) ZuletztGewaehlt() = Setup.PrinterName;
+    }
+    const QString proBlatt = Option(p.printEngine()->property(kWarteschlangenOptionen).toStringList(),
+                                    QStringLiteral("number-up"));
+    Setup.PagesPerSheet = std::max(1, proBlatt.toInt());
+    Setup.Error = p.isValid() ? 0 : 3;
+}
+
+bool TPrinter::Run(TWindow* parent, TPrintout& printout, QPagedPaintDevice& device, const std::vector<int>& pages,
+                   int copies)
 {
     Printed = 0;
-    TPrintDC dc(device);
-    const QRect seite = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    printout.SetPrintParams(&dc, TSize(seite.width(), seite.height()));
-    printout.BeginPrinting();
-    bool erste = true;
-    for (int kopie = 0; kopie < copies; ++kopie) {
-        printout.BeginDocument(from, to, 0);
-        for (int seiteNr = from; seiteNr <= to && printout.HasPage(seiteNr); ++seiteNr) {
-            if (!erste) dc.StartPage();
-            erste = false;
-            TRect rechteck(0, 0, seite.width(), seite.height());
-            dc.SaveDC();
-            printout.PrintPage(seiteNr, rechteck, 0);
-            dc.RestoreDC();
-            dc.EndPage();
-            ++Printed;
-        }
-        printout.EndDocument();
+    QPainter maler;
+    if (!maler.begin(&device)) {
+        Error = 3;
+        return false;
     }
-    printout.EndPrinting();
-    printout.SetPrintParams(nullptr, TSize());
+    const QRect seite = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    std::optional<TDruckFortschritt> fortschritt;
+    bool abgebrochen = false;
+    {
+        TPrintDC dc(maler);
+        printout.SetPrintParams(&dc, TSize(seite.width(), seite.height()));
+        printout.BeginPrinting();
+        int anzahl = 0;
+        for (int s : pages) anzahl += printout.HasPage(s) ? 1 : 0;
+        fortschritt.emplace(parent, printout.GetTitle(), anzahl * copies);
+        bool erste = true;
+        for (int kopie = 0; kopie < copies && !abgebrochen; ++kopie) {
+            printout.BeginDocument(pages.empty() ? 0 : pages.front(), pages.empty() ? 0 : pages.back(), 0);
+            for (int seiteNr : pages) {
+                if (!printout.HasPage(seiteNr)) continue;
+                if (fortschritt->Abbrechen()) {
+                    abgebrochen = true;
+                    break;
+                }
+                fortschritt->Seitenzahl(Printed + 1);
+                if (!erste) dc.StartPage();
+                erste = false;
+                TRect rechteck(0, 0, seite.width(), seite.height());
+                dc.SaveDC();
+                printout.PrintPage(seiteNr, rechteck, 0);
+                dc.RestoreDC();
+                dc.EndPage();
+                ++Printed;
+            }
+            printout.EndDocument();
+        }
+        printout.EndPrinting();
+        printout.SetPrintParams(nullptr, TSize());
+    }
+    if (abgebrochen || fortschritt->Abbrechen()) {
+        if (auto* drucker = dynamic_cast<QPrinter*>(&device)) drucker->abort();
+        else maler.end();
+        Error = 2;
+        return false;
+    }
+    if (!maler.end()) {
+        Error = 3;
+        return false;
+    }
     return true;
 }
 
@@ -74,56 +344,92 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
             Setup.ToPage = maxPage;
         }
     }
+    QPrinter& drucker = Device();
+    const std::string keinDrucker = "Auf diesem Rechner ist kein Drucker eingerichtet.\n"
+                                    "Der Ausdruck kann in eine PDF-Datei geschrieben werden.";
+    // Without a printer the dialog offers only the PDF file: the user is told why first.
+    if (prompt && !TModalHandler::Current() && QPrinterInfo::availablePrinterNames().isEmpty() &&
+        MessageBox(parent ? parent->GetHandle() : 0, Utf8ToCp1252(keinDrucker).c_str(), "Drucken",
+                   MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+        Error = 2;
+        return false;
+    }
     if (prompt) {
         bool ok = false;
         if (TModalHandler* h = TModalHandler::Current()) {
             ok = h->RunPrintDialog(Setup);
+            if (ok) TakeSetup();
         } else {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setFromTo(Setup.FromPage, Setup.ToPage);
-            printer.setCopyCount(Setup.Copies);
-            QPrintDialog dlg(&printer, parent ? parent->GetWidget() : nullptr);
-            dlg.setMinMax(Setup.MinPage, Setup.MaxPage);
-            ok = dlg.exec() == QDialog::Accepted;
-            if (ok) {
-                Setup.PageRange = printer.printRange() == QPrinter::PageRange;
-                if (Setup.PageRange) {
-                    Setup.FromPage = printer.fromPage();
-                    Setup.ToPage = printer.toPage();
-                }
-                Setup.Copies = printer.copyCount();
-                Setup.PrinterName = printer.printerName().toStdString();
-                Setup.OutputFile = printer.outputFileName().toStdString();
+            TakeSetup();
+            // Qt's dialog checks a typed page list against the printer's from and to.
+            if (!Setup.PageRange) {
+                drucker.setFromTo(Setup.MinPage, std::max(Setup.MinPage, Setup.MaxPage));
+                drucker.setPrintRange(QPrinter::AllPages);
             }
+            QPrintDialog dlg(&drucker, parent ? parent->GetWidget() : nullptr);
+            dlg.setMinMax(Setup.MinPage, std::max(Setup.MinPage, Setup.MaxPage));
+            ok = dlg.exec() == QDialog::Accepted;
         }
         if (!ok) {
             Error = 2;
             return false;
         }
+        ReadDevice();
+    } else {
+        TakeSetup();
     }
-    QPrinter printer(QPrinter::HighResolution);
-    if (!Setup.OutputFile.empty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(Setup.OutputFile));
-    } else if (!Setup.PrinterName.empty()) {
-        printer.setPrinterName(QString::fromStdString(Setup.PrinterName));
-    } else if (QPrinterInfo::defaultPrinter().isNull()) {
+    drucker.setDocName(QString::fromStdString(Cp1252ToUtf8(printout.GetTitle())));
+    const int bis = Setup.MaxPage > 0 ? Setup.MaxPage : 9999;
+    const std::vector<int> seiten = Seiten(Setup, bis);
+    const bool datei = drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty();
+    if (!datei && QPrinterInfo::availablePrinterNames().isEmpty()) {
         Error = 1;
+        Melden(parent, keinDrucker);
         return false;
     }
-    printer.setPageOrientation(Setup.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setDocName(QString::fromStdString(Cp1252ToUtf8(printout.GetTitle())));
-    const int from = Setup.PageRange ? Setup.FromPage : Setup.MinPage;
-    const int to = Setup.PageRange ? Setup.ToPage : (Setup.MaxPage > 0 ? Setup.MaxPage : 9999);
+    const std::string ziel = datei ? drucker.outputFileName().toStdString() : drucker.printerName().toStdString();
     // The printer makes the copies where it can; otherwise the pages are sent again.
     int kopien = std::max(1, Setup.Copies);
-    printer.setCopyCount(kopien);
-    if (printer.supportsMultipleCopies()) kopien = 1;
-    if (!printer.isValid()) {
-        Error = 3;
-        return false;
+    if (drucker.supportsMultipleCopies()) kopien = 1;
+    else drucker.setCopyCount(1);
+    if (!datei) {
+        if (const auto grund = druckdienst::WarteschlangeGesperrt(ziel)) {
+            Error = 4;
+            Melden(parent, "Der Drucker „" + ziel + "“ kann nicht drucken.\n" + *grund);
+            return false;
+        }
+        if (!drucker.isValid()) {
+            Error = 3;
+            Melden(parent, "Der Drucker „" + ziel + "“ ist nicht bereit.");
+            return false;
+        }
+        const bool ok = Run(parent, printout, drucker, seiten, kopien);
+        if (!ok && Error == 2) return false;
+        if (!ok) {
+            Melden(parent, "Der Ausdruck auf „" + ziel + "“ ist fehlgeschlagen.");
+            return false;
+        }
+        if (const auto grund = druckdienst::AuftragAbgelehnt()) {
+            Error = 4;
+            Melden(parent, "Der Drucker „" + ziel + "“ hat den Druckauftrag abgelehnt.\n" + *grund);
+            return false;
+        }
+        return true;
     }
-    return Run(printout, printer, from, std::max(from, to), kopien);
+    TZwischendatei zwischen(QString::fromStdString(ziel));
+    bool ok = !zwischen.Pfad().isEmpty();
+    if (ok) {
+        drucker.setOutputFileName(zwischen.Pfad());
+        ok = Run(parent, printout, drucker, seiten, kopien);
+        drucker.setOutputFileName(QString::fromStdString(ziel));
+        if (!ok && Error == 2) return false;
+        ok = ok && zwischen.Uebernehmen();
+    }
+    if (!ok) {
+        Error = 3;
+        Melden(parent, "Die Datei „" + ziel + "“ konnte nicht geschrieben werden.");
+    }
+    return ok;
 }
 
 bool TPrinter::PrinterSetup(TWindow* parent)
@@ -132,18 +438,28 @@ bool TPrinter::PrinterSetup(TWindow* parent)
     bool ok = false;
     if (TModalHandler* h = TModalHandler::Current()) {
         ok = h->RunPrintDialog(Setup);
+        if (ok) TakeSetup();
     } else {
-        QPrinter printer(QPrinter::HighResolution);
-        if (!Setup.PrinterName.empty()) printer.setPrinterName(QString::fromStdString(Setup.PrinterName));
-        printer.setPageOrientation(Setup.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        QPageSetupDialog dlg(&printer, parent ? parent->GetWidget() : nullptr);
+        // The printer, its paper and its options are chosen where printing chooses them; the
+        // pages are the print command's business.
+        TakeSetup();
+        QPrintDialog dlg(&Device(), parent ? parent->GetWidget() : nullptr);
+        dlg.setWindowTitle(QStringLiteral("Druckereinrichtung"));
+        dlg.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+        if (auto* knoepfe = dlg.findChild<QDialogButtonBox*>())
+            for (QAbstractButton* k : knoepfe->buttons())
+                if (knoepfe->buttonRole(k) == QDialogButtonBox::AcceptRole) k->setText(QStringLiteral("OK"));
         ok = dlg.exec() == QDialog::Accepted;
-        if (ok) {
-            Setup.PrinterName = printer.printerName().toStdString();
-            Setup.Landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
-        }
     }
-    if (!ok) Error = 2;
+    if (ok) {
+        const bool seiten = Setup.PageRange;
+        const std::string liste = Setup.PageList;
+        const int von = Setup.FromPage, bis = Setup.ToPage;
+        ReadDevice();
+        Setup.PageRange = seiten, Setup.PageList = liste, Setup.FromPage = von, Setup.ToPage = bis;
+    } else {
+        Error = 2;
+    }
     return ok;
 }
 
@@ -188,11 +504,26 @@ bool TPrinter::PrintToPdf(TPrintout& printout, const std::string& path, int reso
     Error = 0;
     int minPage = 1, maxPage = 1, selFrom = 0, selTo = 0;
     printout.GetDialogInfo(minPage, maxPage, selFrom, selTo);
-    QPdfWriter pdf(QString::fromStdString(path));
-    pdf.setResolution(resolution);
-    pdf.setTitle(QString::fromStdString(Cp1252ToUtf8(printout.GetTitle())));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    pdf.setPageOrientation(Setup.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    return Run(printout, pdf, minPage, maxPage > 0 ? maxPage : 9999, 1);
+    TZwischendatei zwischen(QString::fromStdString(path));
+    if (zwischen.Pfad().isEmpty()) {
+        Error = 3;
+        return false;
+    }
+    bool ok = false;
+    {
+        QPdfWriter pdf(zwischen.Pfad());
+        pdf.setResolution(resolution);
+        pdf.setTitle(QString::fromStdString(Cp1252ToUtf8(printout.GetTitle())));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        pdf.setPageOrientation(Setup.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        TPrintDialogData alle;
+        alle.MinPage = minPage;
+        ok = Run(nullptr, printout, pdf, Seiten(alle, maxPage > 0 ? maxPage : 9999), 1);
+    }
+    if (ok && !zwischen.Uebernehmen()) {
+        Error = 3;
+        ok = false;
+    }
+    return ok;
 }

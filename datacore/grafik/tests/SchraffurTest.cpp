@@ -7,8 +7,11 @@
 #include "einstellungen/TBtGrafikGroessen.h"
 #include "grafik/TGlaserGrafik.h"
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
+#include <thread>
 
 using gdi::TKind;
 using gdi::TRecord;
@@ -155,6 +158,30 @@ TEST(Schraffur, RandomHatchesKeepTheValuesOfTheirFirstDrawing)
     sand.Draw(dc, TRect(), nullptr, true);
     EXPECT_EQ(sand.KornX, x);
     EXPECT_EQ(dc.GetBrush(), TBrush(TColor::White));
+}
+
+// A page drawn again, at a later print, shows the same grains and dots: the random hatches do
+// not follow the clock.
+TEST(Schraffur, APageDrawnAgainLaterShowsTheSameRandomHatches)
+{
+    TBaustoffGrafik::SetZufallsstart(std::nullopt);
+    auto zeichnen = [] {
+        TRecordingDC dc;
+        TSandGrafik sand(100);
+        sand.SetPosition(0, 0, 100, 300);
+        sand.Draw(dc, TRect(), nullptr, true);
+        TPutzGrafik2 putz(20);
+        putz.SetPosition(0, 100, 20, 300);
+        putz.Draw(dc, TRect(), nullptr, true);
+        std::vector<std::pair<TRect, std::vector<TPoint>>> formen;
+        for (const TRecord& r : dc.Records()) formen.emplace_back(r.Prim.Rect, r.Prim.Points);
+        return formen;
+    };
+    const auto erste = zeichnen();
+    const std::time_t jetzt = std::time(nullptr);
+    while (std::time(nullptr) == jetzt) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(zeichnen(), erste);
+    TBaustoffGrafik::SetZufallsstart(4711u);
 }
 
 TEST(Schraffur, DiagonalFamiliesWalkTenApartAndPlasterInThrees)

@@ -33,8 +33,12 @@
 #include "owl/TMDI.h"
 #include "records/TEinfachBauteil.h"
 #include "records/TSchicht.h"
+#include "support/Druckdienst.h"
 #include "support/PdfTestHilfen.h"
 
+#include <cstring>
+#include <cstdlib>
+#include <cstdio>
 #include <QImage>
 
 #include <algorithm>
@@ -629,6 +633,40 @@ TEST_F(TSeitenlistenTest, PrintAndPreviewKeepThePageAndShareThePrinter)
     EXPECT_FALSE(gesperrt.Enabled);
     drucker->GetSetup().Error = 0;
     Schliessen(zweites);
+    Schliessen(w);
+}
+
+// The proof of the sample project printed to a real queue as an office prints it: landscape,
+// two pages per sheet, the pages "2,5": the queue gets one sheet with those two pages.
+TEST_F(TSeitenlistenTest, TheProofGoesToARealQueueWithWhatTheDialogChose)
+{
+    TDruckdienst dienst;
+    ASSERT_TRUE(dienst.Fehler().empty()) << dienst.Fehler();
+    ASSERT_TRUE(dienst.DruckerEinrichten("hw_nachweis")) << dienst.Fehler();
+    TDatenWindow* w = Nachweis();
+    ASSERT_NE(w, nullptr);
+    ASSERT_GE(w->Text->Seitenanzahl, 5);
+    Dialoge->PrintDialog(true, [](TPrintDialogData& d) {
+        d.PrinterName = "hw_nachweis";
+        d.Landscape = true;
+        d.PagesPerSheet = 2;
+        d.PageRange = true;
+        d.PageList = "2,5";
+    });
+    w->SendMessage(WM_COMMAND, CM_DRUCKEN, 0);
+    ASSERT_NE(App->Drucker, nullptr);
+    EXPECT_EQ(App->Drucker->GetError(), 0);
+    EXPECT_EQ(App->Drucker->PagesPrinted(), 2);
+    const auto aus = dienst.Ausgaben("hw_nachweis");
+    ASSERT_EQ(aus.size(), 1u) << dienst.Protokoll();
+    FILE* p = ::popen(("pdfinfo '" + aus[0] + "' 2>/dev/null").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char zeile[256];
+    int blaetter = 0;
+    while (std::fgets(zeile, sizeof zeile, p))
+        if (std::strncmp(zeile, "Pages:", 6) == 0) blaetter = std::atoi(zeile + 6);
+    ::pclose(p);
+    EXPECT_EQ(blaetter, 1);
     Schliessen(w);
 }
 

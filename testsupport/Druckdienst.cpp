@@ -1,0 +1,174 @@
+#include "support/Druckdienst.h"
+
+#include <cups/cups.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// cups-pdf reads a printer's own configuration from the service's configuration folder.
+constexpr const char* kCupsPdfOrdner = "/etc/cups";
+
+void Schreiben(const std::string& pfad, const std::string& text)
+{
+    std::ofstream(pfad) << text;
+}
+
+int Starten(const std::vector<std::string>& argumente, const std::string& protokoll)
+{
+    const pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    std::vector<char*> argv;
+    for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (FILE* f = std::freopen(protokoll.c_str(), "a", stdout)) (void)f;
+    ::dup2(STDOUT_FILENO, STDERR_FILENO);
+    ::execv(argv[0], argv.data());
+    std::_Exit(127);
+}
+
+// A PDF the printer has finished: its last bytes close the file.
+bool Fertig(const std::string& pfad)
+{
+    std::ifstream f(pfad, std::ios::binary);
+    f.seekg(0, std::ios::end);
+    const auto groesse = static_cast<long>(f.tellg());
+    if (groesse < 32) return false;
+    f.seekg(groesse - 32);
+    std::string ende(32, '\0');
+    f.read(ende.data(), 32);
+    return ende.find("%%EOF") != std::string::npos;
+}
+
+} // namespace
+
+TDruckdienst::TDruckdienst()
+{
+    if (::geteuid() != 0) {
+        Grund = "the print service's PDF printer runs its back end as root: the test must run as root";
+        return;
+    }
+    for (const char* p : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/lib/cups/backend/cups-pdf"})
+        if (!fs::exists(p)) {
+            Grund = std::string(p) + " is missing (packages cups and printer-driver-cups-pdf)";
+            return;
+        }
+    char vorlage[] = "/tmp/druckdienst_XXXXXX";
+    if (!::mkdtemp(vorlage)) {
+        Grund = "no temporary folder";
+        return;
+    }
+    Ordner = vorlage;
+    ::chmod(Ordner.c_str(), 0755);
+    for (const char* u : {"spool", "cache", "state", "log", "ppd", "aus"}) fs::create_directories(Ordner + "/" + u);
+    fs::create_directories(Ordner + "/tmp");
+    ::chmod((Ordner + "/tmp").c_str(), 01777);
+    Socket = Ordner + "/cups.sock";
+    Schreiben(Ordner + "/cupsd.conf", "Listen " + Socket +
+                                          "\nLogLevel info\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                                          "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                                          "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
+    Schreiben(Ordner + "/cups-files.conf",
+              "ServerRoot " + Ordner + "\nRequestRoot " + Ordner + "/spool\nCacheDir " + Ordner + "/cache\nStateDir " +
+                  Ordner + "/state\nTempDir " + Ordner + "/tmp\nErrorLog " + Ordner + "/log/error_log\nAccessLog " +
+                  Ordner + "/log/access_log\nPageLog " + Ordner + "/log/page_log\nUser lp\nGroup lp\n"
+                  "SystemGroup root\n");
+    Prozess = Starten({"/usr/sbin/cupsd", "-f", "-c", Ordner + "/cupsd.conf", "-s", Ordner + "/cups-files.conf"},
+                      Ordner + "/log/cupsd.out");
+    for (int i = 0; i < 100 && !fs::exists(Socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!fs::exists(Socket)) {
+        Grund = "cupsd did not start: " + Protokoll();
+        return;
+    }
+    // This process and the commands it starts print to the test's daemon.
+    ::setenv("CUPS_SERVER", Socket.c_str(), 1);
+    cupsSetServer(Socket.c_str());
+}
+
+TDruckdienst::~TDruckdienst()
+{
+    for (const std::string& k : Konfigurationen) fs::remove(k);
+    if (!Socket.empty()) {
+        cupsSetServer(nullptr);
+        ::unsetenv("CUPS_SERVER");
+    }
+    if (Prozess > 0) {
+        ::kill(Prozess, SIGTERM);
+        int status = 0;
+        ::waitpid(Prozess, &status, 0);
+    }
+    std::error_code ec;
+    if (!Ordner.empty() && !std::getenv("DRUCKDIENST_BEHALTEN")) fs::remove_all(Ordner, ec);
+}
+
+bool TDruckdienst::Befehl(const std::vector<std::string>& argumente)
+{
+    const int pid = Starten(argumente, Ordner + "/log/befehle.out");
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::ifstream f(Ordner + "/log/befehle.out");
+        std::stringstream s;
+        s << f.rdbuf();
+        Grund = argumente[0] + " failed: " + s.str();
+        return false;
+    }
+    return true;
+}
+
+bool TDruckdienst::DruckerEinrichten(const std::string& name)
+{
+    if (!Grund.empty()) return false;
+    const std::string aus = Ordner + "/aus/" + name;
+    fs::create_directories(aus);
+    const std::string konfiguration = std::string(kCupsPdfOrdner) + "/cups-pdf-" + name + ".conf";
+    Schreiben(konfiguration, "Out " + aus + "\nAnonDirName " + aus + "\nLabel 0\n");
+    Konfigurationen.push_back(konfiguration);
+    if (!fs::exists(konfiguration)) {
+        Grund = "cannot write " + konfiguration;
+        return false;
+    }
+    return Befehl({"/usr/sbin/lpadmin", "-h", Socket, "-p", name, "-v", "cups-pdf:/" + name, "-P",
+                   "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-E"});
+}
+
+bool TDruckdienst::AuftraegeAblehnen(const std::string& name)
+{
+    return Befehl({"/usr/sbin/cupsreject", "-h", Socket, name});
+}
+
+std::vector<std::string> TDruckdienst::Ausgaben(const std::string& name, size_t anzahl, int sekunden) const
+{
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+    std::vector<std::string> dateien;
+    do {
+        dateien.clear();
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(Ordner + "/aus/" + name, ec))
+            if (e.path().extension() == ".pdf" && Fertig(e.path().string())) dateien.push_back(e.path().string());
+        if (dateien.size() >= anzahl) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (std::chrono::steady_clock::now() < ende);
+    return dateien;
+}
+
+std::string TDruckdienst::Protokoll() const
+{
+    std::stringstream s;
+    for (const char* f : {"/log/cupsd.out", "/log/error_log"}) {
+        std::ifstream d(Ordner + f);
+        s << d.rdbuf();
+    }
+    return s.str();
+}
