@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +42,8 @@ bool Zahl(std::string_view w, double& d)
     }
     if (!w.empty() && w[0] == '+') w.remove_prefix(1);
     auto r = std::from_chars(w.data(), w.data() + w.size(), d);
-    return r.ec == std::errc() && r.ptr == w.data() + w.size() && normtables::IstWert(d);
+    // "inf" and "nan" are no value of a table: from_chars would take them ("-" is the empty cell).
+    return r.ec == std::errc() && r.ptr == w.data() + w.size() && std::isfinite(d);
 }
 
 bool Ganzzahl(std::string_view w, int& n)
