@@ -122,6 +122,11 @@ TEST(Endzeile, AFileWithoutItIsReportedAsCutOffAndAddsNoTable)
         {"[T]\nQuelle = Probe\n1 = 2", normtables::KeinWert(), "t.txt: cut off (no end line \"[Ende]\")"},
         {kopf + "[Ende", normtables::KeinWert(), "t.txt: cut off"},
         {"", normtables::KeinWert(), "t.txt: cut off"},
+        // What from_chars takes for a double is no value of a table ("-" is the empty cell).
+        {"[T]\n1 = inf\n[Ende]\n", normtables::KeinWert(), "t.txt:2: row values are not numbers"},
+        {"[T]\n1 = -nan\n[Ende]\n", normtables::KeinWert(), "t.txt:2: row values are not numbers"},
+        {"[T]\n1 = nan(0x1)\n[Ende]\n", normtables::KeinWert(), "t.txt:2: row values are not numbers"},
+        {"[T]\nSpalten = 0 infinity\n1 = 1 2\n[Ende]\n", normtables::KeinWert(), "t.txt:2: columns must be"},
     };
     for (const Fall& f : faelle) {
         {
