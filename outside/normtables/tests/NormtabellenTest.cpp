@@ -155,6 +155,40 @@ TEST(Endzeile, AFileWithoutItIsReportedAsCutOffAndAddsNoTable)
     std::filesystem::remove_all(ordner);
 }
 
+// A data file cut before its end line is named to whoever asked to be told, once per
+// loading, and a look-up of a table it held names that table as missing.
+TEST(Endzeile, TheFilesNotReadAndTheTablesMissedAreNamed)
+{
+    const std::string ordner = ::testing::TempDir() + "ungelesen/";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    {
+        std::ofstream(ordner + "a.txt", std::ios::binary) << "[Gut]\n1 = 2.5\n[Ende]\n";
+        std::ofstream(ordner + "b_eigene.txt", std::ios::binary) << "[Eigene]\n1 = 3.5\n[En";
+    }
+    std::vector<std::vector<std::string>> gemeldet;
+    TNormdaten& daten = TNormdaten::Instanz();
+    daten.SetMeldungsziel([&](const std::vector<std::string>& d) { gemeldet.push_back(d); });
+    SetNormtablesFolder(ordner);
+    uint8_t bereich = 0;
+    EXPECT_EQ(TNormdaten::Wert("Gut", {1}, normtables::KeinWert(), 0, bereich), 2.5);
+    EXPECT_TRUE(std::isnan(TNormdaten::Wert("Eigene", {1}, normtables::KeinWert(), 0, bereich)));
+    EXPECT_TRUE(std::isnan(TNormdaten::Wert("Eigene", {1}, normtables::KeinWert(), 0, bereich)));
+    EXPECT_EQ(daten.UngeleseneDateien(), std::vector<std::string>{"b_eigene.txt"});
+    EXPECT_EQ(daten.FehlendeTabellen(), std::vector<std::string>{"Eigene"}) << "each table once";
+    EXPECT_EQ(gemeldet, std::vector<std::vector<std::string>>{{"b_eigene.txt"}}) << "told once a loading";
+
+    // Mended, the file is read at the next loading and nothing is told or missed.
+    std::ofstream(ordner + "b_eigene.txt", std::ios::binary | std::ios::app) << "de]\n";
+    SetNormtablesFolder(ordner);
+    EXPECT_EQ(TNormdaten::Wert("Eigene", {1}, normtables::KeinWert(), 0, bereich), 3.5);
+    EXPECT_TRUE(daten.UngeleseneDateien().empty());
+    EXPECT_TRUE(daten.FehlendeTabellen().empty());
+    EXPECT_EQ(gemeldet.size(), 1u);
+    daten.SetMeldungsziel(nullptr);
+    std::filesystem::remove_all(ordner);
+}
+
 TEST_F(Testdaten, PrimaryEnergyFactorAndCO2Equivalent)
 {
     struct Fall {
