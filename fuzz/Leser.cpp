@@ -852,6 +852,7 @@ const std::vector<TLeser>& AlleLeser()
                                      BibliothekenLeserEintragen(leser),
                                      AgenturLeserEintragen(leser),
                                      ArchivWGLeserEintragen(leser),
+                                     AgenturexportLeserEintragen(leser),
                                      ArchivNWGLeserEintragen(leser),
                                      BlattdatenLeserEintragen(leser),
                                      BerichtLeserEintragen(leser),

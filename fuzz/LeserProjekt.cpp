@@ -13,6 +13,7 @@
 #include "win/FileHelpers.h"
 #include "win/ScriptedMessageBoxes.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -250,6 +251,8 @@ Befund AusweisdatenLesen(std::string_view d)
                               e.ErneuerbareText + sizeof e.ErneuerbareText - 1,
                               e.LueftungsartText + sizeof e.LueftungsartText - 1})
             if (*t != '\0') Verletzt("ausweisdaten", "a text fills its field without its terminator");
+        if (!std::isfinite(e.Wohnflaeche) || !std::isfinite(e.ErneuerbareAnteil))
+            Verletzt("ausweisdaten", "a number taken is not finite");
     }
     const std::string zeilen = ausweisdaten::Abschnitt(*p);
     auto q = projekt();
