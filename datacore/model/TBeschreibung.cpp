@@ -67,7 +67,13 @@ int Monat(int d)
     return 11;
 }
 
-int TagEinsBasiert(double tag) { return static_cast<int>(std::trunc(tag + 1.0)); }
+// A day computed from a damaged file's climate may be anything: beyond the days of a year
+// (or not a number) it is held there before the cast.
+int TagEinsBasiert(double tag)
+{
+    const double d = std::trunc(tag + 1.0);
+    return d >= 0.0 && d <= 366.0 ? static_cast<int>(d) : (d > 366.0 ? 366 : 0);
+}
 
 } // namespace
 
