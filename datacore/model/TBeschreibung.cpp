@@ -7,6 +7,7 @@
 #include "records/TDateiKopf.h"
 #include "TeilBild.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -67,12 +68,12 @@ int Monat(int d)
     return 11;
 }
 
-// A day computed from a damaged file's climate may be anything: beyond the days of a year
-// (or not a number) it is held there before the cast.
+// A day computed from a damaged file's climate may be anything: it is held within a range
+// whose text fits the date's field before the cast (not a number: day 0).
 int TagEinsBasiert(double tag)
 {
     const double d = std::trunc(tag + 1.0);
-    return d >= 0.0 && d <= 366.0 ? static_cast<int>(d) : (d > 366.0 ? 366 : 0);
+    return d == d ? static_cast<int>(std::clamp(d, -100000.0, 100000.0)) : 0;
 }
 
 } // namespace
