@@ -186,6 +186,7 @@ TEST(Endzeile, TheFilesNotReadAndTheTablesMissedAreNamed)
     EXPECT_TRUE(daten.FehlendeTabellen().empty());
     EXPECT_EQ(gemeldet.size(), 1u);
     daten.SetMeldungsziel(nullptr);
+    SetNormtablesFolder(TEST_SOURCE_DIR "/daten");
     std::filesystem::remove_all(ordner);
 }
 
