@@ -23,8 +23,8 @@ namespace fuzz {
 
 namespace {
 
-const char* Name = "agenturexport";
-using TLayout = image::LayoutVon<TVerbrauchausweisDaten>;
+const char* ExportName = "agenturexport";
+using ExportLayout = image::LayoutVon<TVerbrauchausweisDaten>;
 
 // A residential certificate on calculated demand with one proposal and the seal, and a
 // consumption certificate of an office: the record's image is the input.
@@ -32,7 +32,7 @@ std::vector<TMuster> ExportMuster()
 {
     auto d = std::make_unique<TVerbrauchausweisDaten>();
     std::memset(d.get(), 0, sizeof *d);
-    image::SetField(d->Archivdatei, Ordner(Name) + "haus.lumo");
+    image::SetField(d->Archivdatei, Ordner(ExportName) + "haus.lumo");
     d->RGTyp = 1;
     d->DateTimeAusstell[0] = 2008, d->DateTimeAusstell[1] = 3, d->DateTimeAusstell[2] = 5;
     d->DateTimeGueltig[0] = 2018, d->DateTimeGueltig[1] = 3, d->DateTimeGueltig[2] = 4;
@@ -64,7 +64,7 @@ std::vector<TMuster> ExportMuster()
     std::vector<TMuster> m;
     for (int art = 0; art < 2; ++art) {
         if (art) d->RGTyp = 2, d->RGEnergieausweis = 2, d->CBMitGuetesiegel = 0;
-        std::string bild(TLayout::Groesse, '\0');
+        std::string bild(ExportLayout::Groesse, '\0');
         TVerbrauchausweisDaten::ImageLayout().Schreiben(*d, reinterpret_cast<uint8_t*>(bild.data()));
         TMuster t{bild, {}, 0};
         t.Voll = 16;
@@ -75,24 +75,24 @@ std::vector<TMuster> ExportMuster()
 }
 
 // One file of the export read by one of certprint's readers.
-void Runde(const char* art, const std::string& text, const std::string& pfad, certprint::TArchivsatz& satz)
+void ExportRunde(const char* art, const std::string& text, const std::string& pfad, certprint::TArchivsatz& satz)
 {
-    if (!satz.Fehler.empty()) Verletzt(Name, std::string(art) + ": certprint refuses the export's file: " + satz.Fehler);
+    if (!satz.Fehler.empty()) Verletzt(ExportName, std::string(art) + ": certprint refuses the export's file: " + satz.Fehler);
     const TProfilPuffer datei(pfad, text);
     for (const auto& e : satz.Eintraege()) {
         std::string wert;
         const std::string sektion(e.Sektion), schluessel(e.Schluessel);
         if (datei.Finden(sektion.c_str(), schluessel.c_str(), wert) && wert != e.Wert)
-            Verletzt(Name, std::string(art) + ": certprint reads " + sektion + "/" + schluessel + " otherwise");
+            Verletzt(ExportName, std::string(art) + ": certprint reads " + sektion + "/" + schluessel + " otherwise");
     }
     satz.Leeren();
 }
 
 Befund ExportLesen(std::string_view d)
 {
-    static const std::string pfad = Ordner(Name) + "fuzz.lumo";
+    static const std::string pfad = Ordner(ExportName) + "fuzz.lumo";
     static std::string bild;
-    bild.assign(TLayout::Groesse, '\0');
+    bild.assign(ExportLayout::Groesse, '\0');
     std::memcpy(bild.data(), d.data(), std::min(d.size(), bild.size()));
     auto satz = std::make_unique<TVerbrauchausweisDaten>();
     std::memset(satz.get(), 0, sizeof *satz);
@@ -107,23 +107,23 @@ Befund ExportLesen(std::string_view d)
         agentur::AgenturDateiWGSchreiben(wg, *satz);
         const std::string text = wg.Text();
         certprint::ArchivsatzWGAusText(text, gelesen);
-        Runde("WG", text, pfad, gelesen);
+        ExportRunde("WG", text, pfad, gelesen);
     }
     {
         agentur::TAgenturDatei nw(pfad);
         agentur::AgenturDateiNWSchreiben(nw, *satz);
         const std::string text = nw.Text();
         certprint::ArchivsatzNWGAusText(text, gelesen);
-        Runde("NWG", text, pfad, gelesen);
+        ExportRunde("NWG", text, pfad, gelesen);
     }
-    return d.size() >= TLayout::Groesse ? Befund::Ganz : Befund::Kurz;
+    return d.size() >= ExportLayout::Groesse ? Befund::Ganz : Befund::Kurz;
 }
 
 } // namespace
 
 void AgenturexportLeserEintragen(std::vector<TLeser>& leser)
 {
-    leser.push_back({Name, ExportMuster, ExportLesen, SchnittBeliebig, Befund::Beliebig});
+    leser.push_back({ExportName, ExportMuster, ExportLesen, SchnittBeliebig, Befund::Beliebig});
 }
 
 } // namespace fuzz
