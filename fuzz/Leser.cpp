@@ -806,8 +806,9 @@ Befund NormLesen(std::string_view d)
     TNormdaten::DateiLesen(pfad, tabellen, meldungen);
     for (const auto& [name, t] : tabellen) {
         t.Eigenschaft("Name");
+        // A table refused for its columns is not used; any other has finite columns.
         for (const double s : t.Spalten)
-            if (!std::isfinite(s)) Verletzt("normtabelle", "a column that is no finite number");
+            if (!t.Fehlerhaft && !std::isfinite(s)) Verletzt("normtabelle", "a column that is no finite number");
         size_t zeilen = 0;
         for (const auto& z : t.Zeilen) {
             // A value is a finite number or the empty cell ("-", not a number); never infinite.
