@@ -806,8 +806,14 @@ Befund NormLesen(std::string_view d)
     TNormdaten::DateiLesen(pfad, tabellen, meldungen);
     for (const auto& [name, t] : tabellen) {
         t.Eigenschaft("Name");
+        // A table refused for its columns is not used; any other has finite columns.
+        for (const double s : t.Spalten)
+            if (!t.Fehlerhaft && !std::isfinite(s)) Verletzt("normtabelle", "a column that is no finite number");
         size_t zeilen = 0;
         for (const auto& z : t.Zeilen) {
+            // A value is a finite number or the empty cell ("-", not a number); never infinite.
+            for (const double w : z.Werte)
+                if (std::isinf(w)) Verletzt("normtabelle", "an infinite value taken");
             if (++zeilen > 64) break;
             const double nan = normtables::KeinWert();
             const double stellen[] = {t.Spalten.empty() ? nan : t.Spalten.front(),
@@ -852,6 +858,7 @@ const std::vector<TLeser>& AlleLeser()
                                      BibliothekenLeserEintragen(leser),
                                      AgenturLeserEintragen(leser),
                                      ArchivWGLeserEintragen(leser),
+                                     AgenturexportLeserEintragen(leser),
                                      ArchivNWGLeserEintragen(leser),
                                      BlattdatenLeserEintragen(leser),
                                      BerichtLeserEintragen(leser),

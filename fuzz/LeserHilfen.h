@@ -53,6 +53,8 @@ void CertprintLeserEintragen(std::vector<TLeser>& leser);
 void BibliothekenLeserEintragen(std::vector<TLeser>& leser);
 // The replies of the agency's web server.
 void AgenturLeserEintragen(std::vector<TLeser>& leser);
+// The agency export's exchange files read by certprint.
+void AgenturexportLeserEintragen(std::vector<TLeser>& leser);
 // The residential form's archive and XML interface files.
 void ArchivWGLeserEintragen(std::vector<TLeser>& leser);
 // The non-residential form's archive and exchange files.

@@ -166,8 +166,9 @@ Befund BildLesen(std::string_view d)
     if (int64_t(bild.Bild.width()) * bild.Bild.height() > gdi::BildHoechstPixel) Verletzt(name, "a picture over the bound");
     if (pdf.ImageWidth() != bild.Bild.width() || pdf.ImageHeight() != bild.Bild.height())
         Verletzt(name, "the PDF layer sees another size");
-    // Large pictures are drawn by the tests; here they would only spend the fuzzer's memory.
-    if (int64_t(bild.Bild.width()) * bild.Bild.height() > 4'000'000) return Befund::Ganz;
+    // Large pictures are drawn and stored by the tests; here their compression would only
+    // spend the fuzzer's time (the readers above have decoded them).
+    if (int64_t(bild.Bild.width()) * bild.Bild.height() > 250'000) return Befund::Ganz;
     if (pdf.DrawScaledImage(10, 10, 0.5) != 1 || pdf.SetImageMask(0.9, 0.9, 0.9, 1, 1, 1) != 1 ||
         pdf.DrawScaledImage(10, 100, 0.5) != 1)
         Verletzt(name, "a picture read cannot be drawn");

@@ -13,6 +13,7 @@
 #include "win/FileHelpers.h"
 #include "win/ScriptedMessageBoxes.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -233,6 +234,8 @@ std::vector<TMuster> AusweisdatenMuster()
 // what was taken writes lines that read back to the same lines.
 Befund AusweisdatenLesen(std::string_view d)
 {
+    // Two projects for the run (a variant is costly to make); each input starts from the
+    // certificate data of new variants, the only part of them the lines reach.
     const auto projekt = [] {
         auto p = std::make_unique<TGesamtProjekt>(Ordner("ausweisdaten"));
         for (int i = 0; i < 2; ++i) {
@@ -242,7 +245,12 @@ Befund AusweisdatenLesen(std::string_view d)
         }
         return p;
     };
-    auto p = projekt();
+    static const auto erstes = projekt(), zweites = projekt();
+    const auto neu = [](TGesamtProjekt& g) -> TGesamtProjekt& {
+        for (TProjekt* v : g.Varianten) v->AusweisEingaben = TAusweisEingaben();
+        return g;
+    };
+    TGesamtProjekt* p = &neu(*erstes);
     ausweisdaten::AusZeilenLesen(*p, std::string(d));
     for (const TProjekt* v : p->Varianten) {
         const TAusweisEingaben& e = v->AusweisEingaben;
@@ -250,9 +258,11 @@ Befund AusweisdatenLesen(std::string_view d)
                               e.ErneuerbareText + sizeof e.ErneuerbareText - 1,
                               e.LueftungsartText + sizeof e.LueftungsartText - 1})
             if (*t != '\0') Verletzt("ausweisdaten", "a text fills its field without its terminator");
+        if (!std::isfinite(e.Wohnflaeche) || !std::isfinite(e.ErneuerbareAnteil))
+            Verletzt("ausweisdaten", "a number taken is not finite");
     }
     const std::string zeilen = ausweisdaten::Abschnitt(*p);
-    auto q = projekt();
+    TGesamtProjekt* q = &neu(*zweites);
     ausweisdaten::AusZeilenLesen(*q, zeilen);
     if (ausweisdaten::Abschnitt(*q) != zeilen) Verletzt("ausweisdaten", "the lines written do not read back");
     return Befund::Ganz;

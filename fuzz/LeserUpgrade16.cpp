@@ -11,6 +11,9 @@
 #include "upgrader/en16-en19/Kette16.h"
 #include "upgrader/en16-en19/ProjektAktualisieren.h"
 
+#include "win/FileHelpers.h"
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -75,16 +78,23 @@ Befund projekt19Lesen(std::string_view d) { return UpgradeLesen("projekt19", d, 
 void UpgradeGespeichert(const char* name, TGesamtProjekt& neu, const std::string& ziel)
 {
     if (upgrade::Speichern(neu, ziel.c_str()) != upgrade::Gelesen) Verletzt(name, "the upgraded project could not be saved");
+    // The project file and the settings file beside it: what an open reads.
+    const std::string ini = std::filesystem::path(ziel).replace_extension("ini").string();
+    const auto dateien = [&] { return DateiLesen(ziel) + '\0' + (FileExists(ini) ? DateiLesen(ini) : std::string()); };
     const auto oeffnenSpeichern = [&] {
         TGesamtProjekt gelesen;
         if (gelesen.Oeffnen(ziel) != 0 || gelesen.Beschaedigt()) Verletzt(name, "an upgraded file does not read back");
         if (gelesen.Varianten.GetItemsInContainer() != neu.Varianten.GetItemsInContainer())
             Verletzt(name, "variants of an upgraded file were lost on reading");
         if (gelesen.Speichern() != DateiGeschrieben) Verletzt(name, "an upgraded file could not be saved again");
-        return DateiLesen(ziel);
+        return dateien();
     };
+    const std::string upgegradet = dateien();
     const std::string geoeffnet = oeffnenSpeichern();
-    if (oeffnenSpeichern() != geoeffnet) Verletzt(name, "an opened upgraded file changes at every save");
+    // An open and save that gave back the upgrade's own files would give them again: the
+    // second round is needed only where the first changed them.
+    if (geoeffnet != upgegradet && oeffnenSpeichern() != geoeffnet)
+        Verletzt(name, "an opened upgraded file changes at every save");
 }
 
 void Upgrade19LeserEintragen(std::vector<TLeser>& leser)

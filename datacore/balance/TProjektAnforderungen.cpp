@@ -141,7 +141,7 @@ void TAnforderungspruefung::ZulaessigeWerteBerechnen(bool pruefen)
 
     const bool wohngebaeude = v.Nutzung == 0;
     const bool neubau = v.Bestandsgebaeude == 0;
-    const int zusatz = static_cast<int>(v.Zusatzanforderung);
+    const int zusatz = v.ZusatzanforderungCode();
     double qpMax = 0.0;  // permitted Q_P'' [kWh/(m2 a)]
     double qpsMax = 0.0; // permitted Q_P' [kWh/(m3 a)]
     double htMax = 0.0;  // permitted H_T' [W/(m2 K)]

@@ -10,6 +10,7 @@
 #include "AnlagenDetail.h"
 #include "model/TProjekt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -132,8 +133,8 @@ double TAnlagenberechnung::GetTab5_2_7(double x, double q, int16_t klasse) const
         c = 6, q_u = 20.0, delta = 5.0;
     } else {
         // q >= 70 gives column 0, >= 60 column 1, ..., >= 20 column 5.
-        int stufe = static_cast<int>(std::floor(q / 10.0)); // 2 ... 7 and above
-        if (stufe > 7) stufe = 7;
+        // 2 ... 7 and above; held before the cast, as q may be beyond an int's range.
+        const int stufe = static_cast<int>(std::min(std::floor(q / 10.0), 7.0));
         c = 7 - stufe;
         q_u = 80.0 - 10.0 * c;
         delta = 10.0;

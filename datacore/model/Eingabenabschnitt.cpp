@@ -3,6 +3,7 @@
 #include "win/Profile.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <system_error>
 
@@ -30,7 +31,8 @@ bool ZahlLesen(std::string_view t, double& w)
 {
     double x = 0;
     const auto r = std::from_chars(t.data(), t.data() + t.size(), x);
-    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+    // "nan", "inf" and "nan(...)" are no number of a field: from_chars would take them.
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(x)) return false;
     w = x;
     return true;
 }

@@ -16,7 +16,8 @@ using TWerte = std::map<std::string, std::string, std::less<>>;
 
 std::string Zahltext(int16_t w);
 std::string Zahltext(double w);
-// False, and the value unchanged, for a text that is not wholly a number of the type.
+// False, and the value unchanged, for a text that is not wholly a number of the type
+// ("nan" and "inf" are none: a double is finite).
 bool ZahlLesen(std::string_view t, int16_t& w);
 bool ZahlLesen(std::string_view t, double& w);
 

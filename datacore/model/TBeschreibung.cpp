@@ -7,6 +7,7 @@
 #include "records/TDateiKopf.h"
 #include "TeilBild.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -67,7 +68,13 @@ int Monat(int d)
     return 11;
 }
 
-int TagEinsBasiert(double tag) { return static_cast<int>(std::trunc(tag + 1.0)); }
+// A day computed from a damaged file's climate may be anything: it is held within a range
+// whose text fits the date's field before the cast (not a number: day 0).
+int TagEinsBasiert(double tag)
+{
+    const double d = std::trunc(tag + 1.0);
+    return d == d ? static_cast<int>(std::clamp(d, -100000.0, 100000.0)) : 0;
+}
 
 } // namespace
 

@@ -568,6 +568,11 @@ int TProjekt::GueltigerVerfahrensindex() const
     return Verfahrensindex == 1 ? 1 : 0;
 }
 
+int TProjekt::ZusatzanforderungCode() const
+{
+    return Zusatzanforderung >= 0 && Zusatzanforderung < 7 ? static_cast<int>(Zusatzanforderung) : 0;
+}
+
 int TProjekt::GueltigerJahreswertindex() const { return Jahreswertindex == 13 ? 13 : 12; }
 
 double TProjekt::Jahresheizwaermebedarf() const { return Q_h[GueltigerJahreswertindex()]; }

@@ -534,6 +534,9 @@ public:
     // The index of a result pair and of the annual element as the tables read them: a
     // stored value outside 0/1 (12/13) never reaches past the pairs (the rows).
     int GueltigerVerfahrensindex() const;
+    // The additional requirement as its code 0 to 6 (the stored double cut to a whole
+    // number); a value outside that range, or no number, counts as none (0).
+    int ZusatzanforderungCode() const;
     int GueltigerJahreswertindex() const;
     // The annual heating demand of the procedure in use [kWh/a].
     double Jahresheizwaermebedarf() const;

@@ -85,6 +85,8 @@ image::Lesestatus TProjekt::Oeffnen(FILE* file)
 
     // An image cut off leaves every default of the variant.
     if (ganz && ImageLayout().LesenDatei(*this, file) != image::Lesestatus::Gelesen) ganz = false;
+    // A damaged code is none, so that no later cast meets a number beyond an int.
+    if (!(Zusatzanforderung >= 0 && Zusatzanforderung < 7)) Zusatzanforderung = 0;
     KlimadatenNeu();
 
     const auto ok = [](image::Lesestatus e) { return e == image::Lesestatus::Gelesen; };

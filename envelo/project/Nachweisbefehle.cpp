@@ -11,6 +11,7 @@
 #include "programm/Datenblaetter.h"
 #include "programm/Einzelblaetter.h"
 #include "programm/OffeneFenster.h"
+#include "programm/Normtabellen.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
@@ -78,7 +79,9 @@ void TProjektDialog::CmAusfuehrlicheNachweise()
     if (WelchesVerfahren(*v) == VerfahrenEnergiebilanz && v->NormaleInnentemperatur) {
         const int nachweis = WelcherNachweisEnEV(*v);
         if ((nachweis != 4 && nachweis != 5) || v->Ausweisschalter1)
-            if (const UINT warnung = EpWarnung(*v)) Hinweis(warnung, TextAnlagenaufwandszahl);
+            if (const UINT warnung = EpWarnung(*v))
+                MessageBox(GetHandle(), (Text(warnung) + FehlendeNormtabellenText()).c_str(),
+                           Text(TextAnlagenaufwandszahl).c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
 
     auto dialog = std::make_unique<TLayoutDialog>(this, IDD_NACHWEISE, &LayoutDaten, v);

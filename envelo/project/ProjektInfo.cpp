@@ -75,7 +75,7 @@ void TProjektDialog::ProjektdatenAnzeigen()
 
     // 2. What is built.
     std::string massnahme;
-    const int stufe = std::isfinite(v->Zusatzanforderung) ? static_cast<int>(v->Zusatzanforderung) : -1;
+    const int stufe = v->ZusatzanforderungCode();
     if (v->Bestandsgebaeude == 0) {
         if (v->Nutzung == 0) {
             const UINT stufen[] = {7185, IDS_EEWAERMEG_ERSATZ, IDS_KFW_60, IDS_KFW_40, IDS_SELBSTDEFINIERT, IDS_KFW_70, IDS_KFW_55};

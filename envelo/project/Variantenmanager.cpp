@@ -114,7 +114,7 @@ int16_t Massnahmencode(const TProjekt& v)
 int16_t Anforderungsart(const TProjekt& v)
 {
     if (v.Bestandsgebaeude == 0)
-        return static_cast<int16_t>(std::clamp(static_cast<int>(v.Zusatzanforderung), 0, 6) + 1);
+        return static_cast<int16_t>(v.ZusatzanforderungCode() + 1);
     switch (v.BestandMassnahme) {
     case 1: return static_cast<int>(WelchesVerfahren(v)) == 1 ? 8 : 9;
     case 0:

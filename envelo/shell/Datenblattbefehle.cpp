@@ -12,6 +12,7 @@
 #include "programm/Einzelblaetter.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
+#include "programm/Normtabellen.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
@@ -118,7 +119,9 @@ void bauphysMDIClient::CmProjektDatenblatt()
         case 4: warnung = v->SK_AusserhalbBereich[b] ? IDS_EP_BEREICH_DATENAUFNAHME : 0; break;
         default: break;
         }
-        if (warnung) Hinweis(warnung, IDS_ANLAGENAUFWANDSZAHL);
+        if (warnung)
+            MessageBox(GetHandle(), (Text(warnung) + FehlendeNormtabellenText()).c_str(), Text(IDS_ANLAGENAUFWANDSZAHL).c_str(),
+                       MB_OK | MB_ICONEXCLAMATION);
     }
     EinzelblattOeffnen(*this, BlattProjekt, Text(IDS_PROJEKTDATENBLATT));
 }

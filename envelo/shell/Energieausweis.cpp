@@ -276,7 +276,7 @@ void AusweisVarianteFuellen(TProjekt& v, int i, TVerbrauchausweisDaten& d)
     d.VEmission[i] = v.EmissionenTabVSpezifisch.Werte[TEmissionen::CO2Aequivalent];
 
     int16_t code = 0;
-    if (v.Bestandsgebaeude == 0 && v.Nutzung == 0) code = static_cast<int16_t>(v.Zusatzanforderung);
+    if (v.Bestandsgebaeude == 0 && v.Nutzung == 0) code = static_cast<int16_t>(v.ZusatzanforderungCode());
     if (v.BestandMassnahme == 2) {
         code = 7;
         if (v.SanierungMinus) code = v.SanierungMinusStufe != 0 ? 9 : 8;

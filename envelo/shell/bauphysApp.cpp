@@ -6,6 +6,7 @@
 #include "shell/bauphysMDIClient.h"
 
 #include "programm/EnveloIds.h"
+#include "programm/Normtabellen.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/TStatusBarZeit.h"
 #include "programm/Texte.h"
@@ -259,6 +260,8 @@ void bauphysApp::InitInstance()
         hauptfenster->DragAcceptFiles(true);
     }
     DokumenttypEintragen();
+    // A data file of the standard tables that cannot be read is named once the tables are loaded.
+    NormtabellenMeldungEinrichten();
     // The system says nothing when its default printer changes: it is read again whenever
     // the user comes back to the program, as from the printer settings.
     Standarddrucker = QPrinterInfo::defaultPrinterName().toStdString();

@@ -27,11 +27,14 @@
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 #include "model/TSWRaum.h"
+#include "normtables/TNormdaten.h"
 #include "owl/Controls.h"
 #include "owl/TMDI.h"
 #include "win/Codepage1252.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -330,6 +333,40 @@ TEST_F(TDatenblatt, APlantOutsideItsRangeIsPointedOutAndTheSheetOpensAllTheSame)
     ASSERT_EQ(Boxen.size(), 1u);
     EXPECT_NE(Boxen[0].Text.find("Anhang C.1-C.3."), std::string::npos);
     EXPECT_EQ(Blaetter->Aufrufe.size(), 1u);
+}
+
+// A data file of the standard tables that cannot be read is named once the tables have been
+// loaded, after the event that loaded them; the range warning names the tables a look-up missed.
+TEST_F(TDatenblatt, UnreadTableFilesAndMissedTablesAreNamed)
+{
+    TNormdaten& daten = TNormdaten::Instanz();
+    const std::string standard = daten.Ordner();
+    const std::string ordner = Ordner + "normtabellen/";
+    std::filesystem::create_directories(ordner);
+    std::ofstream(ordner + "eigene_tabellen.txt", std::ios::binary) << "[Eigene]\n1 = 2.5\n";
+    SetNormtablesFolder(ordner);
+    Boxen.clear();
+    uint8_t bereich = 0;
+    TNormdaten::Wert("Eigene", {1}, normtables::KeinWert(), 0, bereich);
+    EXPECT_TRUE(Boxen.empty()) << "not inside the calculation";
+    ProcessPendingEvents();
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_EQ(Boxen[0].Titel, "Normtabellen");
+    EXPECT_NE(Boxen[0].Text.find("\neigene_tabellen.txt\n"), std::string::npos) << Boxen[0].Text;
+    EXPECT_NE(Boxen[0].Text.find("\"[Ende]\""), std::string::npos) << Boxen[0].Text;
+
+    SetNormtablesFolder(standard);
+    TNormdaten::Wert("Eine Tabelle, die keine Datei hat", {1}, normtables::KeinWert(), 0, bereich);
+    ProcessPendingEvents();
+    V().NormaleInnentemperatur = 1;
+    V().Anlagenverfahren = 0;
+    V().eP_AusserhalbBereich[V().GueltigerVerfahrensindex()] = 1;
+    Boxen.clear();
+    Befehl(CM_PROJEKTDATEN);
+    ASSERT_EQ(Boxen.size(), 1u) << "the standard tables are read whole";
+    EXPECT_NE(Boxen[0].Text.find("fehlen den Berechnungen:"), std::string::npos) << Boxen[0].Text;
+    EXPECT_NE(Boxen[0].Text.find("\nEine Tabelle, die keine Datei hat"), std::string::npos) << Boxen[0].Text;
+    for (TBlatt* s : Offen()) Schliessen(s);
 }
 
 TEST_F(TDatenblatt, MassesAreRecomputedAlsoWhenTheOpenSheetOnlyComesToTheFront)

@@ -5,6 +5,7 @@
 #include "normtables/TNormdaten.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -79,7 +80,7 @@ void TEmissionen::Voreinstellung(const char* abschnitt)
                 double d;
                 auto r = std::from_chars(p, ende, d);
                 if (r.ec == std::errc() && (r.ptr == ende || *r.ptr == ' ' || *r.ptr == '\t') &&
-                    normtables::IstWert(d))
+                    std::isfinite(d))
                     Werte[i] = d;
                 while (p < ende && *p != ' ' && *p != '\t') ++p;
             }

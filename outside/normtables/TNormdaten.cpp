@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +42,8 @@ bool Zahl(std::string_view w, double& d)
     }
     if (!w.empty() && w[0] == '+') w.remove_prefix(1);
     auto r = std::from_chars(w.data(), w.data() + w.size(), d);
-    return r.ec == std::errc() && r.ptr == w.data() + w.size() && normtables::IstWert(d);
+    // "inf" and "nan" are no value of a table: from_chars would take them ("-" is the empty cell).
+    return r.ec == std::errc() && r.ptr == w.data() + w.size() && std::isfinite(d);
 }
 
 bool Ganzzahl(std::string_view w, int& n)
@@ -75,14 +77,14 @@ TNormdaten& TNormdaten::Instanz()
     return daten;
 }
 
-void TNormdaten::DateiLesen(const std::string& pfad, std::map<std::string, TNormtabelle, std::less<>>& tabellen,
+bool TNormdaten::DateiLesen(const std::string& pfad, std::map<std::string, TNormtabelle, std::less<>>& tabellen,
                             std::vector<std::string>& meldungen)
 {
     std::ifstream f(pfad, std::ios::binary);
     const std::string dateiname = fs::path(pfad).filename().string();
     if (!f) {
         meldungen.push_back(dateiname + ": cannot be read");
-        return;
+        return false;
     }
     auto melden = [&](int nr, const std::string& text) {
         meldungen.push_back(dateiname + ":" + std::to_string(nr) + ": " + text);
@@ -207,32 +209,64 @@ void TNormdaten::DateiLesen(const std::string& pfad, std::map<std::string, TNorm
     if (!ende) {
         meldungen.push_back(dateiname + ": cut off (no end line \"" + std::string(normtables::Endzeile) +
                             "\"); its tables are not used");
-        return;
+        return false;
     }
     for (auto& [name, tabelle] : eigene) tabellen[name] = std::move(tabelle);
+    return true;
 }
 
 void TNormdaten::Laden()
 {
     tabellen_.clear();
     meldungen_.clear();
+    ungelesen_.clear();
+    fehlend_.clear();
     if (ordner_.empty()) ordner_ = StandardOrdner();
     std::error_code ec;
     std::vector<fs::path> dateien;
     for (fs::directory_iterator it(ordner_, ec), ende; !ec && it != ende; it.increment(ec))
         if (it->path().extension() == ".txt" && it->is_regular_file(ec)) dateien.push_back(it->path());
-    if (ec || !fs::is_directory(ordner_)) meldungen_.push_back(ordner_ + ": folder of the standard data tables not found");
+    if (ec || !fs::is_directory(ordner_)) {
+        meldungen_.push_back(ordner_ + ": folder of the standard data tables not found");
+        ungelesen_.push_back(ordner_);
+    }
     std::sort(dateien.begin(), dateien.end());
-    for (const auto& d : dateien) DateiLesen(d.string(), tabellen_, meldungen_);
+    for (const auto& d : dateien)
+        if (!DateiLesen(d.string(), tabellen_, meldungen_)) ungelesen_.push_back(d.filename().string());
     geladen_ = true;
+}
+
+std::vector<std::string> TNormdaten::Bereit()
+{
+    if (geladen_) return {};
+    Laden();
+    return ziel_ ? ungelesen_ : std::vector<std::string>();
+}
+
+void TNormdaten::Melden(std::vector<std::string> dateien)
+{
+    if (dateien.empty()) return;
+    std::function<void(const std::vector<std::string>&)> ziel;
+    {
+        std::lock_guard<std::mutex> l(sperre_);
+        ziel = ziel_;
+    }
+    if (ziel) ziel(dateien);
 }
 
 const TNormtabelle* TNormdaten::Tabelle(std::string_view name)
 {
-    std::lock_guard<std::mutex> l(sperre_);
-    if (!geladen_) Laden();
-    auto it = tabellen_.find(name);
-    return it == tabellen_.end() ? nullptr : &it->second;
+    std::vector<std::string> melden;
+    const TNormtabelle* t = nullptr;
+    {
+        std::lock_guard<std::mutex> l(sperre_);
+        melden = Bereit();
+        auto it = tabellen_.find(name);
+        if (it != tabellen_.end()) t = &it->second;
+        else if (std::find(fehlend_.begin(), fehlend_.end(), name) == fehlend_.end()) fehlend_.emplace_back(name);
+    }
+    Melden(std::move(melden));
+    return t;
 }
 
 double TNormdaten::Wert(std::string_view tabelle, const std::vector<int>& codes, double spalte, double zeile,
@@ -262,9 +296,38 @@ std::string TNormdaten::Ordner()
 
 std::vector<std::string> TNormdaten::Meldungen()
 {
+    std::vector<std::string> melden, m;
+    {
+        std::lock_guard<std::mutex> l(sperre_);
+        melden = Bereit();
+        m = meldungen_;
+    }
+    Melden(std::move(melden));
+    return m;
+}
+
+std::vector<std::string> TNormdaten::UngeleseneDateien()
+{
+    std::vector<std::string> melden, u;
+    {
+        std::lock_guard<std::mutex> l(sperre_);
+        melden = Bereit();
+        u = ungelesen_;
+    }
+    Melden(std::move(melden));
+    return u;
+}
+
+std::vector<std::string> TNormdaten::FehlendeTabellen()
+{
     std::lock_guard<std::mutex> l(sperre_);
-    if (!geladen_) Laden();
-    return meldungen_;
+    return fehlend_;
+}
+
+void TNormdaten::SetMeldungsziel(std::function<void(const std::vector<std::string>&)> ziel)
+{
+    std::lock_guard<std::mutex> l(sperre_);
+    ziel_ = std::move(ziel);
 }
 
 void SetNormtablesFolder(const std::string& ordner) { TNormdaten::Instanz().SetOrdner(ordner); }

@@ -6,6 +6,7 @@
 
 #include "normtables/TNormtabelle.h"
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -35,20 +36,39 @@ public:
     // What the files held that could not be taken (file, line, reason), for the caller to show.
     std::vector<std::string> Meldungen();
 
+    // The names of the data files none of whose tables is used: not readable, or cut off
+    // before their end line (a missing folder is named as the folder).
+    std::vector<std::string> UngeleseneDateien();
+
+    // The names of the tables that a look-up asked for and no data file holds, in the order
+    // first asked, so that a calculation can name what it missed.
+    std::vector<std::string> FehlendeTabellen();
+
+    // Told the names of UngeleseneDateien each time the tables have been loaded and some
+    // file could not be read; called on the loading thread, outside the tables' lock.
+    void SetMeldungsziel(std::function<void(const std::vector<std::string>& dateien)> ziel);
+
     // Reads one data file into `tabellen`; a section replaces an earlier one of its name.
-    // A file without its end line is reported as cut off and adds no table.
-    static void DateiLesen(const std::string& pfad, std::map<std::string, TNormtabelle, std::less<>>& tabellen,
+    // A file without its end line is reported as cut off and adds no table; false then, and
+    // for a file that cannot be read.
+    static bool DateiLesen(const std::string& pfad, std::map<std::string, TNormtabelle, std::less<>>& tabellen,
                            std::vector<std::string>& meldungen);
 
 private:
     TNormdaten() = default;
     void Laden(); // with the lock held
+    // Loads when not yet loaded (lock held); the names to tell the Meldungsziel of, if any.
+    std::vector<std::string> Bereit();
+    void Melden(std::vector<std::string> dateien); // without the lock
 
     std::mutex sperre_;
     bool geladen_ = false;
     std::string ordner_;
     std::map<std::string, TNormtabelle, std::less<>> tabellen_;
     std::vector<std::string> meldungen_;
+    std::vector<std::string> ungelesen_;
+    std::vector<std::string> fehlend_;
+    std::function<void(const std::vector<std::string>&)> ziel_;
 };
 
 // The folder of the data files (tests use their own small files).

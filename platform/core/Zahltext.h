@@ -37,13 +37,14 @@ inline std::string_view Anfang(std::string_view t)
 // The longest decimal number at the start of the text (blanks before it skipped, an
 // optional sign, digits, a decimal point, an exponent), as the C library's strtod reads
 // it in the C locale; 0 when there is none. A number beyond the double's range gives
-// ±HUGE_VAL, one below its smallest 0, as strtod does.
+// ±HUGE_VAL, one below its smallest 0, as strtod does. The words "nan" and "inf" that
+// strtod takes as well are no decimal number: they give 0, as any other word.
 inline double FuehrendeZahl(std::string_view text)
 {
     const std::string_view t = detail::Anfang(text);
     double wert = 0.0;
     const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert, std::chars_format::general);
-    if (fehler == std::errc()) return wert;
+    if (fehler == std::errc()) return std::isfinite(wert) ? wert : 0.0;
     if (fehler != std::errc::result_out_of_range) return 0.0;
     // Too large or too small: the decimal exponent of the first significant digit decides.
     const bool negativ = t[0] == '-';

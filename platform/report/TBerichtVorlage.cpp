@@ -238,6 +238,14 @@ std::unique_ptr<TBerichtVorlage> TBerichtVorlage::AusDaten(const QByteArray& dat
             leser.Fehler = "unbekanntes Element <" + art.toStdString() + ">";
         }
     }
+    // After </vorlage> only blanks, comments and processing instructions: a file that goes
+    // on would otherwise lose its rest without a word.
+    while (leser.Fehler.empty() && !xml.hasError() && !xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement || (token == QXmlStreamReader::Characters && !xml.isWhitespace())
+            || token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+            leser.Fehler = "Inhalt nach dem Ende von <vorlage> (Zeile " + std::to_string(xml.lineNumber()) + ")";
+    }
     return fertig();
 }
 

@@ -87,10 +87,39 @@ bool TemporaererName(const std::string& eintrag, const std::string& stamm)
     return Stamm(eintrag.substr(1, eintrag.size() - 1 - rest)) == stamm;
 }
 
+// A lock on the folder itself: a save holds it shared from the making of its temporary
+// file until that file is locked, the clean-up holds it alone, so the clean-up never meets
+// a save's fresh file before its lock. -1 when the folder cannot be locked.
+int OrdnerSperren(const std::string& ordner, int art)
+{
+    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    int r;
+    while ((r = ::flock(fd, art)) != 0 && errno == EINTR) {
+    }
+    if (r != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+struct OrdnerSperre
+{
+    int fd;
+    ~OrdnerSperre()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
 // A save holds its temporary file under an exclusive flock until the rename, so one whose
 // lock can be taken belongs to a save that was killed.
 void TemporaereEntfernen(const std::string& ordner, const std::string& stamm)
 {
+    // Without the folder's lock a fresh file could not be told from a killed save's: none goes.
+    const OrdnerSperre sperre{OrdnerSperren(ordner, LOCK_EX)};
+    if (sperre.fd < 0) return;
     DIR* d = ::opendir(ordner.c_str());
     if (!d) return;
     std::vector<std::string> namen;
@@ -122,6 +151,10 @@ bool Speichern(const std::string& target, const std::function<bool(FILE*)>& writ
     const std::string ordner = Ordner(target);
     TemporaereEntfernen(ordner, Stamm(Dateiteil(target)));
     std::string vorlage = ordner + "/." + Dateiteil(target) + TempZeichen + "XXXXXX";
+    // From its making until its own lock, the temporary file is covered by the folder's
+    // shared lock: another save's clean-up waits (a folder that cannot be locked is one no
+    // clean-up can run in).
+    OrdnerSperre ordnerSperre{OrdnerSperren(ordner, LOCK_SH)};
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0) return false;
     const std::string temp = vorlage;
@@ -134,6 +167,8 @@ bool Speichern(const std::string& target, const std::function<bool(FILE*)>& writ
         ::unlink(temp.c_str());
         return false;
     }
+    ::close(ordnerSperre.fd);
+    ordnerSperre.fd = -1;
     struct SperreFreigeben
     {
         int fd;

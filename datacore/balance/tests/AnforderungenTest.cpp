@@ -147,6 +147,14 @@ TEST(ZulaessigeWerte, ZusatzanforderungenDesNeubaus)
         {4, 79.0 * 0.8, 1.05 * 0.9},   // Prozent_QP 20, Prozent_HT 10
         {5, 79.0 * 0.7, 1.05 * 0.7},   // 55.3 stays below 60
         {6, 40.0, 1.05 * 0.55},        // 43.45 lowered to 40
+        {6.9, 40.0, 1.05 * 0.55},      // cut to a whole number
+        // A code outside 0 to 6 (a damaged file) counts as none.
+        {7, 79.0, 1.05},
+        {-1, 79.0, 1.05},
+        {1e300, 79.0, 1.05},
+        {-1e300, 79.0, 1.05},
+        {kNaN, 79.0, 1.05},
+        {HUGE_VAL, 79.0, 1.05},
     };
     for (const Fall& f : faelle) {
         TProjekt p;

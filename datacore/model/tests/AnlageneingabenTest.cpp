@@ -129,3 +129,32 @@ TEST(Anlageneingaben, EveryInputChangedComesBackAndASecondSaveWritesTheSameBytes
     ASSERT_EQ(g.Oeffnen(pfad), DateiGelesen);
     EXPECT_EQ(anlageneingaben::Abschnitt(g), "");
 }
+
+// A share that is no finite number is passed over: it would run into the plant calculation.
+TEST(Anlageneingaben, NoFiniteNumberIsPassedOver)
+{
+    TTempOrdner ordner("anlageneingaben_nan");
+    TScriptedMessageBoxes boxen;
+    const std::string pfad = ordner.Datei("haus.pbt"), ini = ordner.Datei("haus.ini");
+    std::string schluessel;
+    {
+        TGesamtProjekt g(ordner.Ordnername);
+        auto* v = new TProjekt();
+        v->Nummer = 0;
+        g.Varianten.Add(v);
+        g.AktVariante = v;
+        schluessel = "V0.HA" + std::to_string(v->BereicheHA[0]->Nummer) + ".AnteilErzeuger0";
+        ASSERT_EQ(g.SpeichernAls(pfad), DateiGeschrieben);
+    }
+    const double vorgabe = TBereichHA().AnteilErzeuger[0];
+    for (const char* wert : {"nan", "-inf", "inf", "nan(1)", "infinity"}) {
+        ASSERT_TRUE(WritePrivateProfileString(anlageneingaben::Sektion, schluessel.c_str(), wert, ini.c_str()));
+        TGesamtProjekt g;
+        ASSERT_EQ(g.Oeffnen(pfad), DateiGelesen) << wert;
+        EXPECT_EQ(g.Varianten.At(0)->BereicheHA[0]->AnteilErzeuger[0], vorgabe) << wert;
+    }
+    ASSERT_TRUE(WritePrivateProfileString(anlageneingaben::Sektion, schluessel.c_str(), "0.25", ini.c_str()));
+    TGesamtProjekt g;
+    ASSERT_EQ(g.Oeffnen(pfad), DateiGelesen);
+    EXPECT_EQ(g.Varianten.At(0)->BereicheHA[0]->AnteilErzeuger[0], 0.25) << "the key is the one the reader takes";
+}

@@ -58,16 +58,24 @@ TEST(Ausweisdaten, WhatCannotBeTakenLeavesTheField)
     TAusweisEingaben& e = p->Varianten[0u]->AusweisEingaben;
     image::SetField(e.WarmwasserText, "zentral");
     e.Lueftungsart = 1;
+    e.Wohnflaeche = 120.0;
+    e.ErneuerbareAnteil = 40.0;
     const std::string lang = std::string(50, 'x');
     struct Fall {
         const char* zeile;
     } faelle[] = {{"V0.WarmwasserText=%4"}, {"V0.WarmwasserText=%G1"}, {"V0.WarmwasserText=a%00b"},
                   {"V0.Lueftungsart=1.5"}, {"V0.Lueftungsart=70000"}, {"V0.MessprotokollBeigefuegt=256"},
-                  {"V7.WarmwasserText=fremd"}, {"V0.Unbekannt=1"}, {"kein Gleichheitszeichen"}};
+                  {"V7.WarmwasserText=fremd"}, {"V0.Unbekannt=1"}, {"kein Gleichheitszeichen"},
+                  // what from_chars takes for a double, though no finite number of a field
+                  {"V0.Wohnflaeche=nan"}, {"V0.Wohnflaeche=inf"}, {"V0.ErneuerbareAnteil=-inf"},
+                  {"V0.Wohnflaeche=nan(0x7ff)"}, {"V0.ErneuerbareAnteil=infinity"}, {"V0.Wohnflaeche=-NAN"},
+                  {"V0.Wohnflaeche=1e999"}};
     for (const Fall& f : faelle) {
         EXPECT_FALSE(ausweisdaten::AusZeilenLesen(*p, f.zeile)) << f.zeile;
         EXPECT_STREQ(e.WarmwasserText, "zentral") << f.zeile;
         EXPECT_EQ(e.Lueftungsart, 1) << f.zeile;
+        EXPECT_EQ(e.Wohnflaeche, 120.0) << f.zeile;
+        EXPECT_EQ(e.ErneuerbareAnteil, 40.0) << f.zeile;
     }
     // A text of its field's width has no room for its terminator.
     EXPECT_FALSE(ausweisdaten::AusZeilenLesen(*p, "V0.WarmwasserText=" + lang));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -154,6 +155,8 @@ TEST(Beschreibung, DayOfTheYearBecomesADateText)
         {0, 1, "1. Januar"},      {58, 28, "28. Februar"},   {59, 1, "1. M\xE4rz"},
         {364, 31, "31. Dezember"}, {30.999, 31, "31. Januar"}, {31.0, 1, "1. Februar"},
         {-1, 0, "0. Januar"},      {-3.5, -2, "-2. Januar"},  {400, 67, "67. Dezember"},
+        // beyond an int (a damaged climate): held before the cast
+        {1e300, 99666, "99666. Dezember"}, {-1e300, -100000, "-100000. Januar"}, {std::nan(""), 0, "0. Januar"},
     };
     for (const Fall& f : faelle) {
         char text[16];

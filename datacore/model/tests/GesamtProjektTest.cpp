@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <clocale>
 #include <cstring>
 #include <filesystem>
@@ -119,6 +120,27 @@ TEST_F(Projektdatei, TwoVariantsRoundTripByteForByte)
     EXPECT_EQ(erste.substr(80, 8), "EN_20.00");
     EXPECT_EQ(image::GetI16(reinterpret_cast<const uint8_t*>(erste.data()), 512), 2);
     EXPECT_EQ(erste.substr(514 + 64104, 8), std::string(8, '\0'));
+}
+
+// A damaged additional-requirement code opens as none, and the balance and the proof that
+// reading runs meet no number beyond an int; a code in range stays as it was stored.
+TEST_F(Projektdatei, AnAdditionalRequirementOutsideItsCodesOpensAsNone)
+{
+    const double werte[] = {1e300, -1e300, 7.0, -0.5, std::nan(""), HUGE_VAL, 2.0, 6.5};
+    {
+        TGesamtProjekt g(ordner.Ordnername);
+        for (const double w : werte) Variante(g, "Neubau", 400.0)->Zusatzanforderung = w;
+        ASSERT_TRUE(g.SpeichernAls(Datei("zusatz.pbt")));
+    }
+    TGesamtProjekt h;
+    ASSERT_EQ(h.Oeffnen(Datei("zusatz.pbt")), 0);
+    ASSERT_EQ(h.Varianten.GetItemsInContainer(), std::size(werte));
+    for (size_t i = 0; i < std::size(werte); ++i) {
+        const TProjekt& v = *h.Varianten[static_cast<unsigned>(i)];
+        const double erwartet = werte[i] == 2.0 || werte[i] == 6.5 ? werte[i] : 0.0;
+        EXPECT_EQ(v.Zusatzanforderung, erwartet) << werte[i];
+        EXPECT_EQ(v.ZusatzanforderungCode(), static_cast<int>(erwartet)) << werte[i];
+    }
 }
 
 // A project saved on a German desktop (decimal comma) holds the bytes saved in the C locale,

@@ -110,7 +110,7 @@ std::string KfWBestaetigung(const TProjekt& v)
     if (kfw < 1 || kfw > 3) return std::string();
     const size_t E = Ergebnis(v);
     const double qp = v.QPDoppelStrich[E], ht = v.HTStrich[E], htMax = HTStrichMax(v);
-    const int s = static_cast<int>(v.Zusatzanforderung);
+    const int s = v.ZusatzanforderungCode();
     const bool neubauWohnen = v.Bestandsgebaeude == 0 && v.Nutzung == 0;
     double qLim = 40.0, f = 0.45;
     std::string L, R, Z;

@@ -122,6 +122,11 @@ TEST(Endzeile, AFileWithoutItIsReportedAsCutOffAndAddsNoTable)
         {"[T]\nQuelle = Probe\n1 = 2", normtables::KeinWert(), "t.txt: cut off (no end line \"[Ende]\")"},
         {kopf + "[Ende", normtables::KeinWert(), "t.txt: cut off"},
         {"", normtables::KeinWert(), "t.txt: cut off"},
+        // What from_chars takes for a double is no value of a table ("-" is the empty cell).
+        {"[T]\n1 = inf\n[Ende]\n", normtables::KeinWert(), "t.txt:2: row values are not numbers"},
+        {"[T]\n1 = -nan\n[Ende]\n", normtables::KeinWert(), "t.txt:2: row values are not numbers"},
+        {"[T]\n1 = nan(0x1)\n[Ende]\n", normtables::KeinWert(), "t.txt:2: row values are not numbers"},
+        {"[T]\nSpalten = 0 infinity\n1 = 1 2\n[Ende]\n", normtables::KeinWert(), "t.txt:2: columns must be"},
     };
     for (const Fall& f : faelle) {
         {
@@ -147,6 +152,41 @@ TEST(Endzeile, AFileWithoutItIsReportedAsCutOffAndAddsNoTable)
                 << f.text << ::testing::PrintToString(meldungen);
         }
     }
+    std::filesystem::remove_all(ordner);
+}
+
+// A data file cut before its end line is named to whoever asked to be told, once per
+// loading, and a look-up of a table it held names that table as missing.
+TEST(Endzeile, TheFilesNotReadAndTheTablesMissedAreNamed)
+{
+    const std::string ordner = ::testing::TempDir() + "ungelesen/";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    {
+        std::ofstream(ordner + "a.txt", std::ios::binary) << "[Gut]\n1 = 2.5\n[Ende]\n";
+        std::ofstream(ordner + "b_eigene.txt", std::ios::binary) << "[Eigene]\n1 = 3.5\n[En";
+    }
+    std::vector<std::vector<std::string>> gemeldet;
+    TNormdaten& daten = TNormdaten::Instanz();
+    daten.SetMeldungsziel([&](const std::vector<std::string>& d) { gemeldet.push_back(d); });
+    SetNormtablesFolder(ordner);
+    uint8_t bereich = 0;
+    EXPECT_EQ(TNormdaten::Wert("Gut", {1}, normtables::KeinWert(), 0, bereich), 2.5);
+    EXPECT_TRUE(std::isnan(TNormdaten::Wert("Eigene", {1}, normtables::KeinWert(), 0, bereich)));
+    EXPECT_TRUE(std::isnan(TNormdaten::Wert("Eigene", {1}, normtables::KeinWert(), 0, bereich)));
+    EXPECT_EQ(daten.UngeleseneDateien(), std::vector<std::string>{"b_eigene.txt"});
+    EXPECT_EQ(daten.FehlendeTabellen(), std::vector<std::string>{"Eigene"}) << "each table once";
+    EXPECT_EQ(gemeldet, std::vector<std::vector<std::string>>{{"b_eigene.txt"}}) << "told once a loading";
+
+    // Mended, the file is read at the next loading and nothing is told or missed.
+    std::ofstream(ordner + "b_eigene.txt", std::ios::binary | std::ios::app) << "de]\n";
+    SetNormtablesFolder(ordner);
+    EXPECT_EQ(TNormdaten::Wert("Eigene", {1}, normtables::KeinWert(), 0, bereich), 3.5);
+    EXPECT_TRUE(daten.UngeleseneDateien().empty());
+    EXPECT_TRUE(daten.FehlendeTabellen().empty());
+    EXPECT_EQ(gemeldet.size(), 1u);
+    daten.SetMeldungsziel(nullptr);
+    SetNormtablesFolder(TEST_SOURCE_DIR "/daten");
     std::filesystem::remove_all(ordner);
 }
 

@@ -385,18 +385,19 @@ TEST(ImageLayout, BlocksOfMembersOfABaseJoinIntoTheTablesOfSeveralRecords)
 } // namespace
 
 // Numbers of files and settings read the C form (a point) the same in every locale, as
-// strtod reads it in the C locale, also on a German desktop whose decimal mark is a comma.
+// strtod reads it in the C locale, also on a German desktop whose decimal mark is a comma;
+// the words strtod also takes for infinity and not-a-number are no number (0).
 TEST(Zahltext, ReadsTheCFormAsStrtodInTheCLocaleWhateverTheLocale)
 {
     const char* texte[] = {"2.5",   "  -12.75e2x", "+3",  "1,5", "", "keine", ".5", "-.25e-1", "1e400",
-                           "-1e400", "1e-400",     "+-1", "7.", "\t 42", "0.1", "inf", "-nan"};
+                           "-1e400", "1e-400",     "+-1", "7.", "\t 42", "0.1"};
     std::vector<double> inC;
     for (const char* t : texte) {
         const double c = std::strtod(t, nullptr);
-        EXPECT_TRUE(zahltext::FuehrendeZahl(t) == c || (std::isnan(c) && std::isnan(zahltext::FuehrendeZahl(t))))
-            << t;
+        EXPECT_EQ(zahltext::FuehrendeZahl(t), c) << t;
         inC.push_back(c);
     }
+    for (const char* t : {"inf", "-nan", " +infinity", "nan(1)x", "-INF"}) EXPECT_EQ(zahltext::FuehrendeZahl(t), 0.0) << t;
     const char* ganze[] = {"100000", " -7x", "+12", "99999999999999999999", "-99999999999999999999", "x1", ""};
     for (const char* t : ganze) EXPECT_EQ(zahltext::FuehrendeGanzzahl(t), std::strtoll(t, nullptr, 10)) << t;
 

@@ -68,6 +68,10 @@ TEST(Vorlage, AFileThatIsNoTemplateIsRefusedNamingTheFileAndTheCause)
         {"<vorlage><kreis/></vorlage>", "unbekanntes Element <kreis>"},
         {"<vorlage><text x=\"1\" y=\"2\" x2=\"3\" y2=\"4\">a</vorlage>", "kein lesbares XML"},
         {"<seite/>", "nicht <vorlage>"},
+        // What follows the root element would be dropped.
+        {"<vorlage/>garbage", "kein lesbares XML"},
+        {"<vorlage/><vorlage><kreis/></vorlage>", "kein lesbares XML"},
+        {"<vorlage></vorlage>\n<!-- gut -->\n<text x=\"1\" y=\"2\" x2=\"3\" y2=\"4\">a</text>", "kein lesbares XML"},
         {"", "kein lesbares XML"},
         {"<vorlage><bild x=\"1\" y=\"2\" x2=\"3\" y2=\"4\" datei=\"fehlt.png\"/></vorlage>", "fehlt.png\" ist nicht lesbar"},
         {"<vorlage><bild x=\"1\" y=\"2\" x2=\"3\" y2=\"4\" datei=\"../logo.png\"/></vorlage>", "nicht im Ordner der Vorlage"},
@@ -86,5 +90,8 @@ TEST(Vorlage, AFileThatIsNoTemplateIsRefusedNamingTheFileAndTheCause)
     EXPECT_NE(fehler.find("gibtesnicht.tpl\" kann nicht geladen werden: Die Datei fehlt"), std::string::npos);
     // The picture beside a well-formed template is taken.
     Schreiben(ordner.Datei("gut.tpl"), "<vorlage><bild x=\"1\" y=\"2\" x2=\"3\" y2=\"4\" datei=\"logo.png\"/></vorlage>");
+    EXPECT_TRUE(TBerichtVorlage::Laden(ordner.Datei("gut.tpl"), fehler)) << fehler;
+    // Blanks, comments and processing instructions after it are no content.
+    Schreiben(ordner.Datei("gut.tpl"), "<vorlage/>\n  <!-- Ende -->\n<?stil a?>\n");
     EXPECT_TRUE(TBerichtVorlage::Laden(ordner.Datei("gut.tpl"), fehler)) << fehler;
 }

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
+#include <thread>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -100,6 +103,41 @@ TEST(AtomicSave, RemovesWhatKilledSavesLeftOfTheFilesOfItsStem)
     StaleTemporaryFilesRemove(ziel);
     EXPECT_FALSE(FileExists(laufend));
     EXPECT_EQ(Inhalt(ziel), "neu");
+}
+
+// Saves of one file at the same moment, from two processes and two threads (windows) in
+// each: none takes another's fresh temporary file for a killed save's and removes it.
+TEST(AtomicSave, SavesOfOneFileAtOnceAllSucceed)
+{
+    TTempOrdner ordner;
+    const std::string ziel = ordner.Datei("haus.pbt");
+    constexpr int runden = 300;
+    pid_t kinder[2];
+    for (int k = 0; k < 2; ++k) {
+        kinder[k] = ::fork();
+        if (kinder[k] == 0) {
+            std::atomic<int> fehler{0};
+            const auto speichern = [&](char zeichen) {
+                for (int i = 0; i < runden; ++i)
+                    if (!AtomicSave(ziel, std::string(100, zeichen))) ++fehler;
+            };
+            std::thread zweites(speichern, static_cast<char>('a' + 2 * k));
+            speichern(static_cast<char>('b' + 2 * k));
+            zweites.join();
+            ::_exit(std::min(fehler.load(), 100));
+        }
+        ASSERT_GT(kinder[k], 0);
+    }
+    for (const pid_t kind : kinder) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed in one process";
+    }
+    const std::string inhalt = Inhalt(ziel);
+    ASSERT_EQ(inhalt.size(), 100u);
+    EXPECT_EQ(inhalt.find_first_not_of(inhalt[0]), std::string::npos) << "one save's bytes whole";
+    EXPECT_EQ(ordner.Eintraege(), 1u) << "no temporary file left";
 }
 
 TEST(AtomicSave, LeavesAReadOnlyFileAlone)
