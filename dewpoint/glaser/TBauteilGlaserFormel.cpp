@@ -2,7 +2,7 @@
 // DIN 4108-3 flux densities of both periods in symbols and with the section's figures, and
 // the condensate and evaporation amounts; and the texts with index or exponent that build it.
 
-#include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 #include "dewpoint/glaser/TBauteilGlaser.h"
 
 #include "einstellungen/TBtTextGroessen.h"
@@ -20,7 +20,7 @@ int FormelGanz(double wert) { return static_cast<int>(wert); }
 std::string Zahl(const char* format, double wert)
 {
     char text[512];
-    zahltext::Drucken(text, sizeof text, format, wert);
+    QVR_snprintf(text, sizeof text, format, wert);
     return text;
 }
 

@@ -14,6 +14,7 @@
 #include "model/TRFenster.h"
 
 #include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,7 +28,7 @@ constexpr unsigned EinzeiligLinks = DT_SINGLELINE | DT_VCENTER;
 constexpr unsigned EinzeiligMitte = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 
 std::string Name(const char* n, size_t groesse) { return "  " + std::string(n, strnlen(n, groesse)); }
-std::string Wert(const char* format, double x) { return zahltext::Format(format, x, "  "); }
+std::string Wert(const char* format, double x) { return QVR_format(format, x, "  "); }
 
 // Column widths of a table from the shares of the printable width; entry 0 unused.
 template <size_t N> struct TSpalten
