@@ -197,9 +197,9 @@ void TAnlagenberechnung::TabVStringsBerechnen()
                 SetzenAusTabelle(v.TabVText[12], IDS_ERZEUGER_HEIZUNG_ERSTER + ha->ErzeugerD2);
             if (ha->SolarHeizung) Setzen(v.TabVText[13], "Solar");
         } else {
-            Setzen(v.AnteilTextHA[0], "1.00");
-            Setzen(v.AnteilTextHA[1], "0.00");
-            Setzen(v.AnteilTextHA[2], "0.00");
+            Setzen(v.AnteilTextHA[0], Zahl("%3.2lf", 1.0));
+            Setzen(v.AnteilTextHA[1], Zahl("%3.2lf", 0.0));
+            Setzen(v.AnteilTextHA[2], Zahl("%3.2lf", 0.0));
             UebergabeText(v.TabVText[1], ha->UebergabeB, ha->ReglerFreiB, ha->ReglerIntegriertB);
             VerteilungTextHA(v.TabVText[4], ha->LeitungDezentralB, ha->VerteilungInnenB != 0, ha->StraengeInnenB != 0,
                              ha->PumpeUngeregeltB != 0);

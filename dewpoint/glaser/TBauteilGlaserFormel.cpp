@@ -299,11 +299,11 @@ int TBauteilGlaser::FormelVerdunstungNenner(TDC& dc, int x, int y, int fall, int
     if (fall == 5 && art == 0) {
         e = IndexMitReturn(dc, e, y, "", "", 1, zeichnen);
         e = SymIndexMitReturn(dc, e, y, "Z", "i", 1, zeichnen);
-        e = IndexMitReturn(dc, e, y, " + 0.5 *", "", 1, zeichnen);
+        e = IndexMitReturn(dc, e, y, QVR_format(" + %1.1lf *", 0.5).c_str(), "", 1, zeichnen);
         e = IndexMitReturn(dc, e, y, "", "", 1, zeichnen);
         e = SymIndexMitReturn(dc, e, y, "Z", "z", 1, zeichnen);
     } else if (fall == 5 && art == 1) {
-        e = IndexMitReturn(dc, e, y, "0.5 * ", "", 1, zeichnen);
+        e = IndexMitReturn(dc, e, y, QVR_format("%1.1lf * ", 0.5).c_str(), "", 1, zeichnen);
         e = SymIndexMitReturn(dc, e, y, "Z", "z", 1, zeichnen);
         e = IndexMitReturn(dc, e, y, " + ", "", 1, zeichnen);
         e = SymIndexMitReturn(dc, e, y, "Z", "e", 1, zeichnen);
