@@ -364,8 +364,8 @@ TEST_F(TWBAusweisTest, TheLowTemperatureBoxesShowAVAndTheFillLineWhereNoBalanceE
     TRecordingDC dc;
     Malen(*w, dc);
     EXPECT_TRUE(Hat(dc, "   0,25"));
-    EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "1000,00"));
-    EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "4000,00"));
+    EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "1.000,00"));
+    EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "4.000,00"));
     // The balance clears its transmission series at low indoor temperatures: no 0.00.
     EXPECT_TRUE(Hat(dc, std::string(17, ' ') + "________________"));
     EXPECT_FALSE(Hat(dc, std::string(17, ' ') + "0,00"));
