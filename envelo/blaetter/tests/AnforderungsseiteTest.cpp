@@ -23,6 +23,7 @@
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 #include <QPageSize>
@@ -475,6 +476,7 @@ TEST_F(TAnforderungsseiteTest, TheSampleProjectsPage)
         Fenster->Text->Drucken = 0;
     }
     EXPECT_GT(std::filesystem::file_size("anforderungen.pdf"), 1000u);
+    EXPECT_EQ(PdfZahlbefunde("anforderungen.pdf"), std::vector<std::string>{});
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "programm/TProgrammZustand.h"
 #include "support/Projektbau.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 #include <QPdfWriter>
@@ -742,6 +743,7 @@ TEST_F(TBauteilblattTest, TheSampleWallPageMatchesItsLogAndRenders)
         WandseiteZeichnen(*W, dc, *wand, grafik, true);
     }
     EXPECT_GT(std::filesystem::file_size("bauteilblatt.pdf"), 1000u);
+    EXPECT_EQ(PdfZahlbefunde("bauteilblatt.pdf"), std::vector<std::string>{});
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "programm/Datenblaetter.h"
 #include "shell/TBauphysPrintout.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 
@@ -568,6 +569,7 @@ TEST_F(TEnergieausweisTest, BothCertificatesDrawAsReviewed)
         TBauphysPrintout ausdruck(&drucker, "Ausweis", W, true);
         ASSERT_TRUE(drucker.PrintToPdf(ausdruck, name + ".pdf"));
         EXPECT_EQ(drucker.PagesPrinted(), W->Text->Seitenanzahl);
+        EXPECT_EQ(PdfZahlbefunde(QString::fromStdString(name + ".pdf")), std::vector<std::string>{});
     }
 }
 

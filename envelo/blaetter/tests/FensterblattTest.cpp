@@ -29,6 +29,7 @@
 #include "records/TEinfachBauteil.h"
 #include "support/Projektbau.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 
@@ -701,6 +702,7 @@ TEST_F(TFensterblattTest, TheSampleWindowSheetDrawsAsReviewedAndRenders)
     ASSERT_TRUE(drucker.PrintToPdf(ausdruck, "fensterblatt.pdf"));
     EXPECT_EQ(drucker.PagesPrinted(), w->Text->Seitenanzahl);
     EXPECT_GT(std::filesystem::file_size("fensterblatt.pdf"), 1000u);
+    EXPECT_EQ(PdfZahlbefunde("fensterblatt.pdf"), std::vector<std::string>{});
 }
 
 } // namespace

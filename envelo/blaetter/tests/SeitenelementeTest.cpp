@@ -23,6 +23,7 @@
 #include "owl/TMDI.h"
 #include "programm/TProgrammZustand.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 #include <QPdfWriter>
@@ -480,6 +481,7 @@ TEST_F(TSeitenelementeTest, APageWithAllItsFurnitureRenders)
         W->Text->Drucken = 0;
     }
     EXPECT_GT(std::filesystem::file_size("seitenelemente.pdf"), 1000u);
+    EXPECT_EQ(PdfZahlbefunde("seitenelemente.pdf"), std::vector<std::string>{});
 }
 
 } // namespace

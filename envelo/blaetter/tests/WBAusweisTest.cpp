@@ -24,6 +24,7 @@
 #include "programm/OffeneFenster.h"
 #include "shell/TBauphysPrintout.h"
 #include "win/Codepage1252.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 
@@ -528,6 +529,7 @@ TEST_F(TWBAusweisTest, EachProceduresFirstPagesRenderToPngAndPdf)
         ASSERT_TRUE(drucker.PrintToPdf(ausdruck, pdf));
         EXPECT_EQ(drucker.PagesPrinted(), w->Text->Seitenanzahl) << f.name;
         EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+        EXPECT_EQ(PdfZahlbefunde(QString::fromStdString(pdf)), std::vector<std::string>{}) << f.name;
     }
 }
 
