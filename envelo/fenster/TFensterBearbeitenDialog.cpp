@@ -137,6 +137,14 @@ double Lesen(std::string text)
     return zahltext::FuehrendeZahl(text);
 }
 
+// A preset of the tables ("0.08") as the edits show it.
+std::string Vorgabe(const char* text)
+{
+    std::string t = text;
+    std::replace(t.begin(), t.end(), '.', GetSPRINTFDecimalCharacter());
+    return t;
+}
+
 // A cell of the placed-window table: the sheets' number form.
 std::string Zelle(const char* format, double wert) { return QVR_format(format, wert); }
 
@@ -1034,12 +1042,12 @@ void TFensterBearbeitenDialog::PsiGVorgeben()
     if (Verfahren->GetSelIndex() == 1) Fenster->Rahmen.Abstandhalter = Abstandhalter->GetCheck() == BF_CHECKED;
     if (const char* t = PsiGVorgabe(Verfahren->GetSelIndex(), Abstandhalter->GetCheck() == BF_CHECKED,
                                     Verglasungsart->GetSelIndex(), Rahmenmaterial->GetSelIndex()))
-        PsiG->SetText(t);
+        PsiG->SetText(Vorgabe(t).c_str());
 }
 
 void TFensterBearbeitenDialog::PsiPVorgeben()
 {
-    if (const char* t = PsiPVorgabe(Paneeltyp->GetSelIndex())) PsiP->SetText(t);
+    if (const char* t = PsiPVorgabe(Paneeltyp->GetSelIndex())) PsiP->SetText(Vorgabe(t).c_str());
 }
 
 void TFensterBearbeitenDialog::EvScheibenanzahlGewaehlt()

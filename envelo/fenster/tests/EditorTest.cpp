@@ -217,6 +217,15 @@ TEST_F(TFensterEditor, GermanDesktopShowsTheCommaAndTakesCommaOrPoint)
         return zeile ? zeile->text().toStdString() : std::string();
     };
     EXPECT_EQ(gezeigt(d.Uw), "1,30");
+    for (TEdit* e : {d.Korrekturwert, d.UwBW, d.Rahmenanteil, d.Paneelanteil, d.G, d.Ug, d.UfBW, d.PsiG, d.Neigung})
+        EXPECT_EQ(gezeigt(e).find('.'), std::string::npos) << gezeigt(e);
+    const int direkt = d.Verfahren->GetSelIndex();
+    for (int verfahren : {1, 2, direkt}) { // the presets of the methods' tables too
+        d.Verfahren->SetSelIndex(verfahren);
+        d.VerfahrenAnzeigen();
+        ProcessPendingEvents();
+        EXPECT_EQ(gezeigt(d.PsiG).find('.'), std::string::npos) << verfahren << " " << gezeigt(d.PsiG);
+    }
     EXPECT_EQ(Liste().GetCellText(1, 3), "6,00");
     EXPECT_EQ(Liste().GetCellText(2, 3), "7,20");
     for (int r = 0; r < Liste().GetRowCount(); ++r)
