@@ -5,7 +5,7 @@
 #include "certdesk/start/Certdesk.h"
 #include "certdesk/start/CertdeskIds.h"
 
-#include "core/Zahltext.h"
+#include "certdesk/energieausweis/Zahltexte.h"
 #include "owl/Desktop.h"
 #include "report/TBerichtDokument.h"
 #include "win/Codepage1252.h"
@@ -43,7 +43,7 @@ int Frage(UINT text, UINT typ)
 
 const char* const Kennwert = " kWh/(m\xb2" "a)";
 
-std::string Wertetext(double wert) { return zahltext::Format("%1.0lf", wert) + Kennwert; }
+std::string Wertetext(double wert) { return Zahltext("%1.0lf", wert) + Kennwert; }
 
 void Schrift(TBerichtDokument& doc, int ausrichtung, bool fett, int groesse)
 {
@@ -229,7 +229,7 @@ void SkalaBeschriften(TBerichtDokument& doc, int typ, double c)
         if (v >= 100) versatz = 20;
         x += einheiten;
         if (x > 1210) break;
-        letzte = zahltext::Format("%1.0lf", v);
+        letzte = Zahltext("%1.0lf", v);
         doc.Write(static_cast<int>(345 + x - versatz), r, static_cast<int>(465 + x - versatz), r + 48, letzte);
     }
     doc.Write(1660, r, 1780, r + 48, ">" + letzte);

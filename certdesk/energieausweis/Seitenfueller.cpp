@@ -4,7 +4,6 @@
 #include "certdesk/energieausweis/Zahltexte.h"
 #include "certdesk/start/Certdesk.h"
 
-#include "core/Zahltext.h"
 #include "report/TBerichtVorlage.h"
 
 #include <algorithm>
@@ -53,8 +52,8 @@ constexpr const char* Erstellt = "Erstellt mit Hitzewacht, Energieausweis nach E
 
 std::string X(bool an) { return an ? "x" : ""; }
 
-// C form with a point: the fields the page takes from the C runtime's formatting.
-std::string C(const char* format, double wert) { return zahltext::Format(format, wert); }
+// A figure of page 2 and the variant comparison, in the number text of every page.
+std::string C(const char* format, double wert) { return Zahltext(format, wert); }
 
 std::string Adresse(const TVerbrauchausweisDaten& d) { return Feldtext(d.EAdresse) + ", " + Feldtext(d.EPLZ) + " " + Feldtext(d.EOrt); }
 

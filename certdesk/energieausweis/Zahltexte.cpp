@@ -3,6 +3,7 @@
 #include "core/Zahltext.h"
 #include "toolbelt/QVRSprintf.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
@@ -43,7 +44,12 @@ std::string Formatieren(const char* format, va_list args)
         for (char c : muster)
             if (c != 'l' && c != 'L' && c != 'h') ohneLaenge += c;
         if (std::strchr("fFeEgG", art)) {
-            std::string zahl = zahltext::Format(ohneLaenge.c_str(), va_arg(args, double));
+            const double wert = va_arg(args, double);
+            if (!std::isfinite(wert)) {
+                aus += "--"; // not computed, as the sheets print it
+                continue;
+            }
+            std::string zahl = zahltext::Format(ohneLaenge.c_str(), wert);
             if (const size_t p = zahl.find('.'); p != std::string::npos) zahl[p] = dezimal;
             aus += zahl;
         } else if (art == 's') {

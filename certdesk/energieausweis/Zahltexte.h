@@ -3,7 +3,8 @@
 // with the program's decimal character (the one toolbelt's formatted printing shows) in place
 // of the point, and nothing else changed: no thousands grouping, the C library's rounding.
 // Floating conversions (f F e E g G) take a double, %s a text (Windows-1252), %d and %i an
-// int; "%%" is a percent sign. A conversion the pages never pass stays as text.
+// int; "%%" is a percent sign. A conversion the pages never pass stays as text. A value that
+// is NaN or infinite (not computed) writes "--".
 
 #include <cstddef>
 #include <string>

@@ -10,6 +10,7 @@
 
 #include "core/Zahltext.h"
 #include "report/TBerichtDokument.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,7 +31,7 @@ const TColor Stufenfarben[3] = {TColor(63, 119, 71), TColor(85, 159, 95), TColor
 template <size_t N> std::string Text(const char (&feld)[N]) { return std::string(feld, strnlen(feld, N)); }
 
 // "text (=" value "%)": the legend of a level that shows its own percentage.
-std::string Mitwert(const char* anfang, double wert) { return zahltext::Format("%s%1.0lf%s", anfang, wert, "%)"); }
+std::string Mitwert(const char* anfang, double wert) { return QVR_format("%s%1.0lf%s", anfang, wert, "%)"); }
 
 struct TSpalte
 {
@@ -344,8 +345,8 @@ bool Skalenpfeile(TFormEnergiekosten& f, double primaer, double end)
 {
     TBerichtDokument& e = *f.VPEngine1;
     const std::string ordner = Text(f.Daten->Vorlagenordner);
-    const std::string ta = zahltext::Format("%1.0lf", primaer) + " kWh/(m\xB2" "a)";
-    const std::string tb = zahltext::Format("%1.0lf", end) + " kWh/(m\xB2" "a)";
+    const std::string ta = QVR_format("%1.0lf", primaer) + " kWh/(m\xB2" "a)";
+    const std::string tb = QVR_format("%1.0lf", end) + " kWh/(m\xB2" "a)";
     const int pa = Pfeilposition(primaer), pb = Pfeilposition(end);
     e.SetPenSize(0);
     if (!e.Picture(pa + 250, 1940, pa + 300, 2030, ordner + "nextdown.bmp", TBerichtDokument::BildGestreckt) ||

@@ -18,6 +18,7 @@
 #include "owl/ListView.h"
 #include "owl/TModalHandler.h"
 #include "support/TestDateien.h"
+#include "support/Zahlenpruefung.h"
 #include "win/Codepage1252.h"
 
 #include <gtest/gtest.h>
@@ -383,6 +384,7 @@ TEST_F(PdfAusgabe, ThePagesOfEachOutput)
         EXPECT_EQ(F->PdfDatei(), Ziel);
         const std::vector<std::string> seiten = Seitentexte(Ziel);
         EXPECT_EQ(Vorlagenseiten(seiten), fall.seiten);
+        for (const std::string& s : seiten) EXPECT_EQ(zahlenpruefung::Zahlbefunde(s), std::vector<std::string>{}) << s;
         if (fall.satz == 10 && seiten.size() >= 3 && Vorlagenseite(seiten[0]) == 3) {
             EXPECT_TRUE(Hat(seiten[0], "Lindenweg 4, 48149 M\xC3\xBCnster")) << seiten[0];
             const bool verbrauch = F->cbVerbrauch->GetCheck() == BF_CHECKED;

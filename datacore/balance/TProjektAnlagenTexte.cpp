@@ -6,7 +6,7 @@
 
 #include "balance/TAnlagenberechnung.h"
 
-#include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
@@ -43,7 +43,7 @@ void Anhaengen(Zelle& z, std::string_view utf8)
 std::string Zahl(const char* format, double wert)
 {
     char puffer[64];
-    zahltext::Drucken(puffer, sizeof puffer, format, wert);
+    QVR_snprintf(puffer, sizeof puffer, format, wert);
     return puffer;
 }
 
@@ -185,7 +185,7 @@ void TAnlagenberechnung::TabVStringsBerechnen()
                 v.CodeErzeugerHA = e == 21 ? EinzelfeuerstaetteCode(traeger) : codes[e];
             } else if (e == 22 && ha->KesselKlasse >= 0 && ha->KesselKlasse <= 4) {
                 char text[120];
-                zahltext::Drucken(text, sizeof text, DatacoreText(IDS_KESSELKLASSE_ERSTER + ha->KesselKlasse).c_str(), ha->theta_Vorlauf,
+                QVR_snprintf(text, sizeof text, DatacoreText(IDS_KESSELKLASSE_ERSTER + ha->KesselKlasse).c_str(), ha->theta_Vorlauf,
                               ha->theta_Ruecklauf);
                 image::SetField(v.TabVText[11], text);
                 static constexpr int klassen[] = {2, 3, 4};
@@ -197,9 +197,9 @@ void TAnlagenberechnung::TabVStringsBerechnen()
                 SetzenAusTabelle(v.TabVText[12], IDS_ERZEUGER_HEIZUNG_ERSTER + ha->ErzeugerD2);
             if (ha->SolarHeizung) Setzen(v.TabVText[13], "Solar");
         } else {
-            Setzen(v.AnteilTextHA[0], "1.00");
-            Setzen(v.AnteilTextHA[1], "0.00");
-            Setzen(v.AnteilTextHA[2], "0.00");
+            Setzen(v.AnteilTextHA[0], Zahl("%3.2lf", 1.0));
+            Setzen(v.AnteilTextHA[1], Zahl("%3.2lf", 0.0));
+            Setzen(v.AnteilTextHA[2], Zahl("%3.2lf", 0.0));
             UebergabeText(v.TabVText[1], ha->UebergabeB, ha->ReglerFreiB, ha->ReglerIntegriertB);
             VerteilungTextHA(v.TabVText[4], ha->LeitungDezentralB, ha->VerteilungInnenB != 0, ha->StraengeInnenB != 0,
                              ha->PumpeUngeregeltB != 0);
@@ -340,7 +340,7 @@ namespace {
 std::string Formatiert(unsigned id, double a, double b = 0.0)
 {
     char puffer[1024];
-    zahltext::Drucken(puffer, sizeof puffer, DatacoreText(id).c_str(), a, b);
+    QVR_snprintf(puffer, sizeof puffer, DatacoreText(id).c_str(), a, b);
     return puffer;
 }
 

@@ -2,7 +2,7 @@
 // layer boundary, the thickness of every layer, the layer numbers in circles, the material
 // names with leaders, and the temperatures at the layer boundaries.
 
-#include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 #include "grafik/TBauteilGrafik.h"
 
 #include "texte/DatacoreIds.h"
@@ -34,7 +34,7 @@ std::string Zahl(int i)
 std::string Temperaturtext(double theta) // [°C]
 {
     char text[32];
-    zahltext::Drucken(text, sizeof text, "%5.1f\xB0" "C", std::isfinite(theta) ? theta : 0.0);
+    QVR_snprintf(text, sizeof text, "%5.1f\xB0" "C", theta);
     return text;
 }
 

@@ -1,6 +1,5 @@
 #include "model/TTabellenzeilen.h"
 
-#include "core/Zahltext.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
@@ -35,9 +34,7 @@ std::string Zahl(double wert, TFormat f, double t, const char* vor = "", const c
     if (!std::isfinite(wert)) return kOhneWert;
     if (wert < t && std::fabs(wert) < kFestBis)
         return vor + QVR_format("%*.*lf", f.breite, f.nachkomma, wert) + nach;
-    char g[32];
-    zahltext::Drucken(g, sizeof g, "%5.4G", wert);
-    return vor + std::string(g) + nach;
+    return vor + QVR_format("%5.4G", wert) + nach;
 }
 
 std::string Prozent(const std::optional<double>& anteil, double t, const char* vor = "")

@@ -6,7 +6,7 @@
 //
 // Numbers come from files and computations: a column never holds more than its buffer,
 // whatever the value. A value at or above the formatter's threshold t is written as
-// "%5.4G", a smaller one in the column's fixed format with the user's separators; a value
+// "%5.4G", a smaller one in the column's fixed format, both with the user's separators; a value
 // too large for a fixed column is written as "%5.4G" too; a value that is no number
 // (not computed, infinite) and a share whose total is not above 0 print as " -- ", the
 // text of a column without a value.

@@ -1,6 +1,5 @@
 #include "dewpoint/glaser/TBauteilGlaser.h"
 
-#include "core/Zahltext.h"
 #include "dewpoint/glaser/DiagrammTexte.h"
 
 #include "einstellungen/TBtGrafikGroessen.h"
@@ -432,7 +431,7 @@ void TBauteilGlaser::AchsenBeschriftung(TDC& dc, TRect& d1, int anzahl, double t
         char text[64];
         bool beschriften;
         if (teilung < 1) {
-            zahltext::Drucken(text, sizeof text, "%4.2lf", v);
+            QVR_snprintf(text, sizeof text, "%4.2lf", v);
             beschriften = i % 3 == 0;
         } else {
             std::snprintf(text, sizeof text, "%4li", static_cast<long>(v));

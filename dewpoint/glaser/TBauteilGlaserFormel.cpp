@@ -2,7 +2,7 @@
 // DIN 4108-3 flux densities of both periods in symbols and with the section's figures, and
 // the condensate and evaporation amounts; and the texts with index or exponent that build it.
 
-#include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 #include "dewpoint/glaser/TBauteilGlaser.h"
 
 #include "einstellungen/TBtTextGroessen.h"
@@ -20,7 +20,7 @@ int FormelGanz(double wert) { return static_cast<int>(wert); }
 std::string Zahl(const char* format, double wert)
 {
     char text[512];
-    zahltext::Drucken(text, sizeof text, format, wert);
+    QVR_snprintf(text, sizeof text, format, wert);
     return text;
 }
 
@@ -299,11 +299,11 @@ int TBauteilGlaser::FormelVerdunstungNenner(TDC& dc, int x, int y, int fall, int
     if (fall == 5 && art == 0) {
         e = IndexMitReturn(dc, e, y, "", "", 1, zeichnen);
         e = SymIndexMitReturn(dc, e, y, "Z", "i", 1, zeichnen);
-        e = IndexMitReturn(dc, e, y, " + 0.5 *", "", 1, zeichnen);
+        e = IndexMitReturn(dc, e, y, QVR_format(" + %1.1lf *", 0.5).c_str(), "", 1, zeichnen);
         e = IndexMitReturn(dc, e, y, "", "", 1, zeichnen);
         e = SymIndexMitReturn(dc, e, y, "Z", "z", 1, zeichnen);
     } else if (fall == 5 && art == 1) {
-        e = IndexMitReturn(dc, e, y, "0.5 * ", "", 1, zeichnen);
+        e = IndexMitReturn(dc, e, y, QVR_format("%1.1lf * ", 0.5).c_str(), "", 1, zeichnen);
         e = SymIndexMitReturn(dc, e, y, "Z", "z", 1, zeichnen);
         e = IndexMitReturn(dc, e, y, " + ", "", 1, zeichnen);
         e = SymIndexMitReturn(dc, e, y, "Z", "e", 1, zeichnen);

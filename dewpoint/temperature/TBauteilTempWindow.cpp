@@ -1,6 +1,6 @@
 #include "dewpoint/temperature/TBauteilTempWindow.h"
 
-#include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 #include "dewpoint/glaser/DiagrammTexte.h"
 #include "dewpoint/print/DiagrammDruck.h"
 
@@ -243,7 +243,7 @@ void TBauteilTempWindow::Paint(TDC& dc, bool, TRect&)
     int letzteRechts = Diagramm.left;
     for (int j = 0; j <= AnzahlTeilstriche; j += 5) {
         char zahl[32];
-        zahltext::Drucken(zahl, sizeof zahl, "%3.2lf", j * (Teilung * 0.01) * 0.1);
+        QVR_snprintf(zahl, sizeof zahl, "%3.2lf", j * (Teilung * 0.01) * 0.1);
         const TSize t = dc.GetTextExtent(zahl);
         TextRechteck = TRect(Dickenstriche[j] - t.cx / 2 - uX, Diagramm.bottom + 3 * uY,
                              Dickenstriche[j] + t.cx / 2 + uX, Diagramm.bottom + 3 * uY + t.cy);
@@ -264,7 +264,7 @@ void TBauteilTempWindow::Paint(TDC& dc, bool, TRect&)
     for (int j = 0; j <= static_cast<int>(dT) / 10; ++j) {
         const double wert = thetaI > thetaE ? thetaE + r + 10 * j : thetaE - r - 10 * j; // [°C]
         char zahl[32];
-        zahltext::Drucken(zahl, sizeof zahl, "%3.1lf", wert);
+        QVR_snprintf(zahl, sizeof zahl, "%3.1lf", wert);
         const TSize t = dc.GetTextExtent(zahl);
         const int y = Temperaturstriche[static_cast<size_t>(10 * j)];
         TextRechteck = TRect(TextRechteck.right - t.cx, y - t.cy / 2 - uY, TextRechteck.right, y + t.cy / 2 + uY);

@@ -19,8 +19,6 @@
 #include "gdi/GdiObjects.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cstring>
 
 namespace {
@@ -40,17 +38,6 @@ unsigned EinzeiligFormat(int ausrichtung)
     case 1: return DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
     default: return ~0u;
     }
-}
-
-// "%5.4G" as the C library writes it in the C locale, whatever the program's locale says.
-std::string Exponentform(double wert)
-{
-    char puffer[64];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 4);
-    std::string s = fehler == std::errc() ? std::string(puffer, ende) : std::string("0");
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (s.size() < 5) s.insert(0, 5 - s.size(), ' ');
-    return s;
 }
 
 } // namespace
@@ -266,7 +253,7 @@ void TDatenWindow::ZahlInZelle(int spalte, double wert)
 {
     const double grenze = ZahlenGroessen ? ZahlenGroessen->ExponentLimit : 100000.0;
     if (wert < grenze) ZellentextSetzen(spalte, QVR_format("%s%3.2lf%s", " ", wert, " "));
-    else ZellentextSetzen(spalte, "  " + Exponentform(wert) + " ");
+    else ZellentextSetzen(spalte, "  " + QVR_format("%5.4G", wert) + " ");
 }
 
 // --- outer frames ---

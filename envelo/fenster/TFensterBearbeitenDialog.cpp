@@ -46,6 +46,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 // clang-format off
 DEFINE_RESPONSE_TABLE1(TFensterBearbeitenDialog, TDialog)
@@ -114,12 +115,38 @@ namespace {
 
 constexpr int KeinVerfahren = -1;
 
+// A number for an edit or a list that is read back: the program's decimal character, no
+// thousands mark, as the user types it.
 std::string Format(const char* format, double wert)
 {
+    if (!std::isfinite(wert)) return "--";
     char text[64];
     zahltext::Drucken(text, sizeof text, format, wert);
+    const char dezimal = GetSPRINTFDecimalCharacter();
+    for (char* c = text; *c; ++c)
+        if (*c == '.') *c = dezimal;
     return text;
 }
+
+// A number typed or shown with the decimal comma or a point, read up to what is no number;
+// the fill text of a value not computed stays not computed.
+double Lesen(std::string text)
+{
+    if (text == "--") return std::numeric_limits<double>::quiet_NaN();
+    std::replace(text.begin(), text.end(), ',', '.');
+    return zahltext::FuehrendeZahl(text);
+}
+
+// A preset of the tables ("0.08") as the edits show it.
+std::string Vorgabe(const char* text)
+{
+    std::string t = text;
+    std::replace(t.begin(), t.end(), '.', GetSPRINTFDecimalCharacter());
+    return t;
+}
+
+// A cell of the placed-window table: the sheets' number form.
+std::string Zelle(const char* format, double wert) { return QVR_format(format, wert); }
 
 // The record's text field up to its terminator or its end.
 template <size_t N> std::string Feld(const char (&f)[N]) { return std::string(f, strnlen(f, N)); }
@@ -251,7 +278,7 @@ void TFensterBearbeitenDialog::Zeigen(int id, bool zeigen)
 
 double TFensterBearbeitenDialog::Zahl(const TEdit* e, size_t zeichen) const
 {
-    return zahltext::FuehrendeZahl(e->GetCaption().substr(0, zeichen).c_str());
+    return Lesen(e->GetCaption().substr(0, zeichen));
 }
 
 void TFensterBearbeitenDialog::Schreiben(TEdit* e, const char* format, double wert)
@@ -468,17 +495,17 @@ void TFensterBearbeitenDialog::FensterZeile(int zeile, const TPFenster& w, doubl
     l->SetCellText(zeile, 1, Feld(w.Kurztext).c_str());
     const TFassade* fassade = v ? v->FassadeMitNummer(w.FassadeNummer) : nullptr;
     l->SetCellText(zeile, 2, fassade ? Feld(fassade->Name).c_str() : "");
-    l->SetCellText(zeile, 3, Format("%3.2lf", w.GesamtNettoFlaeche).c_str());
-    l->SetCellText(zeile, 4, Format("%3.2lf", w.l_g).c_str());
-    l->SetCellText(zeile, 5, Format("%3.2lf", w.l_p).c_str());
+    l->SetCellText(zeile, 3, Zelle("%3.2lf", w.GesamtNettoFlaeche).c_str());
+    l->SetCellText(zeile, 4, Zelle("%3.2lf", w.l_g).c_str());
+    l->SetCellText(zeile, 5, Zelle("%3.2lf", w.l_p).c_str());
     const bool mitZuschlag = Fenster->U_wVerfahren == 1 || Fenster->U_wVerfahren == 4;
-    l->SetCellText(zeile, 6, mitZuschlag ? Format("%3.2lf", w.DeltaU_Psi).c_str() : "---");
-    l->SetCellText(zeile, 7, (Format("%3.2lf", w.F_x[i]) + (w.F_xEigen ? " !!" : "")).c_str());
-    l->SetCellText(zeile, 8, Format("%2.1lf", w.H_T[i]).c_str());
+    l->SetCellText(zeile, 6, mitZuschlag ? Zelle("%3.2lf", w.DeltaU_Psi).c_str() : "---");
+    l->SetCellText(zeile, 7, (Zelle("%3.2lf", w.F_x[i]) + (w.F_xEigen ? " !!" : "")).c_str());
+    l->SetCellText(zeile, 8, Zelle("%2.1lf", w.H_T[i]).c_str());
     const double q_s = i == 0 ? w.Q_SMonat : w.Q_SVereinfacht;
     if (v && v->Bestandsgebaeude == 1) l->SetCellText(zeile, 9, "-");
-    else if (fassade && fassade->IsGlasvorbau()) l->SetCellText(zeile, 9, ("Q_sd = " + Format("%1.0lf", q_s)).c_str());
-    else l->SetCellText(zeile, 9, Format("%1.0lf", q_s).c_str());
+    else if (fassade && fassade->IsGlasvorbau()) l->SetCellText(zeile, 9, ("Q_sd = " + Zelle("%1.0lf", q_s)).c_str());
+    else l->SetCellText(zeile, 9, Zelle("%1.0lf", q_s).c_str());
     summen[0] += w.GesamtNettoFlaeche;
     summen[1] += w.l_g;
     summen[2] += w.l_p;
@@ -512,13 +539,13 @@ void TFensterBearbeitenDialog::ProjektfensterlisteAnzeigen()
         FensterZeile(zeile, *w, summen, zuschlag);
     }
     const int s = neueZeile(Text(IDS_SUMME).c_str());
-    l->SetCellText(s, 3, Format("%3.2lf", summen[0]).c_str());
-    l->SetCellText(s, 4, Format("%3.2lf", summen[1]).c_str());
-    l->SetCellText(s, 5, Format("%3.2lf", summen[2]).c_str());
-    l->SetCellText(s, 6, zuschlag ? Format("%3.2lf", summen[3]).c_str() : "---");
-    l->SetCellText(s, 8, Format("%2.1lf", summen[4]).c_str());
+    l->SetCellText(s, 3, Zelle("%3.2lf", summen[0]).c_str());
+    l->SetCellText(s, 4, Zelle("%3.2lf", summen[1]).c_str());
+    l->SetCellText(s, 5, Zelle("%3.2lf", summen[2]).c_str());
+    l->SetCellText(s, 6, zuschlag ? Zelle("%3.2lf", summen[3]).c_str() : "---");
+    l->SetCellText(s, 8, Zelle("%2.1lf", summen[4]).c_str());
     const TProjekt* v = Variante();
-    l->SetCellText(s, 9, v && v->Bestandsgebaeude == 1 ? "-" : Format("%1.0lf", summen[5]).c_str());
+    l->SetCellText(s, 9, v && v->Bestandsgebaeude == 1 ? "-" : Zelle("%1.0lf", summen[5]).c_str());
     for (int c = 0; c < 10; ++c) l->SetCellBackground(s, c, TColor(255, 255, 127));
     if (ProjektfensterIndex >= 0 && ProjektfensterIndex < static_cast<int>(fenster.size()))
         l->SelectRow(ProjektfensterIndex);
@@ -877,7 +904,7 @@ void TFensterBearbeitenDialog::UwBerechnen()
     };
     const auto ugAusListe = [&] {
         const int r = UgListe->GetSelIndex();
-        if (r >= 0) gl.U_g = zahltext::FuehrendeZahl(UgListe->GetString(r).c_str());
+        if (r >= 0) gl.U_g = Lesen(UgListe->GetString(r));
     };
     TabellenwertFehlt = false;
     TUwAuswahl a;
@@ -964,7 +991,7 @@ void TFensterBearbeitenDialog::EvTabellenwertGewaehlt()
     TRFenster& f = *Fenster;
     const int r = UgListe->GetSelIndex(), c = UfListe->GetSelIndex(), kind = Scheiben->GetSelIndex();
     const auto ug = [&] {
-        if (r >= 0) f.Verglasung.U_g = zahltext::FuehrendeZahl(UgListe->GetString(r).c_str());
+        if (r >= 0) f.Verglasung.U_g = Lesen(UgListe->GetString(r));
     };
     switch (Verfahren->GetSelIndex()) {
     case 2:
@@ -1015,12 +1042,12 @@ void TFensterBearbeitenDialog::PsiGVorgeben()
     if (Verfahren->GetSelIndex() == 1) Fenster->Rahmen.Abstandhalter = Abstandhalter->GetCheck() == BF_CHECKED;
     if (const char* t = PsiGVorgabe(Verfahren->GetSelIndex(), Abstandhalter->GetCheck() == BF_CHECKED,
                                     Verglasungsart->GetSelIndex(), Rahmenmaterial->GetSelIndex()))
-        PsiG->SetText(t);
+        PsiG->SetText(Vorgabe(t).c_str());
 }
 
 void TFensterBearbeitenDialog::PsiPVorgeben()
 {
-    if (const char* t = PsiPVorgabe(Paneeltyp->GetSelIndex())) PsiP->SetText(t);
+    if (const char* t = PsiPVorgabe(Paneeltyp->GetSelIndex())) PsiP->SetText(Vorgabe(t).c_str());
 }
 
 void TFensterBearbeitenDialog::EvScheibenanzahlGewaehlt()
@@ -1238,7 +1265,7 @@ void TFensterBearbeitenDialog::CmF_xEingeben()
     image::SetField(d.Kommentar, Feld(w.F_xText).substr(0, 98));
     if (!Hilfen->F_xEingeben(*this, d)) return;
     w.F_xEigen = d.Eigen == 1 ? 1 : 0;
-    const double f_x = zahltext::FuehrendeZahl(Feld(d.Wert).c_str());
+    const double f_x = Lesen(Feld(d.Wert));
     w.F_x[0] = w.F_x[1] = f_x;
     image::SetField(w.F_xText, Feld(d.Kommentar).substr(0, 98));
     Geaendert = 1;

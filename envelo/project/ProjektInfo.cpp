@@ -2,7 +2,6 @@
 // procedure, the geometry figures, primary energy and transmission loss against their
 // limits, the verdict with its icon, and the list of unfulfilled requirements.
 
-#include "core/Zahltext.h"
 #include "project/TProjektDialog.h"
 
 #include "project/ProjektIds.h"
@@ -29,11 +28,11 @@ namespace {
 
 const std::string Leer = " -- ";
 
-// "%G" as the C library prints it, with the unit.
+// "%G" with the sheets' separators, with the unit.
 std::string G(double wert, const char* einheit)
 {
     char t[64];
-    zahltext::Drucken(t, sizeof t, "%G%s", wert, einheit);
+    QVR_snprintf(t, sizeof t, "%G%s", wert, einheit);
     return t;
 }
 

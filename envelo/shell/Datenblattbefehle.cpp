@@ -4,7 +4,7 @@
 // asks for its two sections and always shows the latest choice in a new window. While the
 // program has no sheet of a kind, its command stays disabled.
 
-#include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 #include "shell/DatenblattIds.h"
 #include "shell/EBAusweis.h"
 #include "shell/bauphysMDIClient.h"
@@ -66,7 +66,7 @@ std::string ZahlenEinsetzen(std::string text, std::initializer_list<double> zahl
         const size_t stelle = text.find(platz, ab);
         if (stelle == std::string::npos) break;
         char zahl[64];
-        zahltext::Drucken(zahl, sizeof zahl, "%3.2lf", z);
+        QVR_snprintf(zahl, sizeof zahl, "%3.2lf", z);
         text.replace(stelle, platz.size(), zahl);
         ab = stelle + std::strlen(zahl);
     }

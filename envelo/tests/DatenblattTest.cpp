@@ -6,7 +6,7 @@
 
 #include "EnveloTestHilfen.h"
 
-#include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 #include "programm/Datenblaetter.h"
 #include "programm/Einzelblaetter.h"
 #include "programm/EnveloIds.h"
@@ -236,9 +236,9 @@ TEST_F(TDatenblatt, EachCommandOpensItsKindOnceAndBringsTheOpenOneToTheFront)
 TEST_F(TDatenblatt, ASheetThatCannotShowItsDataSaysWhyAndOpensNothing)
 {
     TProjekt& sample = V();
-    const std::string flaeche = zahltext::Format("%3.2lf", sample.Fensterflaeche + sample.Bauteilflaeche);
+    const std::string flaeche = QVR_format("%3.2lf", sample.Fensterflaeche + sample.Bauteilflaeche);
     const std::string ohneVolumen =
-        "Werte fehlen!\nVolumen = 0.00 m³\nAußenfläche = " + flaeche + " m²\nBerechnung konnte nicht";
+        "Werte fehlen!\nVolumen = 0,00 m³\nAußenfläche = " + flaeche + " m²\nBerechnung konnte nicht";
     const struct
     {
         const char* name;

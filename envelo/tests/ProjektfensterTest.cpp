@@ -794,7 +794,7 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     SetSPRINTFCharacters('.', ',');
     v.V_e = 12345678;
     zeigen();
-    EXPECT_EQ(text(IDC_VOLUMEN), "1.23457E+07 m\xb3");
+    EXPECT_EQ(text(IDC_VOLUMEN), "1,23457E+07 m\xb3");
     // A result index outside its pairs shows nothing of them.
     v.Verfahrensindex = 7;
     zeigen();

@@ -3,7 +3,9 @@
 #include "core/Zahltext.h"
 #include "toolbelt/Numerik.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,9 @@ namespace {
 
 char Tausender = '.';
 char Dezimal = ',';
+
+// What a floating conversion of a value not computed (NaN, infinite) writes.
+const std::string FuellText = "--";
 
 template <typename... A>
 void Drucken(std::string& out, const std::string& muster, A... args)
@@ -208,10 +213,20 @@ std::string QVR_vformat(const char* format, va_list args)
             for (char c : a.flags)
                 if (c == '+' || c == ' ' || c == '#')
                     fl += c;
+            long double lang = 0;
+            double wert = 0;
             if (L == "L")
-                Gleitzahl(out, a, ImCLocale(a.Muster(false, fl, "L"), va_arg(args, long double)));
+                lang = va_arg(args, long double), wert = static_cast<double>(lang);
+            else
+                wert = va_arg(args, double);
+            if (L == "L" ? !std::isfinite(lang) : !std::isfinite(wert)) {
+                // A value not computed reads as the sheets' fill text, never "nan" or "inf".
+                Angabe ohne = a;
+                ohne.flags.erase(std::remove(ohne.flags.begin(), ohne.flags.end(), '0'), ohne.flags.end());
+                Gleitzahl(out, ohne, FuellText);
+            } else if (L == "L")
+                Gleitzahl(out, a, ImCLocale(a.Muster(false, fl, "L"), lang));
             else {
-                double wert = va_arg(args, double);
                 if (a.art == 'f' || a.art == 'F')
                     wert = qvr_round(wert, a.genauigkeit < 0 ? 6 : a.genauigkeit);
                 Gleitzahl(out, a, ImCLocale(a.Muster(false, fl, ""), wert));

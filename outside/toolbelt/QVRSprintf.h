@@ -7,7 +7,7 @@
 // Fixed conversions (f F) round halves away from zero as qvr_round does, so a shown
 // value agrees with the rounded value the proofs compare. Integer conversions, %s
 // arguments and the format's own text are never touched. %n is not supported and
-// stays as text.
+// stays as text. A floating argument that is NaN or infinite writes "--" in the field's width.
 
 #include <cstdarg>
 #include <cstddef>

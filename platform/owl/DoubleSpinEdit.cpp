@@ -23,7 +23,14 @@ void TDoubleSpinEdit::SetValue(double v)
     Value = v;
     if (Value < Minimum) Value = Minimum;
     if (Value > Maximum) Value = Maximum;
-    SetCaption(zahltext::Format("%4.1f", Value).c_str());
+    // With the decimal character the edit's validator takes, so that a German desktop shows
+    // the comma it types.
+    std::string text = zahltext::Format("%4.1f", Value);
+    const char d = GetValidator() ? GetValidator()->DecimalCharacter() : 0;
+    if (d && d != '.')
+        for (char& c : text)
+            if (c == '.') c = d;
+    SetCaption(text.c_str());
 }
 
 void TDoubleSpinEdit::SetRange(double minimum, double maximum)

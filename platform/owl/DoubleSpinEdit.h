@@ -8,7 +8,8 @@ class TDoubleSpinEdit : public TEdit {
 public:
     TDoubleSpinEdit(TWindow* parent, int resourceId, UINT textLimit = 0, TModule* module = nullptr);
     void SetupWindow() override;
-    // Clamped into minimum..maximum, the text rewritten as "%4.1f" with the point.
+    // Clamped into minimum..maximum, the text rewritten as "%4.1f" with the validator's
+    // decimal character (the point without a validator).
     void SetValue(double value);
     double GetValue() const { return Value; }
     void SetRange(double minimum, double maximum);

@@ -12,7 +12,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/Zahlenpruefung.h"
+
 #include <memory>
+#include <string>
+#include <vector>
 
 // A4 with margins of 10 mm at the resolution [dpi]; an old file of the name is removed first.
 inline std::unique_ptr<QPdfWriter> A4Pdf(const QString& datei, int dpi)
@@ -41,4 +45,13 @@ inline TPdfText PdfText(const QString& datei)
                 pdftotext.exitCode() == 0;
     if (t.Gelesen) t.Text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     return t;
+}
+
+// What a German reader must not see on the file's pages (zahlenpruefung::Zahlbefunde): a number
+// with a decimal point, nan or inf; "pdftotext could not read the file" when it could not.
+inline std::vector<std::string> PdfZahlbefunde(const QString& datei)
+{
+    const TPdfText t = PdfText(datei);
+    if (!t.Gelesen) return {"pdftotext could not read the file"};
+    return zahlenpruefung::Zahlbefunde(t.Text.toStdString());
 }

@@ -7,7 +7,9 @@
 #include "owl/Desktop.h"
 #include "report/TBerichtDokument.h"
 #include "report/TBerichtVorschau.h"
+#include "support/PdfTestHilfen.h"
 #include "support/TestDateien.h"
+#include "support/Zahlenpruefung.h"
 #include "win/ScriptedMessageBoxes.h"
 
 #include <QApplication>
@@ -296,6 +298,10 @@ TEST(Druck, PreviewPrinterAndPdfFile)
     ASSERT_TRUE(druck.PdfDatei(*d, Druckformular(true)));
     EXPECT_NE(geoeffnet.find("ausweis.pdf"), std::string::npos);
     EXPECT_GT(std::filesystem::file_size(ordner.Datei("ausweis.pdf")), 1000u);
+    // Every page as a German reader reads it: no decimal point, no nan.
+    const TPdfText text = PdfText(QString::fromStdString(ordner.Datei("ausweis.pdf")));
+    ASSERT_TRUE(text.Gelesen);
+    EXPECT_EQ(zahlenpruefung::Zahlbefunde(text.Text.toStdString()), std::vector<std::string>{});
     std::filesystem::copy_file(ordner.Datei("ausweis.pdf"), "ausweis_wohnen.pdf",
                                std::filesystem::copy_options::overwrite_existing);
     oeffnen = false;

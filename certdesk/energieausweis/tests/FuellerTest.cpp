@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace ausweistest;
 
 namespace {
@@ -102,11 +104,18 @@ TEST(Fueller, PageTwoFiguresAndTheirGaps)
     auto d = Record();
     TFeldprotokoll p;
     Seite2Fuellen(p, *d);
-    EXPECT_EQ(Wert(p, "CO2"), "55.0"); // the C runtime's figures keep their point
-    EXPECT_EQ(Wert(p, "qPIst"), "250.00");
-    EXPECT_EQ(Wert(p, "qPAnforderung"), "140.50");
-    EXPECT_EQ(Wert(p, "Bedarf11") + "|" + Wert(p, "Bedarf15"), "Erdgas|205.6");
+    EXPECT_EQ(Wert(p, "CO2"), "55,0"); // the pages' number text: the decimal comma
+    EXPECT_EQ(Wert(p, "qPIst"), "250,00");
+    EXPECT_EQ(Wert(p, "qPAnforderung"), "140,50");
+    EXPECT_EQ(Wert(p, "Bedarf11") + "|" + Wert(p, "Bedarf15"), "Erdgas|205,6");
     EXPECT_EQ(Wert(p, "Bedarf21"), "<nicht gesetzt>");
+    // Emissions whose factors are missing (NaN): the fill text, never "nan".
+    const double co2 = d->VEmission[0];
+    d->VEmission[0] = std::numeric_limits<double>::quiet_NaN();
+    TFeldprotokoll ohneFaktoren;
+    Seite2Fuellen(ohneFaktoren, *d);
+    EXPECT_EQ(Wert(ohneFaktoren, "CO2"), "--");
+    d->VEmission[0] = co2;
     d->VQ_P[0] = -1, d->VQPMax[0] = 0;
     TFeldprotokoll q;
     Seite2Fuellen(q, *d);
@@ -271,7 +280,7 @@ TEST(Fueller, RecommendationsAndTheComparisonOfVariants)
     EmpfehlungenFuellen(p, *d, Formular(false));
     EXPECT_EQ(Wert(p, "Gebaeudetyp"), "B\xfcrogeb\xe4ude");
     EXPECT_EQ(Wert(p, "MV21") + " " + Wert(p, "MV12") + " " + Wert(p, "MV22") + " " + Wert(p, "MV32"),
-              "250.0 D\xe4mmung 150.0 40.0");
+              "250,0 D\xe4mmung 150,0 40,0");
     EXPECT_EQ(Wert(p, "MV13") + Wert(p, "MV11"), "<nicht gesetzt><nicht gesetzt>");
     EXPECT_EQ(Wert(p, "EmpfehlungJa"), "x");
     // Only proposal 2, a zero end energy of the existing state, and an index beyond the variants.
@@ -279,11 +288,11 @@ TEST(Fueller, RecommendationsAndTheComparisonOfVariants)
     TFeldprotokoll q;
     EmpfehlungenFuellen(q, *d, Formular(true));
     EXPECT_EQ(Wert(q, "MV12"), "<nicht gesetzt>");
-    EXPECT_EQ(Wert(q, "MV53") + " " + Wert(q, "MV33"), "0.0 40.0");
+    EXPECT_EQ(Wert(q, "MV53") + " " + Wert(q, "MV33"), "0,0 40,0");
     d->Ausweisvarianten[2] = 30;
     TFeldprotokoll r;
     EmpfehlungenFuellen(r, *d, Formular(true));
-    EXPECT_EQ(Wert(r, "MV21"), "250.0");
+    EXPECT_EQ(Wert(r, "MV21"), "250,0");
     EXPECT_EQ(Wert(r, "MV13"), "<nicht gesetzt>");
     d->RGEnergieausweis = 2;
     TFeldprotokoll s;

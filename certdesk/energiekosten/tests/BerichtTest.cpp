@@ -14,6 +14,8 @@
 #include "owl/TModalHandler.h"
 #include "report/TBerichtDokument.h"
 #include "win/Codepage1252.h"
+#include "support/PdfTestHilfen.h"
+#include "support/Zahlenpruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -444,6 +446,10 @@ TEST(EBeratungBericht, ThePdfButtonWritesTheFileAndOpensItOrSaysSo)
         });
         SetDesktopAufruf(vorher);
         EXPECT_TRUE(std::filesystem::file_size(o.Pfad + "bericht.pdf") > 1000);
+        // Every page as a German reader reads it: no decimal point, no nan.
+        const TPdfText text = PdfText(QString::fromStdString(o.Pfad + "bericht.pdf"));
+        ASSERT_TRUE(text.Gelesen);
+        EXPECT_EQ(zahlenpruefung::Zahlbefunde(text.Text.toStdString()), std::vector<std::string>{});
         ASSERT_EQ(geoeffnet.size(), 1u);
         EXPECT_NE(geoeffnet[0].find("bericht.pdf"), std::string::npos);
         if (oeffnet) {

@@ -59,15 +59,15 @@ TEST(AnlagenTexte, Tabellenverfahren)
     EXPECT_EQ(p.CodeErzeugerHA, 16);
     EXPECT_EQ(Text(p.TabVText[12]), "elektr. Heizer");
     EXPECT_EQ(Text(p.TabVText[13]), "-");
-    EXPECT_EQ(Text(p.AnteilTextHA[0]), "0.80");
-    EXPECT_EQ(Text(p.AnteilTextHA[1]), "0.20");
+    EXPECT_EQ(Text(p.AnteilTextHA[0]), "0,80");
+    EXPECT_EQ(Text(p.AnteilTextHA[1]), "0,20");
     EXPECT_EQ(Text(p.TabVText[3]), "Verteilung innerhalb der thermischen Hülle, mit Zirkulation");
     EXPECT_EQ(Text(p.TabVText[6]), "1 Elektro Kleinspeicher je 80 m², Aufstellung innerhalb der thermischen Hülle");
     EXPECT_EQ(Text(p.TabVText[8]), "El. Heizungs-WP");
     EXPECT_EQ(Text(p.TabVText[10]), "El. Ergänz- ungs-Hzg");
     EXPECT_EQ(Text(p.TabVText[9]), "Solare TWW");
     EXPECT_EQ(p.CodeErzeugerTWW, 11);
-    EXPECT_EQ(Text(p.AnteilTextTWW[2]), "0.40");
+    EXPECT_EQ(Text(p.AnteilTextTWW[2]), "0,40");
     for (int z : {2, 5, 14, 15, 16}) EXPECT_EQ(Text(p.TabVText[z]), "-") << z;
 }
 
@@ -108,8 +108,8 @@ TEST(AnlagenTexte, DetailliertesVerfahren)
     EXPECT_EQ(Text(p.TabVText[10]), "Solar");
     EXPECT_EQ(Text(p.TabVText[2]), "Luftauslässe im Innenwandbereich");
     EXPECT_EQ(Text(p.TabVText[5]), "Abluft / Zuluft - Wärmepumpe mit Wärmeübertrager");
-    EXPECT_EQ(Text(p.TabVText[14]), "WÜT 0.85");
-    EXPECT_EQ(Text(p.TabVText[15]), "Leistung 7.3 W/m²");
+    EXPECT_EQ(Text(p.TabVText[14]), "WÜT 0,85");
+    EXPECT_EQ(Text(p.TabVText[15]), "Leistung 7,3 W/m²");
     EXPECT_EQ(Text(p.TabVText[16]), "Pumpenwasser- heizung");
 }
 
@@ -126,9 +126,9 @@ TEST(AnlagenTexte, BestandUndBeschreibung)
     TAnlagenberechnung(p).TabVStringsBerechnen();
 
     // The existing-building procedure prints one generator whatever the shares hold.
-    EXPECT_EQ(Text(p.AnteilTextHA[0]), "1.00");
-    EXPECT_EQ(Text(p.AnteilTextHA[1]), "0.00");
-    EXPECT_EQ(Text(p.AnteilTextHA[2]), "0.00");
+    EXPECT_EQ(Text(p.AnteilTextHA[0]), "1,00");
+    EXPECT_EQ(Text(p.AnteilTextHA[1]), "0,00");
+    EXPECT_EQ(Text(p.AnteilTextHA[2]), "0,00");
     EXPECT_EQ(Text(p.TabVText[1]), "Dezentrale Einzelfeuerstätten");
     EXPECT_EQ(Text(p.TabVText[11]), "Elektro-Heizungs- Wärmepumpe");
     EXPECT_EQ(p.CodeErzeugerHA, 11);
@@ -142,7 +142,7 @@ TEST(AnlagenTexte, BestandUndBeschreibung)
     p.e_P[0] = p.e_P[1] = 1.23;
     const std::string d = Text(TAnlagenberechnung(p).AnlagensystemBeschreibung().c_str());
     EXPECT_NE(d.find("in Verbindung mit der DIN V4701-12"), std::string::npos) << d;
-    EXPECT_NE(d.find("eP = 1.23"), std::string::npos) << d;
+    EXPECT_NE(d.find("eP = 1,23"), std::string::npos) << d;
     EXPECT_NE(d.find("Systembeschreibung:\n\nHeizung: Elektro-Heizungs- Wärmepumpe; Dezentrale Einzelfeuerstätten"),
               std::string::npos)
         << d;

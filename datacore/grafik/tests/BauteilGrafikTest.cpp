@@ -1,7 +1,7 @@
 // The cross-section drawing of a section: hatches from the layers, the layout to scale,
 // the labels and the temperatures, recorded against the coordinates they must have.
 
-#include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 #include "support/GrafikTestHilfen.h"
 #include "support/Testwand.h"
 
@@ -204,12 +204,12 @@ TEST_F(BauteilGrafik, LyingTemperaturesSkipBoundariesWithinOneKelvin)
     EXPECT_EQ(flags, (std::vector<int>{1, 1, 1, 1, 0, 1, 1}));
     Zeichnen(g, false, false, true);
     const auto t = Texte(dc.Records());
-    auto wert = [&](int k) { return zahltext::Format("%5.1f\xB0" "C", g.GlaserGrafik->GetTemperatur(k)); };
+    auto wert = [&](int k) { return QVR_format("%5.1f\xB0" "C", g.GlaserGrafik->GetTemperatur(k)); };
     std::vector<std::string> werte;
     for (const TText& x : t)
         if (x.Raw.find("\xB0" "C") != std::string::npos && x.Raw != "[\xB0" "C]") werte.push_back(x.Raw);
     EXPECT_EQ(werte, (std::vector<std::string>{wert(6), wert(5), wert(3), wert(2), wert(1), wert(0)}));
-    EXPECT_EQ(werte.front(), " 20.0\xB0" "C");
+    EXPECT_EQ(werte.front(), " 20,0\xB0" "C");
     // The inside air above the stack, the outside air below it.
     ASSERT_NE(Suche(t, wert(6)), nullptr);
     ASSERT_NE(Suche(t, wert(0)), nullptr);
@@ -237,8 +237,8 @@ TEST_F(BauteilGrafik, OutsideFirstStartsWithTheOutsideAir)
     for (const TText& x : t)
         if (x.Raw.find("\xB0" "C") != std::string::npos && x.Raw != "[\xB0" "C]") werte.push_back(x.Raw);
     ASSERT_FALSE(werte.empty());
-    EXPECT_EQ(werte.front(), "-10.0\xB0" "C");
-    EXPECT_EQ(werte.back(), " 20.0\xB0" "C");
+    EXPECT_EQ(werte.front(), "-10,0\xB0" "C");
+    EXPECT_EQ(werte.back(), " 20,0\xB0" "C");
     // The diagram's arrays keep their stored order.
     EXPECT_DOUBLE_EQ(g.GlaserGrafik->Saettigungsdruecke.front(), Saettigungsdruck(klima.ThetaAussenTau));
 

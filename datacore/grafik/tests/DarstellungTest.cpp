@@ -2,7 +2,7 @@
 // cross-section with its Glaser diagram on screen (through the off-screen image, PNG) and
 // on a page (directly, PDF), lying and upright.
 
-#include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 #include "support/GrafikTestHilfen.h"
 #include "support/PdfTestHilfen.h"
 #include "support/Testwand.h"
@@ -78,10 +78,11 @@ TEST_F(Darstellung, PrintedPageCarriesLabelsAndValues)
     ASSERT_TRUE(pdf.Gestartet) << "pdftotext (package poppler-utils, scripts/packages.txt) is missing";
     ASSERT_TRUE(pdf.Gelesen);
     const QString& text = pdf.Text;
-    const std::string innen = zahltext::Format("%.1f°C", klima.ThetaInnenTau);
-    const std::string flaeche = zahltext::Format("%.1f°C", wand.Schichten[0].Temperatur[0]);
+    // The drawing's temperatures with the decimal comma, as every printed number.
+    const std::string innen = QVR_format("%.1f°C", klima.ThetaInnenTau);
+    const std::string flaeche = QVR_format("%.1f°C", wand.Schichten[0].Temperatur[0]);
     for (const char* soll : std::initializer_list<const char*>{"Kalkgipsputz", "Kalksandstein 1800", "Mineralwolle 035", "Kunstharzputz", "innen", "außen",
-                             "Sättigungsdampfdruck / Temperatur", "Dampfdruck", "[Pa]", "-10.0°C", innen.c_str(), flaeche.c_str()})
+                             "Sättigungsdampfdruck / Temperatur", "Dampfdruck", "[Pa]", "-10,0°C", innen.c_str(), flaeche.c_str()})
         EXPECT_TRUE(text.contains(QString::fromUtf8(soll))) << soll << "\n" << text.toStdString();
 }
 

@@ -237,7 +237,7 @@ TEST(Tabellenzeilen, NoValueOverflowsAColumnAndAShareOfNothingIsNoShare)
     } faelle[] = {
         {12.345, "12,35 "},          {-5.0, "-5,00 "},           {1234.5, "1.234,50 "},
         {99999.994, "99.999,99 "},   {kGrenze, "1E+05 "},         {1.0e300, "1E+300 "},
-        {-1.0e300, "-1E+300 "},      {DBL_MAX, "1.798E+308 "},    {-DBL_MAX, "-1.798E+308 "},
+        {-1.0e300, "-1E+300 "},      {DBL_MAX, "1,798E+308 "},    {-DBL_MAX, "-1,798E+308 "},
         {nan, " -- "},               {inf, " -- "},               {-inf, " -- "},
     };
     for (const auto& fall : faelle) {

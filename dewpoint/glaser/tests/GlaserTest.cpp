@@ -5,6 +5,7 @@
 #include "DiagrammTestApp.h"
 
 #include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 #include "dewpoint/glaser/TBauteilGlaser.h"
 
 #include "einstellungen/TBtGrafikGroessen.h"
@@ -122,7 +123,7 @@ TEST_F(GlaserBlatt, TheSdScaleDividesTheTotalIntoAtMostTwentySixSteps)
         double teilung; // [m]
         std::vector<std::string> zahlen, ohne;
     } faelle[] = {
-        {0.35, 17, 0.02, {"0.00", "0.06", "0.12", "0.18", "0.24", "0.30"}, {"0.02", "0.32"}},
+        {0.35, 17, 0.02, {"0,00", "0,06", "0,12", "0,18", "0,24", "0,30"}, {"0,02", "0,32"}},
         {12.5, 12, 1, {"   0", "   2", "   4", "   6", "   8", "  10"}, {"   1", "  12"}},
         {10, 25, 0.4, {}, {}},
         {100, 10, 10, {}, {}},
@@ -284,16 +285,16 @@ TEST_F(GlaserBlatt, TheFormulaBoxesOfOnePlaneShowTheFiguresInTheirFormats)
     EXPECT_TRUE(HatText(dc, "  Tauwasserausfall in einem Taupunkt "));
     // Pressures "%4.0lf", resistances "%4.2lf" times 10 to the 6 (raised), fluxes [g/(m2 h)]
     // and amounts "%4.3lf", hours "%3.0lf".
-    for (const char* t : {"1168", " 312", " 208",  "1700",  "1200",  "1.50",  "0.75",      "*10",   "0.247", "0.123",
-                          "1440", "2160", "0.178", "0.300", "0.400", "1.512", " kg/m\xB2", "* ( g", "- g",   "+ g"})
+    for (const char* t : {"1.168", " 312", " 208",  "1.700",  "1.200",  "1,50",  "0,75",      "*10",   "0,247", "0,123",
+                          "1.440", "2.160", "0,178", "0,300", "0,400", "1,512", " kg/m\xB2", "* ( g", "- g",   "+ g"})
         EXPECT_TRUE(HatText(dc, t)) << t;
     const gdi::TTextRun* zehn = Text(dc, "*10");
     const gdi::TTextRun* sechs = Text(dc, "6");
     ASSERT_NE(zehn, nullptr);
     ASSERT_NE(sechs, nullptr);
     EXPECT_LT(sechs->Reference.y, zehn->Reference.y) << "the exponent is raised";
-    EXPECT_EQ(Maler.FormelTexte[0], "1440");
-    EXPECT_EQ(Maler.FormelTexte[13], "0.300");
+    EXPECT_EQ(Maler.FormelTexte[0], "1.440");
+    EXPECT_EQ(Maler.FormelTexte[13], "0,300");
     EXPECT_EQ(Maler.FormelWerte[4], 312);
     EXPECT_EQ(Maler.FormelWerte[10], 1.5);
 }
@@ -313,22 +314,22 @@ TEST_F(GlaserBlatt, TwoPlanesReserveThreeHundredAndAddTheFluxesTheirZusatzNames)
         EXPECT_EQ(marken, 2);
         EXPECT_TRUE(HatText(dc, "W,T1"));
         EXPECT_TRUE(HatText(dc, "W,T2"));
-        EXPECT_TRUE(HatText(dc, "1.50")) << "the resistance between the planes";
+        EXPECT_TRUE(HatText(dc, "1,50")) << "the resistance between the planes";
         EXPECT_EQ(HatText(dc, "zus"), zusatz != 0);
         const TEinfachBauteil& eb = Bereich0(*typ);
         if (zusatz == 1) {
             // The second plane's inner resistance carries the additional flux.
             const double g = (1503.0 - 1200.0) / 2.25 * 0.001;
-            EXPECT_EQ(Maler.FormelTexte[15], zahltext::Format("%4.3lf", g));
+            EXPECT_EQ(Maler.FormelTexte[15], QVR_format("%4.3lf", g));
             EXPECT_EQ(Maler.FormelWerte[20], eb.Taupunkt.ZInnenV[1]);
             EXPECT_TRUE(HatText(dc, "300"));
         }
         if (zusatz == 2) {
-            EXPECT_EQ(Maler.FormelTexte[17], zahltext::Format("%4.3lf", (1501.0 - 1100.0) / 2.25 * 0.001));
+            EXPECT_EQ(Maler.FormelTexte[17], QVR_format("%4.3lf", (1501.0 - 1100.0) / 2.25 * 0.001));
             EXPECT_TRUE(HatText(dc, "400"));
         }
-        EXPECT_EQ(Maler.FormelTexte[5], "0.432");
-        EXPECT_EQ(Maler.FormelTexte[6], "0.144");
+        EXPECT_EQ(Maler.FormelTexte[5], "0,432");
+        EXPECT_EQ(Maler.FormelTexte[6], "0,144");
     }
 }
 
@@ -351,14 +352,14 @@ TEST_F(GlaserBlatt, AZoneGivesOneMarkAndOneExtraPointAtItsMiddle)
     for (const gdi::TRecord& l : Linien(dc))
         if (l.State.Pen == TPen(TColor::LtRed, 2) && l.Prim.Points[1].y - l.Prim.Points[0].y == 30) ++schaefte;
     EXPECT_EQ(schaefte, 1) << "one mark for the zone";
-    EXPECT_TRUE(HatText(dc, " + 0.5 *"));
-    EXPECT_TRUE(HatText(dc, "0.5 * "));
-    EXPECT_TRUE(HatText(dc, "1600"));
+    EXPECT_TRUE(HatText(dc, " + 0,5 *"));
+    EXPECT_TRUE(HatText(dc, "0,5 * "));
+    EXPECT_TRUE(HatText(dc, "1.600"));
     // A figure too long for an eight-character slot is shown whole.
     eb.Diffusion.Tauwassermenge = 12345.678;
     TRecordingDC dc2(TSize(1024, 768));
     Malen(dc2, *typ, 1);
-    EXPECT_TRUE(HatText(dc2, "12345.678"));
+    EXPECT_TRUE(HatText(dc2, "12.345,678"));
 }
 
 TEST_F(GlaserBlatt, CondensateInTheEvaporationPeriodMovesTheAmountsUp)

@@ -5,6 +5,7 @@
 #include "DiagrammTestApp.h"
 
 #include "dewpoint/temperature/TBauteilTempWindow.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include "einstellungen/TBtGrafikGroessen.h"
 #include "einstellungen/TBtTextGroessen.h"
@@ -94,20 +95,20 @@ TEST_F(Temperaturfenster, TwoLayersGetBandsByThicknessAndScalesInMetresAndDegree
     EXPECT_EQ(Text(dc, "2")->Reference.x, 244 + 86);
     EXPECT_EQ(w->AnzahlTeilstriche, 15);
     EXPECT_EQ(w->Teilung, 20);
-    for (const char* t : {"0.00", "0.10", "0.20", "0.30", "-10.0", "0.0", "10.0", "20.0", "[m]", "Innen",
+    for (const char* t : {"0,00", "0,10", "0,20", "0,30", "-10,0", "0,0", "10,0", "20,0", "[m]", "Innen",
                           "Au\xDF"
                           "en",
                           "[\xB0"
                           "C]",
                           "T", " Schichtdicke d "})
         EXPECT_TRUE(HatText(dc, t)) << t;
-    EXPECT_FALSE(HatText(dc, "0.05"));
+    EXPECT_FALSE(HatText(dc, "0,05"));
     // The warmer air an eighth below the top, the colder an eighth above the bottom; the
     // first tick and label at -10 on the colder level.
     EXPECT_EQ(w->Temperaturstriche.front(), 289 - 26);
     EXPECT_EQ(w->Temperaturstriche.back(), 81 + 26);
-    ASSERT_NE(Text(dc, "-10.0"), nullptr);
-    const TRect zehn = Text(dc, "-10.0")->DrawTextRect;
+    ASSERT_NE(Text(dc, "-10,0"), nullptr);
+    const TRect zehn = Text(dc, "-10,0")->DrawTextRect;
     EXPECT_EQ(zehn.top + (zehn.bottom - zehn.top) / 2, 263);
     // The temperature line in the winter pen: from the inside air through the boundaries.
     std::vector<TPoint> kurve;
@@ -125,19 +126,25 @@ TEST_F(Temperaturfenster, TwoLayersGetBandsByThicknessAndScalesInMetresAndDegree
               TRect(287, 12, 503, 42));
 }
 
-// On a German desktop (decimal comma) the scales keep their points: written through the C
-// locale, the labels read "-10,0" and the look-up of "-10.0" found nothing.
-TEST_F(Temperaturfenster, TheScalesKeepTheirPointsOnAGermanDesktop)
+// The scales take the separators of the print-layout settings whatever the desktop's locale:
+// the decimal comma by default, the point for a user who chose it.
+TEST_F(Temperaturfenster, TheScalesTakeTheSettingsSeparatorsOnAGermanDesktop)
 {
     auto typ = ZweiSchichten();
     TBauteilTempWindow* w = Oeffnen(*typ);
     TDeutschesGebietsschema de;
     ASSERT_TRUE(de.Gesetzt()) << TDeutschesGebietsschema::Hinweis;
-    TRecordingDC dc(TSize(1024, 768));
-    TRect r;
-    w->Paint(dc, false, r);
-    for (const char* t : {"0.00", "0.10", "0.30", "-10.0", "0.0", "20.0"}) EXPECT_TRUE(HatText(dc, t)) << t;
-    for (const char* t : {"0,10", "-10,0"}) EXPECT_FALSE(HatText(dc, t)) << t;
+    for (const char dezimal : {',', '.'}) {
+        SCOPED_TRACE(dezimal);
+        SetSPRINTFCharacters(0, dezimal);
+        TRecordingDC dc(TSize(1024, 768));
+        TRect r;
+        w->Paint(dc, false, r);
+        const bool komma = dezimal == ',';
+        for (const char* t : {"0,00", "0,10", "0,30", "-10,0", "0,0", "20,0"}) EXPECT_EQ(HatText(dc, t), komma) << t;
+        for (const char* t : {"0.10", "-10.0"}) EXPECT_EQ(HatText(dc, t), !komma) << t;
+    }
+    SetSPRINTFCharacters('.', ',');
 }
 
 TEST_F(Temperaturfenster, AColderInsideLiesLowAndItsLabelsRunDownFromTheOutside)
@@ -151,11 +158,11 @@ TEST_F(Temperaturfenster, AColderInsideLiesLowAndItsLabelsRunDownFromTheOutside)
     EXPECT_EQ(w->Temperaturstriche.back(), 289 - 26);
     std::vector<std::pair<int, std::string>> etiketten;
     for (const auto& t : Texte(dc))
-        if (t.FromDrawText && t.Raw.find('.') != std::string::npos && t.Raw.size() >= 3 &&
-            t.Raw[t.Raw.size() - 2] == '.')
+        if (t.FromDrawText && t.Raw.find(',') != std::string::npos && t.Raw.size() >= 3 &&
+            t.Raw[t.Raw.size() - 2] == ',')
             etiketten.emplace_back(t.DrawTextRect.top + (t.DrawTextRect.bottom - t.DrawTextRect.top) / 2, t.Raw);
     const std::vector<std::pair<int, std::string>> erwartet = {
-        {107, "25.0"}, {159, "15.0"}, {211, "5.0"}, {263, "-5.0"}};
+        {107, "25,0"}, {159, "15,0"}, {211, "5,0"}, {263, "-5,0"}};
     EXPECT_EQ(etiketten, erwartet);
 }
 

@@ -6,7 +6,6 @@
 #include "blaetter/ausweise/AusweisIds.h"
 #include "blaetter/ausweise/Ausweisdaten.h"
 
-#include "core/Zahltext.h"
 #include "gdi/TDC.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
@@ -23,8 +22,8 @@ namespace {
 
 const TProjekt* Variante(const TGesamtProjekt* p) { return p ? p->AktVariante : nullptr; }
 
-// The C formatting with a decimal point that the confirmation's figures take.
-std::string Punktzahl(double wert) { return zahltext::Format("%3.2lf", wert); }
+// A figure of the confirmation with the sheet's separators.
+std::string Punktzahl(double wert) { return QVR_format("%3.2lf", wert); }
 
 } // namespace
 

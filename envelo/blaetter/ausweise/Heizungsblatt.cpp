@@ -11,12 +11,14 @@
 #include "blaetter/ausweise/Blattzeilen.h"
 
 #include "model/TBereichHA.h"
+#include "model/TBereichLA.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
 #include "programm/Texte.h"
 #include "toolbelt/QVRSprintf.h"
 
 #include <array>
+#include <cmath>
 
 using namespace anlagen;
 
@@ -24,6 +26,16 @@ namespace {
 
 using HZ = Zeilen<TBereichHA>;
 using HzDaten = Blattdaten<TBereichHA>;
+
+// The note row under the table: a ventilation share not computed comes from a ventilation
+// area whose transfer loss table C.2-1 holds no value.
+std::string Tabellenhinweis(const HzDaten& d)
+{
+    if (!std::isfinite(d.b.q_h_L_Abzug))
+        for (const TBereichLA* l : d.v.BereicheLA)
+            if (l && !std::isfinite(l->q_L_ce)) return " Tabelle C.2-1 fehlt";
+    return "  ";
+}
 
 // A generator other than the first is named only when it takes a share.
 constexpr double HeizungMindestanteil = 0.00001; // [-]
@@ -241,7 +253,7 @@ const Blattzelle<TBereichHA> HeizungHilfsenergiezeilen[] = {
     HZ::Text(44, 10, 12, Links, " "), HZ::Symbol(44, 12, 16, {" (q", "H,P ", "+ q", "H,HE,P", ") x A", "N", "", ""}),
     HZ::Zahl(44, 16, 19, Rechts, "%1.0lf%s", [](const HzDaten& d) { return d.b.Q_HP; }, " kWh/a "),
 
-    HZ::Text(45, 0, 19, Mitte, "  "),
+    HZ::Rechentext(45, 0, 19, Links, Tabellenhinweis),
 };
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "model/TProjekt.h"
 #include "programm/Texte.h"
 
+#include <cmath>
+
 using namespace anlagen;
 
 namespace {
@@ -35,6 +37,13 @@ std::string Bereichszeile(const LuDaten& d)
     return QVR_format(::Text(IDS_AB_LUEFTUNG_TITEL).c_str(), Feld(d.b.Name).c_str(), d.b.Nummer + 1, d.n,
                       d.b.AnteilFlaeche);
 }
+// The note row under the table: the transfer loss comes from table C.2-1 alone, so a loss
+// not computed means the table holds no value for the area's plant.
+std::string Tabellenhinweis(const LuDaten& d)
+{
+    return std::isfinite(d.b.q_L_ce) ? std::string("  ") : std::string(" Tabelle C.2-1 fehlt");
+}
+
 std::string Strangzeile(const LuDaten& d)
 {
     if (d.n <= 1) return " Strang Nr. 1";
@@ -225,7 +234,7 @@ const Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
     LZ::Text(47, 12, 13, Links, " "),
     LZ::Zahl(47, 13, 16, Rechts, "%1.0lf%s", [](const LuDaten& d) { return d.b.Q_L_HE; }, " kWh/a "),
 
-    LZ::Text(48, 0, 16, Mitte, "  "),
+    LZ::Rechentext(48, 0, 16, Links, Tabellenhinweis),
 
     LZ::Text(49, 0, 4, Rechts, " Prim\xE4renergie: "), LZ::Symbol(49, 4, 6, {" Q", "L,P "}),
     LZ::Text(49, 6, 7, Links, " "), LZ::Text(49, 7, 9, Links, " "),

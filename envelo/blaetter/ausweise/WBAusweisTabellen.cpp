@@ -14,6 +14,7 @@
 #include "model/TRFenster.h"
 
 #include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,7 +28,7 @@ constexpr unsigned EinzeiligLinks = DT_SINGLELINE | DT_VCENTER;
 constexpr unsigned EinzeiligMitte = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 
 std::string Name(const char* n, size_t groesse) { return "  " + std::string(n, strnlen(n, groesse)); }
-std::string Wert(const char* format, double x) { return zahltext::Format(format, x, "  "); }
+std::string Wert(const char* format, double x) { return QVR_format(format, x, "  "); }
 
 // Column widths of a table from the shares of the printable width; entry 0 unused.
 template <size_t N> struct TSpalten
@@ -69,6 +70,15 @@ template <size_t N> void GitterLegen(TText& t, const TSpalten<N>& s, int links, 
 }
 
 // The group labels of the area tables; groups 10 to 14 are the window groups.
+// A fixed figure of the form, written as "0.80" in the code, in the sheets' number form with
+// its decimals.
+std::string Festzahl(const char* text)
+{
+    const char* punkt = std::strchr(text, '.');
+    const int stellen = punkt ? static_cast<int>(std::strlen(punkt + 1)) : 0;
+    return QVR_format("%.*lf", stellen, zahltext::Zahl(text).value_or(0.0));
+}
+
 struct TGruppentext
 {
     const char* Index;
@@ -234,7 +244,7 @@ void TWaermeBedarfsAusweisWindow::TeilflaecheZeichnen(TText& t, TDC& dc, int n, 
     Schreiben(t, dc, W(g.Text), TRect(r.left + 3 * m.LH, r.top, r.right, r.top + (gruppe == 0 ? 1 : 2) * m.LH));
     if (gruppe >= 1 && gruppe <= 4) {
         const TRect& c7 = t.Zellen[1][7];
-        Schreiben(t, dc, g.Faktor, TRect(c7.left, r.top + m.LH / 2, c7.right, r.bottom), DT_CENTER);
+        Schreiben(t, dc, Festzahl(g.Faktor), TRect(c7.left, r.top + m.LH / 2, c7.right, r.bottom), DT_CENTER);
     }
     if (gruppe >= FensterCode) {
         dc.SelectObject(Fett());
@@ -465,7 +475,7 @@ void TWaermeBedarfsAusweisWindow::UWertGruppenbezeichnungZeichnen(TText& t, TDC&
     Schreiben(t, dc, W(texte[gruppe]),
               TRect(s.Links[1] + 3 * m.LH, band.top, s.Links[2], band.top + (gruppe == 0 ? 1 : 4) * m.LH));
     dc.SelectObject(Fett());
-    Schreiben(t, dc, grenzen[gruppe],
+    Schreiben(t, dc, Festzahl(grenzen[gruppe]),
               TRect(s.Links[3], band.top + (gruppe == 0 ? m.LH / 2 : 2 * m.LH), s.R(3), band.bottom), DT_CENTER);
 }
 
@@ -643,7 +653,7 @@ void TWaermeBedarfsAusweisWindow::GruppenbezeichnungNiedrigZeichnen(TText& t, TD
     Schreiben(t, dc, W(g.Text), TRect(c.left + 3 * m.LH, c.top, rechts, c.top + (gruppe == 0 ? 1 : 2) * m.LH));
     if (g.Faktor) {
         dc.SelectObject(Fett());
-        Schreiben(t, dc, g.Faktor, TRect(s.Links[4], c.top + m.LH / 2, s.R(4), c.bottom), DT_CENTER);
+        Schreiben(t, dc, Festzahl(g.Faktor), TRect(s.Links[4], c.top + m.LH / 2, s.R(4), c.bottom), DT_CENTER);
     }
     if (gruppe >= FensterCode) {
         dc.SelectObject(Fett());

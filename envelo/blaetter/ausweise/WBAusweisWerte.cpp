@@ -1,6 +1,6 @@
 #include "blaetter/ausweise/WBAusweisWerte.h"
 
-#include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 #include "model/TPBauteil.h"
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
@@ -164,6 +164,6 @@ const THoechstwerttabelle& TransmissionJeVolumen()
     return t;
 }
 
-std::string Zahl(const char* vor, double wert) { return zahltext::Format("%s%3.2lf", vor ? vor : "", wert); }
+std::string Zahl(const char* vor, double wert) { return QVR_format("%s%3.2lf", vor ? vor : "", wert); }
 
 } // namespace wbausweis

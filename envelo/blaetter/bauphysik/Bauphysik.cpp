@@ -1,6 +1,5 @@
 #include "blaetter/bauphysik/Bauphysik.h"
 
-#include "core/Zahltext.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/StringTable.h"
 
@@ -15,7 +14,7 @@ std::string Formatiert(const std::string& format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string s = zahltext::VFormat(format.c_str(), args);
+    std::string s = QVR_vformat(format.c_str(), args);
     va_end(args);
     return s;
 }
@@ -24,7 +23,7 @@ std::string NachRegel(double wert, double grenze, const char* fest, const char* 
 {
     std::string s = vor;
     if (wert < grenze) s += QVR_format(fest, wert);
-    else s += zahltext::Format("%5.4G", wert);
+    else s += QVR_format("%5.4G", wert);
     return s + nach;
 }
 

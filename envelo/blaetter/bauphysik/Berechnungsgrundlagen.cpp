@@ -74,7 +74,7 @@ int Bauweise(const TProjekt& v) { return v.Wert428; }
 // The heat storage line "c_wirk = 50.00 Wh/(m³ K) * Ve (beheiztes Gebäudevolumen)."
 std::string Speicherzeile(double c)
 {
-    return "c_wirk =" + ZahlEinsetzen(" %3.2lf ", c, TZahlform::Punkt) + "Wh/(m\xB3 K) * Ve (" +
+    return "c_wirk =" + ZahlEinsetzen(" %3.2lf ", c) + "Wh/(m\xB3 K) * Ve (" +
            Text(IDS_BG_BEHEIZTES_VOLUMEN) + ").";
 }
 
@@ -82,7 +82,7 @@ std::string Speicherzeile(double c)
 std::string InterneGewinne(const TProjekt& v)
 {
     const bool eigen = v.EigeneRandbedingungen != 0;
-    const auto satz = [](UINT text, double qi) { return ZahlEinsetzen(Text(text), qi, TZahlform::Punkt); };
+    const auto satz = [](UINT text, double qi) { return ZahlEinsetzen(Text(text), qi); };
     switch (v.Nutzung) {
     case 0: return !eigen || v.InterneGewinne == 5.0 ? satz(IDS_BG_QI_WOHNEN, 5.0) : satz(IDS_BG_QI_ABWEICHEND, v.InterneGewinne);
     case 1: return !eigen || v.InterneGewinne == 6.0 ? satz(IDS_BG_QI_BUERO, 6.0) : satz(IDS_BG_QI_ABWEICHEND, v.InterneGewinne);
@@ -103,13 +103,12 @@ std::string Nachtabschaltung(const TProjekt& v)
         abweichend = v.Nachtabschaltung != stunden;
         stunden = v.Nachtabschaltung;
     }
-    return ZahlEinsetzen(Text(abweichend ? IDS_BG_NACHTABSCHALTUNG_ABWEICHEND : IDS_BG_NACHTABSCHALTUNG), stunden,
-                         TZahlform::Blatt);
+    return ZahlEinsetzen(Text(abweichend ? IDS_BG_NACHTABSCHALTUNG_ABWEICHEND : IDS_BG_NACHTABSCHALTUNG), stunden);
 }
 
 } // namespace
 
-std::string ZahlEinsetzen(const std::string& text, double wert, TZahlform form)
+std::string ZahlEinsetzen(const std::string& text, double wert)
 {
     std::string s;
     s.reserve(text.size() + 16);
@@ -120,8 +119,7 @@ std::string ZahlEinsetzen(const std::string& text, double wert, TZahlform form)
             s += '%';
             ++i;
         } else if (const size_t n = eingesetzt ? 0 : Umwandlung(text, i, breite, stellen); n > 0) {
-            s += form == TZahlform::Blatt ? QVR_format("%*.*f", breite, stellen, wert)
-                                          : zahltext::Format("%*.*f", breite, stellen, wert);
+            s += QVR_format("%*.*f", breite, stellen, wert);
             eingesetzt = true;
             i += n - 1;
         } else {
@@ -217,7 +215,7 @@ std::string Definitionen(const TProjekt& v, int art)
         s += "\n\n" + Ausgabe(v, IDS_BG_WB);
         switch (v.WBVerfahren) {
         case 0: s += "\n" + Text(IDS_BG_WB_010); break;
-        case 1: s += "\n" + ZahlEinsetzen(Text(IDS_BG_WB_015), 0.0, TZahlform::Blatt); break;
+        case 1: s += "\n" + ZahlEinsetzen(Text(IDS_BG_WB_015), 0.0); break;
         case 2: s += "\n" + Text(IDS_BG_WB_005); break;
         case 3:
         case 4: s += "\n" + Text(IDS_BG_WB_GENAU); break;
@@ -238,7 +236,7 @@ std::string Randbedingungen(const TProjekt& v, int art)
     std::string s;
     if (!vereinfacht) {
         s += "\n" + ZahlEinsetzen(Text(v.Theta_i == 19.0 ? IDS_BG_INNENTEMPERATUR : IDS_BG_INNENTEMPERATUR_ABWEICHEND),
-                                  v.Theta_i, TZahlform::Blatt);
+                                  v.Theta_i);
         s += "\n\n" + Text(IDS_BG_SPEICHERFAEHIGKEIT) + "\n";
         if (Bauweise(v) == 0) s += Text(IDS_BG_LEICHT);
         else if (Bauweise(v) == 1) s += Text(IDS_BG_SCHWER);
@@ -258,7 +256,7 @@ std::string Randbedingungen(const TProjekt& v, int art)
         s += "\n\n" + Ausgabe(v, IDS_BG_WARMWASSER) + "\n" +
              (v.Nutzung == 0 && v.Warmwasserbedarf == 12.5
                   ? Text(IDS_BG_WARMWASSER_12_5)
-                  : ZahlEinsetzen(Text(IDS_BG_WARMWASSER_ABWEICHEND), v.Warmwasserbedarf, TZahlform::Blatt));
+                  : ZahlEinsetzen(Text(IDS_BG_WARMWASSER_ABWEICHEND), v.Warmwasserbedarf));
     }
 
     if (!vereinfacht) s += "\n\n" + Nachtabschaltung(v);

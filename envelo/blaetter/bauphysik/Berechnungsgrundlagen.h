@@ -12,14 +12,10 @@ class TProjekt;
 
 namespace berechnungsgrundlagen {
 
-// How a number goes into a text: the settings' separator characters (the sheet's formatted
-// print) or always the decimal point.
-enum class TZahlform { Blatt, Punkt };
-
 // The text with its one number conversion ("%2.1lf" and the like: width, precision, l, f)
-// replaced by the value in that form and each "%%" by '%'; any other '%' stays as text, so
+// replaced by the value with the sheet's separators and each "%%" by '%'; any other '%' stays as text, so
 // that a text of the table never reads a value it was not given.
-std::string ZahlEinsetzen(const std::string& text, double wert, TZahlform form);
+std::string ZahlEinsetzen(const std::string& text, double wert);
 // The number of conversions of a text in the sense of ZahlEinsetzen, and whether it holds
 // a '%' that is neither such a conversion nor "%%".
 int Umwandlungen(const std::string& text, bool* fremdesProzent = nullptr);

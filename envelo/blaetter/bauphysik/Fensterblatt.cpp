@@ -32,17 +32,19 @@ namespace {
 
 // The fixed entries of the U_f,BW tables of the table methods and the frame material groups of
 // the 1998 method, by the row index or group code the window editor stored.
-constexpr const char* UfTabelle2006[] = {" 0.80 ", " 1.00 ", " 1.20 ", " 1.40 ", " 1.60 ", " 1.80 ", " 2.00 ",
-                                         " 2.20 ", " 2.60 ", " 3.00 ", " 3.40 ", " 3.80 ", " 7.00 "};
-constexpr const char* UfTabelle2004[] = {" 0.80 ", " 1.00 ", " 1.20 ", " 1.40 ", " 1.80 ", " 2.20 ",
-                                         " 2.60 ", " 3.00 ", " 3.40 ", " 3.80 ", " 7.00 "};
-constexpr const char* UfTabelle2000[] = {" 1.00 ", " 1.40 ", " 1.80 ", " 2.20 ", " 2.60 ",
-                                         " 3.00 ", " 3.40 ", " 3.80 ", " 7.00 "};
+constexpr double UfTabelle2006[] = {0.80, 1.00, 1.20, 1.40, 1.60, 1.80, 2.00, 2.20, 2.60, 3.00, 3.40, 3.80, 7.00};
+constexpr double UfTabelle2004[] = {0.80, 1.00, 1.20, 1.40, 1.80, 2.20, 2.60, 3.00, 3.40, 3.80, 7.00};
+constexpr double UfTabelle2000[] = {1.00, 1.40, 1.80, 2.20, 2.60, 3.00, 3.40, 3.80, 7.00};
+// Names of groups, not numbers: they keep their points.
 constexpr const char* Rahmengruppen1998[] = {" 1 ", " 2.1 ", " 2.2 ", " 2.3 ", " 3 "};
 
 template <std::size_t N> std::string Eintrag(const char* const (&tabelle)[N], int index)
 {
     return index >= 0 && static_cast<std::size_t>(index) < N ? tabelle[index] : "";
+}
+template <std::size_t N> std::string Eintrag(const double (&tabelle)[N], int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < N ? QVR_format(" %3.2lf ", tabelle[index]) : "";
 }
 
 // The methods that compute U_w from the shares of glazing, panel and frame.
@@ -260,7 +262,7 @@ void TDatenWindow::FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster*
     schreiben(einheiten, 7, 11, 3, 0, 0, leer);
 
     // The glazing's U_g: entered for the methods from the shares, from the method's table
-    // otherwise; the table of the 2004 method is written as the C library writes it.
+    // otherwise; the table of the 2004 method shows its bounded value.
     std::string ug;
     switch (verfahren) {
     case U_wDirekteEingabe: ug = " -- "; break;

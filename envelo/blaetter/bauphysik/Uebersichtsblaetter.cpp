@@ -184,9 +184,9 @@ void UebersichtZeichnen(TDatenWindow& w, TDC& dc, int erstesObjekt, int endeObje
         Setzen(w, 1, "  " + Tabellentext(IDS_TB_SUMME));
         for (int i = 2; i <= 8; ++i) Setzen(w, i, " ");
         Setzen(w, 9, bauphysik::NachRegel(v->Bauteilflaeche + v->Fensterflaeche, grenze, "%3.2lf", "", "  "));
-        Setzen(w, 10, " 100.0 ");
+        Setzen(w, 10, QVR_format(" %3.1lf ", 100.0));
         Setzen(w, 11, bauphysik::NachRegel(v->H_T[c], grenze, "%3.2lf", "", "  "));
-        Setzen(w, 12, " 100.0 ");
+        Setzen(w, 12, QVR_format(" %3.1lf ", 100.0));
         dc.SelectObject(kopf);
         w.TabellenzeileSchreiben(dc, zeile, Spalten, 2, ausrichtung, 1);
         dc.SelectObject(vorher);

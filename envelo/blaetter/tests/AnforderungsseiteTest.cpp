@@ -23,6 +23,7 @@
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 #include <QPageSize>
@@ -55,7 +56,7 @@ protected:
         Fenster = dynamic_cast<TDatenWindow*>(
             Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Projekt", BlattProjekt));
         ASSERT_NE(Fenster, nullptr);
-        SetSPRINTFCharacters(0, '.');
+        SetSPRINTFCharacters(0, ',');
         V = P->AktVariante;
     }
     void TearDown() override
@@ -273,26 +274,26 @@ TEST_F(TAnforderungsseiteTest, TheTablesShowTheFiguresOfTheReportedCalculation)
 {
     Wohnneubau(2);
     auto t = Texte();
-    EXPECT_EQ(Nach(t, "Heizwärmebedarf Qh", 3), (std::vector<std::string>{"15000.00 ", " kWh/a ", " "}));
-    EXPECT_EQ(Nach(t, "Spezif. Heizwärmebedarf Qh''", 2), (std::vector<std::string>{"66.96 ", " kWh/m²a "}));
+    EXPECT_EQ(Nach(t, "Heizwärmebedarf Qh", 3), (std::vector<std::string>{"15000,00 ", " kWh/a ", " "}));
+    EXPECT_EQ(Nach(t, "Spezif. Heizwärmebedarf Qh''", 2), (std::vector<std::string>{"66,96 ", " kWh/m²a "}));
     EXPECT_EQ(Nach(t, "Wärmebed. für Warmwasser Qw", 3),
-              (std::vector<std::string>{"2800.00 ", " kWh/a ", " Qw = 12.5(kWh/m²a)*AN "}));
-    EXPECT_EQ(Nach(t, "Anlagenaufwandszahl eP", 1), std::vector<std::string>{"1.25 "});
+              (std::vector<std::string>{"2800,00 ", " kWh/a ", " Qw = 12,5(kWh/m²a)*AN "}));
+    EXPECT_EQ(Nach(t, "Anlagenaufwandszahl eP", 1), std::vector<std::string>{"1,25 "});
     EXPECT_EQ(Nach(t, "Primärenergiebedarf QP", 3),
-              (std::vector<std::string>{"22250.00 ", " kWh/a ", " QP = (Qh + Qw)*eP "}));
+              (std::vector<std::string>{"22250,00 ", " kWh/a ", " QP = (Qh + Qw)*eP "}));
     EXPECT_FALSE(Hat(t, "Primärenergiebed. für Kühlung Qc"));
-    EXPECT_EQ(Nach(t, " A     Summe der Hüllflächen", 2), (std::vector<std::string>{"  ", "350.00 m² "}));
-    EXPECT_EQ(Nach(t, " Ve    beheiztes Gebäudevolumen", 2), (std::vector<std::string>{"  ", "700.00 m³ "}));
-    EXPECT_TRUE(Hat(t, " A/Ve =  0.50 "));
+    EXPECT_EQ(Nach(t, " A     Summe der Hüllflächen", 2), (std::vector<std::string>{"  ", "350,00 m² "}));
+    EXPECT_EQ(Nach(t, " Ve    beheiztes Gebäudevolumen", 2), (std::vector<std::string>{"  ", "700,00 m³ "}));
+    EXPECT_TRUE(Hat(t, " A/Ve =  0,50 "));
     EXPECT_TRUE(Hat(t, "m"));
     EXPECT_TRUE(Hat(t, "-1"));
-    EXPECT_EQ(Nach(t, " AN   Gebäudenutzfläche", 2), (std::vector<std::string>{"  ", "224.00 m² "}));
+    EXPECT_EQ(Nach(t, " AN   Gebäudenutzfläche", 2), (std::vector<std::string>{"  ", "224,00 m² "}));
     EXPECT_EQ(Nach(t, " Energiebedarf", 5),
               (std::vector<std::string>{" ", "vorhanden", "zulässig", "Anforderungen", "Bemerkungen"}));
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
-              (std::vector<std::string>{" ", " 99.33 ", " 120.50 ", "erfüllt"}));
+              (std::vector<std::string>{" ", " 99,33 ", " 120,50 ", "erfüllt"}));
     EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 4),
-              (std::vector<std::string>{" ", " 0.41 ", " 0.60 ", "erfüllt"}));
+              (std::vector<std::string>{" ", " 0,41 ", " 0,60 ", "erfüllt"}));
     EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust", 6).back().rfind("Die Anforderung bezüglich des Primärenergiebedarfs QP", 0), 0u);
 
     // The simplified procedure: the second element of each pair, Qh of the heating period.
@@ -300,9 +301,9 @@ TEST_F(TAnforderungsseiteTest, TheTablesShowTheFiguresOfTheReportedCalculation)
     V->Verfahrensindex = 1;
     V->Jahreswertindex = 13;
     t = Texte();
-    EXPECT_EQ(Nach(t, "Heizwärmebedarf Qh", 1), std::vector<std::string>{"16000.00 "});
-    EXPECT_EQ(Nach(t, "Anlagenaufwandszahl eP", 1), std::vector<std::string>{"1.50 "});
-    EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 2), (std::vector<std::string>{" ", " 125.89 "}));
+    EXPECT_EQ(Nach(t, "Heizwärmebedarf Qh", 1), std::vector<std::string>{"16000,00 "});
+    EXPECT_EQ(Nach(t, "Anlagenaufwandszahl eP", 1), std::vector<std::string>{"1,50 "});
+    EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 2), (std::vector<std::string>{" ", " 125,89 "}));
 
     // With a credited ventilation system the monthly balance shows eP*, the simplified one eP.
     V->NormaleInnentemperatur = 1;
@@ -312,17 +313,17 @@ TEST_F(TAnforderungsseiteTest, TheTablesShowTheFiguresOfTheReportedCalculation)
     V->VereinfachtesVerfahren = 0;
     V->Verfahrensindex = 0;
     V->Jahreswertindex = 12;
-    EXPECT_EQ(Nach(Texte(), "modifiz. Anlagenaufwandszahl eP*", 1), std::vector<std::string>{"1.25 "});
+    EXPECT_EQ(Nach(Texte(), "modifiz. Anlagenaufwandszahl eP*", 1), std::vector<std::string>{"1,25 "});
 
     // Options: Q_P with three decimals, H'_T with four; the energy table keeps its own form.
     Zustand().DezimalstellenQP = 3;
     Zustand().DezimalstellenHT = 4;
     t = Texte();
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 3),
-              (std::vector<std::string>{" ", " 99.330 ", " 120.500 "}));
+              (std::vector<std::string>{" ", " 99,330 ", " 120,500 "}));
     EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 3),
-              (std::vector<std::string>{" ", " 0.4123 ", " 0.6000 "}));
-    EXPECT_EQ(Nach(t, "Primärenergiebedarf QP", 1), std::vector<std::string>{"22250.00 "});
+              (std::vector<std::string>{" ", " 0,4123 ", " 0,6000 "}));
+    EXPECT_EQ(Nach(t, "Primärenergiebedarf QP", 1), std::vector<std::string>{"22250,00 "});
 }
 
 // Buildings of other uses, cooling, the exponent form and missing figures.
@@ -331,11 +332,11 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
     Wohnneubau(2);
     V->Nutzung = 2;
     auto t = Texte();
-    EXPECT_EQ(Nach(t, "Spezif. Heizwärmebedarf Qh'", 2), (std::vector<std::string>{"21.43 ", " kWh/m³a "}));
-    EXPECT_EQ(Nach(t, "Wärmebed. für Warmwasser Qw", 3), (std::vector<std::string>{"2800.00 ", " kWh/a ", " "}));
+    EXPECT_EQ(Nach(t, "Spezif. Heizwärmebedarf Qh'", 2), (std::vector<std::string>{"21,43 ", " kWh/m³a "}));
+    EXPECT_EQ(Nach(t, "Wärmebed. für Warmwasser Qw", 3), (std::vector<std::string>{"2800,00 ", " kWh/a ", " "}));
     EXPECT_EQ(Nach(t, " AN   Gebäudenutzfläche", 2), (std::vector<std::string>{"  ", " -- "}));
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP' = QP/Ve [kWh/m³a]", 3),
-              (std::vector<std::string>{" ", " 31.79 ", " 38.60 "}));
+              (std::vector<std::string>{" ", " 31,79 ", " 38,60 "}));
 
     // Cooling counts under the editions 0 and 1 only.
     V->Nutzung = 0;
@@ -348,22 +349,22 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
     V->Kuehlung = 2;
     t = Texte();
     EXPECT_EQ(Nach(t, "Primärenergiebed. für Kühlung Qc", 3),
-              (std::vector<std::string>{"1200.00 ", " kWh/a ", " Qc = 8.0(kWh/m²a)*AN*0.60"}));
+              (std::vector<std::string>{"1200,00 ", " kWh/a ", " Qc = 8,0(kWh/m²a)*AN*0,60"}));
     EXPECT_EQ(Nach(t, "Primärenergiebedarf QP", 3),
-              (std::vector<std::string>{"22250.00 ", " kWh/a ", " QP = (Qh + Qw)*eP + Qc"}));
+              (std::vector<std::string>{"22250,00 ", " kWh/a ", " QP = (Qh + Qw)*eP + Qc"}));
 
     // At the exponent limit the figures change their form.
     V->Q_h[12] = 2.5e6;
-    EXPECT_EQ(Nach(Texte(), "Heizwärmebedarf Qh", 1), std::vector<std::string>{"2.5E+06 "});
+    EXPECT_EQ(Nach(Texte(), "Heizwärmebedarf Qh", 1), std::vector<std::string>{"2,5E+06 "});
 
     // A permitted value the balance could not compute: " -- " and never met.
     V->QPDoppelStrichMax[0] = std::numeric_limits<double>::quiet_NaN();
     V->HTStrich[0] = std::numeric_limits<double>::quiet_NaN();
     t = Texte();
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
-              (std::vector<std::string>{" ", " 99.33 ", " -- ", "nicht erfüllt"}));
+              (std::vector<std::string>{" ", " 99,33 ", " -- ", "nicht erfüllt"}));
     EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 4),
-              (std::vector<std::string>{" ", " -- ", " 0.60 ", "nicht erfüllt"}));
+              (std::vector<std::string>{" ", " -- ", " 0,60 ", "nicht erfüllt"}));
 }
 
 // Kinds with H'_T alone, no requirement at all, and the component procedure.
@@ -385,7 +386,7 @@ TEST_F(TAnforderungsseiteTest, VerdictsAndTablesByProofKind)
     t = Texte();
     EXPECT_TRUE(Hat(t, "Heizwärmebedarf Qh"));
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
-              (std::vector<std::string>{" ", " 99.33 ", " -- ", "keine"}));
+              (std::vector<std::string>{" ", " 99,33 ", " -- ", "keine"}));
     V->PruefungHT[0] = 2;
     V->PruefungGesamt[0] = 2;
     V->ZaWaermebruecken = 2;
@@ -406,9 +407,9 @@ TEST_F(TAnforderungsseiteTest, VerdictsAndTablesByProofKind)
     V->BestandMassnahme = 3;
     t = Texte();
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
-              (std::vector<std::string>{" ", " 99.33 ", " -- ", "keine"}));
+              (std::vector<std::string>{" ", " 99,33 ", " -- ", "keine"}));
     EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 4),
-              (std::vector<std::string>{" ", " 0.41 ", " -- ", "keine"}));
+              (std::vector<std::string>{" ", " 0,41 ", " -- ", "keine"}));
     EXPECT_EQ(Urteil(*V, 6), "");
 
     // The component procedure: the framed paragraph and the verdict, no tables; the block
@@ -475,6 +476,7 @@ TEST_F(TAnforderungsseiteTest, TheSampleProjectsPage)
         Fenster->Text->Drucken = 0;
     }
     EXPECT_GT(std::filesystem::file_size("anforderungen.pdf"), 1000u);
+    EXPECT_EQ(PdfZahlbefunde("anforderungen.pdf"), std::vector<std::string>{});
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "owl/TMDI.h"
 #include "programm/TProgrammZustand.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 #include <QPdfWriter>
@@ -936,6 +937,7 @@ void Protokollieren(TDatenWindow& w, const std::string& name, const std::functio
         w.Text->Drucken = 0;
     }
     EXPECT_GT(std::filesystem::file_size(name + ".pdf"), 1000u);
+    EXPECT_EQ(PdfZahlbefunde(QString::fromStdString(name + ".pdf")), std::vector<std::string>{});
 }
 
 TEST_F(TAnlagenbewertungTest, TheSampleProjectsOverviewAndHotWaterSheetMatchTheirLogsAndRender)

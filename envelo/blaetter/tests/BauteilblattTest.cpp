@@ -25,6 +25,7 @@
 #include "programm/TProgrammZustand.h"
 #include "support/Projektbau.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 #include <QPdfWriter>
@@ -208,7 +209,7 @@ TEST_F(TBauteilblattTest, AnAreaAtTheExponentLimitIsWrittenInTheExponentForm)
     const struct {
         double grenze;
         const char* text;
-    } faelle[] = {{12346.0, "1.235E+04  "}, {12347.0, "12.346,00  "}, {100000.0, "12.346,00  "}};
+    } faelle[] = {{12346.0, "1,235E+04  "}, {12347.0, "12.346,00  "}, {100000.0, "12.346,00  "}};
     for (const auto& f : faelle) {
         W->ZahlenGroessen->ExponentLimit = f.grenze;
         TRecordingDC dc;
@@ -514,10 +515,10 @@ TEST_F(TBauteilblattTest, LayerValuesFollowTheirFormatsAndTheOrderOfTheSheet)
     } faelle[] = {
         {0, " L1", " Schicht 2 ist Bauwerksabdichtung. Nach DIN 4108-2:2003-07 Abschnitt 5.3.3 werden die Schichten ab Schicht 2 nicht ber\xfc"
                    "cksichtigt!",
-         " Schicht 2 mit Luftspalte der Korrekturstufe 1: Der U-Wert ist entsprechend EN ISO 6946 D.2 um 0.010 W/m\xb2K erh\xf6ht!"},
+         " Schicht 2 mit Luftspalte der Korrekturstufe 1: Der U-Wert ist entsprechend EN ISO 6946 D.2 um 0,010 W/m\xb2K erh\xf6ht!"},
         {1, " L5", " Schicht 4 ist Bauwerksabdichtung. Nach DIN 4108-2:2003-07 Abschnitt 5.3.3 werden die Schichten vor Schicht 4 nicht ber\xfc"
                    "cksichtigt!",
-         " Schicht 4 mit Luftspalte der Korrekturstufe 1: Der U-Wert ist entsprechend EN ISO 6946 D.2 um 0.010 W/m\xb2K erh\xf6ht!"},
+         " Schicht 4 mit Luftspalte der Korrekturstufe 1: Der U-Wert ist entsprechend EN ISO 6946 D.2 um 0,010 W/m\xb2K erh\xf6ht!"},
     };
     W->ZahlenGroessen->ExponentLimit = 100000;
     for (const auto& f : faelle) {
@@ -539,7 +540,7 @@ TEST_F(TBauteilblattTest, LayerValuesFollowTheirFormatsAndTheOrderOfTheSheet)
         int zeile, spalte;
         const char* text;
     } zellen[] = {
-        {1, 0, "1"},       {1, 2, " 9,99"},      {2, 2, " 10,0"},   {5, 2, "1.5E+05"}, {2, 3, " -- "},   {1, 3, "10,0"},
+        {1, 0, "1"},       {1, 2, " 9,99"},      {2, 2, " 10,0"},   {5, 2, "1,5E+05"}, {2, 3, " -- "},   {1, 3, "10,0"},
         {3, 4, "0,035"},   {3, 5, "3,429"},       {4, 5, "2.000,000"}, {5, 5, "150,000"}, {1, 6, "5"},      {1, 7, "0,00"},
     };
     for (const auto& z : zellen) EXPECT_EQ(TextIn(dc, W->ZelleAn(z.zeile, z.spalte)), z.text) << z.zeile << "/" << z.spalte;
@@ -617,7 +618,7 @@ TEST_F(TBauteilblattTest, TheRequirementLineIsRedWhenTheSectionFailsAndTheInvert
     const gdi::TRecord* urteil = TextRecord(dc, std::string(30, ' ') + "Anforderungen nach DIN 4108-3 sind erf\xfcllt.");
     ASSERT_NE(urteil, nullptr);
     EXPECT_EQ(urteil->State.TextColor, TColor(0, 0, 0));
-    EXPECT_NE(TextRecord(dc, " Umkehrdach: Der U-Wert ist entsprechend DIN 4108-2 Tabelle 4 um 0.000 W/m\xb2K erh\xf6ht!"), nullptr);
+    EXPECT_NE(TextRecord(dc, " Umkehrdach: Der U-Wert ist entsprechend DIN 4108-2 Tabelle 4 um 0,000 W/m\xb2K erh\xf6ht!"), nullptr);
     EXPECT_NE(TextRecord(dc, " U  = 0,000 W/m\xb2K "), nullptr);
 }
 
@@ -742,6 +743,7 @@ TEST_F(TBauteilblattTest, TheSampleWallPageMatchesItsLogAndRenders)
         WandseiteZeichnen(*W, dc, *wand, grafik, true);
     }
     EXPECT_GT(std::filesystem::file_size("bauteilblatt.pdf"), 1000u);
+    EXPECT_EQ(PdfZahlbefunde("bauteilblatt.pdf"), std::vector<std::string>{});
 }
 
 } // namespace

@@ -143,10 +143,9 @@ TEST_F(TBerechnungsgrundlagenTest, EveryNumberTextTakesExactlyTheValuesItIsGiven
     const std::string boese = "%s %d %4.2lf %f 100%% %";
     EXPECT_EQ(Umwandlungen(boese, &fremd), 2);
     EXPECT_TRUE(fremd);
-    EXPECT_EQ(ZahlEinsetzen(boese, 3.14159, TZahlform::Blatt), "%s %d 3,14 %f 100% %");
-    EXPECT_EQ(ZahlEinsetzen(boese, 3.14159, TZahlform::Punkt), "%s %d 3.14 %f 100% %");
-    EXPECT_EQ(ZahlEinsetzen("c =%8.3f.", -2.0, TZahlform::Punkt), "c =  -2.000.");
-    EXPECT_EQ(ZahlEinsetzen("50%% der", 1.0, TZahlform::Blatt), "50% der");
+    EXPECT_EQ(ZahlEinsetzen(boese, 3.14159), "%s %d 3,14 %f 100% %");
+    EXPECT_EQ(ZahlEinsetzen("c =%8.3f.", -2.0), "c =  -2,000.");
+    EXPECT_EQ(ZahlEinsetzen("50%% der", 1.0), "50% der");
 }
 
 // The standards list: the regulation and DIN V 4701-10 by the edition, the rest the same.
@@ -338,10 +337,10 @@ TEST_F(TBerechnungsgrundlagenTest, TheBoundaryConditionsFollowTheSettings)
               W("\nDie mittlere Gebäude-Innentemperatur wird nach DIN V 4108-6, Anhang D, Tabelle D.3 auf 19,0 °C "
                 "festgelegt.\n\nWirksame Wärmespeicherfähigkeit (DIN V 4108-6, 6.5.2)\nDas Gebäude wird als schweres "
                 "Gebäude eingestuft.\nDie wirksame Wärmespeicherfähigkeit zur Bestimmung des Ausnutzungsgrades "
-                "solarer und interner Wärmegewinne beträgt:\nc_wirk = 50.00 Wh/(m³ K) * Ve (beheiztes "
+                "solarer und interner Wärmegewinne beträgt:\nc_wirk = 50,00 Wh/(m³ K) * Ve (beheiztes "
                 "Gebäudevolumen).\nDie wirksame Wärmespeicherfähigkeit zur Berücksichtigung der Heizunterbrechung bei "
-                "Nachtabschaltung beträgt:\nc_wirk = 18.00 Wh/(m³ K) * Ve (beheiztes Gebäudevolumen)." +
-                gewinne + "Bei Wohngebäuden wird qi auf 5.0 W/m² gesetzt." + warmwasser +
+                "Nachtabschaltung beträgt:\nc_wirk = 18,00 Wh/(m³ K) * Ve (beheiztes Gebäudevolumen)." +
+                gewinne + "Bei Wohngebäuden wird qi auf 5,0 W/m² gesetzt." + warmwasser +
                 "\n\nDie Nachtabschaltung (Heizunterbrechung) wird mit 7,0 Stunden angenommen."
                 "\n\nDichtheit des gesamten Gebäudes (DIN V 4108-6, Anhang D, Tabelle D.3)" +
                 nicht_gemessen +
@@ -363,16 +362,16 @@ TEST_F(TBerechnungsgrundlagenTest, TheBoundaryConditionsFollowTheSettings)
         std::vector<std::string> mit, ohne; // UTF-8
     } faelle[] = {
         {"own qi 5.0 of a residential building", [&](TProjekt& v) { eigen(v); },
-         {"\nBei Wohngebäuden wird qi auf 5.0 W/m² gesetzt.", warmwasser, "mit 7,0 Stunden", "auf 19,0 °C"},
+         {"\nBei Wohngebäuden wird qi auf 5,0 W/m² gesetzt.", warmwasser, "mit 7,0 Stunden", "auf 19,0 °C"},
          {"Tabelle D.3 wird qi", "abweichend von der EnEV", "Tabelle D.3 mit"}},
         {"own qi 4.5", [&](TProjekt& v) { eigen(v); v.InterneGewinne = 4.5; },
-         {"\nAbweichend von DIN V 4108-6, Anhang D, Tabelle D.3 wird qi auf 4.5 W/m² gesetzt."}, {"Bei Wohngebäuden"}},
+         {"\nAbweichend von DIN V 4108-6, Anhang D, Tabelle D.3 wird qi auf 4,5 W/m² gesetzt."}, {"Bei Wohngebäuden"}},
         {"office", [](TProjekt& v) { v.Nutzung = 1; },
-         {"\nBei Büro- und Verwaltungsgebäuden wird qi auf 6.0 W/m² gesetzt.",
+         {"\nBei Büro- und Verwaltungsgebäuden wird qi auf 6,0 W/m² gesetzt.",
           "\n\nDie Nachtabschaltung (Heizunterbrechung) wird mit 10,0 Stunden angenommen."},
          {"Warmwasserbereitung"}},
         {"office, own 6.0 and 10.0 hours", [&](TProjekt& v) { v.Nutzung = 1; eigen(v); v.InterneGewinne = 6.0; v.Nachtabschaltung = 10.0; v.Warmwasserbedarf = 0.0; },
-         {"wird qi auf 6.0 W/m² gesetzt.", "mit 10,0 Stunden angenommen.",
+         {"wird qi auf 6,0 W/m² gesetzt.", "mit 10,0 Stunden angenommen.",
           "(EnEV, Anhang 1, 2.2)\nAls Nutz-Wärmebedarf für die Warmwasserbereitung wird abweichend von der EnEV 0,0 "
           "kWh/m²a angesetzt."},
          {"Tabelle D.3 wird qi", "Tabelle D.3 mit"}},
@@ -381,15 +380,15 @@ TEST_F(TBerechnungsgrundlagenTest, TheBoundaryConditionsFollowTheSettings)
           "8,0 Stunden angenommen."},
          {}},
         {"other building", [](TProjekt& v) { v.Nutzung = 2; v.BilanzZusatz.t_NA_Sonstige = 6.5; },
-         {"\nBei dem vorliegenden Gebäude wird qi auf 5.0 W/m² gesetzt.", "mit 6,5 Stunden angenommen."},
+         {"\nBei dem vorliegenden Gebäude wird qi auf 5,0 W/m² gesetzt.", "mit 6,5 Stunden angenommen."},
          {"Warmwasserbereitung"}},
         {"other building, qi by other rules", [](TProjekt& v) { v.Nutzung = 2; v.q_i_Eigen = 1; v.q_i_Eingabe = 3.5; },
-         {"\nBei dem vorliegenden Gebäude wird qi nach anderen Regeln der Technik auf 3.5 W/m² gesetzt.",
+         {"\nBei dem vorliegenden Gebäude wird qi nach anderen Regeln der Technik auf 3,5 W/m² gesetzt.",
           "mit 0,0 Stunden"},
          {}},
         {"other building, own conditions",
          [&](TProjekt& v) { v.Nutzung = 2; eigen(v); v.InterneGewinne = 4.0; v.Nachtabschaltung = 9.0; v.BilanzZusatz.t_NA_Sonstige = 6.5; },
-         {"nach anderen Regeln der Technik auf 4.0 W/m² gesetzt.",
+         {"nach anderen Regeln der Technik auf 4,0 W/m² gesetzt.",
           "Die Nachtabschaltung (Heizunterbrechung) wird mit 6,5 Stunden angenommen.",
           "wird abweichend von der EnEV 12,5 kWh/m²a angesetzt."},
          {}},
@@ -401,7 +400,7 @@ TEST_F(TBerechnungsgrundlagenTest, TheBoundaryConditionsFollowTheSettings)
          {"19,0"}},
         {"light building, other capacities", [](TProjekt& v) { v.Wert428 = 0; v.Waermespeicherfaehigkeit = 15.0; v.c_wirk_NA = 12.0; },
          {"(DIN V 4108-6, 6.5.2)\nDas Gebäude wird als leichtes Gebäude eingestuft.\n",
-          "\nc_wirk = 15.00 Wh/(m³ K) * Ve (beheiztes Gebäudevolumen).", "\nc_wirk = 12.00 Wh/(m³ K)"},
+          "\nc_wirk = 15,00 Wh/(m³ K) * Ve (beheiztes Gebäudevolumen).", "\nc_wirk = 12,00 Wh/(m³ K)"},
          {"schweres"}},
         {"a mass class beyond the list", [](TProjekt& v) { v.Wert428 = 2; }, {"(DIN V 4108-6, 6.5.2)\n\nDie wirksame"},
          {"leichtes", "schweres"}},

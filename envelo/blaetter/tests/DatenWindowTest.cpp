@@ -30,6 +30,8 @@
 #include "owl/Menus.h"
 #include "owl/TModalHandler.h"
 #include "project/TProjektWindow.h"
+#include "support/PdfTestHilfen.h"
+#include "support/Zahlenpruefung.h"
 #include "win/Profile.h"
 
 #include <QImage>
@@ -519,6 +521,10 @@ TEST_F(TDatenWindowTest, TheProofSheetDrawsItsPagesToPicturesAndPdf)
         }
     }
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    // Every page as a German reader reads it: no decimal point, no nan.
+    const TPdfText text = PdfText(QString::fromStdString(pdf));
+    ASSERT_TRUE(text.Gelesen);
+    EXPECT_EQ(zahlenpruefung::Zahlbefunde(text.Text.toStdString()), std::vector<std::string>{});
     for (int seite = 0; seite < 2; ++seite) {
         QImage bild(891, 1260, QImage::Format_RGB32);
         bild.fill(Qt::white);

@@ -564,6 +564,9 @@ TEST_F(TEinstellungenTest, TheFramePageStoresKindColourAndAWidthTypedByHand)
                   // A margin typed with the decimal comma.
                   d.SelectTab(0);
                   auto* oben = d.SeiteEinrichten->Oben->GetWidget()->findChild<QLineEdit*>();
+                  // Shown with the settings' decimal comma, as it is typed.
+                  EXPECT_NE(oben->text().indexOf(QLatin1Char(',')), -1) << oben->text().toStdString();
+                  EXPECT_EQ(oben->text().indexOf(QLatin1Char('.')), -1) << oben->text().toStdString();
                   oben->setFocus();
                   oben->selectAll();
                   QTest::keyClicks(oben, "2,4");

@@ -28,6 +28,7 @@
 #include "programm/Datenblaetter.h"
 #include "shell/TBauphysPrintout.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 
@@ -54,7 +55,7 @@ protected:
         W = dynamic_cast<TDatenWindow*>(
             Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Ausweis", BlattEnergiebedarfsausweis));
         ASSERT_NE(W, nullptr);
-        SetSPRINTFCharacters(0, '.');
+        SetSPRINTFCharacters(0, ',');
         Wohnhaus();
     }
     void TearDown() override
@@ -174,18 +175,18 @@ TEST_F(TEnergieausweisTest, PageOneFillsItsCellsByUseAndByWhatIsComputed)
     EXPECT_EQ(Zelle(0, 1), " I. Objektbeschreibung");
     EXPECT_EQ(Zelle(3, 3), "Doppelhaus Nord");
     EXPECT_EQ(Zelle(12, 3), " Wohngeb\xE4ude");
-    EXPECT_EQ(Zelle(5, 12), " 350.00 m\xB2");
-    EXPECT_EQ(Zelle(5, 13), " 1000.00 m\xB3 ");
-    EXPECT_EQ(Zelle(5, 14), " 0.35 1/m ");
-    EXPECT_EQ(Zelle(15, 13), " 320.00 m\xB2");
-    EXPECT_EQ(Zelle(15, 14), " 250.00 m\xB2 ");
+    EXPECT_EQ(Zelle(5, 12), " 350,00 m\xB2");
+    EXPECT_EQ(Zelle(5, 13), " 1000,00 m\xB3 ");
+    EXPECT_EQ(Zelle(5, 14), " 0,35 1/m ");
+    EXPECT_EQ(Zelle(15, 13), " 320,00 m\xB2");
+    EXPECT_EQ(Zelle(15, 14), " 250,00 m\xB2 ");
     EXPECT_EQ(Zelle(5, 18), " Gas-Brennwertkessel");
-    EXPECT_EQ(Zelle(15, 19), " 12.50 % ");
-    EXPECT_EQ(Zelle(3, 26), "110.50 kWh/m\xB2" "a");
-    EXPECT_EQ(Zelle(13, 26), "98.77 kWh/m\xB2" "a");
+    EXPECT_EQ(Zelle(15, 19), " 12,50 % ");
+    EXPECT_EQ(Zelle(3, 26), "110,50 kWh/m\xB2" "a");
+    EXPECT_EQ(Zelle(13, 26), "98,77 kWh/m\xB2" "a");
     EXPECT_EQ((std::vector<std::string>{Zelle(10, 31), Zelle(15, 31), Zelle(10, 34), Zelle(10, 36), Zelle(15, 36),
                                         Zelle(10, 38)}),
-              (std::vector<std::string>{"12000", "800", "--", "37.50", "2.50", "48.00"}));
+              (std::vector<std::string>{"12000", "800", "--", "37,50", "2,50", "48,00"}));
     // The bracket from the label of row 37 to rows 36 and 38.
     const int h = (W->ZeileY[38] - W->ZeileY[37]) / 2;
     EXPECT_TRUE(Linie({W->SpalteX[3] - 10, W->ZeileY[37] + h}, {W->SpalteX[4] - 10, W->ZeileY[38] + h}));
@@ -197,26 +198,26 @@ TEST_F(TEnergieausweisTest, PageOneFillsItsCellsByUseAndByWhatIsComputed)
         std::vector<std::pair<std::pair<int, int>, std::string>> zellen; // (column, row) and text
     } faelle[] = {
         {"large volume", [](TProjekt& v) { v.V_e = 12345.6; }, {{{5, 13}, " 12346 m\xB3 "}}},
-        {"volume at the bound", [](TProjekt& v) { v.V_e = 9999.9; }, {{{5, 13}, " 9999.90 m\xB3 "}}},
-        {"no volume", [](TProjekt& v) { v.V_e = 0.0; }, {{{5, 14}, " - "}, {{5, 13}, " 0.00 m\xB3 "}}},
+        {"volume at the bound", [](TProjekt& v) { v.V_e = 9999.9; }, {{{5, 13}, " 9999,90 m\xB3 "}}},
+        {"no volume", [](TProjekt& v) { v.V_e = 0.0; }, {{{5, 14}, " - "}, {{5, 13}, " 0,00 m\xB3 "}}},
         {"office", [](TProjekt& v) { v.Nutzung = 1; },
          {{{12, 3}, " B\xFCro- und Verwaltungsgeb\xE4ude"}, {{15, 13}, "--"}, {{15, 14}, "--"},
-          {{3, 26}, "35.25 kWh/m\xB3" "a"}, {{13, 26}, "31.60 kWh/m\xB3" "a"}, {{10, 34}, "12.00"}, {{15, 34}, "0.80"},
+          {{3, 26}, "35,25 kWh/m\xB3" "a"}, {{13, 26}, "31,60 kWh/m\xB3" "a"}, {{10, 34}, "12,00"}, {{15, 34}, "0,80"},
           {{10, 36}, "--"}, {{10, 38}, "--"}}},
         {"other use", [](TProjekt& v) { v.Nutzung = 2, image::SetField(v.Text363, "Turnhalle"); }, {{{12, 3}, " Turnhalle"}}},
         {"single-room heaters without plant values", [](TProjekt& v) { v.Sonderheizung = 3; },
-         {{{3, 26}, "110.50 kWh/m\xB2" "a"}, {{13, 26}, "nicht berechnet"}, {{10, 31}, "--"}, {{15, 31}, "--"},
+         {{{3, 26}, "110,50 kWh/m\xB2" "a"}, {{13, 26}, "nicht berechnet"}, {{10, 31}, "--"}, {{15, 31}, "--"},
           {{10, 36}, "--"}, {{10, 38}, "--"}}},
         {"single-room heaters, plant values computed",
          [](TProjekt& v) { v.Sonderheizung = 3, v.AusweisEingaben.AnlagenwerteBerechnen = 1; },
-         {{{13, 26}, "98.77 kWh/m\xB2" "a"}, {{10, 31}, "12000"}}},
+         {{{13, 26}, "98,77 kWh/m\xB2" "a"}, {{10, 31}, "12000"}}},
         {"no requirement", [](TProjekt& v) { v.QPDoppelStrichMax[0] = 0.0009; }, {{{3, 26}, "keine Anforderung"}}},
-        {"requirement at the bound", [](TProjekt& v) { v.QPDoppelStrichMax[0] = 0.001; }, {{{3, 26}, "0.00 kWh/m\xB2" "a"}}},
+        {"requirement at the bound", [](TProjekt& v) { v.QPDoppelStrichMax[0] = 0.001; }, {{{3, 26}, "0,00 kWh/m\xB2" "a"}}},
         {"tiny living area", [](TProjekt& v) { v.AusweisEingaben.Wohnflaeche = 0.01; },
-         {{{15, 14}, " 0.01 m\xB2 "}, {{10, 38}, "--"}, {{15, 38}, "--"}}},
+         {{{15, 14}, " 0,01 m\xB2 "}, {{10, 38}, "--"}, {{15, 38}, "--"}}},
         {"living area not entered", [](TProjekt& v) { v.AusweisEingaben.WohnflaecheAngegeben = 0; },
          {{{15, 14}, "--"}, {{10, 38}, "--"}}},
-        {"second result set", [](TProjekt& v) { v.Verfahrensindex = 1; }, {{{13, 26}, "77.00 kWh/m\xB2" "a"}}},
+        {"second result set", [](TProjekt& v) { v.Verfahrensindex = 1; }, {{{13, 26}, "77,00 kWh/m\xB2" "a"}}},
         {"no useful area", [](TProjekt& v) { v.A_N = 0.0; }, {{{10, 36}, "--"}}},
     };
     for (const Fall& f : faelle) {
@@ -251,9 +252,9 @@ TEST_F(TEnergieausweisTest, PageTwoLimitsTicksAndEditionTexts)
     image::SetField(V->AusweisEingaben.LueftungsartText, "Schachtl\xFC" "ftung");
     Zeichnen(&TDatenWindow::AusweisSeite2Zeichnen);
     EXPECT_EQ(Zelle(0, 1), "III. Weitere energiebezogene Merkmale");
-    EXPECT_EQ(Zelle(3, 6), "0.55");
-    EXPECT_EQ(Zelle(13, 6), "0.41");
-    EXPECT_EQ(Zelle(5, 10), "1.23");
+    EXPECT_EQ(Zelle(3, 6), "0,55");
+    EXPECT_EQ(Zelle(13, 6), "0,41");
+    EXPECT_EQ(Zelle(5, 10), "1,23");
     EXPECT_TRUE(Kreuz(12, 10));
     EXPECT_TRUE(Kreuz(0, 13));
     EXPECT_EQ(Zelle(0, 13), "          Die W\xE4rmeabgabe der W\xE4rme- und Warmwasserverteilungsleitungen wurde nach "
@@ -274,14 +275,14 @@ TEST_F(TEnergieausweisTest, PageTwoLimitsTicksAndEditionTexts)
         std::vector<std::pair<std::pair<int, int>, std::string>> zellen;
         std::vector<std::pair<std::pair<int, int>, bool>> kreuze;
     } faelle[] = {
-        {"no limit", [](TProjekt& v) { v.HTStrichMax[0] = 0.0; }, {{{3, 6}, "keine Anforderung"}, {{13, 6}, "0.41"}}, {}},
-        {"limit at the bound", [](TProjekt& v) { v.HTStrichMax[0] = 0.001; }, {{{3, 6}, "0.00"}}, {}},
-        {"second result set", [](TProjekt& v) { v.Verfahrensindex = 1; }, {{{13, 6}, "0.39"}, {{5, 10}, "1.11"}}, {}},
-        {"storage heating", [](TProjekt& v) { v.Sonderheizung = 5; }, {{{5, 10}, "1.23"}}, {}},
+        {"no limit", [](TProjekt& v) { v.HTStrichMax[0] = 0.0; }, {{{3, 6}, "keine Anforderung"}, {{13, 6}, "0,41"}}, {}},
+        {"limit at the bound", [](TProjekt& v) { v.HTStrichMax[0] = 0.001; }, {{{3, 6}, "0,00"}}, {}},
+        {"second result set", [](TProjekt& v) { v.Verfahrensindex = 1; }, {{{13, 6}, "0,39"}, {{5, 10}, "1,11"}}, {}},
+        {"storage heating", [](TProjekt& v) { v.Sonderheizung = 5; }, {{{5, 10}, "1,23"}}, {}},
         {"heating kind 1", [](TProjekt& v) { v.Sonderheizung = 1; }, {{{5, 10}, "nicht berechnet"}}, {}},
         {"heating kind 4", [](TProjekt& v) { v.Sonderheizung = 4; }, {{{5, 10}, "nicht berechnet"}}, {}},
         {"heating kind 2 computed", [](TProjekt& v) { v.Sonderheizung = 2, v.AusweisEingaben.AnlagenwerteBerechnen = 1; },
-         {{{5, 10}, "1.23"}}, {}},
+         {{{5, 10}, "1,23"}}, {}},
         {"older edition", [](TProjekt& v) { v.EnEVAusgabe = 2; },
          {{{0, 13}, "          Die W\xE4rmeabgabe der W\xE4rme- und Warmwasserverteilungsleitungen wurde nach "
                     "Anhang 5 EnEV begrenzt."},
@@ -328,7 +329,7 @@ TEST_F(TEnergieausweisTest, NotesKeepTheirBreaksAndInsertQP)
     const std::string speicher = text(&TDatenWindow::AusweisHinweisSpeicherheizungZeichnen);
     EXPECT_NE(speicher.find("nach Anlage 1 Nr. 2.1.2"), std::string::npos);
     EXPECT_NE(speicher.find("Prim\xE4renergiefaktor 2,7 berechnete"), std::string::npos);
-    const std::string ende = "betr\xE4gt 123.46 kWh/(m\xB2" "a).\n";
+    const std::string ende = "betr\xE4gt 123,46 kWh/(m\xB2" "a).\n";
     ASSERT_GT(speicher.size(), ende.size());
     EXPECT_EQ(speicher.substr(speicher.size() - ende.size()), ende);
     V->EnEVAusgabe = 2;
@@ -407,18 +408,18 @@ TEST_F(TEnergieausweisTest, TheKfWConfirmationDecidesInTwoSteps)
              v.HTStrichMax[0] = 0.70;
          },
          {"nach EnEV minus 50%\n\n", "EnEV minus 50% f\xFCr den Prim\xE4renergiebedarf QP'': keine Anforderung\n",
-          "H'T: 0.50 W/m\xB2K\n\n", "0.41 W/m\xB2K <= 0.50 W/m\xB2K\nAnforderung erf\xFCllt!", "sind erf\xFCllt."},
+          "H'T: 0,50 W/m\xB2K\n\n", "0,41 W/m\xB2K <= 0,50 W/m\xB2K\nAnforderung erf\xFCllt!", "sind erf\xFCllt."},
          {"NICHT"}},
         {"renovation to new-building level",
          [](TProjekt& v) { v.Wert31786 = 3, v.Bestandsgebaeude = 1, v.BestandMassnahme = 2, v.QPDoppelStrich[0] = 110.504; },
-         {"QP'': 110.50 kWh/m\xB2\n", "110.50 kWh/m\xB2 <= 110.50 kWh/m\xB2\nAnforderung erf\xFCllt!"}, {"NICHT", "minus"}},
+         {"QP'': 110,50 kWh/m\xB2\n", "110,50 kWh/m\xB2 <= 110,50 kWh/m\xB2\nAnforderung erf\xFCllt!"}, {"NICHT", "minus"}},
         // The renovation takes heating kinds 1 to 4 as without plant values even when they are computed.
         {"renovation, heating kind 2",
          [](TProjekt& v) {
              v.Wert31786 = 3, v.Bestandsgebaeude = 1, v.BestandMassnahme = 2, v.Sonderheizung = 2, v.HTStrich[0] = 0.60;
              v.AusweisEingaben.AnlagenwerteBerechnen = 1;
          },
-         {"keine Anforderung\n", "k\xF6nnen nicht ermittelt werden.", "0.60 W/m\xB2K > 0.55 W/m\xB2K", "sind NICHT erf\xFCllt."}, {}},
+         {"keine Anforderung\n", "k\xF6nnen nicht ermittelt werden.", "0,60 W/m\xB2K > 0,55 W/m\xB2K", "sind NICHT erf\xFCllt."}, {}},
     };
     for (const Fall& f : faelle) {
         Wohnhaus();
@@ -441,7 +442,7 @@ TEST_F(TEnergieausweisTest, HeatDemandPageAndTheProofRowsOfBothPages)
         double ve;
         const char* volumen;
         const char* verhaeltnis;
-    } faelle[] = {{0.0, " 0.00 m\xB3  ", " - "}, {9999.9, " 9999.90 m\xB3  ", " 0.04 1/m "}, {10000.0, " 10000 m\xB3  ", " 0.04 1/m "}};
+    } faelle[] = {{0.0, " 0,00 m\xB3  ", " - "}, {9999.9, " 9999,90 m\xB3  ", " 0,04 1/m "}, {10000.0, " 10000 m\xB3  ", " 0,04 1/m "}};
     for (const Fall& f : faelle) {
         V->V_e = f.ve;
         Zeichnen(&TDatenWindow::WaermebedarfsausweisSeite1Zeichnen);
@@ -449,9 +450,9 @@ TEST_F(TEnergieausweisTest, HeatDemandPageAndTheProofRowsOfBothPages)
         EXPECT_EQ(Zelle(12, 13), f.verhaeltnis);
     }
     EXPECT_EQ(Zelle(12, 3), " ");
-    EXPECT_EQ(Zelle(5, 12), " 350.00 m\xB2  ");
+    EXPECT_EQ(Zelle(5, 12), " 350,00 m\xB2  ");
     EXPECT_EQ(Zelle(0, 16), " II. Transmissionsw\xE4rmeverlust");
-    EXPECT_EQ(Zelle(3, 19), "0.55");
+    EXPECT_EQ(Zelle(3, 19), "0,55");
     EXPECT_EQ(Zelle(0, 22), " Hinweis:");
 
     // One fixture: rows 4 to 19 of the proofs page draw what rows 38 to 53 of page 2 draw,
@@ -568,6 +569,7 @@ TEST_F(TEnergieausweisTest, BothCertificatesDrawAsReviewed)
         TBauphysPrintout ausdruck(&drucker, "Ausweis", W, true);
         ASSERT_TRUE(drucker.PrintToPdf(ausdruck, name + ".pdf"));
         EXPECT_EQ(drucker.PagesPrinted(), W->Text->Seitenanzahl);
+        EXPECT_EQ(PdfZahlbefunde(QString::fromStdString(name + ".pdf")), std::vector<std::string>{});
     }
 }
 

@@ -29,6 +29,7 @@
 #include "records/TEinfachBauteil.h"
 #include "support/Projektbau.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 
@@ -255,7 +256,7 @@ TEST_F(TFensterblattTest, TheBuildUpShowsWhatItsUwMethodDeterminedUwFrom)
         {4, 0.02, 0, "  U_g / U_p ", " 1,10 / 0,50 ", "  U_f-Wert / U_f,BW", " -- / 1,40 ", "  W/m\xb2K ",
          " 0,060 / 0,130 "},
         // the 2004 table's U_g as the C library writes it
-        {3, 0.0, 1, "  U_g ", " 1.20 ", "  U_f,BW", " 1.40 ", "  W/m\xb2K ", "  --  "},
+        {3, 0.0, 1, "  U_g ", " 1,20 ", "  U_f,BW", " 1,40 ", "  W/m\xb2K ", "  --  "},
         {6, 0.0, 1, "  U_g ", " 1,00 ", "  Rahmenmaterialgruppe", " 2.1 ", "  ", "  --  "},
     };
     for (const auto& f : faelle) {
@@ -701,6 +702,7 @@ TEST_F(TFensterblattTest, TheSampleWindowSheetDrawsAsReviewedAndRenders)
     ASSERT_TRUE(drucker.PrintToPdf(ausdruck, "fensterblatt.pdf"));
     EXPECT_EQ(drucker.PagesPrinted(), w->Text->Seitenanzahl);
     EXPECT_GT(std::filesystem::file_size("fensterblatt.pdf"), 1000u);
+    EXPECT_EQ(PdfZahlbefunde("fensterblatt.pdf"), std::vector<std::string>{});
 }
 
 } // namespace

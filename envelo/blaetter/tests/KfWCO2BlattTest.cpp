@@ -42,7 +42,7 @@ protected:
         Vorgaben();
         W = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "KfW", BlattKfWCO2));
         ASSERT_NE(W, nullptr);
-        SetSPRINTFCharacters(0, '.');
+        SetSPRINTFCharacters(0, ',');
     }
     void TearDown() override
     {
@@ -122,17 +122,17 @@ TEST_F(TKfWCO2BlattTest, TheTablesShowTheVariantsFiguresAndTheStoredEmissions)
     const auto vorher = Texte(&TDatenWindow::KfWVorModernisierungZeichnen);
     EXPECT_TRUE(Hat(vorher, " Projekt:"));
     EXPECT_TRUE(Hat(vorher, " Vor der Modernisierung "));
-    EXPECT_EQ(Nach(vorher, " Ve beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{"1000.00"});
-    EXPECT_EQ(Nach(vorher, " AN = 0,32 * Ve Geb\xE4udenutzfl\xE4" "che ", 1), std::vector<std::string>{"320.00"});
-    EXPECT_EQ(Nach(vorher, " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1), std::vector<std::string>{"12345.68"});
+    EXPECT_EQ(Nach(vorher, " Ve beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{"1000,00"});
+    EXPECT_EQ(Nach(vorher, " AN = 0,32 * Ve Geb\xE4udenutzfl\xE4" "che ", 1), std::vector<std::string>{"320,00"});
+    EXPECT_EQ(Nach(vorher, " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1), std::vector<std::string>{"12345,68"});
     // System 1 with its figures, the absent systems 2 and 3 with their placeholders.
     EXPECT_EQ(Nach(vorher, " Erdgas", 4),
-              (std::vector<std::string>{"0.27            ", "100.0 %       ", "16.9       ", " "}));
+              (std::vector<std::string>{"0,27            ", "100,0 %       ", "16,9       ", " "}));
     EXPECT_EQ(Nach(vorher, " --", 4), (std::vector<std::string>{" --            ", " --       ", " --       ", " "}));
-    EXPECT_EQ(Nach(vorher, " Summe ", 3), (std::vector<std::string>{" ", "100.0 %       ", "16.9       "}));
+    EXPECT_EQ(Nach(vorher, " Summe ", 3), (std::vector<std::string>{" ", "100,0 %       ", "16,9       "}));
     // The shares of the sum row read 100.0 whatever the systems add up to.
     P->KfWDeckungsanteil[0][0] = 60.0;
-    EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Summe ", 2)[1], "100.0 %       ");
+    EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Summe ", 2)[1], "100,0 %       ");
 
     // The placeholders of absent flat-rate items differ between the tables.
     const auto nachher = Texte(&TDatenWindow::KfWNachModernisierungZeichnen);
@@ -159,12 +159,12 @@ TEST_F(TKfWCO2BlattTest, TheFlatRateItemsFollowTheFormEdition)
         const char* zeile;
         const char* abzug;
     } faelle[] = {
-        {1, 80.0, -5.0, " Pauschal Zu- und Abluftanlage (WRG 80.00 %)", "-5.0       "},
-        {0, 59.9, 0.0, " Pauschal Zu- und Abluftanlage (WRG 59.90 %)", "0.0       "},
-        {2, 4.0, -5.0, " Pauschal Photovoltaikanlage (4.00 kW peak)", "-5.0       "},
-        {2, 10.0, -10.0, " Pauschal Photovoltaikanlage (10.00 kW peak)", "-10.0       "},
+        {1, 80.0, -5.0, " Pauschal Zu- und Abluftanlage (WRG 80,00 %)", "-5,0       "},
+        {0, 59.9, 0.0, " Pauschal Zu- und Abluftanlage (WRG 59,90 %)", "0,0       "},
+        {2, 4.0, -5.0, " Pauschal Photovoltaikanlage (4,00 kW peak)", "-5,0       "},
+        {2, 10.0, -10.0, " Pauschal Photovoltaikanlage (10,00 kW peak)", "-10,0       "},
         // An edition the form does not know reads as the first.
-        {7, 80.0, -5.0, " Pauschal Zu- und Abluftanlage (WRG 80.00 %)", "-5.0       "},
+        {7, 80.0, -5.0, " Pauschal Zu- und Abluftanlage (WRG 80,00 %)", "-5,0       "},
     };
     for (const Fall& f : faelle) {
         P->KfWFormularStand = f.stand;
@@ -172,7 +172,7 @@ TEST_F(TKfWCO2BlattTest, TheFlatRateItemsFollowTheFormEdition)
         P->KfWGutschrift[1] = f.gutschrift;
         const auto t = Texte(&TDatenWindow::KfWNachModernisierungZeichnen);
         EXPECT_EQ(Nach(t, " Pauschal Solarkollektor ", 3),
-                  (std::vector<std::string>{" --            ", " --       ", "-3.0       "}));
+                  (std::vector<std::string>{" --            ", " --       ", "-3,0       "}));
         EXPECT_EQ(Nach(t, f.zeile, 3), (std::vector<std::string>{" --            ", " --       ", f.abzug})) << f.stand;
     }
 }
@@ -185,7 +185,7 @@ TEST_F(TKfWCO2BlattTest, APositionOrIndexOutsideTheProjectPrintsNoFigures)
     V0().Q_h[13] = 4321.0;
     V0().Jahreswertindex = 13;
     EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1),
-              std::vector<std::string>{"4321.00"});
+              std::vector<std::string>{"4321,00"});
     V0().Jahreswertindex = 14;
     EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1),
               std::vector<std::string>{" --            "});
@@ -232,7 +232,7 @@ TEST_F(TKfWCO2BlattTest, TitleConfirmationTextsAndSignature)
               std::string::npos);
 
     // The saving, negative when the state after is worse.
-    for (auto [vor, nach, text] : {std::tuple{42.5, 17.3, "25.2"}, std::tuple{1.0, 4.0, "-3.0"}}) {
+    for (auto [vor, nach, text] : {std::tuple{42.5, 17.3, "25,2"}, std::tuple{1.0, 4.0, "-3,0"}}) {
         P->KfWEmission[0][3] = vor;
         P->KfWEmission[1][3] = nach;
         EXPECT_TRUE(Hat(Texte(&TDatenWindow::KfWBestaetigungZeichnen),

@@ -166,13 +166,13 @@ TEST_F(TPhysikblattTest, TheCaseBlocksListTheSectionsSeventyUnitsApartAndGrowBel
                 ASSERT_NE(r, nullptr);
                 EXPECT_EQ(r->Prim.Text.Reference.y, Y + 120 + 70 * s);
             }
-            // Every section computed, its values with a decimal point whatever the locale.
+            // Every section computed, its values with the sheet's decimal comma whatever the locale.
             TEinfachBauteil& b = **t.Bereiche.begin();
             ASSERT_EQ(b.HeindlBerechnet, 1);
-            const std::string wert = fall == 1 ? zahltext::Format(" %4.3lf ", b.UDynamisch)
-                                               : zahltext::Format(" %3.1lf ", b.AmplitudendaempfungII);
+            const std::string wert = fall == 1 ? QVR_format(" %4.3lf ", b.UDynamisch)
+                                               : QVR_format(" %3.1lf ", b.AmplitudendaempfungII);
             EXPECT_EQ(Anzahl(texte, wert), bereiche) << wert;
-            EXPECT_EQ(wert.find(','), std::string::npos);
+            EXPECT_EQ(wert.find('.'), std::string::npos);
             // The component's name only above the case I diagram.
             EXPECT_EQ(Anzahl(texte, "Bauteil: W"), fall == 1 ? 1 : 0);
         }
@@ -252,7 +252,7 @@ TEST_F(TPhysikblattTest, TheVerdictFollowsTheFlagsInOrderWithTheAssessmentAndIts
         {"all three: flag 4 continues the line", true, true, true, 2, "k",
          "\n" + PT(IDS_PB_VERDUNSTUNG_KLEINER) + "\n" + PT(IDS_PB_NICHT_UNBEDENKLICH) + "\n" +
              QVR_format(PT(IDS_PB_ALS_BEDENKLICH).c_str(), 1.234) + "\nk" + PT(7435) +
-             "   --->     Tauwassermenge = 0.3 kg/m\xB2 \n"},
+             "   --->     Tauwassermenge = 0,3 kg/m\xB2 \n"},
         {"none", false, false, false, 0, "", ""},
     };
     for (const auto& f : faelle) {
@@ -318,7 +318,7 @@ TEST_F(TPhysikblattTest, TheLimitsBlockWarnsOnlyOfAmountsAboveZeroAndNamesTheCho
         const auto texte = Texte(dc);
         EXPECT_EQ(Anzahl(texte, PT(IDS_PB_ACHTUNG)), f.warnungen);
         EXPECT_EQ(W->AktBlock.Hoehe, 10 + 2 * hT + 2 * hT + hT + f.warnungen * hT + 2 * hT + 2 * hT);
-        EXPECT_EQ(Anzahl(texte, " 17.5"), 1) << "one decimal with a point";
+        EXPECT_EQ(Anzahl(texte, " 17,5"), 1) << "one decimal with the comma";
         EXPECT_EQ(Anzahl(texte, " 80"), 1);
         EXPECT_EQ(Anzahl(texte, " - 0,27 * U * ("), f.eckformel == 0 ? 1 : 0);
         EXPECT_EQ(Anzahl(texte, " ) * ( R "), f.eckformel == 1 ? 1 : 0);
@@ -655,7 +655,7 @@ TEST_F(TPhysikblattTest, TheComponentBlockPrintsTheClimateWithoutDecimalsAndTheA
     const auto texte = Texte(dc);
     EXPECT_EQ(Anzahl(texte, " T / Phi: 20\xB0" "C / 80% "), 1);
     EXPECT_EQ(Anzahl(texte, " T / Phi: -10\xB0" "C / 80% "), 1);
-    EXPECT_EQ(Anzahl(texte, " 1440 Stunden "), 1);
+    EXPECT_EQ(Anzahl(texte, " 1.440 Stunden "), 1);
     EXPECT_EQ(Anzahl(texte, " 0,000 kg/m\xB2 "), 1);
     EXPECT_EQ(Anzahl(texte, " 1,500 kg/m\xB2     "), 1);
     EXPECT_EQ(Anzahl(texte, " Bereich Teil 1  "), 1) << "several sections: the section right-aligned";

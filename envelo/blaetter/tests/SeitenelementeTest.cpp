@@ -23,6 +23,7 @@
 #include "owl/TMDI.h"
 #include "programm/TProgrammZustand.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 #include <QPdfWriter>
@@ -74,8 +75,8 @@ TEST_F(TSeitenelementeTest, NumbersInCellsSwitchToTheExponentFormAtTheLimit)
     };
     const Case cases[] = {
         {100000, 100000.0, "  1E+05 "},          {100000, 99999.99, " 99.999,99 "},
-        {100000, 12345678.0, "  1.235E+07 "},    {100000, -5.0e6, " -5.000.000,00 "},
-        {1000, 1000.0, "   1000 "},              {1000, 999.5, " 999,50 "},
+        {100000, 12345678.0, "  1,235E+07 "},    {100000, -5.0e6, " -5.000.000,00 "},
+        {1000, 1000.0, "  1.000 "},             {1000, 999.5, " 999,50 "},
         {1000, 0.125, " 0,13 "},
     };
     for (const Case& c : cases) {
@@ -480,6 +481,7 @@ TEST_F(TSeitenelementeTest, APageWithAllItsFurnitureRenders)
         W->Text->Drucken = 0;
     }
     EXPECT_GT(std::filesystem::file_size("seitenelemente.pdf"), 1000u);
+    EXPECT_EQ(PdfZahlbefunde("seitenelemente.pdf"), std::vector<std::string>{});
 }
 
 } // namespace

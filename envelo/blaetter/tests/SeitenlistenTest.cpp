@@ -733,6 +733,7 @@ TEST_F(TSeitenlistenTest, TheProofsFirstPagesDrawAsReviewedAndEveryPageRenders)
     TBauphysPrintout ausdruck(&drucker, "Nachweis", w, true);
     ASSERT_TRUE(drucker.PrintToPdf(ausdruck, "nachweis.pdf"));
     EXPECT_EQ(drucker.PagesPrinted(), w->Text->Seitenanzahl);
+    EXPECT_EQ(PdfZahlbefunde("nachweis.pdf"), std::vector<std::string>{}); // every page of the sample project's proof
     Schliessen(w);
 }
 

@@ -69,7 +69,7 @@ protected:
         image::SetField(P->Beschreibung.Spalte1[3], "Lindenweg 4");
         image::SetField(P->Beschreibung.Spalte1[4], "12345");
         image::SetField(P->Beschreibung.Spalte1[5], "Musterstadt");
-        SetSPRINTFCharacters(0, '.');
+        SetSPRINTFCharacters(0, ',');
     }
     void TearDown() override
     {
@@ -123,7 +123,7 @@ protected:
         if (!W[spaeter]) {
             W[spaeter] = dynamic_cast<TDatenWindow*>(
                 Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Sommer", spaeter ? BlattSWA1 : BlattSW));
-            SetSPRINTFCharacters(0, '.'); // the sheet set its own
+            SetSPRINTFCharacters(0, ','); // the sheet set its own
         }
         EXPECT_NE(W[spaeter], nullptr);
         return *W[spaeter];
@@ -190,29 +190,29 @@ TEST_F(TSommerschutzblattTest, TheBuildUpShowsTheSupplementsOfTheRoomCalculation
         const char* label; // 2-5 of that row
     } faelle[] = {
         {"2001 all supplements", DIN2001, 2, 1, true, true, false, false, {{7.0}},
-         {"-0.040", "-0.030", "0.030", "0.040", "0.000", "0.000", "-0.040"}, "0.140", 10,
+         {"-0,040", "-0,030", "0,030", "0,040", "0,000", "0,000", "-0,040"}, "0,140", 10,
          " Fensterfl\xE4" "chenanteil f = 70% "},
         {"2001 heavy with night ventilation", DIN2001, 1, 0, true, false, false, false, {{2.0}},
-         {"0.000", "0.000", "0.050", "0.000", "0.000", "0.000", "0.000"}, "0.230", 5, " schwere Bauart "},
+         {"0,000", "0,000", "0,050", "0,000", "0,000", "0,000", "0,000"}, "0,230", 5, " schwere Bauart "},
         {"2001 extremely light without it", DIN2001, 1, 2, false, false, false, true, {{2.0}},
-         {"0.000", "-0.100", "0.000", "0.000", "0.000", "0.100", "0.000"}, "0.180", 6, " Keine erh\xF6hte Nachtl\xFC" "ftung "},
+         {"0,000", "-0,100", "0,000", "0,000", "0,000", "0,100", "0,000"}, "0,180", 6, " Keine erh\xF6hte Nachtl\xFC" "ftung "},
         {"2001 f of exactly 0.65", DIN2001, 0, 0, false, false, false, false, {{6.5}},
-         {"0.000", "0.000", "0.000", "0.000", "0.000", "0.000", "0.000"}, "0.180", 4, " Normale sommerliche Belastung "},
+         {"0,000", "0,000", "0,000", "0,000", "0,000", "0,000", "0,000"}, "0,180", 4, " Normale sommerliche Belastung "},
         {"2001 a 60 degree window is tilted", DIN2001, 1, 0, false, false, false, false, {{2.0, 60.0}, {2.0, 60.1}},
-         {"0.000", "0.000", "0.000", "0.000", "-0.024", "0.000", "0.000"}, "0.156", 8, " Fensterneigung < 60\xB0"},
+         {"0,000", "0,000", "0,000", "0,000", "-0,024", "0,000", "0,000"}, "0,156", 8, " Fensterneigung < 60\xB0"},
         {"2001 both glazing flags count once", DIN2001, 1, 0, false, true, true, false, {{2.0}},
-         {"0.000", "0.000", "0.000", "0.040", "0.000", "0.000", "0.000"}, "0.220", 7,
+         {"0,000", "0,000", "0,000", "0,040", "0,000", "0,000", "0,000"}, "0,220", 7,
          " Sonnenschutzvorrichtung: g_total < 0,4"},
         {"2003-07 region C", DIN2003, 2, 1, true, true, false, false, {{4.0}},
-         {"0.015", "0.100", "0.020", "0.030", "0.000", "0.000"}, "0.165", 5, " mittlere Bauart (f_gew = 1.000)"},
+         {"0,015", "0,100", "0,020", "0,030", "0,000", "0,000"}, "0,165", 5, " mittlere Bauart (f_gew = 1,000)"},
         {"draft amendment region C", EntwurfA1, 2, 1, true, true, false, false, {{4.0}},
-         {"-0.025", "0.027", "0.020", "0.030", "0.000", "0.000"}, "0.172", 5, " leichte Bauart (f_gew = 1.000)"},
+         {"-0,025", "0,027", "0,020", "0,030", "0,000", "0,000"}, "0,172", 5, " leichte Bauart (f_gew = 1,000)"},
         {"2003-07 north window", DIN2003, 1, 0, false, false, false, false, {{4.0, 90.0, 7}},
-         {"0.030", "0.115", "0.000", "0.000", "0.000", "0.100"}, "0.245", 9, " Orientierung(f_nord = 1.000)"},
+         {"0,030", "0,115", "0,000", "0,000", "0,000", "0,100"}, "0,245", 9, " Orientierung(f_nord = 1,000)"},
         {"2003-07 roof window", DIN2003, 1, 0, false, false, false, false, {{4.0, 30.0, 0, 0.6, 1.0, 0.7, true}},
-         {"0.030", "0.124", "0.000", "0.000", "-0.048", "0.000"}, "0.106", 8, " Fensterneigung < 60\xB0(f_neig = 0.400)"},
+         {"0,030", "0,124", "0,000", "0,000", "-0,048", "0,000"}, "0,106", 8, " Fensterneigung < 60\xB0(f_neig = 0,400)"},
         {"2003-07 device without glazing", DIN2003, 1, 0, false, false, true, false, {{4.0}},
-         {"0.030", "0.115", "0.000", "0.030", "0.000", "0.000"}, "0.175", 7, " Sonnenschutzvorrichtung: g_total < 0,4"},
+         {"0,030", "0,115", "0,000", "0,030", "0,000", "0,000"}, "0,175", 7, " Sonnenschutzvorrichtung: g_total < 0,4"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -235,7 +235,7 @@ TEST_F(TSommerschutzblattTest, TheBuildUpShowsTheSupplementsOfTheRoomCalculation
         EXPECT_EQ(In(z, summe, 0), " Summe = S_max ");
         EXPECT_EQ(In(z, summe, 5), f.summe);
         EXPECT_EQ(In(z, f.labelZeile, 2), f.label);
-        const char* basis = f.ausgabe == DIN2001 ? " 0,180 " : f.ausgabe == DIN2003 ? "--" : "0.120";
+        const char* basis = f.ausgabe == DIN2001 ? " 0,180 " : f.ausgabe == DIN2003 ? "--" : "0,120";
         EXPECT_EQ(In(z, 2, 5), basis);
         EXPECT_EQ(In(z, 1, 0), f.ausgabe == DIN2003 ? " Sonneneintrags-H\xF6" "chstwert S_zul " : " Sonneneintrags-H\xF6" "chstwert S_max ");
         // Condition and verdict follow the room's S and fulfilled flag.
@@ -262,11 +262,11 @@ TEST_F(TSommerschutzblattTest, TheConditionComparesSAndTheVerdictFollowsTheFlag)
         const std::string name = spaeter ? "S_zul" : "S_max";
         r.S = r.S_zul = 0.125;
         EXPECT_EQ(In(Zellen(spaeter, Smax(spaeter), &r), zeile, 0),
-                  " Bedingung S <= " + name + " ist erf\xFCllt, da 0.125 <= 0.125");
+                  " Bedingung S <= " + name + " ist erf\xFCllt, da 0,125 <= 0,125");
         r.S = 0.126;
         r.Erfuellt = 0;
         const TZellen z = Zellen(spaeter, Smax(spaeter), &r);
-        EXPECT_EQ(In(z, zeile, 0), " Bedingung S <= " + name + " ist nicht erf\xFCllt, da 0.126 > 0.125");
+        EXPECT_EQ(In(z, zeile, 0), " Bedingung S <= " + name + " ist nicht erf\xFCllt, da 0,126 > 0,125");
         EXPECT_NE(In(z, zeile + 2, 0).find("sind nicht erf\xFCllt"), std::string::npos);
     }
 }
@@ -295,7 +295,7 @@ TEST_F(TSommerschutzblattTest, RoomsWithoutAProofOrWithoutDataShowNoBuildUp)
         EXPECT_FALSE(Hat(z, "Zugeh\xF6rige Fenster"));
         EXPECT_FALSE(Hat(z, "Sonneneintragskennwert"));
         if (!spaeter) EXPECT_EQ(In(z, 1, 0).find(" Au\xDF" "enwandfl\xE4" "che des Raumes"), 0u);
-        if (!spaeter) EXPECT_NE(In(z, 1, 0).find("A_HF =  0.00 m\xB2 "), std::string::npos);
+        if (!spaeter) EXPECT_NE(In(z, 1, 0).find("A_HF =  0,00 m\xB2 "), std::string::npos);
 
         // Not after the standard: the verdict of the more exact procedure, the windows without S.
         (spaeter ? r.A_G : r.A_HF) = 10.0;
@@ -331,14 +331,14 @@ TEST_F(TSommerschutzblattTest, TheWindowTableGrowsByTwoRowsPerWindow)
         const TZellen z = Zellen(f.spaeter, Tabelle(f.spaeter), &r);
         EXPECT_EQ(Blatt(f.spaeter).AnzahlZeilen, f.zeilen);
         EXPECT_EQ(In(z, f.summe, 0), " Summe");
-        EXPECT_EQ(In(z, f.summe, 4), f.fenster ? "8.00 m\xB2 " : "0.00 m\xB2 ");
-        const std::string s = f.fenster == 0 ? "0.000" : QVR_format("%4.3lf", r.S);
+        EXPECT_EQ(In(z, f.summe, 4), f.fenster ? "8,00 m\xB2 " : "0,00 m\xB2 ");
+        const std::string s = f.fenster == 0 ? "0,000" : QVR_format("%4.3lf", r.S);
         EXPECT_EQ(In(z, f.s, 0),
                   (f.spaeter ? " Sonneneintragskennwert S = Summe(A_w * g * F_C) / A_G = "
                              : " Sonneneintragskennwert S = Summe(A_w * g * F_C) * (F_F / 0,7) / A_HF = ") + s);
         if (f.fenster) {
             EXPECT_EQ(In(z, f.summe - 1, 0), " Sonnenschutzvorrichtung: Ohne Sonnenschutzvorrichtungen");
-            EXPECT_EQ(In(z, f.summe - 2, 7), f.spaeter ? "0.600 " : "0.420 ");
+            EXPECT_EQ(In(z, f.summe - 2, 7), f.spaeter ? "0,600 " : "0,420 ");
         }
     }
     // A ninth entry and one naming no window are not listed.

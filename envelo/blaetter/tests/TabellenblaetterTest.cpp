@@ -177,9 +177,9 @@ TEST_F(TTabellenblaetterTest, TheOverviewListsEveryPlacementWithItsGroupsSumAndT
     EXPECT_EQ(Zelle(dc, 6, 2), " Sued");
     EXPECT_EQ(Zelle(dc, 7, 1), Summe);
     EXPECT_EQ(Zelle(dc, 7, 9), "30,00  ");
-    EXPECT_EQ(Zelle(dc, 7, 10), " 100.0 ");
+    EXPECT_EQ(Zelle(dc, 7, 10), " 100,0 ");
     EXPECT_EQ(Zelle(dc, 7, 11), "9,00  ");
-    EXPECT_EQ(Zelle(dc, 7, 12), " 100.0 ");
+    EXPECT_EQ(Zelle(dc, 7, 12), " 100,0 ");
     // On another page: laid out, nothing drawn.
     TRecordingDC anders;
     Block(7, false);
@@ -325,7 +325,7 @@ TEST_F(TTabellenblaetterTest, AGlazedAnnexGetsItsRowWithoutPlacementsAndWindowRo
     EXPECT_EQ(Zelle(dc, fenster, 9), " -- ");
     EXPECT_EQ(Zelle(dc, fenster, 10), " -- ");
     const std::string satz = " Zus\xE4tzliche nutzbare solare W\xE4rmegewinne durch Glasvorbau mit "
-                             "Zweischeibenverglasung (g = 0.75), Bodenfl\xE4" "che = 12.50 m\xB2";
+                             "Zweischeibenverglasung (g = 0,75), Bodenfl\xE4" "che = 12,50 m\xB2";
     const int zeile = ZeileMit(dc, 0, satz);
     ASSERT_GT(zeile, fenster);
     EXPECT_EQ(Zelle(dc, zeile, 14), "500 ");

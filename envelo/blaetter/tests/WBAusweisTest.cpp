@@ -24,6 +24,7 @@
 #include "programm/OffeneFenster.h"
 #include "shell/TBauphysPrintout.h"
 #include "win/Codepage1252.h"
+#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 
@@ -363,12 +364,12 @@ TEST_F(TWBAusweisTest, TheLowTemperatureBoxesShowAVAndTheFillLineWhereNoBalanceE
     V->V_e = 4000.0;
     TRecordingDC dc;
     Malen(*w, dc);
-    EXPECT_TRUE(Hat(dc, "   0.25"));
-    EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "1000.00"));
-    EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "4000.00"));
+    EXPECT_TRUE(Hat(dc, "   0,25"));
+    EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "1.000,00"));
+    EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "4.000,00"));
     // The balance clears its transmission series at low indoor temperatures: no 0.00.
     EXPECT_TRUE(Hat(dc, std::string(17, ' ') + "________________"));
-    EXPECT_FALSE(Hat(dc, std::string(17, ' ') + "0.00"));
+    EXPECT_FALSE(Hat(dc, std::string(17, ' ') + "0,00"));
     EXPECT_TRUE(Hat(dc, wbausweis::TabelleFehlt));
     EXPECT_TRUE(Hat(dc, Utf8ToCp1252("I. Jahres-Transmissionwärmebedarf")));
 
@@ -376,8 +377,8 @@ TEST_F(TWBAusweisTest, TheLowTemperatureBoxesShowAVAndTheFillLineWhereNoBalanceE
     V->V_e = 0.0;
     TRecordingDC leer;
     Malen(*w, leer);
-    EXPECT_FALSE(Hat(leer, "   0.25"));
-    EXPECT_TRUE(Hat(leer, std::string(16, ' ') + "0.00"));
+    EXPECT_FALSE(Hat(leer, "   0,25"));
+    EXPECT_TRUE(Hat(leer, std::string(16, ' ') + "0,00"));
     EXPECT_TRUE(Hat(leer, " ___________"));
 }
 
@@ -408,7 +409,7 @@ TEST_F(TWBAusweisTest, TheSimplifiedProofShowsAsterisksWithoutAVolume)
     TRecordingDC mit;
     t.Bereich.bottom = 1260 + 91;
     w->JahresHeizwaermebedarfVereinfachtZeichnen(t, mit);
-    EXPECT_TRUE(Hat(mit, "  0.25"));
+    EXPECT_TRUE(Hat(mit, "  0,25"));
     EXPECT_EQ(Anzahl(mit, wbausweis::TabelleFehlt), 2);
     t.Drucken = 0;
 }
@@ -466,7 +467,7 @@ TEST_F(TWBAusweisTest, TheGroupsListEveryPlacementWindowsOfOtherDirectionsInAFif
     Malen(*w, dc);
     EXPECT_EQ(Anzahl(dc, ": Fenster "), 5); // a label line of each window group
     EXPECT_TRUE(Hat(dc, "    sonstige Ausrichtung"));
-    EXPECT_EQ(Anzahl(dc, "4.50  "), 8); // the whole area of each window row
+    EXPECT_EQ(Anzahl(dc, "4,50  "), 8); // the whole area of each window row
 }
 
 TEST_F(TWBAusweisTest, FourHundredRowsAreAllPrinted)
@@ -480,7 +481,7 @@ TEST_F(TWBAusweisTest, FourHundredRowsAreAllPrinted)
     // Every page once: the rows are drawn on every pass.
     TRecordingDC dc;
     Malen(*w, dc);
-    EXPECT_EQ(Anzahl(dc, "2.00  "), 400);
+    EXPECT_EQ(Anzahl(dc, "2,00  "), 400);
     EXPECT_EQ(w->Text->Seitenanzahl, 1 + (400 - 15 + 29) / 30);
 }
 
@@ -528,6 +529,7 @@ TEST_F(TWBAusweisTest, EachProceduresFirstPagesRenderToPngAndPdf)
         ASSERT_TRUE(drucker.PrintToPdf(ausdruck, pdf));
         EXPECT_EQ(drucker.PagesPrinted(), w->Text->Seitenanzahl) << f.name;
         EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+        EXPECT_EQ(PdfZahlbefunde(QString::fromStdString(pdf)), std::vector<std::string>{}) << f.name;
     }
 }
 

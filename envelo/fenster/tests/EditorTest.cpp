@@ -28,6 +28,7 @@
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
+#include "support/Gebietsschema.h"
 #include "support/Projektbau.h"
 
 #include "controls/TTreeListInterface.h"
@@ -35,10 +36,12 @@
 #include "owl/Controls.h"
 #include "owl/TModalHandler.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -135,9 +138,9 @@ TEST_F(TFensterEditor, ListeMitSummenzeileUndBilder)
     EXPECT_EQ(d.Abdeckung->GetCaption(), "fensterseitige Abdeckung, nicht demontierbar");
     ASSERT_EQ(Liste().GetRowCount(), 3);
     EXPECT_EQ(Liste().GetCellText(0, 0), "Fenster A");
-    EXPECT_EQ(Liste().GetCellText(1, 3), "6.00");
+    EXPECT_EQ(Liste().GetCellText(1, 3), "6,00");
     EXPECT_EQ(Liste().GetCellText(2, 0), "Summe");
-    EXPECT_EQ(Liste().GetCellText(2, 3), "7.20");
+    EXPECT_EQ(Liste().GetCellText(2, 3), "7,20");
     EXPECT_EQ(Liste().GetCellText(2, 6), "---"); // direct entry: no psi supplement
     EXPECT_EQ(Liste().GetCellBackground(2, 9), TColor(255, 255, 127));
     EXPECT_EQ(d.ProjektfensterIndex, 1);
@@ -190,7 +193,7 @@ TEST_F(TFensterEditor, EingetippteWerteSofortBerechnet)
     TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
     d.Anzahl->SetText("3");
     EXPECT_EQ(Eins->Anzahl, 3);
-    EXPECT_EQ(Liste().GetCellText(0, 3), "3.60");
+    EXPECT_EQ(Liste().GetCellText(0, 3), "3,60");
     EXPECT_EQ(d.Geaendert, 1);
     // Direct entry: U_w,BW is U_w plus the correction, never below 0.
     Typ->DeltaU_w = -0.2;
@@ -198,6 +201,53 @@ TEST_F(TFensterEditor, EingetippteWerteSofortBerechnet)
     EXPECT_DOUBLE_EQ(Typ->U_w, 0.1);
     EXPECT_DOUBLE_EQ(Typ->U_wBW, 0.0);
     EXPECT_EQ(d.UwBW->GetCaption(), "0.00");
+}
+
+// On a German desktop the edits and the placed-window table show the decimal comma; a value
+// typed with a comma or a point is taken whole, and a gain not computed shows the fill text.
+TEST_F(TFensterEditor, GermanDesktopShowsTheCommaAndTakesCommaOrPoint)
+{
+    TDeutschesGebietsschema deutsch;
+    if (!deutsch.Gesetzt()) GTEST_SKIP() << TDeutschesGebietsschema::Hinweis;
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Zwei);
+    // What the edit shows, not what it hands on (that has a point).
+    const auto gezeigt = [](TEdit* e) {
+        auto* zeile = qobject_cast<QLineEdit*>(e->GetWidget());
+        if (!zeile) zeile = e->GetWidget()->findChild<QLineEdit*>();
+        return zeile ? zeile->text().toStdString() : std::string();
+    };
+    EXPECT_EQ(gezeigt(d.Uw), "1,30");
+    for (TEdit* e : {d.Korrekturwert, d.UwBW, d.Rahmenanteil, d.Paneelanteil, d.G, d.Ug, d.UfBW, d.PsiG, d.Neigung})
+        EXPECT_EQ(gezeigt(e).find('.'), std::string::npos) << gezeigt(e);
+    const int direkt = d.Verfahren->GetSelIndex();
+    for (int verfahren : {1, 2, direkt}) { // the presets of the methods' tables too
+        d.Verfahren->SetSelIndex(verfahren);
+        d.VerfahrenAnzeigen();
+        ProcessPendingEvents();
+        EXPECT_EQ(gezeigt(d.PsiG).find('.'), std::string::npos) << verfahren << " " << gezeigt(d.PsiG);
+    }
+    EXPECT_EQ(Liste().GetCellText(1, 3), "6,00");
+    EXPECT_EQ(Liste().GetCellText(2, 3), "7,20");
+    for (int r = 0; r < Liste().GetRowCount(); ++r)
+        for (int c = 0; c < 10; ++c) {
+            const std::string zelle = Liste().GetCellText(r, c);
+            EXPECT_EQ(zelle.find('.'), std::string::npos) << r << " " << c << " " << zelle;
+            EXPECT_EQ(zelle.find("nan"), std::string::npos) << r << " " << c << " " << zelle;
+        }
+    for (const char* getippt : {"1,4", "1.4"}) {
+        SCOPED_TRACE(getippt);
+        QWidget* zeile = d.Uw->GetWidget();
+        zeile->setFocus();
+        QTest::keyClick(zeile, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(zeile, getippt);
+        ProcessPendingEvents();
+        EXPECT_DOUBLE_EQ(Typ->U_w, 1.4);
+    }
+    // A solar gain not computed: the fill text in its column, never "nan".
+    Zwei->Q_SMonat = Zwei->Q_SVereinfacht = std::numeric_limits<double>::quiet_NaN();
+    d.ProjektfensterlisteAktualisieren();
+    ProcessPendingEvents();
+    for (int c = 0; c < 10; ++c) EXPECT_EQ(Liste().GetCellText(1, c).find("nan"), std::string::npos) << c;
 }
 
 TEST_F(TFensterEditor, PaneeleNachVerfahrenUndAnteil)
@@ -325,8 +375,8 @@ TEST_F(TFensterEditor, FlaecheAbgebrochenAufLeererListe)
     hilfen.FlaecheBestaetigen = true;
     d.CmFlaecheEingeben();
     EXPECT_DOUBLE_EQ(Eins->Flaeche, 2.5);
-    EXPECT_EQ(Liste().GetCellText(0, 3), "2.50");
-    EXPECT_EQ(Liste().GetCellText(0, 4), "6.00");
+    EXPECT_EQ(Liste().GetCellText(0, 3), "2,50");
+    EXPECT_EQ(Liste().GetCellText(0, 4), "6,00");
 }
 
 TEST_F(TFensterEditor, EigenesF_xMitMarke)
@@ -337,7 +387,7 @@ TEST_F(TFensterEditor, EigenesF_xMitMarke)
     d.CmF_xEingeben();
     EXPECT_DOUBLE_EQ(Eins->F_x[0], 0.5);
     EXPECT_DOUBLE_EQ(Eins->F_x[1], 0.5);
-    EXPECT_EQ(Liste().GetCellText(0, 7), "0.50 !!");
+    EXPECT_EQ(Liste().GetCellText(0, 7), "0,50 !!");
 }
 
 TEST_F(TFensterEditor, BeschreibungVon200Zeichen)
@@ -479,7 +529,7 @@ TEST_F(TFensterEditor, FlaecheUeberDieAufmasseingabe)
     EXPECT_DOUBLE_EQ(Eins->l_g, 4.5);
     EXPECT_EQ(Eins->Reserve53, 7);
     EXPECT_EQ(d.Geaendert, 1);
-    EXPECT_EQ(Liste().GetCellText(0, 3), "3.00");
+    EXPECT_EQ(Liste().GetCellText(0, 3), "3,00");
 }
 
 TEST_F(TFensterEditor, VerschattungUndKorrekturUeberDieAssistenten)
@@ -494,8 +544,8 @@ TEST_F(TFensterEditor, VerschattungUndKorrekturUeberDieAssistenten)
     d.CmVerschattungen();
     EXPECT_EQ(Eins->F_C, 0.5);
     EXPECT_EQ(Eins->F_h, 0.8);
-    EXPECT_EQ(d.F_c->GetCaption(), "0.50");
-    EXPECT_EQ(d.F_s->GetCaption(), "0.80");
+    EXPECT_EQ(d.F_c->GetCaption(), "0,50");
+    EXPECT_EQ(d.F_s->GetCaption(), "0,80");
 
     ASSERT_TRUE(d.ChildWithId(IDC_FB_KORREKTUR)->IsWindowEnabled());
     const double u_w = Typ->U_w;

@@ -41,7 +41,12 @@ TEST_F(QVRSprintfTest, FloatingConversionsTakeTheSeparators)
         {"%G", 1234.0, "1.234"},
         {"%e", 1234.5, "1,234500e+03"},
         {"%f", 1.0, "1,000000"},
-        {"%5.1lf", NAN, "  nan"},
+        // A value not computed: the fill text in the field's width, never "nan" or "inf".
+        {"%5.1lf", NAN, "   --"},
+        {"%-5.1lf|", -NAN, "--   |"},
+        {"%05.2lf", INFINITY, "   --"},
+        {"%+G", -INFINITY, "--"},
+        {"%e", NAN, "--"},
     };
     for (const auto& f : faelle) {
         char puffer[64];
