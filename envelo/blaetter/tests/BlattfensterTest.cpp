@@ -41,6 +41,12 @@ namespace {
 class TBlattfenster : public TBlattTest
 {
 protected:
+    void SetUp() override
+    {
+        Auswahl = AuswahlProjektbauteile;
+        Option = BlattOption();
+        TBlattTest::SetUp();
+    }
     void TearDown() override
     {
         for (const TListenfenster& e : std::vector<TListenfenster>(Fensterverzeichnis().Fenstereditoren))
@@ -50,6 +56,9 @@ protected:
             }
         ProcessPendingEvents();
         TBlattTest::TearDown();
+        // The proof selection's mode outlives the dialog: the next tests find it as it was.
+        AuswahlProjektbauteile = Auswahl;
+        BlattOption() = Option;
     }
     TProjekt& V() { return *Zustand().Projekt()->AktVariante; }
     TMDIClient& Client() { return *Rahmen()->GetClientWindow(); }
@@ -65,6 +74,7 @@ protected:
         return dynamic_cast<TDatenWindow*>(Fensterverzeichnis().Waermeschutznachweis.Fenster);
     }
     static QMdiSubWindow* Rahmen_(TWindow& w) { return qobject_cast<QMdiSubWindow*>(w.GetWidget()); }
+    int Auswahl = 0, Option = 0;
     std::string Seitenfeld() const { return Zustand().Statuszeile->VarianteGadget().GetText(); }
 };
 
