@@ -21,6 +21,7 @@
 
 #include "dewpoint/text/TText.h"
 #include "model/TGesamtProjekt.h"
+#include "model/TPBauteil.h"
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
@@ -217,6 +218,50 @@ TEST_F(TBlattfenster, ASheetOpensTheEditorOfWhatItShows)
     editor->CloseWindow();
     ProcessPendingEvents();
     EXPECT_TRUE(Fensterverzeichnis().Bauteileditoren.empty());
+}
+
+// The envelope sheet's table: over a row of a placed element the cursor says that it opens,
+// and a double click opens its editor.
+TEST_F(TBlattfenster, ADoubleClickOnAnEnvelopeRowOpensItsEditor)
+{
+    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "Blatt", BlattHuellflaechen));
+    ASSERT_NE(w, nullptr);
+    w->BringWindowToTop();
+    w->GetWidget()->showMaximized();
+    ProcessPendingEvents();
+    // The first envelope table of the sheet, shown on its page.
+    int tabelle = -1;
+    for (int i = 1; i < w->Blockanzahl && tabelle < 0; ++i)
+        if (w->Bloecke[static_cast<size_t>(i)].Seitengruppe == 6 && w->Bloecke[static_cast<size_t>(i)].Tabellenart == 2)
+            tabelle = i;
+    ASSERT_GT(tabelle, 1);
+    const TBlock b = w->Bloecke[static_cast<size_t>(tabelle)];
+    w->Text->SichtbareSeite = b.Seite - 1;
+    QWidget* flaeche = w->GetClientWidget();
+    flaeche->repaint();
+    ProcessPendingEvents();
+    // Its first row of a placed element (a facade's row names its facade).
+    int zeile = -1;
+    for (int z = 10; z < 30 && zeile < 0; ++z) {
+        const int16_t art = w->Zeilenobjekt[static_cast<size_t>(z)].Typ, nr = w->Zeilenobjekt[static_cast<size_t>(z)].Nummer;
+        const int mitte = (w->ZeileY[static_cast<size_t>(z)] + w->ZeileY[static_cast<size_t>(z) + 1]) / 2;
+        if (art >= 0 && nr >= 0 && w->ZeileY[static_cast<size_t>(z) + 1] > w->ZeileY[static_cast<size_t>(z)] &&
+            b.Rechteck.Contains(TPoint((b.Rechteck.left + b.Rechteck.right) / 2, mitte)))
+            zeile = z;
+    }
+    ASSERT_GE(zeile, 0) << "no row of an element in the table";
+    const TPoint v = w->Verschiebung();
+    const int y = (w->ZeileY[static_cast<size_t>(zeile)] + w->ZeileY[static_cast<size_t>(zeile) + 1]) / 2;
+    const QPoint punkt((b.Rechteck.left + b.Rechteck.right) / 2 + 7 - v.x, y - v.y);
+    QTest::mouseMove(flaeche, punkt);
+    ProcessPendingEvents();
+    EXPECT_EQ(w->Mauscursor, ZeileOeffnenCursor);
+    QTest::mouseDClick(flaeche, Qt::LeftButton, {}, punkt);
+    ProcessPendingEvents();
+    EXPECT_EQ(Fensterverzeichnis().Bauteileditoren.size() + Fensterverzeichnis().Fenstereditoren.size(), 1u);
+    for (const TListenfenster& e : std::vector<TListenfenster>(Fensterverzeichnis().Bauteileditoren))
+        if (e.Fenster) e.Fenster->CloseWindow();
+    ProcessPendingEvents();
 }
 
 } // namespace
