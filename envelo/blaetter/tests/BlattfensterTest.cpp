@@ -1,7 +1,7 @@
 // The sheet windows among the program's other windows, on the sample project: the proof's
 // window closes, maximises and resizes as every MDI child does; after printing the window
 // shows its page and the status bar says it; the window editor opens the window sheets; a
-// sheet's menu opens the editor of what it shows.
+// sheet's menu and a double click on an envelope row open the editor of what they show.
 
 #include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
