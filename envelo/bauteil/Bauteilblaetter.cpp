@@ -224,6 +224,18 @@ TWindow* FensterDatenblattZeigen(TMDIClient& client, TProgrammZustand& zustand, 
                        [&] { return Datenblaetter().FensterDatenblatt(&client, titel.c_str(), &typ, nullptr); });
 }
 
+TWindow* PFensterDatenblattZeigen(TMDIClient& client, TProgrammZustand& zustand, TPFenster& platziert)
+{
+    if (!platziert.RFenster) return nullptr;
+    TRFenster& typ = *platziert.RFenster;
+    const std::string titel = Blatttitel(IDS_FENSTER_DATEN_TITEL, typ.Name);
+    TListenfenster e;
+    e.RFenster = &typ;
+    e.PFenster = &platziert;
+    return BlattZeigen(zustand, Fensterverzeichnis().Fensterdatenblaetter, FensterDatenPFensterCondFunc, &platziert, e,
+                       [&] { return Datenblaetter().FensterDatenblatt(&client, titel.c_str(), &typ, &platziert); });
+}
+
 int Blattart(UINT befehl)
 {
     switch (befehl) {

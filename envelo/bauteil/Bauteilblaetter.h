@@ -18,6 +18,7 @@
 class TEinfachBauteil;
 class TMDIClient;
 class TPBauteil;
+class TPFenster;
 class TProjektDialog;
 class TRBauteil;
 class TRFenster;
@@ -54,6 +55,8 @@ TWindow* BauteilDatenblattZeigen(TMDIClient& client, TProgrammZustand& zustand, 
 TWindow* PeriodenblattZeigen(TMDIClient& client, TProgrammZustand& zustand, TRBauteil& typ);
 TWindow* TemperaturblattZeigen(TMDIClient& client, TProgrammZustand& zustand, TRBauteil& typ);
 TWindow* FensterDatenblattZeigen(TMDIClient& client, TProgrammZustand& zustand, TRFenster& typ);
+// The data sheet of a placed window (with its type).
+TWindow* PFensterDatenblattZeigen(TMDIClient& client, TProgrammZustand& zustand, TPFenster& platziert);
 // The kind of sheet a command opens (the commands of the main menu, the editor's and the
 // libraries' popup menus); 0 for any other command.
 int Blattart(UINT befehl);

@@ -43,8 +43,8 @@ constexpr UINT BtTextName = 7076, BtTextBauteilname = 7266;
 constexpr int BtFilterIds[3] = {IDC_BS_NAME_AN, IDC_BT_U_AN, IDC_BT_DICKE_AN};
 constexpr int BtEditIds[5] = {IDC_BS_NAME, IDC_BT_U_MIN, IDC_BT_U_MAX, IDC_BT_DICKE_MIN, IDC_BT_DICKE_MAX};
 constexpr int BtFilterEdit[3][2] = {{0, -1}, {1, 2}, {3, 4}};
-// The diagram commands of the library's own, which no menu item carries.
-constexpr UINT BtTemperaturgrafik = 12007, BtGlasergrafik = 12008;
+// The diagram commands of the library's popup menu.
+constexpr UINT BtTemperaturgrafik = CM_DB_TEMPERATURGRAFIK, BtGlasergrafik = CM_DB_GLASERGRAFIK;
 const char* const BtVorgabe[5] = {"", "0.00", "9.99", "0.00", "9999"};
 constexpr int BtKnopfIds[4] = {IDC_BS_EINFUEGEN, IDC_BS_AENDERN, IDC_BS_LOESCHEN, IDC_BT_NAME_KNOPF};
 // The controls that follow the window's size, with their places in dialog units: the list's

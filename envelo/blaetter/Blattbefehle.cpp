@@ -29,7 +29,12 @@ bool Nummerierbar(int art)
 
 // Printing and the preview run the drawing pass once per page on the program's printer; the
 // page shown and the scroll position are put back afterwards.
-void TDatenWindow::CmFilePrint() { AusgabeDrucken(*this); }
+void TDatenWindow::CmFilePrint()
+{
+    AusgabeDrucken(*this);
+    // The page shown again, and with it the status bar's page.
+    Invalidate(true);
+}
 
 void TDatenWindow::CmFilePrinterSetup()
 {

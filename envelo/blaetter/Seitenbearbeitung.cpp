@@ -479,8 +479,8 @@ void TDatenWindow::EvMouseMove(UINT, const TPoint& punkt)
                 for (int z = erste; z < 48; ++z) {
                     const TRect zeile(20, ZeileY[static_cast<size_t>(z)], Druckbereich.right - 20, ZeileY[static_cast<size_t>(z) + 1]);
                     if (!zeile.Contains(p)) continue;
-                    const int32_t e = Zeilenobjekte[static_cast<size_t>(z)];
-                    const auto art = static_cast<int16_t>(e & 0xFFFF), nr = static_cast<int16_t>((e >> 16) & 0xFFFF);
+                    const TTypNummer& e = Zeilenobjekt[static_cast<size_t>(z)];
+                    const int16_t art = e.Typ, nr = e.Nummer;
                     if (art > -5 && nr > -5) cursor = ZeileOeffnenCursor;
                     break;
                 }

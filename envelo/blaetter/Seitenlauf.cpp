@@ -468,7 +468,7 @@ void TDatenWindow::SeitenZeichnen(TDC& dc, TRect& rect, int zeichnen)
     ++Laeufe;
     SeitenVorbereiten(dc, zeichnen);
     // Status bar.
-    if (Projektblatt() && Projekt && Projekt->AktVariante && IstAktiv()) {
+    if (Projektblatt() && Projekt && Projekt->AktVariante && IstAktiv() && !Text->Drucken) {
         const TProjekt& v = *Projekt->AktVariante;
         Zustand.DateiFeld(std::string(v.Name, strnlen(v.Name, sizeof v.Name)));
         Zustand.GeaendertFeld(::Text(Zustand.ProjektGeaendert() ? IDS_GEAENDERT : IDS_NICHT_GEAENDERT));

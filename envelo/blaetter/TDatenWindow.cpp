@@ -452,7 +452,8 @@ bool TDatenWindow::IstAktiv() const
 
 void TDatenWindow::StatusSeite()
 {
-    if (!IstAktiv()) return;
+    // A print run's pages are not the page the window shows.
+    if (!IstAktiv() || Text->Drucken) return;
     char text[80];
     std::snprintf(text, sizeof text, "Seite %i           %i / %i", AktBlock.Seite, AktBlock.Seite, Text->Seitenanzahl);
     Zustand.VarianteFeld(text);

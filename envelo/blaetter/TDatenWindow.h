@@ -597,9 +597,6 @@ public:
     void LetzteSeiteZeigen();
     void GeheZuSeite();
     void SeitennummerierungBearbeiten(int& startNummer);
-    // The objects of the rows of the envelope, overview and area tables: the low half the
-    // kind (10 a window), the high half the number; a half at -5 or below: no object.
-    std::array<int32_t, 48> Zeilenobjekte{};
     void BauteilEditorOeffnen(TRBauteil* bauteil, int platzierung);
     void FensterEditorOeffnen(TRFenster* fenster);
     // The page settings after a graphic switch, into the project's or the sheet files' settings.
@@ -654,8 +651,9 @@ public:
     // --- end of the project sheet ---
     // --- long tables (bauphysik/Uebersichtsblaetter.cpp, Anforderungstabellen.cpp,
     // Aufmassblaetter.cpp, Massenblatt.cpp) ---
-    // Per table row the placement it shows, {-5, -5} for head, sum and empty rows; as many
-    // rows as a table can hold.
+    // Per table row the placement it shows (kind 10 a window), {-5, -5} for head, sum and
+    // empty rows; as many rows as a table can hold. The row cursor and the double click open
+    // the row's element by it.
     std::vector<TTypNummer> Zeilenobjekt = std::vector<TTypNummer>(MaxZeilen, TTypNummer(-5, -5));
     void ZeilenobjekteLeeren();
     void BauteiluebersichtKopfZeichnen(TDC& dc, int& zeile, int spalten);

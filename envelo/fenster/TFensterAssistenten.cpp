@@ -1,6 +1,7 @@
 #include "fenster/TFensterAssistenten.h"
 
 #include "bauteil/BauteilIds.h"
+#include "bauteil/Bauteilblaetter.h"
 #include "bauteil/Faktordialoge.h"
 #include "bibliothek/BibliothekIds.h"
 #include "bibliothek/THerstellerDialog.h"
@@ -18,6 +19,7 @@
 #include "model/TVerglasung.h"
 
 #include "guidesteps/guidesteps.h"
+#include "owl/TMDI.h"
 #include "owl/TWindow.h"
 
 #include <cstdint>
@@ -137,4 +139,15 @@ bool TFensterAssistenten::RahmenWaehlen(TWindow& parent, TRahmen& gewaehlt)
     if (dialog.Execute() != TRahmenEinfuegenDialog::Gewaehlt || !dialog.GewaehlterDatensatz) return false;
     gewaehlt = *dialog.GewaehlterDatensatz;
     return true;
+}
+
+void TFensterAssistenten::DatenblattOeffnen(TWindow& editor, TRFenster& typ, TPFenster* fenster)
+{
+    if (!Zustand) return;
+    // The sheet opens beside the editor, in the main client that holds its window.
+    TMDIClient* client = nullptr;
+    for (TWindow* w = &editor; w && !client; w = w->GetParentO()) client = dynamic_cast<TMDIClient*>(w);
+    if (!client) return;
+    if (fenster && fenster->RFenster) PFensterDatenblattZeigen(*client, *Zustand, *fenster);
+    else FensterDatenblattZeigen(*client, *Zustand, typ);
 }

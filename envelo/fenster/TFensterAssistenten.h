@@ -3,8 +3,8 @@
 // take-off formulas, the F_x dialog the component editor shares, the maker lines of the
 // type's glazing and frame in the libraries' dialogs, and the shading, U_w correction and
 // structural-measure wizards of guidesteps, and the library choosers of window type, glazing
-// and frame (with the program's libraries). The data sheet is still missing: its button
-// stays disabled.
+// and frame (with the program's libraries), and the data sheets of the type and of the placed
+// window in the main client (with the program's state).
 
 #include "fenster/Fensterhilfen.h"
 
@@ -26,7 +26,8 @@ public:
     {
         return hilfe == HilfeFlaeche || hilfe == HilfeF_x || hilfe == HilfeVerschattung || hilfe == HilfeKorrektur ||
                hilfe == HilfeMassnahme || hilfe == HilfeVerglasungHersteller || hilfe == HilfeRahmenHersteller ||
-               (Zustand && (hilfe == HilfeFensterWahl || hilfe == HilfeVerglasungWahl || hilfe == HilfeRahmenWahl));
+               (Zustand && (hilfe == HilfeFensterWahl || hilfe == HilfeVerglasungWahl || hilfe == HilfeRahmenWahl ||
+                            hilfe == HilfeDatenblatt));
     }
     bool FlaecheEingeben(TWindow& parent, const TPFenster& fenster, TDimListe& eintraege, long& position, double& l_g,
                          double& l_p) override;
@@ -43,6 +44,9 @@ public:
     bool FensterWaehlen(TWindow& parent, TRFenster& gewaehlt) override;
     bool VerglasungWaehlen(TWindow& parent, TVerglasung& gewaehlt) override;
     bool RahmenWaehlen(TWindow& parent, TRahmen& gewaehlt) override;
+    // The sheet of the placed window (of the type when none is given), as the project
+    // window opens it: an open one comes to the front.
+    void DatenblattOeffnen(TWindow& editor, TRFenster& typ, TPFenster* fenster) override;
 
 private:
     std::vector<char> HilfeText() const;

@@ -85,6 +85,9 @@ public:
     // The project's window and dialog while they exist; the windows set and clear these.
     TProjektWindow* ProjektFenster = nullptr;
     TProjektDialog* ProjektDialog = nullptr;
+    // Set while the window menu's close-all runs: the project closed with its window
+    // leaves the program running on its main window.
+    bool ProgrammBleibt = false;
 
     // --- the main window's status bar (set by the application while it exists) ---
     TStatusBarZeit* Statuszeile = nullptr;

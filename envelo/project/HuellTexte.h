@@ -76,6 +76,14 @@ inline constexpr UINT IDS_EINSTELLUNGEN_KONTROLLIEREN = 8734;
 inline constexpr UINT IDS_BIBLIOTHEK_GESPERRT = 9802;
 inline constexpr UINT IDS_BAUTEILEDITOR_FEHLT = 9810;
 inline constexpr UINT IDS_FENSTEREDITOR_FEHLT = 9811;
+// How the current cell of the envelope tree is edited, by its column.
+inline constexpr UINT IDS_HINWEIS_NAME = 9812;
+inline constexpr UINT IDS_HINWEIS_KURZNAME = 9813;
+inline constexpr UINT IDS_HINWEIS_TYP = 9814;
+inline constexpr UINT IDS_HINWEIS_FENSTERTYP = 9815;
+inline constexpr UINT IDS_HINWEIS_FLAECHE = 9816;
+inline constexpr UINT IDS_HINWEIS_FASSADE = 9817;
+inline constexpr UINT IDS_HINWEIS_FASSADE_FLAECHE = 9818;
 
 // The text with each "%s" and "%d" filled from the values in turn; a placeholder without a
 // value stays empty, a "%" in a value stays as it is.

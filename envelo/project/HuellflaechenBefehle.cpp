@@ -425,8 +425,16 @@ void TProjektDialog::CmBauteilHuellflaecheZuordnen()
 {
     if (!AktRBauteil && !AktRFenster) return;
     const int ebene = Huelle->GetRowLevel(HuellZeile);
-    if (ebene == 0 && AktFassade) BauteilHuellflaecheZuordnen(AktRBauteil, AktRFenster, AktFassade);
-    else if (ebene > 0) BauteilUnterbauteilZuordnen(AktRBauteil, AktRFenster, AktPBauteil, AktPFenster);
+    if (ebene == 0 && AktFassade) {
+        BauteilHuellflaecheZuordnen(AktRBauteil, AktRFenster, AktFassade);
+    } else if (ebene > 0 && HuellElementGewaehlt) {
+        BauteilUnterbauteilZuordnen(AktRBauteil, AktRFenster, AktPBauteil, AktPFenster);
+    } else if (ebene > 0) {
+        // The row the tree kept after a refill: the placement goes onto that row's facade.
+        const TElement e{AktPBauteil, AktPFenster};
+        TProjekt* v = Variante();
+        if (v && e) BauteilHuellflaecheZuordnen(AktRBauteil, AktRFenster, v->FassadeMitNummer(e.FassadeNummer()));
+    }
 }
 
 void TProjektDialog::CmBauteilaufbauNeuZuordnen()

@@ -25,22 +25,6 @@
 #include "owl/TMDI.h"
 #include "records/TEinfachBauteil.h"
 
-namespace {
-
-// The data sheet of a placed window, looked up by the placed window.
-void PFensterDatenblattZeigen(TMDIClient& client, TProgrammZustand& zustand, TPFenster& platziert)
-{
-    TRFenster& typ = *platziert.RFenster;
-    const std::string titel = Blatttitel(IDS_FENSTER_DATEN_TITEL, typ.Name);
-    TListenfenster e;
-    e.RFenster = &typ;
-    e.PFenster = &platziert;
-    BlattZeigen(zustand, Fensterverzeichnis().Fensterdatenblaetter, FensterDatenPFensterCondFunc, &platziert, e,
-                [&] { return Datenblaetter().FensterDatenblatt(&client, titel.c_str(), &typ, &platziert); });
-}
-
-} // namespace
-
 void TProjektDialog::SchichtaufbauPruefen(TRBauteil* typ)
 {
     if (!typ) return;

@@ -5,12 +5,14 @@
 
 #include "project/TProjektDialog.h"
 
+#include "project/HuellTexte.h"
 #include "project/ProjektIds.h"
 #include "project/TProjektWindow.h"
 
 #include "programm/Einzelblaetter.h"
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
+#include "programm/TStatusBarZeit.h"
 #include "programm/Texte.h"
 
 #include "model/TGesamtProjekt.h"
@@ -86,7 +88,27 @@ void TProjektDialog::HuellflaechenAuswahlGeaendert()
 {
     MarkierungenLoeschen();
     HuellZeile = HuellflaechenAuswahlLesen(AktFassade, AktPBauteil, AktPFenster, -1);
+    HuellElementGewaehlt = AktPBauteil || AktPFenster;
     SchaltflaechenAktualisieren();
+    HuellflaechenZellenhinweis();
+}
+
+void TProjektDialog::HuellflaechenZellenhinweis()
+{
+    if (!Zustand.Statuszeile) return;
+    UINT text = 0;
+    const int spalte = Huelle->GetCurrentColumn();
+    if (AktFassade) {
+        text = spalte == 3 ? IDS_HINWEIS_FASSADE_FLAECHE : IDS_HINWEIS_FASSADE;
+    } else if (AktPBauteil || AktPFenster) {
+        switch (spalte) {
+        case 1: text = IDS_HINWEIS_KURZNAME; break;
+        case 2: text = AktPFenster ? IDS_HINWEIS_FENSTERTYP : IDS_HINWEIS_TYP; break;
+        case 3: text = IDS_HINWEIS_FLAECHE; break;
+        default: text = IDS_HINWEIS_NAME; break;
+        }
+    }
+    Zustand.Statuszeile->SetHintText(text ? Text(text).c_str() : nullptr);
 }
 
 void TProjektDialog::BauteilaufbauAuswahlGeaendert()

@@ -412,6 +412,8 @@ void TProjektDialog::HuellflaechenAuswahlWiederherstellen()
         --HuellZeile;
     }
     HuellflaechenAuswahlLesen(AktFassade, AktPBauteil, AktPFenster, HuellZeile);
+    // A row found again after a refill may hold another element: not one the user chose.
+    HuellElementGewaehlt = false;
     SchaltflaechenAktualisieren();
 }
 

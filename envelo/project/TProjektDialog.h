@@ -202,6 +202,8 @@ public:
     // True when the dialog's table has a command entry for the id.
     bool BefehlGebaut(UINT id);
     void HuellflaechenAuswahlGeaendert();
+    // The status bar says how the current cell of the envelope tree is edited.
+    void HuellflaechenZellenhinweis();
     void BauteilaufbauAuswahlGeaendert();
     void HuellflaechenFokus();
     void BauteilaufbauFokus();
@@ -380,6 +382,9 @@ public:
     TRFenster* AktRFenster = nullptr;
     int AktGruppe = -1;
     int HuellZeile = 0;    // the remembered current row of tree 120
+    // The user chose the placed element of the current envelope row (not a row restored after
+    // a refill): only then does a construction placed from the menu nest in it.
+    bool HuellElementGewaehlt = false;
     int AufbauZeile = 0;   // of tree 121
     int AktiverBaum = 1;   // 1 the envelope tree, 0 the construction tree
     std::vector<int> HuellMarken, AufbauMarken;

@@ -104,8 +104,9 @@ void TProjektWindow::EvDestroy()
         }
     }
     // With the project closed the program ends; a project opened in its place (a new one,
-    // another file) keeps it running. The question is asked once the close has run its course.
-    if (TWindow* client = GetParentO()) {
+    // another file) keeps it running, and so does the window menu's close-all. The question
+    // is asked once the close has run its course.
+    if (TWindow* client = GetParentO(); client && !Zustand.ProgrammBleibt) {
         TProgrammZustand* zustand = &Zustand;
         QTimer::singleShot(0, client->Context(), [zustand] {
             if (!zustand->ProjektOffen()) ProgrammBeenden();

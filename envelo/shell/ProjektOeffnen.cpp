@@ -251,6 +251,17 @@ void bauphysMDIClient::CmProjektSchliessen()
     Zustand.VarianteFeld("");
 }
 
+void bauphysMDIClient::CmAlleSchliessen()
+{
+    Zustand.ProgrammBleibt = true;
+    const bool alle = CloseChildren();
+    Zustand.ProgrammBleibt = false;
+    if (alle && !Zustand.ProjektOffen()) {
+        Zustand.DateiFeld(Text(IDS_KEIN_PROJEKT_OFFEN));
+        Zustand.VarianteFeld("");
+    }
+}
+
 void bauphysMDIClient::CmProjektLoeschen()
 {
     const TGesamtProjekt* projekt = Zustand.Projekt();

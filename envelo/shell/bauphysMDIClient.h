@@ -36,6 +36,9 @@ public:
     // Makes the chart window in its stored placement and fills it.
     void ChartFensterAnlegen();
     void CmProjektSchliessen();
+    // The window menu's close-all: every child asked to close, the project window too
+    // (which closes the project); the program goes on with its main window.
+    void CmAlleSchliessen();
     void CmProjektNeu();
     void CmProjektOeffnen();
     void CmProjektLoeschen();

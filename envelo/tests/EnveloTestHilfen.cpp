@@ -214,6 +214,18 @@ bool TEnveloTest::Befehl(UINT id)
     return true;
 }
 
+bool TEnveloTest::Menuewahl(UINT id)
+{
+    TDecoratedMDIFrame* r = Rahmen();
+    if (!r) return false;
+    r->UpdateMenuEnabling();
+    QAction* a = r->FindMenuItem(id);
+    if (!a || !a->isEnabled()) return false;
+    a->trigger();
+    ProcessPendingEvents();
+    return true;
+}
+
 bool TEnveloTest::Aktiviert(UINT id)
 {
     TDecoratedMDIFrame* r = Rahmen();

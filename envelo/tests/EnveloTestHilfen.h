@@ -56,6 +56,9 @@ protected:
     TProgrammZustand& Zustand() const { return App->Zustand(); }
     bool Befehl(UINT id); // sends the command to the main window; false without one
     bool Aktiviert(UINT id); // the menu item's state after the enablers ran
+    // Chooses the main menu's item as the user does (its action triggered); false when the
+    // menu has no such item or it is disabled.
+    bool Menuewahl(UINT id);
 
     std::string Ordner; // with a trailing '/'
     std::unique_ptr<bauphysApp> App;

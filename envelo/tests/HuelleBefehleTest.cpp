@@ -9,6 +9,7 @@
 
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
+#include "programm/TStatusBarZeit.h"
 #include "project/Platzierung.h"
 #include "project/ProjektDialoge.h"
 #include "project/ProjektEditoren.h"
@@ -454,6 +455,46 @@ TEST_F(THuelleBefehle, MovingAndPlacingThroughTheDialogShowTheirRefusals)
     EXPECT_EQ(N->PlatzierungListe.GetItemsInContainer(), 1u);
     EXPECT_EQ(N->FassadeZusatz, 1);
     EXPECT_EQ(D().HuellZeile, D().HuellflaechenZeileSuchen(1, 0));
+    EXPECT_TRUE(Stimmig(*V));
+}
+
+// "Bauteil der H\u00fcllfl\u00e4che zuordnen" nests the construction only in an element the user
+// chose; on a row the tree kept after a refill the placement goes onto that row's facade.
+// The status bar says how the chosen cell is edited.
+TEST_F(THuelleBefehle, APlacementNestsOnlyInAChosenElementAndTheStatusBarTellsTheCell)
+{
+    Haus();
+    ASSERT_NE(Zustand().Statuszeile, nullptr);
+    const int wandzeile = D().HuellflaechenZeileSuchen(Wand->Nummer, 1);
+    Huelle.Klicken(wandzeile, 3);
+    D().HuellflaechenAuswahlGeaendert();
+    EXPECT_EQ(Zustand().Statuszeile->GetText(), "Fl\xE4" "che: Doppelklick oder Eingabetaste \xF6" "ffnet die Fl\xE4" "chenberechnung");
+    Huelle.Klicken(D().HuellflaechenZeileSuchen(S->Nummer, 0), 3);
+    D().HuellflaechenAuswahlGeaendert();
+    EXPECT_EQ(Zustand().Statuszeile->GetText(), "Fl\xE4" "che: Die Fl\xE4" "che der H\xFC" "llfl\xE4" "che ergibt sich aus ihren Bauteilen");
+
+    // Chosen by the user: into the wall.
+    HuelleWaehlen(wandzeile);
+    AufbauWaehlen(D().BauteilaufbauZeileSuchen(Wandtyp->Nummer, 1));
+    Antworten({IDOK});
+    D().CmBauteilHuellflaecheZuordnen();
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_NE(Boxen[0].Text.find("Wand 1"), std::string::npos) << Boxen[0].Text;
+    EXPECT_EQ(Wand->PlatzierungListe.GetItemsInContainer(), 3u);
+    const size_t aufSued = S->PlatzierungListe.GetItemsInContainer();
+
+    // The tree refilled and the wall's row current again, not chosen: onto the wall's facade.
+    D().HuellZeile = D().HuellflaechenZeileSuchen(Wand->Nummer, 1);
+    D().HuellflaechenBaumFuellen();
+    D().HuellflaechenAuswahlWiederherstellen();
+    ASSERT_EQ(D().AktPBauteil, Wand);
+    Boxen.clear();
+    Antworten({IDOK});
+    D().CmBauteilHuellflaecheZuordnen();
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_NE(Boxen[0].Text.find("S\u00fcd"), std::string::npos) << Boxen[0].Text;
+    EXPECT_EQ(Wand->PlatzierungListe.GetItemsInContainer(), 3u);
+    EXPECT_EQ(S->PlatzierungListe.GetItemsInContainer(), aufSued + 1);
     EXPECT_TRUE(Stimmig(*V));
 }
 

@@ -10,6 +10,7 @@
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
 #include "project/NachweisIds.h"
+#include "project/TProjektWindow.h"
 #include "project/ProjektIds.h"
 #include "project/TLayoutDialog.h"
 #include "project/TProjektDialog.h"
@@ -650,6 +651,36 @@ TEST_F(TNachweise, ASelectionASheetOrDiagramCannotShowIsAMessage)
     }
     EXPECT_TRUE(Fensterverzeichnis().Glaserdiagramme.empty());
     EXPECT_TRUE(Fensterverzeichnis().Temperaturdiagramme.empty());
+}
+
+// The output menu's two diagram entries reach the project window's active tree.
+TEST_F(TNachweise, TheOutputMenuOpensBothDiagramsOfTheSelectedConstruction)
+{
+    TProjektDialog& d = Dialog();
+    TRBauteil* typ = nullptr;
+    for (TRBauteil* t : V().RBauteile)
+        if (const TEinfachBauteil* b = t->Bereich(0); b && b->Eingabeart == 0 && b->AnzahlSchichten() > 1 && b->SdGesamt > 0)
+            typ = t;
+    ASSERT_NE(typ, nullptr);
+    for (UINT befehl : {CM_TEMPERATURGRAFIK, CM_GLASERGRAFIK}) {
+        // The project window is the active one again after the first diagram opened.
+        Zustand().ProjektFenster->BringWindowToTop();
+        ProcessPendingEvents();
+        d.AktiverBaum = 0;
+        d.AktRBauteil = typ, d.AktRFenster = nullptr, d.AktGruppe = -1;
+        ASSERT_TRUE(Menuewahl(befehl)) << befehl;
+    }
+    ASSERT_EQ(Fensterverzeichnis().Temperaturdiagramme.size(), 1u);
+    EXPECT_EQ(Fensterverzeichnis().Temperaturdiagramme[0].RBauteil, typ);
+    ASSERT_EQ(Fensterverzeichnis().Glaserdiagramme.size(), 1u);
+    EXPECT_EQ(Fensterverzeichnis().Glaserdiagramme[0].RBauteil, typ);
+    for (TFensterListe* liste : {&Fensterverzeichnis().Temperaturdiagramme, &Fensterverzeichnis().Glaserdiagramme})
+        while (!liste->empty()) {
+            TWindow* w = liste->front().Fenster;
+            w->Destroy();
+            delete w;
+            ProcessPendingEvents();
+        }
 }
 
 TEST_F(TNachweise, TheDiagramsCheckTheLayersAndTheClimateAndReportTheCondensate)

@@ -14,6 +14,7 @@
 #include "project/ProjektLayout.h"
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
+#include "guidesteps/ProjekteinstellungenIds.h"
 
 #include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
@@ -33,6 +34,7 @@
 #include "win/Profile.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QImage>
 #include <QWidget>
 
@@ -154,6 +156,44 @@ TEST_F(TProjektfenster, TheSizeIsWrittenOnClosingAndOpensTheNextWindowAndTheProg
     Befehl(CM_PROJEKT_NEU);
     EXPECT_EQ(Zustand().ProjektOffen(), 1);
     EXPECT_EQ(Programmenden, 1);
+}
+
+// The settings wizard names the sample house's heating carrier as its sheets do: gas.
+TEST_F(TProjektfenster, TheSettingsWizardShowsTheSampleHousesGas)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    std::string traeger;
+    Dialoge->Dialog([&](TWindow& w) {
+        if (auto* c = dynamic_cast<TComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_TRAEGER)))
+            traeger = qobject_cast<QComboBox*>(c->GetWidget())->currentText().toStdString();
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    Dialog().CmProjekteinstellungen();
+    EXPECT_EQ(traeger, "1 Erdgas");
+}
+
+// "Fenster" > "Alle schlie\xDFen" closes every child, the project window with the project
+// (after the save question), and leaves the program running on its main window.
+TEST_F(TProjektfenster, CloseAllClosesTheWindowsAndTheProgramGoesOn)
+{
+    Starten(Projekt);
+    ASSERT_TRUE(Zustand().ProjektOffen());
+    Zustand().SetGeaendert(true);
+    Antworten({IDNO});
+    ASSERT_TRUE(Menuewahl(CM_CLOSECHILDREN));
+    ProcessPendingEvents();
+    EXPECT_EQ(Boxen.size(), 1u) << "the save question";
+    EXPECT_FALSE(Zustand().ProjektOffen());
+    EXPECT_TRUE(Rahmen()->GetClientWindow()->GetMDIChildren().empty());
+    EXPECT_EQ(Programmenden, 0);
+    ASSERT_NE(Rahmen(), nullptr);
+    EXPECT_TRUE(Rahmen()->IsWindow());
+    // The program goes on: a new project opens in the main window.
+    ASSERT_TRUE(Befehl(CM_PROJEKT_NEU));
+    EXPECT_TRUE(Zustand().ProjektOffen());
+    EXPECT_NE(Zustand().ProjektFenster, nullptr);
+    EXPECT_EQ(Programmenden, 0);
 }
 
 // An editor that agrees or refuses to close.

@@ -22,6 +22,11 @@ std::string Traegername(int code)
     return code >= 0 && code < Traegercodes ? Modul().LoadString(IDS_TRAEGERNAME_ERSTER + code) : std::string();
 }
 
+std::string Traegervariante(int code)
+{
+    return code >= 0 && code < Traegercodes ? Modul().LoadString(IDS_TRAEGERVARIANTE_ERSTER + code) : std::string();
+}
+
 TWindow* Besitzer(void* owner) { return TWindow::GetWindowPtr(static_cast<HWND>(reinterpret_cast<uintptr_t>(owner))); }
 
 std::string ZahlText(double wert, int stellen)

@@ -43,6 +43,10 @@ TModule& Modul();
 constexpr int IDS_TRAEGERNAME_ERSTER = 9501;
 constexpr int Traegercodes = 23;
 std::string Traegername(int code);
+// The carrier with its variant ("Fernw\xE4rme aus KWK: Fossiler Brennstoff"), for lists
+// in which the short names would stand several times.
+constexpr int IDS_TRAEGERVARIANTE_ERSTER = 9541;
+std::string Traegervariante(int code);
 // The owner window of an entry point's untyped owner argument, or null.
 TWindow* Besitzer(void* owner);
 

@@ -162,7 +162,7 @@ private:
         if (TComboBox* c = Liste(IDC_PJ_TRAEGER)) {
             c->ClearList();
             for (int i = 0; i < Traegercodes; ++i)
-                c->AddString(Codeeintrag(i, Traegername(i)).c_str());
+                c->AddString(Codeeintrag(i, Traegervariante(i)).c_str());
             c->SetSelIndex(Daten.TraegerCodeHeizung >= 0 && Daten.TraegerCodeHeizung < Traegercodes
                                ? static_cast<int>(Daten.TraegerCodeHeizung)
                                : -1);

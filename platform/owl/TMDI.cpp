@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QKeySequence>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -187,6 +189,16 @@ QWidget* TMDIChild::CreateWidget(QWidget* parentWidget)
     Attach(sub, flaeche);
     if (area) area->addSubWindow(sub);
     if (Attr.W <= 0 || Attr.H <= 0) sub->resize(400, 300);
+    // Ctrl+F4 closes the child on every desktop, as in the class library; the frame's menu
+    // entry otherwise carries only the desktop's own close key.
+    if (QMenu* menue = sub->systemMenu())
+        for (QAction* a : menue->actions())
+            if (!a->shortcuts().isEmpty() && a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close)) {
+                QList<QKeySequence> tasten{QKeySequence(Qt::CTRL | Qt::Key_F4)};
+                for (const QKeySequence& k : a->shortcuts())
+                    if (!tasten.contains(k)) tasten.push_back(k);
+                a->setShortcuts(tasten);
+            }
     return sub;
 }
 

@@ -175,6 +175,9 @@ void Bauen(TGesamtProjekt& g, TBaustoffDatei& baustoffe, TRahmenDatei& rahmen)
     wasser.Energietraeger2 = kErdgas;
     wasser.f_p2 = GetPrimaerenergiefaktor(kErdgas, 0, 0, 1.1);
     wasser.Emissionen2.StandardVexa(kErdgas);
+    // The variant's heating carrier, which the settings wizard shows, is the plant's gas.
+    v->TraegerCodeHeizung = kErdgas;
+    v->f_p_Heizung = GetPrimaerenergiefaktor(kErdgas, 0, v->EnEVAusgabe, 1.1);
 
     ProjektNeuBerechnen(*v);
     g.Varianten.Add(v);

@@ -368,6 +368,22 @@ TEST_F(TBauteilEditor, NoClosesTheDiagramsOfSectionsAddedMeanwhile)
     EXPECT_EQ(V->RBauteilMitNummer(Wand->Nummer)->AnzahlBereiche(), 1);
 }
 
+// The layer tree's menu reaches the section's temperature and Glaser diagrams.
+TEST_F(TBauteilEditor, TheLayerMenuOpensBothDiagrams)
+{
+    TBauteilDialog* d = Oeffnen();
+    ASSERT_NE(d, nullptr);
+    for (UINT befehl : {CM_BT_TEMPERATURGRAFIK, CM_BT_GLASERGRAFIK}) {
+        Dialoge->PopupMenu(befehl);
+        d->SchichtaufbauKontextmenue();
+        ProcessPendingEvents();
+    }
+    ASSERT_EQ(Fensterverzeichnis().Temperaturdiagramme.size(), 1u);
+    EXPECT_EQ(Fensterverzeichnis().Temperaturdiagramme[0].Bereich, 0);
+    ASSERT_EQ(Fensterverzeichnis().Glaserdiagramme.size(), 1u);
+    EXPECT_EQ(Fensterverzeichnis().Glaserdiagramme[0].Bereich, 0);
+}
+
 TEST_F(TBauteilEditor, YesStoresAndMarksTheProjectChanged)
 {
     Zustand().SetGeaendert(false);

@@ -224,9 +224,20 @@ TEST_F(TBibliotheksblatt, ThePopupMenuOffersTheSheetsAndOpensTheChosenOne)
     // Group "Alle": no insert; the rest of the user library's commands and the three sheets.
     EXPECT_EQ(frei, (V{"\xc3\x84ndern", "Kopieren", "L\xc3\xb6schen", "Name", "Info", "Datenblatt", "Temperaturverlauf",
                        "Periodischer W\xc3\xa4rme\xc3\xbc"
-                       "bergang"}));
+                       "bergang",
+                       "Grafik: Temperaturverlauf im Bauteil", "Grafik: Glaser-Diagramm"}));
     ASSERT_EQ(Blaetter.Geoeffnet.size(), 1u);
     EXPECT_EQ(Blaetter.Geoeffnet[0].Typ, a);
+    // The two diagrams are reached from the same menu.
+    for (UINT befehl : {BbTemperaturgrafik, BbGlasergrafik}) {
+        Dialoge->PopupMenu(befehl);
+        d.EvKontextmenue();
+        ProcessPendingEvents();
+    }
+    ASSERT_EQ(Fensterverzeichnis().Temperaturdiagramme.size(), 1u);
+    EXPECT_EQ(Fensterverzeichnis().Temperaturdiagramme[0].RBauteil, a);
+    ASSERT_EQ(Fensterverzeichnis().Glaserdiagramme.size(), 1u);
+    EXPECT_EQ(Fensterverzeichnis().Glaserdiagramme[0].RBauteil, a);
 }
 
 TEST_F(TBibliotheksblatt, SheetsAndDiagramsWantExactlyOneComponent)

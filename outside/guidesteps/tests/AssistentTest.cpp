@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <unistd.h>
 #include <vector>
 
@@ -525,8 +526,17 @@ TEST_F(Assistent, SettingsWizardEditsItsPagesAndKeepsTheRest)
         EXPECT_EQ(verfahren->itemText(7).toStdString(), "7") << "no name of its own";
         ASSERT_EQ(traeger->count(), 23);
         EXPECT_EQ(traeger->currentText().toStdString(), "0 Heiz\u00f6l");
-        EXPECT_EQ(traeger->itemText(10).toStdString(), "10 Fernw\u00e4rme");
+        EXPECT_EQ(traeger->itemText(10).toStdString(), "10 Fernw\u00e4rme aus KWK: Fossiler Brennstoff");
         EXPECT_EQ(traeger->itemText(22).toStdString(), "22 Sonstige");
+        // Each variant of a carrier has a name of its own (BHKW, Fernw\u00e4rme, Nahw\u00e4rme, Strom).
+        std::set<std::string> namen;
+        for (int i = 0; i < traeger->count(); ++i) {
+            const std::string t = traeger->itemText(i).toStdString();
+            namen.insert(t.substr(t.find(' ') + 1));
+        }
+        EXPECT_EQ(namen.size(), 23u);
+        EXPECT_EQ(traeger->itemText(9).toStdString(), "9 BHKW innerhalb des Geb\u00e4udes: Erneuerbarer Brennstoff");
+        EXPECT_EQ(traeger->itemText(13).toStdString(), "13 Fernw\u00e4rme aus Heizwerken: Erneuerbarer Brennstoff");
         // Carrier 0: the factor comes from the table and cannot be typed.
         EXPECT_FALSE(w.ChildWithId(IDC_PJ_F_P_HEIZUNG)->IsWindowEnabled());
         a.SeiteZeigen(5);
@@ -536,7 +546,7 @@ TEST_F(Assistent, SettingsWizardEditsItsPagesAndKeepsTheRest)
         EXPECT_EQ(verfahren->currentText().toStdString(), "3 Detailliertes Verf. Bestand");
         traeger->setFocus();
         for (int i = 0; i < 10; ++i) QTest::keyClick(traeger, Qt::Key_Down);
-        EXPECT_EQ(traeger->currentText().toStdString(), "10 Fernw\u00e4rme");
+        EXPECT_EQ(traeger->currentText().toStdString(), "10 Fernw\u00e4rme aus KWK: Fossiler Brennstoff");
         EXPECT_TRUE(w.ChildWithId(IDC_PJ_F_P_HEIZUNG)->IsWindowEnabled()) << "another carrier's factor is typed";
         w.SetDlgItemText(IDC_PJ_F_P_HEIZUNG, "0,7");
         Klicken(w, IDC_PJ_MIT_LA);
