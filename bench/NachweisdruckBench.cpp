@@ -2,7 +2,7 @@
 // printing, on the sample project (argument 0) and on generated projects of 30, 300 and 3,000
 // placed components, beside a bound: the same primitives, recorded once from the same print
 // run, drawn with plain QPainter calls into a QPdfWriter of the same page. The counter
-// "ms_je_Seite" is the time of one page; it stays the same at every size when printing is
+// "je_Seite" is the processor time of one page; it stays the same at every size when printing is
 // linear in its pages.
 
 #include "blaetter/Datenblattfenster.h"
@@ -41,6 +41,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -131,7 +132,9 @@ void Aufzeichnen(TDrucklauf& l)
     Einrichten(muster);
     const QRect seite = muster.pageLayout().paintRectPixels(300);
     TPrintDC dc(std::make_unique<gdi::TRecordingBackend>(TSize(seite.width(), seite.height()), 300));
-    auto& aufnahme = dynamic_cast<gdi::TRecordingBackend&>(dc.Backend());
+    // The context hands out its device read-only; the recording is ours to empty page by page.
+    auto& aufnahme = const_cast<gdi::TRecordingBackend&>(
+        dynamic_cast<const gdi::TRecordingBackend&>(std::as_const(dc).Backend()));
     TBauphysPrintout ausdruck(nullptr, "Nachweis", l.Blatt, true);
     ausdruck.SetPrintParams(&dc, TSize(seite.width(), seite.height()));
     ausdruck.BeginPrinting();
@@ -247,8 +250,8 @@ void BM_NachweisAlsPdf(benchmark::State& state)
         seiten = drucker.PagesPrinted();
     }
     state.counters["Seiten"] = seiten;
-    state.counters["ms_je_Seite"] =
-        benchmark::Counter(seiten / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["je_Seite"] =
+        benchmark::Counter(seiten, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_NachweisAlsPdf)->Arg(0)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->MinTime(1);
 
@@ -276,8 +279,8 @@ void BM_PdfSchranke(benchmark::State& state)
     }
     const double seiten = static_cast<double>(l->Seiten.size());
     state.counters["Seiten"] = seiten;
-    state.counters["ms_je_Seite"] =
-        benchmark::Counter(seiten / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["je_Seite"] =
+        benchmark::Counter(seiten, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PdfSchranke)->Arg(0)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->MinTime(1);
 
