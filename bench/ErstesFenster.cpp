@@ -2,7 +2,7 @@
 // the window a person waits for is on the screen, so that its start can be timed from the
 // outside up to that window. That is its first top-level window exposed that is not a
 // splash picture, a tool tip or a popup; with ERSTES_FENSTER_TITEL set, the window inside
-// the main window whose title holds that text, once it has been painted.
+// the main window whose title holds that text, once it or a part of it has been painted.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -29,7 +29,7 @@ public:
             return false;
         }
         if (e->type() == QEvent::Paint && !Gemalt)
-            if (const auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->windowTitle().contains(Titel)) {
+            if (const auto* w = qobject_cast<QWidget*>(o); w && InDemFenster(*w)) {
                 // Ends after the paint run this event belongs to, once the window is drawn.
                 Gemalt = true;
                 QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
@@ -42,6 +42,15 @@ private:
     {
         const Qt::WindowType art = w.type();
         return art != Qt::SplashScreen && art != Qt::ToolTip && art != Qt::Popup;
+    }
+
+    // The widget is the awaited window or a part of it (a maximized window paints only its
+    // parts).
+    bool InDemFenster(const QWidget& w) const
+    {
+        for (const QWidget* v = &w; v && !v->isWindow(); v = v->parentWidget())
+            if (v->windowTitle().contains(Titel)) return true;
+        return false;
     }
 
     QString Titel;
