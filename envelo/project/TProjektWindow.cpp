@@ -88,8 +88,11 @@ TProjektWindow::TProjektWindow(TMDIClient& parent, TProgrammZustand& zustand, TW
 
 void TProjektWindow::SetupWindow()
 {
+    // The dialog's setup fills the trees; the activation that comes with showing the window
+    // during this setup finds them current.
+    BaeumeFrisch = true;
     TMDIChild::SetupWindow();
-    BaeumeFrisch = Dialog != nullptr;
+    BaeumeFrisch = false;
     if (Maximiert && GetWidget()) GetWidget()->showMaximized();
 }
 
@@ -124,7 +127,7 @@ TProjektWindow::~TProjektWindow()
 void TProjektWindow::EvMDIActivate(HWND activated, HWND)
 {
     if (activated != GetHandle() || !Zustand.ProjektOffen() || !Dialog) return;
-    // Filled a moment ago by the setup: a large project's trees are not filled twice.
+    // Filled a moment ago by the dialog's setup: a large project's trees are not filled twice.
     if (!std::exchange(BaeumeFrisch, false)) {
         Dialog->ProjektdatenAnzeigen();
         Dialog->BauteilaufbauBaumFuellen();

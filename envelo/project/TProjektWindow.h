@@ -34,8 +34,8 @@ public:
     TProjektDialog* Dialog = nullptr;
     TGesamtProjekt* Projekt;
     bool Maximiert = false; // opened maximized on a narrow screen
-    // The trees as the dialog's setup filled them, not yet shown: the first activation
-    // finds them current.
+    // While the window is being set up: the dialog's setup fills the trees, and the
+    // activation of the window shown finds them current.
     bool BaeumeFrisch = false;
 
     // How the program ends once the project is closed: by default the main window closes,
