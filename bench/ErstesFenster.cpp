@@ -1,10 +1,14 @@
-// Loaded into a program before it starts (LD_PRELOAD): the program ends with status 0 the
-// moment its first top-level window is exposed, so that its start can be timed from the
-// outside up to the first window a person would see.
+// Loaded into a program before it starts (LD_PRELOAD): the program ends with status 0 once
+// the window a person waits for is on the screen, so that its start can be timed from the
+// outside up to that window. That is its first top-level window exposed that is not a
+// splash picture, a tool tip or a popup; with ERSTES_FENSTER_TITEL set, the window inside
+// the main window whose title holds that text, once it or a part of it has been painted.
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QObject>
+#include <QWidget>
 #include <QWindow>
 
 #include <cstdlib>
@@ -14,15 +18,49 @@ namespace {
 class TErstesFenster : public QObject
 {
 public:
+    explicit TErstesFenster(const char* titel) : Titel(titel ? QString::fromUtf8(titel) : QString()) {}
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Expose)
-            if (const auto* w = qobject_cast<QWindow*>(o); w && w->isTopLevel() && w->isExposed()) std::_Exit(0);
+        if (Titel.isEmpty()) {
+            if (e->type() == QEvent::Expose)
+                if (const auto* w = qobject_cast<QWindow*>(o); w && w->isTopLevel() && w->isExposed() && Hauptfenster(*w))
+                    std::_Exit(0);
+            return false;
+        }
+        if (e->type() == QEvent::Paint && !Gemalt)
+            if (const auto* w = qobject_cast<QWidget*>(o); w && InDemFenster(*w)) {
+                // Ends after the paint run this event belongs to, once the window is drawn.
+                Gemalt = true;
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
+            }
         return false;
     }
+
+private:
+    static bool Hauptfenster(const QWindow& w)
+    {
+        const Qt::WindowType art = w.type();
+        return art != Qt::SplashScreen && art != Qt::ToolTip && art != Qt::Popup;
+    }
+
+    // The widget is the awaited window or a part of it (a maximized window paints only its
+    // parts).
+    bool InDemFenster(const QWidget& w) const
+    {
+        for (const QWidget* v = &w; v && !v->isWindow(); v = v->parentWidget())
+            if (v->windowTitle().contains(Titel)) return true;
+        return false;
+    }
+
+    QString Titel;
+    bool Gemalt = false;
 };
 
-void Einrichten() { QCoreApplication::instance()->installEventFilter(new TErstesFenster); }
+void Einrichten()
+{
+    QCoreApplication::instance()->installEventFilter(new TErstesFenster(std::getenv("ERSTES_FENSTER_TITEL")));
+}
 
 } // namespace
 

@@ -2,13 +2,18 @@
 // into the window editor's count field (the placed window's area, the recalculation of the
 // type's placed windows, the envelope and the energy balance, the refresh posted to every
 // window) and a thickness into the component editor's layer table on a type of ten layers
-// (the section, the type's placements, the project and the same refresh). The program's
-// QApplication lives in main, so it goes after the benchmarks and before Qt's own storage.
+// (the section, the type's placements, the project and the same refresh), that type placed
+// n / 100 times, and at 3,000 placements also a type placed 30 times (a budget of 8 ms). And
+// the project opened in the running program up to its project window shown with both trees
+// (3,000 and 30,000 placements: the tenfold project should take at most eleven times as
+// long). The program's QApplication lives in main, so it goes after the benchmarks and before
+// Qt's own storage.
 
 #include "bauteil/BauteilEditoren.h"
 #include "bauteil/TBauteilDialog.h"
 #include "fenster/TFensterBearbeitenDialog.h"
 #include "fenster/TFensterWindow.h"
+#include "project/TProjektWindow.h"
 
 #include "programm/TProgrammZustand.h"
 #include "shell/bauphysApp.h"
@@ -32,6 +37,7 @@
 #include "PrivatesHeim.h"
 #include "QtMain.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -48,11 +54,14 @@ fs::path Vorbereiten(int n)
     TGesamtProjekt g(ordner.string() + "/");
     auto* v = new TProjekt();
     projektbau::Grossprojekt(*v, n);
-    // The first type's first section gets four more layers: ten in all.
-    TEinfachBauteil& bereich = *v->RBauteile[0]->Bereiche[0];
-    for (int i = 0; i < 4; ++i) {
-        const TBaustoff b = projektbau::Schicht(projektbau::GrossprojektMaterial(7 + i, 0.04 + 0.01 * i, 100), 20);
-        bereich.SchichtHinzufuegen(static_cast<short>(bereich.AnzahlSchichten() - 1), &b);
+    // The first type's first section gets four more layers: ten in all; so does the second
+    // type's when the variant has a second one.
+    for (unsigned t = 0; t < 2 && t < v->RBauteile.GetItemsInContainer(); ++t) {
+        TEinfachBauteil& bereich = *v->RBauteile[t]->Bereiche[0];
+        for (int i = 0; i < 4; ++i) {
+            const TBaustoff b = projektbau::Schicht(projektbau::GrossprojektMaterial(7 + i, 0.04 + 0.01 * i, 100), 20);
+            bereich.SchichtHinzufuegen(static_cast<short>(bereich.AnzahlSchichten() - 1), &b);
+        }
     }
     Volumenberechnung(*v);
     ProjektNeuBerechnen(*v);
@@ -130,12 +139,22 @@ void BM_AnzahlGetippt(benchmark::State& state)
 }
 BENCHMARK(BM_AnzahlGetippt)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
-// A thickness typed into the second layer's cell of the ten-layer type and taken.
+// A thickness typed into the second layer's cell of a ten-layer type and taken: argument 0
+// the project's size, argument 1 the number of the type's placements (0: the first type,
+// whatever its number).
 void BM_DickeGetippt(benchmark::State& state)
 {
     TProgramm programm(static_cast<int>(state.range(0)));
     TProjekt* v = programm.Variante();
     TRBauteil* typ = v && v->RBauteile.GetItemsInContainer() > 0 ? v->RBauteile[0] : nullptr;
+    if (v && state.range(1) > 0) {
+        typ = nullptr;
+        for (TRBauteil* t : v->RBauteile)
+            if (t->PBauteilListe.GetItemsInContainer() == state.range(1) && t->Bereiche[0]->AnzahlSchichten() == 10) {
+                typ = t;
+                break;
+            }
+    }
     TEnveloEditoren editoren(programm.App->Zustand());
     auto* fenster = typ ? dynamic_cast<TBauteilWindow*>(editoren.BauteilEditorOeffnen(*typ, nullptr)) : nullptr;
     ProcessPendingEvents();
@@ -152,7 +171,34 @@ void BM_DickeGetippt(benchmark::State& state)
         }
     state.counters["Platzierungen"] = typ->PBauteilListe.GetItemsInContainer();
 }
-BENCHMARK(BM_DickeGetippt)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DickeGetippt)->Args({300, 0})->Args({3000, 0})->Args({3000, 30})->Unit(benchmark::kMillisecond);
+
+// The project file opened in the running program (its reading, the recalculation, the project
+// window with both trees shown), the project closed again between the runs.
+void BM_ProjektOeffnen(benchmark::State& state)
+{
+    TProgramm programm(static_cast<int>(state.range(0)));
+    bauphysMDIClient& client = *programm.App->MdiClient;
+    // Closing the project would end the program.
+    const TProjektWindow::TProgrammende vorher = TProjektWindow::SetProgrammende([] {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        client.CmProjektSchliessen();
+        ProcessPendingEvents();
+        std::snprintf(client.ProjektDateiDaten.FileName, sizeof client.ProjektDateiDaten.FileName, "%s",
+                      programm.Pfad.c_str());
+        state.ResumeTiming();
+        client.ProjektOeffnen();
+        ProcessPendingEvents();
+        if (!programm.Variante() || !programm.App->Zustand().ProjektFenster) {
+            state.SkipWithError("the project did not open");
+            break;
+        }
+    }
+    TProjektWindow::SetProgrammende(vorher);
+    if (TProjekt* v = programm.Variante()) state.counters["Platzierungen"] = v->PBauteile.GetItemsInContainer();
+}
+BENCHMARK(BM_ProjektOeffnen)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,10 +1,12 @@
-// The start of each program up to its first shown window (under QT_QPA_PLATFORM=offscreen,
-// in a private home) against a program that shows one QMainWindow: each iteration starts the
-// program with a library preloaded that ends it with status 0 when its first top-level window
-// is exposed, and waits for that end. envelo opens the sample project. Each program should
-// reach its first window within twice the one-window program's time. The time taken is the
-// processor time the child used (user and system), which a machine busy with other work
-// leaves as it is, where the time on the clock may double; the clock's time is a counter.
+// The start of each program up to the window a person waits for (under
+// QT_QPA_PLATFORM=offscreen, in a private home) against a program that shows one
+// QMainWindow: each iteration starts the program with a library preloaded that ends it with
+// status 0 when that window is on the screen, and waits for that end. That window is the
+// main window shown (not a splash picture before it), and for envelo on the sample project
+// also the project window painted in it. Each program should reach it within twice the
+// one-window program's time. The time taken is the processor time the child used (user and
+// system), which a machine busy with other work leaves as it is, where the time on the clock
+// may double; the clock's time is a counter.
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +46,7 @@ std::vector<std::string>& Umgebung()
             const std::string s = *e;
             bool ersetzt = false;
             for (const char* n : {"HOME=", "XDG_CONFIG_HOME=", "XDG_STATE_HOME=", "XDG_DATA_HOME=", "XDG_RUNTIME_DIR=",
-                                  "QT_QPA_PLATFORM=", "LD_PRELOAD="})
+                                  "QT_QPA_PLATFORM=", "LD_PRELOAD=", "ERSTES_FENSTER_TITEL="})
                 ersetzt = ersetzt || s.rfind(n, 0) == 0;
             if (!ersetzt) u.push_back(s);
         }
@@ -63,7 +65,7 @@ std::vector<std::string>& Umgebung()
 // Starts the program with its output into /dev/null and waits up to 30 s for its end;
 // false when it could not be started, did not end in time or not with 0. sekunden receives
 // the processor time the program used [s].
-bool Starten(const std::vector<std::string>& aufruf, double& sekunden)
+bool Starten(const std::vector<std::string>& aufruf, const std::string& zusatz, double& sekunden)
 {
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
@@ -74,6 +76,8 @@ bool Starten(const std::vector<std::string>& aufruf, double& sekunden)
     argv.push_back(nullptr);
     std::vector<char*> envp;
     for (std::string& e : Umgebung()) envp.push_back(e.data());
+    std::string eigene = zusatz;
+    if (!eigene.empty()) envp.push_back(eigene.data());
     envp.push_back(nullptr);
     pid_t pid = 0;
     const int fehler = posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data());
@@ -93,13 +97,14 @@ bool Starten(const std::vector<std::string>& aufruf, double& sekunden)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void Programmstart(benchmark::State& state, std::vector<std::string> aufruf)
+// zusatz: one more variable of the child's environment, or none.
+void Programmstart(benchmark::State& state, std::vector<std::string> aufruf, const std::string& zusatz = {})
 {
     double uhr = 0; // [s]
     for (auto _ : state) {
         double sekunden = 0;
         const auto anfang = std::chrono::steady_clock::now();
-        if (!Starten(aufruf, sekunden)) {
+        if (!Starten(aufruf, zusatz, sekunden)) {
             state.SkipWithError("the program showed no window or failed");
             return;
         }
@@ -119,6 +124,13 @@ void BM_StartEnvelo(benchmark::State& state)
     Programmstart(state, {Programme + "/envelo", Programme + "/Beispielhaus.pbt"});
 }
 BENCHMARK(BM_StartEnvelo)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Up to the sample project's window painted, the window the user opened the program for.
+void BM_StartEnveloProjektfenster(benchmark::State& state)
+{
+    Programmstart(state, {Programme + "/envelo", Programme + "/Beispielhaus.pbt"}, "ERSTES_FENSTER_TITEL=Beispielhaus");
+}
+BENCHMARK(BM_StartEnveloProjektfenster)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_StartFrontdesk(benchmark::State& state) { Programmstart(state, {Programme + "/frontdesk"}); }
 BENCHMARK(BM_StartFrontdesk)->Unit(benchmark::kMillisecond)->UseManualTime();

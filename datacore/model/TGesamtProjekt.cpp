@@ -304,8 +304,12 @@ TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
         PfadAbgelehnt(pfad);
         return DateiNichtGelesen;
     }
+    // Thousands of small records come from the file in large blocks, as the save writes
+    // them; the buffer outlives the stream.
+    std::vector<char> puffer(size_t{1} << 18);
     TDateiHandle f(pfad.string(), "rb");
     if (!f) return DateiNichtGelesen;
+    std::setvbuf(f, puffer.data(), _IOFBF, puffer.size());
     // What a killed save left of the project and its side files goes now.
     StaleTemporaryFilesRemove(pfad.string());
     VariantenLoeschen();

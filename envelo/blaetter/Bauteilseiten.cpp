@@ -33,9 +33,7 @@ namespace {
 
 TPBauteil* PlatziertesBauteil(const TProjekt& v, int nummer)
 {
-    for (TPBauteil* p : v.PBauteile)
-        if (p->Nummer == nummer) return p;
-    return nullptr;
+    return PBauteilMitNummer(v.PBauteile, nummer);
 }
 
 // The Glaser diagram grows by the formula block of its case.

@@ -12,7 +12,6 @@
 
 #include "dewpoint/text/TText.h"
 
-#include "balance/TProjekteinstellungenDaten.h"
 #include "einstellungen/TBtSeitenGroessen.h"
 #include "einstellungen/TBtTextGroessen.h"
 #include "einstellungen/TLogoGroessen.h"
@@ -33,7 +32,6 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <memory>
 
 namespace {
 
@@ -241,17 +239,18 @@ void TDatenWindow::SeitenlisteProjekt(TDC& dc, int zeichnen)
         });
         seite(&TDatenWindow::PrimaerenergieZeichnen);
         if (EinerVon(v->Anlagenverfahren, {1, 2, 3})) {
-            auto daten = std::make_unique<TProjekteinstellungenDaten>();
-            TabVDatenLesen(*v, *daten);
-            TAnlageTabV tab;
-            tab.Fuellen(*daten);
+            if (!zeichnen || static_cast<int>(Anlagentexte.size()) != TAnlageTabV::AnzahlTeile)
+                Anlagentexte = Anlagenbeschreibungstexte();
+            const auto leer = [this](int k) {
+                return static_cast<size_t>(k) >= Anlagentexte.size() || Anlagentexte[static_cast<size_t>(k)].empty();
+            };
             // Each odd slot once, in order, up to the first empty one; the summary slot 19
             // after every table page.
-            for (int k = 1; k <= 9 && !tab.Leer(2 * k - 1); ++k) {
+            for (int k = 1; k <= 9 && !leer(2 * k - 1); ++k) {
                 NeueSeite();
                 Beschreibungsindex = 2 * k - 1;
                 seite(&TDatenWindow::AnlagentabelleZeichnen);
-                if (!tab.Leer(19)) {
+                if (!leer(19)) {
                     NeueSeite();
                     Beschreibungsindex = 19;
                     seite(&TDatenWindow::AnlagentabelleZeichnen);
@@ -381,9 +380,8 @@ void TDatenWindow::SeitenlisteFlaechenberechnung(TDC& dc, int zeichnen)
                 const TDimListe* dims = nullptr;
                 if (p.IstFenster()) {
                     if (const TPFenster* pf = v->PFensterMitNummer(p.Nummer)) dims = &pf->DimListe;
-                } else {
-                    for (const TPBauteil* pb : v->PBauteile)
-                        if (pb->Nummer == p.Nummer) dims = &pb->DimListe;
+                } else if (const TPBauteil* pb = PBauteilMitNummer(v->PBauteile, p.Nummer)) {
+                    dims = &pb->DimListe;
                 }
                 TFlaechenposten& e = posten.emplace_back();
                 if (dims)

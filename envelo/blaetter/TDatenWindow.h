@@ -421,6 +421,9 @@ public:
                              const std::function<void(TBlock&)>& merken, const std::function<void(TDC&, int)>& seite,
                              bool erfassen = false);
     int Beschreibungsindex = 0; // the plant description text AnlagentabelleZeichnen shows
+    // The plant description as the last layout worked it out: the drawing pass of each page
+    // draws from it rather than building the plant record again.
+    std::vector<std::string> Anlagentexte;
     // The edit record of the component section or window type being emitted.
     TEBDatenblattDaten* AktEBDaten = nullptr;
     TBtFensterDatenblattDaten* AktFensterDaten = nullptr;

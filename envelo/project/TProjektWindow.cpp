@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <string>
+#include <utility>
 
 DEFINE_RESPONSE_TABLE1(TProjektWindow, TMDIChild)
     EV_WM_MDIACTIVATE,
@@ -87,7 +88,11 @@ TProjektWindow::TProjektWindow(TMDIClient& parent, TProgrammZustand& zustand, TW
 
 void TProjektWindow::SetupWindow()
 {
+    // The dialog's setup fills the trees; the activation that comes with showing the window
+    // during this setup finds them current.
+    BaeumeFrisch = true;
     TMDIChild::SetupWindow();
+    BaeumeFrisch = false;
     if (Maximiert && GetWidget()) GetWidget()->showMaximized();
 }
 
@@ -123,9 +128,12 @@ TProjektWindow::~TProjektWindow()
 void TProjektWindow::EvMDIActivate(HWND activated, HWND)
 {
     if (activated != GetHandle() || !Zustand.ProjektOffen() || !Dialog) return;
-    Dialog->ProjektdatenAnzeigen();
-    Dialog->BauteilaufbauBaumFuellen();
-    Dialog->HuellflaechenBaumFuellen();
+    // Filled a moment ago by the dialog's setup: a large project's trees are not filled twice.
+    if (!std::exchange(BaeumeFrisch, false)) {
+        Dialog->ProjektdatenAnzeigen();
+        Dialog->BauteilaufbauBaumFuellen();
+        Dialog->HuellflaechenBaumFuellen();
+    }
     const TGesamtProjekt* p = Zustand.Projekt();
     Zustand.DateiFeld(Text(IDS_PROJEKT) + ": " + p->GetFileName(1));
     Zustand.VarianteFeld(p->AktVariante ? p->AktVariante->Name : "");

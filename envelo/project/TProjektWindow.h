@@ -34,6 +34,9 @@ public:
     TProjektDialog* Dialog = nullptr;
     TGesamtProjekt* Projekt;
     bool Maximiert = false; // opened maximized on a narrow screen
+    // While the window is being set up: the dialog's setup fills the trees, and the
+    // activation of the window shown finds them current.
+    bool BaeumeFrisch = false;
 
     // How the program ends once the project is closed: by default the main window closes,
     // which ends the application's loop. Tests put a recorder in its place (an empty one

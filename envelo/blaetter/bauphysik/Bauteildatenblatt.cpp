@@ -84,7 +84,7 @@ std::string Anteil(double wert, double gesamt, const char* vor = " ")
 
 const TPBauteil* Platzierung(const TProjekt& v, int16_t nummer)
 {
-    return v.PBauteile.FirstThat(PBTListCondFunc1, &nummer);
+    return PBauteilMitNummer(v.PBauteile, nummer);
 }
 
 } // namespace

@@ -553,7 +553,9 @@ std::vector<std::string> TDatenWindow::Anlagenbeschreibungstexte() const
 void TDatenWindow::AnlagentabelleZeichnen(TDC& dc, int)
 {
     AktBlock.Seitenfunktion = "AnlagentabelleZeichnen";
-    const std::vector<std::string> texte = Anlagenbeschreibungstexte();
+    const std::vector<std::string> texte = static_cast<int>(Anlagentexte.size()) == TAnlageTabV::AnzahlTeile
+                                               ? Anlagentexte
+                                               : Anlagenbeschreibungstexte();
     const int k = std::clamp(Beschreibungsindex, 0, TAnlageTabV::AnzahlTeile - 1);
     const auto teil = [&](int n) { return n < static_cast<int>(texte.size()) ? texte[static_cast<size_t>(n)] : std::string(); };
     std::string text = teil(k);
