@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -394,16 +393,28 @@ TEST(BandedTableView, TheColumnKindsAreEditedAsTheUserDoes)
     ProcessPendingEvents();
     EXPECT_EQ(f.Grid->GetIndex(3, f.Spalte.Variante), 2);
 
-    // Date: typed day by day.
-    Doppelklick(f, 0, f.Spalte.Von);
-    auto* datum = Editor<QDateEdit>(f);
-    ASSERT_NE(datum, nullptr);
-    datum->setDate(QDate(2008, 2, 29));
-    QTest::keyClick(datum, Qt::Key_Return);
-    ProcessPendingEvents();
-    int j = 0, m = 0, t = 0;
-    ASSERT_TRUE(f.Grid->GetDate(0, f.Spalte.Von, j, m, t));
-    EXPECT_EQ(j * 10000 + m * 100 + t, 20080229);
+    // Date: typed as a German desktop takes it, with or without its points; a text that is no
+    // day is refused with a message naming the column and leaves the date before.
+    struct TDatumFall { const char* Text; int Datum; bool Meldung; };
+    for (const TDatumFall& fall : {TDatumFall{"29.02.2008", 20080229, false}, {"1.3.2008", 20080301, false},
+                                   {"01062024", 20240601, false}, {"31022026", 20240601, true},
+                                   {"31.02.2026", 20240601, true}, {"13.13.2013", 20240601, true}, {"1.6.24", 20240601, true}}) {
+        const size_t vorher = h.Shown().size();
+        Doppelklick(f, 0, f.Spalte.Von);
+        auto* datum = Editor<QLineEdit>(f);
+        ASSERT_NE(datum, nullptr) << fall.Text;
+        datum->selectAll();
+        Tippen(datum, QString::fromLatin1(fall.Text));
+        QTest::keyClick(datum, Qt::Key_Return);
+        ProcessPendingEvents();
+        int j = 0, m = 0, t = 0;
+        ASSERT_TRUE(f.Grid->GetDate(0, f.Spalte.Von, j, m, t)) << fall.Text;
+        EXPECT_EQ(j * 10000 + m * 100 + t, fall.Datum) << fall.Text;
+        ASSERT_EQ(h.Shown().size(), vorher + (fall.Meldung ? 1 : 0)) << fall.Text;
+        if (fall.Meldung)
+            EXPECT_EQ(h.Shown().back().Text, std::string("von: \"") + fall.Text +
+                                                 "\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.");
+    }
 
     // Masked number: what the mask cannot become is not typed.
     Doppelklick(f, 1, f.Spalte.Klima);
