@@ -497,9 +497,13 @@ QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
             if (fremd) NichtInCp1252Melden();
             if (fremd || (TextLimit > 1 && ReadText().size() > TextLimit - 1)) {
                 Begrenzen = true;
-                Multi->setPlainText(FromCp1252(Zulaessig).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                const QString vorher = FromCp1252(Zulaessig).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                // The caret goes back to where the refused text began (it stood behind it).
+                const int stelle = std::max<int>(0, Multi->textCursor().position() -
+                                                        std::max<int>(0, Multi->toPlainText().size() - vorher.size()));
+                Multi->setPlainText(vorher);
                 QTextCursor c(Multi->document());
-                c.setPosition(std::min(ZulaessigPosition, Multi->document()->characterCount() - 1));
+                c.setPosition(std::min(stelle, Multi->document()->characterCount() - 1));
                 Multi->setTextCursor(c);
                 Begrenzen = false;
                 return;

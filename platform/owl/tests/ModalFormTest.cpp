@@ -339,6 +339,19 @@ TEST(BandedTableView, TheColumnKindsAreEditedAsTheUserDoes)
     auto* zeile = Editor<QLineEdit>(f);
     ASSERT_NE(zeile, nullptr);
     zeile->selectAll();
+    // A character Windows-1252 cannot hold is refused as it is typed, with one message.
+    Tippen(zeile, QString::fromUtf8("Dach ≈ gedämmt"));
+    ProcessPendingEvents();
+    QTest::keyClick(zeile, Qt::Key_Return);
+    ProcessPendingEvents();
+    EXPECT_EQ(f.Grid->GetDisplayText(1, f.Spalte.Name), "Dach  ged\xE4mmt");
+    ASSERT_EQ(h.Shown().size(), 1u);
+    EXPECT_EQ(h.Shown()[0].Text, "Die Eingabe enthält ein Zeichen, das nicht gespeichert werden kann.\n"
+                                 "Bitte verwenden Sie nur Zeichen des westeuropäischen Zeichensatzes (Windows-1252).");
+    Doppelklick(f, 1, f.Spalte.Name);
+    zeile = Editor<QLineEdit>(f);
+    ASSERT_NE(zeile, nullptr);
+    zeile->selectAll();
     Tippen(zeile, QString::fromUtf8("Dach gedämmt"));
     QTest::keyClick(zeile, Qt::Key_Return);
     ProcessPendingEvents();
@@ -445,6 +458,14 @@ TEST(BandedTableView, TheColumnKindsAreEditedAsTheUserDoes)
     ProcessPendingEvents();
     EXPECT_EQ(f.Grid->GetDisplayText(0, f.Spalte.Text), "Au\xDF" "enwand mit 14 cm ");
     EXPECT_GE(f.Protokoll.size(), 20u);
+    // A character Windows-1252 cannot hold is refused there too, with the message.
+    const size_t meldungen = h.Shown().size();
+    memo->clear();
+    Tippen(memo, QString::fromUtf8("U ≈ 0,2"));
+    ProcessPendingEvents();
+    EXPECT_EQ(f.Grid->GetDisplayText(0, f.Spalte.Text), "U  0,2");
+    ASSERT_EQ(h.Shown().size(), meldungen + 1);
+    EXPECT_EQ(h.Shown().back().Text.rfind("Die Eingabe enthält ein Zeichen", 0), 0u);
     memo->window()->hide();
     ProcessPendingEvents();
 
