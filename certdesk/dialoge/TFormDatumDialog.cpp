@@ -1,6 +1,7 @@
 #include "certdesk/dialoge/TFormDatumDialog.h"
 
 #include "certdesk/start/Certdesk.h"
+#include "certdesk/start/Eingabepruefung.h"
 
 #include "owl/Controls.h"
 #include "owl/Desktop.h"
@@ -29,6 +30,10 @@ TFormDatumDialog::TFormDatumDialog(TWindow* parent) : TForm(parent, FormDatumDia
     SetDefaultButton(BitBtnOK);
     SetCancelButton(BitBtnAbbrechen);
     OnClick("BitBtnHilfe", [this](TWindow&) { BitBtnHilfeClick(); });
+    // A start that is no date is refused here, never replaced by the proposal: the dialog stays.
+    OnClose = [this](TForm&) {
+        if (GetModalResult() == mrOk && !PruefeDatum(*cxDateEdit1, "Beginn")) SetModalResult(mrNone);
+    };
 }
 
 TFormDatumDialog::~TFormDatumDialog() = default;

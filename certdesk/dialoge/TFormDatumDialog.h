@@ -1,7 +1,8 @@
 #pragma once
 // TFormDatumDialog: the start date of a billing period (dialog FormDatumDialog of
 // resources/certdesk). The caller makes it for one use, presets cxDateEdit1, shows it
-// modally and reads the date only when it ends with mrOk. It checks nothing itself.
+// modally and reads the date only when it ends with mrOk. OK refuses a text typed that is no
+// date with a message; the dialog then stays open with the text as typed.
 
 #include "owl/TForm.h"
 

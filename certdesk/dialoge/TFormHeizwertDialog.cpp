@@ -41,11 +41,6 @@ TFormHeizwertDialog::TFormHeizwertDialog(TWindow* parent) : TForm(parent, FormHe
     SetCancelButton(BitBtnAbbrechen);
     OnClick("BitBtnHilfe", [this](TWindow&) { BitBtnHilfeClick(); });
     OnChange("CBEinheit", [this](TWindow&) { CBEinheitChange(); });
-    // The list goes with the dialog's window: its choice is kept for the caller.
-    OnClose = [this](TForm&) {
-        EinheitIndex = CBEinheit->GetSelIndex();
-        EinheitText = EinheitIndex >= 0 ? CBEinheit->GetString(EinheitIndex) : "";
-    };
     for (const char* name : {"EditHeizwert", "EditPreis"}) {
         OnChange(name, [this](TWindow& w) { EditOnChange(static_cast<TEdit&>(w)); });
         OnExit(name, [this](TWindow& w) { EditOnExit(static_cast<TEdit&>(w)); });
@@ -60,6 +55,19 @@ void TFormHeizwertDialog::SetupWindow()
     // The units are there as soon as the dialog is, for the caller to choose one.
     CBEinheit->ClearList();
     for (UINT i = 0; i < Einheiten; ++i) CBEinheit->AddString(CertdeskText(ErsteEinheit + i).c_str());
+}
+
+void TFormHeizwertDialog::Destroy(int retVal)
+{
+    // The controls go with the dialog's window: what they show is kept for the caller, however
+    // the dialog ends.
+    if (IsWindow()) {
+        EinheitIndex = CBEinheit->GetSelIndex();
+        EinheitText = EinheitIndex >= 0 ? CBEinheit->GetString(EinheitIndex) : "";
+        HeizwertText = EditHeizwert->GetCaption();
+        PreisText = EditPreis->GetCaption();
+    }
+    TForm::Destroy(retVal);
 }
 
 void TFormHeizwertDialog::CBEinheitChange()

@@ -2,8 +2,8 @@
 // TFormHeizwertDialog: the unit, calorific value and price of one energy carrier (dialog
 // FormHeizwertDialog of resources/certdesk). The caller makes it for one use, fills the name,
 // the unit and both numbers, shows it modally and reads the four values only when it ends
-// with mrOk (the unit from EinheitIndex and EinheitText, kept as it closes); the dialog
-// writes no record. Both numbers are mended while typed and checked
+// with mrOk, from the members kept as it closes (EinheitIndex, EinheitText, HeizwertText,
+// PreisText): the controls' windows are gone by then. The dialog writes no record. Both numbers are mended while typed and checked
 // against their ranges when left (the focus then stays in the field).
 
 #include "owl/TForm.h"
@@ -30,10 +30,13 @@ public:
     void BitBtnHilfeClick();
 
     void SetupWindow() override;
+    void Destroy(int retVal = 0) override;
 
-    // The unit chosen as the dialog closed: its item index (-1 none) and text.
+    // The unit chosen as the dialog closed: its item index (-1 none) and text; the two
+    // numbers as they stood in their fields then.
     int EinheitIndex = -1;
     std::string EinheitText;
+    std::string HeizwertText, PreisText;
 
     TEdit *EditName, *EditHeizwert, *EditPreis;
     TComboBox* CBEinheit;

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int FormEEWaermeG = 10400; // resources/certdesk/eewaermeg.rc
 constexpr int ErsterTitel = 10901, LetzterTitel = 10920, ErsteFettschrift = 10921, LetzteFettschrift = 10930;
-constexpr UINT IDS_CHARTS = 158, IDS_BERICHT = 159, IDS_BERICHT_FEHLT = 160, IDS_UNTERSCHRIFT = 189;
+constexpr UINT IDS_CHARTS = 158, IDS_BERICHT = 159, IDS_UNTERSCHRIFT = 189;
 constexpr UINT ZahlLaenge = 61, NamenLaenge = 100; // with the terminator
 const char* const Formtitel = "Erneuerbare-Energien-W\xE4rmegesetz - EEW\xE4rmeG";
 
@@ -254,7 +254,7 @@ TFormEEWaermeG::TFormEEWaermeG(TWindow* parent)
     // numeric field must hold a number first.
     OnClose = [this](TForm& form) {
         if (!AenderungenUebernehmen(form)) return;
-        if (!ZahlenPruefen()) {
+        if (!ZahlenPruefen() || !PruefeDatum(*DateTimeAusstell, "Ausstelldatum")) {
             form.SetModalResult(mrNone);
             return;
         }
@@ -923,10 +923,7 @@ void TFormEEWaermeG::BitBtnpdfClick()
 {
     if (!EEWaermeGBerichtErstellen()) return;
     const std::string pdf = Text(Daten->PdfDatei);
-    if (!VPEngine1->WriteDoc(pdf)) return;
-    if (DokumentOeffnen(Cp1252ToUtf8(pdf))) return;
-    const std::string text = CertdeskText(IDS_BERICHT_FEHLT), titel = CertdeskText(IDS_BERICHT);
-    MessageBox(GetHandle(), text.c_str(), titel.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    PdfZeigen(pdf, VPEngine1->WriteDoc(pdf), CertdeskText(IDS_BERICHT));
 }
 
 bool StartEEWaermeG(TEEWaermeGDaten* daten, const char* hilfeDatei, HWND owner)

@@ -388,10 +388,5 @@ bool TEnergieausweisDruck::PdfDatei(TVerbrauchausweisDaten& d, const TAusweisFor
 {
     if (!EnergieausweisErstellen(d, f)) return false;
     const std::string pfad = Feldtext(d.PdfDatei);
-    // A file that could not be written cannot be opened either: the same message.
-    if (!VPEngine1->WriteDoc(pfad) || !DokumentOeffnen(Cp1252ToUtf8(pfad))) {
-        Melden(CertdeskText(IDS_AUSWEIS_PDF_NICHT_GEOEFFNET));
-        return false;
-    }
-    return true;
+    return PdfZeigen(pfad, VPEngine1->WriteDoc(pfad), CertdeskText(IDS_AUSWEIS_BERICHT));
 }

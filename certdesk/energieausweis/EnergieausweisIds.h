@@ -6,7 +6,6 @@
 
 constexpr UINT IDS_AUSWEIS_SPERRGRUND = 154;        // + the variant's code 1 to 3: why no certificate
 constexpr UINT IDS_AUSWEIS_BERICHT = 159;           // "Bericht", the caption of the output's messages
-constexpr UINT IDS_AUSWEIS_PDF_NICHT_GEOEFFNET = 160;
 constexpr UINT IDS_AUSWEIS_OHNE_NUTZFLAECHE = 171;  // residential, no reference area
 constexpr UINT IDS_AUSWEIS_WENIGE_PERIODEN = 173;
 constexpr UINT IDS_AUSWEIS_OHNE_NETTOGRUNDFLAECHE = 174;

@@ -29,7 +29,7 @@ using namespace ebericht;
 namespace {
 
 constexpr UINT IDS_EINGABEPRUEFUNG = 115, IDS_SPERRGRUND = 154, IDS_CHARTS = 158, IDS_BERICHT = 159,
-               IDS_PDF_NICHT_GEOEFFNET = 160, IDS_DIREKTE_EINGABE = 167, IDS_UNTERSCHRIFT = 189,
+               IDS_DIREKTE_EINGABE = 167, IDS_UNTERSCHRIFT = 189,
                IDS_NICHTWOHNGEBAEUDE = 190, IDS_NUTZUNGSFAKTOR = 1106;
 
 // The report-part flags of the record.
@@ -456,7 +456,5 @@ void TFormEnergiekosten::BitBtnpdfClick()
 {
     if (!Erstellen(*this)) return;
     const std::string pdf = Text(Daten->PdfDatei);
-    if (VPEngine1->WriteDoc(pdf) && DokumentOeffnen(Cp1252ToUtf8(pdf))) return;
-    MessageBox(GetHandle(), CertdeskText(IDS_PDF_NICHT_GEOEFFNET).c_str(), CertdeskText(IDS_BERICHT).c_str(),
-               MB_OK | MB_ICONEXCLAMATION);
+    PdfZeigen(pdf, VPEngine1->WriteDoc(pdf), CertdeskText(IDS_BERICHT));
 }

@@ -22,8 +22,8 @@ bool HeizwertDialogZeigen(TWindow* owner, THeizwertAngaben& angaben)
     if (dialog.ShowModal() != mrOk) return false;
     // The unit list is gone once the dialog has closed: the dialog keeps the choice.
     angaben.Einheit = dialog.EinheitIndex;
-    angaben.Heizwert = dialog.EditHeizwert->GetCaption();
-    angaben.Preis = dialog.EditPreis->GetCaption();
+    angaben.Heizwert = dialog.HeizwertText;
+    angaben.Preis = dialog.PreisText;
     return true;
 }
 

@@ -3,7 +3,6 @@
 // carrier, and the first day of a new billing period. Both are shown modally over the
 // report's form; true when the user confirmed, the values then as the dialog gave them.
 
-#include <functional>
 #include <string>
 
 class TWindow;
@@ -27,11 +26,5 @@ struct TTag
 bool HeizwertDialogZeigen(TWindow* owner, THeizwertAngaben& angaben);
 // `datum` comes in as the proposal; `hinweis` shows the note on periods of other lengths.
 bool DatumDialogZeigen(TWindow* owner, TTag& datum, bool hinweis);
-
-// Who answers in place of the two dialogs (tests); empty: the dialogs. Returns the one before.
-using THeizwertAntwort = std::function<bool(THeizwertAngaben&)>;
-using TDatumAntwort = std::function<bool(TTag&)>;
-THeizwertAntwort SetHeizwertAntwort(THeizwertAntwort antwort);
-TDatumAntwort SetDatumAntwort(TDatumAntwort antwort);
 
 } // namespace energiekosten

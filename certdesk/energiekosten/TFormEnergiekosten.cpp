@@ -33,8 +33,6 @@ namespace energiekosten {
 
 namespace {
 
-THeizwertAntwort HeizwertAntwort;
-TDatumAntwort DatumAntwort;
 THeute Heute;
 
 QDate Als(TTag t) { return QDate(t.Jahr, t.Monat, t.Tag); }
@@ -44,8 +42,6 @@ TTag HeuteTag() { return Heute ? Heute() : Als(QDate::currentDate()); }
 
 } // namespace
 
-THeizwertAntwort SetHeizwertAntwort(THeizwertAntwort antwort) { return std::exchange(HeizwertAntwort, std::move(antwort)); }
-TDatumAntwort SetDatumAntwort(TDatumAntwort antwort) { return std::exchange(DatumAntwort, std::move(antwort)); }
 THeute SetHeute(THeute heute) { return std::exchange(Heute, std::move(heute)); }
 
 TTag VorgeschlagenerBeginn(const std::vector<TTag>& enden, bool keineZeilen, TTag heute)
@@ -469,6 +465,11 @@ TFormEnergiekosten::TFormEnergiekosten(TWindow* parent)
     // pages go back into the record while the controls still exist.
     OnClose = [this](TForm& form) {
         if (!AenderungenUebernehmen(form)) return;
+        // A date typed that is none keeps the form open with it, never replaced.
+        if (!PruefeDatum(*DateTimeAusstell, "Datum des Berichts")) {
+            form.SetModalResult(mrNone);
+            return;
+        }
         FormularAuslesen();
     };
 }
@@ -1103,11 +1104,6 @@ void TFormEnergiekosten::BitBtnELoeschenClick(int slot)
 
 namespace {
 
-bool HeizwertFragen(TWindow* owner, THeizwertAngaben& a)
-{
-    return HeizwertAntwort ? HeizwertAntwort(a) : HeizwertDialogZeigen(owner, a);
-}
-
 void HeizwertUebernehmen(TEnergiekostenDaten& d, int id, const THeizwertAngaben& a)
 {
     d.TraegerEinheit[id] = a.Einheit;
@@ -1127,7 +1123,7 @@ void TFormEnergiekosten::BitBtnETrVerbauchAendernClick(int slot)
     a.Einheit = static_cast<int16_t>(Daten->TraegerEinheit[id]);
     a.Heizwert = Zahl("%2.1lf", Daten->TraegerHeizwert[id]);
     a.Preis = Zahl("%5.4lf", Daten->TraegerPreis[id]);
-    if (HeizwertFragen(this, a)) HeizwertUebernehmen(*Daten, id, a);
+    if (HeizwertDialogZeigen(this, a)) HeizwertUebernehmen(*Daten, id, a);
     for (int i = 0; i < 4; ++i) CBETChange(i);
 }
 
@@ -1168,7 +1164,7 @@ void TFormEnergiekosten::BitBtnAendernClick()
     a.Einheit = static_cast<int16_t>(Daten->TraegerEinheit[c]);
     a.Heizwert = Zahl("%3.2lf", tbvETr->GetNumber(r, Spalte.THeizwert));
     a.Preis = Zahl("%5.4lf", tbvETr->GetNumber(r, Spalte.TPreis));
-    if (!HeizwertFragen(this, a)) return;
+    if (!HeizwertDialogZeigen(this, a)) return;
     tbvETr->SetText(r, Spalte.TEinheit,
                     a.Einheit >= 0 && a.Einheit < Einheiten ? CertdeskText(IDS_EINHEIT + static_cast<UINT>(a.Einheit)) : "");
     HeizwertUebernehmen(*Daten, c, a);
@@ -1190,7 +1186,7 @@ void TFormEnergiekosten::BitBtn3NeuClick(int anzahl)
         if (tbvPeriode->GetDate(tbvPeriode->GetRecordIndex(r), Spalte.PBis, j, mo, t)) enden.push_back({j, mo, t});
     }
     TTag beginn = VorgeschlagenerBeginn(enden, m == 0, HeuteTag());
-    if (!(DatumAntwort ? DatumAntwort(beginn) : DatumDialogZeigen(this, beginn, false))) return;
+    if (!DatumDialogZeigen(this, beginn, false)) return;
     tbvPeriode->ClearSelection();
     int letzte = -1;
     for (int j = 0; j < anzahl; ++j) {

@@ -3,13 +3,16 @@
 #include "certdesk/start/CertdeskIds.h"
 
 #include "core/Zahltext.h"
+#include "owl/Desktop.h"
 #include "owl/TForm.h"
 #include "owl/TModule.h"
 #include "owl/TWindow.h"
+#include "win/Codepage1252.h"
 #include "win/MessageBox.h"
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 
 const char* HilfeDateiPfad = nullptr;
 
@@ -65,6 +68,17 @@ std::string CertdeskText(UINT id, std::initializer_list<double> werte)
             t += '%';
     }
     return t;
+}
+
+bool PdfZeigen(const std::string& pfad, bool geschrieben, const std::string& titel)
+{
+    std::error_code fehler;
+    const std::filesystem::path ganz = std::filesystem::absolute(Cp1252ToUtf8(pfad), fehler);
+    const std::string datei = fehler ? Cp1252ToUtf8(pfad) : ganz.lexically_normal().string();
+    if (geschrieben && DokumentOeffnen(datei)) return true;
+    const std::string text = CertdeskText(geschrieben ? IDS_PDF_NICHT_ANGEZEIGT : IDS_PDF_NICHT_GESCHRIEBEN) + "\n" + Utf8ToCp1252(datei);
+    MessageBox(AnwendungsFenster(), text.c_str(), titel.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 bool AenderungenUebernehmen(TForm& form)

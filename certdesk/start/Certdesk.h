@@ -32,6 +32,11 @@ TWindow* EintrittBeginnen(const char* hilfeDatei, HWND owner);
 // numbers.
 std::string CertdeskText(UINT id, std::initializer_list<double> werte = {});
 
+// After a form wrote its PDF to `pfad` (Windows-1252, written: whether the writer succeeded):
+// the file is opened on the desktop, or the message (caption `titel`) says what failed and
+// names the file with its full path. True when the file was shown.
+bool PdfZeigen(const std::string& pfad, bool geschrieben, const std::string& titel);
+
 // The close question of every form: a form closed otherwise than by its confirming button
 // asks (200, "Eingabeprüfung") whether the changes are taken over after all. True when they
 // are, or when the form was confirmed; the form's result is then mrOk.

@@ -6,6 +6,9 @@
 constexpr UINT IDS_EINGABEPRUEFUNG = 115;   // "Eingabeprüfung", the caption of the checks
 constexpr UINT IDS_EINGABEFORMAT = 116;     // the number format
 constexpr UINT IDS_BEREICH = 117;           // the bounds
+constexpr UINT IDS_KEIN_DATUM = 118;        // a typed text that is no date
+constexpr UINT IDS_PDF_NICHT_GESCHRIEBEN = 119; // a PDF not written, its path follows
+constexpr UINT IDS_PDF_NICHT_ANGEZEIGT = 120;   // a PDF written but not shown, its path follows
 constexpr UINT IDS_DOKUMENT_FEHLT = 169;    // a document that cannot be opened
 constexpr UINT IDS_DOKUMENT_OEFFNEN = 170;  // its caption
 constexpr UINT IDS_KOPIE_OHNE_AUSWAHL = 192;   // a copy without a selected variant

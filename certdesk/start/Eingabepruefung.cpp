@@ -5,6 +5,7 @@
 
 #include "core/Zahltext.h"
 #include "owl/Controls.h"
+#include "owl/FormControls.h"
 #include "win/MessageBox.h"
 
 #include <cctype>
@@ -87,4 +88,13 @@ void EingabefehlerMelden(bool outOfRange, double min, double max)
     const std::string text = outOfRange ? CertdeskText(IDS_BEREICH, {min, max}) : CertdeskText(IDS_EINGABEFORMAT);
     const std::string titel = CertdeskText(IDS_EINGABEPRUEFUNG);
     MessageBox(AnwendungsFenster(), text.c_str(), titel.c_str(), MB_OK);
+}
+
+bool PruefeDatum(const TDatePicker& feld, const char* name)
+{
+    if (feld.TextIsDate()) return true;
+    const std::string text = std::string(name ? name : "") + ": \"" + feld.GetTypedText() + "\" " + CertdeskText(IDS_KEIN_DATUM);
+    const std::string titel = CertdeskText(IDS_EINGABEPRUEFUNG);
+    MessageBox(AnwendungsFenster(), text.c_str(), titel.c_str(), MB_OK);
+    return false;
 }

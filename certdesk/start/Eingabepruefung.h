@@ -5,6 +5,7 @@
 // checks run when the field is left and report a bad value in a message box. Nothing refuses
 // a key: the text is mended after it changed.
 
+class TDatePicker;
 class TEdit;
 
 // Checks and repairs the edit's text (an optional sign first, digits, at most one decimal
@@ -17,3 +18,6 @@ bool PruefeBereich(const char* text, double min, double max);
 bool PruefeBereichLeer(const char* text, double min, double max);
 // The message of the range checks: the bounds (outOfRange) or the number format.
 void EingabefehlerMelden(bool outOfRange, double min, double max);
+// Whether the date field holds a date as typed; otherwise the message naming the field
+// (Windows-1252) with the text and false. The text stays as it was typed.
+bool PruefeDatum(const TDatePicker& feld, const char* name);

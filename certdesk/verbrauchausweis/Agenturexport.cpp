@@ -17,7 +17,10 @@
 #include "win/Profilwert.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 namespace agentur {
@@ -69,6 +72,17 @@ struct TSpalten
     }
     int Bestand() const { return Variante[0]; }
 };
+
+// The emissions of a column as the certificate shows them: none when they are not computed
+// (the certificate then shows "--"), which the file writes as an absent value, not as 0.
+std::optional<double> Emission(const TVerbrauchausweisDaten& d, const TSpalten& s, int spalte)
+{
+    const int v = s.Variante[spalte];
+    if (v < 0 || static_cast<size_t>(v) >= std::size(d.VEmission)) return std::nullopt;
+    const double co2 = d.VEmission[v], qp = d.VQ_P[v];
+    if (!std::isfinite(co2) || co2 < 0 || !(qp >= 0)) return std::nullopt;
+    return co2;
+}
 
 // One key per used column: key[0] for the existing state, key[1] and key[2] for the proposals.
 template <typename Form>
@@ -308,8 +322,8 @@ void EnergiebedarfSchreiben(TAgenturDatei& f, const TVerbrauchausweisDaten& d)
         if (s.Genutzt[c]) f.Schreiben(Bedarf, "HT_EnEV_Neubau_" + std::to_string(c), Zwei(s.Wert(d.VHTMaxStandard, c)));
     Reihe(f, Bedarf, s, "HT_EnEV_Modernisierung_Ist", "HT_EnEV_Modernisierung",
           [&](int c) { return Zwei(s.Wert(d.VHTMaxStandard14, c)); });
-    const double co2 = s.Wert(d.VEmission, 0);
-    f.Schreiben(Bedarf, "CO2", co2 > 0.1 ? Eins(co2) : std::string("0,0"));
+    const std::optional<double> co2 = Emission(d, s, 0);
+    f.Schreiben(Bedarf, "CO2", !co2 ? std::string() : *co2 > 0.1 ? Eins(*co2) : std::string("0,0"));
     f.Schreiben(Bedarf, "ErneuerbareEnergien_Einsetzbarkeit", Flag(d.CB_ErneuerbareEnergie_Einsetzbarkeit));
     f.Schreiben(Bedarf, "ErneuerbareEnergien_Heizung", Flag(d.CB_ErneuerbareEnergie_Heizung));
     f.Schreiben(Bedarf, "ErneuerbareEnergien_Warmwasser", Flag(d.CB_ErneuerbareEnergie_Warmwasser));
@@ -417,7 +431,8 @@ void EmpfehlungenSchreiben(TAgenturDatei& f, const TVerbrauchausweisDaten& d)
     if (!s.Genutzt[1] && !s.Genutzt[2]) return;
     f.Schreiben(Empfehlungen, "Vergleich_qP_Ist", Eins(s.Wert(d.VQ_P, 0)));
     f.Schreiben(Empfehlungen, "Vergleich_qE_Ist", Eins(s.Wert(d.VQ_E, 0)));
-    f.Schreiben(Empfehlungen, "Vergleich_CO2_Ist", Eins(s.Wert(d.VEmission, 0)));
+    const std::optional<double> co2Ist = Emission(d, s, 0);
+    f.Schreiben(Empfehlungen, "Vergleich_CO2_Ist", co2Ist ? Eins(*co2Ist) : std::string());
     // The saving against the existing state in percent; negative when the proposal is worse.
     const auto ersparnis = [&](const double (&x)[30], int c) {
         const double ist = s.Wert(x, 0);
@@ -430,8 +445,11 @@ void EmpfehlungenSchreiben(TAgenturDatei& f, const TVerbrauchausweisDaten& d)
         f.Schreiben(Empfehlungen, "Vergleich_gemaessNummern_" + k, v >= 0 ? Feldtext(d.VName[v]) : std::string());
         const std::pair<const char*, const double (*)[30]> groessen[] = {{"qP", &d.VQ_P}, {"qE", &d.VQ_E}, {"CO2", &d.VEmission}};
         for (const auto& [name, feld] : groessen) {
-            f.Schreiben(Empfehlungen, std::string("Vergleich_") + name + "_" + k, Eins(s.Wert(*feld, c)));
-            f.Schreiben(Empfehlungen, std::string("Vergleich_") + name + "_Prozent_" + k, Eins(ersparnis(*feld, c)));
+            // Unknown emissions of either column leave the value and the saving absent.
+            const bool unbekannt = feld == &d.VEmission && (!co2Ist || !Emission(d, s, c));
+            f.Schreiben(Empfehlungen, std::string("Vergleich_") + name + "_" + k, unbekannt ? std::string() : Eins(s.Wert(*feld, c)));
+            f.Schreiben(Empfehlungen, std::string("Vergleich_") + name + "_Prozent_" + k,
+                        unbekannt ? std::string() : Eins(ersparnis(*feld, c)));
         }
     }
 }

@@ -447,6 +447,11 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
     // as the confirmed form closes, while its controls still exist.
     OnClose = [this](TForm& form) {
         if (!AenderungenUebernehmen(form)) return;
+        // A date typed that is none keeps the form open with it, never replaced.
+        if (!PruefeDatum(*DateTimeAusstell, "Ausstelldatum") || !PruefeDatum(*DateTimeGueltig, "G\xFCltig bis")) {
+            form.SetModalResult(mrNone);
+            return;
+        }
         FormularAuslesen();
     };
 }
@@ -1404,8 +1409,8 @@ void TFormVerbrauchausweis::HeizwertDialog(int id, const std::string& name, cons
     dialog.EditPreis->SetCaption(zahltext::Format("%5.4lf", d.TraegerPreis[id]).c_str());
     if (dialog.ShowModal() != mrOk) return;
     d.TraegerEinheit[id] = dialog.EinheitIndex;
-    d.TraegerHeizwert[id] = Wert(dialog.EditHeizwert);
-    d.TraegerPreis[id] = Wert(dialog.EditPreis);
+    d.TraegerHeizwert[id] = zahltext::FuehrendeZahl(dialog.HeizwertText);
+    d.TraegerPreis[id] = zahltext::FuehrendeZahl(dialog.PreisText);
     if (zeile >= 0) {
         tbvETr->SetText(zeile, 1, dialog.EinheitText);
         tbvETr->SetNumber(zeile, 2, d.TraegerHeizwert[id]);

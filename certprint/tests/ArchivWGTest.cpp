@@ -17,6 +17,7 @@
 #include "owl/FormControls.h"
 #include "owl/Gadgets.h"
 #include "owl/ListView.h"
+#include "owl/PageControl.h"
 #include "owl/TModalHandler.h"
 #include "support/Gebietsschema.h"
 #include "support/TestDateien.h"
@@ -304,6 +305,35 @@ TEST_F(ArchivWG, ABadYesNoValueStopsTheReadWhereItStands)
     F->GridModVergleich->SetCell(2, 2, "77");
     EXPECT_FALSE(F->ArchivLesenSchreiben(datei, rwmRead));
     EXPECT_EQ(Text("tbQP_1"), "77");
+}
+
+// An exchange file opened shows the pages its two boxes of the basis ask for, as their clicks
+// would, and the consumption page every period the file holds.
+TEST_F(ArchivWG, AnExchangeFileOpensWithThePagesItsBasisAsksFor)
+{
+    struct TFall { const char *Bedarf, *Verbrauch; bool BedarfSeite, VerbrauchSeite; };
+    for (const TFall& fall : {TFall{"0", "1", false, true}, {"1", "1", true, true}, {"1", "0", true, false},
+                              {"0", "1", false, true}}) {
+        std::string zeilen = "[Allgemeine_Angaben]\r\nErmittlung_durch_Energiebedarf=" + std::string(fall.Bedarf) +
+                             "\r\nErmittlung_durch_Energieverbrauch=" + fall.Verbrauch + "\r\n[Energieverbrauch]\r\n";
+        for (int p = 1; p <= 3; ++p) {
+            const std::string n = std::to_string(p), jahr = std::to_string(2004 + p);
+            zeilen += "Energieverbrauch_Energietraeger_" + n + "=Erdgas\r\nEnergieverbrauch_Zeitraum_von_" + n + "=01.01." +
+                      jahr + "\r\nEnergieverbrauch_Zeitraum_bis_" + n + "=31.12." + jahr +
+                      "\r\nEnergieverbrauch_Brennstoffmenge_" + n + "=1500\r\n";
+        }
+        const std::string datei = Basis.Datei("verbrauch.lumo");
+        Schreiben(datei, "[Evaluierung]\r\nTyp_Applikation=WG-Druck\r\nVersion_Interface=3.0.0\r\n" + zeilen);
+        ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead)) << F->LetzterLesefehler;
+        EXPECT_EQ(An(F->cbBedarf), fall.BedarfSeite) << fall.Bedarf << fall.Verbrauch;
+        EXPECT_EQ(An(F->cbVerbrauch), fall.VerbrauchSeite) << fall.Bedarf << fall.Verbrauch;
+        EXPECT_EQ(F->TabSheetEnergiebedarf->GetTabVisible(), fall.BedarfSeite) << fall.Bedarf << fall.Verbrauch;
+        EXPECT_EQ(F->TabSheetEnergieverbrauch->GetTabVisible(), fall.VerbrauchSeite) << fall.Bedarf << fall.Verbrauch;
+        for (int p = 1; p <= 3; ++p) {
+            EXPECT_EQ(F->GridEnergieVerbrauch->GetCell(1, p), "01.01." + std::to_string(2004 + p)) << p;
+            EXPECT_EQ(F->GridEnergieVerbrauch->GetCell(2, p), "31.12." + std::to_string(2004 + p)) << p;
+        }
+    }
 }
 
 TEST_F(ArchivWG, ExchangeKeysMatchWithoutRegardToCase)

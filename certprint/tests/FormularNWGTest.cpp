@@ -508,6 +508,23 @@ TEST_F(FormularNWG, EveryInfoLabelShowsItsHintAndFieldsWithoutOneHaveNone)
 
 // --- the archive file
 
+// An exchange file opened shows the pages its two boxes of the basis ask for, whatever the
+// form showed before.
+TEST_F(FormularNWG, AnExchangeFileOpensWithThePagesItsBasisAsksFor)
+{
+    struct TFall { const char *Bedarf, *Verbrauch; bool BedarfSeite, VerbrauchSeite; };
+    for (const TFall& fall : {TFall{"0", "1", false, true}, {"1", "1", true, true}, {"1", "0", true, false},
+                              {"0", "1", false, true}}) {
+        const std::string datei = Basis.Datei("verbrauch.lumo");
+        Schreiben(datei, "[Evaluierung]\r\nTyp_Applikation=NWG-Druck\r\nVersion_Interface=2.0.4\r\n"
+                         "[Allgemeine_Angaben]\r\nNachEnergiebedarf=" + std::string(fall.Bedarf) +
+                             "\r\nNachEnergieverbrauch=" + fall.Verbrauch + "\r\n");
+        ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead));
+        EXPECT_EQ(F->TabBedarf->GetTabVisible(), fall.BedarfSeite) << fall.Bedarf << fall.Verbrauch;
+        EXPECT_EQ(F->TabVerbrauch->GetTabVisible(), fall.VerbrauchSeite) << fall.Bedarf << fall.Verbrauch;
+    }
+}
+
 TEST_F(FormularNWG, TheArchiveRoundTripsAndTheCompareFindsStoredChangesOnly)
 {
     const std::string datei = Basis.Datei("a.lumo");

@@ -568,6 +568,11 @@ bool TForm1WG::Durchlauf(TIniFile* ini, int mode, const TArchivsatz* nur, std::s
         }
         // 6. to 9.
         lauf.Binden(Schluesseltabelle(), 3, 124);
+        // The pages follow the two boxes of the basis as they were read, as their clicks make them.
+        if (mode == rwmRead || mode == rwmClear) {
+            BasisRegel(cbVerbrauch, cbBedarf);
+            BasisRegel(cbBedarf, cbVerbrauch);
+        }
     } catch (const std::exception& f) {
         fehler = f.what();
         ergebnis = false;

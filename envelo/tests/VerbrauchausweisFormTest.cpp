@@ -1,6 +1,6 @@
-// The certificate command on the sample project with the certificate module's own form, as
-// the program installs it: the form opens on the project's data and a confirmed edit goes
-// back into the project; a cancelled one changes nothing.
+// The certificate module installed as the program installs it at its start: every entry point
+// opens its own form from envelo's menu, and the certificate command's form opens on the
+// project's data; a confirmed edit goes back into the project, a cancelled one changes nothing.
 
 #include "EnveloTestHilfen.h"
 
@@ -9,7 +9,14 @@
 #include "shell/ZertifikatIds.h"
 #include "shell/Zertifikatsmodul.h"
 
+#include "zertifikate/ZertifikatsmodulEinrichten.h"
+
+#include "certdesk/datenaufnahme/TFormDatenaufnahme.h"
+#include "certdesk/eewaermeg/TFormEEWaermeG.h"
+#include "certdesk/energiekosten/TFormEnergiekosten.h"
+#include "certdesk/varianten/TFormVariantenmanager.h"
 #include "certdesk/verbrauchausweis/TFormVerbrauchausweis.h"
+#include "project/Variantenmanager.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
 #include "owl/Controls.h"
@@ -18,6 +25,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
@@ -33,14 +41,12 @@ protected:
         Starten(projekt);
         ASSERT_NE(Zustand().Projekt(), nullptr);
         Zustand().SetGeaendert(false);
-        TZertifikatsmodul m;
-        m.Verbrauchausweis = [](TVerbrauchausweisDaten& d, TEnergiekostenDaten& bericht, const std::string& hilfe,
-                                HWND owner) { return StartVerbrauchausweis(&d, &bericht, hilfe.c_str(), owner); };
-        SetZertifikatsmodul(m);
+        ZertifikatsmodulEinrichten();
     }
     void TearDown() override
     {
         SetZertifikatsmodul({});
+        SetVariantenmanagerForm({});
         TEnveloTest::TearDown();
     }
     TGesamtProjekt& P() { return *Zustand().Projekt(); }
@@ -57,6 +63,40 @@ void Tippen(TEdit& e, const char* text)
 std::string Feld(const char (&f)[128]) { return std::string(f, strnlen(f, sizeof f)); }
 
 } // namespace
+
+TEST_F(TVerbrauchausweisForm, EveryEntryPointOpensItsFormFromTheMenu)
+{
+    // The menu's command and the form it must open; each closed by its close box, its
+    // question answered "no", so that nothing changes (the variant manager gives its selection
+    // and options back whichever way it closes).
+    struct TEintrag
+    {
+        UINT Befehl;
+        const char* Name;
+        std::function<bool(TWindow&)> IstForm;
+    };
+    const TEintrag eintraege[] = {
+        {CM_VEREINFACHUNGEN_AUFMASS, "survey", [](TWindow& w) { return dynamic_cast<TFormDatenaufnahme*>(&w) != nullptr; }},
+        {CM_EEWAERMEG, "renewable heat", [](TWindow& w) { return dynamic_cast<TFormEEWaermeG*>(&w) != nullptr; }},
+        {CM_ENERGIEAUSWEIS, "certificate", [](TWindow& w) { return dynamic_cast<TFormVerbrauchausweis*>(&w) != nullptr; }},
+        {CM_ENERGIEBERATUNG, "consultant report", [](TWindow& w) { return dynamic_cast<TFormEnergiekosten*>(&w) != nullptr; }},
+        {CM_VARIANTENMANAGER, "variant manager", [](TWindow& w) { return dynamic_cast<TFormVariantenmanager*>(&w) != nullptr; }},
+    };
+    for (const TEintrag& e : eintraege) {
+        ASSERT_TRUE(Aktiviert(e.Befehl)) << e.Name;
+        bool gesehen = false;
+        Dialoge->Dialog([&](TWindow& w) {
+            gesehen = e.IstForm(w);
+            w.GetWidget()->close();
+        });
+        Antworten({IDNO, IDNO});
+        Befehl(e.Befehl);
+        EXPECT_TRUE(gesehen) << e.Name;
+        EXPECT_EQ(Dialoge->Pending(), 0u) << e.Name;
+        if (e.Befehl != CM_VARIANTENMANAGER) EXPECT_FALSE(Zustand().ProjektGeaendert()) << e.Name;
+        AntwortListe.clear();
+    }
+}
 
 TEST_F(TVerbrauchausweisForm, TheCommandOpensTheFormAndTakesTheEditsBack)
 {

@@ -1,6 +1,7 @@
 #include "owl/BandedTableView.h"
 
 #include "WidgetBridge.h"
+#include "owl/FormControls.h"
 
 #include "core/Zahltext.h"
 #include "win/MessageBox.h"
@@ -10,7 +11,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDate>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -498,6 +499,23 @@ std::vector<QRect> TZellDelegat::Optionen(const QRect& zelle, int spalte) const
     return o;
 }
 
+namespace {
+
+// A text cell takes only what the record's Windows-1252 holds; anything else is refused with the message.
+class TCp1252Pruefer : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        if (InCp1252(input)) return Acceptable;
+        NichtInCp1252Melden();
+        return Invalid;
+    }
+};
+
+} // namespace
+
 QWidget* TZellDelegat::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const int c = index.column(), r = D.Quelle(index);
@@ -505,9 +523,9 @@ QWidget* TZellDelegat::createEditor(QWidget* parent, const QStyleOptionViewItem&
     const TGridColumn& s = D.Spalten[c];
     switch (s.Kind) {
     case TColumnKind::Date: {
-        auto* e = new QDateEdit(parent);
-        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        e->setCalendarPopup(true);
+        // Typed as a German desktop takes a date; the check on taking it refuses a text that is none.
+        auto* e = new QLineEdit(parent);
+        e->setMaxLength(12);
         return e;
     }
     case TColumnKind::Spin: {
@@ -543,6 +561,14 @@ QWidget* TZellDelegat::createEditor(QWidget* parent, const QStyleOptionViewItem&
         const int maxLaenge = s.MaxLength;
         QObject::connect(memo, &QPlainTextEdit::textChanged, zeile, [this, memo, r, c, maxLaenge] {
             QString t = memo->toPlainText();
+            // A character the record's Windows-1252 cannot hold is refused: the text before comes back.
+            if (!InCp1252(t)) {
+                const QSignalBlocker halt(memo);
+                memo->setPlainText(D.Wert(r, c).toString());
+                memo->moveCursor(QTextCursor::End);
+                NichtInCp1252Melden();
+                return;
+            }
             if (maxLaenge > 0 && t.size() > maxLaenge) {
                 t.truncate(maxLaenge);
                 const QSignalBlocker halt(memo);
@@ -583,6 +609,7 @@ QWidget* TZellDelegat::createEditor(QWidget* parent, const QStyleOptionViewItem&
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(GridMaskeAlsMuster(s.EditMask)), e));
         if (s.Kind == TColumnKind::Number)
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9.]*(,[0-9]*)?|[+-]?[0-9]*(\\.[0-9]*)?")), e));
+        if (!e->validator()) e->setValidator(new TCp1252Pruefer(e));
         return e;
     }
     }
@@ -593,8 +620,9 @@ void TZellDelegat::setEditorData(QWidget* editor, const QModelIndex& index) cons
     const int c = index.column(), r = D.Quelle(index);
     if (!D.Gibt(r, c)) return;
     const QVariant v = D.Wert(r, c);
-    if (auto* e = qobject_cast<QDateEdit*>(editor)) e->setDate(v.isValid() ? v.toDate() : QDate::currentDate());
-    else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor)) e->setValue(v.toDouble());
+    if (D.Spalten[c].Kind == TColumnKind::Date) {
+        if (auto* e = qobject_cast<QLineEdit*>(editor)) e->setText(v.isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString());
+    } else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor)) e->setValue(v.toDouble());
     else if (auto* e = qobject_cast<QComboBox*>(editor)) e->setCurrentIndex(v.isValid() ? v.toInt() : -1);
     else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
         if (D.Spalten[c].Kind == TColumnKind::Memo) e->setText(v.toString().section(QLatin1Char('\n'), 0, 0));
@@ -609,9 +637,11 @@ void TZellDelegat::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
     if (!D.Gibt(r, c)) return;
     const TGridColumn& s = D.Spalten[c];
     if (s.Kind == TColumnKind::Memo) return; // taken while typed
-    if (auto* e = qobject_cast<QDateEdit*>(editor))
-        D.V.UserEdit(r, c, ToCp1252(e->date().toString(QStringLiteral("dd.MM.yyyy"))));
-    else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor))
+    if (s.Kind == TColumnKind::Date) {
+        const QVariant v = D.Wert(r, c);
+        const QString vorher = v.isValid() ? v.toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString();
+        if (auto* e = qobject_cast<QLineEdit*>(editor); e && e->text().trimmed() != vorher) D.V.UserEdit(r, c, ToCp1252(e->text().trimmed()));
+    } else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor))
         D.V.UserEdit(r, c, zahltext::Format("%.*f", s.Decimals, e->value()));
     else if (auto* e = qobject_cast<QComboBox*>(editor)) {
         if (e->currentIndex() != D.Wert(r, c).toInt() || !D.Wert(r, c).isValid()) D.V.UserSet(r, c, e->currentIndex());
@@ -1000,8 +1030,8 @@ void TBandedTableView::SetText(int record, int column, const std::string& text)
         if (const auto z = GridZahlLesen(text)) D->Setzen(record, column, *z);
         else D->Setzen(record, column, {});
     } else if (k == TColumnKind::Date) {
-        const QDate d = QDate::fromString(FromCp1252(text), QStringLiteral("dd.MM.yyyy"));
-        D->Setzen(record, column, d.isValid() ? QVariant(d) : QVariant());
+        int j = 0, m = 0, t = 0;
+        D->Setzen(record, column, DatumLesen(text, j, m, t) ? QVariant(QDate(j, m, t)) : QVariant());
     } else
         D->Setzen(record, column, FromCp1252(text));
 }
@@ -1253,9 +1283,14 @@ bool TBandedTableView::UserEdit(int record, int column, const std::string& einga
         break;
     case TColumnKind::Date:
         if (!text.empty()) {
-            const QDate d = QDate::fromString(FromCp1252(text), QStringLiteral("dd.MM.yyyy"));
-            if (!d.isValid()) return false;
-            wert = d;
+            int j = 0, m = 0, t = 0;
+            if (!DatumLesen(text, j, m, t)) {
+                // Refused, never mended into another day: the user is told which cell it was.
+                const std::string meldung = s.Caption + ": \"" + text + "\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.";
+                MessageBox(GetHandle(), meldung.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+                return false;
+            }
+            wert = QDate(j, m, t);
         }
         break;
     default:

@@ -193,7 +193,10 @@ public:
     {
         if (!Owner) return Acceptable;
         // The record's field is Windows-1252: a character it cannot hold is refused, not changed.
-        if (FromCp1252(ToCp1252(input)) != input) return Invalid;
+        if (!InCp1252(input)) {
+            NichtInCp1252Melden();
+            return Invalid;
+        }
         return Pruefen(ToCp1252(input)) ? Acceptable : Invalid;
     }
 
@@ -488,20 +491,25 @@ QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
         Multi->setVerticalScrollBarPolicy(Style & WS_VSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         QObject::connect(Multi.data(), &QPlainTextEdit::textChanged, Context(), [this] {
             if (Creating || Begrenzen) return;
-            // A text beyond the limit is refused as a whole: the text before the change comes back.
-            if (TextLimit > 1 && ReadText().size() > TextLimit - 1) {
+            // A text beyond the limit, or with a character Windows-1252 cannot hold, is refused
+            // as a whole: the text before the change comes back.
+            const bool fremd = !InCp1252(Multi->toPlainText());
+            if (fremd) NichtInCp1252Melden();
+            if (fremd || (TextLimit > 1 && ReadText().size() > TextLimit - 1)) {
                 Begrenzen = true;
-                Multi->setPlainText(FromCp1252(Zulaessig).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                const QString vorher = FromCp1252(Zulaessig).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                // The caret goes back to where the refused text began (it stood behind it).
+                const int stelle = std::max<int>(0, Multi->textCursor().position() -
+                                                        std::max<int>(0, Multi->toPlainText().size() - vorher.size()));
+                Multi->setPlainText(vorher);
                 QTextCursor c(Multi->document());
-                c.setPosition(std::min(ZulaessigPosition, Multi->document()->characterCount() - 1));
+                c.setPosition(std::min(stelle, Multi->document()->characterCount() - 1));
                 Multi->setTextCursor(c);
                 Begrenzen = false;
                 return;
             }
-            if (TextLimit > 1) {
-                Zulaessig = ReadText();
-                ZulaessigPosition = Multi->textCursor().position();
-            }
+            Zulaessig = ReadText();
+            ZulaessigPosition = Multi->textCursor().position();
             // Windows reports the change before it is shown (EN_UPDATE), then after (EN_CHANGE).
             NotifyParent(EN_UPDATE);
             NotifyParent(EN_CHANGE);

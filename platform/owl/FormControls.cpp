@@ -8,8 +8,10 @@
 #include "win/Codepage1252.h"
 #include "win/ResourceScript.h"
 
+#include <QAction>
 #include <QButtonGroup>
-#include <QDateEdit>
+#include <QCalendarWidget>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QToolButton>
 
 #include <fcntl.h>
@@ -188,19 +191,82 @@ TDatePicker::TDatePicker(TWindow* parent, int id, int x, int y, int w, int h, TM
     SetToday();
 }
 
+bool DatumLesen(const std::string& eingabe, int& year, int& month, int& day)
+{
+    const QString text = QString::fromLatin1(eingabe.data(), static_cast<qsizetype>(eingabe.size())).trimmed();
+    static const QRegularExpression mitPunkten(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+    static const QRegularExpression ohne(QStringLiteral("^(\\d{2})(\\d{2})(\\d{4})$"));
+    QRegularExpressionMatch m = mitPunkten.match(text);
+    if (!m.hasMatch()) m = ohne.match(text);
+    if (!m.hasMatch()) return false;
+    const int t = m.captured(1).toInt(), mo = m.captured(2).toInt(), j = m.captured(3).toInt();
+    const QDate d(j, mo, t);
+    if (!d.isValid() || j < 1601) return false;
+    year = j, month = mo, day = t;
+    return true;
+}
+
+namespace {
+
+QLineEdit* Zeile(const QPointer<QWidget>& w) { return static_cast<QLineEdit*>(w.data()); }
+
+} // namespace
+
 QWidget* TDatePicker::CreateControl(const TControlTemplate*, QWidget* parent)
 {
-    Edit = new QDateEdit(parent);
-    Edit->setCalendarPopup(true);
-    Edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    Edit->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-    Edit->setDate(QDate(Jahr, Monat, Tag));
-    QObject::connect(Edit.data(), &QDateEdit::dateChanged, Context(), [this](const QDate& d) {
-        if (Filling || Creating) return;
+    auto* zeile = new QLineEdit(parent);
+    Edit = zeile;
+    zeile->setMaxLength(12);
+    zeile->setText(QString::fromStdString(GetDateText()));
+    QAction* knopf = zeile->addAction(zeile->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QObject::connect(knopf, &QAction::triggered, Context(), [this] { Kalender(); });
+    QObject::connect(zeile, &QLineEdit::textEdited, Context(), [this](const QString& t) { Getippt(t); });
+    QObject::connect(zeile, &QLineEdit::editingFinished, Context(), [this] { Verlassen(); });
+    return zeile;
+}
+
+void TDatePicker::Getippt(const QString& text)
+{
+    if (Filling || Creating) return;
+    int j = 0, m = 0, t = 0;
+    if (!DatumLesen(ToCp1252(text), j, m, t) || (j == Jahr && m == Monat && t == Tag)) return;
+    Jahr = j, Monat = m, Tag = t;
+    if (OnChange) OnChange(*this);
+}
+
+void TDatePicker::Verlassen()
+{
+    // A date typed stands in the one form once the field is left; anything else stays as typed.
+    if (Edit && TextIsDate()) Zeigen();
+}
+
+void TDatePicker::Zeigen()
+{
+    if (!Edit) return;
+    const QString text = QString::fromStdString(GetDateText());
+    if (Zeile(Edit)->text() == text) return;
+    Filling = true;
+    Zeile(Edit)->setText(text);
+    Filling = false;
+}
+
+void TDatePicker::Kalender()
+{
+    if (!Edit) return;
+    auto* kalender = new QCalendarWidget(Edit.data());
+    kalender->setWindowFlags(Qt::Popup);
+    kalender->setAttribute(Qt::WA_DeleteOnClose);
+    kalender->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    kalender->setSelectedDate(QDate(Jahr, Monat, Tag));
+    QObject::connect(kalender, &QCalendarWidget::clicked, Context(), [this, kalender](const QDate& d) {
+        kalender->close();
+        const bool anders = d.year() != Jahr || d.month() != Monat || d.day() != Tag;
         Jahr = d.year(), Monat = d.month(), Tag = d.day();
-        if (OnChange) OnChange(*this);
+        Zeigen();
+        if (anders && OnChange) OnChange(*this);
     });
-    return Edit;
+    kalender->move(Edit->mapToGlobal(QPoint(0, Edit->height())));
+    kalender->show();
 }
 
 bool TDatePicker::SetDate(uint16_t year, uint16_t month, uint16_t day)
@@ -208,11 +274,7 @@ bool TDatePicker::SetDate(uint16_t year, uint16_t month, uint16_t day)
     const QDate d(year, month, day);
     if (!d.isValid() || d < QDate(1601, 1, 1)) return false;
     Jahr = year, Monat = month, Tag = day;
-    if (Edit) {
-        Filling = true;
-        Edit->setDate(d);
-        Filling = false;
-    }
+    Zeigen();
     return true;
 }
 
@@ -233,6 +295,14 @@ void TDatePicker::SetToday()
 std::string TDatePicker::GetDateText() const
 {
     return QDate(Jahr, Monat, Tag).toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+}
+
+std::string TDatePicker::GetTypedText() const { return Edit ? ToCp1252(Zeile(Edit)->text()) : GetDateText(); }
+
+bool TDatePicker::TextIsDate() const
+{
+    int j = 0, m = 0, t = 0;
+    return !Edit || DatumLesen(GetTypedText(), j, m, t);
 }
 
 // --- TPictureView

@@ -1,5 +1,5 @@
 #pragma once
-// Controls of the forms: TDatePicker (a date with a calendar to drop down), TPictureView (a
+// Controls of the forms: TDatePicker (a date typed or chosen from a calendar to drop down), TPictureView (a
 // picture file scaled into its box), TMaskEdit (an edit whose text must fill a mask or match
 // a pattern), TButtonEdit (an edit with an ellipsis button), TLinkLabel (a text that opens
 // something when clicked). In dialog templates each is a CONTROL of its class name
@@ -20,6 +20,15 @@ class QDateEdit;
 class QGroupBox;
 class QToolButton;
 
+// A date as a German desktop takes it typed: "dd.mm.yyyy" (day and month also with one digit)
+// or the eight digits "ddmmyyyy", blanks around it ignored; the year 1601 to 9999. A text that
+// is no such day (31.02.2026, 13.01.2000) gives false and leaves the three numbers.
+bool DatumLesen(const std::string& text, int& year, int& month, int& day);
+
+// A date typed into its field or chosen from the calendar its button drops down. A typed text
+// becomes the date as soon as it is one (DatumLesen) and is shown in the form dd.mm.yyyy when
+// the field is left; a text that is no date stays as typed, the date stays the one before,
+// and TextIsDate tells the form, which refuses it with its message.
 class TDatePicker : public TControl
 {
 public:
@@ -34,6 +43,9 @@ public:
     void SetToday();
     // The date as text, "dd.mm.yyyy" (GetCaption gives the same).
     std::string GetDateText() const;
+    // The text in the field as the user typed it, and whether it is a date (true without a window).
+    std::string GetTypedText() const;
+    bool TextIsDate() const;
     // The user chose another date.
     std::function<void(TDatePicker&)> OnChange;
 
@@ -43,7 +55,11 @@ protected:
     void ForgetWidgets() override;
 
 private:
-    QPointer<QDateEdit> Edit;
+    void Getippt(const QString& text);
+    void Verlassen();
+    void Kalender();
+    void Zeigen();
+    QPointer<QWidget> Edit; // the line edit
     int Jahr, Monat, Tag;
 };
 

@@ -13,6 +13,7 @@
 
 #include "gdi/TDC.h"
 #include "win/Codepage1252.h"
+#include "win/MessageBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,6 +44,22 @@
 QString FromCp1252(const char* text) { return QString::fromStdString(Cp1252ToUtf8(text ? text : "")); }
 QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 std::string ToCp1252(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
+
+bool InCp1252(const QString& text) { return FromCp1252(ToCp1252(text)) == text; }
+
+void NichtInCp1252Melden()
+{
+    static bool steht = false;
+    if (steht || !QCoreApplication::instance()) return;
+    steht = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
+        steht = false;
+        MessageBox(0,
+                   "Die Eingabe enth\xE4lt ein Zeichen, das nicht gespeichert werden kann.\n"
+                   "Bitte verwenden Sie nur Zeichen des westeurop\xE4ischen Zeichensatzes (Windows-1252).",
+                   "Eingabe", MB_OK | MB_ICONWARNING);
+    }, Qt::QueuedConnection);
+}
 
 int CopyText(const std::string& text, char* buffer, int size)
 {

@@ -69,6 +69,11 @@ protected:
 QString FromCp1252(const char* text);
 QString FromCp1252(const std::string& text);
 std::string ToCp1252(const QString& text);
+// Whether every character of the text has its Windows-1252 byte, which the records and pages
+// hold; the message that refuses one that has none, shown once the typing's event is done
+// (one box for a paste of many such characters).
+bool InCp1252(const QString& text);
+void NichtInCp1252Melden();
 // Copies text into buffer as GetWindowText does; returns the bytes copied.
 int CopyText(const std::string& text, char* buffer, int size);
 // The virtual key of a Qt key, 0 for keys the system does not test.

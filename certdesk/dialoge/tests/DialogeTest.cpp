@@ -67,6 +67,8 @@ TEST(Dialoge, TheCalorificValueDialogChecksItsNumbersAndGivesThemOnlyOnOk)
             combo->setCurrentIndex(0);
             ProcessPendingEvents();
             EXPECT_EQ(f.EditHeizwert->GetCaption(), "1.00");
+            // Typed as a German user types it: the comma mended, the digits after it kept.
+            Tippen(*f.EditPreis, "0,95");
             QTest::mouseClick((ok ? f.BitBtnOK : f.BitBtnAbbrechen)->GetWidget(), Qt::LeftButton);
         });
         h.MessageBoxAnswer(IDOK);
@@ -77,8 +79,8 @@ TEST(Dialoge, TheCalorificValueDialogChecksItsNumbersAndGivesThemOnlyOnOk)
         if (ok) {
             EXPECT_EQ(d.EinheitIndex, 0);
             EXPECT_EQ(d.EinheitText, "kWh");
-            EXPECT_EQ(d.EditHeizwert->GetCaption(), "1.00");
-            EXPECT_EQ(d.EditPreis->GetCaption(), "0.07");
+            EXPECT_EQ(d.HeizwertText, "1.00");
+            EXPECT_EQ(d.PreisText, "0.95");
         }
     }
 }

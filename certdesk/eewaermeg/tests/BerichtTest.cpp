@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -252,7 +253,7 @@ TEST(EEWaermeGBericht, TheButtonsShowPrintAndWriteThePdf)
         });
         QTest::mouseClick(f.BitBtnPreview->GetWidget(), Qt::LeftButton);
         QTest::mouseClick(f.BitBtnPrint->GetWidget(), Qt::LeftButton);
-        QTest::mouseClick(f.BitBtnpdf->GetWidget(), Qt::LeftButton); // the desktop fails: message 160
+        QTest::mouseClick(f.BitBtnpdf->GetWidget(), Qt::LeftButton); // the desktop fails: the message with the path
         oeffnen = true;
         QTest::mouseClick(f.BitBtnpdf->GetWidget(), Qt::LeftButton);
         QTest::mouseClick(f.BitBtnFertig->GetWidget(), Qt::LeftButton);
@@ -268,7 +269,8 @@ TEST(EEWaermeGBericht, TheButtonsShowPrintAndWriteThePdf)
     EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
     bool meldung = false;
     for (const auto& s : h.Shown())
-        if (s.Caption == "Bericht" && s.Text.rfind("Das Programm zum Anzeigen von PDF-Dateien konnte nicht", 0) == 0) meldung = true;
+        if (s.Caption == "Bericht" && s.Text.rfind("Das Programm zum Anzeigen von PDF-Dateien konnte nicht", 0) == 0)
+            meldung = s.Text.substr(s.Text.rfind('\n') + 1) == std::filesystem::absolute(pdf).lexically_normal().string();
     EXPECT_TRUE(meldung);
     QFile::remove("certdesk_eewaermeg.pdf");
     QFile::copy(QString::fromStdString(pdf), "certdesk_eewaermeg.pdf");

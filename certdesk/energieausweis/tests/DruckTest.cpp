@@ -308,9 +308,22 @@ TEST(Druck, PreviewPrinterAndPdfFile)
     EXPECT_FALSE(druck.PdfDatei(*d, Druckformular(true)));
     ASSERT_EQ(boxen.Anzahl(), 1u);
     EXPECT_EQ(boxen.Boxen()[0].caption, "Bericht");
-    EXPECT_NE(boxen.Boxen()[0].text.find("PDF-Dateien"), std::string::npos);
+    // Where the file went, with its full path.
+    EXPECT_EQ(boxen.Boxen()[0].text, "Das Programm zum Anzeigen von PDF-Dateien konnte nicht ge\xC3\xB6" "ffnet werden. "
+                                     "Die pdf-Datei wurde geschrieben:\n" + ordner.Datei("ausweis.pdf"));
     EXPECT_EQ(boxen.Boxen()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
     EXPECT_TRUE(std::filesystem::exists(ordner.Datei("ausweis.pdf"))); // the file stays
+    // A file that cannot be written is named too, not claimed; a relative name with its folder.
+    image::SetField(d->PdfDatei, ordner.Datei("fehlt/ausweis.pdf"));
+    EXPECT_FALSE(druck.PdfDatei(*d, Druckformular(true)));
+    ASSERT_EQ(boxen.Anzahl(), 2u);
+    EXPECT_EQ(boxen.Boxen()[1].text, "Die pdf-Datei kann nicht geschrieben werden:\n" + ordner.Datei("fehlt/ausweis.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(ordner.Datei("fehlt")));
+    image::SetField(d->PdfDatei, "fehlt/ausweis.pdf");
+    EXPECT_FALSE(druck.PdfDatei(*d, Druckformular(true)));
+    ASSERT_EQ(boxen.Anzahl(), 3u);
+    EXPECT_EQ(boxen.Boxen()[2].text, "Die pdf-Datei kann nicht geschrieben werden:\n" +
+                                         (std::filesystem::current_path() / "fehlt/ausweis.pdf").string());
     SetDesktopAufruf(vorher);
 
     std::string titel;

@@ -456,7 +456,8 @@ TEST(EBeratungBericht, ThePdfButtonWritesTheFileAndOpensItOrSaysSo)
             EXPECT_TRUE(e.Boxen.empty());
         } else {
             ASSERT_EQ(e.Boxen.size(), 1u);
-            EXPECT_EQ(e.Boxen[0].rfind("Das Programm zum Anzeigen von PDF-Dateien", 0), 0u) << e.Boxen[0];
+            EXPECT_EQ(e.Boxen[0], "Das Programm zum Anzeigen von PDF-Dateien konnte nicht ge\xC3\xB6" "ffnet werden. "
+                                  "Die pdf-Datei wurde geschrieben:\n" + o.Pfad + "bericht.pdf");
         }
     }
 }

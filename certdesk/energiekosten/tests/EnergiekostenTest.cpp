@@ -3,6 +3,8 @@
 // proposals with their rates, the measures' sums, the billing periods and their proposals,
 // the prices, the rates and the amortisation, the take-over and the RTF texts.
 
+#include "certdesk/dialoge/TFormDatumDialog.h"
+#include "certdesk/dialoge/TFormHeizwertDialog.h"
 #include "certdesk/energiekosten/Ergebnisfelder.h"
 #include "certdesk/energiekosten/Kennwerte.h"
 #include "certdesk/energiekosten/Kostenrechnung.h"
@@ -19,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +90,8 @@ struct TLauf
     TVerbrauchausweisDaten* Ausweis = nullptr;
     std::vector<TModalHandler::TShown> Gezeigt;
     bool Ergebnis = false;
+    // The dialogs the steps open over the form, in their order.
+    std::vector<TModalHandler::TDialogStep> Dialoge = {};
 
     void Starten(std::function<void(TFormEnergiekosten&)> schritte, std::vector<int> antworten = {},
                  int ende = mrOk)
@@ -102,6 +108,7 @@ struct TLauf
                 else f.CloseWindow(IDCANCEL);
             }
         });
+        for (auto& d : Dialoge) h.Dialog(d);
         Ergebnis = StartEnergiekosten(&Daten, Ausweis, "hilfe.html", 0);
         Gezeigt = h.Shown();
     }
@@ -115,6 +122,15 @@ struct TLauf
 };
 
 void Klick(TButton* b) { QTest::mouseClick(b->GetWidget(), Qt::LeftButton); }
+
+void Tippen(TEdit& e, const char* text)
+{
+    auto* zeile = static_cast<QLineEdit*>(e.GetWidget());
+    zeile->setFocus();
+    zeile->selectAll();
+    QTest::keyClick(zeile, Qt::Key_Delete);
+    QTest::keyClicks(zeile, QString::fromLatin1(text));
+}
 void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
 
 void Zeigen(TFormEnergiekosten& f, const char* aussen, const char* innen = nullptr)
@@ -380,12 +396,14 @@ TEST(Energiekosten, NewPeriodsStopAtTenAndAreStoredInTheOrderShown)
     }
     d->Verbrauchstraeger[0] = 1;
     d->Verbrauchseinheit[0] = 2;
-    TTag vorgeschlagen{};
-    const auto vorher = SetDatumAntwort([&](TTag& t) {
-        vorgeschlagen = t;
-        return true;
-    });
+    std::string vorgeschlagen;
     TLauf lauf{*d};
+    // The proposal confirmed as it stands in the real dialog.
+    lauf.Dialoge.push_back([&](TWindow& w) {
+        auto& dialog = dynamic_cast<TFormDatumDialog&>(w);
+        vorgeschlagen = dialog.cxDateEdit1->GetTypedText();
+        Klick(dialog.BitBtnOK);
+    });
     lauf.Starten([](TFormEnergiekosten& f) {
         Zeigen(f, "TabSheetVerbrauchserfassung");
         EXPECT_EQ(f.tbvPeriode->Column(f.Spalte.PE[0]).Caption, "Erdgas [m\xB3]");
@@ -401,8 +419,7 @@ TEST(Energiekosten, NewPeriodsStopAtTenAndAreStoredInTheOrderShown)
         EXPECT_TRUE(RenderToPng(f, "certdesk_energiekosten_verbrauch.png"));
         Klick(f.Knopf("BitBtnNeu"));
     });
-    SetDatumAntwort(vorher);
-    EXPECT_EQ(vorgeschlagen, (TTag{2018, 1, 1}));
+    EXPECT_EQ(vorgeschlagen, "01.01.2018");
     const auto boxen = lauf.Boxen();
     ASSERT_EQ(boxen.size(), 2u);
     EXPECT_EQ(boxen[0].substr(0, 40), "Die Anzahl der Abrechnungszeitr\xC3\xA4ume ist");
@@ -419,15 +436,19 @@ TEST(Energiekosten, PricesListTheCarriersInPlayAndTheDialogWritesAtOnce)
 {
     auto d = Satz();
     d->Verbrauchstraeger[1] = 5;
-    THeizwertAngaben gesehen;
-    const auto vorher = SetHeizwertAntwort([&](THeizwertAngaben& a) {
-        gesehen = a;
-        a.Einheit = 0;
-        a.Heizwert = "1.00";
-        a.Preis = "0.0850";
-        return true;
-    });
+    std::string name, heizwert, preis;
     TLauf lauf{*d};
+    // The dialog as the user drives it: kWh chosen, a price typed with the comma.
+    lauf.Dialoge.push_back([&](TWindow& w) {
+        auto& dialog = dynamic_cast<TFormHeizwertDialog&>(w);
+        name = dialog.EditName->GetCaption();
+        heizwert = dialog.EditHeizwert->GetCaption();
+        preis = dialog.EditPreis->GetCaption();
+        static_cast<QComboBox*>(dialog.CBEinheit->GetWidget())->setCurrentIndex(0);
+        ProcessPendingEvents();
+        Tippen(*dialog.EditPreis, "0,085");
+        Klick(dialog.BitBtnOK);
+    });
     lauf.Starten([](TFormEnergiekosten& f) {
         Zeigen(f, "TabSheetPreise");
         TBandedTableView& g = *f.tbvETr;
@@ -437,13 +458,13 @@ TEST(Energiekosten, PricesListTheCarriersInPlayAndTheDialogWritesAtOnce)
         g.SelectRecord(1);
         Klick(f.Knopf("BitBtnAendern"));
         EXPECT_EQ(g.GetDisplayText(1, f.Spalte.TEinheit), "kWh");
+        EXPECT_DOUBLE_EQ(g.GetNumber(1, f.Spalte.TPreis), 0.085);
         f.SetModalResult(mrCancel); // the prices stay in the record all the same
     }, {IDNO});
-    SetHeizwertAntwort(vorher);
     EXPECT_FALSE(lauf.Ergebnis);
-    EXPECT_EQ(gesehen.Name, "Erdgas H");
-    EXPECT_EQ(gesehen.Heizwert, "10.00");
-    EXPECT_EQ(gesehen.Preis, "0.6000");
+    EXPECT_EQ(name, "Erdgas H");
+    EXPECT_EQ(heizwert, "10.00");
+    EXPECT_EQ(preis, "0.6000");
     EXPECT_EQ(d->TraegerEinheit[1], 0);
     EXPECT_DOUBLE_EQ(d->TraegerHeizwert[1], 1.0);
     EXPECT_DOUBLE_EQ(d->TraegerPreis[1], 0.085);
@@ -495,6 +516,56 @@ TEST(Energiekosten, RatesPerProposalOrCommonAndTheAmortisationTable)
     EXPECT_EQ(d->Tarifschalter, 1);
     EXPECT_NEAR(d->Tarif1[1], 0.045, 1e-12);
     EXPECT_NEAR(d->Tarif1[0], 0.03, 1e-12);
+}
+
+// Prices typed in the real dialog, as a German user types them, are what the report's costs,
+// savings and payback are computed from: the existing state's gas against the proposal's oil.
+TEST(Energiekosten, TypedPricesGiveTheCostsSavingsAndPayback)
+{
+    auto d = Satz();
+    d->Tarif1[0] = 0.03;
+    d->Tarif2[0] = 0.05;
+    d->Tarif3[0] = 0.04;
+    d->ModZeilen = 1;
+    d->ModBetrag[0] = 3000;
+    d->ModMarken[0][0] = 1;
+    d->Vorschlagsmarken[1] = 0;
+    TLauf lauf{*d};
+    for (const char* preis : {"0,95", "0.85"})
+        lauf.Dialoge.push_back([preis](TWindow& w) {
+            auto& dialog = dynamic_cast<TFormHeizwertDialog&>(w);
+            Tippen(*dialog.EditPreis, preis);
+            Klick(dialog.BitBtnOK);
+        });
+    lauf.Starten([](TFormEnergiekosten& f) {
+        Zeigen(f, "TabSheetPreise");
+        TBandedTableView& g = *f.tbvETr;
+        ASSERT_EQ(g.GetRecordCount(), 2);
+        ASSERT_EQ(g.GetDisplayText(1, f.Spalte.TName), "Erdgas H");
+        g.SelectRecord(1);
+        Klick(f.Knopf("BitBtnAendern"));
+        g.SelectRecord(0);
+        Klick(f.Knopf("BitBtnAendern"));
+        EXPECT_DOUBLE_EQ(g.GetNumber(1, f.Spalte.TPreis), 0.95);
+        EXPECT_DOUBLE_EQ(g.GetNumber(0, f.Spalte.TPreis), 0.85);
+        Zeigen(f, "TabSheetMod", "TabSheetAmortisation");
+        TBandedTableView& a = *f.tbvAmortisation;
+        ASSERT_EQ(a.GetRecordCount(), 30);
+        // By hand: gas 20000 kWh / 10 kWh per m3 at 0.95 euro, oil 15000 kWh / 10 kWh per litre
+        // at 0.85 euro: 1900 - 1275 = 625 euro a year saved; prices rise by 3 %, the savings earn
+        // 5 %, the 3000 euro of the measure 4 %.
+        const double k = 20000.0 / 10 * 0.95 - 15000.0 / 10 * 0.85;
+        EXPECT_DOUBLE_EQ(k, 625);
+        for (int n : {1, 10, 30}) {
+            double s = 0;
+            for (int j = 1; j <= n; ++j) s += k * std::pow(1.03, j - 1) * std::pow(1.05, n - j);
+            EXPECT_NEAR(a.GetNumber(n - 1, f.Spalte.AEinsparung), s, 1e-6) << n;
+            EXPECT_NEAR(a.GetNumber(n - 1, f.Spalte.AAmortisation), 3000 * std::pow(1.04, n) - s, 1e-6) << n;
+        }
+    });
+    EXPECT_TRUE(lauf.Ergebnis);
+    EXPECT_DOUBLE_EQ(d->TraegerPreis[1], 0.95);
+    EXPECT_DOUBLE_EQ(d->TraegerPreis[0], 0.85);
 }
 
 TEST(Energiekosten, TheTakeOverAppendsUpToTheLimits)

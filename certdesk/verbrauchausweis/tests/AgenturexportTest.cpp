@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -361,6 +362,27 @@ TEST(Agenturexport, TheResidentialFileSectionByKey)
     EXPECT_EQ(keine.Keys("vexa-Guetesiegel").size(), 34u);
     EXPECT_EQ(keine.Wert("Modernisierungsempfehlungen", "Vergleich_qP_Ist"), nullptr);
     EXPECT_EQ(keine.Wert("Allgemeine_Angaben", "AN_1"), nullptr);
+}
+
+TEST(Agenturexport, UnknownEmissionsAreWrittenAbsentNeverAsZero)
+{
+    App();
+    QTemporaryDir ordner;
+    // The existing state not computed (the certificate shows "--"), then its emissions alone
+    // unknown, then a proposal's: no measured zero and no saving against an unknown value.
+    struct TFall { int Variante; double QP, CO2; const char *Ist, *Eins, *Prozent; };
+    for (const TFall& fall : {TFall{0, -1, 0.05, "", "", ""}, {0, 200, std::nan(""), "", "", ""},
+                              {0, 200, -1, "", "", ""}, {1, -1, 30, "0,0", "", ""}, {1, 150, 30, "0,0", "30,0", "-59900,0"}}) {
+        const TSatz e = Wohnhaus(ordner.path().toStdString() + "/");
+        e->VQ_P[fall.Variante] = fall.QP;
+        e->VEmission[fall.Variante] = fall.CO2;
+        const TDatei f(WG(*e));
+        Pruefen(f, {{"Energiebedarf", "CO2", fall.Ist},
+                    {"Modernisierungsempfehlungen", "Vergleich_CO2_Ist", std::string(fall.Ist).empty() ? "" : "0,1"},
+                    {"Modernisierungsempfehlungen", "Vergleich_CO2_1", fall.Eins},
+                    {"Modernisierungsempfehlungen", "Vergleich_CO2_Prozent_1", fall.Prozent},
+                    {"Modernisierungsempfehlungen", "Vergleich_CO2_2", std::string(fall.Ist).empty() ? "" : "28,0"}});
+    }
 }
 
 TEST(Agenturexport, KindAndBuildingChooseTheSections)

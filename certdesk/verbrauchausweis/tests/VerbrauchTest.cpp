@@ -19,6 +19,7 @@
 
 #include <QDate>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,7 +114,19 @@ bool Bestaetigt(TVerbrauchausweisDaten& d, TEnergiekostenDaten* e, std::function
     return StartVerbrauchausweis(&d, e, "hilfe.html", 0);
 }
 
-// The next start-date dialog: checks its proposal, then confirms `datum` (none: cancels).
+// Types into the date field as the user does: the text there replaced by `text`.
+void DatumTippen(TDatePicker& feld, const QString& text)
+{
+    auto* zeile = qobject_cast<QLineEdit*>(feld.GetWidget());
+    ASSERT_NE(zeile, nullptr);
+    zeile->setFocus();
+    zeile->selectAll();
+    QTest::keyClick(zeile, Qt::Key_Delete);
+    QTest::keyClicks(zeile, text);
+}
+
+// The next start-date dialog: checks its proposal, then confirms `datum` typed with its
+// points, as a German user types it (none: cancels).
 void Beginn(TModalHandler& h, QDate vorschlag, QDate datum)
 {
     h.Dialog([vorschlag, datum](TWindow& w) {
@@ -125,7 +138,7 @@ void Beginn(TModalHandler& h, QDate vorschlag, QDate datum)
             QTest::mouseClick(dialog.BitBtnAbbrechen->GetWidget(), Qt::LeftButton);
             return;
         }
-        dialog.cxDateEdit1->SetDate(datum.year(), datum.month(), datum.day());
+        DatumTippen(*dialog.cxDateEdit1, datum.toString(QStringLiteral("dd.MM.yyyy")));
         QTest::mouseClick(dialog.BitBtnOK->GetWidget(), Qt::LeftButton);
     });
 }
@@ -353,6 +366,62 @@ TEST(Verbrauch, NewHeatingPeriodsFollowOneAnotherUpToTen)
     EXPECT_EQ(d->AnzahlPerioden, 8);
     EXPECT_EQ(d->Perioden[0][0], 2007);
     EXPECT_EQ(d->Perioden[5][7], 31);
+}
+
+// A date is taken as typed, with or without its points; one that is no day is refused with a
+// message naming the field and never replaced, in the start-date dialog as in the end's cell.
+TEST(Verbrauch, DatesAreTakenAsTypedAndOneThatIsNoneIsRefused)
+{
+    App();
+    TSatz d = Satz();
+    TModalHandler h;
+    size_t offenNachFehler = 0;
+    const auto erster = [&](TWindow& w) {
+        auto& dialog = dynamic_cast<TFormDatumDialog&>(w);
+        for (const char* falsch : {"31022026", "1.6.24"}) {
+            DatumTippen(*dialog.cxDateEdit1, QString::fromLatin1(falsch));
+            QTest::mouseClick(dialog.BitBtnOK->GetWidget(), Qt::LeftButton);
+            ProcessPendingEvents();
+            // Still open, the text as typed.
+            if (dialog.IsWindow()) ++offenNachFehler;
+            EXPECT_EQ(dialog.cxDateEdit1->GetTypedText(), falsch);
+        }
+        DatumTippen(*dialog.cxDateEdit1, QStringLiteral("01.06.2024"));
+        QTest::mouseClick(dialog.BitBtnOK->GetWidget(), Qt::LeftButton);
+    };
+    const auto zweiter = [&](TWindow& w) {
+        auto& dialog = dynamic_cast<TFormDatumDialog&>(w);
+        DatumTippen(*dialog.cxDateEdit1, QStringLiteral("01062025"));
+        QTest::mouseClick(dialog.BitBtnOK->GetWidget(), Qt::LeftButton);
+    };
+    EXPECT_TRUE(Bestaetigt(*d, nullptr, [&](TFormVerbrauchausweis& f) {
+        Seite(f, "TabSheetVerbrauch");
+        TBandedTableView& g = *f.tbvPeriode;
+        h.Dialog(erster);
+        h.Dialog(zweiter);
+        Klick(f.BitBtnNeu);
+        ASSERT_EQ(g.GetRecordCount(), 1);
+        EXPECT_EQ(Von(g, 0, f.Periode.Von), QDate(2024, 6, 1));
+        EXPECT_EQ(Von(g, 0, f.Periode.Bis), QDate(2025, 5, 31));
+        Klick(f.BitBtnNeu);
+        ASSERT_EQ(g.GetRecordCount(), 2);
+        EXPECT_EQ(Von(g, 1, f.Periode.Von), QDate(2025, 6, 1));
+        // The end's cell: a day that does not exist is refused, not moved to the month's last.
+        EXPECT_FALSE(g.UserEdit(0, f.Periode.Bis, "31022026"));
+        EXPECT_EQ(Von(g, 0, f.Periode.Bis), QDate(2025, 5, 31));
+        EXPECT_TRUE(g.UserEdit(0, f.Periode.Bis, "30052025"));
+        EXPECT_EQ(Von(g, 0, f.Periode.Bis), QDate(2025, 5, 30));
+    }, h));
+    EXPECT_EQ(offenNachFehler, 2u);
+    const auto m = Meldungen(h);
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0].Text, "Beginn: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.");
+    EXPECT_EQ(m[1].Text, "Beginn: \"1.6.24\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.");
+    EXPECT_EQ(m[2].Text, "bis: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.");
+    EXPECT_EQ(d->AnzahlPerioden, 2);
+    EXPECT_EQ(d->Perioden[0][0], 2024);
+    EXPECT_EQ(d->Perioden[1][0], 6);
+    EXPECT_EQ(d->Perioden[5][0], 30);
 }
 
 TEST(Verbrauch, NewElectricityPeriodsGoBackOneYearMore)

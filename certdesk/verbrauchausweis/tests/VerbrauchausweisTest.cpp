@@ -524,15 +524,15 @@ TEST(Verbrauchausweis, CalorificValuesThroughTheSlotAndTheList)
         EXPECT_EQ(dialog.EditName->GetCaption(), "Erdgas H");
         EXPECT_EQ(dialog.EditHeizwert->GetCaption(), "10.30");
         static_cast<QComboBox*>(dialog.CBEinheit->GetWidget())->setCurrentIndex(3);
-        dialog.EditHeizwert->SetCaption("13.9");
-        dialog.EditPreis->SetCaption("0.5");
+        Tippen(*dialog.EditHeizwert, "13,9");
+        Tippen(*dialog.EditPreis, "0,55");
         QTest::mouseClick(dialog.BitBtnOK->GetWidget(), Qt::LeftButton);
     });
     EXPECT_TRUE(StartVerbrauchausweis(d.get(), nullptr, "hilfe.html", 0));
     EXPECT_EQ(h.Pending(), 0u);
     EXPECT_EQ(d->TraegerEinheit[1], 3);
     EXPECT_DOUBLE_EQ(d->TraegerHeizwert[1], 13.9);
-    EXPECT_DOUBLE_EQ(d->TraegerPreis[1], 0.5);
+    EXPECT_DOUBLE_EQ(d->TraegerPreis[1], 0.55);
     EXPECT_EQ(d->Verbrauchsauswahl[1][0], 3);
     // The slot's dialog alone would have left 10.3.
     TSatz e = Satz();

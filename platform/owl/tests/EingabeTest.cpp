@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -279,6 +280,35 @@ TEST(Edit, GivesItsSelectionAndReplacesItWithInsertedText)
     EXPECT_EQ(bis, 3);
     feld->Insert("\xE4");
     EXPECT_EQ(feld->GetCaption(), "aXY\xE4" "def");
+    d.Destroy();
+}
+
+// A character Windows-1252 cannot hold never becomes "?": a single-line and a multi-line edit
+// refuse it as it is typed, with one message each time.
+TEST(Edit, ACharacterWindows1252CannotHoldIsRefusedWithAMessage)
+{
+    TestApp();
+    TDialog d(nullptr, 600);
+    auto* zeile = new TEdit(&d, 110, 40);
+    auto* mehrzeilig = new TEdit(&d, 111, "", 0, 40, 200, 60, 40, true);
+    ASSERT_TRUE(d.Create());
+    for (TEdit* feld : {zeile, mehrzeilig}) {
+        TModalHandler h;
+        feld->SetText("U = 0,2");
+        QWidget* w = feld->GetWidget();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->end(false);
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) m->moveCursor(QTextCursor::End);
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUtf8("≈"), Qt::NoModifier);
+        QTest::keyClicks(w, "5");
+        ProcessPendingEvents();
+        EXPECT_EQ(feld->GetCaption().find('?'), std::string::npos) << feld->GetCaption();
+        EXPECT_EQ(feld->GetCaption().substr(0, 7), "U = 0,2") << feld->GetCaption();
+        EXPECT_NE(feld->GetCaption().find('5'), std::string::npos) << feld->GetCaption();
+        ASSERT_EQ(h.Shown().size(), 1u);
+        EXPECT_EQ(h.Shown()[0].Text, "Die Eingabe enthält ein Zeichen, das nicht gespeichert werden kann.\n"
+                                     "Bitte verwenden Sie nur Zeichen des westeuropäischen Zeichensatzes (Windows-1252).");
+        EXPECT_EQ(h.Shown()[0].Caption, "Eingabe");
+    }
     d.Destroy();
 }
 

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -190,15 +189,46 @@ TEST(Formular, ADateThatDoesNotExistIsRefusedAndChangesNothing)
          {std::tuple{2000, 2, 30}, {2001, 2, 29}, {2000, 13, 1}, {2000, 0, 1}, {0, 1, 1}, {2000, 4, 31}})
         EXPECT_FALSE(f.Datum->SetDate(static_cast<uint16_t>(jj), static_cast<uint16_t>(mm), static_cast<uint16_t>(tt)));
     EXPECT_TRUE(f.Datum->SetDate(2000, 2, 29));
-    EXPECT_EQ(qobject_cast<QDateEdit*>(f.Datum->GetWidget())->date(), QDate(2000, 2, 29));
-    // The user's choice is told and read back.
+    auto* zeile = qobject_cast<QLineEdit*>(f.Datum->GetWidget());
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_EQ(zeile->text(), "29.02.2000");
+    // The user's typing is told once it is a day and read back; shown in the one form when left.
     int geaendert = 0;
     f.Datum->OnChange = [&](TDatePicker&) { ++geaendert; };
-    qobject_cast<QDateEdit*>(f.Datum->GetWidget())->setDate(QDate(2024, 12, 24));
+    zeile->setFocus();
+    zeile->selectAll();
+    QTest::keyClicks(zeile, "24122024");
     EXPECT_EQ(geaendert, 1);
+    EXPECT_TRUE(f.Datum->TextIsDate());
     f.Datum->GetDate(j, m, t);
     EXPECT_EQ(j * 10000 + m * 100 + t, 20241224);
+    emit zeile->editingFinished(); // the field left
+    EXPECT_EQ(zeile->text(), "24.12.2024");
+    // A text that is no day stays as typed; the date stays the one before.
+    zeile->selectAll();
+    QTest::keyClicks(zeile, "31.02.2026");
+    emit zeile->editingFinished();
+    EXPECT_EQ(zeile->text(), "31.02.2026");
+    EXPECT_FALSE(f.Datum->TextIsDate());
+    EXPECT_EQ(f.Datum->GetTypedText(), "31.02.2026");
+    EXPECT_EQ(f.Datum->GetDateText(), "24.12.2024");
+    EXPECT_EQ(geaendert, 1);
     f.Destroy();
+}
+
+TEST(Formular, DatesAreReadAsAGermanDesktopTypesThem)
+{
+    struct TFall { const char* Text; int Datum; };
+    for (const TFall& fall : {TFall{"01.06.2024", 20240601}, {"1.6.2024", 20240601}, {" 01062024 ", 20240601},
+                              {"29.02.2024", 20240229}, {"31.12.9999", 99991231}, {"01.01.1601", 16010101},
+                              {"29.02.2023", 0}, {"31022026", 0}, {"00.01.2000", 0}, {"1.6.24", 0}, {"010624", 0},
+                              {"01.06.2024x", 0}, {"01-06-2024", 0}, {"31.12.1600", 0}, {"", 0}, {"..", 0}}) {
+        int j = -1, m = -1, t = -1;
+        const bool gelesen = DatumLesen(fall.Text, j, m, t);
+        EXPECT_EQ(gelesen, fall.Datum != 0) << fall.Text;
+        if (gelesen) EXPECT_EQ(j * 10000 + m * 100 + t, fall.Datum) << fall.Text;
+        else EXPECT_EQ(j, -1) << fall.Text;
+    }
 }
 
 TEST(Formular, MasksTakeFourDigitsAndThePatternAlsoNothing)
@@ -245,13 +275,21 @@ TEST(Formular, MasksTakeFourDigitsAndThePatternAlsoNothing)
     f.Aenderung->SetText("");
     QTest::keyClicks(aenderung, "2x0031");
     EXPECT_EQ(f.Aenderung->GetCaption(), "2003");
-    // Characters Windows-1252 cannot hold are refused, not changed into "?".
+    // Characters Windows-1252 cannot hold are refused, not changed into "?", with one message
+    // once the typing is done.
     f.Nummer->SetText("");
     auto* nummer = qobject_cast<QLineEdit*>(f.Nummer->GetWidget());
-    for (const QChar c : QString::fromUtf8("Łódź €5")) nummer->insert(QString(c));
-    EXPECT_EQ(f.Nummer->GetCaption(), "\xF3"
-                                      "d \x80"
-                                      "5");
+    {
+        TModalHandler handler;
+        for (const QChar c : QString::fromUtf8("Łódź €5")) nummer->insert(QString(c));
+        EXPECT_EQ(f.Nummer->GetCaption(), "\xF3"
+                                          "d \x80"
+                                          "5");
+        ProcessPendingEvents();
+        ASSERT_EQ(handler.Shown().size(), 1u);
+        EXPECT_EQ(handler.Shown()[0].Text, "Die Eingabe enthält ein Zeichen, das nicht gespeichert werden kann.\n"
+                                           "Bitte verwenden Sie nur Zeichen des westeuropäischen Zeichensatzes (Windows-1252).");
+    }
     f.Baujahr->SetText("1985");
     f.Aenderung->SetText("");
     f.Destroy();

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -340,6 +339,19 @@ TEST(BandedTableView, TheColumnKindsAreEditedAsTheUserDoes)
     auto* zeile = Editor<QLineEdit>(f);
     ASSERT_NE(zeile, nullptr);
     zeile->selectAll();
+    // A character Windows-1252 cannot hold is refused as it is typed, with one message.
+    Tippen(zeile, QString::fromUtf8("Dach ≈ gedämmt"));
+    ProcessPendingEvents();
+    QTest::keyClick(zeile, Qt::Key_Return);
+    ProcessPendingEvents();
+    EXPECT_EQ(f.Grid->GetDisplayText(1, f.Spalte.Name), "Dach  ged\xE4mmt");
+    ASSERT_EQ(h.Shown().size(), 1u);
+    EXPECT_EQ(h.Shown()[0].Text, "Die Eingabe enthält ein Zeichen, das nicht gespeichert werden kann.\n"
+                                 "Bitte verwenden Sie nur Zeichen des westeuropäischen Zeichensatzes (Windows-1252).");
+    Doppelklick(f, 1, f.Spalte.Name);
+    zeile = Editor<QLineEdit>(f);
+    ASSERT_NE(zeile, nullptr);
+    zeile->selectAll();
     Tippen(zeile, QString::fromUtf8("Dach gedämmt"));
     QTest::keyClick(zeile, Qt::Key_Return);
     ProcessPendingEvents();
@@ -394,16 +406,28 @@ TEST(BandedTableView, TheColumnKindsAreEditedAsTheUserDoes)
     ProcessPendingEvents();
     EXPECT_EQ(f.Grid->GetIndex(3, f.Spalte.Variante), 2);
 
-    // Date: typed day by day.
-    Doppelklick(f, 0, f.Spalte.Von);
-    auto* datum = Editor<QDateEdit>(f);
-    ASSERT_NE(datum, nullptr);
-    datum->setDate(QDate(2008, 2, 29));
-    QTest::keyClick(datum, Qt::Key_Return);
-    ProcessPendingEvents();
-    int j = 0, m = 0, t = 0;
-    ASSERT_TRUE(f.Grid->GetDate(0, f.Spalte.Von, j, m, t));
-    EXPECT_EQ(j * 10000 + m * 100 + t, 20080229);
+    // Date: typed as a German desktop takes it, with or without its points; a text that is no
+    // day is refused with a message naming the column and leaves the date before.
+    struct TDatumFall { const char* Text; int Datum; bool Meldung; };
+    for (const TDatumFall& fall : {TDatumFall{"29.02.2008", 20080229, false}, {"1.3.2008", 20080301, false},
+                                   {"01062024", 20240601, false}, {"31022026", 20240601, true},
+                                   {"31.02.2026", 20240601, true}, {"13.13.2013", 20240601, true}, {"1.6.24", 20240601, true}}) {
+        const size_t vorher = h.Shown().size();
+        Doppelklick(f, 0, f.Spalte.Von);
+        auto* datum = Editor<QLineEdit>(f);
+        ASSERT_NE(datum, nullptr) << fall.Text;
+        datum->selectAll();
+        Tippen(datum, QString::fromLatin1(fall.Text));
+        QTest::keyClick(datum, Qt::Key_Return);
+        ProcessPendingEvents();
+        int j = 0, m = 0, t = 0;
+        ASSERT_TRUE(f.Grid->GetDate(0, f.Spalte.Von, j, m, t)) << fall.Text;
+        EXPECT_EQ(j * 10000 + m * 100 + t, fall.Datum) << fall.Text;
+        ASSERT_EQ(h.Shown().size(), vorher + (fall.Meldung ? 1 : 0)) << fall.Text;
+        if (fall.Meldung)
+            EXPECT_EQ(h.Shown().back().Text, std::string("von: \"") + fall.Text +
+                                                 "\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.");
+    }
 
     // Masked number: what the mask cannot become is not typed.
     Doppelklick(f, 1, f.Spalte.Klima);
@@ -434,6 +458,14 @@ TEST(BandedTableView, TheColumnKindsAreEditedAsTheUserDoes)
     ProcessPendingEvents();
     EXPECT_EQ(f.Grid->GetDisplayText(0, f.Spalte.Text), "Au\xDF" "enwand mit 14 cm ");
     EXPECT_GE(f.Protokoll.size(), 20u);
+    // A character Windows-1252 cannot hold is refused there too, with the message.
+    const size_t meldungen = h.Shown().size();
+    memo->clear();
+    Tippen(memo, QString::fromUtf8("U ≈ 0,2"));
+    ProcessPendingEvents();
+    EXPECT_EQ(f.Grid->GetDisplayText(0, f.Spalte.Text), "U  0,2");
+    ASSERT_EQ(h.Shown().size(), meldungen + 1);
+    EXPECT_EQ(h.Shown().back().Text.rfind("Die Eingabe enthält ein Zeichen", 0), 0u);
     memo->window()->hide();
     ProcessPendingEvents();
 
