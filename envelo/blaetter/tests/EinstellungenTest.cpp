@@ -163,20 +163,20 @@ TEST_F(TEinstellungenTest, OkWritesTheProjectFileAndAsDefaultAlsoGlobalButCancel
 TEST_F(TEinstellungenTest, DefaultSettingsShowWhatGlobalHoldsOrTheClassDefaults)
 {
     WritePrivateProfileString("Seitenlayout", "Oben", "100", ProjektIni().c_str());
-    WritePrivateProfileString("Seitenlayout", "Kopfzeile", "1", ProjektIni().c_str());
+    WritePrivateProfileString("Seitenlayout", "Kopfzeile", "0", ProjektIni().c_str());
     std::string vorher, nachher;
     EXPECT_EQ(Zeigen([&](TEinstellungenPropertyDialog& d) {
                   vorher = d.SeiteEinrichten->GetDlgItemText(4101);
                   d.Standardeinstellungen->Click();
                   nachher = d.SeiteEinrichten->GetDlgItemText(4101);
-                  EXPECT_EQ(d.SeiteEinrichten->IsDlgButtonChecked(4112), BF_UNCHECKED);
+                  EXPECT_EQ(d.SeiteEinrichten->IsDlgButtonChecked(4112), BF_CHECKED); // the header ships on
                   Ok(d);
               }),
               IDOK);
     EXPECT_EQ(vorher, " 2.4");  // 100 units of 29.7/1260 cm
     EXPECT_EQ(nachher, " 0.6"); // the default 24 units
     EXPECT_EQ(Lesen(ProjektIni(), "Oben"), 24);
-    EXPECT_EQ(Lesen(ProjektIni(), "Kopfzeile"), 0);
+    EXPECT_EQ(Lesen(ProjektIni(), "Kopfzeile"), 1);
 
     WritePrivateProfileString("Seitenlayout", "Oben", "60", GlobalIni().c_str());
     EXPECT_EQ(Zeigen([](TEinstellungenPropertyDialog& d) {
