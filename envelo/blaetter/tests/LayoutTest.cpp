@@ -86,77 +86,97 @@ protected:
         w.Text->SichtbareSeite = 0;
         return b;
     }
+    // Every sheet kind opened over the variant's first component and window type, every page
+    // put through the check; the findings that are not known, closing the sheets.
+    std::vector<std::string> NeueBefunde()
+    {
+        TRBauteil* typ = ProjektBauteil();
+        TEinfachBauteil* teil = *typ->Bereiche.begin();
+        TRFenster* fenster = ProjektFenster();
+        V().V_e = 480; // [m3] the volume pages of the area sheet
+        std::vector<std::pair<std::string, TWindow*>> blaetter;
+        const struct {
+            TBlattArt Art;
+            const char* Name;
+        } einzeln[] = {{BlattProjekt, "project sheet"},
+                       {BlattMassen, "quantities"},
+                       {BlattHuellflaechen, "envelope"},
+                       {BlattBauteilansicht, "component view"},
+                       {BlattFlaechen, "areas"},
+                       {BlattAnlagenbewertung, "plant sheet"},
+                       {BlattEnergiebedarfsausweis, "energy demand certificate"},
+                       {BlattSW, "summer sheet"},
+                       {BlattSWA1, "summer sheet annex 1"},
+                       {BlattKfWCO2, "KfW CO2 sheet"}};
+        for (const auto& e : einzeln) blaetter.emplace_back(e.Name, Datenblaetter().Einzelblatt(Client(), "E", e.Art));
+        const int nr[400] = {typ->Nummer};
+        const int fnr[400] = {fenster->Nummer};
+        blaetter.emplace_back("heat protection proof", Datenblaetter().Nachweisblatt(Client(), "N", BlattWaermeschutz, 0, 1, 1, nr, fnr));
+        blaetter.emplace_back("moisture proof", Datenblaetter().Nachweisblatt(Client(), "N", BlattFeuchteschutz, 0, 1, 1, nr, fnr));
+        blaetter.emplace_back("component catalogue", Datenblaetter().Nachweisblatt(Client(), "N", BlattBauteilkatalog, 0, 1, 1, nr, fnr));
+        blaetter.emplace_back("component sheet", Datenblaetter().BauteilDatenblatt(Client(), "B", typ, nullptr));
+        blaetter.emplace_back("window sheet", Datenblaetter().FensterDatenblatt(&Client(), "F", fenster, nullptr));
+        blaetter.emplace_back("periodic sheet", Datenblaetter().PeriodenDatenblatt(Client(), "P", typ, BlattPeriodisch));
+        blaetter.emplace_back("temperature profile", Datenblaetter().VergleichDatenblatt(Client(), "V", typ, teil, nullptr, nullptr, BlattTemperaturverlauf));
+        blaetter.emplace_back("temperature comparison", Datenblaetter().VergleichDatenblatt(Client(), "V", typ, teil, typ, teil, BlattVergleichTemperatur));
+        blaetter.emplace_back("Glaser comparison", Datenblaetter().VergleichDatenblatt(Client(), "V", typ, teil, typ, teil, BlattVergleichGlaser));
+        TRBauteil* bauteile[] = {typ};
+        TRFenster* fensterliste[] = {fenster};
+        blaetter.emplace_back("library components", Datenblaetter().BauteilAusgabe(&Client(), "BA", BlattBauteilAusgabe, 0, 1, bauteile));
+        blaetter.emplace_back("library windows", Datenblaetter().FensterAusgabe(&Client(), "FA", BlattFensterAusgabe, 0, 1, fensterliste));
+
+        // Findings not mended yet, by sheet and what the finding says (any page): a finding here
+        // is known, every other fails the test.
+        const std::pair<const char*, const char*> bekannt[] = {
+            {"plant sheet", "\" Rechenvorschrift\" cut by its clip"},
+            {"plant sheet", "\"h,TW,d \" crossed by the line"},
+            {"plant sheet", "\"h,TW,s \" crossed by the line"},
+            {"plant sheet", "\"+ SUM (ai x qi) \" crossed by the line"},
+            {"plant sheet", "\"+ SUM (ai x qi) \" over \" [kWh/m\xC2\xB2" "a] \""},
+            {"plant sheet", "\" Energietr\xC3\xA4ger \" cut by its clip"},
+            {"plant sheet", "\" Prim\xC3\xA4renergie \" cut by its clip"},
+            {"plant sheet", "\" aus Berechnungsblatt Trinkwassererw\xC3\xA4rmung\" cut by its clip"},
+            {"project sheet", "\"W\xC3\xA4rmeverluste\" cut by its clip"},
+            {"heat protection proof", "\"W\xC3\xA4rmeverluste\" cut by its clip"},
+            {"energy demand certificate", "\" W\xC3\xA4rme\xC3\xBC" "bertr. Umfassungsfl\xC3\xA4" "che A: \" cut by its clip"},
+            {"energy demand certificate", "\" Art der Nutzung erneuerb. Energien\" cut by its clip"},
+            {"energy demand certificate", "\" am Heizw\xC3\xA4rmebedarf\" cut by its clip"},
+            {"periodic sheet", "\"o\" crossed by the line"},
+        };
+        std::vector<std::string> neu;
+        for (const auto& [name, fensterzeiger] : blaetter) {
+            auto* w = dynamic_cast<TDatenWindow*>(fensterzeiger);
+            if (!w) {
+                neu.push_back(name + " did not open");
+                continue;
+            }
+            for (const std::string& b : Befunde(*w, name)) {
+                const bool bekannter = std::any_of(std::begin(bekannt), std::end(bekannt), [&](const auto& k) {
+                    return b.rfind(std::string(k.first) + ", page ", 0) == 0 && b.find(k.second) != std::string::npos;
+                });
+                if (!bekannter) neu.push_back(b);
+            }
+        }
+        for (const auto& [name, fensterzeiger] : blaetter)
+            if (auto* w = dynamic_cast<TDatenWindow*>(fensterzeiger)) {
+                w->Destroy();
+                delete w;
+            }
+        ProcessPendingEvents();
+        return neu;
+    }
+    static std::string Liste(const std::vector<std::string>& befunde)
+    {
+        std::string text;
+        for (const std::string& b : befunde) text += b + "\n";
+        return std::to_string(befunde.size()) + " findings:\n" + text;
+    }
 };
 
 TEST_F(TLayoutTest, EveryPageOfEverySheetKindKeepsItsTextsInsideTheirBoxes)
 {
-    TRBauteil* typ = ProjektBauteil();
-    TEinfachBauteil* teil = *typ->Bereiche.begin();
-    TRFenster* fenster = ProjektFenster();
-    V().V_e = 480; // [m3] the volume pages of the area sheet
-    std::vector<std::pair<std::string, TWindow*>> blaetter;
-    const struct {
-        TBlattArt Art;
-        const char* Name;
-    } einzeln[] = {{BlattProjekt, "project sheet"},
-                   {BlattMassen, "quantities"},
-                   {BlattHuellflaechen, "envelope"},
-                   {BlattBauteilansicht, "component view"},
-                   {BlattFlaechen, "areas"},
-                   {BlattAnlagenbewertung, "plant sheet"},
-                   {BlattEnergiebedarfsausweis, "energy demand certificate"},
-                   {BlattSW, "summer sheet"},
-                   {BlattSWA1, "summer sheet annex 1"},
-                   {BlattKfWCO2, "KfW CO2 sheet"}};
-    for (const auto& e : einzeln) blaetter.emplace_back(e.Name, Datenblaetter().Einzelblatt(Client(), "E", e.Art));
-    const int nr[400] = {typ->Nummer};
-    const int fnr[400] = {fenster->Nummer};
-    blaetter.emplace_back("heat protection proof", Datenblaetter().Nachweisblatt(Client(), "N", BlattWaermeschutz, 0, 1, 1, nr, fnr));
-    blaetter.emplace_back("moisture proof", Datenblaetter().Nachweisblatt(Client(), "N", BlattFeuchteschutz, 0, 1, 1, nr, fnr));
-    blaetter.emplace_back("component catalogue", Datenblaetter().Nachweisblatt(Client(), "N", BlattBauteilkatalog, 0, 1, 1, nr, fnr));
-    blaetter.emplace_back("component sheet", Datenblaetter().BauteilDatenblatt(Client(), "B", typ, nullptr));
-    blaetter.emplace_back("window sheet", Datenblaetter().FensterDatenblatt(&Client(), "F", fenster, nullptr));
-    blaetter.emplace_back("periodic sheet", Datenblaetter().PeriodenDatenblatt(Client(), "P", typ, BlattPeriodisch));
-    blaetter.emplace_back("temperature profile", Datenblaetter().VergleichDatenblatt(Client(), "V", typ, teil, nullptr, nullptr, BlattTemperaturverlauf));
-    blaetter.emplace_back("temperature comparison", Datenblaetter().VergleichDatenblatt(Client(), "V", typ, teil, typ, teil, BlattVergleichTemperatur));
-    blaetter.emplace_back("Glaser comparison", Datenblaetter().VergleichDatenblatt(Client(), "V", typ, teil, typ, teil, BlattVergleichGlaser));
-    TRBauteil* bauteile[] = {typ};
-    TRFenster* fensterliste[] = {fenster};
-    blaetter.emplace_back("library components", Datenblaetter().BauteilAusgabe(&Client(), "BA", BlattBauteilAusgabe, 0, 1, bauteile));
-    blaetter.emplace_back("library windows", Datenblaetter().FensterAusgabe(&Client(), "FA", BlattFensterAusgabe, 0, 1, fensterliste));
-
-    // Findings not mended yet, by sheet and what the finding says (any page): a finding here
-    // is known, every other fails the test.
-    const std::pair<const char*, const char*> bekannt[] = {
-        {"plant sheet", "\" Rechenvorschrift\" cut by its clip"},
-        {"plant sheet", "\"h,TW,d \" crossed by the line"},
-        {"plant sheet", "\"h,TW,s \" crossed by the line"},
-        {"plant sheet", "\"+ SUM (ai x qi) \" crossed by the line"},
-        {"plant sheet", "\"+ SUM (ai x qi) \" over \" [kWh/m\xC2\xB2" "a] \""},
-        {"plant sheet", "\" Energietr\xC3\xA4ger \" cut by its clip"},
-        {"plant sheet", "\" Prim\xC3\xA4renergie \" cut by its clip"},
-        {"plant sheet", "\" aus Berechnungsblatt Trinkwassererw\xC3\xA4rmung\" cut by its clip"},
-        {"project sheet", "\"W\xC3\xA4rmeverluste\" cut by its clip"},
-        {"heat protection proof", "\"W\xC3\xA4rmeverluste\" cut by its clip"},
-        {"energy demand certificate", "\" W\xC3\xA4rme\xC3\xBC" "bertr. Umfassungsfl\xC3\xA4" "che A: \" cut by its clip"},
-        {"energy demand certificate", "\" Art der Nutzung erneuerb. Energien\" cut by its clip"},
-        {"energy demand certificate", "\" am Heizw\xC3\xA4rmebedarf\" cut by its clip"},
-        {"periodic sheet", "\"o\" crossed by the line"},
-    };
-    std::vector<std::string> neu;
-    for (const auto& [name, fensterzeiger] : blaetter) {
-        auto* w = dynamic_cast<TDatenWindow*>(fensterzeiger);
-        ASSERT_NE(w, nullptr) << name;
-        for (const std::string& b : Befunde(*w, name)) {
-            const bool bekannter = std::any_of(std::begin(bekannt), std::end(bekannt), [&](const auto& k) {
-                return b.rfind(std::string(k.first) + ", page ", 0) == 0 && b.find(k.second) != std::string::npos;
-            });
-            if (!bekannter) neu.push_back(b);
-        }
-    }
-    std::string text;
-    for (const std::string& b : neu) text += b + "\n";
-    EXPECT_TRUE(neu.empty()) << neu.size() << " findings:\n" << text;
+    const std::vector<std::string> neu = NeueBefunde();
+    EXPECT_TRUE(neu.empty()) << Liste(neu);
 }
 
 // The proof printed as the user prints it, read back from the PDF: with the shipped settings
