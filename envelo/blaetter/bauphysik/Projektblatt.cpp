@@ -127,9 +127,10 @@ void TDatenWindow::InhaltsverzeichnisZeichnen(TDC& dc, int)
     dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Titel]);
     const std::string titel = Blatttext(IDS_PB_INHALT);
     const TRect& b = AktBlock.Rechteck;
-    // The heading's line as high as its font.
-    AktBlock.Inhalt = TRect(b.left, b.top, b.right, b.top + std::max(20, dc.GetTextExtent(titel.c_str()).cy));
-    if (AktBlockGezeigt()) dc.DrawText(titel.c_str(), -1, AktBlock.Inhalt, DT_WORDBREAK);
+    AktBlock.Inhalt = TRect(b.left, b.top, b.right, b.top + 20);
+    // Unclipped: the title font's line is a little higher than the heading's 20 units, and
+    // the 20 below it are free.
+    if (AktBlockGezeigt()) dc.DrawText(titel.c_str(), -1, AktBlock.Inhalt, DT_WORDBREAK | DT_NOCLIP);
     AktBlock.Inhalt.top = AktBlock.Inhalt.bottom + 20;
     TabelleZeichnen(dc, 50, 2, 0);
     ZellenLeeren(49, 2);
