@@ -159,16 +159,14 @@ protected:
             {"", "\"[Pa]\" crossed by the line"},
             {"", "\" Polystyrol-Partikelschaum WLS 035\" cut by its clip"},
             {"", "\" Kalk-, Kalkzement-, hydr. Kalkputz\" cut by its clip"},
-            // The envelope sheet's vertical column heads and its group head.
-            {"envelope", "\" Teilbestrahlungsfaktor\" crossed by the line"},
+            // The envelope sheet's upright column heads longer than their rows, up over the
+            // rules and the column numbers.
             {"envelope", "\" Spalten(4*6*7)\" crossed by the line"},
-            {"envelope", "\" Solare Gewinne opaker Bt\" crossed by the line"},
-            {"envelope", "\" Solar-Strahlungswert\" crossed by the line"},
-            {"envelope", "\" Energiedurchlassgrad g\" crossed by the line"},
-            {"envelope", "\" Effektive Kollektorfl\xC3\xA4" "che\" crossed by the line"},
-            {"envelope", "\" Nutzbare solare W\xC3\xA4rmegewinne\" over"},
-            {"envelope", "\" Anteil\" over \" Solare Gewinne opaker Bt\""},
-            {"envelope", "\" 12 \" over \" Teilbestrahlungsfaktor\""},
+            {"envelope", "\" Solare Gewinne opaker Bt\""},
+            {"envelope", "\" Solar-Strahlungswert\""},
+            {"envelope", "\" Energiedurchlassgrad g\""},
+            {"envelope", "\" Teilbestrahlungsfaktor\""},
+            {"envelope", "\" Effektive Kollektorfl\xC3\xA4" "che\""},
             // Kinds and boundaries of the sample's components in their columns.
             {"", "\" H\xC3\xBCllfl\xC3\xA4" "che zu unbeheiztem Raum\" cut by its clip"},
             {"", "\"  Erdber\xC3\xBChrtes Bauteil/Kellerdecke\" cut by its clip"},
