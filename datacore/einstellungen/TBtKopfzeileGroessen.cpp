@@ -10,15 +10,18 @@ constexpr unsigned kPuffer = 100; // [characters]
 struct TText {
     const char* Schluessel;
     char (TBtKopfzeileGroessen::*Wert)[101];
+    const char* Vorgabe;
 };
 
+// The shipped header names the project, the shipped footer numbers the page "Seite n von m"
+// (page format 3); a file that holds its own texts keeps them.
 const TText kTexte[] = {
-    {"TextKopfzeileL", &TBtKopfzeileGroessen::TextKopfzeileL},
-    {"TextFusszeileL", &TBtKopfzeileGroessen::TextFusszeileL},
-    {"TextKopfzeileM", &TBtKopfzeileGroessen::TextKopfzeileM},
-    {"TextFusszeileM", &TBtKopfzeileGroessen::TextFusszeileM},
-    {"TextKopfzeileR", &TBtKopfzeileGroessen::TextKopfzeileR},
-    {"TextFusszeileR", &TBtKopfzeileGroessen::TextFusszeileR},
+    {"TextKopfzeileL", &TBtKopfzeileGroessen::TextKopfzeileL, "&[Projekt]"},
+    {"TextFusszeileL", &TBtKopfzeileGroessen::TextFusszeileL, ""},
+    {"TextKopfzeileM", &TBtKopfzeileGroessen::TextKopfzeileM, ""},
+    {"TextFusszeileM", &TBtKopfzeileGroessen::TextFusszeileM, "&[Seite]"},
+    {"TextKopfzeileR", &TBtKopfzeileGroessen::TextKopfzeileR, ""},
+    {"TextFusszeileR", &TBtKopfzeileGroessen::TextFusszeileR, ""},
 };
 
 } // namespace
@@ -26,11 +29,11 @@ const TText kTexte[] = {
 void TBtKopfzeileGroessen::ReadValues(bool global, bool projekt, TGesamtProjekt* gp, const char* ordner)
 {
     const TIniSektion s(kSektion, ReadIniPath(global, projekt, gp, ordner));
-    Seite = s.GetInt("Seite", 0);
+    Seite = s.GetInt("Seite", 3);
     Datum = s.GetInt("Datum", 0);
     DateiDatum = s.GetInt("DateiDatum", 0);
     for (const TText& t : kTexte)
-        s.GetString(t.Schluessel, this->*t.Wert, kPuffer, "");
+        s.GetString(t.Schluessel, this->*t.Wert, kPuffer, t.Vorgabe);
 }
 
 void TBtKopfzeileGroessen::WriteValues(bool global, bool projekt, TGesamtProjekt* gp, const char* ordner)

@@ -10,14 +10,16 @@ struct TFeld {
     int32_t Vorgabe;
 };
 
+// Header and footer ship switched on, so that every page handed over is numbered; a file
+// that holds its own switches keeps them.
 const TFeld kFelder[] = {
     {"Oben", &TBtSeitenGroessen::Oben, 24},
     {"Unten", &TBtSeitenGroessen::Unten, 30},
     {"Links", &TBtSeitenGroessen::Links, 30},
     {"Rechts", &TBtSeitenGroessen::Rechts, 30},
     {"Seitenumrandung", &TBtSeitenGroessen::Seitenumrandung, 1},
-    {"Kopfzeile", &TBtSeitenGroessen::Kopfzeile, 0},
-    {"Fusszeile", &TBtSeitenGroessen::Fusszeile, 0},
+    {"Kopfzeile", &TBtSeitenGroessen::Kopfzeile, 1},
+    {"Fusszeile", &TBtSeitenGroessen::Fusszeile, 1},
     {"Schichtgrafik", &TBtSeitenGroessen::Schichtgrafik, 1},
     {"Glasergrafik", &TBtSeitenGroessen::Glasergrafik, 1},
     {"Temperaturgrafik", &TBtSeitenGroessen::Temperaturgrafik, 1},

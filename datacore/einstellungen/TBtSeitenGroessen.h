@@ -18,8 +18,8 @@ public:
     int32_t Links = 30;  // page margin [page units]
     int32_t Rechts = 30; // page margin [page units]
     int32_t Seitenumrandung = 1;
-    int32_t Kopfzeile = 0;
-    int32_t Fusszeile = 0;
+    int32_t Kopfzeile = 1;
+    int32_t Fusszeile = 1;
     int32_t Schichtgrafik = 1;
     int32_t Glasergrafik = 1;
     int32_t Temperaturgrafik = 1;

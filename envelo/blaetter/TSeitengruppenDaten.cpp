@@ -22,7 +22,8 @@ TSpaltenbreiten TSeitengruppenDaten::Anfangsbreiten(int seitengruppe, int block)
         break;
     case 1:
         if (block == 0) return {2, 30, 68, 0, 0};
-        if (block == 1) return {8, 36, 16, 8, 12, 12, 8, 10, 40, 20, 10, 20, 0, 0};
+        // The heat demand's losses column holds its head "Wärmeverluste" whole.
+        if (block == 1) return {8, 35, 16, 8, 12, 13, 8, 10, 40, 20, 10, 20, 0, 0};
         break;
     case 6: if (block == 1) return {15, 15, 9, 6, 4, 6, 3, 6, 4, 4, 7, 4, 3, 4, 6, 4}; break;
     case 7: if (block == 1) return {5, 12, 18, 12, 5, 5, 6, 6, 5, 8, 5, 8, 5}; break;

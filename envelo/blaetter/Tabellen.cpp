@@ -245,7 +245,12 @@ void TDatenWindow::Zeilenausgabe(TDC& dc, int zeile, int spalten, int spanne, co
         }
         if (art == 0) dc.TextOut(z.left, z.bottom, text);
         else if (art == 1) dc.TextOut(z.right, z.bottom, text);
-        else if (art == 2) dc.TextOut(z.left + z.Width() / 2 - dc.GetTextExtent(text).cx / 2, z.bottom, text);
+        else if (art == 2) {
+            // A head turned upright is centred by its line's height across the cell, not by its length.
+            const TSize e = dc.GetTextExtent(text);
+            const bool senkrecht = dc.GetFont().GetLogFont().lfEscapement == 900;
+            dc.TextOut(z.left + z.Width() / 2 - (senkrecht ? e.cy : e.cx) / 2, z.bottom, text);
+        }
     }
 }
 

@@ -144,7 +144,10 @@ void TBerichtDiagramm::Zeichnen(TDC& dc) const
     }
     const int titel = -Hoehe(titelPt) * 5 / 4;
     const int beschriftung = -Hoehe(Beschriftungsgroesse) * 5 / 4;
-    TRect plot(flaeche.left + links + 30, flaeche.top + (Daten.YTitel.empty() ? 20 : titel + 20), flaeche.right - 50,
+    // Columns rise by their depth (at most 40) above their value: the plot leaves that room
+    // below the title, so that no column's top runs over it.
+    const int tiefe = Art == Linie ? 0 : 40;
+    TRect plot(flaeche.left + links + 30, flaeche.top + (Daten.YTitel.empty() ? 20 : titel + 20) + tiefe, flaeche.right - 50,
                flaeche.bottom - beschriftung - (Daten.XTitel.empty() ? 10 : titel + 10));
     if (plot.Width() < 50 || plot.Height() < 50) return;
     dc.SelectObject(Schrift(titelPt));

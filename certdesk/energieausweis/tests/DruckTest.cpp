@@ -1,15 +1,18 @@
 #include "AusweisTestHilfen.h"
 
 #include "certdesk/energieausweis/EnergieausweisDruck.h"
+#include "certdesk/energieausweis/Seitenfueller.h"
 
 #include "../../../platform/report/tests/BerichtTestHilfen.h"
 
 #include "owl/Desktop.h"
 #include "report/TBerichtDokument.h"
 #include "report/TBerichtVorschau.h"
+#include "support/Layoutpruefung.h"
 #include "support/PdfTestHilfen.h"
 #include "support/TestDateien.h"
 #include "support/Zahlenpruefung.h"
+#include "win/Codepage1252.h"
 #include "win/ScriptedMessageBoxes.h"
 
 #include <QApplication>
@@ -275,6 +278,16 @@ TEST(Druck, EveryPageKindAgainstItsReviewedLog)
             const std::string log = berichttest::Protokoll(doc, s);
             if (schreiben) Schreiben(Protokolle + name + ".log", log);
             EXPECT_EQ(log, Inhalt(Protokolle + name + ".log")) << name;
+            // No text cut, over another text or a line, or off the sheet; the planning notice is
+            // stamped over the page on purpose.
+            TRecordingDC dc(TSize(2100, 2970));
+            doc.SeiteZeichnen(dc, s, TRect(0, 0, 2100, 2970));
+            const std::string hinweis = Cp1252ToUtf8(energieausweis::Planungsvariante);
+            // Its lines, as the page wraps it.
+            const auto gestempelt = [&](const std::string& t) { return t.size() >= 8 && hinweis.find(t) != std::string::npos; };
+            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+                if (!gestempelt(b.Text) && !(b.Art == layout::TBefundArt::UeberText && gestempelt(b.Mit)))
+                    ADD_FAILURE() << "certificate, " << name << ": " << b.Beschreibung();
             EXPECT_TRUE(doc.SeiteAlsBild(s, 100).save(QString::fromStdString("ausweis_" + name + ".png")));
         }
         EXPECT_TRUE(druck.Dokument().WriteDoc("ausweis_" + f.Namen[0] + "_alle.pdf"));

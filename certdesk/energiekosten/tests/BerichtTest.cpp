@@ -1,7 +1,8 @@
 // The consultant report built on the real form from the shipped templates: the pages the
 // report parts choose and their order, the contents and its page numbers, the component
 // list over several pages, the checks and their messages, a template that cannot be read,
-// the PDF command; the pages rendered to PNG. Then the rating, number-format and arrow rules.
+// the PDF command; the pages rendered to PNG and put through the layout check. Then the
+// rating, number-format and arrow rules.
 
 #include "certdesk/energiekosten/EBeratungBericht.h"
 #include "certdesk/energiekosten/Ergebnisfelder.h"
@@ -13,6 +14,7 @@
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
 #include "report/TBerichtDokument.h"
+#include "support/Layoutpruefung.h"
 #include "win/Codepage1252.h"
 #include "support/PdfTestHilfen.h"
 #include "support/Zahlenpruefung.h"
@@ -282,6 +284,13 @@ TEST(EBeratungBericht, AFullReportHasItsPagesInOrderWithContentsAndCharts)
         EXPECT_GT(SeiteMit(doc, U("\xDC" "bertrag Modernisierungsma\xDF" "nahmen 1 - 4")), 0);
         // Every page but the title and contents counts in the footer.
         EXPECT_TRUE(Zeigt(doc, doc.GetPageCount(), std::to_string(doc.GetPageCount())));
+        // No text on any page is cut, lies over another text or a line, or leaves the sheet.
+        for (int p = 1; p <= doc.GetPageCount(); ++p) {
+            TRecordingDC dc(TSize(2100, 2970));
+            doc.SeiteZeichnen(dc, p, TRect(0, 0, 2100, 2970));
+            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+                ADD_FAILURE() << "report, page " << p << ": " << b.Beschreibung();
+        }
         const struct
         {
             std::string Text;

@@ -131,15 +131,18 @@ TEST_F(Einstellungen, AnEmptyFolderReadsTheDefaultsOfTheKeyTables)
     const int32_t seite[] = {s.Oben, s.Unten, s.Links, s.Rechts, s.Seitenumrandung, s.Kopfzeile, s.Fusszeile,
                              s.Schichtgrafik, s.Glasergrafik, s.Temperaturgrafik, s.Eingabefelder, s.Glaserformeln,
                              s.FeuchteDaten};
-    const int32_t seiteSoll[] = {24, 30, 30, 30, 1, 0, 0, 1, 1, 1, 0, 1, 1};
+    const int32_t seiteSoll[] = {24, 30, 30, 30, 1, 1, 1, 1, 1, 1, 0, 1, 1}; // header and footer on
     EXPECT_TRUE(std::equal(std::begin(seite), std::end(seite), std::begin(seiteSoll)));
 
     TBtKopfzeileGroessen k;
     std::strcpy(k.TextFusszeileR, "alt");
     k.Seite = 5;
     k.ReadValues(false, false, nullptr, F());
-    EXPECT_EQ(k.Seite, 0);
+    // The project at the header's left, "Seite n von m" in the footer's middle.
+    EXPECT_EQ(k.Seite, 3);
     EXPECT_STREQ(k.TextFusszeileR, "");
+    EXPECT_STREQ(k.TextKopfzeileL, "&[Projekt]");
+    EXPECT_STREQ(k.TextFusszeileM, "&[Seite]");
 
     TZahlenDarstellungGroessen z;
     z.ReadValues(false, false, nullptr, F());

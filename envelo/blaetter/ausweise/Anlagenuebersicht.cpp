@@ -28,9 +28,11 @@ using namespace anlagen;
 
 namespace {
 
-// Width entries 1 to 13 of the overview [column units].
-constexpr std::array<double, 13> Uebersichtsbreiten = {0.11, 0.02, 0.09, 0.09, 0.09, 0.03, 0.09,
-                                            0.09, 0.09, 0.03, 0.09, 0.09, 0.09};
+// Width entries 1 to 13 of the overview [column units]. The first column holds the row
+// names ("absoluter Bedarf", "Deckungsanteil", "Deckung von Q_h") whole; the gap before the
+// primary energy column keeps room for its arrows.
+constexpr std::array<double, 13> Uebersichtsbreiten = {0.125, 0.015, 0.09, 0.09, 0.09, 0.03, 0.09,
+                                            0.09, 0.09, 0.02, 0.09, 0.09, 0.09};
 
 } // namespace
 
@@ -201,10 +203,11 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     }
     const auto y = [this](int r) { return ZeileY[static_cast<size_t>(r)]; };
     const auto x = [this](int c) { return SpalteX[static_cast<size_t>(c)]; };
+    // The rules between the carriers' lines, half a row below the middle of each two-row cell.
     for (int r : {42, 43}) {
-        Waagrecht(dc, y(r) + 10, x(3), x(5));
-        Waagrecht(dc, y(r) + 10, x(6), x(9));
-        Waagrecht(dc, y(r) + 10, x(10), x(13));
+        Waagrecht(dc, y(r) + (y(r + 1) - y(r)) / 2, x(3), x(5));
+        Waagrecht(dc, y(r) + (y(r + 1) - y(r)) / 2, x(6), x(9));
+        Waagrecht(dc, y(r) + (y(r + 1) - y(r)) / 2, x(10), x(13) - 5);
     }
 
     Z(2, 4, 45, 2, Links, " Hilfsenergie (HE) ");
@@ -296,8 +299,9 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     Kasten(dc, x(2), y(45) + 5, x(5), y(47));
     Kasten(dc, x(6), y(45) + 5, x(9), y(47));
     Kasten(dc, x(10), y(45) + 5, x(13) - 5, y(47));
+    // The boxes of the annual demands reach into the gap beside them, which holds their formulas.
     for (const auto& [oben, unten] : {std::pair{48, 50}, std::pair{50, 52}, std::pair{52, 55}, std::pair{55, 57}})
-        Kasten(dc, x(0) + 5, y(oben) + 5, x(5), y(unten));
+        Kasten(dc, x(0) + 5, y(oben) + 5, x(6) - 4, y(unten));
     Kasten(dc, x(7), y(48) + 5, x(9), y(50));
     for (const auto& [oben, unten] : {std::pair{50, 52}, std::pair{52, 55}, std::pair{55, 57}})
         Kasten(dc, x(11), y(oben) + 5, x(13) - 5, y(unten));

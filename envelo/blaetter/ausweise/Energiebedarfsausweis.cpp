@@ -33,7 +33,8 @@ constexpr const char* Elf = "           ";
 constexpr const char* Sechs = "      ";
 constexpr const char* Punkte = " . . . . . . . . . . . . . . . . . . . . . . . . . . . ";
 
-TFont Schrift(int gewicht) { return TFont("Arial Narrow", 16, 0, 0, 0, gewicht, 0, 0, 0, 0, 1, 0, 0, 0); }
+// The form's font, as high as its rows, so that its letters stand between the rules.
+TFont Schrift(int gewicht) { return TFont("Arial Narrow", 14, 0, 0, 0, gewicht, 0, 0, 0, 0, 1, 0, 0, 0); }
 
 std::string T(UINT id) { return ::Text(id); }
 

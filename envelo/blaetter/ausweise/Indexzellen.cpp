@@ -1,13 +1,15 @@
 // The index cells of the calculation sheets: a row of symbols with lowered indices in one
 // table cell, such as " q" with "h " or " Sum q" with "L,WE1,E ". Symbols are written in
 // Arial Narrow 14, indices in Arial Narrow 12, each piece where the one before ended by its
-// measured width; the pieces are not clipped to the cell and may run into the next one.
+// measured width, all between the cell's top and bottom rule; the pieces are not clipped to
+// the cell and may run into the next one.
 
 #include "blaetter/TDatenWindow.h"
 
 #include "gdi/GdiObjects.h"
 #include "gdi/TDC.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -37,11 +39,20 @@ void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, in
     const auto text = [](const char* t) { return t ? t : ""; };
     const TFont symbol = IndexSchrift(Symbolhoehe);
     const TFont index = IndexSchrift(Indexhoehe);
+    // The symbols' letters and the lowered indices stand between the cell's rules: the run from
+    // the top of the symbols' capitals to the indices' baseline (and half their descent) is
+    // centred in the cell, so that no index reaches the rule below as a row of 14 units has it.
+    TEXTMETRIC ms, mi;
+    dc.SelectObject(index);
+    dc.GetTextMetrics(mi);
     dc.SelectObject(symbol);
-    const int mitte = static_cast<int>(z.top + 0.5 * (z.bottom - z.top));
-    const int h = dc.GetTextExtent(text(teile[0])).cy;
-    const int ys = static_cast<int>(mitte - 0.5 * h);
-    const int yi = static_cast<int>(ys + 0.4 * h);
+    dc.GetTextMetrics(ms);
+    const int oberkante = ms.tmAscent - ms.tmInternalLeading;                // [page units] above the symbols' baseline
+    const int senkung = std::max(2, (ms.tmHeight - ms.tmInternalLeading) / 5); // [page units] the indices' baseline lower
+    const int unterkante = senkung + (mi.tmDescent + 1) / 2;                  // [page units] below the symbols' baseline
+    const int basis = z.top + (z.Height() - oberkante - unterkante) / 2 + oberkante;
+    const int ys = basis - ms.tmAscent;
+    const int yi = basis + senkung - mi.tmAscent;
 
     // Right and centred place the run's whole width as the single-line cells place a text.
     int x = z.left;

@@ -36,6 +36,8 @@ constexpr const char* KfWPunkte = " . . . . . . . . . . . . . . . . . . . . . . 
 // A text field of the project, read up to its end or its width.
 template <size_t N> std::string KfWFeld(const char (&text)[N]) { return std::string(text, strnlen(text, N)); }
 
+// The sheet's font, as high as a table row (a positive height is the whole line with its
+// descenders), so that every letter stands between the row's rules.
 TFont KfWSchrift(int hoehe, int gewicht)
 {
     return TFont("Arial Narrow", hoehe, 0, 0, 0, gewicht, 0, 0, 0, 0, 1, 0, 0, 0);
@@ -231,7 +233,7 @@ void TDatenWindow::KfWVorModernisierungInhaltZeichnen(TDC& dc)
     if (!Projekt) return;
     const TGesamtProjekt& p = *Projekt;
     const TFont alteSchrift = dc.GetFont();
-    const TFont normal = KfWSchrift(18, 400), fett = KfWSchrift(18, 700);
+    const TFont normal = KfWSchrift(ZeileY[1] - ZeileY[0], 400), fett = KfWSchrift(ZeileY[1] - ZeileY[0], 700);
     dc.SelectObject(fett);
     KfWZelle(dc, 0, 8, 0, 0, 1, " Projekt:");
     KfWLinie(dc, 1);
@@ -249,7 +251,7 @@ void TDatenWindow::KfWNachModernisierungInhaltZeichnen(TDC& dc)
 {
     if (!Projekt) return;
     const TFont alteSchrift = dc.GetFont();
-    const TFont normal = KfWSchrift(18, 400), fett = KfWSchrift(18, 700);
+    const TFont normal = KfWSchrift(ZeileY[1] - ZeileY[0], 400), fett = KfWSchrift(ZeileY[1] - ZeileY[0], 700);
     KfWZustandZeichnen(dc, 1, 2, normal, fett);
     dc.SelectObject(alteSchrift);
 }
@@ -303,7 +305,7 @@ void TDatenWindow::KfWBestaetigungZeichnen(TDC& dc, int zeichnen)
 void TDatenWindow::KfWBestaetigungInhaltZeichnen(TDC& dc)
 {
     const TFont alteSchrift = dc.GetFont();
-    dc.SelectObject(KfWSchrift(18, 700));
+    dc.SelectObject(KfWSchrift(ZeileY[1] - ZeileY[0], 700));
     const double einsparung = Projekt ? Projekt->KfWEmission[0][3] - Projekt->KfWEmission[1][3] : 0.0;
     KfWZelle(dc, 0, 8, 2, 0, 0, " Best\xE4tigung ");
     KfWZelle(dc, 0, 8, 4, 0, 0,
@@ -356,7 +358,7 @@ void TDatenWindow::KfWUnterschriftZeichnen(TDC& dc, int zeichnen)
 void TDatenWindow::KfWUnterschriftInhaltZeichnen(TDC& dc)
 {
     const TFont alteSchrift = dc.GetFont();
-    const TFont fett = KfWSchrift(16, 700), normal = KfWSchrift(16, 400);
+    const TFont fett = KfWSchrift(ZeileY[1] - ZeileY[0], 700), normal = KfWSchrift(ZeileY[1] - ZeileY[0], 400);
     dc.SelectObject(fett);
     KfWLinie(dc, 2);
     KfWZelle(dc, 0, 3, 2, 0, 0, " " + ::Text(IDS_AUFSTELLER_NAME));

@@ -23,9 +23,10 @@ using namespace anlagen;
 
 namespace {
 
-// Width shares of columns 0 to 18 [column units]; they add up to 1.02.
+// Width shares of columns 0 to 18 [column units]; they add up to 1, as the heating sheet's,
+// so that the given values' column ends inside the page.
 constexpr std::array<double, 19> Trinkwasseranteile = {0.09, 0.01, 0.07, 0.07, 0.07, 0.07, 0.02, 0.07, 0.07, 0.07,
-                                            0.07, 0.01, 0.05, 0.05, 0.04, 0.04, 0.05, 0.03, 0.07};
+                                            0.07, 0.01, 0.05, 0.05, 0.04, 0.04, 0.05, 0.01, 0.07};
 
 // A generator whose share is no more than this burns no carrier worth naming.
 constexpr double Mindestanteil = 0.00001; // [-]
@@ -253,13 +254,13 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     Z(9, 9, 35, Mitte, Zahl("%3.2lf", b->q_TW_HE));
     S(12, 12, 35, " q", "TW,HE,E ");
     Z(13, 18, 35, Rechts, QVR_format("%2.1lf%s", b->q_TW_HE, kwhm2r.c_str()));
-    Z(6, 7, 36, Mitte, " Energietr\xE4ger ");
+    Z(5, 7, 36, Mitte, " Energietr\xE4ger ");
     Z(9, 9, 36, Mitte, T(IDS_AB_STROM));
     S(0, 0, 37, " f", "P ");
     Z(1, 5, 37, Links, tab + " C.4.1 ");
     Z(6, 7, 37, Mitte, " [-] ");
     Z(9, 9, 37, Mitte, Zahl("%2.1lf", b->f_p_Hilfsenergie));
-    Z(12, 13, 37, Links, " Prim\xE4renergie ");
+    Z(12, 18, 37, Links, " Prim\xE4renergie ");
     S(0, 0, 38, " q", "TW,HE,P ");
     F2(1, 5, 38, " Sum q", "TW,HE,E ", "x f", "P ");
     Z(6, 7, 38, Mitte, kwhm2);

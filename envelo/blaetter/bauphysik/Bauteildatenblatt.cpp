@@ -121,7 +121,17 @@ void TDatenWindow::BauteilDatenblattZeichnen(TDC& dc, int index, int anzahl, TRB
     for (TRect& z : Zelle) z = TRect();
     const TFont alteSchrift = dc.GetFont();
     const TFont& kopf = TextGroessen->Fonts[TBtTextGroessen::TabellenKopf];
-    const TFont& titel = TextGroessen->Fonts[TBtTextGroessen::Titel];
+    // The names and the U-value in the title's face, no higher than a row, so that they stand
+    // between the row's rules.
+    const TFont titel = [&] {
+        const TFont& t = TextGroessen->Fonts[TBtTextGroessen::Titel];
+        const int zeilenhoehe = ZeileY[1] - ZeileY[0];
+        if (zeilenhoehe <= 0 || t.Metrics().Metrics().tmHeight <= zeilenhoehe) return t;
+        LOGFONT lf = t.GetLogFont();
+        lf.lfHeight = zeilenhoehe;
+        lf.lfWidth = 0;
+        return TFont(lf);
+    }();
     dc.SelectObject(kopf);
 
     // A and H_T of the sheet, and the envelope's.

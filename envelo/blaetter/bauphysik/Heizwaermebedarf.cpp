@@ -88,7 +88,8 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     const THeizwaermeLayout l = Layout(v);
     int R = (l.Bilanz ? 25 : 19) + (l.Zuschlag ? 1 : 0);
     SpaltenLayoutSetzen();
-    if (l.Bilanz) ProjektblattSpalten(0, 1, {8, 36, 16, 8, 12, 12, 8});
+    // The losses column holds its head "Wärmeverluste" whole.
+    if (l.Bilanz) ProjektblattSpalten(0, 1, {8, 35, 16, 8, 12, 13, 8});
     else ProjektblattSpalten(0, 8, {10, 40, 20, 10, 20, 0, 0});
     AnzahlSpalten = 7;
     AnzahlZeilen = R;

@@ -128,23 +128,29 @@ void TDatenWindow::InhaltsverzeichnisZeichnen(TDC& dc, int)
     const std::string titel = Blatttext(IDS_PB_INHALT);
     const TRect& b = AktBlock.Rechteck;
     AktBlock.Inhalt = TRect(b.left, b.top, b.right, b.top + 20);
-    if (AktBlockGezeigt()) dc.DrawText(titel.c_str(), -1, AktBlock.Inhalt, DT_WORDBREAK);
+    // Unclipped: the title font's line is a little higher than the heading's 20 units, and
+    // the 20 below it are free.
+    if (AktBlockGezeigt()) dc.DrawText(titel.c_str(), -1, AktBlock.Inhalt, DT_WORDBREAK | DT_NOCLIP);
     AktBlock.Inhalt.top = AktBlock.Inhalt.bottom + 20;
     TabelleZeichnen(dc, 50, 2, 0);
     ZellenLeeren(49, 2);
     const int ausrichtung[2] = {0, 1};
-    std::string punkte1, punkte2;
-    for (int i = 0; i < 99; ++i) punkte1 += " .";
-    for (int i = 0; i < 29; ++i) punkte2 += ". ";
+    // The leaders run up to each column's end and no further: as many dots as the cell holds
+    // beside the chapter's name and before its page number.
+    const auto fuellen = [&dc](const std::string& vorn, const char* punkt, const std::string& hinten, int breite) {
+        std::string t = vorn;
+        while (dc.GetTextExtent((t + punkt + hinten).c_str()).cx <= breite - 2) t += punkt;
+        return t + hinten;
+    };
     int zeile = 2;
     for (int i = 0; i < static_cast<int>(Inhalt.size()) && i < 30; ++i) {
         const char* eintrag = Inhalt[static_cast<size_t>(i)].data();
         if (dc.GetTextExtent(eintrag).cx <= 2) continue;
         zeile += 2;
-        ZellentextSetzen(0, std::string(eintrag) + punkte1);
+        ZellentextSetzen(0, fuellen(eintrag, " .", "", SpalteX[1] - SpalteX[0]));
         ++i;
         const char* seite = i < static_cast<int>(Inhalt.size()) ? Inhalt[static_cast<size_t>(i)].data() : "";
-        ZellentextSetzen(1, punkte2 + seite);
+        ZellentextSetzen(1, fuellen("", ". ", seite, SpalteX[2] - SpalteX[1]));
         if (zeile + 2 <= 50) TabellenzeileSchreiben(dc, zeile, 2, 2, ausrichtung, 0);
     }
     // The rows above reset the block to their own bottom: the page keeps all fifty.

@@ -23,6 +23,7 @@
 #include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -231,16 +232,36 @@ void TDatenWindow::SchichtenTabelleKopfZeichnen(TDC& dc, TRBauteil* bauteil)
     zelle(0, 4, 6, 0, 1, Programmtext(IDS_BP_WAERMESCHUTZ), DT_CENTER, true);
     zelle(0, 6, 11, 0, 1, feuchte ? Programmtext(IDS_BP_TAUWASSERSCHUTZ) : std::string(), DT_CENTER, true);
 
+    // A boundary condition written with its symbol: " θe/θi = ..." or " Φe/Φi = ...", the
+    // symbol ("q" or "F") in the Symbol face at the note's size, the rest in the note's font.
+    auto zeichenzelle = [&](int r, int a, int b, size_t ya, size_t yb, const char* symbol, const std::string& rest) {
+        TRect& z = KopfZelle(r, a);
+        z = TRect(x[static_cast<size_t>(a)], h[ya], x[static_cast<size_t>(b)], h[yb]);
+        const TFont& text = TextGroessen->Fonts[TBtTextGroessen::Fussnote];
+        LOGFONT lf = text.GetLogFont();
+        std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "Symbol");
+        lf.lfItalic = 0;
+        lf.lfCharSet = SYMBOL_CHARSET;
+        const TFont griechisch(lf);
+        const std::pair<const TFont*, std::string> teile[] = {
+            {&text, " "}, {&griechisch, symbol}, {&text, "e/"}, {&griechisch, symbol}, {&text, rest}};
+        int links = z.left;
+        for (const auto& [schrift, stueck] : teile) {
+            dc.SelectObject(*schrift);
+            TRect t(links, z.top, z.right, z.bottom);
+            dc.DrawText(stueck.c_str(), -1, t, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+            links += dc.GetTextExtent(stueck.c_str()).cx;
+        }
+        dc.SelectObject(text);
+    };
     if (feuchte) {
         dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Fussnote]);
         auto periode = [&](int r, UINT name, double dauer, double te, double ti, double pe, double pi) {
             const size_t ya = static_cast<size_t>(r), yb = ya + 1;
             zelle(r, 3, 5, ya, yb, " " + Programmtext(name) + "  = ", DT_LEFT, false);
             zelle(r, 5, 6, ya, yb, QVR_format("%1.0lf%s", dauer, " h "), DT_LEFT, false);
-            zelle(r, 6, 8, ya, yb, QVR_format("%s%1.0lf%s%1.0lf%s", " Theta,e/Theta,i = ", te, " \xB0" "C / ", ti, " \xB0" "C "),
-                  DT_LEFT, false);
-            zelle(r, 8, 11, ya, yb, QVR_format("%s%1.0lf%s%1.0lf%s", " Phi,e / Phi,i = ", 100 * pe, " % / ", 100 * pi, " % "),
-                  DT_LEFT, false);
+            zeichenzelle(r, 6, 8, ya, yb, "q", QVR_format("%s%1.0lf%s%1.0lf%s", "i = ", te, " \xB0" "C / ", ti, " \xB0" "C "));
+            zeichenzelle(r, 8, 11, ya, yb, "F", QVR_format("%s%1.0lf%s%1.0lf%s", "i = ", 100 * pe, " % / ", 100 * pi, " % "));
         };
         periode(1, IDS_BP_TAUPERIODE, k.DauerTau, k.ThetaAussenTau, k.ThetaInnenTau, k.PhiAussenTau, k.PhiInnenTau);
         periode(2, IDS_BP_VERDUNSTUNGSPERIODE, k.DauerVerdunstung, k.ThetaAussenVerdunstung, k.ThetaInnenVerdunstung,

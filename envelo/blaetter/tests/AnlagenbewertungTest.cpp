@@ -32,6 +32,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -205,14 +206,25 @@ TEST_F(TAnlagenbewertungTest, IndexCellsPlaceSymbolsAndLoweredIndicesOneAfterThe
         TRecordingDC mass;
         mass.SelectObject(TFont("Arial Narrow", 14));
         const TSize q = mass.GetTextExtent(" Q");
+        TEXTMETRIC ms, mi;
+        mass.GetTextMetrics(ms);
+        mass.SelectObject(TFont("Arial Narrow", 12));
+        mass.GetTextMetrics(mi);
+        mass.SelectObject(TFont("Arial Narrow", 14));
         const int oben = 100 + 20 * f.zeile, unten = 100 + 20 * (f.zeile + f.spanne);
-        const int mitte = static_cast<int>(oben + 0.5 * (unten - oben));
-        const int ys = static_cast<int>(mitte - 0.5 * q.cy);
-        const int yi = static_cast<int>(ys + 0.4 * q.cy);
-        EXPECT_EQ(t[0].Prim.Text.Reference, TPoint(50, ys)) << f.spanne;
+        const auto grundlinie = [](const gdi::TRecord& r) { return r.Prim.Text.Reference.y + r.Prim.Text.BaselineY; };
+        const int symbol = grundlinie(t[0]), index = grundlinie(t[2]);
         // The empty index advances by nothing; the second index sits lowered behind " = ".
-        EXPECT_EQ(t[1].Prim.Text.Reference, TPoint(50 + q.cx, ys));
-        EXPECT_EQ(t[2].Prim.Text.Reference, TPoint(50 + q.cx + mass.GetTextExtent(" = ").cx, yi));
+        EXPECT_EQ(t[0].Prim.Text.Reference.x, 50);
+        EXPECT_EQ(t[1].Prim.Text.Reference.x, 50 + q.cx);
+        EXPECT_EQ(t[2].Prim.Text.Reference.x, 50 + q.cx + mass.GetTextExtent(" = ").cx);
+        EXPECT_EQ(grundlinie(t[1]), symbol);
+        EXPECT_GE(index - symbol, 2) << f.spanne;
+        // Capitals and indices stand between the cell's rules, the run in the cell's middle.
+        const int kopf = symbol - (ms.tmAscent - ms.tmInternalLeading), fuss = index + (mi.tmDescent + 1) / 2;
+        EXPECT_GE(kopf, oben) << f.spanne;
+        EXPECT_LE(fuss, unten) << f.spanne;
+        EXPECT_LE(std::abs((kopf - oben) - (unten - fuss)), 1) << f.spanne;
         EXPECT_EQ(t[0].State.Font.GetLogFont().lfHeight, 14);
         EXPECT_EQ(t[2].State.Font.GetLogFont().lfHeight, 12);
         EXPECT_STREQ(t[2].State.Font.GetLogFont().lfFaceName, "Arial Narrow");
@@ -276,7 +288,7 @@ TEST_F(TAnlagenbewertungTest, TheTitleBlockFramesItsTextAndTheOverviewTakesSixty
             EXPECT_EQ(W->AktBlock.Hoehe, W->ZeileY[60] - W->ZeileY[0]);
             EXPECT_EQ(W->AnzahlZeilen, 60);
             EXPECT_EQ(W->SpalteX[13] - W->SpalteX[0],
-                      static_cast<int>(5 * 0.11 * W->Druckbereich.Width() * 0.1945945945945946) +
+                      static_cast<int>(5 * 0.125 * W->Druckbereich.Width() * 0.1945945945945946) +
                           (W->SpalteX[13] - W->SpalteX[1]));
             EXPECT_EQ(d.Records().empty(), zeichnen == 0 || !gezeigt);
         }

@@ -163,20 +163,20 @@ TEST_F(TEinstellungenTest, OkWritesTheProjectFileAndAsDefaultAlsoGlobalButCancel
 TEST_F(TEinstellungenTest, DefaultSettingsShowWhatGlobalHoldsOrTheClassDefaults)
 {
     WritePrivateProfileString("Seitenlayout", "Oben", "100", ProjektIni().c_str());
-    WritePrivateProfileString("Seitenlayout", "Kopfzeile", "1", ProjektIni().c_str());
+    WritePrivateProfileString("Seitenlayout", "Kopfzeile", "0", ProjektIni().c_str());
     std::string vorher, nachher;
     EXPECT_EQ(Zeigen([&](TEinstellungenPropertyDialog& d) {
                   vorher = d.SeiteEinrichten->GetDlgItemText(4101);
                   d.Standardeinstellungen->Click();
                   nachher = d.SeiteEinrichten->GetDlgItemText(4101);
-                  EXPECT_EQ(d.SeiteEinrichten->IsDlgButtonChecked(4112), BF_UNCHECKED);
+                  EXPECT_EQ(d.SeiteEinrichten->IsDlgButtonChecked(4112), BF_CHECKED); // the header ships on
                   Ok(d);
               }),
               IDOK);
     EXPECT_EQ(vorher, " 2.4");  // 100 units of 29.7/1260 cm
     EXPECT_EQ(nachher, " 0.6"); // the default 24 units
     EXPECT_EQ(Lesen(ProjektIni(), "Oben"), 24);
-    EXPECT_EQ(Lesen(ProjektIni(), "Kopfzeile"), 0);
+    EXPECT_EQ(Lesen(ProjektIni(), "Kopfzeile"), 1);
 
     WritePrivateProfileString("Seitenlayout", "Oben", "60", GlobalIni().c_str());
     EXPECT_EQ(Zeigen([](TEinstellungenPropertyDialog& d) {
@@ -359,6 +359,7 @@ TEST_F(TEinstellungenTest, TheNumberPageBuildsItsSampleAndStoresTheLimitAsAPower
 TEST_F(TEinstellungenTest, HeaderPlaceholdersFollowTheTextsAndTheBoxes)
 {
     WritePrivateProfileString("Kopf/Fu\xDFzeile", "TextFusszeileM", "Fuss", ProjektIni().c_str());
+    WritePrivateProfileString("Kopf/Fu\xDFzeile", "TextKopfzeileL", "", ProjektIni().c_str()); // the user's own, empty
     EXPECT_EQ(Zeigen([](TEinstellungenPropertyDialog& d) {
                   TKopfzeileDialog& k = *d.Kopfzeile;
                   d.SelectTab(2);
@@ -511,7 +512,7 @@ TEST_F(TEinstellungenTest, DefaultSettingsWithoutGlobalShowTheClassDefaultsOnEve
     WritePrivateProfileString("Seitenrahmen", "Rahmenart", "2", ini);
     WritePrivateProfileString("Seitenrahmen", "Stiftdicke", "5", ini);
     WritePrivateProfileString("Kopf/Fu\xDFzeile", "TextKopfzeileL", "abc", ini);
-    WritePrivateProfileString("Kopf/Fu\xDFzeile", "Seite", "3", ini);
+    WritePrivateProfileString("Kopf/Fu\xDFzeile", "Seite", "1", ini);
     WritePrivateProfileString("Logo", "Plazierung", "0", ini);
     WritePrivateProfileString("Zahlendarstellung", "sDecimal", "x", ini);
     WritePrivateProfileString("Zahlendarstellung", "ExponentLimit", "10000", ini);
@@ -525,7 +526,7 @@ TEST_F(TEinstellungenTest, DefaultSettingsWithoutGlobalShowTheClassDefaultsOnEve
                   EXPECT_EQ(d.Zahlenformat->Beispiel->GetCaption(), "123.456x78");
                   d.Standardeinstellungen->Click();
                   EXPECT_EQ(d.Zahlenformat->Beispiel->GetCaption(), "123.456,78");
-                  EXPECT_EQ(d.Kopfzeile->Felder[0]->GetCaption(), "");
+                  EXPECT_EQ(d.Kopfzeile->Felder[0]->GetCaption(), "&[Projekt]"); // the shipped header
                   EXPECT_EQ(d.Rahmen->Stiftdicke->GetCaption(), "1");
                   EXPECT_EQ(d.Rahmen->Vorschau->Rahmenart, 0);
                   Ok(d);
@@ -533,8 +534,8 @@ TEST_F(TEinstellungenTest, DefaultSettingsWithoutGlobalShowTheClassDefaultsOnEve
               IDOK);
     EXPECT_EQ(GetPrivateProfileInt("Seitenrahmen", "Rahmenart", -1, ini), 0);
     EXPECT_EQ(GetPrivateProfileInt("Seitenrahmen", "Stiftdicke", -1, ini), 1);
-    EXPECT_EQ(Wert(projekt, "Kopf/Fu\xDFzeile", "TextKopfzeileL"), "");
-    EXPECT_EQ(GetPrivateProfileInt("Kopf/Fu\xDFzeile", "Seite", -1, ini), 0);
+    EXPECT_EQ(Wert(projekt, "Kopf/Fu\xDFzeile", "TextKopfzeileL"), "&[Projekt]");
+    EXPECT_EQ(GetPrivateProfileInt("Kopf/Fu\xDFzeile", "Seite", -1, ini), 3); // "Seite n von m"
     EXPECT_EQ(GetPrivateProfileInt("Logo", "Plazierung", -1, ini), 1);
     EXPECT_EQ(Wert(projekt, "Zahlendarstellung", "sDecimal"), ",");
     EXPECT_EQ(GetPrivateProfileInt("Zahlendarstellung", "ExponentLimit", -1, ini), 100000);

@@ -1,0 +1,262 @@
+// Every page of every sheet kind on the sample project, drawn as printed on the recording
+// device and put through the layout check: no text cut by its clip or cell, over another
+// text or a line, or past the printable area; a finding names sheet, page and text. And the
+// shipped header and footer on a proof printed to PDF and read back.
+
+#include "BlattTestBasis.h"
+
+#include "blaetter/TDatenWindow.h"
+#include "dewpoint/text/TText.h"
+#include "einstellungen/TIniEinstellungenGroessen.h"
+#include "gdi/RecordingBackend.h"
+#include "model/TGesamtProjekt.h"
+#include "model/TProjekt.h"
+#include "model/TRBauteil.h"
+#include "model/TRFenster.h"
+#include "owl/Printing.h"
+#include "owl/TMDI.h"
+#include "records/TEinfachBauteil.h"
+#include "shell/TBauphysPrintout.h"
+#include "support/Layoutpruefung.h"
+#include "support/PdfTestHilfen.h"
+#include "win/Profile.h"
+
+#include <QImage>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TLayoutTest : public TBlattTest {
+protected:
+    TProjekt& V() { return *Zustand().Projekt()->AktVariante; }
+    TMDIClient& Client() { return *Rahmen()->GetClientWindow(); }
+    TRBauteil* ProjektBauteil()
+    {
+        if (V().RBauteile.GetItemsInContainer() == 0) {
+            auto* t = new TRBauteil();
+            if (t->AnzahlBereiche() == 0) t->Bereiche.Add(new TEinfachBauteil());
+            V().BauteilNeu(t);
+        }
+        return *V().RBauteile.begin();
+    }
+    TRFenster* ProjektFenster()
+    {
+        if (V().RFensterListe.GetItemsInContainer() == 0) V().FensterNeu(new TRFenster());
+        return *V().RFensterListe.begin();
+    }
+
+    // Every page of the sheet as printed; each finding as "sheet, page n: what".
+    static std::vector<std::string> Befunde(TDatenWindow& w, const std::string& blatt)
+    {
+        std::vector<std::string> b;
+        w.BloeckeErfassen();
+        w.SeitenUmbrechen();
+        const int seiten = w.Text->Seitenanzahl;
+        for (int seite = 0; seite < seiten; ++seite) {
+            TRecordingDC dc(TSize(w.Text->Seitenbreite, w.Text->Seitenhoehe));
+            w.Text->Drucken = 1;
+            w.Text->SichtbareSeite = seite;
+            TRect r(0, 0, w.Text->Seitenbreite, w.Text->Seitenhoehe);
+            w.Paint(dc, false, r);
+            w.Text->Drucken = 0;
+            const std::vector<layout::TBefund> befunde = layout::Pruefen(dc.Records(), w.Druckbereich);
+            for (const layout::TBefund& f : befunde)
+                b.push_back(blatt + ", page " + std::to_string(seite + 1) + ": " + f.Beschreibung());
+            // LAYOUT_BILDER names a folder for the pictures of the pages, to look at them.
+            if (const char* ablage = std::getenv("LAYOUT_BILDER")) {
+                QImage bild(w.Text->Seitenbreite, w.Text->Seitenhoehe, QImage::Format_RGB32);
+                bild.fill(Qt::white);
+                {
+                    TDC bilddc(bild);
+                    w.Text->Drucken = 1;
+                    w.Paint(bilddc, false, r);
+                    w.Text->Drucken = 0;
+                }
+                bild.save(QString::fromStdString(std::string(ablage) + "/" + blatt + "-" + std::to_string(seite + 1) + ".png"));
+            }
+        }
+        w.Text->SichtbareSeite = 0;
+        return b;
+    }
+    // Every sheet kind opened over the variant's first component and window type, every page
+    // put through the check; the findings that are not known, closing the sheets.
+    std::vector<std::string> NeueBefunde()
+    {
+        TRBauteil* typ = ProjektBauteil();
+        TEinfachBauteil* teil = *typ->Bereiche.begin();
+        TRFenster* fenster = ProjektFenster();
+        V().V_e = 480; // [m3] the volume pages of the area sheet
+        std::vector<std::pair<std::string, TWindow*>> blaetter;
+        const struct {
+            TBlattArt Art;
+            const char* Name;
+        } einzeln[] = {{BlattProjekt, "project sheet"},
+                       {BlattMassen, "quantities"},
+                       {BlattHuellflaechen, "envelope"},
+                       {BlattBauteilansicht, "component view"},
+                       {BlattFlaechen, "areas"},
+                       {BlattAnlagenbewertung, "plant sheet"},
+                       {BlattEnergiebedarfsausweis, "energy demand certificate"},
+                       {BlattSW, "summer sheet"},
+                       {BlattSWA1, "summer sheet annex 1"},
+                       {BlattKfWCO2, "KfW CO2 sheet"}};
+        for (const auto& e : einzeln) blaetter.emplace_back(e.Name, Datenblaetter().Einzelblatt(Client(), "E", e.Art));
+        const int nr[400] = {typ->Nummer};
+        const int fnr[400] = {fenster->Nummer};
+        blaetter.emplace_back("heat protection proof", Datenblaetter().Nachweisblatt(Client(), "N", BlattWaermeschutz, 0, 1, 1, nr, fnr));
+        blaetter.emplace_back("moisture proof", Datenblaetter().Nachweisblatt(Client(), "N", BlattFeuchteschutz, 0, 1, 1, nr, fnr));
+        blaetter.emplace_back("component catalogue", Datenblaetter().Nachweisblatt(Client(), "N", BlattBauteilkatalog, 0, 1, 1, nr, fnr));
+        blaetter.emplace_back("component sheet", Datenblaetter().BauteilDatenblatt(Client(), "B", typ, nullptr));
+        blaetter.emplace_back("window sheet", Datenblaetter().FensterDatenblatt(&Client(), "F", fenster, nullptr));
+        blaetter.emplace_back("periodic sheet", Datenblaetter().PeriodenDatenblatt(Client(), "P", typ, BlattPeriodisch));
+        blaetter.emplace_back("temperature profile", Datenblaetter().VergleichDatenblatt(Client(), "V", typ, teil, nullptr, nullptr, BlattTemperaturverlauf));
+        blaetter.emplace_back("temperature comparison", Datenblaetter().VergleichDatenblatt(Client(), "V", typ, teil, typ, teil, BlattVergleichTemperatur));
+        blaetter.emplace_back("Glaser comparison", Datenblaetter().VergleichDatenblatt(Client(), "V", typ, teil, typ, teil, BlattVergleichGlaser));
+        TRBauteil* bauteile[] = {typ};
+        TRFenster* fensterliste[] = {fenster};
+        blaetter.emplace_back("library components", Datenblaetter().BauteilAusgabe(&Client(), "BA", BlattBauteilAusgabe, 0, 1, bauteile));
+        blaetter.emplace_back("library windows", Datenblaetter().FensterAusgabe(&Client(), "FA", BlattFensterAusgabe, 0, 1, fensterliste));
+
+        // Findings not mended yet, by sheet and what the finding says (any page): a finding here
+        // is known, every other fails the test.
+        const std::pair<const char*, const char*> bekannt[] = {
+            {"plant sheet", "\" Rechenvorschrift\" cut by its clip"},
+            {"plant sheet", "\"h,TW,d \" crossed by the line"},
+            {"plant sheet", "\"h,TW,s \" crossed by the line"},
+            {"plant sheet", "\"+ SUM (ai x qi) \" crossed by the line"},
+            {"plant sheet", "\"+ SUM (ai x qi) \" over \" [kWh/m\xC2\xB2" "a] \""},
+            {"plant sheet", "\" Energietr\xC3\xA4ger \" cut by its clip"},
+            {"plant sheet", "\" Prim\xC3\xA4renergie \" cut by its clip"},
+            {"plant sheet", "\" aus Berechnungsblatt Trinkwassererw\xC3\xA4rmung\" cut by its clip"},
+            {"project sheet", "\"W\xC3\xA4rmeverluste\" cut by its clip"},
+            {"heat protection proof", "\"W\xC3\xA4rmeverluste\" cut by its clip"},
+            {"energy demand certificate", "\" W\xC3\xA4rme\xC3\xBC" "bertr. Umfassungsfl\xC3\xA4" "che A: \" cut by its clip"},
+            {"energy demand certificate", "\" Art der Nutzung erneuerb. Energien\" cut by its clip"},
+            {"energy demand certificate", "\" am Heizw\xC3\xA4rmebedarf\" cut by its clip"},
+            {"periodic sheet", "\"o\" crossed by the line"},
+            // The plant description's texts wrap to more lines than their two-row cells hold.
+            {"plant sheet", "\"thermischen H\xC3\xBClle\" cut by its clip"},
+            {"plant sheet", "\"mit Zirkualtion\" cut by its clip"},
+            {"plant sheet", "\"geregelt\" cut by its clip"},
+            {"plant sheet", "\"Brennwertkessel\" cut by its clip"},
+            {"plant sheet", "\"Brennwert-Heizkessel\" cut by its clip"},
+            {"plant sheet", "\"Aufstellung innerhalb der\" cut by its clip"},
+            {"plant sheet", "\"55/45\xC2\xB0" "C\" cut by its clip"},
+            // Every component page (component sheet, proofs, catalogue, library output): the
+            // section drawing's temperatures and the Glaser diagram's pressures against its
+            // lines, and long material names in the layer table.
+            {"", "\xC2\xB0" "C\" crossed by the line"},
+            {"", "\" 175 \" crossed by the line"},
+            {"", "\" 160 \" crossed by the line"},
+            {"", "\"[Pa]\" crossed by the line"},
+            {"", "\" Polystyrol-Partikelschaum WLS 035\" cut by its clip"},
+            {"", "\" Kalk-, Kalkzement-, hydr. Kalkputz\" cut by its clip"},
+            // The envelope sheet's upright column heads longer than their rows, up over the
+            // rules and the column numbers.
+            {"envelope", "\" Spalten(4*6*7)\" crossed by the line"},
+            {"envelope", "\" Solare Gewinne opaker Bt\""},
+            {"envelope", "\" Solar-Strahlungswert\""},
+            {"envelope", "\" Energiedurchlassgrad g\""},
+            {"envelope", "\" Teilbestrahlungsfaktor\""},
+            {"envelope", "\" Effektive Kollektorfl\xC3\xA4" "che\""},
+            // Kinds and boundaries of the sample's components in their columns.
+            {"", "\" H\xC3\xBCllfl\xC3\xA4" "che zu unbeheiztem Raum\" cut by its clip"},
+            {"", "\"  Erdber\xC3\xBChrtes Bauteil/Kellerdecke\" cut by its clip"},
+            {"", "\" Bodenplatte auf Erdreich\" cut by its clip"},
+            {"", "\"  nicht ausgebauter Dachraum\" cut by its clip"},
+        };
+        std::vector<std::string> neu;
+        for (const auto& [name, fensterzeiger] : blaetter) {
+            auto* w = dynamic_cast<TDatenWindow*>(fensterzeiger);
+            if (!w) {
+                neu.push_back(name + " did not open");
+                continue;
+            }
+            for (const std::string& b : Befunde(*w, name)) {
+                const bool bekannter = std::any_of(std::begin(bekannt), std::end(bekannt), [&](const auto& k) {
+                    // A known finding of no sheet's name is one of every sheet.
+                    const bool blatt = !*k.first || b.rfind(std::string(k.first) + ", page ", 0) == 0;
+                    return blatt && b.find(k.second) != std::string::npos;
+                });
+                if (!bekannter) neu.push_back(b);
+            }
+        }
+        for (const auto& [name, fensterzeiger] : blaetter)
+            if (auto* w = dynamic_cast<TDatenWindow*>(fensterzeiger)) {
+                w->Destroy();
+                delete w;
+            }
+        ProcessPendingEvents();
+        return neu;
+    }
+    static std::string Liste(const std::vector<std::string>& befunde)
+    {
+        std::string text;
+        for (const std::string& b : befunde) text += b + "\n";
+        return std::to_string(befunde.size()) + " findings:\n" + text;
+    }
+};
+
+TEST_F(TLayoutTest, EveryPageOfEverySheetKindKeepsItsTextsInsideTheirBoxes)
+{
+    const std::vector<std::string> neu = NeueBefunde();
+    EXPECT_TRUE(neu.empty()) << Liste(neu);
+}
+
+// The proof printed as the user prints it, read back from the PDF: with the shipped settings
+// each page after the cover names the project in its header and is numbered "Seite n von m"
+// in its footer; settings of the user's own that switch them off are kept.
+TEST_F(TLayoutTest, TheShippedFooterNumbersEveryPageOfAPrintedProofAndAUsersChoiceStays)
+{
+    TRBauteil* typ = ProjektBauteil();
+    TRFenster* fenster = ProjektFenster();
+    const int nr[400] = {typ->Nummer};
+    const int fnr[400] = {fenster->Nummer};
+    std::filesystem::remove(TIniEinstellungenGroessen::ProjektIniName(Zustand().Projekt()));
+    const std::string ini = Zustand().DatenPfad + "global.ini";
+    const char* erster = Zustand().Projekt()->Beschreibung.Spalte1[0];
+    const QString projekt = QString::fromLatin1(erster, static_cast<qsizetype>(strnlen(erster, sizeof Zustand().Projekt()->Beschreibung.Spalte1[0])));
+    for (const bool eigene : {false, true}) {
+        SCOPED_TRACE(eigene);
+        if (eigene) {
+            WritePrivateProfileString("Seitenlayout", "Kopfzeile", "0", ini.c_str());
+            WritePrivateProfileString("Seitenlayout", "Fusszeile", "0", ini.c_str());
+        }
+        auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Nachweisblatt(Client(), "N", BlattWaermeschutz, 0, 1, 1, nr, fnr));
+        ASSERT_NE(w, nullptr);
+        w->BloeckeErfassen();
+        w->SeitenUmbrechen();
+        const int m = w->Text->Seitenanzahl;
+        ASSERT_GE(m, 3);
+        const std::string pdf = Datei(eigene ? "eigene.pdf" : "nachweis.pdf");
+        TPrinter drucker;
+        TBauphysPrintout ausdruck(&drucker, "Nachweis", w, true);
+        ASSERT_TRUE(drucker.PrintToPdf(ausdruck, pdf));
+        ASSERT_EQ(drucker.PagesPrinted(), m);
+        const TPdfText text = PdfText(QString::fromStdString(pdf));
+        ASSERT_TRUE(text.Gelesen);
+        const QStringList seiten = text.Text.split(QChar('\f'));
+        ASSERT_GE(seiten.size(), m);
+        for (int n = 1; n <= m; ++n) {
+            SCOPED_TRACE(n);
+            const QString nummer = QStringLiteral("Seite %1 von %2").arg(n).arg(m);
+            const QString& seite = seiten[n - 1];
+            // The cover page carries neither.
+            EXPECT_EQ(seite.contains(nummer), !eigene && n > 1) << seite.toStdString();
+            if (!eigene && n > 1 && !projekt.isEmpty()) EXPECT_TRUE(seite.contains(projekt)) << seite.toStdString();
+        }
+        w->Destroy();
+        delete w;
+        ProcessPendingEvents();
+    }
+}
+
+} // namespace

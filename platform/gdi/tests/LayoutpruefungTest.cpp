@@ -1,0 +1,104 @@
+// The layout check over recorded pages: what it finds and what a sound table leaves it.
+
+#include "gdi/RecordingBackend.h"
+#include "support/Layoutpruefung.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using layout::TBefundArt;
+
+// A cell row as the sheets draw it: rules above and below, texts centred in their cells
+// with a clip, column lines between them.
+void Tabelle(TDC& dc)
+{
+    dc.SelectObject(TFont("Arial", -12));
+    dc.MoveTo(100, 100), dc.LineTo(400, 100);
+    dc.MoveTo(100, 120), dc.LineTo(400, 120);
+    dc.MoveTo(200, 100), dc.LineTo(200, 120);
+    dc.DrawText("Wand", -1, TRect(100, 100, 200, 120), DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    dc.DrawText("0,24", -1, TRect(200, 100, 400, 120), DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+    dc.DrawText("eine Zeile\r\nund die zweite", -1, TRect(100, 130, 400, 170), DT_NOCLIP);
+    dc.TextOut(100, 180, "U");
+    dc.SelectObject(TFont("Arial", -8));
+    dc.TextOut(dc.GetTextExtent("U").cx + 101, 186, "f,BW"); // an index beside its symbol
+}
+
+TEST(Layoutpruefung, ASoundTableHasNoFindings)
+{
+    TRecordingDC dc;
+    Tabelle(dc);
+    const auto b = layout::Pruefen(dc.Records(), TRect(50, 50, 450, 450));
+    for (const auto& f : b) ADD_FAILURE() << f.Beschreibung();
+}
+
+TEST(Layoutpruefung, FindsCutTextsOverlapsCrossingLinesAndTextsPastTheFrame)
+{
+    const struct {
+        const char* Fall;
+        std::function<void(TDC&)> Zeichnen;
+        TBefundArt Art;
+        const char* Text;
+    } faelle[] = {
+        {"cut by the cell's clip", [](TDC& dc) { dc.DrawText("absoluter Bedarf", -1, TRect(100, 100, 160, 120), DT_SINGLELINE); },
+         TBefundArt::Abgeschnitten, "absoluter Bedarf"},
+        {"cut at half a line", [](TDC& dc) { dc.DrawText("Zeile", -1, TRect(100, 100, 300, 107), DT_SINGLELINE); },
+         TBefundArt::Abgeschnitten, "Zeile"},
+        {"cut by the context's clip",
+         [](TDC& dc) {
+             dc.SelectClipRgn(TRegion(TRect(0, 0, 130, 500)));
+             dc.TextOut(100, 100, "Brennwertkessel");
+         },
+         TBefundArt::Abgeschnitten, "Brennwertkessel"},
+        {"unclipped past its cell", [](TDC& dc) { dc.DrawText("Waermeverlust H", -1, TRect(100, 100, 140, 120), DT_SINGLELINE | DT_NOCLIP); },
+         TBefundArt::UeberZelle, "Waermeverlust H"},
+        {"over another text",
+         [](TDC& dc) {
+             dc.TextOut(100, 100, "-9,7 \xB0" "C");
+             dc.TextOut(104, 106, "-9,8 \xB0" "C");
+         },
+         TBefundArt::UeberText, "-9,7 \xC2\xB0" "C"},
+        {"run together", [](TDC& dc) {
+             dc.TextOut(100, 100, "20 \xB0" "C");
+             dc.TextOut(100 + dc.GetTextExtent("20 \xB0" "C").cx - 4, 100, "Phi");
+         },
+         TBefundArt::UeberText, "20 \xC2\xB0" "C"},
+        {"a vertical heading over its neighbour",
+         [](TDC& dc) {
+             dc.SelectObject(TFont("Arial", -12, 0, 900));
+             dc.TextOut(100, 300, "Solare Gewinne opaker Bauteile");
+             dc.TextOut(106, 300, "Anteil");
+         },
+         TBefundArt::UeberText, "Solare Gewinne opaker Bauteile"},
+        {"a horizontal line through the text",
+         [](TDC& dc) {
+             dc.TextOut(100, 100, "Vor der Modernisierung");
+             dc.MoveTo(90, 107), dc.LineTo(300, 107);
+         },
+         TBefundArt::UeberLinie, "Vor der Modernisierung"},
+        {"an arrow across a label",
+         [](TDC& dc) {
+             dc.TextOut(100, 100, "Q_WE,2,E");
+             dc.MoveTo(90, 90), dc.LineTo(180, 125);
+         },
+         TBefundArt::UeberLinie, "Q_WE,2,E"},
+        {"a text past the frame", [](TDC& dc) { dc.TextOut(420, 100, "Vorgaben"); }, TBefundArt::UeberRahmen, "Vorgaben"},
+        {"a bar wider than the frame", [](TDC& dc) { dc.FillRect(TRect(60, 200, 470, 220), TBrush(TColor::LtGray)); },
+         TBefundArt::UeberRahmen, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Fall);
+        TRecordingDC dc;
+        dc.SelectObject(TFont("Arial", -12));
+        f.Zeichnen(dc);
+        const auto b = layout::Pruefen(dc.Records(), TRect(50, 50, 450, 450));
+        ASSERT_EQ(b.size(), 1u) << (b.empty() ? "" : b[0].Beschreibung() + (b.size() > 1 ? " / " + b[1].Beschreibung() : ""));
+        EXPECT_EQ(b[0].Art, f.Art) << b[0].Beschreibung();
+        EXPECT_EQ(b[0].Text, f.Text);
+    }
+}
+
+} // namespace

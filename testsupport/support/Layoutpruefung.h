@@ -1,0 +1,248 @@
+#pragma once
+// The layout check of a page drawn on the recording device: every text that its clip or its
+// cell cuts, that lies over another text, that a line crosses, or that reaches past the
+// page's frame; and every line or fill past the frame. The boxes are the ones the painter
+// draws the glyphs in, turned by the font's escapement, in device units:
+// - the ink box runs from the first to the last visible character and from the top of the
+//   tallest letters (ascent less internal leading) to the bottom of the descenders; a clip or
+//   a cell must hold it, and so must the frame;
+// - the core box runs from cap height to a little below the baseline, a unit in from either
+//   end; no other text's core and no line may enter it (a line along the baseline or over
+//   the cap height, as a table's rules are, leaves it alone).
+
+#include "gdi/TDCBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace layout {
+
+enum class TBefundArt { Abgeschnitten, UeberZelle, UeberText, UeberLinie, UeberRahmen };
+
+struct TKasten {
+    double l = 0, t = 0, r = 0, b = 0; // [device units]
+    bool Leer() const { return r <= l || b <= t; }
+    TKasten Schnitt(const TKasten& o) const { return {std::max(l, o.l), std::max(t, o.t), std::min(r, o.r), std::min(b, o.b)}; }
+};
+
+struct TBefund {
+    TBefundArt Art;
+    std::string Text;   // UTF-8; empty for a line or fill past the frame
+    std::string Mit;    // what it collides with
+    TKasten Kasten;     // the text's ink box, or the shape's box
+    std::string Beschreibung() const
+    {
+        char box[96];
+        std::snprintf(box, sizeof box, " [%.0f,%.0f..%.0f,%.0f]", Kasten.l, Kasten.t, Kasten.r, Kasten.b);
+        const std::string t = "\"" + Text + "\"";
+        switch (Art) {
+        case TBefundArt::Abgeschnitten: return t + " cut by its clip " + Mit + box;
+        case TBefundArt::UeberZelle: return t + " wider than its cell " + Mit + box;
+        case TBefundArt::UeberText: return t + " over \"" + Mit + "\"" + box;
+        case TBefundArt::UeberLinie: return t + " crossed by the line " + Mit + box;
+        case TBefundArt::UeberRahmen: return (Text.empty() ? Mit : t) + " past the frame" + box;
+        }
+        return t;
+    }
+};
+
+namespace detail {
+
+inline TKasten Geraet(const gdi::TMapping& m, const TRect& r)
+{
+    const TRect d = m.ToDevice(r);
+    return {double(d.left), double(d.top), double(d.right), double(d.bottom)};
+}
+
+inline std::string Punkte(const TKasten& k)
+{
+    char s[96];
+    std::snprintf(s, sizeof s, "(%.0f,%.0f)-(%.0f,%.0f)", k.l, k.t, k.r, k.b);
+    return s;
+}
+
+struct TTextKaesten {
+    TKasten Tinte, Kern, Sichtbar;
+    std::optional<TKasten> Clip;
+};
+
+// A box of the text's own frame (along the line, down from the reference) on the device.
+inline TKasten Drehen(const gdi::TRecord& r, double x0, double y0, double x1, double y1)
+{
+    const gdi::TMapping& m = r.State.Mapping;
+    const TPoint o = m.ToDevice(r.Prim.Text.Reference);
+    const double a = r.State.Font.GetLogFont().lfEscapement * M_PI / 1800.0;
+    const double sx = std::abs(m.ScaleX()), sy = std::abs(m.ScaleY());
+    TKasten k{1e300, 1e300, -1e300, -1e300};
+    for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}) {
+        const double dx = (x * std::cos(a) + y * std::sin(a)) * sx + o.x;
+        const double dy = (-x * std::sin(a) + y * std::cos(a)) * sy + o.y;
+        k.l = std::min(k.l, dx), k.r = std::max(k.r, dx), k.t = std::min(k.t, dy), k.b = std::max(k.b, dy);
+    }
+    return k;
+}
+
+inline std::optional<TTextKaesten> Kaesten(const gdi::TRecord& r)
+{
+    const gdi::TTextRun& run = r.Prim.Text;
+    const std::u32string& c = run.Chars;
+    size_t erstes = 0, letztes = c.size();
+    while (erstes < c.size() && (c[erstes] == U' ' || c[erstes] == U'\t')) ++erstes;
+    while (letztes > erstes && (c[letztes - 1] == U' ' || c[letztes - 1] == U'\t')) --letztes;
+    if (erstes >= letztes || run.Positions.size() != c.size()) return std::nullopt;
+    const TEXTMETRIC& tm = r.State.Font.Metrics().Metrics();
+    const double em = tm.tmHeight - tm.tmInternalLeading;
+    const double x0 = run.OriginX + run.Positions[erstes];
+    const double x1 = run.OriginX + (letztes < c.size() ? run.Positions[letztes] : double(run.Extent.cx));
+    const double base = run.BaselineY;
+    TTextKaesten k;
+    k.Tinte = Drehen(r, x0, base - (tm.tmAscent - tm.tmInternalLeading), x1, base + tm.tmDescent);
+    k.Kern = Drehen(r, x0 + 1, base - 0.7 * em, x1 - 1, base + 0.12 * em);
+    if (r.State.Clip) k.Clip = TKasten{double(r.State.Clip->left), double(r.State.Clip->top), double(r.State.Clip->right), double(r.State.Clip->bottom)};
+    if (run.TextClip) {
+        const TKasten t{double(run.TextClip->left), double(run.TextClip->top), double(run.TextClip->right), double(run.TextClip->bottom)};
+        k.Clip = k.Clip ? k.Clip->Schnitt(t) : t;
+    }
+    k.Sichtbar = k.Clip ? k.Kern.Schnitt(*k.Clip) : k.Kern;
+    return k;
+}
+
+inline bool Ueberragt(const TKasten& innen, const TKasten& aussen, double toleranz)
+{
+    return innen.l < aussen.l - toleranz || innen.t < aussen.t - toleranz || innen.r > aussen.r + toleranz ||
+           innen.b > aussen.b + toleranz;
+}
+
+// Does the segment from a to b enter the box (its inside, not its edges)?
+inline bool SchneidetKasten(double ax, double ay, double bx, double by, const TKasten& k)
+{
+    // Liang-Barsky over the open box.
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - k.l, k.r - ax, ay - k.t, k.b - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+struct TStrecke {
+    double ax, ay, bx, by;
+};
+
+inline std::vector<TStrecke> Strecken(const gdi::TRecord& r)
+{
+    const gdi::TPrimitive& p = r.Prim;
+    const gdi::TMapping& m = r.State.Mapping;
+    std::vector<TStrecke> s;
+    if (r.State.Pen.GetStyle() == PS_NULL) return s;
+    auto dazu = [&](const TPoint& a, const TPoint& b) {
+        const TPoint da = m.ToDevice(a), db = m.ToDevice(b);
+        if (da == db) return;
+        s.push_back({double(da.x), double(da.y), double(db.x), double(db.y)});
+    };
+    switch (p.Kind) {
+    case gdi::TKind::LineTo: dazu(p.Points[0], p.Points[1]); break;
+    case gdi::TKind::Rectangle:
+    case gdi::TKind::RoundRect: {
+        const TRect& q = p.Rect;
+        // The pen runs inside the box's right and bottom edge, as the device draws it.
+        const TPoint a(q.left, q.top), b(q.right - 1, q.top), c(q.right - 1, q.bottom - 1), d(q.left, q.bottom - 1);
+        dazu(a, b), dazu(b, c), dazu(c, d), dazu(d, a);
+        break;
+    }
+    case gdi::TKind::Polyline:
+    case gdi::TKind::Polygon:
+        for (size_t i = 1; i < p.Points.size(); ++i) dazu(p.Points[i - 1], p.Points[i]);
+        if (p.Kind == gdi::TKind::Polygon && p.Points.size() > 2) dazu(p.Points.back(), p.Points.front());
+        break;
+    default: break;
+    }
+    return s;
+}
+
+} // namespace detail
+
+// The findings of one page; `rahmen` the area (device units) that every text, line and fill
+// must stay inside, none for no such check.
+inline std::vector<TBefund> Pruefen(const std::vector<gdi::TRecord>& records, const std::optional<TRect>& rahmen)
+{
+    using namespace detail;
+    constexpr double Toleranz = 1; // [device units]
+    std::vector<TBefund> befunde;
+    struct TText {
+        const gdi::TRecord* R;
+        TTextKaesten K;
+    };
+    std::vector<TText> texte;
+    std::vector<TStrecke> linien;
+    const std::optional<TKasten> rand =
+        rahmen ? std::optional<TKasten>(TKasten{double(rahmen->left), double(rahmen->top), double(rahmen->right), double(rahmen->bottom)})
+               : std::nullopt;
+    for (const gdi::TRecord& r : records) {
+        if (r.Prim.Kind == gdi::TKind::Text) {
+            if (auto k = Kaesten(r)) texte.push_back({&r, *k});
+            continue;
+        }
+        const std::vector<TStrecke> s = Strecken(r);
+        linien.insert(linien.end(), s.begin(), s.end());
+        if (!rand) continue;
+        std::optional<TKasten> form;
+        if (r.Prim.Kind == gdi::TKind::FillRect || r.Prim.Kind == gdi::TKind::Rectangle || r.Prim.Kind == gdi::TKind::RoundRect)
+            form = Geraet(r.State.Mapping, r.Prim.Rect);
+        for (const TStrecke& l : s) {
+            const TKasten k{std::min(l.ax, l.bx), std::min(l.ay, l.by), std::max(l.ax, l.bx), std::max(l.ay, l.by)};
+            form = form ? TKasten{std::min(form->l, k.l), std::min(form->t, k.t), std::max(form->r, k.r), std::max(form->b, k.b)} : k;
+        }
+        if (form && r.State.Clip) form = form->Schnitt(TKasten{double(r.State.Clip->left), double(r.State.Clip->top), double(r.State.Clip->right), double(r.State.Clip->bottom)});
+        if (form && !form->Leer() && Ueberragt(*form, *rand, 2))
+            befunde.push_back({TBefundArt::UeberRahmen, "", r.Prim.Kind == gdi::TKind::FillRect ? "the fill " + Punkte(*form) : "the line " + Punkte(*form), *form});
+    }
+    for (const TText& t : texte) {
+        const gdi::TTextRun& run = t.R->Prim.Text;
+        if (t.K.Clip && Ueberragt(t.K.Tinte, *t.K.Clip, Toleranz))
+            befunde.push_back({TBefundArt::Abgeschnitten, run.Utf8, Punkte(*t.K.Clip), t.K.Tinte});
+        else if (run.FromDrawText && !run.TextClip && !(run.DrawTextFormat & DT_WORDBREAK && !(run.DrawTextFormat & DT_SINGLELINE))) {
+            const TKasten zelle = Geraet(t.R->State.Mapping, run.DrawTextRect);
+            if (!zelle.Leer() && (t.K.Tinte.l < zelle.l - Toleranz || t.K.Tinte.r > zelle.r + Toleranz))
+                befunde.push_back({TBefundArt::UeberZelle, run.Utf8, Punkte(zelle), t.K.Tinte});
+        }
+        if (rand) {
+            const TKasten sichtbar = t.K.Clip ? t.K.Tinte.Schnitt(*t.K.Clip) : t.K.Tinte;
+            if (!sichtbar.Leer() && Ueberragt(sichtbar, *rand, Toleranz))
+                befunde.push_back({TBefundArt::UeberRahmen, run.Utf8, "", sichtbar});
+        }
+        if (t.K.Sichtbar.Leer()) continue;
+        for (const TStrecke& l : linien)
+            if (SchneidetKasten(l.ax, l.ay, l.bx, l.by, t.K.Sichtbar)) {
+                befunde.push_back({TBefundArt::UeberLinie, run.Utf8, Punkte({l.ax, l.ay, l.bx, l.by}), t.K.Tinte});
+                break;
+            }
+    }
+    for (size_t i = 0; i < texte.size(); ++i)
+        for (size_t j = i + 1; j < texte.size(); ++j) {
+            const TKasten s = texte[i].K.Sichtbar.Schnitt(texte[j].K.Sichtbar);
+            if (s.r - s.l <= 0.5 || s.b - s.t <= 0.5) continue;
+            const gdi::TTextRun& a = texte[i].R->Prim.Text;
+            const gdi::TTextRun& b = texte[j].R->Prim.Text;
+            // The same text drawn twice in one place (a shadow, a bold stroke) is one text.
+            if (a.Utf8 == b.Utf8 && std::abs(texte[i].K.Kern.l - texte[j].K.Kern.l) < 2 && std::abs(texte[i].K.Kern.t - texte[j].K.Kern.t) < 2)
+                continue;
+            befunde.push_back({TBefundArt::UeberText, a.Utf8, b.Utf8, texte[i].K.Tinte});
+        }
+    return befunde;
+}
+
+} // namespace layout
