@@ -23,6 +23,12 @@ target_precompile_headers(suite_test_qt_pch PRIVATE <gtest/gtest.h> <gmock/gmock
 target_compile_options(suite_test_qt_pch PRIVATE -O0 -fPIC)
 set_target_properties(suite_test_pch suite_test_qt_pch PROPERTIES UNITY_BUILD OFF)
 
+# The test programs that run longest (seconds, two at a time on a busy two-core machine):
+# ctest starts them first while it has no times of its own (a fresh build), so that no long
+# program is left running alone at the end of a pass.
+set(SUITE_TEST_DAUER envelo_blaetter_tests=160 envelo_tests=80 fuzz_tests=55 certprint_tests=40
+    envelo_bauteil_tests=30 envelo_bauphysik_tests=25)
+
 function(suite_test name)
   cmake_parse_arguments(T "" "STANDARD" "SOURCES;LIBS;OPTIONS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -41,6 +47,11 @@ function(suite_test name)
   target_compile_definitions(${name} PRIVATE TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PROGRAM_DIR=${PROGRAM_DIR}")
+  foreach(dauer ${SUITE_TEST_DAUER})
+    if(dauer MATCHES "^${name}=([0-9]+)$")
+      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
 endfunction()
 
 # suite_benchmark(<name> SOURCES <files...> LIBS <targets...>): built, not run by CTest.
