@@ -5,9 +5,9 @@
 # The test programs' own code is compiled without optimisation: the libraries they test
 # keep the build's optimisation, and the tests build in a fraction of the time. GoogleTest's
 # headers are precompiled once for all test programs (suite_test_pch), and with the window
-# layer's Qt headers once for the programs that link the window layer (suite_test_qt_pch,
-# see CompileTime.cmake); a program with compile options or a language standard of its own
-# precompiles them for itself.
+# layer's Qt headers once for the programs that see the window layer's Qt, directly or
+# through the libraries they link (suite_test_qt_pch, see CompileTime.cmake); a program with
+# compile options or a language standard of its own precompiles them for itself.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/suite_test_pch.cpp CONTENT "int main() { return 0; }\n")
 add_executable(suite_test_pch EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
 target_link_libraries(suite_test_pch PRIVATE GTest::gtest GTest::gmock)
@@ -23,6 +23,12 @@ target_precompile_headers(suite_test_qt_pch PRIVATE <gtest/gtest.h> <gmock/gmock
 target_compile_options(suite_test_qt_pch PRIVATE -O0 -fPIC)
 set_target_properties(suite_test_pch suite_test_qt_pch PROPERTIES UNITY_BUILD OFF)
 
+# The test programs that run longest (seconds, two at a time on a busy two-core machine):
+# ctest starts them first while it has no times of its own (a fresh build), so that no long
+# program is left running alone at the end of a pass.
+set(SUITE_TEST_DAUER envelo_blaetter_tests=160 envelo_tests=80 fuzz_tests=55 certprint_tests=40
+    envelo_bauteil_tests=30 envelo_bauphysik_tests=25)
+
 function(suite_test name)
   cmake_parse_arguments(T "" "STANDARD" "SOURCES;LIBS;OPTIONS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -34,18 +40,18 @@ function(suite_test name)
   if(T_OPTIONS OR T_STANDARD)
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   else()
-    set(pch suite_test_pch)
-    foreach(lib ${T_LIBS})
-      if(lib IN_LIST SUITE_QT_WINDOW_LIBS)
-        set(pch suite_test_qt_pch)
-      endif()
-    endforeach()
-    target_precompile_headers(${name} REUSE_FROM ${pch})
+    # Which of the two headers, once every target is known (suite_bauzeit_anwenden).
+    set_target_properties(${name} PROPERTIES SUITE_TEST_PCH ON)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${name} PRIVATE TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PROGRAM_DIR=${PROGRAM_DIR}")
+  foreach(dauer ${SUITE_TEST_DAUER})
+    if(dauer MATCHES "^${name}=([0-9]+)$")
+      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
 endfunction()
 
 # suite_benchmark(<name> SOURCES <files...> LIBS <targets...>): built, not run by CTest.
