@@ -12,6 +12,7 @@
 #include "owl/Desktop.h"
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
+#include "report/TBerichtDiagramm.h"
 #include "report/TBerichtDokument.h"
 #include "win/Codepage1252.h"
 
@@ -27,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 using namespace energiekosten;
@@ -207,6 +209,38 @@ int Bilder(const TBerichtDokument& doc, int seite)
 }
 
 std::string U(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
+
+// The charts drawn on a page, and what one of them draws.
+std::vector<const TBerichtDiagramm*> Diagramme(const TBerichtDokument& doc, int seite)
+{
+    std::vector<const TBerichtDiagramm*> d;
+    for (const bericht::TElement& el : doc.Seite(seite).Elemente)
+        if (const auto* c = std::get_if<bericht::TDiagrammElement>(&el))
+            if (const auto* b = dynamic_cast<const TBerichtDiagramm*>(c->Zeichner.get())) d.push_back(b);
+    return d;
+}
+
+std::vector<gdi::TRecord> Gezeichnet(const TBerichtDiagramm& c)
+{
+    TRecordingDC dc(TSize(2100, 2970));
+    c.Zeichnen(dc);
+    return dc.Records();
+}
+
+std::vector<std::string> Diagrammtexte(const TBerichtDiagramm& c)
+{
+    std::vector<std::string> t;
+    for (const gdi::TRecord& r : Gezeichnet(c))
+        if (r.Prim.Kind == gdi::TKind::Text) t.push_back(r.Prim.Text.Utf8);
+    return t;
+}
+
+bool Hat(const std::vector<std::string>& texte, const std::string& anfang)
+{
+    for (const std::string& t : texte)
+        if (t.rfind(anfang, 0) == 0) return true;
+    return false;
+}
 
 struct TErgebnis
 {
@@ -498,6 +532,133 @@ TEST(EBeratungBericht, ShortDescriptionWithoutPrimaryEnergyRequirementSpeaksOfSe
         EXPECT_FALSE(Zeigt(doc, p, U("Prim\xE4renergiebedarf ( =")));
         EXPECT_TRUE(Zeigt(doc, p, U("Transmissionsw\xE4rmebedarf ( =")));
     });
+}
+
+TEST(EBeratungBericht, TheChartsFollowTheirRules)
+{
+    // The existing state: gains of -12 % and -31 %, every transmission share 0.1 or less, no
+    // primary energy computed. Proposal 1 whose investment the savings never reach; proposal 2
+    // as the fixture has it (the partitions' share of exactly 0.1 left out of its pie).
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    d->CBEBericht[1] = 0;
+    const double klein[8] = {0.1, 0.05, 0, 0.1, 0.1, 0, 0.08, 0};
+    for (int g = 0; g < 8; ++g) d->VGruppenanteil[g][0] = klein[g];
+    d->VQPDoppelStrich[0] = 0;
+    for (int j = 0; j < 6; ++j) d->ModBetrag[j] = 200000;
+    Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(EBeratungBerichtErstellen(f, 1));
+        const TBerichtDokument& doc = *f.VPEngine1;
+
+        // Balance pages: the existing state's alone with its balance chart, the axis from -40.
+        const int bilanz = SeiteMit(doc, "Transmissionsverluste");
+        ASSERT_GT(bilanz, 0);
+        auto charts = Diagramme(doc, bilanz);
+        ASSERT_EQ(charts.size(), 1u);
+        EXPECT_EQ(charts[0]->Wertachse().Unten, -40);
+        EXPECT_TRUE(Zeigt(doc, bilanz, "B E S T A N D")); // the page's own content stays
+        const int bilanz2 = SeiteMit(doc, "Transmissionsverluste", bilanz + 1);
+        ASSERT_GT(bilanz2, 0);
+        charts = Diagramme(doc, bilanz2);
+        ASSERT_EQ(charts.size(), 2u);
+        const auto torte = Diagrammtexte(*charts[1]);
+        for (const char* g : {"Au\xDF" "enw\xE4nde", "Fenster", "Dach/Decke", "Grundfl\xE4" "che", "W\xE4rmebr\xFC" "cken"})
+            EXPECT_TRUE(Hat(torte, U(g))) << g;
+        EXPECT_FALSE(Hat(torte, U("Trennw\xE4nde")));
+        EXPECT_FALSE(Hat(torte, "Zuschl"));
+
+        // The renovation chart without primary energy has five columns; proposal 1's has six.
+        const int ueberblick = SeiteMit(doc, "Sanierung ( = 140%)");
+        ASSERT_GT(ueberblick, 0);
+        for (const auto& [seite, spalten] : {std::pair{ueberblick, 5}, std::pair{SeiteMit(doc, "Sanierung ( = 140%)", ueberblick + 1), 6}}) {
+            ASSERT_GT(seite, 0);
+            charts = Diagramme(doc, seite);
+            ASSERT_EQ(charts.size(), 1u) << seite;
+            const auto t = Diagrammtexte(*charts[0]);
+            int legenden = 0;
+            for (const char* l : {"Sanierung ( = 140%)", "Neubau-Niveau ( = 100%)", "Neubau-Niveau - 30% ( = 70%)",
+                                  "Neubau-Niveau - 50% ( = 50%)", "Transmissionsw\xE4rmebedarf ( =", "Prim\xE4renergiebedarf ( ="})
+                legenden += Hat(t, U(l));
+            EXPECT_EQ(legenden, spalten) << seite;
+        }
+
+        // Proposal 1 does not pay back: the 30-year note, and the difference line holds all 31 years.
+        const int wirtschaft = SeiteMit(doc, "amortisiert sich nicht innerhalb von 30 Jahren.");
+        ASSERT_GT(wirtschaft, 0);
+        charts = Diagramme(doc, wirtschaft);
+        ASSERT_EQ(charts.size(), 1u);
+        std::vector<size_t> punkte;
+        for (const gdi::TRecord& r : Gezeichnet(*charts[0]))
+            if (r.Prim.Kind == gdi::TKind::Polyline) {
+                const TColor c = r.State.Pen.GetColor();
+                EXPECT_TRUE(c == TColor(0, 192, 0) || c == TColor(192, 0, 0) || c == TColor(0, 0, 255));
+                punkte.push_back(r.Prim.Points.size());
+            }
+        EXPECT_EQ(punkte, (std::vector<size_t>{31, 31, 31}));
+        EXPECT_TRUE(Hat(Diagrammtexte(*charts[0]), U("Kosten in Million \x80")));
+        // Proposal 2 without investment pays back in year 1: its difference line ends after year 0.
+        const int wirtschaft2 = SeiteMit(doc, "amortisiert sich nach etwa 1 Jahren.");
+        ASSERT_GT(wirtschaft2, 0);
+        charts = Diagramme(doc, wirtschaft2);
+        ASSERT_EQ(charts.size(), 1u);
+        int linien = 0;
+        for (const gdi::TRecord& r : Gezeichnet(*charts[0]))
+            if (r.Prim.Kind == gdi::TKind::Polyline) {
+                ++linien;
+                EXPECT_NE(r.State.Pen.GetColor(), TColor(0, 0, 255)) << "a line of one point is not drawn";
+            }
+        EXPECT_EQ(linien, 2);
+        EXPECT_TRUE(doc.SeiteAlsBild(wirtschaft, 100).save("certdesk_ebericht_wirtschaft30.png"));
+        EXPECT_TRUE(doc.SeiteAlsBild(bilanz, 100).save("certdesk_ebericht_bilanz_ohne_torte.png"));
+    });
+}
+
+TEST(EBeratungBericht, TheContentsBreakAfterThirtySixEntriesAndStopAtOneHundred)
+{
+    // The counting pass of the fixture records fewer than 36 entries; more are added before
+    // the final pass, up to and past the cap.
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    d->CBEBericht[0] = 0; // the contents come first
+    int seitenOhne = 0;
+    Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(EBeratungBerichtErstellen(f, 0));
+        seitenOhne = f.VPEngine1->GetPageCount();
+    });
+    const struct
+    {
+        int Eintraege, Gespeichert, Inhaltsseiten;
+    } faelle[] = {{36, 36, 1}, {37, 37, 2}, {72, 72, 2}, {100, 100, 3}, {105, 100, 3}};
+    for (const auto& fall : faelle) {
+        Starten(*d, [&](TFormEnergiekosten& f) {
+            ASSERT_TRUE(EBeratungBerichtErstellen(f, 0));
+            const int gezaehlt = f.InhaltAnzahl;
+            ASSERT_LT(gezaehlt, 36);
+            for (int i = gezaehlt; i < fall.Eintraege; ++i)
+                EXPECT_EQ(InhaltsverzeichnisEintrag(f, "Nachtrag " + std::to_string(i + 1), 0), i < 100) << i;
+            ASSERT_EQ(f.InhaltAnzahl, fall.Gespeichert);
+            ASSERT_TRUE(EBeratungBerichtErstellen(f, 1));
+            EXPECT_EQ(f.InhaltAnzahl, fall.Gespeichert) << "the final pass records nothing";
+            const TBerichtDokument& doc = *f.VPEngine1;
+            const int n = fall.Inhaltsseiten;
+            EXPECT_EQ(doc.GetPageCount(), seitenOhne + n) << fall.Eintraege;
+            for (int s = 1; s <= n; ++s) EXPECT_TRUE(Zeigt(doc, s, "Inhaltsverzeichnis")) << fall.Eintraege << " " << s;
+            EXPECT_FALSE(Zeigt(doc, n + 1, "Inhaltsverzeichnis")) << fall.Eintraege;
+            // The last entry kept stands on the last contents page, the first of each page after 36 before it.
+            const std::string letzter = "Nachtrag " + std::to_string(fall.Gespeichert);
+            EXPECT_TRUE(Zeigt(doc, n, letzter)) << fall.Eintraege;
+            if (n > 1) {
+                EXPECT_TRUE(Zeigt(doc, 2, "Nachtrag 37")) << fall.Eintraege;
+            }
+            EXPECT_FALSE(Zeigt(doc, 1, "Nachtrag 37")) << fall.Eintraege;
+            EXPECT_FALSE(Zeigt(doc, n, "Nachtrag 101")) << fall.Eintraege;
+            // The report's pages follow whole, the page numbers shifted by the contents pages.
+            EXPECT_TRUE(Zeigt(doc, f.InhaltSeite[0] + n, "Geb\xC3\xA4udefotos") || Zeigt(doc, f.InhaltSeite[0] + n, "B E S T A N D"))
+                << fall.Eintraege;
+            EXPECT_TRUE(Zeigt(doc, doc.GetPageCount(), "Anlagenverzeichnis") || SeiteMit(doc, "Fotodokumentation") > n)
+                << fall.Eintraege;
+        });
+    }
 }
 
 TEST(EBeratungBericht, RatingFormatAndArrowRules)
