@@ -3,13 +3,17 @@
 // list over several pages, the checks and their messages, a template that cannot be read,
 // the PDF command; the pages rendered to PNG. Then the rating, number-format and arrow rules.
 
+#include "certdesk/dialoge/TFormHeizwertDialog.h"
 #include "certdesk/energiekosten/EBeratungBericht.h"
 #include "certdesk/energiekosten/Ergebnisfelder.h"
+#include "certdesk/energiekosten/Kostenrechnung.h"
 #include "certdesk/energiekosten/TFormEnergiekosten.h"
 
 #include "gdi/RecordingBackend.h"
+#include "owl/BandedTableView.h"
 #include "owl/Controls.h"
 #include "owl/Desktop.h"
+#include "owl/PageControl.h"
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
 #include "report/TBerichtDiagramm.h"
@@ -19,10 +23,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -191,6 +198,16 @@ bool Zeigt(const TBerichtDokument& doc, int seite, const std::string& text)
     return false;
 }
 
+// Types into the edit as the user does: its text replaced by `text`.
+void Tippen(TEdit& e, const char* text)
+{
+    auto* zeile = static_cast<QLineEdit*>(e.GetWidget());
+    zeile->setFocus();
+    zeile->selectAll();
+    QTest::keyClick(zeile, Qt::Key_Delete);
+    QTest::keyClicks(zeile, QString::fromLatin1(text));
+}
+
 // The first page showing the text, 0 for none.
 int SeiteMit(const TBerichtDokument& doc, const std::string& text, int ab = 1)
 {
@@ -250,7 +267,7 @@ struct TErgebnis
 // The form on the record; `schritte` builds and looks at the report, the answers go to its
 // message boxes in turn.
 TErgebnis Starten(TEnergiekostenDaten& d, const std::function<void(TFormEnergiekosten&)>& schritte,
-                  std::vector<int> antworten = {})
+                  std::vector<int> antworten = {}, const std::vector<TModalHandler::TDialogStep>& dialoge = {})
 {
     App();
     TModalHandler h;
@@ -260,6 +277,7 @@ TErgebnis Starten(TEnergiekostenDaten& d, const std::function<void(TFormEnergiek
         schritte(f);
         f.SetModalResult(mrOk);
     });
+    for (const auto& dialog : dialoge) h.Dialog(dialog); // those the steps open over the form, in turn
     StartEnergiekosten(&d, nullptr, "hilfe.html", 0);
     TErgebnis e;
     for (const auto& s : h.Shown())
@@ -659,6 +677,112 @@ TEST(EBeratungBericht, TheContentsBreakAfterThirtySixEntriesAndStopAtOneHundred)
                 << fall.Eintraege;
         });
     }
+}
+
+// Gas and electricity prices typed in the real price dialog, as a German user types them, are
+// what the report costs: each carrier's cost, the yearly costs, the saving and the payback
+// equal the report's formulas worked by hand.
+TEST(EBeratungBericht, TypedGasAndElectricityPricesGiveTheReportsCostsSavingsAndPayback)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    d->CBEBericht[1] = 0;
+    const int strom = 18; // "Strom-Mix aus öffentlicher Versorgung"
+    d->VQE_Traeger[0][strom] = 1500;
+    d->VQE_Traeger[1][1] = 20000;
+    d->VQE_Traeger[1][strom] = 2000;
+    std::vector<TModalHandler::TDialogStep> dialoge;
+    dialoge.push_back([](TWindow& w) {
+        auto& dialog = dynamic_cast<TFormHeizwertDialog&>(w);
+        Tippen(*dialog.EditPreis, "0,95");
+        QTest::mouseClick(dialog.BitBtnOK->GetWidget(), Qt::LeftButton);
+    });
+    dialoge.push_back([](TWindow& w) {
+        auto& dialog = dynamic_cast<TFormHeizwertDialog&>(w);
+        static_cast<QComboBox*>(dialog.CBEinheit->GetWidget())->setCurrentIndex(0); // kWh
+        ProcessPendingEvents();
+        Tippen(*dialog.EditPreis, "0,32");
+        QTest::mouseClick(dialog.BitBtnOK->GetWidget(), Qt::LeftButton);
+    });
+    // By hand, with the usage factor 1: the existing state's gas 30000 kWh / 10 kWh per m3 at
+    // 0,95 euro, electricity 1500 kWh at 0,32 euro and 150 euro independent of energy; proposal
+    // 1's gas 20000 kWh and electricity 2000 kWh; proposal 2 18000 kWh of oil at the stored 0,70
+    // euro per litre of 10 kWh.
+    const double gasB = 30000.0 / 10 * 0.95, stromB = 1500 * 0.32, bestand = gasB + stromB + 150;
+    const double gas1 = 20000.0 / 10 * 0.95, strom1 = 2000 * 0.32, vorschlag1 = gas1 + strom1;
+    const double vorschlag2 = 18000.0 / 10 * 0.7;
+    const double k = bestand - vorschlag1, investition = 21000; // measures 1 to 6 of proposal 1
+    // Savings of k a year with prices rising 4 % and earning 4 %, against the investment at 4 %:
+    // the first year whose savings exceed the compounded investment.
+    int jahr = 0;
+    for (int n = 1; n <= 30 && jahr == 0; ++n) {
+        double s = 0;
+        for (int j = 1; j <= n; ++j) s += k * std::pow(1.04, j - 1) * std::pow(1.04, n - j);
+        if (investition * std::pow(1.04, n) - s < 0) jahr = n;
+    }
+    ASSERT_EQ(jahr, 24);
+    const auto e = Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(f.PageControlEnergiekosten->SetActivePage(f.Seite("TabSheetPreise")));
+        ProcessPendingEvents();
+        TBandedTableView& g = *f.tbvETr;
+        int gas = -1, el = -1;
+        for (int r = 0; r < g.GetRecordCount(); ++r) {
+            if (g.GetDisplayText(r, f.Spalte.TName) == "Erdgas H") gas = r;
+            if (g.GetDisplayText(r, f.Spalte.TName).rfind("Strom-Mix", 0) == 0) el = r;
+        }
+        ASSERT_GE(gas, 0);
+        ASSERT_GE(el, 0);
+        for (int r : {gas, el}) {
+            g.SelectRecord(r);
+            QTest::mouseClick(f.Knopf("BitBtnAendern")->GetWidget(), Qt::LeftButton);
+        }
+        EXPECT_DOUBLE_EQ(g.GetNumber(gas, f.Spalte.TPreis), 0.95);
+        EXPECT_DOUBLE_EQ(g.GetNumber(el, f.Spalte.TPreis), 0.32);
+        EXPECT_EQ(g.GetDisplayText(el, f.Spalte.TEinheit), "kWh");
+        ASSERT_TRUE(EBeratungBerichtErstellen(f, 1));
+        TEnergiekostenDaten& r = *f.Daten;
+        EXPECT_NEAR(ZustandKosten(r, Bestand, 0), gasB, 1e-9);
+        EXPECT_NEAR(ZustandKosten(r, Bestand, 1), stromB, 1e-9);
+        EXPECT_NEAR(Energiekosten(r, Bestand), bestand, 1e-9);
+        EXPECT_NEAR(ZustandKosten(r, 0, 0), gas1, 1e-9);
+        EXPECT_NEAR(ZustandKosten(r, 0, 1), strom1, 1e-9);
+        EXPECT_NEAR(Energiekosten(r, 0), vorschlag1, 1e-9);
+        EXPECT_NEAR(Energiekosten(r, 1), vorschlag2, 1e-9);
+        EXPECT_NEAR(Einsparung(r, 0), k, 1e-9);
+        EXPECT_NEAR(Einsparung(r, 1), bestand - vorschlag2, 1e-9);
+        EXPECT_NEAR(Investitionskosten(r, 0), investition, 1e-9);
+        // The pages: the electricity named with its cost, the payback of each proposal.
+        const TBerichtDokument& doc = *f.VPEngine1;
+        const int kosten = SeiteMit(doc, "Energiekosten nach berechnetem");
+        ASSERT_GT(kosten, 0);
+        EXPECT_TRUE(Zeigt(doc, kosten, "Strom-Mix"));
+        EXPECT_TRUE(Zeigt(doc, kosten, "480"));
+        EXPECT_TRUE(Zeigt(doc, kosten, "2.850") || Zeigt(doc, kosten, "2850"));
+        const int wirtschaft = SeiteMit(doc, "amortisiert sich nach etwa " + std::to_string(jahr) + " Jahren.");
+        EXPECT_GT(wirtschaft, 0);
+        EXPECT_GT(SeiteMit(doc, "amortisiert sich nach etwa 1 Jahren."), 0); // proposal 2 has no investment
+        // Its table after 10 and 30 years: savings, compounded investment and their difference by
+        // hand, in whole euros (the digits, whatever groups them).
+        std::vector<std::string> ziffern;
+        for (const std::string& t : Texte(doc, wirtschaft)) {
+            std::string z;
+            for (char c : t)
+                if ((c >= '0' && c <= '9') || c == '-') z += c;
+            ziffern.push_back(z);
+        }
+        for (int n : {10, 30}) {
+            double s = 0;
+            for (int j = 1; j <= n; ++j) s += k * std::pow(1.04, j - 1) * std::pow(1.04, n - j);
+            const double i = investition * std::pow(1.04, n);
+            for (double x : {s, i, i - s})
+                EXPECT_NE(std::find(ziffern.begin(), ziffern.end(), std::to_string(std::lround(x))), ziffern.end()) << n << " " << x;
+        }
+        EXPECT_TRUE(doc.SeiteAlsBild(kosten, 100).save("certdesk_ebericht_kosten_strom.png"));
+    }, {}, dialoge);
+    EXPECT_TRUE(e.Boxen.empty());
+    EXPECT_DOUBLE_EQ(d->TraegerPreis[1], 0.95);
+    EXPECT_DOUBLE_EQ(d->TraegerPreis[strom], 0.32);
+    EXPECT_DOUBLE_EQ(d->TraegerHeizwert[strom], 1.0);
 }
 
 TEST(EBeratungBericht, RatingFormatAndArrowRules)
