@@ -1,7 +1,8 @@
 // The consultant report built on the real form from the shipped templates: the pages the
 // report parts choose and their order, the contents and its page numbers, the component
 // list over several pages, the checks and their messages, a template that cannot be read,
-// the PDF command; the pages rendered to PNG. Then the rating, number-format and arrow rules.
+// the PDF command; the pages rendered to PNG; the charts' rules; the costs of prices typed in
+// the price dialog. Then the rating, number-format and arrow rules.
 
 #include "certdesk/dialoge/TFormHeizwertDialog.h"
 #include "certdesk/energiekosten/EBeratungBericht.h"
