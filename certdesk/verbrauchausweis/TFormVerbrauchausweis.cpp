@@ -484,12 +484,16 @@ void TFormVerbrauchausweis::Spalten()
         g.Column(c).Footer = TFooterKind::Average;
         g.Column(c).FooterFormat = "Durchschnitt: 0.00";
     };
-    // A start typed as no date becomes today.
-    const auto beginn = [](TBandedTableView& g, int c) {
-        g.Column(c).OnValidate = [](TBandedTableView&, int, int, std::string& text, bool&, std::string&) {
-            if (!text.empty() && !QDate::fromString(QString::fromLatin1(text.c_str()), QStringLiteral("dd.MM.yyyy")).isValid())
-                text = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
-        };
+    // Overlapping periods are allowed; the column after the dates says which rows overlap
+    // (hidden while none does).
+    const auto hinweis = [this](TBandedTableView& g, int band, const char* name, int von, int bis) {
+        const int c = g.AddColumn(band, name, "Hinweis");
+        g.Column(c).ReadOnly = true;
+        g.Column(c).Sortable = false;
+        g.Column(c).Width = 116;
+        g.Column(c).Visible = false;
+        for (int d : {von, bis}) g.Column(d).OnEditValueChanged = [this](TBandedTableView& t, int, int) { UeberschneidungenZeigen(t); };
+        return c;
     };
     {
         TBandedTableView& g = *tbvPeriode;
@@ -499,8 +503,8 @@ void TFormVerbrauchausweis::Spalten()
         const int mengen = g.AddBand("Brennstoffmenge: Gesamt und Anteil Warmwasser");
         const int kennwerte = g.AddBand("Energieverbrauchskennwert in kWh/m\xB2" "a");
         Periode.Von = g.AddColumn(zeitraum, "tbvPeriodeVon", "von", TColumnKind::Date);
-        beginn(g, Periode.Von);
         Periode.Bis = g.AddColumn(zeitraum, "tbvPeriodeBis", "bis", TColumnKind::Date);
+        Periode.Ueberschneidung = hinweis(g, zeitraum, "tbvPeriodeUeberschneidung", Periode.Von, Periode.Bis);
         Periode.Klimafaktor = zahl(g, faktoren, "tbvPeriodeKlimafaktor", "Klima", "0.00");
         Periode.Bereinigung = zahl(g, faktoren, "tbvPeriodeBereinigung", "Bereinigung", "0.00");
         Periode.Leerstand = prozent(g, flaeche, "tbvPeriodeLeerstand", "Leerstand");
@@ -532,8 +536,8 @@ void TFormVerbrauchausweis::Spalten()
         const int ablesung = g.AddBand("Ablesewert");
         const int kennwert = g.AddBand("Energieverbrauchskennwert");
         Strom.Von = g.AddColumn(zeitraum, "tbvStromVon", "von", TColumnKind::Date);
-        beginn(g, Strom.Von);
         Strom.Bis = g.AddColumn(zeitraum, "tbvStromBis", "bis", TColumnKind::Date);
+        Strom.Ueberschneidung = hinweis(g, zeitraum, "tbvStromUeberschneidung", Strom.Von, Strom.Bis);
         Strom.Bereinigung = zahl(g, faktor, "tbvStromBereinigung", "Bereinigung", "0.00");
         Strom.Leerstand = prozent(g, flaeche, "tbvStromLeerstand", "Leerstand");
         Strom.Delta_A = zahl(g, flaeche, "tbvStromDelta_A", "Bauliche Ver\xE4nderung in m\xB2", "0.00");
@@ -898,6 +902,8 @@ void TFormVerbrauchausweis::Einlesen()
     }
     tbvStrom->EndUpdate();
     if (strom > 0) tbvStrom->SelectRecord(0);
+    UeberschneidungenZeigen(*tbvPeriode);
+    UeberschneidungenZeigen(*tbvStrom);
     // 12. Electricity uses and the recommendation settings.
     for (int i = 0; i < 6; ++i) Haken(CBStromFuer[i], d.CBStromFuer[i]);
     Text(EditStromSonstiges, d.StromSonstige);
@@ -1576,6 +1582,35 @@ bool TFormVerbrauchausweis::PeriodenbeginnFragen(TBandedTableView& g, int bisSpa
     return IstKalendertag(beginn);
 }
 
+void TFormVerbrauchausweis::UeberschneidungenZeigen(TBandedTableView& g)
+{
+    const bool heizung = &g == tbvPeriode;
+    const int von = heizung ? Periode.Von : Strom.Von, bis = heizung ? Periode.Bis : Strom.Bis;
+    const int hinweis = heizung ? Periode.Ueberschneidung : Strom.Ueberschneidung;
+    // Each row's first and last day; a row without both dates overlaps nothing.
+    std::vector<std::optional<std::pair<qint64, qint64>>> tage(static_cast<size_t>(g.GetRecordCount()));
+    for (int r = 0; r < g.GetRecordCount(); ++r) {
+        int j1 = 0, m1 = 0, t1 = 0, j2 = 0, m2 = 0, t2 = 0;
+        if (g.GetDisplayText(r, von).empty() || g.GetDisplayText(r, bis).empty() || !g.GetDate(r, von, j1, m1, t1) ||
+            !g.GetDate(r, bis, j2, m2, t2))
+            continue;
+        const QDate a(j1, m1, t1), b(j2, m2, t2);
+        if (a.isValid() && b.isValid()) tage[static_cast<size_t>(r)] = std::minmax(a.toJulianDay(), b.toJulianDay());
+    }
+    g.BeginUpdate();
+    bool eine = false;
+    for (size_t r = 0; r < tage.size(); ++r) {
+        bool ueber = false;
+        for (size_t o = 0; o < tage.size() && tage[r] && !ueber; ++o)
+            ueber = o != r && tage[o] && tage[o]->first <= tage[r]->second && tage[r]->first <= tage[o]->second;
+        g.SetText(static_cast<int>(r), hinweis, ueber ? "\xFC" "berschneidet sich" : "");
+        eine = eine || ueber;
+    }
+    // Shown only while there is an overlap, so that the usual columns keep their room.
+    if (g.Column(hinweis).Visible != eine) g.SetColumnVisible(hinweis, eine);
+    g.EndUpdate();
+}
+
 void TFormVerbrauchausweis::PeriodenAnfuegen(TBandedTableView& g, int vonSpalte, int bisSpalte, int jahre, int anzahl,
                                              const std::function<void(int, const TDatum&)>& zeile)
 {
@@ -1602,6 +1637,7 @@ void TFormVerbrauchausweis::PeriodenAnfuegen(TBandedTableView& g, int vonSpalte,
         beginn = Folgetag(ende);
     }
     g.EndUpdate();
+    UeberschneidungenZeigen(g);
     if (letzte >= 0) g.SelectRecord(letzte);
 }
 
@@ -1634,9 +1670,17 @@ void TFormVerbrauchausweis::BitBtn3NeuStromClick(TButton& sender)
     });
 }
 
-void TFormVerbrauchausweis::BitBtnLoeschenClick() { tbvPeriode->DeleteSelection(); }
+void TFormVerbrauchausweis::BitBtnLoeschenClick()
+{
+    tbvPeriode->DeleteSelection();
+    UeberschneidungenZeigen(*tbvPeriode);
+}
 
-void TFormVerbrauchausweis::BitBtnLoeschenStromClick() { tbvStrom->DeleteSelection(); }
+void TFormVerbrauchausweis::BitBtnLoeschenStromClick()
+{
+    tbvStrom->DeleteSelection();
+    UeberschneidungenZeigen(*tbvStrom);
+}
 
 void TFormVerbrauchausweis::BitBtnAktualisierenClick() { KennwerteAnzeigen(); }
 
@@ -1752,6 +1796,7 @@ void TFormVerbrauchausweis::BitBtnUebernahmeClick()
         }
     }
     tbvPeriode->EndUpdate();
+    UeberschneidungenZeigen(*tbvPeriode);
     if (perioden > 0 && tbvPeriode->GetRecordCount() > 0) {
         tbvPeriode->ClearSelection();
         tbvPeriode->SelectRecord(tbvPeriode->GetRecordIndex(0));

@@ -210,10 +210,10 @@ public:
 
     // The columns of the heating period grid.
     struct TPeriodeSpalten {
-        int Von, Bis, Klimafaktor, Bereinigung, Leerstand, Delta_A, E[4], EWW[4], Heizung, WW, Kennwert;
+        int Von, Bis, Ueberschneidung, Klimafaktor, Bereinigung, Leerstand, Delta_A, E[4], EWW[4], Heizung, WW, Kennwert;
     } Periode{};
     struct TStromSpalten {
-        int Von, Bis, Bereinigung, Leerstand, Delta_A, E1, Kennwert;
+        int Von, Bis, Ueberschneidung, Bereinigung, Leerstand, Delta_A, E1, Kennwert;
     } Strom{};
 
 private:
@@ -232,6 +232,8 @@ private:
     int Stationsindex() const;
     // The start of the first new period, as the user confirmed it in the date dialog.
     bool PeriodenbeginnFragen(TBandedTableView& g, int bisSpalte, int jahre, TDatum& beginn);
+    // Marks each period of the heating or electricity table that shares a day with another.
+    void UeberschneidungenZeigen(TBandedTableView& g);
     // One or three periods of a year each after the date the user confirms, up to ten in the
     // grid; `zeile` fills the rest of each new row.
     void PeriodenAnfuegen(TBandedTableView& g, int vonSpalte, int bisSpalte, int jahre, int anzahl,

@@ -1,18 +1,24 @@
 // The consultant report built on the real form from the shipped templates: the pages the
 // report parts choose and their order, the contents and its page numbers, the component
 // list over several pages, the checks and their messages, a template that cannot be read,
-// the PDF command; the pages rendered to PNG and put through the layout check. Then the
-// rating, number-format and arrow rules.
+// the PDF command; the pages rendered to PNG and put through the layout check; the charts'
+// rules; the costs of prices typed in the price dialog. Then the rating, number-format and
+// arrow rules.
 
+#include "certdesk/dialoge/TFormHeizwertDialog.h"
 #include "certdesk/energiekosten/EBeratungBericht.h"
 #include "certdesk/energiekosten/Ergebnisfelder.h"
+#include "certdesk/energiekosten/Kostenrechnung.h"
 #include "certdesk/energiekosten/TFormEnergiekosten.h"
 
 #include "gdi/RecordingBackend.h"
+#include "owl/BandedTableView.h"
 #include "owl/Controls.h"
 #include "owl/Desktop.h"
+#include "owl/PageControl.h"
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
+#include "report/TBerichtDiagramm.h"
 #include "report/TBerichtDokument.h"
 #include "support/Layoutpruefung.h"
 #include "win/Codepage1252.h"
@@ -22,15 +28,19 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 using namespace energiekosten;
@@ -193,6 +203,16 @@ bool Zeigt(const TBerichtDokument& doc, int seite, const std::string& text)
     return false;
 }
 
+// Types into the edit as the user does: its text replaced by `text`.
+void Tippen(TEdit& e, const char* text)
+{
+    auto* zeile = static_cast<QLineEdit*>(e.GetWidget());
+    zeile->setFocus();
+    zeile->selectAll();
+    QTest::keyClick(zeile, Qt::Key_Delete);
+    QTest::keyClicks(zeile, QString::fromLatin1(text));
+}
+
 // The first page showing the text, 0 for none.
 int SeiteMit(const TBerichtDokument& doc, const std::string& text, int ab = 1)
 {
@@ -212,6 +232,38 @@ int Bilder(const TBerichtDokument& doc, int seite)
 
 std::string U(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
 
+// The charts drawn on a page, and what one of them draws.
+std::vector<const TBerichtDiagramm*> Diagramme(const TBerichtDokument& doc, int seite)
+{
+    std::vector<const TBerichtDiagramm*> d;
+    for (const bericht::TElement& el : doc.Seite(seite).Elemente)
+        if (const auto* c = std::get_if<bericht::TDiagrammElement>(&el))
+            if (const auto* b = dynamic_cast<const TBerichtDiagramm*>(c->Zeichner.get())) d.push_back(b);
+    return d;
+}
+
+std::vector<gdi::TRecord> Gezeichnet(const TBerichtDiagramm& c)
+{
+    TRecordingDC dc(TSize(2100, 2970));
+    c.Zeichnen(dc);
+    return dc.Records();
+}
+
+std::vector<std::string> Diagrammtexte(const TBerichtDiagramm& c)
+{
+    std::vector<std::string> t;
+    for (const gdi::TRecord& r : Gezeichnet(c))
+        if (r.Prim.Kind == gdi::TKind::Text) t.push_back(r.Prim.Text.Utf8);
+    return t;
+}
+
+bool Hat(const std::vector<std::string>& texte, const std::string& anfang)
+{
+    for (const std::string& t : texte)
+        if (t.rfind(anfang, 0) == 0) return true;
+    return false;
+}
+
 struct TErgebnis
 {
     std::vector<std::string> Boxen;
@@ -220,7 +272,7 @@ struct TErgebnis
 // The form on the record; `schritte` builds and looks at the report, the answers go to its
 // message boxes in turn.
 TErgebnis Starten(TEnergiekostenDaten& d, const std::function<void(TFormEnergiekosten&)>& schritte,
-                  std::vector<int> antworten = {})
+                  std::vector<int> antworten = {}, const std::vector<TModalHandler::TDialogStep>& dialoge = {})
 {
     App();
     TModalHandler h;
@@ -230,6 +282,7 @@ TErgebnis Starten(TEnergiekostenDaten& d, const std::function<void(TFormEnergiek
         schritte(f);
         f.SetModalResult(mrOk);
     });
+    for (const auto& dialog : dialoge) h.Dialog(dialog); // those the steps open over the form, in turn
     StartEnergiekosten(&d, nullptr, "hilfe.html", 0);
     TErgebnis e;
     for (const auto& s : h.Shown())
@@ -513,6 +566,239 @@ TEST(EBeratungBericht, ShortDescriptionWithoutPrimaryEnergyRequirementSpeaksOfSe
         EXPECT_FALSE(Zeigt(doc, p, U("Prim\xE4renergiebedarf ( =")));
         EXPECT_TRUE(Zeigt(doc, p, U("Transmissionsw\xE4rmebedarf ( =")));
     });
+}
+
+TEST(EBeratungBericht, TheChartsFollowTheirRules)
+{
+    // The existing state: gains of -12 % and -31 %, every transmission share 0.1 or less, no
+    // primary energy computed. Proposal 1 whose investment the savings never reach; proposal 2
+    // as the fixture has it (the partitions' share of exactly 0.1 left out of its pie).
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    d->CBEBericht[1] = 0;
+    const double klein[8] = {0.1, 0.05, 0, 0.1, 0.1, 0, 0.08, 0};
+    for (int g = 0; g < 8; ++g) d->VGruppenanteil[g][0] = klein[g];
+    d->VQPDoppelStrich[0] = 0;
+    for (int j = 0; j < 6; ++j) d->ModBetrag[j] = 200000;
+    Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(EBeratungBerichtErstellen(f, 1));
+        const TBerichtDokument& doc = *f.VPEngine1;
+
+        // Balance pages: the existing state's alone with its balance chart, the axis from -40.
+        const int bilanz = SeiteMit(doc, "Transmissionsverluste");
+        ASSERT_GT(bilanz, 0);
+        auto charts = Diagramme(doc, bilanz);
+        ASSERT_EQ(charts.size(), 1u);
+        EXPECT_EQ(charts[0]->Wertachse().Unten, -40);
+        EXPECT_TRUE(Zeigt(doc, bilanz, "B E S T A N D")); // the page's own content stays
+        const int bilanz2 = SeiteMit(doc, "Transmissionsverluste", bilanz + 1);
+        ASSERT_GT(bilanz2, 0);
+        charts = Diagramme(doc, bilanz2);
+        ASSERT_EQ(charts.size(), 2u);
+        const auto torte = Diagrammtexte(*charts[1]);
+        for (const char* g : {"Au\xDF" "enw\xE4nde", "Fenster", "Dach/Decke", "Grundfl\xE4" "che", "W\xE4rmebr\xFC" "cken"})
+            EXPECT_TRUE(Hat(torte, U(g))) << g;
+        EXPECT_FALSE(Hat(torte, U("Trennw\xE4nde")));
+        EXPECT_FALSE(Hat(torte, "Zuschl"));
+
+        // The renovation chart without primary energy has five columns; proposal 1's has six.
+        const int ueberblick = SeiteMit(doc, "Sanierung ( = 140%)");
+        ASSERT_GT(ueberblick, 0);
+        for (const auto& [seite, spalten] : {std::pair{ueberblick, 5}, std::pair{SeiteMit(doc, "Sanierung ( = 140%)", ueberblick + 1), 6}}) {
+            ASSERT_GT(seite, 0);
+            charts = Diagramme(doc, seite);
+            ASSERT_EQ(charts.size(), 1u) << seite;
+            const auto t = Diagrammtexte(*charts[0]);
+            int legenden = 0;
+            for (const char* l : {"Sanierung ( = 140%)", "Neubau-Niveau ( = 100%)", "Neubau-Niveau - 30% ( = 70%)",
+                                  "Neubau-Niveau - 50% ( = 50%)", "Transmissionsw\xE4rmebedarf ( =", "Prim\xE4renergiebedarf ( ="})
+                legenden += Hat(t, U(l));
+            EXPECT_EQ(legenden, spalten) << seite;
+        }
+
+        // Proposal 1 does not pay back: the 30-year note, and the difference line holds all 31 years.
+        const int wirtschaft = SeiteMit(doc, "amortisiert sich nicht innerhalb von 30 Jahren.");
+        ASSERT_GT(wirtschaft, 0);
+        charts = Diagramme(doc, wirtschaft);
+        ASSERT_EQ(charts.size(), 1u);
+        std::vector<size_t> punkte;
+        for (const gdi::TRecord& r : Gezeichnet(*charts[0]))
+            if (r.Prim.Kind == gdi::TKind::Polyline) {
+                const TColor c = r.State.Pen.GetColor();
+                EXPECT_TRUE(c == TColor(0, 192, 0) || c == TColor(192, 0, 0) || c == TColor(0, 0, 255));
+                punkte.push_back(r.Prim.Points.size());
+            }
+        EXPECT_EQ(punkte, (std::vector<size_t>{31, 31, 31}));
+        EXPECT_TRUE(Hat(Diagrammtexte(*charts[0]), U("Kosten in Million \x80")));
+        // Proposal 2 without investment pays back in year 1: its difference line ends after year 0.
+        const int wirtschaft2 = SeiteMit(doc, "amortisiert sich nach etwa 1 Jahren.");
+        ASSERT_GT(wirtschaft2, 0);
+        charts = Diagramme(doc, wirtschaft2);
+        ASSERT_EQ(charts.size(), 1u);
+        int linien = 0;
+        for (const gdi::TRecord& r : Gezeichnet(*charts[0]))
+            if (r.Prim.Kind == gdi::TKind::Polyline) {
+                ++linien;
+                EXPECT_NE(r.State.Pen.GetColor(), TColor(0, 0, 255)) << "a line of one point is not drawn";
+            }
+        EXPECT_EQ(linien, 2);
+        EXPECT_TRUE(doc.SeiteAlsBild(wirtschaft, 100).save("certdesk_ebericht_wirtschaft30.png"));
+        EXPECT_TRUE(doc.SeiteAlsBild(bilanz, 100).save("certdesk_ebericht_bilanz_ohne_torte.png"));
+    });
+}
+
+TEST(EBeratungBericht, TheContentsBreakAfterThirtySixEntriesAndStopAtOneHundred)
+{
+    // The counting pass of the fixture records fewer than 36 entries; more are added before
+    // the final pass, up to and past the cap.
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    d->CBEBericht[0] = 0; // the contents come first
+    int seitenOhne = 0;
+    Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(EBeratungBerichtErstellen(f, 0));
+        seitenOhne = f.VPEngine1->GetPageCount();
+    });
+    const struct
+    {
+        int Eintraege, Gespeichert, Inhaltsseiten;
+    } faelle[] = {{36, 36, 1}, {37, 37, 2}, {72, 72, 2}, {100, 100, 3}, {105, 100, 3}};
+    for (const auto& fall : faelle) {
+        Starten(*d, [&](TFormEnergiekosten& f) {
+            ASSERT_TRUE(EBeratungBerichtErstellen(f, 0));
+            const int gezaehlt = f.InhaltAnzahl;
+            ASSERT_LT(gezaehlt, 36);
+            for (int i = gezaehlt; i < fall.Eintraege; ++i)
+                EXPECT_EQ(InhaltsverzeichnisEintrag(f, "Nachtrag " + std::to_string(i + 1), 0), i < 100) << i;
+            ASSERT_EQ(f.InhaltAnzahl, fall.Gespeichert);
+            ASSERT_TRUE(EBeratungBerichtErstellen(f, 1));
+            EXPECT_EQ(f.InhaltAnzahl, fall.Gespeichert) << "the final pass records nothing";
+            const TBerichtDokument& doc = *f.VPEngine1;
+            const int n = fall.Inhaltsseiten;
+            EXPECT_EQ(doc.GetPageCount(), seitenOhne + n) << fall.Eintraege;
+            for (int s = 1; s <= n; ++s) EXPECT_TRUE(Zeigt(doc, s, "Inhaltsverzeichnis")) << fall.Eintraege << " " << s;
+            EXPECT_FALSE(Zeigt(doc, n + 1, "Inhaltsverzeichnis")) << fall.Eintraege;
+            // The last entry kept stands on the last contents page, the first of each page after 36 before it.
+            const std::string letzter = "Nachtrag " + std::to_string(fall.Gespeichert);
+            EXPECT_TRUE(Zeigt(doc, n, letzter)) << fall.Eintraege;
+            if (n > 1) {
+                EXPECT_TRUE(Zeigt(doc, 2, "Nachtrag 37")) << fall.Eintraege;
+            }
+            EXPECT_FALSE(Zeigt(doc, 1, "Nachtrag 37")) << fall.Eintraege;
+            EXPECT_FALSE(Zeigt(doc, n, "Nachtrag 101")) << fall.Eintraege;
+            // The report's pages follow whole, the page numbers shifted by the contents pages.
+            EXPECT_TRUE(Zeigt(doc, f.InhaltSeite[0] + n, "Geb\xC3\xA4udefotos") || Zeigt(doc, f.InhaltSeite[0] + n, "B E S T A N D"))
+                << fall.Eintraege;
+            EXPECT_TRUE(Zeigt(doc, doc.GetPageCount(), "Anlagenverzeichnis") || SeiteMit(doc, "Fotodokumentation") > n)
+                << fall.Eintraege;
+        });
+    }
+}
+
+// Gas and electricity prices typed in the real price dialog, as a German user types them, are
+// what the report costs: each carrier's cost, the yearly costs, the saving and the payback
+// equal the report's formulas worked by hand.
+TEST(EBeratungBericht, TypedGasAndElectricityPricesGiveTheReportsCostsSavingsAndPayback)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    d->CBEBericht[1] = 0;
+    const int strom = 18; // "Strom-Mix aus öffentlicher Versorgung"
+    d->VQE_Traeger[0][strom] = 1500;
+    d->VQE_Traeger[1][1] = 20000;
+    d->VQE_Traeger[1][strom] = 2000;
+    std::vector<TModalHandler::TDialogStep> dialoge;
+    dialoge.push_back([](TWindow& w) {
+        auto& dialog = dynamic_cast<TFormHeizwertDialog&>(w);
+        Tippen(*dialog.EditPreis, "0,95");
+        QTest::mouseClick(dialog.BitBtnOK->GetWidget(), Qt::LeftButton);
+    });
+    dialoge.push_back([](TWindow& w) {
+        auto& dialog = dynamic_cast<TFormHeizwertDialog&>(w);
+        static_cast<QComboBox*>(dialog.CBEinheit->GetWidget())->setCurrentIndex(0); // kWh
+        ProcessPendingEvents();
+        Tippen(*dialog.EditPreis, "0,32");
+        QTest::mouseClick(dialog.BitBtnOK->GetWidget(), Qt::LeftButton);
+    });
+    // By hand, with the usage factor 1: the existing state's gas 30000 kWh / 10 kWh per m3 at
+    // 0,95 euro, electricity 1500 kWh at 0,32 euro and 150 euro independent of energy; proposal
+    // 1's gas 20000 kWh and electricity 2000 kWh; proposal 2 18000 kWh of oil at the stored 0,70
+    // euro per litre of 10 kWh.
+    const double gasB = 30000.0 / 10 * 0.95, stromB = 1500 * 0.32, bestand = gasB + stromB + 150;
+    const double gas1 = 20000.0 / 10 * 0.95, strom1 = 2000 * 0.32, vorschlag1 = gas1 + strom1;
+    const double vorschlag2 = 18000.0 / 10 * 0.7;
+    const double k = bestand - vorschlag1, investition = 21000; // measures 1 to 6 of proposal 1
+    // Savings of k a year with prices rising 4 % and earning 4 %, against the investment at 4 %:
+    // the first year whose savings exceed the compounded investment.
+    int jahr = 0;
+    for (int n = 1; n <= 30 && jahr == 0; ++n) {
+        double s = 0;
+        for (int j = 1; j <= n; ++j) s += k * std::pow(1.04, j - 1) * std::pow(1.04, n - j);
+        if (investition * std::pow(1.04, n) - s < 0) jahr = n;
+    }
+    ASSERT_EQ(jahr, 24);
+    const auto e = Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(f.PageControlEnergiekosten->SetActivePage(f.Seite("TabSheetPreise")));
+        ProcessPendingEvents();
+        TBandedTableView& g = *f.tbvETr;
+        int gas = -1, el = -1;
+        for (int r = 0; r < g.GetRecordCount(); ++r) {
+            if (g.GetDisplayText(r, f.Spalte.TName) == "Erdgas H") gas = r;
+            if (g.GetDisplayText(r, f.Spalte.TName).rfind("Strom-Mix", 0) == 0) el = r;
+        }
+        ASSERT_GE(gas, 0);
+        ASSERT_GE(el, 0);
+        for (int r : {gas, el}) {
+            g.SelectRecord(r);
+            QTest::mouseClick(f.Knopf("BitBtnAendern")->GetWidget(), Qt::LeftButton);
+        }
+        EXPECT_DOUBLE_EQ(g.GetNumber(gas, f.Spalte.TPreis), 0.95);
+        EXPECT_DOUBLE_EQ(g.GetNumber(el, f.Spalte.TPreis), 0.32);
+        EXPECT_EQ(g.GetDisplayText(el, f.Spalte.TEinheit), "kWh");
+        ASSERT_TRUE(EBeratungBerichtErstellen(f, 1));
+        TEnergiekostenDaten& r = *f.Daten;
+        EXPECT_NEAR(ZustandKosten(r, Bestand, 0), gasB, 1e-9);
+        EXPECT_NEAR(ZustandKosten(r, Bestand, 1), stromB, 1e-9);
+        EXPECT_NEAR(Energiekosten(r, Bestand), bestand, 1e-9);
+        EXPECT_NEAR(ZustandKosten(r, 0, 0), gas1, 1e-9);
+        EXPECT_NEAR(ZustandKosten(r, 0, 1), strom1, 1e-9);
+        EXPECT_NEAR(Energiekosten(r, 0), vorschlag1, 1e-9);
+        EXPECT_NEAR(Energiekosten(r, 1), vorschlag2, 1e-9);
+        EXPECT_NEAR(Einsparung(r, 0), k, 1e-9);
+        EXPECT_NEAR(Einsparung(r, 1), bestand - vorschlag2, 1e-9);
+        EXPECT_NEAR(Investitionskosten(r, 0), investition, 1e-9);
+        // The pages: the electricity named with its cost, the payback of each proposal.
+        const TBerichtDokument& doc = *f.VPEngine1;
+        const int kosten = SeiteMit(doc, "Energiekosten nach berechnetem");
+        ASSERT_GT(kosten, 0);
+        EXPECT_TRUE(Zeigt(doc, kosten, "Strom-Mix"));
+        EXPECT_TRUE(Zeigt(doc, kosten, "480"));
+        EXPECT_TRUE(Zeigt(doc, kosten, "2.850") || Zeigt(doc, kosten, "2850"));
+        const int wirtschaft = SeiteMit(doc, "amortisiert sich nach etwa " + std::to_string(jahr) + " Jahren.");
+        EXPECT_GT(wirtschaft, 0);
+        EXPECT_GT(SeiteMit(doc, "amortisiert sich nach etwa 1 Jahren."), 0); // proposal 2 has no investment
+        // Its table after 10 and 30 years: savings, compounded investment and their difference by
+        // hand, in whole euros (the digits, whatever groups them).
+        std::vector<std::string> ziffern;
+        for (const std::string& t : Texte(doc, wirtschaft)) {
+            std::string z;
+            for (char c : t)
+                if ((c >= '0' && c <= '9') || c == '-') z += c;
+            ziffern.push_back(z);
+        }
+        for (int n : {10, 30}) {
+            double s = 0;
+            for (int j = 1; j <= n; ++j) s += k * std::pow(1.04, j - 1) * std::pow(1.04, n - j);
+            const double i = investition * std::pow(1.04, n);
+            for (double x : {s, i, i - s})
+                EXPECT_NE(std::find(ziffern.begin(), ziffern.end(), std::to_string(std::lround(x))), ziffern.end()) << n << " " << x;
+        }
+        EXPECT_TRUE(doc.SeiteAlsBild(kosten, 100).save("certdesk_ebericht_kosten_strom.png"));
+    }, {}, dialoge);
+    EXPECT_TRUE(e.Boxen.empty());
+    EXPECT_DOUBLE_EQ(d->TraegerPreis[1], 0.95);
+    EXPECT_DOUBLE_EQ(d->TraegerPreis[strom], 0.32);
+    EXPECT_DOUBLE_EQ(d->TraegerHeizwert[strom], 1.0);
 }
 
 TEST(EBeratungBericht, RatingFormatAndArrowRules)

@@ -424,6 +424,71 @@ TEST(Verbrauch, DatesAreTakenAsTypedAndOneThatIsNoneIsRefused)
     EXPECT_EQ(d->Perioden[5][0], 30);
 }
 
+// Overlapping periods stay as entered (the forms' rules allow them); the list marks each
+// period that shares a day with another, and the mark follows the dates as they change.
+TEST(Verbrauch, OverlappingPeriodsStayAndTheListMarksThem)
+{
+    App();
+    TSatz d = Satz();
+    Perioden(*d, {{1000}, {1100}, {1200}});
+    d->Perioden[0][1] = 2005, d->Perioden[1][1] = 6; // 01.06.2005 to 31.12.2006: 19 months, into the first
+    d->AnzahlStromperioden = 2;
+    const int16_t strom[2][6] = {{2005, 1, 1, 2005, 12, 31}, {2005, 12, 31, 2006, 12, 30}}; // one day shared
+    for (int i = 0; i < 2; ++i)
+        for (int t = 0; t < 6; ++t) d->Stromperioden[t][i] = strom[i][t];
+    const std::string ueber = "\xFC" "berschneidet sich";
+    TModalHandler h;
+    EXPECT_TRUE(Bestaetigt(*d, nullptr, [&](TFormVerbrauchausweis& f) {
+        Seite(f, "TabSheetVerbrauch");
+        TBandedTableView& g = *f.tbvPeriode;
+        const auto marken = [&](TBandedTableView& t, int spalte) {
+            std::vector<std::string> m;
+            for (int r = 0; r < t.GetRecordCount(); ++r) m.push_back(t.GetDisplayText(r, spalte));
+            return m;
+        };
+        using V = std::vector<std::string>;
+        EXPECT_EQ(marken(g, f.Periode.Ueberschneidung), (V{ueber, ueber, ""}));
+        EXPECT_EQ(marken(*f.tbvStrom, f.Strom.Ueberschneidung), (V{ueber, ueber}));
+        const auto sichtbar = [&] { return g.Column(f.Periode.Ueberschneidung).Visible; };
+        EXPECT_TRUE(sichtbar());
+        EXPECT_TRUE(g.Column(f.Periode.Ueberschneidung).ReadOnly);
+        EXPECT_TRUE(RenderToPng(f, "certdesk_verbrauch_ueberschneidung.png"));
+        // A start that is no day is refused, never made today's; then typed after the first
+        // period's end in the eight digits: no overlap left.
+        EXPECT_FALSE(g.UserEdit(1, f.Periode.Von, "31022006"));
+        EXPECT_EQ(Von(g, 1, f.Periode.Von), QDate(2005, 6, 1));
+        ASSERT_TRUE(g.UserEdit(1, f.Periode.Von, "01012006"));
+        EXPECT_EQ(Von(g, 1, f.Periode.Von), QDate(2006, 1, 1));
+        EXPECT_EQ(marken(g, f.Periode.Ueberschneidung), (V{"", "", ""}));
+        EXPECT_FALSE(sichtbar()) << "without an overlap the column makes no room";
+        // A new period typed to begin within the third: both marked, the new one kept.
+        Beginn(h, QDate(2008, 1, 1), QDate(2007, 6, 1));
+        Klick(f.BitBtnNeu);
+        ASSERT_EQ(g.GetRecordCount(), 4);
+        EXPECT_EQ(marken(g, f.Periode.Ueberschneidung), (V{"", "", ueber, ueber}));
+        EXPECT_TRUE(sichtbar());
+        // The third period's end moved before the new start, then the new one deleted.
+        ASSERT_TRUE(g.UserEdit(2, f.Periode.Bis, "31052007"));
+        EXPECT_EQ(marken(g, f.Periode.Ueberschneidung), (V{"", "", "", ""}));
+        ASSERT_TRUE(g.UserEdit(2, f.Periode.Bis, "31122007"));
+        EXPECT_EQ(marken(g, f.Periode.Ueberschneidung), (V{"", "", ueber, ueber}));
+        g.SelectRecord(3);
+        Klick(f.BitBtnLoeschen);
+        EXPECT_EQ(marken(g, f.Periode.Ueberschneidung), (V{"", "", ""}));
+        Beginn(h, QDate(2008, 1, 1), QDate(2007, 12, 31));
+        Klick(f.BitBtnNeu);
+        EXPECT_EQ(marken(g, f.Periode.Ueberschneidung), (V{"", "", ueber, ueber})) << "one day shared is an overlap";
+    }, h));
+    const auto m = Meldungen(h);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].Text, "von: \"31022006\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.");
+    // Every period reaches the record as it stands, overlap and all.
+    ASSERT_EQ(d->AnzahlPerioden, 4);
+    EXPECT_EQ((std::vector<int>{d->Perioden[0][3], d->Perioden[1][3], d->Perioden[2][3]}), (std::vector<int>{2007, 12, 31}));
+    EXPECT_EQ((std::vector<int>{d->Perioden[3][2], d->Perioden[4][2], d->Perioden[5][2]}), (std::vector<int>{2007, 12, 31}));
+    EXPECT_EQ(d->AnzahlStromperioden, 2);
+}
+
 TEST(Verbrauch, NewElectricityPeriodsGoBackOneYearMore)
 {
     App();

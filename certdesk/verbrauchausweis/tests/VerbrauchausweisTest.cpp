@@ -347,8 +347,9 @@ TEST(Verbrauchausweis, TheValidUntilDateFollowsTheIssueDate)
         h.MessageBoxAnswer(IDNO);
         EXPECT_FALSE(StartVerbrauchausweis(d.get(), nullptr, "hilfe.html", 0));
         // Cancelled: the record holds the undiminished date the copy-in wrote.
-        if (fall.ImSatz.Jahr)
+        if (fall.ImSatz.Jahr) {
             EXPECT_EQ((TDatum{d->DateTimeGueltig[0], d->DateTimeGueltig[1], d->DateTimeGueltig[2]}), fall.ImSatz);
+        }
     }
 }
 
