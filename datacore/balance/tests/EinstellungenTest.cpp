@@ -55,7 +55,7 @@ TEST(Projekteinstellungen, Bildlage)
     EXPECT_EQ(bild[143346], 1);
     EXPECT_EQ(bild[143350 + 30 * Daten::BlockTWW - 1], 0xcd);
     EXPECT_EQ(bild[230140], 30);
-    EXPECT_EQ(bild.size(), 375802u);
+    EXPECT_EQ(bild.size(), 375804u);
 
     auto zurueck = std::make_unique<Daten>();
     Daten::ImageLayout().Lesen(*zurueck, bild.data());

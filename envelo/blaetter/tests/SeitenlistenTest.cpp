@@ -458,7 +458,7 @@ TEST_F(TSeitenlistenTest, TheGlaserDiagramIsCaptionedByWhereTheComponentComesFro
     auto [typ, teil] = Geschichtet();
     ASSERT_NE(typ, nullptr);
     teil->SdGesamt = std::max(teil->SdGesamt, 1.0);
-    std::snprintf(Zustand().Projekt()->Beschreibung.Spalte1[0], 50, "%s", "Haus am See");
+    std::snprintf(Zustand().Projekt()->Beschreibung.Spalte1[2], 50, "%s", "Haus am See"); // the building project
     TRBauteil fremd(*typ);
     fremd.Nummer = -1;
     const struct
