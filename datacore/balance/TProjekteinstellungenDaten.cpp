@@ -192,6 +192,8 @@ void EinstellungenLesen(const TProjekt& v, TProjekteinstellungenDaten& d)
     d.KlimaGeaendert = 0;
     d.VereinfachtesVerfahrenGewuenscht = v.VereinfachtesVerfahrenGewuenscht != 0 ? 1 : 0;
     d.VereinfachtesVerfahrenMoeglich = VereinfachtesVerfahrenZulaessig(v) ? 1 : 0;
+    // The storage-heating rule acts only on a building heated mainly by electric storage heating.
+    d.SpeicherheizungZutreffend = v.Sonderheizung == 5 ? 1 : 0;
 }
 
 void TabVDatenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)

@@ -174,7 +174,8 @@ private:
         Zeigen(IDC_PJ_F_P_HEIZUNG, Daten.f_p_Heizung, 2);
         // Electricity.
         Zeigen(IDC_PJ_F_P_STROM, Daten.f_p_Strom, 2);
-        Setzen(IDC_PJ_SPEICHERHEIZUNG, Daten.Speicherheizung80);
+        // The stored rule is only shown where it acts: never ticked for another heating.
+        Setzen(IDC_PJ_SPEICHERHEIZUNG, Daten.SpeicherheizungZutreffend && Daten.Speicherheizung80);
         // A_N is not computed (below 0) until the variant has a heated volume.
         SetDlgItemText(IDC_PJ_NUTZFLAECHE, ("Nutzfl\xE4"
                                             "che der Variante A_N = " +
@@ -199,6 +200,7 @@ private:
         frei(IDC_PJ_WRG, !Gesetzt(IDC_PJ_LUEFTUNG));
         // Carrier 0 takes its factor from the standard table.
         frei(IDC_PJ_F_P_HEIZUNG, Traegercode() != 0);
+        frei(IDC_PJ_SPEICHERHEIZUNG, Daten.SpeicherheizungZutreffend != 0);
     }
 
     bool SeitePruefen(int seite) override
@@ -260,7 +262,7 @@ private:
         if (const int i = Gewaehlt(IDC_PJ_TRAEGER); i >= 0) Daten.TraegerCodeHeizung = static_cast<decltype(Daten.TraegerCodeHeizung)>(i);
         if (Daten.TraegerCodeHeizung != 0) Nehmen(IDC_PJ_F_P_HEIZUNG, Daten.f_p_Heizung);
         Nehmen(IDC_PJ_F_P_STROM, Daten.f_p_Strom);
-        Daten.Speicherheizung80 = Gesetzt(IDC_PJ_SPEICHERHEIZUNG);
+        if (Daten.SpeicherheizungZutreffend) Daten.Speicherheizung80 = Gesetzt(IDC_PJ_SPEICHERHEIZUNG);
     }
 
     TComboBox* Liste(int id) const { return dynamic_cast<TComboBox*>(ChildWithId(id)); }

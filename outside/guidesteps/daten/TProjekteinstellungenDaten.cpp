@@ -103,6 +103,7 @@ const image::LayoutVon<TProjekteinstellungenDaten>& TProjekteinstellungenDaten::
         image::F<&R::Programmordner>(375302),
         image::F<&R::VereinfachtesVerfahrenGewuenscht>(375802),
         image::F<&R::VereinfachtesVerfahrenMoeglich>(375803),
+        image::F<&R::SpeicherheizungZutreffend>(375804),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;

@@ -20,7 +20,7 @@
 //      812   int32 + 30 x 4751 heating areas: count, blocks
 //   143346   int32 + 30 x 2893 hot-water areas: count, blocks
 //   230140   int32 + 30 x 4325 ventilation areas: count, blocks
-//   359894   the general settings, offsets in the comments (end 375804)
+//   359894   the general settings, offsets in the comments (end 375805)
 
 #include "core/ImageLayout.h"
 #include "normtables/TEmissionen.h"
@@ -128,9 +128,10 @@ struct TProjekteinstellungenDaten {
     char Programmordner[500]; // 375302
     uint8_t VereinfachtesVerfahrenGewuenscht; // 375802: the user asks for the simplified heating-period procedure
     uint8_t VereinfachtesVerfahrenMoeglich; // 375803: in only, the variant may take the simplified procedure
+    uint8_t SpeicherheizungZutreffend; // 375804: in only, the building is heated mainly by electric storage heating
 
     TProjekteinstellungenDaten(); // every field 0, the emission record reset
 
-    static const image::Layout<TProjekteinstellungenDaten, 375804>& ImageLayout();
+    static const image::Layout<TProjekteinstellungenDaten, 375805>& ImageLayout();
 };
 

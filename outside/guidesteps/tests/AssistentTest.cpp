@@ -624,6 +624,40 @@ TEST_F(Assistent, SettingsWizardOffersTheSimplifiedProcedureWhereTheVariantMayTa
     EXPECT_EQ(d->VereinfachtesVerfahrenGewuenscht, 1);
 }
 
+// The storage-heating rule is stored set on a new variant (its default) and acts only where
+// the building is heated mainly by electric storage heating: a gas-heated house never shows it
+// ticked, nor can tick it, and keeps the stored rule as it came.
+TEST_F(Assistent, SettingsWizardShowsTheStorageHeatingRuleOnlyForStorageHeating)
+{
+    using namespace guidesteps;
+    TProjekt v;
+    ASSERT_EQ(v.Speicherheizung80, 1);
+    ASSERT_NE(v.Sonderheizung, 5);
+    auto d = std::make_unique<TProjekteinstellungenDaten>();
+    EinstellungenLesen(v, *d);
+    EXPECT_EQ(d->SpeicherheizungZutreffend, 0);
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_FALSE(w.IsDlgButtonChecked(IDC_PJ_SPEICHERHEIZUNG));
+        EXPECT_FALSE(w.ChildWithId(IDC_PJ_SPEICHERHEIZUNG)->IsWindowEnabled());
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 100, nullptr, 0));
+    EXPECT_EQ(d->Speicherheizung80, 1);
+
+    // Electric storage heating: the rule shows as stored and the user's choice is taken.
+    v.Sonderheizung = 5;
+    EinstellungenLesen(v, *d);
+    EXPECT_EQ(d->SpeicherheizungZutreffend, 1);
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(w.IsDlgButtonChecked(IDC_PJ_SPEICHERHEIZUNG));
+        EXPECT_TRUE(w.ChildWithId(IDC_PJ_SPEICHERHEIZUNG)->IsWindowEnabled());
+        Klicken(w, IDC_PJ_SPEICHERHEIZUNG);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 100, nullptr, 0));
+    EXPECT_EQ(d->Speicherheizung80, 0);
+}
+
 TEST_F(Assistent, SettingsWizardLevelEditionClimateAndTheThermalBridgePage)
 {
     using namespace guidesteps;
