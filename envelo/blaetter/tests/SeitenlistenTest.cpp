@@ -880,3 +880,31 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheWholeProofIsTheComputations)
     }
     Schliessen(w);
 }
+
+namespace {
+
+// The cover's building block names the street and the postcode and town of the project's
+// description, as the launcher writes it beside the project file.
+TEST_F(TSeitenlistenTest, TheCoverNamesTheBuildingsStreetAndTown)
+{
+    TGesamtProjekt& g = *Zustand().Projekt();
+    ASSERT_FALSE(g.BeschreibungsPfad().empty());
+    TBeschreibung datei = g.Beschreibung;
+    std::snprintf(datei.Spalte1[3], sizeof datei.Spalte1[3], "%s", "Lindenweg 7");
+    std::snprintf(datei.Spalte1[4], sizeof datei.Spalte1[4], "%s", "12345");
+    std::snprintf(datei.Spalte1[5], sizeof datei.Spalte1[5], "%s", "Musterstadt");
+    ASSERT_EQ(datei.Speichern(g.BeschreibungsPfad().string().c_str()), DateiGeschrieben);
+    TDatenWindow* w = Nachweis();
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> deckblatt = Zeilen(*w, 0);
+    const auto zeile = [&](const std::string& teil) {
+        for (const std::string& z : deckblatt)
+            if (z.find(teil) != std::string::npos) return z;
+        return std::string();
+    };
+    EXPECT_NE(zeile("Lindenweg 7").find("Stra\xC3\x9F" "e"), std::string::npos) << zeile("Lindenweg 7");
+    EXPECT_NE(zeile("12345  Musterstadt").find("Ort"), std::string::npos) << zeile("12345");
+    Schliessen(w);
+}
+
+} // namespace
