@@ -3,9 +3,11 @@
 
 #include "balance/TAnforderungsErgebnis.h"
 
+#include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -68,5 +70,27 @@ TAnforderungsErgebnis AnforderungsErgebnis(const TProjekt& v)
     e.ZaLueftung = Status(v.ZaLueftung);
     e.EnEVErfuellt = v.EnEVErfuellt != 0;
     e.NachweisErfuellt = v.NachweisErfuellt != 0;
+    e.Urteil = Nachweisurteil(v);
     return e;
+}
+
+TNachweisurteil Nachweisurteil(const TProjekt& v)
+{
+    const TVerfahrensklasse p = WelchesVerfahren(v);
+    if (p == VerfahrenUngueltig || v.BestandMassnahme == 3 || CanStartEnEV(v) != StartBereit) return UrteilNichtGefuehrt;
+    // A required summer proof by rooms without a room is not made.
+    if (v.SWZuPruefen && SommerNachweisOhneRaeume(v)) return UrteilNichtGefuehrt;
+    if (p == VerfahrenEnergiebilanz) {
+        const int k = WelcherNachweisEnEV(v);
+        const bool nurHT = k == 1 || k == 3 || k == 8;
+        const int b = nurHT || !v.VereinfachtesVerfahren ? 0 : 1; // the balance the checks judge
+        if (!std::isfinite(v.HTStrich[b]) || !std::isfinite(v.HTStrichMax[0])) return UrteilNichtGefuehrt;
+        if (k == 0 || k == 2 || k == 6) {
+            const bool wohnen = v.Nutzung == 0;
+            const double wert = wohnen ? v.QPDoppelStrich[b] : v.QPStrich[b];
+            const double grenze = wohnen ? v.QPDoppelStrichMax[0] : v.QPStrichMax;
+            if (!std::isfinite(wert) || !std::isfinite(grenze)) return UrteilNichtGefuehrt;
+        }
+    }
+    return v.EnEVErfuellt && v.NachweisErfuellt ? UrteilErfuellt : UrteilNichtErfuellt;
 }

@@ -15,6 +15,14 @@ class TProjekt;
 
 using TNachweisPaar = std::array<TNachweisstatus, 2>;
 
+// The one overall verdict of a variant's proof, which the project window, the variant
+// manager and every page read.
+enum TNachweisurteil : int {
+    UrteilNichtGefuehrt = 0, // a figure the proof checks could not be computed, or no proof applies
+    UrteilErfuellt = 1,      // every check made and met
+    UrteilNichtErfuellt = 2  // a check failed (a required summer proof without rooms counts as failed)
+};
+
 struct TAnforderungsErgebnis {
     // --- actual and permitted values ---
     std::array<double, 2> QPDoppelStrich{}; // Q_P'' per usable floor area [kWh/(m2 a)]
@@ -63,9 +71,16 @@ struct TAnforderungsErgebnis {
     TNachweisstatus ZaLueftung = NachweisEntfaellt; // the ventilation group
 
     // --- overall ---
-    bool EnEVErfuellt = false; // every check met
-    bool NachweisErfuellt = false; // the second overall result, set and cleared with it
+    bool EnEVErfuellt = false; // every check but the balance's met
+    bool NachweisErfuellt = false; // every check met
+    TNachweisurteil Urteil = UrteilNichtGefuehrt; // Nachweisurteil
 };
+
+// The overall verdict from the results the variant holds now: not made when the balance
+// could not start, the building has no measure, a required summer proof by rooms has no
+// room, or a figure that its proof kind checks (Q_P'' or Q_P', H_T' of the balance in
+// force) is not computed; otherwise met only when both overall results are set.
+[[nodiscard]] TNachweisurteil Nachweisurteil(const TProjekt& variante);
 
 // The proof results the variant holds now.
 [[nodiscard]] TAnforderungsErgebnis AnforderungsErgebnis(const TProjekt& variante);

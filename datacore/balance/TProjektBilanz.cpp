@@ -18,6 +18,7 @@
 #include "win/MessageBox.h"
 
 #include <cmath>
+#include <string>
 
 using namespace bilanz;
 
@@ -195,12 +196,27 @@ void TEnergiebilanz::KlimadatenMelden()
 {
     const bool fehlen = v.NormaleInnentemperatur && v.GueltigerVerfahrensindex() == 0 && !MonatsbilanzMoeglich();
     // Told once when it arises, not after every edit; a bulk recalculation collects it.
-    if (fehlen && !v.BilanzZusatz.KlimadatenFehlen)
-        MessageBox(0,
-                   "F\xfcr das Monatsbilanzverfahren fehlen in den Klimadaten die Strahlungs- oder Temperaturwerte. "
-                   "Die Ergebnisse der Monatsbilanz sind nicht berechnet; geben Sie eigene Klimadaten ein oder "
-                   "w\xe4hlen Sie das vereinfachte Heizperiodenverfahren.",
-                   "Energiebilanz", MB_OK | MB_ICONWARNING);
+    if (fehlen && !v.BilanzZusatz.KlimadatenFehlen) {
+        const TMeteorologischeDaten* k = v.Klimadaten.get();
+        const bool strahlung = k && k->StrahlungVorhanden, temperatur = k && k->TemperaturVorhanden;
+        std::string text = "F\xfcr das Monatsbilanzverfahren fehlen in den Klimadaten ";
+        if (!k) text += "die Strahlungs- und Temperaturwerte";
+        else if (!strahlung && !temperatur)
+            text += "die Strahlungswerte (Datensatz " + std::to_string(k->Strahlungsdatensatz) +
+                    ") und die Temperaturwerte (Datensatz " + std::to_string(k->Temperaturdatensatz) + ")";
+        else if (!strahlung)
+            text += "die Strahlungswerte (Datensatz " + std::to_string(k->Strahlungsdatensatz) + ")";
+        else
+            text += "die Temperaturwerte (Datensatz " + std::to_string(k->Temperaturdatensatz) + ")";
+        text += ". Die Ergebnisse der Monatsbilanz sind nicht berechnet; geben Sie eigene Klimadaten ein";
+        // The simplified procedure needs no irradiance table; it is offered only where the
+        // variant may take it.
+        if (v.VereinfachtesVerfahrenMoeglich)
+            text += " oder w\xe4hlen Sie in den Projekteinstellungen (Schritt \"Verordnung\") das vereinfachte "
+                    "Heizperiodenverfahren";
+        text += ".";
+        MessageBox(0, text.c_str(), "Energiebilanz", MB_OK | MB_ICONWARNING);
+    }
     v.BilanzZusatz.KlimadatenFehlen = fehlen;
 }
 

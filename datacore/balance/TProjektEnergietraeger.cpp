@@ -111,8 +111,11 @@ void TAnlagenberechnung::EnergietraegerBerechnen(double a_N)
         v.Traeger_Code[s] = v.TraegerLeer;
         v.Traeger_QE[s] = v.Traeger_QP[s] = 0.0;
     }
-    // anteil: share of the usable area the entry's specific primary energy applies to [-].
-    const auto buchen = [&](int c, double qe, double qp, double anteil) {
+    // flaeche: the area the entry's specific primary energy applies to, the one its plant
+    // run took [m2]: a heating or hot-water area's share of A_N where the mode divides the
+    // building among the areas (mode 1), all of A_N otherwise; a ventilation device's
+    // area with both its shares in every mode.
+    const auto buchen = [&](int c, double qe, double qp, double flaeche) {
         if (c < 0 || !(qe > 0.0)) return;
         int s = -1;
         for (int i = 0; i < v.ListenPlaetze - 1; ++i)
@@ -124,24 +127,26 @@ void TAnlagenberechnung::EnergietraegerBerechnen(double a_N)
             v.Traeger_Code[s] = static_cast<int16_t>(s == 2 ? v.TraegerWeitere : c);
         }
         v.Traeger_QE[s] += qe;
-        v.Traeger_QP[s] += qp * anteil * a_N;
+        v.Traeger_QP[s] += qp * flaeche;
     };
+    const auto geteilt = [a_N](int modus, double anteil) { return modus == 1 ? a_N * anteil * 0.01 : a_N; };
     if (v.MitHA)
         for (size_t k = 0, n = Bereichszahl(v.BereicheHA, v.ModusHA); k < n; ++k) {
             const TBereichHA& b = *v.BereicheHA[k];
-            for (int i = 0; i < 3; ++i) buchen(b.TraegerH[i], b.Q_HE_i[i], b.q_HP[i], b.AnteilFlaeche * 0.01);
+            for (int i = 0; i < 3; ++i) buchen(b.TraegerH[i], b.Q_HE_i[i], b.q_HP[i], geteilt(v.ModusHA, b.AnteilFlaeche));
         }
     if (v.MitTWW)
         for (size_t k = 0, n = Bereichszahl(v.BereicheTWW, v.ModusTWW); k < n; ++k) {
             const TBereichTWW& b = *v.BereicheTWW[k];
-            for (int i = 0; i < 3; ++i) buchen(b.TraegerTW[i], b.Q_TWE_i[i], b.q_TWP[i], b.AnteilFlaeche * 0.01);
+            for (int i = 0; i < 3; ++i)
+                buchen(b.TraegerTW[i], b.Q_TWE_i[i], b.q_TWP[i], geteilt(v.ModusTWW, b.AnteilFlaeche));
         }
     if (v.MitLA)
         for (size_t k = 0, n = Bereichszahl(v.BereicheLA, v.ModusLA); k < n; ++k) {
             const TBereichLA& b = *v.BereicheLA[k];
-            const double anteil = b.AnteilFlaeche * 0.01 * b.AnteilLueftung * 0.01;
-            buchen(b.TraegerL[0], b.Q_LE_WRG, b.q_LP_WRG, anteil);
-            buchen(b.TraegerL[1], b.Q_LE_Erzeuger, b.q_LP_Erzeuger, anteil);
+            const double flaeche = a_N * b.AnteilFlaeche * 0.01 * b.AnteilLueftung * 0.01;
+            buchen(b.TraegerL[0], b.Q_LE_WRG, b.q_LP_WRG, flaeche);
+            buchen(b.TraegerL[1], b.Q_LE_Erzeuger, b.q_LP_Erzeuger, flaeche);
         }
 }
 

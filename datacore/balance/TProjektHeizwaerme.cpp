@@ -142,7 +142,7 @@ void TEnergiebilanz::Q_h_Berechnen()
     if (!MonatsbilanzMoeglich()) {
         for (double* r :
              {v.Q_l, v.Q_T, v.Q_V, v.Q_h, v.Q_l_ohneWRG, v.Q_h_ohneWRG, v.Q_l_ohneNA, v.Q_h_ohneNA, v.Q_i_genutzt,
-              v.Q_S_genutzt, v.Q_S_TWD_genutzt, v.Q_S_Fenster_genutzt, v.eta_ohneWRG, v.eta_ohneNA})
+              v.Q_S_genutzt, v.Q_S_TWD_genutzt, v.Q_S_Fenster_genutzt, v.eta_ohneWRG, v.eta_ohneNA, v.Q_NA})
             for (int m = 0; m <= 12; ++m) r[m] = kNichtBerechnet;
         for (double& e : v.eta) e = kNichtBerechnet;
         v.Q_T_Summe[0] = v.Q_V_Summe[0] = v.Q_i_genutzt_Summe[0] = v.Q_S_genutzt_Summe[0] = v.eta_Mittel =

@@ -5,6 +5,7 @@
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
+#include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "normtables/TMeteorologischeDaten.h"
@@ -189,6 +190,10 @@ void EinstellungenLesen(const TProjekt& v, TProjekteinstellungenDaten& d)
     d.SommercodeAusgabe2 = v.Wert19288[0];
     d.SommercodeSonst = v.Wert19288[1];
     d.KlimaGeaendert = 0;
+    d.VereinfachtesVerfahrenGewuenscht = v.VereinfachtesVerfahrenGewuenscht != 0 ? 1 : 0;
+    d.VereinfachtesVerfahrenMoeglich = VereinfachtesVerfahrenZulaessig(v) ? 1 : 0;
+    // The storage-heating rule acts only on a building heated mainly by electric storage heating.
+    d.SpeicherheizungZutreffend = v.Sonderheizung == 5 ? 1 : 0;
 }
 
 void TabVDatenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)
@@ -319,5 +324,6 @@ void EinstellungenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)
     v.HeizgrenzWahl = d.HeizgrenzWahl;
     v.t_HP_Vorgabe = d.Heizperiode[0], v.G_t_Vorgabe = d.Heizperiode[1];
     v.HGT_Vorgabe = d.Heizperiode[2], v.Ueberdimensionierung = d.Heizperiode[3];
+    v.VereinfachtesVerfahrenGewuenscht = d.VereinfachtesVerfahrenGewuenscht != 0 ? 1 : 0;
     v.Klimadaten = std::make_unique<TMeteorologischeDaten>(v.Abweichung1, v.Abweichung2, v.EigeneTemperaturen, v.EigeneStrahlung);
 }

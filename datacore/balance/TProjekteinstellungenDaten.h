@@ -17,8 +17,9 @@ void TabVDatenSchreiben(const TProjekteinstellungenDaten& daten, TProjekt& v);
 int NeubaustufeIndex(int stufe);
 int NeubaustufeAusIndex(int index);
 
-// Fills the whole record from the variant (the plant part with TabVDatenLesen); the
-// project texts, the envelope area and the folders are the caller's.
+// Fills the whole record from the variant (the plant part with TabVDatenLesen) with
+// whether the variant may take the simplified procedure; the project texts, the envelope
+// area and the folders are the caller's.
 void EinstellungenLesen(const TProjekt& v, TProjekteinstellungenDaten& daten);
 // Copies a confirmed record back into the variant with the values derived from it: the
 // regulation text offsets, the level, the heating and summer codes, the primary-energy

@@ -119,6 +119,20 @@ int WelcherEnergiebedarfsausweis(const TProjekt& v)
     return -1;
 }
 
+bool SommerNachweisOhneRaeume(const TProjekt& v)
+{
+    if (v.SWNachweisart == 0) return v.SWRaeume2003.IsEmpty();
+    if (v.SWNachweisart == 1) return v.SWRaeume2001.IsEmpty();
+    return false;
+}
+
+bool VereinfachtesVerfahrenZulaessig(const TProjekt& v)
+{
+    return !(v.Bestandsgebaeude == 1 && v.BestandMassnahme == 0 && !v.AVePruefung) && v.Nutzung == 0 &&
+           v.NormaleInnentemperatur && !KleinesGebaeudeVerwenden(v) && v.Fensterflaechenanteil <= 0.3 &&
+           !IstEinerVon(WelcherNachweisEnEV(v), {4, 5, 7});
+}
+
 void TNachweispruefung::IstVereinfachtesVerfahrenMoeglich()
 {
     v.BestandSpezifisch = v.EnEVAusgabe == 0 && v.Bestandsgebaeude == 1 && v.BestandMassnahme != 1 ? 1 : 0;
@@ -126,11 +140,7 @@ void TNachweispruefung::IstVereinfachtesVerfahrenMoeglich()
     v.VereinfachtesVerfahren = 0;
     v.Verfahrensindex = 0;
     v.Jahreswertindex = 12;
-    const int k = WelcherNachweisEnEV(v);
-    if ((v.Bestandsgebaeude == 1 && v.BestandMassnahme == 0 && !v.AVePruefung) || v.Nutzung != 0 ||
-        !v.NormaleInnentemperatur || KleinesGebaeudeVerwenden(v) || v.Fensterflaechenanteil > 0.3 ||
-        IstEinerVon(k, {4, 5, 7}))
-        return;
+    if (!VereinfachtesVerfahrenZulaessig(v)) return;
     v.VereinfachtesVerfahrenMoeglich = 1;
     if (v.VereinfachtesVerfahrenGewuenscht) {
         v.VereinfachtesVerfahren = 1;
@@ -164,6 +174,12 @@ bool TNachweispruefung::SommerlicherWaermeschutzNachDIN()
     v.SWErgebnis = kEntfaellt;
     if (!IstSommerlicherWaermeschutzZuPruefen()) return false;
     v.SWErgebnis = kErfuellt;
+    // A proof by rooms without a room is not made, as one not yet checked (kind 5): it
+    // fails, and is never reported as met.
+    if (SommerNachweisOhneRaeume(v)) {
+        v.SWErgebnis = kVerfehlt;
+        return true;
+    }
     switch (v.SWNachweisart) {
     case 0:
         if (!v.SW2003Erfuellt) v.SWErgebnis = kVerfehlt;

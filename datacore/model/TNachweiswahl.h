@@ -30,6 +30,11 @@ enum TStartbereitschaft : int {
 // The small-building rule applies: the user's option and a small volume (edition code 2)
 // or a small usable floor area.
 [[nodiscard]] bool KleinesGebaeudeVerwenden(const TProjekt& variante);
+// The variant may take the simplified heating-period procedure (whether it is chosen is
+// the user's wish, VereinfachtesVerfahrenGewuenscht).
+[[nodiscard]] bool VereinfachtesVerfahrenZulaessig(const TProjekt& variante);
+// A summer proof by rooms (kinds 0 and 1) whose group has no room: the proof is not made.
+[[nodiscard]] bool SommerNachweisOhneRaeume(const TProjekt& variante);
 [[nodiscard]] TStartbereitschaft CanStartEnEV(const TProjekt& variante);
 [[nodiscard]] bool OeffentlichRechtlicherNachweis(const TProjekt& variante);
 

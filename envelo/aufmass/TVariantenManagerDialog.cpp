@@ -10,6 +10,7 @@
 #include "project/ProjektDialoge.h"
 #include "project/ProjektIds.h"
 
+#include "balance/TAnforderungsErgebnis.h"
 #include "core/ByteImage.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
@@ -148,9 +149,10 @@ void TVariantenManagerDialog::VariantenbaumFuellen()
     if (!p) return;
     for (const TProjekt* v : p->Varianten) {
         const int r = Baum->AddRow(v->Name);
-        if (CanStartEnEV(*v) != StartBereit) {
+        const TNachweisurteil urteil = Nachweisurteil(*v);
+        if (urteil == UrteilNichtGefuehrt) {
             Baum->SetCellText(r, 1, "--");
-        } else if (v->EnEVErfuellt == 1) {
+        } else if (urteil == UrteilErfuellt) {
             Baum->SetCellText(r, 1, Text(IDS_JA).c_str());
             Baum->SetCellTextColor(r, 1, TColor(0, 255, 0));
         } else {

@@ -215,9 +215,10 @@ void TDatenWindow::SeitenlisteBauteil(TDC& dc, TRBauteil* bauteil, TPBauteil* pl
                             }
                             std::string titel;
                             if (Projektblatt() && AktBlock.TeilNr >= 0 && Projekt) {
-                                auto b = std::make_unique<TBeschreibung>(Projekt->Beschreibung);
-                                (void)b->Oeffnen(Projekt->BeschreibungsDateiname);
-                                titel.assign(b->Spalte1[0], strnlen(b->Spalte1[0], sizeof b->Spalte1[0]));
+                                // The building project, as the sheets' heads name it, from the
+                                // description the pages read (its file, else the project's copy).
+                                const TBeschreibung& b = Blattbeschreibung();
+                                titel.assign(b.Spalte1[2], strnlen(b.Spalte1[2], sizeof b.Spalte1[2]));
                             } else {
                                 titel = ::Text(IDS_BAUTEIL_DATENBANK);
                             }

@@ -140,6 +140,7 @@ inline constexpr UINT IDB_UNBEKANNT = 3125;     // a question mark
 inline constexpr UINT IDS_HUELLFLAECHEN_DATENBLATT = 7032;
 inline constexpr UINT IDS_KEINE_BAUTEILE_DATENBLATT = 7033;
 inline constexpr UINT IDS_FENSTER = 7087;
+inline constexpr UINT IDS_SOMMER_OHNE_RAUM = 8438; // the summer proof's line of the requirement list without a room
 inline constexpr UINT IDS_FLAECHE = 7109;
 inline constexpr UINT IDS_TYP = 7132;
 inline constexpr UINT IDS_GEBAEUDEHUELLFLAECHEN = 7177;

@@ -9,6 +9,7 @@
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
+#include "balance/TAnforderungsErgebnis.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
@@ -200,10 +201,11 @@ void TProjektDialog::ProjektdatenAnzeigen()
                   : v->Bestandsgebaeude == 0 && v->Nutzung == 0 && stufe == 4 ? 5
                                                                               : 0;
     UINT urteil, bild;
-    if (!berechenbar || v->BestandMassnahme == 3) {
+    const TNachweisurteil gesamt = Nachweisurteil(*v);
+    if (!berechenbar || gesamt == UrteilNichtGefuehrt) {
         urteil = 7208;
         bild = IDB_UNBEKANNT;
-    } else if (v->EnEVErfuellt == 1) {
+    } else if (gesamt == UrteilErfuellt) {
         urteil = sondertexte ? IDS_KFW_ERFUELLT + k : 7206;
         bild = IDB_ERFUELLT;
     } else {
@@ -277,7 +279,7 @@ void TProjektDialog::ProjektdatenAnzeigen()
             const auto linie = [&](int ergebnis, UINT id, bool mitVersatz, const char* einzug = "") {
                 if (ergebnis == 2) zeile(einzug + Text(mitVersatz ? id + versatz : id));
             };
-            if (v->SWZuPruefen) linie(v->SWErgebnis, 7214, false);
+            if (v->SWZuPruefen) linie(v->SWErgebnis, SommerNachweisOhneRaeume(*v) ? IDS_SOMMER_OHNE_RAUM : 7214, false);
             linie(v->ZaWaermebruecken, 7215, true);
             linie(v->ZaHeizkessel, 7216, false);
             linie(v->ZaCEKennzeichnung, 7217, true, "  ");

@@ -15,6 +15,7 @@
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
+#include "balance/TAnforderungsErgebnis.h"
 #include "balance/TAnforderungspruefung.h"
 #include "balance/TAnlagenberechnung.h"
 #include "balance/TEnergiebilanz.h"
@@ -243,7 +244,7 @@ void TProjektDialog::VariantenmanagerStarten()
         Setzen(d.QPZulaessig[n], Wert(v.QPDoppelStrichMax[0], Zustand.FormatQP));
         Setzen(d.HT[n], Wert(v.HTStrich[i], Zustand.FormatHT));
         Setzen(d.HTZulaessig[n], Wert(v.HTStrichMax[0], Zustand.FormatHT));
-        d.Erfuellt[n] = v.EnEVErfuellt == 1 ? 1 : 0;
+        d.Erfuellt[n] = Nachweisurteil(v) == UrteilErfuellt ? 1 : 0;
         const double a = v.Bauteilflaeche + v.Fensterflaeche;
         Setzen(d.A[n], Groesse(a));
         Setzen(d.Ve[n], Groesse(v.V_e));

@@ -38,6 +38,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -831,6 +832,24 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     EXPECT_EQ(text(IDC_T_QP), "Prim\xe4renergiebed. QP''");
     EXPECT_EQ(text(IDC_URTEIL), "Die Anforderungen der EnEV sind erf\xfcllt!");
     EXPECT_EQ(Dialog().Urteilsbild, IDB_ERFUELLT);
+    // A Q_P'' not computed is never met, whatever the overall results say.
+    v.QPDoppelStrich[0] = std::nan("");
+    zeigen();
+    EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
+    EXPECT_EQ(Dialog().Urteilsbild, IDB_UNBEKANNT);
+    v.QPDoppelStrich[0] = 87.654;
+    // A required summer proof by rooms without a room: not made, and listed as such.
+    v.SWZuPruefen = 1;
+    v.SWNachweisart = 0;
+    v.SWErgebnis = 2;
+    v.NachweisErfuellt = 0;
+    zeigen();
+    EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
+    ASSERT_FALSE(Dialog().Anforderungen.empty());
+    EXPECT_EQ(Dialog().Anforderungen[0], "Sommerlicher W\xe4rmeschutz nicht nachgewiesen: kein Raum definiert (EnEV \xa7" "3 (4))");
+    v.SWZuPruefen = 0;
+    v.SWErgebnis = 0;
+    v.NachweisErfuellt = 1;
     SetSPRINTFCharacters('.', ',');
     v.V_e = 12345678;
     zeigen();

@@ -14,6 +14,7 @@
 #include "project/TProjektWindow.h"
 #include "project/Variantenmanager.h"
 
+#include "balance/TEnergiebilanz.h"
 #include "balance/TProjekteinstellungenDaten.h"
 #include "guidesteps/ProjekteinstellungenIds.h"
 #include "model/TFassade.h"
@@ -297,6 +298,9 @@ TEST_F(TSpeichern, ANewProjectStartsWithTheSettingsWizardOnItsVariant)
         Dialoge->Dialog([&](TWindow& w) {
             ++laeufe;
             w.SetDlgItemText(guidesteps::IDC_PJ_THETA_E, "-11");
+            // A new variant may take the simplified procedure: the box is open.
+            EXPECT_TRUE(w.ChildWithId(guidesteps::IDC_PJ_VEREINFACHT)->IsWindowEnabled());
+            w.CheckDlgButton(guidesteps::IDC_PJ_VEREINFACHT, BF_CHECKED);
             w.SendMessage(WM_COMMAND, bestaetigen ? IDOK : IDCANCEL);
         });
         Starten(Datei(bestaetigen ? "Neu1.pbt" : "Neu2.pbt"));
@@ -304,6 +308,9 @@ TEST_F(TSpeichern, ANewProjectStartsWithTheSettingsWizardOnItsVariant)
         EXPECT_EQ(laeufe, 1);
         const TProjekt standard;
         EXPECT_EQ(Gesamt().AktVariante->Klima.ThetaAussenTau, bestaetigen ? -11 : standard.Klima.ThetaAussenTau);
+        EXPECT_EQ(Gesamt().AktVariante->VereinfachtesVerfahrenGewuenscht, bestaetigen ? 1 : 0);
+        (void)ProjektNeuBerechnen(*Gesamt().AktVariante);
+        EXPECT_EQ(Gesamt().AktVariante->VereinfachtesVerfahren, bestaetigen ? 1 : 0);
         EXPECT_EQ(Gesamt().Varianten.GetItemsInContainer(), 1u);
         EXPECT_EQ(Gesamt().AktVariante->Fassaden.GetItemsInContainer(), 6u);
         Beenden();

@@ -28,6 +28,7 @@ inline constexpr int IDC_PJ_T_PROZENT_QP = 2012;
 inline constexpr int IDC_PJ_PROZENT_QP = 2013;
 inline constexpr int IDC_PJ_T_PROZENT_HT = 2014;
 inline constexpr int IDC_PJ_PROZENT_HT = 2015;
+inline constexpr int IDC_PJ_VEREINFACHT = 2016; // the simplified heating-period procedure
 
 // page 2, Klima
 inline constexpr int IDC_PJ_T_KLIMANAME = 3000;

@@ -1,5 +1,6 @@
 // The project settings wizard over the settings record of the variant: the building and
-// its measure, the regulation and the new-building level, the moisture-proof climate and
+// its measure, the regulation, the new-building level and the simplified heating-period
+// procedure where the variant may take it, the moisture-proof climate and
 // the climate data sets, the thermal bridges, ventilation, the plant procedure with the
 // heating's carrier, and electricity. The plant areas and the fields no page shows travel
 // in the record unchanged; a changed climate is reported in the record's flag.
@@ -124,6 +125,9 @@ private:
         Waehlen(IDC_PJ_STUFE, 7, Daten.Neubaustufe);
         Zeigen(IDC_PJ_PROZENT_QP, Daten.Prozent_QP, 2);
         Zeigen(IDC_PJ_PROZENT_HT, Daten.Prozent_HT, 2);
+        Setzen(IDC_PJ_VEREINFACHT, Daten.VereinfachtesVerfahrenGewuenscht != 0);
+        if (!Daten.VereinfachtesVerfahrenMoeglich)
+            SetDlgItemText(IDC_PJ_VEREINFACHT, "Vereinfachtes Heizperiodenverfahren (f\xFCr diese Variante nicht zul\xE4ssig)");
         // Climate: the moisture-proof climate (thaw period) and the data sets.
         SetDlgItemText(IDC_PJ_KLIMANAME, Feldtext(Daten.KlimaName).c_str());
         Zeigen(IDC_PJ_THETA_I, Daten.KlimaWerte[0], 2);
@@ -170,10 +174,13 @@ private:
         Zeigen(IDC_PJ_F_P_HEIZUNG, Daten.f_p_Heizung, 2);
         // Electricity.
         Zeigen(IDC_PJ_F_P_STROM, Daten.f_p_Strom, 2);
-        Setzen(IDC_PJ_SPEICHERHEIZUNG, Daten.Speicherheizung80);
+        // The stored rule is only shown where it acts: never ticked for another heating.
+        Setzen(IDC_PJ_SPEICHERHEIZUNG, Daten.SpeicherheizungZutreffend && Daten.Speicherheizung80);
+        // A_N is not computed (below 0) until the variant has a heated volume.
         SetDlgItemText(IDC_PJ_NUTZFLAECHE, ("Nutzfl\xE4"
                                             "che der Variante A_N = " +
-                                            ZahlText(A_N, 2) + " m\xB2")
+                                            (A_N >= 0 ? ZahlText(A_N, 2) + " m\xB2"
+                                                      : std::string("nicht berechnet (kein beheiztes Volumen eingegeben)")))
                                                .c_str());
     }
 
@@ -186,11 +193,14 @@ private:
         for (int i = 0; i < 4; ++i) frei(IDC_PJ_BESTANDSART + i, bestand);
         for (int i = 0; i < 7; ++i) frei(IDC_PJ_STUFE + i, !bestand);
         frei(IDC_PJ_NUTZUNGTEXT, Gesetzt(IDC_PJ_NUTZUNG + 2));
+        // The caller says whether the variant may take the simplified procedure.
+        frei(IDC_PJ_VEREINFACHT, Daten.VereinfachtesVerfahrenMoeglich != 0);
         frei(IDC_PJ_H_WB1, Gesetzt(IDC_PJ_WB + 3));
         frei(IDC_PJ_H_WB2, Gesetzt(IDC_PJ_WB + 4));
         frei(IDC_PJ_WRG, !Gesetzt(IDC_PJ_LUEFTUNG));
         // Carrier 0 takes its factor from the standard table.
         frei(IDC_PJ_F_P_HEIZUNG, Traegercode() != 0);
+        frei(IDC_PJ_SPEICHERHEIZUNG, Daten.SpeicherheizungZutreffend != 0);
     }
 
     bool SeitePruefen(int seite) override
@@ -218,6 +228,8 @@ private:
         if (const int i = Gewaehlt(IDC_PJ_STUFE, 7); i >= 0) Daten.Neubaustufe = static_cast<int16_t>(i);
         Nehmen(IDC_PJ_PROZENT_QP, Daten.Prozent_QP);
         Nehmen(IDC_PJ_PROZENT_HT, Daten.Prozent_HT);
+        // A wish the variant cannot take now is kept for when it can.
+        if (Daten.VereinfachtesVerfahrenMoeglich) Daten.VereinfachtesVerfahrenGewuenscht = Gesetzt(IDC_PJ_VEREINFACHT);
 
         bool klima = false;
         if (GetDlgItemText(IDC_PJ_KLIMANAME) != Feldtext(Daten.KlimaName)) {
@@ -250,7 +262,7 @@ private:
         if (const int i = Gewaehlt(IDC_PJ_TRAEGER); i >= 0) Daten.TraegerCodeHeizung = static_cast<decltype(Daten.TraegerCodeHeizung)>(i);
         if (Daten.TraegerCodeHeizung != 0) Nehmen(IDC_PJ_F_P_HEIZUNG, Daten.f_p_Heizung);
         Nehmen(IDC_PJ_F_P_STROM, Daten.f_p_Strom);
-        Daten.Speicherheizung80 = Gesetzt(IDC_PJ_SPEICHERHEIZUNG);
+        if (Daten.SpeicherheizungZutreffend) Daten.Speicherheizung80 = Gesetzt(IDC_PJ_SPEICHERHEIZUNG);
     }
 
     TComboBox* Liste(int id) const { return dynamic_cast<TComboBox*>(ChildWithId(id)); }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cmath>
 #include <memory>
 
@@ -255,6 +257,45 @@ TEST_F(Anlage, AreaModes)
     TAnlagenberechnung(*v).eP_Bestimmen();
     EXPECT_DOUBLE_EQ(tww().q_tw, 5.0);
     EXPECT_DOUBLE_EQ(tww().q_TW_d, 10.0);
+}
+
+// The carriers' primary energies and the auxiliary energy's add up to the plant's primary
+// energy in every area mode: a share counts only where the mode divides the building
+// (mode 1), and a share of 0 in mode 0 or 2 loses no carrier.
+TEST_F(Anlage, CarriersAddUpToThePrimaryEnergyInEveryMode)
+{
+    struct Fall {
+        int16_t modusHA, modusTWW;
+        double anteil; // [%] of the first area of each kind; mode 1 adds a second with the rest
+    } faelle[] = {{0, 0, 0.0}, {0, 0, 100.0}, {2, 2, 0.0}, {2, 2, 40.0}, {1, 1, 100.0}, {1, 1, 60.0}, {1, 0, 30.0}};
+    for (const Fall& f : faelle) {
+        SetUp();
+        v->ModusHA = f.modusHA;
+        v->ModusTWW = f.modusTWW;
+        ha().AnteilFlaeche = tww().AnteilFlaeche = f.anteil;
+        if (f.modusHA == 1 && f.anteil < 100.0) {
+            auto* b = new TBereichHA(ha());
+            b->Nummer = 1;
+            b->AnteilFlaeche = 100.0 - f.anteil;
+            v->BereicheHA.Add(b);
+        }
+        if (f.modusTWW == 1 && f.anteil < 100.0) {
+            auto* b = new TBereichTWW(tww());
+            b->Nummer = 1;
+            b->AnteilFlaeche = 100.0 - f.anteil;
+            v->BereicheTWW.Add(b);
+        }
+        TAnlagenberechnung a(*v);
+        a.eP_Bestimmen();
+        a.Q_P_Berechnen();
+        double traeger = 0.0;
+        for (int s = 0; s < v->ListenPlaetze; ++s) traeger += v->Traeger_QP[s];
+        const std::string fall = "modes " + std::to_string(f.modusHA) + "/" + std::to_string(f.modusTWW) + ", share " +
+                                 std::to_string(f.anteil);
+        EXPECT_GT(v->Traeger_QP[0], 0.0) << fall;
+        EXPECT_NEAR(traeger + v->QP_Hilfsenergie, v->QP_TabV, 1e-6) << fall;
+        EXPECT_NEAR(v->Q_P[0], v->QP_TabV, 1e-6) << fall;
+    }
 }
 
 TEST_F(Anlage, WithoutPlantKindTheAreaIsCleared)

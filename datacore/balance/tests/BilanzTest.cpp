@@ -5,8 +5,10 @@
 // the sample project of the program folder. Expected figures are worked out here from the
 // buildings' own areas, U-values and factors.
 
+#include "balance/TAnforderungsErgebnis.h"
 #include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
+#include "model/TNachweiswahl.h"
 #include "model/THuellErgebnis.h"
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -256,6 +259,12 @@ TEST(Bilanz, MonthlyBalanceWithoutIrradianceIsNotComputedAndSaysSoOnce)
     ASSERT_EQ(v.GueltigerVerfahrensindex(), 0);
     ASSERT_EQ(boxen.Anzahl(), 1u);
     EXPECT_EQ(boxen.Boxen()[0].caption, "Energiebilanz");
+    // It names what is missing and, as the variant may take it, the simplified procedure.
+    const std::string& text = boxen.Boxen()[0].text;
+    EXPECT_NE(text.find("die Strahlungswerte (Datensatz 0)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Projekteinstellungen (Schritt \"Verordnung\") das vereinfachte Heizperiodenverfahren"),
+              std::string::npos)
+        << text;
     EXPECT_TRUE(v.BilanzZusatz.KlimadatenFehlen);
     for (double q : {v.Q_h[12], v.Q_h_ohneWRG[12], v.Q[0], v.eta_Mittel, v.Q_T_Summe[0], v.eta[0], v.Theta_HG_Mittel})
         EXPECT_TRUE(std::isnan(q));
@@ -270,6 +279,80 @@ TEST(Bilanz, MonthlyBalanceWithoutIrradianceIsNotComputedAndSaysSoOnce)
     TEnergiebilanz(v).Berechnen();
     EXPECT_FALSE(v.BilanzZusatz.KlimadatenFehlen);
     EXPECT_GT(v.Q_h[12], 0.0);
+}
+
+TEST(Bilanz, TheSimplifiedProcedureIsOfferedOnlyWhereTheVariantMayTakeIt)
+{
+    // An office building may not take it: the message does not offer it.
+    {
+        Haus h;
+        h.v->Nutzung = 1;
+        h.v->Klimadaten = std::make_unique<TMeteorologischeDaten>(0, 0, nullptr, nullptr);
+        TScriptedMessageBoxes boxen;
+        ProjektNeuBerechnen(*h.v);
+        EXPECT_FALSE(VereinfachtesVerfahrenZulaessig(*h.v));
+        ASSERT_EQ(boxen.Anzahl(), 1u);
+        EXPECT_EQ(boxen.Boxen()[0].text.find("vereinfachte"), std::string::npos) << boxen.Boxen()[0].text;
+    }
+    // Chosen on a house that may take it: the heating period's figures, and no message.
+    Haus h;
+    h.v->Klimadaten = std::make_unique<TMeteorologischeDaten>(0, 0, nullptr, nullptr);
+    h.v->VereinfachtesVerfahrenGewuenscht = 1;
+    TScriptedMessageBoxes boxen;
+    ProjektNeuBerechnen(*h.v);
+    EXPECT_EQ(boxen.Anzahl(), 0u);
+    EXPECT_EQ(h.v->VereinfachtesVerfahren, 1);
+    EXPECT_EQ(h.v->GueltigerVerfahrensindex(), 1);
+    EXPECT_TRUE(std::isfinite(h.v->Q_h[13]));
+    EXPECT_GT(h.v->Q_h[13], 0.0);
+}
+
+// The one overall verdict: met or not met as the two overall results say once every
+// checked figure is computed; not made when Q_P'' is not computed, when a required summer
+// proof has no room, or when the balance cannot start.
+TEST(Bilanz, TheOverallVerdictIsNeverMetOverAFigureNotComputed)
+{
+    // The plant by an entered expenditure factor, which needs no standard table.
+    const auto anlage = [](TProjekt& v) {
+        v.Anlagenverfahren = 5;
+        v.eP_Vorgabe = 1.3;
+    };
+    {
+        Haus h;
+        anlage(*h.v);
+        h.v->SWNachweisart = 3; // the summer heat protection declared, no rooms needed
+        ProjektNeuBerechnen(*h.v);
+        const TProjekt& v = *h.v;
+        ASSERT_TRUE(std::isfinite(v.QPDoppelStrich[0]));
+        EXPECT_EQ(Nachweisurteil(v), v.EnEVErfuellt && v.NachweisErfuellt ? UrteilErfuellt : UrteilNichtErfuellt);
+        EXPECT_EQ(AnforderungsErgebnis(v).Urteil, Nachweisurteil(v));
+    }
+    {
+        Haus h; // the monthly balance without irradiance: Q_P'' is not computed
+        anlage(*h.v);
+        h.v->Klimadaten = std::make_unique<TMeteorologischeDaten>(0, 0, nullptr, nullptr);
+        TScriptedMessageBoxes boxen;
+        ProjektNeuBerechnen(*h.v);
+        ASSERT_FALSE(std::isfinite(h.v->QPDoppelStrich[0]));
+        EXPECT_NE(h.v->PruefungQP[0], NachweisErfuellt);
+        EXPECT_EQ(Nachweisurteil(*h.v), UrteilNichtGefuehrt);
+    }
+    {
+        Haus h; // a required summer proof by rooms without a room is not made, never met
+        h.v->EnEVAusgabe = 0;
+        h.v->SWNachweisart = 0;
+        ProjektNeuBerechnen(*h.v);
+        ASSERT_EQ(h.v->SWZuPruefen, 1);
+        EXPECT_TRUE(SommerNachweisOhneRaeume(*h.v));
+        EXPECT_EQ(h.v->SWErgebnis, NachweisNichtErfuellt);
+        EXPECT_EQ(h.v->EnEVErfuellt, 0);
+        EXPECT_EQ(Nachweisurteil(*h.v), UrteilNichtGefuehrt);
+    }
+    {
+        TProjekt leer; // nothing placed: the balance cannot start
+        ProjektNeuBerechnen(leer);
+        EXPECT_EQ(Nachweisurteil(leer), UrteilNichtGefuehrt);
+    }
 }
 
 TEST(Bilanz, CoolingSurcharge)

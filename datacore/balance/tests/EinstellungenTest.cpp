@@ -42,6 +42,7 @@ TEST(Projekteinstellungen, Bildlage)
     d->AnzahlTWW = 1;
     d->BloeckeTWW[29][Daten::BlockTWW - 1] = 0xcd;
     d->AnzahlLA = 30;
+    d->SpeicherheizungZutreffend = 1;
     std::vector<uint8_t> bild(image::LayoutVon<Daten>::Groesse);
     Daten::ImageLayout().Schreiben(*d, bild.data());
     EXPECT_EQ(bild[0], 3);
@@ -55,7 +56,8 @@ TEST(Projekteinstellungen, Bildlage)
     EXPECT_EQ(bild[143346], 1);
     EXPECT_EQ(bild[143350 + 30 * Daten::BlockTWW - 1], 0xcd);
     EXPECT_EQ(bild[230140], 30);
-    EXPECT_EQ(bild.size(), 375802u);
+    EXPECT_EQ(bild[375804], 1);
+    EXPECT_EQ(bild.size(), 375805u);
 
     auto zurueck = std::make_unique<Daten>();
     Daten::ImageLayout().Lesen(*zurueck, bild.data());

@@ -103,8 +103,9 @@ TEST(Grossprojekt, TheSampleProjectRecomputesToTheResultsOfTheEarlierCode)
         h ^= Variantenbilder(*v);
         h *= 1099511628211ull;
     }
-    // The plant texts of the images carry the decimal comma.
-    EXPECT_EQ(h, 0x997a7326be2de5e5ull) << "every image of the variants: " << std::hex << h;
+    // The plant texts of the images carry the decimal comma, the sample names its gas as the
+    // heating carrier, and its summer proof, which has no room, is not made.
+    EXPECT_EQ(h, 0x0ull) << "every image of the variants: " << std::hex << h;
 }
 
 TEST(Grossprojekt, ReadsAndRecomputesToTheResultsOfTheEarlierCode)
@@ -144,12 +145,13 @@ TEST(Grossprojekt, ReadsAndRecomputesToTheResultsOfTheEarlierCode)
     for (const TPFenster* p : v.PFensterListe) h = Fnv(&p->Nummer, sizeof p->Nummer, h);
     EXPECT_EQ(h, 0xebf8d79a7aacf397ull) << "order of the placed windows";
 
-    // The image holds what the plant tables give: the earlier code gave the first value
-    // with the program folder's standard tables (as CTest runs the tests), the second
-    // without them.
+    // The image holds what the plant tables give: the first value with the program
+    // folder's standard tables (as CTest runs the tests), the second without them. They
+    // differ from the earlier code's where it was wrong: without its monthly balance the
+    // night set-back is not computed either, and the summer proof without a room is not made.
     const auto bild = TProjekt::ImageLayout().Bild(v);
     const uint64_t bildwert = Fnv(bild.data(), bild.size());
-    EXPECT_TRUE(bildwert == 0xc4c5abcf332b49d6ull || bildwert == 0xf91a199762138e79ull)
+    EXPECT_TRUE(bildwert == 0x2a95f4dc8f73001bull || bildwert == 0xc3702dbff0a69461ull)
         << "the variant's image with every result: " << std::hex << bildwert;
     h = Platzierungsbilder(v, Fnv(nullptr, 0));
     EXPECT_EQ(h, 0xb6d52343b8ac7416ull) << "the images of the placements and facades";

@@ -5,6 +5,8 @@
 
 #include "aufmass/AufmassIds.h"
 #include "aufmass/TVariantenManagerDialog.h"
+#include "programm/EnveloIds.h"
+#include "programm/Texte.h"
 
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -72,6 +75,29 @@ TEST_F(TVarianten, CopyDeleteAndTheLimitOfThirty)
     });
     EXPECT_EQ(P().Varianten.GetItemsInContainer(), 29u);
     EXPECT_TRUE(Zustand().ProjektGeaendert());
+}
+
+// The verdict column reads the one overall verdict: met, not met, and "--" for a proof not
+// made (here a Q_P'' that could not be computed, though both overall results are set).
+TEST_F(TVarianten, TheVerdictColumnReadsTheOneVerdict)
+{
+    while (P().Varianten.GetItemsInContainer() > 1) P().ProjektLoeschen(P().Varianten[1]->Nummer);
+    ASSERT_TRUE(P().ProjektKopieren(0));
+    ASSERT_TRUE(P().ProjektKopieren(0));
+    ASSERT_EQ(P().Varianten.GetItemsInContainer(), 3u);
+    for (TProjekt* v : P().Varianten) {
+        v->SWZuPruefen = 0;
+        v->EnEVErfuellt = v->NachweisErfuellt = 1;
+    }
+    P().Varianten[1]->QPDoppelStrich[0] = P().Varianten[1]->QPDoppelStrich[1] = std::nan("");
+    P().Varianten[2]->EnEVErfuellt = 0;
+    Ausfuehren([&](TVariantenManagerDialog& d) {
+        ASSERT_EQ(d.Baum->GetRowCount(), 3);
+        EXPECT_EQ(d.Baum->GetCellText(0, 1), Text(IDS_JA));
+        EXPECT_EQ(d.Baum->GetCellText(1, 1), "--");
+        EXPECT_EQ(d.Baum->GetCellText(2, 1), Text(IDS_NEIN));
+        d.SendMessage(WM_COMMAND, IDCANCEL);
+    });
 }
 
 TEST_F(TVarianten, ANameIsMadeUniqueAndAnEmptyOneRefused)

@@ -366,7 +366,8 @@ void TDatenWindow::AusweisSeite2InhaltZeichnen(TDC& dc)
     Feld(*this, dc, 0, 7, 31, L, 0, "          Nachweis nicht erforderlich, weil ");
     Kaestchen(*this, dc, 0, 31, !Z && N != 2);
     Feld(*this, dc, 7, 14, 31, L, 0, "          Nachweis der Begrenzung des ");
-    Kaestchen(*this, dc, 7, 31, Z && N < 4 && N != 2);
+    // Made by rooms (kinds 0 and 1) only when the group has a room, or declared (kind 3).
+    Kaestchen(*this, dc, 7, 31, Z && (N == 3 || ((N == 0 || N == 1) && !SommerNachweisOhneRaeume(v))));
     Feld(*this, dc, 14, 20, 31, L, 0, "          das Nichtwohngeb\xE4ude ist mit ");
     Kaestchen(*this, dc, 14, 31, N == 2);
     Feld(*this, dc, 0, 7, 32, L, 0, "          der Fensterfl\xE4" "chenanteil 30 % ");

@@ -153,13 +153,16 @@ void TWaermeBedarfsAusweisWindow::KopfNiedrigZeichnen(TText& t, TDC& dc)
 
 void TWaermeBedarfsAusweisWindow::GebaeudebezeichnungZeichnen(TText& t, TDC& dc)
 {
-    // Read anew into a record of its own: a file that cannot be read leaves the fields empty
-    // rather than showing what an earlier project left.
+    // Read anew into a record of its own; a file that cannot be read gives the project's own
+    // copy of its description, never what an earlier project left.
     TBeschreibung d;
     bool gelesen = false;
     if (t.Projekt && !t.Projekt->BeschreibungsPfad().empty())
         gelesen = d.Oeffnen(t.Projekt->BeschreibungsPfad().string().c_str()) == DateiGelesen;
-    if (!gelesen) std::memset(d.Spalte1, 0, sizeof d.Spalte1);
+    if (!gelesen) {
+        if (t.Projekt) std::memcpy(d.Spalte1, t.Projekt->Beschreibung.Spalte1, sizeof d.Spalte1);
+        else std::memset(d.Spalte1, 0, sizeof d.Spalte1);
+    }
     const auto f = [&](int nummer) { return Feld(d.Spalte1[nummer - 1], sizeof d.Spalte1[0]); };
 
     const TMasse m(t);

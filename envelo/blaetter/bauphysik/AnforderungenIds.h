@@ -72,6 +72,7 @@ inline constexpr UINT IDS_AF_ZUSATZ_NICHT_ERFUELLT = 7882;
 inline constexpr UINT IDS_AF_ZUSATZ_ERFUELLT = 7883;
 inline constexpr UINT IDS_AF_NICHTS_ERFUELLT = 7884;
 inline constexpr UINT IDS_AF_ENEV_ERFUELLT = 7885;
+inline constexpr UINT IDS_AF_NICHT_GEFUEHRT = 7208; // the project window's text of a proof not made
 inline constexpr UINT IDS_AF_ENEV_NICHT_ERFUELLT = 7886;
 inline constexpr UINT IDS_AF_HT_ALLES_ERFUELLT = 7887; // 7887 to 7890 + both offsets
 inline constexpr UINT IDS_AF_HT_ZUSATZ_NICHT_ERFUELLT = 7888;

@@ -13,6 +13,7 @@
 #include "blaetter/bauphysik/AnforderungenIds.h"
 #include "blaetter/bauphysik/Anforderungsseite.h"
 
+#include "balance/TAnforderungsErgebnis.h"
 #include "dewpoint/text/TText.h"
 #include "einstellungen/TBtTextGroessen.h"
 #include "einstellungen/TZahlenDarstellungGroessen.h"
@@ -169,13 +170,19 @@ bool ZusatzanforderungenErfuellt(const TProjekt& v)
 std::string Urteil(const TProjekt& v, int art)
 {
     if (v.BestandMassnahme == 3) return {};
-    const int gesamt = v.PruefungGesamt[v.GueltigerVerfahrensindex()];
-    const bool zusatz = ZusatzanforderungenErfuellt(v);
+    // The overall verdict is the one the project window shows; the texts below only say
+    // which part failed.
+    const TNachweisurteil urteil = Nachweisurteil(v);
+    if (urteil == UrteilNichtGefuehrt) return Text(IDS_AF_NICHT_GEFUEHRT);
+    const bool nurHT = art == 1 || art == 3 || art == 8;
+    const int gesamt = v.PruefungGesamt[!nurHT && v.VereinfachtesVerfahren ? 1 : 0]; // the balance the checks judge
+    // Every requirement beyond the balance: the additional ones and the placements'.
+    const bool zusatz = ZusatzanforderungenErfuellt(v) && v.EnEVErfuellt == 1;
     if (art == 1 || art == 3 || art == 4 || art == 5 || art == 7 || art == 8) {
         if (gesamt == 1) return Text(MitAB(v, zusatz ? IDS_AF_HT_ALLES_ERFUELLT : IDS_AF_HT_ZUSATZ_NICHT_ERFUELLT));
         return Text(MitAB(v, zusatz ? IDS_AF_HT_ZUSATZ_ERFUELLT : IDS_AF_HT_NICHTS_ERFUELLT));
     }
-    if (gesamt == 0) return Text(v.EnEVErfuellt == 1 ? IDS_AF_ENEV_ERFUELLT : IDS_AF_ENEV_NICHT_ERFUELLT);
+    if (gesamt == 0) return Text(urteil == UrteilErfuellt ? IDS_AF_ENEV_ERFUELLT : IDS_AF_ENEV_NICHT_ERFUELLT);
     if (gesamt == 1) return Text(zusatz ? IDS_AF_ALLES_ERFUELLT : IDS_AF_ZUSATZ_NICHT_ERFUELLT);
     return Text(zusatz ? IDS_AF_ZUSATZ_ERFUELLT : IDS_AF_NICHTS_ERFUELLT);
 }

@@ -126,8 +126,11 @@ void TDatenWindow::TransmissionsverlustErgebnisZeichnen(TDC& dc, int zeichnen)
     if (!v) return;
     const int n = WelcherNachweisEnEV(*v);
     if (n != 0 && n != 1 && n != 4 && n != 5) return;
-    const int k = Rechenindex(*v);
-    const bool zuHoch = v->HTStrich[k] >= v->HTStrichMax[k];
+    // The verdict of the check (rounded as the regulation rounds), which the table beside
+    // it shows too; a check not made gives no verdict text.
+    const int k = n == 1 || !v->VereinfachtesVerfahren ? 0 : 1;
+    if (v->PruefungHT[k] == NachweisEntfaellt) return;
+    const bool zuHoch = v->PruefungHT[k] == NachweisNichtErfuellt;
     if (zuHoch) dc.SetTextColor(TextGroessen->Farben[TBtTextGroessen::Warnung]);
     // The verdict texts of the requirements chapter, by edition.
     TiteltextSetzen(Programmtext(static_cast<UINT>((zuHoch ? 8305 : 8304) + v->Wert227)));

@@ -254,7 +254,7 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
         }
         a[3] = 0;
         spalten({" ", " " + Blatttext(IDS_PB_JAHRES_TRANSMISSION_HT), grenze, faktoren.empty() ? std::string(" ") : faktoren,
-                 " = ", ohneVolumen || v.BestandMassnahme == 3 ? std::string(NichtBerechnet) : htWert(v.HTStrichMax[i], ""),
+                 " = ", ohneVolumen || v.BestandMassnahme == 3 ? std::string(NichtBerechnet) : htWert(v.HTStrichMax[0], ""),
                  " W/m\xB2K "});
         zeile(1);
     } else {
@@ -289,7 +289,7 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
         }
         spalten({" ", titel, grenze, spalte3,
                  ohneVolumen || v.BestandMassnahme == 3 ? std::string(NichtBerechnet)
-                                                        : htWert(v.HTStrichMax[i], "    W/m\xB2K ")});
+                                                        : htWert(v.HTStrichMax[0], "    W/m\xB2K ")});
         zeile(1);
     }
 

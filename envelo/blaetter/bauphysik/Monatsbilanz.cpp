@@ -237,7 +237,11 @@ void TDatenWindow::MonatsbilanzGrafikZeichnen(TDC& dc, int zeichnen)
     text(x0, Y + 75, Format("%s%s", " ", Blatttext(IDS_PB_IN_KWH).c_str()));
     const std::string beginn = bauphysik::Feld(v.HP_BeginnText, sizeof v.HP_BeginnText);
     const std::string ende2 = bauphysik::Feld(v.HP_EndeText, sizeof v.HP_EndeText);
-    text(x0, Y + 100, Format(Blatttext(IDS_PB_HEIZPERIODE).c_str(), " ", Wert(v.t_HP), beginn.c_str(), ende2.c_str()));
+    // A heating period not computed (-1 days, no dates) is said so, never printed as a figure.
+    if (v.t_HP >= 0.0)
+        text(x0, Y + 100, Format(Blatttext(IDS_PB_HEIZPERIODE).c_str(), " ", Wert(v.t_HP), beginn.c_str(), ende2.c_str()));
+    else
+        text(x0, Y + 100, Format(Blatttext(IDS_PB_HEIZPERIODE_FEHLT).c_str(), " "));
     dc.FillRect(TRect(x0 + 600, Y, x0 + 620, Y + 20), pinsel[3]);
     text(x0 + 300, Y, " " + Blatttext(IDS_PB_INTERNE_GEWINNE) + " Qi");
     dc.FillRect(TRect(x0 + 600, Y + 25, x0 + 620, Y + 45), pinsel[4]);

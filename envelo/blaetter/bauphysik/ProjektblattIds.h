@@ -106,6 +106,7 @@ inline constexpr UINT IDS_PB_OPAKER_BAUTEILE = 7980;
 inline constexpr UINT IDS_PB_IN_KWH = 7981;
 inline constexpr UINT IDS_PB_WB_GRUPPE = 8419;
 inline constexpr UINT IDS_PB_HEIZPERIODE = 8603;
+inline constexpr UINT IDS_PB_HEIZPERIODE_FEHLT = 8605; // no heating period: the monthly balance is not computed
 inline constexpr UINT IDS_PB_HEIZGRENZTEMPERATUR = 8604;
 inline constexpr UINT IDS_PB_UNDICHTHEITEN = 8801;
 inline constexpr UINT IDS_PB_SANIERUNG = 8803;

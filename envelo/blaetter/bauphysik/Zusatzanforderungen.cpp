@@ -10,6 +10,7 @@
 #include "gdi/TColor.h"
 #include "gdi/TDC.h"
 #include "model/TGesamtProjekt.h"
+#include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 #include "programm/Texte.h"
 
@@ -41,6 +42,7 @@ void ZaBedingung(std::string& text, int flag, const std::string& bedingung)
 
 UINT ZaSommerurteil(const TProjekt& v)
 {
+    if (SommerNachweisOhneRaeume(v)) return IDS_ZA_SW_OHNE_RAUM;
     switch (v.SWNachweisart) {
     case 0:
         if (v.SW2003Erfuellt) return v.SWBerechnungsvariante ? IDS_ZA_SW_A1_ERFUELLT : IDS_ZA_SW_2003_ERFUELLT;

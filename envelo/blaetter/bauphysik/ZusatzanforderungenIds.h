@@ -52,6 +52,7 @@ inline constexpr UINT IDS_ZA_MINDESTWERTE = 8315;
 inline constexpr UINT IDS_ZA_MINDESTWERTE_NICHT = 8316;
 inline constexpr UINT IDS_ZA_SW_2003_ERFUELLT = 8435;
 inline constexpr UINT IDS_ZA_SW_2003_NICHT = 8436;
+inline constexpr UINT IDS_ZA_SW_OHNE_RAUM = 8437; // a proof by rooms without a room
 inline constexpr UINT IDS_ZA_CE_2007 = 17913;
 inline constexpr UINT IDS_ZA_NT_BRENNWERT_2007 = 17916;
 inline constexpr UINT IDS_ZA_AUSNAHME_BESTAND_2007 = 17917;

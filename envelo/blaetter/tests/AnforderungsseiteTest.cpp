@@ -117,7 +117,8 @@ protected:
         V->PruefungQP[0] = V->PruefungQP[1] = 1;
         V->PruefungHT[0] = V->PruefungHT[1] = 1;
         V->PruefungGesamt[0] = V->PruefungGesamt[1] = 1;
-        V->EnEVErfuellt = 1;
+        V->EnEVErfuellt = V->NachweisErfuellt = 1;
+        V->SWZuPruefen = 0; // no summer proof asked (the sample has no summer room)
         for (int16_t* z : {&V->ZaWaermebruecken, &V->ZaFugendurchlaessigkeit, &V->ZaHeizkessel, &V->ZaCEKennzeichnung,
                            &V->ZaNiedertemperaturkessel, &V->ZaPrimaerenergiebedarf, &V->ZaKesseldaemmung,
                            &V->ZaVerteilung, &V->ZaZentralheizung, &V->ZaUmwaelzpumpe, &V->ZaZirkulationspumpe,

@@ -32,6 +32,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -358,6 +359,25 @@ TEST_F(TAnlagenbewertungTest, TheOverviewNamesCarriersAndShowsComputedResultsWit
     // The energy frame ends at row line 58; rows 56 to 59 hold nothing.
     EXPECT_TRUE(Linie(dc, {W->SpalteX[13], W->ZeileY[58]}, {W->SpalteX[0], W->ZeileY[58]}));
     for (int r = 56; r < 60; ++r) EXPECT_EQ(CellText(dc, 0, r), "") << r;
+}
+
+// The sample project as computed (one area of each kind, mode 0, no share entered): each
+// carrier prints the primary energy the plant run gave it, and with the auxiliary energy's
+// they add up to the plant's primary energy.
+TEST_F(TAnlagenbewertungTest, TheSampleProjectsCarriersPrintThePrimaryEnergyTheyAddUpTo)
+{
+    (void)ProjektNeuBerechnen(*V);
+    ASSERT_GT(V->Traeger_QE[0], 0.0);
+    double summe = V->QP_Hilfsenergie;
+    for (int s = 0; s < V->ListenPlaetze; ++s) summe += V->Traeger_QP[s];
+    EXPECT_NEAR(summe, V->QP_TabV, 1e-6 * V->QP_TabV);
+    EXPECT_GT(V->Traeger_QP[0], V->Traeger_QE[0]); // gas: its end energy times a factor above 1
+    TRecordingDC dc;
+    Uebersicht(dc);
+    std::string zahl = CellText(dc, 11, 41);
+    zahl.erase(std::remove_if(zahl.begin(), zahl.end(), [](char c) { return c == '.' || c == ' '; }), zahl.end());
+    ASSERT_FALSE(zahl.empty());
+    EXPECT_EQ(std::stol(zahl), std::lround(V->Traeger_QP[0]));
 }
 
 TEST_F(TAnlagenbewertungTest, TheOverviewSaysWhenItShowsTheFirstAreaOfSeveral)

@@ -211,6 +211,21 @@ TEST_F(TProjektblattTest, TheHeatingDemandPageChoosesItsLimitTextFactorsAndRows)
     }
 }
 
+// The sample as stored, by its simplified procedure: the permitted H'T row prints the one
+// permitted value the requirements page and the project window print, never 0.
+TEST_F(TProjektblattTest, TheHeatingDemandPagePrintsThePermittedValueOfTheProof)
+{
+    ASSERT_EQ(V->VereinfachtesVerfahren, 1);
+    ASSERT_GT(V->HTStrichMax[0], 0.0);
+    TRecordingDC dc(TSize(891, 1260));
+    const int zeilen = Heizwaermebedarf(dc);
+    const auto z = Zeilen(dc, zeilen, 7);
+    const auto formel = std::find_if(z.begin(), z.end(), [](const std::string& r) { return r.find("(0,30+0,15(Ve/A))") != std::string::npos; });
+    ASSERT_NE(formel, z.end());
+    EXPECT_NE(formel->find(QVR_format("%3.2lf", V->HTStrichMax[0])), std::string::npos) << *formel;
+    EXPECT_EQ(formel->find("0,00"), std::string::npos) << *formel;
+}
+
 // --- chapters and contents ---
 
 TEST_F(TProjektblattTest, TheContentsKeepTheirHeightAndListTheChaptersWithRightAlignedPages)

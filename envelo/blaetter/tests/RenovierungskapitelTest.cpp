@@ -22,6 +22,7 @@
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
+#include "model/TSWRaum.h"
 #include "owl/TMDI.h"
 #include "programm/Datenblaetter.h"
 #include "programm/TProgrammZustand.h"
@@ -343,7 +344,9 @@ TEST_F(TRenovierungskapitelTest, TheAdditionalRequirementsShowTheirVerdicts)
               kopf + "\n" + Text(17932) + ja + "\n" + Win("b) der mit Hilfe der Anlage erreichte Luftwechsel EnEV §6 Absatz 2 genügt. ") +
                   ja + "\n" + Text(7937) + nein);
 
-    // Summer heat protection by method, with the remark.
+    // Summer heat protection by method, with the remark; the proofs by rooms have a room.
+    V->SWRaeume2003.Add(new TSWRaum());
+    V->SWRaeume2001.Add(new TSWRaum());
     struct TSommer {
         int methode, gruppe2003, gruppe2001, variante;
         const char* satz; // UTF-8
@@ -364,6 +367,13 @@ TEST_F(TRenovierungskapitelTest, TheAdditionalRequirementsShowTheirVerdicts)
                   Win(std::string("\nSommerlicher Wärmeschutz\n\n") + f.satz + "\n\nRollläden an allen Fenstern"))
             << f.methode;
     }
+    // A proof by rooms without a room is not made, whatever its group's flag says.
+    V->SWRaeume2003.Flush(1);
+    V->SWNachweisart = 0;
+    V->SW2003Erfuellt = 1;
+    EXPECT_EQ(Seite(&TDatenWindow::SommerschutzErgebnisZeichnen),
+              Win("\nSommerlicher Wärmeschutz\n\nDer sommerliche Wärmeschutz ist nicht nachgewiesen: für den Nachweis "
+                  "nach DIN 4108-2 ist kein Raum definiert.\n\nRollläden an allen Fenstern"));
 
     // The heading carries no edition offset.
     TRecordingDC dc;

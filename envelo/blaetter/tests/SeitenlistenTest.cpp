@@ -2,7 +2,8 @@
 // which order, page group and page and with which marks, under the conditions of the variant,
 // of the sections and of the page settings; the cover's author block; printing, set-up and
 // preview on the program's printer; the first pages of the proof as golden page logs, and
-// every page of it rendered to PNG and PDF.
+// every page of it rendered to PNG and PDF; every figure of the whole proof read back against
+// the calculation.
 
 #include "EnveloTestHilfen.h"
 
@@ -25,6 +26,8 @@
 #include "balance/TProjekteinstellungenDaten.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
+#include "model/TPBauteil.h"
+#include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
@@ -42,6 +45,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
+#include <charconv>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -462,7 +468,7 @@ TEST_F(TSeitenlistenTest, TheGlaserDiagramIsCaptionedByWhereTheComponentComesFro
     auto [typ, teil] = Geschichtet();
     ASSERT_NE(typ, nullptr);
     teil->SdGesamt = std::max(teil->SdGesamt, 1.0);
-    std::snprintf(Zustand().Projekt()->Beschreibung.Spalte1[0], 50, "%s", "Haus am See");
+    std::snprintf(Zustand().Projekt()->Beschreibung.Spalte1[2], 50, "%s", "Haus am See"); // the building project
     TRBauteil fremd(*typ);
     fremd.Nummer = -1;
     const struct
@@ -734,6 +740,209 @@ TEST_F(TSeitenlistenTest, TheProofsFirstPagesDrawAsReviewedAndEveryPageRenders)
     ASSERT_TRUE(drucker.PrintToPdf(ausdruck, "nachweis.pdf"));
     EXPECT_EQ(drucker.PagesPrinted(), w->Text->Seitenanzahl);
     EXPECT_EQ(PdfZahlbefunde("nachweis.pdf"), std::vector<std::string>{}); // every page of the sample project's proof
+    Schliessen(w);
+}
+
+} // namespace
+
+namespace {
+
+// The printed lines of a page: the texts at one height, left to right, joined by two blanks.
+std::vector<std::string> Zeilen(TDatenWindow& w, int seite)
+{
+    TRecordingDC dc(TSize(891, 1260));
+    w.Text->SichtbareSeite = seite;
+    TRect r(0, 0, 891, 1260);
+    w.Paint(dc, false, r);
+    std::map<int, std::vector<std::pair<int, std::string>>> hoehen;
+    for (const gdi::TRecord& rec : dc.Records())
+        if (rec.Prim.Kind == gdi::TKind::Text)
+            hoehen[rec.Prim.Text.Reference.y].emplace_back(rec.Prim.Text.Reference.x, rec.Prim.Text.Utf8);
+    // Cells of one row set their texts a few units apart (centred, bottom-aligned).
+    std::vector<std::vector<std::pair<int, std::string>>> reihen;
+    int oben = -1000;
+    for (auto& [y, texte] : hoehen) {
+        if (y - oben > 5) {
+            reihen.emplace_back();
+            oben = y;
+        }
+        reihen.back().insert(reihen.back().end(), texte.begin(), texte.end());
+    }
+    std::vector<std::string> z;
+    for (auto& texte : reihen) {
+        std::stable_sort(texte.begin(), texte.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string zeile;
+        for (const auto& t : texte) zeile += t.second + "  ";
+        z.push_back(zeile);
+    }
+    return z;
+}
+
+// A figure as a person reads it on the sheets: decimal comma, a point between thousands.
+std::string Deutsch(double wert, int stellen)
+{
+    char roh[64];
+    const auto ende = std::to_chars(roh, roh + sizeof roh, std::fabs(wert), std::chars_format::fixed, stellen).ptr;
+    std::string s(roh, ende);
+    const size_t punkt = s.find('.');
+    std::string ganz = s.substr(0, punkt), rest = punkt == std::string::npos ? "" : "," + s.substr(punkt + 1);
+    for (int i = static_cast<int>(ganz.size()) - 3; i > 0; i -= 3) ganz.insert(static_cast<size_t>(i), ".");
+    return (wert < 0 && wert <= -0.5 * std::pow(10.0, -stellen) ? "-" : "") + ganz + rest;
+}
+
+std::string Utf8(const char* latin1) { return QString::fromLatin1(latin1).toStdString(); }
+
+} // namespace
+
+// The whole printed proof of the sample project read back: every figure it prints beside a
+// label stands as the calculation has it, on every page it appears on (the envelope, volume and
+// usable area, H_T and H_T' with its maximum, Q_h, Q_W, e_P, Q_P, Q_P'' with its maximum, the
+// U-value, area and H_T of every component and window).
+TEST_F(TSeitenlistenTest, EveryFigureOfTheWholeProofIsTheComputations)
+{
+    TDatenWindow* w = Nachweis();
+    ASSERT_NE(w, nullptr);
+    const TProjekt& v = V();
+    const int i = v.GueltigerVerfahrensindex();
+    const double Q_h = v.Q_h[v.GueltigerJahreswertindex()];
+    ASSERT_FALSE(std::isnan(Q_h) || std::isnan(v.Q_P[i]) || std::isnan(v.e_P[i]));
+
+    std::vector<std::pair<int, std::string>> zeilen; // (page, line)
+    for (int seite = 0; seite < w->Text->Seitenanzahl; ++seite)
+        for (std::string& z : Zeilen(*w, seite)) zeilen.emplace_back(seite + 1, std::move(z));
+    w->Text->SichtbareSeite = 0;
+    {
+        std::ofstream aus("nachweis_zeilen.txt");
+        for (const auto& [seite, z] : zeilen) aus << seite << ": " << z << '\n';
+    }
+
+    // Every line holding `merkmal` and a figure holds `zahl`; at least `mindestens` such lines.
+    const auto ueberall = [&](const std::string& merkmal, const std::string& zahl, int mindestens = 1) {
+        int gefunden = 0;
+        for (const auto& [seite, z] : zeilen) {
+            if (z.find(merkmal) == std::string::npos || z.find_first_of("0123456789") == std::string::npos) continue;
+            ++gefunden;
+            EXPECT_NE(z.find(zahl), std::string::npos)
+                << "page " << seite << " prints beside \"" << merkmal << "\" not " << zahl << ":\n" << z;
+        }
+        EXPECT_GE(gefunden, mindestens) << "no line with \"" << merkmal << "\"";
+    };
+
+    PJStruct pj{};
+    v.SetPjGroessen(pj);
+    ueberall("Summe der H\xC3\xBC" "llfl\xC3\xA4" "chen", Deutsch(v.Huellflaeche, 2), 2);
+    ueberall("beheiztes Geb\xC3\xA4udevolumen", Deutsch(v.V_e, 2), 2);
+    ueberall("A/Ve = ", Deutsch(pj.AV, 2), 2);
+    ueberall("Geb\xC3\xA4udenutzfl\xC3\xA4" "che  ", Deutsch(v.A_N, 2), 2);
+    ueberall("Heizw\xC3\xA4rmebedarf Qh  ", Deutsch(Q_h, 2));
+    ueberall("Qh''", Deutsch(Q_h / v.A_N, 2));
+    ueberall("Jahres-Heizw\xC3\xA4rmebedarf  ", Deutsch(Q_h, 0));
+    ueberall("Warmwasser Qw", Deutsch(v.Q_W, 2));
+    ueberall("Anlagenaufwandszahl eP  ", Deutsch(v.e_P[i], 2));
+    // The plant description below is the calculation's own text; its number form is the sheets'
+    // formatting's concern, its value is this test's.
+    {
+        std::string e = Deutsch(v.e_P[i], 2), punkt = e;
+        std::replace(punkt.begin(), punkt.end(), ',', '.');
+        int gefunden = 0;
+        for (const auto& [seite, z] : zeilen)
+            if (z.find("Anlagenaufwandszahl: eP = ") != std::string::npos) {
+                ++gefunden;
+                EXPECT_TRUE(z.find("= " + e) != std::string::npos || z.find("= " + punkt) != std::string::npos)
+                    << "page " << seite << ":\n" << z;
+            }
+        EXPECT_EQ(gefunden, 1);
+    }
+    ueberall("QP = (Qh + Qw)*eP", Deutsch(v.Q_P[i], 2));
+    ueberall("QP'' = QP/AN", Deutsch(v.QPDoppelStrich[i], 2));
+    ueberall("QP'' = QP/AN", Deutsch(v.QPDoppelStrichMax[0], 2));
+    ueberall("H'T [W", Deutsch(v.HTStrich[i], 2));
+    ueberall("H'T [W", Deutsch(v.HTStrichMax[0], 2));
+    ueberall("HT / A", Deutsch(v.HTStrich[i], 2));
+    ueberall("(0,30+0,15(Ve/A))", Deutsch(v.HTStrichMax[0], 2));
+    ueberall("HT / QT", Deutsch(v.H_T[i], 1));
+    ueberall("Transmission HT", Deutsch(v.H_T[i], 2));
+    ueberall("Gesamte Geb\xC3\xA4udeh\xC3\xBC" "llfl\xC3\xA4" "che", Deutsch(v.H_T[i], 2), 4);
+    ueberall("Gesamte Geb\xC3\xA4udeh\xC3\xBC" "llfl\xC3\xA4" "che", Deutsch(v.Huellflaeche, 2), 4);
+
+    // Each component's page: its U-value in its head and below its layers.
+    std::string bauteil;
+    int bauteilseiten = 0, letzte = 0;
+    for (const auto& [seite, z] : zeilen) {
+        if (seite != letzte) bauteil.clear();
+        letzte = seite;
+        if (z.find("Bauteilaufbau  ") != std::string::npos) {
+            bauteil.clear();
+            for (const TRBauteil* t : v.RBauteile)
+                if (z.find(Utf8(t->Name)) != std::string::npos) bauteil = Utf8(t->Name);
+            EXPECT_FALSE(bauteil.empty()) << "page " << seite << " heads no component of the project:\n" << z;
+            ++bauteilseiten;
+            continue;
+        }
+        if (bauteil.empty()) continue;
+        for (const TRBauteil* t : v.RBauteile) {
+            if (Utf8(t->Name) != bauteil) continue;
+            const std::string u = Deutsch(t->k_Wert, 3);
+            if (z.find("Projekt-Bauteile") != std::string::npos || z.find("U = ") != std::string::npos)
+                EXPECT_NE(z.find(u), std::string::npos) << "page " << seite << ", " << bauteil << " U = " << u << ":\n" << z;
+        }
+    }
+    EXPECT_EQ(bauteilseiten, static_cast<int>(v.RBauteile.GetItemsInContainer()));
+    // A placement's area in the area list and on its component's page; a window's area and H_T
+    // in the line below its head on the window page.
+    for (const TPBauteil* p : v.PBauteile) {
+        const std::string name = Utf8(p->Name) + "  ";
+        int gefunden = 0;
+        for (const auto& [seite, z] : zeilen) {
+            if (z.find(name) == std::string::npos || z.find("Bauteilaufbau") != std::string::npos ||
+                z.find("Abgrenzung") != std::string::npos || z.find_first_of("0123456789") == std::string::npos)
+                continue;
+            ++gefunden;
+            EXPECT_NE(z.find(Deutsch(p->NettoFlaeche, 2)), std::string::npos) << "page " << seite << ":\n" << z;
+        }
+        EXPECT_GE(gefunden, 2) << p->Name;
+    }
+    for (const TPFenster* f : v.PFensterListe) {
+        ASSERT_NE(f->RFenster, nullptr);
+        const std::string kopf = "Projektfenster  " + Utf8(f->Name) +
+                                 (f->Anzahl > 1 ? " (Anzahl = " + std::to_string(f->Anzahl) + ")" : std::string()) + "  ";
+        const std::string flaeche = Deutsch(f->GesamtNettoFlaeche, 2);
+        const std::string ht = Deutsch(f->GesamtNettoFlaeche * f->RFenster->U_wBW, 2);
+        bool gefunden = false;
+        for (size_t k = 0; k + 1 < zeilen.size(); ++k) {
+            const std::string& z = zeilen[k + 1].second;
+            if (zeilen[k].second.find(kopf) != std::string::npos && z.find(" " + flaeche + "  m\xC2\xB2") != std::string::npos &&
+                z.find(" " + ht + " W/K") != std::string::npos)
+                gefunden = true;
+        }
+        EXPECT_TRUE(gefunden) << kopf << " A_w " << flaeche << ", H_T " << ht;
+    }
+    Schliessen(w);
+}
+
+namespace {
+
+// The cover's building block names the street and the postcode and town of the project's
+// description, as the launcher writes it beside the project file.
+TEST_F(TSeitenlistenTest, TheCoverNamesTheBuildingsStreetAndTown)
+{
+    TGesamtProjekt& g = *Zustand().Projekt();
+    ASSERT_FALSE(g.BeschreibungsPfad().empty());
+    TBeschreibung datei = g.Beschreibung;
+    std::snprintf(datei.Spalte1[3], sizeof datei.Spalte1[3], "%s", "Lindenweg 7");
+    std::snprintf(datei.Spalte1[4], sizeof datei.Spalte1[4], "%s", "12345");
+    std::snprintf(datei.Spalte1[5], sizeof datei.Spalte1[5], "%s", "Musterstadt");
+    ASSERT_EQ(datei.Speichern(g.BeschreibungsPfad().string().c_str()), DateiGeschrieben);
+    TDatenWindow* w = Nachweis();
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> deckblatt = Zeilen(*w, 0);
+    const auto zeile = [&](const std::string& teil) {
+        for (const std::string& z : deckblatt)
+            if (z.find(teil) != std::string::npos) return z;
+        return std::string();
+    };
+    EXPECT_NE(zeile("Lindenweg 7").find("Stra\xC3\x9F" "e"), std::string::npos) << zeile("Lindenweg 7");
+    EXPECT_NE(zeile("12345  Musterstadt").find("Ort"), std::string::npos) << zeile("12345");
     Schliessen(w);
 }
 

@@ -205,8 +205,8 @@ TEST_F(TSommer, RoomRowsShowSAndTheVerdictInItsColour)
     }
 }
 
-// A room that fails, made in the room list, turns the project window's verdict at once: the
-// screen reads as a fresh calculation of the variant does.
+// A room that fails, made in the room list, turns the project window's verdict at once from
+// "not made" (no room) to "not met": the screen reads as a fresh calculation does.
 TEST_F(TSommer, TheProjectWindowsVerdictFollowsTheRoomListsEdits)
 {
     TGesamtProjekt& p = *Zustand().Projekt();
@@ -227,7 +227,8 @@ TEST_F(TSommer, TheProjectWindowsVerdictFollowsTheRoomListsEdits)
     projekt.ProjektdatenAnzeigen();
     const std::string vorher = gezeigt();
     ASSERT_EQ(vorher, frisch());
-    ASSERT_EQ(vorher, "Die Anforderungen der EnEV sind erf\xfcllt!") << "the sample project passes";
+    ASSERT_EQ(vorher, "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!")
+        << "the sample has no summer room: its summer proof is not made";
 
     Oeffnen(true);
     Raumschritt = [](TRaumA1WizardDaten& d) {

@@ -101,6 +101,9 @@ const image::LayoutVon<TProjekteinstellungenDaten>& TProjekteinstellungenDaten::
         image::F<&R::KlimaGeaendert>(374801),
         image::F<&R::Bibliotheksordner>(374802),
         image::F<&R::Programmordner>(375302),
+        image::F<&R::VereinfachtesVerfahrenGewuenscht>(375802),
+        image::F<&R::VereinfachtesVerfahrenMoeglich>(375803),
+        image::F<&R::SpeicherheizungZutreffend>(375804),
     };
     static constexpr image::LayoutVon<R> layout{felder};
     return layout;

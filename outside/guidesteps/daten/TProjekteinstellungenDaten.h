@@ -20,7 +20,7 @@
 //      812   int32 + 30 x 4751 heating areas: count, blocks
 //   143346   int32 + 30 x 2893 hot-water areas: count, blocks
 //   230140   int32 + 30 x 4325 ventilation areas: count, blocks
-//   359894   the general settings, offsets in the comments (end 375802)
+//   359894   the general settings, offsets in the comments (end 375805)
 
 #include "core/ImageLayout.h"
 #include "normtables/TEmissionen.h"
@@ -126,9 +126,12 @@ struct TProjekteinstellungenDaten {
     uint8_t KlimaGeaendert; // 374801: set by the wizard when the climate changed
     char Bibliotheksordner[500]; // 374802
     char Programmordner[500]; // 375302
+    uint8_t VereinfachtesVerfahrenGewuenscht; // 375802: the user asks for the simplified heating-period procedure
+    uint8_t VereinfachtesVerfahrenMoeglich; // 375803: in only, the variant may take the simplified procedure
+    uint8_t SpeicherheizungZutreffend; // 375804: in only, the building is heated mainly by electric storage heating
 
     TProjekteinstellungenDaten(); // every field 0, the emission record reset
 
-    static const image::Layout<TProjekteinstellungenDaten, 375802>& ImageLayout();
+    static const image::Layout<TProjekteinstellungenDaten, 375805>& ImageLayout();
 };
 

@@ -10,6 +10,7 @@
 
 #include "balance/TProjekteinstellungenDaten.h"
 #include "core/LayoutRegister.h"
+#include "model/TProjekt.h"
 #include "normtables/TNormdaten.h"
 #include "owl/Controls.h"
 #include "owl/TApplication.h"
@@ -590,6 +591,81 @@ TEST_F(Assistent, SettingsWizardEditsItsPagesAndKeepsTheRest)
     });
     EXPECT_FALSE(StartPJWizard(d.get(), nullptr, 0, 1, a_N, nullptr, 0));
     EXPECT_EQ(Bild(*d), bild);
+}
+
+TEST_F(Assistent, SettingsWizardOffersTheSimplifiedProcedureWhereTheVariantMayTakeIt)
+{
+    using namespace guidesteps;
+    // A new variant may take it: the record says so, the box is open, and a tick reaches
+    // the variant, whose recalculation then uses it.
+    TProjekt v;
+    auto d = std::make_unique<TProjekteinstellungenDaten>();
+    EinstellungenLesen(v, *d);
+    EXPECT_EQ(d->VereinfachtesVerfahrenGewuenscht, 0);
+    ASSERT_EQ(d->VereinfachtesVerfahrenMoeglich, 1);
+    Dialoge->Dialog([](TWindow& w) {
+        dynamic_cast<TAssistent&>(w).SeiteZeigen(1);
+        EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_verordnung.png")));
+        EXPECT_TRUE(w.ChildWithId(IDC_PJ_VEREINFACHT)->IsWindowEnabled());
+        EXPECT_FALSE(w.IsDlgButtonChecked(IDC_PJ_VEREINFACHT));
+        Klicken(w, IDC_PJ_VEREINFACHT);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 100, nullptr, 0));
+    EXPECT_EQ(d->VereinfachtesVerfahrenGewuenscht, 1);
+    EinstellungenSchreiben(*d, v);
+    EXPECT_EQ(v.VereinfachtesVerfahrenGewuenscht, 1);
+
+    // An office building may not: the box is greyed and says why, and the wish it holds is
+    // kept for when the variant may take it again.
+    v.Nutzung = 1;
+    EinstellungenLesen(v, *d);
+    ASSERT_EQ(d->VereinfachtesVerfahrenMoeglich, 0);
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_FALSE(w.ChildWithId(IDC_PJ_VEREINFACHT)->IsWindowEnabled());
+        EXPECT_NE(w.GetDlgItemText(IDC_PJ_VEREINFACHT).find("nicht zul\xE4ssig"), std::string::npos)
+            << w.GetDlgItemText(IDC_PJ_VEREINFACHT);
+        // Without a heated volume the usable area is not computed, and says so.
+        EXPECT_NE(w.GetDlgItemText(IDC_PJ_NUTZFLAECHE).find("A_N = nicht berechnet"), std::string::npos)
+            << w.GetDlgItemText(IDC_PJ_NUTZFLAECHE);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, -1, nullptr, 0));
+    EXPECT_EQ(d->VereinfachtesVerfahrenGewuenscht, 1);
+}
+
+// The storage-heating rule is stored set on a new variant (its default) and acts only where
+// the building is heated mainly by electric storage heating: a gas-heated house never shows it
+// ticked, nor can tick it, and keeps the stored rule as it came.
+TEST_F(Assistent, SettingsWizardShowsTheStorageHeatingRuleOnlyForStorageHeating)
+{
+    using namespace guidesteps;
+    TProjekt v;
+    ASSERT_EQ(v.Speicherheizung80, 1);
+    ASSERT_NE(v.Sonderheizung, 5);
+    auto d = std::make_unique<TProjekteinstellungenDaten>();
+    EinstellungenLesen(v, *d);
+    EXPECT_EQ(d->SpeicherheizungZutreffend, 0);
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_FALSE(w.IsDlgButtonChecked(IDC_PJ_SPEICHERHEIZUNG));
+        EXPECT_FALSE(w.ChildWithId(IDC_PJ_SPEICHERHEIZUNG)->IsWindowEnabled());
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 100, nullptr, 0));
+    EXPECT_EQ(d->Speicherheizung80, 1);
+
+    // Electric storage heating: the rule shows as stored and the user's choice is taken.
+    v.Sonderheizung = 5;
+    EinstellungenLesen(v, *d);
+    EXPECT_EQ(d->SpeicherheizungZutreffend, 1);
+    Dialoge->Dialog([](TWindow& w) {
+        EXPECT_TRUE(w.IsDlgButtonChecked(IDC_PJ_SPEICHERHEIZUNG));
+        EXPECT_TRUE(w.ChildWithId(IDC_PJ_SPEICHERHEIZUNG)->IsWindowEnabled());
+        Klicken(w, IDC_PJ_SPEICHERHEIZUNG);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 100, nullptr, 0));
+    EXPECT_EQ(d->Speicherheizung80, 0);
 }
 
 TEST_F(Assistent, SettingsWizardLevelEditionClimateAndTheThermalBridgePage)

@@ -2,6 +2,7 @@
 // sees first: envelope area, heated volume, A/V, window share and the mean U-value of
 // each kind of component, against the house's dimensions and layers worked out here.
 
+#include "balance/TAnforderungsErgebnis.h"
 #include "model/TBereichTWW.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
@@ -86,11 +87,18 @@ TEST(Beispielprojekt, ReadsBackWithTheFiguresOfTheHouse)
     EXPECT_NEAR(mittel(TTypNummer::Fenster), 1.3, 1e-12);
     EXPECT_NEAR(summen[BauteilartAussentuer].second, 1.1 * 2.1, 1e-9);
 
-    // A new house proved by the simplified procedure, every requirement met.
+    // A new house proved by the simplified procedure, its figures met; its summer heat
+    // protection is to be proved by rooms and the sample has none, so the proof is not
+    // made, and never said to be met.
     EXPECT_EQ(WelcherNachweisEnEV(v), 0);
     EXPECT_EQ(v.VereinfachtesVerfahren, 1);
     EXPECT_EQ(CanStartEnEV(v), 0);
-    EXPECT_EQ(v.EnEVErfuellt, 1);
+    EXPECT_EQ(v.PruefungGesamt[1], NachweisErfuellt);
+    EXPECT_EQ(v.SWZuPruefen, 1);
+    EXPECT_TRUE(SommerNachweisOhneRaeume(v));
+    EXPECT_EQ(v.SWErgebnis, NachweisNichtErfuellt);
+    EXPECT_EQ(v.EnEVErfuellt, 0);
+    EXPECT_EQ(Nachweisurteil(v), UrteilNichtGefuehrt);
     EXPECT_EQ(v.ZaHeizkessel, 1);
     EXPECT_EQ(v.ZaVerteilung, 1);
     EXPECT_EQ(v.FeuchteBerechnen(), 1);
