@@ -105,7 +105,7 @@ TEST(Grossprojekt, TheSampleProjectRecomputesToTheResultsOfTheEarlierCode)
     }
     // The plant texts of the images carry the decimal comma, the sample names its gas as the
     // heating carrier, and its summer proof, which has no room, is not made.
-    EXPECT_EQ(h, 0x0ull) << "every image of the variants: " << std::hex << h;
+    EXPECT_EQ(h, 0xcb159eff1f2a665eull) << "every image of the variants: " << std::hex << h;
 }
 
 TEST(Grossprojekt, ReadsAndRecomputesToTheResultsOfTheEarlierCode)
