@@ -86,7 +86,7 @@ TEST_F(TVerglasung_, TheGCriterionKeepsItsBoundAndClearingItShowsAllAgain)
     Verglasung(2, 0, "Eigene", 0.7, 0.5);
     auto d = Oeffnen(1);
     EXPECT_EQ(Namen(), (V{"Zweifach", "Dreifach"}));
-    EXPECT_EQ(Liste.GetCellText(0, 3), "0.60");
+    EXPECT_EQ(Liste.GetCellText(0, 3), "0,60");
     d->FilterAn[3]->SetCheck(BF_CHECKED);
     d->CmFilterG();
     EXPECT_TRUE(d->FilterEdits[4]->IsWindowEnabled());
@@ -120,7 +120,7 @@ TEST_F(TVerglasung_, InsertAsksTheNameThenTheValuesAndChangeOpensTheRecord)
     });
     d->CmEinfuegen();
     EXPECT_EQ(Namen(), (V{"Zweifach", "Schallschutz 44 dB"}));
-    EXPECT_EQ(Liste.GetCellText(1, 2), "1.30");
+    EXPECT_EQ(Liste.GetCellText(1, 2), "1,30");
     EXPECT_EQ(Liste.GetSelectedRows(), std::vector<int>{1});
     EXPECT_TRUE(std::filesystem::exists(Zustand.Verglasungen()->Dateinamen[2]));
 
@@ -131,7 +131,7 @@ TEST_F(TVerglasung_, InsertAsksTheNameThenTheValuesAndChangeOpensTheRecord)
         w.SendMessage(WM_COMMAND, IDOK);
     });
     d->EvDoppelklick();
-    EXPECT_EQ(Liste.GetCellText(0, 3), "0.50");
+    EXPECT_EQ(Liste.GetCellText(0, 3), "0,50");
     EXPECT_TRUE(Boxen.empty());
     d->Destroy();
 }
