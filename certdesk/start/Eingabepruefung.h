@@ -7,6 +7,12 @@
 
 class TEdit;
 
+// Makes the edit a number edit of the forms: it shows the decimal character of the settings
+// (the one the certificate pages print) wherever the program writes a number with a point,
+// takes a comma or a point as typed, and hands its text on with a point, the form the forms
+// read back and store. No key is refused: PruefeZahlText mends the text.
+void ZahlEdit(TEdit* edit);
+
 // Checks and repairs the edit's text (an optional sign first, digits, at most one decimal
 // point); true when the text was valid as it stood. Setting the repaired text changes the
 // edit again, which checks it once more.
