@@ -3,7 +3,8 @@
 // after each change (PruefeZahlText: a comma becomes the decimal point, the text is cut before
 // the first character a number cannot hold, a bad first character clears it); the range
 // checks run when the field is left and report a bad value in a message box. Nothing refuses
-// a key: the text is mended after it changed.
+// a key: the text is mended after it changed. A number edit (ZahlEdit) hands its text on with
+// a point already, so its comma stays on screen.
 
 class TEdit;
 
