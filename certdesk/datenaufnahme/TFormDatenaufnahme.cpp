@@ -61,6 +61,7 @@ TFormDatenaufnahme::TFormDatenaufnahme(TWindow* parent) : TForm(parent, FormDate
     EA_Rollladenkastenfl = new TEdit(this, TemplateId("EA_Rollladenkastenfl"), FeldLaenge);
     EA_Heizkoerpernischenfl = new TEdit(this, TemplateId("EA_Heizkoerpernischenfl"), FeldLaenge);
     Label109 = new TLinkLabel(this, TemplateId("Label109"));
+    for (TEdit* e : {EGaubenLaenge, EA_Wohnfl, EA_Fensterfl, EA_Rollladenkastenfl, EA_Heizkoerpernischenfl}) ZahlEdit(e);
     RGWohnflaeche->SetItems({"Direkte Eingabe - Wohnfl\xE4" "che ist bekannt",
                              "Wohnfl\xE4" "che aus Geb\xE4udenutzfl\xE4" "che AN bestimmen: Ein- oder Zweifamilienhaus mit beheiztem Keller",
                              "Wohnfl\xE4" "che aus Geb\xE4udenutzfl\xE4" "che AN bestimmen: Sonstiges Wohngeb\xE4ude"});

@@ -25,6 +25,8 @@ TFormHeizwertDialog::TFormHeizwertDialog(TWindow* parent) : TForm(parent, FormHe
     CBEinheit = new TComboBox(this, TemplateId("CBEinheitHW"));
     EditHeizwert = new TEdit(this, TemplateId("EditHeizwertHW"), TextLaenge + 1);
     EditPreis = new TEdit(this, TemplateId("EditPreisHW"), TextLaenge + 1);
+    ZahlEdit(EditHeizwert);
+    ZahlEdit(EditPreis);
     Name("EditName", EditName);
     Name("CBEinheit", CBEinheit);
     Name("EditHeizwert", EditHeizwert);

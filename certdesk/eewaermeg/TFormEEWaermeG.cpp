@@ -201,7 +201,8 @@ TFormEEWaermeG::TFormEEWaermeG(TWindow* parent)
     for (const char* n : {"EditWP_andereBezeichnung", "EditAbwaerme_andereBezeichnung"})
         new TEdit(this, TemplateId(E(n)), NamenLaenge);
     for (const char* n : {"EditStrahlungSpezAperturflaeche", "EditStrahlungSpezAperturflaecheGefordert"})
-        new TEdit(this, TemplateId(E(n)), ZahlLaenge);
+        ZahlEdit(new TEdit(this, TemplateId(E(n)), ZahlLaenge));
+    for (const TZahlFeld& z : Zahlen) ZahlEdit(z.Edit);
 
     SetButtonResult(BitBtnFertig, mrOk);
     SetDefaultButton(BitBtnFertig);

@@ -16,6 +16,7 @@
 #include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -492,8 +493,10 @@ struct TSpalte
     const char* Leer; // the share of an empty column or of an existing value not above the threshold
 };
 
-void Vergleichstabelle(TFormEnergiekosten& f, TBerichtVorlage* v, const TSpalte (&spalten)[4])
+// Fills the table; returns the columns (bit c for column c) that show a value not known.
+unsigned Vergleichstabelle(TFormEnergiekosten& f, TBerichtVorlage* v, const TSpalte (&spalten)[4])
 {
+    unsigned unbekannt = 0;
     TEnergiekostenDaten& d = *f.Daten;
     static const char* const Namen[4] = {"V_Qh", "V_Kosten", "V_P", "V_CO2"};
     const int bestand = Variante(d, 0);
@@ -506,6 +509,7 @@ void Vergleichstabelle(TFormEnergiekosten& f, TBerichtVorlage* v, const TSpalte 
             continue;
         }
         basis[c] = s.Wert(bestand, Bestand);
+        if (!std::isfinite(basis[c])) unbekannt |= 1u << c;
         Setzen(v, N(Namen[c], 0), s.Zeigen(basis[c]));
         Setzen(v, N(Namen[c], 0) + "Anteil", "100 %");
     }
@@ -523,13 +527,18 @@ void Vergleichstabelle(TFormEnergiekosten& f, TBerichtVorlage* v, const TSpalte 
                 continue;
             }
             const double wert = s.Wert(w, k);
+            if (!std::isfinite(wert)) unbekannt |= 1u << c;
             Setzen(v, N(Namen[c], m), s.Zeigen(wert));
             Setzen(v, N(Namen[c], m) + "Anteil",
                    basis[c] > s.Schwelle ? Tb("%2.1lf%s", wert / basis[c] * 100, " %") : s.Leer);
         }
         ++m;
     }
+    return unbekannt;
 }
+
+// The page's note of emissions shown as not known: the emission factors are missing.
+constexpr const char* EmissionsfaktorenFehlen = "Emissionsfaktoren nicht hinterlegt";
 
 } // namespace
 
@@ -547,10 +556,11 @@ void VergleichTabelleFuellen(TFormEnergiekosten& f, TBerichtVorlage* v)
         {[&](int, int r) { return static_cast<double>(Energiekosten(d, r)); }, ganz, 0.1, " "},
         {[&](int w, int) { return d.VPrimaerenergie[w]; }, ganz, 0.1, " "},
         {[&](int w, int) { return d.VEmission[w]; }, ganz, 0.1, " "}};
-    Vergleichstabelle(f, v, spalten);
+    const bool unbekannt = Vergleichstabelle(f, v, spalten) & 8u;
     Setzen(v, "V_Kommentar1",
-           "CO2-\xC4quivalente sind das Ergebnis der Aggregation von Treibhausgasen (THG) nach ihrem Treibhauspotenzial "
-           "(THP) und stellen einen Indikator f\xFCr das Umweltproblemfeld \"Klima\" dar.");
+           std::string("CO2-\xC4quivalente sind das Ergebnis der Aggregation von Treibhausgasen (THG) nach ihrem "
+                       "Treibhauspotenzial (THP) und stellen einen Indikator f\xFCr das Umweltproblemfeld \"Klima\" dar.") +
+               (unbekannt ? std::string("\n") + EmissionsfaktorenFehlen : std::string()));
 }
 
 void EmissionTabelleFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, const int (&arten)[4])
@@ -565,7 +575,7 @@ void EmissionTabelleFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, const int
         spalten[c] = {[&d, e](int w, int) { return Emission(d, w, e); },
                       [](double x) { return Tb(ZahlFormatWaehlen(x), x); }, 0.0, ""};
     }
-    Vergleichstabelle(f, v, spalten);
+    const bool unbekannt = Vergleichstabelle(f, v, spalten) != 0;
     static const std::pair<int, const char*> Hinweise[4] = {
         {8, "NMVOC sind fl\xFC" "chtige Nichtmethan-Kohlenwasserstoffe (non-methane volatile organic compounds)."},
         {3, "NOx (Stickoxide, angegeben als NO2) sind versauernd wirkende Luftschadstoffe, deren Versauerungswirkung in "
@@ -581,6 +591,7 @@ void EmissionTabelleFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, const int
     std::string hinweis;
     for (const auto& [art, text] : Hinweise)
         if (std::find(std::begin(arten), std::end(arten), art) != std::end(arten)) hinweis += std::string(text) + "\n";
+    if (unbekannt) hinweis += std::string(EmissionsfaktorenFehlen) + "\n";
     Setzen(v, "V_Kommentar1", hinweis);
 }
 

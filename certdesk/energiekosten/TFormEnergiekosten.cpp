@@ -176,6 +176,9 @@ TFormEnergiekosten::TFormEnergiekosten(TWindow* parent)
         {"EditEnergiebedarfVerbrauchswerte", 30}, {"EditBerechneterEnergiebedarf", 30}, {"EditNutzungsfaktor1", 30},
         {"EditNutzungsfaktor2", 30}};
     for (const auto& [name, laenge] : edits) Teile[name] = new TEdit(this, TemplateId(std::string(name) + Endung), laenge);
+    for (const char* n : {"EditWohnflaeche", "EditEnergiebedarfVerbrauchswerte", "EditBerechneterEnergiebedarf",
+                          "EditNutzungsfaktor1", "EditNutzungsfaktor2"})
+        ZahlEdit(Edit(n));
     for (int i = 0; i < 5; ++i) {
         const std::string f = Fotos[i];
         Neu<TCheckBox>("CBFoto" + f);

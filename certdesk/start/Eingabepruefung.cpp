@@ -6,6 +6,8 @@
 #include "core/Zahltext.h"
 #include "owl/Controls.h"
 #include "owl/FormControls.h"
+#include "owl/Validators.h"
+#include "toolbelt/QVRSprintf.h"
 #include "win/MessageBox.h"
 
 #include <cctype>
@@ -36,7 +38,22 @@ bool Bereich(const char* text, double min, double max, bool leerErlaubt)
     return true;
 }
 
+// Lets every text through (the forms mend and check their numbers themselves); its decimal
+// character is what the edit shows and takes for the point.
+class TZahlfeldPruefer : public TValidator
+{
+public:
+    bool IsValidInput(const char*) const override { return true; }
+    bool IsValid(const char*) const override { return true; }
+    char DecimalCharacter() const override { return GetSPRINTFDecimalCharacter(); }
+};
+
 } // namespace
+
+void ZahlEdit(TEdit* edit)
+{
+    if (edit) edit->SetValidator(new TZahlfeldPruefer());
+}
 
 bool PruefeZahlText(TEdit& edit)
 {

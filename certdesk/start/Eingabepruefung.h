@@ -3,10 +3,17 @@
 // after each change (PruefeZahlText: a comma becomes the decimal point, the text is cut before
 // the first character a number cannot hold, a bad first character clears it); the range
 // checks run when the field is left and report a bad value in a message box. Nothing refuses
-// a key: the text is mended after it changed.
+// a key: the text is mended after it changed. A number edit (ZahlEdit) hands its text on with
+// a point already, so its comma stays on screen.
 
 class TDatePicker;
 class TEdit;
+
+// Makes the edit a number edit of the forms: it shows the decimal character of the settings
+// (the one the certificate pages print) wherever the program writes a number with a point,
+// takes a comma or a point as typed, and hands its text on with a point, the form the forms
+// read back and store. No key is refused: PruefeZahlText mends the text.
+void ZahlEdit(TEdit* edit);
 
 // Checks and repairs the edit's text (an optional sign first, digits, at most one decimal
 // point); true when the text was valid as it stood. Setting the repaired text changes the

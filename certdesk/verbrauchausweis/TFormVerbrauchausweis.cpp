@@ -232,6 +232,12 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
         return e;
     };
     constexpr UINT Text128 = 128, Jahr = 5, Zahlfeld = 21;
+    // Every field of a number's length is a number edit with the decimal comma.
+    const auto zahl = [&edit](const char* name, UINT laenge) {
+        TEdit* e = edit(name, laenge);
+        ZahlEdit(e);
+        return e;
+    };
     EAdresse = edit("EAdresse", Text128);
     cxMaskEditPLZ = maske("cxMaskEditPLZ", Text128, "00000;1;_", false);
     EOrt = edit("EOrt", Text128);
@@ -243,7 +249,7 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
     EBaujahrAnlagentechnik = edit("EBaujahrAnlagentechnik", Text128);
     EAnzahlWohnungen = edit("EAnzahlWohnungen", Text128);
     CBTatsWohnflaeche = Mach<TCheckBox>("CBTatsWohnflaeche");
-    EditTatsWohnflaeche = edit("EditTatsWohnflaeche", Zahlfeld);
+    EditTatsWohnflaeche = zahl("EditTatsWohnflaeche", Zahlfeld);
     CBAnlass = Mach<TComboBox>("CBAnlass");
     CBKuehlung = Mach<TCheckBox>("CBKuehlung");
     cxMaskEditBaujahrGebaeudeNW = maske("cxMaskEditBaujahrGebaeudeNW", Jahr, "0000;1;_", false);
@@ -280,8 +286,8 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
     tbvKategorie = Mach<TBandedTableView>("tbvKategorie");
     tbvNutzung = Mach<TBandedTableView>("tbvNutzung");
     EGebaeudekategorie = edit("EGebaeudekategorie", Text128);
-    EVergleichHeizenergie = edit("EVergleichHeizenergie", Zahlfeld);
-    EVergleichStrom = edit("EVergleichStrom", Zahlfeld);
+    EVergleichHeizenergie = zahl("EVergleichHeizenergie", Zahlfeld);
+    EVergleichStrom = zahl("EVergleichStrom", Zahlfeld);
     CBSonderzone1 = Mach<TComboBox>("CBSonderzone1");
     CBSonderzone2 = Mach<TComboBox>("CBSonderzone2");
     CBSonderzone3 = Mach<TComboBox>("CBSonderzone3");
@@ -289,17 +295,17 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
     BitBtnSonderzoneLoeschen2 = Mach<TButton>("BitBtnSonderzoneLoeschen2");
     BitBtnSonderzoneLoeschen3 = Mach<TButton>("BitBtnSonderzoneLoeschen3");
     RGFlaeche = Mach<TRadioGroup>("RGFlaeche");
-    EditNGF0 = edit("EditNGF0", Zahlfeld);
+    EditNGF0 = zahl("EditNGF0", Zahlfeld);
     LabelFlaeche = Mach<TStatic>("LabelFlaeche");
-    EditBGF = edit("EditBGF", Zahlfeld);
-    EditfFlaeche = edit("EditfFlaeche", Zahlfeld);
-    EditNGF = edit("EditNGF", Zahlfeld);
+    EditBGF = zahl("EditBGF", Zahlfeld);
+    EditfFlaeche = zahl("EditfFlaeche", Zahlfeld);
+    EditNGF = zahl("EditNGF", Zahlfeld);
     tbvFlaeche = Mach<TBandedTableView>("tbvFlaeche");
     RGA_N = Mach<TRadioGroup>("RGA_N");
-    EA_Wohnfl = edit("EA_Wohnfl", Zahlfeld);
+    EA_Wohnfl = zahl("EA_Wohnfl", Zahlfeld);
     RGWohngebaeude = Mach<TRadioGroup>("RGWohngebaeude");
-    EV_e = edit("EV_e", Zahlfeld);
-    EA_N = edit("EA_N", Zahlfeld);
+    EV_e = zahl("EV_e", Zahlfeld);
+    EA_N = zahl("EA_N", Zahlfeld);
     CBFoto = Mach<TCheckBox>("CBFoto");
     EditFoto = edit("EditFoto", 260);
 

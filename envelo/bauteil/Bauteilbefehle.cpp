@@ -26,6 +26,7 @@
 #include "model/TProjekt.h"
 #include "records/TEinfachBauteil.h"
 #include "win/MessageBox.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -54,7 +55,8 @@ void TBauteilDialog::CmTauwasser()
     if (!BereichVorhanden()) return;
     TEinfachBauteil& b = *AktBereich;
     TTauwasserStruct daten{};
-    zahltext::Drucken(daten.Tauwassermenge, sizeof daten.Tauwassermenge, "%4.3lf", b.Diffusion.Tauwassermenge);
+    // Shown only, never read back: the sheets' number form.
+    QVR_snprintf(daten.Tauwassermenge, sizeof daten.Tauwassermenge, "%4.3lf", b.Diffusion.Tauwassermenge);
     daten.NichtGeprueft = b.TauwasserUnbedenklich == 0;
     daten.Unbedenklich = b.TauwasserUnbedenklich == 1;
     daten.Bedenklich = b.TauwasserUnbedenklich == 2;

@@ -19,6 +19,7 @@
 #include "toolbelt/TDoubleValidator.h"
 #include "toolbelt/TDoubleValidator2.h"
 #include "win/MessageBox.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -32,12 +33,8 @@ namespace {
 
 constexpr UINT IDW_BEREICHZELLE = 500;
 
-std::string BereichText(const char* format, double wert)
-{
-    char text[64];
-    zahltext::Drucken(text, sizeof text, format, wert);
-    return text;
-}
+// The list's cells and the sum, shown only: the sheets' number form of the settings.
+std::string BereichText(const char* format, double wert) { return QVR_format(format, wert); }
 
 std::string BereichName(const TEinfachBauteil& b) { return std::string(b.Name, strnlen(b.Name, sizeof b.Name)); }
 

@@ -5,6 +5,7 @@
 #include "programm/EnveloIds.h"
 #include "programm/Texte.h"
 #include "records/SchichtWiderstand.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,12 +14,8 @@
 
 namespace {
 
-std::string Zahl(const char* format, double wert)
-{
-    char text[64];
-    zahltext::Drucken(text, sizeof text, format, wert);
-    return text;
-}
+// A cell of the material list: the sheets' number form of the settings.
+std::string Zahl(const char* format, double wert) { return QVR_format(format, wert); }
 
 Spaltenbeschreibung Spalte(const std::string& titel, int breite, bool zahl)
 {
@@ -65,9 +62,7 @@ double TBaustoffPolitik::Widerstand(const TBaustoff& b)
 std::string TBaustoffPolitik::MitStellen(double wert)
 {
     const int stellen = wert < 10 ? 2 : (wert < 100 ? 1 : 0);
-    char text[64];
-    zahltext::Drucken(text, sizeof text, "%1.*lf", stellen, wert);
-    return text;
+    return QVR_format("%1.*lf", stellen, wert);
 }
 
 void TBaustoffPolitik::ZeileZeigen(TTreeListInterface& baum, int zeile, const TBaustoff& b)

@@ -12,6 +12,7 @@
 #include "owl/Controls.h"
 #include "records/TEinfachBauteil.h"
 #include "records/SchichtWiderstand.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <cstdio>
 
@@ -27,20 +28,14 @@ const char* const BiEinheiten[BiSpalten] = {"",        "[mm]",   "[kg/m\xb3]", "
                                             "[ - ]",   "[ - ]",  "[ m ]",     "[J/kgK]",   "[kg/m\xb2]", "[kg/m\xb2]"};
 const TColor BiSummenfarbe(255, 255, 127), BiSchwarz(0, 0, 0), BiGrau(192, 192, 192);
 
-std::string BiZahl(const char* format, double wert)
-{
-    char text[64];
-    zahltext::Drucken(text, sizeof text, format, wert);
-    return text;
-}
+// A text or cell of the info window: the sheets' number form of the settings.
+std::string BiZahl(const char* format, double wert) { return QVR_format(format, wert); }
 
 // Decimals by size: below the first bound `viele`, below the second one fewer, else none.
 std::string BiStufenzahl(double wert, double erste, double zweite, int viele)
 {
     const int stellen = wert < erste ? viele : wert < zweite ? viele - 1 : viele - 2;
-    char text[64];
-    zahltext::Drucken(text, sizeof text, "%1.*lf", stellen, wert);
-    return text;
+    return QVR_format("%1.*lf", stellen, wert);
 }
 
 std::string BiSpaltentitel(int spalte, bool einheiten)

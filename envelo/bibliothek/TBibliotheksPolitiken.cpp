@@ -4,6 +4,7 @@
 #include "core/Zahltext.h"
 #include "programm/EnveloIds.h"
 #include "programm/Texte.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <cstdio>
 #include <ctime>
@@ -20,12 +21,8 @@ constexpr UINT TextVerglasungEinfuegen = 8459, TextVerglasungSpeichern = 8476;
 constexpr UINT TextRahmenEinfuegen = 8559, TextRahmenSpeichern = 8576;
 constexpr UINT TextUWert = 7180, TextAlle = 7379, TextBauteil = 7086, TextFenster = 7087;
 
-std::string PolZahl(const char* format, double wert)
-{
-    char text[64];
-    zahltext::Drucken(text, sizeof text, format, wert);
-    return text;
-}
+// A cell of the browsers' lists: the sheets' number form of the settings.
+std::string PolZahl(const char* format, double wert) { return QVR_format(format, wert); }
 
 Spaltenbeschreibung PolSpalte(const std::string& titel, int breite, bool zahl)
 {

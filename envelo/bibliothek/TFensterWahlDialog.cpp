@@ -11,6 +11,7 @@
 #include "controls/TTreeList.h"
 #include "owl/Controls.h"
 #include "win/MessageBox.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -176,11 +177,8 @@ void TFensterEinfuegenDialog::CmAuswaehlen()
     for (const TRFenster* f : Browser.Auswahl) {
         AuswahlSchluessel.push_back(f->Schluessel);
         const int zeile = wahl.InsertRow(-1, bibliothek_politik::Feld(f->Name).c_str());
-        char text[32];
-        zahltext::Drucken(text, sizeof text, "%3.2lf", f->U_w);
-        wahl.SetCellText(zeile, 1, text);
-        zahltext::Drucken(text, sizeof text, "%3.2lf", f->Verglasung.g);
-        wahl.SetCellText(zeile, 2, text);
+        wahl.SetCellText(zeile, 1, QVR_format("%3.2lf", f->U_w).c_str());
+        wahl.SetCellText(zeile, 2, QVR_format("%3.2lf", f->Verglasung.g).c_str());
         wahl.SetCellText(zeile, 3, std::to_string(f->Fugenklasse).c_str());
     }
 }

@@ -431,6 +431,15 @@ void TEdit::SetValidator(TValidator* validator)
     if (Line) Line->setValidator(nullptr);
     Validator.reset(validator);
     AttachValidator();
+    if (Line && Validator && Validator->DecimalCharacter()) {
+        // A text shown before the validator came takes its decimal character now.
+        const QString t = FromCp1252(Shown(ToCp1252(Line->text())));
+        if (t != Line->text()) {
+            Filling = true;
+            Line->setText(t);
+            Filling = false;
+        }
+    }
 }
 
 void TEdit::AttachValidator()
@@ -576,9 +585,21 @@ bool TEdit::HandleQtEvent(QObject* target, QEvent* e)
     return TStatic::HandleQtEvent(target, e);
 }
 
+std::string TEdit::Shown(const std::string& text) const
+{
+    std::string t = text;
+    const char d = Validator ? Validator->DecimalCharacter() : 0;
+    if (d && d != '.')
+        for (char& c : t)
+            if (c == '.') c = d;
+    return t;
+}
+
 void TEdit::ShowText(const std::string& text)
 {
-    if (Line) Line->setText(FromCp1252(text));
+    // A number edit shows the decimal character it lets the user type, whatever form the
+    // program wrote the number in.
+    if (Line) Line->setText(FromCp1252(Shown(text)));
     if (Multi) {
         Zulaessig = text;
         Multi->setPlainText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -174,6 +174,8 @@ protected:
     void AttachValidator();
     // The text with the validator's decimal character as a point.
     std::string Normalized(const std::string& text) const;
+    // The text with a point as the validator's decimal character.
+    std::string Shown(const std::string& text) const;
     std::unique_ptr<TValidator> Validator;
     bool InValidation = false;
     QPointer<QLineEdit> Line;

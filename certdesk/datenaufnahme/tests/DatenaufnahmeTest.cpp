@@ -6,6 +6,8 @@
 #include "owl/PageControl.h"
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
+#include "support/Gebietsschema.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,41 @@ TEST(Datenaufnahme, TheLivingAreaFollowsItsMethodAndGivesTheFlatRateAreas)
         EXPECT_EQ(d.RGWohnflaeche, 0);
         EXPECT_EQ(h.Pending(), 0u);
     }
+}
+
+// On a German desktop the number edits show the decimal comma of the settings, computed ones
+// too, and take a number typed with a comma or a point whole.
+TEST(Datenaufnahme, GermanDesktopShowsTheCommaAndTakesCommaOrPoint)
+{
+    App();
+    TDeutschesGebietsschema deutsch;
+    if (!deutsch.Gesetzt()) GTEST_SKIP() << TDeutschesGebietsschema::Hinweis;
+    SetSPRINTFCharacters('.', ',');
+    const auto gezeigt = [](TEdit* e) { return static_cast<QLineEdit*>(e->GetWidget())->text().toStdString(); };
+    TDatenaufnahmeDaten d = Record(0, 500);
+    TModalHandler h;
+    std::vector<std::string> gesehen;
+    h.Dialog([&](TWindow& w) {
+        TFormDatenaufnahme& f = Form(w);
+        Seite(f, "TabSheetPauschal");
+        const auto flaechen = [&] {
+            gesehen.push_back(gezeigt(f.EA_Wohnfl) + " " + gezeigt(f.EA_Fensterfl) + " " + gezeigt(f.EA_Rollladenkastenfl) +
+                              " " + gezeigt(f.EA_Heizkoerpernischenfl));
+        };
+        flaechen();
+        gesehen.push_back(gezeigt(f.EGaubenLaenge));
+        for (const char* getippt : {"120,5", "100.5"}) {
+            Tippen(*f.EA_Wohnfl, getippt);
+            Verlassen(f, *f.EA_Wohnfl);
+            flaechen();
+        }
+        QTest::mouseClick(f.BitBtnFertig->GetWidget(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(StartDatenaufnahme(&d, "hilfe.html", 0));
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"80,00 16,00 1,60 8,00", "3,50", "120,5 24,10 2,41 12,05",
+                                                 "100.5 20,10 2,01 10,05"}));
+    EXPECT_DOUBLE_EQ(d.EA_Wohnfl, 100.5);
+    EXPECT_EQ(h.Shown().size(), 1u) << "no message";
 }
 
 TEST(Datenaufnahme, FieldsAreCheckedWhenLeftAndCountsWhenConfirmed)

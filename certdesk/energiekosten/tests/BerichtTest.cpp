@@ -36,6 +36,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -468,6 +469,44 @@ TEST(EBeratungBericht, TheChecksRefuseAVariantThatCannotBeReported)
             ASSERT_EQ(e.Boxen.size(), 1u) << fall.Name;
             EXPECT_EQ(e.Boxen[0].substr(0, fall.Meldung.size()), fall.Meldung) << fall.Name;
         }
+    }
+}
+
+// Emissions not known print the fill text; each table page showing one names the missing
+// factors once in its comment, and a report whose emissions are known names none.
+TEST(EBeratungBericht, EmissionsNotKnownNameTheMissingFactorsOncePerTablePage)
+{
+    TOrdner o;
+    const std::string hinweis = "Emissionsfaktoren nicht hinterlegt";
+    for (bool bekannt : {true, false}) {
+        SCOPED_TRACE(bekannt);
+        auto d = Satz(o.Pfad);
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        if (!bekannt)
+            for (size_t v = 0; v < std::size(d->VEmission); ++v) {
+                d->VEmission[v] = d->VEmissionSpezifisch[v] = nan;
+                for (int e = 0; e < 15; ++e) EmissionSetzen(*d, static_cast<int>(v), e, nan);
+            }
+        Starten(*d, [&](TFormEnergiekosten& f) {
+            ASSERT_TRUE(Bauen(f));
+            const TBerichtDokument& doc = *f.VPEngine1;
+            std::vector<int> seiten;
+            for (int p = 1; p <= doc.GetPageCount(); ++p) {
+                int n = 0;
+                for (const std::string& t : Texte(doc, p)) {
+                    n += t.find(hinweis) != std::string::npos;
+                    EXPECT_EQ(t.find("nan"), std::string::npos) << p << " " << t;
+                }
+                EXPECT_LE(n, 1) << p;
+                if (n) seiten.push_back(p);
+            }
+            const int vergleich = SeiteMit(doc, U("CO2-\xC4quivalente sind das Ergebnis"));
+            ASSERT_GT(vergleich, 0);
+            const int emissionen = SeiteMit(doc, "Emissionen in kg/a", vergleich + 1); // the emission table after it
+            ASSERT_GT(emissionen, 0);
+            EXPECT_EQ(seiten, (bekannt ? std::vector<int>{} : std::vector<int>{vergleich, emissionen}));
+            if (!bekannt) EXPECT_TRUE(doc.SeiteAlsBild(vergleich, 100).save("certdesk_energiekosten_emissionen_unbekannt.png"));
+        });
     }
 }
 

@@ -43,6 +43,7 @@
 #include "owl/TMDI.h"
 #include "owl/TModalHandler.h"
 #include "records/TEinfachBauteil.h"
+#include "support/Gebietsschema.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/Profile.h"
 
@@ -984,6 +985,38 @@ TEST_F(TSchichtbefehle, UValueDialogWithTheDecimalComma)
     EXPECT_EQ(masse, "1250.00");
     EXPECT_DOUBLE_EQ(D_->AktBereich->k_Wert, 0.5);
     EXPECT_DOUBLE_EQ(D_->AktBereich->Flaechenmasse, 1250);
+}
+
+// On a German desktop the small dialogs' number edits show the decimal comma of the settings
+// and take a number typed with a comma or a point whole.
+TEST_F(TSchichtbefehle, GermanDesktopTheUValueDialogShowsTheCommaAndTakesCommaOrPoint)
+{
+    TDeutschesGebietsschema deutsch;
+    if (!deutsch.Gesetzt()) GTEST_SKIP() << TDeutschesGebietsschema::Hinweis;
+    SetSPRINTFCharacters('.', ',');
+    D_->AktBereich->Flaechenmasse = 250.5;
+    const auto gezeigt = [](TEdit* e) {
+        auto* zeile = qobject_cast<QLineEdit*>(e->GetWidget());
+        return zeile ? zeile->text().toStdString() : std::string();
+    };
+    std::vector<std::string> gesehen;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& l = dynamic_cast<TLambdaDialog&>(w);
+        gesehen.push_back(gezeigt(l.Masse));
+        for (const char* getippt : {"0,5", "0.25"}) {
+            QWidget* zeile = l.U->GetWidget();
+            zeile->setFocus();
+            QTest::keyClick(zeile, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(zeile, getippt);
+            QApplication::processEvents();
+            gesehen.push_back(gezeigt(l.U) + " " + gezeigt(l.R));
+        }
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmUWertEingabe();
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"250,50", "0,5 1,830", "0.25 3,830"}));
+    EXPECT_DOUBLE_EQ(D_->AktBereich->k_Wert, 0.25);
+    EXPECT_DOUBLE_EQ(D_->AktBereich->Flaechenmasse, 250.5);
 }
 
 TEST_F(TSchichtbefehle, HelpOpensTheEditorsTopic)

@@ -115,7 +115,7 @@ TEST_F(TBauteilDatei_, TheMakerLibraryOnlyShowsAndTheUserLibraryIsEdited)
 {
     Aufnehmen({{1, 1, 0, "Au\xdf" "enwand Hersteller", 0.28}, {2, 1, 0, "Au\xdf" "enwand eigen", 0.3}, {2, 4, 0, "Flachdach", 0.2}});
     auto d = Oeffnen(false, 0);
-    EXPECT_EQ(Zeilen(), (V{"Au\xdf" "enwand Hersteller|0.280", "|"}));
+    EXPECT_EQ(Zeilen(), (V{"Au\xdf" "enwand Hersteller|0,280", "|"}));
     for (TButton* k : d->Knoepfe) EXPECT_FALSE(k->IsWindowEnabled());
     Waehlen(*d, {"Au\xdf" "enwand Hersteller"});
     d->EvDoppelklick();
@@ -129,7 +129,7 @@ TEST_F(TBauteilDatei_, TheMakerLibraryOnlyShowsAndTheUserLibraryIsEdited)
     d->Gruppen->SetSelIndex(1);
     d->EvGruppenAuswahl();
     EXPECT_TRUE(d->Knoepfe[0]->IsWindowEnabled());
-    EXPECT_EQ(Zeilen(), (V{"Au\xdf" "enwand eigen|0.300", "|"}));
+    EXPECT_EQ(Zeilen(), (V{"Au\xdf" "enwand eigen|0,300", "|"}));
     Waehlen(*d, {"Au\xdf" "enwand eigen"});
     d->EvDoppelklick();
     EXPECT_EQ(Editor.Geoeffnet, V{"Au\xdf" "enwand eigen"});
@@ -165,7 +165,7 @@ TEST_F(TBauteilDatei_, DeleteDropsTheEditorsEditsAndClosingMayBeRefused)
     Waehlen(*d, {"A", "C"});
     d->CmLoeschen();
     EXPECT_EQ(Editor.Verworfen, (V{"A", "C"}));
-    EXPECT_EQ(Zeilen(), (V{"B|0.300", "|"}));
+    EXPECT_EQ(Zeilen(), (V{"B|0,300", "|"}));
 
     Editor.Schliessen = false;
     EXPECT_FALSE(d->CanClose());

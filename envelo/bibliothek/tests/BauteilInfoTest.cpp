@@ -92,31 +92,31 @@ TEST_F(TBauteilInfo, TheLayerTableShowsEachLayerAndTheSums)
         EXPECT_EQ(d.Texte[1]->GetCaption(), "Au\xdf"
                                             "enwand");
         EXPECT_EQ(d.Texte[2]->GetCaption(), "");
-        EXPECT_EQ(d.Texte[3]->GetCaption(), "0.250");
+        EXPECT_EQ(d.Texte[3]->GetCaption(), "0,250");
         EXPECT_EQ(d.Bereiche->GetString(0), "1 (100%)");
         // Thickness 9.99 two decimals, 240 none; lambda 0 gives R = d x 1000; the system
         // material dashes its moisture columns; without moisture results W_T and W_V dash.
         EXPECT_EQ(Zeilen(Liste, {1, 5, 6, 8, 9, 10}),
                   (V{"Innen|W\xe4rme\xfc"
-                     "bergangswiderstand||0.130||||",
-                     "|Putz|9.99|0.014|5|0.99|1000|-", "|Mauerwerk|240|240000.000|5|0.99|1000|-",
-                     "|Luftschicht|100|0.500|-|-||",
+                     "bergangswiderstand||0,130||||",
+                     "|Putz|9,99|0,014|5|0,99|1.000|-", "|Mauerwerk|240|240.000,000|5|0,99|1.000|-",
+                     "|Luftschicht|100|0,500|-|-||",
                      "Au\xdf"
                      "en|W\xe4rme\xfc"
-                     "bergangswiderstand||0.040||||",
-                     "Summe||375|4.000||-|-|-"}));
+                     "bergangswiderstand||0,040||||",
+                     "Summe||375|4,000||-|-|-"}));
         EXPECT_EQ(Liste.GetCellBackground(5, 11), TColor(255, 255, 127));
         // The factor the proof uses is black, the other grey.
         EXPECT_EQ(Liste.GetCellTextColor(1, 6), TColor(0, 0, 0));
         EXPECT_EQ(Liste.GetCellTextColor(1, 7), TColor(192, 192, 192));
         // The s_d sum: two decimals below 100 m, one below 1000 m, none above.
         bereich.Diffusion.Tauwassermenge = 0.012;
-        for (const auto& [sd, text] : {std::pair{99.9, "99.90"}, {100.0, "100.0"}, {1000.0, "1000"}}) {
+        for (const auto& [sd, text] : {std::pair{99.9, "99,90"}, {100.0, "100,0"}, {1000.0, "1.000"}}) {
             bereich.SdGesamt = sd;
             d.SchichtenAnzeigen();
             EXPECT_EQ(Liste.GetCellText(5, 8), text) << sd;
         }
-        EXPECT_EQ(Liste.GetCellText(5, 10), "0.012");
+        EXPECT_EQ(Liste.GetCellText(5, 10), "0,012");
         d.EinheitenUmschalten();
         EXPECT_EQ(Liste.GetColumns()[1].Titel, "[mm]");
         EXPECT_EQ(Liste.GetColumns()[0].Titel, "Baustoff");

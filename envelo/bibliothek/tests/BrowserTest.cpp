@@ -72,9 +72,9 @@ TEST_F(TBrowser, RowsShowTheMaterialsWithTheirCellsAndAnEmptyRowBehind)
     EXPECT_EQ(Liste.GetColumns()[3].Titel, "Dichte [kg/m\xb3]");
     EXPECT_EQ(Liste.GetColumns()[9].Breite, -1);
     // lambda 0 at 20 mm counts as 0.0001 W/(m K).
-    const V mineralwolle{"Mineralwolle 035", "Erste Zeile", "20", "30", "0.000", "200.000", "1", "2", "1030", "03/2005"};
-    const V xpsZeile{"XPS 035", "", "100", "30", "0.040", "2.500", "-", "-", "0", "11/2004"};
-    const V luft{"Luftschicht 20 mm", "", "100", "30", "-", "2.500", "-", "-", "-", "-"};
+    const V mineralwolle{"Mineralwolle 035", "Erste Zeile", "20", "30", "0,000", "200,000", "1", "2", "1.030", "03/2005"};
+    const V xpsZeile{"XPS 035", "", "100", "30", "0,040", "2,500", "-", "-", "0", "11/2004"};
+    const V luft{"Luftschicht 20 mm", "", "100", "30", "-", "2,500", "-", "-", "-", "-"};
     for (const auto& [zeile, erwartet] : {std::pair{0, mineralwolle}, std::pair{1, xpsZeile}, std::pair{2, luft}})
         for (int s = 0; s < 10; ++s) EXPECT_EQ(Liste.GetCellText(zeile, s), erwartet[s]) << zeile << "/" << s;
     EXPECT_EQ(Liste.GetCellText(3, 0), "");

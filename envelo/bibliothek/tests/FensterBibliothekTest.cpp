@@ -253,7 +253,7 @@ TEST_F(TFensterBibliothek, TheInsertDialogListsByPositionAndTakesDropsOnlyOnTheC
     std::vector<int> nummern;
     for (const auto& k : d.AuswahlSchluessel) nummern.push_back(k.Nummer);
     EXPECT_EQ(nummern, (std::vector<int>{0, 2, 4, 0}));
-    EXPECT_EQ(rechts.GetCellText(0, 1), "1.30");
+    EXPECT_EQ(rechts.GetCellText(0, 1), "1,30");
 
     // Dragging: over the list itself no drop and the no-drop cursor, over the choice the
     // drop cursor; the drop on the list itself chooses nothing, on the choice it chooses.

@@ -146,7 +146,7 @@ TEST_F(TRahmenDatei_, InsertAsksTheNameThenTheValuesAndChangeTheValues)
     });
     d->CmEinfuegen();
     EXPECT_EQ(Liste.GetCellText(1, 0), "Alu thermisch getrennt");
-    EXPECT_EQ(Liste.GetCellText(1, 2), "1.90");
+    EXPECT_EQ(Liste.GetCellText(1, 2), "1,90");
     EXPECT_EQ(Liste.GetSelectedRows(), std::vector<int>{1});
 
     Waehlen(*d, "Holzrahmen IV 68");
@@ -155,7 +155,7 @@ TEST_F(TRahmenDatei_, InsertAsksTheNameThenTheValuesAndChangeTheValues)
         w.SendMessage(WM_COMMAND, IDOK);
     });
     d->EvDoppelklick();
-    EXPECT_EQ(Liste.GetCellText(0, 2), "1.10");
+    EXPECT_EQ(Liste.GetCellText(0, 2), "1,10");
     EXPECT_TRUE(Boxen.empty());
     d->Destroy();
 }

@@ -13,6 +13,12 @@
 #include "model/TRahmenDatei.h"
 #include "model/TVerglasungDatei.h"
 #include "owl/Controls.h"
+#include "support/Gebietsschema.h"
+#include "toolbelt/QVRSprintf.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <filesystem>
 
@@ -80,7 +86,7 @@ TEST_F(TVerglasung_, TheGCriterionKeepsItsBoundAndClearingItShowsAllAgain)
     Verglasung(2, 0, "Eigene", 0.7, 0.5);
     auto d = Oeffnen(1);
     EXPECT_EQ(Namen(), (V{"Zweifach", "Dreifach"}));
-    EXPECT_EQ(Liste.GetCellText(0, 3), "0.60");
+    EXPECT_EQ(Liste.GetCellText(0, 3), "0,60");
     d->FilterAn[3]->SetCheck(BF_CHECKED);
     d->CmFilterG();
     EXPECT_TRUE(d->FilterEdits[4]->IsWindowEnabled());
@@ -114,7 +120,7 @@ TEST_F(TVerglasung_, InsertAsksTheNameThenTheValuesAndChangeOpensTheRecord)
     });
     d->CmEinfuegen();
     EXPECT_EQ(Namen(), (V{"Zweifach", "Schallschutz 44 dB"}));
-    EXPECT_EQ(Liste.GetCellText(1, 2), "1.30");
+    EXPECT_EQ(Liste.GetCellText(1, 2), "1,30");
     EXPECT_EQ(Liste.GetSelectedRows(), std::vector<int>{1});
     EXPECT_TRUE(std::filesystem::exists(Zustand.Verglasungen()->Dateinamen[2]));
 
@@ -125,7 +131,7 @@ TEST_F(TVerglasung_, InsertAsksTheNameThenTheValuesAndChangeOpensTheRecord)
         w.SendMessage(WM_COMMAND, IDOK);
     });
     d->EvDoppelklick();
-    EXPECT_EQ(Liste.GetCellText(0, 3), "0.50");
+    EXPECT_EQ(Liste.GetCellText(0, 3), "0,50");
     EXPECT_TRUE(Boxen.empty());
     d->Destroy();
 }
@@ -147,6 +153,44 @@ TEST_F(TVerglasung_, TheRecordDialogShowsReadOnlyAndStoresAnUnknownTypeAsNone)
         EXPECT_EQ(d.Execute(), IDOK);
         EXPECT_DOUBLE_EQ(v->U_g, modus ? 1.1 : 2.0);
         EXPECT_EQ(v->Verglasungsart, modus ? 7 : -1);
+    }
+}
+
+// On a German desktop the record dialog's number edits show the decimal comma of the settings
+// and take a number typed with a comma or a point whole.
+TEST_F(TVerglasung_, GermanDesktopTheRecordDialogShowsTheCommaAndTakesCommaOrPoint)
+{
+    TDeutschesGebietsschema deutsch;
+    if (!deutsch.Gesetzt()) GTEST_SKIP() << TDeutschesGebietsschema::Hinweis;
+    SetSPRINTFCharacters('.', ',');
+    TVerglasung* v = Verglasung(2, 0, "Zweifach", 1.1, 0.6);
+    const auto gezeigt = [](TEdit* e) {
+        auto* zeile = qobject_cast<QLineEdit*>(e->GetWidget());
+        return zeile ? zeile->text().toStdString() : std::string();
+    };
+    const auto tippen = [](TEdit* e, const char* text) {
+        QWidget* zeile = e->GetWidget();
+        zeile->setFocus();
+        QTest::keyClick(zeile, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(zeile, text);
+    };
+    for (const char* getippt : {"0,9", "0.8"}) {
+        SCOPED_TRACE(getippt);
+        const std::string vorher = v->U_g == 1.1 ? "1,10" : "0,90";
+        TVerglasungEingabeDialog d(nullptr, IDD_VERGLASUNGINFO, v, 0, Zustand.Verglasungen());
+        V gesehen;
+        Dialoge->Dialog([&](TWindow& w) {
+            auto& e = dynamic_cast<TVerglasungEingabeDialog&>(w);
+            gesehen = {gezeigt(e.Ug), gezeigt(e.G)};
+            tippen(e.Ug, getippt);
+            tippen(e.G, "0,55");
+            QApplication::processEvents();
+            w.SendMessage(WM_COMMAND, IDOK);
+        });
+        EXPECT_EQ(d.Execute(), IDOK);
+        EXPECT_EQ(gesehen, (V{vorher, std::string(getippt)[2] == '9' ? "0,60" : "0,55"}));
+        EXPECT_DOUBLE_EQ(v->U_g, getippt[2] == '9' ? 0.9 : 0.8);
+        EXPECT_DOUBLE_EQ(v->g, 0.55);
     }
 }
 
