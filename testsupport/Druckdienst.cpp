@@ -132,14 +132,17 @@ bool TDruckdienst::DruckerEinrichten(const std::string& name)
     if (!Grund.empty()) return false;
     const std::string aus = Ordner + "/aus/" + name;
     fs::create_directories(aus);
-    const std::string konfiguration = std::string(kCupsPdfOrdner) + "/cups-pdf-" + name + ".conf";
+    // The configuration is named after the printer's device, which carries the process, so
+    // that two test programs printing at once never share or remove each other's file.
+    const std::string geraet = name + "_" + std::to_string(::getpid());
+    const std::string konfiguration = std::string(kCupsPdfOrdner) + "/cups-pdf-" + geraet + ".conf";
     Schreiben(konfiguration, "Out " + aus + "\nAnonDirName " + aus + "\nLabel 0\n");
     Konfigurationen.push_back(konfiguration);
     if (!fs::exists(konfiguration)) {
         Grund = "cannot write " + konfiguration;
         return false;
     }
-    return Befehl({"/usr/sbin/lpadmin", "-h", Socket, "-p", name, "-v", "cups-pdf:/" + name, "-P",
+    return Befehl({"/usr/sbin/lpadmin", "-h", Socket, "-p", name, "-v", "cups-pdf:/" + geraet, "-P",
                    "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-E"});
 }
 
