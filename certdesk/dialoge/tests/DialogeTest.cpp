@@ -9,6 +9,8 @@
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
 
+#include "support/Tippen.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -23,15 +25,6 @@ TApplication& App()
 {
     static TApplication* app = new TApplication("certdesk_dialoge_tests", "keine");
     return *app;
-}
-
-void Tippen(TEdit& e, const char* text)
-{
-    auto* zeile = static_cast<QLineEdit*>(e.GetWidget());
-    zeile->setFocus();
-    zeile->selectAll();
-    QTest::keyClick(zeile, Qt::Key_Delete);
-    QTest::keyClicks(zeile, QString::fromLatin1(text));
 }
 
 } // namespace

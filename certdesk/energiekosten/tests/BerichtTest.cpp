@@ -23,6 +23,7 @@
 #include "support/Layoutpruefung.h"
 #include "win/Codepage1252.h"
 #include "support/PdfTestHilfen.h"
+#include "support/Tippen.h"
 #include "support/Zahlenpruefung.h"
 
 #include <gtest/gtest.h>
@@ -202,16 +203,6 @@ bool Zeigt(const TBerichtDokument& doc, int seite, const std::string& text)
     for (const std::string& t : Texte(doc, seite))
         if (t.find(text) != std::string::npos) return true;
     return false;
-}
-
-// Types into the edit as the user does: its text replaced by `text`.
-void Tippen(TEdit& e, const char* text)
-{
-    auto* zeile = static_cast<QLineEdit*>(e.GetWidget());
-    zeile->setFocus();
-    zeile->selectAll();
-    QTest::keyClick(zeile, Qt::Key_Delete);
-    QTest::keyClicks(zeile, QString::fromLatin1(text));
 }
 
 // The first page showing the text, 0 for none.

@@ -19,6 +19,8 @@
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
 
+#include "support/Tippen.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -123,14 +125,6 @@ struct TLauf
 
 void Klick(TButton* b) { QTest::mouseClick(b->GetWidget(), Qt::LeftButton); }
 
-void Tippen(TEdit& e, const char* text)
-{
-    auto* zeile = static_cast<QLineEdit*>(e.GetWidget());
-    zeile->setFocus();
-    zeile->selectAll();
-    QTest::keyClick(zeile, Qt::Key_Delete);
-    QTest::keyClicks(zeile, QString::fromLatin1(text));
-}
 void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
 
 void Zeigen(TFormEnergiekosten& f, const char* aussen, const char* innen = nullptr)

@@ -14,6 +14,8 @@
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
 
+#include "support/Tippen.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -60,15 +62,6 @@ public:
 private:
     QTemporaryDir Ordner;
 };
-
-void Tippen(TEdit& e, const char* text)
-{
-    auto* zeile = static_cast<QLineEdit*>(e.GetWidget());
-    zeile->setFocus();
-    zeile->selectAll();
-    QTest::keyClick(zeile, Qt::Key_Delete);
-    QTest::keyClicks(zeile, QString::fromLatin1(text));
-}
 
 void Klick(TButton* b) { QTest::mouseClick(b->GetWidget(), Qt::LeftButton); }
 

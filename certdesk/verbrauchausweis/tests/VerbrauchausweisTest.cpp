@@ -12,6 +12,8 @@
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
 
+#include "support/Tippen.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -101,15 +103,6 @@ void Waehlen(TComboBox* c, int index)
 {
     static_cast<QComboBox*>(c->GetWidget())->setCurrentIndex(index);
     ProcessPendingEvents();
-}
-
-void Tippen(TEdit& e, const char* text)
-{
-    auto* zeile = static_cast<QLineEdit*>(e.GetWidget());
-    zeile->setFocus();
-    zeile->selectAll();
-    QTest::keyClick(zeile, Qt::Key_Delete);
-    QTest::keyClicks(zeile, QString::fromLatin1(text));
 }
 
 // Leaves the field as the user does, by the focus going elsewhere.
