@@ -10,11 +10,11 @@
 //   end; no other text's core and no line may enter it (a line along the baseline or over
 //   the cap height, as a table's rules are, leaves it alone).
 
+#include "core/Zahltext.h"
 #include "gdi/TDCBackend.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +36,7 @@ struct TBefund {
     TKasten Kasten;     // the text's ink box, or the shape's box
     std::string Beschreibung() const
     {
-        char box[96];
-        std::snprintf(box, sizeof box, " [%.0f,%.0f..%.0f,%.0f]", Kasten.l, Kasten.t, Kasten.r, Kasten.b);
+        const std::string box = zahltext::Format(" [%.0f,%.0f..%.0f,%.0f]", Kasten.l, Kasten.t, Kasten.r, Kasten.b);
         const std::string t = "\"" + Text + "\"";
         switch (Art) {
         case TBefundArt::Abgeschnitten: return t + " cut by its clip " + Mit + box;
@@ -58,12 +57,7 @@ inline TKasten Geraet(const gdi::TMapping& m, const TRect& r)
     return {double(d.left), double(d.top), double(d.right), double(d.bottom)};
 }
 
-inline std::string Punkte(const TKasten& k)
-{
-    char s[96];
-    std::snprintf(s, sizeof s, "(%.0f,%.0f)-(%.0f,%.0f)", k.l, k.t, k.r, k.b);
-    return s;
-}
+inline std::string Punkte(const TKasten& k) { return zahltext::Format("(%.0f,%.0f)-(%.0f,%.0f)", k.l, k.t, k.r, k.b); }
 
 struct TTextKaesten {
     TKasten Tinte, Kern, Sichtbar;
