@@ -19,8 +19,8 @@
 
 #include "model/TTypNummer.h"
 
-#include "shell/bauphysMDIChild.h"
 #include "programm/Datenblaetter.h"
+#include "programm/bauphysMDIChild.h"
 
 #include "model/TBeschreibung.h"
 

@@ -5,7 +5,7 @@
 #include "project/Variantenmanager.h"
 
 #include "core/Zahltext.h"
-#include "project/ProjektIds.h"
+#include "programm/ProjektIds.h"
 #include "project/ProjektSpeichern.h"
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"

@@ -10,7 +10,7 @@
 #include "blaetter/BlattIds.h"
 #include "blaetter/Blattdaten.h"
 #include "blaetter/Datenblattfenster.h"
-#include "blaetter/TProgrammDatenblaetter.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
