@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -496,6 +497,14 @@ TEST(EBeratungBericht, EmissionsNotKnownNameTheMissingFactorsOncePerTablePage)
             const int emissionen = SeiteMit(doc, "Emissionen in kg/a", vergleich + 1); // the emission table after it
             ASSERT_GT(emissionen, 0);
             EXPECT_EQ(seiten, (bekannt ? std::vector<int>{} : std::vector<int>{vergleich, emissionen}));
+            // A share of an emission not known is not known: "--", never "100 %" beside its "--".
+            const auto anteile = [&](int seite, const std::string& text) {
+                const auto t = Texte(doc, seite);
+                return std::count(t.begin(), t.end(), text);
+            };
+            EXPECT_EQ(anteile(vergleich, "100 %"), bekannt ? 4 : 3); // energy, costs and primary energy stay known
+            EXPECT_EQ(anteile(emissionen, "100 %") == 0, !bekannt);
+            for (int seite : {vergleich, emissionen}) EXPECT_EQ(anteile(seite, "-- %"), 0) << seite;
             if (!bekannt) EXPECT_TRUE(doc.SeiteAlsBild(vergleich, 100).save("certdesk_energiekosten_emissionen_unbekannt.png"));
         });
     }
