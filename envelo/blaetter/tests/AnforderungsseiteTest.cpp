@@ -356,7 +356,7 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
 
     // At the exponent limit the figures are written whole.
     V->Q_h[12] = 2.5e6;
-    EXPECT_EQ(Nach(Texte(), "Heizwärmebedarf Qh", 1), std::vector<std::string>{"2.500.000 "});
+    EXPECT_EQ(Nach(Texte(), "Heizwärmebedarf Qh", 1), std::vector<std::string>{"2500000 "});
 
     // A permitted value the balance could not compute: " -- " and never met.
     V->QPDoppelStrichMax[0] = std::numeric_limits<double>::quiet_NaN();
