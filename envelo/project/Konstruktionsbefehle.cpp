@@ -1,7 +1,7 @@
 // The commands of the construction tree: new, change, copy and delete of component types and
 // window types (and of a whole group), opening and closing every group, the rename setters,
 // the work-step guide; and what the commands share with the placement commands: the texts'
-// placeholders and the stand-in for the editors not there yet.
+// placeholders and the stand-in editors of a program that installs none (the tests').
 
 #include "project/TProjektDialog.h"
 
