@@ -203,14 +203,14 @@ TEST_F(TBauteilblattTest, SharesOfZeroTotalsAreDashesAndOtherwiseNumbers)
     }
 }
 
-TEST_F(TBauteilblattTest, AnAreaAtTheExponentLimitIsWrittenInTheExponentForm)
+TEST_F(TBauteilblattTest, AnAreaAtTheExponentLimitIsWrittenWholeAndGrouped)
 {
     TRBauteil& t = Typ("Gross", BauteilartAussenwand, {ZweiSchichten});
     TPBauteil& p = pb::Platzieren(*V, t, *Fassade, "Riesig", 12346.0);
     const struct {
         double grenze;
         const char* text;
-    } faelle[] = {{12346.0, "1,235E+04  "}, {12347.0, "12.346,00  "}, {100000.0, "12.346,00  "}};
+    } faelle[] = {{12346.0, "12.346  "}, {12347.0, "12.346,00  "}, {100000.0, "12.346,00  "}};
     for (const auto& f : faelle) {
         W->ZahlenGroessen->ExponentLimit = f.grenze;
         TRecordingDC dc;
@@ -581,7 +581,7 @@ TEST_F(TBauteilblattTest, LayerValuesFollowTheirFormatsAndTheOrderOfTheSheet)
         int zeile, spalte;
         const char* text;
     } zellen[] = {
-        {1, 0, "1"},       {1, 2, " 9,99"},      {2, 2, " 10,0"},   {5, 2, "1,5E+05"}, {2, 3, " -- "},   {1, 3, "10,0"},
+        {1, 0, "1"},       {1, 2, " 9,99"},      {2, 2, " 10,0"},   {5, 2, "150.000"}, {2, 3, " -- "},   {1, 3, "10,0"},
         {3, 4, "0,035"},   {3, 5, "3,429"},       {4, 5, "2.000,000"}, {5, 5, "150,000"}, {1, 6, "5"},      {1, 7, "0,00"},
     };
     for (const auto& z : zellen) EXPECT_EQ(TextIn(dc, W->ZelleAn(z.zeile, z.spalte)), z.text) << z.zeile << "/" << z.spalte;
