@@ -136,20 +136,15 @@ protected:
             {"plant sheet", "\"Brennwert-Heizkessel\" cut by its clip"},
             {"plant sheet", "\"Aufstellung innerhalb der\" cut by its clip"},
             {"plant sheet", "\"55/45\xC2\xB0" "C\" cut by its clip"},
-            // Every component page (component sheet, proofs, catalogue, library output): the
-            // pressure scale's unit against the temperature scale's lines, and long material
-            // names in the layer table.
-            {"", "\"[Pa]\" crossed by the line"},
+            // Every component page (component sheet, proofs, catalogue, library output): long
+            // material names in the layer table.
             {"", "\" Polystyrol-Partikelschaum WLS 035\" cut by its clip"},
             {"", "\" Kalk-, Kalkzement-, hydr. Kalkputz\" cut by its clip"},
-            // The envelope sheet's upright column heads longer than their rows, up over the
-            // rules and the column numbers.
-            {"envelope", "\" Spalten(4*6*7)\" crossed by the line"},
-            {"envelope", "\" Solare Gewinne opaker Bt\""},
+            // The envelope sheet's upright column heads of one word longer than their rows, up
+            // over the rules and the column numbers.
             {"envelope", "\" Solar-Strahlungswert\""},
-            {"envelope", "\" Energiedurchlassgrad g\""},
+            {"envelope", "\" Energiedurchlassgrad\""},
             {"envelope", "\" Teilbestrahlungsfaktor\""},
-            {"envelope", "\" Effektive Kollektorfl\xC3\xA4" "che\""},
             // Kinds and boundaries of the sample's components in their columns.
             {"", "\" H\xC3\xBCllfl\xC3\xA4" "che zu unbeheiztem Raum\" cut by its clip"},
             {"", "\"  Erdber\xC3\xBChrtes Bauteil/Kellerdecke\" cut by its clip"},
