@@ -14,11 +14,13 @@
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
 #include "dewpoint/text/TText.h"
+#include "toolbelt/QVRLarge.h"
 #include "toolbelt/QVRSprintf.h"
 
 #include "gdi/GdiObjects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -257,8 +259,9 @@ void TDatenWindow::Zeilenausgabe(TDC& dc, int zeile, int spalten, int spanne, co
 void TDatenWindow::ZahlInZelle(int spalte, double wert)
 {
     const double grenze = ZahlenGroessen ? ZahlenGroessen->ExponentLimit : 100000.0;
-    if (wert < grenze) ZellentextSetzen(spalte, QVR_format("%s%3.2lf%s", " ", wert, " "));
-    else ZellentextSetzen(spalte, "  " + QVR_format("%5.4G", wert) + " ");
+    if (!std::isfinite(wert)) ZellentextSetzen(spalte, " -- "); // not computed: the sheets' fill text
+    else if (wert < grenze) ZellentextSetzen(spalte, QVR_format("%s%3.2lf%s", " ", wert, " "));
+    else ZellentextSetzen(spalte, "  " + QVR_formatLarge(wert) + " ");
 }
 
 // --- outer frames ---
@@ -292,7 +295,7 @@ void TDatenWindow::FassadenFensterSummieren(const TRFenster& typ, double& flaech
     const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
     if (!v) return;
     // The results of the procedure the variant's tables show.
-    const size_t k = v->Verfahrensindex == 1 ? 1 : 0;
+    const auto k = static_cast<size_t>(v->GueltigerVerfahrensindex());
     for (const TTypNummer& p : typ.PFensterListe) {
         int16_t nummer = p.Nummer;
         const TPFenster* f = v->PFensterListe.FirstThat(PFensterListCondFunc1, &nummer);

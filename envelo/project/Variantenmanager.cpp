@@ -4,7 +4,6 @@
 
 #include "project/Variantenmanager.h"
 
-#include "core/Zahltext.h"
 #include "project/ProjektIds.h"
 #include "project/ProjektSpeichern.h"
 #include "project/TProjektDialog.h"
@@ -70,15 +69,12 @@ std::string Wert(double wert, const std::string& format)
     return QVR_format(format.c_str(), wert);
 }
 
-// A volume or area: " -- ", two decimals, none above 99999.99, "%G" (plain) above 9999999.
+// A volume or area: " -- ", two decimals, none above 99999.99, "%G" above 9999999, every form
+// with the sheets' separators (the form shows the texts as they are).
 std::string Groesse(double wert)
 {
     if (!(wert > 0)) return Leer;
-    if (wert > 9999999) {
-        char b[32];
-        zahltext::Drucken(b, sizeof b, "%G", wert);
-        return b;
-    }
+    if (wert > 9999999) return QVR_format("%G", wert);
     return QVR_format(wert > 99999.99 ? "%1.0lf" : "%3.2lf", wert);
 }
 
@@ -237,7 +233,7 @@ void TProjektDialog::VariantenmanagerStarten()
         Setzen(d.Namen[n], Lesen(v.Name));
         Setzen(d.Beschreibungen[n], Lesen(v.Text23057));
         for (int k = 0; k < 7; ++k) d.Marken[k][n] = v.Wert33410[k];
-        const int i = std::clamp(v.Verfahrensindex, 0, 1);
+        const int i = v.GueltigerVerfahrensindex();
         const bool qp = v.QPDoppelStrich[i] > 0;
         Setzen(d.QP[n], qp ? Wert(v.QPDoppelStrich[i], Zustand.FormatQP) : Leer);
         Setzen(d.eP[n], qp ? QVR_format("%3.2lf", v.e_P[i]) : Leer);
@@ -250,9 +246,7 @@ void TProjektDialog::VariantenmanagerStarten()
         Setzen(d.Ve[n], Groesse(v.V_e));
         if (v.V_e > 0 && a / v.V_e > 0) {
             const double r = a / v.V_e;
-            char b[32];
-            if (r > 99999) zahltext::Drucken(b, sizeof b, "%G", r);
-            Setzen(d.AVe[n], r > 99999 ? std::string(b) : QVR_format("%3.2lf", r));
+            Setzen(d.AVe[n], QVR_format(r > 99999 ? "%G" : "%3.2lf", r));
         } else {
             Setzen(d.AVe[n], Leer);
         }

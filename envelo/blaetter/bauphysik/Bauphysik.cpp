@@ -1,8 +1,10 @@
 #include "blaetter/bauphysik/Bauphysik.h"
 
+#include "toolbelt/QVRLarge.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/StringTable.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
@@ -21,9 +23,10 @@ std::string Formatiert(const std::string& format, ...)
 
 std::string NachRegel(double wert, double grenze, const char* fest, const char* vor, const char* nach)
 {
+    if (!std::isfinite(wert)) return " -- "; // not computed: the sheets' fill text
     std::string s = vor;
     if (wert < grenze) s += QVR_format(fest, wert);
-    else s += QVR_format("%5.4G", wert);
+    else s += QVR_formatLarge(wert);
     return s + nach;
 }
 
