@@ -163,7 +163,9 @@ std::string TSaeulenDiagramm::FormatWert(const std::string& format, double wert)
     if (gerundet > 1e18) {
         char t[64];
         zahltext::Drucken(t, sizeof t, "%.4G", wert);
-        return t + format.substr(ende);
+        std::string exponent = t;
+        std::replace(exponent.begin(), exponent.end(), '.', ','); // the decimal comma of the other labels
+        return exponent + format.substr(ende);
     }
     const auto ganz = static_cast<unsigned long long>(gerundet);
     std::string ziffern = std::to_string(ganz / static_cast<unsigned long long>(faktor));

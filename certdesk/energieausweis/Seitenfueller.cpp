@@ -7,7 +7,9 @@
 #include "report/TBerichtVorlage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 using energieausweis::DatumText;
 using energieausweis::Feldtext;
@@ -233,6 +235,7 @@ void Seite2Fuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
     if (const int b = Variantenindex(d.Ausweisvarianten[0]); b >= 0) {
         const bool ohne = d.VQ_P[b] < 0;
         v.SetFieldAsString("CO2", ohne ? "--" : C("%2.1lf", d.VEmission[b]));
+        if (!ohne && !std::isfinite(d.VEmission[b])) v.SetFieldAsString("EmissionHinweis", EmissionsfaktorenFehlen);
         v.SetFieldAsString("qPIst", ohne ? "--" : C("%3.2lf", d.VQ_P[b]));
         v.SetFieldAsString("qPAnforderung", d.VQPMax[b] >= 0.001 ? C("%3.2lf", d.VQPMax[b]) : "keine Anf.");
         HT(v, d, b);
@@ -352,7 +355,12 @@ void GebaeudetypUndAdresse(TAusweisFelder& v, const TVerbrauchausweisDaten& d, c
     v.SetFieldAsString("Adresse", Adresse(d));
 }
 
-double Einsparung(double vorschlag, double bestand) { return bestand > 0 ? (1 - vorschlag / bestand) * 100 : 0; }
+// The saving in percent; a saving on a figure not known is not known either (NaN prints "--").
+double Einsparung(double vorschlag, double bestand)
+{
+    if (!std::isfinite(vorschlag) || !std::isfinite(bestand)) return std::numeric_limits<double>::quiet_NaN();
+    return bestand > 0 ? (1 - vorschlag / bestand) * 100 : 0;
+}
 
 } // namespace
 
@@ -373,6 +381,7 @@ void EmpfehlungenFuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, con
     v.SetFieldAsString("MV21", C("%2.1lf", d.VQ_P[b]));
     v.SetFieldAsString("MV41", C("%2.1lf", d.VQ_E[b]));
     v.SetFieldAsString("MV61", C("%2.1lf", d.VEmission[b]));
+    bool emissionUnbekannt = !std::isfinite(d.VEmission[b]);
     for (int p = 1; p <= 2; ++p) {
         const int m = Variantenindex(d.Ausweisvarianten[p]);
         if (!(p == 1 ? d.CheckBoxVariante1 : d.CheckBoxVariante2) || m < 0) continue;
@@ -384,7 +393,9 @@ void EmpfehlungenFuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, con
         v.SetFieldAsString("MV5" + s, C("%2.1lf", Einsparung(d.VQ_E[m], d.VQ_E[b])));
         v.SetFieldAsString("MV6" + s, C("%2.1lf", d.VEmission[m]));
         v.SetFieldAsString("MV7" + s, C("%2.1lf", Einsparung(d.VEmission[m], d.VEmission[b])));
+        emissionUnbekannt = emissionUnbekannt || !std::isfinite(d.VEmission[m]);
     }
+    if (emissionUnbekannt) v.SetFieldAsString("EmissionHinweis", EmissionsfaktorenFehlen);
 }
 
 void AnlageEmpfehlungenFuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, const TAusweisFormular& f)

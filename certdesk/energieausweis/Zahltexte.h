@@ -13,3 +13,7 @@
 // whole text needs.
 int ZahltextDrucken(char* ziel, size_t groesse, const char* format, ...) __attribute__((format(printf, 3, 4)));
 std::string Zahltext(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The note of a page that shows an emission not known ("--"): the emission factors of its
+// carriers are missing. Written once per page, in the page's field "EmissionHinweis" or comment.
+inline constexpr const char* EmissionsfaktorenFehlen = "Emissionsfaktoren nicht hinterlegt";

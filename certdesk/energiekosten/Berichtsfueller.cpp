@@ -4,6 +4,7 @@
 
 #include "certdesk/energiekosten/EBeratungBericht.h"
 
+#include "certdesk/energieausweis/Zahltexte.h"
 #include "certdesk/energiekosten/Ergebnisfelder.h"
 #include "certdesk/energiekosten/Kennwerte.h"
 #include "certdesk/energiekosten/Kostenrechnung.h"
@@ -457,6 +458,8 @@ void EnergiebilanzFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int s)
         {"AnteilQT_TW", d.VGruppenanteil[4][w]}, {"AnteilQT_WB", d.VGruppenanteil[6][w]},
         {"AnteilQT_DL", d.VGruppenanteil[5][w] + d.VGruppenanteil[7][w]}, {"CO2proqm", d.VEmissionSpezifisch[w]}};
     for (const auto& [feld, wert] : anteile) Setzen(v, feld, Tb("%2.1lf", wert));
+    const bool bekannt = std::isfinite(d.VEmission[w]) && std::isfinite(d.VEmissionSpezifisch[w]);
+    Setzen(v, "EmissionHinweis", bekannt ? "" : EmissionsfaktorenFehlen);
     for (int n = 0; n < 8; ++n) Setzen(v, N("Randbedingung", n + 1), Text(d.VRandbedingungen[w][n]));
 }
 
@@ -493,6 +496,9 @@ struct TSpalte
     const char* Leer; // the share of an empty column or of an existing value not above the threshold
 };
 
+// The fill text of a figure not known, as the formatted printing writes it.
+constexpr const char* Unbekannt = "--";
+
 // Fills the table; returns the columns (bit c for column c) that show a value not known.
 unsigned Vergleichstabelle(TFormEnergiekosten& f, TBerichtVorlage* v, const TSpalte (&spalten)[4])
 {
@@ -511,7 +517,8 @@ unsigned Vergleichstabelle(TFormEnergiekosten& f, TBerichtVorlage* v, const TSpa
         basis[c] = s.Wert(bestand, Bestand);
         if (!std::isfinite(basis[c])) unbekannt |= 1u << c;
         Setzen(v, N(Namen[c], 0), s.Zeigen(basis[c]));
-        Setzen(v, N(Namen[c], 0) + "Anteil", "100 %");
+        // A share of a value not known is not known either.
+        Setzen(v, N(Namen[c], 0) + "Anteil", std::isfinite(basis[c]) ? "100 %" : Unbekannt);
     }
     int m = 1;
     for (int k = 0; k < 10; ++k) {
@@ -529,16 +536,16 @@ unsigned Vergleichstabelle(TFormEnergiekosten& f, TBerichtVorlage* v, const TSpa
             const double wert = s.Wert(w, k);
             if (!std::isfinite(wert)) unbekannt |= 1u << c;
             Setzen(v, N(Namen[c], m), s.Zeigen(wert));
+            const bool bekannt = std::isfinite(wert) && std::isfinite(basis[c]);
             Setzen(v, N(Namen[c], m) + "Anteil",
-                   basis[c] > s.Schwelle ? Tb("%2.1lf%s", wert / basis[c] * 100, " %") : s.Leer);
+                   !bekannt                ? Unbekannt
+                   : basis[c] > s.Schwelle ? Tb("%2.1lf%s", wert / basis[c] * 100, " %")
+                                           : s.Leer);
         }
         ++m;
     }
     return unbekannt;
 }
-
-// The page's note of emissions shown as not known: the emission factors are missing.
-constexpr const char* EmissionsfaktorenFehlen = "Emissionsfaktoren nicht hinterlegt";
 
 } // namespace
 

@@ -46,6 +46,7 @@ TFormKlimafaktorDialog::TFormKlimafaktorDialog(TWindow* parent, int id, const st
     cxDateEdit1->SetDate(2005, 1, 1);
     EditKlimafaktor = new TEdit(this, TemplateId("EditKlimafaktor" + Suffix), Faktorlaenge);
     Name("EditKlimafaktor", EditKlimafaktor);
+    ZahlEdit(EditKlimafaktor); // a factor of the files, point or comma, shows the settings' decimal character
     LabelKlimafaktor = Mach<TStatic>("LabelKlimafaktor");
     BitBtnKlimafaktor = Mach<TButton>("BitBtnKlimafaktor");
     BitBtnFertig = Mach<TButton>("BitBtnFertig");

@@ -4,6 +4,7 @@
 // regulation's annex 3, and the moisture proof of every section.
 
 #include "model/TRBauteil.h"
+#include "model/RMinRegel.h"
 
 #include "physics/MittlererUWert.h"
 #include "toolbelt/Numerik.h"
@@ -303,6 +304,7 @@ void TRBauteil::EnEV(int nachweis, int verfahren, bool normaleInnentemperatur)
         }
     }
 
-    if (RMin > 0 && MindestwaermeschutzPruefen && qvr_round(RMin, 3) > qvr_round(R_Wert, 3))
-        MindestwaermeschutzNachweis = NachweisNichtErfuellt;
+    if (RMin > 0 && MindestwaermeschutzPruefen && !RMinEingehalten(*this)) MindestwaermeschutzNachweis = NachweisNichtErfuellt;
 }
+
+bool RMinEingehalten(const TRBauteil& b) { return qvr_round(b.RMin, 3) <= qvr_round(b.R_Wert, 3); }

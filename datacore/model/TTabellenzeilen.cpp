@@ -4,6 +4,7 @@
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
 #include "records/TEinfachBauteil.h"
+#include "toolbelt/QVRLarge.h"
 #include "toolbelt/QVRSprintf.h"
 #include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"
@@ -28,13 +29,13 @@ struct TFormat {
 constexpr TFormat F30{3, 0}, F31{3, 1}, F32{3, 2}, F43{4, 3};
 
 // A number column: vor, the number, nach. At or above t, and beyond what a fixed column
-// holds, in the "%5.4G" form; no number at all gives " -- ".
+// holds, whole and grouped (toolbelt's large form); no number at all gives " -- ".
 std::string Zahl(double wert, TFormat f, double t, const char* vor = "", const char* nach = " ")
 {
     if (!std::isfinite(wert)) return kOhneWert;
     if (wert < t && std::fabs(wert) < kFestBis)
         return vor + QVR_format("%*.*lf", f.breite, f.nachkomma, wert) + nach;
-    return vor + QVR_format("%5.4G", wert) + nach;
+    return vor + QVR_formatLarge(wert) + nach;
 }
 
 std::string Prozent(const std::optional<double>& anteil, double t, const char* vor = "")

@@ -5,9 +5,9 @@
 // the current variant of the project, so that the sheets only lay the texts out.
 //
 // Numbers come from files and computations: a column never holds more than its buffer,
-// whatever the value. A value at or above the formatter's threshold t is written as
-// "%5.4G", a smaller one in the column's fixed format, both with the user's separators; a value
-// too large for a fixed column is written as "%5.4G" too; a value that is no number
+// whatever the value. A value at or above the formatter's threshold t is written whole and
+// grouped (toolbelt's large form), a smaller one in the column's fixed format, both with the
+// user's separators; a value too large for a fixed column takes the large form too; a value that is no number
 // (not computed, infinite) and a share whose total is not above 0 print as " -- ", the
 // text of a column without a value.
 
@@ -98,7 +98,7 @@ TReferenzsummen BauteilflaechenanteilBerechnen(const TProjekt& v, const TRBautei
 TReferenzsummen FensterflaechenanteilBerechnen(const TProjekt& v, const TRFenster& typ);
 
 // The row formatters. Each returns false, writing nothing, without a current variant or
-// when the placement it is given is not in the variant. t: the threshold of the "%5.4G" form.
+// when the placement it is given is not in the variant. t: the threshold of the large form.
 // Envelope data sheet, 16 columns: a facade's summary row, and the row of one placed
 // component or placed window of the facade.
 bool FormatFassadenDaten(const TGesamtProjekt* projekt, const TFassade& fassade, TTabellenzeile& zeile, double t);

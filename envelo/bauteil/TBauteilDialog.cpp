@@ -574,7 +574,9 @@ void TBauteilDialog::ProjektbauteilBaumFuellen()
         Projektbauteile->SetCellText(naechste, 0, text);
         return naechste++;
     };
-    const int k = std::clamp(static_cast<int>(v->Verfahrensindex), 0, 1);
+    // The procedure the sheets and the window editor show (the tables' choice of a stored file
+    // counts, an index outside the pair is the first).
+    const int k = v->GueltigerVerfahrensindex();
     const bool heizung = Bauteil->BereichMarkiert != 0;
     double flaeche = 0, ht = 0, fh = 0;
     for (const TPBauteil* p : platzierungen) {

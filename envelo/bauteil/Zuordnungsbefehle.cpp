@@ -26,7 +26,7 @@
 namespace {
 
 // The variant's column of the pairs of procedure values.
-int VerfahrensSpalte(const TProjekt& v) { return v.Verfahrensindex == 1 ? 1 : 0; }
+int VerfahrensSpalte(const TProjekt& v) { return v.GueltigerVerfahrensindex(); }
 
 } // namespace
 

@@ -257,6 +257,9 @@ TBaustoffSystemInfoDialog::TBaustoffSystemInfoDialog(TWindow* parent, const TRes
     Dicke->SetValidator(new TDoubleValidator(0, 99999));
     Dichte->SetValidator(new TDoubleValidator(0, 9999));
     GTi->SetValidator(new TDoubleValidator(0, 1));
+    // A number edit like the others (shown and typed with the settings' decimal character); the
+    // weakly ventilated air layer narrows it to its openings' area.
+    Absorption->SetValidator(new TDoubleValidator(0, 99999));
     Langwellig = new TCheckBox(this, IDC_BSI_LANGWELLIG);
     GemeinsamAnlegen(*this, IDC_BSI_UNTERGRUPPE, IDC_BSI_SCHRAFFUR, IDC_BSI_GRAFIK);
     AbsorptionText = new TStatic(this, IDC_BSI_ABSORPTION_TEXT);

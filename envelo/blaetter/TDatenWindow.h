@@ -226,7 +226,8 @@ public:
     void ZelleSchreibenEinzeilig(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen);
     void TabellenzeileSchreiben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen);
     void TabellenzeileAusgeben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen);
-    // Below "ExponentLimit" " %3.2lf " with the sheet's separators, else "  %5.4G ".
+    // Below "ExponentLimit" " %3.2lf " with the sheet's separators, else "  " + the value whole
+    // and grouped + " ".
     void ZahlInZelle(int spalte, double wert);
     void TabellenrahmenZeichnen(TDC& dc);
     void TabellenrahmenOhneLetzteZeile(TDC& dc);

@@ -14,6 +14,7 @@
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
 #include "dewpoint/text/TText.h"
+#include "toolbelt/QVRLarge.h"
 #include "toolbelt/QVRSprintf.h"
 
 #include "gdi/GdiObjects.h"
@@ -258,7 +259,7 @@ void TDatenWindow::ZahlInZelle(int spalte, double wert)
 {
     const double grenze = ZahlenGroessen ? ZahlenGroessen->ExponentLimit : 100000.0;
     if (wert < grenze) ZellentextSetzen(spalte, QVR_format("%s%3.2lf%s", " ", wert, " "));
-    else ZellentextSetzen(spalte, "  " + QVR_format("%5.4G", wert) + " ");
+    else ZellentextSetzen(spalte, "  " + QVR_formatLarge(wert) + " ");
 }
 
 // --- outer frames ---

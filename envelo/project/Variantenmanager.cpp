@@ -4,7 +4,6 @@
 
 #include "project/Variantenmanager.h"
 
-#include "core/Zahltext.h"
 #include "project/ProjektIds.h"
 #include "project/ProjektSpeichern.h"
 #include "project/TProjektDialog.h"
@@ -70,15 +69,12 @@ std::string Wert(double wert, const std::string& format)
     return QVR_format(format.c_str(), wert);
 }
 
-// A volume or area: " -- ", two decimals, none above 99999.99, "%G" (plain) above 9999999.
+// A volume or area: " -- ", two decimals, none above 99999.99, "%G" above 9999999, every form
+// with the sheets' separators (the form shows the texts as they are).
 std::string Groesse(double wert)
 {
     if (!(wert > 0)) return Leer;
-    if (wert > 9999999) {
-        char b[32];
-        zahltext::Drucken(b, sizeof b, "%G", wert);
-        return b;
-    }
+    if (wert > 9999999) return QVR_format("%G", wert);
     return QVR_format(wert > 99999.99 ? "%1.0lf" : "%3.2lf", wert);
 }
 
@@ -250,9 +246,7 @@ void TProjektDialog::VariantenmanagerStarten()
         Setzen(d.Ve[n], Groesse(v.V_e));
         if (v.V_e > 0 && a / v.V_e > 0) {
             const double r = a / v.V_e;
-            char b[32];
-            if (r > 99999) zahltext::Drucken(b, sizeof b, "%G", r);
-            Setzen(d.AVe[n], r > 99999 ? std::string(b) : QVR_format("%3.2lf", r));
+            Setzen(d.AVe[n], QVR_format(r > 99999 ? "%G" : "%3.2lf", r));
         } else {
             Setzen(d.AVe[n], Leer);
         }

@@ -23,6 +23,7 @@
 #include "model/TRBauteil.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "support/Projektbau.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include "owl/TModalHandler.h"
 
@@ -610,6 +611,22 @@ TEST_F(TVarianten, TheHandOverFillsTheRowsAndTakesTheChoiceBack)
     EXPECT_EQ(Gesamt().VariantenmanagerEinstellung, 1);
     EXPECT_EQ(Zustand().ProjektGeaendert(), 1);
     EXPECT_EQ(Zustand().Statuszeile->VarianteGadget().GetText(), "Umbenannt");
+}
+
+// The manager's form shows the figures' texts as they are: a huge volume, area or A/Ve in the
+// sheets' number form too, never with a decimal point.
+TEST_F(TVarianten, TheManagersFiguresTakeTheSheetsNumberFormAlsoWhenHuge)
+{
+    SetSPRINTFCharacters('.', ',');
+    TProjekt& v = *Gesamt().AktVariante;
+    v.Bauteilflaeche = 12345678.0, v.Fensterflaeche = 0.0, v.V_e = 0.5;
+    std::string a, ve, ave;
+    SetVariantenmanagerForm([&](TVariantenmanagerDaten& r, const std::string&, TProjektDialog&) {
+        a = r.A[0], ve = r.Ve[0], ave = r.AVe[0];
+        return false;
+    });
+    Dialog().VariantenmanagerStarten();
+    EXPECT_EQ(a + " | " + ve + " | " + ave, "1,23457E+07 | 0,50 | 2,46914E+07");
 }
 
 // A project of several variants opens in the variant manager when its option asks for it.

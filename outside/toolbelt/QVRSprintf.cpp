@@ -1,4 +1,5 @@
 #include "toolbelt/QVRSprintf.h"
+#include "toolbelt/QVRLarge.h"
 
 #include "core/Zahltext.h"
 #include "toolbelt/Numerik.h"
@@ -245,6 +246,13 @@ std::string QVR_format(const char* format, ...)
     std::string s = QVR_vformat(format, args);
     va_end(args);
     return s;
+}
+
+std::string QVR_formatLarge(double wert)
+{
+    if (std::isfinite(wert) && std::fabs(wert) < 1.0e15)
+        return QVR_format("%.0f", wert);
+    return QVR_format("%5.4G", wert);
 }
 
 int QVR_vsnprintf(char* dest, size_t size, const char* format, va_list args)

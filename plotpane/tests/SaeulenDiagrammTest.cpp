@@ -45,10 +45,12 @@ TEST(TSaeulenDiagramm, FormatsWholeNumbersWithGroupsOfThousands)
         {"0,.0", 1234.56, "1.234,6"},
         {"0,", std::numeric_limits<double>::quiet_NaN(), ""},
         {"0,", std::numeric_limits<double>::infinity(), ""},
+        // Too large for whole digits: still a text, never a wrapped number, with the decimal comma.
+        {"0, kWh/a", 1.2346e19, "1,235E+19 kWh/a"},
+        {"0,", -1e300, "-1E+300"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(TSaeulenDiagramm::FormatWert(f.format, f.wert), f.text) << f.format << " " << f.wert;
-    // Too large for whole digits: still a text, never a wrapped number.
     EXPECT_FALSE(TSaeulenDiagramm::FormatWert("0,", 1e300).empty());
 }
 

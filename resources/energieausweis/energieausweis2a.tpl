@@ -12,6 +12,7 @@
   <text x="1250" y="480" x2="1700" y2="530" groesse="8" ausrichtung="rechts">CO2-Emissionen</text>
   <feld x="1710" y="480" x2="1850" y2="530" quelle="Energieausweis" name="CO2" groesse="9" fett="1" ausrichtung="rechts"></feld>
   <text x="1860" y="480" x2="2000" y2="530" groesse="7">kg/(m²a)</text>
+  <feld x="1250" y="532" x2="2000" y2="570" quelle="Energieausweis" name="EmissionHinweis" groesse="7" ausrichtung="rechts"></feld>
   <text x="100" y="540" x2="1900" y2="590" groesse="11" fett="1">Energiebedarf</text>
   <text x="100" y="670" x2="1900" y2="720" groesse="10" fett="1">Endenergiebedarf</text>
   <flaeche x="385" y="840" x2="517" y2="950" farbe="#2e9e44"/>

@@ -145,6 +145,7 @@
   <feld x="1208" y="2224" x2="1592" y2="2266" quelle="Energieausweis" name="MV72" groesse="7" ausrichtung="mitte"></feld>
   <rahmen x="1600" y="2218" x2="2000" y2="2266" stift="1"/>
   <feld x="1608" y="2224" x2="1992" y2="2266" quelle="Energieausweis" name="MV73" groesse="7" ausrichtung="mitte"></feld>
+  <feld x="100" y="2268" x2="1900" y2="2306" quelle="Energieausweis" name="EmissionHinweis" groesse="7"></feld>
   <text x="100" y="2330" x2="1000" y2="2375" groesse="10" fett="1">Aussteller</text>
   <feld x="100" y="2385" x2="1250" y2="2430" quelle="Energieausweis" name="Aussteller1" groesse="9"></feld>
   <feld x="100" y="2435" x2="1250" y2="2480" quelle="Energieausweis" name="Aussteller2" groesse="9"></feld>

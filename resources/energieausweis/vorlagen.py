@@ -171,6 +171,8 @@ def seite2(nw):
         s.text(1250, 480, 1700, 530, "CO2-Emissionen", groesse=8, ausrichtung="rechts")
         s.feld("CO2", 1710, 480, 1850, 530, groesse=9, fett=1, ausrichtung="rechts")
         s.text(1860, 480, 2000, 530, "kg/(m²a)", groesse=7)
+        # Names the missing emission factors when the emission is not known.
+        s.feld("EmissionHinweis", 1250, 532, 2000, 570, groesse=7, ausrichtung="rechts")
         s.text(100, 540, 1900, 590, "Energiebedarf", groesse=11, fett=1)
         skala_wohnen(s, 830, "Endenergiebedarf", "Primärenergiebedarf „Gesamtenergieeffizienz“")
         y = 1180
@@ -538,6 +540,8 @@ def empfehlungen(vergleich):
                 s.feld("MV%d%d" % (r, c), spalten[c] + 8, y + 6, spalten[c + 1] - 8, y + 48, groesse=7,
                        ausrichtung="mitte")
             y += 48
+        # Under the table: names the missing emission factors when an emission is not known.
+        s.feld("EmissionHinweis", 100, y + 2, 1900, y + 40, groesse=7)
     aussteller(s, max(y + 20, 2330), 2570)
     fuss(s)
     return s

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <filesystem>
 
 using namespace ausweistest;
@@ -292,6 +293,39 @@ TEST(Druck, EveryPageKindAgainstItsReviewedLog)
         }
         EXPECT_TRUE(druck.Dokument().WriteDoc("ausweis_" + f.Namen[0] + "_alle.pdf"));
     }
+}
+
+// Emissions not known (the factors ship without values): page 2 and the recommendations'
+// comparison print "--" and name the missing factors once, in the room under the figure,
+// over nothing else of the page.
+TEST(Druck, EmissionsNotKnownAreNamedOnceUnderTheirFigure)
+{
+    App();
+    TEnergieausweisDruck druck;
+    auto d = Verbrauchsausweis(true);
+    for (int v : {0, 1}) d->VEmission[v] = std::numeric_limits<double>::quiet_NaN();
+    TScriptedMessageBoxes boxen({IDOK, IDOK, IDOK});
+    ASSERT_TRUE(druck.EnergieausweisErstellen(*d, Druckformular(true)));
+    const TBerichtDokument& doc = druck.Dokument();
+    const std::string hinweis = "Emissionsfaktoren nicht hinterlegt";
+    std::vector<int> seiten;
+    for (int s = 1; s <= doc.GetPageCount(); ++s) {
+        TRecordingDC dc(TSize(2100, 2970));
+        doc.SeiteZeichnen(dc, s, TRect(0, 0, 2100, 2970));
+        int n = 0;
+        for (const gdi::TRecord& r : dc.Records())
+            if (r.Prim.Kind == gdi::TKind::Text) {
+                n += r.Prim.Text.Utf8 == hinweis;
+                EXPECT_EQ(zahlenpruefung::Zahlbefunde(r.Prim.Text.Utf8), std::vector<std::string>{}) << s;
+            }
+        EXPECT_LE(n, 1) << s;
+        if (n == 0) continue;
+        seiten.push_back(s);
+        for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+            if (b.Text == hinweis || b.Mit == hinweis) ADD_FAILURE() << s << ": " << b.Beschreibung();
+        EXPECT_TRUE(doc.SeiteAlsBild(s, 100).save(QString::fromStdString("ausweis_emission_unbekannt_" + std::to_string(s) + ".png")));
+    }
+    EXPECT_EQ(seiten.size(), 2u); // page 2 and the recommendations
 }
 
 TEST(Druck, PreviewPrinterAndPdfFile)

@@ -109,17 +109,20 @@ TEST(Fueller, PageTwoFiguresAndTheirGaps)
     EXPECT_EQ(Wert(p, "qPAnforderung"), "140,50");
     EXPECT_EQ(Wert(p, "Bedarf11") + "|" + Wert(p, "Bedarf15"), "Erdgas|205,6");
     EXPECT_EQ(Wert(p, "Bedarf21"), "<nicht gesetzt>");
-    // Emissions whose factors are missing (NaN): the fill text, never "nan".
+    EXPECT_EQ(Wert(p, "EmissionHinweis"), "<nicht gesetzt>");
+    // Emissions whose factors are missing (NaN): the fill text, never "nan", and the page's note.
     const double co2 = d->VEmission[0];
     d->VEmission[0] = std::numeric_limits<double>::quiet_NaN();
     TFeldprotokoll ohneFaktoren;
     Seite2Fuellen(ohneFaktoren, *d);
     EXPECT_EQ(Wert(ohneFaktoren, "CO2"), "--");
+    EXPECT_EQ(Wert(ohneFaktoren, "EmissionHinweis"), "Emissionsfaktoren nicht hinterlegt");
     d->VEmission[0] = co2;
     d->VQ_P[0] = -1, d->VQPMax[0] = 0;
     TFeldprotokoll q;
     Seite2Fuellen(q, *d);
     EXPECT_EQ(Wert(q, "CO2") + Wert(q, "qPIst") + Wert(q, "qPAnforderung"), "----keine Anf.");
+    EXPECT_EQ(Wert(q, "EmissionHinweis"), "<nicht gesetzt>"); // no demand at all: nothing is missing
     d->RGEnergieausweis = 2;
     TFeldprotokoll r;
     Seite2Fuellen(r, *d);
@@ -283,6 +286,19 @@ TEST(Fueller, RecommendationsAndTheComparisonOfVariants)
               "250,0 D\xe4mmung 150,0 40,0");
     EXPECT_EQ(Wert(p, "MV13") + Wert(p, "MV11"), "<nicht gesetzt><nicht gesetzt>");
     EXPECT_EQ(Wert(p, "EmpfehlungJa"), "x");
+    EXPECT_EQ(Wert(p, "EmissionHinweis"), "<nicht gesetzt>");
+    // An emission not known, of the existing state or of the proposal: its figure and its saving
+    // are "--", never a saving of 0, and the page names the missing factors.
+    for (int unbekannt : {0, 1}) {
+        const double co2 = d->VEmission[unbekannt];
+        d->VEmission[unbekannt] = std::numeric_limits<double>::quiet_NaN();
+        TFeldprotokoll e;
+        EmpfehlungenFuellen(e, *d, Formular(false));
+        EXPECT_EQ(Wert(e, unbekannt ? "MV62" : "MV61") + " " + Wert(e, "MV72"), "-- --") << unbekannt;
+        EXPECT_EQ(Wert(e, "MV32"), "40,0") << unbekannt;
+        EXPECT_EQ(Wert(e, "EmissionHinweis"), "Emissionsfaktoren nicht hinterlegt") << unbekannt;
+        d->VEmission[unbekannt] = co2;
+    }
     // Only proposal 2, a zero end energy of the existing state, and an index beyond the variants.
     d->CheckBoxVariante1 = 0, d->CheckBoxVariante2 = 1, d->Ausweisvarianten[2] = 1, d->VQ_E[0] = 0;
     TFeldprotokoll q;

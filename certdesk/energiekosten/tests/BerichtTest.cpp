@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -464,7 +465,8 @@ TEST(EBeratungBericht, TheChecksRefuseAVariantThatCannotBeReported)
 }
 
 // Emissions not known print the fill text; each table page showing one names the missing
-// factors once in its comment, and a report whose emissions are known names none.
+// factors once in its comment, each balance page once under its figures, and a report whose
+// emissions are known names none.
 TEST(EBeratungBericht, EmissionsNotKnownNameTheMissingFactorsOncePerTablePage)
 {
     TOrdner o;
@@ -495,8 +497,24 @@ TEST(EBeratungBericht, EmissionsNotKnownNameTheMissingFactorsOncePerTablePage)
             ASSERT_GT(vergleich, 0);
             const int emissionen = SeiteMit(doc, "Emissionen in kg/a", vergleich + 1); // the emission table after it
             ASSERT_GT(emissionen, 0);
-            EXPECT_EQ(seiten, (bekannt ? std::vector<int>{} : std::vector<int>{vergleich, emissionen}));
+            // The energy balance pages (the existing state's and each proposal's) name it under their figures.
+            std::vector<int> erwartet;
+            for (int p = 1; p <= doc.GetPageCount(); ++p)
+                if (Zeigt(doc, p, "Anteile der Transmissionsverluste in %")) erwartet.push_back(p);
+            ASSERT_GE(erwartet.size(), 2u);
+            erwartet.insert(erwartet.end(), {vergleich, emissionen});
+            std::sort(erwartet.begin(), erwartet.end());
+            EXPECT_EQ(seiten, (bekannt ? std::vector<int>{} : erwartet));
+            // A share of an emission not known is not known: "--", never "100 %" beside its "--".
+            const auto anteile = [&](int seite, const std::string& text) {
+                const auto t = Texte(doc, seite);
+                return std::count(t.begin(), t.end(), text);
+            };
+            EXPECT_EQ(anteile(vergleich, "100 %"), bekannt ? 4 : 3); // energy, costs and primary energy stay known
+            EXPECT_EQ(anteile(emissionen, "100 %") == 0, !bekannt);
+            for (int seite : {vergleich, emissionen}) EXPECT_EQ(anteile(seite, "-- %"), 0) << seite;
             if (!bekannt) EXPECT_TRUE(doc.SeiteAlsBild(vergleich, 100).save("certdesk_energiekosten_emissionen_unbekannt.png"));
+            if (!bekannt) EXPECT_TRUE(doc.SeiteAlsBild(erwartet.front(), 100).save("certdesk_energiekosten_bilanz_unbekannt.png"));
         });
     }
 }

@@ -66,6 +66,8 @@ private:
 void Klick(TButton* b) { QTest::mouseClick(b->GetWidget(), Qt::LeftButton); }
 
 bool Sichtbar(TWindow* w) { return w->GetWidget() && !w->GetWidget()->isHidden(); }
+// What the edit shows on screen (its caption hands on a point).
+std::string Gezeigt(TEdit& e) { return static_cast<QLineEdit*>(e.GetWidget())->text().toStdString(); }
 
 } // namespace
 
@@ -209,6 +211,7 @@ TEST(Klimafaktoren, TheStationDialogFindsTheStationAndTakesOnlyAUsableFactor)
         Klick(f.BitBtnWetterstation);
         EXPECT_EQ(f.CBWetterstation->GetSelIndex(), 34);
         EXPECT_EQ(f.EditKlimafaktor->GetCaption(), "0.98");
+        EXPECT_EQ(Gezeigt(*f.EditKlimafaktor), "0,98"); // the file's point shown as the settings' comma
         EXPECT_FALSE(Sichtbar(f.LabelWetterstation));
         EXPECT_FALSE(Sichtbar(f.LabelKlimafaktor));
         // Another station or start looks nothing up until asked.
@@ -216,7 +219,7 @@ TEST(Klimafaktoren, TheStationDialogFindsTheStationAndTakesOnlyAUsableFactor)
         ProcessPendingEvents();
         EXPECT_EQ(f.EditKlimafaktor->GetCaption(), "0.98");
         Klick(f.BitBtnKlimafaktor);
-        EXPECT_EQ(f.EditKlimafaktor->GetCaption(), "1,07");
+        EXPECT_EQ(Gezeigt(*f.EditKlimafaktor), "1,07");
         EXPECT_TRUE(RenderToPng(f, "certdesk_witterungdialog.png"));
         // Neither a text that is no number nor one beyond the factors closes the dialog.
         for (const char* falsch : {"x", "3", ""}) {
@@ -225,11 +228,12 @@ TEST(Klimafaktoren, TheStationDialogFindsTheStationAndTakesOnlyAUsableFactor)
             EXPECT_TRUE(f.GetWidget()->isVisible()) << falsch;
         }
         Tippen(*f.EditKlimafaktor, "1,05");
+        EXPECT_EQ(Gezeigt(*f.EditKlimafaktor), "1,05");
         Klick(f.BitBtnFertig);
     });
     for (int i = 0; i < 3; ++i) h.MessageBoxAnswer(IDOK);
     EXPECT_EQ(d.ShowModal(), 1);
-    EXPECT_EQ(d.Uebernommen, "1,05");
+    EXPECT_EQ(d.Uebernommen, "1.05"); // handed on with a point, as every number edit of the forms
     ASSERT_EQ(h.Shown().size(), 4u);
     EXPECT_EQ(h.Shown()[0].Caption, "Witterungsbereinigung - Klimafaktor");
     EXPECT_EQ(h.Shown()[1].Text.rfind("Eingabe-Format:", 0), 0u);
@@ -264,6 +268,7 @@ TEST(Klimafaktoren, ThePostcodeDialogLooksUpThePostcodeTypedIntoIt)
         EXPECT_EQ(f.EditKlimafaktor->GetCaption(), "1.01") << "a new postcode looks nothing up";
         Klick(f.BitBtnKlimafaktor);
         EXPECT_EQ(f.EditKlimafaktor->GetCaption(), "1.09");
+        EXPECT_EQ(Gezeigt(*f.EditKlimafaktor), "1,09");
         Tippen(*f.cxMaskEditPLZ, "99999");
         Klick(f.BitBtnKlimafaktor);
         EXPECT_EQ(f.EditKlimafaktor->GetCaption(), "");

@@ -24,7 +24,7 @@ using namespace platzierung;
 
 namespace {
 
-constexpr double kGrenze = 1.0e5; // threshold of the "%5.4G" form in these tests
+constexpr double kGrenze = 1.0e5; // threshold of the whole, grouped form in these tests
 
 const TArtnamen& Artnamen()
 {
@@ -236,7 +236,8 @@ TEST(Tabellenzeilen, NoValueOverflowsAColumnAndAShareOfNothingIsNoShare)
         const char* text;
     } faelle[] = {
         {12.345, "12,35 "},          {-5.0, "-5,00 "},           {1234.5, "1.234,50 "},
-        {99999.994, "99.999,99 "},   {kGrenze, "1E+05 "},         {1.0e300, "1E+300 "},
+        {99999.994, "99.999,99 "},   {kGrenze, "100.000 "},       {1.0e300, "1E+300 "},
+        {123456789.5, "123.456.790 "},
         {-1.0e300, "-1E+300 "},      {DBL_MAX, "1,798E+308 "},    {-DBL_MAX, "-1,798E+308 "},
         {nan, " -- "},               {inf, " -- "},               {-inf, " -- "},
     };

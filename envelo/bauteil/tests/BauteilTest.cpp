@@ -828,6 +828,37 @@ TEST_F(TSchichtbefehle, FxAndSurfaceHeatingGoIntoBothProcedures)
     EXPECT_TRUE(P1->DimListe.IsEmpty());
 }
 
+// The placements' list and the F_x dialog show the factor of the procedure the component page
+// and the window editor show: a stored choice of the tables' procedure counts, an index
+// outside the pair is the first.
+TEST_F(TSchichtbefehle, TheListAndTheFxDialogShowTheFactorTheSheetsShow)
+{
+    P1->F_xEigen = 1;
+    P1->F_x[0] = 0.35;
+    P1->F_x[1] = 0.6;
+    const struct {
+        int verfahren, tabellen;
+        const char* fx;
+    } faelle[] = {{0, 0, "0.35"}, {1, 0, "0.60"}, {0, 1, "0.60"}, {2, 0, "0.35"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fx);
+        V->Verfahrensindex = f.verfahren;
+        V->Tabellenverfahren = static_cast<int16_t>(f.tabellen);
+        D_->ProjektbauteilBaumFuellen();
+        EXPECT_EQ(D_->Projektbauteile->GetCellText(0, 4), std::string(f.fx) + " !!");
+        D_->AktPBauteil = P1;
+        std::string gezeigt;
+        Dialoge->Dialog([&](TWindow& w) {
+            char text[40] = {};
+            dynamic_cast<TF_xDialog&>(w).F_x->GetText(text, sizeof text);
+            gezeigt = text;
+            w.SendMessage(WM_COMMAND, IDCANCEL);
+        });
+        D_->CmFxEingeben();
+        EXPECT_EQ(gezeigt, f.fx);
+    }
+}
+
 // --- layout and keys ---
 
 TEST(Bauteillayout, ControlsFollowTheSize)

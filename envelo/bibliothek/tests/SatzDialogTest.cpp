@@ -8,7 +8,9 @@
 #include "owl/Controls.h"
 #include "owl/TransferData.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextDocument>
 
 #include <functional>
@@ -132,11 +134,13 @@ TEST_F(TSatzDialog, ADescriptionIsCutIntoLinesOf127)
 
 TEST_F(TSatzDialog, SystemMaterialsWorkWithTheResistance)
 {
+    const auto gezeigt = [](TEdit* e) { return qobject_cast<QLineEdit*>(e->GetWidget())->text().toStdString(); };
     TBaustoff b = Material(12);
     b.Lambda = 0.025;
     b.Dicke = 50;
-    Ausfuehren<TBaustoffSystemInfoDialog>(b, 0, [](TBaustoffSystemInfoDialog& d) {
+    Ausfuehren<TBaustoffSystemInfoDialog>(b, 0, [&](TBaustoffSystemInfoDialog& d) {
         EXPECT_EQ(d.R->GetCaption(), "2.000");
+        EXPECT_EQ(gezeigt(d.R), "2,000");
         EXPECT_FALSE(d.GTi->IsWindowVisible());
         d.R->SetText("0");
     });
@@ -148,11 +152,21 @@ TEST_F(TSatzDialog, SystemMaterialsWorkWithTheResistance)
     EXPECT_DOUBLE_EQ(luft.MuMin, 1.0);
     EXPECT_DOUBLE_EQ(luft.MuMax, 1.0);
     TBaustoff twd = Material(13);
-    Ausfuehren<TBaustoffSystemInfoDialog>(twd, 1, [](TBaustoffSystemInfoDialog& d) {
+    Ausfuehren<TBaustoffSystemInfoDialog>(twd, 1, [&](TBaustoffSystemInfoDialog& d) {
         EXPECT_EQ(d.Absorption->GetCaption(), "0.90");
         EXPECT_EQ(d.GTi->GetCaption(), "1.00");
         EXPECT_TRUE(d.GTi->IsWindowVisible());
+        // On screen, read-only as they are, in the settings' number form.
+        EXPECT_EQ(gezeigt(d.Absorption) + " " + gezeigt(d.GTi), "0,90 1,00");
     });
+    // Typed with a comma, the absorptance is taken whole.
+    Ausfuehren<TBaustoffSystemInfoDialog>(twd, 0, [](TBaustoffSystemInfoDialog& d) {
+        QWidget* zeile = d.Absorption->GetWidget();
+        zeile->setFocus();
+        QTest::keyClick(zeile, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(zeile, "0,85");
+    });
+    EXPECT_DOUBLE_EQ(twd.Absorptionsgrad, 0.85);
 }
 
 TEST_F(TSatzDialog, FurtherDataShowTheLibraryOfTheRecord)

@@ -25,6 +25,7 @@
 #include "model/TProjekt.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
+#include "toolbelt/QVRLarge.h"
 #include "toolbelt/QVRSprintf.h"
 
 #include <array>
@@ -191,7 +192,7 @@ std::string Zahlformat(double wert, double grenze, const char* einheit)
 {
     if (std::isnan(wert)) return " -- ";
     if (wert < grenze) return QVR_format("%3.2lf%s", wert, einheit);
-    return QVR_format("%5.4G%s", wert, einheit);
+    return QVR_formatLarge(wert) + einheit;
 }
 
 std::string QPZahl(double wert, int dezimalstellen)
@@ -340,7 +341,7 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
             dc.FillRect(ave, TBrush(Zellenfarbe));
             const std::string text = v->V_e <= 0.0 ? std::string(" A/Ve = -- ")
                 : pj.AV < grenze                   ? QVR_format("%s%3.2lf%s", " A/Ve =  ", pj.AV, " ")
-                                                   : QVR_format("%s%5.4G%s", " A/Ve =  ", pj.AV, " ");
+                                                   : " A/Ve =  " + QVR_formatLarge(pj.AV) + " ";
             dc.DrawText(text.c_str(), -1, ave, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
             const TPoint mitte((ave.left + ave.right) / 2, (ave.top + ave.bottom) / 2);
             anforderungsseite::TextMitIndexZeichnen(dc, mitte.x + 40, mitte.y - 8, "m", "-1");
@@ -350,7 +351,7 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
 
         std::string nutzflaeche = " -- ";
         if (wohnen && !std::isnan(A_N)) {
-            if (A_N >= grenze) nutzflaeche = QVR_format("%5.4G%s", A_N, " m\xB2 ");
+            if (A_N >= grenze) nutzflaeche = QVR_formatLarge(A_N) + " m\xB2 ";
             else if (A_N >= 0.0) nutzflaeche = QVR_format("%3.2lf%s", A_N, " m\xB2 ");
         }
         zeile(2, {" AN   " + ::Text(IDS_AF_NUTZFLAECHE), "  ", nutzflaeche, " ", " ", " "}, kopf, 0);

@@ -1,5 +1,6 @@
 #include "blaetter/bauphysik/Bauphysik.h"
 
+#include "toolbelt/QVRLarge.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/StringTable.h"
 
@@ -23,7 +24,7 @@ std::string NachRegel(double wert, double grenze, const char* fest, const char* 
 {
     std::string s = vor;
     if (wert < grenze) s += QVR_format(fest, wert);
-    else s += QVR_format("%5.4G", wert);
+    else s += QVR_formatLarge(wert);
     return s + nach;
 }
 

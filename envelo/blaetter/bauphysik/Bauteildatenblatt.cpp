@@ -14,6 +14,7 @@
 #include "einstellungen/TZahlenDarstellungGroessen.h"
 #include "gdi/GdiObjects.h"
 #include "gdi/TDC.h"
+#include "model/RMinRegel.h"
 #include "model/THuellErgebnis.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
@@ -422,7 +423,8 @@ int TDatenWindow::MindestwaermeschutzZeilenZeichnen(TDC& dc, TRBauteil* bauteil,
 
         const std::string min = Programmtext(IDS_BP_MIN), vorh = Programmtext(IDS_BP_VORH);
         if (bauteil->MindestwaermeschutzPruefen && bauteil->RMin >= 0) {
-            const bool erfuellt = bauteil->RMin <= bauteil->R_Wert;
+            // The rule of the verdict beside it: a resistance that prints as RMin reaches it.
+            const bool erfuellt = RMinEingehalten(*bauteil);
             dc.SetTextColor(erfuellt ? schwarz : warnung);
             ZellentextSetzen(3, " " + min + " R  = " + QVR_format("%4.3lf", bauteil->RMin) + (erfuellt ? "   <=   " : "   >   ") +
                                     vorh + " R = " + QVR_format("%4.3lf", bauteil->R_Wert) + " m\xB2K/W    ");

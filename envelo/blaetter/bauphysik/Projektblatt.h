@@ -33,7 +33,7 @@ std::string Ausgabetext(const TProjekt& v, UINT basis, bool mitB = true);
 // printf with the sheet's separators; the format is a text of the program, never a user's.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The number rule of the pages: below `grenze` `fest` (one floating conversion) with the
-// sheet's separators, at or above it "%5.4G"; then `nach`. A figure the calculation did not
+// sheet's separators, at or above it whole and grouped; then `nach`. A figure the calculation did not
 // compute (NaN) is " -- ".
 std::string Zahl(double wert, double grenze, const char* fest, const char* nach = "");
 inline constexpr const char* NichtBerechnet = " -- ";

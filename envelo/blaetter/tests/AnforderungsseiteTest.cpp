@@ -354,9 +354,9 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
     EXPECT_EQ(Nach(t, "Primärenergiebedarf QP", 3),
               (std::vector<std::string>{"22250,00 ", " kWh/a ", " QP = (Qh + Qw)*eP + Qc"}));
 
-    // At the exponent limit the figures change their form.
+    // At the exponent limit the figures are written whole.
     V->Q_h[12] = 2.5e6;
-    EXPECT_EQ(Nach(Texte(), "Heizwärmebedarf Qh", 1), std::vector<std::string>{"2,5E+06 "});
+    EXPECT_EQ(Nach(Texte(), "Heizwärmebedarf Qh", 1), std::vector<std::string>{"2500000 "});
 
     // A permitted value the balance could not compute: " -- " and never met.
     V->QPDoppelStrichMax[0] = std::numeric_limits<double>::quiet_NaN();

@@ -18,6 +18,7 @@
 #include "grafik/TBauteilGrafik.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
+#include "model/RMinRegel.h"
 #include "model/TPBauteil.h"
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
@@ -202,14 +203,14 @@ TEST_F(TBauteilblattTest, SharesOfZeroTotalsAreDashesAndOtherwiseNumbers)
     }
 }
 
-TEST_F(TBauteilblattTest, AnAreaAtTheExponentLimitIsWrittenInTheExponentForm)
+TEST_F(TBauteilblattTest, AnAreaAtTheExponentLimitIsWrittenWholeAndGrouped)
 {
     TRBauteil& t = Typ("Gross", BauteilartAussenwand, {ZweiSchichten});
     TPBauteil& p = pb::Platzieren(*V, t, *Fassade, "Riesig", 12346.0);
     const struct {
         double grenze;
         const char* text;
-    } faelle[] = {{12346.0, "1,235E+04  "}, {12347.0, "12.346,00  "}, {100000.0, "12.346,00  "}};
+    } faelle[] = {{12346.0, "12.346  "}, {12347.0, "12.346,00  "}, {100000.0, "12.346,00  "}};
     for (const auto& f : faelle) {
         W->ZahlenGroessen->ExponentLimit = f.grenze;
         TRecordingDC dc;
@@ -363,6 +364,46 @@ TEST_F(TBauteilblattTest, TheMinimumInsulationRowComparesTheStoredResistances)
         ASSERT_NE(r, nullptr) << f.rechts;
         EXPECT_EQ(l->State.TextColor, f.roteLinks ? Warnung() : TColor(0, 0, 0)) << f.links;
         EXPECT_EQ(r->State.TextColor, f.roteRechts ? Warnung() : TColor(0, 0, 0)) << f.rechts;
+    }
+}
+
+// A ground slab checked by its own calculation, its resistance about the limit of 0.9 m²K/W:
+// the verdict and the comparison beside it say the same, in the same colour, of the figures
+// as printed (a resistance printed as the limit reaches it).
+TEST_F(TBauteilblattTest, TheSlabsVerdictAndItsResistanceComparisonAgreeAtTheLimit)
+{
+    const struct {
+        double dicke; // of insulation of lambda 0.04 [mm]
+        bool erfuellt;
+        const char* vergleich;
+    } faelle[] = {
+        {35.984, true, " min. R  = 0,900   <=   vorh. R = 0,900 m\xb2K/W    "},  // R 0.8996
+        {35.976, false, " min. R  = 0,900   >   vorh. R = 0,899 m\xb2K/W    "}, // R 0.8994
+        {40.0, true, " min. R  = 0,900   <=   vorh. R = 1,000 m\xb2K/W    "},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.dicke);
+        TRBauteil& t = Typ("Bodenplatte", BauteilartErdberuehrt, {{Stoff("Daemmung", 0.04, f.dicke)}});
+        ASSERT_EQ(t.Erdart, ErdartBodenplatte);
+        t.MindestwaermeschutzPruefen = 1;
+        t.EnEV(WelcherNachweisEnEV(*V), WelchesVerfahren(*V), V->NormaleInnentemperatur != 0);
+        ASSERT_DOUBLE_EQ(t.RMin, 0.9);
+        ASSERT_NEAR(t.R_Wert, f.dicke / 40.0, 1e-9);
+        EXPECT_EQ(t.MindestwaermeschutzNachweis, f.erfuellt ? NachweisErfuellt : NachweisNichtErfuellt);
+        EXPECT_EQ(RMinEingehalten(t), f.erfuellt);
+        TRecordingDC dc;
+        Block();
+        int zeile = 4;
+        W->MindestwaermeschutzZeilenZeichnen(dc, &t, &zeile, 1);
+        const char* urteil = f.erfuellt ? " Anforderung nach DIN 4108-2 Tab.3 ist erf\xfcllt!"
+                                        : " Anforderung nach DIN 4108-2 Tab.3 ist nicht erf\xfcllt!";
+        const gdi::TRecord* l = TextRecord(dc, urteil);
+        const gdi::TRecord* r = TextRecord(dc, f.vergleich);
+        ASSERT_NE(l, nullptr) << urteil;
+        ASSERT_NE(r, nullptr) << f.vergleich;
+        const TColor farbe = f.erfuellt ? TColor(0, 0, 0) : Warnung();
+        EXPECT_EQ(l->State.TextColor, farbe);
+        EXPECT_EQ(r->State.TextColor, farbe);
     }
 }
 
@@ -540,7 +581,7 @@ TEST_F(TBauteilblattTest, LayerValuesFollowTheirFormatsAndTheOrderOfTheSheet)
         int zeile, spalte;
         const char* text;
     } zellen[] = {
-        {1, 0, "1"},       {1, 2, " 9,99"},      {2, 2, " 10,0"},   {5, 2, "1,5E+05"}, {2, 3, " -- "},   {1, 3, "10,0"},
+        {1, 0, "1"},       {1, 2, " 9,99"},      {2, 2, " 10,0"},   {5, 2, "150.000"}, {2, 3, " -- "},   {1, 3, "10,0"},
         {3, 4, "0,035"},   {3, 5, "3,429"},       {4, 5, "2.000,000"}, {5, 5, "150,000"}, {1, 6, "5"},      {1, 7, "0,00"},
     };
     for (const auto& z : zellen) EXPECT_EQ(TextIn(dc, W->ZelleAn(z.zeile, z.spalte)), z.text) << z.zeile << "/" << z.spalte;

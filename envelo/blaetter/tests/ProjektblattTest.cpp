@@ -9,6 +9,7 @@
 #include "blaetter/TDatenWindow.h"
 #include "blaetter/TProgrammDatenblaetter.h"
 
+#include "balance/TEnergiebilanz.h"
 #include "dewpoint/text/TText.h"
 #include "einstellungen/TBtTextGroessen.h"
 #include "gdi/RecordingBackend.h"
@@ -16,6 +17,7 @@
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
+#include "normtables/TMeteorologischeDaten.h"
 #include "owl/Printing.h"
 #include "owl/TMDI.h"
 #include "programm/TProgrammZustand.h"
@@ -30,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -551,6 +554,61 @@ std::string Seitenprotokoll(TDatenWindow& w, int seite)
 
 // The sample as it stands (the simplified procedure), and with its monthly balance reported,
 // which adds the monthly balance chapter.
+// The monthly balance of the sample project under a test climate that carries irradiance:
+// every month's cell and the year's of the table shows the balance's figure, none is left
+// open, and the months' heating demands add up to the year's.
+TEST_F(TProjektblattTest, TheMonthlyTableOfAComputedBalanceShowsEachMonthsFigures)
+{
+    // A test climate made for this test alone: temperatures and irradiance by a plain formula.
+    for (int m = 0; m < 12; ++m) {
+        V->EigeneTemperaturen[m] = 9.0 - 9.0 * std::cos(2.0 * 3.14159265358979 * (m + 0.5) / 12.0);
+        for (int r = 0; r < 33; ++r) V->EigeneStrahlung[r][m] = 20.0 + 10.0 * (6.0 - std::fabs(m - 5.5)) + r;
+    }
+    V->EigeneTemperaturen[12] = 9.0;
+    for (int r = 0; r < 33; ++r) V->EigeneStrahlung[r][12] = 50.0 + r;
+    V->Abweichung1 = TMeteorologischeDaten::EigeneStrahlung;
+    V->Abweichung2 = TMeteorologischeDaten::EigeneTemperatur;
+    V->Klimadaten = std::make_unique<TMeteorologischeDaten>(V->Abweichung1, V->Abweichung2, V->EigeneTemperaturen,
+                                                            V->EigeneStrahlung);
+    V->VereinfachtesVerfahrenGewuenscht = 0;
+    ProjektNeuBerechnen(*V);
+    ASSERT_EQ(V->GueltigerVerfahrensindex(), 0) << "the monthly balance";
+    ASSERT_TRUE(std::isfinite(V->Q_h[12]));
+    ASSERT_GT(V->Q_h[12], 0.0);
+    double summe = 0;
+    for (int m = 0; m < 12; ++m) summe += V->Q_h[m];
+    EXPECT_NEAR(summe, V->Q_h[12], 0.5);
+
+    TRecordingDC dc(TSize(891, 1260));
+    Block();
+    W->MonatsbilanzTabelleZeichnen(dc, 1);
+    const auto betrag = [](double x, const char* format = "%3.1lf") { return QVR_format(format, x + 0.0) + " "; };
+    const struct {
+        int zeile;
+        const double* werte; // 12 months and, at 12, the year
+        double vorzeichen;
+        const char* format;
+    } reihen[] = {
+        {1, V->eta, 1.0, "%3.2lf"},
+        {3, V->Q_T, 1.0, "%3.1lf"},
+        {4, V->Q_V, 1.0, "%3.1lf"},
+        {6, V->Q_i_genutzt, -1.0, "%3.1lf"},
+        {8, V->Q_S_Fenster_genutzt, -1.0, "%3.1lf"},
+        {11, V->Q_h, 1.0, "%3.1lf"},
+    };
+    for (const auto& r : reihen)
+        for (int m = 0; m < 12; ++m) {
+            const int haelfte = m / 6;
+            ASSERT_TRUE(std::isfinite(r.werte[m])) << r.zeile << " " << m;
+            EXPECT_EQ(Zelle(dc, haelfte * 13 + r.zeile, m % 6 + 1), betrag(r.vorzeichen * r.werte[m], r.format))
+                << "row " << r.zeile << ", month " << m + 1;
+        }
+    for (const auto& r : reihen)
+        if (r.zeile != 1) EXPECT_EQ(Zelle(dc, 13 + r.zeile, 7), betrag(r.vorzeichen * r.werte[12])) << "the year of row " << r.zeile;
+    EXPECT_EQ(Zelle(dc, 13 + 1, 7), betrag(V->eta_Mittel, "%3.2lf"));
+    for (const std::string& t : Texte(dc)) EXPECT_EQ(t.find("--"), std::string::npos) << t;
+}
+
 TEST_F(TProjektblattTest, TheSampleProjectsSheetDrawsAsReviewedAndRenders)
 {
     ASSERT_EQ(WelcherNachweisEnEV(*V), 0);

@@ -10,19 +10,30 @@
 #include "blaetter/BlattIds.h"
 #include "blaetter/Blattdaten.h"
 #include "blaetter/Datenblattfenster.h"
+#include "blaetter/bauphysik/AnforderungenIds.h"
 #include "blaetter/TProgrammDatenblaetter.h"
 
+#include "aufmass/AufmassIds.h"
+#include "aufmass/TVariantenManagerDialog.h"
 #include "programm/EnveloIds.h"
+#include "programm/Texte.h"
 #include "programm/TProgrammZustand.h"
+#include "project/ProjektIds.h"
+#include "project/TProjektDialog.h"
+#include "project/Variantenmanager.h"
 #include "shell/TBauphysPreviewWindow.h"
 #include "shell/TBauphysPrintout.h"
 
+#include "core/ByteImage.h"
 #include "dewpoint/text/TText.h"
 
 #include "einstellungen/TBtSeitenGroessen.h"
 #include "gdi/RecordingBackend.h"
 #include "gdi/TDC.h"
+#include "balance/TAnforderungsErgebnis.h"
 #include "balance/TAnlageTabV.h"
+#include "balance/TAnlagenberechnung.h"
+#include "balance/TEnergiebilanz.h"
 #include "balance/TProjekteinstellungenDaten.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
@@ -31,6 +42,9 @@
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
+#include "model/TSWFenster.h"
+#include "model/TSWRaum.h"
+#include "normtables/TMeteorologischeDaten.h"
 #include "owl/Printing.h"
 #include "owl/Scroller.h"
 #include "owl/TMDI.h"
@@ -947,3 +961,228 @@ TEST_F(TSeitenlistenTest, TheCoverNamesTheBuildingsStreetAndTown)
 }
 
 } // namespace
+
+namespace {
+
+// All printed lines of a sheet window, one text with every run of blanks made one blank (a
+// sentence broken over two lines reads whole).
+std::string Fliesstext(TDatenWindow& w)
+{
+    std::string alles;
+    for (int seite = 0; seite < w.Text->Seitenanzahl; ++seite)
+        for (const std::string& z : Zeilen(w, seite)) alles += z + " ";
+    w.Text->SichtbareSeite = 0;
+    std::string t;
+    for (const char c : alles)
+        if (c != ' ' || (!t.empty() && t.back() != ' ')) t += c;
+    return t;
+}
+
+std::string Einfach(const std::string& latin1)
+{
+    std::string t;
+    for (const char c : Utf8(latin1.c_str()))
+        if ((c != ' ' && c != '\n') || (!t.empty() && t.back() != ' ')) t += c == '\n' ? ' ' : c;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+
+} // namespace
+
+// One verdict everywhere: the sample project without a summer room, with a room that holds,
+// with one that fails and with a balance that cannot be computed, each recomputed and read on
+// the proof (the verdict and the summer paragraph), the energy demand certificate (the box of
+// the summer proof made), the project window, the variant manager and the record the
+// certificate module's manager is given.
+TEST_F(TSeitenlistenTest, TheProofTheCertificateTheProjectWindowAndTheManagersSayOneVerdict)
+{
+    TProjekt& v = V();
+    // A room of 20 m² with one window to the south.
+    const auto raum = [&](double A_w, double g, double F_C) {
+        auto* r = new TSWRaum(true);
+        r->Nummer = static_cast<int16_t>(v.SWRaeume2003.GetItemsInContainer());
+        image::SetField(r->Name, "Kind");
+        r->A_G = r->A_HF = 20.0;
+        r->A_AW = 12.0;
+        r->Bauart = 2;
+        v.SWRaeume2003.Add(r);
+        TSWFenster* f = v.SWFensterNeu(r, true, nullptr);
+        image::SetField(f->Name, "Sued");
+        f->A_w = A_w;
+        f->g = g;
+        f->F_C = F_C;
+        f->Orientierung = 4;
+    };
+    const struct {
+        const char* was;
+        std::function<void()> setzen;
+        TNachweisurteil urteil;
+        UINT sommer;      // the summer paragraph of the proof
+        bool sommerKreuz; // the certificate's box "summer proof made"
+    } faelle[] = {
+        {"no summer room", [] {}, UrteilNichtGefuehrt, 8437, false},
+        {"a room that holds", [&] { raum(1.0, 0.5, 0.5); }, UrteilErfuellt, 8435, true},
+        {"a room that fails", [&] { raum(8.0, 0.8, 1.0); }, UrteilNichtErfuellt, 8436, true},
+        {"no irradiance for the monthly balance",
+         [&] {
+             raum(1.0, 0.5, 0.5);
+             v.VereinfachtesVerfahrenGewuenscht = 0;
+             v.Klimadaten = std::make_unique<TMeteorologischeDaten>(0, 0, nullptr, nullptr);
+         },
+         UrteilNichtGefuehrt, 8435, true},
+    };
+    // The verdict paragraph's texts: met, not met (by which part failed), not made.
+    const std::vector<UINT> urteile[3] = {{IDS_AF_ENEV_ERFUELLT, IDS_AF_ALLES_ERFUELLT},
+                                          {IDS_AF_ENEV_NICHT_ERFUELLT, IDS_AF_ZUSATZ_NICHT_ERFUELLT, IDS_AF_ZUSATZ_ERFUELLT,
+                                           IDS_AF_NICHTS_ERFUELLT},
+                                          {IDS_AF_NICHT_GEFUEHRT}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        v.SWRaeume2003.Flush(1);
+        v.SWFenster2003.Flush(1);
+        f.setzen();
+        ProjektNeuBerechnen(v);
+        ASSERT_EQ(Nachweisurteil(v), f.urteil);
+
+        // The proof: its verdict alone, and the summer paragraph.
+        TDatenWindow* w = Nachweis();
+        ASSERT_NE(w, nullptr);
+        const std::string nachweis = Fliesstext(*w);
+        const int k = f.urteil == UrteilErfuellt ? 0 : f.urteil == UrteilNichtErfuellt ? 1 : 2;
+        int gedruckt = 0;
+        for (int u = 0; u < 3; ++u)
+            for (const UINT id : urteile[u])
+                if (nachweis.find(Einfach(::Text(id))) != std::string::npos) {
+                    EXPECT_EQ(u, k) << ::Text(id);
+                    ++gedruckt;
+                }
+        EXPECT_EQ(gedruckt, 1) << "one verdict paragraph";
+        EXPECT_NE(nachweis.find(Einfach(::Text(f.sommer))), std::string::npos) << ::Text(f.sommer);
+        Schliessen(w);
+
+        // The certificate's box of the summer proof made.
+        auto* a = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "Ausweis", BlattEnergiebedarfsausweis));
+        ASSERT_NE(a, nullptr);
+        a->AktBlock = TBlock();
+        a->AktBlock.Rechteck = a->AktBlock.Inhalt = TRect(a->Druckbereich.left, 100, a->Druckbereich.right, 100);
+        a->AktBlock.Seite = a->Text->SichtbareSeite + 1;
+        TRecordingDC dc;
+        a->AusweisSeite2Zeichnen(dc, 1);
+        const int x = a->SpalteX[7], y = a->ZeileY[31];
+        bool kreuz = false;
+        for (const gdi::TRecord& r : dc.Records())
+            if (r.Prim.Kind == gdi::TKind::LineTo && r.Prim.Points[0] == TPoint(x + 3, y + 3) &&
+                r.Prim.Points[1] == TPoint(x + 17, y + 17))
+                kreuz = true;
+        EXPECT_EQ(kreuz, f.sommerKreuz);
+        Schliessen(a);
+
+        // The summer sheet of the rooms: each room's S against its S_max, judged as the room is.
+        if (v.SWRaeume2003.GetItemsInContainer() > 0) {
+            auto* s = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "Sommer", BlattSWA1));
+            ASSERT_NE(s, nullptr);
+            const std::string sommer = Fliesstext(*s);
+            for (const TSWRaum* r : v.SWRaeume2003) {
+                const bool ueber = r->S > r->S_zul;
+                EXPECT_EQ(ueber, f.urteil == UrteilNichtErfuellt);
+                const std::string vergleich = Deutsch(r->S, 3) + (ueber ? " > " : " <= ") + Deutsch(r->S_zul, 3);
+                EXPECT_NE(sommer.find(vergleich), std::string::npos) << vergleich;
+            }
+            Schliessen(s);
+        }
+
+        // The project window.
+        TProjektDialog& d = *Zustand().ProjektDialog;
+        d.ProjektdatenAnzeigen();
+        const char* fenster[3] = {"Die Anforderungen der EnEV sind erf\xfcllt!", "Die Anforderungen der EnEV sind NICHT erf\xfcllt!",
+                                  "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!"};
+        const UINT bilder[3] = {IDB_ERFUELLT, IDB_NICHT_ERFUELLT, IDB_UNBEKANNT};
+        EXPECT_EQ(d.Paneltexte[IDC_URTEIL], fenster[k]);
+        EXPECT_EQ(d.Urteilsbild, bilder[k]);
+
+        // The variant manager's column "Erfüllt".
+        bool gesehen = false;
+        Dialoge->Dialog([&](TWindow& m) {
+            auto& manager = dynamic_cast<TVariantenManagerDialog&>(m);
+            gesehen = true;
+            const std::string zeichen[3] = {::Text(IDS_JA), ::Text(IDS_NEIN), "--"};
+            EXPECT_EQ(manager.Baum->GetCellText(manager.Aktuell, 1), zeichen[k]);
+            manager.CloseWindow(IDCANCEL);
+        });
+        TVariantenManagerDialog(&d, IDD_VARIANTENMANAGER, Zustand()).Execute();
+        EXPECT_TRUE(gesehen);
+
+        // The record of the certificate module's manager.
+        int erfuellt = -1;
+        SetVariantenmanagerForm([&](TVariantenmanagerDaten& r, const std::string&, TProjektDialog&) {
+            erfuellt = r.Erfuellt[r.Auswahl];
+            return false;
+        });
+        d.VariantenmanagerStarten();
+        SetVariantenmanagerForm({});
+        EXPECT_EQ(erfuellt, f.urteil == UrteilErfuellt ? 1 : 0);
+    }
+}
+
+// The energy demand certificate of the sample project, all its pages read back: the envelope,
+// the volume, A/V_e and A_N, Q_P'' and its maximum, H_T' and its maximum, e_P and each
+// carrier's end energy, absolute and per m² of A_N, as the calculation has them.
+TEST_F(TSeitenlistenTest, EveryFigureOfTheEnergyDemandCertificateIsTheComputations)
+{
+    const TProjekt& v = V();
+    const size_t i = static_cast<size_t>(v.GueltigerVerfahrensindex());
+    ASSERT_FALSE(std::isnan(v.QPDoppelStrich[i]) || std::isnan(v.e_P[i]) || std::isnan(v.HTStrich[i]));
+    auto* w = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(Client(), "Ausweis", BlattEnergiebedarfsausweis));
+    ASSERT_NE(w, nullptr);
+    std::vector<std::pair<int, std::string>> zeilen;
+    for (int seite = 0; seite < w->Text->Seitenanzahl; ++seite)
+        for (std::string& z : Zeilen(*w, seite)) zeilen.emplace_back(seite + 1, std::move(z));
+    w->Text->SichtbareSeite = 0;
+    {
+        std::ofstream aus("ausweis_zeilen.txt");
+        for (const auto& [seite, z] : zeilen) aus << seite << ": " << z << '\n';
+    }
+    // Lines with `merkmal` hold `zahl` (blanks between the cells read as one); at least
+    // `mindestens` lines have `merkmal`.
+    for (auto& [seite, z] : zeilen) z = Einfach(QString::fromStdString(z).toLatin1().toStdString());
+    const auto ueberall = [&](const std::string& merkmal, const std::string& zahl, int mindestens = 1) {
+        int gefunden = 0;
+        for (const auto& [seite, z] : zeilen) {
+            if (z.find(merkmal) == std::string::npos) continue;
+            ++gefunden;
+            EXPECT_NE(z.find(zahl), std::string::npos) << "page " << seite << " beside \"" << merkmal << "\" not " << zahl << ":\n" << z;
+        }
+        EXPECT_GE(gefunden, mindestens) << "no line with \"" << merkmal << "\"";
+    };
+    const std::string m2 = " m\xC2\xB2", m3 = " m\xC2\xB3";
+    const double A = v.Bauteilflaeche + v.Fensterflaeche;
+    ueberall(" A: ", " " + Deutsch(A, 2) + m2);
+    ueberall(" Ve: ", " " + Deutsch(v.V_e, v.V_e > 9999.9 ? 0 : 2) + m3);
+    ueberall(" AN: ", " " + Deutsch(v.A_N, 2) + m2);
+    ueberall(" A/Ve: ", " " + Deutsch(A / v.V_e, 2) + " 1/m");
+    ueberall(" ep ", " " + Deutsch(v.e_P[i], 2) + " ");
+    // Q_P'' permitted and computed in one row, H_T' permitted and computed in one row, on
+    // every page that prints them.
+    const std::string qp = " kWh/m\xC2\xB2" "a", ht = " W/(m\xC2\xB2K)";
+    ueberall(qp, Deutsch(v.QPDoppelStrichMax[0], 2) + qp + " " + Deutsch(v.QPDoppelStrich[i], 2) + qp);
+    int htZeilen = 0;
+    for (const auto& [seite, z] : zeilen) {
+        const size_t erste = z.find(ht);
+        if (erste == std::string::npos || z.find(ht, erste + 1) == std::string::npos || z.find("pauschal") != std::string::npos)
+            continue;
+        ++htZeilen;
+        EXPECT_NE(z.find(Deutsch(v.HTStrichMax[0], 2) + ht + " " + Deutsch(v.HTStrich[i], 2) + ht), std::string::npos)
+            << "page " << seite << ":\n" << z;
+    }
+    EXPECT_GE(htZeilen, 1);
+    // The end energy of the carriers, absolute and per m² of A_N.
+    const double E1 = TAnlagenberechnung::Endenergiebedarf1(v), E2 = TAnlagenberechnung::Endenergiebedarf2(v);
+    ASSERT_GT(E1, 0.0);
+    const auto zelle = [](double e, int stellen, const std::string& einheit) {
+        return e > 0.0 ? Deutsch(e, stellen) + einheit : std::string("--");
+    };
+    const std::string kwh = " kWh/a", je = " kWh/(m\xC2\xB2" "a)";
+    ueberall(kwh, " " + zelle(E1, 0, kwh) + " " + zelle(E2, 0, kwh));
+    ueberall(" AN " , " " + zelle(E1 / v.A_N, 2, je) + " " + zelle(E2 / v.A_N, 2, je));
+    Schliessen(w);
+}

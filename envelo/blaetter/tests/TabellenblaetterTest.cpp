@@ -238,7 +238,7 @@ TEST_F(TTabellenblaetterTest, TotalsAtTheExponentLimitTakeTheExponentForm)
         double flaeche;
         const char* text;
     };
-    for (const Fall& f : {Fall{100000.0, "1E+05  "}, Fall{99999.99, "99.999,99  "}, Fall{-5.0, "-5,00  "}}) {
+    for (const Fall& f : {Fall{100000.0, "100.000  "}, Fall{99999.99, "99.999,99  "}, Fall{-5.0, "-5,00  "}}) {
         V->Bauteilflaeche = f.flaeche;
         V->Fensterflaeche = 0.0;
         TRecordingDC dc;
@@ -624,7 +624,7 @@ TEST_F(TTabellenblaetterTest, TheMassTableSplitsIntoFullPagesAndWritesLargeSumsI
     for (int r : {2, 3}) {
         const std::string n = Zelle(dc, r, 0);
         const std::string m = Zelle(dc, r, 3);
-        if (n == " Beton") EXPECT_EQ(m, " 1E+05  ");
+        if (n == " Beton") EXPECT_EQ(m, " 100.000  ");
         if (n == " Putz") EXPECT_EQ(m, " 99.999,99  ");
         if (n == " Luft") EXPECT_EQ(m, " -1,00  ");
         EXPECT_EQ(Zelle(dc, r, 1), " 10,00  ");

@@ -22,7 +22,9 @@
 #include "owl/Scroller.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
+#include "shell/Ausgabedruck.h"
 #include "shell/TBauphysPrintout.h"
+#include "toolbelt/QVRSprintf.h"
 #include "win/Codepage1252.h"
 #include "support/PdfTestHilfen.h"
 
@@ -31,6 +33,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -530,6 +535,111 @@ TEST_F(TWBAusweisTest, EachProceduresFirstPagesRenderToPngAndPdf)
         EXPECT_EQ(drucker.PagesPrinted(), w->Text->Seitenanzahl) << f.name;
         EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
         EXPECT_EQ(PdfZahlbefunde(QString::fromStdString(pdf)), std::vector<std::string>{}) << f.name;
+    }
+}
+
+// The sample project's certificate, every page of it, in the procedure of normal indoor
+// temperatures and in the simplified one: the envelope, the volume, A/V and Q'_H of section I
+// and each row of the area table and of the U-value table stand as the calculation has them.
+TEST_F(TWBAusweisTest, TheSampleProjectsFiguresAndTableRowsAreItsComputation)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    const auto zahl = [](double x) { return QVR_format("%3.2lf", x); };
+    for (const int vereinfacht : {0, 1}) {
+        SCOPED_TRACE(vereinfacht);
+        V->VereinfachtesVerfahren = static_cast<uint8_t>(vereinfacht);
+        TRecordingDC mass;
+        Malen(*w, mass); // the page count
+        // Every page as the printout draws it; the rows of a page by height.
+        std::map<int, std::vector<std::pair<int, std::string>>> hoehen;
+        TText& t = *w->Text;
+        const int seiten = t.Seitenanzahl;
+        for (int n = 0; n < seiten; ++n) {
+            TRecordingDC dc;
+            t.Drucken = 1;
+            t.ScrollPosition = 90 * n;
+            TRect r(0, 0, 750, 1260 * seiten);
+            w->Paint(dc, false, r);
+            t.Drucken = 0;
+            for (const auto& x : dc.Records())
+                if (x.Prim.Kind == gdi::TKind::Text) hoehen[x.Prim.Text.Reference.y].emplace_back(x.Prim.Text.Reference.x, x.Prim.Text.Raw);
+        }
+        std::vector<std::vector<std::string>> zeilen;
+        int oben = -1000;
+        for (auto& [y, texte] : hoehen) {
+            if (y - oben > 5) {
+                zeilen.emplace_back();
+                oben = y;
+            }
+            std::stable_sort(texte.begin(), texte.end());
+            for (auto& [x, text] : texte) zeilen.back().push_back(text);
+        }
+        const auto hat = [](const std::vector<std::string>& z, const std::string& text) {
+            return std::find(z.begin(), z.end(), text) != z.end();
+        };
+        // Every row that names the element shows its figures; at least one does.
+        const auto reihe = [&](const std::string& name, const std::vector<std::string>& werte) {
+            int gefunden = 0;
+            for (const auto& z : zeilen) {
+                // The name cell, indented.
+                if (std::none_of(z.begin(), z.end(), [&](const std::string& t) {
+                        const size_t a = t.find_first_not_of(' ');
+                        return a != std::string::npos && t.substr(a) == name;
+                    }))
+                    continue;
+                ++gefunden;
+                for (const std::string& wert : werte) EXPECT_TRUE(hat(z, wert)) << name << ": " << wert;
+            }
+            EXPECT_GE(gefunden, 1) << name;
+        };
+        if (!vereinfacht) {
+            const std::optional<double> av = wbausweis::AV(*V), qH = wbausweis::HeizwaermebedarfJeVolumen(*V);
+            ASSERT_TRUE(av && qH);
+            const std::string A = "  " + zahl(wbausweis::Huellflaeche(*V)), Ve = "  " + zahl(V->V_e);
+            bool a = false, ve = false, avGefunden = false, q = false;
+            for (const auto& z : zeilen) {
+                a = a || hat(z, A);
+                ve = ve || hat(z, Ve);
+                avGefunden = avGefunden || hat(z, "  " + zahl(*av));
+                q = q || hat(z, "  " + zahl(*qH));
+            }
+            EXPECT_TRUE(a && ve && avGefunden && q) << A << " " << Ve << " " << zahl(*av) << " " << zahl(*qH);
+            const auto g = wbausweis::GruppenBilden(*V, wbausweis::TTabelle::Flaechen);
+            for (const auto& liste : g.Bauteile)
+                for (const TPBauteil* p : liste)
+                    reihe(p->Name, {zahl(p->NettoFlaeche) + "  ", zahl(p->RBauteil->k_Wert) + "  "});
+            for (const auto& liste : g.Fenster)
+                for (const TPFenster* f : liste)
+                    reihe(f->Name, {zahl(wbausweis::Fensterflaeche(*f)) + "  ", zahl(wbausweis::FensterUWert(*f)) + "  "});
+        } else {
+            const auto g = wbausweis::GruppenBilden(*V, wbausweis::TTabelle::UWerte);
+            for (const auto& liste : g.Bauteile)
+                for (const TPBauteil* p : liste) reihe(p->Name, {zahl(p->RBauteil->k_Wert) + "  "});
+            for (const TPFenster* f : wbausweis::Fensterzeilen(g)) reihe(f->Name, {zahl(wbausweis::Fensterflaeche(*f)) + "  "});
+        }
+        size_t bauteile = 0;
+        for (const TPBauteil* p : V->PBauteile) bauteile += p->RBauteil && p->RBauteil->Bauteilart != BauteilartGebaeudetrennwand;
+        EXPECT_GT(bauteile, 0u);
+    }
+}
+
+// The print commands of the certificate window are greyed while the program's printer cannot
+// serve and given again when it can.
+TEST_F(TWBAusweisTest, ThePrintCommandsAreGreyedWhileThePrinterCannotServe)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    TPrinter* drucker = AusgabeDrucker();
+    ASSERT_NE(drucker, nullptr);
+    for (const int fehler : {0, 1, 0}) {
+        drucker->GetSetup().Error = fehler;
+        for (const UINT befehl : {CM_DRUCKEN, CM_DRUCKERINSTALLATION, CM_DRUCKVORSCHAU}) {
+            TCommandEnabler ce(befehl);
+            w->CeFilePrint(ce);
+            EXPECT_EQ(ce.Enabled, fehler == 0) << befehl << " " << fehler;
+            EXPECT_EQ(Aktiviert(befehl), fehler == 0) << "the main menu's item " << befehl;
+        }
     }
 }
 

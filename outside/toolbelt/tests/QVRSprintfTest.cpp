@@ -1,3 +1,4 @@
+#include "toolbelt/QVRLarge.h"
 #include "toolbelt/QVRSprintf.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,23 @@ TEST_F(QVRSprintfTest, SeparatorsFollowTheLastSetting)
     EXPECT_EQ(QVR_format("%3.2lf", 1234567.891), "1234567,89");
     SetSPRINTFCharacters('\'', 0); // no decimal character: the point stays
     EXPECT_EQ(QVR_format("%3.2lf", 1234.5), "1'234.50");
+}
+
+TEST_F(QVRSprintfTest, LargeFiguresAreWholeAndGroupedUpToTheDigitsADoubleHolds)
+{
+    struct Fall {
+        double wert;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {100000.0, "100.000"},       {99999.5, "100.000"},         {12345678.4, "12.345.678"},
+        {-2.5e6, "-2.500.000"},      {999999999999999.0, "999.999.999.999.999"},
+        {1.0e15, "1E+15"},           {-1.0e300, "-1E+300"},        {NAN, "   --"},
+        {INFINITY, "   --"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(QVR_formatLarge(f.wert), f.erwartet) << f.wert;
+    SetSPRINTFCharacters(0, ',');
+    EXPECT_EQ(QVR_formatLarge(123456.0), "123456");
 }
 
 TEST_F(QVRSprintfTest, NoConversionStaysAsText)

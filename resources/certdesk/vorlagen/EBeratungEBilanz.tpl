@@ -76,6 +76,7 @@
   <feld x="1210" y="1184" x2="1500" y2="1222" quelle="Energieberatung" name="CO2proqm" groesse="8" ausrichtung="rechts"></feld>
   <linie x="220" y="1222" x2="1880" y2="1222" stift="1" farbe="#b0b0b0"/>
   <rahmen x="220" y="500" x2="1880" y2="1222" stift="2"/>
+  <feld x="1010" y="1237" x2="1880" y2="1282" quelle="Energieberatung" name="EmissionHinweis" groesse="7" ausrichtung="rechts"></feld>
   <text x="220" y="1237" x2="1000" y2="1282" groesse="8" fett="1">Anteile der Transmissionsverluste in %</text>
   <text x="220" y="1282" x2="500" y2="1322" groesse="7">Außenwände</text>
   <feld x="500" y="1282" x2="620" y2="1322" quelle="Energieberatung" name="AnteilQT_AW" groesse="7" ausrichtung="rechts"></feld>

@@ -361,6 +361,8 @@ def bilanz():
         y += 42
     s.rahmen(220, 500, 1880, y, stift=2)
     y += 15
+    # Under the emission rows: names the missing emission factors when an emission is not known.
+    s.feld("EmissionHinweis", 1010, y, 1880, y + 45, groesse=7, ausrichtung="rechts")
     s.text(220, y, 1000, y + 45, "Anteile der Transmissionsverluste in %", groesse=8, fett=1)
     y += 45
     teile = [("Außenwände", "AnteilQT_AW"), ("Fenster", "AnteilQT_F"), ("Dach/Decke", "AnteilQT_D"),
