@@ -227,7 +227,7 @@ public:
     void TabellenzeileSchreiben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen);
     void TabellenzeileAusgeben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen);
     // Below "ExponentLimit" " %3.2lf " with the sheet's separators, else "  " + the value whole
-    // and grouped + " ".
+    // and grouped + " "; a value not computed (NaN, infinite) the fill text " -- ".
     void ZahlInZelle(int spalte, double wert);
     void TabellenrahmenZeichnen(TDC& dc);
     void TabellenrahmenOhneLetzteZeile(TDC& dc);

@@ -20,6 +20,7 @@
 #include "gdi/GdiObjects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -258,7 +259,8 @@ void TDatenWindow::Zeilenausgabe(TDC& dc, int zeile, int spalten, int spanne, co
 void TDatenWindow::ZahlInZelle(int spalte, double wert)
 {
     const double grenze = ZahlenGroessen ? ZahlenGroessen->ExponentLimit : 100000.0;
-    if (wert < grenze) ZellentextSetzen(spalte, QVR_format("%s%3.2lf%s", " ", wert, " "));
+    if (!std::isfinite(wert)) ZellentextSetzen(spalte, " -- "); // not computed: the sheets' fill text
+    else if (wert < grenze) ZellentextSetzen(spalte, QVR_format("%s%3.2lf%s", " ", wert, " "));
     else ZellentextSetzen(spalte, "  " + QVR_formatLarge(wert) + " ");
 }
 

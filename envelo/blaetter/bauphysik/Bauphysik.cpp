@@ -4,6 +4,7 @@
 #include "toolbelt/QVRSprintf.h"
 #include "win/StringTable.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
@@ -22,6 +23,7 @@ std::string Formatiert(const std::string& format, ...)
 
 std::string NachRegel(double wert, double grenze, const char* fest, const char* vor, const char* nach)
 {
+    if (!std::isfinite(wert)) return " -- "; // not computed: the sheets' fill text
     std::string s = vor;
     if (wert < grenze) s += QVR_format(fest, wert);
     else s += QVR_formatLarge(wert);

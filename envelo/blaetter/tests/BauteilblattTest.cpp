@@ -25,6 +25,7 @@
 #include "owl/TMDI.h"
 #include "programm/TProgrammZustand.h"
 #include "support/Projektbau.h"
+#include "blaetter/bauphysik/Bauphysik.h"
 #include "toolbelt/QVRSprintf.h"
 #include "support/PdfTestHilfen.h"
 
@@ -36,6 +37,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -785,6 +787,20 @@ TEST_F(TBauteilblattTest, TheSampleWallPageMatchesItsLogAndRenders)
     }
     EXPECT_GT(std::filesystem::file_size("bauteilblatt.pdf"), 1000u);
     EXPECT_EQ(PdfZahlbefunde("bauteilblatt.pdf"), std::vector<std::string>{});
+}
+
+// The number rule of the building-physics sheets: the fixed form below the limit, whole and
+// grouped from it, and the fill text for a value not computed, whatever the cell's padding.
+TEST(Zahlregel, FixedBelowTheLimitWholeFromItAndTheFillTextForNoValue)
+{
+    SetSPRINTFCharacters('.', ',');
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double wert;
+        const char* erwartet;
+    } faelle[] = {{1234.5, " 1.234,50  "}, {99999.99, " 99.999,99  "}, {100000.0, " 100.000  "},
+                  {-2.0e6, " -2.000.000,00  "}, {nan, " -- "}, {inf, " -- "}, {-inf, " -- "}};
+    for (const auto& f : faelle) EXPECT_EQ(bauphysik::NachRegel(f.wert, 100000.0, "%3.2lf", " ", "  "), f.erwartet) << f.wert;
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include <QPdfWriter>
 
 #include <cstring>
+#include <limits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -66,7 +67,7 @@ protected:
     TDatenWindow* W = nullptr;
 };
 
-TEST_F(TSeitenelementeTest, NumbersInCellsSwitchToTheExponentFormAtTheLimit)
+TEST_F(TSeitenelementeTest, NumbersInCellsAreWholeAndGroupedFromTheLimitAndNotComputedTheFillText)
 {
     struct Case {
         int grenze;
@@ -78,6 +79,9 @@ TEST_F(TSeitenelementeTest, NumbersInCellsSwitchToTheExponentFormAtTheLimit)
         {100000, 12345678.0, "  12.345.678 "},    {100000, -5.0e6, " -5.000.000,00 "},
         {1000, 1000.0, "  1.000 "},             {1000, 999.5, " 999,50 "},
         {1000, 0.125, " 0,13 "},
+        {100000, std::numeric_limits<double>::quiet_NaN(), " -- "},
+        {100000, std::numeric_limits<double>::infinity(), " -- "},
+        {100000, -std::numeric_limits<double>::infinity(), " -- "},
     };
     for (const Case& c : cases) {
         W->ZahlenGroessen->ExponentLimit = c.grenze;

@@ -57,6 +57,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -978,6 +979,19 @@ std::string Fliesstext(TDatenWindow& w)
     return t;
 }
 
+// The words of a text that are a raw "nan" or "inf" of a figure not computed.
+std::vector<std::string> RoheZahlen(const std::string& text)
+{
+    std::vector<std::string> roh;
+    std::istringstream woerter(text);
+    for (std::string wort; woerter >> wort;) {
+        QString w = QString::fromStdString(wort).toLower();
+        w.remove(QRegularExpression("[^a-z]"));
+        if (w == "nan" || w == "inf") roh.push_back(wort);
+    }
+    return roh;
+}
+
 std::string Einfach(const std::string& latin1)
 {
     std::string t;
@@ -992,8 +1006,9 @@ std::string Einfach(const std::string& latin1)
 // One verdict everywhere: the sample project without a summer room, with a room that holds,
 // with one that fails and with a balance that cannot be computed, each recomputed and read on
 // the proof (the verdict and the summer paragraph), the energy demand certificate (the box of
-// the summer proof made), the project window, the variant manager and the record the
-// certificate module's manager is given.
+// the summer proof made), the summer sheet, the project window, the variant manager and the
+// record the certificate module's manager is given; neither the proof nor the certificate
+// prints a raw "nan" for what was not computed.
 TEST_F(TSeitenlistenTest, TheProofTheCertificateTheProjectWindowAndTheManagersSayOneVerdict)
 {
     TProjekt& v = V();
@@ -1048,6 +1063,7 @@ TEST_F(TSeitenlistenTest, TheProofTheCertificateTheProjectWindowAndTheManagersSa
         TDatenWindow* w = Nachweis();
         ASSERT_NE(w, nullptr);
         const std::string nachweis = Fliesstext(*w);
+        EXPECT_EQ(RoheZahlen(nachweis), std::vector<std::string>{});
         const int k = f.urteil == UrteilErfuellt ? 0 : f.urteil == UrteilNichtErfuellt ? 1 : 2;
         int gedruckt = 0;
         for (int u = 0; u < 3; ++u)
@@ -1075,6 +1091,7 @@ TEST_F(TSeitenlistenTest, TheProofTheCertificateTheProjectWindowAndTheManagersSa
                 r.Prim.Points[1] == TPoint(x + 17, y + 17))
                 kreuz = true;
         EXPECT_EQ(kreuz, f.sommerKreuz);
+        EXPECT_EQ(RoheZahlen(Fliesstext(*a)), std::vector<std::string>{});
         Schliessen(a);
 
         // The summer sheet of the rooms: each room's S against its S_max, judged as the room is.

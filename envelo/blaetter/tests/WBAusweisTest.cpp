@@ -539,10 +539,16 @@ TEST_F(TWBAusweisTest, EachProceduresFirstPagesRenderToPngAndPdf)
 }
 
 // The sample project's certificate, every page of it, in the procedure of normal indoor
-// temperatures and in the simplified one: the envelope, the volume, A/V and Q'_H of section I
+// temperatures and in the simplified one: the building's name, the envelope, the volume, A/V and Q'_H of section I
 // and each row of the area table and of the U-value table stand as the calculation has them.
 TEST_F(TWBAusweisTest, TheSampleProjectsFiguresAndTableRowsAreItsComputation)
 {
+    // The building's name in the description file the launcher writes beside the project.
+    TGesamtProjekt& g = *Zustand().Projekt();
+    ASSERT_FALSE(g.BeschreibungsPfad().empty());
+    TBeschreibung datei = g.Beschreibung;
+    std::snprintf(datei.Spalte1[2], sizeof datei.Spalte1[2], "%s", "Haus am See");
+    ASSERT_EQ(datei.Speichern(g.BeschreibungsPfad().string().c_str()), DateiGeschrieben);
     TWaermeBedarfsAusweisWindow* w = Oeffnen();
     ASSERT_NE(w, nullptr);
     const auto zahl = [](double x) { return QVR_format("%3.2lf", x); };
@@ -593,6 +599,10 @@ TEST_F(TWBAusweisTest, TheSampleProjectsFiguresAndTableRowsAreItsComputation)
             }
             EXPECT_GE(gefunden, 1) << name;
         };
+        bool bezeichnung = false;
+        for (const auto& z : zeilen)
+            for (const std::string& t : z) bezeichnung = bezeichnung || t.find("Haus am See") != std::string::npos;
+        EXPECT_TRUE(bezeichnung) << "the building's name";
         if (!vereinfacht) {
             const std::optional<double> av = wbausweis::AV(*V), qH = wbausweis::HeizwaermebedarfJeVolumen(*V);
             ASSERT_TRUE(av && qH);
