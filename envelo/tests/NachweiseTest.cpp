@@ -3,6 +3,7 @@
 // for which numbers, and the messages when it cannot. The sheets are a recording stand-in
 // that makes small real child windows; the diagrams are dewpoint's own windows.
 
+#include "Bedienung.h"
 #include "EnveloTestHilfen.h"
 
 #include "programm/Datenblaetter.h"
@@ -115,28 +116,6 @@ private:
     }
     TProgrammZustand& Zustand;
 };
-
-QWidget* Flaeche(TTreeListInterface* t) { return static_cast<QTreeView*>(dynamic_cast<TTreeList*>(t)->GetWidget())->viewport(); }
-
-// A click on the row as a person makes it, with Ctrl to add it to the selection.
-void ZeileKlicken(TTreeListInterface* t, int zeile, bool dazu)
-{
-    t->ScrollRowIntoView(zeile);
-    TRect r;
-    ASSERT_TRUE(t->GetCellRect(zeile, 0, r)) << zeile;
-    QWidget* w = dynamic_cast<TTreeList*>(t)->GetWidget();
-    const QPoint p = Flaeche(t)->mapFrom(w, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
-    QTest::mouseClick(Flaeche(t), Qt::LeftButton, dazu ? Qt::ControlModifier : Qt::KeyboardModifiers(), p);
-}
-
-void Klicken(TWindow& dialog, int id)
-{
-    TWindow* k = dialog.ChildWithId(id);
-    ASSERT_NE(k, nullptr) << id;
-    // On a box's indicator: the rest of its line takes no click.
-    QWidget* w = k->GetWidget();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
-}
 
 bool An(TWindow& dialog, int id)
 {

@@ -234,7 +234,14 @@ void TFrameWindow::EvCommandEnable(TCommandEnabler& ce)
 
 bool TFrameWindow::IdleAction(long) { return false; }
 
-void TFrameWindow::CmExit() { SendMessage(WM_CLOSE); }
+// Exit ends the program from whichever frame the command reached first (an active MDI child
+// takes the menu's commands before the main window does): the main window closes.
+void TFrameWindow::CmExit()
+{
+    const TApplication* app = GetApplication();
+    TFrameWindow* haupt = app ? app->GetMainWindow() : nullptr;
+    (haupt ? haupt : this)->SendMessage(WM_CLOSE);
+}
 
 TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWnd, bool trackMenuSelection,
                                  TModule* module)

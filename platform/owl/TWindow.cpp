@@ -805,6 +805,10 @@ bool TWindow::MouseMessage(QObject* target, QMouseEvent* m)
     if (!msg || !qobject_cast<QWidget*>(target)) return false;
     const QWidget* c = GetClientWidget();
     if (!c) return false;
+    // The frame around a client surface (an MDI child's title bar and border) is the window's
+    // non-client area: its clicks close, maximise, move and size the frame, as the frame
+    // itself handles them, and never reach the window's mouse handlers.
+    if (target == Widget && c != Widget) return false;
     const QPoint p = c->mapFromGlobal(m->globalPosition().toPoint());
     WantDefault = false;
     LRESULT r = 0;

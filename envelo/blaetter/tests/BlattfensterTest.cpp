@@ -1,7 +1,8 @@
 // The sheet windows among the program's other windows, on the sample project: the proof's
-// window closes, maximises and resizes as every MDI child does; after printing the window
-// shows its page and the status bar says it; the window editor opens the window sheets; a
-// sheet's menu and a double click on an envelope row open the editor of what they show.
+// window closes, maximises and resizes by its frame as every MDI child does, and Exit chosen
+// there ends the program; after printing the window shows its page and the status bar says
+// it; the window editor opens the window sheets; a sheet's menu and a double click on an
+// envelope row open the editor of what they show.
 
 #include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
@@ -29,8 +30,10 @@
 #include "owl/Menus.h"
 #include "owl/Printing.h"
 #include "owl/TModalHandler.h"
+#include "support/Rahmenbedienung.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -81,18 +84,30 @@ protected:
 
 TEST_F(TBlattfenster, TheProofWindowClosesMaximisesAndResizesAsEveryChild)
 {
-    // What the frame's title bar and border do: maximise, restore, resize.
+    // The frame's title bar and border as the mouse works them: maximise, restore, resize;
+    // the sheet's own mouse handlers take nothing of it.
     const auto rahmenBedienen = [](QMdiSubWindow& rahmen) {
         EXPECT_TRUE(rahmen.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_TRUE(rahmen.windowFlags() & Qt::WindowMaximizeButtonHint);
-        rahmen.showMaximized();
+        rahmen.showNormal();
+        ProcessPendingEvents();
+        TitelKlick(rahmen, QStyle::SC_TitleBarMaxButton);
         ProcessPendingEvents();
         EXPECT_TRUE(rahmen.isMaximized());
         rahmen.showNormal();
         ProcessPendingEvents();
         EXPECT_FALSE(rahmen.isMaximized());
+        TitelKlick(rahmen, QStyle::SC_TitleBarLabel, true);
+        ProcessPendingEvents();
+        EXPECT_TRUE(rahmen.isMaximized());
+        rahmen.showNormal();
+        ProcessPendingEvents();
+        // Room for the drag inside the client, as a user's window has it on a small desktop too.
+        const QSize platz = rahmen.mdiArea()->viewport()->size() - QSize(60, 60);
+        rahmen.setGeometry(QRect(QPoint(0, 0), rahmen.size().boundedTo(platz)));
+        ProcessPendingEvents();
         const QSize neu = rahmen.size() + QSize(40, 30);
-        rahmen.resize(neu);
+        EXPECT_EQ(EckeZiehen(rahmen, QPoint(40, 30)), Qt::SizeFDiagCursor);
         ProcessPendingEvents();
         EXPECT_EQ(rahmen.size(), neu);
     };
@@ -122,10 +137,28 @@ TEST_F(TBlattfenster, TheProofWindowClosesMaximisesAndResizesAsEveryChild)
     // The title bar's close button closes the frame.
     w = NachweisOeffnen();
     ASSERT_NE(w, nullptr);
-    Rahmen_(*w)->close();
+    Rahmen_(*w)->showNormal();
+    ProcessPendingEvents();
+    TitelKlick(*Rahmen_(*w), QStyle::SC_TitleBarCloseButton);
     ProcessPendingEvents();
     EXPECT_FALSE(Fensterverzeichnis().Waermeschutznachweis.Offen);
     EXPECT_TRUE(Zustand().ProjektOffen());
+}
+
+// "Projekt" > "Beenden" while the proof is the active window ends the program at the first
+// choice, as from any other window.
+TEST_F(TBlattfenster, ExitWhileTheProofIsActiveEndsTheProgram)
+{
+    TDatenWindow* w = NachweisOeffnen();
+    ASSERT_NE(w, nullptr);
+    w->BringWindowToTop();
+    ProcessPendingEvents();
+    ASSERT_EQ(Client().GetActiveMDIChild(), w);
+    Zustand().SetGeaendert(false);
+    ASSERT_TRUE(Menuewahl(CM_EXIT));
+    ProcessPendingEvents();
+    EXPECT_FALSE(Rahmen()->IsWindow());
+    EXPECT_TRUE(Client().GetMDIChildren().empty());
 }
 
 TEST_F(TBlattfenster, AfterPrintingTheWindowShowsItsPageAndTheStatusBarSaysIt)

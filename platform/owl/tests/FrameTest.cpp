@@ -4,6 +4,8 @@
 #include "owl/TMDI.h"
 #include "owl/TModalHandler.h"
 
+#include "support/Rahmenbedienung.h"
+
 #include "gdi/TDC.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +272,77 @@ TEST(Frame, ChildrenAreActivatedArrangedAndRenderedAsATidyProgram)
     p.Rahmen.SendMessage(WM_COMMAND, CM_CLOSECHILDREN);
     ProcessPendingEvents();
     EXPECT_TRUE(p.Client->GetMDIChildren().empty());
+}
+
+// A child that draws on its own surface and takes the mouse there, as a sheet window does.
+class TZeichenKind : public TMDIChild {
+public:
+    TZeichenKind(TMDIClient& c, TLog& log) : TMDIChild(c, "Blatt"), Log(log)
+    {
+        Attr.W = 360;
+        Attr.H = 260;
+    }
+    void EvLButtonDown(UINT, const TPoint& p) { Log.push_back("LDown " + std::to_string(p.x) + "," + std::to_string(p.y)); }
+    void EvLButtonDblClk(UINT, const TPoint&) { Log.push_back("LDbl"); }
+    void EvMouseMove(UINT, const TPoint&) {}
+    void EvLButtonUp(UINT, const TPoint&) {}
+    TLog& Log;
+    DECLARE_RESPONSE_TABLE(TZeichenKind);
+};
+DEFINE_RESPONSE_TABLE1(TZeichenKind, TMDIChild)
+    EV_WM_LBUTTONDOWN, EV_WM_LBUTTONDBLCLK, EV_WM_MOUSEMOVE, EV_WM_LBUTTONUP,
+END_RESPONSE_TABLE;
+
+// The frame of a child that takes the mouse on its surface is still the frame: its title
+// bar's buttons maximise, restore and close it, its corner sizes it, and only a click on the
+// surface reaches the child's handler. "Exit" chosen while the child is active ends the
+// program: the main window closes, not the child alone.
+TEST(Frame, AChildTakingTheMouseKeepsItsFrameAndExitClosesTheMainWindow)
+{
+    TLog log;
+    TProgramm p(log);
+    auto* kind = new TZeichenKind(*p.Client, log);
+    ASSERT_TRUE(kind->Create());
+    ProcessPendingEvents();
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(kind->GetWidget());
+    ASSERT_NE(rahmen, nullptr);
+    rahmen->resize(360, 260);
+    ProcessPendingEvents();
+
+    Klick(kind->GetClientWidget(), QPoint(20, 30));
+    EXPECT_EQ(log, TLog{"LDown 20,30"});
+    log.clear();
+
+    TitelKlick(*rahmen, QStyle::SC_TitleBarMaxButton);
+    ProcessPendingEvents();
+    EXPECT_TRUE(rahmen->isMaximized());
+    rahmen->showNormal();
+    ProcessPendingEvents();
+    ASSERT_FALSE(rahmen->isMaximized());
+    TitelKlick(*rahmen, QStyle::SC_TitleBarLabel, true);
+    ProcessPendingEvents();
+    EXPECT_TRUE(rahmen->isMaximized());
+    rahmen->showNormal();
+    ProcessPendingEvents();
+
+    const QSize vorher = rahmen->size();
+    EXPECT_EQ(EckeZiehen(*rahmen, QPoint(40, 30)), Qt::SizeFDiagCursor);
+    ProcessPendingEvents();
+    EXPECT_EQ(rahmen->size(), vorher + QSize(40, 30));
+    EXPECT_TRUE(log.empty()) << log.front();
+
+    TitelKlick(*rahmen, QStyle::SC_TitleBarCloseButton);
+    ProcessPendingEvents();
+    EXPECT_TRUE(p.Client->GetMDIChildren().empty());
+    EXPECT_TRUE(log.empty()) << log.front();
+
+    auto* zweites = new TZeichenKind(*p.Client, log);
+    ASSERT_TRUE(zweites->Create());
+    ProcessPendingEvents();
+    ASSERT_EQ(p.Client->GetActiveMDIChild(), zweites);
+    p.Rahmen.SendMessage(WM_COMMAND, CM_EXIT);
+    ProcessPendingEvents();
+    EXPECT_FALSE(p.Rahmen.IsWindow());
 }
 
 // Closing the main frame while the pointer rests on a tool-bar button: the hint that the
