@@ -75,15 +75,16 @@ std::vector<TMuster> ExportMuster()
 }
 
 // One file of the export read by one of certprint's readers.
-void ExportRunde(const char* art, const std::string& text, const std::string& pfad, certprint::TArchivsatz& satz)
+void ExportRunde(const char* art, const std::string& text, certprint::TArchivsatz& satz)
 {
     if (!satz.Fehler.empty()) Verletzt(ExportName, std::string(art) + ": certprint refuses the export's file: " + satz.Fehler);
-    const TProfilPuffer datei(pfad, text);
+    // The file's keys as the profile functions find them, looked up without a copy.
+    TProfilAnsicht datei(text);
     for (const auto& e : satz.Eintraege()) {
-        std::string wert;
-        const std::string sektion(e.Sektion), schluessel(e.Schluessel);
-        if (datei.Finden(sektion.c_str(), schluessel.c_str(), wert) && wert != e.Wert)
-            Verletzt(ExportName, std::string(art) + ": certprint reads " + sektion + "/" + schluessel + " otherwise");
+        std::string_view wert;
+        if (datei.Finden(e.Sektion, e.Schluessel, wert) && wert != e.Wert)
+            Verletzt(ExportName, std::string(art) + ": certprint reads " + std::string(e.Sektion) + "/" +
+                                     std::string(e.Schluessel) + " otherwise");
     }
     satz.Leeren();
 }
@@ -107,14 +108,14 @@ Befund ExportLesen(std::string_view d)
         agentur::AgenturDateiWGSchreiben(wg, *satz);
         const std::string text = wg.Text();
         certprint::ArchivsatzWGAusText(text, gelesen);
-        ExportRunde("WG", text, pfad, gelesen);
+        ExportRunde("WG", text, gelesen);
     }
     {
         agentur::TAgenturDatei nw(pfad);
         agentur::AgenturDateiNWSchreiben(nw, *satz);
         const std::string text = nw.Text();
         certprint::ArchivsatzNWGAusText(text, gelesen);
-        ExportRunde("NWG", text, pfad, gelesen);
+        ExportRunde("NWG", text, gelesen);
     }
     return d.size() >= ExportLayout::Groesse ? Befund::Ganz : Befund::Kurz;
 }

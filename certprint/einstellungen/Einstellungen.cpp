@@ -6,7 +6,6 @@
 #include "win/Profile.h"
 
 #include <charconv>
-#include <vector>
 
 namespace certprint {
 
@@ -67,27 +66,28 @@ std::string EineZeile(std::string t)
     return t;
 }
 
-std::string Text(const std::string& datei, const char* abschnitt, const char* schluessel, const std::string& vorgabe)
+// The file is read once for all its keys (TProfilPuffer reads them as
+// GetPrivateProfileString reads each from the file).
+std::string Text(const TProfilPuffer& datei, const char* abschnitt, const char* schluessel, const std::string& vorgabe)
 {
-    std::vector<char> puffer(4096);
-    GetPrivateProfileString(abschnitt, schluessel, vorgabe.c_str(), puffer.data(), static_cast<DWORD>(puffer.size()),
-                            datei.c_str());
-    return EineZeile(puffer.data());
+    char puffer[4096]; // GetString terminates what it gives
+    datei.GetString(abschnitt, schluessel, vorgabe.c_str(), puffer, static_cast<DWORD>(sizeof puffer));
+    return EineZeile(puffer);
 }
 
-int Zahl(const std::string& datei, const char* abschnitt, const char* schluessel, int vorgabe)
+int Zahl(const TProfilPuffer& datei, const char* abschnitt, const char* schluessel, int vorgabe)
 {
     int v = vorgabe;
     return GanzeZahlLesen(Text(datei, abschnitt, schluessel, ""), v) ? v : vorgabe;
 }
 
-bool Schalter(const std::string& datei, const char* abschnitt, const char* schluessel, bool vorgabe)
+bool Schalter(const TProfilPuffer& datei, const char* abschnitt, const char* schluessel, bool vorgabe)
 {
     return Zahl(datei, abschnitt, schluessel, vorgabe ? 1 : 0) != 0;
 }
 
 // An address of the web services: kept only when it is an https address.
-std::string Adresse(const std::string& datei, const char* schluessel)
+std::string Adresse(const TProfilPuffer& datei, const char* schluessel)
 {
     std::string a = Text(datei, "http", schluessel, "");
     std::string anfang = a.substr(0, 8);
@@ -109,9 +109,10 @@ std::string Geschuetzt(std::string t)
 
 } // namespace
 
-void EinstellungenLesen(const std::string& datei, TEinstellungen& w)
+void EinstellungenLesen(const std::string& pfad, TEinstellungen& w)
 {
     const TEinstellungen v; // the defaults
+    const TProfilPuffer datei(pfad);
     w.smtp_server = Text(datei, "mail", "smtp_server", StandardMailserver);
     w.smtp_port = Zahl(datei, "mail", "smtp_port", v.smtp_port);
     w.fromaddress = Text(datei, "mail", "fromaddress", StandardAbsender);
@@ -168,16 +169,19 @@ bool EinstellungenSchreiben(const std::string& datei, const TEinstellungen& w, s
         default: return w.vexaNr;
         }
     };
+    // The keys in one atomic write of the file, which then holds what their writes one by
+    // one would have left; when it cannot be read or written, none is written.
+    TProfilPuffer puffer(datei);
     for (size_t i = von; i < bis && i < SchreibfolgeAnzahl; ++i)
-        if (!WritePrivateProfileString(Schreibfolge[i].Abschnitt, Schreibfolge[i].Name, Geschuetzt(wert(i)).c_str(),
-                                       datei.c_str()))
+        if (!puffer.WriteString(Schreibfolge[i].Abschnitt, Schreibfolge[i].Name, Geschuetzt(wert(i)).c_str()))
             return false;
-    return true;
+    return puffer.Speichern() != FALSE;
 }
 
-bool AltesKennwortLesen(const std::string& datei, std::string& kennwort)
+bool AltesKennwortLesen(const std::string& pfad, std::string& kennwort)
 {
     // A value no file can hold tells a missing key from an empty one.
+    const TProfilPuffer datei(pfad);
     const std::string fehlt = "\x01";
     const std::string roh = Text(datei, "user", "password", fehlt);
     if (roh == fehlt) return false;

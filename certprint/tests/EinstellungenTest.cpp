@@ -207,6 +207,40 @@ TEST_F(Einstellungsdialog, TextsWithBlanksOrQuotesAtTheirEndsReadBackAsSaved)
     EXPECT_EQ(r.firma, "Bau GmbH");
 }
 
+TEST_F(Einstellungsdialog, ARunOfKeysWritesTheFileAsTheirWritesOneByOne)
+{
+    // Saved in one write, a run of keys leaves the bytes that writing each key on its own
+    // leaves: in the first section of a name, a key of two lines in its first line, new
+    // keys and sections at their ends, other lines kept.
+    TEinstellungen w;
+    w.smtp_server = " mail.intern";
+    w.smtp_port = 587;
+    w.name = "M\xFCller";
+    w.userid = "\"planer\"";
+    const std::string vorher = "; Kopf\r\n[mail]\r\nsmtp_port = 25\r\nfremd=1\r\n[user]\r\nname=alt\r\nname=doppelt\r\n"
+                               "[MAIL]\r\nsmtp_server=zweite\r\n";
+    const std::string einzeln = Basis.Datei("einzeln.ini");
+    struct Fall
+    {
+        std::string inhalt;
+        size_t von, bis;
+    };
+    for (const Fall& f : {Fall{vorher, 0, SchreibfolgeAnzahl}, Fall{vorher, 1, 2}, Fall{vorher, 12, SchreibfolgeAnzahl},
+                          Fall{"", 0, SchreibfolgeAnzahl}, Fall{vorher, 3, 3}}) {
+        Schreiben(Datei, f.inhalt);
+        Schreiben(einzeln, f.inhalt);
+        ASSERT_TRUE(EinstellungenSchreiben(Datei, w, f.von, f.bis));
+        for (size_t i = f.von; i < f.bis; ++i) {
+            ASSERT_TRUE(EinstellungenSchreiben(einzeln, w, i, i + 1));
+        }
+        EXPECT_EQ(Inhalt(Datei), Inhalt(einzeln)) << f.von << " to " << f.bis;
+    }
+    // A file that cannot be read is not written, not even in part.
+    const std::string ordner = Basis.Datei("ordner.ini");
+    std::filesystem::create_directory(ordner);
+    EXPECT_FALSE(EinstellungenSchreiben(ordner, w, 0, SchreibfolgeAnzahl));
+    EXPECT_TRUE(std::filesystem::is_directory(ordner));
+}
 TEST_F(Einstellungsdialog, ThePictureSizeCheckAsksOnlyBeyondTheLimits)
 {
     auto d = Dialog();

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <system_error>
 
 namespace eingabenabschnitt {
@@ -65,15 +66,19 @@ bool Schreiben(const char* sektion, const std::vector<std::string>& zeilen, cons
 
 std::vector<std::string> Lesen(const char* sektion, const std::filesystem::path& ini)
 {
-    std::vector<char> puffer(1 << 16);
+    // The read writes its list and its terminators, and only they are looked at: the room
+    // for it is not cleared first.
+    size_t groesse = size_t{1} << 16;
+    auto puffer = std::make_unique_for_overwrite<char[]>(groesse);
     DWORD n = 0;
     // A list cut to the buffer returns its size less 2: read again with more room.
-    while ((n = GetPrivateProfileSection(sektion, puffer.data(), static_cast<DWORD>(puffer.size()), ini.c_str())) ==
-               puffer.size() - 2 &&
-           puffer.size() < (size_t{1} << 28))
-        puffer.resize(puffer.size() * 4);
+    while ((n = GetPrivateProfileSection(sektion, puffer.get(), static_cast<DWORD>(groesse), ini.c_str())) == groesse - 2 &&
+           groesse < (size_t{1} << 28)) {
+        groesse *= 4;
+        puffer = std::make_unique_for_overwrite<char[]>(groesse);
+    }
     std::vector<std::string> zeilen;
-    for (const char* p = puffer.data(); p < puffer.data() + n && *p; p += std::strlen(p) + 1) zeilen.emplace_back(p);
+    for (const char* p = puffer.get(); p < puffer.get() + n && *p; p += std::strlen(p) + 1) zeilen.emplace_back(p);
     return zeilen;
 }
 

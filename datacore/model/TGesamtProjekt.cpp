@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -305,11 +306,12 @@ TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
         return DateiNichtGelesen;
     }
     // Thousands of small records come from the file in large blocks, as the save writes
-    // them; the buffer outlives the stream.
-    std::vector<char> puffer(size_t{1} << 18);
+    // them; the buffer outlives the stream (the stream fills it, so it is not cleared first).
+    constexpr size_t pufferBytes = size_t{1} << 18;
+    const auto puffer = std::make_unique_for_overwrite<char[]>(pufferBytes);
     TDateiHandle f(pfad.string(), "rb");
     if (!f) return DateiNichtGelesen;
-    std::setvbuf(f, puffer.data(), _IOFBF, puffer.size());
+    std::setvbuf(f, puffer.get(), _IOFBF, pufferBytes);
     // What a killed save left of the project and its side files goes now.
     StaleTemporaryFilesRemove(pfad.string());
     VariantenLoeschen();
@@ -320,11 +322,12 @@ TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
     if (k != TDateiKopf::Angenommen)
         return k == TDateiKopf::AndereVersion ? Versionscode(kopf.Versionstext) : DateiNichtGelesen;
     uint8_t zahl[2];
-    std::vector<uint8_t> bild(image::LayoutVon<TGesamtProjekt>::Groesse);
+    // Filled by the read, or not used.
+    const auto bild = std::make_unique_for_overwrite<uint8_t[]>(image::LayoutVon<TGesamtProjekt>::Groesse);
     if (image::LeseBlock(f, zahl, 2) != image::Lesestatus::Gelesen ||
-        image::LeseBlock(f, bild.data(), bild.size()) != image::Lesestatus::Gelesen)
+        image::LeseBlock(f, bild.get(), image::LayoutVon<TGesamtProjekt>::Groesse) != image::Lesestatus::Gelesen)
         return DateiNichtGelesen;
-    ImageLayout().Lesen(*this, bild.data());
+    ImageLayout().Lesen(*this, bild.get());
     PfadSetzen(pfad);
 
     const int anzahl = image::GetI16(zahl, 0);
@@ -405,10 +408,11 @@ TSpeicherergebnis TGesamtProjekt::SpeichernNach(const fs::path& ziel)
     }
     const unsigned anzahl = Varianten.GetItemsInContainer();
     // Thousands of small records go to the file in large blocks; the buffer outlives the
-    // stream, which the atomic save closes.
-    std::vector<char> puffer(size_t{1} << 18);
+    // stream, which the atomic save closes (the stream fills it, so it is not cleared first).
+    constexpr size_t pufferBytes = size_t{1} << 18;
+    const auto puffer = std::make_unique_for_overwrite<char[]>(pufferBytes);
     const bool ok = anzahl <= 32767 && AtomicSave(ziel.string(), [&](FILE* f) {
-        std::setvbuf(f, puffer.data(), _IOFBF, puffer.size());
+        std::setvbuf(f, puffer.get(), _IOFBF, pufferBytes);
         uint8_t zahl[2];
         image::PutI16(zahl, 0, static_cast<int16_t>(anzahl));
         if (TDateiKopf().Schreiben(f) != 1 || !image::SchreibeBlock(f, zahl, 2) ||

@@ -8,7 +8,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
+
+#include <sys/mman.h>
 
 namespace gdi {
 
@@ -101,6 +104,49 @@ TBildErgebnis BmpPruefen(const QByteArray& daten)
     return ende <= n ? TBildErgebnis::Gelesen : TBildErgebnis::NichtLesbar;
 }
 
+// Whether the BMP is run-length coded (4 or 8 bits): its runs may leave any number of the
+// pixels it announces undecoded, in a few bytes up to BildHoechstPixel.
+bool BmpLauflaenge(const QByteArray& daten)
+{
+    const auto* d = reinterpret_cast<const uint8_t*>(daten.constData());
+    if (daten.size() < 34 || U32(d + 14) == 12) return false;
+    const uint32_t kompression = U32(d + 30);
+    return kompression == 1 || kompression == 2;
+}
+
+// A picture of that size and format in memory the system gives zeroed and provides page by
+// page as it is written: a run-length picture costs what its runs decode, and the pixels
+// they skip are index 0, not whatever the memory held. Null when the format has no fixed
+// depth or the memory cannot be had; Qt's reader then makes its own.
+QImage NullenBild(QSize groesse, QImage::Format format)
+{
+    const int bits = QImage::toPixelFormat(format).bitsPerPixel();
+    if (bits <= 0 || groesse.isEmpty()) return {};
+    const int64_t zeile = (int64_t(groesse.width()) * bits + 31) / 32 * 4;
+    const int64_t bytes = zeile * groesse.height(); // below 2^33: at most BildHoechstPixel pixels of 64 bits
+    // Qt's reader refuses a picture whose 32-bit form would pass its allocation limit; one
+    // handed to it ready is not measured, so the same limit holds here.
+    const int64_t grenze = int64_t(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (zeile > std::numeric_limits<int>::max() || (grenze > 0 && int64_t(groesse.width()) * groesse.height() * 4 > grenze))
+        return {};
+    void* speicher = ::mmap(nullptr, static_cast<size_t>(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (speicher == MAP_FAILED) return {};
+    struct TBlock
+    {
+        void* Anfang;
+        size_t Bytes;
+    };
+    auto* block = new TBlock{speicher, static_cast<size_t>(bytes)};
+    return QImage(
+        static_cast<uchar*>(speicher), groesse.width(), groesse.height(), static_cast<qsizetype>(zeile), format,
+        [](void* b) {
+            auto* block = static_cast<TBlock*>(b);
+            ::munmap(block->Anfang, block->Bytes);
+            delete block;
+        },
+        block);
+}
+
 } // namespace
 
 TBildErgebnis BildAusDaten(const QByteArray& daten, TBild& bild)
@@ -127,7 +173,9 @@ TBildErgebnis BildAusDaten(const QByteArray& daten, TBild& bild)
     if (int64_t(angesagt.width()) * angesagt.height() > BildHoechstPixel) return TBildErgebnis::ZuGross;
     int komponenten = 0;
     if (format == "jpeg" && !JpegGanz(daten, komponenten)) return TBildErgebnis::NichtLesbar;
-    QImage gelesen;
+    // Qt's reader decodes into the picture it is handed when that has the size and format
+    // it would make itself.
+    QImage gelesen = format == "bmp" && BmpLauflaenge(daten) ? NullenBild(angesagt, leser.imageFormat()) : QImage();
     if (!leser.read(&gelesen) || gelesen.isNull() || gelesen.width() <= 0 || gelesen.height() <= 0)
         return TBildErgebnis::NichtLesbar;
     if (int64_t(gelesen.width()) * gelesen.height() > BildHoechstPixel) return TBildErgebnis::ZuGross;
@@ -151,8 +199,13 @@ TBildErgebnis BildLesen(const char* path, TBild& bild)
     if (groesse > static_cast<uintmax_t>(BildHoechstBytes)) return TBildErgebnis::ZuGross;
     QFile datei(QString::fromStdString(pfad.string()));
     if (!datei.open(QIODevice::ReadOnly)) return TBildErgebnis::NichtLesbar;
-    // Read no more than the bound, even if the file grew since it was measured.
-    const QByteArray daten = datei.read(BildHoechstBytes + 1);
+    // Read no more than the bound, even if the file grew since it was measured, into room
+    // for the size measured (a read of the bound in one call would take room for the bound).
+    QByteArray daten;
+    daten.reserve(static_cast<qsizetype>(groesse) + 1);
+    char stueck[65536];
+    for (qint64 n; daten.size() <= BildHoechstBytes && (n = datei.read(stueck, sizeof stueck)) > 0;)
+        daten.append(stueck, static_cast<qsizetype>(n));
     if (daten.size() > BildHoechstBytes) return TBildErgebnis::ZuGross;
     return BildAusDaten(daten, bild);
 }

@@ -316,9 +316,18 @@ int ReadWholeFile(const std::string& path, std::string& contents)
     contents.clear();
     TDateiHandle f(path, "rb");
     if (!f) return errno;
+    // A regular file is read in one piece into room of its size; what a stream without a
+    // size holds, or what a file gained since, is read in pieces behind it.
+    struct stat st
+    {
+    };
+    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        contents.resize(static_cast<size_t>(st.st_size));
+        contents.resize(std::fread(contents.data(), 1, contents.size(), f));
+    }
     char puffer[8192];
     size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) contents.append(puffer, n);
+    while (!std::ferror(f) && (n = std::fread(puffer, 1, sizeof puffer, f)) > 0) contents.append(puffer, n);
     const bool fehler = std::ferror(f) != 0;
     if (fehler) {
         contents.clear();

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -67,6 +69,8 @@ TEST_F(Bilddatei, TheFourFormatsAreReadByTheirContent)
         EXPECT_EQ(b.Format, f);
         EXPECT_EQ(b.Bild.size(), QSize(40, 30)) << f;
         EXPECT_EQ(b.Daten, d);
+        // The bytes kept with the picture take the room of the file, not of the bound.
+        EXPECT_LT(b.Daten.capacity(), 2 * d.size() + 65536) << f;
         EXPECT_EQ(b.JpegKomponenten, std::string(f) == "jpeg" ? 3 : 0);
     }
 }
@@ -108,6 +112,60 @@ TEST_F(Bilddatei, OtherCutAndOversizedPicturesAreRefused)
         const std::string datei = ordner.Datei("bild");
         Schreiben(datei, f.Daten.toStdString());
         EXPECT_EQ(gdi::BildLesen(datei.c_str(), b), f.Ergebnis) << f.Name;
+    }
+}
+
+// A run-length BMP (bits 8 with compression 1, bits 4 with 2) of 16 grey levels: the header,
+// the colour table and the runs.
+QByteArray BmpLauflaenge(int32_t breite, int32_t hoehe, uint16_t bits, const QByteArray& laeufe)
+{
+    QByteArray d = BmpKopf(breite, hoehe, bits);
+    auto u32 = [&](int at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) d[at + i] = static_cast<char>(v >> (8 * i));
+    };
+    u32(30, bits == 8 ? 1 : 2);
+    u32(34, static_cast<uint32_t>(laeufe.size()));
+    u32(46, 16);
+    for (int i = 0; i < 16; ++i) d += QByteArray(3, static_cast<char>(i * 17)) + '\0';
+    u32(10, static_cast<uint32_t>(d.size()));
+    d += laeufe;
+    u32(2, static_cast<uint32_t>(d.size()));
+    return d;
+}
+
+TEST_F(Bilddatei, ARunLengthBmpGivesItsRunsAndIndexZeroWhereTheyLeaveNoPixel)
+{
+    // Runs on the bottom row and the one above it, then the end of the picture: every pixel
+    // they leave is index 0, also where the memory held something before, in a small
+    // picture as in one of millions of pixels in a few bytes.
+    struct Fall
+    {
+        const char* Name;
+        int Breite, Hoehe;
+        uint16_t Bits;
+        QByteArray Laeufe;
+        std::vector<int> Unten, Darueber; // the indices of the first pixels of the two rows
+    };
+    const Fall faelle[] = {
+        {"8 Bit", 64, 64, 8, QByteArray::fromHex("050700000302" "0001"), {7, 7, 7, 7, 7, 0}, {2, 2, 2, 0}},
+        {"4 Bit", 64, 64, 4, QByteArray::fromHex("04350000" "0001"), {3, 5, 3, 5, 0}, {0}},
+        {"16 Megapixel", 4000, 4000, 8, QByteArray::fromHex("0309000002010001"), {9, 9, 9, 0}, {1, 1, 0}},
+    };
+    for (const Fall& f : faelle) {
+        // Memory of the picture's size, filled and freed, for the picture to find.
+        qChecksum(QByteArray(qsizetype(f.Breite) * f.Hoehe, '\x0b'));
+        TBild b;
+        ASSERT_EQ(gdi::BildAusDaten(BmpLauflaenge(f.Breite, f.Hoehe, f.Bits, f.Laeufe), b), TBildErgebnis::Gelesen)
+            << f.Name;
+        ASSERT_EQ(b.Bild.size(), QSize(f.Breite, f.Hoehe)) << f.Name;
+        for (size_t x = 0; x < f.Unten.size(); ++x) EXPECT_EQ(b.Bild.pixelIndex(int(x), f.Hoehe - 1), f.Unten[x]) << f.Name;
+        for (size_t x = 0; x < f.Darueber.size(); ++x)
+            EXPECT_EQ(b.Bild.pixelIndex(int(x), f.Hoehe - 2), f.Darueber[x]) << f.Name;
+        int andere = 0;
+        for (int y = 0; y < f.Hoehe - 2; y += std::max(1, f.Hoehe / 64))
+            for (int x = 0; x < f.Breite; x += std::max(1, f.Breite / 64)) andere += b.Bild.pixelIndex(x, y) != 0;
+        EXPECT_EQ(andere, 0) << f.Name;
+        EXPECT_EQ(b.Bild.color(9), qRgb(153, 153, 153)) << f.Name;
     }
 }
 
