@@ -224,7 +224,7 @@ void TVariantenManagerDialog::NachweisAnzeigen()
     }
     setzen(IDC_VM_AVE, ave);
     setzen(IDC_VM_AN, v->Nutzung == 0 ? Groesse(v->A_N, "m\xb2") : std::string(Leer));
-    const int i = std::clamp(static_cast<int>(v->Verfahrensindex), 0, 1);
+    const int i = v->GueltigerVerfahrensindex();
     const bool berechnet = CanStartEnEV(*v) == StartBereit;
     const bool jeFlaeche = v->Nutzung == 0;
     setzen(IDC_VM_QP_TEXT, Text(jeFlaeche ? 7205 : 7201));

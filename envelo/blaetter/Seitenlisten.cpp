@@ -221,7 +221,7 @@ void TDatenWindow::SeitenlisteProjekt(TDC& dc, int zeichnen)
     seite(&TDatenWindow::AnforderungenZeichnen);
 
     PJStruct pj{};
-    const int index = v->Verfahrensindex == 1 ? 1 : 0;
+    const int index = v->GueltigerVerfahrensindex();
     double werte[8] = {};
     const auto bilanzwerte = [&] {
         v->SetPjGroessen(pj);

@@ -295,7 +295,7 @@ void TDatenWindow::FassadenFensterSummieren(const TRFenster& typ, double& flaech
     const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
     if (!v) return;
     // The results of the procedure the variant's tables show.
-    const size_t k = v->Verfahrensindex == 1 ? 1 : 0;
+    const auto k = static_cast<size_t>(v->GueltigerVerfahrensindex());
     for (const TTypNummer& p : typ.PFensterListe) {
         int16_t nummer = p.Nummer;
         const TPFenster* f = v->PFensterListe.FirstThat(PFensterListCondFunc1, &nummer);

@@ -72,7 +72,7 @@ TChartDaten ChartDatenFuellen(const TProgrammZustand& zustand)
                              (klasse == VerfahrenEnergiebilanz ||
                               (klasse == VerfahrenBauteile && (v->Wert243 != 0 || v->BestandMassnahme == 3)));
         if (rechnen) {
-            const int b = v->Verfahrensindex == 1 ? 1 : 0;
+            const int b = v->GueltigerVerfahrensindex();
             d.Anforderung[i] = klasse == VerfahrenEnergiebilanz && v->BestandMassnahme != 3 ? 100.0 : 0.0;
             // The permitted values do not depend on the balance method: the requirements keep
             // them at index 0 alone.

@@ -41,7 +41,7 @@ constexpr UINT TextEpDatenaufnahme = 8837;
 // The e_P warning the variant's plant method calls for, 0 for none.
 UINT EpWarnung(const TProjekt& v)
 {
-    const int k = v.Verfahrensindex == 1 ? 1 : 0;
+    const int k = v.GueltigerVerfahrensindex();
     switch (v.Anlagenverfahren) {
     case 0: return v.eP_AusserhalbBereich[k] ? TextEpBeiblatt : 0;
     case 7: return v.eP_AusserhalbBereich[k] ? TextEpBeispielanlage : 0;

@@ -233,7 +233,7 @@ void TProjektDialog::VariantenmanagerStarten()
         Setzen(d.Namen[n], Lesen(v.Name));
         Setzen(d.Beschreibungen[n], Lesen(v.Text23057));
         for (int k = 0; k < 7; ++k) d.Marken[k][n] = v.Wert33410[k];
-        const int i = std::clamp(v.Verfahrensindex, 0, 1);
+        const int i = v.GueltigerVerfahrensindex();
         const bool qp = v.QPDoppelStrich[i] > 0;
         Setzen(d.QP[n], qp ? Wert(v.QPDoppelStrich[i], Zustand.FormatQP) : Leer);
         Setzen(d.eP[n], qp ? QVR_format("%3.2lf", v.e_P[i]) : Leer);

@@ -186,7 +186,7 @@ void AusweisBauteilgruppen(const TProjekt& v, int b, int i, TVerbrauchausweisDat
 
 void AusweisVarianteFuellen(TProjekt& v, int i, TVerbrauchausweisDaten& d)
 {
-    const int b = v.Verfahrensindex == 1 ? 1 : 0;
+    const int b = v.GueltigerVerfahrensindex();
     const int gewinnspalte = b == 0 ? 12 : 13;
     const int spalte = v.Jahreswertindex == 13 ? 13 : 12;
 

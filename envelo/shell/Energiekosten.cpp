@@ -156,7 +156,7 @@ void Randbedingungen(const TProjekt& v, int i, TEnergiekostenDaten& d)
 
 void VarianteFuellen(TProjekt& v, int i, TEnergiekostenDaten& d)
 {
-    const int b = v.Verfahrensindex == 1 ? 1 : 0;
+    const int b = v.GueltigerVerfahrensindex();
     const int spalte = v.Jahreswertindex == 13 ? 13 : 12;
     const int gewinnspalte = b == 0 ? 12 : 13;
 

@@ -72,7 +72,7 @@ bool EEWaermeGFuellen(const TGesamtProjekt& projekt, const TProjekt& v, const st
 
     TProjekt& rechnen = const_cast<TProjekt&>(v); // the limits read the variant only
     const TAnforderungspruefung a(rechnen);
-    const int i = v.Verfahrensindex == 1 ? 1 : 0;
+    const int i = v.GueltigerVerfahrensindex();
     if (v.Gebaeudetyp == 0 && v.Nutzung == 0) {
         neu.Eingaben.CBNichtwohngebaeude = 0;
         neu.QPKeineAnfBerechnet = 0;

@@ -66,7 +66,7 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
     if (!v) return;
     const TBeschreibung& d = Projekt->Beschreibung;
-    const size_t k = v->Verfahrensindex == 1 ? 1 : 0;
+    const auto k = static_cast<size_t>(v->GueltigerVerfahrensindex());
 
     const TFont vorher = dc.GetFont();
     const TFont normal = Zellenschrift(FW_NORMAL);

@@ -46,7 +46,7 @@ const char* const HeizkoerperUrteil[] = {
     "ebenfalls nicht, d.h. die Anforderung ist insgesamt nicht erf\xFCllt.",
 };
 
-int Rechenindex(const TProjekt& v) { return v.Verfahrensindex == 1 ? 1 : 0; }
+int Rechenindex(const TProjekt& v) { return v.GueltigerVerfahrensindex(); }
 
 } // namespace
 

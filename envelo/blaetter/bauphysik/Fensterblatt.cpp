@@ -55,7 +55,7 @@ constexpr double Paneelschwelle = 0.01; // [%] a panel share above it shows U_p 
 // The usable solar gains of all windows of the variant in the procedure k [kWh/a].
 double FenstergewinneGesamt(const TProjekt& v, int k) { return k == 1 ? v.Q_S_genutzt[13] : v.Q_S_Fenster_genutzt[12]; }
 
-int Ergebnisindex(const TProjekt& v) { return v.Verfahrensindex == 1 ? 1 : 0; }
+int Ergebnisindex(const TProjekt& v) { return v.GueltigerVerfahrensindex(); }
 
 } // namespace
 

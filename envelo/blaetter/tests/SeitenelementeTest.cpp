@@ -8,6 +8,7 @@
 #include "blaetter/TProgrammDatenblaetter.h"
 
 #include "blaetter/TFirmenLogo.h"
+#include "blaetter/bauphysik/Langtabellen.h"
 
 #include "dewpoint/text/TText.h"
 #include "einstellungen/TBtSeitenGroessen.h"
@@ -20,6 +21,7 @@
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
+#include "model/TTabellenzeilen.h"
 #include "owl/TMDI.h"
 #include "programm/TProgrammZustand.h"
 #include "toolbelt/QVRSprintf.h"
@@ -390,6 +392,52 @@ TEST_F(TSeitenelementeTest, WindowSumsAddThePlacedWindowsOfATypeByTheProcedureIn
         EXPECT_DOUBLE_EQ(a, c.a) << c.verfahren;
         EXPECT_DOUBLE_EQ(ht, c.ht) << c.verfahren;
         EXPECT_DOUBLE_EQ(qs, c.qs) << c.verfahren;
+    }
+}
+
+// A stored index outside the pair, or the tables' procedure marked, must give one procedure on
+// every page of the proof: the window sums, the verdict text and the component page's window row.
+TEST_F(TSeitenelementeTest, AnIndexOutOfRangeOrTheTablesProcedureGivesOneProcedureOnEveryPage)
+{
+    TProjekt& v = *W->Projekt->AktVariante;
+    TRFenster typ;
+    auto* f = new TPFenster();
+    f->Nummer = 900;
+    f->GesamtNettoFlaeche = 2.5;
+    f->H_T[0] = 3.0;
+    f->H_T[1] = 4.5;
+    f->Q_SMonat = 100.0;
+    f->Q_SVereinfacht = 90.0;
+    v.PFensterListe.Add(f);
+    typ.PFensterListe.Add(TTypNummer(TTypNummer::Fenster, f->Nummer));
+    v.PruefungGesamt[0] = 1; // the monthly balance's proof is met, the simplified one's is not
+    v.PruefungGesamt[1] = 0;
+    struct Case {
+        int32_t verfahren;
+        int16_t tabellen;
+        int erwartet; // the procedure every page names
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{7, 0, 0}, Case{-3, 0, 0}, Case{0, 1, 1}, Case{7, 1, 1},
+                         Case{1, 2, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.verfahren << " " << c.tabellen);
+        v.Verfahrensindex = c.verfahren;
+        v.Tabellenverfahren = c.tabellen;
+        ASSERT_EQ(v.GueltigerVerfahrensindex(), c.erwartet);
+
+        double a = 0, ht = 0, qs = 0;
+        W->FassadenFensterSummieren(typ, a, ht, qs);
+        EXPECT_DOUBLE_EQ(ht, f->H_T[c.erwartet]);
+        EXPECT_DOUBLE_EQ(qs, c.erwartet == 0 ? f->Q_SMonat : f->Q_SVereinfacht);
+
+        TRecordingDC dc;
+        W->NachweisErgebnisZeichnen(dc, 0);
+        const std::string verdict = W->Titeltext.data();
+        EXPECT_EQ(verdict.find("nicht erf\xFCllt") == std::string::npos, c.erwartet == 0) << verdict;
+
+        TTabellenzeile z(13);
+        ASSERT_TRUE(FormatBauteilDaten(W->Projekt, TTypNummer(TTypNummer::Fenster, f->Nummer), langtabellen::BauteilartNamen(), z,
+                                       1.0e5));
+        EXPECT_EQ(std::string(z[11]), c.erwartet == 0 ? "3,00 " : "4,50 ");
     }
 }
 
