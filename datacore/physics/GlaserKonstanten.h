@@ -70,6 +70,26 @@ struct TEbenen {
     int16_t& Letzte; // -1 none
 };
 
+// The saturation pressures of the climate's air and at the inner surface and corner, and
+// the room air's dew point, computed once for a section's proof and its surface
+// condensate [Pa], [°C].
+struct TLuftdruecke {
+    double InnenTau, InnenVerdunstung, AussenTau, AussenVerdunstung; // the air's temperatures
+    double Oberflaeche, Ecke;                                        // theta_si and theta_c
+    double Taupunkt;                                                 // of the room air in the thaw period
+};
+
+// The air's pressures of the last climate a section was computed in (surface and corner 0),
+// with the values they were computed from: the sections of a project share their climate,
+// and its five powers would be a third of a small section's computation.
+struct TLuftVorrat {
+    double ThetaInnenTau = std::numeric_limits<double>::quiet_NaN(); // [°C]; NaN: none kept
+    double ThetaInnenVerdunstung = 0, ThetaAussenVerdunstung = 0, ThetaAussenTau = 0; // [°C]
+    double PhiInnenTau = 0; // [-], counts only with the dew point
+    bool MitTaupunkt = false;
+    TLuftdruecke Druecke{};
+};
+
 // Working memory of the proof, one per thread and kept from one section to the next, so
 // that a proof allocates nothing once its buffers have grown to the largest section.
 // Each buffer belongs to one step; no step calls another that uses the same buffer.
@@ -87,17 +107,10 @@ struct TArbeit {
     std::vector<TSchicht*> Knoten, Sammlung;
     std::vector<int> Index, SammlungIndex;
     TSchicht Mitte[2]; // nodes at the middles of the two outer zones of an evaporation stage
+    TLuftVorrat Luft;
 };
 TArbeit& Arbeit();
 
-// The saturation pressures of the climate's air and at the inner surface and corner, and
-// the room air's dew point, computed once for a section's proof and its surface
-// condensate [Pa], [°C].
-struct TLuftdruecke {
-    double InnenTau, InnenVerdunstung, AussenTau, AussenVerdunstung; // the air's temperatures
-    double Oberflaeche, Ecke;                                        // theta_si and theta_c
-    double Taupunkt;                                                 // of the room air in the thaw period
-};
 
 // Saturation pressures of temperatures that often repeat in a row (an evaporation
 // period's even temperature, layers without resistance): the last one is kept.
@@ -119,8 +132,10 @@ private:
     double p_ = 0;                     // [Pa]
 };
 
-// The proof of the section and the surface condensate, with the pressures of the air.
-void Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwasserInVerdunstung, const TLuftdruecke& luft);
+// The proof of the section and the surface condensate, with the pressures of the air, in the
+// thread's working memory w.
+void Feuchte(TArbeit& w, TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwasserInVerdunstung,
+             const TLuftdruecke& luft);
 // Inline: the complete computation of a section calls it once, for two amounts.
 inline void Oberflaechentauwasser(TEinfachBauteil& eb, const TKlima& k, double psatInnen, double psatOberflaeche,
                                   double psatEcke)

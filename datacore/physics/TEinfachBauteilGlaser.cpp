@@ -205,7 +205,8 @@ glaser::TArbeit& glaser::Arbeit()
     return arbeit;
 }
 
-void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwasserInVerdunstung, const TLuftdruecke& luft)
+void glaser::Feuchte(TArbeit& w, TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwasserInVerdunstung,
+                     const TLuftdruecke& luft)
 {
     std::fill(std::begin(eb.Diffusion.Meldungen), std::end(eb.Diffusion.Meldungen), int16_t{0});
     eb.Diffusion.Verdunstungsmenge = kVerdunstungOffen;
@@ -231,7 +232,6 @@ void glaser::Feuchte(TEinfachBauteil& eb, const TKlima& k, double rsi, int tauwa
     // surface behind them. A strongly ventilated air layer or the waterproofing ends the
     // diffusion part; the layers from there on carry the outer climate.
     const int n = eb.AnzahlSchichten();
-    TArbeit& w = Arbeit();
     // The array and the layers' s_d grow together, once, to the largest section.
     if (w.Feld.size() < static_cast<size_t>(n) + 1) {
         w.Feld.resize(static_cast<size_t>(n) + 1);
@@ -551,6 +551,24 @@ TLuftdruecke Luftdruecke(const TKlima& k, bool taupunkt)
     return d;
 }
 
+// The same, kept in w for the next section in the same climate.
+TLuftdruecke Luftdruecke(TArbeit& w, const TKlima& k, bool taupunkt)
+{
+    TLuftVorrat& v = w.Luft;
+    if (!(v.ThetaInnenTau == k.ThetaInnenTau && v.ThetaInnenVerdunstung == k.ThetaInnenVerdunstung &&
+          v.ThetaAussenVerdunstung == k.ThetaAussenVerdunstung && v.ThetaAussenTau == k.ThetaAussenTau &&
+          v.MitTaupunkt == taupunkt && (!taupunkt || v.PhiInnenTau == k.PhiInnenTau))) {
+        v.Druecke = Luftdruecke(k, taupunkt);
+        v.ThetaInnenTau = k.ThetaInnenTau;
+        v.ThetaInnenVerdunstung = k.ThetaInnenVerdunstung;
+        v.ThetaAussenVerdunstung = k.ThetaAussenVerdunstung;
+        v.ThetaAussenTau = k.ThetaAussenTau;
+        v.PhiInnenTau = k.PhiInnenTau;
+        v.MitTaupunkt = taupunkt;
+    }
+    return v.Druecke;
+}
+
 // The surface's and the corner's of the section's temperatures.
 void Oberflaechendruecke(TLuftdruecke& d, const TEinfachBauteil& eb, const TKlima& k)
 {
@@ -560,9 +578,9 @@ void Oberflaechendruecke(TLuftdruecke& d, const TEinfachBauteil& eb, const TKlim
     d.Ecke = psat(eb.ThetaSiEcke);
 }
 
-TLuftdruecke Luftdruecke(const TEinfachBauteil& eb, const TKlima& k)
+TLuftdruecke Luftdruecke(TArbeit& w, const TEinfachBauteil& eb, const TKlima& k)
 {
-    TLuftdruecke d = Luftdruecke(k, TaupunktNoetig(eb, k));
+    TLuftdruecke d = Luftdruecke(w, k, TaupunktNoetig(eb, k));
     Oberflaechendruecke(d, eb, k);
     return d;
 }
@@ -571,7 +589,8 @@ TLuftdruecke Luftdruecke(const TEinfachBauteil& eb, const TKlima& k)
 
 void TEinfachBauteil::FeuchteBerechnen(const TKlima& klima, double rsi, int tauwasserInVerdunstung)
 {
-    Feuchte(*this, klima, rsi, tauwasserInVerdunstung, Luftdruecke(*this, klima));
+    TArbeit& w = Arbeit();
+    Feuchte(w, *this, klima, rsi, tauwasserInVerdunstung, Luftdruecke(w, *this, klima));
 }
 
 void TEinfachBauteil::Berechnungen(const TKlima& klima, const TTemperatur& temperaturen, const TBerechnungsvorgaben& v)
@@ -580,9 +599,10 @@ void TEinfachBauteil::Berechnungen(const TKlima& klima, const TTemperatur& tempe
     k_wertBerechnen(u);
     if (!v.Alles) return;
     // The proof and the surface condensate share the saturation pressures of the air.
-    TLuftdruecke luft = Luftdruecke(klima, TaupunktNoetig(*this, klima));
+    TArbeit& w = Arbeit();
+    TLuftdruecke luft = Luftdruecke(w, klima, TaupunktNoetig(*this, klima));
     TemperaturenBerechnen(*this, &klima, &temperaturen, UOhneKorrekturterme(u.Umkehrdach), u.Rsi, u.Rse);
     Oberflaechendruecke(luft, *this, klima);
-    Feuchte(*this, klima, u.Rsi, v.TauwasserInVerdunstung, luft);
+    Feuchte(w, *this, klima, u.Rsi, v.TauwasserInVerdunstung, luft);
     Oberflaechentauwasser(*this, klima, luft.InnenTau, luft.Oberflaeche, luft.Ecke);
 }

@@ -46,11 +46,7 @@ struct TDruckAktiv
     bauphysApp& App;
 };
 
-TPrinter& AusgabeDrucker(bauphysApp& app)
-{
-    if (!app.Drucker) app.Drucker = new TPrinter(app.GetMainWindow());
-    return *app.Drucker;
-}
+TPrinter& AusgabeDrucker(bauphysApp& app) { return app.AusgabeDrucker(); }
 
 } // namespace
 

@@ -33,12 +33,14 @@ void TStartUpDialog::SetupWindow()
     if (TWindow* bild = ChildWithId(IDC_STARTBILD)) bild->MoveWindow(0, 0, breite, hoehe);
     // The picture is on the screen before the libraries are read, however long that takes:
     // shown and painted now, the timer set only then, so its tick waits for the message loop.
+    // The window paints itself as it is exposed; painted again, its stretched picture would
+    // cost the start as much once more.
     w->show();
     QElapsedTimer uhr;
     uhr.start();
     while (w->windowHandle() && !w->windowHandle()->isExposed() && uhr.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    w->repaint();
+    if (!w->windowHandle() || !w->windowHandle()->isExposed()) w->repaint();
     SetTimer(1, 0);
 }
 

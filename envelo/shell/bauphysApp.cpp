@@ -262,12 +262,14 @@ void bauphysApp::InitInstance()
     DokumenttypEintragen();
     // A data file of the standard tables that cannot be read is named once the tables are loaded.
     NormtabellenMeldungEinrichten();
-    // The system says nothing when its default printer changes: it is read again whenever
-    // the user comes back to the program, as from the printer settings.
-    Standarddrucker = QPrinterInfo::defaultPrinterName().toStdString();
+    // The system says nothing when its default printer changes: once a printer object is
+    // made, it is read again whenever the user comes back to the program, as from the printer
+    // settings. Before that nobody asks for it (the printer support the question loads is a
+    // twelfth of the start).
     Verbindungen = std::make_unique<QObject>();
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, Verbindungen.get(), [this](Qt::ApplicationState zustand) {
-        if (zustand == Qt::ApplicationActive) StandarddruckerLesen(QPrinterInfo::defaultPrinterName().toStdString());
+        if (zustand == Qt::ApplicationActive && Drucker)
+            StandarddruckerLesen(QPrinterInfo::defaultPrinterName().toStdString());
     });
     // The launcher reaches the program through the messages between programs.
     Botschaften = std::make_unique<TProgrammBotschaften>("envelo", [this](const TProgrammBotschaft& b) -> LRESULT {
@@ -337,6 +339,16 @@ bool bauphysApp::ProcessAppMsg(MSG& msg)
     }
     WinHelp(owner, ProgrammZustand->HilfeDateiPfad, HELP_INDEX, 0);
     return true;
+}
+
+TPrinter& bauphysApp::AusgabeDrucker()
+{
+    if (!Drucker) {
+        // The new object prints on the default printer of now, the one a change is told from.
+        Standarddrucker = QPrinterInfo::defaultPrinterName().toStdString();
+        Drucker = new TPrinter(GetMainWindow());
+    }
+    return *Drucker;
 }
 
 void bauphysApp::StandarddruckerLesen(const std::string& geraet)

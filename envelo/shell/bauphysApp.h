@@ -59,6 +59,8 @@ public:
     // The system's default printer may have changed: `geraet` is its name now (empty: none).
     // A printer object of another device is replaced by a new one for the default printer.
     void StandarddruckerLesen(const std::string& geraet);
+    // The printer object of the program's output, made on the default printer when first needed.
+    TPrinter& AusgabeDrucker();
     void SymbolleisteAnlegen(TDecoratedMDIFrame& rahmen);
 
     bauphysMDIClient* MdiClient = nullptr;

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -210,6 +211,18 @@ TEST_F(TFenster, ADefaultPrinterThatChangedGetsANewPrinterObject)
     EXPECT_EQ(App->Drucker->GetSetup().Copies, 4);
     App->StandarddruckerLesen("");
     EXPECT_EQ(App->Drucker->GetSetup().Copies, 1);
+}
+
+// No default printer is read before a printer object is needed: the object made then is
+// compared with the default printer of its making, not with one read before.
+TEST_F(TFenster, APrinterObjectMadeLaterKeepsItsSettingsWhileTheDefaultPrinterStays)
+{
+    Starten(Datei("Neu.pbt"));
+    App->StandarddruckerLesen("Zuvor"); // no printer object yet
+    App->AusgabeDrucker().GetSetup().Copies = 5;
+    App->StandarddruckerLesen(QPrinterInfo::defaultPrinterName().toStdString());
+    ASSERT_NE(App->Drucker, nullptr);
+    EXPECT_EQ(App->Drucker->GetSetup().Copies, 5);
 }
 
 TEST_F(TFenster, TheSaveDialogSpeaksGermanAndItsColumnsHoldTheirHeadings)

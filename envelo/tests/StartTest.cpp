@@ -16,6 +16,8 @@
 #include "win/Profile.h"
 #include "win/Registry.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include <cstdio>
@@ -103,6 +105,26 @@ TEST_F(TStart, SetUpReadsBehindTheSplashAndTheProjectOpensFromTheMessageLoop)
     EXPECT_TRUE(DateiInhalt(Datei("Notiz.pbt")) == "keine Projektdatei, nur Text\n");
     EXPECT_TRUE(DateiInhalt(Datei("Datenbanken/bs_anw.dat")) == alt);
     EXPECT_TRUE(Prozessende.empty());
+}
+
+// The start picture is on the screen before the libraries are read, painted once: a second
+// painting of its stretched picture would cost the start as much again.
+TEST_F(TStart, TheSplashPictureIsPaintedOnceBeforeTheMessageLoop)
+{
+    struct TZaehler : QObject {
+        int Gemalt = 0; // paintings of the picture, a part of the splash window
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                if (const auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->window()->windowType() == Qt::SplashScreen)
+                    ++Gemalt;
+            return false;
+        }
+    } zaehler;
+    qApp->installEventFilter(&zaehler);
+    Starten(Datei("Neu.pbt"), false);
+    qApp->removeEventFilter(&zaehler);
+    EXPECT_EQ(zaehler.Gemalt, 1);
 }
 
 TEST_F(TStart, FoldersRegistryAndOptionsFixTheMainWindow)

@@ -42,11 +42,13 @@ inline void Grossprojekt(TProjekt& v, int n)
     for (int i = 0; i < 100; ++i)
         typen[i] = &Bauteil(v, "Wand", BauteilartAussenwand, 0, 0.13,
                             {Bereich(60, GrossprojektSchichten(i)), Bereich(40, GrossprojektSchichten(i + 7))});
+    TSammlung sammlung;
     std::vector<TPBauteil*> waende(n);
-    for (int i = 0; i < n; ++i) waende[i] = &Platzieren(v, *typen[i % 100], *fassaden[i % 8], "W", 20.0);
+    for (int i = 0; i < n; ++i) waende[i] = &Platzieren(v, *typen[i % 100], *fassaden[i % 8], "W", 20.0, &sammlung);
     std::vector<TRFenster*> fenster(50);
     for (int i = 0; i < 50; ++i) fenster[i] = &Fenstertyp(v, "Fenster", 1.0 + i * 0.01);
-    for (int i = 0; i < n / 2; ++i) Fenster(v, *fenster[i % 50], *waende[i], *fassaden[i % 8], "F", 1.2, 1.3);
+    for (int i = 0; i < n / 2; ++i) Fenster(v, *fenster[i % 50], *waende[i], *fassaden[i % 8], "F", 1.2, 1.3, 1, &sammlung);
+    sammlung.Eintragen(v);
     Volumen(v, "Haus", 2000.0 * n / 300);
 }
 

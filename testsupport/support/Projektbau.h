@@ -12,9 +12,29 @@
 #include "records/TEinfachBauteil.h"
 
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 namespace projektbau {
+
+// The list entries of many placements, entered at the end in one sort for each list
+// (Eintragen): one by one, each insert searches its list from the front, and a project of
+// thousands of placements is built in quadratic time. Equal keys do not occur: the
+// placements' numbers are new.
+struct TSammlung {
+    std::vector<TPBauteil*> Bauteile;
+    std::vector<TPFenster*> Fenster;
+    std::map<TTypNummerListe*, std::vector<TTypNummer>> Eintraege;
+
+    void Eintrag(TTypNummerListe& liste, const TTypNummer& eintrag) { Eintraege[&liste].push_back(eintrag); }
+    void Eintragen(TProjekt& v)
+    {
+        v.PBauteile.AlleNachGleichen(std::move(Bauteile));
+        v.PFensterListe.AlleNachGleichen(std::move(Fenster));
+        for (auto& [liste, neu] : Eintraege) liste->Alle(std::move(neu));
+        Eintraege.clear();
+    }
+};
 
 // A facade numbered by its position. zaehlt: counts for the window share.
 inline TFassade& Fassade(TProjekt& v, const char* name, int16_t typ, int16_t orientierung, double neigung,
@@ -71,8 +91,10 @@ inline TRBauteil& Bauteil(TProjekt& v, const char* name, int16_t art, int16_t un
     return *t;
 }
 
-// A placed component of gross area `flaeche` [m2] on the facade.
-inline TPBauteil& Platzieren(TProjekt& v, TRBauteil& t, TFassade& f, const char* name, double flaeche)
+// A placed component of gross area `flaeche` [m2] on the facade; with a collection its list
+// entries wait there.
+inline TPBauteil& Platzieren(TProjekt& v, TRBauteil& t, TFassade& f, const char* name, double flaeche,
+                             TSammlung* sammlung = nullptr)
 {
     auto* p = new TPBauteil();
     p->Nummer = v.NaechsteBauteilNummer++;
@@ -81,8 +103,14 @@ inline TPBauteil& Platzieren(TProjekt& v, TRBauteil& t, TFassade& f, const char*
     p->RBauteilNummer = t.Nummer;
     p->FassadeNummer = f.Nummer;
     p->Flaeche = p->NettoFlaeche = flaeche;
-    v.PBauteile.Add(p);
     const TTypNummer eintrag(t.Bauteilart, p->Nummer);
+    if (sammlung) {
+        sammlung->Bauteile.push_back(p);
+        sammlung->Eintrag(t.PBauteilListe, eintrag);
+        sammlung->Eintrag(f.PlatzierungListe, eintrag);
+        return *p;
+    }
+    v.PBauteile.Add(p);
     t.PBauteilListe.Add(eintrag);
     f.PlatzierungListe.Add(eintrag);
     return *p;
@@ -113,7 +141,7 @@ inline TRFenster& Fenstertyp(TProjekt& v, const char* name, double u_w)
 
 // `anzahl` windows of breite x hoehe [m] set into the host on its facade.
 inline TPFenster& Fenster(TProjekt& v, TRFenster& t, TPBauteil& wirt, TFassade& f, const char* name, double breite,
-                          double hoehe, int anzahl = 1)
+                          double hoehe, int anzahl = 1, TSammlung* sammlung = nullptr)
 {
     auto* w = new TPFenster();
     w->Nummer = v.NaechsteFensterNummer++;
@@ -128,10 +156,16 @@ inline TPFenster& Fenster(TProjekt& v, TRFenster& t, TPBauteil& wirt, TFassade& 
     w->GesamtFlaeche = w->GesamtNettoFlaeche = anzahl * breite * hoehe;
     w->TraegerArt = static_cast<int16_t>(wirt.Art());
     w->TraegerNummer = wirt.Nummer;
-    v.PFensterListe.Add(w);
     const TTypNummer eintrag(TTypNummer::Fenster, w->Nummer);
-    t.PFensterListe.Add(eintrag);
-    f.PlatzierungListe.Add(eintrag);
+    if (sammlung) {
+        sammlung->Fenster.push_back(w);
+        sammlung->Eintrag(t.PFensterListe, eintrag);
+        sammlung->Eintrag(f.PlatzierungListe, eintrag);
+    } else {
+        v.PFensterListe.Add(w);
+        t.PFensterListe.Add(eintrag);
+        f.PlatzierungListe.Add(eintrag);
+    }
     wirt.PlatzierungListe.Add(eintrag);
     wirt.NettoFlaeche -= w->GesamtFlaeche;
     return *w;

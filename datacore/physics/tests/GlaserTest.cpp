@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace testbau;
@@ -751,6 +752,45 @@ TEST(Dampfdruckkurve, LayersWithoutResistanceAndTheUnlimitedLine)
     eb.TauwasserBerechnen(leer.feld, 1440, 2, 0);
     EXPECT_EQ(d.AnzahlTauebenen[0], 0);
     EXPECT_EQ(leer.knoten[1].Tauwassermenge[0], 0);
+}
+
+// The air's pressures are kept from one section to the next in the same climate: a section
+// computed after another climate gives what a thread that never saw that climate gives,
+// whichever of the values the pressures come from changed.
+TEST(Glaser, AClimateChangedBetweenTwoSectionsGivesTheResultsOfAFreshStart)
+{
+    struct Fall {
+        const char* was;
+        void (*aendern)(TKlima&);
+    };
+    const Fall faelle[] = {
+        {"inside, thaw", [](TKlima& k) { k.ThetaInnenTau = 22; }},
+        {"inside, evaporation", [](TKlima& k) { k.ThetaInnenVerdunstung = 15; }},
+        {"outside, evaporation", [](TKlima& k) { k.ThetaAussenVerdunstung = 8; }},
+        {"outside, thaw", [](TKlima& k) { k.ThetaAussenTau = -5; }},
+        {"humidity inside, thaw (the dew point)", [](TKlima& k) { k.PhiInnenTau = 0.6; }},
+    };
+    struct Werte {
+        double tauwasser, verdunstung, uMax, ecke, phiGrenze;
+        bool operator==(const Werte&) const = default;
+    };
+    const auto werte = [](const TKlima& k) {
+        TEinfachBauteil eb = EineEbene();
+        Rechnen(eb, k);
+        return Werte{eb.Diffusion.Tauwassermenge, eb.Diffusion.Verdunstungsmenge, eb.Diffusion.UMaxOberflaeche,
+                     eb.OberflaechentauwasserEcke, eb.PhiGrenzeOberflaeche};
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TKlima k;
+        f.aendern(k);
+        Werte frisch{};
+        std::thread([&] { frisch = werte(k); }).join();
+        const Werte vorher = werte(TKlima());
+        EXPECT_EQ(werte(k), frisch);
+        EXPECT_FALSE(frisch == vorher); // the change reaches the results
+        EXPECT_EQ(werte(TKlima()), vorher);
+    }
 }
 
 } // namespace
