@@ -7,20 +7,21 @@
 # headers are precompiled once for all test programs (suite_test_pch), and with the window
 # layer's Qt headers once for the programs that see the window layer's Qt, directly or
 # through the libraries they link (suite_test_qt_pch, see CompileTime.cmake); a program with
-# compile options or a language standard of its own precompiles them for itself.
+# compile options or a language standard of its own precompiles them for itself. In the
+# fuzzing build a test program's own code carries the sanitizers without libFuzzer's coverage.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/suite_test_pch.cpp CONTENT "int main() { return 0; }\n")
 add_executable(suite_test_pch EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
 target_link_libraries(suite_test_pch PRIVATE GTest::gtest GTest::gmock)
 target_precompile_headers(suite_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
 # -fPIC, as Qt asks of the programs that use it, for every test program alike, so that one
 # header serves all.
-target_compile_options(suite_test_pch PRIVATE -O0 -fPIC)
+target_compile_options(suite_test_pch PRIVATE -O0 -fPIC ${SUITE_TEST_OHNE_ABDECKUNG})
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/suite_test_qt_pch.cpp CONTENT "int main() { return 0; }\n")
 add_executable(suite_test_qt_pch EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_test_qt_pch.cpp)
 target_link_libraries(suite_test_qt_pch PRIVATE GTest::gtest GTest::gmock Qt6::Widgets Qt6::PrintSupport)
 target_precompile_headers(suite_test_qt_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${SUITE_QT_PCH_HEADERS})
-target_compile_options(suite_test_qt_pch PRIVATE -O0 -fPIC)
+target_compile_options(suite_test_qt_pch PRIVATE -O0 -fPIC ${SUITE_TEST_OHNE_ABDECKUNG})
 set_target_properties(suite_test_pch suite_test_qt_pch PROPERTIES UNITY_BUILD OFF)
 
 # The test programs that run longest (seconds, two at a time on a busy two-core machine):
@@ -33,7 +34,7 @@ function(suite_test name)
   cmake_parse_arguments(T "" "STANDARD" "SOURCES;LIBS;OPTIONS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_options(${name} PRIVATE -O0 -fPIC ${T_OPTIONS})
+  target_compile_options(${name} PRIVATE -O0 -fPIC ${SUITE_TEST_OHNE_ABDECKUNG} ${T_OPTIONS})
   if(T_STANDARD)
     set_target_properties(${name} PROPERTIES CXX_STANDARD ${T_STANDARD})
   endif()
