@@ -10,8 +10,7 @@
 //
 // The trees are driven by role (controls/TTreeListInterface.h); the dialog's own lists are
 // the template's, and a test may put recording lists in their place. Every fill rebuilds a
-// tree from the current variant. Commands whose editors and windows are not built yet have
-// no entry: their buttons are disabled and their popup entries greyed.
+// tree from the current variant.
 
 #include "programm/Datenblaetter.h"
 #include "programm/OffeneFenster.h"
