@@ -263,8 +263,8 @@ public:
     };
     using TMenueAnzeige = std::function<UINT(UINT menue, const std::vector<TMenueeintrag>& eintraege, const TPoint& punkt)>;
     static TMenueAnzeige SetMenueAnzeige(TMenueAnzeige anzeige);
-    // What makes the editors of the dialogs made from now on (nullptr: none of them yet);
-    // returns the one before.
+    // What makes the editors of the dialogs made from now on (nullptr: the component editor
+    // alone, TEnveloEditoren); returns the one before.
     using TEditorenFabrik = std::unique_ptr<TFehlendeEditoren> (*)(TProgrammZustand& zustand);
     static TEditorenFabrik SetEditorenFabrik(TEditorenFabrik fabrik);
     // The popup of that menu resource with the enablers' states.
