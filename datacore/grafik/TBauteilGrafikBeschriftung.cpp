@@ -283,9 +283,11 @@ void TBauteilGrafik::CalcObTemperaturZeichnen(std::vector<int>& flags) const
 void TBauteilGrafik::DrawTemperaturRectangle(TDC& dc, const char* text, int x, int y, const TPen& stift)
 {
     const TSize e = dc.GetTextExtent(text);
-    dc.TextOut(x, y - e.cy / 2, text);
+    const int oben = y - e.cy / 2;
+    dc.TextOut(x, oben, text);
     dc.SelectObject(stift);
-    dc.Rectangle(x - 1, y - e.cy / 2, x + e.cx + 1, y + e.cy / 2);
+    // The pen runs inside the box's bottom edge: one unit more keeps it under the descenders.
+    dc.Rectangle(x - 1, oben, x + e.cx + 1, oben + e.cy + 1);
     dc.RestorePen();
 }
 

@@ -131,7 +131,9 @@ void TGlaserGrafik::DruckSkala(TDC& dc, const TLage& lage, int a0, int a1, int a
         const TPoint p = lage.Punkt(laengs, quer);
         dc.TextOut(p.x, p.y, t);
     };
-    text(a0 + h, achse + s * 10, "[Pa]");
+    // The unit beside the "p" on the far side of the axis, clear of the marks and of the
+    // temperature scale's lines, which end at the axis.
+    text(a0 + h, achse - s * (3 + dc.GetTextExtent("[Pa]").cx), "[Pa]");
     char zahl[16];
     // Every division a long mark with its figure and four short ones; the last mark is 0.
     auto marke = [&](int a, int wert) {

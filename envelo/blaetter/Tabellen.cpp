@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -218,6 +220,34 @@ void TDatenWindow::TabellenzeileSchreiben(TDC& dc, int zeile, int spalten, int s
     Zeilenausgabe(dc, zeile, spalten, spanne, ausrichtung, fuellen, false);
 }
 
+namespace {
+
+// The lines of an upright head no longer than `laenge` [logical units] each, broken at its
+// spaces, each with the head's leading space; a word longer than that keeps a line of its own.
+std::vector<std::string> AufrechteZeilen(TDC& dc, const char* text, int laenge)
+{
+    if (dc.GetTextExtent(text).cx <= laenge) return {text};
+    std::vector<std::string> worte;
+    std::string wort;
+    for (const char* c = text; *c; ++c)
+        if (*c == ' ') {
+            if (!wort.empty()) worte.push_back(wort);
+            wort.clear();
+        } else {
+            wort += *c;
+        }
+    if (!wort.empty()) worte.push_back(wort);
+    std::vector<std::string> zeilen;
+    for (const std::string& w : worte) {
+        const std::string laenger = zeilen.empty() ? std::string() : zeilen.back() + " " + w;
+        if (!zeilen.empty() && dc.GetTextExtent(laenger.c_str()).cx <= laenge) zeilen.back() = laenger;
+        else zeilen.push_back(" " + w);
+    }
+    return zeilen.empty() ? std::vector<std::string>{text} : zeilen;
+}
+
+} // namespace
+
 void TDatenWindow::TabellenzeileAusgeben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung,
                                          int fuellen)
 {
@@ -248,10 +278,16 @@ void TDatenWindow::Zeilenausgabe(TDC& dc, int zeile, int spalten, int spanne, co
         if (art == 0) dc.TextOut(z.left, z.bottom, text);
         else if (art == 1) dc.TextOut(z.right, z.bottom, text);
         else if (art == 2) {
-            // A head turned upright is centred by its line's height across the cell, not by its length.
-            const TSize e = dc.GetTextExtent(text);
+            // A head turned upright is centred by its line's height across the cell, not by its length;
+            // one longer than the cell is high breaks at its spaces into lines side by side.
             const bool senkrecht = dc.GetFont().GetLogFont().lfEscapement == 900;
-            dc.TextOut(z.left + z.Width() / 2 - (senkrecht ? e.cy : e.cx) / 2, z.bottom, text);
+            const std::vector<std::string> zeilen = senkrecht ? AufrechteZeilen(dc, text, z.Height()) : std::vector<std::string>{text};
+            const int hoehe = dc.GetTextExtent(text).cy;
+            int x = z.left + z.Width() / 2 - (senkrecht ? hoehe * static_cast<int>(zeilen.size()) : dc.GetTextExtent(text).cx) / 2;
+            for (const std::string& z1 : zeilen) {
+                dc.TextOut(x, z.bottom, z1.c_str());
+                x += hoehe;
+            }
         }
     }
 }

@@ -8,7 +8,9 @@
 //   a cell must hold it, and so must the frame;
 // - the core box runs from cap height to a little below the baseline, a unit in from either
 //   end; no other text's core and no line may enter it (a line along the baseline or over
-//   the cap height, as a table's rules are, leaves it alone).
+//   the cap height, as a table's rules are, leaves it alone). A line counts as far as its
+//   clip lets it be drawn; a text drawn on an opaque ground covers the lines drawn before
+//   it (a dimension figure that interrupts its dimension line).
 
 #include "core/Zahltext.h"
 #include "gdi/TDCBackend.h"
@@ -134,7 +136,28 @@ inline bool SchneidetKasten(double ax, double ay, double bx, double by, const TK
 
 struct TStrecke {
     double ax, ay, bx, by;
+    size_t Nummer = 0; // the record that draws it, in drawing order
 };
+
+// The part of the segment inside the box (its edges included); none when it stays outside.
+inline std::optional<TStrecke> Beschnitten(const TStrecke& s, const TKasten& k)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = s.bx - s.ax, dy = s.by - s.ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.ax - k.l, k.r - s.ax, s.ay - k.t, k.b - s.ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return std::nullopt;
+    }
+    return TStrecke{s.ax + t0 * dx, s.ay + t0 * dy, s.ax + t1 * dx, s.ay + t1 * dy, s.Nummer};
+}
 
 inline std::vector<TStrecke> Strecken(const gdi::TRecord& r)
 {
@@ -179,19 +202,26 @@ inline std::vector<TBefund> Pruefen(const std::vector<gdi::TRecord>& records, co
     struct TText {
         const gdi::TRecord* R;
         TTextKaesten K;
+        size_t Nummer;
     };
     std::vector<TText> texte;
     std::vector<TStrecke> linien;
     const std::optional<TKasten> rand =
         rahmen ? std::optional<TKasten>(TKasten{double(rahmen->left), double(rahmen->top), double(rahmen->right), double(rahmen->bottom)})
                : std::nullopt;
-    for (const gdi::TRecord& r : records) {
+    for (size_t nummer = 0; nummer < records.size(); ++nummer) {
+        const gdi::TRecord& r = records[nummer];
         if (r.Prim.Kind == gdi::TKind::Text) {
-            if (auto k = Kaesten(r)) texte.push_back({&r, *k});
+            if (auto k = Kaesten(r)) texte.push_back({&r, *k, nummer});
             continue;
         }
         const std::vector<TStrecke> s = Strecken(r);
-        linien.insert(linien.end(), s.begin(), s.end());
+        for (TStrecke l : s) {
+            l.Nummer = nummer;
+            if (!r.State.Clip) linien.push_back(l);
+            else if (const auto b = Beschnitten(l, {double(r.State.Clip->left), double(r.State.Clip->top), double(r.State.Clip->right), double(r.State.Clip->bottom)}))
+                linien.push_back(*b);
+        }
         if (!rand) continue;
         std::optional<TKasten> form;
         if (r.Prim.Kind == gdi::TKind::FillRect || r.Prim.Kind == gdi::TKind::Rectangle || r.Prim.Kind == gdi::TKind::RoundRect)
@@ -219,8 +249,9 @@ inline std::vector<TBefund> Pruefen(const std::vector<gdi::TRecord>& records, co
                 befunde.push_back({TBefundArt::UeberRahmen, run.Utf8, "", sichtbar});
         }
         if (t.K.Sichtbar.Leer()) continue;
+        const bool deckend = t.R->State.BkMode == OPAQUE;
         for (const TStrecke& l : linien)
-            if (SchneidetKasten(l.ax, l.ay, l.bx, l.by, t.K.Sichtbar)) {
+            if (!(deckend && l.Nummer < t.Nummer) && SchneidetKasten(l.ax, l.ay, l.bx, l.by, t.K.Sichtbar)) {
                 befunde.push_back({TBefundArt::UeberLinie, run.Utf8, Punkte({l.ax, l.ay, l.bx, l.by}), t.K.Tinte});
                 break;
             }

@@ -123,6 +123,11 @@ void TDatenWindow::AusweisRasterSetzen(TDC& dc, int zeilen)
     AnzahlZeilen = zeilen;
     const double w = (Druckbereich.right - Druckbereich.left) * Breite;
     for (double& b : Spaltenbreite) b = 0.05 * w;
+    // Border 5 a tenth of a column to the right and border 17 as much to the left, so that
+    // the longest labels that end at the one (the envelope area, the renewable energies' use)
+    // and start at the other (the share of the heat demand) stand inside their cells.
+    Spaltenbreite[5] += 0.005 * w, Spaltenbreite[6] -= 0.005 * w;
+    Spaltenbreite[17] -= 0.005 * w, Spaltenbreite[18] += 0.005 * w;
     TabelleZeichnen(dc, zeilen, Spalten, 0);
 }
 

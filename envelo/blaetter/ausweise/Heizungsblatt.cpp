@@ -261,9 +261,10 @@ const Blattzelle<TBereichHA> HeizungHilfsenergiezeilen[] = {
 void TDatenWindow::HeizungBlattZeichnen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "HeizungBlattZeichnen";
-    // Width factors of columns 1 to 19 [column units]; they add up to 1.00.
-    static constexpr std::array<double, 19> Faktoren = {0.09, 0.01, 0.07, 0.07, 0.07, 0.07, 0.02, 0.07, 0.07, 0.07,
-                                                        0.07, 0.01, 0.05, 0.05, 0.04, 0.04, 0.05, 0.01, 0.07};
+    // Width factors of columns 1 to 19 [column units]; they add up to 1.00. Columns 14 to 16
+    // hold the bold head "Rechenvorschrift".
+    static constexpr std::array<double, 19> Faktoren = {0.09, 0.01, 0.07, 0.07, 0.07, 0.07, 0.01, 0.07, 0.07, 0.07,
+                                                        0.07, 0.01, 0.05, 0.06, 0.04, 0.04, 0.05, 0.01, 0.07};
     AnzahlSpalten = 19;
     AnzahlZeilen = 50;
     const double w = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;

@@ -24,9 +24,10 @@ using namespace anlagen;
 namespace {
 
 // Width shares of columns 0 to 18 [column units]; they add up to 1, as the heating sheet's,
-// so that the given values' column ends inside the page.
-constexpr std::array<double, 19> Trinkwasseranteile = {0.09, 0.01, 0.07, 0.07, 0.07, 0.07, 0.02, 0.07, 0.07, 0.07,
-                                            0.07, 0.01, 0.05, 0.05, 0.04, 0.04, 0.05, 0.01, 0.07};
+// so that the given values' column ends inside the page. The given values' symbols (column
+// 12) hold "q" with the index "h,TW,d", their rules (13 to 15) the bold head "Rechenvorschrift".
+constexpr std::array<double, 19> Trinkwasseranteile = {0.09,  0.01, 0.07, 0.07, 0.07, 0.07, 0.01, 0.07, 0.07, 0.07,
+                                                       0.07,  0.01, 0.06, 0.055, 0.04, 0.04, 0.05, 0.01, 0.065};
 
 // A generator whose share is no more than this burns no carrier worth naming.
 constexpr double Mindestanteil = 0.00001; // [-]
@@ -249,7 +250,7 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     Senkrecht(dc, mitte(9), y(34), y(35));
     spitze(mitte(9), y(35));
     S(0, 0, 35, " q", "TW,HE,E ");
-    F4(1, 5, 35, " (q", "TW,ce,HE ", "+ q", "TW,d,HE ", "+ q", "TW,s,HE ", "+ SUM (ai x qi) ", "");
+    F4(1, 5, 35, " q", "TW,ce,HE ", "+ q", "TW,d,HE ", "+ q", "TW,s,HE ", "+ S", "ai*qi");
     Z(6, 7, 35, Mitte, kwhm2);
     Z(9, 9, 35, Mitte, Zahl("%3.2lf", b->q_TW_HE));
     S(12, 12, 35, " q", "TW,HE,E ");

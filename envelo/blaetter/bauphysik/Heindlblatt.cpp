@@ -150,7 +150,8 @@ void TDatenWindow::HeindlTabelleZeichnen(TDC& dc, int fall, int zeichnen)
         schlicht(ix(R + 30, cy + 5, "A", "i"), cy + 5, " = 0 ");
     }
     ix(L - 70, cy, "2 A", "a");
-    if (fall1) ix(cx - 10, cy - h / 2, "2 A", "o");
+    // Left of the amplitude lines, which start 10 units right of the middle.
+    if (fall1) ix(cx - 20, cy - h / 2, "2 A", "o");
     else ix(ix(R + 30, cy - h - 30, "2 A", "i"), cy - h - 30, " = 2 A", "o");
     schlicht(X + 5, B + 5, " " + Programmtext(IDS_PB_INDEX));
     schlicht(L - 70, B + 5, " a ");

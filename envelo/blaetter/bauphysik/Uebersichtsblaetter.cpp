@@ -261,7 +261,7 @@ void HuellKopfZeichnen(TDatenWindow& w, TDC& dc, const TProjekt& v)
     const std::string titel[Huellspalten] = {
         Tabellentext(IDS_TB_BAUTEILTYP),       Tabellentext(IDS_TB_NAME),          Tabellentext(IDS_TB_ORIENTIERUNG),
         Tabellentext(IDS_TB_FLAECHE),          anteil,                     Tabellentext(IDS_TB_U_WERT),
-        Tabellentext(IDS_TB_FAKTOR),           Tabellentext(IDS_TB_SPALTEN) + "(4*6*7)", anteil,
+        Tabellentext(IDS_TB_FAKTOR),           Tabellentext(IDS_TB_SPALTEN) + " (4*6*7)", anteil,
         Tabellentext(IDS_TB_GEWINNE_OPAK),     Tabellentext(IDS_TB_STRAHLUNGSWERT), Tabellentext(IDS_TB_G_WERT),
         Tabellentext(IDS_TB_TEILBESTRAHLUNG),  Tabellentext(IDS_TB_KOLLEKTORFLAECHE), "",
         anteil};

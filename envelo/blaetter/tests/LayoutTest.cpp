@@ -128,20 +128,6 @@ protected:
         // Findings not mended yet, by sheet and what the finding says (any page): a finding here
         // is known, every other fails the test.
         const std::pair<const char*, const char*> bekannt[] = {
-            {"plant sheet", "\" Rechenvorschrift\" cut by its clip"},
-            {"plant sheet", "\"h,TW,d \" crossed by the line"},
-            {"plant sheet", "\"h,TW,s \" crossed by the line"},
-            {"plant sheet", "\"+ SUM (ai x qi) \" crossed by the line"},
-            {"plant sheet", "\"+ SUM (ai x qi) \" over \" [kWh/m\xC2\xB2" "a] \""},
-            {"plant sheet", "\" Energietr\xC3\xA4ger \" cut by its clip"},
-            {"plant sheet", "\" Prim\xC3\xA4renergie \" cut by its clip"},
-            {"plant sheet", "\" aus Berechnungsblatt Trinkwassererw\xC3\xA4rmung\" cut by its clip"},
-            {"project sheet", "\"W\xC3\xA4rmeverluste\" cut by its clip"},
-            {"heat protection proof", "\"W\xC3\xA4rmeverluste\" cut by its clip"},
-            {"energy demand certificate", "\" W\xC3\xA4rme\xC3\xBC" "bertr. Umfassungsfl\xC3\xA4" "che A: \" cut by its clip"},
-            {"energy demand certificate", "\" Art der Nutzung erneuerb. Energien\" cut by its clip"},
-            {"energy demand certificate", "\" am Heizw\xC3\xA4rmebedarf\" cut by its clip"},
-            {"periodic sheet", "\"o\" crossed by the line"},
             // The plant description's texts wrap to more lines than their two-row cells hold.
             {"plant sheet", "\"thermischen H\xC3\xBClle\" cut by its clip"},
             {"plant sheet", "\"mit Zirkualtion\" cut by its clip"},
@@ -150,23 +136,15 @@ protected:
             {"plant sheet", "\"Brennwert-Heizkessel\" cut by its clip"},
             {"plant sheet", "\"Aufstellung innerhalb der\" cut by its clip"},
             {"plant sheet", "\"55/45\xC2\xB0" "C\" cut by its clip"},
-            // Every component page (component sheet, proofs, catalogue, library output): the
-            // section drawing's temperatures and the Glaser diagram's pressures against its
-            // lines, and long material names in the layer table.
-            {"", "\xC2\xB0" "C\" crossed by the line"},
-            {"", "\" 175 \" crossed by the line"},
-            {"", "\" 160 \" crossed by the line"},
-            {"", "\"[Pa]\" crossed by the line"},
+            // Every component page (component sheet, proofs, catalogue, library output): long
+            // material names in the layer table.
             {"", "\" Polystyrol-Partikelschaum WLS 035\" cut by its clip"},
             {"", "\" Kalk-, Kalkzement-, hydr. Kalkputz\" cut by its clip"},
-            // The envelope sheet's upright column heads longer than their rows, up over the
-            // rules and the column numbers.
-            {"envelope", "\" Spalten(4*6*7)\" crossed by the line"},
-            {"envelope", "\" Solare Gewinne opaker Bt\""},
+            // The envelope sheet's upright column heads of one word longer than their rows, up
+            // over the rules and the column numbers.
             {"envelope", "\" Solar-Strahlungswert\""},
-            {"envelope", "\" Energiedurchlassgrad g\""},
+            {"envelope", "\" Energiedurchlassgrad\""},
             {"envelope", "\" Teilbestrahlungsfaktor\""},
-            {"envelope", "\" Effektive Kollektorfl\xC3\xA4" "che\""},
             // Kinds and boundaries of the sample's components in their columns.
             {"", "\" H\xC3\xBCllfl\xC3\xA4" "che zu unbeheiztem Raum\" cut by its clip"},
             {"", "\"  Erdber\xC3\xBChrtes Bauteil/Kellerdecke\" cut by its clip"},
@@ -186,7 +164,8 @@ protected:
                     const bool blatt = !*k.first || b.rfind(std::string(k.first) + ", page ", 0) == 0;
                     return blatt && b.find(k.second) != std::string::npos;
                 });
-                if (!bekannter) neu.push_back(b);
+                // LAYOUT_ALLE set lists the known findings too, to work the list down.
+                if (!bekannter || std::getenv("LAYOUT_ALLE")) neu.push_back(b);
             }
         }
         for (const auto& [name, fensterzeiger] : blaetter)

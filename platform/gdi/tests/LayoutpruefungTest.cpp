@@ -25,6 +25,17 @@ void Tabelle(TDC& dc)
     dc.TextOut(100, 180, "U");
     dc.SelectObject(TFont("Arial", -8));
     dc.TextOut(dc.GetTextExtent("U").cx + 101, 186, "f,BW"); // an index beside its symbol
+    // A hatch line whose clip ends it short of a label beside the hatched box.
+    dc.SelectClipRgn(TRegion(TRect(100, 200, 200, 260)));
+    dc.MoveTo(120, 200), dc.LineTo(300, 240);
+    dc.SelectClipRgn(nullptr);
+    dc.SelectObject(TFont("Arial", -12));
+    dc.TextOut(220, 220, "18,0");
+    // A dimension figure on an opaque ground over its dimension line, drawn after it.
+    dc.MoveTo(300, 280), dc.LineTo(400, 280);
+    const int vorher = dc.SetBkMode(OPAQUE);
+    dc.TextOut(330, 274, "175");
+    dc.SetBkMode(vorher);
 }
 
 TEST(Layoutpruefung, ASoundTableHasNoFindings)
@@ -79,6 +90,13 @@ TEST(Layoutpruefung, FindsCutTextsOverlapsCrossingLinesAndTextsPastTheFrame)
              dc.MoveTo(90, 107), dc.LineTo(300, 107);
          },
          TBefundArt::UeberLinie, "Vor der Modernisierung"},
+        {"a line drawn before a text of no ground",
+         [](TDC& dc) {
+             dc.MoveTo(90, 107), dc.LineTo(300, 107);
+             dc.SetBkMode(TRANSPARENT);
+             dc.TextOut(100, 100, "-9,7 \xB0" "C");
+         },
+         TBefundArt::UeberLinie, "-9,7 \xC2\xB0" "C"},
         {"an arrow across a label",
          [](TDC& dc) {
              dc.TextOut(100, 100, "Q_WE,2,E");
