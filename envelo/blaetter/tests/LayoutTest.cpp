@@ -128,14 +128,6 @@ protected:
         // Findings not mended yet, by sheet and what the finding says (any page): a finding here
         // is known, every other fails the test.
         const std::pair<const char*, const char*> bekannt[] = {
-            // The plant description's texts wrap to more lines than their two-row cells hold.
-            {"plant sheet", "\"thermischen H\xC3\xBClle\" cut by its clip"},
-            {"plant sheet", "\"mit Zirkualtion\" cut by its clip"},
-            {"plant sheet", "\"geregelt\" cut by its clip"},
-            {"plant sheet", "\"Brennwertkessel\" cut by its clip"},
-            {"plant sheet", "\"Brennwert-Heizkessel\" cut by its clip"},
-            {"plant sheet", "\"Aufstellung innerhalb der\" cut by its clip"},
-            {"plant sheet", "\"55/45\xC2\xB0" "C\" cut by its clip"},
             // Every component page (component sheet, proofs, catalogue, library output): long
             // material names in the layer table.
             {"", "\" Polystyrol-Partikelschaum WLS 035\" cut by its clip"},
