@@ -59,6 +59,12 @@ void TextZeichnen(TDC& dc, const TTextElement& t)
         lh = TBerichtDokument::Zeilenhoehe(schrift);
         zeilen = TBerichtDokument::Zeilen(t.Text, schrift, breite, t.Umbruch);
     }
+    // Lines that do not fit even so keep their size (and the rectangle ends them, as before).
+    if (zeilen.size() > 1 && static_cast<int>(zeilen.size()) * lh > hoehe) {
+        schrift = t.Schrift;
+        lh = TBerichtDokument::Zeilenhoehe(schrift);
+        zeilen = TBerichtDokument::Zeilen(t.Text, schrift, breite, t.Umbruch);
+    }
     const TFont font = Schriftart(schrift);
     dc.SelectObject(font);
     dc.SetTextColor(t.Schrift.Farbe);
