@@ -4,7 +4,7 @@
 // drawing pass of one page into a picture of the page's size.
 
 #include "blaetter/Datenblattfenster.h"
-#include "blaetter/TProgrammDatenblaetter.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "programm/TProgrammZustand.h"
 #include "shell/bauphysApp.h"

@@ -1,13 +1,16 @@
 // Loaded into a program before it starts (LD_PRELOAD): the program ends with status 0 once
 // the window a person waits for is on the screen, so that its start can be timed from the
-// outside up to that window. That is its first top-level window exposed that is not a
-// splash picture, a tool tip or a popup; with ERSTES_FENSTER_TITEL set, the window inside
-// the main window whose title holds that text, once it or a part of it has been painted.
+// outside up to that window. That is its first top-level window that is not a splash
+// picture, a tool window, a tool tip or a popup, once it is exposed and painted (in either
+// order: a window may be painted before the window system exposes it, or hold its painting
+// until then); with ERSTES_FENSTER_TITEL set, the window inside the main window whose title
+// holds that text, once it or a part of it has been painted and the main window is exposed.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QObject>
+#include <QSet>
 #include <QWidget>
 #include <QWindow>
 
@@ -22,18 +25,18 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (Titel.isEmpty()) {
-            if (e->type() == QEvent::Expose)
-                if (const auto* w = qobject_cast<QWindow*>(o); w && w->isTopLevel() && w->isExposed() && Hauptfenster(*w))
-                    std::_Exit(0);
-            return false;
-        }
-        if (e->type() == QEvent::Paint && !Gemalt)
-            if (const auto* w = qobject_cast<QWidget*>(o); w && InDemFenster(*w)) {
-                // Ends after the paint run this event belongs to, once the window is drawn.
-                Gemalt = true;
-                QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
+        if (e->type() == QEvent::Expose) {
+            if (auto* w = qobject_cast<QWindow*>(o); w && w->isTopLevel() && w->isExposed() && Hauptfenster(*w)) {
+                Sichtbar.insert(w);
+                if (Gemalt.contains(w)) Beenden();
             }
+        } else if (e->type() == QEvent::Paint) {
+            if (const auto* w = qobject_cast<QWidget*>(o); w && (Titel.isEmpty() || InDemFenster(*w)))
+                if (QWindow* f = w->window()->windowHandle(); f && Hauptfenster(*f)) {
+                    Gemalt.insert(f);
+                    if (Sichtbar.contains(f)) Beenden();
+                }
+        }
         return false;
     }
 
@@ -41,7 +44,7 @@ private:
     static bool Hauptfenster(const QWindow& w)
     {
         const Qt::WindowType art = w.type();
-        return art != Qt::SplashScreen && art != Qt::ToolTip && art != Qt::Popup;
+        return art != Qt::SplashScreen && art != Qt::Tool && art != Qt::ToolTip && art != Qt::Popup;
     }
 
     // The widget is the awaited window or a part of it (a maximized window paints only its
@@ -53,8 +56,18 @@ private:
         return false;
     }
 
+    // Ends after the paint run or the exposure this event belongs to, once the window is drawn.
+    void Beenden()
+    {
+        if (Endet) return;
+        Endet = true;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
+    }
+
     QString Titel;
-    bool Gemalt = false;
+    QSet<const QWindow*> Sichtbar;
+    QSet<const QWindow*> Gemalt;
+    bool Endet = false;
 };
 
 void Einrichten()

@@ -9,10 +9,10 @@
 // long). The program's QApplication lives in main, so it goes after the benchmarks and before
 // Qt's own storage.
 
-#include "bauteil/BauteilEditoren.h"
 #include "bauteil/TBauteilDialog.h"
 #include "fenster/TFensterBearbeitenDialog.h"
 #include "fenster/TFensterWindow.h"
+#include "project/BauteilEditoren.h"
 #include "project/TProjektWindow.h"
 
 #include "programm/TProgrammZustand.h"

@@ -2,8 +2,8 @@
 // QT_QPA_PLATFORM=offscreen, in a private home) against a program that shows one
 // QMainWindow: each iteration starts the program with a library preloaded that ends it with
 // status 0 when that window is on the screen, and waits for that end. That window is the
-// main window shown (not a splash picture before it), and for envelo on the sample project
-// also the project window painted in it. Each program should reach it within twice the
+// main window exposed and painted (not a splash picture before it), and for envelo on the
+// sample project also the project window painted in it. Each program should reach it within twice the
 // one-window program's time. The time taken is the processor time the child used (user and
 // system), which a machine busy with other work leaves as it is, where the time on the clock
 // may double; the clock's time is a counter.

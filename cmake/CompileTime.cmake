@@ -65,7 +65,9 @@ set(SUITE_UNITY_ALONE
     envelo/blaetter/bauphysik/Uebersichtsblaetter.cpp
     envelo/blaetter/bauphysik/Anforderungstabellen.cpp
     envelo/blaetter/bauphysik/Aufmassblaetter.cpp
-    envelo/blaetter/bauphysik/Massenblatt.cpp)
+    envelo/blaetter/bauphysik/Massenblatt.cpp
+    envelo/blaetter/ausweise/Energiebedarfsausweis.cpp
+    envelo/blaetter/ausweise/WBAusweisSeiten.cpp)
 # Targets compiled without batches: their sources keep types of their own in anonymous
 # namespaces inside the library's classes.
 set(SUITE_UNITY_OFF platform_pdf_tests)

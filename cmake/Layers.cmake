@@ -35,3 +35,33 @@ function(suite_string_table target symbol script)
     VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# suite_schichtung(<prefix> <case>...): tests that the build keeps an order of layers. Each
+# case "name|target|header|erlaubt or verweigert" compiles one include of the header with the
+# include roots that the target passes on (an object library of one layer: the roots at or
+# below it) as the test <prefix>_schichtung_<name>; an allowed include must compile, any other
+# must be refused for the missing header. The targets are built by the tests, one at a time,
+# never by the normal build, with the compiler's messages in English (LC_ALL=C), which the
+# refusals match, whatever the desktop's language.
+function(suite_schichtung prefix)
+  foreach(fall ${ARGN})
+    string(REPLACE "|" ";" teile "${fall}")
+    list(GET teile 0 name)
+    list(GET teile 1 ebene)
+    list(GET teile 2 kopf)
+    list(GET teile 3 erwartung)
+    set(ziel ${prefix}_schichtung_${name})
+    add_library(${ziel} OBJECT EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/cmake/SchichtungPruefen.cpp)
+    target_link_libraries(${ziel} PRIVATE ${ebene})
+    target_compile_definitions(${ziel} PRIVATE KOPF="${kopf}")
+    add_test(NAME ${ziel} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${ziel})
+    set_tests_properties(${ziel} PROPERTIES RESOURCE_LOCK suite_schichtung ENVIRONMENT LC_ALL=C)
+    if(erwartung STREQUAL "verweigert")
+      string(REPLACE "." "\\." muster "${kopf}")
+      set_tests_properties(${ziel} PROPERTIES
+          PASS_REGULAR_EXPRESSION "${muster}'?:? (No such file or directory|file not found)")
+    elseif(NOT erwartung STREQUAL "erlaubt")
+      message(FATAL_ERROR "suite_schichtung: ${name} expects neither erlaubt nor verweigert")
+    endif()
+  endforeach()
+endfunction()

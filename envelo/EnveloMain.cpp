@@ -1,10 +1,10 @@
 // The calculation program's entry: a project file on the command line, or no start at all.
 
-#include "bibliothek/TProgrammBibliotheken.h"
-#include "bauteil/Baustoffanbindung.h"
 #include "bauteil/Klimaseiten.h"
-#include "blaetter/TProgrammDatenblaetter.h"
-#include "fenster/TProgrammEditoren.h"
+#include "project/Baustoffanbindung.h"
+#include "project/TProgrammEditoren.h"
+#include "shell/TProgrammBibliotheken.h"
+#include "shell/TProgrammDatenblaetter.h"
 #include "shell/bauphysApp.h"
 #include "zertifikate/ZertifikatsmodulEinrichten.h"
 

@@ -1,11 +1,11 @@
 #include "aufmass/TBTVergleichDialog.h"
 
-#include "aufmass/AufmassIds.h"
+#include "programm/AufmassIds.h"
 
 #include "programm/EnveloIds.h"
+#include "programm/ProjektDialoge.h"
+#include "programm/ProjektIds.h"
 #include "programm/Texte.h"
-#include "project/ProjektDialoge.h"
-#include "project/ProjektIds.h"
 
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"

@@ -1,20 +1,21 @@
 #include "aufmass/TFlaechenVolumenDialog.h"
+#include "programm/Flaechenliste.h"
 
-#include "aufmass/AufmassIds.h"
 #include "aufmass/Formelauswertung.h"
 #include "aufmass/TVolumenFunktionenDialog.h"
+#include "programm/AufmassIds.h"
 
 #include "core/Zahltext.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektDialoge.h"
+#include "programm/ProjektIds.h"
 #include "programm/Texte.h"
-#include "project/HuellTexte.h"
-#include "project/ProjektDialoge.h"
-#include "project/ProjektIds.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "core/ByteImage.h"
 #include "model/TFormelSammlung.h"
 #include "owl/Menus.h"
 #include "owl/TModule.h"
+#include "programm/BibliothekIds.h"
 #include "texte/DatacoreTexte.h"
 #include "toolbelt/QVRSprintf.h"
 #include "toolbelt/TDoubleValidator2.h"
@@ -732,4 +733,16 @@ void TFlaechenVolumenDialog::FormelteilUmschalten(bool offen)
         w->resize(w->width(), hoehe);
     }
     FormelZeigen->EnableWindow(!offen && Aktuell);
+}
+
+bool FlaechenlisteEingeben(TWindow* parent, TDimListe& liste, long& positionsnummer, const char* name, double& l_g,
+                           double& l_p, bool fenster, const std::string& bibliothek)
+{
+    TFlaechenVolumenDialog dialog(parent, IDD_FLAECHEN_VOLUMEN, &liste, positionsnummer, name,
+                                  TFlaechenVolumenDialog::Flaeche, l_g, l_p, fenster, bibliothek);
+    if (dialog.Execute() != IDOK) return false;
+    positionsnummer = dialog.Positionsnummer;
+    l_g = dialog.l_g;
+    l_p = dialog.l_p;
+    return true;
 }

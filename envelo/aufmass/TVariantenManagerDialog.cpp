@@ -1,14 +1,14 @@
 #include "aufmass/TVariantenManagerDialog.h"
 
-#include "aufmass/AufmassIds.h"
+#include "programm/AufmassIds.h"
 
-#include "bibliothek/BibliothekIds.h"
+#include "programm/BibliothekIds.h"
 #include "programm/EnveloIds.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektDialoge.h"
+#include "programm/ProjektIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "project/HuellTexte.h"
-#include "project/ProjektDialoge.h"
-#include "project/ProjektIds.h"
 
 #include "balance/TAnforderungsErgebnis.h"
 #include "core/ByteImage.h"

@@ -1,12 +1,12 @@
 #include "aufmass/TVolumenFunktionenDialog.h"
 
-#include "aufmass/AufmassIds.h"
+#include "programm/AufmassIds.h"
 
-#include "bibliothek/BibliothekIds.h"
+#include "programm/BibliothekIds.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektDialoge.h"
+#include "programm/ProjektIds.h"
 #include "programm/Texte.h"
-#include "project/HuellTexte.h"
-#include "project/ProjektDialoge.h"
-#include "project/ProjektIds.h"
 
 #include "owl/Menus.h"
 #include "owl/TModule.h"

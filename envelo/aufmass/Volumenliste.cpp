@@ -1,6 +1,6 @@
 #include "aufmass/Volumenliste.h"
 
-#include "aufmass/AufmassIds.h"
+#include "programm/AufmassIds.h"
 
 #include "programm/Texte.h"
 

@@ -5,17 +5,17 @@
 
 #include "bauteil/TBauteilDialog.h"
 
-#include "bauteil/BauteilIds.h"
 #include "bauteil/Bauteilanzeige.h"
 #include "bauteil/Faktordialoge.h"
 #include "bauteil/TBTOptimierungDialog.h"
 #include "bauteil/TBauteilFlaechenBereicheDialog.h"
+#include "programm/BauteilIds.h"
 
 #include "core/Zahltext.h"
 #include "programm/OffeneFenster.h"
+#include "programm/Projektfenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "project/TProjektDialog.h"
 
 #include "dewpoint/dialogs/DewpointModul.h"
 #include "dewpoint/dialogs/TTauwasserDialog.h"
@@ -217,7 +217,7 @@ void TBauteilDialog::CmSchichtOptimieren()
         const int bereich = AktBereich->Nummer;
         if (TEinfachBauteil* b = kopie->Bereich(bereich))
             b->SchichtOptimieren(schicht, modus, ziel, art, kopie->Rsi, kopie->Rse);
-        TWindow* w = Zustand.ProjektDialog ? Zustand.ProjektDialog->BauteilEditor(kopie, nullptr) : nullptr;
+        TWindow* w = projektfenster::BauteilEditorOeffnen(Zustand, kopie, nullptr);
         if (auto* f = dynamic_cast<TBauteilWindow*>(w); f && f->Dialog) {
             f->BringWindowToTop();
             TBauteilDialog& d = *f->Dialog;

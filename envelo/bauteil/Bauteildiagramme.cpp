@@ -9,16 +9,15 @@
 
 #include "bauteil/TBauteilDialog.h"
 
-#include "aufmass/AufmassIds.h"
-#include "bauteil/BauteilIds.h"
-#include "bauteil/Bauteilblaetter.h"
+#include "programm/AufmassIds.h"
+#include "programm/BauteilIds.h"
+#include "programm/Bauteilblaetter.h"
 
 #include "programm/Datenblaetter.h"
 #include "programm/OffeneFenster.h"
+#include "programm/ProjektIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "project/ProjektIds.h"
-#include "project/TProjektDialog.h"
 
 #include "dewpoint/glaser/TBauteilGlaserWindow.h"
 #include "dewpoint/temperature/TBauteilTempWindow.h"

@@ -2,7 +2,7 @@
 
 #include "bauteil/TBauteilDialog.h"
 
-#include "bauteil/BauteilIds.h"
+#include "programm/BauteilIds.h"
 
 #include "owl/Menus.h"
 

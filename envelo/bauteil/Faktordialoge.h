@@ -6,8 +6,8 @@
 // integrated surface heating). OK, Abbruch and Hilfe are glyph buttons; the edits' ranges are
 // checked when OK is pressed.
 
-#include "bauteil/BauteilIds.h"
-#include "project/ProjektDialoge.h"
+#include "programm/BauteilIds.h"
+#include "programm/ProjektDialoge.h"
 
 #include <cstdint>
 #include <string>

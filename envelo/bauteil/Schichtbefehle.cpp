@@ -4,9 +4,9 @@
 
 #include "bauteil/TBauteilDialog.h"
 
-#include "bauteil/BauteilIds.h"
 #include "bauteil/Baustoffdialoge.h"
-#include "bibliothek/BibliothekIds.h"
+#include "programm/BauteilIds.h"
+#include "programm/BibliothekIds.h"
 
 #include "core/Zahltext.h"
 #include "programm/EnveloIds.h"

@@ -1,6 +1,6 @@
 #include "bauteil/TBTOptimierungDialog.h"
 
-#include "bauteil/BauteilIds.h"
+#include "programm/BauteilIds.h"
 
 #include "owl/Controls.h"
 #include "toolbelt/TDoubleValidator.h"

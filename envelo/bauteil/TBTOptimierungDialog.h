@@ -5,7 +5,7 @@
 // changes or a new component is saved under a new name. It computes nothing: the component
 // editor fills the record and evaluates it after OK.
 
-#include "project/ProjektDialoge.h"
+#include "programm/ProjektDialoge.h"
 
 #include "owl/TransferData.h"
 

@@ -1,17 +1,17 @@
 #include "bauteil/TBauteilDialog.h"
 
-#include "bauteil/BauteilIds.h"
 #include "bauteil/Bauteilanzeige.h"
-#include "bibliothek/BibliothekIds.h" // the layer columns share the material library's texts
+#include "programm/BauteilIds.h"
+#include "programm/BibliothekIds.h" // the layer columns share the material library's texts
 
 #include "programm/EnveloIds.h"
+#include "programm/HuellTexte.h"
 #include "programm/OffeneFenster.h"
+#include "programm/ProjektIds.h"
+#include "programm/Projektfenster.h"
 #include "programm/Speicherplatz.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "project/HuellTexte.h"
-#include "project/ProjektIds.h"
-#include "project/TProjektDialog.h"
 
 #include "dewpoint/glaser/TBauteilGlaserWindow.h"
 #include "dewpoint/temperature/TBauteilTempWindow.h"
@@ -153,8 +153,8 @@ void TBauteilWindow::EvMDIActivate(HWND activated, HWND)
 
 void TBauteilWindow::EvGetMinMaxInfo(MINMAXINFO& info)
 {
-    const auto& f = TProjektDialog::LayoutFaktoren;
-    info.ptMinTrackSize = POINT{static_cast<int>(780 * f.X), static_cast<int>(480 * f.Y)};
+    info.ptMinTrackSize = POINT{static_cast<int>(780 * projektfenster::LayoutFaktorX()),
+                                static_cast<int>(480 * projektfenster::LayoutFaktorY())};
 }
 
 LRESULT TBauteilWindow::EvProjektGeaendert(WPARAM, LPARAM)

@@ -9,7 +9,6 @@
 // in the closing question, puts the copies back.
 
 #include "bauteil/Faktordialoge.h"
-#include "bibliothek/TSchichtenEmpfaenger.h"
 #include "controls/TTreeList.h"
 #include "core/Container.h"
 #include "model/TPBauteil.h"
@@ -18,6 +17,7 @@
 #include "owl/Menus.h"
 #include "owl/TDialog.h"
 #include "owl/TMDI.h"
+#include "programm/TSchichtenEmpfaenger.h"
 
 #include <array>
 #include <memory>

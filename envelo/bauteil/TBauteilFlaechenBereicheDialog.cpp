@@ -1,10 +1,10 @@
 #include "bauteil/TBauteilFlaechenBereicheDialog.h"
 
-#include "aufmass/AufmassIds.h"
-#include "bauteil/BauteilIds.h"
 #include "bauteil/Faktordialoge.h"
 #include "bauteil/Zellenedit.h"
-#include "bibliothek/BibliothekIds.h"
+#include "programm/AufmassIds.h"
+#include "programm/BauteilIds.h"
+#include "programm/BibliothekIds.h"
 
 #include "core/Zahltext.h"
 #include "programm/EnveloIds.h"

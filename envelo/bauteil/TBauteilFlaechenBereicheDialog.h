@@ -8,7 +8,7 @@
 //
 // TAnteilAendernDialog (19 "Flächenanteil ändern"): name, d, share and bay flag of one range.
 
-#include "project/ProjektDialoge.h"
+#include "programm/ProjektDialoge.h"
 
 #include <cstdint>
 #include <functional>

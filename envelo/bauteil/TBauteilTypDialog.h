@@ -7,8 +7,8 @@
 // component-change wizard and the description lines. Every click writes the controls into
 // the copy and recomputes its requirements; the caller takes the copy over after OK.
 
-#include "bauteil/BauteilIds.h"
-#include "project/ProjektDialoge.h"
+#include "programm/BauteilIds.h"
+#include "programm/ProjektDialoge.h"
 
 #include <array>
 

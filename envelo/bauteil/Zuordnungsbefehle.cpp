@@ -3,15 +3,15 @@
 
 #include "bauteil/TBauteilDialog.h"
 
-#include "bauteil/BauteilIds.h"
 #include "bauteil/TBauteilTypDialog.h"
+#include "programm/BauteilIds.h"
 
-#include "aufmass/AufmassIds.h"
-#include "aufmass/TFlaechenVolumenDialog.h"
 #include "core/Zahltext.h"
-#include "project/ProjektIds.h"
+#include "programm/AufmassIds.h"
 #include "programm/EnveloIds.h"
+#include "programm/Flaechenliste.h"
 #include "programm/OffeneFenster.h"
+#include "programm/ProjektIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
@@ -70,13 +70,13 @@ void TBauteilDialog::CmFlaecheEingeben()
     TDimListe kopie;
     for (const TDimVolumen* e : p->DimListe) kopie.AddNachGleichen(new TDimVolumen(*e));
     const std::string name(p->Name, strnlen(p->Name, sizeof p->Name));
-    TFlaechenVolumenDialog dialog(this, IDD_FLAECHEN_VOLUMEN, &kopie, p->PBZusatz1, name.c_str(),
-                                  TFlaechenVolumenDialog::Flaeche, 0.0, 0.0, false, Zustand.DatenbankPfad);
-    if (dialog.Execute() != IDOK) {
+    long position = p->PBZusatz1;
+    double l_g = 0.0, l_p = 0.0;
+    if (!FlaechenlisteEingeben(this, kopie, position, name.c_str(), l_g, l_p, false, Zustand.DatenbankPfad)) {
         if (vorgabe) p->DimListe.Flush();
         return;
     }
-    p->PBZusatz1 = static_cast<int32_t>(dialog.Positionsnummer);
+    p->PBZusatz1 = static_cast<int32_t>(position);
     p->DimListe.Flush();
     std::vector<TDimVolumen*> neu(kopie.begin(), kopie.end());
     kopie.Flush(NoDelete);

@@ -1,7 +1,7 @@
 #include "bibliothek/TBaustoffBasisDialog.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
+#include "programm/BibliothekIds.h"
 
 #include "core/Zahltext.h"
 #include "programm/EnveloIds.h"

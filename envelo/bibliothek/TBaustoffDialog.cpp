@@ -2,8 +2,8 @@
 
 #include "programm/Speicherplatz.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TDateiWindow.h"
+#include "programm/BibliothekIds.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
@@ -50,35 +50,6 @@ const TRect ListenEinheiten[10] = {
     {5, 145, 292, 252},   {5, 150, 290, 248},   {300, 17, 352, 33},   {300, 33, 352, 49},   {300, 110, 352, 126},
     {300, 142, 352, 158}, {300, 184, 352, 200}, {300, 200, 352, 216}, {300, 216, 352, 232}, {300, 232, 352, 248}};
 } // namespace
-
-namespace {
-
-TFreierPlatzQuelle& PlatzQuelle()
-{
-    static TFreierPlatzQuelle quelle;
-    return quelle;
-}
-
-} // namespace
-
-TFreierPlatzQuelle SetFreierPlatzQuelle(TFreierPlatzQuelle quelle)
-{
-    TFreierPlatzQuelle vorher = std::move(PlatzQuelle());
-    PlatzQuelle() = std::move(quelle);
-    return vorher;
-}
-
-bool SpeicherplatzPruefen(const std::string& ordner, long bytes, const char* titel)
-{
-    unsigned long long frei = 0;
-    const bool bekannt = PlatzQuelle() ? PlatzQuelle()(ordner, frei) : FreierSpeicherplatz(ordner, frei);
-    // A file system that tells nothing is tried: the write itself reports a failure.
-    if (!bekannt) return true;
-    if (bytes <= 0 || frei >= static_cast<unsigned long long>(bytes)) return true;
-    const std::string text = SpeicherkapazitaetText(static_cast<unsigned long long>(bytes), ordner, frei);
-    MessageBox(0, text.c_str(), titel, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
-    return false;
-}
 
 TBaustoffDialog::TBaustoffDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand)
     : TBaustoffBasisDialog(parent, resId, zustand), Befehle(Browser, *this)

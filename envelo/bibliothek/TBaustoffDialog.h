@@ -9,6 +9,7 @@
 #include "bibliothek/TBaustoffBasisDialog.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TBibliotheksBefehle.h"
+#include "programm/Speicherplatz.h"
 
 #include <array>
 #include <functional>
@@ -64,12 +65,3 @@ private:
     static int Anzahl;
     DECLARE_RESPONSE_TABLE(TBaustoffDialog);
 };
-
-// Whether `bytes` are free on the file system of the folder the file is written to;
-// otherwise the warning of the free space under the caption (naming where that file system
-// is mounted), and false. A file system that tells nothing lets the write be tried.
-bool SpeicherplatzPruefen(const std::string& ordner, long bytes, const char* titel);
-// Who tells the free space of a folder in place of the file system (tests); returns the
-// one before. Empty: the file system.
-using TFreierPlatzQuelle = std::function<bool(const std::string& ordner, unsigned long long& frei)>;
-TFreierPlatzQuelle SetFreierPlatzQuelle(TFreierPlatzQuelle quelle);

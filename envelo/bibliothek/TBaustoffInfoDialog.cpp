@@ -1,11 +1,11 @@
 #include "bibliothek/TBaustoffInfoDialog.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffPolitik.h"
+#include "programm/BibliothekIds.h"
 
 #include "core/Zahltext.h"
+#include "programm/Desktop.h"
 #include "programm/Texte.h"
-#include "shell/Desktop.h"
 #include "records/TBaustoff.h"
 
 #include "owl/Controls.h"
@@ -118,10 +118,6 @@ template <class D> void WeitereDaten(D& d)
 }
 
 } // namespace
-
-std::string TBibliotheksHilfe::Datei;
-
-void TBibliotheksHilfe::Zeigen(HWND owner, unsigned long kontext) { WinHelp(owner, Datei, HELP_CONTEXT, kontext); }
 
 // --- 7788 -------------------------------------------------------------------------------
 

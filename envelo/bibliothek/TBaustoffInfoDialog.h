@@ -9,6 +9,7 @@
 // above the maximum, an empty name or lambda 0 are stored as typed (the chooser warns).
 
 #include "bibliothek/TSchichtgrafikButton.h"
+#include "programm/Desktop.h"
 
 #include "owl/TDialog.h"
 
@@ -22,13 +23,6 @@ class TComboBoxData;
 class TEdit;
 class TRadioButton;
 class TStatic;
-
-// The help of the library and record dialogs: the program's help file (the library
-// dialogs take it from the program's state) opened at a context.
-struct TBibliotheksHilfe {
-    static std::string Datei;
-    static void Zeigen(HWND owner, unsigned long kontext);
-};
 
 class TBaustoffInfoDialog : public TDialog {
 public:

@@ -1,8 +1,8 @@
 #include "bibliothek/TBaustoffWahlDialog.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TDateiWindow.h"
-#include "bibliothek/TSchichtenEmpfaenger.h"
+#include "programm/BibliothekIds.h"
+#include "programm/TSchichtenEmpfaenger.h"
 
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"

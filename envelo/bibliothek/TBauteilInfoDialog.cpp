@@ -1,7 +1,7 @@
 #include "bibliothek/TBauteilInfoDialog.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBibliotheksPolitiken.h"
+#include "programm/BibliothekIds.h"
 
 #include "core/Zahltext.h"
 #include "programm/Texte.h"

@@ -1,7 +1,7 @@
 #include "bibliothek/TBauteilWahlDialog.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
+#include "programm/BibliothekIds.h"
 
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"

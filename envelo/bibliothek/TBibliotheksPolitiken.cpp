@@ -1,7 +1,7 @@
 #include "bibliothek/TBibliotheksPolitiken.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "core/Zahltext.h"
+#include "programm/BibliothekIds.h"
 #include "programm/EnveloIds.h"
 #include "programm/Texte.h"
 #include "toolbelt/QVRSprintf.h"

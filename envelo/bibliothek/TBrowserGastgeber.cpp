@@ -1,8 +1,8 @@
 #include "bibliothek/TBrowserGastgeber.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TDateiWindow.h"
+#include "programm/BibliothekIds.h"
 
 #include "core/Zahltext.h"
 #include "programm/TProgrammZustand.h"

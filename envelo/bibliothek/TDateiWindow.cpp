@@ -3,9 +3,9 @@
 #include "bibliothek/TDateiDialog.h"
 
 #include "programm/EnveloIds.h"
+#include "programm/Projektfenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "project/TProjektDialog.h"
 
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
@@ -62,8 +62,8 @@ TSize TDateiWindow::Fenstergroesse(const char* ini, int art, bool gross)
     return TSize(w + rahmen.cx, h + rahmen.cy);
 }
 
-double TDateiWindow::LayoutFaktorX() { return TProjektDialog::LayoutFaktoren.X; }
-double TDateiWindow::LayoutFaktorY() { return TProjektDialog::LayoutFaktoren.Y; }
+double TDateiWindow::LayoutFaktorX() { return projektfenster::LayoutFaktorX(); }
+double TDateiWindow::LayoutFaktorY() { return projektfenster::LayoutFaktorY(); }
 
 TDateiWindow::TDateiWindow(TMDIClient& parent, TProgrammZustand& zustand, const char* titel, TWindow* dialog, int art)
     : TMDIChild(parent, titel, dialog, false), MDIClient(parent), Zustand(zustand), Art(art)

@@ -1,9 +1,9 @@
 #include "bibliothek/TFRahmenDialog.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffDialog.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TRahmenEingabeDialog.h"
+#include "programm/BibliothekIds.h"
 
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"

@@ -1,12 +1,12 @@
 #include "bibliothek/TFensterDialog.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffDialog.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
-#include "bibliothek/TFensterEditorAnbindung.h"
 #include "bibliothek/TFensterInfoDialog.h"
+#include "programm/BibliothekIds.h"
+#include "programm/TFensterEditorAnbindung.h"
 
-#include "bauteil/Bauteilblaetter.h"
+#include "programm/Bauteilblaetter.h"
 #include "programm/Datenblaetter.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"

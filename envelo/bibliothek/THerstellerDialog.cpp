@@ -1,8 +1,8 @@
 #include "bibliothek/THerstellerDialog.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TBibliotheksPolitiken.h"
+#include "programm/BibliothekIds.h"
 
 #include "core/ByteImage.h"
 #include "model/TRahmen.h"

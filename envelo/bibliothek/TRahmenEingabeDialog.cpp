@@ -1,8 +1,8 @@
 #include "bibliothek/TRahmenEingabeDialog.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TBibliotheksPolitiken.h"
+#include "programm/BibliothekIds.h"
 
 #include "core/Zahltext.h"
 #include "programm/Texte.h"

@@ -1,7 +1,7 @@
 #include "bibliothek/TSatzWahlDialog.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
+#include "programm/BibliothekIds.h"
 
 #include "programm/Texte.h"
 

@@ -8,6 +8,7 @@
 
 #include "bibliothek/TFRahmenDialog.h"
 #include "bibliothek/TVerglasungDialog.h"
+#include "programm/BibliothekIds.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "bibliothek/TSchichtgrafikButton.h"
 
-#include "bibliothek/BibliothekIds.h"
+#include "programm/BibliothekIds.h"
 #include "programm/Texte.h"
 
 #include "gdi/TDC.h"

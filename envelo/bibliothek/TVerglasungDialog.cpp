@@ -1,9 +1,9 @@
 #include "bibliothek/TVerglasungDialog.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffDialog.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TVerglasungEingabeDialog.h"
+#include "programm/BibliothekIds.h"
 
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"

@@ -9,7 +9,7 @@
 #include "blaetter/TEBDatenblattDatenArray.h"
 #include "blaetter/TFensterDatenblattDatenArray.h"
 
-#include "bibliothek/BibliothekIds.h"
+#include "programm/BibliothekIds.h"
 #include "programm/Texte.h"
 
 #include "dewpoint/glaser/TBauteilGlaser.h"

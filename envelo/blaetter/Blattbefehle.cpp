@@ -7,8 +7,8 @@
 #include "blaetter/TEinstellungenPropertyDialog.h"
 #include "blaetter/TZahlenFormatDialog.h"
 
+#include "programm/Ausgabedruck.h"
 #include "programm/OffeneFenster.h"
-#include "shell/Ausgabedruck.h"
 
 #include "owl/Menus.h"
 #include "owl/Printing.h"

@@ -48,27 +48,6 @@ int EintragsZeilen(const TDimVolumen& d, bool flaechen)
 
 } // namespace
 
-// --- the stand-in page functions' drawing ---
-
-void TDatenWindow::PlatzhalterZeichnen(TDC& dc, int zeichnen, const char* name, int hoehe)
-{
-    if (!zeichnen) {
-        AktBlock.InhaltHoehe = AktBlock.Hoehe = hoehe;
-        AktBlock.Inhalt.bottom = AktBlock.Rechteck.bottom = AktBlock.Rechteck.top + hoehe;
-        return;
-    }
-    dc.FillRect(AktBlock.Rechteck, TBrush(Blockfarbe));
-    dc.SelectObject(*Stift[0]);
-    dc.SelectStockObject(NULL_BRUSH);
-    dc.Rectangle(AktBlock.Rechteck);
-    dc.RestorePen();
-    dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Titel]);
-    dc.SetTextColor(TextGroessen->Farben[TBtTextGroessen::Titel]);
-    dc.TextOut(AktBlock.Rechteck.left + 10, AktBlock.Rechteck.top + 8, name);
-    dc.RestoreFont();
-    dc.SetTextColor(TColor(0, 0, 0));
-}
-
 // --- shared pieces ---
 
 void TDatenWindow::InlineBlockAusgeben(TDC& dc, int zeichnen, TSeitenregel regel, int textmarke, int tabellenart,

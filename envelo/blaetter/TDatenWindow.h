@@ -19,8 +19,8 @@
 
 #include "model/TTypNummer.h"
 
-#include "shell/bauphysMDIChild.h"
 #include "programm/Datenblaetter.h"
+#include "programm/bauphysMDIChild.h"
 
 #include "model/TBeschreibung.h"
 
@@ -428,9 +428,7 @@ public:
     // The edit record of the component section or window type being emitted.
     TEBDatenblattDaten* AktEBDaten = nullptr;
     TBtFensterDatenblattDaten* AktFensterDaten = nullptr;
-    // The stand-in's block: `name` in a frame of `hoehe` page units.
-    void PlatzhalterZeichnen(TDC& dc, int zeichnen, const char* name, int hoehe);
-    // --- commands and messages (their work comes with the page commands) ---
+    // --- commands and messages ---
     // Print, printer set-up and preview on the program's printer; enabled while its data
     // report no error.
     void CmFilePrint();
@@ -738,7 +736,7 @@ public:
     void AusweisRasterSetzen(TDC& dc, int zeilen);
     // --- end of the certificate ---
 
-    // Page functions drawn elsewhere; stand-ins in Seitenstubs.cpp
+    // The title blocks and the component and window pages' own blocks (bauphysik/).
     void NachweisTitelSetzen();
     void FeuchteschutzTitelSetzen();
     void NachweisUntertitelSetzen();
@@ -842,7 +840,6 @@ public:
     void FugendurchlaessigkeitZeichnen(TDC& dc, TRFenster* fenster, void* zweites, int zeichnen);
     void ProjektfensterZeichnen(TDC& dc, TRFenster* fenster, TPFenster* platziert, int zeichnen);
     void HeizkoerperVorFensterZeichnen(TDC& dc, TRFenster* fenster, void* zweites, int zeichnen);
-    // End of the stand-ins
 };
 
 // The sort of the component overview: 1 by envelope areas, 0 by constructions.

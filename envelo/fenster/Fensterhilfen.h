@@ -9,8 +9,10 @@
 #include "guidesteps/Assistentendaten.h"
 
 #include <cstdint>
+#include <memory>
 
 class TPFenster;
+class TProgrammZustand;
 class TRFenster;
 class TRahmen;
 class TVerglasung;
@@ -81,3 +83,7 @@ public:
     bool VerglasungBearbeiten(TWindow&, TVerglasung&) override { return false; }
     bool RahmenBearbeiten(TWindow&, TRahmen&) override { return false; }
 };
+
+// The program's own aids (TFensterAssistenten, beside the project window, which sees the
+// dialogs and wizards they open), for an editor opened without any.
+std::unique_ptr<TFensterhilfen> ProgrammFensterhilfen(TProgrammZustand& zustand);

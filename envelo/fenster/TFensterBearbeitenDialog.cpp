@@ -1,20 +1,19 @@
 #include "fenster/TFensterBearbeitenDialog.h"
 
 #include "core/Zahltext.h"
-#include "fenster/FensterIds.h"
-#include "fenster/TFensterAssistenten.h"
 #include "fenster/TFensterHerstellerDialog.h"
 #include "fenster/TFensterWindow.h"
 #include "fenster/UwVerfahren.h"
+#include "programm/FensterIds.h"
 
-#include "bibliothek/BibliothekIds.h"
-#include "bibliothek/TBaustoffDialog.h"
+#include "programm/BibliothekIds.h"
 #include "programm/EnveloIds.h"
+#include "programm/HuellTexte.h"
 #include "programm/OffeneFenster.h"
+#include "programm/ProjektIds.h"
+#include "programm/Speicherplatz.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "project/HuellTexte.h"
-#include "project/ProjektIds.h"
 
 #include "model/TDimVolumen.h"
 #include "model/TFassade.h"
@@ -32,7 +31,7 @@
 #include "core/ByteImage.h"
 #include "owl/Controls.h"
 #include "owl/Menus.h"
-#include "shell/Desktop.h"
+#include "programm/Desktop.h"
 #include "toolbelt/QVRSprintf.h"
 #include "toolbelt/TDoubleValidator.h"
 #include "toolbelt/TQVRIntValidator.h"
@@ -184,7 +183,7 @@ TFensterBearbeitenDialog::TFensterBearbeitenDialog(TProgrammZustand& zustand, TR
     : TDialog(nullptr, IDD_FENSTER_BEARBEITEN), Zustand(zustand), Hilfen(hilfen), Fenster(fenster)
 {
     if (!Hilfen) {
-        KeineHilfen = std::make_unique<TFensterAssistenten>(zustand.HilfeDateiPfad, zustand.DatenbankPfad, &zustand);
+        KeineHilfen = ProgrammFensterhilfen(zustand);
         Hilfen = KeineHilfen.get();
     }
     const auto edit = [this](int id, auto validator) {

@@ -1,8 +1,8 @@
 #include "fenster/TFensterHerstellerDialog.h"
 
-#include "fenster/FensterIds.h"
+#include "programm/FensterIds.h"
 
-#include "bibliothek/TBaustoffInfoDialog.h"
+#include "programm/Desktop.h"
 #include "programm/Texte.h"
 
 #include "model/TRFenster.h"

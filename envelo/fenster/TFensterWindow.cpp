@@ -2,9 +2,9 @@
 
 #include "fenster/TFensterBearbeitenDialog.h"
 
-#include "bibliothek/TDateiWindow.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
+#include "programm/Projektfenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
@@ -96,8 +96,8 @@ void TFensterWindow::EvMDIActivate(HWND activated, HWND)
 
 void TFensterWindow::EvGetMinMaxInfo(MINMAXINFO& info)
 {
-    info.ptMinTrackSize = POINT{static_cast<int>(KleinBreite * TDateiWindow::LayoutFaktorX()),
-                                static_cast<int>(KleinHoehe * TDateiWindow::LayoutFaktorY())};
+    info.ptMinTrackSize = POINT{static_cast<int>(KleinBreite * projektfenster::LayoutFaktorX()),
+                                static_cast<int>(KleinHoehe * projektfenster::LayoutFaktorY())};
 }
 
 LRESULT TFensterWindow::EvProjektGeaendert(WPARAM, LPARAM quelle)

@@ -3,6 +3,9 @@
 #include "programm/EnveloIds.h"
 #include "programm/Texte.h"
 
+#include "win/FileHelpers.h"
+#include "win/MessageBox.h"
+
 #include <sys/stat.h>
 
 #include <cstring>
@@ -44,4 +47,33 @@ std::string SpeicherkapazitaetText(unsigned long long noetig, const fs::path& or
     ErstesErsetzen(text, "%s", AlsText(Einhaengepunkt(ordner)));
     ErstesErsetzen(text, "%ld", std::to_string(frei / 1000));
     return text;
+}
+
+namespace {
+
+TFreierPlatzQuelle& PlatzQuelle()
+{
+    static TFreierPlatzQuelle quelle;
+    return quelle;
+}
+
+} // namespace
+
+TFreierPlatzQuelle SetFreierPlatzQuelle(TFreierPlatzQuelle quelle)
+{
+    TFreierPlatzQuelle vorher = std::move(PlatzQuelle());
+    PlatzQuelle() = std::move(quelle);
+    return vorher;
+}
+
+bool SpeicherplatzPruefen(const std::string& ordner, long bytes, const char* titel)
+{
+    unsigned long long frei = 0;
+    const bool bekannt = PlatzQuelle() ? PlatzQuelle()(ordner, frei) : FreierSpeicherplatz(ordner, frei);
+    // A file system that tells nothing is tried: the write itself reports a failure.
+    if (!bekannt) return true;
+    if (bytes <= 0 || frei >= static_cast<unsigned long long>(bytes)) return true;
+    const std::string text = SpeicherkapazitaetText(static_cast<unsigned long long>(bytes), ordner, frei);
+    MessageBox(0, text.c_str(), titel, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    return false;
 }

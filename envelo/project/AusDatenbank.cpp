@@ -4,10 +4,10 @@
 
 #include "project/TProjektDialog.h"
 
-#include "project/HuellTexte.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektDialoge.h"
+#include "programm/ProjektEditoren.h"
 #include "project/Platzierung.h"
-#include "project/ProjektDialoge.h"
-#include "project/ProjektEditoren.h"
 
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"

@@ -7,15 +7,15 @@
 // is entered among the project's output windows, which it leaves when it closes and which
 // close it with the project or its construction.
 
-#include "project/HuellTexte.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektIds.h"
 #include "project/NachweisIds.h"
-#include "project/ProjektIds.h"
 #include "project/TProjektDialog.h"
 
-#include "aufmass/AufmassIds.h"
-#include "bauteil/BauteilIds.h"
-#include "bauteil/Bauteilblaetter.h"
-#include "bibliothek/BibliothekIds.h"
+#include "programm/AufmassIds.h"
+#include "programm/BauteilIds.h"
+#include "programm/Bauteilblaetter.h"
+#include "programm/BibliothekIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 

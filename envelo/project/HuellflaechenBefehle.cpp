@@ -4,11 +4,11 @@
 
 #include "project/TProjektDialog.h"
 
-#include "project/HuellTexte.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektDialoge.h"
+#include "programm/ProjektEditoren.h"
+#include "programm/ProjektIds.h"
 #include "project/Platzierung.h"
-#include "project/ProjektDialoge.h"
-#include "project/ProjektEditoren.h"
-#include "project/ProjektIds.h"
 #include "project/TProjektWindow.h"
 
 #include "programm/EnveloIds.h"

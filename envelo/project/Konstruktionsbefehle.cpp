@@ -1,15 +1,15 @@
 // The commands of the construction tree: new, change, copy and delete of component types and
 // window types (and of a whole group), opening and closing every group, the rename setters,
 // the work-step guide; and what the commands share with the placement commands: the texts'
-// placeholders and the stand-in for the editors not there yet.
+// placeholders and the stand-in editors of a program that installs none (the tests').
 
 #include "project/TProjektDialog.h"
 
-#include "project/HuellTexte.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektDialoge.h"
+#include "programm/ProjektEditoren.h"
+#include "programm/ProjektIds.h"
 #include "project/Platzierung.h"
-#include "project/ProjektDialoge.h"
-#include "project/ProjektEditoren.h"
-#include "project/ProjektIds.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"

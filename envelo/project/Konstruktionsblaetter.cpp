@@ -7,12 +7,12 @@
 #include "project/NachweisIds.h"
 #include "project/TProjektDialog.h"
 
-#include "aufmass/AufmassIds.h"
-#include "bauteil/BauteilIds.h"
-#include "bauteil/Bauteilblaetter.h"
-#include "bibliothek/BibliothekIds.h"
-#include "fenster/FensterIds.h"
-#include "project/HuellTexte.h"
+#include "programm/AufmassIds.h"
+#include "programm/BauteilIds.h"
+#include "programm/Bauteilblaetter.h"
+#include "programm/BibliothekIds.h"
+#include "programm/FensterIds.h"
+#include "programm/HuellTexte.h"
 
 #include "programm/Datenblaetter.h"
 #include "programm/OffeneFenster.h"

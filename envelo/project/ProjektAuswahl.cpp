@@ -5,8 +5,8 @@
 
 #include "project/TProjektDialog.h"
 
-#include "project/HuellTexte.h"
-#include "project/ProjektIds.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektIds.h"
 #include "project/TProjektWindow.h"
 
 #include "programm/Einzelblaetter.h"

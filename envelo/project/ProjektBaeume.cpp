@@ -4,7 +4,7 @@
 
 #include "project/TProjektDialog.h"
 
-#include "project/ProjektIds.h"
+#include "programm/ProjektIds.h"
 #include "project/TProjektWindow.h"
 
 #include "programm/EnveloIds.h"

@@ -3,8 +3,8 @@
 
 #include "project/ProjektSpeichern.h"
 
+#include "programm/ProjektEditoren.h"
 #include "project/TProjektDialog.h"
-#include "project/ProjektEditoren.h"
 #include "project/TProjektWindow.h"
 
 #include "programm/AutoSicherung.h"

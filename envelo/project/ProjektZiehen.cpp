@@ -4,10 +4,10 @@
 
 #include "project/TProjektDialog.h"
 
-#include "project/HuellTexte.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektEditoren.h"
+#include "programm/ProjektIds.h"
 #include "project/Platzierung.h"
-#include "project/ProjektEditoren.h"
-#include "project/ProjektIds.h"
 
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"

@@ -3,11 +3,11 @@
 // from them, the climate handed to the component types on request, the recalculation and
 // the refresh of every view.
 
+#include "programm/ProjektEditoren.h"
 #include "project/TProjektDialog.h"
-#include "project/ProjektEditoren.h"
 #include "project/TProjektWindow.h"
 
-#include "project/ProjektIds.h"
+#include "programm/ProjektIds.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"

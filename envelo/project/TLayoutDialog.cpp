@@ -1,9 +1,9 @@
 #include "project/TLayoutDialog.h"
 
-#include "project/HuellTexte.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektDialoge.h"
+#include "programm/ProjektIds.h"
 #include "project/NachweisIds.h"
-#include "project/ProjektDialoge.h"
-#include "project/ProjektIds.h"
 
 #include "programm/Datenblaetter.h"
 #include "programm/EnveloIds.h"

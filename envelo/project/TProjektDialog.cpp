@@ -1,10 +1,10 @@
 #include "project/TProjektDialog.h"
 
-#include "project/HuellTexte.h"
-#include "project/ProjektEditoren.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektEditoren.h"
 
-#include "bauteil/BauteilEditoren.h"
-#include "project/ProjektIds.h"
+#include "programm/ProjektIds.h"
+#include "project/BauteilEditoren.h"
 #include "project/ProjektSpeichern.h"
 #include "project/TProjektWindow.h"
 

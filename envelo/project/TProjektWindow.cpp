@@ -1,6 +1,6 @@
 #include "project/TProjektWindow.h"
 
-#include "project/ProjektIds.h"
+#include "programm/ProjektIds.h"
 #include "project/TProjektDialog.h"
 
 #include "programm/EnveloIds.h"

@@ -5,7 +5,7 @@
 // IDC_WIEDERHERSTELLEN, IDC_ALS_NEUES_PROJEKT and IDC_VERWERFEN travel in the caller's record.
 // None is preselected; OK takes a choice only, so that a copy is never discarded unasked.
 
-#include "project/ProjektDialoge.h"
+#include "programm/ProjektDialoge.h"
 
 #include <cstdint>
 

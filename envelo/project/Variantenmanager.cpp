@@ -4,7 +4,7 @@
 
 #include "project/Variantenmanager.h"
 
-#include "project/ProjektIds.h"
+#include "programm/ProjektIds.h"
 #include "project/ProjektSpeichern.h"
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"

@@ -3,12 +3,12 @@
 
 #include "project/TProjektDialog.h"
 
-#include "project/ProjektDialoge.h"
-#include "project/ProjektIds.h"
+#include "programm/ProjektDialoge.h"
+#include "programm/ProjektIds.h"
 #include "project/TProjektWindow.h"
 
-#include "aufmass/AufmassIds.h"
 #include "aufmass/Volumenliste.h"
+#include "programm/AufmassIds.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"

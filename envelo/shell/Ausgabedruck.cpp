@@ -1,10 +1,10 @@
-#include "shell/Ausgabedruck.h"
+#include "programm/Ausgabedruck.h"
 
+#include "programm/bauphysMDIChild.h"
 #include "shell/HauptmenueIds.h"
 #include "shell/TBauphysPreviewWindow.h"
 #include "shell/TBauphysPrintout.h"
 #include "shell/bauphysApp.h"
-#include "shell/bauphysMDIChild.h"
 
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"

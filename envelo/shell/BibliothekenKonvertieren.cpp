@@ -9,9 +9,9 @@
 #include "shell/bauphysMDIClient.h"
 
 #include "programm/EnveloIds.h"
+#include "programm/ProjektIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "project/ProjektIds.h"
 #include "shell/HauptmenueIds.h"
 
 #include "model/TBaustoffDatei.h"

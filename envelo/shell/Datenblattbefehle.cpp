@@ -4,10 +4,11 @@
 // asks for its two sections and always shows the latest choice in a new window. While the
 // program has no sheet of a kind, its command stays disabled.
 
-#include "toolbelt/QVRSprintf.h"
+#include "programm/Hauptclient.h"
 #include "shell/DatenblattIds.h"
 #include "shell/EBAusweis.h"
 #include "shell/bauphysMDIClient.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include "programm/Einzelblaetter.h"
 #include "programm/EnveloIds.h"
@@ -16,10 +17,10 @@
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
 
-#include "aufmass/AufmassIds.h"
 #include "aufmass/TBTVergleichDialog.h"
 #include "blaetter/ausweise/WBAusweisIds.h"
-#include "project/ProjektIds.h"
+#include "programm/AufmassIds.h"
+#include "programm/ProjektIds.h"
 #include "sommer/SommerIds.h"
 
 #include "model/TGesamtProjekt.h"
@@ -221,6 +222,13 @@ void bauphysMDIClient::CmWaermebedarfsausweis()
 
 // The summer heat protection sheet of the 2001 edition or of the later ones, over the
 // rooms of its group.
+bool hauptclient::Ist(const TWindow* client) { return dynamic_cast<const bauphysMDIClient*>(client) != nullptr; }
+
+void hauptclient::SWDatenblattAnzeigen(TWindow* client, bool neueNorm)
+{
+    if (auto* c = dynamic_cast<bauphysMDIClient*>(client)) c->SWDatenblattAnzeigen(neueNorm);
+}
+
 void bauphysMDIClient::SWDatenblattAnzeigen(bool neueNorm)
 {
     const TProjekt* v = Variante();

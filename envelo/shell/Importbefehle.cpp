@@ -9,10 +9,10 @@
 #include "shell/HauptmenueIds.h"
 
 #include "programm/EnveloIds.h"
+#include "programm/HuellTexte.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "project/HuellTexte.h"
 #include "project/Platzierung.h"
 #include "project/TProjektDialog.h"
 

@@ -1,7 +1,7 @@
 #include "shell/TBauphysPreviewWindow.h"
 
+#include "programm/bauphysMDIChild.h"
 #include "shell/HauptmenueIds.h"
-#include "shell/bauphysMDIChild.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/Texte.h"

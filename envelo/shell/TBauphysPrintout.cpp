@@ -1,6 +1,6 @@
 #include "shell/TBauphysPrintout.h"
 
-#include "shell/bauphysMDIChild.h"
+#include "programm/bauphysMDIChild.h"
 
 #include "dewpoint/text/TText.h"
 #include "gdi/GdiConstants.h"

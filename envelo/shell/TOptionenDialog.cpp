@@ -11,7 +11,7 @@
 #include "project/TProjektDialog.h"
 
 #include "owl/Controls.h"
-#include "shell/Desktop.h"
+#include "programm/Desktop.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 // certificate module (renewable-heat check, survey simplifications) and the funding bank's
 // CO2 comparison, and that take a confirmed form's values back.
 
-#include "shell/bauphysMDIClient.h"
+#include "programm/ZertifikatIds.h"
 #include "shell/Energiekosten.h"
-#include "shell/ZertifikatIds.h"
 #include "shell/Zertifikatsmodul.h"
+#include "shell/bauphysMDIClient.h"
 
 #include "programm/Einzelblaetter.h"
 #include "programm/EnveloIds.h"

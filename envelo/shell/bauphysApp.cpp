@@ -1,6 +1,6 @@
 #include "shell/bauphysApp.h"
 
-#include "shell/Desktop.h"
+#include "programm/Desktop.h"
 #include "shell/ProzessEnde.h"
 #include "shell/bauphysAboutDlg.h"
 #include "shell/bauphysMDIClient.h"
@@ -11,7 +11,7 @@
 #include "programm/TStatusBarZeit.h"
 #include "programm/Texte.h"
 
-#include "project/ProjektDialoge.h"
+#include "programm/ProjektDialoge.h"
 #include "project/TProjektWindow.h"
 
 #include "owl/Gadgets.h"

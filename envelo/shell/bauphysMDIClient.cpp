@@ -1,9 +1,9 @@
 #include "shell/bauphysMDIClient.h"
 
-#include "shell/Desktop.h"
+#include "programm/Desktop.h"
+#include "programm/bauphysMDIChild.h"
 #include "shell/Optionen.h"
 #include "shell/TStartUpDialog.h"
-#include "shell/bauphysMDIChild.h"
 
 #include "programm/Datenblaetter.h"
 #include "programm/ChartDaten.h"

@@ -2,7 +2,7 @@
 
 #include "sommer/SommerIds.h"
 
-#include "project/ProjektIds.h"
+#include "programm/ProjektIds.h"
 
 #include "programm/Texte.h"
 

@@ -10,8 +10,8 @@
 #include "sommer/SommerIds.h"
 #include "sommer/TSWOptimierenDialog.h"
 
-#include "project/HuellTexte.h"
-#include "project/ProjektIds.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektIds.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"

@@ -4,7 +4,7 @@
 // placed window (dialog 1011, the first of each list preselected). Both only present the
 // lists and hand back the chosen positions in their records; the caller does the work.
 
-#include "project/ProjektDialoge.h"
+#include "programm/ProjektDialoge.h"
 
 #include "owl/TransferData.h"
 

@@ -5,10 +5,10 @@
 
 #include "sommer/SommerIds.h"
 
-#include "project/ProjektDialoge.h"
-#include "project/ProjektIds.h"
+#include "programm/ProjektDialoge.h"
+#include "programm/ProjektIds.h"
 
-#include "shell/bauphysMDIClient.h"
+#include "programm/Hauptclient.h"
 
 #include "programm/Datenblaetter.h"
 #include "programm/EnveloIds.h"
@@ -23,6 +23,7 @@
 #include "core/ByteImage.h"
 #include "owl/Controls.h"
 #include "owl/Menus.h"
+#include "owl/TMDI.h"
 #include "owl/TModule.h"
 #include "toolbelt/ProfileText.h"
 #include "toolbelt/QVRSprintf.h"
@@ -557,10 +558,10 @@ void TSWDialog::Berechnen(TSWRaum* raum)
 
 void TSWDialog::CmDatenblatt()
 {
-    if (auto* client = dynamic_cast<bauphysMDIClient*>(Client)) client->SWDatenblattAnzeigen(NeueNorm);
+    hauptclient::SWDatenblattAnzeigen(Client, NeueNorm);
 }
 
 void TSWDialog::CeDatenblatt(TCommandEnabler& ce)
 {
-    ce.Enable(dynamic_cast<bauphysMDIClient*>(Client) && Datenblaetter().Vorhanden(NeueNorm ? BlattSWA1 : BlattSW));
+    ce.Enable(hauptclient::Ist(Client) && Datenblaetter().Vorhanden(NeueNorm ? BlattSWA1 : BlattSW));
 }

@@ -2,8 +2,8 @@
 
 #include "sommer/SommerIds.h"
 
-#include "project/ProjektDialoge.h"
-#include "project/ProjektIds.h"
+#include "programm/ProjektDialoge.h"
+#include "programm/ProjektIds.h"
 
 #include "programm/Texte.h"
 

@@ -3,8 +3,7 @@
 #include "sommer/SommerIds.h"
 #include "sommer/TSWDialog.h"
 
-#include "project/TProjektDialog.h"
-#include "project/TProjektWindow.h"
+#include "programm/Projektfenster.h"
 
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
@@ -28,14 +27,13 @@ constexpr int Breite = 780, Hoehe = 480; // [pixels] before the dialog scale
 
 TSWWindow::TSWWindow(TMDIClient& parent, const char* title, TWindow* client) : TMDIChild(parent, title, client)
 {
-    const projektlayout::TFaktoren& f = TProjektDialog::LayoutFaktoren;
     Attr.X = 0;
     Attr.Y = 0;
-    Attr.W = static_cast<int>(Breite * f.X);
-    Attr.H = static_cast<int>(Hoehe * f.Y);
+    Attr.W = static_cast<int>(Breite * projektfenster::LayoutFaktorX());
+    Attr.H = static_cast<int>(Hoehe * projektfenster::LayoutFaktorY());
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     const int breite = bildschirm ? bildschirm->geometry().width() : 1920;
-    Maximiert = breite < (TProjektWindow::KleineSchrift() ? 1000 : 1100);
+    Maximiert = breite < (projektfenster::KleineSchrift() ? 1000 : 1100);
 }
 
 void TSWWindow::SetupWindow()

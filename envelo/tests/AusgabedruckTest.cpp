@@ -5,11 +5,11 @@
 
 #include "EnveloTestHilfen.h"
 
+#include "programm/Ausgabedruck.h"
 #include "programm/EnveloIds.h"
-#include "shell/Ausgabedruck.h"
+#include "programm/bauphysMDIChild.h"
 #include "shell/TBauphysPreviewWindow.h"
 #include "shell/TBauphysPrintout.h"
-#include "shell/bauphysMDIChild.h"
 
 #include "dewpoint/text/TText.h"
 #include "gdi/GdiConstants.h"

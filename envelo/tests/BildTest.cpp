@@ -3,13 +3,13 @@
 
 #include "EnveloTestHilfen.h"
 
-#include "bauteil/BauteilIds.h"
-#include "bauteil/Baustoffanbindung.h"
 #include "bauteil/TBauteilDialog.h"
 #include "bibliothek/TBaustoffWahlDialog.h"
 #include "bibliothek/TDateiWindow.h"
+#include "programm/BauteilIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
+#include "project/Baustoffanbindung.h"
 #include "project/TProjektDialog.h"
 #include "shell/TStartUpDialog.h"
 #include "shell/bauphysMDIClient.h"

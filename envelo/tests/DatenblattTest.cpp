@@ -6,14 +6,14 @@
 
 #include "EnveloTestHilfen.h"
 
-#include "toolbelt/QVRSprintf.h"
 #include "programm/Datenblaetter.h"
 #include "programm/Einzelblaetter.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
+#include "programm/bauphysMDIChild.h"
 #include "shell/EBAusweis.h"
-#include "shell/bauphysMDIChild.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include "aufmass/TBTVergleichDialog.h"
 #include "project/TProjektDialog.h"

@@ -7,8 +7,8 @@
 #include "programm/OffeneFenster.h"
 
 #include "programm/EnveloIds.h"
+#include "programm/ProjektIds.h"
 #include "programm/TProgrammZustand.h"
-#include "project/ProjektIds.h"
 #include "project/TProjektDialog.h"
 #include "shell/bauphysMDIClient.h"
 

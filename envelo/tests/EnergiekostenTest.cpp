@@ -7,9 +7,9 @@
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
+#include "programm/ZertifikatIds.h"
 #include "shell/Energiekosten.h"
 #include "shell/Projektfelder.h"
-#include "shell/ZertifikatIds.h"
 #include "shell/Zertifikatsmodul.h"
 
 #include "balance/TAnforderungspruefung.h"

@@ -4,11 +4,11 @@
 
 #include "EnveloTestHilfen.h"
 
+#include "programm/Desktop.h"
 #include "programm/EnveloIds.h"
 #include "programm/ProjektSperre.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/TStatusBarZeit.h"
-#include "shell/Desktop.h"
 #include "shell/TStartUpDialog.h"
 #include "shell/bauphysMDIClient.h"
 

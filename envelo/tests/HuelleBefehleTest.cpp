@@ -8,12 +8,12 @@
 #include "EnveloTestHilfen.h"
 
 #include "programm/EnveloIds.h"
+#include "programm/ProjektDialoge.h"
+#include "programm/ProjektEditoren.h"
+#include "programm/ProjektIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/TStatusBarZeit.h"
 #include "project/Platzierung.h"
-#include "project/ProjektDialoge.h"
-#include "project/ProjektEditoren.h"
-#include "project/ProjektIds.h"
 #include "project/TProjektDialog.h"
 #include "project/TSicherungskopieDialog.h"
 

@@ -6,15 +6,15 @@
 
 #include "EnveloTestHilfen.h"
 
+#include "guidesteps/ProjekteinstellungenIds.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
+#include "programm/ProjektIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "project/ProjektIds.h"
 #include "project/ProjektLayout.h"
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
-#include "guidesteps/ProjekteinstellungenIds.h"
 
 #include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"

@@ -6,7 +6,7 @@
 
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
-#include "shell/ZertifikatIds.h"
+#include "programm/ZertifikatIds.h"
 #include "shell/Zertifikatsmodul.h"
 
 #include "zertifikate/ZertifikatsmodulEinrichten.h"

@@ -7,7 +7,7 @@
 #include "programm/EnveloIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "shell/ZertifikatIds.h"
+#include "programm/ZertifikatIds.h"
 #include "shell/Zertifikatsmodul.h"
 
 #include "balance/TAnforderungspruefung.h"

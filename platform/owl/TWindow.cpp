@@ -26,6 +26,7 @@
 #include <QWheelEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -993,13 +994,67 @@ void TWindow::SetCaption(const char* title)
 
 int TWindow::GetWindowText(char* buffer, int size) const { return CopyText(GetCaption(), buffer, size); }
 
+namespace {
+
+// Holds the painting of a top-level window shown maximized until the window system first
+// exposes it: it is shown at its normal size and gets the maximized size from the window
+// system afterwards, so a paint before that fills a backing store of the normal size that
+// nobody sees and paints the whole window again at the new size.
+class TMalenBisSichtbar : public QObject
+{
+public:
+    TMalenBisSichtbar(QWidget& fenster, QWindow& plattform) : QObject(&plattform), Fenster(&fenster)
+    {
+        fenster.setUpdatesEnabled(false);
+        plattform.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // Before the window's own handling of the event, which paints what it exposes.
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) Freigeben();
+        return false;
+    }
+
+    void Freigeben()
+    {
+        if (Fenster) Fenster->setUpdatesEnabled(true);
+        Fenster = nullptr;
+        parent()->removeEventFilter(this);
+        deleteLater();
+    }
+
+private:
+    QPointer<QWidget> Fenster;
+};
+
+void MaximiertZeigen(QWidget& w)
+{
+    if (!w.isWindow() || w.isVisible() || !w.updatesEnabled()) {
+        w.showMaximized();
+        return;
+    }
+    w.setWindowState((w.windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
+    w.winId(); // makes its window in the window system, still hidden
+    QWindow* plattform = w.windowHandle();
+    if (!plattform) {
+        w.showMaximized();
+        return;
+    }
+    auto* halten = new TMalenBisSichtbar(w, *plattform);
+    w.showMaximized();
+    if (!w.isVisible()) halten->Freigeben();
+}
+
+} // namespace
+
 bool TWindow::ShowWindow(int cmdShow)
 {
     if (!Widget) return false;
     const bool vorher = Widget->isVisible();
     switch (cmdShow) {
     case SW_HIDE: Widget->hide(); break;
-    case SW_SHOWMAXIMIZED: Widget->showMaximized(); break;
+    case SW_SHOWMAXIMIZED: MaximiertZeigen(*Widget); break;
     case SW_SHOWMINIMIZED: case SW_MINIMIZE: case SW_SHOWMINNOACTIVE: Widget->showMinimized(); break;
     case SW_RESTORE: case SW_SHOWNORMAL: Widget->showNormal(); break;
     default: Widget->show(); break;

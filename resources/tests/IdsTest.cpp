@@ -184,11 +184,11 @@ struct TPaar {
     const char* skript;
 };
 constexpr TPaar Paare[] = {
-    {"envelo/programm/EnveloIds.h|envelo/project/ProjektIds.h|envelo/bibliothek/BibliothekIds.h|envelo/aufmass/AufmassIds.h|"
-     "envelo/fenster/FensterIds.h|dewpoint/glaser/DiagrammTexte.h|envelo/sommer/SommerIds.h|envelo/bauteil/BauteilIds.h|"
+    {"envelo/programm/EnveloIds.h|envelo/programm/ProjektIds.h|envelo/programm/BibliothekIds.h|envelo/programm/AufmassIds.h|"
+     "envelo/programm/FensterIds.h|dewpoint/glaser/DiagrammTexte.h|envelo/sommer/SommerIds.h|envelo/programm/BauteilIds.h|"
      "envelo/shell/HauptmenueIds.h|"
      "envelo/shell/DatenblattIds.h|envelo/blaetter/BlattIds.h|envelo/blaetter/BlattdatenIds.h|envelo/blaetter/EinstellungenIds.h|"
-     "envelo/project/HuellTexte.h|envelo/project/ProjektDialoge.h|envelo/blaetter/SeitenlistenIds.h|"
+     "envelo/programm/HuellTexte.h|envelo/programm/ProjektDialoge.h|envelo/blaetter/SeitenlistenIds.h|"
      "envelo/blaetter/bauphysik/BauphysikIds.h|envelo/blaetter/ausweise/AnlagenIds.h|envelo/blaetter/bauphysik/TabellenblaetterIds.h|"
      "envelo/blaetter/bauphysik/AnforderungenIds.h|envelo/blaetter/bauphysik/RenovierungIds.h|envelo/blaetter/bauphysik/ZusatzanforderungenIds.h|"
      "envelo/blaetter/SeitenbearbeitungIds.h|envelo/blaetter/bauphysik/FensterblattIds.h|"
@@ -206,7 +206,7 @@ constexpr TPaar Paare[] = {
      "resources/envelo/berechnungsgrundlagen.rc|resources/envelo/energieausweis.rc"},
     {"datacore/texte/DatacoreIds.h", "resources/datacore/datacore.rc"},
     {"upgrader/common/UpgraderIds.h", "resources/upgrader/upgrader.rc"},
-    {"envelo/shell/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
+    {"envelo/programm/ZertifikatIds.h", "resources/envelo/zertifikat.rc"},
     {"envelo/blaetter/ausweise/WBAusweisIds.h", "resources/envelo/wbausweis.rc"},
     {"frontdesk/verwaltung/FrontdeskIds.h|frontdesk/verwaltung/DialogeIds.h", "resources/frontdesk/frontdesk.rc|resources/frontdesk/adressen.rc"},
     {"certprint/start/CertprintIds.h|certprint/wohnen/WohnenIds.h|certprint/agentur/AgenturIds.h|certprint/nichtwohnen/NichtwohnenIds.h",

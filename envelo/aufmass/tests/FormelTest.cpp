@@ -4,14 +4,14 @@
 
 #include "AufmassTestHilfen.h"
 
-#include "aufmass/AufmassIds.h"
 #include "aufmass/Formelauswertung.h"
 #include "aufmass/TVolumenFunktionenDialog.h"
+#include "programm/AufmassIds.h"
 
 #include "model/TFormelSammlung.h"
 #include "owl/Menus.h"
 #include "owl/TDialog.h"
-#include "project/ProjektDialoge.h"
+#include "programm/ProjektDialoge.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/Codepage1252.h"
 

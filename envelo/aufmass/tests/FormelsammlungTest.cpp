@@ -3,8 +3,8 @@
 
 #include "AufmassTestHilfen.h"
 
-#include "aufmass/AufmassIds.h"
 #include "aufmass/TVolumenFunktionenDialog.h"
+#include "programm/AufmassIds.h"
 
 #include "owl/Menus.h"
 #include "owl/TDialog.h"

@@ -3,8 +3,8 @@
 
 #include "AufmassTestHilfen.h"
 
-#include "aufmass/AufmassIds.h"
 #include "aufmass/TVariantenManagerDialog.h"
+#include "programm/AufmassIds.h"
 #include "programm/EnveloIds.h"
 #include "programm/Texte.h"
 

@@ -3,8 +3,8 @@
 
 #include "AufmassTestHilfen.h"
 
-#include "aufmass/AufmassIds.h"
 #include "aufmass/TBTVergleichDialog.h"
+#include "programm/AufmassIds.h"
 
 #include "core/ByteImage.h"
 #include "model/TGesamtProjekt.h"

@@ -3,8 +3,8 @@
 
 #include "AufmassTestHilfen.h"
 
-#include "aufmass/AufmassIds.h"
-#include "project/ProjektDialoge.h"
+#include "programm/AufmassIds.h"
+#include "programm/ProjektDialoge.h"
 
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"

@@ -4,10 +4,10 @@
 
 #include "BibliothekTestHilfen.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBauteilDateiDialog.h"
-#include "bibliothek/TBauteilEditorAnbindung.h"
 #include "bibliothek/TDateiWindow.h"
+#include "programm/BibliothekIds.h"
+#include "programm/TBauteilEditorAnbindung.h"
 
 #include "core/ByteImage.h"
 #include "owl/Controls.h"

@@ -5,10 +5,10 @@
 
 #include "BibliothekTestHilfen.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBauteilDateiDialog.h"
 #include "bibliothek/TBauteilInfoDialog.h"
 #include "bibliothek/TBauteilWahlDialog.h"
+#include "programm/BibliothekIds.h"
 
 #include "core/ByteImage.h"
 #include "model/TBauteilDatei.h"

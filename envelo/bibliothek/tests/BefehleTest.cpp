@@ -4,12 +4,12 @@
 
 #include "BibliothekTestHilfen.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffDialog.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
+#include "programm/BibliothekIds.h"
 
 #include "owl/Controls.h"
-#include "shell/Desktop.h"
+#include "programm/Desktop.h"
 #include "win/Profile.h"
 
 #include <memory>

@@ -7,15 +7,15 @@
 #include "BibliothekTestHilfen.h"
 #include "BlattAttrappe.h"
 
-#include "bauteil/BauteilIds.h"
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBauteilDateiDialog.h"
 #include "bibliothek/TDateiWindow.h"
 #include "bibliothek/TFensterDialog.h"
+#include "programm/BauteilIds.h"
+#include "programm/BibliothekIds.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
-#include "project/ProjektIds.h"
+#include "programm/ProjektIds.h"
 
 #include "core/ByteImage.h"
 #include "model/TBauteilDatei.h"

@@ -3,8 +3,8 @@
 
 #include "BibliothekTestHilfen.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffDialog.h"
+#include "programm/BibliothekIds.h"
 
 #include "owl/Controls.h"
 

@@ -5,11 +5,11 @@
 
 #include "BibliothekTestHilfen.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TFensterDialog.h"
-#include "bibliothek/TFensterEditorAnbindung.h"
 #include "bibliothek/TFensterInfoDialog.h"
 #include "bibliothek/TFensterWahlDialog.h"
+#include "programm/BibliothekIds.h"
+#include "programm/TFensterEditorAnbindung.h"
 
 #include "core/ByteImage.h"
 #include "model/TFensterDatei.h"

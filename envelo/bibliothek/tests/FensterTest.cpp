@@ -3,9 +3,9 @@
 
 #include "BibliothekTestHilfen.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffDialog.h"
 #include "bibliothek/TDateiWindow.h"
+#include "programm/BibliothekIds.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/TStatusBarZeit.h"

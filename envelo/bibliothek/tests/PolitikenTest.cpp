@@ -5,9 +5,9 @@
 
 #include "BibliothekTestHilfen.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBibliotheksBefehle.h"
 #include "bibliothek/TBibliotheksPolitiken.h"
+#include "programm/BibliothekIds.h"
 
 #include "core/ByteImage.h"
 #include "programm/Texte.h"

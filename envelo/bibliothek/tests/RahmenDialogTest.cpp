@@ -4,8 +4,8 @@
 
 #include "BibliothekTestHilfen.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TRahmenEingabeDialog.h"
+#include "programm/BibliothekIds.h"
 
 #include "core/ByteImage.h"
 #include "model/TRahmenDatei.h"

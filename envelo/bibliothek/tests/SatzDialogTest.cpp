@@ -2,8 +2,8 @@
 
 #include "BibliothekTestHilfen.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffInfoDialog.h"
+#include "programm/BibliothekIds.h"
 
 #include "owl/Controls.h"
 #include "owl/TransferData.h"

@@ -4,10 +4,10 @@
 
 #include "BibliothekTestHilfen.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TSatzWahlDialog.h"
 #include "bibliothek/TVerglasungDialog.h"
 #include "bibliothek/TVerglasungEingabeDialog.h"
+#include "programm/BibliothekIds.h"
 
 #include "core/ByteImage.h"
 #include "model/TRahmenDatei.h"

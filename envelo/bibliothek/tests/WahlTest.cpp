@@ -3,9 +3,9 @@
 
 #include "BibliothekTestHilfen.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBaustoffWahlDialog.h"
-#include "bibliothek/TSchichtenEmpfaenger.h"
+#include "programm/BibliothekIds.h"
+#include "programm/TSchichtenEmpfaenger.h"
 
 #include "owl/Controls.h"
 #include "win/Profile.h"

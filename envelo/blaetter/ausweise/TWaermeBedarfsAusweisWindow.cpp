@@ -1,10 +1,10 @@
 #include "blaetter/ausweise/TWaermeBedarfsAusweisWindow.h"
 
+#include "programm/Ausgabedruck.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "shell/Ausgabedruck.h"
 
 #include "dewpoint/text/TText.h"
 #include "model/TGesamtProjekt.h"

@@ -7,7 +7,7 @@
 // enters the window in the directory's slot; the window clears the slot's flag when it agrees
 // to close.
 
-#include "shell/bauphysMDIChild.h"
+#include "programm/bauphysMDIChild.h"
 
 #include "gdi/TColor.h"
 

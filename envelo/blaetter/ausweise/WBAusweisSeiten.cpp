@@ -30,10 +30,6 @@ void Expo(TText& t, TDC& dc, int x, int y, const char* basis, const char* expone
 {
     if (Sichtbar(t)) t.Expo(dc, x, y, basis, exponent);
 }
-void Index(TText& t, TDC& dc, int x, int y, const char* basis, const char* index, int gleich)
-{
-    if (Sichtbar(t)) t.Index(dc, x, y, basis, index, gleich);
-}
 // The x behind the symbol, drawn or not.
 int IndexMitReturn(TText& t, TDC& dc, int x, int y, const char* basis, const char* index, int gleich)
 {

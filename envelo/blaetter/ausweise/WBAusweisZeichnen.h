@@ -113,4 +113,10 @@ struct TMasse
     int Breite(double anteil) const { return static_cast<int>(D * anteil); }
 };
 
+// A symbol with its index at (x, y) while the page is drawn.
+inline void Index(TText& t, TDC& dc, int x, int y, const char* basis, const char* index, int gleich)
+{
+    if (Sichtbar(t)) t.Index(dc, x, y, basis, index, gleich);
+}
+
 } // namespace wbausweis

@@ -8,7 +8,7 @@
 #include "blaetter/TDatenWindow.h"
 #include "blaetter/bauphysik/Berechnungsgrundlagen.h"
 #include "blaetter/bauphysik/BerechnungsgrundlagenIds.h"
-#include "shell/ZertifikatIds.h"
+#include "programm/ZertifikatIds.h"
 
 #include "gdi/TColor.h"
 #include "gdi/TDC.h"

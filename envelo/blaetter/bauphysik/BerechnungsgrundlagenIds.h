@@ -2,7 +2,7 @@
 // The texts of the calculation-basis chapter of the project sheet
 // (resources/envelo/berechnungsgrundlagen.rc; the chapter's name, "Härtefall" and
 // "beheiztes Gebäudevolumen" are the program's other scripts', the names of the outside
-// temperature data sets the certificate hand-over's, shell/ZertifikatIds.h). A text of
+// temperature data sets the certificate hand-over's, programm/ZertifikatIds.h). A text of
 // the 2007 edition is the number + 10000, of the third edition + 15000 where it differs.
 
 #include "win/WinTypes.h"

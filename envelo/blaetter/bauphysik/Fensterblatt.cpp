@@ -9,9 +9,9 @@
 #include "blaetter/bauphysik/Bauphysik.h"
 #include "blaetter/bauphysik/BauphysikIds.h"
 #include "blaetter/bauphysik/FensterblattIds.h"
-#include "fenster/FensterIds.h"
-#include "project/HuellTexte.h"
-#include "project/ProjektIds.h"
+#include "programm/FensterIds.h"
+#include "programm/HuellTexte.h"
+#include "programm/ProjektIds.h"
 
 #include "einstellungen/TBtTextGroessen.h"
 #include "gdi/GdiObjects.h"

@@ -10,12 +10,12 @@
 #include "blaetter/bauphysik/Physikblatt.h"
 #include "blaetter/bauphysik/PhysikblattIds.h"
 
-#include "bauteil/BauteilIds.h"
 #include "dewpoint/glaser/TBauteilGlaser.h"
 #include "einstellungen/TBtTextGroessen.h"
 #include "gdi/GdiConstants.h"
 #include "gdi/TDC.h"
 #include "model/TRBauteil.h"
+#include "programm/BauteilIds.h"
 #include "records/TEinfachBauteil.h"
 
 #include <string>

@@ -7,8 +7,8 @@
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
-#include "blaetter/TProgrammDatenblaetter.h"
 #include "blaetter/bauphysik/Anforderungsseite.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "dewpoint/text/TText.h"
 #include "gdi/RecordingBackend.h"

@@ -7,9 +7,9 @@
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
-#include "blaetter/TProgrammDatenblaetter.h"
 #include "blaetter/ausweise/Anlagenzellen.h"
 #include "blaetter/ausweise/Blattzeilen.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "balance/TEnergiebilanz.h"
 #include "balance/TProjekteinstellungenDaten.h"

@@ -8,8 +8,8 @@
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
-#include "blaetter/TProgrammDatenblaetter.h"
 #include "blaetter/bauphysik/Berechnungsgrundlagen.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "gdi/GdiConstants.h"
 #include "gdi/RecordingBackend.h"

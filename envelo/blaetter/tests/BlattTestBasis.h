@@ -5,11 +5,11 @@
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/TDatenWindow.h"
-#include "blaetter/TProgrammDatenblaetter.h"
 #include "owl/TMDI.h"
 #include "owl/TModalHandler.h"
 #include "programm/Datenblaetter.h"
 #include "programm/TProgrammZustand.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include <gtest/gtest.h>
 

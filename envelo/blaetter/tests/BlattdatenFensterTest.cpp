@@ -10,9 +10,9 @@
 #include "blaetter/TBlattdatenSpeicher.h"
 #include "blaetter/TEBDatenblattDatenArray.h"
 #include "blaetter/TFensterDatenblattDatenArray.h"
-#include "blaetter/TFixDaten.h"
 #include "blaetter/TFirmenLogo.h"
-#include "blaetter/TProgrammDatenblaetter.h"
+#include "blaetter/TFixDaten.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "einstellungen/TIniEinstellungenGroessen.h"
 #include "owl/TMDI.h"

@@ -7,7 +7,7 @@
 
 #include "blaetter/Blattdaten.h"
 #include "blaetter/Datenblattfenster.h"
-#include "blaetter/TProgrammDatenblaetter.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"

@@ -6,7 +6,6 @@
 
 #include "blaetter/BlattIds.h"
 #include "blaetter/TDatenWindow.h"
-#include "blaetter/TProgrammDatenblaetter.h"
 #include "blaetter/TEinstellungenPropertyDialog.h"
 #include "blaetter/TGrafikEinstellungenDialog.h"
 #include "blaetter/TKopfzeileDialog.h"
@@ -16,6 +15,7 @@
 #include "blaetter/TTextEinstellungenDialog.h"
 #include "blaetter/TUnterlegungDialog.h"
 #include "blaetter/TZahlenFormatDialog.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "programm/TProgrammZustand.h"
 

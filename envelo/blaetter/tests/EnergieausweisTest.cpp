@@ -8,7 +8,7 @@
 #include "Seitenprotokoll.h"
 
 #include "blaetter/Datenblattfenster.h"
-#include "blaetter/TProgrammDatenblaetter.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "core/ByteImage.h"
 #include "guidesteps/EBAusweisIds.h"

@@ -7,9 +7,9 @@
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Blattdaten.h"
-#include "blaetter/TProgrammDatenblaetter.h"
 #include "programm/TProgrammZustand.h"
 #include "shell/TBauphysPrintout.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "core/ByteImage.h"
 #include "dewpoint/text/TText.h"

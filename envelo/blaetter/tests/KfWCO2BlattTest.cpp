@@ -7,7 +7,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
-#include "blaetter/TProgrammDatenblaetter.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "dewpoint/text/TText.h"
 #include "gdi/RecordingBackend.h"

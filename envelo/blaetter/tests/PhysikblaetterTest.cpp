@@ -7,8 +7,8 @@
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
-#include "blaetter/TProgrammDatenblaetter.h"
 #include "blaetter/bauphysik/PhysikblattIds.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "balance/TEnergiebilanz.h"
 #include "core/ByteImage.h"

@@ -7,7 +7,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/TDatenWindow.h"
-#include "blaetter/TProgrammDatenblaetter.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "balance/TEnergiebilanz.h"
 #include "dewpoint/text/TText.h"

@@ -14,7 +14,7 @@
 #include "blaetter/TBlattdatenSpeicher.h"
 #include "blaetter/TDatenWindow.h"
 #include "blaetter/TFixDaten.h"
-#include "blaetter/TProgrammDatenblaetter.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "programm/Datenblaetter.h"
 #include "programm/TProgrammZustand.h"

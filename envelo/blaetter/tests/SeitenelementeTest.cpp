@@ -5,7 +5,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
-#include "blaetter/TProgrammDatenblaetter.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "blaetter/TFirmenLogo.h"
 #include "blaetter/bauphysik/Langtabellen.h"

@@ -8,8 +8,8 @@
 #include "EnveloTestHilfen.h"
 
 #include "blaetter/Datenblattfenster.h"
-#include "blaetter/TProgrammDatenblaetter.h"
 #include "blaetter/Zeilenaufteilung.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "balance/TEnergiebilanz.h"
 #include "dewpoint/text/TText.h"

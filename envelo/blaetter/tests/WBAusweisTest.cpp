@@ -20,13 +20,13 @@
 #include "model/TRFenster.h"
 #include "owl/Printing.h"
 #include "owl/Scroller.h"
+#include "programm/Ausgabedruck.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
-#include "shell/Ausgabedruck.h"
 #include "shell/TBauphysPrintout.h"
+#include "support/PdfTestHilfen.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/Codepage1252.h"
-#include "support/PdfTestHilfen.h"
 
 #include <QImage>
 

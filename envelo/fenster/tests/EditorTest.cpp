@@ -6,12 +6,12 @@
 
 #include "EnveloTestHilfen.h"
 
-#include "fenster/FensterIds.h"
 #include "fenster/Fensterhilfen.h"
 #include "fenster/TFensterBearbeitenDialog.h"
 #include "fenster/TFensterHerstellerDialog.h"
 #include "fenster/TFensterWindow.h"
-#include "fenster/TProgrammEditoren.h"
+#include "programm/FensterIds.h"
+#include "project/TProgrammEditoren.h"
 
 #include "aufmass/TFlaechenVolumenDialog.h"
 #include "guidesteps/KorrekturUwIds.h"
@@ -626,11 +626,11 @@ TEST_F(TFensterEditor, HerstellerzeilenVonVerglasungUndRahmenInDenDialogenDerBib
 
 } // namespace
 
-#include "bibliothek/BibliothekIds.h"
-#include "bibliothek/TFensterEditorAnbindung.h"
 #include "bibliothek/TFensterWahlDialog.h"
 #include "bibliothek/TSatzWahlDialog.h"
-#include "fenster/TFensterAssistenten.h"
+#include "programm/BibliothekIds.h"
+#include "programm/TFensterEditorAnbindung.h"
+#include "project/TFensterAssistenten.h"
 
 namespace {
 

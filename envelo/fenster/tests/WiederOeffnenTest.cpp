@@ -7,7 +7,7 @@
 #include "bauteil/TBauteilDialog.h"
 #include "fenster/TFensterBearbeitenDialog.h"
 #include "fenster/TFensterWindow.h"
-#include "fenster/TProgrammEditoren.h"
+#include "project/TProgrammEditoren.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"

@@ -12,8 +12,8 @@
 
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
+#include "programm/ProjektIds.h"
 #include "programm/TProgrammZustand.h"
-#include "project/ProjektIds.h"
 #include "project/TProjektDialog.h"
 
 #include "balance/TEnergiebilanz.h"

@@ -21,7 +21,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
+#include <QPaintEvent>
 #include <QStyle>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -508,4 +510,61 @@ TEST(Frame, TheProgramStyleDrawsTheMenuBarsExtensionIconAsThePlatformStyleDoes)
             EXPECT_EQ(ikone.pixmap(seite, seite).toImage(), platform.pixmap(seite, seite).toImage()) << seite;
     }
     QApplication::setStyle(vorher.isEmpty() ? QStringLiteral("fusion") : vorher);
+}
+
+namespace {
+
+// Notes the window's size at each of its paints.
+class TMalprotokoll : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) Groessen.push_back(static_cast<QWidget*>(o)->size());
+        return false;
+    }
+    std::vector<QSize> Groessen;
+};
+
+} // namespace
+
+// A frame shown maximized is painted when the window system exposes it at its maximized
+// size, not first at its normal size that nobody sees; it paints as every window afterwards
+// and is restored to its normal size.
+TEST(Frame, AFrameShownMaximizedPaintsOnceAtItsFinalSize)
+{
+    TestApp();
+    TLog log;
+    THauptClient* client = new THauptClient(log);
+    THauptrahmen rahmen(*client, log);
+    rahmen.Attr.X = 20, rahmen.Attr.Y = 10, rahmen.Attr.W = 500, rahmen.Attr.H = 300;
+    ASSERT_TRUE(rahmen.Create());
+    QWidget* w = rahmen.GetWidget();
+    // A splash picture shown on the frame while it is set up makes the frame's window in the
+    // window system at its normal size, before the frame is shown.
+    QWidget bild(w, Qt::SplashScreen);
+    bild.resize(120, 80);
+    bild.show();
+    ASSERT_TRUE(w->windowHandle());
+    bild.hide();
+    TMalprotokoll protokoll;
+    w->installEventFilter(&protokoll);
+    rahmen.ShowWindow(SW_SHOWMAXIMIZED);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ProcessPendingEvents();
+    ASSERT_TRUE(w->isMaximized());
+    ASSERT_NE(w->size(), QSize(500, 300));
+    ASSERT_FALSE(protokoll.Groessen.empty());
+    for (const QSize& g : protokoll.Groessen) EXPECT_EQ(g, w->size());
+    EXPECT_TRUE(w->updatesEnabled());
+
+    protokoll.Groessen.clear();
+    w->update();
+    ProcessPendingEvents();
+    EXPECT_EQ(protokoll.Groessen, std::vector<QSize>{w->size()});
+
+    rahmen.ShowWindow(SW_RESTORE);
+    ProcessPendingEvents();
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_EQ(w->size(), QSize(500, 300));
+    rahmen.Destroy();
 }

@@ -1,16 +1,15 @@
-#include "bauteil/Bauteilblaetter.h"
+#include "programm/Bauteilblaetter.h"
 
-#include "aufmass/AufmassIds.h"
-#include "bauteil/BauteilIds.h"
-#include "bibliothek/BibliothekIds.h"
-#include "fenster/FensterIds.h"
+#include "programm/AufmassIds.h"
+#include "programm/BauteilIds.h"
+#include "programm/BibliothekIds.h"
+#include "programm/FensterIds.h"
 
 #include "programm/Einzelblaetter.h"
 #include "programm/EnveloIds.h"
+#include "programm/ProjektIds.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "project/ProjektIds.h"
-#include "project/TProjektDialog.h"
 
 #include "dewpoint/glaser/TBauteilGlaserWindow.h"
 #include "dewpoint/temperature/TBauteilTempWindow.h"

@@ -1,4 +1,4 @@
-#include "shell/Desktop.h"
+#include "programm/Desktop.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/Texte.h"
@@ -13,3 +13,7 @@ bool WinHelp(HWND owner, const std::string& hilfeDatei, UINT befehl, unsigned lo
                    MB_OK | MB_ICONINFORMATION);
     return ergebnis == THilfeErgebnis::Erledigt;
 }
+
+std::string TBibliotheksHilfe::Datei;
+
+void TBibliotheksHilfe::Zeigen(HWND owner, unsigned long kontext) { WinHelp(owner, Datei, HELP_CONTEXT, kontext); }

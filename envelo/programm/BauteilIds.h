@@ -3,7 +3,7 @@
 // tree and the tree of placed components, and its texts. Texts this program keeps in its
 // other scripts are named there (IDS_BIBLIOTHEK_BAUSTOFF 7085, IDS_FLAECHE 7109, the kind
 // names from 7137, IDS_KURZNAME 7178, IDS_U_WERT 7180, the ground kinds 7252 to 7254, 7272,
-// IDS_HUELLFLAECHE 7307 (project/HuellTexte.h), Dicke, Dichte and lambda 7350, 7351, 7353, 7359).
+// IDS_HUELLFLAECHE 7307 (programm/HuellTexte.h), Dicke, Dichte and lambda 7350, 7351, 7353, 7359).
 
 #include "owl/OwlDefs.h"
 #include "programm/EnveloIds.h"

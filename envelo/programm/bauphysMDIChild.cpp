@@ -1,4 +1,4 @@
-#include "shell/bauphysMDIChild.h"
+#include "programm/bauphysMDIChild.h"
 
 #include "programm/TProgrammZustand.h"
 

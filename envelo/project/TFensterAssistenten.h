@@ -1,10 +1,10 @@
 #pragma once
-// TFensterAssistenten: the window editor's aids that the program has: the area entry with
-// take-off formulas, the F_x dialog the component editor shares, the maker lines of the
-// type's glazing and frame in the libraries' dialogs, and the shading, U_w correction and
-// structural-measure wizards of guidesteps, and the library choosers of window type, glazing
-// and frame (with the program's libraries), and the data sheets of the type and of the placed
-// window in the main client (with the program's state).
+// TFensterAssistenten: the program's aids of the window editor, beside the project window, as
+// they open the dialogs of other folders: the area entry with take-off formulas, the F_x
+// dialog the component editor shares, the maker lines of the type's glazing and frame in the
+// libraries' dialogs, the shading, U_w correction and structural-measure wizards of
+// guidesteps and, given the program's state, the library choosers of window type, glazing and
+// frame and the data sheets of the type and of the placed window in the main client.
 
 #include "fenster/Fensterhilfen.h"
 

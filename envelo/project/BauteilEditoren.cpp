@@ -1,4 +1,4 @@
-#include "bauteil/BauteilEditoren.h"
+#include "project/BauteilEditoren.h"
 
 #include "bauteil/TBauteilDialog.h"
 

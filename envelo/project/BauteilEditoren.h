@@ -4,7 +4,7 @@
 // kind, takes a placement's area and follows a rename of its construction; the
 // window-construction editor and the library choosers come with TProgrammEditoren.
 
-#include "project/ProjektEditoren.h"
+#include "programm/ProjektEditoren.h"
 
 class TMDIClient;
 

@@ -6,7 +6,7 @@
 // EditorenEinrichten makes every project dialog use them and links the window-type library
 // to the window editor.
 
-#include "bauteil/BauteilEditoren.h"
+#include "project/BauteilEditoren.h"
 
 class TProgrammEditoren : public TEnveloEditoren {
 public:

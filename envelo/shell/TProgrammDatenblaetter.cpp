@@ -1,4 +1,4 @@
-#include "blaetter/TProgrammDatenblaetter.h"
+#include "shell/TProgrammDatenblaetter.h"
 
 #include "blaetter/Datenblattfenster.h"
 #include "blaetter/TBlattdatenSpeicher.h"

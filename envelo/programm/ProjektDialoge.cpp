@@ -1,6 +1,6 @@
-#include "project/ProjektDialoge.h"
+#include "programm/ProjektDialoge.h"
 
-#include "project/ProjektIds.h"
+#include "programm/ProjektIds.h"
 
 #include "core/ByteImage.h"
 

@@ -1,14 +1,14 @@
-#include "bauteil/Baustoffanbindung.h"
+#include "project/Baustoffanbindung.h"
 
 #include "bauteil/Baustoffdialoge.h"
 #include "bauteil/TBauteilDialog.h"
 
-#include "bibliothek/BibliothekIds.h"
-#include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TBaustoffDialog.h"
+#include "bibliothek/TBaustoffInfoDialog.h"
 #include "bibliothek/TBaustoffWahlDialog.h"
-#include "bibliothek/TBauteilEditorAnbindung.h"
 #include "bibliothek/TDateiWindow.h"
+#include "programm/BibliothekIds.h"
+#include "programm/TBauteilEditorAnbindung.h"
 
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"

@@ -1,17 +1,17 @@
-#include "fenster/TFensterAssistenten.h"
+#include "project/TFensterAssistenten.h"
 
-#include "bauteil/BauteilIds.h"
-#include "bauteil/Bauteilblaetter.h"
 #include "bauteil/Faktordialoge.h"
-#include "bibliothek/BibliothekIds.h"
-#include "bibliothek/THerstellerDialog.h"
 #include "bibliothek/TFensterWahlDialog.h"
+#include "bibliothek/THerstellerDialog.h"
 #include "bibliothek/TSatzWahlDialog.h"
+#include "programm/BauteilIds.h"
+#include "programm/Bauteilblaetter.h"
+#include "programm/BibliothekIds.h"
 
 #include "programm/TProgrammZustand.h"
 
-#include "aufmass/AufmassIds.h"
-#include "aufmass/TFlaechenVolumenDialog.h"
+#include "programm/AufmassIds.h"
+#include "programm/Flaechenliste.h"
 
 #include "model/TPFenster.h"
 #include "model/TRFenster.h"
@@ -43,13 +43,7 @@ bool TFensterAssistenten::FlaecheEingeben(TWindow& parent, const TPFenster& fens
                                           long& position, double& l_g, double& l_p)
 {
     const std::string name(fenster.Name, strnlen(fenster.Name, sizeof fenster.Name));
-    TFlaechenVolumenDialog dialog(&parent, IDD_FLAECHEN_VOLUMEN, &eintraege, position, name.c_str(),
-                                  TFlaechenVolumenDialog::Flaeche, l_g, l_p, true, Bibliothek);
-    if (dialog.Execute() != IDOK) return false;
-    position = dialog.Positionsnummer;
-    l_g = dialog.l_g;
-    l_p = dialog.l_p;
-    return true;
+    return FlaechenlisteEingeben(&parent, eintraege, position, name.c_str(), l_g, l_p, true, Bibliothek);
 }
 
 bool TFensterAssistenten::F_xEingeben(TWindow& parent, TF_xDaten& daten)
@@ -150,4 +144,9 @@ void TFensterAssistenten::DatenblattOeffnen(TWindow& editor, TRFenster& typ, TPF
     if (!client) return;
     if (fenster && fenster->RFenster) PFensterDatenblattZeigen(*client, *Zustand, *fenster);
     else FensterDatenblattZeigen(*client, *Zustand, typ);
+}
+
+std::unique_ptr<TFensterhilfen> ProgrammFensterhilfen(TProgrammZustand& zustand)
+{
+    return std::make_unique<TFensterAssistenten>(zustand.HilfeDateiPfad, zustand.DatenbankPfad, &zustand);
 }

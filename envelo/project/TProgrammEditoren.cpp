@@ -1,19 +1,19 @@
-#include "fenster/TProgrammEditoren.h"
+#include "project/TProgrammEditoren.h"
 
-#include "fenster/FensterIds.h"
 #include "fenster/TFensterBearbeitenDialog.h"
 #include "fenster/TFensterWindow.h"
+#include "programm/FensterIds.h"
 
-#include "bibliothek/BibliothekIds.h"
 #include "bibliothek/TBauteilWahlDialog.h"
-#include "bibliothek/TFensterEditorAnbindung.h"
 #include "bibliothek/TFensterWahlDialog.h"
+#include "programm/BibliothekIds.h"
 #include "programm/OffeneFenster.h"
+#include "programm/TFensterEditorAnbindung.h"
 
 
+#include "programm/HuellTexte.h"
 #include "programm/TProgrammZustand.h"
 #include "programm/Texte.h"
-#include "project/HuellTexte.h"
 #include "project/TProjektDialog.h"
 #include "project/TProjektWindow.h"
 #include "sommer/TSWDialog.h"
