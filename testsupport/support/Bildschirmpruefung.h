@@ -156,6 +156,7 @@ inline std::vector<std::string> PruefenWieGezeigt(QWidget& fenster, const std::s
     std::vector<QWidget*> gemessen;
     for (QWidget* w : alle) {
         if (!w->parentWidget() || w->isWindow() || !Gezeigt(w, &fenster) || InnenTeil(w, &fenster)) continue;
+        if (w->width() <= 0 || w->height() <= 0) continue; // shows nothing
         if (qobject_cast<QToolButton*>(w) && qobject_cast<QTabBar*>(w->parentWidget())) continue;
         gemessen.push_back(w);
     }
