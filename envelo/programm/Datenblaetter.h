@@ -5,9 +5,9 @@
 // records and the single sheets of the project. Each opener creates the sheet's window
 // (shown by its Create) and returns it, or nullptr when it made none; the window belongs to
 // its parent (an MDI client), the caller only enters it in the window directory.
-// TFehlendeDatenblaetter stands in while the program has no data-sheet windows: every kind
-// is missing, so the commands that would open one stay disabled. Tests install a recording
-// stand-in of their own through DatenblaetterSetzen.
+// TFehlendeDatenblaetter stands in until the program's start installs its sheets (and in the
+// tests that install none): every kind is missing, so the commands that would open one stay
+// disabled. Tests install a recording stand-in of their own through DatenblaetterSetzen.
 
 class TMDIClient;
 class TWindow;

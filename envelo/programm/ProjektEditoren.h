@@ -3,7 +3,9 @@
 // interface: the editors of component types and window types (opened on a construction with
 // one of its placements current), their type choice and area entry, the library choosers
 // and the room trees of the two summer-protection room windows. TFehlendeEditoren stands in
-// while the program has none of them: nothing opens, and the status bar says so.
+// for what the installed editors lack (the program's start installs them all; without them,
+// as in the project dialog's tests, the window editor and the choosers): nothing opens, and
+// the status bar says so.
 
 #include "model/TBauteilSchluessel.h"
 #include "model/TFensterSchluessel.h"

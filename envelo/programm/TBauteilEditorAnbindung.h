@@ -2,8 +2,9 @@
 // TBauteilEditorAnbindung: what the component library asks of the component editor for its
 // library records: open the editor on a record (or bring the open one to the top), close
 // an editor without asking after dropping its unsaved edits, and ask every editor of a
-// library record whether it may close. The component editor installs its implementation;
-// until then nothing opens and every close is granted (the tests put a fake in).
+// library record whether it may close. The program's start installs the component
+// editor's implementation; without one nothing opens and every close is granted (the tests
+// put a fake in).
 
 class TProgrammZustand;
 class TRBauteil;

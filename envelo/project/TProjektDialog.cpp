@@ -44,9 +44,7 @@
 #include <cstdio>
 #include <filesystem>
 
-// The table is searched in this order, the first entry wins. Commands of editors, wizards
-// and windows that are not built yet have no entry, so that their buttons stay disabled
-// and their popup entries greyed.
+// The table is searched in this order, the first entry wins.
 DEFINE_RESPONSE_TABLE1(TProjektDialog, TDialog)
     EV_COMMAND(IDOK, CmOk),
     EV_WM_SIZE,

@@ -10,8 +10,7 @@
 //
 // The trees are driven by role (controls/TTreeListInterface.h); the dialog's own lists are
 // the template's, and a test may put recording lists in their place. Every fill rebuilds a
-// tree from the current variant. Commands whose editors and windows are not built yet have
-// no entry: their buttons are disabled and their popup entries greyed.
+// tree from the current variant.
 
 #include "programm/Datenblaetter.h"
 #include "programm/OffeneFenster.h"
@@ -264,8 +263,8 @@ public:
     };
     using TMenueAnzeige = std::function<UINT(UINT menue, const std::vector<TMenueeintrag>& eintraege, const TPoint& punkt)>;
     static TMenueAnzeige SetMenueAnzeige(TMenueAnzeige anzeige);
-    // What makes the editors of the dialogs made from now on (nullptr: none of them yet);
-    // returns the one before.
+    // What makes the editors of the dialogs made from now on (nullptr: the component editor
+    // alone, TEnveloEditoren); returns the one before.
     using TEditorenFabrik = std::unique_ptr<TFehlendeEditoren> (*)(TProgrammZustand& zustand);
     static TEditorenFabrik SetEditorenFabrik(TEditorenFabrik fabrik);
     // The popup of that menu resource with the enablers' states.

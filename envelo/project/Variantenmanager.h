@@ -15,8 +15,8 @@ class TProjektDialog;
 TVariantenmanagerDaten& Variantenmanagerdaten();
 
 // The manager's form: shown modally on the record, reporting each change to the dialog
-// (EvVariantenmanagerNachricht) while open. None is installed until the certificate
-// module provides its form; tests put one of their own.
+// (EvVariantenmanagerNachricht) while open. The program's start installs the certificate
+// module's form; without one the command stays disabled; tests put one of their own.
 using TVariantenmanagerForm =
     std::function<bool(TVariantenmanagerDaten& daten, const std::string& hilfe, TProjektDialog& dialog)>;
 TVariantenmanagerForm SetVariantenmanagerForm(TVariantenmanagerForm form);

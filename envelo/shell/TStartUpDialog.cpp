@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -30,7 +31,13 @@ void TStartUpDialog::SetupWindow()
     const QRect flaeche = schirm ? schirm->geometry() : QRect(0, 0, 1024, 768);
     MoveWindow((flaeche.width() - breite) / 2, (flaeche.height() - hoehe) / 2, breite, hoehe);
     // The picture covers the whole window, whatever size the dialog font gives the template.
-    if (TWindow* bild = ChildWithId(IDC_STARTBILD)) bild->MoveWindow(0, 0, breite, hoehe);
+    if (TWindow* bild = ChildWithId(IDC_STARTBILD)) {
+        bild->MoveWindow(0, 0, breite, hoehe);
+        // Drawn at the window's size, it is painted as it is: a label that scales its picture
+        // first makes a copy of it in the screen's format, which alone costs more than the paint.
+        if (auto* l = qobject_cast<QLabel*>(bild->GetWidget()); l && l->pixmap().size() == QSize(breite, hoehe))
+            l->setScaledContents(false);
+    }
     // The picture is on the screen before the libraries are read, however long that takes:
     // shown and painted now, the timer set only then, so its tick waits for the message loop.
     // The window paints itself as it is exposed; painted again, its stretched picture would

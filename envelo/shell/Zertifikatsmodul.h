@@ -3,8 +3,9 @@
 // bank's CO2 comparison. The module shows one modal form per entry on a record that envelo
 // fills from the project; only a confirmed form (true) changes the project.
 //
-// Until the module is installed its entries are empty and their commands stay disabled;
-// tests install stand-ins that read and edit the records as the forms would.
+// The program's start installs the module's forms (zertifikate/); until then the entries are
+// empty and their commands stay disabled. Tests install stand-ins that read and edit the
+// records as the forms would.
 
 #include "entry/TDatenaufnahmeDaten.h"
 #include "entry/TEEWaermeGDaten.h"

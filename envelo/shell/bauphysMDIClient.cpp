@@ -341,7 +341,8 @@ void bauphysMDIClient::CmVariantenmanager()
     if (Zustand.ProjektDialog) Zustand.ProjektDialog->VariantenmanagerStarten();
 }
 
-// Until the certificate module's form is there, the command stays disabled.
+// Enabled while a project is open and the manager's form is installed (the program's start
+// installs the certificate module's).
 void bauphysMDIClient::CeVariantenmanager(TCommandEnabler& ce) { ce.Enable(Zustand.ProjektDialog && VariantenmanagerVorhanden()); }
 
 void bauphysMDIClient::CmSpeichernUnter()

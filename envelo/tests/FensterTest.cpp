@@ -130,20 +130,11 @@ TEST_F(TFenster, StatusBarFieldsStandInTheirOrderAndTheSplashIsAPictureAlone)
     ASSERT_FALSE(qt.isNull());
     EXPECT_EQ(App->LoadBitmap(TResId(1101)).toImage().convertToFormat(QImage::Format_RGB32),
               qt.convertToFormat(QImage::Format_RGB32));
-    // And so it is on the screen, stretched smoothly over the window's 482 x 361 pixels: the
-    // scaling of its 24-bit pixels rounds apart from the 32-bit ones by a step at most.
+    // Drawn at the window's size, it is on the screen pixel for pixel.
+    EXPECT_EQ(qt.size(), QSize(482, 361));
     const QImage gezeigt = const_cast<QWidget*>(bild)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     gezeigt.save(QStringLiteral("envelo_startbild.png"));
-    const QImage gestreckt =
-        qt.convertToFormat(QImage::Format_RGB32).scaled(482, 361, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    ASSERT_EQ(gezeigt.size(), gestreckt.size());
-    int abstand = 0;
-    for (int y = 0; y < gezeigt.height(); ++y)
-        for (int x = 0; x < gezeigt.width(); ++x) {
-            const QRgb a = gezeigt.pixel(x, y), b = gestreckt.pixel(x, y);
-            abstand = std::max({abstand, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-        }
-    EXPECT_LE(abstand, 1);
+    EXPECT_EQ(gezeigt, qt.convertToFormat(QImage::Format_RGB32));
     ProcessPendingEvents();
     EXPECT_FALSE(start->IsWindow());
 

@@ -289,7 +289,7 @@ TEST_F(TProjekt_, FilesThatCannotBeReadAreLeftAsTheyAre)
     EXPECT_FALSE(fs::exists(Datei("Medium")));
 }
 
-TEST_F(TProjekt_, EnablersFollowTheOpenProjectAndKeepUnbuiltWindowsClosed)
+TEST_F(TProjekt_, EnablersFollowTheOpenProjectAndKeepUninstalledWindowsClosed)
 {
     const struct {
         UINT id;
@@ -307,9 +307,9 @@ TEST_F(TProjekt_, EnablersFollowTheOpenProjectAndKeepUnbuiltWindowsClosed)
         {24361, true, true},  // cascade (the MDI client)
         {5001, false, true},  // project settings
         {6102, false, true},  // plant wizard
-        {6100, false, false}, // variant manager: no form without the certificate module
-        {4000, false, false}, // material library: not built
-        {2492, false, false}, // project data sheet: not built
+        {6100, false, false}, // variant manager: this test installs no form
+        {4000, false, false}, // material library: this test installs no library windows
+        {2492, false, false}, // project data sheet: this test installs no sheets
         {2520, true, true},   // options dialog
         {12106, false, true}, // CAD import
         {24337, false, false}, // print: no sheet window

@@ -1,6 +1,7 @@
 // Draws the calculation program's own pictures: the tool-bar buttons (24 x 24 pixels,
 // named after their command), the program and window icons and the splash picture
-// (480 x 360, uncompressed, so that it shows at once). The files it writes live in
+// (the splash window's 482 x 361 pixels, laid out on 480 x 360, uncompressed, so that it
+// shows at once and pixel for pixel). The files it writes live in
 // resources/envelo/bilder; the build target envelo_bilder runs it again after a change here.
 //
 //     BilderZeichnen <folder>
@@ -266,7 +267,8 @@ int Alles(const QString& ordner)
         for (double y : {7.0, 10.0, 13.0, 16.0}) p.drawLine(QPointF(7, y), QPointF(17, y));
     }) && ok;
 
-    ok = Schreiben(ordner, "startbild", 480, 360, [](QPainter& p) {
+    ok = Schreiben(ordner, "startbild", 482, 361, [](QPainter& p) {
+        p.scale(482.0 / 480.0, 361.0 / 360.0);
         QLinearGradient himmel(0, 0, 0, 360);
         himmel.setColorAt(0, QColor(58, 92, 140));
         himmel.setColorAt(1, QColor(28, 44, 72));

@@ -2,7 +2,7 @@
 // components, the curtain walls and the placed windows with their U-value, the maximum
 // U-value that applies, the measures and the verdict, in parts of at most 40 rows; the
 // notes on the glazing values follow the window table. Also the component-procedure list
-// of changed existing buildings, which no sheet shows yet.
+// of changed existing buildings, whose page list no sheet calls.
 
 #include "blaetter/TDatenWindow.h"
 
@@ -344,7 +344,7 @@ void TDatenWindow::AnforderungFensterZeilenZeichnen(TDC& dc, int ersteZeile, int
     dc.SelectObject(vorher);
 }
 
-// --- the component procedure of changed existing buildings (no sheet lists it yet) ---
+// --- the component procedure of changed existing buildings (no sheet calls its page list) ---
 
 void TDatenWindow::BauteilverfahrenListeZeichnen(TDC& dc, int zeichnen)
 {

@@ -436,8 +436,8 @@ TEST_F(TDatenWindowTest, AStoredSizeOfZeroGivesTheDefaultSize)
     Schliessen(w);
 }
 
-// Every kind opens on the sample project through the installed sheets, lays out its stand-in
-// pages and is entered in the window directory while it lives.
+// Every kind opens on the sample project through the installed sheets, lays out its pages
+// and is entered in the window directory while it lives.
 TEST_F(TDatenWindowTest, EveryKindOpensThroughTheInstalledSheets)
 {
     TRBauteil* typ = ProjektBauteil();
@@ -499,7 +499,7 @@ TEST_F(TDatenWindowTest, EveryKindOpensThroughTheInstalledSheets)
     UebersichtNachHuellflaechen = 1;
 }
 
-// Kind 0 with its stand-in pages, drawn page by page to pictures and a PDF to look at.
+// Kind 0, drawn page by page to pictures and a PDF to look at.
 TEST_F(TDatenWindowTest, TheProofSheetDrawsItsPagesToPicturesAndPdf)
 {
     TDatenWindow* w = Nachweis();
