@@ -134,11 +134,15 @@ public:
             break;
         }
         // The list puts a new record in front of those of its key: added from the last,
-        // records of equal keys keep their file order, so a save gives the file back.
+        // records of equal keys keep their file order, so a save gives the file back. The
+        // name index takes them in one sort, in the order those additions one by one give.
+        std::vector<Z> namen;
+        namen.reserve(gelesen.size());
         for (auto it = gelesen.rbegin(); it != gelesen.rend(); ++it) {
             Liste.Add(*it);
-            Index.Add(Z(*it));
+            namen.emplace_back(*it);
         }
+        Index.Alle(std::move(namen));
         return ergebnis;
     }
 
@@ -226,7 +230,10 @@ private:
     void IndexAufbauen()
     {
         Index.Flush();
-        for (R* e : Liste) Index.Add(Z(e));
+        std::vector<Z> namen;
+        namen.reserve(Liste.GetItemsInContainer());
+        for (R* e : Liste) namen.emplace_back(e);
+        Index.Alle(std::move(namen));
     }
 
     static bool SatzSchreiben(const R& r, FILE* f)
