@@ -116,8 +116,43 @@ void DateiSchreiben(const std::string& pfad, std::string_view daten)
 std::string DateiLesen(const std::string& pfad)
 {
     std::string s;
-    if (ReadWholeFile(pfad, s) != 0) Verletzt("fuzz", "cannot read " + pfad);
+    DateiLesen(pfad, s);
     return s;
+}
+
+void DateiLesen(const std::string& pfad, std::string& ziel)
+{
+    if (ReadWholeFile(pfad, ziel) != 0) Verletzt("fuzz", "cannot read " + pfad);
+}
+
+bool DateiGleich(const std::string& pfad, std::string_view daten)
+{
+    FILE* f = std::fopen(pfad.c_str(), "rb");
+    if (!f) Verletzt("fuzz", "cannot read " + pfad);
+    // Unbuffered: each piece goes from the file straight into the one kept room.
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    static char stueck[1 << 16];
+    size_t ab = 0, n;
+    bool gleich = true;
+    while (gleich && (n = std::fread(stueck, 1, sizeof stueck, f)) > 0) {
+        gleich = n <= daten.size() - ab && std::memcmp(stueck, daten.data() + ab, n) == 0;
+        ab += n;
+    }
+    gleich = gleich && !std::ferror(f) && ab == daten.size();
+    std::fclose(f);
+    return gleich;
+}
+
+void TProjektdateien::Lesen(const std::string& pbt, const std::string& ini)
+{
+    DateiLesen(pbt, Projekt);
+    if (FileExists(ini)) DateiLesen(ini, Einstellungen);
+    else Einstellungen.clear();
+}
+
+bool TProjektdateien::Gleich(const std::string& pbt, const std::string& ini) const
+{
+    return DateiGleich(pbt, Projekt) && (FileExists(ini) ? DateiGleich(ini, Einstellungen) : Einstellungen.empty());
 }
 
 namespace {

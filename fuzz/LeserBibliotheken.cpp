@@ -69,7 +69,7 @@ template <class D, class U> Befund UmstellungLesen(const char* name, std::string
     if (!e.Umgestellt()) {
         if (e.Ausgang != upgrade::Umstellausgang::FremdeDatei && e.Ausgang != upgrade::Umstellausgang::BeschaedigteDatei)
             Verletzt(name, "an end that a file in its slot cannot give");
-        if (DateiLesen(pfad) != d) Verletzt(name, "a file not upgraded was changed");
+        if (!DateiGleich(pfad, d)) Verletzt(name, "a file not upgraded was changed");
         if (dateien != 1) Verletzt(name, "a file not upgraded left a backup or another file");
         if (datei.Liste.GetItemsInContainer() != 0) Verletzt(name, "records of a file not upgraded stay in the library");
         return Befund::Fehler;
@@ -79,7 +79,8 @@ template <class D, class U> Befund UmstellungLesen(const char* name, std::string
     if (e.Saetze != static_cast<long>(datei.Liste.GetItemsInContainer()) ||
         datei.Index.GetItemsInContainer() != datei.Liste.GetItemsInContainer())
         Verletzt(name, "the library does not hold the records counted");
-    const std::string upgegradet = DateiLesen(pfad);
+    static std::string upgegradet; // room kept from input to input
+    DateiLesen(pfad, upgegradet);
     datei.Sperre.Freigeben(); // its read lock on the user file would keep the second library's save out
     D wieder(ordner.c_str(), ordner.c_str());
     if (wieder.Oeffnen(slot) != DateiGelesen || wieder.Beschaedigt[slot])
@@ -90,7 +91,7 @@ template <class D, class U> Befund UmstellungLesen(const char* name, std::string
     if constexpr (requires { wieder.Speichern(slot, true); }) gespeichert = wieder.Speichern(slot, true);
     else gespeichert = wieder.Speichern(slot);
     if (gespeichert != DateiGeschrieben) Verletzt(name, "the upgraded file cannot be saved");
-    if (DateiLesen(pfad) != upgegradet) Verletzt(name, "opening and saving the upgraded file changes it");
+    if (!DateiGleich(pfad, upgegradet)) Verletzt(name, "opening and saving the upgraded file changes it");
     return Befund::Ganz;
 }
 

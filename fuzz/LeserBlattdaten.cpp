@@ -38,14 +38,15 @@ template <class S> Befund StoreLesen(const char* name, std::string_view d)
     S s(pfad);
     const bool ganz = Lesen(s);
     if (boxen.Anzahl() != (ganz ? 0u : 1u)) Verletzt(name, "a failed read must be told once, a whole one not at all");
-    if (DateiLesen(pfad) != d) Verletzt(name, "a read changed the file");
+    if (!DateiGleich(pfad, d)) Verletzt(name, "a read changed the file");
     if (!s.Schreiben()) Verletzt(name, "what was read does not save");
-    if (!ganz && (!FileExists(pfad + ".defekt") || DateiLesen(pfad + ".defekt") != d))
+    if (!ganz && (!FileExists(pfad + ".defekt") || !DateiGleich(pfad + ".defekt", d)))
         Verletzt(name, "a damaged file was saved over without a copy");
-    const std::string gespeichert = DateiLesen(pfad);
+    static std::string gespeichert; // room kept from input to input
+    DateiLesen(pfad, gespeichert);
     S wieder(pfad);
     if (!Lesen(wieder)) Verletzt(name, "a saved file does not read back");
-    if (!wieder.Schreiben() || DateiLesen(pfad) != gespeichert) Verletzt(name, "a second read changes the file");
+    if (!wieder.Schreiben() || !DateiGleich(pfad, gespeichert)) Verletzt(name, "a second read changes the file");
     if (boxen.Anzahl() != (ganz ? 0u : 1u)) Verletzt(name, "a save or a second read told the user something");
     return ganz ? Befund::Ganz : Befund::Fehler;
 }

@@ -226,7 +226,7 @@ Befund Lesen(std::string_view d)
         if (Bilder(l) != vorher) Verletzt(name, "a refused file changed the list");
         // A save over the refused book keeps its bytes as "<name>.defekt" first.
         if (!WriteAdressen(TAdressverwaltung(), pfad)) Verletzt(name, "an empty book cannot be saved");
-        if (!FileExists(pfad + ".defekt") || DateiLesen(pfad + ".defekt") != d)
+        if (!FileExists(pfad + ".defekt") || !DateiGleich(pfad + ".defekt", d))
             Verletzt(name, "a refused book was saved over without a copy");
         return Befund::Fehler;
     }
@@ -284,7 +284,7 @@ Befund Lesen(std::string_view d)
         return Befund::Fehler;
     }
     if (!WsvoKopieren(pro, pbt)) Verletzt(name, "the project cannot be copied");
-    if (DateiLesen(pbt) != d || DateiLesen(pro) != d) Verletzt(name, "the copy or the old file differs");
+    if (!DateiGleich(pbt, d) || !DateiGleich(pro, d)) Verletzt(name, "the copy or the old file differs");
     return Befund::Ganz;
 }
 

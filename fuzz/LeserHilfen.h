@@ -21,6 +21,19 @@ namespace fuzz {
 std::string Ordner(const char* name, bool leeren = false);
 void DateiSchreiben(const std::string& pfad, std::string_view daten);
 std::string DateiLesen(const std::string& pfad);
+// The file's bytes into `ziel`, whose room serves the next read as well: the targets read
+// hundreds of kilobytes an input, and fresh room for each costs more than the read.
+void DateiLesen(const std::string& pfad, std::string& ziel);
+// Whether the file holds exactly these bytes, read in pieces and compared as they come.
+bool DateiGleich(const std::string& pfad, std::string_view daten);
+// A project file and the settings file beside it, as a save left them; a missing settings
+// file counts as an empty one. Kept by the caller, so its room serves the next input.
+struct TProjektdateien {
+    std::string Projekt, Einstellungen;
+    void Lesen(const std::string& pbt, const std::string& ini);
+    // Whether the files hold what Lesen found.
+    bool Gleich(const std::string& pbt, const std::string& ini) const;
+};
 
 // The readers of the project file and of the window, glazing, frame and component libraries.
 void ProjektLeserEintragen(std::vector<TLeser>& leser);

@@ -7,6 +7,7 @@
 
 #include "model/TGesamtProjekt.h"
 #include "support/Projektbau.h"
+#include "win/FileHelpers.h"
 #include "win/ScriptedMessageBoxes.h"
 
 #include "shell/FlaechenImport.h"
@@ -80,15 +81,17 @@ template <class F> bool Uebergeben(const char* name, TProjekt& v, F importieren)
 void Speichern(const char* name, TProjekt* v)
 {
     const std::string ordner = Ordner(name, true);
-    const std::string pfad = ordner + "import.pbt";
+    const std::string pfad = ordner + "import.pbt", ini = ordner + "import.ini";
     const TAnzahlen anzahlen = Zaehlen(*v);
-    std::string gespeichert;
     {
         TGesamtProjekt p(ordner);
         p.Varianten.Add(v);
         p.AktVariante = v;
         if (!p.SpeichernAls(pfad)) Verletzt(name, "an imported project could not be saved");
     }
+    // What the save wrote, in room kept from input to input.
+    static TProjektdateien erste, zweite;
+    erste.Lesen(pfad, ini);
     // A read recalculates: its save is the fixed point.
     {
         TGesamtProjekt p;
@@ -96,10 +99,13 @@ void Speichern(const char* name, TProjekt* v)
             Verletzt(name, "an imported project does not read back");
         if (!(Zaehlen(*p.AktVariante) == anzahlen)) Verletzt(name, "imported elements were lost on saving");
         if (!p.Speichern()) Verletzt(name, "a read project could not be saved");
-        gespeichert = DateiLesen(pfad);
     }
+    // A read and save that gave back the files it read would give them again: the second
+    // round is needed only where the first changed them.
+    if (erste.Gleich(pfad, ini)) return;
+    zweite.Lesen(pfad, ini);
     TGesamtProjekt wieder;
-    if (wieder.Oeffnen(pfad) != 0 || !wieder.Speichern() || DateiLesen(pfad) != gespeichert)
+    if (wieder.Oeffnen(pfad) != 0 || !wieder.Speichern() || !zweite.Gleich(pfad, ini))
         Verletzt(name, "a second save changes the file");
 }
 

@@ -88,25 +88,25 @@ Befund ProjektLesen(std::string_view d)
     TScriptedMessageBoxes boxen;
     unsigned anzahl;
     bool kurz;
-    std::string gespeichert;
+    static std::string gespeichert; // room kept from input to input
     {
         TGesamtProjekt p;
         const int ergebnis = p.Oeffnen(pfad);
         if (ergebnis != 0) {
-            if (DateiLesen(pfad) != d) Verletzt(name, "a refused file was changed");
+            if (!DateiGleich(pfad, d)) Verletzt(name, "a refused file was changed");
             return Befund::Fehler;
         }
         anzahl = p.Varianten.GetItemsInContainer();
         kurz = p.Beschaedigt();
         if (!p.Speichern()) Verletzt(name, "a project read could not be saved");
-        if (kurz && (!FileExists(pfad + ".defekt") || DateiLesen(pfad + ".defekt") != d))
+        if (kurz && (!FileExists(pfad + ".defekt") || !DateiGleich(pfad + ".defekt", d)))
             Verletzt(name, "a cut-off file was saved over without its copy");
-        gespeichert = DateiLesen(pfad);
+        DateiLesen(pfad, gespeichert);
     }
     TGesamtProjekt wieder;
     if (wieder.Oeffnen(pfad) != 0 || wieder.Beschaedigt()) Verletzt(name, "a saved project does not read back");
     if (wieder.Varianten.GetItemsInContainer() != anzahl) Verletzt(name, "variants read were lost on saving");
-    if (!wieder.Speichern() || DateiLesen(pfad) != gespeichert) Verletzt(name, "a second save changes the file");
+    if (!wieder.Speichern() || !DateiGleich(pfad, gespeichert)) Verletzt(name, "a second save changes the file");
     return kurz ? Befund::Kurz : Befund::Ganz;
 }
 
@@ -170,7 +170,7 @@ template <class D> Befund BibliothekLesen(const char* name, std::string_view d)
     int ergebnis;
     size_t anzahl;
     bool beschaedigt;
-    std::string gespeichert;
+    static std::string gespeichert; // room kept from input to input
     {
         D bib(prog.c_str(), daten.c_str());
         ergebnis = bib.Oeffnen(DatenbankAnwender);
@@ -182,7 +182,7 @@ template <class D> Befund BibliothekLesen(const char* name, std::string_view d)
             Verletzt(name, "the library could not be saved" +
                                (boxen.Anzahl() ? ": " + boxen.Boxen().back().text : std::string(" (no reason given)")));
         if (beschaedigt && !FileExists(pfad + ".defekt")) Verletzt(name, "a damaged file was saved over without a copy");
-        gespeichert = DateiLesen(pfad);
+        DateiLesen(pfad, gespeichert);
     }
     D wieder(prog.c_str(), daten.c_str());
     if (wieder.Oeffnen(DatenbankAnwender) != 0 || wieder.Beschaedigt[DatenbankAnwender])
@@ -190,7 +190,7 @@ template <class D> Befund BibliothekLesen(const char* name, std::string_view d)
     if (wieder.Liste.GetItemsInContainer() != anzahl)
         Verletzt(name, "records read were lost on saving (" + std::to_string(anzahl) + " read, " +
                            std::to_string(wieder.Liste.GetItemsInContainer()) + " saved)");
-    if (Speichern(wieder) != DateiGeschrieben || DateiLesen(pfad) != gespeichert)
+    if (Speichern(wieder) != DateiGeschrieben || !DateiGleich(pfad, gespeichert))
         Verletzt(name, "a second save changes the file");
     return ergebnis == 0 && !beschaedigt ? Befund::Ganz : Befund::Fehler;
 }

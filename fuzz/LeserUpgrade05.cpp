@@ -43,7 +43,7 @@ template <class G> Befund Lesen05(const char* name, std::string_view d)
     aufruf.Ziel = ziel.c_str();
     aufruf.Aktuell = &neu;
     const upgrade::Ergebnis kette = upgrade::Kette(G::Version + 3, aufruf);
-    if (DateiLesen(pfad) != d) Verletzt(name, "the reader changed the file");
+    if (!DateiGleich(pfad, d)) Verletzt(name, "the reader changed the file");
     if (kette != ergebnis) Verletzt(name, "the chain and the reader disagree on the file");
     if (ergebnis != upgrade::Gelesen) {
         if (ergebnis == upgrade::Abgeschnitten && g->Lesestelle.Teil[0] == '\0')
@@ -134,7 +134,7 @@ Befund bibliothek67Lesen(std::string_view d)
         static_cast<void>(f7.Oeffnen(w, pfad.c_str()));
         static_cast<void>(f8.Oeffnen(w, pfad.c_str()));
     }
-    if (DateiLesen(pfad) != d) Verletzt("bibliothek67", "a reader changed the file");
+    if (!DateiGleich(pfad, d)) Verletzt("bibliothek67", "a reader changed the file");
     return ganz ? Befund::Ganz : Befund::Fehler;
 }
 

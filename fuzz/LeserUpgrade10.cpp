@@ -42,7 +42,7 @@ template <class G> Befund Lesen10(const char* name, std::string_view d)
     const upgrade::Ergebnis ergebnis = g->Oeffnen(pfad.c_str());
     auto en11 = std::make_unique<TGesamtProjektVersion18>(ordner.c_str());
     const upgrade::Ergebnis kette = upgrade::BisEN11(*en11, pfad.c_str(), ziel.c_str(), G::Version + 3);
-    if (DateiLesen(pfad) != d) Verletzt(name, "the reader changed the file");
+    if (!DateiGleich(pfad, d)) Verletzt(name, "the reader changed the file");
     if (kette != ergebnis) Verletzt(name, "the chain and the reader disagree on the file");
     if (ergebnis != upgrade::Gelesen) {
         if (ergebnis == upgrade::Abgeschnitten && g->Lesestelle.Teil[0] == '\0')

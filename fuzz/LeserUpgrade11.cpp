@@ -54,7 +54,7 @@ template <class G> Befund Lesen11(const char* name, std::string_view d)
     const upgrade::Ergebnis ergebnis = g.Oeffnen(pfad.c_str());
     TGesamtProjektVersion23 en16(ordner.c_str());
     const upgrade::Ergebnis kette = upgrade::BisEN16(en16, pfad.c_str(), ziel.c_str(), G::Version + 3);
-    if (DateiLesen(pfad) != d) Verletzt(name, "the reader changed the file");
+    if (!DateiGleich(pfad, d)) Verletzt(name, "the reader changed the file");
     if (kette != ergebnis) Verletzt(name, "the chain and the reader disagree on the file");
     if (ergebnis != upgrade::Gelesen) {
         if (ergebnis == upgrade::Abgeschnitten && g.Lesestelle.Teil[0] == '\0')

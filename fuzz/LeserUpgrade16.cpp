@@ -44,7 +44,7 @@ Befund UpgradeLesen(const char* name, std::string_view d,
     DateiSchreiben(pfad, d);
     G g(ordner.c_str());
     const upgrade::Ergebnis ergebnis = g.Oeffnen(pfad.c_str());
-    if (DateiLesen(pfad) != d) Verletzt(name, "the reader changed the file");
+    if (!DateiGleich(pfad, d)) Verletzt(name, "the reader changed the file");
     if (ergebnis != upgrade::Gelesen) {
         if (ergebnis == upgrade::Abgeschnitten && g.Lesestelle.Teil[0] == '\0')
             Verletzt(name, "a cut-off file without the place of the damage");
@@ -80,21 +80,23 @@ void UpgradeGespeichert(const char* name, TGesamtProjekt& neu, const std::string
     if (upgrade::Speichern(neu, ziel.c_str()) != upgrade::Gelesen) Verletzt(name, "the upgraded project could not be saved");
     // The project file and the settings file beside it: what an open reads.
     const std::string ini = std::filesystem::path(ziel).replace_extension("ini").string();
-    const auto dateien = [&] { return DateiLesen(ziel) + '\0' + (FileExists(ini) ? DateiLesen(ini) : std::string()); };
+    // What the saves wrote, in room kept from input to input.
+    static TProjektdateien upgegradet, geoeffnet;
     const auto oeffnenSpeichern = [&] {
         TGesamtProjekt gelesen;
         if (gelesen.Oeffnen(ziel) != 0 || gelesen.Beschaedigt()) Verletzt(name, "an upgraded file does not read back");
         if (gelesen.Varianten.GetItemsInContainer() != neu.Varianten.GetItemsInContainer())
             Verletzt(name, "variants of an upgraded file were lost on reading");
         if (gelesen.Speichern() != DateiGeschrieben) Verletzt(name, "an upgraded file could not be saved again");
-        return dateien();
     };
-    const std::string upgegradet = dateien();
-    const std::string geoeffnet = oeffnenSpeichern();
+    upgegradet.Lesen(ziel, ini);
+    oeffnenSpeichern();
     // An open and save that gave back the upgrade's own files would give them again: the
     // second round is needed only where the first changed them.
-    if (geoeffnet != upgegradet && oeffnenSpeichern() != geoeffnet)
-        Verletzt(name, "an opened upgraded file changes at every save");
+    if (upgegradet.Gleich(ziel, ini)) return;
+    geoeffnet.Lesen(ziel, ini);
+    oeffnenSpeichern();
+    if (!geoeffnet.Gleich(ziel, ini)) Verletzt(name, "an opened upgraded file changes at every save");
 }
 
 void Upgrade19LeserEintragen(std::vector<TLeser>& leser)

@@ -307,7 +307,7 @@ TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
     }
     // Thousands of small records come from the file in large blocks, as the save writes
     // them; the buffer outlives the stream (the stream fills it, so it is not cleared first).
-    constexpr size_t pufferBytes = size_t{1} << 18;
+    constexpr size_t pufferBytes = size_t{1} << 16;
     const auto puffer = std::make_unique_for_overwrite<char[]>(pufferBytes);
     TDateiHandle f(pfad.string(), "rb");
     if (!f) return DateiNichtGelesen;
@@ -409,7 +409,7 @@ TSpeicherergebnis TGesamtProjekt::SpeichernNach(const fs::path& ziel)
     const unsigned anzahl = Varianten.GetItemsInContainer();
     // Thousands of small records go to the file in large blocks; the buffer outlives the
     // stream, which the atomic save closes (the stream fills it, so it is not cleared first).
-    constexpr size_t pufferBytes = size_t{1} << 18;
+    constexpr size_t pufferBytes = size_t{1} << 16;
     const auto puffer = std::make_unique_for_overwrite<char[]>(pufferBytes);
     const bool ok = anzahl <= 32767 && AtomicSave(ziel.string(), [&](FILE* f) {
         std::setvbuf(f, puffer.get(), _IOFBF, pufferBytes);

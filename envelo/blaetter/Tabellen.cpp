@@ -7,6 +7,8 @@
 
 #include "blaetter/TDatenWindow.h"
 
+#include "blaetter/Einpassen.h"
+
 #include "einstellungen/TBtTextGroessen.h"
 #include "einstellungen/TZahlenDarstellungGroessen.h"
 #include "model/TGesamtProjekt.h"
@@ -207,8 +209,12 @@ void TDatenWindow::Zellenausgabe(TDC& dc, int a, int b, int zeile, int spanne, i
     if (!AktBlockGezeigt()) return;
     if (fuellen == 1) dc.FillRect(z, TBrush(Zellenfarbe));
     unsigned format = ~0u;
-    if (einzeilig) format = EinzeiligFormat(ausrichtung);
-    else if (ausrichtung == 0) format = DT_WORDBREAK;
+    if (einzeilig) {
+        // A text wider than its cell takes a smaller size of its font.
+        if (EinzeiligFormat(ausrichtung) != ~0u) einpassen::TextEinpassen(dc, ZellentextVon(a), z, EinzeiligFormat(ausrichtung), true);
+        return;
+    }
+    if (ausrichtung == 0) format = DT_WORDBREAK;
     else if (ausrichtung == 2) format = DT_WORDBREAK | DT_CENTER;
     else if (ausrichtung == 1) format = DT_WORDBREAK | DT_RIGHT;
     if (format != ~0u) dc.DrawText(ZellentextVon(a), -1, z, format);
@@ -271,8 +277,9 @@ void TDatenWindow::Zeilenausgabe(TDC& dc, int zeile, int spalten, int spanne, co
         const int art = ausrichtung ? ausrichtung[i] : 0;
         const char* text = ZellentextVon(i);
         if (!unten) {
+            // A text wider than its cell (the user sets the widths) takes a smaller size of its font.
             const unsigned format = EinzeiligFormat(art);
-            if (format != ~0u) dc.DrawText(text, -1, z, format);
+            if (format != ~0u) einpassen::TextEinpassen(dc, text, z, format, true);
             continue;
         }
         if (art == 0) dc.TextOut(z.left, z.bottom, text);
@@ -280,14 +287,29 @@ void TDatenWindow::Zeilenausgabe(TDC& dc, int zeile, int spalten, int spanne, co
         else if (art == 2) {
             // A head turned upright is centred by its line's height across the cell, not by its length;
             // one longer than the cell is high breaks at its spaces into lines side by side.
-            const bool senkrecht = dc.GetFont().GetLogFont().lfEscapement == 900;
-            const std::vector<std::string> zeilen = senkrecht ? AufrechteZeilen(dc, text, z.Height()) : std::vector<std::string>{text};
+            // A word longer than the cell is high takes a smaller size of the font.
+            const TFont vorher = dc.GetFont();
+            const bool senkrecht = vorher.GetLogFont().lfEscapement == 900;
+            std::vector<std::string> zeilen = senkrecht ? AufrechteZeilen(dc, text, z.Height()) : std::vector<std::string>{text};
+            const auto laengste = [&] {
+                int l = 0;
+                for (const std::string& z1 : zeilen) l = std::max(l, static_cast<int>(dc.GetTextExtent(z1.c_str()).cx));
+                return l;
+            };
+            LOGFONT schrift = vorher.GetLogFont();
+            const int vorzeichen = schrift.lfHeight < 0 ? -1 : 1;
+            for (int h = std::abs(schrift.lfHeight) - 1; senkrecht && laengste() > z.Height() && h >= einpassen::KleinsteSchrift; --h) {
+                schrift.lfHeight = vorzeichen * h;
+                dc.SelectObject(TFont(schrift));
+                zeilen = AufrechteZeilen(dc, text, z.Height());
+            }
             const int hoehe = dc.GetTextExtent(text).cy;
             int x = z.left + z.Width() / 2 - (senkrecht ? hoehe * static_cast<int>(zeilen.size()) : dc.GetTextExtent(text).cx) / 2;
             for (const std::string& z1 : zeilen) {
                 dc.TextOut(x, z.bottom, z1.c_str());
                 x += hoehe;
             }
+            dc.SelectObject(vorher);
         }
     }
 }

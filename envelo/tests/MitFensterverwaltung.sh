@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs a test program under a virtual X server of its own with a window manager (openbox),
 # as a person's desktop runs the program: MitFensterverwaltung.sh PROGRAM [ARGS...]
-# Without Xvfb or openbox the program runs on Qt's offscreen platform (and skips what needs them).
+# Without Xvfb, openbox or wmctrl the program runs on Qt's offscreen platform (and skips what needs them).
 set -euo pipefail
-if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
-  echo "Xvfb or openbox is missing: running offscreen" >&2
+if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null || ! command -v wmctrl >/dev/null; then
+  echo "Xvfb, openbox or wmctrl is missing: running offscreen" >&2
   exec env QT_QPA_PLATFORM=offscreen "$@"
 fi
 kinder=()
@@ -32,6 +32,13 @@ export DISPLAY=":$nummer" QT_QPA_PLATFORM=xcb
 if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
 openbox >/dev/null 2>&1 &
 kinder+=($!)
-# The window manager is there once it answers for the display.
-for _ in $(seq 400); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+# The window manager is there once it lists the display's clients: it names itself a moment
+# before it keeps that list, and on a loaded machine its start can take many seconds.
+bereit=""
+for _ in $(seq 1200); do
+  if wmctrl -l >/dev/null 2>&1; then bereit=1; break; fi
+  kill -0 "${kinder[1]}" 2>/dev/null || break
+  sleep 0.05
+done
+if [ -z "$bereit" ]; then echo "openbox did not start managing the display" >&2; exit 1; fi
 "$@"

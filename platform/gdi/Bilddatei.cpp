@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -68,9 +69,38 @@ bool JpegGanz(const QByteArray& daten, int& komponenten)
     }
 }
 
+// Walks a run-length BMP's runs (8 bits, or 4 with `vierBit`) from `p`: whole when its
+// end-of-picture mark, or the end of its last row, comes before the data ends. Qt's reader
+// stops where the data ends and calls a picture cut inside its runs read.
+bool LaeufeGanz(const uint8_t* d, int64_t n, int64_t p, int64_t hoehe, bool vierBit)
+{
+    int64_t zeile = 0;
+    while (p + 2 <= n) {
+        const uint8_t anzahl = d[p], code = d[p + 1];
+        p += 2;
+        if (anzahl != 0) continue; // a run of `anzahl` pixels of one value
+        if (code == 1) return true; // the end of the picture
+        if (code == 0) {
+            // The end of a row; past the last one the picture is complete.
+            if (++zeile >= hoehe) return true;
+        } else if (code == 2) {
+            // A jump right and up; it never leaves the picture, so it never completes it.
+            if (p + 2 > n) return false;
+            zeile = std::min(zeile + d[p + 1], hoehe - 1);
+            p += 2;
+        } else {
+            // `code` pixels as they are, padded to an even number of bytes.
+            const int64_t bytes = vierBit ? (code + 1) / 2 : code;
+            p += bytes + (bytes & 1);
+        }
+    }
+    return false;
+}
+
 // What the BMP header announces, computed from the header itself with checked arithmetic:
 // whole, cut off (an uncompressed BMP must hold all the rows its header announces; Qt's
-// reader leaves the missing rows of a cut file as they were allocated), or over the bound.
+// reader leaves the missing rows of a cut file as they were allocated; a run-length one its
+// runs up to their end), or over the bound.
 TBildErgebnis BmpPruefen(const QByteArray& daten)
 {
     const auto* d = reinterpret_cast<const uint8_t*>(daten.constData());
@@ -95,7 +125,14 @@ TBildErgebnis BmpPruefen(const QByteArray& daten)
     if (hoehe < 0) hoehe = -hoehe;
     if (breite == 0 || hoehe == 0 || bits == 0 || bits > 64) return TBildErgebnis::NichtLesbar;
     if (breite * hoehe > BildHoechstPixel) return TBildErgebnis::ZuGross; // below 2^62
-    if (kompression != 0 && kompression != 3 && kompression != 6) return TBildErgebnis::Gelesen; // run-length: Qt checks
+    if (kompression == 1 || kompression == 2) {
+        // The colour table follows the header; the runs start behind it or at the header's offset.
+        const uint32_t farben = n >= 50 && U32(d + 46) != 0 ? U32(d + 46) : uint32_t{1} << std::min<uint32_t>(bits, 8);
+        if (farben > 256) return TBildErgebnis::NichtLesbar;
+        const int64_t laeufe = std::max<int64_t>(anfang, 14 + int64_t{kopf} + 4 * int64_t{farben});
+        return LaeufeGanz(d, n, laeufe, hoehe, kompression == 2) ? TBildErgebnis::Gelesen : TBildErgebnis::NichtLesbar;
+    }
+    if (kompression != 0 && kompression != 3 && kompression != 6) return TBildErgebnis::Gelesen; // Qt's reader decides
     // breite * bits stays below 2^38, one row below 2^36 bytes; the product may not fit.
     const int64_t zeile = (breite * bits + 31) / 32 * 4;
     int64_t pixelbytes = 0, ende = 0;

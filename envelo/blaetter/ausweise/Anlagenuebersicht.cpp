@@ -1,5 +1,5 @@
 // The title block of the plant assessment and its overview page: one grid of 13 columns
-// and 60 rows with the object, the inputs and demands, the description of the plant per
+// and 63 rows with the object, the inputs and demands, the description of the plant per
 // service and the results (coverage of the heating demand, energy carriers, auxiliary
 // energy, the annual end and primary energy, q_P and e_P) of the current variant. The
 // values are printed as the plant calculation stored them; the page computes q_h,H, Q_HE,E,
@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
+#include <vector>
 
 using namespace anlagen;
 
@@ -33,6 +35,7 @@ namespace {
 // primary energy column keeps room for its arrows.
 constexpr std::array<double, 13> Uebersichtsbreiten = {0.125, 0.015, 0.09, 0.09, 0.09, 0.03, 0.09,
                                             0.09, 0.09, 0.02, 0.09, 0.09, 0.09};
+constexpr int Uebersichtszeilen = 63;
 
 } // namespace
 
@@ -53,11 +56,11 @@ void TDatenWindow::AnlagenUebersichtZeichnen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "AnlagenUebersichtZeichnen";
     AnzahlSpalten = 13;
-    AnzahlZeilen = 60;
+    AnzahlZeilen = Uebersichtszeilen;
     const double u = (Druckbereich.right - Druckbereich.left) * Tabelleneinheit;
     Spaltenbreite.fill(0.0);
     for (size_t i = 0; i < Uebersichtsbreiten.size(); ++i) Spaltenbreite[i + 1] = Uebersichtsbreiten[i] * u;
-    TabelleZeichnen(dc, 60, 13, 0);
+    TabelleZeichnen(dc, Uebersichtszeilen, 13, 0);
     if (zeichnen == 1 && AktBlockGezeigt()) AnlagenUebersichtTabelleZeichnen(dc);
 }
 
@@ -139,57 +142,68 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
                          Bereichsanzahl(v->BereicheLA, v->ModusLA) > 1;
     Z(0, 13, 20, 1, Links, mehrere ? T(IDS_AB_ERSTER_BEREICH) : std::string(" "));
     const auto text = [&](int i) { return Feld(v->TabVText[i]); };
-    Z(0, 1, 21, 2, Mitte, T(IDS_AB_UEBERGABE));
-    U(2, 5, 21, 2, text(0));
-    U(6, 9, 21, 2, text(1));
-    U(10, 13, 21, 2, text(2));
-    Z(0, 1, 23, 2, Mitte, T(IDS_AB_VERTEILUNG));
-    U(2, 5, 23, 2, text(3));
-    U(6, 9, 23, 2, text(4));
-    U(10, 13, 23, 2, text(5));
-    Z(0, 1, 25, 2, Mitte, T(IDS_AB_SPEICHERUNG));
-    U(2, 5, 25, 2, text(6));
-    U(6, 9, 25, 2, text(7));
-    Z(0, 1, 28, 1, Mitte, T(IDS_AB_ERZEUGUNG));
-    for (int a : {2, 3, 4, 6, 7, 8, 10, 11, 12}) Z(a, a + 1, 28, 1, Mitte, T(IDS_AB_ERZEUGER));
+    // The description's rows are three rows high: its texts run to three lines.
+    Z(0, 1, 21, 3, Mitte, T(IDS_AB_UEBERGABE));
+    U(2, 5, 21, 3, text(0));
+    U(6, 9, 21, 3, text(1));
+    U(10, 13, 21, 3, text(2));
+    Z(0, 1, 24, 3, Mitte, T(IDS_AB_VERTEILUNG));
+    U(2, 5, 24, 3, text(3));
+    U(6, 9, 24, 3, text(4));
+    U(10, 13, 24, 3, text(5));
+    Z(0, 1, 27, 3, Mitte, T(IDS_AB_SPEICHERUNG));
+    U(2, 5, 27, 3, text(6));
+    U(6, 9, 27, 3, text(7));
+    Z(0, 1, 31, 1, Mitte, T(IDS_AB_ERZEUGUNG));
+    for (int a : {2, 3, 4, 6, 7, 8, 10, 11, 12}) Z(a, a + 1, 31, 1, Mitte, T(IDS_AB_ERZEUGER));
     static constexpr const char* Nummern[3] = {" 1 ", " 2 ", " 3 "};
-    for (int i = 0; i < 3; ++i) Z(2 + i, 3 + i, 29, 1, Mitte, Nummern[i]);
-    for (int i = 0; i < 3; ++i) Z(6 + i, 7 + i, 29, 1, Mitte, Nummern[i]);
-    Z(10, 11, 29, 1, Mitte, T(IDS_AB_WUET));
-    Z(11, 12, 29, 1, Mitte, T(IDS_AB_LLWP));
-    Z(12, 13, 29, 1, Mitte, T(IDS_AB_HEIZREGISTER));
-    Z(0, 1, 30, 2, Mitte, T(IDS_AB_DECKUNGSANTEIL));
-    for (int i = 0; i < 3; ++i) Z(2 + i, 3 + i, 30, 2, Mitte, Feld(v->AnteilTextTWW[i]));
-    for (int i = 0; i < 3; ++i) Z(6 + i, 7 + i, 30, 2, Mitte, Feld(v->AnteilTextHA[i]));
-    Z(0, 1, 32, 2, Mitte, T(IDS_AB_ERZEUGER));
-    for (int i = 0; i < 3; ++i) U(2 + i, 3 + i, 32, 2, text(8 + i));
-    for (int i = 0; i < 3; ++i) U(6 + i, 7 + i, 32, 2, text(11 + i));
-    for (int i = 0; i < 3; ++i) U(10 + i, 11 + i, 32, 2, text(14 + i));
+    for (int i = 0; i < 3; ++i) Z(2 + i, 3 + i, 32, 1, Mitte, Nummern[i]);
+    for (int i = 0; i < 3; ++i) Z(6 + i, 7 + i, 32, 1, Mitte, Nummern[i]);
+    Z(10, 11, 32, 1, Mitte, T(IDS_AB_WUET));
+    Z(11, 12, 32, 1, Mitte, T(IDS_AB_LLWP));
+    Z(12, 13, 32, 1, Mitte, T(IDS_AB_HEIZREGISTER));
+    Z(0, 1, 33, 2, Mitte, T(IDS_AB_DECKUNGSANTEIL));
+    for (int i = 0; i < 3; ++i) Z(2 + i, 3 + i, 33, 2, Mitte, Feld(v->AnteilTextTWW[i]));
+    for (int i = 0; i < 3; ++i) Z(6 + i, 7 + i, 33, 2, Mitte, Feld(v->AnteilTextHA[i]));
+    Z(0, 1, 35, 2, Mitte, T(IDS_AB_ERZEUGER));
+    // A generator's name runs on over the columns of the unused generators after it.
+    const auto ungenutzt = [&](int i) { return text(i).find_first_not_of(" -") == std::string::npos; };
+    std::vector<int> erzeugergrenzen = {0, 1, 2, 5, 6, 9, 10, 11, 12, 13};
+    for (const auto& [spalte, erster] : {std::pair{2, 8}, std::pair{6, 11}}) {
+        int anfang = 0;
+        for (int i = 1; i <= 3; ++i)
+            if (i == 3 || !ungenutzt(erster + i) || ungenutzt(erster + anfang)) {
+                U(spalte + anfang, spalte + i, 35, 2, text(erster + anfang));
+                if (i < 3) erzeugergrenzen.push_back(spalte + i);
+                anfang = i;
+            }
+    }
+    for (int i = 0; i < 3; ++i) U(10 + i, 11 + i, 35, 2, text(14 + i));
 
     // III. Results.
     dc.SelectObject(fett);
-    Z(0, 13, 35, 1, Links, " III. " + T(IDS_AB_ERGEBNISSE));
+    Z(0, 13, 38, 1, Links, " III. " + T(IDS_AB_ERGEBNISSE));
     dc.SelectObject(normal);
     const std::string deckung = "  " + T(IDS_AB_DECKUNG_VON) + " Q";
-    IndexZelleSchreiben(dc, deckung.c_str(), "h", 0, 1, 37, 2, 0, 0);
-    gleich(" q", "h,TW ", 2, 3, 37, 2);
-    Z(3, 4, 37, 2, Mitte, Zahl("%2.1lf", v->q_h_TW_Summe));
-    Z(4, 5, 37, 2, Links, kwhm2);
-    gleich(" q", "h,H ", 6, 7, 37, 2);
-    Z(7, 8, 37, 2, Mitte, Zahl("%2.1lf", v->q_h_Bezug - v->q_h_TW_Summe - v->q_h_L_Summe[0]));
-    Z(8, 9, 37, 2, Links, kwhm2);
-    gleich(" q", "h,L ", 10, 11, 37, 2);
-    Z(11, 12, 37, 2, Mitte, Zahl("%2.1lf", v->q_h_L_Summe[0]));
-    Z(12, 13, 37, 2, Links, kwhm2);
+    IndexZelleSchreiben(dc, deckung.c_str(), "h", 0, 1, 40, 2, 0, 0);
+    gleich(" q", "h,TW ", 2, 3, 40, 2);
+    Z(3, 4, 40, 2, Mitte, Zahl("%2.1lf", v->q_h_TW_Summe));
+    Z(4, 5, 40, 2, Links, kwhm2);
+    gleich(" q", "h,H ", 6, 7, 40, 2);
+    Z(7, 8, 40, 2, Mitte, Zahl("%2.1lf", v->q_h_Bezug - v->q_h_TW_Summe - v->q_h_L_Summe[0]));
+    Z(8, 9, 40, 2, Links, kwhm2);
+    gleich(" q", "h,L ", 10, 11, 40, 2);
+    Z(11, 12, 40, 2, Mitte, Zahl("%2.1lf", v->q_h_L_Summe[0]));
+    Z(12, 13, 40, 2, Links, kwhm2);
 
-    Z(2, 4, 40, 1, Links, " ENERGIETR\xC4GER ");
-    Z(6, 8, 40, 1, Links, " ENDENERGIE ");
-    Z(10, 12, 40, 1, Links, " PRIM\xC4RENERGIE ");
+    Z(2, 4, 43, 1, Links, " ENERGIETR\xC4GER ");
+    Z(6, 8, 43, 1, Links, " ENDENERGIE ");
+    Z(10, 12, 43, 1, Links, " PRIM\xC4RENERGIE ");
     static constexpr const char* Waermezeile[3] = {" W\xE4rme- ", " energie ", " (WE) "};
     static constexpr const char* IndexE[3] = {"WE,1,E ", "WE,2,E ", "WE,3,E "};
     static constexpr const char* IndexP[3] = {"WE,1,P ", "WE,2,P ", "WE,3,P "};
     for (int i = 0; i < 3; ++i) {
-        const int r = 41 + i;
+        const int r = 44 + i;
         const int code = v->Traeger_Code[i];
         const std::string nr = std::to_string(i + 1) + ".";
         Z(2, 3, r, 2, Mitte, Waermezeile[i]);
@@ -204,58 +218,58 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     const auto y = [this](int r) { return ZeileY[static_cast<size_t>(r)]; };
     const auto x = [this](int c) { return SpalteX[static_cast<size_t>(c)]; };
     // The rules between the carriers' lines, half a row below the middle of each two-row cell.
-    for (int r : {42, 43}) {
+    for (int r : {45, 46}) {
         Waagrecht(dc, y(r) + (y(r + 1) - y(r)) / 2, x(3), x(5));
         Waagrecht(dc, y(r) + (y(r + 1) - y(r)) / 2, x(6), x(9));
         Waagrecht(dc, y(r) + (y(r + 1) - y(r)) / 2, x(10), x(13) - 5);
     }
 
-    Z(2, 4, 45, 2, Links, " Hilfsenergie (HE) ");
-    Z(4, 5, 45, 2, Links, " Strom ");
-    IndexZelleSchreiben(dc, " Q", "HE,E ", 6, 7, 45, 2, 0, 0);
-    Z(7, 8, 45, 2, Mitte, Zahl("%1.0lf", v->QHE_TabV - v->Q_E_Kuehlung));
-    Z(8, 9, 45, 2, Links, kwh);
-    IndexZelleSchreiben(dc, " Q", "HE,P ", 10, 11, 45, 2, 0, 0);
-    Z(11, 12, 45, 2, Mitte, Zahl("%1.0lf", v->QP_Hilfsenergie));
-    Z(12, 13, 45, 2, Links, kwh);
+    Z(2, 4, 48, 2, Links, " Hilfsenergie (HE) ");
+    Z(4, 5, 48, 2, Links, " Strom ");
+    IndexZelleSchreiben(dc, " Q", "HE,E ", 6, 7, 48, 2, 0, 0);
+    Z(7, 8, 48, 2, Mitte, Zahl("%1.0lf", v->QHE_TabV - v->Q_E_Kuehlung));
+    Z(8, 9, 48, 2, Links, kwh);
+    IndexZelleSchreiben(dc, " Q", "HE,P ", 10, 11, 48, 2, 0, 0);
+    Z(11, 12, 48, 2, Mitte, Zahl("%1.0lf", v->QP_Hilfsenergie));
+    Z(12, 13, 48, 2, Links, kwh);
 
     // Arrows to the end and primary energy columns and down into the boxes of Q_E and Q_P.
-    for (int r : {43, 46})
+    for (int r : {46, 49})
         for (const auto& [von, bis] : {std::pair{x(5) + 2, x(6) - 2}, std::pair{x(9) + 2, x(10) - 2}}) {
             Waagrecht(dc, y(r), von, bis);
             dc.LineTo(bis - 4, y(r) - 2);
             dc.MoveTo(bis, y(r));
             dc.LineTo(bis - 4, y(r) + 2);
         }
-    for (const auto& [s, bis] : {std::pair{x(8), y(48) - 2}, std::pair{x(12), y(50) - 2}}) {
-        Senkrecht(dc, s, y(47) + 2, bis);
+    for (const auto& [s, bis] : {std::pair{x(8), y(51) - 2}, std::pair{x(12), y(53) - 2}}) {
+        Senkrecht(dc, s, y(50) + 2, bis);
         dc.LineTo(s - 3, bis - 3);
         dc.MoveTo(s, bis);
         dc.LineTo(s + 3, bis - 3);
     }
 
-    Z(0, 3, 48, 2, Links, "    Jahres-Endenergiebedarf ");
-    IndexZelleSchreiben4(dc, " Q", "E ", " = Sum Q ", "WE,E", "+ Q", "HE,E", "", "", 3, 4, 48, 2, 0, 0);
-    gleich(" Q", "E ", 6, 7, 48, 2);
-    Z(7, 8, 48, 2, Mitte, Zahl("%1.0lf", v->QE_TabV + v->QHE_TabV - v->Q_E_Kuehlung));
-    Z(8, 9, 48, 2, Links, kwh);
-    Z(0, 3, 50, 2, Links, "    Jahres-Prim\xE4renergiebedarf ");
-    IndexZelleSchreiben4(dc, " Q", "P ", " = Sum Q ", "WE,P", "+ Q", "HE,P", "", "", 3, 4, 50, 2, 0, 0);
-    gleich(" Q", "P ", 10, 11, 50, 2);
-    Z(11, 12, 50, 2, Mitte, Zahl("%1.0lf", v->QP_TabV));
-    Z(12, 13, 50, 2, Links, kwh);
-    Z(0, 3, 52, 2, Links, "    bezogener Jahres- ");
-    Z(0, 3, 53, 2, Links, "    Prim\xE4renergiebedarf ");
-    IndexZelleSchreiben4(dc, " q", "P ", " = Q ", "P", "/ A", "N", "", "", 3, 4, 53, 2, 0, 0);
-    gleich(" q", "P ", 10, 11, 53, 2);
-    Z(11, 12, 53, 2, Mitte, Zahl("%2.1lf", v->qP_TabV));
-    Z(12, 13, 53, 2, Links, kwhm2);
-    Z(0, 3, 55, 2, Links, "    Anlagen-Aufwandszahl ");
-    IndexZelleSchreiben7(dc, " e", "P ", " = Q ", "P", "/(Q", "h", " + Q", "tw", ")", "", "", "", "", "", 3, 4, 55, 2, 0,
+    Z(0, 3, 51, 2, Links, "    Jahres-Endenergiebedarf ");
+    IndexZelleSchreiben4(dc, " Q", "E ", " = Sum Q ", "WE,E", "+ Q", "HE,E", "", "", 3, 4, 51, 2, 0, 0);
+    gleich(" Q", "E ", 6, 7, 51, 2);
+    Z(7, 8, 51, 2, Mitte, Zahl("%1.0lf", v->QE_TabV + v->QHE_TabV - v->Q_E_Kuehlung));
+    Z(8, 9, 51, 2, Links, kwh);
+    Z(0, 3, 53, 2, Links, "    Jahres-Prim\xE4renergiebedarf ");
+    IndexZelleSchreiben4(dc, " Q", "P ", " = Sum Q ", "WE,P", "+ Q", "HE,P", "", "", 3, 4, 53, 2, 0, 0);
+    gleich(" Q", "P ", 10, 11, 53, 2);
+    Z(11, 12, 53, 2, Mitte, Zahl("%1.0lf", v->QP_TabV));
+    Z(12, 13, 53, 2, Links, kwh);
+    Z(0, 3, 55, 2, Links, "    bezogener Jahres- ");
+    Z(0, 3, 56, 2, Links, "    Prim\xE4renergiebedarf ");
+    IndexZelleSchreiben4(dc, " q", "P ", " = Q ", "P", "/ A", "N", "", "", 3, 4, 56, 2, 0, 0);
+    gleich(" q", "P ", 10, 11, 56, 2);
+    Z(11, 12, 56, 2, Mitte, Zahl("%2.1lf", v->qP_TabV));
+    Z(12, 13, 56, 2, Links, kwhm2);
+    Z(0, 3, 58, 2, Links, "    Anlagen-Aufwandszahl ");
+    IndexZelleSchreiben7(dc, " e", "P ", " = Q ", "P", "/(Q", "h", " + Q", "tw", ")", "", "", "", "", "", 3, 4, 58, 2, 0,
                          0);
-    gleich(" e", "P ", 10, 11, 55, 2);
-    Z(11, 12, 55, 2, Mitte, Zahl("%3.2lf", v->eP_TabV[k]));
-    Z(12, 13, 55, 2, Links, " [-] ");
+    gleich(" e", "P ", 10, 11, 58, 2);
+    Z(11, 12, 58, 2, Mitte, Zahl("%3.2lf", v->eP_TabV[k]));
+    Z(12, 13, 58, 2, Links, " [-] ");
 
     // The rules of the page.
     Waagrecht(dc, y(2), x(5), x(13));
@@ -274,36 +288,37 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
         Waagrecht(dc, y(r), x(7), x(9));
     }
     for (int c : {0, 1, 3, 5, 7, 9}) Senkrecht(dc, x(c), y(14), y(18));
-    for (int r : {21, 23, 25, 27}) {
+    for (int r : {21, 24, 27, 30}) {
         Waagrecht(dc, y(r), x(0), x(1));
         Waagrecht(dc, y(r), x(2), x(5));
         Waagrecht(dc, y(r), x(6), x(9));
-        if (r != 27) Waagrecht(dc, y(r), x(10), x(13));
+        if (r != 30) Waagrecht(dc, y(r), x(10), x(13));
     }
-    for (int c : {0, 1, 2, 5, 6, 9}) Senkrecht(dc, x(c), y(21), y(27));
-    for (int c : {10, 13}) Senkrecht(dc, x(c), y(21), y(25));
-    for (int c = 0; c <= 13; ++c) Senkrecht(dc, x(c), y(28), y(34));
-    for (int r : {28, 30, 32, 34}) {
+    for (int c : {0, 1, 2, 5, 6, 9}) Senkrecht(dc, x(c), y(21), y(30));
+    for (int c : {10, 13}) Senkrecht(dc, x(c), y(21), y(27));
+    for (int c = 0; c <= 13; ++c) Senkrecht(dc, x(c), y(31), y(35));
+    for (int c : erzeugergrenzen) Senkrecht(dc, x(c), y(35), y(37));
+    for (int r : {31, 33, 35, 37}) {
         Waagrecht(dc, y(r), x(0), x(1));
         Waagrecht(dc, y(r), x(2), x(5));
         Waagrecht(dc, y(r), x(6), x(9));
-        // Ventilation has no coverage shares: no rule between its rows 30 and 32.
-        if (r != 32) Waagrecht(dc, y(r), x(10), x(13));
+        // Ventilation has no coverage shares: no rule between its rows 33 and 35.
+        if (r != 35) Waagrecht(dc, y(r), x(10), x(13));
     }
     for (const auto& [a, b] : {std::pair{0, 1}, std::pair{3, 5}, std::pair{7, 9}, std::pair{11, 13}})
-        Kasten(dc, x(a), y(37), x(b), y(39));
-    Kasten(dc, x(0), y(40), x(13), y(58));
-    Kasten(dc, x(2), y(41), x(5), y(45));
-    Kasten(dc, x(6), y(41), x(9), y(45));
-    Kasten(dc, x(10), y(41), x(13) - 5, y(45));
-    Kasten(dc, x(2), y(45) + 5, x(5), y(47));
-    Kasten(dc, x(6), y(45) + 5, x(9), y(47));
-    Kasten(dc, x(10), y(45) + 5, x(13) - 5, y(47));
+        Kasten(dc, x(a), y(40), x(b), y(42));
+    Kasten(dc, x(0), y(43), x(13), y(61));
+    Kasten(dc, x(2), y(44), x(5), y(48));
+    Kasten(dc, x(6), y(44), x(9), y(48));
+    Kasten(dc, x(10), y(44), x(13) - 5, y(48));
+    Kasten(dc, x(2), y(48) + 5, x(5), y(50));
+    Kasten(dc, x(6), y(48) + 5, x(9), y(50));
+    Kasten(dc, x(10), y(48) + 5, x(13) - 5, y(50));
     // The boxes of the annual demands reach into the gap beside them, which holds their formulas.
-    for (const auto& [oben, unten] : {std::pair{48, 50}, std::pair{50, 52}, std::pair{52, 55}, std::pair{55, 57}})
+    for (const auto& [oben, unten] : {std::pair{51, 53}, std::pair{53, 55}, std::pair{55, 58}, std::pair{58, 60}})
         Kasten(dc, x(0) + 5, y(oben) + 5, x(6) - 4, y(unten));
-    Kasten(dc, x(7), y(48) + 5, x(9), y(50));
-    for (const auto& [oben, unten] : {std::pair{50, 52}, std::pair{52, 55}, std::pair{55, 57}})
+    Kasten(dc, x(7), y(51) + 5, x(9), y(53));
+    for (const auto& [oben, unten] : {std::pair{53, 55}, std::pair{55, 58}, std::pair{58, 60}})
         Kasten(dc, x(11), y(oben) + 5, x(13) - 5, y(unten));
 
     dc.SelectObject(vorher);

@@ -3,8 +3,10 @@
 #include "blaetter/ausweise/Anlagenzellen.h"
 
 #include "blaetter/ausweise/AnlagenIds.h"
+#include "blaetter/Einpassen.h"
 #include "programm/Texte.h"
 #include "toolbelt/QVRSprintf.h"
+
 
 namespace anlagen {
 
@@ -16,8 +18,15 @@ void Zelle(TDatenWindow& w, TDC& dc, int a, int b, int zeile, int spanne, int au
 
 void Umbruchzelle(TDatenWindow& w, TDC& dc, int a, int b, int zeile, int spanne, std::string_view text)
 {
+    if (a < 0 || b <= a || b >= TDatenWindow::MaxSpalten || zeile < 0 || spanne < 1 ||
+        zeile + spanne > TDatenWindow::MaxZeilen)
+        return;
     w.ZellentextSetzen(a, text);
-    w.ZelleSchreiben(dc, a, b, zeile, spanne, Links, 0);
+    // 5 units inside the column rules, 1 inside the row rules: two lines fill a two-row cell.
+    TRect& z = w.ZelleAn(zeile, a);
+    z = TRect(w.SpalteX[static_cast<size_t>(a)] + 5, w.ZeileY[static_cast<size_t>(zeile)] + 1,
+              w.SpalteX[static_cast<size_t>(b)] - 5, w.ZeileY[static_cast<size_t>(zeile + spanne)] - 1);
+    if (w.AktBlockGezeigt()) einpassen::TextEinpassen(dc, w.ZellentextVon(a), z, DT_LEFT, false);
 }
 
 TFont Zellenschrift(int gewicht)

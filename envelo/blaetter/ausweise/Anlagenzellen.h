@@ -30,7 +30,8 @@ template <class Liste> unsigned Bereichsanzahl(const Liste& liste, int modus)
 // The text into the buffer of the cell's first column, then the cell on one line
 // (columns a to b, rows zeile to zeile + spanne).
 void Zelle(TDatenWindow& w, TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, std::string_view text);
-// The same, word-wrapped inside an inset of 5 units.
+// The same, wrapped 5 units inside the column rules and 1 inside the row rules, fitted into
+// the cell (einpassen::TextEinpassen).
 void Umbruchzelle(TDatenWindow& w, TDC& dc, int a, int b, int zeile, int spanne, std::string_view text);
 // One number in a printf format ("%3.2lf", ...) with the sheet's separators.
 std::string Zahl(const char* format, double wert);

@@ -451,7 +451,8 @@ int TDatenWindow::MindestwaermeschutzZeilenZeichnen(TDC& dc, TRBauteil* bauteil,
             case NachweisErfuellt: text += Programmtext(IDS_BP_VERFAHREN_ERFUELLT + versatz); break;
             default: break;
             }
-            if (bauteil->AnforderungAlsErfuellt) text += Programmtext(IDS_BP_AUSNAHME + versatz);
+            // The exception after a verdict stands apart from it.
+            if (bauteil->AnforderungAlsErfuellt) text += (text.size() > 1 ? "; " : "") + Programmtext(IDS_BP_AUSNAHME + versatz);
             ZellentextSetzen(0, text);
             for (int c = 1; c < 4; ++c) ZellentextSetzen(c, " ");
             ZelleSchreibenEinzeilig(dc, 0, 4, *zeile, 1, 0, 1);

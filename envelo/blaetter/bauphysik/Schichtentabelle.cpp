@@ -10,6 +10,7 @@
 
 #include "blaetter/bauphysik/Bauphysik.h"
 #include "blaetter/bauphysik/BauphysikIds.h"
+#include "blaetter/Einpassen.h"
 
 #include "dewpoint/text/TText.h"
 #include "einstellungen/TBtSeitenGroessen.h"
@@ -369,8 +370,8 @@ void TDatenWindow::SchichtenTabelleZeilenZeichnen(TDC& dc, int n, TRBauteil* bau
         TRect& z = ZelleAn(zeile, a);
         z = TRect(SpalteX[static_cast<size_t>(a)], ya, SpalteX[static_cast<size_t>(b)], yb);
         if (fuellen) dc.FillRect(z, fuellung);
-        TRect t = z;
-        dc.DrawText(text.c_str(), -1, t, DT_SINGLELINE | DT_VCENTER | ausrichtung);
+        // A material name longer than its column (whose width the user sets) is fitted into it.
+        einpassen::TextEinpassen(dc, text, z, ausrichtung, true);
     };
     auto ausrichtung = [](int c) -> unsigned { return c == 1 ? DT_LEFT : DT_CENTER; };
 

@@ -26,6 +26,7 @@
 #include "owl/TMDI.h"
 #include "programm/TProgrammZustand.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/Layoutpruefung.h"
 #include "support/PdfTestHilfen.h"
 
 #include <QImage>
@@ -273,7 +274,7 @@ TEST_F(TAnlagenbewertungTest, IndexCellsAlignTheWholeRunRightOrCentred)
 
 // --- title and overview ---
 
-TEST_F(TAnlagenbewertungTest, TheTitleBlockFramesItsTextAndTheOverviewTakesSixtyRowsOnEveryPass)
+TEST_F(TAnlagenbewertungTest, TheTitleBlockFramesItsTextAndTheOverviewTakesSixtyThreeRowsOnEveryPass)
 {
     TRecordingDC dc;
     Block();
@@ -286,8 +287,8 @@ TEST_F(TAnlagenbewertungTest, TheTitleBlockFramesItsTextAndTheOverviewTakesSixty
             TRecordingDC d;
             Block(gezeigt);
             W->AnlagenUebersichtZeichnen(d, zeichnen);
-            EXPECT_EQ(W->AktBlock.Hoehe, W->ZeileY[60] - W->ZeileY[0]);
-            EXPECT_EQ(W->AnzahlZeilen, 60);
+            EXPECT_EQ(W->AktBlock.Hoehe, W->ZeileY[63] - W->ZeileY[0]);
+            EXPECT_EQ(W->AnzahlZeilen, 63);
             EXPECT_EQ(W->SpalteX[13] - W->SpalteX[0],
                       static_cast<int>(5 * 0.125 * W->Druckbereich.Width() * 0.1945945945945946) +
                           (W->SpalteX[13] - W->SpalteX[1]));
@@ -324,7 +325,7 @@ TEST_F(TAnlagenbewertungTest, TheOverviewPrintsTheInputsByAreaInputModeAndProced
         EXPECT_EQ(CellText(dc, 3, 9), f.flaeche) << f.quelle << f.index;
         EXPECT_EQ(CellText(dc, 3, 14), f.Q_tw);
         EXPECT_EQ(CellText(dc, 7, 14), f.Q_h);
-        EXPECT_EQ(CellText(dc, 11, 55), f.e_P);
+        EXPECT_EQ(CellText(dc, 11, 58), f.e_P);
     }
 }
 
@@ -343,22 +344,22 @@ TEST_F(TAnlagenbewertungTest, TheOverviewNamesCarriersAndShowsComputedResultsWit
     V->Q_E_Kuehlung = 300.0;
     TRecordingDC dc;
         Uebersicht(dc);
-    EXPECT_EQ(CellText(dc, 3, 41), "1.");
-    EXPECT_EQ(CellText(dc, 7, 41), "0");
-    EXPECT_EQ(CellText(dc, 11, 41), "0");
-    EXPECT_EQ(CellText(dc, 3, 42), "2. Sonstige");
-    EXPECT_EQ(CellText(dc, 7, 42), "1.234"); // the sheet's thousands separator
-    EXPECT_EQ(CellText(dc, 3, 43), "3. Erdgas");
-    EXPECT_EQ(CellText(dc, 7, 37), "-5,0"); // q_h,H = q_h - q_h,TW - q_h,L
-    EXPECT_EQ(CellText(dc, 7, 45), "500");  // Q_HE,E without the cooling
-    EXPECT_EQ(CellText(dc, 7, 48), "10.500"); // Q_E
-    // Ventilation has no coverage shares: no rule between its rows 31 and 32.
-    const int y32 = W->ZeileY[32];
-    EXPECT_FALSE(Linie(dc, {W->SpalteX[10], y32}, {W->SpalteX[13], y32}));
-    EXPECT_TRUE(Linie(dc, {W->SpalteX[6], y32}, {W->SpalteX[9], y32}));
-    // The energy frame ends at row line 58; rows 56 to 59 hold nothing.
-    EXPECT_TRUE(Linie(dc, {W->SpalteX[13], W->ZeileY[58]}, {W->SpalteX[0], W->ZeileY[58]}));
-    for (int r = 56; r < 60; ++r) EXPECT_EQ(CellText(dc, 0, r), "") << r;
+    EXPECT_EQ(CellText(dc, 3, 44), "1.");
+    EXPECT_EQ(CellText(dc, 7, 44), "0");
+    EXPECT_EQ(CellText(dc, 11, 44), "0");
+    EXPECT_EQ(CellText(dc, 3, 45), "2. Sonstige");
+    EXPECT_EQ(CellText(dc, 7, 45), "1.234"); // the sheet's thousands separator
+    EXPECT_EQ(CellText(dc, 3, 46), "3. Erdgas");
+    EXPECT_EQ(CellText(dc, 7, 40), "-5,0"); // q_h,H = q_h - q_h,TW - q_h,L
+    EXPECT_EQ(CellText(dc, 7, 48), "500");  // Q_HE,E without the cooling
+    EXPECT_EQ(CellText(dc, 7, 51), "10.500"); // Q_E
+    // Ventilation has no coverage shares: no rule between its rows 34 and 35.
+    const int y35 = W->ZeileY[35];
+    EXPECT_FALSE(Linie(dc, {W->SpalteX[10], y35}, {W->SpalteX[13], y35}));
+    EXPECT_TRUE(Linie(dc, {W->SpalteX[6], y35}, {W->SpalteX[9], y35}));
+    // The energy frame ends at row line 61; rows 59 to 62 hold nothing.
+    EXPECT_TRUE(Linie(dc, {W->SpalteX[13], W->ZeileY[61]}, {W->SpalteX[0], W->ZeileY[61]}));
+    for (int r = 59; r < 63; ++r) EXPECT_EQ(CellText(dc, 0, r), "") << r;
 }
 
 // The sample project as computed (one area of each kind, mode 0, no share entered): each
@@ -374,10 +375,54 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsCarriersPrintThePrimaryEnergyThey
     EXPECT_GT(V->Traeger_QP[0], V->Traeger_QE[0]); // gas: its end energy times a factor above 1
     TRecordingDC dc;
     Uebersicht(dc);
-    std::string zahl = CellText(dc, 11, 41);
+    std::string zahl = CellText(dc, 11, 44);
     zahl.erase(std::remove_if(zahl.begin(), zahl.end(), [](char c) { return c == '.' || c == ' '; }), zahl.end());
     ASSERT_FALSE(zahl.empty());
     EXPECT_EQ(std::stol(zahl), std::lround(V->Traeger_QP[0]));
+}
+
+// The plant's texts as long as their records hold, in the printed row height: every one stays
+// inside its cell (wrapped, broken after a hyphen, at a smaller size at need), and a
+// generator's name runs on over the columns of the unused generators after it.
+TEST_F(TAnlagenbewertungTest, ThePlantTextsStayInsideTheirCellsAndANameTakesTheUnusedGeneratorsColumns)
+{
+    const auto setzen = [&](int i, const std::string& t) {
+        std::memset(V->TabVText[i], 0, sizeof V->TabVText[i]);
+        std::memcpy(V->TabVText[i], t.data(), std::min(t.size(), sizeof V->TabVText[i] - 1));
+    };
+    std::string lang;
+    while (lang.size() + 12 < sizeof V->TabVText[0]) lang += "Pufferspeicher ";
+    for (int i = 0; i < 8; ++i) setzen(i, lang);
+    for (int i = 14; i < 17; ++i) setzen(i, "Elektro-Heizregister");
+    struct Fall {
+        std::vector<std::string> erzeuger; // generators 1 to 3 of hot water and heating
+        std::vector<int> grenzen;          // the columns their cells end at, from column 2
+    };
+    const Fall faelle[] = {
+        {{"Brennwert-Heizkessel", "-", "-"}, {5}},
+        {{"Brennwert-Heizkessel", " ", "Solaranlage"}, {4, 5}},
+        {{"-", "Niedertemperatur-Kessel", "-"}, {3, 5}},
+        {{"Brennwert-Heizkessel", "Solaranlage", "Elektro-Heizstab"}, {3, 4, 5}},
+    };
+    for (const Fall& f : faelle) {
+        for (int i = 0; i < 3; ++i) {
+            setzen(8 + i, f.erzeuger[static_cast<size_t>(i)]);
+            setzen(11 + i, f.erzeuger[static_cast<size_t>(i)]);
+        }
+        TRecordingDC dc;
+        Block();
+        W->Text->Tabellenzeilenhoehe = 14; // as printed
+        W->AnlagenUebersichtZeichnen(dc, 1);
+        for (const layout::TBefund& b : layout::Pruefen(dc.Records(), std::nullopt))
+            ADD_FAILURE() << f.erzeuger[0] << ": " << b.Beschreibung();
+        int anfang = 2;
+        for (int ende : f.grenzen) {
+            for (int versatz : {0, 4}) // hot water, heating
+                EXPECT_EQ(W->ZelleAn(35, anfang + versatz).right, W->SpalteX[static_cast<size_t>(ende + versatz)] - 5)
+                    << f.erzeuger[0] << " " << anfang;
+            anfang = ende;
+        }
+    }
 }
 
 TEST_F(TAnlagenbewertungTest, TheOverviewSaysWhenItShowsTheFirstAreaOfSeveral)

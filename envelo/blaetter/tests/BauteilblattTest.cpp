@@ -131,6 +131,18 @@ protected:
             if (x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect == r) return x.Prim.Text.Raw;
         return "<none>";
     }
+    // The texts drawn inside the rectangle, in their order, joined by one blank.
+    static std::string TexteIn(const TRecordingDC& dc, const TRect& r)
+    {
+        std::string t;
+        for (const auto& x : dc.Records()) {
+            const TRect& d = x.Prim.Text.DrawTextRect;
+            if (x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText && d.left >= r.left && d.right <= r.right &&
+                d.top >= r.top && d.bottom <= r.bottom)
+                t += t.empty() ? x.Prim.Text.Raw : " " + x.Prim.Text.Raw.substr(x.Prim.Text.Raw.find_first_not_of(' '));
+        }
+        return t.empty() ? "<none>" : t;
+    }
     // An empty text may leave no record.
     static std::string Leer(const std::string& s) { return s == "<none>" ? std::string() : s; }
     static int Anzahl(const std::vector<std::string>& texte, const std::string& teil)
@@ -421,7 +433,7 @@ TEST_F(TBauteilblattTest, TheComponentProcedureAddsItsRowWithTheEditionsTexts)
     } faelle[] = {
         {0, 2, 0, " Anforderung nach Bauteilverfahren gem. EnEV, Anlage 3, Tab. 1: Nicht erf\xfcllt", " max. U = 0,35 W/m\xb2K "},
         {2, 1, 1,
-         " Anforderung nach Bauteilverfahren gem. EnEV, Anhang 3, Tab. 1: Erf\xfclltBauteilverfahren: Ausnahme oder Befreiung nach EnEV \xa7\xa7 16,17",
+         " Anforderung nach Bauteilverfahren gem. EnEV, Anhang 3, Tab. 1: Erf\xfcllt; Bauteilverfahren: Ausnahme oder Befreiung nach EnEV \xa7\xa7 16,17",
          ""},
         {2, 0, 0, " Bauteilverfahren: Keine bauliche Ma\xdfnahme", ""},
     };
@@ -438,7 +450,8 @@ TEST_F(TBauteilblattTest, TheComponentProcedureAddsItsRowWithTheEditionsTexts)
         int zeile = 4;
         EXPECT_EQ(W->MindestwaermeschutzZeilenZeichnen(dc, &t, &zeile, 1), 3);
         EXPECT_EQ(zeile, 5);
-        EXPECT_EQ(TextIn(dc, W->ZelleAn(5, 0)), f.links);
+        // In these narrow columns the long verdicts are fitted into their cell, on lines of their own.
+        EXPECT_EQ(TexteIn(dc, W->ZelleAn(5, 0)), f.links);
         EXPECT_EQ(Leer(TextIn(dc, W->ZelleAn(5, 4))), std::string(f.rechts));
         // The measure pass advances the index too.
         zeile = 4;

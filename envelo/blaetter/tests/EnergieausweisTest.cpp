@@ -103,6 +103,20 @@ protected:
                 return x.Prim.Text.Raw;
         return "<none>";
     }
+    // The texts drawn inside the cell, one after the other, without the blank each further line
+    // keeps before it.
+    std::string Zellentexte(int spalte, int zeile) const
+    {
+        const TRect z = W->ZelleAn(zeile, spalte);
+        std::string t;
+        for (const auto& x : Dc->Records()) {
+            const TRect& d = x.Prim.Text.DrawTextRect;
+            if (x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText && d.left >= z.left && d.right <= z.right &&
+                d.top >= z.top && d.bottom <= z.bottom)
+                t += t.empty() ? x.Prim.Text.Raw : x.Prim.Text.Raw.substr(x.Prim.Text.Raw.find_first_not_of(' '));
+        }
+        return t;
+    }
     bool Linie(TPoint a, TPoint b) const
     {
         for (const auto& x : Dc->Records())
@@ -239,7 +253,7 @@ TEST_F(TEnergieausweisTest, AFullTextFieldEndsAtItsWidth)
     std::memset(V->Text31331[0], 'e', sizeof V->Text31331[0]);
     Zeichnen(&TDatenWindow::AusweisSeite1Zeichnen);
     EXPECT_EQ(Zelle(3, 3), std::string(50, 'x'));
-    EXPECT_EQ(Zelle(15, 18), " " + std::string(50, 'w'));
+    EXPECT_EQ(Zellentexte(15, 18), " " + std::string(50, 'w')); // fitted into its cell, on lines of their own
     Zeichnen(&TDatenWindow::AusweisSeite2Zeichnen);
     EXPECT_EQ(Zelle(1, 41), " " + std::string(50, 'e'));
 }

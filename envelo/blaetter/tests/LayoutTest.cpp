@@ -28,7 +28,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -87,8 +86,8 @@ protected:
         return b;
     }
     // Every sheet kind opened over the variant's first component and window type, every page
-    // put through the check; the findings that are not known, closing the sheets.
-    std::vector<std::string> NeueBefunde()
+    // put through the check; its findings, closing the sheets.
+    std::vector<std::string> AlleBefunde()
     {
         TRBauteil* typ = ProjektBauteil();
         TEinfachBauteil* teil = *typ->Bereiche.begin();
@@ -125,48 +124,14 @@ protected:
         blaetter.emplace_back("library components", Datenblaetter().BauteilAusgabe(&Client(), "BA", BlattBauteilAusgabe, 0, 1, bauteile));
         blaetter.emplace_back("library windows", Datenblaetter().FensterAusgabe(&Client(), "FA", BlattFensterAusgabe, 0, 1, fensterliste));
 
-        // Findings not mended yet, by sheet and what the finding says (any page): a finding here
-        // is known, every other fails the test.
-        const std::pair<const char*, const char*> bekannt[] = {
-            // The plant description's texts wrap to more lines than their two-row cells hold.
-            {"plant sheet", "\"thermischen H\xC3\xBClle\" cut by its clip"},
-            {"plant sheet", "\"mit Zirkualtion\" cut by its clip"},
-            {"plant sheet", "\"geregelt\" cut by its clip"},
-            {"plant sheet", "\"Brennwertkessel\" cut by its clip"},
-            {"plant sheet", "\"Brennwert-Heizkessel\" cut by its clip"},
-            {"plant sheet", "\"Aufstellung innerhalb der\" cut by its clip"},
-            {"plant sheet", "\"55/45\xC2\xB0" "C\" cut by its clip"},
-            // Every component page (component sheet, proofs, catalogue, library output): long
-            // material names in the layer table.
-            {"", "\" Polystyrol-Partikelschaum WLS 035\" cut by its clip"},
-            {"", "\" Kalk-, Kalkzement-, hydr. Kalkputz\" cut by its clip"},
-            // The envelope sheet's upright column heads of one word longer than their rows, up
-            // over the rules and the column numbers.
-            {"envelope", "\" Solar-Strahlungswert\""},
-            {"envelope", "\" Energiedurchlassgrad\""},
-            {"envelope", "\" Teilbestrahlungsfaktor\""},
-            // Kinds and boundaries of the sample's components in their columns.
-            {"", "\" H\xC3\xBCllfl\xC3\xA4" "che zu unbeheiztem Raum\" cut by its clip"},
-            {"", "\"  Erdber\xC3\xBChrtes Bauteil/Kellerdecke\" cut by its clip"},
-            {"", "\" Bodenplatte auf Erdreich\" cut by its clip"},
-            {"", "\"  nicht ausgebauter Dachraum\" cut by its clip"},
-        };
-        std::vector<std::string> neu;
+        std::vector<std::string> befunde;
         for (const auto& [name, fensterzeiger] : blaetter) {
             auto* w = dynamic_cast<TDatenWindow*>(fensterzeiger);
             if (!w) {
-                neu.push_back(name + " did not open");
+                befunde.push_back(name + " did not open");
                 continue;
             }
-            for (const std::string& b : Befunde(*w, name)) {
-                const bool bekannter = std::any_of(std::begin(bekannt), std::end(bekannt), [&](const auto& k) {
-                    // A known finding of no sheet's name is one of every sheet.
-                    const bool blatt = !*k.first || b.rfind(std::string(k.first) + ", page ", 0) == 0;
-                    return blatt && b.find(k.second) != std::string::npos;
-                });
-                // LAYOUT_ALLE set lists the known findings too, to work the list down.
-                if (!bekannter || std::getenv("LAYOUT_ALLE")) neu.push_back(b);
-            }
+            for (const std::string& b : Befunde(*w, name)) befunde.push_back(b);
         }
         for (const auto& [name, fensterzeiger] : blaetter)
             if (auto* w = dynamic_cast<TDatenWindow*>(fensterzeiger)) {
@@ -174,7 +139,7 @@ protected:
                 delete w;
             }
         ProcessPendingEvents();
-        return neu;
+        return befunde;
     }
     static std::string Liste(const std::vector<std::string>& befunde)
     {
@@ -186,8 +151,8 @@ protected:
 
 TEST_F(TLayoutTest, EveryPageOfEverySheetKindKeepsItsTextsInsideTheirBoxes)
 {
-    const std::vector<std::string> neu = NeueBefunde();
-    EXPECT_TRUE(neu.empty()) << Liste(neu);
+    const std::vector<std::string> befunde = AlleBefunde();
+    EXPECT_TRUE(befunde.empty()) << Liste(befunde);
 }
 
 // The proof printed as the user prints it, read back from the PDF: with the shipped settings

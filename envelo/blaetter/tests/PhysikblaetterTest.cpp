@@ -350,8 +350,12 @@ TEST_F(TPhysikblattTest, TheAmountsTableWritesBothAmountsWithTheSheetsSeparators
     W->TauwasserTabelleZeichnen(dc, &b, 1);
     const auto texte = Texte(dc);
     EXPECT_EQ(std::count(texte.begin(), texte.end(), " Tauwassermenge: "), 1);
-    EXPECT_EQ(std::count(texte.begin(), texte.end(), "1,234 kg/m\xB2 "), 1);
-    EXPECT_EQ(std::count(texte.begin(), texte.end(), "0,000 kg/m\xB2 "), 1);
+    // The amounts with their unit, which this fixture's narrow column holds only broken into
+    // pieces: every piece is drawn.
+    std::string alle;
+    for (const std::string& t : texte) alle += t;
+    EXPECT_NE(alle.find("1,234kg/m\xB2"), std::string::npos) << alle;
+    EXPECT_NE(alle.find("0,000kg/m\xB2"), std::string::npos) << alle;
     EXPECT_EQ(Linien(dc), 2) << "the rules at its top and bottom";
 }
 

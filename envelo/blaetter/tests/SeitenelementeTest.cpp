@@ -25,6 +25,7 @@
 #include "owl/TMDI.h"
 #include "programm/TProgrammZustand.h"
 #include "toolbelt/QVRSprintf.h"
+#include "support/Layoutpruefung.h"
 #include "support/PdfTestHilfen.h"
 
 #include <QImage>
@@ -154,17 +155,18 @@ TEST_F(TSeitenelementeTest, CellsAreAlignedInsideTheirBorders)
     struct Case {
         bool einzeilig;
         int ausrichtung;
-        unsigned format; // 0: no text
+        unsigned format; // ~0u: no text
         TRect rect;
     };
     const Case cases[] = {
         {false, 0, DT_WORDBREAK, {105, 119, 195, 137}},
         {false, 2, DT_WORDBREAK | DT_CENTER, {105, 119, 195, 137}},
         {false, 1, DT_WORDBREAK | DT_RIGHT, {105, 119, 195, 137}},
-        {true, 0, DT_SINGLELINE | DT_VCENTER | DT_LEFT, {100, 114, 200, 142}},
-        {true, 2, DT_SINGLELINE | DT_VCENTER | DT_CENTER, {100, 114, 200, 142}},
-        {true, 1, DT_SINGLELINE | DT_VCENTER | DT_RIGHT, {100, 114, 200, 142}},
-        {false, 7, 0, {105, 119, 195, 137}},
+        // On one line the text is too wide for its cell: it is fitted into it, here on two lines.
+        {true, 0, DT_LEFT, {100, 114, 200, 142}},
+        {true, 2, DT_CENTER, {100, 114, 200, 142}},
+        {true, 1, DT_RIGHT, {100, 114, 200, 142}},
+        {false, 7, ~0u, {105, 119, 195, 137}},
     };
     for (const Case& c : cases) {
         TRecordingDC dc;
@@ -176,7 +178,7 @@ TEST_F(TSeitenelementeTest, CellsAreAlignedInsideTheirBorders)
         EXPECT_EQ(W->ZelleAn(1, 1), c.rect);
         ASSERT_EQ(Art(dc, TKind::FillRect).size(), 1u);
         const auto texte = Art(dc, TKind::Text);
-        if (!c.format) {
+        if (c.format == ~0u) {
             EXPECT_TRUE(texte.empty());
             continue;
         }
@@ -184,6 +186,10 @@ TEST_F(TSeitenelementeTest, CellsAreAlignedInsideTheirBorders)
         for (const auto& t : texte) {
             EXPECT_EQ(t.Prim.Text.DrawTextFormat, c.format);
             EXPECT_TRUE(t.Prim.Text.TextClip.has_value()); // clipped at the cell's border
+        }
+        if (c.einzeilig) {
+            EXPECT_EQ(texte.size(), 2u);
+            EXPECT_TRUE(layout::Pruefen(dc.Records(), std::nullopt).empty()) << c.ausrichtung;
         }
     }
     // A block on another page lays its cells out and draws nothing.

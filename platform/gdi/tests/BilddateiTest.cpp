@@ -169,6 +169,45 @@ TEST_F(Bilddatei, ARunLengthBmpGivesItsRunsAndIndexZeroWhereTheyLeaveNoPixel)
     }
 }
 
+TEST_F(Bilddatei, ARunLengthBmpCutBeforeItsEndIsRefused)
+{
+    // Cut inside a run, inside a row's pixels given as they are, after a jump's code, or
+    // after whole rows short of the last: Qt's reader stops at the data's end and would call
+    // each read. Whole: the end mark, or the end of the last row without it.
+    struct
+    {
+        const char* Name;
+        uint16_t Bits;
+        QByteArray Laeufe;
+        TBildErgebnis Ergebnis;
+    } const faelle[] = {
+        {"8 Bit mit Endmarke", 8, QByteArray::fromHex("0507" "0000" "0302" "0001"), TBildErgebnis::Gelesen},
+        {"8 Bit ohne Endmarke", 8, QByteArray::fromHex("0507" "0000" "0302"), TBildErgebnis::NichtLesbar},
+        {"8 Bit im Lauf", 8, QByteArray::fromHex("0507" "03"), TBildErgebnis::NichtLesbar},
+        {"8 Bit in Einzelpixeln", 8, QByteArray::fromHex("0005" "0102"), TBildErgebnis::NichtLesbar},
+        {"8 Bit Einzelpixel ohne Fuellbyte", 8, QByteArray::fromHex("0003" "010203"), TBildErgebnis::NichtLesbar},
+        {"8 Bit Einzelpixel, Endmarke", 8, QByteArray::fromHex("0003" "01020300" "0001"), TBildErgebnis::Gelesen},
+        {"8 Bit im Sprung", 8, QByteArray::fromHex("0002" "01"), TBildErgebnis::NichtLesbar},
+        // A jump past the top stays in the last row, as Qt's reader keeps it there.
+        {"8 Bit Sprung ueber den Rand", 8, QByteArray::fromHex("0002" "0050"), TBildErgebnis::NichtLesbar},
+        {"8 Bit alle Zeilen ohne Endmarke", 8, QByteArray::fromHex("0000" "0000" "0000"), TBildErgebnis::Gelesen},
+        {"8 Bit zwei von drei Zeilen", 8, QByteArray::fromHex("0000" "0000"), TBildErgebnis::NichtLesbar},
+        {"8 Bit ohne Laeufe", 8, {}, TBildErgebnis::NichtLesbar},
+        {"4 Bit mit Endmarke", 4, QByteArray::fromHex("0435" "0003" "1230" "0001"), TBildErgebnis::Gelesen},
+        {"4 Bit ohne Endmarke", 4, QByteArray::fromHex("0435" "0003" "1230"), TBildErgebnis::NichtLesbar},
+        {"4 Bit in Einzelpixeln", 4, QByteArray::fromHex("0005" "1234"), TBildErgebnis::NichtLesbar},
+    };
+    for (const auto& f : faelle) {
+        const QByteArray d = BmpLauflaenge(8, 3, f.Bits, f.Laeufe);
+        TBild b;
+        EXPECT_EQ(gdi::BildAusDaten(d, b), f.Ergebnis) << f.Name;
+        EXPECT_EQ(b.Bild.isNull(), f.Ergebnis != TBildErgebnis::Gelesen) << f.Name;
+        const std::string datei = ordner.Datei("lauflaenge.bmp");
+        Schreiben(datei, d.toStdString());
+        EXPECT_EQ(gdi::BildLesen(datei.c_str(), b), f.Ergebnis) << f.Name;
+    }
+}
+
 TEST_F(Bilddatei, AFileOver64MBIsRefusedUnread)
 {
     const std::string datei = ordner.Datei("gross.bmp");

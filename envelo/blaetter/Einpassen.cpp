@@ -1,0 +1,154 @@
+// A text fitted into its box on a page.
+
+#include "blaetter/Einpassen.h"
+
+#include "gdi/GdiObjects.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace einpassen {
+
+std::vector<std::string> Umbrechen(TDC& dc, std::string_view text, int breite, bool zeichenweise)
+{
+    const auto passt = [&](const std::string& zeile) { return dc.GetTextExtent(zeile.c_str()).cx <= breite; };
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t ende = std::min(text.find(' ', i), text.size());
+        const std::string wort(text.substr(i, ende - i));
+        i = ende + 1;
+        if (wort.empty()) continue;
+        const std::string laenger = zeile.empty() ? wort : zeile + " " + wort;
+        if (passt(laenger)) {
+            zeile = laenger;
+            continue;
+        }
+        if (passt(wort)) {
+            zeilen.push_back(zeile);
+            zeile = wort;
+            continue;
+        }
+        // The word's parts after each hyphen, on as few lines as they fit.
+        std::string trenner = zeile.empty() ? "" : " ";
+        for (size_t anfang = 0; anfang < wort.size();) {
+            const size_t strich = wort.find('-', anfang);
+            const size_t stop = strich == std::string::npos ? wort.size() : strich + 1;
+            const std::string teil = wort.substr(anfang, stop - anfang);
+            anfang = stop;
+            if (zeile.empty() || passt(zeile + trenner + teil)) {
+                zeile += trenner + teil;
+            } else {
+                zeilen.push_back(zeile);
+                zeile = teil;
+            }
+            trenner.clear();
+            while (zeichenweise && zeile.size() > 1 && !passt(zeile)) {
+                size_t n = zeile.size() - 1;
+                while (n > 1 && !passt(zeile.substr(0, n))) --n;
+                zeilen.push_back(zeile.substr(0, n));
+                zeile.erase(0, n);
+            }
+        }
+    }
+    if (!zeile.empty()) zeilen.push_back(zeile);
+    zeilen.erase(std::remove(zeilen.begin(), zeilen.end(), std::string()), zeilen.end());
+    return zeilen;
+}
+
+namespace {
+
+// Whether the visible characters of the line, placed in r as DrawText aligns the whole line
+// with its blanks, lie inside r's width.
+bool Sichtbar(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausrichtung)
+{
+    const size_t erstes = zeile.find_first_not_of(' ');
+    if (erstes == std::string::npos) return true;
+    const size_t letztes = zeile.find_last_not_of(' ');
+    const int ganz = dc.GetTextExtent(zeile.c_str()).cx;
+    int x = r.left;
+    if (ausrichtung & DT_CENTER) x = r.left + (r.Width() - ganz) / 2;
+    else if (ausrichtung & DT_RIGHT) x = r.right - ganz;
+    const int von = x + dc.GetTextExtent(zeile.substr(0, erstes).c_str()).cx;
+    const int bis = x + dc.GetTextExtent(zeile.substr(0, letztes + 1).c_str()).cx;
+    return von >= r.left && bis <= r.right;
+}
+
+} // namespace
+
+void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned format, bool einzeilig)
+{
+    const unsigned ausrichtung = format & (DT_CENTER | DT_RIGHT);
+    const std::string ganz(text);
+    // What counts are the text's visible characters; a blank text, or a box of no width (a
+    // column switched off), is drawn as it stands.
+    const bool leer = ganz.find_first_not_of(' ') == std::string::npos;
+    if (leer || r.Width() <= 0 || (einzeilig && Sichtbar(dc, ganz, r, ausrichtung))) {
+        if (!einzeilig) {
+            dc.DrawText(ganz.c_str(), -1, r, DT_WORDBREAK | ausrichtung);
+            return;
+        }
+        dc.DrawText(ganz.c_str(), -1, r, DT_SINGLELINE | DT_VCENTER | ausrichtung);
+        return;
+    }
+    const TFont vorher = dc.GetFont();
+    LOGFONT schrift = vorher.GetLogFont();
+    const int groesse = std::abs(schrift.lfHeight);
+    const int vorzeichen = schrift.lfHeight < 0 ? -1 : 1;
+    const int kleinste = std::min(groesse, KleinsteSchrift);
+    const auto groesseWaehlen = [&](int h) {
+        schrift.lfHeight = vorzeichen * h;
+        dc.SelectObject(TFont(schrift));
+    };
+    // A text that began with blanks keeps one before each of its lines, as the space to the rule.
+    const std::string vorn = !text.empty() && text.front() == ' ' ? " " : "";
+    std::vector<std::string> zeilen;
+    const auto passen = [&] {
+        for (const std::string& l : zeilen)
+            if (dc.GetTextExtent((vorn + l).c_str()).cx > r.Width()) return false;
+        return static_cast<int>(zeilen.size()) * dc.GetTextExtent("X").cy <= r.Height();
+    };
+    // One line: the largest size down to Notschrift at which it fits.
+    int einzeiligGroesse = 0;
+    if (einzeilig)
+        for (int h = groesse - 1; h >= std::min(kleinste, Notschrift) && !einzeiligGroesse; --h) {
+            groesseWaehlen(h);
+            if (Sichtbar(dc, ganz, r, ausrichtung)) einzeiligGroesse = h;
+        }
+    // Wrapped: the largest size down to KleinsteSchrift at which all its lines fit.
+    int umbruchGroesse = 0;
+    for (int h = groesse; h >= kleinste && !umbruchGroesse && h > einzeiligGroesse; --h) {
+        groesseWaehlen(h);
+        zeilen = Umbrechen(dc, text, r.Width() - dc.GetTextExtent(vorn.c_str()).cx, false);
+        if (passen()) umbruchGroesse = h;
+    }
+    // The larger of the two; one line when they are equal.
+    if (einzeilig && einzeiligGroesse && einzeiligGroesse >= umbruchGroesse) {
+        groesseWaehlen(einzeiligGroesse);
+        dc.DrawText(ganz.c_str(), -1, r, DT_SINGLELINE | DT_VCENTER | ausrichtung);
+        dc.SelectObject(vorher);
+        return;
+    }
+    if (umbruchGroesse) {
+        groesseWaehlen(umbruchGroesse);
+        zeilen = Umbrechen(dc, text, r.Width() - dc.GetTextExtent(vorn.c_str()).cx, false);
+    } else {
+        groesseWaehlen(kleinste);
+        zeilen = Umbrechen(dc, text, r.Width() - dc.GetTextExtent(vorn.c_str()).cx, true);
+    }
+    std::string ausgabe;
+    for (const std::string& l : zeilen) ausgabe += (ausgabe.empty() ? "" : "\n") + vorn + l;
+    TRect feld = r;
+    if (einzeilig || (format & DT_VCENTER)) {
+        const int hoehe = static_cast<int>(zeilen.size()) * dc.GetTextExtent("X").cy;
+        if (hoehe < r.Height()) {
+            feld.top = r.top + (r.Height() - hoehe) / 2;
+            feld.bottom = feld.top + hoehe;
+        }
+    }
+    dc.DrawText(ausgabe.c_str(), -1, feld, ausrichtung);
+    dc.SelectObject(vorher);
+}
+
+} // namespace einpassen
