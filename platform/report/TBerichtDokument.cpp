@@ -42,16 +42,33 @@ int Breite(TDC& dc, const std::string& t)
     return t.empty() ? 0 : dc.GetTextExtent(t.c_str(), static_cast<int>(t.size())).cx;
 }
 
+// The smallest size [pt] a text of several lines is set in to fit its rectangle.
+constexpr int KleinsteGroesse = 6;
+
 void TextZeichnen(TDC& dc, const TTextElement& t)
 {
-    const TFont font = Schriftart(t.Schrift);
+    const int breite = t.Rechteck.right - t.Rechteck.left;
+    const int hoehe = t.Rechteck.bottom - t.Rechteck.top;
+    // Lines that need more room than the rectangle (a long street above postcode and town)
+    // take the largest smaller size, down to KleinsteGroesse, at which they all fit.
+    TSchrift schrift = t.Schrift;
+    int lh = TBerichtDokument::Zeilenhoehe(schrift);
+    auto zeilen = TBerichtDokument::Zeilen(t.Text, schrift, breite, t.Umbruch);
+    while (zeilen.size() > 1 && static_cast<int>(zeilen.size()) * lh > hoehe && schrift.Groesse > KleinsteGroesse) {
+        --schrift.Groesse;
+        lh = TBerichtDokument::Zeilenhoehe(schrift);
+        zeilen = TBerichtDokument::Zeilen(t.Text, schrift, breite, t.Umbruch);
+    }
+    // Lines that do not fit even so keep their size (and the rectangle ends them, as before).
+    if (zeilen.size() > 1 && static_cast<int>(zeilen.size()) * lh > hoehe) {
+        schrift = t.Schrift;
+        lh = TBerichtDokument::Zeilenhoehe(schrift);
+        zeilen = TBerichtDokument::Zeilen(t.Text, schrift, breite, t.Umbruch);
+    }
+    const TFont font = Schriftart(schrift);
     dc.SelectObject(font);
     dc.SetTextColor(t.Schrift.Farbe);
     dc.SetBkMode(TRANSPARENT);
-    const int breite = t.Rechteck.right - t.Rechteck.left;
-    const int hoehe = t.Rechteck.bottom - t.Rechteck.top;
-    const int lh = TBerichtDokument::Zeilenhoehe(t.Schrift);
-    const auto zeilen = TBerichtDokument::Zeilen(t.Text, t.Schrift, breite, t.Umbruch);
     const unsigned art = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP
         | (t.Schrift.Ausrichtung == Rechts ? DT_RIGHT : t.Schrift.Ausrichtung == Mitte ? DT_CENTER : DT_LEFT);
     for (size_t i = 0; i < zeilen.size(); ++i) {

@@ -2,6 +2,8 @@
 
 #include "report/TBerichtDokument.h"
 
+#include "gdi/RecordingBackend.h"
+
 #include "support/PdfTestHilfen.h"
 #include "support/TestDateien.h"
 #include "win/ScriptedMessageBoxes.h"
@@ -58,6 +60,35 @@ TEST(Dokument, AFilledTemplateDrawsEachElementOnTheRecordingDevice)
     EXPECT_EQ(log, erwartet) << log;
     const QImage bild = d.SeiteAlsBild(1, 100);
     EXPECT_TRUE(bild.save(QString::fromStdString("bericht_testseite.png")));
+}
+
+// A street as long as the certificate's record holds, above postcode and town: the field's
+// lines take a smaller size and all stand inside its rectangle, the town's line too.
+TEST(Dokument, AFieldsLinesTooManyForItsRectangleTakeASmallerSizeAndAllStayInside)
+{
+    App();
+    TBerichtDokument d;
+    d.OpenDoc();
+    TBerichtVorlage* v = d.LoadTemplate(Daten("Testseite.tpl"));
+    ASSERT_TRUE(v) << d.Fehler();
+    std::string strasse;
+    while (strasse.size() < 123) strasse += "Lindenallee ";
+    strasse = strasse.substr(0, 123) + " 12a";
+    ASSERT_EQ(strasse.size(), 127u);
+    v->SetFieldAsString("Test", "Objektadresse", strasse + "\n12345 M\xfcnchen");
+    v->SetFieldAsString("Test", "Bemerkung", "Kurz.");
+    d.DumpTemplate(v);
+    TRecordingDC dc(TSize(2100, 2970));
+    d.SeiteZeichnen(dc, 1, TRect(0, 0, 2100, 2970));
+    bool ort = false;
+    for (const gdi::TRecord& r : dc.Records()) {
+        // The field's lines: in its rectangle (150, 480)-(950, 680) of the test page.
+        if (r.Prim.Kind != gdi::TKind::Text || r.Prim.Text.Reference.x != 150 || r.Prim.Text.Reference.y < 480) continue;
+        EXPECT_LE(r.Prim.Text.Reference.y + r.Prim.Text.Extent.cy, 680) << r.Prim.Text.Utf8;
+        EXPECT_LE(r.Prim.Text.Extent.cx, 800) << r.Prim.Text.Utf8;
+        ort = ort || r.Prim.Text.Utf8 == "12345 M\xc3\xbcnchen";
+    }
+    EXPECT_TRUE(ort);
 }
 
 TEST(Dokument, WrittenAsPdfEveryFieldTextCanBeFound)
