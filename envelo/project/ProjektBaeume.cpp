@@ -56,6 +56,8 @@ void TProjektDialog::HuellflaechenBaumFuellen()
     const int oben = Huelle->GetTopRow();
     std::vector<TBaumzeile> zeilen = HuellflaechenZeilen();
     ZeilenUebernehmen(Huelle, HuellZeilen, zeilen, HuellSchluesselPuffer, HuellSpalten);
+    // A stored or dragged width never cuts a facade's, component's or window's name.
+    Huelle->WidenColumnsToContents();
     HuellflaechenAuswahlWiederherstellen();
     if (oben >= 0) Huelle->SetTopRow(oben);
     if (HuellZeile >= 0) Huelle->ScrollRowIntoView(HuellZeile);

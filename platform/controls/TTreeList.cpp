@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 namespace {
@@ -296,6 +297,39 @@ void TTreeList::WidenColumnsToTitles()
         if (breite >= 0) breite = std::max(breite, h->sectionSizeHint(c + versatz));
     }
     ApplyColumns();
+}
+
+void TTreeList::WidenColumnsToContents()
+{
+    if (!View) return;
+    View->Layout();
+    const int versatz = Model->Versatz();
+    const int n = GetColumnCount();
+    std::vector<int> noetig(static_cast<size_t>(n), 0);
+    const int einzug = View->indentation();
+    // Every row, the ones of closed parents too: a row opened later shows its text whole.
+    std::function<void(const QModelIndex&, int)> messen = [&](const QModelIndex& eltern, int ebene) {
+        for (int r = 0; r < Model->rowCount(eltern); ++r) {
+            for (int c = 0; c < n; ++c) {
+                const QModelIndex i = Model->index(r, c + versatz, eltern);
+                // The tree's column carries the row's indent and the decoration beside it.
+                const int einrueckung = c + versatz == View->treePosition() ? einzug * (ebene + (View->rootIsDecorated() ? 1 : 0)) : 0;
+                noetig[static_cast<size_t>(c)] = std::max(noetig[static_cast<size_t>(c)], View->Zellbreite(i) + einrueckung);
+            }
+            const QModelIndex kind = Model->index(r, 0, eltern);
+            if (Model->rowCount(kind) > 0) messen(kind, ebene + 1);
+        }
+    };
+    messen(QModelIndex(), 0);
+    QHeaderView* h = View->header();
+    bool breiter = false;
+    for (int c = 0; c < n; ++c) {
+        int& breite = Model->Spalten[static_cast<size_t>(c)].Breite;
+        if (breite < 0) continue;
+        const int ziel = std::max(noetig[static_cast<size_t>(c)], h->sectionSizeHint(c + versatz));
+        if (ziel > breite) breite = ziel, breiter = true;
+    }
+    if (breiter) ApplyColumns();
 }
 
 // --- rows

@@ -41,6 +41,17 @@ void TTreeListFake::WidenColumnsToTitles()
         if (s.Breite >= 0) s.Breite = std::max(s.Breite, static_cast<int>(s.Titel.size()) * 7 + 8);
 }
 
+void TTreeListFake::WidenColumnsToContents()
+{
+    for (int c = 0; c < GetColumnCount(); ++c) {
+        auto& s = Spalten[static_cast<size_t>(c)];
+        if (s.Breite < 0) continue;
+        size_t laengste = s.Titel.size();
+        for (int r = 0; r < GetRowCount(); ++r) laengste = std::max(laengste, GetCellText(r, c).size());
+        s.Breite = std::max(s.Breite, static_cast<int>(laengste) * 7 + 8);
+    }
+}
+
 int TTreeListFake::AddRow(const char* text, int level)
 {
     TZeile z;

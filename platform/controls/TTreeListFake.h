@@ -39,6 +39,7 @@ public:
     int GetColumnWidth(int column) const override;
     void SizeColumnsToContents() override;
     void WidenColumnsToTitles() override;
+    void WidenColumnsToContents() override;
 
     int AddRow(const char* text, int level = 0) override;
     int InsertRow(int position, const char* text) override;

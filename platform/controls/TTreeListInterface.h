@@ -72,6 +72,9 @@ public:
     virtual void SizeColumnsToContents() = 0;
     // Widens each column of a fixed width that is too narrow for its title's text.
     virtual void WidenColumnsToTitles() = 0;
+    // Widens each column of a fixed width that is too narrow for its title or for a text of
+    // any row (the rows of closed parents too, with their indent); a column is never narrowed.
+    virtual void WidenColumnsToContents() = 0;
 
     // Rows. AddRow appends a row whose first cell holds the text; its index.
     virtual int AddRow(const char* text, int level = 0) = 0;

@@ -9,11 +9,13 @@
 
 #include "controls/TTreeListInterface.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QPoint>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 
 #include <functional>
@@ -104,6 +106,14 @@ public:
     // Cleared by the owner when it lets the view go.
     TTreeList* Owner = nullptr;
     void Layout() { executeDelayedItemsLayout(); }
+    // The width a cell's icon and text take in the view's font and style [pixels], shown or not.
+    int Zellbreite(const QModelIndex& i) const
+    {
+        QStyleOptionViewItem o;
+        initViewItemOption(&o);
+        const QAbstractItemDelegate* d = itemDelegateForIndex(i);
+        return d ? d->sizeHint(o, i).width() : 0;
+    }
     void LayoutLater() { scheduleDelayedItemsLayout(); }
     void ResetPress() { Pressed = false; }
 

@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDate>
@@ -25,6 +26,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -144,6 +146,8 @@ QString GridMaskeAlsMuster(const std::string& maske)
 
 constexpr int GridKnopfRand = 10;   // [pixels] beside a cell button's caption
 constexpr int GridKnopfMinimum = 20; // [pixels]
+constexpr int GridOptionRand = 6;    // [pixels] beside a radio button's label in a cell
+constexpr int GridBandRand = 8;      // [pixels] beside a band's caption
 
 } // namespace
 
@@ -268,6 +272,10 @@ struct TBandedTableView::TIntern {
     }
     void BreitenVerteilen();
     void SpaltenZeigen();
+    // The narrowest a column is shown: its title, its radio buttons' labels and its buttons whole.
+    int MindestBreite(int c) const;
+    // Every column's least width, the band captions whole over their columns.
+    std::vector<int> MindestBreiten() const;
     double FussWert(int c) const;
     QString FussText(int c) const;
     // The rectangle of a column in a strip as wide as the grid (band header, footer).
@@ -358,11 +366,13 @@ QRect TBandedTableView::TIntern::SpaltenStreifen(int c, int hoehe) const
 void TBandedTableView::TIntern::SpaltenZeigen()
 {
     if (!Tabelle) return;
+    const std::vector<int> mindest = MindestBreiten();
     for (int c = 0; c < static_cast<int>(Spalten.size()); ++c) {
         Tabelle->setColumnHidden(c, !SpalteZeigt(c));
-        if (!AutoBreite) Tabelle->setColumnWidth(c, Spalten[c].Width);
+        if (!AutoBreite) Tabelle->setColumnWidth(c, std::max(Spalten[c].Width, mindest[c]));
     }
-    emit Modell.headerDataChanged(Qt::Horizontal, 0, std::max(0, static_cast<int>(Spalten.size()) - 1));
+    // A grid without columns yet has no heads to tell of.
+    if (!Spalten.empty()) emit Modell.headerDataChanged(Qt::Horizontal, 0, static_cast<int>(Spalten.size()) - 1);
     // The footer shows while a column shown has something to sum.
     bool fuss = false;
     for (int c = 0; c < static_cast<int>(Spalten.size()); ++c) fuss = fuss || (SpalteZeigt(c) && Spalten[c].Footer != TFooterKind::None);
@@ -370,24 +380,89 @@ void TBandedTableView::TIntern::SpaltenZeigen()
     BreitenVerteilen();
 }
 
+int TBandedTableView::TIntern::MindestBreite(int c) const
+{
+    if (!Tabelle) return 0;
+    const TGridColumn& s = Spalten[c];
+    // The header's own measure: the title, its margins and the sort mark's room.
+    int b = Tabelle->horizontalHeader()->sectionSizeHint(c);
+    const QFontMetrics fm(Tabelle->font());
+    if (s.Kind == TColumnKind::RadioGroup && !s.Items.empty()) {
+        const QStyle* stil = Tabelle->style();
+        const int knopf = stil->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + stil->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        int feld = 0;
+        for (const std::string& t : s.Items) feld = std::max(feld, knopf + fm.horizontalAdvance(FromCp1252(t)) + GridOptionRand);
+        // The options share the cell evenly, so each takes the widest one's room.
+        b = std::max(b, feld * static_cast<int>(s.Items.size()));
+    }
+    const QFontMetrics knopfSchrift(QApplication::font());
+    int knoepfe = 0;
+    for (const std::string& t : s.Buttons) knoepfe += std::max(GridKnopfMinimum, knopfSchrift.horizontalAdvance(FromCp1252(t)) + GridKnopfRand);
+    if (knoepfe > 0) b = std::max(b, knoepfe + (s.Kind == TColumnKind::RadioGroup ? b : fm.averageCharWidth() * 4));
+    return b;
+}
+
+std::vector<int> TBandedTableView::TIntern::MindestBreiten() const
+{
+    std::vector<int> m(Spalten.size(), 0);
+    if (!Tabelle) return m;
+    for (int c = 0; c < static_cast<int>(Spalten.size()); ++c)
+        if (SpalteZeigt(c)) m[c] = MindestBreite(c);
+    // A band's caption stands whole over its columns shown: the last of them takes what is missing.
+    const QFontMetrics fm(Kopf ? Kopf->font() : Tabelle->font());
+    for (int band = 0; band < static_cast<int>(Baender.size()); ++band) {
+        int summe = 0, letzte = -1;
+        for (int c = 0; c < static_cast<int>(Spalten.size()); ++c)
+            if (Spalten[c].Band == band && SpalteZeigt(c)) summe += m[c], letzte = c;
+        const int noetig = fm.horizontalAdvance(FromCp1252(Baender[band])) + GridBandRand;
+        if (letzte >= 0 && summe < noetig) m[letzte] += noetig - summe;
+    }
+    return m;
+}
+
 void TBandedTableView::TIntern::BreitenVerteilen()
 {
     if (!Tabelle || !AutoBreite) return;
     const int gesamt = Tabelle->viewport()->width();
-    int summe = 0;
+    if (gesamt <= 0) return;
+    const std::vector<int> mindest = MindestBreiten();
+    // The columns share the width by their weights; one whose share would cut its title keeps
+    // its least width, and the others share the rest. When the columns' own widths do not fit
+    // (each at least its least width), each keeps that and the grid scrolls.
+    int eigene = 0;
     for (int c = 0; c < static_cast<int>(Spalten.size()); ++c)
-        if (SpalteZeigt(c)) summe += std::max(1, Spalten[c].Width);
-    if (summe <= 0 || gesamt <= 0) return;
+        if (SpalteZeigt(c)) eigene += std::max(Spalten[c].Width, mindest[c]);
+    if (eigene > gesamt) {
+        for (int c = 0; c < static_cast<int>(Spalten.size()); ++c)
+            if (SpalteZeigt(c)) Tabelle->setColumnWidth(c, std::max(Spalten[c].Width, mindest[c]));
+        Tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        return;
+    }
+    std::vector<bool> fest(Spalten.size(), false);
+    int frei = gesamt, summe = 0;
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        frei = gesamt, summe = 0;
+        for (int c = 0; c < static_cast<int>(Spalten.size()); ++c) {
+            if (!SpalteZeigt(c)) continue;
+            if (fest[c]) frei -= mindest[c];
+            else summe += std::max(1, Spalten[c].Width);
+        }
+        if (summe <= 0 || frei <= 0) break;
+        for (int c = 0; c < static_cast<int>(Spalten.size()); ++c)
+            if (SpalteZeigt(c) && !fest[c] && std::max(1, Spalten[c].Width) * frei / summe < mindest[c]) fest[c] = weiter = true;
+    }
     int vergeben = 0, letzte = -1;
     for (int c = 0; c < static_cast<int>(Spalten.size()); ++c) {
         if (!SpalteZeigt(c)) continue;
-        const int b = std::max(1, Spalten[c].Width) * gesamt / summe;
+        const int b = fest[c] || summe <= 0 || frei <= 0 ? mindest[c] : std::max(mindest[c], std::max(1, Spalten[c].Width) * frei / summe);
         Tabelle->setColumnWidth(c, b);
         vergeben += b;
-        letzte = c;
+        if (!fest[c]) letzte = c;
     }
-    // The last column takes what rounding left over, so the columns end with the grid.
-    if (letzte >= 0) Tabelle->setColumnWidth(letzte, Tabelle->columnWidth(letzte) + gesamt - vergeben);
+    // The last column that is not at its least width takes what rounding left over, so the columns end with the grid.
+    if (letzte >= 0 && vergeben < gesamt) Tabelle->setColumnWidth(letzte, Tabelle->columnWidth(letzte) + gesamt - vergeben);
+    Tabelle->setHorizontalScrollBarPolicy(vergeben > gesamt ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void TBandedTableView::TIntern::Auffrischen()
@@ -980,6 +1055,11 @@ void TBandedTableView::SetColumnCaption(int column, const std::string& caption)
     if (column < 0 || column >= GetColumnCount()) return;
     D->Spalten[column].Caption = caption;
     emit D->Modell.headerDataChanged(Qt::Horizontal, column, column);
+    // The new title shows whole.
+    if (D->AutoBreite) D->BreitenVerteilen();
+    else if (D->Tabelle && D->SpalteZeigt(column))
+        D->Tabelle->setColumnWidth(column, std::max(D->Tabelle->columnWidth(column), D->MindestBreiten()[static_cast<size_t>(column)]));
+    if (D->Kopf) D->Kopf->update();
 }
 
 int TBandedTableView::GetRecordCount() const { return static_cast<int>(D->Daten.size()); }

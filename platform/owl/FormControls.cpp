@@ -34,6 +34,8 @@
 
 namespace {
 
+constexpr int RadioGroupRand = 6; // [pixels] between a radio group's frame, its columns and its buttons
+
 const bool Angemeldet = [] {
     RegisterControlClass(TDatePicker::ClassName, [](TWindow* parent, const TControlTemplate& line) -> TControl* {
         return new TDatePicker(parent, line.Id);
@@ -498,7 +500,12 @@ QWidget* TRadioGroup::CreateControl(const TControlTemplate*, QWidget* parent)
 {
     Frame = new QGroupBox(parent);
     Frame->setTitle(FromCp1252(Text));
-    new QGridLayout(Frame);
+    // The buttons stand close inside the frame, as in the forms' templates: the templates give
+    // a row of buttons the height of one line, with no room for the style's wide margins.
+    auto* raster = new QGridLayout(Frame);
+    raster->setContentsMargins(RadioGroupRand, 0, RadioGroupRand, 0);
+    raster->setVerticalSpacing(0);
+    raster->setHorizontalSpacing(RadioGroupRand);
     BuildButtons();
     return Frame;
 }

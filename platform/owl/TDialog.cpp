@@ -41,6 +41,17 @@ std::set<const TDialog*>& EigeneGeometrien()
 
 } // namespace
 
+QPoint AufDemSchirm(QPoint ort, QSize groesse, QSize rahmen, const QScreen* schirm)
+{
+    if (!schirm) return ort;
+    const QRect s = schirm->availableGeometry();
+    // The frame's title and borders lie around the client area: the whole window stays visible.
+    const int breite = groesse.width() + std::max(0, rahmen.width()), hoehe = groesse.height() + std::max(0, rahmen.height());
+    ort.setX(std::clamp(ort.x(), s.left(), std::max(s.left(), s.left() + s.width() - breite)));
+    ort.setY(std::clamp(ort.y(), s.top(), std::max(s.top(), s.top() + s.height() - hoehe)));
+    return ort;
+}
+
 void EigeneGeometrie(const TDialog& dialog) { EigeneGeometrien().insert(&dialog); }
 
 QFont DialogFont(const std::string& face, int points, int weight, bool italic)
@@ -117,10 +128,13 @@ QWidget* TDialog::CreateWidget(QWidget* parentWidget)
     Attr.W = Attr.H = 0; // the template decides the size
     Attach(w);
     if (!kind) {
-        // Centred over the owner (or the screen), as the class library places dialogs.
+        // Centred over the owner (or the screen), as the class library places dialogs, and
+        // moved wholly onto the owner's screen where the owner stands near its edge.
         const QWidget* besitzer = w->parentWidget();
-        const QRect bereich = besitzer ? besitzer->geometry() : (w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1024, 768));
-        w->move(bereich.center() - QPoint(r.Width() / 2, r.Height() / 2));
+        const QScreen* schirm = besitzer ? besitzer->screen() : w->screen();
+        const QRect bereich = besitzer ? besitzer->geometry() : (schirm ? schirm->availableGeometry() : QRect(0, 0, 1024, 768));
+        w->move(AufDemSchirm(bereich.center() - QPoint(r.Width() / 2, r.Height() / 2), QSize(r.Width(), r.Height()),
+                             besitzer ? besitzer->frameGeometry().size() - besitzer->geometry().size() : QSize(), schirm));
     }
     BuildControls(t, w);
     return w;

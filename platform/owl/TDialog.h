@@ -61,6 +61,15 @@ private:
 // metric-compatible Liberation fonts; sizes in points at 96 pixels per inch.
 QFont DialogFont(const std::string& face, int points, int weight = 0, bool italic = false);
 
+class QPoint;
+class QScreen;
+class QSize;
+
+// Where a window of that client size and frame (the frame's extent beyond the client area)
+// stands wholly on the screen's available area, as near to `position` as it can; the
+// top-left corner wins where the window is larger than the screen.
+QPoint AufDemSchirm(QPoint position, QSize size, QSize frame, const QScreen* screen);
+
 class TEdit;
 class TValidator;
 

@@ -6,6 +6,7 @@
 #include "owl/PageControl.h"
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
+#include "support/Bildschirmpruefung.h"
 #include "support/Gebietsschema.h"
 #include "toolbelt/QVRSprintf.h"
 
@@ -240,6 +241,12 @@ TEST(Datenaufnahme, TheRulesDocumentAndTheHelp)
         EXPECT_TRUE(RenderToPng(f, "certdesk_datenaufnahme_gauben.png"));
         Seite(f, "TabSheetPauschal");
         EXPECT_TRUE(RenderToPng(f, "certdesk_datenaufnahme_pauschal.png"));
+        {
+            // Every page with its items: each radio button, label and box whole inside its frame.
+            std::string befunde;
+            for (const std::string& b : bildschirm::Pruefen(*f.GetWidget(), "Datenaufnahme")) befunde += "\n  " + b;
+            EXPECT_EQ(befunde, "");
+        }
         w.GetWidget()->close();
     });
     h.MessageBoxAnswer(IDOK);

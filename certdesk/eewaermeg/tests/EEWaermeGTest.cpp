@@ -1,4 +1,5 @@
 #include "EEWaermeGHilfen.h"
+#include "support/Bildschirmpruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,10 @@ TEST(EEWaermeGForm, ShowsItsPages)
             Seite(f, s);
             EXPECT_TRUE(RenderToPng(f, std::string("certdesk_eewaermeg_") + s + ".png")) << s;
         }
+        // Every page with its items: each radio button, label and box whole inside its frame.
+        std::string befunde;
+        for (const std::string& b : bildschirm::Pruefen(*f.GetWidget(), "EEWaermeG")) befunde += "\n  " + b;
+        EXPECT_EQ(befunde, "");
         f.CloseWindow(IDCANCEL);
     });
     h.MessageBoxAnswer(IDNO);

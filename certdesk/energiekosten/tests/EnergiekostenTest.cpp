@@ -18,6 +18,7 @@
 #include "owl/PageControl.h"
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
+#include "support/Bildschirmpruefung.h"
 
 #include "support/Tippen.h"
 
@@ -172,6 +173,12 @@ TEST(Energiekosten, CopyInAndBackKeepTheRecordAndComputeTheFigures)
         EXPECT_EQ(f.tbvVar->GetDisplayText(1, f.Spalte.VarBeschreibung), "Beschreibung 2");
         EXPECT_EQ(f.tbvMod->GetRecordCount(), 2);
         EXPECT_TRUE(RenderToPng(f, "certdesk_energiekosten_start.png"));
+        {
+            // Every page with its items: each radio button, label and box whole inside its frame.
+            std::string befunde;
+            for (const std::string& b : bildschirm::Pruefen(*f.GetWidget(), "Energiekosten")) befunde += "\n  " + b;
+            EXPECT_EQ(befunde, "");
+        }
     });
     EXPECT_TRUE(lauf.Ergebnis);
     EXPECT_EQ(Feld(d->MemoBewertungBestand), "Altbau");

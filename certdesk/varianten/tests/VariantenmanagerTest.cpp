@@ -9,9 +9,15 @@
 #include "owl/Desktop.h"
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
+#include "support/Bildschirmpruefung.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 
@@ -278,6 +284,54 @@ TEST(Variantenmanager, DetailsWidenTheFormAndEscClosesWithoutDeleting)
     EXPECT_EQ(d->Anzahl, 3);
     EXPECT_EQ(d->DetailsAnzeigen, 1);
     EXPECT_EQ(d->Auswahl, 1);
+}
+
+// Each column head, each radio label of a cell and each band caption whole, without and with
+// the details; and the form's own controls each inside its box.
+TEST(Variantenmanager, EveryColumnHeadRadioLabelAndBandCaptionShowsWhole)
+{
+    auto d = Satz();
+    d->DetailsAnzeigen = 0;
+    TLauf lauf{*d};
+    std::vector<std::string> befunde;
+    lauf.Starten([&](TFormVariantenmanager& f) {
+        TBandedTableView& g = *f.tbvVarManager;
+        QTableView& t = *g.GetTableView();
+        const QFontMetrics kopf(t.horizontalHeader()->font()), zelle(t.font()), band(g.GetBandHeader()->font());
+        const QStyle* stil = t.style();
+        const int rand = 2 * stil->pixelMetric(QStyle::PM_HeaderMargin);
+        const int marke = stil->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + stil->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        const auto messen = [&](const char* fall) {
+            QApplication::processEvents();
+            std::vector<int> baender(16, 0);
+            for (int c = 0; c < g.GetColumnCount(); ++c) {
+                if (t.isColumnHidden(c)) continue;
+                const TGridColumn& s = g.Column(c);
+                const int b = t.columnWidth(c);
+                if (s.Band >= 0) baender[static_cast<size_t>(s.Band)] += b;
+                if (const int n = kopf.horizontalAdvance(QString::fromStdString(Utf8(s.Caption))) + rand; n > b)
+                    befunde.push_back(std::string(fall) + ": head " + Utf8(s.Caption) + " " + std::to_string(n) + " in " + std::to_string(b));
+                if (s.Kind != TColumnKind::RadioGroup) continue;
+                for (const std::string& o : s.Items)
+                    if (const int n = marke + zelle.horizontalAdvance(QString::fromStdString(o)); n > b / static_cast<int>(s.Items.size()))
+                        befunde.push_back(std::string(fall) + ": " + Utf8(s.Caption) + " option " + o + " " + std::to_string(n) + " in " +
+                                          std::to_string(b / static_cast<int>(s.Items.size())));
+            }
+            const char* const titel[7] = {"Varianten", "Sanierung ber\xFC" "cksichtigt", "QP'' [kWh/m\xB2" "a]", "H'T [W/m\xB2K]",
+                                          "Anlagentechnik", "Anforderungen", "Geometrische Gr\xF6\xDF" "en"};
+            for (int n = 0; n < 7; ++n)
+                if (g.GetBandVisible(n) && baender[static_cast<size_t>(n)] < band.horizontalAdvance(QString::fromStdString(Utf8(titel[n]))))
+                    befunde.push_back(std::string(fall) + ": band " + Utf8(titel[n]));
+            for (std::string& b : bildschirm::Pruefen(*f.GetWidget(), fall)) befunde.push_back(std::move(b));
+        };
+        messen("Varianten");
+        QTest::mouseClick(f.CBDetails->GetWidget(), Qt::LeftButton, {}, QPoint(8, f.CBDetails->GetWidget()->height() / 2));
+        messen("Details");
+        EXPECT_TRUE(RenderToPng(f, "certdesk_variantenmanager_details_ganz.png"));
+    });
+    std::string liste;
+    for (const std::string& b : befunde) liste += "\n  " + b;
+    EXPECT_TRUE(befunde.empty()) << liste;
 }
 
 TEST(Variantenmanager, DescriptionsAndMarksGoIntoTheRecordBeforeTheyAreReported)

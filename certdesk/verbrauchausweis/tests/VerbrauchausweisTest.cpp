@@ -11,6 +11,7 @@
 #include "owl/PageControl.h"
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
+#include "support/Bildschirmpruefung.h"
 
 #include "support/Tippen.h"
 
@@ -375,6 +376,12 @@ TEST(Verbrauchausweis, TheUsableAreaFromLivingAreaOrVolume)
         Tippen(*f.EV_e, "500");
         EXPECT_EQ(f.EA_N->GetCaption(), "160.00");
         EXPECT_TRUE(RenderToPng(f, "certdesk_verbrauchausweis_an.png"));
+        {
+            // Every page with its items: each radio button, label and box whole inside its frame.
+            std::string befunde;
+            for (const std::string& b : bildschirm::Pruefen(*f.GetWidget(), "Verbrauchausweis")) befunde += "\n  " + b;
+            EXPECT_EQ(befunde, "");
+        }
         Klick(f.RGA_N->GetItemWidget(3));
         EXPECT_EQ(f.EA_N->GetCaption(), "180.00");
         Klick(f.RGA_N->GetItemWidget(2));

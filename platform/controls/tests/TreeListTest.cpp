@@ -418,6 +418,26 @@ TEST(TreeList, ColumnWidthsComeBackAsTheUserLeftThem)
     std::filesystem::remove(ini);
 }
 
+// A stored width too narrow for a name, of a row under a closed parent too, widens to it;
+// a column wider than its texts stays as the user left it.
+TEST(TreeList, ColumnsWidenToEveryRowsTextAndNeverNarrow)
+{
+    TGefuellt g;
+    TTreeList& b = *g.Baum;
+    QTreeView& v = Ansicht(b);
+    b.SetColumnWidth(0, 40);
+    b.SetColumnWidth(1, 300);
+    const char* lang = "Fassade Nord-Nordost mit Glasvorbau";
+    b.SetCellText(4, 0, lang); // level 1 under row 3, which is closed
+    ASSERT_FALSE(b.IsRowOpen(3));
+    b.WidenColumnsToContents();
+    const int einzug = 2 * v.indentation(); // the decoration's room and one level
+    EXPECT_GE(b.GetColumnWidth(0), v.fontMetrics().horizontalAdvance(QString::fromUtf8(lang)) + einzug);
+    EXPECT_EQ(v.header()->sectionSize(0), b.GetColumnWidth(0));
+    EXPECT_EQ(b.GetColumnWidth(1), 300);
+    EXPECT_EQ(b.GetColumnWidth(2), -1);
+}
+
 TEST(TreeList, RowsGivenBeforeTheWindowExistsAreShown)
 {
     TestApp();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -335,6 +337,38 @@ TEST(Dialog, AMissingTemplateOrControlIsReportedWithItsId)
     TModule nochmal("kaputt-2", "kaputt");
     EXPECT_EQ(nochmal.ResourceError(), kaputt.ResourceError());
     EXPECT_EQ(handler.Shown().size(), gezeigt + 1);
+}
+
+// A dialog opens centred over its owner, and wholly on the owner's screen where the owner
+// stands at an edge or reaches past it.
+TEST(Dialog, ADialogOpensCentredOverItsOwnerAndWhollyOnItsScreen)
+{
+    TestApp();
+    TWindow fenster(nullptr, "Besitzer");
+    ASSERT_TRUE(fenster.Create());
+    QWidget* w = fenster.GetWidget();
+    w->resize(300, 200);
+    w->show();
+    const QRect schirm = w->screen()->availableGeometry();
+    struct TFall {
+        const char* Wo;
+        QPoint Ort;
+    } faelle[] = {{"middle", schirm.center() - QPoint(150, 100)},
+                  {"bottom right, half off", schirm.bottomRight() - QPoint(100, 50)},
+                  {"top left, half off", schirm.topLeft() - QPoint(200, 150)}};
+    for (const TFall& f : faelle) {
+        w->move(f.Ort);
+        QApplication::processEvents();
+        TDialog dlg(&fenster, 300);
+        ASSERT_TRUE(dlg.Create()) << f.Wo;
+        const QRect r = dlg.GetWidget()->geometry();
+        EXPECT_TRUE(schirm.contains(r)) << f.Wo << ": " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        if (f.Ort == faelle[0].Ort) EXPECT_LE((r.center() - w->geometry().center()).manhattanLength(), 2) << f.Wo;
+    }
+    // The place itself: the frame's extent counts, a window larger than the screen keeps its top-left corner on it.
+    EXPECT_EQ(AufDemSchirm(schirm.bottomRight(), QSize(100, 50), QSize(10, 30), w->screen()),
+              QPoint(schirm.left() + schirm.width() - 110, schirm.top() + schirm.height() - 80));
+    EXPECT_EQ(AufDemSchirm(QPoint(40, 40), schirm.size() * 2, QSize(), w->screen()), schirm.topLeft());
 }
 
 TEST(Dialog, ModulesOfOneFolderShareOneReadingOfItsScripts)

@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -559,6 +561,62 @@ TEST(BandedTableView, AFormWithItsGridIsRenderedForAPersonToLookAt)
     EXPECT_TRUE(Tabelle(f).isColumnHidden(f.Spalte.A));
     EXPECT_FALSE(Tabelle(f).isColumnHidden(f.Spalte.Name));
     EXPECT_TRUE(RenderToPng(f, BildDatei("owl_modalform_ohne_band.png")));
+}
+
+// The width a column needs for its title, and each option of a radio column for its label [pixels].
+int Titelbreite(QTableView& t, const std::string& titel)
+{
+    return t.horizontalHeader()->fontMetrics().horizontalAdvance(QString::fromLatin1(titel.c_str())) +
+           2 * t.style()->pixelMetric(QStyle::PM_HeaderMargin);
+}
+
+int Optionsbreite(QTableView& t, const std::string& text)
+{
+    return t.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + t.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing) +
+           t.fontMetrics().horizontalAdvance(QString::fromLatin1(text.c_str()));
+}
+
+TEST(BandedTableView, SharedWidthsNeverCutATitleARadioLabelOrABandCaption)
+{
+    TestApp();
+    TVariantenForm f;
+    f.Grid->SetColumnAutoWidth(true);
+    f.Grid->Column(f.Spalte.Leerstand).Caption = "Leerstand der Wohnungen";
+    f.Grid->Column(f.Spalte.Dach).Items = {"nein", "teilweise", "ja"};
+    f.Grid->Column(f.Spalte.Erfuellt).Width = 1; // its weight alone would leave it a few pixels
+    Zeigen(f);
+    f.Fuellen();
+    QTableView& t = Tabelle(f);
+    const auto pruefen = [&](const char* fall) {
+        ProcessPendingEvents();
+        int summe = 0;
+        for (int c = 0; c < f.Grid->GetColumnCount(); ++c) {
+            if (t.isColumnHidden(c)) continue;
+            const TGridColumn& s = f.Grid->Column(c);
+            EXPECT_GE(t.columnWidth(c), Titelbreite(t, s.Caption)) << fall << ": " << s.Caption;
+            for (const std::string& o : s.Items)
+                if (s.Kind == TColumnKind::RadioGroup)
+                    EXPECT_GE(t.columnWidth(c) / static_cast<int>(s.Items.size()), Optionsbreite(t, o)) << fall << ": " << o;
+            summe += t.columnWidth(c);
+        }
+        return summe;
+    };
+    // Wide enough: the columns fill the grid exactly, none below its least width.
+    QWidget* gitter = f.Grid->GetWidget();
+    gitter->resize(1100, gitter->height());
+    EXPECT_EQ(pruefen("wide"), t.viewport()->width());
+    EXPECT_EQ(t.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // Too narrow for every title: each keeps its least width and the grid scrolls.
+    gitter->resize(300, gitter->height());
+    EXPECT_GT(pruefen("narrow"), t.viewport()->width());
+    EXPECT_EQ(t.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    // A band's caption stands whole over its columns: the band of one narrow column widens it.
+    f.Grid->SetColumnVisible(f.Spalte.Name, false);
+    f.Grid->SetColumnCaption(f.Spalte.Von, "v");
+    ProcessPendingEvents();
+    const QFontMetrics kopf(f.Grid->GetBandHeader()->font());
+    EXPECT_GE(t.columnWidth(f.Spalte.Von), kopf.horizontalAdvance(QStringLiteral("Varianten")));
+    EXPECT_TRUE(RenderToPng(f, BildDatei("owl_modalform_grid_schmal.png")));
 }
 
 TEST(ModalForm, ARadioGroupTellsTheUsersChoiceOnly)

@@ -1,0 +1,219 @@
+#pragma once
+// The screen check of a window: every label, button, check box, radio button and group box
+// caption measured against its text in its own font (QFontMetrics), every control against its
+// parent's rectangle, and every control that reaches into a group box against that box's
+// frame (a control whose middle lies in the box belongs to it). A finding names the window, the control's kind and text, its rectangle and what is
+// wrong:
+//   "Variantenmanager: radio "teilweise" [12,40 30x16]: text 61 px in 30 px"
+// Every tab page is brought to the front and measured as the user sees it; the insides of
+// scroll areas, combo boxes, spin boxes, edits and tab bars are the widgets' own business.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bildschirm {
+
+// A control's text as it is shown: "&&" is one "&", a single "&" marks the mnemonic.
+inline QString OhneMarke(const QString& text)
+{
+    QString t;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) t += QLatin1Char('&'), ++i;
+            continue;
+        }
+        t += text[i];
+    }
+    return t;
+}
+
+// Shown on the screen as the window stands now.
+inline bool Gezeigt(const QWidget* w, const QWidget* fenster) { return w->isVisibleTo(fenster); }
+
+// Inside a compound widget whose parts it places itself.
+inline bool InnenTeil(const QWidget* w, const QWidget* fenster)
+{
+    for (const QWidget* a = w->parentWidget(); a && a != fenster; a = a->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(a) || qobject_cast<const QComboBox*>(a) ||
+            qobject_cast<const QAbstractSpinBox*>(a) || qobject_cast<const QTabBar*>(a) || qobject_cast<const QLineEdit*>(a))
+            return true;
+    return false;
+}
+
+inline std::string Rechteck(const QRect& r)
+{
+    return "[" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height()) + "]";
+}
+
+// The kind and text of a control for a finding; an empty kind for a widget that is not measured.
+inline std::string Art(const QWidget* w)
+{
+    if (qobject_cast<const QRadioButton*>(w)) return "radio";
+    if (qobject_cast<const QCheckBox*>(w)) return "check box";
+    if (qobject_cast<const QPushButton*>(w)) return "button";
+    if (qobject_cast<const QGroupBox*>(w)) return "group box";
+    if (qobject_cast<const QLabel*>(w)) return "label";
+    return {};
+}
+
+inline QString Text(const QWidget* w)
+{
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return OhneMarke(b->text());
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) return OhneMarke(g->title());
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) {
+            QTextDocument d;
+            d.setHtml(l->text());
+            return d.toPlainText();
+        }
+        return l->buddy() ? OhneMarke(l->text()) : l->text();
+    }
+    return {};
+}
+
+// What is wrong with a control's text in its rectangle; empty when it fits.
+inline std::string TextFehler(const QWidget* w)
+{
+    const QString text = Text(w);
+    if (text.trimmed().isEmpty()) return {};
+    const QFontMetrics fm(w->font());
+    const QStyle* stil = w->style();
+    const int breite = w->width(), hoehe = w->height();
+    const auto zuBreit = [&](int noetig) {
+        return noetig > breite ? "text " + std::to_string(noetig) + " px in " + std::to_string(breite) + " px" : std::string();
+    };
+    const auto zuNiedrig = [&](int noetig) {
+        return noetig > hoehe ? "text " + std::to_string(noetig) + " px high in " + std::to_string(hoehe) + " px" : std::string();
+    };
+    int zeile = 0;
+    for (const QString& t : text.split(QLatin1Char('\n'))) zeile = std::max(zeile, fm.horizontalAdvance(t));
+    const int zeilen = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+    if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
+        const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
+        const int marke = radio ? stil->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                                      stil->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w)
+                                : stil->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                                      stil->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+        if (auto f = zuBreit(marke + zeile); !f.empty()) return f;
+        return zuNiedrig(fm.height() * zeilen);
+    }
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+        if (!b->icon().isNull()) return {};
+        if (auto f = zuBreit(zeile + 2); !f.empty()) return f;
+        return zuNiedrig(fm.height() * zeilen);
+    }
+    if (qobject_cast<const QGroupBox*>(w)) return zuBreit(zeile + 8);
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (!l->pixmap().isNull()) return {};
+        const QRect innen = l->contentsRect();
+        if (l->wordWrap()) {
+            const QRect r = fm.boundingRect(QRect(0, 0, innen.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft, text);
+            if (r.width() > innen.width()) return "a word " + std::to_string(r.width()) + " px in " + std::to_string(innen.width()) + " px";
+            // The lines the text breaks into, the last without the leading below it.
+            const int n = std::max(1, (r.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
+            if (const int noetig = (n - 1) * fm.lineSpacing() + fm.height(); noetig > innen.height())
+                return "text " + std::to_string(noetig) + " px high (" + std::to_string(n) + " lines) in " + std::to_string(innen.height()) + " px";
+            return {};
+        }
+        if (zeile > innen.width()) return "text " + std::to_string(zeile) + " px in " + std::to_string(innen.width()) + " px";
+        if (fm.height() * zeilen > innen.height())
+            return "text " + std::to_string(fm.height() * zeilen) + " px high in " + std::to_string(innen.height()) + " px";
+        return {};
+    }
+    return {};
+}
+
+// The findings of the window as it shows now; `name` starts each.
+inline std::vector<std::string> PruefenWieGezeigt(QWidget& fenster, const std::string& name)
+{
+    QApplication::processEvents();
+    std::vector<std::string> befunde;
+    const QList<QWidget*> alle = fenster.findChildren<QWidget*>();
+    std::vector<QWidget*> gemessen;
+    for (QWidget* w : alle) {
+        if (!w->parentWidget() || w->isWindow() || !Gezeigt(w, &fenster) || InnenTeil(w, &fenster)) continue;
+        if (w->width() <= 0 || w->height() <= 0) continue; // shows nothing
+        if (qobject_cast<QToolButton*>(w) && qobject_cast<QTabBar*>(w->parentWidget())) continue;
+        gemessen.push_back(w);
+    }
+    const auto kopf = [&](const QWidget* w) {
+        const std::string art = Art(w);
+        std::string k = name + ": " + (art.empty() ? std::string(w->metaObject()->className()) : art);
+        const QString t = Text(w);
+        if (!t.isEmpty()) k += " \"" + t.left(60).toStdString() + "\"";
+        return k + " " + Rechteck(w->geometry());
+    };
+    for (QWidget* w : gemessen) {
+        if (!Art(w).empty())
+            if (const std::string f = TextFehler(w); !f.empty()) befunde.push_back(kopf(w) + ": " + f);
+        // A page of a stack is the stack's own business.
+        const QWidget* p = w->parentWidget();
+        if (!qobject_cast<const QStackedWidget*>(p) && !p->rect().contains(w->geometry()))
+            befunde.push_back(kopf(w) + ": past its parent " + Rechteck(p->rect()));
+    }
+    // A control whose middle lies in a group box of its parent stands wholly inside its frame.
+    for (QWidget* g : gemessen) {
+        auto* box = qobject_cast<QGroupBox*>(g);
+        if (!box) continue;
+        for (QWidget* w : gemessen)
+            if (w != box && w->parentWidget() == box->parentWidget() && !qobject_cast<QGroupBox*>(w) &&
+                box->geometry().contains(w->geometry().center()) && !box->geometry().contains(w->geometry()))
+                befunde.push_back(kopf(w) + ": across the frame of " + kopf(box).substr(name.size() + 2));
+    }
+    return befunde;
+}
+
+// Every finding of a window on each of its tab pages (a page inside a page with the outer one
+// in front), each once; the pages in front at the start are in front again at the end.
+inline std::vector<std::string> Pruefen(QWidget& fenster, const std::string& name)
+{
+    std::vector<std::string> befunde;
+    const auto aufnehmen = [&](const std::vector<std::string>& neu) {
+        for (const std::string& b : neu)
+            if (std::find(befunde.begin(), befunde.end(), b) == befunde.end()) befunde.push_back(b);
+    };
+    aufnehmen(PruefenWieGezeigt(fenster, name));
+    const QList<QTabWidget*> reiter = fenster.findChildren<QTabWidget*>();
+    std::vector<std::pair<QTabWidget*, int>> vorher;
+    for (QTabWidget* t : reiter) vorher.emplace_back(t, t->currentIndex());
+    for (QTabWidget* t : reiter) {
+        // The pages that hold this one come to the front first.
+        for (QWidget* a = t; a && a != &fenster; a = a->parentWidget())
+            if (auto* stapel = qobject_cast<QStackedWidget*>(a->parentWidget()))
+                if (auto* aussen = qobject_cast<QTabWidget*>(stapel->parentWidget())) aussen->setCurrentWidget(a);
+        for (int i = 0; i < t->count(); ++i) {
+            if (!t->isTabVisible(i)) continue;
+            t->setCurrentIndex(i);
+            aufnehmen(PruefenWieGezeigt(fenster, name));
+        }
+    }
+    for (auto it = vorher.rbegin(); it != vorher.rend(); ++it) it->first->setCurrentIndex(it->second);
+    QApplication::processEvents();
+    return befunde;
+}
+
+} // namespace bildschirm
