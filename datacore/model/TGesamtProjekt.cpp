@@ -342,8 +342,9 @@ TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
             break;
         }
         std::ungetc(c, f);
-        auto* v = new TProjekt();
-        if (v->Oeffnen(f) != image::Lesestatus::Gelesen) ganz = false;
+        image::Lesestatus status;
+        TProjekt* v = TProjekt::Lesen(f, status).release();
+        if (status != image::Lesestatus::Gelesen) ganz = false;
         // Numbers are list positions; a file with other numbers would break every reference.
         v->Nummer = static_cast<int16_t>(i);
         Varianten.Add(v);
