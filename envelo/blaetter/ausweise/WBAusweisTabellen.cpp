@@ -247,8 +247,10 @@ void TWaermeBedarfsAusweisWindow::TeilflaecheZeichnen(TText& t, TDC& dc, int n, 
         Schreiben(t, dc, Festzahl(g.Faktor), TRect(c7.left, r.top + m.LH / 2, c7.right, r.bottom), DT_CENTER);
     }
     if (gruppe >= FensterCode) {
+        // On the first line of the part, beside ": Fenster", clear of the label's second line.
+        const TRect& z = t.Zellen[1][2];
         dc.SelectObject(Fett());
-        Schreiben(t, dc, W(g.Richtung), t.Zellen[1][2], EinzeiligRechts);
+        Schreiben(t, dc, W(g.Richtung), TRect(z.left, z.top, z.right, z.top + m.LH), EinzeiligRechts);
     }
 }
 
