@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -164,6 +165,24 @@ protected:
         return static_cast<int>(std::count(t.begin(), t.end(), text));
     }
     static bool Hat(const TRecordingDC& dc, const std::string& text) { return Anzahl(dc, text) > 0; }
+    // A fill line (level, one unit wide) just behind the text / ending just before it, on its line.
+    static bool Fuelllinie(const TRecordingDC& dc, const std::string& text, bool dahinter)
+    {
+        for (const auto& x : dc.Records()) {
+            if (x.Prim.Kind != gdi::TKind::Text || x.Prim.Text.Raw != text) continue;
+            const TPoint o = x.Prim.Text.Reference;
+            for (const auto& l : dc.Records()) {
+                if (l.Prim.Kind != gdi::TKind::LineTo || l.State.Pen.GetWidth() != 1) continue;
+                const TPoint a = l.Prim.Points[0], b = l.Prim.Points[1];
+                if (a.y != b.y || a.y < o.y || a.y > o.y + 20) continue;
+                const int links = std::min(a.x, b.x), rechts = std::max(a.x, b.x);
+                if (dahinter ? links >= o.x + x.Prim.Text.Extent.cx && links <= o.x + x.Prim.Text.Extent.cx + 80
+                             : rechts <= o.x && rechts >= o.x - 10)
+                    return true;
+            }
+        }
+        return false;
+    }
     // Placements of the variant replaced by components of one kind and windows.
     TRBauteil* Typ(int art, int lage = 0, double k = 0.5)
     {
@@ -416,7 +435,7 @@ TEST_F(TWBAusweisTest, TheLowTemperatureBoxesShowAVAndTheFillLineWhereNoBalanceE
     EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "1.000,00"));
     EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "4.000,00"));
     // The balance clears its transmission series at low indoor temperatures: no 0.00.
-    EXPECT_TRUE(Hat(dc, std::string(17, ' ') + "________________"));
+    EXPECT_TRUE(Fuelllinie(dc, " =", true));
     EXPECT_FALSE(Hat(dc, std::string(17, ' ') + "0,00"));
     EXPECT_TRUE(Hat(dc, wbausweis::TabelleFehlt));
     EXPECT_TRUE(Hat(dc, Utf8ToCp1252("I. Jahres-Transmissionwärmebedarf")));
@@ -427,7 +446,7 @@ TEST_F(TWBAusweisTest, TheLowTemperatureBoxesShowAVAndTheFillLineWhereNoBalanceE
     Malen(*w, leer);
     EXPECT_FALSE(Hat(leer, "   0,25"));
     EXPECT_TRUE(Hat(leer, std::string(16, ' ') + "0,00"));
-    EXPECT_TRUE(Hat(leer, " ___________"));
+    EXPECT_TRUE(Fuelllinie(leer, "m", false)); // A/V's, before its unit
 }
 
 TEST_F(TWBAusweisTest, TheSimplifiedProofShowsAsterisksWithoutAVolume)
@@ -570,10 +589,10 @@ TEST_F(TWBAusweisTest, EachProceduresFirstPagesRenderToPngAndPdf)
     }
 }
 
-// Every page of the three procedures, as printed: each page framed and numbered, no window
-// group's direction over the group's label. The small house, and forty windows that run the
-// tables onto further pages.
-TEST_F(TWBAusweisTest, EveryPageOfEachProcedureIsFramedAndNumbered)
+// Every page of the three procedures, as printed, through the layout check: no text cut by
+// its cell, over another text or a line, or past the page's frame; each page framed and
+// numbered. The small house, and forty windows that run the tables onto further pages.
+TEST_F(TWBAusweisTest, EveryPageOfEachProcedureIsFramedNumberedAndKeepsItsTextsInsideTheirBoxes)
 {
     TWaermeBedarfsAusweisWindow* w = Oeffnen();
     ASSERT_NE(w, nullptr);
@@ -593,12 +612,27 @@ TEST_F(TWBAusweisTest, EveryPageOfEachProcedureIsFramedAndNumbered)
             for (int n = 1; n <= seiten; ++n) {
                 SCOPED_TRACE(n);
                 const std::vector<gdi::TRecord> seite = Seite(*w, n);
+                // LAYOUT_BILDER names a folder for the pictures of the pages, to look at them.
+                if (const char* ablage = std::getenv("LAYOUT_BILDER")) {
+                    TText& t = *w->Text;
+                    QImage bild(t.Seitenbreite + t.Seitenbreite / 10, t.Seitenhoehe, QImage::Format_RGB32);
+                    bild.fill(Qt::white);
+                    {
+                        TDC dc(bild);
+                        dc.SetWindowOrg(TPoint(0, (n - 1) * t.Seitenhoehe));
+                        t.Drucken = 1;
+                        t.ScrollPosition = t.ZeilenProSeite * n;
+                        TRect r(0, 0, t.Seitenbreite, t.Seitenhoehe);
+                        w->Paint(dc, false, r);
+                        t.Drucken = 0;
+                    }
+                    bild.save(QString::fromStdString(std::string(ablage) + "/wb" + std::to_string(fenster) + "-" +
+                                                     std::to_string(normal) + std::to_string(vereinfacht) + "-" + std::to_string(n) + ".png"));
+                }
                 std::string befunde;
                 for (const layout::TBefund& b : layout::Pruefen(seite, rahmen))
-                    if (b.Art == layout::TBefundArt::UeberText && b.Mit.find("  ") != std::string::npos &&
-                        (b.Mit.rfind("Nord", 0) == 0 || b.Mit.rfind("Süd", 0) == 0 || b.Mit.rfind("West", 0) == 0 || b.Mit.rfind("Ost", 0) == 0))
-                        befunde += b.Beschreibung() + "\n";
-                EXPECT_EQ(befunde, "") << "a window group's direction over its label";
+                    befunde += b.Beschreibung() + "\n";
+                EXPECT_EQ(befunde, "");
                 const std::string nummer = Utf8ToCp1252("Seite ") + std::to_string(n);
                 EXPECT_TRUE(std::any_of(seite.begin(), seite.end(), [&](const gdi::TRecord& x) {
                     return x.Prim.Kind == gdi::TKind::Text && x.Prim.Text.Raw == nummer;
