@@ -37,10 +37,7 @@
 #include "core/RecordIO.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -153,20 +150,17 @@ constexpr Feld<R> F(uint32_t off, double def = 0)
     f.zahl = def;
     f.name = detail::MemberName<MP>();
     f.art = std::is_same_v<E, uint8_t> && std::rank_v<M> > 0 ? FeldArt::Bytes : FeldArt::Zahl;
-    // On a little-endian machine a number's image is its bytes in memory (a bool's is not:
-    // it reads as 0 or 1), so a field of them is copied in one piece.
-    constexpr bool alsBytes = std::endian::native == std::endian::little && !std::is_same_v<E, bool>;
     f.lesen = [](R& r, const uint8_t* img) {
-        if constexpr (alsBytes) {
-            std::memcpy(&(r.*MP), img, n * w);
+        if constexpr (std::is_same_v<E, uint8_t> && std::rank_v<M> > 0) {
+            std::memcpy(&(r.*MP), img, n);
         } else {
             E* p = reinterpret_cast<E*>(&(r.*MP));
             for (size_t i = 0; i < n; ++i) p[i] = detail::Get<E>(img + i * w);
         }
     };
     f.schreiben = [](const R& r, uint8_t* img) {
-        if constexpr (alsBytes) {
-            std::memcpy(img, &(r.*MP), n * w);
+        if constexpr (std::is_same_v<E, uint8_t> && std::rank_v<M> > 0) {
+            std::memcpy(img, &(r.*MP), n);
         } else {
             const E* p = reinterpret_cast<const E*>(&(r.*MP));
             for (size_t i = 0; i < n; ++i) detail::Put<E>(img + i * w, p[i]);
@@ -174,15 +168,7 @@ constexpr Feld<R> F(uint32_t off, double def = 0)
     };
     f.vorgabe = [](R& r, double d, const char*) {
         E* p = reinterpret_cast<E*>(&(r.*MP));
-        // Byte arrays and the default 0 (+0.0, whose bits are all 0 in every number type)
-        // are set in one piece; most fields of the large records take one or the other.
-        if constexpr (sizeof(E) == 1 && !std::is_same_v<E, bool>) {
-            std::memset(p, static_cast<unsigned char>(static_cast<E>(d)), n);
-        } else {
-            if (std::bit_cast<uint64_t>(d) == 0) std::memset(p, 0, n * sizeof(E));
-            else
-                for (size_t i = 0; i < n; ++i) p[i] = static_cast<E>(d);
-        }
+        for (size_t i = 0; i < n; ++i) p[i] = static_cast<E>(d);
     };
     return f;
 }

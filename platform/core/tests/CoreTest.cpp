@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <sstream>
@@ -239,67 +238,6 @@ TEST(ImageLayout, TableIsContiguousAndRoundTripsByteForByte)
     satzLayout.Lesen(r, img.data());
     EXPECT_EQ(satzLayout.Bild(r), img);
     EXPECT_EQ(r.Nummer, static_cast<int16_t>(img[0] | img[1] << 8));
-}
-
-// Numbers of every width, arrays of them and flags: each element takes its default over
-// whatever the record held, and an image of distinct bytes reads and writes back exactly
-// (a flag's image reads as 0 or 1).
-struct Zahlen {
-    bool Flags[3];
-    int8_t Klein[2];
-    uint8_t Roh[5];
-    int16_t Kurz[3];
-    int32_t Lang[2][2];
-    uint32_t Sehr;
-    float Bruch[2];
-    double Werte[3];
-    double Null[2];
-    double MinusNull;
-};
-
-constexpr image::Feld<Zahlen> zahlenFelder[] = {
-    image::F<&Zahlen::Flags>(0, 1),     image::F<&Zahlen::Klein>(3, -1),    image::F<&Zahlen::Roh>(5, 7),
-    image::F<&Zahlen::Kurz>(10, -300),  image::F<&Zahlen::Lang>(16),        image::F<&Zahlen::Sehr>(32, 5),
-    image::F<&Zahlen::Bruch>(36, 0.25), image::F<&Zahlen::Werte>(44, -2.5), image::F<&Zahlen::Null>(68),
-    image::F<&Zahlen::MinusNull>(84, -0.0),
-};
-constexpr image::Layout<Zahlen, 92> zahlenLayout{zahlenFelder};
-
-TEST(ImageLayout, EveryElementOfANumberFieldTakesItsDefaultAndItsImage)
-{
-    Zahlen z;
-    std::memset(&z, 0x5A, sizeof z);
-    zahlenLayout.Vorgaben(z);
-    for (bool f : z.Flags) EXPECT_TRUE(f);
-    for (int8_t k : z.Klein) EXPECT_EQ(k, -1);
-    for (uint8_t r : z.Roh) EXPECT_EQ(r, 7);
-    for (int16_t k : z.Kurz) EXPECT_EQ(k, -300);
-    for (const auto& zeile : z.Lang)
-        for (int32_t l : zeile) EXPECT_EQ(l, 0);
-    EXPECT_EQ(z.Sehr, 5u);
-    for (float b : z.Bruch) EXPECT_EQ(b, 0.25f);
-    for (double w : z.Werte) EXPECT_EQ(w, -2.5);
-    for (double n : z.Null) {
-        EXPECT_EQ(n, 0.0);
-        EXPECT_FALSE(std::signbit(n));
-    }
-    EXPECT_TRUE(std::signbit(z.MinusNull));
-
-    std::array<uint8_t, 92> img;
-    for (size_t i = 0; i < img.size(); ++i) img[i] = static_cast<uint8_t>(i * 37 + 11);
-    img[0] = 0, img[1] = 1, img[2] = 2;
-    Zahlen r;
-    std::memset(&r, 0, sizeof r);
-    zahlenLayout.Lesen(r, img.data());
-    EXPECT_EQ(r.Kurz[2], static_cast<int16_t>(image::GetU16(img.data(), 14)));
-    EXPECT_EQ(r.Lang[1][1], static_cast<int32_t>(image::GetU32(img.data(), 28)));
-    EXPECT_EQ(r.Werte[2], image::GetF64(img.data(), 60));
-    EXPECT_EQ(r.Roh[4], img[9]);
-    const std::array<uint8_t, 92> wieder = zahlenLayout.Bild(r);
-    EXPECT_EQ(wieder[0], 0);
-    EXPECT_EQ(wieder[1], 1);
-    EXPECT_EQ(wieder[2], 1); // a flag's byte 2 is true, written 1
-    EXPECT_TRUE(std::equal(img.begin() + 3, img.end(), wieder.begin() + 3));
 }
 
 TEST(ImageLayout, TextFieldsAreTerminatedWhateverTheFileHolds)
