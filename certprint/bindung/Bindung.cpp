@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWidget>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -276,6 +277,18 @@ void TVexaCommons::LoadImageToControl(TPictureView* image, TWindow* container, c
         const TRect r = container->GetClientRect();
         if (r.Width() > 0 && r.Height() > 0) breite = r.Width(), hoehe = r.Height();
         else breite = container->Attr.W, hoehe = container->Attr.H;
+        // The picture keeps its place in the container, so its room there is the container
+        // less the picture's margin from the container's left and top, taken on both sides.
+        const QWidget* b = image->GetWidget();
+        const QWidget* c = container->GetWidget();
+        if (b && c && b->parentWidget()) {
+            const QWidget* p = b->parentWidget();
+            const QRect k = c == p ? c->contentsRect()
+                                   : QRect(p->mapFromGlobal(c->mapToGlobal(QPoint(0, 0))), c->size());
+            const int links = b->x() - k.left(), oben = b->y() - k.top();
+            if (links >= 0 && oben >= 0 && k.width() - 2 * links > 0 && k.height() - 2 * oben > 0)
+                breite = k.width() - 2 * links, hoehe = k.height() - 2 * oben;
+        }
     }
     const double massstab = std::min(double(breite) / bild.width(), double(hoehe) / bild.height());
     // Rounded to the nearest pixel, halves to the even one.
@@ -284,7 +297,9 @@ void TVexaCommons::LoadImageToControl(TPictureView* image, TWindow* container, c
     const int w = static_cast<int>(std::nearbyint(bild.width() * massstab));
     const int h = static_cast<int>(std::nearbyint(bild.height() * massstab));
     std::fesetround(fe);
-    image->MoveWindow(image->Attr.X, image->Attr.Y, w, h, true);
+    // The picture stays where it stands on the screen; its template position may lie elsewhere.
+    const QWidget* b = image->GetWidget();
+    image->MoveWindow(b ? b->x() : image->Attr.X, b ? b->y() : image->Attr.Y, w, h, true);
     if (checkSize && Options1 && !Options1->checkImageSize(*image, caption)) image->Clear();
 }
 

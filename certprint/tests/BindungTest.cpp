@@ -237,6 +237,16 @@ TEST_F(Bindung, PicturesFitTheirContainerAndAddressesAndNamesAreFormed)
         EXPECT_EQ(bild->Attr.W, f.ew) << f.w << "x" << f.h;
         EXPECT_EQ(bild->Attr.H, f.eh) << f.w << "x" << f.h;
     }
+    // A picture set into its container keeps its margin on the far sides too.
+    auto* eingerueckt = new TPictureView(&fenster, 12, 220, 20, 10, 10);
+    auto* rahmen = new TStatic(&fenster, 13, "", 210, 0, 150, 200);
+    eingerueckt->Create();
+    rahmen->Create();
+    V.LoadImageToControl(eingerueckt, rahmen, "Foto", Ordner.Datei("b.png"), false);
+    EXPECT_EQ(eingerueckt->Attr.W, 130);
+    EXPECT_EQ(eingerueckt->Attr.H, 52);
+    ASSERT_NE(eingerueckt->GetWidget(), nullptr);
+    EXPECT_TRUE(rahmen->GetWidget()->geometry().contains(eingerueckt->GetWidget()->geometry()));
     EXPECT_EQ(Fehler([&] { V.LoadImageToControl(bild, behaelter, "Foto", Ordner.pfad, false); }),
               "Foto kann nicht von der Datei:" + Ordner.pfad + " geladen werden");
     EXPECT_TRUE(bild->HasPicture());

@@ -28,6 +28,7 @@
 #include "owl/PageControl.h"
 #include "owl/TModalHandler.h"
 #include "support/PdfTestHilfen.h"
+#include "support/Bildschirmpruefung.h"
 #include "support/TestDateien.h"
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
@@ -210,6 +211,8 @@ TEST_F(FormularNWG, TheSevenPagesRendered)
     F->Objekt_Ort->SetCaption("Musterstadt");
     F->Objekt_AdresseExit();
     F->FileDropGebaeudeFoto->Drop(TDropInfo({Bild("haus.png", 640, 480)}, TPoint(1, 1), true));
+    F->FileDropAusstellerLogo->Drop(TDropInfo({Bild("logo.png", 300, 100)}, TPoint(1, 1), true));
+    F->FileDropUnterschrift->Drop(TDropInfo({Bild("unterschrift.png", 200, 400)}, TPoint(1, 1), true));
     F->GridZonen->SetCell(1, 1, "B\xFCro");
     F->GridZonen->SetCell(2, 1, "1200");
     F->GridZonen->SetCell(3, 1, "80");
@@ -234,6 +237,10 @@ TEST_F(FormularNWG, TheSevenPagesRendered)
         ProcessPendingEvents();
         EXPECT_TRUE(RenderToPng(*F, certprint_test::Bilddatei("certprint_nwg_seite" + std::to_string(i + 1) + ".png")));
     }
+    // Every page with its items: each text whole in its control, each control inside its frame.
+    std::string befunde;
+    for (const std::string& b : bildschirm::Pruefen(*F->GetWidget(), "Nichtwohngebaeude")) befunde += "\n  " + b;
+    EXPECT_EQ(befunde, "");
 }
 
 // --- totals, derived values and the annex test

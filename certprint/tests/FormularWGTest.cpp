@@ -17,6 +17,7 @@
 #include "owl/ListView.h"
 #include "owl/PageControl.h"
 #include "owl/TModalHandler.h"
+#include "support/Bildschirmpruefung.h"
 #include "support/TestDateien.h"
 #include "win/Codepage1252.h"
 
@@ -669,6 +670,8 @@ TEST_F(FormularWG, TheNinePagesRendered)
     f->Objekt_Ort->SetCaption("Musterstadt");
     f->AdresseChange();
     f->FileDropGebaeudeFoto->Drop(TDropInfo({Bild("haus.png", 640, 480)}, TPoint(1, 1), true));
+    f->FileDropAusstellerLogo->Drop(TDropInfo({Bild("logo.png", 300, 100)}, TPoint(1, 1), true));
+    f->FileDropUnterschrift->Drop(TDropInfo({Bild("unterschrift.png", 200, 400)}, TPoint(1, 1), true));
     f->GridModTipps->SetCell(1, 1, "Au\xDF" "enwand");
     f->GridModTipps->SetCell(2, 1, "W\xE4rmed\xE4mmung 14 cm");
     f->GridQSAufnahmeAnlage->SetCellPicture(9, 1, QImage(16, 16, QImage::Format_RGB32));
@@ -678,6 +681,10 @@ TEST_F(FormularWG, TheNinePagesRendered)
         ProcessPendingEvents();
         EXPECT_TRUE(RenderToPng(*f, certprint_test::Bilddatei("certprint_wg_seite" + std::to_string(i + 1) + ".png")));
     }
+    // Every page with its items: each text whole in its control, each control inside its frame.
+    std::string befunde;
+    for (const std::string& b : bildschirm::Pruefen(*f->GetWidget(), "Wohngebaeude")) befunde += "\n  " + b;
+    EXPECT_EQ(befunde, "");
 }
 
 } // namespace

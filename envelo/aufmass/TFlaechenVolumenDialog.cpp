@@ -728,7 +728,26 @@ void TFlaechenVolumenDialog::FormelteilUmschalten(bool offen)
 {
     Offen = offen;
     if (QWidget* w = GetWidget(); w && HoeheOffen > 0 && HoeheZu > 0) {
-        const int hoehe = offen ? HoeheOffen : HoeheZu;
+        // Closed, the formula part is hidden (no Tab reaches a field out of sight) and the
+        // client ends below the lowest control above it by the dialog's left margin.
+        QWidget* flaeche = Liste->GetWidget() ? Liste->GetWidget()->parentWidget() : w;
+        int hoehe = HoeheOffen;
+        if (offen) {
+            for (QWidget* k : Formelteil)
+                if (k) k->show();
+            Formelteil.clear();
+        } else {
+            const QList<QWidget*> kinder = flaeche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            int unten = 0;
+            for (QWidget* k : kinder) {
+                if (k->isWindow() || k->isHidden()) continue;
+                if (k->y() >= HoeheZu) Formelteil.push_back(k), k->hide();
+                else unten = std::max(unten, k->geometry().bottom() + 1);
+            }
+            const int rand = Liste->GetWidget() ? Liste->GetWidget()->x() : 0;
+            hoehe = std::max(HoeheZu, unten + rand) + (flaeche != w ? flaeche->mapTo(w, QPoint(0, 0)).y() : 0);
+            hoehe = std::min(hoehe, HoeheOffen);
+        }
         w->setFixedHeight(hoehe);
         w->resize(w->width(), hoehe);
     }

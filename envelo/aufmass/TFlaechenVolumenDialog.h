@@ -13,7 +13,11 @@
 #include "owl/Controls.h"
 #include "owl/TDialog.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <string>
+#include <vector>
 
 using TDimListe = TISListImp<TDimVolumen>;
 
@@ -90,7 +94,8 @@ public:
     bool Reserviert = false;
     bool Unterdruecken = false;
     bool Offen = true;
-    int HoeheOffen = 0, HoeheZu = 0; // of the dialog's client area [pixels]
+    int HoeheOffen = 0, HoeheZu = 0; // of the dialog's client area; HoeheZu: the formula frame's top [pixels]
+    std::vector<QPointer<QWidget>> Formelteil; // the controls hidden with the formula part
     std::string Reserve1, Reserve2;  // the names of the two reserved volume entries
 
 private:

@@ -65,7 +65,21 @@ void TBauphysPrintout::PrintPage(int page, TRect& rect, unsigned)
             dc.SetWindowOrg(TPoint(0, 0), &alterFensterUrsprung);
         }
     }
+    // The certificate's paint draws the pages around the one printed as well; the paper shows
+    // only this page's band, not the neighbours' edges in its margins.
+    TRegion alterClip;
+    const bool hatteClip = Ausweis && Skalieren && dc.GetClipRgn(alterClip) == 1;
+    if (Ausweis && Skalieren) {
+        const TPoint o = dc.GetViewportOrg();
+        TRect seite(o.x, o.y, o.x + PageSize.cx, o.y + PageSize.cy);
+        if (hatteClip) seite = seite & alterClip.Rect();
+        dc.SelectClipRgn(TRegion(seite));
+    }
     Fenster->Paint(dc, false, rect);
+    if (Ausweis && Skalieren) {
+        if (hatteClip) dc.SelectClipRgn(alterClip);
+        else dc.SelectClipRgn(nullptr);
+    }
     if (Skalieren) {
         dc.SetViewportExt(alteViewportGroesse);
         dc.SetWindowExt(alteFenstergroesse);

@@ -18,6 +18,7 @@
 #include "model/TPBauteil.h"
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
+#include "support/Bildschirmpruefung.h"
 #include "support/Projektbau.h"
 
 #include "controls/TTreeList.h"
@@ -38,6 +39,14 @@
 namespace {
 
 using TBild = TEnveloTest;
+
+// The screen check's findings over every page of a window as it shows, one a line.
+std::string Befunde(QWidget& fenster, const std::string& name)
+{
+    std::string befunde;
+    for (const std::string& b : bildschirm::Pruefen(fenster, name)) befunde += "\n  " + b;
+    return befunde;
+}
 
 void Hauptfenstergroesse(int w, int h)
 {
@@ -89,6 +98,8 @@ TEST_F(TBild, TheMaterialChooserOpensOnTheScreenWithWholeColumnHeaders)
         if (auto* d = dynamic_cast<TDateiWindow*>(k); d && d->Art == TDateiWindow::BaustoffWahl) wahl = d;
     ASSERT_NE(wahl, nullptr) << (Boxen.empty() ? std::string("no message") : BoxTexte().front());
     ASSERT_TRUE(RenderToPng(*Rahmen(), (std::filesystem::current_path() / "envelo_baustoffwahl.png").string()));
+    EXPECT_EQ(Befunde(*editor->GetWidget(), "Bauteileditor"), "");
+    EXPECT_EQ(Befunde(*wahl->GetWidget(), "Baustoffwahl"), "");
 
     QWidget* w = wahl->GetWidget();
     const QRect aussen = w->frameGeometry().translated(w->parentWidget()->mapToGlobal(QPoint(0, 0)));
@@ -129,6 +140,7 @@ TEST_F(TBild, MainWindowWithTheSampleProjectRendersAsATidyProgram)
     const QImage bild(QString::fromStdString(datei));
     EXPECT_EQ(Rahmen()->GetWindowRect().Width(), 1024); // the frame; the picture shows the window inside it
     EXPECT_EQ(bild.width(), Rahmen()->GetWidget()->width());
+    EXPECT_EQ(Befunde(*Rahmen()->GetWidget(), "Hauptfenster"), "");
 
     Dialoge->Dialog([](TWindow& d) {
         EXPECT_TRUE(RenderToPng(d, (std::filesystem::current_path() / "envelo_info.png").string()));

@@ -11,6 +11,7 @@
 #include "owl/Desktop.h"
 #include "owl/FormControls.h"
 #include "owl/PageControl.h"
+#include "support/Bildschirmpruefung.h"
 #include "win/Codepage1252.h"
 #include "win/Registry.h"
 #include "win/ScriptedMessageBoxes.h"
@@ -68,6 +69,14 @@ protected:
         F->GetWidget()->show();
         QApplication::processEvents();
         F->GetWidget()->grab().save(QString::fromStdString((std::filesystem::current_path() / name).string()));
+    }
+    // The screen check over every page of the window as it shows.
+    std::string Befunde(const std::string& name)
+    {
+        F->GetWidget()->show();
+        std::string befunde;
+        for (const std::string& b : bildschirm::Pruefen(*F->GetWidget(), name)) befunde += "\n  " + b;
+        return befunde;
     }
     std::string Beschreibungsdatei(const TBeschreibung& b)
     {
@@ -137,6 +146,7 @@ TEST_F(Fenster, WithoutProjectOnlyTheProcedureShowsAndNothingLightsUp)
     f.GroupBox2MouseMove(f.GroupBox2->GetWidget());
     EXPECT_EQ(f.GroupBox2->GetWidget()->palette().color(QPalette::Window), knopf);
     Bild("frontdesk_ohne_projekt.png");
+    EXPECT_EQ(Befunde("Projektverwaltung ohne Projekt"), "");
 }
 
 // The left panel's list of proofs: each text shows whole in its own lines, one below the
@@ -207,6 +217,7 @@ TEST_F(Fenster, StartFileOpensWithThePagesFilledAndTheStartAreaLightsUp)
     Bild("frontdesk_bearbeiter.png");
     f.PageControlBearbeiter->SetActivePage(f.SeiteUnterschrift);
     Bild("frontdesk_unterschrift.png");
+    EXPECT_EQ(Befunde("Projektverwaltung"), "");
     f.SetNoProjectState();
     EXPECT_EQ(f.DescriptionLock(), 0);
 }

@@ -4,6 +4,8 @@
 
 #include "AufmassTestHilfen.h"
 
+#include "support/Bildschirmpruefung.h"
+
 #include "aufmass/Formelauswertung.h"
 #include "aufmass/TVolumenFunktionenDialog.h"
 #include "programm/AufmassIds.h"
@@ -419,6 +421,16 @@ TEST_F(TFormeldialog, StoringInAndTakingFromTheCollection)
     EXPECT_EQ(sammlung.Liste()[0]->Winkeleinheit, '1');
 }
 
+// Each text whole in its control, each control whole inside the dialog (the screen check).
+std::string Befunde(TFlaechenVolumenDialog& d, const std::string& name)
+{
+    std::string befunde;
+    for (const std::string& b : bildschirm::Pruefen(*d.GetWidget(), name)) befunde += "\n  " + b;
+    return befunde;
+}
+
+// The dialog in its three shapes (formula section open, closed, a window's area with its
+// perimeters), rendered and measured.
 TEST_F(TFormeldialog, TheDialogWithItsFormulaSectionOpenRenders)
 {
     Hinzu(Eintrag("Erdgeschoss", 0, "a = 12,5   # L\xe4nge\r\nb = 10  # Breite", "a * b * 2,75"));
@@ -428,10 +440,15 @@ TEST_F(TFormeldialog, TheDialogWithItsFormulaSectionOpenRenders)
         d.CmBerechnen();
         EXPECT_EQ(d.Liste->GetCellText(0, 2), "343.750");
         EXPECT_TRUE(RenderToPng(d, Bild("envelo_formeleditor.png")));
+        EXPECT_EQ(Befunde(d, "Volumen mit Formel"), "");
         d.Liste->SelectRow(1);
         d.AuswahlGeaendert();
         EXPECT_FALSE(d.FormelteilOffen());
         EXPECT_TRUE(RenderToPng(d, Bild("envelo_formeleditor_zu.png")));
+        EXPECT_EQ(Befunde(d, "Volumen"), "");
+        // No field of the closed section takes the focus out of sight.
+        EXPECT_FALSE(d.Formel->IsWindowVisible());
+        EXPECT_FALSE(d.Berechnen->IsWindowVisible());
         w_ok(d);
     });
     // A window's area with its perimeters.
@@ -441,7 +458,14 @@ TEST_F(TFormeldialog, TheDialogWithItsFormulaSectionOpenRenders)
             EXPECT_TRUE(d.LgFeld->IsWindowVisible());
             EXPECT_EQ(d.LgFeld->GetCaption(), "12.50");
             d.LpFeld->SetText("4.25");
+            d.Liste->SelectRow(1); // without a formula: the section closes
+            d.AuswahlGeaendert();
+            EXPECT_FALSE(d.FormelteilOffen());
             EXPECT_TRUE(RenderToPng(d, Bild("envelo_formeleditor_fenster.png")));
+            EXPECT_EQ(Befunde(d, "Fl\u00e4che"), "");
+            // Below the lowest field as far as the dialog's left margin.
+            const QRect lp = d.LpFeld->GetWidget()->geometry();
+            EXPECT_GE(d.GetWidget()->height() - (lp.bottom() + 1), d.Liste->GetWidget()->x());
             w_ok(d);
         },
         true);

@@ -1,4 +1,5 @@
 #include "blaetter/ausweise/TWaermeBedarfsAusweisWindow.h"
+#include "blaetter/ausweise/WBAusweisZeichnen.h"
 
 #include "programm/Ausgabedruck.h"
 #include "programm/EnveloIds.h"
@@ -96,6 +97,15 @@ bool TWaermeBedarfsAusweisWindow::CanClose()
     return true;
 }
 
+TRect TWaermeBedarfsAusweisWindow::Seitenrahmen() const
+{
+    // A line gap outside the left margin and the right edge of the text, which the printed
+    // page's extra tenth of width leaves room for, and a line gap inside its top and bottom.
+    const TText& t = *Text;
+    const int l = static_cast<int>(t.Seitenbreite * t.RandLinks);
+    return TRect(l - Zeilenhoehe, Zeilenhoehe, t.Seitenbreite + Zeilenhoehe, t.Seitenhoehe - Zeilenhoehe);
+}
+
 TProjekt* TWaermeBedarfsAusweisWindow::Variante() const { return Projekt ? Projekt->AktVariante : nullptr; }
 
 void TWaermeBedarfsAusweisWindow::Paint(TDC& dc, bool, TRect&)
@@ -124,6 +134,16 @@ void TWaermeBedarfsAusweisWindow::Paint(TDC& dc, bool, TRect&)
 
     Verfahren = 0;
     if (v && v->Bestandsgebaeude == 0) {
+        // Page 1 numbered where the page breaks number the pages after it: on the left above
+        // the height of their top rule.
+        t.ScrollerPos();
+        if (t.Zeichnen == 1) {
+            const std::string seite = ::Text(IDS_SEITE) + " 1";
+            const int kopf = static_cast<int>(0.05 * t.Seitenhoehe);
+            const TSize g = dc.GetTextExtent(seite.c_str());
+            dc.DrawText(seite.c_str(), -1, TRect(static_cast<int>(t.Seitenbreite * t.RandLinks), kopf - g.cy, t.Seitenbreite, kopf),
+                        DT_LEFT | DT_TOP);
+        }
         if (!v->NormaleInnentemperatur) {
             Verfahren = 3;
             AusweisNiedrigeInnentemperaturZeichnen(dc);
@@ -134,6 +154,14 @@ void TWaermeBedarfsAusweisWindow::Paint(TDC& dc, bool, TRect&)
             Verfahren = 1;
             AusweisNormaleInnentemperaturZeichnen(dc);
         }
+    }
+    // The frame of every page the paint drew.
+    if (Verfahren != 0) {
+        const int letzte = t.AktSeite;
+        dc.SelectObject(wbausweis::Stift(2));
+        for (t.AktSeite = 1; t.AktSeite <= letzte; ++t.AktSeite)
+            wbausweis::Rahmen(t, dc, TRect(Seitenrahmen()).Offset(0, (t.AktSeite - 1) * t.Seitenhoehe));
+        t.AktSeite = letzte;
     }
     t.Seitenanzahl = t.AktSeite;
     dc.SelectObject(stiftVorher);

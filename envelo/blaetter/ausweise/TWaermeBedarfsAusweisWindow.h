@@ -41,6 +41,9 @@ public:
     void EvVScroll(UINT scrollCode, UINT thumbPos, HWND scrollBar);
     LRESULT EvProjektGeaendert(WPARAM, LPARAM);
 
+    // The frame drawn around every page, in the coordinates of a page (its top at 0).
+    TRect Seitenrahmen() const;
+
     // The variant the certificate shows; nullptr without one.
     TProjekt* Variante() const;
 

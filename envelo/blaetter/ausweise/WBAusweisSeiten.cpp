@@ -10,6 +10,7 @@
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -70,7 +71,7 @@ void Wertzeile(TText& t, TDC& dc, int x, int y, const char* label, const std::op
     const TSize g = dc.GetTextExtent(l.c_str());
     Schreiben(t, dc, l, TRect(x, y, x + g.cx, y + g.cy), DT_SINGLELINE | DT_VCENTER);
     const TRect feld(x + g.cx, y, x + g.cx + 6 * m.LH, y + g.cy);
-    Schreiben(t, dc, " ________________ ", feld, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    MitFuelllinien(t, dc, " ________________ ", feld, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     if (wert) {
         dc.SelectObject(Fett());
         Schreiben(t, dc, Zahl("  ", *wert), feld, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
@@ -87,7 +88,7 @@ void Bedarfszeile(TText& t, TDC& dc, int c, int y, const char* basis, const char
     dc.SelectObject(Normal());
     const int x = IndexMitReturn(t, dc, c + m.LH, y, basis, index, 1);
     const TRect feld(x, y, x + 6 * m.LH, y + m.LH);
-    Schreiben(t, dc, " ________________ ", feld, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    MitFuelllinien(t, dc, " ________________ ", feld, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     if (!wert.empty()) {
         dc.SelectObject(Fett());
         Schreiben(t, dc, wert, feld, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
@@ -222,8 +223,11 @@ void TWaermeBedarfsAusweisWindow::JahresHeizwaermebedarfZeichnen(TText& t, TDC& 
     const double A = v ? Huellflaeche(*v) : 0.0, V = v ? v->V_e : 0.0;
     const std::optional<double> av = v ? AV(*v) : std::nullopt;
     const int c = m.L, t0 = kopfUnten;
+    const std::string flaeche = W("( Wärmeübertr. Umfassungsfläche");
+    const TRect flaechenzeile(c + m.LH, t0 + m.LH, x1 - m.LH / 4, t0 + 2 * m.LH);
+    SchriftFuer(dc, flaeche, flaechenzeile.Width());
+    Schreiben(t, dc, flaeche, flaechenzeile);
     dc.SelectObject(Normal());
-    Schreiben(t, dc, W("( Wärmeübertr. Umfassungsfläche"), TRect(c + m.LH, t0 + m.LH, c + m.LH + w0, t0 + 2 * m.LH));
     Wertzeile(t, dc, c + m.LH, t0 + 3 * m.LH, "A = ", A, "2");
     Schreiben(t, dc, "Beheiztes Bauwerksvolumen", TRect(c + m.LH, t0 + 5 * m.LH, c + m.LH + w0, t0 + 6 * m.LH));
     Wertzeile(t, dc, c + m.LH, t0 + 7 * m.LH, "V = ", V, "3");
@@ -521,7 +525,8 @@ void TWaermeBedarfsAusweisWindow::JahresHeizwaermebedarfVereinfachtZeichnen(TTex
     const int c = m.L, t0 = kopf, f = static_cast<int>(w1 * 0.5);
     const auto fuellzeile = [&](int x, int y, const char* lead, const char* exponent, const char* trail) {
         dc.SelectObject(Normal());
-        t.LocalRectZeile1(dc, TRect(x, y, x + f, y + LH), f, lead, "m", exponent, trail);
+        MitFuelllinien(t, dc, lead, TRect(x, y, x + f, y + LH), 0);
+        t.LocalRectZeile1(dc, TRect(x, y, x + f, y + LH), f, "", "m", exponent, trail);
     };
     const auto wert = [&](const std::string& text, const TRect& r, unsigned format) {
         dc.SelectObject(Fett());
@@ -545,14 +550,16 @@ void TWaermeBedarfsAusweisWindow::JahresHeizwaermebedarfVereinfachtZeichnen(TTex
     const auto bedarf = [&](int y, const char* basis, const char* index, const char* exponent,
                             const THoechstwerttabelle& tabelle) {
         dc.SelectObject(Normal());
-        Index(t, dc, cr + 8 * LH, y, basis, index, 0);
+        // The fill line starts behind the symbol and its index.
+        const int x = std::max(cr + 10 * LH, IndexMitReturn(t, dc, cr + 8 * LH, y, basis, index, 0) - LH / 2);
         const int w = dc.GetTextExtent(fuell).cx;
-        t.LocalRectZeile2(dc, TRect(cr + 10 * LH, y, cr + 10 * LH + w, y + LH), fuell, "m", exponent, "a)");
+        MitFuelllinien(t, dc, fuell, TRect(x, y, x + w, y + LH), 0);
+        t.LocalRectZeile2(dc, TRect(x, y, x + w, y + LH), "", "m", exponent, "a)");
         // No A/V: asterisks; else the maximum, or the table's absence.
         std::string text = "          ***   ";
         if (V > 0.0 && av > 0.0)
             text = tabelle.Stellen.empty() ? std::string(TabelleFehlt) : Zahl("  ", *Hoechstwert(tabelle, av));
-        wert(text, TRect(cr + 10 * LH, y, cr + 15 * LH, y + LH), DT_RIGHT);
+        wert(text, TRect(x, y, x + 5 * LH, y + LH), DT_RIGHT);
     };
     bedarf(t0 + 2 * LH, "Q'", "Hzul", "3", HeizwaermeJeVolumen());
     dc.SelectObject(Fett());
@@ -626,10 +633,11 @@ void TWaermeBedarfsAusweisWindow::TransmissionswaermebedarfZeichnen(TText& t, TD
     }
     Index(t, dc, bl + LH, T + 4 * LH, "Q", "T", 0);
     const TRect G(bl + 2 * LH, T + 4 * LH, m.Wd, T + 5 * LH);
-    Schreiben(t, dc, " =" + std::string(41, ' ') + "kWh/a ", G);
+    MitFuelllinien(t, dc, " =" + std::string(41, ' ') + "kWh/a ", G, 0);
     // The balance holds no transmission heat demand at low indoor temperatures: the fill line, not 0.00.
     const std::optional<double> qT = v ? TransmissionswaermebedarfNiedrig(*v) : std::nullopt;
-    wert(qT ? Zahl(vor17.c_str(), *qT) : vor17 + "________________", G, 0);
+    if (qT) wert(Zahl(vor17.c_str(), *qT), G, 0);
+    else MitFuelllinien(t, dc, vor17 + "_____________", G, DT_SINGLELINE | DT_VCENTER, true); // ends before the unit
 }
 
 void TWaermeBedarfsAusweisWindow::TransmissionswaermebedarfVergleichZeichnen(TText& t, TDC& dc)
@@ -649,7 +657,7 @@ void TWaermeBedarfsAusweisWindow::TransmissionswaermebedarfVergleichZeichnen(TTe
     dc.SelectObject(Normal());
     Schreiben(t, dc, "\n A/V", TRect(m.L, T, x1, T + 6 * LH), DT_CENTER);
     const TRect F(m.L + 2 * LH, T + 4 * LH, m.L + 7 * LH, T + 5 * LH);
-    Schreiben(t, dc, " ___________", F);
+    MitFuelllinien(t, dc, " ___________", F, 0);
     const std::optional<double> av = v ? AV(*v) : std::nullopt;
     const auto wert = [&](const std::string& text, const TRect& r) {
         if (text.empty()) return;
@@ -667,10 +675,11 @@ void TWaermeBedarfsAusweisWindow::TransmissionswaermebedarfVergleichZeichnen(TTe
         dc.SelectObject(Normal());
         Schreiben(t, dc, W("Jahres-Transmissionswärmebedarf"),
                   TRect(x, T + LH / 2 + LH, x + m.Breite(0.4), T + LH / 2 + 2 * LH), DT_CENTER);
-        Index(t, dc, x + LH, T + 4 * LH, "Q'", index, 0);
+        const int xf = std::max(x + 3 * LH, IndexMitReturn(t, dc, x + LH, T + 4 * LH, "Q'", index, 0) - LH / 2);
         const int w = dc.GetTextExtent(fuell).cx;
-        const TRect G(x + 3 * LH, T + 4 * LH, x + 3 * LH + w, T + 5 * LH);
-        t.LocalRectZeile2(dc, G, fuell, "m", "3", "a)");
+        const TRect G(xf, T + 4 * LH, xf + w, T + 5 * LH);
+        MitFuelllinien(t, dc, fuell, G, 0);
+        t.LocalRectZeile2(dc, G, "", "m", "3", "a)");
         wert(zahl, G);
     };
     spalte(x1, "Maximal zulässiger", "Tzul", Hoechstwerttext(TransmissionJeVolumen(), av, "   "));

@@ -175,7 +175,7 @@ void TWaermeBedarfsAusweisWindow::FlaechentabelleKopfZeichnen(TText& t, TDC& dc)
     const auto spalte = [&](size_t c, int unten) { return TRect(s.Links[c], T, s.R(c), unten); };
     Schreiben(t, dc, "\n\n\n\n Lfd. \n Nr.", spalte(1, B), DT_CENTER);
     Schreiben(t, dc, W("\n\n\n\n Teilfläche"), spalte(2, B), DT_CENTER);
-    Schreiben(t, dc, W("\n\n\n Benennung/ Orientierung \n der Teilflächen"), spalte(3, B), DT_CENTER);
+    Schreiben(t, dc, W("\n\n Benennung/ \n Orientierung \n der Teilflächen"), spalte(3, B), DT_CENTER);
     const auto symbol = [&](size_t c, int y, const char* text, const char* basis) {
         const std::string w = W(text);
         Aus(t, dc, s.Links[c], y, w);
@@ -241,14 +241,18 @@ void TWaermeBedarfsAusweisWindow::TeilflaecheZeichnen(TText& t, TDC& dc, int n, 
     }
     dc.SelectObject(Normal());
     Index(t, dc, r.left + m.LH, r.top, "A", g.Index, 0);
-    Schreiben(t, dc, W(g.Text), TRect(r.left + 3 * m.LH, r.top, r.right, r.top + (gruppe == 0 ? 1 : 2) * m.LH));
+    const TRect label(r.left + 3 * m.LH, r.top, r.right, r.top + (gruppe == 0 ? 1 : 2) * m.LH);
+    SchriftFuer(dc, W(g.Text), label.Width());
+    Schreiben(t, dc, W(g.Text), label);
     if (gruppe >= 1 && gruppe <= 4) {
         const TRect& c7 = t.Zellen[1][7];
         Schreiben(t, dc, Festzahl(g.Faktor), TRect(c7.left, r.top + m.LH / 2, c7.right, r.bottom), DT_CENTER);
     }
     if (gruppe >= FensterCode) {
+        // On the first line of the part, beside ": Fenster", clear of the label's second line.
+        const TRect& z = t.Zellen[1][2];
         dc.SelectObject(Fett());
-        Schreiben(t, dc, W(g.Richtung), t.Zellen[1][2], EinzeiligRechts);
+        Schreiben(t, dc, W(g.Richtung), TRect(z.left, z.top, z.right, z.top + m.LH), EinzeiligRechts);
     }
 }
 
@@ -289,26 +293,33 @@ void TWaermeBedarfsAusweisWindow::UWertTabelleZeichnen(TText& t, TDC& dc)
     if (!v) return;
     const TGruppen g = GruppenBilden(*v, TTabelle::UWerte);
     UWertTabellenkopfZeichnen(t, dc);
-    TSeitenteiler teiler(28, 28);
+    // The first page takes the rows that fit below the head, at most 28; a ceiling or ground
+    // group of one or two rows counts the three its label has, and the windows' head four.
+    const int unten = t.AktSeite * t.Seitenhoehe - static_cast<int>(0.1 * t.Seitenhoehe); // the bottom margin
+    const int frei = (unten - t.Bereich.bottom) / (2 * t.Abstand);
+    TSeitenteiler teiler(std::clamp(frei, 1, 28), 28);
     for (int k = 0; k < 3; ++k) {
         const auto& liste = g.Bauteile[k];
+        const int n = static_cast<int>(liste.size());
         int erste = 0;
-        for (const TTeil& teil : teiler.Gruppe(static_cast<int>(liste.size()), 30)) {
+        for (const TTeil& teil : teiler.Gruppe(k != 0 && n >= 1 && n <= 2 ? 3 : n, 30)) {
             if (teil.Umbruch) {
                 t.Seitenumbruch(dc);
                 UWertTabellenkopfZeichnen(t, dc);
             }
-            UWertRasterZeichnen(t, dc, teil.Anzahl, k);
-            UWertGruppenbezeichnungZeichnen(t, dc, teil.Anzahl, k);
-            for (int r = 1; r <= teil.Anzahl; ++r) UWertBauteilzeileZeichnen(t, dc, *liste[erste + r - 1], r);
-            erste += teil.Anzahl;
+            const int zeilen = std::min(teil.Anzahl, n - erste);
+            UWertRasterZeichnen(t, dc, zeilen, k);
+            UWertGruppenbezeichnungZeichnen(t, dc, zeilen, k);
+            for (int r = 1; r <= zeilen; ++r) UWertBauteilzeileZeichnen(t, dc, *liste[erste + r - 1], r);
+            erste += zeilen;
         }
     }
+    teiler.Belegt += 4;
     const std::vector<TPFenster*> fenster = Fensterzeilen(g);
     std::fill(std::begin(t.Zaehler), std::end(t.Zaehler), 0);
     t.Laufnummern[1] = 0; // the windows of no cardinal direction
     int erste = 0;
-    for (const TTeil& teil : teiler.Gruppe(static_cast<int>(fenster.size()), 28)) {
+    for (const TTeil& teil : teiler.Gruppe(fenster.size() == 1 ? 2 : static_cast<int>(fenster.size()), 28)) {
         if (teil.Umbruch) {
             if (erste > 0) {
                 TZeichenstand stand(dc);
@@ -319,15 +330,28 @@ void TWaermeBedarfsAusweisWindow::UWertTabelleZeichnen(TText& t, TDC& dc)
             UWertTabellenkopfZeichnen(t, dc);
         }
         FensterTabellenkopfZeichnen(t, dc);
-        UWertRasterZeichnen(t, dc, teil.Anzahl, FensterCode);
-        FenstergruppenbezeichnungZeichnen(t, dc, teil.Anzahl, FensterCode);
-        for (int r = 1; r <= teil.Anzahl; ++r) UWertFensterzeileZeichnen(t, dc, *fenster[erste + r - 1], r);
-        erste += teil.Anzahl;
+        const int zeilen = std::min(teil.Anzahl, static_cast<int>(fenster.size()) - erste);
+        UWertRasterZeichnen(t, dc, zeilen, FensterCode);
+        FenstergruppenbezeichnungZeichnen(t, dc, zeilen, FensterCode);
+        for (int r = 1; r <= zeilen; ++r) UWertFensterzeileZeichnen(t, dc, *fenster[erste + r - 1], r);
+        erste += zeilen;
     }
     MittlererFensterUWertZeichnen(t, dc);
 }
 
 namespace {
+
+// The width of a symbol with its index as TText::Index draws them (Arial 14 and 10).
+int IndexBreite(TDC& dc, const char* basis, const char* index)
+{
+    const TFont vorher = dc.GetFont();
+    dc.SelectObject(Arial(14));
+    const int b = dc.GetTextExtent(basis).cx;
+    dc.SelectObject(Arial(10));
+    const int i = dc.GetTextExtent(index).cx;
+    dc.SelectObject(vorher);
+    return b + i;
+}
 
 // The head of the value columns: "maximal zulässiger" and "vorhandener" side by side.
 void Wertkoepfe(TText& t, TDC& dc, const TSpalten<4>& s, int T, int B)
@@ -371,8 +395,9 @@ void TWaermeBedarfsAusweisWindow::UWertTabellenkopfZeichnen(TText& t, TDC& dc)
     const char* k = "Wärmedurchgangskoeffizient ";
     const std::string kw = W(k);
     const TSize g = dc.GetTextExtent(kw.c_str());
-    Schreiben(t, dc, kw, TRect(x3 + 2 * LH, y1, x3 + 2 * LH + g.cx, y1 + g.cy), DT_CENTER);
-    Index(t, dc, x3 + 2 * LH + g.cx, y1, "k", "i", 0);
+    const int lk = x3 + std::max(2, (s.R(4) - x3 - g.cx - IndexBreite(dc, "k", "i")) / 2);
+    Schreiben(t, dc, kw, TRect(lk, y1, lk + g.cx, y1 + g.cy), DT_CENTER);
+    Index(t, dc, lk + g.cx, y1, "k", "i", 0);
     dc.SelectObject(Normal());
     Einheit(t, dc, x3 + 6 * LH, static_cast<int>(y1 + 1.2 * LH));
 }
@@ -407,9 +432,11 @@ void TWaermeBedarfsAusweisWindow::FensterTabellenkopfZeichnen(TText& t, TDC& dc)
     const std::string aeq = W("äquivalenter "), kw = W("Wärmedurchgangskoeffizient ");
     const TSize a = dc.GetTextExtent(aeq.c_str()), g = dc.GetTextExtent(kw.c_str());
     Schreiben(t, dc, aeq, TRect(x3 + 5 * LH, T + 3 * LH, x3 + 5 * LH + a.cx, T + 3 * LH + a.cy), DT_CENTER);
-    const int lw = x3 + static_cast<int>(1.5 * LH);
+    // The name and its symbol centred over both value columns.
+    const int symbol = IndexBreite(dc, "k", "Feq");
+    const int lw = x3 + std::max(2, (s.R(4) - x3 - g.cx - symbol) / 2);
     Schreiben(t, dc, kw, TRect(lw, T + 4 * LH, lw + g.cx, T + 4 * LH + g.cy), DT_CENTER);
-    Index(t, dc, lw + g.cx + LH / 3, T + 4 * LH, "k", "Feq", 0);
+    Index(t, dc, lw + g.cx, T + 4 * LH, "k", "Feq", 0);
     dc.SelectObject(Normal());
     Einheit(t, dc, x3 + 6 * LH, static_cast<int>(T + 4 * LH + 1.1 * LH));
 }
@@ -421,8 +448,9 @@ void TWaermeBedarfsAusweisWindow::UWertRasterZeichnen(TText& t, TDC& dc, int n, 
     TZeichenstand stand(dc);
     const int B = t.Bereich.bottom;
     t.Bereich = TRect(m.L, B, m.Wd, B);
-    // A ceiling or ground group of one or two rows has the room of three for its label.
-    const int zeilen = gruppe != 0 && gruppe != FensterCode && n >= 1 && n <= 2 ? 3 : n;
+    // A ceiling or ground group of one or two rows has the room of three for its label, a
+    // single window the room of two for the three lines of the windows' label.
+    const int zeilen = gruppe != 0 && gruppe != FensterCode && n >= 1 && n <= 2 ? 3 : gruppe == FensterCode && n == 1 ? 2 : n;
     GitterLegen(t, s, m.L, B, zeilen, 2 * m.LH);
     for (int r = 1; r <= zeilen; ++r)
         for (size_t c = 1; c <= 4; ++c) {
@@ -490,7 +518,7 @@ void TWaermeBedarfsAusweisWindow::FenstergruppenbezeichnungZeichnen(TText& t, TD
     Index(t, dc, s.Links[1] + m.LH, band.top, "A", "F", 0);
     dc.SelectObject(Normal());
     Schreiben(t, dc, W(": Außen liegende Fenster \n    Fenstertüren \n    sowie Dachfenster"),
-              TRect(s.Links[1] + 3 * m.LH, band.top, s.Links[3], band.top + 2 * m.LH));
+              TRect(s.Links[1] + 3 * m.LH, band.top, s.Links[3], band.top + 3 * m.LH));
 }
 
 void TWaermeBedarfsAusweisWindow::UWertBauteilzeileZeichnen(TText& t, TDC& dc, TPBauteil& p, int r)
@@ -606,8 +634,9 @@ void TWaermeBedarfsAusweisWindow::TabellenkopfNiedrigZeichnen(TText& t, TDC& dc)
     Schreiben(t, dc, W("\n Wärmedurchgangs- \n"), TRect(s.Links[3] + u, T, s.R(3), B), DT_CENTER);
     symbol(3, "    koeffizient ", "k");
     Einheit(t, dc, s.Links[3] + 3 * u, yEinheit);
-    Schreiben(t, dc, W("\n Faktor zur Berücksich- \n tigung bauteilspezifischer \n Temperaturdifferenzen  "),
-              TRect(s.Links[4], T, s.R(4), B), DT_CENTER);
+    const std::string faktor = W("\n Faktor zur Berücksich- \n tigung bauteilspezifischer \n Temperaturdifferenzen  ");
+    SchriftFuer(dc, faktor, s.Breite[4]);
+    Schreiben(t, dc, faktor, TRect(s.Links[4], T, s.R(4), B), DT_CENTER);
 }
 
 void TWaermeBedarfsAusweisWindow::TabellengitterNiedrigZeichnen(TText& t, TDC& dc, int n, int gruppe)
@@ -650,7 +679,9 @@ void TWaermeBedarfsAusweisWindow::GruppenbezeichnungNiedrigZeichnen(TText& t, TD
     Index(t, dc, c.left + m.LH, c.top, "A", g.Index, 0);
     dc.SelectObject(Normal());
     const int rechts = gruppe == 2 || gruppe >= FensterCode ? s.R(2) : s.R(1);
-    Schreiben(t, dc, W(g.Text), TRect(c.left + 3 * m.LH, c.top, rechts, c.top + (gruppe == 0 ? 1 : 2) * m.LH));
+    const TRect label(c.left + 3 * m.LH, c.top, rechts, c.top + (gruppe == 0 ? 1 : 2) * m.LH);
+    SchriftFuer(dc, W(g.Text), label.Width());
+    Schreiben(t, dc, W(g.Text), label);
     if (g.Faktor) {
         dc.SelectObject(Fett());
         Schreiben(t, dc, Festzahl(g.Faktor), TRect(s.Links[4], c.top + m.LH / 2, s.R(4), c.bottom), DT_CENTER);

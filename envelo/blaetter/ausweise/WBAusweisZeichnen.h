@@ -8,6 +8,7 @@
 #include "gdi/TDC.h"
 #include "win/Codepage1252.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -112,6 +113,66 @@ struct TMasse
     double D;
     int Breite(double anteil) const { return static_cast<int>(D * anteil); }
 };
+
+// The largest Arial of the weight, from 14 down to 10 units, in which every line of the text
+// (its trailing blanks aside) is no wider than breite, selected; 10 when none is.
+inline void SchriftFuer(TDC& dc, const std::string& text, int breite, int gewicht = FW_NORMAL)
+{
+    for (int h = 14; h >= 10; --h) {
+        dc.SelectObject(Arial(h, gewicht));
+        bool passt = true;
+        for (size_t a = 0; a <= text.size() && passt;) {
+            const size_t e = std::min(text.find('\n', a), text.size());
+            std::string zeile = text.substr(a, e - a);
+            zeile.erase(zeile.find_last_not_of(' ') + 1);
+            passt = dc.GetTextExtent(zeile.c_str()).cx <= breite;
+            a = e + 1;
+        }
+        if (passt) return;
+    }
+}
+
+// A text of the form with fill lines, placed in r as DrawText places it with the format's
+// DT_LEFT, DT_CENTER or DT_RIGHT and, on a single line, DT_VCENTER: each run of underscores
+// is drawn as a line a little below the baseline (kept inside r), so that a number written
+// over it in the same box stands clear of it, and the pieces between runs of underscores or
+// of two and more blanks are drawn one by one where they stood. While the page is drawn /
+// always.
+inline void MitFuelllinien(TText& t, TDC& dc, const std::string& text, const TRect& r, unsigned format,
+                           bool immer = false)
+{
+    if (!immer && !Sichtbar(t)) return;
+    TEXTMETRIC tm;
+    dc.GetTextMetrics(tm);
+    const int breite = dc.GetTextExtent(text.c_str()).cx;
+    int x = format & DT_CENTER ? r.left + (r.Width() - breite) / 2 : format & DT_RIGHT ? r.right - breite : r.left;
+    const int oben = (format & DT_SINGLELINE) && (format & DT_VCENTER) ? r.top + (r.Height() - tm.tmHeight) / 2 : r.top;
+    const int linie = oben + tm.tmAscent + std::max(2, static_cast<int>(tm.tmDescent) / 2);
+    const TPen vorher = dc.GetPen();
+    dc.SelectObject(TPen(TColor::Black, 1));
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t j = i;
+        const bool fuell = text[i] == '_';
+        if (fuell)
+            while (j < text.size() && text[j] == '_') ++j;
+        else
+            while (j < text.size() && text[j] != '_' && !(text[j] == ' ' && j + 1 < text.size() && text[j + 1] == ' ')) ++j;
+        if (j == i) // a run of blanks
+            while (j < text.size() && text[j] == ' ') ++j;
+        const std::string stueck = text.substr(i, j - i);
+        const int w = dc.GetTextExtent(stueck.c_str()).cx;
+        if (fuell) {
+            const int a = std::max(x, static_cast<int>(r.left)), b = std::min(x + w, static_cast<int>(r.right));
+            if (b > a) LinieImmer(dc, a, linie, b, linie);
+        } else if (stueck.find_first_not_of(' ') != std::string::npos) {
+            dc.TextOut(x, oben, stueck.c_str());
+        }
+        x += w;
+        i = j;
+    }
+    dc.SelectObject(vorher);
+}
 
 // A symbol with its index at (x, y) while the page is drawn.
 inline void Index(TText& t, TDC& dc, int x, int y, const char* basis, const char* index, int gleich)

@@ -24,6 +24,7 @@
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "shell/TBauphysPrintout.h"
+#include "support/Layoutpruefung.h"
 #include "support/PdfTestHilfen.h"
 #include "toolbelt/QVRSprintf.h"
 #include "win/Codepage1252.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -163,6 +165,24 @@ protected:
         return static_cast<int>(std::count(t.begin(), t.end(), text));
     }
     static bool Hat(const TRecordingDC& dc, const std::string& text) { return Anzahl(dc, text) > 0; }
+    // A fill line (level, one unit wide) just behind the text / ending just before it, on its line.
+    static bool Fuelllinie(const TRecordingDC& dc, const std::string& text, bool dahinter)
+    {
+        for (const auto& x : dc.Records()) {
+            if (x.Prim.Kind != gdi::TKind::Text || x.Prim.Text.Raw != text) continue;
+            const TPoint o = x.Prim.Text.Reference;
+            for (const auto& l : dc.Records()) {
+                if (l.Prim.Kind != gdi::TKind::LineTo || l.State.Pen.GetWidth() != 1) continue;
+                const TPoint a = l.Prim.Points[0], b = l.Prim.Points[1];
+                if (a.y != b.y || a.y < o.y || a.y > o.y + 20) continue;
+                const int links = std::min(a.x, b.x), rechts = std::max(a.x, b.x);
+                if (dahinter ? links >= o.x + x.Prim.Text.Extent.cx && links <= o.x + x.Prim.Text.Extent.cx + 80
+                             : rechts <= o.x && rechts >= o.x - 10)
+                    return true;
+            }
+        }
+        return false;
+    }
     // Placements of the variant replaced by components of one kind and windows.
     TRBauteil* Typ(int art, int lage = 0, double k = 0.5)
     {
@@ -202,6 +222,48 @@ protected:
         std::snprintf(f->Name, sizeof f->Name, "Fenster %d", nummer);
         V->PFensterListe.Add(f);
         return f;
+    }
+    // A small house: walls, a roof, a ground slab and windows of every direction.
+    void Kleinhaus()
+    {
+        Leeren();
+        TRBauteil* wand = Typ(BauteilartAussenwand, 0, 0.35);
+        for (int i = 1; i <= 4; ++i) Bauteil(wand, i, 40.0 + i);
+        Bauteil(Typ(BauteilartSteildach, 0, 0.22), 5, 95.0);
+        Bauteil(Typ(BauteilartErdberuehrt, 0, 0.4), 6, 80.0);
+        for (auto [o, n] : {std::pair{7, 7}, {0, 8}, {0, 9}, {4, 10}, {3, 11}, {1, 12}}) Fenster(o, n);
+        V->Bauteilflaeche = 421.0;
+        V->Fensterflaeche = 27.0;
+        V->V_e = 480.0;
+        V->Jahreswertindex = 12;
+        V->Q_h[12] = 26000.0;
+    }
+    // Page n (from 1) as the printout draws it, recorded with the page's top at 0: only what
+    // lies on it, the pages around it that the same paint draws left out.
+    static std::vector<gdi::TRecord> Seite(TWaermeBedarfsAusweisWindow& w, int n)
+    {
+        TText& t = *w.Text;
+        TRecordingDC dc(TSize(t.Seitenbreite, t.Seitenhoehe));
+        dc.SetWindowOrg(TPoint(0, (n - 1) * t.Seitenhoehe));
+        t.Drucken = 1;
+        t.ScrollPosition = t.ZeilenProSeite * n;
+        TRect r(0, 0, t.Seitenbreite, t.Seitenhoehe);
+        w.Paint(dc, false, r);
+        t.Drucken = 0;
+        std::vector<gdi::TRecord> seite;
+        for (const gdi::TRecord& x : dc.Records()) {
+            const auto aufSeite = [&](const TPoint& p) {
+                const int y = x.State.Mapping.ToDevice(p).y;
+                return y >= 0 && y <= t.Seitenhoehe;
+            };
+            bool drauf = true;
+            if (x.Prim.Kind == gdi::TKind::Text) drauf = aufSeite(x.Prim.Text.Reference);
+            else if (!x.Prim.Points.empty())
+                for (const TPoint& p : x.Prim.Points) drauf = drauf && aufSeite(p);
+            else drauf = aufSeite(TPoint(x.Prim.Rect.left, x.Prim.Rect.top)) && aufSeite(TPoint(x.Prim.Rect.right, x.Prim.Rect.bottom));
+            if (drauf) seite.push_back(x);
+        }
+        return seite;
     }
     void Niedrig()
     {
@@ -373,7 +435,7 @@ TEST_F(TWBAusweisTest, TheLowTemperatureBoxesShowAVAndTheFillLineWhereNoBalanceE
     EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "1.000,00"));
     EXPECT_TRUE(Hat(dc, std::string(16, ' ') + "4.000,00"));
     // The balance clears its transmission series at low indoor temperatures: no 0.00.
-    EXPECT_TRUE(Hat(dc, std::string(17, ' ') + "________________"));
+    EXPECT_TRUE(Fuelllinie(dc, " =", true));
     EXPECT_FALSE(Hat(dc, std::string(17, ' ') + "0,00"));
     EXPECT_TRUE(Hat(dc, wbausweis::TabelleFehlt));
     EXPECT_TRUE(Hat(dc, Utf8ToCp1252("I. Jahres-Transmissionwärmebedarf")));
@@ -384,7 +446,7 @@ TEST_F(TWBAusweisTest, TheLowTemperatureBoxesShowAVAndTheFillLineWhereNoBalanceE
     Malen(*w, leer);
     EXPECT_FALSE(Hat(leer, "   0,25"));
     EXPECT_TRUE(Hat(leer, std::string(16, ' ') + "0,00"));
-    EXPECT_TRUE(Hat(leer, " ___________"));
+    EXPECT_TRUE(Fuelllinie(leer, "m", false)); // A/V's, before its unit
 }
 
 TEST_F(TWBAusweisTest, TheSimplifiedProofShowsAsterisksWithoutAVolume)
@@ -499,18 +561,7 @@ TEST_F(TWBAusweisTest, EachProceduresFirstPagesRenderToPngAndPdf)
         const char* name;
         int normal, vereinfacht;
     } faelle[] = {{"wbausweis_normal", 1, 0}, {"wbausweis_vereinfacht", 1, 1}, {"wbausweis_niedrig", 0, 0}};
-    // A small house: walls, a roof, a ceiling over the cellar and windows of four directions.
-    Leeren();
-    TRBauteil* wand = Typ(BauteilartAussenwand, 0, 0.35);
-    for (int i = 1; i <= 4; ++i) Bauteil(wand, i, 40.0 + i);
-    Bauteil(Typ(BauteilartSteildach, 0, 0.22), 5, 95.0);
-    Bauteil(Typ(BauteilartErdberuehrt, 0, 0.4), 6, 80.0);
-    for (auto [o, n] : {std::pair{7, 7}, {0, 8}, {0, 9}, {4, 10}, {3, 11}, {1, 12}}) Fenster(o, n);
-    V->Bauteilflaeche = 421.0;
-    V->Fensterflaeche = 27.0;
-    V->V_e = 480.0;
-    V->Jahreswertindex = 12;
-    V->Q_h[12] = 26000.0;
+    Kleinhaus();
     for (const auto& f : faelle) {
         V->NormaleInnentemperatur = static_cast<uint8_t>(f.normal);
         V->Bestandsgebaeude = 0;
@@ -535,6 +586,71 @@ TEST_F(TWBAusweisTest, EachProceduresFirstPagesRenderToPngAndPdf)
         EXPECT_EQ(drucker.PagesPrinted(), w->Text->Seitenanzahl) << f.name;
         EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
         EXPECT_EQ(PdfZahlbefunde(QString::fromStdString(pdf)), std::vector<std::string>{}) << f.name;
+    }
+}
+
+// Every page of the three procedures, as printed, through the layout check: no text cut by
+// its cell, over another text or a line, or past the page's frame; each page framed and
+// numbered. The small house, and forty windows that run the tables onto further pages.
+TEST_F(TWBAusweisTest, EveryPageOfEachProcedureIsFramedNumberedAndKeepsItsTextsInsideTheirBoxes)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    for (const int fenster : {0, 40}) {
+        Kleinhaus();
+        for (int i = 0; i < fenster; ++i) Fenster(i % 5 == 4 ? 7 : i % 4 * 2, 100 + i);
+        for (const auto [normal, vereinfacht] : {std::pair{1, 0}, {1, 1}, {0, 0}}) {
+            SCOPED_TRACE(testing::Message() << fenster << " more windows, procedure " << normal << vereinfacht);
+            V->NormaleInnentemperatur = static_cast<uint8_t>(normal);
+            V->Bestandsgebaeude = 0;
+            V->VereinfachtesVerfahren = static_cast<uint8_t>(vereinfacht);
+            TRecordingDC mass;
+            Malen(*w, mass); // the page count
+            const int seiten = w->Text->Seitenanzahl;
+            EXPECT_GE(seiten, fenster ? 2 : 1);
+            const TRect rahmen = w->Seitenrahmen();
+            for (int n = 1; n <= seiten; ++n) {
+                SCOPED_TRACE(n);
+                const std::vector<gdi::TRecord> seite = Seite(*w, n);
+                // LAYOUT_BILDER names a folder for the pictures of the pages, to look at them.
+                if (const char* ablage = std::getenv("LAYOUT_BILDER")) {
+                    TText& t = *w->Text;
+                    QImage bild(t.Seitenbreite + t.Seitenbreite / 10, t.Seitenhoehe, QImage::Format_RGB32);
+                    bild.fill(Qt::white);
+                    {
+                        TDC dc(bild);
+                        dc.SetWindowOrg(TPoint(0, (n - 1) * t.Seitenhoehe));
+                        t.Drucken = 1;
+                        t.ScrollPosition = t.ZeilenProSeite * n;
+                        TRect r(0, 0, t.Seitenbreite, t.Seitenhoehe);
+                        w->Paint(dc, false, r);
+                        t.Drucken = 0;
+                    }
+                    bild.save(QString::fromStdString(std::string(ablage) + "/wb" + std::to_string(fenster) + "-" +
+                                                     std::to_string(normal) + std::to_string(vereinfacht) + "-" + std::to_string(n) + ".png"));
+                }
+                std::string befunde;
+                for (const layout::TBefund& b : layout::Pruefen(seite, rahmen))
+                    befunde += b.Beschreibung() + "\n";
+                EXPECT_EQ(befunde, "");
+                const std::string nummer = Utf8ToCp1252("Seite ") + std::to_string(n);
+                EXPECT_TRUE(std::any_of(seite.begin(), seite.end(), [&](const gdi::TRecord& x) {
+                    return x.Prim.Kind == gdi::TKind::Text && x.Prim.Text.Raw == nummer;
+                })) << nummer;
+                // The frame: four strokes along its edges.
+                int kanten = 0;
+                for (const gdi::TRecord& x : seite)
+                    if (x.Prim.Kind == gdi::TKind::LineTo) {
+                        const TPoint a = x.State.Mapping.ToDevice(x.Prim.Points[0]), b = x.State.Mapping.ToDevice(x.Prim.Points[1]);
+                        const bool waagrecht = a.y == b.y && (a.y == rahmen.top || a.y == rahmen.bottom) &&
+                                               std::min(a.x, b.x) == rahmen.left && std::max(a.x, b.x) == rahmen.right;
+                        const bool senkrecht = a.x == b.x && (a.x == rahmen.left || a.x == rahmen.right) &&
+                                               std::min(a.y, b.y) == rahmen.top && std::max(a.y, b.y) == rahmen.bottom;
+                        kanten += waagrecht || senkrecht;
+                    }
+                EXPECT_EQ(kanten, 4);
+            }
+        }
     }
 }
 

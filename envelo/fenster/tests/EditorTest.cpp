@@ -28,6 +28,7 @@
 #include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
+#include "support/Bildschirmpruefung.h"
 #include "support/Gebietsschema.h"
 #include "support/Projektbau.h"
 
@@ -530,6 +531,29 @@ TEST_F(TFensterEditor, FlaecheUeberDieAufmasseingabe)
     EXPECT_EQ(Eins->Reserve53, 7);
     EXPECT_EQ(d.Geaendert, 1);
     EXPECT_EQ(Liste().GetCellText(0, 3), "3,00");
+}
+
+// The area dialog as the editor opens it for a window, with the formula part as it opens and
+// switched over:
+// every control whole inside the dialog, every text inside its control.
+TEST_F(TFensterEditor, DieFlaechenberechnungZeigtJedesFeldGanz)
+{
+    TFensterBearbeitenDialog& d = Oeffnen(*Typ, Eins);
+    std::string zu, offen;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& a = dynamic_cast<TFlaechenVolumenDialog&>(w);
+        ProcessPendingEvents();
+        EXPECT_TRUE(RenderToPng(a, Bild("fenster_flaeche.png")));
+        for (const std::string& b : bildschirm::Pruefen(*a.GetWidget(), "Fl\u00e4che")) zu += "\n  " + b;
+        a.FormelteilUmschalten(!a.FormelteilOffen());
+        ProcessPendingEvents();
+        EXPECT_TRUE(RenderToPng(a, Bild("fenster_flaeche_formel.png")));
+        for (const std::string& b : bildschirm::Pruefen(*a.GetWidget(), "Fl\u00e4che umgeschaltet")) offen += "\n  " + b;
+        w.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    d.CmFlaecheEingeben();
+    EXPECT_EQ(zu, "");
+    EXPECT_EQ(offen, "");
 }
 
 TEST_F(TFensterEditor, VerschattungUndKorrekturUeberDieAssistenten)
