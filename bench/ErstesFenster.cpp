@@ -5,6 +5,9 @@
 // order: a window may be painted before the window system exposes it, or hold its painting
 // until then); with ERSTES_FENSTER_TITEL set, the window inside the main window whose title
 // holds that text, once it or a part of it has been painted and the main window is exposed.
+// The program ends as soon as the exposure or the paint run that completed that window is
+// done (its pixels flushed to the screen), not after the work queued behind it, such as
+// further windows exposed in the same turn of the event loop.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,6 +28,26 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        // A window's exposure and its update request paint it: handed on from here, through
+        // every other filter to the window, so that the program can end right after them.
+        if ((e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest) && !Liefert) {
+            const auto* w = qobject_cast<QWindow*>(o);
+            const auto* f = qobject_cast<QWidget*>(o);
+            if ((w && w->isTopLevel()) || (f && f->isWindow())) {
+                Liefert = true;
+                QCoreApplication::instance()->notify(o, e);
+                Liefert = false;
+                if (Endet) std::_Exit(0);
+                return true;
+            }
+        }
+        Notieren(o, e);
+        return false;
+    }
+
+private:
+    void Notieren(QObject* o, QEvent* e)
+    {
         if (e->type() == QEvent::Expose) {
             if (auto* w = qobject_cast<QWindow*>(o); w && w->isTopLevel() && w->isExposed() && Hauptfenster(*w)) {
                 Sichtbar.insert(w);
@@ -37,10 +60,8 @@ public:
                     if (Sichtbar.contains(f)) Beenden();
                 }
         }
-        return false;
     }
 
-private:
     static bool Hauptfenster(const QWindow& w)
     {
         const Qt::WindowType art = w.type();
@@ -56,7 +77,8 @@ private:
         return false;
     }
 
-    // Ends after the paint run or the exposure this event belongs to, once the window is drawn.
+    // Ends after the paint run or the exposure this event belongs to, once the window is drawn:
+    // at once where the filter delivers that event, and otherwise with the next posted event.
     void Beenden()
     {
         if (Endet) return;
@@ -68,6 +90,7 @@ private:
     QSet<const QWindow*> Sichtbar;
     QSet<const QWindow*> Gemalt;
     bool Endet = false;
+    bool Liefert = false;
 };
 
 void Einrichten()

@@ -497,6 +497,7 @@ TEST(Frame, CascadeKeepsEachChildsSizeWithinTheClient)
 // it as the platform's style does.
 TEST(Frame, TheProgramStyleDrawsTheMenuBarsExtensionIconAsThePlatformStyleDoes)
 {
+    TestApp();
     const QString vorher = QApplication::style()->name();
     const QIcon platform = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     ASSERT_FALSE(platform.isNull());
