@@ -114,13 +114,15 @@ void ShowChart()
     if (!f) return;
     f->Standardposition();
     f->show();
+    f->Standardposition(); // again with the frame's margins known
 }
 
 void ShowChart(TChartWindowDaten daten)
 {
     TFormCharts* f = Formular();
     if (!f) return;
-    if (AufEinemBildschirm(QRect(daten.Links, daten.Oben, daten.Breite, daten.Hoehe))) {
+    const bool gespeichert = AufEinemBildschirm(QRect(daten.Links, daten.Oben, daten.Breite, daten.Hoehe));
+    if (gespeichert) {
         f->resize(daten.Breite, daten.Hoehe);
         f->move(daten.Links, daten.Oben);
         f->PanelHoehenSetzen(daten.HoeheOben, daten.HoeheUnten);
@@ -133,6 +135,7 @@ void ShowChart(TChartWindowDaten daten)
     f->CBAlleVarianten->setChecked(daten.AlleVarianten == 1);
     f->Laden = false;
     f->show();
+    if (!gespeichert) f->Standardposition(); // again with the frame's margins known
     f->setVisible(daten.Sichtbar == 1);
 }
 

@@ -179,8 +179,11 @@ void TFormCharts::PanelHoehenSetzen(int oben, int unten)
 void TFormCharts::Standardposition()
 {
     const QRect s = Bildschirm();
-    resize(400, 740);
-    move(s.x() + s.width() - 400, s.y() + 80);
+    // The frame stands wholly on the screen: its margins (known once the window is shown)
+    // come off the width's place at the right and off the height on a low screen.
+    const QSize rand = frameGeometry().size() - size();
+    resize(400, std::min(740, s.height() - 80 - rand.height()));
+    move(s.x() + s.width() - 400 - rand.width(), s.y() + 80);
     PanelHoehenSetzen(220, 240);
 }
 

@@ -5,6 +5,7 @@
 #include "gdi/GdiObjects.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace einpassen {
@@ -148,6 +149,141 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
         }
     }
     dc.DrawText(ausgabe.c_str(), -1, feld, ausrichtung);
+    dc.SelectObject(vorher);
+}
+
+namespace {
+
+enum class TArt { Text, Index, Griechisch };
+struct TStueck {
+    std::string Text; // Windows-1252, or the Symbol face's byte
+    TArt Art;
+};
+
+bool Trenner(char c) { return c == ' ' || c == '/' || c == '(' || c == ')' || c == ':' || c == '*' || c == '=' || c == '+' || c == '-'; }
+
+std::vector<TStueck> Formelstuecke(std::string_view text)
+{
+    static const struct {
+        std::string_view Wort;
+        const char* Zeichen; // in the Symbol face
+    } griechisch[] = {{"Psi", "Y"}, {"Delta", "D"}, {"Theta", "q"}, {"Phi", "F"}};
+    std::vector<TStueck> teile;
+    const auto text_dazu = [&](std::string_view t) {
+        if (t.empty()) return;
+        if (!teile.empty() && teile.back().Art == TArt::Text) teile.back().Text += t;
+        else teile.push_back({std::string(t), TArt::Text});
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '_' && i > 0) {
+            size_t e = i + 1;
+            while (e < text.size() && !Trenner(text[e])) ++e;
+            const std::string_view index = text.substr(i + 1, e - i - 1);
+            teile.push_back({std::string(index), TArt::Index});
+            i = e;
+            continue;
+        }
+        bool gefunden = false;
+        const bool wortanfang = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(';
+        for (const auto& g : griechisch) {
+            if (!wortanfang || text.substr(i, g.Wort.size()) != g.Wort) continue;
+            const size_t e = i + g.Wort.size();
+            if (e < text.size() && text[e] != '_' && text[e] != ' ') continue;
+            teile.push_back({g.Zeichen, TArt::Griechisch});
+            i = e + (g.Wort == "Delta" && e < text.size() && text[e] == ' ' ? 1 : 0);
+            gefunden = true;
+            break;
+        }
+        if (gefunden) continue;
+        text_dazu(text.substr(i, 1));
+        ++i;
+    }
+    return teile;
+}
+
+} // namespace
+
+void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned format)
+{
+    const std::vector<TStueck> teile = Formelstuecke(text);
+    if (teile.size() == 1 && teile[0].Art == TArt::Text) {
+        TextEinpassen(dc, text, r, format, true);
+        return;
+    }
+    const TFont vorher = dc.GetFont();
+    const LOGFONT grund = vorher.GetLogFont();
+    const int groesse = std::abs(grund.lfHeight), vorzeichen = grund.lfHeight < 0 ? -1 : 1;
+    struct TSchriften {
+        TFont Text, Index, Griechisch;
+    };
+    const auto schriften = [&](int h) {
+        LOGFONT t = grund, i = grund;
+        t.lfHeight = vorzeichen * h;
+        i.lfHeight = vorzeichen * std::max(6, (h * 6 + 3) / 7);
+        LOGFONT g = t;
+        std::snprintf(g.lfFaceName, sizeof g.lfFaceName, "%s", "Symbol");
+        g.lfItalic = 0;
+        g.lfCharSet = SYMBOL_CHARSET;
+        return TSchriften{TFont(t), TFont(i), TFont(g)};
+    };
+    const auto schrift = [](const TSchriften& s, TArt a) -> const TFont& {
+        switch (a) {
+        case TArt::Index: return s.Index;
+        case TArt::Griechisch: return s.Griechisch;
+        default: return s.Text;
+        }
+    };
+    // The run's visible width: from its first to its last visible character.
+    const auto breiten = [&](const TSchriften& s, int& vorn, int& ganz, int& sichtbar) {
+        ganz = 0, vorn = -1;
+        int ende = 0;
+        for (const TStueck& t : teile) {
+            dc.SelectObject(schrift(s, t.Art));
+            const size_t a = t.Text.find_first_not_of(' ');
+            if (a != std::string::npos) {
+                if (vorn < 0) vorn = ganz + dc.GetTextExtent(t.Text.substr(0, a).c_str()).cx;
+                ende = ganz + dc.GetTextExtent(t.Text.substr(0, t.Text.find_last_not_of(' ') + 1).c_str()).cx;
+            }
+            ganz += dc.GetTextExtent(t.Text.c_str()).cx;
+        }
+        vorn = std::max(vorn, 0);
+        sichtbar = ende;
+    };
+    const unsigned ausrichtung = format & (DT_CENTER | DT_RIGHT);
+    const auto anfang = [&](int ganz) {
+        return ausrichtung & DT_CENTER ? r.left + (r.Width() - ganz) / 2 : ausrichtung & DT_RIGHT ? r.right - ganz : r.left;
+    };
+    int h = groesse;
+    for (; h > std::min(groesse, Notschrift); --h) {
+        int vorn = 0, ganz = 0, ende = 0;
+        breiten(schriften(h), vorn, ganz, ende);
+        const int x = anfang(ganz);
+        if (x + vorn >= r.left && x + ende <= r.right) break;
+    }
+    const TSchriften s = schriften(h);
+    int vorn = 0, ganz = 0, ende = 0;
+    breiten(s, vorn, ganz, ende);
+    // The symbols' capitals and the lowered indices centred in r's height.
+    TEXTMETRIC ms, mi;
+    dc.SelectObject(s.Index);
+    dc.GetTextMetrics(mi);
+    dc.SelectObject(s.Text);
+    dc.GetTextMetrics(ms);
+    const int oberkante = ms.tmAscent - ms.tmInternalLeading;
+    const int senkung = std::max(2, (ms.tmHeight - ms.tmInternalLeading) / 5);
+    const int unterkante = senkung + (mi.tmDescent + 1) / 2;
+    const int basis = r.top + (r.Height() - oberkante - unterkante) / 2 + oberkante;
+    int x = anfang(ganz);
+    for (const TStueck& t : teile) {
+        const TFont& f = schrift(s, t.Art);
+        dc.SelectObject(f);
+        TEXTMETRIC m;
+        dc.GetTextMetrics(m);
+        const bool tief = t.Art == TArt::Index;
+        if (t.Text.find_first_not_of(' ') != std::string::npos) dc.TextOut(x, basis + (tief ? senkung : 0) - m.tmAscent, t.Text.c_str());
+        x += dc.GetTextExtent(t.Text.c_str()).cx;
+    }
     dc.SelectObject(vorher);
 }
 

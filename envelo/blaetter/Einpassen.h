@@ -27,4 +27,14 @@ std::vector<std::string> Umbrechen(TDC& dc, std::string_view text, int breite, b
 // it stands, a blank one and a box of no width are drawn as before. The font is kept.
 void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned format, bool einzeilig);
 
+// A label with symbols on one line in r, as formulas are written on the sheets: a "_" lowers
+// what follows it, up to a blank or one of "/():*=+-", as an index in a smaller size of the
+// font; the words Psi, Delta, Theta and Phi standing before an index, a blank or the end are
+// the Greek letters of the Symbol face (Delta takes the blank after it). Symbols and indices stand between r's top and bottom as
+// the plant sheet's index cells place them; the run is aligned by format's DT_LEFT,
+// DT_CENTER or DT_RIGHT in the largest size of the font, down to Notschrift, at which it
+// fits r's width. The font is kept. A text without such parts is drawn as TextEinpassen
+// draws it on one line.
+void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned format);
+
 } // namespace einpassen

@@ -224,6 +224,9 @@ public:
     // fuellen 1 fills with Zellenfarbe.
     void ZelleSchreiben(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen);
     void ZelleSchreibenEinzeilig(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen);
+    // The same for a fixed label with symbols, drawn by einpassen::FormelEinpassen ("U_f,BW"
+    // with its index lowered, "Psi" as the Greek letter); never for a text a user typed.
+    void FormelzelleSchreiben(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen);
     void TabellenzeileSchreiben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen);
     void TabellenzeileAusgeben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen);
     // Below "ExponentLimit" " %3.2lf " with the sheet's separators, else "  " + the value whole

@@ -199,6 +199,16 @@ void TDatenWindow::ZelleSchreibenEinzeilig(TDC& dc, int a, int b, int zeile, int
     Zellenausgabe(dc, a, b, zeile, spanne, ausrichtung, fuellen, true);
 }
 
+void TDatenWindow::FormelzelleSchreiben(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen)
+{
+    if (a < 0 || a >= MaxSpalten || !Spalten(b) || zeile < 0 || zeile >= MaxZeilen || !Zeilen(zeile + spanne)) return;
+    TRect& z = ZelleAn(zeile, a);
+    z = TRect(SpalteX[a], ZeileY[zeile], SpalteX[b], ZeileY[zeile + spanne]);
+    if (!AktBlockGezeigt()) return;
+    if (fuellen == 1) dc.FillRect(z, TBrush(Zellenfarbe));
+    if (EinzeiligFormat(ausrichtung) != ~0u) einpassen::FormelEinpassen(dc, ZellentextVon(a), z, EinzeiligFormat(ausrichtung));
+}
+
 void TDatenWindow::Zellenausgabe(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen,
                                  bool einzeilig)
 {

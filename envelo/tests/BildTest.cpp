@@ -27,7 +27,10 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMdiArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QTreeView>
@@ -38,7 +41,6 @@
 
 namespace {
 
-using TBild = TEnveloTest;
 
 // The screen check's findings over every page of a window as it shows, one a line.
 std::string Befunde(QWidget& fenster, const std::string& name)
@@ -48,29 +50,44 @@ std::string Befunde(QWidget& fenster, const std::string& name)
     return befunde;
 }
 
-void Hauptfenstergroesse(int w, int h)
+void Hauptfenstergroesse(int w, int h, int x = 0, int y = 0)
 {
     HKEY key = nullptr;
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\QVR\\Kalorium\\START", 0, nullptr, 0, KEY_ALL_ACCESS,
                              nullptr, &key, nullptr),
               ERROR_SUCCESS);
     const std::string breite = std::to_string(w), hoehe = std::to_string(h);
-    for (const auto& [name, wert] : {std::pair{"Maximal", std::string("0")}, {"W", breite}, {"H", hoehe}})
+    for (const auto& [name, wert] : {std::pair{"Maximal", std::string("0")},
+                                     {"W", breite},
+                                     {"H", hoehe},
+                                     {"X", std::to_string(x)},
+                                     {"Y", std::to_string(y)}})
         RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(wert.c_str()), static_cast<DWORD>(wert.size() + 1));
     RegCloseKey(key);
 }
 
-// The material chooser, opened from the component editor's button as the user does, lies
-// wholly on the screen and inside the main window's client, and every column's header text
-// fits its column.
-TEST_F(TBild, TheMaterialChooserOpensOnTheScreenWithWholeColumnHeaders)
+// The sample project open with a component "Pruefwand", its editor opened from the project
+// window and the material chooser from the editor's button, as the user does.
+struct TWahl
 {
-    Hauptfenstergroesse(1024, 700);
+    TBauteilWindow* Editor = nullptr;
+    TDateiWindow* Wahl = nullptr;
+};
+
+class TBild : public TEnveloTest
+{
+protected:
+    TWahl WahlOeffnen();
+};
+
+TWahl TBild::WahlOeffnen()
+{
+    TWahl w;
     BaustoffdialogeEinrichten(); // as the program's start does
     const std::string projekt = Datei("Musterhaus.pbt");
     BeispielprojektKopieren(projekt);
     Starten(projekt);
-    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    if (Zustand().ProjektOffen() != 1) return w;
     TProjektDialog& p = *Zustand().ProjektDialog;
     TProjekt& v = *Zustand().Projekt()->AktVariante;
     projektbau::Bauteil(v, "Pruefwand", BauteilartAussenwand, 0, 0.13, {projektbau::Bereich(100, {})});
@@ -85,17 +102,28 @@ TEST_F(TBild, TheMaterialChooserOpensOnTheScreenWithWholeColumnHeaders)
         }
     p.CmBauteilaufbauAendern();
     App->RunIdle();
-    ASSERT_EQ(Fensterverzeichnis().Bauteileditoren.size(), 1u);
-    auto* editor = dynamic_cast<TBauteilWindow*>(Fensterverzeichnis().Bauteileditoren[0].Fenster);
-    ASSERT_TRUE(editor && editor->Dialog);
-    TWindow* knopf = editor->Dialog->ChildWithId(IDC_BT_BAUSTOFF);
-    ASSERT_TRUE(knopf && knopf->GetWidget());
+    if (Fensterverzeichnis().Bauteileditoren.size() != 1) return w;
+    w.Editor = dynamic_cast<TBauteilWindow*>(Fensterverzeichnis().Bauteileditoren[0].Fenster);
+    if (!w.Editor || !w.Editor->Dialog) return w;
+    TWindow* knopf = w.Editor->Dialog->ChildWithId(IDC_BT_BAUSTOFF);
+    if (!knopf || !knopf->GetWidget()) return w;
     QTest::mouseClick(knopf->GetWidget(), Qt::LeftButton);
     App->RunIdle();
-    TDateiWindow* wahl = nullptr;
-    TMDIClient& client = *Rahmen()->GetClientWindow();
-    for (TMDIChild* k : client.GetMDIChildren())
-        if (auto* d = dynamic_cast<TDateiWindow*>(k); d && d->Art == TDateiWindow::BaustoffWahl) wahl = d;
+    for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
+        if (auto* d = dynamic_cast<TDateiWindow*>(k); d && d->Art == TDateiWindow::BaustoffWahl) w.Wahl = d;
+    return w;
+}
+
+// The material chooser, opened from the component editor's button as the user does, lies
+// wholly on the screen and inside the main window's client, and every column's header text
+// fits its column.
+TEST_F(TBild, TheMaterialChooserOpensOnTheScreenWithWholeColumnHeaders)
+{
+    Hauptfenstergroesse(1024, 700);
+    const TWahl fenster = WahlOeffnen();
+    auto* editor = fenster.Editor;
+    auto* wahl = fenster.Wahl;
+    ASSERT_NE(editor, nullptr);
     ASSERT_NE(wahl, nullptr) << (Boxen.empty() ? std::string("no message") : BoxTexte().front());
     ASSERT_TRUE(RenderToPng(*Rahmen(), (std::filesystem::current_path() / "envelo_baustoffwahl.png").string()));
     EXPECT_EQ(Befunde(*editor->GetWidget(), "Bauteileditor"), "");
@@ -118,6 +146,33 @@ TEST_F(TBild, TheMaterialChooserOpensOnTheScreenWithWholeColumnHeaders)
         const QString text = ansicht->model()->headerData(i, Qt::Horizontal).toString();
         const int noetig = QFontMetrics(kopf->font()).horizontalAdvance(text);
         EXPECT_GE(kopf->sectionSize(i), noetig + 8) << text.toStdString();
+    }
+}
+
+// A main window smaller than the editor and the chooser, at the screen's bottom right: each
+// opens with its top left corner in the client, and the client scrolls to bring its right
+// and bottom edges into view.
+TEST_F(TBild, TheChooserOfASmallMainWindowAtTheScreensCornerCanBeScrolledWhole)
+{
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    Hauptfenstergroesse(700, 500, schirm.right() + 1 - 700, schirm.bottom() + 1 - 500);
+    const TWahl fenster = WahlOeffnen();
+    ASSERT_NE(fenster.Editor, nullptr);
+    ASSERT_NE(fenster.Wahl, nullptr) << (Boxen.empty() ? std::string("no message") : BoxTexte().front());
+    auto* client = qobject_cast<QMdiArea*>(Rahmen()->GetClientWindow()->GetWidget());
+    ASSERT_NE(client, nullptr);
+    App->RunIdle();
+    EXPECT_TRUE(RenderToPng(*Rahmen(), (std::filesystem::current_path() / "envelo_baustoffwahl_klein.png").string()));
+    for (TWindow* f : {static_cast<TWindow*>(fenster.Editor), static_cast<TWindow*>(fenster.Wahl)}) {
+        QWidget* w = f->GetWidget();
+        const std::string name = f == fenster.Wahl ? "chooser" : "editor";
+        const QRect platz = client->viewport()->rect();
+        const QRect rahmen = w->frameGeometry();
+        EXPECT_TRUE(platz.contains(rahmen.topLeft())) << name;
+        EXPECT_TRUE(schirm.contains(w->mapToGlobal(QPoint(0, 0)))) << name;
+        // Scrolled to the end, its right and bottom edges lie in the client.
+        EXPECT_LE(rahmen.right() - client->horizontalScrollBar()->maximum(), platz.right()) << name;
+        EXPECT_LE(rahmen.bottom() - client->verticalScrollBar()->maximum(), platz.bottom()) << name;
     }
 }
 

@@ -32,6 +32,10 @@ QWidget* TMDIClient::CreateWidget(QWidget* parentWidget)
     auto* area = new TBridge<QMdiArea>(this, parentWidget);
     area->PaintsOwner = false;
     area->setBackground(QColor(128, 128, 128));
+    // A child larger than the client (a small main window, a child's least size) stays
+    // reachable: the client scrolls to its far edges.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QObject::connect(area, &QMdiArea::subWindowActivated, Context(), [this](QMdiSubWindow* sub) {
         TWindow* w = sub ? WindowOfWidget(sub) : nullptr;
         Activated(dynamic_cast<TMDIChild*>(w));

@@ -8,9 +8,11 @@
 
 #include "core/LayoutRegister.h"
 #include "gdi/RecordingBackend.h"
+#include "support/Bildschirmpruefung.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -298,7 +300,9 @@ TEST_F(TChart, AStoredPlacementIsTakenWithoutARedrawAndGivenBack)
 TEST_F(TChart, TheDefaultPlacementAndPositionieren)
 {
     const auto standard = [this] {
-        EXPECT_EQ(F->x(), 1280 - 400);
+        // The frame ends at the screen's right edge.
+        EXPECT_EQ(F->frameGeometry().right() + 1, 1280);
+        EXPECT_TRUE(F->screen()->availableGeometry().contains(F->frameGeometry()));
         EXPECT_EQ(F->y(), 80);
         EXPECT_EQ(F->width(), 400);
         EXPECT_EQ(F->height(), 740);
@@ -308,6 +312,9 @@ TEST_F(TChart, TheDefaultPlacementAndPositionieren)
     ShowChart();
     EXPECT_TRUE(F->isVisible());
     standard();
+    std::string befunde;
+    for (const std::string& b : bildschirm::Pruefen(*F, "Diagramme")) befunde += "\n  " + b;
+    EXPECT_EQ(befunde, "");
 
     F->move(10, 10);
     F->resize(300, 500);

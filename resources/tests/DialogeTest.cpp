@@ -29,16 +29,26 @@ TApplication& App()
 }
 
 // The wizards whose steps stand on one area of their template, one step shown at a time
-// (project settings, envelope area, the two summer rooms): the controls of other steps lie
-// over a step's frames, so only their texts and their places inside the dialog are measured.
-const char* const Assistenten[] = {"guidesteps/300 ", "guidesteps/700 ", "guidesteps/800 ", "guidesteps/810 "};
+// (project settings, envelope area, the two summer rooms): a control numbered 1000 and above
+// belongs to step number / 1000 (the wizard's own rule), so each step is measured alone with
+// the controls of the others hidden.
+const char* const Assistenten[] = {"guidesteps/300", "guidesteps/700", "guidesteps/800", "guidesteps/810"};
 
-bool AndereSchritte(const std::string& befund)
+bool Assistent(const std::string& dialog)
 {
-    if (befund.find(": across the frame of ") == std::string::npos) return false;
-    for (const char* a : Assistenten)
-        if (befund.rfind(a, 0) == 0) return true;
-    return false;
+    return std::find_if(std::begin(Assistenten), std::end(Assistenten),
+                        [&](const char* a) { return dialog == a; }) != std::end(Assistenten);
+}
+
+// The step numbers of a wizard's controls, each once, in order.
+std::vector<int> Schritte(TDialog& d)
+{
+    std::vector<int> s;
+    for (TWindow* k : d.GetChildren())
+        if (const int id = k->GetId(); id >= 1000 && std::find(s.begin(), s.end(), id / 1000) == s.end())
+            s.push_back(id / 1000);
+    std::sort(s.begin(), s.end());
+    return s;
 }
 
 // Findings not mended yet, each as the check words it: a new one fails the test, and a
@@ -76,8 +86,16 @@ TEST(Dialoge, EveryDialogKeepsItsTextsInsideItsControlsAndItsControlsInsideItsFr
             QApplication::processEvents();
             const TDialogTemplate* t = dialog->GetTemplate();
             const std::string name = std::string(ordner) + "/" + id.ToString() + " \"" + (t ? t->Caption : "") + "\"";
-            for (std::string& b : bildschirm::Pruefen(*w, name))
-                if (!AndereSchritte(b)) befunde.push_back(std::move(b));
+            if (Assistent(std::string(ordner) + "/" + id.ToString())) {
+                for (int schritt : Schritte(*dialog)) {
+                    for (TWindow* k : dialog->GetChildren())
+                        if (k->GetId() >= 1000) k->ShowWindow(k->GetId() / 1000 == schritt ? SW_SHOW : SW_HIDE);
+                    for (std::string& b : bildschirm::Pruefen(*w, name + " step " + std::to_string(schritt)))
+                        befunde.push_back(std::move(b));
+                }
+            } else {
+                for (std::string& b : bildschirm::Pruefen(*w, name)) befunde.push_back(std::move(b));
+            }
             dialog->Destroy(IDCANCEL);
             ++gezaehlt;
         }

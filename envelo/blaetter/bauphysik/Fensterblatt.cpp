@@ -72,6 +72,10 @@ void TDatenWindow::FensterHuellflaecheZeichnen(TDC& dc, TRFenster* fenster, TPFe
         ZellentextSetzen(a, text);
         ZelleSchreibenEinzeilig(dc, a, b, zeile, spanne, ausrichtung, fuellen);
     };
+    const auto formel = [&](int a, int b, int zeile, int spanne, int ausrichtung, int fuellen, const std::string& text) {
+        ZellentextSetzen(a, text);
+        FormelzelleSchreiben(dc, a, b, zeile, spanne, ausrichtung, fuellen);
+    };
     const auto linie = [&](int x0, int y0, int x1, int y1) {
         dc.MoveTo(x0, y0);
         dc.LineTo(x1, y1);
@@ -137,9 +141,9 @@ void TDatenWindow::FensterHuellflaecheZeichnen(TDC& dc, TRFenster* fenster, TPFe
         const TZeile zeilen[] = {
             {IDS_BP_FLAECHE, " A ", " m\xB2 ", aHuelle, aSumme, pA, true},
             {IDS_FB_FENSTERFLAECHE, " A_w ", " m\xB2 ", aFenster, aSumme, pAw, true},
-            {IDS_FB_TRANSMISSION, " HT  ", " W/K ", htGesamt, htSumme, htGesamt > 0 ? htSumme / htGesamt * 100.0 : 0.0,
+            {IDS_FB_TRANSMISSION, " H_T ", " W/K ", htGesamt, htSumme, htGesamt > 0 ? htSumme / htGesamt * 100.0 : 0.0,
              htGesamt > 0},
-            {IDS_FB_SOLARE_GEWINNE, " QS  ", " kWh/a ", qsGesamt, qsSumme,
+            {IDS_FB_SOLARE_GEWINNE, " Q_S ", " kWh/a ", qsGesamt, qsSumme,
              qsGesamt > 0 ? qsSumme / qsGesamt * 100.0 : 0.0, qsGesamt > 0},
         };
         // An existing building whose measure changes or adds no volume shows only the window sums.
@@ -154,7 +158,7 @@ void TDatenWindow::FensterHuellflaecheZeichnen(TDC& dc, TRFenster* fenster, TPFe
         for (int i = 0; i < 4; ++i) {
             const TZeile& z = zeilen[i];
             const int zeile = 2 + i;
-            schreiben(0, 1, zeile, 1, 0, 1, " " + Programmtext(z.text) + z.symbol);
+            formel(0, 1, zeile, 1, 0, 1, " " + Programmtext(z.text) + z.symbol);
             if (nurSummen) {
                 text(1, 1, " -- ", zeile);
                 text(2, 0, " ", zeile);
@@ -239,17 +243,23 @@ void TDatenWindow::FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster*
         ZellentextSetzen(a, text);
         ZelleSchreibenEinzeilig(dc, a, b, zeile, 1, ausrichtung, fuellen);
     };
+    // A fixed label with symbols: its indices lowered, Psi as the Greek letter.
+    const auto formel = [&](const TFont& schrift, int a, int b, int zeile, int ausrichtung, int fuellen, const std::string& text) {
+        dc.SelectObject(schrift);
+        ZellentextSetzen(a, text);
+        FormelzelleSchreiben(dc, a, b, zeile, 1, ausrichtung, fuellen);
+    };
     const auto zahl = [](double wert) { return QVR_format("%s%3.2lf%s", " ", wert, " "); };
     const auto paar = [](double a, double b) { return QVR_format("%s%3.2lf%s%3.2lf%s", " ", a, " / ", b, " "); };
     const std::string leer = std::string(" ") + "  ";
 
     schreiben(kopf, 0, 11, 0, 0, 1, "  " + Programmtext(IDS_FB_FENSTERAUFBAU) + "  " + Feld(f.Name));
     schreiben(tabelle, 0, 7, 1, 0, 1, leer);
-    schreiben(kopf, 7, 9, 1, 2, 1, std::string(" ") + (anteile && paneele ? " U_g / U_p " : " U_g "));
-    schreiben(kopf, 9, 11, 1, 2, 1, std::string(" ") + " U_w / U_w,BW ");
+    formel(kopf, 7, 9, 1, 2, 1, std::string(" ") + (anteile && paneele ? " U_g / U_p " : " U_g "));
+    formel(kopf, 9, 11, 1, 2, 1, std::string(" ") + " U_w / U_w,BW ");
 
     schreiben(tabelle, 0, 1, 2, 0, 0, leer);
-    schreiben(tabelle, 2, 4, 2, 0, 1, "  " + Programmtext(IDS_FB_G_SENKRECHT));
+    formel(tabelle, 2, 4, 2, 0, 1, "  " + Programmtext(IDS_FB_G_SENKRECHT));
     schreiben(tabelle, 4, 6, 2, 0, 0, zahl(f.Verglasung.g));
     schreiben(tabelle, 6, 7, 2, 0, 0, std::string(" ") + " -- ");
     schreiben(tabelle, 7, 9, 2, 2, 1, std::string(" ") + " [ W/m\xB2K ] ");
@@ -289,7 +299,7 @@ void TDatenWindow::FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster*
     schreiben(tabelle, 9, 11, 5, 2, 0, " ");
 
     schreiben(tabelle, 0, 2, 6, 0, 0, leer);
-    schreiben(tabelle, 2, 4, 6, 0, 1, "  " + Programmtext(IDS_FB_VERGLASTE_FLAECHEN) + " F_f ");
+    formel(tabelle, 2, 4, 6, 0, 1, "  " + Programmtext(IDS_FB_VERGLASTE_FLAECHEN) + " F_f ");
     schreiben(tabelle, 4, 6, 6, 0, 0, zahl(f.F_F * 100.0));
     schreiben(einheiten, 6, 7, 6, 0, 0, std::string(" ") + " % ");
     schreiben(tabelle, 7, 9, 6, 2, 0, " ");
@@ -327,14 +337,14 @@ void TDatenWindow::FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster*
     default: break;
     }
     schreiben(tabelle, 0, 2, 7, 0, 0, leer);
-    schreiben(tabelle, 2, 4, 7, 0, 1, "  " + rahmenText);
+    formel(tabelle, 2, 4, 7, 0, 1, "  " + rahmenText);
     schreiben(tabelle, 4, 6, 7, 0, 0, rahmenWert);
     if (verfahren == U_wTabelle4108_1998) {
         schreiben(tabelle, 6, 7, 7, 0, 0, std::string(" ") + " ");
         schreiben(tabelle, 7, 11, 7, 0, 0, leer);
     } else if (verfahren >= U_wDirekteEingabe && verfahren <= U_wTabelle2000) {
         schreiben(einheiten, 6, 7, 7, 0, 0, std::string(" ") + " W/m\xB2K ");
-        if (anteile) schreiben(tabelle, 9, 11, 7, 2, 0, std::string(" ") + " + Delta U ");
+        if (anteile) formel(tabelle, 9, 11, 7, 2, 0, std::string(" ") + " + Delta U ");
         else schreiben(tabelle, 7, 11, 7, 0, 0, leer);
     }
 
@@ -344,7 +354,7 @@ void TDatenWindow::FensteraufbauZeichnen(TDC& dc, TRFenster* fenster, TPFenster*
         psi = paneele ? QVR_format("%s%4.3lf%s%4.3lf%s", " ", f.Psi_g, " / ", f.Psi_p, " ")
                       : QVR_format("%s%4.3lf%s%s%s", " ", f.Psi_g, " / ", "--", " ");
     schreiben(tabelle, 0, 2, 8, 0, 0, leer);
-    schreiben(tabelle, 2, 4, 8, 0, 1, std::string(" ") + " Psi_g / Psi_p ");
+    formel(tabelle, 2, 4, 8, 0, 1, std::string(" ") + " Psi_g / Psi_p ");
     schreiben(tabelle, 4, 6, 8, 0, 0, psi);
     schreiben(einheiten, 6, 7, 8, 0, 0, std::string(" ") + " W/mK ");
     schreiben(tabelle, 7, 11, 8, 0, 0, leer);
@@ -398,6 +408,13 @@ void TDatenWindow::ProjektfensterZeichnen(TDC& dc, TRFenster* fenster, TPFenster
         ZellentextSetzen(a, text);
         ZelleSchreibenEinzeilig(dc, a, b, zeile, spanne, ausrichtung, fuellen);
     };
+    // A fixed label with symbols: its indices lowered, Psi and Delta as the Greek letters.
+    const auto formel = [&](const TFont& schrift, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen,
+                            const std::string& text) {
+        dc.SelectObject(schrift);
+        ZellentextSetzen(a, text);
+        FormelzelleSchreiben(dc, a, b, zeile, spanne, ausrichtung, fuellen);
+    };
     const auto faktor = [](double wert) { return QVR_format("%3.2lf", wert); };
 
     // The facade: an outside-air area made as an orientation facade is a "Fassade".
@@ -410,8 +427,8 @@ void TDatenWindow::ProjektfensterZeichnen(TDC& dc, TRFenster* fenster, TPFenster
     schreiben(kopf, 0, 5, 0, 1, 0, 1, titel);
     schreiben(kopf, 5, 11, 0, 1, 0, 1,
               "  " + Programmtext(alsFassade ? IDS_FASSADENART_ERSTER : IDS_HUELLFLAECHE) + ":    " + fassadenName);
-    schreiben(kopf, 0, 2, 1, 1, 0, 1, QVR_format("%s%s%12.2lf%s", " ", " A_w: ", p.GesamtNettoFlaeche, "  m\xB2 "));
-    schreiben(kopf, 2, 5, 1, 1, 0, 1, QVR_format("%s%s%12.2lf%s", " ", " HT: ", p.H_T[k], " W/K "));
+    formel(kopf, 0, 2, 1, 1, 0, 1, QVR_format("%s%s%12.2lf%s", " ", " A_w: ", p.GesamtNettoFlaeche, "  m\xB2 "));
+    formel(kopf, 2, 5, 1, 1, 0, 1, QVR_format("%s%s%12.2lf%s", " ", " H_T: ", p.H_T[k], " W/K "));
     const double gewinne = k == 1 ? p.Q_SVereinfacht : p.Q_SMonat; // [kWh/a]
     schreiben(kopf, 5, 11, 1, 1, 0, 1,
               bilanz ? QVR_format("%s%s%s%12.2lf%s", "  ", Programmtext(IDS_FB_NUTZBARE_QS).c_str(), ": ", gewinne,
@@ -446,7 +463,7 @@ void TDatenWindow::ProjektfensterZeichnen(TDC& dc, TRFenster* fenster, TPFenster
         schreiben(kopf, 5, 9, 5, 1, 2, 1, Programmtext(IDS_FB_ABMINDERUNGSFAKTOR));
         schreiben(tabelle, 2, 5, 6, 1, 0, 1, " " + Feld(p.Sonnenschutz2));
         schreiben(tabelle, 5, 9, 6, 1, 2, 0, faktor(p.F_C));
-        schreiben(tabelle, 2, 5, 7, 1, 0, 1, " " + Programmtext(IDS_FB_RECHENWERT_F_C));
+        formel(tabelle, 2, 5, 7, 1, 0, 1, " " + Programmtext(IDS_FB_RECHENWERT_F_C));
         schreiben(tabelle, 5, 9, 7, 1, 2, 0, faktor(p.F_CRechenwert));
         schreiben(kopf, 2, 5, 8, 1, 0, 1, " " + Programmtext(IDS_FB_TEILBESTRAHLUNG));
         schreiben(kopf, 5, 7, 8, 1, 2, 1, QVR_format("%s", Programmtext(IDS_FB_WINKEL).c_str()));
@@ -462,31 +479,31 @@ void TDatenWindow::ProjektfensterZeichnen(TDC& dc, TRFenster* fenster, TPFenster
             schreiben(tabelle, 5, 7, 9 + i, 1, 2, 0, QVR_format("%2.0lf%s", teile[i].winkel, "\xB0   "));
             schreiben(tabelle, 7, 9, 9 + i, 1, 2, 0, faktor(teile[i].faktor));
         }
-        schreiben(tabelle, 2, 5, 12, 1, 0, 1, " " + Programmtext(IDS_FB_RECHENWERT_F_S));
+        formel(tabelle, 2, 5, 12, 1, 0, 1, " " + Programmtext(IDS_FB_RECHENWERT_F_S));
         schreiben(tabelle, 5, 9, 12, 1, 2, 0, faktor(p.F_S));
-        schreiben(tabelle, 2, 5, 13, 1, 0, 1, " " + Programmtext(IDS_FB_ABMINDERUNGSFAKTOR) + " F_W");
+        formel(tabelle, 2, 5, 13, 1, 0, 1, " " + Programmtext(IDS_FB_ABMINDERUNGSFAKTOR) + " F_W");
         schreiben(tabelle, 5, 9, 13, 1, 2, 0, faktor(p.F_W));
-        schreiben(tabelle, 2, 5, 14, 1, 0, 1, " " + Programmtext(IDS_FB_G_WIRKSAM));
+        formel(tabelle, 2, 5, 14, 1, 0, 1, " " + Programmtext(IDS_FB_G_WIRKSAM));
         schreiben(tabelle, 5, 9, 14, 1, 2, 0, faktor(p.gEff));
-        schreiben(tabelle, 2, 5, 15, 1, 0, 1, " " + Programmtext(IDS_FB_KOLLEKTORFLAECHE) + " A_S");
+        formel(tabelle, 2, 5, 15, 1, 0, 1, " " + Programmtext(IDS_FB_KOLLEKTORFLAECHE) + " A_S");
         schreiben(tabelle, 5, 9, 15, 1, 2, 0, faktor(p.A_Eff));
         schreiben(tabelle, 9, 11, 15, 1, 0, 0, " m\xB2 ");
-        schreiben(tabelle, 2, 5, 16, 1, 0, 1,
+        formel(tabelle, 2, 5, 16, 1, 0, 1,
                   mehrere ? " A_S = (A_w / Anzahl) * F_S * F_C * F_F * g " : " A_S = A_w * F_S * F_C * F_F * g ");
         zeile = 17;
     }
-    schreiben(tabelle, 2, 5, zeile, 1, 0, 1, " " + Programmtext(IDS_FB_UMFANGSLAENGEN));
+    formel(tabelle, 2, 5, zeile, 1, 0, 1, " " + Programmtext(IDS_FB_UMFANGSLAENGEN));
     schreiben(tabelle, 5, 9, zeile, 1, 2, 0, QVR_format("%3.2lf%s%3.2lf", p.l_g, " / ", p.l_p));
     schreiben(tabelle, 9, 11, zeile, 1, 0, 0, " m ");
     ++zeile;
-    schreiben(tabelle, 2, 5, zeile, 1, 0, 1,
+    formel(tabelle, 2, 5, zeile, 1, 0, 1,
               mehrere ? " Delta U = (l_g * Psi_g + l_p * Psi_p) / (A_w / Anzahl) "
                       : " Delta U = (l_g * Psi_g + l_p * Psi_p) / A_w ");
     schreiben(tabelle, 5, 9, zeile, 1, 2, 0, deltaU ? faktor(p.DeltaU_Psi) : std::string(" -- "));
     schreiben(tabelle, 9, 11, zeile, 1, 0, 0, " W/m\xB2K ");
     if (deltaU) {
         ++zeile;
-        schreiben(tabelle, 2, 5, zeile, 1, 0, 1, " U_w,BW ");
+        formel(tabelle, 2, 5, zeile, 1, 0, 1, " U_w,BW ");
         schreiben(tabelle, 5, 9, zeile, 1, 2, 0, faktor(f.U_w + p.DeltaU_Psi));
         schreiben(tabelle, 9, 11, zeile, 1, 0, 0, " W/m\xB2K ");
     }

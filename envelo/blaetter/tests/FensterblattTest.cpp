@@ -118,6 +118,29 @@ protected:
             if (x.Prim.Kind == TKind::Text && x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect == r) return x.Prim.Text.Raw;
         return "<none>";
     }
+    // What the cell shows, in the notation of the sheet's sources: the pieces drawn inside it
+    // in their order, an index (a smaller size) after a "_", a letter of the Symbol face as
+    // the Greek letter (UTF-8); a text drawn whole as it stands.
+    static std::string FormelIn(const TRecordingDC& dc, const TRect& r)
+    {
+        std::vector<const gdi::TRecord*> teile;
+        int groesste = 0;
+        for (const auto& x : dc.Records()) {
+            const TPoint& p = x.Prim.Text.Reference;
+            const int mitte = p.y + x.Prim.Text.Extent.cy / 2;
+            if (x.Prim.Kind != TKind::Text || p.x < r.left || p.x >= r.right || mitte < r.top || mitte >= r.bottom) continue;
+            teile.push_back(&x);
+            groesste = std::max(groesste, std::abs(x.State.Font.GetLogFont().lfHeight));
+        }
+        if (teile.empty()) return "<none>";
+        std::string t;
+        for (const gdi::TRecord* x : teile) {
+            const LOGFONT& f = x->State.Font.GetLogFont();
+            if (std::string(f.lfFaceName) == "Symbol") t += x->Prim.Text.Utf8;
+            else t += (std::abs(f.lfHeight) < groesste ? "_" : "") + x->Prim.Text.Raw;
+        }
+        return t;
+    }
     static std::vector<std::pair<TPoint, TPoint>> Linien(const TRecordingDC& dc)
     {
         std::vector<std::pair<TPoint, TPoint>> r;
@@ -249,15 +272,15 @@ TEST_F(TFensterblattTest, TheBuildUpShowsWhatItsUwMethodDeterminedUwFrom)
         const char* rahmenEinheit;
         const char* psi;
     } faelle[] = {
-        {0, 0.0, 1, "  U_g ", " -- ", "  U_f-Wert / U_f,BW", " -- ", "  W/m\xb2K ", "  --  "},
-        {1, 0.01, 1, "  U_g ", " 1,10 ", "  U_f-Wert / U_f,BW", " 1,60 / 1,40 ", "  W/m\xb2K ", " 0,060 / -- "},
-        {1, 0.02, 1, "  U_g / U_p ", " 1,10 / 0,50 ", "  U_f-Wert / U_f,BW", " 1,60 / 1,40 ", "  W/m\xb2K ",
+        {0, 0.0, 1, "  U_g", " -- ", "  U_f-Wert / U_f,BW", " -- ", "  W/m\xb2K ", "  --  "},
+        {1, 0.01, 1, "  U_g", " 1,10 ", "  U_f-Wert / U_f,BW", " 1,60 / 1,40 ", "  W/m\xb2K ", " 0,060 / -- "},
+        {1, 0.02, 1, "  U_g / U_p", " 1,10 / 0,50 ", "  U_f-Wert / U_f,BW", " 1,60 / 1,40 ", "  W/m\xb2K ",
          " 0,060 / 0,130 "},
-        {4, 0.02, 0, "  U_g / U_p ", " 1,10 / 0,50 ", "  U_f-Wert / U_f,BW", " -- / 1,40 ", "  W/m\xb2K ",
+        {4, 0.02, 0, "  U_g / U_p", " 1,10 / 0,50 ", "  U_f-Wert / U_f,BW", " -- / 1,40 ", "  W/m\xb2K ",
          " 0,060 / 0,130 "},
         // the 2004 table's U_g as the C library writes it
-        {3, 0.0, 1, "  U_g ", " 1,20 ", "  U_f,BW", " 1,40 ", "  W/m\xb2K ", "  --  "},
-        {6, 0.0, 1, "  U_g ", " 1,00 ", "  Rahmenmaterialgruppe", " 2.1 ", "  ", "  --  "},
+        {3, 0.0, 1, "  U_g", " 1,20 ", "  U_f,BW", " 1,40 ", "  W/m\xb2K ", "  --  "},
+        {6, 0.0, 1, "  U_g", " 1,00 ", "  Rahmenmaterialgruppe", " 2.1 ", "  ", "  --  "},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.verfahren);
@@ -281,15 +304,19 @@ TEST_F(TFensterblattTest, TheBuildUpShowsWhatItsUwMethodDeterminedUwFrom)
         t.Fugenklasse = 3;
         TRecordingDC dc;
         EXPECT_EQ(Passes(dc, [&](int z) { W->FensteraufbauZeichnen(dc, &t, nullptr, z); }), 9 * Zeile);
-        EXPECT_EQ(TextIn(dc, W->ZelleAn(1, 7)), f.kopf);
+        // The symbols' indices lowered, Psi the Greek letter.
+        EXPECT_EQ(FormelIn(dc, W->ZelleAn(1, 7)), f.kopf);
+        EXPECT_EQ(FormelIn(dc, W->ZelleAn(1, 9)), "  U_w / U_w,BW");
+        EXPECT_EQ(FormelIn(dc, W->ZelleAn(2, 2)), "  Gesamtenergiedurchlassgrad g_senkr");
+        EXPECT_EQ(FormelIn(dc, W->ZelleAn(8, 2)), "Ψ_g / Ψ_p");
         EXPECT_EQ(TextIn(dc, W->ZelleAn(2, 4)), " 0,60 ");
         EXPECT_EQ(TextIn(dc, W->ZelleAn(3, 4)), " 3 ");
         EXPECT_EQ(TextIn(dc, W->ZelleAn(4, 7)), f.ug);
         EXPECT_EQ(TextIn(dc, W->ZelleAn(4, 9)), " 1,30 / 1,40 ");
-        EXPECT_EQ(TextIn(dc, W->ZelleAn(7, 2)), f.rahmenText);
+        EXPECT_EQ(FormelIn(dc, W->ZelleAn(7, 2)), f.rahmenText);
         EXPECT_EQ(TextIn(dc, W->ZelleAn(7, 4)), f.rahmenWert);
         EXPECT_EQ(TextIn(dc, W->ZelleAn(7, 6)), f.rahmenEinheit);
-        EXPECT_EQ(TextIn(dc, W->ZelleAn(7, 9)), f.verfahren == 1 || f.verfahren == 4 ? "  + Delta U " : "<none>");
+        EXPECT_EQ(FormelIn(dc, W->ZelleAn(7, 9)), f.verfahren == 1 || f.verfahren == 4 ? "  + ΔU " : "<none>");
         EXPECT_EQ(TextIn(dc, W->ZelleAn(8, 4)), f.psi);
         // Borders 0 and 11, five inner borders, three full rules and the one under the units.
         EXPECT_EQ(Linien(dc).size(), 2u + 5u + 3u + 1u);
@@ -341,18 +368,18 @@ TEST_F(TFensterblattTest, APlacedWindowsBlockNamesItsPlaceAndItsFactors)
         EXPECT_EQ(TextIn(dc, W->ZelleAn(0, 0)), f.titel);
         EXPECT_EQ(TextIn(dc, W->ZelleAn(0, 5)), f.fassade);
         EXPECT_EQ(TextIn(dc, W->ZelleAn(2, 5)), f.richtung);
-        EXPECT_EQ(TextIn(dc, W->ZelleAn(1, 0)), "  A_w: " + QVR_format("%12.2lf", 2.0 * f.anzahl) + "  m\xb2 ");
+        EXPECT_EQ(FormelIn(dc, W->ZelleAn(1, 0)), "  A_w: " + QVR_format("%12.2lf", 2.0 * f.anzahl) + "  m\xb2 ");
         const char* gewinne = f.vereinfacht ? "  Nutzbare QS:        45,00 kWh/a " : "  Nutzbare QS:       123,00 kWh/a ";
         EXPECT_EQ(TextIn(dc, W->ZelleAn(1, 5)), f.bilanz ? gewinne : " ");
         // The irradiation: a whole number in the simplified procedure, none without a balance.
         EXPECT_EQ(TextIn(dc, W->ZelleAn(4, 5)), !f.bilanz ? " -- " : f.vereinfacht ? "312" : " -- ");
         EXPECT_EQ(TextIn(dc, W->ZelleAn(4, 9)), f.bilanz ? "  kWh/m\xb2*a " : " -- ");
         if (!f.vereinfacht)
-            EXPECT_EQ(TextIn(dc, W->ZelleAn(16, 2)), f.anzahl > 1 ? " A_S = (A_w / Anzahl) * F_S * F_C * F_F * g "
-                                                                  : " A_S = A_w * F_S * F_C * F_F * g ");
+            EXPECT_EQ(FormelIn(dc, W->ZelleAn(16, 2)), f.anzahl > 1 ? " A_S = (A_w / Anzahl) * F_S * F_C * F_F * g "
+                                                                    : " A_S = A_w * F_S * F_C * F_F * g ");
         const int du = f.vereinfacht ? 6 : 18;
-        EXPECT_EQ(TextIn(dc, W->ZelleAn(du, 2)), f.anzahl > 1 ? " Delta U = (l_g * Psi_g + l_p * Psi_p) / (A_w / Anzahl) "
-                                                              : " Delta U = (l_g * Psi_g + l_p * Psi_p) / A_w ");
+        EXPECT_EQ(FormelIn(dc, W->ZelleAn(du, 2)), f.anzahl > 1 ? "ΔU = (l_g * Ψ_g + l_p * Ψ_p) / (A_w / Anzahl) "
+                                                                : "ΔU = (l_g * Ψ_g + l_p * Ψ_p) / A_w");
         const bool mitDeltaU = f.verfahren == 1 || f.verfahren == 4;
         EXPECT_EQ(TextIn(dc, W->ZelleAn(du, 5)), mitDeltaU ? "0,05" : " -- ");
         EXPECT_EQ(TextIn(dc, W->ZelleAn(du + 1, 5)), mitDeltaU ? "1,35" : "<none>");

@@ -876,7 +876,7 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheWholeProofIsTheComputations)
     ueberall("HT / A", Deutsch(v.HTStrich[i], 2));
     ueberall("(0,30+0,15(Ve/A))", Deutsch(v.HTStrichMax[0], 2));
     ueberall("HT / QT", Deutsch(v.H_T[i], 1));
-    ueberall("Transmission HT", Deutsch(v.H_T[i], 2));
+    ueberall("Transmission H  T", Deutsch(v.H_T[i], 2)); // the window sheet's H with its index T
     ueberall("Gesamte Geb\xC3\xA4udeh\xC3\xBC" "llfl\xC3\xA4" "che", Deutsch(v.H_T[i], 2), 4);
     ueberall("Gesamte Geb\xC3\xA4udeh\xC3\xBC" "llfl\xC3\xA4" "che", Deutsch(v.Huellflaeche, 2), 4);
 

@@ -15,6 +15,7 @@
 #include "owl/Controls.h"
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
+#include "support/Bildschirmpruefung.h"
 #include "win/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,11 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <unistd.h>
@@ -708,6 +711,53 @@ TEST_F(Assistent, SettingsWizardLevelEditionClimateAndTheThermalBridgePage)
     EXPECT_FALSE(StartPJWizard(d.get(), nullptr, 0, 1, 100, nullptr, 0));
     ASSERT_EQ(Meldungen().size(), 1u);
     EXPECT_NE(Meldungen()[0].find("von 0 bis 100 %"), std::string::npos) << Meldungen()[0];
+}
+
+// The four wizards whose steps share one area of the dialog, each step as Weiter brings it:
+// every text whole in its control, every control inside the frame its middle lies in.
+TEST_F(Assistent, EachStepOfTheWizardsOnOneAreaKeepsItsControlsInsideTheirFrames)
+{
+    using namespace guidesteps;
+    THuellflaechenDaten huelle;
+    image::SetField(huelle.Name, "Fassade Nord");
+    auto einstellungen = std::make_unique<TProjekteinstellungenDaten>();
+    TRaumWizardDaten raum;
+    image::SetField(raum.Name, "Flur");
+    raum.Berechnet = 1; // proven with S: the pages of the figures apply
+    TRaumA1WizardDaten raumA1;
+    image::SetField(raumA1.Name, "Kind");
+    raumA1.Berechnet = 1;
+    raumA1.Sonnenschutzwahl = 2;
+    const std::vector<std::pair<std::string, std::function<void()>>> assistenten = {
+        {"Huellflaeche", [&] { StartWizard(&huelle, nullptr, 0, nullptr); }},
+        {"Projekteinstellungen", [&] { StartPJWizard(einstellungen.get(), nullptr, 0, 1, 212.5, nullptr, 0); }},
+        {"Raum", [&] { StartRaum(&raum, nullptr, nullptr); }},
+        {"Raum A1", [&] { StartRaumA1(&raumA1, nullptr, nullptr); }},
+    };
+    for (const auto& [name, starten] : assistenten) {
+        std::string befunde;
+        int schritte = 0;
+        Dialoge->Dialog([&, name = name](TWindow& w) {
+            auto& a = dynamic_cast<TAssistent&>(w);
+            for (;;) {
+                ++schritte;
+                const std::string schritt = name + " " + w.GetDlgItemText(IDC_SCHRITT);
+                for (const std::string& b : bildschirm::Pruefen(*w.GetWidget(), schritt)) befunde += "\n  " + b;
+                std::string datei = "guidesteps_" + name + "_" + std::to_string(schritte) + ".png";
+                std::replace(datei.begin(), datei.end(), ' ', '_');
+                EXPECT_TRUE(RenderToPng(w, Bilddatei(datei)));
+                const int seite = a.AktuelleSeite();
+                if (!w.ChildWithId(Weiter)->IsWindowEnabled()) break;
+                Klicken(w, Weiter);
+                if (a.AktuelleSeite() == seite) break;
+            }
+            w.SendMessage(WM_COMMAND, IDCANCEL);
+        });
+        starten();
+        EXPECT_GE(schritte, 3) << name;
+        EXPECT_EQ(befunde, "") << name;
+    }
+    EXPECT_TRUE(Meldungen().empty());
 }
 
 TEST(Assistentendaten, TheSummerRecordsHaveTheirSizesAndStartZeroed)
