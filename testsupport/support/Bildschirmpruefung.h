@@ -175,14 +175,28 @@ inline std::vector<std::string> PruefenWieGezeigt(QWidget& fenster, const std::s
         if (!qobject_cast<const QStackedWidget*>(p) && !p->rect().contains(w->geometry()))
             befunde.push_back(kopf(w) + ": past its parent " + Rechteck(p->rect()));
     }
-    // A control whose middle lies in a group box of its parent stands wholly inside its frame.
+    // A control whose middle lies in a group box of its parent stands wholly inside its frame;
+    // one outside it keeps off the frame's lines (a label's second line over the top line).
     for (QWidget* g : gemessen) {
         auto* box = qobject_cast<QGroupBox*>(g);
         if (!box) continue;
-        for (QWidget* w : gemessen)
-            if (w != box && w->parentWidget() == box->parentWidget() && !qobject_cast<QGroupBox*>(w) &&
-                box->geometry().contains(w->geometry().center()) && !box->geometry().contains(w->geometry()))
-                befunde.push_back(kopf(w) + ": across the frame of " + kopf(box).substr(name.size() + 2));
+        // The frame's lines: its top line at the middle of the caption.
+        const QRect linien = box->geometry().adjusted(0, box->title().isEmpty() ? 0 : QFontMetrics(box->font()).height() / 2, 0, 0);
+        // Boxes laid over one another are alternatives that show one at a time: their lines
+        // are measured only against the controls inside them.
+        const bool alternativ = std::any_of(gemessen.begin(), gemessen.end(), [&](const QWidget* a) {
+            return a != box && qobject_cast<const QGroupBox*>(a) && a->parentWidget() == box->parentWidget() &&
+                   a->geometry().intersects(box->geometry());
+        });
+        for (QWidget* w : gemessen) {
+            if (w == box || w->parentWidget() != box->parentWidget() || qobject_cast<QGroupBox*>(w)) continue;
+            const QRect r = w->geometry();
+            if (box->geometry().contains(r.center())) {
+                if (!box->geometry().contains(r)) befunde.push_back(kopf(w) + ": across the frame of " + kopf(box).substr(name.size() + 2));
+            } else if (!alternativ && r.intersects(linien) && !r.contains(linien)) {
+                befunde.push_back(kopf(w) + ": over the frame line of " + kopf(box).substr(name.size() + 2));
+            }
+        }
     }
     return befunde;
 }

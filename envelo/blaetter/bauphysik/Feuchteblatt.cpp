@@ -171,7 +171,7 @@ void TDatenWindow::TauwasserTabelleZeichnen(TDC& dc, TEinfachBauteil* teil, int 
     SpaltenLayoutSetzen();
     // A fifth of the widths of the other page tables.
     const double u = 0.002 * Druckbreite * 0.1945945945945946;
-    for (size_t k = 1; k <= 2; ++k) Spaltenbreite[k] = u * Spaltenlayout[0][k - 1];
+    for (size_t k = 1; k <= 2; ++k) Spaltenbreite[k] = u * Spaltenlayout[0][k]; // entry 0 is no column
     AktBlock.Inhalt.left = AktBlock.Rechteck.left;
     AktBlock.Inhalt.top = AktBlock.Rechteck.top;
     TabelleZeichnen(dc, 2, 2, 0);

@@ -349,14 +349,27 @@ TEST_F(TPhysikblattTest, TheAmountsTableWritesBothAmountsWithTheSheetsSeparators
     Block();
     W->TauwasserTabelleZeichnen(dc, &b, 1);
     const auto texte = Texte(dc);
-    EXPECT_EQ(std::count(texte.begin(), texte.end(), " Tauwassermenge: "), 1);
-    // The amounts with their unit, which this fixture's narrow column holds only broken into
-    // pieces: every piece is drawn.
+    // The labels and the amounts with their unit, which this fixture's narrow columns hold
+    // only broken into pieces: every piece is drawn.
     std::string alle;
-    for (const std::string& t : texte) alle += t;
-    EXPECT_NE(alle.find("1,234kg/m\xB2"), std::string::npos) << alle;
-    EXPECT_NE(alle.find("0,000kg/m\xB2"), std::string::npos) << alle;
+    for (const std::string& t : texte)
+        for (const char c : t)
+            if (c != ' ') alle += c;
+    EXPECT_NE(alle.find("Tauwassermenge:1,234kg/m\xB2"), std::string::npos) << alle;
+    EXPECT_NE(alle.find("Verdunstungsmenge:0,000kg/m\xB2"), std::string::npos) << alle;
     EXPECT_EQ(Linien(dc), 2) << "the rules at its top and bottom";
+
+    // On the component pages, whose layer table fills its layout from entry 1 on, the two
+    // columns are the layout's entries 1 and 2 as every table of the sheets takes them: entry
+    // 0 is no column, and a label column of no width would hold nothing.
+    W->AktBlock.Seitengruppe = 4;
+    W->Spaltenlayout[0].fill(0);
+    TRecordingDC seite;
+    W->TauwasserTabelleZeichnen(seite, &b, 1);
+    const TRect name = W->ZelleAn(0, 0), menge = W->ZelleAn(0, 1);
+    EXPECT_GT(name.Width(), 0);
+    EXPECT_GT(menge.Width(), 0);
+    EXPECT_EQ(name.right, menge.left);
 }
 
 // --- the temperature-profile sheets ---

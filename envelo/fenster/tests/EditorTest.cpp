@@ -149,14 +149,23 @@ TEST_F(TFensterEditor, ListeMitSummenzeileUndBilder)
     EXPECT_FALSE(Sichtbar(IDC_FB_KEINE_PROJEKTFENSTER));
     EXPECT_EQ(Editor->GetCaption(), "Fensteraufbau Testfenster");
 
+    // Each method's fields as they show: every text whole, every control inside its frame.
+    std::string befunde;
+    const auto pruefen = [&](const std::string& name) {
+        for (const std::string& b : bildschirm::Pruefen(*Editor->GetWidget(), name)) befunde += "\n  " + b;
+    };
+    pruefen("Fenstereditor");
     d.Verfahren->SetSelIndex(1);
     d.VerfahrenAnzeigen();
     ProcessPendingEvents();
     EXPECT_TRUE(RenderToPng(*Editor, Bild("fenstereditor_verfahren1.png")));
+    pruefen("Fenstereditor Verfahren 1");
     d.Verfahren->SetSelIndex(2);
     d.VerfahrenAnzeigen();
     ProcessPendingEvents();
     EXPECT_TRUE(RenderToPng(*Editor, Bild("fenstereditor_verfahren2.png")));
+    pruefen("Fenstereditor Verfahren 2");
+    EXPECT_EQ(befunde, "");
     Editor->GetWidget()->resize(500, 300);
     ProcessPendingEvents();
     EXPECT_TRUE(RenderToPng(*Editor, Bild("fenstereditor_klein.png")));
