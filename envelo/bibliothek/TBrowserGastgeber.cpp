@@ -84,6 +84,14 @@ void TBrowserDialog::BaumEinrichten(TTreeListInterface& baum, const std::vector<
     lf.lfWeight = 400;
     image::SetField(lf.lfFaceName, "MS Sans Serif");
     baum.SetFont(TFont(lf));
+    baum.WidenColumnsToTitles(); // the screen's font may need more room than the widths give
+}
+
+void TBrowserDialog::BreitenSetzen(TTreeListInterface& baum, const int* breiten, int anzahl)
+{
+    if (breiten[0] > 0)
+        for (int i = 0; i < anzahl; ++i) baum.SetColumnWidth(i, breiten[i]);
+    baum.WidenColumnsToTitles(); // a width stored narrower than its title cuts no title
 }
 
 void TBrowserDialog::GruppenboxenMerken(const TRect& datenbank, const TRect& suche, const TRect& sortieren)

@@ -47,9 +47,12 @@ public:
     static double ZahlLesen(TEdit* e);
 
 protected:
-    // Multiple selection, the columns, white, the tree's font.
+    // Multiple selection, the columns, white, the tree's font; each column as wide as its title.
     void BaumEinrichten(const std::vector<Spaltenbeschreibung>& spalten);
     void BaumEinrichten(TTreeListInterface& baum, const std::vector<Spaltenbeschreibung>& spalten);
+    // The first `anzahl` widths stored for the list (none when the first is 0), each column
+    // then at least as wide as its title needs.
+    void BreitenSetzen(TTreeListInterface& baum, const int* breiten, int anzahl);
     // The three group boxes at the top, in dialog units; they follow the width.
     void GruppenboxenMerken(const TRect& datenbank, const TRect& suche, const TRect& sortieren);
     void GruppenboxenAnpassen(const TSize& groesse, const std::array<int, 3>& ids);
