@@ -58,7 +58,8 @@ protected:
     void GruppenboxenAnpassen(const TSize& groesse, const std::array<int, 3>& ids);
     // The lower part: the places of controls ids[i] in dialog units. The first `wachsen`
     // grow with the window, the others move right with it; w and h are the list's
-    // reference extent (the list is place 1).
+    // reference extent (the list is place 1). The growing ones end at least two dialog units
+    // above the bottom edge.
     void PlaetzeMerken(const std::vector<int>& ids, const std::vector<TRect>& einheiten);
     void PlaetzeAnpassen(const TSize& groesse, double w, double h, int wachsen = 2);
     bool PlaetzeGemerkt() const { return !Plaetze.empty(); }

@@ -153,8 +153,8 @@ TEST_F(TBild, TheMaterialChooserOpensOnTheScreenWithWholeColumnHeaders)
     }
 }
 
-// Each library, opened from its menu command as the user does, shows every text whole and
-// every control inside its frame, and every column's head keeps its title.
+// Each library, opened from its menu command as the user does and then made larger, shows
+// every text whole and every control inside its frame, and every column's head keeps its title.
 TEST_F(TBild, TheLibrariesShowEveryTextAndColumnHeadWhole)
 {
     Hauptfenstergroesse(1024, 700);
@@ -168,21 +168,15 @@ TEST_F(TBild, TheLibrariesShowEveryTextAndColumnHeadWhole)
         UINT Befehl;
         int Art;
         const char* Name;
-        std::string Offen; // the findings not mended yet: a new one fails
-    };
-    // The record list's frame grows past the window's bottom edge by a few pixels.
-    const auto rahmen = [](const std::string& name) {
-        return "\n  " + name + ": group box [8,207 622x219]: past its parent [0,0 740x422]";
     };
     // First with the widths the libraries start with, then with narrow widths stored by an
     // earlier session.
     for (const bool gespeichert : {false, true})
-    for (const TFall& f : {TFall{CM_BAUSTOFFDATENBANK, TDateiWindow::BaustoffDatei, "Baustoff-Datenbank", ""},
-                           TFall{CM_BAUTEILDATENBANK, TDateiWindow::BauteilDatei, "Bauteil-Datenbank", ""},
-                           TFall{CM_FENSTERDATENBANK, TDateiWindow::FensterDatei, "Fenster-Datenbank", rahmen("Fenster-Datenbank")},
-                           TFall{CM_VERGLASUNGSDATENBANK, TDateiWindow::VerglasungDatei, "Verglasungen-Datenbank",
-                                 rahmen("Verglasungen-Datenbank")},
-                           TFall{CM_RAHMENDATENBANK, TDateiWindow::RahmenDatei, "Rahmen-Datenbank", rahmen("Rahmen-Datenbank")}}) {
+    for (const TFall& f : {TFall{CM_BAUSTOFFDATENBANK, TDateiWindow::BaustoffDatei, "Baustoff-Datenbank"},
+                           TFall{CM_BAUTEILDATENBANK, TDateiWindow::BauteilDatei, "Bauteil-Datenbank"},
+                           TFall{CM_FENSTERDATENBANK, TDateiWindow::FensterDatei, "Fenster-Datenbank"},
+                           TFall{CM_VERGLASUNGSDATENBANK, TDateiWindow::VerglasungDatei, "Verglasungen-Datenbank"},
+                           TFall{CM_RAHMENDATENBANK, TDateiWindow::RahmenDatei, "Rahmen-Datenbank"}}) {
         SCOPED_TRACE(std::string(f.Name) + (gespeichert ? ", narrow widths stored" : ""));
         if (gespeichert)
             WritePrivateProfileString("Einstellungen", (std::string(TDateiWindow::IniSchluessel(f.Art)) + "Sp").c_str(),
@@ -194,11 +188,15 @@ TEST_F(TBild, TheLibrariesShowEveryTextAndColumnHeadWhole)
         for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
             if (auto* d = dynamic_cast<TDateiWindow*>(k); d && d->Art == f.Art) fenster = d;
         ASSERT_NE(fenster, nullptr);
-        ASSERT_TRUE(RenderToPng(*fenster, (std::filesystem::current_path() / ("envelo_" + std::string(f.Name) + ".png")).string()));
-        EXPECT_EQ(Befunde(*fenster->GetWidget(), f.Name), f.Offen);
+        ASSERT_TRUE(RenderToPng(*fenster, (std::filesystem::current_path() / ("envelo_" + std::string(f.Name) + (gespeichert ? "_schmal" : "") + ".png")).string()));
+        EXPECT_EQ(Befunde(*fenster->GetWidget(), f.Name), "");
         std::string koepfe;
         for (const std::string& k : bildschirm::Koepfe(*fenster->GetWidget(), f.Name)) koepfe += "\n  " + k;
         EXPECT_EQ(koepfe, "");
+        // Made larger by the user, the list and its frame grow and stay inside the window.
+        fenster->MoveWindow(0, 0, 860, 600);
+        ProcessPendingEvents();
+        EXPECT_EQ(Befunde(*fenster->GetWidget(), std::string(f.Name) + " 860x600"), "");
         fenster->Destroy();
         delete fenster;
         ProcessPendingEvents();
