@@ -78,6 +78,18 @@ bool Sichtbar(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausric
 
 } // namespace
 
+bool PasstEinzeilig(TDC& dc, std::string_view text, int breite)
+{
+    const TFont vorher = dc.GetFont();
+    LOGFONT klein = vorher.GetLogFont();
+    klein.lfHeight = (klein.lfHeight < 0 ? -1 : 1) * std::min(std::abs(klein.lfHeight), static_cast<LONG>(Notschrift));
+    dc.SelectObject(TFont(klein));
+    const std::string t(text);
+    const bool passt = dc.GetTextExtent(t.c_str()).cx <= breite;
+    dc.SelectObject(vorher);
+    return passt;
+}
+
 void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned format, bool einzeilig)
 {
     const unsigned ausrichtung = format & (DT_CENTER | DT_RIGHT);
@@ -117,9 +129,11 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
             groesseWaehlen(h);
             if (Sichtbar(dc, ganz, r, ausrichtung)) einzeiligGroesse = h;
         }
-    // Wrapped: the largest size down to KleinsteSchrift at which all its lines fit.
+    // Wrapped: the largest size down to KleinsteSchrift at which all its lines fit; failing
+    // that (and one line), on down to Notschrift, so that the whole text stays readable.
     int umbruchGroesse = 0;
-    for (int h = groesse; h >= kleinste && !umbruchGroesse && h > einzeiligGroesse; --h) {
+    const int notfall = std::min(kleinste, Notschrift);
+    for (int h = groesse; h >= notfall && !umbruchGroesse && h > einzeiligGroesse; --h) {
         groesseWaehlen(h);
         zeilen = Umbrechen(dc, text, r.Width() - dc.GetTextExtent(vorn.c_str()).cx, false);
         if (passen()) umbruchGroesse = h;
@@ -135,7 +149,7 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
         groesseWaehlen(umbruchGroesse);
         zeilen = Umbrechen(dc, text, r.Width() - dc.GetTextExtent(vorn.c_str()).cx, false);
     } else {
-        groesseWaehlen(kleinste);
+        groesseWaehlen(notfall);
         zeilen = Umbrechen(dc, text, r.Width() - dc.GetTextExtent(vorn.c_str()).cx, true);
     }
     std::string ausgabe;
