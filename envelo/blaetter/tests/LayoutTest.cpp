@@ -203,9 +203,9 @@ TEST_F(TLayoutTest, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPageOfEverySheetK
     // The plant sheet's generators, all three in use, with names of 55 characters.
     for (int i = 8; i < 14; ++i) image::SetField(v.TabVText[i], Lang(55, "Brennwert-Heizkessel"));
     // Still open: the issuer's joined postcode and town or telephone and fax lines of the
-    // certificate's page 2 and the KfW sheet, the proofs' cover page rows, the component
-    // pages' head and the temperature pages' component name. Any other finding fails, and
-    // so does an entry here that no longer occurs, so the list stays true.
+    // certificate's page 2 and the KfW sheet, the proofs' cover page rows and the component
+    // pages' head row. Any other finding fails, and so does an entry here that no longer
+    // occurs, so the list stays true.
     const std::set<std::string> offen = {
         "energy demand certificate, page 2: \" Wärmeschu\" cut by its clip (40,816)-(440,830) [42,825..80,832]",
         "KfW CO2 sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (40,998)-(343,1012) [42,1007..156,1014]",
@@ -230,10 +230,7 @@ TEST_F(TLayoutTest, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPageOfEverySheetK
         "component catalogue, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]",
         "component sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
         "component sheet, page 1: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
-        "component sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]",
-        "temperature profile, page 1: \" Außenwand Außenwand Außenwand\" cut by its clip (40,190)-(242,230) [43,205..254,217]",
-        "temperature comparison, page 1: \" Außenwand Außenwand Außenwand\" cut by its clip (40,190)-(242,230) [43,205..254,217]",
-        "temperature comparison, page 1: \" Außenwand Außenwand Außenwand\" cut by its clip (445,190)-(648,230) [448,205..659,217]"};
+        "component sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]"};
     std::vector<std::string> neu;
     std::set<std::string> gefunden;
     for (const std::string& b : AlleBefunde()) {
