@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,7 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     Z(0, 3, 8, 1, Links, " I. " + T(IDS_AB_EINGABEN));
     dc.SelectObject(normal);
     gleich(" A", "N ", 2, 3, 9, 1);
-    Z(3, 4, 9, 1, Mitte, Zahl("%3.2lf", a_N));
+    Z(3, 4, 9, 1, Mitte, Zahl("%3.2lf", a_N >= 0.0 ? a_N : std::numeric_limits<double>::quiet_NaN()));
     Z(4, 5, 9, 1, Links, " m\xB2 ");
     gleich(" t", "HP ", 6, 13, 9, 1);
     Z(7, 8, 9, 1, Mitte, Zahl("%1.0lf", v->t_HPAnlage));

@@ -206,7 +206,7 @@ void TDatenWindow::AusweisSeite1InhaltZeichnen(TDC& dc)
     Feld(*this, dc, 0, 5, 13, L, 0, " " + T(IDS_EA_VOLUMEN) + " Ve: ");
     Feld(*this, dc, 5, 9, 13, C, 1, Volumen(Ve, " m\xB3 "));
     Feld(*this, dc, 10, 15, 13, L, 0, " " + T(IDS_EA_NUTZFLAECHE) + " AN: ");
-    Feld(*this, dc, 15, 20, 13, C, 1, wohnen ? QVR_format("%s%3.2lf%s", " ", AN, " m\xB2") : "--");
+    Feld(*this, dc, 15, 20, 13, C, 1, wohnen && AN >= 0.0 ? QVR_format("%s%3.2lf%s", " ", AN, " m\xB2") : "--");
     Feld(*this, dc, 0, 5, 14, L, 0, " " + T(IDS_EA_VERHAELTNIS) + " A/Ve: ");
     Feld(*this, dc, 5, 9, 14, C, 1, Ve > 0.0 ? QVR_format("%s%3.2lf%s", " ", A / Ve, " 1/m ") : " - ");
     Feld(*this, dc, 10, 15, 14, L, 0, " " + T(IDS_EA_WOHNFLAECHE));

@@ -327,6 +327,12 @@ TEST_F(TAnlagenbewertungTest, TheOverviewPrintsTheInputsByAreaInputModeAndProced
         EXPECT_EQ(CellText(dc, 7, 14), f.Q_h);
         EXPECT_EQ(CellText(dc, 11, 60), f.e_P);
     }
+    // Below normal inside temperatures the balance computes no usable area (-1).
+    V->A_N = -1.0;
+    V->HeizwaermeQuelle = 0;
+    TRecordingDC dc;
+    Uebersicht(dc);
+    EXPECT_EQ(CellText(dc, 3, 9), " --");
 }
 
 TEST_F(TAnlagenbewertungTest, TheOverviewNamesCarriersAndShowsComputedResultsWithTheirSign)

@@ -233,6 +233,8 @@ TEST_F(TEnergieausweisTest, PageOneFillsItsCellsByUseAndByWhatIsComputed)
          {{{15, 14}, "--"}, {{10, 38}, "--"}}},
         {"second result set", [](TProjekt& v) { v.Verfahrensindex = 1; }, {{{13, 26}, "77,00 kWh/m\xB2" "a"}}},
         {"no useful area", [](TProjekt& v) { v.A_N = 0.0; }, {{{10, 36}, "--"}}},
+        {"useful area not computed (low inside temperatures)", [](TProjekt& v) { v.A_N = -1.0; },
+         {{{15, 13}, "--"}, {{10, 36}, "--"}}},
     };
     for (const Fall& f : faelle) {
         const TAusweisEingaben e = V->AusweisEingaben;
