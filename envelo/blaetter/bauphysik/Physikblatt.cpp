@@ -1,21 +1,9 @@
 #include "blaetter/bauphysik/Physikblatt.h"
 
-#include "toolbelt/QVRSprintf.h"
-
 #include <cmath>
 #include <algorithm>
-#include <cstdarg>
 
 namespace bauphysik {
-
-std::string MitTrennzeichen(const std::string& format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    std::string s = QVR_vformat(format.c_str(), args);
-    va_end(args);
-    return s;
-}
 
 int Ganz(double wert)
 {

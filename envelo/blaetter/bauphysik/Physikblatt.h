@@ -7,6 +7,7 @@
 #include "gdi/TColor.h"
 #include "gdi/TDC.h"
 #include "win/WinTypes.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <string>
 #include <vector>
@@ -20,8 +21,13 @@ inline constexpr UINT DatacoreInnen = 7624;      // "innen"
 inline constexpr UINT DatacoreTemperatur = 7627; // "Temperatur"
 
 // A format of the program's table filled through toolbelt's formatted printing (the
-// sheet's decimal and thousands characters).
-std::string MitTrennzeichen(const std::string& format, ...);
+// sheet's decimal and thousands characters). The values go on as they are: a variadic
+// function cannot take its format by reference.
+template <typename... Werte>
+std::string MitTrennzeichen(const std::string& format, Werte... werte)
+{
+    return QVR_format(format.c_str(), werte...);
+}
 
 // A computed position cut toward zero to a whole page unit. Values beyond the drawing
 // layer's reach (and NaN) are held to +-KoordinatenGrenze (0 for NaN), so a wild result
