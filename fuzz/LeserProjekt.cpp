@@ -103,6 +103,9 @@ Befund ProjektLesen(std::string_view d)
             Verletzt(name, "a cut-off file was saved over without its copy");
         DateiLesen(pfad, gespeichert);
     }
+    // A save that gave back the bytes read, without a settings file beside them, leaves
+    // what the first read found: the second round would read and save the same again.
+    if (!kurz && gespeichert == d && !FileExists(ordner + "haus.ini")) return Befund::Ganz;
     TGesamtProjekt wieder;
     if (wieder.Oeffnen(pfad) != 0 || wieder.Beschaedigt()) Verletzt(name, "a saved project does not read back");
     if (wieder.Varianten.GetItemsInContainer() != anzahl) Verletzt(name, "variants read were lost on saving");

@@ -4,8 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <memory>
 #include <system_error>
 
 namespace eingabenabschnitt {
@@ -56,29 +54,30 @@ TWerte Werte(const std::vector<std::string_view>& zeilen)
     return werte;
 }
 
-bool Schreiben(const char* sektion, const std::vector<std::string>& zeilen, const std::filesystem::path& ini)
+bool Schreiben(const char* sektion, const std::vector<std::string>& zeilen, TProfilPuffer& ini)
 {
     std::string liste;
     for (const std::string& z : zeilen) liste.append(z).push_back('\0');
     liste.push_back('\0');
-    return WritePrivateProfileSection(sektion, zeilen.empty() ? nullptr : liste.c_str(), ini.c_str()) != FALSE;
+    return ini.WriteSection(sektion, zeilen.empty() ? nullptr : liste.c_str()) != FALSE;
 }
 
-std::vector<std::string> Lesen(const char* sektion, const std::filesystem::path& ini)
+std::vector<std::string> Lesen(const char* sektion, const TProfilPuffer& ini)
 {
-    // The read writes its list and its terminators, and only they are looked at: the room
-    // for it is not cleared first.
-    size_t groesse = size_t{1} << 16;
-    auto puffer = std::make_unique_for_overwrite<char[]>(groesse);
-    DWORD n = 0;
-    // A list cut to the buffer returns its size less 2: read again with more room.
-    while ((n = GetPrivateProfileSection(sektion, puffer.get(), static_cast<DWORD>(groesse), ini.c_str())) == groesse - 2 &&
-           groesse < (size_t{1} << 28)) {
-        groesse *= 4;
-        puffer = std::make_unique_for_overwrite<char[]>(groesse);
-    }
+    // As the section's list gives the lines: a NUL in a line ends its entry and starts the
+    // next, and an empty entry ends the list.
     std::vector<std::string> zeilen;
-    for (const char* p = puffer.get(); p < puffer.get() + n && *p; p += std::strlen(p) + 1) zeilen.emplace_back(p);
+    for (const std::string& zeile : ini.Section(sektion)) {
+        const std::string_view z = zeile;
+        for (size_t ab = 0;;) {
+            const size_t nul = z.find('\0', ab);
+            const size_t ende = nul == std::string_view::npos ? z.size() : nul;
+            if (ende == ab) return zeilen;
+            zeilen.emplace_back(z.substr(ab, ende - ab));
+            if (nul == std::string_view::npos) break;
+            ab = nul + 1;
+        }
+    }
     return zeilen;
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+class TProfilPuffer;
+
 namespace eingabenabschnitt {
 
 using TWerte = std::map<std::string, std::string, std::less<>>;
@@ -27,10 +29,10 @@ std::string Text(const std::vector<std::string>& zeilen);
 // given twice keeps its first value.
 TWerte Werte(const std::vector<std::string_view>& zeilen);
 
-// Replaces the section of `ini` by the lines in one atomic write (none: the section is
-// removed). False when the file could not be written.
-[[nodiscard]] bool Schreiben(const char* sektion, const std::vector<std::string>& zeilen, const std::filesystem::path& ini);
-// The lines of the section of `ini`, however long it is.
-std::vector<std::string> Lesen(const char* sektion, const std::filesystem::path& ini);
+// Replaces the section of the held settings file by the lines (none: the section is
+// removed); its save writes them. False when the file could not be read.
+[[nodiscard]] bool Schreiben(const char* sektion, const std::vector<std::string>& zeilen, TProfilPuffer& ini);
+// The lines of the section of the held settings file, however long it is.
+std::vector<std::string> Lesen(const char* sektion, const TProfilPuffer& ini);
 
 } // namespace eingabenabschnitt

@@ -116,12 +116,20 @@ bool Wert(std::string_view t, bool& w)
 bool Wert(std::string_view t, int16_t& w) { return eingabenabschnitt::ZahlLesen(t, w); }
 bool Wert(std::string_view t, double& w) { return eingabenabschnitt::ZahlLesen(t, w); }
 
-// The keys and values of one area that differ from a new area's.
-template <class B> void Zeilen(const B& b, const std::string& praefix, std::vector<std::string>& zeilen)
+// The texts of a new area's fields, in the order of Felder.
+template <class B> std::vector<std::string> Vorgabetexte()
 {
     B neu;
-    std::vector<std::string> vorgaben;
-    Felder(neu, [&](const std::string&, auto& m) { vorgaben.push_back(Text(m)); });
+    std::vector<std::string> texte;
+    Felder(neu, [&](const std::string&, auto& m) { texte.push_back(Text(m)); });
+    return texte;
+}
+
+// The keys and values of one area that differ from a new area's (`vorgaben`).
+template <class B>
+void Zeilen(const B& b, const std::vector<std::string>& vorgaben, const std::string& praefix,
+            std::vector<std::string>& zeilen)
+{
     size_t i = 0;
     Felder(const_cast<B&>(b), [&](const std::string& name, auto& m) {
         const std::string t = Text(m);
@@ -129,9 +137,11 @@ template <class B> void Zeilen(const B& b, const std::string& praefix, std::vect
     });
 }
 
-template <class L> void ListeZeilen(const L& liste, const std::string& praefix, std::vector<std::string>& zeilen)
+template <class L>
+void ListeZeilen(const L& liste, const std::vector<std::string>& vorgaben, const std::string& praefix,
+                 std::vector<std::string>& zeilen)
 {
-    for (const auto* b : liste) Zeilen(*b, praefix + std::to_string(b->Nummer) + ".", zeilen);
+    for (const auto* b : liste) Zeilen(*b, vorgaben, praefix + std::to_string(b->Nummer) + ".", zeilen);
 }
 
 template <class L>
@@ -151,12 +161,15 @@ bool ListeLesen(L& liste, const std::string& praefix, const std::map<std::string
 
 std::vector<std::string> AlleZeilen(const TGesamtProjekt& projekt)
 {
+    // A new area of each kind, once for every area of the project.
+    const std::vector<std::string> ha = Vorgabetexte<TBereichHA>(), tww = Vorgabetexte<TBereichTWW>(),
+                                   la = Vorgabetexte<TBereichLA>();
     std::vector<std::string> zeilen;
     for (const TProjekt* v : projekt.Varianten) {
         const std::string p = "V" + std::to_string(v->Nummer) + ".";
-        ListeZeilen(v->BereicheHA, p + "HA", zeilen);
-        ListeZeilen(v->BereicheTWW, p + "TWW", zeilen);
-        ListeZeilen(v->BereicheLA, p + "LA", zeilen);
+        ListeZeilen(v->BereicheHA, ha, p + "HA", zeilen);
+        ListeZeilen(v->BereicheTWW, tww, p + "TWW", zeilen);
+        ListeZeilen(v->BereicheLA, la, p + "LA", zeilen);
     }
     return zeilen;
 }
@@ -165,12 +178,12 @@ std::vector<std::string> AlleZeilen(const TGesamtProjekt& projekt)
 
 std::string Abschnitt(const TGesamtProjekt& projekt) { return eingabenabschnitt::Text(AlleZeilen(projekt)); }
 
-bool Schreiben(const TGesamtProjekt& projekt, const std::filesystem::path& ini)
+bool Schreiben(const TGesamtProjekt& projekt, TProfilPuffer& ini)
 {
     return eingabenabschnitt::Schreiben(Sektion, AlleZeilen(projekt), ini);
 }
 
-bool Lesen(TGesamtProjekt& projekt, const std::filesystem::path& ini)
+bool Lesen(TGesamtProjekt& projekt, const TProfilPuffer& ini)
 {
     const std::vector<std::string> zeilen = eingabenabschnitt::Lesen(Sektion, ini);
     const eingabenabschnitt::TWerte werte = eingabenabschnitt::Werte(std::vector<std::string_view>(zeilen.begin(), zeilen.end()));

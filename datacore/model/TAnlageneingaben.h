@@ -6,10 +6,10 @@
 // field ("V0.TWW1.Erzeuger"); only values that differ from a new area's are written, so a
 // project of defaults leaves no section. A reader that does not know the section ignores it.
 
-#include <filesystem>
 #include <string>
 
 class TGesamtProjekt;
+class TProfilPuffer;
 
 namespace anlageneingaben {
 
@@ -18,14 +18,14 @@ inline constexpr const char* Sektion = "Anlageneingaben";
 // The section's lines ("key=value") for the project's variants and areas, in list order.
 std::string Abschnitt(const TGesamtProjekt& projekt);
 
-// Replaces the section of the settings file `ini` by the project's inputs in one atomic
-// write (none: the section is removed; a missing file is not made for an empty one).
-// False when the file could not be written.
-[[nodiscard]] bool Schreiben(const TGesamtProjekt& projekt, const std::filesystem::path& ini);
+// Replaces the section of the held settings file by the project's inputs, for its save
+// to write (none: the section is removed; a missing file is not made for an empty one).
+// False when the file could not be read.
+[[nodiscard]] bool Schreiben(const TGesamtProjekt& projekt, TProfilPuffer& ini);
 
-// Gives the areas of the read project the values the section of `ini` holds for them; a
+// Gives the areas of the read project the values the section of the settings file holds for them; a
 // key of no variant, area or field, or a value that is no number of its field, is passed
 // over. True when a value was taken (the balances are then to be run again).
-bool Lesen(TGesamtProjekt& projekt, const std::filesystem::path& ini);
+bool Lesen(TGesamtProjekt& projekt, const TProfilPuffer& ini);
 
 } // namespace anlageneingaben

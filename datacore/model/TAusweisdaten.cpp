@@ -137,7 +137,7 @@ bool Nehmen(TGesamtProjekt& projekt, const eingabenabschnitt::TWerte& werte)
 
 std::string Abschnitt(const TGesamtProjekt& projekt) { return eingabenabschnitt::Text(AlleZeilen(projekt)); }
 
-bool Schreiben(const TGesamtProjekt& projekt, const std::filesystem::path& ini)
+bool Schreiben(const TGesamtProjekt& projekt, TProfilPuffer& ini)
 {
     return eingabenabschnitt::Schreiben(Sektion, AlleZeilen(projekt), ini);
 }
@@ -156,7 +156,7 @@ bool AusZeilenLesen(TGesamtProjekt& projekt, const std::string& zeilen)
     return !werte.empty() && Nehmen(projekt, werte);
 }
 
-bool Lesen(TGesamtProjekt& projekt, const std::filesystem::path& ini)
+bool Lesen(TGesamtProjekt& projekt, const TProfilPuffer& ini)
 {
     const std::vector<std::string> zeilen = eingabenabschnitt::Lesen(Sektion, ini);
     const eingabenabschnitt::TWerte werte = eingabenabschnitt::Werte(std::vector<std::string_view>(zeilen.begin(), zeilen.end()));

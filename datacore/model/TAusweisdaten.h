@@ -7,10 +7,10 @@
 // '%' as "%XX" (two hex digits), so blanks, line ends and Windows-1252 letters read back
 // as they were. A reader that does not know the section ignores it.
 
-#include <filesystem>
 #include <string>
 
 class TGesamtProjekt;
+class TProfilPuffer;
 
 namespace ausweisdaten {
 
@@ -19,15 +19,15 @@ inline constexpr const char* Sektion = "Ausweisdaten";
 // The section's lines ("key=value") for the project's variants, in list order.
 std::string Abschnitt(const TGesamtProjekt& projekt);
 
-// Replaces the section of `ini` by the project's data in one atomic write (none: the
-// section is removed). False when the file could not be written.
-[[nodiscard]] bool Schreiben(const TGesamtProjekt& projekt, const std::filesystem::path& ini);
+// Replaces the section of the held settings file by the project's data, for its save to
+// write (none: the section is removed). False when the file could not be read.
+[[nodiscard]] bool Schreiben(const TGesamtProjekt& projekt, TProfilPuffer& ini);
 
 // Gives the variants the values the lines hold for them; a key of no variant or field, a
 // value that is no number of its field or a text longer than its field is passed over.
 // True when a value was taken.
 bool AusZeilenLesen(TGesamtProjekt& projekt, const std::string& zeilen);
-// The same from the section of `ini`.
-bool Lesen(TGesamtProjekt& projekt, const std::filesystem::path& ini);
+// The same from the section of the held settings file.
+bool Lesen(TGesamtProjekt& projekt, const TProfilPuffer& ini);
 
 } // namespace ausweisdaten

@@ -11,6 +11,7 @@
 #include "model/TAusweisdaten.h"
 #include "win/FileHelpers.h"
 #include "win/MessageBox.h"
+#include "win/Profile.h"
 #include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"
 #include "win/StringTable.h"
@@ -341,8 +342,9 @@ TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
             break;
         }
         std::ungetc(c, f);
-        auto* v = new TProjekt();
-        if (v->Oeffnen(f) != image::Lesestatus::Gelesen) ganz = false;
+        image::Lesestatus status;
+        TProjekt* v = TProjekt::Lesen(f, status).release();
+        if (status != image::Lesestatus::Gelesen) ganz = false;
         // Numbers are list positions; a file with other numbers would break every reference.
         v->Nummer = static_cast<int16_t>(i);
         Varianten.Add(v);
@@ -354,11 +356,12 @@ TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
     if (ganz && std::fgetc(f) != EOF) ganz = false;
     static_cast<void>(f.Schliessen()); // only read
     if (!AktVariante) AktVariante = Varianten.At(0);
-    // The plant inputs the images have no place for, from the project's settings file.
-    if (anlageneingaben::Lesen(*this, ProjektIniPfad()))
+    // The plant inputs and the certificate data the images have no place for, from the
+    // project's settings file, read once for both.
+    const TProfilPuffer einstellungen(ProjektIniPfad().string());
+    if (anlageneingaben::Lesen(*this, einstellungen))
         for (TProjekt* v : Varianten) v->BilanzNeuBerechnen();
-    // The certificate data the images have no place for, from the same file.
-    ausweisdaten::Lesen(*this, ProjektIniPfad());
+    ausweisdaten::Lesen(*this, einstellungen);
     if (!ganz) {
         beschaedigt_ = pfad;
         Melden("Die Projektdatei\n" + Anzeige(pfad) +
@@ -427,15 +430,13 @@ TSpeicherergebnis TGesamtProjekt::SpeichernNach(const fs::path& ziel)
                "\nkonnte nicht gespeichert werden. Die bisherige Datei bleibt unver\xe4ndert.");
         return DateiNichtGeschrieben;
     }
-    // The plant inputs the images have no place for, beside it in its settings file.
+    // The plant inputs and the certificate data the images have no place for, beside it in
+    // its settings file, in one atomic write of both sections.
     const fs::path ini = ziel.parent_path() / (ziel.stem().string() + ".ini");
-    if (!anlageneingaben::Schreiben(*this, ini)) {
-        Melden("Die Anlageneingaben des Projekts konnten nicht in\n" + Anzeige(ini) +
-               "\ngespeichert werden. Das Projekt ist nicht vollst\xe4ndig gespeichert.");
-        return DateiNichtGeschrieben;
-    }
-    if (!ausweisdaten::Schreiben(*this, ini)) {
-        Melden("Die Ausweisdaten des Projekts konnten nicht in\n" + Anzeige(ini) +
+    TProfilPuffer einstellungen(ini.string());
+    if (!anlageneingaben::Schreiben(*this, einstellungen) || !ausweisdaten::Schreiben(*this, einstellungen) ||
+        !einstellungen.Speichern()) {
+        Melden("Die Anlageneingaben und Ausweisdaten des Projekts konnten nicht in\n" + Anzeige(ini) +
                "\ngespeichert werden. Das Projekt ist nicht vollst\xe4ndig gespeichert.");
         return DateiNichtGeschrieben;
     }

@@ -440,7 +440,15 @@ void GesamtSetzen(TEmissionen& e)
 
 } // namespace
 
-TProjekt::TProjekt()
+TProjekt::TProjekt() : TProjekt(TOhneListen{})
+{
+    KlimadatenNeu();
+    BereicheHA.Add(new TBereichHA());
+    BereicheTWW.Add(new TBereichTWW());
+    BereicheLA.Add(new TBereichLA());
+}
+
+TProjekt::TProjekt(TOhneListen)
 {
     ImageLayout().Vorgaben(*this);
     // The carrier settings have defaults beyond their image table.
@@ -467,10 +475,6 @@ TProjekt::TProjekt()
     EmissionenTraegerwahlStrom.StandardStrom();
     f_p_Traegerwahl = GetPrimaerenergiefaktor(0, 0, EnEVAusgabe, 1.1);
     f_p_TraegerwahlStrom = GetPrimaerenergiefaktor(18, 0, EnEVAusgabe, 1.1);
-    KlimadatenNeu();
-    BereicheHA.Add(new TBereichHA());
-    BereicheTWW.Add(new TBereichTWW());
-    BereicheLA.Add(new TBereichLA());
 }
 
 TProjekt::TProjekt(const TProjekt& o) : TEnergietraegerFelder(o)

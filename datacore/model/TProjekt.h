@@ -515,6 +515,10 @@ public:
     // file ended inside the block: the variant then holds what could be read and the
     // defaults for the rest (and is recalculated all the same).
     [[nodiscard]] image::Lesestatus Oeffnen(FILE* file);
+    // A new variant read from a variant block at the file position, as Oeffnen reads it;
+    // `status` as Oeffnen gives it. It is made without the default plant areas and the
+    // climate object of a new variant, which the read would replace at once.
+    static std::unique_ptr<TProjekt> Lesen(FILE* file, image::Lesestatus& status);
     // The 16 counts, the image and the elements; false when any of it was not written.
     [[nodiscard]] bool Speichern(FILE* file) const;
     // The derived figures of the sheets; the variant does not change.
@@ -679,6 +683,10 @@ public:
     static const image::Layout<TProjekt, 34002>& ImageLayout();
 
 private:
+    // Every default of a new variant but its plant areas and its climate object.
+    struct TOhneListen {};
+    explicit TProjekt(TOhneListen);
+
     // --- helpers of the placement operations (TProjektPlatzierung.cpp) ---
     bool PBauteilAufnehmen(TPBauteil* p, TFassade* fassade, int neuBerechnen);
     bool PFensterAufnehmen(TPFenster* w, TFassade* fassade, int neuBerechnen);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -146,6 +147,13 @@ image::Lesestatus TProjekt::Oeffnen(FILE* file)
     ModellNeuBerechnen();
     BilanzNeuBerechnen();
     return ganz ? image::Lesestatus::Gelesen : image::Lesestatus::Abgeschnitten;
+}
+
+std::unique_ptr<TProjekt> TProjekt::Lesen(FILE* file, image::Lesestatus& status)
+{
+    std::unique_ptr<TProjekt> v(new TProjekt(TOhneListen{}));
+    status = v->Oeffnen(file);
+    return v;
 }
 
 bool TProjekt::Speichern(FILE* file) const

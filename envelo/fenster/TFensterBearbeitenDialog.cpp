@@ -323,7 +323,10 @@ void TFensterBearbeitenDialog::SetupWindow()
     spalte("F_x [ - ]", 70);
     spalte("H_T [W/K]", 70);
     spalte("Q_S [kWH/a]", -1);
-    if (ListeRolle) ListeRolle->SetColumns(spalten);
+    if (ListeRolle) {
+        ListeRolle->SetColumns(spalten);
+        ListeRolle->WidenColumnsToTitles(); // the screen's font may need more room than the widths give
+    }
 
     ListenFuellen();
     UwTabellenFuellen(Tabellen);

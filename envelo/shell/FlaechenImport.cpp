@@ -82,7 +82,8 @@ public:
         // number, so the file is taken for a faulty one.
         if (!komma) {
             size_t i = text.find_first_not_of(" \t");
-            if (i != std::string::npos && (text[i] == '+' || text[i] == '-')) ++i;
+            if (i == std::string::npos) i = text.size(); // a blank field: no digits to look past
+            if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
             while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
             if (i + 1 < text.size() && text[i] == ',' && text[i + 1] >= '0' && text[i + 1] <= '9') {
                 std::string grund = name;

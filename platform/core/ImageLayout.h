@@ -55,13 +55,25 @@ template <class C, class M> struct MemberTraits<M C::*> {
 // What a field holds: numbers, a text, raw bytes, a nested record, a base image or a gap.
 enum class FeldArt : uint8_t { Zahl, Text, Bytes, Satz, Basis, Luecke };
 
+// How the elements of a member go between record and image, one set of functions for each
+// element type, shared by every member of that type in every record: `glied` is the
+// member's first element, `breite` the field's width in the image and `element` that of
+// one text (texts only).
+struct Umsetzung {
+    void (*lesen)(void* glied, const uint8_t* img, uint32_t breite, uint32_t element);
+    void (*schreiben)(const void* glied, uint8_t* img, uint32_t breite, uint32_t element);
+    void (*vorgabe)(void* glied, uint32_t breite, uint32_t element, double zahl, const char* text);
+};
+
 template <class R> struct Feld {
     uint32_t offset = 0;
     uint32_t width = 0;
     uint32_t element = 0; // width of one number or one text of the field; 0: the field is one piece
-    void (*lesen)(R&, const uint8_t*) = nullptr;
-    void (*schreiben)(const R&, uint8_t*) = nullptr;
-    void (*vorgabe)(R&, double, const char*) = nullptr;
+    // Where the member lies: ort(record, glied) is the address of its first element, glied
+    // the member pointer that ort was made for (one ort for each record and member type).
+    void* (*ort)(R*, const void*) = nullptr;
+    const void* glied = nullptr;
+    const Umsetzung* umsetzung = nullptr; // nullptr: a gap
     double zahl = 0;            // default of numeric fields (every element)
     const char* text = nullptr; // default of text fields (every element)
     std::string_view name;      // the member's name ("" for a gap)
@@ -111,11 +123,24 @@ constexpr std::string_view Argument(std::string_view signatur, std::string_view 
     return signatur.substr(a, e == std::string_view::npos ? std::string_view::npos : e - a);
 }
 
-template <auto MP> consteval std::string_view MemberName()
+// The member's name in the signature of F<MP, R> (`sig`, the compiler's spelling of the
+// function with its template arguments): what follows the last "::" of the argument MP,
+// which ends at the first ';', ',' or ']' outside angle brackets and parentheses.
+constexpr std::string_view GliedName(std::string_view sig)
 {
-    std::string_view m = Argument(__PRETTY_FUNCTION__, "MP = ");
-    size_t p = m.rfind("::");
-    return p == std::string_view::npos ? m : m.substr(p + 2);
+    size_t a = sig.find("MP = ");
+    if (a == std::string_view::npos) return {};
+    a += 5;
+    size_t name = a;
+    int tiefe = 0;
+    for (size_t i = a; i < sig.size(); ++i) {
+        const char c = sig[i];
+        if (c == '<' || c == '(') ++tiefe;
+        else if (c == '>' || c == ')') --tiefe;
+        else if (tiefe == 0 && (c == ';' || c == ',' || c == ']')) return sig.substr(name, i - name);
+        else if (tiefe == 0 && c == ':' && i + 1 < sig.size() && sig[i + 1] == ':') name = i + 2;
+    }
+    return sig.substr(name);
 }
 
 template <class T> consteval std::string_view TypName() { return Argument(__PRETTY_FUNCTION__, "T = "); }
@@ -131,6 +156,99 @@ template <class M> constexpr size_t TextBreite()
 
 } // namespace detail
 
+template <class R, size_t N> class Layout;
+
+// The layout type of a record with `static const image::Layout<R, N>& ImageLayout();`,
+// so that the size is written once, in the record's declaration.
+template <class R> using LayoutVon = std::remove_cvref_t<decltype(R::ImageLayout())>;
+
+namespace detail {
+
+// The member pointer of a field, as a pointer to a member of the table's record R, kept in
+// a constant that the field points to.
+template <auto MP, class R> inline constexpr typename MemberTraits<decltype(MP)>::Typ R::* Glied = MP;
+
+// The first element of a member, of an array in any number of dimensions.
+template <class M> constexpr auto* Anfang(M& m)
+{
+    if constexpr (std::is_array_v<M>) return Anfang(m[0]);
+    else return &m;
+}
+
+// The first element of the member of type M that `glied` (a Glied<MP, R>) points to.
+template <class R, class M> void* Ort(R* r, const void* glied)
+{
+    return Anfang(r->*(*static_cast<M R::* const*>(glied)));
+}
+
+// The base image B of a record R.
+template <class R, class B> void* BasisOrt(R* r, const void*) { return static_cast<B*>(r); }
+
+template <class E> struct Zahlen {
+    static constexpr uint32_t w = static_cast<uint32_t>(ElementBreite<E>());
+    static void Lesen(void* glied, const uint8_t* img, uint32_t breite, uint32_t)
+    {
+        E* p = static_cast<E*>(glied);
+        for (uint32_t i = 0, n = breite / w; i < n; ++i) p[i] = Get<E>(img + i * w);
+    }
+    static void Schreiben(const void* glied, uint8_t* img, uint32_t breite, uint32_t)
+    {
+        const E* p = static_cast<const E*>(glied);
+        for (uint32_t i = 0, n = breite / w; i < n; ++i) Put<E>(img + i * w, p[i]);
+    }
+    static void Vorgabe(void* glied, uint32_t breite, uint32_t, double d, const char*)
+    {
+        E* p = static_cast<E*>(glied);
+        for (uint32_t i = 0, n = breite / w; i < n; ++i) p[i] = static_cast<E>(d);
+    }
+};
+template <class E> inline constexpr Umsetzung zahlen{&Zahlen<E>::Lesen, &Zahlen<E>::Schreiben, &Zahlen<E>::Vorgabe};
+
+// Raw bytes (uint8_t arrays): copied as they are.
+inline void BytesLesen(void* glied, const uint8_t* img, uint32_t breite, uint32_t) { std::memcpy(glied, img, breite); }
+inline void BytesSchreiben(const void* glied, uint8_t* img, uint32_t breite, uint32_t) { std::memcpy(img, glied, breite); }
+inline constexpr Umsetzung bytes{&BytesLesen, &BytesSchreiben, &Zahlen<uint8_t>::Vorgabe};
+
+// Texts of `element` bytes each: every one terminated on reading.
+inline void TexteLesen(void* glied, const uint8_t* img, uint32_t breite, uint32_t element)
+{
+    char* p = static_cast<char*>(glied);
+    std::memcpy(p, img, breite);
+    for (uint32_t i = element; i <= breite; i += element) p[i - 1] = '\0';
+}
+inline void TexteVorgabe(void* glied, uint32_t breite, uint32_t element, double, const char* t)
+{
+    char* p = static_cast<char*>(glied);
+    for (uint32_t i = 0; i < breite; i += element) SetField(p + i, element, t ? t : "");
+}
+inline constexpr Umsetzung texte{&TexteLesen, &BytesSchreiben, &TexteVorgabe};
+
+// Nested records (and base images) of type E, each through its own layout.
+template <class E> struct Saetze {
+    static constexpr uint32_t w = static_cast<uint32_t>(LayoutVon<E>::Groesse);
+    static void Lesen(void* glied, const uint8_t* img, uint32_t breite, uint32_t)
+    {
+        E* p = static_cast<E*>(glied);
+        const auto& l = E::ImageLayout();
+        for (uint32_t i = 0, n = breite / w; i < n; ++i) l.Lesen(p[i], img + i * w);
+    }
+    static void Schreiben(const void* glied, uint8_t* img, uint32_t breite, uint32_t)
+    {
+        const E* p = static_cast<const E*>(glied);
+        const auto& l = E::ImageLayout();
+        for (uint32_t i = 0, n = breite / w; i < n; ++i) l.SchreibenOhneLoeschen(p[i], img + i * w);
+    }
+    static void Vorgabe(void* glied, uint32_t breite, uint32_t, double, const char*)
+    {
+        E* p = static_cast<E*>(glied);
+        const auto& l = E::ImageLayout();
+        for (uint32_t i = 0, n = breite / w; i < n; ++i) l.Vorgaben(p[i]);
+    }
+};
+template <class E> inline constexpr Umsetzung saetze{&Saetze<E>::Lesen, &Saetze<E>::Schreiben, &Saetze<E>::Vorgabe};
+
+} // namespace detail
+
 // A field of member MP at image offset `off`; `def` is the default of every element.
 // R, the record of the table, is the member's class or one derived from it.
 template <auto MP, class R = typename MemberTraits<decltype(MP)>::Klasse>
@@ -143,33 +261,18 @@ constexpr Feld<R> F(uint32_t off, double def = 0)
     static_assert(!std::is_same_v<E, char>, "text fields take a text default");
     constexpr size_t n = detail::Anzahl<M>();
     constexpr size_t w = detail::ElementBreite<E>();
+    constexpr bool bytes = std::is_same_v<E, uint8_t> && std::rank_v<M> > 0;
     Feld<R> f;
     f.offset = off;
     f.width = static_cast<uint32_t>(n * w);
     f.element = static_cast<uint32_t>(w);
     f.zahl = def;
-    f.name = detail::MemberName<MP>();
-    f.art = std::is_same_v<E, uint8_t> && std::rank_v<M> > 0 ? FeldArt::Bytes : FeldArt::Zahl;
-    f.lesen = [](R& r, const uint8_t* img) {
-        if constexpr (std::is_same_v<E, uint8_t> && std::rank_v<M> > 0) {
-            std::memcpy(&(r.*MP), img, n);
-        } else {
-            E* p = reinterpret_cast<E*>(&(r.*MP));
-            for (size_t i = 0; i < n; ++i) p[i] = detail::Get<E>(img + i * w);
-        }
-    };
-    f.schreiben = [](const R& r, uint8_t* img) {
-        if constexpr (std::is_same_v<E, uint8_t> && std::rank_v<M> > 0) {
-            std::memcpy(img, &(r.*MP), n);
-        } else {
-            const E* p = reinterpret_cast<const E*>(&(r.*MP));
-            for (size_t i = 0; i < n; ++i) detail::Put<E>(img + i * w, p[i]);
-        }
-    };
-    f.vorgabe = [](R& r, double d, const char*) {
-        E* p = reinterpret_cast<E*>(&(r.*MP));
-        for (size_t i = 0; i < n; ++i) p[i] = static_cast<E>(d);
-    };
+    f.name = detail::GliedName(__PRETTY_FUNCTION__);
+    f.art = bytes ? FeldArt::Bytes : FeldArt::Zahl;
+    f.ort = &detail::Ort<R, M>;
+    f.glied = &detail::Glied<MP, R>;
+    if constexpr (bytes) f.umsetzung = &detail::bytes;
+    else f.umsetzung = &detail::zahlen<E>;
     return f;
 }
 
@@ -182,25 +285,16 @@ constexpr Feld<R> F(uint32_t off, const char* def = "")
     using M = typename MemberTraits<decltype(MP)>::Typ;
     using E = std::remove_all_extents_t<M>;
     static_assert(std::is_same_v<E, char> && std::rank_v<M> >= 1, "text fields are char arrays");
-    constexpr size_t n = detail::Anzahl<M>();
-    constexpr size_t tw = detail::TextBreite<M>();
     Feld<R> f;
     f.offset = off;
-    f.width = static_cast<uint32_t>(n);
-    f.element = static_cast<uint32_t>(tw);
+    f.width = static_cast<uint32_t>(detail::Anzahl<M>());
+    f.element = static_cast<uint32_t>(detail::TextBreite<M>());
     f.text = def;
-    f.name = detail::MemberName<MP>();
+    f.name = detail::GliedName(__PRETTY_FUNCTION__);
     f.art = FeldArt::Text;
-    f.lesen = [](R& r, const uint8_t* img) {
-        char* p = reinterpret_cast<char*>(&(r.*MP));
-        std::memcpy(p, img, n);
-        for (size_t i = tw; i <= n; i += tw) p[i - 1] = '\0';
-    };
-    f.schreiben = [](const R& r, uint8_t* img) { std::memcpy(img, &(r.*MP), n); };
-    f.vorgabe = [](R& r, double, const char* t) {
-        char* p = reinterpret_cast<char*>(&(r.*MP));
-        for (size_t i = 0; i < n; i += tw) SetField(p + i, tw, t ? t : "");
-    };
+    f.ort = &detail::Ort<R, M>;
+    f.glied = &detail::Glied<MP, R>;
+    f.umsetzung = &detail::texte;
     return f;
 }
 
@@ -213,39 +307,20 @@ template <class R> constexpr Feld<R> Luecke(uint32_t off, uint32_t width)
     return f;
 }
 
-template <class R, size_t N> class Layout;
-
-// The layout type of a record with `static const image::Layout<R, N>& ImageLayout();`,
-// so that the size is written once, in the record's declaration.
-template <class R> using LayoutVon = std::remove_cvref_t<decltype(R::ImageLayout())>;
-
 // A nested record member (or an array of them) at image offset `off`.
 template <auto MP, class R = typename MemberTraits<decltype(MP)>::Klasse> constexpr Feld<R> S(uint32_t off)
 {
     static_assert(std::is_base_of_v<typename MemberTraits<decltype(MP)>::Klasse, R>);
     using M = typename MemberTraits<decltype(MP)>::Typ;
     using E = std::remove_all_extents_t<M>;
-    constexpr size_t n = detail::Anzahl<M>();
-    constexpr size_t w = LayoutVon<E>::Groesse;
     Feld<R> f;
     f.offset = off;
-    f.width = static_cast<uint32_t>(n * w);
-    f.name = detail::MemberName<MP>();
+    f.width = static_cast<uint32_t>(detail::Anzahl<M>() * LayoutVon<E>::Groesse);
+    f.name = detail::GliedName(__PRETTY_FUNCTION__);
     f.art = FeldArt::Satz;
-    f.lesen = [](R& r, const uint8_t* img) {
-        E* p = reinterpret_cast<E*>(&(r.*MP));
-        const auto& l = E::ImageLayout();
-        for (size_t i = 0; i < n; ++i) l.Lesen(p[i], img + i * w);
-    };
-    f.schreiben = [](const R& r, uint8_t* img) {
-        const E* p = reinterpret_cast<const E*>(&(r.*MP));
-        const auto& l = E::ImageLayout();
-        for (size_t i = 0; i < n; ++i) l.SchreibenOhneLoeschen(p[i], img + i * w);
-    };
-    f.vorgabe = [](R& r, double, const char*) {
-        E* p = reinterpret_cast<E*>(&(r.*MP));
-        for (size_t i = 0; i < n; ++i) E::ImageLayout().Vorgaben(p[i]);
-    };
+    f.ort = &detail::Ort<R, M>;
+    f.glied = &detail::Glied<MP, R>;
+    f.umsetzung = &detail::saetze<E>;
     return f;
 }
 
@@ -260,9 +335,8 @@ constexpr Feld<R> Basis(uint32_t off)
     f.width = static_cast<uint32_t>(LayoutVon<B>::Groesse);
     f.name = detail::TypName<B>();
     f.art = FeldArt::Basis;
-    f.lesen = [](R& r, const uint8_t* img) { B::ImageLayout().Lesen(static_cast<B&>(r), img); };
-    f.schreiben = [](const R& r, uint8_t* img) { B::ImageLayout().SchreibenOhneLoeschen(static_cast<const B&>(r), img); };
-    f.vorgabe = [](R& r, double, const char*) { B::ImageLayout().Vorgaben(static_cast<B&>(r)); };
+    f.ort = &detail::BasisOrt<R, B>;
+    f.umsetzung = &detail::saetze<B>;
     return f;
 }
 
@@ -328,7 +402,7 @@ public:
     void Lesen(R& r, const uint8_t* img) const
     {
         for (const auto& f : felder_)
-            if (f.lesen) f.lesen(r, img + f.offset);
+            if (f.umsetzung) f.umsetzung->lesen(f.ort(&r, f.glied), img + f.offset, f.width, f.element);
     }
     // Writes the whole image; bytes of gaps become zero.
     void Schreiben(const R& r, uint8_t* img) const
@@ -339,8 +413,10 @@ public:
     // Writes the fields over an image that is already cleared (nested records).
     void SchreibenOhneLoeschen(const R& r, uint8_t* img) const
     {
+        // ort only forms the member's address; nothing of r is changed.
+        R* q = const_cast<R*>(&r);
         for (const auto& f : felder_)
-            if (f.schreiben) f.schreiben(r, img + f.offset);
+            if (f.umsetzung) f.umsetzung->schreiben(f.ort(q, f.glied), img + f.offset, f.width, f.element);
     }
     std::array<uint8_t, N> Bild(const R& r) const
     {
@@ -351,14 +427,15 @@ public:
     void Vorgaben(R& r) const
     {
         for (const auto& f : felder_)
-            if (f.vorgabe) f.vorgabe(r, f.zahl, f.text);
+            if (f.umsetzung) f.umsetzung->vorgabe(f.ort(&r, f.glied), f.width, f.element, f.zahl, f.text);
     }
     // The defaults of the record's own fields: a constructor whose nested records and
     // base have set their defaults already (by their own constructors) sets the rest.
     void EigeneVorgaben(R& r) const
     {
         for (const auto& f : felder_)
-            if (f.vorgabe && f.art != FeldArt::Satz && f.art != FeldArt::Basis) f.vorgabe(r, f.zahl, f.text);
+            if (f.umsetzung && f.art != FeldArt::Satz && f.art != FeldArt::Basis)
+                f.umsetzung->vorgabe(f.ort(&r, f.glied), f.width, f.element, f.zahl, f.text);
     }
     // Copies every field of the image from one record into another.
     void Kopieren(const R& von, R& nach) const

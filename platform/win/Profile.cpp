@@ -380,13 +380,13 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     return Schreiben(file, zeilen) ? TRUE : FALSE;
 }
 
-BOOL WritePrivateProfileSection(const char* section, const char* lines, const char* file)
+namespace {
+
+// Replaces the lines of section by the list "key=value\0...\0\0" (nullptr: removes the
+// section) as WritePrivateProfileSection does; false when the lines stay as they are (no
+// section to remove), so that nothing is to be written.
+bool SektionErsetzen(Zeilen& zeilen, const char* section, const char* lines)
 {
-    if (!file || !section) return FALSE;
-    Zeilen zeilen;
-    const Laden status = Lesen(file, zeilen);
-    if (status == Laden::Fehler) return FALSE;
-    if (status == Laden::Fehlt && !lines) return TRUE;
     const auto sektionen = Sektionen(zeilen, section);
     Zeilen neu;
     if (lines) {
@@ -394,9 +394,9 @@ BOOL WritePrivateProfileSection(const char* section, const char* lines, const ch
         for (const char* p = lines; *p; p += std::strlen(p) + 1) neu.emplace_back(p);
     }
     if (sektionen.empty()) {
-        if (!lines) return TRUE;
+        if (!lines) return false;
         zeilen.insert(zeilen.end(), neu.begin(), neu.end());
-        return Schreiben(file, zeilen) ? TRUE : FALSE;
+        return true;
     }
     // The later sections first, so the positions of the earlier ones hold.
     for (size_t i = sektionen.size(); i-- > 1;)
@@ -407,6 +407,18 @@ BOOL WritePrivateProfileSection(const char* section, const char* lines, const ch
     while (ende > erste.kopf + 1 && Trim(zeilen[ende - 1]).empty()) --ende;
     zeilen.erase(zeilen.begin() + erste.kopf, zeilen.begin() + ende);
     zeilen.insert(zeilen.begin() + erste.kopf, neu.begin(), neu.end());
+    return true;
+}
+
+} // namespace
+
+BOOL WritePrivateProfileSection(const char* section, const char* lines, const char* file)
+{
+    if (!file || !section) return FALSE;
+    Zeilen zeilen;
+    // A missing file holds no section to remove, so it is not made for that.
+    if (Lesen(file, zeilen) == Laden::Fehler) return FALSE;
+    if (!SektionErsetzen(zeilen, section, lines)) return TRUE;
     return Schreiben(file, zeilen) ? TRUE : FALSE;
 }
 
@@ -639,6 +651,21 @@ BOOL TProfilPuffer::WriteString(const char* section, const char* key, const char
     Inhalt->Setzen(section, key, value);
     Aenderungen = true;
     return TRUE;
+}
+
+BOOL TProfilPuffer::WriteSection(const char* section, const char* lines)
+{
+    if (!section || Inhalt->Status == Laden::Fehler) return FALSE;
+    if (SektionErsetzen(Inhalt->Linien, section, lines)) {
+        Inhalt->Index.Gueltig = false;
+        Aenderungen = true;
+    }
+    return TRUE;
+}
+
+std::vector<std::string> TProfilPuffer::Section(const char* section) const
+{
+    return section ? Sektionszeilen(Inhalt->Linien, section, false) : std::vector<std::string>{};
 }
 
 BOOL TProfilPuffer::Speichern()

@@ -64,6 +64,12 @@ public:
     // The value of a key as GetString gives it, without the cut to a buffer; false for a
     // missing key (GetString then gives the default).
     bool Finden(const char* section, const char* key, std::string& wert) const;
+    // As WritePrivateProfileSection: the lines of section replaced by the list
+    // "key=value\0...\0\0", or the section removed for lines nullptr (a missing file is not
+    // made for that); FALSE when the file could be neither read nor written.
+    BOOL WriteSection(const char* section, const char* lines);
+    // The lines of section as GetPrivateProfileSection lists them, each line one entry.
+    std::vector<std::string> Section(const char* section) const;
     // Writes the collected changes; TRUE when there were none or the file was written.
     BOOL Speichern();
     // The bytes a save writes.

@@ -57,8 +57,10 @@ const Blattzelle<TBereichLA> LueftungWaermezeilen[] = {
     LZ::Text(0, 0, 5, Links, " ", true), LZ::Text(0, 5, 12, Links, " ", true), LZ::Text(0, 12, 16, Links, " ", true),
 
     LZ::Rechentext(1, 0, 5, Links, Bereichszeile, true), LZ::Text(1, 5, 8, Links, " ", true),
-    LZ::Text(1, 8, 10, Links, " ", true), LZ::Text(1, 10, 12, Links, " ", true), LZ::Text(1, 12, 13, Links, "  ", true),
-    LZ::Rechentext(1, 13, 15, Links, Strangzeile, true), LZ::Text(1, 15, 16, Links, "  ", true),
+    LZ::Text(1, 8, 10, Links, " ", true), LZ::Text(1, 10, 12, Links, " ", true),
+    // Over the head's last four columns, which are empty in this row: the whole line at the
+    // cell font's size.
+    LZ::Rechentext(1, 12, 16, Links, Strangzeile, true),
 
     LZ::Text(2, 0, 5, Links, " ", true), LZ::Text(2, 5, 8, Links, " ", true), LZ::Text(2, 8, 10, Links, " ", true),
     LZ::Text(2, 10, 12, Links, " Quelle ", true), LZ::Text(2, 12, 13, Links, "  ", true),

@@ -35,13 +35,7 @@ void Expo(TText& t, TDC& dc, int x, int y, const char* basis, const char* expone
 int IndexMitReturn(TText& t, TDC& dc, int x, int y, const char* basis, const char* index, int gleich)
 {
     if (Sichtbar(t)) return t.IndexMitReturn(dc, x, y, basis, index, gleich);
-    const TFont vorher = dc.GetFont();
-    dc.SelectObject(Arial(14));
-    const int b = dc.GetTextExtent(basis).cx;
-    dc.SelectObject(Arial(10));
-    const int i = dc.GetTextExtent(index).cx;
-    dc.SelectObject(vorher);
-    return x + b + i + t.Abstand;
+    return x + IndexBreite(dc, basis, index) + t.Abstand;
 }
 
 // The head: the title and the procedure's sub-title, the line rectangle left at its bottom.

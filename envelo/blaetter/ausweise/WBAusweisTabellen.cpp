@@ -341,18 +341,6 @@ void TWaermeBedarfsAusweisWindow::UWertTabelleZeichnen(TText& t, TDC& dc)
 
 namespace {
 
-// The width of a symbol with its index as TText::Index draws them (Arial 14 and 10).
-int IndexBreite(TDC& dc, const char* basis, const char* index)
-{
-    const TFont vorher = dc.GetFont();
-    dc.SelectObject(Arial(14));
-    const int b = dc.GetTextExtent(basis).cx;
-    dc.SelectObject(Arial(10));
-    const int i = dc.GetTextExtent(index).cx;
-    dc.SelectObject(vorher);
-    return b + i;
-}
-
 // The head of the value columns: "maximal zulässiger" and "vorhandener" side by side.
 void Wertkoepfe(TText& t, TDC& dc, const TSpalten<4>& s, int T, int B)
 {

@@ -16,6 +16,18 @@ namespace wbausweis {
 
 inline TFont Arial(int hoehe, int gewicht = FW_NORMAL) { return TFont("Arial", hoehe, 0, 0, 0, gewicht); }
 inline TFont Normal() { return Arial(14); }
+
+// The width of a symbol with its index as TText::Index draws them (Arial 14 and 10).
+inline int IndexBreite(TDC& dc, const char* basis, const char* index)
+{
+    const TFont vorher = dc.GetFont();
+    dc.SelectObject(Arial(14));
+    const int b = dc.GetTextExtent(basis).cx;
+    dc.SelectObject(Arial(10));
+    const int i = dc.GetTextExtent(index).cx;
+    dc.SelectObject(vorher);
+    return b + i;
+}
 inline TFont Fett() { return Arial(14, FW_BOLD); }
 
 // A literal of the pages (UTF-8 in the source) as the device draws it.

@@ -741,7 +741,7 @@ TEST_F(TAnlagenbewertungTest, VentilationSheetsAreTitledAndScaledByBothShares)
         W->AktBereichLA = b;
         W->LueftungBlattZeichnen(dc, 1);
         EXPECT_EQ(CellText(dc, 0, 1), f.titel) << f.modus;
-        EXPECT_EQ(CellText(dc, 13, 1), f.strang);
+        EXPECT_EQ(CellText(dc, 12, 1), f.strang);
         EXPECT_EQ(CellText(dc, 13, 3), f.a_N);
     }
     // A block on another page: laid out, nothing drawn.

@@ -32,13 +32,17 @@
 #include "support/Gebietsschema.h"
 #include "support/Projektbau.h"
 
+#include "controls/TTreeList.h"
 #include "controls/TTreeListInterface.h"
 #include "core/ByteImage.h"
 #include "owl/Controls.h"
 #include "owl/TModalHandler.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
 
 #include <filesystem>
@@ -155,6 +159,17 @@ TEST_F(TFensterEditor, ListeMitSummenzeileUndBilder)
         for (const std::string& b : bildschirm::Pruefen(*Editor->GetWidget(), name)) befunde += "\n  " + b;
     };
     pruefen("Fenstereditor");
+    // The window list's heads keep their titles whole in the header's font, with the margins
+    // the header draws beside a title.
+    auto* liste = dynamic_cast<TTreeList*>(&Liste());
+    ASSERT_NE(liste, nullptr);
+    auto* ansicht = static_cast<QTreeView*>(liste->GetWidget());
+    const QHeaderView* kopf = ansicht->header();
+    for (int i = 0; i < kopf->count(); ++i) {
+        if (kopf->isSectionHidden(i)) continue;
+        const QString titel = ansicht->model()->headerData(i, Qt::Horizontal).toString();
+        EXPECT_GE(kopf->sectionSize(i), QFontMetrics(kopf->font()).horizontalAdvance(titel) + 8) << titel.toStdString();
+    }
     d.Verfahren->SetSelIndex(1);
     d.VerfahrenAnzeigen();
     ProcessPendingEvents();

@@ -12,6 +12,7 @@
 #include <deque>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -245,6 +246,70 @@ TEST_F(Profile, AHeldFileReadsAndWritesAsTheFunctionsDo)
     ASSERT_TRUE(neuPuffer.WriteString("a", "b", "c"));
     ASSERT_TRUE(neuPuffer.Speichern());
     EXPECT_EQ(Inhalt(neu), "[a]\r\nb=c\r\n");
+}
+
+// Sections replaced and removed in memory, between single keys, read and save as
+// WritePrivateProfileSection leaves the file; a missing file that only loses sections is
+// not made.
+TEST_F(Profile, AHeldFileReplacesSectionsAsTheFunctionDoes)
+{
+    const std::string einzeln = ordner.Datei("einzeln.ini");
+    Schreiben(einzeln, Vorlage);
+    TProfilPuffer puffer(datei);
+    struct
+    {
+        const char *sektion, *key; // no key: the section's lines are `wert`
+        std::string wert;
+        bool entfernen = false;
+    } const schritte[] = {
+        {"einstellungen", nullptr, std::string("a=1\0b=2\0\0", 9)}, // the first of two, the second goes
+        {"Einstellungen", "a", "3"},
+        {"Einstellungen", "c", "4"},
+        {"Neu", nullptr, std::string("x=5\0\0", 5)},
+        {"Speichern", nullptr, "", true},
+        {"Speichern", nullptr, "", true}, // nothing left to remove
+        {"Speichern", "Auto", "6"},
+        {" neu ", nullptr, std::string("y=7\0 z = 8 \0\0", 13)},
+        {"Neu", "y", "9"},
+    };
+    const char* lesen[][2] = {{"Einstellungen", "a"}, {"Einstellungen", "b"}, {"Einstellungen", "c"},
+                              {"Einstellungen", "Doppelt"}, {"Neu", "x"}, {"Neu", "y"}, {"Neu", "z"},
+                              {"Speichern", "Auto"}};
+    for (const auto& s : schritte) {
+        if (s.key) {
+            ASSERT_TRUE(puffer.WriteString(s.sektion, s.key, s.wert.c_str()));
+            ASSERT_TRUE(WritePrivateProfileString(s.sektion, s.key, s.wert.c_str(), einzeln.c_str()));
+        } else {
+            const char* zeilen = s.entfernen ? nullptr : s.wert.c_str();
+            ASSERT_TRUE(puffer.WriteSection(s.sektion, zeilen));
+            ASSERT_TRUE(WritePrivateProfileSection(s.sektion, zeilen, einzeln.c_str()));
+        }
+        for (const auto& l : lesen) {
+            char a[64], b[64];
+            EXPECT_EQ(puffer.GetString(l[0], l[1], "def", a, sizeof a),
+                      GetPrivateProfileString(l[0], l[1], "def", b, sizeof b, einzeln.c_str()));
+            EXPECT_STREQ(a, b) << l[0] << " / " << l[1];
+        }
+        for (const char* sektion : {"Einstellungen", "Neu", "Speichern"}) {
+            char b[256];
+            const DWORD n = GetPrivateProfileSection(sektion, b, sizeof b, einzeln.c_str());
+            std::vector<std::string> erwartet;
+            for (const char* p = b; p < b + n && *p; p += std::strlen(p) + 1) erwartet.emplace_back(p);
+            EXPECT_EQ(puffer.Section(sektion), erwartet) << sektion;
+        }
+    }
+    EXPECT_EQ(Inhalt(datei), Vorlage);
+    ASSERT_TRUE(puffer.Speichern());
+    EXPECT_EQ(Inhalt(datei), Inhalt(einzeln));
+
+    const std::string fehlt = ordner.Datei("fehlt.ini");
+    TProfilPuffer leer(fehlt);
+    ASSERT_TRUE(leer.WriteSection("a", nullptr));
+    EXPECT_FALSE(leer.Geaendert());
+    ASSERT_TRUE(leer.Speichern());
+    EXPECT_FALSE(FileExists(fehlt));
+    TProfilPuffer ordnerPuffer(ordner.pfad);
+    EXPECT_FALSE(ordnerPuffer.WriteSection("a", "b=c\0"));
 }
 
 } // namespace
