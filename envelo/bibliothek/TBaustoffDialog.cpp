@@ -71,6 +71,7 @@ void TBaustoffDialog::SetupWindow()
     TBaustoffBasisDialog::SetupWindow();
     if (Spaltenbreiten[0] > 0)
         for (int i = 0; i < 10; ++i) Baum()->SetColumnWidth(i, Spaltenbreiten[i]);
+    Baum()->WidenColumnsToTitles(); // a width stored narrower than its title cuts no title
     for (int i = 0; i < 4; ++i) Datenbank[i]->SetCheck(i == 0 ? BF_CHECKED : BF_UNCHECKED);
     BaumFuellen();
     Knoepfe[0]->EnableWindow(false);

@@ -84,6 +84,7 @@ void TBaustoffWahlDialog::SetupWindow()
     TBaustoffBasisDialog::SetupWindow();
     if (Spaltenbreiten[0] > 0)
         for (int i = 0; i < 10; ++i) Baum()->SetColumnWidth(i, Spaltenbreiten[i]);
+    Baum()->WidenColumnsToTitles(); // a width stored narrower than its title cuts no title
     for (int i = 0; i < 5; ++i) Datenbank[i]->SetCheck(i == 0 ? BF_CHECKED : BF_UNCHECKED);
     BaumFuellen();
 }

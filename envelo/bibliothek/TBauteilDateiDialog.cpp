@@ -279,8 +279,7 @@ void TBauteilDateiDialog::SetupWindow()
 {
     PlaetzeMerken({std::begin(BtListenIds), std::end(BtListenIds)}, {std::begin(BtListenEinheiten), std::end(BtListenEinheiten)});
     TBauteilBasisDialog::SetupWindow();
-    if (Spaltenbreiten[0] > 0)
-        for (int i = 0; i < 3; ++i) Baum()->SetColumnWidth(i, Spaltenbreiten[i]);
+    BreitenSetzen(*Baum(), Spaltenbreiten.data(), 3);
     Hersteller->SetCheck(BF_CHECKED);
     Anwender->SetCheck(BF_UNCHECKED);
     BaumFuellen();

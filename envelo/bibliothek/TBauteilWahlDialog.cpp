@@ -60,6 +60,7 @@ void TBauteilWahlDialog::SetupWindow()
     else
         baum.SetColumnWidth(0, 170);
     baum.SetColumnTitle(0, Text(IDS_BW_DATENBANK_BAUTEILE).c_str());
+    baum.WidenColumnsToTitles(); // a width stored narrower than its title cuts no title
     baum.EnableDrag(true);
 
     Spaltenbeschreibung name, typ;

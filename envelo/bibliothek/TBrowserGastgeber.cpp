@@ -84,6 +84,14 @@ void TBrowserDialog::BaumEinrichten(TTreeListInterface& baum, const std::vector<
     lf.lfWeight = 400;
     image::SetField(lf.lfFaceName, "MS Sans Serif");
     baum.SetFont(TFont(lf));
+    baum.WidenColumnsToTitles(); // the screen's font may need more room than the widths give
+}
+
+void TBrowserDialog::BreitenSetzen(TTreeListInterface& baum, const int* breiten, int anzahl)
+{
+    if (breiten[0] > 0)
+        for (int i = 0; i < anzahl; ++i) baum.SetColumnWidth(i, breiten[i]);
+    baum.WidenColumnsToTitles(); // a width stored narrower than its title cuts no title
 }
 
 void TBrowserDialog::GruppenboxenMerken(const TRect& datenbank, const TRect& suche, const TRect& sortieren)
@@ -114,7 +122,12 @@ void TBrowserDialog::PlaetzeAnpassen(const TSize& groesse, double w, double h, i
     if (Plaetze.size() < 2) return;
     const TRect& liste = Plaetze[1].second;
     const int dx = groesse.cx + 8 - static_cast<int>(540 * ((liste.right - liste.left) / w));
-    const int dy = groesse.cy + 27 - static_cast<int>(450 * ((liste.bottom - liste.top) / h));
+    int dy = groesse.cy + 27 - static_cast<int>(450 * ((liste.bottom - liste.top) / h));
+    // The growing places (the list's frame among them) end at least two dialog units above the
+    // window's bottom edge, however the list's reference height scales.
+    const int unten = groesse.cy - MapDialogRect(TRect(0, 0, 0, 2)).bottom;
+    for (size_t i = 0; i < Plaetze.size() && static_cast<int>(i) < wachsen; ++i)
+        if (Plaetze[i].first && Plaetze[i].second.bottom + dy > unten) dy = unten - Plaetze[i].second.bottom;
     for (size_t i = 0; i < Plaetze.size(); ++i) {
         TWindow* k = Plaetze[i].first ? ChildWithId(Plaetze[i].first) : nullptr;
         if (!k) continue;

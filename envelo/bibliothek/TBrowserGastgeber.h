@@ -47,15 +47,19 @@ public:
     static double ZahlLesen(TEdit* e);
 
 protected:
-    // Multiple selection, the columns, white, the tree's font.
+    // Multiple selection, the columns, white, the tree's font; each column as wide as its title.
     void BaumEinrichten(const std::vector<Spaltenbeschreibung>& spalten);
     void BaumEinrichten(TTreeListInterface& baum, const std::vector<Spaltenbeschreibung>& spalten);
+    // The first `anzahl` widths stored for the list (none when the first is 0), each column
+    // then at least as wide as its title needs.
+    void BreitenSetzen(TTreeListInterface& baum, const int* breiten, int anzahl);
     // The three group boxes at the top, in dialog units; they follow the width.
     void GruppenboxenMerken(const TRect& datenbank, const TRect& suche, const TRect& sortieren);
     void GruppenboxenAnpassen(const TSize& groesse, const std::array<int, 3>& ids);
     // The lower part: the places of controls ids[i] in dialog units. The first `wachsen`
     // grow with the window, the others move right with it; w and h are the list's
-    // reference extent (the list is place 1).
+    // reference extent (the list is place 1). The growing ones end at least two dialog units
+    // above the bottom edge.
     void PlaetzeMerken(const std::vector<int>& ids, const std::vector<TRect>& einheiten);
     void PlaetzeAnpassen(const TSize& groesse, double w, double h, int wachsen = 2);
     bool PlaetzeGemerkt() const { return !Plaetze.empty(); }

@@ -170,8 +170,7 @@ void TFRahmenDialog::SetupWindow()
 {
     PlaetzeMerken({std::begin(RaListenIds), std::end(RaListenIds)}, {std::begin(RaListenEinheiten), std::end(RaListenEinheiten)});
     TRahmenBasisDialog::SetupWindow();
-    if (Spaltenbreiten[0] > 0)
-        for (int i = 0; i < 3; ++i) Baum()->SetColumnWidth(i, Spaltenbreiten[i]);
+    BreitenSetzen(*Baum(), Spaltenbreiten.data(), 3);
     for (int i = 0; i < 3; ++i) Datenbank[i]->SetCheck(i == 0 ? BF_CHECKED : BF_UNCHECKED);
     BaumFuellen();
     for (TButton* k : Knoepfe) k->EnableWindow(false);

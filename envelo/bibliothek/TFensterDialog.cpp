@@ -211,8 +211,7 @@ void TFensterDialog::SetupWindow()
     PlaetzeMerken({std::begin(FsListenIds), std::end(FsListenIds)},
                   {std::begin(FsListenEinheiten), std::end(FsListenEinheiten)});
     TFensterBasisDialog::SetupWindow();
-    if (Spaltenbreiten[0] > 0)
-        for (int i = 0; i < 6; ++i) Baum()->SetColumnWidth(i, Spaltenbreiten[i]);
+    BreitenSetzen(*Baum(), Spaltenbreiten.data(), 6);
     for (int i = 0; i < 4; ++i) Datenbank[i]->SetCheck(i == 1 ? BF_CHECKED : BF_UNCHECKED);
     BaumFuellen();
     for (TButton* k : Knoepfe) k->EnableWindow(false);

@@ -65,8 +65,7 @@ void TFensterWahlDialog::SetupWindow()
         PlaetzeMerken({std::begin(WfWahlIds), std::end(WfWahlIds)},
                       {std::begin(WfWahlEinheiten), std::end(WfWahlEinheiten)});
     TFensterBasisDialog::SetupWindow();
-    if (Spaltenbreiten[0] > 0)
-        for (int i = 0; i < 4; ++i) Baum()->SetColumnWidth(i, Spaltenbreiten[i]);
+    BreitenSetzen(*Baum(), Spaltenbreiten.data(), 4);
     for (int i = 0; i < 5; ++i) Datenbank[i]->SetCheck(i == 0 ? BF_CHECKED : BF_UNCHECKED);
     if (Schluessel) Browser.AktSchluessel = *Schluessel;
     BaumFuellen();

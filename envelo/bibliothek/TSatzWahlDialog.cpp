@@ -50,8 +50,7 @@ TSatzWahlDialog<A>::TSatzWahlDialog(TWindow* parent, const TResId& resId, TProgr
 template <class A> void TSatzWahlDialog<A>::SetupWindow()
 {
     A::Basis::SetupWindow();
-    if (Spaltenbreiten[0] > 0)
-        for (int i = 0; i < A::Spalten; ++i) this->Baum()->SetColumnWidth(i, Spaltenbreiten[i]);
+    this->BreitenSetzen(*this->Baum(), Spaltenbreiten.data(), A::Spalten);
     for (int i = 0; i < 4; ++i) Datenbank[i]->SetCheck(i == 0 ? BF_CHECKED : BF_UNCHECKED);
     this->BaumFuellen();
 }

@@ -168,8 +168,7 @@ void TVerglasungDialog::SetupWindow()
     PlaetzeMerken({std::begin(VgListenIds), std::end(VgListenIds)},
                   {std::begin(VgListenEinheiten), std::end(VgListenEinheiten)});
     TVerglasungBasisDialog::SetupWindow();
-    if (Spaltenbreiten[0] > 0)
-        for (int i = 0; i < 4; ++i) Baum()->SetColumnWidth(i, Spaltenbreiten[i]);
+    BreitenSetzen(*Baum(), Spaltenbreiten.data(), 4);
     for (int i = 0; i < 3; ++i) Datenbank[i]->SetCheck(i == 0 ? BF_CHECKED : BF_UNCHECKED);
     BaumFuellen();
     if (TWindow* ausgabe = ChildWithId(IDC_VG_AUSGABE)) ausgabe->ShowWindow(SW_HIDE);

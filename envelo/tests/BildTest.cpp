@@ -7,10 +7,13 @@
 #include "bibliothek/TBaustoffWahlDialog.h"
 #include "bibliothek/TDateiWindow.h"
 #include "programm/BauteilIds.h"
+#include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "project/Baustoffanbindung.h"
 #include "project/TProjektDialog.h"
+#include "shell/Bibliotheksfenster.h"
+#include "shell/TProgrammBibliotheken.h"
 #include "shell/TStartUpDialog.h"
 #include "shell/bauphysMDIClient.h"
 
@@ -23,6 +26,7 @@
 
 #include "controls/TTreeList.h"
 #include "owl/TMDI.h"
+#include "win/Profile.h"
 #include "win/Registry.h"
 
 #include <QFontMetrics>
@@ -147,6 +151,57 @@ TEST_F(TBild, TheMaterialChooserOpensOnTheScreenWithWholeColumnHeaders)
         const int noetig = QFontMetrics(kopf->font()).horizontalAdvance(text);
         EXPECT_GE(kopf->sectionSize(i), noetig + 8) << text.toStdString();
     }
+}
+
+// Each library, opened from its menu command as the user does and then made larger, shows
+// every text whole and every control inside its frame, and every column's head keeps its title.
+TEST_F(TBild, TheLibrariesShowEveryTextAndColumnHeadWhole)
+{
+    Hauptfenstergroesse(1024, 700);
+    const std::string projekt = Datei("Musterhaus.pbt");
+    BeispielprojektKopieren(projekt);
+    Starten(projekt);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    BibliothekenEinrichten();
+    struct TFall
+    {
+        UINT Befehl;
+        int Art;
+        const char* Name;
+    };
+    // First with the widths the libraries start with, then with narrow widths stored by an
+    // earlier session.
+    for (const bool gespeichert : {false, true})
+    for (const TFall& f : {TFall{CM_BAUSTOFFDATENBANK, TDateiWindow::BaustoffDatei, "Baustoff-Datenbank"},
+                           TFall{CM_BAUTEILDATENBANK, TDateiWindow::BauteilDatei, "Bauteil-Datenbank"},
+                           TFall{CM_FENSTERDATENBANK, TDateiWindow::FensterDatei, "Fenster-Datenbank"},
+                           TFall{CM_VERGLASUNGSDATENBANK, TDateiWindow::VerglasungDatei, "Verglasungen-Datenbank"},
+                           TFall{CM_RAHMENDATENBANK, TDateiWindow::RahmenDatei, "Rahmen-Datenbank"}}) {
+        SCOPED_TRACE(std::string(f.Name) + (gespeichert ? ", narrow widths stored" : ""));
+        if (gespeichert)
+            WritePrivateProfileString("Einstellungen", (std::string(TDateiWindow::IniSchluessel(f.Art)) + "Sp").c_str(),
+                                      "30,30,30,30,30,30,30,30,30,30",
+                                      Zustand().IniDateiPfad.c_str());
+        ASSERT_TRUE(Befehl(f.Befehl));
+        ProcessPendingEvents();
+        TDateiWindow* fenster = nullptr;
+        for (TMDIChild* k : Rahmen()->GetClientWindow()->GetMDIChildren())
+            if (auto* d = dynamic_cast<TDateiWindow*>(k); d && d->Art == f.Art) fenster = d;
+        ASSERT_NE(fenster, nullptr);
+        ASSERT_TRUE(RenderToPng(*fenster, (std::filesystem::current_path() / ("envelo_" + std::string(f.Name) + (gespeichert ? "_schmal" : "") + ".png")).string()));
+        EXPECT_EQ(Befunde(*fenster->GetWidget(), f.Name), "");
+        std::string koepfe;
+        for (const std::string& k : bildschirm::Koepfe(*fenster->GetWidget(), f.Name)) koepfe += "\n  " + k;
+        EXPECT_EQ(koepfe, "");
+        // Made larger by the user, the list and its frame grow and stay inside the window.
+        fenster->MoveWindow(0, 0, 860, 600);
+        ProcessPendingEvents();
+        EXPECT_EQ(Befunde(*fenster->GetWidget(), std::string(f.Name) + " 860x600"), "");
+        fenster->Destroy();
+        delete fenster;
+        ProcessPendingEvents();
+    }
+    SetBibliotheksfenster(nullptr);
 }
 
 // A main window smaller than the editor and the chooser, at the screen's bottom right: each

@@ -59,7 +59,7 @@ void TextZeichnen(TDC& dc, const TTextElement& t)
         lh = TBerichtDokument::Zeilenhoehe(schrift);
         zeilen = TBerichtDokument::Zeilen(t.Text, schrift, breite, t.Umbruch);
     }
-    // Lines that do not fit even so keep their size (and the rectangle ends them, as before).
+    // Lines that do not fit even so keep their size, and the rectangle cuts them.
     if (zeilen.size() > 1 && static_cast<int>(zeilen.size()) * lh > hoehe) {
         schrift = t.Schrift;
         lh = TBerichtDokument::Zeilenhoehe(schrift);
@@ -73,10 +73,12 @@ void TextZeichnen(TDC& dc, const TTextElement& t)
         | (t.Schrift.Ausrichtung == Rechts ? DT_RIGHT : t.Schrift.Ausrichtung == Mitte ? DT_CENTER : DT_LEFT);
     for (size_t i = 0; i < zeilen.size(); ++i) {
         const int y = t.Rechteck.top + static_cast<int>(i) * lh;
-        if (i > 0 && static_cast<int>(i + 1) * lh > hoehe) break; // the rectangle ends
         if (zeilen[i].empty()) continue;
-        const TRect r(t.Rechteck.left, y, t.Rechteck.right, y + lh);
-        dc.DrawText(zeilen[i].c_str(), static_cast<int>(zeilen[i].size()), r, art);
+        // A line past the rectangle is drawn clipped to it, so that what is cut shows as cut
+        // (on the page and to the layout check) instead of going missing without a trace.
+        const bool ueber = i > 0 && static_cast<int>(i + 1) * lh > hoehe;
+        const TRect r(t.Rechteck.left, y, t.Rechteck.right, ueber ? std::max(y, static_cast<int>(t.Rechteck.bottom)) : y + lh);
+        dc.DrawText(zeilen[i].c_str(), static_cast<int>(zeilen[i].size()), r, ueber ? art & ~DT_NOCLIP : art);
     }
     dc.RestoreFont();
 }

@@ -50,7 +50,7 @@
   <text x="1155" y="1060" x2="1555" y2="1105" groesse="8">nicht enthalten</text>
   <rahmen x="120" y="1130" x2="160" y2="1170" stift="2"/>
   <feld x="120" y="1128" x2="160" y2="1170" quelle="Energieausweis" name="Kuehlung" groesse="10" fett="1" ausrichtung="mitte"></feld>
-  <text x="175" y="1130" x2="1925" y2="1175" groesse="8">Das Gebäude wird auch gekühlt; der typische Energieverbrauch für Kühlung beträgt bei zeitgemäßen Geräten etwa 6 kWh je m² Gebäudenutzfläche und Jahr und ist im Energieverbrauchskennwert nicht enthalten.</text>
+  <text x="175" y="1130" x2="1925" y2="1210" groesse="8">Das Gebäude wird auch gekühlt; der typische Energieverbrauch für Kühlung beträgt bei zeitgemäßen Geräten etwa 6 kWh je m² Gebäudenutzfläche und Jahr und ist im Energieverbrauchskennwert nicht enthalten.</text>
   <text x="100" y="1240" x2="1900" y2="1285" groesse="9" fett="1">Verbrauchserfassung - Heizung und Warmwasser</text>
   <text x="100" y="1295" x2="920" y2="1335" groesse="7" ausrichtung="mitte">Zeitraum</text>
   <text x="1320" y="1295" x2="2000" y2="1335" groesse="7" ausrichtung="mitte">Kennwerte in kWh/(m²a), bereinigt</text>

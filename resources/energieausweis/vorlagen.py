@@ -21,12 +21,12 @@ class Seite(vorlagenseite.Seite):
     def __init__(self, kommentar):
         super().__init__(kommentar, Q, os.path.dirname(os.path.abspath(__file__)), stift=3)
 
-    def kasten(self, name, x, y, beschriftung=None, breite=700):
-        # A tick box with the field of its mark and its label to the right.
+    def kasten(self, name, x, y, beschriftung=None, breite=700, zeilen=1):
+        # A tick box with the field of its mark and its label of `zeilen` lines to the right.
         self.rahmen(x, y, x + 40, y + 40, stift=2)
         self.feld(name, x, y - 2, x + 40, y + 40, groesse=10, fett=1, ausrichtung="mitte")
         if beschriftung:
-            self.text(x + 55, y, x + 55 + breite, y + 45, beschriftung, groesse=8)
+            self.text(x + 55, y, x + 55 + breite, y + 45 + 35 * (zeilen - 1), beschriftung, groesse=8)
 
 
 def kopf(s, titel, seite, nw, untertitel="gemäß den §§ 16 ff. Energieeinsparverordnung (EnEV)"):
@@ -303,7 +303,7 @@ def seite3(nw):
         s.kasten("WWNichtEnthalten", 1100, y, "nicht enthalten", 400)
         s.kasten("Kuehlung", 120, y + 70, "Das Gebäude wird auch gekühlt; der typische Energieverbrauch für Kühlung "
                  "beträgt bei zeitgemäßen Geräten etwa 6 kWh je m² Gebäudenutzfläche und Jahr und ist im "
-                 "Energieverbrauchskennwert nicht enthalten.", 1750)
+                 "Energieverbrauchskennwert nicht enthalten.", 1750, zeilen=2)
         y += 180
         s.text(100, y, 1900, y + 45, "Verbrauchserfassung - Heizung und Warmwasser", groesse=9, fett=1)
         y = verbrauchstabelle(s, y + 55, 4)

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -23,10 +24,12 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -145,6 +148,54 @@ inline std::string TextFehler(const QWidget* w)
         return {};
     }
     return {};
+}
+
+// What is wrong with a column head: its title wider than the room the header's style leaves
+// it (the section less the header's margins and the sort mark); empty when it fits.
+inline std::string KopfFehler(const QHeaderView& kopf, int abschnitt)
+{
+    const QAbstractItemModel* modell = kopf.model();
+    if (!modell) return {};
+    const QString titel = modell->headerData(abschnitt, kopf.orientation(), Qt::DisplayRole).toString();
+    if (titel.trimmed().isEmpty()) return {};
+    QFont schrift = kopf.font();
+    if (const QVariant f = modell->headerData(abschnitt, kopf.orientation(), Qt::FontRole); f.canConvert<QFont>())
+        schrift = f.value<QFont>();
+    QStyleOptionHeader o;
+    o.initFrom(&kopf);
+    o.orientation = kopf.orientation();
+    if (o.orientation == Qt::Horizontal) o.state |= QStyle::State_Horizontal;
+    o.rect = o.orientation == Qt::Horizontal ? QRect(0, 0, kopf.sectionSize(abschnitt), kopf.height())
+                                             : QRect(0, 0, kopf.width(), kopf.sectionSize(abschnitt));
+    o.section = abschnitt;
+    o.text = titel;
+    o.fontMetrics = QFontMetrics(schrift);
+    if (kopf.isSortIndicatorShown() && kopf.sortIndicatorSection() == abschnitt)
+        o.sortIndicator = kopf.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+    const int platz = kopf.style()->subElementRect(QStyle::SE_HeaderLabel, &o, &kopf).width();
+    int breite = 0;
+    for (const QString& t : titel.split(QLatin1Char('\n'))) breite = std::max(breite, o.fontMetrics.horizontalAdvance(t));
+    return breite > platz ? "title " + std::to_string(breite) + " px in " + std::to_string(platz) + " px" : std::string();
+}
+
+// The column heads of every tree the window shows, each against its title.
+inline std::vector<std::string> Koepfe(QWidget& fenster, const std::string& name)
+{
+    std::vector<std::string> befunde;
+    for (const QTreeView* baum : fenster.findChildren<QTreeView*>()) {
+        if (!Gezeigt(baum, &fenster) || baum->isHeaderHidden()) continue;
+        const QHeaderView& kopf = *baum->header();
+        for (int i = 0; i < kopf.count(); ++i) {
+            if (kopf.isSectionHidden(i)) continue;
+            if (const std::string f = KopfFehler(kopf, i); !f.empty()) {
+                const QString titel = kopf.model()->headerData(i, Qt::Horizontal).toString();
+                const QRect r(baum->mapTo(&fenster, kopf.geometry().topLeft()) + QPoint(kopf.sectionViewportPosition(i), 0),
+                              QSize(kopf.sectionSize(i), kopf.height()));
+                befunde.push_back(name + ": column head \"" + titel.left(60).toStdString() + "\" " + Rechteck(r) + ": " + f);
+            }
+        }
+    }
+    return befunde;
 }
 
 // The findings of the window as it shows now; `name` starts each.

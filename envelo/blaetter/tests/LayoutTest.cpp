@@ -49,6 +49,9 @@ protected:
     TRFenster* ProjektFenster()
     {
         if (V().RFensterListe.GetItemsInContainer() == 0) V().FensterNeu(new TRFenster());
+        // A type with placed windows, so that the window sheet shows their blocks too.
+        for (TRFenster* t : V().RFensterListe)
+            if (t->PFensterListe.GetItemsInContainer() > 0) return t;
         return *V().RFensterListe.begin();
     }
 

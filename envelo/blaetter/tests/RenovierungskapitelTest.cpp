@@ -51,6 +51,10 @@ protected:
             Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Projekt", BlattProjekt));
         ASSERT_NE(Fenster, nullptr);
         V = P->AktVariante;
+        // The cases mark the sample project's windows, facades and component types.
+        ASSERT_FALSE(V->RFensterListe.IsEmpty()) << "the sample project was not found";
+        ASSERT_FALSE(V->Fassaden.IsEmpty());
+        ASSERT_FALSE(V->RBauteile.IsEmpty());
         Bestand();
     }
     // A change of outer components of the 2002/2004 edition without any measure marked.
@@ -177,7 +181,7 @@ TEST_F(TRenovierungskapitelTest, TheGroupPagesListTheMarkedMeasuresWithTheirRequ
          3,
          {"-", "-", "-", "-", "-",
           " \n\n6. Erneuerung von Vorhangfassaden\n\n6a) Das gesamte Bauteil wird ersetzt oder erstmalig eingebaut.\n\n"
-          "Anforderungen an Vorhangfassaden: U = 3.0 W/(m²K), bei Sonderverglasungen U = 3.0 W/(m²K)\n\n\n"
+          "Anforderungen an Vorhangfassaden: U = 3,0 W/(m²K), bei Sonderverglasungen U = 3,0 W/(m²K)\n\n\n"
           "Austausch eines Heizkessels oder Umstellung einer Heizungsanlage auf einen anderen Energieträger\n\n"
           "Wesentliche Änderung\n\nSie führen mehr als zwei Erneuerungsmaßnahmen in Verbindung mit dem Austausch eines "
           "Heizkessels bzw. der Umstellung der Heizungsanlage auf einen anderen Energieträger durch, d.h. es handelt "

@@ -4,12 +4,15 @@
 
 #include "gdi/RecordingBackend.h"
 
+#include "support/Layoutpruefung.h"
 #include "support/PdfTestHilfen.h"
 #include "support/TestDateien.h"
 #include "win/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <variant>
 
 using namespace berichttest;
@@ -89,6 +92,38 @@ TEST(Dokument, AFieldsLinesTooManyForItsRectangleTakeASmallerSizeAndAllStayInsid
         ort = ort || r.Prim.Text.Utf8 == "12345 M\xc3\xbcnchen";
     }
     EXPECT_TRUE(ort);
+}
+
+// Lines too many for the rectangle even at the smallest size are never left out: each is
+// drawn, those past the rectangle clipped to it, so the page shows them cut and the layout
+// check names every one of them.
+TEST(Dokument, AFieldsLinesThatCannotFitAreDrawnCutByItsRectangleNotLeftOut)
+{
+    App();
+    TBerichtDokument d;
+    d.OpenDoc();
+    TBerichtVorlage* v = d.LoadTemplate(Daten("Testseite.tpl"));
+    ASSERT_TRUE(v) << d.Fehler();
+    std::string text;
+    for (int i = 1; i <= 30; ++i) text += "Zeile " + std::to_string(i) + "\n";
+    v->SetFieldAsString("Test", "Objektadresse", text);
+    v->SetFieldAsString("Test", "Bemerkung", "Kurz.");
+    d.DumpTemplate(v);
+    TRecordingDC dc(TSize(2100, 2970));
+    d.SeiteZeichnen(dc, 1, TRect(0, 0, 2100, 2970));
+    std::set<std::string> gezeichnet;
+    for (const gdi::TRecord& r : dc.Records())
+        if (r.Prim.Kind == gdi::TKind::Text && r.Prim.Text.Reference.x == 150 && r.Prim.Text.Reference.y >= 480)
+            gezeichnet.insert(r.Prim.Text.Utf8);
+    std::set<std::string> geschnitten;
+    for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+        if (b.Art == layout::TBefundArt::Abgeschnitten) geschnitten.insert(b.Text);
+    for (int i = 1; i <= 30; ++i) {
+        const std::string zeile = "Zeile " + std::to_string(i);
+        EXPECT_TRUE(gezeichnet.count(zeile)) << zeile;
+        // The rectangle (200 high) holds the first lines at the field's size of 11 pt.
+        EXPECT_EQ(geschnitten.count(zeile) == 1, i > 4) << zeile;
+    }
 }
 
 TEST(Dokument, WrittenAsPdfEveryFieldTextCanBeFound)
