@@ -67,7 +67,8 @@ public:
 
     // Rebuilds the list and the sub-group list; filter is the dialog's whole test of a
     // record (which calls GruppePruefen for the common part). A chosen sub-group that no
-    // longer occurs falls back to "Alle" and the list is filled once more.
+    // longer occurs falls back to "Alle" and the list is filled once more. The columns then
+    // widen to the widest text of any row.
     template <class F> void Fuellen(F&& filter)
     {
         for (int runde = 0; runde < 2; ++runde) {
@@ -109,6 +110,7 @@ public:
             if (alteZeile > 0 && Untergruppenzeile == 0) continue; // gone: once more with "Alle"
             break;
         }
+        Baum->WidenColumnsToContents(); // no name or figure cut; a width the user widened stays
         AuswahlAktualisieren();
     }
 

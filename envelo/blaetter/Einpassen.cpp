@@ -117,9 +117,11 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
             groesseWaehlen(h);
             if (Sichtbar(dc, ganz, r, ausrichtung)) einzeiligGroesse = h;
         }
-    // Wrapped: the largest size down to KleinsteSchrift at which all its lines fit.
+    // Wrapped: the largest size down to KleinsteSchrift at which all its lines fit; failing
+    // that (and one line), on down to Notschrift, so that the whole text stays readable.
     int umbruchGroesse = 0;
-    for (int h = groesse; h >= kleinste && !umbruchGroesse && h > einzeiligGroesse; --h) {
+    const int notfall = std::min(kleinste, Notschrift);
+    for (int h = groesse; h >= notfall && !umbruchGroesse && h > einzeiligGroesse; --h) {
         groesseWaehlen(h);
         zeilen = Umbrechen(dc, text, r.Width() - dc.GetTextExtent(vorn.c_str()).cx, false);
         if (passen()) umbruchGroesse = h;
@@ -135,7 +137,7 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
         groesseWaehlen(umbruchGroesse);
         zeilen = Umbrechen(dc, text, r.Width() - dc.GetTextExtent(vorn.c_str()).cx, false);
     } else {
-        groesseWaehlen(kleinste);
+        groesseWaehlen(notfall);
         zeilen = Umbrechen(dc, text, r.Width() - dc.GetTextExtent(vorn.c_str()).cx, true);
     }
     std::string ausgabe;

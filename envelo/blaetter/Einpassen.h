@@ -22,8 +22,9 @@ std::vector<std::string> Umbrechen(TDC& dc, std::string_view text, int breite, b
 // The text drawn inside r, aligned by format's DT_LEFT, DT_CENTER or DT_RIGHT, in the
 // largest size of the device context's font at which it fits: einzeilig on one line centred in
 // r's height (down to Notschrift) or, when a larger size fits so, wrapped; else wrapped from
-// r's top (centred in r's height with DT_VCENTER) down to KleinsteSchrift; failing every size,
-// at the smallest with its words broken between characters, clipped to r. A text that fits as
+// r's top (centred in r's height with DT_VCENTER) down to KleinsteSchrift, and when nothing fits
+// so, wrapped on down to Notschrift; failing every size, at Notschrift with its words broken
+// between characters, clipped to r. A text that fits as
 // it stands, a blank one and a box of no width are drawn as before. The font is kept.
 void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned format, bool einzeilig);
 

@@ -321,6 +321,8 @@ void TProjektDialog::BauteilaufbauBaumFuellen()
 {
     std::vector<TBaumzeile> zeilen = BauteilaufbauZeilen();
     ZeilenUebernehmen(Aufbau, AufbauZeilen, zeilen, AufbauSchluesselPuffer, AufbauSpalten);
+    // A stored or dragged width never cuts a component's name or a group's shares.
+    Aufbau->WidenColumnsToContents();
     BauteilaufbauAuswahlWiederherstellen();
 }
 

@@ -190,9 +190,6 @@ TEST_F(TBild, TheLibrariesShowEveryTextAndColumnHeadWhole)
         ASSERT_NE(fenster, nullptr);
         ASSERT_TRUE(RenderToPng(*fenster, (std::filesystem::current_path() / ("envelo_" + std::string(f.Name) + (gespeichert ? "_schmal" : "") + ".png")).string()));
         EXPECT_EQ(Befunde(*fenster->GetWidget(), f.Name), "");
-        std::string koepfe;
-        for (const std::string& k : bildschirm::Koepfe(*fenster->GetWidget(), f.Name)) koepfe += "\n  " + k;
-        EXPECT_EQ(koepfe, "");
         // Made larger by the user, the list and its frame grow and stay inside the window.
         fenster->MoveWindow(0, 0, 860, 600);
         ProcessPendingEvents();
@@ -251,6 +248,9 @@ TEST_F(TBild, MainWindowWithTheSampleProjectRendersAsATidyProgram)
     EXPECT_EQ(Rahmen()->GetWindowRect().Width(), 1024); // the frame; the picture shows the window inside it
     EXPECT_EQ(bild.width(), Rahmen()->GetWidget()->width());
     EXPECT_EQ(Befunde(*Rahmen()->GetWidget(), "Hauptfenster"), "");
+    // The project window inside the client, its trees' cells and heads among its texts.
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    EXPECT_EQ(Befunde(*Zustand().ProjektDialog->GetWidget(), "Projektfenster"), "");
 
     Dialoge->Dialog([](TWindow& d) {
         EXPECT_TRUE(RenderToPng(d, (std::filesystem::current_path() / "envelo_info.png").string()));

@@ -119,14 +119,20 @@ TEST_F(TProjektfenster, WindowSizeAndColumnWidthsComeFromTheIniOrTheirDefaults)
     const struct {
         const char* wert;
         int a, b;
-    } breiten[] = {{"0,50", 180, 110}, {"120,80", 120, 80}, {"", 200, 100}};
+    } breiten[] = {{"0,50", 180, 110}, {"120,80", 120, 80}, {"", 200, 100}, {"300,250", 300, 250}};
     for (const auto& b : breiten) {
         DateiSchreiben(Ini, std::string("[Einstellungen]\r\n") + (*b.wert ? std::string("ProjektWindowSpRBt=") + b.wert : ""));
         Starten(Projekt);
         ASSERT_NE(Zustand().ProjektDialog, nullptr);
         EXPECT_EQ(Dialog().AufbauBreiten[0], b.a) << b.wert;
         EXPECT_EQ(Dialog().AufbauBreiten[1], b.b) << b.wert;
-        EXPECT_EQ(Dialog().Aufbaubaum()->GetColumnWidth(0), b.a) << b.wert;
+        // The tree takes the widths, widened where a name or share would be cut.
+        EXPECT_GE(Dialog().Aufbaubaum()->GetColumnWidth(0), b.a) << b.wert;
+        EXPECT_GE(Dialog().Aufbaubaum()->GetColumnWidth(1), b.b) << b.wert;
+        if (b.a == 300) {
+            EXPECT_EQ(Dialog().Aufbaubaum()->GetColumnWidth(0), 300);
+            EXPECT_EQ(Dialog().Aufbaubaum()->GetColumnWidth(1), 250);
+        }
         Beenden();
     }
 }
@@ -139,12 +145,15 @@ TEST_F(TProjektfenster, TheSizeIsWrittenOnClosingAndOpensTheNextWindowAndTheProg
     f->GetWidget()->showNormal();
     f->MoveWindow(0, 0, 820, 510);
     ProcessPendingEvents();
+    // The component tree's widths as it shows them: the defaults, widened to its texts.
+    const std::string aufbau = std::to_string(Dialog().Aufbaubaum()->GetColumnWidth(0)) + "," +
+                               std::to_string(Dialog().Aufbaubaum()->GetColumnWidth(1));
     Befehl(CM_PROJEKT_SCHLIESSEN);
     EXPECT_EQ(Zustand().ProjektOffen(), 0);
     EXPECT_EQ(IniWert(Ini, "ProjektWindowX"), "820");
     EXPECT_EQ(IniWert(Ini, "ProjektWindowY"), "510");
     EXPECT_NE(IniWert(Ini, "ProjektWindowSp"), "");
-    EXPECT_EQ(IniWert(Ini, "ProjektWindowSpRBt"), "200,100");
+    EXPECT_EQ(IniWert(Ini, "ProjektWindowSpRBt"), aufbau);
     EXPECT_EQ(Programmenden, 1); // closing the project ends the program
     Beenden();
 

@@ -1,6 +1,7 @@
 #pragma once
 // The screen check of a window: every label, button, check box, radio button and group box
-// caption measured against its text in its own font (QFontMetrics), every control against its
+// caption measured against its text in its own font (QFontMetrics), every tree's column heads
+// against their titles and its cells against their columns, every control against its
 // parent's rectangle, and every control that reaches into a group box against that box's
 // frame (a control whose middle lies in the box belongs to it). A finding names the window, the control's kind and text, its rectangle and what is
 // wrong:
@@ -25,6 +26,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -178,22 +180,72 @@ inline std::string KopfFehler(const QHeaderView& kopf, int abschnitt)
     return breite > platz ? "title " + std::to_string(breite) + " px in " + std::to_string(platz) + " px" : std::string();
 }
 
-// The column heads of every tree the window shows, each against its title.
-inline std::vector<std::string> Koepfe(QWidget& fenster, const std::string& name)
+// The view's own options for its items, as it paints them.
+inline QStyleOptionViewItem Zelloptionen(const QTreeView& baum)
+{
+    struct Zugang : QTreeView {
+        using QTreeView::initViewItemOption;
+    };
+    QStyleOptionViewItem o;
+    (baum.*(&Zugang::initViewItemOption))(&o);
+    return o;
+}
+
+// A tree's column heads, each against its title, and its cells of the rows shown, each
+// against its column: a finding for each head that cuts its title and one for each column
+// that cuts a cell's text (the widest of them, and how many are cut).
+inline std::vector<std::string> Baumbefunde(const QTreeView& baum, const std::string& kopf)
 {
     std::vector<std::string> befunde;
-    for (const QTreeView* baum : fenster.findChildren<QTreeView*>()) {
-        if (!Gezeigt(baum, &fenster) || baum->isHeaderHidden()) continue;
-        const QHeaderView& kopf = *baum->header();
-        for (int i = 0; i < kopf.count(); ++i) {
-            if (kopf.isSectionHidden(i)) continue;
-            if (const std::string f = KopfFehler(kopf, i); !f.empty()) {
-                const QString titel = kopf.model()->headerData(i, Qt::Horizontal).toString();
-                const QRect r(baum->mapTo(&fenster, kopf.geometry().topLeft()) + QPoint(kopf.sectionViewportPosition(i), 0),
-                              QSize(kopf.sectionSize(i), kopf.height()));
-                befunde.push_back(name + ": column head \"" + titel.left(60).toStdString() + "\" " + Rechteck(r) + ": " + f);
-            }
+    const QAbstractItemModel* modell = baum.model();
+    if (!modell) return befunde;
+    const QHeaderView& kopfzeile = *baum.header();
+    const auto titel = [&](int spalte) {
+        return "column \"" + modell->headerData(spalte, Qt::Horizontal).toString().left(60).toStdString() + "\"";
+    };
+    if (!baum.isHeaderHidden())
+        for (int i = 0; i < kopfzeile.count(); ++i) {
+            if (kopfzeile.isSectionHidden(i)) continue;
+            if (const std::string f = KopfFehler(kopfzeile, i); !f.empty())
+                befunde.push_back(kopf + ": head of " + titel(i) + " " + std::to_string(kopfzeile.sectionSize(i)) + " px: " + f);
         }
+    struct TSchnitt {
+        QString Text;
+        int Noetig = 0, Platz = 0, Anzahl = 0;
+    };
+    std::vector<TSchnitt> schnitte(static_cast<size_t>(std::max(0, modell->columnCount())));
+    const QStyleOptionViewItem optionen = Zelloptionen(baum);
+    // The rows shown: those at the top and those under open parents.
+    std::vector<QModelIndex> eltern{QModelIndex()};
+    while (!eltern.empty()) {
+        const QModelIndex e = eltern.back();
+        eltern.pop_back();
+        for (int r = 0; r < modell->rowCount(e); ++r) {
+            if (baum.isRowHidden(r, e)) continue;
+            for (int c = 0; c < modell->columnCount(e) && c < static_cast<int>(schnitte.size()); ++c) {
+                if (baum.isColumnHidden(c)) continue;
+                const QModelIndex i = modell->index(r, c, e);
+                const QString text = i.data(Qt::DisplayRole).toString();
+                if (text.trimmed().isEmpty()) continue;
+                const QAbstractItemDelegate* d = baum.itemDelegateForIndex(i);
+                if (!d) continue;
+                const int noetig = d->sizeHint(optionen, i).width();
+                const int platz = baum.visualRect(i).width();
+                if (noetig <= platz) continue;
+                TSchnitt& s = schnitte[static_cast<size_t>(c)];
+                if (noetig - platz > s.Noetig - s.Platz) s.Text = text, s.Noetig = noetig, s.Platz = platz;
+                ++s.Anzahl;
+            }
+            const QModelIndex kind = modell->index(r, 0, e);
+            if (baum.isExpanded(kind) && modell->rowCount(kind) > 0) eltern.push_back(kind);
+        }
+    }
+    for (size_t c = 0; c < schnitte.size(); ++c) {
+        const TSchnitt& s = schnitte[c];
+        if (s.Anzahl == 0) continue;
+        befunde.push_back(kopf + ": cell \"" + s.Text.left(60).toStdString() + "\" of " + titel(static_cast<int>(c)) + ": text " +
+                          std::to_string(s.Noetig) + " px in " + std::to_string(s.Platz) + " px" +
+                          (s.Anzahl > 1 ? " (" + std::to_string(s.Anzahl) + " cells cut)" : std::string()));
     }
     return befunde;
 }
@@ -225,6 +277,8 @@ inline std::vector<std::string> PruefenWieGezeigt(QWidget& fenster, const std::s
         const QWidget* p = w->parentWidget();
         if (!qobject_cast<const QStackedWidget*>(p) && !p->rect().contains(w->geometry()))
             befunde.push_back(kopf(w) + ": past its parent " + Rechteck(p->rect()));
+        if (const auto* baum = qobject_cast<const QTreeView*>(w))
+            for (const std::string& b : Baumbefunde(*baum, kopf(w))) befunde.push_back(b);
     }
     // A control whose middle lies in a group box of its parent stands wholly inside its frame;
     // one outside it keeps off the frame's lines (a label's second line over the top line).

@@ -5,6 +5,7 @@
 // values are printed as the plant calculation stored them; the page computes q_h,H, Q_HE,E,
 // Q_E and, with an entered usable area, Q_tw.
 
+#include "blaetter/Einpassen.h"
 #include "blaetter/TDatenWindow.h"
 
 #include "blaetter/ausweise/AnlagenIds.h"
@@ -85,17 +86,27 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     };
     const std::string kwh = " kWh/a ", kwhm2 = " kWh/m\xB2" "a ";
 
-    // Object data.
+    // Object data. A value too long for its line even at the smallest size takes the empty
+    // row above it too, wrapped down to its rule.
+    const auto objekt = [&](int a, int b, int r, const std::string& text) {
+        LOGFONT klein = normal.GetLogFont();
+        klein.lfHeight = (klein.lfHeight < 0 ? -1 : 1) * einpassen::Notschrift;
+        dc.SelectObject(TFont(klein));
+        const bool passt = dc.GetTextExtent(text.c_str()).cx <= SpalteX[static_cast<size_t>(b)] - SpalteX[static_cast<size_t>(a)];
+        dc.SelectObject(normal);
+        if (passt) Z(a, b, r, 1, Links, text);
+        else U(a, b, r - 1, 2, text);
+    };
     Z(0, 6, 1, 1, Links, " " + T(IDS_AB_GEBAEUDE) + ":");
-    Z(6, 13, 1, 1, Links, Feld(d.Spalte1[2]));
+    objekt(6, 13, 1, Feld(d.Spalte1[2]));
     Z(0, 1, 3, 1, Links, " " + T(IDS_AB_ORT) + ":");
-    Z(1, 6, 3, 1, Links, Feld(d.Spalte1[4]) + " " + Feld(d.Spalte1[5]));
+    objekt(1, 6, 3, Feld(d.Spalte1[4]) + " " + Feld(d.Spalte1[5]));
     Z(6, 10, 3, 1, Links, " " + T(IDS_AB_STRASSE) + ":");
-    Z(10, 13, 3, 1, Links, Feld(d.Spalte1[3]));
+    objekt(10, 13, 3, Feld(d.Spalte1[3]));
     Z(0, 1, 5, 1, Links, " " + T(IDS_AB_GEMARKUNG) + ":");
-    Z(1, 6, 5, 1, Links, Feld(d.Spalte1[6]));
+    objekt(1, 6, 5, Feld(d.Spalte1[6]));
     Z(6, 10, 5, 1, Links, " " + T(IDS_AB_FLURSTUECK) + ":");
-    Z(10, 13, 5, 1, Links, Feld(d.Spalte1[7]));
+    objekt(10, 13, 5, Feld(d.Spalte1[7]));
 
     // I. Inputs and demands; an entered usable area replaces A_N and gives Q_tw.
     const bool vorgabe = v->HeizwaermeQuelle == 2;
@@ -165,7 +176,7 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     Z(0, 1, 33, 2, Mitte, T(IDS_AB_DECKUNGSANTEIL));
     for (int i = 0; i < 3; ++i) Z(2 + i, 3 + i, 33, 2, Mitte, Feld(v->AnteilTextTWW[i]));
     for (int i = 0; i < 3; ++i) Z(6 + i, 7 + i, 33, 2, Mitte, Feld(v->AnteilTextHA[i]));
-    Z(0, 1, 35, 2, Mitte, T(IDS_AB_ERZEUGER));
+    Z(0, 1, 35, 4, Mitte, T(IDS_AB_ERZEUGER));
     // A generator's name runs on over the columns of the unused generators after it.
     const auto ungenutzt = [&](int i) { return text(i).find_first_not_of(" -") == std::string::npos; };
     std::vector<int> erzeugergrenzen = {0, 1, 2, 5, 6, 9, 10, 11, 12, 13};
@@ -173,37 +184,37 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
         int anfang = 0;
         for (int i = 1; i <= 3; ++i)
             if (i == 3 || !ungenutzt(erster + i) || ungenutzt(erster + anfang)) {
-                U(spalte + anfang, spalte + i, 35, 2, text(erster + anfang));
+                U(spalte + anfang, spalte + i, 35, 4, text(erster + anfang));
                 if (i < 3) erzeugergrenzen.push_back(spalte + i);
                 anfang = i;
             }
     }
-    for (int i = 0; i < 3; ++i) U(10 + i, 11 + i, 35, 2, text(14 + i));
+    for (int i = 0; i < 3; ++i) U(10 + i, 11 + i, 35, 4, text(14 + i));
 
     // III. Results.
     dc.SelectObject(fett);
-    Z(0, 13, 38, 1, Links, " III. " + T(IDS_AB_ERGEBNISSE));
+    Z(0, 13, 40, 1, Links, " III. " + T(IDS_AB_ERGEBNISSE));
     dc.SelectObject(normal);
     const std::string deckung = "  " + T(IDS_AB_DECKUNG_VON) + " Q";
-    IndexZelleSchreiben(dc, deckung.c_str(), "h", 0, 1, 40, 2, 0, 0);
-    gleich(" q", "h,TW ", 2, 3, 40, 2);
-    Z(3, 4, 40, 2, Mitte, Zahl("%2.1lf", v->q_h_TW_Summe));
-    Z(4, 5, 40, 2, Links, kwhm2);
-    gleich(" q", "h,H ", 6, 7, 40, 2);
-    Z(7, 8, 40, 2, Mitte, Zahl("%2.1lf", v->q_h_Bezug - v->q_h_TW_Summe - v->q_h_L_Summe[0]));
-    Z(8, 9, 40, 2, Links, kwhm2);
-    gleich(" q", "h,L ", 10, 11, 40, 2);
-    Z(11, 12, 40, 2, Mitte, Zahl("%2.1lf", v->q_h_L_Summe[0]));
-    Z(12, 13, 40, 2, Links, kwhm2);
+    IndexZelleSchreiben(dc, deckung.c_str(), "h", 0, 1, 42, 2, 0, 0);
+    gleich(" q", "h,TW ", 2, 3, 42, 2);
+    Z(3, 4, 42, 2, Mitte, Zahl("%2.1lf", v->q_h_TW_Summe));
+    Z(4, 5, 42, 2, Links, kwhm2);
+    gleich(" q", "h,H ", 6, 7, 42, 2);
+    Z(7, 8, 42, 2, Mitte, Zahl("%2.1lf", v->q_h_Bezug - v->q_h_TW_Summe - v->q_h_L_Summe[0]));
+    Z(8, 9, 42, 2, Links, kwhm2);
+    gleich(" q", "h,L ", 10, 11, 42, 2);
+    Z(11, 12, 42, 2, Mitte, Zahl("%2.1lf", v->q_h_L_Summe[0]));
+    Z(12, 13, 42, 2, Links, kwhm2);
 
-    Z(2, 4, 43, 1, Links, " ENERGIETR\xC4GER ");
-    Z(6, 8, 43, 1, Links, " ENDENERGIE ");
-    Z(10, 12, 43, 1, Links, " PRIM\xC4RENERGIE ");
+    Z(2, 4, 45, 1, Links, " ENERGIETR\xC4GER ");
+    Z(6, 8, 45, 1, Links, " ENDENERGIE ");
+    Z(10, 12, 45, 1, Links, " PRIM\xC4RENERGIE ");
     static constexpr const char* Waermezeile[3] = {" W\xE4rme- ", " energie ", " (WE) "};
     static constexpr const char* IndexE[3] = {"WE,1,E ", "WE,2,E ", "WE,3,E "};
     static constexpr const char* IndexP[3] = {"WE,1,P ", "WE,2,P ", "WE,3,P "};
     for (int i = 0; i < 3; ++i) {
-        const int r = 44 + i;
+        const int r = 46 + i;
         const int code = v->Traeger_Code[i];
         const std::string nr = std::to_string(i + 1) + ".";
         Z(2, 3, r, 2, Mitte, Waermezeile[i]);
@@ -218,58 +229,58 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     const auto y = [this](int r) { return ZeileY[static_cast<size_t>(r)]; };
     const auto x = [this](int c) { return SpalteX[static_cast<size_t>(c)]; };
     // The rules between the carriers' lines, half a row below the middle of each two-row cell.
-    for (int r : {45, 46}) {
+    for (int r : {47, 48}) {
         Waagrecht(dc, y(r) + (y(r + 1) - y(r)) / 2, x(3), x(5));
         Waagrecht(dc, y(r) + (y(r + 1) - y(r)) / 2, x(6), x(9));
         Waagrecht(dc, y(r) + (y(r + 1) - y(r)) / 2, x(10), x(13) - 5);
     }
 
-    Z(2, 4, 48, 2, Links, " Hilfsenergie (HE) ");
-    Z(4, 5, 48, 2, Links, " Strom ");
-    IndexZelleSchreiben(dc, " Q", "HE,E ", 6, 7, 48, 2, 0, 0);
-    Z(7, 8, 48, 2, Mitte, Zahl("%1.0lf", v->QHE_TabV - v->Q_E_Kuehlung));
-    Z(8, 9, 48, 2, Links, kwh);
-    IndexZelleSchreiben(dc, " Q", "HE,P ", 10, 11, 48, 2, 0, 0);
-    Z(11, 12, 48, 2, Mitte, Zahl("%1.0lf", v->QP_Hilfsenergie));
-    Z(12, 13, 48, 2, Links, kwh);
+    Z(2, 4, 50, 2, Links, " Hilfsenergie (HE) ");
+    Z(4, 5, 50, 2, Links, " Strom ");
+    IndexZelleSchreiben(dc, " Q", "HE,E ", 6, 7, 50, 2, 0, 0);
+    Z(7, 8, 50, 2, Mitte, Zahl("%1.0lf", v->QHE_TabV - v->Q_E_Kuehlung));
+    Z(8, 9, 50, 2, Links, kwh);
+    IndexZelleSchreiben(dc, " Q", "HE,P ", 10, 11, 50, 2, 0, 0);
+    Z(11, 12, 50, 2, Mitte, Zahl("%1.0lf", v->QP_Hilfsenergie));
+    Z(12, 13, 50, 2, Links, kwh);
 
     // Arrows to the end and primary energy columns and down into the boxes of Q_E and Q_P.
-    for (int r : {46, 49})
+    for (int r : {48, 51})
         for (const auto& [von, bis] : {std::pair{x(5) + 2, x(6) - 2}, std::pair{x(9) + 2, x(10) - 2}}) {
             Waagrecht(dc, y(r), von, bis);
             dc.LineTo(bis - 4, y(r) - 2);
             dc.MoveTo(bis, y(r));
             dc.LineTo(bis - 4, y(r) + 2);
         }
-    for (const auto& [s, bis] : {std::pair{x(8), y(51) - 2}, std::pair{x(12), y(53) - 2}}) {
-        Senkrecht(dc, s, y(50) + 2, bis);
+    for (const auto& [s, bis] : {std::pair{x(8), y(53) - 2}, std::pair{x(12), y(55) - 2}}) {
+        Senkrecht(dc, s, y(52) + 2, bis);
         dc.LineTo(s - 3, bis - 3);
         dc.MoveTo(s, bis);
         dc.LineTo(s + 3, bis - 3);
     }
 
-    Z(0, 3, 51, 2, Links, "    Jahres-Endenergiebedarf ");
-    IndexZelleSchreiben4(dc, " Q", "E ", " = Sum Q ", "WE,E", "+ Q", "HE,E", "", "", 3, 4, 51, 2, 0, 0);
-    gleich(" Q", "E ", 6, 7, 51, 2);
-    Z(7, 8, 51, 2, Mitte, Zahl("%1.0lf", v->QE_TabV + v->QHE_TabV - v->Q_E_Kuehlung));
-    Z(8, 9, 51, 2, Links, kwh);
-    Z(0, 3, 53, 2, Links, "    Jahres-Prim\xE4renergiebedarf ");
-    IndexZelleSchreiben4(dc, " Q", "P ", " = Sum Q ", "WE,P", "+ Q", "HE,P", "", "", 3, 4, 53, 2, 0, 0);
-    gleich(" Q", "P ", 10, 11, 53, 2);
-    Z(11, 12, 53, 2, Mitte, Zahl("%1.0lf", v->QP_TabV));
-    Z(12, 13, 53, 2, Links, kwh);
-    Z(0, 3, 55, 2, Links, "    bezogener Jahres- ");
-    Z(0, 3, 56, 2, Links, "    Prim\xE4renergiebedarf ");
-    IndexZelleSchreiben4(dc, " q", "P ", " = Q ", "P", "/ A", "N", "", "", 3, 4, 56, 2, 0, 0);
-    gleich(" q", "P ", 10, 11, 56, 2);
-    Z(11, 12, 56, 2, Mitte, Zahl("%2.1lf", v->qP_TabV));
-    Z(12, 13, 56, 2, Links, kwhm2);
-    Z(0, 3, 58, 2, Links, "    Anlagen-Aufwandszahl ");
-    IndexZelleSchreiben7(dc, " e", "P ", " = Q ", "P", "/(Q", "h", " + Q", "tw", ")", "", "", "", "", "", 3, 4, 58, 2, 0,
+    Z(0, 3, 53, 2, Links, "    Jahres-Endenergiebedarf ");
+    IndexZelleSchreiben4(dc, " Q", "E ", " = Sum Q ", "WE,E", "+ Q", "HE,E", "", "", 3, 4, 53, 2, 0, 0);
+    gleich(" Q", "E ", 6, 7, 53, 2);
+    Z(7, 8, 53, 2, Mitte, Zahl("%1.0lf", v->QE_TabV + v->QHE_TabV - v->Q_E_Kuehlung));
+    Z(8, 9, 53, 2, Links, kwh);
+    Z(0, 3, 55, 2, Links, "    Jahres-Prim\xE4renergiebedarf ");
+    IndexZelleSchreiben4(dc, " Q", "P ", " = Sum Q ", "WE,P", "+ Q", "HE,P", "", "", 3, 4, 55, 2, 0, 0);
+    gleich(" Q", "P ", 10, 11, 55, 2);
+    Z(11, 12, 55, 2, Mitte, Zahl("%1.0lf", v->QP_TabV));
+    Z(12, 13, 55, 2, Links, kwh);
+    Z(0, 3, 57, 2, Links, "    bezogener Jahres- ");
+    Z(0, 3, 58, 2, Links, "    Prim\xE4renergiebedarf ");
+    IndexZelleSchreiben4(dc, " q", "P ", " = Q ", "P", "/ A", "N", "", "", 3, 4, 58, 2, 0, 0);
+    gleich(" q", "P ", 10, 11, 58, 2);
+    Z(11, 12, 58, 2, Mitte, Zahl("%2.1lf", v->qP_TabV));
+    Z(12, 13, 58, 2, Links, kwhm2);
+    Z(0, 3, 60, 2, Links, "    Anlagen-Aufwandszahl ");
+    IndexZelleSchreiben7(dc, " e", "P ", " = Q ", "P", "/(Q", "h", " + Q", "tw", ")", "", "", "", "", "", 3, 4, 60, 2, 0,
                          0);
-    gleich(" e", "P ", 10, 11, 58, 2);
-    Z(11, 12, 58, 2, Mitte, Zahl("%3.2lf", v->eP_TabV[k]));
-    Z(12, 13, 58, 2, Links, " [-] ");
+    gleich(" e", "P ", 10, 11, 60, 2);
+    Z(11, 12, 60, 2, Mitte, Zahl("%3.2lf", v->eP_TabV[k]));
+    Z(12, 13, 60, 2, Links, " [-] ");
 
     // The rules of the page.
     Waagrecht(dc, y(2), x(5), x(13));
@@ -297,8 +308,8 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     for (int c : {0, 1, 2, 5, 6, 9}) Senkrecht(dc, x(c), y(21), y(30));
     for (int c : {10, 13}) Senkrecht(dc, x(c), y(21), y(27));
     for (int c = 0; c <= 13; ++c) Senkrecht(dc, x(c), y(31), y(35));
-    for (int c : erzeugergrenzen) Senkrecht(dc, x(c), y(35), y(37));
-    for (int r : {31, 33, 35, 37}) {
+    for (int c : erzeugergrenzen) Senkrecht(dc, x(c), y(35), y(39));
+    for (int r : {31, 33, 35, 39}) {
         Waagrecht(dc, y(r), x(0), x(1));
         Waagrecht(dc, y(r), x(2), x(5));
         Waagrecht(dc, y(r), x(6), x(9));
@@ -306,19 +317,19 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
         if (r != 35) Waagrecht(dc, y(r), x(10), x(13));
     }
     for (const auto& [a, b] : {std::pair{0, 1}, std::pair{3, 5}, std::pair{7, 9}, std::pair{11, 13}})
-        Kasten(dc, x(a), y(40), x(b), y(42));
-    Kasten(dc, x(0), y(43), x(13), y(61));
-    Kasten(dc, x(2), y(44), x(5), y(48));
-    Kasten(dc, x(6), y(44), x(9), y(48));
-    Kasten(dc, x(10), y(44), x(13) - 5, y(48));
-    Kasten(dc, x(2), y(48) + 5, x(5), y(50));
-    Kasten(dc, x(6), y(48) + 5, x(9), y(50));
-    Kasten(dc, x(10), y(48) + 5, x(13) - 5, y(50));
+        Kasten(dc, x(a), y(42), x(b), y(44));
+    Kasten(dc, x(0), y(45), x(13), y(63));
+    Kasten(dc, x(2), y(46), x(5), y(50));
+    Kasten(dc, x(6), y(46), x(9), y(50));
+    Kasten(dc, x(10), y(46), x(13) - 5, y(50));
+    Kasten(dc, x(2), y(50) + 5, x(5), y(52));
+    Kasten(dc, x(6), y(50) + 5, x(9), y(52));
+    Kasten(dc, x(10), y(50) + 5, x(13) - 5, y(52));
     // The boxes of the annual demands reach into the gap beside them, which holds their formulas.
-    for (const auto& [oben, unten] : {std::pair{51, 53}, std::pair{53, 55}, std::pair{55, 58}, std::pair{58, 60}})
+    for (const auto& [oben, unten] : {std::pair{53, 55}, std::pair{55, 57}, std::pair{57, 60}, std::pair{60, 62}})
         Kasten(dc, x(0) + 5, y(oben) + 5, x(6) - 4, y(unten));
-    Kasten(dc, x(7), y(51) + 5, x(9), y(53));
-    for (const auto& [oben, unten] : {std::pair{53, 55}, std::pair{55, 58}, std::pair{58, 60}})
+    Kasten(dc, x(7), y(53) + 5, x(9), y(55));
+    for (const auto& [oben, unten] : {std::pair{55, 57}, std::pair{57, 60}, std::pair{60, 62}})
         Kasten(dc, x(11), y(oben) + 5, x(13) - 5, y(unten));
 
     dc.SelectObject(vorher);

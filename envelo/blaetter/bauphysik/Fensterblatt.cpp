@@ -430,10 +430,15 @@ void TDatenWindow::ProjektfensterZeichnen(TDC& dc, TRFenster* fenster, TPFenster
     formel(kopf, 0, 2, 1, 1, 0, 1, QVR_format("%s%s%12.2lf%s", " ", " A_w: ", p.GesamtNettoFlaeche, "  m\xB2 "));
     formel(kopf, 2, 5, 1, 1, 0, 1, QVR_format("%s%s%12.2lf%s", " ", " H_T: ", p.H_T[k], " W/K "));
     const double gewinne = k == 1 ? p.Q_SVereinfacht : p.Q_SMonat; // [kWh/a]
-    schreiben(kopf, 5, 11, 1, 1, 0, 1,
-              bilanz ? QVR_format("%s%s%s%12.2lf%s", "  ", Programmtext(IDS_FB_NUTZBARE_QS).c_str(), ": ", gewinne,
-                                  " kWh/a ")
-                     : std::string(" "));
+    // The label of the usable solar gains ends in its symbol, written "QS" in the program's
+    // texts: drawn as Q with the index S, as the sheet's other labels draw theirs.
+    std::string gewinnlabel = Programmtext(IDS_FB_NUTZBARE_QS);
+    if (gewinnlabel.size() >= 2 && gewinnlabel.compare(gewinnlabel.size() - 2, 2, "QS") == 0)
+        gewinnlabel.insert(gewinnlabel.size() - 1, "_");
+    if (bilanz)
+        formel(kopf, 5, 11, 1, 1, 0, 1, QVR_format("%s%s%s%12.2lf%s", "  ", gewinnlabel.c_str(), ": ", gewinne, " kWh/a "));
+    else
+        schreiben(kopf, 5, 11, 1, 1, 0, 1, " ");
 
     // The short name stands beside the rows 2 to 8; in the short layout it ends at the table's bottom.
     schreiben(TextGroessen->Fonts[TBtTextGroessen::Titel], 0, 2, 2, std::min(7, zeilen - 2), 0, 0,

@@ -325,7 +325,7 @@ TEST_F(TAnlagenbewertungTest, TheOverviewPrintsTheInputsByAreaInputModeAndProced
         EXPECT_EQ(CellText(dc, 3, 9), f.flaeche) << f.quelle << f.index;
         EXPECT_EQ(CellText(dc, 3, 14), f.Q_tw);
         EXPECT_EQ(CellText(dc, 7, 14), f.Q_h);
-        EXPECT_EQ(CellText(dc, 11, 58), f.e_P);
+        EXPECT_EQ(CellText(dc, 11, 60), f.e_P);
     }
 }
 
@@ -344,22 +344,22 @@ TEST_F(TAnlagenbewertungTest, TheOverviewNamesCarriersAndShowsComputedResultsWit
     V->Q_E_Kuehlung = 300.0;
     TRecordingDC dc;
         Uebersicht(dc);
-    EXPECT_EQ(CellText(dc, 3, 44), "1.");
-    EXPECT_EQ(CellText(dc, 7, 44), "0");
-    EXPECT_EQ(CellText(dc, 11, 44), "0");
-    EXPECT_EQ(CellText(dc, 3, 45), "2. Sonstige");
-    EXPECT_EQ(CellText(dc, 7, 45), "1.234"); // the sheet's thousands separator
-    EXPECT_EQ(CellText(dc, 3, 46), "3. Erdgas");
-    EXPECT_EQ(CellText(dc, 7, 40), "-5,0"); // q_h,H = q_h - q_h,TW - q_h,L
-    EXPECT_EQ(CellText(dc, 7, 48), "500");  // Q_HE,E without the cooling
-    EXPECT_EQ(CellText(dc, 7, 51), "10.500"); // Q_E
+    EXPECT_EQ(CellText(dc, 3, 46), "1.");
+    EXPECT_EQ(CellText(dc, 7, 46), "0");
+    EXPECT_EQ(CellText(dc, 11, 46), "0");
+    EXPECT_EQ(CellText(dc, 3, 47), "2. Sonstige");
+    EXPECT_EQ(CellText(dc, 7, 47), "1.234"); // the sheet's thousands separator
+    EXPECT_EQ(CellText(dc, 3, 48), "3. Erdgas");
+    EXPECT_EQ(CellText(dc, 7, 42), "-5,0"); // q_h,H = q_h - q_h,TW - q_h,L
+    EXPECT_EQ(CellText(dc, 7, 50), "500");  // Q_HE,E without the cooling
+    EXPECT_EQ(CellText(dc, 7, 53), "10.500"); // Q_E
     // Ventilation has no coverage shares: no rule between its rows 34 and 35.
     const int y35 = W->ZeileY[35];
     EXPECT_FALSE(Linie(dc, {W->SpalteX[10], y35}, {W->SpalteX[13], y35}));
     EXPECT_TRUE(Linie(dc, {W->SpalteX[6], y35}, {W->SpalteX[9], y35}));
-    // The energy frame ends at row line 61; rows 59 to 62 hold nothing.
-    EXPECT_TRUE(Linie(dc, {W->SpalteX[13], W->ZeileY[61]}, {W->SpalteX[0], W->ZeileY[61]}));
-    for (int r = 59; r < 63; ++r) EXPECT_EQ(CellText(dc, 0, r), "") << r;
+    // The energy frame ends at the table's last row line 63; rows 61 and 62 hold nothing.
+    EXPECT_TRUE(Linie(dc, {W->SpalteX[13], W->ZeileY[63]}, {W->SpalteX[0], W->ZeileY[63]}));
+    for (int r = 61; r < 63; ++r) EXPECT_EQ(CellText(dc, 0, r), "") << r;
 }
 
 // The sample project as computed (one area of each kind, mode 0, no share entered): each
@@ -375,7 +375,7 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsCarriersPrintThePrimaryEnergyThey
     EXPECT_GT(V->Traeger_QP[0], V->Traeger_QE[0]); // gas: its end energy times a factor above 1
     TRecordingDC dc;
     Uebersicht(dc);
-    std::string zahl = CellText(dc, 11, 44);
+    std::string zahl = CellText(dc, 11, 46);
     zahl.erase(std::remove_if(zahl.begin(), zahl.end(), [](char c) { return c == '.' || c == ' '; }), zahl.end());
     ASSERT_FALSE(zahl.empty());
     EXPECT_EQ(std::stol(zahl), std::lround(V->Traeger_QP[0]));
@@ -394,6 +394,8 @@ TEST_F(TAnlagenbewertungTest, ThePlantTextsStayInsideTheirCellsAndANameTakesTheU
     while (lang.size() + 12 < sizeof V->TabVText[0]) lang += "Pufferspeicher ";
     for (int i = 0; i < 8; ++i) setzen(i, lang);
     for (int i = 14; i < 17; ++i) setzen(i, "Elektro-Heizregister");
+    const std::string lang55 = "Gas-Brennwertkessel mit Abgasw\xe4rmetauscher, modulierend";
+    ASSERT_EQ(lang55.size(), 55u);
     struct Fall {
         std::vector<std::string> erzeuger; // generators 1 to 3 of hot water and heating
         std::vector<int> grenzen;          // the columns their cells end at, from column 2
@@ -403,6 +405,8 @@ TEST_F(TAnlagenbewertungTest, ThePlantTextsStayInsideTheirCellsAndANameTakesTheU
         {{"Brennwert-Heizkessel", " ", "Solaranlage"}, {4, 5}},
         {{"-", "Niedertemperatur-Kessel", "-"}, {3, 5}},
         {{"Brennwert-Heizkessel", "Solaranlage", "Elektro-Heizstab"}, {3, 4, 5}},
+        // All three in use with names as long as a generator's record holds: four rows high.
+        {{lang55, lang55, lang55}, {3, 4, 5}},
     };
     for (const Fall& f : faelle) {
         for (int i = 0; i < 3; ++i) {

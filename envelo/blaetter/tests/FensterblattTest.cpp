@@ -369,8 +369,9 @@ TEST_F(TFensterblattTest, APlacedWindowsBlockNamesItsPlaceAndItsFactors)
         EXPECT_EQ(TextIn(dc, W->ZelleAn(0, 5)), f.fassade);
         EXPECT_EQ(TextIn(dc, W->ZelleAn(2, 5)), f.richtung);
         EXPECT_EQ(FormelIn(dc, W->ZelleAn(1, 0)), "  A_w: " + QVR_format("%12.2lf", 2.0 * f.anzahl) + "  m\xb2 ");
-        const char* gewinne = f.vereinfacht ? "  Nutzbare QS:        45,00 kWh/a " : "  Nutzbare QS:       123,00 kWh/a ";
-        EXPECT_EQ(TextIn(dc, W->ZelleAn(1, 5)), f.bilanz ? gewinne : " ");
+        // The symbol of the usable gains with its index, as the labels beside it.
+        const char* gewinne = f.vereinfacht ? "  Nutzbare Q_S:        45,00 kWh/a " : "  Nutzbare Q_S:       123,00 kWh/a ";
+        EXPECT_EQ(f.bilanz ? FormelIn(dc, W->ZelleAn(1, 5)) : TextIn(dc, W->ZelleAn(1, 5)), f.bilanz ? gewinne : " ");
         // The irradiation: a whole number in the simplified procedure, none without a balance.
         EXPECT_EQ(TextIn(dc, W->ZelleAn(4, 5)), !f.bilanz ? " -- " : f.vereinfacht ? "312" : " -- ");
         EXPECT_EQ(TextIn(dc, W->ZelleAn(4, 9)), f.bilanz ? "  kWh/m\xb2*a " : " -- ");
