@@ -78,6 +78,18 @@ bool Sichtbar(TDC& dc, const std::string& zeile, const TRect& r, unsigned ausric
 
 } // namespace
 
+bool PasstEinzeilig(TDC& dc, std::string_view text, int breite)
+{
+    const TFont vorher = dc.GetFont();
+    LOGFONT klein = vorher.GetLogFont();
+    klein.lfHeight = (klein.lfHeight < 0 ? -1 : 1) * std::min(std::abs(klein.lfHeight), static_cast<LONG>(Notschrift));
+    dc.SelectObject(TFont(klein));
+    const std::string t(text);
+    const bool passt = dc.GetTextExtent(t.c_str()).cx <= breite;
+    dc.SelectObject(vorher);
+    return passt;
+}
+
 void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned format, bool einzeilig)
 {
     const unsigned ausrichtung = format & (DT_CENTER | DT_RIGHT);

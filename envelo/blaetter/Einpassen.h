@@ -28,6 +28,10 @@ std::vector<std::string> Umbrechen(TDC& dc, std::string_view text, int breite, b
 // it stands, a blank one and a box of no width are drawn as before. The font is kept.
 void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned format, bool einzeilig);
 
+// Does the text fit on one line of that width [logical units] in the device context's font
+// at Notschrift, the smallest TextEinpassen takes for one line? The font is kept.
+bool PasstEinzeilig(TDC& dc, std::string_view text, int breite);
+
 // A label with symbols on one line in r, as formulas are written on the sheets: a "_" lowers
 // what follows it, up to a blank or one of "/():*=+-", as an index in a smaller size of the
 // font; the words Psi, Delta, Theta and Phi standing before an index, a blank or the end are

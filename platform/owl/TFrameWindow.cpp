@@ -55,13 +55,15 @@ void TFrameWindow::SetupWindow()
 void TFrameWindow::PlaceClient(QWidget* clientWidget)
 {
     if (auto* main = qobject_cast<QMainWindow*>(GetWidget())) {
-        QWidget* alt = main->centralWidget();
-        main->setCentralWidget(clientWidget); // the old surface goes
-        SetClientWidget(clientWidget);
-        if (alt && alt != clientWidget) {
-            // The client's widget is now the surface of the frame.
-            if (auto* link = dynamic_cast<TBridgeLink*>(alt)) link->Owner = nullptr;
+        // The client's widget is now the surface of the frame. The old surface goes at once,
+        // before the frame is shown: deleted later, it would leave the frame's window after
+        // the first paint and have the whole frame painted again.
+        if (main->centralWidget() != clientWidget) {
+            QWidget* alt = main->takeCentralWidget();
+            main->setCentralWidget(clientWidget);
+            delete alt;
         }
+        SetClientWidget(clientWidget);
         clientWidget->show();
     }
 }

@@ -999,18 +999,23 @@ namespace {
 // Holds the painting of a top-level window shown maximized until the window system first
 // exposes it: it is shown at its normal size and gets the maximized size from the window
 // system afterwards, so a paint before that fills a backing store of the normal size that
-// nobody sees and paints the whole window again at the new size.
+// nobody sees and paints the whole window again at the new size. Its update requests wait
+// (the window system's exposure, and its resizes once it has mapped the window, paint without
+// one), while its updates stay on: so the show marks the whole window at once and it paints in
+// one run. Updates turned off and on again would leave each widget marked on its own, and the
+// window would paint twice, once alone and once more for the widgets on top of it.
 class TMalenBisSichtbar : public QObject
 {
 public:
     TMalenBisSichtbar(QWidget& fenster, QWindow& plattform) : QObject(&plattform), Fenster(&fenster)
     {
-        fenster.setUpdatesEnabled(false);
+        fenster.installEventFilter(this);
         plattform.installEventFilter(this);
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (o == Fenster) return e->type() == QEvent::UpdateRequest;
         // Before the window's own handling of the event, which paints what it exposes.
         if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) Freigeben();
         return false;
@@ -1018,7 +1023,7 @@ public:
 
     void Freigeben()
     {
-        if (Fenster) Fenster->setUpdatesEnabled(true);
+        if (Fenster) Fenster->removeEventFilter(this);
         Fenster = nullptr;
         parent()->removeEventFilter(this);
         deleteLater();

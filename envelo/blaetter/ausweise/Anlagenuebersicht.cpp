@@ -89,12 +89,8 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     // Object data. A value too long for its line even at the smallest size takes the empty
     // row above it too, wrapped down to its rule.
     const auto objekt = [&](int a, int b, int r, const std::string& text) {
-        LOGFONT klein = normal.GetLogFont();
-        klein.lfHeight = (klein.lfHeight < 0 ? -1 : 1) * einpassen::Notschrift;
-        dc.SelectObject(TFont(klein));
-        const bool passt = dc.GetTextExtent(text.c_str()).cx <= SpalteX[static_cast<size_t>(b)] - SpalteX[static_cast<size_t>(a)];
-        dc.SelectObject(normal);
-        if (passt) Z(a, b, r, 1, Links, text);
+        if (einpassen::PasstEinzeilig(dc, text, SpalteX[static_cast<size_t>(b)] - SpalteX[static_cast<size_t>(a)]))
+            Z(a, b, r, 1, Links, text);
         else U(a, b, r - 1, 2, text);
     };
     Z(0, 6, 1, 1, Links, " " + T(IDS_AB_GEBAEUDE) + ":");

@@ -6,6 +6,7 @@
 // A/Ve and the final energy per reference quantity; a divisor that is not positive (the
 // living area: not above 0.01 m2) prints the form's fill text instead.
 
+#include "blaetter/Einpassen.h"
 #include "blaetter/TDatenWindow.h"
 #include "blaetter/ausweise/AusweisIds.h"
 #include "blaetter/ausweise/Ausweisdaten.h"
@@ -42,6 +43,15 @@ void Feld(TDatenWindow& w, TDC& dc, int a, int b, int zeile, int ausrichtung, in
 {
     w.ZellentextSetzen(a, text);
     w.ZelleSchreibenEinzeilig(dc, a, b, zeile, 1, ausrichtung, fuellen);
+}
+
+// An object value: too long for its line even at the smallest size, it takes the empty row
+// above it too, wrapped.
+void Objektwert(TDatenWindow& w, TDC& dc, int a, int b, int zeile, const std::string& text)
+{
+    w.ZellentextSetzen(a, text);
+    const bool passt = einpassen::PasstEinzeilig(dc, text, w.SpalteX[static_cast<size_t>(b)] - w.SpalteX[static_cast<size_t>(a)]);
+    w.ZelleSchreibenEinzeilig(dc, a, b, passt ? zeile : zeile - 1, passt ? 1 : 2, L, 1);
 }
 
 void Leer(TDatenWindow& w, TDC& dc, int zeile) { Feld(w, dc, 0, Spalten, zeile, L, 0, " "); }
@@ -151,17 +161,17 @@ void Objektbeschreibung(TDatenWindow& w, TDC& dc, const TGesamtProjekt& p, const
     Feld(w, dc, 0, Spalten, 1, C, 1, " I. " + T(IDS_EA_OBJEKTBESCHREIBUNG));
     dc.SelectObject(normal);
     Feld(w, dc, 0, 3, 3, L, 0, " " + T(IDS_EA_GEBAEUDE));
-    Feld(w, dc, 3, 9, 3, L, 1, Zeile(p, ZeileGebaeude));
+    Objektwert(w, dc, 3, 9, 3, Zeile(p, ZeileGebaeude));
     Feld(w, dc, 9, 12, 3, L, 0, Sechs + T(IDS_EA_NUTZUNGSART));
     Feld(w, dc, 12, 20, 3, L, 1, nutzung);
     Feld(w, dc, 0, 3, 5, L, 0, " " + T(IDS_EA_PLZ_ORT));
-    Feld(w, dc, 3, 9, 5, L, 1, " " + Zeile(p, ZeilePLZ) + " " + Zeile(p, ZeileOrt));
+    Objektwert(w, dc, 3, 9, 5, " " + Zeile(p, ZeilePLZ) + " " + Zeile(p, ZeileOrt));
     Feld(w, dc, 9, 12, 5, L, 0, Sechs + T(IDS_EA_STRASSE));
-    Feld(w, dc, 12, 20, 5, L, 1, " " + Zeile(p, ZeileStrasse));
+    Objektwert(w, dc, 12, 20, 5, " " + Zeile(p, ZeileStrasse));
     Feld(w, dc, 0, 3, 7, L, 0, " " + T(IDS_EA_BAUJAHR));
-    Feld(w, dc, 3, 9, 7, L, 1, " " + Zeile(p, ZeileBaujahr));
+    Objektwert(w, dc, 3, 9, 7, " " + Zeile(p, ZeileBaujahr));
     Feld(w, dc, 9, 14, 7, L, 0, Sechs + T(IDS_EA_AENDERUNGSJAHR));
-    Feld(w, dc, 14, 20, 7, L, 1, " " + Zeile(p, ZeileAenderungsjahr));
+    Objektwert(w, dc, 14, 20, 7, " " + Zeile(p, ZeileAenderungsjahr));
 }
 
 } // namespace

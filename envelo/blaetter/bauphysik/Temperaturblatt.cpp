@@ -5,6 +5,7 @@
 // a legend under the frames names the curves with their boundary temperatures. The
 // temperatures are those the last recalculation left in the sections and layers.
 
+#include "blaetter/Einpassen.h"
 #include "blaetter/TDatenWindow.h"
 
 #include "blaetter/bauphysik/Bauphysik.h"
@@ -119,13 +120,14 @@ void TDatenWindow::TemperaturBauteilpaarZeichnen(TDC& dc, TRect& r, TRBauteil* b
         if (name) {
             const TRect zelle(f.left, f.top, mitte, f.top + kopf);
             dc.FillRect(TRect(zelle.left + 1, zelle.top + 1, zelle.right, zelle.bottom), fuellung);
-            dc.DrawText((" " + Feld(b->Name)).c_str(), -1, zelle, Einzeilig | DT_LEFT);
+            // A name wider than its cell takes a smaller size or two lines, as the table cells do.
+            einpassen::TextEinpassen(dc, " " + Feld(b->Name), zelle, DT_LEFT, true);
         }
         const TRect zelle(mitte, f.top, f.right, f.top + kopf);
         dc.FillRect(TRect(zelle.left + 1, zelle.top + 1, zelle.right, zelle.bottom), fuellung);
         const std::string bereich =
             b->AnzahlBereiche() > 1 ? " " + Programmtext(IDS_GLASER_BEREICH) + " " + Feld(teil->Name) : " ";
-        dc.DrawText(bereich.c_str(), -1, zelle, Einzeilig | DT_LEFT);
+        einpassen::TextEinpassen(dc, bereich, zelle, DT_LEFT, true);
         dc.SelectObject(alteSchrift);
     };
     const auto umriss = [&](const TRect& f) {

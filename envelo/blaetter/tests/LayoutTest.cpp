@@ -6,10 +6,17 @@
 #include "BlattTestBasis.h"
 
 #include "blaetter/TDatenWindow.h"
+#include "core/ByteImage.h"
 #include "dewpoint/text/TText.h"
 #include "einstellungen/TIniEinstellungenGroessen.h"
 #include "gdi/RecordingBackend.h"
+#include "model/TBereichHA.h"
+#include "model/TBereichLA.h"
+#include "model/TBereichTWW.h"
+#include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
+#include "model/TPBauteil.h"
+#include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
@@ -28,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,6 +164,81 @@ TEST_F(TLayoutTest, EveryPageOfEverySheetKindKeepsItsTextsInsideTheirBoxes)
 {
     const std::vector<std::string> befunde = AlleBefunde();
     EXPECT_TRUE(befunde.empty()) << Liste(befunde);
+}
+
+// A text of exactly n characters (Windows-1252) of words, so that a cell can wrap it.
+std::string Lang(size_t n, const char* wort)
+{
+    std::string t;
+    while (t.size() < n) t += std::string(wort) + " ";
+    t = t.substr(0, n);
+    if (t.back() == ' ') t.back() = 'x';
+    return t;
+}
+template <size_t N> void Voll(char (&feld)[N], const char* wort) { image::SetField(feld, Lang(N - 1, wort)); }
+
+// The sample project with every name at its record's cap: component, window, facade and
+// variant names of 29 characters, the description's lines of 49, a 20-line free text and
+// the plant areas' names. Every page of every sheet kind keeps its texts inside their boxes.
+TEST_F(TLayoutTest, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPageOfEverySheetKind)
+{
+    TGesamtProjekt& g = *Zustand().Projekt();
+    for (auto* spalte : {&g.Beschreibung.Spalte1, &g.Beschreibung.Spalte2, &g.Beschreibung.Spalte3})
+        for (auto& zeile : *spalte) Voll(zeile, "W\xe4rmeschutznachweis");
+    std::string frei;
+    for (int i = 1; i <= 20; ++i) frei += Lang(60, "Beschreibungszeile") + (i < 20 ? "\r\n" : "");
+    image::SetField(g.Beschreibung.Freitext, frei);
+    for (auto& seite : g.KfWHeizsystemName)
+        for (auto& name : seite) Voll(name, "Brennwertkessel");
+    TProjekt& v = V();
+    Voll(v.Name, "Variante");
+    for (TRBauteil* t : v.RBauteile) Voll(t->Name, "Au\xdf" "enwand");
+    for (TPBauteil* t : v.PBauteile) Voll(t->Name, "Au\xdf" "enwand"), Voll(t->Kurztext, "AW");
+    for (TRFenster* t : v.RFensterListe) Voll(t->Name, "Kunststofffenster");
+    for (TPFenster* t : v.PFensterListe) Voll(t->Name, "Wohnzimmer"), Voll(t->Kurztext, "FE");
+    for (TFassade* f : v.Fassaden) Voll(f->Name, "S\xfc" "dfassade");
+    for (TBereichHA* b : v.BereicheHA) Voll(b->Name, "Heizung");
+    for (TBereichTWW* b : v.BereicheTWW) Voll(b->Name, "Trinkwasser");
+    for (TBereichLA* b : v.BereicheLA) Voll(b->Name, "L\xfc" "ftung");
+    // The plant sheet's generators, all three in use, with names of 55 characters.
+    for (int i = 8; i < 14; ++i) image::SetField(v.TabVText[i], Lang(55, "Brennwert-Heizkessel"));
+    // Still open: the issuer's joined postcode and town or telephone and fax lines of the
+    // certificate's page 2 and the KfW sheet, the proofs' cover page rows and the component
+    // pages' head row. Any other finding fails, and so does an entry here that no longer
+    // occurs, so the list stays true.
+    const std::set<std::string> offen = {
+        "energy demand certificate, page 2: \" Wärmeschu\" cut by its clip (40,816)-(440,830) [42,825..80,832]",
+        "KfW CO2 sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (40,998)-(343,1012) [42,1007..156,1014]",
+        "KfW CO2 sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (40,1012)-(343,1026) [42,1021..156,1028]",
+        "heat protection proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,391..623,403]",
+        "heat protection proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,503..623,515]",
+        "heat protection proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,601..623,613]",
+        "heat protection proof, page 11: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
+        "heat protection proof, page 11: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
+        "heat protection proof, page 11: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]",
+        "moisture proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,279..623,291]",
+        "moisture proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,391..623,403]",
+        "moisture proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,489..623,501]",
+        "moisture proof, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
+        "moisture proof, page 2: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
+        "moisture proof, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]",
+        "component catalogue, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,279..623,291]",
+        "component catalogue, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,391..623,403]",
+        "component catalogue, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,489..623,501]",
+        "component catalogue, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
+        "component catalogue, page 2: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
+        "component catalogue, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]",
+        "component sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
+        "component sheet, page 1: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
+        "component sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]"};
+    std::vector<std::string> neu;
+    std::set<std::string> gefunden;
+    for (const std::string& b : AlleBefunde()) {
+        if (offen.count(b)) gefunden.insert(b);
+        else neu.push_back(b);
+    }
+    EXPECT_TRUE(neu.empty()) << Liste(neu);
+    for (const std::string& b : offen) EXPECT_TRUE(gefunden.count(b)) << "no longer found: " << b;
 }
 
 // The proof printed as the user prints it, read back from the PDF: with the shipped settings

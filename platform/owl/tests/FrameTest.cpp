@@ -528,9 +528,10 @@ public:
 
 } // namespace
 
-// A frame shown maximized is painted when the window system exposes it at its maximized
-// size, not first at its normal size that nobody sees; it paints as every window afterwards
-// and is restored to its normal size.
+// A frame shown maximized is painted once, at its maximized size when the window system
+// exposes it: not first at its normal size that nobody sees, nor again for its menu bar or
+// for the surface its client replaced; it paints as every window afterwards and is restored
+// to its normal size.
 TEST(Frame, AFrameShownMaximizedPaintsOnceAtItsFinalSize)
 {
     TestApp();
@@ -554,8 +555,7 @@ TEST(Frame, AFrameShownMaximizedPaintsOnceAtItsFinalSize)
     ProcessPendingEvents();
     ASSERT_TRUE(w->isMaximized());
     ASSERT_NE(w->size(), QSize(500, 300));
-    ASSERT_FALSE(protokoll.Groessen.empty());
-    for (const QSize& g : protokoll.Groessen) EXPECT_EQ(g, w->size());
+    EXPECT_EQ(protokoll.Groessen, std::vector<QSize>{w->size()});
     EXPECT_TRUE(w->updatesEnabled());
 
     protokoll.Groessen.clear();
