@@ -90,6 +90,27 @@ bool PasstEinzeilig(TDC& dc, std::string_view text, int breite)
     return passt;
 }
 
+std::vector<std::string> Adresszeilen(TDC& dc, const std::vector<std::vector<std::string>>& teile, int breite,
+                                      size_t zeilen)
+{
+    std::vector<std::string> aus;
+    for (size_t i = 0; i < teile.size(); ++i) {
+        std::string ganz;
+        for (const std::string& t : teile[i]) ganz += t;
+        // The rows the lines after this one still need, one each.
+        const size_t danach = teile.size() - i - 1;
+        if (teile[i].size() > 1 && !PasstEinzeilig(dc, ganz, breite) && aus.size() + teile[i].size() + danach <= zeilen) {
+            for (const std::string& t : teile[i]) {
+                const size_t anfang = t.find_first_not_of(' ');
+                aus.push_back(anfang == std::string::npos ? std::string(" ") : " " + t.substr(anfang));
+            }
+        } else {
+            aus.push_back(ganz);
+        }
+    }
+    return aus;
+}
+
 void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned format, bool einzeilig)
 {
     const unsigned ausrichtung = format & (DT_CENTER | DT_RIGHT);

@@ -32,6 +32,13 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
 // at Notschrift, the smallest TextEinpassen takes for one line? The font is kept.
 bool PasstEinzeilig(TDC& dc, std::string_view text, int breite);
 
+// The lines of an address block of at most `zeilen` rows, each line given by its parts
+// (" 12345", " Town"), which make the line one after the other: a line that does not fit on
+// one line of that width (PasstEinzeilig) is given as its parts on lines of their own, each
+// with one leading blank, while the block's rows suffice.
+std::vector<std::string> Adresszeilen(TDC& dc, const std::vector<std::vector<std::string>>& teile, int breite,
+                                      size_t zeilen);
+
 // A label with symbols on one line in r, as formulas are written on the sheets: a "_" lowers
 // what follows it, up to a blank or one of "/():*=+-", as an index in a smaller size of the
 // font; the words Psi, Delta, Theta and Phi standing before an index, a blank or the end are

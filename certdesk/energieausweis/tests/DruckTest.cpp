@@ -295,6 +295,48 @@ TEST(Druck, EveryPageKindAgainstItsReviewedLog)
     }
 }
 
+// A text of exactly n characters of words (Windows-1252), so that a field can wrap it.
+std::string Lang(size_t n, const char* wort)
+{
+    std::string t;
+    while (t.size() < n) t += std::string(wort) + " ";
+    t = t.substr(0, n);
+    if (t.back() == ' ') t.back() = 'x';
+    return t;
+}
+
+// Every page of both building kinds with a street of 127 characters, the record's cap, and
+// names at theirs: building part, the issuer's lines, the variants' names. Nothing is cut,
+// over another text or a line, or past the sheet.
+TEST(Druck, TextsAtTheirCapsStayInsideTheirBoxesOnEveryPage)
+{
+    App();
+    for (const bool wohnen : {true, false}) {
+        SCOPED_TRACE(wohnen);
+        auto d = Verbrauchsausweis(wohnen);
+        image::SetField(d->EAdresse, Lang(127, "Lindenallee"));
+        image::SetField(d->EPLZ, "12345");
+        image::SetField(d->EOrt, "M\xfc" "nchen");
+        image::SetField(d->EGebaeudeteil, Lang(29, "Gartenhaus"));
+        for (auto& zeile : d->Aussteller) image::SetField(zeile, Lang(29, "Ingenieurb\xfc" "ro"));
+        for (auto& name : d->VName) image::SetField(name, Lang(29, "Variante"));
+        TEnergieausweisDruck druck;
+        TScriptedMessageBoxes boxen({IDOK, IDOK, IDOK});
+        ASSERT_TRUE(druck.EnergieausweisErstellen(*d, Druckformular(wohnen)));
+        const TBerichtDokument& doc = druck.Dokument();
+        const std::string hinweis = Cp1252ToUtf8(energieausweis::Planungsvariante);
+        const auto gestempelt = [&](const std::string& t) { return t.size() >= 8 && hinweis.find(t) != std::string::npos; };
+        for (int s = 1; s <= doc.GetPageCount(); ++s) {
+            TRecordingDC dc(TSize(2100, 2970));
+            doc.SeiteZeichnen(dc, s, TRect(0, 0, 2100, 2970));
+            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+                if (!gestempelt(b.Text) && !(b.Art == layout::TBefundArt::UeberText && gestempelt(b.Mit)))
+                    ADD_FAILURE() << "certificate, page " << s << ": " << b.Beschreibung();
+            EXPECT_TRUE(doc.SeiteAlsBild(s, 100).save(QString::fromStdString("ausweis_lang_" + std::to_string(wohnen) + "_" + std::to_string(s) + ".png")));
+        }
+    }
+}
+
 // Emissions not known (the factors ship without values): page 2 and the recommendations'
 // comparison print "--" and name the missing factors once, in the room under the figure,
 // over nothing else of the page.

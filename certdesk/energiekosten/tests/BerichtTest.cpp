@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -361,6 +362,61 @@ TEST(EBeratungBericht, AFullReportHasItsPagesInOrderWithContentsAndCharts)
         }
     });
     EXPECT_TRUE(e.Boxen.empty());
+}
+
+// A text of exactly n characters of words (Windows-1252), so that a field can wrap it.
+std::string Lang(size_t n, const char* wort)
+{
+    std::string t;
+    while (t.size() < n) t += std::string(wort) + " ";
+    t = t.substr(0, n);
+    if (t.back() == ' ') t.back() = 'x';
+    return t;
+}
+
+// The full report with names at their caps: the variants' and components' names of 29
+// characters, the object's address, owner, issuer and building type lines at theirs, and
+// descriptions of 20 lines. No text on any page is cut, over another text or a line, or
+// past the sheet.
+TEST(EBeratungBericht, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPage)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    for (auto& name : d->VName) image::SetField(name, Lang(29, "Modernisierung"));
+    for (auto& variante : d->EName)
+        for (auto& name : variante)
+            if (name[0]) image::SetField(name, Lang(29, "Au\xdf" "enwand"));
+    image::SetField(d->Objektadresse, Lang(79, "Lindenallee"));
+    for (auto& zeile : d->EigentuemerZeile) image::SetField(zeile, Lang(79, "Eigent\xfc" "mergemeinschaft"));
+    for (auto& zeile : d->AusstellerZeile) image::SetField(zeile, Lang(79, "Ingenieurb\xfc" "ro"));
+    image::SetField(d->Gebaeudetyp, Lang(79, "Mehrfamilienhaus"));
+    std::string zeilen;
+    for (int i = 1; i <= 20; ++i) zeilen += Lang(60, "Beschreibungszeile") + (i < 20 ? "\r\n" : "");
+    for (auto& text : d->MemoBeschreibung) image::SetField(text, zeilen);
+    for (auto& text : d->VBeschreibung) image::SetField(text, zeilen);
+    // Still open: an owner's line of 79 characters made of long words takes two lines even
+    // at the smallest size, and the title page's one-line fields cut the second. Any other
+    // finding fails, and so does an entry here that no longer occurs.
+    std::set<std::string> offen;
+    for (const char* kasten : {"(220,2167)-(1000,2175) [220,2171..747,2203]", "(220,2212)-(1000,2220) [220,2216..747,2248]",
+                               "(220,2257)-(1000,2265) [220,2261..747,2293]", "(220,2302)-(1000,2310) [220,2306..747,2338]"})
+        offen.insert(U("report, page 1: \"Eigent\xfc" "mergemeinschaft Eigent\xfc" "mer\" cut by its clip ") + kasten);
+    std::set<std::string> gefunden;
+    Starten(*d, [&](TFormEnergiekosten& f) {
+        ASSERT_TRUE(Bauen(f));
+        const TBerichtDokument& doc = *f.VPEngine1;
+        for (int p = 1; p <= doc.GetPageCount(); ++p) {
+            TRecordingDC dc(TSize(2100, 2970));
+            doc.SeiteZeichnen(dc, p, TRect(0, 0, 2100, 2970));
+            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970))) {
+                const std::string befund = "report, page " + std::to_string(p) + ": " + b.Beschreibung();
+                if (offen.count(befund)) gefunden.insert(befund);
+                else ADD_FAILURE() << befund;
+            }
+            EXPECT_TRUE(doc.SeiteAlsBild(p, 100).save(QString::fromStdString("ebericht_lang_" + std::to_string(p) + ".png")));
+        }
+    });
+    for (const std::string& b : offen) EXPECT_TRUE(gefunden.count(b)) << "no longer found: " << b;
 }
 
 TEST(EBeratungBericht, WithoutPartsOnlyAnIndependentCostRowOfTheExistingStateMakesAPage)

@@ -439,13 +439,17 @@ void TDatenWindow::AusweisNachweiseZeichnen(TDC& dc, int r, const TFont& normal,
     Regel(*this, dc, r + 10);
     Leer(*this, dc, r + 10);
     dc.SelectObject(normal);
-    const std::string links[5] = {
-        " " + Zeile(p, ZeileAufsteller1), " " + Zeile(p, ZeileAufsteller2), " " + Zeile(p, ZeileAufsteller3),
-        " " + Zeile(p, ZeileAufstellerPLZ) + " " + Zeile(p, ZeileAufstellerOrt),
-        " Tel. " + Zeile(p, ZeileAufstellerTelefon) + "  Fax " + Zeile(p, ZeileAufstellerFax)};
-    for (int i = 0; i < 5; ++i) {
-        Feld(*this, dc, 0, 10, r + 11 + i, L, 0, links[i]);
-        Feld(*this, dc, 10, 20, r + 11 + i, L, 1, Punkte);
+    // Postcode and town, telephone and fax share a line while it holds them; the rows left
+    // in the page's grid take them on lines of their own.
+    const std::vector<std::string> links = einpassen::Adresszeilen(
+        dc,
+        {{" " + Zeile(p, ZeileAufsteller1)}, {" " + Zeile(p, ZeileAufsteller2)}, {" " + Zeile(p, ZeileAufsteller3)},
+         {" " + Zeile(p, ZeileAufstellerPLZ), " " + Zeile(p, ZeileAufstellerOrt)},
+         {" Tel. " + Zeile(p, ZeileAufstellerTelefon), "  Fax " + Zeile(p, ZeileAufstellerFax)}},
+        SpalteX[10] - SpalteX[0], static_cast<size_t>(std::max(5, AnzahlZeilen - (r + 11))));
+    for (int i = 0; i < static_cast<int>(links.size()); ++i) {
+        Feld(*this, dc, 0, 10, r + 11 + i, L, 0, links[static_cast<size_t>(i)]);
+        if (i < 5) Feld(*this, dc, 10, 20, r + 11 + i, L, 1, Punkte);
     }
 }
 

@@ -8,6 +8,7 @@
 // V_e, A_N = 0.32 V_e and Q_h are read from the two variants when a table is drawn.
 
 #include "blaetter/BlattIds.h"
+#include "blaetter/Einpassen.h"
 #include "blaetter/TDatenWindow.h"
 
 #include "einstellungen/TBtTextGroessen.h"
@@ -366,18 +367,21 @@ void TDatenWindow::KfWUnterschriftInhaltZeichnen(TDC& dc)
     KfWLinie(dc, 3);
     KfWZelle(dc, 0, 8, 3, 0, 0, " ");
     dc.SelectObject(normal);
-    std::string links[5];
+    // Postcode and town, telephone and fax share a line while it holds them; the block's
+    // last row takes one of them on lines of their own.
+    std::vector<std::string> links(5);
     if (Projekt) {
         const TGesamtProjekt& p = *Projekt;
-        links[0] = " " + KfWZeile(p, ZeileAufsteller1);
-        links[1] = " " + KfWZeile(p, ZeileAufsteller2);
-        links[2] = " " + KfWZeile(p, ZeileAufsteller3);
-        links[3] = " " + KfWZeile(p, ZeileAufstellerPLZ) + " " + KfWZeile(p, ZeileAufstellerOrt);
-        links[4] = " Tel. " + KfWZeile(p, ZeileAufstellerTelefon) + "  Fax " + KfWZeile(p, ZeileAufstellerFax);
+        links = einpassen::Adresszeilen(
+            dc,
+            {{" " + KfWZeile(p, ZeileAufsteller1)}, {" " + KfWZeile(p, ZeileAufsteller2)}, {" " + KfWZeile(p, ZeileAufsteller3)},
+             {" " + KfWZeile(p, ZeileAufstellerPLZ), " " + KfWZeile(p, ZeileAufstellerOrt)},
+             {" Tel. " + KfWZeile(p, ZeileAufstellerTelefon), "  Fax " + KfWZeile(p, ZeileAufstellerFax)}},
+            SpalteX[3] - SpalteX[0], static_cast<size_t>(std::max(5, AnzahlZeilen - 4)));
     }
-    for (int i = 0; i < 5; ++i) {
-        KfWZelle(dc, 0, 3, 4 + i, 0, 0, links[i]);
-        KfWZelle(dc, 3, 8, 4 + i, 0, 1, KfWPunkte);
+    for (int i = 0; i < static_cast<int>(links.size()); ++i) {
+        KfWZelle(dc, 0, 3, 4 + i, 0, 0, links[static_cast<size_t>(i)]);
+        if (i < 5) KfWZelle(dc, 3, 8, 4 + i, 0, 1, KfWPunkte);
     }
     dc.SelectObject(alteSchrift);
 }

@@ -202,14 +202,12 @@ TEST_F(TLayoutTest, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPageOfEverySheetK
     for (TBereichLA* b : v.BereicheLA) Voll(b->Name, "L\xfc" "ftung");
     // The plant sheet's generators, all three in use, with names of 55 characters.
     for (int i = 8; i < 14; ++i) image::SetField(v.TabVText[i], Lang(55, "Brennwert-Heizkessel"));
-    // Still open: the issuer's joined postcode and town or telephone and fax lines of the
-    // certificate's page 2 and the KfW sheet, the proofs' cover page rows and the component
+    // Still open: the issuer's telephone and fax line of the KfW sheet (its block has no row
+    // left once postcode and town take two), the proofs' cover page rows and the component
     // pages' head row. Any other finding fails, and so does an entry here that no longer
     // occurs, so the list stays true.
     const std::set<std::string> offen = {
-        "energy demand certificate, page 2: \" Wärmeschu\" cut by its clip (40,816)-(440,830) [42,825..80,832]",
-        "KfW CO2 sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (40,998)-(343,1012) [42,1007..156,1014]",
-        "KfW CO2 sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (40,1012)-(343,1026) [42,1021..156,1028]",
+        "KfW CO2 sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (40,1026)-(343,1040) [42,1035..156,1042]",
         "heat protection proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,391..623,403]",
         "heat protection proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,503..623,515]",
         "heat protection proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,601..623,613]",
