@@ -3,6 +3,8 @@
 #include "win/Codepage1252.h"
 
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -70,25 +72,48 @@ Zerlegung Akzentbuchstabe(unsigned char c)
     }
 }
 
-std::vector<Einheit> Einheiten(const char* s)
-{
-    std::vector<Einheit> e;
-    for (; s && *s; ++s) {
-        const unsigned char c = Cp1252ToLower(static_cast<unsigned char>(*s));
-        if (Ignoriert(c)) continue;
-        if (c >= '0' && c <= '9') { e.push_back({uint16_t(Ziffer + (c - '0')), 0}); continue; }
-        if (c == 0xB9) { e.push_back({uint16_t(Ziffer + 1), Hoch}); continue; }
-        if (c == 0xB2 || c == 0xB3) { e.push_back({uint16_t(Ziffer + (c - 0xB0)), Hoch}); continue; }
-        if (c >= 'a' && c <= 'z') { e.push_back({uint16_t(Buchstabe + (c - 'a')), 0}); continue; }
-        const Zerlegung z = Akzentbuchstabe(c);
-        if (z.basis) {
-            for (const char* b = z.basis; *b; ++b) e.push_back({uint16_t(Buchstabe + (*b - 'a')), z.akzent});
-            continue;
+// A name's comparison units. Each character gives at most two (a ligature or the sharp s);
+// names of up to 64 characters, all a record's name field holds, keep theirs on the stack,
+// as the comparison runs many times in every sort of a library by name.
+class TEinheiten {
+public:
+    explicit TEinheiten(const char* s)
+    {
+        const size_t laenge = s ? std::strlen(s) : 0;
+        Einheit* e = Kurz;
+        if (2 * laenge > std::size(Kurz)) {
+            Lang.resize(2 * laenge);
+            e = Lang.data();
         }
-        e.push_back({uint16_t(Symbol + c), 0});
+        Daten = e;
+        for (; s && *s; ++s) {
+            const unsigned char c = Cp1252ToLower(static_cast<unsigned char>(*s));
+            if (Ignoriert(c)) continue;
+            if (c >= '0' && c <= '9') { *e++ = {uint16_t(Ziffer + (c - '0')), 0}; continue; }
+            if (c == 0xB9) { *e++ = {uint16_t(Ziffer + 1), Hoch}; continue; }
+            if (c == 0xB2 || c == 0xB3) { *e++ = {uint16_t(Ziffer + (c - 0xB0)), Hoch}; continue; }
+            if (c >= 'a' && c <= 'z') { *e++ = {uint16_t(Buchstabe + (c - 'a')), 0}; continue; }
+            const Zerlegung z = Akzentbuchstabe(c);
+            if (z.basis) {
+                for (const char* b = z.basis; *b; ++b) *e++ = {uint16_t(Buchstabe + (*b - 'a')), z.akzent};
+                continue;
+            }
+            *e++ = {uint16_t(Symbol + c), 0};
+        }
+        Anzahl = static_cast<size_t>(e - Daten);
     }
-    return e;
-}
+    TEinheiten(const TEinheiten&) = delete;
+    TEinheiten& operator=(const TEinheiten&) = delete;
+
+    size_t size() const { return Anzahl; }
+    const Einheit& operator[](size_t i) const { return Daten[i]; }
+
+private:
+    Einheit Kurz[128];
+    std::vector<Einheit> Lang;
+    Einheit* Daten = Kurz;
+    size_t Anzahl = 0;
+};
 
 std::vector<uint16_t> Gefaltet(const char* s)
 {
@@ -106,7 +131,7 @@ template <class T> int Vorzeichen(T a, T b) { return a < b ? -1 : (b < a ? 1 : 0
 
 int lstrcmpiA(const char* a, const char* b)
 {
-    const auto ea = Einheiten(a), eb = Einheiten(b);
+    const TEinheiten ea(a), eb(b);
     const size_t n = ea.size() < eb.size() ? ea.size() : eb.size();
     for (size_t i = 0; i < n; ++i)
         if (ea[i].basis != eb[i].basis) return Vorzeichen(ea[i].basis, eb[i].basis);

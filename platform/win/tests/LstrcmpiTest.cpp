@@ -42,6 +42,28 @@ TEST(Lstrcmpi, OrdersNamesAsTheLibrariesExpect)
     }
 }
 
+// Names longer than any record's name field, whose units do not fit the comparison's own
+// room (each sharp s and ligature counts twice), compare as the short ones do.
+TEST(Lstrcmpi, LongNamesCompareAsShortOnes)
+{
+    const std::string lang(100, 'x'), scharf(70, '\xDF'), doppelt(140, 's');
+    struct {
+        std::string a, b;
+        int ergebnis;
+    } const faelle[] = {
+        {lang + "a", lang + "B", -1},
+        {lang + "\xC4", lang + "a", 1},  // the accent breaks the tie of the base texts
+        {lang, lang + "a", -1},
+        {scharf, doppelt, 1},            // ß as ss, the plain form first
+        {scharf + "a", doppelt + "b", -1},
+        {"Kalk" + lang, "KALK" + lang, 0},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Zeichen(lstrcmpiA(f.a.c_str(), f.b.c_str())), f.ergebnis) << f.a << " : " << f.b;
+        EXPECT_EQ(Zeichen(lstrcmpiA(f.b.c_str(), f.a.c_str())), -f.ergebnis) << f.b << " : " << f.a;
+    }
+}
+
 TEST(Lstrcmpi, SortingIsStableAcrossInputOrders)
 {
     std::vector<std::string> namen = {"Ziegel", "\xC4rger", "Apfel", "Kalk-Zement", "Kalkputz", "Kalkzement",
