@@ -94,7 +94,7 @@ void TForm1NWGBau::Allgemein()
     // A picture fills its panel at most: it stands at the panel's corner.
     Label("Geb\xE4udefoto (Doppelklick oder DragAndDrop)", 560, 10, 400);
     F.PanelGebaeudefoto = Gruppe("PanelGebaeudefoto", "", 560, 28, 400, 360);
-    F.ImageGebaeudeFoto = Bild("ImageGebaeudeFoto", 560, 28, 400, 360);
+    F.ImageGebaeudeFoto = Bild("ImageGebaeudeFoto", 570, 44, 380, 336);
     F.btnEntfernenGebaeudeFoto = Knopf("btnEntfernenGebaeudeFoto", "entfernen", 560, 398, 100);
 }
 
@@ -120,7 +120,7 @@ void TForm1NWGBau::Aussteller()
     Label("Aussteller Logo", 10, 160, 120);
     Label("(Doppelklick oder DragAndDrop)", 130, 160, 280);
     F.PanelAusstellerLogo = Gruppe("PanelAusstellerLogo", "", 10, 178, 400, 182);
-    F.ImageAusstellerLogo = Bild("ImageAusstellerLogo", 10, 178, 400, 182);
+    F.ImageAusstellerLogo = Bild("ImageAusstellerLogo", 20, 194, 380, 158);
     F.btnEntfernenAusstellerLogo = Knopf("btnEntfernenAusstellerLogo", "entfernen", 10, 368, 100);
     Label("Hinweis: Es sind nur Aussteller-Logos zul\xE4ssig, die Name und Adresse des Ausstellers enthalten", 10, 400,
           460, 32);
@@ -132,7 +132,7 @@ void TForm1NWGBau::Aussteller()
     Label("Aussteller-Unterschrift", 500, 160, 140);
     Label("(Doppelklick oder DragAndDrop)", 640, 160, 260);
     F.PanelUnterschrift = Gruppe("PanelUnterschrift", "", 500, 178, 400, 182);
-    F.ImageUnterschrift = Bild("ImageUnterschrift", 500, 178, 400, 182);
+    F.ImageUnterschrift = Bild("ImageUnterschrift", 510, 194, 380, 158);
     F.btnEntfernenUnterschrift = Knopf("btnEntfernenUnterschrift", "entfernen", 500, 368, 100);
     F.cbUnterschrift = Box("cbUnterschrift", "Ausgabe der Unterschift-Datei", 500, 400, 400);
 }

@@ -342,7 +342,7 @@ void TForm1WGBau::Energiebedarf()
                                      740, 326, 250, 18);
     F.cbLueftungsanlageMitWRG = Box("cbLueftungsanlageMitWRG", "L\xFC" "ftungsanlage mit W\xE4rmer\xFC" "ckgewinnung",
                                     740, 350, 250, 18);
-    Info("cbFensterlueftung", 995, 310);
+    Info("cbFensterlueftung", 995, 326);
 }
 
 void TForm1WGBau::Energieverbrauch()

@@ -1,5 +1,6 @@
 #include "owl/Controls.h"
 
+#include "Gruppenrahmen.h"
 #include "WidgetBridge.h"
 #include "owl/TModule.h"
 
@@ -26,6 +27,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QStyleOptionGroupBox>
+#include <qdrawutil.h>
 #include <QStylePainter>
 #include <QTextCursor>
 #include <QValidator>
@@ -762,9 +765,35 @@ void TGlyphButton::ShowGlyph()
     Button->setIconSize(Glyph.size());
 }
 
+int TGruppenrahmen::Linienhoehe() const { return title().isEmpty() ? 0 : fontMetrics().height() / 2; }
+
+void TGruppenrahmen::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionGroupBox o;
+    initStyleOption(&o);
+    // An etched line, drawn here: a style's own group box frame may stand lower, below the
+    // caption, or round its corners past the template's rectangle.
+    const QRect rahmen = rect().adjusted(0, Linienhoehe(), 0, 0);
+    if (o.text.isEmpty()) {
+        qDrawShadeRect(&p, rahmen, palette(), true, 1, 0);
+        return;
+    }
+    const QFontMetrics fm = fontMetrics();
+    const int breite = std::min(fm.size(Qt::TextShowMnemonic, o.text).width(), std::max(0, width() - 2 * Einzug));
+    const QRect text(Einzug, 0, breite, fm.height());
+    p.save();
+    p.setClipRegion(QRegion(rect()).subtracted(QRegion(text.adjusted(-2, 0, 2, 0))));
+    qDrawShadeRect(&p, rahmen, palette(), true, 1, 0);
+    p.restore();
+    int ausrichtung = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &o, this)) ausrichtung |= Qt::TextHideMnemonic;
+    p.drawItemText(text, ausrichtung, palette(), isEnabled(), o.text, QPalette::WindowText);
+}
+
 QWidget* TGroupBox::CreateControl(const TControlTemplate*, QWidget* parent)
 {
-    auto* g = new QGroupBox(parent);
+    auto* g = new TGruppenrahmen(parent);
     g->setAttribute(Qt::WA_TransparentForMouseEvents);
     g->setFocusPolicy(Qt::NoFocus);
     return g;

@@ -1,5 +1,6 @@
 #include "owl/FormControls.h"
 
+#include "Gruppenrahmen.h"
 #include "WidgetBridge.h"
 #include "owl/Desktop.h"
 
@@ -498,7 +499,7 @@ TRadioGroup::TRadioGroup(TWindow* parent, int id, const char* title, int x, int 
 
 QWidget* TRadioGroup::CreateControl(const TControlTemplate*, QWidget* parent)
 {
-    Frame = new QGroupBox(parent);
+    Frame = new TGruppenrahmen(parent);
     Frame->setTitle(FromCp1252(Text));
     // The buttons stand close inside the frame, as in the forms' templates: the templates give
     // a row of buttons the height of one line, with no room for the style's wide margins.

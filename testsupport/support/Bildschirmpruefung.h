@@ -3,7 +3,8 @@
 // caption measured against its text in its own font (QFontMetrics), every tree's column heads
 // against their titles and its cells against their columns, every control against its
 // parent's rectangle, and every control that reaches into a group box against that box's
-// frame (a control whose middle lies in the box belongs to it). A finding names the window, the control's kind and text, its rectangle and what is
+// frame (a control whose middle lies in the box belongs to it and stands inside its lines; the
+// top line runs through the caption's middle, as the layer's group boxes draw it). A finding names the window, the control's kind and text, its rectangle and what is
 // wrong:
 //   "Variantenmanager: radio "teilweise" [12,40 30x16]: text 61 px in 30 px"
 // Every tab page is brought to the front and measured as the user sees it; the insides of
@@ -298,6 +299,9 @@ inline std::vector<std::string> PruefenWieGezeigt(QWidget& fenster, const std::s
             const QRect r = w->geometry();
             if (box->geometry().contains(r.center())) {
                 if (!box->geometry().contains(r)) befunde.push_back(kopf(w) + ": across the frame of " + kopf(box).substr(name.size() + 2));
+                // Inside, it keeps off the lines themselves: a control on a line hides it or
+                // has it drawn through its text.
+                else if (!linien.adjusted(1, 1, -1, -1).contains(r)) befunde.push_back(kopf(w) + ": on the frame lines of " + kopf(box).substr(name.size() + 2));
             } else if (!alternativ && r.intersects(linien) && !r.contains(linien)) {
                 befunde.push_back(kopf(w) + ": over the frame line of " + kopf(box).substr(name.size() + 2));
             }

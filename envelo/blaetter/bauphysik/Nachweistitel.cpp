@@ -3,6 +3,7 @@
 // building, its owner and the architect, the author, the signature lines and the page range.
 // The setters fill the title buffer; TitelzeileSchreiben lays it out as one block.
 
+#include "blaetter/Einpassen.h"
 #include "blaetter/TDatenWindow.h"
 
 #include "blaetter/BlattIds.h"
@@ -206,6 +207,24 @@ void TDatenWindow::BauvorhabenZeichnen(TDC& dc, int zeichnen)
     };
     const auto text = [](const char* z) { return " " + Feld(z, 50); };
     const auto ort = [](const char* plz, const char* ort) { return " " + Feld(plz, 50) + "  " + Feld(ort, 50); };
+    // Postcode and town too wide for their line: on that line at a smaller size, or, too long
+    // even so, on two lines from the middle of their row down, clear of the street above them
+    // and of the next group three rows below. The lines step by one row, so a cell two rows
+    // high would put a second line over the street.
+    const auto ortzeile = [&](int r, const std::string& label, const std::string& wert) {
+        const int breite = SpalteX[3] - SpalteX[2];
+        if (dc.GetTextExtent(wert.c_str()).cx <= breite) {
+            zeile(r, 2, label, wert);
+            return;
+        }
+        zeile(r, 2, label, " ");
+        const size_t z = static_cast<size_t>(r);
+        const int halb = (ZeileY[z + 1] - ZeileY[z]) / 2;
+        if (einpassen::PasstEinzeilig(dc, wert, breite))
+            einpassen::TextEinpassen(dc, wert, TRect(SpalteX[2], ZeileY[z] + halb, SpalteX[3], ZeileY[z + 1] + halb), DT_LEFT, true);
+        else
+            einpassen::TextEinpassen(dc, wert, TRect(SpalteX[2], ZeileY[z] + halb, SpalteX[3], ZeileY[z + 2] + halb), DT_LEFT | DT_VCENTER, false);
+    };
 
     ZellentextSetzen(0, " ");
     for (int s = 1; s < 5; ++s) ZellentextSetzen(s, " ");
@@ -217,21 +236,21 @@ void TDatenWindow::BauvorhabenZeichnen(TDC& dc, int zeichnen)
     for (const char* z : {d.Spalte1[24], d.Spalte2[0]})
         if (!ZeileLeer(z)) zeile(++r, 2, "", text(z));
     zeile(++r, 2, Programmtext(IDS_FB_STRASSE), text(d.Spalte1[3]));
-    zeile(++r, 2, Programmtext(IDS_AB_ORT), ort(d.Spalte1[4], d.Spalte1[5]));
+    ortzeile(++r, Programmtext(IDS_AB_ORT), ort(d.Spalte1[4], d.Spalte1[5]));
 
     r += 4;
     zeile(r, 2, Programmtext(firma ? IDS_FB_FACHUNTERNEHMER : IDS_FB_BAUHERR), text(d.Spalte1[8]));
     for (const char* z : {d.Spalte1[22], d.Spalte2[1]})
         if (!ZeileLeer(z)) zeile(++r, 2, "", text(z));
     zeile(++r, 2, Programmtext(IDS_FB_STRASSE), text(d.Spalte1[9]));
-    zeile(++r, 2, Programmtext(IDS_AB_ORT), ort(d.Spalte1[10], d.Spalte1[11]));
+    ortzeile(++r, Programmtext(IDS_AB_ORT), ort(d.Spalte1[10], d.Spalte1[11]));
 
     if (!ZeileLeer(d.Spalte2[7])) {
         r += 4;
         zeile(r, 2, Programmtext(IDS_FB_ARCHITEKT), text(d.Spalte2[7]));
         if (!ZeileLeer(d.Spalte2[11])) zeile(++r, 2, "", text(d.Spalte2[11]));
         zeile(++r, 2, Programmtext(IDS_FB_STRASSE), text(d.Spalte2[8]));
-        zeile(++r, 2, Programmtext(IDS_AB_ORT), ort(d.Spalte2[9], d.Spalte2[10]));
+        ortzeile(++r, Programmtext(IDS_AB_ORT), ort(d.Spalte2[9], d.Spalte2[10]));
     }
     dc.SelectObject(alteSchrift);
     AktBlock.Inhalt.bottom = AktBlock.Rechteck.bottom;

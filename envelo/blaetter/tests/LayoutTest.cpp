@@ -203,26 +203,16 @@ TEST_F(TLayoutTest, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPageOfEverySheetK
     // The plant sheet's generators, all three in use, with names of 55 characters.
     for (int i = 8; i < 14; ++i) image::SetField(v.TabVText[i], Lang(55, "Brennwert-Heizkessel"));
     // Still open: the issuer's telephone and fax line of the KfW sheet (its block has no row
-    // left once postcode and town take two), the proofs' cover page rows and the component
-    // pages' head row. Any other finding fails, and so does an entry here that no longer
+    // left once postcode and town take two) and the component pages' head row. Any other finding fails, and so does an entry here that no longer
     // occurs, so the list stays true.
     const std::set<std::string> offen = {
         "KfW CO2 sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (40,1026)-(343,1040) [42,1035..156,1042]",
-        "heat protection proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,391..623,403]",
-        "heat protection proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,503..623,515]",
-        "heat protection proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,601..623,613]",
         "heat protection proof, page 11: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
         "heat protection proof, page 11: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
         "heat protection proof, page 11: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]",
-        "moisture proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,279..623,291]",
-        "moisture proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,391..623,403]",
-        "moisture proof, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,489..623,501]",
         "moisture proof, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
         "moisture proof, page 2: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
         "moisture proof, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]",
-        "component catalogue, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,279..623,291]",
-        "component catalogue, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,391..623,403]",
-        "component catalogue, page 1: \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu\" over \" Wärmeschutznachweis Wärmeschutznachweis Wärmeschu Wärmeschutznachweis\" [284,489..623,501]",
         "component catalogue, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
         "component catalogue, page 2: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
         "component catalogue, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]",
