@@ -349,10 +349,35 @@ void TDatenWindow::KfWErklaerungZeichnen(TDC& dc, int zeichnen)
     dc.SetTextColor(TColor(0, 0, 0));
 }
 
+namespace {
+
+// The issuer's lines in the sheet's font of the grid's rows: postcode and town, telephone and
+// fax on lines of their own where they do not fit one, as far as `zeilen` rows go.
+std::vector<std::string> KfWAusstellerzeilen(const TDatenWindow& w, TDC& dc, size_t zeilen)
+{
+    if (!w.Projekt) return std::vector<std::string>(5);
+    const TGesamtProjekt& p = *w.Projekt;
+    const TFont vorher = dc.GetFont();
+    dc.SelectObject(KfWSchrift(w.ZeileY[1] - w.ZeileY[0], 400));
+    std::vector<std::string> links = einpassen::Adresszeilen(
+        dc,
+        {{" " + KfWZeile(p, ZeileAufsteller1)}, {" " + KfWZeile(p, ZeileAufsteller2)}, {" " + KfWZeile(p, ZeileAufsteller3)},
+         {" " + KfWZeile(p, ZeileAufstellerPLZ), " " + KfWZeile(p, ZeileAufstellerOrt)},
+         {" Tel. " + KfWZeile(p, ZeileAufstellerTelefon), "  Fax " + KfWZeile(p, ZeileAufstellerFax)}},
+        w.SpalteX[3] - w.SpalteX[0], zeilen);
+    dc.SelectObject(vorher);
+    return links;
+}
+
+} // namespace
+
 void TDatenWindow::KfWUnterschriftZeichnen(TDC& dc, int zeichnen)
 {
     AktBlock.Seitenfunktion = "KfWUnterschriftZeichnen";
     KfWRasterSetzen(dc, 10);
+    // The block grows by the rows the issuer's lines take beyond its last free one.
+    const size_t n = KfWAusstellerzeilen(*this, dc, 7).size();
+    if (n > 6) KfWRasterSetzen(dc, 4 + static_cast<int>(n));
     if (zeichnen == 1 && AktBlockGezeigt()) KfWUnterschriftInhaltZeichnen(dc);
 }
 
@@ -367,18 +392,8 @@ void TDatenWindow::KfWUnterschriftInhaltZeichnen(TDC& dc)
     KfWLinie(dc, 3);
     KfWZelle(dc, 0, 8, 3, 0, 0, " ");
     dc.SelectObject(normal);
-    // Postcode and town, telephone and fax share a line while it holds them; the block's
-    // last row takes one of them on lines of their own.
-    std::vector<std::string> links(5);
-    if (Projekt) {
-        const TGesamtProjekt& p = *Projekt;
-        links = einpassen::Adresszeilen(
-            dc,
-            {{" " + KfWZeile(p, ZeileAufsteller1)}, {" " + KfWZeile(p, ZeileAufsteller2)}, {" " + KfWZeile(p, ZeileAufsteller3)},
-             {" " + KfWZeile(p, ZeileAufstellerPLZ), " " + KfWZeile(p, ZeileAufstellerOrt)},
-             {" Tel. " + KfWZeile(p, ZeileAufstellerTelefon), "  Fax " + KfWZeile(p, ZeileAufstellerFax)}},
-            SpalteX[3] - SpalteX[0], static_cast<size_t>(std::max(5, AnzahlZeilen - 4)));
-    }
+    // Postcode and town, telephone and fax share a line while it holds them.
+    const std::vector<std::string> links = KfWAusstellerzeilen(*this, dc, static_cast<size_t>(std::max(5, AnzahlZeilen - 4)));
     for (int i = 0; i < static_cast<int>(links.size()); ++i) {
         KfWZelle(dc, 0, 3, 4 + i, 0, 0, links[static_cast<size_t>(i)]);
         if (i < 5) KfWZelle(dc, 3, 8, 4 + i, 0, 1, KfWPunkte);

@@ -202,11 +202,10 @@ TEST_F(TLayoutTest, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPageOfEverySheetK
     for (TBereichLA* b : v.BereicheLA) Voll(b->Name, "L\xfc" "ftung");
     // The plant sheet's generators, all three in use, with names of 55 characters.
     for (int i = 8; i < 14; ++i) image::SetField(v.TabVText[i], Lang(55, "Brennwert-Heizkessel"));
-    // Still open: the issuer's telephone and fax line of the KfW sheet (its block has no row
-    // left once postcode and town take two) and the component pages' head row. Any other finding fails, and so does an entry here that no longer
+    // Still open: the component pages' head row, one row high for building, street, postcode
+    // and town. Any other finding fails, and so does an entry here that no longer
     // occurs, so the list stays true.
     const std::set<std::string> offen = {
-        "KfW CO2 sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (40,1026)-(343,1040) [42,1035..156,1042]",
         "heat protection proof, page 11: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
         "heat protection proof, page 11: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
         "heat protection proof, page 11: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]",
