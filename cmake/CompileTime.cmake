@@ -3,7 +3,7 @@
 # same inline code counts twice.
 #
 # - Unity builds: every library and program compiles its sources in batches of
-#   SUITE_UNITY_BATCH as one translation unit each, so the headers, and the templates and
+#   SUITE_UNITY_BATCH (32; 8 for SUITE_UNITY_KLEIN) as one translation unit each, so the headers, and the templates and
 #   inline functions they instantiate, are compiled once per batch. Names local to a source
 #   stay local: the file-local names that many sources define alike (SUITE_UNITY_LOCAL_NAMES,
 #   such as the registration of a source's image layout) get a name of their own per source,
@@ -21,7 +21,10 @@ if(SUITE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-set(SUITE_UNITY_BATCH 8)
+set(SUITE_UNITY_BATCH 32)
+# Targets whose sources are heavy in generated code rather than in headers keep batches of
+# eight: a larger batch saves them little and leaves one long unit running alone at the end.
+set(SUITE_UNITY_KLEIN upgrader)
 set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile the sources of each target in batches (unity build)")
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${SUITE_UNITY_BATCH})
 set(CMAKE_UNITY_BUILD_UNIQUE_ID SUITE_UNITY_ID)
@@ -157,6 +160,9 @@ function(suite_bauzeit_anwenden)
       set_target_properties(${ziel} PROPERTIES UNITY_BUILD OFF)
     endif()
     get_target_property(unity ${ziel} UNITY_BUILD)
+    if(unity AND ziel IN_LIST SUITE_UNITY_KLEIN)
+      set_target_properties(${ziel} PROPERTIES UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     if(unity)
       # GCC takes a source's own anonymous-namespace types, used by its classes (test
       # fixtures), for a header's once the source is included into a batch.

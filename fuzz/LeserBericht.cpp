@@ -63,7 +63,7 @@ std::vector<TMuster> VorlagenMuster()
 }
 
 // A template read is filled, put onto pages and drawn; one refused names its file.
-Befund VorlageLesen(std::string_view d)
+Befund BerichtsvorlageLesen(std::string_view d)
 {
     const char* name = "berichtsvorlage";
     static const std::string ordner = VorlagenOrdner();
@@ -123,7 +123,7 @@ Befund RtfLesen(std::string_view d)
 
 void BerichtLeserEintragen(std::vector<TLeser>& leser)
 {
-    leser.push_back({"berichtsvorlage", VorlagenMuster, VorlageLesen, SchnittStreng, Befund::Fehler});
+    leser.push_back({"berichtsvorlage", VorlagenMuster, BerichtsvorlageLesen, SchnittStreng, Befund::Fehler});
     leser.push_back({"rtftext", RtfMuster, RtfLesen, SchnittStreng, Befund::Fehler});
 }
 

@@ -16,11 +16,11 @@ namespace fuzz {
 
 namespace {
 
-const char* Name = "certprinteinstellungen";
+const char* Einstellungsleser = "certprinteinstellungen";
 
 std::vector<TMuster> EinstellungenMuster()
 {
-    const std::string pfad = Ordner(Name, true) + "vexa.ini";
+    const std::string pfad = Ordner(Einstellungsleser, true) + "vexa.ini";
     certprint::TEinstellungen w;
     w.smtp_server = "mail.intern";
     w.smtp_port = 587;
@@ -52,23 +52,23 @@ void Pruefen(const certprint::TEinstellungen& w)
 {
     for (const std::string* a :
          {&w.versioncheck_url, &w.download_url, &w.userdata_url, &w.guetesiegel_url, &w.guetesiegel_accepted_url})
-        if (!a->empty() && !Https(*a)) Verletzt(Name, "an address that is not https was kept: " + *a);
+        if (!a->empty() && !Https(*a)) Verletzt(Einstellungsleser, "an address that is not https was kept: " + *a);
     for (const std::string* t : {&w.smtp_server, &w.fromaddress, &w.fromname, &w.username, &w.proxy, &w.userid, &w.name,
                                  &w.firma, &w.strasse, &w.plz, &w.vexaNr})
-        if (!EineZeile(*t)) Verletzt(Name, "a text over two lines");
-    if (!w.password.empty() || !w.smtp_password.empty()) Verletzt(Name, "a password read from the file");
+        if (!EineZeile(*t)) Verletzt(Einstellungsleser, "a text over two lines");
+    if (!w.password.empty() || !w.smtp_password.empty()) Verletzt(Einstellungsleser, "a password read from the file");
 }
 
 Befund EinstellungenLesenPruefen(std::string_view d)
 {
-    const std::string ordner = Ordner(Name);
+    const std::string ordner = Ordner(Einstellungsleser);
     const std::string pfad = ordner + "fuzz.ini";
     DateiSchreiben(pfad, d);
     certprint::TEinstellungen a, b;
     certprint::EinstellungenLesen(pfad, a);
     Pruefen(a);
     certprint::EinstellungenLesen(pfad, b);
-    if (!(a == b)) Verletzt(Name, "a second read differs");
+    if (!(a == b)) Verletzt(Einstellungsleser, "a second read differs");
     std::string kennwort;
     certprint::AltesKennwortLesen(pfad, kennwort);
     // What a save writes reads back; a second save of that gives the same values.
@@ -81,11 +81,11 @@ Befund EinstellungenLesenPruefen(std::string_view d)
     if (c.smtp_port != a.smtp_port || c.maxwidth != a.maxwidth || c.maxheight != a.maxheight ||
         c.proxyport != a.proxyport || c.show_warning != a.show_warning ||
         c.standard_page_order != a.standard_page_order || c.Mail_Checked_Date != a.Mail_Checked_Date)
-        Verletzt(Name, "a number written does not read back");
+        Verletzt(Einstellungsleser, "a number written does not read back");
     DateiSchreiben(neu, "");
     certprint::EinstellungenSchreiben(neu, c, 0, certprint::SchreibfolgeAnzahl);
     certprint::EinstellungenLesen(neu, e);
-    if (!(c == e)) Verletzt(Name, "a save of the values read back reads differently");
+    if (!(c == e)) Verletzt(Einstellungsleser, "a save of the values read back reads differently");
     return Befund::Ganz;
 }
 
@@ -196,7 +196,7 @@ Befund GridLesenPruefen(std::string_view d)
 void CertprintLeserEintragen(std::vector<TLeser>& leser)
 {
     leser.push_back({GridName, GridMuster, GridLesenPruefen, SchnittBeliebig, Befund::Ganz});
-    leser.push_back({Name, EinstellungenMuster, EinstellungenLesenPruefen, SchnittBeliebig, Befund::Ganz});
+    leser.push_back({Einstellungsleser, EinstellungenMuster, EinstellungenLesenPruefen, SchnittBeliebig, Befund::Ganz});
     leser.push_back({ListenName, ListenMuster, ListeLesenPruefen, SchnittBeliebig, Befund::Ganz});
     leser.push_back({KoordinatenName, KoordinatenMuster, KoordinatenLesenPruefen, SchnittBeliebig, Befund::Ganz});
 }

@@ -16,7 +16,7 @@ namespace {
 
 const char* Name = "xml";
 
-const char* Muster =
+const char* Beispieldokument =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<!-- one residential certificate -->\n"
     "<certificate>\n"
@@ -41,7 +41,7 @@ const char* Muster =
 std::vector<TMuster> XmlMuster()
 {
     TMuster m;
-    m.Daten = Muster;
+    m.Daten = Beispieldokument;
     m.Grenzen.push_back(m.Daten.size() - 1); // without the last line break
     return {m};
 }

@@ -3,6 +3,7 @@
 
 #include "agentur/Agentur.h"
 
+#include "dienste/Pfadnamen.h"
 #include "dienste/TVexaCommons.h"
 
 #include "exchange/Md5.h"
@@ -43,12 +44,6 @@ std::string Lesen(const std::string& datei, const char* abschnitt, const char* s
     char puffer[2048];
     GetPrivateProfileString(abschnitt, schluessel, "", puffer, sizeof puffer, TVexaCommons::Dateiname(datei).c_str());
     return puffer;
-}
-
-std::string NurName(const std::string& pfad)
-{
-    const size_t s = pfad.find_last_of("/\\");
-    return s == std::string::npos ? pfad : pfad.substr(s + 1);
 }
 
 bool GleicheDatei(const std::string& a, const std::string& b)

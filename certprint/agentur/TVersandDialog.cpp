@@ -30,7 +30,8 @@ namespace certprint {
 
 namespace {
 
-bool IstArchivname(const std::string& name)
+// An archive of the folder: a name before the ending ".lumo" (in any case).
+bool IstBenannteArchivdatei(const std::string& name)
 {
     if (name.size() <= 5) return false;
     std::string e = name.substr(name.size() - 5);
@@ -62,7 +63,7 @@ std::vector<std::string> Archivdateien(const std::string& ordner)
     if (DIR* d = ::opendir(o.c_str())) {
         while (dirent* e = ::readdir(d)) {
             const std::string name = e->d_name;
-            if (!IstArchivname(name)) continue;
+            if (!IstBenannteArchivdatei(name)) continue;
             struct stat st
             {
             };

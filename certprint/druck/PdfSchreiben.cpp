@@ -14,7 +14,7 @@ namespace certprint {
 namespace {
 
 // A coordinate file is a few kilobytes; anything far beyond is not one.
-constexpr size_t HoechstBytes = 4u << 20;
+constexpr size_t KoordinatendateiHoechstBytes = 4u << 20;
 // Pixels of a picture drawn at scale 1 [mm].
 constexpr double MillimeterJePixel = 0.35277778;
 
@@ -64,7 +64,7 @@ bool TVexaCommons::LoadCoor(const std::string& fileName)
 {
     Suchposition = 0;
     std::string text;
-    if (!ReadRegularFile(fileName, HoechstBytes, text)) {
+    if (!ReadRegularFile(fileName, KoordinatendateiHoechstBytes, text)) {
         MyShowMessage("Zugriff auf Vorlagen:" + fileName + " nicht m\xF6glich!");
         return false;
     }

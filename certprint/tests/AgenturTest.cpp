@@ -41,7 +41,7 @@ using support::TSmtpSkript;
 
 namespace {
 
-std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
+using certprint_test::Utf8;
 bool Da(const std::string& pfad) { return std::filesystem::exists(pfad); }
 
 std::time_t Lokal(int jahr, int monat, int tag, int stunde, int minute)

@@ -47,7 +47,7 @@ using namespace certprint;
 
 namespace {
 
-std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
+using certprint_test::Utf8;
 
 std::string Wert(const std::string& datei, const char* sektion, const char* key, const char* def = "<fehlt>")
 {

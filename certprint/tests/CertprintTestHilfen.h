@@ -4,6 +4,8 @@
 
 #include "start/Formular.h"
 
+#include "win/Codepage1252.h"
+
 #include <functional>
 #include <span>
 #include <string>
@@ -14,6 +16,8 @@ class TApplication;
 namespace certprint_test {
 
 TApplication& App();
+// A text of the forms (CP1252) as the window shows it (UTF-8).
+inline std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
 // A picture of the tests, in the folder the tests run in.
 std::string Bilddatei(const std::string& name);
 // The start settings and the services object as a fresh run has them.

@@ -62,7 +62,7 @@ using namespace certprint;
 
 namespace {
 
-std::string Utf8(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
+using certprint_test::Utf8;
 bool An(TCheckBox* b) { return b->GetCheck() == BF_CHECKED; }
 
 class FormularNWG : public ::testing::Test

@@ -6,6 +6,7 @@
 #include "wohnen/WohnenIds.h"
 
 #include "bindung/Bindung.h"
+#include "dienste/Pfadnamen.h"
 #include "dienste/TVexaCommons.h"
 #include "dienste/Zahlen.h"
 
@@ -37,12 +38,6 @@ bool IstArchivname(const std::string& name)
     for (char& c : e)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return e == Endung;
-}
-
-std::string NurName(const std::string& pfad)
-{
-    const size_t s = pfad.find_last_of("/\\");
-    return s == std::string::npos ? pfad : pfad.substr(s + 1);
 }
 
 } // namespace

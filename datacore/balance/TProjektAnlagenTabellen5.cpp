@@ -5,6 +5,7 @@
 // A row or column that a table does not have gives NaN, so that a wrong setting shows as
 // "not computed" instead of reading past the table.
 
+#include "balance/BilanzKonstanten.h"
 #include "balance/TAnlagenberechnung.h"
 
 #include "AnlagenDetail.h"
@@ -15,8 +16,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Orientation factor f_NA of solar collectors: rows by tilt, columns by orientation.
 // Source: DIN V 4701-10, section 5.1.4.1 (solar hot water, orientation and tilt factor).
@@ -84,7 +83,7 @@ constexpr double kTab5_2_7Grenze0 = 4440.0; // the 10 °C table ends at this man
 
 double TAnlagenberechnung::Getf_NA(int16_t i, int16_t j)
 {
-    if (i < 0 || i >= 7 || j < 0 || j >= 9) return kNaN;
+    if (i < 0 || i >= 7 || j < 0 || j >= 9) return bilanz::kNichtBerechnet;
     return kf_NA[i][j];
 }
 
@@ -114,7 +113,7 @@ double TAnlagenberechnung::GetTab5_2_4(int16_t stufe)
 
 double TAnlagenberechnung::GetTab5_2_7(double x, double q, int16_t klasse) const
 {
-    if (!std::isfinite(x) || !std::isfinite(q)) return kNaN;
+    if (!std::isfinite(x) || !std::isfinite(q)) return bilanz::kNichtBerechnet;
     if (klasse == 3) klasse = v.Theta_HG_Mittel <= 11.0 ? 0 : (v.Theta_HG_Mittel <= 13.5 ? 1 : 2);
     if (klasse < 0 || klasse > 2) klasse = 0;
     x = x < 0.2 ? 0.2 : (x > 1.0 ? 1.0 : x);

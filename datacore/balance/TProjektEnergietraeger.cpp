@@ -6,6 +6,7 @@
 // (Traegerkennung: TEnergietraeger::Einheit), its first factor (Faktor1: Heizwert, kWh
 // per unit) and its second factor (Faktor2: Preis, per unit).
 
+#include "balance/BilanzKonstanten.h"
 #include "balance/TAnlagenberechnung.h"
 
 #include "model/TBereichHA.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kStrom = 18;             // first electricity carrier
 constexpr double kWarmwasserPauschal = 12.5; // hot water of emission records of mode 1 [kWh/(m2 a)]
 
@@ -41,11 +41,11 @@ bool TraegerGueltig(int c) { return c >= 0 && c < TEnergietraeger::Anzahl; }
 // factor that is not positive.
 double ProEinheit(const TEnergietraeger& t, int c)
 {
-    if (!TraegerGueltig(c) || !(t.Heizwert[c] > 0.0)) return kNaN;
+    if (!TraegerGueltig(c) || !(t.Heizwert[c] > 0.0)) return bilanz::kNichtBerechnet;
     return 1.0 / t.Heizwert[c];
 }
 
-double Faktor2(const TEnergietraeger& t, int c) { return TraegerGueltig(c) ? t.Preis[c] : kNaN; }
+double Faktor2(const TEnergietraeger& t, int c) { return TraegerGueltig(c) ? t.Preis[c] : bilanz::kNichtBerechnet; }
 
 int16_t Kennung(const TEnergietraeger& t, int c)
 {

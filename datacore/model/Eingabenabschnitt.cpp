@@ -8,13 +8,27 @@
 
 namespace eingabenabschnitt {
 
-std::string Zahltext(int16_t w) { return std::to_string(w); }
+std::string_view Zahltext(int16_t w, char (&zeichen)[ZahltextBreite])
+{
+    return {zeichen, std::to_chars(zeichen, zeichen + ZahltextBreite, w).ptr};
+}
+
+std::string_view Zahltext(double w, char (&zeichen)[ZahltextBreite])
+{
+    // The shortest form of a double takes at most 24 characters ("-2.2250738585072014e-308").
+    return {zeichen, std::to_chars(zeichen, zeichen + ZahltextBreite, w).ptr};
+}
+
+std::string Zahltext(int16_t w)
+{
+    char zeichen[ZahltextBreite];
+    return std::string(Zahltext(w, zeichen));
+}
 
 std::string Zahltext(double w)
 {
-    char puffer[32];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, w);
-    return std::string(puffer, r.ptr);
+    char zeichen[ZahltextBreite];
+    return std::string(Zahltext(w, zeichen));
 }
 
 bool ZahlLesen(std::string_view t, int16_t& w)

@@ -18,6 +18,10 @@ using TWerte = std::map<std::string, std::string, std::less<>>;
 
 std::string Zahltext(int16_t w);
 std::string Zahltext(double w);
+// The same texts set down in a caller's room, for the many values of a save.
+inline constexpr size_t ZahltextBreite = 32;
+std::string_view Zahltext(int16_t w, char (&zeichen)[ZahltextBreite]);
+std::string_view Zahltext(double w, char (&zeichen)[ZahltextBreite]);
 // False, and the value unchanged, for a text that is not wholly a number of the type
 // ("nan" and "inf" are none: a double is finite).
 bool ZahlLesen(std::string_view t, int16_t& w);

@@ -20,92 +20,116 @@ namespace anlageneingaben {
 
 namespace {
 
+// A field's key inside its area: a head, for an element of an array its index, and a tail
+// ("LeitungHA", 0, ".Laenge" is "LeitungHA0.Laenge"). Set down in a caller's buffer only
+// where a key is needed: a save and an open go through every field of every area.
+struct TName {
+    std::string_view kopf;
+    int index = -1;
+    std::string_view rest = {};
+    void Anhaengen(std::string& s) const
+    {
+        s.append(kopf);
+        if (index >= 0) {
+            char ziffern[12];
+            s.append(ziffern, std::to_chars(ziffern, ziffern + sizeof ziffern, index).ptr);
+        }
+        s.append(rest);
+    }
+};
+
 // Every input of an area that the image has no place for, by its key: f(name, member).
 template <class F> void Felder(TBereichHA& b, F&& f)
 {
     for (int i = 0; i < 3; ++i) {
-        const std::string l = "LeitungHA" + std::to_string(i) + ".";
-        f(l + "Vorhanden", b.LeitungHA[i].Vorhanden);
-        f(l + "LeitungArt", b.LeitungHA[i].LeitungArt);
-        f(l + "LeitungInnen", b.LeitungHA[i].LeitungInnen);
-        f(l + "Laenge", b.LeitungHA[i].Laenge);
-        f(l + "U_Leitung", b.LeitungHA[i].U_Leitung);
+        f(TName{"LeitungHA", i, ".Vorhanden"}, b.LeitungHA[i].Vorhanden);
+        f(TName{"LeitungHA", i, ".LeitungArt"}, b.LeitungHA[i].LeitungArt);
+        f(TName{"LeitungHA", i, ".LeitungInnen"}, b.LeitungHA[i].LeitungInnen);
+        f(TName{"LeitungHA", i, ".Laenge"}, b.LeitungHA[i].Laenge);
+        f(TName{"LeitungHA", i, ".U_Leitung"}, b.LeitungHA[i].U_Leitung);
     }
-    f("DezentralArtB", b.DezentralArtB);
-    f("DezentralOptionB", b.DezentralOptionB);
-    f("ElektroArtB", b.ElektroArtB);
-    f("LeistungsKlasseHB", b.LeistungsKlasseHB);
-    f("HeizkreisB", b.HeizkreisB);
-    f("Uebergabe", b.Uebergabe);
-    f("UebergabeLage", b.UebergabeLage);
-    f("ReglerFrei", b.ReglerFrei);
-    f("ReglerIntegriert", b.ReglerIntegriert);
-    f("ReglerSonst", b.ReglerSonst);
-    f("UebergabeHilfsenergie", b.UebergabeHilfsenergie);
-    f("LeitungDezentral", b.LeitungDezentral);
-    f("VerteilungInnen", b.VerteilungInnen);
-    f("StraengeInnen", b.StraengeInnen);
-    f("Pufferspeicher", b.Pufferspeicher);
-    f("PufferOhneHilfsenergie", b.PufferOhneHilfsenergie);
-    f("PufferHilfsenergieErhoeht", b.PufferHilfsenergieErhoeht);
-    f("ErzeugerUnten", b.ErzeugerUnten);
-    f("Erzeuger2Vorhanden", b.Erzeuger2Vorhanden);
-    f("Erzeuger2Unten", b.Erzeuger2Unten);
-    for (int i = 0; i < 3; ++i) f("AnteilErzeuger" + std::to_string(i), b.AnteilErzeuger[i]);
-    f("SolarHeizung", b.SolarHeizung);
+    f(TName{"DezentralArtB"}, b.DezentralArtB);
+    f(TName{"DezentralOptionB"}, b.DezentralOptionB);
+    f(TName{"ElektroArtB"}, b.ElektroArtB);
+    f(TName{"LeistungsKlasseHB"}, b.LeistungsKlasseHB);
+    f(TName{"HeizkreisB"}, b.HeizkreisB);
+    f(TName{"Uebergabe"}, b.Uebergabe);
+    f(TName{"UebergabeLage"}, b.UebergabeLage);
+    f(TName{"ReglerFrei"}, b.ReglerFrei);
+    f(TName{"ReglerIntegriert"}, b.ReglerIntegriert);
+    f(TName{"ReglerSonst"}, b.ReglerSonst);
+    f(TName{"UebergabeHilfsenergie"}, b.UebergabeHilfsenergie);
+    f(TName{"LeitungDezentral"}, b.LeitungDezentral);
+    f(TName{"VerteilungInnen"}, b.VerteilungInnen);
+    f(TName{"StraengeInnen"}, b.StraengeInnen);
+    f(TName{"Pufferspeicher"}, b.Pufferspeicher);
+    f(TName{"PufferOhneHilfsenergie"}, b.PufferOhneHilfsenergie);
+    f(TName{"PufferHilfsenergieErhoeht"}, b.PufferHilfsenergieErhoeht);
+    f(TName{"ErzeugerUnten"}, b.ErzeugerUnten);
+    f(TName{"Erzeuger2Vorhanden"}, b.Erzeuger2Vorhanden);
+    f(TName{"Erzeuger2Unten"}, b.Erzeuger2Unten);
+    for (int i = 0; i < 3; ++i) f(TName{"AnteilErzeuger", i}, b.AnteilErzeuger[i]);
+    f(TName{"SolarHeizung"}, b.SolarHeizung);
 }
 
 template <class F> void Felder(TBereichTWW& b, F&& f)
 {
-    f("VerteilungArt", b.VerteilungArt);
-    f("Zirkulation", b.Zirkulation);
-    f("VerteilungInnen", b.VerteilungInnen);
-    f("VerteilungHalbiert", b.VerteilungHalbiert);
-    f("VerteilungAbzug", b.VerteilungAbzug);
+    f(TName{"VerteilungArt"}, b.VerteilungArt);
+    f(TName{"Zirkulation"}, b.Zirkulation);
+    f(TName{"VerteilungInnen"}, b.VerteilungInnen);
+    f(TName{"VerteilungHalbiert"}, b.VerteilungHalbiert);
+    f(TName{"VerteilungAbzug"}, b.VerteilungAbzug);
     for (int i = 0; i < 4; ++i) {
-        f("Dezentral" + std::to_string(i), b.Dezentral[i]);
-        f("DezentralAnteil" + std::to_string(i), b.DezentralAnteil[i]);
+        f(TName{"Dezentral", i}, b.Dezentral[i]);
+        f(TName{"DezentralAnteil", i}, b.DezentralAnteil[i]);
     }
-    f("Speicher", b.Speicher);
-    f("SpeicherAussen", b.SpeicherAussen);
-    f("VerteilungOhneHilfsenergie", b.VerteilungOhneHilfsenergie);
-    f("Erzeuger", b.Erzeuger);
-    f("Kesselart", b.Kesselart);
-    f("WPQuelle", b.WPQuelle);
-    f("WPQuelleTW", b.WPQuelleTW);
-    f("Solar", b.Solar);
-    f("SolarSchalterA", b.SolarSchalterA);
-    f("SolarSchalterB", b.SolarSchalterB);
-    f("SolarKlein", b.SolarKlein);
-    f("HAIndexWP", b.HAIndexWP);
-    f("ElektroErgaenzung", b.ElektroErgaenzung);
-    f("HAIndexBiomasse", b.HAIndexBiomasse);
-    f("BiomasseOhneSommer", b.BiomasseOhneSommer);
-    f("KollektorArt", b.KollektorArt);
-    f("StandardkesselAlt", b.StandardkesselAlt);
-    f("NTKesselArt", b.NTKesselArt);
-    f("KesselPlus", b.KesselPlus);
-    f("LeistungsKlasse", b.LeistungsKlasse);
-    f("DurchlaufNeu", b.DurchlaufNeu);
+    f(TName{"Speicher"}, b.Speicher);
+    f(TName{"SpeicherAussen"}, b.SpeicherAussen);
+    f(TName{"VerteilungOhneHilfsenergie"}, b.VerteilungOhneHilfsenergie);
+    f(TName{"Erzeuger"}, b.Erzeuger);
+    f(TName{"Kesselart"}, b.Kesselart);
+    f(TName{"WPQuelle"}, b.WPQuelle);
+    f(TName{"WPQuelleTW"}, b.WPQuelleTW);
+    f(TName{"Solar"}, b.Solar);
+    f(TName{"SolarSchalterA"}, b.SolarSchalterA);
+    f(TName{"SolarSchalterB"}, b.SolarSchalterB);
+    f(TName{"SolarKlein"}, b.SolarKlein);
+    f(TName{"HAIndexWP"}, b.HAIndexWP);
+    f(TName{"ElektroErgaenzung"}, b.ElektroErgaenzung);
+    f(TName{"HAIndexBiomasse"}, b.HAIndexBiomasse);
+    f(TName{"BiomasseOhneSommer"}, b.BiomasseOhneSommer);
+    f(TName{"KollektorArt"}, b.KollektorArt);
+    f(TName{"StandardkesselAlt"}, b.StandardkesselAlt);
+    f(TName{"NTKesselArt"}, b.NTKesselArt);
+    f(TName{"KesselPlus"}, b.KesselPlus);
+    f(TName{"LeistungsKlasse"}, b.LeistungsKlasse);
+    f(TName{"DurchlaufNeu"}, b.DurchlaufNeu);
 }
 
 template <class F> void Felder(TBereichLA& b, F&& f)
 {
-    f("WRG", b.WRG);
-    f("VentilatorZusatz", b.VentilatorZusatz);
-    f("Luftheizung", b.Luftheizung);
-    for (int i = 0; i < 3; ++i) f("KanalAnteil" + std::to_string(i), b.KanalAnteil[i]);
-    f("Uebergabe1", b.Uebergabe1);
-    f("Auslaesse", b.Auslaesse);
-    f("Regelung", b.Regelung);
-    f("HilfsArtOhneWUT", b.HilfsArtOhneWUT);
-    f("HilfsArtMitWUT", b.HilfsArtMitWUT);
+    f(TName{"WRG"}, b.WRG);
+    f(TName{"VentilatorZusatz"}, b.VentilatorZusatz);
+    f(TName{"Luftheizung"}, b.Luftheizung);
+    for (int i = 0; i < 3; ++i) f(TName{"KanalAnteil", i}, b.KanalAnteil[i]);
+    f(TName{"Uebergabe1"}, b.Uebergabe1);
+    f(TName{"Auslaesse"}, b.Auslaesse);
+    f(TName{"Regelung"}, b.Regelung);
+    f(TName{"HilfsArtOhneWUT"}, b.HilfsArtOhneWUT);
+    f(TName{"HilfsArtMitWUT"}, b.HilfsArtMitWUT);
 }
 
-// Values in the C form, the shortest text that reads back as the same number.
-std::string Text(bool w) { return w ? "1" : "0"; }
-std::string Text(int16_t w) { return eingabenabschnitt::Zahltext(w); }
-std::string Text(double w) { return eingabenabschnitt::Zahltext(w); }
+// Values in the C form, the shortest text that reads back as the same number, set down in
+// the object's own room.
+class TWerttext {
+public:
+    std::string_view operator()(bool w) { return w ? "1" : "0"; }
+    std::string_view operator()(int16_t w) { return eingabenabschnitt::Zahltext(w, zeichen_); }
+    std::string_view operator()(double w) { return eingabenabschnitt::Zahltext(w, zeichen_); }
+
+private:
+    char zeichen_[eingabenabschnitt::ZahltextBreite];
+};
 
 bool Wert(std::string_view t, bool& w)
 {
@@ -116,60 +140,103 @@ bool Wert(std::string_view t, bool& w)
 bool Wert(std::string_view t, int16_t& w) { return eingabenabschnitt::ZahlLesen(t, w); }
 bool Wert(std::string_view t, double& w) { return eingabenabschnitt::ZahlLesen(t, w); }
 
-// The texts of a new area's fields, in the order of Felder.
-template <class B> std::vector<std::string> Vorgabetexte()
+// The texts of a new area's fields, in the order of Felder; a new area is the same at
+// every save, so they are found once.
+template <class B> const std::vector<std::string>& Vorgabetexte()
 {
-    B neu;
-    std::vector<std::string> texte;
-    Felder(neu, [&](const std::string&, auto& m) { texte.push_back(Text(m)); });
+    static const std::vector<std::string> texte = [] {
+        B neu;
+        std::vector<std::string> t;
+        TWerttext text;
+        Felder(neu, [&](const TName&, auto& m) { t.emplace_back(text(m)); });
+        return t;
+    }();
     return texte;
 }
 
-// The keys and values of one area that differ from a new area's (`vorgaben`).
+// The keys and values of one area that differ from a new area's (`vorgaben`); `schluessel`
+// holds the area's part of the key ("V0.HA1.") and is left so.
 template <class B>
-void Zeilen(const B& b, const std::vector<std::string>& vorgaben, const std::string& praefix,
+void Zeilen(const B& b, const std::vector<std::string>& vorgaben, std::string& schluessel,
             std::vector<std::string>& zeilen)
 {
+    const size_t praefix = schluessel.size();
     size_t i = 0;
-    Felder(const_cast<B&>(b), [&](const std::string& name, auto& m) {
-        const std::string t = Text(m);
-        if (t != vorgaben[i++]) zeilen.push_back(praefix + name + "=" + t);
+    TWerttext text;
+    Felder(const_cast<B&>(b), [&](const TName& name, auto& m) {
+        const std::string_view t = text(m);
+        if (t == vorgaben[i++]) return;
+        name.Anhaengen(schluessel);
+        std::string& zeile = zeilen.emplace_back(schluessel);
+        zeile.append(1, '=').append(t);
+        schluessel.resize(praefix);
     });
 }
 
-template <class L>
-void ListeZeilen(const L& liste, const std::vector<std::string>& vorgaben, const std::string& praefix,
-                 std::vector<std::string>& zeilen)
+// Appends an area's number and the dot behind it to the key.
+void Nummer(std::string& schluessel, int16_t nummer)
 {
-    for (const auto* b : liste) Zeilen(*b, vorgaben, praefix + std::to_string(b->Nummer) + ".", zeilen);
+    char ziffern[8];
+    schluessel.append(ziffern, std::to_chars(ziffern, ziffern + sizeof ziffern, nummer).ptr).push_back('.');
 }
 
 template <class L>
-bool ListeLesen(L& liste, const std::string& praefix, const std::map<std::string, std::string, std::less<>>& werte)
+void ListeZeilen(const L& liste, const std::vector<std::string>& vorgaben, std::string& schluessel,
+                 std::vector<std::string>& zeilen)
 {
+    const size_t praefix = schluessel.size();
+    for (const auto* b : liste) {
+        Nummer(schluessel, b->Nummer);
+        Zeilen(*b, vorgaben, schluessel, zeilen);
+        schluessel.resize(praefix);
+    }
+}
+
+template <class L> bool ListeLesen(L& liste, std::string& schluessel, const eingabenabschnitt::TWerte& werte)
+{
+    const size_t praefix = schluessel.size();
     bool genommen = false;
     for (auto* b : liste) {
-        const std::string p = praefix + std::to_string(b->Nummer) + ".";
-        // Areas of equal numbers (a damaged file) take the values of the first.
-        Felder(*b, [&](const std::string& name, auto& m) {
-            const auto w = werte.find(p + name);
-            if (w != werte.end() && Wert(w->second, m)) genommen = true;
-        });
+        Nummer(schluessel, b->Nummer);
+        // An area the section holds no key of has nothing to take.
+        const auto erster = werte.lower_bound(schluessel);
+        if (erster != werte.end() && erster->first.starts_with(schluessel)) {
+            const size_t bereich = schluessel.size();
+            // Areas of equal numbers (a damaged file) take the values of the first.
+            Felder(*b, [&](const TName& name, auto& m) {
+                name.Anhaengen(schluessel);
+                const auto w = werte.find(schluessel);
+                if (w != werte.end() && Wert(w->second, m)) genommen = true;
+                schluessel.resize(bereich);
+            });
+        }
+        schluessel.resize(praefix);
     }
     return genommen;
 }
 
+// Sets the key to a variant's part of it and its list's ("V0.HA").
+void Variante(std::string& schluessel, int16_t nummer, const char* liste)
+{
+    schluessel.assign(1, 'V');
+    Nummer(schluessel, nummer);
+    schluessel.append(liste);
+}
+
 std::vector<std::string> AlleZeilen(const TGesamtProjekt& projekt)
 {
-    // A new area of each kind, once for every area of the project.
-    const std::vector<std::string> ha = Vorgabetexte<TBereichHA>(), tww = Vorgabetexte<TBereichTWW>(),
-                                   la = Vorgabetexte<TBereichLA>();
+    const std::vector<std::string>& ha = Vorgabetexte<TBereichHA>();
+    const std::vector<std::string>& tww = Vorgabetexte<TBereichTWW>();
+    const std::vector<std::string>& la = Vorgabetexte<TBereichLA>();
     std::vector<std::string> zeilen;
+    std::string schluessel;
     for (const TProjekt* v : projekt.Varianten) {
-        const std::string p = "V" + std::to_string(v->Nummer) + ".";
-        ListeZeilen(v->BereicheHA, ha, p + "HA", zeilen);
-        ListeZeilen(v->BereicheTWW, tww, p + "TWW", zeilen);
-        ListeZeilen(v->BereicheLA, la, p + "LA", zeilen);
+        Variante(schluessel, v->Nummer, "HA");
+        ListeZeilen(v->BereicheHA, ha, schluessel, zeilen);
+        Variante(schluessel, v->Nummer, "TWW");
+        ListeZeilen(v->BereicheTWW, tww, schluessel, zeilen);
+        Variante(schluessel, v->Nummer, "LA");
+        ListeZeilen(v->BereicheLA, la, schluessel, zeilen);
     }
     return zeilen;
 }
@@ -189,11 +256,14 @@ bool Lesen(TGesamtProjekt& projekt, const TProfilPuffer& ini)
     const eingabenabschnitt::TWerte werte = eingabenabschnitt::Werte(std::vector<std::string_view>(zeilen.begin(), zeilen.end()));
     if (werte.empty()) return false;
     bool genommen = false;
+    std::string schluessel;
     for (TProjekt* v : projekt.Varianten) {
-        const std::string p = "V" + std::to_string(v->Nummer) + ".";
-        genommen = ListeLesen(v->BereicheHA, p + "HA", werte) | genommen;
-        genommen = ListeLesen(v->BereicheTWW, p + "TWW", werte) | genommen;
-        genommen = ListeLesen(v->BereicheLA, p + "LA", werte) | genommen;
+        Variante(schluessel, v->Nummer, "HA");
+        genommen = ListeLesen(v->BereicheHA, schluessel, werte) | genommen;
+        Variante(schluessel, v->Nummer, "TWW");
+        genommen = ListeLesen(v->BereicheTWW, schluessel, werte) | genommen;
+        Variante(schluessel, v->Nummer, "LA");
+        genommen = ListeLesen(v->BereicheLA, schluessel, werte) | genommen;
     }
     return genommen;
 }

@@ -254,6 +254,38 @@ bool Aufbewahren(const fs::path& datei, fs::path& kopie)
     return false;
 }
 
+// Room of 64 KB for a stream's blocks or the project's image. Each thread keeps a few such
+// rooms from one open or save to the next: fresh room for every file costs more than its
+// reading where every allocation is checked. A room taken while the kept ones are in use
+// (an open inside a save) is made new.
+class TBlock {
+public:
+    static constexpr size_t Groesse = size_t{1} << 16;
+    TBlock()
+    {
+        if (vorrat_.empty()) {
+            block_ = std::make_unique_for_overwrite<char[]>(Groesse);
+        } else {
+            block_ = std::move(vorrat_.back());
+            vorrat_.pop_back();
+        }
+    }
+    ~TBlock()
+    {
+        if (vorrat_.size() < 4) vorrat_.push_back(std::move(block_));
+    }
+    TBlock(const TBlock&) = delete;
+    TBlock& operator=(const TBlock&) = delete;
+    char* Zeichen() { return block_.get(); }
+    uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(block_.get()); }
+
+private:
+    std::unique_ptr<char[]> block_;
+    static thread_local std::vector<std::unique_ptr<char[]>> vorrat_;
+};
+thread_local std::vector<std::unique_ptr<char[]>> TBlock::vorrat_;
+static_assert(image::LayoutVon<TGesamtProjekt>::Groesse <= TBlock::Groesse);
+
 bool GleicheDatei(const fs::path& a, const fs::path& b)
 {
     std::error_code e;
@@ -308,11 +340,10 @@ TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
     }
     // Thousands of small records come from the file in large blocks, as the save writes
     // them; the buffer outlives the stream (the stream fills it, so it is not cleared first).
-    constexpr size_t pufferBytes = size_t{1} << 16;
-    const auto puffer = std::make_unique_for_overwrite<char[]>(pufferBytes);
+    TBlock puffer;
     TDateiHandle f(pfad.string(), "rb");
     if (!f) return DateiNichtGelesen;
-    std::setvbuf(f, puffer.get(), _IOFBF, pufferBytes);
+    std::setvbuf(f, puffer.Zeichen(), _IOFBF, TBlock::Groesse);
     // What a killed save left of the project and its side files goes now.
     StaleTemporaryFilesRemove(pfad.string());
     VariantenLoeschen();
@@ -324,11 +355,11 @@ TDateiErgebnis TGesamtProjekt::Oeffnen(const fs::path& pfad)
         return k == TDateiKopf::AndereVersion ? Versionscode(kopf.Versionstext) : DateiNichtGelesen;
     uint8_t zahl[2];
     // Filled by the read, or not used.
-    const auto bild = std::make_unique_for_overwrite<uint8_t[]>(image::LayoutVon<TGesamtProjekt>::Groesse);
+    TBlock bild;
     if (image::LeseBlock(f, zahl, 2) != image::Lesestatus::Gelesen ||
-        image::LeseBlock(f, bild.get(), image::LayoutVon<TGesamtProjekt>::Groesse) != image::Lesestatus::Gelesen)
+        image::LeseBlock(f, bild.Bytes(), image::LayoutVon<TGesamtProjekt>::Groesse) != image::Lesestatus::Gelesen)
         return DateiNichtGelesen;
-    ImageLayout().Lesen(*this, bild.get());
+    ImageLayout().Lesen(*this, bild.Bytes());
     PfadSetzen(pfad);
 
     const int anzahl = image::GetI16(zahl, 0);
@@ -412,10 +443,9 @@ TSpeicherergebnis TGesamtProjekt::SpeichernNach(const fs::path& ziel)
     const unsigned anzahl = Varianten.GetItemsInContainer();
     // Thousands of small records go to the file in large blocks; the buffer outlives the
     // stream, which the atomic save closes (the stream fills it, so it is not cleared first).
-    constexpr size_t pufferBytes = size_t{1} << 16;
-    const auto puffer = std::make_unique_for_overwrite<char[]>(pufferBytes);
+    TBlock puffer;
     const bool ok = anzahl <= 32767 && AtomicSave(ziel.string(), [&](FILE* f) {
-        std::setvbuf(f, puffer.get(), _IOFBF, pufferBytes);
+        std::setvbuf(f, puffer.Zeichen(), _IOFBF, TBlock::Groesse);
         uint8_t zahl[2];
         image::PutI16(zahl, 0, static_cast<int16_t>(anzahl));
         if (TDateiKopf().Schreiben(f) != 1 || !image::SchreibeBlock(f, zahl, 2) ||

@@ -31,7 +31,7 @@ int SpaltenZiehenAktiv = 0;
 namespace {
 
 constexpr int Griffbreite = 6;  // half the width of a margin handle [page units]
-constexpr int Rahmenbreite = 5; // grab band of a free-text frame [page units]
+constexpr int Griffband = 5;    // grab band of a free-text frame [page units]
 constexpr int MinSpalte = 5;    // narrowest column [page units]
 
 bool IstFreitextblock(const TBlock& b)
@@ -44,8 +44,8 @@ bool IstFreitextblock(const TBlock& b)
 int Rahmenposition(const TRect& r, const TPoint& p)
 {
     if (!r.Contains(p)) return -1;
-    const int zeile = p.y < r.top + Rahmenbreite ? 0 : p.y >= r.bottom - Rahmenbreite ? 2 : 1;
-    const int spalte = p.x < r.left + Rahmenbreite ? 0 : p.x >= r.right - Rahmenbreite ? 2 : 1;
+    const int zeile = p.y < r.top + Griffband ? 0 : p.y >= r.bottom - Griffband ? 2 : 1;
+    const int spalte = p.x < r.left + Griffband ? 0 : p.x >= r.right - Griffband ? 2 : 1;
     return zeile * 3 + spalte;
 }
 
@@ -300,7 +300,7 @@ void TDatenWindow::FreitextrahmenZeichnen(TDC& dc, bool zeichnen)
     dc.RestoreBrush();
     dc.RestorePen();
     const TBrush schwarz(TColor(0, 0, 0));
-    const int s = Rahmenbreite, mx = (r.left + r.right) / 2, my = (r.top + r.bottom) / 2;
+    const int s = Griffband, mx = (r.left + r.right) / 2, my = (r.top + r.bottom) / 2;
     for (const TPoint& p : {TPoint(r.left, r.top), TPoint(mx, r.top), TPoint(r.right, r.top), TPoint(r.left, my),
                             TPoint(r.right, my), TPoint(r.left, r.bottom), TPoint(mx, r.bottom), TPoint(r.right, r.bottom)}) {
         const int x = std::clamp(p.x - s / 2, r.left, r.right - s), y = std::clamp(p.y - s / 2, r.top, r.bottom - s);

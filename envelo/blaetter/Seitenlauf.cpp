@@ -33,7 +33,7 @@ namespace {
 // Page formats [page units] and lines per page.
 constexpr int HochBreite = 891, HochHoehe = 1260, HochZeilen = 90;
 constexpr int QuerBreite = 1260, QuerHoehe = 891, QuerZeilen = 57;
-constexpr int Zeilenhoehe = 14, Zeichenbreite = 5; // [page units], also the scroller's units
+constexpr int Anzeigezeilenhoehe = 14, Zeichenbreite = 5; // [page units], also the scroller's units
 
 } // namespace
 
@@ -167,13 +167,13 @@ void TDatenWindow::SeitenVorbereiten(TDC& dc, int zeichnen)
     // 7. The context and the scroller.
     if (!Erfassen) {
         dc.SetBkMode(TRANSPARENT);
-        Text->Zeilenhoehe = Zeilenhoehe;
+        Text->Zeilenhoehe = Anzeigezeilenhoehe;
         Text->ScrollEinheitX = Zeichenbreite;
         const TRect client = GetClientRect();
-        Text->ZeilenProFenster = client.Height() / Zeilenhoehe;
+        Text->ZeilenProFenster = client.Height() / Anzeigezeilenhoehe;
         if (zeichnen) {
             if (TScroller* s = GetScroller()) {
-                s->SetUnits(Zeichenbreite, Zeilenhoehe);
+                s->SetUnits(Zeichenbreite, Anzeigezeilenhoehe);
                 s->SetRange(GetSystemMetrics(SM_CXSCREEN) < 800 ? 150 : 100,
                             static_cast<long>(Text->ZeilenProSeite) * Text->Seitenanzahl);
             }

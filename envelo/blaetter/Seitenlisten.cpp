@@ -39,11 +39,11 @@ bool EinerVon(int n, std::initializer_list<int> werte) { return std::find(werte.
 
 TLogoAngaben Logo(const TLogoGroessen& l, int logoHoehe) { return {l.LogoInclude, l.Plazierung, logoHoehe}; }
 
-int Zeilen(const TTextListe* l) { return l ? static_cast<int>(l->GetItemsInContainer()) : 0; }
+int Listenzeilen(const TTextListe* l) { return l ? static_cast<int>(l->GetItemsInContainer()) : 0; }
 
 int EintragsZeilen(const TDimVolumen& d, bool flaechen)
 {
-    return EintragZeilen(d.MitFormel, Zeilen(d.Variablen), Zeilen(d.Formel), flaechen);
+    return EintragZeilen(d.MitFormel, Listenzeilen(d.Variablen), Listenzeilen(d.Formel), flaechen);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ constexpr const char* Seitenformate_[5] = {"Seite 1", "S. 1", "1", "Seite 1 von 
 constexpr UINT PlatzhalterIds[6] = {IDC_PLATZHALTER_SEITE,   IDC_PLATZHALTER_DATUM,  IDC_PLATZHALTER_DATEI,
                                     IDC_PLATZHALTER_PROJEKT, IDC_PLATZHALTER_PDATUM, IDC_PLATZHALTER_VARIANTE};
 
-std::string Feld(const char* text) { return std::string(text, strnlen(text, TextLaenge)); }
+std::string Kopfzeilentext(const char* text) { return std::string(text, strnlen(text, TextLaenge)); }
 
 void Setzen(char* feld, const std::string& text)
 {
@@ -112,8 +112,8 @@ void TKopfzeileDialog::FlagsZeigen()
 void TKopfzeileDialog::WerteAnzeigen()
 {
     const TBtKopfzeileGroessen& w = Werte;
-    Texte = {Feld(w.TextKopfzeileL), Feld(w.TextKopfzeileM), Feld(w.TextKopfzeileR),
-             Feld(w.TextFusszeileL), Feld(w.TextFusszeileM), Feld(w.TextFusszeileR)};
+    Texte = {Kopfzeilentext(w.TextKopfzeileL), Kopfzeilentext(w.TextKopfzeileM), Kopfzeilentext(w.TextKopfzeileR),
+             Kopfzeilentext(w.TextFusszeileL), Kopfzeilentext(w.TextFusszeileM), Kopfzeilentext(w.TextFusszeileR)};
     Seitenformat = w.Seite;
     Datumsformat = w.Datum;
     Projektdatumformat = w.DateiDatum;

@@ -33,7 +33,7 @@ constexpr TEintrag EintragTabelle[TTextEinstellungenDialog::Eintraege] = {
     {" Glaser-Formel ", S::Formel},
 };
 
-constexpr int Senkrecht = 900; // [0.1 degree]
+constexpr int SenkrechtWinkel = 900; // [0.1 degree]
 
 LOGFONT MitName(LOGFONT f, const char* name)
 {
@@ -124,10 +124,10 @@ void TTextEinstellungenDialog::CmSchriftart()
     d.FontType = SCREEN_FONTTYPE;
     d.LogFont = Schriften[s];
     d.Color = Farben[s];
-    if (senkrecht) d.LogFont.lfEscapement = d.LogFont.lfOrientation = Senkrecht;
+    if (senkrecht) d.LogFont.lfEscapement = d.LogFont.lfOrientation = SenkrechtWinkel;
     TWindow* sheet = GetParentWindow();
     if (TChooseFontDialog(sheet ? sheet : this, d).Execute() == IDOK) {
-        if (senkrecht) d.LogFont.lfEscapement = d.LogFont.lfOrientation = Senkrecht;
+        if (senkrecht) d.LogFont.lfEscapement = d.LogFont.lfOrientation = SenkrechtWinkel;
         Schriften[s] = d.LogFont;
         Farben[s] = d.Color;
     }

@@ -33,7 +33,7 @@ constexpr int Tabellenzeilenhoehe = 14;   // [page units] a table row
 constexpr int Tabellenzeichenbreite = 5;  // [page units] a unit of Spaltenbreite
 constexpr double Breitenanteil = 0.1945945945945946; // table width unit per printable width (36/185)
 
-bool Zeilen(int r) { return r >= 0 && r <= TDatenWindow::MaxZeilen; }
+bool ZeilenGueltig(int r) { return r >= 0 && r <= TDatenWindow::MaxZeilen; }
 bool Spalten(int c) { return c >= 0 && c <= TDatenWindow::MaxSpalten; }
 
 unsigned EinzeiligFormat(int ausrichtung)
@@ -201,7 +201,8 @@ void TDatenWindow::ZelleSchreibenEinzeilig(TDC& dc, int a, int b, int zeile, int
 
 void TDatenWindow::FormelzelleSchreiben(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen)
 {
-    if (a < 0 || a >= MaxSpalten || !Spalten(b) || zeile < 0 || zeile >= MaxZeilen || !Zeilen(zeile + spanne)) return;
+    if (a < 0 || a >= MaxSpalten || !Spalten(b) || zeile < 0 || zeile >= MaxZeilen || !ZeilenGueltig(zeile + spanne))
+        return;
     TRect& z = ZelleAn(zeile, a);
     z = TRect(SpalteX[a], ZeileY[zeile], SpalteX[b], ZeileY[zeile + spanne]);
     if (!AktBlockGezeigt()) return;
@@ -212,7 +213,8 @@ void TDatenWindow::FormelzelleSchreiben(TDC& dc, int a, int b, int zeile, int sp
 void TDatenWindow::Zellenausgabe(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen,
                                  bool einzeilig)
 {
-    if (a < 0 || a >= MaxSpalten || !Spalten(b) || zeile < 0 || zeile >= MaxZeilen || !Zeilen(zeile + spanne)) return;
+    if (a < 0 || a >= MaxSpalten || !Spalten(b) || zeile < 0 || zeile >= MaxZeilen || !ZeilenGueltig(zeile + spanne))
+        return;
     const int rand = einzeilig ? 0 : 5;
     TRect& z = ZelleAn(zeile, a);
     z = TRect(SpalteX[a] + rand, ZeileY[zeile] + rand, SpalteX[b] - rand, ZeileY[zeile + spanne] - rand);
@@ -273,7 +275,7 @@ void TDatenWindow::TabellenzeileAusgeben(TDC& dc, int zeile, int spalten, int sp
 void TDatenWindow::Zeilenausgabe(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen,
                                  bool unten)
 {
-    if (zeile < 0 || zeile >= MaxZeilen || !Zeilen(zeile + spanne)) return;
+    if (zeile < 0 || zeile >= MaxZeilen || !ZeilenGueltig(zeile + spanne)) return;
     spalten = std::clamp(spalten, 0, MaxSpalten);
     const TBrush pinsel(Zellenfarbe);
     const bool zeigen = AktBlockGezeigt();

@@ -78,6 +78,20 @@ TEST(Anlageneingaben, EveryInputChangedComesBackAndASecondSaveWritesTheSameBytes
         abschnitt = anlageneingaben::Abschnitt(g);
         // 39 heating, 34 hot-water and 11 ventilation lines a variant.
         EXPECT_EQ(std::count(abschnitt.begin(), abschnitt.end(), '\n'), 2 * 84);
+        // A key names the variant, the area by its number and the field, an element of an
+        // array field by its index: the keys that files already hold.
+        const auto bereich = [&](int v, const char* liste, int16_t nummer) {
+            return "\nV" + std::to_string(v) + "." + liste + std::to_string(nummer) + ".";
+        };
+        const TProjekt& v0 = *g.Varianten.At(0);
+        const TProjekt& v1 = *g.Varianten.At(1);
+        for (const std::string& zeile :
+             {bereich(0, "HA", v0.BereicheHA[0]->Nummer) + "LeitungHA2.Laenge=",
+              bereich(0, "HA", v0.BereicheHA[0]->Nummer) + "AnteilErzeuger2=0.1\n",
+              bereich(1, "HA", v1.BereicheHA[0]->Nummer) + "DezentralArtB=2\n",
+              bereich(1, "TWW", v1.BereicheTWW[0]->Nummer) + "DezentralAnteil3=42\n",
+              bereich(0, "LA", v0.BereicheLA[0]->Nummer) + "KanalAnteil0=21\n"})
+            EXPECT_NE(("\n" + abschnitt).find(zeile), std::string::npos) << zeile;
         ASSERT_EQ(g.SpeichernAls(pfad), DateiGeschrieben);
     }
     const std::string projekt1 = Inhalt(pfad), ini1 = Inhalt(ini);

@@ -34,7 +34,7 @@ bool Heizregister(const LuDaten& d) { return d.b.LuftheizungKopie != 0; }
 std::string Bereichszeile(const LuDaten& d)
 {
     if (d.n <= 1) return " " + ::Text(IDS_AB_LUEFTUNG);
-    return QVR_format(::Text(IDS_AB_LUEFTUNG_TITEL).c_str(), Feld(d.b.Name).c_str(), d.b.Nummer + 1, d.n,
+    return QVR_format(::Text(IDS_AB_LUEFTUNG_TITEL).c_str(), anlagen::Feld(d.b.Name).c_str(), d.b.Nummer + 1, d.n,
                       d.b.AnteilFlaeche);
 }
 // The note row under the table: the transfer loss comes from table C.2-1 alone, so a loss

@@ -27,7 +27,7 @@ constexpr UINT CmNaechstes = 9123;
 constexpr UINT CmVorheriges = 9125;
 
 constexpr int ZeilenProSeite = 90;
-constexpr int Zeilenhoehe = 14; // [layout units], also the vertical scroll unit
+constexpr int Ausweiszeilenhoehe = 14; // [layout units], also the vertical scroll unit
 constexpr int SchrittX = 5;     // horizontal scroll unit [layout units]
 constexpr int BereichX = 50;    // horizontal scroll range [units]
 
@@ -79,12 +79,12 @@ void TWaermeBedarfsAusweisWindow::SeitenlayoutSetzen()
 {
     TText& t = *Text;
     t.ScrollEinheitX = SchrittX;
-    t.Zeilenhoehe = Zeilenhoehe;
+    t.Zeilenhoehe = Ausweiszeilenhoehe;
     t.ZeilenProSeite = ZeilenProSeite;
     t.Seitenbreite = 150 * SchrittX;
-    t.Seitenhoehe = ZeilenProSeite * Zeilenhoehe;
+    t.Seitenhoehe = ZeilenProSeite * Ausweiszeilenhoehe;
     t.RandLinks = 0.1;
-    t.Abstand = Zeilenhoehe;
+    t.Abstand = Ausweiszeilenhoehe;
     t.ScrollBereichX = BereichX;
     Linienfarbe = TColor::Black;
 }
@@ -103,7 +103,8 @@ TRect TWaermeBedarfsAusweisWindow::Seitenrahmen() const
     // page's extra tenth of width leaves room for, and a line gap inside its top and bottom.
     const TText& t = *Text;
     const int l = static_cast<int>(t.Seitenbreite * t.RandLinks);
-    return TRect(l - Zeilenhoehe, Zeilenhoehe, t.Seitenbreite + Zeilenhoehe, t.Seitenhoehe - Zeilenhoehe);
+    return TRect(l - Ausweiszeilenhoehe, Ausweiszeilenhoehe, t.Seitenbreite + Ausweiszeilenhoehe,
+                 t.Seitenhoehe - Ausweiszeilenhoehe);
 }
 
 TProjekt* TWaermeBedarfsAusweisWindow::Variante() const { return Projekt ? Projekt->AktVariante : nullptr; }
@@ -123,10 +124,10 @@ void TWaermeBedarfsAusweisWindow::Paint(TDC& dc, bool, TRect&)
     Zustand.GeaendertFeld(::Text(Zustand.ProjektGeaendert() ? IDS_GEAENDERT : IDS_NICHT_GEAENDERT));
 
     t.Fensterrechteck = GetClientRect();
-    t.ZeilenProFenster = (t.Fensterrechteck.bottom - t.Fensterrechteck.top) / Zeilenhoehe;
+    t.ZeilenProFenster = (t.Fensterrechteck.bottom - t.Fensterrechteck.top) / Ausweiszeilenhoehe;
     const long bereichY = ZeilenProSeite * t.Seitenanzahl - (ZeilenProSeite / 2 - 15);
     if (TScroller* s = GetScroller()) {
-        if (s->XUnit != SchrittX || s->YUnit != Zeilenhoehe) s->SetUnits(SchrittX, Zeilenhoehe);
+        if (s->XUnit != SchrittX || s->YUnit != Ausweiszeilenhoehe) s->SetUnits(SchrittX, Ausweiszeilenhoehe);
         if (s->XRange != BereichX || s->YRange != bereichY) s->SetRange(BereichX, bereichY);
         if (!t.Drucken) t.ScrollPosition = static_cast<int>(s->YPos);
     }

@@ -25,10 +25,6 @@
 #include <string>
 
 namespace sw = sommerschutz;
-using sw::Links;
-using sw::Rechts;
-using sw::Mitte;
-
 
 namespace {
 
@@ -101,17 +97,17 @@ void TDatenWindow::SommerschutzA1FensterZellenZeichnen(TDC& dc, TSWRaum* raum)
     if (!raum->NachweisMoeglich) {
         sw::Zelle(*this, dc, 0, 8, 1, sw::OhneDIN);
     } else {
-        sw::Zelle(*this, dc, 0, 2, 1, " Nettogrundfl\xE4" "che A_G ", Mitte, 1);
-        sw::Zelle(*this, dc, 2, 4, 1, " Au\xDF" "enwandfl\xE4" "che A_AW ", Mitte, 1);
-        sw::Zelle(*this, dc, 4, 6, 1, " Dach- / Deckenfl\xE4" "che A_D", Mitte, 1);
-        sw::Zelle(*this, dc, 6, 8, 1, " Bemerkungen", Mitte, 1);
+        sw::Zelle(*this, dc, 0, 2, 1, " Nettogrundfl\xE4" "che A_G ", sw::Mitte, 1);
+        sw::Zelle(*this, dc, 2, 4, 1, " Au\xDF" "enwandfl\xE4" "che A_AW ", sw::Mitte, 1);
+        sw::Zelle(*this, dc, 4, 6, 1, " Dach- / Deckenfl\xE4" "che A_D", sw::Mitte, 1);
+        sw::Zelle(*this, dc, 6, 8, 1, " Bemerkungen", sw::Mitte, 1);
         dc.SelectObject(sw::Normal());
-        sw::Zelle(*this, dc, 0, 2, 2, QVR_format("%3.2lf%s", raum->A_G, " m\xB2 "), Mitte);
+        sw::Zelle(*this, dc, 0, 2, 2, QVR_format("%3.2lf%s", raum->A_G, " m\xB2 "), sw::Mitte);
         sw::Zelle(*this, dc, 2, 4, 2, QVR_format("%3.2lf%s%3.2lf%s", raum->A_AWNetto, " m\xB2 (Brutto: ", raum->A_AW, " m\xB2)"),
-              Mitte);
+              sw::Mitte);
         sw::Zelle(*this, dc, 4, 6, 2, QVR_format("%3.2lf%s%3.2lf%s", raum->A_DNetto, " m\xB2 (Brutto: ", raum->A_D, " m\xB2)"),
-              Mitte);
-        sw::Zelle(*this, dc, 6, 8, 2, "", Mitte);
+              sw::Mitte);
+        sw::Zelle(*this, dc, 6, 8, 2, "", sw::Mitte);
         sw::Zelle(*this, dc, 0, 8, 3, " ");
         sw::Rahmen(*this, dc, 1, 3);
         for (int c : {2, 4, 6}) sw::Senkrecht(*this, dc, c, 1, 3);
@@ -128,8 +124,8 @@ void TDatenWindow::SommerschutzA1FensterZellenZeichnen(TDC& dc, TSWRaum* raum)
     sw::Zelle(*this, dc, 0, 8, 4, " Zugeh\xF6rige Fenster ");
     static const char* const kopf[sw::Spalten] = {" Bezeichnung ", " Orientierung ", " Neigung ", " Dachfenster ",
                                               " Fl\xE4" "che A_w ",   " g-Faktor ",     " F_C ",     " A_w*g*F_C "};
-    for (int c = 0; c < sw::Spalten; ++c) sw::Zelle(*this, dc, c, c + 1, 5, kopf[c], Mitte, 1);
-    for (int c = 0; c < sw::Spalten; ++c) sw::Zelle(*this, dc, c, c + 1, 6, " ", Links, 1);
+    for (int c = 0; c < sw::Spalten; ++c) sw::Zelle(*this, dc, c, c + 1, 5, kopf[c], sw::Mitte, 1);
+    for (int c = 0; c < sw::Spalten; ++c) sw::Zelle(*this, dc, c, c + 1, 6, " ", sw::Links, 1);
 
     dc.SelectObject(sw::Normal());
     double flaeche = 0.0, eintrag = 0.0; // [m2]
@@ -141,20 +137,20 @@ void TDatenWindow::SommerschutzA1FensterZellenZeichnen(TDC& dc, TSWRaum* raum)
         const int z = 7 + 2 * k;
         sw::Zelle(*this, dc, 0, 1, z, " " + bauphysik::Feld(f.Name));
         sw::Zelle(*this, dc, 1, 2, z, sw::Orientierung(f.Orientierung));
-        sw::Zelle(*this, dc, 2, 3, z, QVR_format("%3.2lf%s", f.Neigung, "\xB0 "), Rechts);
-        sw::Zelle(*this, dc, 3, 4, z, f.Dachfenster ? " ja " : " nein ", Rechts);
-        sw::Zelle(*this, dc, 4, 5, z, QVR_format("%3.2lf%s", f.A_w, " m\xB2 "), Rechts);
-        sw::Zelle(*this, dc, 5, 6, z, QVR_format("%3.2lf%s", f.g, " "), Rechts);
-        sw::Zelle(*this, dc, 6, 7, z, QVR_format("%3.2lf%s", f.F_C, " "), Rechts);
-        sw::Zelle(*this, dc, 7, 8, z, QVR_format("%4.3lf%s", produkt, " "), Rechts);
+        sw::Zelle(*this, dc, 2, 3, z, QVR_format("%3.2lf%s", f.Neigung, "\xB0 "), sw::Rechts);
+        sw::Zelle(*this, dc, 3, 4, z, f.Dachfenster ? " ja " : " nein ", sw::Rechts);
+        sw::Zelle(*this, dc, 4, 5, z, QVR_format("%3.2lf%s", f.A_w, " m\xB2 "), sw::Rechts);
+        sw::Zelle(*this, dc, 5, 6, z, QVR_format("%3.2lf%s", f.g, " "), sw::Rechts);
+        sw::Zelle(*this, dc, 6, 7, z, QVR_format("%3.2lf%s", f.F_C, " "), sw::Rechts);
+        sw::Zelle(*this, dc, 7, 8, z, QVR_format("%4.3lf%s", produkt, " "), sw::Rechts);
         sw::Zelle(*this, dc, 0, 8, z + 1, std::string(" Sonnenschutzvorrichtung: ") + bauphysik::Feld(f.Sonnenschutz));
     }
     const int summe = 7 + 2 * n;
-    sw::Zelle(*this, dc, 0, 1, summe, " Summe", Links, 1);
-    sw::Zelle(*this, dc, 1, 4, summe, " ", Links, 1);
-    sw::Zelle(*this, dc, 4, 5, summe, QVR_format("%3.2lf%s", flaeche, " m\xB2 "), Rechts, 1);
-    sw::Zelle(*this, dc, 5, 7, summe, " ", Links, 1);
-    sw::Zelle(*this, dc, 7, 8, summe, QVR_format("%4.3lf%s", eintrag, " "), Rechts, 1);
+    sw::Zelle(*this, dc, 0, 1, summe, " Summe", sw::Links, 1);
+    sw::Zelle(*this, dc, 1, 4, summe, " ", sw::Links, 1);
+    sw::Zelle(*this, dc, 4, 5, summe, QVR_format("%3.2lf%s", flaeche, " m\xB2 "), sw::Rechts, 1);
+    sw::Zelle(*this, dc, 5, 7, summe, " ", sw::Links, 1);
+    sw::Zelle(*this, dc, 7, 8, summe, QVR_format("%4.3lf%s", eintrag, " "), sw::Rechts, 1);
     sw::Zelle(*this, dc, 0, 8, summe + 1, " ");
     if (raum->NachweisMoeglich) {
         dc.SelectObject(sw::Fett());
@@ -195,7 +191,7 @@ void TDatenWindow::SommerschutzA1SmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
     dc.SelectObject(sw::Normal());
     sw::Zelle(*this, dc, 0, 2, 2, " Basiswert ");
     sw::Zelle(*this, dc, 2, 5, 2, " ");
-    sw::Zelle(*this, dc, 5, 6, 2, a1 ? wert(0.12) : std::string("--"), Rechts);
+    sw::Zelle(*this, dc, 5, 6, 2, a1 ? wert(0.12) : std::string("--"), sw::Rechts);
     sw::Zelle(*this, dc, 6, 8, 2, " ");
     sw::Zelle(*this, dc, 0, 2, 3, " Zuschlagswerte f\xFCr ");
     sw::Zelle(*this, dc, 2, 8, 3, " ");
@@ -224,12 +220,12 @@ void TDatenWindow::SommerschutzA1SmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
         const int z = 4 + i;
         sw::Zelle(*this, dc, 0, 2, z, " ");
         sw::Zelle(*this, dc, 2, 5, z, zeilen[i]);
-        sw::Zelle(*this, dc, 5, 6, z, wert(r.Zuschlaege[i]), Rechts);
+        sw::Zelle(*this, dc, 5, 6, z, wert(r.Zuschlaege[i]), sw::Rechts);
         sw::Zelle(*this, dc, 6, 8, z, " ");
     }
     sw::Zelle(*this, dc, 0, 2, 10, " Summe = S_max ");
     sw::Zelle(*this, dc, 2, 5, 10, " ");
-    sw::Zelle(*this, dc, 5, 6, 10, wert(r.S_zul), Rechts);
+    sw::Zelle(*this, dc, 5, 6, 10, wert(r.S_zul), sw::Rechts);
     sw::Zelle(*this, dc, 6, 8, 10, " ");
     sw::Rahmen(*this, dc, 2, 11);
     for (int z = 3; z <= 10; ++z) sw::Waagerecht(*this, dc, z);

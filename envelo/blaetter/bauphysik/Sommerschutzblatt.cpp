@@ -21,10 +21,6 @@
 #include <string>
 
 namespace sw = sommerschutz;
-using sw::Links;
-using sw::Rechts;
-using sw::Mitte;
-
 
 void TDatenWindow::SommerschutzTitelZeichnen(TDC& dc, int zeichnen)
 {
@@ -101,10 +97,10 @@ void TDatenWindow::SommerschutzFensterZellenZeichnen(TDC& dc, TSWRaum* raum)
     sw::Zelle(*this, dc, 0, 8, h, " Zugeh\xF6rige Fenster ");
     static const char* const kopf[sw::Spalten] = {" Bezeichnung ", " Orientierung ", " Neigung ", " Abminderungs- ",
                                               " Fl\xE4" "che A_w ",   " g-Faktor ",     " F_C ",     " A_w*g* "};
-    for (int c = 0; c < sw::Spalten; ++c) sw::Zelle(*this, dc, c, c + 1, h + 1, kopf[c], Mitte, 1);
+    for (int c = 0; c < sw::Spalten; ++c) sw::Zelle(*this, dc, c, c + 1, h + 1, kopf[c], sw::Mitte, 1);
     for (int c = 0; c < sw::Spalten; ++c) {
         const char* text = c == 3 ? " Faktor F_F " : c == 7 ? " F_C*F_F " : " ";
-        sw::Zelle(*this, dc, c, c + 1, h + 2, text, c == 3 || c == 7 ? Mitte : Links, 1);
+        sw::Zelle(*this, dc, c, c + 1, h + 2, text, c == 3 || c == 7 ? sw::Mitte : sw::Links, 1);
     }
 
     dc.SelectObject(sw::Normal());
@@ -117,20 +113,20 @@ void TDatenWindow::SommerschutzFensterZellenZeichnen(TDC& dc, TSWRaum* raum)
         const int z = h + 3 + 2 * k;
         sw::Zelle(*this, dc, 0, 1, z, " " + bauphysik::Feld(f.Name));
         sw::Zelle(*this, dc, 1, 2, z, sw::Orientierung(f.Orientierung));
-        sw::Zelle(*this, dc, 2, 3, z, QVR_format("%3.2lf%s", f.Neigung, "\xB0 "), Rechts);
-        sw::Zelle(*this, dc, 3, 4, z, QVR_format("%3.2lf%s", f.F_F, " "), Rechts);
-        sw::Zelle(*this, dc, 4, 5, z, QVR_format("%3.2lf%s", f.A_w, " m\xB2 "), Rechts);
-        sw::Zelle(*this, dc, 5, 6, z, QVR_format("%3.2lf%s", f.g, " "), Rechts);
-        sw::Zelle(*this, dc, 6, 7, z, QVR_format("%3.2lf%s", f.F_C, " "), Rechts);
-        sw::Zelle(*this, dc, 7, 8, z, QVR_format("%4.3lf%s", produkt, " "), Rechts);
+        sw::Zelle(*this, dc, 2, 3, z, QVR_format("%3.2lf%s", f.Neigung, "\xB0 "), sw::Rechts);
+        sw::Zelle(*this, dc, 3, 4, z, QVR_format("%3.2lf%s", f.F_F, " "), sw::Rechts);
+        sw::Zelle(*this, dc, 4, 5, z, QVR_format("%3.2lf%s", f.A_w, " m\xB2 "), sw::Rechts);
+        sw::Zelle(*this, dc, 5, 6, z, QVR_format("%3.2lf%s", f.g, " "), sw::Rechts);
+        sw::Zelle(*this, dc, 6, 7, z, QVR_format("%3.2lf%s", f.F_C, " "), sw::Rechts);
+        sw::Zelle(*this, dc, 7, 8, z, QVR_format("%4.3lf%s", produkt, " "), sw::Rechts);
         sw::Zelle(*this, dc, 0, 8, z + 1, std::string(" Sonnenschutzvorrichtung: ") + bauphysik::Feld(f.Sonnenschutz));
     }
     const int summe = h + 3 + 2 * n;
-    sw::Zelle(*this, dc, 0, 1, summe, " Summe", Links, 1);
-    sw::Zelle(*this, dc, 1, 4, summe, " ", Links, 1);
-    sw::Zelle(*this, dc, 4, 5, summe, QVR_format("%3.2lf%s", flaeche, " m\xB2 "), Rechts, 1);
-    sw::Zelle(*this, dc, 5, 7, summe, " ", Links, 1);
-    sw::Zelle(*this, dc, 7, 8, summe, QVR_format("%4.3lf%s", eintrag, " "), Rechts, 1);
+    sw::Zelle(*this, dc, 0, 1, summe, " Summe", sw::Links, 1);
+    sw::Zelle(*this, dc, 1, 4, summe, " ", sw::Links, 1);
+    sw::Zelle(*this, dc, 4, 5, summe, QVR_format("%3.2lf%s", flaeche, " m\xB2 "), sw::Rechts, 1);
+    sw::Zelle(*this, dc, 5, 7, summe, " ", sw::Links, 1);
+    sw::Zelle(*this, dc, 7, 8, summe, QVR_format("%4.3lf%s", eintrag, " "), sw::Rechts, 1);
     sw::Zelle(*this, dc, 0, 8, summe + 1, "  ");
     if (raum->NachweisMoeglich) {
         dc.SelectObject(sw::Fett());
@@ -170,7 +166,7 @@ void TDatenWindow::SommerschutzSmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
     dc.SelectObject(sw::Normal());
     sw::Zelle(*this, dc, 0, 2, 2, " Basiswert ");
     sw::Zelle(*this, dc, 2, 5, 2, "  ");
-    sw::Zelle(*this, dc, 5, 6, 2, " 0,180 ", Rechts);
+    sw::Zelle(*this, dc, 5, 6, 2, " 0,180 ", sw::Rechts);
     sw::Zelle(*this, dc, 0, 2, 3, " Zuschlagswerte f\xFCr ");
     sw::Zelle(*this, dc, 2, 5, 3, "  ");
     sw::Zelle(*this, dc, 5, 8, 3, "  ");
@@ -192,14 +188,14 @@ void TDatenWindow::SommerschutzSmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
         const int z = 4 + i;
         sw::Zelle(*this, dc, 0, 2, z, "  ");
         sw::Zelle(*this, dc, 2, 5, z, zeilen[i]);
-        sw::Zelle(*this, dc, 5, 6, z, zuschlag(i), Rechts);
-        sw::Zelle(*this, dc, 6, 8, z, " ", Rechts);
+        sw::Zelle(*this, dc, 5, 6, z, zuschlag(i), sw::Rechts);
+        sw::Zelle(*this, dc, 6, 8, z, " ", sw::Rechts);
     }
-    sw::Zelle(*this, dc, 6, 8, 2, " ", Rechts);
+    sw::Zelle(*this, dc, 6, 8, 2, " ", sw::Rechts);
     sw::Zelle(*this, dc, 0, 2, 11, " Summe = S_max ");
     sw::Zelle(*this, dc, 2, 5, 11, "  ");
-    sw::Zelle(*this, dc, 5, 6, 11, wert(r.S_zul), Rechts);
-    sw::Zelle(*this, dc, 6, 8, 11, " ", Rechts);
+    sw::Zelle(*this, dc, 5, 6, 11, wert(r.S_zul), sw::Rechts);
+    sw::Zelle(*this, dc, 6, 8, 11, " ", sw::Rechts);
     sw::Rahmen(*this, dc, 2, 12);
     for (int z = 3; z <= 11; ++z) sw::Waagerecht(*this, dc, z);
     sw::Senkrecht(*this, dc, 2, 2, 12);

@@ -121,7 +121,7 @@ const TBlock* Block(TDatenWindow& w, const std::string& name)
     return nullptr;
 }
 
-std::string Text(const std::vector<char>& zeile) { return std::string(zeile.data()); }
+std::string Zeilentext(const std::vector<char>& zeile) { return std::string(zeile.data()); }
 
 class TSeitenlistenTest : public TEnveloTest
 {
@@ -235,10 +235,10 @@ TEST_F(TSeitenlistenTest, TheProofSheetFollowsTheProofKindAndTheProcedure)
         const int bauteile = V().RBauteile.GetItemsInContainer() > 0 ? 1 : 0;
         const int fenster = V().RFensterListe.GetItemsInContainer() > 0 ? 1 : 0;
         EXPECT_EQ(w->InhaltAnzahl, 2 * (kapitel + 1 + bauteile + fenster)); // + volumes
-        EXPECT_EQ(Text(w->Inhalt[1]), "Berechnungsgrundlagen");
+        EXPECT_EQ(Zeilentext(w->Inhalt[1]), "Berechnungsgrundlagen");
         const TBlock* grundlagen = Block(*w, "KapitelBerechnungsgrundlagen");
         ASSERT_NE(grundlagen, nullptr);
-        EXPECT_EQ(Text(w->Inhalt[2]), " " + std::to_string(grundlagen->Seite) + " ");
+        EXPECT_EQ(Zeilentext(w->Inhalt[2]), " " + std::to_string(grundlagen->Seite) + " ");
         // The requirement tables start a page in page group 9.
         if (const TBlock* liste = Block(*w, "ProjektbeschreibungZeichnen"); liste && f.nachweis == 9) {
             EXPECT_EQ(liste->Seitengruppe, 9);

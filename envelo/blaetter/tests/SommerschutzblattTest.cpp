@@ -6,6 +6,7 @@
 
 #include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
+#include "Seitenprotokoll.h"
 
 #include "blaetter/Datenblattfenster.h"
 #include "shell/TProgrammDatenblaetter.h"
@@ -495,45 +496,6 @@ TEST_F(TSommerschutzblattTest, TheMainMenuOpensBothSheets)
 
 // --- the two-room sheets as reviewed ---
 
-std::string Seitenprotokoll(const TRecordingDC& dc)
-{
-    std::ostringstream s;
-    for (const auto& r : dc.Records()) {
-        switch (r.Prim.Kind) {
-        case TKind::LineTo:
-            s << "L " << r.Prim.Points[0].x << ' ' << r.Prim.Points[0].y << ' ' << r.Prim.Points[1].x << ' '
-              << r.Prim.Points[1].y << '\n';
-            break;
-        case TKind::Text:
-            s << "T " << r.Prim.Text.Reference.x << ' ' << r.Prim.Text.Reference.y << ' '
-              << r.State.Font.GetLogFont().lfFaceName << ' ' << r.State.Font.GetLogFont().lfHeight << ' '
-              << r.State.Font.GetLogFont().lfWeight << " |" << r.Prim.Text.Utf8 << "|\n";
-            break;
-        case TKind::FillRect:
-            s << "F " << r.Prim.Rect.left << ' ' << r.Prim.Rect.top << ' ' << r.Prim.Rect.right << ' '
-              << r.Prim.Rect.bottom << '\n';
-            break;
-        default: s << "K " << static_cast<int>(r.Prim.Kind) << '\n'; break;
-        }
-    }
-    return s.str();
-}
-
-void MitGoldvergleich(const std::string& name, const std::string& protokoll)
-{
-    const std::string pfad = std::string(SOURCE_DIR) + "/envelo/blaetter/tests/golden/" + name;
-    std::ofstream(name) << protokoll;
-    if (std::getenv("GOLDEN_SCHREIBEN")) {
-        std::ofstream(pfad) << protokoll;
-        return;
-    }
-    std::ifstream datei(pfad);
-    ASSERT_TRUE(datei) << pfad;
-    std::stringstream gold;
-    gold << datei.rdbuf();
-    EXPECT_EQ(protokoll, gold.str()) << "the sheet draws otherwise than reviewed: " << name;
-}
-
 TEST_F(TSommerschutzblattTest, TwoRoomSheetsDrawAsReviewed)
 {
     V().SommerKlimaregion = 2;
@@ -561,7 +523,7 @@ TEST_F(TSommerschutzblattTest, TwoRoomSheetsDrawAsReviewed)
             w.Text->SichtbareSeite = seite;
             TRect r(0, 0, 891, 1260);
             w.Paint(dc, false, r);
-            protokoll += "page " + std::to_string(seite + 1) + "\n" + Seitenprotokoll(dc);
+            protokoll += "page " + std::to_string(seite + 1) + "\n" + blatttest::Seitenprotokoll(dc);
             QImage bild(891, 1260, QImage::Format_RGB32);
             bild.fill(Qt::white);
             {
@@ -570,7 +532,7 @@ TEST_F(TSommerschutzblattTest, TwoRoomSheetsDrawAsReviewed)
             }
             ASSERT_TRUE(bild.save(QString::fromStdString(name + "_" + std::to_string(seite + 1) + ".png")));
         }
-        MitGoldvergleich(name + ".log", protokoll);
+        blatttest::MitGoldvergleich(name + ".log", protokoll);
         w.Text->SichtbareSeite = 0;
         TPrinter drucker;
         TBauphysPrintout ausdruck(&drucker, "Sommer", &w, true);
