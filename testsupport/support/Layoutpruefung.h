@@ -270,4 +270,15 @@ inline std::vector<TBefund> Pruefen(const std::vector<gdi::TRecord>& records, co
     return befunde;
 }
 
+// A text of exactly n characters of words (Windows-1252), so that a field or cell can wrap
+// it: the fixtures that fill a record's names to their caps for the check.
+inline std::string Lang(size_t n, const char* wort)
+{
+    std::string t;
+    while (t.size() < n) t += std::string(wort) + " ";
+    t = t.substr(0, n);
+    if (t.back() == ' ') t.back() = 'x';
+    return t;
+}
+
 } // namespace layout

@@ -295,16 +295,6 @@ TEST(Druck, EveryPageKindAgainstItsReviewedLog)
     }
 }
 
-// A text of exactly n characters of words (Windows-1252), so that a field can wrap it.
-std::string Lang(size_t n, const char* wort)
-{
-    std::string t;
-    while (t.size() < n) t += std::string(wort) + " ";
-    t = t.substr(0, n);
-    if (t.back() == ' ') t.back() = 'x';
-    return t;
-}
-
 // Every page of both building kinds with a street of 127 characters, the record's cap, and
 // names at theirs: building part, the issuer's lines, the variants' names. Nothing is cut,
 // over another text or a line, or past the sheet.
@@ -314,12 +304,12 @@ TEST(Druck, TextsAtTheirCapsStayInsideTheirBoxesOnEveryPage)
     for (const bool wohnen : {true, false}) {
         SCOPED_TRACE(wohnen);
         auto d = Verbrauchsausweis(wohnen);
-        image::SetField(d->EAdresse, Lang(127, "Lindenallee"));
+        image::SetField(d->EAdresse, layout::Lang(127, "Lindenallee"));
         image::SetField(d->EPLZ, "12345");
         image::SetField(d->EOrt, "M\xfc" "nchen");
-        image::SetField(d->EGebaeudeteil, Lang(29, "Gartenhaus"));
-        for (auto& zeile : d->Aussteller) image::SetField(zeile, Lang(29, "Ingenieurb\xfc" "ro"));
-        for (auto& name : d->VName) image::SetField(name, Lang(29, "Variante"));
+        image::SetField(d->EGebaeudeteil, layout::Lang(29, "Gartenhaus"));
+        for (auto& zeile : d->Aussteller) image::SetField(zeile, layout::Lang(29, "Ingenieurb\xfc" "ro"));
+        for (auto& name : d->VName) image::SetField(name, layout::Lang(29, "Variante"));
         TEnergieausweisDruck druck;
         TScriptedMessageBoxes boxen({IDOK, IDOK, IDOK});
         ASSERT_TRUE(druck.EnergieausweisErstellen(*d, Druckformular(wohnen)));

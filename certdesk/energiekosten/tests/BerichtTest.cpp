@@ -364,16 +364,6 @@ TEST(EBeratungBericht, AFullReportHasItsPagesInOrderWithContentsAndCharts)
     EXPECT_TRUE(e.Boxen.empty());
 }
 
-// A text of exactly n characters of words (Windows-1252), so that a field can wrap it.
-std::string Lang(size_t n, const char* wort)
-{
-    std::string t;
-    while (t.size() < n) t += std::string(wort) + " ";
-    t = t.substr(0, n);
-    if (t.back() == ' ') t.back() = 'x';
-    return t;
-}
-
 // The full report with names at their caps: the variants' and components' names of 29
 // characters, the object's address, owner, issuer and building type lines at theirs, and
 // descriptions of 20 lines. No text on any page is cut, over another text or a line, or
@@ -382,16 +372,16 @@ TEST(EBeratungBericht, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPage)
 {
     TOrdner o;
     auto d = Satz(o.Pfad);
-    for (auto& name : d->VName) image::SetField(name, Lang(29, "Modernisierung"));
+    for (auto& name : d->VName) image::SetField(name, layout::Lang(29, "Modernisierung"));
     for (auto& variante : d->EName)
         for (auto& name : variante)
-            if (name[0]) image::SetField(name, Lang(29, "Au\xdf" "enwand"));
-    image::SetField(d->Objektadresse, Lang(79, "Lindenallee"));
-    for (auto& zeile : d->EigentuemerZeile) image::SetField(zeile, Lang(79, "Eigent\xfc" "mergemeinschaft"));
-    for (auto& zeile : d->AusstellerZeile) image::SetField(zeile, Lang(79, "Ingenieurb\xfc" "ro"));
-    image::SetField(d->Gebaeudetyp, Lang(79, "Mehrfamilienhaus"));
+            if (name[0]) image::SetField(name, layout::Lang(29, "Au\xdf" "enwand"));
+    image::SetField(d->Objektadresse, layout::Lang(79, "Lindenallee"));
+    for (auto& zeile : d->EigentuemerZeile) image::SetField(zeile, layout::Lang(79, "Eigent\xfc" "mergemeinschaft"));
+    for (auto& zeile : d->AusstellerZeile) image::SetField(zeile, layout::Lang(79, "Ingenieurb\xfc" "ro"));
+    image::SetField(d->Gebaeudetyp, layout::Lang(79, "Mehrfamilienhaus"));
     std::string zeilen;
-    for (int i = 1; i <= 20; ++i) zeilen += Lang(60, "Beschreibungszeile") + (i < 20 ? "\r\n" : "");
+    for (int i = 1; i <= 20; ++i) zeilen += layout::Lang(60, "Beschreibungszeile") + (i < 20 ? "\r\n" : "");
     for (auto& text : d->MemoBeschreibung) image::SetField(text, zeilen);
     for (auto& text : d->VBeschreibung) image::SetField(text, zeilen);
     // Still open: an owner's line of 79 characters made of long words takes two lines even

@@ -166,16 +166,7 @@ TEST_F(TLayoutTest, EveryPageOfEverySheetKindKeepsItsTextsInsideTheirBoxes)
     EXPECT_TRUE(befunde.empty()) << Liste(befunde);
 }
 
-// A text of exactly n characters (Windows-1252) of words, so that a cell can wrap it.
-std::string Lang(size_t n, const char* wort)
-{
-    std::string t;
-    while (t.size() < n) t += std::string(wort) + " ";
-    t = t.substr(0, n);
-    if (t.back() == ' ') t.back() = 'x';
-    return t;
-}
-template <size_t N> void Voll(char (&feld)[N], const char* wort) { image::SetField(feld, Lang(N - 1, wort)); }
+template <size_t N> void Voll(char (&feld)[N], const char* wort) { image::SetField(feld, layout::Lang(N - 1, wort)); }
 
 // The sample project with every name at its record's cap: component, window, facade and
 // variant names of 29 characters, the description's lines of 49, a 20-line free text and
@@ -186,7 +177,7 @@ TEST_F(TLayoutTest, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPageOfEverySheetK
     for (auto* spalte : {&g.Beschreibung.Spalte1, &g.Beschreibung.Spalte2, &g.Beschreibung.Spalte3})
         for (auto& zeile : *spalte) Voll(zeile, "W\xe4rmeschutznachweis");
     std::string frei;
-    for (int i = 1; i <= 20; ++i) frei += Lang(60, "Beschreibungszeile") + (i < 20 ? "\r\n" : "");
+    for (int i = 1; i <= 20; ++i) frei += layout::Lang(60, "Beschreibungszeile") + (i < 20 ? "\r\n" : "");
     image::SetField(g.Beschreibung.Freitext, frei);
     for (auto& seite : g.KfWHeizsystemName)
         for (auto& name : seite) Voll(name, "Brennwertkessel");
@@ -201,7 +192,7 @@ TEST_F(TLayoutTest, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPageOfEverySheetK
     for (TBereichTWW* b : v.BereicheTWW) Voll(b->Name, "Trinkwasser");
     for (TBereichLA* b : v.BereicheLA) Voll(b->Name, "L\xfc" "ftung");
     // The plant sheet's generators, all three in use, with names of 55 characters.
-    for (int i = 8; i < 14; ++i) image::SetField(v.TabVText[i], Lang(55, "Brennwert-Heizkessel"));
+    for (int i = 8; i < 14; ++i) image::SetField(v.TabVText[i], layout::Lang(55, "Brennwert-Heizkessel"));
     // Still open: the component pages' head row, one row high for building, street, postcode
     // and town. Any other finding fails, and so does an entry here that no longer
     // occurs, so the list stays true.
