@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 using namespace bericht;
 
 namespace {
@@ -136,7 +138,10 @@ std::unique_ptr<TBerichtVorlage> TBerichtVorlage::Laden(const std::string& pfad,
         nennen("Die Datei ist zu gro\xdf");
         return nullptr;
     }
-    const QByteArray daten = f.read(VorlageHoechstBytes + 1);
+    // Room for the file as it is: a buffer of the largest size on every load (a report loads
+    // a template for each page) costs more than the read. A device without a size keeps it.
+    const qint64 groesse = f.isSequential() ? VorlageHoechstBytes : std::min(f.size(), VorlageHoechstBytes);
+    const QByteArray daten = f.read(groesse + 1);
     std::string ordner;
     const size_t schnitt = pfad.find_last_of('/');
     if (schnitt != std::string::npos) ordner = pfad.substr(0, schnitt + 1);
