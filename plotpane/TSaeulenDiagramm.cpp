@@ -44,7 +44,7 @@ const TFont& Gedreht()
     return f;
 }
 
-int Breite(const TFont& f, const std::string& text) { return f.Metrics().Extent(f.Metrics().Decode(text)); }
+int Breite(const TFont& f, const std::string& text) { return f.Metrics().Extent(std::string_view(text)); }
 int Hoehe(const TFont& f) { return f.Metrics().Metrics().tmHeight; }
 
 // A step of 1, 2 or 5 times a power of ten that divides the range into about five parts.

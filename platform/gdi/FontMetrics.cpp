@@ -329,4 +329,14 @@ double TFontMetrics::Width(std::u32string_view text) const
     return units * EmHeight / FontFace->UnitsPerEm;
 }
 
+int TFontMetrics::Extent(std::string_view text) const
+{
+    long units = 0;
+    for (char c : text) {
+        const auto b = static_cast<uint8_t>(c);
+        units += FontFace->Advance(IsSymbol ? SymbolChar(b) : Cp1252Char(b));
+    }
+    return static_cast<int>(units * EmHeight / FontFace->UnitsPerEm + 0.5);
+}
+
 } // namespace gdi

@@ -96,6 +96,8 @@ public:
     double Advance(char32_t c) const; // [logical units]
     double Width(std::u32string_view text) const; // [logical units]
     int Extent(std::u32string_view text) const { return static_cast<int>(Width(text) + 0.5); } // [logical units]
+    // Extent(Decode(text)) without the decoded copy: texts are measured many times a page.
+    int Extent(std::string_view text) const; // [logical units]
 
 private:
     LOGFONT Font;

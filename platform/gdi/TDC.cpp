@@ -547,7 +547,7 @@ TSize TDC::GetTextExtent(const char* text, int count) const
 {
     const std::string_view raw(text ? text : "", TextLength(text, count));
     const gdi::TFontMetrics& m = State.Font.Metrics();
-    return TSize(m.Extent(m.Decode(raw)), m.Metrics().tmHeight);
+    return TSize(m.Extent(raw), m.Metrics().tmHeight);
 }
 
 bool TDC::GetTextMetrics(TEXTMETRIC& metrics) const

@@ -85,6 +85,23 @@ TEST(FontMetrics, SymbolFaceShowsGreekLetters)
     EXPECT_EQ(dc.Records()[1].Prim.Text.Utf8, "12,5°C außen €");
 }
 
+// A text's measured extent is the extent of the characters it draws, byte for byte, in the
+// Symbol face and in a Windows-1252 face, for single bytes and for a long text of all bytes.
+TEST(FontMetrics, TheExtentOfATextIsTheExtentOfItsCharacters)
+{
+    std::string alle;
+    for (int b = 1; b < 256; ++b) alle += static_cast<char>(b);
+    for (const TFont& font : {TFont("Symbol", -13, 0, 0, 0, FW_NORMAL, 0, 1), TFont("Arial", -27), TFont("Times New Roman", 9)}) {
+        const gdi::TFontMetrics& m = font.Metrics();
+        std::vector<std::string> texte{alle, alle + alle + alle};
+        for (int b = 1; b < 256; ++b) texte.push_back(std::string(1, static_cast<char>(b)));
+        for (const std::string& t : texte) {
+            ASSERT_EQ(m.Extent(std::string_view(t)), m.Extent(m.Decode(t))) << m.LogFont().lfFaceName << " " << t.size();
+            ASSERT_EQ(Width(font, t.c_str()), m.Extent(m.Decode(t))) << m.LogFont().lfFaceName << " " << t.size();
+        }
+    }
+}
+
 // DrawText with Courier New: every character is 7.2 units wide at height -12, lines 14 high.
 class DrawTextLayout : public ::testing::Test {
 protected:
