@@ -55,11 +55,20 @@ struct TKopf {
 TKopf KopfLesen(const std::string& text)
 {
     TKopf k;
-    static const std::regex eintrag(R"(constexpr\s+UINT\s+(\w+)\s*=\s*([^;]+);)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), eintrag); it != std::sregex_iterator(); ++it) {
-        const std::string name = (*it)[1], wert = (*it)[2];
+    // Every entry begins with "constexpr": the expression is tried only where that word
+    // stands, as the search through the whole text would find them, one after another.
+    static const std::regex eintrag(R"(constexpr\s+UINT\s+(\w+)\s*=\s*([^;]+);)"), zahl(R"(\d+)");
+    std::smatch treffer;
+    for (size_t p = text.find("constexpr"); p != std::string::npos; p = text.find("constexpr", p)) {
+        if (!std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(p), text.end(), treffer, eintrag,
+                               std::regex_constants::match_continuous)) {
+            ++p;
+            continue;
+        }
+        p += static_cast<size_t>(treffer.length(0));
+        const std::string name = treffer[1], wert = treffer[2];
         if (name.rfind("WM_", 0) == 0 || name.rfind("IDW_", 0) == 0) continue;
-        if (!std::regex_match(wert, std::regex(R"(\d+)"))) k.Fehler.push_back(name + " is no plain number: " + wert);
+        if (!std::regex_match(wert, zahl)) k.Fehler.push_back(name + " is no plain number: " + wert);
         else k.Namen[name] = std::stol(wert);
     }
     static const std::regex liste(R"(OhneRessource\[\]\s*=\s*\{([^}]*)\})");
@@ -249,7 +258,10 @@ TEST(Ids, NoResponseTableNamesAnIdByItsNumber)
             int n = 0;
             for (std::string zeile; std::getline(zeilen, zeile);) {
                 ++n;
+                // Only a line with "EV_" before any comment can hold one.
                 const auto kommentar = zeile.find("//");
+                const auto ev = zeile.find("EV_");
+                if (ev == std::string::npos || ev >= kommentar) continue;
                 if (std::regex_search(kommentar == std::string::npos ? zeile : zeile.substr(0, kommentar), eintrag))
                     funde.push_back(pfad.substr(std::string(SOURCE_DIR).size() + 1) + ":" + std::to_string(n));
             }
