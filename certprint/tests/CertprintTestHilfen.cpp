@@ -2,6 +2,9 @@
 
 #include "dienste/Startwerte.h"
 #include "dienste/TVexaCommons.h"
+#include "druck/Formpruefung.h"
+
+#include "pdf/TPdfDokument.h"
 
 #include "owl/TApplication.h"
 
@@ -158,6 +161,45 @@ void PaareAufSeitePruefen(const std::vector<TWort>& seite, int nr, std::span<con
         if (std::find(p.seiten.begin(), p.seiten.end(), nr) != p.seiten.end())
             EXPECT_TRUE(Beieinander(seite, p.label, p.figur, p.lage))
                 << "page " << nr << ": " << p.label << " / " << p.figur << "\n" << Seitentext(seite);
+}
+
+} // namespace certprint_test
+
+namespace certprint_test {
+
+std::vector<std::string> FormularPruefen(const std::string& vorlage, const std::string& koordinaten,
+                                         const std::string& name,
+                                         const std::function<void(certprint::TPdfKit&, int, int)>& schreiben)
+{
+    pdf::TPdfDokument d;
+    if (d.LoadFromFile(vorlage.c_str()) != 1) return {name + ": the template " + vorlage + " cannot be read"};
+    const int normal = d.AddStandardFont(pdf::TStandardFont::Helvetica);
+    const int fett = d.AddStandardFont(pdf::TStandardFont::HelveticaBold);
+    d.SelectFont(normal);
+    d.SelectPage(1);
+    d.SetFillColor(0, 0, 0);
+    if (!certprint::VexaCommons().LoadCoor(koordinaten)) return {name + ": the coordinates " + koordinaten + " cannot be read"};
+    certprint::TPdfDokumentKit kit(d);
+    certprint::TFormpruefung pruefung(kit);
+    schreiben(pruefung, normal, fett);
+    std::vector<std::string> befunde;
+    const std::string pdf = Bilddatei(name + ".pdf");
+    if (d.SaveToFile(pdf.c_str()) != 1) befunde.push_back(name + ": " + pdf + " not saved");
+    // The pages to look at.
+    const std::string befehl = "pdftoppm -r 60 -png '" + pdf + "' '" + Bilddatei(name) + "'";
+    if (std::system(befehl.c_str()) != 0) befunde.push_back(name + ": no pictures of " + pdf);
+    for (const std::string& b : pruefung.Befunde(Druckbereich)) befunde.push_back(name + ", " + b);
+    return befunde;
+}
+
+void BefundePruefen(const std::vector<std::string>& befunde, const std::set<std::string>& offen)
+{
+    std::set<std::string> gefunden;
+    for (const std::string& b : befunde) {
+        if (offen.count(b)) gefunden.insert(b);
+        else ADD_FAILURE() << b;
+    }
+    for (const std::string& b : offen) EXPECT_TRUE(gefunden.count(b)) << "no longer found: " << b;
 }
 
 } // namespace certprint_test
