@@ -41,6 +41,32 @@ std::string Kasten(const TFeldkasten& k)
     return "(" + Mm(k.Links) + "," + Mm(k.Oben) + ")-(" + Mm(k.Rechts) + "," + Mm(k.Unten) + ")";
 }
 
+// Does the segment enter the box (its inside, not its edges)? Liang-Barsky over the open box.
+bool Schneidet(const TFormpruefung::TLinie& l, const TFeldkasten& k)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = l.X2 - l.X1, dy = l.Y2 - l.Y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.X1 - k.Links, k.Rechts - l.X1, l.Y1 - k.Oben, k.Unten - l.Y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+bool Ueberlappen(const TFeldkasten& a, const TFeldkasten& b)
+{
+    return std::min(a.Rechts, b.Rechts) - std::max(a.Links, b.Links) > Toleranz &&
+           std::min(a.Unten, b.Unten) - std::max(a.Oben, b.Oben) > Toleranz;
+}
+
 } // namespace
 
 int TFormpruefung::SelectPage(int seite)
@@ -140,6 +166,18 @@ std::vector<std::string> TFormpruefung::Befunde(const TFeldkasten& bereich) cons
                     befunde.push_back(seite(t.Seite) + zitat(Anfang(t.Text)) + " higher than its box: " + Kasten(i) + wo);
             }
         }
+        if (const auto l = Vorlagenlinien.find(t.Seite); l != Vorlagenlinien.end())
+            for (const TLinie& s : l->second)
+                if (Schneidet(s, t.Kern)) {
+                    befunde.push_back(seite(t.Seite) + zitat(Anfang(t.Text)) + " crossed by the form's line (" +
+                                      Mm(s.X1) + "," + Mm(s.Y1) + ")-(" + Mm(s.X2) + "," + Mm(s.Y2) + ")");
+                    break;
+                }
+        if (const auto v = Vordrucke.find(t.Seite); v != Vordrucke.end())
+            for (const TVordruck& d : v->second)
+                if (Ueberlappen(t.Kern, d.Kern))
+                    befunde.push_back(seite(t.Seite) + zitat(Anfang(t.Text)) + " over the form's \"" + d.Text + "\" " +
+                                      Kasten(t.Kern));
         if (i.Links < bereich.Links - Toleranz || i.Rechts > bereich.Rechts + Toleranz ||
             i.Oben < bereich.Oben - Toleranz || i.Unten > bereich.Unten + Toleranz)
             befunde.push_back(seite(t.Seite) + zitat(Anfang(t.Text)) + " past the printable area " + Kasten(i));
@@ -148,9 +186,7 @@ std::vector<std::string> TFormpruefung::Befunde(const TFeldkasten& bereich) cons
         for (size_t b = a + 1; b < Texte.size(); ++b) {
             const TText &s = Texte[a], &t = Texte[b];
             if (s.Seite != t.Seite) continue;
-            const double w = std::min(s.Kern.Rechts, t.Kern.Rechts) - std::max(s.Kern.Links, t.Kern.Links);
-            const double h = std::min(s.Kern.Unten, t.Kern.Unten) - std::max(s.Kern.Oben, t.Kern.Oben);
-            if (w > Toleranz && h > Toleranz)
+            if (Ueberlappen(s.Kern, t.Kern))
                 befunde.push_back(seite(s.Seite) + zitat(Anfang(s.Text)) + " over " + zitat(Anfang(t.Text)) + " " +
                                   Kasten(s.Kern));
         }

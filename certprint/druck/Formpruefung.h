@@ -2,13 +2,15 @@
 // TFormpruefung: the layout check of a filled form. A kit that draws through another one and
 // keeps every text with its page, its size, the box its letters take and the field it fills;
 // Befunde then names each text that is wider or higher than its field's box at the size it
-// is printed, each field whose text was cut, each text past the printable area, and each
-// text whose core lies over another one's on the same page. The boxes are in millimetres: a text's
+// is printed, each field whose text was cut, each text past the printable area, each text
+// whose core lies over another one's on the same page, and each whose core a line of the
+// template crosses or lies over a text the template prints. The boxes are in millimetres: a text's
 // runs from its ascender's top to its descender's bottom (the standard fonts' metrics as
 // shares of the line height the kit gives) and across the width the kit measures.
 
 #include "druck/PdfKit.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,20 @@ public:
 
     std::vector<TText> Texte;
     std::vector<TFeldinhalt> Felder;
+
+    // The template's own lines and printed texts, by page, which no filled text's core may
+    // cross or lie over; none known, none checked.
+    struct TLinie
+    {
+        double X1, Y1, X2, Y2;
+    };
+    struct TVordruck
+    {
+        std::string Text; // UTF-8
+        TFeldkasten Kern;
+    };
+    std::map<int, std::vector<TLinie>> Vorlagenlinien;
+    std::map<int, std::vector<TVordruck>> Vordrucke;
 
 private:
     TPdfKit& Z;

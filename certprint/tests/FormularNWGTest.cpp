@@ -1418,6 +1418,21 @@ protected:
         for (const auto& b : boxen.Shown()) ADD_FAILURE() << b.Text;
         return ok;
     }
+    // Seven zones and four heat rows: more than their pages hold.
+    void ZonenUndZeilen()
+    {
+        for (int r = 1; r <= 7; ++r) {
+            F->GridZonen->SetCell(1, r, ("Zone " + std::to_string(r)).c_str());
+            F->GridZonen->SetCell(2, r, "100");
+            F->GridZonen->SetCell(3, r, "10");
+        }
+        for (int r = 1; r <= 4; ++r) {
+            F->GridVerbrauch1->SetCell(0, r, "Erdgas H");
+            F->GridVerbrauch1->SetCell(1, r, ("01.01.200" + std::to_string(r)).c_str());
+            F->GridVerbrauch1->SetCell(2, r, ("31.12.200" + std::to_string(r)).c_str());
+            F->GridVerbrauch1->SetCell(3, r, "100000");
+        }
+    }
     std::string Pdf = Basis.Datei("ausgabe.pdf");
 };
 
@@ -1668,17 +1683,7 @@ TEST_F(PdfNWG, SpecialZonesZonesAndRowsBeyondThePageGoToTheAnnex)
     EXPECT_EQ(texte[0].find(", Lager"), std::string::npos);
 
     // Seven zones and four heat rows: six and three on their pages, the rest on the annex.
-    for (int r = 1; r <= 7; ++r) {
-        F->GridZonen->SetCell(1, r, ("Zone " + std::to_string(r)).c_str());
-        F->GridZonen->SetCell(2, r, "100");
-        F->GridZonen->SetCell(3, r, "10");
-    }
-    for (int r = 1; r <= 4; ++r) {
-        F->GridVerbrauch1->SetCell(0, r, "Erdgas H");
-        F->GridVerbrauch1->SetCell(1, r, ("01.01.200" + std::to_string(r)).c_str());
-        F->GridVerbrauch1->SetCell(2, r, ("31.12.200" + std::to_string(r)).c_str());
-        F->GridVerbrauch1->SetCell(3, r, "100000");
-    }
+    ZonenUndZeilen();
     ASSERT_TRUE(Ausgabe(10));
     texte.clear();
     const std::vector<int> seiten = Vorlagenseiten(Pdf, &texte);
@@ -1791,17 +1796,7 @@ protected:
     {
         F->GridSonderZonen->SetCell(0, 1, "Labor");
         F->GridSonderZonen->SetCell(0, 2, "Lager");
-        for (int r = 1; r <= 7; ++r) {
-            F->GridZonen->SetCell(1, r, ("Zone " + std::to_string(r)).c_str());
-            F->GridZonen->SetCell(2, r, "100");
-            F->GridZonen->SetCell(3, r, "10");
-        }
-        for (int r = 1; r <= 4; ++r) {
-            F->GridVerbrauch1->SetCell(0, r, "Erdgas H");
-            F->GridVerbrauch1->SetCell(1, r, ("01.01.200" + std::to_string(r)).c_str());
-            F->GridVerbrauch1->SetCell(2, r, ("31.12.200" + std::to_string(r)).c_str());
-            F->GridVerbrauch1->SetCell(3, r, "100000");
-        }
+        ZonenUndZeilen();
         for (int r = 1; r <= 9; ++r) F->GridModTipps->SetCell(1, r, ("Teil " + std::to_string(r)).c_str());
         F->Aussteller_AusgabeART->Uncheck();
         F->cbVerbrauch->Check();
@@ -1815,7 +1810,8 @@ protected:
                                                    F->SchriftNormal = normal;
                                                    F->SchriftFett = fett;
                                                    F->PDFSeitenSchreiben(kit);
-                                               });
+                                               },
+                                               certprint_test::Layoutordner() + "template_NWG.layout");
     }
 };
 

@@ -790,7 +790,8 @@ protected:
                                                    F->PdfSchrift = normal;
                                                    F->PdfSchriftFett = fett;
                                                    F->PDFSeitenSchreiben(kit, 10);
-                                               });
+                                               },
+                                               certprint_test::Layoutordner() + "template_20_mitQS.layout");
     }
     void AllesAusfuellen()
     {

@@ -286,8 +286,9 @@ TEST_F(TPdfSchreiben, GridColumnsTakeTheirStepsAndEveryWrappedCellEnds)
 }
 
 // The layout check over the writers: a field's text cut (with or without its mark), a text
-// wider or higher than its field's box, a text past the printable area, and texts over one
-// another, each on its page; a text that fits and keeps clear is no finding.
+// wider or higher than its field's box, a text over the template's lines and printed texts,
+// a text past the printable area, and texts over one another, each on its page; a text that
+// fits and keeps clear is no finding.
 TEST_F(TPdfSchreiben, TheLayoutCheckNamesEachTextOutsideItsBoxOrOverAnother)
 {
     certprint::TFormpruefung p(Pdf);
@@ -304,10 +305,17 @@ TEST_F(TPdfSchreiben, TheLayoutCheckNamesEachTextOutsideItsBoxOrOverAnother)
     p.Feld("E", "zwei Zeilen", &k);
     p.DrawWrappedText(10, 10, 10, "zwei Zeilen hier");
     p.Feld({}, {}, nullptr);
+    // The template's own lines and printed text: a line through "kurz"'s letters, one below
+    // its baseline (none), and a label under "viel zu" and "xx".
+    p.Vorlagenlinien[2] = {{5, 48, 30, 48}, {5, 51, 30, 51}};
+    p.Vordrucke[2] = {{"Etikett", {13, 8, 30, 10.5}}};
     EXPECT_EQ(p.Befunde({5, 5, 200, 292}),
               (std::vector<std::string>{
                   "page 2: A cut: 6 of 10 characters shown, \"viel zu\u2026\"",
+                  "page 2: \"viel zu\u2026\" over the form's \"Etikett\" (10.0,7.8)-(19.6,10.4)",
+                  "page 2: \"xx\" over the form's \"Etikett\" (12.0,6.3)-(16.0,10.6)",
                   "page 2: \"Rand\" past the printable area (196.0,96.2)-(204.0,101.2)",
+                  "page 2: \"kurz\" crossed by the form's line (5.0,48.0)-(30.0,48.0)",
                   "page 3: \"breiter Text\" wider than its box: 24.0 mm in D (10.0,6.0)-(20.0,11.0), 10 pt",
                   "page 3: \"zwei Zeilen hier\" higher than its box: (10.0,6.2)-(20.0,26.2) in E (10.0,6.0)-(20.0,11.0), 10 pt",
                   "page 2: \"viel zu\u2026\" over \"xx\" (10.0,7.8)-(19.6,10.4)",
