@@ -283,6 +283,11 @@ TEST_F(TPdfSchreiben, GridColumnsTakeTheirStepsAndEveryWrappedCellEnds)
     // A cell of 8 characters that never fits: it ends, cut to the ellipsis that says so.
     V().PDFWriteTabColumnWrapped(Pdf, "Eng", *g, 3, 3, 1, 5, 1.0, 0.1, true, 1, 10);
     EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 'abc'", "10,10 6 '\x85'"}));
+    // A clipped column fits each cell on its own: a wide one smaller, the next at the column's size.
+    Koordinaten("1\t1\tSpalte\n");
+    Pdf.Protokoll.clear();
+    V().PDFWriteTabColumnClipped(Pdf, "Spalte", *g, 2, 3, 1, 5, 10, true, 1, 10);
+    EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 'abc'", "10,15 6 '12345678'"}));
 }
 
 // The layout check over the writers: a field's text cut (with or without its mark), a text
