@@ -165,7 +165,9 @@ public:
     // left-aligned at the point, else they end there.
     void PDFWriteString(TPdfKit& pdf, const std::string& feld, const std::string& text, bool links, int font,
                         double size);
-    // Shortened from its end until it is no wider than maxWidth [mm].
+    // No wider than maxWidth [mm]: a wider text takes the largest smaller size, in half points
+    // down to 6 pt, at which it fits, and only one wider even then is shortened from its end.
+    // PDFWriteTabColumnClipped fits each cell so.
     void PDFWriteStringClipped(TPdfKit& pdf, const std::string& feld, const std::string& text, bool links,
                                int maxWidth, int font, double size);
     // On one line at feldEinzeilig when narrower than maxWidth, else broken into two lines

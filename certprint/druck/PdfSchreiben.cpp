@@ -18,9 +18,28 @@ constexpr size_t KoordinatendateiHoechstBytes = 4u << 20;
 // Pixels of a picture drawn at scale 1 [mm].
 constexpr double MillimeterJePixel = 0.35277778;
 
-void Kuerzen(const TPdfKit& pdf, std::string& text, double breite)
+// The smallest size [pt] a text too wide for its field is set in before it is shortened.
+constexpr double KleinsteGroesse = 6;
+
+// The text drawn at (x, y) no wider than breite: in the size set when it fits; else in the
+// largest smaller size, in half points down to KleinsteGroesse, at which it fits; only a text
+// wider even then is shortened from its end, at KleinsteGroesse. The size is kept.
+void Eingepasst(TPdfKit& pdf, double x, double y, std::string text, double breite)
 {
-    while (!text.empty() && pdf.GetTextWidth(text.c_str()) > breite) text.pop_back();
+    const double groesse = pdf.TextSize();
+    if (pdf.GetTextWidth(text.c_str()) > breite) {
+        double g = groesse - 0.5;
+        for (; g > KleinsteGroesse; g -= 0.5) {
+            pdf.SetTextSize(g);
+            if (pdf.GetTextWidth(text.c_str()) <= breite) break;
+        }
+        if (g <= KleinsteGroesse) {
+            pdf.SetTextSize(std::min(groesse, KleinsteGroesse));
+            while (!text.empty() && pdf.GetTextWidth(text.c_str()) > breite) text.pop_back();
+        }
+    }
+    pdf.DrawText(x, y, text.c_str());
+    pdf.SetTextSize(groesse);
 }
 
 } // namespace
@@ -98,11 +117,7 @@ void TVexaCommons::PDFWriteString(TPdfKit& pdf, const std::string& feld, const s
 void TVexaCommons::PDFWriteStringClipped(TPdfKit& pdf, const std::string& feld, const std::string& text, bool links,
                                          int maxWidth, int font, double size)
 {
-    Zeilen(pdf, feld, 0, 0, 0, links, font, size, [&](int, double x, double y) {
-        std::string t = text;
-        Kuerzen(pdf, t, maxWidth);
-        pdf.DrawText(x, y, t.c_str());
-    });
+    Zeilen(pdf, feld, 0, 0, 0, links, font, size, [&](int, double x, double y) { Eingepasst(pdf, x, y, text, maxWidth); });
 }
 
 void TVexaCommons::PDFWriteStringConditionalTwoLines(TPdfKit& pdf, const std::string& feldEinzeilig,
@@ -136,11 +151,8 @@ void TVexaCommons::PDFWriteTabColumnClipped(TPdfKit& pdf, const std::string& fel
                                             int firstRow, int lastRow, int col, double step, double maxWidth,
                                             bool links, int font, double size)
 {
-    Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size, [&](int r, double x, double y) {
-        std::string t = grid.GetCell(col, r);
-        Kuerzen(pdf, t, maxWidth);
-        pdf.DrawText(x, y, t.c_str());
-    });
+    Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size,
+           [&](int r, double x, double y) { Eingepasst(pdf, x, y, grid.GetCell(col, r), maxWidth); });
 }
 
 void TVexaCommons::PDFWriteTabColumnWrapped(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid,

@@ -205,10 +205,11 @@ TEST_F(TPdfSchreiben, TextsClippedAndBrokenIntoTwoLines)
              {"kurz", 10, {"1,1 10 'kurz'"}},
              // exactly as wide as the maximum: two lines (the clipped writer keeps it whole)
              {"genau", 10, {"2,2 8 'genau'"}},
-             {"eins zwei drei", 10, {"2,2 8 'eins'", "3,3 8 'zwei d'"}},
-             {"Ober-Geschoss", 10, {"2,2 8 'Ober'", "3,3 8 '-Gesch'"}},
+             // the second line in a smaller size, down to 6, before it is shortened
+             {"eins zwei drei", 10, {"2,2 8 'eins'", "3,3 6 'zwei dre'"}},
+             {"Ober-Geschoss", 10, {"2,2 8 'Ober'", "3,3 6 '-Geschos'"}},
              {"Haus a", 10, {"2,2 8 'Haus'", "3,3 8 'a'"}},
-             {"Ganzlangeswort", 10, {"2,2 8 'Ganzl'", "3,3 8 'angesw'"}},
+             {"Ganzlangeswort", 10, {"2,2 8 'Ganzl'", "3,3 6 'angeswor'"}},
          }) {
         SCOPED_TRACE(f.Text);
         Koordinaten("0,1\t0,1\tEins\n0,2\t0,2\tZwei1\n0,3\t0,3\tZwei2\n");
@@ -217,12 +218,16 @@ TEST_F(TPdfSchreiben, TextsClippedAndBrokenIntoTwoLines)
         V().PDFWriteStringConditionalTwoLines(Pdf, "Eins", "Zwei1", "Zwei2", f.Text, f.Breite, 1, 10, 8);
         EXPECT_EQ(Pdf.Protokoll, f.Zeilen);
     }
-    // The clipped writer keeps a text exactly as wide, shortens a wider one, right-aligned too.
-    Koordinaten("1\t1\tA\n1\t1\tA\n");
+    // The clipped writer keeps a text exactly as wide, sets a wider one smaller (right-aligned
+    // too) and shortens only one too wide even at 6; the size stays as set.
+    Koordinaten("1\t1\tA\n1\t1\tA\n1\t1\tA\n");
     Pdf.Protokoll.clear();
     V().PDFWriteStringClipped(Pdf, "A", "genau", true, 10, 1, 10);
     V().PDFWriteStringClipped(Pdf, "A", "zu lang", false, 10, 1, 10);
-    EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 'genau'", "10,10 10 rechts 'zu la'"}));
+    V().PDFWriteStringClipped(Pdf, "A", "Ganzlangeswort", true, 10, 1, 10);
+    EXPECT_EQ(Pdf.Protokoll,
+              (std::vector<std::string>{"10,10 10 'genau'", "10,10 7 rechts 'zu lang'", "10,10 6 'Ganzlang'"}));
+    EXPECT_EQ(Pdf.TextSize(), 10);
     EXPECT_EQ(Pdf.Ausrichtung, 0);
 }
 
@@ -246,6 +251,11 @@ TEST_F(TPdfSchreiben, GridColumnsTakeTheirStepsAndEveryWrappedCellEnds)
     // A cell of 8 characters that never fits: it ends, shortened to the empty text.
     V().PDFWriteTabColumnWrapped(Pdf, "Eng", *g, 3, 3, 1, 5, 1.0, 0.1, true, 1, 10);
     EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 'abc'", "umbrochen 10,10 1 ''"}));
+    // A clipped column fits each cell on its own: a wide one smaller, the next at the column's size.
+    Koordinaten("1\t1\tSpalte\n");
+    Pdf.Protokoll.clear();
+    V().PDFWriteTabColumnClipped(Pdf, "Spalte", *g, 2, 3, 1, 5, 10, true, 1, 10);
+    EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 'abc'", "10,15 6 '12345678'"}));
 }
 
 TEST_F(TPdfSchreiben, PicturesFitTheirBoxAndTheCO2ElementShowsAnEmptyBoxForZero)
