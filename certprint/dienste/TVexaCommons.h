@@ -172,11 +172,13 @@ public:
     void PDFWriteStringClipped(TPdfKit& pdf, const std::string& feld, const std::string& text, bool links,
                                int maxWidth, int font, double size, double maxHeight = 0);
     // On one line at feldEinzeilig when narrower than maxWidth, else broken into two lines
-    // at feld1 and feld2 (at a blank, else at a hyphen, else between characters); a second
-    // line too wide is fitted as the clipped writer fits its text.
+    // at feld1 and feld2 (at a blank, else at a hyphen, else between characters); when the
+    // rest is too wide for its line, both lines shrink until it fits, down to 6 pt, and a rest
+    // too wide even so is fitted as the clipped writer fits its text, into maxHeight2 [mm]
+    // from its letters' top (0: one line).
     void PDFWriteStringConditionalTwoLines(TPdfKit& pdf, const std::string& feldEinzeilig, const std::string& feld1,
                                            const std::string& feld2, const std::string& text, int maxWidth, int font,
-                                           int sizeOneLine, int sizeTwoLines);
+                                           int sizeOneLine, int sizeTwoLines, double maxHeight2 = 0);
     // One grid column, rows first to last, each `step` [mm] below the one before.
     void PDFWriteTabColumn(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid, int firstRow,
                            int lastRow, int col, double step, bool links, int font, double size);

@@ -198,7 +198,7 @@ void TVexaCommons::PDFWriteStringClipped(TPdfKit& pdf, const std::string& feld, 
 void TVexaCommons::PDFWriteStringConditionalTwoLines(TPdfKit& pdf, const std::string& feldEinzeilig,
                                                      const std::string& feld1, const std::string& feld2,
                                                      const std::string& text, int maxWidth, int font,
-                                                     int sizeOneLine, int sizeTwoLines)
+                                                     int sizeOneLine, int sizeTwoLines, double maxHeight2)
 {
     // Measured in the font and size the document has now, as the lines before left them.
     if (pdf.GetTextWidth(text.c_str()) < maxWidth) {
@@ -237,7 +237,7 @@ void TVexaCommons::PDFWriteStringConditionalTwoLines(TPdfKit& pdf, const std::st
     });
     if (!rest.empty())
         Zeilen(pdf, feld2, 0, 0, 0, true, font, groesse, [&](int, double x, double y) {
-            const TFeldkasten k = Kasten(pdf, x, y, true, maxWidth, 0);
+            const TFeldkasten k = Kasten(pdf, x, y, true, maxWidth, maxHeight2);
             pdf.FeldFortsetzen(feld2, &k);
             Einpassen(pdf, rest, k, x, y);
         });

@@ -371,8 +371,9 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
                                    8);
     };
     const auto typ = [&] {
+        // The second line has room down to the boxes at 65 mm.
         v.PDFWriteStringConditionalTwoLines(kit, "Objekt_Typ", "Objekt_Typ1", "Objekt_Typ2", Hauptnutzung->GetCaption(),
-                                            43, N, 12, 10);
+                                            43, N, 12, 10, 8);
     };
     const auto schrift = [&](double groesse) {
         kit.SelectFont(N);

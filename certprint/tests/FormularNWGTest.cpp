@@ -1855,9 +1855,8 @@ TEST_F(FormlayoutNWG, NamesAtLengthStayInsideTheirBoxesOrShowTheirCut)
     }
     // Still open, each shown cut by its ellipsis: table cells of one line that hold no more
     // at 6 pt, the second line of the special zones in the head, the other use's text and
-    // the building category in their one line, the building type's two lines on the
-    // recommendation pages, and a description that its row of 8 mm cannot hold. Any other
-    // finding fails, and so does an entry here that no longer occurs.
+    // the building category in their one line, and a description that its row of 8 mm
+    // cannot hold. Any other finding fails, and so does an entry here that no longer occurs.
     const std::set<std::string> offen = {
         "certprint_layout_nwg_lang, page 1: Sonderzonen_2 cut: 65 of 227 characters shown, \"Rechenzentrum Rechenzentrum Rechenzentru...\"",
         "certprint_layout_nwg_lang, page 2: Sonderzonen_2 cut: 65 of 227 characters shown, \"Rechenzentrum Rechenzentrum Rechenzentru...\"",
@@ -1867,9 +1866,7 @@ TEST_F(FormlayoutNWG, NamesAtLengthStayInsideTheirBoxesOrShowTheirCut)
         "certprint_layout_nwg_lang, page 5: Gebaeudekategorie cut: 47 of 75 characters shown, \"Verwaltungsgeb\xC3\xA4ude Verwaltungsgeb\xC3\xA4ude Ve...\"",
         "certprint_layout_nwg_lang, page 5: Sonderzonen_col1 cut: 45 of 56 characters shown, \"Rechenzentrum Rechenzentrum Rechenzentru...\"",
         "certprint_layout_nwg_lang, page 5: Verbrauch1_col1 cut: 18 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme\xE2\x80\xA6\"",
-        "certprint_layout_nwg_lang, page 7: Objekt_Typ1 cut: 72 of 75 characters shown, \"Verwaltungsgeb\xC3\xA4ude Verwaltungsgeb\xC3\xA4ude Ve...\"",
         "certprint_layout_nwg_lang, page 7: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, \"Beschreibungszeile Beschreibungszeile Be...\"",
-        "certprint_layout_nwg_lang, page 8: Objekt_Typ1 cut: 72 of 75 characters shown, \"Verwaltungsgeb\xC3\xA4ude Verwaltungsgeb\xC3\xA4ude Ve...\"",
         "certprint_layout_nwg_lang, page 8: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, \"Beschreibungszeile Beschreibungszeile Be...\"",
         "certprint_layout_nwg_lang, page 9: Tab_Energieverbrauch_Energietraeger cut: 18 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme\xE2\x80\xA6\"",
         "certprint_layout_nwg_lang, page 9: Zonen_col2 cut: 23 of 52 characters shown, \"B\xC3\xBCro und Verwaltung B\xC3\xBCro un\xE2\x80\xA6\"",

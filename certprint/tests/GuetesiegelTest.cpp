@@ -837,15 +837,12 @@ TEST_F(Formlayout, NamesAtLengthStayInsideTheirBoxesOrShowTheirCut)
         F->GridModTipps->SetCell(2, r, beschreibung.c_str());
     }
     // Still open, each shown cut by its ellipsis: table cells of one line that hold no more
-    // at 6 pt, the building type's two lines on the recommendation pages, and a description
-    // that its row of 8 mm cannot hold. Any other finding fails, and so does an entry here
-    // that no longer occurs.
+    // at 6 pt, and a description that its row of 8 mm cannot hold. Any other finding fails,
+    // and so does an entry here that no longer occurs.
     const std::set<std::string> offen = {
         "certprint_layout_wg_lang, page 4: Tab_Endenergie_Energietraeger cut: 32 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xE2\x80\xA6\"",
         "certprint_layout_wg_lang, page 5: Tab_Energieverbrauch_Energietraeger cut: 21 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fer\xE2\x80\xA6\"",
-        "certprint_layout_wg_lang, page 7: Objekt_Typ1 cut: 69 of 75 characters shown, \"Mehrfamilienhaus Mehrfamilienhaus Mehrfa...\"",
         "certprint_layout_wg_lang, page 7: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, \"Beschreibungszeile Beschreibungszeile Be...\"",
-        "certprint_layout_wg_lang, page 8: Objekt_Typ1 cut: 69 of 75 characters shown, \"Mehrfamilienhaus Mehrfamilienhaus Mehrfa...\"",
         "certprint_layout_wg_lang, page 8: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, \"Beschreibungszeile Beschreibungszeile Be...\"",
         "certprint_layout_wg_lang, page 9: Tab_Energieverbrauch_Energietraeger cut: 21 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fer\xE2\x80\xA6\"",
     };

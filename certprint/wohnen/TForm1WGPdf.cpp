@@ -265,8 +265,9 @@ private:
 
     void Typ()
     {
+        // The second line has room down to the line at 52 mm.
         V.PDFWriteStringConditionalTwoLines(K, "Objekt_Typ", "Objekt_Typ1", "Objekt_Typ2", F.Objekt_Typ->GetCaption(),
-                                            43, Normal, 12, 10);
+                                            43, Normal, 12, 10, 4.5);
     }
 
     void Empfehlungen(int von, int bis)
