@@ -62,6 +62,8 @@ std::string Adresse(const TVerbrauchausweisDaten& d) { return Feldtext(d.EAdress
 std::string Datum(const int16_t (&jmt)[3]) { return DatumText(jmt[2], jmt[1], jmt[0]); }
 
 
+// The issuer's company, name, street, postcode and town. The record's fifth line, the
+// issuer's number at the agency, is no part of the printed block: it goes to the agency export.
 void Aussteller(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
 {
     for (int i = 0; i < 4; ++i) v.SetFieldAsString("Aussteller" + std::to_string(i + 1), Feldtext(d.Aussteller[i]));

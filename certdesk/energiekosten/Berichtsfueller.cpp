@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 using namespace energiekosten;
@@ -166,6 +167,15 @@ void TitelseiteFuellen(TFormEnergiekosten& f, TBerichtVorlage* v)
     SeitenkopfFuellen(f, v);
     if (!v) return;
     TEnergiekostenDaten& d = *f.Daten;
+    // The owner's and the issuer's lines, one below the other in one field each, so that a
+    // line too long for the width wraps onto the next instead of being cut.
+    const auto untereinander = [](const auto& zeilen) {
+        std::string t;
+        for (size_t i = 0; i < std::size(zeilen); ++i) t += (i ? "\n" : "") + Text(zeilen[i]);
+        return t;
+    };
+    Setzen(v, "Eigent\xFCmerZeilen", untereinander(d.EigentuemerZeile));
+    Setzen(v, "AusstellerZeilen", untereinander(d.AusstellerZeile));
     Setzen(v, "Geb\xE4udetyp", Text(d.Gebaeudetyp));
     Setzen(v, "Geb\xE4udetypZeile2", Text(d.GebaeudetypZeile[0]));
     Setzen(v, "Geb\xE4udetypZeile3", Text(d.GebaeudetypZeile[1]));

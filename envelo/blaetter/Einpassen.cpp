@@ -90,6 +90,29 @@ bool PasstEinzeilig(TDC& dc, std::string_view text, int breite)
     return passt;
 }
 
+bool PasstGanz(TDC& dc, std::string_view text, const TRect& r)
+{
+    const std::string ganz(text);
+    if (ganz.find_first_not_of(' ') == std::string::npos || r.Width() <= 0) return true;
+    const TFont vorher = dc.GetFont();
+    LOGFONT klein = vorher.GetLogFont();
+    klein.lfHeight = (klein.lfHeight < 0 ? -1 : 1) * std::min(std::abs(klein.lfHeight), static_cast<LONG>(Notschrift));
+    dc.SelectObject(TFont(klein));
+    const int zeilenhoehe = dc.GetTextExtent("X").cy;
+    bool passt = zeilenhoehe <= r.Height() && Sichtbar(dc, ganz, r, DT_LEFT);
+    if (!passt) {
+        // As TextEinpassen wraps it: one leading blank before each line.
+        const std::string vorn = ganz.front() == ' ' ? " " : "";
+        const int breite = r.Width() - dc.GetTextExtent(vorn.c_str()).cx;
+        const std::vector<std::string> zeilen = Umbrechen(dc, text, breite, false);
+        passt = static_cast<int>(zeilen.size()) * zeilenhoehe <= r.Height();
+        for (const std::string& l : zeilen)
+            if (dc.GetTextExtent((vorn + l).c_str()).cx > r.Width()) passt = false;
+    }
+    dc.SelectObject(vorher);
+    return passt;
+}
+
 std::vector<std::string> Adresszeilen(TDC& dc, const std::vector<std::vector<std::string>>& teile, int breite,
                                       size_t zeilen)
 {

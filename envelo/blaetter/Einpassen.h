@@ -32,6 +32,11 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
 // at Notschrift, the smallest TextEinpassen takes for one line? The font is kept.
 bool PasstEinzeilig(TDC& dc, std::string_view text, int breite);
 
+// Does TextEinpassen draw the text whole in r, on one line or wrapped at its spaces and
+// hyphens, at Notschrift or larger (no word broken between characters, nothing cut)? The
+// font is kept.
+bool PasstGanz(TDC& dc, std::string_view text, const TRect& r);
+
 // The lines of an address block of at most `zeilen` rows, each line given by its parts
 // (" 12345", " Town"), which make the line one after the other: a line that does not fit on
 // one line of that width (PasstEinzeilig) is given as its parts on lines of their own, each

@@ -219,6 +219,9 @@ public:
     // rahmen 1 draws every row and column line of the grid.
     void TabelleZeichnen(TDC& dc, int zeilen, int spalten, int rahmen);
     void TabellenKoordinatenSetzen(int zeilen, int spalten);
+    // Row `zeile` of the laid-out table `mehr` units higher: the rows below, the block's
+    // bottom and the column handles move down with it.
+    void ZeileErhoehen(int zeile, int mehr);
     void TabellenGitterZeichnen(TDC& dc, int zeilen, int spalten);
     // Columns [a, b) of rows [zeile, zeile + spanne); ausrichtung 0 left, 1 right, 2 centred;
     // fuellen 1 fills with Zellenfarbe.

@@ -170,6 +170,18 @@ void TDatenWindow::TabellenKoordinatenSetzen(int zeilen, int spalten)
         griffe[static_cast<size_t>(i - 1)] = TRect(SpalteX[i] - 3, AktBlock.Inhalt.top, SpalteX[i] + 3, AktBlock.Inhalt.bottom);
 }
 
+void TDatenWindow::ZeileErhoehen(int zeile, int mehr)
+{
+    const int zeilen = std::clamp(AnzahlZeilen, 0, MaxZeilen);
+    if (mehr <= 0 || zeile < 0 || zeile >= zeilen) return;
+    for (int i = zeile + 1; i <= zeilen; ++i) ZeileY[static_cast<size_t>(i)] += mehr;
+    AktBlock.Inhalt.bottom += mehr;
+    AktBlock.InhaltHoehe = AktBlock.Hoehe = AktBlock.Inhalt.bottom - AktBlock.Inhalt.top;
+    const int art = AktBlock.Tabellenart >= 1 && AktBlock.Tabellenart <= 5 ? AktBlock.Tabellenart : 2;
+    for (TRect& griff : Spaltengrenzen[static_cast<size_t>(art - 1)])
+        if (!griff.IsEmpty()) griff.bottom = AktBlock.Inhalt.bottom;
+}
+
 void TDatenWindow::TabellenGitterZeichnen(TDC& dc, int zeilen, int spalten)
 {
     zeilen = std::clamp(zeilen, 0, MaxZeilen);

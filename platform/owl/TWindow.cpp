@@ -16,10 +16,12 @@
 #include "win/MessageBox.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QImage>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -38,9 +40,13 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <unordered_map>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 QString FromCp1252(const char* text) { return QString::fromStdString(Cp1252ToUtf8(text ? text : "")); }
 QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
@@ -1033,8 +1039,52 @@ private:
     QPointer<QWidget> Fenster;
 };
 
+// Maps the pages of a top-level window's backing store in one call. Its first paint writes the
+// whole picture; page by page, a maximized window took several hundred page faults there, one
+// for each page, which cost a start more than the painting itself. The kernel fills the pages
+// as the first writes would, and leaves their content alone (a kernel without this call
+// refuses it, and the paint maps them as before).
+void BildspeicherAbbilden(QWidget& fenster)
+{
+#ifdef MADV_POPULATE_WRITE
+    QBackingStore* speicher = fenster.backingStore();
+    QPaintDevice* geraet = speicher ? speicher->paintDevice() : nullptr;
+    if (!geraet || geraet->devType() != QInternal::Image) return;
+    const auto* bild = static_cast<const QImage*>(geraet);
+    const auto seite = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto anfang = reinterpret_cast<std::uintptr_t>(bild->constBits());
+    if (!anfang || bild->sizeInBytes() <= 0 || seite == 0) return;
+    // The pages that hold the picture, the first and the last one whole.
+    const std::uintptr_t von = anfang / seite * seite;
+    const std::uintptr_t bis = (anfang + static_cast<std::uintptr_t>(bild->sizeInBytes()) + seite - 1) / seite * seite;
+    ::madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE);
+#else
+    (void)fenster;
+#endif
+}
+
+// Maps the backing store at the window's first paint, when it has its size: its own event,
+// before its parts paint into it.
+class TBildspeicherVorab : public QObject
+{
+public:
+    explicit TBildspeicherVorab(QWidget& fenster) : QObject(&fenster) { fenster.installEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o == parent()) {
+            auto* fenster = static_cast<QWidget*>(o);
+            BildspeicherAbbilden(*fenster);
+            fenster->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 void MaximiertZeigen(QWidget& w)
 {
+    if (w.isWindow() && !w.isVisible()) new TBildspeicherVorab(w);
     if (!w.isWindow() || w.isVisible() || !w.updatesEnabled()) {
         w.showMaximized();
         return;

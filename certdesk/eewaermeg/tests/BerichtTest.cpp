@@ -4,6 +4,7 @@
 
 #include "gdi/RecordingBackend.h"
 #include "report/TBerichtDokument.h"
+#include "support/Layoutpruefung.h"
 #include "win/Codepage1252.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,53 @@ TEST(EEWaermeGBericht, TheButtonsShowPrintAndWriteThePdf)
     EXPECT_TRUE(meldung);
     QFile::remove("certdesk_eewaermeg.pdf");
     QFile::copy(QString::fromStdString(pdf), "certdesk_eewaermeg.pdf");
+}
+
+// Every measure chosen, the plants of each, and the address, owner, issuer and building
+// lines at their caps of long words: no text on any page is cut, lies over another text or a
+// line, or leaves the sheet, and the title page shows every line whole.
+TEST(EEWaermeGBericht, EveryMeasureWithLinesAtTheirCapsStaysInsideItsBoxes)
+{
+    App();
+    TEEWaermeGDaten d = Neubau();
+    auto& e = d.Eingaben;
+    e.CBNutzungStrahlung = e.CBNutzungBioGas = e.CBNutzungBioFluessig = e.CBNutzungBioFest = e.CBNutzungGeo = 1;
+    e.CBNutzungAbwaerme = e.CBNutzungKWK = e.CBNutzungEnEV = e.CBNutzungNahwaerme = 1;
+    e.CBWP_elektrisch = e.CBWP_fossil = e.CBWP_andere = 1;
+    e.cxCBWP_elektrischArt = 3;
+    e.CBAbwaermeWP_elektrisch = e.CBAbwaermeWP_fossil = e.CBAbwaermeRLTMitWRG = e.CBAbwaermeAndereAnlage = 1;
+    e.cxCBAbwaermeWP_elektrischArt = 1;
+    e.CBKleiner50qm = e.CBBefreitesGebaeude = e.CBAusnahme = e.CBDennochPruefen = 1;
+    e.CBoxGebaeudeBefreit = 2;
+    e.CBoxAusnahme = 1;
+    Setzen(e.EditWP_andereBezeichnung, layout::Lang(99, "Gasabsorptionsw\xe4rmepumpe").c_str());
+    Setzen(e.EditAbwaerme_andereBezeichnung, layout::Lang(99, "Abw\xe4rmenutzungsanlage").c_str());
+    const auto lang = [](auto& feld, const char* wort) { Setzen(feld, layout::Lang(sizeof feld - 1, wort).c_str()); };
+    for (auto* f : {&d.Objektadresse, &d.ObjektadresseZeile1, &d.ObjektadresseZeile2, &d.ObjektadresseZeile3}) lang(*f, "Lindenallee");
+    for (auto* f : {&d.Gebaeudetyp, &d.GebaeudetypZeile1, &d.GebaeudetypZeile2}) lang(*f, "Mehrfamilienhaus");
+    for (auto* f : {&d.EigentuemerZeile1, &d.EigentuemerZeile2, &d.EigentuemerZeile3, &d.EigentuemerZeile4, &d.EigentuemerZeile5})
+        lang(*f, "Eigent\xfcmergemeinschaft");
+    for (auto* f : {&d.AusstellerZeile1, &d.AusstellerZeile2, &d.AusstellerZeile3, &d.AusstellerZeile4}) lang(*f, "Ingenieurb\xfcro");
+    TModalHandler h;
+    Drucken(d, [&](TFormEEWaermeG& f, bool erstellt) {
+        ASSERT_TRUE(erstellt);
+        const TBerichtDokument& doc = *f.VPEngine1;
+        EXPECT_EQ(doc.GetPageCount(), 11);
+        std::string titel;
+        TRecordingDC erste(TSize(2100, 2970));
+        doc.SeiteZeichnen(erste, 1, TRect(0, 0, 2100, 2970));
+        for (const gdi::TRecord& r : erste.Records())
+            if (r.Prim.Kind == gdi::TKind::Text) titel += r.Prim.Text.Utf8 + " ";
+        for (const char* zeile : {d.ObjektadresseZeile1, d.ObjektadresseZeile3, d.Gebaeudetyp, d.EigentuemerZeile5, d.AusstellerZeile4})
+            EXPECT_NE(titel.find(U(zeile) + " "), std::string::npos) << titel;
+        for (int p = 1; p <= doc.GetPageCount(); ++p) {
+            TRecordingDC dc(TSize(2100, 2970));
+            doc.SeiteZeichnen(dc, p, TRect(0, 0, 2100, 2970));
+            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+                ADD_FAILURE() << "renewable-heat report, page " << p << ": " << b.Beschreibung();
+            EXPECT_TRUE(doc.SeiteAlsBild(p, 100).save(QString::fromStdString("eewaermeg_lang_" + std::to_string(p) + ".png")));
+        }
+    }, h);
 }
 
 TEST(EEWaermeGBericht, Texts)

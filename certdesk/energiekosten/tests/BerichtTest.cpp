@@ -384,29 +384,25 @@ TEST(EBeratungBericht, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPage)
     for (int i = 1; i <= 20; ++i) zeilen += layout::Lang(60, "Beschreibungszeile") + (i < 20 ? "\r\n" : "");
     for (auto& text : d->MemoBeschreibung) image::SetField(text, zeilen);
     for (auto& text : d->VBeschreibung) image::SetField(text, zeilen);
-    // Still open: an owner's line of 79 characters made of long words takes two lines even
-    // at the smallest size, and the title page's one-line fields cut the second. Any other
-    // finding fails, and so does an entry here that no longer occurs.
-    std::set<std::string> offen;
-    for (const char* kasten : {"(220,2167)-(1000,2175) [220,2171..747,2203]", "(220,2212)-(1000,2220) [220,2216..747,2248]",
-                               "(220,2257)-(1000,2265) [220,2261..747,2293]", "(220,2302)-(1000,2310) [220,2306..747,2338]"})
-        offen.insert(U("report, page 1: \"Eigent\xfc" "mergemeinschaft Eigent\xfc" "mer\" cut by its clip ") + kasten);
-    std::set<std::string> gefunden;
     Starten(*d, [&](TFormEnergiekosten& f) {
         ASSERT_TRUE(Bauen(f));
         const TBerichtDokument& doc = *f.VPEngine1;
+        // The title page: the owner's and the issuer's lines whole, each wrapped onto two.
+        std::string titel;
+        for (const std::string& t : Texte(doc, 1)) titel += t + " ";
+        for (const auto* zeilen : {&d->EigentuemerZeile, &d->AusstellerZeile}) {
+            std::string alle;
+            for (const auto& z : *zeilen) alle += U(std::string(z)) + " ";
+            EXPECT_NE(titel.find(alle), std::string::npos) << titel;
+        }
         for (int p = 1; p <= doc.GetPageCount(); ++p) {
             TRecordingDC dc(TSize(2100, 2970));
             doc.SeiteZeichnen(dc, p, TRect(0, 0, 2100, 2970));
-            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970))) {
-                const std::string befund = "report, page " + std::to_string(p) + ": " + b.Beschreibung();
-                if (offen.count(befund)) gefunden.insert(befund);
-                else ADD_FAILURE() << befund;
-            }
+            for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+                ADD_FAILURE() << "report, page " << p << ": " << b.Beschreibung();
             EXPECT_TRUE(doc.SeiteAlsBild(p, 100).save(QString::fromStdString("ebericht_lang_" + std::to_string(p) + ".png")));
         }
     });
-    for (const std::string& b : offen) EXPECT_TRUE(gefunden.count(b)) << "no longer found: " << b;
 }
 
 TEST(EBeratungBericht, WithoutPartsOnlyAnIndependentCostRowOfTheExistingStateMakesAPage)

@@ -5,6 +5,7 @@
 // component without a number) only the name and the section names. Seven columns: name,
 // description, U [W/m2K], A [m2], A share [%], H_T [W/K], H_T share [%].
 
+#include "blaetter/Einpassen.h"
 #include "blaetter/TDatenWindow.h"
 
 #include "blaetter/bauphysik/Bauphysik.h"
@@ -115,18 +116,47 @@ void TDatenWindow::BauteilDatenblattZeichnen(TDC& dc, int index, int anzahl, TRB
     AktBlock.Inhalt.top = AktBlock.Rechteck.top;
     AktBlock.Inhalt.left = AktBlock.Rechteck.left;
     TabelleZeichnen(dc, zeilen, 7, 0);
+    const TFont& kopf = TextGroessen->Fonts[TBtTextGroessen::TabellenKopf];
+    // The head row: building, street, postcode and town. The description is read again from
+    // its file; the project's copy when that fails.
+    std::string kopfzeile[3];
+    if (imProjekt) {
+        TBeschreibung beschreibung = Projekt->Beschreibung;
+        if (!Projekt->BeschreibungsPfad().empty()) {
+            TBeschreibung gelesen;
+            if (gelesen.Oeffnen(Projekt->BeschreibungsPfad().string().c_str()) == DateiGelesen) beschreibung = gelesen;
+        }
+        kopfzeile[0] = " " + Feld(beschreibung.Spalte1[2]);
+        kopfzeile[1] = " " + Feld(beschreibung.Spalte1[3]);
+        kopfzeile[2] = " " + Feld(beschreibung.Spalte1[4]) + "  " + Feld(beschreibung.Spalte1[5]);
+        // A text that does not stand whole in its cell even at the smallest size or wrapped
+        // makes the row higher, by a row at a time up to three, as a wrapped cell needs.
+        const TFont vorher = dc.GetFont();
+        dc.SelectObject(kopf);
+        const int hoehe = ZeileY[1] - ZeileY[0];
+        const int grenzen[4] = {0, 2, 4, 7};
+        int mehr = 0;
+        for (int n = 1; n <= 3; ++n) {
+            mehr = (n - 1) * hoehe;
+            bool ganz = true;
+            for (int i = 0; i < 3; ++i)
+                ganz = ganz && einpassen::PasstGanz(dc, kopfzeile[i], TRect(SpalteX[grenzen[i]], ZeileY[0], SpalteX[grenzen[i + 1]], ZeileY[1] + mehr));
+            if (ganz) break;
+        }
+        dc.SelectObject(vorher);
+        ZeileErhoehen(0, mehr);
+    }
     AktBlock.Rechteck.bottom = AktBlock.Inhalt.bottom;
     AktBlock.Hoehe = AktBlock.Inhalt.bottom - AktBlock.Rechteck.top;
     if (zeichnen != 1 || !AktBlockGezeigt()) return;
 
     for (TRect& z : Zelle) z = TRect();
     const TFont alteSchrift = dc.GetFont();
-    const TFont& kopf = TextGroessen->Fonts[TBtTextGroessen::TabellenKopf];
     // The names and the U-value in the title's face, no higher than a row, so that they stand
     // between the row's rules.
     const TFont titel = [&] {
         const TFont& t = TextGroessen->Fonts[TBtTextGroessen::Titel];
-        const int zeilenhoehe = ZeileY[1] - ZeileY[0];
+        const int zeilenhoehe = ZeileY[2] - ZeileY[1];
         if (zeilenhoehe <= 0 || t.Metrics().Metrics().tmHeight <= zeilenhoehe) return t;
         LOGFONT lf = t.GetLogFont();
         lf.lfHeight = zeilenhoehe;
@@ -161,15 +191,9 @@ void TDatenWindow::BauteilDatenblattZeichnen(TDC& dc, int index, int anzahl, TRB
 
     int zeile = 0;
     if (imProjekt) {
-        // The description is read again from its file; the project's copy when that fails.
-        TBeschreibung beschreibung = Projekt->Beschreibung;
-        if (!Projekt->BeschreibungsPfad().empty()) {
-            TBeschreibung gelesen;
-            if (gelesen.Oeffnen(Projekt->BeschreibungsPfad().string().c_str()) == DateiGelesen) beschreibung = gelesen;
-        }
-        schreiben(0, 2, zeile, 1, 0, " " + Feld(beschreibung.Spalte1[2]));
-        schreiben(2, 4, zeile, 1, 0, " " + Feld(beschreibung.Spalte1[3]));
-        schreiben(4, 7, zeile, 1, 0, " " + Feld(beschreibung.Spalte1[4]) + "  " + Feld(beschreibung.Spalte1[5]));
+        schreiben(0, 2, zeile, 1, 0, kopfzeile[0]);
+        schreiben(2, 4, zeile, 1, 0, kopfzeile[1]);
+        schreiben(4, 7, zeile, 1, 0, kopfzeile[2]);
         ++zeile;
 
         schreiben(0, 1, zeile, 1, 0, " " + Programmtext(platziert ? IDS_BP_PROJEKT_BAUTEIL : IDS_BP_BAUTEILAUFBAU));

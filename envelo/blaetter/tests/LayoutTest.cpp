@@ -35,7 +35,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -193,30 +192,9 @@ TEST_F(TLayoutTest, NamesAtTheirCapsStayInsideTheirBoxesOnEveryPageOfEverySheetK
     for (TBereichLA* b : v.BereicheLA) Voll(b->Name, "L\xfc" "ftung");
     // The plant sheet's generators, all three in use, with names of 55 characters.
     for (int i = 8; i < 14; ++i) image::SetField(v.TabVText[i], layout::Lang(55, "Brennwert-Heizkessel"));
-    // Still open: the component pages' head row, one row high for building, street, postcode
-    // and town. Any other finding fails, and so does an entry here that no longer
-    // occurs, so the list stays true.
-    const std::set<std::string> offen = {
-        "heat protection proof, page 11: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
-        "heat protection proof, page 11: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
-        "heat protection proof, page 11: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]",
-        "moisture proof, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
-        "moisture proof, page 2: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
-        "moisture proof, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]",
-        "component catalogue, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
-        "component catalogue, page 2: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
-        "component catalogue, page 2: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]",
-        "component sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (443,74)-(620,88) [445,84..581,92]",
-        "component sheet, page 1: \" Wärmeschu Wärmeschutznachweis\" cut by its clip (620,74)-(845,88) [622,84..758,92]",
-        "component sheet, page 1: \" Wärmeschutznachweis Wärmeschu\" cut by its clip (620,74)-(845,88) [622,93..758,101]"};
-    std::vector<std::string> neu;
-    std::set<std::string> gefunden;
-    for (const std::string& b : AlleBefunde()) {
-        if (offen.count(b)) gefunden.insert(b);
-        else neu.push_back(b);
-    }
-    EXPECT_TRUE(neu.empty()) << Liste(neu);
-    for (const std::string& b : offen) EXPECT_TRUE(gefunden.count(b)) << "no longer found: " << b;
+    // The component pages' head row grows for building, street, postcode and town.
+    const std::vector<std::string> befunde = AlleBefunde();
+    EXPECT_TRUE(befunde.empty()) << Liste(befunde);
 }
 
 // The proof printed as the user prints it, read back from the PDF: with the shipped settings

@@ -40,14 +40,8 @@
   <feld x="820" y="2003" x2="1880" y2="2050" quelle="Energieberatung" name="Wohnflaeche" groesse="9"></feld>
   <text x="220" y="2075" x2="1000" y2="2125" groesse="10" fett="1">Eigentümer / Auftraggeber</text>
   <text x="1100" y="2075" x2="1880" y2="2125" groesse="10" fett="1">Energieberater</text>
-  <feld x="220" y="2130" x2="1000" y2="2175" quelle="Energieberatung" name="EigentümerZeile1" groesse="9"></feld>
-  <feld x="1100" y="2130" x2="1880" y2="2175" quelle="Energieberatung" name="AusstellerZeile1" groesse="9"></feld>
-  <feld x="220" y="2175" x2="1000" y2="2220" quelle="Energieberatung" name="EigentümerZeile2" groesse="9"></feld>
-  <feld x="1100" y="2175" x2="1880" y2="2220" quelle="Energieberatung" name="AusstellerZeile2" groesse="9"></feld>
-  <feld x="220" y="2220" x2="1000" y2="2265" quelle="Energieberatung" name="EigentümerZeile3" groesse="9"></feld>
-  <feld x="1100" y="2220" x2="1880" y2="2265" quelle="Energieberatung" name="AusstellerZeile3" groesse="9"></feld>
-  <feld x="220" y="2265" x2="1000" y2="2310" quelle="Energieberatung" name="EigentümerZeile4" groesse="9"></feld>
-  <feld x="1100" y="2265" x2="1880" y2="2310" quelle="Energieberatung" name="AusstellerZeile4" groesse="9"></feld>
+  <feld x="220" y="2130" x2="1000" y2="2570" quelle="Energieberatung" name="EigentümerZeilen" groesse="9"></feld>
+  <feld x="1100" y="2130" x2="1880" y2="2570" quelle="Energieberatung" name="AusstellerZeilen" groesse="9"></feld>
   <text x="220" y="2640" x2="500" y2="2690" groesse="9">Datum:</text>
   <feld x="500" y="2640" x2="1000" y2="2690" quelle="Energieberatung" name="Berichtdatum" groesse="9"></feld>
   <linie x="1270" y="2725" x2="1820" y2="2725" stift="2"/>

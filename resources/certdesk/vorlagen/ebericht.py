@@ -139,9 +139,10 @@ def titel():
     y += 80
     s.text(220, y, 1000, y + 50, "Eigentümer / Auftraggeber", groesse=10, fett=1)
     s.text(1100, y, 1880, y + 50, "Energieberater", groesse=10, fett=1)
-    for i in range(4):
-        s.feld("EigentümerZeile%d" % (i + 1), 220, y + 55 + i * 45, 1000, y + 100 + i * 45)
-        s.feld("AusstellerZeile%d" % (i + 1), 1100, y + 55 + i * 45, 1880, y + 100 + i * 45)
+    # The four lines of each, one below the other; a line too long for the width takes two,
+    # down to the signature's top.
+    s.feld("EigentümerZeilen", 220, y + 55, 1000, 2570)
+    s.feld("AusstellerZeilen", 1100, y + 55, 1880, 2570)
     s.text(220, 2640, 500, 2690, "Datum:", groesse=9)
     s.feld("Berichtdatum", 500, 2640, 1000, 2690, groesse=9)
     s.linie(1270, 2725, 1820, 2725, 2)
