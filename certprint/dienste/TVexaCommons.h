@@ -165,21 +165,29 @@ public:
     // left-aligned at the point, else they end there.
     void PDFWriteString(TPdfKit& pdf, const std::string& feld, const std::string& text, bool links, int font,
                         double size);
-    // Shortened from its end until it is no wider than maxWidth [mm].
+    // Fitted into its box, maxWidth [mm] wide and maxHeight [mm] high from the tallest
+    // letters' top (0: one line): at its size when it fits; else shrunk down to 6 pt, on its
+    // line or broken into the lines the box holds; else cut to the box and ended by an
+    // ellipsis, so that the page shows the cut.
     void PDFWriteStringClipped(TPdfKit& pdf, const std::string& feld, const std::string& text, bool links,
-                               int maxWidth, int font, double size);
+                               int maxWidth, int font, double size, double maxHeight = 0);
     // On one line at feldEinzeilig when narrower than maxWidth, else broken into two lines
-    // at feld1 and feld2 (at a blank, else at a hyphen, else between characters).
+    // at feld1 and feld2 (at a blank, else at a hyphen, else between characters); when the
+    // rest is too wide for its line, both lines shrink until it fits, down to 6 pt, and a rest
+    // too wide even so is fitted as the clipped writer fits its text, into maxHeight2 [mm]
+    // from its letters' top (0: one line).
     void PDFWriteStringConditionalTwoLines(TPdfKit& pdf, const std::string& feldEinzeilig, const std::string& feld1,
                                            const std::string& feld2, const std::string& text, int maxWidth, int font,
-                                           int sizeOneLine, int sizeTwoLines);
+                                           int sizeOneLine, int sizeTwoLines, double maxHeight2 = 0);
     // One grid column, rows first to last, each `step` [mm] below the one before.
     void PDFWriteTabColumn(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid, int firstRow,
                            int lastRow, int col, double step, bool links, int font, double size);
+    // Each cell fitted into its line maxWidth [mm] wide as the clipped writer fits its text.
     void PDFWriteTabColumnClipped(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid, int firstRow,
                                   int lastRow, int col, double step, double maxWidth, bool links, int font,
                                   double size);
-    // Each cell wrapped to wrapWidth and shortened until its wrapped height fits maxHeight.
+    // Each cell wrapped to wrapWidth; one whose lines are higher than maxHeight is fitted
+    // into that box as the clipped writer fits its text.
     void PDFWriteTabColumnWrapped(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid, int firstRow,
                                   int lastRow, int col, double step, double wrapWidth, double maxHeight, bool links,
                                   int font, double size);

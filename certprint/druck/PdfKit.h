@@ -7,7 +7,19 @@
 
 #include "pdf/TPdfDokument.h"
 
+#include <string>
+
 namespace certprint {
+
+// A field's box on the page [mm, from the top-left corner].
+struct TFeldkasten
+{
+    double Links = 0, Oben = 0, Rechts = 0, Unten = 0;
+};
+
+// The standard fonts' ascender and descender, shares of their line height.
+constexpr double OberlaengeJeZeile = 729.0 / 947.0;
+constexpr double UnterlaengeJeZeile = 218.0 / 947.0;
 
 class TPdfKit
 {
@@ -51,6 +63,22 @@ public:
     virtual void SetFillColorCMYK(double c, double m, double y, double k)
     {
         SetFillColor((1 - c) * (1 - k), (1 - m) * (1 - k), (1 - y) * (1 - k));
+    }
+    // The texts drawn from here on fill the field `feld` with `text` (its whole content) into
+    // `kasten`; no box: the field has none of its own; an empty name: the texts that follow
+    // belong to no field. A kit that draws needs none of it; the layout check holds every
+    // text to its field.
+    virtual void Feld(const std::string& feld, const std::string& text, const TFeldkasten* kasten)
+    {
+        (void)feld;
+        (void)text;
+        (void)kasten;
+    }
+    // The field's text goes on in a further field of its own box (a text broken over two lines).
+    virtual void FeldFortsetzen(const std::string& feld, const TFeldkasten* kasten)
+    {
+        (void)feld;
+        (void)kasten;
     }
 };
 

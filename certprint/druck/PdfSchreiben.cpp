@@ -18,9 +18,102 @@ constexpr size_t KoordinatendateiHoechstBytes = 4u << 20;
 // Pixels of a picture drawn at scale 1 [mm].
 constexpr double MillimeterJePixel = 0.35277778;
 
-void Kuerzen(const TPdfKit& pdf, std::string& text, double breite)
+// The smallest size a field's text is shrunk to before it is cut [pt].
+constexpr double Mindestgroesse = 6;
+// What a box's height may fall short of the lines it takes [mm]: the rounding of the
+// points in the coordinate files (two lines of 6 pt take 4.01 mm in rows 4 mm apart).
+constexpr double Spiel = 0.05;
+// Ends a text that was cut, so that the page shows it (Windows-1252's ellipsis).
+constexpr const char* Auslassung = "\x85";
+
+// The box of a field whose text stands at (x, y) in the current size: `breite` to the right
+// of x, or to its left when the text ends there; from the tallest letters' top, `hoehe`
+// high, or one line when 0.
+TFeldkasten Kasten(const TPdfKit& pdf, double x, double y, bool links, double breite, double hoehe)
 {
-    while (!text.empty() && pdf.GetTextWidth(text.c_str()) > breite) text.pop_back();
+    const double zeile = pdf.GetTextHeight();
+    const double oben = y - OberlaengeJeZeile * zeile;
+    return {links ? x : x - breite, oben, links ? x + breite : x, hoehe > 0 ? oben + hoehe : y + UnterlaengeJeZeile * zeile};
+}
+
+// Whether every word of the text (apart at blanks) is no wider than the width.
+bool WortePassen(const TPdfKit& pdf, const std::string& text, double breite)
+{
+    size_t a = 0;
+    while (a < text.size()) {
+        size_t e = text.find(' ', a);
+        if (e == std::string::npos) e = text.size();
+        if (e > a && pdf.GetTextWidth(text.substr(a, e - a).c_str()) > breite) return false;
+        a = e + 1;
+    }
+    return true;
+}
+
+// Draws the text into its box, the text's point at (x, y) and the size set: on its line
+// when it fits there (as it always stood); else at the largest size down to the floor at
+// which it fits on that line, or in the lines the box holds, broken at blanks and starting
+// at the box's top; else at the floor in as much as the box holds, ended by an ellipsis
+// where it was cut. The size is set back afterwards.
+void Einpassen(TPdfKit& pdf, const std::string& text, const TFeldkasten& k, double x, double y)
+{
+    const double groesse = pdf.TextSize();
+    const double breite = k.Rechts - k.Links, hoehe = k.Unten - k.Oben;
+    const auto mehrzeilig = [&](const std::string& t, bool ganzeWorte) {
+        return hoehe + Spiel >= 2 * pdf.GetTextHeight() && (!ganzeWorte || WortePassen(pdf, t, breite)) &&
+               pdf.GetWrappedTextHeight(breite, t.c_str()) <= hoehe + Spiel;
+    };
+    const auto zeichnen = [&](const std::string& t, bool zeilen) {
+        if (zeilen) pdf.DrawWrappedText(k.Links, k.Oben + OberlaengeJeZeile * pdf.GetTextHeight(), breite, t.c_str());
+        else pdf.DrawText(x, y, t.c_str());
+    };
+    for (double g = groesse;; g -= 0.5) {
+        pdf.SetTextSize(std::max(g, Mindestgroesse));
+        if (pdf.GetTextWidth(text.c_str()) <= breite) {
+            zeichnen(text, false);
+            break;
+        }
+        if (mehrzeilig(text, true)) {
+            zeichnen(text, true);
+            break;
+        }
+        if (g > Mindestgroesse) continue;
+        // At the floor a word wider than the box breaks between characters where the box
+        // has lines for it.
+        if (mehrzeilig(text, false)) {
+            zeichnen(text, true);
+            break;
+        }
+        // Nothing fits: as many characters as the box holds, and the ellipsis.
+        const bool zeilen = hoehe + Spiel >= 2 * pdf.GetTextHeight();
+        std::string t = text;
+        const auto passt = [&] {
+            const std::string m = t + Auslassung;
+            return zeilen ? pdf.GetWrappedTextHeight(breite, m.c_str()) <= hoehe + Spiel
+                          : pdf.GetTextWidth(m.c_str()) <= breite;
+        };
+        while (!t.empty() && !passt()) t.pop_back();
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        zeichnen(t + Auslassung, zeilen);
+        break;
+    }
+    pdf.SetTextSize(groesse);
+}
+
+// A field without a box of its own: its text as it stands.
+void Schreiben(TPdfKit& pdf, const std::string& feld, const std::string& text, double x, double y)
+{
+    pdf.Feld(feld, text, nullptr);
+    pdf.DrawText(x, y, text.c_str());
+    pdf.Feld({}, {}, nullptr);
+}
+
+void Einpassen(TPdfKit& pdf, const std::string& feld, const std::string& text, double x, double y, bool links,
+               double breite, double hoehe)
+{
+    const TFeldkasten k = Kasten(pdf, x, y, links, breite, hoehe);
+    pdf.Feld(feld, text, &k);
+    Einpassen(pdf, text, k, x, y);
+    pdf.Feld({}, {}, nullptr);
 }
 
 } // namespace
@@ -92,44 +185,70 @@ bool TVexaCommons::PDFGetCoor(const std::string& name, double& x, double& y)
 void TVexaCommons::PDFWriteString(TPdfKit& pdf, const std::string& feld, const std::string& text, bool links,
                                   int font, double size)
 {
-    Zeilen(pdf, feld, 0, 0, 0, links, font, size, [&](int, double x, double y) { pdf.DrawText(x, y, text.c_str()); });
+    Zeilen(pdf, feld, 0, 0, 0, links, font, size, [&](int, double x, double y) { Schreiben(pdf, feld, text, x, y); });
 }
 
 void TVexaCommons::PDFWriteStringClipped(TPdfKit& pdf, const std::string& feld, const std::string& text, bool links,
-                                         int maxWidth, int font, double size)
+                                         int maxWidth, int font, double size, double maxHeight)
 {
-    Zeilen(pdf, feld, 0, 0, 0, links, font, size, [&](int, double x, double y) {
-        std::string t = text;
-        Kuerzen(pdf, t, maxWidth);
-        pdf.DrawText(x, y, t.c_str());
-    });
+    Zeilen(pdf, feld, 0, 0, 0, links, font, size,
+           [&](int, double x, double y) { Einpassen(pdf, feld, text, x, y, links, maxWidth, maxHeight); });
 }
 
 void TVexaCommons::PDFWriteStringConditionalTwoLines(TPdfKit& pdf, const std::string& feldEinzeilig,
                                                      const std::string& feld1, const std::string& feld2,
                                                      const std::string& text, int maxWidth, int font,
-                                                     int sizeOneLine, int sizeTwoLines)
+                                                     int sizeOneLine, int sizeTwoLines, double maxHeight2)
 {
     // Measured in the font and size the document has now, as the lines before left them.
     if (pdf.GetTextWidth(text.c_str()) < maxWidth) {
-        PDFWriteString(pdf, feldEinzeilig, text, true, font, sizeOneLine);
+        PDFWriteStringClipped(pdf, feldEinzeilig, text, true, maxWidth, font, sizeOneLine);
         return;
     }
-    std::string zeile1 = text;
-    while (!zeile1.empty() && pdf.GetTextWidth(zeile1.c_str()) > maxWidth)
-        if (!ClipString(zeile1, ' ') && !ClipString(zeile1, '-')) zeile1.pop_back();
-    PDFWriteStringClipped(pdf, feld1, zeile1, true, maxWidth, font, sizeTwoLines);
-    // The rest after the first line: a hyphen cut at stays with it, blanks do not.
-    size_t rest = zeile1.size();
-    while (rest + 1 < text.size() && text[rest] == ' ') ++rest;
-    if (rest < text.size()) PDFWriteStringClipped(pdf, feld2, text.substr(rest), true, maxWidth, font, sizeTwoLines);
+    // The first line: the longest start that fits, cut before a blank, else before a hyphen,
+    // else between characters; the rest after it, a hyphen cut at going with the rest.
+    const auto teilen = [&](std::string& zeile1, std::string& rest) {
+        zeile1 = text;
+        while (!zeile1.empty() && pdf.GetTextWidth(zeile1.c_str()) > maxWidth)
+            if (!ClipString(zeile1, ' ') && !ClipString(zeile1, '-')) zeile1.pop_back();
+        size_t r = zeile1.size();
+        while (r + 1 < text.size() && text[r] == ' ') ++r;
+        rest = r < text.size() ? text.substr(r) : std::string();
+    };
+    std::string zeile1, rest;
+    teilen(zeile1, rest);
+    // A rest too wide for its line: both lines at the largest size down to the floor at which
+    // the text breaks into two that fit; else both at the floor, the rest cut to its line.
+    double groesse = sizeTwoLines;
+    pdf.SelectFont(font);
+    pdf.SetTextSize(groesse);
+    if (pdf.GetTextWidth(rest.c_str()) > maxWidth)
+        for (double g = sizeTwoLines - 0.5; g >= Mindestgroesse - 1e-9; g -= 0.5) {
+            pdf.SetTextSize(g);
+            teilen(zeile1, rest);
+            groesse = g;
+            if (pdf.GetTextWidth(rest.c_str()) <= maxWidth) break;
+        }
+    // Both lines are one field's text for the layout check.
+    Zeilen(pdf, feld1, 0, 0, 0, true, font, groesse, [&](int, double x, double y) {
+        const TFeldkasten k = Kasten(pdf, x, y, true, maxWidth, 0);
+        pdf.Feld(feld1, text, &k);
+        Einpassen(pdf, zeile1, k, x, y);
+    });
+    if (!rest.empty())
+        Zeilen(pdf, feld2, 0, 0, 0, true, font, groesse, [&](int, double x, double y) {
+            const TFeldkasten k = Kasten(pdf, x, y, true, maxWidth, maxHeight2);
+            pdf.FeldFortsetzen(feld2, &k);
+            Einpassen(pdf, rest, k, x, y);
+        });
+    pdf.Feld({}, {}, nullptr);
 }
 
 void TVexaCommons::PDFWriteTabColumn(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid, int firstRow,
                                      int lastRow, int col, double step, bool links, int font, double size)
 {
     Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size,
-           [&](int r, double x, double y) { pdf.DrawText(x, y, grid.GetCell(col, r).c_str()); });
+           [&](int r, double x, double y) { Schreiben(pdf, feld, grid.GetCell(col, r), x, y); });
 }
 
 void TVexaCommons::PDFWriteTabColumnClipped(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid,
@@ -137,9 +256,7 @@ void TVexaCommons::PDFWriteTabColumnClipped(TPdfKit& pdf, const std::string& fel
                                             bool links, int font, double size)
 {
     Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size, [&](int r, double x, double y) {
-        std::string t = grid.GetCell(col, r);
-        Kuerzen(pdf, t, maxWidth);
-        pdf.DrawText(x, y, t.c_str());
+        Einpassen(pdf, feld, grid.GetCell(col, r), x, y, links, maxWidth, 0);
     });
 }
 
@@ -148,14 +265,14 @@ void TVexaCommons::PDFWriteTabColumnWrapped(TPdfKit& pdf, const std::string& fel
                                             double maxHeight, bool links, int font, double size)
 {
     Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size, [&](int r, double x, double y) {
-        std::string t = grid.GetCell(col, r);
-        // Ten characters before the last go at a time; a text too short for that loses one
-        // character at a time, so the loop always ends.
-        while (!t.empty() && pdf.GetWrappedTextHeight(wrapWidth, t.c_str()) > maxHeight) {
-            if (t.size() > 10) t.erase(t.size() - 11, 10);
-            else t.pop_back();
-        }
-        pdf.DrawWrappedText(x, y, wrapWidth, t.c_str());
+        const std::string t = grid.GetCell(col, r);
+        // A cell fitted in smaller lines keeps a millimetre clear of the row below.
+        const TFeldkasten k = Kasten(pdf, x, y, true, wrapWidth, std::max(maxHeight - 1, 0.0));
+        pdf.Feld(feld, t, &k);
+        // A cell that fits in its lines stands as it always did, its first baseline at the point.
+        if (pdf.GetWrappedTextHeight(wrapWidth, t.c_str()) <= maxHeight) pdf.DrawWrappedText(x, y, wrapWidth, t.c_str());
+        else Einpassen(pdf, t, k, x, y);
+        pdf.Feld({}, {}, nullptr);
     });
 }
 
@@ -165,7 +282,7 @@ void TVexaCommons::PDFWriteTabColumnDbl(TPdfKit& pdf, const std::string& feld, c
 {
     Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size, [&](int r, double x, double y) {
         const std::string zelle = grid.GetCell(col, r);
-        if (!zelle.empty()) pdf.DrawText(x, y, FormatFloat(pattern, MyStrToFloat(zelle)).c_str());
+        if (!zelle.empty()) Schreiben(pdf, feld, FormatFloat(pattern, MyStrToFloat(zelle)), x, y);
     });
 }
 

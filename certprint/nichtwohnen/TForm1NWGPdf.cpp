@@ -251,8 +251,9 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
 
     const auto adressregel = [&] {
         if (kit.GetTextWidth(adresse.c_str()) > 80) {
-            v.PDFWriteStringClipped(kit, "Objekt_Strasse", strasse, true, 80, N, 10);
-            v.PDFWriteStringClipped(kit, "Objekt_Ort", plzOrt, true, 80, N, 10);
+            // Street and town stand 4 mm apart: room for two lines of the smallest size each.
+            v.PDFWriteStringClipped(kit, "Objekt_Strasse", strasse, true, 80, N, 10, 4);
+            v.PDFWriteStringClipped(kit, "Objekt_Ort", plzOrt, true, 80, N, 10, 4);
         } else {
             v.PDFWriteString(kit, "Objekt_Adresse", adresse, true, N, 12);
         }
@@ -304,7 +305,8 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
                                    : e == Aussteller_Firma      ? "Aussteller_Firma"
                                    : e == Aussteller_Strasse_Nr ? "Aussteller_Strasse_Nr"
                                                                 : "Aussteller_PLZ_Ort";
-                v.PDFWriteStringClipped(kit, feld, e->GetCaption(), true, 85, N, 12);
+                // The rows stand 6 mm apart.
+                v.PDFWriteStringClipped(kit, feld, e->GetCaption(), true, 85, N, 12, 5.5);
             }
         }
         v.PDFWriteString(kit, "Erstellungsdatum", Erstellungsdatum->GetCaption(), true, N, 12);
@@ -315,18 +317,21 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
             v.PDFDrawFoto(kit, "GebaeudeFoto_OL", "GebaeudeFoto_UR", GebaeudefotoPfad);
     };
     const auto kreuz = [&](const char* feld, TCheckBox* box) { v.PDFSetCross(kit, feld, NWGAn(box)); };
-    const auto stromKreuze = [&] {
+    // The other use's text runs to the frame: from 150 mm on page 2, from 90 mm on page 5.
+    const auto stromKreuze = [&](int breite) {
         kreuz("StromverbrauchHeizung", StromverbrauchHatHeizung);
         kreuz("StromverbrauchWarmwasser", StromverbrauchHatWW);
         kreuz("StromverbrauchLueftung", StromverbrauchHatLueftung);
         kreuz("StromverbrauchBeleuchtung", StromverbrauchHatBeleuchtung);
         kreuz("StromverbrauchKuehlung", StromverbrauchHatKuehlung);
         kreuz("StromverbrauchSonstiges", StromverbrauchHatSonstiges);
-        v.PDFWriteString(kit, "StromverbrauchSonstigesText", StromverbrauchSonstigesText->GetCaption(), true, N, 8);
+        v.PDFWriteStringClipped(kit, "StromverbrauchSonstigesText", StromverbrauchSonstigesText->GetCaption(), true,
+                                breite, N, 8);
     };
-    const auto zonen = [&](int von, int bis, double schritt) {
+    // The zone's name ends before the area column: 41 mm on page 4, 30 on the annex.
+    const auto zonen = [&](int von, int bis, double schritt, double breite) {
         v.PDFWriteTabColumnDbl(kit, "Zonen_col1", *GridZonen, "0", von, bis, 0, schritt, false, N, 9);
-        v.PDFWriteTabColumnClipped(kit, "Zonen_col2", *GridZonen, von, bis, 1, schritt, 41, true, N, 9);
+        v.PDFWriteTabColumnClipped(kit, "Zonen_col2", *GridZonen, von, bis, 1, schritt, breite, true, N, 9);
         v.PDFWriteTabColumnDbl(kit, "Zonen_col3", *GridZonen, "###,##0", von, bis, 2, schritt, false, N, 9);
         v.PDFWriteTabColumnDbl(kit, "Zonen_col4", *GridZonen, "0", von, bis, 3, schritt, false, N, 9);
     };
@@ -339,7 +344,8 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
              "Tab_Energieverbrauch_Klimafaktor", "Tab_Energieverbrauch_Kennwert_Heizung",
              "Tab_Energieverbrauch_Kennwert_WW", "Tab_Energieverbrauch_Kennwert"}};
         const char* const* f = felder[anlage ? 1 : 0];
-        v.PDFWriteTabColumnClipped(kit, f[0], *GridVerbrauch1, von, bis, 0, schritt, 28, true, N, 9);
+        // The carrier ends before the period's first date, which ends at 62 mm.
+        v.PDFWriteTabColumnClipped(kit, f[0], *GridVerbrauch1, von, bis, 0, schritt, 25, true, N, 9);
         v.PDFWriteTabColumn(kit, f[1], *GridVerbrauch1, von, bis, 1, schritt, false, N, 9);
         v.PDFWriteTabColumn(kit, f[2], *GridVerbrauch1, von, bis, 2, schritt, false, N, 9);
         v.PDFWriteTabColumnDbl(kit, f[3], *GridVerbrauch1, "###,###,##0", von, bis, 3, schritt, false, N, 9);
@@ -365,8 +371,9 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
                                    8);
     };
     const auto typ = [&] {
+        // The second line has room down to the boxes at 65 mm.
         v.PDFWriteStringConditionalTwoLines(kit, "Objekt_Typ", "Objekt_Typ1", "Objekt_Typ2", Hauptnutzung->GetCaption(),
-                                            43, N, 12, 10);
+                                            43, N, 12, 10, 8);
     };
     const auto schrift = [&](double groesse) {
         kit.SelectFont(N);
@@ -388,7 +395,7 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
     PDFBand(kit, 2, "", 0.15);
     PDFBand(kit, 3, "", 0.15);
     kreuz("rbEVWWenthalten", rbEVWWenthalten);
-    stromKreuze();
+    stromKreuze(40);
     // Page 3: certificate page 1.
     seite(3, "Seite3");
     schrift(10);
@@ -418,7 +425,7 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
         for (int c = 1; c <= 6; ++c)
             v.PDFWriteTabColumnDbl(kit, "Verteilung_col" + std::to_string(c + 1), *GridVerteilungEnergiebedarf,
                                    "##,##0.0", 1, 3, c, 4.5, false, c == 6 ? B : N, 9);
-        zonen(1, std::min(z, 6), 4.5);
+        zonen(1, std::min(z, 6), 4.5, 41);
         v.PDFSetCross(kit, "cbWeitereZonen", z > 6);
         for (TCheckBox* b : {ErneuerbarBeruecksichtigt, ErneuerbarHeizung, ErneuerbarWW, ErneuerbarBeleuchtung,
                              ErneuerbarLueftung, ErneuerbarKuehlung})
@@ -435,7 +442,7 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
         PDFBand(kit, 3, " 1)", 0.13);
         kreuz("rbEVWWenthalten", rbEVWWenthalten);
         schrift(10);
-        stromKreuze();
+        stromKreuze(100);
         verbrauch1(false, 1, std::min(vz, 3), 4.59);
         if (vz > 3 || s > 3)
             v.PDFWriteString(kit, "WeitereVerbrauchsdaten", "Weitere Verbrauchsdaten auf gesondertem Blatt", true, N,
@@ -443,7 +450,8 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
         verbrauch2(1, std::min(s, 3));
         schrift(10);
         v.PDFWriteStringClipped(kit, "Gebaeudekategorie", Hauptnutzung->GetCaption(), true, 55, N, 9);
-        v.PDFWriteTabColumnClipped(kit, "Sonderzonen_col1", *GridSonderZonen, 1, 4, 0, 4.5, 56, true, N, 9);
+        // Four rows from 201 mm end above the box's bottom line at 214 mm.
+        v.PDFWriteTabColumnClipped(kit, "Sonderzonen_col1", *GridSonderZonen, 1, 4, 0, 3.8, 56, true, N, 9);
     }
     // Page 7: the recommendations and the comparison of the variants.
     seite(7, "Seite7");
@@ -474,7 +482,7 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
         adressregel();
         if (vz > 3) verbrauch1(true, 4, vz, 4.5875);
         if (s > 3) verbrauch2(4, s);
-        if (z > 6) zonen(7, z, 4.59);
+        if (z > 6) zonen(7, z, 4.59, 30);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include "dienste/Startwerte.h"
 #include "dienste/TVexaCommons.h"
+#include "druck/Formpruefung.h"
+
+#include "pdf/TPdfDokument.h"
+#include "win/Codepage1252.h"
 
 #include "owl/TApplication.h"
 
@@ -158,6 +162,110 @@ void PaareAufSeitePruefen(const std::vector<TWort>& seite, int nr, std::span<con
         if (std::find(p.seiten.begin(), p.seiten.end(), nr) != p.seiten.end())
             EXPECT_TRUE(Beieinander(seite, p.label, p.figur, p.lage))
                 << "page " << nr << ": " << p.label << " / " << p.figur << "\n" << Seitentext(seite);
+}
+
+} // namespace certprint_test
+
+namespace certprint_test {
+
+namespace {
+
+// A layout description's number: a decimal point, whatever the locale.
+double Laenge(const std::string& wort)
+{
+    double wert = 0;
+    std::from_chars(wort.data(), wort.data() + wort.size(), wert);
+    return wert;
+}
+
+// The lines (of lines, frames and framed boxes) and the printed texts of the layout
+// description, page by page; "einfuegen" takes the file beside it.
+void VorlageLesen(certprint::TFormpruefung& p, pdf::TPdfDokument& d, int normal, int fett, const std::string& datei,
+                  int& seite)
+{
+    std::ifstream in(datei, std::ios::binary);
+    ASSERT_TRUE(in) << datei;
+    const std::string ordner = datei.substr(0, datei.rfind('/') + 1);
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        std::string text;
+        if (const size_t bar = zeile.find('|'); bar != std::string::npos) {
+            text = zeile.substr(bar + 1);
+            if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+            zeile.erase(bar);
+        }
+        std::istringstream w(zeile);
+        std::vector<std::string> t;
+        for (std::string x; w >> x;) t.push_back(x);
+        if (t.empty() || t[0][0] == '#') continue;
+        const auto zahl = [&](size_t i) { return i < t.size() ? Laenge(t[i]) : 0.0; };
+        const auto rahmen = [&](double x, double y, double b, double h) {
+            auto& l = p.Vorlagenlinien[seite];
+            l.push_back({x, y, x + b, y}), l.push_back({x + b, y, x + b, y + h});
+            l.push_back({x, y + h, x + b, y + h}), l.push_back({x, y, x, y + h});
+        };
+        if (t[0] == "einfuegen" && t.size() > 1) VorlageLesen(p, d, normal, fett, ordner + t[1], seite);
+        else if (t[0] == "seite") ++seite;
+        else if (t[0] == "linie") p.Vorlagenlinien[seite].push_back({zahl(1), zahl(2), zahl(3), zahl(4)});
+        else if (t[0] == "rahmen") rahmen(zahl(1), zahl(2), zahl(3), zahl(4));
+        else if (t[0] == "kreuz") rahmen(zahl(2), zahl(3), t.size() > 4 ? zahl(4) : 3.5, t.size() > 4 ? zahl(4) : 3.5);
+        else if (t[0] == "bild" && t.size() == 6) rahmen(zahl(2), zahl(3), zahl(4), zahl(5));
+        else if (t[0] == "text") {
+            const bool f = std::find(t.begin(), t.end(), "fett") != t.end();
+            const bool rechts = std::find(t.begin(), t.end(), "rechts") != t.end();
+            const double x = zahl(1), y = zahl(2), groesse = zahl(3);
+            d.SelectFont(f ? fett : normal);
+            d.SetTextSize(groesse);
+            const double b = d.GetTextWidth(Utf8ToCp1252(text).c_str());
+            const double em = groesse * 25.4 / 72; // [mm]
+            const double links = rechts ? x - b : x;
+            p.Vordrucke[seite].push_back({text, {links, y - 0.7 * em, links + b, y + 0.12 * em}});
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> FormularPruefen(const std::string& vorlage, const std::string& koordinaten,
+                                         const std::string& name,
+                                         const std::function<void(certprint::TPdfKit&, int, int)>& schreiben,
+                                         const std::string& layout)
+{
+    pdf::TPdfDokument d;
+    if (d.LoadFromFile(vorlage.c_str()) != 1) return {name + ": the template " + vorlage + " cannot be read"};
+    const int normal = d.AddStandardFont(pdf::TStandardFont::Helvetica);
+    const int fett = d.AddStandardFont(pdf::TStandardFont::HelveticaBold);
+    d.SelectFont(normal);
+    d.SelectPage(1);
+    d.SetFillColor(0, 0, 0);
+    if (!certprint::VexaCommons().LoadCoor(koordinaten)) return {name + ": the coordinates " + koordinaten + " cannot be read"};
+    certprint::TPdfDokumentKit kit(d);
+    certprint::TFormpruefung pruefung(kit);
+    if (!layout.empty()) {
+        int seite = 0;
+        VorlageLesen(pruefung, d, normal, fett, layout, seite);
+        d.SelectFont(normal);
+    }
+    schreiben(pruefung, normal, fett);
+    std::vector<std::string> befunde;
+    const std::string pdf = Bilddatei(name + ".pdf");
+    if (d.SaveToFile(pdf.c_str()) != 1) befunde.push_back(name + ": " + pdf + " not saved");
+    // The pages to look at.
+    const std::string befehl = "pdftoppm -r 60 -png '" + pdf + "' '" + Bilddatei(name) + "'";
+    if (std::system(befehl.c_str()) != 0) befunde.push_back(name + ": no pictures of " + pdf);
+    for (const std::string& b : pruefung.Befunde(Druckbereich)) befunde.push_back(name + ", " + b);
+    return befunde;
+}
+
+void BefundePruefen(const std::vector<std::string>& befunde, const std::set<std::string>& offen)
+{
+    std::set<std::string> gefunden;
+    for (const std::string& b : befunde) {
+        if (offen.count(b)) gefunden.insert(b);
+        else ADD_FAILURE() << b;
+    }
+    for (const std::string& b : offen) EXPECT_TRUE(gefunden.count(b)) << "no longer found: " << b;
 }
 
 } // namespace certprint_test

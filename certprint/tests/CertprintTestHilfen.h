@@ -2,11 +2,13 @@
 // The tests' stand-in of a certificate form, which records what the start asks of it, and
 // the application with certprint's resources.
 
+#include "druck/PdfKit.h"
 #include "start/Formular.h"
 
 #include "win/Codepage1252.h"
 
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -75,5 +77,22 @@ struct TLabelPaar
 };
 // Every pair listed for template page `nr` found beside each other on that page's words.
 void PaareAufSeitePruefen(const std::vector<TWort>& seite, int nr, std::span<const TLabelPaar> paare);
+
+// The area of an A4 page the forms print in [mm]: their frames' width, and 10 mm from the
+// top and the bottom edge.
+inline constexpr certprint::TFeldkasten Druckbereich{18, 10, 192, 287};
+// The page writers run through the layout check into the template `vorlage` (all its pages
+// kept), against the coordinate file `koordinaten`; `schreiben` gets the kit and the
+// identifiers of the normal and the bold font. The template's lines and printed texts come
+// from its layout description `layout`. The pages are kept as `name`.pdf and as pictures
+// `name`-N.png to look at. The findings, each with `name` first.
+std::vector<std::string> FormularPruefen(const std::string& vorlage, const std::string& koordinaten,
+                                         const std::string& name,
+                                         const std::function<void(certprint::TPdfKit&, int, int)>& schreiben,
+                                         const std::string& layout);
+// The folder of the templates' layout descriptions, ending in '/'.
+inline std::string Layoutordner() { return TEST_SOURCE_DIR "/../../resources/certprint/Vorlagen/"; }
+// Every finding not listed as open fails, and so does a listed one that no longer occurs.
+void BefundePruefen(const std::vector<std::string>& befunde, const std::set<std::string>& offen = {});
 
 } // namespace certprint_test

@@ -27,6 +27,7 @@
 #include "owl/ListView.h"
 #include "owl/PageControl.h"
 #include "owl/TModalHandler.h"
+#include "support/Layoutpruefung.h"
 #include "support/PdfTestHilfen.h"
 #include "support/Bildschirmpruefung.h"
 #include "support/TestDateien.h"
@@ -46,6 +47,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <tuple>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -1416,6 +1418,21 @@ protected:
         for (const auto& b : boxen.Shown()) ADD_FAILURE() << b.Text;
         return ok;
     }
+    // Seven zones and four heat rows: more than their pages hold.
+    void ZonenUndZeilen()
+    {
+        for (int r = 1; r <= 7; ++r) {
+            F->GridZonen->SetCell(1, r, ("Zone " + std::to_string(r)).c_str());
+            F->GridZonen->SetCell(2, r, "100");
+            F->GridZonen->SetCell(3, r, "10");
+        }
+        for (int r = 1; r <= 4; ++r) {
+            F->GridVerbrauch1->SetCell(0, r, "Erdgas H");
+            F->GridVerbrauch1->SetCell(1, r, ("01.01.200" + std::to_string(r)).c_str());
+            F->GridVerbrauch1->SetCell(2, r, ("31.12.200" + std::to_string(r)).c_str());
+            F->GridVerbrauch1->SetCell(3, r, "100000");
+        }
+    }
     std::string Pdf = Basis.Datei("ausgabe.pdf");
 };
 
@@ -1666,17 +1683,7 @@ TEST_F(PdfNWG, SpecialZonesZonesAndRowsBeyondThePageGoToTheAnnex)
     EXPECT_EQ(texte[0].find(", Lager"), std::string::npos);
 
     // Seven zones and four heat rows: six and three on their pages, the rest on the annex.
-    for (int r = 1; r <= 7; ++r) {
-        F->GridZonen->SetCell(1, r, ("Zone " + std::to_string(r)).c_str());
-        F->GridZonen->SetCell(2, r, "100");
-        F->GridZonen->SetCell(3, r, "10");
-    }
-    for (int r = 1; r <= 4; ++r) {
-        F->GridVerbrauch1->SetCell(0, r, "Erdgas H");
-        F->GridVerbrauch1->SetCell(1, r, ("01.01.200" + std::to_string(r)).c_str());
-        F->GridVerbrauch1->SetCell(2, r, ("31.12.200" + std::to_string(r)).c_str());
-        F->GridVerbrauch1->SetCell(3, r, "100000");
-    }
+    ZonenUndZeilen();
     ASSERT_TRUE(Ausgabe(10));
     texte.clear();
     const std::vector<int> seiten = Vorlagenseiten(Pdf, &texte);
@@ -1774,6 +1781,97 @@ TEST_F(PdfNWG, AFailedCheckACancelledSaveDialogAndAFileThatCannotBeSaved)
                                              " kann nicht geschrieben werden.\nDer Ordner der Datei ist nicht vorhanden.");
     }
     EXPECT_EQ(F->PdfDatei(), "");
+}
+
+} // namespace
+
+namespace {
+
+// The non-residential certificate with every page written: special zones, seven zones, four
+// heat rows and nine recommendations bring the annex and the further recommendations.
+class FormlayoutNWG : public PdfNWG
+{
+protected:
+    void AllesAusfuellen()
+    {
+        F->GridSonderZonen->SetCell(0, 1, "Labor");
+        F->GridSonderZonen->SetCell(0, 2, "Lager");
+        ZonenUndZeilen();
+        for (int r = 1; r <= 9; ++r) F->GridModTipps->SetCell(1, r, ("Teil " + std::to_string(r)).c_str());
+        F->Aussteller_AusgabeART->Uncheck();
+        F->cbVerbrauch->Check();
+        F->cbVerbrauchClick();
+    }
+    std::vector<std::string> Pruefen(const std::string& name)
+    {
+        F->AlleSummenBerechnen();
+        return certprint_test::FormularPruefen(F->Vorlagenpfad + "template_NWG.t4d", F->Vorlagenpfad + "coor_nwg.ovr",
+                                               name, [&](TPdfKit& kit, int normal, int fett) {
+                                                   F->SchriftNormal = normal;
+                                                   F->SchriftFett = fett;
+                                                   F->PDFSeitenSchreiben(kit);
+                                               },
+                                               certprint_test::Layoutordner() + "template_NWG.layout");
+    }
+};
+
+// Every text the form writes with the tests' sample data stays inside its box and the
+// printable area, clear of every other, on all nine pages.
+TEST_F(FormlayoutNWG, TheSampleCertificateHasNoFinding)
+{
+    AllesAusfuellen();
+    TModalHandler boxen;
+    certprint_test::BefundePruefen(Pruefen("certprint_layout_nwg"));
+    for (const auto& b : boxen.Shown()) ADD_FAILURE() << b.Text;
+}
+
+// The same with every free text at length: the use, names and lines of 79 characters, a
+// street of 127, special zones, zones and carriers of 60, and recommendations with a
+// description of 20 lines.
+TEST_F(FormlayoutNWG, NamesAtLengthStayInsideTheirBoxesOrShowTheirCut)
+{
+    AllesAusfuellen();
+    const auto lang = [](size_t n, const char* wort) { return layout::Lang(n, wort); };
+    for (auto [e, wort, laenge] : std::initializer_list<std::tuple<TEdit*, const char*, size_t>>{
+             {F->Hauptnutzung, "Verwaltungsgeb\xE4ude", 79},
+             {F->Objekt_Strasse, "Lindenallee", 127},
+             {F->Objekt_Ort, "Frankfurt am Main", 60},
+             {F->Objekt_Gebaeudeteil, "Geb\xE4udeteil", 79},
+             {F->Aussteller_Vorname_Name, "Ingenieurin", 79},
+             {F->Aussteller_Firma, "Ingenieurb\xFCro", 79},
+             {F->Aussteller_Strasse_Nr, "Lindenallee", 79},
+             {F->Aussteller_PLZ_Ort, "Frankfurt am Main", 79},
+             {F->StromverbrauchSonstigesText, "Aufzugsanlage", 60}})
+        e->SetCaption(lang(laenge, wort).c_str());
+    for (int r = 1; r <= 4; ++r) F->GridSonderZonen->SetCell(0, r, lang(60, "Rechenzentrum").c_str());
+    for (int r = 1; r <= 7; ++r) F->GridZonen->SetCell(1, r, lang(60, "B\xFCro und Verwaltung").c_str());
+    for (int r = 1; r <= 3; ++r) F->GridEndenergie->SetCell(0, r, lang(60, "Fernw\xE4rme").c_str());
+    for (int r = 1; r <= 4; ++r) F->GridVerbrauch1->SetCell(0, r, lang(60, "Fernw\xE4rme").c_str());
+    std::string beschreibung;
+    for (int i = 1; i <= 20; ++i) beschreibung += lang(60, "Beschreibungszeile") + (i < 20 ? "\n" : "");
+    for (int r = 1; r <= 9; ++r) {
+        F->GridModTipps->SetCell(1, r, lang(60, "Au\xDF" "enwand").c_str());
+        F->GridModTipps->SetCell(2, r, beschreibung.c_str());
+    }
+    // Still open, each shown cut by its ellipsis: table cells of one line that hold no more
+    // at 6 pt, the second line of the special zones in the head, the other use's text and
+    // the building category in their one line, and a description that its row of 8 mm
+    // cannot hold. Any other finding fails, and so does an entry here that no longer occurs.
+    const std::set<std::string> offen = {
+        "certprint_layout_nwg_lang, page 1: Sonderzonen_2 cut: 65 of 227 characters shown, \"Rechenzentrum Rechenzentrum Rechenzentru...\"",
+        "certprint_layout_nwg_lang, page 2: Sonderzonen_2 cut: 65 of 227 characters shown, \"Rechenzentrum Rechenzentrum Rechenzentru...\"",
+        "certprint_layout_nwg_lang, page 2: StromverbrauchSonstigesText cut: 33 of 56 characters shown, \"Aufzugsanlage Aufzugsanlage Aufzugs\xE2\x80\xA6\"",
+        "certprint_layout_nwg_lang, page 4: Endenergie_col1 cut: 21 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fer\xE2\x80\xA6\"",
+        "certprint_layout_nwg_lang, page 4: Zonen_col2 cut: 32 of 52 characters shown, \"B\xC3\xBCro und Verwaltung B\xC3\xBCro und Verwaltu\xE2\x80\xA6\"",
+        "certprint_layout_nwg_lang, page 5: Gebaeudekategorie cut: 47 of 75 characters shown, \"Verwaltungsgeb\xC3\xA4ude Verwaltungsgeb\xC3\xA4ude Ve...\"",
+        "certprint_layout_nwg_lang, page 5: Sonderzonen_col1 cut: 45 of 56 characters shown, \"Rechenzentrum Rechenzentrum Rechenzentru...\"",
+        "certprint_layout_nwg_lang, page 5: Verbrauch1_col1 cut: 18 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme\xE2\x80\xA6\"",
+        "certprint_layout_nwg_lang, page 7: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, \"Beschreibungszeile Beschreibungszeile Be...\"",
+        "certprint_layout_nwg_lang, page 8: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, \"Beschreibungszeile Beschreibungszeile Be...\"",
+        "certprint_layout_nwg_lang, page 9: Tab_Energieverbrauch_Energietraeger cut: 18 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme\xE2\x80\xA6\"",
+        "certprint_layout_nwg_lang, page 9: Zonen_col2 cut: 23 of 52 characters shown, \"B\xC3\xBCro und Verwaltung B\xC3\xBCro un\xE2\x80\xA6\"",
+    };
+    certprint_test::BefundePruefen(Pruefen("certprint_layout_nwg_lang"), offen);
 }
 
 } // namespace

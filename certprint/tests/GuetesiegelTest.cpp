@@ -17,6 +17,7 @@
 #include "owl/PageControl.h"
 #include "owl/TModalHandler.h"
 #include "pdf/TPdfDokument.h"
+#include "support/Layoutpruefung.h"
 #include "support/TestDateien.h"
 #include "win/Codepage1252.h"
 
@@ -32,7 +33,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 using namespace certprint;
 using certprint_test::TAufzeichner;
@@ -768,6 +771,82 @@ TEST_F(Guetesiegel, WithoutARatingPictureThereIsNoSealOutput)
     const std::vector<std::string> m = Meldungen();
     ASSERT_FALSE(m.empty());
     EXPECT_NE(m.back().find("qs_button_rot_print.bmp"), std::string::npos) << m.back();
+}
+
+} // namespace
+
+namespace {
+
+// The residential certificate with every page written: consumption rows and
+// recommendations for the further pages, and the seal's four pages.
+class Formlayout : public Guetesiegel
+{
+protected:
+    std::vector<std::string> Pruefen(const std::string& name)
+    {
+        const std::string vorlagen = SiegelProgrammordner() + "Vorlagen/";
+        return certprint_test::FormularPruefen(vorlagen + "template_20_mitQS.t4d", vorlagen + "coor.ovr", name,
+                                               [&](TPdfKit& kit, int normal, int fett) {
+                                                   F->PdfSchrift = normal;
+                                                   F->PdfSchriftFett = fett;
+                                                   F->PDFSeitenSchreiben(kit, 10);
+                                               },
+                                               certprint_test::Layoutordner() + "template_20_mitQS.layout");
+    }
+    void AllesAusfuellen()
+    {
+        certprint_test::VerbrauchAusfuellen(*F, 6);
+        certprint_test::EmpfehlungenAusfuellen(*F, 10);
+        F->cbEEHeizung->Check();
+        F->cbFensterlueftung->Check();
+        F->rbEVWWenthalten->Check();
+        SiegelAusfuellen();
+    }
+};
+
+// Every text the form writes with the tests' sample data stays inside its box and the
+// printable area, clear of every other: pages 1 to 13.
+TEST_F(Formlayout, TheSampleCertificateWithItsSealPagesHasNoFinding)
+{
+    AllesAusfuellen();
+    certprint_test::BefundePruefen(Pruefen("certprint_layout_wg"));
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+// The same with every free text at length: names and lines of 79 characters, a street of
+// 127, carriers of 60, and recommendations with a description of 20 lines.
+TEST_F(Formlayout, NamesAtLengthStayInsideTheirBoxesOrShowTheirCut)
+{
+    AllesAusfuellen();
+    for (auto [feld, wort, laenge] : std::initializer_list<std::tuple<const char*, const char*, size_t>>{
+             {"Objekt_Typ", "Mehrfamilienhaus", 79},
+             {"Objekt_Strasse", "Lindenallee", 127},
+             {"Objekt_Ort", "Frankfurt am Main", 60},
+             {"Objekt_Gebaeudeteil", "Geb\xE4udeteil", 79},
+             {"Aussteller_Vorname_Name", "Ingenieurin", 79},
+             {"Aussteller_Firma", "Ingenieurb\xFCro", 79},
+             {"Aussteller_Strasse_Nr", "Lindenallee", 79},
+             {"Aussteller_PLZ_Ort", "Frankfurt am Main", 79}})
+        F->Edit(feld)->SetCaption(layout::Lang(laenge, wort).c_str());
+    for (int r = 1; r <= 3; ++r) F->GridEnergieBedarf->SetCell(0, r, layout::Lang(60, "Fernw\xE4rme").c_str());
+    for (int r = 1; r <= 6; ++r) F->GridEnergieVerbrauch->SetCell(0, r, layout::Lang(60, "Fernw\xE4rme").c_str());
+    std::string beschreibung;
+    for (int i = 1; i <= 20; ++i) beschreibung += layout::Lang(60, "Beschreibungszeile") + (i < 20 ? "\n" : "");
+    for (int r = 1; r <= 10; ++r) {
+        F->GridModTipps->SetCell(1, r, layout::Lang(60, "Au\xDF" "enwand").c_str());
+        F->GridModTipps->SetCell(2, r, beschreibung.c_str());
+    }
+    // Still open, each shown cut by its ellipsis: table cells of one line that hold no more
+    // at 6 pt, and a description that its row of 8 mm cannot hold. Any other finding fails,
+    // and so does an entry here that no longer occurs.
+    const std::set<std::string> offen = {
+        "certprint_layout_wg_lang, page 4: Tab_Endenergie_Energietraeger cut: 32 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xE2\x80\xA6\"",
+        "certprint_layout_wg_lang, page 5: Tab_Energieverbrauch_Energietraeger cut: 21 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fer\xE2\x80\xA6\"",
+        "certprint_layout_wg_lang, page 7: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, \"Beschreibungszeile Beschreibungszeile Be...\"",
+        "certprint_layout_wg_lang, page 8: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, \"Beschreibungszeile Beschreibungszeile Be...\"",
+        "certprint_layout_wg_lang, page 9: Tab_Energieverbrauch_Energietraeger cut: 21 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fer\xE2\x80\xA6\"",
+    };
+    certprint_test::BefundePruefen(Pruefen("certprint_layout_wg_lang"), offen);
 }
 
 } // namespace

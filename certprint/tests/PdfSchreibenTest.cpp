@@ -6,6 +6,7 @@
 
 #include "core/Zahltext.h"
 #include "dienste/TVexaCommons.h"
+#include "druck/Formpruefung.h"
 #include "druck/Koordinaten.h"
 #include "druck/PdfKit.h"
 #include "druck/Pfeil.h"
@@ -205,10 +206,14 @@ TEST_F(TPdfSchreiben, TextsClippedAndBrokenIntoTwoLines)
              {"kurz", 10, {"1,1 10 'kurz'"}},
              // exactly as wide as the maximum: two lines (the clipped writer keeps it whole)
              {"genau", 10, {"2,2 8 'genau'"}},
-             {"eins zwei drei", 10, {"2,2 8 'eins'", "3,3 8 'zwei d'"}},
-             {"Ober-Geschoss", 10, {"2,2 8 'Ober'", "3,3 8 '-Gesch'"}},
+             // a second line too long: both lines shrink down to 6, and then the second shows
+             // where it was cut
+             {"eins zwei drei", 10, {"2,2 6 'eins'", "3,3 6 'zwei dr\x85'"}},
+             {"Ober-Geschoss", 10, {"2,2 6 'Ober'", "3,3 6 '-Gescho\x85'"}},
              {"Haus a", 10, {"2,2 8 'Haus'", "3,3 8 'a'"}},
-             {"Ganzlangeswort", 10, {"2,2 8 'Ganzl'", "3,3 8 'angesw'"}},
+             // both lines shrink until the rest fits
+             {"Haus Garagen", 10, {"2,2 7 'Haus'", "3,3 7 'Garagen'"}},
+             {"Ganzlangeswort", 10, {"2,2 7 'Ganzlan'", "3,3 7 'geswort'"}},
          }) {
         SCOPED_TRACE(f.Text);
         Koordinaten("0,1\t0,1\tEins\n0,2\t0,2\tZwei1\n0,3\t0,3\tZwei2\n");
@@ -217,13 +222,45 @@ TEST_F(TPdfSchreiben, TextsClippedAndBrokenIntoTwoLines)
         V().PDFWriteStringConditionalTwoLines(Pdf, "Eins", "Zwei1", "Zwei2", f.Text, f.Breite, 1, 10, 8);
         EXPECT_EQ(Pdf.Protokoll, f.Zeilen);
     }
-    // The clipped writer keeps a text exactly as wide, shortens a wider one, right-aligned too.
-    Koordinaten("1\t1\tA\n1\t1\tA\n");
-    Pdf.Protokoll.clear();
-    V().PDFWriteStringClipped(Pdf, "A", "genau", true, 10, 1, 10);
-    V().PDFWriteStringClipped(Pdf, "A", "zu lang", false, 10, 1, 10);
-    EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 'genau'", "10,10 10 rechts 'zu la'"}));
     EXPECT_EQ(Pdf.Ausrichtung, 0);
+}
+
+// The clipped writer fits its text into its box: as it stands when it fits; else at the
+// largest size down to 6 at which it fits on its line, or in the lines the box's height
+// holds from its top; else at 6 cut to the box with an ellipsis. The size stays as set.
+TEST_F(TPdfSchreiben, AClippedTextShrinksWrapsIntoItsBoxOrShowsItsCut)
+{
+    // At size 10 a character is 2 mm wide and a line 5 mm high; the box's top lies 3.85 mm
+    // above the point (10,10).
+    struct TFall
+    {
+        const char* Text;
+        bool Links;
+        int Breite;
+        double Hoehe;
+        std::vector<std::string> Zeilen;
+    };
+    for (const TFall& f : std::initializer_list<TFall>{
+             {"genau", true, 10, 0, {"10,10 10 'genau'"}},
+             {"zu lang", false, 10, 0, {"10,10 7 rechts 'zu lang'"}},
+             // one line high: cut at 6, the ellipsis inside the box
+             {"viel zu lang", true, 10, 0, {"10,10 6 'viel zu\x85'"}},
+             // room for two lines at 8: broken at the blank, from the box's top; at 9
+             // "Garten" would have been broken
+             {"Haus Garten", true, 10, 9, {"umbrochen 10,9.23 10 'Haus Garten'"}},
+             // a word wider than the box even at 6 breaks where the box has a second line
+             {"Gartenhaus", true, 10, 9, {"umbrochen 10,8.46 10 'Gartenhaus'"}},
+             // two lines at 6, and still cut
+             {"eins zwei drei vier fuenf sechs", true, 10, 6, {"umbrochen 10,8.46 10 'eins zwei drei\x85'"}},
+         }) {
+        SCOPED_TRACE(f.Text);
+        Koordinaten("1\t1\tA\n");
+        Pdf.Protokoll.clear();
+        V().PDFWriteStringClipped(Pdf, "A", f.Text, f.Links, f.Breite, 1, 10, f.Hoehe);
+        EXPECT_EQ(Pdf.Protokoll, f.Zeilen);
+        EXPECT_EQ(Pdf.Groesse, 10);
+        EXPECT_EQ(Pdf.Ausrichtung, 0);
+    }
 }
 
 TEST_F(TPdfSchreiben, GridColumnsTakeTheirStepsAndEveryWrappedCellEnds)
@@ -243,9 +280,52 @@ TEST_F(TPdfSchreiben, GridColumnsTakeTheirStepsAndEveryWrappedCellEnds)
     V().PDFWriteTabColumn(Pdf, "Text", *g, 2, 1, 1, 5, true, 1, 10); // last before first: none
     EXPECT_TRUE(Pdf.Protokoll.empty());
     V().PDFWriteTabColumn(Pdf, "Text", *g, 2, 2, 1, 5, true, 1, 10);
-    // A cell of 8 characters that never fits: it ends, shortened to the empty text.
+    // A cell of 8 characters that never fits: it ends, cut to the ellipsis that says so.
     V().PDFWriteTabColumnWrapped(Pdf, "Eng", *g, 3, 3, 1, 5, 1.0, 0.1, true, 1, 10);
-    EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 'abc'", "umbrochen 10,10 1 ''"}));
+    EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 'abc'", "10,10 6 '\x85'"}));
+    // A clipped column fits each cell on its own: a wide one smaller, the next at the column's size.
+    Koordinaten("1\t1\tSpalte\n");
+    Pdf.Protokoll.clear();
+    V().PDFWriteTabColumnClipped(Pdf, "Spalte", *g, 2, 3, 1, 5, 10, true, 1, 10);
+    EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 'abc'", "10,15 6 '12345678'"}));
+}
+
+// The layout check over the writers: a field's text cut (with or without its mark), a text
+// wider or higher than its field's box, a text over the template's lines and printed texts,
+// a text past the printable area, and texts over one another, each on its page; a text that
+// fits and keeps clear is no finding.
+TEST_F(TPdfSchreiben, TheLayoutCheckNamesEachTextOutsideItsBoxOrOverAnother)
+{
+    certprint::TFormpruefung p(Pdf);
+    Koordinaten("1\t1\tA\n1,2\t1\tB\n19,6\t10\tC\n1\t5\tPasst\n");
+    p.SelectPage(2);
+    V().PDFWriteStringClipped(p, "A", "viel zu lang", true, 10, 1, 10);
+    V().PDFWriteString(p, "B", "xx", true, 1, 10);
+    V().PDFWriteString(p, "C", "Rand", true, 1, 10);
+    V().PDFWriteStringClipped(p, "Passt", "kurz", true, 10, 1, 10);
+    p.SelectPage(3);
+    const certprint::TFeldkasten k{10, 6, 20, 11};
+    p.Feld("D", "breiter Text", &k);
+    p.DrawText(10, 10, "breiter Text");
+    p.Feld("E", "zwei Zeilen", &k);
+    p.DrawWrappedText(10, 10, 10, "zwei Zeilen hier");
+    p.Feld({}, {}, nullptr);
+    // The template's own lines and printed text: a line through "kurz"'s letters, one below
+    // its baseline (none), and a label under "viel zu" and "xx".
+    p.Vorlagenlinien[2] = {{5, 48, 30, 48}, {5, 51, 30, 51}};
+    p.Vordrucke[2] = {{"Etikett", {13, 8, 30, 10.5}}};
+    EXPECT_EQ(p.Befunde({5, 5, 200, 292}),
+              (std::vector<std::string>{
+                  "page 2: A cut: 6 of 10 characters shown, \"viel zu\u2026\"",
+                  "page 2: \"viel zu\u2026\" over the form's \"Etikett\" (10.0,7.8)-(19.6,10.4)",
+                  "page 2: \"xx\" over the form's \"Etikett\" (12.0,6.3)-(16.0,10.6)",
+                  "page 2: \"Rand\" past the printable area (196.0,96.2)-(204.0,101.2)",
+                  "page 2: \"kurz\" crossed by the form's line (5.0,48.0)-(30.0,48.0)",
+                  "page 3: \"breiter Text\" wider than its box: 24.0 mm in D (10.0,6.0)-(20.0,11.0), 10 pt",
+                  "page 3: \"zwei Zeilen hier\" higher than its box: (10.0,6.2)-(20.0,26.2) in E (10.0,6.0)-(20.0,11.0), 10 pt",
+                  "page 2: \"viel zu\u2026\" over \"xx\" (10.0,7.8)-(19.6,10.4)",
+                  "page 3: \"breiter Text\" over \"zwei Zeilen hier\" (10.0,6.3)-(34.0,10.6)",
+              }));
 }
 
 TEST_F(TPdfSchreiben, PicturesFitTheirBoxAndTheCO2ElementShowsAnEmptyBoxForZero)

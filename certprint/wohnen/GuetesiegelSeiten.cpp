@@ -204,9 +204,10 @@ struct TSiegelseiten
     {
         V.PDFWriteString(K, feld, text, false, F.PdfSchrift, 8);
     }
-    void Gekuerzt(const std::string& feld, const std::string& text, int breite, bool links = true, double groesse = 8)
+    void Gekuerzt(const std::string& feld, const std::string& text, int breite, bool links = true, double groesse = 8,
+                  double hoehe = 0)
     {
-        V.PDFWriteStringClipped(K, feld, text, links, breite, F.PdfSchrift, groesse);
+        V.PDFWriteStringClipped(K, feld, text, links, breite, F.PdfSchrift, groesse, hoehe);
     }
     void Bewertung(const std::string& feld, int bewertung)
     {
@@ -268,8 +269,9 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
         if (pdf.GetTextWidth(adresse.c_str()) <= 80) {
             s.Links("Objekt_Adresse", adresse, 12);
         } else {
-            s.Gekuerzt("Objekt_Strasse", strasse, 80, true, 12);
-            s.Gekuerzt("Objekt_Ort", ort, 80, true, 12);
+            // Street and town stand 5 mm apart.
+            s.Gekuerzt("Objekt_Strasse", strasse, 80, true, 12, 4.5);
+            s.Gekuerzt("Objekt_Ort", ort, 80, true, 12, 4.5);
         }
         TStringGrid* h = GridQSAufnahmeHuelle;
         for (int r = 1; r <= 4; ++r) {
@@ -305,7 +307,7 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
         GueteSiegelZeichnen(pdf);
         for (const char* n :
              {"Aussteller_Vorname_Name", "Aussteller_Firma", "Aussteller_Strasse_Nr", "Aussteller_PLZ_Ort"})
-            s.Gekuerzt(n, Edit(n)->GetCaption(), 85);
+            s.Gekuerzt(n, Edit(n)->GetCaption(), 85, true, 8, 5.5);
         s.Links("Erstellungsdatum", Erstellungsdatum->GetCaption());
         if (Markiert(cbUnterschrift))
             v.PDFDrawFotoTransp(pdf, "AusstellerUnterschrift_OL", "AusstellerUnterschrift_UR",
@@ -324,8 +326,9 @@ void TForm1WG::QSSeitenSchreiben(TPdfKit& pdf, const std::string& adresse, const
     // Page 13: the key figures.
     if (!pdf.SelectPage(13)) return;
     s.Anfang("Seite13", 8);
-    s.Gekuerzt("ObjektAdresse", adresse, 105);
-    s.Gekuerzt("Aussteller_Kurz", kurz, 105);
+    // The two lines stand 4 mm apart, above the line at 51 mm.
+    s.Gekuerzt("ObjektAdresse", adresse, 105, true, 8, 4);
+    s.Gekuerzt("Aussteller_Kurz", kurz, 105, true, 8, 4);
     s.Rechts("GueteSiegelID", GueteSiegelID);
     s.Rechts("Erstellungsdatum", "Datum: " + Erstellungsdatum->GetCaption());
     pdf.SelectFont(PdfSchrift);
@@ -409,8 +412,9 @@ void TForm1WG::QSVarianteSeiteSchreiben(TPdfKit& pdf, TStringGrid* huelle, const
     TSiegelseiten s{*this, pdf};
     TVexaCommons& v = s.V;
     s.Anfang("Seite11", 12);
-    s.Gekuerzt("ObjektAdresse", adresse, 105);
-    s.Gekuerzt("Aussteller_Kurz", kurz, 105);
+    // The two lines stand 4 mm apart, above the line at 51 mm.
+    s.Gekuerzt("ObjektAdresse", adresse, 105, true, 8, 4);
+    s.Gekuerzt("Aussteller_Kurz", kurz, 105, true, 8, 4);
     s.Rechts("GueteSiegelID", GueteSiegelID);
     s.Rechts("Erstellungsdatum", "Datum: " + Erstellungsdatum->GetCaption());
     for (int r = 1; r <= 4; ++r) {

@@ -96,9 +96,12 @@ private:
     {
         V.PDFWriteString(K, feld, text, false, Normal, 12);
     }
-    void Gekuerzt(const std::string& feld, const std::string& text, int breite, double groesse = 12)
+    // Fitted into `breite` [mm], and into `hoehe` [mm] from its letters' top where the row has
+    // room for a second line of a smaller size (0: one line).
+    void Gekuerzt(const std::string& feld, const std::string& text, int breite, double groesse = 12,
+                  double hoehe = 0)
     {
-        V.PDFWriteStringClipped(K, feld, text, true, breite, Normal, groesse);
+        V.PDFWriteStringClipped(K, feld, text, true, breite, Normal, groesse, hoehe);
     }
     void Kreuz(const char* name) { V.PDFSetCross(K, name, Gewaehlt(F.Box(name))); }
 
@@ -109,22 +112,26 @@ private:
         if (K.GetTextWidth(Adresse.c_str()) <= 80) {
             Text("Objekt_Adresse", Adresse);
         } else {
-            Gekuerzt("Objekt_Strasse", Strasse, 80, 10);
-            Gekuerzt("Objekt_Ort", PlzOrt, 80, 10);
+            // Street and town stand 5 mm apart.
+            Gekuerzt("Objekt_Strasse", Strasse, 80, 10, 4.5);
+            Gekuerzt("Objekt_Ort", PlzOrt, 80, 10, 4.5);
         }
     }
 
     void Kopf(int seite)
     {
         Text("GueltigBis", F.GueltigBis->GetCaption());
-        Gekuerzt("Objekt_Typ", F.Objekt_Typ->GetCaption(), 80);
+        // The head's rows stand 7 mm apart (street and town 6); on page 3 the street stands
+        // 5 mm below the type.
+        Gekuerzt("Objekt_Typ", F.Objekt_Typ->GetCaption(), 80, 12, seite == 3 ? 4.5 : 6.5);
         if (seite == 3) {
             Adressregel();
         } else {
-            Gekuerzt("Objekt_Strasse", Strasse, 80);
-            Gekuerzt("Objekt_Ort", PlzOrt, 80);
+            // The notice's rows stand 6 mm apart.
+            Gekuerzt("Objekt_Strasse", Strasse, 80, 12, 5.5);
+            Gekuerzt("Objekt_Ort", PlzOrt, 80, 12, 5.5);
         }
-        Gekuerzt("Objekt_Gebaeudeteil", F.Objekt_Gebaeudeteil->GetCaption(), 80);
+        Gekuerzt("Objekt_Gebaeudeteil", F.Objekt_Gebaeudeteil->GetCaption(), 80, 12, 6.5);
         Text("Baujahr_Gebaeude", F.Baujahr_Gebaeude->GetCaption());
         Text("Baujahr_Anlage", F.Baujahr_Anlage->GetCaption());
         Text("Anzahl_Wohneinheiten", F.Anzahl_Wohneinheiten->GetCaption());
@@ -146,7 +153,7 @@ private:
         } else {
             for (const char* n :
                  {"Aussteller_Vorname_Name", "Aussteller_Firma", "Aussteller_Strasse_Nr", "Aussteller_PLZ_Ort"})
-                Gekuerzt(n, F.Edit(n)->GetCaption(), breite);
+                Gekuerzt(n, F.Edit(n)->GetCaption(), breite, 12, 5.5);
         }
         Text("Erstellungsdatum", F.Erstellungsdatum->GetCaption());
         if (Gewaehlt(F.cbUnterschrift))
@@ -258,8 +265,9 @@ private:
 
     void Typ()
     {
+        // The second line has room down to the line at 52 mm.
         V.PDFWriteStringConditionalTwoLines(K, "Objekt_Typ", "Objekt_Typ1", "Objekt_Typ2", F.Objekt_Typ->GetCaption(),
-                                            43, Normal, 12, 10);
+                                            43, Normal, 12, 10, 4.5);
     }
 
     void Empfehlungen(int von, int bis)
@@ -267,7 +275,8 @@ private:
         const TStringGrid& g = *F.GridModTipps;
         V.PDFWriteTabColumn(K, "Tab_Empfehlungen_Nr", g, von, bis, 0, 8, false, Normal, 8);
         V.PDFWriteTabColumnWrapped(K, "Tab_Empfehlungen_Bauteile", g, von, bis, 1, 8, 55, 8, true, Normal, 8);
-        V.PDFWriteTabColumnWrapped(K, "Tab_Empfehlungen_Beschreibung", g, von, bis, 2, 8, 105, 8, true, Normal, 8);
+        // The description's lines end at the table's right frame line (192 mm).
+        V.PDFWriteTabColumnWrapped(K, "Tab_Empfehlungen_Beschreibung", g, von, bis, 2, 8, 104, 8, true, Normal, 8);
     }
 
     void Seite7()

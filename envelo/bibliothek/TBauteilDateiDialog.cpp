@@ -121,7 +121,7 @@ TBauteilBasisDialog::~TBauteilBasisDialog() = default;
 void TBauteilBasisDialog::SetupWindow()
 {
     TDateiDialog::SetupWindow();
-    GruppenboxenMerken(TRect(5, 0, 281, 18), TRect(125, 19, 281, 109), TRect(5, 110, 281, 128));
+    GruppenboxenMerken(TRect(5, 0, 281, 18), TRect(145, 19, 281, 109), TRect(5, 110, 281, 128));
     for (int g = 0; g < TBauteilPolitik::Gruppen; ++g) Gruppen->AddString(TBauteilPolitik::GruppenZeile(g).c_str());
     Gruppen->SetSelIndex(0);
     for (TCheckBox* c : FilterAn) c->Uncheck();

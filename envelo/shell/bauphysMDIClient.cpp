@@ -33,8 +33,7 @@
 #include "win/Codepage1252.h"
 #include "win/Profile.h"
 
-#include <QFont>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -236,8 +235,9 @@ void bauphysMDIClient::SetupWindow()
 // The printouts name "Arial", which the drawing layer takes as Liberation Sans.
 void bauphysMDIClient::SchriftenPruefen()
 {
-    const QFont arial("Liberation Sans");
-    if (QFontInfo(arial).family() != "Liberation Sans") Meldung(GetHandle(), IDS_ARIAL_FEHLT, IDS_INFO, MB_OK);
+    // Asked of the font database: a font of that family loaded for the question would be one
+    // more font read at the start, at a size no window uses.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) Meldung(GetHandle(), IDS_ARIAL_FEHLT, IDS_INFO, MB_OK);
 }
 
 bool bauphysMDIClient::CanClose()

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -56,6 +57,60 @@ void KlasseAnmelden()
 [[maybe_unused]] const bool Angemeldet = (KlasseAnmelden(), true);
 
 constexpr UINT CancelModeMessage = 0x001F; // WM_CANCELMODE
+
+// The column heads, with their size hint kept. Qt's header forgets its hint at every width
+// set to a column and works it out again, each title laid out anew, whenever the view places
+// it: a project window's two trees did so thirty times at their setup, for a height that
+// only the titles, the font and the style decide. The hint is kept until one of them changes.
+class TKopfzeile : public QHeaderView
+{
+public:
+    explicit TKopfzeile(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    QSize sizeHint() const override
+    {
+        if (!Hinweis.isValid()) Hinweis = QHeaderView::sizeHint();
+        return Hinweis;
+    }
+
+    void setModel(QAbstractItemModel* model) override
+    {
+        for (const QMetaObject::Connection& c : Verbindungen) disconnect(c);
+        Verbindungen.clear();
+        QHeaderView::setModel(model);
+        Vergessen();
+        if (!model) return;
+        const auto vergessen = [this] { Vergessen(); };
+        Verbindungen = {
+            connect(model, &QAbstractItemModel::headerDataChanged, this, vergessen),
+            connect(model, &QAbstractItemModel::modelReset, this, vergessen),
+            connect(model, &QAbstractItemModel::layoutChanged, this, vergessen),
+            connect(model, &QAbstractItemModel::columnsInserted, this, vergessen),
+            connect(model, &QAbstractItemModel::columnsRemoved, this, vergessen),
+            connect(model, &QAbstractItemModel::columnsMoved, this, vergessen),
+        };
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::LanguageChange: Vergessen(); break;
+        default: break;
+        }
+        return QHeaderView::event(e);
+    }
+
+private:
+    void Vergessen() { Hinweis = QSize(); }
+
+    mutable QSize Hinweis;
+    std::vector<QMetaObject::Connection> Verbindungen;
+};
 
 } // namespace
 
@@ -124,6 +179,11 @@ void TTreeList::Bind(QWidget* parent)
     auto* v = new TTreeListView(parent);
     View = v;
     v->Owner = this;
+    // The view's own header, as the tree view sets it up, with the kept size hint.
+    auto* kopf = new TKopfzeile(v);
+    kopf->setDefaultAlignment(v->header()->defaultAlignment());
+    kopf->setStretchLastSection(v->header()->stretchLastSection());
+    v->setHeader(kopf);
     v->setModel(Model.get());
     v->setSelectionModel(Selection.get());
     v->setUniformRowHeights(true);

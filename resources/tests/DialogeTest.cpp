@@ -1,6 +1,8 @@
 // Every dialog of the deliverables' resources, built as the programs build it: each control's
 // text fits its control in the dialog's font, and each control stands inside the dialog and
-// inside the group box it reaches into.
+// inside the group box it reaches into. A template shows the alternatives its code shows one
+// at a time (two labels for one place, a step's controls over another's) all at once, so the
+// texts are measured against their neighbours only in the windows as they open.
 
 #include "owl/TApplication.h"
 #include "owl/TDialog.h"
@@ -90,11 +92,11 @@ TEST(Dialoge, EveryDialogKeepsItsTextsInsideItsControlsAndItsControlsInsideItsFr
                 for (int schritt : Schritte(*dialog)) {
                     for (TWindow* k : dialog->GetChildren())
                         if (k->GetId() >= 1000) k->ShowWindow(k->GetId() / 1000 == schritt ? SW_SHOW : SW_HIDE);
-                    for (std::string& b : bildschirm::Pruefen(*w, name + " step " + std::to_string(schritt)))
+                    for (std::string& b : bildschirm::Pruefen(*w, name + " step " + std::to_string(schritt), bildschirm::TNachbarn::Auslassen))
                         befunde.push_back(std::move(b));
                 }
             } else {
-                for (std::string& b : bildschirm::Pruefen(*w, name)) befunde.push_back(std::move(b));
+                for (std::string& b : bildschirm::Pruefen(*w, name, bildschirm::TNachbarn::Auslassen)) befunde.push_back(std::move(b));
             }
             dialog->Destroy(IDCANCEL);
             ++gezaehlt;

@@ -1,14 +1,17 @@
 #pragma once
 // The screen check of a window: every label, button, check box, radio button and group box
 // caption measured against its text in its own font (QFontMetrics), every tree's column heads
-// against their titles and its cells against their columns, every control against its
-// parent's rectangle, and every control that reaches into a group box against that box's
-// frame (a control whose middle lies in the box belongs to it and stands inside its lines; the
-// top line runs through the caption's middle, as the layer's group boxes draw it). A finding names the window, the control's kind and text, its rectangle and what is
-// wrong:
+// against their titles and its cells against their columns, every list's items against its
+// viewport, every combo box's shown text against its edit field as the style lays it out and
+// its drop-down list, opened as the user opens it, against its longest item; every text
+// against the controls beside it (none over or under it), every control against its parent's
+// rectangle, and every control that reaches into a group box against that box's frame (a
+// control whose middle lies in the box belongs to it and stands inside its lines; the top line
+// runs through the caption's middle, as the layer's group boxes draw it). A finding names the
+// window, the control's kind and text, its rectangle and what is wrong:
 //   "Variantenmanager: radio "teilweise" [12,40 30x16]: text 61 px in 30 px"
-// Every tab page is brought to the front and measured as the user sees it; the insides of
-// scroll areas, combo boxes, spin boxes, edits and tab bars are the widgets' own business.
+// Every tab page is brought to the front and measured as the user sees it; the other insides
+// of scroll areas, combo boxes, spin boxes, edits and tab bars are the widgets' own business.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,10 +25,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
@@ -83,6 +88,8 @@ inline std::string Art(const QWidget* w)
     if (qobject_cast<const QPushButton*>(w)) return "button";
     if (qobject_cast<const QGroupBox*>(w)) return "group box";
     if (qobject_cast<const QLabel*>(w)) return "label";
+    if (qobject_cast<const QComboBox*>(w)) return "combo box";
+    if (qobject_cast<const QListView*>(w)) return "list";
     return {};
 }
 
@@ -139,9 +146,14 @@ inline std::string TextFehler(const QWidget* w)
         if (l->wordWrap()) {
             const QRect r = fm.boundingRect(QRect(0, 0, innen.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft, text);
             if (r.width() > innen.width()) return "a word " + std::to_string(r.width()) + " px in " + std::to_string(innen.width()) + " px";
-            // The lines the text breaks into, the last without the leading below it.
-            const int n = std::max(1, (r.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
-            if (const int noetig = (n - 1) * fm.lineSpacing() + fm.height(); noetig > innen.height())
+            // The lines the text breaks into, as the label lays them out: each as high as the
+            // layout makes one line (its fractional ascent and descent rounded up, a pixel
+            // more than the font's height in many fonts), the last without what that adds
+            // below its descent. Counted in the font's line spacing instead, a second line
+            // looks whole while its descenders and underscores lie under the box's edge.
+            const int eine = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextWordWrap | Qt::AlignLeft, QStringLiteral("X")).height();
+            const int n = std::max(1, (r.height() + eine / 2) / std::max(1, eine));
+            if (const int noetig = r.height() - std::max(0, eine - fm.height()); noetig > innen.height())
                 return "text " + std::to_string(noetig) + " px high (" + std::to_string(n) + " lines) in " + std::to_string(innen.height()) + " px";
             return {};
         }
@@ -251,8 +263,136 @@ inline std::vector<std::string> Baumbefunde(const QTreeView& baum, const std::st
     return befunde;
 }
 
+// A list's items, each against the room its viewport gives it: one finding for the widest
+// item cut, with how many are cut.
+inline std::vector<std::string> Listenbefunde(const QListView& liste, const std::string& kopf)
+{
+    struct Zugang : QListView {
+        using QListView::initViewItemOption;
+    };
+    std::vector<std::string> befunde;
+    const QAbstractItemModel* modell = liste.model();
+    if (!modell) return befunde;
+    QStyleOptionViewItem optionen;
+    (liste.*(&Zugang::initViewItemOption))(&optionen);
+    const int sichtbar = liste.viewport()->width() - 2 * liste.spacing();
+    QString schnitt;
+    int noetigMax = 0, platzMax = 0, anzahl = 0;
+    for (int r = 0; r < modell->rowCount(liste.rootIndex()); ++r) {
+        if (liste.isRowHidden(r)) continue;
+        const QModelIndex i = modell->index(r, liste.modelColumn(), liste.rootIndex());
+        const QString text = i.data(Qt::DisplayRole).toString();
+        if (text.trimmed().isEmpty()) continue;
+        const QAbstractItemDelegate* d = liste.itemDelegateForIndex(i);
+        if (!d) continue;
+        const int noetig = d->sizeHint(optionen, i).width();
+        const int platz = std::min(sichtbar, liste.visualRect(i).width());
+        if (noetig <= platz) continue;
+        if (noetig - platz > noetigMax - platzMax) schnitt = text, noetigMax = noetig, platzMax = platz;
+        ++anzahl;
+    }
+    if (anzahl > 0)
+        befunde.push_back(kopf + ": item \"" + schnitt.left(60).toStdString() + "\": text " + std::to_string(noetigMax) + " px in " +
+                          std::to_string(platzMax) + " px" + (anzahl > 1 ? " (" + std::to_string(anzahl) + " items cut)" : std::string()));
+    return befunde;
+}
+
+// A combo box's shown text against its edit field, the room the style leaves it beside the
+// arrow, and its drop-down list, opened as the user opens it, against its longest item.
+inline std::vector<std::string> Kombibefunde(QComboBox& kombi, const std::string& kopf)
+{
+    struct Zugang : QComboBox {
+        using QComboBox::initStyleOption;
+    };
+    std::vector<std::string> befunde;
+    QStyleOptionComboBox o;
+    (kombi.*(&Zugang::initStyleOption))(&o);
+    if (const QLineEdit* zeile = kombi.lineEdit()) {
+        // The edit's own margins: its text margins and the two pixels on each side it keeps.
+        const QMargins m = zeile->textMargins();
+        const int platz = zeile->contentsRect().width() - m.left() - m.right() - 2 * 2;
+        const int noetig = QFontMetrics(zeile->font()).horizontalAdvance(zeile->text());
+        if (!zeile->text().trimmed().isEmpty() && noetig > platz)
+            befunde.push_back(kopf + ": text \"" + zeile->text().left(60).toStdString() + "\" " + std::to_string(noetig) + " px in " +
+                              std::to_string(platz) + " px");
+    } else if (!o.currentText.trimmed().isEmpty()) {
+        QRect feld = kombi.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &kombi);
+        if (!o.currentIcon.isNull()) feld.setLeft(feld.left() + o.iconSize.width() + 4);
+        const int platz = feld.width() - 2; // the label is drawn a pixel in from each side
+        const int noetig = QFontMetrics(kombi.font()).horizontalAdvance(o.currentText);
+        if (noetig > platz)
+            befunde.push_back(kopf + ": text \"" + o.currentText.left(60).toStdString() + "\" " + std::to_string(noetig) + " px in " +
+                              std::to_string(platz) + " px");
+    }
+    if (kombi.count() == 0) return befunde;
+    // The drop-down list, as the user opens it, is at least as wide as the combo box would be
+    // that shows its longest item whole.
+    QString laengste;
+    int breite = 0;
+    const QFontMetrics fm(kombi.font());
+    for (int i = 0; i < kombi.count(); ++i) {
+        const int b = fm.horizontalAdvance(kombi.itemText(i)) + (kombi.itemIcon(i).isNull() ? 0 : kombi.iconSize().width() + 4);
+        if (b > breite) breite = b, laengste = kombi.itemText(i);
+    }
+    const int noetig = kombi.style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(breite, 0), &kombi).width();
+    kombi.showPopup();
+    QApplication::processEvents();
+    const QWidget* liste = kombi.view()->window();
+    if (liste != kombi.window() && liste->width() < noetig)
+        befunde.push_back(kopf + ": drop-down list " + std::to_string(liste->width()) + " px for its item \"" + laengste.left(60).toStdString() +
+                          "\" of " + std::to_string(noetig) + " px");
+    kombi.hidePopup();
+    QApplication::processEvents();
+    return befunde;
+}
+
+// Where a control draws its text, in its parent's coordinates: a label's lines as it aligns
+// them in its contents, a check box's or radio button's text beside its mark, a button's
+// face. Empty for a control without text.
+inline QRect Textflaeche(const QWidget* w)
+{
+    const QString text = Text(w);
+    if (text.trimmed().isEmpty() || qobject_cast<const QGroupBox*>(w)) return {};
+    const QFontMetrics fm(w->font());
+    const QPoint ecke = w->geometry().topLeft();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (!l->pixmap().isNull()) return {};
+        const QRect innen = l->contentsRect();
+        const int ausrichtung = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        return fm.boundingRect(innen, ausrichtung, text).intersected(innen).translated(ecke);
+    }
+    if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
+        const QStyle* stil = w->style();
+        const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
+        const int marke = radio ? stil->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                                      stil->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w)
+                                : stil->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                                      stil->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+        const QRect r = fm.boundingRect(QRect(marke, 0, std::max(0, w->width() - marke), w->height()),
+                                        Qt::AlignLeft | Qt::AlignVCenter, text);
+        return r.intersected(w->rect()).translated(ecke);
+    }
+    if (qobject_cast<const QPushButton*>(w)) return w->geometry();
+    return {};
+}
+
+// A control that covers what lies under it, or that a text over it makes unreadable.
+inline bool Deckt(const QWidget* w)
+{
+    if (qobject_cast<const QGroupBox*>(w)) return false;
+    return !Art(w).empty() || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractButton*>(w);
+}
+
+// What the check measures beyond each control by itself.
+enum class TNachbarn {
+    Messen,   // every text against the controls beside it: a window as its code shows it
+    Auslassen // a bare template, whose alternatives for one place all show at once
+};
+
 // The findings of the window as it shows now; `name` starts each.
-inline std::vector<std::string> PruefenWieGezeigt(QWidget& fenster, const std::string& name)
+inline std::vector<std::string> PruefenWieGezeigt(QWidget& fenster, const std::string& name,
+                                                  TNachbarn nachbarn = TNachbarn::Messen)
 {
     QApplication::processEvents();
     std::vector<std::string> befunde;
@@ -280,6 +420,26 @@ inline std::vector<std::string> PruefenWieGezeigt(QWidget& fenster, const std::s
             befunde.push_back(kopf(w) + ": past its parent " + Rechteck(p->rect()));
         if (const auto* baum = qobject_cast<const QTreeView*>(w))
             for (const std::string& b : Baumbefunde(*baum, kopf(w))) befunde.push_back(b);
+        if (const auto* liste = qobject_cast<const QListView*>(w))
+            for (const std::string& b : Listenbefunde(*liste, kopf(w))) befunde.push_back(b);
+        if (auto* kombi = qobject_cast<QComboBox*>(w))
+            for (const std::string& b : Kombibefunde(*kombi, kopf(w))) befunde.push_back(b);
+    }
+    // A text keeps clear of its neighbours: no other control of its parent over it or under it,
+    // and no other text across it (a label's second line under the edit of the next row).
+    for (size_t a = 0; nachbarn == TNachbarn::Messen && a < gemessen.size(); ++a) {
+        const QRect textA = Textflaeche(gemessen[a]);
+        if (textA.isEmpty()) continue;
+        for (size_t b = 0; b < gemessen.size(); ++b) {
+            QWidget* n = gemessen[b];
+            if (a == b || n->parentWidget() != gemessen[a]->parentWidget() || !Deckt(n)) continue;
+            // Two texts are measured once, the first against the second.
+            const QRect textB = Textflaeche(n);
+            if (!textB.isEmpty() && b < a) continue;
+            const QRect anderes = textB.isEmpty() ? n->geometry() : textB;
+            if (textA.intersects(anderes))
+                befunde.push_back(kopf(gemessen[a]) + ": text " + Rechteck(textA) + " across " + kopf(n).substr(name.size() + 2));
+        }
     }
     // A control whose middle lies in a group box of its parent stands wholly inside its frame;
     // one outside it keeps off the frame's lines (a label's second line over the top line).
@@ -312,14 +472,14 @@ inline std::vector<std::string> PruefenWieGezeigt(QWidget& fenster, const std::s
 
 // Every finding of a window on each of its tab pages (a page inside a page with the outer one
 // in front), each once; the pages in front at the start are in front again at the end.
-inline std::vector<std::string> Pruefen(QWidget& fenster, const std::string& name)
+inline std::vector<std::string> Pruefen(QWidget& fenster, const std::string& name, TNachbarn nachbarn = TNachbarn::Messen)
 {
     std::vector<std::string> befunde;
     const auto aufnehmen = [&](const std::vector<std::string>& neu) {
         for (const std::string& b : neu)
             if (std::find(befunde.begin(), befunde.end(), b) == befunde.end()) befunde.push_back(b);
     };
-    aufnehmen(PruefenWieGezeigt(fenster, name));
+    aufnehmen(PruefenWieGezeigt(fenster, name, nachbarn));
     const QList<QTabWidget*> reiter = fenster.findChildren<QTabWidget*>();
     std::vector<std::pair<QTabWidget*, int>> vorher;
     for (QTabWidget* t : reiter) vorher.emplace_back(t, t->currentIndex());
@@ -331,7 +491,7 @@ inline std::vector<std::string> Pruefen(QWidget& fenster, const std::string& nam
         for (int i = 0; i < t->count(); ++i) {
             if (!t->isTabVisible(i)) continue;
             t->setCurrentIndex(i);
-            aufnehmen(PruefenWieGezeigt(fenster, name));
+            aufnehmen(PruefenWieGezeigt(fenster, name, nachbarn));
         }
     }
     for (auto it = vorher.rbegin(); it != vorher.rend(); ++it) it->first->setCurrentIndex(it->second);

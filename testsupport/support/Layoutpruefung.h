@@ -13,6 +13,7 @@
 //   it (a dimension figure that interrupts its dimension line).
 
 #include "core/Zahltext.h"
+#include "gdi/FontMetrics.h"
 #include "gdi/TDCBackend.h"
 
 #include <algorithm>

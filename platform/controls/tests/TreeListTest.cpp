@@ -438,6 +438,37 @@ TEST(TreeList, ColumnsWidenToEveryRowsTextAndNeverNarrow)
     EXPECT_EQ(b.GetColumnWidth(2), -1);
 }
 
+// The heads' height, which the view asks for whenever it places them, follows their font and
+// their titles as Qt's own header works it out, and the widths set to columns leave it alone.
+TEST(TreeList, TheHeadsHeightFollowsTheirFontAndTitles)
+{
+    TGefuellt g;
+    TTreeList& b = *g.Baum;
+    QTreeView& v = Ansicht(b);
+    QHeaderView& kopf = *v.header();
+    // Qt's own measure of the same heads, in the same font.
+    const auto frisch = [&] {
+        QHeaderView mass(Qt::Horizontal);
+        mass.setModel(v.model());
+        mass.setFont(kopf.font());
+        return mass.sizeHint().height();
+    };
+    const int vorher = kopf.sizeHint().height();
+    EXPECT_EQ(vorher, frisch());
+    b.SetColumnWidth(0, 90);
+    b.SetColumnWidth(1, 200);
+    EXPECT_EQ(kopf.sizeHint().height(), vorher);
+    b.SetSecondFont(TFont("Arial", -30));
+    const int gross = kopf.sizeHint().height();
+    EXPECT_GT(gross, vorher);
+    EXPECT_EQ(gross, frisch());
+    ASSERT_TRUE(b.SetColumnTitle(1, "Kurzname\nzweite Zeile"));
+    EXPECT_GT(kopf.sizeHint().height(), gross);
+    EXPECT_EQ(kopf.sizeHint().height(), frisch());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.viewport()->geometry().top(), kopf.sizeHint().height() + v.frameWidth()) << "the rows start below the heads";
+}
+
 TEST(TreeList, RowsGivenBeforeTheWindowExistsAreShown)
 {
     TestApp();
