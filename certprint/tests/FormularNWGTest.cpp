@@ -1846,6 +1846,7 @@ TEST_F(FormlayoutNWG, NamesAtLengthStayInsideTheirBoxesOrShowTheirCut)
     for (int r = 1; r <= 4; ++r) F->GridSonderZonen->SetCell(0, r, lang(60, "Rechenzentrum").c_str());
     for (int r = 1; r <= 7; ++r) F->GridZonen->SetCell(1, r, lang(60, "B\xFCro und Verwaltung").c_str());
     for (int r = 1; r <= 3; ++r) F->GridEndenergie->SetCell(0, r, lang(60, "Fernw\xE4rme").c_str());
+    for (int c : {2, 4}) F->GridModVergleich->SetCell(c, 1, lang(45, "1, 2, 3, 4, 5").c_str());
     for (int r = 1; r <= 4; ++r) F->GridVerbrauch1->SetCell(0, r, lang(60, "Fernw\xE4rme").c_str());
     std::string beschreibung;
     for (int i = 1; i <= 20; ++i) beschreibung += lang(60, "Beschreibungszeile") + (i < 20 ? "\n" : "");

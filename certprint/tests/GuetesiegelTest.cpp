@@ -829,6 +829,7 @@ TEST_F(Formlayout, NamesAtLengthStayInsideTheirBoxesOrShowTheirCut)
              {"Aussteller_PLZ_Ort", "Frankfurt am Main", 79}})
         F->Edit(feld)->SetCaption(layout::Lang(laenge, wort).c_str());
     for (int r = 1; r <= 3; ++r) F->GridEnergieBedarf->SetCell(0, r, layout::Lang(60, "Fernw\xE4rme").c_str());
+    for (int c : {2, 4}) F->GridModVergleich->SetCell(c, 1, layout::Lang(45, "1, 2, 3, 4, 5").c_str());
     for (int r = 1; r <= 6; ++r) F->GridEnergieVerbrauch->SetCell(0, r, layout::Lang(60, "Fernw\xE4rme").c_str());
     std::string beschreibung;
     for (int i = 1; i <= 20; ++i) beschreibung += layout::Lang(60, "Beschreibungszeile") + (i < 20 ? "\n" : "");

@@ -288,8 +288,10 @@ private:
         Empfehlungen(1, 8);
         V.PDFSetCross(K, "cbWeitereEmpfehlungen", M > 8);
         const TStringGrid& g = *F.GridModVergleich;
-        V.PDFWriteString(K, "Tab_Vergleich_GemaessNummern_Mod1", g.GetCell(2, 1), true, Normal, 9);
-        V.PDFWriteString(K, "Tab_Vergleich_GemaessNummern_Mod2", g.GetCell(4, 1), true, Normal, 9);
+        // The measures' numbers end before the next column (155 mm) and the frame, with room
+        // down to the table's head at 170 mm.
+        V.PDFWriteStringClipped(K, "Tab_Vergleich_GemaessNummern_Mod1", g.GetCell(2, 1), true, 43, Normal, 9, 6);
+        V.PDFWriteStringClipped(K, "Tab_Vergleich_GemaessNummern_Mod2", g.GetCell(4, 1), true, 35, Normal, 9, 6);
         const std::pair<const char*, const char*> spalten[] = {{"Tab_Vergleich_IstZustand", "##,##0.0"},
                                                                {"Tab_Vergleich_Werte_Mod1", "##,##0.0"},
                                                                {"Tab_Vergleich_Prozent_Mod1", "0"},

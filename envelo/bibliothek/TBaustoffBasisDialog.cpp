@@ -252,15 +252,15 @@ void TBaustoffBasisDialog::EvFilterFokusWeg()
 
 void TBaustoffBasisDialog::LayoutVorbereiten()
 {
-    Referenz[0] = MapDialogRect(TRect(5, 2, 290, 18));
-    Referenz[1] = MapDialogRect(TRect(125, 23, 290, 122));
-    Referenz[2] = MapDialogRect(TRect(5, 125, 290, 143));
+    Referenz[0] = MapDialogRect(TRect(5, 2, 353, 18));
+    Referenz[1] = MapDialogRect(TRect(188, 23, 353, 122));
+    Referenz[2] = MapDialogRect(TRect(5, 125, 353, 143));
 }
 
 void TBaustoffBasisDialog::LayoutAnpassen(const TSize& groesse)
 {
     const int w = Referenz[0].right - Referenz[0].left;
-    const int dx = groesse.cx + 8 - static_cast<int>(w / 427.0 * 540);
+    const int dx = groesse.cx + 8 - static_cast<int>(w / 522.0 * 634.5);
     const int ids[3] = {IDC_BS_RAHMEN_DATENBANK, IDC_BS_RAHMEN_SUCHE, IDC_BS_RAHMEN_SORTIEREN};
     for (int i = 0; i < 3; ++i)
         if (TWindow* k = ChildWithId(ids[i])) {

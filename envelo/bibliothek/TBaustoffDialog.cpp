@@ -47,8 +47,8 @@ constexpr int ListenIds[10] = {
     IDC_BS_RAHMEN_LISTE, IDC_BS_LISTE,    IDOK,           9, IDC_BS_SUCHEN, IDC_BS_INFO, IDC_BS_EINFUEGEN,
     IDC_BS_AENDERN,      IDC_BS_KOPIEREN, IDC_BS_LOESCHEN};
 const TRect ListenEinheiten[10] = {
-    {5, 145, 292, 252},   {7, 150, 290, 248},   {300, 17, 352, 33},   {300, 33, 352, 49},   {300, 110, 352, 126},
-    {300, 142, 352, 158}, {300, 184, 352, 200}, {300, 200, 352, 216}, {300, 216, 352, 232}, {300, 232, 352, 248}};
+    {5, 145, 355, 252},   {7, 150, 353, 248},   {363, 17, 415, 33},   {363, 33, 415, 49},   {363, 110, 415, 126},
+    {363, 142, 415, 158}, {363, 184, 415, 200}, {363, 200, 415, 216}, {363, 216, 415, 232}, {363, 232, 415, 248}};
 } // namespace
 
 TBaustoffDialog::TBaustoffDialog(TWindow* parent, const TResId& resId, TProgrammZustand& zustand)
@@ -165,7 +165,7 @@ void TBaustoffDialog::EvSize(UINT, TSize& groesse)
 void TBaustoffDialog::LayoutAnpassenListe(const TSize& groesse)
 {
     const TRect& liste = ListenReferenz[1];
-    const int dx = groesse.cx + 8 - static_cast<int>((liste.right - liste.left) / 424.0 * 540);
+    const int dx = groesse.cx + 8 - static_cast<int>((liste.right - liste.left) / 519.0 * 634.5);
     const int dy = groesse.cy + 27 - static_cast<int>((liste.bottom - liste.top) / 159.0 * 450);
     for (int i = 0; i < 10; ++i) {
         TWindow* k = ChildWithId(ListenIds[i]);

@@ -48,9 +48,9 @@ constexpr int DatenbankIds[5] = {IDC_BS_ALLE, IDC_BS_DIN, IDC_BS_HERSTELLERDB, I
 constexpr int LayoutIds[11] = {IDC_BS_RAHMEN_LISTE, IDC_BS_LISTE, IDOK, 9, IDC_BS_SUCHEN, IDC_BS_INFO,
                                IDC_BS_ERSETZEN, IDC_BS_EINFUEGEN, IDC_BS_IN, IDC_BS_SCHICHT, IDC_BS_AUFBAU};
 // "Ersetzen" above "Einfuegen".
-const TRect LayoutEinheiten[11] = {{5, 145, 294, 252}, {9, 152, 291, 248}, {300, 17, 352, 33}, {300, 33, 352, 49},
-                                   {300, 110, 352, 126}, {300, 150, 352, 166}, {300, 220, 352, 236}, {300, 236, 352, 252},
-                                   {306, 191, 343, 199}, {306, 199, 343, 207}, {306, 209, 343, 217}};
+const TRect LayoutEinheiten[11] = {{5, 145, 357, 252}, {9, 152, 354, 248}, {363, 17, 415, 33}, {363, 33, 415, 49},
+                                   {363, 110, 415, 126}, {363, 150, 415, 166}, {363, 220, 415, 236}, {363, 236, 415, 252},
+                                   {369, 191, 406, 199}, {369, 199, 406, 207}, {369, 209, 406, 217}};
 
 } // namespace
 
@@ -168,7 +168,7 @@ void TBaustoffWahlDialog::EvSize(UINT, TSize& groesse)
     if (Referenz[1].IsEmpty()) return; // not laid out yet
     LayoutAnpassen(groesse);
     const TRect& liste = Referenz[1];
-    const int dx = groesse.cx + 8 - static_cast<int>((liste.right - liste.left) / 423.0 * 540);
+    const int dx = groesse.cx + 8 - static_cast<int>((liste.right - liste.left) / 517.5 * 634.5);
     const int dy = groesse.cy + 27 - static_cast<int>((liste.bottom - liste.top) / 156.0 * 450);
     for (int i = 0; i < 11; ++i) {
         TWindow* k = ChildWithId(LayoutIds[i]);
@@ -181,6 +181,6 @@ void TBaustoffWahlDialog::EvSize(UINT, TSize& groesse)
 
 void TBaustoffWahlDialog::EvGetMinMaxInfo(MINMAXINFO& info)
 {
-    info.ptMinTrackSize = POINT{static_cast<int>(540 * TDateiWindow::LayoutFaktorX()),
+    info.ptMinTrackSize = POINT{static_cast<int>(634 * TDateiWindow::LayoutFaktorX()),
                                 static_cast<int>(450 * TDateiWindow::LayoutFaktorY())};
 }

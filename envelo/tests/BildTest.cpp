@@ -7,6 +7,7 @@
 #include "bibliothek/TBaustoffWahlDialog.h"
 #include "bibliothek/TDateiWindow.h"
 #include "programm/BauteilIds.h"
+#include "programm/BibliothekIds.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
@@ -33,6 +34,7 @@
 #include <QHeaderView>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QScrollBar>
 #include <QScreen>
@@ -51,14 +53,10 @@ namespace {
 
 
 // Findings not mended yet, each as the check words it, with the window's name left out: the
-// material library's and chooser's group lists, whose column has no room for their longest
-// names beside the search criteria, and the requirement list's face in the project window's
-// panel, whose lines (names of 60 characters among them) are longer than the panel is wide.
-// A finding of a window that is not listed fails its test, and so does a listed one that no
-// longer occurs where it is expected.
+// requirement list's face in the project window's panel, whose lines (names of 60 characters
+// among them) are longer than the panel is wide. A finding of a window that is not listed
+// fails its test, and so does a listed one that no longer occurs where it is expected.
 const std::vector<std::pair<std::string, std::string>> Offen = {
-    {"Baustoff", ": list [8,35 172x75]: item \"13  Transparente W\u00e4rmed\u00e4mmung\": text 177 px in 156 px"},
-    {"Baustoff", ": list [8,126 172x57]: item \"Dachbahnen, Dachabdichtungsbahnen (1)\": text 213 px in 156 px (4 items cut)"},
     {"Projektfenster", ": combo box [488,372 261x21]: text \"Sommerlicher W\u00e4rmeschutz nicht nachgewiesen: kein Raum defin\" 408 px in 234 px"},
 };
 
@@ -214,6 +212,20 @@ TEST_F(TBild, TheLibrariesShowEveryTextAndColumnHeadWhole)
         ASSERT_NE(fenster, nullptr);
         ASSERT_TRUE(RenderToPng(*fenster, (std::filesystem::current_path() / ("envelo_" + std::string(f.Name) + (gespeichert ? "_schmal" : "") + ".png")).string()));
         EXPECT_EQ(Befunde(*fenster->GetWidget(), f.Name), "");
+        // Each group of the materials chosen, as the user clicks it, shows its sub-groups whole.
+        if (f.Art == TDateiWindow::BaustoffDatei && !gespeichert) {
+            TWindow* gruppen = fenster->Dialog->ChildWithId(IDC_BS_GRUPPEN);
+            auto* liste = gruppen ? qobject_cast<QListWidget*>(gruppen->GetWidget()) : nullptr;
+            ASSERT_NE(liste, nullptr);
+            EXPECT_GT(liste->count(), 10);
+            for (int g = 1; g < liste->count(); ++g) {
+                liste->scrollToItem(liste->item(g));
+                QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(g)).center());
+                ProcessPendingEvents();
+                EXPECT_EQ(liste->currentRow(), g);
+                EXPECT_EQ(Befunde(*fenster->GetWidget(), std::string(f.Name) + " group " + std::to_string(g)), "");
+            }
+        }
         // Made larger by the user, the list and its frame grow and stay inside the window.
         fenster->MoveWindow(0, 0, 860, 600);
         ProcessPendingEvents();
