@@ -37,7 +37,10 @@
 #include "core/RecordIO.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -186,20 +189,39 @@ template <class R, class B> void* BasisOrt(R* r, const void*) { return static_ca
 
 template <class E> struct Zahlen {
     static constexpr uint32_t w = static_cast<uint32_t>(ElementBreite<E>());
+    // On a little-endian machine a number's image is its bytes in memory, so the elements
+    // of a field go over in one piece. A flag's does not: its byte reads as 0 or 1.
+    static constexpr bool roh = std::endian::native == std::endian::little && !std::is_same_v<E, bool>;
     static void Lesen(void* glied, const uint8_t* img, uint32_t breite, uint32_t)
     {
-        E* p = static_cast<E*>(glied);
-        for (uint32_t i = 0, n = breite / w; i < n; ++i) p[i] = Get<E>(img + i * w);
+        if constexpr (roh) {
+            std::memcpy(glied, img, breite);
+        } else {
+            E* p = static_cast<E*>(glied);
+            for (uint32_t i = 0, n = breite / w; i < n; ++i) p[i] = Get<E>(img + i * w);
+        }
     }
     static void Schreiben(const void* glied, uint8_t* img, uint32_t breite, uint32_t)
     {
-        const E* p = static_cast<const E*>(glied);
-        for (uint32_t i = 0, n = breite / w; i < n; ++i) Put<E>(img + i * w, p[i]);
+        if constexpr (roh) {
+            std::memcpy(img, glied, breite);
+        } else {
+            const E* p = static_cast<const E*>(glied);
+            for (uint32_t i = 0, n = breite / w; i < n; ++i) Put<E>(img + i * w, p[i]);
+        }
     }
+    // Bytes and the default 0 (+0.0: all its bits are 0, as are those of 0 in every number
+    // type) are set in one piece; most fields of the large records take one or the other.
     static void Vorgabe(void* glied, uint32_t breite, uint32_t, double d, const char*)
     {
         E* p = static_cast<E*>(glied);
-        for (uint32_t i = 0, n = breite / w; i < n; ++i) p[i] = static_cast<E>(d);
+        if constexpr (sizeof(E) == 1 && !std::is_same_v<E, bool>) {
+            std::memset(p, static_cast<unsigned char>(static_cast<E>(d)), breite);
+        } else {
+            if (std::bit_cast<uint64_t>(d) == 0) std::memset(p, 0, breite);
+            else
+                for (uint32_t i = 0, n = breite / w; i < n; ++i) p[i] = static_cast<E>(d);
+        }
     }
 };
 template <class E> inline constexpr Umsetzung zahlen{&Zahlen<E>::Lesen, &Zahlen<E>::Schreiben, &Zahlen<E>::Vorgabe};

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -62,10 +63,10 @@ void OrdnerSyncen(const std::string& ordner)
 }
 
 // The stem of a file name: up to its last point (the whole name without one).
-std::string Stamm(const std::string& name)
+std::string_view Stamm(std::string_view name)
 {
     const auto p = name.find_last_of('.');
-    return p == std::string::npos || p == 0 ? name : name.substr(0, p);
+    return p == std::string_view::npos || p == 0 ? name : name.substr(0, p);
 }
 
 // A save's temporary file: ".<name>.speichert.XXXXXX" beside the file, the six characters
@@ -73,9 +74,9 @@ std::string Stamm(const std::string& name)
 constexpr const char* TempZeichen = ".speichert.";
 
 // Whether `eintrag` is the name of a save's temporary file of a file whose stem is `stamm`.
-bool TemporaererName(const std::string& eintrag, const std::string& stamm)
+bool TemporaererName(std::string_view eintrag, std::string_view stamm)
 {
-    const std::string mitte = TempZeichen;
+    const std::string_view mitte = TempZeichen;
     const size_t rest = mitte.size() + 6;
     if (eintrag.size() < 1 + 1 + rest || eintrag[0] != '.' ||
         eintrag.compare(eintrag.size() - rest, mitte.size(), mitte) != 0)
@@ -113,19 +114,34 @@ struct OrdnerSperre
     }
 };
 
+// Each name in the folder open as `fd`, handed to `nimm`. The entries are read into room
+// that the thread keeps: opendir would allocate 32 KB for every scan, and every save scans.
+template <class F> void Eintraege(int fd, F nimm)
+{
+    alignas(alignof(struct dirent64)) static thread_local char puffer[8192];
+    for (;;) {
+        const ssize_t n = ::getdents64(fd, puffer, sizeof puffer);
+        if (n <= 0) return;
+        for (ssize_t pos = 0; pos < n;) {
+            const auto* e = reinterpret_cast<const struct dirent64*>(puffer + pos);
+            nimm(std::string_view(e->d_name));
+            pos += e->d_reclen;
+        }
+    }
+}
+
 // A save holds its temporary file under an exclusive flock until the rename, so one whose
 // lock can be taken belongs to a save that was killed.
-void TemporaereEntfernen(const std::string& ordner, const std::string& stamm)
+void TemporaereEntfernen(const std::string& ordner, std::string_view stamm)
 {
     // Without the folder's lock a fresh file could not be told from a killed save's: none goes.
     const OrdnerSperre sperre{OrdnerSperren(ordner, LOCK_EX)};
     if (sperre.fd < 0) return;
-    DIR* d = ::opendir(ordner.c_str());
-    if (!d) return;
+    // The folder is read through the descriptor that holds its lock.
     std::vector<std::string> namen;
-    while (const dirent* e = ::readdir(d))
-        if (TemporaererName(e->d_name, stamm)) namen.emplace_back(e->d_name);
-    ::closedir(d);
+    Eintraege(sperre.fd, [&](std::string_view name) {
+        if (TemporaererName(name, stamm)) namen.emplace_back(name);
+    });
     for (const std::string& name : namen) {
         const std::string pfad = ordner + "/" + name;
         const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

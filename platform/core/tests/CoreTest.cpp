@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <sstream>
@@ -238,6 +240,75 @@ TEST(ImageLayout, TableIsContiguousAndRoundTripsByteForByte)
     satzLayout.Lesen(r, img.data());
     EXPECT_EQ(satzLayout.Bild(r), img);
     EXPECT_EQ(r.Nummer, static_cast<int16_t>(img[0] | img[1] << 8));
+}
+
+// Numbers of every width, arrays of them and flags: each element takes its default over
+// whatever the record held, and an image of distinct bytes reads and writes back exactly
+// (a flag's image reads as 0 or 1).
+struct TZahlenSatz {
+    bool Flags[3];
+    int8_t Klein[2];
+    uint8_t Roh[5];
+    int16_t Kurz[3];
+    int32_t Lang[2][2];
+    uint32_t Sehr;
+    float Bruch[2];
+    double Werte[3];
+    double Null[2];
+    double MinusNull;
+};
+
+constexpr image::Feld<TZahlenSatz> zahlenFelder[] = {
+    image::F<&TZahlenSatz::Flags>(0, 1),     image::F<&TZahlenSatz::Klein>(3, -1),
+    image::F<&TZahlenSatz::Roh>(5, 7),       image::F<&TZahlenSatz::Kurz>(10, -300),
+    image::F<&TZahlenSatz::Lang>(16),        image::F<&TZahlenSatz::Sehr>(32, 5),
+    image::F<&TZahlenSatz::Bruch>(36, 0.25), image::F<&TZahlenSatz::Werte>(44, -2.5),
+    image::F<&TZahlenSatz::Null>(68),        image::F<&TZahlenSatz::MinusNull>(84, -0.0),
+};
+constexpr image::Layout<TZahlenSatz, 92> zahlenLayout{zahlenFelder};
+
+TEST(ImageLayout, EveryElementOfANumberFieldTakesItsDefaultAndItsImage)
+{
+    TZahlenSatz z;
+    std::memset(&z, 0x5A, sizeof z);
+    zahlenLayout.Vorgaben(z);
+    for (bool f : z.Flags) EXPECT_TRUE(f);
+    for (int8_t k : z.Klein) EXPECT_EQ(k, -1);
+    for (uint8_t r : z.Roh) EXPECT_EQ(r, 7);
+    for (int16_t k : z.Kurz) EXPECT_EQ(k, -300);
+    for (const auto& zeile : z.Lang)
+        for (int32_t l : zeile) EXPECT_EQ(l, 0);
+    EXPECT_EQ(z.Sehr, 5u);
+    for (float b : z.Bruch) EXPECT_EQ(b, 0.25f);
+    for (double w : z.Werte) EXPECT_EQ(w, -2.5);
+    for (double n : z.Null) {
+        EXPECT_EQ(n, 0.0);
+        EXPECT_FALSE(std::signbit(n));
+    }
+    EXPECT_TRUE(std::signbit(z.MinusNull));
+
+    std::array<uint8_t, 92> img;
+    for (size_t i = 0; i < img.size(); ++i) img[i] = static_cast<uint8_t>(i * 37 + 11);
+    img[0] = 0, img[1] = 1, img[2] = 2;
+    TZahlenSatz r;
+    std::memset(&r, 0, sizeof r);
+    zahlenLayout.Lesen(r, img.data());
+    EXPECT_FALSE(r.Flags[0]);
+    EXPECT_TRUE(r.Flags[1]);
+    EXPECT_TRUE(r.Flags[2]);
+    EXPECT_EQ(r.Klein[1], static_cast<int8_t>(img[4]));
+    EXPECT_EQ(r.Kurz[2], static_cast<int16_t>(image::GetU16(img.data(), 14)));
+    EXPECT_EQ(r.Lang[1][1], static_cast<int32_t>(image::GetU32(img.data(), 28)));
+    EXPECT_EQ(r.Sehr, image::GetU32(img.data(), 32));
+    EXPECT_EQ(std::bit_cast<uint32_t>(r.Bruch[1]), image::GetU32(img.data(), 40));
+    EXPECT_EQ(std::bit_cast<uint64_t>(r.Werte[2]), image::GetU64(img.data(), 60));
+    EXPECT_EQ(std::bit_cast<uint64_t>(r.MinusNull), image::GetU64(img.data(), 84));
+    EXPECT_EQ(r.Roh[4], img[9]);
+    const std::array<uint8_t, 92> wieder = zahlenLayout.Bild(r);
+    EXPECT_EQ(wieder[0], 0);
+    EXPECT_EQ(wieder[1], 1);
+    EXPECT_EQ(wieder[2], 1); // a flag's byte 2 is true, written 1
+    EXPECT_TRUE(std::equal(img.begin() + 3, img.end(), wieder.begin() + 3));
 }
 
 TEST(ImageLayout, TextFieldsAreTerminatedWhateverTheFileHolds)

@@ -105,6 +105,22 @@ TEST(AtomicSave, RemovesWhatKilledSavesLeftOfTheFilesOfItsStem)
     EXPECT_EQ(Inhalt(ziel), "neu");
 }
 
+// The folder is read to its end, however many files it holds: killed saves' files that
+// come after hundreds of others go too.
+TEST(AtomicSave, FindsKilledSavesFilesAmongHundredsOfOthers)
+{
+    TTempOrdner ordner;
+    const std::string ziel = ordner.Datei("haus.pbt");
+    // One made before the others and one after: a folder lists its files in an order of its own.
+    const char* reste[] = {".haus.pbt.speichert.Ab12Cd", ".haus.ini.speichert.xY34Zq"};
+    Schreiben(ordner.Datei(reste[0]), "halb");
+    for (int i = 0; i < 600; ++i) Schreiben(ordner.Datei("messwerte_mit_langem_namen_" + std::to_string(i) + ".csv"), "x");
+    Schreiben(ordner.Datei(reste[1]), "halb");
+    EXPECT_TRUE(AtomicSave(ziel, std::string("neu")));
+    for (const char* n : reste) EXPECT_FALSE(FileExists(ordner.Datei(n))) << n;
+    EXPECT_EQ(ordner.Eintraege(), 601u);
+}
+
 // Saves of one file at the same moment, from two processes and two threads (windows) in
 // each: none takes another's fresh temporary file for a killed save's and removes it.
 TEST(AtomicSave, SavesOfOneFileAtOnceAllSucceed)
