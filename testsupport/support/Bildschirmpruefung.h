@@ -26,6 +26,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -276,6 +277,7 @@ inline std::vector<std::string> Listenbefunde(const QListView& liste, const std:
     QStyleOptionViewItem optionen;
     (liste.*(&Zugang::initViewItemOption))(&optionen);
     const int sichtbar = liste.viewport()->width() - 2 * liste.spacing();
+    const QScrollBar* quer = liste.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ? liste.horizontalScrollBar() : nullptr;
     QString schnitt;
     int noetigMax = 0, platzMax = 0, anzahl = 0;
     for (int r = 0; r < modell->rowCount(liste.rootIndex()); ++r) {
@@ -288,6 +290,9 @@ inline std::vector<std::string> Listenbefunde(const QListView& liste, const std:
         const int noetig = d->sizeHint(optionen, i).width();
         const int platz = std::min(sichtbar, liste.visualRect(i).width());
         if (noetig <= platz) continue;
+        // A list that scrolls sideways as far as the item reaches shows it whole as its user
+        // scrolls (the recent projects' full paths).
+        if (quer && liste.visualRect(i).width() >= noetig && quer->maximum() + sichtbar >= noetig) continue;
         if (noetig - platz > noetigMax - platzMax) schnitt = text, noetigMax = noetig, platzMax = platz;
         ++anzahl;
     }
