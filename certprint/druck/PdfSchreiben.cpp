@@ -53,10 +53,12 @@ bool WortePassen(const TPdfKit& pdf, const std::string& text, double breite)
 // when it fits there (as it always stood); else at the largest size down to the floor at
 // which it fits on that line, or in the lines the box holds, broken at blanks and starting
 // at the box's top; else at the floor in as much as the box holds, ended by an ellipsis
-// where it was cut. The size is set back afterwards.
+// where it was cut. A text set smaller than the floor keeps its size as its floor. The size
+// is set back afterwards.
 void Einpassen(TPdfKit& pdf, const std::string& text, const TFeldkasten& k, double x, double y)
 {
     const double groesse = pdf.TextSize();
+    const double boden = std::min(groesse, Mindestgroesse);
     const double breite = k.Rechts - k.Links, hoehe = k.Unten - k.Oben;
     const auto mehrzeilig = [&](const std::string& t, bool ganzeWorte) {
         return hoehe + Spiel >= 2 * pdf.GetTextHeight() && (!ganzeWorte || WortePassen(pdf, t, breite)) &&
@@ -67,7 +69,7 @@ void Einpassen(TPdfKit& pdf, const std::string& text, const TFeldkasten& k, doub
         else pdf.DrawText(x, y, t.c_str());
     };
     for (double g = groesse;; g -= 0.5) {
-        pdf.SetTextSize(std::max(g, Mindestgroesse));
+        pdf.SetTextSize(std::max(g, boden));
         if (pdf.GetTextWidth(text.c_str()) <= breite) {
             zeichnen(text, false);
             break;
@@ -76,7 +78,7 @@ void Einpassen(TPdfKit& pdf, const std::string& text, const TFeldkasten& k, doub
             zeichnen(text, true);
             break;
         }
-        if (g > Mindestgroesse) continue;
+        if (g > boden) continue;
         // At the floor a word wider than the box breaks between characters where the box
         // has lines for it.
         if (mehrzeilig(text, false)) {

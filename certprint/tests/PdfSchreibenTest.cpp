@@ -261,6 +261,18 @@ TEST_F(TPdfSchreiben, AClippedTextShrinksWrapsIntoItsBoxOrShowsItsCut)
         EXPECT_EQ(Pdf.Groesse, 10);
         EXPECT_EQ(Pdf.Ausrichtung, 0);
     }
+    // A field set below the floor is never enlarged to it: at 5 a character is 1 mm wide.
+    for (const auto& [text, zeilen] : std::initializer_list<std::pair<const char*, std::vector<std::string>>>{
+             {"genau", {"10,10 5 'genau'"}},
+             {"zu lang", {"10,10 5 'zu l\x85'"}},
+         }) {
+        SCOPED_TRACE(text);
+        Koordinaten("1\t1\tA\n");
+        Pdf.Protokoll.clear();
+        V().PDFWriteStringClipped(Pdf, "A", text, true, 5, 1, 5, 0);
+        EXPECT_EQ(Pdf.Protokoll, zeilen);
+        EXPECT_EQ(Pdf.Groesse, 5);
+    }
 }
 
 TEST_F(TPdfSchreiben, GridColumnsTakeTheirStepsAndEveryWrappedCellEnds)
