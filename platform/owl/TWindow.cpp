@@ -1,4 +1,5 @@
 #include "owl/TWindow.h"
+#include "owl/Bildspeicher.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -1126,9 +1127,18 @@ private:
     const bool Fuellen; // this filter fills the background of the first paint
 };
 
+} // namespace
+
+void BildspeicherBeimErstenMalen(QWidget& fenster)
+{
+    if (fenster.isWindow() && !fenster.isVisible()) new TBildspeicherVorab(fenster);
+}
+
+namespace {
+
 void MaximiertZeigen(QWidget& w)
 {
-    if (w.isWindow() && !w.isVisible()) new TBildspeicherVorab(w);
+    BildspeicherBeimErstenMalen(w);
     if (!w.isWindow() || w.isVisible() || !w.updatesEnabled()) {
         w.showMaximized();
         return;
