@@ -13,12 +13,14 @@ struct TGehalten {
     std::unique_ptr<uint8_t[]> raum;
 };
 
-// What a thread keeps: the last rooms given back, at most this many and this many bytes.
-constexpr size_t HoechstensRaeume = 24;
-constexpr size_t HoechstensBytes = size_t{1} << 20;
+// What a thread keeps: the rooms given back, at most this many and this many bytes. A room
+// given back to a full store is freed, so that the rooms kept serve every later round of
+// the same images (an upgrade takes about 25 sizes) instead of each pushing out the next.
+constexpr size_t HoechstensRaeume = 64;
+constexpr size_t HoechstensBytes = size_t{2} << 20;
 
 struct TVorrat {
-    std::vector<TGehalten> raeume; // the oldest first
+    std::vector<TGehalten> raeume;
     size_t bytes = 0;
 };
 
@@ -46,12 +48,8 @@ TBildraum::TBildraum(size_t groesse, bool leeren) : groesse_(groesse)
 
 TBildraum::~TBildraum()
 {
-    if (!raum_ || groesse_ > HoechstensBytes) return;
     TVorrat& v = Vorrat();
-    while (!v.raeume.empty() && (v.raeume.size() >= HoechstensRaeume || v.bytes + groesse_ > HoechstensBytes)) {
-        v.bytes -= v.raeume.front().groesse;
-        v.raeume.erase(v.raeume.begin());
-    }
+    if (!raum_ || v.raeume.size() >= HoechstensRaeume || v.bytes + groesse_ > HoechstensBytes) return;
     v.bytes += groesse_;
     v.raeume.push_back({groesse_, std::move(raum_)});
 }
