@@ -182,7 +182,8 @@ public:
     // One grid column, rows first to last, each `step` [mm] below the one before.
     void PDFWriteTabColumn(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid, int firstRow,
                            int lastRow, int col, double step, bool links, int font, double size);
-    // Each cell fitted into its line maxWidth [mm] wide as the clipped writer fits its text.
+    // Each cell fitted into its box maxWidth [mm] wide and one row high as the clipped writer fits
+    // its text: on its line, else in two smaller lines where the row holds them.
     void PDFWriteTabColumnClipped(TPdfKit& pdf, const std::string& feld, const TStringGrid& grid, int firstRow,
                                   int lastRow, int col, double step, double maxWidth, bool links, int font,
                                   double size);

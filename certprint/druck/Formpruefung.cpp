@@ -34,6 +34,15 @@ std::string Anfang(std::string t)
     return t.size() > 40 ? t.substr(0, 40) + "..." : t;
 }
 
+// What a cut text shows at its end (its last 40 characters, line breaks as blanks), so that
+// the finding quotes the ellipsis the page prints.
+std::string Ende(std::string t)
+{
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    std::replace(t.begin(), t.end(), '\r', ' ');
+    return t.size() > 40 ? t.substr(t.size() - 40) : t;
+}
+
 std::string Mm(double wert) { return zahltext::Format("%.1f", wert); }
 
 std::string Kasten(const TFeldkasten& k)
@@ -144,7 +153,7 @@ std::vector<std::string> TFormpruefung::Befunde(const TFeldkasten& bereich) cons
             }
         if (n < Zeichen(f.Text))
             befunde.push_back(seite(f.Seite) + f.Name + " cut: " + std::to_string(n) + " of " +
-                              std::to_string(Zeichen(f.Text)) + " characters shown, " + zitat(Anfang(gezeichnet)));
+                              std::to_string(Zeichen(f.Text)) + " characters shown, ending " + zitat(Ende(gezeichnet)));
     }
     for (const TText& t : Texte) {
         const TFeldkasten& i = t.Tinte;

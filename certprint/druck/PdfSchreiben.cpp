@@ -257,8 +257,10 @@ void TVexaCommons::PDFWriteTabColumnClipped(TPdfKit& pdf, const std::string& fel
                                             int firstRow, int lastRow, int col, double step, double maxWidth,
                                             bool links, int font, double size)
 {
+    // A cell has its row's height: a text too wide for its line takes a second one where the
+    // row holds two at the smaller sizes.
     Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size, [&](int r, double x, double y) {
-        Einpassen(pdf, feld, grid.GetCell(col, r), x, y, links, maxWidth, 0);
+        Einpassen(pdf, feld, grid.GetCell(col, r), x, y, links, maxWidth, std::max(step, 0.0));
     });
 }
 

@@ -317,8 +317,9 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
             v.PDFDrawFoto(kit, "GebaeudeFoto_OL", "GebaeudeFoto_UR", GebaeudefotoPfad);
     };
     const auto kreuz = [&](const char* feld, TCheckBox* box) { v.PDFSetCross(kit, feld, NWGAn(box)); };
-    // The other use's text runs to the frame: from 150 mm on page 2, from 90 mm on page 5.
-    const auto stromKreuze = [&](int breite) {
+    // The other use's text runs to the frame: from 150 mm on page 2, from 90 mm on page 5. On
+    // page 2 the frame's bottom line at 232 mm leaves it room for two lines of the smallest size.
+    const auto stromKreuze = [&](int breite, double hoehe) {
         kreuz("StromverbrauchHeizung", StromverbrauchHatHeizung);
         kreuz("StromverbrauchWarmwasser", StromverbrauchHatWW);
         kreuz("StromverbrauchLueftung", StromverbrauchHatLueftung);
@@ -326,9 +327,9 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
         kreuz("StromverbrauchKuehlung", StromverbrauchHatKuehlung);
         kreuz("StromverbrauchSonstiges", StromverbrauchHatSonstiges);
         v.PDFWriteStringClipped(kit, "StromverbrauchSonstigesText", StromverbrauchSonstigesText->GetCaption(), true,
-                                breite, N, 8);
+                                breite, N, 8, hoehe);
     };
-    // The zone's name ends before the area column: 41 mm on page 4, 30 on the annex.
+    // The zone's name ends before the area column's figures: 41 mm on page 4, 33 on the annex.
     const auto zonen = [&](int von, int bis, double schritt, double breite) {
         v.PDFWriteTabColumnDbl(kit, "Zonen_col1", *GridZonen, "0", von, bis, 0, schritt, false, N, 9);
         v.PDFWriteTabColumnClipped(kit, "Zonen_col2", *GridZonen, von, bis, 1, schritt, breite, true, N, 9);
@@ -395,7 +396,7 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
     PDFBand(kit, 2, "", 0.15);
     PDFBand(kit, 3, "", 0.15);
     kreuz("rbEVWWenthalten", rbEVWWenthalten);
-    stromKreuze(40);
+    stromKreuze(40, 4.2);
     // Page 3: certificate page 1.
     seite(3, "Seite3");
     schrift(10);
@@ -418,7 +419,8 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
         // The CO2 element where the band leaves room: left when the own value stands in its right half.
         v.PDFWriteCO2(kit, MyStrToFloat(qP_Ist->GetCaption()) > F / 2, N, CO2_Ist->GetCaption(), true);
         schrift(10);
-        v.PDFWriteTabColumnClipped(kit, "Endenergie_col1", *GridEndenergie, 1, 3, 0, 4.5, 28, true, N, 9);
+        // The carrier takes the heating column's room up to its figures, which end at 76 mm.
+        v.PDFWriteTabColumnClipped(kit, "Endenergie_col1", *GridEndenergie, 1, 3, 0, 4.5, 40, true, N, 9);
         for (int c = 1; c <= 6; ++c)
             v.PDFWriteTabColumnDbl(kit, "Endenergie_col" + std::to_string(c + 1), *GridEndenergie, "##,##0.0", 1, 3, c,
                                    4.5, false, c == 6 ? B : N, 9);
@@ -442,16 +444,18 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
         PDFBand(kit, 3, " 1)", 0.13);
         kreuz("rbEVWWenthalten", rbEVWWenthalten);
         schrift(10);
-        stromKreuze(100);
+        stromKreuze(100, 0);
         verbrauch1(false, 1, std::min(vz, 3), 4.59);
         if (vz > 3 || s > 3)
             v.PDFWriteString(kit, "WeitereVerbrauchsdaten", "Weitere Verbrauchsdaten auf gesondertem Blatt", true, N,
                              9);
         verbrauch2(1, std::min(s, 3));
         schrift(10);
-        v.PDFWriteStringClipped(kit, "Gebaeudekategorie", Hauptnutzung->GetCaption(), true, 55, N, 9);
+        // Both run to the box's right edge at 192 mm; the category has room for a second line
+        // above the label "Sonderzonen" at 197 mm.
+        v.PDFWriteStringClipped(kit, "Gebaeudekategorie", Hauptnutzung->GetCaption(), true, 68, N, 9, 4.5);
         // Four rows from 201 mm end above the box's bottom line at 214 mm.
-        v.PDFWriteTabColumnClipped(kit, "Sonderzonen_col1", *GridSonderZonen, 1, 4, 0, 3.8, 56, true, N, 9);
+        v.PDFWriteTabColumnClipped(kit, "Sonderzonen_col1", *GridSonderZonen, 1, 4, 0, 3.8, 68, true, N, 9);
     }
     // Page 7: the recommendations and the comparison of the variants.
     seite(7, "Seite7");
@@ -483,7 +487,7 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
         adressregel();
         if (vz > 3) verbrauch1(true, 4, vz, 4.5875);
         if (s > 3) verbrauch2(4, s);
-        if (z > 6) zonen(7, z, 4.59, 30);
+        if (z > 6) zonen(7, z, 4.59, 33);
     }
 }
 

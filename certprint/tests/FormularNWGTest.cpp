@@ -1854,23 +1854,23 @@ TEST_F(FormlayoutNWG, NamesAtLengthStayInsideTheirBoxesOrShowTheirCut)
         F->GridModTipps->SetCell(1, r, lang(60, "Au\xDF" "enwand").c_str());
         F->GridModTipps->SetCell(2, r, beschreibung.c_str());
     }
-    // Still open, each shown cut by its ellipsis: table cells of one line that hold no more
-    // at 6 pt, the second line of the special zones in the head, the other use's text and
-    // the building category in their one line, and a description that its row of 8 mm
-    // cannot hold. Any other finding fails, and so does an entry here that no longer occurs.
+    // The longest description the calculation program's record holds, 255 characters, fits
+    // its row.
+    F->GridModTipps->SetCell(2, 8, lang(255, "Beschreibungszeile").c_str());
+    // Still open, each shown cut by its ellipsis: typed free text the form's fixed boxes cannot
+    // hold even in two lines at 6 pt. The four special zones of 60 characters in the head's
+    // second line (the calculation program's exchange file brings at most three, from its list
+    // of short names); carriers of 55 in the consumption table's 25 mm before the first date
+    // (the file brings the carrier's short name); and a description of 20 lines, of which its
+    // row of 8 mm holds three at 6 pt (the table has no continuation). Any other finding fails,
+    // and so does an entry here that no longer occurs.
     const std::set<std::string> offen = {
-        "certprint_layout_nwg_lang, page 1: Sonderzonen_2 cut: 65 of 227 characters shown, \"Rechenzentrum Rechenzentrum Rechenzentru...\"",
-        "certprint_layout_nwg_lang, page 2: Sonderzonen_2 cut: 65 of 227 characters shown, \"Rechenzentrum Rechenzentrum Rechenzentru...\"",
-        "certprint_layout_nwg_lang, page 2: StromverbrauchSonstigesText cut: 33 of 56 characters shown, \"Aufzugsanlage Aufzugsanlage Aufzugs\xE2\x80\xA6\"",
-        "certprint_layout_nwg_lang, page 4: Endenergie_col1 cut: 21 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fer\xE2\x80\xA6\"",
-        "certprint_layout_nwg_lang, page 4: Zonen_col2 cut: 32 of 52 characters shown, \"B\xC3\xBCro und Verwaltung B\xC3\xBCro und Verwaltu\xE2\x80\xA6\"",
-        "certprint_layout_nwg_lang, page 5: Gebaeudekategorie cut: 47 of 75 characters shown, \"Verwaltungsgeb\xC3\xA4ude Verwaltungsgeb\xC3\xA4ude Ve...\"",
-        "certprint_layout_nwg_lang, page 5: Sonderzonen_col1 cut: 45 of 56 characters shown, \"Rechenzentrum Rechenzentrum Rechenzentru...\"",
-        "certprint_layout_nwg_lang, page 5: Verbrauch1_col1 cut: 18 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme\xE2\x80\xA6\"",
-        "certprint_layout_nwg_lang, page 7: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, \"Beschreibungszeile Beschreibungszeile Be...\"",
-        "certprint_layout_nwg_lang, page 8: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, \"Beschreibungszeile Beschreibungszeile Be...\"",
-        "certprint_layout_nwg_lang, page 9: Tab_Energieverbrauch_Energietraeger cut: 18 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme\xE2\x80\xA6\"",
-        "certprint_layout_nwg_lang, page 9: Zonen_col2 cut: 23 of 52 characters shown, \"B\xC3\xBCro und Verwaltung B\xC3\xBCro un\xE2\x80\xA6\"",
+        "certprint_layout_nwg_lang, page 1: Sonderzonen_2 cut: 65 of 227 characters shown, ending \"henzentrum Rechenzentrum Rech, Rechenze\xE2\x80\xA6\"",
+        "certprint_layout_nwg_lang, page 2: Sonderzonen_2 cut: 65 of 227 characters shown, ending \"henzentrum Rechenzentrum Rech, Rechenze\xE2\x80\xA6\"",
+        "certprint_layout_nwg_lang, page 5: Verbrauch1_col1 cut: 36 of 55 characters shown, ending \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xC3\xA4rme\xE2\x80\xA6\"",
+        "certprint_layout_nwg_lang, page 7: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, ending \"schreibungszeile Beschreibungszeile Bes\xE2\x80\xA6\"",
+        "certprint_layout_nwg_lang, page 8: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, ending \"schreibungszeile Beschreibungszeile Bes\xE2\x80\xA6\"",
+        "certprint_layout_nwg_lang, page 9: Tab_Energieverbrauch_Energietraeger cut: 36 of 55 characters shown, ending \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xC3\xA4rme\xE2\x80\xA6\"",
     };
     certprint_test::BefundePruefen(Pruefen("certprint_layout_nwg_lang"), offen);
 }

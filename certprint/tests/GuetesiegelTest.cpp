@@ -837,15 +837,15 @@ TEST_F(Formlayout, NamesAtLengthStayInsideTheirBoxesOrShowTheirCut)
         F->GridModTipps->SetCell(1, r, layout::Lang(60, "Au\xDF" "enwand").c_str());
         F->GridModTipps->SetCell(2, r, beschreibung.c_str());
     }
-    // Still open, each shown cut by its ellipsis: table cells of one line that hold no more
-    // at 6 pt, and a description that its row of 8 mm cannot hold. Any other finding fails,
-    // and so does an entry here that no longer occurs.
+    // The longest description the calculation program's record holds, 255 characters, fits
+    // its row.
+    F->GridModTipps->SetCell(2, 10, layout::Lang(255, "Beschreibungszeile").c_str());
+    // Still open, each shown cut by its ellipsis: a description of 20 lines, of which its row
+    // of 8 mm holds three at 6 pt; the table has no continuation. Any other finding fails, and
+    // so does an entry here that no longer occurs.
     const std::set<std::string> offen = {
-        "certprint_layout_wg_lang, page 4: Tab_Endenergie_Energietraeger cut: 32 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xE2\x80\xA6\"",
-        "certprint_layout_wg_lang, page 5: Tab_Energieverbrauch_Energietraeger cut: 21 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fer\xE2\x80\xA6\"",
-        "certprint_layout_wg_lang, page 7: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, \"Beschreibungszeile Beschreibungszeile Be...\"",
-        "certprint_layout_wg_lang, page 8: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, \"Beschreibungszeile Beschreibungszeile Be...\"",
-        "certprint_layout_wg_lang, page 9: Tab_Energieverbrauch_Energietraeger cut: 21 of 55 characters shown, \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fer\xE2\x80\xA6\"",
+        "certprint_layout_wg_lang, page 7: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, ending \"schreibungszeile Beschreibungszeile Bes\xE2\x80\xA6\"",
+        "certprint_layout_wg_lang, page 8: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, ending \"schreibungszeile Beschreibungszeile Bes\xE2\x80\xA6\"",
     };
     certprint_test::BefundePruefen(Pruefen("certprint_layout_wg_lang"), offen);
 }

@@ -328,7 +328,7 @@ TEST_F(TPdfSchreiben, TheLayoutCheckNamesEachTextOutsideItsBoxOrOverAnother)
     p.Vordrucke[2] = {{"Etikett", {13, 8, 30, 10.5}}};
     EXPECT_EQ(p.Befunde({5, 5, 200, 292}),
               (std::vector<std::string>{
-                  "page 2: A cut: 6 of 10 characters shown, \"viel zu\u2026\"",
+                  "page 2: A cut: 6 of 10 characters shown, ending \"viel zu\u2026\"",
                   "page 2: \"viel zu\u2026\" over the form's \"Etikett\" (10.0,7.8)-(19.6,10.4)",
                   "page 2: \"xx\" over the form's \"Etikett\" (12.0,6.3)-(16.0,10.6)",
                   "page 2: \"Rand\" past the printable area (196.0,96.2)-(204.0,101.2)",

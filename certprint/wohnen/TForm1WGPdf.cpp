@@ -232,7 +232,8 @@ private:
     void Verbrauchstabelle(int von, int bis, double schritt)
     {
         const TStringGrid& g = *F.GridEnergieVerbrauch;
-        V.PDFWriteTabColumnClipped(K, "Tab_Energieverbrauch_Energietraeger", g, von, bis, 0, schritt, 28, true, Normal,
+        // The carrier takes the room up to the period's first date, which ends at 74 mm.
+        V.PDFWriteTabColumnClipped(K, "Tab_Energieverbrauch_Energietraeger", g, von, bis, 0, schritt, 36, true, Normal,
                                    9);
         V.PDFWriteTabColumn(K, "Tab_Energieverbrauch_Zeitraum_von", g, von, bis, 1, schritt, false, Normal, 9);
         V.PDFWriteTabColumn(K, "Tab_Energieverbrauch_Zeitraum_bis", g, von, bis, 2, schritt, false, Normal, 9);

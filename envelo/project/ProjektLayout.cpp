@@ -22,7 +22,7 @@ const std::array<TEintrag, 65> Steuerelemente = {{
     {153, G::Nachweis}, {155, G::Nachweis}, {150, G::Nachweis}, {151, G::Nachweis}, {147, G::Nachweis},
     {148, G::Nachweis}, {162, G::Nachweis}, {170, G::Nachweis}, {163, G::Nachweis}, {171, G::Nachweis},
     {149, G::Nachweis}, {168, G::Nachweis},
-    {205, G::Anforderung}, {110, G::Anforderung}, {126, G::Anforderung}, {127, G::Anforderung},
+    {205, G::Anforderungstitel}, {110, G::Anforderungsliste}, {126, G::Anforderung}, {127, G::Anforderung},
     {159, G::Anforderung}, {111, G::Anforderung}, {169, G::Anforderung}, {124, G::Anforderung},
     {131, G::Anforderung},
 }};
@@ -64,6 +64,11 @@ std::vector<TZiel> Anordnen(const std::array<TRect, 65>& referenz, const TFaktor
         case G::Projekt:
         case G::Nachweis:
         case G::Anforderung: x += dx; break;
+        case G::Anforderungstitel: y += dy; break;
+        case G::Anforderungsliste:
+            y += dy;
+            w += dx;
+            break;
         }
         ziele.push_back({Steuerelemente[i].Id, TRect(x, y, x + w, y + hoehe)});
     }

@@ -3,7 +3,8 @@
 // it moves (the template's, in pixels), the scale factors of the dialog font and the
 // client size in, the controls' rectangles out. The trees grow with the window, each by
 // half the extra height, their button rows move with them; the right-hand panel keeps its
-// size and moves with the right edge.
+// size and moves with the right edge; the requirement row stays at the bottom, its list
+// as wide as the window leaves it.
 
 #include "gdi/Geometry.h"
 
@@ -20,7 +21,9 @@ enum class TGruppe {
     Huellknoepfe, // envelope button row: down by dy
     Projekt,      // project-settings box: right by dx
     Nachweis,     // proof box: right by dx
-    Anforderung,  // requirement box: right by dx
+    Anforderung,  // verdict box: right by dx
+    Anforderungstitel, // heading of the requirement row: down by dy
+    Anforderungsliste, // requirement list: down by dy, wider by dx
 };
 
 struct TEintrag {

@@ -562,7 +562,7 @@ void TProjektDialog::LayoutAnpassen(const TSize& client)
     gruppe({TGruppe::Projekt}, true);
     gruppe({TGruppe::Nachweis}, true);
     zeigen(IDC_URTEIL, SW_HIDE);
-    gruppe({TGruppe::Anforderung}, false);
+    gruppe({TGruppe::Anforderung, TGruppe::Anforderungstitel, TGruppe::Anforderungsliste}, false);
     zeigen(IDC_LINIE_126, SW_SHOWNORMAL);
     zeigen(IDC_URTEIL, SW_SHOWNORMAL);
 }

@@ -2,6 +2,7 @@
 
 #include "programm/EnveloIds.h"
 
+#include "owl/Bildspeicher.h"
 #include "owl/EigeneGeometrie.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,8 @@ void TStartUpDialog::SetupWindow()
     // The picture is on the screen before the libraries are read, however long that takes:
     // shown and painted now, the timer set only then, so its tick waits for the message loop.
     // The window paints itself as it is exposed; painted again, its stretched picture would
-    // cost the start as much once more.
+    // cost the start as much once more. Its picture's pages are mapped in one call there.
+    BildspeicherBeimErstenMalen(*w);
     w->show();
     QElapsedTimer uhr;
     uhr.start();

@@ -10,6 +10,7 @@
 #include "programm/BibliothekIds.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
+#include "programm/ProjektIds.h"
 #include "programm/TProgrammZustand.h"
 #include "project/Baustoffanbindung.h"
 #include "project/TProjektDialog.h"
@@ -18,10 +19,13 @@
 #include "shell/TStartUpDialog.h"
 #include "shell/bauphysMDIClient.h"
 
+#include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPBauteil.h"
+#include "model/TPFenster.h"
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
+#include "model/TRFenster.h"
 #include "support/Bildschirmpruefung.h"
 #include "support/Projektbau.h"
 
@@ -30,6 +34,7 @@
 #include "win/Profile.h"
 #include "win/Registry.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QGuiApplication>
@@ -56,9 +61,7 @@ namespace {
 // requirement list's face in the project window's panel, whose lines (names of 60 characters
 // among them) are longer than the panel is wide. A finding of a window that is not listed
 // fails its test, and so does a listed one that no longer occurs where it is expected.
-const std::vector<std::pair<std::string, std::string>> Offen = {
-    {"Projektfenster", ": combo box [488,372 261x21]: text \"Sommerlicher W\u00e4rmeschutz nicht nachgewiesen: kein Raum defin\" 408 px in 234 px"},
-};
+const std::vector<std::pair<std::string, std::string>> Offen = {};
 
 // The screen check's findings over every page of a window as it shows, one a line, less the
 // open ones listed for it; a listed one that is missing is a finding too.
@@ -293,6 +296,69 @@ TEST_F(TBild, MainWindowWithTheSampleProjectRendersAsATidyProgram)
         d.SendMessage(WM_COMMAND, IDOK);
     });
     Befehl(24389);
+}
+
+// Every line of the requirement list shows whole on the list's face at the window's usual
+// size, chosen one after the other as the user steps through them, also the lines that name
+// a component or window and its facade by names as long as the project file holds.
+TEST_F(TBild, TheRequirementListShowsEveryLineWholeWithNamesAtFullLength)
+{
+    Hauptfenstergroesse(1024, 700);
+    const std::string projekt = Datei("Musterhaus.pbt");
+    BeispielprojektKopieren(projekt);
+    Starten(projekt);
+    ASSERT_EQ(Zustand().ProjektOffen(), 1);
+    TProjektDialog& d = *Zustand().ProjektDialog;
+    TProjekt& v = *Zustand().Projekt()->AktVariante;
+    const auto nennen = [](char (&name)[30], const char* neu) {
+        ASSERT_EQ(std::strlen(neu), sizeof name - 1) << neu;
+        std::memcpy(name, neu, sizeof name);
+    };
+    TPBauteil* bauteil = nullptr;
+    for (TPBauteil* p : v.PBauteile)
+        if (!bauteil && p->RBauteil && p->FassadeNummer >= 0 && v.Fassaden.At(static_cast<unsigned>(p->FassadeNummer))) bauteil = p;
+    TPFenster* fenster = nullptr;
+    for (TPFenster* w : v.PFensterListe)
+        if (!fenster && w->RFenster && w->FassadeNummer >= 0 && w->FassadeNummer != bauteil->FassadeNummer &&
+            v.Fassaden.At(static_cast<unsigned>(w->FassadeNummer)))
+            fenster = w;
+    ASSERT_NE(bauteil, nullptr);
+    ASSERT_NE(fenster, nullptr);
+    nennen(bauteil->RBauteil->Name, "Au\xdf" "enwand Ziegel + WDVS 16 cm");
+    nennen(v.Fassaden.At(static_cast<unsigned>(bauteil->FassadeNummer))->Name, "S\xfc" "dwestfassade Obergeschoss 2");
+    nennen(fenster->RFenster->Name, "Holzfenster Wohnzimmer S\xfc" "d 12");
+    nennen(v.Fassaden.At(static_cast<unsigned>(fenster->FassadeNummer))->Name, "Nordostfassade Dachgeschoss 1");
+    v.NachweisErfuellt = 0;
+    v.Mindestwaermeschutz = 2;
+    bauteil->RBauteil->MindestwaermeschutzNachweis = 2;
+    v.ZaFugendurchlaessigkeit = 2;
+    fenster->FugenklasseErfuellt = 0;
+    d.ProjektdatenAnzeigen();
+    d.BauteilaufbauBaumFuellen();
+    d.HuellflaechenBaumFuellen();
+    ProcessPendingEvents();
+
+    TWindow* liste = d.ChildWithId(IDC_ZUSATZANFORDERUNGEN);
+    auto* kombi = liste ? qobject_cast<QComboBox*>(liste->GetWidget()) : nullptr;
+    ASSERT_NE(kombi, nullptr);
+    ASSERT_TRUE(kombi->isEnabled());
+    const auto zeile = [&](const char* anfang) {
+        for (const std::string& t : d.Anforderungen)
+            if (t.rfind(anfang, 0) == 0) return t;
+        return std::string();
+    };
+    ASSERT_NE(zeile("  Bauteil \"Au\xdf" "enwand Ziegel"), "");
+    ASSERT_NE(zeile("      bei Fenster \"Holzfenster Wohnzimmer"), "");
+    ASSERT_EQ(kombi->count(), static_cast<int>(d.Anforderungen.size()));
+    kombi->setFocus();
+    for (int i = 0; i < kombi->count(); ++i) {
+        if (i > 0) QTest::keyClick(kombi, Qt::Key_Down);
+        ProcessPendingEvents();
+        ASSERT_EQ(kombi->currentIndex(), i);
+        EXPECT_EQ(Befunde(*d.GetWidget(), "Projektfenster, line " + std::to_string(i)), "") << kombi->currentText().toStdString();
+        if (d.Anforderungen[static_cast<size_t>(i)].rfind("      bei Fenster", 0) == 0)
+            EXPECT_TRUE(RenderToPng(*Zustand().ProjektFenster, (std::filesystem::current_path() / "envelo_projektfenster_anforderungen.png").string()));
+    }
 }
 
 } // namespace

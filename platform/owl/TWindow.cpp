@@ -1,4 +1,5 @@
 #include "owl/TWindow.h"
+#include "owl/Bildspeicher.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,7 +34,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimerEvent>
 #include <QUrl>
 #include <QWidget>
@@ -1063,28 +1067,78 @@ void BildspeicherAbbilden(QWidget& fenster)
 #endif
 }
 
+// Fills a top-level window's background in the region as Qt fills it before the window's
+// paint event: the palette's window colour copied in, then the window's own background brush
+// where it fills its background itself, then a styled background.
+void HintergrundFuellen(QWidget& fenster, const QRegion& region)
+{
+    QPainter p(&fenster);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QBrush eigener = fenster.palette().brush(fenster.backgroundRole());
+    if (!(fenster.autoFillBackground() && eigener.isOpaque())) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : region) p.fillRect(r, fenster.palette().brush(QPalette::Window));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (fenster.autoFillBackground())
+        for (const QRect& r : region) p.fillRect(r, eigener);
+    if (fenster.testAttribute(Qt::WA_StyledBackground)) {
+        p.setClipRegion(region);
+        QStyleOption option;
+        option.initFrom(&fenster);
+        fenster.style()->drawPrimitive(QStyle::PE_Widget, &option, &p, &fenster);
+    }
+}
+
 // Maps the backing store at the window's first paint, when it has its size: its own event,
-// before its parts paint into it.
+// before its parts paint into it. Qt fills a window's background before that event, which
+// took the pages one by one where the window's parts leave its background to show (a form of
+// labels and boxes); for that first paint, a window whose background is its palette's plain
+// colour is filled here instead, after the mapping, and from then on by Qt again.
 class TBildspeicherVorab : public QObject
 {
 public:
-    explicit TBildspeicherVorab(QWidget& fenster) : QObject(&fenster) { fenster.installEventFilter(this); }
+    explicit TBildspeicherVorab(QWidget& fenster)
+        : QObject(&fenster),
+          Fuellen(!fenster.testAttribute(Qt::WA_OpaquePaintEvent) && !fenster.testAttribute(Qt::WA_NoSystemBackground) &&
+                  !fenster.testAttribute(Qt::WA_StyledBackground) && !fenster.autoFillBackground() &&
+                  fenster.palette().brush(QPalette::Window).style() == Qt::SolidPattern)
+    {
+        if (Fuellen) fenster.setAttribute(Qt::WA_OpaquePaintEvent);
+        fenster.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Paint && o == parent()) {
             auto* fenster = static_cast<QWidget*>(o);
             BildspeicherAbbilden(*fenster);
+            if (Fuellen) {
+                HintergrundFuellen(*fenster, static_cast<QPaintEvent*>(e)->region());
+                fenster->setAttribute(Qt::WA_OpaquePaintEvent, false);
+            }
             fenster->removeEventFilter(this);
             deleteLater();
         }
         return false;
     }
+
+private:
+    const bool Fuellen; // this filter fills the background of the first paint
 };
+
+} // namespace
+
+void BildspeicherBeimErstenMalen(QWidget& fenster)
+{
+    if (fenster.isWindow() && !fenster.isVisible()) new TBildspeicherVorab(fenster);
+}
+
+namespace {
 
 void MaximiertZeigen(QWidget& w)
 {
-    if (w.isWindow() && !w.isVisible()) new TBildspeicherVorab(w);
+    BildspeicherBeimErstenMalen(w);
     if (!w.isWindow() || w.isVisible() || !w.updatesEnabled()) {
         w.showMaximized();
         return;

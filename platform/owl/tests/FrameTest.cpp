@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QBackingStore>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QEnterEvent>
 #include <QPointer>
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPalette>
 #include <QStyle>
 #include <QTest>
 #include <QWidget>
@@ -568,4 +571,50 @@ TEST(Frame, AFrameShownMaximizedPaintsOnceAtItsFinalSize)
     EXPECT_FALSE(w->isMaximized());
     EXPECT_EQ(w->size(), QSize(500, 300));
     rahmen.Destroy();
+}
+
+// A window shown maximized shows at its first paint the picture every later paint gives it:
+// its background where its parts leave it free is the palette's window colour, or its own
+// background where it fills that itself, and later paints fill it as before.
+TEST(Frame, AWindowShownMaximizedPaintsItsBackgroundAtItsFirstPaintAsLater)
+{
+    TestApp();
+    const QColor fenster(200, 120, 40), eigen(30, 90, 160);
+    struct TFall {
+        const char* Was;
+        bool Eigener; // the window fills its background with its own role's brush
+    } faelle[] = {{"the palette's window colour", false}, {"its own background", true}};
+    for (const TFall& f : faelle) {
+        TWindow hintergrund(nullptr, "Hintergrund");
+        ASSERT_TRUE(hintergrund.Create()) << f.Was;
+        QWidget* w = hintergrund.GetWidget();
+        QPalette farben = w->palette();
+        farben.setColor(QPalette::Window, fenster);
+        farben.setColor(QPalette::Base, eigen);
+        w->setPalette(farben);
+        if (f.Eigener) {
+            w->setBackgroundRole(QPalette::Base);
+            w->setAutoFillBackground(true);
+        }
+        new QLabel("Ein Text ohne eigenen Hintergrund", w);
+        TMalprotokoll protokoll;
+        w->installEventFilter(&protokoll);
+        hintergrund.ShowWindow(SW_SHOWMAXIMIZED);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << f.Was;
+        ASSERT_EQ(protokoll.Groessen, std::vector<QSize>{w->size()}) << f.Was;
+        ASSERT_EQ(w->backingStore()->paintDevice()->devType(), QInternal::Image) << f.Was;
+        const QImage erstes = *static_cast<const QImage*>(w->backingStore()->paintDevice());
+        ASSERT_EQ(erstes.size(), w->size() * w->devicePixelRatio()) << f.Was;
+        const QPoint frei(erstes.width() - 3, erstes.height() - 3);
+        EXPECT_EQ(erstes.pixelColor(frei), f.Eigener ? eigen : fenster) << f.Was;
+        EXPECT_FALSE(w->testAttribute(Qt::WA_OpaquePaintEvent)) << f.Was;
+        EXPECT_EQ(erstes, w->grab().toImage().convertToFormat(erstes.format())) << f.Was;
+        protokoll.Groessen.clear();
+        w->update();
+        ProcessPendingEvents();
+        EXPECT_EQ(protokoll.Groessen, std::vector<QSize>{w->size()}) << f.Was;
+        EXPECT_EQ(*static_cast<const QImage*>(w->backingStore()->paintDevice()), erstes) << f.Was;
+        w->removeEventFilter(&protokoll);
+        hintergrund.Destroy();
+    }
 }
