@@ -182,8 +182,10 @@ function(suite_bauzeit_anwenden)
         endif()
       endforeach()
     endif()
-    # The window layer's libraries and the libraries on top of it share its precompiled Qt headers.
-    if(typ MATCHES "^(STATIC|SHARED|OBJECT)_LIBRARY$")
+    # The window layer's libraries and the libraries on top of it share its precompiled Qt
+    # headers; a library of test helpers takes the tests' (below).
+    get_target_property(test_pch ${ziel} SUITE_TEST_PCH)
+    if(typ MATCHES "^(STATIC|SHARED|OBJECT)_LIBRARY$" AND NOT test_pch)
       get_target_property(pch ${ziel} PRECOMPILE_HEADERS)
       get_target_property(pch_von ${ziel} PRECOMPILE_HEADERS_REUSE_FROM)
       set(fenster OFF)
@@ -197,7 +199,6 @@ function(suite_bauzeit_anwenden)
       endif()
     endif()
     # A test program takes GoogleTest's headers with the window layer's Qt headers where it sees that Qt.
-    get_target_property(test_pch ${ziel} SUITE_TEST_PCH)
     if(test_pch)
       suite_sieht_qt_fenster(fenster ${ziel})
       if(fenster)

@@ -55,6 +55,21 @@ function(suite_test name)
   endforeach()
 endfunction()
 
+# suite_test_library(<name> SOURCES <files...> LIBS <targets...>): helpers that several test
+# programs of a folder share, compiled once as the programs' own code is (unoptimised, with
+# the tests' precompiled headers) into a static library the programs link, rather than once
+# in every program. Its folder is an include folder of the programs that link it, and its
+# TEST_SOURCE_DIR is that folder, as a test program's is its own.
+function(suite_test_library name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${T_SOURCES})
+  target_link_libraries(${name} PUBLIC ${T_LIBS} test_support GTest::gtest GTest::gmock)
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE -O0 -fPIC ${SUITE_TEST_OHNE_ABDECKUNG})
+  target_compile_definitions(${name} PRIVATE TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  set_target_properties(${name} PROPERTIES SUITE_TEST_PCH ON)
+endfunction()
+
 # suite_benchmark(<name> SOURCES <files...> LIBS <targets...>): built, not run by CTest.
 function(suite_benchmark name)
   if(NOT BUILD_BENCHMARKS)
