@@ -93,6 +93,16 @@ add_library(suite_qt_pch STATIC EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_qt_pc
 target_link_libraries(suite_qt_pch PRIVATE Qt6::Widgets Qt6::PrintSupport)
 target_precompile_headers(suite_qt_pch PRIVATE ${SUITE_QT_PCH_HEADERS})
 set_target_properties(suite_qt_pch PROPERTIES UNITY_BUILD OFF)
+# In the fuzzing build these are made with libFuzzer's coverage, for the libraries that carry
+# it (SUITE_FUZZ_ABDECKUNG, Sanitizers.cmake), and once more without it for the others: a
+# precompiled header serves only sources compiled with the coverage it was made with.
+if(FUZZ)
+  suite_fuzz_abdeckung_geben(suite_qt_pch)
+  add_library(suite_qt_pch_ohne_abdeckung STATIC EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/suite_qt_pch.cpp)
+  target_link_libraries(suite_qt_pch_ohne_abdeckung PRIVATE Qt6::Widgets Qt6::PrintSupport)
+  target_precompile_headers(suite_qt_pch_ohne_abdeckung PRIVATE ${SUITE_QT_PCH_HEADERS})
+  set_target_properties(suite_qt_pch_ohne_abdeckung PROPERTIES UNITY_BUILD OFF)
+endif()
 
 # The targets of a folder and of every folder below it.
 function(suite_alle_ziele ergebnis dir)
@@ -194,7 +204,10 @@ function(suite_bauzeit_anwenden)
       else()
         suite_sieht_qt_fenster(fenster ${ziel})
       endif()
-      if(fenster AND NOT pch AND NOT pch_von)
+      get_target_property(abgedeckt ${ziel} SUITE_FUZZ_ABDECKUNG)
+      if(fenster AND NOT pch AND NOT pch_von AND FUZZ AND NOT abgedeckt)
+        target_precompile_headers(${ziel} REUSE_FROM suite_qt_pch_ohne_abdeckung)
+      elseif(fenster AND NOT pch AND NOT pch_von)
         target_precompile_headers(${ziel} REUSE_FROM suite_qt_pch)
       endif()
     endif()
