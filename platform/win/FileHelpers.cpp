@@ -330,21 +330,43 @@ bool AtomicSave(const std::string& target, const std::string& bytes)
 int ReadWholeFile(const std::string& path, std::string& contents)
 {
     contents.clear();
-    TDateiHandle f(path, "rb");
-    if (!f) return errno;
+    // Read through the descriptor itself: a stream would take a buffer of its own for every
+    // file, and the profile functions read a settings file whole at every lookup.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    // Reads up to n bytes to p: the bytes it got (fewer only at the end), or -1.
+    const auto lesen = [fd](char* p, size_t n) -> ssize_t {
+        size_t gelesen = 0;
+        while (gelesen < n) {
+            const ssize_t k = ::read(fd, p + gelesen, n - gelesen);
+            if (k < 0 && errno == EINTR) continue;
+            if (k < 0) return -1;
+            if (k == 0) break;
+            gelesen += static_cast<size_t>(k);
+        }
+        return static_cast<ssize_t>(gelesen);
+    };
     // A regular file is read in one piece into room of its size; what a stream without a
     // size holds, or what a file gained since, is read in pieces behind it.
     struct stat st
     {
     };
-    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    bool fehler = false, weiter = true;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
         contents.resize(static_cast<size_t>(st.st_size));
-        contents.resize(std::fread(contents.data(), 1, contents.size(), f));
+        const ssize_t n = lesen(contents.data(), contents.size());
+        fehler = n < 0;
+        contents.resize(fehler ? 0 : static_cast<size_t>(n));
+        weiter = !fehler && static_cast<size_t>(n) == static_cast<size_t>(st.st_size);
     }
     char puffer[8192];
-    size_t n;
-    while (!std::ferror(f) && (n = std::fread(puffer, 1, sizeof puffer, f)) > 0) contents.append(puffer, n);
-    const bool fehler = std::ferror(f) != 0;
+    while (weiter) {
+        const ssize_t n = lesen(puffer, sizeof puffer);
+        fehler = n < 0;
+        if (n > 0) contents.append(puffer, static_cast<size_t>(n));
+        weiter = n == static_cast<ssize_t>(sizeof puffer);
+    }
+    ::close(fd);
     if (fehler) {
         contents.clear();
         return EIO;

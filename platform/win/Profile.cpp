@@ -5,6 +5,7 @@
 #include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +25,8 @@ enum class Laden { Gelesen, Fehlt, Fehler };
 void ZeilenAus(const std::string& inhalt, Zeilen& zeilen)
 {
     zeilen.clear();
+    // Room for every line at once: a settings file is split anew at every lookup.
+    zeilen.reserve(static_cast<size_t>(std::count(inhalt.begin(), inhalt.end(), '\n')) + 1);
     size_t start = 0;
     while (start < inhalt.size()) {
         size_t ende = inhalt.find('\n', start);

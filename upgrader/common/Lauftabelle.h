@@ -9,6 +9,7 @@
 // The compiler checks a table where it is declared: every run lies inside both images and
 // the runs follow each other in the new image without overlapping.
 
+#include "core/Bildraum.h"
 #include "core/ImageLayout.h"
 
 #include <cstdint>
@@ -93,8 +94,8 @@ using LauftabelleVon = Lauftabelle<image::LayoutVon<A>::Groesse, image::LayoutVo
 template <class A, class N, class Nachher>
 void Uebertragen(const A& alt, N& neu, const LauftabelleVon<A, N>& tabelle, Nachher nachher)
 {
-    std::vector<uint8_t> altBild(image::LayoutVon<A>::Groesse);
-    std::vector<uint8_t> neuBild(image::LayoutVon<N>::Groesse);
+    image::TBildraum altBild(image::LayoutVon<A>::Groesse);
+    image::TBildraum neuBild(image::LayoutVon<N>::Groesse);
     A::ImageLayout().Schreiben(alt, altBild.data());
     N::ImageLayout().Schreiben(neu, neuBild.data());
     tabelle.Kopieren(altBild.data(), neuBild.data());

@@ -31,7 +31,7 @@ namespace upgrade {
 
 double LuftwechselEN16(const TProjektVersion23& v)
 {
-    std::vector<uint8_t> b(image::LayoutVon<TProjektVersion23>::Groesse);
+    image::TBildraum b(image::LayoutVon<TProjektVersion23>::Groesse);
     TProjektVersion23::ImageLayout().Schreiben(v, b.data());
     double rate = 0.7;
     if (b[10561] != 0) rate = 0.6;
@@ -58,7 +58,7 @@ void TConvert_InENVX31::ConvertGesamtProjekt(TGesamtProjektVersion23* neu, const
     neu->Energietraeger1 = alt->Energietraeger1;
     for (const TProjektVersion23* v : alt->Varianten) {
         auto* p = new TProjektVersion23(*v);
-        std::vector<uint8_t> b(image::LayoutVon<TProjektVersion23>::Groesse);
+        image::TBildraum b(image::LayoutVon<TProjektVersion23>::Groesse);
         TProjektVersion23::ImageLayout().Schreiben(*p, b.data());
         image::PutF64(b.data(), kLuftwechsel, upgrade::LuftwechselEN16(*v));
         TProjektVersion23::ImageLayout().Lesen(*p, b.data());

@@ -1,5 +1,6 @@
 #include "upgrader/en11-en15/TGesamtProjektVersion21.h"
 
+#include "core/Bildraum.h"
 #include "core/ByteImage.h"
 #include "core/LayoutRegister.h"
 #include "upgrader/common/Bildvorgaben.h"
@@ -188,7 +189,7 @@ uint32_t InEN15(uint32_t o)
 
 template <class G, class Vorgaben> void Voreinstellen(G& g, const char* ordner, Vorgaben vorgaben)
 {
-    std::vector<uint8_t> bild(image::LayoutVon<G>::Groesse, 0);
+    image::TBildraum bild(image::LayoutVon<G>::Groesse, true);
     vorgaben(bild.data());
     G::ImageLayout().Lesen(g, bild.data());
     g.Beschreibung = TBeschreibungVersion22();
@@ -224,7 +225,7 @@ TGesamtProjektVersion22::TGesamtProjektVersion22(const char* ordner)
 {
     Voreinstellen(*this, ordner, [](uint8_t* b) {
         // The shared presets at their EN_15.00 offsets.
-        std::vector<uint8_t> en14(image::LayoutVon<TGesamtProjektVersion21>::Groesse, 0);
+        image::TBildraum en14(image::LayoutVon<TGesamtProjektVersion21>::Groesse, true);
         GemeinsameVorgaben(en14.data());
         std::memcpy(b + 100, en14.data(), 11840);
         std::memcpy(b + 11940, en14.data() + 11842, 35274 - 11842);

@@ -1,5 +1,6 @@
 #include "upgrader/en11-en15/TProjektVersion21.h"
 
+#include "core/Bildraum.h"
 #include "core/LayoutRegister.h"
 #include "upgrader/common/VarianteLesen.h"
 #include "upgrader/en11-en15/Verknuepfen.h"
@@ -35,7 +36,7 @@ TProjektVersion21::TProjektVersion21()
 
 TProjektVersion21::TProjektVersion21(const TProjektVersion21& o)
 {
-    std::vector<uint8_t> bild(image::LayoutVon<TProjektVersion21>::Groesse);
+    image::TBildraum bild(image::LayoutVon<TProjektVersion21>::Groesse);
     ImageLayout().Schreiben(o, bild.data());
     std::memset(bild.data() + 150, 0, 12);   // six reserved bytes, then the three int16 every copy resets
     std::memset(bild.data() + 18339, 0, 16); // reserved

@@ -2,6 +2,7 @@
 // The presets that the whole-project constructors of EN_16.00 to EN_19.00 share, each at
 // the offsets of its own layout, written into the image before the record reads it.
 
+#include "core/Bildraum.h"
 #include "core/ImageLayout.h"
 #include "model/TBeschreibung.h"
 #include "model/TEnergietraeger.h"
@@ -32,7 +33,7 @@ void GesamtProjektVoreinstellen(uint8_t* bild, const TGesamtProjektVorgabeorte& 
 // settings, and the default file names in the folder.
 template <class G> void GesamtProjektVoreinstellen(G& g, const char* ordner, const TGesamtProjektVorgabeorte& orte)
 {
-    std::vector<uint8_t> bild(image::LayoutVon<G>::Groesse, 0);
+    image::TBildraum bild(image::LayoutVon<G>::Groesse, true);
     GesamtProjektVoreinstellen(bild.data(), orte);
     G::ImageLayout().Lesen(g, bild.data());
     g.Beschreibung = TBeschreibung();

@@ -1,3 +1,4 @@
+#include "core/Bildraum.h"
 #include "core/Container.h"
 #include "core/ImageLayout.h"
 #include "core/Speicherbedarf.h"
@@ -194,6 +195,37 @@ constexpr image::Feld<Satz> satzFelder[] = {
     image::Luecke<Satz>(27, 4),       image::F<&Satz::Zeilen>(31, "xy"),
 };
 constexpr image::Layout<Satz, 2 + 6 + 16 + 3 + 4 + 8> satzLayout{satzFelder};
+
+// Rooms given back serve the next image of their size: one in use is never handed out
+// twice, a room asked empty is empty whatever its last user left in it, and every room is
+// as large as asked.
+TEST(Bildraum, ARoomServesOneUserAtATimeAndStartsEmptyWhenAsked)
+{
+    const uint8_t* frueher = nullptr;
+    {
+        image::TBildraum a(5000);
+        std::memset(a.data(), 0xab, a.size());
+        frueher = a.data();
+    }
+    image::TBildraum wieder(5000, true);
+    EXPECT_EQ(wieder.data(), frueher); // the room given back
+    EXPECT_TRUE(std::all_of(wieder.data(), wieder.data() + wieder.size(), [](uint8_t b) { return b == 0; }));
+    // Nested users of one size each hold a room of their own.
+    image::TBildraum innen(5000, true);
+    EXPECT_NE(innen.data(), wieder.data());
+    std::memset(wieder.data(), 0xcd, wieder.size());
+    EXPECT_EQ(innen[4999], 0);
+    // A room given back serves only its own size: a smaller image gets a room that ends
+    // where the image ends, so a write past it is caught.
+    const uint8_t* gross = nullptr;
+    {
+        image::TBildraum b(6000);
+        gross = b.data();
+    }
+    image::TBildraum kleiner(5999);
+    EXPECT_EQ(kleiner.size(), 5999u);
+    EXPECT_NE(kleiner.data(), gross);
+}
 
 TEST(ImageLayout, FieldsKnowTheirMembersAndABadTableIsNamed)
 {

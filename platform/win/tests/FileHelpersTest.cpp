@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
@@ -195,6 +196,42 @@ TEST(FileHelpers, ARegularFileIsReadWholeUpToItsLimit)
         EXPECT_FALSE(ReadRegularFile(p, 6, inhalt)) << p;
         EXPECT_TRUE(inhalt.empty()) << p;
     }
+}
+
+// A whole read at the sizes around its pieces, a file whose size the folder does not tell,
+// and the failures: what a reader gets is the file's every byte, or nothing and the reason.
+TEST(FileHelpers, AWholeReadGivesEveryByteOrNothingAndTheReason)
+{
+    TTempOrdner ordner;
+    std::string inhalt;
+    for (const size_t n : {size_t{0}, size_t{1}, size_t{8191}, size_t{8192}, size_t{8193}, size_t{3 * 8192 + 5}}) {
+        std::string bytes(n, '\0');
+        for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+        const std::string datei = ordner.Datei("daten" + std::to_string(n));
+        Schreiben(datei, bytes);
+        inhalt = "alt";
+        ASSERT_EQ(ReadWholeFile(datei, inhalt), 0) << n;
+        EXPECT_EQ(inhalt, bytes) << n;
+    }
+    // A file of the kernel's tells no size; its lines are read all the same.
+    ASSERT_EQ(ReadWholeFile("/proc/self/status", inhalt), 0);
+    EXPECT_NE(inhalt.find("Pid:"), std::string::npos);
+    // A pipe: the bytes its writer gave before it closed, past several pieces.
+    const std::string rohr = ordner.Datei("rohr");
+    ASSERT_EQ(::mkfifo(rohr.c_str(), 0600), 0);
+    const std::string strom(20000, 'x');
+    std::thread schreiber([&] { Schreiben(rohr, strom); });
+    const int ergebnis = ReadWholeFile(rohr, inhalt);
+    schreiber.join();
+    ASSERT_EQ(ergebnis, 0);
+    EXPECT_EQ(inhalt, strom);
+    // A missing file tells its errno, a folder the failed read; neither leaves bytes behind.
+    inhalt = "alt";
+    EXPECT_EQ(ReadWholeFile(ordner.Datei("fehlt"), inhalt), ENOENT);
+    EXPECT_TRUE(inhalt.empty());
+    inhalt = "alt";
+    EXPECT_EQ(ReadWholeFile(ordner.pfad, inhalt), EIO);
+    EXPECT_TRUE(inhalt.empty());
 }
 
 TEST(FileHelpers, CopyKeepsBytesAndPermissionsAndRespectsFailIfExists)
