@@ -36,8 +36,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOption>
 #include <QTimerEvent>
 #include <QUrl>
 #include <QWidget>
@@ -1067,27 +1065,14 @@ void BildspeicherAbbilden(QWidget& fenster)
 #endif
 }
 
-// Fills a top-level window's background in the region as Qt fills it before the window's
-// paint event: the palette's window colour copied in, then the window's own background brush
-// where it fills its background itself, then a styled background.
+// Fills a top-level window's background in the region with its palette's window colour, as Qt
+// fills a window that neither fills its background itself nor has a styled one (the only
+// windows whose first paint comes here).
 void HintergrundFuellen(QWidget& fenster, const QRegion& region)
 {
     QPainter p(&fenster);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QBrush eigener = fenster.palette().brush(fenster.backgroundRole());
-    if (!(fenster.autoFillBackground() && eigener.isOpaque())) {
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& r : region) p.fillRect(r, fenster.palette().brush(QPalette::Window));
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-    if (fenster.autoFillBackground())
-        for (const QRect& r : region) p.fillRect(r, eigener);
-    if (fenster.testAttribute(Qt::WA_StyledBackground)) {
-        p.setClipRegion(region);
-        QStyleOption option;
-        option.initFrom(&fenster);
-        fenster.style()->drawPrimitive(QStyle::PE_Widget, &option, &p, &fenster);
-    }
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : region) p.fillRect(r, fenster.palette().brush(QPalette::Window));
 }
 
 // Maps the backing store at the window's first paint, when it has its size: its own event,
