@@ -22,6 +22,25 @@ namespace {
 QString Anzeige(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 std::string Zeichen(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
+// An edit that takes at most `grenze` characters as typed, or the length of a longer text it
+// was given: such a text stays whole and can only shorten, down to the limit.
+void Begrenzen(QLineEdit* e, int grenze)
+{
+    if (!e || grenze <= 0) return;
+    e->setProperty("grenze", grenze);
+    QObject::connect(e, &QLineEdit::textChanged, e,
+                     [e, grenze] { e->setMaxLength(std::max<int>(grenze, static_cast<int>(e->text().size()))); });
+}
+
+// The editor's text set: the limit lifted for it, which it never shortens, then set again.
+template <class F> void OhneGrenze(QLineEdit* e, F setzen)
+{
+    const int grenze = e ? e->property("grenze").toInt() : 0;
+    if (grenze > 0) e->setMaxLength(32767);
+    setzen();
+    if (grenze > 0) e->setMaxLength(std::max<int>(grenze, static_cast<int>(e->text().size())));
+}
+
 bool PositiveZahl(const std::string& t)
 {
     bool komma = false, ziffer = false;
@@ -50,6 +69,7 @@ public:
             auto* box = new QComboBox(parent);
             box->setEditable(art == edComboEdit);
             for (const std::string& e : Grid.ComboListe) box->addItem(Anzeige(e));
+            Begrenzen(box->lineEdit(), Grid.ColMaxLength(c));
             TEingabeGrid* g = &Grid;
             QObject::connect(box, &QComboBox::activated, box, [g, box, c, r](int i) {
                 if (g->OnComboChange) g->OnComboChange(*g, c, r, i, Zeichen(box->itemText(i)));
@@ -59,6 +79,7 @@ public:
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* e = qobject_cast<QLineEdit*>(w); e && art == edPositiveNumeric)
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*,?[0-9]*")), e));
+        Begrenzen(qobject_cast<QLineEdit*>(w), Grid.ColMaxLength(c));
         return w;
     }
 
@@ -66,12 +87,14 @@ public:
     {
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
             const QString t = index.data(Qt::EditRole).toString();
-            const int i = box->findText(t);
-            if (i >= 0) box->setCurrentIndex(i);
-            else if (box->isEditable()) box->setEditText(t);
+            OhneGrenze(box->lineEdit(), [&] {
+                const int i = box->findText(t);
+                if (i >= 0) box->setCurrentIndex(i);
+                else if (box->isEditable()) box->setEditText(t);
+            });
             return;
         }
-        QStyledItemDelegate::setEditorData(editor, index);
+        OhneGrenze(qobject_cast<QLineEdit*>(editor), [&] { QStyledItemDelegate::setEditorData(editor, index); });
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
@@ -187,11 +210,28 @@ bool TEingabeGrid::WertPruefen(int col, int row, TEditorArt art, std::string& te
     return gueltig;
 }
 
+void TEingabeGrid::SetColMaxLength(int col, int laenge)
+{
+    if (laenge > 0) Laengen[col] = laenge;
+    else Laengen.erase(col);
+}
+
+int TEingabeGrid::ColMaxLength(int col) const
+{
+    const auto it = Laengen.find(col);
+    return it == Laengen.end() ? 0 : it->second;
+}
+
 bool TEingabeGrid::Bearbeiten(int col, int row, const std::string& text)
 {
     TEditorArt art = edNormal;
     if (!EditorFuer(col, row, art)) return false;
+    // As the editor takes a text pasted over the cell's: as much as the limit, or the text it
+    // replaces, holds.
     std::string wert = text;
+    if (const size_t grenze = std::max<size_t>(static_cast<size_t>(ColMaxLength(col)), GetCell(col, row).size());
+        ColMaxLength(col) > 0 && wert.size() > grenze)
+        wert.resize(grenze);
     if (!WertPruefen(col, row, art, wert)) return false;
     SetCell(col, row, wert.c_str());
     if (OnCellsChanged) OnCellsChanged(*this, col, row);

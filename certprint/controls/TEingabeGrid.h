@@ -4,7 +4,8 @@
 // free text too, a fixed list, positive numbers), the events around an edit (may the cell be
 // edited, which editor, is the new value valid, a choice from the list, cells changed), the
 // grid's focus coming and going, a colour per cell asked of the form, a picture centred in a
-// cell, and the cells saved to and loaded from a file of delimited lines.
+// cell, the most characters a column's cell takes as typed, and the cells saved to and loaded
+// from a file of delimited lines.
 
 #include "owl/ListView.h"
 
@@ -68,6 +69,13 @@ public:
     // For the editor: the kind's rule and the validation of a new text; true: take `text`.
     bool WertPruefen(int col, int row, TEditorArt art, std::string& text);
 
+    // The most characters a cell of the column takes as it is typed or pasted (0: no limit),
+    // what its box on the printed form holds. A text the program sets (read from a file) may
+    // be longer and stays whole; its editor then takes nothing more, so that it only shortens,
+    // until it is within the limit.
+    void SetColMaxLength(int col, int laenge);
+    int ColMaxLength(int col) const;
+
     // The height of a row [pixels] (a heading of two lines); 0: the grid's own.
     void SetRowHeight(int row, int height);
 
@@ -101,6 +109,7 @@ private:
     void Einrichten();
     std::map<std::pair<int, int>, QImage> Bilder;
     std::map<int, int> Hoehen;
+    std::map<int, int> Laengen;
     char Trenner = ';';
     bool Fokus = false;
 };

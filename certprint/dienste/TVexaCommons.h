@@ -36,6 +36,7 @@ namespace certprint {
 class TIniFile;
 class TPdfKit;
 class TOptions1;
+struct TKuerzung;
 
 // The application's title, the caption of the program's message boxes (Windows-1252).
 extern const char* const ApplikationsTitel;
@@ -206,6 +207,14 @@ public:
                            const std::string& datei);
     // "CO2-Emissionen" with the value in a grey box and its unit, at "CO2_left" or "CO2_right".
     void PDFWriteCO2(TPdfKit& pdf, bool left, int font, const std::string& value, bool footnote);
+    // The fields a written PDF file shows cut, told in one message: each by its caption
+    // (`beschriftung` of its coordinate name, the name where it gives none), with its table
+    // row, and the pages of the file it stands on. `seiten[i]` is the template's page that
+    // became the file's page i + 1; a cut on a page the file left out is not told. Nothing
+    // cut, no message; in batch mode, where the error file is for failures, the text goes to
+    // the standard error output.
+    void PDFKuerzungenMelden(const std::vector<TKuerzung>& kuerzungen, const std::vector<int>& seiten,
+                             const std::function<std::string(const std::string&)>& beschriftung);
 
     // The check of an edit's text before a form is printed (dienste/Feldpruefung.cpp): an
     // empty text fails when required; a text fails unless it is, by kind, anything (0), an

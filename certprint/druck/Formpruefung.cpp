@@ -20,10 +20,12 @@ constexpr double KernOben = 0.7 / 0.947, KernUnten = 0.12 / 0.947;
 
 bool Sichtbar(const std::string& t) { return t.find_first_not_of(' ') != std::string::npos; }
 
-// The characters of a text a reader finds: neither blanks nor the ellipsis that marks a cut.
+// The characters of a text a reader finds: neither blanks, line breaks nor the ellipsis that
+// marks a cut.
 size_t Zeichen(const std::string& t)
 {
-    return static_cast<size_t>(std::count_if(t.begin(), t.end(), [](char c) { return c != ' ' && c != '\x85'; }));
+    return static_cast<size_t>(
+        std::count_if(t.begin(), t.end(), [](char c) { return c != ' ' && c != '\r' && c != '\n' && c != '\x85'; }));
 }
 
 // A long text's first 40 characters, its line breaks as blanks.

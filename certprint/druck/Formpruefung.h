@@ -72,6 +72,7 @@ public:
     void SetFillColorCMYK(double c, double m, double y, double k) override { Z.SetFillColorCMYK(c, m, y, k); }
     void Feld(const std::string& feld, const std::string& text, const TFeldkasten* kasten) override;
     void FeldFortsetzen(const std::string& feld, const TFeldkasten* kasten) override;
+    void Gekuerzt(const std::string& feld, int zeile) override { Z.Gekuerzt(feld, zeile); }
 
     // The findings, one line each (UTF-8), "page N: " first, N the template's page; the
     // printable area holds every text.

@@ -7,7 +7,9 @@
 
 #include "pdf/TPdfDokument.h"
 
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace certprint {
 
@@ -80,6 +82,21 @@ public:
         (void)feld;
         (void)kasten;
     }
+    // The text of field `feld` (in a table, of its row `zeile`; -1 none) did not fit its box
+    // even at the smallest size and was printed cut, ending in an ellipsis.
+    virtual void Gekuerzt(const std::string& feld, int zeile)
+    {
+        (void)feld;
+        (void)zeile;
+    }
+};
+
+// A field printed cut, on the template's page `Seite`.
+struct TKuerzung
+{
+    std::string Feld;
+    int Zeile = -1;
+    int Seite = 0;
 };
 
 class TPdfDokumentKit : public TPdfKit
@@ -116,9 +133,55 @@ public:
     int SelectPage(int seite) override { return D.SelectPage(seite); }
     void SetLineDash(double an, double aus) override { D.SetLineDash(an, aus); }
     void SetFillColorCMYK(double c, double m, double y, double k) override { D.SetFillColorCMYK(c, m, y, k); }
+    void Gekuerzt(const std::string& feld, int zeile) override
+    {
+        Kuerzungen.push_back({feld, zeile, D.SelectedPage()});
+    }
+
+    // Every field printed cut, in the order written.
+    std::vector<TKuerzung> Kuerzungen;
 
 private:
     pdf::TPdfDokument& D;
+};
+
+// The template's page at each page of a document whose pages the output deletes and moves:
+// the two steps done through it are mirrored here, so that a page of the file can be named.
+class TSeitenfolge
+{
+public:
+    explicit TSeitenfolge(pdf::TPdfDokument& dokument) : D(dokument), Seiten(static_cast<size_t>(dokument.PageCount()))
+    {
+        std::iota(Seiten.begin(), Seiten.end(), 1);
+    }
+    // As TPdfDokument::DeletePage, on the selected page.
+    int DeletePage()
+    {
+        const int gewaehlt = D.SelectedPage(), vorher = D.PageCount();
+        const int ergebnis = D.DeletePage();
+        if (D.PageCount() < vorher && gewaehlt >= 1 && gewaehlt <= static_cast<int>(Seiten.size()))
+            Seiten.erase(Seiten.begin() + (gewaehlt - 1));
+        return ergebnis;
+    }
+    // As TPdfDokument::MovePage, the selected page to `position`.
+    int MovePage(int position)
+    {
+        const int gewaehlt = D.SelectedPage();
+        const int ergebnis = D.MovePage(position);
+        if (ergebnis == 1 && gewaehlt >= 1 && gewaehlt <= static_cast<int>(Seiten.size()) &&
+            position <= static_cast<int>(Seiten.size())) {
+            const int seite = Seiten[static_cast<size_t>(gewaehlt - 1)];
+            Seiten.erase(Seiten.begin() + (gewaehlt - 1));
+            Seiten.insert(Seiten.begin() + (position - 1), seite);
+        }
+        return ergebnis;
+    }
+    // Vorlagenseiten()[i]: the template's page that is the document's page i + 1.
+    const std::vector<int>& Vorlagenseiten() const { return Seiten; }
+
+private:
+    pdf::TPdfDokument& D;
+    std::vector<int> Seiten;
 };
 
 } // namespace certprint

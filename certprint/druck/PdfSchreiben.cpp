@@ -4,10 +4,15 @@
 #include "dienste/TVexaCommons.h"
 #include "dienste/Zahlen.h"
 
+#include "dienste/Startwerte.h"
+
 #include "owl/ListView.h"
+#include "win/Codepage1252.h"
 #include "win/FileHelpers.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
 namespace certprint {
 
@@ -54,8 +59,9 @@ bool WortePassen(const TPdfKit& pdf, const std::string& text, double breite)
 // which it fits on that line, or in the lines the box holds, broken at blanks and starting
 // at the box's top; else at the floor in as much as the box holds, ended by an ellipsis
 // where it was cut. A text set smaller than the floor keeps its size as its floor. The size
-// is set back afterwards.
-void Einpassen(TPdfKit& pdf, const std::string& text, const TFeldkasten& k, double x, double y)
+// is set back afterwards. True when the text was cut; `nurPruefen`: nothing drawn, whether it
+// would be.
+bool Einpassen(TPdfKit& pdf, const std::string& text, const TFeldkasten& k, double x, double y, bool nurPruefen = false)
 {
     const double groesse = pdf.TextSize();
     const double boden = std::min(groesse, Mindestgroesse);
@@ -65,6 +71,7 @@ void Einpassen(TPdfKit& pdf, const std::string& text, const TFeldkasten& k, doub
                pdf.GetWrappedTextHeight(breite, t.c_str()) <= hoehe + Spiel;
     };
     const auto zeichnen = [&](const std::string& t, bool zeilen) {
+        if (nurPruefen) return;
         if (zeilen) pdf.DrawWrappedText(k.Links, k.Oben + OberlaengeJeZeile * pdf.GetTextHeight(), breite, t.c_str());
         else pdf.DrawText(x, y, t.c_str());
     };
@@ -86,6 +93,10 @@ void Einpassen(TPdfKit& pdf, const std::string& text, const TFeldkasten& k, doub
             break;
         }
         // Nothing fits: as many characters as the box holds, and the ellipsis.
+        if (nurPruefen) {
+            pdf.SetTextSize(groesse);
+            return true;
+        }
         const bool zeilen = hoehe + Spiel >= 2 * pdf.GetTextHeight();
         std::string t = text;
         const auto passt = [&] {
@@ -96,9 +107,11 @@ void Einpassen(TPdfKit& pdf, const std::string& text, const TFeldkasten& k, doub
         while (!t.empty() && !passt()) t.pop_back();
         while (!t.empty() && t.back() == ' ') t.pop_back();
         zeichnen(t + Auslassung, zeilen);
-        break;
+        pdf.SetTextSize(groesse);
+        return true;
     }
     pdf.SetTextSize(groesse);
+    return false;
 }
 
 // A field without a box of its own: its text as it stands.
@@ -109,13 +122,26 @@ void Schreiben(TPdfKit& pdf, const std::string& feld, const std::string& text, d
     pdf.Feld({}, {}, nullptr);
 }
 
+// A field's text fitted into its box, a cut told to the kit (`zeile` the table's row, -1 none).
 void Einpassen(TPdfKit& pdf, const std::string& feld, const std::string& text, double x, double y, bool links,
-               double breite, double hoehe)
+               double breite, double hoehe, int zeile = -1)
 {
     const TFeldkasten k = Kasten(pdf, x, y, links, breite, hoehe);
     pdf.Feld(feld, text, &k);
-    Einpassen(pdf, text, k, x, y);
+    if (Einpassen(pdf, text, k, x, y)) pdf.Gekuerzt(feld, zeile);
     pdf.Feld({}, {}, nullptr);
+}
+
+// The text with each line break (CR LF, LF or CR) as one blank.
+std::string ZeilenAlsBlanks(const std::string& text)
+{
+    std::string t;
+    t.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        t += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return t;
 }
 
 } // namespace
@@ -235,13 +261,13 @@ void TVexaCommons::PDFWriteStringConditionalTwoLines(TPdfKit& pdf, const std::st
     Zeilen(pdf, feld1, 0, 0, 0, true, font, groesse, [&](int, double x, double y) {
         const TFeldkasten k = Kasten(pdf, x, y, true, maxWidth, 0);
         pdf.Feld(feld1, text, &k);
-        Einpassen(pdf, zeile1, k, x, y);
+        if (Einpassen(pdf, zeile1, k, x, y)) pdf.Gekuerzt(feld1, -1);
     });
     if (!rest.empty())
         Zeilen(pdf, feld2, 0, 0, 0, true, font, groesse, [&](int, double x, double y) {
             const TFeldkasten k = Kasten(pdf, x, y, true, maxWidth, maxHeight2);
             pdf.FeldFortsetzen(feld2, &k);
-            Einpassen(pdf, rest, k, x, y);
+            if (Einpassen(pdf, rest, k, x, y)) pdf.Gekuerzt(feld1, -1);
         });
     pdf.Feld({}, {}, nullptr);
 }
@@ -260,7 +286,7 @@ void TVexaCommons::PDFWriteTabColumnClipped(TPdfKit& pdf, const std::string& fel
     // A cell has its row's height: a text too wide for its line takes a second one where the
     // row holds two at the smaller sizes.
     Zeilen(pdf, feld, firstRow, lastRow, step, links, font, size, [&](int r, double x, double y) {
-        Einpassen(pdf, feld, grid.GetCell(col, r), x, y, links, maxWidth, std::max(step, 0.0));
+        Einpassen(pdf, feld, grid.GetCell(col, r), x, y, links, maxWidth, std::max(step, 0.0), r);
     });
 }
 
@@ -274,8 +300,15 @@ void TVexaCommons::PDFWriteTabColumnWrapped(TPdfKit& pdf, const std::string& fel
         const TFeldkasten k = Kasten(pdf, x, y, true, wrapWidth, std::max(maxHeight - 1, 0.0));
         pdf.Feld(feld, t, &k);
         // A cell that fits in its lines stands as it always did, its first baseline at the point.
-        if (pdf.GetWrappedTextHeight(wrapWidth, t.c_str()) <= maxHeight) pdf.DrawWrappedText(x, y, wrapWidth, t.c_str());
-        else Einpassen(pdf, t, k, x, y);
+        if (pdf.GetWrappedTextHeight(wrapWidth, t.c_str()) <= maxHeight) {
+            pdf.DrawWrappedText(x, y, wrapWidth, t.c_str());
+        } else {
+            // Line breaks the row has no lines for become blanks, so that the text runs on in
+            // the lines it has.
+            const std::string fliessend = ZeilenAlsBlanks(t);
+            const std::string& text = fliessend != t && Einpassen(pdf, t, k, x, y, true) ? fliessend : t;
+            if (Einpassen(pdf, text, k, x, y)) pdf.Gekuerzt(feld, r);
+        }
         pdf.Feld({}, {}, nullptr);
     });
 }
@@ -366,6 +399,39 @@ void TVexaCommons::PDFWriteCO2(TPdfKit& pdf, bool left, int font, const std::str
     pdf.SetTextSize(8);
     pdf.DrawText(kasten + 2.0 + breite, y, "[kg/(m\xB2\xB7" "a)]");
     pdf.SetTextSize(12);
+}
+
+void TVexaCommons::PDFKuerzungenMelden(const std::vector<TKuerzung>& kuerzungen, const std::vector<int>& seiten,
+                                       const std::function<std::string(const std::string&)>& beschriftung)
+{
+    // One line a field and row, in the order printed, with the file's pages it stands on.
+    std::vector<std::string> zeilen;
+    std::map<std::string, std::vector<int>> seitenJeZeile;
+    for (const TKuerzung& k : kuerzungen) {
+        const auto s = std::find(seiten.begin(), seiten.end(), k.Seite);
+        if (s == seiten.end()) continue;
+        const int seite = static_cast<int>(s - seiten.begin()) + 1;
+        std::string name = beschriftung ? beschriftung(k.Feld) : std::string();
+        if (name.empty()) name = k.Feld;
+        if (k.Zeile >= 0) name += ", Zeile " + std::to_string(k.Zeile);
+        auto [it, neu] = seitenJeZeile.try_emplace(name);
+        if (neu) zeilen.push_back(name);
+        if (std::find(it->second.begin(), it->second.end(), seite) == it->second.end()) it->second.push_back(seite);
+    }
+    if (zeilen.empty()) return;
+    std::string text = "Diese Texte sind l\xE4nger, als ihr Feld im Formular fasst, und stehen in der pdf-Datei "
+                       "gek\xFCrzt (am Ende \x85):\n";
+    for (const std::string& z : zeilen) {
+        std::vector<int> s = seitenJeZeile[z];
+        std::sort(s.begin(), s.end());
+        std::string liste;
+        for (size_t i = 0; i < s.size(); ++i)
+            liste += (i == 0 ? "" : i + 1 == s.size() ? " und " : ", ") + std::to_string(s[i]);
+        text += "\n" + z + " (Seite" + (s.size() > 1 ? "n " : " ") + liste + ")";
+    }
+    text += "\n\nK\xFCrzen Sie diese Texte, damit das Formular sie vollst\xE4ndig zeigt.";
+    if (Startwerte().BatchModus) std::fprintf(stderr, "%s\n", Cp1252ToUtf8(text).c_str());
+    else MyShowMessage(text);
 }
 
 } // namespace certprint

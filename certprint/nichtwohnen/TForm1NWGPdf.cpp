@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <map>
 
 namespace certprint {
 
@@ -57,6 +58,42 @@ int NWGZeilen(const TStringGrid& g, int spalte, int hoechstens)
 
 // A value for an arrow: brought to one decimal.
 double NWGEineStelle(double v) { return MyStrToFloat(FormatFloat("0.0", v)); }
+
+// The caption of a printed field as the form's pages name its control, for the notice of the
+// texts printed cut.
+std::string NWGFeldbeschriftung(const std::string& feld)
+{
+    static const std::map<std::string, const char*> namen = {
+        {"Hauptnutzung_1", "Hauptnutzung/Geb\xE4udekategorie"},
+        {"Objekt_Typ1", "Hauptnutzung/Geb\xE4udekategorie"},
+        {"Sonderzonen_1", "Sonderzonen"},
+        {"Hauptnutzung", "Hauptnutzung/Geb\xE4udekategorie"},
+        {"Objekt_Typ", "Hauptnutzung/Geb\xE4udekategorie"},
+        {"Gebaeudekategorie", "Hauptnutzung/Geb\xE4udekategorie"},
+        {"Sonderzonen", "Sonderzonen"},
+        {"Sonderzonen_col1", "Sonderzonen"},
+        {"Objekt_Strasse", "Geb\xE4ude Stra\xDF"
+                           "e"},
+        {"Objekt_Ort", "Geb\xE4ude PLZ /Ort"},
+        {"Gebaeudeteil", "Geb\xE4udeteil"},
+        {"Aussteller_Vorname_Name", "Aussteller: Vorname, Name"},
+        {"Aussteller_Firma", "Aussteller: Firma"},
+        {"Aussteller_Strasse_Nr", "Aussteller: Stra\xDF"
+                                  "e, Nr."},
+        {"Aussteller_PLZ_Ort", "Aussteller: PLZ, Ort"},
+        {"StromverbrauchSonstigesText", "Stromverbrauch: Sonstiges"},
+        {"Zonen_col2", "Geb\xE4udezonen: Zone"},
+        {"Endenergie_col1", "Endenergiebedarf: Energietr\xE4ger"},
+        {"Verbrauch1_col1", "Energieverbrauch: Energietr\xE4ger"},
+        {"Tab_Energieverbrauch_Energietraeger", "Energieverbrauch: Energietr\xE4ger"},
+        {"Tab_Empfehlungen_Bauteile", "Modernisierungsempfehlungen: Bau- oder Anlagenteile"},
+        {"Tab_Empfehlungen_Beschreibung", "Modernisierungsempfehlungen: Ma\xDFnahmenbeschreibung"},
+        {"Tab_Vergleich_GemaessNummern_Mod1", "Modernisierungsvariante 1: gem\xE4\xDF Nummern"},
+        {"Tab_Vergleich_GemaessNummern_Mod2", "Modernisierungsvariante 2: gem\xE4\xDF Nummern"},
+    };
+    const auto it = namen.find(feld);
+    return it == namen.end() ? std::string() : it->second;
+}
 
 } // namespace
 
@@ -193,9 +230,11 @@ bool TForm1NWG::PDFAusgabe(int ausgabeart)
         }
     }
     // 12. The pages.
+    std::vector<TKuerzung> kuerzungen;
     try {
         TPdfDokumentKit kit(dokument);
         PDFSeitenSchreiben(kit);
+        kuerzungen = kit.Kuerzungen;
     } catch (const std::exception& e) {
         v.MyShowMessage(std::string("Erzeugung der PDF-Datei fehlgeschlagen. Fehler: ") + e.what());
         return false;
@@ -205,14 +244,15 @@ bool TForm1NWG::PDFAusgabe(int ausgabeart)
     dokument.SetInformation(pdf::TInformation::Title, "vexa Energieausweis");
     dokument.SetInformation(pdf::TInformation::Creator, "vexa PDFCreator");
     dokument.SetInformation(pdf::TInformation::Producer, "vexa PDFCreator");
-    const auto weg = [&dokument](int seite) {
+    TSeitenfolge folge(dokument);
+    const auto weg = [&dokument, &folge](int seite) {
         dokument.SelectPage(seite);
-        dokument.DeletePage();
+        folge.DeletePage();
     };
     const bool anlage = AnlageErforderlich(ZahlVerbrauch1, ZahlVerbrauch2, ZahlZonen);
     if (!anlage || ausgabeart == 20) weg(9);
     if (ZahlEmpfehlungen <= 8 || ausgabeart == 20) weg(8);
-    if (!Einstellungen().standard_page_order && dokument.SelectPage(6) == 1) dokument.MovePage(3);
+    if (!Einstellungen().standard_page_order && dokument.SelectPage(6) == 1) folge.MovePage(3);
     if (!NWGAn(cbVerbrauch) || ausgabeart == 10) weg(2);
     if (!NWGAn(cbBedarf) || ausgabeart == 10) weg(1);
     if (ausgabeart == 20)
@@ -224,6 +264,7 @@ bool TForm1NWG::PDFAusgabe(int ausgabeart)
     }
     dokument.RemoveDocument();
     PdfAusgabeDatei = ziel;
+    v.PDFKuerzungenMelden(kuerzungen, folge.Vorlagenseiten(), NWGFeldbeschriftung);
     return true;
 }
 
@@ -259,29 +300,22 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
         }
     };
     // The special zones, joined by ", ", in two lines once one is too long.
-    std::string zeile1, zeile2;
-    bool zweiZeilen = false;
-    const auto sonderzonenBerechnen = [&] {
-        for (int r = 1; r <= 4; ++r) {
-            const std::string zelle = GridSonderZonen->GetCell(0, r);
-            if (zelle.empty()) continue;
-            if (!zweiZeilen && kit.GetTextWidth((zeile1 + ", " + zelle).c_str()) > 80) zweiZeilen = true;
-            std::string& ziel = zweiZeilen ? zeile2 : zeile1;
-            ziel += (ziel.empty() ? "" : ", ") + zelle;
-        }
-    };
-    const auto kopf = [&](bool sonderzonen, bool berechnen) {
+    // The special zones, one list; too long for the line it runs on in the line below, as the
+    // use does, so that four long names share both lines.
+    std::string sonderzonen;
+    for (int r = 1; r <= 4; ++r)
+        if (const std::string zelle = GridSonderZonen->GetCell(0, r); !zelle.empty())
+            sonderzonen += (sonderzonen.empty() ? "" : ", ") + zelle;
+    const auto kopf = [&](bool mitSonderzonen) {
         v.PDFWriteString(kit, "GueltigBis", GueltigBis->GetCaption(), true, N, 12);
         v.PDFWriteStringConditionalTwoLines(kit, "Hauptnutzung", "Hauptnutzung_1", "Hauptnutzung_2",
                                             Hauptnutzung->GetCaption(), 80, N, 12, 10);
-        if (sonderzonen) {
-            if (berechnen) sonderzonenBerechnen();
-            if (zweiZeilen) {
-                v.PDFWriteStringClipped(kit, "Sonderzonen_1", zeile1, true, 80, N, 10);
-                v.PDFWriteStringClipped(kit, "Sonderzonen_2", zeile2, true, 80, N, 10);
-            } else {
-                v.PDFWriteStringClipped(kit, "Sonderzonen", zeile1, true, 80, N, 12);
-            }
+        if (mitSonderzonen) {
+            // Measured in the one line's size, whatever the use's lines left.
+            kit.SelectFont(N);
+            kit.SetTextSize(12);
+            v.PDFWriteStringConditionalTwoLines(kit, "Sonderzonen", "Sonderzonen_1", "Sonderzonen_2", sonderzonen, 80,
+                                                N, 12, 10);
         }
         adressregel();
         v.PDFWriteStringClipped(kit, "Gebaeudeteil", Objekt_Gebaeudeteil->GetCaption(), true, 80, N, 12);
@@ -384,14 +418,14 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
 
     // Page 1: the demand notice.
     seite(1, "Seite1");
-    kopf(true, true);
+    kopf(true);
     aussteller(true);
     PDFBand(kit, 0, "", 0.15);
     PDFEnergieverteilung(kit);
     // Page 2: the consumption notice.
     seite(2, "Seite2");
     schrift(10);
-    kopf(true, false);
+    kopf(true);
     aussteller(true);
     PDFBand(kit, 2, "", 0.15);
     PDFBand(kit, 3, "", 0.15);
@@ -400,7 +434,7 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
     // Page 3: certificate page 1.
     seite(3, "Seite3");
     schrift(10);
-    kopf(false, false);
+    kopf(false);
     aussteller(true);
     for (TCheckBox* b : {cbNeubau, cbVermietung, cbModernisierung, cbAushang, cbSonstiges, cbBedarf, cbVerbrauch,
                          cbEigentuemer, cbAussteller, cbZusaetzlicheInformationen})

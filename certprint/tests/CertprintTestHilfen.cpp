@@ -1,5 +1,7 @@
 #include "CertprintTestHilfen.h"
 
+#include "controls/TEingabeGrid.h"
+
 #include "dienste/Startwerte.h"
 #include "dienste/TVexaCommons.h"
 #include "druck/Formpruefung.h"
@@ -7,7 +9,15 @@
 #include "pdf/TPdfDokument.h"
 #include "win/Codepage1252.h"
 
+#include "owl/Controls.h"
 #include "owl/TApplication.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +276,56 @@ void BefundePruefen(const std::vector<std::string>& befunde, const std::set<std:
         else ADD_FAILURE() << b;
     }
     for (const std::string& b : offen) EXPECT_TRUE(gefunden.count(b)) << "no longer found: " << b;
+}
+
+namespace {
+
+// Into the line edit with its text selected: typed key by key, or pasted.
+void Eingeben(QLineEdit& zeile, const std::string& text, bool einfuegen)
+{
+    zeile.selectAll();
+    const QString t = QString::fromStdString(Cp1252ToUtf8(text));
+    if (einfuegen) {
+        QApplication::clipboard()->setText(t);
+        QTest::keyClick(&zeile, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        // A key of the keyboard's letters; the umlauts and others with their text alone, as an
+        // input method sends them.
+        for (const QChar c : t) {
+            if (c.unicode() < 0x80) QTest::keyClick(&zeile, c.toLatin1());
+            else QTest::sendKeyEvent(QTest::Click, &zeile, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+} // namespace
+
+void Tippen(certprint::TEingabeGrid& grid, int col, int row, const std::string& text, bool einfuegen)
+{
+    QTableWidget* t = grid.GetTable();
+    ASSERT_NE(t, nullptr);
+    const QModelIndex i = t->model()->index(row, col);
+    t->setCurrentIndex(i);
+    t->edit(i);
+    QWidget* editor = t->indexWidget(i);
+    ASSERT_NE(editor, nullptr) << "no editor in cell " << col << "," << row;
+    auto* box = qobject_cast<QComboBox*>(editor);
+    QLineEdit* zeile = box ? box->lineEdit() : qobject_cast<QLineEdit*>(editor);
+    ASSERT_NE(zeile, nullptr);
+    Eingeben(*zeile, text, einfuegen);
+    // The view takes the editor's text after Enter, in a queued call.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t->indexWidget(i), nullptr) << "the editor of cell " << col << "," << row << " stays open";
+}
+
+void Tippen(TEdit& edit, const std::string& text, bool einfuegen)
+{
+    QWidget* w = edit.GetWidget();
+    QLineEdit* zeile = qobject_cast<QLineEdit*>(w);
+    if (!zeile && w) zeile = w->findChild<QLineEdit*>();
+    ASSERT_NE(zeile, nullptr);
+    Eingeben(*zeile, text, einfuegen);
 }
 
 } // namespace certprint_test

@@ -14,6 +14,11 @@
 #include <vector>
 
 class TApplication;
+class TEdit;
+
+namespace certprint {
+class TEingabeGrid;
+}
 
 namespace certprint_test {
 
@@ -94,5 +99,12 @@ std::vector<std::string> FormularPruefen(const std::string& vorlage, const std::
 inline std::string Layoutordner() { return TEST_SOURCE_DIR "/../../resources/certprint/Vorlagen/"; }
 // Every finding not listed as open fails, and so does a listed one that no longer occurs.
 void BefundePruefen(const std::vector<std::string>& befunde, const std::set<std::string>& offen = {});
+
+// A text (Windows-1252) entered as a user enters it, through the control's own editor: the
+// cell's editor opened (a line edit, or a drop-down's edit), its text selected, the text
+// typed key by key and Enter pressed; the edit's text selected and typed over. `einfuegen`:
+// pasted from the clipboard (Ctrl+V) instead of typed.
+void Tippen(certprint::TEingabeGrid& grid, int col, int row, const std::string& text, bool einfuegen = false);
+void Tippen(TEdit& edit, const std::string& text, bool einfuegen = false);
 
 } // namespace certprint_test

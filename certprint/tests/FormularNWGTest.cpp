@@ -38,7 +38,9 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -1825,13 +1827,16 @@ TEST_F(FormlayoutNWG, TheSampleCertificateHasNoFinding)
     for (const auto& b : boxen.Shown()) ADD_FAILURE() << b.Text;
 }
 
-// The same with every free text at length: the use, names and lines of 79 characters, a
-// street of 127, special zones, zones and carriers of 60, and recommendations with a
-// description of 20 lines.
-TEST_F(FormlayoutNWG, NamesAtLengthStayInsideTheirBoxesOrShowTheirCut)
+// The same with every free text typed at length, as a user types it into the form's edits
+// and cells: the use, names and lines of 79 characters, a street of 127, zones of 60, and
+// special zones, carriers and descriptions typed far beyond what their cells take (four
+// special zones of 60, carriers of 60 in the consumption table, descriptions of 1200).
+TEST_F(FormlayoutNWG, NamesTypedAtLengthStayInsideTheirBoxes)
 {
     AllesAusfuellen();
     const auto lang = [](size_t n, const char* wort) { return layout::Lang(n, wort); };
+    F->StromverbrauchHatSonstiges->Check();
+    F->StromverbrauchHatSonstigesClick();
     for (auto [e, wort, laenge] : std::initializer_list<std::tuple<TEdit*, const char*, size_t>>{
              {F->Hauptnutzung, "Verwaltungsgeb\xE4ude", 79},
              {F->Objekt_Strasse, "Lindenallee", 127},
@@ -1841,38 +1846,158 @@ TEST_F(FormlayoutNWG, NamesAtLengthStayInsideTheirBoxesOrShowTheirCut)
              {F->Aussteller_Firma, "Ingenieurb\xFCro", 79},
              {F->Aussteller_Strasse_Nr, "Lindenallee", 79},
              {F->Aussteller_PLZ_Ort, "Frankfurt am Main", 79},
-             {F->StromverbrauchSonstigesText, "Aufzugsanlage", 60}})
-        e->SetCaption(lang(laenge, wort).c_str());
-    for (int r = 1; r <= 4; ++r) F->GridSonderZonen->SetCell(0, r, lang(60, "Rechenzentrum").c_str());
-    for (int r = 1; r <= 7; ++r) F->GridZonen->SetCell(1, r, lang(60, "B\xFCro und Verwaltung").c_str());
-    for (int r = 1; r <= 3; ++r) F->GridEndenergie->SetCell(0, r, lang(60, "Fernw\xE4rme").c_str());
-    for (int c : {2, 4}) F->GridModVergleich->SetCell(c, 1, lang(45, "1, 2, 3, 4, 5").c_str());
-    for (int r = 1; r <= 4; ++r) F->GridVerbrauch1->SetCell(0, r, lang(60, "Fernw\xE4rme").c_str());
-    std::string beschreibung;
-    for (int i = 1; i <= 20; ++i) beschreibung += lang(60, "Beschreibungszeile") + (i < 20 ? "\n" : "");
-    for (int r = 1; r <= 9; ++r) {
-        F->GridModTipps->SetCell(1, r, lang(60, "Au\xDF" "enwand").c_str());
-        F->GridModTipps->SetCell(2, r, beschreibung.c_str());
+             {F->StromverbrauchSonstigesText, "Aufzugsanlage", 60}}) {
+        certprint_test::Tippen(*e, lang(laenge, wort));
+        EXPECT_EQ(e->GetCaption(), lang(laenge, wort));
     }
-    // The longest description the calculation program's record holds, 255 characters, fits
-    // its row.
-    F->GridModTipps->SetCell(2, 8, lang(255, "Beschreibungszeile").c_str());
-    // Still open, each shown cut by its ellipsis: typed free text the form's fixed boxes cannot
-    // hold even in two lines at 6 pt. The four special zones of 60 characters in the head's
-    // second line (the calculation program's exchange file brings at most three, from its list
-    // of short names); carriers of 55 in the consumption table's 25 mm before the first date
-    // (the file brings the carrier's short name); and a description of 20 lines, of which its
-    // row of 8 mm holds three at 6 pt (the table has no continuation). Any other finding fails,
-    // and so does an entry here that no longer occurs.
-    const std::set<std::string> offen = {
-        "certprint_layout_nwg_lang, page 1: Sonderzonen_2 cut: 65 of 227 characters shown, ending \"henzentrum Rechenzentrum Rech, Rechenze\xE2\x80\xA6\"",
-        "certprint_layout_nwg_lang, page 2: Sonderzonen_2 cut: 65 of 227 characters shown, ending \"henzentrum Rechenzentrum Rech, Rechenze\xE2\x80\xA6\"",
-        "certprint_layout_nwg_lang, page 5: Verbrauch1_col1 cut: 36 of 55 characters shown, ending \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xC3\xA4rme\xE2\x80\xA6\"",
-        "certprint_layout_nwg_lang, page 7: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, ending \"schreibungszeile Beschreibungszeile Bes\xE2\x80\xA6\"",
-        "certprint_layout_nwg_lang, page 8: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, ending \"schreibungszeile Beschreibungszeile Bes\xE2\x80\xA6\"",
-        "certprint_layout_nwg_lang, page 9: Tab_Energieverbrauch_Energietraeger cut: 36 of 55 characters shown, ending \"Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xC3\xA4rme Fernw\xC3\xA4rme\xE2\x80\xA6\"",
+    // The cells: each typed text, and what the cell takes of it.
+    struct TZelle
+    {
+        TEingabeGrid* grid;
+        int col, von, bis;
+        std::string text;
+        size_t genommen;
+    } const zellen[] = {
+        {F->GridSonderZonen, 0, 1, 4, lang(60, "Rechenzentrum"), 32},
+        {F->GridZonen, 1, 1, 7, lang(60, "B\xFCro und Verwaltung"), 60},
+        {F->GridEndenergie, 0, 1, 3, lang(60, "Fernw\xE4rme"), 60},
+        {F->GridModVergleich, 2, 1, 1, lang(45, "1, 2, 3, 4, 5"), 45},
+        {F->GridModVergleich, 4, 1, 1, lang(45, "1, 2, 3, 4, 5"), 45},
+        {F->GridVerbrauch1, 0, 1, 4, lang(60, "Fernw\xE4rme"), 40},
+        {F->GridModTipps, 1, 1, 9,
+         lang(60, "Au\xDF"
+                  "enwand"),
+         60},
+        {F->GridModTipps, 2, 1, 9, lang(1200, "Beschreibungszeile"), 255},
     };
-    certprint_test::BefundePruefen(Pruefen("certprint_layout_nwg_lang"), offen);
+    for (const TZelle& z : zellen)
+        for (int r = z.von; r <= z.bis; ++r) {
+            certprint_test::Tippen(*z.grid, z.col, r, z.text);
+            EXPECT_EQ(z.grid->GetCell(z.col, r), z.text.substr(0, z.genommen)) << z.col << "," << r;
+        }
+    TModalHandler boxen;
+    certprint_test::BefundePruefen(Pruefen("certprint_layout_nwg_lang"));
+    for (const auto& b : boxen.Shown()) ADD_FAILURE() << b.Text;
+}
+
+// Three special zones of the most the calculation program's exchange file brings (38
+// characters each, longer than a zone typed) share the head's two lines whole.
+TEST_F(FormlayoutNWG, ThreeSpecialZonesOfTheExchangeFilesLengthPrintWhole)
+{
+    AllesAusfuellen();
+    for (int r = 1; r <= 3; ++r) F->GridSonderZonen->SetCell(0, r, layout::Lang(38, "Rechenzentrum").c_str());
+    TModalHandler boxen;
+    certprint_test::BefundePruefen(Pruefen("certprint_layout_nwg_sonderzonen"));
+    for (const auto& b : boxen.Shown()) ADD_FAILURE() << b.Text;
+}
+
+// What a cell takes as typed, at its limit and past it: typed and pasted alike, a carrier
+// chosen from the list whole, and a text longer than the limit that the cell holds (from a
+// file) only shortened, never lengthened, until it is within the limit.
+TEST_F(FormlayoutNWG, ACellTakesAsTypedWhatItsBoxHolds)
+{
+    const auto lang = [](size_t n) { return layout::Lang(n, "Rechenzentrum"); };
+    struct
+    {
+        const char* fall;
+        std::string vorher, text;
+        bool einfuegen;
+        std::string danach;
+    } const faelle[] = {
+        {"at the limit", "", lang(32), false, lang(32)},
+        {"one past it", "", lang(33), false, lang(32)},
+        {"pasted past it", "", lang(60), true, lang(32)},
+        {"pasted over a longer text", lang(50), lang(60), true, lang(50)},
+        {"a longer text typed over", lang(50), "Labor", false, "Labor"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        F->GridSonderZonen->SetCell(0, 1, f.vorher.c_str());
+        certprint_test::Tippen(*F->GridSonderZonen, 0, 1, f.text, f.einfuegen);
+        EXPECT_EQ(F->GridSonderZonen->GetCell(0, 1), f.danach);
+    }
+    // A longer text kept: a key typed at its end is refused, one deleted is taken.
+    F->GridSonderZonen->SetCell(0, 2, lang(50).c_str());
+    QTableWidget* t = F->GridSonderZonen->GetTable();
+    ASSERT_NE(t, nullptr);
+    const QModelIndex i = t->model()->index(2, 0);
+    t->setCurrentIndex(i);
+    t->edit(i);
+    auto* zeile = qobject_cast<QLineEdit*>(t->indexWidget(i));
+    ASSERT_NE(zeile, nullptr);
+    zeile->end(false);
+    QTest::keyClicks(zeile, "xy");
+    EXPECT_EQ(zeile->text().toStdString(), lang(50));
+    QTest::keyClick(zeile, Qt::Key_Backspace);
+    QTest::keyClicks(zeile, "xy");
+    EXPECT_EQ(zeile->text().toStdString(), lang(49));
+    QTest::keyClick(zeile, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(F->GridSonderZonen->GetCell(0, 2), lang(49));
+    // Every carrier of the list is taken whole, chosen or typed.
+    for (size_t n = 0; n < Energietraegerliste().size(); ++n) {
+        const std::string& traeger = Energietraegerliste()[n];
+        EXPECT_LE(traeger.size(), 40u) << traeger;
+        EXPECT_TRUE(F->GridVerbrauch1->ListeWaehlen(0, 1, static_cast<int>(n)));
+        EXPECT_EQ(F->GridVerbrauch1->GetCell(0, 1), traeger);
+        certprint_test::Tippen(*F->GridVerbrauch1, 0, 2, traeger);
+        EXPECT_EQ(F->GridVerbrauch1->GetCell(0, 2), traeger);
+    }
+    // The program's own edit path keeps to the same limit.
+    EXPECT_TRUE(F->GridSonderZonen->Bearbeiten(0, 3, lang(60)));
+    EXPECT_EQ(F->GridSonderZonen->GetCell(0, 3), lang(32));
+}
+
+// An archive whose texts are longer than the cells take as typed (an old file, one written
+// elsewhere) is read whole and saved back whole; the PDF output prints them cut, each ending
+// in the ellipsis, and says once which fields it cut and on which page of the file.
+TEST_F(FormlayoutNWG, AnArchiveWithOverlongTextsReadsWholeAndTheOutputNamesTheCutFields)
+{
+    const std::string zone = layout::Lang(60, "Rechenzentrum"), traeger = layout::Lang(55, "Fernw\xE4rme"),
+                      beschreibung = layout::Lang(1200, "Beschreibungszeile");
+    for (int r = 1; r <= 4; ++r) F->GridSonderZonen->SetCell(0, r, zone.c_str());
+    F->GridVerbrauch1->SetCell(0, 1, traeger.c_str());
+    F->GridVerbrauch1->SetCell(1, 1, "01.01.2008");
+    F->GridVerbrauch1->SetCell(2, 1, "31.12.2008");
+    F->GridVerbrauch1->SetCell(3, 1, "100000");
+    F->GridModTipps->SetCell(2, 1, beschreibung.c_str());
+    F->cbVerbrauch->Check();
+    F->cbVerbrauchClick();
+    const std::string datei = Basis.Datei("lang.lumo"), wieder = Basis.Datei("wieder.lumo");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
+    ASSERT_TRUE(F->ArchivLesenSchreiben("", rwmClear));
+    ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead)) << F->LetzterLesefehler;
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(F->GridSonderZonen->GetCell(0, r), zone);
+    EXPECT_EQ(F->GridVerbrauch1->GetCell(0, 1), traeger);
+    EXPECT_EQ(F->GridModTipps->GetCell(2, 1), beschreibung);
+    ASSERT_TRUE(F->ArchivLesenSchreiben(wieder, rwmWrite));
+    EXPECT_TRUE(ArchivsatzNWGLesen(wieder) == ArchivsatzNWGLesen(datei));
+    EXPECT_EQ(Wert(wieder, "Modernisierungsempfehlungen", "Empfehlungen_Massnahmen_1"), beschreibung);
+
+    // The certificate: the carrier on the consumption page (the file's page 3) and the
+    // description on the recommendations' (page 5); the notices: the special zones.
+    const std::string kopf = "Diese Texte sind l\xE4nger, als ihr Feld im Formular fasst, und stehen in der pdf-Datei "
+                             "gek\xFCrzt (am Ende \x85):\n\n";
+    const std::string schluss = "\n\nK\xFCrzen Sie diese Texte, damit das Formular sie vollst\xE4ndig zeigt.";
+    const std::pair<int, std::string> ausgaben[] = {
+        {10, "Energieverbrauch: Energietr\xE4ger, Zeile 1 (Seite 3)\n"
+             "Modernisierungsempfehlungen: Ma\xDFnahmenbeschreibung, Zeile 1 (Seite 5)"},
+        {20, "Sonderzonen (Seiten 1 und 2)"},
+    };
+    for (const auto& [art, felder] : ausgaben) {
+        SCOPED_TRACE(art);
+        TModalHandler boxen;
+        boxen.MessageBoxAnswer(IDOK);
+        ASSERT_TRUE(F->PDFAusgabe(art));
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Text, Utf8(kopf + felder + schluss));
+        // Each page named shows its cut by the ellipsis.
+        std::vector<std::string> texte;
+        Vorlagenseiten(Pdf, &texte);
+        ASSERT_EQ(texte.size(), art == 10 ? 5u : 2u);
+        for (size_t seite : art == 10 ? std::vector<size_t>{3, 5} : std::vector<size_t>{1, 2})
+            EXPECT_NE(texte[seite - 1].find("\xE2\x80\xA6"), std::string::npos) << "page " << seite;
+    }
 }
 
 } // namespace

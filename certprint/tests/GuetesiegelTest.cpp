@@ -5,6 +5,7 @@
 #include "Ausweisdaten.h"
 #include "CertprintTestHilfen.h"
 
+#include "controls/TEingabeGrid.h"
 #include "dienste/Startwerte.h"
 #include "dienste/TVexaCommons.h"
 #include "einstellungen/Einstellungen.h"
@@ -813,41 +814,52 @@ TEST_F(Formlayout, TheSampleCertificateWithItsSealPagesHasNoFinding)
     EXPECT_TRUE(Meldungen().empty());
 }
 
-// The same with every free text at length: names and lines of 79 characters, a street of
-// 127, carriers of 60, and recommendations with a description of 20 lines.
-TEST_F(Formlayout, NamesAtLengthStayInsideTheirBoxesOrShowTheirCut)
+// The same with every free text typed at length, as a user types it into the form's edits
+// and cells: names and lines of 79 characters (the issuer's the agency's), a street of 127,
+// carriers of 60, and recommendations whose descriptions are typed far beyond the 255
+// characters the cell takes.
+TEST_F(Formlayout, NamesTypedAtLengthStayInsideTheirBoxes)
 {
     AllesAusfuellen();
     for (auto [feld, wort, laenge] : std::initializer_list<std::tuple<const char*, const char*, size_t>>{
              {"Objekt_Typ", "Mehrfamilienhaus", 79},
              {"Objekt_Strasse", "Lindenallee", 127},
              {"Objekt_Ort", "Frankfurt am Main", 60},
-             {"Objekt_Gebaeudeteil", "Geb\xE4udeteil", 79},
-             {"Aussteller_Vorname_Name", "Ingenieurin", 79},
-             {"Aussteller_Firma", "Ingenieurb\xFCro", 79},
-             {"Aussteller_Strasse_Nr", "Lindenallee", 79},
-             {"Aussteller_PLZ_Ort", "Frankfurt am Main", 79}})
-        F->Edit(feld)->SetCaption(layout::Lang(laenge, wort).c_str());
-    for (int r = 1; r <= 3; ++r) F->GridEnergieBedarf->SetCell(0, r, layout::Lang(60, "Fernw\xE4rme").c_str());
-    for (int c : {2, 4}) F->GridModVergleich->SetCell(c, 1, layout::Lang(45, "1, 2, 3, 4, 5").c_str());
-    for (int r = 1; r <= 6; ++r) F->GridEnergieVerbrauch->SetCell(0, r, layout::Lang(60, "Fernw\xE4rme").c_str());
-    std::string beschreibung;
-    for (int i = 1; i <= 20; ++i) beschreibung += layout::Lang(60, "Beschreibungszeile") + (i < 20 ? "\n" : "");
-    for (int r = 1; r <= 10; ++r) {
-        F->GridModTipps->SetCell(1, r, layout::Lang(60, "Au\xDF" "enwand").c_str());
-        F->GridModTipps->SetCell(2, r, beschreibung.c_str());
+             {"Objekt_Gebaeudeteil", "Geb\xE4udeteil", 79}}) {
+        certprint_test::Tippen(*F->Edit(feld), layout::Lang(laenge, wort));
+        EXPECT_EQ(F->Edit(feld)->GetCaption(), layout::Lang(laenge, wort));
     }
-    // The longest description the calculation program's record holds, 255 characters, fits
-    // its row.
-    F->GridModTipps->SetCell(2, 10, layout::Lang(255, "Beschreibungszeile").c_str());
-    // Still open, each shown cut by its ellipsis: a description of 20 lines, of which its row
-    // of 8 mm holds three at 6 pt; the table has no continuation. Any other finding fails, and
-    // so does an entry here that no longer occurs.
-    const std::set<std::string> offen = {
-        "certprint_layout_wg_lang, page 7: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, ending \"schreibungszeile Beschreibungszeile Bes\xE2\x80\xA6\"",
-        "certprint_layout_wg_lang, page 8: Tab_Empfehlungen_Beschreibung cut: 173 of 1159 characters shown, ending \"schreibungszeile Beschreibungszeile Bes\xE2\x80\xA6\"",
+    // The issuer's lines are the agency's in the seal's mode, set by the program, not typed.
+    for (auto [feld, wort] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Aussteller_Vorname_Name", "Ingenieurin"},
+                                                                    {"Aussteller_Firma", "Ingenieurb\xFCro"},
+                                                                    {"Aussteller_Strasse_Nr", "Lindenallee"},
+                                                                    {"Aussteller_PLZ_Ort", "Frankfurt am Main"}})
+        F->Edit(feld)->SetCaption(layout::Lang(79, wort).c_str());
+    struct TZelle
+    {
+        TEingabeGrid* grid;
+        int col, von, bis;
+        std::string text;
+        size_t genommen;
+    } const zellen[] = {
+        {F->GridEnergieBedarf, 0, 1, 3, layout::Lang(60, "Fernw\xE4rme"), 60},
+        {F->GridModVergleich, 2, 1, 1, layout::Lang(45, "1, 2, 3, 4, 5"), 45},
+        {F->GridModVergleich, 4, 1, 1, layout::Lang(45, "1, 2, 3, 4, 5"), 45},
+        {F->GridEnergieVerbrauch, 0, 1, 6, layout::Lang(60, "Fernw\xE4rme"), 60},
+        {F->GridModTipps, 1, 1, 10,
+         layout::Lang(60, "Au\xDF"
+                          "enwand"),
+         60},
+        {F->GridModTipps, 2, 1, 10, layout::Lang(1200, "Beschreibungszeile"), 255},
     };
-    certprint_test::BefundePruefen(Pruefen("certprint_layout_wg_lang"), offen);
+    for (const TZelle& z : zellen)
+        for (int r = z.von; r <= z.bis; ++r) {
+            certprint_test::Tippen(*z.grid, z.col, r, z.text);
+            EXPECT_EQ(z.grid->GetCell(z.col, r), z.text.substr(0, z.genommen)) << z.col << "," << r;
+        }
+    certprint_test::BefundePruefen(Pruefen("certprint_layout_wg_lang"));
+    EXPECT_TRUE(Meldungen().empty());
 }
 
 } // namespace

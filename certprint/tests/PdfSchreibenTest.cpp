@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,14 @@ public:
     }
     double GetTextWidth(const char* text) const override { return std::string(text).size() * Groesse * 0.2; }
     double GetTextHeight() const override { return Groesse * 0.5; }
+    // Each line break starts a line.
     double GetWrappedTextHeight(double breite, const char* text) const override
     {
-        const double w = GetTextWidth(text);
-        return std::max(1.0, std::ceil(w / breite)) * GetTextHeight();
+        double zeilen = 0;
+        std::stringstream absaetze(text);
+        for (std::string absatz; std::getline(absaetze, absatz);)
+            zeilen += std::max(1.0, std::ceil(GetTextWidth(absatz.c_str()) / breite));
+        return std::max(1.0, zeilen) * GetTextHeight();
     }
     int DrawWrappedText(double x, double y, double breite, const char* text) override
     {
@@ -86,6 +91,10 @@ public:
         return 1;
     }
     int SetImageMask(double, double, double, double, double, double) override { return MaskeGelingt ? 1 : 0; }
+    void Gekuerzt(const std::string& feld, int zeile) override
+    {
+        Kuerzungen.push_back(feld + " " + std::to_string(zeile));
+    }
 
     static std::string Zahl(double v)
     {
@@ -93,6 +102,7 @@ public:
     }
 
     std::vector<std::string> Protokoll;
+    std::vector<std::string> Kuerzungen; // "field row" of each text cut
     std::set<std::string> Bilder;
     int BildBreite = 0, BildHoehe = 0;
     bool MaskeGelingt = true;
@@ -300,6 +310,25 @@ TEST_F(TPdfSchreiben, GridColumnsTakeTheirStepsAndEveryWrappedCellEnds)
     Pdf.Protokoll.clear();
     V().PDFWriteTabColumnClipped(Pdf, "Spalte", *g, 2, 3, 1, 5, 10, true, 1, 10);
     EXPECT_EQ(Pdf.Protokoll, (std::vector<std::string>{"10,10 10 'abc'", "10,15 6 '12345678'"}));
+}
+
+// A wrapped cell keeps its line breaks where its row has the lines for them; where it has not,
+// they run on as blanks; a text too long even so is cut and told as its field's and row's.
+TEST_F(TPdfSchreiben, AWrappedCellRunsItsLineBreaksOnWhereItsRowHasNoLinesForThem)
+{
+    TWindow fenster(nullptr, "Tabelle");
+    auto* g = new TStringGrid(&fenster, 1, 0, 0, 100, 100);
+    g->SetSize(2, 4);
+    g->SetCell(1, 1, "ab\ncd");
+    g->SetCell(1, 2, "ab\r\ncd\nef\ngh");
+    g->SetCell(1, 3, "abcd efgh\nijkl mnop\nqrst uvwx\nyz");
+    Koordinaten("1\t1\tSpalte\n");
+    // At size 10 a line is 5 mm high and holds 5 characters of the 10 mm; the row holds two.
+    V().PDFWriteTabColumnWrapped(Pdf, "Spalte", *g, 1, 3, 1, 10, 10, 10, true, 1, 10);
+    EXPECT_EQ(Pdf.Protokoll,
+              (std::vector<std::string>{"umbrochen 10,10 10 'ab\ncd'", "umbrochen 10,19.62 10 'ab cd ef gh'",
+                                        "umbrochen 10,28.46 10 'abcd efgh ijkl mnop qrst\x85'"}));
+    EXPECT_EQ(Pdf.Kuerzungen, (std::vector<std::string>{"Spalte 3"}));
 }
 
 // The layout check over the writers: a field's text cut (with or without its mark), a text

@@ -688,6 +688,9 @@ void TForm1WG::GridsVerbinden()
         g->OnExit = [this](TEingabeGrid& x) { GridExit(x); };
         g->OnSelectCell = [this, g](TStringGrid&, int c, int r) { GridSelectCell(*g, c, r); };
     }
+    // The description takes as typed the 255 characters of the calculation program's record,
+    // which its row of the printed form holds at 6 pt.
+    GridModTipps->SetColMaxLength(2, 255);
     // A hot-water row combined with the heating takes the heating's values, which are not edited there.
     for (TEingabeGrid* g : {GridQSAufnahmeAnlage, GridQSMod1Anlage, GridQSMod2Anlage})
         g->OnCanEditCell = [](TEingabeGrid& x, int row, int col, bool& darf) {

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace certprint {
 
@@ -30,6 +31,35 @@ bool Gewaehlt(TCheckBox* b) { return b && b->GetCheck() == BF_CHECKED; }
 
 const char* const Einheit = "kWh/(m\xB2\xB7"
                             "a)";
+
+// The caption of a printed field as the form's pages name its control, for the notice of the
+// texts printed cut.
+std::string WGFeldbeschriftung(const std::string& feld)
+{
+    static const std::map<std::string, const char*> namen = {
+        {"Objekt_Typ1", "Geb\xE4udetyp"},
+        {"Objekt_Typ", "Geb\xE4udetyp"},
+        {"Objekt_Strasse", "Adresse (Stra\xDF"
+                           "e, Hausnummer)"},
+        {"Objekt_Ort", "Adresse (PLZ, Ort)"},
+        {"ObjektAdresse", "Adresse"},
+        {"Objekt_Gebaeudeteil", "Geb\xE4udeteil"},
+        {"Aussteller_Vorname_Name", "Aussteller: Vorname, Name"},
+        {"Aussteller_Firma", "Aussteller: Firma"},
+        {"Aussteller_Strasse_Nr", "Aussteller: Stra\xDF"
+                                  "e, Nr."},
+        {"Aussteller_PLZ_Ort", "Aussteller: PLZ, Ort"},
+        {"Aussteller_Kurz", "Aussteller: Firma, PLZ, Ort"},
+        {"Tab_Endenergie_Energietraeger", "Endenergiebedarf: Energietr\xE4ger"},
+        {"Tab_Energieverbrauch_Energietraeger", "Energieverbrauch: Energietr\xE4ger"},
+        {"Tab_Empfehlungen_Bauteile", "Modernisierungsempfehlungen: Bau- oder Anlagenteile"},
+        {"Tab_Empfehlungen_Beschreibung", "Modernisierungsempfehlungen: Ma\xDFnahmenbeschreibung"},
+        {"Tab_Vergleich_GemaessNummern_Mod1", "Modernisierungsvariante 1: gem\xE4\xDF Nummern"},
+        {"Tab_Vergleich_GemaessNummern_Mod2", "Modernisierungsvariante 2: gem\xE4\xDF Nummern"},
+    };
+    const auto it = namen.find(feld);
+    return it == namen.end() ? std::string() : it->second;
+}
 
 // The arrow's place on the scale: the value, or the scale's end beyond 400.
 double Stellung(double wert) { return wert > 400 ? 450 : wert; }
@@ -497,12 +527,13 @@ bool TForm1WG::PDFAusgabe(int seitensatz)
     d.SetInformation(pdf::TInformation::Creator, "vexa PDFCreator");
     d.SetInformation(pdf::TInformation::Producer, "vexa PDFCreator");
     const bool bedarf = Gewaehlt(cbBedarf), verbrauch = Gewaehlt(cbVerbrauch);
-    const auto loeschen = [&d](int seite) {
-        if (d.SelectPage(seite)) d.DeletePage();
+    TSeitenfolge folge(d);
+    const auto loeschen = [&d, &folge](int seite) {
+        if (d.SelectPage(seite)) folge.DeletePage();
     };
     if (!(verbrauch && schreiber.N > 4 && ausweis)) loeschen(9);
     if (!(schreiber.M > 8 && ausweis)) loeschen(8);
-    if (!Einstellungen().standard_page_order && d.SelectPage(6)) d.MovePage(3);
+    if (!Einstellungen().standard_page_order && d.SelectPage(6)) folge.MovePage(3);
     if (ausweis || !verbrauch) loeschen(2);
     if (ausweis || !bedarf) loeschen(1);
     if (!ausweis) {
@@ -515,6 +546,7 @@ bool TForm1WG::PDFAusgabe(int seitensatz)
         return false;
     }
     LetztePdfDatei = pfad;
+    v.PDFKuerzungenMelden(kit.Kuerzungen, folge.Vorlagenseiten(), WGFeldbeschriftung);
     // A form without archive name, or a damaged archive not yet saved by the user, is not written here.
     if (!start.BatchModus && TVexaCommons::ArchivBenannt(AktuelleArchivdatei) && DefekteArchivdatei != AktuelleArchivdatei) {
         // A failed write says so itself; the PDF file stands.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 
@@ -180,7 +181,12 @@ TEST(Intro, TimerFiresOnceHidesTheFormAndWarnsInOrder)
     EXPECT_FALSE(intro.Timer1->isActive());
     intro.Messen = [](int& b, int& h, int& s) { b = 1000, h = 700, s = 24; };
     intro.show();
-    intro.grab().save(QString::fromStdString((std::filesystem::current_path() / "frontdesk_intro.png").string()));
+    // The picture as Qt's own reader reads the file, on the screen pixel for pixel.
+    const QImage qt = QImage(":/frontdesk/bilder/intro.ppm").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(qt.size(), QSize(480, 360));
+    const QImage gezeigt = intro.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    gezeigt.save(QString::fromStdString((std::filesystem::current_path() / "frontdesk_intro.png").string()));
+    EXPECT_EQ(gezeigt, qt);
     TScriptedMessageBoxes boxen;
     intro.TimerEinschalten();
     EXPECT_TRUE(intro.Timer1->isActive());

@@ -1,7 +1,7 @@
 // Draws the launcher's own pictures: the tool-bar buttons (24 x 24 pixels, named after
 // their command), the program icon, the start button (40 x 40) and the intro picture
-// (480 x 360). The PNG files live in resources/frontdesk/bilder; the build target
-// frontdesk_bilder runs it again after a change here.
+// (480 x 360, uncompressed, so that it shows at once). The files it writes live in
+// resources/frontdesk/bilder; the build target frontdesk_bilder runs it again after a change here.
 //
 //     BilderZeichnen <folder>
 
@@ -132,6 +132,6 @@ int main(int argc, char* argv[])
         p.drawText(QRectF(30, 280, 420, 30), Qt::AlignLeft | Qt::AlignVCenter, "Projektverwaltung");
         p.setPen(Stift(Ziegel, 3));
         p.drawLine(QPointF(30, 225), QPointF(270, 225));
-    });
+    }, true);
     return gut ? 0 : 1;
 }

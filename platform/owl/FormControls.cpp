@@ -1,6 +1,7 @@
 #include "owl/FormControls.h"
 
 #include "Gruppenrahmen.h"
+#include "Stilbild.h"
 #include "WidgetBridge.h"
 #include "owl/Desktop.h"
 
@@ -221,7 +222,8 @@ QWidget* TDatePicker::CreateControl(const TControlTemplate*, QWidget* parent)
     Edit = zeile;
     zeile->setMaxLength(12);
     zeile->setText(QString::fromStdString(GetDateText()));
-    QAction* knopf = zeile->addAction(zeile->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    // The button's arrow is read when the field is first drawn: a date lies on a page not shown at first.
+    QAction* knopf = zeile->addAction(StilbildBeimZeichnen(zeile->style(), QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     QObject::connect(knopf, &QAction::triggered, Context(), [this] { Kalender(); });
     QObject::connect(zeile, &QLineEdit::textEdited, Context(), [this](const QString& t) { Getippt(t); });
     QObject::connect(zeile, &QLineEdit::editingFinished, Context(), [this] { Verlassen(); });

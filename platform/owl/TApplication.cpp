@@ -3,6 +3,7 @@
 #include "owl/TDialog.h"
 #include "owl/TFrameWindow.h"
 #include "owl/TModalHandler.h"
+#include "Stilbild.h"
 
 #include "win/Codepage1252.h"
 #include "win/StringTable.h"
@@ -18,11 +19,13 @@
 #include <QPointer>
 #include <QIconEngine>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 #include "WidgetBridge.h"
 #include "owl/TWindow.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,12 +80,19 @@ const char* GetCommandLine() { return Argumente().kommandozeile.c_str(); }
 
 namespace {
 
-// The style's icon of a button, read when it is first drawn: the menu bar asks for its
-// extension button's icon when it is made, and the first picture read makes Qt look for and
-// load every picture plugin, which the first window need not wait for.
+// The style's icon of a button, read when it is first drawn: the menu bar and the tool bars
+// ask for their extension buttons' icons when they are made, a date field for its button's,
+// and the first picture read makes Qt look for and load every picture plugin, which the first
+// window need not wait for. The option it was asked with (a tool bar's gives the layout
+// direction) is kept for it; a style gone by then (the program's style was replaced) gives
+// way to the application's.
 class TSpaeteStilIkone : public QIconEngine {
 public:
-    TSpaeteStilIkone(const QStyle* stil, QStyle::StandardPixmap bild) : Stil(stil), Bild(bild) {}
+    TSpaeteStilIkone(const QStyle* stil, QStyle::StandardPixmap bild, const QStyleOption* option = nullptr)
+        : Stil(stil), Bild(bild), Option(option ? std::optional<QStyleOption>(*option) : std::nullopt)
+    {
+        if (Option) Option->styleObject = nullptr; // not kept beyond the question
+    }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         Ikone().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -93,33 +103,39 @@ public:
         return Ikone().actualSize(size, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return Ikone().availableSizes(mode, state); }
-    QIconEngine* clone() const override { return new TSpaeteStilIkone(Stil, Bild); }
+    QIconEngine* clone() const override { return new TSpaeteStilIkone(Stil, Bild, Option ? &*Option : nullptr); }
     QString key() const override { return QStringLiteral("TSpaeteStilIkone"); }
 
 private:
     QIcon& Ikone()
     {
         if (!Geladen) {
-            Echt = Stil->standardIcon(Bild);
+            const QStyle* stil = Stil ? Stil.data() : QApplication::style();
+            if (stil) Echt = stil->standardIcon(Bild, Option ? &*Option : nullptr);
             Geladen = true;
         }
         return Echt;
     }
-    const QStyle* Stil;
+    QPointer<const QStyle> Stil;
     QStyle::StandardPixmap Bild;
+    std::optional<QStyleOption> Option;
     QIcon Echt;
     bool Geladen = false;
 };
 
-// The platform's style as it is, but for the menu bar's extension buttons, whose icons are
-// read when first drawn.
+// The platform's style as it is, but for the extension buttons of the menu bar and the tool
+// bars, whose icons are read when first drawn: the menu bar asks for its icon without an
+// option, a tool bar with a plain one and no widget (a subclass of the option, or a widget,
+// could not be kept for later).
 class TProgrammstil : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap bild, const QStyleOption* option, const QWidget* widget) const override
     {
-        if ((bild == SP_ToolBarHorizontalExtensionButton || bild == SP_ToolBarVerticalExtensionButton) && !option &&
-            baseStyle())
-            return QIcon(new TSpaeteStilIkone(baseStyle(), bild));
+        const bool schlicht = option && !widget && option->type == QStyleOption::SO_Default &&
+                              option->version == QStyleOption::Version;
+        if ((bild == SP_ToolBarHorizontalExtensionButton || bild == SP_ToolBarVerticalExtensionButton) &&
+            (!option || schlicht) && baseStyle())
+            return QIcon(new TSpaeteStilIkone(baseStyle(), bild, option));
         return QProxyStyle::standardIcon(bild, option, widget);
     }
 };
@@ -136,6 +152,11 @@ QApplication* NeueQtAnwendung()
 } // namespace
 
 void ProgrammstilSetzen() { QApplication::setStyle(new TProgrammstil); }
+
+QIcon StilbildBeimZeichnen(const QStyle* stil, QStyle::StandardPixmap bild)
+{
+    return QIcon(new TSpaeteStilIkone(stil, bild));
+}
 
 namespace {
 

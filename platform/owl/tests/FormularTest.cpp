@@ -13,7 +13,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QAction>
+#include <QIcon>
 #include <QLineEdit>
+#include <QStyle>
 #include <QMenu>
 #include <QPainter>
 #include <QTabBar>
@@ -192,6 +195,11 @@ TEST(Formular, ADateThatDoesNotExistIsRefusedAndChangesNothing)
     auto* zeile = qobject_cast<QLineEdit*>(f.Datum->GetWidget());
     ASSERT_NE(zeile, nullptr);
     EXPECT_EQ(zeile->text(), "29.02.2000");
+    // Its button shows the style's arrow (read when first drawn) as the style draws it.
+    ASSERT_EQ(zeile->actions().size(), 1);
+    const QIcon pfeil = zeile->actions().front()->icon(), stil = zeile->style()->standardIcon(QStyle::SP_ArrowDown);
+    EXPECT_EQ(pfeil.availableSizes(), stil.availableSizes());
+    for (const int seite : {16, 24}) EXPECT_EQ(pfeil.pixmap(seite).toImage(), stil.pixmap(seite).toImage()) << seite;
     // The user's typing is told once it is a day and read back; shown in the one form when left.
     int geaendert = 0;
     f.Datum->OnChange = [&](TDatePicker&) { ++geaendert; };

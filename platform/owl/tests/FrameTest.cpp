@@ -26,7 +26,9 @@
 #include <QPaintEvent>
 #include <QPalette>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
 
 namespace {
@@ -496,22 +498,36 @@ TEST(Frame, CascadeKeepsEachChildsSizeWithinTheClient)
 
 } // namespace
 
-// The programs' style reads the menu bar's extension icon only when it is drawn, and draws
-// it as the platform's style does.
-TEST(Frame, TheProgramStyleDrawsTheMenuBarsExtensionIconAsThePlatformStyleDoes)
+// The programs' style reads the extension icons of the menu bar and the tool bars only when
+// they are drawn, and draws them as the platform's style does: the menu bar asks without an
+// option, a tool bar with a plain one that gives its layout direction.
+TEST(Frame, TheProgramStyleDrawsTheExtensionIconsAsThePlatformStyleDoes)
 {
     TestApp();
     const QString vorher = QApplication::style()->name();
-    const QIcon platform = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-    ASSERT_FALSE(platform.isNull());
+    const auto gleich = [](const QIcon& ikone, const QIcon& platform, const char* fall) {
+        ASSERT_FALSE(ikone.isNull()) << fall;
+        EXPECT_EQ(ikone.availableSizes(), platform.availableSizes()) << fall;
+        for (const int seite : {16, 24, 32})
+            EXPECT_EQ(ikone.pixmap(seite, seite).toImage(), platform.pixmap(seite, seite).toImage()) << fall << seite;
+    };
+    QStyleOption links, rechts;
+    links.direction = Qt::LeftToRight;
+    rechts.direction = Qt::RightToLeft;
+    const QStyle* platform = QApplication::style();
+    const QIcon ohne = platform->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon nachLinks = platform->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &links);
+    const QIcon nachRechts = platform->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rechts);
+    const QIcon senkrecht = platform->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton, &rechts);
     ProgrammstilSetzen();
     {
-        QMenuBar leiste; // asks for its extension button's icon
-        const QIcon ikone = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-        ASSERT_FALSE(ikone.isNull());
-        EXPECT_EQ(ikone.availableSizes(), platform.availableSizes());
-        for (const int seite : {16, 24, 32})
-            EXPECT_EQ(ikone.pixmap(seite, seite).toImage(), platform.pixmap(seite, seite).toImage()) << seite;
+        QMenuBar leiste;     // asks for its extension button's icon
+        QToolBar werkzeuge;  // as does a tool bar
+        const QStyle* stil = QApplication::style();
+        gleich(stil->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton), ohne, "menu bar");
+        gleich(stil->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &links), nachLinks, "left to right");
+        gleich(stil->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &rechts), nachRechts, "right to left");
+        gleich(stil->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton, &rechts), senkrecht, "vertical");
     }
     QApplication::setStyle(vorher.isEmpty() ? QStringLiteral("fusion") : vorher);
 }
