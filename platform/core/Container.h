@@ -56,8 +56,10 @@ public:
         items_.insert(items_.end(), neu.begin(), neu.end());
         neu.clear();
         const auto kleiner = [](const T* a, const T* b) { return *a < *b; };
-        std::stable_sort(items_.begin() + alt, items_.end(), kleiner);
-        std::inplace_merge(items_.begin(), items_.begin() + alt, items_.end(), kleiner);
+        // Elements read back from a save come sorted already: one pass tells so.
+        if (!std::is_sorted(items_.begin() + alt, items_.end(), kleiner))
+            std::stable_sort(items_.begin() + alt, items_.end(), kleiner);
+        if (alt > 0) std::inplace_merge(items_.begin(), items_.begin() + alt, items_.end(), kleiner);
         ++stand_;
     }
 
@@ -229,13 +231,35 @@ public:
     void Alle(std::vector<T>&& neu)
     {
         if (neu.empty()) return;
-        std::reverse(neu.begin(), neu.end());
-        std::stable_sort(neu.begin(), neu.end());
+        if (std::is_sorted(neu.begin(), neu.end())) {
+            // Values read back from a save come sorted already: only each run of equal
+            // ones turns round, as the sort of the reversed values would turn it.
+            for (auto lauf = neu.begin(); lauf != neu.end();) {
+                auto ende = std::find_if(lauf + 1, neu.end(), [&lauf](const T& e) { return *lauf < e; });
+                std::reverse(lauf, ende);
+                lauf = ende;
+            }
+        } else {
+            std::reverse(neu.begin(), neu.end());
+            std::stable_sort(neu.begin(), neu.end());
+        }
+        if (items_.empty()) {
+            items_ = std::move(neu);
+            neu.clear();
+            return;
+        }
         std::vector<T> alle;
         alle.reserve(items_.size() + neu.size());
         std::merge(neu.begin(), neu.end(), items_.begin(), items_.end(), std::back_inserter(alle));
         items_ = std::move(alle);
         neu.clear();
+    }
+    // Takes values that stand in the order Add would give them one after the other (sorted;
+    // equal ones as they are to stand) in place of the list's own.
+    void Uebernehmen(std::vector<T>&& sortiert)
+    {
+        items_ = std::move(sortiert);
+        sortiert.clear();
     }
     T* Find(const T& key)
     {
