@@ -42,9 +42,13 @@ bool AddTextStringToList(FILE* file, int n, TTextListe& list)
     }
     list.Flush(NoDelete);
     int16_t nr = 0;
-    for (TTextString* line : zeilen) {
-        line->Nummer = nr++;
-        list.Add(line);
+    for (TTextString* line : zeilen) line->Nummer = nr++;
+    // Numbered in order the lines stand sorted and go in at once; past 65,536 lines the
+    // numbers repeat, and each goes in front of its equal ones as Add puts it.
+    if (zeilen.size() <= 65536) {
+        list.AlleNachGleichen(std::move(zeilen));
+    } else {
+        for (TTextString* line : zeilen) list.Add(line);
     }
     return ganz;
 }

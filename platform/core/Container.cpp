@@ -10,8 +10,9 @@ size_t TZeigerliste::StelleVon(const void* e) const
 void TZeigerliste::NachGleichenEinordnen(size_t ab, Kleiner kleiner)
 {
     const auto mitte = items_.begin() + static_cast<std::ptrdiff_t>(ab);
-    std::stable_sort(mitte, items_.end(), kleiner);
-    std::inplace_merge(items_.begin(), mitte, items_.end(), kleiner);
+    // Elements read back from a save come sorted already: one pass tells so.
+    if (!std::is_sorted(mitte, items_.end(), kleiner)) std::stable_sort(mitte, items_.end(), kleiner);
+    if (ab > 0) std::inplace_merge(items_.begin(), mitte, items_.end(), kleiner);
     ++stand_;
 }
 

@@ -50,6 +50,11 @@ public:
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
         ++stand_;
     }
+    // Room for this many elements more, grown as one insertion of them would grow it.
+    void Vorsehen(size_t dazu)
+    {
+        if (items_.capacity() - items_.size() < dazu) items_.reserve(items_.size() + std::max(items_.size(), dazu));
+    }
     void Anhaengen(void* e)
     {
         items_.push_back(e);
@@ -182,6 +187,7 @@ public:
     {
         if (neu.empty()) return;
         const size_t alt = kern_.Anzahl();
+        kern_.Vorsehen(neu.size());
         for (T* e : neu) kern_.Anhaengen(e);
         neu.clear();
         kern_.NachGleichenEinordnen(alt, &Kleiner);
@@ -306,13 +312,35 @@ public:
     void Alle(std::vector<T>&& neu)
     {
         if (neu.empty()) return;
-        std::reverse(neu.begin(), neu.end());
-        std::stable_sort(neu.begin(), neu.end());
+        if (std::is_sorted(neu.begin(), neu.end())) {
+            // Values read back from a save come sorted already: only each run of equal
+            // ones turns round, as the sort of the reversed values would turn it.
+            for (auto lauf = neu.begin(); lauf != neu.end();) {
+                auto ende = std::find_if(lauf + 1, neu.end(), [&lauf](const T& e) { return *lauf < e; });
+                std::reverse(lauf, ende);
+                lauf = ende;
+            }
+        } else {
+            std::reverse(neu.begin(), neu.end());
+            std::stable_sort(neu.begin(), neu.end());
+        }
+        if (items_.empty()) {
+            items_ = std::move(neu);
+            neu.clear();
+            return;
+        }
         std::vector<T> alle;
         alle.reserve(items_.size() + neu.size());
         std::merge(neu.begin(), neu.end(), items_.begin(), items_.end(), std::back_inserter(alle));
         items_ = std::move(alle);
         neu.clear();
+    }
+    // Takes values that stand in the order Add would give them one after the other (sorted;
+    // equal ones as they are to stand) in place of the list's own.
+    void Uebernehmen(std::vector<T>&& sortiert)
+    {
+        items_ = std::move(sortiert);
+        sortiert.clear();
     }
     T* Find(const T& key)
     {

@@ -371,3 +371,56 @@ TEST_F(WandMitTuer, AHostedPlacementsNetAreaClimbsTheChainOfHosts)
     EXPECT_EQ(v.FirstPBauteil(&tuer), &d);
     EXPECT_EQ(v.FirstPFenster(&r), &oberlicht);
 }
+
+TEST(Platzierung, EntriesReadFromAFileStandSortedAmongThoseListedAndWriteBackInListOrder)
+{
+    // Entries in no order with repeats and negative fields (a damaged file), in lists short
+    // and long, cut off inside an entry or not, with the kind given by the file or the reader.
+    uint32_t zufall = 12345;
+    const auto naechste = [&zufall] { return zufall = zufall * 1103515245u + 12345u, static_cast<int16_t>(zufall >> 16); };
+    for (const int anzahl : {0, 7, 300, 5000})
+        for (const bool abgeschnitten : {false, true})
+            for (const std::optional<int16_t> typ : {std::optional<int16_t>(), std::optional<int16_t>(3)}) {
+                std::vector<TTypNummer> eintraege;
+                std::string bytes;
+                for (int i = 0; i < anzahl; ++i) {
+                    const int16_t t = i % 3 ? static_cast<int16_t>(naechste() % 11) : naechste();
+                    const int16_t n = i % 5 ? static_cast<int16_t>(naechste() % 40) : naechste();
+                    eintraege.emplace_back(typ ? *typ : t, n);
+                    uint8_t b[4];
+                    image::PutI16(b, 0, t);
+                    image::PutI16(b, 2, n);
+                    bytes.append(reinterpret_cast<const char*>(b), 4);
+                }
+                if (abgeschnitten && anzahl > 0) {
+                    bytes.resize(bytes.size() - 2);
+                    eintraege.pop_back();
+                }
+                TTypNummerListe gelesen, einzeln;
+                for (const TTypNummer& t : {TTypNummer(2, 5), TTypNummer(-1, 0), TTypNummer(10, 5)}) {
+                    gelesen.Add(t);
+                    einzeln.Add(t);
+                }
+                for (const TTypNummer& t : eintraege) einzeln.Add(t);
+                FILE* f = std::tmpfile();
+                ASSERT_TRUE(f);
+                std::fwrite(bytes.data(), 1, bytes.size(), f);
+                std::rewind(f);
+                EXPECT_EQ(TypNummernLesen(f, anzahl, gelesen, typ), !abgeschnitten || anzahl == 0);
+                std::fclose(f);
+                ASSERT_EQ(gelesen.GetItemsInContainer(), einzeln.GetItemsInContainer());
+                for (unsigned i = 0; i < gelesen.GetItemsInContainer(); ++i)
+                    ASSERT_EQ(gelesen[i], einzeln[i]) << anzahl << " entries, position " << i;
+                FILE* g = std::tmpfile();
+                ASSERT_TRUE(g);
+                ASSERT_TRUE(TypNummernSchreiben(g, gelesen));
+                std::rewind(g);
+                for (const TTypNummer& t : einzeln) {
+                    uint8_t b[4];
+                    ASSERT_EQ(std::fread(b, 1, 4, g), 4u);
+                    ASSERT_EQ(TTypNummer(image::GetI16(b, 0), image::GetI16(b, 2)), t);
+                }
+                EXPECT_EQ(std::fgetc(g), EOF);
+                std::fclose(g);
+            }
+}

@@ -114,7 +114,7 @@ TEST(Container, ReadingInOnePassKeepsTheOrderOfInsertingOneAfterTheOther)
     // behind elements already listed.
     const std::vector<std::vector<std::pair<int, int>>> faelle = {
         {}, {{1, 1}}, {{3, 1}, {1, 2}, {2, 3}, {1, 4}, {3, 5}, {1, 6}}, {{2, 1}, {2, 2}, {2, 3}},
-        {{5, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}}};
+        {{5, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}}, {{1, 1}, {1, 2}, {2, 3}, {3, 4}, {3, 5}, {3, 6}}};
     for (const auto& vorhanden : {std::vector<std::pair<int, int>>{}, std::vector<std::pair<int, int>>{{2, 90}, {1, 91}}})
         for (const auto& fall : faelle) {
             TISListImp<Platzierung> einzeln, einmal;
@@ -137,7 +137,7 @@ TEST(Container, ValuesAddedInOneSortStandAsAddedOneAfterTheOther)
     // (key, tag) sequences, into an empty list and in front of equal keys already listed.
     const std::vector<std::vector<std::pair<int, int>>> faelle = {
         {}, {{1, 1}}, {{3, 1}, {1, 2}, {2, 3}, {1, 4}, {3, 5}, {1, 6}}, {{2, 1}, {2, 2}, {2, 3}},
-        {{5, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}}};
+        {{5, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}}, {{1, 1}, {1, 2}, {2, 3}, {3, 4}, {3, 5}, {3, 6}}};
     const auto tags = [](const TSListImp<Eintrag>& l) {
         std::vector<int> t;
         for (const Eintrag& e : l) t.push_back(e.tag);
