@@ -68,9 +68,11 @@ bool NWGGecheckt(TCheckBox* b) { return b && b->GetCheck() == BF_CHECKED; }
 // street about 165), the building part and the issuer's name and street 127 (about 150), the
 // issuer's company 100 and town 70 (together in one line there, about 180), the other power
 // use 60 (about 66); four special zones of 32 characters fill the head's two lines of 80 mm,
-// a carrier of 40 the consumption table's two lines of 25 mm (every entry of the list is
-// shorter), and the description the 255 characters of the calculation program's record,
-// which its row holds.
+// a carrier of 40 the consumption table's two lines of 25 mm and one of 55 the demand
+// table's of 40 mm (about 65; every entry of the list is shorter than either), a zone's
+// name 55 (its annex's 33 mm hold about 60), the variants' measures 60 and 45 (about 66 and
+// 49), a recommendation's part 110 (about 125) and its description the 255 characters of
+// the calculation program's record, which its row holds.
 void NWGEingabegrenzen(TForm1NWG& f)
 {
     for (auto [e, laenge] :
@@ -81,6 +83,11 @@ void NWGEingabegrenzen(TForm1NWG& f)
         e->LimitText(laenge);
     f.GridSonderZonen->SetColMaxLength(0, 32);
     f.GridVerbrauch1->SetColMaxLength(0, 40);
+    f.GridEndenergie->SetColMaxLength(0, 55);
+    f.GridZonen->SetColMaxLength(1, 55);
+    f.GridModVergleich->SetColMaxLength(2, 60);
+    f.GridModVergleich->SetColMaxLength(4, 45);
+    f.GridModTipps->SetColMaxLength(1, 110);
     f.GridModTipps->SetColMaxLength(2, 255);
 }
 

@@ -1829,8 +1829,8 @@ TEST_F(FormlayoutNWG, TheSampleCertificateHasNoFinding)
 
 // The same with every free text typed at length, as a user types it into the form's edits
 // and cells, each far beyond what it takes: the use, street, town, building part, the
-// issuer's lines and the other power use, zones of 60 characters, special zones, carriers and
-// descriptions.
+// issuer's lines and the other power use, zones, special zones, carriers, the variants'
+// measures and the recommendations.
 TEST_F(FormlayoutNWG, NamesTypedAtLengthStayInsideTheirBoxes)
 {
     AllesAusfuellen();
@@ -1859,15 +1859,15 @@ TEST_F(FormlayoutNWG, NamesTypedAtLengthStayInsideTheirBoxes)
         size_t genommen;
     } const zellen[] = {
         {F->GridSonderZonen, 0, 1, 4, lang(60, "Rechenzentrum"), 32},
-        {F->GridZonen, 1, 1, 7, lang(60, "B\xFCro und Verwaltung"), 60},
-        {F->GridEndenergie, 0, 1, 3, lang(60, "Fernw\xE4rme"), 60},
-        {F->GridModVergleich, 2, 1, 1, lang(45, "1, 2, 3, 4, 5"), 45},
-        {F->GridModVergleich, 4, 1, 1, lang(45, "1, 2, 3, 4, 5"), 45},
+        {F->GridZonen, 1, 1, 7, lang(100, "B\xFCro und Verwaltung"), 55},
+        {F->GridEndenergie, 0, 1, 3, lang(100, "Fernw\xE4rme"), 55},
+        {F->GridModVergleich, 2, 1, 1, lang(100, "1, 2, 3, 4, 5"), 60},
+        {F->GridModVergleich, 4, 1, 1, lang(100, "1, 2, 3, 4, 5"), 45},
         {F->GridVerbrauch1, 0, 1, 4, lang(60, "Fernw\xE4rme"), 40},
         {F->GridModTipps, 1, 1, 9,
-         lang(60, "Au\xDF"
-                  "enwand"),
-         60},
+         lang(200, "Au\xDF"
+                   "enwand"),
+         110},
         {F->GridModTipps, 2, 1, 9, lang(1200, "Beschreibungszeile"), 255},
     };
     for (const TZelle& z : zellen)

@@ -816,7 +816,8 @@ TEST_F(Formlayout, TheSampleCertificateWithItsSealPagesHasNoFinding)
 
 // The same with every free text typed at length, as a user types it into the form's edits
 // and cells, each far beyond what it takes: building type, street, town and building part,
-// carriers of 60 characters, and descriptions; the issuer's lines of 79 characters.
+// carriers, the variants' measures and the recommendations; the issuer's lines of 79
+// characters.
 TEST_F(Formlayout, NamesTypedAtLengthStayInsideTheirBoxes)
 {
     AllesAusfuellen();
@@ -842,14 +843,14 @@ TEST_F(Formlayout, NamesTypedAtLengthStayInsideTheirBoxes)
         std::string text;
         size_t genommen;
     } const zellen[] = {
-        {F->GridEnergieBedarf, 0, 1, 3, layout::Lang(60, "Fernw\xE4rme"), 60},
-        {F->GridModVergleich, 2, 1, 1, layout::Lang(45, "1, 2, 3, 4, 5"), 45},
-        {F->GridModVergleich, 4, 1, 1, layout::Lang(45, "1, 2, 3, 4, 5"), 45},
-        {F->GridEnergieVerbrauch, 0, 1, 6, layout::Lang(60, "Fernw\xE4rme"), 60},
+        {F->GridEnergieBedarf, 0, 1, 3, layout::Lang(100, "Fernw\xE4rme"), 60},
+        {F->GridModVergleich, 2, 1, 1, layout::Lang(200, "1, 2, 3, 4, 5"), 140},
+        {F->GridModVergleich, 4, 1, 1, layout::Lang(200, "1, 2, 3, 4, 5"), 110},
+        {F->GridEnergieVerbrauch, 0, 1, 6, layout::Lang(100, "Fernw\xE4rme"), 55},
         {F->GridModTipps, 1, 1, 10,
-         layout::Lang(60, "Au\xDF"
-                          "enwand"),
-         60},
+         layout::Lang(200, "Au\xDF"
+                           "enwand"),
+         110},
         {F->GridModTipps, 2, 1, 10, layout::Lang(1200, "Beschreibungszeile"), 255},
     };
     for (const TZelle& z : zellen)

@@ -122,9 +122,11 @@ namespace {
 // 90 characters (each of its places holds about 110), street 100 and town 60 (the seal
 // pages' address in one line holds about 190, the head's two lines of the street about
 // 165), the building part and the issuer's name and street 127 (about 140), the issuer's
-// company 100 and town 70 (together in one line on the seal's pages, about 180), and a
-// recommendation's description the 255 characters of the calculation program's record,
-// which its row holds.
+// company 100 and town 70 (together in one line on the seal's pages, about 180); the
+// demand's carrier 60 and the consumption's 55 (about 67 and 61; every entry of the list is
+// shorter), the variants' measures 140 and 110 (about 160 and 127), a recommendation's part
+// 110 (about 125) and its description the 255 characters of the calculation program's
+// record, which its row holds.
 void WGEingabegrenzen(TForm1WG& f)
 {
     for (auto [e, laenge] : {std::pair{f.Objekt_Typ, 90}, std::pair{f.Objekt_Strasse, 100}, std::pair{f.Objekt_Ort, 60},
@@ -132,6 +134,11 @@ void WGEingabegrenzen(TForm1WG& f)
                              std::pair{f.Aussteller_Firma, 100}, std::pair{f.Aussteller_Strasse_Nr, 127},
                              std::pair{f.Aussteller_PLZ_Ort, 70}})
         e->LimitText(laenge);
+    f.GridEnergieBedarf->SetColMaxLength(0, 60);
+    f.GridEnergieVerbrauch->SetColMaxLength(0, 55);
+    f.GridModVergleich->SetColMaxLength(2, 140);
+    f.GridModVergleich->SetColMaxLength(4, 110);
+    f.GridModTipps->SetColMaxLength(1, 110);
     f.GridModTipps->SetColMaxLength(2, 255);
 }
 
