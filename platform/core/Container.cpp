@@ -7,11 +7,10 @@ size_t TZeigerliste::StelleVon(const void* e) const
     return static_cast<size_t>(std::find(items_.begin(), items_.end(), e) - items_.begin());
 }
 
-void TZeigerliste::NachGleichenEinordnen(size_t ab, Kleiner kleiner)
+void TZeigerliste::NachGleichenEinordnen(size_t ab, bool sortiert, Kleiner kleiner)
 {
     const auto mitte = items_.begin() + static_cast<std::ptrdiff_t>(ab);
-    // Elements read back from a save come sorted already: one pass tells so.
-    if (!std::is_sorted(mitte, items_.end(), kleiner)) std::stable_sort(mitte, items_.end(), kleiner);
+    if (!sortiert) std::stable_sort(mitte, items_.end(), kleiner);
     if (ab > 0) std::inplace_merge(items_.begin(), mitte, items_.end(), kleiner);
     ++stand_;
 }
@@ -25,8 +24,9 @@ void TZeigerliste::IndexAufbauen(Nummer nummer) const
     if (items_.empty()) return;
     long kleinste = nummer(items_.front()), groesste = kleinste;
     for (const void* e : items_) {
-        kleinste = std::min(kleinste, nummer(e));
-        groesste = std::max(groesste, nummer(e));
+        const long n = nummer(e);
+        kleinste = std::min(kleinste, n);
+        groesste = std::max(groesste, n);
     }
     // The table when it takes at most four slots per element.
     if (groesste - kleinste < 4 * static_cast<long>(items_.size()) + 64) {

@@ -50,15 +50,15 @@ public:
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
         ++stand_;
     }
-    // Room for this many elements more, grown as one insertion of them would grow it.
-    void Vorsehen(size_t dazu)
+    // Room for anzahl elements more at the end, grown as one insertion of them would grow
+    // the list; their slots, for the caller to fill.
+    void** Anfuegen(size_t anzahl)
     {
-        if (items_.capacity() - items_.size() < dazu) items_.reserve(items_.size() + std::max(items_.size(), dazu));
-    }
-    void Anhaengen(void* e)
-    {
-        items_.push_back(e);
+        const size_t alt = items_.size();
+        if (items_.capacity() - alt < anzahl) items_.reserve(alt + std::max(alt, anzahl));
+        items_.resize(alt + anzahl);
         ++stand_;
+        return items_.data() + alt;
     }
     void Leeren()
     {
@@ -68,9 +68,9 @@ public:
     // The place of exactly this object (by address); Anzahl() when it is not listed.
     size_t StelleVon(const void* e) const;
 
-    // Sorts the elements from place ab on (appended) in behind the equal ones in front of
-    // them, equal ones among them in the order they came in.
-    void NachGleichenEinordnen(size_t ab, Kleiner kleiner);
+    // Sorts the elements from place ab on (appended; sortiert when they stand sorted) in
+    // behind the equal ones in front of them, equal ones among them in the order they came in.
+    void NachGleichenEinordnen(size_t ab, bool sortiert, Kleiner kleiner);
 
     // The element that the number index of this field gives for n, nullptr for none;
     // builds the index first when the list changed or the last look-up was for another
@@ -187,10 +187,15 @@ public:
     {
         if (neu.empty()) return;
         const size_t alt = kern_.Anzahl();
-        kern_.Vorsehen(neu.size());
-        for (T* e : neu) kern_.Anhaengen(e);
+        void** platz = kern_.Anfuegen(neu.size());
+        // Elements read back from a save come sorted already: the copy tells so.
+        bool sortiert = true;
+        for (size_t i = 0; i < neu.size(); ++i) {
+            platz[i] = neu[i];
+            if (i > 0 && *neu[i] < *neu[i - 1]) sortiert = false;
+        }
         neu.clear();
-        kern_.NachGleichenEinordnen(alt, &Kleiner);
+        kern_.NachGleichenEinordnen(alt, sortiert, &Kleiner);
     }
 
     // The first element, front to back, whose number field Feld is n; nullptr for none.
