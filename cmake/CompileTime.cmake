@@ -211,6 +211,17 @@ function(suite_bauzeit_anwenden)
         target_precompile_headers(${ziel} REUSE_FROM suite_qt_pch)
       endif()
     endif()
+    # A benchmark that sees the window layer's Qt takes the libraries' precompiled Qt headers,
+    # compiled as position-independent code as they are (a benchmark is built as the
+    # libraries are, with the build's optimisation).
+    get_target_property(benchmark ${ziel} SUITE_BENCHMARK)
+    if(benchmark)
+      suite_sieht_qt_fenster(fenster ${ziel})
+      if(fenster)
+        target_compile_options(${ziel} PRIVATE -fPIC)
+        target_precompile_headers(${ziel} REUSE_FROM suite_qt_pch)
+      endif()
+    endif()
     # A test program takes GoogleTest's headers with the window layer's Qt headers where it sees that Qt.
     if(test_pch)
       suite_sieht_qt_fenster(fenster ${ziel})

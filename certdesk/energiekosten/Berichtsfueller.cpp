@@ -205,12 +205,23 @@ int InhaltsverzeichnisSchreiben(TFormEnergiekosten& f, TBerichtVorlage* v, int e
         const int x = haupt ? 220 : 350;
         e.SetTextAlignment(0);
         e.SetTextBold(haupt);
-        // The dots fill the line up to the page number, as many as fit.
-        std::string zeile = f.InhaltTitel[static_cast<size_t>(i)] + std::string(157, '.');
-        const size_t titel = f.InhaltTitel[static_cast<size_t>(i)].size();
-        while (zeile.size() > titel && TBerichtDokument::Zeilen(zeile, e.GetTextState(), 1660 - x, true).size() > 1)
-            zeile.pop_back();
-        e.Write(x, y, 1660, y + 42, zeile);
+        // The dots fill the line up to the page number, as many as fit (up to 157; none where
+        // the title alone takes more than the line). More dots never take fewer lines, so the
+        // count is found by halving instead of trying each one.
+        const std::string& titel = f.InhaltTitel[static_cast<size_t>(i)];
+        const auto eineZeile = [&](size_t punkte) {
+            return TBerichtDokument::Zeilen(titel + std::string(punkte, '.'), e.GetTextState(), 1660 - x, true).size() <= 1;
+        };
+        size_t punkte = 157;
+        if (!eineZeile(punkte)) {
+            size_t passt = 0, zuViele = punkte; // eineZeile(zuViele) is false
+            while (zuViele - passt > 1) {
+                const size_t mitte = passt + (zuViele - passt) / 2;
+                (eineZeile(mitte) ? passt : zuViele) = mitte;
+            }
+            punkte = passt;
+        }
+        e.Write(x, y, 1660, y + 42, titel + std::string(punkte, '.'));
         e.SetTextAlignment(1);
         e.Write(1660, y, 1870, y + 42, zahltext::Format("%d", f.InhaltSeite[i] + seiten));
     }

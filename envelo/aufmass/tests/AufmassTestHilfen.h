@@ -5,6 +5,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "aufmass/TFlaechenVolumenDialog.h"
+#include "programm/TProgrammZustand.h"
 #include "project/TProjektDialog.h"
 
 #include <string>
