@@ -61,6 +61,36 @@ bool NWGBefehl(UINT id) { return std::find(std::begin(NWGBefehle), std::end(NWGB
 
 bool NWGGecheckt(TCheckBox* b) { return b && b->GetCheck() == BF_CHECKED; }
 
+// A free text takes as typed what its box on the printed form holds at 6 pt, a little less
+// than ordinary words fill, also where the form prints it with another: the use 100
+// characters (each of its places holds about 120), street 100 and town 60 (the address in
+// one line of the residential seal's pages holds about 190, the head's two lines of the
+// street about 165), the building part and the issuer's name and street 127 (about 150), the
+// issuer's company 100 and town 70 (together in one line there, about 180), the other power
+// use 60 (about 66); four special zones of 32 characters fill the head's two lines of 80 mm,
+// a carrier of 40 the consumption table's two lines of 25 mm and one of 55 the demand
+// table's of 40 mm (about 65; every entry of the list is shorter than either), a zone's
+// name 55 (its annex's 33 mm hold about 60), the variants' measures 60 and 45 (about 66 and
+// 49), a recommendation's part 110 (about 125) and its description the 255 characters of
+// the calculation program's record, which its row holds.
+void NWGEingabegrenzen(TForm1NWG& f)
+{
+    for (auto [e, laenge] :
+         {std::pair{f.Hauptnutzung, 100}, std::pair{f.Objekt_Strasse, 100}, std::pair{f.Objekt_Ort, 60},
+          std::pair{f.Objekt_Gebaeudeteil, 127}, std::pair{f.Aussteller_Vorname_Name, 127},
+          std::pair{f.Aussteller_Firma, 100}, std::pair{f.Aussteller_Strasse_Nr, 127},
+          std::pair{f.Aussteller_PLZ_Ort, 70}, std::pair{f.StromverbrauchSonstigesText, 60}})
+        e->LimitText(laenge);
+    f.GridSonderZonen->SetColMaxLength(0, 32);
+    f.GridVerbrauch1->SetColMaxLength(0, 40);
+    f.GridEndenergie->SetColMaxLength(0, 55);
+    f.GridZonen->SetColMaxLength(1, 55);
+    f.GridModVergleich->SetColMaxLength(2, 60);
+    f.GridModVergleich->SetColMaxLength(4, 45);
+    f.GridModTipps->SetColMaxLength(1, 110);
+    f.GridModTipps->SetColMaxLength(2, 255);
+}
+
 } // namespace
 
 // --- the surface
@@ -94,6 +124,7 @@ TForm1NWG::TForm1NWG() : TDecoratedFrame(nullptr, Titel, new TForm1NWGFlaeche(*t
     Flaeche = static_cast<TForm1NWGFlaeche*>(GetClientWindow());
     Aufbauen();
     GridsVerbinden();
+    NWGEingabegrenzen(*this);
     AssignMenu(IDM_FORM1NWG);
     auto* leiste = new TControlBar(this, TControlBar::Horizontal, new TGadgetWindowFont(9));
     leiste->SetHintMode(TGadgetWindow::EnterHints);

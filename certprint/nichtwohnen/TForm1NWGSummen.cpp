@@ -74,13 +74,6 @@ void TForm1NWG::GridsVerbinden()
         g->OnEnter = [this](TEingabeGrid& x) { GridEnter(x); };
         g->OnExit = [this](TEingabeGrid& x) { GridExit(x); };
     }
-    // A free text takes as typed what its box on the printed form holds at 6 pt: four special
-    // zones of 32 characters fill the head's two lines of 80 mm, a carrier of 40 the
-    // consumption table's two lines of 25 mm (every entry of the list is shorter), and the
-    // description the 255 characters of the calculation program's record, which its row holds.
-    GridSonderZonen->SetColMaxLength(0, 32);
-    GridVerbrauch1->SetColMaxLength(0, 40);
-    GridModTipps->SetColMaxLength(2, 255);
     // The input grids stand on the buttons' grey; their data cells get their colours at set-up.
     for (TEingabeGrid* g :
          {GridZonen, GridSonderZonen, GridEndenergie, GridVerteilungEnergiebedarf, GridVerbrauch1, GridVerbrauch2})

@@ -1828,27 +1828,27 @@ TEST_F(FormlayoutNWG, TheSampleCertificateHasNoFinding)
 }
 
 // The same with every free text typed at length, as a user types it into the form's edits
-// and cells: the use, names and lines of 79 characters, a street of 127, zones of 60, and
-// special zones, carriers and descriptions typed far beyond what their cells take (four
-// special zones of 60, carriers of 60 in the consumption table, descriptions of 1200).
+// and cells, each far beyond what it takes: the use, street, town, building part, the
+// issuer's lines and the other power use, zones, special zones, carriers, the variants'
+// measures and the recommendations.
 TEST_F(FormlayoutNWG, NamesTypedAtLengthStayInsideTheirBoxes)
 {
     AllesAusfuellen();
     const auto lang = [](size_t n, const char* wort) { return layout::Lang(n, wort); };
     F->StromverbrauchHatSonstiges->Check();
     F->StromverbrauchHatSonstigesClick();
-    for (auto [e, wort, laenge] : std::initializer_list<std::tuple<TEdit*, const char*, size_t>>{
-             {F->Hauptnutzung, "Verwaltungsgeb\xE4ude", 79},
-             {F->Objekt_Strasse, "Lindenallee", 127},
+    for (auto [e, wort, genommen] : std::initializer_list<std::tuple<TEdit*, const char*, size_t>>{
+             {F->Hauptnutzung, "Verwaltungsgeb\xE4ude", 100},
+             {F->Objekt_Strasse, "Lindenallee", 100},
              {F->Objekt_Ort, "Frankfurt am Main", 60},
-             {F->Objekt_Gebaeudeteil, "Geb\xE4udeteil", 79},
-             {F->Aussteller_Vorname_Name, "Ingenieurin", 79},
-             {F->Aussteller_Firma, "Ingenieurb\xFCro", 79},
-             {F->Aussteller_Strasse_Nr, "Lindenallee", 79},
-             {F->Aussteller_PLZ_Ort, "Frankfurt am Main", 79},
+             {F->Objekt_Gebaeudeteil, "Geb\xE4udeteil", 127},
+             {F->Aussteller_Vorname_Name, "Ingenieurin", 127},
+             {F->Aussteller_Firma, "Ingenieurb\xFCro", 100},
+             {F->Aussteller_Strasse_Nr, "Lindenallee", 127},
+             {F->Aussteller_PLZ_Ort, "Frankfurt am Main", 70},
              {F->StromverbrauchSonstigesText, "Aufzugsanlage", 60}}) {
-        certprint_test::Tippen(*e, lang(laenge, wort));
-        EXPECT_EQ(e->GetCaption(), lang(laenge, wort));
+        certprint_test::Tippen(*e, lang(300, wort));
+        EXPECT_EQ(e->GetCaption(), lang(300, wort).substr(0, genommen));
     }
     // The cells: each typed text, and what the cell takes of it.
     struct TZelle
@@ -1859,15 +1859,15 @@ TEST_F(FormlayoutNWG, NamesTypedAtLengthStayInsideTheirBoxes)
         size_t genommen;
     } const zellen[] = {
         {F->GridSonderZonen, 0, 1, 4, lang(60, "Rechenzentrum"), 32},
-        {F->GridZonen, 1, 1, 7, lang(60, "B\xFCro und Verwaltung"), 60},
-        {F->GridEndenergie, 0, 1, 3, lang(60, "Fernw\xE4rme"), 60},
-        {F->GridModVergleich, 2, 1, 1, lang(45, "1, 2, 3, 4, 5"), 45},
-        {F->GridModVergleich, 4, 1, 1, lang(45, "1, 2, 3, 4, 5"), 45},
+        {F->GridZonen, 1, 1, 7, lang(100, "B\xFCro und Verwaltung"), 55},
+        {F->GridEndenergie, 0, 1, 3, lang(100, "Fernw\xE4rme"), 55},
+        {F->GridModVergleich, 2, 1, 1, lang(100, "1, 2, 3, 4, 5"), 60},
+        {F->GridModVergleich, 4, 1, 1, lang(100, "1, 2, 3, 4, 5"), 45},
         {F->GridVerbrauch1, 0, 1, 4, lang(60, "Fernw\xE4rme"), 40},
         {F->GridModTipps, 1, 1, 9,
-         lang(60, "Au\xDF"
-                  "enwand"),
-         60},
+         lang(200, "Au\xDF"
+                   "enwand"),
+         110},
         {F->GridModTipps, 2, 1, 9, lang(1200, "Beschreibungszeile"), 255},
     };
     for (const TZelle& z : zellen)
@@ -1954,7 +1954,9 @@ TEST_F(FormlayoutNWG, ACellTakesAsTypedWhatItsBoxHolds)
 TEST_F(FormlayoutNWG, AnArchiveWithOverlongTextsReadsWholeAndTheOutputNamesTheCutFields)
 {
     const std::string zone = layout::Lang(60, "Rechenzentrum"), traeger = layout::Lang(55, "Fernw\xE4rme"),
-                      beschreibung = layout::Lang(1200, "Beschreibungszeile");
+                      beschreibung = layout::Lang(1200, "Beschreibungszeile"),
+                      strasse = layout::Lang(200, "Lindenallee");
+    F->Objekt_Strasse->SetCaption(strasse.c_str());
     for (int r = 1; r <= 4; ++r) F->GridSonderZonen->SetCell(0, r, zone.c_str());
     F->GridVerbrauch1->SetCell(0, 1, traeger.c_str());
     F->GridVerbrauch1->SetCell(1, 1, "01.01.2008");
@@ -1967,6 +1969,7 @@ TEST_F(FormlayoutNWG, AnArchiveWithOverlongTextsReadsWholeAndTheOutputNamesTheCu
     ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmWrite));
     ASSERT_TRUE(F->ArchivLesenSchreiben("", rwmClear));
     ASSERT_TRUE(F->ArchivLesenSchreiben(datei, rwmRead)) << F->LetzterLesefehler;
+    EXPECT_EQ(F->Objekt_Strasse->GetCaption(), strasse);
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(F->GridSonderZonen->GetCell(0, r), zone);
     EXPECT_EQ(F->GridVerbrauch1->GetCell(0, 1), traeger);
     EXPECT_EQ(F->GridModTipps->GetCell(2, 1), beschreibung);
@@ -1974,15 +1977,19 @@ TEST_F(FormlayoutNWG, AnArchiveWithOverlongTextsReadsWholeAndTheOutputNamesTheCu
     EXPECT_TRUE(ArchivsatzNWGLesen(wieder) == ArchivsatzNWGLesen(datei));
     EXPECT_EQ(Wert(wieder, "Modernisierungsempfehlungen", "Empfehlungen_Massnahmen_1"), beschreibung);
 
-    // The certificate: the carrier on the consumption page (the file's page 3) and the
-    // description on the recommendations' (page 5); the notices: the special zones.
+    // The certificate: the street in the heads of the first page and the recommendations'
+    // (the file's page 5), the carrier on the consumption page (page 3) and the description;
+    // the notices: the special zones and the street.
     const std::string kopf = "Diese Texte sind l\xE4nger, als ihr Feld im Formular fasst, und stehen in der pdf-Datei "
                              "gek\xFCrzt (am Ende \x85):\n\n";
     const std::string schluss = "\n\nK\xFCrzen Sie diese Texte, damit das Formular sie vollst\xE4ndig zeigt.";
     const std::pair<int, std::string> ausgaben[] = {
-        {10, "Energieverbrauch: Energietr\xE4ger, Zeile 1 (Seite 3)\n"
+        {10, "Geb\xE4ude Stra\xDF"
+             "e (Seiten 1 und 5)\n"
+             "Energieverbrauch: Energietr\xE4ger, Zeile 1 (Seite 3)\n"
              "Modernisierungsempfehlungen: Ma\xDFnahmenbeschreibung, Zeile 1 (Seite 5)"},
-        {20, "Sonderzonen (Seiten 1 und 2)"},
+        {20, "Sonderzonen (Seiten 1 und 2)\nGeb\xE4ude Stra\xDF"
+             "e (Seiten 1 und 2)"},
     };
     for (const auto& [art, felder] : ausgaben) {
         SCOPED_TRACE(art);
@@ -1995,7 +2002,7 @@ TEST_F(FormlayoutNWG, AnArchiveWithOverlongTextsReadsWholeAndTheOutputNamesTheCu
         std::vector<std::string> texte;
         Vorlagenseiten(Pdf, &texte);
         ASSERT_EQ(texte.size(), art == 10 ? 5u : 2u);
-        for (size_t seite : art == 10 ? std::vector<size_t>{3, 5} : std::vector<size_t>{1, 2})
+        for (size_t seite : art == 10 ? std::vector<size_t>{1, 3, 5} : std::vector<size_t>{1, 2})
             EXPECT_NE(texte[seite - 1].find("\xE2\x80\xA6"), std::string::npos) << "page " << seite;
     }
 }

@@ -815,19 +815,19 @@ TEST_F(Formlayout, TheSampleCertificateWithItsSealPagesHasNoFinding)
 }
 
 // The same with every free text typed at length, as a user types it into the form's edits
-// and cells: names and lines of 79 characters (the issuer's the agency's), a street of 127,
-// carriers of 60, and recommendations whose descriptions are typed far beyond the 255
-// characters the cell takes.
+// and cells, each far beyond what it takes: building type, street, town and building part,
+// carriers, the variants' measures and the recommendations; the issuer's lines of 79
+// characters.
 TEST_F(Formlayout, NamesTypedAtLengthStayInsideTheirBoxes)
 {
     AllesAusfuellen();
-    for (auto [feld, wort, laenge] : std::initializer_list<std::tuple<const char*, const char*, size_t>>{
-             {"Objekt_Typ", "Mehrfamilienhaus", 79},
-             {"Objekt_Strasse", "Lindenallee", 127},
+    for (auto [feld, wort, genommen] : std::initializer_list<std::tuple<const char*, const char*, size_t>>{
+             {"Objekt_Typ", "Mehrfamilienhaus", 90},
+             {"Objekt_Strasse", "Lindenallee", 100},
              {"Objekt_Ort", "Frankfurt am Main", 60},
-             {"Objekt_Gebaeudeteil", "Geb\xE4udeteil", 79}}) {
-        certprint_test::Tippen(*F->Edit(feld), layout::Lang(laenge, wort));
-        EXPECT_EQ(F->Edit(feld)->GetCaption(), layout::Lang(laenge, wort));
+             {"Objekt_Gebaeudeteil", "Geb\xE4udeteil", 127}}) {
+        certprint_test::Tippen(*F->Edit(feld), layout::Lang(300, wort));
+        EXPECT_EQ(F->Edit(feld)->GetCaption(), layout::Lang(300, wort).substr(0, genommen));
     }
     // The issuer's lines are the agency's in the seal's mode, set by the program, not typed.
     for (auto [feld, wort] :
@@ -843,14 +843,14 @@ TEST_F(Formlayout, NamesTypedAtLengthStayInsideTheirBoxes)
         std::string text;
         size_t genommen;
     } const zellen[] = {
-        {F->GridEnergieBedarf, 0, 1, 3, layout::Lang(60, "Fernw\xE4rme"), 60},
-        {F->GridModVergleich, 2, 1, 1, layout::Lang(45, "1, 2, 3, 4, 5"), 45},
-        {F->GridModVergleich, 4, 1, 1, layout::Lang(45, "1, 2, 3, 4, 5"), 45},
-        {F->GridEnergieVerbrauch, 0, 1, 6, layout::Lang(60, "Fernw\xE4rme"), 60},
+        {F->GridEnergieBedarf, 0, 1, 3, layout::Lang(100, "Fernw\xE4rme"), 60},
+        {F->GridModVergleich, 2, 1, 1, layout::Lang(200, "1, 2, 3, 4, 5"), 140},
+        {F->GridModVergleich, 4, 1, 1, layout::Lang(200, "1, 2, 3, 4, 5"), 110},
+        {F->GridEnergieVerbrauch, 0, 1, 6, layout::Lang(100, "Fernw\xE4rme"), 55},
         {F->GridModTipps, 1, 1, 10,
-         layout::Lang(60, "Au\xDF"
-                          "enwand"),
-         60},
+         layout::Lang(200, "Au\xDF"
+                           "enwand"),
+         110},
         {F->GridModTipps, 2, 1, 10, layout::Lang(1200, "Beschreibungszeile"), 255},
     };
     for (const TZelle& z : zellen)

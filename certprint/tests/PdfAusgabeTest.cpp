@@ -17,6 +17,7 @@
 #include "owl/Gadgets.h"
 #include "owl/ListView.h"
 #include "owl/TModalHandler.h"
+#include "support/Layoutpruefung.h"
 #include "support/TestDateien.h"
 #include "support/Zahlenpruefung.h"
 #include "win/Codepage1252.h"
@@ -503,6 +504,31 @@ TEST_F(PdfAusgabe, ALongAddressGivesAFileNameTheFileSystemTakes)
     ASSERT_TRUE(ok) << (Meldungen().empty() ? "" : Meldungen()[0]);
     EXPECT_TRUE(fs::exists(Cp1252ToUtf8(F->PdfDatei())));
     EXPECT_EQ(F->PdfDatei().rfind(tmp + "/", 0), 0u);
+}
+
+// A text the program set longer than its box holds (read from a file) prints cut, and the
+// output names it once by its caption and the pages of the file, in the page order the
+// settings give; a batch run tells it on the standard error output and succeeds.
+TEST_F(PdfAusgabe, ATextPrintedCutIsNamedWithThePagesOfTheFile)
+{
+    Einstellungen().standard_page_order = false; // pages 6, 3, 4, 5, 7
+    F->Objekt_Typ->SetCaption(layout::Lang(300, "Mehrfamilienhaus").c_str());
+    ASSERT_TRUE(F->PDFAusgabe(10));
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0],
+              Cp1252ToUtf8("Diese Texte sind l\xE4nger, als ihr Feld im Formular fasst, und stehen in der "
+                           "pdf-Datei gek\xFCrzt (am Ende \x85):\n\nGeb\xE4udetyp (Seiten 2 und 5)\n\n"
+                           "K\xFCrzen Sie diese Texte, damit das Formular sie vollst\xE4ndig zeigt."));
+    const std::vector<std::string> seiten = Seitentexte(Ziel);
+    ASSERT_EQ(Vorlagenseiten(seiten), (std::vector<int>{6, 3, 4, 5, 7}));
+    for (size_t i : {1u, 4u}) EXPECT_TRUE(Hat(seiten[i], "\xE2\x80\xA6")) << seiten[i];
+    Startwerte().BatchModus = true;
+    Startwerte().BatchPdfDatei = Basis.Datei("batch.pdf");
+    Startwerte().BatchFehlerDatei = Basis.Datei("batch.err");
+    EXPECT_TRUE(F->PDFAusgabe(10));
+    EXPECT_FALSE(Startwerte().BatchMeldung);
+    EXPECT_FALSE(fs::exists(Startwerte().BatchFehlerDatei));
+    EXPECT_EQ(Meldungen().size(), 1u);
 }
 
 TEST_F(PdfAusgabe, ABatchRunTakesCancelAndReportsThroughTheErrorFile)

@@ -115,6 +115,35 @@ bool TForm1WGFlaeche::HandleQtEvent(QObject* target, QEvent* event) { return TDi
 
 // --- the form
 
+namespace {
+
+// A free text takes as typed what its box on the printed form holds at 6 pt, a little less
+// than ordinary words fill, also where the form prints it with another: the building type
+// 90 characters (each of its places holds about 110), street 100 and town 60 (the seal
+// pages' address in one line holds about 190, the head's two lines of the street about
+// 165), the building part and the issuer's name and street 127 (about 140), the issuer's
+// company 100 and town 70 (together in one line on the seal's pages, about 180); the
+// demand's carrier 60 and the consumption's 55 (about 67 and 61; every entry of the list is
+// shorter), the variants' measures 140 and 110 (about 160 and 127), a recommendation's part
+// 110 (about 125) and its description the 255 characters of the calculation program's
+// record, which its row holds.
+void WGEingabegrenzen(TForm1WG& f)
+{
+    for (auto [e, laenge] : {std::pair{f.Objekt_Typ, 90}, std::pair{f.Objekt_Strasse, 100}, std::pair{f.Objekt_Ort, 60},
+                             std::pair{f.Objekt_Gebaeudeteil, 127}, std::pair{f.Aussteller_Vorname_Name, 127},
+                             std::pair{f.Aussteller_Firma, 100}, std::pair{f.Aussteller_Strasse_Nr, 127},
+                             std::pair{f.Aussteller_PLZ_Ort, 70}})
+        e->LimitText(laenge);
+    f.GridEnergieBedarf->SetColMaxLength(0, 60);
+    f.GridEnergieVerbrauch->SetColMaxLength(0, 55);
+    f.GridModVergleich->SetColMaxLength(2, 140);
+    f.GridModVergleich->SetColMaxLength(4, 110);
+    f.GridModTipps->SetColMaxLength(1, 110);
+    f.GridModTipps->SetColMaxLength(2, 255);
+}
+
+} // namespace
+
 DEFINE_RESPONSE_TABLE1(TForm1WG, TDecoratedFrame)
 END_RESPONSE_TABLE;
 
@@ -123,6 +152,7 @@ TForm1WG::TForm1WG() : TDecoratedFrame(nullptr, Titel, new TForm1WGFlaeche(*this
     Flaeche = static_cast<TForm1WGFlaeche*>(GetClientWindow());
     Aufbauen();
     GridsVerbinden();
+    WGEingabegrenzen(*this);
     AssignMenu(IDM_FORM1WG);
     auto* leiste = new TControlBar(this, TControlBar::Horizontal, new TGadgetWindowFont(9));
     leiste->SetHintMode(TGadgetWindow::EnterHints);
@@ -688,9 +718,6 @@ void TForm1WG::GridsVerbinden()
         g->OnExit = [this](TEingabeGrid& x) { GridExit(x); };
         g->OnSelectCell = [this, g](TStringGrid&, int c, int r) { GridSelectCell(*g, c, r); };
     }
-    // The description takes as typed the 255 characters of the calculation program's record,
-    // which its row of the printed form holds at 6 pt.
-    GridModTipps->SetColMaxLength(2, 255);
     // A hot-water row combined with the heating takes the heating's values, which are not edited there.
     for (TEingabeGrid* g : {GridQSAufnahmeAnlage, GridQSMod1Anlage, GridQSMod2Anlage})
         g->OnCanEditCell = [](TEingabeGrid& x, int row, int col, bool& darf) {

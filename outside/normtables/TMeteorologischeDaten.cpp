@@ -2,6 +2,8 @@
 
 #include "normtables/TNormdaten.h"
 
+#include <algorithm>
+
 namespace {
 
 const int Monatstage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -20,14 +22,18 @@ bool MonateUebernehmen(double* ziel, const std::vector<double>& werte)
     return ganz;
 }
 
-const TNormtabelle::Zeile* DateiZeile(const char* tabelle, const std::vector<int>& codes)
+// The last row of the table whose codes are the first code and then each number from 0 to
+// n-1 (one code alone for n == 0), in one pass over the table; nullptr where there is none.
+void DateiZeilen(const char* tabelle, int erster, const TNormtabelle::Zeile** zeilen, int n)
 {
+    std::fill(zeilen, zeilen + std::max(n, 1), nullptr);
     const TNormtabelle* t = TNormdaten::Instanz().Tabelle(tabelle);
-    if (!t || t->Fehlerhaft) return nullptr;
-    const TNormtabelle::Zeile* gefunden = nullptr;
-    for (const auto& z : t->Zeilen)
-        if (z.Codes == codes) gefunden = &z;
-    return gefunden;
+    if (!t || t->Fehlerhaft) return;
+    for (const auto& z : t->Zeilen) {
+        const std::vector<int>& c = z.Codes;
+        if (n == 0 ? c.size() == 1 && c[0] == erster : c.size() == 2 && c[0] == erster && c[1] >= 0 && c[1] < n)
+            zeilen[n == 0 ? 0 : c[1]] = &z;
+    }
 }
 
 } // namespace
@@ -42,10 +48,15 @@ TMeteorologischeDaten::TMeteorologischeDaten(short strahlungsdatensatz, short te
     for (double& t : Temperatur) t = keine;
     if (temperaturdatensatz == EigeneTemperatur) {
         if (temperaturen) TemperaturVorhanden = MonateUebernehmen(Temperatur, {temperaturen, temperaturen + 13});
-    } else if (const auto* z = DateiZeile("Klima_Temperatur", {temperaturdatensatz})) {
-        TemperaturVorhanden = MonateUebernehmen(Temperatur, z->Werte);
+    } else {
+        const TNormtabelle::Zeile* z;
+        DateiZeilen("Klima_Temperatur", temperaturdatensatz, &z, 0);
+        if (z) TemperaturVorhanden = MonateUebernehmen(Temperatur, z->Werte);
     }
 
+    // The rows of the 33 orientations, found in one pass.
+    const TNormtabelle::Zeile* zeilen[33];
+    if (strahlungsdatensatz != EigeneStrahlung) DateiZeilen("Klima_Strahlung", strahlungsdatensatz, zeilen, 33);
     StrahlungVorhanden = true;
     for (int r = 0; r < 33; ++r) {
         for (double& s : Strahlung[r]) s = keine;
@@ -53,8 +64,8 @@ TMeteorologischeDaten::TMeteorologischeDaten(short strahlungsdatensatz, short te
         bool ganz = false;
         if (strahlungsdatensatz == EigeneStrahlung) {
             if (strahlung) ganz = MonateUebernehmen(Strahlung[r], {strahlung[r], strahlung[r] + 13});
-        } else if (const auto* z = DateiZeile("Klima_Strahlung", {strahlungsdatensatz, r})) {
-            ganz = MonateUebernehmen(Strahlung[r], z->Werte);
+        } else if (zeilen[r]) {
+            ganz = MonateUebernehmen(Strahlung[r], zeilen[r]->Werte);
         }
         StrahlungVorhanden = StrahlungVorhanden && ganz;
     }

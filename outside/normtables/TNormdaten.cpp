@@ -269,7 +269,7 @@ const TNormtabelle* TNormdaten::Tabelle(std::string_view name)
     return t;
 }
 
-double TNormdaten::Wert(std::string_view tabelle, const std::vector<int>& codes, double spalte, double zeile,
+double TNormdaten::Wert(std::string_view tabelle, const int* codes, size_t anzahl, double spalte, double zeile,
                         uint8_t& bereich)
 {
     const TNormtabelle* t = Instanz().Tabelle(tabelle);
@@ -277,7 +277,7 @@ double TNormdaten::Wert(std::string_view tabelle, const std::vector<int>& codes,
         bereich |= normtables::NichtVorhanden;
         return normtables::KeinWert();
     }
-    return t->Wert(codes, spalte, zeile, bereich);
+    return t->Wert(codes, anzahl, spalte, zeile, bereich);
 }
 
 void TNormdaten::SetOrdner(const std::string& ordner)

@@ -27,6 +27,17 @@ public:
 
     // Look-up in one step: a missing table sets NichtVorhanden and gives KeinWert().
     static double Wert(std::string_view tabelle, const std::vector<int>& codes, double spalte, double zeile,
+                       uint8_t& bereich)
+    {
+        return Wert(tabelle, codes.data(), codes.size(), spalte, zeile, bereich);
+    }
+    // The codes written out in the call: a look-up then takes no room of its own.
+    static double Wert(std::string_view tabelle, std::initializer_list<int> codes, double spalte, double zeile,
+                       uint8_t& bereich)
+    {
+        return Wert(tabelle, codes.begin(), codes.size(), spalte, zeile, bereich);
+    }
+    static double Wert(std::string_view tabelle, const int* codes, size_t anzahl, double spalte, double zeile,
                        uint8_t& bereich);
 
     // Takes another folder; the tables are read again from it on next use.

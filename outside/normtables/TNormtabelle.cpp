@@ -33,17 +33,24 @@ double TNormtabelle::SpaltenWert(const Zeile& z, double spalte, uint8_t& bereich
     return Interpolieren(Spalten, spalte, [&](size_t i) { return z.Werte[i]; }, bereich);
 }
 
-double TNormtabelle::Wert(const std::vector<int>& codes, double spalte, double zeile, uint8_t& bereich) const
+double TNormtabelle::Wert(const int* codes, size_t anzahl, double spalte, double zeile, uint8_t& bereich) const
 {
     double v = KeinWert();
-    if (!Fehlerhaft) {
+    const auto gleich = [&](const Zeile& z) {
+        return z.Codes.size() == anzahl && std::equal(z.Codes.begin(), z.Codes.end(), codes);
+    };
+    if (!Fehlerhaft && Zeilenachse.empty()) {
+        // Without a row axis the last row of those codes counts.
+        const Zeile* letzte = nullptr;
+        for (const auto& z : Zeilen)
+            if (gleich(z)) letzte = &z;
+        if (letzte) v = SpaltenWert(*letzte, spalte, bereich);
+    } else if (!Fehlerhaft) {
         std::vector<const Zeile*> treffer;
         for (const auto& z : Zeilen)
-            if (z.Codes == codes) treffer.push_back(&z);
+            if (gleich(z)) treffer.push_back(&z);
         if (!treffer.empty()) {
-            if (Zeilenachse.empty()) {
-                v = SpaltenWert(*treffer.back(), spalte, bereich);
-            } else if (IstWert(zeile)) {
+            if (IstWert(zeile)) {
                 std::stable_sort(treffer.begin(), treffer.end(),
                                  [](const Zeile* a, const Zeile* b) { return a->Position < b->Position; });
                 std::vector<double> achse;

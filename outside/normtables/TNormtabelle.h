@@ -4,6 +4,7 @@
 // position is the last number of a row key, and rows keyed by the small integer codes
 // that the table functions receive.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -41,7 +42,16 @@ public:
 
     // Value at `codes`; `spalte` and `zeile` are the positions on the two axes (NaN when
     // the call has none). Sets bits of `bereich`; returns KeinWert() when nothing is there.
-    double Wert(const std::vector<int>& codes, double spalte, double zeile, uint8_t& bereich) const;
+    double Wert(const std::vector<int>& codes, double spalte, double zeile, uint8_t& bereich) const
+    {
+        return Wert(codes.data(), codes.size(), spalte, zeile, bereich);
+    }
+    // The codes written out in the call: a look-up then takes no room of its own.
+    double Wert(std::initializer_list<int> codes, double spalte, double zeile, uint8_t& bereich) const
+    {
+        return Wert(codes.begin(), codes.size(), spalte, zeile, bereich);
+    }
+    double Wert(const int* codes, size_t anzahl, double spalte, double zeile, uint8_t& bereich) const;
 
     const std::string* Eigenschaft(std::string_view key) const;
 

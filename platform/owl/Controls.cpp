@@ -534,9 +534,11 @@ QWidget* TEdit::CreateControl(const TControlTemplate*, QWidget* parent)
     if (Style & ES_PASSWORD) Line->setEchoMode(QLineEdit::Password);
     if (!(Style & WS_BORDER)) Line->setFrame(false);
     if (TextLimit > 1) Line->setMaxLength(static_cast<int>(TextLimit) - 1);
+    TippgrenzeSetzen();
     AttachValidator();
     // An edit reports every change of its text, also one the program makes, as Windows does.
     QObject::connect(Line.data(), &QLineEdit::textChanged, Context(), [this] {
+        TippgrenzeSetzen();
         if (Creating) return;
         NotifyParent(EN_UPDATE);
         NotifyParent(EN_CHANGE);
@@ -601,8 +603,12 @@ std::string TEdit::Shown(const std::string& text) const
 void TEdit::ShowText(const std::string& text)
 {
     // A number edit shows the decimal character it lets the user type, whatever form the
-    // program wrote the number in.
-    if (Line) Line->setText(FromCp1252(Shown(text)));
+    // program wrote the number in. The typing limit does not shorten it.
+    if (Line) {
+        if (Tippgrenze > 0) Line->setMaxLength(32767);
+        Line->setText(FromCp1252(Shown(text)));
+        TippgrenzeSetzen();
+    }
     if (Multi) {
         Zulaessig = text;
         Multi->setPlainText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -687,6 +693,19 @@ void TEdit::Insert(const char* text)
 {
     if (Line) Line->insert(FromCp1252(text));
     if (Multi) Multi->insertPlainText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TEdit::LimitText(int length)
+{
+    Tippgrenze = std::max(0, length);
+    if (Line && Tippgrenze == 0) Line->setMaxLength(TextLimit > 1 ? static_cast<int>(TextLimit) - 1 : 32767);
+    TippgrenzeSetzen();
+}
+
+// Qt's limit of the line: the typing limit, or the longer text the edit holds, which it never cuts.
+void TEdit::TippgrenzeSetzen()
+{
+    if (Line && Tippgrenze > 0) Line->setMaxLength(std::max<int>(Tippgrenze, static_cast<int>(Line->text().size())));
 }
 
 UINT TEdit::Transfer(void* buffer, TTransferDirection direction)

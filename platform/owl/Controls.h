@@ -163,6 +163,10 @@ public:
     void GetSelection(int& start, int& end) const;
     // Replaces the selection with text and leaves the caret behind it, as typing it would.
     void Insert(const char* text);
+    // The most characters the user types or pastes into a single-line edit without a text
+    // limit (0: no limit), as EM_LIMITTEXT: a paste takes as much as fits. A longer text the
+    // program sets stays whole; the user may then only shorten it, until it is within the limit.
+    void LimitText(int length);
     UINT Transfer(void* buffer, TTransferDirection direction) override;
     bool HandleQtEvent(QObject* target, QEvent* event) override;
 
@@ -185,6 +189,8 @@ protected:
     std::string Zulaessig;
     int ZulaessigPosition = 0;
     bool Begrenzen = false;
+    int Tippgrenze = 0; // LimitText's
+    void TippgrenzeSetzen();
 };
 
 class TButton : public TControl {

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <sstream>
@@ -48,6 +49,25 @@ TEST(Container, NewElementGoesBeforeFirstNotLessAndFirstMatchWins)
     EXPECT_EQ(list.GetItemsInContainer(), 3u);
     Eintrag none{9, 0};
     EXPECT_EQ(list.Detach(&none), 0);
+}
+
+TEST(Container, IteratorWalksTheElementsAsTheStandardAlgorithmsExpect)
+{
+    static_assert(std::random_access_iterator<decltype(TISListImp<Eintrag>().begin())>);
+    Eintrag a{1, 1}, b{2, 2}, c{3, 3};
+    TISListImp<Eintrag> list(false);
+    for (Eintrag* e : {&c, &a, &b}) list.Add(e);
+    EXPECT_EQ(std::vector<Eintrag*>(list.begin(), list.end()), (std::vector<Eintrag*>{&a, &b, &c}));
+    EXPECT_EQ(std::find(list.begin(), list.end(), &b) - list.begin(), 1);
+    EXPECT_EQ(*(list.end() - 1), &c);
+    EXPECT_EQ(list.begin()[2], &c);
+    std::vector<int> rueckwaerts;
+    for (auto it = std::make_reverse_iterator(list.end()); it != std::make_reverse_iterator(list.begin()); ++it)
+        rueckwaerts.push_back((*it)->tag);
+    EXPECT_EQ(rueckwaerts, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(list.DetachPointer(&b), 1);
+    EXPECT_EQ(list.DetachPointer(&b), 0);
+    EXPECT_EQ(std::distance(list.begin(), list.end()), 2);
 }
 
 TEST(Container, NonOwningListLeavesElementsAlive)

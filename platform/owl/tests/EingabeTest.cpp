@@ -18,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -280,6 +281,40 @@ TEST(Edit, GivesItsSelectionAndReplacesItWithInsertedText)
     EXPECT_EQ(bis, 3);
     feld->Insert("\xE4");
     EXPECT_EQ(feld->GetCaption(), "aXY\xE4" "def");
+    d.Destroy();
+}
+
+// A typing limit stops keys and pastes at it; a longer text the program sets stays whole and
+// only shortens. The limit given before the edit exists holds once it does.
+TEST(Edit, ATypingLimitStopsKeysAndPastesButNeverCutsATextTheProgramSets)
+{
+    TestApp();
+    TDialog d(nullptr, 600);
+    auto* feld = new TEdit(&d, 110);
+    feld->LimitText(5);
+    ASSERT_TRUE(d.Create());
+    auto* zeile = qobject_cast<QLineEdit*>(feld->GetWidget());
+    ASSERT_NE(zeile, nullptr);
+    QTest::keyClicks(zeile, "abcdefg");
+    EXPECT_EQ(feld->GetCaption(), "abcde");
+    zeile->selectAll();
+    QApplication::clipboard()->setText("1234567");
+    QTest::keyClick(zeile, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(feld->GetCaption(), "12345");
+    feld->SetText("abcdefgh");
+    EXPECT_EQ(feld->GetCaption(), "abcdefgh");
+    zeile->end(false);
+    QTest::keyClicks(zeile, "x");
+    EXPECT_EQ(feld->GetCaption(), "abcdefgh");
+    QTest::keyClick(zeile, Qt::Key_Backspace);
+    QTest::keyClicks(zeile, "x");
+    EXPECT_EQ(feld->GetCaption(), "abcdefg");
+    zeile->selectAll();
+    QTest::keyClicks(zeile, "xyzzzzz");
+    EXPECT_EQ(feld->GetCaption(), "xyzzz");
+    feld->LimitText(0);
+    QTest::keyClicks(zeile, "12");
+    EXPECT_EQ(feld->GetCaption(), "xyzzz12");
     d.Destroy();
 }
 
