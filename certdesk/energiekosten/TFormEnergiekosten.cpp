@@ -393,62 +393,76 @@ TFormEnergiekosten::TFormEnergiekosten(TWindow* parent)
     // --- handlers
     SetButtonResult(Knopf("BitBtnFertig"), mrOk);
     SetDefaultButton(Knopf("BitBtnFertig"));
-    const auto klick = [this](const std::string& name, std::function<void()> f, TWhileLoading w = RunWhileLoading) {
-        OnClick(name + Endung, [f = std::move(f)](TWindow&) { f(); }, w);
+    // The handlers are member functions, wired from tables: one call written out for each
+    // would make the constructor many times larger to compile.
+    using TKlick = void (TFormEnergiekosten::*)();
+    using TKlickMit = void (TFormEnergiekosten::*)(int);
+    const auto klick = [this](const std::string& name, TKlick f, TWhileLoading w = RunWhileLoading) {
+        OnClick(name + Endung, [this, f](TWindow&) { (this->*f)(); }, w);
     };
-    klick("BitBtnHelp", [this] { BitBtnHelpClick(); });
-    klick("BitBtnPreview", [this] { BitBtnPreviewClick(); });
-    klick("BitBtnPrint", [this] { BitBtnPrintClick(); });
-    klick("BitBtnpdf", [this] { BitBtnpdfClick(); });
-    for (const char* b : Berichtsteile) klick(b, [this] { CBEBerichtClick(); });
-    klick("BitBtnBerichtVollstaendig", [this] { BerichtVorgabe(0); });
-    klick("BitBtnBerichtKurz", [this] { BerichtVorgabe(1); });
-    klick("BitBtnBerichtKeine", [this] { BerichtVorgabe(2); });
-    klick("BitBtnUebernahme", [this] { BitBtnUebernahmeClick(); });
-    klick("BitBtnNeuVorschlag", [this] { BitBtnNeuVorschlagClick(); });
-    klick("BitBtnLoeschenVorschlag", [this] { BitBtnLoeschenVorschlagClick(); });
-    klick("BitBtnNeuEmpfehlung", [this] { BitBtnNeuEmpfehlungClick(); });
-    klick("BitBtnLoeschenEmpfehlung", [this] { BitBtnLoeschenEmpfehlungClick(); });
-    klick("BitBtnNummerieren", [this] { BitBtnNummerierenClick(); });
-    klick("BitBtnAktualisieren", [this] { MassnahmenSummen(); });
-    klick("BitBtnNeuUnabhKosten", [this] { BitBtnNeuUnabhKostenClick(); });
-    klick("BitBtnLoeschenUnabhKosten", [this] { BitBtnLoeschenUnabhKostenClick(); });
-    klick("BitBtnNeuNummerierenUnabhKosten", [this] { BitBtnNeuNummerierenUnabhKostenClick(); });
-    klick("BitBtnAktualisieren2", [this] { UnabhKostenSummen(); });
-    klick("CBZinsenFuerAlle", [this] { CBZinsenFuerAlleClick(); }, SkipWhileLoading);
-    klick("BitBtnNeu", [this] { BitBtn3NeuClick(1); });
-    klick("BitBtn3Neu", [this] { BitBtn3NeuClick(3); });
-    klick("BitBtnLoeschen", [this] { BitBtnLoeschenClick(); });
-    klick("BitBtnAendern", [this] { BitBtnAendernClick(); });
-    klick("RGNutzerverhalten", [this] { RGNutzerverhaltenClick(); });
-    klick("CBWohnflaeche", [this] { CBWohnflaecheClick(); });
-    klick("CBAktDatum", [this] { CBAktDatumClick(); });
-    klick("CBExterneTexteB", [this] { CBExterneTexteBClick(); });
-    klick("CBExterneTexteV", [this] { CBExterneTexteVClick(); });
-    klick("CBBewertung", [this] { CBBewertungClick(); });
+    const auto klickMit = [this](const std::string& name, TKlickMit f, int wert) {
+        OnClick(name + Endung, [this, f, wert](TWindow&) { (this->*f)(wert); });
+    };
+    using T = TFormEnergiekosten;
+    for (const auto& [name, f] : {std::pair<const char*, TKlick>{"BitBtnHelp", &T::BitBtnHelpClick},
+                                  {"BitBtnPreview", &T::BitBtnPreviewClick},
+                                  {"BitBtnPrint", &T::BitBtnPrintClick},
+                                  {"BitBtnpdf", &T::BitBtnpdfClick}})
+        klick(name, f);
+    for (const char* b : Berichtsteile) klick(b, &T::CBEBerichtClick);
+    for (const auto& [name, wert] : {std::pair<const char*, int>{"BitBtnBerichtVollstaendig", 0},
+                                     {"BitBtnBerichtKurz", 1},
+                                     {"BitBtnBerichtKeine", 2}})
+        klickMit(name, &T::BerichtVorgabe, wert);
+    for (const auto& [name, f] : {std::pair<const char*, TKlick>{"BitBtnUebernahme", &T::BitBtnUebernahmeClick},
+                                  {"BitBtnNeuVorschlag", &T::BitBtnNeuVorschlagClick},
+                                  {"BitBtnLoeschenVorschlag", &T::BitBtnLoeschenVorschlagClick},
+                                  {"BitBtnNeuEmpfehlung", &T::BitBtnNeuEmpfehlungClick},
+                                  {"BitBtnLoeschenEmpfehlung", &T::BitBtnLoeschenEmpfehlungClick},
+                                  {"BitBtnNummerieren", &T::BitBtnNummerierenClick},
+                                  {"BitBtnAktualisieren", &T::MassnahmenSummen},
+                                  {"BitBtnNeuUnabhKosten", &T::BitBtnNeuUnabhKostenClick},
+                                  {"BitBtnLoeschenUnabhKosten", &T::BitBtnLoeschenUnabhKostenClick},
+                                  {"BitBtnNeuNummerierenUnabhKosten", &T::BitBtnNeuNummerierenUnabhKostenClick},
+                                  {"BitBtnAktualisieren2", &T::UnabhKostenSummen}})
+        klick(name, f);
+    klick("CBZinsenFuerAlle", &T::CBZinsenFuerAlleClick, SkipWhileLoading);
+    klickMit("BitBtnNeu", &T::BitBtn3NeuClick, 1);
+    klickMit("BitBtn3Neu", &T::BitBtn3NeuClick, 3);
+    for (const auto& [name, f] : {std::pair<const char*, TKlick>{"BitBtnLoeschen", &T::BitBtnLoeschenClick},
+                                  {"BitBtnAendern", &T::BitBtnAendernClick},
+                                  {"RGNutzerverhalten", &T::RGNutzerverhaltenClick},
+                                  {"CBWohnflaeche", &T::CBWohnflaecheClick},
+                                  {"CBAktDatum", &T::CBAktDatumClick},
+                                  {"CBExterneTexteB", &T::CBExterneTexteBClick},
+                                  {"CBExterneTexteV", &T::CBExterneTexteVClick},
+                                  {"CBBewertung", &T::CBBewertungClick}})
+        klick(name, f);
     for (int i = 0; i < 5; ++i) {
-        klick(std::string("CBFoto") + Fotos[i], [this] { CBFotoClick(); });
-        klick(std::string("BitBtnFoto") + Fotos[i], [this, i] { BitBtnFotoClick(i); });
+        klick(std::string("CBFoto") + Fotos[i], &T::CBFotoClick);
+        klickMit(std::string("BitBtnFoto") + Fotos[i], &T::BitBtnFotoClick, i);
     }
     for (int i = 1; i <= 4; ++i) {
         OnChange(n("CBET", i) + Endung, [this, i](TWindow&) { CBETChange(i - 1); });
-        klick(n("BitBtnETrVerbauchAendern", i), [this, i] { BitBtnETrVerbauchAendernClick(i - 1); });
-        klick(n("BitBtnELoeschen", i), [this, i] { BitBtnELoeschenClick(i - 1); });
+        klickMit(n("BitBtnETrVerbauchAendern", i), &T::BitBtnETrVerbauchAendernClick, i - 1);
+        klickMit(n("BitBtnELoeschen", i), &T::BitBtnELoeschenClick, i - 1);
         for (int a = 0; a < 2; ++a) {
             const std::string art = a == 0 ? "B" : "V";
             const int k = a * 4 + i - 1;
-            klick(n("BitBtnAuswaehlen" + art, i), [this, k] { BitBtnRTFAuswaehlenClick(k); });
-            klick(n("BitBtnNeu" + art, i), [this, k] { BitBtnRTFNeuClick(k); });
-            klick(n("BitBtnBearbeiten" + art, i), [this, k] { BitBtnRTFOeffnenClick(k); });
-            klick(n("BitBtnKopieren" + art, i), [this, k] { BitBtnRTFKopierenClick(k); });
-            klick(n("BitBtnLoeschen" + art, i), [this, k] { BitBtnRTFLoeschenClick(k); });
+            for (const auto& [name, f] : {std::pair<const char*, TKlickMit>{"BitBtnAuswaehlen", &T::BitBtnRTFAuswaehlenClick},
+                                          {"BitBtnNeu", &T::BitBtnRTFNeuClick},
+                                          {"BitBtnBearbeiten", &T::BitBtnRTFOeffnenClick},
+                                          {"BitBtnKopieren", &T::BitBtnRTFKopierenClick},
+                                          {"BitBtnLoeschen", &T::BitBtnRTFLoeschenClick}})
+                klickMit(n(name + art, i), f, k);
         }
     }
-    klick("BitBtnRTFAuswaehlen", [this] { BitBtnRTFAuswaehlenClick(8); });
-    klick("BitBtnRTFNeu", [this] { BitBtnRTFNeuClick(8); });
-    klick("BitBtnRTFOeffnen", [this] { BitBtnRTFOeffnenClick(8); });
-    klick("BitBtnRTFKopieren", [this] { BitBtnRTFKopierenClick(8); });
-    klick("BitBtnRTFLoeschen", [this] { BitBtnRTFLoeschenClick(8); });
+    for (const auto& [name, f] : {std::pair<const char*, TKlickMit>{"BitBtnRTFAuswaehlen", &T::BitBtnRTFAuswaehlenClick},
+                                  {"BitBtnRTFNeu", &T::BitBtnRTFNeuClick},
+                                  {"BitBtnRTFOeffnen", &T::BitBtnRTFOeffnenClick},
+                                  {"BitBtnRTFKopieren", &T::BitBtnRTFKopierenClick},
+                                  {"BitBtnRTFLoeschen", &T::BitBtnRTFLoeschenClick}})
+        klickMit(name, f, 8);
     for (const char* e : {"EditWohnflaeche", "EditEnergiebedarfVerbrauchswerte", "EditNutzungsfaktor2"}) {
         OnChange(std::string(e) + Endung, [this](TWindow& w) { EditOnChange(static_cast<TEdit&>(w)); });
         OnExit(std::string(e) + Endung, [this](TWindow& w) { EditOnExit(static_cast<TEdit&>(w)); });

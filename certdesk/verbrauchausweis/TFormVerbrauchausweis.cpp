@@ -378,29 +378,39 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
         SetHint("BitBtnSonderzoneLoeschen" + std::to_string(k), "Auswahl l\xF6schen");
     }
 
-    OnClick("BitBtnHelp", [this](TWindow&) { BitBtnHelpClick(); });
-    OnClick("BitBtnPreview", [this](TWindow&) { BitBtnPreviewClick(); });
-    OnClick("BitBtnPrint", [this](TWindow&) { BitBtnPrintClick(); });
-    OnClick("BitBtnpdf", [this](TWindow&) { BitBtnpdfClick(); });
-    OnClick("BitBtnvexa", [this](TWindow&) { BitBtnvexaClick(); });
-    OnClick("RGEnergieausweis", [this](TWindow&) { RGEnergieausweisClick(); });
-    OnClick("RGTyp", [this](TWindow&) { RGEnergieausweisClick(); });
-    OnClick("CBDatum", [this](TWindow&) { CBDatumClick(); });
-    OnClick("CBAktDatum", [this](TWindow&) { CBAktDatumClick(); });
+    // The buttons and boxes whose click runs a member function, wired from tables: one handler
+    // written out for each would make the constructor many times larger to compile.
+    using T = TFormVerbrauchausweis;
+    using TKlicks = std::initializer_list<std::pair<const char*, void (T::*)()>>;
+    const auto klicks = [this](TKlicks tabelle) {
+        for (const auto& [name, f] : tabelle) {
+            const auto handler = f;
+            OnClick(name, [this, handler](TWindow&) { (this->*handler)(); });
+        }
+    };
+    klicks({{"BitBtnHelp", &T::BitBtnHelpClick},
+            {"BitBtnPreview", &T::BitBtnPreviewClick},
+            {"BitBtnPrint", &T::BitBtnPrintClick},
+            {"BitBtnpdf", &T::BitBtnpdfClick},
+            {"BitBtnvexa", &T::BitBtnvexaClick},
+            {"RGEnergieausweis", &T::RGEnergieausweisClick},
+            {"RGTyp", &T::RGEnergieausweisClick},
+            {"CBDatum", &T::CBDatumClick},
+            {"CBAktDatum", &T::CBAktDatumClick}});
     DateTimeAusstell->OnChange = [this](TDatePicker&) { DateTimeAusstellChange(); };
-    OnClick("RGA_N", [this](TWindow&) { RGA_NClick(); });
-    OnClick("RGWohngebaeude", [this](TWindow&) { RGWohngebaeudeClick(); });
-    OnClick("CBSolarVorhanden", [this](TWindow&) { CBSolarVorhandenClick(); });
-    OnClick("CBLueftungVorhanden", [this](TWindow&) { CBSolarVorhandenClick(); });
-    OnClick("CheckBoxVariante1", [this](TWindow&) { CheckBoxVariante1Click(); });
-    OnClick("CheckBoxVariante2", [this](TWindow&) { CheckBoxVariante1Click(); });
+    klicks({{"RGA_N", &T::RGA_NClick},
+            {"RGWohngebaeude", &T::RGWohngebaeudeClick},
+            {"CBSolarVorhanden", &T::CBSolarVorhandenClick},
+            {"CBLueftungVorhanden", &T::CBSolarVorhandenClick},
+            {"CheckBoxVariante1", &T::CheckBoxVariante1Click},
+            {"CheckBoxVariante2", &T::CheckBoxVariante1Click}});
     Label109->OnClick = [this](TLinkLabel& l) { Label28Click(l); };
     Label110->OnClick = [this](TLinkLabel& l) { Label28Click(l); };
     tbvKategorie->OnDblClick = [this](TBandedTableView&) { tbvKategorieDblClick(); };
     tbvNutzung->OnDblClick = [this](TBandedTableView&) { tbvNutzungDblClick(); };
     tbvFlaeche->OnDblClick = [this](TBandedTableView&) { tbvFlaecheDblClick(); };
     tbvETr->OnDblClick = [this](TBandedTableView&) { BitBtnAendernClick(); };
-    OnClick("RGFlaeche", [this](TWindow&) { RGFlaecheClick(); });
+    klicks({{"RGFlaeche", &T::RGFlaecheClick}});
     for (int k = 1; k <= 4; ++k) {
         const std::string n = std::to_string(k);
         OnClick("BitBtnSonderzoneLoeschen" + n, [this](TWindow& w) { BitBtnSonderzoneLoeschen1Click(static_cast<TButton&>(w)); });
@@ -410,7 +420,7 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
                 [this](TWindow& w) { BitBtnETrVerbauchAendern1Click(static_cast<TButton&>(w)); });
         OnClick("BitBtnELoeschen" + n, [this](TWindow& w) { BitBtnELoeschen1Click(static_cast<TButton&>(w)); });
     }
-    OnClick("BitBtnAendern", [this](TWindow&) { BitBtnAendernClick(); });
+    klicks({{"BitBtnAendern", &T::BitBtnAendernClick}});
     SetHint("BitBtnNeu", "Einen Abrechnungszeitraum einf\xFCgen");
     SetHint("BitBtn3Neu", "Drei aufeinanderfolgende Abrechnungszeitr\xE4ume einf\xFCgen");
     SetHint("BitBtnNeuStrom", "Einen Abrechnungszeitraum einf\xFCgen");
@@ -427,20 +437,20 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
         OnClick(name, [this](TWindow& w) { BitBtn3NeuClick(static_cast<TButton&>(w)); });
     for (const char* name : {"BitBtnNeuStrom", "BitBtn3NeuStrom"})
         OnClick(name, [this](TWindow& w) { BitBtn3NeuStromClick(static_cast<TButton&>(w)); });
-    OnClick("BitBtnLoeschen", [this](TWindow&) { BitBtnLoeschenClick(); });
-    OnClick("BitBtnLoeschenStrom", [this](TWindow&) { BitBtnLoeschenStromClick(); });
-    OnClick("BitBtnAktualisieren", [this](TWindow&) { BitBtnAktualisierenClick(); });
-    OnClick("BitBtnAktualisierenStrom", [this](TWindow&) { BitBtnAktualisierenStromClick(); });
-    OnClick("BitBtnNeuEmpfehlung", [this](TWindow&) { BitBtnNeuEmpfehlungClick(); });
-    OnClick("BitBtnEinfuegenEmpfehlung", [this](TWindow&) { BitBtnEinfuegenEmpfehlungClick(); });
-    OnClick("BitBtnLoeschenEmpfehlung", [this](TWindow&) { BitBtnLoeschenEmpfehlungClick(); });
-    OnClick("BitBtnNeuNummerierenEmpfehlung", [this](TWindow&) { BitBtnNeuNummerierenEmpfehlungClick(); });
-    OnClick("BitBtnUebernahme", [this](TWindow&) { BitBtnUebernahmeClick(); });
-    OnClick("CBFoto", [this](TWindow&) { CBFotoClick(); });
-    OnClick("BitBtnFoto", [this](TWindow&) { BitBtnFotoClick(); });
+    klicks({{"BitBtnLoeschen", &T::BitBtnLoeschenClick},
+            {"BitBtnLoeschenStrom", &T::BitBtnLoeschenStromClick},
+            {"BitBtnAktualisieren", &T::BitBtnAktualisierenClick},
+            {"BitBtnAktualisierenStrom", &T::BitBtnAktualisierenStromClick},
+            {"BitBtnNeuEmpfehlung", &T::BitBtnNeuEmpfehlungClick},
+            {"BitBtnEinfuegenEmpfehlung", &T::BitBtnEinfuegenEmpfehlungClick},
+            {"BitBtnLoeschenEmpfehlung", &T::BitBtnLoeschenEmpfehlungClick},
+            {"BitBtnNeuNummerierenEmpfehlung", &T::BitBtnNeuNummerierenEmpfehlungClick},
+            {"BitBtnUebernahme", &T::BitBtnUebernahmeClick},
+            {"CBFoto", &T::CBFotoClick},
+            {"BitBtnFoto", &T::BitBtnFotoClick}});
     for (const char* name : {"BitBtnBerichtVollstaendig", "BitBtnBerichtKeine"})
         OnClick(name, [this](TWindow& w) { BitBtnBerichtVollstaendigClick(static_cast<TButton&>(w)); });
-    OnClick("BitBtn1", [this](TWindow&) { BitBtnAendernClick(); });
+    klicks({{"BitBtn1", &T::BitBtnAendernClick}});
     for (const char* name : {"EditTatsWohnflaeche", "EditNGF0", "EditBGF", "EditfFlaeche", "EA_N", "EA_Wohnfl", "EV_e",
                              "EEWW1", "EEWW2", "EEWW3", "EEWW4"}) {
         OnChange(name, [this](TWindow& w) { EditOnChange(static_cast<TEdit&>(w)); });

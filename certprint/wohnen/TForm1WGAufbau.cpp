@@ -472,96 +472,150 @@ void TForm1WG::Registrieren(const std::string& name, TWindow* w, int id)
 
 // --- the hints
 
+namespace {
+
+// Each hint with the fields it is shown for: one field takes it alone, several share it and
+// show it in the first one's info field. A table, as one call for each would be compiled into
+// a function many times the size of the loop.
+struct TWGHinweis {
+    const char* Felder[4];
+    const char* Text;
+};
+const TWGHinweis WGHinweise[] = {
+    {{"Erstellungsdatum"},
+     "Geben Sie hier das Datum ein, an dem der Energieausweis ausgestellt wird.\n"
+     "Das Datum wird auf Seite 1 des Energieausweises angegeben."},
+    {{"GueltigBis"},
+     "Geben Sie hier das Datum ein, bis zu dem der Energieausweis g\xFCltig ist.\n\n"
+     "In der EnEV ist festgelegt, dass ein Energieausweis 10 Jahre ab Ausstellungsdatum g\xFCltig ist."},
+    {{"Objekt_Typ"},
+     "Geben Sie hier den Geb\xE4udetyp an (z.B. Einfamilienhaus, Mehrfamilienhaus).\n"
+     "Die Angabe wird auf Seite 1 des Energieausweises angegeben."},
+    {{"Objekt_PLZ"},
+     "Geben Sie hier die Postleitzahl des Geb\xE4udes an."},
+    {{"Objekt_Ort"},
+     "Geben Sie hier den Ort des Geb\xE4udes an."},
+    {{"LabelPLZOrt"},
+     "Geben Sie hier Postleitzahl und Ort des Geb\xE4udes an.\n"
+     "Beide Angaben werden auf Seite 1 des Energieausweises angegeben."},
+    {{"Objekt_Strasse"},
+     "Geben Sie hier Stra\xDF" "e und Hausnummer des Geb\xE4udes an.\n"
+     "Die Adresse erscheint in der Titelzeile und auf Seite 1 des Energieausweises."},
+    {{"Objekt_Gebaeudeteil"},
+     "Geben Sie hier an, f\xFCr welchen Geb\xE4udeteil der Energieausweis gilt.\n"
+     "Diese Angabe ist optional."},
+    {{"Baujahr_Gebaeude"},
+     "Geben Sie hier das Baujahr des Geb\xE4udes an.\n"
+     "Bei der Angabe mehrerer Jahre muss am Anfang eine 4-stellige Jaheszahl steht."},
+    {{"Baujahr_Anlage"},
+     "Geben Sie hier das Baujahr der Anlagentechnik an.\n"
+     "Bei der Angabe mehrerer Jahre muss am Anfang eine 4-stellige Jahreszahl stehen."},
+    {{"Anzahl_Wohneinheiten"},
+     "Geben Sie hier die Anzahl der Wohnungen des Geb\xE4udes an."},
+    {{"AN"},
+     "Geben Sie hier die Geb\xE4udenutzfl\xE4" "che AN in m\xB2 an.\n"
+     "Die Angabe wird auf Seite 1 des Energieausweises angegeben."},
+    {{"cbNeubau", "cbVermietung", "cbModernisierung", "cbSonstiges"},
+     "Kreuzen Sie hier den Anlass der Ausstellung des Energieausweises an."},
+    {{"cbBedarf", "cbVerbrauch"},
+     "Kreuzen Sie hier an, ob der Energieausweis auf dem berechneten Energiebedarf "
+     "oder auf dem erfassten Energieverbrauch beruht.\n"
+     "Mindestens eine Angabe muss gew\xE4hlt sein."},
+    {{"cbZusaetzlicheInformationen"},
+     "Kreuzen Sie hier an, wenn dem Energieausweis zus\xE4tzliche Informationen "
+     "zur energetischen Qualit\xE4t beigef\xFCgt sind.\nDiese Angabe ist optional."},
+    {{"cbEigentuemer", "cbAussteller"},
+     "Kreuzen Sie hier an, wer die Daten des Geb\xE4udes erhoben hat.\n"
+     "Mindestens eine Angabe muss gew\xE4hlt sein."},
+    {{"Aussteller_Vorname_Name"},
+     "Geben Sie hier Vor- und Nachnamen des Ausstellers an."},
+    {{"Aussteller_Firma"},
+     "Geben Sie hier die Firma des Ausstellers an.\nDiese Angabe ist optional."},
+    {{"Aussteller_Strasse_Nr"},
+     "Geben Sie hier Stra\xDF" "e und Hausnummer des Ausstellers an."},
+    {{"Aussteller_PLZ_Ort"},
+     "Geben Sie hier Postleitzahl und Ort des Ausstellers an."},
+    {{"VexaAusstellerNr"},
+     "Geben Sie hier, falls vorhanden, die vexa-Ausstellernummer an.\nDiese Angabe ist optional."},
+    {{"qP"},
+     "Geben Sie hier den Prim\xE4renergiebedarf des Geb\xE4udes an.\n"
+     "Der Wert wird auf Seite 2 des Energieausweises angegeben."},
+    {{"qE"},
+     "Geben Sie hier den Endenergiebedarf des Geb\xE4udes an.\n"
+     "Der Wert wird auf Seite 2 des Energieausweises angegeben."},
+    {{"qP_EnEV"},
+     "Geben Sie hier den Anforderungswert der EnEV an den Prim\xE4renergiebedarf an.\n"
+     "Der Wert wird auf Seite 2 des Energieausweises angegeben."},
+    {{"Ht"},
+     "Geben Sie hier den spezifischen Transmissionsw\xE4rmeverlust H'T des Geb\xE4udes an.\n"
+     "Der Wert wird auf Seite 2 des Energieausweises angegeben."},
+    {{"Ht_EnEV"},
+     "Geben Sie hier den Anforderungswert der EnEV an den Transmissionsw\xE4rmeverlust H'T an.\n"
+     "Der Wert wird auf Seite 2 des Energieausweises angegeben."},
+    {{"CO2"},
+     "Geben Sie hier die CO2-Emissionen des Geb\xE4udes an.\nDiese Angabe ist optional."},
+    {{"GridEnergieBedarf"},
+     "Geben Sie in dieser Tabelle den Endenergiebedarf nach Energietr\xE4gern an.\n"
+     "Der Energietr\xE4ger kann aus der Liste gew\xE4hlt oder frei eingegeben werden."},
+    {{"cbEEEinsetzbarkeit"},
+     "Kreuzen Sie hier an, ob die Einsetzbarkeit alternativer Energieversorgungssysteme "
+     "gepr\xFC" "ft wurde."},
+    {{"cbEEHeizung", "cbEEWarmwasser", "cbEELueftung", "cbEEKuehlung"},
+     "Kreuzen Sie hier an, wof\xFCr erneuerbare Energien genutzt werden.\nDiese Angabe ist optional."},
+    {{"cbFensterlueftung", "cbSchachtlueftung", "cbLueftungsanlageOhneWRG", "cbLueftungsanlageMitWRG"},
+     "Kreuzen Sie hier die Art der L\xFC" "ftung des Geb\xE4udes an.\n"
+     "Die Angabe wird auf Seite 2 des Energieausweises angegeben."},
+    {{"qVerbrauch"},
+     "Geben Sie hier den Energieverbrauchskennwert des Geb\xE4udes an.\n"
+     "Der Wert wird auf Seite 3 des Energieausweises angegeben."},
+    {{"rbEVWWenthalten", "rbEVWWnichtEnthalten"},
+     "W\xE4hlen Sie hier, ob der Warmwasserverbrauch im Energieverbrauchskennwert enthalten ist."},
+    {{"cbEVKuehlung"},
+     "Kreuzen Sie hier an, ob die K\xFChlung im Energieverbrauchskennwert enthalten ist.\n"
+     "Diese Angabe ist optional."},
+    {{"GridEnergieVerbrauch"},
+     "Geben Sie in dieser Tabelle die erfassten Energieverbauchsdaten an.\n"
+     "Falls mehr als 4 Zeilen eingegeben werden, werden diese auf der entsprechenden "
+     "Zusatzseite angegeben."},
+    {{"GridModTipps"},
+     "Geben Sie in dieser Tabelle die Modernisierungsempfehlungen an.\n"
+     "Falls mehr als 4 Zeilen eingegeben werden, werden diese auf der entsprechenden Zusatzseite "
+     "angegeben."},
+    {{"rbModMoeglich", "rbModNichtMoeglich"},
+     "W\xE4hlen Sie hier, ob Empfehlungen zur kosteng\xFCnstigen Modernisierung m\xF6glich sind."},
+    {{"GridModVergleich"},
+     "Geben Sie in dieser Tabelle die Vergleichswerte des Ist-Zustands und der "
+     "Modernisierungsvarianten an.\nDiese Angaben sind optional."},
+    {{"chbVereinfachungenUWert", "chbVereinfachungenFlaechen", "chbVereinfachungenAnlage"},
+     "Kreuzen Sie hier an, wof\xFCr Vereinfachungen nach EnEV verwendet wurden.\n"
+     "Die Angabe wird auf den G\xFCtesiegel-Seiten angegeben."},
+    {{"GridQSAufnahmeHuelle"},
+     "Geben Sie in dieser Tabelle die Fl\xE4" "chen und mittleren U-Werte der "
+     "Bauteile der Geb\xE4udeh\xFClle an."},
+    {{"GridQSAufnahmeAnlage"},
+     "Geben Sie in dieser Tabelle die Anlagen f\xFCr Heizung, Warmwasser, Solar und "
+     "L\xFC" "ftung an."},
+};
+
+} // namespace
+
 void TForm1WG::HinweiseSetzen()
 {
     TVexaCommons& v = VexaCommons();
     const auto eins = [&](const std::string& name, const std::string& text) {
         v.InitOneHint(Feld(name), Info(name), text);
     };
-    const auto mehrere = [&](std::initializer_list<const char*> namen, const std::string& text) {
+    for (const TWGHinweis& h : WGHinweise) {
+        if (!h.Felder[1]) {
+            eins(h.Felder[0], h.Text);
+            continue;
+        }
         std::vector<TWindow*> liste;
-        for (const char* n : namen)
-            if (TWindow* w = Feld(n)) liste.push_back(w);
-        v.InitMultiHint(liste, Info(*namen.begin()), text);
-    };
-    eins("Erstellungsdatum", "Geben Sie hier das Datum ein, an dem der Energieausweis ausgestellt wird.\n"
-                             "Das Datum wird auf Seite 1 des Energieausweises angegeben.");
-    eins("GueltigBis", "Geben Sie hier das Datum ein, bis zu dem der Energieausweis g\xFCltig ist.\n\n"
-                       "In der EnEV ist festgelegt, dass ein Energieausweis 10 Jahre ab Ausstellungsdatum g\xFCltig ist.");
-    eins("Objekt_Typ", "Geben Sie hier den Geb\xE4udetyp an (z.B. Einfamilienhaus, Mehrfamilienhaus).\n"
-                       "Die Angabe wird auf Seite 1 des Energieausweises angegeben.");
-    eins("Objekt_PLZ", "Geben Sie hier die Postleitzahl des Geb\xE4udes an.");
-    eins("Objekt_Ort", "Geben Sie hier den Ort des Geb\xE4udes an.");
-    eins("LabelPLZOrt", "Geben Sie hier Postleitzahl und Ort des Geb\xE4udes an.\n"
-                        "Beide Angaben werden auf Seite 1 des Energieausweises angegeben.");
-    eins("Objekt_Strasse", "Geben Sie hier Stra\xDF" "e und Hausnummer des Geb\xE4udes an.\n"
-                           "Die Adresse erscheint in der Titelzeile und auf Seite 1 des Energieausweises.");
-    eins("Objekt_Gebaeudeteil", "Geben Sie hier an, f\xFCr welchen Geb\xE4udeteil der Energieausweis gilt.\n"
-                                "Diese Angabe ist optional.");
-    eins("Baujahr_Gebaeude", "Geben Sie hier das Baujahr des Geb\xE4udes an.\n"
-                             "Bei der Angabe mehrerer Jahre muss am Anfang eine 4-stellige Jaheszahl steht.");
-    eins("Baujahr_Anlage", "Geben Sie hier das Baujahr der Anlagentechnik an.\n"
-                           "Bei der Angabe mehrerer Jahre muss am Anfang eine 4-stellige Jahreszahl stehen.");
-    eins("Anzahl_Wohneinheiten", "Geben Sie hier die Anzahl der Wohnungen des Geb\xE4udes an.");
-    eins("AN", "Geben Sie hier die Geb\xE4udenutzfl\xE4" "che AN in m\xB2 an.\n"
-               "Die Angabe wird auf Seite 1 des Energieausweises angegeben.");
-    mehrere({"cbNeubau", "cbVermietung", "cbModernisierung", "cbSonstiges"},
-            "Kreuzen Sie hier den Anlass der Ausstellung des Energieausweises an.");
-    mehrere({"cbBedarf", "cbVerbrauch"}, "Kreuzen Sie hier an, ob der Energieausweis auf dem berechneten Energiebedarf "
-                                         "oder auf dem erfassten Energieverbrauch beruht.\n"
-                                         "Mindestens eine Angabe muss gew\xE4hlt sein.");
-    eins("cbZusaetzlicheInformationen", "Kreuzen Sie hier an, wenn dem Energieausweis zus\xE4tzliche Informationen "
-                                        "zur energetischen Qualit\xE4t beigef\xFCgt sind.\nDiese Angabe ist optional.");
-    mehrere({"cbEigentuemer", "cbAussteller"}, "Kreuzen Sie hier an, wer die Daten des Geb\xE4udes erhoben hat.\n"
-                                               "Mindestens eine Angabe muss gew\xE4hlt sein.");
-    eins("Aussteller_Vorname_Name", "Geben Sie hier Vor- und Nachnamen des Ausstellers an.");
-    eins("Aussteller_Firma", "Geben Sie hier die Firma des Ausstellers an.\nDiese Angabe ist optional.");
-    eins("Aussteller_Strasse_Nr", "Geben Sie hier Stra\xDF" "e und Hausnummer des Ausstellers an.");
-    eins("Aussteller_PLZ_Ort", "Geben Sie hier Postleitzahl und Ort des Ausstellers an.");
-    eins("VexaAusstellerNr", "Geben Sie hier, falls vorhanden, die vexa-Ausstellernummer an.\nDiese Angabe ist optional.");
-    eins("qP", "Geben Sie hier den Prim\xE4renergiebedarf des Geb\xE4udes an.\n"
-               "Der Wert wird auf Seite 2 des Energieausweises angegeben.");
-    eins("qE", "Geben Sie hier den Endenergiebedarf des Geb\xE4udes an.\n"
-               "Der Wert wird auf Seite 2 des Energieausweises angegeben.");
-    eins("qP_EnEV", "Geben Sie hier den Anforderungswert der EnEV an den Prim\xE4renergiebedarf an.\n"
-                    "Der Wert wird auf Seite 2 des Energieausweises angegeben.");
-    eins("Ht", "Geben Sie hier den spezifischen Transmissionsw\xE4rmeverlust H'T des Geb\xE4udes an.\n"
-               "Der Wert wird auf Seite 2 des Energieausweises angegeben.");
-    eins("Ht_EnEV", "Geben Sie hier den Anforderungswert der EnEV an den Transmissionsw\xE4rmeverlust H'T an.\n"
-                    "Der Wert wird auf Seite 2 des Energieausweises angegeben.");
-    eins("CO2", "Geben Sie hier die CO2-Emissionen des Geb\xE4udes an.\nDiese Angabe ist optional.");
-    eins("GridEnergieBedarf", "Geben Sie in dieser Tabelle den Endenergiebedarf nach Energietr\xE4gern an.\n"
-                              "Der Energietr\xE4ger kann aus der Liste gew\xE4hlt oder frei eingegeben werden.");
-    eins("cbEEEinsetzbarkeit", "Kreuzen Sie hier an, ob die Einsetzbarkeit alternativer Energieversorgungssysteme "
-                               "gepr\xFC" "ft wurde.");
-    mehrere({"cbEEHeizung", "cbEEWarmwasser", "cbEELueftung", "cbEEKuehlung"},
-            "Kreuzen Sie hier an, wof\xFCr erneuerbare Energien genutzt werden.\nDiese Angabe ist optional.");
-    mehrere({"cbFensterlueftung", "cbSchachtlueftung", "cbLueftungsanlageOhneWRG", "cbLueftungsanlageMitWRG"},
-            "Kreuzen Sie hier die Art der L\xFC" "ftung des Geb\xE4udes an.\n"
-            "Die Angabe wird auf Seite 2 des Energieausweises angegeben.");
-    eins("qVerbrauch", "Geben Sie hier den Energieverbrauchskennwert des Geb\xE4udes an.\n"
-                       "Der Wert wird auf Seite 3 des Energieausweises angegeben.");
-    mehrere({"rbEVWWenthalten", "rbEVWWnichtEnthalten"},
-            "W\xE4hlen Sie hier, ob der Warmwasserverbrauch im Energieverbrauchskennwert enthalten ist.");
-    eins("cbEVKuehlung", "Kreuzen Sie hier an, ob die K\xFChlung im Energieverbrauchskennwert enthalten ist.\n"
-                         "Diese Angabe ist optional.");
-    eins("GridEnergieVerbrauch", "Geben Sie in dieser Tabelle die erfassten Energieverbauchsdaten an.\n"
-                                 "Falls mehr als 4 Zeilen eingegeben werden, werden diese auf der entsprechenden "
-                                 "Zusatzseite angegeben.");
-    eins("GridModTipps", "Geben Sie in dieser Tabelle die Modernisierungsempfehlungen an.\n"
-                         "Falls mehr als 4 Zeilen eingegeben werden, werden diese auf der entsprechenden Zusatzseite "
-                         "angegeben.");
-    mehrere({"rbModMoeglich", "rbModNichtMoeglich"},
-            "W\xE4hlen Sie hier, ob Empfehlungen zur kosteng\xFCnstigen Modernisierung m\xF6glich sind.");
-    eins("GridModVergleich", "Geben Sie in dieser Tabelle die Vergleichswerte des Ist-Zustands und der "
-                             "Modernisierungsvarianten an.\nDiese Angaben sind optional.");
-    mehrere({"chbVereinfachungenUWert", "chbVereinfachungenFlaechen", "chbVereinfachungenAnlage"},
-            "Kreuzen Sie hier an, wof\xFCr Vereinfachungen nach EnEV verwendet wurden.\n"
-            "Die Angabe wird auf den G\xFCtesiegel-Seiten angegeben.");
-    eins("GridQSAufnahmeHuelle", "Geben Sie in dieser Tabelle die Fl\xE4" "chen und mittleren U-Werte der "
-                                 "Bauteile der Geb\xE4udeh\xFClle an.");
-    eins("GridQSAufnahmeAnlage", "Geben Sie in dieser Tabelle die Anlagen f\xFCr Heizung, Warmwasser, Solar und "
-                                 "L\xFC" "ftung an.");
+        for (const char* n : h.Felder)
+            if (n)
+                if (TWindow* w = Feld(n)) liste.push_back(w);
+        v.InitMultiHint(liste, Info(h.Felder[0]), h.Text);
+    }
     for (const char* n : {"1", "2"}) {
         eins(std::string("GridQSMod") + n + "Huelle",
              std::string("Geben Sie in dieser Tabelle die Modernisierung der Geb\xE4udeh\xFClle f\xFCr Variante ") + n +

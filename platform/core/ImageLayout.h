@@ -392,6 +392,24 @@ namespace detail {
 inline void FeldtabelleNichtLueckenlosOderFalscheGroesse(long) {}
 } // namespace detail
 
+namespace detail {
+// Where a field lies in the image, whatever the record.
+struct Lage {
+    uint32_t offset = 0;
+    uint32_t width = 0;
+    std::string_view name;
+};
+template <class R> Lage LageVon(const void* felder, size_t i)
+{
+    const Feld<R>& f = static_cast<const Feld<R>*>(felder)[i];
+    return {f.offset, f.width, f.name};
+}
+// Layout::Pruefen for every record alike, the fields read through `lage`: compiled once
+// instead of once for each record, with the record's table unrolled into it.
+bool LagenPruefen(std::string_view satz, size_t groesse, size_t anzahl, Lage (*lage)(const void*, size_t),
+                  const void* felder, std::string* fehler);
+} // namespace detail
+
 // For tables built on purpose at run time (tests of the diagnostics).
 struct UngeprueftTag {};
 inline constexpr UngeprueftTag ungeprueft{};
@@ -498,22 +516,7 @@ public:
     // the message names the record and the field.
     bool Pruefen(std::string* fehler = nullptr) const
     {
-        long i = ErsterFehler<R>(felder_, N);
-        if (i < 0) return true;
-        if (fehler) {
-            std::string satz(detail::TypName<R>());
-            if (static_cast<size_t>(i) < felder_.size()) {
-                uint32_t erwartet = 0;
-                for (long j = 0; j < i; ++j) erwartet += felder_[j].width;
-                *fehler = satz + ": field " + std::to_string(i) + " '" + std::string(felder_[i].name) + "' begins at " +
-                          std::to_string(felder_[i].offset) + ", expected " + std::to_string(erwartet);
-            } else {
-                uint32_t ende = 0;
-                for (const auto& f : felder_) ende += f.width;
-                *fehler = satz + ": fields end at " + std::to_string(ende) + ", record size " + std::to_string(N);
-            }
-        }
-        return false;
+        return detail::LagenPruefen(detail::TypName<R>(), N, felder_.size(), &detail::LageVon<R>, felder_.data(), fehler);
     }
 
 private:

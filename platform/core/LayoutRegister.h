@@ -25,6 +25,12 @@ struct LayoutEintrag {
 bool Eintragen(const LayoutEintrag& eintrag);
 const std::vector<LayoutEintrag>& Layouts();
 
+namespace detail {
+// The message of a round trip that changed byte `byte` of the image.
+std::string RundreiseFehler(std::string_view satz, size_t byte, size_t anzahl, Lage (*lage)(const void*, size_t),
+                            const void* felder);
+} // namespace detail
+
 template <class R> bool RundreiseDerVorgaben(std::string* fehler)
 {
     const auto& l = R::ImageLayout();
@@ -38,11 +44,8 @@ template <class R> bool RundreiseDerVorgaben(std::string* fehler)
         auto zweites = l.Bild(*b);
         size_t i = 0;
         while (i < bild.size() && bild[i] == zweites[i]) ++i;
-        std::string feld;
-        for (const auto& f : l.Felder())
-            if (i >= f.offset && i < f.offset + f.width) feld = std::string(f.name);
-        *fehler = std::string(detail::TypName<R>()) + ": byte " + std::to_string(i) + " of field '" + feld +
-                  "' changes in a round trip of the defaults";
+        *fehler = detail::RundreiseFehler(detail::TypName<R>(), i, l.Felder().size(), &detail::LageVon<R>,
+                                          l.Felder().data());
     }
     return false;
 }

@@ -76,20 +76,20 @@ std::string Zusammensetzen(const char* text);
 template <class B> struct Zeilen {
     using Z = Blattzelle<B>;
     using D = Blattdaten<B>;
-    static Z Text(int r, int a, int bis, int ausrichtung, const char* text, bool fett = false)
+    static constexpr Z Text(int r, int a, int bis, int ausrichtung, const char* text, bool fett = false)
     {
         Z z{r, a, bis, Zellart::Text, ausrichtung, fett};
         z.teile[0] = text;
         return z;
     }
-    static Z Quelle(int r, int a, int bis, const char* anhang, const char* kapitel)
+    static constexpr Z Quelle(int r, int a, int bis, const char* anhang, const char* kapitel)
     {
         Z z{r, a, bis, Zellart::Quelle, Links};
         z.teile[0] = anhang;
         z.teile[1] = kapitel;
         return z;
     }
-    static Z Symbol(int r, int a, int bis, std::initializer_list<const char*> paare)
+    static constexpr Z Symbol(int r, int a, int bis, std::initializer_list<const char*> paare)
     {
         Z z{r, a, bis, Zellart::Symbol, Links};
         int i = 0;
@@ -97,7 +97,7 @@ template <class B> struct Zeilen {
         z.paare = i / 2;
         return z;
     }
-    static Z Zahl(int r, int a, int bis, int ausrichtung, const char* format, double (*wert)(const D&),
+    static constexpr Z Zahl(int r, int a, int bis, int ausrichtung, const char* format, double (*wert)(const D&),
                   const char* einheit = nullptr, bool (*da)(const D&) = nullptr, const char* sonst = "--")
     {
         Z z{r, a, bis, Zellart::Zahl, ausrichtung};
@@ -108,7 +108,7 @@ template <class B> struct Zeilen {
         z.da = da;
         return z;
     }
-    static Z Traeger(int r, int a, int bis, int ausrichtung, const char* nummer, int (*code)(const D&),
+    static constexpr Z Traeger(int r, int a, int bis, int ausrichtung, const char* nummer, int (*code)(const D&),
                      bool (*da)(const D&), const char* sonst)
     {
         Z z{r, a, bis, Zellart::Traeger, ausrichtung};
@@ -118,7 +118,7 @@ template <class B> struct Zeilen {
         z.da = da;
         return z;
     }
-    static Z Rechentext(int r, int a, int bis, int ausrichtung, std::string (*text)(const D&), bool fett = false)
+    static constexpr Z Rechentext(int r, int a, int bis, int ausrichtung, std::string (*text)(const D&), bool fett = false)
     {
         Z z{r, a, bis, Zellart::Rechentext, ausrichtung, fett};
         z.text = text;

@@ -55,7 +55,7 @@ std::string Heizungsstrang(const HzDaten& d)
     return QVR_format(::Text(IDS_AB_STRANG).c_str(), d.b.Nummer + 1, d.n);
 }
 
-const Blattzelle<TBereichHA> HeizungWaermezeilen[] = {
+constexpr Blattzelle<TBereichHA> HeizungWaermezeilen[] = {
     HZ::Rechentext(0, 0, 7, Links, Heizungstitel, true), HZ::Text(0, 12, 19, Links, " Vorgaben ", true),
     HZ::Text(1, 0, 5, Links, " {8179} (WE) ", true), HZ::Rechentext(1, 15, 19, Links, Heizungsstrang, true),
     HZ::Text(2, 1, 6, Links, " {8189}", true), HZ::Text(2, 6, 8, Mitte, "{8190}", true),
@@ -150,7 +150,7 @@ const Blattzelle<TBereichHA> HeizungWaermezeilen[] = {
 
 // Rows 22 to 45: the auxiliary energy of transfer, distribution, storage and the generators,
 // its end and primary energy, and the annual totals of the area.
-const Blattzelle<TBereichHA> HeizungHilfsenergiezeilen[] = {
+constexpr Blattzelle<TBereichHA> HeizungHilfsenergiezeilen[] = {
     HZ::Text(22, 0, 19, Links, " {8180} (HE) ", true),
     HZ::Text(23, 0, 1, Links, " "), HZ::Text(23, 1, 6, Links, " {8189}"), HZ::Text(23, 6, 8, Mitte, "{8190}"),
     HZ::Text(23, 8, 11, Links, " "), HZ::Text(23, 11, 19, Links, " "),

@@ -53,7 +53,7 @@ std::string Strangzeile(const LuDaten& d)
 constexpr const char* LueftungKwh = " [kWh/m\xB2" "a] ";
 
 // Rows 0 to 26: the head and the heat section.
-const Blattzelle<TBereichLA> LueftungWaermezeilen[] = {
+constexpr Blattzelle<TBereichLA> LueftungWaermezeilen[] = {
     LZ::Text(0, 0, 5, Links, " ", true), LZ::Text(0, 5, 12, Links, " ", true), LZ::Text(0, 12, 16, Links, " ", true),
 
     LZ::Rechentext(1, 0, 5, Links, Bereichszeile, true), LZ::Text(1, 5, 8, Links, " ", true),
@@ -157,7 +157,7 @@ const Blattzelle<TBereichLA> LueftungWaermezeilen[] = {
 };
 
 // Rows 27 to 49: the auxiliary energy and the annual totals.
-const Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
+constexpr Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
     LZ::Text(27, 0, 16, Links, " {8180} (HE)", true),
     LZ::Text(28, 0, 16, Links, " "),
     LZ::Text(29, 0, 3, Links, " "), LZ::Text(29, 3, 4, Mitte, "{8172}"), LZ::Text(29, 4, 5, Mitte, " "),
