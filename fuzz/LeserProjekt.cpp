@@ -193,8 +193,11 @@ template <class D> Befund BibliothekLesen(const char* name, std::string_view d)
     if (wieder.Liste.GetItemsInContainer() != anzahl)
         Verletzt(name, "records read were lost on saving (" + std::to_string(anzahl) + " read, " +
                            std::to_string(wieder.Liste.GetItemsInContainer()) + " saved)");
-    if (Speichern(wieder) != DateiGeschrieben || !DateiGleich(pfad, gespeichert))
-        Verletzt(name, "a second save changes the file");
+    const size_t boxenVorher = boxen.Anzahl();
+    if (Speichern(wieder) != DateiGeschrieben)
+        Verletzt(name, "the saved library could not be saved again" +
+                           (boxen.Anzahl() > boxenVorher ? ": " + boxen.Boxen().back().text : std::string(" (no reason given)")));
+    if (!DateiGleich(pfad, gespeichert)) Verletzt(name, "a second save changes the file");
     return ergebnis == 0 && !beschaedigt ? Befund::Ganz : Befund::Fehler;
 }
 
