@@ -19,6 +19,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <cstdlib>
@@ -367,6 +368,30 @@ void TTreeList::WidenColumnsToContents()
     const int n = GetColumnCount();
     std::vector<int> noetig(static_cast<size_t>(n), 0);
     const int einzug = View->indentation();
+    // A cell is measured again only when its text or picture changed since it was last
+    // measured, or what it is measured in: a refresh that changed a few rows of a large
+    // project measures those.
+    const QString schluessel = View->font().key() + QLatin1Char('|') + View->style()->name() + QLatin1Char('|') +
+                               QString::number(reinterpret_cast<quintptr>(View->style())) + QLatin1Char('|') +
+                               QString::number(View->iconSize().width()) + QLatin1Char('x') + QString::number(View->iconSize().height());
+    if (schluessel != Model->Messschluessel) {
+        Model->Messschluessel = schluessel;
+        ++Model->Messstand;
+    }
+    const auto breite = [&](const QModelIndex& i, int spalte) {
+        const TZeile* z = Model->Knoten(i);
+        const TZelle* zelle = Model->Zelle(z, spalte);
+        if (!zelle) return View->Zellbreite(i);
+        const int bild = Model->BildVon(z, zelle, spalte);
+        if (zelle->Breite < 0 || zelle->Messstand != Model->Messstand || zelle->GemessenesBild != bild ||
+            zelle->GemessenerText != zelle->Text) {
+            zelle->Breite = View->Zellbreite(i);
+            zelle->GemessenerText = zelle->Text;
+            zelle->GemessenesBild = bild;
+            zelle->Messstand = Model->Messstand;
+        }
+        return zelle->Breite;
+    };
     // Every row, the ones of closed parents too: a row opened later shows its text whole.
     std::function<void(const QModelIndex&, int)> messen = [&](const QModelIndex& eltern, int ebene) {
         for (int r = 0; r < Model->rowCount(eltern); ++r) {
@@ -374,7 +399,7 @@ void TTreeList::WidenColumnsToContents()
                 const QModelIndex i = Model->index(r, c + versatz, eltern);
                 // The tree's column carries the row's indent and the decoration beside it.
                 const int einrueckung = c + versatz == View->treePosition() ? einzug * (ebene + (View->rootIsDecorated() ? 1 : 0)) : 0;
-                noetig[static_cast<size_t>(c)] = std::max(noetig[static_cast<size_t>(c)], View->Zellbreite(i) + einrueckung);
+                noetig[static_cast<size_t>(c)] = std::max(noetig[static_cast<size_t>(c)], breite(i, c) + einrueckung);
             }
             const QModelIndex kind = Model->index(r, 0, eltern);
             if (Model->rowCount(kind) > 0) messen(kind, ebene + 1);

@@ -246,6 +246,13 @@ Qt::Alignment Ausrichtung(TAusrichtung a)
 
 } // namespace
 
+int TTreeListModel::BildVon(const TZeile* z, const TZelle* c, int spalte) const
+{
+    int bild = c ? c->Bild : -1;
+    if (bild < 0 && spalte == 0 && !Bilder.empty()) bild = z->Kinder.empty() ? 2 : z->Offen ? 1 : 0;
+    return bild >= 0 && static_cast<size_t>(bild) < Bilder.size() ? bild : -1;
+}
+
 QVariant TTreeListModel::data(const QModelIndex& index, int role) const
 {
     const TZeile* z = Knoten(index);
@@ -270,9 +277,8 @@ QVariant TTreeListModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(Ausrichtung(static_cast<size_t>(spalte) < Spalten.size() ? Spalten[static_cast<size_t>(spalte)].Ausrichtung
                                                                                               : TAusrichtung::Links));
     case Qt::DecorationRole: {
-        int bild = c ? c->Bild : -1;
-        if (bild < 0 && spalte == 0 && !Bilder.empty()) bild = z->Kinder.empty() ? 2 : z->Offen ? 1 : 0;
-        if (bild >= 0 && static_cast<size_t>(bild) < Bilder.size()) return Bilder[static_cast<size_t>(bild)];
+        const int bild = BildVon(z, c, spalte);
+        if (bild >= 0) return Bilder[static_cast<size_t>(bild)];
         return {};
     }
     default: return {};

@@ -30,6 +30,12 @@ struct TZelle {
     std::optional<QColor> Hintergrund;
     std::optional<QColor> Schrift;
     int Bild = -1; // index into the list's pictures
+    // The width last measured for the column widths and what it was measured of: it holds
+    // while the text, the picture shown and the list's measuring state are those.
+    mutable QString GemessenerText;
+    mutable int GemessenesBild = -1;
+    mutable int Breite = -1;
+    mutable unsigned Messstand = 0;
 };
 
 struct TZeile {
@@ -78,6 +84,13 @@ public:
     void TitelGeaendert(int spalte);
 
     std::vector<QPixmap> Bilder;
+    // The picture a cell shows: its own, or in the first column the list's picture of a
+    // closed, open or childless row; -1 for none.
+    int BildVon(const TZeile* z, const TZelle* c, int spalte) const;
+    // What the widths of cells are measured in (the view's font, style and picture size):
+    // a change makes every measured width stale.
+    QString Messschluessel;
+    unsigned Messstand = 1;
     std::optional<QFont> Zweitschrift;
     TZeile* Ablageziel = nullptr;
 

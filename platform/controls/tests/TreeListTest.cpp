@@ -438,6 +438,36 @@ TEST(TreeList, ColumnsWidenToEveryRowsTextAndNeverNarrow)
     EXPECT_EQ(b.GetColumnWidth(2), -1);
 }
 
+// The widths measured once are kept for the cells that did not change: a text that grows, a
+// picture given to a cell and a larger font each widen the column again.
+TEST(TreeList, ColumnsWidenAgainToAGrownTextPictureOrFont)
+{
+    TGefuellt g;
+    TTreeList& b = *g.Baum;
+    QTreeView& v = Ansicht(b);
+    b.SetColumnWidth(1, 10);
+    b.SetCellText(2, 1, "kurz");
+    b.WidenColumnsToContents();
+    const int kurz = b.GetColumnWidth(1);
+    EXPECT_GE(kurz, v.fontMetrics().horizontalAdvance(QStringLiteral("kurz")));
+    const QString lang = QStringLiteral("Außenwand gegen Erdreich, Keller");
+    b.SetCellText(2, 1, Utf8ToCp1252(lang.toStdString()).c_str());
+    b.WidenColumnsToContents();
+    const int langBreite = b.GetColumnWidth(1);
+    EXPECT_GE(langBreite, v.fontMetrics().horizontalAdvance(lang));
+    QPixmap bild(24, 16);
+    bild.fill(Qt::red);
+    b.SetImages({bild, bild, bild});
+    ASSERT_TRUE(b.SetCellImage(2, 1, 0));
+    b.WidenColumnsToContents();
+    const int mitBild = b.GetColumnWidth(1);
+    EXPECT_GE(mitBild, langBreite + 24);
+    b.SetFont(TFont("Arial", -30));
+    b.WidenColumnsToContents();
+    EXPECT_GE(b.GetColumnWidth(1), QFontMetrics(v.font()).horizontalAdvance(lang) + 24);
+    EXPECT_GT(b.GetColumnWidth(1), mitBild);
+}
+
 // The heads' height, which the view asks for whenever it places them, follows their font and
 // their titles as Qt's own header works it out, and the widths set to columns leave it alone.
 TEST(TreeList, TheHeadsHeightFollowsTheirFontAndTitles)
