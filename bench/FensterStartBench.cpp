@@ -119,6 +119,10 @@ const std::string Programme = PROGRAMM_ORDNER;
 void BM_StartEinFenster(benchmark::State& state) { Programmstart(state, {EIN_FENSTER}); }
 BENCHMARK(BM_StartEinFenster)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The same window with a menu bar, a label and a status bar: what drawing any text costs.
+void BM_StartTextFenster(benchmark::State& state) { Programmstart(state, {TEXT_FENSTER}); }
+BENCHMARK(BM_StartTextFenster)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_StartEnvelo(benchmark::State& state)
 {
     Programmstart(state, {Programme + "/envelo", Programme + "/Beispielhaus.pbt"});
