@@ -366,52 +366,66 @@ void TTreeList::WidenColumnsToContents()
     View->Layout();
     const int versatz = Model->Versatz();
     const int n = GetColumnCount();
-    std::vector<int> noetig(static_cast<size_t>(n), 0);
-    const int einzug = View->indentation();
+    QHeaderView* h = View->header();
     // A cell is measured again only when its text or picture changed since it was last
     // measured, or what it is measured in: a refresh that changed a few rows of a large
     // project measures those.
-    const QString schluessel = View->font().key() + QLatin1Char('|') + View->style()->name() + QLatin1Char('|') +
-                               QString::number(reinterpret_cast<quintptr>(View->style())) + QLatin1Char('|') +
-                               QString::number(View->iconSize().width()) + QLatin1Char('x') + QString::number(View->iconSize().height());
-    if (schluessel != Model->Messschluessel) {
-        Model->Messschluessel = schluessel;
+    TTreeListModel::TMessart art{View->font(), h->font(), View->style(), View->iconSize(), h->isSortIndicatorShown()};
+    if (!(art == Model->Messart)) {
+        Model->Messart = art;
         ++Model->Messstand;
     }
-    const auto breite = [&](const QModelIndex& i, int spalte) {
-        const TZeile* z = Model->Knoten(i);
+    const unsigned stand = Model->Messstand;
+    // A column that fills the rest takes no width of its own.
+    std::vector<bool> fest(static_cast<size_t>(n));
+    for (int c = 0; c < n; ++c) fest[static_cast<size_t>(c)] = Model->Spalten[static_cast<size_t>(c)].Breite >= 0;
+    // Cells without contents of their own measure alike by column and picture.
+    std::vector<int> leer(static_cast<size_t>(n) * (Model->Bilder.size() + 1), -1);
+    const auto breite = [&](const TZeile* z, int spalte) {
         const TZelle* zelle = Model->Zelle(z, spalte);
-        if (!zelle) return View->Zellbreite(i);
         const int bild = Model->BildVon(z, zelle, spalte);
-        if (zelle->Breite < 0 || zelle->Messstand != Model->Messstand || zelle->GemessenesBild != bild ||
-            zelle->GemessenerText != zelle->Text) {
-            zelle->Breite = View->Zellbreite(i);
-            zelle->GemessenerText = zelle->Text;
+        if (!zelle) {
+            int& b = leer[static_cast<size_t>(spalte) * (Model->Bilder.size() + 1) + static_cast<size_t>(bild + 1)];
+            if (b < 0) b = View->Zellbreite(Model->IndexVon(z, spalte));
+            return b;
+        }
+        if (zelle->Breite < 0 || zelle->Messstand != stand || zelle->GemessenesBild != bild) {
+            zelle->Breite = View->Zellbreite(Model->IndexVon(z, spalte));
             zelle->GemessenesBild = bild;
-            zelle->Messstand = Model->Messstand;
+            zelle->Messstand = stand;
         }
         return zelle->Breite;
     };
-    // Every row, the ones of closed parents too: a row opened later shows its text whole.
-    std::function<void(const QModelIndex&, int)> messen = [&](const QModelIndex& eltern, int ebene) {
-        for (int r = 0; r < Model->rowCount(eltern); ++r) {
-            for (int c = 0; c < n; ++c) {
-                const QModelIndex i = Model->index(r, c + versatz, eltern);
-                // The tree's column carries the row's indent and the decoration beside it.
-                const int einrueckung = c + versatz == View->treePosition() ? einzug * (ebene + (View->rootIsDecorated() ? 1 : 0)) : 0;
-                noetig[static_cast<size_t>(c)] = std::max(noetig[static_cast<size_t>(c)], breite(i, c) + einrueckung);
+    // Every row, the ones of closed parents too: a row opened later shows its text whole. The
+    // tree's column carries the row's indent and the decoration beside it.
+    std::vector<int> noetig(static_cast<size_t>(n), 0);
+    const int baumspalte = View->treePosition() - versatz;
+    const int einzug = View->indentation();
+    const int wurzel = View->rootIsDecorated() ? 1 : 0;
+    for (int r = 0; r < Model->Anzahl(); ++r) {
+        const TZeile* z = Model->Zeile(r);
+        for (int c = 0; c < n; ++c) {
+            if (!fest[static_cast<size_t>(c)]) continue;
+            int einrueckung = 0;
+            if (c == baumspalte) {
+                int ebene = 0;
+                for (const TZeile* e = z->Eltern; e && !Model->IstWurzel(e); e = e->Eltern) ++ebene;
+                einrueckung = einzug * (ebene + wurzel);
             }
-            const QModelIndex kind = Model->index(r, 0, eltern);
-            if (Model->rowCount(kind) > 0) messen(kind, ebene + 1);
+            noetig[static_cast<size_t>(c)] = std::max(noetig[static_cast<size_t>(c)], breite(z, c) + einrueckung);
         }
-    };
-    messen(QModelIndex(), 0);
-    QHeaderView* h = View->header();
+    }
+    // The heads' own measure: the title, its margins and room for the sort mark; kept while
+    // the title and what it is measured in stay.
+    Model->Kopfmasse.resize(static_cast<size_t>(n));
     bool breiter = false;
     for (int c = 0; c < n; ++c) {
         int& breite = Model->Spalten[static_cast<size_t>(c)].Breite;
         if (breite < 0) continue;
-        const int ziel = std::max(noetig[static_cast<size_t>(c)], h->sectionSizeHint(c + versatz));
+        TTreeListModel::TKopfmass& k = Model->Kopfmasse[static_cast<size_t>(c)];
+        const QString titel = Model->headerData(c + versatz, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (k.Messstand != stand || k.Titel != titel) k = {titel, h->sectionSizeHint(c + versatz), stand};
+        const int ziel = std::max(noetig[static_cast<size_t>(c)], k.Breite);
         if (ziel > breite) breite = ziel, breiter = true;
     }
     if (breiter) ApplyColumns();
@@ -521,6 +535,7 @@ bool TTreeList::SetCellText(int row, int column, const char* text)
     TZelle* c = Model->Zelle(z, column, true);
     if (c->Text == neu) return true;
     c->Text = std::move(neu);
+    c->Breite = -1;
     Model->ZelleGeaendert(z, column, Qt::DisplayRole);
     return true;
 }

@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QPoint>
+#include <QSize>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 
@@ -23,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+class QStyle;
 class TTreeList;
 
 struct TZelle {
@@ -30,11 +32,10 @@ struct TZelle {
     std::optional<QColor> Hintergrund;
     std::optional<QColor> Schrift;
     int Bild = -1; // index into the list's pictures
-    // The width last measured for the column widths and what it was measured of: it holds
-    // while the text, the picture shown and the list's measuring state are those.
-    mutable QString GemessenerText;
-    mutable int GemessenesBild = -1;
+    // The width last measured for the column widths (-1: none; a new text clears it) and the
+    // picture and the list's measuring state it was measured in.
     mutable int Breite = -1;
+    mutable int GemessenesBild = -1;
     mutable unsigned Messstand = 0;
 };
 
@@ -87,10 +88,28 @@ public:
     // The picture a cell shows: its own, or in the first column the list's picture of a
     // closed, open or childless row; -1 for none.
     int BildVon(const TZeile* z, const TZelle* c, int spalte) const;
-    // What the widths of cells are measured in (the view's font, style and picture size):
-    // a change makes every measured width stale.
-    QString Messschluessel;
+    // What the widths of cells and heads are measured in: a change makes every measured width
+    // stale.
+    struct TMessart {
+        QFont Schrift, Kopfschrift;
+        const QStyle* Stil = nullptr;
+        QSize Bildgroesse;
+        bool Sortiermarke = false;
+        bool operator==(const TMessart& a) const
+        {
+            return Stil == a.Stil && Bildgroesse == a.Bildgroesse && Sortiermarke == a.Sortiermarke && Schrift == a.Schrift &&
+                   Kopfschrift == a.Kopfschrift;
+        }
+    };
+    TMessart Messart;
     unsigned Messstand = 1;
+    // A head's measured width and the title it was measured of.
+    struct TKopfmass {
+        QString Titel;
+        int Breite = 0;
+        unsigned Messstand = 0;
+    };
+    std::vector<TKopfmass> Kopfmasse;
     std::optional<QFont> Zweitschrift;
     TZeile* Ablageziel = nullptr;
 

@@ -439,8 +439,8 @@ TEST(TreeList, ColumnsWidenToEveryRowsTextAndNeverNarrow)
 }
 
 // The widths measured once are kept for the cells that did not change: a text that grows, a
-// picture given to a cell and a larger font each widen the column again.
-TEST(TreeList, ColumnsWidenAgainToAGrownTextPictureOrFont)
+// picture given to a cell, a larger font and a longer title each widen the column again.
+TEST(TreeList, ColumnsWidenAgainToAGrownTextPictureFontOrTitle)
 {
     TGefuellt g;
     TTreeList& b = *g.Baum;
@@ -466,6 +466,9 @@ TEST(TreeList, ColumnsWidenAgainToAGrownTextPictureOrFont)
     b.WidenColumnsToContents();
     EXPECT_GE(b.GetColumnWidth(1), QFontMetrics(v.font()).horizontalAdvance(lang) + 24);
     EXPECT_GT(b.GetColumnWidth(1), mitBild);
+    ASSERT_TRUE(b.SetColumnTitle(1, "Kurzname des Bauteils nach der Liste der Bauteilaufbauten im Projekt"));
+    b.WidenColumnsToContents();
+    EXPECT_GE(b.GetColumnWidth(1), v.header()->sectionSizeHint(1)) << "a longer title widens its column too";
 }
 
 // The heads' height, which the view asks for whenever it places them, follows their font and
