@@ -407,14 +407,8 @@ TFormEnergiekosten::TFormEnergiekosten(TWindow* parent)
     for (const auto& [name, f] : {std::pair<const char*, TKlick>{"BitBtnHelp", &T::BitBtnHelpClick},
                                   {"BitBtnPreview", &T::BitBtnPreviewClick},
                                   {"BitBtnPrint", &T::BitBtnPrintClick},
-                                  {"BitBtnpdf", &T::BitBtnpdfClick}})
-        klick(name, f);
-    for (const char* b : Berichtsteile) klick(b, &T::CBEBerichtClick);
-    for (const auto& [name, wert] : {std::pair<const char*, int>{"BitBtnBerichtVollstaendig", 0},
-                                     {"BitBtnBerichtKurz", 1},
-                                     {"BitBtnBerichtKeine", 2}})
-        klickMit(name, &T::BerichtVorgabe, wert);
-    for (const auto& [name, f] : {std::pair<const char*, TKlick>{"BitBtnUebernahme", &T::BitBtnUebernahmeClick},
+                                  {"BitBtnpdf", &T::BitBtnpdfClick},
+                                  {"BitBtnUebernahme", &T::BitBtnUebernahmeClick},
                                   {"BitBtnNeuVorschlag", &T::BitBtnNeuVorschlagClick},
                                   {"BitBtnLoeschenVorschlag", &T::BitBtnLoeschenVorschlagClick},
                                   {"BitBtnNeuEmpfehlung", &T::BitBtnNeuEmpfehlungClick},
@@ -424,12 +418,8 @@ TFormEnergiekosten::TFormEnergiekosten(TWindow* parent)
                                   {"BitBtnNeuUnabhKosten", &T::BitBtnNeuUnabhKostenClick},
                                   {"BitBtnLoeschenUnabhKosten", &T::BitBtnLoeschenUnabhKostenClick},
                                   {"BitBtnNeuNummerierenUnabhKosten", &T::BitBtnNeuNummerierenUnabhKostenClick},
-                                  {"BitBtnAktualisieren2", &T::UnabhKostenSummen}})
-        klick(name, f);
-    klick("CBZinsenFuerAlle", &T::CBZinsenFuerAlleClick, SkipWhileLoading);
-    klickMit("BitBtnNeu", &T::BitBtn3NeuClick, 1);
-    klickMit("BitBtn3Neu", &T::BitBtn3NeuClick, 3);
-    for (const auto& [name, f] : {std::pair<const char*, TKlick>{"BitBtnLoeschen", &T::BitBtnLoeschenClick},
+                                  {"BitBtnAktualisieren2", &T::UnabhKostenSummen},
+                                  {"BitBtnLoeschen", &T::BitBtnLoeschenClick},
                                   {"BitBtnAendern", &T::BitBtnAendernClick},
                                   {"RGNutzerverhalten", &T::RGNutzerverhaltenClick},
                                   {"CBWohnflaeche", &T::CBWohnflaecheClick},
@@ -438,6 +428,14 @@ TFormEnergiekosten::TFormEnergiekosten(TWindow* parent)
                                   {"CBExterneTexteV", &T::CBExterneTexteVClick},
                                   {"CBBewertung", &T::CBBewertungClick}})
         klick(name, f);
+    for (const char* b : Berichtsteile) klick(b, &T::CBEBerichtClick);
+    for (const auto& [name, wert] : {std::pair<const char*, int>{"BitBtnBerichtVollstaendig", 0},
+                                     {"BitBtnBerichtKurz", 1},
+                                     {"BitBtnBerichtKeine", 2}})
+        klickMit(name, &T::BerichtVorgabe, wert);
+    klick("CBZinsenFuerAlle", &T::CBZinsenFuerAlleClick, SkipWhileLoading);
+    klickMit("BitBtnNeu", &T::BitBtn3NeuClick, 1);
+    klickMit("BitBtn3Neu", &T::BitBtn3NeuClick, 3);
     for (int i = 0; i < 5; ++i) {
         klick(std::string("CBFoto") + Fotos[i], &T::CBFotoClick);
         klickMit(std::string("BitBtnFoto") + Fotos[i], &T::BitBtnFotoClick, i);

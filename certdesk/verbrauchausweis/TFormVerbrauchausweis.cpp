@@ -396,21 +396,34 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
             {"RGEnergieausweis", &T::RGEnergieausweisClick},
             {"RGTyp", &T::RGEnergieausweisClick},
             {"CBDatum", &T::CBDatumClick},
-            {"CBAktDatum", &T::CBAktDatumClick}});
-    DateTimeAusstell->OnChange = [this](TDatePicker&) { DateTimeAusstellChange(); };
-    klicks({{"RGA_N", &T::RGA_NClick},
+            {"CBAktDatum", &T::CBAktDatumClick},
+            {"RGA_N", &T::RGA_NClick},
             {"RGWohngebaeude", &T::RGWohngebaeudeClick},
             {"CBSolarVorhanden", &T::CBSolarVorhandenClick},
             {"CBLueftungVorhanden", &T::CBSolarVorhandenClick},
             {"CheckBoxVariante1", &T::CheckBoxVariante1Click},
-            {"CheckBoxVariante2", &T::CheckBoxVariante1Click}});
+            {"CheckBoxVariante2", &T::CheckBoxVariante1Click},
+            {"RGFlaeche", &T::RGFlaecheClick},
+            {"BitBtnAendern", &T::BitBtnAendernClick},
+            {"BitBtnLoeschen", &T::BitBtnLoeschenClick},
+            {"BitBtnLoeschenStrom", &T::BitBtnLoeschenStromClick},
+            {"BitBtnAktualisieren", &T::BitBtnAktualisierenClick},
+            {"BitBtnAktualisierenStrom", &T::BitBtnAktualisierenStromClick},
+            {"BitBtnNeuEmpfehlung", &T::BitBtnNeuEmpfehlungClick},
+            {"BitBtnEinfuegenEmpfehlung", &T::BitBtnEinfuegenEmpfehlungClick},
+            {"BitBtnLoeschenEmpfehlung", &T::BitBtnLoeschenEmpfehlungClick},
+            {"BitBtnNeuNummerierenEmpfehlung", &T::BitBtnNeuNummerierenEmpfehlungClick},
+            {"BitBtnUebernahme", &T::BitBtnUebernahmeClick},
+            {"CBFoto", &T::CBFotoClick},
+            {"BitBtnFoto", &T::BitBtnFotoClick},
+            {"BitBtn1", &T::BitBtnAendernClick}});
+    DateTimeAusstell->OnChange = [this](TDatePicker&) { DateTimeAusstellChange(); };
     Label109->OnClick = [this](TLinkLabel& l) { Label28Click(l); };
     Label110->OnClick = [this](TLinkLabel& l) { Label28Click(l); };
     tbvKategorie->OnDblClick = [this](TBandedTableView&) { tbvKategorieDblClick(); };
     tbvNutzung->OnDblClick = [this](TBandedTableView&) { tbvNutzungDblClick(); };
     tbvFlaeche->OnDblClick = [this](TBandedTableView&) { tbvFlaecheDblClick(); };
     tbvETr->OnDblClick = [this](TBandedTableView&) { BitBtnAendernClick(); };
-    klicks({{"RGFlaeche", &T::RGFlaecheClick}});
     for (int k = 1; k <= 4; ++k) {
         const std::string n = std::to_string(k);
         OnClick("BitBtnSonderzoneLoeschen" + n, [this](TWindow& w) { BitBtnSonderzoneLoeschen1Click(static_cast<TButton&>(w)); });
@@ -420,7 +433,6 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
                 [this](TWindow& w) { BitBtnETrVerbauchAendern1Click(static_cast<TButton&>(w)); });
         OnClick("BitBtnELoeschen" + n, [this](TWindow& w) { BitBtnELoeschen1Click(static_cast<TButton&>(w)); });
     }
-    klicks({{"BitBtnAendern", &T::BitBtnAendernClick}});
     SetHint("BitBtnNeu", "Einen Abrechnungszeitraum einf\xFCgen");
     SetHint("BitBtn3Neu", "Drei aufeinanderfolgende Abrechnungszeitr\xE4ume einf\xFCgen");
     SetHint("BitBtnNeuStrom", "Einen Abrechnungszeitraum einf\xFCgen");
@@ -437,20 +449,8 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
         OnClick(name, [this](TWindow& w) { BitBtn3NeuClick(static_cast<TButton&>(w)); });
     for (const char* name : {"BitBtnNeuStrom", "BitBtn3NeuStrom"})
         OnClick(name, [this](TWindow& w) { BitBtn3NeuStromClick(static_cast<TButton&>(w)); });
-    klicks({{"BitBtnLoeschen", &T::BitBtnLoeschenClick},
-            {"BitBtnLoeschenStrom", &T::BitBtnLoeschenStromClick},
-            {"BitBtnAktualisieren", &T::BitBtnAktualisierenClick},
-            {"BitBtnAktualisierenStrom", &T::BitBtnAktualisierenStromClick},
-            {"BitBtnNeuEmpfehlung", &T::BitBtnNeuEmpfehlungClick},
-            {"BitBtnEinfuegenEmpfehlung", &T::BitBtnEinfuegenEmpfehlungClick},
-            {"BitBtnLoeschenEmpfehlung", &T::BitBtnLoeschenEmpfehlungClick},
-            {"BitBtnNeuNummerierenEmpfehlung", &T::BitBtnNeuNummerierenEmpfehlungClick},
-            {"BitBtnUebernahme", &T::BitBtnUebernahmeClick},
-            {"CBFoto", &T::CBFotoClick},
-            {"BitBtnFoto", &T::BitBtnFotoClick}});
     for (const char* name : {"BitBtnBerichtVollstaendig", "BitBtnBerichtKeine"})
         OnClick(name, [this](TWindow& w) { BitBtnBerichtVollstaendigClick(static_cast<TButton&>(w)); });
-    klicks({{"BitBtn1", &T::BitBtnAendernClick}});
     for (const char* name : {"EditTatsWohnflaeche", "EditNGF0", "EditBGF", "EditfFlaeche", "EA_N", "EA_Wohnfl", "EV_e",
                              "EEWW1", "EEWW2", "EEWW3", "EEWW4"}) {
         OnChange(name, [this](TWindow& w) { EditOnChange(static_cast<TEdit&>(w)); });
