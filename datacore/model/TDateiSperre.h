@@ -28,8 +28,9 @@ public:
         Unpruefbar, // the existing file cannot be opened to take the write lock (errno in `nummer`)
         Schreiben   // the write itself failed (errno in `nummer`; 0 when the writer gave up)
     };
-    // Writes the file atomically, but only when nobody holds a read lock on it; false
-    // when a lock is held or the write fails (the old file then stays as it was), with
+    // Writes the file atomically, but only when nobody holds a read lock on it (a lock
+    // given up within about 0.3 s is waited for); false when a lock is held or the write
+    // fails (the old file then stays as it was), with
     // the reason in `fehler` and the system's error number in `nummer` when given.
     [[nodiscard]] static bool Schreiben(const std::string& path, const std::function<bool(FILE*)>& write,
                                         Fehler* fehler = nullptr, int* nummer = nullptr);

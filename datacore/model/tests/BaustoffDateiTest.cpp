@@ -224,6 +224,38 @@ TEST_F(BaustoffDateiTest, ALockHeldByAnotherProcessRefusesTheSave)
     for (int fd : {zumKind[0], zumKind[1], vomKind[0], vomKind[1]}) close(fd);
 }
 
+// A holder that gives its lock up again at once (another program that opened the file
+// just then, a probe of whether it is free) does not refuse the save.
+TEST_F(BaustoffDateiTest, ALockHeldForAMomentOnlyDoesNotRefuseTheSave)
+{
+    Schreiben(Pfad(2), Datei(3, 0, {Stoff(2, 4, 0, 0, "a")}));
+    int vomKind[2];
+    ASSERT_EQ(pipe(vomKind), 0);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        TBaustoffDatei bib(prog.c_str(), daten.c_str());
+        const char bereit = (bib.Oeffnen(2) == 0 && bib.Sperre.Gehalten()) ? 'j' : 'n';
+        (void)!write(vomKind[1], &bereit, 1);
+        usleep(20 * 1000);
+        bib.Sperre.Freigeben();
+        _exit(0);
+    }
+    char bereit = 0;
+    ASSERT_EQ(read(vomKind[0], &bereit, 1), 1);
+    ASSERT_EQ(bereit, 'j');
+
+    TBaustoffDatei bib(prog.c_str(), daten.c_str());
+    ASSERT_EQ(bib.Oeffnen(2), 0);
+    TScriptedMessageBoxes boxen;
+    EXPECT_EQ(bib.Einfuegen(Stoff(2, 4, 0, 1, "neu")), 1);
+    EXPECT_EQ(boxen.Anzahl(), 0u);
+    EXPECT_TRUE(bib.Sperre.Gehalten());
+    int status = 0;
+    waitpid(kind, &status, 0);
+    for (int fd : {vomKind[0], vomKind[1]}) close(fd);
+}
+
 TEST_F(BaustoffDateiTest, CutOffFileKeepsWhatWasReadAndKeepsTheOldFileBeforeTheNextSave)
 {
     Schreiben(Pfad(0), Datei(1, 0, {Stoff(0, 2, 0, 0, "Beton")}));
