@@ -17,10 +17,6 @@ namespace {
 // meets it waits this long before it gives up its lock.
 constexpr int kVersuche = 200;
 constexpr auto kPause = std::chrono::milliseconds(10);
-// A holder may keep its read lock only for a moment (a reader that met a renamed file,
-// a probe of whether the file is free): a writer that meets one tries again this often,
-// so only a lock that stays refuses the save.
-constexpr int kSchreibversuche = 30;
 
 bool GleicheDatei(int fd, const std::string& path)
 {
@@ -72,16 +68,12 @@ bool TDateiSperre::Schreiben(const std::string& path, const std::function<bool(F
     // keeps readers out until the new file has been renamed into place.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno != ENOENT) return melden(Fehler::Unpruefbar, errno); // an existing file nobody can check stays
+    // A holder that lets go at once (a reader that met a renamed file, this copy's own
+    // lock just given up) is waited for: only a lock that stays refuses the save.
     if (fd >= 0) {
-        int versuch = 0, n = 0;
-        while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            n = errno;
-            if (n == EINTR) continue;
-            if (n != EWOULDBLOCK || ++versuch == kSchreibversuche) {
-                close(fd);
-                return melden(n == EWOULDBLOCK ? Fehler::Gesperrt : Fehler::Unpruefbar, n);
-            }
-            std::this_thread::sleep_for(kPause);
+        if (const int n = FlockKurzWarten(fd, LOCK_EX); n != 0) {
+            close(fd);
+            return melden(n == EWOULDBLOCK ? Fehler::Gesperrt : Fehler::Unpruefbar, n);
         }
     }
     errno = 0;

@@ -50,7 +50,7 @@ int OeffnenGesperrt(const std::string& utf8)
     struct stat st
     {
     };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || FlockKurzWarten(fd, LOCK_EX) != 0) {
         ::close(fd);
         return -1;
     }

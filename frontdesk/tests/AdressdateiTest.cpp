@@ -180,4 +180,38 @@ TEST(Adressdatei, AFileAnotherProcessHoldsIsNeitherReadNorHeld)
     EXPECT_EQ(AdressdateiHalten(o.Datei("fehlt.dat")), 0);
 }
 
+// A holder that lets go at once (another launcher reading the book just then) keeps
+// nobody out.
+TEST(Adressdatei, AFileHeldForAMomentOnlyIsReadAndHeld)
+{
+    TTempOrdner o("adressen");
+    const std::string pfad = o.Datei(AdressdateiName);
+    ASSERT_TRUE(WriteAdressen(TAdressverwaltung(), pfad));
+    for (const bool lesen : {true, false}) {
+        int bereit[2];
+        ASSERT_EQ(::pipe(bereit), 0);
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            const int fd = ::open(pfad.c_str(), O_RDONLY);
+            ::flock(fd, LOCK_EX);
+            (void)!::write(bereit[1], "x", 1);
+            ::usleep(20 * 1000);
+            ::close(fd);
+            ::_exit(0);
+        }
+        char c;
+        ASSERT_EQ(::read(bereit[0], &c, 1), 1);
+        TAdressverwaltung l;
+        if (lesen) {
+            EXPECT_EQ(ReadAdressen(l, pfad), 0);
+        } else {
+            int halt = AdressdateiHalten(pfad);
+            EXPECT_GT(halt, 0);
+            AdressdateiFreigeben(halt);
+        }
+        ::waitpid(kind, nullptr, 0);
+        for (int fd : bereit) ::close(fd);
+    }
+}
+
 } // namespace adressdatei_test

@@ -4,10 +4,12 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string_view>
+#include <thread>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -256,6 +258,18 @@ bool Kopieren(const char* from, const char* to, bool ersetzen)
 }
 
 } // namespace
+
+int FlockKurzWarten(int fd, int art)
+{
+    constexpr int versuche = 30;
+    for (int versuch = 1;; ++versuch) {
+        if (::flock(fd, art | LOCK_NB) == 0) return 0;
+        const int fehler = errno;
+        if (fehler == EINTR) continue;
+        if (fehler != EWOULDBLOCK || versuch == versuche) return fehler;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
 
 DWORD GetFileAttributes(const char* path)
 {

@@ -53,3 +53,10 @@ BOOL MoveFile(const char* from, const char* to);
 // Removes what killed saves left of `file` and of the files beside it with its stem (as
 // each save does), for a reader that opens a file where a save may have been killed.
 void StaleTemporaryFilesRemove(const std::string& file);
+
+// Takes the flock `art` (LOCK_SH or LOCK_EX) on the open file without blocking, but tries
+// again for about 0.3 s while another holder keeps a conflicting lock: a holder that lets go
+// at once (a program that opened the file just then; a lock this process has just given up,
+// whose release the system completes a moment later while another program looks at the
+// process's open files) does not count. 0, or the errno of the last try (EWOULDBLOCK: held).
+[[nodiscard]] int FlockKurzWarten(int fd, int art);
