@@ -29,9 +29,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -197,6 +199,25 @@ TEST_F(Projekt, OpenHoldsTheFileAndCloseWritesWithoutAsking)
     EXPECT_EQ(f.DescriptionLock(), 0);
     EXPECT_TRUE(f.DescriptionPath().empty());
     EXPECT_EQ(Nummer(pfad), "2026-099");
+}
+
+// A holder that lets go at once (another launcher looking at the file just then) neither
+// refuses the opening nor leaves the project without its hold.
+TEST_F(Projekt, OpeningWaitsForAHolderThatLetsGoAtOnce)
+{
+    TFormPjVerw& f = Machen();
+    const std::string pfad = Projektdatei("Haus.pbe");
+    const int fremd = ::open(pfad.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(fremd, LOCK_EX | LOCK_NB), 0);
+    std::thread loslassen([fremd] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ::close(fremd);
+    });
+    TModalHandler h;
+    EXPECT_TRUE(f.OpenProject(pfad));
+    loslassen.join();
+    EXPECT_TRUE(h.Shown().empty()) << Texte(h);
+    EXPECT_GT(f.DescriptionLock(), 0);
 }
 
 TEST_F(Projekt, OpeningRefusesAFileHeldElsewhereAReadOnlyFolderAndAForeignFile)

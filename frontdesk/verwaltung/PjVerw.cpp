@@ -16,6 +16,7 @@
 #include "owl/TProgrammBotschaften.h"
 #include "owl/PageControl.h"
 #include "win/Codepage1252.h"
+#include "win/FileHelpers.h"
 #include "win/MessageBox.h"
 #include "win/Profile.h"
 #include "win/Registry.h"
@@ -418,7 +419,7 @@ void TFormPjVerw::DescriptionHalten()
     if (DescriptionLock_ > 0) return;
     // Held for reading; other launchers are asked not to take it while the project is open.
     const int fd = ::open(Cp1252ToUtf8(DescriptionPath_).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    if (fd >= 0 && FlockKurzWarten(fd, LOCK_SH) != 0) {
         ::close(fd);
         DescriptionLock_ = -1;
     } else {

@@ -16,6 +16,7 @@
 #include "owl/Controls.h"
 #include "owl/TProgrammBotschaften.h"
 #include "win/Codepage1252.h"
+#include "win/FileHelpers.h"
 #include "win/MessageBox.h"
 #include "win/Registry.h"
 
@@ -76,7 +77,7 @@ bool Frei(const std::string& pfad)
     const int fd = ::open(Utf8(pfad).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st{};
-    const bool frei = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    const bool frei = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && FlockKurzWarten(fd, LOCK_SH) == 0;
     ::close(fd);
     return frei;
 }
