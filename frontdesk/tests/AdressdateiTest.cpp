@@ -151,23 +151,35 @@ TEST(Adressdatei, ADamagedBookIsKeptAsDefektBeforeASaveOverIt)
     EXPECT_EQ(Inhalt(pfad), beschaedigt);
 }
 
-TEST(Adressdatei, AFileAnotherProcessHoldsIsNeitherReadNorHeld)
+// Another process that holds the file for itself: until it is killed, or for `ms`
+// milliseconds only.
+pid_t Fremdhalter(const std::string& pfad, int ms)
 {
-    TTempOrdner o("adressen");
-    const std::string pfad = o.Datei(AdressdateiName);
-    ASSERT_TRUE(WriteAdressen(TAdressverwaltung(), pfad));
     int bereit[2];
-    ASSERT_EQ(::pipe(bereit), 0);
+    if (::pipe(bereit) != 0) return -1;
     const pid_t kind = ::fork();
     if (kind == 0) {
         const int fd = ::open(pfad.c_str(), O_RDONLY);
         ::flock(fd, LOCK_EX);
         (void)!::write(bereit[1], "x", 1);
-        ::pause();
+        if (ms < 0) ::pause();
+        ::usleep(static_cast<useconds_t>(ms) * 1000);
+        ::close(fd);
         ::_exit(0);
     }
     char c;
-    ASSERT_EQ(::read(bereit[0], &c, 1), 1);
+    const bool haelt = kind > 0 && ::read(bereit[0], &c, 1) == 1;
+    for (int fd : bereit) ::close(fd);
+    return haelt ? kind : -1;
+}
+
+TEST(Adressdatei, AFileAnotherProcessHoldsIsNeitherReadNorHeld)
+{
+    TTempOrdner o("adressen");
+    const std::string pfad = o.Datei(AdressdateiName);
+    ASSERT_TRUE(WriteAdressen(TAdressverwaltung(), pfad));
+    const pid_t kind = Fremdhalter(pfad, -1);
+    ASSERT_GT(kind, 0);
     TAdressverwaltung l;
     EXPECT_EQ(ReadAdressen(l, pfad), 1);
     EXPECT_EQ(AdressdateiHalten(pfad), -1);
@@ -188,19 +200,8 @@ TEST(Adressdatei, AFileHeldForAMomentOnlyIsReadAndHeld)
     const std::string pfad = o.Datei(AdressdateiName);
     ASSERT_TRUE(WriteAdressen(TAdressverwaltung(), pfad));
     for (const bool lesen : {true, false}) {
-        int bereit[2];
-        ASSERT_EQ(::pipe(bereit), 0);
-        const pid_t kind = ::fork();
-        if (kind == 0) {
-            const int fd = ::open(pfad.c_str(), O_RDONLY);
-            ::flock(fd, LOCK_EX);
-            (void)!::write(bereit[1], "x", 1);
-            ::usleep(20 * 1000);
-            ::close(fd);
-            ::_exit(0);
-        }
-        char c;
-        ASSERT_EQ(::read(bereit[0], &c, 1), 1);
+        const pid_t kind = Fremdhalter(pfad, 20);
+        ASSERT_GT(kind, 0);
         TAdressverwaltung l;
         if (lesen) {
             EXPECT_EQ(ReadAdressen(l, pfad), 0);
@@ -210,7 +211,6 @@ TEST(Adressdatei, AFileHeldForAMomentOnlyIsReadAndHeld)
             AdressdateiFreigeben(halt);
         }
         ::waitpid(kind, nullptr, 0);
-        for (int fd : bereit) ::close(fd);
     }
 }
 

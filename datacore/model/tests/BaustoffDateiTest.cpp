@@ -191,69 +191,70 @@ TEST_F(BaustoffDateiTest, ASaveWithoutTheLockOrTheCopyOfADamagedFileSaysWhy)
     }
 }
 
-TEST_F(BaustoffDateiTest, ALockHeldByAnotherProcessRefusesTheSave)
+// Another process that opens the user library and holds its lock: until told to end, or
+// for `ms` milliseconds only.
+struct TFremderHalter
+{
+    TFremderHalter(const std::string& prog, const std::string& daten, int ms)
+    {
+        if (pipe(zumKind) != 0 || pipe(vomKind) != 0) return;
+        kind = fork();
+        if (kind == 0) {
+            TBaustoffDatei bib(prog.c_str(), daten.c_str());
+            const char bereit = (bib.Oeffnen(2) == 0 && bib.Sperre.Gehalten()) ? 'j' : 'n';
+            (void)!write(vomKind[1], &bereit, 1);
+            char ende;
+            if (ms >= 0) usleep(static_cast<useconds_t>(ms) * 1000);
+            else (void)!read(zumKind[0], &ende, 1);
+            bib.Sperre.Freigeben();
+            _exit(0);
+        }
+        char bereit = 0;
+        haelt = kind > 0 && read(vomKind[0], &bereit, 1) == 1 && bereit == 'j';
+    }
+    void Beenden()
+    {
+        if (kind <= 0) return;
+        (void)!write(zumKind[1], "x", 1);
+        int status = 0;
+        waitpid(kind, &status, 0);
+        kind = -1;
+    }
+    ~TFremderHalter()
+    {
+        Beenden();
+        for (int fd : {zumKind[0], zumKind[1], vomKind[0], vomKind[1]})
+            if (fd >= 0) close(fd);
+    }
+    int zumKind[2] = {-1, -1}, vomKind[2] = {-1, -1};
+    pid_t kind = -1;
+    bool haelt = false;
+};
+
+// A lock another process holds refuses the save; one it gives up again at once (another
+// program that opened the file just then, a probe of whether it is free) does not.
+TEST_F(BaustoffDateiTest, ALockHeldByAnotherProcessRefusesTheSaveUnlessItIsGivenUpAtOnce)
 {
     Schreiben(Pfad(2), Datei(3, 0, {Stoff(2, 4, 0, 0, "a")}));
-    int zumKind[2], vomKind[2];
-    ASSERT_EQ(pipe(zumKind), 0);
-    ASSERT_EQ(pipe(vomKind), 0);
-    const pid_t kind = fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
+    {
+        TFremderHalter halter(prog, daten, -1);
+        ASSERT_TRUE(halter.haelt);
         TBaustoffDatei bib(prog.c_str(), daten.c_str());
-        const char bereit = (bib.Oeffnen(2) == 0 && bib.Sperre.Gehalten()) ? 'j' : 'n';
-        (void)!write(vomKind[1], &bereit, 1);
-        char ende;
-        (void)!read(zumKind[0], &ende, 1);
-        _exit(0);
+        ASSERT_EQ(bib.Oeffnen(2), 0);
+        TBaustoff* neu = Stoff(2, 4, 0, 0, "neu");
+        EXPECT_EQ(bib.Einfuegen(neu), 0);
+        delete neu;
+        halter.Beenden();
+        EXPECT_EQ(bib.Einfuegen(Stoff(2, 4, 0, 0, "neu")), 1);
     }
-    char bereit = 0;
-    ASSERT_EQ(read(vomKind[0], &bereit, 1), 1);
-    ASSERT_EQ(bereit, 'j');
-
-    TBaustoffDatei bib(prog.c_str(), daten.c_str());
-    ASSERT_EQ(bib.Oeffnen(2), 0);
-    TBaustoff* neu = Stoff(2, 4, 0, 0, "neu");
-    EXPECT_EQ(bib.Einfuegen(neu), 0);
-    delete neu;
-
-    (void)!write(zumKind[1], "x", 1);
-    int status = 0;
-    waitpid(kind, &status, 0);
-    EXPECT_EQ(bib.Einfuegen(Stoff(2, 4, 0, 0, "neu")), 1);
-    for (int fd : {zumKind[0], zumKind[1], vomKind[0], vomKind[1]}) close(fd);
-}
-
-// A holder that gives its lock up again at once (another program that opened the file
-// just then, a probe of whether it is free) does not refuse the save.
-TEST_F(BaustoffDateiTest, ALockHeldForAMomentOnlyDoesNotRefuseTheSave)
-{
-    Schreiben(Pfad(2), Datei(3, 0, {Stoff(2, 4, 0, 0, "a")}));
-    int vomKind[2];
-    ASSERT_EQ(pipe(vomKind), 0);
-    const pid_t kind = fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        TBaustoffDatei bib(prog.c_str(), daten.c_str());
-        const char bereit = (bib.Oeffnen(2) == 0 && bib.Sperre.Gehalten()) ? 'j' : 'n';
-        (void)!write(vomKind[1], &bereit, 1);
-        usleep(20 * 1000);
-        bib.Sperre.Freigeben();
-        _exit(0);
-    }
-    char bereit = 0;
-    ASSERT_EQ(read(vomKind[0], &bereit, 1), 1);
-    ASSERT_EQ(bereit, 'j');
-
+    TFremderHalter halter(prog, daten, 20);
+    ASSERT_TRUE(halter.haelt);
     TBaustoffDatei bib(prog.c_str(), daten.c_str());
     ASSERT_EQ(bib.Oeffnen(2), 0);
     TScriptedMessageBoxes boxen;
-    EXPECT_EQ(bib.Einfuegen(Stoff(2, 4, 0, 1, "neu")), 1);
+    EXPECT_EQ(bib.Einfuegen(Stoff(2, 4, 0, 1, "noch einer")), 1);
     EXPECT_EQ(boxen.Anzahl(), 0u);
     EXPECT_TRUE(bib.Sperre.Gehalten());
-    int status = 0;
-    waitpid(kind, &status, 0);
-    for (int fd : {vomKind[0], vomKind[1]}) close(fd);
 }
 
 TEST_F(BaustoffDateiTest, CutOffFileKeepsWhatWasReadAndKeepsTheOldFileBeforeTheNextSave)
