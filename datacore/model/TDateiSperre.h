@@ -30,8 +30,8 @@ public:
     };
     // Writes the file atomically, but only when nobody holds a read lock on it (a lock
     // given up within about 0.3 s is waited for); false when a lock is held or the write
-    // fails (the old file then stays as it was), with
-    // the reason in `fehler` and the system's error number in `nummer` when given.
+    // fails (the old file then stays as it was), with the reason in `fehler` and the
+    // system's error number in `nummer` when given.
     [[nodiscard]] static bool Schreiben(const std::string& path, const std::function<bool(FILE*)>& write,
                                         Fehler* fehler = nullptr, int* nummer = nullptr);
 
