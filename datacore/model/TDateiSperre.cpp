@@ -70,11 +70,9 @@ bool TDateiSperre::Schreiben(const std::string& path, const std::function<bool(F
     if (fd < 0 && errno != ENOENT) return melden(Fehler::Unpruefbar, errno); // an existing file nobody can check stays
     // A holder that lets go at once (a reader that met a renamed file, this copy's own
     // lock just given up) is waited for: only a lock that stays refuses the save.
-    if (fd >= 0) {
-        if (const int n = FlockKurzWarten(fd, LOCK_EX); n != 0) {
-            close(fd);
-            return melden(n == EWOULDBLOCK ? Fehler::Gesperrt : Fehler::Unpruefbar, n);
-        }
+    if (const int n = fd >= 0 ? FlockKurzWarten(fd, LOCK_EX) : 0; n != 0) {
+        close(fd);
+        return melden(n == EWOULDBLOCK ? Fehler::Gesperrt : Fehler::Unpruefbar, n);
     }
     errno = 0;
     const bool ok = AtomicSave(path, write);

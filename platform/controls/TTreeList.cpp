@@ -371,14 +371,11 @@ void TTreeList::WidenColumnsToContents()
     // measured, or what it is measured in: a refresh that changed a few rows of a large
     // project measures those.
     TTreeListModel::TMessart art{View->font(), h->font(), View->style(), View->iconSize(), h->isSortIndicatorShown()};
-    if (!(art == Model->Messart)) {
+    if (art != Model->Messart) {
         Model->Messart = art;
         ++Model->Messstand;
     }
     const unsigned stand = Model->Messstand;
-    // A column that fills the rest takes no width of its own.
-    std::vector<bool> fest(static_cast<size_t>(n));
-    for (int c = 0; c < n; ++c) fest[static_cast<size_t>(c)] = Model->Spalten[static_cast<size_t>(c)].Breite >= 0;
     // Cells without contents of their own measure alike by column and picture.
     std::vector<int> leer(static_cast<size_t>(n) * (Model->Bilder.size() + 1), -1);
     const auto breite = [&](const TZeile* z, int spalte) {
@@ -405,7 +402,7 @@ void TTreeList::WidenColumnsToContents()
     for (int r = 0; r < Model->Anzahl(); ++r) {
         const TZeile* z = Model->Zeile(r);
         for (int c = 0; c < n; ++c) {
-            if (!fest[static_cast<size_t>(c)]) continue;
+            if (Model->Spalten[static_cast<size_t>(c)].Breite < 0) continue; // fills the rest: no width of its own
             int einrueckung = 0;
             if (c == baumspalte) {
                 int ebene = 0;

@@ -95,11 +95,7 @@ public:
         const QStyle* Stil = nullptr;
         QSize Bildgroesse;
         bool Sortiermarke = false;
-        bool operator==(const TMessart& a) const
-        {
-            return Stil == a.Stil && Bildgroesse == a.Bildgroesse && Sortiermarke == a.Sortiermarke && Schrift == a.Schrift &&
-                   Kopfschrift == a.Kopfschrift;
-        }
+        bool operator==(const TMessart&) const = default;
     };
     TMessart Messart;
     unsigned Messstand = 1;
