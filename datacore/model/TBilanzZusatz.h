@@ -4,6 +4,9 @@
 // results (recomputed by every balance run); t_NA_Sonstige is an input that the project
 // file does not store yet, so it comes back with its default on reading.
 
+#include <string>
+#include <vector>
+
 struct TBilanzZusatz {
     // Input: hours of night set-back of other buildings (use 2) [h].
     double t_NA_Sonstige = 0.0;
@@ -30,6 +33,10 @@ struct TBilanzZusatz {
     // The last run of the monthly balance lacked irradiance or outside temperatures of
     // the climate data: its results are NaN.
     bool KlimadatenFehlen = false;
+
+    // The standard data tables the last plant calculation asked for in vain (names as the
+    // data files give them).
+    std::vector<std::string> FehlendeTabellen;
 
     // The standard permitted values the consultant report last compared the variant
     // against (the H_T' one after the 76 % rule).

@@ -859,6 +859,22 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
     ASSERT_FALSE(Dialog().Anforderungen.empty());
     EXPECT_EQ(Dialog().Anforderungen[0], "Sommerlicher W\xe4rmeschutz nicht nachgewiesen: kein Raum definiert (EnEV \xa7" "3 (4))");
+    EXPECT_EQ(Dialog().Paneltexte[IDC_T_ZUSATZANFORDERUNG], "F\xfcr den Nachweis fehlt:");
+    // A failed Q_P'' decides, whatever else is missing; the list names it first, then what
+    // could not be proved.
+    v.QPDoppelStrichMax[0] = 80.0;
+    v.PruefungQP[0] = v.PruefungGesamt[0] = 2;
+    v.PruefungHT[0] = 1;
+    v.EnEVErfuellt = 0;
+    zeigen();
+    EXPECT_EQ(text(IDC_URTEIL), "Die Anforderungen der EnEV sind NICHT erf\xfcllt!");
+    EXPECT_EQ(Dialog().Paneltexte[IDC_T_ZUSATZANFORDERUNG], "Nicht erf\xfcllte Anforderungen");
+    EXPECT_EQ(Dialog().Anforderungen,
+              (std::vector<std::string>{"Jahres-Prim\xe4renergiebedarf QP''",
+                                        "Sommerlicher W\xe4rmeschutz nicht nachgewiesen: kein Raum definiert (EnEV \xa7" "3 (4))"}));
+    v.QPDoppelStrichMax[0] = 100.0;
+    v.PruefungQP[0] = v.PruefungGesamt[0] = 1;
+    v.EnEVErfuellt = 1;
     v.SWZuPruefen = 0;
     v.SWErgebnis = 0;
     v.NachweisErfuellt = 1;

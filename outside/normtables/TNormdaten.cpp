@@ -269,15 +269,39 @@ const TNormtabelle* TNormdaten::Tabelle(std::string_view name)
     return t;
 }
 
+namespace {
+thread_local TNormAufzeichnung* aufzeichnung = nullptr;
+
+void OhneWert(std::string_view tabelle)
+{
+    TNormAufzeichnung* a = aufzeichnung;
+    if (a && std::find(a->Tabellen.begin(), a->Tabellen.end(), tabelle) == a->Tabellen.end())
+        a->Tabellen.emplace_back(tabelle);
+}
+} // namespace
+
+TNormAufzeichnung::TNormAufzeichnung() : vorige_(aufzeichnung) { aufzeichnung = this; }
+
+TNormAufzeichnung::~TNormAufzeichnung() { aufzeichnung = vorige_; }
+
 double TNormdaten::Wert(std::string_view tabelle, const int* codes, size_t anzahl, double spalte, double zeile,
                         uint8_t& bereich)
 {
     const TNormtabelle* t = Instanz().Tabelle(tabelle);
     if (!t) {
         bereich |= normtables::NichtVorhanden;
+        OhneWert(tabelle);
         return normtables::KeinWert();
     }
-    return t->Wert(codes, anzahl, spalte, zeile, bereich);
+    const double w = t->Wert(codes, anzahl, spalte, zeile, bereich);
+    if (!normtables::IstWert(w)) OhneWert(tabelle);
+    return w;
+}
+
+std::string TNormdaten::Quelle(std::string_view name)
+{
+    const TNormtabelle* t = Tabelle(name);
+    return t ? t->Quelle : std::string();
 }
 
 void TNormdaten::SetOrdner(const std::string& ordner)
