@@ -2,7 +2,9 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +12,9 @@
 #include <thread>
 
 #include <csignal>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,22 +83,60 @@ TDruckdienst::TDruckdienst()
     Schreiben(Ordner + "/cupsd.conf", "Listen " + Socket +
                                           "\nLogLevel info\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
                                           "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-                                          "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
+                                          "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n"
+                                          "<Policy ohne-ruecknahme>\n<Limit Cancel-Job Cancel-Jobs Cancel-My-Jobs Purge-Jobs>\n"
+                                          "Require user nobody\n</Limit>\n<Limit All>\nOrder deny,allow\n"
+                                          "</Limit>\n</Policy>\n");
     Schreiben(Ordner + "/cups-files.conf",
               "ServerRoot " + Ordner + "\nRequestRoot " + Ordner + "/spool\nCacheDir " + Ordner + "/cache\nStateDir " +
                   Ordner + "/state\nTempDir " + Ordner + "/tmp\nErrorLog " + Ordner + "/log/error_log\nAccessLog " +
                   Ordner + "/log/access_log\nPageLog " + Ordner + "/log/page_log\nUser lp\nGroup lp\n"
                   "SystemGroup root\n");
-    Prozess = Starten({"/usr/sbin/cupsd", "-f", "-c", Ordner + "/cupsd.conf", "-s", Ordner + "/cups-files.conf"},
-                      Ordner + "/log/cupsd.out");
-    for (int i = 0; i < 100 && !fs::exists(Socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    if (!fs::exists(Socket)) {
-        Grund = "cupsd did not start: " + Protokoll();
-        return;
-    }
+    if (!DaemonStarten()) return;
     // This process and the commands it starts print to the test's daemon.
     ::setenv("CUPS_SERVER", Socket.c_str(), 1);
     cupsSetServer(Socket.c_str());
+}
+
+TDruckdienst& TDruckdienst::Gemeinsam()
+{
+    static TDruckdienst dienst;
+    return dienst;
+}
+
+bool TDruckdienst::DaemonStarten()
+{
+    fs::remove(Socket);
+    Prozess = Starten({"/usr/sbin/cupsd", "-f", "-c", Ordner + "/cupsd.conf", "-s", Ordner + "/cups-files.conf"},
+                      Ordner + "/log/cupsd.out");
+    // The daemon answers once its socket takes a connection.
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::snprintf(adresse.sun_path, sizeof adresse.sun_path, "%s", Socket.c_str());
+    for (int i = 0; i < 500; ++i) {
+        const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool da = s >= 0 && ::connect(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0;
+        if (s >= 0) ::close(s);
+        if (da) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Grund = "cupsd did not start: " + Protokoll();
+    return false;
+}
+
+bool TDruckdienst::Anhalten()
+{
+    if (Prozess <= 0) return false;
+    ::kill(Prozess, SIGTERM);
+    int status = 0;
+    ::waitpid(Prozess, &status, 0);
+    Prozess = -1;
+    return true;
+}
+
+bool TDruckdienst::Fortsetzen()
+{
+    return Prozess > 0 || DaemonStarten();
 }
 
 TDruckdienst::~TDruckdienst()
@@ -131,19 +173,40 @@ bool TDruckdienst::DruckerEinrichten(const std::string& name)
 {
     if (!Grund.empty()) return false;
     const std::string aus = Ordner + "/aus/" + name;
+    std::error_code ec;
+    fs::remove_all(aus, ec);
     fs::create_directories(aus);
     // The configuration is named after the printer's device, which carries the process, so
     // that two test programs printing at once never share or remove each other's file.
     const std::string geraet = name + "_" + std::to_string(::getpid());
     const std::string konfiguration = std::string(kCupsPdfOrdner) + "/cups-pdf-" + geraet + ".conf";
     Schreiben(konfiguration, "Out " + aus + "\nAnonDirName " + aus + "\nLabel 0\n");
-    Konfigurationen.push_back(konfiguration);
+    if (std::find(Konfigurationen.begin(), Konfigurationen.end(), konfiguration) == Konfigurationen.end())
+        Konfigurationen.push_back(konfiguration);
     if (!fs::exists(konfiguration)) {
         Grund = "cannot write " + konfiguration;
         return false;
     }
-    return Befehl({"/usr/sbin/lpadmin", "-h", Socket, "-p", name, "-v", "cups-pdf:/" + geraet, "-P",
-                   "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-E"});
+    // The job goes to PostScript through cairo, which keeps the text of the pages readable in
+    // the printer's PDF (Ghostscript's conversion keeps the glyphs' shapes, not their text).
+    if (!Befehl({"/usr/sbin/lpadmin", "-h", Socket, "-p", name, "-v", "cups-pdf:/" + geraet, "-P",
+                 "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-o", "pdftops-renderer-default=pdftocairo", "-E"}))
+        return false;
+    if (std::find(Drucker.begin(), Drucker.end(), name) == Drucker.end()) Drucker.push_back(name);
+    return true;
+}
+
+bool TDruckdienst::AlleDruckerEntfernen()
+{
+    for (const std::string& name : Drucker)
+        if (!Befehl({"/usr/sbin/lpadmin", "-h", Socket, "-x", name})) return false;
+    Drucker.clear();
+    return true;
+}
+
+bool TDruckdienst::RuecknahmeVerbieten(const std::string& name)
+{
+    return Befehl({"/usr/sbin/lpadmin", "-h", Socket, "-p", name, "-o", "printer-op-policy=ohne-ruecknahme"});
 }
 
 bool TDruckdienst::AuftraegeAblehnen(const std::string& name)
@@ -160,10 +223,22 @@ std::vector<std::string> TDruckdienst::Ausgaben(const std::string& name, size_t 
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(Ordner + "/aus/" + name, ec))
             if (e.path().extension() == ".pdf" && Fertig(e.path().string())) dateien.push_back(e.path().string());
-        if (dateien.size() >= anzahl) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (dateien.size() >= anzahl || sekunden <= 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } while (std::chrono::steady_clock::now() < ende);
+    std::sort(dateien.begin(), dateien.end());
     return dateien;
+}
+
+std::string TDruckdienst::Auftraege(const std::string& name) const
+{
+    std::string aus;
+    if (FILE* p = ::popen(("/usr/bin/lpstat -h '" + Socket + "' -o '" + name + "' 2>&1").c_str(), "r")) {
+        char puffer[1024];
+        for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) aus.append(puffer, n);
+        ::pclose(p);
+    }
+    return aus;
 }
 
 std::string TDruckdienst::Protokoll() const
