@@ -3,7 +3,9 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,7 +58,71 @@ bool Fertig(const std::string& pfad)
     return ende.find("%%EOF") != std::string::npos;
 }
 
+// What a command writes to its standard output.
+std::string Lesen(const std::string& befehl)
+{
+    std::string aus;
+    if (FILE* p = ::popen(befehl.c_str(), "r")) {
+        char puffer[4096];
+        for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) aus.append(puffer, n);
+        ::pclose(p);
+    }
+    return aus;
+}
+
 } // namespace
+
+std::vector<TDruckblatt> Druckblaetter(const std::string& pdf)
+{
+    const std::string aus = Lesen("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
+    // The coordinates are read without the locale: the tests also run on a German one.
+    auto zahl = [&](size_t ab, const char* name) {
+        double v = 0;
+        const size_t p = aus.find(name, ab);
+        if (p != std::string::npos) std::from_chars(aus.data() + p + std::strlen(name), aus.data() + aus.size(), v);
+        return v;
+    };
+    struct TWort {
+        double X0, Y0, X1, Y1;
+        std::string Text;
+    };
+    std::vector<TDruckblatt> blaetter;
+    std::vector<std::vector<TWort>> woerter;
+    for (size_t p = aus.find('<'); p != std::string::npos; p = aus.find('<', p + 1)) {
+        if (aus.compare(p, 6, "<page ") == 0) woerter.emplace_back();
+        if (aus.compare(p, 6, "<word ") != 0 || woerter.empty()) continue;
+        const size_t anfang = aus.find('>', p) + 1, ende = aus.find("</word>", anfang);
+        woerter.back().push_back(
+            {zahl(p, "xMin=\""), zahl(p, "yMin=\""), zahl(p, "xMax=\""), zahl(p, "yMax=\""), aus.substr(anfang, ende - anfang)});
+    }
+    for (const auto& seite : woerter) {
+        TDruckblatt blatt;
+        std::vector<std::pair<std::pair<double, double>, int>> stellen;
+        for (size_t i = 0; i + 1 < seite.size(); ++i) {
+            const TWort& w = seite[i];
+            if (w.Text != "Seite") continue;
+            const bool gedreht = w.Y1 - w.Y0 > w.X1 - w.X0;
+            blatt.Gedreht = gedreht;
+            // A turned page reads upwards: its top is the sheet's left edge.
+            stellen.push_back({gedreht ? std::pair(w.X0, -w.Y1) : std::pair(w.Y0, w.X0), std::atoi(seite[i + 1].Text.c_str())});
+        }
+        std::sort(stellen.begin(), stellen.end());
+        for (const auto& s : stellen) blatt.Seiten.push_back(s.second);
+        blaetter.push_back(blatt);
+    }
+    return blaetter;
+}
+
+std::string Beschreibung(const std::vector<TDruckblatt>& blaetter)
+{
+    std::string s;
+    for (const TDruckblatt& b : blaetter) {
+        s += "[";
+        for (int n : b.Seiten) s += std::to_string(n) + " ";
+        s += b.Gedreht ? "gedreht] " : "aufrecht] ";
+    }
+    return s;
+}
 
 TDruckdienst::TDruckdienst()
 {
@@ -232,13 +298,7 @@ std::vector<std::string> TDruckdienst::Ausgaben(const std::string& name, size_t 
 
 std::string TDruckdienst::Auftraege(const std::string& name) const
 {
-    std::string aus;
-    if (FILE* p = ::popen(("/usr/bin/lpstat -h '" + Socket + "' -o '" + name + "' 2>&1").c_str(), "r")) {
-        char puffer[1024];
-        for (size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;) aus.append(puffer, n);
-        ::pclose(p);
-    }
-    return aus;
+    return Lesen("/usr/bin/lpstat -h '" + Socket + "' -o '" + name + "' 2>&1");
 }
 
 std::string TDruckdienst::Protokoll() const

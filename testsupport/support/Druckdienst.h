@@ -10,6 +10,18 @@
 #include <string>
 #include <vector>
 
+// One sheet a queue printed, read back from its text (pages that print "Seite n ..."): the
+// pages on it in their order on the sheet, and whether their lines run down the sheet rather
+// than across it (a landscape page alone, or two portrait pages, lie turned on a portrait
+// sheet). A sheet without such text has no pages.
+struct TDruckblatt {
+    std::vector<int> Seiten;
+    bool Gedreht = false;
+};
+std::vector<TDruckblatt> Druckblaetter(const std::string& pdf);
+// The sheets in a line for a failure message.
+std::string Beschreibung(const std::vector<TDruckblatt>& blaetter);
+
 class TDruckdienst {
 public:
     TDruckdienst();

@@ -153,79 +153,6 @@ TEST(Print, TheSamePrintoutOntoAPdfWriter)
     EXPECT_EQ(Anzahl(text, "\f"), 2u);
 }
 
-// pdfinfo's page count.
-struct TPdfInfo {
-    int Seiten = 0;
-};
-
-TPdfInfo Info(const std::string& pdf)
-{
-    TPdfInfo i;
-    const std::string aus = Ausgabe("pdfinfo '" + pdf + "' 2>/dev/null");
-    if (const size_t p = aus.find("Pages:"); p != std::string::npos) i.Seiten = std::atoi(aus.c_str() + p + 6);
-    return i;
-}
-
-// One sheet the queue printed, read back from its text: the printout's pages on it in their
-// order on the sheet, and whether their lines run down the sheet rather than across it (a
-// landscape page alone, or two portrait pages, lie turned on a portrait sheet).
-struct TDruckblatt {
-    std::vector<int> Seiten;
-    bool Gedreht = false;
-};
-
-std::vector<TDruckblatt> Druckblaetter(const std::string& pdf)
-{
-    const std::string aus = Ausgabe("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
-    // The coordinates are read without the locale: the tests also run on a German one.
-    auto zahl = [&](size_t ab, const char* name) {
-        double v = 0;
-        const size_t p = aus.find(name, ab);
-        if (p != std::string::npos) std::from_chars(aus.data() + p + std::strlen(name), aus.data() + aus.size(), v);
-        return v;
-    };
-    struct TWort {
-        double X0, Y0, X1, Y1;
-        std::string Text;
-    };
-    std::vector<TDruckblatt> blaetter;
-    std::vector<std::vector<TWort>> woerter;
-    for (size_t p = aus.find('<'); p != std::string::npos; p = aus.find('<', p + 1)) {
-        if (aus.compare(p, 6, "<page ") == 0) woerter.emplace_back();
-        if (aus.compare(p, 6, "<word ") != 0 || woerter.empty()) continue;
-        const size_t anfang = aus.find('>', p) + 1, ende = aus.find("</word>", anfang);
-        woerter.back().push_back(
-            {zahl(p, "xMin=\""), zahl(p, "yMin=\""), zahl(p, "xMax=\""), zahl(p, "yMax=\""), aus.substr(anfang, ende - anfang)});
-    }
-    for (const auto& seite : woerter) {
-        TDruckblatt blatt;
-        std::vector<std::pair<std::pair<double, double>, int>> stellen;
-        for (size_t i = 0; i + 1 < seite.size(); ++i) {
-            const TWort& w = seite[i];
-            if (w.Text != "Seite") continue;
-            const bool gedreht = w.Y1 - w.Y0 > w.X1 - w.X0;
-            blatt.Gedreht = gedreht;
-            // A turned page reads upwards: its top is the sheet's left edge.
-            stellen.push_back({gedreht ? std::pair(w.X0, -w.Y1) : std::pair(w.Y0, w.X0), std::atoi(seite[i + 1].Text.c_str())});
-        }
-        std::sort(stellen.begin(), stellen.end());
-        for (const auto& s : stellen) blatt.Seiten.push_back(s.second);
-        blaetter.push_back(blatt);
-    }
-    return blaetter;
-}
-
-std::string Beschreibung(const std::vector<TDruckblatt>& blaetter)
-{
-    std::string s;
-    for (const TDruckblatt& b : blaetter) {
-        s += "[";
-        for (int n : b.Seiten) s += std::to_string(n) + " ";
-        s += b.Gedreht ? "gedreht] " : "aufrecht] ";
-    }
-    return s;
-}
-
 // The print service of this test program: one daemon for every test, each with printers of
 // its own names.
 class PrintQueue : public ::testing::Test {
@@ -327,10 +254,14 @@ QAbstractButton* Knopf(QWidget& dialog, QDialogButtonBox::ButtonRole rolle)
 // "Eigenschaften" the orientation and the pages per sheet (0: the properties left alone);
 // `vorDemDrucken` runs just before "Drucken".
 struct TWahl {
+    TWahl(std::string drucker, std::string seiten = {}, bool quer = false, int proBlatt = 0)
+        : Drucker(std::move(drucker)), Seiten(std::move(seiten)), Quer(quer), ProBlatt(proBlatt)
+    {
+    }
     std::string Drucker;
     std::string Seiten; // empty: all pages
-    bool Quer = false;
-    int ProBlatt = 0;
+    bool Quer;
+    int ProBlatt;
     int Kopien = 1;
     std::function<void(QWidget&)> VorDemDrucken;
 };
