@@ -98,14 +98,17 @@ std::vector<TDruckblatt> Druckblaetter(const std::string& pdf)
     for (const auto& seite : woerter) {
         TDruckblatt blatt;
         std::vector<std::pair<std::pair<double, double>, int>> stellen;
-        for (size_t i = 0; i + 1 < seite.size(); ++i) {
+        int laengs = 0, quer = 0;
+        for (size_t i = 0; i < seite.size(); ++i) {
             const TWort& w = seite[i];
-            if (w.Text != "Seite") continue;
+            blatt.Text += (i ? " " : "") + w.Text;
             const bool gedreht = w.Y1 - w.Y0 > w.X1 - w.X0;
-            blatt.Gedreht = gedreht;
+            if (w.Text.size() >= 3) ++(gedreht ? laengs : quer);
+            if (w.Text != "Seite" || i + 1 == seite.size()) continue;
             // A turned page reads upwards: its top is the sheet's left edge.
             stellen.push_back({gedreht ? std::pair(w.X0, -w.Y1) : std::pair(w.Y0, w.X0), std::atoi(seite[i + 1].Text.c_str())});
         }
+        blatt.Gedreht = laengs > quer;
         std::sort(stellen.begin(), stellen.end());
         for (const auto& s : stellen) blatt.Seiten.push_back(s.second);
         blaetter.push_back(blatt);

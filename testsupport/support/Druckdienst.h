@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-// One sheet a queue printed, read back from its text (pages that print "Seite n ..."): the
-// pages on it in their order on the sheet, and whether their lines run down the sheet rather
-// than across it (a landscape page alone, or two portrait pages, lie turned on a portrait
-// sheet). A sheet without such text has no pages.
+// One sheet a queue printed, read back from its text: the pages on it in their order on the
+// sheet (of pages that print "Seite n ..."; none on a sheet without such text), whether their
+// lines run down the sheet rather than across it (a landscape page alone, or two portrait
+// pages, lie turned on a portrait sheet), and its words.
 struct TDruckblatt {
     std::vector<int> Seiten;
     bool Gedreht = false;
+    std::string Text;
 };
 std::vector<TDruckblatt> Druckblaetter(const std::string& pdf);
 // The sheets in a line for a failure message.
