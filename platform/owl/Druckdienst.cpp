@@ -13,7 +13,15 @@ struct TCups {
     decltype(&::cupsFreeDests) FreeDests = nullptr;
     decltype(&::cupsLastError) LastError = nullptr;
     decltype(&::cupsLastErrorString) LastErrorString = nullptr;
-    bool Da() const { return GetNamedDest && GetOption && FreeDests && LastError && LastErrorString; }
+    decltype(&::cupsGetDests2) GetDests2 = nullptr;
+    decltype(&::cupsGetJobs2) GetJobs2 = nullptr;
+    decltype(&::cupsFreeJobs) FreeJobs = nullptr;
+    decltype(&::cupsCancelJob2) CancelJob2 = nullptr;
+    bool Da() const
+    {
+        return GetNamedDest && GetOption && FreeDests && LastError && LastErrorString && GetDests2 && GetJobs2 &&
+               FreeJobs && CancelJob2;
+    }
 };
 
 const TCups& Cups()
@@ -27,6 +35,10 @@ const TCups& Cups()
         c.FreeDests = reinterpret_cast<decltype(c.FreeDests)>(::dlsym(lib, "cupsFreeDests"));
         c.LastError = reinterpret_cast<decltype(c.LastError)>(::dlsym(lib, "cupsLastError"));
         c.LastErrorString = reinterpret_cast<decltype(c.LastErrorString)>(::dlsym(lib, "cupsLastErrorString"));
+        c.GetDests2 = reinterpret_cast<decltype(c.GetDests2)>(::dlsym(lib, "cupsGetDests2"));
+        c.GetJobs2 = reinterpret_cast<decltype(c.GetJobs2)>(::dlsym(lib, "cupsGetJobs2"));
+        c.FreeJobs = reinterpret_cast<decltype(c.FreeJobs)>(::dlsym(lib, "cupsFreeJobs"));
+        c.CancelJob2 = reinterpret_cast<decltype(c.CancelJob2)>(::dlsym(lib, "cupsCancelJob2"));
         return c;
     }();
     return cups;
@@ -49,6 +61,13 @@ std::string Grund(ipp_status_t status, const char* text)
     return s + ".";
 }
 
+bool Unerreichbar(ipp_status_t status)
+{
+    return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL;
+}
+
+std::string Warteschlange(const std::string& drucker) { return drucker.substr(0, drucker.find('/')); }
+
 } // namespace
 
 std::optional<std::string> WarteschlangeGesperrt(const std::string& drucker)
@@ -56,13 +75,11 @@ std::optional<std::string> WarteschlangeGesperrt(const std::string& drucker)
     const TCups& c = Cups();
     if (!c.Da() || drucker.empty()) return std::nullopt;
     // The name may carry an instance after a slash; the queue is the part before it.
-    const std::string warteschlange = drucker.substr(0, drucker.find('/'));
+    const std::string warteschlange = Warteschlange(drucker);
     const std::string instanz = drucker.find('/') == std::string::npos ? "" : drucker.substr(drucker.find('/') + 1);
     cups_dest_t* ziel = c.GetNamedDest(CUPS_HTTP_DEFAULT, warteschlange.c_str(), instanz.empty() ? nullptr : instanz.c_str());
     if (!ziel) {
-        const ipp_status_t status = c.LastError();
-        if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL)
-            return Grund(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, nullptr);
+        if (Unerreichbar(c.LastError())) return Grund(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, nullptr);
         return Grund(IPP_STATUS_ERROR_NOT_FOUND, nullptr);
     }
     std::optional<std::string> grund;
@@ -70,6 +87,34 @@ std::optional<std::string> WarteschlangeGesperrt(const std::string& drucker)
     if (annehmend && std::string(annehmend) == "false") grund = Grund(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, nullptr);
     c.FreeDests(1, ziel);
     return grund;
+}
+
+bool Erreichbar()
+{
+    const TCups& c = Cups();
+    if (!c.Da()) return true;
+    cups_dest_t* ziele = nullptr;
+    const int anzahl = c.GetDests2(CUPS_HTTP_DEFAULT, &ziele);
+    c.FreeDests(anzahl, ziele);
+    return anzahl > 0 || !Unerreichbar(c.LastError());
+}
+
+std::optional<std::string> AuftragZuruecknehmen(const std::string& drucker, const std::string& titel)
+{
+    const TCups& c = Cups();
+    if (!c.Da()) return std::string("Der Druckdienst kann nicht gefragt werden.");
+    const std::string warteschlange = Warteschlange(drucker);
+    cups_job_t* auftraege = nullptr;
+    const int anzahl = c.GetJobs2(CUPS_HTTP_DEFAULT, &auftraege, warteschlange.c_str(), 1, CUPS_WHICHJOBS_ACTIVE);
+    if (anzahl < 0) return Grund(c.LastError(), c.LastErrorString());
+    int id = 0;
+    for (int i = 0; i < anzahl; ++i)
+        if (auftraege[i].title && titel == auftraege[i].title && auftraege[i].id > id) id = auftraege[i].id;
+    c.FreeJobs(anzahl, auftraege);
+    if (id == 0) return std::string("Der Auftrag ist in der Warteschlange nicht mehr zu finden.");
+    const ipp_status_t status = c.CancelJob2(CUPS_HTTP_DEFAULT, warteschlange.c_str(), id, 0);
+    if (status < IPP_STATUS_REDIRECTION_OTHER_SITE) return std::nullopt;
+    return Grund(status, c.LastErrorString());
 }
 
 std::optional<std::string> AuftragAbgelehnt()
