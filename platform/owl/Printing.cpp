@@ -179,6 +179,25 @@ void VorgabenLesen(TPrintDialogData& d, QPrinter& p, const TDialogVorgaben& v)
 
 // The dialog "Drucken" while the pages go out: the document, the page, and a button that
 // stops the run after the page being printed.
+// The window and the widget that had the keyboard focus before a print dialog or the run's
+// own dialog took it get it back when that is over, as a window system hands it back: a
+// sheet printed keeps its keys (Ctrl+F4) without a click.
+class TFokusZurueck {
+public:
+    TFokusZurueck() : Fenster(QApplication::activeWindow()), Fokus(QApplication::focusWidget()) {}
+    ~TFokusZurueck()
+    {
+        if (!Fenster || !Fenster->isVisible() || QApplication::activeModalWidget()) return;
+        if (QApplication::activeWindow() != Fenster) Fenster->activateWindow();
+        if (Fokus && Fokus->isVisible() && Fokus->window() == Fenster) Fokus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    TFokusZurueck(const TFokusZurueck&) = delete;
+    TFokusZurueck& operator=(const TFokusZurueck&) = delete;
+
+private:
+    QPointer<QWidget> Fenster, Fokus;
+};
+
 class TDruckFortschritt {
 public:
     TDruckFortschritt(TWindow* parent, const std::string& titel, int seiten)
@@ -426,6 +445,7 @@ bool TPrinter::Run(TWindow* parent, TPrintout& printout, QPagedPaintDevice& devi
 
 bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
 {
+    const TFokusZurueck fokus;
     Error = 0;
     int minPage = 1, maxPage = 1, selFrom = 0, selTo = 0;
     printout.GetDialogInfo(minPage, maxPage, selFrom, selTo);
@@ -546,6 +566,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
 
 bool TPrinter::PrinterSetup(TWindow* parent)
 {
+    const TFokusZurueck fokus;
     Error = 0;
     bool ok = false;
     const TPrintDialogData vorher = Setup;

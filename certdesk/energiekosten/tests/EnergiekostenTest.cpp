@@ -223,11 +223,26 @@ TEST(Energiekosten, TheCloseBoxAsksWhetherToKeepTheChanges)
         TLauf lauf{*d};
         lauf.Starten([](TFormEnergiekosten& f) { f.Edit("EditAnzahlWE")->SetCaption("7"); }, {antwort}, mrCancel);
         ASSERT_EQ(lauf.Boxen().size(), 1u);
+        EXPECT_EQ(lauf.Gezeigt.back().Type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONEXCLAMATION));
         EXPECT_EQ(lauf.Boxen()[0], Utf8("M\xF6gliche \xC4nderungen werden nicht \xFC" "bernommen. Sollen die \xC4nderungen doch \xFC"
                                         "bernommen werden?"));
         EXPECT_EQ(lauf.Ergebnis, antwort == IDYES);
         EXPECT_EQ(Feld(d->EditAnzahlWE), antwort == IDYES ? "7" : "");
     }
+    // Escape on the form, then "Abbrechen": the form stays with what was typed; closed again, "Ja" takes it.
+    auto d = Satz();
+    TLauf lauf{*d};
+    bool offen = false;
+    lauf.Starten([&](TFormEnergiekosten& f) {
+        Tippen(*f.Edit("EditAnzahlWE"), "7");
+        QTest::keyClick(f.Edit("EditAnzahlWE")->GetWidget(), Qt::Key_Escape);
+        ProcessPendingEvents();
+        offen = f.GetWidget() && f.GetWidget()->isVisible() && f.Edit("EditAnzahlWE")->GetCaption() == "7";
+    }, {IDCANCEL, IDYES}, mrCancel);
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(lauf.Boxen().size(), 2u);
+    EXPECT_TRUE(lauf.Ergebnis);
+    EXPECT_EQ(Feld(d->EditAnzahlWE), "7");
 }
 
 TEST(Energiekosten, ReportPartsDecideButtonsBoxesAndPages)
@@ -465,7 +480,7 @@ TEST(Energiekosten, PricesListTheCarriersInPlayAndTheDialogWritesAtOnce)
     EXPECT_FALSE(lauf.Ergebnis);
     EXPECT_EQ(name, "Erdgas H");
     EXPECT_EQ(heizwert, "10.00");
-    EXPECT_EQ(preis, "0.6000");
+    EXPECT_EQ(preis, "0.60");
     EXPECT_EQ(d->TraegerEinheit[1], 0);
     EXPECT_DOUBLE_EQ(d->TraegerHeizwert[1], 1.0);
     EXPECT_DOUBLE_EQ(d->TraegerPreis[1], 0.085);
