@@ -222,7 +222,6 @@ public:
     void CeRBauteilGewaehlt(TCommandEnabler& ce);
     void CeHuellflaecheZuordnen(TCommandEnabler& ce);
     void CeNeuZuordnen(TCommandEnabler& ce);
-    void EvTooltipText() {}
 
     // Windows of an element about to be deleted, found by what they show.
     // What an output window of the program's directory shows, by the project's numbers.
