@@ -95,7 +95,8 @@ public:
     // The heated building volume and the air volume as lists of take-off entries.
     void BeheiztesVolumenEingeben();
     void LuftvolumenEingeben();
-    // 1 while command 4013 runs the settings, so that they open on the thermal bridges.
+    // 1 while command 4013 runs the settings, so that they open on the thermal bridges; 2
+    // while the plant command runs them, so that they open on the plant areas.
     int WaermebrueckenSeite = 0;
 
     // --- closing: the window directory ---

@@ -183,7 +183,7 @@ TEST_F(Assistent, FacadeWizardEditsTheFieldsOfItsPagesAndChecksRanges)
     Dialoge->MessageBoxAnswer(IDOK);
     EXPECT_EQ(StartWizard(&d, nullptr, 0, nullptr), 1);
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0], "Neigung: Geben Sie eine Zahl von 0 bis 180 ° ein!");
+    EXPECT_EQ(Meldungen()[0], "Neigung: 200 ° liegt nicht im Bereich von 0 bis 180 °. Geben Sie eine Zahl von 0 bis 180 ° ein!");
     EXPECT_EQ(std::string(d.Name), std::string(29, 'N'));
     EXPECT_EQ(d.Orientierung, 3);
     EXPECT_EQ(d.Neigung, 45.5);
@@ -517,7 +517,7 @@ TEST_F(Assistent, SettingsWizardEditsItsPagesAndKeepsTheRest)
         EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_projekteinstellungen.png")));
         auto& a = dynamic_cast<TAssistent&>(w);
         EXPECT_EQ(a.AktuelleSeite(), 0);
-        EXPECT_EQ(w.GetDlgItemText(IDC_SCHRITT), "Schritt 1 von 7");
+        EXPECT_EQ(w.GetDlgItemText(IDC_SCHRITT), "Schritt 1 von 9"); // with the page of the area chosen
         EXPECT_EQ(w.GetDlgItemText(IDC_PJ_PHI_I), "50");
         // The plant procedure and the carrier are offered by their names, in the order of their codes.
         auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(IDC_PJ_VERFAHREN)->GetWidget());
@@ -854,7 +854,7 @@ TEST_F(Assistent, SummerWindowWizardChecksItsNumbers)
     Dialoge->MessageBoxAnswer(IDOK);
     EXPECT_TRUE(StartFenster(&d, nullptr, nullptr));
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0], "Gesamtenergiedurchlassgrad g: Geben Sie eine Zahl von 0 bis 1 ein!");
+    EXPECT_EQ(Meldungen()[0], "Gesamtenergiedurchlassgrad g: 1,5 liegt nicht im Bereich von 0 bis 1. Geben Sie eine Zahl von 0 bis 1 ein!");
     EXPECT_EQ(d.g, 0.45);
     EXPECT_EQ(d.A_w, 2.25);
     EXPECT_EQ(d.Orientierung, 7);
@@ -996,7 +996,7 @@ TEST_F(Assistent, ShadingWizardShowsTheProductAndTakesBothPages)
     Dialoge->MessageBoxAnswer(IDOK);
     ASSERT_TRUE(StartVerschattungWizard(&d, nullptr, nullptr));
     ASSERT_EQ(Meldungen().size(), 2u);
-    EXPECT_EQ(Meldungen()[1], "Verschattungsfaktor F_f: Geben Sie eine Zahl von 0 bis 1 ein!");
+    EXPECT_EQ(Meldungen()[1], "Verschattungsfaktor F_f: 1,2 liegt nicht im Bereich von 0 bis 1. Geben Sie eine Zahl von 0 bis 1 ein!");
     EXPECT_EQ(strnlen(d.Text1, sizeof d.Text1), 80u);
     EXPECT_EQ(d.F_C, 0.25);
     EXPECT_EQ(d.Faktoren[1], 0.8);
