@@ -1120,6 +1120,27 @@ TEST_F(FormularNWG, AFormWithoutNumberAsksForANameAndReturnKeepsAnExistingFile)
     EXPECT_FALSE(FileExists(F->Archivordner + ".lumo"));
 }
 
+// "Speichern unter" of a form without a certificate number proposes the object's address,
+// and with no address a plain name; never the bare extension.
+TEST_F(FormularNWG, SaveAsProposesANameOfTheObject)
+{
+    TModalHandler boxen;
+    boxen.FileName("");
+    F->SpeichernUnter();
+    F->Objekt_PLZ->SetCaption("12345");
+    F->Objekt_Ort->SetCaption("Ort");
+    F->Objekt_Strasse->SetCaption("Weg 1");
+    boxen.FileName("");
+    F->SpeichernUnter();
+    ASSERT_EQ(boxen.Shown().size(), 2u);
+    EXPECT_EQ(boxen.Shown()[0].Text, "Energieausweis.lumo");
+    std::string adresse;
+    VexaCommons().MakeObjektAdresse("12345", "Ort", "Weg 1", adresse);
+    EXPECT_EQ(boxen.Shown()[1].Text, adresse + ".lumo");
+    struct stat st{};
+    EXPECT_TRUE(::stat(F->Archivordner.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) << "the dialog opens in the archive folder";
+}
+
 // --- band scales and the distribution chart
 
 // Records the drawings; a text is 'c' millimetres wide per character at every size.
