@@ -298,7 +298,8 @@ void TVersandDialog::ProcessEMail()
                                       " kann nicht f\xFCr den Versand vorbereitet werden.");
                 return;
             }
-            smtp.Anhaenge.push_back(kopie);
+            // The client opens the copy by its name on the disk (UTF-8), not by the program's text of it.
+            smtp.Anhaenge.push_back(TVexaCommons::Dateiname(kopie));
         }
         const exchange::TSmtpErgebnis r = smtp.Senden();
         if (r.Status == exchange::TSmtpStatus::KeineVerbindung) {

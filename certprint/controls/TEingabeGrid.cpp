@@ -92,6 +92,9 @@ public:
                 if (i >= 0) box->setCurrentIndex(i);
                 else if (box->isEditable()) box->setEditText(t);
             });
+            // As a cell's line edit does: the key that opens the editor, and what follows,
+            // replace the text rather than add to it.
+            if (QLineEdit* zeile = box->lineEdit()) zeile->selectAll();
             return;
         }
         OhneGrenze(qobject_cast<QLineEdit*>(editor), [&] { QStyledItemDelegate::setEditorData(editor, index); });

@@ -24,7 +24,9 @@
 #include "win/Profile.h"
 #include "win/ScriptedMessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -703,6 +705,35 @@ TEST_F(AgenturVersand, TwoCheckedFilesGoAndTheRestStays)
     EXPECT_EQ(aktuell, Versandt("b.lumo"));
     EXPECT_TRUE(VexaCommons().AktuelleDateiVerschoben);
     EXPECT_EQ(VexaCommons().AlterArchivpfad, Archivdatei("b.lumo"));
+}
+
+// An archive named with umlauts, as "Speichern unter" proposes it, is mailed through the
+// dialog's button and filed as sent.
+TEST_F(AgenturVersand, AnArchiveWithUmlautsInItsNameIsMailed)
+{
+    const std::string name = "M\xFCller Stra\xDF" "e 1.lumo";
+    Archiv(Utf8(Archivdatei(name)), false);
+    TLoopbackSmtpServer smtp;
+    Mail(smtp);
+    auto d = Dialog();
+    const int zeile = d->FindFileInGrid(name);
+    ASSERT_GT(zeile, 0);
+    TModalHandler dialoge;
+    dialoge.Dialog([&](TWindow& w) {
+        auto& x = static_cast<TVersandDialog&>(w);
+        x.GridSendFiles->GetTable()->item(zeile, 0)->setCheckState(Qt::Checked); // as a click does
+        QTest::mouseClick(static_cast<QAbstractButton*>(x.ButtonOk->GetWidget()), Qt::LeftButton);
+    });
+    d->Execute();
+    ASSERT_GE(dialoge.Shown().size(), 2u);
+    EXPECT_EQ(dialoge.Shown()[1].Text.rfind("1 Dateien wurden erfolgreich an die Vexa versandt", 0), 0u)
+        << dialoge.Shown()[1].Text;
+    const auto sitzungen = smtp.Sitzungen();
+    ASSERT_EQ(sitzungen.size(), 1u);
+    const auto dateien = support::UuDateien(sitzungen[0].Nachricht);
+    ASSERT_EQ(dateien.size(), 1u);
+    EXPECT_NE(dateien[0].Daten.find("Hashkey="), std::string::npos);
+    EXPECT_TRUE(Da(Utf8(Versandt(name))));
 }
 
 TEST_F(AgenturVersand, UnmarkedFilesMoveAndAFileThatCannotMoveIsNamed)

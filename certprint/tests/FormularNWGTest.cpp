@@ -39,6 +39,7 @@
 #include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -1120,6 +1121,27 @@ TEST_F(FormularNWG, AFormWithoutNumberAsksForANameAndReturnKeepsAnExistingFile)
     EXPECT_FALSE(FileExists(F->Archivordner + ".lumo"));
 }
 
+// "Speichern unter" of a form without a certificate number proposes the object's address,
+// and with no address a plain name; never the bare extension.
+TEST_F(FormularNWG, SaveAsProposesANameOfTheObject)
+{
+    TModalHandler boxen;
+    boxen.FileName("");
+    F->SpeichernUnter();
+    F->Objekt_PLZ->SetCaption("12345");
+    F->Objekt_Ort->SetCaption("Ort");
+    F->Objekt_Strasse->SetCaption("Weg 1");
+    boxen.FileName("");
+    F->SpeichernUnter();
+    ASSERT_EQ(boxen.Shown().size(), 2u);
+    EXPECT_EQ(boxen.Shown()[0].Text, "Energieausweis.lumo");
+    std::string adresse;
+    VexaCommons().MakeObjektAdresse("12345", "Ort", "Weg 1", adresse);
+    EXPECT_EQ(boxen.Shown()[1].Text, adresse + ".lumo");
+    struct stat st{};
+    EXPECT_TRUE(::stat(F->Archivordner.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) << "the dialog opens in the archive folder";
+}
+
 // --- band scales and the distribution chart
 
 // Records the drawings; a text is 'c' millimetres wide per character at every size.
@@ -1946,6 +1968,31 @@ TEST_F(FormlayoutNWG, ACellTakesAsTypedWhatItsBoxHolds)
     // The program's own edit path keeps to the same limit.
     EXPECT_TRUE(F->GridSonderZonen->Bearbeiten(0, 3, lang(60)));
     EXPECT_EQ(F->GridSonderZonen->GetCell(0, 3), lang(32));
+}
+
+// Typing into a filled carrier cell, as the user starts typing on the chosen cell: the text
+// typed replaces the cell's, as in every other cell.
+TEST_F(FormlayoutNWG, TypingIntoAFilledCarrierCellReplacesItsText)
+{
+    F->GridVerbrauch1->SetCell(0, 1, "Heiz\xF6l EL");
+    F->GridSonderZonen->SetCell(0, 1, "Labor");
+    for (TEingabeGrid* g : {F->GridVerbrauch1, F->GridSonderZonen}) {
+        QTableWidget* t = g->GetTable();
+        ASSERT_NE(t, nullptr);
+        t->window()->show();
+        t->setFocus();
+        t->setCurrentIndex(t->model()->index(1, 0));
+        // The first key opens the cell's editor, the next ones go to it.
+        QTest::keyClick(t, 'E');
+        QWidget* editor = t->indexWidget(t->model()->index(1, 0));
+        ASSERT_NE(editor, nullptr);
+        auto* box = qobject_cast<QComboBox*>(editor);
+        QWidget* zeile = box ? box->lineEdit() : editor;
+        QTest::keyClicks(zeile, "rdgas H");
+        QTest::keyClick(zeile, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->GetCell(0, 1), "Erdgas H");
+    }
 }
 
 // An archive whose texts are longer than the cells take as typed (an old file, one written
