@@ -8,6 +8,7 @@
 #include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 #include "normtables/TNormdaten.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,27 @@ std::string FehlendeTabellenText(const TProjekt& v)
     }
     return text + ". Die Werte tragen Sie als Zeilen in die Textdateien des Ordners \"normtables\" im "
                   "Programmordner ein, wie die Datei README dort beschreibt.";
+}
+
+std::string TabellenbereichText(const TProjekt& v)
+{
+    std::string text;
+    for (const TBilanzZusatz::TTabellenbereich& b : v.BilanzZusatz.Tabellenbereiche) {
+        // The plant tables' columns are the usable area; their row axis is named by the table.
+        std::string feld = "Geb\xe4udenutzfl\xe4" "che A_N", einheit = " m\xb2";
+        if (b.Zeilenachse == "q_h") {
+            feld = "Heizw\xe4rmebedarf q_h";
+            einheit = " kWh/(m\xb2" "a)";
+        } else if (!b.Zeilenachse.empty()) {
+            feld = b.Zeilenachse;
+            einheit.clear();
+        }
+        if (!text.empty()) text += "\n";
+        text += feld + " = " + QVR_format("%3.2lf", b.Wert) + einheit + " liegt au\xdf" "erhalb des Bereichs der Tabelle \"" +
+                b.Tabelle + "\" (" + QVR_format("%3.2lf", b.Von) + " bis " + QVR_format("%3.2lf", b.Bis) + einheit +
+                "); gerechnet wird mit dem Wert am Rand der Tabelle.";
+    }
+    return text;
 }
 
 TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
