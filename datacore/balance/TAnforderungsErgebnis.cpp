@@ -92,12 +92,17 @@ std::string FehlendeTabellenText(const TProjekt& v)
 {
     const std::vector<std::string>& tabellen = v.BilanzZusatz.FehlendeTabellen;
     if (tabellen.empty()) return {};
-    std::string text = tabellen.size() == 1 ? "Normtabelle ohne Werte: " : "Normtabellen ohne Werte: ";
+    std::vector<std::string> quellen;
+    for (const std::string& t : tabellen) quellen.push_back(Quellenname(TNormdaten::Instanz().Quelle(t)));
+    // One source for all is named once; otherwise each table's while the list stays short.
+    const bool eine = std::all_of(quellen.begin(), quellen.end(), [&](const std::string& q) { return q == quellen[0]; });
+    std::string text = tabellen.size() == 1 ? "Normtabelle ohne Werte" : "Normtabellen ohne Werte";
+    if (eine && !quellen[0].empty()) text += " (" + quellen[0] + ")";
+    text += ": ";
     for (size_t i = 0; i < tabellen.size(); ++i) {
         if (i > 0) text += ", ";
         text += "\"" + tabellen[i] + "\"";
-        const std::string quelle = Quellenname(TNormdaten::Instanz().Quelle(tabellen[i]));
-        if (!quelle.empty()) text += " (" + quelle + ")";
+        if (!eine && tabellen.size() <= 3 && !quellen[i].empty()) text += " (" + quellen[i] + ")";
     }
     return text + ". Die Werte tragen Sie als Zeilen in die Textdateien des Ordners \"normtables\" im "
                   "Programmordner ein, wie die Datei README dort beschreibt.";

@@ -396,7 +396,8 @@ TEST_F(TDatenblatt, TheDiagramProcedureNamesItsMissingTableAndAnAreaOutsideItsRa
     ASSERT_EQ(Boxen.size(), 1u);
     EXPECT_EQ(Boxen[0].Text.rfind("Die Anlagenaufwandszahl eP konnte nicht ermittelt werden (Diagrammverfahren).", 0), 0u)
         << Boxen[0].Text;
-    EXPECT_NE(Boxen[0].Text.find("\"Beiblatt1_2007_eP\" (DIN V 4701-10 Beiblatt 1:2007-02)"), std::string::npos)
+    EXPECT_NE(Boxen[0].Text.find("Normtabellen ohne Werte (DIN V 4701-10 Beiblatt 1:2007-02): \"Beiblatt1_2007_eP\""),
+              std::string::npos)
         << Boxen[0].Text;
     EXPECT_NE(Boxen[0].Text.find("Ordners \"normtables\" im Programmordner ein, wie die Datei README dort beschreibt."),
               std::string::npos)

@@ -862,7 +862,7 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     ASSERT_EQ(Dialog().Anforderungen.size(), 2u);
     EXPECT_EQ(Dialog().Anforderungen[0], "Jahres-Prim\xe4renergiebedarf QP'', nicht berechnet: die Anlagenaufwandszahl eP ist "
                                          "nicht berechnet (Diagrammverfahren)");
-    EXPECT_EQ(Dialog().Anforderungen[1].rfind("Normtabelle ohne Werte: \"Beiblatt1_2007_eP\"", 0), 0u);
+    EXPECT_EQ(Dialog().Anforderungen[1].rfind("Normtabelle ohne Werte (DIN V 4701-10 Beiblatt 1:2007-02): \"Beiblatt1_2007_eP\"", 0), 0u);
     EXPECT_NE(Dialog().Anforderungen[1].find("wie die Datei README dort beschreibt."), std::string::npos);
     EXPECT_TRUE(Dialog().AnforderungenAktiv);
     v.BilanzZusatz.FehlendeTabellen.clear();

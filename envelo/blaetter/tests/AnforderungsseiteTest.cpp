@@ -381,7 +381,7 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
     const std::string u = Urteil(*V, 0);
     V->BilanzZusatz.FehlendeTabellen.clear();
     EXPECT_NE(u.find(W("Jahres-Primärenergiebedarf QP'', nicht berechnet: die Anlagenaufwandszahl eP ist nicht berechnet "
-                       "(Diagrammverfahren); Normtabelle ohne Werte: \"Beiblatt1_2007_eP\"")),
+                       "(Diagrammverfahren); Normtabelle ohne Werte (DIN V 4701-10 Beiblatt 1:2007-02): \"Beiblatt1_2007_eP\"")),
               std::string::npos)
         << u;
     EXPECT_NE(u.find("README"), std::string::npos) << u;
