@@ -141,7 +141,7 @@ TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
         fehlt("eine g\xfcltige Nachweisart (die Projekteinstellungen widersprechen sich)");
         return g;
     }
-    if (v.BestandMassnahme == 3 && v.Bestandsgebaeude == 1) {
+    if (v.BestandMassnahme == 3) { // read as stored, whatever the construction measure
         fehlt("eine Bauma\xdfnahme (\"Keine Bauma\xdfnahme\": es bestehen keine Anforderungen)");
         return g;
     }
