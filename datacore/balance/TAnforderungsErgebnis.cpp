@@ -8,6 +8,7 @@
 #include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 #include "normtables/TNormdaten.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,15 +92,41 @@ std::string FehlendeTabellenText(const TProjekt& v)
 {
     const std::vector<std::string>& tabellen = v.BilanzZusatz.FehlendeTabellen;
     if (tabellen.empty()) return {};
-    std::string text = tabellen.size() == 1 ? "Normtabelle ohne Werte: " : "Normtabellen ohne Werte: ";
+    std::vector<std::string> quellen;
+    for (const std::string& t : tabellen) quellen.push_back(Quellenname(TNormdaten::Instanz().Quelle(t)));
+    // One source for all is named once; otherwise each table's while the list stays short.
+    const bool eine = std::all_of(quellen.begin(), quellen.end(), [&](const std::string& q) { return q == quellen[0]; });
+    std::string text = tabellen.size() == 1 ? "Normtabelle ohne Werte" : "Normtabellen ohne Werte";
+    if (eine && !quellen[0].empty()) text += " (" + quellen[0] + ")";
+    text += ": ";
     for (size_t i = 0; i < tabellen.size(); ++i) {
         if (i > 0) text += ", ";
         text += "\"" + tabellen[i] + "\"";
-        const std::string quelle = Quellenname(TNormdaten::Instanz().Quelle(tabellen[i]));
-        if (!quelle.empty()) text += " (" + quelle + ")";
+        if (!eine && tabellen.size() <= 3 && !quellen[i].empty()) text += " (" + quellen[i] + ")";
     }
     return text + ". Die Werte tragen Sie als Zeilen in die Textdateien des Ordners \"normtables\" im "
                   "Programmordner ein, wie die Datei README dort beschreibt.";
+}
+
+std::string TabellenbereichText(const TProjekt& v)
+{
+    std::string text;
+    for (const TBilanzZusatz::TTabellenbereich& b : v.BilanzZusatz.Tabellenbereiche) {
+        // The plant tables' columns are the usable area; their row axis is named by the table.
+        std::string feld = "Geb\xe4udenutzfl\xe4" "che A_N", einheit = " m\xb2";
+        if (b.Zeilenachse == "q_h") {
+            feld = "Heizw\xe4rmebedarf q_h";
+            einheit = " kWh/(m\xb2" "a)";
+        } else if (!b.Zeilenachse.empty()) {
+            feld = b.Zeilenachse;
+            einheit.clear();
+        }
+        if (!text.empty()) text += "\n";
+        text += feld + " = " + QVR_format("%3.2lf", b.Wert) + einheit + " liegt au\xdf" "erhalb des Bereichs der Tabelle \"" +
+                b.Tabelle + "\" (" + QVR_format("%3.2lf", b.Von) + " bis " + QVR_format("%3.2lf", b.Bis) + einheit +
+                "); gerechnet wird mit dem Wert am Rand der Tabelle.";
+    }
+    return text;
 }
 
 TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
@@ -114,7 +141,7 @@ TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
         fehlt("eine g\xfcltige Nachweisart (die Projekteinstellungen widersprechen sich)");
         return g;
     }
-    if (v.BestandMassnahme == 3 && v.Bestandsgebaeude == 1) {
+    if (v.BestandMassnahme == 3) { // read as stored, whatever the construction measure
         fehlt("eine Bauma\xdfnahme (\"Keine Bauma\xdfnahme\": es bestehen keine Anforderungen)");
         return g;
     }

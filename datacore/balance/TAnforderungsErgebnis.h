@@ -103,5 +103,9 @@ struct TAnforderungsErgebnis {
 // as its name and source, with how a user adds them; "" when none was missing.
 [[nodiscard]] std::string FehlendeTabellenText(const TProjekt& variante);
 
+// The look-ups of the last plant calculation outside a table's range, one line each naming
+// the value, its field, the table and its range; "" when none.
+[[nodiscard]] std::string TabellenbereichText(const TProjekt& variante);
+
 // The proof results the variant holds now.
 [[nodiscard]] TAnforderungsErgebnis AnforderungsErgebnis(const TProjekt& variante);

@@ -118,6 +118,7 @@ void TEnergiebilanz::Laufen()
 {
     v.EnEVErfuellt = v.NachweisErfuellt = 1;
     v.BilanzZusatz.FehlendeTabellen.clear();
+    v.BilanzZusatz.Tabellenbereiche.clear();
     v.Vorhangfassaden = v.Fugendurchlaessigkeit = v.MindestwaermeschutzRollladenkasten = NachweisEntfaellt;
     v.Wert147[0] = v.Wert147[1] = 0;
     v.Mindestwaermeschutz = v.Bauteilanforderungen = v.ZaFugendurchlaessigkeit = NachweisEntfaellt;
@@ -196,6 +197,9 @@ void TEnergiebilanz::PlantBerechnen()
     anlage.eP_Bestimmen();
     anlage.Q_P_Berechnen();
     v.BilanzZusatz.FehlendeTabellen = std::move(fehlend.Tabellen);
+    v.BilanzZusatz.Tabellenbereiche.clear();
+    for (const TNormAufzeichnung::Bereich& b : fehlend.Bereiche)
+        v.BilanzZusatz.Tabellenbereiche.push_back({b.Tabelle, b.Zeilenachse, b.Wert, b.Von, b.Bis});
 }
 
 void TEnergiebilanz::KlimadatenMelden()

@@ -38,6 +38,18 @@ struct TBilanzZusatz {
     // data files give them).
     std::vector<std::string> FehlendeTabellen;
 
+    // Its look-ups outside a table's range (the edge value taken): the table, its row axis
+    // (empty: the columns, the usable area for the plant tables), the position asked for and
+    // the axis' range.
+    struct TTabellenbereich {
+        std::string Tabelle;
+        std::string Zeilenachse;
+        double Wert = 0.0;
+        double Von = 0.0;
+        double Bis = 0.0;
+    };
+    std::vector<TTabellenbereich> Tabellenbereiche;
+
     // The standard permitted values the consultant report last compared the variant
     // against (the H_T' one after the 76 % rule).
     double QPDoppelStrichMaxStandard = 0.0; // [kWh/(m2 a)]

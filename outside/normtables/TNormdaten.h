@@ -86,8 +86,8 @@ private:
 };
 
 // While it lives, collects on the calling thread the names of the tables whose look-ups gave
-// no value (table, row or value not in the data files), in the order first asked, so that a
-// calculation can name the tables it lacked. Recorders nest; the innermost one collects.
+// no value (table, row or value not in the data files), in the order first asked, and the
+// look-ups outside a table's range, so that a calculation can name what it lacked. Recorders nest; the innermost one collects.
 class TNormAufzeichnung {
 public:
     TNormAufzeichnung();
@@ -95,7 +95,19 @@ public:
     TNormAufzeichnung(const TNormAufzeichnung&) = delete;
     TNormAufzeichnung& operator=(const TNormAufzeichnung&) = delete;
 
+    // A look-up whose position lay outside its table's axis, so that the edge value was
+    // taken: the table, which axis (the columns, or the row axis named by the table), the
+    // position asked for and the axis' range. One entry per table and axis, the first asked.
+    struct Bereich {
+        std::string Tabelle;
+        std::string Zeilenachse; // empty: the column axis
+        double Wert = 0.0;
+        double Von = 0.0;
+        double Bis = 0.0;
+    };
+
     std::vector<std::string> Tabellen;
+    std::vector<Bereich> Bereiche;
 
 private:
     TNormAufzeichnung* vorige_;

@@ -407,9 +407,21 @@ TEST(Bilanz, AMissingPlantTableIsNamedWithHowToAddIt)
     ASSERT_EQ(g.Fehlt.size(), 2u);
     EXPECT_EQ(g.Fehlt[0], "Jahres-Prim\xe4renergiebedarf QP'', nicht berechnet: die Anlagenaufwandszahl eP ist nicht "
                           "berechnet (Diagrammverfahren)");
-    EXPECT_EQ(g.Fehlt[1].rfind("Normtabellen ohne Werte: \"Beiblatt1_2007_eP\"", 0), 0u) << g.Fehlt[1];
+    EXPECT_EQ(g.Fehlt[1].rfind("Normtabellen ohne Werte (DIN V 4701-10 Beiblatt 1:2007-02): \"Beiblatt1_2007_eP\"", 0), 0u)
+        << g.Fehlt[1];
     EXPECT_NE(g.Fehlt[1].find("\"normtables\" im Programmordner"), std::string::npos) << g.Fehlt[1];
     EXPECT_NE(g.Fehlt[1].find("README"), std::string::npos) << g.Fehlt[1];
+
+    // The table procedure of annex C: its tables, each by name.
+    h.v->Anlagenverfahren = 1;
+    ProjektNeuBerechnen(*h.v);
+    ASSERT_FALSE(std::isfinite(h.v->e_P[0]));
+    const TNachweisbegruendung t = NachweisBegruendung(*h.v);
+    ASSERT_EQ(t.Fehlt.size(), 2u);
+    EXPECT_NE(t.Fehlt[0].find("(Tabellenverfahren)"), std::string::npos) << t.Fehlt[0];
+    EXPECT_EQ(t.Fehlt[1].rfind("Normtabelle", 0), 0u) << t.Fehlt[1];
+    EXPECT_NE(t.Fehlt[1].find("\"C"), std::string::npos) << t.Fehlt[1];
+    EXPECT_EQ(t.Fehlt[1].find("(DIN"), std::string::npos) << "a long list without its sources: " << t.Fehlt[1];
 }
 
 TEST(Bilanz, CoolingSurcharge)

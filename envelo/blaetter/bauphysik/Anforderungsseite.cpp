@@ -418,6 +418,10 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
     dc.SelectObject(kopfschrift);
     const std::string urteil = Urteil(*v, art);
     TRect r(block.left, textunten + 20, block.right, textunten + 120);
+    // A verdict that names more than the rectangle holds takes the height it needs.
+    TRect mass = r;
+    dc.DrawText(urteil.c_str(), -1, mass, DT_WORDBREAK | DT_CALCRECT);
+    if (mass.bottom > r.bottom) r.bottom = mass.bottom;
     if (zeigen) dc.DrawText(urteil.c_str(), -1, r, DT_WORDBREAK);
     dc.SelectObject(alteSchrift);
 

@@ -370,6 +370,21 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
     EXPECT_EQ(Urteil(*V, 0), Text(IDS_AF_NICHT_GEFUEHRT) + " " + Text(IDS_AF_ES_FEHLT) +
                                  W(" Jahres-Primärenergiebedarf QP'', nicht berechnet; spezifischer "
                                    "Transmissionswärmeverlust H'T, nicht berechnet."));
+
+    // The factor not computed for want of its table: the proof names the table.
+    V->HTStrich[0] = 0.4123;
+    V->QPDoppelStrichMax[0] = 120.5;
+    V->QPDoppelStrich[0] = std::numeric_limits<double>::quiet_NaN();
+    V->e_P[0] = std::numeric_limits<double>::quiet_NaN();
+    V->Anlagenverfahren = 0;
+    V->BilanzZusatz.FehlendeTabellen = {"Beiblatt1_2007_eP"};
+    const std::string u = Urteil(*V, 0);
+    V->BilanzZusatz.FehlendeTabellen.clear();
+    EXPECT_NE(u.find(W("Jahres-Primärenergiebedarf QP'', nicht berechnet: die Anlagenaufwandszahl eP ist nicht berechnet "
+                       "(Diagrammverfahren); Normtabelle ohne Werte (DIN V 4701-10 Beiblatt 1:2007-02): \"Beiblatt1_2007_eP\"")),
+              std::string::npos)
+        << u;
+    EXPECT_NE(u.find("README"), std::string::npos) << u;
 }
 
 // The verdict paragraph states the one verdict with its reason, and names each check as the
