@@ -216,13 +216,6 @@ private:
         Setzen(IDC_PJ_MIT_TWW, Daten.MitTWW);
         Setzen(IDC_PJ_MIT_LA, Daten.MitLA);
         Zeigen(IDC_PJ_ANTEIL_LA, Daten.Anteil_LA, 2);
-        char b[160];
-        std::snprintf(b, sizeof b,
-                      "Heizbereiche: %d, Warmwasserbereiche: %d, L\xFC"
-                      "ftungsbereiche: %d",
-                      static_cast<int>(Daten.AnzahlHA), static_cast<int>(Daten.AnzahlTWW),
-                      static_cast<int>(Daten.AnzahlLA));
-        SetDlgItemText(IDC_PJ_BEREICHE, b);
         if (TComboBox* c = Liste(IDC_PJ_TRAEGER)) {
             c->ClearList();
             for (int i = 0; i < Traegercodes; ++i)
@@ -321,6 +314,12 @@ private:
                 if constexpr (std::is_same_v<B, TBereichLA>) lueftung = b.AnteilLueftung;
             });
         SetDlgItemText(IDC_PJ_BEREICHSNAME, name.c_str());
+        char b[160];
+        std::snprintf(b, sizeof b,
+                      "Heizbereiche: %d, Warmwasserbereiche: %d, L\xFC"
+                      "ftungsbereiche: %d",
+                      ef::Anzahl<TBereichHA>(Daten), ef::Anzahl<TBereichTWW>(Daten), ef::Anzahl<TBereichLA>(Daten));
+        SetDlgItemText(IDC_PJ_BEREICHE, b);
         Zeigen(IDC_PJ_BEREICHSANTEIL, anteil, 2);
         Zeigen(IDC_PJ_LUEFTUNGSANTEIL, lueftung, 2);
         Gezeigt[IDC_PJ_BEREICHSNAME] = name;

@@ -161,6 +161,7 @@ TEST_F(Anlageneditor, AreasAddedAndEditedReachTheVariantAndComeBackFromItsFile)
         Klicken(w, IDC_PJ_BEREICH_KOPIEREN);
         ASSERT_EQ(Zeilen(w, IDC_PJ_BEREICHSLISTE).size(), 2u);
         EXPECT_EQ(Liste(w, IDC_PJ_BEREICHSLISTE)->currentRow(), 1);
+        EXPECT_EQ(w.GetDlgItemText(IDC_PJ_BEREICHE), "Heizbereiche: 2, Warmwasserbereiche: 1, L\xFC" "ftungsbereiche: 1");
         EXPECT_EQ(w.GetDlgItemText(IDC_PJ_BEREICHSNAME).rfind("Kopie von ", 0), 0u);
         Tippen(w, IDC_PJ_BEREICHSNAME, "Anbau");
         Tippen(w, IDC_PJ_BEREICHSANTEIL, "30");
@@ -343,6 +344,7 @@ TEST_F(Anlageneditor, TheEnteredExpenditureFactorAndItsCarrierAreKept)
         Waehlen(w, IDC_PJ_TRAEGER_VORGABE, "1 ");
         Tippen(w, IDC_PJ_ETA_VORGABE, "96");
         Tippen(w, IDC_PJ_HE_VORGABE, "1,5");
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "guidesteps_aufwandszahl.png").string()));
         w.SendMessage(WM_COMMAND, IDOK);
     });
     Dialoge->MessageBoxAnswer(IDOK);
