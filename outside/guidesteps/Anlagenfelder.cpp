@@ -158,19 +158,18 @@ void ErzeugerFelder(std::vector<TEingabe<TBereichHA>>& t, int g)
     const auto kessel = art(0, 6), bio = art(7, 9), sole = art(10, 11), wasser = art(12, 13), luft = art(14, 15),
                abluft = art(16, 17);
     t.push_back(Zahl<H>(vor + "Nennleistung P_N", "kW", 0, 5000, 2, ERZ(P_N, P_N2), kessel));
-    t.push_back(Zahl<H>(vor + "Wirkungsgrad bei Volllast \xE9_100", "", 0.1, 1.2, 3, ERZ(eta_100, eta_1002), kessel));
+    t.push_back(Zahl<H>(vor + "Wirkungsgrad bei Volllast eta_100", "", 0.1, 1.2, 3, ERZ(eta_100, eta_1002), kessel));
     t.push_back(Zahl<H>(vor + "Bereitschaftsverlust q_B,70", "", 0, 0.5, 4, ERZ(q_B70, q_B702), kessel));
     t.push_back(Zahl<H>(vor + "Hilfsenergieleistung P_HE", "kW", 0, 100, 3, ERZ(P_KesselHilfsD, P_KesselHilfsD2), kessel));
     t.push_back(Zahl<H>(vor + "Pr\xFC"
-                              "ftemperatur \xE8_Pr\xFC"
-                              "f",
+                              "ftemperatur",
                         "\xB0"
                         "C",
                         0, 100, 1, ERZ(theta_Pruef, theta_Pruef2), kessel));
     t.push_back(Wahl<H>(vor + "Bereitschaftsverlust korrigiert (F = 25 D)", NeinJa,
                         ERZ(KesselKorrektur25, KesselKorrektur252), kessel));
-    t.push_back(Zahl<H>(vor + "Wirkungsgrad mit Pufferbetrieb \xE9_1", "", 0, 1.5, 3, ERZ(eta_Bio1, eta_Bio12), bio));
-    t.push_back(Zahl<H>(vor + "Wirkungsgrad ohne Pufferbetrieb \xE9_2", "", 0, 1.5, 3, ERZ(eta_Bio2, eta_Bio22), bio));
+    t.push_back(Zahl<H>(vor + "Wirkungsgrad mit Pufferbetrieb eta_1", "", 0, 1.5, 3, ERZ(eta_Bio1, eta_Bio12), bio));
+    t.push_back(Zahl<H>(vor + "Wirkungsgrad ohne Pufferbetrieb eta_2", "", 0, 1.5, 3, ERZ(eta_Bio2, eta_Bio22), bio));
     t.push_back(Zahl<H>(vor + "Pufferkennwert", "", 0, 100, 3, ERZ(Bio_Puffer, Bio_Puffer2), bio));
     t.push_back(Zahl<H>(vor + "Anteil der Nennleistung x", "", 0, 1, 3, ERZ(Bio_x, Bio_x2), bio));
     t.push_back(Zahl<H>(vor + "Nennleistung P_N", "kW", 0, 5000, 2, ERZ(Bio_P, Bio_P2), bio));
@@ -190,26 +189,26 @@ void ErzeugerFelder(std::vector<TEingabe<TBereichHA>>& t, int g)
         t.push_back(Wahl<H>(vor + wp + ": Spalte der Korrektur", Stufen(0, 12), spalte, mit));
     };
     t.push_back(Zahl<H>(vor + "Heizleistung der Sole-Wasser-W\xE4rmepumpe", "kW", 0, 5000, 2, ERZ(P_WPSole, P_WPSole2), sole));
-    t.push_back(Zahl<H>(vor + "Leistungszahl \xE5 (Sole/Wasser)", "", 0, 10, 2, ERZ(COP_Sole, COP_Sole2), sole));
+    t.push_back(Zahl<H>(vor + "Leistungszahl (Sole/Wasser)", "", 0, 10, 2, ERZ(COP_Sole, COP_Sole2), sole));
     t.push_back(Zahl<H>(vor + "Hilfsenergieleistung der Solepumpe", "kW", 0, 100, 3, ERZ(P_HilfsSole, P_HilfsSole2), sole));
     t.push_back(Wahl<H>(vor + "Klasse nach Tabelle 5.3-7", Stufen(0, 5), ERZ(SoleKlasse, SoleKlasse2), sole));
     korrektur("Sole", ERZ(KorrekturSole, KorrekturSole2), ERZ(KorrekturSoleZeile, KorrekturSoleZeile2),
               ERZ(KorrekturSoleSpalte, KorrekturSoleSpalte2), sole);
     t.push_back(Zahl<H>(vor + "Heizleistung der Wasser-Wasser-W\xE4rmepumpe", "kW", 0, 5000, 2, ERZ(P_WPWasser, P_WPWasser2), wasser));
-    t.push_back(Zahl<H>(vor + "Leistungszahl \xE5 (Wasser/Wasser)", "", 0, 10, 2, ERZ(COP_Wasser, COP_Wasser2), wasser));
+    t.push_back(Zahl<H>(vor + "Leistungszahl (Wasser/Wasser)", "", 0, 10, 2, ERZ(COP_Wasser, COP_Wasser2), wasser));
     t.push_back(Wahl<H>(vor + "Brunnenpumpe", {"vorhanden", "keine"}, ERZ(OhneBrunnenpumpe, OhneBrunnenpumpe2), wasser));
     t.push_back(Zahl<H>(vor + "Leistung der Brunnenpumpe", "W", 0, 100000, 1, ERZ(P_HilfsWasser, P_HilfsWasser2),
                         [wasser, g](const H& b) { return wasser(b) && !(g == 0 ? b.OhneBrunnenpumpe : b.OhneBrunnenpumpe2); }));
     t.push_back(Wahl<H>(vor + "Klasse nach Tabelle 5.3-9", Stufen(0, 4), ERZ(WasserKlasse, WasserKlasse2), wasser));
     korrektur("Wasser", ERZ(KorrekturWasser, KorrekturWasser2), ERZ(KorrekturWasserZeile, KorrekturWasserZeile2),
               ERZ(KorrekturWasserSpalte, KorrekturWasserSpalte2), wasser);
-    const char* luftpunkt[3] = {"Leistungszahl \xE5 bei A-7/W35", "Leistungszahl \xE5 bei A2/W35", "Leistungszahl \xE5 bei A7/W35"};
+    const char* luftpunkt[3] = {"Leistungszahl bei A-7/W35", "Leistungszahl bei A2/W35", "Leistungszahl bei A7/W35"};
     for (int i = 0; i < 3; ++i)
         t.push_back(Zahl<H>(vor + luftpunkt[i], "", 0, 10, 2,
                             [g, i](auto& b) -> auto& { return g == 0 ? b.COP_Luft[i] : b.COP_Luft2[i]; }, luft));
     korrektur("Luft", ERZ(KorrekturLuft, KorrekturLuft2), ERZ(KorrekturLuftZeile, KorrekturLuftZeile2),
               ERZ(KorrekturLuftSpalte, KorrekturLuftSpalte2), luft);
-    t.push_back(Zahl<H>(vor + "Leistungszahl \xE5 (Abluft/Wasser)", "", 0, 10, 2, ERZ(COP_Abluft, COP_Abluft2), abluft));
+    t.push_back(Zahl<H>(vor + "Leistungszahl (Abluft/Wasser)", "", 0, 10, 2, ERZ(COP_Abluft, COP_Abluft2), abluft));
     korrektur("Abluft", ERZ(KorrekturAbluft, KorrekturAbluft2), ERZ(KorrekturAbluftZeile, KorrekturAbluftZeile2),
               ERZ(KorrekturAbluftSpalte, KorrekturAbluftSpalte2), abluft);
 }
@@ -263,11 +262,11 @@ std::vector<TEingabe<TBereichHA>> HeizungFelder()
                          "cklauftemperatur"},
                         ORT(HeizkreisTemperatur), zentral));
     const auto eigene = [](const H& b) { return (!b.LeitungDezentralD && b.HeizkreisTemperatur == 4) || b.ErzeugerD == 22; };
-    t.push_back(Zahl<H>("Vorlauftemperatur \xE8_V", "\xB0"
+    t.push_back(Zahl<H>("Vorlauftemperatur", "\xB0"
                                                   "C",
                         20, 110, 1, ORT(theta_Vorlauf), eigene));
     t.push_back(Zahl<H>("R\xFC"
-                        "cklauftemperatur \xE8_R",
+                        "cklauftemperatur",
                         "\xB0"
                         "C",
                         10, 100, 1, ORT(theta_Ruecklauf), eigene));
@@ -316,13 +315,13 @@ std::vector<TEingabe<TBereichHA>> HeizungFelder()
     t.push_back(Traegerfeld<H>("Erzeuger 1: Energietr\xE4ger",
                                [](H& b) { return std::tie(b.Energietraeger3, b.f_p3, b.Emissionen3); }));
     const auto zwei = [](const H& b) { return b.Erzeuger2D != 0; };
-    t.push_back(Zahl<H>("Erzeuger 1: Deckungsanteil \xE1", "", 0, 1, 3, [](auto& b) -> auto& { return b.AnteilErzeuger[0]; }, zwei));
+    t.push_back(Zahl<H>("Erzeuger 1: Deckungsanteil", "", 0, 1, 3, [](auto& b) -> auto& { return b.AnteilErzeuger[0]; }, zwei));
     ErzeugerFelder(t, 0);
     t.push_back(Wahl<H>("Zweiter W\xE4rmeerzeuger", KeinerVorhanden, ORT(Erzeuger2D)));
     t.push_back(Wahl<H>("Erzeuger 2", std::vector<std::string>(ErzeugerHA.begin(), ErzeugerHA.end() - 1), ORT(ErzeugerD2), zwei));
     t.push_back(Traegerfeld<H>("Erzeuger 2: Energietr\xE4ger",
                                [](H& b) { return std::tie(b.Energietraeger4, b.f_p4, b.Emissionen4); }, zwei));
-    t.push_back(Zahl<H>("Erzeuger 2: Deckungsanteil \xE1", "", 0, 1, 3, [](auto& b) -> auto& { return b.AnteilErzeuger[1]; }, zwei));
+    t.push_back(Zahl<H>("Erzeuger 2: Deckungsanteil", "", 0, 1, 3, [](auto& b) -> auto& { return b.AnteilErzeuger[1]; }, zwei));
     ErzeugerFelder(t, 1);
     return t;
 }
@@ -389,7 +388,7 @@ std::vector<TEingabe<TBereichTWW>> WarmwasserFelder()
         return std::function<bool(const W&)>([von, bis](const W& b) { return b.ErzeugerD >= von && b.ErzeugerD <= bis; });
     };
     t.push_back(Zahl<W>("Nennleistung des Kessels", "kW", 0, 5000, 2, ORT(P_Kessel), art(0, 3)));
-    t.push_back(Zahl<W>("Wirkungsgrad des Kessels \xE9", "", 0.1, 1.2, 3, ORT(eta_Kessel), art(0, 3)));
+    t.push_back(Zahl<W>("Wirkungsgrad des Kessels", "", 0.1, 1.2, 3, ORT(eta_Kessel), art(0, 3)));
     t.push_back(Zahl<W>("Bereitschaftsverlust des Kessels q_B", "", 0, 0.5, 4, ORT(q_B_Kessel), art(0, 3)));
     t.push_back(Zahl<W>("Hilfsenergieleistung des Kessels", "kW", 0, 100, 3, ORT(P_KesselHilfs), art(0, 3)));
     t.push_back(Wahl<W>("Heizbereich der W\xE4rmepumpe", Stufen(1, 30, "Heizbereich "), ORT(HAIndexWP), art(4, 7)));
@@ -404,7 +403,7 @@ std::vector<TEingabe<TBereichTWW>> WarmwasserFelder()
         for (int j = 0; j < 2; ++j)
             t.push_back(Zahl<W>("Luftstrom " + std::to_string(i + 1) + ", Kennwert " + std::to_string(j + 1), "", 0, 10000, 3,
                                 [i, j](auto& b) -> auto& { return b.Luftvolumen[i][j]; }, art(11, 11)));
-    t.push_back(Zahl<W>("Wirkungsgrad des Gasspeichers \xE9", "", 0.1, 1.2, 3, ORT(eta_Gasspeicher), art(14, 14)));
+    t.push_back(Zahl<W>("Wirkungsgrad des Gasspeichers", "", 0.1, 1.2, 3, ORT(eta_Gasspeicher), art(14, 14)));
     t.push_back(Wahl<W>("Heizbereich des Biomasse-Kessels", Stufen(1, 30, "Heizbereich "), ORT(HAIndexBiomasse),
                         art(17, 17)));
     t.push_back(Wahl<W>("Ohne Sommerbetrieb des Biomasse-Kessels", NeinJa, ORT(BiomasseOhneSommer), art(17, 17)));
@@ -481,7 +480,7 @@ std::vector<TEingabe<TBereichLA>> LueftungFelder()
     t.push_back(Wahl<L>("Abzug von 2 W/m\xB2 ", NeinJa, ORT(WPAbzug3), art({3})));
     t.push_back(Traegerfeld<L>("Energietr\xE4ger der W\xE4rmepumpe ",
                                [](L& b) { return std::tie(b.Energietraeger4, b.f_p4, b.Emissionen4); }, art({3})));
-    t.push_back(Zahl<L>("W\xE4rmebereitstellungsgrad \xE9_WR\xDC", "", 0, 1, 3, ORT(eta_WUET), art({1, 3})));
+    t.push_back(Zahl<L>("W\xE4rmebereitstellungsgrad eta_WR\xDC", "", 0, 1, 3, ORT(eta_WUET), art({1, 3})));
     t.push_back(Wahl<L>("Nachweis des W\xE4rmebereitstellungsgrads", NeinJa, ORT(WUETNachweis1), art({1, 3})));
     t.push_back(Wahl<L>("Nachweis unter Pr\xFC"
                         "fbedingungen",

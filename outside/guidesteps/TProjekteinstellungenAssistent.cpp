@@ -17,6 +17,8 @@
 #include "guidesteps/TProjekteinstellungenDaten.h"
 #include "owl/Controls.h"
 
+#include <QListWidget>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +30,15 @@
 
 namespace guidesteps {
 namespace {
+
+// A list whose row the user moves to is known when the move is told: the notification of a
+// click comes before the row is marked.
+class TZeilenliste : public TListBox
+{
+public:
+    using TListBox::TListBox;
+    int Zeile() const { return List ? List->currentRow() : -1; }
+};
 
 enum TSeite {
     Gebaeude,
@@ -80,6 +91,8 @@ public:
     TProjekteinstellungenAssistent(TWindow* parent, TProjekteinstellungenDaten& daten, double a_N, int waermebruecken)
         : TAssistent(parent, IDD_PROJEKTEINSTELLUNGEN, AnzahlSeiten), Daten(daten), A_N(a_N), WBSeite(waermebruecken)
     {
+        new TZeilenliste(this, IDC_PJ_BEREICHSLISTE);
+        new TZeilenliste(this, IDC_PJ_EINGABEN);
         Titel = {"Geb\xE4ude",
                  "Verordnung",
                  "Klima",
@@ -191,13 +204,6 @@ private:
         Setzen(IDC_PJ_MIT_TWW, Daten.MitTWW);
         Setzen(IDC_PJ_MIT_LA, Daten.MitLA);
         Zeigen(IDC_PJ_ANTEIL_LA, Daten.Anteil_LA, 2);
-        char b[160];
-        std::snprintf(b, sizeof b,
-                      "Heizbereiche: %d, Warmwasserbereiche: %d, L\xFC"
-                      "ftungsbereiche: %d",
-                      static_cast<int>(Daten.AnzahlHA), static_cast<int>(Daten.AnzahlTWW),
-                      static_cast<int>(Daten.AnzahlLA));
-        SetDlgItemText(IDC_PJ_BEREICHE, b);
         if (TComboBox* c = Liste(IDC_PJ_TRAEGER)) {
             c->ClearList();
             for (int i = 0; i < Traegercodes; ++i)
@@ -296,6 +302,12 @@ private:
                 if constexpr (std::is_same_v<B, TBereichLA>) lueftung = b.AnteilLueftung;
             });
         SetDlgItemText(IDC_PJ_BEREICHSNAME, name.c_str());
+        char b[160];
+        std::snprintf(b, sizeof b,
+                      "Heizbereiche: %d, Warmwasserbereiche: %d, L\xFC"
+                      "ftungsbereiche: %d",
+                      ef::Anzahl<TBereichHA>(Daten), ef::Anzahl<TBereichTWW>(Daten), ef::Anzahl<TBereichLA>(Daten));
+        SetDlgItemText(IDC_PJ_BEREICHE, b);
         Zeigen(IDC_PJ_BEREICHSANTEIL, anteil, 2);
         Zeigen(IDC_PJ_LUEFTUNGSANTEIL, lueftung, 2);
         Gezeigt[IDC_PJ_BEREICHSNAME] = name;
@@ -425,8 +437,8 @@ private:
 
     int EingabeGewaehlt() const
     {
-        const auto* l = dynamic_cast<const TListBox*>(ChildWithId(IDC_PJ_EINGABEN));
-        const int z = l ? l->GetSelIndex() : -1;
+        const auto* l = dynamic_cast<const TZeilenliste*>(ChildWithId(IDC_PJ_EINGABEN));
+        const int z = l ? l->Zeile() : -1;
         return z >= 0 && z < static_cast<int>(Sichtbar.size()) ? Sichtbar[z] : -1;
     }
 
@@ -531,8 +543,8 @@ private:
             Art = static_cast<int>(id - IDC_PJ_ART);
             BereicheZeigen();
         } else if (id == IDC_PJ_BEREICHSLISTE && code == LBN_SELCHANGE) {
-            const auto* l = dynamic_cast<const TListBox*>(ChildWithId(IDC_PJ_BEREICHSLISTE));
-            const int k = l ? l->GetSelIndex() : -1;
+            const auto* l = dynamic_cast<const TZeilenliste*>(ChildWithId(IDC_PJ_BEREICHSLISTE));
+            const int k = l ? l->Zeile() : -1;
             if (k == Gewaehlt_[Art] || k < 0) return;
             if (!BereichUebernehmen()) {
                 BereicheZeigen();
@@ -570,6 +582,16 @@ private:
         // What was typed on the plant editor's pages and not yet taken is taken on leaving them.
         if (seite == Bereiche) return BereichUebernehmen();
         if (seite == Bereich) return EingabeUebernehmen(false, true);
+        // The entered procedure needs an e_P, also where the stored one was never typed over.
+        if (seite == Aufwandszahl) {
+            const std::string text = GetDlgItemText(IDC_PJ_EP_VORGABE);
+            double e = 0;
+            if (!ZahlLesen(text, e) || e < 0.1 || e > 10) {
+                Melden(Bereichsmeldung("Anlagenaufwandszahl e_P", text, 0.1, 10, "").c_str());
+                if (TWindow* w = ChildWithId(IDC_PJ_EP_VORGABE)) w->SetFocus();
+                return false;
+            }
+        }
         if (seite == Klima)
             for (int id : {IDC_PJ_STRAHLUNG, IDC_PJ_TEMPERATURDATEN}) {
                 const double v = Zahl(id);

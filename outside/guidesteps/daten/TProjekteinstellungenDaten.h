@@ -3,10 +3,11 @@
 // interface, so it lives with the wizards, below the project model that fills it): first the plant part (also
 // read by the plant description), the variant's plant settings and, of every plant area,
 // the leading block of its image (the bytes after its 16-bit number), at most 30 of each
-// kind; then the general settings of the variant: building and regulation codes, the
-// measure and level, use and interior temperature, further settings, thermal bridges,
-// the tables, ventilation and gains, the heating carrier, the moisture-proof climate, the
-// climate location and the flag by which the wizard reports a changed climate.
+// kind, with the whole area beside it outside the image (see KopienHA); then the general
+// settings of the variant: building and regulation codes, the measure and level, use and
+// interior temperature, further settings, thermal bridges, the tables, ventilation and
+// gains, the heating carrier, the moisture-proof climate, the climate location and the flag
+// by which the wizard reports a changed climate.
 //
 // Image (little-endian, no padding):
 //        0   int16            Anlagenverfahren
