@@ -13,14 +13,18 @@ struct TCups {
     decltype(&::cupsFreeDests) FreeDests = nullptr;
     decltype(&::cupsLastError) LastError = nullptr;
     decltype(&::cupsLastErrorString) LastErrorString = nullptr;
-    decltype(&::cupsGetDests2) GetDests2 = nullptr;
+    decltype(&::cupsServer) Server = nullptr;
+    decltype(&::ippPort) Port = nullptr;
+    decltype(&::cupsEncryption) Encryption = nullptr;
+    decltype(&::httpConnect2) Connect2 = nullptr;
+    decltype(&::httpClose) Close = nullptr;
     decltype(&::cupsGetJobs2) GetJobs2 = nullptr;
     decltype(&::cupsFreeJobs) FreeJobs = nullptr;
     decltype(&::cupsCancelJob2) CancelJob2 = nullptr;
     bool Da() const
     {
-        return GetNamedDest && GetOption && FreeDests && LastError && LastErrorString && GetDests2 && GetJobs2 &&
-               FreeJobs && CancelJob2;
+        return GetNamedDest && GetOption && FreeDests && LastError && LastErrorString && Server && Port && Encryption &&
+               Connect2 && Close && GetJobs2 && FreeJobs && CancelJob2;
     }
 };
 
@@ -35,7 +39,11 @@ const TCups& Cups()
         c.FreeDests = reinterpret_cast<decltype(c.FreeDests)>(::dlsym(lib, "cupsFreeDests"));
         c.LastError = reinterpret_cast<decltype(c.LastError)>(::dlsym(lib, "cupsLastError"));
         c.LastErrorString = reinterpret_cast<decltype(c.LastErrorString)>(::dlsym(lib, "cupsLastErrorString"));
-        c.GetDests2 = reinterpret_cast<decltype(c.GetDests2)>(::dlsym(lib, "cupsGetDests2"));
+        c.Server = reinterpret_cast<decltype(c.Server)>(::dlsym(lib, "cupsServer"));
+        c.Port = reinterpret_cast<decltype(c.Port)>(::dlsym(lib, "ippPort"));
+        c.Encryption = reinterpret_cast<decltype(c.Encryption)>(::dlsym(lib, "cupsEncryption"));
+        c.Connect2 = reinterpret_cast<decltype(c.Connect2)>(::dlsym(lib, "httpConnect2"));
+        c.Close = reinterpret_cast<decltype(c.Close)>(::dlsym(lib, "httpClose"));
         c.GetJobs2 = reinterpret_cast<decltype(c.GetJobs2)>(::dlsym(lib, "cupsGetJobs2"));
         c.FreeJobs = reinterpret_cast<decltype(c.FreeJobs)>(::dlsym(lib, "cupsFreeJobs"));
         c.CancelJob2 = reinterpret_cast<decltype(c.CancelJob2)>(::dlsym(lib, "cupsCancelJob2"));
@@ -93,10 +101,12 @@ bool Erreichbar()
 {
     const TCups& c = Cups();
     if (!c.Da()) return true;
-    cups_dest_t* ziele = nullptr;
-    const int anzahl = c.GetDests2(CUPS_HTTP_DEFAULT, &ziele);
-    c.FreeDests(anzahl, ziele);
-    return anzahl > 0 || !Unerreichbar(c.LastError());
+    // A connection to the service is enough: asking for its printers would also look for
+    // printers on the network.
+    http_t* verbindung = c.Connect2(c.Server(), c.Port(), nullptr, AF_UNSPEC, c.Encryption(), 1, 5000, nullptr);
+    if (!verbindung) return false;
+    c.Close(verbindung);
+    return true;
 }
 
 std::optional<std::string> AuftragZuruecknehmen(const std::string& drucker, const std::string& titel)
@@ -108,8 +118,12 @@ std::optional<std::string> AuftragZuruecknehmen(const std::string& drucker, cons
     const int anzahl = c.GetJobs2(CUPS_HTTP_DEFAULT, &auftraege, warteschlange.c_str(), 1, CUPS_WHICHJOBS_ACTIVE);
     if (anzahl < 0) return Grund(c.LastError(), c.LastErrorString());
     int id = 0;
-    for (int i = 0; i < anzahl; ++i)
-        if (auftraege[i].title && titel == auftraege[i].title && auftraege[i].id > id) id = auftraege[i].id;
+    // A job without a name is named by the service: then the held one is taken.
+    for (int i = 0; i < anzahl; ++i) {
+        const cups_job_t& a = auftraege[i];
+        const bool seiner = titel.empty() ? a.state == IPP_JSTATE_HELD : a.title && titel == a.title;
+        if (seiner && a.id > id) id = a.id;
+    }
     c.FreeJobs(anzahl, auftraege);
     if (id == 0) return std::string("Der Auftrag ist in der Warteschlange nicht mehr zu finden.");
     const ipp_status_t status = c.CancelJob2(CUPS_HTTP_DEFAULT, warteschlange.c_str(), id, 0);

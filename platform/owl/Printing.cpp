@@ -10,8 +10,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -37,7 +37,6 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <set>
 
 namespace {
 
@@ -147,10 +146,12 @@ protected:
             if (!proBlatt) return false;
             for (int i = 0; i < proBlatt->count(); ++i)
                 if (Zahl(proBlatt->itemText(i)) == ProBlatt) proBlatt->setCurrentIndex(i);
-            if (Verbunden.insert(eigenschaften).second)
+            if (!eigenschaften->property("hwVorgaben").toBool()) {
+                eigenschaften->setProperty("hwVorgaben", true);
                 QObject::connect(eigenschaften, &QDialog::accepted, this, [this, proBlatt] {
                     ProBlatt = std::max(1, Zahl(proBlatt->currentText()));
                 });
+            }
         }
         return false;
     }
@@ -165,7 +166,6 @@ private:
     }
     QPointer<QDialog> Dialog;
     QString Liste;
-    std::set<QObject*> Verbunden;
 };
 
 // The pages per sheet and the typed page list that the dialog's answer did not carry.

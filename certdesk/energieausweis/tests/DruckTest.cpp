@@ -386,7 +386,7 @@ TEST(Druck, PreviewPrinterAndPdfFile)
     ASSERT_TRUE(text.Gelesen);
     EXPECT_EQ(zahlenpruefung::Zahlbefunde(text.Text.toStdString()), std::vector<std::string>{});
     // The document is the certificate, in the file and as the print job, not its preview.
-    auto titel = [](const std::string& pdf) {
+    auto pdfTitel = [](const std::string& pdf) {
         std::string aus;
         if (FILE* p = ::popen(("pdfinfo '" + pdf + "' 2>/dev/null").c_str(), "r")) {
             char zeile[512];
@@ -397,12 +397,12 @@ TEST(Druck, PreviewPrinterAndPdfFile)
         aus.erase(0, aus.find_first_not_of(' '));
         return aus.substr(0, aus.find('\n'));
     };
-    EXPECT_EQ(titel(ordner.Datei("ausweis.pdf")), "Energieausweis");
+    EXPECT_EQ(pdfTitel(ordner.Datei("ausweis.pdf")), "Energieausweis");
     {
         TModalHandler dialoge;
         dialoge.PrintDialog(true, [&](TPrintDialogData& p) { p.OutputFile = ordner.Datei("gedruckt.pdf"); });
         ASSERT_TRUE(druck.Drucken(*d, Druckformular(true)));
-        EXPECT_EQ(titel(ordner.Datei("gedruckt.pdf")), "Energieausweis");
+        EXPECT_EQ(pdfTitel(ordner.Datei("gedruckt.pdf")), "Energieausweis");
     }
     std::filesystem::copy_file(ordner.Datei("ausweis.pdf"), "ausweis_wohnen.pdf",
                                std::filesystem::copy_options::overwrite_existing);

@@ -25,12 +25,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstring>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -174,7 +169,7 @@ protected:
     MessageBoxHandler Vorher;
 };
 
-// What what was chosen in the modal handler's dialog reaches the queue: the printer, the
+// What was chosen in the modal handler's dialog reaches the queue: the printer, the
 // orientation, the page list and the pages per sheet, on one printer object that keeps them
 // for the next dialog.
 TEST_F(PrintQueue, TheDialogsChoicesReachTheQueue)
