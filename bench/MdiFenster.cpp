@@ -11,7 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -35,15 +36,16 @@ int main(int argc, char* argv[])
             if (i % 5 == 4) menue->addSeparator();
         }
     }
+    // Buttons with pictures drawn here, as the calculation program's are its own pictures
+    // held uncompressed: no picture file is read or inflated.
     QToolBar* leiste = fenster.addToolBar(QStringLiteral("Werkzeuge"));
-    const QStyle::StandardPixmap bilder[] = {QStyle::SP_FileIcon,
-                                            QStyle::SP_DialogOpenButton,
-                                            QStyle::SP_DialogSaveButton,
-                                            QStyle::SP_FileDialogDetailedView,
-                                            QStyle::SP_FileDialogListView,
-                                            QStyle::SP_DialogHelpButton};
     for (int i = 0; i < 17; ++i) {
-        leiste->addAction(qt.style()->standardIcon(bilder[i % 6]), QString());
+        QPixmap bild(16, 16);
+        bild.fill(QColor::fromHsv(i * 21, 160, 220));
+        QPainter maler(&bild);
+        maler.drawRect(2, 2, 11, 11);
+        maler.end();
+        leiste->addAction(QIcon(bild), QString());
         if (i % 4 == 3) leiste->addSeparator();
     }
     fenster.statusBar()->showMessage(QStringLiteral("Bereit"));

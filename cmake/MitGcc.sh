@@ -1,19 +1,16 @@
 #!/bin/sh
 # Compiler launcher of the sources that the build compiles with GCC where the rest of the build
-# uses clang: the command's clang++ (after any launcher in front of it, such as ccache) becomes
-# the g++ that SUITE_GXX names; every flag stays, as the build gives both the same ones.
+# uses clang: MitGcc.sh G++ [LAUNCHER...] CLANG++ ARGS... runs the command with clang++ (after
+# any launcher in front of it, such as ccache) replaced by G++; every flag stays, as the build
+# gives both compilers the same ones.
 gxx="$1"
 shift
-set -- "$@" ""
-ende=0
+n=$#
 for a in "$@"; do
-  if [ "$ende" = 0 ]; then
-    shift
-    case "$a" in
-      "") ende=1 ;;
-      *clang++) set -- "$@" "$gxx" ;;
-      *) set -- "$@" "$a" ;;
-    esac
-  fi
+  case "$a" in
+    *clang++) a="$gxx" ;;
+  esac
+  set -- "$@" "$a"
 done
+shift "$n"
 exec "$@"
