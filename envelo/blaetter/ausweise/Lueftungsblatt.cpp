@@ -134,7 +134,7 @@ constexpr Blattzelle<TBereichLA> LueftungWaermezeilen[] = {
     LZ::Text(21, 8, 9, Mitte, " "), LZ::Symbol(21, 9, 10, {" q", "L,E ", " Sum q ", "L,E,i"}),
     LZ::Zahl(21, 10, 16, Mitte, "%3.2lf%s", [](const LuDaten& d) { return d.b.q_LE; }, " kWh/m\xB2 "),
 
-    LZ::Text(22, 0, 3, Mitte, " "), LZ::Text(22, 3, 16, Links, " Energietr\xE4ger: "),
+    LZ::Text(22, 0, 5, Rechts, " Energietr\xE4ger: "), LZ::Text(22, 8, 16, Links, " "),
     LZ::Traeger(22, 5, 6, Mitte, "", [](const LuDaten& d) { return int{d.b.TraegerL[0]}; }, Waermepumpe, " "),
     LZ::Traeger(22, 7, 8, Mitte, "", [](const LuDaten& d) { return int{d.b.TraegerL[1]}; }, Heizregister, " "),
 
@@ -198,7 +198,7 @@ constexpr Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
     LZ::Text(39, 6, 8, Mitte, " "), LZ::Text(39, 8, 9, Mitte, " "), LZ::Symbol(39, 9, 10, {" q", "LHE,E ", " ", ""}),
     LZ::Zahl(39, 10, 16, Rechts, "%2.1lf%s", [](const LuDaten& d) { return d.b.q_L_HE; }, " kWh/m\xB2 "),
 
-    LZ::Text(40, 0, 3, Mitte, " "), LZ::Text(40, 3, 16, Links, " Energietr\xE4ger: "),
+    LZ::Text(40, 0, 5, Rechts, " Energietr\xE4ger: "), LZ::Text(40, 8, 16, Links, " "),
     LZ::Text(40, 5, 6, Mitte, "{8197}"),
 
     LZ::Symbol(41, 0, 1, {" f", "P "}), LZ::Text(41, 1, 2, Links, " {8192} C.4.1 "), LZ::Text(41, 2, 3, Mitte, " [-] "),
