@@ -1249,7 +1249,9 @@ TEST(Bandtacho, TheScaleTakesTheFirstStepThatKeepsItsLabelsApart)
         ASSERT_FALSE(s.Beschriftungen.empty());
         EXPECT_EQ(s.Beschriftungen.back().Text, f.letzter);
         EXPECT_EQ(s.Beschriftungen.front().Text, "0");
-        EXPECT_DOUBLE_EQ(s.Beschriftungen.front().Links, 0.0); // "0" centred at h0
+        // "0" centred at h0 and the closing label clear of the band's border.
+        EXPECT_DOUBLE_EQ(s.Beschriftungen.front().Links, Skalenrand);
+        EXPECT_NEAR(s.Beschriftungen.back().Links + s.Beschriftungen.back().Text.size() * f.c, f.W - Skalenrand, 1e-9);
         // Neighbouring labels keep 5 mm, the last regular one 2 mm before the closing label.
         for (size_t i = 1; i + 1 < s.Beschriftungen.size(); ++i) {
             const auto& a = s.Beschriftungen[i - 1];
@@ -1258,7 +1260,7 @@ TEST(Bandtacho, TheScaleTakesTheFirstStepThatKeepsItsLabelsApart)
         const auto& vorletzter = s.Beschriftungen[s.Beschriftungen.size() - 2];
         EXPECT_GE(s.Beschriftungen.back().Links - (vorletzter.Links + vorletzter.Text.size() * f.c), 2.0 - 1e-9);
         EXPECT_NEAR(s.LetzteMitte,
-                    f.W - (std::string(">") + SkalenText(std::trunc(s.F / f.schritt) * f.schritt)).size() * f.c / 2,
+                    f.W - (std::string(">") + SkalenText(std::trunc(s.F / f.schritt) * f.schritt)).size() * f.c / 2 - Skalenrand,
                     1e-9);
     }
     // The F of 303.03 from 100 at 0.33.

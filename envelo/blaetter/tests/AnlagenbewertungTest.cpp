@@ -1145,6 +1145,10 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsDividedHeatingAndVentilationSheet
     for (bool lueftung : {false, true}) {
         const std::string name = lueftung ? "anlagen_lueftungsblatt" : "anlagen_heizblatt";
         Protokollieren(*W, name, [&](TDC& dc) { ausgabe(dc, lueftung); });
+        // No label across the next column's rule, no row cut at its baseline.
+        TRecordingDC dc;
+        ausgabe(dc, lueftung);
+        for (const layout::TBefund& b : layout::Pruefen(dc.Records(), std::nullopt)) ADD_FAILURE() << name << ": " << b.Beschreibung();
     }
     // The engine's pages: each sheet on a page of its own behind the overview.
     TRecordingDC lauf;
