@@ -703,6 +703,50 @@ TEST(Verbrauchausweis, NoVariantsWhenTheFirstNameIsEmpty)
     EXPECT_EQ(d->Bezugsflaeche[0], 0.0);
 }
 
+// A date the form refuses on closing is refused by every output as well: each names the field
+// and writes nothing, never the certificate of the last valid date.
+TEST(Verbrauchausweis, EveryOutputRefusesADateTheFormRefuses)
+{
+    App();
+    QTemporaryDir ordner;
+    const std::string pdf = ordner.filePath("ausweis.pdf").toStdString();
+    std::unique_ptr<TVerbrauchausweisDaten> d = ausweistest::Record();
+    image::SetField(d->PdfDatei, pdf);
+    std::vector<std::string> geoeffnet;
+    const TDesktopAufruf vorher = SetDesktopAufruf([&](const std::string& a) {
+        geoeffnet.push_back(a);
+        return true;
+    });
+    TModalHandler h;
+    EXPECT_TRUE(Bestaetigt(*d, [&](TFormVerbrauchausweis& f) {
+        auto* zeile = qobject_cast<QLineEdit*>(f.DateTimeAusstell->GetWidget());
+        ASSERT_NE(zeile, nullptr);
+        zeile->setFocus();
+        zeile->selectAll();
+        QTest::keyClick(zeile, Qt::Key_Delete);
+        QTest::keyClicks(zeile, "31022026");
+        for (TButton* b : {f.BitBtnPreview, f.BitBtnPrint, f.BitBtnpdf, f.BitBtnvexa}) {
+            QTest::mouseClick(b->GetWidget(), Qt::LeftButton);
+            ProcessPendingEvents();
+        }
+        EXPECT_EQ(f.DateTimeAusstell->GetTypedText(), "31022026") << "the text stays as typed";
+        zeile->selectAll();
+        QTest::keyClick(zeile, Qt::Key_Delete);
+        QTest::keyClicks(zeile, "15.01.2026");
+    }, h));
+    SetDesktopAufruf(vorher);
+    std::vector<std::string> gezeigt;
+    for (const auto& s : h.Shown())
+        if (s.Kind != TModalHandler::TShown::Dialog) gezeigt.push_back(s.Text);
+    const std::string meldung = "Ausstelldatum: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.";
+    EXPECT_EQ(gezeigt, std::vector<std::string>(4, meldung)) << "no preview, print dialog or export";
+    EXPECT_TRUE(geoeffnet.empty());
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(d->DateTimeAusstell[0], 2026);
+    EXPECT_EQ(d->DateTimeAusstell[1], 1);
+    EXPECT_EQ(d->DateTimeAusstell[2], 15);
+}
+
 // The three print buttons run the certificate's print run on what the form shows: "Pdf-Datei"
 // writes the file at the record's path and hands it to the desktop, a refused check shows
 // its message and writes nothing.
