@@ -291,6 +291,7 @@ TEST(EEWaermeGBericht, EveryOutputRefusesADateTheFormRefuses)
     const std::string pdf = ordner.path().toStdString() + "/Projekt_EEWaermeG.pdf";
     Setzen(d.PdfDatei, pdf.c_str());
     TModalHandler h;
+    bool vorschau = false;
     h.Dialog([&](TWindow& w) {
         TFormEEWaermeG& f = Form(w);
         auto* zeile = qobject_cast<QLineEdit*>(f.DateTimeAusstell->GetWidget());
@@ -299,7 +300,17 @@ TEST(EEWaermeGBericht, EveryOutputRefusesADateTheFormRefuses)
         zeile->selectAll();
         QTest::keyClick(zeile, Qt::Key_Delete);
         QTest::keyClicks(zeile, "31022026");
-        for (TButton* b : {f.BitBtnPreview, f.BitBtnPrint, f.BitBtnpdf}) QTest::mouseClick(b->GetWidget(), Qt::LeftButton);
+        for (TButton* b : {f.BitBtnPreview, f.BitBtnPrint, f.BitBtnpdf}) {
+            // A preview that opened all the same is closed, so that the fault shows as a failure.
+            QTimer::singleShot(0, [&] {
+                if (QWidget* v = QApplication::activeModalWidget(); v && v != f.GetWidget()->window()) {
+                    vorschau = true;
+                    v->close();
+                }
+            });
+            QTest::mouseClick(b->GetWidget(), Qt::LeftButton);
+            QApplication::processEvents();
+        }
         f.CloseWindow(IDCANCEL);
     });
     h.MessageBoxAnswer(IDOK);
@@ -313,6 +324,7 @@ TEST(EEWaermeGBericht, EveryOutputRefusesADateTheFormRefuses)
         if (s.Kind != TModalHandler::TShown::Dialog) gezeigt.push_back(s.Text == datum ? "Datum" : s.Text.substr(0, 9));
     EXPECT_EQ(gezeigt, (std::vector<std::string>{"Datum", "Datum", "Datum", "M\xC3\xB6gliche"})) << "no preview, print or file";
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+    EXPECT_FALSE(vorschau);
 }
 
 TEST(EEWaermeGBericht, EveryMeasureWithLinesAtTheirCapsStaysInsideItsBoxes)

@@ -29,12 +29,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -626,6 +628,7 @@ TEST(EBeratungBericht, EveryOutputRefusesADateTheFormRefuses)
         geoeffnet.push_back(a);
         return true;
     });
+    bool offen = false;
     const auto e = Starten(*d, [&](TFormEnergiekosten& f) {
         auto* zeile = qobject_cast<QLineEdit*>(f.DateTimeAusstell->GetWidget());
         ASSERT_NE(zeile, nullptr);
@@ -633,8 +636,17 @@ TEST(EBeratungBericht, EveryOutputRefusesADateTheFormRefuses)
         zeile->selectAll();
         QTest::keyClick(zeile, Qt::Key_Delete);
         QTest::keyClicks(zeile, "31022026");
-        for (const char* knopf : {"BitBtnPreview", "BitBtnPrint", "BitBtnpdf"})
+        for (const char* knopf : {"BitBtnPreview", "BitBtnPrint", "BitBtnpdf"}) {
+            // A preview or printer dialog that opened all the same is closed, so that the fault shows as a failure.
+            QTimer::singleShot(0, [&] {
+                if (QWidget* v = QApplication::activeModalWidget(); v && v != f.GetWidget()->window()) {
+                    offen = true;
+                    v->close();
+                }
+            });
             QTest::mouseClick(f.Knopf(knopf)->GetWidget(), Qt::LeftButton);
+            ProcessPendingEvents();
+        }
         EXPECT_EQ(f.VPEngine1->GetPageCount(), 0) << "no report built";
         zeile->selectAll();
         QTest::keyClick(zeile, Qt::Key_Delete);
@@ -644,6 +656,7 @@ TEST(EBeratungBericht, EveryOutputRefusesADateTheFormRefuses)
     const std::string meldung =
         "Datum des Berichts: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.";
     EXPECT_EQ(e.Boxen, std::vector<std::string>(3, meldung));
+    EXPECT_FALSE(offen) << "no preview or printer dialog";
     EXPECT_TRUE(geoeffnet.empty());
     EXPECT_FALSE(std::filesystem::exists(o.Pfad + "bericht.pdf"));
 }

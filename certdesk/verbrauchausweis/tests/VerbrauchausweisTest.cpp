@@ -17,12 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <iterator>
@@ -718,6 +720,8 @@ TEST(Verbrauchausweis, EveryOutputRefusesADateTheFormRefuses)
         return true;
     });
     TModalHandler h;
+    h.PrintDialog(false);
+    bool vorschau = false;
     EXPECT_TRUE(Bestaetigt(*d, [&](TFormVerbrauchausweis& f) {
         auto* zeile = qobject_cast<QLineEdit*>(f.DateTimeAusstell->GetWidget());
         ASSERT_NE(zeile, nullptr);
@@ -726,6 +730,13 @@ TEST(Verbrauchausweis, EveryOutputRefusesADateTheFormRefuses)
         QTest::keyClick(zeile, Qt::Key_Delete);
         QTest::keyClicks(zeile, "31022026");
         for (TButton* b : {f.BitBtnPreview, f.BitBtnPrint, f.BitBtnpdf, f.BitBtnvexa}) {
+            // A preview that opened all the same is closed, so that the fault shows as a failure.
+            QTimer::singleShot(0, [&] {
+                if (QWidget* v = QApplication::activeModalWidget(); v && v != f.GetWidget()->window()) {
+                    vorschau = true;
+                    v->close();
+                }
+            });
             QTest::mouseClick(b->GetWidget(), Qt::LeftButton);
             ProcessPendingEvents();
         }
@@ -739,7 +750,8 @@ TEST(Verbrauchausweis, EveryOutputRefusesADateTheFormRefuses)
     for (const auto& s : h.Shown())
         if (s.Kind != TModalHandler::TShown::Dialog) gezeigt.push_back(s.Text);
     const std::string meldung = "Ausstelldatum: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.";
-    EXPECT_EQ(gezeigt, std::vector<std::string>(4, meldung)) << "no preview, print dialog or export";
+    EXPECT_EQ(gezeigt, std::vector<std::string>(4, meldung)) << "no print dialog or export";
+    EXPECT_FALSE(vorschau);
     EXPECT_TRUE(geoeffnet.empty());
     EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_EQ(d->DateTimeAusstell[0], 2026);
