@@ -340,6 +340,29 @@ TEST_F(ArchivWG, AnExchangeFileOpensWithThePagesItsBasisAsksFor)
     }
 }
 
+// An older exchange file wrote an empty postcode and town as a lone blank: it reads as the
+// empty line it stands for (the certificate would print it indented) and compares equal with
+// the form read from it. Any other value keeps its blanks.
+TEST_F(ArchivWG, AnEmptyPostcodeAndTownWrittenAsABlankReadsEmpty)
+{
+    const std::string datei = Basis.Datei("aussteller.lumo");
+    const auto lesen = [&](const std::string& zeilen) {
+        Schreiben(datei, "[Evaluierung]\r\nTyp_Applikation=WG-Druck\r\nVersion_Interface=3.0.0\r\n"
+                         "[Allgemeine_Angaben]\r\n" + zeilen);
+        return F->ArchivLesenSchreiben(datei, rwmRead);
+    };
+    ASSERT_TRUE(lesen("Aussteller_PLZ_Ort=\" \"\r\nAussteller_Firma=\" \"\r\n")) << F->LetzterLesefehler;
+    EXPECT_EQ(Text("Aussteller_PLZ_Ort"), "");
+    EXPECT_EQ(Text("Aussteller_Firma"), " ");
+    // Saved, the line is empty.
+    const std::string gesichert = Basis.Datei("gesichert.lumo");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(gesichert, rwmWrite));
+    EXPECT_EQ(Wert(gesichert, "Allgemeine_Angaben", "Aussteller_PLZ_Ort"), "");
+    EXPECT_TRUE(F->ArchivLesenSchreiben(gesichert, rwmCompare));
+    ASSERT_TRUE(lesen("Aussteller_PLZ_Ort=\"  12345 Ort\"\r\n")) << F->LetzterLesefehler;
+    EXPECT_EQ(Text("Aussteller_PLZ_Ort"), "  12345 Ort");
+}
+
 TEST_F(ArchivWG, ExchangeKeysMatchWithoutRegardToCase)
 {
     const std::string zeilen = "Eg_Heizung_Ist=1,1\r\n";

@@ -714,11 +714,10 @@ QWidget* TZellDelegat::createEditor(QWidget* parent, const QStyleOptionViewItem&
 
 bool TZellDelegat::eventFilter(QObject* editor, QEvent* event)
 {
-    // A message box over the cell (a character refused) takes the focus for a moment: the
-    // cell's edit stays open with its text and caret, and the next key goes on in it instead
-    // of starting the cell afresh.
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason &&
-        QApplication::activeModalWidget())
+    // The window losing the focus to another (a message box over the cell for a character
+    // refused, another program) leaves the cell's edit open with its text and caret, as the
+    // desktop's edits stay: the next key goes on in it instead of starting the cell afresh.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
         return false;
     return QStyledItemDelegate::eventFilter(editor, event);
 }

@@ -148,6 +148,37 @@ TEST(Datenaufnahme, GermanDesktopShowsTheCommaAndTakesCommaOrPoint)
     EXPECT_EQ(h.Shown().size(), 1u) << "no message";
 }
 
+// A character a number cannot hold is taken out as it is typed, and the user is told so:
+// "1e9" does not become 19 unnoticed.
+TEST(Datenaufnahme, ACharacterANumberCannotHoldIsNamedAsItIsTakenOut)
+{
+    App();
+    TDatenaufnahmeDaten d = Record(0, 500);
+    TModalHandler h;
+    std::string gezeigt;
+    h.Dialog([&](TWindow& w) {
+        TFormDatenaufnahme& f = Form(w);
+        Seite(f, "TabSheetPauschal");
+        w.GetWidget()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.GetWidget()));
+        f.EA_Wohnfl->GetWidget()->setFocus();
+        ProcessPendingEvents();
+        EXPECT_TRUE(f.EA_Wohnfl->GetWidget()->hasFocus()) << "the user types into the field in front";
+        Tippen(*f.EA_Wohnfl, "1e9");
+        QApplication::processEvents();
+        gezeigt = static_cast<QLineEdit*>(f.EA_Wohnfl->GetWidget())->text().toStdString();
+        Tippen(*f.EA_Wohnfl, "120");
+        QTest::mouseClick(f.BitBtnFertig->GetWidget(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(StartDatenaufnahme(&d, "hilfe.html", 0));
+    EXPECT_EQ(gezeigt, "19");
+    std::vector<std::string> boxen;
+    for (const auto& s : h.Shown())
+        if (s.Kind == TModalHandler::TShown::MessageBox) boxen.push_back(s.Caption + ": " + s.Text.substr(0, 15));
+    EXPECT_EQ(boxen, std::vector<std::string>{"Eingabepr\xC3\xBC" "fung: Eingabe-Format:"});
+    EXPECT_DOUBLE_EQ(d.EA_Wohnfl, 120);
+}
+
 TEST(Datenaufnahme, FieldsAreCheckedWhenLeftAndCountsWhenConfirmed)
 {
     App();

@@ -486,6 +486,48 @@ TEST(Energiekosten, PricesListTheCarriersInPlayAndTheDialogWritesAtOnce)
     EXPECT_DOUBLE_EQ(d->TraegerPreis[1], 0.085);
 }
 
+// Opened from the slot and from the price list and confirmed untouched, the calorific-value
+// dialog leaves the stored figures bit for bit: it shows each with the digits it needs.
+TEST(Energiekosten, TheCalorificValueDialogConfirmedUntouchedKeepsTheStoredValues)
+{
+    auto d = Satz();
+    d->Verbrauchstraeger[0] = 1;
+    d->TraegerHeizwert[1] = 10.55;
+    d->TraegerPreis[1] = 11.234;
+    d->TraegerPreis[0] = 0.1 + 0.2; // computed: no short text is the same double
+    const auto heizwert = [](const TEnergiekostenDaten& e) {
+        return std::vector<double>(std::begin(e.TraegerHeizwert), std::end(e.TraegerHeizwert));
+    };
+    const auto preise = [](const TEnergiekostenDaten& e) {
+        return std::vector<double>(std::begin(e.TraegerPreis), std::end(e.TraegerPreis));
+    };
+    const std::vector<double> hw = heizwert(*d), pr = preise(*d);
+    std::vector<std::string> gezeigt;
+    TLauf lauf{*d};
+    const auto unberuehrt = [&](TWindow& w) {
+        auto& dialog = dynamic_cast<TFormHeizwertDialog&>(w);
+        for (TEdit* e : {dialog.EditHeizwert, dialog.EditPreis})
+            gezeigt.push_back(static_cast<QLineEdit*>(e->GetWidget())->text().toStdString());
+        Klick(dialog.BitBtnOK);
+    };
+    lauf.Dialoge = {unberuehrt, unberuehrt, unberuehrt};
+    lauf.Starten([](TFormEnergiekosten& f) {
+        Zeigen(f, "TabSheetVerbrauchserfassung");
+        Klick(f.Knopf("BitBtnETrVerbauchAendern1"));
+        Zeigen(f, "TabSheetPreise");
+        TBandedTableView& g = *f.tbvETr;
+        for (int r = 0; r < g.GetRecordCount(); ++r) {
+            g.SelectRecord(r);
+            Klick(f.Knopf("BitBtnAendern"));
+        }
+    });
+    EXPECT_TRUE(lauf.Ergebnis);
+    ASSERT_EQ(gezeigt.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(gezeigt.begin(), gezeigt.begin() + 2), (std::vector<std::string>{"10,55", "11,234"}));
+    EXPECT_EQ(heizwert(*d), hw);
+    EXPECT_EQ(preise(*d), pr);
+}
+
 TEST(Energiekosten, RatesPerProposalOrCommonAndTheAmortisationTable)
 {
     auto d = Satz();

@@ -17,12 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <iterator>
@@ -701,6 +703,60 @@ TEST(Verbrauchausweis, NoVariantsWhenTheFirstNameIsEmpty)
     }, h));
     EXPECT_EQ(d->Ausweisvarianten[0], -1);
     EXPECT_EQ(d->Bezugsflaeche[0], 0.0);
+}
+
+// A date the form refuses on closing is refused by every output as well: each names the field
+// and writes nothing, never the certificate of the last valid date.
+TEST(Verbrauchausweis, EveryOutputRefusesADateTheFormRefuses)
+{
+    App();
+    QTemporaryDir ordner;
+    const std::string pdf = ordner.filePath("ausweis.pdf").toStdString();
+    std::unique_ptr<TVerbrauchausweisDaten> d = ausweistest::Record();
+    image::SetField(d->PdfDatei, pdf);
+    std::vector<std::string> geoeffnet;
+    const TDesktopAufruf vorher = SetDesktopAufruf([&](const std::string& a) {
+        geoeffnet.push_back(a);
+        return true;
+    });
+    TModalHandler h;
+    h.PrintDialog(false);
+    bool vorschau = false;
+    EXPECT_TRUE(Bestaetigt(*d, [&](TFormVerbrauchausweis& f) {
+        auto* zeile = qobject_cast<QLineEdit*>(f.DateTimeAusstell->GetWidget());
+        ASSERT_NE(zeile, nullptr);
+        zeile->setFocus();
+        zeile->selectAll();
+        QTest::keyClick(zeile, Qt::Key_Delete);
+        QTest::keyClicks(zeile, "31022026");
+        for (TButton* b : {f.BitBtnPreview, f.BitBtnPrint, f.BitBtnpdf, f.BitBtnvexa}) {
+            // A preview that opened all the same is closed, so that the fault shows as a failure.
+            QTimer::singleShot(0, [&] {
+                if (QWidget* v = QApplication::activeModalWidget(); v && v != f.GetWidget()->window()) {
+                    vorschau = true;
+                    v->close();
+                }
+            });
+            QTest::mouseClick(b->GetWidget(), Qt::LeftButton);
+            ProcessPendingEvents();
+        }
+        EXPECT_EQ(f.DateTimeAusstell->GetTypedText(), "31022026") << "the text stays as typed";
+        zeile->selectAll();
+        QTest::keyClick(zeile, Qt::Key_Delete);
+        QTest::keyClicks(zeile, "15.01.2026");
+    }, h));
+    SetDesktopAufruf(vorher);
+    std::vector<std::string> gezeigt;
+    for (const auto& s : h.Shown())
+        if (s.Kind != TModalHandler::TShown::Dialog) gezeigt.push_back(s.Text);
+    const std::string meldung = "Ausstelldatum: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.";
+    EXPECT_EQ(gezeigt, std::vector<std::string>(4, meldung)) << "no print dialog or export";
+    EXPECT_FALSE(vorschau);
+    EXPECT_TRUE(geoeffnet.empty());
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(d->DateTimeAusstell[0], 2026);
+    EXPECT_EQ(d->DateTimeAusstell[1], 1);
+    EXPECT_EQ(d->DateTimeAusstell[2], 15);
 }
 
 // The three print buttons run the certificate's print run on what the form shows: "Pdf-Datei"
