@@ -7,6 +7,7 @@
 
 #include "agentur/Agentur.h"
 #include "agentur/TVersandDialog.h"
+#include "agentur/TWarten.h"
 #include "dienste/TVexaCommons.h"
 #include "einstellungen/Einstellungen.h"
 #include "einstellungen/Kennwortablage.h"
@@ -25,6 +26,9 @@
 #include "win/ScriptedMessageBoxes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTest>
 
@@ -211,6 +215,63 @@ TEST_F(Agentur, VersionsCompareAsDottedNumbers)
     TScriptedMessageBoxes boxen;
     EXPECT_TRUE(VexaCommons().VersionCheck("3.1.1", false, false));
     EXPECT_EQ(boxen.Anzahl(), 0u);
+}
+
+// While a server keeps silent, the waiting window's "Abbrechen" clicked by the user.
+void AbbrechenKlicken(bool& geklickt)
+{
+    auto* uhr = new QTimer(QCoreApplication::instance());
+    QObject::connect(uhr, &QTimer::timeout, uhr, [uhr, &geklickt] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String(TWarten::Fenstername))
+                for (auto* k : w->findChildren<QPushButton*>())
+                    if (k->text() == QStringLiteral("Abbrechen")) {
+                        QTest::mouseClick(k, Qt::LeftButton);
+                        geklickt = true;
+                        uhr->deleteLater();
+                        uhr->stop();
+                        return;
+                    }
+    });
+    uhr->start(50);
+}
+
+// A web or mail server that takes the connection and never answers is left through the
+// waiting window, long before the time limit, with a German message; nothing is moved.
+TEST_F(Agentur, ASilentServerIsLeftThroughTheWaitingWindow)
+{
+    AgenturUmgebung().Zeitgrenzen = {20000ms, 20000ms};
+    support::TSchweigenderServer still;
+    Einstellungen().versioncheck_url = still.Url("/version");
+    bool geklickt = false;
+    AbbrechenKlicken(geklickt);
+    TScriptedMessageBoxes boxen;
+    auto beginn = std::chrono::steady_clock::now();
+    VexaCommons().VersionCheck("3.1.1", false, false);
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, 10s);
+    EXPECT_TRUE(geklickt);
+    ASSERT_GE(boxen.Anzahl(), 1u);
+    EXPECT_EQ(boxen.Boxen()[0].text, Utf8("Die Verbindung zum vexa-Webserver kann nicht aufgebaut werden.\n\n"
+                                          "Fehlermeldung: 127.0.0.1: vom Anwender abgebrochen"));
+
+    Archiv(Archivdatei("a.lumo"), false);
+    Einstellungen().smtp_server = "127.0.0.1";
+    Einstellungen().smtp_port = still.Port();
+    Einstellungen().fromaddress = "anwender@example.org";
+    Einstellungen().toaddress = "daten@example.org";
+    TVersandDialog d(nullptr, VexaCommons(), false, false, false);
+    d.ReadLumoFileList();
+    d.Markieren(1, true);
+    geklickt = false;
+    AbbrechenKlicken(geklickt);
+    TScriptedMessageBoxes post;
+    beginn = std::chrono::steady_clock::now();
+    d.ProcessEMail();
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, 10s);
+    EXPECT_TRUE(geklickt);
+    EXPECT_EQ(Texte(post), std::vector<std::string>{Utf8(
+                               "Der Versand wurde abgebrochen. Die Dateien bleiben im Archiv-Verzeichnis.")});
+    EXPECT_TRUE(Da(Archivdatei("a.lumo")));
 }
 
 TEST_F(Agentur, TheConnectionTestAsksNothingAndTellsADeadServer)

@@ -1034,14 +1034,14 @@ TEST_F(FormularNWG, TheChooserDecidesWhereAnImportOrAnOpenGoes)
 
 TEST_F(FormularNWG, TheSaveQuestionAndSaveAs)
 {
-    // Right after the set-up "Speichern unter ..." proposes ".lumo" in the archive folder.
+    // Right after the set-up "Speichern unter ..." proposes a name, never the bare extension.
     {
         TModalHandler boxen;
         boxen.FileName("");
         F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
         ASSERT_EQ(boxen.Shown().size(), 1u);
         EXPECT_EQ(boxen.Shown()[0].Kind, TModalHandler::TShown::FileSave);
-        EXPECT_EQ(boxen.Shown()[0].Text, F->Archivordner + ".lumo");
+        EXPECT_EQ(boxen.Shown()[0].Text, "Energieausweis.lumo");
     }
     // No file yet: the save writes it without a question.
     const std::string datei = Basis.Datei("s.lumo");

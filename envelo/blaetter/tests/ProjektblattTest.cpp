@@ -397,6 +397,14 @@ TEST_F(TProjektblattTest, TheProjectDataRowsFollowTheVariantsSettings)
          {"Maßnahme: |Bauliche Erweiterung des beheizten Gebäudevolumens um mehr als 50%,|",
           "d.h. es liegt eine wesentliche Änderung vor."},
          {}},
+        {"no measure",
+         [&](TProjekt& v) {
+             zuruecksetzen(v);
+             v.Bestandsgebaeude = 1;
+             v.BestandMassnahme = 3;
+         },
+         {"Maßnahme: |Keine Maßnahme|"},
+         {}},
         {"extension under the newer edition",
          [&](TProjekt& v) {
              zuruecksetzen(v);

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -28,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -404,6 +406,40 @@ protected:
     }
     fs::path Ordner;
 };
+
+// The flat-rate tables as shipped, without values: the notice says so in German, names the
+// source whole and shows every line of it.
+TEST_F(MitNormdaten, AnEmptyFlatRateTableSaysSoInFull)
+{
+    std::ifstream f(PAUSCHALWERTE);
+    std::stringstream s;
+    s << f.rdbuf();
+    Datei(s.str());
+    for (int tabelle : {0, 1}) {
+        Dialoge->Dialog([](TWindow& w) {
+            auto* text = qobject_cast<QLabel*>(w.ChildWithId(1000)->GetWidget());
+            ASSERT_NE(text, nullptr);
+            const std::string t = text->text().toStdString();
+            EXPECT_EQ(t.rfind("F\u00fcr diese Tabelle sind keine Werte hinterlegt (Quelle: ", 0), 0u) << t;
+            EXPECT_EQ(t.find("values"), std::string::npos) << t;
+            EXPECT_EQ(t.find("shipped"), std::string::npos) << t;
+            EXPECT_TRUE(text->wordWrap());
+            EXPECT_FALSE(w.ChildWithId(1001)->GetWidget()->isVisible()) << "the empty list covers no text";
+            EXPECT_LE(text->heightForWidth(text->width()), text->height()) << t;
+            EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_pauschal_leer.png")));
+            w.SendMessage(WM_COMMAND, IDCANCEL);
+        });
+        if (tabelle == 0) {
+            CreateBTPauschal(nullptr, nullptr);
+            static_cast<void>(ShowBTPauschal(0, nullptr));
+            DeleteBTPauschal();
+        } else {
+            CreateBTPauschal2(nullptr, nullptr);
+            static_cast<void>(ShowBTPauschal2(0, nullptr));
+            DeleteBTPauschal2();
+        }
+    }
+}
 
 TEST_F(MitNormdaten, PlantWizardOffersThePlantsWithValues)
 {
