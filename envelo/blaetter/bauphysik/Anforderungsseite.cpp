@@ -159,7 +159,12 @@ std::string Aufzaehlung(UINT einleitung, const std::vector<std::string>& namen)
 {
     if (namen.empty()) return {};
     std::string t = " " + Text(einleitung);
-    for (size_t i = 0; i < namen.size(); ++i) t += (i == 0 ? " " : "; ") + namen[i];
+    for (size_t i = 0; i < namen.size(); ++i) {
+        // An item that is a sentence of its own ends where the list goes on.
+        std::string n = namen[i];
+        if (!n.empty() && n.back() == '.') n.pop_back();
+        t += (i == 0 ? " " : "; ") + n;
+    }
     return t + ".";
 }
 
