@@ -169,7 +169,8 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
             if (!AktBlockGezeigt()) continue;
             dc.FillRect(z, pinsel);
             const TRect innen(z.left + 3, z.top, z.right - 3, z.bottom);
-            const unsigned format = DT_SINGLELINE | DT_VCENTER | (a[c] == 2 ? DT_CENTER : DT_LEFT);
+            const unsigned seite = a[c] == 2 ? DT_CENTER : a[c] == 1 ? DT_RIGHT : DT_LEFT;
+            const unsigned format = DT_SINGLELINE | DT_VCENTER | seite;
             if (innen.Width() > 0) einpassen::TextEinpassen(dc, ZellentextVon(c), innen, format, true);
         }
         ++r;

@@ -249,7 +249,8 @@ TEST_F(TProjektblattTest, TheHeatingDemandHeadsKeepClearOfTheirRules)
             if (l.Prim.Kind != TKind::LineTo) continue;
             const TPoint a = l.Prim.Points[0], b = l.Prim.Points[1];
             if (a.x != b.x || std::max(a.y, b.y) <= k.t || std::min(a.y, b.y) >= k.b) continue;
-            EXPECT_GE(std::min(std::abs(a.x - k.l), std::abs(a.x - k.r)), 2) << text << " [" << k.l << ".." << k.r << "], rule at " << a.x;
+            EXPECT_GE(std::min(std::abs(a.x - k.l), std::abs(a.x - k.r)), 2)
+                << text << " [" << k.l << ".." << k.r << "], rule at " << a.x;
         }
         ++koepfe;
     }
