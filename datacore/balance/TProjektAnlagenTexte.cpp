@@ -6,6 +6,7 @@
 
 #include "balance/TAnlagenberechnung.h"
 
+#include "balance/TAnforderungsErgebnis.h"
 #include "toolbelt/QVRSprintf.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
@@ -15,6 +16,7 @@
 #include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -435,5 +437,13 @@ std::string TAnlagenberechnung::AnlagensystemBeschreibung() const
         break;
     default: break;
     }
+    // A factor not computed names the tables it lacked and how they are added; a look-up
+    // outside a table's range names the value and the range.
+    if (!std::isfinite(e)) {
+        const std::string fehlend = FehlendeTabellenText(v);
+        if (!fehlend.empty()) text += "\n\n" + fehlend;
+    }
+    const std::string bereich = TabellenbereichText(v);
+    if (!bereich.empty()) text += "\n\n" + bereich;
     return text;
 }

@@ -13,6 +13,7 @@
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/guidesteps.h"
 
+#include "guidesteps/Anlagenverfahren.h"
 #include "guidesteps/TProjekteinstellungenDaten.h"
 #include "owl/Controls.h"
 
@@ -70,19 +71,6 @@ template <class F> void MitArt(int art, F&& f)
 
 // The edition codes in the order of their buttons.
 constexpr int16_t AusgabeDerTaste[3] = {2, 0, 1};
-
-// The plant procedures 0 to 7 by the names the program gives them elsewhere (the
-// certificate's boundary conditions, the report's message on an adjusted factor); the
-// entered factor (5) and the example plants (7) have no name of their own and show their
-// code alone.
-constexpr const char* Verfahrensnamen[8] = {"Diagrammverfahren",
-                                            "Tabellenverfahren",
-                                            "Detailliertes Verfahren",
-                                            "Detailliertes Verf. Bestand",
-                                            "Ausgew. Systemkombination",
-                                            "",
-                                            "Anlagenaufwandszahl anpassen",
-                                            ""};
 
 // An entry of a list of codes: the code, then its name; several carriers share a name.
 std::string Codeeintrag(int code, const std::string& name)
@@ -209,7 +197,7 @@ private:
         // Plant: the lists show the record's codes; a code outside them leaves no entry chosen.
         if (TComboBox* c = Liste(IDC_PJ_VERFAHREN)) {
             c->ClearList();
-            for (int i = 0; i < 8; ++i) c->AddString(Codeeintrag(i, Verfahrensnamen[i]).c_str());
+            for (int i = 0; i < AnzahlAnlagenverfahren; ++i) c->AddString(Codeeintrag(i, Anlagenverfahrensname(i)).c_str());
             c->SetSelIndex(Daten.Anlagenverfahren >= 0 && Daten.Anlagenverfahren < 8 ? Daten.Anlagenverfahren : -1);
         }
         Setzen(IDC_PJ_MIT_HA, Daten.MitHA);

@@ -527,7 +527,8 @@ TEST_F(Assistent, SettingsWizardEditsItsPagesAndKeepsTheRest)
         EXPECT_EQ(verfahren->currentText().toStdString(), "2 Detailliertes Verfahren");
         EXPECT_EQ(verfahren->itemText(0).toStdString(), "0 Diagrammverfahren");
         EXPECT_EQ(verfahren->itemText(6).toStdString(), "6 Anlagenaufwandszahl anpassen");
-        EXPECT_EQ(verfahren->itemText(7).toStdString(), "7") << "no name of its own";
+        EXPECT_EQ(verfahren->itemText(5).toStdString(), "5 Anlagenaufwandszahl eingeben");
+        EXPECT_EQ(verfahren->itemText(7).toStdString(), "7 Beispielanlage");
         ASSERT_EQ(traeger->count(), 23);
         EXPECT_EQ(traeger->currentText().toStdString(), "0 Heiz\u00f6l");
         EXPECT_EQ(traeger->itemText(10).toStdString(), "10 Fernw\u00e4rme aus KWK: Fossiler Brennstoff");
