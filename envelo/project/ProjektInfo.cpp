@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -331,6 +332,14 @@ void TProjektDialog::ProjektdatenAnzeigen()
             bauteile(v->Mindestwaermeschutz, 7239, [](const TRBauteil& t) { return t.MindestwaermeschutzNachweis; });
             bauteile(v->MindestwaermeschutzRollladenkasten, 7240, [](const TRBauteil& t) { return t.RollladenkastenNachweis; });
         }
+        // Beside a failure, what could not be proved (the summer rooms are listed above).
+        if (gesamt == UrteilNichtErfuellt)
+            for (const std::string& t : begruendung.Fehlt)
+                if (std::find(Anforderungen.begin(), Anforderungen.end(), t) == Anforderungen.end()) {
+                    if (Anforderungen.empty()) setzen(IDC_T_ZUSATZANFORDERUNG, Text(IDS_NICHT_ERFUELLTE_ANFORDERUNGEN));
+                    zeile(t);
+                    aktiv = true;
+                }
     }
     if (combo) {
         combo->ClearList();
