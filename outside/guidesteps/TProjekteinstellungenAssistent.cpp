@@ -368,9 +368,31 @@ private:
     void BereichLoeschen()
     {
         if (!BereichGewaehlt()) return;
+        if (Art == ArtHA) HeizbereichVerweiseNachziehen(AuswahlJeArt[Art]);
         MitArt(Art, [&](auto* t) { ef::Entfernen<std::remove_pointer_t<decltype(t)>>(Daten, AuswahlJeArt[Art]); });
         MitSetzen(AnzahlDerArt());
         BereicheZeigen();
+    }
+
+    // The hot-water and ventilation areas name heating areas by their place (heat pump,
+    // biomass boiler, air heater): with heating area k deleted, those behind it move up one,
+    // and one that named k names the first.
+    void HeizbereichVerweiseNachziehen(int k)
+    {
+        const auto nachziehen = [k](int16_t& verweis) {
+            if (verweis < k) return false;
+            verweis = static_cast<int16_t>(verweis > k ? verweis - 1 : 0);
+            return true;
+        };
+        for (int i = 0; i < ef::Anzahl<TBereichTWW>(Daten); ++i) {
+            TBereichTWW b = ef::Bereich<TBereichTWW>(Daten, i);
+            const bool wp = nachziehen(b.HAIndexWP), bio = nachziehen(b.HAIndexBiomasse);
+            if (wp || bio) ef::Setzen(Daten, i, b);
+        }
+        for (int i = 0; i < ef::Anzahl<TBereichLA>(Daten); ++i) {
+            TBereichLA b = ef::Bereich<TBereichLA>(Daten, i);
+            if (nachziehen(b.LuftheizungHA)) ef::Setzen(Daten, i, b);
+        }
     }
 
     // The name and shares typed for the chosen area; false (told) when a share is out of range.
