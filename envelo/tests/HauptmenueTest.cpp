@@ -503,9 +503,10 @@ protected:
 
 TEST_F(TMenue, ForwardedCommandsNeedAProjectAndTheThermalBridgeFlagFallsBack)
 {
-    // The settings wizard sees the flag: 1 for the thermal bridges alone, and 0 again after.
+    // The settings wizard sees the flag: 1 for the thermal bridges alone, 2 for the plant
+    // areas, and 0 again after.
     std::vector<int> seiten;
-    for (UINT befehl : {CM_WAERMEBRUECKEN, CM_PROJEKTEINSTELLUNGEN, CM_PROJEKTEINSTELLUNGEN_AUFRUFEN}) {
+    for (UINT befehl : {CM_WAERMEBRUECKEN, CM_PROJEKTEINSTELLUNGEN, CM_PROJEKTEINSTELLUNGEN_AUFRUFEN, CM_ANLAGENTECHNIK}) {
         Dialoge->Dialog([&](TWindow& w) {
             seiten.push_back(Zustand().ProjektDialog->WaermebrueckenSeite);
             w.SendMessage(WM_COMMAND, IDCANCEL);
@@ -513,8 +514,8 @@ TEST_F(TMenue, ForwardedCommandsNeedAProjectAndTheThermalBridgeFlagFallsBack)
         Befehl(befehl);
         EXPECT_EQ(Zustand().ProjektDialog->WaermebrueckenSeite, 0) << befehl;
     }
-    EXPECT_EQ(seiten, (std::vector<int>{1, 0, 0}));
-    const UINT befehle[] = {CM_PROJEKT_SPEICHERN, CM_PROJEKTEINSTELLUNGEN, CM_WAERMEBRUECKEN, CM_GEBAEUDEVOLUMEN,
+    EXPECT_EQ(seiten, (std::vector<int>{1, 0, 0, 2}));
+    const UINT befehle[] = {CM_PROJEKT_SPEICHERN, CM_PROJEKTEINSTELLUNGEN, CM_ANLAGENTECHNIK, CM_WAERMEBRUECKEN, CM_GEBAEUDEVOLUMEN,
                             CM_LUFTVOLUMEN, CM_ANLAGENASSISTENT};
     for (UINT befehl : befehle) EXPECT_TRUE(Aktiviert(befehl)) << befehl;
     Zustand().ProjektSchliessen();

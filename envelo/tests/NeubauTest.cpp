@@ -426,7 +426,7 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
     EXPECT_TRUE(PdfZahlbefunde(QString::fromStdString(pdf)).empty()) << ::testing::PrintToString(PdfZahlbefunde(QString::fromStdString(pdf)));
 
     // --- the plant, in the plant editor the menu opens ---
-    Meldungen(); // the diagram procedure's warning on the first proof: its tables do not ship
+    Meldungen(); // what the first proof warned of
     const double L_HA3 = 30.0, P_Pumpe = 40.0, P_N = 12.0; // [m], [W], [kW]
     const double A_Kollektor = 5.0, P_KesselTW = 12.0;      // [m2], [kW]
     Dialoge->Dialog([&](TWindow& w) {

@@ -155,7 +155,7 @@ private:
     double A_N; // [m2]
     int WBSeite;
     int Art = ArtHA;              // the kind the list of areas shows
-    int Gewaehlt_[3] = {0, 0, 0}; // the area chosen of each kind
+    int AuswahlJeArt[3] = {0, 0, 0}; // the area chosen of each kind
     std::vector<int> Sichtbar;    // the inputs the area page lists, by their place in the table
     bool Fuellend = false;        // the pages are being filled: their notifications change nothing
 
@@ -254,7 +254,7 @@ private:
         frei(IDC_PJ_F_P_HEIZUNG, Traegercode() != 0);
         frei(IDC_PJ_SPEICHERHEIZUNG, Daten.SpeicherheizungZutreffend != 0);
         frei(IDC_PJ_EP_EINGEBEN, SeiteGilt(Aufwandszahl));
-        const int n = AnzahlDerArt(), g = Gewaehlt_[Art];
+        const int n = AnzahlDerArt(), g = AuswahlJeArt[Art];
         frei(IDC_PJ_BEREICH_NEU, n < TProjekteinstellungenDaten::MaxBereiche);
         frei(IDC_PJ_BEREICH_KOPIEREN, g >= 0 && g < n && n < TProjekteinstellungenDaten::MaxBereiche);
         for (int id : {IDC_PJ_BEREICH_LOESCHEN, IDC_PJ_BEREICH_UEBERNEHMEN, IDC_PJ_BEREICHSNAME, IDC_PJ_BEREICHSANTEIL})
@@ -270,15 +270,15 @@ private:
         MitArt(Art, [&](auto* t) { n = ef::Anzahl<std::remove_pointer_t<decltype(t)>>(Daten); });
         return n;
     }
-    bool BereichGewaehlt() const { return Gewaehlt_[Art] >= 0 && Gewaehlt_[Art] < AnzahlDerArt(); }
+    bool BereichGewaehlt() const { return AuswahlJeArt[Art] >= 0 && AuswahlJeArt[Art] < AnzahlDerArt(); }
 
     // The list of areas of the kind shown, with the chosen one's name, shares and the kind's split.
     void BereicheZeigen()
     {
         Fuellend = true;
         const int n = AnzahlDerArt();
-        if (Gewaehlt_[Art] >= n) Gewaehlt_[Art] = n - 1;
-        if (Gewaehlt_[Art] < 0 && n > 0) Gewaehlt_[Art] = 0;
+        if (AuswahlJeArt[Art] >= n) AuswahlJeArt[Art] = n - 1;
+        if (AuswahlJeArt[Art] < 0 && n > 0) AuswahlJeArt[Art] = 0;
         if (auto* l = dynamic_cast<TListBox*>(ChildWithId(IDC_PJ_BEREICHSLISTE))) {
             l->ClearList();
             MitArt(Art, [&](auto* t) {
@@ -289,14 +289,14 @@ private:
                     l->AddString(z.c_str());
                 }
             });
-            l->SetSelIndex(Gewaehlt_[Art]);
+            l->SetSelIndex(AuswahlJeArt[Art]);
         }
         std::string name;
         double anteil = 0, lueftung = 0;
         if (BereichGewaehlt())
             MitArt(Art, [&](auto* t) {
                 using B = std::remove_pointer_t<decltype(t)>;
-                const B b = ef::Bereich<B>(Daten, Gewaehlt_[Art]);
+                const B b = ef::Bereich<B>(Daten, AuswahlJeArt[Art]);
                 name = Feldtext(b.Name);
                 anteil = b.AnteilFlaeche;
                 if constexpr (std::is_same_v<B, TBereichLA>) lueftung = b.AnteilLueftung;
@@ -348,7 +348,7 @@ private:
             B b;
             std::string name;
             if (kopie) {
-                b = ef::Bereich<B>(Daten, Gewaehlt_[Art]);
+                b = ef::Bereich<B>(Daten, AuswahlJeArt[Art]);
                 name = "Kopie von " + Feldtext(b.Name);
             } else {
                 af::NeubauVorgaben(b);
@@ -360,7 +360,7 @@ private:
             b.Nummer = static_cast<int16_t>(n);
             ef::Setzen(Daten, n, b);
         });
-        Gewaehlt_[Art] = n;
+        AuswahlJeArt[Art] = n;
         MitSetzen(n + 1);
         BereicheZeigen();
     }
@@ -368,9 +368,31 @@ private:
     void BereichLoeschen()
     {
         if (!BereichGewaehlt()) return;
-        MitArt(Art, [&](auto* t) { ef::Entfernen<std::remove_pointer_t<decltype(t)>>(Daten, Gewaehlt_[Art]); });
+        if (Art == ArtHA) HeizbereichVerweiseNachziehen(AuswahlJeArt[Art]);
+        MitArt(Art, [&](auto* t) { ef::Entfernen<std::remove_pointer_t<decltype(t)>>(Daten, AuswahlJeArt[Art]); });
         MitSetzen(AnzahlDerArt());
         BereicheZeigen();
+    }
+
+    // The hot-water and ventilation areas name heating areas by their place (heat pump,
+    // biomass boiler, air heater): with heating area k deleted, those behind it move up one,
+    // and one that named k names the first.
+    void HeizbereichVerweiseNachziehen(int k)
+    {
+        const auto nachziehen = [k](int16_t& verweis) {
+            if (verweis < k) return false;
+            verweis = static_cast<int16_t>(verweis > k ? verweis - 1 : 0);
+            return true;
+        };
+        for (int i = 0; i < ef::Anzahl<TBereichTWW>(Daten); ++i) {
+            TBereichTWW b = ef::Bereich<TBereichTWW>(Daten, i);
+            const bool wp = nachziehen(b.HAIndexWP), bio = nachziehen(b.HAIndexBiomasse);
+            if (wp || bio) ef::Setzen(Daten, i, b);
+        }
+        for (int i = 0; i < ef::Anzahl<TBereichLA>(Daten); ++i) {
+            TBereichLA b = ef::Bereich<TBereichLA>(Daten, i);
+            if (nachziehen(b.LuftheizungHA)) ef::Setzen(Daten, i, b);
+        }
     }
 
     // The name and shares typed for the chosen area; false (told) when a share is out of range.
@@ -393,7 +415,7 @@ private:
         bool geaendert = false;
         MitArt(Art, [&](auto* t) {
             using B = std::remove_pointer_t<decltype(t)>;
-            B b = ef::Bereich<B>(Daten, Gewaehlt_[Art]);
+            B b = ef::Bereich<B>(Daten, AuswahlJeArt[Art]);
             if (Geaendert(IDC_PJ_BEREICHSNAME)) {
                 TextSetzen(b.Name, GetDlgItemText(IDC_PJ_BEREICHSNAME));
                 geaendert = true;
@@ -401,7 +423,7 @@ private:
             if (Geaendert(IDC_PJ_BEREICHSANTEIL)) b.AnteilFlaeche = werte[0], geaendert = true;
             if constexpr (std::is_same_v<B, TBereichLA>)
                 if (Geaendert(IDC_PJ_LUEFTUNGSANTEIL)) b.AnteilLueftung = werte[1], geaendert = true;
-            if (geaendert) ef::Setzen(Daten, Gewaehlt_[Art], b);
+            if (geaendert) ef::Setzen(Daten, AuswahlJeArt[Art], b);
         });
         if (geaendert) BereicheZeigen();
         return true;
@@ -417,9 +439,9 @@ private:
         if (BereichGewaehlt())
             MitArt(Art, [&](auto* t) {
                 using B = std::remove_pointer_t<decltype(t)>;
-                const B b = ef::Bereich<B>(Daten, Gewaehlt_[Art]);
+                const B b = ef::Bereich<B>(Daten, AuswahlJeArt[Art]);
                 SetDlgItemText(IDC_PJ_BEREICHSTITEL,
-                               (std::string(Artname[Art]) + " " + std::to_string(Gewaehlt_[Art] + 1) + ": " + Feldtext(b.Name)).c_str());
+                               (std::string(Artname[Art]) + " " + std::to_string(AuswahlJeArt[Art] + 1) + ": " + Feldtext(b.Name)).c_str());
                 const auto& felder = af::EingabenVon<B>();
                 for (int i = 0; i < static_cast<int>(felder.size()); ++i) {
                     if (felder[i].Gilt && !felder[i].Gilt(b)) continue;
@@ -452,7 +474,7 @@ private:
         if (i >= 0)
             MitArt(Art, [&](auto* t) {
                 using B = std::remove_pointer_t<decltype(t)>;
-                const B b = ef::Bereich<B>(Daten, Gewaehlt_[Art]);
+                const B b = ef::Bereich<B>(Daten, AuswahlJeArt[Art]);
                 const auto& e = af::EingabenVon<B>()[i];
                 wahl = !e.Auswahl.empty();
                 const double w = e.Lesen(b);
@@ -487,7 +509,7 @@ private:
         bool gut = true, gesetzt = false;
         MitArt(Art, [&](auto* t) {
             using B = std::remove_pointer_t<decltype(t)>;
-            B b = ef::Bereich<B>(Daten, Gewaehlt_[Art]);
+            B b = ef::Bereich<B>(Daten, AuswahlJeArt[Art]);
             const auto& e = af::EingabenVon<B>()[i];
             if (auswahl != !e.Auswahl.empty()) return;
             double w = 0;
@@ -500,7 +522,7 @@ private:
                 if (nurGeaendert && !Geaendert(IDC_PJ_EINGABE_ZAHL)) return;
                 const std::string text = GetDlgItemText(IDC_PJ_EINGABE_ZAHL);
                 if (!ZahlLesen(text, w) || w < e.Min || w > e.Max) {
-                    Melden(Bereichsmeldung(std::string(Artname[Art]) + " " + std::to_string(Gewaehlt_[Art] + 1) + ", " + e.Name, text,
+                    Melden(Bereichsmeldung(std::string(Artname[Art]) + " " + std::to_string(AuswahlJeArt[Art] + 1) + ", " + e.Name, text,
                                            e.Min, e.Max, e.Einheit)
                                .c_str());
                     if (TWindow* f = ChildWithId(IDC_PJ_EINGABE_ZAHL)) f->SetFocus();
@@ -509,7 +531,7 @@ private:
                 }
             }
             e.Schreiben(b, w);
-            ef::Setzen(Daten, Gewaehlt_[Art], b);
+            ef::Setzen(Daten, AuswahlJeArt[Art], b);
             gesetzt = true;
         });
         if (gesetzt) EingabenZeigen(i);
@@ -545,12 +567,12 @@ private:
         } else if (id == IDC_PJ_BEREICHSLISTE && code == LBN_SELCHANGE) {
             const auto* l = dynamic_cast<const TZeilenliste*>(ChildWithId(IDC_PJ_BEREICHSLISTE));
             const int k = l ? l->Zeile() : -1;
-            if (k == Gewaehlt_[Art] || k < 0) return;
+            if (k == AuswahlJeArt[Art] || k < 0) return;
             if (!BereichUebernehmen()) {
                 BereicheZeigen();
                 return;
             }
-            Gewaehlt_[Art] = k;
+            AuswahlJeArt[Art] = k;
             BereicheZeigen();
         } else if (code == BN_CLICKED && id == IDC_PJ_BEREICH_NEU) {
             if (BereichUebernehmen()) BereichNeu(false);

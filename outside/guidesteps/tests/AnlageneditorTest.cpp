@@ -266,6 +266,32 @@ TEST_F(Anlageneditor, AreasAddedAndEditedReachTheVariantAndComeBackFromItsFile)
     EXPECT_EQ(anlageneingaben::Abschnitt(gelesen), abschnitt);
 }
 
+// A heating area deleted: the hot-water and ventilation areas that name heating areas by
+// their place still name the same ones.
+TEST_F(Anlageneditor, ADeletedHeatingAreaLeavesTheOtherAreasNamingTheirOwn)
+{
+    TProjekt v;
+    auto d = std::make_unique<TProjekteinstellungenDaten>();
+    EinstellungenLesen(v, *d);
+    ef::Setzen(*d, 1, ef::Bereich<TBereichHA>(*d, 0));
+    TBereichTWW w = ef::Bereich<TBereichTWW>(*d, 0);
+    w.HAIndexWP = 1;
+    ef::Setzen(*d, 0, w);
+    TBereichLA l = ef::Bereich<TBereichLA>(*d, 0);
+    l.LuftheizungHA = 1;
+    ef::Setzen(*d, 0, l);
+    Dialoge->Dialog([](TWindow& f) {
+        ASSERT_EQ(Zeilen(f, IDC_PJ_BEREICHSLISTE).size(), 2u);
+        ASSERT_TRUE(ZeileKlicken(f, IDC_PJ_BEREICHSLISTE, "1 "));
+        Klicken(f, IDC_PJ_BEREICH_LOESCHEN);
+        f.SendMessage(WM_COMMAND, IDOK);
+    });
+    ASSERT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 150, nullptr, 2));
+    ASSERT_EQ(d->AnzahlHA, 1);
+    EXPECT_EQ(ef::Bereich<TBereichTWW>(*d, 0).HAIndexWP, 0);
+    EXPECT_EQ(ef::Bereich<TBereichLA>(*d, 0).LuftheizungHA, 0);
+}
+
 // Values outside their ranges on the plant pages: each message names the field, what was
 // typed and the range with its unit, and the value is not taken.
 TEST_F(Anlageneditor, EveryRangeMessageNamesTheValueItsFieldAndItsRange)

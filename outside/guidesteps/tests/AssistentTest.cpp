@@ -758,6 +758,9 @@ TEST_F(Assistent, EachStepOfTheWizardsOnOneAreaKeepsItsControlsInsideTheirFrames
     THuellflaechenDaten huelle;
     image::SetField(huelle.Name, "Fassade Nord");
     auto einstellungen = std::make_unique<TProjekteinstellungenDaten>();
+    // A heating area and the entered e_P: the plant editor's pages apply as well.
+    einstellungsbereiche::Setzen(*einstellungen, 0, TBereichHA());
+    einstellungen->Anlagenverfahren = 5;
     TRaumWizardDaten raum;
     image::SetField(raum.Name, "Flur");
     raum.Berechnet = 1; // proven with S: the pages of the figures apply
