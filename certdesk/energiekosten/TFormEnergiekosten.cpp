@@ -152,6 +152,7 @@ TFormEnergiekosten::TFormEnergiekosten(TWindow* parent)
     : TForm(parent, FormEnergiekosten, &CertdeskModul()), VPEngine1(std::make_unique<TBerichtDokument>())
 {
     VPEngine1->SetCaption("Seitenansicht Energieberaterbericht");
+    VPEngine1->SetJobName("Energieberaterbericht");
     const auto n = [](const std::string& s, int i) { return s + std::to_string(i); };
     for (const char* b : {"BitBtnFertig", "BitBtnPreview", "BitBtnPrint", "BitBtnpdf", "BitBtnHelp",
                           "BitBtnBerichtVollstaendig", "BitBtnBerichtKurz", "BitBtnBerichtKeine", "BitBtnUebernahme",

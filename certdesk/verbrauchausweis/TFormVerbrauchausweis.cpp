@@ -1667,10 +1667,14 @@ void TFormVerbrauchausweis::BitBtn3NeuClick(TButton& sender)
     double anteil[4];
     for (int k = 0; k < 4; ++k) anteil[k] = Wert(EEWW[k]);
     TBandedTableView& g = *tbvPeriode;
+    // A period without a factor takes 1 (no weather correction), and the user is told so.
+    std::vector<TZeitraum> ohneFaktor;
     PeriodenAnfuegen(g, Periode.Von, Periode.Bis, JahreHeizung, &sender == BitBtn3Neu ? 3 : 1, [&](int r, const TDatum& beginn) {
         if (Daten)
             for (int k = 0; k < 4; ++k) Daten->VerbrauchWert[k] = anteil[k];
-        g.SetNumber(r, Periode.Klimafaktor, KlimafaktorNachschlagen(beginn, station).value_or(1.0));
+        const std::optional<double> faktor = KlimafaktorNachschlagen(beginn, station);
+        if (!faktor) ohneFaktor.push_back({beginn, Periodenende(beginn)});
+        g.SetNumber(r, Periode.Klimafaktor, faktor.value_or(1.0));
         g.SetNumber(r, Periode.Bereinigung, 1);
         for (int c : {Periode.Leerstand, Periode.Delta_A, Periode.Heizung, Periode.WW, Periode.Kennwert}) g.SetNumber(r, c, 0);
         for (int k = 0; k < 4; ++k) {
@@ -1678,6 +1682,7 @@ void TFormVerbrauchausweis::BitBtn3NeuClick(TButton& sender)
             g.SetNumber(r, Periode.EWW[k], anteil[k]);
         }
     });
+    FehlendeKlimafaktorenMelden(GetHandle(), ohneFaktor);
 }
 
 void TFormVerbrauchausweis::BitBtn3NeuStromClick(TButton& sender)

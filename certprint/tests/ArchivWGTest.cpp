@@ -25,7 +25,11 @@
 #include "win/FileHelpers.h"
 #include "win/Profile.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -701,6 +705,32 @@ TEST_F(ArchivWG, AFormWithoutNumberAsksForANameAndReturnKeepsAnExistingFile)
     F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
     EXPECT_EQ(boxen.Shown().back().Kind, TModalHandler::TShown::FileSave);
     EXPECT_EQ(Inhalt(gespeichert), vorher);
+}
+
+// The first "Speichern unter" with fresh settings: the archive folder does not exist yet. The
+// program's own file dialog, confirmed on its proposal, saves into it, and "Öffnen" lists it.
+TEST_F(ArchivWG, TheFirstSaveAsGoesIntoTheArchiveFolder)
+{
+    ::rmdir(F->Archivordner.c_str());
+    ASSERT_FALSE(FileExists(F->Archivordner));
+    Setzen("Objekt_PLZ", "12345");
+    Setzen("Objekt_Ort", "Ort");
+    Setzen("Objekt_Strasse", "Weg 1");
+    std::string gezeigt;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        gezeigt = d->directory().absolutePath().toStdString();
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
+    EXPECT_EQ(gezeigt + "/", Utf8(F->Archivordner));
+    EXPECT_EQ(F->AktuelleArchivdatei.rfind(F->Archivordner, 0), 0u) << F->AktuelleArchivdatei;
+    EXPECT_EQ(Dateien(Utf8(F->Archivordner)).size(), 1u);
+    TOpenLumoFile c(F.get(), F->Archivordner, Basis.Datei("liste.ini"));
+    c.ChangeToOpenFileMode();
+    c.ReadFiles("", false);
+    EXPECT_EQ(c.Zustand().Zeilen.size(), 1u);
 }
 
 TEST_F(ArchivWG, FolderAndFileNamesAreUtf8OnTheDisk)

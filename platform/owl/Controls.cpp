@@ -1074,6 +1074,9 @@ class TListenWidget : public QListWidget
 public:
     using QListWidget::QListWidget;
     int ZeileVorDruck = -1;
+    // A mouse press makes the row current before it selects it: the change is told once
+    // the row is selected, so that the handler reads the row the user chose.
+    bool AuswahlAussteht = false;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override
@@ -1094,7 +1097,20 @@ QWidget* TListBox::CreateControl(const TControlTemplate*, QWidget* parent)
     if (Style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) List->setItemDelegate(new TZeichenDelegat(this, ODT_LISTBOX, List));
     List->setSelectionMode(Style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
                                                                        : QAbstractItemView::SingleSelection);
-    QObject::connect(List.data(), &QListWidget::currentRowChanged, Context(), [this] {
+    QObject::connect(List.data(), &QListWidget::currentRowChanged, Context(), [this, liste](int zeile) {
+        if (!(Style & LBS_NOTIFY)) return;
+        if (zeile >= 0 && liste->item(zeile) && !liste->item(zeile)->isSelected()) {
+            liste->AuswahlAussteht = true;
+            return;
+        }
+        liste->AuswahlAussteht = false;
+        Notify(LBN_SELCHANGE);
+    });
+    QObject::connect(List.data(), &QListWidget::itemSelectionChanged, Context(), [this, liste] {
+        if (!liste->AuswahlAussteht) return;
+        const int zeile = liste->currentRow();
+        if (zeile >= 0 && liste->item(zeile) && !liste->item(zeile)->isSelected()) return;
+        liste->AuswahlAussteht = false;
         if (Style & LBS_NOTIFY) Notify(LBN_SELCHANGE);
     });
     // Every click on an entry notifies, as the system's list box does: a click on the entry

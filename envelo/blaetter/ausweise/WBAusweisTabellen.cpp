@@ -532,7 +532,8 @@ void TWaermeBedarfsAusweisWindow::UWertFensterzeileZeichnen(TText& t, TDC& dc, T
     SchreibenImmer(t, dc, Name(f.Name, sizeof f.Name), t.Zellen[r][2], EinzeiligLinks);
     SchreibenImmer(t, dc, Wert("%3.2lf%s", Fensterflaeche(f)), t.Zellen[r][2], EinzeiligRechts);
     // The equivalent U-value needs the ordinance's solar gain coefficients, which are not at hand.
-    SchreibenImmer(t, dc, TabelleFehlt, t.Zellen[r][4], EinzeiligRechts);
+    // The note keeps the figures' two blanks to the table's right rule.
+    SchreibenImmer(t, dc, std::string(TabelleFehlt) + "  ", t.Zellen[r][4], EinzeiligRechts);
 }
 
 void TWaermeBedarfsAusweisWindow::MittlererFensterUWertZeichnen(TText& t, TDC& dc)
