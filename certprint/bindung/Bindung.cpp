@@ -135,7 +135,8 @@ void Geaendert(const std::string& text) { throw TBindungsFehler(text); }
 std::string Textwert(const std::string& key, std::string wert)
 {
     static const std::string plzOrt = "_PLZ_Ort";
-    const bool zeile = key.size() >= plzOrt.size() && key.compare(key.size() - plzOrt.size(), plzOrt.size(), plzOrt) == 0;
+    const bool zeile =
+        key.size() >= plzOrt.size() && key.compare(key.size() - plzOrt.size(), plzOrt.size(), plzOrt) == 0;
     if (wert == " " && zeile) wert.clear();
     return wert;
 }
