@@ -135,8 +135,9 @@ void Geaendert(const std::string& text) { throw TBindungsFehler(text); }
 std::string Textwert(const std::string& key, std::string wert)
 {
     static const std::string plzOrt = "_PLZ_Ort";
-    if (wert == " " && key.size() >= plzOrt.size() && key.compare(key.size() - plzOrt.size(), plzOrt.size(), plzOrt) == 0)
-        wert.clear();
+    const bool zeile =
+        key.size() >= plzOrt.size() && key.compare(key.size() - plzOrt.size(), plzOrt.size(), plzOrt) == 0;
+    if (wert == " " && zeile) wert.clear();
     return wert;
 }
 
@@ -165,7 +166,8 @@ bool TVexaCommons::RWControl(TIniFile* ini, int mode, const std::string& section
         case rwmWrite: Datei(ini).WriteString(section, key, control->GetCaption()); break;
         case rwmClear: control->SetCaption(""); break;
         case rwmCompare:
-            if (control->GetCaption() != Textwert(key, Datei(ini).ReadString(section, key, ""))) Geaendert(key + " is changed");
+            if (control->GetCaption() != Textwert(key, Datei(ini).ReadString(section, key, "")))
+                Geaendert(key + " is changed");
             break;
         }
         return true;

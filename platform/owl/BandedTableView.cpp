@@ -593,8 +593,8 @@ public:
         const State s = QRegularExpressionValidator::validate(input, pos);
         auto* e = qobject_cast<QWidget*>(parent());
         if (s == Invalid && e && e->hasFocus())
-            EingabeAbgelehntMelden("In dieses Feld geh\xF6rt eine Zahl: Vorzeichen (optional), Ziffern, Komma (optional) "
-                                   "und Nachkommaziffern.");
+            EingabeAbgelehntMelden("In dieses Feld geh\xF6rt eine Zahl: Vorzeichen (optional), Ziffern, "
+                                   "Komma (optional) und Nachkommaziffern.");
         return s;
     }
 };

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QStyleOptionGroupBox>
@@ -440,9 +441,9 @@ void TEdit::SetValidator(TValidator* validator)
         // A text shown before the validator came takes its decimal character now.
         const QString t = FromCp1252(Shown(ToCp1252(Line->text())));
         if (t != Line->text()) {
-            Filling = true;
+            Filling = ProgrammText = true;
             Line->setText(t);
-            Filling = false;
+            Filling = ProgrammText = false;
         }
     }
 }
@@ -457,7 +458,7 @@ void TEdit::AttachValidator()
         if (!Validator || Validator->IsValidInput(Normalized(text).c_str())) return true;
         // A key a number cannot take is refused with a word, not dropped silently ("1e9"
         // would become "19"); only while the user types, never for a text the program sets.
-        if (Line && Line->hasFocus()) EingabeAbgelehntMelden(Validator->RefusedKeyText());
+        if (Line && Line->hasFocus() && !ProgrammText) EingabeAbgelehntMelden(Validator->RefusedKeyText());
         return false;
     }));
 }
@@ -627,6 +628,7 @@ bool TEdit::HandleQtEvent(QObject* target, QEvent* e)
             if (gezeigt != vorher && zahltext::Zahl(Normalized(vorher))) {
                 const QSignalBlocker still(Line.data());
                 const bool geaendert = Line->isModified();
+                const QScopedValueRollback<bool> programm(ProgrammText, true);
                 Line->setText(FromCp1252(gezeigt));
                 Line->setModified(geaendert);
             }
@@ -651,7 +653,9 @@ void TEdit::ShowText(const std::string& text)
     // program wrote the number in. The typing limit does not shorten it.
     if (Line) {
         if (Tippgrenze > 0) Line->setMaxLength(32767);
+        ProgrammText = true;
         Line->setText(FromCp1252(Shown(text)));
+        ProgrammText = false;
         TippgrenzeSetzen();
     }
     if (Multi) {

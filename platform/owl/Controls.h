@@ -186,6 +186,7 @@ protected:
     std::string Shown(const std::string& text) const;
     std::unique_ptr<TValidator> Validator;
     bool InValidation = false;
+    bool ProgrammText = false; // the program sets the text: a key refused is none the user typed
     QPointer<QLineEdit> Line;
     QPointer<QPlainTextEdit> Multi;
     QPointer<QScrollBar> Spin; // a single-line edit with WS_VSCROLL: its arrows send WM_VSCROLL to the edit

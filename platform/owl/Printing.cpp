@@ -177,8 +177,6 @@ void VorgabenLesen(TPrintDialogData& d, QPrinter& p, const TDialogVorgaben& v)
     if (d.PageRange && !v.Getippt.empty()) d.PageList = v.Getippt;
 }
 
-// The dialog "Drucken" while the pages go out: the document, the page, and a button that
-// stops the run after the page being printed.
 // The window and the widget that had the keyboard focus before a print dialog or the run's
 // own dialog took it get it back when that is over, as a window system hands it back: a
 // sheet printed keeps its keys (Ctrl+F4) without a click.
@@ -187,7 +185,9 @@ public:
     TFokusZurueck() : Fenster(QApplication::activeWindow()), Fokus(QApplication::focusWidget()) {}
     ~TFokusZurueck()
     {
-        if (!Fenster || !Fenster->isVisible() || QApplication::activeModalWidget()) return;
+        // Another modal window still over it keeps the focus (a form printing stays the one).
+        if (!Fenster || !Fenster->isVisible()) return;
+        if (QWidget* m = QApplication::activeModalWidget(); m && m != Fenster) return;
         if (QApplication::activeWindow() != Fenster) Fenster->activateWindow();
         if (Fokus && Fokus->isVisible() && Fokus->window() == Fenster) Fokus->setFocus(Qt::ActiveWindowFocusReason);
     }
@@ -198,6 +198,8 @@ private:
     QPointer<QWidget> Fenster, Fokus;
 };
 
+// The dialog "Drucken" while the pages go out: the document, the page, and a button that
+// stops the run after the page being printed.
 class TDruckFortschritt {
 public:
     TDruckFortschritt(TWindow* parent, const std::string& titel, int seiten)

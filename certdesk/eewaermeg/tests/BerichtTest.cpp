@@ -318,11 +318,13 @@ TEST(EEWaermeGBericht, EveryOutputRefusesADateTheFormRefuses)
     h.MessageBoxAnswer(IDOK);
     h.MessageBoxAnswer(IDNO); // the close question: nothing taken over
     EXPECT_FALSE(StartEEWaermeG(&d, "hilfe.html", 0));
-    const std::string datum = "Ausstelldatum: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.";
+    const std::string datum =
+        "Ausstelldatum: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.";
     std::vector<std::string> gezeigt;
     for (const auto& s : h.Shown())
         if (s.Kind != TModalHandler::TShown::Dialog) gezeigt.push_back(s.Text == datum ? "Datum" : s.Text.substr(0, 9));
-    EXPECT_EQ(gezeigt, (std::vector<std::string>{"Datum", "Datum", "Datum", "M\xC3\xB6gliche"})) << "no preview, print or file";
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"Datum", "Datum", "Datum", "M\xC3\xB6gliche"}))
+        << "no preview, print or file";
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
     EXPECT_FALSE(vorschau);
 }

@@ -523,7 +523,8 @@ TEST(Energiekosten, TheCalorificValueDialogConfirmedUntouchedKeepsTheStoredValue
     });
     EXPECT_TRUE(lauf.Ergebnis);
     ASSERT_EQ(gezeigt.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(gezeigt.begin(), gezeigt.begin() + 2), (std::vector<std::string>{"10,55", "11,234"}));
+    EXPECT_EQ(gezeigt[0], "10,55");
+    EXPECT_EQ(gezeigt[1], "11,234");
     EXPECT_EQ(heizwert(*d), hw);
     EXPECT_EQ(preise(*d), pr);
 }

@@ -749,7 +749,8 @@ TEST(Verbrauchausweis, EveryOutputRefusesADateTheFormRefuses)
     std::vector<std::string> gezeigt;
     for (const auto& s : h.Shown())
         if (s.Kind != TModalHandler::TShown::Dialog) gezeigt.push_back(s.Text);
-    const std::string meldung = "Ausstelldatum: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.";
+    const std::string meldung =
+        "Ausstelldatum: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.";
     EXPECT_EQ(gezeigt, std::vector<std::string>(4, meldung)) << "no print dialog or export";
     EXPECT_FALSE(vorschau);
     EXPECT_TRUE(geoeffnet.empty());

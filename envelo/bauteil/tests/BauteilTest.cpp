@@ -1598,12 +1598,16 @@ TEST_F(TSchichtbearbeitung, GermanFormOfTheLayerTableAndTheNumbersTypedIntoItsCe
     EXPECT_EQ(Zelle(*D_, 1, 1), "15,0");
     EXPECT_EQ(Zelle(*D_, 1, 4), "0,700");
     EXPECT_EQ(Zelle(*D_, 1, 2), "1.400");
+    // No decimal point anywhere: a point stands only before a comma, or groups a whole number.
     for (int r = 0; r < D_->Schichten->GetRowCount(); ++r)
-        for (int c = 1; c <= 11; ++c)
-            EXPECT_EQ(Zelle(*D_, r, c).find('.') == std::string::npos || Zelle(*D_, r, c).find(',') == std::string::npos ||
-                          Zelle(*D_, r, c).find('.') < Zelle(*D_, r, c).find(','),
-                      true)
-                << "no decimal point in row " << r << " col " << c << ": " << Zelle(*D_, r, c);
+        for (int c = 1; c <= 11; ++c) {
+            const std::string z = Zelle(*D_, r, c);
+            const size_t punkt = z.find('.'), komma = z.find(',');
+            const bool gruppiert = komma == std::string::npos ? z.find_first_not_of(" -") < punkt &&
+                                                                    z[z.find_first_not_of(" -")] != '0'
+                                                              : punkt < komma;
+            EXPECT_TRUE(punkt == std::string::npos || gruppiert) << "row " << r << " col " << c << ": " << z;
+        }
     TTreeList& t = *D_->Schichten;
     QWidget* flaeche = static_cast<QTreeView*>(t.GetWidget())->viewport();
     const auto tippen = [&](int zeile, int spalte, const char* text, bool enter) -> std::string {
@@ -1646,7 +1650,8 @@ TEST_F(TSchichtbearbeitung, GermanFormOfTheLayerTableAndTheNumbersTypedIntoItsCe
         {"-12,5", 12.5, "12,5", "Eingabefehler: Bitte geben Sie eine Zahl von 0 bis 99999999 ein."}, // the sign refused
         {"1e9", 19, "19,0", "Eingabefehler: Bitte geben Sie eine Zahl von 0 bis 99999999 ein."},     // the "e" refused
         {"1.000,5", 1000.5, "1.001", nullptr},
-        {"", 1000.5, "1.001", "Eingabe-Pr\xC3\xBC" "fung: Wert ist nicht im Bereich zwischen\n\n0 und 99999!"}, // kept as it was
+        // empty: refused, the value kept as it was
+        {"", 1000.5, "1.001", "Eingabe-Pr\xC3\xBC" "fung: Wert ist nicht im Bereich zwischen\n\n0 und 99999!"},
     };
     for (const auto& f : faelle) {
         tippen(2, 1, f.Getippt, true);

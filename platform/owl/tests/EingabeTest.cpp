@@ -171,6 +171,48 @@ TEST(Validators, KeysThatSpoilTheNumberAreRefusedAndTheDecimalCommaReadsBackAsAP
     EXPECT_FALSE(d.IsWindow());
 }
 
+// Typed as a German user types, a number is kept as meant and, once the field is left, shown
+// with the decimal comma whichever mark was typed; a key the number cannot take is refused
+// with the range message, never dropped unnoticed.
+TEST(Validators, TypedFormsAreKeptAsMeantAndShownWithTheCommaOnceLeft)
+{
+    TestApp();
+    Dezimalkomma komma;
+    TLog log;
+    TEigenDialog d(log);
+    d.Zahl->SetValidator(new TDoubleValidator2(-1000000, 1000000));
+    ASSERT_TRUE(d.Create());
+    d.GetWidget()->show();
+    d.GetWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.GetWidget()));
+    d.Ganz->SetText("42"); // the field the Tab goes to passes its own check when left again
+    auto* zeile = qobject_cast<QLineEdit*>(d.Zahl->GetWidget());
+    ASSERT_TRUE(zeile);
+    const struct
+    {
+        const char *Getippt, *Behalten, *Gezeigt;
+        bool Meldung;
+    } faelle[] = {
+        {"12,5", "12.5", "12,5", false},    {"12.5", "12.5", "12,5", false},      {"-12,5", "-12.5", "-12,5", false},
+        {"1e9", "19", "19", true},          {"1.000,5", "1000.5", "1000,5", false}, {"", "", "", false},
+    };
+    for (const auto& f : faelle) {
+        TModalHandler h;
+        zeile->setFocus();
+        zeile->clear();
+        QTest::keyClicks(zeile, f.Getippt);
+        ProcessPendingEvents();
+        QTest::keyClick(zeile, Qt::Key_Tab);
+        ProcessPendingEvents();
+        EXPECT_FALSE(zeile->hasFocus()) << f.Getippt;
+        EXPECT_EQ(d.Zahl->GetCaption(), f.Behalten) << f.Getippt;
+        EXPECT_EQ(zeile->text().toStdString(), f.Gezeigt) << f.Getippt;
+        ASSERT_EQ(h.Shown().size(), f.Meldung ? 1u : 0u) << f.Getippt;
+        if (f.Meldung) EXPECT_EQ(h.Shown()[0].Text, "Bitte geben Sie eine Zahl von -1000000 bis 1000000 ein.");
+    }
+    d.Destroy();
+}
+
 TEST(Validators, WithThePointAsDecimalCharacterACommaIsRefusedAndTheSecondValidatorChecksAlike)
 {
     TestApp();

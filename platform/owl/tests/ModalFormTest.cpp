@@ -378,7 +378,8 @@ TEST(BandedTableView, ACellKeepsItsEditThroughItsMessageAndANumberCellNamesARefu
     EXPECT_EQ(QApplication::focusWidget(), zeile) << "and has the keys";
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fenster, Qt::Key_Return);
     ProcessPendingEvents();
-    EXPECT_EQ(f.Grid->GetDisplayText(1, f.Spalte.Name), "Dach  ged\xE4mmt") << "the whole text typed, the character left out";
+    EXPECT_EQ(f.Grid->GetDisplayText(1, f.Spalte.Name), "Dach  ged\xE4mmt")
+        << "the whole text typed, the character left out";
 
     // A quantity typed into a number cell.
     f.Grid->Column(f.Spalte.A).ReadOnly = false;
@@ -390,7 +391,8 @@ TEST(BandedTableView, ACellKeepsItsEditThroughItsMessageAndANumberCellNamesARefu
     zeile->selectAll();
     tippen("1e9");
     ASSERT_EQ(boxen.size(), 2u);
-    EXPECT_EQ(boxen[1], "In dieses Feld gehört eine Zahl: Vorzeichen (optional), Ziffern, Komma (optional) und Nachkommaziffern.");
+    EXPECT_EQ(boxen[1],
+              "In dieses Feld gehört eine Zahl: Vorzeichen (optional), Ziffern, Komma (optional) und Nachkommaziffern.");
     EXPECT_EQ(Editor<QLineEdit>(f), zeile);
     EXPECT_EQ(zeile->text(), QStringLiteral("19")) << "the letter refused, the user told";
     QTest::keyClick(zeile, Qt::Key_Escape);
