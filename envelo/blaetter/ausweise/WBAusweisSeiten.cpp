@@ -353,7 +353,7 @@ void TWaermeBedarfsAusweisWindow::WeitereMerkmaleZeichnen(TText& t, TDC& dc)
     };
     int box = zeile("Transmissionswärmeverlust", "Nutzbare interne Wärmegewinne");
     wertbox(X0 + 3 * LH, X0 + 13 * LH, box, wert(v ? v->Q_T : nullptr), "T", "kWh/a");
-    wertbox(X0 + wd / 2 - 2 * LH, X0 + wd / 2 + 8 * LH, box, wert(v ? v->Q_i : nullptr), "I", "kWh/a");
+    wertbox(X0 + wd / 2 - 2 * LH, X0 + wd / 2 + 8 * LH, box, wert(v ? v->Q_i_genutzt : nullptr), "I", "kWh/a");
     oben = box + 2 * LH + LH;
     box = zeile("Lüftungswärmeverlust", "Nutzbare solare Wärmegewinne");
     wertbox(X0 + 3 * LH, X0 + 13 * LH, box, wert(v ? v->Q_V : nullptr), "L", "kWh/a");

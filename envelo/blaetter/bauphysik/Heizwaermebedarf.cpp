@@ -162,8 +162,12 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     dc.SelectObject(tabelle);
     ausrichtung({0, 0, 1, 1, 2, 1, 1});
     const std::string ht = Zahl(v.H_T[i], g, "%3.1lf", " ");
+    // A share of a demand not computed is not computed either.
+    const auto anteil = [&](double wert, double prozent) {
+        return std::isnan(wert) ? std::string(NichtBerechnet) : Zahl(prozent, g, "%3.1lf", " ");
+    };
     spalten({v.Gebaeudetyp == 0 ? " HT / QT " : " HT ", " " + Blatttext(IDS_PB_TRANSMISSION), ht,
-             Format("%3.1lf%s", 100.0, " "), ht, Zahl(pj.Wert[0][i], g, "%1.0lf", " "), Zahl(pj.Anteil[0][i], g, "%3.1lf", " ")});
+             Format("%3.1lf%s", 100.0, " "), ht, Zahl(pj.Wert[0][i], g, "%1.0lf", " "), anteil(pj.Wert[0][i], pj.Anteil[0][i])});
     zeile(0);
     static constexpr const char* kurz[8] = {" W ", " F ", " D ", " G ", " AB ", " DL ", " WB ", " ZU "};
     static constexpr UINT namen[8] = {IDS_PB_AUSSENWAENDE, IDS_PB_FENSTER,       IDS_PB_DACH_DECKE,
@@ -186,27 +190,27 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
             return Zahl(-wert + 0.0, std::fabs(wert) < g ? HUGE_VAL : -HUGE_VAL, fest, " ");
         };
         spalten({" QV ", " " + Blatttext(IDS_PB_LUEFTUNG), " ", " ", Zahl(v.H_V[i], g, "%2.1lf", " "),
-                 Zahl(pj.Wert[1][i], g, "%1.0lf", " "), Zahl(pj.Anteil[1][i], g, "%3.1lf", " ")});
+                 Zahl(pj.Wert[1][i], g, "%1.0lf", " "), anteil(pj.Wert[1][i], pj.Anteil[1][i])});
         zeile(0);
         if (!l.Vereinfacht) {
             spalten({" DeltaQil ", " " + Blatttext(IDS_PB_NACHTABSCHALTUNG), " ", " ", " ", Zahl(v.Q_NA[p], g, "%1.0lf", " "),
-                     Zahl(pj.Anteil[5][i], g, "%3.1lf", " ")});
+                     anteil(v.Q_NA[p], pj.Anteil[5][i])});
             zeile(0);
         }
         spalten({" Qi ", " " + Blatttext(IDS_PB_INTERNE_GEWINNE), " ", " ", " ", negiert(pj.Wert[2][i], "%1.0lf"),
-                 negiert(pj.Anteil[2][i], "%3.1lf")});
+                 std::isnan(pj.Wert[2][i]) ? std::string(NichtBerechnet) : negiert(pj.Anteil[2][i], "%3.1lf")});
         zeile(0);
         if (!l.Vereinfacht) {
             spalten({" QSopak ", " " + Blatttext(IDS_PB_OPAKE_GEWINNE), " ", " ", " ", negiert(pj.Wert[4][i], "%1.0lf"),
-                     negiert(pj.Anteil[4][i], "%3.1lf")});
+                     std::isnan(pj.Wert[4][i]) ? std::string(NichtBerechnet) : negiert(pj.Anteil[4][i], "%3.1lf")});
             zeile(0);
         }
         spalten({" QS ", " " + Blatttext(IDS_PB_SOLARE_GEWINNE), " ", " ", " ", negiert(pj.Wert[3][i], "%1.0lf"),
-                 negiert(pj.Anteil[3][i], "%3.1lf")});
+                 std::isnan(pj.Wert[3][i]) ? std::string(NichtBerechnet) : negiert(pj.Anteil[3][i], "%3.1lf")});
         zeile(0);
         dc.SelectObject(kopf);
         spalten({" Qh ", " " + Blatttext(IDS_PB_JAHRES_HEIZWAERMEBEDARF), " ", " ", " ", Zahl(v.Q_h[p], g, "%1.0lf", " "),
-                 Format("%3.1lf%s", 100.0, " ")});
+                 anteil(v.Q_h[p], 100.0)});
         zeile(1);
         if (l.Vereinfacht) R -= 2;
     }

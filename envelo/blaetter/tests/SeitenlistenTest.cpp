@@ -10,6 +10,7 @@
 #include "blaetter/BlattIds.h"
 #include "blaetter/Blattdaten.h"
 #include "blaetter/Datenblattfenster.h"
+#include "blaetter/SeitenlistenIds.h"
 #include "blaetter/bauphysik/AnforderungenIds.h"
 #include "shell/TProgrammDatenblaetter.h"
 
@@ -239,6 +240,17 @@ TEST_F(TSeitenlistenTest, TheProofSheetFollowsTheProofKindAndTheProcedure)
         const TBlock* grundlagen = Block(*w, "KapitelBerechnungsgrundlagen");
         ASSERT_NE(grundlagen, nullptr);
         EXPECT_EQ(Zeilentext(w->Inhalt[2]), " " + std::to_string(grundlagen->Seite) + " ");
+        // The windows' chapter names the page its first window starts on, however many pages
+        // a window's blocks take.
+        if (fenster) {
+            const TBlock* erstes = Block(*w, "FensterHuellflaecheZeichnen");
+            ASSERT_NE(erstes, nullptr);
+            int zeile = 0;
+            for (int k = 1; k < w->InhaltAnzahl; ++k)
+                if (Zeilentext(w->Inhalt[static_cast<size_t>(k)]) == ::Text(IDS_KAPITEL_FENSTER)) zeile = k;
+            ASSERT_GT(zeile, 0);
+            EXPECT_EQ(Zeilentext(w->Inhalt[static_cast<size_t>(zeile + 1)]), " " + std::to_string(erstes->Seite) + " ");
+        }
         // The requirement tables start a page in page group 9.
         if (const TBlock* liste = Block(*w, "ProjektbeschreibungZeichnen"); liste && f.nachweis == 9) {
             EXPECT_EQ(liste->Seitengruppe, 9);

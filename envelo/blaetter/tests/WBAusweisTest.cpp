@@ -32,6 +32,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -731,6 +732,18 @@ TEST_F(TWBAusweisTest, TheSampleProjectsFiguresAndTableRowsAreItsComputation)
                 q = q || hat(z, "  " + zahl(*qH));
             }
             EXPECT_TRUE(a && ve && avGefunden && q) << A << " " << Ve << " " << zahl(*av) << " " << zahl(*qH);
+            // Section II's boxes add up to its heating demand: under "Nutzbare interne
+            // Wärmegewinne" the usable gains, not the gross ones.
+            const int j = V->Jahreswertindex == 13 ? 13 : 12;
+            ASSERT_GT(std::fabs(V->Q_i[j] - V->Q_i_genutzt[j]), 1.0);
+            EXPECT_NEAR(V->Q_T[j] + V->Q_V[j] - V->Q_i_genutzt[j] - V->Q_S[j], V->Q_h[j], 1.0);
+            bool genutzt = false, brutto = false;
+            for (const auto& z : zeilen) {
+                genutzt = genutzt || hat(z, wbausweis::Zahl("  ", V->Q_i_genutzt[j]));
+                brutto = brutto || hat(z, wbausweis::Zahl("  ", V->Q_i[j]));
+            }
+            EXPECT_TRUE(genutzt) << wbausweis::Zahl("  ", V->Q_i_genutzt[j]);
+            EXPECT_FALSE(brutto) << wbausweis::Zahl("  ", V->Q_i[j]);
             const auto g = wbausweis::GruppenBilden(*V, wbausweis::TTabelle::Flaechen);
             for (const auto& liste : g.Bauteile)
                 for (const TPBauteil* p : liste)
