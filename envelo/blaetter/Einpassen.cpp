@@ -218,14 +218,23 @@ struct TStueck {
     TArt Art;
 };
 
-bool Trenner(char c) { return c == ' ' || c == '/' || c == '(' || c == ')' || c == ':' || c == '*' || c == '=' || c == '+' || c == '-'; }
+bool Trenner(char c)
+{
+    return c == ' ' || c == '/' || c == '(' || c == ')' || c == ':' || c == '*' || c == '=' || c == '+' || c == '-' ||
+           c == '<' || c == '>' || c == '\'';
+}
 
 std::vector<TStueck> Formelstuecke(std::string_view text)
 {
     static const struct {
         std::string_view Wort;
         const char* Zeichen; // in the Symbol face
-    } griechisch[] = {{"Psi", "Y"}, {"Delta", "D"}, {"Theta", "q"}, {"Phi", "F"}};
+    } griechisch[] = {{"Psi", "Y"}, {"Delta", "D"}, {"Theta", "q"}, {"Phi", "F"}, {"Sum", "S"}};
+    // Relations written with two characters, anywhere in the text.
+    static const struct {
+        std::string_view Zeichen;
+        const char* Symbol; // in the Symbol face
+    } relationen[] = {{"<=", "\xA3"}, {">=", "\xB3"}};
     std::vector<TStueck> teile;
     const auto text_dazu = [&](std::string_view t) {
         if (t.empty()) return;
@@ -243,13 +252,21 @@ std::vector<TStueck> Formelstuecke(std::string_view text)
             continue;
         }
         bool gefunden = false;
+        for (const auto& r : relationen) {
+            if (text.substr(i, r.Zeichen.size()) != r.Zeichen) continue;
+            teile.push_back({r.Symbol, TArt::Griechisch});
+            i += r.Zeichen.size();
+            gefunden = true;
+            break;
+        }
+        if (gefunden) continue;
         const bool wortanfang = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(';
         for (const auto& g : griechisch) {
             if (!wortanfang || text.substr(i, g.Wort.size()) != g.Wort) continue;
             const size_t e = i + g.Wort.size();
-            if (e < text.size() && text[e] != '_' && text[e] != ' ') continue;
+            if (e < text.size() && text[e] != '_' && !Trenner(text[e])) continue;
             teile.push_back({g.Zeichen, TArt::Griechisch});
-            i = e + (g.Wort == "Delta" && e < text.size() && text[e] == ' ' ? 1 : 0);
+            i = e + ((g.Wort == "Delta" || g.Wort == "Sum") && e < text.size() && text[e] == ' ' ? 1 : 0);
             gefunden = true;
             break;
         }
@@ -261,6 +278,18 @@ std::vector<TStueck> Formelstuecke(std::string_view text)
 }
 
 } // namespace
+
+std::vector<std::pair<std::string, bool>> Symbolstuecke(std::string_view text)
+{
+    std::vector<std::pair<std::string, bool>> stuecke;
+    for (const TStueck& t : Formelstuecke(text)) {
+        const bool symbol = t.Art == TArt::Griechisch;
+        std::string stueck = t.Art == TArt::Index ? "_" + t.Text : t.Text;
+        if (!stuecke.empty() && !symbol && !stuecke.back().second) stuecke.back().first += stueck;
+        else stuecke.emplace_back(std::move(stueck), symbol);
+    }
+    return stuecke;
+}
 
 void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned format)
 {

@@ -885,9 +885,9 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheWholeProofIsTheComputations)
     ueberall("QP'' = QP/AN", Deutsch(v.QPDoppelStrichMax[0], 2));
     ueberall("H'T [W", Deutsch(v.HTStrich[i], 2));
     ueberall("H'T [W", Deutsch(v.HTStrichMax[0], 2));
-    ueberall("HT / A", Deutsch(v.HTStrich[i], 2));
+    ueberall("H  T   / A", Deutsch(v.HTStrich[i], 2)); // H_T / A, its index lowered
     ueberall("(0,30+0,15(Ve/A))", Deutsch(v.HTStrichMax[0], 2));
-    ueberall("HT / QT", Deutsch(v.H_T[i], 1));
+    ueberall("H  T   / Q  T", Deutsch(v.H_T[i], 1));
     ueberall("Transmission H  T", Deutsch(v.H_T[i], 2)); // the window sheet's H with its index T
     ueberall("Gesamte Geb\xC3\xA4udeh\xC3\xBC" "llfl\xC3\xA4" "che", Deutsch(v.H_T[i], 2), 4);
     ueberall("Gesamte Geb\xC3\xA4udeh\xC3\xBC" "llfl\xC3\xA4" "che", Deutsch(v.Huellflaeche, 2), 4);
@@ -1114,7 +1114,8 @@ TEST_F(TSeitenlistenTest, TheProofTheCertificateTheProjectWindowAndTheManagersSa
             for (const TSWRaum* r : v.SWRaeume2003) {
                 const bool ueber = r->S > r->S_zul;
                 EXPECT_EQ(ueber, f.urteil == UrteilNichtErfuellt);
-                const std::string vergleich = Deutsch(r->S, 3) + (ueber ? " > " : " <= ") + Deutsch(r->S_zul, 3);
+                // "<=" drawn as the relation sign of the Symbol face.
+                const std::string vergleich = Deutsch(r->S, 3) + (ueber ? " > " : " \xE2\x89\xA4 ") + Deutsch(r->S_zul, 3);
                 EXPECT_NE(sommer.find(vergleich), std::string::npos) << vergleich;
             }
             Schliessen(s);
