@@ -438,7 +438,9 @@ TEST_F(TWBAusweisTest, TheLowTemperatureBoxesShowAVAndTheFillLineWhereNoBalanceE
     // The balance clears its transmission series at low indoor temperatures: no 0.00.
     EXPECT_TRUE(Fuelllinie(dc, " =", true));
     EXPECT_FALSE(Hat(dc, std::string(17, ' ') + "0,00"));
-    EXPECT_TRUE(Hat(dc, wbausweis::TabelleFehlt));
+    // The maximum's table is missing: its cell shows the fill text and the box one note.
+    EXPECT_TRUE(Hat(dc, "   --"));
+    EXPECT_EQ(Anzahl(dc, wbausweis::HoechstwerteFehlen), 1);
     EXPECT_TRUE(Hat(dc, Utf8ToCp1252("I. Jahres-Transmissionwärmebedarf")));
 
     // V = 0: only the fill line in the A/V field.
@@ -478,7 +480,9 @@ TEST_F(TWBAusweisTest, TheSimplifiedProofShowsAsterisksWithoutAVolume)
     t.Bereich.bottom = 1260 + 91;
     w->JahresHeizwaermebedarfVereinfachtZeichnen(t, mit);
     EXPECT_TRUE(Hat(mit, "  0,25"));
-    EXPECT_EQ(Anzahl(mit, wbausweis::TabelleFehlt), 2);
+    EXPECT_EQ(Anzahl(mit, "  --"), 2);
+    EXPECT_EQ(Anzahl(mit, wbausweis::HoechstwerteFehlen), 1);
+    EXPECT_EQ(Anzahl(mit, wbausweis::TabelleFehlt), 0); // never in a value's cell
     t.Drucken = 0;
 }
 
@@ -755,7 +759,16 @@ TEST_F(TWBAusweisTest, TheSampleProjectsFiguresAndTableRowsAreItsComputation)
             const auto g = wbausweis::GruppenBilden(*V, wbausweis::TTabelle::UWerte);
             for (const auto& liste : g.Bauteile)
                 for (const TPBauteil* p : liste) reihe(p->Name, {zahl(p->RBauteil->k_Wert) + "  "});
-            for (const TPFenster* f : wbausweis::Fensterzeilen(g)) reihe(f->Name, {zahl(wbausweis::Fensterflaeche(*f)) + "  "});
+            for (const TPFenster* f : wbausweis::Fensterzeilen(g)) reihe(f->Name, {zahl(wbausweis::Fensterflaeche(*f)) + "  ", "--  "});
+            // The windows' equivalent U-values are not computed: "--" in each row, one note for the
+            // table (a line of the printout; the paints of two pages may both reach it).
+            int hinweise = 0, fehlt = 0;
+            for (const auto& z : zeilen) {
+                hinweise += hat(z, wbausweis::GewinnkoeffizientenFehlen);
+                fehlt += hat(z, wbausweis::TabelleFehlt);
+            }
+            EXPECT_EQ(hinweise, 1);
+            EXPECT_EQ(fehlt, 0);
         }
         size_t bauteile = 0;
         for (const TPBauteil* p : V->PBauteile) bauteile += p->RBauteil && p->RBauteil->Bauteilart != BauteilartGebaeudetrennwand;
