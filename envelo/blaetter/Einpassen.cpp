@@ -2,6 +2,7 @@
 
 #include "blaetter/Einpassen.h"
 
+#include "gdi/Formelsatz.h"
 #include "gdi/GdiObjects.h"
 
 #include <algorithm>
@@ -212,70 +213,10 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
 
 namespace {
 
-enum class TArt { Text, Index, Griechisch };
-struct TStueck {
-    std::string Text; // Windows-1252, or the Symbol face's byte
-    TArt Art;
-};
+using formelsatz::TArt;
+using formelsatz::TStueck;
 
-bool Trenner(char c)
-{
-    return c == ' ' || c == '/' || c == '(' || c == ')' || c == ':' || c == '*' || c == '=' || c == '+' || c == '-' ||
-           c == '<' || c == '>' || c == '\'';
-}
-
-std::vector<TStueck> Formelstuecke(std::string_view text)
-{
-    static const struct {
-        std::string_view Wort;
-        const char* Zeichen; // in the Symbol face
-    } griechisch[] = {{"Psi", "Y"}, {"Delta", "D"}, {"Theta", "q"}, {"Phi", "F"}, {"Sum", "S"}};
-    // Relations written with two characters, anywhere in the text.
-    static const struct {
-        std::string_view Zeichen;
-        const char* Symbol; // in the Symbol face
-    } relationen[] = {{"<=", "\xA3"}, {">=", "\xB3"}};
-    std::vector<TStueck> teile;
-    const auto text_dazu = [&](std::string_view t) {
-        if (t.empty()) return;
-        if (!teile.empty() && teile.back().Art == TArt::Text) teile.back().Text += t;
-        else teile.push_back({std::string(t), TArt::Text});
-    };
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '_' && i > 0) {
-            size_t e = i + 1;
-            while (e < text.size() && !Trenner(text[e])) ++e;
-            const std::string_view index = text.substr(i + 1, e - i - 1);
-            teile.push_back({std::string(index), TArt::Index});
-            i = e;
-            continue;
-        }
-        bool gefunden = false;
-        for (const auto& r : relationen) {
-            if (text.substr(i, r.Zeichen.size()) != r.Zeichen) continue;
-            teile.push_back({r.Symbol, TArt::Griechisch});
-            i += r.Zeichen.size();
-            gefunden = true;
-            break;
-        }
-        if (gefunden) continue;
-        const bool wortanfang = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(';
-        for (const auto& g : griechisch) {
-            if (!wortanfang || text.substr(i, g.Wort.size()) != g.Wort) continue;
-            const size_t e = i + g.Wort.size();
-            if (e < text.size() && text[e] != '_' && !Trenner(text[e])) continue;
-            teile.push_back({g.Zeichen, TArt::Griechisch});
-            i = e + ((g.Wort == "Delta" || g.Wort == "Sum") && e < text.size() && text[e] == ' ' ? 1 : 0);
-            gefunden = true;
-            break;
-        }
-        if (gefunden) continue;
-        text_dazu(text.substr(i, 1));
-        ++i;
-    }
-    return teile;
-}
+std::vector<TStueck> Formelstuecke(std::string_view text) { return formelsatz::Stuecke(text); }
 
 } // namespace
 
