@@ -6,7 +6,6 @@
 #include "gdi/GdiObjects.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace einpassen {
@@ -240,28 +239,10 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
         return;
     }
     const TFont vorher = dc.GetFont();
-    const LOGFONT grund = vorher.GetLogFont();
-    const int groesse = std::abs(grund.lfHeight), vorzeichen = grund.lfHeight < 0 ? -1 : 1;
-    struct TSchriften {
-        TFont Text, Index, Griechisch;
-    };
-    const auto schriften = [&](int h) {
-        LOGFONT t = grund, i = grund;
-        t.lfHeight = vorzeichen * h;
-        i.lfHeight = vorzeichen * std::max(6, (h * 6 + 3) / 7);
-        LOGFONT g = t;
-        std::snprintf(g.lfFaceName, sizeof g.lfFaceName, "%s", "Symbol");
-        g.lfItalic = 0;
-        g.lfCharSet = SYMBOL_CHARSET;
-        return TSchriften{TFont(t), TFont(i), TFont(g)};
-    };
-    const auto schrift = [](const TSchriften& s, TArt a) -> const TFont& {
-        switch (a) {
-        case TArt::Index: return s.Index;
-        case TArt::Griechisch: return s.Griechisch;
-        default: return s.Text;
-        }
-    };
+    const int groesse = std::abs(vorher.GetLogFont().lfHeight);
+    using TSchriften = formelsatz::Schriften;
+    const auto schriften = [&](int h) { return TSchriften(vorher, h); };
+    const auto schrift = [](const TSchriften& s, TArt a) -> const TFont& { return s.Von(a); };
     // The run's visible width: from its first to its last visible character.
     const auto breiten = [&](const TSchriften& s, int& vorn, int& ganz, int& sichtbar) {
         ganz = 0, vorn = -1;
@@ -299,19 +280,10 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
     dc.SelectObject(s.Text);
     dc.GetTextMetrics(ms);
     const int oberkante = ms.tmAscent - ms.tmInternalLeading;
-    const int senkung = std::max(2, (ms.tmHeight - ms.tmInternalLeading) / 5);
+    const int senkung = formelsatz::Senkung(ms);
     const int unterkante = senkung + (mi.tmDescent + 1) / 2;
     const int basis = r.top + (r.Height() - oberkante - unterkante) / 2 + oberkante;
-    int x = anfang(ganz);
-    for (const TStueck& t : teile) {
-        const TFont& f = schrift(s, t.Art);
-        dc.SelectObject(f);
-        TEXTMETRIC m;
-        dc.GetTextMetrics(m);
-        const bool tief = t.Art == TArt::Index;
-        if (t.Text.find_first_not_of(' ') != std::string::npos) dc.TextOut(x, basis + (tief ? senkung : 0) - m.tmAscent, t.Text.c_str());
-        x += dc.GetTextExtent(t.Text.c_str()).cx;
-    }
+    formelsatz::Schreiben(dc, teile, s, anfang(ganz), basis);
     dc.SelectObject(vorher);
 }
 
