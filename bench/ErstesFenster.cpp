@@ -7,8 +7,11 @@
 // holds that text, once it or a part of it has been painted and the main window is exposed.
 // The program ends as soon as the exposure or the paint run that completed that window is
 // done (its pixels flushed to the screen), not after the work queued behind it, such as
-// further windows exposed in the same turn of the event loop.
+// further windows exposed in the same turn of the event loop. With ERSTES_FENSTER_SCHLIESSEN
+// set, the window is closed there instead, as a person closes it, and the program ends on its
+// own (scripts/startschleife starts and closes the programs so).
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
@@ -24,7 +27,10 @@ namespace {
 class TErstesFenster : public QObject
 {
 public:
-    explicit TErstesFenster(const char* titel) : Titel(titel ? QString::fromUtf8(titel) : QString()) {}
+    TErstesFenster(const char* titel, bool schliessen)
+        : Titel(titel ? QString::fromUtf8(titel) : QString()), Schliessen(schliessen)
+    {
+    }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -37,7 +43,7 @@ public:
                 Liefert = true;
                 QCoreApplication::instance()->notify(o, e);
                 Liefert = false;
-                if (Endet) std::_Exit(0);
+                if (Endet && !Schliessen) std::_Exit(0);
                 return true;
             }
         }
@@ -51,13 +57,13 @@ private:
         if (e->type() == QEvent::Expose) {
             if (auto* w = qobject_cast<QWindow*>(o); w && w->isTopLevel() && w->isExposed() && Hauptfenster(*w)) {
                 Sichtbar.insert(w);
-                if (Gemalt.contains(w)) Beenden();
+                if (Gemalt.contains(w)) Beenden(w);
             }
         } else if (e->type() == QEvent::Paint) {
             if (const auto* w = qobject_cast<QWidget*>(o); w && (Titel.isEmpty() || InDemFenster(*w)))
                 if (QWindow* f = w->window()->windowHandle(); f && Hauptfenster(*f)) {
                     Gemalt.insert(f);
-                    if (Sichtbar.contains(f)) Beenden();
+                    if (Sichtbar.contains(f)) Beenden(f);
                 }
         }
     }
@@ -79,14 +85,30 @@ private:
 
     // Ends after the paint run or the exposure this event belongs to, once the window is drawn:
     // at once where the filter delivers that event, and otherwise with the next posted event.
-    void Beenden()
+    void Beenden(const QWindow* fenster)
     {
         if (Endet) return;
         Endet = true;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
+        if (!Schliessen) {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
+            return;
+        }
+        // The top-level widget of that window closes, as its close box closes it.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [fenster] {
+                // Closing it may delete other top-level widgets: the list is not read after it.
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->windowHandle() == fenster) {
+                        w->close();
+                        return;
+                    }
+            },
+            Qt::QueuedConnection);
     }
 
     QString Titel;
+    bool Schliessen;
     QSet<const QWindow*> Sichtbar;
     QSet<const QWindow*> Gemalt;
     bool Endet = false;
@@ -95,7 +117,8 @@ private:
 
 void Einrichten()
 {
-    QCoreApplication::instance()->installEventFilter(new TErstesFenster(std::getenv("ERSTES_FENSTER_TITEL")));
+    QCoreApplication::instance()->installEventFilter(
+        new TErstesFenster(std::getenv("ERSTES_FENSTER_TITEL"), std::getenv("ERSTES_FENSTER_SCHLIESSEN") != nullptr));
 }
 
 } // namespace

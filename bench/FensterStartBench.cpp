@@ -3,8 +3,11 @@
 // QMainWindow: each iteration starts the program with a library preloaded that ends it with
 // status 0 when that window is on the screen, and waits for that end. That window is the
 // main window exposed and painted (not a splash picture before it), and for envelo on the
-// sample project also the project window painted in it. Each program should reach it within twice the
-// one-window program's time. The time taken is the processor time the child used (user and
+// sample project also the project window painted in it. The yardstick is a bare Qt program
+// with the calculation program's window parts (menu bar, tool bar, status bar, one maximized
+// MDI child with two trees): each program should reach its window within 1,25 times its
+// time. envelo opens a copy of the sample project in the private folder, as a program ended
+// by the preloaded library leaves its project's lock file beside the project. The time taken is the processor time the child used (user and
 // system), which a machine busy with other work leaves as it is, where the time on the clock
 // may double; the clock's time is a counter.
 
@@ -33,12 +36,41 @@ namespace fs = std::filesystem;
 
 // The environment of the children: the caller's with a private home, the offscreen
 // platform and the preloaded library.
+const fs::path& Ordner()
+{
+    // Never destroyed, so that it is still there when the folder goes at the end.
+    static const fs::path* ordner = [] {
+        std::string vorlage = (fs::temp_directory_path() / "start_bench_XXXXXX").string();
+        if (!::mkdtemp(vorlage.data())) std::abort();
+        return new fs::path(vorlage);
+    }();
+    // Removed when the benchmark ends, with the lock files the ended programs left.
+    static const bool entfernen = std::atexit([] {
+        std::error_code f;
+        fs::remove_all(*ordner, f);
+    }) == 0;
+    (void)entfernen;
+    return *ordner;
+}
+
+const std::string Programme = PROGRAMM_ORDNER;
+
+// The copy of the sample project that envelo opens.
+const std::string& Beispielprojekt()
+{
+    static const std::string pfad = [] {
+        const fs::path ziel = Ordner() / "projekte" / "Beispielhaus.pbt";
+        fs::create_directories(ziel.parent_path());
+        fs::copy_file(Programme + "/Beispielhaus.pbt", ziel, fs::copy_options::overwrite_existing);
+        return ziel.string();
+    }();
+    return pfad;
+}
+
 std::vector<std::string>& Umgebung()
 {
     static std::vector<std::string> umgebung = [] {
-        std::string vorlage = (fs::temp_directory_path() / "start_bench_XXXXXX").string();
-        if (!::mkdtemp(vorlage.data())) std::abort();
-        const fs::path ordner = vorlage;
+        const fs::path& ordner = Ordner();
         for (const char* unter : {"home", "config", "state", "daten", "laufzeit"}) fs::create_directory(ordner / unter);
         fs::permissions(ordner / "laufzeit", fs::perms::owner_all);
         std::vector<std::string> u;
@@ -114,8 +146,6 @@ void Programmstart(benchmark::State& state, std::vector<std::string> aufruf, con
     state.counters["Uhr_ms"] = benchmark::Counter(1000 * uhr, benchmark::Counter::kAvgIterations);
 }
 
-const std::string Programme = PROGRAMM_ORDNER;
-
 void BM_StartEinFenster(benchmark::State& state) { Programmstart(state, {EIN_FENSTER}); }
 BENCHMARK(BM_StartEinFenster)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -123,16 +153,18 @@ BENCHMARK(BM_StartEinFenster)->Unit(benchmark::kMillisecond)->UseManualTime();
 void BM_StartTextFenster(benchmark::State& state) { Programmstart(state, {TEXT_FENSTER}); }
 BENCHMARK(BM_StartTextFenster)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-void BM_StartEnvelo(benchmark::State& state)
-{
-    Programmstart(state, {Programme + "/envelo", Programme + "/Beispielhaus.pbt"});
-}
+// The yardstick: the calculation program's window parts in a bare Qt program, up to its MDI
+// child painted, as envelo is timed up to its project window.
+void BM_StartMdiFenster(benchmark::State& state) { Programmstart(state, {MDI_FENSTER}, "ERSTES_FENSTER_TITEL=Beispielhaus"); }
+BENCHMARK(BM_StartMdiFenster)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_StartEnvelo(benchmark::State& state) { Programmstart(state, {Programme + "/envelo", Beispielprojekt()}); }
 BENCHMARK(BM_StartEnvelo)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Up to the sample project's window painted, the window the user opened the program for.
 void BM_StartEnveloProjektfenster(benchmark::State& state)
 {
-    Programmstart(state, {Programme + "/envelo", Programme + "/Beispielhaus.pbt"}, "ERSTES_FENSTER_TITEL=Beispielhaus");
+    Programmstart(state, {Programme + "/envelo", Beispielprojekt()}, "ERSTES_FENSTER_TITEL=Beispielhaus");
 }
 BENCHMARK(BM_StartEnveloProjektfenster)->Unit(benchmark::kMillisecond)->UseManualTime();
 

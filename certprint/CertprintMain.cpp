@@ -1,6 +1,7 @@
 // certprint's entry: the start dialog, an import file, or a batch run with its exit status.
 
 #include "dienste/Startwerte.h"
+#include "start/Beenden.h"
 #include "start/TFormStartFormular.h"
 
 #include "dienste/TVexaCommons.h"
@@ -41,6 +42,7 @@ int OwlMain(int argc, char* argv[])
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication qt(argc, argv);
+    certprint::BeendenBeiSigterm();
     ProgrammstilSetzen();
     QtTexteUndZahlenEinrichten();
     qt.setApplicationDisplayName(QString::fromStdString(Cp1252ToUtf8(certprint::ApplikationsTitel)));

@@ -65,3 +65,12 @@ function(suite_schichtung prefix)
     endif()
   endforeach()
 endfunction()
+
+# suite_ohne_ausweg(<prefix> <folder>...): the test <prefix>_schichtung_ohne_ausweg, which
+# refuses any include in the folders that leaves the include roots by a path of its own
+# ("../" or an absolute path): the compiler finds such a file from the including file's
+# folder, so it would reach a folder above or beside its own that the roots keep out of sight.
+function(suite_ohne_ausweg prefix)
+  add_test(NAME ${prefix}_schichtung_ohne_ausweg
+           COMMAND ${CMAKE_COMMAND} "-DORDNER=${ARGN}" -P ${CMAKE_SOURCE_DIR}/cmake/OhneAusweg.cmake)
+endfunction()

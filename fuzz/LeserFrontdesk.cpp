@@ -81,11 +81,22 @@ Befund Lesen(std::string_view d)
     image::SetField(b.Spalte3[24], "vorher");
     image::SetField(b.Text260, "vorher.jpg");
     const std::string vorher = Bild(b);
-    const int code = ReadBeschreibung(b, pfad.c_str());
+    bool abgeschnitten = true;
+    const int code = ReadBeschreibung(b, pfad.c_str(), &abgeschnitten);
     if (code != 0 && code != 1 && code != 8) Verletzt(name, "result " + std::to_string(code));
     if (code != 0) {
         if (Bild(b) != vorher) Verletzt(name, "a refused file changed the record");
+        if (abgeschnitten) Verletzt(name, "a refused file is told as cut");
         return Befund::Fehler;
+    }
+    if (abgeschnitten && d.size() >= 512 + TBeschreibung::ImageLayout().Groesse)
+        Verletzt(name, "a whole file is told as cut");
+    if (abgeschnitten) {
+        // Kept whole before anything is written over it.
+        std::string kopie;
+        if (!BeschreibungAufbewahren(pfad.c_str(), kopie) || DateiLesen(kopie) != std::string(d))
+            Verletzt(name, "the cut file is not kept as it was");
+        std::remove(kopie.c_str());
     }
     const auto ende = [&](const char* feld, size_t breite) {
         if (::strnlen(feld, breite) >= breite) Verletzt(name, "a text runs past its field");

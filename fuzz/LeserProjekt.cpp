@@ -5,12 +5,17 @@
 #include "model/TBaustoffDatei.h"
 #include "model/TBauteilDatei.h"
 #include "model/TFensterDatei.h"
+#include "model/TAnlageneingaben.h"
 #include "model/TAusweisdaten.h"
+#include "model/TBereichHA.h"
+#include "model/TBereichLA.h"
+#include "model/TBereichTWW.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TRahmenDatei.h"
 #include "model/TVerglasungDatei.h"
 #include "support/Projektbau.h"
 #include "win/FileHelpers.h"
+#include "win/Profile.h"
 #include "win/ScriptedMessageBoxes.h"
 
 #include <cmath>
@@ -274,10 +279,73 @@ Befund AusweisdatenLesen(std::string_view d)
     return Befund::Ganz;
 }
 
+// ---- plant inputs of the project's settings file -----------------------------------------
+
+// Two variants with their areas, for the section's lines.
+std::unique_ptr<TGesamtProjekt> AnlagenProjekt()
+{
+    auto p = std::make_unique<TGesamtProjekt>(Ordner("anlageneingaben"));
+    for (int i = 0; i < 2; ++i) {
+        auto* v = new TProjekt();
+        v->Nummer = static_cast<int16_t>(i);
+        p->Varianten.Add(v);
+    }
+    return p;
+}
+
+std::vector<TMuster> AnlageneingabenMuster()
+{
+    auto p = AnlagenProjekt();
+    TProjekt& v = *p->Varianten[0u];
+    v.BereicheHA[0]->LeitungHA[1].Laenge = 17.25;
+    v.BereicheHA[0]->AnteilErzeuger[0] = 0.75;
+    v.BereicheTWW[0]->KollektorArt = 1;
+    v.TraegerVorgabe = 1, v.eta_Vorgabe = 96.5, v.q_HE_Vorgabe = 1.5;
+    const std::string text = "[" + std::string(anlageneingaben::Sektion) + "]\n" + anlageneingaben::Abschnitt(*p);
+    return {{text, {}, 0}};
+}
+
+// The bytes as the settings file beside a project of two variants: every value taken lies in
+// its range (a carrier of the table, an efficiency of 0 to 1000 %, finite shares), and the
+// lines the inputs write read back to the same lines.
+Befund AnlageneingabenLesen(std::string_view d)
+{
+    static const auto erstes = AnlagenProjekt(), zweites = AnlagenProjekt();
+    const auto neu = [](TGesamtProjekt& g) -> TGesamtProjekt& {
+        for (TProjekt* v : g.Varianten) {
+            const auto frisch = [](auto& b, auto vorgabe) {
+                vorgabe.Nummer = b.Nummer;
+                b = vorgabe;
+            };
+            frisch(*v->BereicheHA[0], TBereichHA());
+            frisch(*v->BereicheTWW[0], TBereichTWW());
+            frisch(*v->BereicheLA[0], TBereichLA());
+            v->TraegerVorgabe = 0, v->eta_Vorgabe = 0, v->q_HE_Vorgabe = 0;
+        }
+        return g;
+    };
+    TGesamtProjekt& p = neu(*erstes);
+    const TProfilPuffer ini(Ordner("anlageneingaben") + "fuzz.ini", std::string(d));
+    anlageneingaben::Lesen(p, ini);
+    for (const TProjekt* v : p.Varianten) {
+        if (v->TraegerVorgabe < 0 || v->TraegerVorgabe > 22) Verletzt("anlageneingaben", "a carrier outside the table was taken");
+        if (!(v->eta_Vorgabe >= 0 && v->eta_Vorgabe <= 1000)) Verletzt("anlageneingaben", "an efficiency outside its range was taken");
+        for (double a : v->BereicheHA[0]->AnteilErzeuger)
+            if (!std::isfinite(a)) Verletzt("anlageneingaben", "a share taken is not finite");
+    }
+    const std::string zeilen = anlageneingaben::Abschnitt(p);
+    TGesamtProjekt& q = neu(*zweites);
+    const TProfilPuffer wieder(Ordner("anlageneingaben") + "wieder.ini", "[" + std::string(anlageneingaben::Sektion) + "]\n" + zeilen);
+    anlageneingaben::Lesen(q, wieder);
+    if (anlageneingaben::Abschnitt(q) != zeilen) Verletzt("anlageneingaben", "the lines written do not read back");
+    return Befund::Ganz;
+}
+
 } // namespace
 
 void ProjektLeserEintragen(std::vector<TLeser>& leser)
 {
+    leser.push_back({"anlageneingaben", AnlageneingabenMuster, AnlageneingabenLesen, SchnittBeliebig, Befund::Beliebig});
     leser.push_back({"ausweisdaten", AusweisdatenMuster, AusweisdatenLesen, SchnittBeliebig, Befund::Beliebig});
     leser.push_back({"projekt", ProjektMuster, ProjektLesen, SchnittKurz, Befund::Fehler});
     leser.push_back({"fensterdatei", fensterdateiMuster, fensterdateiLesen, SchnittStreng, Befund::Fehler});

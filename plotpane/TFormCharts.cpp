@@ -75,6 +75,8 @@ TFormCharts::TFormCharts(QWidget* besitzer)
     setMinimumSize(100, 200);
     // The window comes up beside the project window and leaves it the focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // No minimise button: a minimised tool window would take the program's window with it.
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
 
     CVAnforderungen.Titel = "Vergleich EnEV-Anforderungen: Zul\xe4ssig / Vorhanden in %";
     CVAnforderungen.Achsentitel = "Anforderung";
@@ -201,6 +203,19 @@ void TFormCharts::closeEvent(QCloseEvent* event)
 {
     if (FormCloseQuery()) event->accept();
     else event->ignore();
+}
+
+void TFormCharts::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    // A tool window minimised takes its owner with it on the desktop, and no task-bar entry
+    // would bring either back: it is hidden as its close button hides it (the menu's
+    // "Diagramme" shows it again), and the owner stays on the screen.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    hide();
+    if (QWidget* besitzer = parentWidget() ? parentWidget()->window() : nullptr; besitzer && besitzer->isMinimized())
+        besitzer->showNormal();
 }
 
 void TFormCharts::CBAbsolutBilanzClick()

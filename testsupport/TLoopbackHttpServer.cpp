@@ -172,6 +172,24 @@ void TLoopbackHttpServer::Bedienen(TVerbindung& v)
 
 // ---- proxy ----------------------------------------------------------------------------
 
+TSchweigenderServer::TSchweigenderServer() : dienst(std::make_unique<netz::TDienst>())
+{
+    // Each connection held open, unanswered, until the server stops.
+    dienst->Starten(8, Lebensdauer, [this](TVerbindung&) {
+        ++verbindungen;
+        dienst->Warten(Lebensdauer);
+    });
+}
+
+TSchweigenderServer::~TSchweigenderServer() { dienst->Stoppen(); }
+
+int TSchweigenderServer::Port() const { return dienst->Port(); }
+
+std::string TSchweigenderServer::Url(std::string_view pfad) const
+{
+    return "https://127.0.0.1:" + std::to_string(Port()) + std::string(pfad);
+}
+
 TLoopbackProxy::TLoopbackProxy(int anzahl) : dienst(std::make_unique<netz::TDienst>())
 {
     dienst->Starten(anzahl, Lebensdauer, [this](TVerbindung& v) { Bedienen(v); });

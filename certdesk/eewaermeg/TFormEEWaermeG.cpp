@@ -771,7 +771,8 @@ bool TFormEEWaermeG::BildLesbar() const
 
 bool TFormEEWaermeG::EEWaermeGBerichtErstellen()
 {
-    if (!Daten || !ZahlenPruefen()) return false;
+    // The outputs take the entries the close takes: one refused is named, nothing written.
+    if (!Daten || !ZahlenPruefen() || !PruefeDatum(*DateTimeAusstell, "Ausstelldatum")) return false;
     FormularAuslesen();
     const bool unterschrift = Daten->Eingaben.CBUnterschriftdatei && BildLesbar();
     if (Daten->Eingaben.CBUnterschriftdatei && !unterschrift) {

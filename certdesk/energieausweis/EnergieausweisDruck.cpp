@@ -254,6 +254,7 @@ using namespace energieausweis;
 TEnergieausweisDruck::TEnergieausweisDruck() : VPEngine1(std::make_unique<TBerichtDokument>())
 {
     VPEngine1->SetCaption("Seitenansicht Energieausweis");
+    VPEngine1->SetJobName("Energieausweis");
 }
 
 TEnergieausweisDruck::~TEnergieausweisDruck() = default;
@@ -293,6 +294,7 @@ bool TEnergieausweisDruck::EnergieausweisErstellen(TVerbrauchausweisDaten& d, co
     // The new document is laid out beside the last one, which stays until this one is whole.
     auto doc = std::make_unique<TBerichtDokument>();
     doc->SetCaption("Seitenansicht Energieausweis");
+    doc->SetJobName("Energieausweis");
     doc->OpenDoc();
     // Page 3 and its appendix show the consumption figures of the inputs as they stand.
     if (d.CBSeite[2] && f.VerbrauchBerechnen) f.VerbrauchBerechnen();

@@ -6,6 +6,7 @@
 #include "certdesk/energiekosten/Kennwerte.h"
 #include "certdesk/energiekosten/TFormEnergiekosten.h"
 #include "certdesk/start/Certdesk.h"
+#include "certdesk/start/Eingabepruefung.h"
 
 #include "owl/Controls.h"
 #include "owl/Desktop.h"
@@ -400,6 +401,8 @@ bool InhaltGewaehlt(TFormEnergiekosten& f)
 // Both passes when the contents are chosen, else the final one alone.
 bool Erstellen(TFormEnergiekosten& f)
 {
+    // The report takes the date the close takes: a text that is no day is named, nothing written.
+    if (!PruefeDatum(*f.DateTimeAusstell, "Datum des Berichts")) return false;
     if (InhaltGewaehlt(f) && !EBeratungBerichtErstellen(f, 0)) return false;
     return EBeratungBerichtErstellen(f, 1);
 }

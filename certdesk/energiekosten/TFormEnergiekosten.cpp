@@ -152,6 +152,7 @@ TFormEnergiekosten::TFormEnergiekosten(TWindow* parent)
     : TForm(parent, FormEnergiekosten, &CertdeskModul()), VPEngine1(std::make_unique<TBerichtDokument>())
 {
     VPEngine1->SetCaption("Seitenansicht Energieberaterbericht");
+    VPEngine1->SetJobName("Energieberaterbericht");
     const auto n = [](const std::string& s, int i) { return s + std::to_string(i); };
     for (const char* b : {"BitBtnFertig", "BitBtnPreview", "BitBtnPrint", "BitBtnpdf", "BitBtnHelp",
                           "BitBtnBerichtVollstaendig", "BitBtnBerichtKurz", "BitBtnBerichtKeine", "BitBtnUebernahme",
@@ -1119,11 +1120,24 @@ void TFormEnergiekosten::BitBtnELoeschenClick(int slot)
 
 namespace {
 
-void HeizwertUebernehmen(TEnergiekostenDaten& d, int id, const THeizwertAngaben& a)
+// Each number with the decimals it needs, so that OK on an untouched dialog stores the same
+// values (a calorific value rounded to 10.6 would raise every consumption figure).
+THeizwertAngaben Heizwertangaben(const TEnergiekostenDaten& d, int id, const std::string& name, int stellen)
+{
+    THeizwertAngaben a;
+    a.Name = name;
+    a.Einheit = static_cast<int16_t>(d.TraegerEinheit[id]);
+    a.Heizwert = zahltext::Noetig(d.TraegerHeizwert[id], stellen);
+    a.Preis = zahltext::Noetig(d.TraegerPreis[id], 2);
+    return a;
+}
+
+// A text the dialog hands back as it was filled keeps the stored value bit for bit.
+void HeizwertUebernehmen(TEnergiekostenDaten& d, int id, const THeizwertAngaben& vorher, const THeizwertAngaben& a)
 {
     d.TraegerEinheit[id] = a.Einheit;
-    d.TraegerHeizwert[id] = zahltext::FuehrendeZahl(a.Heizwert);
-    d.TraegerPreis[id] = zahltext::FuehrendeZahl(a.Preis);
+    if (a.Heizwert != vorher.Heizwert) d.TraegerHeizwert[id] = zahltext::FuehrendeZahl(a.Heizwert);
+    if (a.Preis != vorher.Preis) d.TraegerPreis[id] = zahltext::FuehrendeZahl(a.Preis);
 }
 
 } // namespace
@@ -1133,12 +1147,9 @@ void TFormEnergiekosten::BitBtnETrVerbauchAendernClick(int slot)
     if (slot < 0 || slot > 3 || !Daten) return;
     const int id = Auswahl("CBET" + std::to_string(slot + 1))->GetSelIndex();
     if (id < 0 || id >= Traeger) return;
-    THeizwertAngaben a;
-    a.Name = CertdeskText(IDS_KURZNAME + static_cast<UINT>(id));
-    a.Einheit = static_cast<int16_t>(Daten->TraegerEinheit[id]);
-    a.Heizwert = Zahl("%2.1lf", Daten->TraegerHeizwert[id]);
-    a.Preis = Zahl("%5.4lf", Daten->TraegerPreis[id]);
-    if (HeizwertDialogZeigen(this, a)) HeizwertUebernehmen(*Daten, id, a);
+    const THeizwertAngaben vorher = Heizwertangaben(*Daten, id, CertdeskText(IDS_KURZNAME + static_cast<UINT>(id)), 1);
+    THeizwertAngaben a = vorher;
+    if (HeizwertDialogZeigen(this, a)) HeizwertUebernehmen(*Daten, id, vorher, a);
     for (int i = 0; i < 4; ++i) CBETChange(i);
 }
 
@@ -1174,15 +1185,12 @@ void TFormEnergiekosten::BitBtnAendernClick()
     if (auswahl.empty() || auswahl[0] < 0 || auswahl[0] >= Traeger) return;
     const int r = auswahl[0], c = TraegerZeile[r];
     if (c < 0 || c >= Traeger) return;
-    THeizwertAngaben a;
-    a.Name = tbvETr->GetDisplayText(r, Spalte.TName);
-    a.Einheit = static_cast<int16_t>(Daten->TraegerEinheit[c]);
-    a.Heizwert = Zahl("%3.2lf", tbvETr->GetNumber(r, Spalte.THeizwert));
-    a.Preis = Zahl("%5.4lf", tbvETr->GetNumber(r, Spalte.TPreis));
+    const THeizwertAngaben vorher = Heizwertangaben(*Daten, c, tbvETr->GetDisplayText(r, Spalte.TName), 2);
+    THeizwertAngaben a = vorher;
     if (!HeizwertDialogZeigen(this, a)) return;
     tbvETr->SetText(r, Spalte.TEinheit,
                     a.Einheit >= 0 && a.Einheit < Einheiten ? CertdeskText(IDS_EINHEIT + static_cast<UINT>(a.Einheit)) : "");
-    HeizwertUebernehmen(*Daten, c, a);
+    HeizwertUebernehmen(*Daten, c, vorher, a);
     tbvETr->SetNumber(r, Spalte.THeizwert, Daten->TraegerHeizwert[c]);
     tbvETr->SetNumber(r, Spalte.TPreis, Daten->TraegerPreis[c]);
     for (int i = 0; i < 4; ++i) CBETChange(i);

@@ -85,7 +85,10 @@ bool AenderungenUebernehmen(TForm& form)
 {
     if (form.GetModalResult() == mrOk) return true;
     const std::string text = CertdeskText(IDS_AENDERUNGEN_UEBERNEHMEN), titel = CertdeskText(IDS_EINGABEPRUEFUNG);
-    if (MessageBox(form.GetHandle(), text.c_str(), titel.c_str(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return false;
+    const int antwort = MessageBox(form.GetHandle(), text.c_str(), titel.c_str(), MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    // "Abbrechen" (and Escape on the question) goes back to the form as it stands.
+    if (antwort == IDCANCEL) form.SetModalResult(mrNone);
+    if (antwort != IDYES) return false;
     form.SetModalResult(mrOk);
     return true;
 }

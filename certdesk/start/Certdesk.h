@@ -39,5 +39,6 @@ bool PdfZeigen(const std::string& pfad, bool geschrieben, const std::string& tit
 
 // The close question of every form: a form closed otherwise than by its confirming button
 // asks (200, "Eingabeprüfung") whether the changes are taken over after all. True when they
-// are, or when the form was confirmed; the form's result is then mrOk.
+// are, or when the form was confirmed; the form's result is then mrOk. "Abbrechen" keeps the
+// form open (its result mrNone) and gives false, as "Nein" does without keeping it open.
 bool AenderungenUebernehmen(TForm& form);

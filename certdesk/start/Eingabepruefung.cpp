@@ -10,12 +10,23 @@
 #include "toolbelt/QVRSprintf.h"
 #include "win/MessageBox.h"
 
+#include <QWidget>
+
 #include <cctype>
 #include <cstring>
 
 namespace {
 
 bool Ziffer(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A character typed that the number cannot hold is taken out with a word: the number format
+// (116), so that "1e9" does not become "19" unnoticed. Not for a text the program sets.
+void Abgelehnt(const TEdit& edit)
+{
+    const QWidget* w = edit.GetWidget();
+    if (w && (w->hasFocus() || (w->focusProxy() && w->focusProxy()->hasFocus())))
+        EingabeAbgelehntMelden(CertdeskText(IDS_EINGABEFORMAT), CertdeskText(IDS_EINGABEPRUEFUNG));
+}
 
 bool Bereich(const char* text, double min, double max, bool leerErlaubt)
 {
@@ -64,6 +75,7 @@ bool PruefeZahlText(TEdit& edit)
     bool punkt = false;
     if (c0 >= 128 || !(Ziffer(t[0]) || t[0] == '+' || t[0] == '-' || t[0] == ',' || t[0] == '.')) {
         edit.SetCaption("");
+        Abgelehnt(edit);
         return false;
     }
     if (t[0] == ',') {
@@ -91,6 +103,7 @@ bool PruefeZahlText(TEdit& edit)
         t.resize(i);
         edit.SetCaption(t.c_str());
         edit.SetSelection(static_cast<int>(i), static_cast<int>(i));
+        Abgelehnt(edit);
         return false;
     }
     return true;

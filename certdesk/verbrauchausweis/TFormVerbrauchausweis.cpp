@@ -464,7 +464,7 @@ TFormVerbrauchausweis::TFormVerbrauchausweis(TWindow* parent)
     OnClose = [this](TForm& form) {
         if (!AenderungenUebernehmen(form)) return;
         // A date typed that is none keeps the form open with it, never replaced.
-        if (!PruefeDatum(*DateTimeAusstell, "Ausstelldatum") || !PruefeDatum(*DateTimeGueltig, "G\xFCltig bis")) {
+        if (!DatenGueltig()) {
             form.SetModalResult(mrNone);
             return;
         }
@@ -1419,20 +1419,24 @@ void TFormVerbrauchausweis::CBEWW1Change(TComboBox& sender)
     WarmwasseranteilUebernehmen(s);
 }
 
-void TFormVerbrauchausweis::HeizwertDialog(int id, const std::string& name, const std::string& heizwert, int zeile)
+void TFormVerbrauchausweis::HeizwertDialog(int id, const std::string& name, int stellen, int zeile)
 {
     if (!Daten || !Gueltig(id, AlleTraeger)) return;
     TVerbrauchausweisDaten& d = *Daten;
     TFormHeizwertDialog dialog(this);
     if (!dialog.Create()) return;
+    // Each number with the decimals it needs, so that OK on an untouched dialog stores the
+    // same values; a text left as it was keeps the stored value.
+    const std::string heizwert = zahltext::Noetig(d.TraegerHeizwert[id], stellen);
+    const std::string preis = zahltext::Noetig(d.TraegerPreis[id], 2);
     dialog.EditName->SetCaption(name.c_str());
     Auswahl(dialog.CBEinheit, d.TraegerEinheit[id]);
     dialog.EditHeizwert->SetCaption(heizwert.c_str());
-    dialog.EditPreis->SetCaption(zahltext::Format("%5.4lf", d.TraegerPreis[id]).c_str());
+    dialog.EditPreis->SetCaption(preis.c_str());
     if (dialog.ShowModal() != mrOk) return;
     d.TraegerEinheit[id] = dialog.EinheitIndex;
-    d.TraegerHeizwert[id] = zahltext::FuehrendeZahl(dialog.HeizwertText);
-    d.TraegerPreis[id] = zahltext::FuehrendeZahl(dialog.PreisText);
+    if (dialog.HeizwertText != heizwert) d.TraegerHeizwert[id] = zahltext::FuehrendeZahl(dialog.HeizwertText);
+    if (dialog.PreisText != preis) d.TraegerPreis[id] = zahltext::FuehrendeZahl(dialog.PreisText);
     if (zeile >= 0) {
         tbvETr->SetText(zeile, 1, dialog.EinheitText);
         tbvETr->SetNumber(zeile, 2, d.TraegerHeizwert[id]);
@@ -1447,9 +1451,8 @@ void TFormVerbrauchausweis::BitBtnETrVerbauchAendern1Click(TButton& sender)
     const int s = SlotVon(sender, BitBtnETrVerbauchAendern) - 1;
     const int id = CBET[s]->GetSelIndex();
     if (!Gueltig(id, Traeger)) return;
-    // The slot's button shows the calorific value with one decimal.
-    HeizwertDialog(id, CertdeskText(IDS_TRAEGER_KURZ + static_cast<UINT>(id)),
-                   zahltext::Format("%2.1lf", Daten->TraegerHeizwert[id]), -1);
+    // The slot's button shows the calorific value with at least one decimal.
+    HeizwertDialog(id, CertdeskText(IDS_TRAEGER_KURZ + static_cast<UINT>(id)), 1, -1);
 }
 
 void TFormVerbrauchausweis::TabSheetHeizwerteShow()
@@ -1481,8 +1484,8 @@ void TFormVerbrauchausweis::BitBtnAendernClick()
     if (tbvETr->GetRecordCount() == 0 || gewaehlt.empty()) return;
     const int r = gewaehlt.front();
     if (!Gueltig(r, AlleTraeger)) return;
-    // The list shows the calorific value with two decimals.
-    HeizwertDialog(Zeilenindex[r], tbvETr->GetDisplayText(r, 0), zahltext::Format("%3.2lf", tbvETr->GetNumber(r, 2)), r);
+    // The list shows the calorific value with at least two decimals.
+    HeizwertDialog(Zeilenindex[r], tbvETr->GetDisplayText(r, 0), 2, r);
 }
 
 void TFormVerbrauchausweis::EditOnChange(TEdit& edit)
@@ -1664,10 +1667,14 @@ void TFormVerbrauchausweis::BitBtn3NeuClick(TButton& sender)
     double anteil[4];
     for (int k = 0; k < 4; ++k) anteil[k] = Wert(EEWW[k]);
     TBandedTableView& g = *tbvPeriode;
+    // A period without a factor takes 1 (no weather correction), and the user is told so.
+    std::vector<TZeitraum> ohneFaktor;
     PeriodenAnfuegen(g, Periode.Von, Periode.Bis, JahreHeizung, &sender == BitBtn3Neu ? 3 : 1, [&](int r, const TDatum& beginn) {
         if (Daten)
             for (int k = 0; k < 4; ++k) Daten->VerbrauchWert[k] = anteil[k];
-        g.SetNumber(r, Periode.Klimafaktor, KlimafaktorNachschlagen(beginn, station).value_or(1.0));
+        const std::optional<double> faktor = KlimafaktorNachschlagen(beginn, station);
+        if (!faktor) ohneFaktor.push_back({beginn, Periodenende(beginn)});
+        g.SetNumber(r, Periode.Klimafaktor, faktor.value_or(1.0));
         g.SetNumber(r, Periode.Bereinigung, 1);
         for (int c : {Periode.Leerstand, Periode.Delta_A, Periode.Heizung, Periode.WW, Periode.Kennwert}) g.SetNumber(r, c, 0);
         for (int k = 0; k < 4; ++k) {
@@ -1675,6 +1682,7 @@ void TFormVerbrauchausweis::BitBtn3NeuClick(TButton& sender)
             g.SetNumber(r, Periode.EWW[k], anteil[k]);
         }
     });
+    FehlendeKlimafaktorenMelden(GetHandle(), ohneFaktor);
 }
 
 void TFormVerbrauchausweis::BitBtn3NeuStromClick(TButton& sender)
@@ -1890,22 +1898,29 @@ bool TFormVerbrauchausweis::EingabenPruefen()
 
 bool TFormVerbrauchausweis::EnergieausweisErstellen() { return Daten && Druck().EnergieausweisErstellen(*Daten, Ausweisformular()); }
 
+bool TFormVerbrauchausweis::DatenGueltig()
+{
+    return PruefeDatum(*DateTimeAusstell, "Ausstelldatum") && PruefeDatum(*DateTimeGueltig, "G\xFCltig bis");
+}
+
+// Every output takes the entries the close takes: one the form refuses is named and nothing
+// is written, never the last valid value in its place.
 void TFormVerbrauchausweis::BitBtnPreviewClick()
 {
-    if (Daten) Druck().Ansicht(*Daten, Ausweisformular(), this);
+    if (Daten && DatenGueltig()) Druck().Ansicht(*Daten, Ausweisformular(), this);
 }
 
 void TFormVerbrauchausweis::BitBtnPrintClick()
 {
-    if (Daten) Druck().Drucken(*Daten, Ausweisformular(), this);
+    if (Daten && DatenGueltig()) Druck().Drucken(*Daten, Ausweisformular(), this);
 }
 
 void TFormVerbrauchausweis::BitBtnpdfClick()
 {
-    if (Daten) Druck().PdfDatei(*Daten, Ausweisformular());
+    if (Daten && DatenGueltig()) Druck().PdfDatei(*Daten, Ausweisformular());
 }
 
 void TFormVerbrauchausweis::BitBtnvexaClick()
 {
-    if (Daten) agentur::AgenturExport(*Daten, Ausweisformular());
+    if (Daten && DatenGueltig()) agentur::AgenturExport(*Daten, Ausweisformular());
 }

@@ -142,6 +142,8 @@ public:
     // three buttons then show, print or write it (the document of the last run stays).
     TAusweisFormular Ausweisformular();
     bool EingabenPruefen();
+    // The dates typed are days (else the field is named and false), as closing and every output need.
+    bool DatenGueltig();
     bool EnergieausweisErstellen();
     void BitBtnPreviewClick();
     void BitBtnPrintClick();
@@ -225,7 +227,8 @@ private:
     void GruppeZeigen(const char* gruppe, bool sichtbar);
     void GruppeVerschieben(const char* gruppe, int x, int y);
     QWidget* Gruppe(const char* gruppe) const;
-    void HeizwertDialog(int id, const std::string& name, const std::string& heizwert, int zeile);
+    // The carrier's unit, calorific value (shown with at least `stellen` decimals) and price.
+    void HeizwertDialog(int id, const std::string& name, int stellen, int zeile);
     // The climate factor of a period starting on `beginn`, by the record's method and the
     // form's postcode; none when the data lack it.
     std::optional<double> KlimafaktorNachschlagen(const TDatum& beginn, int station) const;

@@ -80,9 +80,26 @@ void TFormVerbrauchausweis::KlimaZeitraeumeAnzeigen()
     for (TStatic* l : {Label36, Label123}) l->SetCaption(erster.c_str());
     for (TStatic* l : {Label39, Label125}) l->SetCaption(letzter.c_str());
     const auto teil = [this](const char* name) { return Control<TStatic>(std::string(name) + "VA"); };
-    if (TStatic* bis = teil("LabelZeitraumBis")) Aneinander({Label36, bis, Label39}, true);
-    TStatic *info = teil("LabelKlimaInfo"), *bis = teil("LabelKlimaBis"), *hinterlegt = teil("LabelKlimaHinterlegt");
-    if (info && bis && hinterlegt) Aneinander({info, Label123, bis, Label125, hinterlegt}, false);
+    // Without a factor file there is no period to name: the note says that none are stored.
+    const bool hinterlegt = !erster.empty() && !letzter.empty();
+    const int zeigen = hinterlegt ? SW_SHOW : SW_HIDE;
+    for (TStatic* l : {Label36, Label39, Label123, Label125}) l->ShowWindow(zeigen);
+    if (TStatic* bis = teil("LabelZeitraumBis")) {
+        bis->ShowWindow(zeigen);
+        if (hinterlegt) Aneinander({Label36, bis, Label39}, true);
+    }
+    TStatic *info = teil("LabelKlimaInfo"), *bis = teil("LabelKlimaBis"), *ende = teil("LabelKlimaHinterlegt");
+    if (info && bis && ende) {
+        bis->ShowWindow(zeigen);
+        ende->ShowWindow(zeigen);
+        if (hinterlegt) {
+            info->SetCaption("- Zur Witterungsbereinigung sind Klimafaktoren f\xFCr die Abrechnungszeitr\xE4ume \"");
+            Aneinander({info, Label123, bis, Label125, ende}, false);
+        } else {
+            info->SetCaption("- Zur Witterungsbereinigung sind keine Klimafaktoren hinterlegt; ohne Klimafaktor gilt 1,00.");
+            if (QWidget* w = info->GetWidget()) w->adjustSize();
+        }
+    }
 }
 
 void TFormVerbrauchausweis::tbvPeriodeKlimafaktorPropertiesButtonClick(int record)

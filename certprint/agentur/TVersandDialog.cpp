@@ -1,4 +1,5 @@
 #include "agentur/TVersandDialog.h"
+#include "agentur/TWarten.h"
 
 #include "agentur/Agentur.h"
 #include "agentur/AgenturIds.h"
@@ -298,9 +299,17 @@ void TVersandDialog::ProcessEMail()
                                       " kann nicht f\xFCr den Versand vorbereitet werden.");
                 return;
             }
-            smtp.Anhaenge.push_back(kopie);
+            // The client opens the copy by its name on the disk (UTF-8), not by the program's text of it.
+            smtp.Anhaenge.push_back(TVexaCommons::Dateiname(kopie));
         }
+        // A mail server that takes the connection and keeps silent can be left.
+        TWarten warten("Die Dateien werden an die Vexa gesendet ...");
+        if (!smtp.Zeitgrenzen.Abbrechen) smtp.Zeitgrenzen.Abbrechen = [&warten] { return warten.Abbrechen(); };
         const exchange::TSmtpErgebnis r = smtp.Senden();
+        if (r.Abgebrochen) {
+            Dienste.MyShowMessage("Der Versand wurde abgebrochen. Die Dateien bleiben im Archiv-Verzeichnis.");
+            return;
+        }
         if (r.Status == exchange::TSmtpStatus::KeineVerbindung) {
             HandleSMTPConnectError();
             return;

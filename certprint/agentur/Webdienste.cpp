@@ -3,6 +3,7 @@
 // fails closed: a reply that does not follow the agreed grammar is an error, never a success.
 
 #include "agentur/Agentur.h"
+#include "agentur/TWarten.h"
 
 #include "dienste/TVexaCommons.h"
 #include "einstellungen/Einstellungen.h"
@@ -95,11 +96,16 @@ bool TVexaCommons::HttpPostRequest(const std::string& url, const std::vector<exc
 {
     const TAgenturUmgebung& u = AgenturUmgebung();
     if (!Http) Http = std::make_shared<exchange::THttpClient>(u.CaDatei);
-    Http->SetZeitgrenzen(u.Zeitgrenzen);
+    // A server that takes the connection and keeps silent can be left before the time limit.
+    TWarten warten("Der vexa-Webserver wird abgefragt ...");
+    exchange::TZeitgrenzen z = u.Zeitgrenzen;
+    if (!z.Abbrechen) z.Abbrechen = [&warten] { return warten.Abbrechen(); };
+    Http->SetZeitgrenzen(z);
     // A proxy of the settings changes the route, never the trust; once set it stays for the run.
     const TEinstellungen& e = Einstellungen();
     if (!e.proxy.empty()) Http->SetProxy(e.proxy, e.proxyport);
     const exchange::THttpAntwort a = felder.empty() ? Http->Get(url) : Http->Post(url, felder);
+    Http->SetZeitgrenzen(u.Zeitgrenzen); // the poll above ends with this call
     antwort = a.Text;
     status = a.Status;
     fehler = a.Gemacht ? std::string() : a.Fehler;

@@ -130,6 +130,16 @@ bool GanzeZahl(const std::string& text, long& wert)
 
 void Geaendert(const std::string& text) { throw TBindungsFehler(text); }
 
+// Older exchange files write an empty postcode-and-town line as a lone blank, which the
+// certificate prints indented: read, it is the empty line it stands for. Only these lines.
+std::string Textwert(const std::string& key, std::string wert)
+{
+    static const std::string plzOrt = "_PLZ_Ort";
+    if (wert == " " && key.size() >= plzOrt.size() && key.compare(key.size() - plzOrt.size(), plzOrt.size(), plzOrt) == 0)
+        wert.clear();
+    return wert;
+}
+
 } // namespace
 
 bool JaNeinLesen(const std::string& text, bool& an)
@@ -151,11 +161,11 @@ bool TVexaCommons::RWControl(TIniFile* ini, int mode, const std::string& section
     if (!control) throw TBindungsFehler("Kein Steuerelement f\xFCr <" + key + ">.");
     if (kind == rwkText) {
         switch (mode) {
-        case rwmRead: control->SetCaption(Datei(ini).ReadString(section, key, "").c_str()); break;
+        case rwmRead: control->SetCaption(Textwert(key, Datei(ini).ReadString(section, key, "")).c_str()); break;
         case rwmWrite: Datei(ini).WriteString(section, key, control->GetCaption()); break;
         case rwmClear: control->SetCaption(""); break;
         case rwmCompare:
-            if (control->GetCaption() != Datei(ini).ReadString(section, key, "")) Geaendert(key + " is changed");
+            if (control->GetCaption() != Textwert(key, Datei(ini).ReadString(section, key, ""))) Geaendert(key + " is changed");
             break;
         }
         return true;

@@ -92,6 +92,9 @@ public:
                 if (i >= 0) box->setCurrentIndex(i);
                 else if (box->isEditable()) box->setEditText(t);
             });
+            // As a cell's line edit does: the key that opens the editor, and what follows,
+            // replace the text rather than add to it.
+            if (QLineEdit* zeile = box->lineEdit()) zeile->selectAll();
             return;
         }
         OhneGrenze(qobject_cast<QLineEdit*>(editor), [&] { QStyledItemDelegate::setEditorData(editor, index); });
@@ -159,7 +162,7 @@ TEingabeGrid::TEingabeGrid(TWindow* parent, int id, int x, int y, int w, int h, 
     Einrichten();
 }
 
-TEingabeGrid::~TEingabeGrid() = default;
+TEingabeGrid::~TEingabeGrid() { QObject::disconnect(FokusWache); }
 
 void TEingabeGrid::Einrichten()
 {
@@ -179,7 +182,8 @@ QWidget* TEingabeGrid::CreateControl(const TControlTemplate* line, QWidget* pare
         if (r < t->rowCount()) t->setRowHeight(r, h);
     t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    QObject::connect(qApp, &QApplication::focusChanged, t, [this, t](QWidget*, QWidget* jetzt) {
+    QObject::disconnect(FokusWache);
+    FokusWache = QObject::connect(qApp, &QApplication::focusChanged, t, [this, t](QWidget*, QWidget* jetzt) {
         const bool drin = jetzt && (jetzt == t || t->isAncestorOf(jetzt));
         if (drin && !Fokus) Betreten();
         else if (!drin && Fokus && jetzt) Verlassen();

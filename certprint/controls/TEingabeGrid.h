@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <utility>
@@ -112,6 +113,8 @@ private:
     std::map<int, int> Laengen;
     char Trenner = ';';
     bool Fokus = false;
+    // The focus watch ends with the grid: the table's widget may outlive this object.
+    QMetaObject::Connection FokusWache;
 };
 
 } // namespace certprint

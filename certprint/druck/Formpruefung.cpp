@@ -20,6 +20,19 @@ constexpr double KernOben = 0.7 / 0.947, KernUnten = 0.12 / 0.947;
 
 bool Sichtbar(const std::string& t) { return t.find_first_not_of(' ') != std::string::npos; }
 
+// How far under the baseline a text without descenders keeps a line [mm].
+constexpr double Grundlinienabstand = 0.2;
+
+// Does the text (Windows-1252) hold a character that reaches below the baseline?
+bool MitUnterlaenge(const std::string& t) { return t.find_first_of("gjpqy,;()[]{}Q|_\xB5\xE7\xC7") != std::string::npos; }
+
+// The letters' box of a text of `zeilen` lines whose first baseline is y.
+TFeldkasten Buchstabenkasten(const std::string& t, double l, double r, double y, double zeile, double zeilen)
+{
+    const double unten = MitUnterlaenge(t) ? UnterlaengeJeZeile * zeile : Grundlinienabstand;
+    return {l, y - OberlaengeJeZeile * zeile, r, y + (zeilen - 1) * zeile + unten};
+}
+
 // The characters of a text a reader finds: neither blanks, line breaks nor the ellipsis that
 // marks a cut.
 size_t Zeichen(const std::string& t)
@@ -119,7 +132,8 @@ int TFormpruefung::DrawText(double x, double y, const char* text)
         const double l = start + vor, r = l + breite;
         Texte.push_back({Seite, Aktuell, t, Z.TextSize(),
                          {l, y - OberlaengeJeZeile * zeile, r, y + UnterlaengeJeZeile * zeile},
-                         {l, y - KernOben * zeile, r, y + KernUnten * zeile}});
+                         {l, y - KernOben * zeile, r, y + KernUnten * zeile},
+                         Buchstabenkasten(t, l, r, y, zeile, 1)});
     }
     return Z.DrawText(x, y, text);
 }
@@ -135,7 +149,8 @@ int TFormpruefung::DrawWrappedText(double x, double y, double breite, const char
         const double start = Ausrichtung == 2 ? x + breite - w : Ausrichtung == 1 ? x + (breite - w) / 2 : x;
         Texte.push_back({Seite, Aktuell, t, Z.TextSize(),
                          {start, y - OberlaengeJeZeile * zeile, start + w, y + (zeilen - 1 + UnterlaengeJeZeile) * zeile},
-                         {start, y - KernOben * zeile, start + w, y + (zeilen - 1 + KernUnten) * zeile}});
+                         {start, y - KernOben * zeile, start + w, y + (zeilen - 1 + KernUnten) * zeile},
+                         Buchstabenkasten(t, start, start + w, y, zeile, zeilen)});
     }
     return Z.DrawWrappedText(x, y, breite, text);
 }
@@ -179,7 +194,7 @@ std::vector<std::string> TFormpruefung::Befunde(const TFeldkasten& bereich) cons
         }
         if (const auto l = Vorlagenlinien.find(t.Seite); l != Vorlagenlinien.end())
             for (const TLinie& s : l->second)
-                if (Schneidet(s, t.Kern)) {
+                if (Schneidet(s, t.Buchstaben)) {
                     befunde.push_back(seite(t.Seite) + zitat(Anfang(t.Text)) + " crossed by the form's line (" +
                                       Mm(s.X1) + "," + Mm(s.Y1) + ")-(" + Mm(s.X2) + "," + Mm(s.Y2) + ")");
                     break;

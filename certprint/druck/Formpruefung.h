@@ -3,8 +3,8 @@
 // keeps every text with its page, its size, the box its letters take and the field it fills;
 // Befunde then names each text that is wider or higher than its field's box at the size it
 // is printed, each field whose text was cut, each text past the printable area, each text
-// whose core lies over another one's on the same page, and each whose core a line of the
-// template crosses or lies over a text the template prints. The boxes are in millimetres: a text's
+// whose core lies over another one's on the same page, each whose letters a line of the
+// template crosses, and each whose core lies over a text the template prints. The boxes are in millimetres: a text's
 // runs from its ascender's top to its descender's bottom (the standard fonts' metrics as
 // shares of the line height the kit gives) and across the width the kit measures.
 
@@ -29,6 +29,10 @@ public:
         // From cap height to a little below the baseline: what another text must keep clear
         // of (a raised footnote mark may stand in the line above's descenders).
         TFeldkasten Kern;
+        // From the ascenders' top down to a little under the baseline, or to the descenders'
+        // bottom where the text has any: what no line of the template may enter, so that a
+        // rule along the baseline or through a comma's tail is a finding.
+        TFeldkasten Buchstaben;
     };
     struct TFeldinhalt
     {

@@ -39,7 +39,7 @@ TBandskala BandskalaBerechnen(double referenz, double platzierung, double W, dou
     TBandskala s;
     if (platzierung == 0 || !std::isfinite(referenz)) return s;
     const double F = referenz / platzierung;
-    s.h0 = breite("0") / 2;
+    s.h0 = breite("0") / 2 + Skalenrand;
     if (F <= 0 || !std::isfinite(F)) {
         s.h0 = 0;
         return s;
@@ -49,7 +49,7 @@ TBandskala BandskalaBerechnen(double referenz, double platzierung, double W, dou
         long n = static_cast<long>(M / schritt);
         std::string letzter = ">" + SkalenText(M);
         const double wLetzter = breite(letzter);
-        double grenze = W - wLetzter;
+        double grenze = W - wLetzter - Skalenrand;
         const double dx = (W - s.h0) * schritt / F;
         double rechts = -10.0, w = 0;
         bool ueberlappt = false;
@@ -68,7 +68,7 @@ TBandskala BandskalaBerechnen(double referenz, double platzierung, double W, dou
             M -= schritt;
             n = static_cast<long>(M / schritt);
             letzter = "> " + SkalenText(M);
-            grenze = W - breite(letzter);
+            grenze = W - breite(letzter) - Skalenrand;
             rechts = static_cast<double>(n) * dx + s.h0 + w / 2;
         }
         for (long i = 0; static_cast<double>(i) * schritt <= M; ++i) {
@@ -79,7 +79,7 @@ TBandskala BandskalaBerechnen(double referenz, double platzierung, double W, dou
         s.F = F;
         s.M = M;
         s.Schritt = schritt;
-        s.LetzteMitte = W - wLetzter / 2;
+        s.LetzteMitte = W - wLetzter / 2 - Skalenrand;
         return s;
     }
     s.Unteilbar = true;

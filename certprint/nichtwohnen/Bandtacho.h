@@ -37,9 +37,13 @@ struct TBandskala
 
 using TTextbreite = std::function<double(const std::string&)>;
 
+// The gap the scale's first and closing labels keep to the band's border [mm].
+inline constexpr double Skalenrand = 1.0;
+
 // The scale of a band of width W [mm] for the reference value at its placement (F = reference
 // / placement): the first of the steps 10, 20, 50, ... 10000 whose labels keep `abstand` apart,
-// the last one lowered until it keeps `endabstand` before the closing label.
+// the last one lowered until it keeps `endabstand` before the closing label; "0" and the
+// closing label keep Skalenrand to the band's edges.
 TBandskala BandskalaBerechnen(double referenz, double platzierung, double W, double abstand, double endabstand,
                               const TTextbreite& breite);
 

@@ -25,6 +25,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -288,9 +290,22 @@ bool TForm1NWG::SpeichernAbfrage(bool fragen)
 bool TForm1NWG::SpeichernUnter()
 {
     TVexaCommons& v = VexaCommons();
+    // The dialog opens in the archive folder, made here when it does not exist yet.
+    if (!Archivordner.empty()) ::mkdir(TVexaCommons::Dateiname(Archivordner).c_str(), 0700);
     TOpenSaveData daten(OFN_HIDEREADONLY, "Archiv-Dateien (*.lumo)|*.lumo", Archivordner.c_str(), "lumo");
     const std::string vorher = AktuelleArchivdatei;
-    if (vorher.size() < sizeof daten.FileName) std::strcpy(daten.FileName, vorher.c_str());
+    // A form without a certificate number proposes its object's address, as the residential
+    // form does, never the bare extension.
+    std::string vorschlag = vorher;
+    if (!TVexaCommons::ArchivBenannt(vorschlag)) {
+        std::string adresse;
+        v.MakeObjektAdresse(Objekt_PLZ->GetCaption(), Objekt_Ort->GetCaption(), Objekt_Strasse->GetCaption(), adresse);
+        const bool leer = std::none_of(adresse.begin(), adresse.end(), [](char c) {
+            return static_cast<unsigned char>(c) > 0x7f || std::isalnum(static_cast<unsigned char>(c));
+        });
+        vorschlag = (leer ? std::string("Energieausweis") : adresse) + ".lumo";
+    }
+    if (vorschlag.size() < sizeof daten.FileName) std::strcpy(daten.FileName, vorschlag.c_str());
     if (TFileSaveDialog(this, daten).Execute() != IDOK) return false;
     if (!TVexaCommons::ArchivBenannt(daten.FileName)) {
         v.MyShowMessage("Bitte geben Sie einen Dateinamen an.");

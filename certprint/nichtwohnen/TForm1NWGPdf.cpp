@@ -352,7 +352,8 @@ void TForm1NWG::PDFSeitenSchreiben(TPdfKit& kit)
     };
     const auto kreuz = [&](const char* feld, TCheckBox* box) { v.PDFSetCross(kit, feld, NWGAn(box)); };
     // The other use's text runs to the frame: from 150 mm on page 2, from 90 mm on page 5. On
-    // page 2 the frame's bottom line at 232 mm leaves it room for two lines of the smallest size.
+    // page 2 the frame's bottom line at 232 mm leaves it room for two lines of the smallest size, the
+    // second one's descenders clear of the line.
     const auto stromKreuze = [&](int breite, double hoehe) {
         kreuz("StromverbrauchHeizung", StromverbrauchHatHeizung);
         kreuz("StromverbrauchWarmwasser", StromverbrauchHatWW);

@@ -7,6 +7,7 @@
 
 #include "agentur/Agentur.h"
 #include "agentur/TVersandDialog.h"
+#include "agentur/TWarten.h"
 #include "dienste/TVexaCommons.h"
 #include "einstellungen/Einstellungen.h"
 #include "einstellungen/Kennwortablage.h"
@@ -24,7 +25,12 @@
 #include "win/Profile.h"
 #include "win/ScriptedMessageBoxes.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QTableWidget>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -209,6 +215,63 @@ TEST_F(Agentur, VersionsCompareAsDottedNumbers)
     TScriptedMessageBoxes boxen;
     EXPECT_TRUE(VexaCommons().VersionCheck("3.1.1", false, false));
     EXPECT_EQ(boxen.Anzahl(), 0u);
+}
+
+// While a server keeps silent, the waiting window's "Abbrechen" clicked by the user.
+void AbbrechenKlicken(bool& geklickt)
+{
+    auto* uhr = new QTimer(QCoreApplication::instance());
+    QObject::connect(uhr, &QTimer::timeout, uhr, [uhr, &geklickt] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String(TWarten::Fenstername))
+                for (auto* k : w->findChildren<QPushButton*>())
+                    if (k->text() == QStringLiteral("Abbrechen")) {
+                        QTest::mouseClick(k, Qt::LeftButton);
+                        geklickt = true;
+                        uhr->deleteLater();
+                        uhr->stop();
+                        return;
+                    }
+    });
+    uhr->start(50);
+}
+
+// A web or mail server that takes the connection and never answers is left through the
+// waiting window, long before the time limit, with a German message; nothing is moved.
+TEST_F(Agentur, ASilentServerIsLeftThroughTheWaitingWindow)
+{
+    AgenturUmgebung().Zeitgrenzen = {20000ms, 20000ms};
+    support::TSchweigenderServer still;
+    Einstellungen().versioncheck_url = still.Url("/version");
+    bool geklickt = false;
+    AbbrechenKlicken(geklickt);
+    TScriptedMessageBoxes boxen;
+    auto beginn = std::chrono::steady_clock::now();
+    VexaCommons().VersionCheck("3.1.1", false, false);
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, 10s);
+    EXPECT_TRUE(geklickt);
+    ASSERT_GE(boxen.Anzahl(), 1u);
+    EXPECT_EQ(boxen.Boxen()[0].text, Utf8("Die Verbindung zum vexa-Webserver kann nicht aufgebaut werden.\n\n"
+                                          "Fehlermeldung: 127.0.0.1: vom Anwender abgebrochen"));
+
+    Archiv(Archivdatei("a.lumo"), false);
+    Einstellungen().smtp_server = "127.0.0.1";
+    Einstellungen().smtp_port = still.Port();
+    Einstellungen().fromaddress = "anwender@example.org";
+    Einstellungen().toaddress = "daten@example.org";
+    TVersandDialog d(nullptr, VexaCommons(), false, false, false);
+    d.ReadLumoFileList();
+    d.Markieren(1, true);
+    geklickt = false;
+    AbbrechenKlicken(geklickt);
+    TScriptedMessageBoxes post;
+    beginn = std::chrono::steady_clock::now();
+    d.ProcessEMail();
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, 10s);
+    EXPECT_TRUE(geklickt);
+    EXPECT_EQ(Texte(post), std::vector<std::string>{Utf8(
+                               "Der Versand wurde abgebrochen. Die Dateien bleiben im Archiv-Verzeichnis.")});
+    EXPECT_TRUE(Da(Archivdatei("a.lumo")));
 }
 
 TEST_F(Agentur, TheConnectionTestAsksNothingAndTellsADeadServer)
@@ -703,6 +766,35 @@ TEST_F(AgenturVersand, TwoCheckedFilesGoAndTheRestStays)
     EXPECT_EQ(aktuell, Versandt("b.lumo"));
     EXPECT_TRUE(VexaCommons().AktuelleDateiVerschoben);
     EXPECT_EQ(VexaCommons().AlterArchivpfad, Archivdatei("b.lumo"));
+}
+
+// An archive named with umlauts, as "Speichern unter" proposes it, is mailed through the
+// dialog's button and filed as sent.
+TEST_F(AgenturVersand, AnArchiveWithUmlautsInItsNameIsMailed)
+{
+    const std::string name = "M\xFCller Stra\xDF" "e 1.lumo";
+    Archiv(Utf8(Archivdatei(name)), false);
+    TLoopbackSmtpServer smtp;
+    Mail(smtp);
+    auto d = Dialog();
+    const int zeile = d->FindFileInGrid(name);
+    ASSERT_GT(zeile, 0);
+    TModalHandler dialoge;
+    dialoge.Dialog([&](TWindow& w) {
+        auto& x = static_cast<TVersandDialog&>(w);
+        x.GridSendFiles->GetTable()->item(zeile, 0)->setCheckState(Qt::Checked); // as a click does
+        QTest::mouseClick(static_cast<QAbstractButton*>(x.ButtonOk->GetWidget()), Qt::LeftButton);
+    });
+    d->Execute();
+    ASSERT_GE(dialoge.Shown().size(), 2u);
+    EXPECT_EQ(dialoge.Shown()[1].Text.rfind("1 Dateien wurden erfolgreich an die Vexa versandt", 0), 0u)
+        << dialoge.Shown()[1].Text;
+    const auto sitzungen = smtp.Sitzungen();
+    ASSERT_EQ(sitzungen.size(), 1u);
+    const auto dateien = support::UuDateien(sitzungen[0].Nachricht);
+    ASSERT_EQ(dateien.size(), 1u);
+    EXPECT_NE(dateien[0].Daten.find("Hashkey="), std::string::npos);
+    EXPECT_TRUE(Da(Utf8(Versandt(name))));
 }
 
 TEST_F(AgenturVersand, UnmarkedFilesMoveAndAFileThatCannotMoveIsNamed)

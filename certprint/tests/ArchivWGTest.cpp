@@ -25,7 +25,11 @@
 #include "win/FileHelpers.h"
 #include "win/Profile.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -334,6 +338,29 @@ TEST_F(ArchivWG, AnExchangeFileOpensWithThePagesItsBasisAsksFor)
             EXPECT_EQ(F->GridEnergieVerbrauch->GetCell(2, p), "31.12." + std::to_string(2004 + p)) << p;
         }
     }
+}
+
+// An older exchange file wrote an empty postcode and town as a lone blank: it reads as the
+// empty line it stands for (the certificate would print it indented) and compares equal with
+// the form read from it. Any other value keeps its blanks.
+TEST_F(ArchivWG, AnEmptyPostcodeAndTownWrittenAsABlankReadsEmpty)
+{
+    const std::string datei = Basis.Datei("aussteller.lumo");
+    const auto lesen = [&](const std::string& zeilen) {
+        Schreiben(datei, "[Evaluierung]\r\nTyp_Applikation=WG-Druck\r\nVersion_Interface=3.0.0\r\n"
+                         "[Allgemeine_Angaben]\r\n" + zeilen);
+        return F->ArchivLesenSchreiben(datei, rwmRead);
+    };
+    ASSERT_TRUE(lesen("Aussteller_PLZ_Ort=\" \"\r\nAussteller_Firma=\" \"\r\n")) << F->LetzterLesefehler;
+    EXPECT_EQ(Text("Aussteller_PLZ_Ort"), "");
+    EXPECT_EQ(Text("Aussteller_Firma"), " ");
+    // Saved, the line is empty.
+    const std::string gesichert = Basis.Datei("gesichert.lumo");
+    ASSERT_TRUE(F->ArchivLesenSchreiben(gesichert, rwmWrite));
+    EXPECT_EQ(Wert(gesichert, "Allgemeine_Angaben", "Aussteller_PLZ_Ort"), "");
+    EXPECT_TRUE(F->ArchivLesenSchreiben(gesichert, rwmCompare));
+    ASSERT_TRUE(lesen("Aussteller_PLZ_Ort=\"  12345 Ort\"\r\n")) << F->LetzterLesefehler;
+    EXPECT_EQ(Text("Aussteller_PLZ_Ort"), "  12345 Ort");
 }
 
 TEST_F(ArchivWG, ExchangeKeysMatchWithoutRegardToCase)
@@ -678,6 +705,32 @@ TEST_F(ArchivWG, AFormWithoutNumberAsksForANameAndReturnKeepsAnExistingFile)
     F->MenueSymbolleiste(CM_MENUEARCHIVSPEICHERN);
     EXPECT_EQ(boxen.Shown().back().Kind, TModalHandler::TShown::FileSave);
     EXPECT_EQ(Inhalt(gespeichert), vorher);
+}
+
+// The first "Speichern unter" with fresh settings: the archive folder does not exist yet. The
+// program's own file dialog, confirmed on its proposal, saves into it, and "Öffnen" lists it.
+TEST_F(ArchivWG, TheFirstSaveAsGoesIntoTheArchiveFolder)
+{
+    ::rmdir(F->Archivordner.c_str());
+    ASSERT_FALSE(FileExists(F->Archivordner));
+    Setzen("Objekt_PLZ", "12345");
+    Setzen("Objekt_Ort", "Ort");
+    Setzen("Objekt_Strasse", "Weg 1");
+    std::string gezeigt;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        gezeigt = d->directory().absolutePath().toStdString();
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
+    EXPECT_EQ(gezeigt + "/", Utf8(F->Archivordner));
+    EXPECT_EQ(F->AktuelleArchivdatei.rfind(F->Archivordner, 0), 0u) << F->AktuelleArchivdatei;
+    EXPECT_EQ(Dateien(Utf8(F->Archivordner)).size(), 1u);
+    TOpenLumoFile c(F.get(), F->Archivordner, Basis.Datei("liste.ini"));
+    c.ChangeToOpenFileMode();
+    c.ReadFiles("", false);
+    EXPECT_EQ(c.Zustand().Zeilen.size(), 1u);
 }
 
 TEST_F(ArchivWG, FolderAndFileNamesAreUtf8OnTheDisk)

@@ -39,6 +39,7 @@
 #include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -1033,14 +1034,14 @@ TEST_F(FormularNWG, TheChooserDecidesWhereAnImportOrAnOpenGoes)
 
 TEST_F(FormularNWG, TheSaveQuestionAndSaveAs)
 {
-    // Right after the set-up "Speichern unter ..." proposes ".lumo" in the archive folder.
+    // Right after the set-up "Speichern unter ..." proposes a name, never the bare extension.
     {
         TModalHandler boxen;
         boxen.FileName("");
         F->MenueSymbolleiste(CM_MENUESPEICHERNUNTER);
         ASSERT_EQ(boxen.Shown().size(), 1u);
         EXPECT_EQ(boxen.Shown()[0].Kind, TModalHandler::TShown::FileSave);
-        EXPECT_EQ(boxen.Shown()[0].Text, F->Archivordner + ".lumo");
+        EXPECT_EQ(boxen.Shown()[0].Text, "Energieausweis.lumo");
     }
     // No file yet: the save writes it without a question.
     const std::string datei = Basis.Datei("s.lumo");
@@ -1118,6 +1119,27 @@ TEST_F(FormularNWG, AFormWithoutNumberAsksForANameAndReturnKeepsAnExistingFile)
     EXPECT_TRUE(F->FormCloseQuery());
     EXPECT_EQ(boxen.Shown().size(), 3u);
     EXPECT_FALSE(FileExists(F->Archivordner + ".lumo"));
+}
+
+// "Speichern unter" of a form without a certificate number proposes the object's address,
+// and with no address a plain name; never the bare extension.
+TEST_F(FormularNWG, SaveAsProposesANameOfTheObject)
+{
+    TModalHandler boxen;
+    boxen.FileName("");
+    F->SpeichernUnter();
+    F->Objekt_PLZ->SetCaption("12345");
+    F->Objekt_Ort->SetCaption("Ort");
+    F->Objekt_Strasse->SetCaption("Weg 1");
+    boxen.FileName("");
+    F->SpeichernUnter();
+    ASSERT_EQ(boxen.Shown().size(), 2u);
+    EXPECT_EQ(boxen.Shown()[0].Text, "Energieausweis.lumo");
+    std::string adresse;
+    VexaCommons().MakeObjektAdresse("12345", "Ort", "Weg 1", adresse);
+    EXPECT_EQ(boxen.Shown()[1].Text, adresse + ".lumo");
+    struct stat st{};
+    EXPECT_TRUE(::stat(F->Archivordner.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) << "the dialog opens in the archive folder";
 }
 
 // --- band scales and the distribution chart
@@ -1227,7 +1249,9 @@ TEST(Bandtacho, TheScaleTakesTheFirstStepThatKeepsItsLabelsApart)
         ASSERT_FALSE(s.Beschriftungen.empty());
         EXPECT_EQ(s.Beschriftungen.back().Text, f.letzter);
         EXPECT_EQ(s.Beschriftungen.front().Text, "0");
-        EXPECT_DOUBLE_EQ(s.Beschriftungen.front().Links, 0.0); // "0" centred at h0
+        // "0" centred at h0 and the closing label clear of the band's border.
+        EXPECT_DOUBLE_EQ(s.Beschriftungen.front().Links, Skalenrand);
+        EXPECT_NEAR(s.Beschriftungen.back().Links + s.Beschriftungen.back().Text.size() * f.c, f.W - Skalenrand, 1e-9);
         // Neighbouring labels keep 5 mm, the last regular one 2 mm before the closing label.
         for (size_t i = 1; i + 1 < s.Beschriftungen.size(); ++i) {
             const auto& a = s.Beschriftungen[i - 1];
@@ -1236,7 +1260,7 @@ TEST(Bandtacho, TheScaleTakesTheFirstStepThatKeepsItsLabelsApart)
         const auto& vorletzter = s.Beschriftungen[s.Beschriftungen.size() - 2];
         EXPECT_GE(s.Beschriftungen.back().Links - (vorletzter.Links + vorletzter.Text.size() * f.c), 2.0 - 1e-9);
         EXPECT_NEAR(s.LetzteMitte,
-                    f.W - (std::string(">") + SkalenText(std::trunc(s.F / f.schritt) * f.schritt)).size() * f.c / 2,
+                    f.W - (std::string(">") + SkalenText(std::trunc(s.F / f.schritt) * f.schritt)).size() * f.c / 2 - Skalenrand,
                     1e-9);
     }
     // The F of 303.03 from 100 at 0.33.
@@ -1946,6 +1970,31 @@ TEST_F(FormlayoutNWG, ACellTakesAsTypedWhatItsBoxHolds)
     // The program's own edit path keeps to the same limit.
     EXPECT_TRUE(F->GridSonderZonen->Bearbeiten(0, 3, lang(60)));
     EXPECT_EQ(F->GridSonderZonen->GetCell(0, 3), lang(32));
+}
+
+// Typing into a filled carrier cell, as the user starts typing on the chosen cell: the text
+// typed replaces the cell's, as in every other cell.
+TEST_F(FormlayoutNWG, TypingIntoAFilledCarrierCellReplacesItsText)
+{
+    F->GridVerbrauch1->SetCell(0, 1, "Heiz\xF6l EL");
+    F->GridSonderZonen->SetCell(0, 1, "Labor");
+    for (TEingabeGrid* g : {F->GridVerbrauch1, F->GridSonderZonen}) {
+        QTableWidget* t = g->GetTable();
+        ASSERT_NE(t, nullptr);
+        t->window()->show();
+        t->setFocus();
+        t->setCurrentIndex(t->model()->index(1, 0));
+        // The first key opens the cell's editor, the next ones go to it.
+        QTest::keyClick(t, 'E');
+        QWidget* editor = t->indexWidget(t->model()->index(1, 0));
+        ASSERT_NE(editor, nullptr);
+        auto* box = qobject_cast<QComboBox*>(editor);
+        QWidget* zeile = box ? box->lineEdit() : editor;
+        QTest::keyClicks(zeile, "rdgas H");
+        QTest::keyClick(zeile, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->GetCell(0, 1), "Erdgas H");
+    }
 }
 
 // An archive whose texts are longer than the cells take as typed (an old file, one written

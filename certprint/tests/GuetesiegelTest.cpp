@@ -507,6 +507,23 @@ TEST_F(Guetesiegel, TheSealPagesInADryRun)
     F->qE->SetCaption("0");
     k = Trocken(10);
     EXPECT_NE(k.TextMit(11, "0 %"), nullptr);
+    // Variant 2 never filled in: no saving of 100 % and no arrow of its own, only the
+    // certificate's two; its name never stands left of the scale.
+    F->qE->SetCaption("162,2");
+    for (int r : {2, 3}) F->GridModVergleich->SetCell(4, r, "");
+    k = Trocken(10);
+    // The savings stand at the scales' right (the plant's coverage of 100 % stays).
+    int striche = 0;
+    for (const auto& e : k.Texte(12)) {
+        if (e.X > 180 && e.Text.find('%') != std::string::npos) ADD_FAILURE() << e.Text << " at " << e.X << "," << e.Y;
+        striche += e.X > 180 && e.Text == "-";
+    }
+    EXPECT_EQ(striche, 2);
+    EXPECT_EQ(k.TextMit(12, "Variante 2"), nullptr);
+    int pfeile = 0;
+    for (const auto& e : k.Eintraege)
+        if (e.Seite == 12 && e.Art == "bild" && e.Text.find("Pfeil") != std::string::npos) ++pfeile;
+    EXPECT_EQ(pfeile, 2);
 
     // A block out of order: the later fields of the page are not found.
     std::string coor = SiegelDateiLesen(SiegelProgrammordner() + "Vorlagen/coor.ovr");
@@ -544,7 +561,7 @@ TEST_F(Guetesiegel, TheValueArrowsOfTheVariantPages)
     } const faelle[] = {{400, 20 + 80 - 2.8, "400"},
                         {500, 20 + 1.104 * 80 - 2.8, "500"},
                         {123.6, 20 + 80 * 123.6 / 400 - 2.8, "124"},
-                        {-40, 20 - 8 - 2.8, "-40"}};
+                        {10, 20 + 2 - 2.8, "10"}, {-40, 20 - 8 - 2.8, "-40"}};
     F->PdfSchrift = 1;
     for (const TFall& fall : faelle) {
         ASSERT_TRUE(VexaCommons().LoadCoor(datei));
@@ -556,8 +573,10 @@ TEST_F(Guetesiegel, TheValueArrowsOfTheVariantPages)
         EXPECT_NEAR(k.Eintraege[0].Y, 30, 1e-9);
         EXPECT_NEAR(k.Eintraege[0].Groesse, 0.19, 1e-9);
         EXPECT_EQ(k.Eintraege[2].Text, fall.text);
-        EXPECT_TRUE(k.Eintraege[1].Rechts);
-        EXPECT_NEAR(k.Eintraege[1].X, fall.x - 1.0, 1e-9);
+        // Near the scale's start the texts stand right of the arrow, inside the scale's box.
+        const bool rechts = fall.x - 1.0 - 20 > 15;
+        EXPECT_EQ(k.Eintraege[1].Rechts, rechts) << fall.wert;
+        EXPECT_NEAR(k.Eintraege[1].X, rechts ? fall.x - 1.0 : fall.x + 1.0 + 5.6, 1e-9) << fall.wert;
         EXPECT_NEAR(k.Eintraege[1].Y, 32.6, 1e-9);
         EXPECT_NEAR(k.Eintraege[2].Y, 32.6 - 8.2 * 0.5, 1e-9);
         EXPECT_EQ(k.Farbe.R, 0); // grey only while the texts were drawn

@@ -338,12 +338,14 @@ TEST_F(TPdfSchreiben, AWrappedCellRunsItsLineBreaksOnWhereItsRowHasNoLinesForThe
 TEST_F(TPdfSchreiben, TheLayoutCheckNamesEachTextOutsideItsBoxOrOverAnother)
 {
     certprint::TFormpruefung p(Pdf);
-    Koordinaten("1\t1\tA\n1,2\t1\tB\n19,6\t10\tC\n1\t5\tPasst\n");
+    Koordinaten("1\t1\tA\n1,2\t1\tB\n19,6\t10\tC\n1\t5\tPasst\n1\t7\tKomma\n1\t9\tWand\n");
     p.SelectPage(2);
     V().PDFWriteStringClipped(p, "A", "viel zu lang", true, 10, 1, 10);
     V().PDFWriteString(p, "B", "xx", true, 1, 10);
     V().PDFWriteString(p, "C", "Rand", true, 1, 10);
     V().PDFWriteStringClipped(p, "Passt", "kurz", true, 10, 1, 10);
+    V().PDFWriteString(p, "Komma", "0,70", true, 1, 10);
+    V().PDFWriteString(p, "Wand", "WAND", true, 1, 10);
     p.SelectPage(3);
     const certprint::TFeldkasten k{10, 6, 20, 11};
     p.Feld("D", "breiter Text", &k);
@@ -352,8 +354,9 @@ TEST_F(TPdfSchreiben, TheLayoutCheckNamesEachTextOutsideItsBoxOrOverAnother)
     p.DrawWrappedText(10, 10, 10, "zwei Zeilen hier");
     p.Feld({}, {}, nullptr);
     // The template's own lines and printed text: a line through "kurz"'s letters, one below
-    // its baseline (none), and a label under "viel zu" and "xx".
-    p.Vorlagenlinien[2] = {{5, 48, 30, 48}, {5, 51, 30, 51}};
+    // its baseline (none), one through the tail of the comma of "0,70", one along the
+    // baseline of "WAND", and a label under "viel zu" and "xx".
+    p.Vorlagenlinien[2] = {{5, 48, 30, 48}, {5, 51, 30, 51}, {5, 70.8, 30, 70.8}, {5, 90.1, 30, 90.1}};
     p.Vordrucke[2] = {{"Etikett", {13, 8, 30, 10.5}}};
     EXPECT_EQ(p.Befunde({5, 5, 200, 292}),
               (std::vector<std::string>{
@@ -362,6 +365,8 @@ TEST_F(TPdfSchreiben, TheLayoutCheckNamesEachTextOutsideItsBoxOrOverAnother)
                   "page 2: \"xx\" over the form's \"Etikett\" (12.0,6.3)-(16.0,10.6)",
                   "page 2: \"Rand\" past the printable area (196.0,96.2)-(204.0,101.2)",
                   "page 2: \"kurz\" crossed by the form's line (5.0,48.0)-(30.0,48.0)",
+                  "page 2: \"0,70\" crossed by the form's line (5.0,70.8)-(30.0,70.8)",
+                  "page 2: \"WAND\" crossed by the form's line (5.0,90.1)-(30.0,90.1)",
                   "page 3: \"breiter Text\" wider than its box: 24.0 mm in D (10.0,6.0)-(20.0,11.0), 10 pt",
                   "page 3: \"zwei Zeilen hier\" higher than its box: (10.0,6.2)-(20.0,26.2) in E (10.0,6.0)-(20.0,11.0), 10 pt",
                   "page 2: \"viel zu\u2026\" over \"xx\" (10.0,7.8)-(19.6,10.4)",

@@ -17,7 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 using namespace certprint;
 using certprint_test::Fabrik;
@@ -270,3 +276,44 @@ TEST_F(Start, TheStartDialogOpensTheChosenForm)
 }
 
 } // namespace
+
+namespace {
+
+// Whether the process catches SIGTERM (its handler is in place).
+bool FaengtSigterm(qint64 pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string zeile;
+    while (std::getline(f, zeile))
+        if (zeile.rfind("SigCgt:", 0) == 0) return (std::stoull(zeile.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
+} // namespace
+
+// The program at its start dialog, started with SIGTERM ignored as some launchers leave it:
+// SIGTERM ends it within a second.
+TEST(Beenden, SigtermEndsTheProgramWithinASecond)
+{
+    TTempOrdner ordner("certprint_sigterm");
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert("QT_QPA_PLATFORM", "offscreen");
+    umgebung.insert("XDG_CONFIG_HOME", QString::fromStdString(ordner.pfad));
+    umgebung.insert("XDG_DATA_HOME", QString::fromStdString(ordner.pfad));
+    p.setProcessEnvironment(umgebung);
+    p.setChildProcessModifier([] { ::signal(SIGTERM, SIG_IGN); });
+    p.start(QStringLiteral(CERTPRINT), {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    QElapsedTimer t;
+    t.start();
+    while (!FaengtSigterm(p.processId()) && t.elapsed() < 5000 && p.state() == QProcess::Running) p.waitForFinished(20);
+    ASSERT_EQ(p.state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    t.restart();
+    EXPECT_TRUE(p.waitForFinished(1000)) << "still running " << t.elapsed() << " ms after SIGTERM";
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+}

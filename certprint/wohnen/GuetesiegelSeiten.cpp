@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -138,6 +139,9 @@ void TForm1WG::PDFWertPfeilZeichnen(TPdfKit& pdf, const std::string& basis, cons
     pdf.SelectFont(PdfSchrift);
     pdf.SetTextSize(8.2);
     const double h = pdf.GetTextHeight();
+    // Texts left of an arrow near the scale's start would run out of its box: they go right.
+    if (links && x - 1.0 - std::max(pdf.GetTextWidth(beschriftung.c_str()), pdf.GetTextWidth(text.c_str())) < x0)
+        links = false;
     const double tx = links ? x - 1.0 : x + 1.0 + 5.6;
     pdf.SetTextAlign(links ? 2 : 0);
     const double by = beschriftungZuerst ? y0 + 2.6 : y0 + 9.0;
@@ -468,16 +472,20 @@ void TForm1WG::QSVarianteSeiteSchreiben(TPdfKit& pdf, TStringGrid* huelle, const
     }
 
     // Savings against the certificate's figures, and the four arrows.
+    // A variant never filled in has no value: no saving and no arrow of its own.
     const double qe = Wert(qE), qp = Wert(qP);
+    const auto gegeben = [](const std::string& t) { return t.find_first_not_of(" \t") != std::string::npos; };
+    const bool eGegeben = gegeben(endenergie), pGegeben = gegeben(primaerenergie);
     const double e = MyStrToFloat(endenergie), p = MyStrToFloat(primaerenergie);
-    s.Rechts("Endenergie_Einsparung", FormatFloat("##0", qe > 0 ? (1 - e / qe) * 100 : 0) + " %");
-    s.Rechts("Primaerenergie_Einsparung", FormatFloat("##0", qp > 0 ? (1 - p / qp) * 100 : 0) + " %");
+    s.Rechts("Endenergie_Einsparung", eGegeben ? FormatFloat("##0", qe > 0 ? (1 - e / qe) * 100 : 0) + " %" : "-");
+    s.Rechts("Primaerenergie_Einsparung", pGegeben ? FormatFloat("##0", qp > 0 ? (1 - p / qp) * 100 : 0) + " %" : "-");
     PDFWertPfeilZeichnen(pdf, "Pfeil_End_Ist", "Vorlagen/PfeilGrauDick.png", qe, false, true, false, "Ist-Wert");
-    PDFWertPfeilZeichnen(pdf, "Pfeil_End_Soll", "Vorlagen/PfeilSchwarz.png", e, true, true, true, variante);
+    if (eGegeben) PDFWertPfeilZeichnen(pdf, "Pfeil_End_Soll", "Vorlagen/PfeilSchwarz.png", e, true, true, true, variante);
     PDFWertPfeilZeichnen(pdf, "Pfeil_Primaer_Ist", "Vorlagen/PfeilGrauDickNachOben.png", qp, false, false, false,
                          "Ist-Wert");
-    PDFWertPfeilZeichnen(pdf, "Pfeil_Primaer_Soll", "Vorlagen/PfeilSchwarzNachOben.png", p, true, false, true,
-                         variante);
+    if (pGegeben)
+        PDFWertPfeilZeichnen(pdf, "Pfeil_Primaer_Soll", "Vorlagen/PfeilSchwarzNachOben.png", p, true, false, true,
+                             variante);
 }
 
 } // namespace certprint

@@ -981,6 +981,9 @@ bool TForm1WG::MenueSpeichernUnter()
         name = adresse + ".lumo";
     }
     const size_t schraeg = name.rfind('/');
+    // The dialog opens in the archive folder, made here when it does not exist yet: one
+    // missing would open it in the folder the program was started from.
+    if (!Archivordner.empty()) ::mkdir(TVexaCommons::Dateiname(Archivordner).c_str(), 0700);
     TOpenSaveData daten(OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, "Archiv-Dateien (*.lumo)|*.lumo", Archivordner.c_str(),
                         "lumo");
     const std::string vorschlag = schraeg == std::string::npos ? name : name.substr(schraeg + 1);

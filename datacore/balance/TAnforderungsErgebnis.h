@@ -10,6 +10,8 @@
 #include "model/TRBauteil.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 class TProjekt;
 
@@ -18,9 +20,20 @@ using TNachweisPaar = std::array<TNachweisstatus, 2>;
 // The one overall verdict of a variant's proof, which the project window, the variant
 // manager and every page read.
 enum TNachweisurteil : int {
-    UrteilNichtGefuehrt = 0, // a figure the proof checks could not be computed, or no proof applies
-    UrteilErfuellt = 1,      // every check made and met
-    UrteilNichtErfuellt = 2  // a check failed (a required summer proof without rooms counts as failed)
+    UrteilNichtGefuehrt = 0, // nothing failed, but something the proof needs is missing (or no proof applies)
+    UrteilErfuellt = 1,      // every requirement made and met
+    UrteilNichtErfuellt = 2  // a requirement failed, whatever else is missing
+};
+
+// The verdict with its reasons, as every window and page states them. The names are texts
+// for the reader (Windows-1252, as the program's texts).
+struct TNachweisbegruendung {
+    TNachweisurteil Urteil = UrteilNichtGefuehrt;
+    std::vector<std::string> NichtErfuellt; // the requirements not met
+    std::vector<std::string> Fehlt;         // what the proof lacks: figures not computed, missing input
+    bool QPNichtErfuellt = false;           // the primary-energy check failed on computed figures
+    bool HTNichtErfuellt = false;           // the H_T' check failed on computed figures
+    bool WeitereNichtErfuellt = false;      // a requirement beyond those two failed
 };
 
 struct TAnforderungsErgebnis {
@@ -74,13 +87,25 @@ struct TAnforderungsErgebnis {
     bool EnEVErfuellt = false; // every check but the balance's met
     bool NachweisErfuellt = false; // every check met
     TNachweisurteil Urteil = UrteilNichtGefuehrt; // Nachweisurteil
+    TNachweisbegruendung Begruendung;             // NachweisBegruendung
 };
 
-// The overall verdict from the results the variant holds now: not made when the balance
-// could not start, the building has no measure, a required summer proof by rooms has no
-// room, or a figure that its proof kind checks (Q_P'' or Q_P', H_T' of the balance in
-// force) is not computed; otherwise met only when both overall results are set.
+// The overall verdict from the results the variant holds now, by one rule: not made when the
+// balance could not start or the building has no measure (nothing was judged); otherwise
+// not met when any requirement failed on computed figures, whatever else is missing; not
+// made when nothing failed and something is missing (a figure its proof kind checks, Q_P''
+// or Q_P' and H_T' of the balance in force, not computed, or a required summer proof by
+// rooms without a room); met when every requirement is made and met.
+[[nodiscard]] TNachweisbegruendung NachweisBegruendung(const TProjekt& variante);
 [[nodiscard]] TNachweisurteil Nachweisurteil(const TProjekt& variante);
+
+// The standard data tables the last plant calculation of the variant asked for in vain, each
+// as its name and source, with how a user adds them; "" when none was missing.
+[[nodiscard]] std::string FehlendeTabellenText(const TProjekt& variante);
+
+// The look-ups of the last plant calculation outside a table's range, one line each naming
+// the value, its field, the table and its range; "" when none.
+[[nodiscard]] std::string TabellenbereichText(const TProjekt& variante);
 
 // The proof results the variant holds now.
 [[nodiscard]] TAnforderungsErgebnis AnforderungsErgebnis(const TProjekt& variante);

@@ -76,6 +76,9 @@ public:
     void TabVStringsBerechnen();
     // The multi-line description of the plant system ("" for procedures 7 and above).
     std::string AnlagensystemBeschreibung() const;
+    // ": " and the table the existing-building procedure (3) missed for its heating, or
+    // empty (Windows-1252).
+    std::string FehlendeTabelleBestand() const;
 
     // Tables of the detailed procedures. A row or column outside its table gives NaN.
     // Orientation factor f_NA of a collector: i tilt row 0..6, j orientation column 0..8 [-].

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -66,18 +67,25 @@ double QPStrichMaxStandard(const TProjekt& p)
 }
 
 // H_T' by the formula of the buildings' kind: 0.15 / r written as 0.15 V_e / A, so that
-// no ratio is divided by. With begrenzt false the limits of the standard do not apply.
+// no ratio is divided by. With begrenzt the ordinance's table applies: its upper value at
+// A/V_e <= 0.2, its lower value at A/V_e >= 1.05, the formula between. (Clamping the formula
+// instead would give 0.3 + 0.15 / 1.05 = 0.4429 rather than the table's 0.44 at 1.05, and
+// above 0.44 up to A/V_e = 1.0714.) With begrenzt false the formula holds throughout.
 double HTStrichFormel(const TProjekt& p, bool begrenzt)
 {
     const double a = Huelle(p);
     if (a < 0.01) return 0.0;
-    const double eins_durch_r = std::max(p.V_e, 0.0) / a; // [m]
-    if (p.Nutzung != 0 && p.Fensterflaechenanteil > 0.3) {
-        const double h = 0.35 + 0.24 * eins_durch_r;
-        return begrenzt ? std::clamp(h, 0.58, 1.55) : h;
-    }
-    const double h = 0.3 + 0.15 * eins_durch_r;
-    return begrenzt ? std::clamp(h, 0.44, 1.05) : h;
+    const double v_e = std::max(p.V_e, 0.0);  // [m3]
+    const double eins_durch_r = v_e / a;       // [m]
+    const bool sonstige = p.Nutzung != 0 && p.Fensterflaechenanteil > 0.3;
+    const double oben = sonstige ? 1.55 : 1.05, unten = sonstige ? 0.58 : 0.44; // [W/(m2 K)]
+    const double h = sonstige ? 0.35 + 0.24 * eins_durch_r : 0.3 + 0.15 * eins_durch_r;
+    if (!begrenzt) return h;
+    // No volume counts as the largest ratio.
+    const double r = v_e > 0.0 ? a / v_e : std::numeric_limits<double>::infinity(); // A/V_e [1/m]
+    if (r >= 1.05) return unten;
+    if (r <= 0.2) return oben;
+    return h;
 }
 
 // Q_P'' of a balance; the marker 1000 while A_N or A is missing. A primary energy that

@@ -6,6 +6,7 @@
 
 #include "balance/TAnlagenberechnung.h"
 
+#include "balance/TAnforderungsErgebnis.h"
 #include "toolbelt/QVRSprintf.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
@@ -15,6 +16,8 @@
 #include "texte/DatacoreIds.h"
 #include "texte/DatacoreTexte.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -375,6 +378,19 @@ std::string Beiblatt1Bezeichnung(long nr)
 
 } // namespace
 
+std::string TAnlagenberechnung::FehlendeTabelleBestand() const
+{
+    // The existing-building procedure takes the transfer loss from table C.3-1, which the
+    // program does not ship: a heating area without it has no expenditure.
+    if (v.Anlagenverfahren != 3 || !v.MitHA) return std::string();
+    const unsigned n = v.ModusHA == 0 ? std::min(1u, v.BereicheHA.GetItemsInContainer()) : v.BereicheHA.GetItemsInContainer();
+    for (unsigned i = 0; i < n; ++i)
+        if (!std::isfinite(v.BereicheHA[i]->q_H_ce))
+            return Cp(": Die Tabelle C.3-1 der DIN V 4701-10 (Wärmeverluste der Übergabe), die das Verfahren für "
+                      "die Heizung braucht, wird nicht mitgeliefert");
+    return std::string();
+}
+
 std::string TAnlagenberechnung::AnlagensystemBeschreibung() const
 {
     const int bilanz = v.GueltigerVerfahrensindex();
@@ -389,8 +405,18 @@ std::string TAnlagenberechnung::AnlagensystemBeschreibung() const
     case 2:
     case 3: {
         static constexpr unsigned kopf[] = {IDS_EP_TABELLENVERFAHREN, IDS_EP_DETAILLIERT, IDS_EP_DETAILLIERT_4701_12};
-        text = "\n" + Formatiert(kopf[v.Anlagenverfahren - 1], e) + " ";
-        if (mitStern) text += "\n" + Formatiert(IDS_EP_STERN, v.e_P_Anzeige);
+        if (std::isfinite(e) && e > 0.0) {
+            text = "\n" + Formatiert(kopf[v.Anlagenverfahren - 1], e) + " ";
+            if (mitStern) text += "\n" + Formatiert(IDS_EP_STERN, v.e_P_Anzeige);
+        } else {
+            // A factor not computed is said as such, never as determined with a fill text.
+            static constexpr const char* verfahren[] = {
+                "dem Tabellenverfahren der DIN V 4701-10", "dem detaillierten Verfahren der DIN V 4701-10",
+                "dem detaillierten Verfahren der DIN V 4701-10 in Verbindung mit der DIN V 4701-12"};
+            text = "\n" + Cp("Die primärenergiebezogene Gesamt-Anlagenaufwandszahl konnte nach ") +
+                   Cp(verfahren[v.Anlagenverfahren - 1]) + Cp(" nicht bestimmt werden") + FehlendeTabelleBestand() +
+                   ".";
+        }
         // The description of the plant from its result cells (the table texts of the
         // first area of each kind).
         std::string beschreibung;
@@ -435,5 +461,13 @@ std::string TAnlagenberechnung::AnlagensystemBeschreibung() const
         break;
     default: break;
     }
+    // A factor not computed names the tables it lacked and how they are added; a look-up
+    // outside a table's range names the value and the range.
+    if (!std::isfinite(e)) {
+        const std::string fehlend = FehlendeTabellenText(v);
+        if (!fehlend.empty()) text += "\n\n" + fehlend;
+    }
+    const std::string bereich = TabellenbereichText(v);
+    if (!bereich.empty()) text += "\n\n" + bereich;
     return text;
 }

@@ -15,10 +15,12 @@
 #include "model/TProjekt.h"
 #include "model/TRFenster.h"
 #include "normtables/TMeteorologischeDaten.h"
+#include "normtables/TNormdaten.h"
 #include "win/MessageBox.h"
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 using namespace bilanz;
 
@@ -115,6 +117,8 @@ TBilanzErgebnis TEnergiebilanz::Berechnen()
 void TEnergiebilanz::Laufen()
 {
     v.EnEVErfuellt = v.NachweisErfuellt = 1;
+    v.BilanzZusatz.FehlendeTabellen.clear();
+    v.BilanzZusatz.Tabellenbereiche.clear();
     v.Vorhangfassaden = v.Fugendurchlaessigkeit = v.MindestwaermeschutzRollladenkasten = NachweisEntfaellt;
     v.Wert147[0] = v.Wert147[1] = 0;
     v.Mindestwaermeschutz = v.Bauteilanforderungen = v.ZaFugendurchlaessigkeit = NachweisEntfaellt;
@@ -187,9 +191,15 @@ void TEnergiebilanz::PlantBerechnen()
 {
     // A plant procedure that computes nothing leaves no stale or zero factor behind.
     v.e_P[0] = v.e_P[1] = kNichtBerechnet;
+    // The tables it lacks, so that the windows and pages can name them.
+    TNormAufzeichnung fehlend;
     TAnlagenberechnung anlage(v);
     anlage.eP_Bestimmen();
     anlage.Q_P_Berechnen();
+    v.BilanzZusatz.FehlendeTabellen = std::move(fehlend.Tabellen);
+    v.BilanzZusatz.Tabellenbereiche.clear();
+    for (const TNormAufzeichnung::Bereich& b : fehlend.Bereiche)
+        v.BilanzZusatz.Tabellenbereiche.push_back({b.Tabelle, b.Zeilenachse, b.Wert, b.Von, b.Bis});
 }
 
 void TEnergiebilanz::KlimadatenMelden()

@@ -18,21 +18,19 @@
 
 namespace {
 
-// Copies the leading blocks of the areas of one list (the image bytes after the 16-bit
-// number); a list longer than the record's arrays gives its first 30 areas.
-template <class B, size_t N, class Liste>
-int32_t BloeckeKopieren(const Liste& liste, uint8_t (&bloecke)[TProjekteinstellungenDaten::MaxBereiche][N])
+// Copies the areas of one list into the record, each as its leading block (the image bytes
+// after the 16-bit number) and whole beside it; a list longer than the record's arrays
+// gives its first 30 areas.
+template <class B, class Liste> void BereicheKopieren(const Liste& liste, TProjekteinstellungenDaten& daten)
 {
-    std::vector<uint8_t> bild(image::LayoutVon<B>::Groesse);
-    static_assert(N + 2 <= image::LayoutVon<B>::Groesse);
-    int32_t anzahl = 0;
+    using L = einstellungsbereiche::TListe<B>;
+    static_assert(L::Block + 2 <= image::LayoutVon<B>::Groesse);
+    L::Anzahl(daten) = 0;
+    L::Kopien(daten).clear();
     for (const B* b : liste) {
-        if (anzahl == TProjekteinstellungenDaten::MaxBereiche) break;
-        B::ImageLayout().Schreiben(*b, bild.data());
-        std::memcpy(bloecke[anzahl], bild.data() + 2, N);
-        ++anzahl;
+        if (L::Anzahl(daten) == TProjekteinstellungenDaten::MaxBereiche) break;
+        einstellungsbereiche::Setzen(daten, L::Anzahl(daten), *b);
     }
-    return anzahl;
 }
 
 } // namespace
@@ -51,9 +49,13 @@ void TabVDatenLesen(const TProjekt& v, TProjekteinstellungenDaten& daten)
     daten.StromfaktorRegel = v.StromfaktorRegel;
     daten.f_p_Strom = v.f_p_Strom;
     daten.Speicherheizung80 = v.Speicherheizung80;
-    daten.AnzahlHA = BloeckeKopieren<TBereichHA>(v.BereicheHA, daten.BloeckeHA);
-    daten.AnzahlTWW = BloeckeKopieren<TBereichTWW>(v.BereicheTWW, daten.BloeckeTWW);
-    daten.AnzahlLA = BloeckeKopieren<TBereichLA>(v.BereicheLA, daten.BloeckeLA);
+    daten.eP_Vorgabe = v.eP_Vorgabe;
+    daten.TraegerVorgabe = v.TraegerVorgabe;
+    daten.eta_Vorgabe = v.eta_Vorgabe;
+    daten.q_HE_Vorgabe = v.q_HE_Vorgabe;
+    BereicheKopieren<TBereichHA>(v.BereicheHA, daten);
+    BereicheKopieren<TBereichTWW>(v.BereicheTWW, daten);
+    BereicheKopieren<TBereichLA>(v.BereicheLA, daten);
 }
 
 // --- the general settings ---
@@ -70,19 +72,15 @@ template <size_t N> void TextKopieren(char (&ziel)[N], const char* quelle, size_
     std::memset(ziel + n, 0, N - n);
 }
 
-// The areas of one list anew from the record's blocks: each object keeps its constructor's
-// values beyond the block, and the numbers run from 0 in the record's order.
-template <class B, size_t N, class Liste>
-void BereicheSchreiben(Liste& liste, int32_t anzahl, const uint8_t (&bloecke)[TProjekteinstellungenDaten::MaxBereiche][N])
+// The areas of one list anew from the record: each takes its block over its copy (a new
+// area's values where the record has no copy), and the numbers run from 0 in the
+// record's order.
+template <class B, class Liste> void BereicheSchreiben(Liste& liste, const TProjekteinstellungenDaten& daten)
 {
     liste.Flush(1);
-    std::vector<uint8_t> bild(image::LayoutVon<B>::Groesse);
-    const int n = std::clamp<int32_t>(anzahl, 0, TProjekteinstellungenDaten::MaxBereiche);
+    const int n = einstellungsbereiche::Anzahl<B>(daten);
     for (int i = 0; i < n; ++i) {
-        auto b = std::make_unique<B>();
-        B::ImageLayout().Schreiben(*b, bild.data());
-        std::memcpy(bild.data() + 2, bloecke[i], N);
-        B::ImageLayout().Lesen(*b, bild.data());
+        auto b = std::make_unique<B>(einstellungsbereiche::Bereich<B>(daten, i));
         b->Nummer = static_cast<int16_t>(i);
         liste.Add(b.release());
     }
@@ -210,9 +208,18 @@ void TabVDatenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)
     v.StromfaktorRegel = d.StromfaktorRegel;
     v.f_p_Strom = d.f_p_Strom;
     v.Speicherheizung80 = d.Speicherheizung80;
-    BereicheSchreiben<TBereichHA>(v.BereicheHA, d.AnzahlHA, d.BloeckeHA);
-    BereicheSchreiben<TBereichTWW>(v.BereicheTWW, d.AnzahlTWW, d.BloeckeTWW);
-    BereicheSchreiben<TBereichLA>(v.BereicheLA, d.AnzahlLA, d.BloeckeLA);
+    v.eP_Vorgabe = d.eP_Vorgabe;
+    // The entered plant's carrier brings its factor and emission preset.
+    if (d.TraegerVorgabe != v.TraegerVorgabe) {
+        v.TraegerVorgabe = d.TraegerVorgabe;
+        v.f_p_Vorgabe_Traeger = GetPrimaerenergiefaktor(v.TraegerVorgabe, 0, 0, 1.1);
+        v.EmissionenVorgabeTraeger.StandardVexa(v.TraegerVorgabe);
+    }
+    v.eta_Vorgabe = d.eta_Vorgabe;
+    v.q_HE_Vorgabe = d.q_HE_Vorgabe;
+    BereicheSchreiben<TBereichHA>(v.BereicheHA, d);
+    BereicheSchreiben<TBereichTWW>(v.BereicheTWW, d);
+    BereicheSchreiben<TBereichLA>(v.BereicheLA, d);
 }
 
 void EinstellungenSchreiben(const TProjekteinstellungenDaten& d, TProjekt& v)

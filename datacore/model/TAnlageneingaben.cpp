@@ -7,6 +7,7 @@
 #include "model/TBereichTWW.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TProjekt.h"
+#include "normtables/Primaerenergiefaktor.h"
 
 #include <charconv>
 #include <cstring>
@@ -119,6 +120,15 @@ template <class F> void Felder(TBereichLA& b, F&& f)
     f(TName{"HilfsArtMitWUT"}, b.HilfsArtMitWUT);
 }
 
+// The entered plant of procedure 5, kept with its variant ("V0.Vorgabe.eta_Vorgabe"); its
+// e_P has its place in the image.
+template <class F> void VariantenFelder(TProjekt& v, F&& f)
+{
+    f(TName{"TraegerVorgabe"}, v.TraegerVorgabe);
+    f(TName{"eta_Vorgabe"}, v.eta_Vorgabe);
+    f(TName{"q_HE_Vorgabe"}, v.q_HE_Vorgabe);
+}
+
 // Values in the C form, the shortest text that reads back as the same number, set down in
 // the object's own room.
 class TWerttext {
@@ -228,9 +238,28 @@ std::vector<std::string> AlleZeilen(const TGesamtProjekt& projekt)
     const std::vector<std::string>& ha = Vorgabetexte<TBereichHA>();
     const std::vector<std::string>& tww = Vorgabetexte<TBereichTWW>();
     const std::vector<std::string>& la = Vorgabetexte<TBereichLA>();
+    static const std::vector<std::string> vorgabe = [] {
+        TEnergietraegerFelder neu;
+        std::vector<std::string> t;
+        TWerttext text;
+        t.emplace_back(text(neu.TraegerVorgabe));
+        t.emplace_back(text(neu.eta_Vorgabe));
+        t.emplace_back(text(neu.q_HE_Vorgabe));
+        return t;
+    }();
     std::vector<std::string> zeilen;
     std::string schluessel;
     for (const TProjekt* v : projekt.Varianten) {
+        Variante(schluessel, v->Nummer, "Vorgabe.");
+        size_t i = 0;
+        TWerttext text;
+        VariantenFelder(const_cast<TProjekt&>(*v), [&](const TName& name, auto& m) {
+            const std::string_view t = text(m);
+            if (t == vorgabe[i++]) return;
+            std::string& zeile = zeilen.emplace_back(schluessel);
+            name.Anhaengen(zeile);
+            zeile.append(1, '=').append(t);
+        });
         Variante(schluessel, v->Nummer, "HA");
         ListeZeilen(v->BereicheHA, ha, schluessel, zeilen);
         Variante(schluessel, v->Nummer, "TWW");
@@ -258,6 +287,27 @@ bool Lesen(TGesamtProjekt& projekt, const TProfilPuffer& ini)
     bool genommen = false;
     std::string schluessel;
     for (TProjekt* v : projekt.Varianten) {
+        Variante(schluessel, v->Nummer, "Vorgabe.");
+        const size_t praefix = schluessel.size();
+        bool traeger = false;
+        VariantenFelder(*v, [&](const TName& name, auto& m) {
+            name.Anhaengen(schluessel);
+            const auto w = werte.find(schluessel);
+            if (w != werte.end() && Wert(w->second, m)) {
+                genommen = true;
+                traeger = traeger || name.kopf == "TraegerVorgabe";
+            }
+            schluessel.resize(praefix);
+        });
+        // Values outside their ranges are not taken: a carrier outside the table, an efficiency
+        // outside 0 to 1000 %, a negative auxiliary energy.
+        if (v->TraegerVorgabe < 0 || v->TraegerVorgabe > 22) v->TraegerVorgabe = 0;
+        if (!(v->eta_Vorgabe >= 0 && v->eta_Vorgabe <= 1000)) v->eta_Vorgabe = 0;
+        if (!(v->q_HE_Vorgabe >= 0 && v->q_HE_Vorgabe <= 1000)) v->q_HE_Vorgabe = 0;
+        if (traeger) {
+            v->f_p_Vorgabe_Traeger = GetPrimaerenergiefaktor(v->TraegerVorgabe, 0, 0, 1.1);
+            v->EmissionenVorgabeTraeger.StandardVexa(v->TraegerVorgabe);
+        }
         Variante(schluessel, v->Nummer, "HA");
         genommen = ListeLesen(v->BereicheHA, schluessel, werte) | genommen;
         Variante(schluessel, v->Nummer, "TWW");

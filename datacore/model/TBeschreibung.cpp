@@ -48,7 +48,7 @@ TSpeicherergebnis TBeschreibung::Speichern(const char* path) const
     if (!path) return DateiNichtGeschrieben;
     TDateiKopf kopf;
     kopf.Dateityp = 20;
-    image::SetField(kopf.Versionstext, "2.00");
+    image::SetField(kopf.Versionstext, "5.00");
     const bool ok =
         AtomicSave(path, [&](FILE* f) { return kopf.Schreiben(f) == 1 && ImageLayout().SchreibenDatei(*this, f); });
     return ok ? DateiGeschrieben : DateiNichtGeschrieben;

@@ -24,7 +24,8 @@ public:
     // description stays as it was). A file that ends early gives the defaults for every field it
     // does not hold in full, and the user is told.
     [[nodiscard]] TDateiErgebnis Oeffnen(const char* path);
-    // Writes the description file with file type 20 and version "2.00": DateiGeschrieben,
+    // Writes the description file with file type 20 and version "5.00" (the launcher's current
+    // layout, which this record is, so the launcher reads it back without a question): DateiGeschrieben,
     // or DateiNichtGeschrieben (an existing file stays untouched).
     [[nodiscard]] TSpeicherergebnis Speichern(const char* path) const;
 

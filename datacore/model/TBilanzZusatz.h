@@ -4,6 +4,9 @@
 // results (recomputed by every balance run); t_NA_Sonstige is an input that the project
 // file does not store yet, so it comes back with its default on reading.
 
+#include <string>
+#include <vector>
+
 struct TBilanzZusatz {
     // Input: hours of night set-back of other buildings (use 2) [h].
     double t_NA_Sonstige = 0.0;
@@ -30,6 +33,22 @@ struct TBilanzZusatz {
     // The last run of the monthly balance lacked irradiance or outside temperatures of
     // the climate data: its results are NaN.
     bool KlimadatenFehlen = false;
+
+    // The standard data tables the last plant calculation asked for in vain (names as the
+    // data files give them).
+    std::vector<std::string> FehlendeTabellen;
+
+    // Its look-ups outside a table's range (the edge value taken): the table, its row axis
+    // (empty: the columns, the usable area for the plant tables), the position asked for and
+    // the axis' range.
+    struct TTabellenbereich {
+        std::string Tabelle;
+        std::string Zeilenachse;
+        double Wert = 0.0;
+        double Von = 0.0;
+        double Bis = 0.0;
+    };
+    std::vector<TTabellenbereich> Tabellenbereiche;
 
     // The standard permitted values the consultant report last compared the variant
     // against (the H_T' one after the 76 % rule).

@@ -14,6 +14,12 @@
 #include "texte/DatacoreTexte.h"
 #include "win/StringTable.h"
 
+// New plant areas take their name from datacore's texts, wherever they are made.
+[[maybe_unused]] static const bool bereichsnameEingetragen = [] {
+    anlagenbereich::SetStandardname([] { return DatacoreText(IDS_UNBENANNT); });
+    return true;
+}();
+
 const image::LayoutVon<TProjekt>& TProjekt::ImageLayout()
 {
     using R = TProjekt;

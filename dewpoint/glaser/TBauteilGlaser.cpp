@@ -155,8 +155,9 @@ void TBauteilGlaser::PaintGlaser(TDC& dc, TRect& rect, TRBauteil* bauteil, int b
     const TBrush unterlegung(ug->Farben[2]);
     const unsigned zeile = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
     std::string links;
-    if (bauteil->Nummer < 0) links = BlattText(IDS_BAUTEIL_AUS_DATENBANK, 30);
-    else links = BlattText(IDS_DIAGRAMM_PROJEKT, 30) + ": " + (projektName ? projektName : "");
+    // A blank before each heading, as the space to the row's left rule.
+    if (bauteil->Nummer < 0) links = " " + BlattText(IDS_BAUTEIL_AUS_DATENBANK, 30);
+    else links = " " + BlattText(IDS_DIAGRAMM_PROJEKT, 30) + ": " + (projektName ? projektName : "");
     dc.FillRect(TRect(L, T, Xm, Yk), unterlegung);
     dc.DrawText(links.c_str(), -1, TRect(L, T, Xm, Yk), zeile);
     char nummerText[16];

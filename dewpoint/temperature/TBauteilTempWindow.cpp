@@ -17,6 +17,7 @@
 #include "owl/SystemMetrics.h"
 #include "win/StringTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -115,6 +116,34 @@ void TBauteilTempWindow::CmFilePrintPreview()
     if (DruckAktiv) *DruckAktiv = 0;
 }
 
+namespace {
+
+// A heading in its box: on one line in the largest size of the font, down to 8 units, that
+// keeps it inside the box and clear of its rules; else wrapped at its blanks, centred in the
+// box's height, in that smallest size.
+void Kopftext(TDC& dc, const std::string& text, const TRect& box)
+{
+    const TFont vorher = dc.GetFont();
+    LOGFONT f = vorher.GetLogFont();
+    const int vorzeichen = f.lfHeight < 0 ? -1 : 1;
+    const int breite = box.Width() - 4;
+    for (int h = std::abs(f.lfHeight) - 1; h >= 8 && dc.GetTextExtent(text.c_str()).cx > breite; --h) {
+        f.lfHeight = vorzeichen * h;
+        dc.SelectObject(TFont(f));
+    }
+    if (dc.GetTextExtent(text.c_str()).cx <= breite) {
+        dc.DrawText(text.c_str(), -1, box, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    } else {
+        TRect mass(box.left, 0, box.left + breite, 0);
+        dc.DrawText(text.c_str(), -1, mass, DT_CALCRECT | DT_WORDBREAK);
+        const int oben = box.top + std::max(0, (box.Height() - mass.Height()) / 2);
+        dc.DrawText(text.c_str(), -1, TRect(box.left, oben, box.left + breite, box.bottom), DT_WORDBREAK | DT_LEFT);
+    }
+    dc.SelectObject(vorher);
+}
+
+} // namespace
+
 void TBauteilTempWindow::Paint(TDC& dc, bool, TRect&)
 {
     // 1, 2: fonts, pens and the section.
@@ -150,13 +179,12 @@ void TBauteilTempWindow::Paint(TDC& dc, bool, TRect&)
     const TBrush grau(TColor(225, 225, 225));
     if (Bauteil->Nummer >= 0) {
         dc.FillRect(projektBox, grau);
-        const std::string text = " Projekt: " + Projektname;
-        dc.DrawText(text.c_str(), -1, projektBox, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+        Kopftext(dc, " Projekt: " + Projektname, projektBox);
     }
     dc.FillRect(bauteilBox, grau);
     char text[128];
     std::snprintf(text, sizeof text, "%s%s%s%i", " Bauteil: ", Bauteil->Name, ",      Bereich: ", BereichNummer + 1);
-    dc.DrawText(text, -1, bauteilBox, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    Kopftext(dc, text, bauteilBox);
 
     // 7.
     const auto linie = [&](int x0, int y0, int x1, int y1) {
@@ -307,7 +335,8 @@ void TBauteilTempWindow::Ueberschrift(TDC& dc, TRect& bereich)
     const int u = TempGanz(0.01 * bereich.Width());
     dc.SelectObject(gross);
     const TSize innen = dc.GetTextExtent("Innen");
-    const int rechts = bereich.left - 15 * u, oben = bereich.top - 5 * u;
+    // The headings stand above the unit over the temperature axis, clear of it.
+    const int rechts = bereich.left - 15 * u, oben = std::min(bereich.top - 5 * u, bereich.top - innen.cy - u);
     dc.DrawText("Innen", -1, TRect(rechts - innen.cx, oben, rechts, oben + innen.cy), kZeile);
     const TSize aussen = dc.GetTextExtent("Au\xDF"
                                           "en");
@@ -327,11 +356,11 @@ void TBauteilTempWindow::yAxisBeschriftung(TDC& dc, TRect& bereich)
     const TSize einheit = dc.GetTextExtent("[\xB0"
                                            "C]");
     const int rechts = TextRechteck.right;
-    const TRect einheitBox(bereich.left - einheit.cx - 5 * u, bereich.top, rechts, bereich.top + einheit.cy);
-    // The box is narrower than its text; the text overhangs it on both sides, uncut.
+    const int einheitLinks = bereich.left - einheit.cx - 5 * u;
+    const TRect einheitBox(einheitLinks, bereich.top, einheitLinks + einheit.cx, bereich.top + einheit.cy);
     dc.DrawText("[\xB0"
                 "C]",
-                -1, einheitBox, kZeile | DT_NOCLIP);
+                -1, einheitBox, kZeile);
     const TSize t = dc.GetTextExtent("T");
     TextRechteck = TRect(einheitBox.left - t.cx - 13 * u, TempGanz(bereich.top + 0.25 * H), rechts,
                          TempGanz(bereich.bottom - 0.25 * H));

@@ -1,27 +1,33 @@
 #include "bauteil/Bauteilanzeige.h"
 
 #include "core/Zahltext.h"
+#include "toolbelt/QVRSprintf.h"
 #include "records/TEinfachBauteil.h"
 #include "records/TSchicht.h"
 #include "records/SchichtWiderstand.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace bauteilanzeige {
 
-std::string Format(const char* format, double wert)
-{
-    char text[64];
-    zahltext::Drucken(text, sizeof text, format, wert);
-    return text;
-}
+std::string Format(const char* format, double wert) { return QVR_format(format, wert); }
 
 std::string Gestuft(double wert)
 {
     const int stellen = wert >= 100 ? 0 : wert >= 10 ? 1 : 2;
-    char text[64];
-    zahltext::Drucken(text, sizeof text, "%1.*lf", stellen, wert);
-    return text;
+    return QVR_format("%1.*lf", stellen, wert);
+}
+
+std::string ZahlFuerEdit(const std::string& zelle)
+{
+    const char dezimal = GetSPRINTFDecimalCharacter();
+    std::string text;
+    for (const char c : zelle) {
+        if (c == dezimal) text += '.';
+        else if (c != '.' || dezimal == '.') text += c; // a point beside a decimal comma groups thousands
+    }
+    return zahltext::Zahl(text) ? text : zelle;
 }
 
 int Massnahmencode(int art, int decke)

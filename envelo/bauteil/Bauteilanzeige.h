@@ -1,7 +1,8 @@
 #pragma once
 // What the component editor shows of a layer, a section and a placed component, as texts:
 // the cells of the layer tree and of the tree of placed components, the sum of a section's
-// U-value corrections. Numbers are printed with a decimal point, as the trees show them.
+// U-value corrections. Numbers take the sheets' number form (toolbelt's separators, a decimal
+// comma and the thousands point on a German desktop).
 
 #include <string>
 
@@ -21,7 +22,10 @@ double Korrektursumme(const TEinfachBauteil& b, bool umkehrdach);
 // sub-kind: 0 walls, 1 pitched roofs and ceilings to the roof space, 2 flat roofs, 3 against
 // unheated rooms or the ground, 5 external doors.
 int Massnahmencode(int bauteilart, int deckenart);
-// printf into a std::string.
+// printf into a std::string, in the sheets' number form.
 std::string Format(const char* format, double wert);
+// A cell's number as an edit over it takes it: without the thousands mark and with a point
+// (the edit shows its decimal character); any other text as it stands.
+std::string ZahlFuerEdit(const std::string& zelle);
 
 } // namespace bauteilanzeige

@@ -22,9 +22,24 @@
 
 namespace {
 
-// Numbers go into the pages' edits in the C form: no grouping, which strtod would cut.
-template <size_t N> void KlimaZahl(char (&feld)[N], double wert) { zahltext::Drucken(feld, N, "%1.0lf", wert); }
+// Numbers go into the pages' edits in the C form with the decimals they need: no grouping,
+// which strtod would cut, and no rounding, which OK would store.
+template <size_t N> void KlimaZahl(char (&feld)[N], double wert)
+{
+    const std::string text = zahltext::Noetig(wert);
+    std::memset(feld, 0, N);
+    std::memcpy(feld, text.data(), std::min(text.size(), N - 1));
+}
 template <size_t N> double KlimaWert(const char (&feld)[N]) { return EditWert(std::string(feld, strnlen(feld, N))); }
+// A field as it was filled keeps the stored value bit for bit (a share shown in per cent
+// would not come back exactly through the text); a changed one is read.
+template <size_t N> void KlimaNehmen(const char (&feld)[N], double& wert, double anzeige = 1, double zurueck = 1)
+{
+    char vorher[N];
+    KlimaZahl(vorher, wert * anzeige);
+    if (strnlen(feld, N) == strnlen(vorher, N) && std::memcmp(feld, vorher, strnlen(vorher, N)) == 0) return;
+    wert = KlimaWert(feld) * zurueck;
+}
 template <size_t N, size_t M> void KlimaText(char (&ziel)[N], const char (&quelle)[M])
 {
     std::memset(ziel, 0, N);
@@ -85,30 +100,30 @@ void KlimaseitenUebernehmen(const TKlimaseiten& s, TRBauteil& b)
     if (s.Nachweis.Grenze10 == 1) k.Grenze05 = 0;
 
     const auto& c = s.Klima;
-    k.ThetaInnenTau = KlimaWert(c.TauInnen);
-    k.ThetaAussenTau = KlimaWert(c.TauAussen);
-    k.PhiInnenTau = KlimaWert(c.TauPhiInnen) * 0.01;
-    k.PhiAussenTau = KlimaWert(c.TauPhiAussen) * 0.01;
-    k.DauerTau = KlimaWert(c.TauDauer);
-    k.ThetaInnenVerdunstung = KlimaWert(c.VerdInnen);
-    k.ThetaAussenVerdunstung = KlimaWert(c.VerdAussen);
-    k.PhiInnenVerdunstung = KlimaWert(c.VerdPhiInnen) * 0.01;
-    k.PhiAussenVerdunstung = KlimaWert(c.VerdPhiAussen) * 0.01;
-    k.DauerVerdunstung = KlimaWert(c.VerdDauer);
+    KlimaNehmen(c.TauInnen, k.ThetaInnenTau);
+    KlimaNehmen(c.TauAussen, k.ThetaAussenTau);
+    KlimaNehmen(c.TauPhiInnen, k.PhiInnenTau, 100, 0.01);
+    KlimaNehmen(c.TauPhiAussen, k.PhiAussenTau, 100, 0.01);
+    KlimaNehmen(c.TauDauer, k.DauerTau);
+    KlimaNehmen(c.VerdInnen, k.ThetaInnenVerdunstung);
+    KlimaNehmen(c.VerdAussen, k.ThetaAussenVerdunstung);
+    KlimaNehmen(c.VerdPhiInnen, k.PhiInnenVerdunstung, 100, 0.01);
+    KlimaNehmen(c.VerdPhiAussen, k.PhiAussenVerdunstung, 100, 0.01);
+    KlimaNehmen(c.VerdDauer, k.DauerVerdunstung);
     if (c.Weber == 1) k.Eckformel = 0;
     if (c.Schild == 1) k.Eckformel = 1;
     k.AussenluftVerdunstung = c.Eingeben == 1 ? 0 : 1;
-    k.ThetaOberflaecheVerdunstung = KlimaWert(c.Oberflaeche);
+    KlimaNehmen(c.Oberflaeche, k.ThetaOberflaecheVerdunstung);
     b.TauwasserInVerdunstungBeruecksichtigen = c.TauwasserInVerdunstung == 1 ? 1 : 0;
     KlimaText(k.Name, c.Name);
 
     TTemperatur& t = b.Temperaturen;
-    t.TInnenWinter = KlimaWert(s.Temperatur.InnenWinter);
-    t.TAussenWinter = KlimaWert(s.Temperatur.AussenWinter);
-    t.TInnenSommer = KlimaWert(s.Temperatur.InnenSommer);
-    t.TAussenSommer = KlimaWert(s.Temperatur.AussenSommer);
-    t.TOberflaecheHell = KlimaWert(s.Temperatur.Hell);
-    t.TOberflaecheDunkel = KlimaWert(s.Temperatur.Dunkel);
+    KlimaNehmen(s.Temperatur.InnenWinter, t.TInnenWinter);
+    KlimaNehmen(s.Temperatur.AussenWinter, t.TAussenWinter);
+    KlimaNehmen(s.Temperatur.InnenSommer, t.TInnenSommer);
+    KlimaNehmen(s.Temperatur.AussenSommer, t.TAussenSommer);
+    KlimaNehmen(s.Temperatur.Hell, t.TOberflaecheHell);
+    KlimaNehmen(s.Temperatur.Dunkel, t.TOberflaecheDunkel);
 }
 
 TKlimaOeffner* SetKlimaOeffner(TKlimaOeffner* oeffner)

@@ -1,5 +1,7 @@
 #include "bauteil/Zellenedit.h"
 
+#include "bauteil/Bauteilanzeige.h"
+
 #include "controls/TTreeList.h"
 #include "core/Zahltext.h"
 #include "owl/Controls.h"
@@ -63,6 +65,10 @@ TEdit* ZellenEditOeffnen(TWindow& owner, TTreeList& liste, int id, int r, int c,
                            rechteck.Height(), textlaenge);
     if (einrichten) einrichten(*edit);
     edit->Create();
+    // A number edit takes the cell's figure without its thousands mark and shows its own
+    // decimal character: "1.400" is 1400 there, never 1,4.
+    if (const TValidator* v = edit->GetValidator(); v && v->DecimalCharacter())
+        edit->SetText(bauteilanzeige::ZahlFuerEdit(liste.GetCellText(r, c)).c_str());
     if (QWidget* w = edit->GetWidget()) {
         if (baum) w->setFont(baum->font());
         if (auto* l = qobject_cast<QLineEdit*>(w)) l->installEventFilter(new TZellenTasten(l, liste, antworten));

@@ -37,8 +37,8 @@
 
 namespace {
 
-// The settings the diagram windows draw with; they outlive every window and are read afresh
-// before each new one.
+// The settings the diagram windows draw with, the shading colours of the heading and result
+// rows among them; they outlive every window and are read afresh before each new one.
 struct TBbDiagrammEinstellungen
 {
     TBtGrafikGroessen Grafik;
@@ -52,6 +52,7 @@ TBbDiagrammEinstellungen& BbEinstellungen(TProgrammZustand& zustand, bool projek
     TGesamtProjekt* p = projekt ? zustand.Projekt() : nullptr;
     e.Grafik.ReadValues(false, p != nullptr, p, zustand.DatenPfad.c_str());
     e.Text.ReadValues(false, p != nullptr, p, zustand.DatenPfad.c_str());
+    e.Unterlegung.ReadValues(false, p != nullptr, p, zustand.DatenPfad.c_str());
     return e;
 }
 

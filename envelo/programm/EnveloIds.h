@@ -69,6 +69,7 @@ inline constexpr UINT CM_WAERMEBRUECKEN = 4013;
 
 // --- commands: the energy saving regulation, advice and certificates ---
 inline constexpr UINT CM_PROJEKTEINSTELLUNGEN = 5001;
+inline constexpr UINT CM_ANLAGENTECHNIK = 5014; // the settings wizard on its plant areas
 inline constexpr UINT CM_VEREINFACHUNGEN_AUFMASS = 5008;
 inline constexpr UINT CM_GEBAEUDEVOLUMEN = 5006;
 inline constexpr UINT CM_LUFTVOLUMEN = 5012;

@@ -2,11 +2,16 @@
 
 #include "programm/Texte.h"
 
+#include "balance/TAnforderungsErgebnis.h"
+#include "guidesteps/Anlagenverfahren.h"
+#include "model/TProjekt.h"
 #include "normtables/TNormdaten.h"
 #include "win/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
+
+#include <cmath>
 
 std::string UngeleseneNormtabellenText(const std::vector<std::string>& dateien)
 {
@@ -36,4 +41,15 @@ std::string FehlendeNormtabellenText()
     std::string text = "\n\nDiese Normtabellen fehlen den Berechnungen:";
     for (const std::string& t : fehlend) text += "\n" + AlsText(t);
     return text;
+}
+
+std::string AnlagenaufwandszahlWarnung(const TProjekt& v, const std::string& bereichstext)
+{
+    // A factor not computed for want of its tables is no question of range.
+    const std::string fehlend = FehlendeTabellenText(v);
+    if (!std::isfinite(v.e_P[v.GueltigerVerfahrensindex()]) && !fehlend.empty())
+        return "Die Anlagenaufwandszahl eP konnte nicht ermittelt werden (" + Anlagenverfahrensname(v.Anlagenverfahren) +
+               ").\n\n" + fehlend;
+    const std::string bereich = TabellenbereichText(v);
+    return (bereich.empty() ? bereichstext : bereichstext + "\n\n" + bereich) + FehlendeNormtabellenText();
 }

@@ -80,7 +80,7 @@ void TProjektDialog::CmAusfuehrlicheNachweise()
         const int nachweis = WelcherNachweisEnEV(*v);
         if ((nachweis != 4 && nachweis != 5) || v->Ausweisschalter1)
             if (const UINT warnung = EpWarnung(*v))
-                MessageBox(GetHandle(), (Text(warnung) + FehlendeNormtabellenText()).c_str(),
+                MessageBox(GetHandle(), AnlagenaufwandszahlWarnung(*v, Text(warnung)).c_str(),
                            Text(TextAnlagenaufwandszahl).c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
 

@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -201,7 +202,8 @@ void TProjektDialog::ProjektdatenAnzeigen()
                   : v->Bestandsgebaeude == 0 && v->Nutzung == 0 && stufe == 4 ? 5
                                                                               : 0;
     UINT urteil, bild;
-    const TNachweisurteil gesamt = Nachweisurteil(*v);
+    const TNachweisbegruendung begruendung = NachweisBegruendung(*v);
+    const TNachweisurteil gesamt = begruendung.Urteil;
     if (!berechenbar || gesamt == UrteilNichtGefuehrt) {
         urteil = 7208;
         bild = IDB_UNBEKANNT;
@@ -251,7 +253,12 @@ void TProjektDialog::ProjektdatenAnzeigen()
         return f && f->Vorhangfassade;
     };
     bool bauteilliste = false;
-    if (berechenbar) {
+    if (berechenbar && gesamt == UrteilNichtGefuehrt) {
+        // Nothing failed: the list names what the proof lacks.
+        setzen(IDC_T_ZUSATZANFORDERUNG, Text(IDS_NACHWEIS_FEHLT));
+        for (const std::string& t : begruendung.Fehlt) zeile(t);
+        aktiv = !Anforderungen.empty();
+    } else if (berechenbar) {
         if (verfahren == 1 && v->Bauteilanforderungen == 2) {
             bauteilliste = true;
             aktiv = true;
@@ -271,10 +278,14 @@ void TProjektDialog::ProjektdatenAnzeigen()
             }
         }
         if (!v->NachweisErfuellt) {
+            // The checks of the balance first, each named as the table beside judges it.
+            const bool bilanz = begruendung.QPNichtErfuellt || begruendung.HTNichtErfuellt;
             if (!bauteilliste) {
-                setzen(IDC_T_ZUSATZANFORDERUNG, Text(7213));
+                setzen(IDC_T_ZUSATZANFORDERUNG, Text(bilanz ? IDS_NICHT_ERFUELLTE_ANFORDERUNGEN : 7213));
                 aktiv = true;
             }
+            if (begruendung.QPNichtErfuellt) zeile(begruendung.NichtErfuellt.front());
+            if (begruendung.HTNichtErfuellt) zeile(begruendung.NichtErfuellt[begruendung.QPNichtErfuellt ? 1 : 0]);
             const int versatz = v->EnEVAusgabe == 2 ? 0 : 10000;
             const auto linie = [&](int ergebnis, UINT id, bool mitVersatz, const char* einzug = "") {
                 if (ergebnis == 2) zeile(einzug + Text(mitVersatz ? id + versatz : id));
@@ -321,6 +332,14 @@ void TProjektDialog::ProjektdatenAnzeigen()
             bauteile(v->Mindestwaermeschutz, 7239, [](const TRBauteil& t) { return t.MindestwaermeschutzNachweis; });
             bauteile(v->MindestwaermeschutzRollladenkasten, 7240, [](const TRBauteil& t) { return t.RollladenkastenNachweis; });
         }
+        // Beside a failure, what could not be proved (the summer rooms are listed above).
+        if (gesamt == UrteilNichtErfuellt)
+            for (const std::string& t : begruendung.Fehlt)
+                if (std::find(Anforderungen.begin(), Anforderungen.end(), t) == Anforderungen.end()) {
+                    if (Anforderungen.empty()) setzen(IDC_T_ZUSATZANFORDERUNG, Text(IDS_NICHT_ERFUELLTE_ANFORDERUNGEN));
+                    zeile(t);
+                    aktiv = true;
+                }
     }
     if (combo) {
         combo->ClearList();

@@ -95,7 +95,8 @@ public:
     // The heated building volume and the air volume as lists of take-off entries.
     void BeheiztesVolumenEingeben();
     void LuftvolumenEingeben();
-    // 1 while command 4013 runs the settings, so that they open on the thermal bridges.
+    // 1 while command 4013 runs the settings, so that they open on the thermal bridges; 2
+    // while the plant command runs them, so that they open on the plant areas.
     int WaermebrueckenSeite = 0;
 
     // --- closing: the window directory ---
@@ -222,7 +223,6 @@ public:
     void CeRBauteilGewaehlt(TCommandEnabler& ce);
     void CeHuellflaecheZuordnen(TCommandEnabler& ce);
     void CeNeuZuordnen(TCommandEnabler& ce);
-    void EvTooltipText() {}
 
     // Windows of an element about to be deleted, found by what they show.
     // What an output window of the program's directory shows, by the project's numbers.

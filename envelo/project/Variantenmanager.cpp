@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 // --- the record ---
 
@@ -49,6 +50,13 @@ TVariantenmanagerForm& Form()
 {
     static TVariantenmanagerForm form;
     return form;
+}
+
+// Set by every change the open manager reports to the project.
+bool& Geaendert()
+{
+    static bool geaendert = false;
+    return geaendert;
 }
 
 template <size_t N> void Setzen(char (&feld)[N], const std::string& text)
@@ -167,6 +175,7 @@ LRESULT TProjektDialog::EvVariantenmanagerNachricht(WPARAM aktion, LPARAM index)
     const int i = static_cast<int>(index);
     TProjekt* v = neu ? nullptr : projekt->Varianten[static_cast<unsigned>(i)];
     const std::string name = Basis(*projekt); // already the file-system path
+    if (aktion <= 5) Geaendert() = true;
     switch (aktion) {
     case 0: Setzen(v->Name, Lesen(d.Namen[i])); break;
     case 1: Setzen(v->Text23057, Lesen(d.Beschreibungen[i])); break;
@@ -262,7 +271,13 @@ void TProjektDialog::VariantenmanagerStarten()
         d.Anforderungswert2[n] = v.Prozent_HT;
         Setzen(d.Freitext[n], Lesen(v.Text261));
     }
+    Geaendert() = false;
+    const int vorherAuswahl = d.Auswahl;
+    const auto vorherOptionen = std::make_tuple(d.DetailsAnzeigen, d.BeiProgrammstartOeffnen, d.LetzteVarianteOeffnen);
     Form()(d, Zustand.HilfeDateiPfad, *this);
+    const bool geaendert =
+        Geaendert() || d.Auswahl != vorherAuswahl ||
+        vorherOptionen != std::make_tuple(d.DetailsAnzeigen, d.BeiProgrammstartOeffnen, d.LetzteVarianteOeffnen);
     projekt->VariantenmanagerEinstellung = d.DetailsAnzeigen;
     projekt->VariantenmanagerAnzeigen = d.BeiProgrammstartOeffnen;
     projekt->AktVarianteMerken = d.LetzteVarianteOeffnen;
@@ -281,9 +296,11 @@ void TProjektDialog::VariantenmanagerStarten()
     AufbauZeile = 0;
     BauteilaufbauBaumFuellen();
     Aufbau->ClearSelection();
-    // The manager may have changed anything: the project counts as changed.
-    Zustand.SetGeaendert(true);
-    Zustand.GeaendertFeld(Text(IDS_GEAENDERT));
+    // A manager closed without a change leaves the project as it was.
+    if (geaendert) {
+        Zustand.SetGeaendert(true);
+        Zustand.GeaendertFeld(Text(IDS_GEAENDERT));
+    }
     if (projekt->AktVariante) Zustand.VarianteFeld(projekt->AktVariante->Name);
     HuellflaechenFokus();
     // The chart of the variants' results shows the list as the manager left it.

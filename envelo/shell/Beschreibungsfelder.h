@@ -37,6 +37,14 @@ struct TBeschreibungsfelder {
     std::string AusstellerPLZ() const { return feld::Text(b.Spalte1[17]); }
     std::string AusstellerOrt() const { return feld::Text(b.Spalte1[18]); }
     std::string AusstellerZeile5() const { return feld::Text(b.Spalte3[0]); }
+    // Postcode and town in one line, the blank only between two given parts: an empty
+    // address is an empty line, never a lone blank that a certificate prints indented.
+    std::string EigentuemerPLZOrt() const { return PLZOrt(EigentuemerPLZ(), EigentuemerOrt()); }
+    std::string AusstellerPLZOrt() const { return PLZOrt(AusstellerPLZ(), AusstellerOrt()); }
+    static std::string PLZOrt(const std::string& plz, const std::string& ort)
+    {
+        return plz.empty() || ort.empty() ? plz + ort : plz + " " + ort;
+    }
     std::string Baujahr() const { return feld::Text(b.Spalte1[21]); }
     std::string Anlagenjahr() const { return feld::Text(b.Spalte3[1]); }
     std::string Unterschrift() const { return feld::Text(b.Text260); }

@@ -21,10 +21,14 @@
 #include "model/TVerglasungDatei.h"
 #include "upgrader/common/Bibliotheksschritte.h"
 
+#include "upgrader/common/Bibliotheksumstellung.h"
+
 #include "win/MessageBox.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -32,25 +36,11 @@ struct TArt
 {
     UINT Name; // 0: the literal below
     const char* Literal;
-    const char* Praefix;
 };
 constexpr TArt Arten[] = {
-    {IDS_BIBLIOTHEK_BAUSTOFF, "", "BS_"},
-    {IDS_BIBLIOTHEK_BAUTEIL, "", "BT_"},
-    {IDS_FENSTER, "", "FNST_"},
-    {0, "Verglasung", "VERG_"},
-    {0, "Rahmen", "RAHMEN_"},
+    {IDS_BIBLIOTHEK_BAUSTOFF, ""}, {IDS_BIBLIOTHEK_BAUTEIL, ""}, {IDS_FENSTER, ""}, {0, "Verglasung"}, {0, "Rahmen"},
 };
-struct TQuelle
-{
-    UINT Name;
-    const char* Literal;
-    const char* Teil;
-};
-constexpr TQuelle Quellen[] = {{0, "DIN", "DIN."},
-                               {IDS_BIBLIOTHEK_HERSTELLER, "", "QVR."},
-                               {IDS_BIBLIOTHEK_ANWENDER, "", "ANW."},
-                               {0, "BAK", "BAK."}};
+constexpr TArt Quellen[] = {{0, "DIN"}, {IDS_BIBLIOTHEK_HERSTELLER, ""}, {IDS_BIBLIOTHEK_ANWENDER, ""}, {0, "BAK"}};
 
 std::string Name(UINT id, const char* literal) { return id ? Text(id) : literal; }
 
@@ -116,8 +106,19 @@ void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei
         beschaedigt = Zustand.Rahmen()->Beschaedigt;
         break;
     }
+    // The slot's file as on disk, and how many of its records the reader kept.
+    std::string pfad;
+    long gelesen = 0;
+    std::visit(
+        [&](auto* b) {
+            pfad = b->Dateinamen[datei];
+            for (const auto* r : b->Liste)
+                if (r->Schluessel.Datenbank == datei) ++gelesen;
+        },
+        bibliothek);
+    const std::string anzeigePfad = AlsText(pfad);
     const TArt& a = Arten[art];
-    const TQuelle& q = Quellen[datei];
+    const TArt& q = Quellen[datei];
     const std::string artName = Name(a.Name, a.Literal);
     const std::string quellName = Name(q.Name, q.Literal);
     const std::string dateiName = quellName + " " + artName + "-Datei";
@@ -129,9 +130,23 @@ void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei
     const bool ohneBackupSchritt =
         datei == 3 && ((art == upgrade::Baustoffe && ergebnis == 2) || (art == upgrade::Fenstertypen && ergebnis <= 3));
     const auto formatFehler = [&] {
-        return TextMit(IDS_BIBLIOTHEK_FEHLER_OEFFNEN, dateiName) + "\n" + Text(IDS_BIBLIOTHEK_FALSCHES_FORMAT) + "\n" +
-               TextMit(IDS_BIBLIOTHEK_NICHT_VERFUEGBAR, dateiName);
+        return TextMit(IDS_BIBLIOTHEK_FEHLER_OEFFNEN, dateiName) + "\n" + anzeigePfad + "\n" +
+               Text(IDS_BIBLIOTHEK_FALSCHES_FORMAT) + "\n" + TextMit(IDS_BIBLIOTHEK_NICHT_VERFUEGBAR, dateiName);
     };
+    // A current file cut off inside a record: the records before the cut are in the library.
+    if (ergebnis == 1 && gelesen > 0) {
+        beschaedigt[datei] = true;
+        zeigen("Die " + dateiName + "\n" + anzeigePfad +
+                   "\nist besch\xe4" "digt oder abgeschnitten. " +
+                   (gelesen == 1 ? std::string("Nur der eine Eintrag vor der Schadstelle wurde gelesen und steht")
+                                 : "Nur die " + std::to_string(gelesen) +
+                                       " Eintr\xe4ge vor der Schadstelle wurden gelesen und stehen") +
+                   " zur Verf\xfc" "gung.\n"
+                   "Beim n\xe4" "chsten Speichern bleibt die alte Datei als Kopie \"" +
+                   AlsText(std::filesystem::path(pfad).filename().string()) + ".defekt\" erhalten.",
+               dateiName);
+        return;
+    }
     if (ergebnis == 1 || !CodeDerArt(art, ergebnis) || ohneBackupSchritt) {
         beschaedigt[datei] = true;
         zeigen(formatFehler(), dateiName);
@@ -155,8 +170,15 @@ void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei
                    TextMit(IDS_BIBLIOTHEK_NICHT_VERFUEGBAR, dateiName),
                dateiName);
         return;
-    case upgrade::Umstellausgang::FremdeDatei:
     case upgrade::Umstellausgang::BeschaedigteDatei:
+        // The upgrade takes a file whole or not at all: nothing of it is in the library.
+        beschaedigt[datei] = true;
+        zeigen("Die " + dateiName + " Version " + version + "\n" + anzeigePfad +
+                   "\nist besch\xe4" "digt oder abgeschnitten und wurde nicht konvertiert; sie bleibt unver\xe4" "ndert.\n" +
+                   TextMit(IDS_BIBLIOTHEK_NICHT_VERFUEGBAR, dateiName),
+               dateiName);
+        return;
+    case upgrade::Umstellausgang::FremdeDatei:
     case upgrade::Umstellausgang::SlotAusserhalb:
         beschaedigt[datei] = true;
         zeigen(formatFehler(), dateiName);
@@ -168,8 +190,8 @@ void bauphysMDIClient::BibliothekenKonvertieren(int ergebnis, int art, int datei
                titel);
         return;
     }
-    const std::string& endung = e.Endung;
-    const std::string name = std::string(a.Praefix) + q.Teil + endung;
+    // The backup's name as it stands on disk.
+    const std::string name = AlsText(std::filesystem::path(upgrade::Sicherungspfad(pfad, e.Endung)).filename().string());
     zeigen("Die " + quellName + " " + artName + "-Datei Version " + version +
                " wurde in die Version EnEV X 5 konvertiert.\r\nEine Sicherungskopie der Version " +
                ZweiterName(ergebnis) + " wurde unter " + name + " gespeichert.",

@@ -121,7 +121,7 @@ void bauphysMDIClient::CmProjektDatenblatt()
         default: break;
         }
         if (warnung)
-            MessageBox(GetHandle(), (Text(warnung) + FehlendeNormtabellenText()).c_str(), Text(IDS_ANLAGENAUFWANDSZAHL).c_str(),
+            MessageBox(GetHandle(), AnlagenaufwandszahlWarnung(*v, Text(warnung)).c_str(), Text(IDS_ANLAGENAUFWANDSZAHL).c_str(),
                        MB_OK | MB_ICONEXCLAMATION);
     }
     EinzelblattOeffnen(*this, BlattProjekt, Text(IDS_PROJEKTDATENBLATT));
@@ -187,7 +187,8 @@ void bauphysMDIClient::CmAnlagenbewertung()
         return;
     }
     if (v->TabV_AusserhalbBereich[v->GueltigerVerfahrensindex()])
-        Hinweis(IDS_EP_BEREICH_TABELLEN, IDS_ANLAGENAUFWANDSZAHL);
+        MessageBox(GetHandle(), AnlagenaufwandszahlWarnung(*v, Text(IDS_EP_BEREICH_TABELLEN)).c_str(),
+                   Text(IDS_ANLAGENAUFWANDSZAHL).c_str(), MB_OK | MB_ICONEXCLAMATION);
     EinzelblattOeffnen(*this, BlattAnlagenbewertung, Text(IDS_ANLAGENBEWERTUNG));
 }
 

@@ -416,7 +416,7 @@ bool EnergieausweisFuellen(TGesamtProjekt& p, const std::string& programmPfad, T
     d->EditNGF[2] = p.Wert51756;
     d->EditNGF[3] = Lesen<double>(p.Wert51764);
     for (int k = 0; k < 3; ++k) image::SetField(d->Aussteller[k], t.Aussteller(k));
-    image::SetField(d->Aussteller[3], t.AusstellerPLZ() + " " + t.AusstellerOrt());
+    image::SetField(d->Aussteller[3], t.AusstellerPLZOrt());
     image::SetField(d->Aussteller[4], t.AusstellerZeile5());
     image::SetField(d->Unterschriftdatei, t.Unterschrift());
 

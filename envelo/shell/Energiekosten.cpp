@@ -360,9 +360,9 @@ bool EnergiekostenProjektdatenFuellen(const TGesamtProjekt& p, const std::string
     image::SetField(d->EigentuemerZeile[0], t.Eigentuemer(0));
     image::SetField(d->EigentuemerZeile[1], t.Eigentuemer(1));
     image::SetField(d->EigentuemerZeile[2], t.EigentuemerStrasse());
-    image::SetField(d->EigentuemerZeile[3], t.EigentuemerPLZ() + " " + t.EigentuemerOrt());
+    image::SetField(d->EigentuemerZeile[3], t.EigentuemerPLZOrt());
     for (int k = 0; k < 3; ++k) image::SetField(d->AusstellerZeile[k], t.Aussteller(k));
-    image::SetField(d->AusstellerZeile[3], t.AusstellerPLZ() + " " + t.AusstellerOrt());
+    image::SetField(d->AusstellerZeile[3], t.AusstellerPLZOrt());
     image::SetField(d->Unterschriftdatei, t.Unterschrift());
     image::SetField(d->Gebaeudetyp, t.Gebaeudetyp());
     image::SetField(d->GebaeudetypZeile[0], t.GebaeudetypZeile(0));

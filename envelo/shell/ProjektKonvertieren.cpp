@@ -31,6 +31,7 @@
 
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -175,8 +176,14 @@ void bauphysMDIClient::BeschreibungSpeichernMelden()
     if (!projekt) return;
     const std::string pfad = upgrade::Beschreibungsname(AlsPfad(ProjektDateiDaten.FileName));
     if (!upgrade::PfadSetzen(projekt->BeschreibungsDateiname, pfad)) return;
-    // A description that cannot be written leaves the launcher with the one it has.
-    static_cast<void>(projekt->Beschreibung.Speichern(pfad.c_str()));
+    // Projects of those versions had no description file: the old file's description is
+    // written only where none exists. One the launcher keeps (it saves its own before it
+    // starts this program) holds the user's entries and is never written over.
+    struct stat st{};
+    if (::lstat(pfad.c_str(), &st) != 0 && errno == ENOENT) {
+        // A description that cannot be written leaves the launcher with the one it has.
+        static_cast<void>(projekt->Beschreibung.Speichern(pfad.c_str()));
+    }
     ::SendMessage(HWND_BROADCAST, WM_PJVERW_BESCHREIBUNG_LADEN, 0, 0);
     SendProgramMessage(LauncherProgramm, WM_PJVERW_BESCHREIBUNG_LADEN, 0, 0);
 }

@@ -13,6 +13,7 @@
 #include "project/TProjektWindow.h"
 #include "project/Variantenmanager.h"
 
+#include "guidesteps/Anlagenverfahren.h"
 #include "model/TEnergietraeger.h"
 #include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
@@ -194,6 +195,8 @@ void bauphysMDIClient::NeuesProjektAnlegen()
 
     auto* variante = new TProjekt();
     variante->Energietraeger = projekt.Energietraeger1;
+    // A new project computes its plant with what ships.
+    variante->Anlagenverfahren = kNeuesProjektAnlagenverfahren;
     NeueFassadenAnlegen(*variante);
     projekt.Varianten.Add(variante);
     projekt.AktVariante = variante;

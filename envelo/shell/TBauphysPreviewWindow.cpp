@@ -51,7 +51,8 @@ TBauphysPreviewWindow::TBauphysPreviewWindow(TWindow* parent, TPrinter* drucker,
     : TDecoratedFrame(parent, titel, client, false), Fenster(fenster), Drucker(drucker), Flaeche(client),
       Ausweis(ausweis)
 {
-    DruckerDC = DCQuelle() ? DCQuelle()() : TPrinter::CreatePreviewDC();
+    // The pages lie as the printer set-up lays them.
+    DruckerDC = DCQuelle() ? DCQuelle()() : TPrinter::CreatePreviewDC(300, drucker && drucker->GetSetup().Landscape);
     Seitengroesse = TSize(DruckerDC->GetDeviceCaps(HORZRES), DruckerDC->GetDeviceCaps(VERTRES));
     const std::string druckvorschau = Text(IDS_DRUCKVORSCHAU);
     if (ausweis) Ausdruck = std::make_unique<TWBAusweisPrintOut>(drucker, druckvorschau.c_str(), fenster, true);

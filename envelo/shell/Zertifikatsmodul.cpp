@@ -58,11 +58,11 @@ bool EEWaermeGFuellen(const TGesamtProjekt& projekt, const TProjekt& v, const st
     image::SetField(neu.EigentuemerZeile2, t.Eigentuemer(1));
     image::SetField(neu.EigentuemerZeile3, t.Eigentuemer(2));
     image::SetField(neu.EigentuemerZeile4, t.EigentuemerStrasse());
-    image::SetField(neu.EigentuemerZeile5, t.EigentuemerPLZ() + " " + t.EigentuemerOrt());
+    image::SetField(neu.EigentuemerZeile5, t.EigentuemerPLZOrt());
     image::SetField(neu.AusstellerZeile1, t.Aussteller(0));
     image::SetField(neu.AusstellerZeile2, t.Aussteller(1));
     image::SetField(neu.AusstellerZeile3, t.Aussteller(2));
-    image::SetField(neu.AusstellerZeile4, t.AusstellerPLZ() + " " + t.AusstellerOrt());
+    image::SetField(neu.AusstellerZeile4, t.AusstellerPLZOrt());
     // The signature path is the description's own text; it fits its field as it came.
     image::SetField(neu.UnterschriftdateiPfad, t.Unterschrift());
     if (!PfadInFeld(neu.PdfDatei, projekt.GetEEWaermeGPDFName().string(), zuLang) ||

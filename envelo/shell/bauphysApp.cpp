@@ -356,8 +356,12 @@ void bauphysApp::StandarddruckerLesen(const std::string& geraet)
     // A printer object without a device of its own prints on the default printer it was made for.
     const std::string bisher = Drucker && !Drucker->GetSetup().PrinterName.empty() ? Drucker->GetSetup().PrinterName
                                                                                    : Standarddrucker;
+    // Read at every return to the program: only a change of the default printer counts, so a
+    // printer chosen by name keeps its set-up while the default stays. A failed print is no
+    // error of the set-up.
+    const bool geaendert = geraet != Standarddrucker;
     Standarddrucker = geraet;
-    if (!Drucker || (Drucker->GetError() == 0 && bisher == geraet)) return;
+    if (!Drucker || (Drucker->GetSetup().Error == 0 && (!geaendert || bisher == geraet))) return;
     delete Drucker;
     Drucker = new TPrinter(GetMainWindow());
 }

@@ -57,7 +57,8 @@ public:
     void EvDropFiles(TDropInfo& drop);
     LRESULT EvProjektverwaltungNachricht(WPARAM wParam, LPARAM lParam);
     // The system's default printer may have changed: `geraet` is its name now (empty: none).
-    // A printer object of another device is replaced by a new one for the default printer.
+    // When it changed, a printer object of another device is replaced by a new one for the
+    // default printer; one whose set-up cannot serve is replaced at once.
     void StandarddruckerLesen(const std::string& geraet);
     // The printer object of the program's output, made on the default printer when first needed.
     TPrinter& AusgabeDrucker();

@@ -101,6 +101,8 @@ DEFINE_RESPONSE_TABLE1(bauphysMDIClient, TMDIClient)
     EV_COMMAND_AND_ID(CM_FLAECHE_LOESCHEN, CmProjektdialogBefehl),
     EV_COMMAND_ENABLE(CM_FLAECHE_LOESCHEN, CeProjektOffen),
     EV_COMMAND(CM_WAERMEBRUECKEN, CmWaermebruecken),
+    EV_COMMAND(CM_ANLAGENTECHNIK, CmAnlagentechnik),
+    EV_COMMAND_ENABLE(CM_ANLAGENTECHNIK, CeProjektOffen),
     EV_COMMAND_ENABLE(CM_WAERMEBRUECKEN, CeProjektOffen),
     EV_COMMAND(CM_PROJEKTEINSTELLUNGEN, CmProjekteinstellungen),
     EV_COMMAND_ENABLE(CM_PROJEKTEINSTELLUNGEN, CeProjektOffen),
@@ -317,6 +319,14 @@ void bauphysMDIClient::CmWaermebruecken()
 {
     if (!Zustand.ProjektDialog) return;
     Zustand.ProjektDialog->WaermebrueckenSeite = 1;
+    Zustand.ProjektDialog->CmProjekteinstellungen();
+    if (Zustand.ProjektDialog) Zustand.ProjektDialog->WaermebrueckenSeite = 0;
+}
+
+void bauphysMDIClient::CmAnlagentechnik()
+{
+    if (!Zustand.ProjektDialog) return;
+    Zustand.ProjektDialog->WaermebrueckenSeite = 2;
     Zustand.ProjektDialog->CmProjekteinstellungen();
     if (Zustand.ProjektDialog) Zustand.ProjektDialog->WaermebrueckenSeite = 0;
 }

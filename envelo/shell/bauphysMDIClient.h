@@ -97,6 +97,7 @@ private:
     void CmSpeichern();
     void CmSpeichernUnter();
     void CmProjekteinstellungen();
+    void CmAnlagentechnik();
     void CmWaermebruecken();
     void CmGebaeudevolumen();
     void CmLuftvolumen();

@@ -22,6 +22,8 @@
 
 #include "core/ByteImage.h"
 #include "guidesteps/KfWCO2Ids.h"
+#include "balance/TAnlagenberechnung.h"
+#include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
@@ -367,6 +369,63 @@ TEST_F(TDatenblatt, UnreadTableFilesAndMissedTablesAreNamed)
     EXPECT_NE(Boxen[0].Text.find("fehlen den Berechnungen:"), std::string::npos) << Boxen[0].Text;
     EXPECT_NE(Boxen[0].Text.find("\nEine Tabelle, die keine Datei hat"), std::string::npos) << Boxen[0].Text;
     for (TBlatt* s : Offen()) Schliessen(s);
+}
+
+// The diagram procedure, whose tables do not ship, names the table it lacks and how a user
+// adds it, in the warning before the project sheet as on the sheet; with the table added, a
+// usable area outside its range is named with its value, its field and the table's range.
+TEST_F(TDatenblatt, TheDiagramProcedureNamesItsMissingTableAndAnAreaOutsideItsRange)
+{
+    TProjekt& v = V();
+    v.NormaleInnentemperatur = 1;
+    v.Anlagenverfahren = 0;
+    v.AnlageNrBeiblatt2007 = 0;
+    v.HeizwaermeQuelle = 2; // the bungalow's usable area and heating demand, entered
+    v.A_N_Vorgabe = 76.8;
+    v.q_hVorgabe = 80.0;
+    ASSERT_TRUE(v.EnEVAusgabe == 0 || v.EnEVAusgabe == 1) << "the 2007 supplement";
+    const auto oeffnen = [&] {
+        ProjektNeuBerechnen(v);
+        Boxen.clear();
+        Blaetter->Aufrufe.clear();
+        Befehl(CM_PROJEKTDATEN);
+        EXPECT_EQ(Blaetter->Aufrufe.size(), 1u);
+        for (TBlatt* s : Offen()) Schliessen(s);
+    };
+    oeffnen();
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_EQ(Boxen[0].Text.rfind("Die Anlagenaufwandszahl eP konnte nicht ermittelt werden (Diagrammverfahren).", 0), 0u)
+        << Boxen[0].Text;
+    EXPECT_NE(Boxen[0].Text.find("Normtabellen ohne Werte (DIN V 4701-10 Beiblatt 1:2007-02): \"Beiblatt1_2007_eP\""),
+              std::string::npos)
+        << Boxen[0].Text;
+    EXPECT_NE(Boxen[0].Text.find("Ordners \"normtables\" im Programmordner ein, wie die Datei README dort beschreibt."),
+              std::string::npos)
+        << Boxen[0].Text;
+    EXPECT_EQ(Boxen[0].Text.find("liegen nicht mehr in diesem Bereich"), std::string::npos) << "a missing table is no range";
+    EXPECT_NE(Cp1252ToUtf8(TAnlagenberechnung(v).AnlagensystemBeschreibung()).find("\"Beiblatt1_2007_eP\""),
+              std::string::npos)
+        << "the plant sheet names it too";
+
+    // The table added by the user, from 100 m2 on: 76.8 m2 lies below it.
+    TNormdaten& daten = TNormdaten::Instanz();
+    const std::string standard = daten.Ordner();
+    const std::string ordner = Ordner + "normtabellen_bereich/";
+    std::filesystem::create_directories(ordner);
+    std::ofstream(ordner + "beiblatt.txt", std::ios::binary)
+        << "[Beiblatt1_2007_eP]\nQuelle = eigene Werte\nSpalten = 100 10000\nZeilenachse = q_h\n"
+           "0 40 = 1.5 1.2\n0 120 = 1.8 1.4\n[Ende]\n";
+    SetNormtablesFolder(ordner);
+    oeffnen();
+    SetNormtablesFolder(standard);
+    EXPECT_DOUBLE_EQ(v.e_P[v.GueltigerVerfahrensindex()], 1.65) << "the edge column at q_h 80";
+    ASSERT_EQ(Boxen.size(), 1u);
+    EXPECT_NE(Boxen[0].Text.find("vgl. Beiblatt 1 zu DIN V 4701-10."), std::string::npos) << Boxen[0].Text;
+    EXPECT_NE(Boxen[0].Text.find("\n\nGebäudenutzfläche A_N = 76,80 m² liegt außerhalb des Bereichs der Tabelle "
+                                 "\"Beiblatt1_2007_eP\" (100,00 bis 10.000,00 m²); gerechnet wird mit dem Wert am Rand der "
+                                 "Tabelle."),
+              std::string::npos)
+        << Boxen[0].Text;
 }
 
 TEST_F(TDatenblatt, MassesAreRecomputedAlsoWhenTheOpenSheetOnlyComesToTheFront)

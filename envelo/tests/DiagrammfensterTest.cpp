@@ -20,7 +20,9 @@
 #include "model/TRBauteil.h"
 #include "records/TEinfachBauteil.h"
 
+#include "gdi/RecordingBackend.h"
 #include "owl/TMDI.h"
+#include "support/Layoutpruefung.h"
 
 #include <filesystem>
 
@@ -84,6 +86,20 @@ TEST_F(TDiagrammfenster, EachConstructionOpensOneWindowOfEachKindThatClosesWithT
         fenster->GetWidget()->resize(760, 520);
         ProcessPendingEvents();
         EXPECT_TRUE(RenderToPng(*fenster, (fs::current_path() / name).string())) << name;
+        // The heading row as the window draws it: its texts whole in their boxes, and every
+        // box shaded in a colour its black texts read on (the settings' shading, not black).
+        TRecordingDC dc(TSize(1600, 1200));
+        TRect r(0, 0, 1600, 1200);
+        fenster->Paint(dc, false, r);
+        for (const layout::TBefund& b : layout::Pruefen(dc.Records(), std::nullopt)) ADD_FAILURE() << name << ": " << b.Beschreibung();
+        int flaechen = 0;
+        for (const gdi::TRecord& x : dc.Records())
+            if (x.Prim.Kind == gdi::TKind::FillRect && x.Prim.FillBrush) {
+                const TColor c = x.Prim.FillBrush->GetColor();
+                EXPECT_GT(c.Red() + c.Green() + c.Blue(), 3 * 160) << name << ": a fill of " << int(c.Red()) << "," << int(c.Green()) << "," << int(c.Blue());
+                ++flaechen;
+            }
+        EXPECT_GE(flaechen, 2) << name;
     }
 
     // A window the user closes leaves the output windows; the project takes the others along.

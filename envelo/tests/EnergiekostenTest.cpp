@@ -419,6 +419,24 @@ TEST_F(TEnergiekosten, CertificateSubstitutesPlantsOnceToldAndRecalculatesBack)
     EXPECT_TRUE(Boxen.empty());
 }
 
+// The issuer's postcode and town go into the certificate (and from there into the exchange
+// file) as one line, the blank only between two given parts: an empty address is an empty
+// line, never the lone blank certprint printed indented.
+TEST_F(TEnergiekosten, TheIssuersPostcodeAndTownMakeOneLineWithoutALoneBlank)
+{
+    const struct
+    {
+        const char *Plz, *Ort, *Zeile;
+    } faelle[] = {{"", "", ""}, {"12345", "", "12345"}, {"", "Ort", "Ort"}, {"12345", "Ort", "12345 Ort"}};
+    for (const auto& f : faelle) {
+        image::SetField(B().Spalte1[17], f.Plz);
+        image::SetField(B().Spalte1[18], f.Ort);
+        auto d = std::make_unique<TVerbrauchausweisDaten>();
+        ASSERT_TRUE(EnergieausweisFuellen(P(), Zustand().ProgrammPfad, d.get()));
+        EXPECT_EQ(Text(d->Aussteller[3]), f.Zeile) << "\"" << f.Plz << "\" \"" << f.Ort << "\"";
+    }
+}
+
 TEST_F(TEnergiekosten, CertificateAndReportTakeTheirOwnAirChangeAndRequirementCodes)
 {
     V().Lueftungsanlage = 0;

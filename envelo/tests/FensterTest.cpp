@@ -200,6 +200,16 @@ TEST_F(TFenster, ADefaultPrinterThatChangedGetsANewPrinterObject)
     App->Drucker->GetSetup().PrinterName = "Keller"; // chosen by name: followed the same way
     App->StandarddruckerLesen("Keller");
     EXPECT_EQ(App->Drucker->GetSetup().Copies, 4);
+    // A printer chosen by name beside the default, and a print whose dialog was cancelled: the
+    // object and its set-up stay while the default stays.
+    App->Drucker->GetSetup().PrinterName = "Dachboden";
+    Dialoge->PrintDialog(false);
+    TPrintout leer("Leer");
+    EXPECT_FALSE(App->Drucker->Print(nullptr, leer, true));
+    ASSERT_EQ(App->Drucker->GetError(), 2);
+    App->StandarddruckerLesen("Keller");
+    EXPECT_EQ(App->Drucker->GetSetup().Copies, 4);
+    App->Drucker->GetSetup().PrinterName = "Keller";
     App->StandarddruckerLesen("");
     EXPECT_EQ(App->Drucker->GetSetup().Copies, 1);
 }

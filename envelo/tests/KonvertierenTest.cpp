@@ -395,6 +395,22 @@ TEST_F(TKonvertieren, TheOldestVersionsWriteTheDescriptionTellTheLauncherAndWSVO
         EXPECT_STREQ(Zustand().Projekt()->AktVariante->Name, bau11::kita::Variante);
         Beenden();
     }
+    // A description file that exists (the launcher writes one before it starts the program)
+    // keeps the user's entries: the upgrade writes none over it.
+    DateiSchreiben(Projekt, MitVersion(aktuell, "7.00"));
+    fs::remove(Sicherung);
+    TBeschreibung eigene;
+    image::SetField(eigene.Spalte1[0], "2026-014");
+    ASSERT_EQ(eigene.Speichern(Datei("Kita.pbe").c_str()), DateiGeschrieben);
+    const std::string vorher = DateiInhalt(Datei("Kita.pbe"));
+    geladen = 0;
+    Boxen.clear();
+    AntwortListe.clear();
+    Antworten({IDYES, IDOK, IDOK});
+    Starten(Projekt);
+    EXPECT_EQ(geladen, 1);
+    EXPECT_TRUE(DateiInhalt(Datei("Kita.pbe")) == vorher);
+    Beenden();
 }
 
 // --- libraries ---
@@ -462,12 +478,12 @@ TEST_F(TBibliotheken, OldFilesAreUpgradedByTheirStepsOneMessageEachInCallingOrde
     const std::vector<std::string> texte = BoxTexte();
     ASSERT_GE(texte.size(), 3u);
     EXPECT_EQ(texte[0], "Die Anwender Baustoff-Datei Version WSVO 6.0 wurde in die Version EnEV X 5 konvertiert.\r\n"
-                        "Eine Sicherungskopie der Version 6.0 wurde unter BS_ANW.100 gespeichert.");
+                        "Eine Sicherungskopie der Version 6.0 wurde unter bs_anw.100 gespeichert.");
     EXPECT_EQ(Boxen[0].Titel, "Baustoff-Datei konvertieren");
     EXPECT_EQ(texte[1], "Die Anwender Fenster-Datei Version EnEV 6.0 wurde in die Version EnEV X 5 konvertiert.\r\n"
-                        "Eine Sicherungskopie der Version EnEV 6.0 wurde unter FNST_ANW.BAK gespeichert.");
+                        "Eine Sicherungskopie der Version EnEV 6.0 wurde unter fnst_anw.BAK gespeichert.");
     EXPECT_EQ(texte[2], "Die Anwender Bauteil-Datei Version EnEV X 4.2 wurde in die Version EnEV X 5 konvertiert.\r\n"
-                        "Eine Sicherungskopie der Version EnEV X 4.2 wurde unter BT_ANW.BAK gespeichert.");
+                        "Eine Sicherungskopie der Version EnEV X 4.2 wurde unter bt_anw.BAK gespeichert.");
     EXPECT_TRUE(fs::exists(Bibliothek("bs_anw.100")));
     EXPECT_EQ(Version(DateiInhalt(Bibliothek("bs_anw.dat"))), "EN_20.00");
     EXPECT_TRUE(MeldungAlsBild(texte[0], Boxen[0].Titel, Boxen[0].Typ,
@@ -492,12 +508,13 @@ TEST_F(TBibliotheken, TheUpgradesOwnStepsNameABackupOnlyForAnUpgradedFile)
     const std::vector<std::string> texte = BoxTexte();
     ASSERT_GE(texte.size(), 2u);
     EXPECT_EQ(texte[0], "Die Anwender Fenster-Datei Version EnEV 6.0 wurde in die Version EnEV X 5 konvertiert.\r\n"
-                        "Eine Sicherungskopie der Version EnEV 6.0 wurde unter FNST_ANW.BAK gespeichert.");
+                        "Eine Sicherungskopie der Version EnEV 6.0 wurde unter fnst_anw.BAK gespeichert.");
     EXPECT_EQ(Version(DateiInhalt(Bibliothek("fnst_anw.dat"))), "EN_20.00");
     EXPECT_TRUE(fs::exists(Bibliothek("fnst_anw.BAK")));
     EXPECT_EQ(Boxen[1].Titel, "Anwender Bauteil-Datei");
-    EXPECT_EQ(texte[1], "Fehler bei Anwender Bauteil-Datei \u00f6\x66\x66nen\n- Falsches Datei-Format\n"
-                        "Anwender Bauteil-Datei steht nicht zur Verf\u00fcgung!");
+    EXPECT_EQ(texte[1], "Die Anwender Bauteil-Datei Version EnEV X 4.2\n" + Bibliothek("bt_anw.dat") +
+                            "\nist besch\u00e4digt oder abgeschnitten und wurde nicht konvertiert; sie bleibt "
+                            "unver\u00e4ndert.\nAnwender Bauteil-Datei steht nicht zur Verf\u00fcgung!");
     EXPECT_TRUE(DateiInhalt(Bibliothek("bt_anw.dat")) == bauteile);
     EXPECT_FALSE(fs::exists(Bibliothek("bt_anw.BAK")));
     EXPECT_TRUE(Zustand().Bauteile()->Beschaedigt[2]);
@@ -527,8 +544,9 @@ TEST_F(TBibliotheken, AFileWithoutAStepOrWhoseStepFailsStaysUnderItsNameAndIsMar
     Boxen.clear();
     Starten(Datei("Neu.pbt"));
     ASSERT_FALSE(Boxen.empty());
-    EXPECT_EQ(Boxen[0].Text, "Fehler bei Anwender Baustoff-Datei \u00f6\x66\x66nen\n- Falsches Datei-Format\n"
-                             "Anwender Baustoff-Datei steht nicht zur Verf\u00fcgung!");
+    EXPECT_EQ(Boxen[0].Text, "Die Anwender Baustoff-Datei Version WSVO 7.0\n" + Bibliothek("bs_anw.dat") +
+                                 "\nist besch\u00e4digt oder abgeschnitten und wurde nicht konvertiert; sie bleibt "
+                                 "unver\u00e4ndert.\nAnwender Baustoff-Datei steht nicht zur Verf\u00fcgung!");
     EXPECT_TRUE(Zustand().Baustoffe()->Beschaedigt[2]);
     EXPECT_TRUE(DateiInhalt(Bibliothek("bs_anw.dat")) == alt);
     EXPECT_FALSE(fs::exists(Bibliothek("bs_anw.BAK")));
@@ -554,8 +572,9 @@ TEST_F(TBibliotheken, AFileWithoutAStepOrWhoseStepFailsStaysUnderItsNameAndIsMar
     Boxen.clear();
     Starten(Datei("Neu.pbt"));
     ASSERT_FALSE(Boxen.empty());
-    EXPECT_EQ(Boxen[0].Text, "Fehler bei Anwender Fenster-Datei \u00f6\x66\x66nen\n- Falsches Datei-Format\n"
-                             "Anwender Fenster-Datei steht nicht zur Verf\u00fcgung!");
+    EXPECT_EQ(Boxen[0].Text, "Die Anwender Fenster-Datei Version WSVO 6.0\n" + Bibliothek("fnst_anw.dat") +
+                                 "\nist besch\u00e4digt oder abgeschnitten und wurde nicht konvertiert; sie bleibt "
+                                 "unver\u00e4ndert.\nAnwender Fenster-Datei steht nicht zur Verf\u00fcgung!");
     EXPECT_TRUE(Zustand().Fenster()->Beschaedigt[2]);
     EXPECT_TRUE(DateiInhalt(Bibliothek("fnst_anw.dat")) == fenster);
     EXPECT_FALSE(fs::exists(Bibliothek("fnst_anw.BAK")));
@@ -567,8 +586,35 @@ TEST_F(TBibliotheken, AFileWithoutAStepOrWhoseStepFailsStaysUnderItsNameAndIsMar
     Starten(Datei("Neu.pbt"));
     ASSERT_FALSE(Boxen.empty());
     EXPECT_EQ(Boxen[0].Titel, "Anwender Baustoff-Datei");
-    EXPECT_EQ(Boxen[0].Text, "Fehler bei Anwender Baustoff-Datei \u00f6\x66\x66nen\n- Falsches Datei-Format\n"
-                             "Anwender Baustoff-Datei steht nicht zur Verf\u00fcgung!");
+    EXPECT_EQ(Boxen[0].Text, "Fehler bei Anwender Baustoff-Datei \u00f6\x66\x66nen\n" + Bibliothek("bs_anw.dat") +
+                                 "\n- Falsches Datei-Format\nAnwender Baustoff-Datei steht nicht zur Verf\u00fcgung!");
+}
+
+// A current user file cut off inside its last record: the records before the cut are in the
+// library, and the message says so with the file's path and the copy the next save keeps.
+TEST_F(TBibliotheken, ACurrentFileCutInsideARecordIsToldAsPartlyRead)
+{
+    Starten(Datei("Neu.pbt"));
+    for (const char* name : {"Lehm", "Stroh"}) {
+        auto* b = new TBaustoff();
+        b->Schluessel.Datenbank = DatenbankAnwender;
+        b->Schluessel.Gruppe = 1;
+        b->Schluessel.Untergruppe = 0;
+        image::SetField(b->Name, name);
+        ASSERT_EQ(Zustand().Baustoffe()->Einfuegen(b), DateiGeschrieben);
+    }
+    Beenden();
+    const std::string ganz = DateiInhalt(Bibliothek("bs_anw.dat"));
+    DateiSchreiben(Bibliothek("bs_anw.dat"), ganz.substr(0, ganz.size() - 10));
+    Boxen.clear();
+    Starten(Datei("Neu.pbt"));
+    ASSERT_FALSE(Boxen.empty());
+    EXPECT_EQ(Boxen[0].Titel, "Anwender Baustoff-Datei");
+    EXPECT_EQ(Boxen[0].Text, "Die Anwender Baustoff-Datei\n" + Bibliothek("bs_anw.dat") +
+                                 "\nist besch\u00e4digt oder abgeschnitten. Nur der eine Eintrag vor der "
+                                 "Schadstelle wurde gelesen und steht zur Verf\u00fcgung.\nBeim n\u00e4chsten "
+                                 "Speichern bleibt die alte Datei als Kopie \"bs_anw.dat.defekt\" erhalten.");
+    EXPECT_TRUE(Zustand().Baustoffe()->Beschaedigt[2]);
 }
 
 } // namespace

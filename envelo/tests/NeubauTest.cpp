@@ -7,6 +7,10 @@
 // The U-values, areas, H_T and H_T' on the screen and in the printed proof are those of a
 // computation written out here: R = d/lambda, U = 1/(R_si + sum R + R_se), H_T = sum U A +
 // dU_WB A, H_T' = H_T / A.
+// Then the plant, described in the plant editor that the menu opens: a gas condensing boiler,
+// central hot water with circulation and a solar share, rated by the detailed procedure; the
+// proof printed again shows Q_P'', Q_P''max, e_P and the verdict of a computation written out
+// here from the procedure's formulas. Last the same house with an e_P entered (procedure 5).
 
 #include "Bedienung.h"
 #include "EnveloTestHilfen.h"
@@ -22,6 +26,9 @@
 #include "fenster/TFensterWindow.h"
 #include "guidesteps/ProjekteinstellungenIds.h"
 #include "guidesteps/TAssistent.h"
+#include "guidesteps/TBereichHA.h"
+#include "guidesteps/TBereichTWW.h"
+#include "normtables/Primaerenergiefaktor.h"
 #include "programm/BauteilIds.h"
 #include "programm/BibliothekIds.h"
 #include "programm/EnveloIds.h"
@@ -51,8 +58,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -97,6 +106,48 @@ std::string Zahl(double wert, int stellen)
     for (char& c : s)
         if (c == '.') c = ',';
     return s;
+}
+
+// The plant editor's page of an area: the row of an input that begins with `anfang` clicked,
+// then a kind chosen or a number typed and taken.
+bool EingabeKlicken(TWindow& w, const std::string& anfang)
+{
+    auto* l = qobject_cast<QListWidget*>(w.ChildWithId(guidesteps::IDC_PJ_EINGABEN)->GetWidget());
+    for (int i = 0; l && i < l->count(); ++i)
+        if (l->item(i)->text().toStdString().rfind(anfang, 0) == 0) {
+            l->scrollToItem(l->item(i));
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(i)).center());
+            return true;
+        }
+    return false;
+}
+void ArtWaehlen(TWindow& w, const std::string& anfang, const std::string& art)
+{
+    ASSERT_TRUE(EingabeKlicken(w, anfang)) << anfang;
+    auto* c = qobject_cast<QComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_EINGABE_WAHL)->GetWidget());
+    ASSERT_NE(c, nullptr);
+    const int i = c->findText(QString::fromStdString(art), Qt::MatchStartsWith);
+    ASSERT_GE(i, 0) << art;
+    c->setCurrentIndex(i);
+}
+void ZahlTippen(TWindow& w, const std::string& anfang, const std::string& zahl)
+{
+    ASSERT_TRUE(EingabeKlicken(w, anfang)) << anfang;
+    auto* e = qobject_cast<QLineEdit*>(w.ChildWithId(guidesteps::IDC_PJ_EINGABE_ZAHL)->GetWidget());
+    ASSERT_NE(e, nullptr);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromStdString(zahl));
+    Klicken(w, guidesteps::IDC_PJ_EINGABE_UEBERNEHMEN);
+}
+
+// The mean heating-circuit temperature of a circuit designed for flow and return theta_V,
+// theta_R at the heating period's mean outside temperature [degC].
+double Heizkreistemperatur(double theta_V, double theta_R, double G_t, double t_HP)
+{
+    const double beta = (20.0 - (19.0 - G_t / t_HP)) / 32.0;
+    const double f = std::pow(beta, 1.0 / 1.3);
+    return ((theta_V - 20.0) * f + 20.0 + (theta_R - 20.0) * f + 20.0) / 2.0;
 }
 
 class TNeubau : public TEnveloTest {
@@ -373,6 +424,215 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
         EXPECT_NE(gedruckt.find(zahl), std::string::npos) << zahl;
     for (const TWandtyp& t : wandtypen) EXPECT_NE(gedruckt.find(Zahl(UWert(t), 3)), std::string::npos) << t.Name;
     EXPECT_TRUE(PdfZahlbefunde(QString::fromStdString(pdf)).empty()) << ::testing::PrintToString(PdfZahlbefunde(QString::fromStdString(pdf)));
+
+    // --- the plant, in the plant editor the menu opens ---
+    Meldungen(); // the diagram procedure's warning on the first proof: its tables do not ship
+    const double L_HA3 = 30.0, P_Pumpe = 40.0, P_N = 12.0; // [m], [W], [kW]
+    const double A_Kollektor = 5.0, P_KesselTW = 12.0;      // [m2], [kW]
+    Dialoge->Dialog([&](TWindow& w) {
+        using namespace guidesteps;
+        auto& a = dynamic_cast<TAssistent&>(w);
+        ASSERT_EQ(a.AktuelleSeite(), 7) << "the command opens the plant areas";
+        // The detailed procedure, on the plant page two steps back; no ventilation plant.
+        Klicken(w, IDC_ZURUECK);
+        Klicken(w, IDC_ZURUECK);
+        ASSERT_EQ(a.AktuelleSeite(), 5);
+        auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(IDC_PJ_VERFAHREN)->GetWidget());
+        verfahren->setFocus();
+        while (verfahren->currentIndex() != 2) QTest::keyClick(verfahren, verfahren->currentIndex() < 2 ? Qt::Key_Down : Qt::Key_Up);
+        if (w.IsDlgButtonChecked(IDC_PJ_MIT_LA)) Klicken(w, IDC_PJ_MIT_LA);
+        Klicken(w, IDC_WEITER);
+        Klicken(w, IDC_WEITER);
+        ASSERT_EQ(a.AktuelleSeite(), 7);
+        // The heating: radiators under an electronic controller, the distribution shortened,
+        // its pump, the condensing boiler's power.
+        Klicken(w, IDC_WEITER);
+        ASSERT_EQ(a.AktuelleSeite(), 8);
+        ASSERT_TRUE(EingabeKlicken(w, "Erzeuger 1: Brennwertkessel 55/45"));
+        ASSERT_TRUE(EingabeKlicken(w, "Erzeuger 1: Energietr\xc3\xa4ger: Erdgas"));
+        ArtWaehlen(w, "Regelung der Raumtemperatur", "PI-Regler (elektronisch)");
+        ZahlTippen(w, "Leitung 3: L\xc3\xa4nge L", Zahl(L_HA3, 0));
+        ZahlTippen(w, "Leistung der Heizkreispumpe P", Zahl(P_Pumpe, 0));
+        ZahlTippen(w, "Erzeuger 1: Nennleistung P_N", Zahl(P_N, 0));
+        // The hot water: circulation without trace heating, the storage inside the envelope,
+        // from a condensing boiler, with solar collectors.
+        Klicken(w, IDC_ZURUECK);
+        Klicken(w, IDC_PJ_ART + 1);
+        Klicken(w, IDC_WEITER);
+        ASSERT_EQ(a.AktuelleSeite(), 8);
+        ArtWaehlen(w, "Leitung 3: vorhanden", "nein");
+        ArtWaehlen(w, "Aufstellung des Speichers", "innerhalb");
+        ArtWaehlen(w, "Erzeuger: ", "Brennwert-Heizkessel");
+        ZahlTippen(w, "Nennleistung des Kessels", Zahl(P_KesselTW, 0));
+        ArtWaehlen(w, "Solaranlage", "vorhanden");
+        ZahlTippen(w, "Kollektorfl\xc3\xa4" "che A", Zahl(A_Kollektor, 0));
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    ASSERT_TRUE(Menuewahl(CM_ANLAGENTECHNIK));
+    EXPECT_EQ(Dialoge->Pending(), 0u);
+    const std::vector<std::string> meldungen = Meldungen();
+    ASSERT_TRUE(meldungen.empty()) << ::testing::PrintToString(meldungen);
+    ASSERT_EQ(V().Anlagenverfahren, 2);
+    ASSERT_EQ(V().BereicheHA.GetItemsInContainer(), 1u);
+    ASSERT_EQ(V().BereicheTWW.GetItemsInContainer(), 1u);
+    const TBereichHA& ha = *V().BereicheHA[0];
+    const TBereichTWW& tw = *V().BereicheTWW[0];
+    ASSERT_EQ(ha.ErzeugerD, 5);
+    ASSERT_EQ(tw.ErzeugerD, 3);
+    ASSERT_TRUE(tw.SolarD);
+
+    // --- the detailed procedure written out (per m2 of A_N, kWh/(m2 a), unless Q) ---
+    const TProjekt& v = V();
+    const double a = v.A_N, t_HP = v.t_HPAnlage, G_t = v.G_tAnlage, t_E = v.t_HP_Vorgabe;
+    const double Q_hAnlage = v.Q_hAnlage[v.GueltigerVerfahrensindex()];
+    const double q_h = Q_hAnlage / a, q_tw = 12.5, c = 0.001;
+    const double f_gas = GetPrimaerenergiefaktor(1, 0, v.EnEVAusgabe, 1.1), f_el = v.f_p_Strom;
+    ASSERT_TRUE(f_gas > 0 && f_el > 0) << "the standard factors ship";
+    // Hot water: pipes inside the envelope (20 degC, 85 % recoverable), the circulation's hours.
+    const double t_Z = std::min(24.0, 1.0 / (50.0 / a + 0.07) + 10.0);
+    double Q_d = 0, R_d = 0; // [kWh/a]
+    for (const auto& l : tw.LeitungTW) {
+        if (!l.Vorhanden) continue;
+        ASSERT_TRUE(l.LeitungInnen);
+        const bool stich = l.LeitungArt < 1;
+        const double q = stich ? c * (32.0 - 20.0) * l.Laenge * l.U_Leitung * 350.0 * 24.0
+                               : c * (32.0 - 20.0) * l.Laenge * l.U_Leitung * 0.5 * 350.0 * (24.0 - t_Z) +
+                                     c * (50.0 - 20.0) * l.Laenge * l.U_Leitung * 350.0 * t_Z;
+        Q_d += q;
+        R_d += 0.85 * t_HP / 350.0 * q;
+    }
+    const double q_TW_d = Q_d / a, q_h_TW_d = R_d / a;
+    const double q_TW_d_HE = tw.P_Zirkulation * 350.0 * t_Z / (a * 1000.0);
+    const double q_TW_s = (1.0 / 45.0) * (50.0 - 20.0) * 1.2 * 350.0 * tw.q_B_S / a;
+    const double q_h_TW_s = 0.85 * t_HP / 350.0 * q_TW_s;
+    const double q_TW = q_tw + q_TW_d + q_TW_s, q_h_TW = q_h_TW_d + q_h_TW_s;
+    // The solar share of flat-plate collectors.
+    const double Q = q_TW * a; // [kWh/a]
+    const double* kw = tw.KollektorKennwert;
+    const double X = (172 * kw[3] + 271 * kw[0] - 18.8 * kw[1] - 653 * kw[2] - 0.792 * kw[4] - 20.7) * A_Kollektor;
+    const double a_1 = -2.73 - 0.6 * std::log(A_Kollektor / Q);
+    const double b_s = 5.305 * tw.V_Solar / Q + 0.8 - 27.02 * std::pow(tw.V_Solar / Q, 2);
+    const double c_1 = 1.12 - 2.36 * tw.V_Speicher / Q;
+    const double d_1 = 1.22 - 0.464 * std::sqrt(Q) * tw.q_B_Solar / tw.V_Speicher;
+    const double phi = 0.927; // f_NA, row 2, column 2
+    const double sigma = (q_TW_s * a * 47.0 / 30.0 * 365.0 / 350.0 * 5.0 / 6.0 +
+                          phi * X * a_1 * (1.037 - 0.00185 * tw.Neigung) * b_s * c_1 * d_1) / Q;
+    ASSERT_GT(sigma, 0.05);
+    ASSERT_LT(sigma, 0.8);
+    const double alpha_TW = 1.0 - sigma;
+    // The boiler for hot water.
+    const double theta_K = 0.002 * a + 35.0;
+    const double beta_TW = q_TW * a * alpha_TW / (P_KesselTW * 350.0 * 24.0);
+    const double e_TW = ((1.0 / beta_TW - 1.0) * (1.0 - t_HP / 350.0) * 0.02 * (theta_K - 20.0) * tw.q_B_Kessel + 1.0) / tw.eta_Kessel;
+    const double h_TW = beta_TW * 350.0 * 24.0 * tw.P_KesselHilfs / a;
+    const double q_TW_s_HE = c * tw.P_Ladepumpe * (q_TW * a / tw.P_Speicherladung) * alpha_TW / a;
+    const double h_Solar = tw.P_Solarpumpe * tw.t_Solarpumpe / (a * 1000.0 * sigma);
+    const double q_TW_HE = q_TW_d_HE + q_TW_s_HE + alpha_TW * h_TW + sigma * h_Solar;
+    const double Q_TWP = (q_TW * e_TW * alpha_TW * f_gas + q_TW_HE * f_el) * a;
+    // Heating: radiators at the outside walls, controller class 2, the circuit at 55/45 degC.
+    const double q_H_ce = 0.7;
+    const double theta_HK = Heizkreistemperatur(55.0, 45.0, G_t, t_HP);
+    double Q_Hd = 0;
+    for (const auto& l : ha.LeitungHA) {
+        if (!l.Vorhanden) continue;
+        ASSERT_TRUE(l.LeitungInnen);
+        const double f = l.LeitungArt == 0 ? 0.1 : 0.15, g = l.LeitungArt == 0 ? 0.8 : 1.0;
+        Q_Hd += c * (theta_HK - 20.0) * l.Laenge * l.U_Leitung * f * g * t_HP * 24.0;
+    }
+    EXPECT_EQ(ha.LeitungHA[2].Laenge, L_HA3);
+    const double q_H_d = Q_Hd / a;
+    const double q_H_d_HE = P_Pumpe * t_HP * 24.0 / (std::max(1.0, 1.4 - 20.0 / a) * 1000.0 * a);
+    const double q_H = q_h - q_h_TW + q_H_ce + q_H_d;
+    // The condensing boiler 55/45 degC at its load ratio.
+    const double beta_H = (q_H * a / 24.0) / P_N / t_E;
+    const double D_K = 0.02 * (theta_HK - 20.0) * ha.q_B70;
+    const double A_K = (7.0 / 3.0 * D_K + 1.0) / ((1.0 / beta_H - 1.0) * D_K + 1.0);
+    const double B_K = ha.eta_100 + 0.003 * (ha.theta_Pruef - theta_HK);
+    const double e_H = 1.0 / (A_K * B_K);
+    const double h_H = t_E * 24.0 * ha.P_KesselHilfsD / a * (10.0 / 3.0) * beta_H;
+    const double Q_HP = (q_H * e_H * f_gas + (q_H_d_HE + h_H) * f_el) * a;
+    const double Q_P = Q_TWP + Q_HP;                   // [kWh/a]
+    const double e_P = Q_P / (q_tw * a + Q_hAnlage);   // [-]
+    const double QP2 = Q_P / a;                        // [kWh/(m2 a)]
+    // The permitted primary energy of a residential new building, hot water not electric.
+    const double r = A / V_e, b = 2600.0 / (100.0 + a);
+    const double QP2max = std::clamp(50.94 + 75.29 * r + b, 66.0 + b, 130.0 + b);
+    EXPECT_NEAR(v.e_P[k], e_P, 1e-9);
+    EXPECT_NEAR(v.QPDoppelStrich[k], QP2, 1e-6);
+    EXPECT_NEAR(v.QPDoppelStrichMax[0], QP2max, 1e-9);
+
+    // --- the proof printed again ---
+    const auto nachweisDrucken = [&](const std::string& name) {
+        Dialoge->Dialog([](TWindow& d) { d.SendMessage(WM_COMMAND, IDOK); });
+        QTest::mouseClick(D().ChildWithId(IDC_NACHWEISE)->GetWidget(), Qt::LeftButton);
+        ProcessPendingEvents();
+        auto* n = dynamic_cast<TDatenWindow*>(Fensterverzeichnis().Waermeschutznachweis.Fenster);
+        EXPECT_NE(n, nullptr) << ::testing::PrintToString(Meldungen());
+        if (!n) return std::string();
+        n->UpdateWindow();
+        ProcessPendingEvents();
+        const std::string datei = Datei(name);
+        Dialoge->PrintDialog(true, [&](TPrintDialogData& d) { d.OutputFile = datei; });
+        n->SendMessage(WM_COMMAND, CM_BLATT_DRUCKEN);
+        ProcessPendingEvents();
+        EXPECT_TRUE(PdfZahlbefunde(QString::fromStdString(datei)).empty());
+        return PdfText(QString::fromStdString(datei)).Text.toStdString();
+    };
+    // The verdict follows from the figures: a requirement not met decides it ("nicht erfuellt",
+    // whatever else is missing); with every requirement met, this house without a summer room
+    // is a proof that could not be made, and the proof says the summer proof is missing.
+    const double HT_max = std::clamp(0.3 + 0.15 / r, 0.44, 1.05); // [W/(m2 K)]
+    ASSERT_LE(H_T_Strich, HT_max);
+    const auto urteilPruefen = [&](const std::string& text, double qp2) {
+        const size_t von = text.find("QP/AN [kWh/m\xc2\xb2" "a]");
+        const size_t bis = text.find("Spez. Transmissionsw\xc3\xa4rmeverlust", von);
+        ASSERT_NE(von, std::string::npos);
+        ASSERT_NE(bis, std::string::npos);
+        const std::string zeileQP = text.substr(von, bis - von);
+        const bool gefuehrt = text.find("konnte nicht gef\xc3\xbchrt werden") == std::string::npos;
+        if (qp2 > QP2max) {
+            EXPECT_NE(zeileQP.find("nicht erf\xc3\xbcllt"), std::string::npos) << zeileQP;
+            EXPECT_TRUE(gefuehrt) << "a failed requirement decides the verdict";
+        } else {
+            EXPECT_EQ(zeileQP.find("nicht erf\xc3\xbcllt"), std::string::npos) << zeileQP;
+            EXPECT_NE(zeileQP.find("erf\xc3\xbcllt"), std::string::npos) << zeileQP;
+            EXPECT_FALSE(gefuehrt) << "the summer proof is missing";
+            EXPECT_NE(text.find("Der sommerliche W\xc3\xa4rmeschutz ist nicht nachgewiesen"), std::string::npos);
+        }
+    };
+    std::string gedrucktDetail = nachweisDrucken("NachweisAnlage.pdf");
+    for (const std::string& zahl : {Zahl(e_P, 2), Zahl(QP2, 2), Zahl(QP2max, 2)})
+        EXPECT_NE(gedrucktDetail.find(zahl), std::string::npos) << zahl << "\n" << gedrucktDetail;
+    urteilPruefen(gedrucktDetail, QP2);
+
+    // --- the same house with its e_P entered (procedure 5) ---
+    // An e_P so high that the primary energy fails its requirement.
+    const double eP_Vorgabe = 2.5;
+    Dialoge->Dialog([&](TWindow& w) {
+        using namespace guidesteps;
+        auto& as = dynamic_cast<TAssistent&>(w);
+        as.SeiteZeigen(5);
+        auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(IDC_PJ_VERFAHREN)->GetWidget());
+        verfahren->setFocus();
+        while (verfahren->currentIndex() != 5) QTest::keyClick(verfahren, Qt::Key_Down);
+        Klicken(w, IDC_PJ_EP_EINGEBEN);
+        ASSERT_EQ(as.AktuelleSeite(), 9);
+        auto* e = qobject_cast<QLineEdit*>(w.ChildWithId(IDC_PJ_EP_VORGABE)->GetWidget());
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromStdString(Zahl(eP_Vorgabe, 2)));
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    ASSERT_TRUE(Menuewahl(CM_PROJEKTEINSTELLUNGEN));
+    ASSERT_EQ(V().Anlagenverfahren, 5);
+    const double QP2_Vorgabe = eP_Vorgabe * (q_tw * a + V().Q_h[V().GueltigerJahreswertindex()]) / a;
+    EXPECT_NEAR(V().e_P[k], eP_Vorgabe, 1e-12);
+    EXPECT_NEAR(V().QPDoppelStrich[k], QP2_Vorgabe, 1e-6);
+    ASSERT_GT(QP2_Vorgabe, QP2max);
+    const std::string gedrucktVorgabe = nachweisDrucken("NachweisVorgabe.pdf");
+    for (const std::string& zahl : {Zahl(eP_Vorgabe, 2), Zahl(QP2_Vorgabe, 2), Zahl(QP2max, 2)})
+        EXPECT_NE(gedrucktVorgabe.find(zahl), std::string::npos) << zahl << "\n" << gedrucktVorgabe;
+    urteilPruefen(gedrucktVorgabe, QP2_Vorgabe);
 }
 
 } // namespace

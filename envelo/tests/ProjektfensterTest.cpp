@@ -204,6 +204,10 @@ TEST_F(TProjektfenster, CloseAllClosesTheWindowsAndTheProgramGoesOn)
     EXPECT_TRUE(Zustand().ProjektOffen());
     EXPECT_NE(Zustand().ProjektFenster, nullptr);
     EXPECT_EQ(Programmenden, 0);
+    // It computes its plant with what ships: the detailed procedure, not the diagram
+    // procedure whose tables do not ship.
+    ASSERT_NE(Zustand().Projekt()->AktVariante, nullptr);
+    EXPECT_EQ(Zustand().Projekt()->AktVariante->Anlagenverfahren, 2);
 }
 
 // An editor that agrees or refuses to close.
@@ -849,6 +853,20 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     zeigen();
     EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
     EXPECT_EQ(Dialog().Urteilsbild, IDB_UNBEKANNT);
+    // Not computed for want of the diagram procedure's table: the list names the table and
+    // how a user adds it.
+    v.Anlagenverfahren = 0;
+    v.e_P[0] = std::nan("");
+    v.BilanzZusatz.FehlendeTabellen = {"Beiblatt1_2007_eP"};
+    zeigen();
+    ASSERT_EQ(Dialog().Anforderungen.size(), 2u);
+    EXPECT_EQ(Dialog().Anforderungen[0], "Jahres-Prim\xe4renergiebedarf QP'', nicht berechnet: die Anlagenaufwandszahl eP ist "
+                                         "nicht berechnet (Diagrammverfahren)");
+    EXPECT_EQ(Dialog().Anforderungen[1].rfind("Normtabelle ohne Werte (DIN V 4701-10 Beiblatt 1:2007-02): \"Beiblatt1_2007_eP\"", 0), 0u);
+    EXPECT_NE(Dialog().Anforderungen[1].find("wie die Datei README dort beschreibt."), std::string::npos);
+    EXPECT_TRUE(Dialog().AnforderungenAktiv);
+    v.BilanzZusatz.FehlendeTabellen.clear();
+    v.e_P[0] = 1.234;
     v.QPDoppelStrich[0] = 87.654;
     // A required summer proof by rooms without a room: not made, and listed as such.
     v.SWZuPruefen = 1;
@@ -859,6 +877,22 @@ TEST_F(TProjektfenster, ThePanelShowsFiguresVerdictsAndIcons)
     EXPECT_EQ(text(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
     ASSERT_FALSE(Dialog().Anforderungen.empty());
     EXPECT_EQ(Dialog().Anforderungen[0], "Sommerlicher W\xe4rmeschutz nicht nachgewiesen: kein Raum definiert (EnEV \xa7" "3 (4))");
+    EXPECT_EQ(Dialog().Paneltexte[IDC_T_ZUSATZANFORDERUNG], "F\xfcr den Nachweis fehlt:");
+    // A failed Q_P'' decides, whatever else is missing; the list names it first, then what
+    // could not be proved.
+    v.QPDoppelStrichMax[0] = 80.0;
+    v.PruefungQP[0] = v.PruefungGesamt[0] = 2;
+    v.PruefungHT[0] = 1;
+    v.EnEVErfuellt = 0;
+    zeigen();
+    EXPECT_EQ(text(IDC_URTEIL), "Die Anforderungen der EnEV sind NICHT erf\xfcllt!");
+    EXPECT_EQ(Dialog().Paneltexte[IDC_T_ZUSATZANFORDERUNG], "Nicht erf\xfcllte Anforderungen");
+    EXPECT_EQ(Dialog().Anforderungen,
+              (std::vector<std::string>{"Jahres-Prim\xe4renergiebedarf QP''",
+                                        "Sommerlicher W\xe4rmeschutz nicht nachgewiesen: kein Raum definiert (EnEV \xa7" "3 (4))"}));
+    v.QPDoppelStrichMax[0] = 100.0;
+    v.PruefungQP[0] = v.PruefungGesamt[0] = 1;
+    v.EnEVErfuellt = 1;
     v.SWZuPruefen = 0;
     v.SWErgebnis = 0;
     v.NachweisErfuellt = 1;

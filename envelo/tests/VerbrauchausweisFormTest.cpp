@@ -67,8 +67,8 @@ std::string Feld(const char (&f)[128]) { return std::string(f, strnlen(f, sizeof
 TEST_F(TVerbrauchausweisForm, EveryEntryPointOpensItsFormFromTheMenu)
 {
     // The menu's command and the form it must open; each closed by its close box, its
-    // question answered "no", so that nothing changes (the variant manager gives its selection
-    // and options back whichever way it closes).
+    // question answered "no", so that nothing changes and the project stays unchanged (the
+    // variant manager gives its selection and options back whichever way it closes).
     struct TEintrag
     {
         UINT Befehl;
@@ -93,7 +93,7 @@ TEST_F(TVerbrauchausweisForm, EveryEntryPointOpensItsFormFromTheMenu)
         Befehl(e.Befehl);
         EXPECT_TRUE(gesehen) << e.Name;
         EXPECT_EQ(Dialoge->Pending(), 0u) << e.Name;
-        if (e.Befehl != CM_VARIANTENMANAGER) EXPECT_FALSE(Zustand().ProjektGeaendert()) << e.Name;
+        EXPECT_FALSE(Zustand().ProjektGeaendert()) << e.Name;
         AntwortListe.clear();
     }
 }

@@ -65,14 +65,16 @@ TBeschreibungV21::TBeschreibungV21()
 namespace {
 
 // Reads up to `groesse` bytes behind the header; a short file gives what is there, laid
-// over the image of `satz`, so the part it lacks keeps what the record held.
-template <class R, size_t N> void TeilLesen(FILE* f, const image::Layout<R, N>& layout, R& satz)
+// over the image of `satz`, so the part it lacks keeps what the record held. True when the
+// file held the whole layout.
+template <class R, size_t N> bool TeilLesen(FILE* f, const image::Layout<R, N>& layout, R& satz)
 {
     std::array<uint8_t, N> bild = layout.Bild(satz);
     std::vector<uint8_t> gelesen(N);
     const size_t n = std::fread(gelesen.data(), 1, N, f);
     std::copy_n(gelesen.begin(), n, bild.begin());
     layout.Lesen(satz, bild.data());
+    return n == N;
 }
 
 // Copies texts field by field, each up to its zero and never beyond its field.
@@ -118,19 +120,20 @@ bool NeuereVersionFragen(const char* pfad)
                       MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-template <class Alt> int Konvertieren(FILE* f, const char* pfad, TBeschreibung& b)
+template <class Alt> int Konvertieren(FILE* f, const char* pfad, TBeschreibung& b, bool fragen, bool& ganz)
 {
-    if (!FruehereVersionFragen(pfad)) return BeschreibungNichtGelesen;
+    if (fragen && !FruehereVersionFragen(pfad)) return BeschreibungNichtGelesen;
     Alt alt;
-    TeilLesen(f, Alt::ImageLayout(), alt);
+    ganz = TeilLesen(f, Alt::ImageLayout(), alt);
     Uebernehmen(alt, b);
     return BeschreibungGelesen;
 }
 
 } // namespace
 
-int ReadBeschreibung(TBeschreibung& beschreibung, const char* pfad)
+int ReadBeschreibung(TBeschreibung& beschreibung, const char* pfad, bool* abgeschnitten, bool fragen)
 {
+    if (abgeschnitten) *abgeschnitten = false;
     if (!pfad) return BeschreibungNichtGelesen;
     // Only a regular file: a FIFO or a device named as a description would stop the launcher.
     if (std::error_code e; !std::filesystem::is_regular_file(Cp1252ToUtf8(pfad), e)) return BeschreibungNichtGelesen;
@@ -138,18 +141,40 @@ int ReadBeschreibung(TBeschreibung& beschreibung, const char* pfad)
     const TDateiHandle f(Cp1252ToUtf8(pfad), "rb");
     if (!f) return BeschreibungNichtGelesen;
     TDateiKopf kopf;
+    bool ganz = true;
+    int ergebnis = BeschreibungNichtGelesen;
     switch (CheckDateiKopf(kopf, f, DateitypBeschreibung, VersionsmengeBeschreibung)) {
-    case KopfAktuell: TeilLesen(f, TBeschreibung::ImageLayout(), beschreibung); return BeschreibungGelesen;
-    case KopfVersion100: return Konvertieren<TBeschreibungV1>(f, pfad, beschreibung);
-    case KopfVorVersion191: return Konvertieren<TBeschreibungV2>(f, pfad, beschreibung);
-    case KopfVersion2: return Konvertieren<TBeschreibungV21>(f, pfad, beschreibung);
+    case KopfAktuell:
+        ganz = TeilLesen(f, TBeschreibung::ImageLayout(), beschreibung);
+        ergebnis = BeschreibungGelesen;
+        break;
+    case KopfVersion100: ergebnis = Konvertieren<TBeschreibungV1>(f, pfad, beschreibung, fragen, ganz); break;
+    case KopfVorVersion191: ergebnis = Konvertieren<TBeschreibungV2>(f, pfad, beschreibung, fragen, ganz); break;
+    case KopfVersion2: ergebnis = Konvertieren<TBeschreibungV21>(f, pfad, beschreibung, fragen, ganz); break;
     case KopfNeuer:
-        if (!NeuereVersionFragen(pfad)) return BeschreibungNichtGelesen;
-        TeilLesen(f, TBeschreibung::ImageLayout(), beschreibung);
-        return BeschreibungGelesen;
+        if (fragen && !NeuereVersionFragen(pfad)) return BeschreibungNichtGelesen;
+        ganz = TeilLesen(f, TBeschreibung::ImageLayout(), beschreibung);
+        ergebnis = BeschreibungGelesen;
+        break;
     case KopfProjekt: return BeschreibungProjektdatei;
     default: return BeschreibungNichtGelesen;
     }
+    if (abgeschnitten && ergebnis == BeschreibungGelesen) *abgeschnitten = !ganz;
+    return ergebnis;
+}
+
+bool BeschreibungAufbewahren(const char* pfad, std::string& kopie)
+{
+    if (!pfad || !*pfad) return false;
+    const std::string quelle = Cp1252ToUtf8(pfad);
+    for (int i = 0; i < 100; ++i) {
+        kopie = std::string(pfad) + ".defekt" + (i ? std::to_string(i) : std::string());
+        const std::string ziel = Cp1252ToUtf8(kopie);
+        if (GetFileAttributes(ziel.c_str()) != INVALID_FILE_ATTRIBUTES) continue;
+        return CopyFile(quelle.c_str(), ziel.c_str(), TRUE);
+    }
+    kopie.clear();
+    return false;
 }
 
 bool WriteBeschreibung(const TBeschreibung& beschreibung, const char* pfad)

@@ -8,6 +8,7 @@
 #include "core/ImageLayout.h"
 
 #include <cstdint>
+#include <string>
 
 // Layout of "1.00": text block 1, the comment and the date.
 class TBeschreibungV1
@@ -54,10 +55,18 @@ enum TBeschreibungLesen : int {
 
 // Reads the description file (path in Windows-1252) into `beschreibung`. An older layout is
 // converted after the question "Früheres Dateiformat"; a newer version is read after its
-// own question. On 1 and 8 the record is unchanged. A file shorter than its layout gives
+// own question (`fragen` false: neither is asked, an older layout is converted and a newer
+// one read). On 1 and 8 the record is unchanged. A file shorter than its layout gives
 // what is there: the current layout leaves the rest of the record as it was, an older one
-// gives its defaults. The file may be held open by others for reading; it is closed again.
-int ReadBeschreibung(TBeschreibung& beschreibung, const char* pfad);
+// gives its defaults; `abgeschnitten` then turns true. The file may be held open by others
+// for reading; it is closed again.
+int ReadBeschreibung(TBeschreibung& beschreibung, const char* pfad, bool* abgeschnitten = nullptr,
+                     bool fragen = true);
+
+// Copies the file (a description found cut short) to the first free "<file>.defekt",
+// "<file>.defekt1", ... before anything is written over it: true with the copy's path
+// (Windows-1252) in `kopie`.
+bool BeschreibungAufbewahren(const char* pfad, std::string& kopie);
 
 // Writes the header (type 20, version "5.00") and the whole record through the atomic
 // save: true when written; on false an existing file is left as it was.

@@ -24,6 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QDateEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -588,29 +592,24 @@ TEST_F(Adressbuch, ANewProjectTakesPresetOneWithoutAMessage)
     EXPECT_EQ(f.cxButtonEditUnterschrift->GetCaption(), "/sig.png");
 }
 
-// The service switch is written on every close.
-TEST_F(Adressbuch, TheServiceDialogWritesItsSwitchOnEveryClose)
+// The service dialog says what the launcher does about updates: it looks for none, they come
+// with the system's packages; it offers no switch for a search that does not exist and writes
+// nothing when it closes.
+TEST_F(Adressbuch, TheServiceDialogSaysUpdatesComeWithThePackagesAndKeepsNoSwitch)
 {
-    EXPECT_EQ(Wert(AktualisierungSchluessel, "SilentModeAllowed"), "<kein Schlüssel>");
-    {
-        TOKBottomDlg d(nullptr, U.Programm(), &FrontdeskTestApp());
-        ASSERT_TRUE(d.Create());
-        EXPECT_EQ(d.CBKeineAktualisierung->GetCheck(), BF_UNCHECKED);
-        d.SendMessage(WM_COMMAND, IDOK);
-    }
-    EXPECT_EQ(Wert(AktualisierungSchluessel, "SilentModeAllowed"), "1");
-    {
-        TOKBottomDlg d(nullptr, U.Programm(), &FrontdeskTestApp());
-        ASSERT_TRUE(d.Create());
-        d.CBKeineAktualisierung->SetCheck(BF_CHECKED);
-        d.EvClose(); // the close box
-    }
-    EXPECT_EQ(Wert(AktualisierungSchluessel, "SilentModeAllowed"), "0");
-    EXPECT_FALSE(IsSilentUpdateAllowed());
+    const char* alterSchluessel =
+        "Software\\Thraex Software\\AutoUpdator\\Programs\\QVR Ingenieursoftware GmbH\\KALORIUM EnEV X 5";
     TOKBottomDlg d(nullptr, U.Programm(), &FrontdeskTestApp());
     ASSERT_TRUE(d.Create());
-    EXPECT_EQ(d.CBKeineAktualisierung->GetCheck(), BF_CHECKED);
-    d.Destroy(IDCANCEL);
+    std::string texte;
+    for (const QLabel* l : d.GetWidget()->findChildren<QLabel*>()) texte += l->text().toStdString() + "\n";
+    EXPECT_NE(texte.find("sucht nicht selbst nach Aktualisierungen"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("mit den Paketen Ihres Systems"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("automatisch"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("geholt und installiert"), std::string::npos) << texte;
+    EXPECT_TRUE(d.GetWidget()->findChildren<QCheckBox*>().isEmpty());
+    QTest::mouseClick(d.GetWidget()->findChild<QPushButton*>(), Qt::LeftButton);
+    EXPECT_EQ(Wert(alterSchluessel, "SilentModeAllowed"), "<kein Schlüssel>");
 }
 
 TEST_F(Adressbuch, PicturesOfTheManagerTheServiceDialogAndTheAboutBox)

@@ -3,6 +3,7 @@
 // calculation program (a stand-in, and the real one) with the messages between the two.
 
 #include "FrontdeskTestHilfen.h"
+#include "HandV6.h"
 
 #include "dateien/Beschreibung.h"
 #include "verwaltung/Lastfile.h"
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -614,4 +617,111 @@ TEST_F(Projekt, TheRealProgramStartsOnTheProjectAndClosesWithIt)
     EXPECT_FALSE(f.IsMainProgramRunning());
     EXPECT_FALSE(f.ProjectOpen());
     EXPECT_EQ(h.Shown().size(), 1u) << Texte(h);
+}
+
+namespace {
+
+// A description whose texts are longer than their edits take: the number (15 characters),
+// the postcode (10) and the year of construction (4).
+TBeschreibung Lange()
+{
+    TBeschreibung b;
+    image::SetField(b.Spalte1[0], "Aktuell Zeile 01");
+    image::SetField(b.Spalte1[1], "14.03.2026");
+    image::SetField(b.Spalte1[4], "D-12345 Ost");
+    image::SetField(b.Spalte1[21], "1970/71");
+    b.Jahr = 2026;
+    b.Einstellung1 = 3;
+    b.Einstellung2 = 14;
+    image::SetField(b.Freitext, "Kommentar");
+    return b;
+}
+
+bool HatBox(const TModalHandler& h, const std::string& titel)
+{
+    for (const auto& s : h.Shown())
+        if (s.Caption == titel) return true;
+    return false;
+}
+
+} // namespace
+
+// Showing a text cuts it to its edit's limit; saving keeps the file's text of every field
+// the user left alone, and takes what was typed into one.
+TEST_F(Projekt, TextsLongerThanTheirEditsStayUntilTheUserTypes)
+{
+    TFormPjVerw& f = Machen();
+    const std::string pfad = U.Ordner.Datei("Haus.pbe");
+    ASSERT_TRUE(WriteBeschreibung(Lange(), pfad.c_str()));
+    TModalHandler h;
+    ASSERT_TRUE(f.OpenProject(pfad));
+    f.Schlieen2Click();
+    TBeschreibung b;
+    ASSERT_EQ(ReadBeschreibung(b, pfad.c_str()), 0);
+    EXPECT_STREQ(b.Spalte1[0], "Aktuell Zeile 01");
+    EXPECT_STREQ(b.Spalte1[4], "D-12345 Ost");
+    EXPECT_STREQ(b.Spalte1[21], "1970/71");
+    ASSERT_TRUE(f.OpenProject(pfad));
+    auto* nummer = qobject_cast<QLineEdit*>(f.FeldEdit(1, 0)->GetWidget());
+    ASSERT_NE(nummer, nullptr);
+    nummer->setFocus();
+    nummer->selectAll();
+    QTest::keyClicks(nummer, "2026-014");
+    f.Schlieen2Click();
+    ASSERT_EQ(ReadBeschreibung(b, pfad.c_str()), 0);
+    EXPECT_STREQ(b.Spalte1[0], "2026-014");
+    EXPECT_STREQ(b.Spalte1[4], "D-12345 Ost");
+    EXPECT_TRUE(h.Shown().empty()) << Texte(h);
+}
+
+// An old project ("6.00") beside a description cut short, started through the launcher: the
+// cut file is told and kept as ".defekt", the start saves the description whole, and the
+// program's upgrade leaves it as it is; the launcher asks nothing about the file the
+// program told it to read again.
+TEST_F(Projekt, AnOldProjectStartedKeepsItsDescriptionAndACutOneIsKept)
+{
+    TFormPjVerw& f = Machen(ENVELO_ANTWORTEND);
+    const std::string projekt = U.Ordner.Datei("Haus.pbt"), pfad = U.Ordner.Datei("Haus.pbe");
+    {
+        const std::vector<uint8_t> alt = hand6::Projektdatei(hand6::TEingaben{});
+        std::ofstream(projekt, std::ios::binary).write(reinterpret_cast<const char*>(alt.data()),
+                                                       static_cast<std::streamsize>(alt.size()));
+    }
+    ASSERT_TRUE(WriteBeschreibung(Lange(), pfad.c_str()));
+    const std::string ganz = InhaltVon(pfad);
+    const std::string geschnitten = ganz.substr(0, 512 + 3000); // inside the comment
+    Hinlegen(pfad, geschnitten);
+    TModalHandler h;
+    ASSERT_TRUE(f.OpenProject(pfad));
+    ASSERT_EQ(h.Shown().size(), 1u) << Texte(h);
+    EXPECT_EQ(h.Shown()[0].Text, "Die Projektbeschreibung\n" + pfad +
+                                     "\nist abgeschnitten und wurde nicht vollständig gelesen; was ihr fehlt, "
+                                     "bleibt leer.\nDie Datei bleibt unverändert als Kopie\n" + pfad +
+                                     ".defekt\nerhalten.");
+    EXPECT_TRUE(InhaltVon(pfad + ".defekt") == geschnitten);
+
+    f.KALORIUM20001Click();
+    ASSERT_TRUE(f.IsMainProgramRunning()) << Texte(h);
+    // The upgrade ends with the project saved in the current format, beside its backup.
+    QElapsedTimer t;
+    t.start();
+    while (!fs::exists(U.Ordner.Datei("Haus.BAK")) || InhaltVon(projekt).substr(0, 512).find("6.00") != std::string::npos) {
+        ASSERT_LT(t.elapsed(), 20000) << "the upgrade did not end";
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        ::usleep(10000);
+    }
+    for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    TBeschreibung b;
+    ASSERT_EQ(ReadBeschreibung(b, pfad.c_str()), 0);
+    EXPECT_STREQ(b.Spalte1[0], "Aktuell Zeile 01");
+    EXPECT_STREQ(b.Spalte1[4], "D-12345 Ost");
+    EXPECT_EQ(fs::file_size(pfad), ganz.size());
+    EXPECT_EQ(f.FeldEdit(1, 0)->GetCaption(), "Aktuell Zeile 0") << "the edit shows what it takes";
+    EXPECT_FALSE(HatBox(h, "Früheres Dateiformat")) << Texte(h);
+    h.MessageBoxAnswer(IDOK);
+    f.Schlieen2Click();
+    EXPECT_FALSE(f.IsMainProgramRunning());
+    ASSERT_EQ(ReadBeschreibung(b, pfad.c_str()), 0);
+    EXPECT_STREQ(b.Spalte1[0], "Aktuell Zeile 01");
+    EXPECT_TRUE(InhaltVon(pfad + ".defekt") == geschnitten);
 }

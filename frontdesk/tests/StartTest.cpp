@@ -1,4 +1,4 @@
-// The start: the command line, the folders, the update switch and the intro's warnings.
+// The start: the command line, the folders, no updater started and the intro's warnings.
 
 #include "FrontdeskTestHilfen.h"
 
@@ -106,20 +106,10 @@ TEST(Start, FoldersFromTheProgramFolderAndTheRegistry)
     EXPECT_EQ(o.ProjectFolder, p + "projekte");
 }
 
-TEST(Start, SilentUpdateSwitchAndNoProgramStarted)
+TEST(Start, NoProgramStartedFromAStoredUpdaterFolder)
 {
     TStartumgebung u;
-    EXPECT_TRUE(IsSilentUpdateAllowed());
-    const char* schluessel =
-        "Software\\Thraex Software\\AutoUpdator\\Programs\\QVR Ingenieursoftware GmbH\\KALORIUM EnEV X 5";
     HKEY k = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, schluessel, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr),
-              ERROR_SUCCESS);
-    EXPECT_TRUE(IsSilentUpdateAllowed()) << "a missing value counts as allowed";
-    DWORD null = 0;
-    RegSetValueEx(k, "SilentModeAllowed", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&null), sizeof null);
-    EXPECT_FALSE(IsSilentUpdateAllowed());
-    RegCloseKey(k);
     // An updater folder stored in the registry starts nothing.
     const std::string updater = u.Ordner.Datei("updater");
     std::filesystem::create_directories(updater);

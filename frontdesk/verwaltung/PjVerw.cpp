@@ -369,8 +369,11 @@ void TFormPjVerw::FormToDescription()
 {
     TBeschreibung& b = Beschreibung;
     for (const TFeld& feld : BeschreibungsFelder())
-        if (TEdit* e = FeldEdit(feld.Block, feld.Feld))
-            image::SetField(FeldText(b, feld.Block, feld.Feld), 50, e->GetCaption().c_str());
+        if (TEdit* e = FeldEdit(feld.Block, feld.Feld)) {
+            const std::string text = e->GetCaption();
+            if (text == Gezeigt[feld.Block - 1][feld.Feld]) continue;
+            image::SetField(FeldText(b, feld.Block, feld.Feld), 50, text.c_str());
+        }
     uint16_t jahr = 2000, monat = 1, tag = 1;
     DateTimePicker1->GetDate(jahr, monat, tag);
     b.Jahr = static_cast<int16_t>(jahr);
@@ -397,7 +400,10 @@ void TFormPjVerw::DescriptionToForm()
                                  static_cast<uint16_t>(b.Einstellung2));
     }
     for (const TFeld& feld : BeschreibungsFelder())
-        if (TEdit* e = FeldEdit(feld.Block, feld.Feld)) e->SetCaption(FeldText(b, feld.Block, feld.Feld));
+        if (TEdit* e = FeldEdit(feld.Block, feld.Feld)) {
+            e->SetCaption(FeldText(b, feld.Block, feld.Feld));
+            Gezeigt[feld.Block - 1][feld.Feld] = e->GetCaption();
+        }
     if (neu) {
         const std::string jahr = std::to_string(b.Jahr);
         for (TMaskEdit* m : {cxMaskEditBaujahrGebaeude, cxMaskEditBaujahrAenderung, cxMaskEditBaujahrAnlagentechnik})

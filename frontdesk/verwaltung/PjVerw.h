@@ -214,6 +214,9 @@ private:
     void DescriptionLockFreigeben();
     void DescriptionHalten();
     bool BeschreibungSchreiben(const std::string& pfad);
+    // ReadBeschreibung, and a file found cut short told and kept as "<file>.defekt" before
+    // any save can write over it; one that cannot be kept is not taken (BeschreibungNichtGelesen).
+    int BeschreibungLesen(TBeschreibung& beschreibung, const std::string& pfad, bool fragen);
     void CeProjekt(TCommandEnabler& ce);
     void CmSpeichern() { Speichern1Click(); }
     // The lock test before the address manager opens: false (told) when another program holds the file.
@@ -226,6 +229,9 @@ private:
     bool ProjectOpen_ = false;
     int DescriptionLock_ = 0;
     std::array<std::array<TEdit*, 25>, 3> Felder{};
+    // Each field's text as the edit showed it: an edit cuts a longer text from the file to its
+    // typing limit, and a field the user left alone keeps the file's whole text.
+    std::array<std::array<std::string, 25>, 3> Gezeigt{};
     std::unique_ptr<QObject> Maus;
     bool Geschlossen = false;
     TProzess CalcProcess;

@@ -118,6 +118,30 @@ bool TFormPjVerw::BeschreibungSchreiben(const std::string& pfad)
     return false;
 }
 
+int TFormPjVerw::BeschreibungLesen(TBeschreibung& beschreibung, const std::string& pfad, bool fragen)
+{
+    bool abgeschnitten = false;
+    const int ergebnis = ReadBeschreibung(beschreibung, pfad.c_str(), &abgeschnitten, fragen);
+    if (ergebnis != BeschreibungGelesen || !abgeschnitten) return ergebnis;
+    std::string kopie;
+    if (!BeschreibungAufbewahren(pfad.c_str(), kopie)) {
+        MessageBox(GetHandle(),
+                   ("Die Projektbeschreibung\n" + pfad +
+                    "\nist abgeschnitten und konnte nicht als Kopie \"" + pfad +
+                    ".defekt\" aufbewahrt werden.\nSie wird nicht ge\xf6" "ffnet, damit beim Speichern nichts verloren geht.")
+                       .c_str(),
+                   Text(IDS_FEHLER_DATEI_OEFFNEN).c_str(), MB_OK | MB_ICONWARNING);
+        return BeschreibungNichtGelesen;
+    }
+    MessageBox(GetHandle(),
+               ("Die Projektbeschreibung\n" + pfad +
+                "\nist abgeschnitten und wurde nicht vollst\xe4ndig gelesen; was ihr fehlt, bleibt leer.\n"
+                "Die Datei bleibt unver\xe4ndert als Kopie\n" + kopie + "\nerhalten.")
+                   .c_str(),
+               Text(IDS_PROJEKT_OEFFNEN).c_str(), MB_OK | MB_ICONWARNING);
+    return ergebnis;
+}
+
 bool TFormPjVerw::OpenProject(const std::string& path)
 {
     if (!OrdnerBeschreibbar(path)) {
@@ -130,7 +154,7 @@ bool TFormPjVerw::OpenProject(const std::string& path)
         return false;
     }
     TBeschreibung gelesen;
-    const int ergebnis = ReadBeschreibung(gelesen, path.c_str());
+    const int ergebnis = BeschreibungLesen(gelesen, path, true);
     if (ergebnis == BeschreibungProjektdatei) {
         // A project file (of the old program, or a project of this one): converted under a new name.
         if (ConvertWsvoProject(path)) return true;
@@ -460,10 +484,11 @@ void TFormPjVerw::ComeToFront()
 
 void TFormPjVerw::ReloadDescription()
 {
-    // A reread that fails or is declined keeps what the window holds.
+    // A reread that fails keeps what the window holds. The calculation program asks for it
+    // after writing the file itself, so no question comes up about the file's format.
     TBeschreibung neu;
     const std::string kommentar = Beschreibung.Freitext;
-    if (DescriptionPath_.empty() || ReadBeschreibung(neu, DescriptionPath_.c_str()) != BeschreibungGelesen) return;
+    if (DescriptionPath_.empty() || BeschreibungLesen(neu, DescriptionPath_, false) != BeschreibungGelesen) return;
     Beschreibung = neu;
     image::SetField(Beschreibung.Freitext, kommentar.c_str());
     DescriptionToForm();

@@ -1,13 +1,11 @@
 #include "verwaltung/ServiceDialog.h"
 
 #include "verwaltung/DialogeIds.h"
-#include "verwaltung/Start.h"
 
 #include "owl/Controls.h"
 #include "owl/FormControls.h"
 #include "win/Codepage1252.h"
 #include "win/Profile.h"
-#include "win/Registry.h"
 
 #include <QDateEdit>
 #include <QTableWidget>
@@ -33,10 +31,7 @@ TOKBottomDlg::TOKBottomDlg(TWindow* parent, std::string programmOrdner, TModule*
     Homepage = new TLinkLabel(this, IDC_SERVICE_HOMEPAGE);
     Mail = new TLinkLabel(this, IDC_SERVICE_MAIL);
     Support = new TLinkLabel(this, IDC_SERVICE_SUPPORT);
-    CBKeineAktualisierung = new TCheckBox(this, IDC_KEINE_AKTUALISIERUNG);
 }
-
-TOKBottomDlg::~TOKBottomDlg() { FormClose(); }
 
 void TOKBottomDlg::SetupWindow()
 {
@@ -59,26 +54,4 @@ void TOKBottomDlg::SetupWindow()
         l.Link->SetCaption(adresse.c_str());
         l.Link->SetAddress(adresse.empty() ? std::string() : (l.Mail ? "mailto:" : "") + Cp1252ToUtf8(adresse));
     }
-    FormShow();
-}
-
-void TOKBottomDlg::Destroy(int retVal)
-{
-    FormClose();
-    TDialog::Destroy(retVal);
-}
-
-void TOKBottomDlg::FormShow() { CBKeineAktualisierung->SetCheck(IsSilentUpdateAllowed() ? BF_UNCHECKED : BF_CHECKED); }
-
-void TOKBottomDlg::FormClose()
-{
-    if (Geschlossen) return;
-    Geschlossen = true;
-    HKEY key = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, AktualisierungSchluessel, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
-                       nullptr, &key, nullptr) != ERROR_SUCCESS)
-        return;
-    const DWORD wert = CBKeineAktualisierung->GetCheck() == BF_CHECKED ? 0 : 1;
-    RegSetValueEx(key, "SilentModeAllowed", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&wert), sizeof wert);
-    RegCloseKey(key);
 }

@@ -10,8 +10,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* OrdnerSchluessel = "Software\\QVR\\Bauphysik\\DIRECTORY";
-constexpr const char* UpdateSchluessel =
-    "Software\\Thraex Software\\AutoUpdator\\Programs\\QVR Ingenieursoftware GmbH\\KALORIUM EnEV X 5";
 constexpr size_t Hoechstlaenge = 259; // [characters]
 
 std::string Gekuerzt(std::string s)
@@ -82,17 +80,6 @@ void OrdnerFestlegen(TOrdner& o, const std::string& programmOrdner)
     std::error_code e;
     o.CalcProgramPath = fs::is_regular_file(Cp1252ToUtf8(envelo), e) ? Gekuerzt(envelo) : std::string();
     o.HelpFile = Gekuerzt(o.ProgramFolder + "qvr_kaloriumpv.html");
-}
-
-bool IsSilentUpdateAllowed()
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_CURRENT_USER, UpdateSchluessel, 0, KEY_READ, &key) != ERROR_SUCCESS) return true;
-    DWORD wert = 1, typ = 0, groesse = sizeof wert;
-    const LONG r = RegQueryValueEx(key, "SilentModeAllowed", nullptr, &typ, reinterpret_cast<BYTE*>(&wert), &groesse);
-    RegCloseKey(key);
-    if (r != ERROR_SUCCESS || typ != REG_DWORD || groesse != sizeof wert) return true;
-    return wert != 0;
 }
 
 void StartSilentUpdate() {}

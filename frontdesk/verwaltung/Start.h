@@ -30,8 +30,6 @@ std::string StartdateiAusArgumenten(const std::vector<std::string>& argumente, b
 // the registry's "Daten1" and "Daten2"; the start file stays as it was.
 void OrdnerFestlegen(TOrdner& ordner, const std::string& programmOrdner);
 
-// Whether the automatic update may start with the launcher (the service switch).
-bool IsSilentUpdateAllowed();
 // Programs are never started from a stored path: updates come with the system's packages,
-// so this does nothing, whatever the switch says.
+// so this does nothing.
 void StartSilentUpdate();

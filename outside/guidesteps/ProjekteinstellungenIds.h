@@ -74,11 +74,48 @@ inline constexpr int IDC_PJ_T_TRAEGER = 6009;
 inline constexpr int IDC_PJ_TRAEGER = 6010;
 inline constexpr int IDC_PJ_T_F_P_HEIZUNG = 6011;
 inline constexpr int IDC_PJ_F_P_HEIZUNG = 6012;
+inline constexpr int IDC_PJ_ANLAGEN_BEARBEITEN = 6013; // to the plant areas
+inline constexpr int IDC_PJ_EP_EINGEBEN = 6014;        // to the entered e_P
 
 // page 6, Strom
 inline constexpr int IDC_PJ_T_F_P_STROM = 7000;
 inline constexpr int IDC_PJ_F_P_STROM = 7001;
 inline constexpr int IDC_PJ_SPEICHERHEIZUNG = 7002;
 inline constexpr int IDC_PJ_NUTZFLAECHE = 7004;
+
+// page 7, Anlagenbereiche: the areas of one kind in a list
+inline constexpr int IDC_PJ_ART = 8001; // heating, hot water, ventilation
+inline constexpr int IDC_PJ_BEREICHSLISTE = 8004;
+inline constexpr int IDC_PJ_BEREICH_NEU = 8005;
+inline constexpr int IDC_PJ_BEREICH_KOPIEREN = 8006;
+inline constexpr int IDC_PJ_BEREICH_LOESCHEN = 8007;
+inline constexpr int IDC_PJ_BEREICH_UEBERNEHMEN = 8008;
+inline constexpr int IDC_PJ_T_BEREICHSNAME = 8009;
+inline constexpr int IDC_PJ_BEREICHSNAME = 8010;
+inline constexpr int IDC_PJ_T_BEREICHSANTEIL = 8011;
+inline constexpr int IDC_PJ_BEREICHSANTEIL = 8012;
+inline constexpr int IDC_PJ_T_LUEFTUNGSANTEIL = 8013;
+inline constexpr int IDC_PJ_LUEFTUNGSANTEIL = 8014;
+inline constexpr int IDC_PJ_T_AUFTEILUNG = 8015;
+inline constexpr int IDC_PJ_AUFTEILUNG = 8016;
+
+// page 8, Anlagenbereich: the inputs of the chosen area
+inline constexpr int IDC_PJ_BEREICHSTITEL = 9000;
+inline constexpr int IDC_PJ_EINGABEN = 9001;
+inline constexpr int IDC_PJ_T_EINGABE = 9002;
+inline constexpr int IDC_PJ_EINGABE_WAHL = 9003;
+inline constexpr int IDC_PJ_EINGABE_ZAHL = 9004;
+inline constexpr int IDC_PJ_EINGABE_UEBERNEHMEN = 9005;
+
+// page 9, Anlagenaufwandszahl: the entered e_P with its plant's carrier
+inline constexpr int IDC_PJ_T_EP_VORGABE = 10000;
+inline constexpr int IDC_PJ_EP_VORGABE = 10001;
+inline constexpr int IDC_PJ_T_TRAEGER_VORGABE = 10002;
+inline constexpr int IDC_PJ_TRAEGER_VORGABE = 10003;
+inline constexpr int IDC_PJ_T_ETA_VORGABE = 10004;
+inline constexpr int IDC_PJ_ETA_VORGABE = 10005;
+inline constexpr int IDC_PJ_T_HE_VORGABE = 10006;
+inline constexpr int IDC_PJ_HE_VORGABE = 10007;
+inline constexpr int IDC_PJ_EP_HINWEIS = 10008;
 
 } // namespace guidesteps

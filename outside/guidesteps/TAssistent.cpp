@@ -63,6 +63,20 @@ bool ZahlLesen(const std::string& text, double& wert)
     return true;
 }
 
+std::string Bereichsmeldung(const std::string& name, const std::string& eingabe, double min, double max,
+                            const std::string& einheit)
+{
+    const std::string bereich = ZahlText(min) + " bis " + ZahlText(max) + (einheit.empty() ? "" : " " + einheit);
+    size_t a = eingabe.find_first_not_of(" \t"), e = eingabe.find_last_not_of(" \t");
+    const std::string t = a == std::string::npos ? std::string() : eingabe.substr(a, e - a + 1);
+    double w = 0;
+    std::string was;
+    if (t.empty()) was = "Es ist kein Wert eingegeben";
+    else if (!ZahlLesen(t, w)) was = "\x84" + t + "\x93 ist keine Zahl";
+    else was = ZahlText(w, 6) + (einheit.empty() ? "" : " " + einheit) + " liegt nicht im Bereich von " + bereich;
+    return name + ": " + was + ". Geben Sie eine Zahl von " + bereich + " ein!";
+}
+
 DEFINE_RESPONSE_TABLE1(TAssistent, TDialog)
 EV_COMMAND(IDC_WEITER, CmWeiter), EV_COMMAND(IDC_ZURUECK, CmZurueck), END_RESPONSE_TABLE;
 
@@ -159,10 +173,8 @@ bool TAssistent::ZahlenPruefen(int seite)
         double w = 0;
         if (ZahlLesen(GetDlgItemText(f.Id), w) && w >= f.Min && w <= f.Max) continue;
         if (seite != Seite) SeiteZeigen(seite);
-        char b[400];
-        std::snprintf(b, sizeof b, "%s: Geben Sie eine Zahl von %s bis %s%s%s ein!", f.Name, ZahlText(f.Min).c_str(),
-                      ZahlText(f.Max).c_str(), *f.Einheit ? " " : "", f.Einheit);
-        Melden(b);
+        const std::string b = Bereichsmeldung(f.Name, GetDlgItemText(f.Id), f.Min, f.Max, f.Einheit);
+        Melden(b.c_str());
         if (TWindow* w = ChildWithId(f.Id)) w->SetFocus();
         return false;
     }

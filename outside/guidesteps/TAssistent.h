@@ -66,6 +66,10 @@ std::string ZahlText(double wert, int stellen = 4);
 template <size_t N> std::string Feldtext(const char (&feld)[N]) { return std::string(feld, strnlen(feld, N)); }
 // A typed number (comma or point, blanks around it); false for anything else.
 bool ZahlLesen(const std::string& text, double& wert);
+// The message on a typed text that is no number of a field's range: it names the field,
+// what was typed and the range with its unit (Windows-1252).
+std::string Bereichsmeldung(const std::string& name, const std::string& eingabe, double min, double max,
+                            const std::string& einheit);
 
 class TAssistent : public TDialog
 {

@@ -12,6 +12,7 @@
 #include "owl/Controls.h"
 #include "win/Codepage1252.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 #include <cmath>
@@ -69,6 +70,25 @@ public:
         Lesen(tabelle);
     }
 
+    void SetupWindow() override
+    {
+        TAssistent::SetupWindow();
+        if (!Eintraege.empty()) return;
+        // The empty list gives its place to the notice, which takes the lines it needs (the
+        // page has shown its controls by now).
+        QWidget* text = ChildWithId(IDC_PT_QUELLE)->GetWidget();
+        QWidget* liste = Liste->GetWidget();
+        if (!text || !liste) return;
+        const int unten = liste->geometry().bottom();
+        Liste->ShowWindow(SW_HIDE);
+        if (Modus == 1) ChildWithId(IDC_PT_HINWEIS)->ShowWindow(SW_HIDE);
+        text->setGeometry(text->x(), text->y(), text->width(), unten - text->y());
+        if (auto* l = qobject_cast<QLabel*>(text)) {
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+
 private:
     int Modus;
     TPauschalDaten* Daten;
@@ -99,7 +119,7 @@ private:
     {
         if (Eintraege.empty()) {
             SetDlgItemText(IDC_PT_QUELLE, ("F\xFCr diese Tabelle sind keine Werte hinterlegt" +
-                                           (Quelle.empty() ? std::string(".") : " (" + Quelle + ").") +
+                                           (Quelle.empty() ? std::string(".") : " (Quelle: " + Quelle + ").") +
                                            " Es werden nur Werte mit benannter Quelle mitgeliefert.")
                                               .c_str());
             ChildWithId(IDC_PT_HINWEIS)->ShowWindow(SW_HIDE);

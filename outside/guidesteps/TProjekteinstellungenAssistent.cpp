@@ -2,42 +2,75 @@
 // its measure, the regulation, the new-building level and the simplified heating-period
 // procedure where the variant may take it, the moisture-proof climate and
 // the climate data sets, the thermal bridges, ventilation, the plant procedure with the
-// heating's carrier, and electricity. The plant areas and the fields no page shows travel
-// in the record unchanged; a changed climate is reported in the record's flag.
+// heating's carrier, and electricity; then the plant editor: the heating, hot-water and
+// ventilation areas in a list (added, copied, deleted, renamed, their shares), the inputs of
+// the chosen area, and the entered e_P of procedure 5 with its plant's carrier. An area the
+// user does not touch and the fields no page shows travel in the record unchanged; a changed
+// climate is reported in the record's flag.
 
+#include "guidesteps/Anlagenfelder.h"
 #include "guidesteps/ProjekteinstellungenIds.h"
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/guidesteps.h"
 
+#include "guidesteps/Anlagenverfahren.h"
 #include "guidesteps/TProjekteinstellungenDaten.h"
 #include "owl/Controls.h"
 
+#include <QListWidget>
+
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace guidesteps {
 namespace {
 
-enum TSeite { Gebaeude, Verordnung, Klima, Waermebruecken, Lueftung, Anlagen, Strom, AnzahlSeiten };
+// A list whose row the user moves to is known when the move is told: the notification of a
+// click comes before the row is marked.
+class TZeilenliste : public TListBox
+{
+public:
+    using TListBox::TListBox;
+    int Zeile() const { return List ? List->currentRow() : -1; }
+};
+
+enum TSeite {
+    Gebaeude,
+    Verordnung,
+    Klima,
+    Waermebruecken,
+    Lueftung,
+    Anlagen,
+    Strom,
+    Bereiche,
+    Bereich,
+    Aufwandszahl,
+    AnzahlSeiten
+};
+
+namespace ef = einstellungsbereiche;
+namespace af = anlagenfelder;
+
+// The plant kinds in the order of their buttons on the list of areas.
+enum TArt { ArtHA, ArtTWW, ArtLA };
+const char* const Artname[3] = {"Heizbereich", "Warmwasserbereich", "L\xFC"
+                                                                     "ftungsbereich"};
+// Calls f with a null pointer of the area type of the kind.
+template <class F> void MitArt(int art, F&& f)
+{
+    if (art == ArtHA) f(static_cast<TBereichHA*>(nullptr));
+    else if (art == ArtTWW) f(static_cast<TBereichTWW*>(nullptr));
+    else f(static_cast<TBereichLA*>(nullptr));
+}
 
 // The edition codes in the order of their buttons.
 constexpr int16_t AusgabeDerTaste[3] = {2, 0, 1};
-
-// The plant procedures 0 to 7 by the names the program gives them elsewhere (the
-// certificate's boundary conditions, the report's message on an adjusted factor); the
-// entered factor (5) and the example plants (7) have no name of their own and show their
-// code alone.
-constexpr const char* Verfahrensnamen[8] = {"Diagrammverfahren",
-                                            "Tabellenverfahren",
-                                            "Detailliertes Verfahren",
-                                            "Detailliertes Verf. Bestand",
-                                            "Ausgew. Systemkombination",
-                                            "",
-                                            "Anlagenaufwandszahl anpassen",
-                                            ""};
 
 // An entry of a list of codes: the code, then its name; several carriers share a name.
 std::string Codeeintrag(int code, const std::string& name)
@@ -55,9 +88,11 @@ template <size_t N> void TextSetzen(char (&feld)[N], const std::string& text)
 class TProjekteinstellungenAssistent : public TAssistent
 {
 public:
-    TProjekteinstellungenAssistent(TWindow* parent, TProjekteinstellungenDaten& daten, double a_N, bool waermebruecken)
+    TProjekteinstellungenAssistent(TWindow* parent, TProjekteinstellungenDaten& daten, double a_N, int waermebruecken)
         : TAssistent(parent, IDD_PROJEKTEINSTELLUNGEN, AnzahlSeiten), Daten(daten), A_N(a_N), WBSeite(waermebruecken)
     {
+        new TZeilenliste(this, IDC_PJ_BEREICHSLISTE);
+        new TZeilenliste(this, IDC_PJ_EINGABEN);
         Titel = {"Geb\xE4ude",
                  "Verordnung",
                  "Klima",
@@ -66,7 +101,10 @@ public:
                  "L\xFC"
                  "ftung",
                  "Anlagentechnik",
-                 "Strom"};
+                 "Strom",
+                 "Anlagentechnik: Bereiche",
+                 "Anlagentechnik: Bereich bearbeiten",
+                 "Anlagenaufwandszahl eingeben"};
         Zahlfelder[Verordnung] = {{IDC_PJ_PROZENT_QP, 0, 100, "Eigene Absenkung Q_P''", "%"},
                                   {IDC_PJ_PROZENT_HT, 0, 100, "Eigene Absenkung H_T'", "%"}};
         Zahlfelder[Klima] = {{IDC_PJ_THETA_I, -50, 50, "Innentemperatur Tauperiode",
@@ -98,18 +136,28 @@ public:
                                 "%"},
                                {IDC_PJ_F_P_HEIZUNG, 0, 10, "Prim\xE4renergiefaktor der Heizung", ""}};
         Zahlfelder[Strom] = {{IDC_PJ_F_P_STROM, 0, 10, "Prim\xE4renergiefaktor Strom", ""}};
+        Zahlfelder[Aufwandszahl] = {{IDC_PJ_EP_VORGABE, 0.1, 10, "Anlagenaufwandszahl e_P", ""},
+                                    {IDC_PJ_ETA_VORGABE, 0, 1000, "Nutzungsgrad der Anlage", "%"},
+                                    {IDC_PJ_HE_VORGABE, 0, 100, "Hilfsenergie der Anlage",
+                                     "kWh/(m\xB2"
+                                     "a)"}};
     }
 
     void SetupWindow() override
     {
         TAssistent::SetupWindow();
-        if (WBSeite) SeiteZeigen(Waermebruecken);
+        if (WBSeite == 1) SeiteZeigen(Waermebruecken);
+        else if (WBSeite == 2) SeiteZeigen(Bereiche);
     }
 
 private:
     TProjekteinstellungenDaten& Daten;
     double A_N; // [m2]
-    bool WBSeite;
+    int WBSeite;
+    int Art = ArtHA;              // the kind the list of areas shows
+    int Gewaehlt_[3] = {0, 0, 0}; // the area chosen of each kind
+    std::vector<int> Sichtbar;    // the inputs the area page lists, by their place in the table
+    bool Fuellend = false;        // the pages are being filled: their notifications change nothing
 
     void Anzeigen() override
     {
@@ -149,20 +197,13 @@ private:
         // Plant: the lists show the record's codes; a code outside them leaves no entry chosen.
         if (TComboBox* c = Liste(IDC_PJ_VERFAHREN)) {
             c->ClearList();
-            for (int i = 0; i < 8; ++i) c->AddString(Codeeintrag(i, Verfahrensnamen[i]).c_str());
+            for (int i = 0; i < AnzahlAnlagenverfahren; ++i) c->AddString(Codeeintrag(i, Anlagenverfahrensname(i)).c_str());
             c->SetSelIndex(Daten.Anlagenverfahren >= 0 && Daten.Anlagenverfahren < 8 ? Daten.Anlagenverfahren : -1);
         }
         Setzen(IDC_PJ_MIT_HA, Daten.MitHA);
         Setzen(IDC_PJ_MIT_TWW, Daten.MitTWW);
         Setzen(IDC_PJ_MIT_LA, Daten.MitLA);
         Zeigen(IDC_PJ_ANTEIL_LA, Daten.Anteil_LA, 2);
-        char b[160];
-        std::snprintf(b, sizeof b,
-                      "Heizbereiche: %d, Warmwasserbereiche: %d, L\xFC"
-                      "ftungsbereiche: %d",
-                      static_cast<int>(Daten.AnzahlHA), static_cast<int>(Daten.AnzahlTWW),
-                      static_cast<int>(Daten.AnzahlLA));
-        SetDlgItemText(IDC_PJ_BEREICHE, b);
         if (TComboBox* c = Liste(IDC_PJ_TRAEGER)) {
             c->ClearList();
             for (int i = 0; i < Traegercodes; ++i)
@@ -172,6 +213,17 @@ private:
                                : -1);
         }
         Zeigen(IDC_PJ_F_P_HEIZUNG, Daten.f_p_Heizung, 2);
+        // The plant areas and the entered plant.
+        Waehlen(IDC_PJ_ART, 3, Art);
+        BereicheZeigen();
+        Zeigen(IDC_PJ_EP_VORGABE, Daten.eP_Vorgabe, 4);
+        if (TComboBox* c = Liste(IDC_PJ_TRAEGER_VORGABE)) {
+            c->ClearList();
+            for (int i = 0; i < Traegercodes; ++i) c->AddString(Codeeintrag(i, Traegervariante(i)).c_str());
+            c->SetSelIndex(Daten.TraegerVorgabe >= 0 && Daten.TraegerVorgabe < Traegercodes ? Daten.TraegerVorgabe : -1);
+        }
+        Zeigen(IDC_PJ_ETA_VORGABE, Daten.eta_Vorgabe, 2);
+        Zeigen(IDC_PJ_HE_VORGABE, Daten.q_HE_Vorgabe, 3);
         // Electricity.
         Zeigen(IDC_PJ_F_P_STROM, Daten.f_p_Strom, 2);
         // The stored rule is only shown where it acts: never ticked for another heating.
@@ -201,10 +253,345 @@ private:
         // Carrier 0 takes its factor from the standard table.
         frei(IDC_PJ_F_P_HEIZUNG, Traegercode() != 0);
         frei(IDC_PJ_SPEICHERHEIZUNG, Daten.SpeicherheizungZutreffend != 0);
+        frei(IDC_PJ_EP_EINGEBEN, SeiteGilt(Aufwandszahl));
+        const int n = AnzahlDerArt(), g = Gewaehlt_[Art];
+        frei(IDC_PJ_BEREICH_NEU, n < TProjekteinstellungenDaten::MaxBereiche);
+        frei(IDC_PJ_BEREICH_KOPIEREN, g >= 0 && g < n && n < TProjekteinstellungenDaten::MaxBereiche);
+        for (int id : {IDC_PJ_BEREICH_LOESCHEN, IDC_PJ_BEREICH_UEBERNEHMEN, IDC_PJ_BEREICHSNAME, IDC_PJ_BEREICHSANTEIL})
+            frei(id, g >= 0 && g < n);
+        frei(IDC_PJ_LUEFTUNGSANTEIL, Art == ArtLA && g >= 0 && g < n);
+    }
+
+    // --- the plant editor ---
+
+    int AnzahlDerArt() const
+    {
+        int n = 0;
+        MitArt(Art, [&](auto* t) { n = ef::Anzahl<std::remove_pointer_t<decltype(t)>>(Daten); });
+        return n;
+    }
+    bool BereichGewaehlt() const { return Gewaehlt_[Art] >= 0 && Gewaehlt_[Art] < AnzahlDerArt(); }
+
+    // The list of areas of the kind shown, with the chosen one's name, shares and the kind's split.
+    void BereicheZeigen()
+    {
+        Fuellend = true;
+        const int n = AnzahlDerArt();
+        if (Gewaehlt_[Art] >= n) Gewaehlt_[Art] = n - 1;
+        if (Gewaehlt_[Art] < 0 && n > 0) Gewaehlt_[Art] = 0;
+        if (auto* l = dynamic_cast<TListBox*>(ChildWithId(IDC_PJ_BEREICHSLISTE))) {
+            l->ClearList();
+            MitArt(Art, [&](auto* t) {
+                using B = std::remove_pointer_t<decltype(t)>;
+                for (int i = 0; i < n; ++i) {
+                    const B b = ef::Bereich<B>(Daten, i);
+                    std::string z = std::to_string(i + 1) + "  " + Feldtext(b.Name) + "  (Anteil " + ZahlText(b.AnteilFlaeche, 2) + " %)";
+                    l->AddString(z.c_str());
+                }
+            });
+            l->SetSelIndex(Gewaehlt_[Art]);
+        }
+        std::string name;
+        double anteil = 0, lueftung = 0;
+        if (BereichGewaehlt())
+            MitArt(Art, [&](auto* t) {
+                using B = std::remove_pointer_t<decltype(t)>;
+                const B b = ef::Bereich<B>(Daten, Gewaehlt_[Art]);
+                name = Feldtext(b.Name);
+                anteil = b.AnteilFlaeche;
+                if constexpr (std::is_same_v<B, TBereichLA>) lueftung = b.AnteilLueftung;
+            });
+        SetDlgItemText(IDC_PJ_BEREICHSNAME, name.c_str());
+        char b[160];
+        std::snprintf(b, sizeof b,
+                      "Heizbereiche: %d, Warmwasserbereiche: %d, L\xFC"
+                      "ftungsbereiche: %d",
+                      ef::Anzahl<TBereichHA>(Daten), ef::Anzahl<TBereichTWW>(Daten), ef::Anzahl<TBereichLA>(Daten));
+        SetDlgItemText(IDC_PJ_BEREICHE, b);
+        Zeigen(IDC_PJ_BEREICHSANTEIL, anteil, 2);
+        Zeigen(IDC_PJ_LUEFTUNGSANTEIL, lueftung, 2);
+        Gezeigt[IDC_PJ_BEREICHSNAME] = name;
+        if (TComboBox* c = Liste(IDC_PJ_AUFTEILUNG)) {
+            c->ClearList();
+            for (const char* t : {"nur der erste Bereich, f\xFCr das ganze Geb\xE4ude",
+                                  "jeder Bereich f\xFCr seinen Anteil an der Nutzfl\xE4"
+                                  "che",
+                                  "jeder Bereich f\xFCr seinen Anteil am Bedarf"})
+                c->AddString(t);
+            const int m = Daten.Modi[2 * Art];
+            c->SetSelIndex(m >= 0 && m < 3 ? m : -1);
+        }
+        Fuellend = false;
+        Freigeben();
+        SeiteGezeigtNeu();
+    }
+    // The step shown and the buttons after the pages that apply changed.
+    void SeiteGezeigtNeu()
+    {
+        if (AktuelleSeite() == Bereiche) SeiteZeigen(Bereiche);
+    }
+
+    // The kind's box on the plant page follows its areas: ticked once one is added, cleared
+    // with the last one.
+    void MitSetzen(int n)
+    {
+        const int id = Art == ArtHA ? IDC_PJ_MIT_HA : Art == ArtTWW ? IDC_PJ_MIT_TWW : IDC_PJ_MIT_LA;
+        Setzen(id, n > 0);
+    }
+
+    void BereichNeu(bool kopie)
+    {
+        const int n = AnzahlDerArt();
+        if (n >= TProjekteinstellungenDaten::MaxBereiche || (kopie && !BereichGewaehlt())) return;
+        MitArt(Art, [&](auto* t) {
+            using B = std::remove_pointer_t<decltype(t)>;
+            B b;
+            std::string name;
+            if (kopie) {
+                b = ef::Bereich<B>(Daten, Gewaehlt_[Art]);
+                name = "Kopie von " + Feldtext(b.Name);
+            } else {
+                af::NeubauVorgaben(b);
+                name = "Bereich " + std::to_string(n + 1);
+                // The first area serves the whole building.
+                b.AnteilFlaeche = n == 0 ? 100.0 : 0.0;
+            }
+            TextSetzen(b.Name, name);
+            b.Nummer = static_cast<int16_t>(n);
+            ef::Setzen(Daten, n, b);
+        });
+        Gewaehlt_[Art] = n;
+        MitSetzen(n + 1);
+        BereicheZeigen();
+    }
+
+    void BereichLoeschen()
+    {
+        if (!BereichGewaehlt()) return;
+        MitArt(Art, [&](auto* t) { ef::Entfernen<std::remove_pointer_t<decltype(t)>>(Daten, Gewaehlt_[Art]); });
+        MitSetzen(AnzahlDerArt());
+        BereicheZeigen();
+    }
+
+    // The name and shares typed for the chosen area; false (told) when a share is out of range.
+    bool BereichUebernehmen()
+    {
+        if (!BereichGewaehlt()) return true;
+        const int ids[2] = {IDC_PJ_BEREICHSANTEIL, IDC_PJ_LUEFTUNGSANTEIL};
+        const char* namen[2] = {"Anteil des Bereichs", "L\xFC"
+                                                       "ftungsanteil des Bereichs"};
+        double werte[2] = {0, 0};
+        for (int k = 0; k < (Art == ArtLA ? 2 : 1); ++k) {
+            const std::string text = GetDlgItemText(ids[k]);
+            if (!Geaendert(ids[k])) continue;
+            if (!ZahlLesen(text, werte[k]) || werte[k] < 0 || werte[k] > 100) {
+                Melden(Bereichsmeldung(namen[k], text, 0, 100, "%").c_str());
+                if (TWindow* w = ChildWithId(ids[k])) w->SetFocus();
+                return false;
+            }
+        }
+        bool geaendert = false;
+        MitArt(Art, [&](auto* t) {
+            using B = std::remove_pointer_t<decltype(t)>;
+            B b = ef::Bereich<B>(Daten, Gewaehlt_[Art]);
+            if (Geaendert(IDC_PJ_BEREICHSNAME)) {
+                TextSetzen(b.Name, GetDlgItemText(IDC_PJ_BEREICHSNAME));
+                geaendert = true;
+            }
+            if (Geaendert(IDC_PJ_BEREICHSANTEIL)) b.AnteilFlaeche = werte[0], geaendert = true;
+            if constexpr (std::is_same_v<B, TBereichLA>)
+                if (Geaendert(IDC_PJ_LUEFTUNGSANTEIL)) b.AnteilLueftung = werte[1], geaendert = true;
+            if (geaendert) ef::Setzen(Daten, Gewaehlt_[Art], b);
+        });
+        if (geaendert) BereicheZeigen();
+        return true;
+    }
+
+    // The inputs of the chosen area that apply to it as it stands, and the field of the one chosen.
+    void EingabenZeigen(int behalten = -1)
+    {
+        Fuellend = true;
+        Sichtbar.clear();
+        auto* l = dynamic_cast<TListBox*>(ChildWithId(IDC_PJ_EINGABEN));
+        if (l) l->ClearList();
+        if (BereichGewaehlt())
+            MitArt(Art, [&](auto* t) {
+                using B = std::remove_pointer_t<decltype(t)>;
+                const B b = ef::Bereich<B>(Daten, Gewaehlt_[Art]);
+                SetDlgItemText(IDC_PJ_BEREICHSTITEL,
+                               (std::string(Artname[Art]) + " " + std::to_string(Gewaehlt_[Art] + 1) + ": " + Feldtext(b.Name)).c_str());
+                const auto& felder = af::EingabenVon<B>();
+                for (int i = 0; i < static_cast<int>(felder.size()); ++i) {
+                    if (felder[i].Gilt && !felder[i].Gilt(b)) continue;
+                    Sichtbar.push_back(i);
+                    if (l) l->AddString(af::Zeile(felder[i], b).c_str());
+                }
+            });
+        int zeile = 0;
+        for (size_t k = 0; k < Sichtbar.size(); ++k)
+            if (Sichtbar[k] == behalten) zeile = static_cast<int>(k);
+        if (l && !Sichtbar.empty()) l->SetSelIndex(zeile);
+        Fuellend = false;
+        EingabeZeigen();
+    }
+
+    int EingabeGewaehlt() const
+    {
+        const auto* l = dynamic_cast<const TZeilenliste*>(ChildWithId(IDC_PJ_EINGABEN));
+        const int z = l ? l->Zeile() : -1;
+        return z >= 0 && z < static_cast<int>(Sichtbar.size()) ? Sichtbar[z] : -1;
+    }
+
+    // The field of the input chosen: its kinds in the list, or its number in the edit.
+    void EingabeZeigen()
+    {
+        Fuellend = true;
+        const int i = EingabeGewaehlt();
+        bool wahl = false;
+        std::string titel;
+        if (i >= 0)
+            MitArt(Art, [&](auto* t) {
+                using B = std::remove_pointer_t<decltype(t)>;
+                const B b = ef::Bereich<B>(Daten, Gewaehlt_[Art]);
+                const auto& e = af::EingabenVon<B>()[i];
+                wahl = !e.Auswahl.empty();
+                const double w = e.Lesen(b);
+                if (wahl) {
+                    titel = e.Name + ":";
+                    if (TComboBox* c = Liste(IDC_PJ_EINGABE_WAHL)) {
+                        c->ClearList();
+                        for (const std::string& a : e.Auswahl) c->AddString(a.c_str());
+                        c->SetSelIndex(static_cast<int>(std::lround(w)));
+                    }
+                } else {
+                    titel = e.Name + (e.Einheit.empty() ? "" : " [" + e.Einheit + "]") + " (" + ZahlText(e.Min) + " bis " +
+                            ZahlText(e.Max) + "):";
+                    Zeigen(IDC_PJ_EINGABE_ZAHL, w, e.Stellen);
+                }
+            });
+        SetDlgItemText(IDC_PJ_T_EINGABE, titel.c_str());
+        if (AktuelleSeite() == Bereich) {
+            if (TWindow* w = ChildWithId(IDC_PJ_EINGABE_WAHL)) w->ShowWindow(i >= 0 && wahl ? SW_SHOW : SW_HIDE);
+            for (int id : {IDC_PJ_EINGABE_ZAHL, IDC_PJ_EINGABE_UEBERNEHMEN})
+                if (TWindow* w = ChildWithId(id)) w->ShowWindow(i >= 0 && !wahl ? SW_SHOW : SW_HIDE);
+        }
+        Fuellend = false;
+    }
+
+    // Takes the chosen kind or the typed number into the area; false (told) for a number
+    // outside the input's range. `nurGeaendert`: a number not typed over is left alone.
+    bool EingabeUebernehmen(bool auswahl, bool nurGeaendert)
+    {
+        const int i = EingabeGewaehlt();
+        if (i < 0 || !BereichGewaehlt()) return true;
+        bool gut = true, gesetzt = false;
+        MitArt(Art, [&](auto* t) {
+            using B = std::remove_pointer_t<decltype(t)>;
+            B b = ef::Bereich<B>(Daten, Gewaehlt_[Art]);
+            const auto& e = af::EingabenVon<B>()[i];
+            if (auswahl != !e.Auswahl.empty()) return;
+            double w = 0;
+            if (auswahl) {
+                const TComboBox* c = Liste(IDC_PJ_EINGABE_WAHL);
+                const int k = c ? c->GetSelIndex() : -1;
+                if (k < 0 || k == std::lround(e.Lesen(b))) return;
+                w = k;
+            } else {
+                if (nurGeaendert && !Geaendert(IDC_PJ_EINGABE_ZAHL)) return;
+                const std::string text = GetDlgItemText(IDC_PJ_EINGABE_ZAHL);
+                if (!ZahlLesen(text, w) || w < e.Min || w > e.Max) {
+                    Melden(Bereichsmeldung(std::string(Artname[Art]) + " " + std::to_string(Gewaehlt_[Art] + 1) + ", " + e.Name, text,
+                                           e.Min, e.Max, e.Einheit)
+                               .c_str());
+                    if (TWindow* f = ChildWithId(IDC_PJ_EINGABE_ZAHL)) f->SetFocus();
+                    gut = false;
+                    return;
+                }
+            }
+            e.Schreiben(b, w);
+            ef::Setzen(Daten, Gewaehlt_[Art], b);
+            gesetzt = true;
+        });
+        if (gesetzt) EingabenZeigen(i);
+        return gut;
+    }
+
+    bool SeiteGilt(int seite) override
+    {
+        if (seite == Bereich) return BereichGewaehlt();
+        if (seite == Aufwandszahl) {
+            const int i = Gewaehlt(IDC_PJ_VERFAHREN);
+            return (i >= 0 ? i : Daten.Anlagenverfahren) == 5;
+        }
+        return seite >= 0;
+    }
+
+    void SeiteGezeigt(int seite) override
+    {
+        if (seite == Bereich) EingabenZeigen(EingabeGewaehlt());
+    }
+
+    void EvCommand(UINT id, HWND control, UINT code) override
+    {
+        TAssistent::EvCommand(id, control, code);
+        if (Fuellend || !IsWindow()) return;
+        if (id >= IDC_PJ_ART && id < IDC_PJ_ART + 3 && code == BN_CLICKED) {
+            if (!BereichUebernehmen()) {
+                Waehlen(IDC_PJ_ART, 3, Art);
+                return;
+            }
+            Art = static_cast<int>(id - IDC_PJ_ART);
+            BereicheZeigen();
+        } else if (id == IDC_PJ_BEREICHSLISTE && code == LBN_SELCHANGE) {
+            const auto* l = dynamic_cast<const TZeilenliste*>(ChildWithId(IDC_PJ_BEREICHSLISTE));
+            const int k = l ? l->Zeile() : -1;
+            if (k == Gewaehlt_[Art] || k < 0) return;
+            if (!BereichUebernehmen()) {
+                BereicheZeigen();
+                return;
+            }
+            Gewaehlt_[Art] = k;
+            BereicheZeigen();
+        } else if (code == BN_CLICKED && id == IDC_PJ_BEREICH_NEU) {
+            if (BereichUebernehmen()) BereichNeu(false);
+        } else if (code == BN_CLICKED && id == IDC_PJ_BEREICH_KOPIEREN) {
+            if (BereichUebernehmen()) BereichNeu(true);
+        } else if (code == BN_CLICKED && id == IDC_PJ_BEREICH_LOESCHEN) {
+            BereichLoeschen();
+        } else if (code == BN_CLICKED && id == IDC_PJ_BEREICH_UEBERNEHMEN) {
+            BereichUebernehmen();
+        } else if (id == IDC_PJ_AUFTEILUNG && code == CBN_SELCHANGE) {
+            if (const int m = Gewaehlt(IDC_PJ_AUFTEILUNG); m >= 0) Daten.Modi[2 * Art] = static_cast<int16_t>(m);
+        } else if (id == IDC_PJ_EINGABEN && code == LBN_SELCHANGE) {
+            EingabeZeigen();
+        } else if (id == IDC_PJ_EINGABE_WAHL && code == CBN_SELCHANGE) {
+            EingabeUebernehmen(true, false);
+        } else if (code == BN_CLICKED && id == IDC_PJ_EINGABE_UEBERNEHMEN) {
+            EingabeUebernehmen(false, false);
+        } else if (code == BN_CLICKED && id == IDC_PJ_ANLAGEN_BEARBEITEN) {
+            SeiteZeigen(Bereiche);
+        } else if (code == BN_CLICKED && id == IDC_PJ_EP_EINGEBEN) {
+            if (SeiteGilt(Aufwandszahl)) SeiteZeigen(Aufwandszahl);
+        } else if (id == IDC_PJ_VERFAHREN && code == CBN_SELCHANGE && AktuelleSeite() >= 0) {
+            SeiteZeigen(AktuelleSeite()); // the pages that apply changed
+        }
     }
 
     bool SeitePruefen(int seite) override
     {
+        // What was typed on the plant editor's pages and not yet taken is taken on leaving them.
+        if (seite == Bereiche) return BereichUebernehmen();
+        if (seite == Bereich) return EingabeUebernehmen(false, true);
+        // The entered procedure needs an e_P, also where the stored one was never typed over.
+        if (seite == Aufwandszahl) {
+            const std::string text = GetDlgItemText(IDC_PJ_EP_VORGABE);
+            double e = 0;
+            if (!ZahlLesen(text, e) || e < 0.1 || e > 10) {
+                Melden(Bereichsmeldung("Anlagenaufwandszahl e_P", text, 0.1, 10, "").c_str());
+                if (TWindow* w = ChildWithId(IDC_PJ_EP_VORGABE)) w->SetFocus();
+                return false;
+            }
+        }
         if (seite == Klima)
             for (int id : {IDC_PJ_STRAHLUNG, IDC_PJ_TEMPERATURDATEN}) {
                 const double v = Zahl(id);
@@ -263,6 +650,11 @@ private:
         if (Daten.TraegerCodeHeizung != 0) Nehmen(IDC_PJ_F_P_HEIZUNG, Daten.f_p_Heizung);
         Nehmen(IDC_PJ_F_P_STROM, Daten.f_p_Strom);
         if (Daten.SpeicherheizungZutreffend) Daten.Speicherheizung80 = Gesetzt(IDC_PJ_SPEICHERHEIZUNG);
+        // The plant areas were edited on the record itself; the entered plant of procedure 5:
+        Nehmen(IDC_PJ_EP_VORGABE, Daten.eP_Vorgabe);
+        if (const int i = Gewaehlt(IDC_PJ_TRAEGER_VORGABE); i >= 0) Daten.TraegerVorgabe = static_cast<int16_t>(i);
+        Nehmen(IDC_PJ_ETA_VORGABE, Daten.eta_Vorgabe);
+        Nehmen(IDC_PJ_HE_VORGABE, Daten.q_HE_Vorgabe);
     }
 
     TComboBox* Liste(int id) const { return dynamic_cast<TComboBox*>(ChildWithId(id)); }
@@ -311,7 +703,7 @@ bool StartPJWizard(TProjekteinstellungenDaten* daten, char*, int, int, double a_
     // The record is large (the plant areas); the wizard edits a copy on the heap and writes
     // it back whole only when confirmed.
     auto kopie = std::make_unique<TProjekteinstellungenDaten>(*daten);
-    guidesteps::TProjekteinstellungenAssistent a(guidesteps::Besitzer(owner), *kopie, a_N, waermebrueckenSeite == 1);
+    guidesteps::TProjekteinstellungenAssistent a(guidesteps::Besitzer(owner), *kopie, a_N, waermebrueckenSeite);
     if (a.Execute() != IDOK) return false;
     *daten = *kopie;
     return true;

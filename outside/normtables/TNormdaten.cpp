@@ -269,15 +269,71 @@ const TNormtabelle* TNormdaten::Tabelle(std::string_view name)
     return t;
 }
 
+namespace {
+thread_local TNormAufzeichnung* aufzeichnung = nullptr;
+
+void OhneWert(std::string_view tabelle)
+{
+    TNormAufzeichnung* a = aufzeichnung;
+    if (a && std::find(a->Tabellen.begin(), a->Tabellen.end(), tabelle) == a->Tabellen.end())
+        a->Tabellen.emplace_back(tabelle);
+}
+// Records which axis of `t` the look-up left: the columns when the position lies outside
+// them, else the row axis over the rows of those codes.
+void BereichVermerken(const TNormtabelle& t, const int* codes, size_t anzahl, double spalte, double zeile)
+{
+    TNormAufzeichnung::Bereich e;
+    e.Tabelle = t.Name;
+    if (!t.Spalten.empty() && (spalte < t.Spalten.front() || spalte > t.Spalten.back())) {
+        e.Wert = spalte;
+        e.Von = t.Spalten.front();
+        e.Bis = t.Spalten.back();
+    } else if (!t.Zeilenachse.empty()) {
+        bool erste = true;
+        for (const TNormtabelle::Zeile& z : t.Zeilen) {
+            if (z.Codes.size() != anzahl || !std::equal(z.Codes.begin(), z.Codes.end(), codes)) continue;
+            e.Von = erste ? z.Position : std::min(e.Von, z.Position);
+            e.Bis = erste ? z.Position : std::max(e.Bis, z.Position);
+            erste = false;
+        }
+        e.Zeilenachse = t.Zeilenachse;
+        e.Wert = zeile;
+    } else {
+        return;
+    }
+    std::vector<TNormAufzeichnung::Bereich>& b = aufzeichnung->Bereiche;
+    for (const TNormAufzeichnung::Bereich& x : b)
+        if (x.Tabelle == e.Tabelle && x.Zeilenachse == e.Zeilenachse) return;
+    b.push_back(std::move(e));
+}
+
+} // namespace
+
+TNormAufzeichnung::TNormAufzeichnung() : vorige_(aufzeichnung) { aufzeichnung = this; }
+
+TNormAufzeichnung::~TNormAufzeichnung() { aufzeichnung = vorige_; }
+
 double TNormdaten::Wert(std::string_view tabelle, const int* codes, size_t anzahl, double spalte, double zeile,
                         uint8_t& bereich)
 {
     const TNormtabelle* t = Instanz().Tabelle(tabelle);
     if (!t) {
         bereich |= normtables::NichtVorhanden;
+        OhneWert(tabelle);
         return normtables::KeinWert();
     }
-    return t->Wert(codes, anzahl, spalte, zeile, bereich);
+    uint8_t b = 0;
+    const double w = t->Wert(codes, anzahl, spalte, zeile, b);
+    bereich |= b;
+    if (!normtables::IstWert(w)) OhneWert(tabelle);
+    else if ((b & normtables::Ausserhalb) && aufzeichnung) BereichVermerken(*t, codes, anzahl, spalte, zeile);
+    return w;
+}
+
+std::string TNormdaten::Quelle(std::string_view name)
+{
+    const TNormtabelle* t = Tabelle(name);
+    return t ? t->Quelle : std::string();
 }
 
 void TNormdaten::SetOrdner(const std::string& ordner)

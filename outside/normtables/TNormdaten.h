@@ -40,6 +40,9 @@ public:
     static double Wert(std::string_view tabelle, const int* codes, size_t anzahl, double spalte, double zeile,
                        uint8_t& bereich);
 
+    // The source a table names ("Quelle = ..."), "" when no data file holds it.
+    std::string Quelle(std::string_view name);
+
     // Takes another folder; the tables are read again from it on next use.
     void SetOrdner(const std::string& ordner);
     std::string Ordner();
@@ -80,6 +83,34 @@ private:
     std::vector<std::string> ungelesen_;
     std::vector<std::string> fehlend_;
     std::function<void(const std::vector<std::string>&)> ziel_;
+};
+
+// While it lives, collects on the calling thread the names of the tables whose look-ups gave
+// no value (table, row or value not in the data files), in the order first asked, and the
+// look-ups outside a table's range, so that a calculation can name what it lacked. Recorders nest; the innermost one collects.
+class TNormAufzeichnung {
+public:
+    TNormAufzeichnung();
+    ~TNormAufzeichnung();
+    TNormAufzeichnung(const TNormAufzeichnung&) = delete;
+    TNormAufzeichnung& operator=(const TNormAufzeichnung&) = delete;
+
+    // A look-up whose position lay outside its table's axis, so that the edge value was
+    // taken: the table, which axis (the columns, or the row axis named by the table), the
+    // position asked for and the axis' range. One entry per table and axis, the first asked.
+    struct Bereich {
+        std::string Tabelle;
+        std::string Zeilenachse; // empty: the column axis
+        double Wert = 0.0;
+        double Von = 0.0;
+        double Bis = 0.0;
+    };
+
+    std::vector<std::string> Tabellen;
+    std::vector<Bereich> Bereiche;
+
+private:
+    TNormAufzeichnung* vorige_;
 };
 
 // The folder of the data files (tests use their own small files).

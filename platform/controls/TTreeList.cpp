@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -22,6 +23,9 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -377,17 +381,68 @@ void TTreeList::WidenColumnsToContents()
     }
     const unsigned stand = Model->Messstand;
     // Cells without contents of their own measure alike by column and picture.
-    std::vector<int> leer(static_cast<size_t>(n) * (Model->Bilder.size() + 1), -1);
+    const size_t bilder = Model->Bilder.size() + 1;
+    std::vector<int> leer(static_cast<size_t>(n) * bilder, -1);
+    // The delegate's measure of a cell lays its text out and asks the style, a cost that a
+    // tree of tens of thousands of rows pays for text that is mostly never shown. The rows on
+    // the screen are measured so; every other cell gets a bound: its characters' advances
+    // summed (the layout's kerning only narrows them), rounded up, and what its column and
+    // picture add to the text (the margins, the picture and the space beside it), taken once
+    // from the delegate's measure of a cell of that column and picture.
+    const QFontMetricsF zeichen(View->font());
+    std::array<qreal, 256> latin1;
+    latin1.fill(-1);
+    const auto vorschub = [&](QChar c) {
+        if (c.unicode() < latin1.size()) {
+            qreal& v = latin1[c.unicode()];
+            if (v < 0) v = zeichen.horizontalAdvance(c);
+            return v;
+        }
+        return zeichen.horizontalAdvance(c);
+    };
+    // The bound's text part [pixels]; -1 where only the layout can tell (line breaks, tabs,
+    // control characters, surrogate pairs).
+    const auto textSchranke = [&](const QString& text) -> int {
+        qreal summe = 0;
+        for (QChar c : text) {
+            if (c.unicode() < 0x20 || c.isSurrogate()) return -1;
+            summe += vorschub(c);
+        }
+        return static_cast<int>(std::ceil(summe));
+    };
+    std::vector<int> zugabe(static_cast<size_t>(n) * bilder, std::numeric_limits<int>::min());
+    std::vector<char> gezeigt(static_cast<size_t>(Model->Anzahl()), 0);
+    {
+        const QRect sicht = View->viewport()->rect();
+        int zeilen = 0;
+        for (QModelIndex i = View->indexAt(sicht.topLeft()); i.isValid() && zeilen < 1000; i = View->indexBelow(i), ++zeilen) {
+            if (View->visualRect(i).top() > sicht.bottom()) break;
+            if (const TZeile* z = Model->Knoten(i)) gezeigt[static_cast<size_t>(z->Index)] = 1;
+        }
+    }
     const auto breite = [&](const TZeile* z, int spalte) {
         const TZelle* zelle = Model->Zelle(z, spalte);
         const int bild = Model->BildVon(z, zelle, spalte);
+        const size_t klasse = static_cast<size_t>(spalte) * bilder + static_cast<size_t>(bild + 1);
         if (!zelle) {
-            int& b = leer[static_cast<size_t>(spalte) * (Model->Bilder.size() + 1) + static_cast<size_t>(bild + 1)];
+            int& b = leer[klasse];
             if (b < 0) b = View->Zellbreite(Model->IndexVon(z, spalte));
             return b;
         }
-        if (zelle->Breite < 0 || zelle->Messstand != stand || zelle->GemessenesBild != bild) {
-            zelle->Breite = View->Zellbreite(Model->IndexVon(z, spalte));
+        const bool genau = gezeigt[static_cast<size_t>(z->Index)] != 0;
+        if (zelle->Breite < 0 || zelle->Messstand != stand || zelle->GemessenesBild != bild || (genau && zelle->Geschaetzt)) {
+            const int text = genau ? -1 : textSchranke(zelle->Text);
+            int& anteil = zugabe[klasse];
+            if (text >= 0 && anteil != std::numeric_limits<int>::min()) {
+                zelle->Breite = text + anteil;
+                zelle->Geschaetzt = true;
+            } else {
+                zelle->Breite = View->Zellbreite(Model->IndexVon(z, spalte));
+                zelle->Geschaetzt = false;
+                // The column's and picture's share: the delegate's measure less the text's
+                // own width, as the layout finds it.
+                if (text >= 0) anteil = zelle->Breite - static_cast<int>(std::ceil(zeichen.horizontalAdvance(zelle->Text)));
+            }
             zelle->GemessenesBild = bild;
             zelle->Messstand = stand;
         }

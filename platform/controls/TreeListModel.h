@@ -37,6 +37,8 @@ struct TZelle {
     mutable int Breite = -1;
     mutable int GemessenesBild = -1;
     mutable unsigned Messstand = 0;
+    // The width is a bound from the characters' advances, not the delegate's measure.
+    mutable bool Geschaetzt = false;
 };
 
 struct TZeile {

@@ -295,4 +295,26 @@ std::string Deutsch(double wert, int stellen)
     return s;
 }
 
+std::string Noetig(double wert, int mindestens)
+{
+    if (!std::isfinite(wert)) return Format("%f", wert);
+    mindestens = std::clamp(mindestens, 0, 17);
+    // Digits before the point count towards the 15 that a double always holds.
+    const int vorn = std::fabs(wert) >= 1 ? static_cast<int>(std::floor(std::log10(std::fabs(wert)))) + 1 : 0;
+    const int hoechstens = std::max(mindestens, std::min(17, 15 - vorn));
+    std::string s;
+    for (int stellen = mindestens; stellen <= hoechstens; ++stellen) {
+        s = Format("%.*f", stellen, wert);
+        if (FuehrendeZahl(s) == wert) return s;
+    }
+    // No text of at most 15 digits is the same double: its zeros at the end go.
+    const size_t punkt = s.find('.');
+    if (punkt != std::string::npos) {
+        const size_t rest = punkt + 1 + static_cast<size_t>(mindestens);
+        while (s.size() > rest && s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s;
+}
+
 } // namespace zahltext

@@ -107,4 +107,9 @@ std::string VFormat(const char* format, va_list args);
 // halves rounded as printf's %.*f rounds them.
 std::string Deutsch(double wert, int stellen);
 
+// The value in the C form with the decimals it needs: at least `mindestens`, more up to the
+// fewest that read back as the same double (at most 15 significant digits, so a computed
+// 0.1 + 0.2 shows "0.3"); no exponent, no thousands mark. For an edit a dialog fills.
+std::string Noetig(double wert, int mindestens = 0);
+
 } // namespace zahltext

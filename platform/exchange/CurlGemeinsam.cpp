@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
+
 namespace exchange::detail {
 
 namespace {
@@ -63,10 +65,60 @@ bool AdresseZerlegen(const std::string& url, std::string& schema, std::string& h
     return gut;
 }
 
+namespace {
+
+bool Enthaelt(const char* puffer, const char* teil) { return puffer && std::strstr(puffer, teil) != nullptr; }
+
+std::string Ursache(CURLcode code, const char* puffer)
+{
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT: return "der Server antwortet nicht (Zeit\xFC" "berschreitung)";
+    case CURLE_COULDNT_CONNECT: return "keine Verbindung zum Server m\xF6glich";
+    case CURLE_COULDNT_RESOLVE_HOST: return "der Servername ist unbekannt";
+    case CURLE_COULDNT_RESOLVE_PROXY: return "der Proxy-Server ist unbekannt";
+    case CURLE_ABORTED_BY_CALLBACK: return "vom Anwender abgebrochen";
+    case CURLE_PEER_FAILED_VERIFICATION:
+        if (Enthaelt(puffer, "host name") || Enthaelt(puffer, "subject name") || Enthaelt(puffer, "hostname"))
+            return "das Zertifikat des Servers gilt f\xFCr einen anderen Servernamen";
+        return "das Zertifikat des Servers ist nicht vertrauensw\xFCrdig";
+    case CURLE_SSL_CACERT_BADFILE: return "die Datei der vertrauensw\xFCrdigen Zertifikate ist nicht lesbar";
+    case CURLE_SSL_CONNECT_ERROR: return "die verschl\xFCsselte Verbindung kam nicht zustande";
+    case CURLE_USE_SSL_FAILED: return "der Server bietet keine Verschl\xFCsselung (STARTTLS) an";
+    case CURLE_LOGIN_DENIED: return "die Anmeldung wurde abgelehnt";
+    case CURLE_UNSUPPORTED_PROTOCOL: return "nur https-Adressen sind zugelassen";
+    case CURLE_TOO_MANY_REDIRECTS: return "zu viele Weiterleitungen";
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING: return "die Verbindung brach w\xE4hrend der \xDC" "bertragung ab";
+    case CURLE_WEIRD_SERVER_REPLY: return "der Server hat die Nachricht abgelehnt";
+    default: return "\xDC" "bertragungsfehler " + std::to_string(static_cast<int>(code));
+    }
+}
+
+int Fortschritt(void* daten, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* abbrechen = static_cast<const std::function<bool()>*>(daten);
+    return abbrechen && *abbrechen && (*abbrechen)() ? 1 : 0;
+}
+
+} // namespace
+
 std::string FehlerText(const std::string& host, CURLcode code, const char* puffer)
 {
-    const std::string ursache = puffer && *puffer ? puffer : Curl() ? Curl()->easy_strerror(code) : "";
-    return (host.empty() ? std::string() : host + ": ") + ursache;
+    return (host.empty() ? std::string() : host + ": ") + Ursache(code, puffer);
+}
+
+void AbbruchSetzen(CURL* h, const std::function<bool()>& abbrechen)
+{
+    if (!Curl() || !h) return;
+    if (!abbrechen) {
+        Curl()->easy_setopt(h, CURLOPT_NOPROGRESS, 1L);
+        return;
+    }
+    Curl()->easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Fortschritt);
+    Curl()->easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::function<bool()>*>(&abbrechen));
+    Curl()->easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
 }
 
 } // namespace exchange::detail

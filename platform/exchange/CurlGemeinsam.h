@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <string>
 
 namespace exchange::detail {
@@ -41,9 +42,14 @@ void CurlStarten();
 // The scheme and host of an address; false when it is no address.
 bool AdresseZerlegen(const std::string& url, std::string& schema, std::string& host);
 
-// "host: cause", from the transfer's error buffer, else from its code. Names neither the
-// address (which could carry a query) nor anything that was sent.
+// "host: cause" in German (Windows-1252), from the transfer's code and, where the code has
+// several causes, its error buffer. Names neither the address (which could carry a query)
+// nor anything that was sent.
 std::string FehlerText(const std::string& host, CURLcode code, const char* puffer);
+
+// The transfer asks the zeitgrenzen' Abbrechen while it runs (nothing when it is empty); the
+// function must outlive the transfer.
+void AbbruchSetzen(CURL* h, const std::function<bool()>& abbrechen);
 
 // A handle that frees itself.
 struct TEasy {

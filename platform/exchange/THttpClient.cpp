@@ -87,22 +87,22 @@ THttpAntwort THttpClient::Ausfuehren(const std::string& url, const std::vector<T
 {
     THttpAntwort a;
     if (!detail::Curl()) {
-        a.Fehler = "the HTTP library (libcurl.so.4) could not be loaded";
+        a.Fehler = "die \xDC" "bertragungsbibliothek (libcurl.so.4) ist nicht geladen";
         return a;
     }
     std::string schema, host;
     if (!detail::AdresseZerlegen(url, schema, host)) {
-        a.Fehler = "not a web address";
+        a.Fehler = "keine Web-Adresse";
         return a;
     }
     // Passwords travel as form fields: nothing goes out unencrypted.
     if (schema != "https") {
-        a.Fehler = host + ": only https addresses are accepted";
+        a.Fehler = host + ": nur https-Adressen sind zugelassen";
         return a;
     }
     CURL* h = curl->easy.h;
     if (!h) {
-        a.Fehler = host + ": the HTTP library could not be started";
+        a.Fehler = host + ": die \xDC" "bertragungsbibliothek startet nicht";
         return a;
     }
 
@@ -119,7 +119,8 @@ THttpAntwort THttpClient::Ausfuehren(const std::string& url, const std::vector<T
             std::string inhalt;
             if (!DateiLesen(f.Dateipfad, inhalt)) {
                 detail::Curl()->mime_free(form);
-                a.Fehler = host + ": cannot read the file " + std::filesystem::path(f.Dateipfad).filename().string();
+                a.Fehler = host + ": die Datei " + std::filesystem::path(f.Dateipfad).filename().string() +
+                           " ist nicht lesbar";
                 return a;
             }
             detail::Curl()->mime_data(teil, inhalt.data(), inhalt.size());
@@ -142,8 +143,11 @@ THttpAntwort THttpClient::Ausfuehren(const std::string& url, const std::vector<T
     detail::Curl()->easy_setopt(h, CURLOPT_PROXY, proxyHost.c_str());
     detail::Curl()->easy_setopt(h, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
     detail::Curl()->easy_setopt(h, CURLOPT_PROXYPORT, static_cast<long>(proxyPort));
+    detail::AbbruchSetzen(h, zeitgrenzen.Abbrechen);
 
     const CURLcode code = detail::Curl()->easy_perform(h);
+    detail::AbbruchSetzen(h, {});
+    a.Abgebrochen = code == CURLE_ABORTED_BY_CALLBACK;
     detail::Curl()->easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
     detail::Curl()->easy_setopt(h, CURLOPT_WRITEDATA, nullptr);
     if (form) {
@@ -151,7 +155,7 @@ THttpAntwort THttpClient::Ausfuehren(const std::string& url, const std::vector<T
         detail::Curl()->mime_free(form);
     }
     if (empfang.zuLang) {
-        a.Fehler = host + ": the reply is longer than 1 MiB";
+        a.Fehler = host + ": die Antwort ist l\xE4nger als 1 MiB";
         return a;
     }
     if (code != CURLE_OK) {

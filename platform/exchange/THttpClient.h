@@ -31,7 +31,8 @@ struct THttpAntwort {
     bool Gemacht = false; // the server answered (any status); false: Fehler says why not
     long Status = 0;      // the HTTP status of the last answer
     std::string Text;     // the reply's body as the server sent it
-    std::string Fehler;   // host and cause of a failed exchange; empty when Gemacht
+    std::string Fehler;   // host and cause of a failed exchange (German, Windows-1252); empty when Gemacht
+    bool Abgebrochen = false; // the zeitgrenzen' Abbrechen ended it
 };
 
 class THttpClient {

@@ -119,11 +119,11 @@ size_t Liefern(char* ziel, size_t groesse, size_t anzahl, void* quelle)
 bool TSmtpClient::NachrichtBauen(std::string& nachricht, std::string& fehler) const
 {
     if (!AdresseGut(AbsenderAdresse)) {
-        fehler = "the sender address is empty or malformed";
+        fehler = "die Absenderadresse fehlt oder ist ung\xFCltig";
         return false;
     }
     if (!AdresseGut(Empfaenger)) {
-        fehler = "the recipient address is empty or malformed";
+        fehler = "die Empf\xE4ngeradresse fehlt oder ist ung\xFCltig";
         return false;
     }
     std::string teile;
@@ -132,7 +132,7 @@ bool TSmtpClient::NachrichtBauen(std::string& nachricht, std::string& fehler) co
         std::ostringstream inhalt;
         if (f) inhalt << f.rdbuf();
         if (!f || f.bad()) {
-            fehler = "cannot read the attachment " + Dateiname(pfad);
+            fehler = "der Anhang " + Dateiname(pfad) + " ist nicht lesbar";
             return false;
         }
         const std::string name = Dateiname(pfad);
@@ -181,7 +181,7 @@ TSmtpErgebnis TSmtpClient::Senden() const
     detail::TEasy easy;
     CURL* h = easy.h;
     if (!h) {
-        e.Fehler = Host + ": the mail library could not be started";
+        e.Fehler = Host + ": die \xDC" "bertragungsbibliothek startet nicht";
         return e;
     }
     const std::string url = "smtp://" + Host + ":" + std::to_string(Port);
@@ -211,8 +211,10 @@ TSmtpErgebnis TSmtpClient::Senden() const
     detail::Curl()->easy_setopt(h, CURLOPT_READFUNCTION, Liefern);
     detail::Curl()->easy_setopt(h, CURLOPT_READDATA, &lesen);
     detail::Curl()->easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(nachricht.size()));
+    detail::AbbruchSetzen(h, Zeitgrenzen.Abbrechen);
 
     const CURLcode code = detail::Curl()->easy_perform(h);
+    e.Abgebrochen = code == CURLE_ABORTED_BY_CALLBACK;
     if (code == CURLE_OK) {
         e.Status = TSmtpStatus::Gesendet;
         return e;
@@ -222,8 +224,7 @@ TSmtpErgebnis TSmtpClient::Senden() const
     const bool erreicht = code != CURLE_COULDNT_RESOLVE_HOST && code != CURLE_COULDNT_CONNECT &&
                           !(code == CURLE_OPERATION_TIMEDOUT && verbunden == 0);
     e.Status = erreicht ? TSmtpStatus::Fehler : TSmtpStatus::KeineVerbindung;
-    e.Fehler = code == CURLE_USE_SSL_FAILED ? Host + ": the mail server offers no encryption (STARTTLS)"
-                                            : detail::FehlerText(Host, code, fehler);
+    e.Fehler = detail::FehlerText(Host, code, fehler);
     return e;
 }
 

@@ -19,7 +19,8 @@ enum class TSmtpStatus {
 
 struct TSmtpErgebnis {
     TSmtpStatus Status = TSmtpStatus::Fehler;
-    std::string Fehler; // host and cause; empty when sent
+    std::string Fehler; // host and cause (German, Windows-1252); empty when sent
+    bool Abgebrochen = false; // the zeitgrenzen' Abbrechen ended it
 };
 
 class TSmtpClient {

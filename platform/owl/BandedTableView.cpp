@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -189,6 +190,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
+    bool eventFilter(QObject* editor, QEvent* event) override;
     std::vector<QRect> Knoepfe(const QRect& zelle, int spalte) const;
     std::vector<QRect> Optionen(const QRect& zelle, int spalte) const;
     TBandedTableView::TIntern& D;
@@ -576,6 +578,27 @@ std::vector<QRect> TZellDelegat::Optionen(const QRect& zelle, int spalte) const
 
 namespace {
 
+// A number cell takes a sign, digits and one decimal mark (points grouping thousands before a
+// comma); any other key is refused with a word, never dropped silently ("1e9" is no "19").
+class TZahlPruefer : public QRegularExpressionValidator
+{
+public:
+    explicit TZahlPruefer(QObject* parent)
+        : QRegularExpressionValidator(
+              QRegularExpression(QStringLiteral("[+-]?[0-9.]*(,[0-9]*)?|[+-]?[0-9]*(\\.[0-9]*)?")), parent)
+    {
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        const State s = QRegularExpressionValidator::validate(input, pos);
+        auto* e = qobject_cast<QWidget*>(parent());
+        if (s == Invalid && e && e->hasFocus())
+            EingabeAbgelehntMelden("In dieses Feld geh\xF6rt eine Zahl: Vorzeichen (optional), Ziffern, Komma (optional) "
+                                   "und Nachkommaziffern.");
+        return s;
+    }
+};
+
 // A text cell takes only what the record's Windows-1252 holds; anything else is refused with the message.
 class TCp1252Pruefer : public QValidator
 {
@@ -682,12 +705,21 @@ QWidget* TZellDelegat::createEditor(QWidget* parent, const QStyleOptionViewItem&
         if (s.MaxLength > 0) e->setMaxLength(s.MaxLength);
         if (s.Kind == TColumnKind::MaskedNumber && !s.EditMask.empty())
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(GridMaskeAlsMuster(s.EditMask)), e));
-        if (s.Kind == TColumnKind::Number)
-            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?[0-9.]*(,[0-9]*)?|[+-]?[0-9]*(\\.[0-9]*)?")), e));
+        if (s.Kind == TColumnKind::Number) e->setValidator(new TZahlPruefer(e));
         if (!e->validator()) e->setValidator(new TCp1252Pruefer(e));
         return e;
     }
     }
+}
+
+bool TZellDelegat::eventFilter(QObject* editor, QEvent* event)
+{
+    // The window losing the focus to another (a message box over the cell for a character
+    // refused, another program) leaves the cell's edit open with its text and caret, as the
+    // desktop's edits stay: the next key goes on in it instead of starting the cell afresh.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+        return false;
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 void TZellDelegat::setEditorData(QWidget* editor, const QModelIndex& index) const

@@ -9,6 +9,7 @@
 #include "win/Codepage1252.h"
 #include "win/MessageBox.h"
 #include "win/ResourceScript.h"
+#include "core/Zahltext.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QStyleOptionGroupBox>
 #include <qdrawutil.h>
@@ -452,17 +454,47 @@ void TEdit::AttachValidator()
     Line->setValidator(nullptr);
     delete alt;
     Line->setValidator(new TPruefer(this, Line, [this](const std::string& text) {
-        return !Validator || Validator->IsValidInput(Normalized(text).c_str());
+        if (!Validator || Validator->IsValidInput(Normalized(text).c_str())) return true;
+        // A key a number cannot take is refused with a word, not dropped silently ("1e9"
+        // would become "19"); only while the user types, never for a text the program sets.
+        if (Line && Line->hasFocus()) EingabeAbgelehntMelden(Validator->RefusedKeyText());
+        return false;
     }));
 }
+
+namespace {
+
+// Points before a decimal comma that group the whole part by threes ("1.000,5"), as a German
+// desktop writes thousands; any other point stays a decimal point.
+bool Tausenderpunkte(const std::string& t, char dezimal)
+{
+    const size_t komma = t.find(dezimal);
+    if (komma == std::string::npos || t.find('.') == std::string::npos || t.find('.') > komma) return false;
+    size_t i = 0;
+    while (i < komma && (t[i] == ' ' || t[i] == '+' || t[i] == '-')) ++i;
+    size_t ziffern = 0;
+    bool gruppe = false;
+    for (; i < komma; ++i) {
+        if (t[i] >= '0' && t[i] <= '9') ++ziffern;
+        else if (t[i] == '.' && ziffern >= 1 && (gruppe ? ziffern == 3 : ziffern <= 3)) {
+            ziffern = 0;
+            gruppe = true;
+        } else return false;
+    }
+    return gruppe && ziffern == 3;
+}
+
+} // namespace
 
 std::string TEdit::Normalized(const std::string& text) const
 {
     std::string t = text;
     const char d = Validator ? Validator->DecimalCharacter() : 0;
-    if (d && d != '.')
+    if (d && d != '.') {
+        if (Tausenderpunkte(t, d)) t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
         for (char& c : t)
             if (c == d) c = '.';
+    }
     return t;
 }
 
@@ -586,6 +618,19 @@ bool TEdit::HandleQtEvent(QObject* target, QEvent* e)
         if (Validator && !InValidation && !Pruefung() && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason &&
             !qobject_cast<QAbstractButton*>(QApplication::focusWidget()) && IsWindowEnabled())
             IsValid(true);
+        // A number left shows the decimal character whichever mark was typed ("12.5" becomes
+        // "12,5", "1.000,5" becomes "1000,5"); the value read stays the same.
+        const char d = Validator ? Validator->DecimalCharacter() : 0;
+        if (Line && d && d != '.' && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
+            const std::string vorher = ToCp1252(Line->text());
+            const std::string gezeigt = Shown(Normalized(vorher));
+            if (gezeigt != vorher && zahltext::Zahl(Normalized(vorher))) {
+                const QSignalBlocker still(Line.data());
+                const bool geaendert = Line->isModified();
+                Line->setText(FromCp1252(gezeigt));
+                Line->setModified(geaendert);
+            }
+        }
     }
     return TStatic::HandleQtEvent(target, e);
 }
@@ -1025,6 +1070,9 @@ class TListenWidget : public QListWidget
 public:
     using QListWidget::QListWidget;
     int ZeileVorDruck = -1;
+    // A mouse press makes the row current before it selects it: the change is told once
+    // the row is selected, so that the handler reads the row the user chose.
+    bool AuswahlAussteht = false;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override
@@ -1045,7 +1093,20 @@ QWidget* TListBox::CreateControl(const TControlTemplate*, QWidget* parent)
     if (Style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) List->setItemDelegate(new TZeichenDelegat(this, ODT_LISTBOX, List));
     List->setSelectionMode(Style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
                                                                        : QAbstractItemView::SingleSelection);
-    QObject::connect(List.data(), &QListWidget::currentRowChanged, Context(), [this] {
+    QObject::connect(List.data(), &QListWidget::currentRowChanged, Context(), [this, liste](int zeile) {
+        if (!(Style & LBS_NOTIFY)) return;
+        if (zeile >= 0 && liste->item(zeile) && !liste->item(zeile)->isSelected()) {
+            liste->AuswahlAussteht = true;
+            return;
+        }
+        liste->AuswahlAussteht = false;
+        Notify(LBN_SELCHANGE);
+    });
+    QObject::connect(List.data(), &QListWidget::itemSelectionChanged, Context(), [this, liste] {
+        if (!liste->AuswahlAussteht) return;
+        const int zeile = liste->currentRow();
+        if (zeile >= 0 && liste->item(zeile) && !liste->item(zeile)->isSelected()) return;
+        liste->AuswahlAussteht = false;
         if (Style & LBS_NOTIFY) Notify(LBN_SELCHANGE);
     });
     // Every click on an entry notifies, as the system's list box does: a click on the entry

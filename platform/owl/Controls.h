@@ -129,6 +129,10 @@ protected:
     QPointer<QLabel> Label;
 };
 
+// The message (Windows-1252) for a key a number field refused: shown once the typing's event is
+// done (one box for a paste), so that the field keeps its text and caret; nothing for an empty text.
+void EingabeAbgelehntMelden(const std::string& text, const std::string& titel = "Eingabefehler");
+
 class TEdit : public TStatic {
 public:
     TEdit(TWindow* parent, int resourceId, UINT textLimit = 0, TModule* module = nullptr);

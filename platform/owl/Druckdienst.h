@@ -18,4 +18,13 @@ std::optional<std::string> WarteschlangeGesperrt(const std::string& drucker);
 // Why the service refused the job just handed to it (UTF-8, German), or nothing.
 std::optional<std::string> AuftragAbgelehnt();
 
+// Whether the service answers; true when it cannot be asked (no library), as nothing then
+// can be told about it.
+bool Erreichbar();
+
+// Withdraws the job just handed to the queue under that title (the newest of this user's
+// jobs there that have not ended): nothing when it is withdrawn, otherwise why not (UTF-8,
+// German).
+std::optional<std::string> AuftragZuruecknehmen(const std::string& drucker, const std::string& titel);
+
 } // namespace druckdienst

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPainter>
@@ -27,6 +29,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
@@ -101,8 +104,100 @@ std::vector<int> Seiten(const TPrintDialogData& d, int bis)
     return seiten;
 }
 
+// What Qt's print dialog does not take from the printer is put into it as it opens: the page
+// list as typed (the dialog shows a list as its span) and the pages per sheet (its properties
+// start on one page a sheet, and without them opened it hands one page a sheet on). The list
+// and the pages per sheet the user then accepts are read back here.
+class TDialogVorgaben : public QObject {
+public:
+    TDialogVorgaben(QDialog& dialog, const TPrintDialogData& d)
+        : ProBlatt(std::max(1, d.PagesPerSheet)), Dialog(&dialog)
+    {
+        if (d.PageRange && !d.PageList.empty()) Liste = QString::fromStdString(d.PageList);
+        QObject::connect(&dialog, &QDialog::accepted, this, [this] {
+            auto* knopf = Dialog->findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+            auto* zeile = Dialog->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+            if (knopf && zeile && knopf->isChecked() && !QPageRanges::fromString(zeile->text()).isEmpty())
+                Getippt = zeile->text().trimmed().toStdString();
+        });
+        qApp->installEventFilter(this);
+    }
+    ~TDialogVorgaben() override { qApp->removeEventFilter(this); }
+
+    int ProBlatt;        // the pages per sheet, as last accepted
+    std::string Getippt; // the page list as typed, when the dialog was accepted with one
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !Dialog) return false;
+        if (o == Dialog && !Liste.isEmpty()) {
+            // After Qt's own set-up of the dialog's widgets, which checks the span.
+            auto* knopf = Dialog->findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+            auto* zeile = Dialog->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+            if (knopf && zeile && knopf->isEnabled()) {
+                knopf->setChecked(true);
+                zeile->setText(Liste);
+            }
+            Liste.clear();
+        } else if (o->parent() == Dialog && o->inherits("QPrintPropertiesDialog")) {
+            auto* eigenschaften = static_cast<QDialog*>(o);
+            auto* proBlatt = eigenschaften->findChild<QComboBox*>(QStringLiteral("pagesPerSheetCombo"));
+            if (!proBlatt) return false;
+            for (int i = 0; i < proBlatt->count(); ++i)
+                if (Zahl(proBlatt->itemText(i)) == ProBlatt) proBlatt->setCurrentIndex(i);
+            if (!eigenschaften->property("hwVorgaben").toBool()) {
+                eigenschaften->setProperty("hwVorgaben", true);
+                QObject::connect(eigenschaften, &QDialog::accepted, this, [this, proBlatt] {
+                    ProBlatt = std::max(1, Zahl(proBlatt->currentText()));
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    // The number an entry of the pages per sheet begins with ("2 (2x1)").
+    static int Zahl(const QString& eintrag)
+    {
+        qsizetype n = 0;
+        while (n < eintrag.size() && eintrag[n].isDigit()) ++n;
+        return eintrag.left(n).toInt();
+    }
+    QPointer<QDialog> Dialog;
+    QString Liste;
+};
+
+// The pages per sheet and the typed page list that the dialog's answer did not carry.
+void VorgabenLesen(TPrintDialogData& d, QPrinter& p, const TDialogVorgaben& v)
+{
+    d.PagesPerSheet = v.ProBlatt;
+    if (p.outputFormat() == QPrinter::NativeFormat)
+        OptionSetzen(p, QStringLiteral("number-up"), v.ProBlatt > 1 ? QString::number(v.ProBlatt) : QString());
+    if (d.PageRange && !v.Getippt.empty()) d.PageList = v.Getippt;
+}
+
 // The dialog "Drucken" while the pages go out: the document, the page, and a button that
 // stops the run after the page being printed.
+// The window and the widget that had the keyboard focus before a print dialog or the run's
+// own dialog took it get it back when that is over, as a window system hands it back: a
+// sheet printed keeps its keys (Ctrl+F4) without a click.
+class TFokusZurueck {
+public:
+    TFokusZurueck() : Fenster(QApplication::activeWindow()), Fokus(QApplication::focusWidget()) {}
+    ~TFokusZurueck()
+    {
+        if (!Fenster || !Fenster->isVisible() || QApplication::activeModalWidget()) return;
+        if (QApplication::activeWindow() != Fenster) Fenster->activateWindow();
+        if (Fokus && Fokus->isVisible() && Fokus->window() == Fenster) Fokus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    TFokusZurueck(const TFokusZurueck&) = delete;
+    TFokusZurueck& operator=(const TFokusZurueck&) = delete;
+
+private:
+    QPointer<QWidget> Fenster, Fokus;
+};
+
 class TDruckFortschritt {
 public:
     TDruckFortschritt(TWindow* parent, const std::string& titel, int seiten)
@@ -319,9 +414,26 @@ bool TPrinter::Run(TWindow* parent, TPrintout& printout, QPagedPaintDevice& devi
         printout.SetPrintParams(nullptr, TSize());
     }
     if (abgebrochen || fortschritt->Abbrechen()) {
-        if (auto* drucker = dynamic_cast<QPrinter*>(&device)) drucker->abort();
-        else maler.end();
         Error = 2;
+        auto* drucker = dynamic_cast<QPrinter*>(&device);
+        if (!drucker || drucker->outputFormat() != QPrinter::NativeFormat) {
+            // A file is written under a name of its own and dropped by the caller.
+            maler.end();
+            return false;
+        }
+        // Qt's queue printer cannot drop a job it has begun: it hands over what was drawn
+        // when painting ends. The job is handed over held, so that none of it comes out,
+        // and withdrawn at once.
+        OptionSetzen(*drucker, QStringLiteral("job-hold-until"), QStringLiteral("indefinite"));
+        if (!drucker->abort()) {
+            maler.end();
+            const std::string ziel = drucker->printerName().toStdString();
+            if (!druckdienst::AuftragAbgelehnt())
+                if (const auto grund = druckdienst::AuftragZuruecknehmen(ziel, drucker->docName().toStdString()))
+                    Melden(parent, "Der abgebrochene Druckauftrag konnte nicht aus der Warteschlange von „" + ziel +
+                                       "“ genommen werden.\n" + *grund);
+        }
+        OptionSetzen(*drucker, QStringLiteral("job-hold-until"), QString());
         return false;
     }
     if (!maler.end()) {
@@ -333,6 +445,7 @@ bool TPrinter::Run(TWindow* parent, TPrintout& printout, QPagedPaintDevice& devi
 
 bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
 {
+    const TFokusZurueck fokus;
     Error = 0;
     int minPage = 1, maxPage = 1, selFrom = 0, selTo = 0;
     printout.GetDialogInfo(minPage, maxPage, selFrom, selTo);
@@ -345,20 +458,26 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
         }
     }
     QPrinter& drucker = Device();
-    const std::string keinDrucker = "Auf diesem Rechner ist kein Drucker eingerichtet.\n"
-                                    "Der Ausdruck kann in eine PDF-Datei geschrieben werden.";
+    const std::string pdfDatei = "Der Ausdruck kann in eine PDF-Datei geschrieben werden.";
+    const std::string keinDrucker = "Auf diesem Rechner ist kein Drucker eingerichtet.\n" + pdfDatei;
+    const std::string keinDienst = "Der Druckdienst ist nicht erreichbar.";
     // Without a printer the dialog offers only the PDF file: the user is told why first.
-    if (prompt && !TModalHandler::Current() && QPrinterInfo::availablePrinterNames().isEmpty() &&
-        MessageBox(parent ? parent->GetHandle() : 0, Utf8ToCp1252(keinDrucker).c_str(), "Drucken",
-                   MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
-        Error = 2;
-        return false;
+    if (prompt && !TModalHandler::Current() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        const std::string grund = druckdienst::Erreichbar() ? keinDrucker : keinDienst + "\n" + pdfDatei;
+        if (MessageBox(parent ? parent->GetHandle() : 0, Utf8ToCp1252(grund).c_str(), "Drucken",
+                       MB_OKCANCEL | MB_ICONINFORMATION) != IDOK) {
+            Error = 2;
+            return false;
+        }
     }
     if (prompt) {
         bool ok = false;
         if (TModalHandler* h = TModalHandler::Current()) {
             ok = h->RunPrintDialog(Setup);
-            if (ok) TakeSetup();
+            if (ok) {
+                TakeSetup();
+                ReadDevice();
+            }
         } else {
             TakeSetup();
             // Qt's dialog checks a typed page list against the printer's from and to.
@@ -368,13 +487,17 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
             }
             QPrintDialog dlg(&drucker, parent ? parent->GetWidget() : nullptr);
             dlg.setMinMax(Setup.MinPage, std::max(Setup.MinPage, Setup.MaxPage));
+            TDialogVorgaben vorgaben(dlg, Setup);
             ok = dlg.exec() == QDialog::Accepted;
+            if (ok) {
+                ReadDevice();
+                VorgabenLesen(Setup, drucker, vorgaben);
+            }
         }
         if (!ok) {
             Error = 2;
             return false;
         }
-        ReadDevice();
     } else {
         TakeSetup();
     }
@@ -382,6 +505,13 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
     const int bis = Setup.MaxPage > 0 ? Setup.MaxPage : 9999;
     const std::vector<int> seiten = Seiten(Setup, bis);
     const bool datei = drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty();
+    // The service may have stopped while the dialog was open: then no printer is listed either.
+    if (!datei && !druckdienst::Erreichbar()) {
+        Error = 3;
+        const std::string name = drucker.printerName().toStdString();
+        Melden(parent, name.empty() ? keinDienst : "Der Drucker „" + name + "“ kann nicht drucken.\n" + keinDienst);
+        return false;
+    }
     if (!datei && QPrinterInfo::availablePrinterNames().isEmpty()) {
         Error = 1;
         Melden(parent, keinDrucker);
@@ -403,6 +533,8 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
             Melden(parent, "Der Drucker „" + ziel + "“ ist nicht bereit.");
             return false;
         }
+        // The pages of a list are drawn here; the queue is not to pick from them again.
+        OptionSetzen(drucker, QStringLiteral("page-ranges"), QString());
         const bool ok = Run(parent, printout, drucker, seiten, kopien);
         if (!ok && Error == 2) return false;
         if (!ok) {
@@ -434,11 +566,16 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
 
 bool TPrinter::PrinterSetup(TWindow* parent)
 {
+    const TFokusZurueck fokus;
     Error = 0;
     bool ok = false;
+    const TPrintDialogData vorher = Setup;
     if (TModalHandler* h = TModalHandler::Current()) {
         ok = h->RunPrintDialog(Setup);
-        if (ok) TakeSetup();
+        if (ok) {
+            TakeSetup();
+            ReadDevice();
+        }
     } else {
         // The printer, its paper and its options are chosen where printing chooses them; the
         // pages are the print command's business.
@@ -449,14 +586,18 @@ bool TPrinter::PrinterSetup(TWindow* parent)
         if (auto* knoepfe = dlg.findChild<QDialogButtonBox*>())
             for (QAbstractButton* k : knoepfe->buttons())
                 if (knoepfe->buttonRole(k) == QDialogButtonBox::AcceptRole) k->setText(QStringLiteral("OK"));
+        TPrintDialogData ohneSeiten = Setup;
+        ohneSeiten.PageRange = false;
+        TDialogVorgaben vorgaben(dlg, ohneSeiten);
         ok = dlg.exec() == QDialog::Accepted;
+        if (ok) {
+            ReadDevice();
+            VorgabenLesen(Setup, Device(), vorgaben);
+        }
     }
     if (ok) {
-        const bool seiten = Setup.PageRange;
-        const std::string liste = Setup.PageList;
-        const int von = Setup.FromPage, bis = Setup.ToPage;
-        ReadDevice();
-        Setup.PageRange = seiten, Setup.PageList = liste, Setup.FromPage = von, Setup.ToPage = bis;
+        Setup.PageRange = vorher.PageRange, Setup.PageList = vorher.PageList;
+        Setup.FromPage = vorher.FromPage, Setup.ToPage = vorher.ToPage;
     } else {
         Error = 2;
     }

@@ -78,9 +78,10 @@ public:
 
     // Runs the printout: the printer dialog first when prompt is set (through the modal
     // handler in tests), then the pages with the dialog "Drucken" that counts them and can
-    // cancel; false when the dialog was cancelled or printing failed. A failure is told to
-    // the user with its cause (a queue that refuses the job, a file that cannot be written),
-    // and a machine without a printer says so and offers the PDF file.
+    // cancel (a job begun at a queue is withdrawn from it); false when the dialog was
+    // cancelled or printing failed. A failure is told to the user with its cause (a queue
+    // that refuses the job, a print service that does not answer, a file that cannot be
+    // written), and a machine without a printer says so and offers the PDF file.
     virtual bool Print(TWindow* parent, TPrintout& printout, bool prompt);
     // The printer set-up dialog (through the modal handler's printer dialog in tests): the
     // printer, its paper, the orientation of its pages and its options, kept for the next

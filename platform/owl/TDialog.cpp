@@ -378,6 +378,23 @@ TInputDialog::~TInputDialog() { TInputDialog::Destroy(IDCANCEL); }
 void TInputDialog::SetupWindow()
 {
     TDialog::SetupWindow();
+    // The window takes the width its title needs in the title bar's bold font, with room for
+    // the bar's icon and close button; prompt and edit widen with it, the buttons stay right.
+    if (QWidget* w = GetWidget()) {
+        QFont fett = QApplication::font();
+        fett.setBold(true);
+        const int titel = QFontMetrics(fett).horizontalAdvance(w->windowTitle()) + 120;
+        const int mehr = titel - w->width();
+        if (mehr > 0) {
+            if (w->minimumSize() == w->maximumSize()) w->setFixedSize(w->width() + mehr, w->height());
+            else w->resize(w->width() + mehr, w->height());
+            for (int id : {ID_PROMPT, ID_INPUT})
+                if (TWindow* k = ChildWithId(id); k && k->GetWidget())
+                    k->GetWidget()->resize(k->GetWidget()->width() + mehr, k->GetWidget()->height());
+            for (int id : {IDOK, IDCANCEL})
+                if (TWindow* k = ChildWithId(id); k && k->GetWidget()) k->GetWidget()->move(k->GetWidget()->pos() + QPoint(mehr, 0));
+        }
+    }
     if (BufferSize > 0) {
         const std::string text(Buffer, strnlen(Buffer, static_cast<size_t>(BufferSize)));
         Edit->SetText(text.c_str());

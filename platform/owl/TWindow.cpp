@@ -70,6 +70,17 @@ void NichtInCp1252Melden()
     }, Qt::QueuedConnection);
 }
 
+void EingabeAbgelehntMelden(const std::string& text, const std::string& titel)
+{
+    static bool steht = false;
+    if (text.empty() || steht || !QCoreApplication::instance()) return;
+    steht = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [text, titel] {
+        steht = false;
+        MessageBox(0, text.c_str(), titel.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }, Qt::QueuedConnection);
+}
+
 int CopyText(const std::string& text, char* buffer, int size)
 {
     if (!buffer || size <= 0) return 0;

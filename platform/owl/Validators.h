@@ -25,6 +25,8 @@ public:
     virtual std::string ErrorText() const { return "Die Eingabe ist ung\xFCltig."; }
     // The decimal character typed in place of the point; 0 for none.
     virtual char DecimalCharacter() const { return 0; }
+    // The message for a key refused while typing (Windows-1252); empty: refused without one.
+    virtual std::string RefusedKeyText() const { return ""; }
 };
 
 // Any class with IsValidInput(const char*) and IsValid(const char*), owned; its range
@@ -54,6 +56,16 @@ public:
         } else {
             return TValidator::ErrorText();
         }
+    }
+    // A number of a range names its range when a key is refused.
+    std::string RefusedKeyText() const override
+    {
+        if constexpr (requires(const V& v) {
+                          v.Minimum();
+                          v.Maximum();
+                      })
+            return ErrorText();
+        else return {};
     }
     V& Validator() const { return *Inner; }
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 TBerichtAusdruck::TBerichtAusdruck(const TBerichtDokument& dokument)
-    : TPrintout(dokument.GetCaption().c_str()), Dokument(dokument)
+    : TPrintout(dokument.GetJobName().c_str()), Dokument(dokument)
 {
 }
 

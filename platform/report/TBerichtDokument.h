@@ -115,6 +115,9 @@ public:
     bool WriteDoc(const std::string& pfad);
     void SetCaption(const std::string& titel) { Titel = titel; }
     const std::string& GetCaption() const { return Titel; }
+    // The name of the print job and of the PDF file's title (Windows-1252); empty: the caption.
+    void SetJobName(const std::string& name) { Auftrag = name; }
+    const std::string& GetJobName() const { return Auftrag.empty() ? Titel : Auftrag; }
 
     // Lines of a text in a width [0.1 mm] for the font, as the page draws them.
     static std::vector<std::string> Zeilen(const std::string& text, const bericht::TSchrift& schrift, int breite,
@@ -134,6 +137,7 @@ private:
     std::vector<std::unique_ptr<TBerichtVorlage>> Vorlagen;
     std::string Fehlertext;
     std::string Titel;
+    std::string Auftrag;
     int Stift = 1;
     bericht::TSchrift Schrift;
     std::vector<std::unique_ptr<TBerichtDiagrammDaten>> Diagrammdaten;

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -263,6 +265,26 @@ TEST_F(TChart, VisibilityToggledHiddenAndShown)
     EXPECT_FALSE(F->isVisible());
     EXPECT_EQ(ChartFormular(), F);
     EXPECT_NE(F->Daten, nullptr);
+}
+
+// Minimised by the desktop (its owner with it, as a tool window's group goes): the chart hides
+// as its close button hides it, the owner is back on the screen, and the chart's command
+// shows it again.
+TEST_F(TChart, MinimisingHidesTheChartAndLeavesItsOwnerOnTheScreen)
+{
+    ShowChart();
+    ASSERT_TRUE(F->isVisible());
+    Besitzer->setWindowState(Qt::WindowMinimized);
+    F->setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_FALSE(F->isVisible());
+    EXPECT_FALSE(F->isMinimized());
+    EXPECT_TRUE(Besitzer->isVisible());
+    EXPECT_FALSE(Besitzer->isMinimized());
+    EXPECT_EQ(ChartWindow().Sichtbar, 0);
+    ChartVisible(1);
+    EXPECT_TRUE(F->isVisible());
+    EXPECT_FALSE(F->isMinimized());
 }
 
 TEST_F(TChart, AStoredPlacementIsTakenWithoutARedrawAndGivenBack)

@@ -7,10 +7,14 @@
 //   tallest letters (ascent less internal leading) to the bottom of the descenders; a clip or
 //   a cell must hold it, and so must the frame;
 // - the core box runs from cap height to a little below the baseline, a unit in from either
-//   end; no other text's core and no line may enter it (a line along the baseline or over
-//   the cap height, as a table's rules are, leaves it alone). A line counts as far as its
-//   clip lets it be drawn; a text drawn on an opaque ground covers the lines drawn before
-//   it (a dimension figure that interrupts its dimension line).
+//   end; no other text's core may enter it;
+// - the letters' box runs from the first to the last visible character and from the top of the
+//   tallest letters down to a unit under the baseline, or down to the bottom of the
+//   descenders where the text has any (g, p, a comma, a bracket); no line may enter it, so
+//   that a rule along the baseline or the cap line, or through the tail of a comma, is a
+//   finding. A line counts as
+//   far as its clip lets it be drawn; a text drawn on an opaque ground covers the lines drawn
+//   before it (a dimension figure that interrupts its dimension line).
 
 #include "core/Zahltext.h"
 #include "gdi/FontMetrics.h"
@@ -63,7 +67,7 @@ inline TKasten Geraet(const gdi::TMapping& m, const TRect& r)
 inline std::string Punkte(const TKasten& k) { return zahltext::Format("(%.0f,%.0f)-(%.0f,%.0f)", k.l, k.t, k.r, k.b); }
 
 struct TTextKaesten {
-    TKasten Tinte, Kern, Sichtbar;
+    TKasten Tinte, Kern, Sichtbar, Buchstaben;
     std::optional<TKasten> Clip;
 };
 
@@ -83,6 +87,15 @@ inline TKasten Drehen(const gdi::TRecord& r, double x0, double y0, double x1, do
     return k;
 }
 
+// The characters that reach below the baseline.
+inline bool MitUnterlaenge(const std::u32string& c, size_t von, size_t bis)
+{
+    static const std::u32string unterlaengen = U"gjpqy,;()[]{}Q|_\u00B5\u00E7\u00C7";
+    for (size_t i = von; i < bis; ++i)
+        if (unterlaengen.find(c[i]) != std::u32string::npos) return true;
+    return false;
+}
+
 inline std::optional<TTextKaesten> Kaesten(const gdi::TRecord& r)
 {
     const gdi::TTextRun& run = r.Prim.Text;
@@ -99,12 +112,20 @@ inline std::optional<TTextKaesten> Kaesten(const gdi::TRecord& r)
     TTextKaesten k;
     k.Tinte = Drehen(r, x0, base - (tm.tmAscent - tm.tmInternalLeading), x1, base + tm.tmDescent);
     k.Kern = Drehen(r, x0 + 1, base - 0.7 * em, x1 - 1, base + 0.12 * em);
+    // The font's descent reaches the deepest tail, and its ascent less the leading a little
+    // over the capitals; the baseline of a text without tails keeps a unit to its rule.
+    constexpr double Abstand = 1; // [device units]
+    const double unten = MitUnterlaenge(c, erstes, letztes) ? tm.tmDescent : Abstand;
+    // Along the line the letters' side bearings, a unit at either end, are no ink.
+    k.Buchstaben = Drehen(r, x0 + 1, base - (tm.tmAscent - tm.tmInternalLeading), x1 - 1, base + unten);
     if (r.State.Clip) k.Clip = TKasten{double(r.State.Clip->left), double(r.State.Clip->top), double(r.State.Clip->right), double(r.State.Clip->bottom)};
     if (run.TextClip) {
         const TKasten t{double(run.TextClip->left), double(run.TextClip->top), double(run.TextClip->right), double(run.TextClip->bottom)};
         k.Clip = k.Clip ? k.Clip->Schnitt(t) : t;
     }
     k.Sichtbar = k.Clip ? k.Kern.Schnitt(*k.Clip) : k.Kern;
+    // What the clip hides is no ink, but the margin under the baseline reaches past its edge.
+    if (k.Clip) k.Buchstaben = k.Buchstaben.Schnitt({k.Clip->l - Abstand, k.Clip->t - Abstand, k.Clip->r + Abstand, k.Clip->b + Abstand});
     return k;
 }
 
@@ -252,7 +273,7 @@ inline std::vector<TBefund> Pruefen(const std::vector<gdi::TRecord>& records, co
         if (t.K.Sichtbar.Leer()) continue;
         const bool deckend = t.R->State.BkMode == OPAQUE;
         for (const TStrecke& l : linien)
-            if (!(deckend && l.Nummer < t.Nummer) && SchneidetKasten(l.ax, l.ay, l.bx, l.by, t.K.Sichtbar)) {
+            if (!(deckend && l.Nummer < t.Nummer) && SchneidetKasten(l.ax, l.ay, l.bx, l.by, t.K.Buchstaben)) {
                 befunde.push_back({TBefundArt::UeberLinie, run.Utf8, Punkte({l.ax, l.ay, l.bx, l.by}), t.K.Tinte});
                 break;
             }

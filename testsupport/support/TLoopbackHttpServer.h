@@ -6,6 +6,7 @@
 
 #include "support/TestZertifikate.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -65,6 +66,21 @@ private:
     std::unique_ptr<TTls> tls;
     mutable std::mutex m;
     std::vector<THttpAnfrage> anfragen;
+    std::unique_ptr<netz::TDienst> dienst;
+};
+
+// A server that takes every connection and never answers: no TLS handshake, no greeting, no
+// reply. A web or mail client stays waiting on it until its time limit, or until it gives up.
+class TSchweigenderServer {
+public:
+    TSchweigenderServer();
+    ~TSchweigenderServer();
+    int Port() const;
+    std::string Url(std::string_view pfad = "/") const; // https://127.0.0.1:<port><pfad>
+    int Verbindungen() const { return verbindungen; }
+
+private:
+    std::atomic<int> verbindungen{0};
     std::unique_ptr<netz::TDienst> dienst;
 };
 

@@ -5,6 +5,7 @@
 
 #include "HandEN08.h"
 
+#include "balance/TProjekteinstellungenDaten.h"
 #include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
@@ -18,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -129,6 +132,31 @@ TEST(HandEN08, TheHandWrittenFileArrivesInTheCurrentModel)
     EXPECT_EQ(v.BereicheLA[0]->Energietraeger1, 22);
     EXPECT_DOUBLE_EQ(v.BereicheLA[0]->f_p1, e.Luftfaktor);
     EXPECT_EQ(v.BereicheLA[0]->Energietraeger4, 9);
+
+    // The settings wizard's record, filled from the upgraded variant and written back as a
+    // confirmed wizard writes it, gives every area back as it came (renumbered from 0).
+    TProjekt& w = *gelesen.Varianten[0];
+    const auto bilder = [&w] {
+        std::vector<std::vector<uint8_t>> b;
+        const auto bild = [&b](const auto& r, int16_t nummer) {
+            auto kopie = r;
+            kopie.Nummer = nummer;
+            const auto bytes = std::decay_t<decltype(r)>::ImageLayout().Bild(kopie);
+            b.emplace_back(bytes.begin(), bytes.end());
+        };
+        int16_t i = 0;
+        for (const TBereichHA* r : w.BereicheHA) bild(*r, i++);
+        i = 0;
+        for (const TBereichTWW* r : w.BereicheTWW) bild(*r, i++);
+        i = 0;
+        for (const TBereichLA* r : w.BereicheLA) bild(*r, i++);
+        return b;
+    };
+    const auto vorher = bilder();
+    auto daten = std::make_unique<TProjekteinstellungenDaten>();
+    EinstellungenLesen(w, *daten);
+    EinstellungenSchreiben(*daten, w);
+    EXPECT_EQ(bilder(), vorher);
 }
 
 TEST(HandEN07, TheHandWrittenFileArrivesInTheCurrentModelWithItsPlantData)

@@ -113,7 +113,8 @@ TEST(Datenaufnahme, TheLivingAreaFollowsItsMethodAndGivesTheFlatRateAreas)
 }
 
 // On a German desktop the number edits show the decimal comma of the settings, computed ones
-// too, and take a number typed with a comma or a point whole.
+// too, and take a number typed with a comma or a point whole; a field left shows the comma
+// whichever mark was typed.
 TEST(Datenaufnahme, GermanDesktopShowsTheCommaAndTakesCommaOrPoint)
 {
     App();
@@ -142,9 +143,40 @@ TEST(Datenaufnahme, GermanDesktopShowsTheCommaAndTakesCommaOrPoint)
     });
     EXPECT_TRUE(StartDatenaufnahme(&d, "hilfe.html", 0));
     EXPECT_EQ(gesehen, (std::vector<std::string>{"80,00 16,00 1,60 8,00", "3,50", "120,5 24,10 2,41 12,05",
-                                                 "100.5 20,10 2,01 10,05"}));
+                                                 "100,5 20,10 2,01 10,05"}));
     EXPECT_DOUBLE_EQ(d.EA_Wohnfl, 100.5);
     EXPECT_EQ(h.Shown().size(), 1u) << "no message";
+}
+
+// A character a number cannot hold is taken out as it is typed, and the user is told so:
+// "1e9" does not become 19 unnoticed.
+TEST(Datenaufnahme, ACharacterANumberCannotHoldIsNamedAsItIsTakenOut)
+{
+    App();
+    TDatenaufnahmeDaten d = Record(0, 500);
+    TModalHandler h;
+    std::string gezeigt;
+    h.Dialog([&](TWindow& w) {
+        TFormDatenaufnahme& f = Form(w);
+        Seite(f, "TabSheetPauschal");
+        w.GetWidget()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.GetWidget()));
+        f.EA_Wohnfl->GetWidget()->setFocus();
+        ProcessPendingEvents();
+        EXPECT_TRUE(f.EA_Wohnfl->GetWidget()->hasFocus()) << "the user types into the field in front";
+        Tippen(*f.EA_Wohnfl, "1e9");
+        QApplication::processEvents();
+        gezeigt = static_cast<QLineEdit*>(f.EA_Wohnfl->GetWidget())->text().toStdString();
+        Tippen(*f.EA_Wohnfl, "120");
+        QTest::mouseClick(f.BitBtnFertig->GetWidget(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(StartDatenaufnahme(&d, "hilfe.html", 0));
+    EXPECT_EQ(gezeigt, "19");
+    std::vector<std::string> boxen;
+    for (const auto& s : h.Shown())
+        if (s.Kind == TModalHandler::TShown::MessageBox) boxen.push_back(s.Caption + ": " + s.Text.substr(0, 15));
+    EXPECT_EQ(boxen, std::vector<std::string>{"Eingabepr\xC3\xBC" "fung: Eingabe-Format:"});
+    EXPECT_DOUBLE_EQ(d.EA_Wohnfl, 120);
 }
 
 TEST(Datenaufnahme, FieldsAreCheckedWhenLeftAndCountsWhenConfirmed)
@@ -193,19 +225,25 @@ TEST(Datenaufnahme, FieldsAreCheckedWhenLeftAndCountsWhenConfirmed)
 TEST(Datenaufnahme, TheCloseBoxAsksWhetherToTakeTheChangesOver)
 {
     App();
-    for (const int antwort : {IDYES, IDNO}) {
+    for (const int antwort : {IDYES, IDNO, IDCANCEL}) {
         TDatenaufnahmeDaten d = Record(0, 100);
         TModalHandler h;
+        bool offen = false;
         h.Dialog([&](TWindow& w) {
             TFormDatenaufnahme& f = Form(w);
             Klick(f.CBFenster20Prozent->GetWidget());
             w.GetWidget()->close();
+            // "Abbrechen" goes back to the form as it stands; closed again, "Nein" drops it.
+            offen = w.GetWidget() && w.GetWidget()->isVisible() && f.CBFenster20Prozent->GetCheck() == BF_CHECKED;
+            if (offen) w.GetWidget()->close();
         });
         h.MessageBoxAnswer(antwort);
+        if (antwort == IDCANCEL) h.MessageBoxAnswer(IDNO);
         EXPECT_EQ(StartDatenaufnahme(&d, "hilfe.html", 0), antwort == IDYES);
-        ASSERT_EQ(h.Shown().size(), 2u);
+        ASSERT_EQ(h.Shown().size(), antwort == IDCANCEL ? 3u : 2u);
         EXPECT_EQ(h.Shown()[1].Caption, "Eingabepr\xC3\xBC" "fung");
-        EXPECT_EQ(h.Shown()[1].Type, static_cast<UINT>(MB_YESNO | MB_ICONEXCLAMATION));
+        EXPECT_EQ(h.Shown()[1].Type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONEXCLAMATION));
+        EXPECT_EQ(offen, antwort == IDCANCEL);
         EXPECT_EQ(d.CBFenster20Prozent, antwort == IDYES ? 1 : 0);
     }
 }

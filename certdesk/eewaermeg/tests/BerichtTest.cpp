@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <filesystem>
@@ -280,6 +281,52 @@ TEST(EEWaermeGBericht, TheButtonsShowPrintAndWriteThePdf)
 // Every measure chosen, the plants of each, and the address, owner, issuer and building
 // lines at their caps of long words: no text on any page is cut, lies over another text or a
 // line, or leaves the sheet, and the title page shows every line whole.
+// An issue date the form refuses on closing is refused by every output: the field is named,
+// nothing is shown, printed or written.
+TEST(EEWaermeGBericht, EveryOutputRefusesADateTheFormRefuses)
+{
+    App();
+    QTemporaryDir ordner;
+    TEEWaermeGDaten d = Neubau();
+    const std::string pdf = ordner.path().toStdString() + "/Projekt_EEWaermeG.pdf";
+    Setzen(d.PdfDatei, pdf.c_str());
+    TModalHandler h;
+    bool vorschau = false;
+    h.Dialog([&](TWindow& w) {
+        TFormEEWaermeG& f = Form(w);
+        auto* zeile = qobject_cast<QLineEdit*>(f.DateTimeAusstell->GetWidget());
+        ASSERT_NE(zeile, nullptr);
+        zeile->setFocus();
+        zeile->selectAll();
+        QTest::keyClick(zeile, Qt::Key_Delete);
+        QTest::keyClicks(zeile, "31022026");
+        for (TButton* b : {f.BitBtnPreview, f.BitBtnPrint, f.BitBtnpdf}) {
+            // A preview that opened all the same is closed, so that the fault shows as a failure.
+            QTimer::singleShot(0, [&] {
+                if (QWidget* v = QApplication::activeModalWidget(); v && v != f.GetWidget()->window()) {
+                    vorschau = true;
+                    v->close();
+                }
+            });
+            QTest::mouseClick(b->GetWidget(), Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        f.CloseWindow(IDCANCEL);
+    });
+    h.MessageBoxAnswer(IDOK);
+    h.MessageBoxAnswer(IDOK);
+    h.MessageBoxAnswer(IDOK);
+    h.MessageBoxAnswer(IDNO); // the close question: nothing taken over
+    EXPECT_FALSE(StartEEWaermeG(&d, "hilfe.html", 0));
+    const std::string datum = "Ausstelldatum: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.";
+    std::vector<std::string> gezeigt;
+    for (const auto& s : h.Shown())
+        if (s.Kind != TModalHandler::TShown::Dialog) gezeigt.push_back(s.Text == datum ? "Datum" : s.Text.substr(0, 9));
+    EXPECT_EQ(gezeigt, (std::vector<std::string>{"Datum", "Datum", "Datum", "M\xC3\xB6gliche"})) << "no preview, print or file";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+    EXPECT_FALSE(vorschau);
+}
+
 TEST(EEWaermeGBericht, EveryMeasureWithLinesAtTheirCapsStaysInsideItsBoxes)
 {
     App();

@@ -249,6 +249,7 @@ TEST(EEWaermeGForm, TheCloseBoxAsksAndTheRecordKeepsItsInputs)
         EXPECT_EQ(StartEEWaermeG(&d, "hilfe.html", 0), antwort == IDYES);
         ASSERT_EQ(h.Shown().size(), 2u);
         EXPECT_EQ(h.Shown()[1].Text, "M\xC3\xB6gliche \xC3\x84nderungen werden nicht \xC3\xBC" "bernommen. Sollen die \xC3\x84nderungen doch \xC3\xBC" "bernommen werden?");
+        EXPECT_EQ(h.Shown()[1].Type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONEXCLAMATION)) << "Abbrechen goes back to the form";
         if (antwort == IDYES) {
             EXPECT_EQ(d.CBNahwaermeBescheinigung, 0) << "byte 513 goes back with the other inputs";
             const QDate heute = QDate::currentDate();

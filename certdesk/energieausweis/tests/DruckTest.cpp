@@ -6,6 +6,8 @@
 #include "../../../platform/report/tests/BerichtTestHilfen.h"
 
 #include "owl/Desktop.h"
+#include "owl/Printing.h"
+#include "owl/TModalHandler.h"
 #include "report/TBerichtDokument.h"
 #include "report/TBerichtVorschau.h"
 #include "support/Layoutpruefung.h"
@@ -20,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <filesystem>
 
@@ -381,6 +385,25 @@ TEST(Druck, PreviewPrinterAndPdfFile)
     const TPdfText text = PdfText(QString::fromStdString(ordner.Datei("ausweis.pdf")));
     ASSERT_TRUE(text.Gelesen);
     EXPECT_EQ(zahlenpruefung::Zahlbefunde(text.Text.toStdString()), std::vector<std::string>{});
+    // The document is the certificate, in the file and as the print job, not its preview.
+    auto pdfTitel = [](const std::string& pdf) {
+        std::string aus;
+        if (FILE* p = ::popen(("pdfinfo '" + pdf + "' 2>/dev/null").c_str(), "r")) {
+            char zeile[512];
+            while (std::fgets(zeile, sizeof zeile, p))
+                if (std::strncmp(zeile, "Title:", 6) == 0) aus = zeile + 6;
+            ::pclose(p);
+        }
+        aus.erase(0, aus.find_first_not_of(' '));
+        return aus.substr(0, aus.find('\n'));
+    };
+    EXPECT_EQ(pdfTitel(ordner.Datei("ausweis.pdf")), "Energieausweis");
+    {
+        TModalHandler dialoge;
+        dialoge.PrintDialog(true, [&](TPrintDialogData& p) { p.OutputFile = ordner.Datei("gedruckt.pdf"); });
+        ASSERT_TRUE(druck.Drucken(*d, Druckformular(true)));
+        EXPECT_EQ(pdfTitel(ordner.Datei("gedruckt.pdf")), "Energieausweis");
+    }
     std::filesystem::copy_file(ordner.Datei("ausweis.pdf"), "ausweis_wohnen.pdf",
                                std::filesystem::copy_options::overwrite_existing);
     oeffnen = false;

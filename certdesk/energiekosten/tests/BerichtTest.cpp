@@ -12,6 +12,7 @@
 #include "certdesk/energiekosten/TFormEnergiekosten.h"
 
 #include "gdi/RecordingBackend.h"
+#include "owl/FormControls.h"
 #include "owl/BandedTableView.h"
 #include "owl/Controls.h"
 #include "owl/Desktop.h"
@@ -28,12 +29,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -621,6 +624,50 @@ TEST(EBeratungBericht, ThePdfButtonWritesTheFileAndOpensItOrSaysSo)
                                   "Die pdf-Datei wurde geschrieben:\n" + o.Pfad + "bericht.pdf");
         }
     }
+}
+
+// A report date the form refuses on closing is refused by every output: the field is named,
+// no report is built or written.
+TEST(EBeratungBericht, EveryOutputRefusesADateTheFormRefuses)
+{
+    TOrdner o;
+    auto d = Satz(o.Pfad);
+    std::vector<std::string> geoeffnet;
+    const TDesktopAufruf vorher = SetDesktopAufruf([&](const std::string& a) {
+        geoeffnet.push_back(a);
+        return true;
+    });
+    bool offen = false;
+    const auto e = Starten(*d, [&](TFormEnergiekosten& f) {
+        auto* zeile = qobject_cast<QLineEdit*>(f.DateTimeAusstell->GetWidget());
+        ASSERT_NE(zeile, nullptr);
+        zeile->setFocus();
+        zeile->selectAll();
+        QTest::keyClick(zeile, Qt::Key_Delete);
+        QTest::keyClicks(zeile, "31022026");
+        for (const char* knopf : {"BitBtnPreview", "BitBtnPrint", "BitBtnpdf"}) {
+            // A preview or printer dialog that opened all the same is closed, so that the fault shows as a failure.
+            QTimer::singleShot(0, [&] {
+                if (QWidget* v = QApplication::activeModalWidget(); v && v != f.GetWidget()->window()) {
+                    offen = true;
+                    v->close();
+                }
+            });
+            QTest::mouseClick(f.Knopf(knopf)->GetWidget(), Qt::LeftButton);
+            ProcessPendingEvents();
+        }
+        EXPECT_EQ(f.VPEngine1->GetPageCount(), 0) << "no report built";
+        zeile->selectAll();
+        QTest::keyClick(zeile, Qt::Key_Delete);
+        QTest::keyClicks(zeile, "05.03.2024");
+    });
+    SetDesktopAufruf(vorher);
+    const std::string meldung =
+        "Datum des Berichts: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.";
+    EXPECT_EQ(e.Boxen, std::vector<std::string>(3, meldung));
+    EXPECT_FALSE(offen) << "no preview or printer dialog";
+    EXPECT_TRUE(geoeffnet.empty());
+    EXPECT_FALSE(std::filesystem::exists(o.Pfad + "bericht.pdf"));
 }
 
 TEST(EBeratungBericht, ThePrintButtonBuildsBothPassesAndOffersThePrinter)

@@ -223,11 +223,26 @@ TEST(Energiekosten, TheCloseBoxAsksWhetherToKeepTheChanges)
         TLauf lauf{*d};
         lauf.Starten([](TFormEnergiekosten& f) { f.Edit("EditAnzahlWE")->SetCaption("7"); }, {antwort}, mrCancel);
         ASSERT_EQ(lauf.Boxen().size(), 1u);
+        EXPECT_EQ(lauf.Gezeigt.back().Type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONEXCLAMATION));
         EXPECT_EQ(lauf.Boxen()[0], Utf8("M\xF6gliche \xC4nderungen werden nicht \xFC" "bernommen. Sollen die \xC4nderungen doch \xFC"
                                         "bernommen werden?"));
         EXPECT_EQ(lauf.Ergebnis, antwort == IDYES);
         EXPECT_EQ(Feld(d->EditAnzahlWE), antwort == IDYES ? "7" : "");
     }
+    // Escape on the form, then "Abbrechen": the form stays with what was typed; closed again, "Ja" takes it.
+    auto d = Satz();
+    TLauf lauf{*d};
+    bool offen = false;
+    lauf.Starten([&](TFormEnergiekosten& f) {
+        Tippen(*f.Edit("EditAnzahlWE"), "7");
+        QTest::keyClick(f.Edit("EditAnzahlWE")->GetWidget(), Qt::Key_Escape);
+        ProcessPendingEvents();
+        offen = f.GetWidget() && f.GetWidget()->isVisible() && f.Edit("EditAnzahlWE")->GetCaption() == "7";
+    }, {IDCANCEL, IDYES}, mrCancel);
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(lauf.Boxen().size(), 2u);
+    EXPECT_TRUE(lauf.Ergebnis);
+    EXPECT_EQ(Feld(d->EditAnzahlWE), "7");
 }
 
 TEST(Energiekosten, ReportPartsDecideButtonsBoxesAndPages)
@@ -465,10 +480,52 @@ TEST(Energiekosten, PricesListTheCarriersInPlayAndTheDialogWritesAtOnce)
     EXPECT_FALSE(lauf.Ergebnis);
     EXPECT_EQ(name, "Erdgas H");
     EXPECT_EQ(heizwert, "10.00");
-    EXPECT_EQ(preis, "0.6000");
+    EXPECT_EQ(preis, "0.60");
     EXPECT_EQ(d->TraegerEinheit[1], 0);
     EXPECT_DOUBLE_EQ(d->TraegerHeizwert[1], 1.0);
     EXPECT_DOUBLE_EQ(d->TraegerPreis[1], 0.085);
+}
+
+// Opened from the slot and from the price list and confirmed untouched, the calorific-value
+// dialog leaves the stored figures bit for bit: it shows each with the digits it needs.
+TEST(Energiekosten, TheCalorificValueDialogConfirmedUntouchedKeepsTheStoredValues)
+{
+    auto d = Satz();
+    d->Verbrauchstraeger[0] = 1;
+    d->TraegerHeizwert[1] = 10.55;
+    d->TraegerPreis[1] = 11.234;
+    d->TraegerPreis[0] = 0.1 + 0.2; // computed: no short text is the same double
+    const auto heizwert = [](const TEnergiekostenDaten& e) {
+        return std::vector<double>(std::begin(e.TraegerHeizwert), std::end(e.TraegerHeizwert));
+    };
+    const auto preise = [](const TEnergiekostenDaten& e) {
+        return std::vector<double>(std::begin(e.TraegerPreis), std::end(e.TraegerPreis));
+    };
+    const std::vector<double> hw = heizwert(*d), pr = preise(*d);
+    std::vector<std::string> gezeigt;
+    TLauf lauf{*d};
+    const auto unberuehrt = [&](TWindow& w) {
+        auto& dialog = dynamic_cast<TFormHeizwertDialog&>(w);
+        for (TEdit* e : {dialog.EditHeizwert, dialog.EditPreis})
+            gezeigt.push_back(static_cast<QLineEdit*>(e->GetWidget())->text().toStdString());
+        Klick(dialog.BitBtnOK);
+    };
+    lauf.Dialoge = {unberuehrt, unberuehrt, unberuehrt};
+    lauf.Starten([](TFormEnergiekosten& f) {
+        Zeigen(f, "TabSheetVerbrauchserfassung");
+        Klick(f.Knopf("BitBtnETrVerbauchAendern1"));
+        Zeigen(f, "TabSheetPreise");
+        TBandedTableView& g = *f.tbvETr;
+        for (int r = 0; r < g.GetRecordCount(); ++r) {
+            g.SelectRecord(r);
+            Klick(f.Knopf("BitBtnAendern"));
+        }
+    });
+    EXPECT_TRUE(lauf.Ergebnis);
+    ASSERT_EQ(gezeigt.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(gezeigt.begin(), gezeigt.begin() + 2), (std::vector<std::string>{"10,55", "11,234"}));
+    EXPECT_EQ(heizwert(*d), hw);
+    EXPECT_EQ(preise(*d), pr);
 }
 
 TEST(Energiekosten, RatesPerProposalOrCommonAndTheAmortisationTable)

@@ -457,3 +457,28 @@ TEST(Klimafaktoren, AFactorButtonOpensTheMethodsDialogOnThePeriod)
         EXPECT_DOUBLE_EQ(d->Klimafaktor[1], 1.4);
     }
 }
+
+namespace {
+
+// A data folder without factor files: the note names no periods (no `" " bis " "`) and says
+// that none are stored.
+TEST(Klimafaktoren, WithoutFactorFilesTheNoteSaysNoneAreStored)
+{
+    App();
+    QTemporaryDir leer;
+    auto d = Satz(leer.path().toStdString() + "/", 0, 0);
+    TModalHandler h;
+    h.Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormVerbrauchausweis&>(w);
+        Seite(f, "TabSheetVerbrauch");
+        for (TWindow* l : {static_cast<TWindow*>(f.Label123), static_cast<TWindow*>(f.Label125)})
+            EXPECT_FALSE(Sichtbar(l));
+        EXPECT_EQ(w.GetDlgItemText(7442),
+                  "- Zur Witterungsbereinigung sind keine Klimafaktoren hinterlegt; ohne Klimafaktor gilt 1,00.");
+        EXPECT_FALSE(Sichtbar(w.ChildWithId(7446)));
+        Klick(f.BitBtnFertig);
+    });
+    ASSERT_TRUE(StartVerbrauchausweis(d.get(), nullptr, "hilfe.html", 0));
+}
+
+} // namespace

@@ -159,6 +159,15 @@ std::vector<TModalHandler::TShown> Meldungen(const TModalHandler& h)
 
 bool Beginnt(const std::string& text, const char* anfang) { return text.rfind(anfang, 0) == 0; }
 
+// The messages but those of new periods without a climate factor (the tests have no factor data).
+std::vector<TModalHandler::TShown> Eingabemeldungen(const TModalHandler& h)
+{
+    std::vector<TModalHandler::TShown> m;
+    for (const auto& s : Meldungen(h))
+        if (s.Caption != "Klimafaktoren fehlen") m.push_back(s);
+    return m;
+}
+
 } // namespace
 
 // The figures against the formulas written out: energy Q x H, hot water its share, heating
@@ -356,13 +365,22 @@ TEST(Verbrauch, NewHeatingPeriodsFollowOneAnotherUpToTen)
         EXPECT_EQ(Von(g, 0, f.Periode.Von), QDate(2007, 1, 1));
     }, h));
     EXPECT_EQ(h.Pending(), 0u);
-    const auto m = Meldungen(h);
-    ASSERT_EQ(m.size(), 2u);
-    for (const auto& s : m) {
-        EXPECT_TRUE(Beginnt(s.Text, "Die Anzahl der Abrechnungszeitr\xC3\xA4ume ist auf 10 begrenzt.")) << s.Text;
-        EXPECT_EQ(s.Caption, "Eingabepr\xC3\xBC" "fung");
+    // Without factor data every new period is told as one without a factor, the three of
+    // the first click in one message.
+    std::vector<std::string> grenze, ohneFaktor;
+    for (const auto& s : Meldungen(h)) {
         EXPECT_EQ(s.Type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+        if (s.Caption == "Eingabepr\xC3\xBC" "fung") grenze.push_back(s.Text);
+        else ohneFaktor.push_back(s.Text);
     }
+    ASSERT_EQ(grenze.size(), 2u);
+    for (const std::string& t : grenze)
+        EXPECT_TRUE(Beginnt(t, "Die Anzahl der Abrechnungszeitr\xC3\xA4ume ist auf 10 begrenzt.")) << t;
+    ASSERT_EQ(ohneFaktor.size(), 6u);
+    EXPECT_TRUE(Beginnt(ohneFaktor[0], "F\xC3\xBCr diese Abrechnungszeitr\xC3\xA4ume sind keine Klimafaktoren hinterlegt."))
+        << ohneFaktor[0];
+    for (const char* zeitraum : {"01.01.2005 - 31.12.2005", "01.01.2006 - 31.12.2006", "01.01.2007 - 31.12.2007"})
+        EXPECT_NE(ohneFaktor[0].find(zeitraum), std::string::npos) << ohneFaktor[0];
     EXPECT_EQ(d->AnzahlPerioden, 8);
     EXPECT_EQ(d->Perioden[0][0], 2007);
     EXPECT_EQ(d->Perioden[5][7], 31);
@@ -413,7 +431,7 @@ TEST(Verbrauch, DatesAreTakenAsTypedAndOneThatIsNoneIsRefused)
         EXPECT_EQ(Von(g, 0, f.Periode.Bis), QDate(2025, 5, 30));
     }, h));
     EXPECT_EQ(offenNachFehler, 2u);
-    const auto m = Meldungen(h);
+    const auto m = Eingabemeldungen(h);
     ASSERT_EQ(m.size(), 3u);
     EXPECT_EQ(m[0].Text, "Beginn: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.");
     EXPECT_EQ(m[1].Text, "Beginn: \"1.6.24\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.");
@@ -479,7 +497,7 @@ TEST(Verbrauch, OverlappingPeriodsStayAndTheListMarksThem)
         Klick(f.BitBtnNeu);
         EXPECT_EQ(marken(g, f.Periode.Ueberschneidung), (V{"", "", ueber, ueber})) << "one day shared is an overlap";
     }, h));
-    const auto m = Meldungen(h);
+    const auto m = Eingabemeldungen(h);
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].Text, "von: \"31022006\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.");
     // Every period reaches the record as it stands, overlap and all.

@@ -17,12 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <iterator>
@@ -510,20 +512,20 @@ TEST(Verbrauchausweis, CalorificValuesThroughTheSlotAndTheList)
         EXPECT_EQ(f.tbvPeriode->Column(f.Periode.E[2]).Caption, "Erdgas [kg]");
         QTest::mouseClick(f.BitBtnFertig->GetWidget(), Qt::LeftButton);
     });
-    // The slot's button: one decimal shown, confirmed as it stands.
+    // The slot's button: the digits the value needs, confirmed as it stands.
     h.Dialog([&](TWindow& w) {
         auto& dialog = dynamic_cast<TFormHeizwertDialog&>(w);
         EXPECT_EQ(dialog.EditName->GetCaption(), "Erdgas");
         EXPECT_EQ(dialog.CBEinheit->GetSelIndex(), 2);
-        EXPECT_EQ(dialog.EditHeizwert->GetCaption(), "10.3");
-        EXPECT_EQ(dialog.EditPreis->GetCaption(), "0.0700");
+        EXPECT_EQ(dialog.EditHeizwert->GetCaption(), "10.28");
+        EXPECT_EQ(dialog.EditPreis->GetCaption(), "0.07");
         QTest::mouseClick(dialog.BitBtnOK->GetWidget(), Qt::LeftButton);
     });
     // The list: two decimals and the long name; another unit and price.
     h.Dialog([&](TWindow& w) {
         auto& dialog = dynamic_cast<TFormHeizwertDialog&>(w);
         EXPECT_EQ(dialog.EditName->GetCaption(), "Erdgas H");
-        EXPECT_EQ(dialog.EditHeizwert->GetCaption(), "10.30");
+        EXPECT_EQ(dialog.EditHeizwert->GetCaption(), "10.28");
         static_cast<QComboBox*>(dialog.CBEinheit->GetWidget())->setCurrentIndex(3);
         Tippen(*dialog.EditHeizwert, "13,9");
         Tippen(*dialog.EditPreis, "0,55");
@@ -535,9 +537,11 @@ TEST(Verbrauchausweis, CalorificValuesThroughTheSlotAndTheList)
     EXPECT_DOUBLE_EQ(d->TraegerHeizwert[1], 13.9);
     EXPECT_DOUBLE_EQ(d->TraegerPreis[1], 0.55);
     EXPECT_EQ(d->Verbrauchsauswahl[1][0], 3);
-    // The slot's dialog alone would have left 10.3.
+    // The slot's dialog confirmed untouched leaves the stored values bit for bit.
     TSatz e = Satz();
     e->Verbrauchsauswahl[0][0] = 1;
+    e->TraegerHeizwert[1] = 10.55;
+    e->TraegerPreis[1] = 0.1 + 0.2; // a computed price, no short text reads it back exactly
     TModalHandler h2;
     h2.Dialog([&](TWindow& w) {
         TFormVerbrauchausweis& f = Form(w);
@@ -547,7 +551,8 @@ TEST(Verbrauchausweis, CalorificValuesThroughTheSlotAndTheList)
     });
     h2.EndDialog(IDOK);
     EXPECT_TRUE(StartVerbrauchausweis(e.get(), nullptr, "hilfe.html", 0));
-    EXPECT_DOUBLE_EQ(e->TraegerHeizwert[1], 10.3);
+    EXPECT_EQ(e->TraegerHeizwert[1], 10.55);
+    EXPECT_EQ(e->TraegerPreis[1], 0.1 + 0.2);
 }
 
 TEST(Verbrauchausweis, HotWaterModesAndShares)
@@ -621,20 +626,30 @@ TEST(Verbrauchausweis, TheGridIsStoredInTheOrderShown)
 TEST(Verbrauchausweis, TheCloseBoxAsksAndTheDocumentsAndHelpOpen)
 {
     App();
-    for (const int antwort : {IDYES, IDNO}) {
+    for (const int antwort : {IDYES, IDNO, IDCANCEL}) {
         TSatz d = Satz();
         TModalHandler h;
+        std::string danach;
         h.Dialog([&](TWindow& w) {
             TFormVerbrauchausweis& f = Form(w);
             Tippen(*f.EOrt, "Cottbus");
-            w.GetWidget()->close();
+            // Escape, as a user presses it to drop an entry: the form asks.
+            QTest::keyClick(f.EOrt->GetWidget(), Qt::Key_Escape);
+            QApplication::processEvents();
+            // "Abbrechen" goes back to the form with what was typed; "Ja" then takes it.
+            if (w.GetWidget() && w.GetWidget()->isVisible()) {
+                danach = f.EOrt->GetCaption();
+                w.GetWidget()->close();
+            }
         });
         h.MessageBoxAnswer(antwort);
-        EXPECT_EQ(StartVerbrauchausweis(d.get(), nullptr, "hilfe.html", 0), antwort == IDYES);
-        ASSERT_EQ(h.Shown().size(), 2u);
+        if (antwort == IDCANCEL) h.MessageBoxAnswer(IDYES);
+        EXPECT_EQ(StartVerbrauchausweis(d.get(), nullptr, "hilfe.html", 0), antwort != IDNO);
+        ASSERT_EQ(h.Shown().size(), antwort == IDCANCEL ? 3u : 2u);
         EXPECT_EQ(h.Shown()[1].Text.rfind("M\xC3\xB6gliche \xC3\x84nderungen", 0), 0u);
-        EXPECT_EQ(h.Shown()[1].Type, static_cast<UINT>(MB_YESNO | MB_ICONEXCLAMATION));
-        EXPECT_EQ(std::string(d->EOrt), antwort == IDYES ? "Cottbus" : "");
+        EXPECT_EQ(h.Shown()[1].Type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONEXCLAMATION));
+        EXPECT_EQ(danach, antwort == IDCANCEL ? "Cottbus" : "");
+        EXPECT_EQ(std::string(d->EOrt), antwort != IDNO ? "Cottbus" : "");
     }
     std::string geoeffnet;
     const TDesktopAufruf vorher = SetDesktopAufruf([&](const std::string& adresse) {
@@ -688,6 +703,60 @@ TEST(Verbrauchausweis, NoVariantsWhenTheFirstNameIsEmpty)
     }, h));
     EXPECT_EQ(d->Ausweisvarianten[0], -1);
     EXPECT_EQ(d->Bezugsflaeche[0], 0.0);
+}
+
+// A date the form refuses on closing is refused by every output as well: each names the field
+// and writes nothing, never the certificate of the last valid date.
+TEST(Verbrauchausweis, EveryOutputRefusesADateTheFormRefuses)
+{
+    App();
+    QTemporaryDir ordner;
+    const std::string pdf = ordner.filePath("ausweis.pdf").toStdString();
+    std::unique_ptr<TVerbrauchausweisDaten> d = ausweistest::Record();
+    image::SetField(d->PdfDatei, pdf);
+    std::vector<std::string> geoeffnet;
+    const TDesktopAufruf vorher = SetDesktopAufruf([&](const std::string& a) {
+        geoeffnet.push_back(a);
+        return true;
+    });
+    TModalHandler h;
+    h.PrintDialog(false);
+    bool vorschau = false;
+    EXPECT_TRUE(Bestaetigt(*d, [&](TFormVerbrauchausweis& f) {
+        auto* zeile = qobject_cast<QLineEdit*>(f.DateTimeAusstell->GetWidget());
+        ASSERT_NE(zeile, nullptr);
+        zeile->setFocus();
+        zeile->selectAll();
+        QTest::keyClick(zeile, Qt::Key_Delete);
+        QTest::keyClicks(zeile, "31022026");
+        for (TButton* b : {f.BitBtnPreview, f.BitBtnPrint, f.BitBtnpdf, f.BitBtnvexa}) {
+            // A preview that opened all the same is closed, so that the fault shows as a failure.
+            QTimer::singleShot(0, [&] {
+                if (QWidget* v = QApplication::activeModalWidget(); v && v != f.GetWidget()->window()) {
+                    vorschau = true;
+                    v->close();
+                }
+            });
+            QTest::mouseClick(b->GetWidget(), Qt::LeftButton);
+            ProcessPendingEvents();
+        }
+        EXPECT_EQ(f.DateTimeAusstell->GetTypedText(), "31022026") << "the text stays as typed";
+        zeile->selectAll();
+        QTest::keyClick(zeile, Qt::Key_Delete);
+        QTest::keyClicks(zeile, "15.01.2026");
+    }, h));
+    SetDesktopAufruf(vorher);
+    std::vector<std::string> gezeigt;
+    for (const auto& s : h.Shown())
+        if (s.Kind != TModalHandler::TShown::Dialog) gezeigt.push_back(s.Text);
+    const std::string meldung = "Ausstelldatum: \"31022026\" ist kein Datum.\n\nEin Datum wird als TT.MM.JJJJ oder TTMMJJJJ eingegeben.";
+    EXPECT_EQ(gezeigt, std::vector<std::string>(4, meldung)) << "no print dialog or export";
+    EXPECT_FALSE(vorschau);
+    EXPECT_TRUE(geoeffnet.empty());
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(d->DateTimeAusstell[0], 2026);
+    EXPECT_EQ(d->DateTimeAusstell[1], 1);
+    EXPECT_EQ(d->DateTimeAusstell[2], 15);
 }
 
 // The three print buttons run the certificate's print run on what the form shows: "Pdf-Datei"

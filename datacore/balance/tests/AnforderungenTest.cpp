@@ -114,6 +114,16 @@ TEST(Standardwerte, HTStrichNachGebaeudeartUndFensteranteil)
     const Fall faelle[] = {
         {0, 0.2, 0.5, 0.6},    // 0.3 + 0.15 / 0.5
         {0, 0.2, 1.2, 0.44},   // 0.425 raised to 0.44
+        // The ordinance's table at its edges: the formula below 1.05, 0.44 from 1.05 on
+        // (the formula's 0.4429 at 1.05 and 0.4415 at 1.06 are not the table's).
+        {0, 0.2, 1.04, 0.3 + 0.15 / 1.04},
+        {0, 0.2, 1.05, 0.44},
+        {0, 0.2, 1.06, 0.44},
+        {0, 0.2, 1.0714, 0.44},
+        {0, 0.2, 0.2, 1.05},
+        {0, 0.2, 0.21, 0.3 + 0.15 / 0.21},
+        {2, 0.4, 1.05, 0.58},
+        {2, 0.4, 1.045, 0.35 + 0.24 / 1.045}, // the table's formula, below 0.58 just before its edge
         {0, 0.2, 0.1, 1.05},   // 1.8 lowered to 1.05
         {0, 0.4, 0.5, 0.6},    // the window share counts for other buildings only
         {1, 0.4, 0.5, 0.83},   // 0.35 + 0.24 / 0.5
@@ -123,7 +133,7 @@ TEST(Standardwerte, HTStrichNachGebaeudeartUndFensteranteil)
     };
     for (const Fall& f : faelle) {
         TProjekt p;
-        Gebaeude(p, 100.0, 100.0 / f.r, 100.0);
+        Gebaeude(p, 100.0 * f.r, 100.0, 100.0); // A/V_e exactly f.r at the edges
         p.Nutzung = f.nutzung;
         p.Fensterflaechenanteil = f.f_Fenster;
         EXPECT_NEAR(TAnforderungspruefung(p).HTSTrichMaxStandardBerechnen(), f.erwartet, 1e-12)

@@ -11,6 +11,7 @@
 #include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
 #include "normtables/TNormdaten.h"
+#include "win/Codepage1252.h"
 
 #include <gtest/gtest.h>
 
@@ -498,6 +499,39 @@ TEST(Beispielprojekt, DetailedPlantGivesACompleteProof)
         EXPECT_EQ(v.PruefungQP[i] == 1, v.QPDoppelStrich[i] < zulaessig)
             << v.QPDoppelStrich[i] << " kWh/(m2 a), permitted " << zulaessig << ", e_P " << v.e_P[i] << ", heating "
             << ha.q_HE_Summe << " (e " << ha.e_H[0] << ", q_H_d " << ha.q_H_d << "), hot water " << tww.Q_TWP << " kWh/a";
+}
+
+} // namespace
+
+namespace {
+
+// The sample project in the existing-building procedure: the heating's transfer loss comes
+// from table C.3-1, which is not shipped, so the factor is not computed, and the proof's
+// text says that and names the table rather than calling a fill text determined.
+TEST(Beispielprojekt, TheExistingBuildingProcedureNamesTheTableItLacks)
+{
+    const char* ordner = std::getenv("PROGRAM_DIR");
+    if (!ordner) GTEST_SKIP() << "PROGRAM_DIR not set";
+    TGesamtProjekt g;
+    ASSERT_EQ(g.Oeffnen(fs::path(ordner) / "Beispielhaus.pbt"), 0);
+    TProjekt& v = *g.AktVariante;
+    v.Anlagenverfahren = 3;
+    v.BilanzNeuBerechnen();
+    const int i = v.GueltigerVerfahrensindex();
+    EXPECT_FALSE(std::isfinite(v.e_P[i]));
+    EXPECT_FALSE(std::isfinite(v.BereicheHA[0]->q_H_ce));
+    EXPECT_TRUE(std::isfinite(v.BereicheHA[0]->q_H_d)) << "the pipes of table 5.2-1 are computed";
+    const std::string text = Cp1252ToUtf8(TAnlagenberechnung(v).AnlagensystemBeschreibung());
+    EXPECT_EQ(text.find("eP ="), std::string::npos) << text;
+    EXPECT_NE(text.find("konnte nach dem detaillierten Verfahren der DIN V 4701-10 in Verbindung mit der DIN V "
+                        "4701-12 nicht bestimmt werden: Die Tabelle C.3-1 der DIN V 4701-10"),
+              std::string::npos)
+        << text;
+    // The same project in procedure 2 says its factor as determined.
+    v.Anlagenverfahren = 2;
+    v.BilanzNeuBerechnen();
+    const std::string zwei = Cp1252ToUtf8(TAnlagenberechnung(v).AnlagensystemBeschreibung());
+    EXPECT_NE(zwei.find("eP = 1"), std::string::npos) << zwei;
 }
 
 } // namespace

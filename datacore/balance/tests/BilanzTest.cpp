@@ -355,6 +355,75 @@ TEST(Bilanz, TheOverallVerdictIsNeverMetOverAFigureNotComputed)
     }
 }
 
+// One verdict rule, computed: a failed requirement decides "not met" whatever is missing and
+// is named; "not made" only when nothing failed and something is missing, naming what; "met"
+// only when every requirement is made and met.
+TEST(Bilanz, TheVerdictRuleOverMetFailedAndMissing)
+{
+    const std::string qp = "Jahres-Prim\xe4renergiebedarf QP''";
+    const std::string sommer = "Sommerlicher W\xe4rmeschutz nicht nachgewiesen: kein Raum definiert (EnEV \xa7" "3 (4))";
+    const struct {
+        const char* was;
+        double eP;          // the entered expenditure factor
+        bool ohneRaum;      // a summer proof by rooms is required and has no room
+        TNachweisurteil urteil;
+        std::vector<std::string> nichtErfuellt, fehlt;
+    } faelle[] = {
+        {"met", 0.5, false, UrteilErfuellt, {}, {}},
+        {"Q_P'' failed", 20.0, false, UrteilNichtErfuellt, {qp}, {}},
+        {"summer proof missing", 0.5, true, UrteilNichtGefuehrt, {}, {sommer}},
+        {"Q_P'' failed and summer proof missing", 20.0, true, UrteilNichtErfuellt, {qp}, {sommer}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Haus h;
+        h.v->Anlagenverfahren = 5;
+        h.v->eP_Vorgabe = f.eP;
+        h.v->EnEVAusgabe = 0;
+        h.v->SWNachweisart = f.ohneRaum ? 0 : 3; // by rooms, or declared met
+        ProjektNeuBerechnen(*h.v);
+        const TNachweisbegruendung g = NachweisBegruendung(*h.v);
+        EXPECT_EQ(g.Urteil, f.urteil);
+        EXPECT_EQ(g.NichtErfuellt, f.nichtErfuellt);
+        EXPECT_EQ(g.Fehlt, f.fehlt);
+        EXPECT_EQ(Nachweisurteil(*h.v), f.urteil);
+        EXPECT_EQ(AnforderungsErgebnis(*h.v).Urteil, f.urteil);
+    }
+}
+
+// A plant procedure whose table does not ship: Q_P'' is missing, and the reason names the
+// procedure, the table with its source and how a user adds it.
+TEST(Bilanz, AMissingPlantTableIsNamedWithHowToAddIt)
+{
+    Haus h;
+    h.v->Anlagenverfahren = 0; // the diagram procedure of supplement 1
+    h.v->EnEVAusgabe = 0;
+    h.v->SWNachweisart = 3;
+    ProjektNeuBerechnen(*h.v);
+    ASSERT_FALSE(std::isfinite(h.v->e_P[0]));
+    const TNachweisbegruendung g = NachweisBegruendung(*h.v);
+    EXPECT_EQ(g.Urteil, UrteilNichtGefuehrt);
+    EXPECT_TRUE(g.NichtErfuellt.empty());
+    ASSERT_EQ(g.Fehlt.size(), 2u);
+    EXPECT_EQ(g.Fehlt[0], "Jahres-Prim\xe4renergiebedarf QP'', nicht berechnet: die Anlagenaufwandszahl eP ist nicht "
+                          "berechnet (Diagrammverfahren)");
+    EXPECT_EQ(g.Fehlt[1].rfind("Normtabellen ohne Werte (DIN V 4701-10 Beiblatt 1:2007-02): \"Beiblatt1_2007_eP\"", 0), 0u)
+        << g.Fehlt[1];
+    EXPECT_NE(g.Fehlt[1].find("\"normtables\" im Programmordner"), std::string::npos) << g.Fehlt[1];
+    EXPECT_NE(g.Fehlt[1].find("README"), std::string::npos) << g.Fehlt[1];
+
+    // The table procedure of annex C: its tables, each by name.
+    h.v->Anlagenverfahren = 1;
+    ProjektNeuBerechnen(*h.v);
+    ASSERT_FALSE(std::isfinite(h.v->e_P[0]));
+    const TNachweisbegruendung t = NachweisBegruendung(*h.v);
+    ASSERT_EQ(t.Fehlt.size(), 2u);
+    EXPECT_NE(t.Fehlt[0].find("(Tabellenverfahren)"), std::string::npos) << t.Fehlt[0];
+    EXPECT_EQ(t.Fehlt[1].rfind("Normtabelle", 0), 0u) << t.Fehlt[1];
+    EXPECT_NE(t.Fehlt[1].find("\"C"), std::string::npos) << t.Fehlt[1];
+    EXPECT_EQ(t.Fehlt[1].find("(DIN"), std::string::npos) << "a long list without its sources: " << t.Fehlt[1];
+}
+
 TEST(Bilanz, CoolingSurcharge)
 {
     struct Fall {

@@ -401,7 +401,7 @@ TEST_F(GlaserBlatt, TheHeadingNamesProjectOrLibraryComponentAndSection)
     auto typ = EineEbene();
     TRecordingDC dc(TSize(1024, 768));
     Malen(dc, *typ);
-    const gdi::TTextRun* projekt = Text(dc, "Projekt: Musterhaus");
+    const gdi::TTextRun* projekt = Text(dc, " Projekt: Musterhaus");
     ASSERT_NE(projekt, nullptr);
     // The heading row is 5 % of 80 % of the screen's height.
     EXPECT_EQ(projekt->DrawTextRect, TRect(20, 15, 496, 15 + 30));
@@ -411,8 +411,8 @@ TEST_F(GlaserBlatt, TheHeadingNamesProjectOrLibraryComponentAndSection)
     typ->Nummer = -1;
     TRecordingDC bibliothek(TSize(1024, 768));
     Malen(bibliothek, *typ);
-    EXPECT_TRUE(HatText(bibliothek, "Bauteil aus Bauteildatenbank"));
-    EXPECT_FALSE(HatText(bibliothek, "Projekt: Musterhaus"));
+    EXPECT_TRUE(HatText(bibliothek, " Bauteil aus Bauteildatenbank"));
+    EXPECT_FALSE(HatText(bibliothek, " Projekt: Musterhaus"));
 }
 
 TEST_F(GlaserBlatt, LayerNumbersCountToTheStrongVentilationAndArePushedApart)

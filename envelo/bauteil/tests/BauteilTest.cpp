@@ -161,11 +161,23 @@ protected:
 TEST(Bauteilanzeige, FormatsOfTheLayerCells)
 {
     using bauteilanzeige::Gestuft;
-    EXPECT_EQ(Gestuft(9.5), "9.50");
-    EXPECT_EQ(Gestuft(25), "25.0");
+    using bauteilanzeige::ZahlFuerEdit;
+    // The sheets' number form, as on a German desktop.
+    SetSPRINTFCharacters('.', ',');
+    EXPECT_EQ(Gestuft(9.5), "9,50");
+    EXPECT_EQ(Gestuft(25), "25,0");
     EXPECT_EQ(Gestuft(120), "120");
-    EXPECT_EQ(Gestuft(0.5), "0.50");
+    EXPECT_EQ(Gestuft(0.5), "0,50");
+    EXPECT_EQ(Gestuft(1500), "1.500");
+    EXPECT_EQ(bauteilanzeige::Format("%4.3lf", 4780.25), "4.780,250");
+    // An edit over a cell takes the number without the thousands mark, with a point.
+    EXPECT_EQ(ZahlFuerEdit("4.780,250"), "4780.250");
+    EXPECT_EQ(ZahlFuerEdit("0,700"), "0.700");
+    EXPECT_EQ(ZahlFuerEdit(" -- "), " -- ");
+    EXPECT_EQ(ZahlFuerEdit("Kalkgipsputz"), "Kalkgipsputz");
+    SetSPRINTFCharacters(0, '.');
     EXPECT_EQ(Gestuft(1500), "1500");
+    EXPECT_EQ(ZahlFuerEdit("12.5"), "12.5");
     TSchicht s = Schicht("x", 100, 1, 0.5, 1);
     EXPECT_DOUBLE_EQ(bauteilanzeige::SchichtR(s), 0.2);
     s.LambdaUnbekannt = 1;
@@ -938,7 +950,7 @@ TEST_F(TSchichtbefehle, StoringInTheLibraryAddsACopyUnderItsKindsGroup)
 
 // --- the climate pages ---
 
-TEST(Klimaseiten, StandardClimateShownRoundedAndTakenBack)
+TEST(Klimaseiten, StandardClimateShownWithItsDigitsAndTakenBack)
 {
     TRBauteil b;
     b.Klima.StandardDefinition();
@@ -954,16 +966,23 @@ TEST(Klimaseiten, StandardClimateShownRoundedAndTakenBack)
               (std::vector<std::string>{"20", "-10", "20", "12", "25", "65"}));
     EXPECT_EQ(s.Nachweis.Fuehren, 1);
 
+    // Shown with the decimals they need, never rounded; untouched they come back bit for bit,
+    // also a share that the per cent shown cannot give back exactly.
     b.Klima.PhiInnenTau = 0.554;
     b.Klima.ThetaInnenTau = 20.4;
+    b.Temperaturen.TAussenWinter = -12.5;
     b.Klima.Eckformel = 1;
     KlimaseitenFuellen(b, s);
+    EXPECT_EQ(std::string(s.Klima.TauPhiInnen), "55.4");
+    EXPECT_EQ(std::string(s.Klima.TauInnen), "20.4");
+    EXPECT_EQ(std::string(s.Temperatur.AussenWinter), "-12.5");
     image::SetField(s.Klima.VerdPhiInnen, std::string("65"));
     s.Klima.Weber = s.Klima.Schild = 0; // neither formula chosen: it stays
     s.Klima.Eingeben = 0;               // not entered: computed
     KlimaseitenUebernehmen(s, b);
-    EXPECT_DOUBLE_EQ(b.Klima.PhiInnenTau, 0.55);
-    EXPECT_DOUBLE_EQ(b.Klima.ThetaInnenTau, 20);
+    EXPECT_EQ(b.Klima.PhiInnenTau, 0.554);
+    EXPECT_EQ(b.Klima.ThetaInnenTau, 20.4);
+    EXPECT_EQ(b.Temperaturen.TAussenWinter, -12.5);
     EXPECT_DOUBLE_EQ(b.Klima.PhiInnenVerdunstung, 0.65);
     EXPECT_EQ(b.Klima.Eckformel, 1);
     EXPECT_EQ(b.Klima.AussenluftVerdunstung, 1);
@@ -995,6 +1014,47 @@ TEST_F(TSchichtbefehle, ClimateTakenOverOnlyAfterOk)
     EXPECT_DOUBLE_EQ(Wand->Klima.ThetaAussenTau, -5);
     EXPECT_EQ(D_->Geaendert, 1);
     SetKlimaOeffner(vorher);
+}
+
+// The climate sheet opened on the component and confirmed untouched: every edit shows its
+// value with the digits it needs in the German form, and every stored value comes back bit for bit.
+TEST_F(TSchichtbefehle, ClimateSheetConfirmedUntouchedKeepsEveryValue)
+{
+    SetSPRINTFCharacters('.', ',');
+    KlimasheetEinrichten();
+    TKlima& k = Wand->Klima;
+    TTemperatur& t = Wand->Temperaturen;
+    k.StandardDefinition();
+    k.ThetaInnenTau = 18.5;
+    k.ThetaAussenTau = -12.5;
+    k.PhiInnenTau = 0.554;
+    k.DauerVerdunstung = 0.1 + 0.2; // computed: no short text is the same double
+    t.TInnenWinter = 18.5;
+    t.TAussenWinter = -12.5;
+    t.TAussenSommer = 12.5;
+    const TKlima klima = k;
+    const TTemperatur temperatur = t;
+    const auto gezeigt = [](TWindow& seite, int id) {
+        auto* zeile = qobject_cast<QLineEdit*>(seite.ChildWithId(id)->GetWidget());
+        return zeile ? zeile->text().toStdString() : std::string();
+    };
+    std::vector<std::string> gesehen;
+    std::string radios;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& sheet = dynamic_cast<TPropertyDialog&>(w);
+        TPropertyPage &n = *sheet.GetPageRef(0), &c = *sheet.GetPageRef(1), &p = *sheet.GetPageRef(2);
+        for (int id : {105, 106, 107, 110}) gesehen.push_back(gezeigt(c, id)); // thaw in/out, phi, evaporation hours
+        for (int id : {105, 106, 115}) gesehen.push_back(gezeigt(p, id));      // winter in/out, summer out
+        radios = n.ChildWithId(123)->GetCaption() + " | " + n.ChildWithId(122)->GetCaption();
+        sheet.SendMessage(WM_COMMAND, IDOK);
+    });
+    D_->CmKlima();
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"18,5", "-12,5", "55,4", "0,3", "18,5", "-12,5", "12,5"}));
+    EXPECT_EQ(radios, "0,5 kg/m\xB2 | 1,0 kg/m\xB2");
+    EXPECT_EQ(std::memcmp(&k, &klima, sizeof k), 0) << "every climate value bit for bit";
+    EXPECT_EQ(std::memcmp(&t, &temperatur, sizeof t), 0) << "every temperature bit for bit";
+    EXPECT_EQ(Dialoge->Pending(), 0u);
+    SetKlimaOeffner(nullptr);
 }
 
 // With the program's decimal comma (and points grouping thousands) a value typed with a
@@ -1042,10 +1102,18 @@ TEST_F(TSchichtbefehle, GermanDesktopTheUValueDialogShowsTheCommaAndTakesCommaOr
             QApplication::processEvents();
             gesehen.push_back(gezeigt(l.U) + " " + gezeigt(l.R));
         }
+        // Left, the field shows the comma whichever mark was typed.
+        QWidget* zeile = l.U->GetWidget();
+        zeile->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(zeile->window()));
+        zeile->setFocus();
+        QTest::keyClick(zeile, Qt::Key_Tab);
+        QApplication::processEvents();
+        gesehen.push_back(gezeigt(l.U));
         w.SendMessage(WM_COMMAND, IDOK);
     });
     D_->CmUWertEingabe();
-    EXPECT_EQ(gesehen, (std::vector<std::string>{"250,50", "0,5 1,830", "0.25 3,830"}));
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"250,50", "0,5 1,830", "0.25 3,830", "0,25"}));
     EXPECT_DOUBLE_EQ(D_->AktBereich->k_Wert, 0.25);
     EXPECT_DOUBLE_EQ(D_->AktBereich->Flaechenmasse, 250.5);
 }
@@ -1497,6 +1565,77 @@ TEST_F(TSchichtbearbeitung, EditAndDragOnTheWidget)
     ProcessPendingEvents();
     EXPECT_EQ(Namen(), (Namen_t{"Mauerwerk", "Kalkgipsputz", "D\xe4mmung", "Holz"}));
     EXPECT_EQ(t.GetSelectedRow(), 2);
+}
+
+// On a German desktop the layer table shows its figures in the sheets' form, and a number
+// typed into a cell is taken as the user means it, whichever mark was typed: a key a number
+// cannot take is refused with the range message, never dropped unnoticed.
+TEST_F(TSchichtbearbeitung, GermanFormOfTheLayerTableAndTheNumbersTypedIntoItsCells)
+{
+    SetSPRINTFCharacters('.', ',');
+    D_->ErgebnisseAnzeigen(1, 1, 0, 1);
+    D_->SchichtBaumFuellen();
+    // Row 1 the plaster: 15 mm, lambda 0.7; row 2 the masonry, 240 mm.
+    EXPECT_EQ(Zelle(*D_, 1, 1), "15,0");
+    EXPECT_EQ(Zelle(*D_, 1, 4), "0,700");
+    EXPECT_EQ(Zelle(*D_, 1, 2), "1.400");
+    for (int r = 0; r < D_->Schichten->GetRowCount(); ++r)
+        for (int c = 1; c <= 11; ++c)
+            EXPECT_EQ(Zelle(*D_, r, c).find('.') == std::string::npos || Zelle(*D_, r, c).find(',') == std::string::npos ||
+                          Zelle(*D_, r, c).find('.') < Zelle(*D_, r, c).find(','),
+                      true)
+                << "no decimal point in row " << r << " col " << c << ": " << Zelle(*D_, r, c);
+    TTreeList& t = *D_->Schichten;
+    QWidget* flaeche = static_cast<QTreeView*>(t.GetWidget())->viewport();
+    const auto tippen = [&](int zeile, int spalte, const char* text, bool enter) -> std::string {
+        TRect r;
+        EXPECT_TRUE(t.GetCellRect(zeile, spalte, r));
+        const QPoint p = flaeche->mapFrom(t.GetWidget(), QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        QTest::mouseClick(flaeche, Qt::LeftButton, {}, p);
+        QTest::mouseDClick(flaeche, Qt::LeftButton, {}, p);
+        ProcessPendingEvents();
+        if (!D_->Zelle) return "no edit";
+        auto* e = qobject_cast<QLineEdit*>(D_->Zelle->GetWidget());
+        if (!e) return "no line";
+        const std::string vorher = e->text().toStdString();
+        // The user types into the window in front, where the edit has the keyboard focus.
+        e->window()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(e->window()));
+        e->setFocus();
+        e->selectAll();
+        if (!*text) QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, text);
+        ProcessPendingEvents();
+        if (enter) QTest::keyClick(e, Qt::Key_Return);
+        ProcessPendingEvents();
+        if (D_->Zelle) QTest::keyClick(qobject_cast<QLineEdit*>(D_->Zelle->GetWidget()), Qt::Key_Escape);
+        ProcessPendingEvents();
+        return vorher;
+    };
+    EXPECT_EQ(tippen(2, 1, "1000,5", false), "240") << "the edit opens on the cell's number";
+    EXPECT_EQ(tippen(1, 2, "", false), "1400") << "without its thousands mark";
+    Meldungen();
+    const struct
+    {
+        const char* Getippt;
+        double Dicke;      // [mm] kept
+        const char* Zelle;   // shown
+        const char* Meldung; // the message, nullptr for none
+    } faelle[] = {
+        {"12,5", 12.5, "12,5", nullptr},
+        {"12.5", 12.5, "12,5", nullptr},
+        {"-12,5", 12.5, "12,5", "Eingabefehler: Bitte geben Sie eine Zahl von 0 bis 99999999 ein."}, // the sign refused
+        {"1e9", 19, "19,0", "Eingabefehler: Bitte geben Sie eine Zahl von 0 bis 99999999 ein."},     // the "e" refused
+        {"1.000,5", 1000.5, "1.001", nullptr},
+        {"", 1000.5, "1.001", "Eingabe-Pr\xC3\xBC" "fung: Wert ist nicht im Bereich zwischen\n\n0 und 99999!"}, // kept as it was
+    };
+    for (const auto& f : faelle) {
+        tippen(2, 1, f.Getippt, true);
+        const std::vector<std::string> m = Meldungen();
+        EXPECT_DOUBLE_EQ(Lage(1).Dicke, f.Dicke) << f.Getippt;
+        EXPECT_EQ(Zelle(*D_, 2, 1), f.Zelle) << f.Getippt;
+        EXPECT_EQ(m, f.Meldung ? std::vector<std::string>{f.Meldung} : std::vector<std::string>{}) << f.Getippt;
+    }
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 #include "programm/Desktop.h"
 #include "win/Profile.h"
 
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QTest>
+
 #include <memory>
 
 namespace {
@@ -49,6 +53,13 @@ protected:
             if (untergruppe >= 0) d.Untergruppe->SetSelIndex(untergruppe);
             w.SendMessage(WM_COMMAND, IDOK);
         });
+    }
+    // The names in the list, without the empty last row.
+    std::vector<std::string> Namen() const
+    {
+        std::vector<std::string> n;
+        for (int i = 0; i + 1 < Liste.GetRowCount(); ++i) n.push_back(Liste.GetCellText(i, 0));
+        return n;
     }
     std::string Gewaehlt() const
     {
@@ -100,6 +111,41 @@ TEST_F(TBefehle, InsertTakesThePlaceOfTheSelectedRowOrComesBehindTheLast)
     TBaustoffDatei neu(Ordner.c_str(), Ordner.c_str());
     ASSERT_EQ(neu.Oeffnen(2), DateiGelesen);
     EXPECT_EQ(neu.Liste.GetItemsInContainer(), 5u);
+}
+
+// The mouse as the user clicks: a group and a sub-group filter the list at the first click,
+// "Einfügen" comes on in the user library, and the material inserted there takes the group's
+// key, hatch and heat capacity.
+TEST_F(TBefehle, AClickedGroupFiltersAndItsInsertKeepsTheGroup)
+{
+    Aufnehmen({{2, 5, 20, 0, "MW"}, {2, 5, 22, 0, "XPS"}, {2, 4, 14, 0, "Ziegel"}});
+    auto d = std::make_unique<TBaustoffDialog>(nullptr, IDD_BAUSTOFFDATENBANK, Zustand);
+    d->BaumSetzen(&Liste);
+    ASSERT_TRUE(d->Create());
+    d->GetWidget()->show();
+    QTest::mouseClick(static_cast<QAbstractButton*>(d->Datenbank[2]->GetWidget()), Qt::LeftButton);
+    const auto klicken = [](TListBox& l, int zeile) {
+        auto* liste = static_cast<QListWidget*>(l.GetWidget());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(zeile)).center());
+    };
+    klicken(*d->Gruppen, 5);
+    EXPECT_EQ(d->Gruppen->GetSelIndex(), 5);
+    EXPECT_EQ(Namen(), (V{"MW", "XPS"}));
+    EXPECT_TRUE(d->Knoepfe[0]->IsWindowEnabled());
+    klicken(*d->Untergruppen, 1);
+    EXPECT_EQ(Namen(), V{"MW"});
+    Waehlen(*d, {""});
+    Bearbeiten("Neu", 20);
+    QTest::mouseClick(static_cast<QAbstractButton*>(d->Knoepfe[0]->GetWidget()), Qt::LeftButton);
+    EXPECT_EQ(Schluessel("Neu"), (std::vector<int>{2, 5, 20, 1}));
+    const TBaustoff* neu = nullptr;
+    for (const TBaustoff* b : Bibliothek().Liste)
+        if (std::string(b->Name) == "Neu") neu = b;
+    ASSERT_NE(neu, nullptr);
+    EXPECT_NE(neu->Schichtgrafik, 0);
+    EXPECT_GT(neu->SpezWaermekapazitaet, 0);
+    EXPECT_EQ(Namen(), (V{"MW", "Neu"}));
+    d->Destroy();
 }
 
 TEST_F(TBefehle, InsertNeedsExactlyOneRowAndACancelChangesNothing)

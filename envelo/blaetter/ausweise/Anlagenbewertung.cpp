@@ -5,6 +5,7 @@
 #include "blaetter/ausweise/AnlagenIds.h"
 #include "blaetter/ausweise/Anlagenzellen.h"
 
+#include "balance/TAnforderungsErgebnis.h"
 #include "gdi/GdiObjects.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
@@ -12,12 +13,17 @@
 #include "model/TProjekt.h"
 #include "programm/Texte.h"
 
+#include <cmath>
 
 using namespace anlagen;
 
 void TDatenWindow::AnlagenbewertungSeitenAusgeben(TDC& dc, int zeichnen)
 {
     SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::AnlagenbewertungTitelZeichnen);
+    // An expenditure factor not computed for want of its tables: which, and how to add them.
+    if (const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
+        v && !std::isfinite(v->e_P[v->GueltigerVerfahrensindex()]) && !FehlendeTabellenText(*v).empty())
+        SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::AnlagenbewertungFehlendeTabellenZeichnen);
     FreitextblockAusgeben(dc, zeichnen, -1, -1);
     SeiteAusgeben(dc, 0, zeichnen, &TDatenWindow::SystembeschreibungZeichnen);
     // Further description pages while the even part that would open them has text.

@@ -11,6 +11,7 @@
 #include "blaetter/ausweise/AnlagenIds.h"
 #include "blaetter/ausweise/Anlagenzellen.h"
 
+#include "balance/TAnforderungsErgebnis.h"
 #include "einstellungen/TBtTextGroessen.h"
 #include "gdi/GdiObjects.h"
 #include "gdi/TDC.h"
@@ -52,6 +53,14 @@ void TDatenWindow::AnlagenbewertungTitelZeichnen(TDC& dc, int zeichnen)
     Titeltext[n] = '\0';
     TitelblockZeichnen(dc, Titeltext.data(), zeichnen);
     dc.SelectObject(vorher);
+}
+
+void TDatenWindow::AnlagenbewertungFehlendeTabellenZeichnen(TDC& dc, int zeichnen)
+{
+    AktBlock.Seitenfunktion = "AnlagenbewertungFehlendeTabellenZeichnen";
+    const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
+    TiteltextSetzen(v ? "\n" + FehlendeTabellenText(*v) + "\n" : std::string());
+    TextblockZeichnen(dc, Titeltext.data(), zeichnen);
 }
 
 void TDatenWindow::AnlagenUebersichtZeichnen(TDC& dc, int zeichnen)

@@ -14,6 +14,7 @@
 #include "toolbelt/Numerik.h"
 #include "toolbelt/QVRSprintf.h"
 
+#include <cmath>
 #include <string>
 
 using namespace ausweis;
@@ -133,12 +134,15 @@ std::string KfWBestaetigung(const TProjekt& v)
     const std::string qTxt = Punktzahl(qp), hTxt = Punktzahl(ht);
     bool okQ = !(qp > qLim && qvr_round(qp, 2) > qLim), okH = true;
     const bool sonderheizung = v.Sonderheizung >= 1 && v.Sonderheizung <= 4;
+    // A figure not computed is never confirmed: an H'T not computed is not confirmed, a Q_P''
+    // not computed is worded as a factor that cannot be determined.
     if (m == 0) {
-        okH = !((1.0 - f) * htMax < ht && (1.0 - f) * qvr_round(htMax, 2) < qvr_round(ht, 2));
-        if (OhneAnlagenwerte(v)) okQ = true, m = 1;
+        okH = std::isfinite(ht) && !((1.0 - f) * htMax < ht && (1.0 - f) * qvr_round(htMax, 2) < qvr_round(ht, 2));
+        if (OhneAnlagenwerte(v) || !std::isfinite(qp)) okQ = true, m = 1;
     } else {
-        okH = !(ht > f && qvr_round(f, 2) < qvr_round(ht, 2));
+        okH = std::isfinite(ht) && !(ht > f && qvr_round(f, 2) < qvr_round(ht, 2));
         if (sonderheizung) okQ = true, m = 3;
+        else if (!std::isfinite(qp)) okQ = false, m = 3;
     }
 
     std::string t;

@@ -7,6 +7,7 @@
 
 #include "blaetter/TDatenWindow.h"
 
+#include "blaetter/Einpassen.h"
 #include "blaetter/ausweise/AnlagenIds.h"
 #include "blaetter/ausweise/Anlagenzellen.h"
 #include "blaetter/ausweise/Blattzeilen.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace anlagen;
 
@@ -135,7 +137,7 @@ constexpr Blattzelle<TBereichLA> LueftungWaermezeilen[] = {
     LZ::Text(21, 8, 9, Mitte, " "), LZ::Symbol(21, 9, 10, {" q", "L,E ", " Sum q ", "L,E,i"}),
     LZ::Zahl(21, 10, 16, Mitte, "%3.2lf%s", [](const LuDaten& d) { return d.b.q_LE; }, " kWh/m\xB2 "),
 
-    LZ::Text(22, 0, 3, Mitte, " "), LZ::Text(22, 3, 16, Links, " Energietr\xE4ger: "),
+    LZ::Text(22, 0, 5, Rechts, " Energietr\xE4ger: "), LZ::Text(22, 8, 16, Links, " "),
     LZ::Traeger(22, 5, 6, Mitte, "", [](const LuDaten& d) { return int{d.b.TraegerL[0]}; }, Waermepumpe, " "),
     LZ::Traeger(22, 7, 8, Mitte, "", [](const LuDaten& d) { return int{d.b.TraegerL[1]}; }, Heizregister, " "),
 
@@ -199,7 +201,7 @@ constexpr Blattzelle<TBereichLA> LueftungHilfsenergiezeilen[] = {
     LZ::Text(39, 6, 8, Mitte, " "), LZ::Text(39, 8, 9, Mitte, " "), LZ::Symbol(39, 9, 10, {" q", "LHE,E ", " ", ""}),
     LZ::Zahl(39, 10, 16, Rechts, "%2.1lf%s", [](const LuDaten& d) { return d.b.q_L_HE; }, " kWh/m\xB2 "),
 
-    LZ::Text(40, 0, 3, Mitte, " "), LZ::Text(40, 3, 16, Links, " Energietr\xE4ger: "),
+    LZ::Text(40, 0, 5, Rechts, " Energietr\xE4ger: "), LZ::Text(40, 8, 16, Links, " "),
     LZ::Text(40, 5, 6, Mitte, "{8197}"),
 
     LZ::Symbol(41, 0, 1, {" f", "P "}), LZ::Text(41, 1, 2, Links, " {8192} C.4.1 "), LZ::Text(41, 2, 3, Mitte, " [-] "),
@@ -312,12 +314,25 @@ void TDatenWindow::LueftungBlattInhaltZeichnen(TDC& dc)
     const auto senkrecht = [&](std::initializer_list<int> spalten, int von, int bis) {
         for (int c : spalten) Senkrecht(dc, x(c), y(von), y(bis));
     };
-    // Rotated texts in the vertical table-head font, then the cells' normal font again.
-    const auto drehen = [&](std::span<const Drehtext> texte, int zeile) {
+    // Rotated texts in the vertical table-head font, then the cells' normal font again. A text
+    // longer than the rows from its foot up to row `oben` takes a smaller size of the font,
+    // down to Notschrift, so that it stays clear of the rule above.
+    const auto drehen = [&](std::span<const Drehtext> texte, int zeile, int oben) {
         dc.RestoreFont();
         if (TextGroessen) dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::TabellenKopfVertikal]);
+        const TFont kopf = dc.GetFont();
         for (const Drehtext& t : texte) {
             TiteltextSetzen(Zusammensetzen(d.tabellen || !t.kapitel ? t.anhang : t.kapitel));
+            const int platz = y(zeile) + t.dy - y(oben) - 2;
+            std::string sichtbar(Titeltext.data());
+            sichtbar.erase(sichtbar.find_last_not_of(' ') + 1); // the trailing blanks lie past the text's end
+            LOGFONT f = kopf.GetLogFont();
+            const int vorzeichen = f.lfHeight < 0 ? -1 : 1;
+            dc.SelectObject(kopf);
+            for (int h = std::abs(f.lfHeight) - 1; h >= einpassen::Notschrift && dc.GetTextExtent(sichtbar.c_str()).cx > platz; --h) {
+                f.lfHeight = vorzeichen * h;
+                dc.SelectObject(TFont(f));
+            }
             dc.TextOut(x(t.spalte) + t.dx, y(zeile) + t.dy, Titeltext.data());
         }
         dc.RestoreFont();
@@ -332,7 +347,7 @@ void TDatenWindow::LueftungBlattInhaltZeichnen(TDC& dc)
     }
     senkrecht({10, 13}, 2, 7);
     Z(LueftungWaermezeilen, 7, 12);
-    drehen(Spaltenkoepfe, 12);
+    drehen(Spaltenkoepfe, 12, 8);
 
     // Heat section.
     Z(LueftungWaermezeilen, 13, 13);
@@ -342,7 +357,7 @@ void TDatenWindow::LueftungBlattInhaltZeichnen(TDC& dc)
     waagrecht(15, {{0, 4}, {5, 6}, {7, 8}});
     senkrecht({1, 2, 3, 4, 5, 6, 7}, 13, 15);
     Z(LueftungWaermezeilen, 15, 18);
-    drehen(Spaltensymbole, 18);
+    drehen(Spaltensymbole, 18, 15);
     Z(LueftungWaermezeilen, 19, 19);
     // From the expenditure factors of generators 2 and 3 down to their end energy.
     for (const auto& [a, e] : {std::pair{5, 6}, std::pair{7, 8}}) {

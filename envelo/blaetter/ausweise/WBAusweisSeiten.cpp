@@ -270,9 +270,11 @@ void TWaermeBedarfsAusweisWindow::FlaechenbezugZeichnen(TText& t, TDC& dc)
     int x = TextBei(t, dc, m.L, y(1), W("     Dem flächenbezogenen Wert "));
     x = IndexMitReturn(t, dc, x, y(1), "Q''", "H", 0);
     zeile(x, 1, "des Jahres-Heizwärmebedarfs liegt eine aus dem Gebäudevolumen abgeleitete");
-    x = TextBei(t, dc, m.L, y(2), W("     Fläche ( Gebäudenutzfläche "));
-    x = IndexMitReturn(t, dc, x, y(2), "A", "N", 0);
-    zeile(x, 2, ") zugrunde.");
+    // The second line leaves room under the index of the first.
+    const int y2 = y(2) + m.LH / 2;
+    x = TextBei(t, dc, m.L, y2, W("     Fläche ( Gebäudenutzfläche "));
+    x = IndexMitReturn(t, dc, x, y2, "A", "N", 0);
+    Schreiben(t, dc, W(") zugrunde."), TRect(x, y2, m.Wd, y2 + m.LH));
     zeile(m.L, 4, "     Folgende Angabe ist freigestellt:");
     zeile(m.L, 6, "     Umgerechnet auf die");
     const int M = m.L + static_cast<int>(m.D) / 2;

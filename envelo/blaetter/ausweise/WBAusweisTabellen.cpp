@@ -532,7 +532,8 @@ void TWaermeBedarfsAusweisWindow::UWertFensterzeileZeichnen(TText& t, TDC& dc, T
     SchreibenImmer(t, dc, Name(f.Name, sizeof f.Name), t.Zellen[r][2], EinzeiligLinks);
     SchreibenImmer(t, dc, Wert("%3.2lf%s", Fensterflaeche(f)), t.Zellen[r][2], EinzeiligRechts);
     // The equivalent U-value needs the ordinance's solar gain coefficients, which are not at hand:
-    // not computed, as the note under the table says once.
+    // not computed, as the note under the table says once; the figures' two blanks keep it
+    // clear of the table's right rule.
     SchreibenImmer(t, dc, std::string(NichtBerechnet) + "  ", t.Zellen[r][4], EinzeiligRechts);
 }
 

@@ -146,8 +146,8 @@ inline void SchriftFuer(TDC& dc, const std::string& text, int breite, int gewich
 
 // A text of the form with fill lines, placed in r as DrawText places it with the format's
 // DT_LEFT, DT_CENTER or DT_RIGHT and, on a single line, DT_VCENTER: each run of underscores
-// is drawn as a line a little below the baseline (kept inside r), so that a number written
-// over it in the same box stands clear of it, and the pieces between runs of underscores or
+// is drawn as a line under the descenders (kept inside r), so that a number written over it
+// in the same box stands clear of it, the tail of its comma too, and the pieces between runs of underscores or
 // of two and more blanks are drawn one by one where they stood. While the page is drawn /
 // always.
 inline void MitFuelllinien(TText& t, TDC& dc, const std::string& text, const TRect& r, unsigned format,
@@ -159,7 +159,7 @@ inline void MitFuelllinien(TText& t, TDC& dc, const std::string& text, const TRe
     const int breite = dc.GetTextExtent(text.c_str()).cx;
     int x = format & DT_CENTER ? r.left + (r.Width() - breite) / 2 : format & DT_RIGHT ? r.right - breite : r.left;
     const int oben = (format & DT_SINGLELINE) && (format & DT_VCENTER) ? r.top + (r.Height() - tm.tmHeight) / 2 : r.top;
-    const int linie = oben + tm.tmAscent + std::max(2, static_cast<int>(tm.tmDescent) / 2);
+    const int linie = oben + tm.tmAscent + std::max(2, static_cast<int>(tm.tmDescent));
     const TPen vorher = dc.GetPen();
     dc.SelectObject(TPen(TColor::Black, 1));
     size_t i = 0;

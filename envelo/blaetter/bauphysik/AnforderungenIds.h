@@ -78,6 +78,14 @@ inline constexpr UINT IDS_AF_HT_ALLES_ERFUELLT = 7887; // 7887 to 7890 + both of
 inline constexpr UINT IDS_AF_HT_ZUSATZ_NICHT_ERFUELLT = 7888;
 inline constexpr UINT IDS_AF_HT_ZUSATZ_ERFUELLT = 7889;
 inline constexpr UINT IDS_AF_HT_NICHTS_ERFUELLT = 7890;
+// Only one of the two checks failed: Q_P, or H'T; the additional requirements met or not.
+inline constexpr UINT IDS_AF_QP_NICHT_ZUSATZ_ERFUELLT = 8484;
+inline constexpr UINT IDS_AF_QP_NICHT_ZUSATZ_NICHT = 8485;
+inline constexpr UINT IDS_AF_HT_NICHT_ZUSATZ_ERFUELLT = 8486;
+inline constexpr UINT IDS_AF_HT_NICHT_ZUSATZ_NICHT = 8487;
+// The leads of the lists after a verdict: what is missing, what could not be proved.
+inline constexpr UINT IDS_AF_ES_FEHLT = 8488;
+inline constexpr UINT IDS_AF_NICHT_NACHGEWIESEN = 8489;
 
 // The texts of the 2007 edition (base + 10000) and of the third edition (base + 15000).
 inline constexpr UINT IDS_AF_NEUBAU_2007 = 17844;

@@ -154,38 +154,45 @@ std::vector<TFormattext> Formattexte()
     return t;
 }
 
-bool ZusatzanforderungenErfuellt(const TProjekt& v)
+// The names of a list as one sentence after its lead.
+std::string Aufzaehlung(UINT einleitung, const std::vector<std::string>& namen)
 {
-    const int16_t zustaende[] = {v.ZaWaermebruecken, v.ZaFugendurchlaessigkeit, v.ZaHeizkessel, v.ZaCEKennzeichnung,
-                                 v.ZaNiedertemperaturkessel, v.ZaPrimaerenergiebedarf, v.ZaKesseldaemmung,
-                                 v.ZaVerteilung, v.ZaZentralheizung, v.ZaUmwaelzpumpe, v.ZaZirkulationspumpe,
-                                 v.ZaWarmwasserspeicher, v.ZaRaumweiseRegelung, v.ZaRohrleitungen, v.ZaDaemmstoff035,
-                                 v.ZaDaemmdickenVermindert, v.ZaDaemmdicken, v.ZaDichtheit, v.ZaZuluftKuehlung,
-                                 v.ZaLuftwechsel, v.ZaWRGKennwerte, v.ZaNutzerBeeinflussung, v.ZaWRGVorrang,
-                                 v.SWErgebnis, v.Mindestwaermeschutz};
-    for (const int16_t z : zustaende)
-        if (z == 2) return false;
-    return true;
+    if (namen.empty()) return {};
+    std::string t = " " + Text(einleitung);
+    for (size_t i = 0; i < namen.size(); ++i) {
+        // An item that is a sentence of its own ends where the list goes on.
+        std::string n = namen[i];
+        if (!n.empty() && n.back() == '.') n.pop_back();
+        t += (i == 0 ? " " : "; ") + n;
+    }
+    return t + ".";
 }
 
 std::string Urteil(const TProjekt& v, int art)
 {
     if (v.BestandMassnahme == 3) return {};
-    // The overall verdict is the one the project window shows; the texts below only say
-    // which part failed.
-    const TNachweisurteil urteil = Nachweisurteil(v);
-    if (urteil == UrteilNichtGefuehrt) return Text(IDS_AF_NICHT_GEFUEHRT);
-    const bool nurHT = art == 1 || art == 3 || art == 8;
-    const int gesamt = v.PruefungGesamt[!nurHT && v.VereinfachtesVerfahren ? 1 : 0]; // the balance the checks judge
-    // Every requirement beyond the balance: the additional ones and the placements'.
-    const bool zusatz = ZusatzanforderungenErfuellt(v) && v.EnEVErfuellt == 1;
+    // The overall verdict and its reasons are the ones every window shows; the paragraph
+    // names the checks of the table above as the table judges them.
+    const TNachweisbegruendung g = NachweisBegruendung(v);
+    if (g.Urteil == UrteilNichtGefuehrt) return Text(IDS_AF_NICHT_GEFUEHRT) + Aufzaehlung(IDS_AF_ES_FEHLT, g.Fehlt);
+    const bool zusatz = !g.WeitereNichtErfuellt;
+    std::string text;
     if (art == 1 || art == 3 || art == 4 || art == 5 || art == 7 || art == 8) {
-        if (gesamt == 1) return Text(MitAB(v, zusatz ? IDS_AF_HT_ALLES_ERFUELLT : IDS_AF_HT_ZUSATZ_NICHT_ERFUELLT));
-        return Text(MitAB(v, zusatz ? IDS_AF_HT_ZUSATZ_ERFUELLT : IDS_AF_HT_NICHTS_ERFUELLT));
+        if (!g.HTNichtErfuellt) text = Text(MitAB(v, zusatz ? IDS_AF_HT_ALLES_ERFUELLT : IDS_AF_HT_ZUSATZ_NICHT_ERFUELLT));
+        else text = Text(MitAB(v, zusatz ? IDS_AF_HT_ZUSATZ_ERFUELLT : IDS_AF_HT_NICHTS_ERFUELLT));
+    } else if (art != 0 && art != 2 && art != 6) {
+        text = Text(g.Urteil == UrteilErfuellt ? IDS_AF_ENEV_ERFUELLT : IDS_AF_ENEV_NICHT_ERFUELLT);
+    } else if (!g.QPNichtErfuellt && !g.HTNichtErfuellt) {
+        text = Text(zusatz ? IDS_AF_ALLES_ERFUELLT : IDS_AF_ZUSATZ_NICHT_ERFUELLT);
+    } else if (g.QPNichtErfuellt && g.HTNichtErfuellt) {
+        text = Text(zusatz ? IDS_AF_ZUSATZ_ERFUELLT : IDS_AF_NICHTS_ERFUELLT);
+    } else if (g.QPNichtErfuellt) {
+        text = Text(zusatz ? IDS_AF_QP_NICHT_ZUSATZ_ERFUELLT : IDS_AF_QP_NICHT_ZUSATZ_NICHT);
+    } else {
+        text = Text(zusatz ? IDS_AF_HT_NICHT_ZUSATZ_ERFUELLT : IDS_AF_HT_NICHT_ZUSATZ_NICHT);
     }
-    if (gesamt == 0) return Text(urteil == UrteilErfuellt ? IDS_AF_ENEV_ERFUELLT : IDS_AF_ENEV_NICHT_ERFUELLT);
-    if (gesamt == 1) return Text(zusatz ? IDS_AF_ALLES_ERFUELLT : IDS_AF_ZUSATZ_NICHT_ERFUELLT);
-    return Text(zusatz ? IDS_AF_ZUSATZ_ERFUELLT : IDS_AF_NICHTS_ERFUELLT);
+    // What could not be proved beside a failure.
+    return text + Aufzaehlung(IDS_AF_NICHT_NACHGEWIESEN, g.Fehlt);
 }
 
 std::string Zahlformat(double wert, double grenze, const char* einheit)
@@ -215,12 +222,13 @@ std::string HTZahl(double wert, int dezimalstellen)
     }
 }
 
-// The verdict of a check whose figures may be missing: a figure that was not computed never
-// meets its requirement.
+// The verdict of a check whose figures may be missing: a figure that was not computed is
+// judged neither way (the verdict paragraph names it as missing).
 std::string Pruefungstext(int zustand, bool ohneAnforderung, bool berechnet)
 {
     if (zustand == 0 || ohneAnforderung) return Text(IDS_AF_KEINE);
-    if (zustand == 1 && berechnet) return Text(IDS_AF_ERFUELLT);
+    if (!berechnet) return " -- ";
+    if (zustand == 1) return Text(IDS_AF_ERFUELLT);
     return Text(IDS_AF_NICHT_ERFUELLT);
 }
 
@@ -415,6 +423,10 @@ void TDatenWindow::AnforderungenZeichnen(TDC& dc, int zeichnen)
     dc.SelectObject(kopfschrift);
     const std::string urteil = Urteil(*v, art);
     TRect r(block.left, textunten + 20, block.right, textunten + 120);
+    // A verdict that names more than the rectangle holds takes the height it needs.
+    TRect mass = r;
+    dc.DrawText(urteil.c_str(), -1, mass, DT_WORDBREAK | DT_CALCRECT);
+    if (mass.bottom > r.bottom) r.bottom = mass.bottom;
     if (zeigen) dc.DrawText(urteil.c_str(), -1, r, DT_WORDBREAK);
     dc.SelectObject(alteSchrift);
 

@@ -19,10 +19,10 @@ std::string Gebaeudename(const TProjekt& v);
 // The explanatory paragraph of the proof kind (empty for a kind outside 0 to 15 without the
 // simplified procedure).
 std::string Erlaeuterung(const TProjekt& v, int art);
-// The verdict paragraph (empty for the A/Ve procedure without construction measures).
+// The verdict paragraph (empty for the A/Ve procedure without construction measures): the
+// overall verdict with what failed or what is missing, each check named as the table above
+// judges it.
 std::string Urteil(const TProjekt& v, int art);
-// No additional requirement, no summer proof and no minimum insulation fails.
-bool ZusatzanforderungenErfuellt(const TProjekt& v);
 
 // Every text that Ausfuellen fills, with the number of names it takes, in all three editions.
 struct TFormattext {

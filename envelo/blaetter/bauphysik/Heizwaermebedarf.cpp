@@ -94,6 +94,15 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     AnzahlSpalten = 7;
     AnzahlZeilen = R;
     TabelleZeichnen(dc, R, 7, 0);
+    {
+        // The three head rows hold the head font's whole line with two units to spare above and
+        // below, so that no rule runs through a bracket or the tail of the Q.
+        const TFont vorher = dc.GetFont();
+        dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::TabellenKopf]);
+        const int mehr = dc.GetTextExtent("X").cy + 4 - (ZeileY[5] - ZeileY[4]);
+        dc.SelectObject(vorher);
+        for (int z : {4, 5, 6}) ZeileErhoehen(z, mehr);
+    }
     if (zeichnen != 1) return;
     // The rows below move the block's end; it keeps the height of all R rows.
     const TRect inhalt = AktBlock.Inhalt;

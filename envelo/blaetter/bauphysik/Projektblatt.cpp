@@ -248,7 +248,7 @@ void TDatenWindow::ProjektdatenZeichnen(TDC& dc, int)
             z.Zeile(label, Blatttext(!v->SanierungMinus ? IDS_PB_SANIERUNG
                                 : v->SanierungMinusStufe == 0 ? IDS_PB_SANIERUNG_30 : IDS_PB_SANIERUNG_50));
             break;
-        case 3: z.Zeile(label, " "); break;
+        case 3: z.Zeile(label, "Keine Ma\xDFnahme"); break;
         default: z.Zeile(label, " "); break;
         }
     }

@@ -38,6 +38,14 @@ void Raster(TDatenWindow& w, TDC& dc, int zeilen)
     w.Spaltenbreite.fill(0.0);
     for (int i = 1; i <= Spalten; ++i) w.Spaltenbreite[static_cast<size_t>(i)] = breite;
     w.TabelleZeichnen(dc, zeilen, Spalten, 0);
+    // The sheet's own fonts are taller than a table row of the settings: each row holds their
+    // whole line, tails and accents, with two units to either rule.
+    const TFont vorher = dc.GetFont();
+    dc.SelectObject(Fett());
+    const int hoehe = dc.GetTextExtent("X").cy + 4;
+    dc.SelectObject(vorher);
+    for (int i = 0; i < std::min(zeilen, TDatenWindow::MaxZeilen); ++i)
+        w.ZeileErhoehen(i, hoehe - (w.ZeileY[static_cast<size_t>(i) + 1] - w.ZeileY[static_cast<size_t>(i)]));
 }
 
 void Zelle(TDatenWindow& w, TDC& dc, int a, int b, int zeile, const std::string& text, int ausrichtung, int fuellen)

@@ -358,14 +358,84 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
     V->Q_h[12] = 2.5e6;
     EXPECT_EQ(Nach(Texte(), "Heizwärmebedarf Qh", 1), std::vector<std::string>{"2.500.000 "});
 
-    // A permitted value the balance could not compute: " -- " and never met.
+    // A permitted value the balance could not compute: " -- ", judged neither way, and the
+    // verdict names both figures as missing.
     V->QPDoppelStrichMax[0] = std::numeric_limits<double>::quiet_NaN();
     V->HTStrich[0] = std::numeric_limits<double>::quiet_NaN();
     t = Texte();
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
-              (std::vector<std::string>{" ", " 99,33 ", " -- ", "nicht erfüllt"}));
+              (std::vector<std::string>{" ", " 99,33 ", " -- ", " -- "}));
     EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 4),
-              (std::vector<std::string>{" ", " -- ", " 0,60 ", "nicht erfüllt"}));
+              (std::vector<std::string>{" ", " -- ", " 0,60 ", " -- "}));
+    EXPECT_EQ(Urteil(*V, 0), Text(IDS_AF_NICHT_GEFUEHRT) + " " + Text(IDS_AF_ES_FEHLT) +
+                                 W(" Jahres-Primärenergiebedarf QP'', nicht berechnet; spezifischer "
+                                   "Transmissionswärmeverlust H'T, nicht berechnet."));
+
+    // The factor not computed for want of its table: the proof names the table.
+    V->HTStrich[0] = 0.4123;
+    V->QPDoppelStrichMax[0] = 120.5;
+    V->QPDoppelStrich[0] = std::numeric_limits<double>::quiet_NaN();
+    V->e_P[0] = std::numeric_limits<double>::quiet_NaN();
+    V->Anlagenverfahren = 0;
+    V->BilanzZusatz.FehlendeTabellen = {"Beiblatt1_2007_eP"};
+    const std::string u = Urteil(*V, 0);
+    V->BilanzZusatz.FehlendeTabellen.clear();
+    EXPECT_NE(u.find(W("Jahres-Primärenergiebedarf QP'', nicht berechnet: die Anlagenaufwandszahl eP ist nicht berechnet "
+                       "(Diagrammverfahren); Normtabelle ohne Werte (DIN V 4701-10 Beiblatt 1:2007-02): \"Beiblatt1_2007_eP\"")),
+              std::string::npos)
+        << u;
+    EXPECT_NE(u.find("README"), std::string::npos) << u;
+}
+
+// The verdict paragraph states the one verdict with its reason, and names each check as the
+// table above judges it: a failed check decides "nicht erfüllt" whatever is missing, and
+// what is missing is named beside it.
+TEST_F(TAnforderungsseiteTest, TheVerdictFollowsTheTableAndNamesWhatFailedOrIsMissing)
+{
+    const std::string sommer = W("Sommerlicher Wärmeschutz nicht nachgewiesen: kein Raum definiert (EnEV §3 (4))");
+    const auto fehlt = [&](UINT lead, const std::string& was) { return " " + Text(lead) + " " + was + "."; };
+    const struct {
+        const char* was;
+        bool qp, ht, summerMissing, weitere;
+        const char* qpZeile;
+        const char* htZeile;
+        std::string urteil;
+    } faelle[] = {
+        {"all met", false, false, false, false, "erfüllt", "erfüllt", Text(IDS_AF_ALLES_ERFUELLT)},
+        {"Q_P failed", true, false, false, false, "nicht erfüllt", "erfüllt", Text(IDS_AF_QP_NICHT_ZUSATZ_ERFUELLT)},
+        {"H'T failed, an additional one too", false, true, false, true, "erfüllt", "nicht erfüllt",
+         Text(IDS_AF_HT_NICHT_ZUSATZ_NICHT)},
+        {"both failed", true, true, false, false, "nicht erfüllt", "nicht erfüllt", Text(IDS_AF_ZUSATZ_ERFUELLT)},
+        {"summer proof missing", false, false, true, false, "erfüllt", "erfüllt",
+         Text(IDS_AF_NICHT_GEFUEHRT) + fehlt(IDS_AF_ES_FEHLT, sommer)},
+        {"Q_P failed, summer proof missing", true, false, true, false, "nicht erfüllt", "erfüllt",
+         Text(IDS_AF_QP_NICHT_ZUSATZ_ERFUELLT) + fehlt(IDS_AF_NICHT_NACHGEWIESEN, sommer)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Wohnneubau(0);
+        V->QPDoppelStrich[0] = 177.80; // against the permitted 144.71
+        V->QPDoppelStrichMax[0] = f.qp ? 144.71 : 180.0;
+        V->HTStrich[0] = 0.29;
+        V->HTStrichMax[0] = f.ht ? 0.25 : 0.44;
+        V->PruefungQP[0] = f.qp ? 2 : 1;
+        V->PruefungHT[0] = f.ht ? 2 : 1;
+        V->PruefungGesamt[0] = f.qp || f.ht ? 2 : 1;
+        if (f.weitere) V->ZaWaermebruecken = 2;
+        if (f.summerMissing) {
+            V->SWZuPruefen = 1;
+            V->SWNachweisart = 0;
+            V->SWErgebnis = 2;
+            ASSERT_TRUE(SommerNachweisOhneRaeume(*V));
+        }
+        V->NachweisErfuellt = V->EnEVErfuellt = f.qp || f.ht || f.summerMissing || f.weitere ? 0 : 1;
+        const auto t = Texte();
+        EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4).back(), f.qpZeile);
+        EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 4).back(), f.htZeile);
+        EXPECT_EQ(Urteil(*V, 0), f.urteil);
+        // The paragraph never says a check failed that its table row calls met.
+        if (!f.ht) EXPECT_EQ(Urteil(*V, 0).find(W("H'T sind nicht erfüllt")), std::string::npos);
+    }
 }
 
 // Kinds with H'_T alone, no requirement at all, and the component procedure.

@@ -977,6 +977,28 @@ TEST_F(TAnlagenbewertungTest, TheDescriptionOfTenAreasFillsNineFurtherPagesBefor
     EXPECT_GE(s[21], s[12]);
 }
 
+// An expenditure factor not computed for want of its tables: the sheet names them under its
+// title and says how a user adds them; with the factor computed there is no such block.
+TEST_F(TAnlagenbewertungTest, AFactorNotComputedForWantOfItsTablesNamesThem)
+{
+    V->Anlagenverfahren = 1;
+    V->MitHA = V->MitTWW = 1;
+    const auto genannt = [&] {
+        TRecordingDC lauf;
+        Seitenlauf(lauf, 0);
+        std::string alles;
+        for (const std::string& t : Texte(lauf)) alles += t + " ";
+        return alles.find("Normtabellen ohne Werte: \"C1_2a\"") != std::string::npos &&
+               alles.find("README") != std::string::npos;
+    };
+    V->e_P[0] = V->e_P[1] = std::nan("");
+    V->BilanzZusatz.FehlendeTabellen = {"C1_2a", "C3_1"};
+    EXPECT_TRUE(genannt());
+    V->e_P[0] = V->e_P[1] = 1.3;
+    EXPECT_FALSE(genannt());
+    V->BilanzZusatz.FehlendeTabellen.clear();
+}
+
 TEST_F(TAnlagenbewertungTest, OnlyTheAreasAVariantListsGetSheets)
 {
     V->Anlagenverfahren = 1;
@@ -1153,6 +1175,10 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsDividedHeatingAndVentilationSheet
     for (bool lueftung : {false, true}) {
         const std::string name = lueftung ? "anlagen_lueftungsblatt" : "anlagen_heizblatt";
         Protokollieren(*W, name, [&](TDC& dc) { ausgabe(dc, lueftung); });
+        // No label across the next column's rule, no row cut at its baseline.
+        TRecordingDC dc;
+        ausgabe(dc, lueftung);
+        for (const layout::TBefund& b : layout::Pruefen(dc.Records(), std::nullopt)) ADD_FAILURE() << name << ": " << b.Beschreibung();
     }
     // The engine's pages: each sheet on a page of its own behind the overview.
     TRecordingDC lauf;

@@ -194,6 +194,32 @@ TEST_F(TBlattfenster, AfterPrintingTheWindowShowsItsPageAndTheStatusBarSaysIt)
     EXPECT_EQ(Seitenfeld(), seite3);
 }
 
+// Printed, the sheet has the keyboard again, as before the print dialog and the run's own
+// dialog took it: Ctrl+F4 right after printing closes it, without a click into it first.
+TEST_F(TBlattfenster, CtrlF4RightAfterPrintingClosesTheSheet)
+{
+    TDatenWindow* w = NachweisOeffnen();
+    ASSERT_NE(w, nullptr);
+    QWidget* fenster = w->GetWidget()->window();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    w->BringWindowToTop();
+    w->GetClientWidget()->setFocus();
+    ProcessPendingEvents();
+    const std::string pdf = Datei("Nachweis.pdf");
+    Dialoge->PrintDialog(true, [&](TPrintDialogData& d) { d.OutputFile = pdf; });
+    w->SendMessage(WM_COMMAND, CM_BLATT_DRUCKEN);
+    ProcessPendingEvents();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(QApplication::activeWindow(), fenster);
+    QWidget* tasten = QApplication::focusWidget();
+    ASSERT_NE(tasten, nullptr) << "no widget takes the keys";
+    EXPECT_TRUE(w->GetWidget()->isAncestorOf(tasten));
+    QTest::keyClick(tasten, Qt::Key_F4, Qt::ControlModifier);
+    ProcessPendingEvents();
+    EXPECT_FALSE(Fensterverzeichnis().Waermeschutznachweis.Offen);
+}
+
 TEST_F(TBlattfenster, TheWindowEditorOpensTheSheetsOfItsPlacedWindowAndOfItsType)
 {
     ASSERT_GT(V().PFensterListe.GetItemsInContainer(), 0u);

@@ -33,6 +33,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -411,6 +412,13 @@ TEST_F(TEnergieausweisTest, TheKfWConfirmationDecidesInTwoSteps)
         {"KfW 40 with standard 2",
          [](TProjekt& v) { v.Wert31786 = 2, v.Zusatzanforderung = 2.0, v.QPDoppelStrich[0] = 39.0, v.HTStrich[0] = 0.69; },
          {"KfW-Energiesparhauses 40", "um mindestens 45 %", "sind erf\xFCllt."}, {"NICHT"}},
+        // A Q_P'' not computed (a plant table missing) is never confirmed as met.
+        {"KfW 60, Q_P'' not computed",
+         [](TProjekt& v) { v.Wert31786 = 1, v.QPDoppelStrich[0] = std::nan(""), v.HTStrich[0] = 0.38; },
+         {"kann nicht ermittelt werden."}, {"erf\xFCllt."}},
+        {"renovation, Q_P'' not computed",
+         [](TProjekt& v) { v.Wert31786 = 3, v.Bestandsgebaeude = 1, v.BestandMassnahme = 2, v.QPDoppelStrich[0] = std::nan(""); },
+         {"k\xF6nnen nicht ermittelt werden.", "sind NICHT erf\xFCllt."}, {"sind erf\xFCllt."}},
         {"KfW 40, heating kind 3, H'T confirmed",
          [](TProjekt& v) { v.Wert31786 = 2, v.Sonderheizung = 3, v.QPDoppelStrich[0] = 99.0, v.HTStrich[0] = 0.30; },
          {"kann nicht ermittelt werden. Es wird best\xE4tigt", "um mindestens 45 %"}, {"KfW-Anforderungen", "NICHT"}},

@@ -20,6 +20,9 @@
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
+#include "model/TSWFenster.h"
+#include "model/TSWRaum.h"
+#include "balance/TEnergiebilanz.h"
 #include "owl/Printing.h"
 #include "owl/TMDI.h"
 #include "records/TEinfachBauteil.h"
@@ -95,10 +98,49 @@ protected:
         w.Text->SichtbareSeite = 0;
         return b;
     }
+    // A summer room of each edition with two windows, one behind a shading, computed; and a
+    // ventilation plant (a heat pump behind a heat exchanger with an air heater) for the
+    // plant sheet's ventilation pages.
+    void SommerUndLueftung()
+    {
+        TProjekt& v = V();
+        for (bool spaeter : {false, true}) {
+            TSWRaumListe& raeume = spaeter ? v.SWRaeume2003 : v.SWRaeume2001;
+            TSWFensterListe& fenster = spaeter ? v.SWFenster2003 : v.SWFenster2001;
+            if (raeume.GetItemsInContainer() > 0) continue;
+            auto* r = new TSWRaum(spaeter);
+            r->Nummer = 0;
+            image::SetField(r->Name, "Kinderzimmer");
+            image::SetField(r->Raumtext, "Dachgeschoss, Fenster nach S\xFC" "den und Westen.");
+            r->A_HF = 10.0, r->A_G = 12.5, r->A_AW = 24.0, r->A_D = 6.0;
+            r->Bauart = 1;
+            int16_t nummer = 1;
+            for (const auto [flaeche, orientierung, fc] : {std::tuple{3.2, int16_t(0), 0.25}, {1.4, int16_t(4), 1.0}}) {
+                auto* f = new TSWFenster();
+                f->Nummer = nummer++;
+                f->A_w = flaeche, f->Neigung = 90.0, f->Orientierung = orientierung, f->g = 0.6, f->F_C = fc, f->F_F = 0.7;
+                f->RaumNummer = r->Nummer;
+                image::SetField(f->Name, "Fenster Gaube");
+                image::SetField(f->Sonnenschutz, "Au\xDF" "enjalousie");
+                fenster.Add(f);
+                r->FensterListe.Add(TTypNummer(0, f->Nummer));
+            }
+            raeume.Add(r);
+            r->SWBerechnen(v.SommerKlimaregion, fenster, spaeter, v.SWBerechnungsvariante != 0);
+        }
+        v.MitLA = 1;
+        if (v.BereicheLA.GetItemsInContainer() == 0) v.BereicheLA.Add(new TBereichLA());
+        TBereichLA& la = *v.BereicheLA[0u];
+        la.AnlagenArtD = 3;
+        la.LuftheizungD = 1;
+        la.LuftheizungArt = 0;
+        (void)ProjektNeuBerechnen(v);
+    }
     // Every sheet kind opened over the variant's first component and window type, every page
     // put through the check; its findings, closing the sheets.
     std::vector<std::string> AlleBefunde()
     {
+        SommerUndLueftung();
         TRBauteil* typ = ProjektBauteil();
         TEinfachBauteil* teil = *typ->Bereiche.begin();
         TRFenster* fenster = ProjektFenster();

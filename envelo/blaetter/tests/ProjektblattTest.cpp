@@ -417,6 +417,14 @@ TEST_F(TProjektblattTest, TheProjectDataRowsFollowTheVariantsSettings)
          {"Maßnahme: |Bauliche Erweiterung des beheizten Gebäudevolumens um mehr als 50%,|",
           "d.h. es liegt eine wesentliche Änderung vor."},
          {}},
+        {"no measure",
+         [&](TProjekt& v) {
+             zuruecksetzen(v);
+             v.Bestandsgebaeude = 1;
+             v.BestandMassnahme = 3;
+         },
+         {"Maßnahme: |Keine Maßnahme|"},
+         {}},
         {"extension under the newer edition",
          [&](TProjekt& v) {
              zuruecksetzen(v);
@@ -552,6 +560,49 @@ TEST_F(TProjektblattTest, TheMonthlyChartScalesFromTheLargestMonthAndReservesIts
 }
 
 // --- the sample project ---
+
+// A new house in the diagram procedure of supplement 1, whose tables do not ship: the sheet's
+// plant section names the table and how a user adds it, and its proof page says the proof
+// could not be made for want of Q_P'' and names the table too.
+TEST_F(TProjektblattTest, TheDiagramProcedureNamesItsMissingTableOnThePlantAndProofPages)
+{
+    V->Anlagenverfahren = 0;
+    V->SWZuPruefen = 0;
+    ProjektNeuBerechnen(*V);
+    ASSERT_FALSE(std::isfinite(V->e_P[V->GueltigerVerfahrensindex()]));
+    W->BloeckeErfassen();
+    W->SeitenUmbrechen();
+    std::string alles;
+    for (int seite = 0; seite < W->Text->Seitenanzahl; ++seite) {
+        TRecordingDC dc(TSize(891, 1260));
+        W->Text->SichtbareSeite = seite;
+        TRect r(0, 0, 891, 1260);
+        W->Paint(dc, false, r);
+        for (const gdi::TRecord& rec : dc.Records())
+            if (rec.Prim.Kind == TKind::Text) alles += rec.Prim.Text.Utf8 + " ";
+        if (seite < 2) {
+            QImage bild(891, 1260, QImage::Format_RGB32);
+            bild.fill(Qt::white);
+            {
+                TDC bilddc(bild);
+                W->Paint(bilddc, false, r);
+            }
+            EXPECT_TRUE(bild.save(QString("projektblatt_diagramm_seite%1.png").arg(seite + 1)));
+        }
+    }
+    W->Text->SichtbareSeite = 0;
+    const auto zaehlen = [&](const std::string& teil) {
+        size_t n = 0;
+        for (size_t p = alles.find(teil); p != std::string::npos; p = alles.find(teil, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_GE(zaehlen("\"Beiblatt1_2007_eP\""), 2u) << alles;
+    EXPECT_NE(alles.find("Der Nachweis nach EnEV konnte nicht geführt werden! Es fehlt: Jahres-Primärenergiebedarf QP'', "
+                         "nicht berechnet: die Anlagenaufwandszahl eP ist nicht berechnet (Diagrammverfahren);"),
+              std::string::npos)
+        << alles;
+    EXPECT_EQ(alles.find(".;"), std::string::npos) << alles;
+}
 
 std::string Seitenprotokoll(TDatenWindow& w, int seite)
 {

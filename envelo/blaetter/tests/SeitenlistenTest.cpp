@@ -57,6 +57,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <cstdio>
+#include <QApplication>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -673,7 +674,7 @@ TEST_F(TSeitenlistenTest, PrintAndPreviewKeepThePageAndShareThePrinter)
 // two pages per sheet, the pages "2,5": the queue gets one sheet with those two pages.
 TEST_F(TSeitenlistenTest, TheProofGoesToARealQueueWithWhatTheDialogChose)
 {
-    TDruckdienst dienst;
+    TDruckdienst& dienst = TDruckdienst::Gemeinsam();
     ASSERT_TRUE(dienst.Fehler().empty()) << dienst.Fehler();
     ASSERT_TRUE(dienst.DruckerEinrichten("hw_nachweis")) << dienst.Fehler();
     TDatenWindow* w = Nachweis();
@@ -700,6 +701,46 @@ TEST_F(TSeitenlistenTest, TheProofGoesToARealQueueWithWhatTheDialogChose)
         if (std::strncmp(zeile, "Pages:", 6) == 0) blaetter = std::atoi(zeile + 6);
     ::pclose(p);
     EXPECT_EQ(blaetter, 1);
+    Schliessen(w);
+}
+
+// A landscape set-up on a queue: the preview shows the pages on their side, and after it (the
+// user back in the program) the print dialog still shows that printer and landscape, and the
+// queue prints the page turned on its sheet.
+TEST_F(TSeitenlistenTest, ALandscapeSetUpOutlivesThePreview)
+{
+    TDruckdienst& dienst = TDruckdienst::Gemeinsam();
+    ASSERT_TRUE(dienst.Fehler().empty()) << dienst.Fehler();
+    ASSERT_TRUE(dienst.DruckerEinrichten("hw_vorschau")) << dienst.Fehler();
+    TDatenWindow* w = Nachweis();
+    ASSERT_NE(w, nullptr);
+    Dialoge->PrintDialog(true, [](TPrintDialogData& d) {
+        d.PrinterName = "hw_vorschau";
+        d.Landscape = true;
+    });
+    w->SendMessage(WM_COMMAND, CM_DRUCKERINSTALLATION, 0);
+    bool quer = false;
+    Dialoge->Dialog([&](TWindow& f) {
+        auto& vorschau = dynamic_cast<TBauphysPreviewWindow&>(f);
+        quer = vorschau.Seitengroesse.cx > vorschau.Seitengroesse.cy;
+        vorschau.CmDone();
+    });
+    w->SendMessage(WM_COMMAND, CM_DRUCKVORSCHAU, 0);
+    EXPECT_TRUE(quer) << "the preview's page lies on its side";
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    Dialoge->PrintDialog(true, [](TPrintDialogData& d) {
+        EXPECT_EQ(d.PrinterName, "hw_vorschau");
+        EXPECT_TRUE(d.Landscape);
+        d.PageRange = true;
+        d.PageList = "1";
+    });
+    w->SendMessage(WM_COMMAND, CM_DRUCKEN, 0);
+    const auto aus = dienst.Ausgaben("hw_vorschau");
+    ASSERT_EQ(aus.size(), 1u) << dienst.Protokoll();
+    const auto blaetter = Druckblaetter(aus[0]);
+    ASSERT_EQ(blaetter.size(), 1u) << Beschreibung(blaetter);
+    EXPECT_NE(blaetter[0].Text.find("Bauvorhaben"), std::string::npos) << blaetter[0].Text;
+    EXPECT_TRUE(blaetter[0].Gedreht) << "a landscape page lies turned on the sheet";
     Schliessen(w);
 }
 

@@ -2,7 +2,8 @@
 // of the permitted value for a table of rooms computed by the room calculation, the room
 // and window table with its rows, the rooms without a proof after the standard or without
 // data, the page list of two rooms, the caption of the later editions, the opening from the
-// main menu, and the two-room sheets as reviewed page logs, pictures and PDF files.
+// main menu, and the two-room sheets as reviewed page logs, pictures and PDF files, every
+// page through the layout check.
 
 #include "BlattTestBasis.h"
 #include "EnveloTestHilfen.h"
@@ -24,6 +25,7 @@
 #include "programm/OffeneFenster.h"
 #include "programm/TProgrammZustand.h"
 #include "shell/TBauphysPrintout.h"
+#include "support/Layoutpruefung.h"
 #include "toolbelt/QVRSprintf.h"
 
 #include <QImage>
@@ -599,6 +601,9 @@ TEST_F(TSommerschutzblattTest, TwoRoomSheetsDrawAsReviewed)
             TRect r(0, 0, 891, 1260);
             w.Paint(dc, false, r);
             protokoll += "page " + std::to_string(seite + 1) + "\n" + blatttest::Seitenprotokoll(dc);
+            // No row cut at its baseline, no label across a rule.
+            for (const layout::TBefund& f : layout::Pruefen(dc.Records(), w.Druckbereich))
+                ADD_FAILURE() << name << ", page " << seite + 1 << ": " << f.Beschreibung();
             QImage bild(891, 1260, QImage::Format_RGB32);
             bild.fill(Qt::white);
             {

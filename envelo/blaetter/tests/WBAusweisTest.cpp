@@ -659,6 +659,60 @@ TEST_F(TWBAusweisTest, EveryPageOfEachProcedureIsFramedNumberedAndKeepsItsTextsI
     }
 }
 
+// Where the check of rules through letters cannot see it: the note of a missing table keeps
+// clear of the window table's right rule (simplified procedure), and the index of Q''_H in the
+// area paragraph stays above the letters of the line under it (normal procedure).
+TEST_F(TWBAusweisTest, TheMissingTableNoteAndTheAreaParagraphsIndexKeepClearOfRuleAndNextLine)
+{
+    TWaermeBedarfsAusweisWindow* w = Oeffnen();
+    ASSERT_NE(w, nullptr);
+    Kleinhaus();
+    V->NormaleInnentemperatur = 1;
+    V->Bestandsgebaeude = 0;
+    const auto tinte = [](const gdi::TRecord& x) { return layout::detail::Kaesten(x)->Tinte; };
+    const auto texte = [](const std::vector<gdi::TRecord>& seite, const std::string& anfang) {
+        std::vector<const gdi::TRecord*> t;
+        for (const gdi::TRecord& x : seite)
+            if (x.Prim.Kind == gdi::TKind::Text && x.Prim.Text.Raw.rfind(anfang, 0) == 0) t.push_back(&x);
+        return t;
+    };
+
+    V->VereinfachtesVerfahren = 1;
+    TRecordingDC mass;
+    Malen(*w, mass);
+    const std::vector<gdi::TRecord> vereinfacht = Seite(*w, 1);
+    int notizen = 0;
+    for (const gdi::TRecord* n : texte(vereinfacht, "Tab. fehlt")) {
+        const layout::TKasten k = tinte(*n);
+        for (const gdi::TRecord& l : vereinfacht) {
+            if (l.Prim.Kind != gdi::TKind::LineTo) continue;
+            const TPoint a = l.State.Mapping.ToDevice(l.Prim.Points[0]), b = l.State.Mapping.ToDevice(l.Prim.Points[1]);
+            if (a.x != b.x || std::max(a.y, b.y) <= k.t || std::min(a.y, b.y) >= k.b || a.x < k.l) continue;
+            EXPECT_GE(a.x - k.r, 3) << "the note ends at " << k.r << ", the rule at " << a.x;
+        }
+        ++notizen;
+    }
+    EXPECT_GE(notizen, 6);
+
+    V->VereinfachtesVerfahren = 0;
+    Malen(*w, mass);
+    const std::vector<gdi::TRecord> normal = Seite(*w, 1);
+    const auto q = texte(normal, "Q''");
+    const auto flaeche = texte(normal, Utf8ToCp1252("     Fläche ( Gebäudenutzfläche "));
+    ASSERT_FALSE(q.empty());
+    ASSERT_EQ(flaeche.size(), 1u);
+    // The index is the text drawn right after the symbol of the paragraph's first line.
+    const gdi::TRecord* symbol = nullptr;
+    for (const gdi::TRecord* x : q)
+        if (x->Prim.Text.Reference.y < flaeche[0]->Prim.Text.Reference.y &&
+            x->Prim.Text.Reference.y > flaeche[0]->Prim.Text.Reference.y - 3 * w->Text->Abstand)
+            symbol = x;
+    ASSERT_NE(symbol, nullptr);
+    const gdi::TRecord& index = *(symbol + 1);
+    ASSERT_EQ(index.Prim.Text.Raw, "H");
+    EXPECT_LE(tinte(index).b, tinte(*flaeche[0]).t) << "the index hangs into the next line";
+}
+
 // The sample project's certificate, every page of it, in the procedure of normal indoor
 // temperatures and in the simplified one: the building's name, the envelope, the volume, A/V and Q'_H of section I
 // and each row of the area table and of the U-value table stand as the calculation has them.

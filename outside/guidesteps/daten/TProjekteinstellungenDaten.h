@@ -3,10 +3,11 @@
 // interface, so it lives with the wizards, below the project model that fills it): first the plant part (also
 // read by the plant description), the variant's plant settings and, of every plant area,
 // the leading block of its image (the bytes after its 16-bit number), at most 30 of each
-// kind; then the general settings of the variant: building and regulation codes, the
-// measure and level, use and interior temperature, further settings, thermal bridges,
-// the tables, ventilation and gains, the heating carrier, the moisture-proof climate, the
-// climate location and the flag by which the wizard reports a changed climate.
+// kind, with the whole area beside it outside the image (see KopienHA); then the general
+// settings of the variant: building and regulation codes, the measure and level, use and
+// interior temperature, further settings, thermal bridges, the tables, ventilation and
+// gains, the heating carrier, the moisture-proof climate, the climate location and the flag
+// by which the wizard reports a changed climate.
 //
 // Image (little-endian, no padding):
 //        0   int16            Anlagenverfahren
@@ -23,9 +24,14 @@
 //   359894   the general settings, offsets in the comments (end 375805)
 
 #include "core/ImageLayout.h"
+#include "guidesteps/TBereichHA.h"
+#include "guidesteps/TBereichLA.h"
+#include "guidesteps/TBereichTWW.h"
 #include "normtables/TEmissionen.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 struct TProjekteinstellungenDaten {
     static constexpr int MaxBereiche = 30;
@@ -130,8 +136,94 @@ struct TProjekteinstellungenDaten {
     uint8_t VereinfachtesVerfahrenMoeglich; // 375803: in only, the variant may take the simplified procedure
     uint8_t SpeicherheizungZutreffend; // 375804: in only, the building is heated mainly by electric storage heating
 
+    // Outside the image: each area whole beside its block, in the same order, for the
+    // inputs the image has no place for (the pipe sections of the heating, the generator
+    // shares, the collector kind...). An area without a copy takes a new area's values there.
+    std::vector<TBereichHA> KopienHA;
+    std::vector<TBereichTWW> KopienTWW;
+    std::vector<TBereichLA> KopienLA;
+    // Outside the image as well: the entered plant of procedure 5.
+    double eP_Vorgabe = 0;     // entered expenditure factor e_P [-]
+    int16_t TraegerVorgabe = 0; // carrier code of the entered plant
+    double eta_Vorgabe = 0;    // efficiency of the entered plant [%]
+    double q_HE_Vorgabe = 0;   // its auxiliary electricity [kWh/(m2 a)]
+
     TProjekteinstellungenDaten(); // every field 0, the emission record reset
 
     static const image::Layout<TProjekteinstellungenDaten, 375805>& ImageLayout();
 };
+
+// The record's areas of one kind through their named fields: B is TBereichHA, TBereichTWW
+// or TBereichLA.
+namespace einstellungsbereiche {
+
+template <class B> struct TListe;
+template <> struct TListe<TBereichHA> {
+    static constexpr int Block = TProjekteinstellungenDaten::BlockHA;
+    static int32_t& Anzahl(TProjekteinstellungenDaten& d) { return d.AnzahlHA; }
+    static auto& Bloecke(TProjekteinstellungenDaten& d) { return d.BloeckeHA; }
+    static auto& Kopien(TProjekteinstellungenDaten& d) { return d.KopienHA; }
+};
+template <> struct TListe<TBereichTWW> {
+    static constexpr int Block = TProjekteinstellungenDaten::BlockTWW;
+    static int32_t& Anzahl(TProjekteinstellungenDaten& d) { return d.AnzahlTWW; }
+    static auto& Bloecke(TProjekteinstellungenDaten& d) { return d.BloeckeTWW; }
+    static auto& Kopien(TProjekteinstellungenDaten& d) { return d.KopienTWW; }
+};
+template <> struct TListe<TBereichLA> {
+    static constexpr int Block = TProjekteinstellungenDaten::BlockLA;
+    static int32_t& Anzahl(TProjekteinstellungenDaten& d) { return d.AnzahlLA; }
+    static auto& Bloecke(TProjekteinstellungenDaten& d) { return d.BloeckeLA; }
+    static auto& Kopien(TProjekteinstellungenDaten& d) { return d.KopienLA; }
+};
+
+// The count of areas of the kind, within 0 and MaxBereiche.
+template <class B> int Anzahl(const TProjekteinstellungenDaten& d)
+{
+    const int32_t n = TListe<B>::Anzahl(const_cast<TProjekteinstellungenDaten&>(d));
+    return n < 0 ? 0 : n > TProjekteinstellungenDaten::MaxBereiche ? TProjekteinstellungenDaten::MaxBereiche : n;
+}
+
+// Area i: its copy (or a new area) with the image part of its block over it.
+template <class B> B Bereich(const TProjekteinstellungenDaten& d, int i)
+{
+    auto& r = const_cast<TProjekteinstellungenDaten&>(d);
+    const auto& kopien = TListe<B>::Kopien(r);
+    B b = i >= 0 && i < static_cast<int>(kopien.size()) ? kopien[i] : B();
+    std::vector<uint8_t> bild(image::LayoutVon<B>::Groesse);
+    B::ImageLayout().Schreiben(b, bild.data());
+    std::copy(TListe<B>::Bloecke(r)[i], TListe<B>::Bloecke(r)[i] + TListe<B>::Block, bild.data() + 2);
+    B::ImageLayout().Lesen(b, bild.data());
+    return b;
+}
+
+// Sets area i (i up to the count; at the count the area is appended while room is left).
+template <class B> void Setzen(TProjekteinstellungenDaten& d, int i, const B& b)
+{
+    const int n = Anzahl<B>(d);
+    if (i < 0 || i > n || i >= TProjekteinstellungenDaten::MaxBereiche) return;
+    std::vector<uint8_t> bild(image::LayoutVon<B>::Groesse);
+    B::ImageLayout().Schreiben(b, bild.data());
+    std::copy(bild.data() + 2, bild.data() + 2 + TListe<B>::Block, TListe<B>::Bloecke(d)[i]);
+    auto& kopien = TListe<B>::Kopien(d);
+    // Areas before it without a copy get theirs, so that the copies stay in the blocks' order.
+    for (int k = static_cast<int>(kopien.size()); k < i; ++k) kopien.push_back(Bereich<B>(d, k));
+    if (i < static_cast<int>(kopien.size())) kopien[i] = b;
+    else kopien.push_back(b);
+    if (i == n) TListe<B>::Anzahl(d) = n + 1;
+}
+
+// Removes area i; the areas behind it move up.
+template <class B> void Entfernen(TProjekteinstellungenDaten& d, int i)
+{
+    const int n = Anzahl<B>(d);
+    if (i < 0 || i >= n) return;
+    auto& bloecke = TListe<B>::Bloecke(d);
+    for (int k = i; k + 1 < n; ++k) std::copy(bloecke[k + 1], bloecke[k + 1] + TListe<B>::Block, bloecke[k]);
+    auto& kopien = TListe<B>::Kopien(d);
+    if (i < static_cast<int>(kopien.size())) kopien.erase(kopien.begin() + i);
+    TListe<B>::Anzahl(d) = n - 1;
+}
+
+} // namespace einstellungsbereiche
 

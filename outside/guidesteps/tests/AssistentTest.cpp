@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -28,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -183,7 +185,7 @@ TEST_F(Assistent, FacadeWizardEditsTheFieldsOfItsPagesAndChecksRanges)
     Dialoge->MessageBoxAnswer(IDOK);
     EXPECT_EQ(StartWizard(&d, nullptr, 0, nullptr), 1);
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0], "Neigung: Geben Sie eine Zahl von 0 bis 180 ° ein!");
+    EXPECT_EQ(Meldungen()[0], "Neigung: 200 ° liegt nicht im Bereich von 0 bis 180 °. Geben Sie eine Zahl von 0 bis 180 ° ein!");
     EXPECT_EQ(std::string(d.Name), std::string(29, 'N'));
     EXPECT_EQ(d.Orientierung, 3);
     EXPECT_EQ(d.Neigung, 45.5);
@@ -405,6 +407,40 @@ protected:
     fs::path Ordner;
 };
 
+// The flat-rate tables as shipped, without values: the notice says so in German, names the
+// source whole and shows every line of it.
+TEST_F(MitNormdaten, AnEmptyFlatRateTableSaysSoInFull)
+{
+    std::ifstream f(PAUSCHALWERTE);
+    std::stringstream s;
+    s << f.rdbuf();
+    Datei(s.str());
+    for (int tabelle : {0, 1}) {
+        Dialoge->Dialog([](TWindow& w) {
+            auto* text = qobject_cast<QLabel*>(w.ChildWithId(1000)->GetWidget());
+            ASSERT_NE(text, nullptr);
+            const std::string t = text->text().toStdString();
+            EXPECT_EQ(t.rfind("F\u00fcr diese Tabelle sind keine Werte hinterlegt (Quelle: ", 0), 0u) << t;
+            EXPECT_EQ(t.find("values"), std::string::npos) << t;
+            EXPECT_EQ(t.find("shipped"), std::string::npos) << t;
+            EXPECT_TRUE(text->wordWrap());
+            EXPECT_FALSE(w.ChildWithId(1001)->GetWidget()->isVisible()) << "the empty list covers no text";
+            EXPECT_LE(text->heightForWidth(text->width()), text->height()) << t;
+            EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_pauschal_leer.png")));
+            w.SendMessage(WM_COMMAND, IDCANCEL);
+        });
+        if (tabelle == 0) {
+            CreateBTPauschal(nullptr, nullptr);
+            static_cast<void>(ShowBTPauschal(0, nullptr));
+            DeleteBTPauschal();
+        } else {
+            CreateBTPauschal2(nullptr, nullptr);
+            static_cast<void>(ShowBTPauschal2(0, nullptr));
+            DeleteBTPauschal2();
+        }
+    }
+}
+
 TEST_F(MitNormdaten, PlantWizardOffersThePlantsWithValues)
 {
     Datei("[Beispielanlagen_eP]\nQuelle = Testwerte\nSpalten = 100 200\nZeilenachse = q_h\n"
@@ -517,7 +553,7 @@ TEST_F(Assistent, SettingsWizardEditsItsPagesAndKeepsTheRest)
         EXPECT_TRUE(RenderToPng(w, Bilddatei("guidesteps_projekteinstellungen.png")));
         auto& a = dynamic_cast<TAssistent&>(w);
         EXPECT_EQ(a.AktuelleSeite(), 0);
-        EXPECT_EQ(w.GetDlgItemText(IDC_SCHRITT), "Schritt 1 von 7");
+        EXPECT_EQ(w.GetDlgItemText(IDC_SCHRITT), "Schritt 1 von 9"); // with the page of the area chosen
         EXPECT_EQ(w.GetDlgItemText(IDC_PJ_PHI_I), "50");
         // The plant procedure and the carrier are offered by their names, in the order of their codes.
         auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(IDC_PJ_VERFAHREN)->GetWidget());
@@ -527,7 +563,8 @@ TEST_F(Assistent, SettingsWizardEditsItsPagesAndKeepsTheRest)
         EXPECT_EQ(verfahren->currentText().toStdString(), "2 Detailliertes Verfahren");
         EXPECT_EQ(verfahren->itemText(0).toStdString(), "0 Diagrammverfahren");
         EXPECT_EQ(verfahren->itemText(6).toStdString(), "6 Anlagenaufwandszahl anpassen");
-        EXPECT_EQ(verfahren->itemText(7).toStdString(), "7") << "no name of its own";
+        EXPECT_EQ(verfahren->itemText(5).toStdString(), "5 Anlagenaufwandszahl eingeben");
+        EXPECT_EQ(verfahren->itemText(7).toStdString(), "7 Beispielanlage");
         ASSERT_EQ(traeger->count(), 23);
         EXPECT_EQ(traeger->currentText().toStdString(), "0 Heiz\u00f6l");
         EXPECT_EQ(traeger->itemText(10).toStdString(), "10 Fernw\u00e4rme aus KWK: Fossiler Brennstoff");
@@ -853,7 +890,7 @@ TEST_F(Assistent, SummerWindowWizardChecksItsNumbers)
     Dialoge->MessageBoxAnswer(IDOK);
     EXPECT_TRUE(StartFenster(&d, nullptr, nullptr));
     ASSERT_EQ(Meldungen().size(), 1u);
-    EXPECT_EQ(Meldungen()[0], "Gesamtenergiedurchlassgrad g: Geben Sie eine Zahl von 0 bis 1 ein!");
+    EXPECT_EQ(Meldungen()[0], "Gesamtenergiedurchlassgrad g: 1,5 liegt nicht im Bereich von 0 bis 1. Geben Sie eine Zahl von 0 bis 1 ein!");
     EXPECT_EQ(d.g, 0.45);
     EXPECT_EQ(d.A_w, 2.25);
     EXPECT_EQ(d.Orientierung, 7);
@@ -995,7 +1032,7 @@ TEST_F(Assistent, ShadingWizardShowsTheProductAndTakesBothPages)
     Dialoge->MessageBoxAnswer(IDOK);
     ASSERT_TRUE(StartVerschattungWizard(&d, nullptr, nullptr));
     ASSERT_EQ(Meldungen().size(), 2u);
-    EXPECT_EQ(Meldungen()[1], "Verschattungsfaktor F_f: Geben Sie eine Zahl von 0 bis 1 ein!");
+    EXPECT_EQ(Meldungen()[1], "Verschattungsfaktor F_f: 1,2 liegt nicht im Bereich von 0 bis 1. Geben Sie eine Zahl von 0 bis 1 ein!");
     EXPECT_EQ(strnlen(d.Text1, sizeof d.Text1), 80u);
     EXPECT_EQ(d.F_C, 0.25);
     EXPECT_EQ(d.Faktoren[1], 0.8);

@@ -85,6 +85,40 @@ TEST_F(Testdaten, SupplementPlantInterpolatesOverHeatingDemandAndFlagsEachCall)
     EXPECT_EQ(b.Solaranlage(5), 0);
 }
 
+// A recorder collects, on its thread and while it lives, the tables whose look-ups gave no
+// value and the look-ups outside a table's axis with the value asked and the axis' range;
+// an inner recorder takes what is asked inside it, the outer one goes on afterwards.
+TEST_F(Testdaten, ARecorderNamesTheTablesWithoutValuesAndTheLookUpsOutsideTheirRange)
+{
+    TNormAufzeichnung aussen;
+    TAnlagenBeiblatt1_2007 b;
+    EXPECT_NEAR(b.ePBerechnen(5, 65, 150), 1.1, 1e-12); // inside: nothing recorded
+    {
+        TNormAufzeichnung innen;
+        EXPECT_NEAR(b.ePBerechnen(5, 40, 76.8), 1.4, 1e-12); // below the area columns
+        EXPECT_NEAR(b.ePBerechnen(5, 40, 60), 1.4, 1e-12);   // the same table and axis again
+        ASSERT_EQ(innen.Bereiche.size(), 1u);
+        EXPECT_EQ(innen.Bereiche[0].Tabelle, "Beiblatt1_2007_eP");
+        EXPECT_EQ(innen.Bereiche[0].Zeilenachse, "");
+        EXPECT_DOUBLE_EQ(innen.Bereiche[0].Wert, 76.8);
+        EXPECT_DOUBLE_EQ(innen.Bereiche[0].Von, 100.0);
+        EXPECT_DOUBLE_EQ(innen.Bereiche[0].Bis, 200.0);
+        EXPECT_TRUE(innen.Tabellen.empty());
+    }
+    EXPECT_TRUE(aussen.Bereiche.empty()) << "the inner recorder took it";
+    EXPECT_NEAR(b.ePBerechnen(5, 95, 150), 0.9, 1e-12); // above the heating-demand rows
+    EXPECT_TRUE(std::isnan(b.ePBerechnen(6, 40, 150)));  // no row of plant 6
+    THeizung h(150);
+    EXPECT_TRUE(std::isnan(h.GetTabC3_4c(13, 0))); // no such table
+    ASSERT_EQ(aussen.Bereiche.size(), 1u);
+    EXPECT_EQ(aussen.Bereiche[0].Zeilenachse, "q_h");
+    EXPECT_DOUBLE_EQ(aussen.Bereiche[0].Wert, 95.0);
+    EXPECT_DOUBLE_EQ(aussen.Bereiche[0].Von, 40.0);
+    EXPECT_DOUBLE_EQ(aussen.Bereiche[0].Bis, 90.0);
+    EXPECT_EQ(aussen.Tabellen, (std::vector<std::string>{"Beiblatt1_2007_eP", "C3_4c"}));
+    EXPECT_EQ(TNormdaten::Instanz().Quelle("Beiblatt1_2007_eP"), "test");
+}
+
 TEST_F(Testdaten, UnreadableLinesAreReportedAndTheRestIsKept)
 {
     auto m = TNormdaten::Instanz().Meldungen();

@@ -438,6 +438,52 @@ TEST(TreeList, ColumnsWidenToEveryRowsTextAndNeverNarrow)
     EXPECT_EQ(b.GetColumnWidth(2), -1);
 }
 
+// Rows off the screen are not laid out to be measured: their widths are bounds from the
+// characters' advances. No text may come out cut (kerned pairs, umlauts, a picture beside it,
+// a row under a closed parent), and the bound stays within a few pixels of the widest text.
+TEST(TreeList, ColumnsOfRowsOffTheScreenFitEveryTextByTheirBound)
+{
+    TGefuellt g;
+    TTreeList& b = *g.Baum;
+    QTreeView& v = Ansicht(b);
+    QPixmap bild(16, 16);
+    bild.fill(Qt::red);
+    b.SetImages({bild});
+    const char* texte[] = {"AVAVAVAV Wandtyp", "Tätigkeit Außenwand Süd", "WWWWWWWWWWWWWW", "iiiiiiiiiiiiiiiiiiiiiiii",
+                           "Fußboden über Keller (ungedämmt)", "T.Y.P.E. 1/2\"", "Yo-Yo Te Ta LT"};
+    for (int i = 0; i < 300; ++i) {
+        const int r = b.AddRow(("Zeile " + std::to_string(i)).c_str(), i % 4 == 0 ? 0 : 1);
+        // The widest texts lie far below the rows on the screen.
+        const std::string zusatz = i < 250 ? "" : " " + std::string(static_cast<size_t>(i - 249) / 10, 'A') + "V";
+        b.SetCellText(r, 0, Utf8ToCp1252(texte[i % 7] + zusatz).c_str());
+        b.SetCellText(r, 1, Utf8ToCp1252(texte[(i + 3) % 7] + zusatz).c_str());
+        if (i % 2) b.SetCellImage(r, 1, 0);
+    }
+    b.SetColumnWidth(0, 10);
+    b.SetColumnWidth(1, 10);
+    b.WidenColumnsToContents();
+    // Every row in the tree's order with its depth, and the delegate's own measure of its cells.
+    const int einzug = v.indentation();
+    std::vector<int> breitester(2, 0);
+    int zeilen = 0;
+    std::function<void(const QModelIndex&, int)> besuchen = [&](const QModelIndex& eltern, int ebene) {
+        for (int k = 0; k < v.model()->rowCount(eltern); ++k) {
+            const QModelIndex i = v.model()->index(k, 0, eltern);
+            ++zeilen;
+            for (int c = 0; c < 2; ++c) {
+                const int noetig = v.sizeHintForIndex(i.siblingAtColumn(c)).width() + (c == 0 ? einzug * (ebene + 1) : 0);
+                breitester[static_cast<size_t>(c)] = std::max(breitester[static_cast<size_t>(c)], noetig);
+                EXPECT_GE(b.GetColumnWidth(c), noetig) << i.data().toString().toStdString() << ", column " << c;
+            }
+            besuchen(i, ebene + 1);
+        }
+    };
+    besuchen(QModelIndex(), 0);
+    EXPECT_EQ(zeilen, 306);
+    EXPECT_LE(b.GetColumnWidth(0), breitester[0] + 4);
+    EXPECT_LE(b.GetColumnWidth(1), breitester[1] + 4);
+}
+
 // The widths measured once are kept for the cells that did not change: a text that grows, a
 // picture given to a cell, a larger font and a longer title each widen the column again.
 TEST(TreeList, ColumnsWidenAgainToAGrownTextPictureFontOrTitle)

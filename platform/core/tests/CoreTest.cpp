@@ -535,6 +535,27 @@ TEST(Zahltext, ReadsTheCFormAsStrtodInTheCLocaleWhateverTheLocale)
 
 // Numbers written for files, PDF pages, drawings and edits: the bytes printf writes in the C
 // locale, also after a German desktop's locale has come into force in the same process.
+// A value a dialog fills its edit with: the decimals it needs, at least those asked for, and
+// read back the same double wherever 15 digits can say it.
+TEST(Zahltext, TheDecimalsAValueNeeds)
+{
+    const struct
+    {
+        double Wert;
+        int Mindestens;
+        const char* Text;
+    } faelle[] = {
+        {10.55, 1, "10.55"},  {10.0, 2, "10.00"},    {-12.5, 0, "-12.5"},      {11.234, 2, "11.234"},
+        {0.07, 4, "0.0700"},  {0.554 * 100, 0, "55.4"}, {0.1 + 0.2, 0, "0.3"}, {1e-7, 0, "0.0000001"},
+        {123456789.125, 0, "123456789.125"}, {0.0, 1, "0.0"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(zahltext::Noetig(f.Wert, f.Mindestens), f.Text) << f.Wert;
+        if (std::string(f.Text) != "0.3" && std::string(f.Text) != "55.4")
+            EXPECT_EQ(zahltext::FuehrendeZahl(zahltext::Noetig(f.Wert, f.Mindestens)), f.Wert) << f.Wert;
+    }
+}
+
 TEST(Zahltext, WritesWhatPrintfWritesInTheCLocaleWhateverTheLocale)
 {
     const double werte[] = {0.035, -10.0, 1e-7, 123456.789, 0.0, -0.0, 2.5, 0.125, -0.004, 1e300, 5e-324,

@@ -123,11 +123,11 @@ TEST(HttpClient, FailedExchangesAreErrors)
         const char* grund = ""; // a piece of the cause
     };
     const TFall faelle[] = {
-        {"delayed past the time-out", {200, "3.1.1", {}, 3000ms}, support::ServerZertifikat(), false, "timed out"},
-        {"cut in the middle of the reply", {200, "OK\nName\nFirma", {}, 0ms, true}, support::ServerZertifikat(), false, "remaining"},
+        {"delayed past the time-out", {200, "3.1.1", {}, 3000ms}, support::ServerZertifikat(), false, "antwortet nicht"},
+        {"cut in the middle of the reply", {200, "OK\nName\nFirma", {}, 0ms, true}, support::ServerZertifikat(), false, "brach"},
         {"plain http", {200, "OK"}, support::ServerZertifikat(), true, "https"},
-        {"certificate of a foreign CA", {200, "OK"}, support::FremdesZertifikat(), false, "certificate"},
-        {"certificate of another host", {200, "OK"}, support::ZertifikatAndererName(), false, "host name"},
+        {"certificate of a foreign CA", {200, "OK"}, support::FremdesZertifikat(), false, "nicht vertrauensw"},
+        {"certificate of another host", {200, "OK"}, support::ZertifikatAndererName(), false, "anderen Servernamen"},
         {"reply over 1 MiB", {200, std::string(THttpClient::MaxAntwort + 1, 'x')}, support::ServerZertifikat(), false, "1 MiB"},
     };
     for (const TFall& f : faelle) {
@@ -190,3 +190,26 @@ TEST(HttpClient, NeverFollowsARedirectFromHttpsToHttp)
 }
 
 } // namespace
+
+// A server that takes the connection and never answers: the exchange ends at its time limit
+// with a German cause, or at once when the caller's poll says so.
+TEST(HttpClient, ASilentServerEndsAtTheLimitOrWhenTheCallerStops)
+{
+    support::TSchweigenderServer server;
+    THttpClient client(support::TestCaDatei());
+    client.SetZeitgrenzen({1000ms, 300ms});
+    THttpAntwort a = client.Get(server.Url("/version"));
+    EXPECT_FALSE(a.Gemacht);
+    EXPECT_FALSE(a.Abgebrochen);
+    EXPECT_EQ(a.Fehler, "127.0.0.1: der Server antwortet nicht (Zeit\xFC" "berschreitung)");
+    int gefragt = 0;
+    TZeitgrenzen z{20000ms, 20000ms};
+    z.Abbrechen = [&gefragt] { return ++gefragt >= 3; };
+    client.SetZeitgrenzen(z);
+    const auto beginn = std::chrono::steady_clock::now();
+    a = client.Get(server.Url("/version"));
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, 5s);
+    EXPECT_TRUE(a.Abgebrochen);
+    EXPECT_EQ(a.Fehler, "127.0.0.1: vom Anwender abgebrochen");
+    EXPECT_GE(gefragt, 3);
+}

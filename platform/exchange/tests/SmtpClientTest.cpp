@@ -2,6 +2,7 @@
 
 #include "TestKonto.h"
 
+#include "support/TLoopbackHttpServer.h"
 #include "support/TLoopbackSmtpServer.h"
 #include "support/TestDateien.h"
 
@@ -161,6 +162,32 @@ TEST_F(SmtpClient, HeaderTextsCannotAddHeaderLines)
     EXPECT_EQ(e.Status, TSmtpStatus::Fehler);
     EXPECT_NE(e.Fehler.find("fehlt.lumo"), std::string::npos) << e.Fehler;
     EXPECT_TRUE(server.Sitzungen().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A mail server that takes the connection and never greets: the sending ends when the
+// caller's poll says so, told as stopped and not as sent.
+TEST_F(SmtpClient, ASilentServerIsLeftWhenTheCallerStops)
+{
+    support::TSchweigenderServer server;
+    TSmtpClient c(support::TestCaDatei());
+    c.Host = "127.0.0.1";
+    c.Port = server.Port();
+    c.AbsenderAdresse = "anwender@example.org";
+    c.Empfaenger = "daten@example.org";
+    c.Anhaenge = {ordner.Datei("123456-A0001.lumo")};
+    c.Zeitgrenzen = {20000ms, 20000ms};
+    int gefragt = 0;
+    c.Zeitgrenzen.Abbrechen = [&gefragt] { return ++gefragt >= 3; };
+    const auto beginn = std::chrono::steady_clock::now();
+    const TSmtpErgebnis e = c.Senden();
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, 5s);
+    EXPECT_NE(e.Status, TSmtpStatus::Gesendet);
+    EXPECT_TRUE(e.Abgebrochen);
+    EXPECT_EQ(e.Fehler, "127.0.0.1: vom Anwender abgebrochen");
 }
 
 } // namespace

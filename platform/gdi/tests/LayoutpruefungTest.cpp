@@ -36,6 +36,13 @@ void Tabelle(TDC& dc)
     const int vorher = dc.SetBkMode(OPAQUE);
     dc.TextOut(330, 274, "175");
     dc.SetBkMode(vorher);
+    // A word without descenders may sit close over its rule, one with them keeps its tails clear.
+    dc.SetTextAlign(TA_BASELINE);
+    dc.TextOut(100, 318, "WAND");
+    dc.MoveTo(100, 320), dc.LineTo(200, 320);
+    dc.TextOut(100, 340, "0,70 m\xB2");
+    dc.MoveTo(100, 348), dc.LineTo(200, 348);
+    dc.SetTextAlign(TA_TOP | TA_LEFT);
 }
 
 TEST(Layoutpruefung, ASoundTableHasNoFindings)
@@ -103,6 +110,42 @@ TEST(Layoutpruefung, FindsCutTextsOverlapsCrossingLinesAndTextsPastTheFrame)
              dc.MoveTo(90, 90), dc.LineTo(180, 125);
          },
          TBefundArt::UeberLinie, "Q_WE,2,E"},
+        // Rules along the letters, as a row too low for its font draws them: the baseline under a
+        // comma's tail, a descender's row, the cap line, and a rule touching the letters' foot.
+        {"a rule along the baseline through a comma",
+         [](TDC& dc) {
+             dc.SetTextAlign(TA_BASELINE);
+             dc.TextOut(100, 100, "0,70");
+             dc.MoveTo(90, 100), dc.LineTo(300, 100);
+         },
+         TBefundArt::UeberLinie, "0,70"},
+        {"a rule through the descenders",
+         [](TDC& dc) {
+             dc.SetTextAlign(TA_BASELINE);
+             dc.TextOut(100, 100, "Neigung");
+             dc.MoveTo(90, 102), dc.LineTo(300, 102);
+         },
+         TBefundArt::UeberLinie, "Neigung"},
+        {"a rule along the cap line",
+         [](TDC& dc) {
+             dc.SetTextAlign(TA_BASELINE);
+             dc.TextOut(100, 100, "HEIZWERT");
+             dc.MoveTo(90, 92), dc.LineTo(300, 92);
+         },
+         TBefundArt::UeberLinie, "HEIZWERT"},
+        {"no margin under the letters",
+         [](TDC& dc) {
+             dc.SetTextAlign(TA_BASELINE);
+             dc.TextOut(100, 100, "WAND");
+             dc.MoveTo(90, 100), dc.LineTo(300, 100);
+         },
+         TBefundArt::UeberLinie, "WAND"},
+        {"a column rule through a label",
+         [](TDC& dc) {
+             dc.TextOut(100, 100, "Energietr\xE4gerStrom");
+             dc.MoveTo(150, 95), dc.LineTo(150, 125);
+         },
+         TBefundArt::UeberLinie, "Energietr\xC3\xA4gerStrom"},
         {"a text past the frame", [](TDC& dc) { dc.TextOut(420, 100, "Vorgaben"); }, TBefundArt::UeberRahmen, "Vorgaben"},
         {"a bar wider than the frame", [](TDC& dc) { dc.FillRect(TRect(60, 200, 470, 220), TBrush(TColor::LtGray)); },
          TBefundArt::UeberRahmen, ""},

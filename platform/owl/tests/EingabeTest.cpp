@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -206,6 +208,30 @@ TEST(Validators, LeavingAnInvalidFieldShowsTheMessageAndKeepsTheFocus)
     EXPECT_EQ(handler.Shown()[0].Caption, "Eingabefehler");
     EXPECT_TRUE(zeile->hasFocus());
     d.Destroy();
+}
+
+// A title longer than the dialog's standard width widens the dialog, so the title bar shows it
+// whole; prompt and edit widen with it and the buttons stay at the right edge.
+TEST(InputDialog, ALongTitleWidensTheDialog)
+{
+    TestApp();
+    char name[30] = "Wand";
+    TModalHandler handler;
+    handler.Dialog([](TWindow& dlg) {
+        QWidget* w = dlg.GetWidget();
+        ASSERT_NE(w, nullptr);
+        QFont fett = QApplication::font();
+        fett.setBold(true);
+        EXPECT_GE(w->width(), QFontMetrics(fett).horizontalAdvance(w->windowTitle()) + 100);
+        const QWidget* ok = dlg.ChildWithId(IDCANCEL)->GetWidget();
+        const QWidget* edit = dlg.ChildWithId(TInputDialog::ID_INPUT)->GetWidget();
+        EXPECT_LE(ok->geometry().right(), w->width());
+        EXPECT_GT(ok->geometry().right(), w->width() - 30);
+        EXPECT_GT(edit->geometry().right(), w->width() - 30);
+        dlg.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    TInputDialog dlg(nullptr, "Bauteil in Bauteil-Datenbank speichern", "Bauteilname", name, sizeof name);
+    EXPECT_EQ(dlg.Execute(), IDCANCEL);
 }
 
 TEST(InputDialog, ATextLongerThanTheBufferIsCutToItsSize)

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -327,6 +328,74 @@ TEST(BandedTableView, AUserSortChangesTheOrderShownNotTheRecords)
     f.Grid->SetSortingAllowed(false);
     KopfKlick(f, f.Spalte.Von);
     EXPECT_EQ(f.Grid->GetSortColumn(), -1);
+}
+
+// The messages of a cell come up as the desktop's boxes do, over the form, taking the focus
+// while they stand (here each closed at once with its default button): the cell's edit stays
+// open, and the next key goes on in it instead of starting the cell afresh. A key a number
+// cell cannot take is refused with a word, never dropped unnoticed ("1e9" would become 19).
+TEST(BandedTableView, ACellKeepsItsEditThroughItsMessageAndANumberCellNamesARefusedKey)
+{
+    TestApp();
+    TVariantenForm f;
+    Zeigen(f);
+    f.Fuellen();
+    QWidget* fenster = f.GetWidget()->window();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    std::vector<std::string> boxen;
+    MessageBoxHandler vorher;
+    vorher = SetMessageBoxHandler([&](HWND o, const std::string& text, const std::string& titel, UINT typ) {
+        boxen.push_back(text);
+        QTimer::singleShot(0, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+        });
+        return vorher(o, text, titel, typ);
+    });
+    // As the user types: each key to the widget with the keyboard focus, in the form that the
+    // desktop makes active again once a box has gone.
+    const auto tippen = [&](const QString& text) {
+        for (const QChar ch : text) {
+            if (QApplication::activeWindow() != fenster) {
+                fenster->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+            }
+            QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : fenster;
+            if (ch.unicode() < 128) QTest::keyClick(ziel, static_cast<char>(ch.unicode()));
+            else QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            ProcessPendingEvents();
+        }
+    };
+    Doppelklick(f, 1, f.Spalte.Name);
+    auto* zeile = Editor<QLineEdit>(f);
+    ASSERT_NE(zeile, nullptr);
+    zeile->setFocus();
+    zeile->selectAll();
+    tippen(QString::fromUtf8("Dach ≈ gedämmt"));
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].rfind("Die Eingabe enthält ein Zeichen", 0), 0u);
+    EXPECT_EQ(Editor<QLineEdit>(f), zeile) << "the edit is still open";
+    EXPECT_EQ(QApplication::focusWidget(), zeile) << "and has the keys";
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fenster, Qt::Key_Return);
+    ProcessPendingEvents();
+    EXPECT_EQ(f.Grid->GetDisplayText(1, f.Spalte.Name), "Dach  ged\xE4mmt") << "the whole text typed, the character left out";
+
+    // A quantity typed into a number cell.
+    f.Grid->Column(f.Spalte.A).ReadOnly = false;
+    f.Grid->Column(f.Spalte.A).Merge = false;
+    Doppelklick(f, 1, f.Spalte.A);
+    zeile = Editor<QLineEdit>(f);
+    ASSERT_NE(zeile, nullptr);
+    zeile->setFocus();
+    zeile->selectAll();
+    tippen("1e9");
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[1], "In dieses Feld gehört eine Zahl: Vorzeichen (optional), Ziffern, Komma (optional) und Nachkommaziffern.");
+    EXPECT_EQ(Editor<QLineEdit>(f), zeile);
+    EXPECT_EQ(zeile->text(), QStringLiteral("19")) << "the letter refused, the user told";
+    QTest::keyClick(zeile, Qt::Key_Escape);
+    ProcessPendingEvents();
+    SetMessageBoxHandler(std::move(vorher));
 }
 
 TEST(BandedTableView, TheColumnKindsAreEditedAsTheUserDoes)

@@ -6,14 +6,17 @@
 #include "gdi/TPrintDC.h"
 #include "support/Druckdienst.h"
 #include "support/TestDateien.h"
+#include "win/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QDialog>
 #include <QLabel>
@@ -22,12 +25,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstring>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -150,52 +148,33 @@ TEST(Print, TheSamePrintoutOntoAPdfWriter)
     EXPECT_EQ(Anzahl(text, "\f"), 2u);
 }
 
-// pdfinfo's page count.
-struct TPdfInfo {
-    int Seiten = 0;
+// The print service of this test program: one daemon for every test, each with printers of
+// its own names.
+class PrintQueue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestApp();
+        ASSERT_TRUE(Dienst.Fehler().empty()) << Dienst.Fehler();
+        ASSERT_TRUE(Dienst.Fortsetzen()) << Dienst.Fehler();
+        Vorher = SetMessageBoxHandler([this](HWND, const std::string& text, const std::string&, UINT type) {
+            Meldungen.push_back(text);
+            return (type & MB_TYPEMASK) == MB_OKCANCEL ? Antwort : IDOK;
+        });
+    }
+    void TearDown() override { SetMessageBoxHandler(std::move(Vorher)); }
+    TDruckdienst& Dienst = TDruckdienst::Gemeinsam();
+    std::vector<std::string> Meldungen; // the boxes shown, answered OK (a question: with Antwort)
+    int Antwort = IDCANCEL;
+    MessageBoxHandler Vorher;
 };
 
-TPdfInfo Info(const std::string& pdf)
+// What was chosen in the modal handler's dialog reaches the queue: the printer, the
+// orientation, the page list and the pages per sheet, on one printer object that keeps them
+// for the next dialog.
+TEST_F(PrintQueue, TheDialogsChoicesReachTheQueue)
 {
-    TPdfInfo i;
-    const std::string aus = Ausgabe("pdfinfo '" + pdf + "' 2>/dev/null");
-    if (const size_t p = aus.find("Pages:"); p != std::string::npos) i.Seiten = std::atoi(aus.c_str() + p + 6);
-    return i;
-}
-
-// Whether the first sheet's text runs down the sheet rather than across it: a landscape page
-// lies turned on a portrait sheet. The queue's PDF printer redraws the glyphs, so their places
-// are read, not their text: from one glyph to the next a line steps along x, a turned line along y.
-bool Gedreht(const std::string& pdf)
-{
-    const std::string aus = Ausgabe("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null");
-    // The coordinates are read without the locale: the tests also run on a German one.
-    auto zahl = [&](size_t ab, const char* name) {
-        double v = 0;
-        const size_t p = aus.find(name, ab);
-        if (p != std::string::npos) std::from_chars(aus.data() + p + std::strlen(name), aus.data() + aus.size(), v);
-        return v;
-    };
-    std::vector<std::pair<double, double>> glyphen;
-    for (size_t p = aus.find("<word xMin="); p != std::string::npos; p = aus.find("<word xMin=", p + 1))
-        glyphen.emplace_back(zahl(p, "xMin=\""), zahl(p, "yMin=\""));
-    int quer = 0, laengs = 0;
-    for (size_t i = 1; i < glyphen.size(); ++i) {
-        const double dx = std::abs(glyphen[i].first - glyphen[i - 1].first);
-        const double dy = std::abs(glyphen[i].second - glyphen[i - 1].second);
-        if (dx < 0.5 && dy > 0.5 && dy < 30) ++laengs;
-        if (dy < 0.5 && dx > 0.5 && dx < 30) ++quer;
-    }
-    return laengs > quer;
-}
-
-// What the dialog chose reaches the queue: the printer, the orientation, the page list and
-// the pages per sheet, on one printer object that keeps them for the next dialog.
-TEST(PrintQueue, TheDialogsChoicesReachTheQueue)
-{
-    TestApp();
-    TDruckdienst dienst;
-    ASSERT_TRUE(dienst.Fehler().empty()) << dienst.Fehler();
+    TDruckdienst& dienst = Dienst;
     ASSERT_TRUE(dienst.DruckerEinrichten("hw_quer")) << dienst.Fehler();
     ASSERT_TRUE(dienst.DruckerEinrichten("hw_zwei")) << dienst.Fehler();
     TModalHandler handler;
@@ -211,8 +190,11 @@ TEST(PrintQueue, TheDialogsChoicesReachTheQueue)
     EXPECT_EQ(fuenf.Seiten, (std::vector<int>{2, 5}));
     const auto quer = dienst.Ausgaben("hw_quer");
     ASSERT_EQ(quer.size(), 1u) << dienst.Protokoll();
-    EXPECT_EQ(Info(quer[0]).Seiten, 2);
-    EXPECT_TRUE(Gedreht(quer[0])) << "landscape pages turned on the sheet";
+    const auto blaetter = Druckblaetter(quer[0]);
+    ASSERT_EQ(blaetter.size(), 2u) << Beschreibung(blaetter);
+    EXPECT_EQ(blaetter[0].Seiten, (std::vector<int>{2}));
+    EXPECT_EQ(blaetter[1].Seiten, (std::vector<int>{5}));
+    EXPECT_TRUE(blaetter[0].Gedreht) << "landscape pages turned on the sheet";
 
     // The next dialog shows what was chosen; two pages per sheet on the other queue.
     handler.PrintDialog(true, [](TPrintDialogData& d) {
@@ -228,7 +210,9 @@ TEST(PrintQueue, TheDialogsChoicesReachTheQueue)
     const auto zwei = dienst.Ausgaben("hw_zwei");
     ASSERT_EQ(zwei.size(), 1u) << dienst.Protokoll();
     EXPECT_EQ(nochmal.Seiten, (std::vector<int>{2, 5}));
-    EXPECT_EQ(Info(zwei[0]).Seiten, 1) << "pages 2 and 5 on one sheet";
+    const auto eines = Druckblaetter(zwei[0]);
+    ASSERT_EQ(eines.size(), 1u) << Beschreibung(eines);
+    EXPECT_EQ(eines[0].Seiten, (std::vector<int>{2, 5})) << "pages 2 and 5 on one sheet";
     EXPECT_EQ(handler.Pending(), 0u);
 }
 
@@ -253,76 +237,200 @@ void SchleifeFreigeben()
     QCoreApplication::exec();
 }
 
-// Qt's own print dialog, driven as a user drives it: the printer chosen, the pages "2,5", and
-// under "Eigenschaften" landscape with two pages per sheet; the queue gets exactly that.
-TEST(PrintQueue, WhatTheRealPrintDialogIsToldReachesTheQueue)
+QAbstractButton* Knopf(QWidget& dialog, QDialogButtonBox::ButtonRole rolle)
 {
-    TestApp();
-    TDruckdienst dienst;
-    ASSERT_TRUE(dienst.Fehler().empty()) << dienst.Fehler();
-    ASSERT_TRUE(dienst.DruckerEinrichten("hw_echt")) << dienst.Fehler();
-    SchleifeFreigeben();
-    TPrinter drucker;
-    TSeiten fuenf(5);
-    bool eigenschaften = false, gedruckt = false;
-    auto annehmen = [](QWidget& dialog) {
-        auto* knoepfe = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
-        for (QAbstractButton* k : knoepfe->buttons())
-            if (knoepfe->buttonRole(k) == QDialogButtonBox::AcceptRole) return k->click();
-    };
-    Sobald("QPrintDialog", [&](QWidget& w) {
-        auto* dialog = &w;
-        auto* drucker = dialog->findChild<QComboBox*>("printers");
-        drucker->setCurrentIndex(drucker->findText("hw_echt"));
+    auto* knoepfe = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* k : knoepfe->buttons())
+        if (knoepfe->buttonRole(k) == rolle) return k;
+    return nullptr;
+}
 
-        EXPECT_EQ(drucker->currentText(), "hw_echt");
-        dialog->findChild<QRadioButton*>("pagesRadioButton")->click();
-        auto* liste = dialog->findChild<QLineEdit*>("pagesLineEdit");
-        liste->clear();
-        QTest::keyClicks(liste, "2,5");
-        Sobald("QPrintPropertiesDialog", [&](QWidget& w) {
-            QWidget* fenster = &w;
-            fenster->findChild<QRadioButton*>("landscape")->click();
-            auto* proBlatt = fenster->findChild<QComboBox*>("pagesPerSheetCombo");
-            for (int i = 0; i < proBlatt->count(); ++i)
-                if (proBlatt->itemText(i).startsWith("2")) proBlatt->setCurrentIndex(i);
-            annehmen(*fenster);
-            eigenschaften = true;
-        });
-        dialog->findChild<QPushButton*>("properties")->click();
-        annehmen(*dialog);
-        gedruckt = true;
+// What a user does in Qt's print dialog: the printer, the pages typed, the copies, and under
+// "Eigenschaften" the orientation and the pages per sheet (0: the properties left alone);
+// `vorDemDrucken` runs just before "Drucken".
+struct TWahl {
+    TWahl(std::string drucker, std::string seiten = {}, bool quer = false, int proBlatt = 0)
+        : Drucker(std::move(drucker)), Seiten(std::move(seiten)), Quer(quer), ProBlatt(proBlatt)
+    {
+    }
+    std::string Drucker;
+    std::string Seiten; // empty: all pages
+    bool Quer;
+    int ProBlatt;
+    int Kopien = 1;
+    std::function<void(QWidget&)> VorDemDrucken;
+};
+
+void ImDruckdialog(const TWahl& wahl)
+{
+    Sobald("QPrintDialog", [wahl](QWidget& dialog) {
+        auto* drucker = dialog.findChild<QComboBox*>("printers");
+        drucker->setCurrentIndex(drucker->findText(QString::fromStdString(wahl.Drucker)));
+        EXPECT_EQ(drucker->currentText().toStdString(), wahl.Drucker);
+        if (!wahl.Seiten.empty()) {
+            QTest::mouseClick(dialog.findChild<QRadioButton*>("pagesRadioButton"), Qt::LeftButton);
+            auto* liste = dialog.findChild<QLineEdit*>("pagesLineEdit");
+            liste->clear();
+            QTest::keyClicks(liste, QString::fromStdString(wahl.Seiten));
+        }
+        if (wahl.Kopien > 1) {
+            dialog.findChild<QSpinBox*>("copies")->setValue(wahl.Kopien);
+            dialog.findChild<QCheckBox*>("collate")->setChecked(true);
+        }
+        if (wahl.ProBlatt > 0) {
+            Sobald("QPrintPropertiesDialog", [wahl](QWidget& fenster) {
+                fenster.findChild<QRadioButton*>(wahl.Quer ? "landscape" : "portrait")->click();
+                auto* proBlatt = fenster.findChild<QComboBox*>("pagesPerSheetCombo");
+                for (int i = 0; i < proBlatt->count(); ++i)
+                    if (proBlatt->itemText(i).section(' ', 0, 0) == QString::number(wahl.ProBlatt))
+                        proBlatt->setCurrentIndex(i);
+                Knopf(fenster, QDialogButtonBox::AcceptRole)->click();
+            });
+            dialog.findChild<QPushButton*>("properties")->click();
+        }
+        if (wahl.VorDemDrucken) wahl.VorDemDrucken(dialog);
+        Knopf(dialog, QDialogButtonBox::AcceptRole)->click();
     });
-    ASSERT_TRUE(drucker.Print(nullptr, fuenf, true)) << drucker.GetError() << dienst.Protokoll();
-    EXPECT_TRUE(eigenschaften);
-    EXPECT_TRUE(gedruckt);
-    EXPECT_EQ(fuenf.Seiten, (std::vector<int>{2, 5}));
-    const auto aus = dienst.Ausgaben("hw_echt");
-    ASSERT_EQ(aus.size(), 1u) << dienst.Protokoll();
-    EXPECT_EQ(Info(aus[0]).Seiten, 1) << "two pages on one sheet";
-    EXPECT_FALSE(Gedreht(aus[0])) << "two landscape pages stand upright, one above the other";
-    const TPrintDialogData& d = drucker.GetSetup();
-    EXPECT_EQ(d.PrinterName, "hw_echt");
-    EXPECT_TRUE(d.Landscape);
-    EXPECT_EQ(d.PagesPerSheet, 2);
-    EXPECT_EQ(d.PageList, "2,5");
+}
+
+// Qt's own print dialog, driven as a user drives it: the page lists, alone and with two pages
+// a sheet, upright and landscape; the queue prints exactly those pages in that order, once
+// each, and the printer object keeps what was chosen.
+TEST_F(PrintQueue, WhatTheRealPrintDialogIsToldReachesTheQueue)
+{
+    ASSERT_TRUE(Dienst.DruckerEinrichten("hw_echt")) << Dienst.Fehler();
+    SchleifeFreigeben();
+    struct TFall {
+        const char* Seiten;
+        int ProBlatt;
+        bool Quer;
+        std::vector<std::vector<int>> Blaetter;
+    };
+    const TFall faelle[] = {
+        {"2,5", 1, false, {{2}, {5}}},
+        {"3-4,7", 1, true, {{3}, {4}, {7}}},
+        {"1,3-4", 1, false, {{1}, {3}, {4}}},
+        {"2,5", 2, true, {{2, 5}}},
+        {"3-4,7", 2, false, {{3, 4}, {7}}},
+        {"1,3-4", 2, true, {{1, 3}, {4}}},
+    };
+    size_t auftraege = 0;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(std::string(f.Seiten) + (f.Quer ? " quer" : " hoch") + " x" + std::to_string(f.ProBlatt));
+        ImDruckdialog({"hw_echt", f.Seiten, f.Quer, f.ProBlatt});
+        TPrinter drucker;
+        TSeiten sieben(7);
+        ASSERT_TRUE(drucker.Print(nullptr, sieben, true)) << drucker.GetError() << Dienst.Protokoll();
+        const auto aus = Dienst.Ausgaben("hw_echt", ++auftraege);
+        ASSERT_EQ(aus.size(), auftraege) << Dienst.Protokoll();
+        const auto blaetter = Druckblaetter(aus.back());
+        std::vector<std::vector<int>> seiten;
+        for (const TDruckblatt& b : blaetter) {
+            seiten.push_back(b.Seiten);
+            // A landscape page alone lies turned; two of them stand upright one above the other.
+            EXPECT_EQ(b.Gedreht, f.Quer != (f.ProBlatt == 2)) << Beschreibung(blaetter);
+        }
+        EXPECT_EQ(seiten, f.Blaetter) << Beschreibung(blaetter);
+        const TPrintDialogData& d = drucker.GetSetup();
+        EXPECT_EQ(d.PrinterName, "hw_echt");
+        EXPECT_EQ(d.Landscape, f.Quer);
+        EXPECT_EQ(d.PagesPerSheet, f.ProBlatt);
+        EXPECT_EQ(d.PageList, f.Seiten);
+        EXPECT_TRUE(Meldungen.empty()) << Meldungen.front();
+    }
+}
+
+// Two collated copies through the dialog come out as two runs of the pages.
+TEST_F(PrintQueue, TwoCollatedCopiesComeOutInOrder)
+{
+    ASSERT_TRUE(Dienst.DruckerEinrichten("hw_kopien")) << Dienst.Fehler();
+    SchleifeFreigeben();
+    TWahl wahl{"hw_kopien"};
+    wahl.Kopien = 2;
+    ImDruckdialog(wahl);
+    TPrinter drucker;
+    TSeiten drei(3);
+    ASSERT_TRUE(drucker.Print(nullptr, drei, true)) << drucker.GetError();
+    const auto aus = Dienst.Ausgaben("hw_kopien");
+    ASSERT_EQ(aus.size(), 1u) << Dienst.Protokoll();
+    std::vector<int> seiten;
+    for (const TDruckblatt& b : Druckblaetter(aus[0])) seiten.insert(seiten.end(), b.Seiten.begin(), b.Seiten.end());
+    EXPECT_EQ(seiten, (std::vector<int>{1, 2, 3, 1, 2, 3}));
+}
+
+// "Abbrechen" after the first page: the job the run began is withdrawn, so the queue holds
+// no job and prints nothing; where the service does not let it go, the user is told.
+TEST_F(PrintQueue, ACancelAfterTheFirstPageLeavesNoJobAtTheQueue)
+{
+    ASSERT_TRUE(Dienst.DruckerEinrichten("hw_abbruch")) << Dienst.Fehler();
+    ASSERT_TRUE(Dienst.DruckerEinrichten("hw_festhalten")) << Dienst.Fehler();
+    ASSERT_TRUE(Dienst.RuecknahmeVerbieten("hw_festhalten")) << Dienst.Fehler();
+    SchleifeFreigeben();
+    for (const char* name : {"hw_abbruch", "hw_festhalten"}) {
+        SCOPED_TRACE(name);
+        Meldungen.clear();
+        ImDruckdialog({name});
+        TPrinter drucker;
+        TSeiten fuenf(5);
+        fuenf.BeiSeite = [&](int seite) {
+            if (seite != 2) return;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->windowTitle() == "Drucken")
+                    QTest::mouseClick(d->findChild<QPushButton*>("Abbrechen"), Qt::LeftButton);
+        };
+        EXPECT_FALSE(drucker.Print(nullptr, fuenf, true));
+        EXPECT_EQ(drucker.GetError(), 2);
+        EXPECT_EQ(fuenf.Seiten, (std::vector<int>{1, 2}));
+        EXPECT_TRUE(Dienst.Ausgaben(name, 1, 0).empty()) << "nothing printed";
+        if (std::string(name) == "hw_abbruch") {
+            EXPECT_EQ(Dienst.Auftraege(name), "") << "no job left at the queue";
+            EXPECT_TRUE(Meldungen.empty()) << Meldungen.front();
+        } else {
+            ASSERT_EQ(Meldungen.size(), 1u);
+            EXPECT_NE(Meldungen[0].find("nicht aus der Warteschlange von „hw_festhalten“"), std::string::npos)
+                << Meldungen[0];
+        }
+    }
+}
+
+// A print service that does not answer, before the dialog and between the dialog and
+// "Drucken", is said as such, not as a machine without a printer.
+TEST_F(PrintQueue, AStoppedServiceIsSaid)
+{
+    ASSERT_TRUE(Dienst.DruckerEinrichten("hw_dienst")) << Dienst.Fehler();
+    SchleifeFreigeben();
+    ASSERT_TRUE(Dienst.Anhalten());
+    TPrinter vorher;
+    TSeiten seiten;
+    EXPECT_FALSE(vorher.Print(nullptr, seiten, true)); // the box is answered "Abbrechen"
+    EXPECT_EQ(vorher.GetError(), 2);
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_NE(Meldungen[0].find("Der Druckdienst ist nicht erreichbar."), std::string::npos) << Meldungen[0];
+    EXPECT_NE(Meldungen[0].find("PDF-Datei"), std::string::npos) << Meldungen[0];
+    ASSERT_TRUE(Dienst.Fortsetzen()) << Dienst.Fehler();
+
+    Meldungen.clear();
+    TWahl wahl{"hw_dienst"};
+    wahl.VorDemDrucken = [this](QWidget&) { EXPECT_TRUE(Dienst.Anhalten()); };
+    ImDruckdialog(wahl);
+    TPrinter danach;
+    EXPECT_FALSE(danach.Print(nullptr, seiten, true));
+    EXPECT_EQ(danach.GetError(), 3);
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_NE(Meldungen[0].find("„hw_dienst“"), std::string::npos) << Meldungen[0];
+    EXPECT_NE(Meldungen[0].find("Der Druckdienst ist nicht erreichbar."), std::string::npos) << Meldungen[0];
+    EXPECT_TRUE(seiten.Seiten.empty());
+    ASSERT_TRUE(Dienst.Fortsetzen()) << Dienst.Fehler();
 }
 
 // "Druckereinrichtung" chooses the printer and its pages' orientation; the print dialog that
 // follows opens on that printer and its properties show that orientation.
-TEST(PrintQueue, TheSetUpChoosesThePrinterAndThePrintDialogShowsItsChoice)
+TEST_F(PrintQueue, TheSetUpChoosesThePrinterAndThePrintDialogShowsItsChoice)
 {
-    TestApp();
-    TDruckdienst dienst;
-    ASSERT_TRUE(dienst.Fehler().empty()) << dienst.Fehler();
+    TDruckdienst& dienst = Dienst;
     ASSERT_TRUE(dienst.DruckerEinrichten("hw_a")) << dienst.Fehler();
     ASSERT_TRUE(dienst.DruckerEinrichten("hw_b")) << dienst.Fehler();
-    auto knopf = [](QWidget& dialog, QDialogButtonBox::ButtonRole rolle) -> QAbstractButton* {
-        auto* knoepfe = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
-        for (QAbstractButton* k : knoepfe->buttons())
-            if (knoepfe->buttonRole(k) == rolle) return k;
-        return nullptr;
-    };
+    auto knopf = Knopf;
     SchleifeFreigeben();
     TPrinter drucker;
     std::string titel, ok;
@@ -365,36 +473,80 @@ TEST(PrintQueue, TheSetUpChoosesThePrinterAndThePrintDialogShowsItsChoice)
     EXPECT_EQ(neu.GetSetup().PrinterName, "hw_b");
 }
 
-// A queue that refuses jobs, and a machine without a printer: the user is told, nothing is
-// reported as printed.
-TEST(PrintQueue, ARefusedJobAndAMissingPrinterAreSaid)
+// The next print of the same printer object opens the dialog on what the last one chose: the
+// printer, the page list as it was typed, landscape and two pages a sheet; printed as it
+// stands, the queue gets the same sheets again.
+TEST_F(PrintQueue, TheNextDialogKeepsWhatWasChosen)
 {
-    TestApp();
-    TDruckdienst dienst;
-    ASSERT_TRUE(dienst.Fehler().empty()) << dienst.Fehler();
-    TModalHandler handler;
-    handler.PrintDialog(true); // the machine's printers: there are none
-    TPrinter ohne;
-    TSeiten seiten;
-    EXPECT_FALSE(ohne.Print(nullptr, seiten, true));
-    EXPECT_EQ(ohne.GetError(), 1);
-    EXPECT_TRUE(seiten.Seiten.empty());
-    ASSERT_EQ(handler.Shown().size(), 2u);
-    EXPECT_EQ(handler.Shown()[1].Kind, TModalHandler::TShown::MessageBox);
-    EXPECT_NE(handler.Shown()[1].Text.find("kein Drucker eingerichtet"), std::string::npos) << handler.Shown()[1].Text;
-    EXPECT_NE(handler.Shown()[1].Text.find("PDF-Datei"), std::string::npos);
-
-    ASSERT_TRUE(dienst.DruckerEinrichten("hw_zu")) << dienst.Fehler();
-    ASSERT_TRUE(dienst.AuftraegeAblehnen("hw_zu")) << dienst.Fehler();
-    handler.PrintDialog(true, [](TPrintDialogData& d) { d.PrinterName = "hw_zu"; });
+    ASSERT_TRUE(Dienst.DruckerEinrichten("hw_wieder")) << Dienst.Fehler();
+    SchleifeFreigeben();
     TPrinter drucker;
+    ImDruckdialog({"hw_wieder", "3,4,7", true, 2});
+    TSeiten erste(7);
+    ASSERT_TRUE(drucker.Print(nullptr, erste, true)) << drucker.GetError();
+
+    std::string gewaehlt, liste;
+    bool seitenliste = false, quer = false;
+    std::string proBlatt;
+    Sobald("QPrintDialog", [&](QWidget& dialog) {
+        gewaehlt = dialog.findChild<QComboBox*>("printers")->currentText().toStdString();
+        seitenliste = dialog.findChild<QRadioButton*>("pagesRadioButton")->isChecked();
+        liste = dialog.findChild<QLineEdit*>("pagesLineEdit")->text().toStdString();
+        Sobald("QPrintPropertiesDialog", [&](QWidget& fenster) {
+            quer = fenster.findChild<QRadioButton*>("landscape")->isChecked();
+            proBlatt = fenster.findChild<QComboBox*>("pagesPerSheetCombo")->currentText().toStdString();
+            Knopf(fenster, QDialogButtonBox::RejectRole)->click();
+        });
+        dialog.findChild<QPushButton*>("properties")->click();
+        Knopf(dialog, QDialogButtonBox::AcceptRole)->click();
+    });
+    TSeiten zweite(7);
+    ASSERT_TRUE(drucker.Print(nullptr, zweite, true)) << drucker.GetError();
+    EXPECT_EQ(gewaehlt, "hw_wieder");
+    EXPECT_TRUE(seitenliste);
+    EXPECT_EQ(liste, "3,4,7");
+    EXPECT_TRUE(quer);
+    EXPECT_EQ(proBlatt.substr(0, 1), "2") << proBlatt;
+    EXPECT_EQ(zweite.Seiten, (std::vector<int>{3, 4, 7}));
+    const auto aus = Dienst.Ausgaben("hw_wieder", 2);
+    ASSERT_EQ(aus.size(), 2u) << Dienst.Protokoll();
+    for (const std::string& pdf : aus) {
+        const auto blaetter = Druckblaetter(pdf);
+        ASSERT_EQ(blaetter.size(), 2u) << Beschreibung(blaetter);
+        EXPECT_EQ(blaetter[0].Seiten, (std::vector<int>{3, 4})) << Beschreibung(blaetter);
+        EXPECT_EQ(blaetter[1].Seiten, (std::vector<int>{7})) << Beschreibung(blaetter);
+        EXPECT_FALSE(blaetter[0].Gedreht) << "two landscape pages upright on the sheet";
+    }
+}
+
+// A queue that refuses jobs, and a service without a printer: the user is told, nothing is
+// reported as printed.
+TEST_F(PrintQueue, ARefusedJobAndAMissingPrinterAreSaid)
+{
+    ASSERT_TRUE(Dienst.DruckerEinrichten("hw_zu")) << Dienst.Fehler();
+    ASSERT_TRUE(Dienst.AuftraegeAblehnen("hw_zu")) << Dienst.Fehler();
+    SchleifeFreigeben();
+    ImDruckdialog({"hw_zu"});
+    TPrinter drucker;
+    TSeiten seiten;
     EXPECT_FALSE(drucker.Print(nullptr, seiten, true));
     EXPECT_EQ(drucker.GetError(), 4);
-    ASSERT_EQ(handler.Shown().size(), 4u);
-    const std::string meldung = handler.Shown()[3].Text;
-    EXPECT_NE(meldung.find("hw_zu"), std::string::npos) << meldung;
-    EXPECT_NE(meldung.find("keine Druckaufträge an"), std::string::npos) << meldung;
-    EXPECT_TRUE(dienst.Ausgaben("hw_zu", 1, 2).empty());
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_NE(Meldungen[0].find("„hw_zu“"), std::string::npos) << Meldungen[0];
+    EXPECT_NE(Meldungen[0].find("keine Druckaufträge an"), std::string::npos) << Meldungen[0];
+    EXPECT_EQ(Dienst.Auftraege("hw_zu"), "");
+    EXPECT_TRUE(Dienst.Ausgaben("hw_zu", 1, 0).empty());
+
+    // No printer at all: the box says so and offers the PDF file; "Abbrechen" prints nothing.
+    ASSERT_TRUE(Dienst.AlleDruckerEntfernen()) << Dienst.Fehler();
+    Meldungen.clear();
+    TPrinter ohne;
+    EXPECT_FALSE(ohne.Print(nullptr, seiten, true));
+    EXPECT_EQ(ohne.GetError(), 2);
+    ASSERT_EQ(Meldungen.size(), 1u);
+    EXPECT_NE(Meldungen[0].find("kein Drucker eingerichtet"), std::string::npos) << Meldungen[0];
+    EXPECT_NE(Meldungen[0].find("PDF-Datei"), std::string::npos) << Meldungen[0];
+    EXPECT_TRUE(seiten.Seiten.empty());
 }
 
 // The dialog "Drucken" counts the pages as they go out; its button stops the run after the

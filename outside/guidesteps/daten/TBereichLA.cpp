@@ -1,8 +1,6 @@
-#include "model/TBereichLA.h"
+#include "guidesteps/TBereichLA.h"
 
 #include "core/LayoutRegister.h"
-#include "texte/DatacoreIds.h"
-#include "texte/DatacoreTexte.h"
 
 const image::LayoutVon<TBereichLA::Kanalabschnitt>& TBereichLA::Kanalabschnitt::ImageLayout()
 {
@@ -155,7 +153,7 @@ const image::LayoutVon<TBereichLA>& TBereichLA::ImageLayout()
 TBereichLA::TBereichLA()
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, DatacoreText(IDS_UNBENANNT)); // "unbenannt"
+    image::SetField(Name, anlagenbereich::Standardname());
     QuelleVoreinstellen(Energietraeger1, f_p1, Emissionen1);
     QuelleVoreinstellen(Energietraeger2, f_p2, Emissionen2);
     QuelleVoreinstellen(Energietraeger3, f_p3, Emissionen3);

@@ -1,8 +1,6 @@
-#include "model/TBereichTWW.h"
+#include "guidesteps/TBereichTWW.h"
 
 #include "core/LayoutRegister.h"
-#include "texte/DatacoreIds.h"
-#include "texte/DatacoreTexte.h"
 
 #include <cstring>
 
@@ -171,7 +169,7 @@ const image::LayoutVon<TBereichTWW>& TBereichTWW::ImageLayout()
 TBereichTWW::TBereichTWW()
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, DatacoreText(IDS_UNBENANNT)); // "unbenannt"
+    image::SetField(Name, anlagenbereich::Standardname());
     QuelleVoreinstellen(Energietraeger1, f_p1, Emissionen1);
     QuelleVoreinstellen(Energietraeger2, f_p2, Emissionen2);
     QuelleVoreinstellen(Energietraeger3, f_p3, Emissionen3);

@@ -1,8 +1,6 @@
-#include "model/TBereichHA.h"
+#include "guidesteps/TBereichHA.h"
 
 #include "core/LayoutRegister.h"
-#include "texte/DatacoreIds.h"
-#include "texte/DatacoreTexte.h"
 
 const image::LayoutVon<TBereichHA>& TBereichHA::ImageLayout()
 {
@@ -271,7 +269,7 @@ const image::LayoutVon<TBereichHA>& TBereichHA::ImageLayout()
 TBereichHA::TBereichHA()
 {
     ImageLayout().Vorgaben(*this);
-    image::SetField(Name, DatacoreText(IDS_UNBENANNT)); // "unbenannt"
+    image::SetField(Name, anlagenbereich::Standardname());
     alpha_H[0] = 1.0; // the first generator covers the whole demand until the balance says otherwise
     COP_Luft[1] = COP_Luft2[1] = 3.1;
     COP_Luft[2] = COP_Luft2[2] = 4.0;
