@@ -682,7 +682,8 @@ TEST_F(TWBAusweisTest, TheMissingTableNoteAndTheAreaParagraphsIndexKeepClearOfRu
     Malen(*w, mass);
     const std::vector<gdi::TRecord> vereinfacht = Seite(*w, 1);
     int notizen = 0;
-    for (const gdi::TRecord* n : texte(vereinfacht, "Tab. fehlt")) {
+    // The windows' fill text where their table is missing, and the table's one note.
+    for (const gdi::TRecord* n : texte(vereinfacht, wbausweis::NichtBerechnet)) {
         const layout::TKasten k = tinte(*n);
         for (const gdi::TRecord& l : vereinfacht) {
             if (l.Prim.Kind != gdi::TKind::LineTo) continue;
