@@ -24,7 +24,10 @@ bool Sichtbar(const std::string& t) { return t.find_first_not_of(' ') != std::st
 constexpr double Grundlinienabstand = 0.2;
 
 // Does the text (Windows-1252) hold a character that reaches below the baseline?
-bool MitUnterlaenge(const std::string& t) { return t.find_first_of("gjpqy,;()[]{}Q|_\xB5\xE7\xC7") != std::string::npos; }
+bool MitUnterlaenge(const std::string& t)
+{
+    return t.find_first_of("gjpqy,;()[]{}Q|_\xB5\xE7\xC7") != std::string::npos;
+}
 
 // The letters' box of a text of `zeilen` lines whose first baseline is y.
 TFeldkasten Buchstabenkasten(const std::string& t, double l, double r, double y, double zeile, double zeilen)

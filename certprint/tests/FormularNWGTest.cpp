@@ -1260,7 +1260,8 @@ TEST(Bandtacho, TheScaleTakesTheFirstStepThatKeepsItsLabelsApart)
         const auto& vorletzter = s.Beschriftungen[s.Beschriftungen.size() - 2];
         EXPECT_GE(s.Beschriftungen.back().Links - (vorletzter.Links + vorletzter.Text.size() * f.c), 2.0 - 1e-9);
         EXPECT_NEAR(s.LetzteMitte,
-                    f.W - (std::string(">") + SkalenText(std::trunc(s.F / f.schritt) * f.schritt)).size() * f.c / 2 - Skalenrand,
+                    f.W - (std::string(">") + SkalenText(std::trunc(s.F / f.schritt) * f.schritt)).size() * f.c / 2 -
+                        Skalenrand,
                     1e-9);
     }
     // The F of 303.03 from 100 at 0.33.

@@ -506,6 +506,8 @@ void TBauteilDialog::SchichtBaumFuellen()
     }
     Schichten->SetRowHeader(z, Text(IDS_SUMME).c_str());
     for (int c = 0; c < 12; ++c) Schichten->SetCellBackground(z, c, Summenfarbe);
+    // No figure and no "nicht berechenbar" is cut by a column narrower than its text.
+    Schichten->WidenColumnsToContents();
 
     Schichten->SelectRow(n + 1);
     if (aktuell >= 0 && aktuell < Schichten->GetRowCount()) Schichten->SetCurrentRow(aktuell);

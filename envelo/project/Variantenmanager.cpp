@@ -275,8 +275,12 @@ void TProjektDialog::VariantenmanagerStarten()
     const int vorherAuswahl = d.Auswahl;
     const auto vorherOptionen = std::make_tuple(d.DetailsAnzeigen, d.BeiProgrammstartOeffnen, d.LetzteVarianteOeffnen);
     Form()(d, Zustand.HilfeDateiPfad, *this);
+    // A row of no variant (none chosen) keeps the current one.
+    const bool andereAuswahl = d.Auswahl >= 0 &&
+                               d.Auswahl < static_cast<int>(projekt->Varianten.GetItemsInContainer()) &&
+                               d.Auswahl != vorherAuswahl;
     const bool geaendert =
-        Geaendert() || d.Auswahl != vorherAuswahl ||
+        Geaendert() || andereAuswahl ||
         vorherOptionen != std::make_tuple(d.DetailsAnzeigen, d.BeiProgrammstartOeffnen, d.LetzteVarianteOeffnen);
     projekt->VariantenmanagerEinstellung = d.DetailsAnzeigen;
     projekt->VariantenmanagerAnzeigen = d.BeiProgrammstartOeffnen;

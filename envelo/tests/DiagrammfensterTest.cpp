@@ -91,12 +91,14 @@ TEST_F(TDiagrammfenster, EachConstructionOpensOneWindowOfEachKindThatClosesWithT
         TRecordingDC dc(TSize(1600, 1200));
         TRect r(0, 0, 1600, 1200);
         fenster->Paint(dc, false, r);
-        for (const layout::TBefund& b : layout::Pruefen(dc.Records(), std::nullopt)) ADD_FAILURE() << name << ": " << b.Beschreibung();
+        for (const layout::TBefund& b : layout::Pruefen(dc.Records(), std::nullopt))
+            ADD_FAILURE() << name << ": " << b.Beschreibung();
         int flaechen = 0;
         for (const gdi::TRecord& x : dc.Records())
             if (x.Prim.Kind == gdi::TKind::FillRect && x.Prim.FillBrush) {
                 const TColor c = x.Prim.FillBrush->GetColor();
-                EXPECT_GT(c.Red() + c.Green() + c.Blue(), 3 * 160) << name << ": a fill of " << int(c.Red()) << "," << int(c.Green()) << "," << int(c.Blue());
+                EXPECT_GT(c.Red() + c.Green() + c.Blue(), 3 * 160)
+                    << name << ": a fill of " << int(c.Red()) << "," << int(c.Green()) << "," << int(c.Blue());
                 ++flaechen;
             }
         EXPECT_GE(flaechen, 2) << name;

@@ -85,7 +85,7 @@ TEST_F(TStart, SetUpReadsBehindTheSplashAndTheProjectOpensFromTheMessageLoop)
     // before the document type was registered; no project is open yet.
     ASSERT_EQ(Boxen.size(), 1u);
     // (A 7.00 header without its counter: the upgrade finds the file damaged and leaves it.)
-    EXPECT_NE(Boxen[0].Text.find("Fehler bei Anwender Baustoff-Datei"), std::string::npos) << Boxen[0].Text;
+    EXPECT_NE(Boxen[0].Text.find("Anwender Baustoff-Datei Version WSVO 7.0"), std::string::npos) << Boxen[0].Text;
     EXPECT_TRUE(Boxen[0].StartbildSichtbar);
     EXPECT_FALSE(Boxen[0].DokumenttypBekannt);
     EXPECT_EQ(Zustand().Projekt(), nullptr);

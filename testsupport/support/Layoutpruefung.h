@@ -125,7 +125,9 @@ inline std::optional<TTextKaesten> Kaesten(const gdi::TRecord& r)
     }
     k.Sichtbar = k.Clip ? k.Kern.Schnitt(*k.Clip) : k.Kern;
     // What the clip hides is no ink, but the margin under the baseline reaches past its edge.
-    if (k.Clip) k.Buchstaben = k.Buchstaben.Schnitt({k.Clip->l - Abstand, k.Clip->t - Abstand, k.Clip->r + Abstand, k.Clip->b + Abstand});
+    if (k.Clip)
+        k.Buchstaben =
+            k.Buchstaben.Schnitt({k.Clip->l - Abstand, k.Clip->t - Abstand, k.Clip->r + Abstand, k.Clip->b + Abstand});
     return k;
 }
 

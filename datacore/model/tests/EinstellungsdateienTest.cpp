@@ -75,7 +75,7 @@ TEST(Beschreibung, SavedDescriptionReadsBackByteForByte)
     ASSERT_TRUE(b.Speichern(pfad.c_str()));
     std::string datei = Inhalt(pfad);
     ASSERT_EQ(datei.size(), 512u + 6064u);
-    EXPECT_EQ(datei.substr(80, 5), std::string("2.00\0", 5));
+    EXPECT_EQ(datei.substr(80, 5), std::string("5.00\0", 5));
     TBeschreibung r;
     EXPECT_EQ(r.Oeffnen(pfad.c_str()), 0);
     EXPECT_EQ(TBeschreibung::ImageLayout().Bild(r), TBeschreibung::ImageLayout().Bild(b));

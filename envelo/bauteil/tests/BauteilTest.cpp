@@ -34,6 +34,7 @@
 
 #include "balance/TEnergiebilanz.h"
 #include "core/ByteImage.h"
+#include "win/Codepage1252.h"
 #include "model/TBauteilDatei.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TNachweiswahl.h"
@@ -47,7 +48,9 @@
 #include "toolbelt/QVRSprintf.h"
 #include "win/Profile.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QCursor>
 #include <QLineEdit>
 #include <QTest>
@@ -266,6 +269,22 @@ TEST_F(TBauteilEditor, OpensOneWindowPerTypeWithItsLayersAndPlacements)
     EXPECT_EQ(d->Fenster->GetCaption(), "Bauteilaufbau Wand Test: Bereich 1 von 1");
 
     EXPECT_TRUE(RenderToPng(*d->Fenster, (std::filesystem::current_path() / "envelo_bauteileditor.png").string()));
+
+    // A moisture proof that cannot be made: its cells say so, each whole in its column, as
+    // every figure of the table is.
+    d->AktBereich->Diffusion.Tauwassermenge = -2000.0;
+    d->SchichtBaumFuellen();
+    EXPECT_EQ(Zelle(*d, 5, 8), "nicht berechenbar");
+    QAbstractItemView* baum = qobject_cast<QAbstractItemView*>(d->Schichten->GetWidget());
+    if (!baum && d->Schichten->GetWidget()) baum = d->Schichten->GetWidget()->findChild<QAbstractItemView*>();
+    ASSERT_NE(baum, nullptr);
+    const QFontMetrics fm(baum->font());
+    for (int s = 1; s < 11; ++s)
+        for (int z = 0; z < d->Schichten->GetRowCount(); ++z) {
+            const QString text = QString::fromStdString(Cp1252ToUtf8(Zelle(*d, z, s)));
+            EXPECT_LE(fm.horizontalAdvance(text), d->Schichten->GetColumnWidth(s)) << "row " << z << ", column " << s;
+        }
+    EXPECT_TRUE(RenderToPng(*d->Fenster, (std::filesystem::current_path() / "envelo_bauteileditor_feuchte.png").string()));
 }
 
 TEST_F(TBauteilEditor, TheProjectDialogOpensOneEditorAndForgetsItWhenItCloses)

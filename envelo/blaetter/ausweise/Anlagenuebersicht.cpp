@@ -135,14 +135,24 @@ void TDatenWindow::AnlagenUebersichtTabelleZeichnen(TDC& dc)
     dc.SelectObject(fett);
     Z(3, 5, 12, 1, Mitte, " ERW\xC4RMUNG ");
     dc.SelectObject(normal);
-    Z(0, 1, 14, 2, Mitte, T(IDS_AB_ABSOLUTER_BEDARF));
+    // The demands' labels fill their narrow column: each is fitted into it less three units
+    // at either side, clear of the column's rules.
+    const auto bedarf = [&](int r, UINT text) {
+        ZellentextSetzen(0, T(text));
+        TRect& z = ZelleAn(r, 0);
+        z = TRect(SpalteX[0], ZeileY[static_cast<size_t>(r)], SpalteX[1], ZeileY[static_cast<size_t>(r) + 2]);
+        if (AktBlockGezeigt())
+            einpassen::TextEinpassen(dc, ZellentextVon(0), TRect(z.left + 3, z.top, z.right - 3, z.bottom),
+                                     DT_SINGLELINE | DT_VCENTER | DT_CENTER, true);
+    };
+    bedarf(14, IDS_AB_ABSOLUTER_BEDARF);
     gleich(" Q", "tw ", 2, 3, 14, 2);
     Z(3, 4, 14, 2, Mitte, Zahl("%1.0lf", Q_tw));
     Z(4, 5, 14, 2, Links, kwh);
     gleich(" Q", "h ", 6, 7, 14, 2);
     Z(7, 8, 14, 2, Mitte, Zahl("%1.0lf", v->Q_hAnlage[k]));
     Z(8, 9, 14, 2, Links, kwh);
-    Z(0, 1, 16, 2, Mitte, T(IDS_AB_BEZOGENER_BEDARF));
+    bedarf(16, IDS_AB_BEZOGENER_BEDARF);
     gleich(" q", "tw ", 2, 3, 16, 2);
     Z(3, 4, 16, 2, Mitte, Zahl("%2.1lf", v->q_tw));
     Z(4, 5, 16, 2, Links, kwhm2);

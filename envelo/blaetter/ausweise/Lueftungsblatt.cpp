@@ -329,7 +329,8 @@ void TDatenWindow::LueftungBlattInhaltZeichnen(TDC& dc)
             LOGFONT f = kopf.GetLogFont();
             const int vorzeichen = f.lfHeight < 0 ? -1 : 1;
             dc.SelectObject(kopf);
-            for (int h = std::abs(f.lfHeight) - 1; h >= einpassen::Notschrift && dc.GetTextExtent(sichtbar.c_str()).cx > platz; --h) {
+            for (int h = std::abs(f.lfHeight) - 1;
+                 h >= einpassen::Notschrift && dc.GetTextExtent(sichtbar.c_str()).cx > platz; --h) {
                 f.lfHeight = vorzeichen * h;
                 dc.SelectObject(TFont(f));
             }

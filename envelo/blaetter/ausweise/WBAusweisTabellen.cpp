@@ -30,6 +30,16 @@ constexpr unsigned EinzeiligMitte = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 std::string Name(const char* n, size_t groesse) { return "  " + std::string(n, strnlen(n, groesse)); }
 std::string Wert(const char* format, double x) { return QVR_format(format, x, "  "); }
 
+// The largest Arial from 14 down to 10 units in which the name, its trailing blank included,
+// and the symbol behind it together are no wider than breite, selected; 10 when none is.
+void NameMitSymbolFuer(TDC& dc, const std::string& name, int symbol, int breite)
+{
+    for (int h = 14; h >= 10; --h) {
+        dc.SelectObject(Arial(h));
+        if (dc.GetTextExtent(name.c_str()).cx + symbol <= breite) return;
+    }
+}
+
 // Column widths of a table from the shares of the printable width; entry 0 unused.
 template <size_t N> struct TSpalten
 {
@@ -382,6 +392,9 @@ void TWaermeBedarfsAusweisWindow::UWertTabellenkopfZeichnen(TText& t, TDC& dc)
     const int y1 = static_cast<int>(T + 3.2 * LH), x3 = s.Links[3];
     const char* k = "Wärmedurchgangskoeffizient ";
     const std::string kw = W(k);
+    // The name and its symbol keep four units to the rules either side, the name in a smaller
+    // size where it must.
+    NameMitSymbolFuer(dc, kw, IndexBreite(dc, "k", "i"), s.R(4) - x3 - 8);
     const TSize g = dc.GetTextExtent(kw.c_str());
     const int lk = x3 + std::max(2, (s.R(4) - x3 - g.cx - IndexBreite(dc, "k", "i")) / 2);
     Schreiben(t, dc, kw, TRect(lk, y1, lk + g.cx, y1 + g.cy), DT_CENTER);
@@ -418,10 +431,13 @@ void TWaermeBedarfsAusweisWindow::FensterTabellenkopfZeichnen(TText& t, TDC& dc)
     Wertkoepfe(t, dc, s, T, B);
     const int x3 = s.Links[3];
     const std::string aeq = W("äquivalenter "), kw = W("Wärmedurchgangskoeffizient ");
-    const TSize a = dc.GetTextExtent(aeq.c_str()), g = dc.GetTextExtent(kw.c_str());
+    const TSize a = dc.GetTextExtent(aeq.c_str());
     Schreiben(t, dc, aeq, TRect(x3 + 5 * LH, T + 3 * LH, x3 + 5 * LH + a.cx, T + 3 * LH + a.cy), DT_CENTER);
-    // The name and its symbol centred over both value columns.
+    // The name and its symbol centred over both value columns, four units or more from their
+    // rules, the name in a smaller size where it must.
     const int symbol = IndexBreite(dc, "k", "Feq");
+    NameMitSymbolFuer(dc, kw, symbol, s.R(4) - x3 - 8);
+    const TSize g = dc.GetTextExtent(kw.c_str());
     const int lw = x3 + std::max(2, (s.R(4) - x3 - g.cx - symbol) / 2);
     Schreiben(t, dc, kw, TRect(lw, T + 4 * LH, lw + g.cx, T + 4 * LH + g.cy), DT_CENTER);
     Index(t, dc, lw + g.cx, T + 4 * LH, "k", "Feq", 0);
@@ -550,8 +566,10 @@ void TWaermeBedarfsAusweisWindow::MittlererFensterUWertZeichnen(TText& t, TDC& d
     Linie(t, dc, s.Links[1], B, s.R(1), B);
     for (size_t c = 2; c <= 4; ++c) Rahmen(t, dc, TRect(s.Links[c], T, s.R(c), B));
     dc.SelectObject(Normal());
-    Schreiben(t, dc, W(" \n mittlerer äquivalenter \n Wärmedurchgangskoeffizient"), TRect(s.Links[2], T, s.R(2), B),
-              DT_CENTER);
+    const std::string mittel = W(" \n mittlerer äquivalenter \n Wärmedurchgangskoeffizient");
+    SchriftFuer(dc, mittel, s.R(2) - s.Links[2] - 8); // clear of the cell's rules
+    Schreiben(t, dc, mittel, TRect(s.Links[2], T, s.R(2), B), DT_CENTER);
+    dc.SelectObject(Normal());
     Index(t, dc, s.Links[2] + 4 * LH, T + 3 * LH, "k", "m,Feq", 0);
     dc.SelectObject(Fett());
     Schreiben(t, dc, "\n\n 0,7", TRect(s.Links[3], T, s.R(3), B), DT_CENTER);

@@ -147,9 +147,9 @@ inline void SchriftFuer(TDC& dc, const std::string& text, int breite, int gewich
 // A text of the form with fill lines, placed in r as DrawText places it with the format's
 // DT_LEFT, DT_CENTER or DT_RIGHT and, on a single line, DT_VCENTER: each run of underscores
 // is drawn as a line under the descenders (kept inside r), so that a number written over it
-// in the same box stands clear of it, the tail of its comma too, and the pieces between runs of underscores or
-// of two and more blanks are drawn one by one where they stood. While the page is drawn /
-// always.
+// in the same box stands clear of it, the tail of its comma too, and the pieces between runs
+// of underscores or of two and more blanks are drawn one by one where they stood. While the
+// page is drawn / always.
 inline void MitFuelllinien(TText& t, TDC& dc, const std::string& text, const TRect& r, unsigned format,
                            bool immer = false)
 {

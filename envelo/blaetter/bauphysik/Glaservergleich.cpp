@@ -350,7 +350,14 @@ void TDatenWindow::GlaserDruckdiagrammZeichnen(TDC& dc, const TEinfachBauteil& t
         dc.SelectObject(stift);
         dc.MoveTo(x[0], punktY(wert(grenze(0))));
         dc.SetTextColor(farbe);
-        dc.TextOut(L + 5, Ganz(punktY(wert(grenze(0))) - 10), marke);
+        // The mark stands at the curve's start, pushed right past the boundary of a thin
+        // layer that would run through it.
+        const int breite = dc.GetTextExtent(marke).cx;
+        int links = L + 5;
+        for (int j = 1; j < n; ++j)
+            if (x[static_cast<size_t>(j)] >= links && x[static_cast<size_t>(j)] <= links + breite)
+                links = x[static_cast<size_t>(j)] + 2;
+        dc.TextOut(links, Ganz(punktY(wert(grenze(0))) - 10), marke);
         dc.SetTextColor(TColor(0, 0, 0));
         for (int j = 1; j <= n; ++j) DrawLineToXY(dc, x[static_cast<size_t>(j)], punktY(wert(grenze(j))), 10);
     };

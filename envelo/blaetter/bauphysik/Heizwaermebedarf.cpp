@@ -5,6 +5,7 @@
 // heating demand. Every figure is the variant's as the last recalculation left it.
 
 #include "blaetter/TDatenWindow.h"
+#include "blaetter/Einpassen.h"
 #include "blaetter/bauphysik/Projektblatt.h"
 #include "blaetter/bauphysik/ProjektblattIds.h"
 
@@ -159,15 +160,30 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
         TextMitIndexZeichnen(dc, mx + 40, my - 8, kopf, kopf, "m", "-1");
     }
 
-    // Head rows.
+    // Head rows: each head is fitted into its cell less three units at either side, so that
+    // neighbouring heads never run together across their rule.
     ausrichtung({0, 0, 2, 2, 2, 2, 2});
+    const auto kopfzeile = [&] {
+        const TBrush pinsel(Zellenfarbe);
+        for (int c = 0; c < 7; ++c) {
+            TRect& z = ZelleAn(r, c);
+            z = TRect(SpalteX[c], ZeileY[r], SpalteX[c + 1], ZeileY[r + 1]);
+            if (!AktBlockGezeigt()) continue;
+            dc.FillRect(z, pinsel);
+            const TRect innen(z.left + 3, z.top, z.right - 3, z.bottom);
+            const unsigned seite = a[c] == 2 ? DT_CENTER : a[c] == 1 ? DT_RIGHT : DT_LEFT;
+            const unsigned format = DT_SINGLELINE | DT_VCENTER | seite;
+            if (innen.Width() > 0) einpassen::TextEinpassen(dc, ZellentextVon(c), innen, format, true);
+        }
+        ++r;
+    };
     spalten({" ", " ", Blatttext(IDS_PB_WAERMEVERLUST_H), Blatttext(IDS_PB_ANTEIL), Blatttext(IDS_PB_WAERMEVERLUST),
              Blatttext(IDS_PB_WAERMEVERLUSTE), Blatttext(IDS_PB_ANTEIL)});
-    zeile(1);
+    kopfzeile();
     spalten({" ", " ", " ", " ", " H ", " Q ", " "});
-    zeile(1);
+    kopfzeile();
     spalten({" ", " ", " [W/K] ", " [%] ", " [W/K] ", " [kWh/a] ", " [%] "});
-    zeile(1);
+    kopfzeile();
 
     // Transmission rows.
     dc.SelectObject(tabelle);

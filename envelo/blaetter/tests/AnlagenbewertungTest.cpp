@@ -1178,7 +1178,8 @@ TEST_F(TAnlagenbewertungTest, TheSampleProjectsDividedHeatingAndVentilationSheet
         // No label across the next column's rule, no row cut at its baseline.
         TRecordingDC dc;
         ausgabe(dc, lueftung);
-        for (const layout::TBefund& b : layout::Pruefen(dc.Records(), std::nullopt)) ADD_FAILURE() << name << ": " << b.Beschreibung();
+        for (const layout::TBefund& b : layout::Pruefen(dc.Records(), std::nullopt))
+            ADD_FAILURE() << name << ": " << b.Beschreibung();
     }
     // The engine's pages: each sheet on a page of its own behind the overview.
     TRecordingDC lauf;

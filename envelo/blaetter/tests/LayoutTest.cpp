@@ -118,7 +118,8 @@ protected:
             for (const auto [flaeche, orientierung, fc] : {std::tuple{3.2, int16_t(0), 0.25}, {1.4, int16_t(4), 1.0}}) {
                 auto* f = new TSWFenster();
                 f->Nummer = nummer++;
-                f->A_w = flaeche, f->Neigung = 90.0, f->Orientierung = orientierung, f->g = 0.6, f->F_C = fc, f->F_F = 0.7;
+                f->A_w = flaeche, f->Neigung = 90.0, f->Orientierung = orientierung;
+                f->g = 0.6, f->F_C = fc, f->F_F = 0.7;
                 f->RaumNummer = r->Nummer;
                 image::SetField(f->Name, "Fenster Gaube");
                 image::SetField(f->Sonnenschutz, "Au\xDF" "enjalousie");

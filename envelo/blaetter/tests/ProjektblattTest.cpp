@@ -22,6 +22,7 @@
 #include "owl/TMDI.h"
 #include "programm/TProgrammZustand.h"
 #include "shell/TBauphysPrintout.h"
+#include "support/Layoutpruefung.h"
 #include "toolbelt/QVRSprintf.h"
 
 #include <QImage>
@@ -247,6 +248,33 @@ TEST_F(TProjektblattTest, TheHeatingDemandPagePrintsThePermittedValueOfTheProof)
     ASSERT_NE(formel, z.end());
     EXPECT_NE(formel->find(QVR_format("%3.2lf", V->HTStrichMax[0])), std::string::npos) << *formel;
     EXPECT_EQ(formel->find("0,00"), std::string::npos) << *formel;
+}
+
+// The table's head as printed: no finding of the layout check, and every head two units or
+// more from the column rules beside it, so that "Wärmeverlust" and "Wärmeverluste" never run
+// together across their rule.
+TEST_F(TProjektblattTest, TheHeatingDemandHeadsKeepClearOfTheirRules)
+{
+    W->Text->Tabellenzeilenhoehe = 14; // as printed
+    TRecordingDC dc(TSize(891, 1260));
+    Heizwaermebedarf(dc);
+    for (const layout::TBefund& b : layout::Pruefen(dc.Records(), std::nullopt)) ADD_FAILURE() << b.Beschreibung();
+    int koepfe = 0;
+    for (const gdi::TRecord& t : dc.Records()) {
+        if (t.Prim.Kind != TKind::Text) continue;
+        const std::string& text = t.Prim.Text.Raw;
+        if (text.rfind("W\xE4rmeverlust", 0) != 0 && text != "Anteil") continue;
+        const layout::TKasten k = layout::detail::Kaesten(t)->Tinte;
+        for (const gdi::TRecord& l : dc.Records()) {
+            if (l.Prim.Kind != TKind::LineTo) continue;
+            const TPoint a = l.Prim.Points[0], b = l.Prim.Points[1];
+            if (a.x != b.x || std::max(a.y, b.y) <= k.t || std::min(a.y, b.y) >= k.b) continue;
+            EXPECT_GE(std::min(std::abs(a.x - k.l), std::abs(a.x - k.r)), 2)
+                << text << " [" << k.l << ".." << k.r << "], rule at " << a.x;
+        }
+        ++koepfe;
+    }
+    EXPECT_EQ(koepfe, 5);
 }
 
 // --- chapters and contents ---
