@@ -34,6 +34,7 @@ const char* const Vorlage =
     "<vorlage>\n"
     "  <flaeche x=\"100\" y=\"100\" x2=\"2000\" y2=\"300\" farbe=\"#dde8f0\"/>\n"
     "  <text x=\"150\" y=\"150\" x2=\"1950\" y2=\"260\" groesse=\"16\" fett=\"1\" ausrichtung=\"mitte\">Pr\xc3\xbc" "fbericht</text>\n"
+    "  <text x=\"150\" y=\"270\" x2=\"1950\" y2=\"310\" ausrichtung=\"rechts\">H_T' &lt;= Sum Q_S,opak (A_N)</text>\n"
     "  <linie x=\"100\" y=\"320\" x2=\"2000\" y2=\"320\" stift=\"5\"/>\n"
     "  <rahmen x=\"100\" y=\"400\" x2=\"1000\" y2=\"700\" stift=\"3\" fuellung=\"#fff8e0\"/>\n"
     "  <bild x=\"1100\" y=\"400\" x2=\"1500\" y2=\"600\" datei=\"logo.png\"/>\n"

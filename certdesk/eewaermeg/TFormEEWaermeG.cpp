@@ -12,6 +12,7 @@
 #include "owl/PageControl.h"
 #include "owl/TModule.h"
 #include "report/TBerichtDokument.h"
+#include "toolbelt/QVRSprintf.h"
 #include "win/Codepage1252.h"
 #include "win/MessageBox.h"
 
@@ -781,6 +782,7 @@ bool TFormEEWaermeG::EEWaermeGBerichtErstellen()
     VPEngine1->CloseDoc();
     VPEngine1->OpenDoc();
     VPEngine1->SetCaption(Formtitel);
+    VPEngine1->SetChartThousandsSeparator(GetSPRINTFThousandsCharacter()); // the pages' number form
     if (!VPEngine1->InitCharts()) {
         const std::string text = CertdeskText(IDS_CHARTS), titel = CertdeskText(IDS_EINGABEPRUEFUNG);
         MessageBox(GetHandle(), text.c_str(), titel.c_str(), MB_OK | MB_ICONEXCLAMATION);

@@ -31,6 +31,8 @@ namespace energieausweis {
 
 std::string DatumText(int tag, int monat, int jahr)
 {
+    // A date never entered (its parts 0) prints nothing, not "00.00.0".
+    if (tag <= 0 && monat <= 0 && jahr <= 0) return {};
     auto zwei = [](int z) { return (z >= 0 && z < 10 ? "0" : "") + std::to_string(z); };
     return zwei(tag) + "." + zwei(monat) + "." + std::to_string(jahr);
 }
@@ -118,6 +120,16 @@ int Eintraege(const TVerbrauchausweisDaten& d, const TVerbrauchsergebnisse& e)
 {
     return d.CBVerbrauchserfassung ? std::clamp(e.AnzahlZeilen, 0, TVerbrauchsergebnisse::Zeilen)
                                    : std::clamp(d.AnzahlPerioden, 0, 10);
+}
+
+// An electricity period entered: one of its dates or its amount given. The rest of the
+// periods counted print empty rows.
+bool Stromperiode(const TVerbrauchausweisDaten& d, int i)
+{
+    if (i < 0 || i >= 10) return false;
+    for (int k = 0; k < 6; ++k)
+        if (d.Stromperioden[k][i] > 0) return true;
+    return d.StromMenge[i] > 0;
 }
 
 std::string Kurzname(int traeger)
@@ -290,6 +302,7 @@ void SeiteNW3Fuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, const T
     v.SetFieldAsString("Durchschnitt", Zahltext("%3.2lf", e.Verbrauchskennwert));
     const int strom = std::clamp(d.AnzahlStromperioden, 0, 10);
     for (int p = 0; p < std::min(strom, 3); ++p) {
+        if (!Stromperiode(d, p)) continue;
         const std::string z = "S" + std::to_string(p + 1);
         v.SetFieldAsString(z + "1", DatumText(d.Stromperioden[2][p], d.Stromperioden[1][p], d.Stromperioden[0][p]));
         v.SetFieldAsString(z + "2", DatumText(d.Stromperioden[5][p], d.Stromperioden[4][p], d.Stromperioden[3][p]));
@@ -423,7 +436,7 @@ void AnlageVerbrauchFuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, 
     const int strom = std::clamp(d.AnzahlStromperioden, 0, 10);
     for (int r = 14; r <= 20; ++r) {
         const int p = r - 10; // electricity periods 4 to 10
-        const bool da = p <= strom;
+        const bool da = p <= strom && Stromperiode(d, p - 1);
         const int i = p - 1;
         const std::string z = "E" + std::to_string(r);
         v.SetFieldAsString(z + "1", da ? DatumText(d.Stromperioden[2][i], d.Stromperioden[1][i], d.Stromperioden[0][i]) : "");

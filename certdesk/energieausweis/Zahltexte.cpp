@@ -11,7 +11,6 @@ namespace {
 
 std::string Formatieren(const char* format, va_list args)
 {
-    const char dezimal = GetSPRINTFDecimalCharacter() ? GetSPRINTFDecimalCharacter() : '.';
     std::string aus;
     for (const char* f = format ? format : ""; *f;) {
         if (*f != '%') {
@@ -49,9 +48,8 @@ std::string Formatieren(const char* format, va_list args)
                 aus += "--"; // not computed, as the sheets print it
                 continue;
             }
-            std::string zahl = zahltext::Format(ohneLaenge.c_str(), wert);
-            if (const size_t p = zahl.find('.'); p != std::string::npos) zahl[p] = dezimal;
-            aus += zahl;
+            // The sheets' one number form: the settings' decimal and thousands characters.
+            aus += QVR_format(ohneLaenge.c_str(), wert);
         } else if (art == 's') {
             const char* s = va_arg(args, const char*);
             aus += zahltext::Format(ohneLaenge.c_str(), s ? s : "");

@@ -1,10 +1,10 @@
 #pragma once
 // The number texts of the certificate pages: printf's text for the format and the values,
-// with the program's decimal character (the one toolbelt's formatted printing shows) in place
-// of the point, and nothing else changed: no thousands grouping, the C library's rounding.
+// each floating conversion in the sheets' one number form (toolbelt's formatted printing:
+// the settings' decimal character, thousands grouped, halves rounded away from zero).
 // Floating conversions (f F e E g G) take a double, %s a text (Windows-1252), %d and %i an
-// int; "%%" is a percent sign. A conversion the pages never pass stays as text. A value that
-// is NaN or infinite (not computed) writes "--".
+// int (never grouped); "%%" is a percent sign. A conversion the pages never pass stays as
+// text. A value that is NaN or infinite (not computed) writes "--".
 
 #include <cstddef>
 #include <string>

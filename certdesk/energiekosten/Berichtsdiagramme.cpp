@@ -3,6 +3,7 @@
 
 #include "certdesk/energiekosten/EBeratungBericht.h"
 
+#include "certdesk/energieausweis/Zahltexte.h"
 #include "certdesk/energiekosten/Ergebnisfelder.h"
 #include "certdesk/energiekosten/Kennwerte.h"
 #include "certdesk/energiekosten/Kostenrechnung.h"
@@ -13,6 +14,7 @@
 #include "toolbelt/QVRSprintf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -66,15 +68,23 @@ void Anforderungsvorgaben(TBerichtDokument& e)
 // One chart of the comparison family: the existing state and the used proposals side by side.
 using TWertVon = std::function<double(TEnergiekostenDaten&, int v, int r)>;
 
-void Vergleich(TFormEnergiekosten& f, const std::string& titel, const TWertVon& wert, int xStart,
-               int platz, bool fussnote)
+// A chart whose values are not known (emissions without their factors) shows empty axes;
+// with `hinweis` its foot note says why. True when its values are not all known.
+bool Vergleich(TFormEnergiekosten& f, const std::string& titel, const TWertVon& wert, int xStart,
+               int platz, bool fussnote, bool hinweis = false)
 {
     static const TRect Plaetze[2] = {TRect(230, 630, 1882, 1480), TRect(230, 1560, 1882, 2400)};
-    if (platz != 1 && platz != 2) return;
+    if (platz != 1 && platz != 2) return false;
     TEnergiekostenDaten& d = *f.Daten;
     TBerichtDokument& e = *f.VPEngine1;
     const int bestand = Variante(d, 0);
-    if (bestand < 0) return;
+    if (bestand < 0) return false;
+    bool unbekannt = false;
+    const auto wertVon = [&](int v, int r) {
+        const double w = wert(d, v, r);
+        unbekannt = unbekannt || !std::isfinite(w);
+        return w;
+    };
     TBerichtDiagrammDaten* daten = e.ChartDataCreate(11, 1);
     if (fussnote) e.SetChartFootNote(" ");
     e.SetPenSize(0);
@@ -84,7 +94,7 @@ void Vergleich(TFormEnergiekosten& f, const std::string& titel, const TWertVon& 
     e.ChartDataSetYAxisTitle(daten, titel);
     e.SetChartLegendPosition(3);
     e.ChartDataAddLegend(daten, "Bestand");
-    e.ChartDataAddValue(daten, 0, wert(d, bestand, Bestand));
+    e.ChartDataAddValue(daten, 0, wertVon(bestand, Bestand));
     e.SetChartBarWidthFactor(1.2);
     e.ChartDataSetColor(daten, 0, TColor(208, 50, 50));
     int spalte = 1;
@@ -92,12 +102,16 @@ void Vergleich(TFormEnergiekosten& f, const std::string& titel, const TWertVon& 
         e.ChartDataSetColor(daten, k + 1, TColor(208, 50 + 17 * (k + 1), 50));
         if (!VorschlagGenutzt(d, k)) continue;
         e.ChartDataAddLegend(daten, zahltext::Format("Vorschlag %d", k + 1));
-        e.ChartDataAddValue(daten, spalte++, wert(d, Variante(d, k + 1), k));
+        e.ChartDataAddValue(daten, spalte++, wertVon(Variante(d, k + 1), k));
     }
     e.SetChartXLabelStartValue(xStart);
     e.SetChartLegendBorderStat(0);
     const TRect& r = Plaetze[platz - 1];
+    const std::string vorher = e.ChartFootNote();
+    if (unbekannt && hinweis) e.SetChartFootNote(EmissionsfaktorenFehlen);
     e.Chart(r.left, r.top, r.right, r.bottom, daten, 5);
+    e.SetChartFootNote(vorher);
+    return unbekannt;
 }
 
 } // namespace
@@ -285,14 +299,14 @@ void VergleichPrimaerenergieDiagramm(TFormEnergiekosten& f)
 void VergleichCO2Diagramm(TFormEnergiekosten& f)
 {
     Vergleich(f, "CO2-\xC4quivalent-Emissionen in kg/a", [](TEnergiekostenDaten& d, int v, int) { return Emission(d, v, 9); },
-              4, 2, false);
+              4, 2, false, true);
 }
 
-void VergleichEmissionDiagramm(TFormEnergiekosten& f, int e, int platz, int xStart)
+bool VergleichEmissionDiagramm(TFormEnergiekosten& f, int e, int platz, int xStart, bool hinweis)
 {
-    if (e < 0 || e > 14) return;
-    Vergleich(f, EmissionName(e), [e](TEnergiekostenDaten& d, int v, int) { return Emission(d, v, e); }, xStart, platz,
-              false);
+    if (e < 0 || e > 14) return false;
+    return Vergleich(f, EmissionName(e), [e](TEnergiekostenDaten& d, int v, int) { return Emission(d, v, e); }, xStart,
+                     platz, false, hinweis);
 }
 
 int AmortisationDiagramm(TFormEnergiekosten& f, int k)

@@ -13,6 +13,7 @@
 #include "report/TBerichtDokument.h"
 #include "report/TBerichtVorlage.h"
 #include "win/Codepage1252.h"
+#include "toolbelt/QVRSprintf.h"
 #include "win/MessageBox.h"
 
 #include <QImageReader>
@@ -381,8 +382,9 @@ bool TBau::Vergleich()
         for (const TPaar& p : paare) {
             E.PageBreak();
             EmissionDiagrammeFuellen(F, t, p.Erste, p.Zweite);
-            VergleichEmissionDiagramm(F, p.Erste, 1, n++);
-            VergleichEmissionDiagramm(F, p.Zweite, 2, n++);
+            // One note of missing factors a page: under the first chart that lacks them.
+            const bool ohne = VergleichEmissionDiagramm(F, p.Erste, 1, n++, true);
+            VergleichEmissionDiagramm(F, p.Zweite, 2, n++, !ohne);
             E.DumpTemplate(t);
         }
         if (!Gelungen()) return false;
@@ -437,6 +439,7 @@ bool EBeratungBerichtErstellen(TFormEnergiekosten& form, int durchlauf)
     if (durchlauf == 0 && d.CBUnterschriftdatei && bau.Teil(Titel)) unterschrift = BildLesbar(Text(d.Unterschriftdatei));
     bau.E.CloseDoc();
     bau.E.OpenDoc();
+    bau.E.SetChartThousandsSeparator(GetSPRINTFThousandsCharacter()); // the pages' number form
     if (!bau.E.InitCharts()) {
         bau.Meldung(CertdeskText(IDS_CHARTS), durchlauf == 1 ? IDS_EINGABEPRUEFUNG : 0, MB_OK | MB_ICONEXCLAMATION);
         return false;

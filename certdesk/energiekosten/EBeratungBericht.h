@@ -72,7 +72,8 @@ void VergleichEndenergieDiagramm(TFormEnergiekosten& f);
 void VergleichKostenDiagramm(TFormEnergiekosten& f);
 void VergleichPrimaerenergieDiagramm(TFormEnergiekosten& f);
 void VergleichCO2Diagramm(TFormEnergiekosten& f);
-void VergleichEmissionDiagramm(TFormEnergiekosten& f, int e, int platz, int xStart);
+// True when the emission is not known; with `hinweis` its chart then notes the missing factors.
+bool VergleichEmissionDiagramm(TFormEnergiekosten& f, int e, int platz, int xStart, bool hinweis);
 // The year in which the compounded investment falls below the savings, 0 for none in 30.
 int AmortisationDiagramm(TFormEnergiekosten& f, int k);
 // The arrow's left edge on the energy scale for a value per m²: 2 units per kWh, at most 900.

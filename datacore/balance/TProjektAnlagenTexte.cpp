@@ -269,7 +269,7 @@ void TAnlagenberechnung::TabVStringsBerechnen()
                 zirkulation = zirkulation || l.LeitungArt == 1;
                 begleit = begleit || l.LeitungArt == 2;
             }
-            if (zirkulation) Anhaengen(v.TabVText[3], ", mit Zirkualtion");
+            if (zirkulation) Anhaengen(v.TabVText[3], ", mit Zirkulation");
             if (begleit) Anhaengen(v.TabVText[3], ", mit Begleitheizung");
             if (tww->SpeicherD) {
                 static constexpr const char* arten[] = {"indirekt beheizter Speicher", "Bivalenter Solarspeicher",

@@ -26,6 +26,7 @@
 #include "records/TEinfachBauteil.h"
 #include "records/TSchicht.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -94,8 +95,10 @@ void TDatenWindow::SeitenlisteBauteileFenster(TDC& dc, HINSTANCE instanz, TRect&
             }
             if (!typ) continue;
             vorbereiten(5, true);
+            // The chapter starts on the page of the first type's first block, not its last.
+            const int ersterBlock = AktBlock.Nummer;
             SeitenlisteFenster(dc, typ, platziert, zeichnen);
-            if (erster) InhaltEintragen(::Text(IDS_KAPITEL_FENSTER), AktBlock.Seite);
+            if (erster) InhaltEintragen(::Text(IDS_KAPITEL_FENSTER), Bloecke[static_cast<size_t>(std::max(ersterBlock, 0))].Seite);
             erster = false;
         }
         break;

@@ -2,10 +2,10 @@
 
 #include "blaetter/Einpassen.h"
 
+#include "gdi/Formelsatz.h"
 #include "gdi/GdiObjects.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace einpassen {
@@ -212,55 +212,24 @@ void TextEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned form
 
 namespace {
 
-enum class TArt { Text, Index, Griechisch };
-struct TStueck {
-    std::string Text; // Windows-1252, or the Symbol face's byte
-    TArt Art;
-};
+using formelsatz::TArt;
+using formelsatz::TStueck;
 
-bool Trenner(char c) { return c == ' ' || c == '/' || c == '(' || c == ')' || c == ':' || c == '*' || c == '=' || c == '+' || c == '-'; }
-
-std::vector<TStueck> Formelstuecke(std::string_view text)
-{
-    static const struct {
-        std::string_view Wort;
-        const char* Zeichen; // in the Symbol face
-    } griechisch[] = {{"Psi", "Y"}, {"Delta", "D"}, {"Theta", "q"}, {"Phi", "F"}};
-    std::vector<TStueck> teile;
-    const auto text_dazu = [&](std::string_view t) {
-        if (t.empty()) return;
-        if (!teile.empty() && teile.back().Art == TArt::Text) teile.back().Text += t;
-        else teile.push_back({std::string(t), TArt::Text});
-    };
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '_' && i > 0) {
-            size_t e = i + 1;
-            while (e < text.size() && !Trenner(text[e])) ++e;
-            const std::string_view index = text.substr(i + 1, e - i - 1);
-            teile.push_back({std::string(index), TArt::Index});
-            i = e;
-            continue;
-        }
-        bool gefunden = false;
-        const bool wortanfang = i == 0 || text[i - 1] == ' ' || text[i - 1] == '(';
-        for (const auto& g : griechisch) {
-            if (!wortanfang || text.substr(i, g.Wort.size()) != g.Wort) continue;
-            const size_t e = i + g.Wort.size();
-            if (e < text.size() && text[e] != '_' && text[e] != ' ') continue;
-            teile.push_back({g.Zeichen, TArt::Griechisch});
-            i = e + (g.Wort == "Delta" && e < text.size() && text[e] == ' ' ? 1 : 0);
-            gefunden = true;
-            break;
-        }
-        if (gefunden) continue;
-        text_dazu(text.substr(i, 1));
-        ++i;
-    }
-    return teile;
-}
+std::vector<TStueck> Formelstuecke(std::string_view text) { return formelsatz::Stuecke(text); }
 
 } // namespace
+
+std::vector<std::pair<std::string, bool>> Symbolstuecke(std::string_view text)
+{
+    std::vector<std::pair<std::string, bool>> stuecke;
+    for (const TStueck& t : Formelstuecke(text)) {
+        const bool symbol = t.Art == TArt::Griechisch;
+        std::string stueck = t.Art == TArt::Index ? "_" + t.Text : t.Text;
+        if (!stuecke.empty() && !symbol && !stuecke.back().second) stuecke.back().first += stueck;
+        else stuecke.emplace_back(std::move(stueck), symbol);
+    }
+    return stuecke;
+}
 
 void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned format)
 {
@@ -270,28 +239,10 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
         return;
     }
     const TFont vorher = dc.GetFont();
-    const LOGFONT grund = vorher.GetLogFont();
-    const int groesse = std::abs(grund.lfHeight), vorzeichen = grund.lfHeight < 0 ? -1 : 1;
-    struct TSchriften {
-        TFont Text, Index, Griechisch;
-    };
-    const auto schriften = [&](int h) {
-        LOGFONT t = grund, i = grund;
-        t.lfHeight = vorzeichen * h;
-        i.lfHeight = vorzeichen * std::max(6, (h * 6 + 3) / 7);
-        LOGFONT g = t;
-        std::snprintf(g.lfFaceName, sizeof g.lfFaceName, "%s", "Symbol");
-        g.lfItalic = 0;
-        g.lfCharSet = SYMBOL_CHARSET;
-        return TSchriften{TFont(t), TFont(i), TFont(g)};
-    };
-    const auto schrift = [](const TSchriften& s, TArt a) -> const TFont& {
-        switch (a) {
-        case TArt::Index: return s.Index;
-        case TArt::Griechisch: return s.Griechisch;
-        default: return s.Text;
-        }
-    };
+    const int groesse = std::abs(vorher.GetLogFont().lfHeight);
+    using TSchriften = formelsatz::Schriften;
+    const auto schriften = [&](int h) { return TSchriften(vorher, h); };
+    const auto schrift = [](const TSchriften& s, TArt a) -> const TFont& { return s.Von(a); };
     // The run's visible width: from its first to its last visible character.
     const auto breiten = [&](const TSchriften& s, int& vorn, int& ganz, int& sichtbar) {
         ganz = 0, vorn = -1;
@@ -329,19 +280,10 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
     dc.SelectObject(s.Text);
     dc.GetTextMetrics(ms);
     const int oberkante = ms.tmAscent - ms.tmInternalLeading;
-    const int senkung = std::max(2, (ms.tmHeight - ms.tmInternalLeading) / 5);
+    const int senkung = formelsatz::Senkung(ms);
     const int unterkante = senkung + (mi.tmDescent + 1) / 2;
     const int basis = r.top + (r.Height() - oberkante - unterkante) / 2 + oberkante;
-    int x = anfang(ganz);
-    for (const TStueck& t : teile) {
-        const TFont& f = schrift(s, t.Art);
-        dc.SelectObject(f);
-        TEXTMETRIC m;
-        dc.GetTextMetrics(m);
-        const bool tief = t.Art == TArt::Index;
-        if (t.Text.find_first_not_of(' ') != std::string::npos) dc.TextOut(x, basis + (tief ? senkung : 0) - m.tmAscent, t.Text.c_str());
-        x += dc.GetTextExtent(t.Text.c_str()).cx;
-    }
+    formelsatz::Schreiben(dc, teile, s, anfang(ganz), basis);
     dc.SelectObject(vorher);
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace einpassen {
@@ -45,13 +46,18 @@ std::vector<std::string> Adresszeilen(TDC& dc, const std::vector<std::vector<std
                                       size_t zeilen);
 
 // A label with symbols on one line in r, as formulas are written on the sheets: a "_" lowers
-// what follows it, up to a blank or one of "/():*=+-", as an index in a smaller size of the
-// font; the words Psi, Delta, Theta and Phi standing before an index, a blank or the end are
-// the Greek letters of the Symbol face (Delta takes the blank after it). Symbols and indices stand between r's top and bottom as
+// what follows it, up to a blank or one of "/():*=+-<>'", as an index in a smaller size of the
+// font; the words Psi, Delta, Theta, Phi and Sum standing at a word's start before an index, one
+// of those separators or the end are the Greek letters of the Symbol face (Delta and Sum take the blank after
+// them), "<=" and ">=" its relations. Symbols and indices stand between r's top and bottom as
 // the plant sheet's index cells place them; the run is aligned by format's DT_LEFT,
 // DT_CENTER or DT_RIGHT in the largest size of the font, down to Notschrift, at which it
 // fits r's width. The font is kept. A text without such parts is drawn as TextEinpassen
 // draws it on one line.
 void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned format);
+
+// The text in the pieces FormelEinpassen writes in the Symbol face (true: the face's character)
+// and in the text's own font, for a writer that places its indices itself (a "_" stays as text).
+std::vector<std::pair<std::string, bool>> Symbolstuecke(std::string_view text);
 
 } // namespace einpassen

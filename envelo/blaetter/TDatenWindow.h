@@ -231,6 +231,9 @@ public:
     // with its index lowered, "Psi" as the Greek letter); never for a text a user typed.
     void FormelzelleSchreiben(TDC& dc, int a, int b, int zeile, int spanne, int ausrichtung, int fuellen);
     void TabellenzeileSchreiben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen);
+    // The columns (bit c for column c) whose texts TabellenzeileSchreiben draws as fixed labels
+    // with symbols, as FormelzelleSchreiben does; set by a table for its rows, 0 otherwise.
+    unsigned Formelspalten = 0;
     void TabellenzeileAusgeben(TDC& dc, int zeile, int spalten, int spanne, const int* ausrichtung, int fuellen);
     // Below "ExponentLimit" " %3.2lf " with the sheet's separators, else "  " + the value whole
     // and grouped + " "; a value not computed (NaN, infinite) the fill text " -- ".

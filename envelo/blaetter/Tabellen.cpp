@@ -303,7 +303,9 @@ void TDatenWindow::Zeilenausgabe(TDC& dc, int zeile, int spalten, int spanne, co
         if (!unten) {
             // A text wider than its cell (the user sets the widths) takes a smaller size of its font.
             const unsigned format = EinzeiligFormat(art);
-            if (format != ~0u) einpassen::TextEinpassen(dc, text, z, format, true);
+            if (format == ~0u) continue;
+            if (i < 32 && (Formelspalten >> i & 1u)) einpassen::FormelEinpassen(dc, text, z, format);
+            else einpassen::TextEinpassen(dc, text, z, format, true);
             continue;
         }
         if (art == 0) dc.TextOut(z.left, z.bottom, text);

@@ -18,6 +18,13 @@ struct TBeschreibungsfelder {
     std::string Strasse() const { return feld::Text(b.Spalte1[3]); }
     std::string PLZ() const { return feld::Text(b.Spalte1[4]); }
     std::string Ort() const { return feld::Text(b.Spalte1[5]); }
+    // "Street, postcode town", the parts not given left out with their separators (no "," alone).
+    std::string Objektadresse() const
+    {
+        std::string zeile2 = PLZ();
+        if (!Ort().empty()) zeile2 += (zeile2.empty() ? "" : " ") + Ort();
+        return Strasse() + (Strasse().empty() || zeile2.empty() ? "" : ", ") + zeile2;
+    }
     std::string Gemarkung() const { return feld::Text(b.Spalte1[6]); }
     std::string Flurstueck() const { return feld::Text(b.Spalte1[7]); }
     // Name lines 1 to 3 of the owner.

@@ -47,7 +47,7 @@ bool EEWaermeGFuellen(const TGesamtProjekt& projekt, const TProjekt& v, const st
     const std::string zeile2 = t.PLZ() + " " + t.Ort();
     const std::string gemarkung = t.Gemarkung().empty() ? "-" : t.Gemarkung();
     const std::string flurstueck = t.Flurstueck().empty() ? "-" : t.Flurstueck();
-    image::SetField(neu.Objektadresse, t.Strasse() + ", " + zeile2);
+    image::SetField(neu.Objektadresse, t.Objektadresse());
     image::SetField(neu.ObjektadresseZeile1, t.Strasse());
     image::SetField(neu.ObjektadresseZeile2, zeile2);
     image::SetField(neu.ObjektadresseZeile3, gemarkung + " / " + flurstueck);

@@ -293,6 +293,40 @@ TEST_F(TEnergiekosten, ConfirmedReportIsStoredCancelledChangesNothing)
     EXPECT_TRUE(Zustand().ProjektGeaendert());
 }
 
+// The report's page heads and title take the object's address and year as the description
+// gives them: parts not given are left out with their commas, never "Objekt: ,"; the sample
+// project names both.
+TEST_F(TEnergiekosten, TheReportTakesTheAddressPartsGivenAndTheYearOfConstruction)
+{
+    const struct {
+        const char *strasse, *plz, *ort, *adresse;
+    } faelle[] = {
+        {"", "", "", "\n"},
+        {"Hauptstr. 1", "", "", "Hauptstr. 1\n"},
+        {"", "12345", "Ort", "12345 Ort\n"},
+        {"", "", "Ort", "Ort\n"},
+        {"Hauptstr. 1", "", "Ort", "Hauptstr. 1, Ort\n"},
+    };
+    std::string adresse, baujahr;
+    TZertifikatsmodul m;
+    m.Energiekosten = [&](TEnergiekostenDaten& d, TVerbrauchausweisDaten&, const std::string&, HWND) {
+        adresse = Text(d.Objektadresse);
+        baujahr = Text(d.Baujahr);
+        return false;
+    };
+    SetZertifikatsmodul(m);
+    Befehl(CM_ENERGIEBERATUNG);
+    EXPECT_EQ(adresse, "Lindenweg 4, 12345 Musterstadt\n");
+    EXPECT_EQ(baujahr, "2009");
+    for (const auto& f : faelle) {
+        image::SetField(B().Spalte1[3], f.strasse);
+        image::SetField(B().Spalte1[4], f.plz);
+        image::SetField(B().Spalte1[5], f.ort);
+        Befehl(CM_ENERGIEBERATUNG);
+        EXPECT_EQ(adresse, f.adresse) << f.strasse << "|" << f.plz << "|" << f.ort;
+    }
+}
+
 TEST_F(TEnergiekosten, TheReportCommandRunsTheFormOnTheSampleProject)
 {
     TZertifikatsmodul m;

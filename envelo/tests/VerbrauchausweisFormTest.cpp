@@ -103,7 +103,10 @@ TEST_F(TVerbrauchausweisForm, TheCommandOpensTheFormAndTakesTheEditsBack)
     ASSERT_TRUE(Aktiviert(CM_ENERGIEAUSWEIS));
     const std::string variante(P().AktVariante->Name, strnlen(P().AktVariante->Name, sizeof P().AktVariante->Name));
     for (const bool ok : {false, true}) {
-        const std::string vorher = Feld(P().Text49849[3]);
+        // The certificate's own town, or while it has none the description's.
+        const std::string eigener = Feld(P().Text49849[3]);
+        const char* ort = P().Beschreibung.Spalte1[5];
+        const std::string vorher = eigener.empty() ? std::string(ort, strnlen(ort, sizeof P().Beschreibung.Spalte1[5])) : eigener;
         bool gesehen = false;
         Dialoge->Dialog([&](TWindow& w) {
             auto* f = dynamic_cast<TFormVerbrauchausweis*>(&w);
@@ -120,7 +123,7 @@ TEST_F(TVerbrauchausweisForm, TheCommandOpensTheFormAndTakesTheEditsBack)
         if (!ok) Antworten({IDNO});
         Befehl(CM_ENERGIEAUSWEIS);
         EXPECT_TRUE(gesehen);
-        EXPECT_EQ(Feld(P().Text49849[3]), ok ? "Neustadt" : vorher);
+        EXPECT_EQ(Feld(P().Text49849[3]), ok ? "Neustadt" : eigener); // a cancel keeps what was stored
         EXPECT_EQ(Zustand().ProjektGeaendert(), ok);
     }
     EXPECT_EQ(Feld(P().Text49849[0]), "Reihenhaus");

@@ -106,6 +106,8 @@ void SetSPRINTFCharacters(char thousands, char decimal)
 
 char GetSPRINTFDecimalCharacter() { return Dezimal; }
 
+char GetSPRINTFThousandsCharacter() { return Tausender; }
+
 std::string QVR_vformat(const char* format, va_list args)
 {
     std::string out;

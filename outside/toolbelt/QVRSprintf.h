@@ -18,6 +18,8 @@
 void SetSPRINTFCharacters(char thousands, char decimal);
 // The decimal character in force ('.' when none is set).
 char GetSPRINTFDecimalCharacter();
+// The thousands character in force (0: no grouping).
+char GetSPRINTFThousandsCharacter();
 
 // Into a buffer that the caller guarantees to be large enough; returns the length.
 int QVR_sprintf(char* dest, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -38,6 +38,7 @@ struct TTextElement {
     std::string Text; // Windows-1252; '\n' breaks the line
     TSchrift Schrift;
     bool Umbruch = true; // word wrap within the rectangle's width
+    bool Formel = false; // a fixed text whose symbols are drawn as symbols ("A_N", see gdi/Formelsatz.h)
 };
 
 struct TLinienElement {

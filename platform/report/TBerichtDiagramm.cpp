@@ -18,6 +18,17 @@ int Hoehe(double pt) { return -std::max(8, static_cast<int>(std::lround(pt * 254
 
 TFont Schrift(double pt, bool fett = false) { return TFont("Arial", Hoehe(pt), 0, 0, 0, fett ? FW_BOLD : FW_NORMAL); }
 
+// A value label with the decimal comma and its whole digits grouped by threes ("70.000").
+std::string Wertbeschriftung(double wert, int stellen, char tausender)
+{
+    std::string s = zahltext::Deutsch(wert, stellen);
+    if (!tausender) return s;
+    const size_t anfang = !s.empty() && s[0] == '-' ? 1 : 0;
+    const size_t ende = std::min(s.find(','), s.size());
+    for (size_t pos = ende; pos > anfang + 3; pos -= 3) s.insert(pos - 3, 1, tausender);
+    return s;
+}
+
 TColor Heller(const TColor& c, double f)
 {
     auto k = [&](int v) { return std::clamp(static_cast<int>(v + (255 - v) * f), 0, 255); };
@@ -130,7 +141,7 @@ void TBerichtDiagramm::Zeichnen(TDC& dc) const
     int links = 0;
     for (double v = achse.Unten; v <= achse.Oben + achse.Schritt / 2; v += achse.Schritt) {
         const double s = achse.Schritt / Stil.YTeiler;
-        links = std::max(links, TextBreite(dc, zahltext::Deutsch(v / Stil.YTeiler, s >= 1 ? 0 : s >= 0.1 ? 1 : 2)));
+        links = std::max(links, TextBreite(dc, Wertbeschriftung(v / Stil.YTeiler, s >= 1 ? 0 : s >= 0.1 ? 1 : 2, Stil.Tausender)));
     }
     dc.RestoreFont();
     // An axis title wider than the chart gets a smaller font.
@@ -241,7 +252,7 @@ void TBerichtDiagramm::Achsen(TDC& dc, const TRect& plot, const TAchse& achse) c
         }
         dc.MoveTo(plot.left - 15, y);
         dc.LineTo(plot.left, y);
-        Beschriften(dc, zahltext::Deutsch(v / Stil.YTeiler, stellen), TRect(plot.left - 400, y - lh, plot.left - 25, y + lh),
+        Beschriften(dc, Wertbeschriftung(v / Stil.YTeiler, stellen, Stil.Tausender), TRect(plot.left - 400, y - lh, plot.left - 25, y + lh),
              DT_RIGHT | DT_VCENTER);
     }
     dc.SelectObject(TPen(TColor(0, 0, 0), 3));

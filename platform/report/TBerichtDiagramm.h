@@ -42,6 +42,7 @@ struct TBerichtDiagrammStil {
     double FussnotenFaktor = 1.0, LegendenFaktor = 1.0, AchsentitelFaktor = 1.0; // of the base size
     double BalkenbreitenFaktor = 1.0;
     double YTeiler = 1.0;     // value axis labels are the values divided by it
+    char Tausender = '.';     // groups the value labels' digits by threes; 0 none
     int LegendenPosition = 6; // 1 below, 3 above, 6 right of the plot, 7 below in two columns
     bool LegendenRahmen = true;
     int Gitter = 0;           // 2: horizontal lines at the value labels

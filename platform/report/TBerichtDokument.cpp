@@ -5,6 +5,7 @@
 #include "report/TRtfText.h"
 
 #include "gdi/Bilddatei.h"
+#include "gdi/Formelsatz.h"
 #include "gdi/RecordingBackend.h"
 #include "gdi/TDC.h"
 #include "gdi/TDib.h"
@@ -78,6 +79,23 @@ void TextZeichnen(TDC& dc, const TTextElement& t)
         // (on the page and to the layout check) instead of going missing without a trace.
         const bool ueber = i > 0 && static_cast<int>(i + 1) * lh > hoehe;
         const TRect r(t.Rechteck.left, y, t.Rechteck.right, ueber ? std::max(y, static_cast<int>(t.Rechteck.bottom)) : y + lh);
+        if (t.Formel && !ueber) {
+            // A line with symbols: its pieces on the line's baseline, placed as the line would be.
+            const auto teile = formelsatz::Stuecke(zeilen[i]);
+            if (teile.size() > 1 || (teile.size() == 1 && teile[0].Art != formelsatz::TArt::Text)) {
+                const formelsatz::Schriften s(font, std::abs(font.GetLogFont().lfHeight));
+                const int b = formelsatz::Breite(dc, teile, s);
+                const int x = t.Schrift.Ausrichtung == Rechts ? r.right - b
+                              : t.Schrift.Ausrichtung == Mitte ? r.left + (r.Width() - b) / 2
+                                                               : r.left;
+                TEXTMETRIC m;
+                dc.SelectObject(s.Text);
+                dc.GetTextMetrics(m);
+                formelsatz::Schreiben(dc, teile, s, x, y + m.tmAscent);
+                dc.SelectObject(font);
+                continue;
+            }
+        }
         dc.DrawText(zeilen[i].c_str(), static_cast<int>(zeilen[i].size()), r, ueber ? art & ~DT_NOCLIP : art);
     }
     dc.RestoreFont();

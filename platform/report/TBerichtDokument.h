@@ -77,11 +77,14 @@ public:
     void ChartDataSetXAxisTitle(TBerichtDiagrammDaten* daten, const std::string& text);
     void ChartDataSetYAxisTitle(TBerichtDiagrammDaten* daten, const std::string& text);
     void SetChartFootNote(const std::string& text) { Diagrammstil.Fussnote = text; }
+    const std::string& ChartFootNote() const { return Diagrammstil.Fussnote; }
     void SetChartFootNoteFontSizeFactor(double f) { Diagrammstil.FussnotenFaktor = f; }
     void SetChartLegendFontSizeFactor(double f) { Diagrammstil.LegendenFaktor = f; }
     void SetChartAxisTitleFontSizeFactor(double f) { Diagrammstil.AchsentitelFaktor = f; }
     void SetChartBarWidthFactor(double f) { Diagrammstil.BalkenbreitenFaktor = f; }
     void SetChartYLabelDivisor(double d) { Diagrammstil.YTeiler = d; }
+    // The thousands character of the value labels (the settings' number form); 0 none.
+    void SetChartThousandsSeparator(char t) { Diagrammstil.Tausender = t; }
     void SetChartLegendPosition(int p) { Diagrammstil.LegendenPosition = p; }
     void SetChartLegendBorderStat(int an) { Diagrammstil.LegendenRahmen = an != 0; }
     void SetChartGridType(int g) { Diagrammstil.Gitter = g; }

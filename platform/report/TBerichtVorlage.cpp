@@ -184,6 +184,7 @@ std::unique_ptr<TBerichtVorlage> TBerichtVorlage::AusDaten(const QByteArray& dat
         if (art == QLatin1String("text")) {
             TTextElement t;
             if (!leser.Text(t)) break;
+            t.Formel = true; // a fixed text of the template: its symbols in the pages' notation
             vorlage->Liste.push_back({t, -1});
         } else if (art == QLatin1String("feld")) {
             TFeld feld;

@@ -182,7 +182,14 @@ void Bauen(TGesamtProjekt& g, TBaustoffDatei& baustoffe, TRahmenDatei& rahmen)
     ProjektNeuBerechnen(*v);
     g.Varianten.Add(v);
     g.AktVariante = v;
+    // The description as a user fills it in: the project's name (the page headers show it),
+    // the building project, its address and its year of construction (the report heads).
+    image::SetField(g.Beschreibung.Spalte1[0], "Beispielhaus");
     image::SetField(g.Beschreibung.Spalte1[2], "Einfamilienhaus (Beispielprojekt)");
+    image::SetField(g.Beschreibung.Spalte1[3], "Lindenweg 4");
+    image::SetField(g.Beschreibung.Spalte1[4], "12345");
+    image::SetField(g.Beschreibung.Spalte1[5], "Musterstadt");
+    image::SetField(g.Beschreibung.Spalte1[21], "2009");
 }
 
 } // namespace

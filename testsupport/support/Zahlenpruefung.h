@@ -97,6 +97,35 @@ inline std::vector<std::string> Zahlbefunde(std::string_view t)
     return befunde;
 }
 
+// Every figure of the text printed without its thousands character, as the sheets' number
+// form (thousands grouped by default) never prints one: four or more whole digits before a
+// decimal comma ("1000,00", "8103,10"), or before a unit of energy, area, volume or money
+// ("12000 kWh/a", "2900 m\xB2", "1500 \x80"). Years, postcodes, clause numbers and names
+// with a figure of their own ("Kalksandstein 1800 kg/m\xB3") are no such figures.
+inline std::vector<std::string> Gruppenbefunde(std::string_view t)
+{
+    using namespace detail;
+    std::vector<std::string> befunde;
+    for (size_t i = 0; i < t.size();) {
+        const char vor = i > 0 ? t[i - 1] : ' ';
+        if (!Ziffer(t[i]) || Wortzeichen(vor) || vor == '.' || vor == ',') {
+            ++i;
+            continue;
+        }
+        size_t e = i;
+        while (e < t.size() && Ziffer(t[e])) ++e;
+        const std::string_view rest = t.substr(e);
+        bool einheit = false;
+        for (std::string_view u : {" kWh", "kWh", " m\xB2", " m\xB3", " m\xC2\xB2", " m\xC2\xB3", " \x80", " \xE2\x82\xAC", " EUR"})
+            einheit = einheit || rest.substr(0, u.size()) == u;
+        const bool komma = rest.size() >= 2 && rest[0] == ',' && Ziffer(rest[1]);
+        if (e - i >= 4 && (komma || einheit) && !NachNummernwort(t.substr(0, i))) befunde.emplace_back(t.substr(i, e - i));
+        while (e < t.size() && (Ziffer(t[e]) || t[e] == ',' || t[e] == '.')) ++e;
+        i = e;
+    }
+    return befunde;
+}
+
 // The texts of a page log line: what stands between its first and last '|' (the recording
 // device's logs) or its first and last '"' (the certificate and listing logs); none else.
 inline std::string_view Logtext(std::string_view zeile)

@@ -147,7 +147,7 @@ TEST(Fueller, ConsumptionTablesOfPageThreeAndTheAppendix)
     Seite3Fuellen(p, *d, Formular(true));
     EXPECT_EQ(Wert(p, "E11"), "Erdgas, Fernw\xe4rme");
     EXPECT_EQ(Wert(p, "E12") + " " + Wert(p, "E13"), "01.01.2000 31.12.2000");
-    EXPECT_EQ(Wert(p, "E14") + " " + Wert(p, "E16") + " " + Wert(p, "E19"), "20000 1,05 132,25");
+    EXPECT_EQ(Wert(p, "E14") + " " + Wert(p, "E16") + " " + Wert(p, "E19"), "20.000 1,05 132,25");
     EXPECT_EQ(Wert(p, "E31") + Wert(p, "E49") + Wert(p, "VaufGesBlatt"), "");
     EXPECT_EQ(Wert(p, "Durchschnitt"), "140,46");
     EXPECT_EQ(Wert(p, "WWNichtEnthalten"), "x");
@@ -194,8 +194,8 @@ TEST(Fueller, ConsumptionTablesOfPageThreeAndTheAppendix)
         EXPECT_EQ(letzte, f.LetzteBelegte) << name;
         EXPECT_EQ(Wert(q, "E251"), "<nicht gesetzt>") << name;
         if (!f.Wohnen && f.Seite == 0) {
-            EXPECT_EQ(Wert(q, "E143"), f.Strom >= 4 ? "4000" : "") << name;
-            EXPECT_EQ(Wert(q, "E153"), f.Strom >= 5 ? "5000" : "") << name;
+            EXPECT_EQ(Wert(q, "E143"), f.Strom >= 4 ? "4.000" : "") << name;
+            EXPECT_EQ(Wert(q, "E153"), f.Strom >= 5 ? "5.000" : "") << name;
             EXPECT_EQ(Wert(q, "E163"), "") << name;
             EXPECT_EQ(Wert(q, "SDurchschnitt"), "33,33") << name;
         }
@@ -213,7 +213,9 @@ TEST(Fueller, NonResidentialPageThreeAndTheNotices)
     auto d = Record();
     d->RGEnergieausweis = 2;
     Verbrauch(*d, 4);
-    d->AnzahlStromperioden = 1;
+    // Two periods counted, the second never entered: it prints nothing, not "00.00.0" and "0";
+    // the first, entered without its dates, prints its amount alone.
+    d->AnzahlStromperioden = 2;
     d->StromMenge[0] = 4321;
     d->CBSonderzone[0] = 2, d->CBSonderzone[1] = -1, d->CBSonderzone[2] = 17;
     image::SetField(d->StromSonstige, "Aufzug");
@@ -222,8 +224,8 @@ TEST(Fueller, NonResidentialPageThreeAndTheNotices)
     EXPECT_EQ(Wert(p, "VaufGesBlatt"), "Weitere Verbrauchsdaten auf gesondertem Blatt");
     EXPECT_EQ(Wert(p, "E31"), "Erdgas");
     EXPECT_EQ(Wert(p, "E41"), "<nicht gesetzt>");
-    EXPECT_EQ(Wert(p, "S13"), "4321");
-    EXPECT_EQ(Wert(p, "S21"), "<nicht gesetzt>");
+    EXPECT_EQ(Wert(p, "S11") + "|" + Wert(p, "S12") + "|" + Wert(p, "S13"), "||4.321");
+    EXPECT_EQ(Wert(p, "S21") + Wert(p, "S22") + Wert(p, "S23"), "<nicht gesetzt><nicht gesetzt><nicht gesetzt>");
     EXPECT_EQ(Wert(p, "StromSonstige"), ""); // other use not ticked
     EXPECT_EQ(Wert(p, "Sonderzone1") + "|" + Wert(p, "Sonderzone2") + "|" + Wert(p, "Sonderzone3"),
               "Werkstatt, Montage, Fertigung||gewerbliche W\xe4schereien");

@@ -1,8 +1,8 @@
 #include "AusweisTestHilfen.h"
 
 #include "certdesk/energieausweis/EnergieausweisDruck.h"
+#include "certdesk/energieausweis/Zahltexte.h"
 
-#include "core/Zahltext.h"
 #include "report/TBerichtDokument.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +70,8 @@ TEST(Skala, ResidentialArrowsSitWhereTheValueFallsOnTheScale)
         ASSERT_EQ(g.Texte.size(), f.Texte.size()) << f.Oben;
         for (size_t i = 0; i < f.Texte.size(); ++i) EXPECT_EQ(g.Texte[i].first, f.Texte[i]) << f.Oben << " " << i;
         if (f.Oben > -99) {
-            EXPECT_EQ(g.Texte[0].second, "Dieses Geb\xe4ude: " + zahltext::Format("%1.0lf", f.Oben) + " kWh/(m\xb2" "a)");
+            // In the pages' number form: halves away from zero, thousands grouped.
+            EXPECT_EQ(g.Texte[0].second, "Dieses Geb\xe4ude: " + Zahltext("%1.0lf", f.Oben) + " kWh/(m\xb2" "a)");
         }
     }
 }
@@ -112,8 +113,8 @@ TEST(Skala, NumberingStepsAndLastLabel)
         {50, "10 20 30 40 50 60 70 80 >80", 12, 475},
         {60, "10 20 30 40 50 60 70 80 90 100 >100", 12, 451},
         {250, "50 100 150 200 250 300 350 400 >400", 12, 475},
-        {600, "100 200 300 400 500 600 700 800 900 1000 >1000", 12, 441},
-        {601, "100 200 300 400 500 600 700 800 900 1000 >1000", 10, 441},
+        {600, "100 200 300 400 500 600 700 800 900 1.000 >1.000", 12, 441},
+        {601, "100 200 300 400 500 600 700 800 900 1.000 >1.000", 10, 441},
         {1, "0 0 1 1 1 1 1 2 >2", 12, 480},
     };
     for (const TFall& f : faelle) {

@@ -510,8 +510,8 @@ TEST(EBeratungBericht, TheChecksRefuseAVariantThatCannotBeReported)
 }
 
 // Emissions not known print the fill text; each table page showing one names the missing
-// factors once in its comment, each balance page once under its figures, and a report whose
-// emissions are known names none.
+// factors once in its comment, each balance page once under its figures, each page of their
+// charts once under a chart, and a report whose emissions are known names none.
 TEST(EBeratungBericht, EmissionsNotKnownNameTheMissingFactorsOncePerTablePage)
 {
     TOrdner o;
@@ -548,6 +548,14 @@ TEST(EBeratungBericht, EmissionsNotKnownNameTheMissingFactorsOncePerTablePage)
                 if (Zeigt(doc, p, "Anteile der Transmissionsverluste in %")) erwartet.push_back(p);
             ASSERT_GE(erwartet.size(), 2u);
             erwartet.insert(erwartet.end(), {vergleich, emissionen});
+            // So do the chart pages of the emissions, whose bars cannot stand: the CO2 chart's
+            // page and each page of two emission charts, once a page.
+            const int co2 = SeiteMit(doc, U("CO2-\xC4quivalent-Emissionen in kg/a"), emissionen + 1);
+            ASSERT_GT(co2, 0);
+            erwartet.push_back(co2);
+            for (int p = co2 + 1; p <= doc.GetPageCount(); ++p)
+                if (Zeigt(doc, p, " - Emissionen in kg/a")) erwartet.push_back(p);
+            EXPECT_GE(erwartet.size(), 6u);
             std::sort(erwartet.begin(), erwartet.end());
             EXPECT_EQ(seiten, (bekannt ? std::vector<int>{} : erwartet));
             // A share of an emission not known is not known: "--", never "100 %" beside its "--".
@@ -560,6 +568,7 @@ TEST(EBeratungBericht, EmissionsNotKnownNameTheMissingFactorsOncePerTablePage)
             for (int seite : {vergleich, emissionen}) EXPECT_EQ(anteile(seite, "-- %"), 0) << seite;
             if (!bekannt) EXPECT_TRUE(doc.SeiteAlsBild(vergleich, 100).save("certdesk_energiekosten_emissionen_unbekannt.png"));
             if (!bekannt) EXPECT_TRUE(doc.SeiteAlsBild(erwartet.front(), 100).save("certdesk_energiekosten_bilanz_unbekannt.png"));
+            if (!bekannt) EXPECT_TRUE(doc.SeiteAlsBild(co2, 100).save("certdesk_energiekosten_co2_unbekannt.png"));
         });
     }
 }

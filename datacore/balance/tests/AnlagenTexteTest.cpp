@@ -100,7 +100,7 @@ TEST(AnlagenTexte, DetailliertesVerfahren)
     EXPECT_EQ(Text(p.TabVText[11]), "Brennwertkessel 55/45°C");
     EXPECT_EQ(p.CodeErzeugerHA, 4);
     EXPECT_EQ(Text(p.TabVText[12]), "Elektroheizung");
-    EXPECT_EQ(Text(p.TabVText[3]), "Zentrale Trinkwarmwasserbereitung, mit Zirkualtion");
+    EXPECT_EQ(Text(p.TabVText[3]), "Zentrale Trinkwarmwasserbereitung, mit Zirkulation");
     EXPECT_EQ(Text(p.TabVText[6]), "Gasbeheizter Trinkwasserspeicher, Aufstellung außerhalb der thermischen Hülle");
     EXPECT_EQ(Text(p.TabVText[8]), "Elektro-Heizungs-Wärmepumpe, Wasser-Wasser");
     EXPECT_EQ(p.CodeErzeugerTWW, 13);

@@ -103,9 +103,10 @@ TEST(Grossprojekt, TheSampleProjectRecomputesToTheResultsOfTheEarlierCode)
         h ^= Variantenbilder(*v);
         h *= 1099511628211ull;
     }
-    // The plant texts of the images carry the decimal comma, the sample names its gas as the
-    // heating carrier, and its summer proof, which has no room, is not made.
-    EXPECT_EQ(h, 0xcb159eff1f2a665eull) << "every image of the variants: " << std::hex << h;
+    // The plant texts of the images carry the decimal comma (and "mit Zirkulation" spelt right),
+    // the sample names its gas as the heating carrier, and its summer proof, which has no room,
+    // is not made.
+    EXPECT_EQ(h, 0xe7b3905bce3a3958ull) << "every image of the variants: " << std::hex << h;
 }
 
 TEST(Grossprojekt, ReadsAndRecomputesToTheResultsOfTheEarlierCode)

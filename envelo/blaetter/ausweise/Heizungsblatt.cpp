@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 using namespace anlagen;
 
@@ -284,6 +285,8 @@ void TDatenWindow::HeizungBlattInhaltZeichnen(TDC& dc)
     const int modus = v->ModusHA;
     double a_N = v->HeizwaermeQuelle == 2 ? v->A_N_Vorgabe : v->A_N;
     if (modus == 1) a_N = a_N * b->AnteilFlaeche * 0.01;
+    // An area not known (no usable area entered or computed) prints the fill text, as the overview does.
+    if (!(a_N >= 0.0)) a_N = std::numeric_limits<double>::quiet_NaN();
     const Blattdaten<TBereichHA> d{*v, *b, a_N, static_cast<int>(Bereichsanzahl(v->BereicheHA, modus)),
                                    v->Anlagenverfahren == 1};
     Zellenschriften schriften;

@@ -1,9 +1,10 @@
 // The index cells of the calculation sheets: a row of symbols with lowered indices in one
-// table cell, such as " q" with "h " or " Sum q" with "L,WE1,E ". Symbols are written in
-// Arial Narrow 14, indices in Arial Narrow 12, each piece where the one before ended by its
+// table cell, such as " q" with "h " or " Sum q" with "L,WE1,E " (Sum the sum sign). Symbols are
+// written in Arial Narrow 14 (their Greek letters in the Symbol face), indices in Arial Narrow 12, each piece where the one before ended by its
 // measured width, all between the cell's top and bottom rule; the pieces are not clipped to
 // the cell and may run into the next one.
 
+#include "blaetter/Einpassen.h"
 #include "blaetter/TDatenWindow.h"
 
 #include "gdi/GdiObjects.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <span>
 
 namespace {
@@ -47,6 +49,28 @@ void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, in
     dc.GetTextMetrics(mi);
     dc.SelectObject(symbol);
     dc.GetTextMetrics(ms);
+    // A symbol's Greek letters ("Sum" for the sum sign) in the Symbol face, as the formula cells write them.
+    LOGFONT lg = symbol.GetLogFont();
+    std::snprintf(lg.lfFaceName, sizeof lg.lfFaceName, "%s", "Symbol");
+    lg.lfCharSet = SYMBOL_CHARSET;
+    const TFont griechisch(lg);
+    const auto symbolbreite = [&](const char* t) {
+        int b = 0;
+        for (const auto& [stueck, zeichen] : einpassen::Symbolstuecke(text(t))) {
+            dc.SelectObject(zeichen ? griechisch : symbol);
+            b += dc.GetTextExtent(stueck.c_str()).cx;
+        }
+        return b;
+    };
+    const auto symbolSchreiben = [&](int x, int y, const char* t) {
+        for (const auto& [stueck, zeichen] : einpassen::Symbolstuecke(text(t))) {
+            dc.SelectObject(zeichen ? griechisch : symbol);
+            TEXTMETRIC m;
+            dc.GetTextMetrics(m);
+            dc.TextOut(x, zeichen ? y + ms.tmAscent - m.tmAscent : y, stueck.c_str());
+            x += dc.GetTextExtent(stueck.c_str()).cx;
+        }
+    };
     const int oberkante = ms.tmAscent - ms.tmInternalLeading;                // [page units] above the symbols' baseline
     const int senkung = std::max(2, (ms.tmHeight - ms.tmInternalLeading) / 5); // [page units] the indices' baseline lower
     const int unterkante = senkung + (mi.tmDescent + 1) / 2;                  // [page units] below the symbols' baseline
@@ -59,15 +83,18 @@ void Indexzelle(TDatenWindow& w, TDC& dc, std::span<const char* const> teile, in
     if (ausrichtung == 1 || ausrichtung == 2) {
         int breite = 0;
         for (size_t i = 0; i < teile.size(); ++i) {
-            dc.SelectObject(i % 2 == 0 ? symbol : index);
+            if (i % 2 == 0) {
+                breite += symbolbreite(teile[i]);
+                continue;
+            }
+            dc.SelectObject(index);
             breite += dc.GetTextExtent(text(teile[i])).cx;
         }
         x = ausrichtung == 1 ? z.right - breite : z.left + (z.Width() - breite) / 2;
     }
     for (size_t i = 0; i + 1 < teile.size(); i += 2) {
-        dc.SelectObject(symbol);
-        const int breite = dc.GetTextExtent(text(teile[i])).cx;
-        dc.TextOut(x, ys, text(teile[i]));
+        const int breite = symbolbreite(teile[i]);
+        symbolSchreiben(x, ys, teile[i]);
         dc.SelectObject(index);
         x += breite;
         dc.TextOut(x, yi, text(teile[i + 1]));

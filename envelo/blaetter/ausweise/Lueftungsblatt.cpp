@@ -19,6 +19,7 @@
 #include "programm/Texte.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 using namespace anlagen;
@@ -296,7 +297,9 @@ void TDatenWindow::LueftungBlattInhaltZeichnen(TDC& dc)
 
     // The usable area of the ventilation area: both shares, whatever the division.
     const double A = v->HeizwaermeQuelle == 2 ? v->A_N_Vorgabe : v->A_N;
-    const double a_L = static_cast<double>(static_cast<long double>(A) * b->AnteilFlaeche * 0.01L * b->AnteilLueftung * 0.01L);
+    // An area not known (no usable area entered or computed) prints the fill text, as the overview does.
+    const double a_L = A >= 0.0 ? static_cast<double>(static_cast<long double>(A) * b->AnteilFlaeche * 0.01L * b->AnteilLueftung * 0.01L)
+                                : std::numeric_limits<double>::quiet_NaN();
     const LuDaten d{*v, *b, a_L, static_cast<int>(Bereichsanzahl(v->BereicheLA, v->ModusLA)), v->Anlagenverfahren == 1};
     Zellenschriften s;
     const Raster g{*this};

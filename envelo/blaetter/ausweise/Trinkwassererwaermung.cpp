@@ -18,6 +18,7 @@
 #include "toolbelt/QVRSprintf.h"
 
 #include <array>
+#include <limits>
 
 using namespace anlagen;
 
@@ -81,6 +82,8 @@ void TDatenWindow::TrinkwassererwaermungTabelleZeichnen(TDC& dc)
     const bool vorgabe = v->HeizwaermeQuelle == 2;
     double a_N = vorgabe ? v->A_N_Vorgabe : v->A_N;
     if (modus == 1) a_N *= b->AnteilFlaeche * 0.01;
+    // An area not known (no usable area entered or computed) prints the fill text, as the overview does.
+    if (!(a_N >= 0.0)) a_N = std::numeric_limits<double>::quiet_NaN();
     std::string titel = " " + T(IDS_AB_TRINKWASSERERWAERMUNG), strang = " Strang Nr. 1";
     if (anzahl > 1) {
         const std::string name = Feld(b->Name);

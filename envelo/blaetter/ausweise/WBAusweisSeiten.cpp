@@ -96,8 +96,19 @@ void Bedarfszeile(TText& t, TDC& dc, int c, int y, const char* basis, const char
 std::string Hoechstwerttext(const THoechstwerttabelle& tabelle, const std::optional<double>& av, const char* vor)
 {
     if (!av) return "";
-    if (tabelle.Stellen.empty()) return TabelleFehlt;
+    if (tabelle.Stellen.empty()) return std::string(vor) + NichtBerechnet;
     return Zahl(vor, *Hoechstwert(tabelle, *av));
+}
+
+// The section's one note that its maxima's table is missing, in the room given, in the
+// largest size that fits it; nothing while the tables are there or no A/V asks for them.
+void HoechstwertHinweis(TText& t, TDC& dc, const TRect& r, bool fehlt)
+{
+    if (!fehlt) return;
+    const TFont vorher = dc.GetFont();
+    SchriftFuer(dc, HoechstwerteFehlen, r.Width());
+    Schreiben(t, dc, HoechstwerteFehlen, r, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    dc.SelectObject(vorher);
 }
 
 // A check box, crossed or empty.
@@ -232,6 +243,8 @@ void TWaermeBedarfsAusweisWindow::JahresHeizwaermebedarfZeichnen(TText& t, TDC& 
     const std::optional<double> qH = v ? HeizwaermebedarfJeVolumen(*v) : std::nullopt;
     Bedarfszeile(t, dc, x1, t0 + 2 * m.LH, "Q'", "Hzul", Hoechstwerttext(HeizwaermeJeVolumen(), av, "  "), "3");
     Bedarfszeile(t, dc, x1, t0 + 8 * m.LH, "Q''", "Hzul", Hoechstwerttext(HeizwaermeJeNutzflaeche(), av, "  "), "2");
+    HoechstwertHinweis(t, dc, TRect(x1, t0 + 10 * m.LH, x2, t0 + 11 * m.LH),
+                       av && (HeizwaermeJeVolumen().Stellen.empty() || HeizwaermeJeNutzflaeche().Stellen.empty()));
     Bedarfszeile(t, dc, x2, t0 + 2 * m.LH, "Q'", "H", qH ? Zahl("  ", *qH) : "", "3");
     Bedarfszeile(t, dc, x2, t0 + 8 * m.LH, "Q''", "H", "", "2");
     dc.SelectObject(Fett());
@@ -355,7 +368,7 @@ void TWaermeBedarfsAusweisWindow::WeitereMerkmaleZeichnen(TText& t, TDC& dc)
     };
     int box = zeile("Transmissionswärmeverlust", "Nutzbare interne Wärmegewinne");
     wertbox(X0 + 3 * LH, X0 + 13 * LH, box, wert(v ? v->Q_T : nullptr), "T", "kWh/a");
-    wertbox(X0 + wd / 2 - 2 * LH, X0 + wd / 2 + 8 * LH, box, wert(v ? v->Q_i : nullptr), "I", "kWh/a");
+    wertbox(X0 + wd / 2 - 2 * LH, X0 + wd / 2 + 8 * LH, box, wert(v ? v->Q_i_genutzt : nullptr), "I", "kWh/a");
     oben = box + 2 * LH + LH;
     box = zeile("Lüftungswärmeverlust", "Nutzbare solare Wärmegewinne");
     wertbox(X0 + 3 * LH, X0 + 13 * LH, box, wert(v ? v->Q_V : nullptr), "L", "kWh/a");
@@ -554,13 +567,15 @@ void TWaermeBedarfsAusweisWindow::JahresHeizwaermebedarfVereinfachtZeichnen(TTex
         // No A/V: asterisks; else the maximum, or the table's absence.
         std::string text = "          ***   ";
         if (V > 0.0 && av > 0.0)
-            text = tabelle.Stellen.empty() ? std::string(TabelleFehlt) : Zahl("  ", *Hoechstwert(tabelle, av));
+            text = tabelle.Stellen.empty() ? std::string("  ") + NichtBerechnet : Zahl("  ", *Hoechstwert(tabelle, av));
         wert(text, TRect(x, y, x + 5 * LH, y + LH), DT_RIGHT);
     };
     bedarf(t0 + 2 * LH, "Q'", "Hzul", "3", HeizwaermeJeVolumen());
     dc.SelectObject(Fett());
     Schreiben(t, dc, "oder", TRect(cr, t0 + 5 * LH, cr + w2, t0 + 6 * LH), DT_CENTER);
     bedarf(t0 + 8 * LH, "Q''", "Hzul", "2", HeizwaermeJeNutzflaeche());
+    HoechstwertHinweis(t, dc, TRect(cr, t0 + 10 * LH, rechts, t0 + 11 * LH),
+                       V > 0.0 && av > 0.0 && (HeizwaermeJeVolumen().Stellen.empty() || HeizwaermeJeNutzflaeche().Stellen.empty()));
     t.Bereich = rahmen;
 }
 
@@ -679,6 +694,11 @@ void TWaermeBedarfsAusweisWindow::TransmissionswaermebedarfVergleichZeichnen(TTe
         wert(zahl, G);
     };
     spalte(x1, "Maximal zulässiger", "Tzul", Hoechstwerttext(TransmissionJeVolumen(), av, "   "));
+    // The note on a line of its own under the box, clear of the index of Q'_Tzul.
+    if (av && TransmissionJeVolumen().Stellen.empty()) {
+        HoechstwertHinweis(t, dc, TRect(x1, T + 6 * LH, x2, T + 7 * LH), true);
+        t.Bereich.bottom = T + 7 * LH;
+    }
     // Q_T / V where the balance holds Q_T at the low indoor temperature and V is positive.
     const std::optional<double> qT = v ? TransmissionswaermebedarfNiedrig(*v) : std::nullopt;
     spalte(x2, "Berechneter", "T", qT && v->V_e > 0.0 ? Zahl("   ", *qT / v->V_e) : std::string());

@@ -547,9 +547,10 @@ void TWaermeBedarfsAusweisWindow::UWertFensterzeileZeichnen(TText& t, TDC& dc, T
     dc.SelectObject(Normal());
     SchreibenImmer(t, dc, Name(f.Name, sizeof f.Name), t.Zellen[r][2], EinzeiligLinks);
     SchreibenImmer(t, dc, Wert("%3.2lf%s", Fensterflaeche(f)), t.Zellen[r][2], EinzeiligRechts);
-    // The equivalent U-value needs the ordinance's solar gain coefficients, which are not at hand.
-    // The note keeps the figures' two blanks to the table's right rule.
-    SchreibenImmer(t, dc, std::string(TabelleFehlt) + "  ", t.Zellen[r][4], EinzeiligRechts);
+    // The equivalent U-value needs the ordinance's solar gain coefficients, which are not at hand:
+    // not computed, as the note under the table says once; the figures' two blanks keep it
+    // clear of the table's right rule.
+    SchreibenImmer(t, dc, std::string(NichtBerechnet) + "  ", t.Zellen[r][4], EinzeiligRechts);
 }
 
 void TWaermeBedarfsAusweisWindow::MittlererFensterUWertZeichnen(TText& t, TDC& dc)
@@ -573,7 +574,12 @@ void TWaermeBedarfsAusweisWindow::MittlererFensterUWertZeichnen(TText& t, TDC& d
     dc.SelectObject(Fett());
     Schreiben(t, dc, "\n\n 0,7", TRect(s.Links[3], T, s.R(3), B), DT_CENTER);
     dc.SelectObject(Normal());
-    Schreiben(t, dc, std::string("\n\n") + TabelleFehlt, TRect(s.Links[4], T, s.R(4), B), DT_CENTER);
+    Schreiben(t, dc, std::string("\n\n") + NichtBerechnet, TRect(s.Links[4], T, s.R(4), B), DT_CENTER);
+    // The table's one note why its equivalent values are not computed, on a line of its own.
+    const TRect hinweis(s.Links[2], B + LH / 3, s.R(4), B + LH + LH / 3);
+    SchriftFuer(dc, GewinnkoeffizientenFehlen, hinweis.Width());
+    Schreiben(t, dc, GewinnkoeffizientenFehlen, hinweis, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    t.Bereich.bottom = hinweis.bottom;
 }
 
 // --- low indoor temperatures ---

@@ -101,8 +101,13 @@ const THoechstwerttabelle& HeizwaermeJeVolumen();
 const THoechstwerttabelle& HeizwaermeJeNutzflaeche();
 const THoechstwerttabelle& TransmissionJeVolumen();
 
-// What a value cell shows when its table is missing.
+// A value not computed because its table is missing: its cells show the fill text, and the
+// section says once why, in a note that begins with TabelleFehlt.
 inline constexpr const char* TabelleFehlt = "Tab. fehlt";
+inline constexpr const char* NichtBerechnet = "--";
+inline constexpr const char* HoechstwerteFehlen = "-- Tab. fehlt: H\xF6" "chstwerte der Verordnung nicht hinterlegt";
+inline constexpr const char* GewinnkoeffizientenFehlen =
+    "-- Tab. fehlt: solare Gewinnkoeffizienten der Verordnung nicht hinterlegt";
 
 // "%3.2lf" with a decimal point whatever the locale, behind `vor`.
 std::string Zahl(const char* vor, double wert);

@@ -457,7 +457,8 @@ int TDatenWindow::MindestwaermeschutzZeilenZeichnen(TDC& dc, TRBauteil* bauteil,
             ZellentextSetzen(3, " " + min + " R / " + vorh + " R = " + " --- " + " / --- m\xB2K/W    ");
         }
         for (int c = 4; c < 7; ++c) ZellentextSetzen(c, " ");
-        ZelleSchreibenEinzeilig(dc, 3, 7, *zeile, 1, 0, 1);
+        // The comparison with its relation sign, as the sheets write it.
+        FormelzelleSchreiben(dc, 3, 7, *zeile, 1, 0, 1);
         dc.SetTextColor(schwarz);
     }
 

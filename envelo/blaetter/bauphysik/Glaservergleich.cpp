@@ -5,6 +5,7 @@
 // the partial and the saturation vapour pressure through the layer boundaries, both axes
 // and the list of the layers. Everything comes from the section's moisture proof.
 
+#include "blaetter/Einpassen.h"
 #include "blaetter/TDatenWindow.h"
 
 #include "blaetter/bauphysik/Bauphysik.h"
@@ -155,8 +156,10 @@ void TDatenWindow::GlaserBauteilblockZeichnen(TDC& dc, TRBauteil* bauteil, TEinf
     const auto zelle = [&](int x, int y, const std::string& text) {
         dc.DrawText(text.c_str(), -1, TRect(x, y, x2, y + lf), Einzeilig | DT_LEFT);
     };
-    const auto klima = [](double theta, double phi) {
-        return Formatiert("%s%1.0lf%s%1.0lf%s", " T / Phi: ", theta, "\xB0" "C / ", phi * 100.0, "% ");
+    // Temperature and humidity with their Greek letters, as the component pages write them.
+    const auto klima = [&](int x, int y, double theta, double phi) {
+        einpassen::FormelEinpassen(dc, Formatiert("%s%1.0lf%s%1.0lf%s", " Theta / Phi: ", theta, "\xB0" "C / ", phi * 100.0, "% "),
+                                   TRect(x, y, x2, y + lf), DT_LEFT);
     };
     const auto dauer = [](double stunden) {
         return Formatiert("%s%1.0lf%s%s%s", " ", stunden, " ", Programmtext(IDS_PB_STUNDEN).c_str(), " ");
@@ -168,12 +171,12 @@ void TDatenWindow::GlaserBauteilblockZeichnen(TDC& dc, TRBauteil* bauteil, TEinf
     zelle(x0 + 2 * wr + 60, y, " " + Programmtext(IDS_GLASER_SOMMER) + " ");
     y += lf;
     zelle(x0, y, " " + Programmtext(IDS_PB_AUSSENKLIMA) + " ");
-    zelle(x0 + wr + 30, y, klima(k.ThetaAussenTau, k.PhiAussenTau));
-    zelle(x0 + 2 * wr + 40, y, klima(k.ThetaAussenVerdunstung, k.PhiAussenVerdunstung));
+    klima(x0 + wr + 30, y, k.ThetaAussenTau, k.PhiAussenTau);
+    klima(x0 + 2 * wr + 40, y, k.ThetaAussenVerdunstung, k.PhiAussenVerdunstung);
     y += lf;
     zelle(x0, y, " " + Programmtext(IDS_PB_INNENKLIMA) + " ");
-    zelle(x0 + wr + 30, y, klima(k.ThetaInnenTau, k.PhiInnenTau));
-    zelle(x0 + 2 * wr + 40, y, klima(k.ThetaInnenVerdunstung, k.PhiInnenVerdunstung));
+    klima(x0 + wr + 30, y, k.ThetaInnenTau, k.PhiInnenTau);
+    klima(x0 + 2 * wr + 40, y, k.ThetaInnenVerdunstung, k.PhiInnenVerdunstung);
     y += lf;
     zelle(x0, y, " " + Programmtext(IDS_PB_DAUER) + " ");
     zelle(x0 + wr + 40, y, dauer(k.DauerTau));

@@ -134,6 +134,8 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     int r = 0;
     const auto zeile = [&](int fuellen) { TabellenzeileSchreiben(dc, r++, 7, 1, a, fuellen); };
 
+    // The symbols of the first column and the formulas of the third are drawn as symbols.
+    Formelspalten = 1u | 1u << 2;
     // Title and the area rows.
     const bool transmissionstitel = EinerVon(K, {1, 3}) || (EinerVon(K, {4, 5, 7}) && !v.Ausweisschalter1);
     ZellentextSetzen(0, " " + (transmissionstitel ? Ausgabetext(v, IDS_PB_JAHRES_TRANSMISSION)
@@ -142,11 +144,11 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     const double A = v.Bauteilflaeche + v.Fensterflaeche;
     spalten({" A ", " " + Blatttext(IDS_PB_HUELLFLAECHEN) + " ", Zahl(A, g, "%3.2lf", " m\xB2 ")});
     zeile(0);
-    spalten({" Ve ", " " + Blatttext(IDS_PB_VOLUMEN) + " ", Zahl(v.V_e, g, "%3.2lf", " m\xB3 ")});
+    spalten({" V_e ", " " + Blatttext(IDS_PB_VOLUMEN) + " ", Zahl(v.V_e, g, "%3.2lf", " m\xB3 ")});
     zeile(0);
     std::string an = NichtBerechnet;
     if (v.Nutzung == 0 && (v.A_N >= 0 || std::isnan(v.A_N))) an = Zahl(v.A_N, g, "%3.2lf", " m\xB2 ");
-    spalten({" AN ", " " + Blatttext(IDS_PB_NUTZFLAECHE) + " ", an});
+    spalten({" A_N ", " " + Blatttext(IDS_PB_NUTZFLAECHE) + " ", an});
     zeile(0);
     dc.SelectObject(kopf);
     {
@@ -187,8 +189,12 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     dc.SelectObject(tabelle);
     ausrichtung({0, 0, 1, 1, 2, 1, 1});
     const std::string ht = Zahl(v.H_T[i], g, "%3.1lf", " ");
-    spalten({v.Gebaeudetyp == 0 ? " HT / QT " : " HT ", " " + Blatttext(IDS_PB_TRANSMISSION), ht,
-             Format("%3.1lf%s", 100.0, " "), ht, Zahl(pj.Wert[0][i], g, "%1.0lf", " "), Zahl(pj.Anteil[0][i], g, "%3.1lf", " ")});
+    // A share of a demand not computed is not computed either.
+    const auto anteil = [&](double wert, double prozent) {
+        return std::isnan(wert) ? std::string(NichtBerechnet) : Zahl(prozent, g, "%3.1lf", " ");
+    };
+    spalten({v.Gebaeudetyp == 0 ? " H_T / Q_T " : " H_T ", " " + Blatttext(IDS_PB_TRANSMISSION), ht,
+             Format("%3.1lf%s", 100.0, " "), ht, Zahl(pj.Wert[0][i], g, "%1.0lf", " "), anteil(pj.Wert[0][i], pj.Anteil[0][i])});
     zeile(0);
     static constexpr const char* kurz[8] = {" W ", " F ", " D ", " G ", " AB ", " DL ", " WB ", " ZU "};
     static constexpr UINT namen[8] = {IDS_PB_AUSSENWAENDE, IDS_PB_FENSTER,       IDS_PB_DACH_DECKE,
@@ -210,28 +216,28 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
             if (std::isnan(wert)) return std::string(NichtBerechnet);
             return Zahl(-wert + 0.0, std::fabs(wert) < g ? HUGE_VAL : -HUGE_VAL, fest, " ");
         };
-        spalten({" QV ", " " + Blatttext(IDS_PB_LUEFTUNG), " ", " ", Zahl(v.H_V[i], g, "%2.1lf", " "),
-                 Zahl(pj.Wert[1][i], g, "%1.0lf", " "), Zahl(pj.Anteil[1][i], g, "%3.1lf", " ")});
+        spalten({" Q_V ", " " + Blatttext(IDS_PB_LUEFTUNG), " ", " ", Zahl(v.H_V[i], g, "%2.1lf", " "),
+                 Zahl(pj.Wert[1][i], g, "%1.0lf", " "), anteil(pj.Wert[1][i], pj.Anteil[1][i])});
         zeile(0);
         if (!l.Vereinfacht) {
-            spalten({" DeltaQil ", " " + Blatttext(IDS_PB_NACHTABSCHALTUNG), " ", " ", " ", Zahl(v.Q_NA[p], g, "%1.0lf", " "),
-                     Zahl(pj.Anteil[5][i], g, "%3.1lf", " ")});
+            spalten({" Delta Q_il ", " " + Blatttext(IDS_PB_NACHTABSCHALTUNG), " ", " ", " ", Zahl(v.Q_NA[p], g, "%1.0lf", " "),
+                     anteil(v.Q_NA[p], pj.Anteil[5][i])});
             zeile(0);
         }
-        spalten({" Qi ", " " + Blatttext(IDS_PB_INTERNE_GEWINNE), " ", " ", " ", negiert(pj.Wert[2][i], "%1.0lf"),
-                 negiert(pj.Anteil[2][i], "%3.1lf")});
+        spalten({" Q_i ", " " + Blatttext(IDS_PB_INTERNE_GEWINNE), " ", " ", " ", negiert(pj.Wert[2][i], "%1.0lf"),
+                 std::isnan(pj.Wert[2][i]) ? std::string(NichtBerechnet) : negiert(pj.Anteil[2][i], "%3.1lf")});
         zeile(0);
         if (!l.Vereinfacht) {
-            spalten({" QSopak ", " " + Blatttext(IDS_PB_OPAKE_GEWINNE), " ", " ", " ", negiert(pj.Wert[4][i], "%1.0lf"),
-                     negiert(pj.Anteil[4][i], "%3.1lf")});
+            spalten({" Q_S,opak ", " " + Blatttext(IDS_PB_OPAKE_GEWINNE), " ", " ", " ", negiert(pj.Wert[4][i], "%1.0lf"),
+                     std::isnan(pj.Wert[4][i]) ? std::string(NichtBerechnet) : negiert(pj.Anteil[4][i], "%3.1lf")});
             zeile(0);
         }
-        spalten({" QS ", " " + Blatttext(IDS_PB_SOLARE_GEWINNE), " ", " ", " ", negiert(pj.Wert[3][i], "%1.0lf"),
-                 negiert(pj.Anteil[3][i], "%3.1lf")});
+        spalten({" Q_S ", " " + Blatttext(IDS_PB_SOLARE_GEWINNE), " ", " ", " ", negiert(pj.Wert[3][i], "%1.0lf"),
+                 std::isnan(pj.Wert[3][i]) ? std::string(NichtBerechnet) : negiert(pj.Anteil[3][i], "%3.1lf")});
         zeile(0);
         dc.SelectObject(kopf);
-        spalten({" Qh ", " " + Blatttext(IDS_PB_JAHRES_HEIZWAERMEBEDARF), " ", " ", " ", Zahl(v.Q_h[p], g, "%1.0lf", " "),
-                 Format("%3.1lf%s", 100.0, " ")});
+        spalten({" Q_h ", " " + Blatttext(IDS_PB_JAHRES_HEIZWAERMEBEDARF), " ", " ", " ", Zahl(v.Q_h[p], g, "%1.0lf", " "),
+                 anteil(v.Q_h[p], 100.0)});
         zeile(1);
         if (l.Vereinfacht) R -= 2;
     }
@@ -252,9 +258,9 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
     const bool faktor076 = (v.EnEVAusgabe == 2 && v.Sonderheizung == 3) || v.Sonderheizung == 4;
     if (l.Bilanz) {
         ausrichtung({0, 0, 1, 1, 2, 2, 0});
-        spalten({" H'T vorh.", " " + Blatttext(IDS_PB_VORHANDENER)});
+        spalten({" H'_T vorh.", " " + Blatttext(IDS_PB_VORHANDENER)});
         zeile(1);
-        spalten({" ", " " + Blatttext(IDS_PB_JAHRES_TRANSMISSION_HT), " HT / A ", " ", " = ",
+        spalten({" ", " " + Blatttext(IDS_PB_JAHRES_TRANSMISSION_HT), " H_T / A ", " ", " = ",
                  ohneVolumen ? std::string(NichtBerechnet) : htWert(v.HTStrich[i], ""), " W/m\xB2K "});
         zeile(1);
         spalten({" " + Blatttext(IDS_PB_HT_ZUL), " " + Blatttext(IDS_PB_ZULAESSIGER)});
@@ -262,7 +268,7 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
         std::string grenze = " ";
         faktoren.clear();
         if (l.MitFormel) {
-            grenze = Grenztext(v, av, " Q''H(A/Ve>=", " Q''H(A/Ve<=", true);
+            grenze = Grenztext(v, av, " Q''_H(A/Ve>=", " Q''_H(A/Ve<=", true);
             if (faktor076) faktor(0.76);
             if (K == 6 || K == 7) faktor(1.40);
             if (v.Bestandsgebaeude == 0 && v.Nutzung == 0) {
@@ -286,14 +292,14 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
         const bool nurHT = EinerVon(K, {1, 3, 8});
         ausrichtung({0, 0, 1, 1, 2, 1, 1});
         const std::string titel = " " + Ausgabetext(v, IDS_PB_JAHRES_TRANSMISSION);
-        spalten({" H'T vorh.", " " + Blatttext(IDS_PB_VORHANDENER)});
+        spalten({" H'_T vorh.", " " + Blatttext(IDS_PB_VORHANDENER)});
         zeile(1);
-        spalten({" ", titel, nurHT ? " HT / A   " : " HT / A  ", nurHT ? "  =  " : "   =  ",
+        spalten({" ", titel, nurHT ? " H_T / A   " : " H_T / A  ", nurHT ? "  =  " : "   =  ",
                  ohneVolumen ? std::string(NichtBerechnet) : htWert(v.HTStrich[i], "    W/m\xB2K ")});
         zeile(1);
         spalten({" " + Blatttext(IDS_PB_HT_ZUL), " " + Blatttext(IDS_PB_ZULAESSIGER)});
         zeile(1);
-        std::string grenze = Grenztext(v, av, " Q'H(A/Ve>=", " Q'H(A/Ve<=", !nurHT);
+        std::string grenze = Grenztext(v, av, " Q'_H(A/Ve>=", " Q'_H(A/Ve<=", !nurHT);
         std::string spalte3;
         if (nurHT) {
             if (av > 0.2 && av < 1.05) {
@@ -317,6 +323,7 @@ void TDatenWindow::HeizwaermebedarfZeichnen(TDC& dc, int zeichnen)
                                                         : htWert(v.HTStrichMax[0], "    W/m\xB2K ")});
         zeile(1);
     }
+    Formelspalten = 0;
 
     // Grid: the lines lie on the bottom edges of the rows.
     const int w = l.Bilanz ? 5 : 4;

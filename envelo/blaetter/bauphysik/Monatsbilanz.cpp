@@ -2,6 +2,7 @@
 // (January to December and the year) and as a chart of the monthly losses against the
 // gains with the heating demand, a legend and the length of the heating period.
 
+#include "blaetter/Einpassen.h"
 #include "blaetter/TDatenWindow.h"
 #include "blaetter/bauphysik/Bauphysik.h"
 #include "blaetter/bauphysik/Projektblatt.h"
@@ -96,6 +97,7 @@ void TDatenWindow::MonatsbilanzTabelleZeichnen(TDC& dc, int)
     const TFont& kopf = TextGroessen->Fonts[TBtTextGroessen::TabellenKopf];
     const TFont& tabelle = TextGroessen->Fonts[TBtTextGroessen::Tabelle];
     const std::string offset7718 = Ausgabetext(*v, IDS_PB_TRANSMISSIONSVERLUST);
+    Formelspalten = 1u; // the labels' symbols
     for (int haelfte = 0; haelfte < 2; ++haelfte) {
         const int r0 = haelfte * 13, m0 = haelfte * 6;
         const bool jahr = haelfte == 1;
@@ -111,12 +113,12 @@ void TDatenWindow::MonatsbilanzTabelleZeichnen(TDC& dc, int)
               Betrag(v->eta_Mittel, "%3.2lf"), false, 0);
         zeile(2, " " + Blatttext(IDS_PB_HEIZGRENZTEMPERATUR), [&](int m) { return Betrag(v->Theta_HG[m], "%2.1lf"); }, " ",
               false, 0);
-        zeile(3, " " + offset7718 + " QT ", [&](int m) { return Betrag(v->Q_T[m]); }, Betrag(v->Q_T[12]), false, 0);
-        zeile(4, " " + Blatttext(IDS_PB_LUEFTUNG) + " QV ", [&](int m) { return Betrag(v->Q_V[m]); }, Betrag(v->Q_V[12]),
+        zeile(3, " " + offset7718 + " Q_T ", [&](int m) { return Betrag(v->Q_T[m]); }, Betrag(v->Q_T[12]), false, 0);
+        zeile(4, " " + Blatttext(IDS_PB_LUEFTUNG) + " Q_V ", [&](int m) { return Betrag(v->Q_V[m]); }, Betrag(v->Q_V[12]),
               false, 0);
-        zeile(5, " " + Blatttext(IDS_PB_NACHTABSCHALTUNG) + " DeltaQil ", [&](int m) { return Betrag(-v->Q_NA[m]); },
+        zeile(5, " " + Blatttext(IDS_PB_NACHTABSCHALTUNG) + " Delta Q_il ", [&](int m) { return Betrag(-v->Q_NA[m]); },
               Betrag(v->Q_NA[v->GueltigerJahreswertindex()]), false, 0);
-        zeile(6, " " + Blatttext(IDS_PB_INTERNE_GEWINNE) + " Qi ", [&](int m) { return Betrag(-v->Q_i_genutzt[m]); },
+        zeile(6, " " + Blatttext(IDS_PB_INTERNE_GEWINNE) + " Q_i ", [&](int m) { return Betrag(-v->Q_i_genutzt[m]); },
               Betrag(-v->Q_i_genutzt[12]), false, 0);
         zeile(7, " " + Blatttext(IDS_PB_SOLARE_GEWINNE) + " . . . ", [&](int) { return std::string(" "); }, " ", false, 0);
         zeile(8, " . . . " + Blatttext(IDS_PB_DURCH_FENSTER) + " ", [&](int m) { return Betrag(-v->Q_S_Fenster_genutzt[m]); },
@@ -125,9 +127,10 @@ void TDatenWindow::MonatsbilanzTabelleZeichnen(TDC& dc, int)
               Betrag(-v->Q_S_TWD_genutzt[12]), false, 0);
         zeile(10, " . . . " + Blatttext(IDS_PB_OPAKER_BAUTEILE) + " ", [&](int m) { return Betrag(-v->Q_S_opak[m]); },
               Betrag(-v->Q_S_opak[12]), false, 0);
-        zeile(11, " " + Blatttext(IDS_PB_HEIZWAERME) + " Qh ", [&](int m) { return Betrag(v->Q_h[m]); }, Betrag(v->Q_h[12]),
+        zeile(11, " " + Blatttext(IDS_PB_HEIZWAERME) + " Q_h ", [&](int m) { return Betrag(v->Q_h[m]); }, Betrag(v->Q_h[12]),
               true, 0);
     }
+    Formelspalten = 0;
     dc.SelectObject(alteSchrift);
 }
 
@@ -225,15 +228,19 @@ void TDatenWindow::MonatsbilanzGrafikZeichnen(TDC& dc, int zeichnen)
     // The legend.
     const int Y = ende;
     const auto text = [&](int x, int y, const std::string& t) { dc.TextOut(x, y, t.c_str()); };
+    // A legend's label with its symbol, in the room up to its swatch.
+    const auto formel = [&](int x, int y, int bis, const std::string& t) {
+        einpassen::FormelEinpassen(dc, t, TRect(x, y, bis, y + dc.GetTextExtent("X").cy), DT_LEFT);
+    };
     dc.SelectObject(dick);
     dc.MoveTo(x0 + 230, Y + 10);
     dc.LineTo(x0 + 250, Y + 10);
     dc.SelectObject(duenn);
-    text(x0, Y, " " + Blatttext(IDS_PB_HEIZWAERME) + " Qh");
+    formel(x0, Y, x0 + 230, " " + Blatttext(IDS_PB_HEIZWAERME) + " Q_h");
     dc.FillRect(TRect(x0 + 230, Y + 25, x0 + 250, Y + 45), pinsel[0]);
-    text(x0, Y + 25, " " + Ausgabetext(v, IDS_PB_TRANSMISSIONSVERLUST) + " QT");
+    formel(x0, Y + 25, x0 + 230, " " + Ausgabetext(v, IDS_PB_TRANSMISSIONSVERLUST) + " Q_T");
     dc.FillRect(TRect(x0 + 230, Y + 50, x0 + 250, Y + 70), pinsel[1]);
-    text(x0, Y + 50, " " + Blatttext(IDS_PB_LUEFTUNG) + " QV");
+    formel(x0, Y + 50, x0 + 230, " " + Blatttext(IDS_PB_LUEFTUNG) + " Q_V");
     text(x0, Y + 75, Format("%s%s", " ", Blatttext(IDS_PB_IN_KWH).c_str()));
     const std::string beginn = bauphysik::Feld(v.HP_BeginnText, sizeof v.HP_BeginnText);
     const std::string ende2 = bauphysik::Feld(v.HP_EndeText, sizeof v.HP_EndeText);
@@ -243,11 +250,11 @@ void TDatenWindow::MonatsbilanzGrafikZeichnen(TDC& dc, int zeichnen)
     else
         text(x0, Y + 100, Format(Blatttext(IDS_PB_HEIZPERIODE_FEHLT).c_str(), " "));
     dc.FillRect(TRect(x0 + 600, Y, x0 + 620, Y + 20), pinsel[3]);
-    text(x0 + 300, Y, " " + Blatttext(IDS_PB_INTERNE_GEWINNE) + " Qi");
+    formel(x0 + 300, Y, x0 + 600, " " + Blatttext(IDS_PB_INTERNE_GEWINNE) + " Q_i");
     dc.FillRect(TRect(x0 + 600, Y + 25, x0 + 620, Y + 45), pinsel[4]);
-    text(x0 + 300, Y + 25, " " + Blatttext(IDS_PB_SOLARE_GEWINNE) + " QS");
+    formel(x0 + 300, Y + 25, x0 + 600, " " + Blatttext(IDS_PB_SOLARE_GEWINNE) + " Q_S");
     dc.FillRect(TRect(x0 + 600, Y + 50, x0 + 620, Y + 70), pinsel[2]);
-    text(x0 + 300, Y + 50, " " + Blatttext(IDS_PB_NACHTABSCHALTUNG) + " DeltaQil");
+    formel(x0 + 300, Y + 50, x0 + 600, " " + Blatttext(IDS_PB_NACHTABSCHALTUNG) + " Delta Q_il");
     dc.RestorePen();
     dc.SelectObject(alteSchrift);
 }

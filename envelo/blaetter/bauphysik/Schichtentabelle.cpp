@@ -291,6 +291,12 @@ void TDatenWindow::SchichtenTabelleKopfZeichnen(TDC& dc, TRBauteil* bauteil)
     for (int c = 0; c < Spalten; ++c) {
         const bool symbol = c == 4 || c == 6 || c == 8;
         dc.SelectObject(TextGroessen->Fonts[symbol ? TBtTextGroessen::Symbol : TBtTextGroessen::TabellenKopf]);
+        if (c == 5 || c == 7 || c == 9) {
+            // R_T, s_d and p_s with their indices lowered.
+            zelle(5, c, c + 1, 5, 6, " ", DT_CENTER, true);
+            einpassen::FormelEinpassen(dc, symbole[c], KopfZelle(5, c), DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+            continue;
+        }
         zelle(5, c, c + 1, 5, 6, symbole[c], DT_CENTER, true);
     }
     dc.SelectObject(TextGroessen->Fonts[TBtTextGroessen::Einheiten]);

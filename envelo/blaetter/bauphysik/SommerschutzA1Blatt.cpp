@@ -67,7 +67,7 @@ void TDatenWindow::SommerschutzA1KlimaregionZellenZeichnen(TDC& dc, TSWRaum* rau
         " Klimaregion C: sommerhei\xDF, max. mittlere monatl. Au\xDF" "entemperatur >= 18\xB0" "C ",
     };
     const short k = sw::Klimaregion(Projekt);
-    sw::Zelle(*this, dc, 2, 8, 3, k >= 0 && k <= 2 ? regionen[k] : " ");
+    sw::Formel(*this, dc, 2, 8, 3, k >= 0 && k <= 2 ? regionen[k] : " ");
     dc.SelectObject(sw::Fett());
     sw::Zelle(*this, dc, 0, 2, 4, " Raum/Raumbereich: ");
     sw::Zelle(*this, dc, 2, 8, 4, " " + bauphysik::Feld(raum->Name));
@@ -97,9 +97,9 @@ void TDatenWindow::SommerschutzA1FensterZellenZeichnen(TDC& dc, TSWRaum* raum)
     if (!raum->NachweisMoeglich) {
         sw::Zelle(*this, dc, 0, 8, 1, sw::OhneDIN);
     } else {
-        sw::Zelle(*this, dc, 0, 2, 1, " Nettogrundfl\xE4" "che A_G ", sw::Mitte, 1);
-        sw::Zelle(*this, dc, 2, 4, 1, " Au\xDF" "enwandfl\xE4" "che A_AW ", sw::Mitte, 1);
-        sw::Zelle(*this, dc, 4, 6, 1, " Dach- / Deckenfl\xE4" "che A_D", sw::Mitte, 1);
+        sw::Formel(*this, dc, 0, 2, 1, " Nettogrundfl\xE4" "che A_G ", sw::Mitte, 1);
+        sw::Formel(*this, dc, 2, 4, 1, " Au\xDF" "enwandfl\xE4" "che A_AW ", sw::Mitte, 1);
+        sw::Formel(*this, dc, 4, 6, 1, " Dach- / Deckenfl\xE4" "che A_D", sw::Mitte, 1);
         sw::Zelle(*this, dc, 6, 8, 1, " Bemerkungen", sw::Mitte, 1);
         dc.SelectObject(sw::Normal());
         sw::Zelle(*this, dc, 0, 2, 2, QVR_format("%3.2lf%s", raum->A_G, " m\xB2 "), sw::Mitte);
@@ -124,8 +124,8 @@ void TDatenWindow::SommerschutzA1FensterZellenZeichnen(TDC& dc, TSWRaum* raum)
     sw::Zelle(*this, dc, 0, 8, 4, " Zugeh\xF6rige Fenster ");
     static const char* const kopf[sw::Spalten] = {" Bezeichnung ", " Orientierung ", " Neigung ", " Dachfenster ",
                                               " Fl\xE4" "che A_w ",   " g-Faktor ",     " F_C ",     " A_w*g*F_C "};
-    for (int c = 0; c < sw::Spalten; ++c) sw::Zelle(*this, dc, c, c + 1, 5, kopf[c], sw::Mitte, 1);
-    for (int c = 0; c < sw::Spalten; ++c) sw::Zelle(*this, dc, c, c + 1, 6, " ", sw::Links, 1);
+    for (int c = 0; c < sw::Spalten; ++c) sw::Formel(*this, dc, c, c + 1, 5, kopf[c], sw::Mitte, 1);
+    for (int c = 0; c < sw::Spalten; ++c) sw::Formel(*this, dc, c, c + 1, 6, " ", sw::Links, 1);
 
     dc.SelectObject(sw::Normal());
     double flaeche = 0.0, eintrag = 0.0; // [m2]
@@ -154,8 +154,8 @@ void TDatenWindow::SommerschutzA1FensterZellenZeichnen(TDC& dc, TSWRaum* raum)
     sw::Zelle(*this, dc, 0, 8, summe + 1, " ");
     if (raum->NachweisMoeglich) {
         dc.SelectObject(sw::Fett());
-        sw::Zelle(*this, dc, 0, 8, summe + 2,
-              QVR_format("%s%4.3lf", " Sonneneintragskennwert S = Summe(A_w * g * F_C) / A_G = ", raum->S));
+        sw::Formel(*this, dc, 0, 8, summe + 2,
+              QVR_format("%s%4.3lf", " Sonneneintragskennwert S = Sum (A_w * g * F_C) / A_G = ", raum->S));
     }
 
     sw::Rahmen(*this, dc, 5, summe + 1);
@@ -187,7 +187,7 @@ void TDatenWindow::SommerschutzA1SmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
     const auto wert = [](double z) { return QVR_format("%4.3lf", z); };
 
     dc.SelectObject(sw::Fett());
-    sw::Zelle(*this, dc, 0, 8, 1, a1 ? " Sonneneintrags-H\xF6" "chstwert S_max " : " Sonneneintrags-H\xF6" "chstwert S_zul ");
+    sw::Formel(*this, dc, 0, 8, 1, a1 ? " Sonneneintrags-H\xF6" "chstwert S_max " : " Sonneneintrags-H\xF6" "chstwert S_zul ");
     dc.SelectObject(sw::Normal());
     sw::Zelle(*this, dc, 0, 2, 2, " Basiswert ");
     sw::Zelle(*this, dc, 2, 5, 2, " ");
@@ -219,11 +219,11 @@ void TDatenWindow::SommerschutzA1SmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
     for (int i = 0; i < 6; ++i) {
         const int z = 4 + i;
         sw::Zelle(*this, dc, 0, 2, z, " ");
-        sw::Zelle(*this, dc, 2, 5, z, zeilen[i]);
+        sw::Formel(*this, dc, 2, 5, z, zeilen[i]);
         sw::Zelle(*this, dc, 5, 6, z, wert(r.Zuschlaege[i]), sw::Rechts);
         sw::Zelle(*this, dc, 6, 8, z, " ");
     }
-    sw::Zelle(*this, dc, 0, 2, 10, " Summe = S_max ");
+    sw::Formel(*this, dc, 0, 2, 10, " Summe = S_max ");
     sw::Zelle(*this, dc, 2, 5, 10, " ");
     sw::Zelle(*this, dc, 5, 6, 10, wert(r.S_zul), sw::Rechts);
     sw::Zelle(*this, dc, 6, 8, 10, " ");
@@ -239,7 +239,7 @@ void TDatenWindow::SommerschutzA1SmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
                                         : " Bedingung S <= S_max ist erf\xFCllt, da ")
                                : (ueber ? " Bedingung S <= S_zul ist nicht erf\xFCllt, da "
                                         : " Bedingung S <= S_zul ist erf\xFCllt, da ");
-    sw::Zelle(*this, dc, 0, 8, 12, QVR_format("%s%4.3lf%s%4.3lf", bedingung, r.S, ueber ? " > " : " <= ", r.S_zul));
+    sw::Formel(*this, dc, 0, 8, 12, QVR_format("%s%4.3lf%s%4.3lf", bedingung, r.S, ueber ? " > " : " <= ", r.S_zul));
     const char* urteil = a1 ? (r.Erfuellt ? "' nach E DIN 4108-2/A1:2002-02 sind erf\xFCllt "
                                           : "' nach E DIN 4108-2/A1:2002-02 sind nicht erf\xFCllt ")
                             : (r.Erfuellt ? "' nach DIN 4108-2:2003-07 sind erf\xFCllt "

@@ -81,7 +81,7 @@ void TDatenWindow::SommerschutzFensterZellenZeichnen(TDC& dc, TSWRaum* raum)
         sw::Zelle(*this, dc, 0, 8, 1, sw::OhneDIN);
         h = 4;
     } else {
-        sw::Zelle(*this, dc, 0, 8, 1,
+        sw::Formel(*this, dc, 0, 8, 1,
               QVR_format("%s%3.2lf%s", " Au\xDF" "enwandfl\xE4" "che des Raumes (inkl. Fensterfl\xE4" "che) der Hauptfassade: A_HF =  ",
                          raum->A_HF, " m\xB2 "));
         sw::Zelle(*this, dc, 0, 8, 2, " ");
@@ -97,10 +97,10 @@ void TDatenWindow::SommerschutzFensterZellenZeichnen(TDC& dc, TSWRaum* raum)
     sw::Zelle(*this, dc, 0, 8, h, " Zugeh\xF6rige Fenster ");
     static const char* const kopf[sw::Spalten] = {" Bezeichnung ", " Orientierung ", " Neigung ", " Abminderungs- ",
                                               " Fl\xE4" "che A_w ",   " g-Faktor ",     " F_C ",     " A_w*g* "};
-    for (int c = 0; c < sw::Spalten; ++c) sw::Zelle(*this, dc, c, c + 1, h + 1, kopf[c], sw::Mitte, 1);
+    for (int c = 0; c < sw::Spalten; ++c) sw::Formel(*this, dc, c, c + 1, h + 1, kopf[c], sw::Mitte, 1);
     for (int c = 0; c < sw::Spalten; ++c) {
         const char* text = c == 3 ? " Faktor F_F " : c == 7 ? " F_C*F_F " : " ";
-        sw::Zelle(*this, dc, c, c + 1, h + 2, text, c == 3 || c == 7 ? sw::Mitte : sw::Links, 1);
+        sw::Formel(*this, dc, c, c + 1, h + 2, text, c == 3 || c == 7 ? sw::Mitte : sw::Links, 1);
     }
 
     dc.SelectObject(sw::Normal());
@@ -130,8 +130,8 @@ void TDatenWindow::SommerschutzFensterZellenZeichnen(TDC& dc, TSWRaum* raum)
     sw::Zelle(*this, dc, 0, 8, summe + 1, "  ");
     if (raum->NachweisMoeglich) {
         dc.SelectObject(sw::Fett());
-        sw::Zelle(*this, dc, 0, 8, summe + 2,
-              QVR_format("%s%4.3lf", " Sonneneintragskennwert S = Summe(A_w * g * F_C) * (F_F / 0,7) / A_HF = ", raum->S));
+        sw::Formel(*this, dc, 0, 8, summe + 2,
+              QVR_format("%s%4.3lf", " Sonneneintragskennwert S = Sum (A_w * g * F_C) * (F_F / 0,7) / A_HF = ", raum->S));
     }
 
     sw::Rahmen(*this, dc, h + 1, summe + 1);
@@ -162,7 +162,7 @@ void TDatenWindow::SommerschutzSmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
     const auto zuschlag = [&](int i) { return wert(r.Zuschlaege[i]); };
 
     dc.SelectObject(sw::Fett());
-    sw::Zelle(*this, dc, 0, 8, 1, " Sonneneintrags-H\xF6" "chstwert S_max ");
+    sw::Formel(*this, dc, 0, 8, 1, " Sonneneintrags-H\xF6" "chstwert S_max ");
     dc.SelectObject(sw::Normal());
     sw::Zelle(*this, dc, 0, 2, 2, " Basiswert ");
     sw::Zelle(*this, dc, 2, 5, 2, "  ");
@@ -187,12 +187,12 @@ void TDatenWindow::SommerschutzSmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
     for (int i = 0; i < TSWRaum::AnzahlZuschlaege; ++i) {
         const int z = 4 + i;
         sw::Zelle(*this, dc, 0, 2, z, "  ");
-        sw::Zelle(*this, dc, 2, 5, z, zeilen[i]);
+        sw::Formel(*this, dc, 2, 5, z, zeilen[i]);
         sw::Zelle(*this, dc, 5, 6, z, zuschlag(i), sw::Rechts);
         sw::Zelle(*this, dc, 6, 8, z, " ", sw::Rechts);
     }
     sw::Zelle(*this, dc, 6, 8, 2, " ", sw::Rechts);
-    sw::Zelle(*this, dc, 0, 2, 11, " Summe = S_max ");
+    sw::Formel(*this, dc, 0, 2, 11, " Summe = S_max ");
     sw::Zelle(*this, dc, 2, 5, 11, "  ");
     sw::Zelle(*this, dc, 5, 6, 11, wert(r.S_zul), sw::Rechts);
     sw::Zelle(*this, dc, 6, 8, 11, " ", sw::Rechts);
@@ -204,7 +204,7 @@ void TDatenWindow::SommerschutzSmaxZellenZeichnen(TDC& dc, TSWRaum* raum)
 
     dc.SelectObject(sw::Fett());
     const bool ueber = r.S > r.S_zul;
-    sw::Zelle(*this, dc, 0, 8, 13,
+    sw::Formel(*this, dc, 0, 8, 13,
           QVR_format("%s%4.3lf%s%4.3lf",
                      ueber ? " Bedingung S <= S_max ist nicht erf\xFCllt, da " : " Bedingung S <= S_max ist erf\xFCllt, da ",
                      r.S, ueber ? " > " : " <= ", r.S_zul));

@@ -54,6 +54,12 @@ void Zelle(TDatenWindow& w, TDC& dc, int a, int b, int zeile, const std::string&
     w.ZelleSchreibenEinzeilig(dc, a, b, zeile, 1, ausrichtung, fuellen);
 }
 
+void Formel(TDatenWindow& w, TDC& dc, int a, int b, int zeile, const std::string& text, int ausrichtung, int fuellen)
+{
+    w.ZellentextSetzen(a, text);
+    w.FormelzelleSchreiben(dc, a, b, zeile, 1, ausrichtung, fuellen);
+}
+
 void Waagerecht(TDatenWindow& w, TDC& dc, int zeile)
 {
     const int y = w.ZeileY[static_cast<size_t>(zeile)];

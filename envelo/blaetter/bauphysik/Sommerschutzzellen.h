@@ -38,6 +38,10 @@ void Raster(TDatenWindow& w, TDC& dc, int zeilen);
 // The cell of columns [a, b) in row `zeile`.
 void Zelle(TDatenWindow& w, TDC& dc, int a, int b, int zeile, const std::string& text, int ausrichtung = Links,
            int fuellen = 0);
+// A fixed label with symbols in the cell, in the sheets' formula notation ("A_w", "S <= S_max",
+// see einpassen::FormelEinpassen); never a user's text.
+void Formel(TDatenWindow& w, TDC& dc, int a, int b, int zeile, const std::string& text, int ausrichtung = Links,
+            int fuellen = 0);
 // A rule across the whole width at the top of row `zeile`.
 void Waagerecht(TDatenWindow& w, TDC& dc, int zeile);
 // A rule down the border of column `spalte` from the top of row `von` to the top of row `bis`.

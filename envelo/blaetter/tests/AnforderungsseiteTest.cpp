@@ -56,7 +56,7 @@ protected:
         Fenster = dynamic_cast<TDatenWindow*>(
             Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Projekt", BlattProjekt));
         ASSERT_NE(Fenster, nullptr);
-        SetSPRINTFCharacters(0, ',');
+        SetSPRINTFCharacters('.', ','); // the shipped number form
         V = P->AktVariante;
     }
     void TearDown() override
@@ -275,13 +275,13 @@ TEST_F(TAnforderungsseiteTest, TheTablesShowTheFiguresOfTheReportedCalculation)
 {
     Wohnneubau(2);
     auto t = Texte();
-    EXPECT_EQ(Nach(t, "Heizwärmebedarf Qh", 3), (std::vector<std::string>{"15000,00 ", " kWh/a ", " "}));
+    EXPECT_EQ(Nach(t, "Heizwärmebedarf Qh", 3), (std::vector<std::string>{"15.000,00 ", " kWh/a ", " "}));
     EXPECT_EQ(Nach(t, "Spezif. Heizwärmebedarf Qh''", 2), (std::vector<std::string>{"66,96 ", " kWh/m²a "}));
     EXPECT_EQ(Nach(t, "Wärmebed. für Warmwasser Qw", 3),
-              (std::vector<std::string>{"2800,00 ", " kWh/a ", " Qw = 12,5(kWh/m²a)*AN "}));
+              (std::vector<std::string>{"2.800,00 ", " kWh/a ", " Qw = 12,5(kWh/m²a)*AN "}));
     EXPECT_EQ(Nach(t, "Anlagenaufwandszahl eP", 1), std::vector<std::string>{"1,25 "});
     EXPECT_EQ(Nach(t, "Primärenergiebedarf QP", 3),
-              (std::vector<std::string>{"22250,00 ", " kWh/a ", " QP = (Qh + Qw)*eP "}));
+              (std::vector<std::string>{"22.250,00 ", " kWh/a ", " QP = (Qh + Qw)*eP "}));
     EXPECT_FALSE(Hat(t, "Primärenergiebed. für Kühlung Qc"));
     EXPECT_EQ(Nach(t, " A     Summe der Hüllflächen", 2), (std::vector<std::string>{"  ", "350,00 m² "}));
     EXPECT_EQ(Nach(t, " Ve    beheiztes Gebäudevolumen", 2), (std::vector<std::string>{"  ", "700,00 m³ "}));
@@ -302,7 +302,7 @@ TEST_F(TAnforderungsseiteTest, TheTablesShowTheFiguresOfTheReportedCalculation)
     V->Verfahrensindex = 1;
     V->Jahreswertindex = 13;
     t = Texte();
-    EXPECT_EQ(Nach(t, "Heizwärmebedarf Qh", 1), std::vector<std::string>{"16000,00 "});
+    EXPECT_EQ(Nach(t, "Heizwärmebedarf Qh", 1), std::vector<std::string>{"16.000,00 "});
     EXPECT_EQ(Nach(t, "Anlagenaufwandszahl eP", 1), std::vector<std::string>{"1,50 "});
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 2), (std::vector<std::string>{" ", " 125,89 "}));
 
@@ -324,7 +324,7 @@ TEST_F(TAnforderungsseiteTest, TheTablesShowTheFiguresOfTheReportedCalculation)
               (std::vector<std::string>{" ", " 99,330 ", " 120,500 "}));
     EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 3),
               (std::vector<std::string>{" ", " 0,4123 ", " 0,6000 "}));
-    EXPECT_EQ(Nach(t, "Primärenergiebedarf QP", 1), std::vector<std::string>{"22250,00 "});
+    EXPECT_EQ(Nach(t, "Primärenergiebedarf QP", 1), std::vector<std::string>{"22.250,00 "});
 }
 
 // Buildings of other uses, cooling, the exponent form and missing figures.
@@ -334,7 +334,7 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
     V->Nutzung = 2;
     auto t = Texte();
     EXPECT_EQ(Nach(t, "Spezif. Heizwärmebedarf Qh'", 2), (std::vector<std::string>{"21,43 ", " kWh/m³a "}));
-    EXPECT_EQ(Nach(t, "Wärmebed. für Warmwasser Qw", 3), (std::vector<std::string>{"2800,00 ", " kWh/a ", " "}));
+    EXPECT_EQ(Nach(t, "Wärmebed. für Warmwasser Qw", 3), (std::vector<std::string>{"2.800,00 ", " kWh/a ", " "}));
     EXPECT_EQ(Nach(t, " AN   Gebäudenutzfläche", 2), (std::vector<std::string>{"  ", " -- "}));
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP' = QP/Ve [kWh/m³a]", 3),
               (std::vector<std::string>{" ", " 31,79 ", " 38,60 "}));
@@ -350,13 +350,13 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
     V->Kuehlung = 2;
     t = Texte();
     EXPECT_EQ(Nach(t, "Primärenergiebed. für Kühlung Qc", 3),
-              (std::vector<std::string>{"1200,00 ", " kWh/a ", " Qc = 8,0(kWh/m²a)*AN*0,60"}));
+              (std::vector<std::string>{"1.200,00 ", " kWh/a ", " Qc = 8,0(kWh/m²a)*AN*0,60"}));
     EXPECT_EQ(Nach(t, "Primärenergiebedarf QP", 3),
-              (std::vector<std::string>{"22250,00 ", " kWh/a ", " QP = (Qh + Qw)*eP + Qc"}));
+              (std::vector<std::string>{"22.250,00 ", " kWh/a ", " QP = (Qh + Qw)*eP + Qc"}));
 
     // At the exponent limit the figures are written whole.
     V->Q_h[12] = 2.5e6;
-    EXPECT_EQ(Nach(Texte(), "Heizwärmebedarf Qh", 1), std::vector<std::string>{"2500000 "});
+    EXPECT_EQ(Nach(Texte(), "Heizwärmebedarf Qh", 1), std::vector<std::string>{"2.500.000 "});
 
     // A permitted value the balance could not compute: " -- ", judged neither way, and the
     // verdict names both figures as missing.

@@ -488,6 +488,16 @@ TEST_F(TAnlagenbewertungTest, HotWaterSheetsAreTitledAndScaledByTheirDivision)
         EXPECT_EQ(CellText(dc, 16, 4), f.a_N);
         EXPECT_EQ(CellText(dc, 16, 5), f.Q_tw);
     }
+    // No usable area entered (-1): the area and what it gives are not computed, never "-1,00".
+    {
+        V->A_N_Vorgabe = -1.0;
+        V->HeizwaermeQuelle = 2;
+        TRecordingDC dc;
+        Warmwasserblatt(dc, V->BereicheTWW[1u]);
+        EXPECT_EQ(CellText(dc, 16, 4), " --");
+        EXPECT_EQ(CellText(dc, 16, 5), "--");
+        V->A_N_Vorgabe = 100.0;
+    }
     // The strand shows the area's stored number, not its place in the list.
     Bereiche<TBereichTWW>(V->BereicheTWW, 2);
     V->ModusTWW = 1;
@@ -595,6 +605,15 @@ TEST_F(TAnlagenbewertungTest, HeatingSheetsAreTitledAndScaledByTheirDivision)
         EXPECT_EQ(CellText(dc, 16, 3), "50,0");  // q_h of the right block with one decimal
         EXPECT_EQ(CellText(dc, 9, 3), "50,00"); // and of the left block with two
     }
+    // No usable area entered (-1): the area and what it gives are not computed, never "-1,00".
+    V->A_N_Vorgabe = -1.0;
+    V->HeizwaermeQuelle = 2;
+    TRecordingDC dc;
+    Block();
+    W->AktBereichHA = V->BereicheHA[1u];
+    W->HeizungBlattZeichnen(dc, 1);
+    EXPECT_EQ(CellText(dc, 16, 4), " --");
+    EXPECT_EQ(CellText(dc, 16, 5), "--");
 }
 
 TEST_F(TAnlagenbewertungTest, HeatingSheetsCiteTheirProcedureAndNameTheCarriersOfGeneratorsWithAShare)
@@ -753,6 +772,17 @@ TEST_F(TAnlagenbewertungTest, VentilationSheetsAreTitledAndScaledByBothShares)
         EXPECT_EQ(CellText(dc, 0, 1), f.titel) << f.modus;
         EXPECT_EQ(CellText(dc, 12, 1), f.strang);
         EXPECT_EQ(CellText(dc, 13, 3), f.a_N);
+    }
+    // No usable area entered (-1): not computed, never "-0,20".
+    {
+        V->A_N_Vorgabe = -1.0;
+        V->HeizwaermeQuelle = 2;
+        TRecordingDC dc;
+        Block();
+        W->AktBereichLA = V->BereicheLA[2u];
+        W->LueftungBlattZeichnen(dc, 1);
+        EXPECT_EQ(CellText(dc, 13, 3), " --");
+        V->A_N_Vorgabe = 100.0;
     }
     // A block on another page: laid out, nothing drawn.
     TRecordingDC dc;

@@ -40,6 +40,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -341,6 +342,28 @@ TEST_F(TBauteilblattTest, TheGridOfTheDataSheetLeavesTheHeaderAndSectionRowsOpen
     }
 }
 
+namespace {
+
+// The resistance comparison as the reader sees it, with its colour: drawn whole, or in pieces
+// around the relation sign of the Symbol face (read back as "<=").
+std::pair<std::string, TColor> Vergleich(const TRecordingDC& dc)
+{
+    for (const auto& x : dc.Records())
+        if (x.Prim.Kind == gdi::TKind::Text && x.Prim.Text.FromDrawText && x.Prim.Text.Raw.rfind(" min.", 0) == 0)
+            return {x.Prim.Text.Raw, x.State.TextColor};
+    std::string t;
+    TColor farbe;
+    for (const auto& x : dc.Records()) {
+        if (x.Prim.Kind != gdi::TKind::Text || x.Prim.Text.FromDrawText) continue;
+        const bool symbol = std::string(x.State.Font.GetLogFont().lfFaceName) == "Symbol";
+        t += symbol && x.Prim.Text.Raw == "\xA3" ? "<=" : symbol ? "<?>" : x.Prim.Text.Raw;
+        farbe = x.State.TextColor;
+    }
+    return {t, farbe};
+}
+
+} // namespace
+
 TEST_F(TBauteilblattTest, TheMinimumInsulationRowComparesTheStoredResistances)
 {
     const struct {
@@ -373,11 +396,11 @@ TEST_F(TBauteilblattTest, TheMinimumInsulationRowComparesTheStoredResistances)
         EXPECT_EQ(W->MindestwaermeschutzZeilenZeichnen(dc, &t, &zeile, 1), 2);
         EXPECT_EQ(zeile, 4);
         const gdi::TRecord* l = TextRecord(dc, f.links);
-        const gdi::TRecord* r = TextRecord(dc, f.rechts);
         ASSERT_NE(l, nullptr) << f.links;
-        ASSERT_NE(r, nullptr) << f.rechts;
         EXPECT_EQ(l->State.TextColor, f.roteLinks ? Warnung() : TColor(0, 0, 0)) << f.links;
-        EXPECT_EQ(r->State.TextColor, f.roteRechts ? Warnung() : TColor(0, 0, 0)) << f.rechts;
+        const auto [vergleich, farbe] = Vergleich(dc);
+        EXPECT_EQ(vergleich, f.rechts);
+        EXPECT_EQ(farbe, f.roteRechts ? Warnung() : TColor(0, 0, 0)) << f.rechts;
     }
 }
 
@@ -412,12 +435,12 @@ TEST_F(TBauteilblattTest, TheSlabsVerdictAndItsResistanceComparisonAgreeAtTheLim
         const char* urteil = f.erfuellt ? " Anforderung nach DIN 4108-2 Tab.3 ist erf\xfcllt!"
                                         : " Anforderung nach DIN 4108-2 Tab.3 ist nicht erf\xfcllt!";
         const gdi::TRecord* l = TextRecord(dc, urteil);
-        const gdi::TRecord* r = TextRecord(dc, f.vergleich);
         ASSERT_NE(l, nullptr) << urteil;
-        ASSERT_NE(r, nullptr) << f.vergleich;
         const TColor farbe = f.erfuellt ? TColor(0, 0, 0) : Warnung();
         EXPECT_EQ(l->State.TextColor, farbe);
-        EXPECT_EQ(r->State.TextColor, farbe);
+        const auto [vergleich, vergleichsfarbe] = Vergleich(dc);
+        EXPECT_EQ(vergleich, f.vergleich);
+        EXPECT_EQ(vergleichsfarbe, farbe);
     }
 }
 

@@ -56,7 +56,7 @@ protected:
         W = dynamic_cast<TDatenWindow*>(
             Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "Ausweis", BlattEnergiebedarfsausweis));
         ASSERT_NE(W, nullptr);
-        SetSPRINTFCharacters(0, ',');
+        SetSPRINTFCharacters('.', ','); // the shipped number form
         Wohnhaus();
     }
     void TearDown() override
@@ -191,7 +191,7 @@ TEST_F(TEnergieausweisTest, PageOneFillsItsCellsByUseAndByWhatIsComputed)
     EXPECT_EQ(Zelle(3, 3), "Doppelhaus Nord");
     EXPECT_EQ(Zelle(12, 3), " Wohngeb\xE4ude");
     EXPECT_EQ(Zelle(5, 12), " 350,00 m\xB2");
-    EXPECT_EQ(Zelle(5, 13), " 1000,00 m\xB3 ");
+    EXPECT_EQ(Zelle(5, 13), " 1.000,00 m\xB3 ");
     EXPECT_EQ(Zelle(5, 14), " 0,35 1/m ");
     EXPECT_EQ(Zelle(15, 13), " 320,00 m\xB2");
     EXPECT_EQ(Zelle(15, 14), " 250,00 m\xB2 ");
@@ -201,7 +201,7 @@ TEST_F(TEnergieausweisTest, PageOneFillsItsCellsByUseAndByWhatIsComputed)
     EXPECT_EQ(Zelle(13, 26), "98,77 kWh/m\xB2" "a");
     EXPECT_EQ((std::vector<std::string>{Zelle(10, 31), Zelle(15, 31), Zelle(10, 34), Zelle(10, 36), Zelle(15, 36),
                                         Zelle(10, 38)}),
-              (std::vector<std::string>{"12000", "800", "--", "37,50", "2,50", "48,00"}));
+              (std::vector<std::string>{"12.000", "800", "--", "37,50", "2,50", "48,00"}));
     // The bracket from the label of row 37 to rows 36 and 38.
     const int h = (W->ZeileY[38] - W->ZeileY[37]) / 2;
     EXPECT_TRUE(Linie({W->SpalteX[3] - 10, W->ZeileY[37] + h}, {W->SpalteX[4] - 10, W->ZeileY[38] + h}));
@@ -212,8 +212,8 @@ TEST_F(TEnergieausweisTest, PageOneFillsItsCellsByUseAndByWhatIsComputed)
         void (*setzen)(TProjekt&);
         std::vector<std::pair<std::pair<int, int>, std::string>> zellen; // (column, row) and text
     } faelle[] = {
-        {"large volume", [](TProjekt& v) { v.V_e = 12345.6; }, {{{5, 13}, " 12346 m\xB3 "}}},
-        {"volume at the bound", [](TProjekt& v) { v.V_e = 9999.9; }, {{{5, 13}, " 9999,90 m\xB3 "}}},
+        {"large volume", [](TProjekt& v) { v.V_e = 12345.6; }, {{{5, 13}, " 12.346 m\xB3 "}}},
+        {"volume at the bound", [](TProjekt& v) { v.V_e = 9999.9; }, {{{5, 13}, " 9.999,90 m\xB3 "}}},
         {"no volume", [](TProjekt& v) { v.V_e = 0.0; }, {{{5, 14}, " - "}, {{5, 13}, " 0,00 m\xB3 "}}},
         {"office", [](TProjekt& v) { v.Nutzung = 1; },
          {{{12, 3}, " B\xFCro- und Verwaltungsgeb\xE4ude"}, {{15, 13}, "--"}, {{15, 14}, "--"},
@@ -225,7 +225,7 @@ TEST_F(TEnergieausweisTest, PageOneFillsItsCellsByUseAndByWhatIsComputed)
           {{10, 36}, "--"}, {{10, 38}, "--"}}},
         {"single-room heaters, plant values computed",
          [](TProjekt& v) { v.Sonderheizung = 3, v.AusweisEingaben.AnlagenwerteBerechnen = 1; },
-         {{{13, 26}, "98,77 kWh/m\xB2" "a"}, {{10, 31}, "12000"}}},
+         {{{13, 26}, "98,77 kWh/m\xB2" "a"}, {{10, 31}, "12.000"}}},
         {"no requirement", [](TProjekt& v) { v.QPDoppelStrichMax[0] = 0.0009; }, {{{3, 26}, "keine Anforderung"}}},
         {"requirement at the bound", [](TProjekt& v) { v.QPDoppelStrichMax[0] = 0.001; }, {{{3, 26}, "0,00 kWh/m\xB2" "a"}}},
         {"tiny living area", [](TProjekt& v) { v.AusweisEingaben.Wohnflaeche = 0.01; },
@@ -466,7 +466,7 @@ TEST_F(TEnergieausweisTest, HeatDemandPageAndTheProofRowsOfBothPages)
         double ve;
         const char* volumen;
         const char* verhaeltnis;
-    } faelle[] = {{0.0, " 0,00 m\xB3  ", " - "}, {9999.9, " 9999,90 m\xB3  ", " 0,04 1/m "}, {10000.0, " 10000 m\xB3  ", " 0,04 1/m "}};
+    } faelle[] = {{0.0, " 0,00 m\xB3  ", " - "}, {9999.9, " 9.999,90 m\xB3  ", " 0,04 1/m "}, {10000.0, " 10.000 m\xB3  ", " 0,04 1/m "}};
     for (const Fall& f : faelle) {
         V->V_e = f.ve;
         Zeichnen(&TDatenWindow::WaermebedarfsausweisSeite1Zeichnen);

@@ -42,7 +42,7 @@ protected:
         Vorgaben();
         W = dynamic_cast<TDatenWindow*>(Datenblaetter().Einzelblatt(*Rahmen()->GetClientWindow(), "KfW", BlattKfWCO2));
         ASSERT_NE(W, nullptr);
-        SetSPRINTFCharacters(0, ',');
+        SetSPRINTFCharacters('.', ','); // the shipped number form
     }
     void TearDown() override
     {
@@ -122,9 +122,9 @@ TEST_F(TKfWCO2BlattTest, TheTablesShowTheVariantsFiguresAndTheStoredEmissions)
     const auto vorher = Texte(&TDatenWindow::KfWVorModernisierungZeichnen);
     EXPECT_TRUE(Hat(vorher, " Projekt:"));
     EXPECT_TRUE(Hat(vorher, " Vor der Modernisierung "));
-    EXPECT_EQ(Nach(vorher, " Ve beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{"1000,00"});
+    EXPECT_EQ(Nach(vorher, " Ve beheiztes Geb\xE4udevolumen ", 1), std::vector<std::string>{"1.000,00"});
     EXPECT_EQ(Nach(vorher, " AN = 0,32 * Ve Geb\xE4udenutzfl\xE4" "che ", 1), std::vector<std::string>{"320,00"});
-    EXPECT_EQ(Nach(vorher, " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1), std::vector<std::string>{"12345,68"});
+    EXPECT_EQ(Nach(vorher, " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1), std::vector<std::string>{"12.345,68"});
     // System 1 with its figures, the absent systems 2 and 3 with their placeholders.
     EXPECT_EQ(Nach(vorher, " Erdgas", 4),
               (std::vector<std::string>{"0,27            ", "100,0 %       ", "16,9       ", " "}));
@@ -185,7 +185,7 @@ TEST_F(TKfWCO2BlattTest, APositionOrIndexOutsideTheProjectPrintsNoFigures)
     V0().Q_h[13] = 4321.0;
     V0().Jahreswertindex = 13;
     EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1),
-              std::vector<std::string>{"4321,00"});
+              std::vector<std::string>{"4.321,00"});
     V0().Jahreswertindex = 14;
     EXPECT_EQ(Nach(Texte(&TDatenWindow::KfWVorModernisierungZeichnen), " Qh (nach EnEV berechneter) Jahresheizw\xE4rmebedarf ", 1),
               std::vector<std::string>{" --            "});

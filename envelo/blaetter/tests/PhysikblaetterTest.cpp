@@ -670,8 +670,18 @@ TEST_F(TPhysikblattTest, TheComponentBlockPrintsTheClimateWithoutDecimalsAndTheA
     const TRect r(100, 100, 400, 700);
     W->GlaserBauteilblockZeichnen(dc, &t, &b, r);
     const auto texte = Texte(dc);
-    EXPECT_EQ(Anzahl(texte, " T / Phi: 20\xB0" "C / 80% "), 1);
-    EXPECT_EQ(Anzahl(texte, " T / Phi: -10\xB0" "C / 80% "), 1);
+    // Temperature and humidity with their Greek letters in the Symbol face: theta / Phi.
+    EXPECT_EQ(Anzahl(texte, ": 20\xB0" "C / 80% "), 1);
+    EXPECT_EQ(Anzahl(texte, ": -10\xB0" "C / 80% "), 1);
+    int theta = 0, phi = 0;
+    for (const auto& x : dc.Records()) {
+        if (x.Prim.Kind != gdi::TKind::Text || std::string(x.State.Font.GetLogFont().lfFaceName) != "Symbol") continue;
+        theta += x.Prim.Text.Raw == "q";
+        phi += x.Prim.Text.Raw == "F";
+    }
+    EXPECT_EQ(theta, 4); // outside and inside climate of both periods
+    EXPECT_EQ(phi, 4);
+    EXPECT_EQ(std::count_if(texte.begin(), texte.end(), [](const std::string& t) { return t.find("Phi") != std::string::npos; }), 0);
     EXPECT_EQ(Anzahl(texte, " 1.440 Stunden "), 1);
     EXPECT_EQ(Anzahl(texte, " 0,000 kg/m\xB2 "), 1);
     EXPECT_EQ(Anzahl(texte, " 1,500 kg/m\xB2     "), 1);

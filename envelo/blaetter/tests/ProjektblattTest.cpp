@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -90,7 +91,26 @@ protected:
             if (x.Prim.Text.FromDrawText && x.Prim.Text.DrawTextRect.left == z.left &&
                 x.Prim.Text.DrawTextRect.top == z.top && x.Prim.Text.DrawTextRect.right == z.right)
                 return x.Prim.Text.Utf8;
-        return "";
+        // A label with symbols, drawn in pieces: read back in the page's notation, an index
+        // after "_" and a letter of the Symbol face as the word it stands for.
+        std::vector<gdi::TRecord> teile;
+        int groesste = 0;
+        for (const auto& x : Art(dc, TKind::Text)) {
+            const TPoint& p = x.Prim.Text.Reference;
+            const int mitte = p.y + x.Prim.Text.Extent.cy / 2;
+            if (x.Prim.Text.FromDrawText || p.x < z.left || p.x >= z.right || mitte < z.top || mitte >= z.bottom) continue;
+            teile.push_back(x);
+            groesste = std::max(groesste, std::abs(x.State.Font.GetLogFont().lfHeight));
+        }
+        static const std::map<std::string, std::string> woerter = {
+            {"\xA3", "<="}, {"\xB3", ">="}, {"S", "Sum "}, {"D", "Delta "}, {"F", "Phi"}, {"q", "Theta"}, {"Y", "Psi"}};
+        std::string t;
+        for (const auto& x : teile) {
+            const LOGFONT& f = x.State.Font.GetLogFont();
+            if (std::string(f.lfFaceName) == "Symbol") t += woerter.count(x.Prim.Text.Raw) ? woerter.at(x.Prim.Text.Raw) : "?";
+            else t += (std::abs(f.lfHeight) < groesste ? "_" : "") + x.Prim.Text.Utf8;
+        }
+        return t;
     }
     // Every row's texts joined by '|', one string per row, for rows 0 .. n - 1.
     std::vector<std::string> Zeilen(const TRecordingDC& dc, int n, int spalten) const
@@ -152,8 +172,8 @@ TEST_F(TProjektblattTest, TheHeatingDemandPageChoosesItsLimitTextFactorsAndRows)
         v.H_T_Zuschlag[0] = v.H_T_Zuschlag[1] = 0;
     };
     const TFall faelle[] = {
-        {"A/Ve 1.05", [&](TProjekt& v) { neubau(v); Huelle(105); }, 0, 25, {" Q''H(A/Ve>=1,05)", " A/Ve =  1,05 "}, {}},
-        {"A/Ve 0.2", [&](TProjekt& v) { neubau(v); Huelle(20); }, 0, 25, {" Q''H(A/Ve<=0,20)"}, {}},
+        {"A/Ve 1.05", [&](TProjekt& v) { neubau(v); Huelle(105); }, 0, 25, {" Q''_H(A/Ve>=1,05)", " A/Ve =  1,05 "}, {}},
+        {"A/Ve 0.2", [&](TProjekt& v) { neubau(v); Huelle(20); }, 0, 25, {" Q''_H(A/Ve<=0,20)"}, {}},
         {"A/Ve 0.5, window share 0.31, offices",
          [&](TProjekt& v) { neubau(v); Huelle(50); v.Fensterflaechenanteil = 0.31; v.Nutzung = 1; }, 0, 25,
          {"(0,35+0,24(Ve/A))"}, {"(0,30+0,15(Ve/A))"}},
@@ -176,7 +196,7 @@ TEST_F(TProjektblattTest, TheHeatingDemandPageChoosesItsLimitTextFactorsAndRows)
              v.Sonderheizung = 4;
              v.Ausweisschalter1 = 0;
          },
-         7, 19, {"*0,76*1,40 = ", " HT / A  "}, {" Qh "}},
+         7, 19, {"*0,76*1,40 = ", " H_T / A  "}, {" Q_h"}},
         {"kind 1 of the non-residential edition",
          [&](TProjekt& v) {
              neubau(v);
@@ -185,7 +205,7 @@ TEST_F(TProjektblattTest, TheHeatingDemandPageChoosesItsLimitTextFactorsAndRows)
              v.Wert227 = 10000;
              v.Wert231 = 5000;
          },
-         1, 19, {" Jahres-Transmissionswärmetransferkoeffizient", " HT ", "0,53+0,10(Ve/A)"}, {" HT / QT "}},
+         1, 19, {" Jahres-Transmissionswärmetransferkoeffizient", " H_T|", "0,53+0,10(Ve/A)"}, {" H_T / Q_T"}},
         {"simplified procedure of a kind 13",
          [&](TProjekt& v) {
              neubau(v);
@@ -195,7 +215,7 @@ TEST_F(TProjektblattTest, TheHeatingDemandPageChoosesItsLimitTextFactorsAndRows)
              v.AVePruefung = 0;
              v.VereinfachtesVerfahren = 1;
          },
-         13, 25, {" Qh "}, {" DeltaQil ", " QSopak ", "(0,30+0,15(Ve/A))"}},
+         13, 25, {" Q_h"}, {" Delta Q_il", " Q_S,opak", "(0,30+0,15(Ve/A))"}},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.fall);

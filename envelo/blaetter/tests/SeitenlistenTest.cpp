@@ -10,6 +10,7 @@
 #include "blaetter/BlattIds.h"
 #include "blaetter/Blattdaten.h"
 #include "blaetter/Datenblattfenster.h"
+#include "blaetter/SeitenlistenIds.h"
 #include "blaetter/bauphysik/AnforderungenIds.h"
 #include "shell/TProgrammDatenblaetter.h"
 
@@ -240,6 +241,17 @@ TEST_F(TSeitenlistenTest, TheProofSheetFollowsTheProofKindAndTheProcedure)
         const TBlock* grundlagen = Block(*w, "KapitelBerechnungsgrundlagen");
         ASSERT_NE(grundlagen, nullptr);
         EXPECT_EQ(Zeilentext(w->Inhalt[2]), " " + std::to_string(grundlagen->Seite) + " ");
+        // The windows' chapter names the page its first window starts on, however many pages
+        // a window's blocks take.
+        if (fenster) {
+            const TBlock* erstes = Block(*w, "FensterHuellflaecheZeichnen");
+            ASSERT_NE(erstes, nullptr);
+            int zeile = 0;
+            for (int k = 1; k < w->InhaltAnzahl; ++k)
+                if (Zeilentext(w->Inhalt[static_cast<size_t>(k)]) == ::Text(IDS_KAPITEL_FENSTER)) zeile = k;
+            ASSERT_GT(zeile, 0);
+            EXPECT_EQ(Zeilentext(w->Inhalt[static_cast<size_t>(zeile + 1)]), " " + std::to_string(erstes->Seite) + " ");
+        }
         // The requirement tables start a page in page group 9.
         if (const TBlock* liste = Block(*w, "ProjektbeschreibungZeichnen"); liste && f.nachweis == 9) {
             EXPECT_EQ(liste->Seitengruppe, 9);
@@ -914,9 +926,9 @@ TEST_F(TSeitenlistenTest, EveryFigureOfTheWholeProofIsTheComputations)
     ueberall("QP'' = QP/AN", Deutsch(v.QPDoppelStrichMax[0], 2));
     ueberall("H'T [W", Deutsch(v.HTStrich[i], 2));
     ueberall("H'T [W", Deutsch(v.HTStrichMax[0], 2));
-    ueberall("HT / A", Deutsch(v.HTStrich[i], 2));
+    ueberall("H  T   / A", Deutsch(v.HTStrich[i], 2)); // H_T / A, its index lowered
     ueberall("(0,30+0,15(Ve/A))", Deutsch(v.HTStrichMax[0], 2));
-    ueberall("HT / QT", Deutsch(v.H_T[i], 1));
+    ueberall("H  T   / Q  T", Deutsch(v.H_T[i], 1));
     ueberall("Transmission H  T", Deutsch(v.H_T[i], 2)); // the window sheet's H with its index T
     ueberall("Gesamte Geb\xC3\xA4udeh\xC3\xBC" "llfl\xC3\xA4" "che", Deutsch(v.H_T[i], 2), 4);
     ueberall("Gesamte Geb\xC3\xA4udeh\xC3\xBC" "llfl\xC3\xA4" "che", Deutsch(v.Huellflaeche, 2), 4);
@@ -1143,7 +1155,8 @@ TEST_F(TSeitenlistenTest, TheProofTheCertificateTheProjectWindowAndTheManagersSa
             for (const TSWRaum* r : v.SWRaeume2003) {
                 const bool ueber = r->S > r->S_zul;
                 EXPECT_EQ(ueber, f.urteil == UrteilNichtErfuellt);
-                const std::string vergleich = Deutsch(r->S, 3) + (ueber ? " > " : " <= ") + Deutsch(r->S_zul, 3);
+                // "<=" drawn as the relation sign of the Symbol face.
+                const std::string vergleich = Deutsch(r->S, 3) + (ueber ? " > " : " \xE2\x89\xA4 ") + Deutsch(r->S_zul, 3);
                 EXPECT_NE(sommer.find(vergleich), std::string::npos) << vergleich;
             }
             Schliessen(s);

@@ -1,6 +1,7 @@
 // The reviewed page logs of every printed page the tests compare (the data sheets, the
 // proof, the certificates, the certificate module's printouts) read as a German reader
-// reads them: no number with a decimal point, no nan or inf.
+// reads them: no number with a decimal point, no nan or inf, no figure without its thousands
+// character.
 
 #include "support/Zahlenpruefung.h"
 
@@ -34,12 +35,25 @@ TEST(Seitenzahlen, TheCheckFindsPointsAndNanButNotDatesOrClauseNumbers)
         {"Information, Finanzierung", {}},
     };
     for (const auto& f : faelle) EXPECT_EQ(Zahlbefunde(f.text), f.befunde) << f.text;
+    // A figure of four or more whole digits is grouped where it has decimals or a unit.
+    const struct {
+        const char* text;
+        std::vector<std::string> befunde;
+    } gruppen[] = {
+        {" 1000,00 m\xB3 ", {"1000"}},
+        {"8103,10 ", {"8103"}},
+        {"12000 kWh/a und 1500 \x80", {"12000", "1500"}},
+        {"1.000,00 m\xB3, 12.000 kWh/a, 999,50 m\xB2", {}},
+        {"12345 Musterstadt, DIN 4108-2:2001-03, Kalksandstein 1800 kg/m\xB3", {}},
+        {"am 31.12.2005, Nr. 2009, Tabelle 1234,5", {}},
+    };
+    for (const auto& f : gruppen) EXPECT_EQ(zahlenpruefung::Gruppenbefunde(f.text), f.befunde) << f.text;
     EXPECT_EQ(Logtext("T 40 76 Arial 14 700 | 0.5 |"), " 0.5 ");
     EXPECT_EQ(Logtext("Text 1039 750 \"1.5\""), "1.5");
     EXPECT_EQ(Logtext("L 40 462 1204.5 462"), "");
 }
 
-TEST(Seitenzahlen, NoReviewedPageShowsADecimalPointOrNan)
+TEST(Seitenzahlen, NoReviewedPageShowsADecimalPointNanOrAnUngroupedFigure)
 {
     const std::filesystem::path quelle(SOURCE_DIR);
     const char* const ordner[] = {"envelo/blaetter/tests/golden", "envelo/blaetter/tests", "certdesk/energieausweis/tests/daten",
@@ -55,8 +69,9 @@ TEST(Seitenzahlen, NoReviewedPageShowsADecimalPointOrNan)
             std::ifstream datei(e.path());
             std::string zeile;
             for (int n = 1; std::getline(datei, zeile); ++n)
-                for (const std::string& b : Zahlbefunde(Logtext(zeile)))
-                    befunde.push_back(std::string(o) + "/" + e.path().filename().string() + ":" + std::to_string(n) + ": \"" + b +
+                for (const auto& liste : {Zahlbefunde(Logtext(zeile)), zahlenpruefung::Gruppenbefunde(Logtext(zeile))})
+                    for (const std::string& b : liste)
+                        befunde.push_back(std::string(o) + "/" + e.path().filename().string() + ":" + std::to_string(n) + ": \"" + b +
                                       "\" in \"" + std::string(Logtext(zeile)) + "\"");
         }
     }

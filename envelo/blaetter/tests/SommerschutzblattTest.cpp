@@ -30,6 +30,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -131,18 +133,40 @@ protected:
         EXPECT_NE(W[spaeter], nullptr);
         return *W[spaeter];
     }
-    // The cells one page function writes for the room on the shown page.
-    TZellen Zellen(bool spaeter, TSeite seite, TSWRaum* raum)
+    // One page function drawn for the room on the shown page.
+    void Malen(TRecordingDC& dc, bool spaeter, TSeite seite, TSWRaum* raum)
     {
         TDatenWindow& w = Blatt(spaeter);
         w.AktBlock = TBlock();
         w.AktBlock.Rechteck = w.AktBlock.Inhalt = TRect(w.Druckbereich.left, 100, w.Druckbereich.right, 100);
         w.AktBlock.Seite = w.Text->SichtbareSeite + 1;
-        TRecordingDC dc;
         (w.*seite)(dc, raum, 1);
+    }
+    // The cells one page function writes for the room on the shown page.
+    TZellen Zellen(bool spaeter, TSeite seite, TSWRaum* raum)
+    {
+        TDatenWindow& w = Blatt(spaeter);
+        TRecordingDC dc;
+        Malen(dc, spaeter, seite, raum);
         TZellen z;
+        // A label with symbols is drawn in pieces: each piece goes to the cell it stands in,
+        // written back in the sheet's notation (an index after "_", a letter of the Symbol
+        // face as its word), so that a cell reads as the sheet's source writes it.
+        std::map<std::pair<int, int>, std::vector<const gdi::TRecord*>> stuecke;
         for (const auto& rec : dc.Records()) {
-            if (rec.Prim.Kind != TKind::Text || !rec.Prim.Text.FromDrawText) continue;
+            if (rec.Prim.Kind != TKind::Text) continue;
+            if (!rec.Prim.Text.FromDrawText) {
+                const TPoint& p = rec.Prim.Text.Reference;
+                const int mitte = p.y + rec.Prim.Text.Extent.cy / 2;
+                for (int i = 0; i < w.AnzahlZeilen; ++i)
+                    for (int c = 0; c < 8; ++c) {
+                        const TRect& r = w.ZelleAn(i, c);
+                        if (r.IsEmpty() || p.x < r.left || p.x >= r.right || mitte < r.top || mitte >= r.bottom) continue;
+                        if (r.top == w.ZeileY[static_cast<size_t>(i)] && r.left == w.SpalteX[static_cast<size_t>(c)])
+                            stuecke[{i, c}].push_back(&rec);
+                    }
+                continue;
+            }
             const TRect& r = rec.Prim.Text.DrawTextRect;
             int zeile = -1, spalte = -1;
             for (int i = 0; i < w.AnzahlZeilen; ++i)
@@ -151,7 +175,26 @@ protected:
                 if (w.SpalteX[static_cast<size_t>(i)] == r.left) spalte = i;
             z[{zeile, spalte}] = rec.Prim.Text.Raw;
         }
+        for (const auto& [zelle, teile] : stuecke) {
+            int groesste = 0;
+            for (const gdi::TRecord* x : teile) groesste = std::max(groesste, std::abs(x->State.Font.GetLogFont().lfHeight));
+            std::string t;
+            for (const gdi::TRecord* x : teile) {
+                const LOGFONT& f = x->State.Font.GetLogFont();
+                if (std::string(f.lfFaceName) == "Symbol") t += Wort(x->Prim.Text.Raw);
+                else t += (std::abs(f.lfHeight) < groesste ? "_" : "") + x->Prim.Text.Raw;
+            }
+            z[zelle] = t;
+        }
         return z;
+    }
+    // A character of the Symbol face as the sheet's source writes it.
+    static std::string Wort(const std::string& zeichen)
+    {
+        static const std::map<std::string, std::string> woerter = {
+            {"\xA3", "<="}, {"\xB3", ">="}, {"S", "Sum "}, {"D", "Delta "}, {"F", "Phi"}, {"q", "Theta"}, {"Y", "Psi"}};
+        const auto it = woerter.find(zeichen);
+        return it == woerter.end() ? "<" + zeichen + ">" : it->second;
     }
     static std::string In(const TZellen& z, int zeile, int spalte)
     {
@@ -235,12 +278,12 @@ TEST_F(TSommerschutzblattTest, TheBuildUpShowsTheSupplementsOfTheRoomCalculation
         for (size_t i = 0; i < f.zuschlaege.size(); ++i)
             EXPECT_EQ(In(z, 4 + static_cast<int>(i), 5), f.zuschlaege[i]) << "row " << 4 + i;
         const int summe = spaeter ? 10 : 11;
-        EXPECT_EQ(In(z, summe, 0), " Summe = S_max ");
+        EXPECT_EQ(In(z, summe, 0), " Summe = S_max"); // a label with symbols: its trailing blank draws nothing
         EXPECT_EQ(In(z, summe, 5), f.summe);
         EXPECT_EQ(In(z, f.labelZeile, 2), f.label);
         const char* basis = f.ausgabe == DIN2001 ? " 0,180 " : f.ausgabe == DIN2003 ? "--" : "0,120";
         EXPECT_EQ(In(z, 2, 5), basis);
-        EXPECT_EQ(In(z, 1, 0), f.ausgabe == DIN2003 ? " Sonneneintrags-H\xF6" "chstwert S_zul " : " Sonneneintrags-H\xF6" "chstwert S_max ");
+        EXPECT_EQ(In(z, 1, 0), f.ausgabe == DIN2003 ? " Sonneneintrags-H\xF6" "chstwert S_zul" : " Sonneneintrags-H\xF6" "chstwert S_max");
         // Condition and verdict follow the room's S and fulfilled flag.
         const bool ueber = r.S > r.S_zul;
         ASSERT_EQ(r.Erfuellt, ueber ? 0 : 1);
@@ -271,6 +314,38 @@ TEST_F(TSommerschutzblattTest, TheConditionComparesSAndTheVerdictFollowsTheFlag)
         const TZellen z = Zellen(spaeter, Smax(spaeter), &r);
         EXPECT_EQ(In(z, zeile, 0), " Bedingung S <= " + name + " ist nicht erf\xFCllt, da 0,126 > 0,125");
         EXPECT_NE(In(z, zeile + 2, 0).find("sind nicht erf\xFCllt"), std::string::npos);
+    }
+}
+
+// The symbols are drawn as the proof's window pages draw them: "<=" as the relation sign of the
+// Symbol face, the sum as its sigma, indices lowered in a smaller size; no "_" or "<=" is printed.
+TEST_F(TSommerschutzblattTest, SymbolsAreDrawnAsSymbols)
+{
+    for (bool spaeter : {false, true}) {
+        SCOPED_TRACE(spaeter);
+        TSWRaum& r = Raum(spaeter, {{2.0}});
+        int zeichen = 0, sigma = 0, tief = 0;
+        for (TSeite seite : {Smax(spaeter), Tabelle(spaeter)}) {
+            TRecordingDC dc;
+            Malen(dc, spaeter, seite, &r);
+            int gross = 0;
+            for (const auto& rec : dc.Records())
+                if (rec.Prim.Kind == TKind::Text) gross = std::max(gross, std::abs(rec.State.Font.GetLogFont().lfHeight));
+            for (const auto& rec : dc.Records()) {
+                if (rec.Prim.Kind != TKind::Text) continue;
+                const std::string& t = rec.Prim.Text.Raw;
+                const LOGFONT& f = rec.State.Font.GetLogFont();
+                EXPECT_EQ(t.find("<="), std::string::npos) << t;
+                EXPECT_EQ(t.find('_'), std::string::npos) << t;
+                const bool symbol = std::string(f.lfFaceName) == "Symbol";
+                zeichen += symbol && t == "\xA3";
+                sigma += symbol && t == "S";
+                tief += !symbol && (t == "max" || t == "zul" || t == "w") && std::abs(f.lfHeight) < gross;
+            }
+        }
+        EXPECT_GE(zeichen, 2); // the condition "S <= S_max" and its figures' comparison
+        EXPECT_EQ(sigma, 1);   // the sum of S
+        EXPECT_GE(tief, 3);
     }
 }
 
@@ -337,8 +412,8 @@ TEST_F(TSommerschutzblattTest, TheWindowTableGrowsByTwoRowsPerWindow)
         EXPECT_EQ(In(z, f.summe, 4), f.fenster ? "8,00 m\xB2 " : "0,00 m\xB2 ");
         const std::string s = f.fenster == 0 ? "0,000" : QVR_format("%4.3lf", r.S);
         EXPECT_EQ(In(z, f.s, 0),
-                  (f.spaeter ? " Sonneneintragskennwert S = Summe(A_w * g * F_C) / A_G = "
-                             : " Sonneneintragskennwert S = Summe(A_w * g * F_C) * (F_F / 0,7) / A_HF = ") + s);
+                  (f.spaeter ? " Sonneneintragskennwert S = Sum (A_w * g * F_C) / A_G = "
+                             : " Sonneneintragskennwert S = Sum (A_w * g * F_C) * (F_F / 0,7) / A_HF = ") + s);
         if (f.fenster) {
             EXPECT_EQ(In(z, f.summe - 1, 0), " Sonnenschutzvorrichtung: Ohne Sonnenschutzvorrichtungen");
             EXPECT_EQ(In(z, f.summe - 2, 7), f.spaeter ? "0,600 " : "0,420 ");
@@ -364,8 +439,8 @@ TEST_F(TSommerschutzblattTest, WindowRowsAndAreasPrintAsEntered)
                                                 "0,80 ", "2,50 m\xB2 ", "0,60 ", "1,00 ", "1,200 "};
     for (int c = 0; c < 8; ++c) EXPECT_EQ(In(z, 6, c), zeile2001[static_cast<size_t>(c)]) << c;
     EXPECT_EQ(In(z, 4, 3), " Abminderungs- ");
-    EXPECT_EQ(In(z, 5, 3), " Faktor F_F ");
-    EXPECT_EQ(In(z, 5, 7), " F_C*F_F ");
+    EXPECT_EQ(In(z, 5, 3), " Faktor F_F");
+    EXPECT_EQ(In(z, 5, 7), " F_C*F_F");
 
     static const char* const namen[] = {" S\xFC" "d ", " S\xFC" "d-Ost ", " S\xFC" "d-West ", " Ost ", " West ",
                                         " Nord-West ", " Nord-Ost ", " Nord ", " Horizontal ", " Unten Au\xDF" "enluft "};
@@ -385,7 +460,7 @@ TEST_F(TSommerschutzblattTest, WindowRowsAndAreasPrintAsEntered)
     EXPECT_EQ(In(z, 11, 3), " ja ");
     EXPECT_EQ(In(z, 11, 2), "30,00\xB0 ");
     EXPECT_EQ(In(z, 11, 7), "1,000 ");
-    EXPECT_EQ(In(z, 1, 0), " Nettogrundfl\xE4" "che A_G ");
+    EXPECT_EQ(In(z, 1, 0), " Nettogrundfl\xE4" "che A_G");
     EXPECT_EQ(In(z, 2, 0), "10,00 m\xB2 ");
     EXPECT_EQ(In(z, 2, 2), "-1,00 m\xB2 (Brutto: 1,00 m\xB2)");
     EXPECT_EQ(In(z, 2, 4), "1,00 m\xB2 (Brutto: 5,00 m\xB2)");

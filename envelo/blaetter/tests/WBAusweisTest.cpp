@@ -32,6 +32,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -437,7 +438,9 @@ TEST_F(TWBAusweisTest, TheLowTemperatureBoxesShowAVAndTheFillLineWhereNoBalanceE
     // The balance clears its transmission series at low indoor temperatures: no 0.00.
     EXPECT_TRUE(Fuelllinie(dc, " =", true));
     EXPECT_FALSE(Hat(dc, std::string(17, ' ') + "0,00"));
-    EXPECT_TRUE(Hat(dc, wbausweis::TabelleFehlt));
+    // The maximum's table is missing: its cell shows the fill text and the box one note.
+    EXPECT_TRUE(Hat(dc, "   --"));
+    EXPECT_EQ(Anzahl(dc, wbausweis::HoechstwerteFehlen), 1);
     EXPECT_TRUE(Hat(dc, Utf8ToCp1252("I. Jahres-Transmissionwärmebedarf")));
 
     // V = 0: only the fill line in the A/V field.
@@ -477,7 +480,9 @@ TEST_F(TWBAusweisTest, TheSimplifiedProofShowsAsterisksWithoutAVolume)
     t.Bereich.bottom = 1260 + 91;
     w->JahresHeizwaermebedarfVereinfachtZeichnen(t, mit);
     EXPECT_TRUE(Hat(mit, "  0,25"));
-    EXPECT_EQ(Anzahl(mit, wbausweis::TabelleFehlt), 2);
+    EXPECT_EQ(Anzahl(mit, "  --"), 2);
+    EXPECT_EQ(Anzahl(mit, wbausweis::HoechstwerteFehlen), 1);
+    EXPECT_EQ(Anzahl(mit, wbausweis::TabelleFehlt), 0); // never in a value's cell
     t.Drucken = 0;
 }
 
@@ -677,7 +682,8 @@ TEST_F(TWBAusweisTest, TheMissingTableNoteAndTheAreaParagraphsIndexKeepClearOfRu
     Malen(*w, mass);
     const std::vector<gdi::TRecord> vereinfacht = Seite(*w, 1);
     int notizen = 0;
-    for (const gdi::TRecord* n : texte(vereinfacht, "Tab. fehlt")) {
+    // The windows' fill text where their table is missing, and the table's one note.
+    for (const gdi::TRecord* n : texte(vereinfacht, wbausweis::NichtBerechnet)) {
         const layout::TKasten k = tinte(*n);
         for (const gdi::TRecord& l : vereinfacht) {
             if (l.Prim.Kind != gdi::TKind::LineTo) continue;
@@ -785,6 +791,18 @@ TEST_F(TWBAusweisTest, TheSampleProjectsFiguresAndTableRowsAreItsComputation)
                 q = q || hat(z, "  " + zahl(*qH));
             }
             EXPECT_TRUE(a && ve && avGefunden && q) << A << " " << Ve << " " << zahl(*av) << " " << zahl(*qH);
+            // Section II's boxes add up to its heating demand: under "Nutzbare interne
+            // Wärmegewinne" the usable gains, not the gross ones.
+            const int j = V->Jahreswertindex == 13 ? 13 : 12;
+            ASSERT_GT(std::fabs(V->Q_i[j] - V->Q_i_genutzt[j]), 1.0);
+            EXPECT_NEAR(V->Q_T[j] + V->Q_V[j] - V->Q_i_genutzt[j] - V->Q_S[j], V->Q_h[j], 1.0);
+            bool genutzt = false, brutto = false;
+            for (const auto& z : zeilen) {
+                genutzt = genutzt || hat(z, wbausweis::Zahl("  ", V->Q_i_genutzt[j]));
+                brutto = brutto || hat(z, wbausweis::Zahl("  ", V->Q_i[j]));
+            }
+            EXPECT_TRUE(genutzt) << wbausweis::Zahl("  ", V->Q_i_genutzt[j]);
+            EXPECT_FALSE(brutto) << wbausweis::Zahl("  ", V->Q_i[j]);
             const auto g = wbausweis::GruppenBilden(*V, wbausweis::TTabelle::Flaechen);
             for (const auto& liste : g.Bauteile)
                 for (const TPBauteil* p : liste)
@@ -796,7 +814,16 @@ TEST_F(TWBAusweisTest, TheSampleProjectsFiguresAndTableRowsAreItsComputation)
             const auto g = wbausweis::GruppenBilden(*V, wbausweis::TTabelle::UWerte);
             for (const auto& liste : g.Bauteile)
                 for (const TPBauteil* p : liste) reihe(p->Name, {zahl(p->RBauteil->k_Wert) + "  "});
-            for (const TPFenster* f : wbausweis::Fensterzeilen(g)) reihe(f->Name, {zahl(wbausweis::Fensterflaeche(*f)) + "  "});
+            for (const TPFenster* f : wbausweis::Fensterzeilen(g)) reihe(f->Name, {zahl(wbausweis::Fensterflaeche(*f)) + "  ", "--  "});
+            // The windows' equivalent U-values are not computed: "--" in each row, one note for the
+            // table (a line of the printout; the paints of two pages may both reach it).
+            int hinweise = 0, fehlt = 0;
+            for (const auto& z : zeilen) {
+                hinweise += hat(z, wbausweis::GewinnkoeffizientenFehlen);
+                fehlt += hat(z, wbausweis::TabelleFehlt);
+            }
+            EXPECT_EQ(hinweise, 1);
+            EXPECT_EQ(fehlt, 0);
         }
         size_t bauteile = 0;
         for (const TPBauteil* p : V->PBauteile) bauteile += p->RBauteil && p->RBauteil->Bauteilart != BauteilartGebaeudetrennwand;

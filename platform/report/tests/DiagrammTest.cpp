@@ -125,3 +125,26 @@ TEST(Diagramm, TheValueAxisReachesTheNextStepBeyondTheValues)
         EXPECT_NEAR(achse.Schritt, f.Schritt, 1e-9);
     }
 }
+
+// The value labels take the sheets' number form: whole digits grouped by the thousands
+// character the document is given, none where it is given none.
+TEST(Diagramm, TheValueLabelsGroupTheirThousands)
+{
+    App();
+    for (const char tausender : {'.', '\0'}) {
+        TBerichtDokument d;
+        d.OpenDoc();
+        ASSERT_TRUE(d.InitCharts());
+        TBerichtDiagrammDaten* daten = d.ChartDataCreate(2, 1);
+        d.ChartDataAddValue(daten, 0, 68000);
+        d.ChartDataAddValue(daten, 1, -1500);
+        if (!tausender) d.SetChartThousandsSeparator(0);
+        ASSERT_TRUE(d.Chart(230, 1400, 1882, 2390, daten, 5));
+        TRecordingDC dc(TSize(2100, 2970));
+        d.SeiteZeichnen(dc, 1, TRect(0, 0, 2100, 2970));
+        const auto& r = dc.Records();
+        EXPECT_TRUE(HatText(r, tausender ? "70.000" : "70000")) << tausender;
+        EXPECT_TRUE(HatText(r, tausender ? "-10.000" : "-10000")) << tausender;
+        EXPECT_FALSE(HatText(r, tausender ? "70000" : "70.000")) << tausender;
+    }
+}

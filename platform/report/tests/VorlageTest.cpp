@@ -1,12 +1,15 @@
 #include "BerichtTestHilfen.h"
 
+#include "report/TBerichtDokument.h"
 #include "report/TBerichtVorlage.h"
 
 #include "support/TestDateien.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <variant>
+#include <vector>
 
 using namespace berichttest;
 
@@ -94,4 +97,38 @@ TEST(Vorlage, AFileThatIsNoTemplateIsRefusedNamingTheFileAndTheCause)
     // Blanks, comments and processing instructions after it are no content.
     Schreiben(ordner.Datei("gut.tpl"), "<vorlage/>\n  <!-- Ende -->\n<?stil a?>\n");
     EXPECT_TRUE(TBerichtVorlage::Laden(ordner.Datei("gut.tpl"), fehler)) << fehler;
+}
+
+// A template's fixed texts write their symbols as the proof's pages do: "A_N" with its index
+// lowered in a smaller size, centred as the whole line; a field's text (what the user typed)
+// stands as it is, underscore and all.
+TEST(Vorlage, FixedTextsDrawTheirSymbolsAndFieldsTheirTextAsItStands)
+{
+    App();
+    TTempOrdner ordner;
+    const std::string pfad = ordner.Datei("formel.tpl");
+    Schreiben(pfad, "<vorlage><text x=\"100\" y=\"100\" x2=\"900\" y2=\"150\" ausrichtung=\"mitte\">"
+                    "Geb\xC3\xA4udenutzfl\xC3\xA4" "che (A_N)</text>"
+                    "<feld quelle=\"T\" name=\"F\" x=\"100\" y=\"200\" x2=\"900\" y2=\"250\">Haus_1</feld></vorlage>");
+    TBerichtDokument d;
+    d.OpenDoc();
+    TBerichtVorlage* v = d.LoadTemplate(pfad);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(d.DumpTemplate(v));
+    TRecordingDC dc(TSize(2100, 2970));
+    d.SeiteZeichnen(dc, 1, TRect(0, 0, 2100, 2970));
+    std::vector<const gdi::TRecord*> t;
+    for (const auto& r : dc.Records())
+        if (r.Prim.Kind == gdi::TKind::Text) t.push_back(&r);
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0]->Prim.Text.Raw, "Geb\xE4udenutzfl\xE4" "che (A");
+    EXPECT_EQ(t[1]->Prim.Text.Raw, "N");
+    EXPECT_EQ(t[2]->Prim.Text.Raw, ")");
+    EXPECT_EQ(t[3]->Prim.Text.Raw, "Haus_1");
+    const auto hoehe = [](const gdi::TRecord* r) { return std::abs(r->State.Font.GetLogFont().lfHeight); };
+    EXPECT_LT(hoehe(t[1]), hoehe(t[0]));
+    EXPECT_GT(t[1]->Prim.Text.Reference.y, t[0]->Prim.Text.Reference.y); // lowered
+    // Centred as one line: as far from the left edge as its end from the right.
+    const int links = t[0]->Prim.Text.Reference.x, rechts = t[2]->Prim.Text.Reference.x + t[2]->Prim.Text.Extent.cx;
+    EXPECT_LE(std::abs((links - 100) - (900 - rechts)), 2);
 }
