@@ -36,8 +36,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -181,6 +183,32 @@ TEST_F(TProjektfenster, TheSettingsWizardShowsTheSampleHousesGas)
     });
     Dialog().CmProjekteinstellungen();
     EXPECT_EQ(traeger, "1 Erdgas");
+}
+
+// The sample house switched to the existing-building procedure in the settings wizard: its
+// factor is not computed, and the window's list names the table it lacks.
+TEST_F(TProjektfenster, TheExistingBuildingProcedureNamesItsMissingTableInTheWindow)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    Dialoge->Dialog([&](TWindow& w) {
+        auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_VERFAHREN)->GetWidget());
+        ASSERT_NE(verfahren, nullptr);
+        verfahren->setFocus();
+        while (verfahren->currentIndex() != 3)
+            QTest::keyClick(verfahren, verfahren->currentIndex() < 3 ? Qt::Key_Down : Qt::Key_Up);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialog().CmProjekteinstellungen();
+    ProcessPendingEvents();
+    const TProjekt& v = *Zustand().Projekt()->AktVariante;
+    ASSERT_EQ(v.Anlagenverfahren, 3);
+    EXPECT_FALSE(std::isfinite(v.e_P[v.GueltigerVerfahrensindex()]));
+    EXPECT_EQ(Dialog().Paneltexte[IDC_T_ZUSATZANFORDERUNG], "F\xfcr den Nachweis fehlt:");
+    const std::vector<std::string>& liste = Dialog().Anforderungen;
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [](const std::string& a) {
+        return a.rfind("Normtabelle ohne Werte (DIN V 4701-10:2003-08, Anhang C, Tabelle C.3-1): \"C3_1\"", 0) == 0;
+    })) << ::testing::PrintToString(liste) << ::testing::PrintToString(BoxTexte());
 }
 
 // "Fenster" > "Alle schlie\xDFen" closes every child, the project window with the project
