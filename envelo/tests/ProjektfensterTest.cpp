@@ -18,6 +18,7 @@
 
 #include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
+#include "normtables/TMeteorologischeDaten.h"
 #include "model/THuellErgebnis.h"
 #include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
@@ -209,6 +210,63 @@ TEST_F(TProjektfenster, TheExistingBuildingProcedureNamesItsMissingTableInTheWin
     EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [](const std::string& a) {
         return a.rfind("Normtabelle ohne Werte (DIN V 4701-10:2003-08, Anhang C, Tabelle C.3-1): \"C3_1\"", 0) == 0;
     })) << ::testing::PrintToString(liste) << ::testing::PrintToString(BoxTexte());
+}
+
+// The simplified heating-period procedure ticked in the settings wizard needs no irradiance
+// table: with a radiation data set that does not ship, closing the wizard says nothing of it.
+// Choosing an existing building's component replacement on the same page rules the procedure
+// out at once: its box is no longer offered, and the message on closing says why the monthly
+// balance's data are asked for.
+TEST_F(TProjektfenster, TheSimplifiedProcedureTickedAsksForNoRadiationData)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    const auto klick = [](TWindow& w, int id) {
+        QWidget* b = w.ChildWithId(id)->GetWidget();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(8, b->width() / 2), b->height() / 2));
+    };
+    const auto strahlung = [&] {
+        std::vector<std::string> t;
+        for (const std::string& b : BoxTexte())
+            if (b.find("Strahlungswerte") != std::string::npos) t.push_back(b);
+        return t;
+    };
+    Boxen.clear();
+    Antworten({IDNO}); // the climate of the components stays
+    Dialoge->Dialog([&](TWindow& w) {
+        ASSERT_TRUE(w.ChildWithId(guidesteps::IDC_PJ_VEREINFACHT)->IsWindowEnabled());
+        if (!w.IsDlgButtonChecked(guidesteps::IDC_PJ_VEREINFACHT)) klick(w, guidesteps::IDC_PJ_VEREINFACHT);
+        ASSERT_TRUE(w.IsDlgButtonChecked(guidesteps::IDC_PJ_VEREINFACHT));
+        w.SetDlgItemText(guidesteps::IDC_PJ_STRAHLUNG, "98");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialog().CmProjekteinstellungen();
+    ProcessPendingEvents();
+    EXPECT_EQ(Zustand().Projekt()->AktVariante->Verfahrensindex, 1);
+    EXPECT_EQ(strahlung(), std::vector<std::string>{});
+
+    Boxen.clear();
+    std::string beschriftung;
+    bool frei = true;
+    Dialoge->Dialog([&](TWindow& w) {
+        ASSERT_TRUE(w.IsDlgButtonChecked(guidesteps::IDC_PJ_VEREINFACHT));
+        klick(w, guidesteps::IDC_PJ_BESTAND);
+        klick(w, guidesteps::IDC_PJ_BESTANDSART);
+        frei = w.ChildWithId(guidesteps::IDC_PJ_VEREINFACHT)->IsWindowEnabled();
+        beschriftung = w.GetDlgItemText(guidesteps::IDC_PJ_VEREINFACHT);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialog().CmProjekteinstellungen();
+    ProcessPendingEvents();
+    EXPECT_FALSE(frei);
+    EXPECT_EQ(beschriftung, "Vereinfachtes Heizperiodenverfahren (f\xFCr diese Variante nicht zul\xE4ssig)");
+    const std::vector<std::string> t = strahlung();
+    ASSERT_EQ(t.size(), 1u) << ::testing::PrintToString(BoxTexte());
+    EXPECT_EQ(t[0].rfind("Das gew\xC3\xA4hlte vereinfachte Heizperiodenverfahren ist f\xC3\xBCr diese Variante nicht "
+                         "zul\xC3\xA4ssig; sie wird nach dem Monatsbilanzverfahren berechnet. F\xC3\xBCr das "
+                         "Monatsbilanzverfahren fehlen in den Klimadaten die Strahlungswerte (Datensatz 98).", 0),
+              0u)
+        << t[0];
 }
 
 // "Fenster" > "Alle schlie\xDFen" closes every child, the project window with the project
