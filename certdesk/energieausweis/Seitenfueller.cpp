@@ -177,6 +177,28 @@ void Verbrauchszeile(TAusweisFelder& v, const TVerbrauchausweisDaten& d, const T
     for (int c = 0; c < 9; ++c) v.SetFieldAsString("E" + std::to_string(zeile) + std::to_string(c + 1), spalte[c]);
 }
 
+// The note under page 3's consumption table naming the periods without a climate factor.
+std::string KlimafaktorHinweis(const TVerbrauchausweisDaten& d, const TAusweisFormular& f)
+{
+    if (!f.PeriodenOhneKlimafaktor) return {};
+    const int perioden = std::clamp(d.AnzahlPerioden, 0, 10);
+    std::string liste;
+    int n = 0;
+    for (int i : f.PeriodenOhneKlimafaktor()) {
+        if (i < 0 || i >= perioden) continue;
+        if (n++) liste += ", ";
+        liste += DatumText(d.Perioden[2][i], d.Perioden[1][i], d.Perioden[0][i]) + " - " +
+                 DatumText(d.Perioden[5][i], d.Perioden[4][i], d.Perioden[3][i]);
+    }
+    if (n == 0) return {};
+    const std::string eins = Zahltext("%3.2lf", 1.0);
+    if (n == 1)
+        return "F\xfcr den Abrechnungszeitraum " + liste + " wurde kein Klimafaktor gefunden; er ist ohne "
+               "Witterungsbereinigung mit dem Klimafaktor " + eins + " angesetzt.";
+    return "F\xfcr die Abrechnungszeitr\xe4ume " + liste + " wurden keine Klimafaktoren gefunden; sie sind ohne "
+           "Witterungsbereinigung mit dem Klimafaktor " + eins + " angesetzt.";
+}
+
 } // namespace
 
 void AllgemeineFelderFuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d)
@@ -287,6 +309,7 @@ void Seite3Fuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, const TAu
     v.SetFieldAsString("VaufGesBlatt", n > 4 ? WeitereDaten : "");
     for (int r = 1; r <= 4; ++r) Verbrauchszeile(v, d, e, f, r, r - 1, n);
     v.SetFieldAsString("Durchschnitt", Zahltext("%3.2lf", e.Verbrauchskennwert));
+    v.SetFieldAsString("KlimafaktorHinweis", KlimafaktorHinweis(d, f));
 }
 
 void SeiteNW3Fuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, const TAusweisFormular& f)
@@ -300,6 +323,7 @@ void SeiteNW3Fuellen(TAusweisFelder& v, const TVerbrauchausweisDaten& d, const T
     v.SetFieldAsString("VaufGesBlatt", n > 3 ? WeitereDaten : "");
     for (int r = 1; r <= 3; ++r) Verbrauchszeile(v, d, e, f, r, r - 1, n);
     v.SetFieldAsString("Durchschnitt", Zahltext("%3.2lf", e.Verbrauchskennwert));
+    v.SetFieldAsString("KlimafaktorHinweis", KlimafaktorHinweis(d, f));
     const int strom = std::clamp(d.AnzahlStromperioden, 0, 10);
     for (int p = 0; p < std::min(strom, 3); ++p) {
         if (!Stromperiode(d, p)) continue;

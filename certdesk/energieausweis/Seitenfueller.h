@@ -25,6 +25,9 @@ struct TAusweisFormular {
     // The consumption calculation into the record's results, before page 3 (none: the results
     // as the record holds them).
     std::function<void()> VerbrauchBerechnen;
+    // The record's billing periods (0 to 9) whose climate factor the factor data lack and that
+    // stand at 1,00, without weather correction: page 3 names them (none: no note).
+    std::function<std::vector<int>()> PeriodenOhneKlimafaktor;
 };
 
 // Where a filler writes its fields.

@@ -28,6 +28,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -1587,6 +1588,20 @@ std::optional<double> TFormVerbrauchausweis::KlimafaktorNachschlagen(const TDatu
     return KlimafaktorLesen(KlimafaktorPLZ(verzeichnis, beginn, cxMaskEditPLZ->GetCaption()));
 }
 
+std::vector<int> TFormVerbrauchausweis::PeriodenOhneKlimafaktor() const
+{
+    std::vector<int> ohne;
+    if (!Daten) return ohne;
+    const TVerbrauchausweisDaten& d = *Daten;
+    const int station = Stationsindex();
+    // A factor typed in its place is the user's own and needs no note.
+    for (int i = 0; i < AnzahlPeriodenGueltig(d); ++i) {
+        const TDatum beginn{d.Perioden[0][i], d.Perioden[1][i], d.Perioden[2][i]};
+        if (std::abs(d.Klimafaktor[i] - 1.0) < 0.005 && !KlimafaktorNachschlagen(beginn, station)) ohne.push_back(i);
+    }
+    return ohne;
+}
+
 bool TFormVerbrauchausweis::PeriodenbeginnFragen(TBandedTableView& g, int bisSpalte, int jahre, TDatum& beginn)
 {
     std::vector<TDatum> enden;
@@ -1886,6 +1901,7 @@ TAusweisFormular TFormVerbrauchausweis::Ausweisformular()
     f.Traegername = [](int zeile) { return zeile >= 0 && zeile < 40 ? Traegername()[static_cast<size_t>(zeile)] : std::string(); };
     f.FormularAuslesen = [this] { FormularAuslesen(); };
     f.VerbrauchBerechnen = [this] { VerbrauchBerechnen(); };
+    f.PeriodenOhneKlimafaktor = [this] { return PeriodenOhneKlimafaktor(); };
     return f;
 }
 

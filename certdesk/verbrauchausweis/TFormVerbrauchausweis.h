@@ -233,6 +233,8 @@ private:
     // form's postcode; none when the data lack it.
     std::optional<double> KlimafaktorNachschlagen(const TDatum& beginn, int station) const;
     int Stationsindex() const;
+    // The periods of the record whose factor the data lack and that stand at 1,00.
+    std::vector<int> PeriodenOhneKlimafaktor() const;
     // The start of the first new period, as the user confirmed it in the date dialog.
     bool PeriodenbeginnFragen(TBandedTableView& g, int bisSpalte, int jahre, TDatum& beginn);
     // Marks each period of the heating or electricity table that shares a day with another.

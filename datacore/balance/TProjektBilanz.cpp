@@ -209,7 +209,13 @@ void TEnergiebilanz::KlimadatenMelden()
     if (fehlen && !v.BilanzZusatz.KlimadatenFehlen) {
         const TMeteorologischeDaten* k = v.Klimadaten.get();
         const bool strahlung = k && k->StrahlungVorhanden, temperatur = k && k->TemperaturVorhanden;
-        std::string text = "F\xfcr das Monatsbilanzverfahren fehlen in den Klimadaten ";
+        std::string text;
+        // A simplified procedure chosen that the variant cannot take is named first, so that the
+        // monthly balance's data are not asked for without a reason.
+        if (v.VereinfachtesVerfahrenGewuenscht && !v.VereinfachtesVerfahrenMoeglich)
+            text = "Das gew\xe4hlte vereinfachte Heizperiodenverfahren ist f\xfcr diese Variante nicht zul\xe4ssig; "
+                   "sie wird nach dem Monatsbilanzverfahren berechnet. ";
+        text += "F\xfcr das Monatsbilanzverfahren fehlen in den Klimadaten ";
         if (!k) text += "die Strahlungs- und Temperaturwerte";
         else if (!strahlung && !temperatur)
             text += "die Strahlungswerte (Datensatz " + std::to_string(k->Strahlungsdatensatz) +

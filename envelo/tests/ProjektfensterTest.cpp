@@ -18,6 +18,7 @@
 
 #include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
+#include "normtables/TMeteorologischeDaten.h"
 #include "model/THuellErgebnis.h"
 #include "model/TNachweiswahl.h"
 #include "model/TPFenster.h"
@@ -36,8 +37,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -181,6 +184,89 @@ TEST_F(TProjektfenster, TheSettingsWizardShowsTheSampleHousesGas)
     });
     Dialog().CmProjekteinstellungen();
     EXPECT_EQ(traeger, "1 Erdgas");
+}
+
+// The sample house switched to the existing-building procedure in the settings wizard: its
+// factor is not computed, and the window's list names the table it lacks.
+TEST_F(TProjektfenster, TheExistingBuildingProcedureNamesItsMissingTableInTheWindow)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    Dialoge->Dialog([&](TWindow& w) {
+        auto* verfahren = qobject_cast<QComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_VERFAHREN)->GetWidget());
+        ASSERT_NE(verfahren, nullptr);
+        verfahren->setFocus();
+        while (verfahren->currentIndex() != 3)
+            QTest::keyClick(verfahren, verfahren->currentIndex() < 3 ? Qt::Key_Down : Qt::Key_Up);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialog().CmProjekteinstellungen();
+    ProcessPendingEvents();
+    const TProjekt& v = *Zustand().Projekt()->AktVariante;
+    ASSERT_EQ(v.Anlagenverfahren, 3);
+    EXPECT_FALSE(std::isfinite(v.e_P[v.GueltigerVerfahrensindex()]));
+    EXPECT_EQ(Dialog().Paneltexte[IDC_T_ZUSATZANFORDERUNG], "F\xfcr den Nachweis fehlt:");
+    const std::vector<std::string>& liste = Dialog().Anforderungen;
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [](const std::string& a) {
+        return a.rfind("Normtabelle ohne Werte (DIN V 4701-10:2003-08, Anhang C, Tabelle C.3-1): \"C3_1\"", 0) == 0;
+    })) << ::testing::PrintToString(liste) << ::testing::PrintToString(BoxTexte());
+}
+
+// The simplified heating-period procedure ticked in the settings wizard needs no irradiance
+// table: with a radiation data set that does not ship, closing the wizard says nothing of it.
+// Choosing an existing building's component replacement on the same page rules the procedure
+// out at once: its box is no longer offered, and the message on closing says why the monthly
+// balance's data are asked for.
+TEST_F(TProjektfenster, TheSimplifiedProcedureTickedAsksForNoRadiationData)
+{
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    const auto klick = [](TWindow& w, int id) {
+        QWidget* b = w.ChildWithId(id)->GetWidget();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(8, b->width() / 2), b->height() / 2));
+    };
+    const auto strahlung = [&] {
+        std::vector<std::string> t;
+        for (const std::string& b : BoxTexte())
+            if (b.find("Strahlungswerte") != std::string::npos) t.push_back(b);
+        return t;
+    };
+    Boxen.clear();
+    Antworten({IDNO}); // the climate of the components stays
+    Dialoge->Dialog([&](TWindow& w) {
+        ASSERT_TRUE(w.ChildWithId(guidesteps::IDC_PJ_VEREINFACHT)->IsWindowEnabled());
+        if (!w.IsDlgButtonChecked(guidesteps::IDC_PJ_VEREINFACHT)) klick(w, guidesteps::IDC_PJ_VEREINFACHT);
+        ASSERT_TRUE(w.IsDlgButtonChecked(guidesteps::IDC_PJ_VEREINFACHT));
+        w.SetDlgItemText(guidesteps::IDC_PJ_STRAHLUNG, "98");
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialog().CmProjekteinstellungen();
+    ProcessPendingEvents();
+    EXPECT_EQ(Zustand().Projekt()->AktVariante->Verfahrensindex, 1);
+    EXPECT_EQ(strahlung(), std::vector<std::string>{});
+
+    Boxen.clear();
+    std::string beschriftung;
+    bool frei = true;
+    Dialoge->Dialog([&](TWindow& w) {
+        ASSERT_TRUE(w.IsDlgButtonChecked(guidesteps::IDC_PJ_VEREINFACHT));
+        klick(w, guidesteps::IDC_PJ_BESTAND);
+        klick(w, guidesteps::IDC_PJ_BESTANDSART);
+        frei = w.ChildWithId(guidesteps::IDC_PJ_VEREINFACHT)->IsWindowEnabled();
+        beschriftung = w.GetDlgItemText(guidesteps::IDC_PJ_VEREINFACHT);
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialog().CmProjekteinstellungen();
+    ProcessPendingEvents();
+    EXPECT_FALSE(frei);
+    EXPECT_EQ(beschriftung, "Vereinfachtes Heizperiodenverfahren (f\xFCr diese Variante nicht zul\xE4ssig)");
+    const std::vector<std::string> t = strahlung();
+    ASSERT_EQ(t.size(), 1u) << ::testing::PrintToString(BoxTexte());
+    EXPECT_EQ(t[0].rfind("Das gew\xC3\xA4hlte vereinfachte Heizperiodenverfahren ist f\xC3\xBCr diese Variante nicht "
+                         "zul\xC3\xA4ssig; sie wird nach dem Monatsbilanzverfahren berechnet. F\xC3\xBCr das "
+                         "Monatsbilanzverfahren fehlen in den Klimadaten die Strahlungswerte (Datensatz 98).", 0),
+              0u)
+        << t[0];
 }
 
 // "Fenster" > "Alle schlie\xDFen" closes every child, the project window with the project

@@ -174,8 +174,6 @@ private:
         Zeigen(IDC_PJ_PROZENT_QP, Daten.Prozent_QP, 2);
         Zeigen(IDC_PJ_PROZENT_HT, Daten.Prozent_HT, 2);
         Setzen(IDC_PJ_VEREINFACHT, Daten.VereinfachtesVerfahrenGewuenscht != 0);
-        if (!Daten.VereinfachtesVerfahrenMoeglich)
-            SetDlgItemText(IDC_PJ_VEREINFACHT, "Vereinfachtes Heizperiodenverfahren (f\xFCr diese Variante nicht zul\xE4ssig)");
         // Climate: the moisture-proof climate (thaw period) and the data sets.
         SetDlgItemText(IDC_PJ_KLIMANAME, Feldtext(Daten.KlimaName).c_str());
         Zeigen(IDC_PJ_THETA_I, Daten.KlimaWerte[0], 2);
@@ -245,8 +243,13 @@ private:
         for (int i = 0; i < 4; ++i) frei(IDC_PJ_BESTANDSART + i, bestand);
         for (int i = 0; i < 7; ++i) frei(IDC_PJ_STUFE + i, !bestand);
         frei(IDC_PJ_NUTZUNGTEXT, Gesetzt(IDC_PJ_NUTZUNG + 2));
-        // The caller says whether the variant may take the simplified procedure.
-        frei(IDC_PJ_VEREINFACHT, Daten.VereinfachtesVerfahrenMoeglich != 0);
+        // The caller says whether the variant may take the simplified procedure; the building
+        // kind, use and temperature chosen on these pages can rule it out at once, so that a
+        // ticked box never stands for a procedure the balance will not take.
+        const bool vereinfacht = VereinfachtZulaessig();
+        frei(IDC_PJ_VEREINFACHT, vereinfacht);
+        SetDlgItemText(IDC_PJ_VEREINFACHT, vereinfacht ? "&Vereinfachtes Heizperiodenverfahren statt Monatsbilanzverfahren"
+                                                       : "Vereinfachtes Heizperiodenverfahren (f\xFCr diese Variante nicht zul\xE4ssig)");
         frei(IDC_PJ_H_WB1, Gesetzt(IDC_PJ_WB + 3));
         frei(IDC_PJ_H_WB2, Gesetzt(IDC_PJ_WB + 4));
         frei(IDC_PJ_WRG, !Gesetzt(IDC_PJ_LUEFTUNG));
@@ -681,6 +684,15 @@ private:
 
     TComboBox* Liste(int id) const { return dynamic_cast<TComboBox*>(ChildWithId(id)); }
     // The entry chosen in a list of codes, or -1.
+    // Whether the simplified procedure can apply with the choices on the pages as they stand:
+    // an existing building with its component replacement (no check of the whole building),
+    // a use other than living or a low inside temperature rule it out.
+    bool VereinfachtZulaessig() const
+    {
+        if (!Daten.VereinfachtesVerfahrenMoeglich) return false;
+        const bool bauteilweise = Gesetzt(IDC_PJ_BESTAND) && Gewaehlt(IDC_PJ_BESTANDSART, 4) == 0 && !Daten.AVePruefung;
+        return !bauteilweise && Gewaehlt(IDC_PJ_NUTZUNG, 3) <= 0 && Gewaehlt(IDC_PJ_TEMPERATUR, 3) != 1;
+    }
     int Gewaehlt(int id) const
     {
         const TComboBox* c = Liste(id);

@@ -149,8 +149,9 @@
   <rahmen x="1780" y="1665" x2="2000" y2="1725" stift="2"/>
   <feld x="1788" y="1671" x2="1992" y2="1725" quelle="Energieausweis" name="Durchschnitt" groesse="7" fett="1" ausrichtung="rechts"></feld>
   <feld x="100" y="1735" x2="1500" y2="1780" quelle="Energieausweis" name="VaufGesBlatt" groesse="8" kursiv="1"></feld>
-  <text x="100" y="1815" x2="1900" y2="1860" groesse="9" fett="1">Erläuterungen zum Verfahren</text>
-  <text x="100" y="1865" x2="1900" y2="2015" groesse="8">Das Verfahren zur Ermittlung von Energieverbrauchskennwerten ist durch die Energieeinsparverordnung vorgegeben. Die Werte sind spezifische Werte pro Quadratmeter Gebäudenutzfläche (A_N) nach der Energieeinsparverordnung. Der tatsächliche Verbrauch einer Nutzungseinheit kann wegen des Nutzerverhaltens vom angegebenen Energieverbrauchskennwert abweichen.</text>
+  <feld x="100" y="1785" x2="2000" y2="1905" quelle="Energieausweis" name="KlimafaktorHinweis" groesse="8"></feld>
+  <text x="100" y="1935" x2="1900" y2="1980" groesse="9" fett="1">Erläuterungen zum Verfahren</text>
+  <text x="100" y="1985" x2="1900" y2="2135" groesse="8">Das Verfahren zur Ermittlung von Energieverbrauchskennwerten ist durch die Energieeinsparverordnung vorgegeben. Die Werte sind spezifische Werte pro Quadratmeter Gebäudenutzfläche (A_N) nach der Energieeinsparverordnung. Der tatsächliche Verbrauch einer Nutzungseinheit kann wegen des Nutzerverhaltens vom angegebenen Energieverbrauchskennwert abweichen.</text>
   <linie x="100" y="2850" x2="2000" y2="2850" stift="1"/>
   <feld x="100" y="2860" x2="2000" y2="2900" quelle="Energieausweis" name="QVRCopyright" groesse="7" farbe="#606060"></feld>
 </vorlage>

@@ -136,40 +136,41 @@
   <rahmen x="1780" y="2180" x2="2000" y2="2240" stift="2"/>
   <feld x="1788" y="2186" x2="1992" y2="2240" quelle="Energieausweis" name="Durchschnitt" groesse="7" fett="1" ausrichtung="rechts"></feld>
   <feld x="100" y="2245" x2="1500" y2="2285" quelle="Energieausweis" name="VaufGesBlatt" groesse="8" kursiv="1"></feld>
-  <text x="100" y="2295" x2="1900" y2="2340" groesse="9" fett="1">Verbrauchserfassung - Strom</text>
-  <rahmen x="100" y="2345" x2="500" y2="2405" stift="2" fuellung="#e8eef4"/>
-  <text x="105" y="2353" x2="495" y2="2405" groesse="7" fett="1" ausrichtung="mitte">Zeitraum von</text>
-  <rahmen x="500" y="2345" x2="900" y2="2405" stift="2" fuellung="#e8eef4"/>
-  <text x="505" y="2353" x2="895" y2="2405" groesse="7" fett="1" ausrichtung="mitte">bis</text>
-  <rahmen x="900" y="2345" x2="1300" y2="2405" stift="2" fuellung="#e8eef4"/>
-  <text x="905" y="2353" x2="1295" y2="2405" groesse="7" fett="1" ausrichtung="mitte">Stromverbrauch [kWh]</text>
-  <rahmen x="100" y="2405" x2="500" y2="2457" stift="1"/>
-  <feld x="108" y="2411" x2="492" y2="2457" quelle="Energieausweis" name="S11" groesse="7" ausrichtung="mitte"></feld>
-  <rahmen x="500" y="2405" x2="900" y2="2457" stift="1"/>
-  <feld x="508" y="2411" x2="892" y2="2457" quelle="Energieausweis" name="S12" groesse="7" ausrichtung="mitte"></feld>
-  <rahmen x="900" y="2405" x2="1300" y2="2457" stift="1"/>
-  <feld x="908" y="2411" x2="1292" y2="2457" quelle="Energieausweis" name="S13" groesse="7" ausrichtung="rechts"></feld>
-  <rahmen x="100" y="2457" x2="500" y2="2509" stift="1"/>
-  <feld x="108" y="2463" x2="492" y2="2509" quelle="Energieausweis" name="S21" groesse="7" ausrichtung="mitte"></feld>
-  <rahmen x="500" y="2457" x2="900" y2="2509" stift="1"/>
-  <feld x="508" y="2463" x2="892" y2="2509" quelle="Energieausweis" name="S22" groesse="7" ausrichtung="mitte"></feld>
-  <rahmen x="900" y="2457" x2="1300" y2="2509" stift="1"/>
-  <feld x="908" y="2463" x2="1292" y2="2509" quelle="Energieausweis" name="S23" groesse="7" ausrichtung="rechts"></feld>
-  <rahmen x="100" y="2509" x2="500" y2="2561" stift="1"/>
-  <feld x="108" y="2515" x2="492" y2="2561" quelle="Energieausweis" name="S31" groesse="7" ausrichtung="mitte"></feld>
-  <rahmen x="500" y="2509" x2="900" y2="2561" stift="1"/>
-  <feld x="508" y="2515" x2="892" y2="2561" quelle="Energieausweis" name="S32" groesse="7" ausrichtung="mitte"></feld>
-  <rahmen x="900" y="2509" x2="1300" y2="2561" stift="1"/>
-  <feld x="908" y="2515" x2="1292" y2="2561" quelle="Energieausweis" name="S33" groesse="7" ausrichtung="rechts"></feld>
-  <text x="1320" y="2509" x2="1700" y2="2561" groesse="7" fett="1">Durchschnitt [kWh/(m²a)]</text>
-  <feld x="1700" y="2509" x2="1900" y2="2561" quelle="Energieausweis" name="SDurchschnitt" groesse="7" fett="1" ausrichtung="rechts"></feld>
-  <text x="100" y="2581" x2="700" y2="2626" groesse="8" fett="1">Gebäudenutzung</text>
-  <feld x="700" y="2581" x2="2000" y2="2626" quelle="Energieausweis" name="Gebaeudekategorie" groesse="8"></feld>
-  <text x="100" y="2631" x2="700" y2="2676" groesse="8" fett="1">Sonderzone(n)</text>
-  <feld x="700" y="2631" x2="1130" y2="2676" quelle="Energieausweis" name="Sonderzone1" groesse="7"></feld>
-  <feld x="1140" y="2631" x2="1570" y2="2676" quelle="Energieausweis" name="Sonderzone2" groesse="7"></feld>
-  <feld x="1580" y="2631" x2="2010" y2="2676" quelle="Energieausweis" name="Sonderzone3" groesse="7"></feld>
-  <text x="100" y="2691" x2="1900" y2="2781" groesse="7">* Vergleichswerte der Gebäudekategorie nach den Bekanntmachungen zur EnEV. Die Werte sind spezifische Werte pro Quadratmeter Nettogrundfläche; der tatsächliche Verbrauch hängt auch vom Nutzerverhalten ab.</text>
+  <feld x="100" y="2285" x2="2000" y2="2355" quelle="Energieausweis" name="KlimafaktorHinweis" groesse="7"></feld>
+  <text x="100" y="2365" x2="1900" y2="2410" groesse="9" fett="1">Verbrauchserfassung - Strom</text>
+  <rahmen x="100" y="2415" x2="500" y2="2475" stift="2" fuellung="#e8eef4"/>
+  <text x="105" y="2423" x2="495" y2="2475" groesse="7" fett="1" ausrichtung="mitte">Zeitraum von</text>
+  <rahmen x="500" y="2415" x2="900" y2="2475" stift="2" fuellung="#e8eef4"/>
+  <text x="505" y="2423" x2="895" y2="2475" groesse="7" fett="1" ausrichtung="mitte">bis</text>
+  <rahmen x="900" y="2415" x2="1300" y2="2475" stift="2" fuellung="#e8eef4"/>
+  <text x="905" y="2423" x2="1295" y2="2475" groesse="7" fett="1" ausrichtung="mitte">Stromverbrauch [kWh]</text>
+  <rahmen x="100" y="2475" x2="500" y2="2527" stift="1"/>
+  <feld x="108" y="2481" x2="492" y2="2527" quelle="Energieausweis" name="S11" groesse="7" ausrichtung="mitte"></feld>
+  <rahmen x="500" y="2475" x2="900" y2="2527" stift="1"/>
+  <feld x="508" y="2481" x2="892" y2="2527" quelle="Energieausweis" name="S12" groesse="7" ausrichtung="mitte"></feld>
+  <rahmen x="900" y="2475" x2="1300" y2="2527" stift="1"/>
+  <feld x="908" y="2481" x2="1292" y2="2527" quelle="Energieausweis" name="S13" groesse="7" ausrichtung="rechts"></feld>
+  <rahmen x="100" y="2527" x2="500" y2="2579" stift="1"/>
+  <feld x="108" y="2533" x2="492" y2="2579" quelle="Energieausweis" name="S21" groesse="7" ausrichtung="mitte"></feld>
+  <rahmen x="500" y="2527" x2="900" y2="2579" stift="1"/>
+  <feld x="508" y="2533" x2="892" y2="2579" quelle="Energieausweis" name="S22" groesse="7" ausrichtung="mitte"></feld>
+  <rahmen x="900" y="2527" x2="1300" y2="2579" stift="1"/>
+  <feld x="908" y="2533" x2="1292" y2="2579" quelle="Energieausweis" name="S23" groesse="7" ausrichtung="rechts"></feld>
+  <rahmen x="100" y="2579" x2="500" y2="2631" stift="1"/>
+  <feld x="108" y="2585" x2="492" y2="2631" quelle="Energieausweis" name="S31" groesse="7" ausrichtung="mitte"></feld>
+  <rahmen x="500" y="2579" x2="900" y2="2631" stift="1"/>
+  <feld x="508" y="2585" x2="892" y2="2631" quelle="Energieausweis" name="S32" groesse="7" ausrichtung="mitte"></feld>
+  <rahmen x="900" y="2579" x2="1300" y2="2631" stift="1"/>
+  <feld x="908" y="2585" x2="1292" y2="2631" quelle="Energieausweis" name="S33" groesse="7" ausrichtung="rechts"></feld>
+  <text x="1320" y="2579" x2="1700" y2="2631" groesse="7" fett="1">Durchschnitt [kWh/(m²a)]</text>
+  <feld x="1700" y="2579" x2="1900" y2="2631" quelle="Energieausweis" name="SDurchschnitt" groesse="7" fett="1" ausrichtung="rechts"></feld>
+  <text x="100" y="2651" x2="700" y2="2696" groesse="8" fett="1">Gebäudenutzung</text>
+  <feld x="700" y="2651" x2="2000" y2="2696" quelle="Energieausweis" name="Gebaeudekategorie" groesse="8"></feld>
+  <text x="100" y="2701" x2="700" y2="2746" groesse="8" fett="1">Sonderzone(n)</text>
+  <feld x="700" y="2701" x2="1130" y2="2746" quelle="Energieausweis" name="Sonderzone1" groesse="7"></feld>
+  <feld x="1140" y="2701" x2="1570" y2="2746" quelle="Energieausweis" name="Sonderzone2" groesse="7"></feld>
+  <feld x="1580" y="2701" x2="2010" y2="2746" quelle="Energieausweis" name="Sonderzone3" groesse="7"></feld>
+  <text x="100" y="2751" x2="1900" y2="2841" groesse="7">* Vergleichswerte der Gebäudekategorie nach den Bekanntmachungen zur EnEV. Die Werte sind spezifische Werte pro Quadratmeter Nettogrundfläche; der tatsächliche Verbrauch hängt auch vom Nutzerverhalten ab.</text>
   <linie x="100" y="2850" x2="2000" y2="2850" stift="1"/>
   <feld x="100" y="2860" x2="2000" y2="2900" quelle="Energieausweis" name="QVRCopyright" groesse="7" farbe="#606060"></feld>
 </vorlage>

@@ -308,7 +308,9 @@ def seite3(nw):
         s.text(100, y, 1900, y + 45, "Verbrauchserfassung - Heizung und Warmwasser", groesse=9, fett=1)
         y = verbrauchstabelle(s, y + 55, 4)
         s.feld("VaufGesBlatt", 100, y + 10, 1500, y + 55, groesse=8, kursiv=1)
-        y += 90
+        # The periods without a climate factor (taken at 1,00), across the page.
+        s.feld("KlimafaktorHinweis", 100, y + 60, 2000, y + 180, groesse=8)
+        y += 210
     else:
         skala_vergleich(s, 740, "Heizenergieverbrauchskennwert (einschließlich Warmwasser)")
         skala_vergleich(s, 1260, "Stromverbrauchskennwert")
@@ -324,7 +326,8 @@ def seite3(nw):
         s.text(100, y, 1900, y + 45, "Verbrauchserfassung - Heizung und Warmwasser", groesse=9, fett=1)
         y = verbrauchstabelle(s, y + 50, 3)
         s.feld("VaufGesBlatt", 100, y + 5, 1500, y + 45, groesse=8, kursiv=1)
-        y += 55
+        s.feld("KlimafaktorHinweis", 100, y + 45, 2000, y + 115, groesse=7)
+        y += 125
         s.text(100, y, 1900, y + 45, "Verbrauchserfassung - Strom", groesse=9, fett=1)
         y = stromtabelle(s, y + 50, lambda r, c: "S%d%d" % (r, c), range(1, 4), "SDurchschnitt")
         y += 20
@@ -333,7 +336,7 @@ def seite3(nw):
         s.text(100, y + 50, 700, y + 95, "Sonderzone(n)", groesse=8, fett=1)
         for i in range(3):
             s.feld("Sonderzone%d" % (i + 1), 700 + i * 440, y + 50, 1130 + i * 440, y + 95, groesse=7)
-        y += 110
+        y += 100
     if nw:
         s.text(100, y, 1900, y + 90, "* Vergleichswerte der Gebäudekategorie nach den Bekanntmachungen zur EnEV. Die "
                "Werte sind spezifische Werte pro Quadratmeter Nettogrundfläche; der tatsächliche Verbrauch hängt auch "

@@ -438,3 +438,56 @@ TEST(Druck, PreviewPrinterAndPdfFile)
     EXPECT_TRUE(druck.Ansicht(*d, Druckformular(true)));
     EXPECT_EQ(titel, "Seitenansicht Energieausweis");
 }
+
+// Ten periods without a climate factor, the longest note: named in one note under page 3's
+// consumption table, whole, over nothing else, on both building kinds; without the form's
+// answer there is no note.
+TEST(Druck, PeriodsWithoutAClimateFactorAreNamedUnderTheConsumptionTable)
+{
+    App();
+    for (const bool wohnen : {true, false}) {
+        SCOPED_TRACE(wohnen);
+        auto d = Verbrauchsausweis(wohnen);
+        d->AnzahlPerioden = 10;
+        for (int i = 0; i < 10; ++i) {
+            d->Perioden[0][i] = static_cast<int16_t>(1998 + i), d->Perioden[1][i] = 1, d->Perioden[2][i] = 1;
+            d->Perioden[3][i] = static_cast<int16_t>(1998 + i), d->Perioden[4][i] = 12, d->Perioden[5][i] = 31;
+            d->Klimafaktor[i] = 1.0;
+        }
+        d->CBSeite[0] = d->CBSeite[1] = d->CBSeite[3] = 0;
+        d->CBAushang = d->CBEmpfehlungen = 0;
+        TAusweisFormular f = Druckformular(wohnen);
+        f.PeriodenOhneKlimafaktor = [] { return std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1}; };
+        TEnergieausweisDruck druck;
+        TScriptedMessageBoxes boxen({IDOK, IDOK, IDOK});
+        ASSERT_TRUE(druck.EnergieausweisErstellen(*d, f));
+        const TBerichtDokument& doc = druck.Dokument();
+        TRecordingDC dc(TSize(2100, 2970));
+        doc.SeiteZeichnen(dc, 1, TRect(0, 0, 2100, 2970));
+        std::string text;
+        for (const gdi::TRecord& r : dc.Records())
+            if (r.Prim.Kind == gdi::TKind::Text) text += r.Prim.Text.Utf8 + " ";
+        std::string liste;
+        for (int j = 1998; j <= 2007; ++j)
+            liste += (j > 1998 ? ", 01.01." : "01.01.") + std::to_string(j) + " - 31.12." + std::to_string(j);
+        const std::string hinweis = "F\xC3\xBCr die Abrechnungszeitr\xC3\xA4ume " + liste +
+                                    " wurden keine Klimafaktoren gefunden; sie sind ohne Witterungsbereinigung mit dem "
+                                    "Klimafaktor 1,00 angesetzt.";
+        std::string zusammen; // the note's lines as the page wraps them, joined
+        for (const gdi::TRecord& r : dc.Records())
+            if (r.Prim.Kind == gdi::TKind::Text && hinweis.find(r.Prim.Text.Utf8) != std::string::npos &&
+                r.Prim.Text.Utf8.size() > 20)
+                zusammen += (zusammen.empty() ? "" : " ") + r.Prim.Text.Utf8;
+        EXPECT_EQ(zusammen, hinweis) << text;
+        for (const layout::TBefund& b : layout::Pruefen(dc.Records(), TRect(0, 0, 2100, 2970)))
+            ADD_FAILURE() << b.Beschreibung();
+        EXPECT_TRUE(doc.SeiteAlsBild(1, 100).save(QString::fromStdString("ausweis_ohne_klimafaktor_" + std::to_string(wohnen) + ".png")));
+        // Every period has its factor: no note.
+        f.PeriodenOhneKlimafaktor = [] { return std::vector<int>{}; };
+        ASSERT_TRUE(druck.EnergieausweisErstellen(*d, f));
+        TRecordingDC ohne(TSize(2100, 2970));
+        druck.Dokument().SeiteZeichnen(ohne, 1, TRect(0, 0, 2100, 2970));
+        for (const gdi::TRecord& r : ohne.Records())
+            if (r.Prim.Kind == gdi::TKind::Text) EXPECT_EQ(r.Prim.Text.Utf8.find("Klimafaktoren gefunden"), std::string::npos);
+    }
+}

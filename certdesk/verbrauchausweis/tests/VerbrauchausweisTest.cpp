@@ -816,3 +816,40 @@ TEST(Verbrauchausweis, ThePdfButtonWritesTheCertificateOfTheFormsValues)
     EXPECT_FALSE(std::filesystem::exists(pdf));
     SetDesktopAufruf(vorher);
 }
+
+// Without factor data the periods at 1,00 are named under page 3's consumption table, in one
+// note; a period whose factor was typed is not.
+TEST(Verbrauchausweis, ThePrintNamesThePeriodsWithoutAClimateFactor)
+{
+    App();
+    QTemporaryDir ordner;
+    const std::string pdf = ordner.filePath("ausweis.pdf").toStdString();
+    std::unique_ptr<TVerbrauchausweisDaten> d = ausweistest::Record();
+    d->VA_N[0] = 151.456;
+    d->RGEnergieausweis = 1;
+    d->AnzahlPerioden = 4;
+    for (int i = 0; i < 4; ++i) {
+        d->Perioden[0][i] = static_cast<int16_t>(2005 + i), d->Perioden[1][i] = 1, d->Perioden[2][i] = 1;
+        d->Perioden[3][i] = static_cast<int16_t>(2005 + i), d->Perioden[4][i] = 12, d->Perioden[5][i] = 31;
+        d->Klimafaktor[i] = i == 2 ? 1.12 : 1.0;
+        d->Korrekturfaktor[i] = 1;
+        d->Verbrauch[i][0] = 2300;
+    }
+    image::SetField(d->PdfDatei, pdf);
+    const TDesktopAufruf vorher = SetDesktopAufruf([](const std::string&) { return true; });
+    TModalHandler h;
+    EXPECT_TRUE(Bestaetigt(*d, [&](TFormVerbrauchausweis& f) {
+        QTest::mouseClick(f.BitBtnpdf->GetWidget(), Qt::LeftButton);
+        ProcessPendingEvents();
+    }, h));
+    SetDesktopAufruf(vorher);
+    const std::string aus = ordner.filePath("ausweis.txt").toStdString();
+    ASSERT_EQ(std::system(("pdftotext -f 3 -l 3 '" + pdf + "' '" + aus + "'").c_str()), 0);
+    std::ifstream in(aus);
+    std::string text;
+    for (std::string wort; in >> wort;) text += (text.empty() ? "" : " ") + wort;
+    const std::string hinweis = "F\xC3\xBCr die Abrechnungszeitr\xC3\xA4ume 01.01.2005 - 31.12.2005, 01.01.2006 - "
+                                "31.12.2006, 01.01.2008 - 31.12.2008 wurden keine Klimafaktoren gefunden; sie sind ohne "
+                                "Witterungsbereinigung mit dem Klimafaktor 1,00 angesetzt.";
+    EXPECT_NE(text.find(hinweis), std::string::npos) << text;
+}
