@@ -78,8 +78,12 @@ int main(int argc, char* argv[])
                   {{QStringLiteral("Gebäudehüllflächen"), QStringLiteral("Kurzname"), QStringLiteral("Typ"), QStringLiteral("Fläche [m²]")},
                    {"Südfassade", "Ostfassade", "Nordfassade", "Westfassade", "Dachraum", "Erdreich"},
                    6}};
+    // The trees' font, as the calculation program sets it on them.
+    QFont baumschrift(QStringLiteral("Liberation Sans"));
+    baumschrift.setPixelSize(10);
     for (const auto& b : baeume) {
         auto* baum = new QTreeWidget;
+        baum->setFont(baumschrift);
         baum->setHeaderLabels(b.Spalten);
         for (int i = 0; i < b.Anzahl; ++i) {
             auto* zeile = new QTreeWidgetItem(baum);
