@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
         maler.end();
         leiste->addAction(QIcon(bild), QString());
     }
-    // The status bar's three panes of the project window's program.
+    // The calculation program's three status-bar panes on a project.
     for (const char* feld : {"Nicht geändert", "Einfamilienhaus", "Projekt: Beispielhaus.pbt"})
         fenster.statusBar()->addWidget(new QLabel(QString::fromUtf8(feld)));
     auto* mdi = new QMdiArea;
