@@ -3,8 +3,6 @@
 #include "win/Codepage1252.h"
 
 #include <cstdint>
-#include <cstring>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -72,47 +70,46 @@ Zerlegung Akzentbuchstabe(unsigned char c)
     }
 }
 
-// A name's comparison units. Each character gives at most two (a ligature or the sharp s);
-// names of up to 64 characters, all a record's name field holds, keep theirs on the stack,
-// as the comparison runs many times in every sort of a library by name.
+// A name's comparison units, read one at a time: each character gives at most two (a ligature
+// or the sharp s). The comparison runs many times in every sort of a library by name, and most
+// names differ in their first units, so the units after the first difference are never made.
 class TEinheiten {
 public:
-    explicit TEinheiten(const char* s)
-    {
-        const size_t laenge = s ? std::strlen(s) : 0;
-        Einheit* e = Kurz;
-        if (2 * laenge > std::size(Kurz)) {
-            Lang.resize(2 * laenge);
-            e = Lang.data();
-        }
-        Daten = e;
-        for (; s && *s; ++s) {
-            const unsigned char c = Cp1252ToLower(static_cast<unsigned char>(*s));
-            if (Ignoriert(c)) continue;
-            if (c >= '0' && c <= '9') { *e++ = {uint16_t(Ziffer + (c - '0')), 0}; continue; }
-            if (c == 0xB9) { *e++ = {uint16_t(Ziffer + 1), Hoch}; continue; }
-            if (c == 0xB2 || c == 0xB3) { *e++ = {uint16_t(Ziffer + (c - 0xB0)), Hoch}; continue; }
-            if (c >= 'a' && c <= 'z') { *e++ = {uint16_t(Buchstabe + (c - 'a')), 0}; continue; }
-            const Zerlegung z = Akzentbuchstabe(c);
-            if (z.basis) {
-                for (const char* b = z.basis; *b; ++b) *e++ = {uint16_t(Buchstabe + (*b - 'a')), z.akzent};
-                continue;
-            }
-            *e++ = {uint16_t(Symbol + c), 0};
-        }
-        Anzahl = static_cast<size_t>(e - Daten);
-    }
-    TEinheiten(const TEinheiten&) = delete;
-    TEinheiten& operator=(const TEinheiten&) = delete;
+    explicit TEinheiten(const char* s) : Rest(s) {}
 
-    size_t size() const { return Anzahl; }
-    const Einheit& operator[](size_t i) const { return Daten[i]; }
+    // The next unit into e; false at the end of the name.
+    bool Naechste(Einheit& e)
+    {
+        if (Offen) {
+            e = Zweite;
+            Offen = false;
+            return true;
+        }
+        for (; Rest && *Rest; ++Rest) {
+            const unsigned char c = Cp1252ToLower(static_cast<unsigned char>(*Rest));
+            if (Ignoriert(c)) continue;
+            ++Rest;
+            if (c >= '0' && c <= '9') e = {uint16_t(Ziffer + (c - '0')), 0};
+            else if (c == 0xB9) e = {uint16_t(Ziffer + 1), Hoch};
+            else if (c == 0xB2 || c == 0xB3) e = {uint16_t(Ziffer + (c - 0xB0)), Hoch};
+            else if (c >= 'a' && c <= 'z') e = {uint16_t(Buchstabe + (c - 'a')), 0};
+            else if (const Zerlegung z = Akzentbuchstabe(c); z.basis) {
+                e = {uint16_t(Buchstabe + (z.basis[0] - 'a')), z.akzent};
+                if (z.basis[1]) {
+                    Zweite = {uint16_t(Buchstabe + (z.basis[1] - 'a')), z.akzent};
+                    Offen = true;
+                }
+            } else
+                e = {uint16_t(Symbol + c), 0};
+            return true;
+        }
+        return false;
+    }
 
 private:
-    Einheit Kurz[128];
-    std::vector<Einheit> Lang;
-    Einheit* Daten = Kurz;
-    size_t Anzahl = 0;
+    const char* Rest;
+    Einheit Zweite{};
+    bool Offen = false;
 };
 
 std::vector<uint16_t> Gefaltet(const char* s)
@@ -131,13 +128,26 @@ template <class T> int Vorzeichen(T a, T b) { return a < b ? -1 : (b < a ? 1 : 0
 
 int lstrcmpiA(const char* a, const char* b)
 {
-    const TEinheiten ea(a), eb(b);
-    const size_t n = ea.size() < eb.size() ? ea.size() : eb.size();
-    for (size_t i = 0; i < n; ++i)
-        if (ea[i].basis != eb[i].basis) return Vorzeichen(ea[i].basis, eb[i].basis);
-    if (ea.size() != eb.size()) return Vorzeichen(ea.size(), eb.size());
-    for (size_t i = 0; i < n; ++i)
-        if (ea[i].akzent != eb[i].akzent) return Vorzeichen(ea[i].akzent, eb[i].akzent);
+    // Level 1; the shorter of two names equal up to its end comes first.
+    {
+        TEinheiten ea(a), eb(b);
+        for (;;) {
+            Einheit x, y;
+            const bool hatA = ea.Naechste(x), hatB = eb.Naechste(y);
+            if (!hatA || !hatB) {
+                if (hatA != hatB) return hatA ? 1 : -1;
+                break;
+            }
+            if (x.basis != y.basis) return Vorzeichen(x.basis, y.basis);
+        }
+    }
+    // Level 2: as many units on both sides now.
+    {
+        TEinheiten ea(a), eb(b);
+        Einheit x, y;
+        while (ea.Naechste(x) && eb.Naechste(y))
+            if (x.akzent != y.akzent) return Vorzeichen(x.akzent, y.akzent);
+    }
     const auto ga = Gefaltet(a), gb = Gefaltet(b);
     if (ga < gb) return -1;
     if (gb < ga) return 1;
