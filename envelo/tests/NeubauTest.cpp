@@ -681,6 +681,11 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
             EXPECT_EQ(urteil.find("nachgewiesen"), std::string::npos);
             EXPECT_EQ(Nachweisurteil(V()), UrteilErfuellt);
         }
+        // The project window states the same verdict (Windows-1252).
+        const std::string fenster = D().GetDlgItemText(IDC_URTEIL);
+        if (qp2 > QP2max) EXPECT_EQ(fenster, "Die Anforderungen der EnEV sind NICHT erf\xfcllt!");
+        else if (!sommerraum) EXPECT_EQ(fenster, "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
+        else EXPECT_EQ(fenster, "Die Anforderungen der EnEV sind erf\xfcllt!");
         // The chapter of the additional requirements.
         EXPECT_NE(text.find(sommerraum ? "Der sommerliche W\xc3\xa4rmeschutz ist erf\xc3\xbcllt nach DIN 4108-2:2003-07"
                                        : "Der sommerliche W\xc3\xa4rmeschutz ist nicht nachgewiesen"),
