@@ -164,6 +164,7 @@ TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
             const double wert = wohnen ? v.QPDoppelStrich[b] : v.QPStrich[b];
             const double grenze = wohnen ? v.QPDoppelStrichMax[0] : v.QPStrichMax;
             if (!std::isfinite(wert) || !std::isfinite(grenze)) {
+                g.QPFehlt = true;
                 std::string was = std::string(name) + ", nicht berechnet";
                 if (v.BilanzZusatz.KlimadatenFehlen && b == 0)
                     was += ": den Klimadaten fehlen Werte f\xfcr das Monatsbilanzverfahren";
@@ -190,10 +191,12 @@ TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
 
     // The summer heat protection: a proof by rooms without a room is missing, not failed.
     if (v.SWZuPruefen) {
-        if (SommerNachweisOhneRaeume(v))
+        if (SommerNachweisOhneRaeume(v)) {
+            g.WeitereFehlen = true;
             fehlt("Sommerlicher W\xe4rmeschutz nicht nachgewiesen: kein Raum definiert (EnEV \xa7" "3 (4))");
-        else if (v.SWErgebnis == NachweisNichtErfuellt)
+        } else if (v.SWErgebnis == NachweisNichtErfuellt) {
             verfehlt("Sommerlicher W\xe4rmeschutz");
+        }
     }
 
     // The further requirements, by their groups.

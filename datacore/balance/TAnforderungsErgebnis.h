@@ -34,6 +34,8 @@ struct TNachweisbegruendung {
     bool QPNichtErfuellt = false;           // the primary-energy check failed on computed figures
     bool HTNichtErfuellt = false;           // the H_T' check failed on computed figures
     bool WeitereNichtErfuellt = false;      // a requirement beyond those two failed
+    bool QPFehlt = false;                   // the primary-energy figures its proof kind checks are not computed
+    bool WeitereFehlen = false;             // a requirement beyond those two is not proved (its input is missing)
 };
 
 struct TAnforderungsErgebnis {

@@ -10,7 +10,11 @@
 // Then the plant, described in the plant editor that the menu opens: a gas condensing boiler,
 // central hot water with circulation and a solar share, rated by the detailed procedure; the
 // proof printed again shows Q_P'', Q_P''max, e_P and the verdict of a computation written out
-// here from the procedure's formulas. Last the same house with an e_P entered (procedure 5).
+// here from the procedure's formulas; without a summer room that proof could not be made.
+// Then the summer heat protection of the living room, entered in the room list with its room
+// and window wizards: the summer sheet printed shows S and the build-up of S_zul of the
+// standard's table, and the proof printed is "erfuellt". Last the same house with an e_P
+// entered (procedure 5) high enough to fail, "nicht erfuellt" with and without its summer room.
 
 #include "Bedienung.h"
 #include "EnveloTestHilfen.h"
@@ -25,6 +29,7 @@
 #include "fenster/TFensterBearbeitenDialog.h"
 #include "fenster/TFensterWindow.h"
 #include "guidesteps/ProjekteinstellungenIds.h"
+#include "guidesteps/SommerAssistentIds.h"
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/TBereichHA.h"
 #include "guidesteps/TBereichTWW.h"
@@ -41,7 +46,11 @@
 #include "project/TProjektDialog.h"
 #include "shell/TProgrammBibliotheken.h"
 #include "shell/TProgrammDatenblaetter.h"
+#include "sommer/SommerIds.h"
+#include "sommer/TSWDialog.h"
+#include "sommer/TSWWindow.h"
 
+#include "balance/TAnforderungsErgebnis.h"
 #include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
 #include "model/TPBauteil.h"
@@ -49,6 +58,8 @@
 #include "model/TProjekt.h"
 #include "model/TRBauteil.h"
 #include "model/TRFenster.h"
+#include "model/TSWFenster.h"
+#include "model/TSWRaum.h"
 #include "owl/Controls.h"
 #include "owl/Printing.h"
 #include "owl/TMDI.h"
@@ -59,6 +70,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -106,6 +118,36 @@ std::string Zahl(double wert, int stellen)
     for (char& c : s)
         if (c == '.') c = ',';
     return s;
+}
+
+// The lines of a PDF's pages as pdftotext lays them out; empty when it cannot read the file.
+std::vector<std::string> PdfZeilen(const std::string& datei)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                          QString::fromStdString(datei), QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    std::vector<std::string> zeilen;
+    for (const QByteArray& z : p.readAllStandardOutput().split('\n')) zeilen.push_back(z.toStdString());
+    return zeilen;
+}
+// A line that holds the parts in their order.
+bool ZeileMitTeilen(const std::vector<std::string>& zeilen, const std::vector<std::string>& teile)
+{
+    for (const std::string& z : zeilen) {
+        size_t ab = 0;
+        bool alle = true;
+        for (const std::string& t : teile) {
+            ab = z.find(t, ab);
+            if (ab == std::string::npos) {
+                alle = false;
+                break;
+            }
+            ab += t.size();
+        }
+        if (alle) return true;
+    }
+    return false;
 }
 
 // The plant editor's page of an area: the row of an input that begins with `anfang` clicked,
@@ -575,35 +617,205 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
         Dialoge->PrintDialog(true, [&](TPrintDialogData& d) { d.OutputFile = datei; });
         n->SendMessage(WM_COMMAND, CM_BLATT_DRUCKEN);
         ProcessPendingEvents();
-        EXPECT_TRUE(PdfZahlbefunde(QString::fromStdString(datei)).empty());
-        return PdfText(QString::fromStdString(datei)).Text.toStdString();
+        const std::string text = PdfText(QString::fromStdString(datei)).Text.toStdString();
+        const std::vector<std::string> befunde = zahlenpruefung::Zahlbefunde(text);
+        EXPECT_TRUE(befunde.empty()) << ::testing::PrintToString(befunde);
+        return text;
     };
-    // The verdict follows from the figures: a requirement not met decides it ("nicht erfuellt",
-    // whatever else is missing); with every requirement met, this house without a summer room
-    // is a proof that could not be made, and the proof says the summer proof is missing.
+    // The verdict follows from the figures, on page 4 of the proof (its table of Q_P'' and
+    // H_T' and the paragraph under it) and in the chapter of the additional requirements: a
+    // requirement not met decides it ("nicht erfuellt", whatever else is missing, which the
+    // paragraph names as not proved); with every requirement met, a house without a summer
+    // room is a proof that could not be made (the summer proof named as missing), and with
+    // its room proved it is "erfuellt".
     const double HT_max = std::clamp(0.3 + 0.15 / r, 0.44, 1.05); // [W/(m2 K)]
     ASSERT_LE(H_T_Strich, HT_max);
-    const auto urteilPruefen = [&](const std::string& text, double qp2) {
+    const std::string erfuellt = "erf\xc3\xbcllt", nichtErfuellt = "nicht erf\xc3\xbcllt";
+    const std::string sommerFehlt = "Sommerlicher W\xc3\xa4rmeschutz nicht nachgewiesen: kein Raum definiert";
+    const auto urteilPruefen = [&](const std::string& gedruckt, double qp2, bool sommerraum) {
+        // The text as read, its lines joined: a sentence may wrap.
+        std::string text = gedruckt;
+        std::replace(text.begin(), text.end(), '\n', ' ');
         const size_t von = text.find("QP/AN [kWh/m\xc2\xb2" "a]");
-        const size_t bis = text.find("Spez. Transmissionsw\xc3\xa4rmeverlust", von);
+        const size_t ht = text.find("Spez. Transmissionsw\xc3\xa4rmeverlust", von);
+        const size_t absatz = text.find("Bemerkungen", ht);
+        const size_t seitenende = text.find('\f', absatz);
         ASSERT_NE(von, std::string::npos);
-        ASSERT_NE(bis, std::string::npos);
-        const std::string zeileQP = text.substr(von, bis - von);
+        ASSERT_NE(ht, std::string::npos);
+        ASSERT_NE(absatz, std::string::npos);
+        ASSERT_NE(seitenende, std::string::npos);
+        const std::string zeileQP = text.substr(von, ht - von), zeileHT = text.substr(ht, absatz - ht);
+        const std::string urteil = text.substr(absatz, seitenende - absatz);
+        SCOPED_TRACE(zeileQP + "\n" + zeileHT + "\n" + urteil);
+        // The rows: the figures as printed, and their verdicts.
+        EXPECT_NE(zeileQP.find(Zahl(qp2, 2)), std::string::npos);
+        EXPECT_NE(zeileQP.find(Zahl(QP2max, 2)), std::string::npos);
+        EXPECT_EQ(zeileQP.find(nichtErfuellt) != std::string::npos, qp2 > QP2max);
+        EXPECT_NE(zeileQP.find(erfuellt), std::string::npos);
+        EXPECT_NE(zeileHT.find(Zahl(H_T_Strich, 2)), std::string::npos);
+        EXPECT_NE(zeileHT.find(Zahl(HT_max, 2)), std::string::npos);
+        EXPECT_EQ(zeileHT.find(nichtErfuellt), std::string::npos);
+        EXPECT_NE(zeileHT.find(erfuellt), std::string::npos);
+        // The paragraph under them follows the rows.
         const bool gefuehrt = text.find("konnte nicht gef\xc3\xbchrt werden") == std::string::npos;
         if (qp2 > QP2max) {
-            EXPECT_NE(zeileQP.find("nicht erf\xc3\xbcllt"), std::string::npos) << zeileQP;
             EXPECT_TRUE(gefuehrt) << "a failed requirement decides the verdict";
-        } else {
-            EXPECT_EQ(zeileQP.find("nicht erf\xc3\xbcllt"), std::string::npos) << zeileQP;
-            EXPECT_NE(zeileQP.find("erf\xc3\xbcllt"), std::string::npos) << zeileQP;
+            EXPECT_NE(urteil.find("Prim\xc3\xa4renergiebedarfs QP ist nicht erf\xc3\xbcllt"), std::string::npos);
+            EXPECT_NE(urteil.find("Transmissionsw\xc3\xa4rmeverlust H'T ist erf\xc3\xbcllt"), std::string::npos);
+            EXPECT_EQ(urteil.find("Nicht nachgewiesen: " + sommerFehlt) != std::string::npos, !sommerraum);
+            // The further requirements are called met only when the summer proof is made.
+            EXPECT_EQ(urteil.find("Diese sind alle erf\xc3\xbcllt") != std::string::npos, sommerraum);
+            EXPECT_EQ(urteil.find("Diese sind nicht alle nachgewiesen") != std::string::npos, !sommerraum);
+            EXPECT_EQ(Nachweisurteil(V()), UrteilNichtErfuellt);
+        } else if (!sommerraum) {
             EXPECT_FALSE(gefuehrt) << "the summer proof is missing";
-            EXPECT_NE(text.find("Der sommerliche W\xc3\xa4rmeschutz ist nicht nachgewiesen"), std::string::npos);
+            EXPECT_NE(urteil.find("Es fehlt: " + sommerFehlt), std::string::npos);
+            EXPECT_EQ(Nachweisurteil(V()), UrteilNichtGefuehrt);
+        } else {
+            EXPECT_TRUE(gefuehrt);
+            EXPECT_NE(urteil.find("QP und die Anforderung an den spezifischen Transmissionsw\xc3\xa4rmeverlust "
+                                  "H'T sind erf\xc3\xbcllt"),
+                      std::string::npos);
+            EXPECT_NE(urteil.find("Diese sind ebenfalls alle erf\xc3\xbcllt"), std::string::npos);
+            EXPECT_EQ(urteil.find(nichtErfuellt), std::string::npos);
+            EXPECT_EQ(urteil.find("nachgewiesen"), std::string::npos);
+            EXPECT_EQ(Nachweisurteil(V()), UrteilErfuellt);
         }
+        // The project window states the same verdict (Windows-1252).
+        const std::string fenster = D().GetDlgItemText(IDC_URTEIL);
+        if (qp2 > QP2max) EXPECT_EQ(fenster, "Die Anforderungen der EnEV sind NICHT erf\xfcllt!");
+        else if (!sommerraum) EXPECT_EQ(fenster, "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
+        else EXPECT_EQ(fenster, "Die Anforderungen der EnEV sind erf\xfcllt!");
+        // The chapter of the additional requirements.
+        EXPECT_NE(text.find(sommerraum ? "Der sommerliche W\xc3\xa4rmeschutz ist erf\xc3\xbcllt nach DIN 4108-2:2003-07"
+                                       : "Der sommerliche W\xc3\xa4rmeschutz ist nicht nachgewiesen"),
+                  std::string::npos);
     };
     std::string gedrucktDetail = nachweisDrucken("NachweisAnlage.pdf");
     for (const std::string& zahl : {Zahl(e_P, 2), Zahl(QP2, 2), Zahl(QP2max, 2)})
         EXPECT_NE(gedrucktDetail.find(zahl), std::string::npos) << zahl << "\n" << gedrucktDetail;
-    urteilPruefen(gedrucktDetail, QP2);
+    urteilPruefen(gedrucktDetail, QP2, false);
+
+    // --- the summer heat protection: the living room with its south window, in the room list ---
+    // The room and its window through their wizards, from the room list's buttons; the
+    // window has an external blind.
+    const double A_G = 32.0, A_AW = 24.0, A_D = 0.0; // [m2]
+    const double A_w = 6.75, g = 0.6, F_C = 0.3;      // [m2], [-], [-]
+    const auto tippen = [](TWindow& w, int id, const std::string& text) {
+        auto* e = qobject_cast<QLineEdit*>(w.ChildWithId(id)->GetWidget());
+        ASSERT_NE(e, nullptr) << id;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromUtf8(text.c_str()));
+    };
+    ASSERT_TRUE(Menuewahl(CM_SOMMER_RAUMLISTE));
+    auto* raumliste = dynamic_cast<TSWWindow*>(Fensterverzeichnis().Raumliste.Fenster);
+    ASSERT_NE(raumliste, nullptr);
+    TSWDialog& sw = *raumliste->Dialog;
+    Dialoge->Dialog([&](TWindow& w) {
+        using namespace guidesteps;
+        auto& as = dynamic_cast<TAssistent&>(w);
+        tippen(w, IDC_SR_NAME, "Wohnen");
+        ASSERT_TRUE(w.IsDlgButtonChecked(IDC_SR_BERECHNET)) << "a room is proved by S";
+        Klicken(w, IDC_WEITER);
+        ASSERT_EQ(as.AktuelleSeite(), 1);
+        tippen(w, IDC_SR_A_G, Zahl(A_G, 0));
+        tippen(w, IDC_SR_A_AW, Zahl(A_AW, 0));
+        tippen(w, IDC_SR_A_D, Zahl(A_D, 0));
+        Klicken(w, IDC_SR_BAUART); // heavy: sand-lime brick
+        if (w.IsDlgButtonChecked(IDC_SR_NACHTLUEFTUNG)) Klicken(w, IDC_SR_NACHTLUEFTUNG);
+        Klicken(w, IDC_WEITER);
+        ASSERT_EQ(as.AktuelleSeite(), 2);
+        Klicken(w, IDC_SR_SONNENSCHUTZ); // no solar-control glazing
+        Klicken(w, IDOK);
+    });
+    QTest::mouseClick(sw.ChildWithId(IDC_SW_NEUER_RAUM)->GetWidget(), Qt::LeftButton);
+    ProcessPendingEvents();
+    EXPECT_EQ(Dialoge->Pending(), 0u);
+    ASSERT_EQ(V().SWRaeume2003.GetItemsInContainer(), 1u) << ::testing::PrintToString(Meldungen());
+    Dialoge->Dialog([&](TWindow& w) {
+        using namespace guidesteps;
+        tippen(w, IDC_SF_NAME, "Terrassenfenster");
+        tippen(w, IDC_SF_G, Zahl(g, 1));
+        tippen(w, IDC_SF_A_W, Zahl(A_w, 2));
+        tippen(w, IDC_SF_SONNENSCHUTZ, "Au\xc3\x9f" "enjalousie");
+        tippen(w, IDC_SF_F_C, Zahl(F_C, 1));
+        Klicken(w, IDOK);
+    });
+    ZeileKlicken(sw.Baum(), sw.ZeileSuchen(V().SWRaeume2003[0]->Nummer, 0), false);
+    ProcessPendingEvents();
+    QTest::mouseClick(sw.ChildWithId(IDC_SW_NEUES_FENSTER)->GetWidget(), Qt::LeftButton);
+    ProcessPendingEvents();
+    EXPECT_EQ(Dialoge->Pending(), 0u);
+    ASSERT_EQ(V().SWFenster2003.GetItemsInContainer(), 1u) << ::testing::PrintToString(Meldungen());
+    EXPECT_TRUE(Meldungen().empty());
+    const TSWFenster& swf = *V().SWFenster2003[0];
+    EXPECT_EQ(swf.Orientierung, 0) << "south";
+    EXPECT_EQ(swf.Neigung, 90.0);
+    // DIN 4108-2:2003-07, 8: S = sum A_w g F_C / A_G against S_zul, the sum of the supplements
+    // of its table 9: the climate region; the heavy construction 0,115 f_gew with
+    // f_gew = (A_W + 0,3 A_AW + 0,1 A_D) / A_G of the net wall and roof; none for night
+    // ventilation, solar-control glazing, tilted or north windows.
+    const TSWRaum& raum = *V().SWRaeume2003[0];
+    const double S = A_w * g * F_C / A_G;
+    const double S_1[3] = {0.04, 0.03, 0.015};
+    ASSERT_TRUE(V().SommerKlimaregion >= 0 && V().SommerKlimaregion <= 2);
+    const double f_gew = (A_w + 0.3 * (A_AW - A_w) + 0.1 * A_D) / A_G;
+    const double S_zul = S_1[V().SommerKlimaregion] + 0.115 * f_gew;
+    ASSERT_LE(S, S_zul);
+    EXPECT_NEAR(raum.S, S, 1e-12);
+    EXPECT_NEAR(raum.f_gew, f_gew, 1e-12);
+    EXPECT_NEAR(raum.S_zul, S_zul, 1e-12);
+    EXPECT_EQ(V().SWErgebnis, NachweisErfuellt);
+    // The room's row in the list.
+    const int raumzeile = sw.ZeileSuchen(raum.Nummer, 0);
+    EXPECT_EQ(sw.Baum()->GetCellText(raumzeile, 1), Zahl(S, 3));
+    EXPECT_EQ(sw.Baum()->GetCellText(raumzeile, 2), Zahl(S_zul, 3));
+    EXPECT_EQ(sw.Baum()->GetCellText(raumzeile, 3), "ja");
+
+    // The summer sheet, from the main menu, printed: its window row and the build-up of S_zul.
+    ASSERT_TRUE(Menuewahl(CM_SOMMER_DATENBLATT));
+    auto* sommerblatt = dynamic_cast<TDatenWindow*>(Fensterverzeichnis().Sommerschutzblatt.Fenster);
+    ASSERT_NE(sommerblatt, nullptr) << ::testing::PrintToString(Meldungen());
+    sommerblatt->UpdateWindow();
+    ProcessPendingEvents();
+    const std::string sommerPdf = Datei("Sommerschutz.pdf");
+    Dialoge->PrintDialog(true, [&](TPrintDialogData& d) { d.OutputFile = sommerPdf; });
+    sommerblatt->SendMessage(WM_COMMAND, CM_BLATT_DRUCKEN);
+    ProcessPendingEvents();
+    {
+        const std::vector<std::string> zeilen = PdfZeilen(sommerPdf);
+        ASSERT_FALSE(zeilen.empty());
+        for (const std::string& z : zeilen) EXPECT_TRUE(zahlenpruefung::Zahlbefunde(z).empty()) << z;
+        const char* regionen[3] = {"Klimaregion A", "Klimaregion B", "Klimaregion C"};
+        const std::vector<std::vector<std::string>> reihen = {
+            {"Nettogrundfl\xc3\xa4" "che A_G", "Au\xc3\x9f" "enwandfl\xc3\xa4" "che A_AW"},
+            {Zahl(A_G, 2) + " m\xc2\xb2", Zahl(A_AW - A_w, 2) + " m\xc2\xb2 (Brutto: " + Zahl(A_AW, 2) + " m\xc2\xb2)"},
+            {"Terrassenfenster", "S\xc3\xbc" "d", "90,00\xc2\xb0", "nein", Zahl(A_w, 2) + " m\xc2\xb2", Zahl(g, 2),
+             Zahl(F_C, 2), Zahl(A_w * g * F_C, 3)},
+            {"Sonnenschutzvorrichtung: Au\xc3\x9f" "enjalousie"},
+            {"Sonneneintragskennwert S = Summe(A_w * g * F_C) / A_G = " + Zahl(S, 3)},
+            {regionen[V().SommerKlimaregion], Zahl(S_1[V().SommerKlimaregion], 3)},
+            {"schwere Bauart (f_gew = " + Zahl(f_gew, 3) + ")", Zahl(0.115 * f_gew, 3)},
+            {"Keine erh\xc3\xb6hte Nachtl\xc3\xbc" "ftung", "0,000"},
+            {"Keine Sonnenschutzverglasung", "0,000"},
+            {"Fensterneigung < 60\xc2\xb0(f_neig = 0,000)", "0,000"},
+            {"Orientierung(f_nord = 0,000)", "0,000"},
+            {"Summe = S_", Zahl(S_zul, 3)},
+            {"Bedingung S <= S_zul ist erf\xc3\xbcllt, da " + Zahl(S, 3) + " <= " + Zahl(S_zul, 3)},
+            {"Die Anforderungen f\xc3\xbcr den Raum 'Wohnen' nach DIN 4108-2:2003-07 sind erf\xc3\xbcllt"},
+        };
+        for (const auto& reihe : reihen)
+            EXPECT_TRUE(ZeileMitTeilen(zeilen, reihe)) << ::testing::PrintToString(reihe) << "\n"
+                                                       << ::testing::PrintToString(zeilen);
+        EXPECT_FALSE(ZeileMitTeilen(zeilen, {nichtErfuellt}));
+    }
+
+    // The proof printed with its summer room: every requirement is met and proved.
+    const std::string gedrucktErfuellt = nachweisDrucken("NachweisErfuellt.pdf");
+    for (const std::string& zahl : {Zahl(e_P, 2), Zahl(QP2, 2), Zahl(QP2max, 2), Zahl(H_T_Strich, 2)})
+        EXPECT_NE(gedrucktErfuellt.find(zahl), std::string::npos) << zahl << "\n" << gedrucktErfuellt;
+    urteilPruefen(gedrucktErfuellt, QP2, true);
 
     // --- the same house with its e_P entered (procedure 5) ---
     // An e_P so high that the primary energy fails its requirement.
@@ -632,7 +844,16 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
     const std::string gedrucktVorgabe = nachweisDrucken("NachweisVorgabe.pdf");
     for (const std::string& zahl : {Zahl(eP_Vorgabe, 2), Zahl(QP2_Vorgabe, 2), Zahl(QP2max, 2)})
         EXPECT_NE(gedrucktVorgabe.find(zahl), std::string::npos) << zahl << "\n" << gedrucktVorgabe;
-    urteilPruefen(gedrucktVorgabe, QP2_Vorgabe);
+    urteilPruefen(gedrucktVorgabe, QP2_Vorgabe, true);
+
+    // --- failed and missing: the summer room deleted from the room list ---
+    Antworten({IDYES});
+    ZeileKlicken(sw.Baum(), sw.ZeileSuchen(raum.Nummer, 0), false);
+    ProcessPendingEvents();
+    QTest::mouseClick(sw.ChildWithId(IDC_SW_LOESCHEN)->GetWidget(), Qt::LeftButton);
+    ProcessPendingEvents();
+    ASSERT_TRUE(V().SWRaeume2003.IsEmpty()) << ::testing::PrintToString(Meldungen());
+    urteilPruefen(nachweisDrucken("NachweisVorgabeOhneSommer.pdf"), QP2_Vorgabe, false);
 }
 
 } // namespace

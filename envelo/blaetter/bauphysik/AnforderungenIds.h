@@ -83,6 +83,12 @@ inline constexpr UINT IDS_AF_QP_NICHT_ZUSATZ_ERFUELLT = 8484;
 inline constexpr UINT IDS_AF_QP_NICHT_ZUSATZ_NICHT = 8485;
 inline constexpr UINT IDS_AF_HT_NICHT_ZUSATZ_ERFUELLT = 8486;
 inline constexpr UINT IDS_AF_HT_NICHT_ZUSATZ_NICHT = 8487;
+// A check failed, nothing further failed, but a further requirement is not proved: Q_P, H'T,
+// both, and H'T of the kinds that check it alone (8495 + both offsets).
+inline constexpr UINT IDS_AF_QP_NICHT_ZUSATZ_OFFEN = 8492;
+inline constexpr UINT IDS_AF_HT_NICHT_ZUSATZ_OFFEN = 8493;
+inline constexpr UINT IDS_AF_NICHTS_ERFUELLT_ZUSATZ_OFFEN = 8494;
+inline constexpr UINT IDS_AF_HT_ALLEIN_ZUSATZ_OFFEN = 8495;
 // The leads of the lists after a verdict: what is missing, what could not be proved.
 inline constexpr UINT IDS_AF_ES_FEHLT = 8488;
 inline constexpr UINT IDS_AF_NICHT_NACHGEWIESEN = 8489;

@@ -175,21 +175,37 @@ std::string Urteil(const TProjekt& v, int art)
     // names the checks of the table above as the table judges them.
     const TNachweisbegruendung g = NachweisBegruendung(v);
     if (g.Urteil == UrteilNichtGefuehrt) return Text(IDS_AF_NICHT_GEFUEHRT) + Aufzaehlung(IDS_AF_ES_FEHLT, g.Fehlt);
-    const bool zusatz = !g.WeitereNichtErfuellt;
+    // The further requirements: one failed, or none failed but one is not proved (then they
+    // are not called met), or all met.
+    const bool zusatz = !g.WeitereNichtErfuellt, offen = zusatz && g.WeitereFehlen;
     std::string text;
-    if (art == 1 || art == 3 || art == 4 || art == 5 || art == 7 || art == 8) {
-        if (!g.HTNichtErfuellt) text = Text(MitAB(v, zusatz ? IDS_AF_HT_ALLES_ERFUELLT : IDS_AF_HT_ZUSATZ_NICHT_ERFUELLT));
-        else text = Text(MitAB(v, zusatz ? IDS_AF_HT_ZUSATZ_ERFUELLT : IDS_AF_HT_NICHTS_ERFUELLT));
+    // A Q_P'' not computed is called neither met nor failed: the paragraph then speaks of H'T
+    // alone, as the kinds that check only H'T.
+    if (art == 1 || art == 3 || art == 4 || art == 5 || art == 7 || art == 8 ||
+        (g.QPFehlt && (art == 0 || art == 2 || art == 6))) {
+        if (!g.HTNichtErfuellt) {
+            text = Text(MitAB(v, zusatz ? IDS_AF_HT_ALLES_ERFUELLT : IDS_AF_HT_ZUSATZ_NICHT_ERFUELLT));
+        } else {
+            text = Text(MitAB(v, offen    ? IDS_AF_HT_ALLEIN_ZUSATZ_OFFEN
+                                 : zusatz ? IDS_AF_HT_ZUSATZ_ERFUELLT
+                                          : IDS_AF_HT_NICHTS_ERFUELLT));
+        }
     } else if (art != 0 && art != 2 && art != 6) {
         text = Text(g.Urteil == UrteilErfuellt ? IDS_AF_ENEV_ERFUELLT : IDS_AF_ENEV_NICHT_ERFUELLT);
     } else if (!g.QPNichtErfuellt && !g.HTNichtErfuellt) {
         text = Text(zusatz ? IDS_AF_ALLES_ERFUELLT : IDS_AF_ZUSATZ_NICHT_ERFUELLT);
     } else if (g.QPNichtErfuellt && g.HTNichtErfuellt) {
-        text = Text(zusatz ? IDS_AF_ZUSATZ_ERFUELLT : IDS_AF_NICHTS_ERFUELLT);
+        text = Text(offen    ? IDS_AF_NICHTS_ERFUELLT_ZUSATZ_OFFEN
+                    : zusatz ? IDS_AF_ZUSATZ_ERFUELLT
+                             : IDS_AF_NICHTS_ERFUELLT);
     } else if (g.QPNichtErfuellt) {
-        text = Text(zusatz ? IDS_AF_QP_NICHT_ZUSATZ_ERFUELLT : IDS_AF_QP_NICHT_ZUSATZ_NICHT);
+        text = Text(offen    ? IDS_AF_QP_NICHT_ZUSATZ_OFFEN
+                    : zusatz ? IDS_AF_QP_NICHT_ZUSATZ_ERFUELLT
+                             : IDS_AF_QP_NICHT_ZUSATZ_NICHT);
     } else {
-        text = Text(zusatz ? IDS_AF_HT_NICHT_ZUSATZ_ERFUELLT : IDS_AF_HT_NICHT_ZUSATZ_NICHT);
+        text = Text(offen    ? IDS_AF_HT_NICHT_ZUSATZ_OFFEN
+                    : zusatz ? IDS_AF_HT_NICHT_ZUSATZ_ERFUELLT
+                             : IDS_AF_HT_NICHT_ZUSATZ_NICHT);
     }
     // What could not be proved beside a failure.
     return text + Aufzaehlung(IDS_AF_NICHT_NACHGEWIESEN, g.Fehlt);
@@ -223,13 +239,13 @@ std::string HTZahl(double wert, int dezimalstellen)
 }
 
 // The verdict of a check whose figures may be missing: a figure that was not computed is
-// judged neither way (the verdict paragraph names it as missing).
+// judged neither way (the verdict paragraph names it as missing). Set off by a blank as the
+// figures beside it, so that the right-aligned word keeps clear of its column's rule.
 std::string Pruefungstext(int zustand, bool ohneAnforderung, bool berechnet)
 {
-    if (zustand == 0 || ohneAnforderung) return Text(IDS_AF_KEINE);
+    if (zustand == 0 || ohneAnforderung) return " " + Text(IDS_AF_KEINE) + " ";
     if (!berechnet) return " -- ";
-    if (zustand == 1) return Text(IDS_AF_ERFUELLT);
-    return Text(IDS_AF_NICHT_ERFUELLT);
+    return " " + Text(zustand == 1 ? IDS_AF_ERFUELLT : IDS_AF_NICHT_ERFUELLT) + " ";
 }
 
 // A symbol with its raised index, both in the font selected, from the point given.

@@ -292,9 +292,9 @@ TEST_F(TAnforderungsseiteTest, TheTablesShowTheFiguresOfTheReportedCalculation)
     EXPECT_EQ(Nach(t, " Energiebedarf", 5),
               (std::vector<std::string>{" ", "vorhanden", "zulässig", "Anforderungen", "Bemerkungen"}));
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
-              (std::vector<std::string>{" ", " 99,33 ", " 120,50 ", "erfüllt"}));
+              (std::vector<std::string>{" ", " 99,33 ", " 120,50 ", " erfüllt "}));
     EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 4),
-              (std::vector<std::string>{" ", " 0,41 ", " 0,60 ", "erfüllt"}));
+              (std::vector<std::string>{" ", " 0,41 ", " 0,60 ", " erfüllt "}));
     EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust", 6).back().rfind("Die Anforderung bezüglich des Primärenergiebedarfs QP", 0), 0u);
 
     // The simplified procedure: the second element of each pair, Qh of the heating period.
@@ -389,7 +389,8 @@ TEST_F(TAnforderungsseiteTest, OtherUsesCoolingAndFiguresNotComputed)
 
 // The verdict paragraph states the one verdict with its reason, and names each check as the
 // table above judges it: a failed check decides "nicht erfüllt" whatever is missing, and
-// what is missing is named beside it.
+// what is missing is named beside it; the further requirements are called met only when
+// none is missing, and a Q_P'' not computed is called neither met nor failed.
 TEST_F(TAnforderungsseiteTest, TheVerdictFollowsTheTableAndNamesWhatFailedOrIsMissing)
 {
     const std::string sommer = W("Sommerlicher Wärmeschutz nicht nachgewiesen: kein Raum definiert (EnEV §3 (4))");
@@ -400,16 +401,26 @@ TEST_F(TAnforderungsseiteTest, TheVerdictFollowsTheTableAndNamesWhatFailedOrIsMi
         const char* qpZeile;
         const char* htZeile;
         std::string urteil;
+        bool qpNichtBerechnet = false;
     } faelle[] = {
-        {"all met", false, false, false, false, "erfüllt", "erfüllt", Text(IDS_AF_ALLES_ERFUELLT)},
-        {"Q_P failed", true, false, false, false, "nicht erfüllt", "erfüllt", Text(IDS_AF_QP_NICHT_ZUSATZ_ERFUELLT)},
-        {"H'T failed, an additional one too", false, true, false, true, "erfüllt", "nicht erfüllt",
+        {"all met", false, false, false, false, " erfüllt ", " erfüllt ", Text(IDS_AF_ALLES_ERFUELLT)},
+        {"Q_P failed", true, false, false, false, " nicht erfüllt ", " erfüllt ",
+         Text(IDS_AF_QP_NICHT_ZUSATZ_ERFUELLT)},
+        {"H'T failed, an additional one too", false, true, false, true, " erfüllt ", " nicht erfüllt ",
          Text(IDS_AF_HT_NICHT_ZUSATZ_NICHT)},
-        {"both failed", true, true, false, false, "nicht erfüllt", "nicht erfüllt", Text(IDS_AF_ZUSATZ_ERFUELLT)},
-        {"summer proof missing", false, false, true, false, "erfüllt", "erfüllt",
+        {"both failed", true, true, false, false, " nicht erfüllt ", " nicht erfüllt ", Text(IDS_AF_ZUSATZ_ERFUELLT)},
+        {"summer proof missing", false, false, true, false, " erfüllt ", " erfüllt ",
          Text(IDS_AF_NICHT_GEFUEHRT) + fehlt(IDS_AF_ES_FEHLT, sommer)},
-        {"Q_P failed, summer proof missing", true, false, true, false, "nicht erfüllt", "erfüllt",
-         Text(IDS_AF_QP_NICHT_ZUSATZ_ERFUELLT) + fehlt(IDS_AF_NICHT_NACHGEWIESEN, sommer)},
+        {"Q_P failed, summer proof missing", true, false, true, false, " nicht erfüllt ", " erfüllt ",
+         Text(IDS_AF_QP_NICHT_ZUSATZ_OFFEN) + fehlt(IDS_AF_NICHT_NACHGEWIESEN, sommer)},
+        {"H'T failed, summer proof missing", false, true, true, false, " erfüllt ", " nicht erfüllt ",
+         Text(IDS_AF_HT_NICHT_ZUSATZ_OFFEN) + fehlt(IDS_AF_NICHT_NACHGEWIESEN, sommer)},
+        {"both failed, summer proof missing", true, true, true, false, " nicht erfüllt ", " nicht erfüllt ",
+         Text(IDS_AF_NICHTS_ERFUELLT_ZUSATZ_OFFEN) + fehlt(IDS_AF_NICHT_NACHGEWIESEN, sommer)},
+        {"H'T failed, Q_P not computed", false, true, false, false, " -- ", " nicht erfüllt ",
+         Text(IDS_AF_HT_ZUSATZ_ERFUELLT + 10000) +
+             fehlt(IDS_AF_NICHT_NACHGEWIESEN, W("Jahres-Primärenergiebedarf QP'', nicht berechnet")),
+         true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -422,6 +433,7 @@ TEST_F(TAnforderungsseiteTest, TheVerdictFollowsTheTableAndNamesWhatFailedOrIsMi
         V->PruefungHT[0] = f.ht ? 2 : 1;
         V->PruefungGesamt[0] = f.qp || f.ht ? 2 : 1;
         if (f.weitere) V->ZaWaermebruecken = 2;
+        if (f.qpNichtBerechnet) V->QPDoppelStrich[0] = std::numeric_limits<double>::quiet_NaN();
         if (f.summerMissing) {
             V->SWZuPruefen = 1;
             V->SWNachweisart = 0;
@@ -435,6 +447,8 @@ TEST_F(TAnforderungsseiteTest, TheVerdictFollowsTheTableAndNamesWhatFailedOrIsMi
         EXPECT_EQ(Urteil(*V, 0), f.urteil);
         // The paragraph never says a check failed that its table row calls met.
         if (!f.ht) EXPECT_EQ(Urteil(*V, 0).find(W("H'T sind nicht erfüllt")), std::string::npos);
+        if (f.qpNichtBerechnet) EXPECT_EQ(Urteil(*V, 0).find(W("QP ist erfüllt")), std::string::npos);
+        if (f.summerMissing) EXPECT_EQ(Urteil(*V, 0).find(W("alle erfüllt")), std::string::npos);
     }
 }
 
@@ -450,14 +464,14 @@ TEST_F(TAnforderungsseiteTest, VerdictsAndTablesByProofKind)
     auto t = Texte();
     EXPECT_FALSE(Hat(t, "Heizwärmebedarf Qh"));
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
-              (std::vector<std::string>{" ", " -- ", " -- ", "keine"}));
+              (std::vector<std::string>{" ", " -- ", " -- ", " keine "}));
     EXPECT_EQ(Urteil(*V, 4), Text(7887));
     // With the plant evaluated all the same the table and the present Q_P return.
     V->Ausweisschalter1 = 1;
     t = Texte();
     EXPECT_TRUE(Hat(t, "Heizwärmebedarf Qh"));
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
-              (std::vector<std::string>{" ", " 99,33 ", " -- ", "keine"}));
+              (std::vector<std::string>{" ", " 99,33 ", " -- ", " keine "}));
     V->PruefungHT[0] = 2;
     V->PruefungGesamt[0] = 2;
     V->ZaWaermebruecken = 2;
@@ -478,9 +492,9 @@ TEST_F(TAnforderungsseiteTest, VerdictsAndTablesByProofKind)
     V->BestandMassnahme = 3;
     t = Texte();
     EXPECT_EQ(Nach(t, " Primärenergiebedarf QP'' = QP/AN [kWh/m²a]", 4),
-              (std::vector<std::string>{" ", " 99,33 ", " -- ", "keine"}));
+              (std::vector<std::string>{" ", " 99,33 ", " -- ", " keine "}));
     EXPECT_EQ(Nach(t, " Spez. Transmissionswärmeverlust H'T [W/(m²K)]", 4),
-              (std::vector<std::string>{" ", " 0,41 ", " -- ", "keine"}));
+              (std::vector<std::string>{" ", " 0,41 ", " -- ", " keine "}));
     EXPECT_EQ(Urteil(*V, 6), "");
 
     // The component procedure: the framed paragraph and the verdict, no tables; the block
