@@ -789,20 +789,20 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
         for (const std::string& z : zeilen) EXPECT_TRUE(zahlenpruefung::Zahlbefunde(z).empty()) << z;
         const char* regionen[3] = {"Klimaregion A", "Klimaregion B", "Klimaregion C"};
         const std::vector<std::vector<std::string>> reihen = {
-            {"Nettogrundfl\xc3\xa4" "che A_G", "Au\xc3\x9f" "enwandfl\xc3\xa4" "che A_AW"},
+            {"Nettogrundfl\xc3\xa4" "che AG", "Au\xc3\x9f" "enwandfl\xc3\xa4" "che AAW"},
             {Zahl(A_G, 2) + " m\xc2\xb2", Zahl(A_AW - A_w, 2) + " m\xc2\xb2 (Brutto: " + Zahl(A_AW, 2) + " m\xc2\xb2)"},
             {"Terrassenfenster", "S\xc3\xbc" "d", "90,00\xc2\xb0", "nein", Zahl(A_w, 2) + " m\xc2\xb2", Zahl(g, 2),
              Zahl(F_C, 2), Zahl(A_w * g * F_C, 3)},
             {"Sonnenschutzvorrichtung: Au\xc3\x9f" "enjalousie"},
-            {"Sonneneintragskennwert S = Summe(A_w * g * F_C) / A_G = " + Zahl(S, 3)},
+            {"Sonneneintragskennwert S = \xce\xa3(Aw * g * FC) / AG = " + Zahl(S, 3)},
             {regionen[V().SommerKlimaregion], Zahl(S_1[V().SommerKlimaregion], 3)},
-            {"schwere Bauart (f_gew = " + Zahl(f_gew, 3) + ")", Zahl(0.115 * f_gew, 3)},
+            {"schwere Bauart (fgew = " + Zahl(f_gew, 3) + ")", Zahl(0.115 * f_gew, 3)},
             {"Keine erh\xc3\xb6hte Nachtl\xc3\xbc" "ftung", "0,000"},
             {"Keine Sonnenschutzverglasung", "0,000"},
-            {"Fensterneigung < 60\xc2\xb0(f_neig = 0,000)", "0,000"},
-            {"Orientierung(f_nord = 0,000)", "0,000"},
-            {"Summe = S_", Zahl(S_zul, 3)},
-            {"Bedingung S <= S_zul ist erf\xc3\xbcllt, da " + Zahl(S, 3) + " <= " + Zahl(S_zul, 3)},
+            {"Fensterneigung < 60\xc2\xb0(fneig = 0,000)", "0,000"},
+            {"Orientierung(fnord = 0,000)", "0,000"},
+            {"Summe = Smax", Zahl(S_zul, 3)},
+            {"Bedingung S \xe2\x89\xa4 Szul ist erf\xc3\xbcllt, da " + Zahl(S, 3) + " \xe2\x89\xa4 " + Zahl(S_zul, 3)},
             {"Die Anforderungen f\xc3\xbcr den Raum 'Wohnen' nach DIN 4108-2:2003-07 sind erf\xc3\xbcllt"},
         };
         for (const auto& reihe : reihen)
