@@ -99,6 +99,13 @@ std::string Zahl(double v) { return zahltext::Format("%3.2lf", v); }
 std::string Ganz(double v) { return zahltext::Format("%1.0lf", v); }
 double Wert(const TEdit* e) { return zahltext::FuehrendeZahl(e->GetCaption()); }
 
+// A_N as its field shows it: taken over from a proof that computed none, nothing (the number
+// edit takes no fill text), never a 0 or -1 as if it were an area.
+std::string Nutzflaechentext(const TVerbrauchausweisDaten& d)
+{
+    return d.RGEnergieausweis == 2 && d.A_NQuelle == 3 && !(d.A_N > 0) ? std::string() : Zahl(d.A_N);
+}
+
 template <size_t N> std::string Feld(const char (&f)[N]) { return std::string(f, strnlen(f, N)); }
 template <size_t N> void Text(TEdit* e, const char (&f)[N]) { e->SetCaption(Feld(f).c_str()); }
 template <size_t N> void Zurueck(char (&f)[N], const TEdit* e) { image::SetField(f, e->GetCaption()); }
@@ -850,7 +857,7 @@ void TFormVerbrauchausweis::Einlesen()
     Haken(CBFoto, d.CBFoto);
     Text(EditFoto, d.EditFoto);
     RGA_N->SetItemIndex(d.A_NQuelle);
-    EA_N->SetCaption(Zahl(d.A_N).c_str());
+    EA_N->SetCaption(Nutzflaechentext(d).c_str());
     EA_Wohnfl->SetCaption(Zahl(d.EA_Wohnfl).c_str());
     EV_e->SetCaption(Zahl(d.EV_e).c_str());
     RGWohngebaeude->SetItemIndex(d.RGWohngebaeude);
@@ -1128,6 +1135,12 @@ void TFormVerbrauchausweis::RGEnergieausweisClick()
         d.RGTyp = static_cast<int16_t>(RGTyp->GetItemIndex());
     }
     WohngebaeudeBestimmen();
+    if (!Laden && d.RGEnergieausweis == 2 && IstWohngebaeude && RGA_N->GetItemIndex() == 0 && !(Wert(EA_N) >= 0.1)) {
+        // A consumption certificate without an A_N of its own keeps the area the demand kinds
+        // computed its figures with (the existing state's), so the A_N page and the grid agree.
+        const int v = CBVarianteBestand->GetSelIndex();
+        if (Gueltig(v, Varianten) && d.VA_N[v] >= 0.1) EA_N->SetCaption(Zahl(d.VA_N[v]).c_str());
+    }
     KarteikartenEinstellen();
 }
 
@@ -1246,7 +1259,8 @@ void TFormVerbrauchausweis::GebaeudenutzflaecheBerechnen()
         switch (d.A_NQuelle) {
         case 1: d.A_N = d.EA_Wohnfl * (RGWohngebaeude->GetItemIndex() == 0 ? 1.35 : 1.2); break;
         case 2: d.A_N = d.EV_e * 0.32; break;
-        case 3: d.A_N = d.A_NNachweis; break;
+        // A proof that computed no A_N (the component method, no volume) gives none.
+        case 3: d.A_N = d.A_NNachweis > 0 ? d.A_NNachweis : 0.0; break;
         default: break;
         }
     } else {
@@ -1254,7 +1268,7 @@ void TFormVerbrauchausweis::GebaeudenutzflaecheBerechnen()
         const int v = d.Ausweisvarianten[0];
         d.A_N = Gueltig(v, Varianten) ? d.VA_N[v] : 0.0;
     }
-    EA_N->SetCaption(Zahl(d.A_N).c_str());
+    EA_N->SetCaption(Nutzflaechentext(d).c_str());
 }
 
 void TFormVerbrauchausweis::CBSolarVorhandenClick()

@@ -17,9 +17,16 @@
 #include "certdesk/varianten/TFormVariantenmanager.h"
 #include "certdesk/verbrauchausweis/TFormVerbrauchausweis.h"
 #include "project/Variantenmanager.h"
+#include "balance/TEnergiebilanz.h"
 #include "model/TGesamtProjekt.h"
+#include "model/THuellErgebnis.h"
+#include "model/TNachweiswahl.h"
 #include "model/TProjekt.h"
+#include "owl/BandedTableView.h"
 #include "owl/Controls.h"
+#include "owl/FormControls.h"
+#include "owl/PageControl.h"
+#include "shell/Projektfelder.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -127,4 +134,77 @@ TEST_F(TVerbrauchausweisForm, TheCommandOpensTheFormAndTakesTheEditsBack)
         EXPECT_EQ(Zustand().ProjektGeaendert(), ok);
     }
     EXPECT_EQ(Feld(P().Text49849[0]), "Reihenhaus");
+}
+
+
+TEST_F(TVerbrauchausweisForm, AConsumptionCertificateOnTheComponentMethodShowsTheAreaItsFiguresUse)
+{
+    // The sample house as an existing building on the component method (no demand
+    // certificate), with one year of natural gas: its A_N from the volume is 0,32 x 440 m3.
+    TProjekt& v = *P().AktVariante;
+    v.Bestandsgebaeude = 1, v.BestandMassnahme = 0, v.AVePruefung = 0;
+    ProjektNeuBerechnen(v);
+    ASSERT_EQ(WelchesVerfahren(v), VerfahrenBauteile);
+    ASSERT_NEAR(v.A_N, 140.8, 1e-9);
+    P().Wert51772[1] = 1, P().Wert51772[5] = 2; // natural gas in m3 in slot 2
+    P().Wert51952 = 1;
+    P().Wert51832[0] = P().Wert51892[0] = 2006;
+    P().Wert51852[0] = P().Wert51852[10] = 1;
+    P().Wert51912[0] = 12, P().Wert51912[10] = 31;
+    P().Wert51956[0] = P().Wert51956[10] = 1;
+    P().Wert52276[0][0][1] = 1500;
+
+    const auto seite = [](TFormVerbrauchausweis& f, const char* name) {
+        ASSERT_TRUE(f.PageControl1->SetActivePage(f.Control<TTabSheet>(name))) << name;
+        ProcessPendingEvents();
+    };
+    const auto klick = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); };
+    const auto kennwert = [](TFormVerbrauchausweis& f) { return f.tbvPeriode->GetDisplayText(0, f.Periode.Kennwert); };
+
+    // Demand and consumption first: the grid takes the existing state's A_N. Then consumption
+    // alone, with no A_N typed: the page and the grid keep that area, and it is stored.
+    bool gesehen = false;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormVerbrauchausweis&>(w);
+        gesehen = true;
+        klick(f.RGEnergieausweis->GetItemWidget(1));
+        seite(f, "TabSheetVerbrauch");
+        const std::string mitBestand = kennwert(f);
+        EXPECT_EQ(mitBestand, "106,53"); // 1500 m3 x 10 kWh/m3 / 140,8 m2
+        seite(f, "TabSheetStart");
+        klick(f.RGEnergieausweis->GetItemWidget(2));
+        seite(f, "TabSheetA_N");
+        EXPECT_EQ(f.RGA_N->GetItemIndex(), 0);
+        EXPECT_EQ(f.EA_N->GetCaption(), "140.80");
+        seite(f, "TabSheetVerbrauch");
+        EXPECT_EQ(kennwert(f), mitBestand);
+        klick(f.BitBtnFertig->GetWidget());
+    });
+    Befehl(CM_ENERGIEAUSWEIS);
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(P().Wert49820[0], 2);
+    EXPECT_NEAR(feld::Lesen<double>(P().Wert51712, 0), 140.8, 1e-9);
+
+    // Without a volume the component method computes no A_N: taken over from the proof, the
+    // page shows no number and the certificate keeps no area, not a negative one.
+    v.Gebaeudevolumen.Flush();
+    (void)Volumenberechnung(v);
+    ProjektNeuBerechnen(v);
+    ASSERT_FALSE(v.A_N > 0) << v.A_N;
+    P().Wert51710 = 3;
+    gesehen = false;
+    Dialoge->Dialog([&](TWindow& w) {
+        auto& f = dynamic_cast<TFormVerbrauchausweis&>(w);
+        gesehen = true;
+        seite(f, "TabSheetA_N");
+        EXPECT_EQ(f.RGA_N->GetItemIndex(), 3);
+        EXPECT_EQ(f.EA_N->GetCaption(), "");
+        seite(f, "TabSheetVerbrauch");
+        seite(f, "TabSheetA_N");
+        EXPECT_EQ(f.EA_N->GetCaption(), "");
+        klick(f.BitBtnFertig->GetWidget());
+    });
+    Befehl(CM_ENERGIEAUSWEIS);
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(feld::Lesen<double>(P().Wert51712, 0), 0.0);
 }
