@@ -28,6 +28,9 @@ constexpr UINT FeldLaenge = 61; // 60 characters and the terminator
 constexpr double HoechsteAnzahl = 1000, HoechsteLaenge = 1e7; // [-], [m] and [m2]
 
 std::string Zahl(double v) { return zahltext::Format("%3.2lf", v); }
+// A value of the record with the digits it needs, so that one confirmed untouched comes back
+// bit for bit.
+std::string Wert(double v) { return zahltext::Noetig(v, 2); }
 
 // A whole number: an optional sign and digits, within the record's 32 bits.
 bool Ganzzahl(const std::string& t)
@@ -149,12 +152,12 @@ void TFormDatenaufnahme::Einlesen()
     CBVorspruengeUebermessen->SetCheck(d.CBVorspruengeUebermessen ? BF_CHECKED : BF_UNCHECKED);
     CBDachgaubenUebermessen->SetCheck(d.CBDachgaubenUebermessen ? BF_CHECKED : BF_UNCHECKED);
     EAnzahlGauben->SetCaption(std::to_string(d.EAnzahlGauben).c_str());
-    EGaubenLaenge->SetCaption(Zahl(d.EGaubenLaenge).c_str());
+    EGaubenLaenge->SetCaption(Wert(d.EGaubenLaenge).c_str());
     CBKellerabgaengeUebermessen->SetCheck(d.CBKellerabgaengeUebermessen ? BF_CHECKED : BF_UNCHECKED);
     EAnzahlKellerabgaenge->SetCaption(std::to_string(d.EAnzahlKellerabgaenge).c_str());
     CBHeizkoerpernische50Prozent->SetCheck(d.CBHeizkoerpernische50Prozent ? BF_CHECKED : BF_UNCHECKED);
     RGWohnflaeche->SetItemIndex(d.RGWohnflaeche);
-    EA_Wohnfl->SetCaption(Zahl(d.EA_Wohnfl).c_str());
+    EA_Wohnfl->SetCaption(Wert(d.EA_Wohnfl).c_str());
 }
 
 bool TFormDatenaufnahme::AnzahlenPruefen()
@@ -230,7 +233,7 @@ void TFormDatenaufnahme::RGWohnflaecheClick()
         EA_Wohnfl->EnableWindow(false);
     if (art == 1) v = Daten->A_N * (1 / 1.35);
     if (art == 2) v = Daten->A_N * (1 / 1.2);
-    EA_Wohnfl->SetCaption(Zahl(v).c_str());
+    EA_Wohnfl->SetCaption((art == 0 ? Wert(v) : Zahl(v)).c_str());
     PauschaleFlaechenBerechnen();
 }
 

@@ -34,6 +34,9 @@ const char* const Formtitel = "Erneuerbare-Energien-W\xE4rmegesetz - EEW\xE4rmeG
 // The names of the template end in "_EEW", apart from the module's other forms.
 std::string E(const char* name) { return std::string(name) + "_EEW"; }
 std::string Zahl(double v) { return zahltext::Format("%3.2lf", v); }
+// A value of the record with the digits it needs, so that one confirmed untouched comes back
+// bit for bit; computed ones keep their two decimals.
+std::string Wert(double v) { return zahltext::Noetig(v, 2); }
 template <size_t N>
 std::string Text(const char (&feld)[N])
 {
@@ -409,15 +412,15 @@ void TFormEEWaermeG::Einlesen()
     RGKWKBescheinigung->SetItemIndex(e.RGKWKBescheinigung);
     RGEnEV->SetItemIndex(e.RGEnEV);
     for (const TWert& w : Werte)
-        if (w.Einlesen) Edit(w.Name)->SetCaption(Zahl(e.*w.Feld).c_str());
-    Edit("EditStrahlungA_N")->SetCaption(Zahl(e.RG_A_N_Kalorium != 0 ? e.EditStrahlungA_N : Daten->A_N_Berechnet).c_str());
+        if (w.Einlesen) Edit(w.Name)->SetCaption(Wert(e.*w.Feld).c_str());
+    Edit("EditStrahlungA_N")->SetCaption((e.RG_A_N_Kalorium != 0 ? Wert(e.EditStrahlungA_N) : Zahl(Daten->A_N_Berechnet)).c_str());
     Edit("EditWP_andereBezeichnung")->SetCaption(Text(e.EditWP_andereBezeichnung).c_str());
     Edit("EditAbwaerme_andereBezeichnung")->SetCaption(Text(e.EditAbwaerme_andereBezeichnung).c_str());
     const bool eigene = e.RGEnEV != 0;
-    Edit("EditQPVorhanden")->SetCaption(Zahl(eigene ? e.EditQPVorhanden : Daten->QPVorhandenBerechnet).c_str());
-    Edit("EditQPZulaessig")->SetCaption(Zahl(eigene ? e.EditQPZulaessig : Daten->QPZulaessigBerechnet).c_str());
-    Edit("EditHTVorhanden")->SetCaption(Zahl(eigene ? e.EditHTVorhanden : Daten->HTVorhandenBerechnet).c_str());
-    Edit("EditHTZulaessig")->SetCaption(Zahl(eigene ? e.EditHTZulaessig : Daten->HTZulaessigBerechnet).c_str());
+    Edit("EditQPVorhanden")->SetCaption((eigene ? Wert(e.EditQPVorhanden) : Zahl(Daten->QPVorhandenBerechnet)).c_str());
+    Edit("EditQPZulaessig")->SetCaption((eigene ? Wert(e.EditQPZulaessig) : Zahl(Daten->QPZulaessigBerechnet)).c_str());
+    Edit("EditHTVorhanden")->SetCaption((eigene ? Wert(e.EditHTVorhanden) : Zahl(Daten->HTVorhandenBerechnet)).c_str());
+    Edit("EditHTZulaessig")->SetCaption((eigene ? Wert(e.EditHTZulaessig) : Zahl(Daten->HTZulaessigBerechnet)).c_str());
     // The program's settings tell no handler: the controls that follow them are brought up
     // to date here, as the handlers that run during the copy-in would.
     RBStrahlungWohngebaeudeClick();

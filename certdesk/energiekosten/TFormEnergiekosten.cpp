@@ -597,7 +597,7 @@ void TFormEnergiekosten::Einlesen()
                                    static_cast<uint16_t>(d.DateTimeAusstell[2])))
         DateTimeAusstell->SetToday();
     Setze(Box("CBWohnflaeche"), d.CBWohnflaeche);
-    Edit("EditWohnflaeche")->SetCaption(Zahl("%3.2lf", d.EditWohnflaeche).c_str());
+    Edit("EditWohnflaeche")->SetCaption(zahltext::Noetig(d.EditWohnflaeche, 2).c_str());
     Edit("EditAnzahlWE")->SetCaption(Text(d.EditAnzahlWE).c_str());
     Edit("EditAnzahlVollgeschosse")->SetCaption(Text(d.EditAnzahlVollgeschosse).c_str());
     Edit("EditBaujahrHA")->SetCaption(Text(d.EditBaujahrHA).c_str());
@@ -627,11 +627,11 @@ void TFormEnergiekosten::Einlesen()
     }
     if (tbvPeriode->GetRecordCount() > 0) tbvPeriode->SelectRecord(0);
     RGNutzerverhalten->SetItemIndex(d.RGNutzerverhalten);
-    Edit("EditEnergiebedarfVerbrauchswerte")->SetCaption(Zahl("%1.0lf", d.EditEnergiebedarfVerbrauchswerte).c_str());
+    Edit("EditEnergiebedarfVerbrauchswerte")->SetCaption(zahltext::Noetig(d.EditEnergiebedarfVerbrauchswerte).c_str());
     const int bestandV = VarianteVonZustand(d, 0);
     Edit("EditBerechneterEnergiebedarf")->SetCaption(Zahl("%1.0lf", bestandV >= 0 ? d.VEndenergieWaerme[bestandV] : 0).c_str());
     Edit("EditNutzungsfaktor1")->SetCaption(Zahl("%3.2lf", d.EditNutzungsfaktor1).c_str());
-    Edit("EditNutzungsfaktor2")->SetCaption(Zahl("%3.2lf", d.EditNutzungsfaktor2).c_str());
+    Edit("EditNutzungsfaktor2")->SetCaption(zahltext::Noetig(d.EditNutzungsfaktor2, 2).c_str());
     for (int i = 0; i < 5; ++i) {
         Setze(Box(std::string("CBFoto") + Fotos[i]), d.CBFoto[i]);
         Edit(std::string("EditFoto") + Fotos[i])->SetCaption(Text(d.Fotodateien[i]).c_str());

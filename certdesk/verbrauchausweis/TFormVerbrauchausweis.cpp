@@ -95,7 +95,9 @@ const TInfoZeile InfoHeizwerte[] = {
     {"Laubholz: Weide", "rm", "Raummeter", "1440"},
 };
 
-std::string Zahl(double v) { return zahltext::Format("%3.2lf", v); }
+// A number edit shows its value with the digits it needs, at least two decimals, so that a value
+// shown and confirmed untouched is read back bit for bit (a stored 12,345 is not rounded).
+std::string Zahl(double v) { return zahltext::Noetig(v, 2); }
 std::string Ganz(double v) { return zahltext::Format("%1.0lf", v); }
 double Wert(const TEdit* e) { return zahltext::FuehrendeZahl(e->GetCaption()); }
 

@@ -19,6 +19,8 @@
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
 #include "support/Bildschirmpruefung.h"
+#include "support/Gebietsschema.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include "support/Tippen.h"
 
@@ -167,7 +169,7 @@ TEST(Energiekosten, CopyInAndBackKeepTheRecordAndComputeTheFigures)
     d->Vorschlagsvarianten[5] = 7; // behind the count
     TLauf lauf{*d};
     lauf.Starten([](TFormEnergiekosten& f) {
-        EXPECT_EQ(f.Edit("EditWohnflaeche")->GetCaption(), "123.46");
+        EXPECT_EQ(f.Edit("EditWohnflaeche")->GetCaption(), "123.456"); // all its digits, handed on with a point
         EXPECT_EQ(f.tbvVar->GetRecordCount(), 2);
         EXPECT_EQ(f.tbvVar->GetDisplayText(1, f.Spalte.VarVariante), "Variante 2");
         EXPECT_EQ(f.tbvVar->GetDisplayText(1, f.Spalte.VarBeschreibung), "Beschreibung 2");
@@ -183,7 +185,7 @@ TEST(Energiekosten, CopyInAndBackKeepTheRecordAndComputeTheFigures)
     EXPECT_TRUE(lauf.Ergebnis);
     EXPECT_EQ(Feld(d->MemoBewertungBestand), "Altbau");
     EXPECT_EQ(Feld(d->EditAnzahlWE), "3");
-    EXPECT_DOUBLE_EQ(d->EditWohnflaeche, 123.46);
+    EXPECT_EQ(d->EditWohnflaeche, 123.456) << "confirmed untouched: not rounded";
     EXPECT_EQ(d->Vorschlagsvarianten[1], 2);
     EXPECT_EQ(d->Vorschlagsvarianten[5], 0);
     EXPECT_EQ(d->DateTimeAusstell[0], 2024);
@@ -783,6 +785,60 @@ TEST(Energiekosten, UserFactorPhotoAndLongPaths)
     EXPECT_EQ(Feld(d->Fotodateien[3]), lang.substr(0, 259));
     EXPECT_DOUBLE_EQ(Nutzungsfaktor(*d), 0.9);
     EXPECT_NEAR(Energiekosten(*d, Bestand), 1200 * 0.9, 1e-9);
+}
+
+// On a German desktop the report's number edits show the decimal comma once left, whichever
+// mark was typed, and keep the number typed; values confirmed untouched come back bit for bit.
+TEST(Energiekosten, NumberEditsShowTheCommaAndKeepTheValue)
+{
+    App();
+    TDeutschesGebietsschema deutsch;
+    if (!deutsch.Gesetzt()) GTEST_SKIP() << TDeutschesGebietsschema::Hinweis;
+    SetSPRINTFCharacters('.', ',');
+    const auto gezeigt = [](TFormEnergiekosten& f, const char* n) {
+        return static_cast<QLineEdit*>(f.Edit(n)->GetWidget())->text().toStdString();
+    };
+    struct TFall {
+        const char* Getippt;
+        const char* Gezeigt;
+        double Wert;
+    };
+    for (const TFall& fall : {TFall{"12,5", "12,5", 12.5}, TFall{"12.5", "12,5", 12.5}, TFall{"1.000,5", "1000,5", 1000.5},
+                              TFall{"", "", 0}}) {
+        auto d = Satz();
+        d->CBWohnflaeche = 1;
+        d->EditWohnflaeche = 80;
+        TLauf lauf{*d};
+        std::string nachher;
+        lauf.Starten([&](TFormEnergiekosten& f) {
+            Tippen(*f.Edit("EditWohnflaeche"), fall.Getippt);
+            f.Edit("EditAnzahlWE")->SetFocus();
+            ProcessPendingEvents();
+            nachher = gezeigt(f, "EditWohnflaeche");
+        });
+        EXPECT_TRUE(lauf.Ergebnis) << fall.Getippt;
+        EXPECT_EQ(nachher, fall.Gezeigt) << fall.Getippt;
+        EXPECT_EQ(d->EditWohnflaeche, fall.Wert) << fall.Getippt;
+    }
+
+    auto d = Satz();
+    d->CBWohnflaeche = 1;
+    d->EditWohnflaeche = 123.456;
+    d->RGNutzerverhalten = 2;
+    d->EditNutzungsfaktor2 = 0.875;
+    d->EditEnergiebedarfVerbrauchswerte = 18250.5;
+    TLauf lauf{*d};
+    std::vector<std::string> gesehen;
+    lauf.Starten([&](TFormEnergiekosten& f) {
+        for (const char* n : {"EditWohnflaeche", "EditNutzungsfaktor2", "EditEnergiebedarfVerbrauchswerte"})
+            gesehen.push_back(gezeigt(f, n));
+    });
+    EXPECT_TRUE(lauf.Ergebnis);
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"123,456", "0,875", "18250,5"}));
+    EXPECT_EQ(d->EditWohnflaeche, 123.456);
+    EXPECT_EQ(d->EditNutzungsfaktor2, 0.875);
+    EXPECT_EQ(d->EditEnergiebedarfVerbrauchswerte, 18250.5);
+    EXPECT_TRUE(lauf.Boxen().empty());
 }
 
 #include "certdesk/start/Certdesk.h"

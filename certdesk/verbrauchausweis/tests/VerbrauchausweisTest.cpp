@@ -12,6 +12,8 @@
 #include "owl/TApplication.h"
 #include "owl/TModalHandler.h"
 #include "support/Bildschirmpruefung.h"
+#include "support/Gebietsschema.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include "support/Tippen.h"
 
@@ -35,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -852,4 +855,64 @@ TEST(Verbrauchausweis, ThePrintNamesThePeriodsWithoutAClimateFactor)
                                 "31.12.2006, 01.01.2008 - 31.12.2008 wurden keine Klimafaktoren gefunden; sie sind ohne "
                                 "Witterungsbereinigung mit dem Klimafaktor 1,00 angesetzt.";
     EXPECT_NE(text.find(hinweis), std::string::npos) << text;
+}
+
+// On a German desktop a number edit shows the decimal comma once it is left, whichever mark
+// was typed, and the record takes the number typed; a value confirmed untouched comes back
+// bit for bit, its digits not cut to two decimals.
+TEST(Verbrauchausweis, NumberEditsShowTheCommaAndKeepTheValue)
+{
+    App();
+    TDeutschesGebietsschema deutsch;
+    if (!deutsch.Gesetzt()) GTEST_SKIP() << TDeutschesGebietsschema::Hinweis;
+    SetSPRINTFCharacters('.', ',');
+    const auto gezeigt = [](const TEdit* e) { return static_cast<QLineEdit*>(e->GetWidget())->text().toStdString(); };
+    struct TFall {
+        const char* Getippt;
+        const char* Gezeigt;
+        double Wert;
+    };
+    for (const TFall& fall : {TFall{"12,5", "12,5", 12.5}, TFall{"12.5", "12,5", 12.5}, TFall{"1.000,5", "1000,5", 1000.5},
+                              TFall{"", "", 0}}) {
+        TSatz d = Satz();
+        d->RGEnergieausweis = 2;
+        d->RGTyp = 1;
+        d->A_NQuelle = 1;
+        d->EA_Wohnfl = 80;
+        TModalHandler h;
+        std::string nachher;
+        EXPECT_TRUE(Bestaetigt(*d, [&](TFormVerbrauchausweis& f) {
+            Seite(f, "TabSheetA_N");
+            Tippen(*f.EA_Wohnfl, fall.Getippt);
+            Verlassen(f, *f.EA_Wohnfl);
+            nachher = gezeigt(f.EA_Wohnfl);
+        }, h)) << fall.Getippt;
+        EXPECT_EQ(nachher, fall.Gezeigt) << fall.Getippt;
+        EXPECT_EQ(d->EA_Wohnfl, fall.Wert) << fall.Getippt;
+    }
+
+    TSatz d = Satz();
+    d->RGEnergieausweis = 2;
+    d->RGTyp = 1;
+    d->A_NQuelle = 0;
+    d->A_N = 123.456;
+    d->EA_Wohnfl = 87.654;
+    d->EV_e = 1234.5678;
+    d->EditTatsWohnflaeche = 99.999;
+    const double ngf[4] = {10.125, 250.333, 0.875, 219.041375};
+    std::copy(std::begin(ngf), std::end(ngf), std::begin(d->EditNGF));
+    const TVerbrauchausweisDaten vorher = *d;
+    TModalHandler h;
+    std::vector<std::string> gesehen;
+    EXPECT_TRUE(Bestaetigt(*d, [&](TFormVerbrauchausweis& f) {
+        for (const TEdit* e : {f.EA_N, f.EA_Wohnfl, f.EV_e, f.EditTatsWohnflaeche, f.EditNGF0, f.EditBGF, f.EditfFlaeche})
+            gesehen.push_back(gezeigt(e));
+    }, h));
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"123,456", "87,654", "1234,5678", "99,999", "10,125", "250,333", "0,875"}));
+    EXPECT_EQ(d->A_N, vorher.A_N);
+    EXPECT_EQ(d->EA_Wohnfl, vorher.EA_Wohnfl);
+    EXPECT_EQ(d->EV_e, vorher.EV_e);
+    EXPECT_EQ(d->EditTatsWohnflaeche, vorher.EditTatsWohnflaeche);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(d->EditNGF[i], vorher.EditNGF[i]) << i;
+    for (const auto& s : h.Shown()) EXPECT_NE(s.Kind, TModalHandler::TShown::MessageBox) << s.Text;
 }
