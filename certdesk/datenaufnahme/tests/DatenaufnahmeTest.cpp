@@ -179,6 +179,27 @@ TEST(Datenaufnahme, ACharacterANumberCannotHoldIsNamedAsItIsTakenOut)
     EXPECT_DOUBLE_EQ(d.EA_Wohnfl, 120);
 }
 
+// Values of the record confirmed untouched come back bit for bit, not cut to two decimals.
+TEST(Datenaufnahme, ValuesConfirmedUntouchedComeBackUnchanged)
+{
+    App();
+    SetSPRINTFCharacters('.', ',');
+    TDatenaufnahmeDaten d = Record(0, 500);
+    d.EA_Wohnfl = 87.654;
+    d.EGaubenLaenge = 3.125;
+    TModalHandler h;
+    std::vector<std::string> gesehen;
+    h.Dialog([&](TWindow& w) {
+        TFormDatenaufnahme& f = Form(w);
+        for (TEdit* e : {f.EA_Wohnfl, f.EGaubenLaenge}) gesehen.push_back(static_cast<QLineEdit*>(e->GetWidget())->text().toStdString());
+        QTest::mouseClick(f.BitBtnFertig->GetWidget(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(StartDatenaufnahme(&d, "hilfe.html", 0));
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"87,654", "3,125"}));
+    EXPECT_EQ(d.EA_Wohnfl, 87.654);
+    EXPECT_EQ(d.EGaubenLaenge, 3.125);
+}
+
 TEST(Datenaufnahme, FieldsAreCheckedWhenLeftAndCountsWhenConfirmed)
 {
     App();

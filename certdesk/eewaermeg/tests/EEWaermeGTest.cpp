@@ -1,10 +1,13 @@
 #include "EEWaermeGHilfen.h"
 #include "support/Bildschirmpruefung.h"
+#include "support/Gebietsschema.h"
+#include "toolbelt/QVRSprintf.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QDate>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -219,6 +222,63 @@ TEST(EEWaermeGForm, FieldsAreCheckedWhenLeftAndNumbersWhenConfirmed)
     for (size_t i = 3; i < h.Shown().size(); ++i) EXPECT_EQ(h.Shown()[i].Text.rfind("Eingabe-Format:", 0), 0u) << i;
     EXPECT_DOUBLE_EQ(d.Eingaben.EditKWKDeckungsanteil, 60);
     EXPECT_DOUBLE_EQ(d.Eingaben.EditStrahlungA_N, 250);
+}
+
+// On a German desktop a number edit shows the decimal comma once left, whichever mark was
+// typed, and keeps the number typed; values of the record confirmed untouched come back bit
+// for bit.
+TEST(EEWaermeGForm, NumberEditsShowTheCommaAndKeepTheValue)
+{
+    App();
+    TDeutschesGebietsschema deutsch;
+    if (!deutsch.Gesetzt()) GTEST_SKIP() << TDeutschesGebietsschema::Hinweis;
+    SetSPRINTFCharacters('.', ',');
+    const auto gezeigt = [](TFormEEWaermeG& f, const char* n) {
+        return static_cast<QLineEdit*>(f.Feld(n)->GetWidget())->text().toStdString();
+    };
+    struct TFall {
+        const char* Getippt;
+        const char* Gezeigt;
+        double Wert;
+    };
+    for (const TFall& fall : {TFall{"12,5", "12,5", 12.5}, TFall{"12.5", "12,5", 12.5}, TFall{"1.000,5", "1000,5", 1000.5}}) {
+        TEEWaermeGDaten d = Neubau();
+        d.Eingaben.CBNutzungStrahlung = 1;
+        d.Eingaben.RGStrahlungDeckungsanteil = 1;
+        d.Eingaben.RG_A_N_Kalorium = 1;
+        TModalHandler h;
+        std::string nachher;
+        h.Dialog([&](TWindow& w) {
+            TFormEEWaermeG& f = Form(w);
+            f.GetWidget()->activateWindow();
+            Seite(f, "TabSheetStrahlung");
+            Tippen(f, "EditStrahlungA_N", fall.Getippt);
+            Verlassen(f, "EditStrahlungA_N");
+            nachher = gezeigt(f, "EditStrahlungA_N");
+            QTest::mouseClick(f.BitBtnFertig->GetWidget(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(StartEEWaermeG(&d, "hilfe.html", 0)) << fall.Getippt;
+        EXPECT_EQ(nachher, fall.Gezeigt) << fall.Getippt;
+        EXPECT_EQ(d.Eingaben.EditStrahlungA_N, fall.Wert) << fall.Getippt;
+    }
+
+    TEEWaermeGDaten d = Neubau();
+    d.Eingaben.CBNutzungStrahlung = 1;
+    d.Eingaben.RGStrahlungDeckungsanteil = 1;
+    d.Eingaben.RG_A_N_Kalorium = 1;
+    d.Eingaben.EditStrahlungA_N = 123.456;
+    d.Eingaben.EditStrahlungAperturflaeche = 6.125;
+    TModalHandler h;
+    std::vector<std::string> gesehen;
+    h.Dialog([&](TWindow& w) {
+        TFormEEWaermeG& f = Form(w);
+        gesehen = {gezeigt(f, "EditStrahlungA_N"), gezeigt(f, "EditStrahlungAperturflaeche")};
+        QTest::mouseClick(f.BitBtnFertig->GetWidget(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(StartEEWaermeG(&d, "hilfe.html", 0));
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"123,456", "6,125"}));
+    EXPECT_EQ(d.Eingaben.EditStrahlungA_N, 123.456);
+    EXPECT_EQ(d.Eingaben.EditStrahlungAperturflaeche, 6.125);
 }
 
 TEST(EEWaermeGForm, TheCloseBoxAsksAndTheRecordKeepsItsInputs)
