@@ -98,14 +98,17 @@ const TInfoZeile InfoHeizwerte[] = {
 // A number edit shows its value with the digits it needs, at least two decimals, so that a value
 // shown and confirmed untouched is read back bit for bit (a stored 12,345 is not rounded).
 std::string Zahl(double v) { return zahltext::Noetig(v, 2); }
+// A figure the form computes from other fields shows (and stores) two decimals.
+std::string Gerechnet(double v) { return zahltext::Format("%3.2lf", v); }
 std::string Ganz(double v) { return zahltext::Format("%1.0lf", v); }
 double Wert(const TEdit* e) { return zahltext::FuehrendeZahl(e->GetCaption()); }
 
 // A_N as its field shows it: taken over from a proof that computed none, nothing (the number
 // edit takes no fill text), never a 0 or -1 as if it were an area.
-std::string Nutzflaechentext(const TVerbrauchausweisDaten& d)
+std::string Nutzflaechentext(const TVerbrauchausweisDaten& d, bool gerechnet = false)
 {
-    return d.RGEnergieausweis == 2 && d.A_NQuelle == 3 && !(d.A_N > 0) ? std::string() : Zahl(d.A_N);
+    if (d.RGEnergieausweis == 2 && d.A_NQuelle == 3 && !(d.A_N > 0)) return {};
+    return gerechnet ? Gerechnet(d.A_N) : Zahl(d.A_N);
 }
 
 template <size_t N> std::string Feld(const char (&f)[N]) { return std::string(f, strnlen(f, N)); }
@@ -1270,7 +1273,7 @@ void TFormVerbrauchausweis::GebaeudenutzflaecheBerechnen()
         const int v = d.Ausweisvarianten[0];
         d.A_N = Gueltig(v, Varianten) ? d.VA_N[v] : 0.0;
     }
-    EA_N->SetCaption(Nutzflaechentext(d).c_str());
+    EA_N->SetCaption(Nutzflaechentext(d, d.RGEnergieausweis == 2 && (d.A_NQuelle == 1 || d.A_NQuelle == 2)).c_str());
 }
 
 void TFormVerbrauchausweis::CBSolarVorhandenClick()
@@ -1383,7 +1386,7 @@ void TFormVerbrauchausweis::tbvFlaecheDblClick()
 
 void TFormVerbrauchausweis::NettogrundflaecheBerechnen()
 {
-    EditNGF->SetCaption(Zahl(Wert(EditBGF) * Wert(EditfFlaeche)).c_str());
+    EditNGF->SetCaption(Gerechnet(Wert(EditBGF) * Wert(EditfFlaeche)).c_str());
 }
 
 // ---- energy carriers and calorific values
