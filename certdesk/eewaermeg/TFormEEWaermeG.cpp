@@ -413,7 +413,8 @@ void TFormEEWaermeG::Einlesen()
     RGEnEV->SetItemIndex(e.RGEnEV);
     for (const TWert& w : Werte)
         if (w.Einlesen) Edit(w.Name)->SetCaption(Wert(e.*w.Feld).c_str());
-    Edit("EditStrahlungA_N")->SetCaption((e.RG_A_N_Kalorium != 0 ? Wert(e.EditStrahlungA_N) : Zahl(Daten->A_N_Berechnet)).c_str());
+    Edit("EditStrahlungA_N")
+        ->SetCaption((e.RG_A_N_Kalorium != 0 ? Wert(e.EditStrahlungA_N) : Zahl(Daten->A_N_Berechnet)).c_str());
     Edit("EditWP_andereBezeichnung")->SetCaption(Text(e.EditWP_andereBezeichnung).c_str());
     Edit("EditAbwaerme_andereBezeichnung")->SetCaption(Text(e.EditAbwaerme_andereBezeichnung).c_str());
     const bool eigene = e.RGEnEV != 0;

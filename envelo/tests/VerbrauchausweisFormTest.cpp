@@ -176,7 +176,8 @@ TEST_F(TVerbrauchausweisForm, AConsumptionCertificateOnTheComponentMethodShowsTh
         seite(f, "TabSheetA_N");
         EXPECT_EQ(f.RGA_N->GetItemIndex(), 0);
         EXPECT_EQ(f.EA_N->GetCaption(), "140.80"); // handed on with a point
-        EXPECT_EQ(static_cast<QLineEdit*>(f.EA_N->GetWidget())->text(), QString("140,80")); // shown as the grid shows it
+        EXPECT_EQ(static_cast<QLineEdit*>(f.EA_N->GetWidget())->text(),
+                  QString("140,80")); // shown as the grid shows it
         seite(f, "TabSheetVerbrauch");
         EXPECT_EQ(kennwert(f), mitBestand);
         klick(f.BitBtnFertig->GetWidget());

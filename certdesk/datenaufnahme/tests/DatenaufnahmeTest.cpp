@@ -191,7 +191,8 @@ TEST(Datenaufnahme, ValuesConfirmedUntouchedComeBackUnchanged)
     std::vector<std::string> gesehen;
     h.Dialog([&](TWindow& w) {
         TFormDatenaufnahme& f = Form(w);
-        for (TEdit* e : {f.EA_Wohnfl, f.EGaubenLaenge}) gesehen.push_back(static_cast<QLineEdit*>(e->GetWidget())->text().toStdString());
+        for (TEdit* e : {f.EA_Wohnfl, f.EGaubenLaenge})
+            gesehen.push_back(static_cast<QLineEdit*>(e->GetWidget())->text().toStdString());
         QTest::mouseClick(f.BitBtnFertig->GetWidget(), Qt::LeftButton);
     });
     EXPECT_TRUE(StartDatenaufnahme(&d, "hilfe.html", 0));

@@ -236,12 +236,14 @@ TEST(EEWaermeGForm, NumberEditsShowTheCommaAndKeepTheValue)
     const auto gezeigt = [](TFormEEWaermeG& f, const char* n) {
         return static_cast<QLineEdit*>(f.Feld(n)->GetWidget())->text().toStdString();
     };
-    struct TFall {
+    struct TFall
+    {
         const char* Getippt;
         const char* Gezeigt;
         double Wert;
     };
-    for (const TFall& fall : {TFall{"12,5", "12,5", 12.5}, TFall{"12.5", "12,5", 12.5}, TFall{"1.000,5", "1000,5", 1000.5}}) {
+    for (const TFall& fall :
+         {TFall{"12,5", "12,5", 12.5}, TFall{"12.5", "12,5", 12.5}, TFall{"1.000,5", "1000,5", 1000.5}}) {
         TEEWaermeGDaten d = Neubau();
         d.Eingaben.CBNutzungStrahlung = 1;
         d.Eingaben.RGStrahlungDeckungsanteil = 1;

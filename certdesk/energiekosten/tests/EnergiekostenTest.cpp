@@ -798,13 +798,14 @@ TEST(Energiekosten, NumberEditsShowTheCommaAndKeepTheValue)
     const auto gezeigt = [](TFormEnergiekosten& f, const char* n) {
         return static_cast<QLineEdit*>(f.Edit(n)->GetWidget())->text().toStdString();
     };
-    struct TFall {
+    struct TFall
+    {
         const char* Getippt;
         const char* Gezeigt;
         double Wert;
     };
-    for (const TFall& fall : {TFall{"12,5", "12,5", 12.5}, TFall{"12.5", "12,5", 12.5}, TFall{"1.000,5", "1000,5", 1000.5},
-                              TFall{"", "", 0}}) {
+    for (const TFall& fall : {TFall{"12,5", "12,5", 12.5}, TFall{"12.5", "12,5", 12.5},
+                              TFall{"1.000,5", "1000,5", 1000.5}, TFall{"", "", 0}}) {
         auto d = Satz();
         d->CBWohnflaeche = 1;
         d->EditWohnflaeche = 80;

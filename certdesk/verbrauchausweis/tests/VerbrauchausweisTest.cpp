@@ -867,13 +867,14 @@ TEST(Verbrauchausweis, NumberEditsShowTheCommaAndKeepTheValue)
     if (!deutsch.Gesetzt()) GTEST_SKIP() << TDeutschesGebietsschema::Hinweis;
     SetSPRINTFCharacters('.', ',');
     const auto gezeigt = [](const TEdit* e) { return static_cast<QLineEdit*>(e->GetWidget())->text().toStdString(); };
-    struct TFall {
+    struct TFall
+    {
         const char* Getippt;
         const char* Gezeigt;
         double Wert;
     };
-    for (const TFall& fall : {TFall{"12,5", "12,5", 12.5}, TFall{"12.5", "12,5", 12.5}, TFall{"1.000,5", "1000,5", 1000.5},
-                              TFall{"", "", 0}}) {
+    for (const TFall& fall : {TFall{"12,5", "12,5", 12.5}, TFall{"12.5", "12,5", 12.5},
+                              TFall{"1.000,5", "1000,5", 1000.5}, TFall{"", "", 0}}) {
         TSatz d = Satz();
         d->RGEnergieausweis = 2;
         d->RGTyp = 1;
@@ -881,12 +882,16 @@ TEST(Verbrauchausweis, NumberEditsShowTheCommaAndKeepTheValue)
         d->EA_Wohnfl = 80;
         TModalHandler h;
         std::string nachher;
-        EXPECT_TRUE(Bestaetigt(*d, [&](TFormVerbrauchausweis& f) {
-            Seite(f, "TabSheetA_N");
-            Tippen(*f.EA_Wohnfl, fall.Getippt);
-            Verlassen(f, *f.EA_Wohnfl);
-            nachher = gezeigt(f.EA_Wohnfl);
-        }, h)) << fall.Getippt;
+        EXPECT_TRUE(Bestaetigt(
+            *d,
+            [&](TFormVerbrauchausweis& f) {
+                Seite(f, "TabSheetA_N");
+                Tippen(*f.EA_Wohnfl, fall.Getippt);
+                Verlassen(f, *f.EA_Wohnfl);
+                nachher = gezeigt(f.EA_Wohnfl);
+            },
+            h))
+            << fall.Getippt;
         EXPECT_EQ(nachher, fall.Gezeigt) << fall.Getippt;
         EXPECT_EQ(d->EA_Wohnfl, fall.Wert) << fall.Getippt;
     }
@@ -904,11 +909,16 @@ TEST(Verbrauchausweis, NumberEditsShowTheCommaAndKeepTheValue)
     const TVerbrauchausweisDaten vorher = *d;
     TModalHandler h;
     std::vector<std::string> gesehen;
-    EXPECT_TRUE(Bestaetigt(*d, [&](TFormVerbrauchausweis& f) {
-        for (const TEdit* e : {f.EA_N, f.EA_Wohnfl, f.EV_e, f.EditTatsWohnflaeche, f.EditNGF0, f.EditBGF, f.EditfFlaeche})
-            gesehen.push_back(gezeigt(e));
-    }, h));
-    EXPECT_EQ(gesehen, (std::vector<std::string>{"123,456", "87,654", "1234,5678", "99,999", "10,125", "250,333", "0,875"}));
+    EXPECT_TRUE(Bestaetigt(
+        *d,
+        [&](TFormVerbrauchausweis& f) {
+            for (const TEdit* e :
+                 {f.EA_N, f.EA_Wohnfl, f.EV_e, f.EditTatsWohnflaeche, f.EditNGF0, f.EditBGF, f.EditfFlaeche})
+                gesehen.push_back(gezeigt(e));
+        },
+        h));
+    EXPECT_EQ(gesehen,
+              (std::vector<std::string>{"123,456", "87,654", "1234,5678", "99,999", "10,125", "250,333", "0,875"}));
     EXPECT_EQ(d->A_N, vorher.A_N);
     EXPECT_EQ(d->EA_Wohnfl, vorher.EA_Wohnfl);
     EXPECT_EQ(d->EV_e, vorher.EV_e);
