@@ -273,15 +273,16 @@ void FormelEinpassen(TDC& dc, std::string_view text, const TRect& r, unsigned fo
     const TSchriften s = schriften(h);
     int vorn = 0, ganz = 0, ende = 0;
     breiten(s, vorn, ganz, ende);
-    // The symbols' capitals and the lowered indices centred in r's height.
+    // The symbols' capitals and the lowered indices centred in r's height; a formula without an
+    // index stands as a plain text of its cell does, its descenders clear of the rule below.
     TEXTMETRIC ms, mi;
     dc.SelectObject(s.Index);
     dc.GetTextMetrics(mi);
     dc.SelectObject(s.Text);
     dc.GetTextMetrics(ms);
-    const int oberkante = ms.tmAscent - ms.tmInternalLeading;
-    const int senkung = formelsatz::Senkung(ms);
-    const int unterkante = senkung + (mi.tmDescent + 1) / 2;
+    const bool mitIndex = std::any_of(teile.begin(), teile.end(), [](const TStueck& t) { return t.Art == TArt::Index; });
+    const int oberkante = mitIndex ? ms.tmAscent - ms.tmInternalLeading : ms.tmAscent;
+    const int unterkante = mitIndex ? formelsatz::Senkung(ms) + (mi.tmDescent + 1) / 2 : ms.tmDescent;
     const int basis = r.top + (r.Height() - oberkante - unterkante) / 2 + oberkante;
     formelsatz::Schreiben(dc, teile, s, anfang(ganz), basis);
     dc.SelectObject(vorher);
