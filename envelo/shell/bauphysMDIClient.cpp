@@ -237,9 +237,12 @@ void bauphysMDIClient::SetupWindow()
 // The printouts name "Arial", which the drawing layer takes as Liberation Sans.
 void bauphysMDIClient::SchriftenPruefen()
 {
-    // Asked of the font database: a font of that family loaded for the question would be one
-    // more font read at the start, at a size no window uses.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) Meldung(GetHandle(), IDS_ARIAL_FEHLT, IDS_INFO, MB_OK);
+    // Looked up among the installed families: a font of that family loaded for the question
+    // would be one more font read at the start, at a size no window uses, and the database's
+    // own question (hasFamily) first runs the name through fontconfig's substitution rules,
+    // which cost the start more than drawing all its windows' text.
+    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive))
+        Meldung(GetHandle(), IDS_ARIAL_FEHLT, IDS_INFO, MB_OK);
 }
 
 bool bauphysMDIClient::CanClose()

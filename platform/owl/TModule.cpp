@@ -12,6 +12,8 @@
 #include <QImageReader>
 #include <QResource>
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -80,6 +82,29 @@ QImage RohesPpm(const QString& pfad)
                   QImage::Format_RGB888);
 }
 
+// A PNG picture of the resources as the build keeps it decoded beside it (bildroh): the
+// header "RBLD", width and height, the premultiplied pixels. Null where there is none or it
+// is not whole.
+QImage Decodiert(const QString& pfad)
+{
+    const QResource r(pfad + QStringLiteral(".roh"));
+    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression || r.size() < 12) return {};
+    const auto* d = reinterpret_cast<const unsigned char*>(r.data());
+    if (std::memcmp(d, "RBLD", 4) != 0) return {};
+    uint32_t breite = 0, hoehe = 0;
+    std::memcpy(&breite, d + 4, 4);
+    std::memcpy(&hoehe, d + 8, 4);
+    if (breite < 1 || hoehe < 1 || breite > 4096 || hoehe > 4096 ||
+        static_cast<uint64_t>(r.size()) - 12 != uint64_t{breite} * hoehe * 4)
+        return {};
+    // Copied line by line: the resource's bytes keep no alignment a picture's lines need.
+    QImage bild(static_cast<int>(breite), static_cast<int>(hoehe), QImage::Format_ARGB32_Premultiplied);
+    if (bild.isNull()) return {};
+    const size_t zeile = size_t{breite} * 4;
+    for (uint32_t y = 0; y < hoehe; ++y) std::memcpy(bild.scanLine(static_cast<int>(y)), d + 12 + y * zeile, zeile);
+    return bild;
+}
+
 // A picture of the resources in the format its name gives. Qt would first ask every image
 // plugin that does not claim the name whether it reads the format, and so load them all at
 // the first picture of the program; the resources' formats are Qt's own or claimed by name.
@@ -88,6 +113,8 @@ QPixmap Bild(const QString& pfad)
     if (pfad.endsWith(".ppm", Qt::CaseInsensitive))
         // Kept in its own format: the pixmap shares the bytes, and drawing converts them line by line.
         if (const QImage bild = RohesPpm(pfad); !bild.isNull()) return QPixmap::fromImage(bild, Qt::NoFormatConversion);
+    if (pfad.endsWith(".png", Qt::CaseInsensitive))
+        if (const QImage bild = Decodiert(pfad); !bild.isNull()) return QPixmap::fromImage(bild, Qt::NoFormatConversion);
     QImageReader leser(pfad, QFileInfo(pfad).suffix().toLower().toLatin1());
     leser.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(leser.read());

@@ -15,11 +15,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QResource>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -394,6 +397,28 @@ TEST(Dialog, ModulesOfOneFolderShareOneReadingOfItsScripts)
     EXPECT_TRUE(a.Resources().Strings.empty());
     EXPECT_EQ(testhilfen::Ressourcenabbild(a.Resources()), testhilfen::Ressourcenabbild(skripte));
     testhilfen::TexteWieGelesen(a.StringTable(), skripte);
+}
+
+// The build keeps each PNG picture decoded beside it, and a window shows that form: pixel for
+// pixel the picture Qt's reader makes of the file.
+TEST(Dialog, APictureIsShownAsItsFileReadsPixelForPixel)
+{
+    TestApp();
+    TModule m("owltest-bilder", "owltest");
+    const struct {
+        UINT Id;
+        const char* Datei;
+    } bilder[] = {{1010, "speichern.png"}, {24337, "drucken.png"}, {5001, "einstellungen.png"}, {111, "logo.png"}};
+    for (const auto& b : bilder) {
+        const QString pfad = QStringLiteral(":/owltest/bilder/") + QString::fromLatin1(b.Datei);
+        EXPECT_TRUE(QResource(pfad + QStringLiteral(".roh")).isValid()) << b.Datei;
+        const QImage datei = QImage(pfad).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(datei.isNull()) << b.Datei;
+        EXPECT_EQ(m.LoadBitmap(TResId(b.Id)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), datei) << b.Datei;
+    }
+    // The icon, with its one size.
+    const QImage symbol = QImage(QStringLiteral(":/owltest/bilder/programm.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(m.LoadIcon(TResId(1001)).pixmap(symbol.size()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), symbol);
 }
 
 class TFrageDialog : public TDialog {
