@@ -5,8 +5,8 @@
 // main window exposed and painted (not a splash picture before it), and for envelo on the
 // sample project also the project window painted in it. The yardstick is a bare Qt program
 // with the calculation program's window parts (menu bar, tool bar, status bar, one maximized
-// MDI child with two trees): each program should reach its window within 1,25 times its
-// time. envelo opens a copy of the sample project in the private folder, as a program ended
+// MDI child with what the project window shows: two trees, their buttons, the project's and
+// the proof's panels): each program should reach its window within 1,25 times its time. envelo opens a copy of the sample project in the private folder, as a program ended
 // by the preloaded library leaves its project's lock file beside the project. The time taken is the processor time the child used (user and
 // system), which a machine busy with other work leaves as it is, where the time on the clock
 // may double; the clock's time is a counter.
