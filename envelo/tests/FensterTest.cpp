@@ -130,6 +130,8 @@ TEST_F(TFenster, StatusBarFieldsStandInTheirOrderAndTheSplashIsAPictureAlone)
     ASSERT_FALSE(qt.isNull());
     EXPECT_EQ(App->LoadBitmap(TResId(1101)).toImage().convertToFormat(QImage::Format_RGB32),
               qt.convertToFormat(QImage::Format_RGB32));
+    // In the screen's form already: drawing it copies, and converts nothing.
+    EXPECT_EQ(App->LoadBitmap(TResId(1101)).toImage().format(), QImage::Format_RGB32);
     // Drawn at the window's size, it is on the screen pixel for pixel.
     EXPECT_EQ(qt.size(), QSize(482, 361));
     const QImage gezeigt = const_cast<QWidget*>(bild)->grab().toImage().convertToFormat(QImage::Format_RGB32);

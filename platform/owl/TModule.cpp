@@ -49,10 +49,10 @@ QString Pfad(const std::string& folder, const std::string& file)
     return QString::fromStdString(":/" + folder + "/" + file);
 }
 
-// A binary 8-bit PPM kept uncompressed among the resources (the splash), as a picture over
-// the bytes where the program holds them: Qt's reader takes it pixel by pixel, and a copy in
-// the screen's format would be the largest piece of memory the start touches. Anything else
-// (a comment in the header, another depth, fewer bytes than the header says) goes to Qt's reader.
+// A binary 8-bit PPM kept uncompressed among the resources, without its decoded form beside
+// it, as a picture over the bytes where the program holds them: Qt's reader takes it pixel by
+// pixel. Anything else (a comment in the header, another depth, fewer bytes than the header
+// says) goes to Qt's reader.
 QImage RohesPpm(const QString& pfad)
 {
     const QResource r(pfad);
@@ -82,26 +82,28 @@ QImage RohesPpm(const QString& pfad)
                   QImage::Format_RGB888);
 }
 
-// A PNG picture of the resources as the build keeps it decoded beside it (bildroh): the
-// header "RBLD", width and height, the premultiplied pixels. Null where there is none or it
-// is not whole.
+// A PNG or PPM picture of the resources as the build keeps it decoded beside it (bildroh):
+// the header "RBLD", width, height and the form of the pixels, the pixels. Null where there
+// is none or it is not whole.
 QImage Decodiert(const QString& pfad)
 {
     const QResource r(pfad + QStringLiteral(".roh"));
-    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression || r.size() < 12) return {};
+    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression || r.size() < 16) return {};
     const auto* d = reinterpret_cast<const unsigned char*>(r.data());
     if (std::memcmp(d, "RBLD", 4) != 0) return {};
-    uint32_t breite = 0, hoehe = 0;
-    std::memcpy(&breite, d + 4, 4);
-    std::memcpy(&hoehe, d + 8, 4);
+    uint32_t kopf[3] = {};
+    std::memcpy(kopf, d + 4, sizeof kopf);
+    const uint32_t breite = kopf[0], hoehe = kopf[1];
+    const auto form = static_cast<QImage::Format>(kopf[2]);
     if (breite < 1 || hoehe < 1 || breite > 4096 || hoehe > 4096 ||
-        static_cast<uint64_t>(r.size()) - 12 != uint64_t{breite} * hoehe * 4)
+        (form != QImage::Format_RGB32 && form != QImage::Format_ARGB32_Premultiplied) ||
+        static_cast<uint64_t>(r.size()) - 16 != uint64_t{breite} * hoehe * 4)
         return {};
     // Copied line by line: the resource's bytes keep no alignment a picture's lines need.
-    QImage bild(static_cast<int>(breite), static_cast<int>(hoehe), QImage::Format_ARGB32_Premultiplied);
+    QImage bild(static_cast<int>(breite), static_cast<int>(hoehe), form);
     if (bild.isNull()) return {};
     const size_t zeile = size_t{breite} * 4;
-    for (uint32_t y = 0; y < hoehe; ++y) std::memcpy(bild.scanLine(static_cast<int>(y)), d + 12 + y * zeile, zeile);
+    for (uint32_t y = 0; y < hoehe; ++y) std::memcpy(bild.scanLine(static_cast<int>(y)), d + 16 + y * zeile, zeile);
     return bild;
 }
 
@@ -110,11 +112,11 @@ QImage Decodiert(const QString& pfad)
 // the first picture of the program; the resources' formats are Qt's own or claimed by name.
 QPixmap Bild(const QString& pfad)
 {
-    if (pfad.endsWith(".ppm", Qt::CaseInsensitive))
-        // Kept in its own format: the pixmap shares the bytes, and drawing converts them line by line.
-        if (const QImage bild = RohesPpm(pfad); !bild.isNull()) return QPixmap::fromImage(bild, Qt::NoFormatConversion);
-    if (pfad.endsWith(".png", Qt::CaseInsensitive))
+    if (pfad.endsWith(".png", Qt::CaseInsensitive) || pfad.endsWith(".ppm", Qt::CaseInsensitive))
         if (const QImage bild = Decodiert(pfad); !bild.isNull()) return QPixmap::fromImage(bild, Qt::NoFormatConversion);
+    if (pfad.endsWith(".ppm", Qt::CaseInsensitive))
+        // Kept in its own format: the pixmap shares the bytes, and drawing converts them.
+        if (const QImage bild = RohesPpm(pfad); !bild.isNull()) return QPixmap::fromImage(bild, Qt::NoFormatConversion);
     QImageReader leser(pfad, QFileInfo(pfad).suffix().toLower().toLatin1());
     leser.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(leser.read());
