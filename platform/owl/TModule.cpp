@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
+#include <QRgb>
 
 #include <cstdint>
 #include <cstring>
@@ -99,11 +100,16 @@ QImage Decodiert(const QString& pfad)
         (form != QImage::Format_RGB32 && form != QImage::Format_ARGB32_Premultiplied) ||
         static_cast<uint64_t>(r.size()) - 16 != uint64_t{breite} * hoehe * 4)
         return {};
-    // Copied line by line: the resource's bytes keep no alignment a picture's lines need.
+    // A picture over the bytes where the program holds them, as its lines lie aligned for
+    // their pixels: every entry of the decoded pictures' resources is a multiple of four bytes
+    // long. Where they lie otherwise, copied line by line.
+    const unsigned char* punkte = d + 16;
+    if (reinterpret_cast<std::uintptr_t>(punkte) % alignof(QRgb) == 0)
+        return QImage(punkte, static_cast<int>(breite), static_cast<int>(hoehe), static_cast<qsizetype>(breite) * 4, form);
     QImage bild(static_cast<int>(breite), static_cast<int>(hoehe), form);
     if (bild.isNull()) return {};
     const size_t zeile = size_t{breite} * 4;
-    for (uint32_t y = 0; y < hoehe; ++y) std::memcpy(bild.scanLine(static_cast<int>(y)), d + 16 + y * zeile, zeile);
+    for (uint32_t y = 0; y < hoehe; ++y) std::memcpy(bild.scanLine(static_cast<int>(y)), punkte + y * zeile, zeile);
     return bild;
 }
 

@@ -415,6 +415,9 @@ TEST(Dialog, APictureIsShownAsItsFileReadsPixelForPixel)
         const QImage datei = QImage(pfad).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         ASSERT_FALSE(datei.isNull()) << b.Datei;
         EXPECT_EQ(m.LoadBitmap(TResId(b.Id)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), datei) << b.Datei;
+        // Shown from the program's own bytes, not from a copy.
+        const QResource roh(pfad + QStringLiteral(".roh"));
+        EXPECT_EQ(m.LoadBitmap(TResId(b.Id)).toImage().constBits(), roh.data() + 16) << b.Datei;
     }
     // The icon, with its one size.
     const QImage symbol = QImage(QStringLiteral(":/owltest/bilder/programm.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
