@@ -50,39 +50,6 @@ QString Pfad(const std::string& folder, const std::string& file)
     return QString::fromStdString(":/" + folder + "/" + file);
 }
 
-// A binary 8-bit PPM kept uncompressed among the resources, without its decoded form beside
-// it, as a picture over the bytes where the program holds them: Qt's reader takes it pixel by
-// pixel. Anything else (a comment in the header, another depth, fewer bytes than the header
-// says) goes to Qt's reader.
-QImage RohesPpm(const QString& pfad)
-{
-    const QResource r(pfad);
-    if (!r.isValid() || r.compressionAlgorithm() != QResource::NoCompression || r.size() < 2) return {};
-    const auto* d = reinterpret_cast<const unsigned char*>(r.data());
-    const auto n = static_cast<size_t>(r.size());
-    if (d[0] != 'P' || d[1] != '6') return {};
-    const auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    size_t i = 2;
-    const auto zahl = [&](long& wert) {
-        const size_t anfang = i;
-        while (i < n && blank(d[i])) ++i;
-        if (i == anfang) return false;
-        wert = 0;
-        const size_t ziffern = i;
-        while (i < n && d[i] >= '0' && d[i] <= '9' && i - ziffern < 6) wert = wert * 10 + (d[i++] - '0');
-        return i > ziffern && (i == n || d[i] < '0' || d[i] > '9');
-    };
-    long breite = 0, hoehe = 0, hoechst = 0;
-    if (!zahl(breite) || !zahl(hoehe) || !zahl(hoechst) || hoechst != 255 || breite < 1 || hoehe < 1) return {};
-    // One blank ends the header; the pixels follow, three bytes each.
-    if (i >= n || !blank(d[i])) return {};
-    ++i;
-    const auto zeile = static_cast<size_t>(breite) * 3;
-    if ((n - i) / zeile < static_cast<size_t>(hoehe)) return {};
-    return QImage(d + i, static_cast<int>(breite), static_cast<int>(hoehe), static_cast<qsizetype>(zeile),
-                  QImage::Format_RGB888);
-}
-
 // A PNG or PPM picture of the resources as the build keeps it decoded beside it (bildroh):
 // the header "RBLD", width, height and the form of the pixels, the pixels. Null where there
 // is none or it is not whole.
@@ -120,9 +87,6 @@ QPixmap Bild(const QString& pfad)
 {
     if (pfad.endsWith(".png", Qt::CaseInsensitive) || pfad.endsWith(".ppm", Qt::CaseInsensitive))
         if (const QImage bild = Decodiert(pfad); !bild.isNull()) return QPixmap::fromImage(bild, Qt::NoFormatConversion);
-    if (pfad.endsWith(".ppm", Qt::CaseInsensitive))
-        // Kept in its own format: the pixmap shares the bytes, and drawing converts them.
-        if (const QImage bild = RohesPpm(pfad); !bild.isNull()) return QPixmap::fromImage(bild, Qt::NoFormatConversion);
     QImageReader leser(pfad, QFileInfo(pfad).suffix().toLower().toLatin1());
     leser.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(leser.read());
