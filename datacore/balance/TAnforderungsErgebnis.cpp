@@ -171,6 +171,9 @@ TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
                 else if (!std::isfinite(v.e_P[b]))
                     was += ": die Anlagenaufwandszahl eP ist nicht berechnet (" + Anlagenverfahrensname(v.Anlagenverfahren) + ")";
                 fehlt(was);
+                // What keeps the plant areas from rating the building, each on its line.
+                if (!std::isfinite(v.e_P[b]))
+                    for (const std::string& mangel : v.BilanzZusatz.Anlagenmaengel) fehlt(mangel);
                 const std::string tabellen = FehlendeTabellenText(v);
                 if (!std::isfinite(v.e_P[b]) && !tabellen.empty()) fehlt(tabellen);
             } else if (v.PruefungQP[b] == NachweisNichtErfuellt) {

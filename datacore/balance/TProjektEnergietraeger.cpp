@@ -10,6 +10,7 @@
 #include "balance/TAnlagenberechnung.h"
 
 #include "model/TBereichHA.h"
+#include "guidesteps/Anlagenvorgaben.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
 #include "model/TProjekt.h"
@@ -144,7 +145,7 @@ void TAnlagenberechnung::EnergietraegerBerechnen(double a_N)
     if (v.MitLA)
         for (size_t k = 0, n = Bereichszahl(v.BereicheLA, v.ModusLA); k < n; ++k) {
             const TBereichLA& b = *v.BereicheLA[k];
-            const double flaeche = a_N * b.AnteilFlaeche * 0.01 * b.AnteilLueftung * 0.01;
+            const double flaeche = a_N * anlagenbereich::Lueftungsgewicht(b, v.ModusLA);
             buchen(b.TraegerL[0], b.Q_LE_WRG, b.q_LP_WRG, flaeche);
             buchen(b.TraegerL[1], b.Q_LE_Erzeuger, b.q_LP_Erzeuger, flaeche);
         }

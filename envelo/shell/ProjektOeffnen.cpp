@@ -14,6 +14,7 @@
 #include "project/Variantenmanager.h"
 
 #include "guidesteps/Anlagenverfahren.h"
+#include "guidesteps/Anlagenvorgaben.h"
 #include "model/TEnergietraeger.h"
 #include "model/TFassade.h"
 #include "model/TGesamtProjekt.h"
@@ -197,6 +198,17 @@ void bauphysMDIClient::NeuesProjektAnlegen()
     variante->Energietraeger = projekt.Energietraeger1;
     // A new project computes its plant with what ships.
     variante->Anlagenverfahren = kNeuesProjektAnlagenverfahren;
+    // Its plant areas are a common new house's, each for the whole building; the record's
+    // defaults stay those that stored files and upgrades rely on.
+    const auto neubau = [](auto& liste) {
+        for (auto* b : liste) {
+            anlagenbereich::NeubauVorgaben(*b);
+            b->AnteilFlaeche = 100.0;
+        }
+    };
+    neubau(variante->BereicheHA);
+    neubau(variante->BereicheTWW);
+    neubau(variante->BereicheLA);
     NeueFassadenAnlegen(*variante);
     projekt.Varianten.Add(variante);
     projekt.AktVariante = variante;

@@ -295,10 +295,12 @@ void TDatenWindow::LueftungBlattInhaltZeichnen(TDC& dc)
     const TBereichLA* b = AktBereichLA;
     if (!v || !b) return;
 
-    // The usable area of the ventilation area: both shares, whatever the division.
+    // The usable area of the ventilation area: both shares; in split mode 0 the first area
+    // stands for the whole building, so only its ventilated share.
     const double A = v->HeizwaermeQuelle == 2 ? v->A_N_Vorgabe : v->A_N;
+    const long double anteil = v->ModusLA == 0 ? 100.0L : static_cast<long double>(b->AnteilFlaeche);
     // An area not known (no usable area entered or computed) prints the fill text, as the overview does.
-    const double a_L = A >= 0.0 ? static_cast<double>(static_cast<long double>(A) * b->AnteilFlaeche * 0.01L * b->AnteilLueftung * 0.01L)
+    const double a_L = A >= 0.0 ? static_cast<double>(static_cast<long double>(A) * anteil * 0.01L * b->AnteilLueftung * 0.01L)
                                 : std::numeric_limits<double>::quiet_NaN();
     const LuDaten d{*v, *b, a_L, static_cast<int>(Bereichsanzahl(v->BereicheLA, v->ModusLA)), v->Anlagenverfahren == 1};
     Zellenschriften s;

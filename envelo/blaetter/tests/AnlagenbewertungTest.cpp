@@ -750,7 +750,8 @@ TEST_F(TAnlagenbewertungTest, VentilationSheetsAreTitledAndScaledByBothShares)
         const char *titel, *strang, *a_N;
     };
     const Fall faelle[] = {
-        {0, 0, 40.0, " L\xDC" "FTUNG", " Strang Nr. 1", "40,00"},
+        // Mode 0: the first area stands for the whole building, 200 m2 x 50 % ventilated.
+        {0, 0, 40.0, " L\xDC" "FTUNG", " Strang Nr. 1", "100,00"},
         {1, 0, 40.0, " L\xFC" "ftung: Anbau (2 von 3), Fl\xE4" "chenanteil 40,0% ", " Strang Nr. 2 von 3 ", "40,00"},
         {2, 2, 40.0, " L\xFC" "ftung: Anbau (2 von 3), Fl\xE4" "chenanteil 40,0% ", " Strang Nr. 2 von 3 ", "20,00"},
         {1, 0, 0.0, " L\xFC" "ftung: Anbau (2 von 3), Fl\xE4" "chenanteil 0,0% ", " Strang Nr. 2 von 3 ", "0,00"},
