@@ -470,5 +470,65 @@ TEST_F(Anlageneditor, TheEnteredExpenditureFactorAndItsCarrierAreKept)
     pruefen(*gelesen.AktVariante);
 }
 
+// Procedures 6 and 4 have their own pages behind the plant page's button: the fitted e_P's
+// target and deviation, the system combination with its age class and carrier (and whether
+// its table holds values); each goes into the variant and comes back from the project's files.
+TEST_F(Anlageneditor, TheFittedTargetAndTheSystemCombinationHaveTheirPagesAndAreKept)
+{
+    TTempOrdner ordner("anlageneditor_verfahren");
+    const std::string pfad = ordner.Datei("haus.pbt");
+    TGesamtProjekt g(ordner.Ordnername);
+    auto* v = new TProjekt();
+    v->Nummer = 0;
+    g.Varianten.Add(v);
+    g.AktVariante = v;
+    auto d = std::make_unique<TProjekteinstellungenDaten>();
+    EinstellungenLesen(*v, *d);
+    Dialoge->Dialog([](TWindow& w) {
+        auto& a = dynamic_cast<TAssistent&>(w);
+        a.SeiteZeigen(5);
+        Waehlen(w, IDC_PJ_VERFAHREN, "6");
+        Klicken(w, IDC_PJ_EP_EINGEBEN);
+        ASSERT_EQ(a.AktuelleSeite(), 10);
+        EXPECT_EQ(w.GetDlgItemText(IDC_TITEL), "Anlagenaufwandszahl anpassen");
+        Waehlen(w, IDC_PJ_QP_WAHL, "40 kWh");
+        Tippen(w, IDC_PJ_ZUSCHLAG, "150");
+        w.SendMessage(WM_COMMAND, IDOK); // refused: beyond 100 %
+        EXPECT_EQ(a.AktuelleSeite(), 10);
+        Tippen(w, IDC_PJ_ZUSCHLAG, "-12,5");
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "guidesteps_angepasst.png").string()));
+        // Procedure 4: the combination's page; the e_P pages of 5 and 6 no longer apply.
+        a.SeiteZeigen(5);
+        Waehlen(w, IDC_PJ_VERFAHREN, "4");
+        Klicken(w, IDC_PJ_EP_EINGEBEN);
+        ASSERT_EQ(a.AktuelleSeite(), 11);
+        const std::string hinweis = w.GetDlgItemText(IDC_PJ_SK_HINWEIS);
+        EXPECT_NE(hinweis.find("\"Systemkombinationen_qE\""), std::string::npos) << hinweis;
+        Waehlen(w, IDC_PJ_SK_SYSTEM, "Brennwert-Kessel mit zentraler");
+        Waehlen(w, IDC_PJ_SK_KLASSE, "Baualtersklasse ab 1987");
+        Waehlen(w, IDC_PJ_SK_TRAEGER, "Erdgas");
+        EXPECT_TRUE(RenderToPng(w, (std::filesystem::current_path() / "guidesteps_systemkombination.png").string()));
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialoge->MessageBoxAnswer(IDOK);
+    ASSERT_TRUE(StartPJWizard(d.get(), nullptr, 0, 1, 150, nullptr, 0));
+    ASSERT_EQ(Meldungen().size(), 1u);
+    EXPECT_EQ(Meldungen()[0], "Abweichung vom Ziel: 150 % liegt nicht im Bereich von -100 bis 100 %. Geben Sie eine Zahl von -100 bis 100 % ein!");
+    EinstellungenSchreiben(*d, *v);
+    const auto pruefen = [](const TProjekt& p) {
+        EXPECT_EQ(p.Anlagenverfahren, 4);
+        EXPECT_EQ(p.QP_Wahl, 2);
+        EXPECT_EQ(p.ZuschlagProzent, -12.5);
+        EXPECT_EQ(p.SK_Code1, 2);
+        EXPECT_EQ(p.SK_Code2, 1);
+        EXPECT_EQ(p.SK_Heizoel, 1);
+    };
+    pruefen(*v);
+    ASSERT_EQ(g.SpeichernAls(pfad), DateiGeschrieben);
+    TGesamtProjekt gelesen;
+    ASSERT_EQ(gelesen.Oeffnen(pfad), DateiGelesen);
+    pruefen(*gelesen.AktVariante);
+}
+
 } // namespace
 } // namespace anlageneditor
