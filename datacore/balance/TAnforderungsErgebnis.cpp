@@ -108,6 +108,15 @@ std::string FehlendeTabellenText(const TProjekt& v)
                   "Programmordner ein, wie die Datei README dort beschreibt.";
 }
 
+std::string AnlagenmaengelText(const TProjekt& v)
+{
+    const std::vector<std::string>& m = v.BilanzZusatz.Anlagenmaengel;
+    if (m.empty()) return {};
+    std::string text = "Die Anlagenaufwandszahl eP ist nicht berechnet. F\xfcr die Anlagenbewertung fehlt: ";
+    for (size_t i = 0; i < m.size(); ++i) text += (i > 0 ? "; " : "") + m[i];
+    return text + ".";
+}
+
 std::string TabellenbereichText(const TProjekt& v)
 {
     std::string text;

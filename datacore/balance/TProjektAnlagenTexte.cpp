@@ -464,6 +464,7 @@ std::string TAnlagenberechnung::AnlagensystemBeschreibung() const
     // A factor not computed names the tables it lacked and how they are added; a look-up
     // outside a table's range names the value and the range.
     if (!std::isfinite(e)) {
+        if (const std::string maengel = AnlagenmaengelText(v); !maengel.empty()) text += "\n\n" + maengel;
         const std::string fehlend = FehlendeTabellenText(v);
         if (!fehlend.empty()) text += "\n\n" + fehlend;
     }

@@ -7,6 +7,7 @@
 #include "EnveloTestHilfen.h"
 
 #include "guidesteps/ProjekteinstellungenIds.h"
+#include "guidesteps/TAssistent.h"
 #include "programm/EnveloIds.h"
 #include "programm/OffeneFenster.h"
 #include "programm/ProjektIds.h"
@@ -37,12 +38,14 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -211,6 +214,86 @@ TEST_F(TProjektfenster, TheExistingBuildingProcedureNamesItsMissingTableInTheWin
         return a.rfind("Normtabelle ohne Werte (DIN V 4701-10:2003-08, Anhang C, Tabelle C.3-1): \"C3_1\"", 0) == 0;
     })) << ::testing::PrintToString(liste) << ::testing::PrintToString(BoxTexte());
 }
+
+// The sample house's plant made incomplete or contradictory in the settings wizard: the
+// factor is not computed, and the window's list of what the proof lacks names the cause.
+struct TAnlagenfall {
+    const char* Name;
+    std::function<void(TWindow&, guidesteps::TAssistent&)> Bedienen;
+    const char* Zeile; // the start of the list's line (Windows-1252)
+};
+
+void Anklicken(TWindow& w, int id)
+{
+    QWidget* b = w.ChildWithId(id)->GetWidget();
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(8, b->width() / 2), b->height() / 2));
+}
+
+// A row of the plant editor's inputs clicked, then an entry of its list chosen (UTF-8).
+void EingabeWaehlen(TWindow& w, const std::string& zeile, const std::string& eintrag)
+{
+    auto* l = qobject_cast<QListWidget*>(w.ChildWithId(guidesteps::IDC_PJ_EINGABEN)->GetWidget());
+    ASSERT_NE(l, nullptr);
+    int r = 0;
+    while (r < l->count() && l->item(r)->text().toStdString().rfind(zeile, 0) != 0) ++r;
+    ASSERT_LT(r, l->count()) << zeile;
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(r)).center());
+    auto* c = qobject_cast<QComboBox*>(w.ChildWithId(guidesteps::IDC_PJ_EINGABE_WAHL)->GetWidget());
+    const int i = c->findText(QString::fromStdString(eintrag), Qt::MatchStartsWith);
+    ASSERT_GE(i, 0) << eintrag;
+    c->setCurrentIndex(i);
+}
+
+const TAnlagenfall Anlagenfaelle[] = {
+    {"HeizungNichtAngekreuzt",
+     [](TWindow& w, guidesteps::TAssistent& a) {
+         a.SeiteZeigen(5);
+         Anklicken(w, guidesteps::IDC_PJ_MIT_HA);
+     },
+     "ein Heizbereich (das Geb\xe4ude hat einen Heizw\xe4rmebedarf: \"Heizung\" ist in der Anlagentechnik nicht angekreuzt)"},
+    {"ZuUndAbluftOhneLueftungsbereich",
+     [](TWindow& w, guidesteps::TAssistent& a) {
+         a.SeiteZeigen(4);
+         Anklicken(w, guidesteps::IDC_PJ_LUEFTUNG + 2);
+         if (!w.IsDlgButtonChecked(guidesteps::IDC_PJ_WRG)) Anklicken(w, guidesteps::IDC_PJ_WRG);
+         a.SeiteZeigen(5);
+         if (w.IsDlgButtonChecked(guidesteps::IDC_PJ_MIT_LA)) Anklicken(w, guidesteps::IDC_PJ_MIT_LA);
+     },
+     "ein L\xfc" "ftungsbereich (in den Projekteinstellungen ist eine L\xfc" "ftungsanlage gew\xe4hlt"},
+    {"WaermepumpeWiederAufGas",
+     [](TWindow& w, guidesteps::TAssistent& a) {
+         a.SeiteZeigen(8);
+         EingabeWaehlen(w, "Erzeuger 1: Brennwertkessel", "Elektrow\xc3\xa4rmepumpe Luft/Wasser 35/28");
+         EingabeWaehlen(w, "Erzeuger 1: Energietr\xc3\xa4ger: ", "Erdgas");
+     },
+     "ein Energietr\xe4ger, der zum Erzeuger passt: Heizbereich 1 \"Heizung\", Erzeuger 1 hat \"Erdgas\", der Erzeuger braucht Strom"},
+};
+
+class TProjektfensterAnlage : public TProjektfenster, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(TProjektfensterAnlage, APlantThatDoesNotRateTheHouseIsNamedInTheWindow)
+{
+    const TAnlagenfall& f = Anlagenfaelle[GetParam()];
+    Starten(Projekt);
+    ASSERT_NE(Zustand().ProjektDialog, nullptr);
+    ASSERT_TRUE(std::isfinite(Zustand().Projekt()->AktVariante->e_P[0]));
+    Dialoge->Dialog([&](TWindow& w) {
+        f.Bedienen(w, dynamic_cast<guidesteps::TAssistent&>(w));
+        w.SendMessage(WM_COMMAND, IDOK);
+    });
+    Dialog().CmProjekteinstellungen();
+    ProcessPendingEvents();
+    const TProjekt& v = *Zustand().Projekt()->AktVariante;
+    EXPECT_FALSE(std::isfinite(v.e_P[v.GueltigerVerfahrensindex()]));
+    EXPECT_EQ(Dialog().GetDlgItemText(IDC_URTEIL), "Der Nachweis nach EnEV konnte nicht gef\xfchrt werden!");
+    EXPECT_EQ(Dialog().Paneltexte[IDC_T_ZUSATZANFORDERUNG], "F\xfcr den Nachweis fehlt:");
+    const std::vector<std::string>& liste = Dialog().Anforderungen;
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [&](const std::string& z) { return z.rfind(f.Zeile, 0) == 0; }))
+        << ::testing::PrintToString(liste);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TProjektfensterAnlage, ::testing::Range<size_t>(0, std::size(Anlagenfaelle)),
+                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(Anlagenfaelle[i.param].Name); });
 
 // The simplified heating-period procedure ticked in the settings wizard needs no irradiance
 // table: with a radiation data set that does not ship, closing the wizard says nothing of it.

@@ -59,7 +59,11 @@ void TDatenWindow::AnlagenbewertungFehlendeTabellenZeichnen(TDC& dc, int zeichne
 {
     AktBlock.Seitenfunktion = "AnlagenbewertungFehlendeTabellenZeichnen";
     const TProjekt* v = Projekt ? Projekt->AktVariante : nullptr;
-    TiteltextSetzen(v ? "\n" + FehlendeTabellenText(*v) + "\n" : std::string());
+    std::string text;
+    if (v)
+        for (const std::string& t : {AnlagenmaengelText(*v), FehlendeTabellenText(*v)})
+            if (!t.empty()) text += (text.empty() ? "\n" : "\n\n") + t;
+    TiteltextSetzen(v ? text + "\n" : std::string());
     TextblockZeichnen(dc, Titeltext.data(), zeichnen);
 }
 

@@ -1000,6 +1000,36 @@ TEST_F(TAnlagenbewertungTest, AFactorNotComputedForWantOfItsTablesNamesThem)
     V->BilanzZusatz.FehlendeTabellen.clear();
 }
 
+// An expenditure factor not computed because the areas do not rate the building: the sheet
+// says what they lack under its title (each cause the plant calculation named), together
+// with the tables where some are missing too.
+TEST_F(TAnlagenbewertungTest, AFactorNotComputedForAreasThatDoNotRateTheBuildingNamesWhatTheyLack)
+{
+    V->Anlagenverfahren = 2;
+    V->MitHA = V->MitTWW = 1;
+    const auto text = [&] {
+        TRecordingDC lauf;
+        Seitenlauf(lauf, 0);
+        std::string alles;
+        for (const std::string& t : Texte(lauf)) alles += t + " ";
+        return alles;
+    };
+    const std::string satz = "F\xfcr die Anlagenbewertung fehlt: ein Heizbereich (das Geb\xe4ude hat einen Heizw\xe4rmebedarf); "
+                             "ein Energietr\xe4ger, der zum Erzeuger passt.";
+    V->e_P[0] = V->e_P[1] = std::nan("");
+    V->BilanzZusatz.Anlagenmaengel = {"ein Heizbereich (das Geb\xe4ude hat einen Heizw\xe4rmebedarf)",
+                                      "ein Energietr\xe4ger, der zum Erzeuger passt"};
+    EXPECT_NE(text().find(satz), std::string::npos) << text();
+    V->BilanzZusatz.FehlendeTabellen = {"C2_1"};
+    const std::string beide = text();
+    EXPECT_NE(beide.find(satz), std::string::npos);
+    EXPECT_NE(beide.find("Normtabelle ohne Werte"), std::string::npos);
+    V->e_P[0] = V->e_P[1] = 1.3;
+    EXPECT_EQ(text().find("Anlagenbewertung fehlt"), std::string::npos);
+    V->BilanzZusatz.FehlendeTabellen.clear();
+    V->BilanzZusatz.Anlagenmaengel.clear();
+}
+
 TEST_F(TAnlagenbewertungTest, OnlyTheAreasAVariantListsGetSheets)
 {
     V->Anlagenverfahren = 1;
