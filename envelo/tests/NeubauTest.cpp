@@ -34,6 +34,7 @@
 #include "guidesteps/SommerAssistentIds.h"
 #include "guidesteps/TAssistent.h"
 #include "guidesteps/TBereichHA.h"
+#include "guidesteps/TBereichLA.h"
 #include "guidesteps/TBereichTWW.h"
 #include "normtables/Primaerenergiefaktor.h"
 #include "programm/BauteilIds.h"
@@ -287,6 +288,29 @@ TEST_F(TNeubau, ANewHouseBuiltThroughTheWindowsIsProvedAndPrintedAsComputedByHan
     ASSERT_NE(Zustand().ProjektDialog, nullptr);
     EXPECT_EQ(V().VereinfachtesVerfahrenGewuenscht, 1);
     EXPECT_EQ(V().Fassaden.GetItemsInContainer(), 6u);
+    // Its plant areas are a common new house's, each for the whole building: a gas condensing
+    // boiler on radiators, hot water from a condensing boiler through a storage inside the
+    // envelope with circulation and no trace heating, an exhaust-air plant.
+    {
+        ASSERT_EQ(V().BereicheHA.GetItemsInContainer(), 1u);
+        ASSERT_EQ(V().BereicheTWW.GetItemsInContainer(), 1u);
+        ASSERT_EQ(V().BereicheLA.GetItemsInContainer(), 1u);
+        const TBereichHA& h = *V().BereicheHA[0];
+        const TBereichTWW& t = *V().BereicheTWW[0];
+        const TBereichLA& l = *V().BereicheLA[0];
+        EXPECT_EQ(h.ErzeugerD, 5);
+        EXPECT_EQ(h.Energietraeger3, 1);
+        EXPECT_EQ(h.UebergabeD, 0);
+        EXPECT_EQ(h.ReglerFreiD, 3);
+        EXPECT_EQ(t.ErzeugerD, 3);
+        EXPECT_EQ(t.Energietraeger2, 1);
+        EXPECT_EQ(t.SpeicherD, 1);
+        EXPECT_EQ(t.SpeicherInnenD, 1);
+        EXPECT_FALSE(t.LeitungTW[2].Vorhanden) << "no trace-heated pipe";
+        EXPECT_TRUE(t.LeitungTW[0].LeitungInnen && t.LeitungTW[1].LeitungInnen);
+        EXPECT_EQ(l.AnlagenArtD, 0);
+        for (double anteil : {h.AnteilFlaeche, t.AnteilFlaeche, l.AnteilFlaeche}) EXPECT_EQ(anteil, 100.0);
+    }
     Meldungen();
 
     // --- the heated volume ---
