@@ -95,7 +95,9 @@ void TraegerfelderAnfuegen(std::vector<TEingabe<B>>& t, const std::string& name,
     const auto eigen = [quelle, gilt](const B& b) {
         return (!gilt || gilt(b)) && std::get<0>(quelle(const_cast<B&>(b))) == 21;
     };
-    t.push_back(Zahl<B>(name + ": Prim\xE4renergiefaktor (eigene Angabe)", "", 0, 10, 2,
+    // A name made unique by a trailing blank keeps it at the end.
+    const size_t ende = name.find_last_not_of(' ') + 1;
+    t.push_back(Zahl<B>(name.substr(0, ende) + ": Prim\xE4renergiefaktor (eigene Angabe)" + name.substr(ende), "", 0, 10, 2,
                         [quelle](B& b) -> double& { return std::get<1>(quelle(b)); }, eigen));
 }
 
