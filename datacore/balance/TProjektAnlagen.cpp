@@ -7,8 +7,8 @@
 
 #include "balance/BilanzKonstanten.h"
 #include "balance/TAnforderungspruefung.h"
-#include "model/TBereichHA.h"
 #include "guidesteps/Anlagenvorgaben.h"
+#include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
 #include "model/TNachweiswahl.h"

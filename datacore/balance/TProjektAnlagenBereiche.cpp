@@ -5,8 +5,8 @@
 
 #include "balance/TAnlagenberechnung.h"
 
-#include "model/TBereichHA.h"
 #include "guidesteps/Anlagenvorgaben.h"
+#include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
 #include "model/TProjekt.h"

@@ -14,8 +14,8 @@
 #include "balance/TAnlagenberechnung.h"
 
 #include "AnlagenDetail.h"
-#include "model/TBereichHA.h"
 #include "guidesteps/Anlagenvorgaben.h"
+#include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TProjekt.h"
 #include "normtables/Primaerenergiefaktor.h"

@@ -9,8 +9,8 @@
 #include "balance/BilanzKonstanten.h"
 #include "balance/TAnlagenberechnung.h"
 
-#include "model/TBereichHA.h"
 #include "guidesteps/Anlagenvorgaben.h"
+#include "model/TBereichHA.h"
 #include "model/TBereichLA.h"
 #include "model/TBereichTWW.h"
 #include "model/TProjekt.h"

@@ -124,6 +124,32 @@ TEST(Anlagenmaengel, ADemandNoAreaServesOrSharesThatDoNotAddUpGiveNoPrimaryEnerg
     }
 }
 
+// A heat pump on the own carrier ("Eigene Angabe") is rated with the factor entered for it,
+// not with a standard one.
+TEST(Anlagenmaengel, TheOwnCarrierComputesWithItsOwnFactor)
+{
+    const char* ordner = std::getenv("PROGRAM_DIR");
+    if (!ordner) GTEST_SKIP() << "PROGRAM_DIR not set";
+    TGesamtProjekt g;
+    ASSERT_EQ(g.Oeffnen(fs::path(ordner) / "Beispielhaus.pbt"), 0);
+    TProjekt& v = *g.AktVariante;
+    TBereichHA& h = *v.BereicheHA[0];
+    h.ErzeugerD = 14;
+    h.Energietraeger3 = 21;
+    const int i = v.GueltigerVerfahrensindex();
+    double QP[2];
+    for (int k = 0; k < 2; ++k) {
+        h.f_p3 = k == 0 ? 0.5 : 1.0;
+        v.BilanzNeuBerechnen();
+        EXPECT_TRUE(v.BilanzZusatz.Anlagenmaengel.empty()) << ::testing::PrintToString(v.BilanzZusatz.Anlagenmaengel);
+        EXPECT_EQ(h.f_p_H[0], h.f_p3);
+        ASSERT_TRUE(std::isfinite(v.QPDoppelStrich[i]));
+        QP[k] = v.QPDoppelStrich[i];
+    }
+    // The generator's primary energy is the factor times its final energy.
+    EXPECT_NEAR(QP[1] - QP[0], 0.5 * h.q_HE[0], 1e-9);
+}
+
 // The sample's ventilation area, ticked in split mode 0 ("nur der erste Bereich, für das
 // ganze Gebäude"), keeps the record's share of 0 % of the area and still rates the whole
 // building: its fans' electricity counts on A_N times its ventilated share.
