@@ -716,7 +716,7 @@ TEST_F(Projekt, AnOldProjectStartedKeepsItsDescriptionAndACutOneIsKept)
     EXPECT_STREQ(b.Spalte1[0], "Aktuell Zeile 01");
     EXPECT_STREQ(b.Spalte1[4], "D-12345 Ost");
     EXPECT_EQ(fs::file_size(pfad), ganz.size());
-    EXPECT_EQ(f.FeldEdit(1, 0)->GetCaption(), "Aktuell Zeile 0") << "the edit shows what it takes";
+    EXPECT_EQ(f.FeldEdit(1, 0)->GetCaption(), "Aktuell Zeile 01") << "the edit shows the stored text whole";
     EXPECT_FALSE(HatBox(h, "Früheres Dateiformat")) << Texte(h);
     h.MessageBoxAnswer(IDOK);
     f.Schlieen2Click();

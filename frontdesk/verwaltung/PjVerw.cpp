@@ -225,7 +225,10 @@ TFormPjVerw::TFormPjVerw(TOrdner& ordner, TModule* module)
             m->SetErrorText(Text(IDS_EINGABE_UNGUELTIG).c_str());
             e = m;
         } else {
-            e = new TEdit(f, id, feld.Zeichen + 1);
+            // The edit shows the record's whole text, which envelo and older files may have
+            // written longer than the field's typing limit; only typing stops at that limit.
+            e = new TEdit(f, id, sizeof(TBeschreibung::Spalte1[0]));
+            e->LimitText(feld.Zeichen);
         }
         Felder[feld.Block - 1][feld.Feld] = e;
     }

@@ -37,6 +37,10 @@ struct TControlTemplate;
 class TDC;
 using HDC = TDC*;
 
+// A line that refuses typed or pasted characters at its length limit says so beside itself
+// ("Dieses Feld nimmt höchstens N Zeichen auf."), so that no text is cut without a word.
+void GrenzeAnzeigen(QLineEdit* zeile);
+
 // Owner drawing: what a control paints (WM_DRAWITEM) and how high its items are
 // (WM_MEASUREITEM). hDC is the context on the control, rcItem the item's rectangle in it.
 struct DRAWITEMSTRUCT {
