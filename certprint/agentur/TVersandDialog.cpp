@@ -285,10 +285,12 @@ void TVersandDialog::ProcessEMail()
         struct TKopienordner
         {
             std::string Pfad = PrivaterTempOrdner();
-            ~TKopienordner()
+            ~TKopienordner() { Entfernen(); }
+            void Entfernen()
             {
                 std::error_code f;
                 if (!Pfad.empty()) std::filesystem::remove_all(Pfad, f);
+                Pfad.clear();
             }
         } kopien;
         for (size_t i = 0; i < Z.Zeilen.size(); ++i) {
@@ -304,9 +306,11 @@ void TVersandDialog::ProcessEMail()
         }
         // A mail server that takes the connection and keeps silent can be left.
         TWarten warten("Die Dateien werden an die Vexa gesendet ...");
-        if (!smtp.Zeitgrenzen.Abbrechen) smtp.Zeitgrenzen.Abbrechen = [&warten] { return warten.Abbrechen(); };
-        const exchange::TSmtpErgebnis r = smtp.Senden();
-        if (r.Abgebrochen) {
+        exchange::TSmtpErgebnis r;
+        const bool abgebrochen = warten.Ausfuehren(smtp.Zeitgrenzen, [&] { r = smtp.Senden(); });
+        // The copies go before any message: a program ended meanwhile leaves none behind.
+        kopien.Entfernen();
+        if (r.Abgebrochen || abgebrochen) {
             Dienste.MyShowMessage("Der Versand wurde abgebrochen. Die Dateien bleiben im Archiv-Verzeichnis.");
             return;
         }

@@ -310,8 +310,12 @@ public:
     bool AktuelleDateiVerschoben = false;
     std::string AlterArchivpfad;
 
+    // The last exchange with the web server was cancelled by the user (or the program's end).
+    bool Abgebrochen = false;
+
 private:
     std::shared_ptr<exchange::THttpClient> Http;
+    bool AustauschLaeuft = false; // an exchange with the web server runs
 
     // The field looked up, font, size and alignment set; then `zeichnen` for each row from
     // first to last (its point `step` below the one before); the alignment reset to left.

@@ -447,7 +447,7 @@ TEST_F(Projekt, AVanishedListEntryIsToldAndRemovedOnYes)
     f.ListBox1->SetSelIndex(1);
     f.ListBox1Click();
     ASSERT_EQ(h.Shown().size(), 2u) << Texte(h);
-    EXPECT_EQ(h.Shown()[0].Text.rfind("Die Projektdatei kann nicht geöffnet werden", 0), 0u);
+    EXPECT_EQ(h.Shown()[0].Text, "Das ausgewählte Projekt existiert nicht. Bitte wählen Sie ein anderes Projekt aus.");
     EXPECT_NE(h.Shown()[1].Text.find(zwei), std::string::npos);
     EXPECT_FALSE(f.ProjectOpen());
     EXPECT_EQ(Nummer(eins), "1");
