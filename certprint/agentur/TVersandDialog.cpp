@@ -18,6 +18,7 @@
 #include "win/Codepage1252.h"
 #include "win/MessageBox.h"
 
+#include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -133,6 +134,9 @@ TVersandDialog::TVersandDialog(TWindow* parent, TVexaCommons& dienste, bool beim
     ButtonHelp = new TButton(this, IDC_VERSANDHILFE);
     // The dialog's own file list: the mailing archive folder.
     Dateien = Archivdateien(Dienste.Versand.Archivordner);
+    // The offer at closing is one the user did not ask for: its natural "no, thanks" (Return
+    // with nothing ticked) moves nothing.
+    if (BeimSchliessen) Z.Verschieben = false;
 }
 
 TVersandDialog::~TVersandDialog() = default;
@@ -141,6 +145,11 @@ void TVersandDialog::SetupWindow()
 {
     TDialog::SetupWindow();
     GetWidget()->setFixedSize(Breite, Hoehe);
+    if (BeimSchliessen) {
+        // Return is "Abbrechen" here.
+        if (auto* ok = qobject_cast<QPushButton*>(ButtonOk->GetWidget())) ok->setDefault(false);
+        if (auto* nein = qobject_cast<QPushButton*>(ButtonCancel->GetWidget())) nein->setDefault(true);
+    }
     Zeigt = true;
     Anzeigen();
 }
