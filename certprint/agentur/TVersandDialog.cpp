@@ -18,7 +18,6 @@
 #include "win/Codepage1252.h"
 #include "win/MessageBox.h"
 
-#include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -145,11 +144,8 @@ void TVersandDialog::SetupWindow()
 {
     TDialog::SetupWindow();
     GetWidget()->setFixedSize(Breite, Hoehe);
-    if (BeimSchliessen) {
-        // Return is "Abbrechen" here.
-        if (auto* ok = qobject_cast<QPushButton*>(ButtonOk->GetWidget())) ok->setDefault(false);
-        if (auto* nein = qobject_cast<QPushButton*>(ButtonCancel->GetWidget())) nein->setDefault(true);
-    }
+    // Return is "Abbrechen" in the offer at closing.
+    if (BeimSchliessen) SetDefaultId(IDC_VERSANDCANCEL);
     Zeigt = true;
     Anzeigen();
 }

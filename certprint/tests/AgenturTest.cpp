@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -542,6 +543,43 @@ TEST_F(AgenturFormular, TheWaitingWindowIsLeftByEveryWayAndHoldsTheMainWindow)
             EXPECT_FALSE(w->isVisible() && w->objectName() == QLatin1String(TWarten::Fenstername));
         if (f.versand) EXPECT_TRUE(Da(Form->Archivordner + "a.lumo"));
     }
+}
+
+// The once-a-day offer when the form is closed through its menu, answered with Return and
+// nothing ticked: the natural "no, thanks" closes the offer and moves no file; its header
+// is shown whole.
+TEST_F(AgenturFormular, TheCloseOfferAnsweredWithReturnMovesNothing)
+{
+    for (const char* n : {"a", "b", "c", "d", "e", "f"}) Archiv(Form->Archivordner + n + ".lumo", false);
+    Einstellungen().Mail_Checked_Date = Tagesnummer(Uhrzeit) - 1;
+    TModalHandler dialoge;
+    dialoge.MessageBoxAnswer(IDNO); // the form itself is not saved
+    bool gesehen = false;
+    dialoge.Dialog([&](TWindow& w) {
+        auto& d = static_cast<TVersandDialog&>(w);
+        gesehen = true;
+        QWidget* fenster = d.GetWidget();
+        fenster->show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.Markierungen(), std::vector<bool>(6, false));
+        EXPECT_FALSE(d.Zustand().Verschieben);
+        // Every line of the header fits its label.
+        auto* kopf = fenster->findChild<QLabel*>(QString(), Qt::FindChildrenRecursively);
+        for (auto* l : fenster->findChildren<QLabel*>())
+            if (l->text().startsWith(QString::fromUtf8("Es befinden sich mehr als 5"))) kopf = l;
+        ASSERT_NE(kopf, nullptr);
+        EXPECT_LE(kopf->heightForWidth(kopf->width()), kopf->height());
+        fenster->grab().save(QStringLiteral("versand_beim_schliessen.png"));
+        QTest::keyClick(fenster, Qt::Key_Return);
+    });
+    Form->MenueSymbolleiste(CM_MENUEBEENDEN);
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(dialoge.Pending(), 0u);
+    EXPECT_TRUE(Form->Beendet);
+    for (const char* n : {"a", "b", "c", "d", "e", "f"}) EXPECT_TRUE(Da(Form->Archivordner + n + ".lumo")) << n;
+    EXPECT_FALSE(Da(Form->NichtVersandtOrdner + "a.lumo"));
+    // Only the summary of a mailing would be a message box after the question.
+    EXPECT_EQ(dialoge.Shown().back().Kind, TModalHandler::TShown::Dialog);
 }
 
 // --- the seal's online check
