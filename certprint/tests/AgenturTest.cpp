@@ -427,6 +427,18 @@ TEST_F(AgenturFormular, ARefusedReplyChangesNothing)
         EXPECT_EQ(std::filesystem::directory_iterator(Form->Archivordner) == std::filesystem::directory_iterator(),
                   false);
     }
+    {
+        // Within the seal output the same failure ends it, and the message says no PDF was written.
+        Form->AktuelleArchivdatei = alt;
+        TLoopbackHttpServer server({{403, "OK"}});
+        Adressen(server);
+        TScriptedMessageBoxes boxen;
+        EXPECT_FALSE(Form->GuetesiegelPruefen());
+        EXPECT_EQ(Texte(boxen), std::vector<std::string>{Utf8(
+                                    "Fehler bei der Online-Abfrage der Ausstellerdaten:\nDer Online-Abfrage der "
+                                    "Ausstellerdaten konnte nicht erfolgreich durchgef\xFChrt werden.\nHTTP-Status:403"
+                                    "\n\nEs wurde keine pdf-Datei erzeugt.")});
+    }
     // Without an account nothing is asked.
     Form->Options1->Felder.tbVexaPassword.clear();
     TScriptedMessageBoxes boxen;

@@ -236,7 +236,8 @@ public:
     // --- the agency (wohnen/TForm1WGAgentur.cpp): where the mailing finds this form's archives,
     // the issuer data, the seal's online check, the mailing command and its result
     void AgenturEinrichten();
-    bool AusstellerdatenHolen(bool online);
+    // nachsatz: appended to the message of a failed online query (what the failure stopped).
+    bool AusstellerdatenHolen(bool online, const std::string& nachsatz = {});
     bool GuetesiegelCredentialsPruefen();
     bool GuetesiegelPruefen();
     void GuetesiegelAkzeptiertMelden(const std::string& userid, const std::string& password);
