@@ -897,6 +897,36 @@ TEST_F(ArchivWG, AnArchiveOpenedFromTheChooserNamesTheCertificate)
     EXPECT_FALSE(F->OhneSpeicherfrage);
 }
 
+// A file of the archive's name that is none (empty, of another program, not text) is named
+// as such, once, whether opened from the chooser or imported, and the form keeps its text.
+TEST_F(ArchivWG, AFileThatIsNoArchiveIsToldOnce)
+{
+    for (const char* inhalt : {"", "[Einstellungen]\r\nFarbe=blau\r\n", "\x01\x02\x03PK\x04"}) {
+        SCOPED_TRACE(inhalt);
+        const std::string datei = F->Archivordner + "123456-0FREM.lumo";
+        Schreiben(datei, inhalt);
+        const std::string meldung = Utf8("Die Datei " + datei + " ist keine Archivdatei.\n\n");
+        Setzen("Objekt_Ort", "Hierort");
+        {
+            TModalHandler boxen;
+            boxen.Dialog([](TWindow& d) {
+                auto& c = static_cast<TOpenLumoFile&>(d);
+                c.GridLumoFilesClickCell(0, 1);
+                c.ButtonOkClick();
+            });
+            F->DateiOeffnen("", true, false);
+            ASSERT_EQ(boxen.Shown().size(), 2u);
+            EXPECT_EQ(boxen.Shown()[1].Text, meldung);
+            EXPECT_EQ(Text("Objekt_Ort"), "Hierort");
+        }
+        TModalHandler boxen;
+        EXPECT_FALSE(F->DateiOeffnen(datei, false, false));
+        ASSERT_EQ(boxen.Shown().size(), 1u);
+        EXPECT_EQ(boxen.Shown()[0].Text, meldung);
+        std::remove(datei.c_str());
+    }
+}
+
 // Datei › "Öffnen" through the form's menu over what was typed: a form with nothing typed
 // opens the chooser at once; typed changes are asked about first, and the answer saves
 // them, drops them, or keeps them with no chooser shown.
