@@ -385,6 +385,18 @@ bool TVexaCommons::ArchivBenannt(const std::string& pfad)
     return klein != ".lumo";
 }
 
+bool TVexaCommons::KeineArchivdatei(const std::string& pfad)
+{
+    if (pfad.size() >= 4) {
+        std::string endung = pfad.substr(pfad.size() - 4);
+        for (char& c : endung) c = static_cast<char>(Cp1252ToLower(static_cast<unsigned char>(c)));
+        if (endung == ".xml") return false;
+    }
+    char typ[64] = "";
+    GetPrivateProfileString("Evaluierung", "Typ_Applikation", "", typ, sizeof typ, Dateiname(pfad).c_str());
+    return !typ[0];
+}
+
 bool TVexaCommons::ArchivBeschaedigt(const std::string& pfad)
 {
     std::string text;

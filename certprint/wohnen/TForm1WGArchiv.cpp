@@ -793,21 +793,6 @@ bool ArchivortWG(const std::string& tabelle, int col, int row, std::string& sekt
 
 // --- open, read and save
 
-namespace {
-
-// A file that names no certificate program (an empty or a foreign one) is no archive,
-// whatever else it holds; an XML interface file is judged by its reader.
-bool KeineArchivdatei(const std::string& datei)
-{
-    if (datei.size() >= 4 && Kleinbuchstaben(datei.substr(datei.size() - 4)) == ".xml") return false;
-    char typ[64] = "";
-    GetPrivateProfileString(Evaluierung, "Typ_Applikation", "", typ, sizeof typ, TVexaCommons::Dateiname(datei).c_str());
-    return !typ[0];
-}
-
-std::string KeineArchivdateiMeldung(const std::string& datei) { return "Die Datei " + datei + " ist keine Archivdatei."; }
-
-} // namespace
 
 bool TForm1WG::DateiEinlesen(const std::string& datei, bool bildgroessePruefen)
 {
@@ -817,8 +802,8 @@ bool TForm1WG::DateiEinlesen(const std::string& datei, bool bildgroessePruefen)
     DateiWirdGelesen = true;
     bool gelesen = true;
     // 2.
-    if (KeineArchivdatei(datei)) {
-        LeseStatus = KeineArchivdateiMeldung(datei);
+    if (TVexaCommons::KeineArchivdatei(datei)) {
+        LeseStatus = TVexaCommons::KeineArchivdateiMeldung(datei);
         gelesen = false;
     } else if (!ArchivLesenSchreiben(datei, rwmRead)) {
         LeseStatus = LetzterLesefehler;
@@ -937,9 +922,9 @@ bool TForm1WG::DateiOeffnen(const std::string& datei, bool archivOeffnen, bool s
             OrdnerAnlegen(Archivordner);
             UngesichertNachFehler = !ArchivLesenSchreiben(AktuelleArchivdatei, rwmWrite);
         }
-    } else if (antwort == IDNO && archivOeffnen && KeineArchivdatei(Archivordner + gewaehlt)) {
+    } else if (antwort == IDNO && archivOeffnen && TVexaCommons::KeineArchivdatei(Archivordner + gewaehlt)) {
         // Told once, and the form stays as it was.
-        v.MyShowMessage(KeineArchivdateiMeldung(Archivordner + gewaehlt) + "\n" + "\n");
+        v.MyShowMessage(TVexaCommons::KeineArchivdateiMeldung(Archivordner + gewaehlt) + "\n" + "\n");
         AktuelleArchivdatei = vorher;
     } else if (antwort == IDNO) {
         const std::string ordner = Archivordner;
