@@ -661,6 +661,29 @@ TEST_F(FormularWG, TheDataStatusNamesEachMissingOrBadEntry)
     }
 }
 
+// The consumption grid's head: every word of each heading within its column and the
+// heading's lines within the row, as the grid wraps them.
+TEST_F(FormularWG, TheConsumptionHeadIsShownWhole)
+{
+    auto f = Form();
+    f->cbVerbrauch->Check();
+    f->cbVerbrauchClick();
+    f->Zeigen();
+    QTableWidget* t = f->GridVerbrauchHeader->GetTable();
+    ASSERT_NE(t, nullptr);
+    const QFontMetrics fm(t->font());
+    for (int c = 0; c < t->columnCount(); ++c) {
+        const QString text = QString::fromStdString(Utf8(f->GridVerbrauchHeader->GetCell(c, 0)));
+        if (text.isEmpty()) continue;
+        const int breite = t->columnWidth(c) - 6; // the cell's margins [pixels]
+        QString teile = text;
+        for (const QString& wort : teile.replace(QLatin1Char('-'), QStringLiteral("- ")).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_LE(fm.horizontalAdvance(wort), breite) << text.toStdString();
+        EXPECT_LE(fm.boundingRect(QRect(0, 0, breite, 1000), Qt::TextWordWrap, text).height(), t->rowHeight(0))
+            << text.toStdString();
+    }
+}
+
 TEST_F(FormularWG, TheNinePagesRendered)
 {
     auto f = Form();

@@ -194,6 +194,7 @@ TFormPjVerw::TFormPjVerw(TOrdner& ordner, TModule* module)
     : TDecoratedFrame(nullptr, "KALORIUM EnEV X 5 Projektverwaltung", new TPjVerwFormular(module), false, module),
       Einstellungen(ordner)
 {
+    Schreiber = [](const TBeschreibung& b, const char* pfad) { return WriteBeschreibung(b, pfad); };
     Formular = static_cast<TPjVerwFormular*>(GetClientWindow());
     Formular->Form = this;
     TPjVerwFormular* f = Formular;
