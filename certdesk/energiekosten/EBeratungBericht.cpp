@@ -278,6 +278,13 @@ bool TBau::Bauen(bool unterschrift)
         }
         bool genutzt = false;
         for (int k = 0; k < 10; ++k) {
+            // A proposal used whose variant is gone is named in its place, with no figures.
+            if (k < Vorschlagszahl(D) && D.Vorschlagsmarken[k] && Variante(D, k + 1) < 0) {
+                Eintrag("Modernisierungsvorschlag " + std::to_string(k + 1), true);
+                if (!Seite("EBeratungOhneVariante.tpl", [&](TBerichtVorlage* v) { OhneVarianteFuellen(F, v, k); }))
+                    return false;
+                continue;
+            }
             if (!VorschlagGenutzt(D, k)) continue;
             genutzt = true;
             if (!Vorschlag(k)) return false;

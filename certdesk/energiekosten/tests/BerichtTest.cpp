@@ -714,6 +714,80 @@ TEST(EBeratungBericht, ShortDescriptionWithoutPrimaryEnergyRequirementSpeaksOfSe
     });
 }
 
+// The crosses of an overview page's "Erfüllung der Anforderungen", one letter a row: "E" under
+// "erfüllt", "V" under "nicht erfüllt", "-" for none ("?" for both), read from the page.
+std::string Kreuze(const TBerichtDokument& doc, int seite)
+{
+    static const char* const Zeilen[7] = {"Prim\xE4renergiebedarf: H\xF6" "chstwert des", "Transmissionsw\xE4rmeverlust: H\xF6" "chstwert des",
+                                          "Prim\xE4renergiebedarf: H\xF6" "chstwert + 40", "Transmissionsw\xE4rmeverlust: H\xF6" "chstwert + 40",
+                                          "Bauteilanforderungen", "Anforderungen KfW-Effizienzhaus 70", "Anforderungen KfW-Effizienzhaus 55"};
+    std::vector<int> oben(7, -1000);
+    std::vector<const bericht::TTextElement*> kreuze;
+    for (const bericht::TElement& el : doc.Seite(seite).Elemente)
+        if (const auto* t = std::get_if<bericht::TTextElement>(&el)) {
+            if (t->Text == "X") kreuze.push_back(t);
+            for (int n = 0; n < 7; ++n)
+                if (t->Text.rfind(Zeilen[n], 0) == 0) oben[n] = t->Rechteck.top;
+        }
+    std::string r(7, '-');
+    for (int n = 0; n < 7; ++n) {
+        EXPECT_NE(oben[n], -1000) << Zeilen[n];
+        for (const auto* k : kreuze)
+            if (std::abs(k->Rechteck.top - oben[n]) < 20) {
+                const char c = k->Rechteck.left >= 1490 && k->Rechteck.left < 1690 ? 'E' : k->Rechteck.left >= 1690 ? 'V' : '!';
+                r[n] = r[n] == '-' ? c : '?';
+            }
+    }
+    return r;
+}
+
+TEST(EBeratungBericht, TheRequirementCrossesAreTheComputationsVerdictsNotTheVariantManagersMarks)
+{
+    // Limits of the fixture: Q_P'' 140 / 100 / 70 (KfW 70) / 55 (KfW 55), H_T' 0.7 / 0.5 / 0.35 / 0.275.
+    struct TFall {
+        const char* Name;
+        double QP, HT;
+        bool Marken, Regel76;
+        std::vector<int16_t> Bauteile; // the entries' component verdicts (0 none, 1 met, 2 missed)
+        const char* Kreuze;
+    };
+    const TFall Faelle[] = {
+        {"below every limit, no marks", 50, 0.25, false, false, {}, "EEEE-EE"},
+        {"below every limit, all marks", 50, 0.25, true, false, {1, 0}, "EEEEEEE"},
+        {"between new building and KfW 70", 60, 0.3, false, false, {1}, "EEEEEEV"},
+        {"above new building, below + 40 %, all marks", 120, 0.6, true, false, {1, 2}, "VVEEVVV"},
+        {"above every limit, all marks", 160, 0.8, true, false, {}, "VVVV-VV"},
+        {"primary energy not computed", 0, 0.3, true, false, {}, "-E-E---"},
+        {"transmission not computed", 60, std::numeric_limits<double>::quiet_NaN(), false, false, {}, "E-E----"},
+        {"no primary-energy requirement", 50, 0.25, true, true, {}, "-E-E---"},
+    };
+    for (const TFall& c : Faelle) {
+        SCOPED_TRACE(c.Name);
+        TOrdner o;
+        auto d = Satz(o.Pfad);
+        d->CBEBericht[1] = 0;
+        d->VQPDoppelStrich[1] = c.QP;
+        d->VHTStrich[1] = c.HT;
+        d->VRegel76[1] = c.Regel76;
+        for (int m = 0; m < 7; ++m) d->VMarken[m][1] = static_cast<int16_t>(c.Marken ? (m < 4 ? 2 : 1) : 0);
+        d->VAnzahlEintraege[1] = static_cast<int32_t>(std::max<size_t>(c.Bauteile.size(), 2));
+        for (size_t j = 0; j < 2; ++j) d->EAnforderung[j][1] = j < c.Bauteile.size() ? c.Bauteile[j] : 0;
+        Starten(*d, [&](TFormEnergiekosten& f) {
+            ASSERT_TRUE(EBeratungBerichtErstellen(f, 1));
+            const TBerichtDokument& doc = *f.VPEngine1;
+            const int bestand = SeiteMit(doc, U("Erf\xFCllung der Anforderungen"));
+            const int seite = SeiteMit(doc, U("Erf\xFCllung der Anforderungen"), bestand + 1);
+            ASSERT_GT(seite, 0);
+            EXPECT_EQ(Kreuze(doc, seite), c.Kreuze);
+            // The marks stand under their own label, whatever the verdicts.
+            EXPECT_EQ(Zeigt(doc, seite, "Heizung: ja"), c.Marken);
+            EXPECT_TRUE(Zeigt(doc, seite, U("Sanierung ber\xFC" "cksichtigt (Variantenmanager): Dach: ")));
+            // The existing state (Q_P'' 280, H_T' 0.9) misses both levels.
+            EXPECT_EQ(Kreuze(doc, bestand), "VVVVVVV");
+        });
+    }
+}
+
 TEST(EBeratungBericht, TheChartsFollowTheirRules)
 {
     // The existing state: gains of -12 % and -31 %, every transmission share 0.1 or less, no
