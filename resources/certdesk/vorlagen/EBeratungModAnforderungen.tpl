@@ -40,15 +40,15 @@
   <feld x="1490" y="1117" x2="1680" y2="1155" quelle="Energieberatung" name="Sanierung14" groesse="9" fett="1" ausrichtung="mitte"></feld>
   <feld x="1690" y="1117" x2="1870" y2="1155" quelle="Energieberatung" name="Sanierung24" groesse="9" fett="1" ausrichtung="mitte"></feld>
   <linie x="220" y="1155" x2="1880" y2="1155" stift="1" farbe="#b0b0b0"/>
-  <text x="230" y="1159" x2="1480" y2="1195" groesse="8">Bauteilanforderungen der geänderten Außenbauteile erfüllt</text>
+  <text x="230" y="1159" x2="1480" y2="1195" groesse="8">Bauteilanforderungen der geänderten Außenbauteile</text>
   <feld x="1490" y="1157" x2="1680" y2="1195" quelle="Energieberatung" name="Sanierung15" groesse="9" fett="1" ausrichtung="mitte"></feld>
   <feld x="1690" y="1157" x2="1870" y2="1195" quelle="Energieberatung" name="Sanierung25" groesse="9" fett="1" ausrichtung="mitte"></feld>
   <linie x="220" y="1195" x2="1880" y2="1195" stift="1" farbe="#b0b0b0"/>
-  <text x="230" y="1199" x2="1480" y2="1235" groesse="8">Anforderungen KfW-Effizienzhaus 70 erfüllt</text>
+  <text x="230" y="1199" x2="1480" y2="1235" groesse="8">Anforderungen KfW-Effizienzhaus 70</text>
   <feld x="1490" y="1197" x2="1680" y2="1235" quelle="Energieberatung" name="Sanierung16" groesse="9" fett="1" ausrichtung="mitte"></feld>
   <feld x="1690" y="1197" x2="1870" y2="1235" quelle="Energieberatung" name="Sanierung26" groesse="9" fett="1" ausrichtung="mitte"></feld>
   <linie x="220" y="1235" x2="1880" y2="1235" stift="1" farbe="#b0b0b0"/>
-  <text x="230" y="1239" x2="1480" y2="1275" groesse="8">Anforderungen KfW-Effizienzhaus 55 erfüllt</text>
+  <text x="230" y="1239" x2="1480" y2="1275" groesse="8">Anforderungen KfW-Effizienzhaus 55</text>
   <feld x="1490" y="1237" x2="1680" y2="1275" quelle="Energieberatung" name="Sanierung17" groesse="9" fett="1" ausrichtung="mitte"></feld>
   <feld x="1690" y="1237" x2="1870" y2="1275" quelle="Energieberatung" name="Sanierung27" groesse="9" fett="1" ausrichtung="mitte"></feld>
   <linie x="220" y="1275" x2="1880" y2="1275" stift="1" farbe="#b0b0b0"/>

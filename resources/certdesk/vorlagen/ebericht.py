@@ -205,8 +205,8 @@ def anforderungen():
     s.text(1690, 950, 1870, 995, "nicht erfüllt", groesse=8, fett=1, ausrichtung="mitte")
     zeilen = ["Primärenergiebedarf: Höchstwert des Neubau-Niveaus", "Transmissionswärmeverlust: Höchstwert des Neubau-Niveaus",
               "Primärenergiebedarf: Höchstwert + 40 % (Sanierung)", "Transmissionswärmeverlust: Höchstwert + 40 % (Sanierung)",
-              "Bauteilanforderungen der geänderten Außenbauteile erfüllt", "Anforderungen KfW-Effizienzhaus 70 erfüllt",
-              "Anforderungen KfW-Effizienzhaus 55 erfüllt"]
+              "Bauteilanforderungen der geänderten Außenbauteile", "Anforderungen KfW-Effizienzhaus 70",
+              "Anforderungen KfW-Effizienzhaus 55"]
     # The crosses are the computation's verdicts: every row has both columns.
     y = 995
     for n, t in enumerate(zeilen, start=1):
