@@ -454,7 +454,8 @@ bool ModernisierungKostenFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int 
 {
     SeitenkopfFuellen(f, v);
     TEnergiekostenDaten& d = *f.Daten;
-    Setzen(v, "ModNummer", zahltext::Format("%d", k + 1));
+    Setzen(v, "Kopfzeile2", Kopfzeile2(k + 1));
+    Setzen(v, "ModNummer", zahltext::Format("%d", k + 1)); // a template kept from before
     BedarfskostenTabelleFuellen(d, v, k);
     Setzen(v, "Einsparung", Tb("%1.0lf%s", Einsparung(d, k), " \x80"));
     const std::vector<int> m = Massnahmen(d, k);
@@ -479,7 +480,8 @@ void ModernisierungFortsetzungFuellen(TFormEnergiekosten& f, TBerichtVorlage* v,
 {
     SeitenkopfFuellen(f, v);
     TEnergiekostenDaten& d = *f.Daten;
-    Setzen(v, "ModNummer", zahltext::Format("%d", k + 1));
+    Setzen(v, "Kopfzeile2", Kopfzeile2(k + 1));
+    Setzen(v, "ModNummer", zahltext::Format("%d", k + 1)); // a template kept from before
     const std::vector<int> m = Massnahmen(d, k);
     double uebertrag = 0;
     for (size_t i = 0; i < std::min<size_t>(m.size(), 4); ++i) uebertrag += d.ModBetrag[m[i]];
@@ -542,7 +544,8 @@ void WirtschaftlichkeitFuellen(TFormEnergiekosten& f, TBerichtVorlage* v, int k)
     SeitenkopfFuellen(f, v);
     TEnergiekostenDaten& d = *f.Daten;
     const int q = Zinsindex(d, k);
-    Setzen(v, "ModNummer", zahltext::Format("%d", k + 1));
+    Setzen(v, "Kopfzeile2", Kopfzeile2(k + 1));
+    Setzen(v, "ModNummer", zahltext::Format("%d", k + 1)); // a template kept from before
     Setzen(v, "Preissteigerung", Tb("%3.2lf%s", d.Tarif1[q] * 100, " %"));
     Setzen(v, "Zinseinsp", Tb("%3.2lf%s", d.Tarif2[q] * 100, " %"));
     Setzen(v, "ZinsInv", Tb("%3.2lf%s", d.Tarif3[q] * 100, " %"));

@@ -47,6 +47,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -784,6 +785,57 @@ TEST(EBeratungBericht, TheRequirementCrossesAreTheComputationsVerdictsNotTheVari
             EXPECT_TRUE(Zeigt(doc, seite, U("Sanierung ber\xFC" "cksichtigt (Variantenmanager): Dach: ")));
             // The existing state (Q_P'' 280, H_T' 0.9) misses both levels.
             EXPECT_EQ(Kreuze(doc, bestand), "VVVVVVV");
+        });
+    }
+}
+
+// The contents spell as the pages do; the assessment has its page only with a text; every
+// page of a proposal has its head alike, centred over the page; the comparison draws the
+// existing state and each proposal in a colour of its own and names each column under it.
+TEST(EBeratungBericht, HeadsContentsAssessmentAndComparisonReadAlikeOnEveryPage)
+{
+    for (const char* bewertung : {"Vorschlag 1 amortisiert sich am schnellsten.", " \r\n "}) {
+        SCOPED_TRACE(bewertung);
+        TOrdner o;
+        auto d = Satz(o.Pfad);
+        Feld(d->MemoBewertungMod, bewertung);
+        const bool mitText = bewertung[0] != ' ';
+        Starten(*d, [&](TFormEnergiekosten& f) {
+            ASSERT_TRUE(Bauen(f));
+            const TBerichtDokument& doc = *f.VPEngine1;
+            std::set<std::string> titel(f.InhaltTitel.begin(), f.InhaltTitel.begin() + f.InhaltAnzahl);
+            EXPECT_TRUE(titel.count("Energiesparma\xDFnahmen"));
+            EXPECT_EQ(titel.count("Bewertung der Ma\xDFnahmen"), mitText ? 1u : 0u);
+            for (const std::string& t : titel) EXPECT_EQ(t.find("ssnahmen"), std::string::npos) << t;
+            EXPECT_EQ(SeiteMit(doc, U("Bewertung der Ma\xDFnahmen"), 3) > 0, mitText);
+
+            int koepfe = 0;
+            for (int p = 1; p <= doc.GetPageCount(); ++p)
+                for (const bericht::TElement& el : doc.Seite(p).Elemente)
+                    if (const auto* t = std::get_if<bericht::TTextElement>(&el); t && t->Text.rfind("M O D E R N", 0) == 0) {
+                        ++koepfe;
+                        EXPECT_EQ(t->Text.substr(0, 50), "M O D E R N I S I E R U N G S V O R S C H L A G   ") << p;
+                        EXPECT_EQ(t->Rechteck.left, 200) << p;
+                        EXPECT_EQ(t->Rechteck.right, 1900) << p;
+                        EXPECT_EQ(t->Schrift.Ausrichtung, bericht::Mitte) << p;
+                    }
+            EXPECT_GE(koepfe, 12); // two proposals of six pages and more
+
+            const int vergleich = SeiteMit(doc, "Vergleich: Endenergie");
+            ASSERT_GT(vergleich, 0);
+            const auto charts = Diagramme(doc, vergleich);
+            ASSERT_EQ(charts.size(), 2u);
+            for (const TBerichtDiagramm* c : charts) {
+                const auto texte = Diagrammtexte(*c);
+                for (const char* name : {"Bestand", "Vorschlag 1", "Vorschlag 2"})
+                    EXPECT_EQ(std::count(texte.begin(), texte.end(), name), 2) << name << ": legend and column";
+                std::set<std::tuple<int, int, int>> farben;
+                for (const gdi::TRecord& r : Gezeichnet(*c))
+                    if (r.Prim.Kind == gdi::TKind::Polygon)
+                        farben.insert({r.State.Brush.GetColor().Red(), r.State.Brush.GetColor().Green(), r.State.Brush.GetColor().Blue()});
+                // Three columns of three faces each, no two alike.
+                EXPECT_GE(farben.size(), 9u);
+            }
         });
     }
 }

@@ -394,8 +394,8 @@ def bilanz():
 
 
 def vorschlagszeile(s):
-    s.text(200, 280, 1340, 340, "M O D E R N I S I E R U N G S V O R S C H L A G", groesse=11, fett=1, farbe=BLAU)
-    s.feld("ModNummer", 1350, 280, 1550, 340, groesse=11, fett=1, farbe=BLAU)
+    # The proposal's head as every page of a state has it: centred, its number in the text.
+    s.feld("Kopfzeile2", 200, 280, 1900, 340, groesse=11, fett=1, farbe=BLAU, ausrichtung="mitte")
 
 
 def massnahmen(s, zeilen):
