@@ -1443,7 +1443,9 @@ void TFormEnergiekosten::BitBtnUebernahmeClick()
         return;
     const int varianten = static_cast<int>(Variantennamen.size());
     const auto variante = [&](int v) { return v >= 0 && v < varianten ? v : -1; };
-    Auswahl("CBVarianteBestand")->SetSelIndex(variante(a.Ausweisvarianten[0]));
+    TComboBox* bestand = Auswahl("CBVarianteBestand");
+    bestand->SetSelIndex(variante(a.Ausweisvarianten[0]));
+    bestand->SetCueBanner(bestand->GetSelIndex() < 0 ? VarianteGeloescht : "");
     while (tbvVar->GetRecordCount() < 2) {
         const int r = tbvVar->AppendRecord();
         tbvVar->SetText(r, Spalte.VarNr, std::to_string(r + 1));
@@ -1451,7 +1453,9 @@ void TFormEnergiekosten::BitBtnUebernahmeClick()
     for (int i = 0; i < 2; ++i) {
         const int r = tbvVar->GetRecordIndex(i);
         tbvVar->SetCheck(r, Spalte.VarVerwenden, i == 0 ? a.CheckBoxVariante1 : a.CheckBoxVariante2);
-        tbvVar->SetIndex(r, Spalte.VarVariante, variante(a.Ausweisvarianten[i + 1]));
+        const int v = variante(a.Ausweisvarianten[i + 1]);
+        tbvVar->SetIndex(r, Spalte.VarVariante, v);
+        tbvVar->SetText(r, Spalte.VarBeschreibung, v < 0 ? VarianteGeloescht : Daten ? Text(Daten->VBeschreibung[v]) : "");
     }
     Setze(Box("CBFoto"), a.CBFoto);
     Edit("EditFoto")->SetCaption(Text(a.EditFoto).c_str());

@@ -658,7 +658,14 @@ TEST(Energiekosten, TheTakeOverAppendsUpToTheLimits)
     Feld(a->EmpfehlungNummer[0], "E1");
     Feld(a->EmpfehlungBemerkung[0], "Fenster tauschen");
     TLauf lauf{*d, a.get()};
-    lauf.Starten([](TFormEnergiekosten& f) { Klick(f.Knopf("BitBtnUebernahme")); }, {IDYES, IDOK});
+    std::string beschreibungen;
+    lauf.Starten([&](TFormEnergiekosten& f) {
+        Klick(f.Knopf("BitBtnUebernahme"));
+        // The certificate's second variant names none of the report's: said so in its row.
+        beschreibungen = f.tbvVar->GetDisplayText(0, f.Spalte.VarBeschreibung) + "|" +
+                         f.tbvVar->GetDisplayText(1, f.Spalte.VarBeschreibung);
+    }, {IDYES, IDOK});
+    EXPECT_EQ(beschreibungen, "Beschreibung 2|Variante gel\xF6scht");
     const auto boxen = lauf.Boxen();
     ASSERT_EQ(boxen.size(), 2u);
     EXPECT_EQ(boxen[0].substr(0, 36), "Folgende Eingabe-Werte werden \xC3\xBC" "bern");
