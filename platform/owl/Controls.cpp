@@ -982,6 +982,13 @@ void TComboBox::ShowText(const std::string& text)
     if (Combo && Combo->isEditable()) Combo->setEditText(FromCp1252(text));
 }
 
+void TComboBox::SetCueBanner(const char* text)
+{
+    if (Combo) Combo->setPlaceholderText(FromCp1252(text ? text : ""));
+}
+
+std::string TComboBox::GetCueBanner() const { return Combo ? ToCp1252(Combo->placeholderText()) : std::string(); }
+
 std::string TComboBox::ReadText() const
 {
     if (!Combo) return Text;

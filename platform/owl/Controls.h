@@ -290,6 +290,9 @@ public:
     std::string GetString(int index) const;
     void SetText(const char* text) { SetCaption(text); }
     int GetText(char* buffer, int size) const { return GetWindowText(buffer, size); }
+    // The grey text a drop-down list shows while no entry is chosen; empty for none.
+    void SetCueBanner(const char* text);
+    std::string GetCueBanner() const;
     UINT Transfer(void* buffer, TTransferDirection direction) override;
 
 protected:
