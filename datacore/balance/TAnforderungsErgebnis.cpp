@@ -129,6 +129,18 @@ std::string TabellenbereichText(const TProjekt& v)
     return text;
 }
 
+std::vector<std::string> AnlagenaufwandszahlFehlt(const TProjekt& v, int b)
+{
+    b = std::clamp(b, 0, 1);
+    if (std::isfinite(v.e_P[b])) return {};
+    std::vector<std::string> fehlt;
+    std::string was = "die Anlagenaufwandszahl eP, nicht berechnet (" + Anlagenverfahrensname(v.Anlagenverfahren) + ")";
+    if (v.BilanzZusatz.KlimadatenFehlen && b == 0) was += ": den Klimadaten fehlen Werte f\xfcr das Monatsbilanzverfahren";
+    fehlt.push_back(std::move(was));
+    if (std::string tabellen = FehlendeTabellenText(v); !tabellen.empty()) fehlt.push_back(std::move(tabellen));
+    return fehlt;
+}
+
 TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
 {
     TNachweisbegruendung g;
@@ -143,6 +155,10 @@ TNachweisbegruendung NachweisBegruendung(const TProjekt& v)
     }
     if (v.BestandMassnahme == 3) { // read as stored, whatever the construction measure
         fehlt("eine Bauma\xdfnahme (\"Keine Bauma\xdfnahme\": es bestehen keine Anforderungen)");
+        // No requirement is judged, but the certificate this setting serves rates the plant's
+        // e_P: what it lacks is named as well.
+        if (p == VerfahrenEnergiebilanz && CanStartEnEV(v) == StartBereit)
+            for (std::string& was : AnlagenaufwandszahlFehlt(v, v.GueltigerVerfahrensindex())) fehlt(std::move(was));
         return g;
     }
     switch (CanStartEnEV(v)) {
